@@ -1,0 +1,147 @@
+// Szew platformy dla budowy natywnej: kontrolki to rekordy w pamięci, kursory tylko się zapamiętuje.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+#include "platform/cp1250.h"
+#include "platform/operator_skryptowy.h"
+#include "platform/pamiec/kontrolka_pamieci.h"
+#include "platform/platforma.h"
+
+namespace platforma {
+
+namespace {
+Kursor kursor = Kursor::strzalka;
+int dpi = 96;
+
+KontrolkaPamieci* kontrolka(Uchwyt uchwyt) { return static_cast<KontrolkaPamieci*>(uchwyt); }
+}  // namespace
+
+void ustawPikseleNaCal(int wartosc) { dpi = wartosc; }
+
+int pokazKomunikat(Uchwyt wlasciciel, const std::string& tekst, const std::string& tytul, unsigned flagi) {
+    if (auto* op = OperatorSkryptowy::aktywny()) return op->obsluzKomunikat(wlasciciel, tekst, tytul, flagi);
+    std::fprintf(stderr, "[%s] %s\n", cp1250NaUtf8(tytul).c_str(), cp1250NaUtf8(tekst).c_str());
+    return pierwszyPrzycisk(flagi);
+}
+
+bool wybierzPlikDoOtwarcia(Uchwyt wlasciciel, const std::string& filtr, const std::string& domyslneRozszerzenie,
+                           std::string& sciezka) {
+    auto* op = OperatorSkryptowy::aktywny();
+    if (!op) return false;
+    auto wybor = op->obsluzWyborPliku(wlasciciel, filtr, domyslneRozszerzenie);
+    if (!wybor) return false;
+    sciezka = *wybor;
+    ustawBiezacyKatalog(folderSciezki(sciezka));
+    return true;
+}
+
+std::string pobierzTekstOkna(Uchwyt k) { return k ? kontrolka(k)->tekst : std::string(); }
+
+void ustawTekstOkna(Uchwyt k, const std::string& tekst) {
+    if (k) kontrolka(k)->tekst = tekst;
+}
+
+bool czyZaznaczona(Uchwyt k) { return k && kontrolka(k)->zaznaczona; }
+
+void ustawZaznaczenie(Uchwyt k, bool zaznaczona) {
+    if (k) kontrolka(k)->zaznaczona = zaznaczona;
+}
+
+int wybranyElementListy(Uchwyt k) {
+    if (!k || !kontrolka(k)->lista) return -1;
+    return kontrolka(k)->wybrany;
+}
+
+int dlugoscElementuListy(Uchwyt k, int indeks) {
+    if (!k || !kontrolka(k)->lista || indeks < 0 || indeks >= static_cast<int>(kontrolka(k)->elementy.size()))
+        return -1;
+    return static_cast<int>(kontrolka(k)->elementy[indeks].size());
+}
+
+std::string tekstElementuListy(Uchwyt k, int indeks) {
+    if (dlugoscElementuListy(k, indeks) < 0) return {};
+    return kontrolka(k)->elementy[indeks];
+}
+
+int liczbaElementowListy(Uchwyt k) {
+    if (!k || !kontrolka(k)->lista) return 0;
+    return static_cast<int>(kontrolka(k)->elementy.size());
+}
+
+int dodajElementListy(Uchwyt k, const std::string& tekst) {
+    if (!k) return -1;
+    auto& el = kontrolka(k)->elementy;
+    if (!kontrolka(k)->listaSortowana) {
+        el.push_back(tekst);
+        return static_cast<int>(el.size()) - 1;
+    }
+    const auto miejsce = std::upper_bound(el.begin(), el.end(), tekst);
+    return static_cast<int>(el.insert(miejsce, tekst) - el.begin());
+}
+
+void wybierzElementListy(Uchwyt k, int indeks) {
+    if (!k) return;
+    auto* lista = kontrolka(k);
+    if (indeks < 0 || indeks >= static_cast<int>(lista->elementy.size())) {
+        lista->wybrany = -1;
+        lista->tekst.clear();
+        return;
+    }
+    lista->wybrany = indeks;
+    lista->tekst = lista->elementy[indeks];
+}
+
+void wyczyscListe(Uchwyt k) {
+    if (!k) return;
+    kontrolka(k)->elementy.clear();
+    kontrolka(k)->wybrany = -1;
+    kontrolka(k)->tekst.clear();
+}
+
+int pikseleNaCalPionowo(Uchwyt) { return dpi; }
+
+Uchwyt utworzCzcionke(const OpisCzcionki& opis) { return new CzcionkaPamieci{opis}; }
+
+void usunCzcionke(Uchwyt czcionka) { delete static_cast<CzcionkaPamieci*>(czcionka); }
+
+void ustawKursor(Kursor nowy) { kursor = nowy; }
+
+Kursor biezacyKursor() { return kursor; }
+
+std::time_t teraz() {
+    if (auto* op = OperatorSkryptowy::aktywny(); op && op->czyCzasUstalony()) return op->ustalonyCzas();
+    return std::time(nullptr);
+}
+
+std::tm czasLokalny() {
+    if (auto* op = OperatorSkryptowy::aktywny(); op && op->czyCzasUstalony()) return op->ustalonyCzasLokalny();
+    const std::time_t t = std::time(nullptr);
+    std::tm wynik{};
+    localtime_r(&t, &wynik);
+    return wynik;
+}
+
+std::string sciezkaSystemowa(const std::string& sciezka) {
+    std::string wynik = cp1250NaUtf8(sciezka);
+    std::replace(wynik.begin(), wynik.end(), '\\', '/');
+    return wynik;
+}
+
+std::string biezacyKatalog() {
+    std::error_code blad;
+    const auto katalog = std::filesystem::current_path(blad);
+    return blad ? std::string() : utf8NaCp1250(katalog.string());
+}
+
+bool ustawBiezacyKatalog(const std::string& katalog) { return ::chdir(sciezkaSystemowa(katalog).c_str()) == 0; }
+
+bool zastapPlik(const std::string& zrodlo, const std::string& cel) {
+    return std::rename(sciezkaSystemowa(zrodlo).c_str(), sciezkaSystemowa(cel).c_str()) == 0;
+}
+
+bool usunPlik(const std::string& sciezka) { return std::remove(sciezkaSystemowa(sciezka).c_str()) == 0; }
+
+}  // namespace platforma

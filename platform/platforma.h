@@ -1,0 +1,83 @@
+// Szew platformy: wszystko, czego rdzeń potrzebuje od Windows, idzie przez ten nagłówek.
+// Dwie realizacje: platform/win32 (prawdziwe wywołania) i platform/pamiec (budowa natywna).
+// Teksty i ścieżki są w Windows-1250.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace platforma {
+
+// HWND w Windows; w budowie natywnej wskaźnik na rekord kontrolki w pamięci.
+using Uchwyt = void*;
+
+// Flagi okien komunikatów: wartości Win32 (MB_*), żeby dziennik zapisywał to, co widzi Windows.
+inline constexpr unsigned KOM_OK = 0x00000000;
+inline constexpr unsigned KOM_OK_ANULUJ = 0x00000001;
+inline constexpr unsigned KOM_TAK_NIE_ANULUJ = 0x00000003;
+inline constexpr unsigned KOM_TAK_NIE = 0x00000004;
+inline constexpr unsigned KOM_IKONA_BLAD = 0x00000010;
+inline constexpr unsigned KOM_IKONA_PYTANIE = 0x00000020;
+inline constexpr unsigned KOM_IKONA_OSTRZEZENIE = 0x00000030;
+inline constexpr unsigned KOM_IKONA_INFORMACJA = 0x00000040;
+inline constexpr unsigned KOM_MODALNY_ZADANIA = 0x00002000;  // MB_TASKMODAL
+
+// Przyciski, którymi zamyka się okno komunikatu (ID* w Win32).
+inline constexpr int ODP_OK = 1;
+inline constexpr int ODP_ANULUJ = 2;
+inline constexpr int ODP_TAK = 6;
+inline constexpr int ODP_NIE = 7;
+
+// Okno komunikatu; zwraca naciśnięty przycisk.
+int pokazKomunikat(Uchwyt wlasciciel, const std::string& tekst, const std::string& tytul, unsigned flagi);
+
+// Okno otwierania pliku. Filtr jak w OPENFILENAME: pary "opis\0wzorzec\0".
+// Po wyborze bieżącym katalogiem staje się folder wybranego pliku (jak bez OFN_NOCHANGEDIR).
+bool wybierzPlikDoOtwarcia(Uchwyt wlasciciel, const std::string& filtr, const std::string& domyslneRozszerzenie,
+                           std::string& sciezka);
+
+// Tekst i stan kontrolek.
+std::string pobierzTekstOkna(Uchwyt kontrolka);
+void ustawTekstOkna(Uchwyt kontrolka, const std::string& tekst);
+bool czyZaznaczona(Uchwyt kontrolka);
+void ustawZaznaczenie(Uchwyt kontrolka, bool zaznaczona);
+
+// Listy rozwijane (COMBOBOX).
+int wybranyElementListy(Uchwyt lista);                  // CB_GETCURSEL, -1 gdy brak
+int dlugoscElementuListy(Uchwyt lista, int indeks);     // CB_GETLBTEXTLEN, -1 gdy brak
+std::string tekstElementuListy(Uchwyt lista, int indeks);
+int liczbaElementowListy(Uchwyt lista);
+int dodajElementListy(Uchwyt lista, const std::string& tekst);  // indeks dodanego
+void wybierzElementListy(Uchwyt lista, int indeks);
+void wyczyscListe(Uchwyt lista);
+
+// Czcionki: opis jak LOGFONTA (reszta pól zerowa).
+struct OpisCzcionki {
+    std::string nazwa;
+    int wysokosc = 0;
+    int waga = 400;
+    bool kursywa = false;
+};
+int pikseleNaCalPionowo(Uchwyt kontekstUrzadzenia);  // GetDeviceCaps(LOGPIXELSY)
+Uchwyt utworzCzcionke(const OpisCzcionki& opis);      // null przy błędzie
+void usunCzcionke(Uchwyt czcionka);
+
+// Kursory.
+enum class Kursor { strzalka, czekanie };
+void ustawKursor(Kursor kursor);
+Kursor biezacyKursor();
+
+// Zegar: "teraz" i czas lokalny; testy go ustalają.
+std::time_t teraz();
+std::tm czasLokalny();
+
+// Ścieżki: tekst Windows-1250 na ścieżkę systemu (na Linuksie UTF-8).
+std::string sciezkaSystemowa(const std::string& sciezka);
+std::string biezacyKatalog();
+bool ustawBiezacyKatalog(const std::string& katalog);
+// Podmienia plik docelowy plikiem tymczasowym (zapis atomowy).
+bool zastapPlik(const std::string& zrodlo, const std::string& cel);
+bool usunPlik(const std::string& sciezka);
+
+}  // namespace platforma

@@ -1,0 +1,82 @@
+#include "platform/pliki.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "platform/platforma.h"
+
+namespace pliki {
+
+namespace {
+struct ZamykaczPliku {
+    void operator()(std::FILE* f) const {
+        if (f) std::fclose(f);
+    }
+};
+using Plik = std::unique_ptr<std::FILE, ZamykaczPliku>;
+
+Plik otworz(const std::string& sciezka, const char* tryb) {
+    return Plik(std::fopen(platforma::sciezkaSystemowa(sciezka).c_str(), tryb));
+}
+}  // namespace
+
+std::string crLfNaLf(const std::string& tekst) {
+    std::string wynik;
+    wynik.reserve(tekst.size());
+    const std::size_t n = tekst.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (tekst[i] == '\r' && i + 1 < n && tekst[i + 1] == '\n') continue;
+        wynik += tekst[i];
+    }
+    return wynik;
+}
+
+std::string lfNaCrLf(const std::string& tekst) {
+    std::string wynik;
+    wynik.reserve(tekst.size() + tekst.size() / 16);
+    for (char znak : tekst) {
+        if (znak == '\n') wynik += '\r';
+        wynik += znak;
+    }
+    return wynik;
+}
+
+bool wczytaj(const std::string& sciezka, std::string& zawartosc, bool zamienCrLfNaLf) {
+    zawartosc.clear();
+    Plik plik = otworz(sciezka, "rb");
+    if (!plik) return false;
+    std::string bufor;
+    char kawalek[65536];
+    std::size_t przeczytane = 0;
+    while ((przeczytane = std::fread(kawalek, 1, sizeof kawalek, plik.get())) > 0) bufor.append(kawalek, przeczytane);
+    if (std::ferror(plik.get())) return false;
+    zawartosc = zamienCrLfNaLf ? crLfNaLf(bufor) : std::move(bufor);
+    return true;
+}
+
+bool zapisz(const std::string& sciezka, const std::string& zawartosc, bool tekstowo) {
+    Plik plik = otworz(sciezka, "wb");
+    if (!plik) return false;
+    const std::string dane = tekstowo ? lfNaCrLf(zawartosc) : std::string();
+    const std::string& doZapisu = tekstowo ? dane : zawartosc;
+    if (!doZapisu.empty() && std::fwrite(doZapisu.data(), 1, doZapisu.size(), plik.get()) != doZapisu.size())
+        return false;
+    return std::fclose(plik.release()) == 0;
+}
+
+bool zapiszAtomowo(const std::string& sciezka, const std::string& zawartosc) {
+    const std::string tymczasowy = sciezka + ".tmp";
+    if (!zapisz(tymczasowy, zawartosc)) {
+        platforma::usunPlik(tymczasowy);
+        return false;
+    }
+    if (!platforma::zastapPlik(tymczasowy, sciezka)) {
+        platforma::usunPlik(tymczasowy);
+        return false;
+    }
+    return true;
+}
+
+bool istnieje(const std::string& sciezka) { return static_cast<bool>(otworz(sciezka, "rb")); }
+
+}  // namespace pliki

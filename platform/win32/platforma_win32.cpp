@@ -1,0 +1,155 @@
+// Szew platformy nad prawdziwym Win32 (wywołania ANSI, strona kodowa 1250).
+#include <windows.h>
+#include <commdlg.h>
+
+#include <vector>
+
+#include "platform/operator_skryptowy.h"
+#include "platform/platforma.h"
+
+static_assert(platforma::KOM_TAK_NIE == MB_YESNO && platforma::KOM_OK_ANULUJ == MB_OKCANCEL);
+static_assert(platforma::KOM_IKONA_BLAD == MB_ICONERROR && platforma::KOM_IKONA_OSTRZEZENIE == MB_ICONWARNING);
+static_assert(platforma::KOM_IKONA_INFORMACJA == MB_ICONINFORMATION && platforma::KOM_MODALNY_ZADANIA == MB_TASKMODAL);
+static_assert(platforma::ODP_TAK == IDYES && platforma::ODP_NIE == IDNO && platforma::ODP_OK == IDOK);
+
+namespace platforma {
+
+namespace {
+Kursor kursor = Kursor::strzalka;
+
+HWND okno(Uchwyt u) { return static_cast<HWND>(u); }
+}  // namespace
+
+int pokazKomunikat(Uchwyt wlasciciel, const std::string& tekst, const std::string& tytul, unsigned flagi) {
+    if (auto* op = OperatorSkryptowy::aktywny()) return op->obsluzKomunikat(wlasciciel, tekst, tytul, flagi);
+    return MessageBoxA(okno(wlasciciel), tekst.c_str(), tytul.c_str(), flagi);
+}
+
+bool wybierzPlikDoOtwarcia(Uchwyt wlasciciel, const std::string& filtr, const std::string& domyslneRozszerzenie,
+                           std::string& sciezka) {
+    if (auto* op = OperatorSkryptowy::aktywny()) {
+        auto wybor = op->obsluzWyborPliku(wlasciciel, filtr, domyslneRozszerzenie);
+        if (!wybor) return false;
+        sciezka = *wybor;
+        ustawBiezacyKatalog(folderSciezki(sciezka));
+        return true;
+    }
+    std::string filtrZeZnakamiZerowymi = filtr;
+    filtrZeZnakamiZerowymi.append(2, '\0');
+    std::vector<char> bufor(MAX_PATH * 4, '\0');
+    OPENFILENAMEA ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = okno(wlasciciel);
+    ofn.lpstrFilter = filtrZeZnakamiZerowymi.c_str();
+    ofn.lpstrFile = bufor.data();
+    ofn.nMaxFile = static_cast<DWORD>(bufor.size());
+    ofn.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    ofn.lpstrDefExt = domyslneRozszerzenie.empty() ? nullptr : domyslneRozszerzenie.c_str();
+    if (!GetOpenFileNameA(&ofn)) return false;
+    sciezka = bufor.data();
+    return true;
+}
+
+std::string pobierzTekstOkna(Uchwyt k) {
+    const int dlugosc = GetWindowTextLengthA(okno(k));
+    if (dlugosc <= 0) return {};
+    std::vector<char> bufor(static_cast<std::size_t>(dlugosc) + 1, '\0');
+    const int przeczytane = GetWindowTextA(okno(k), bufor.data(), dlugosc + 1);
+    return std::string(bufor.data(), przeczytane > 0 ? static_cast<std::size_t>(przeczytane) : 0);
+}
+
+void ustawTekstOkna(Uchwyt k, const std::string& tekst) { SetWindowTextA(okno(k), tekst.c_str()); }
+
+bool czyZaznaczona(Uchwyt k) { return SendMessageA(okno(k), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void ustawZaznaczenie(Uchwyt k, bool zaznaczona) {
+    SendMessageA(okno(k), BM_SETCHECK, zaznaczona ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+int wybranyElementListy(Uchwyt k) {
+    const LRESULT wynik = SendMessageA(okno(k), CB_GETCURSEL, 0, 0);
+    return wynik == CB_ERR ? -1 : static_cast<int>(wynik);
+}
+
+int dlugoscElementuListy(Uchwyt k, int indeks) {
+    const LRESULT wynik = SendMessageA(okno(k), CB_GETLBTEXTLEN, static_cast<WPARAM>(indeks), 0);
+    return wynik == CB_ERR ? -1 : static_cast<int>(wynik);
+}
+
+std::string tekstElementuListy(Uchwyt k, int indeks) {
+    const int dlugosc = dlugoscElementuListy(k, indeks);
+    if (dlugosc < 0) return {};
+    std::vector<char> bufor(static_cast<std::size_t>(dlugosc) + 1, '\0');
+    SendMessageA(okno(k), CB_GETLBTEXT, static_cast<WPARAM>(indeks), reinterpret_cast<LPARAM>(bufor.data()));
+    return std::string(bufor.data());
+}
+
+int liczbaElementowListy(Uchwyt k) {
+    const LRESULT wynik = SendMessageA(okno(k), CB_GETCOUNT, 0, 0);
+    return wynik == CB_ERR ? 0 : static_cast<int>(wynik);
+}
+
+int dodajElementListy(Uchwyt k, const std::string& tekst) {
+    return static_cast<int>(SendMessageA(okno(k), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(tekst.c_str())));
+}
+
+void wybierzElementListy(Uchwyt k, int indeks) { SendMessageA(okno(k), CB_SETCURSEL, static_cast<WPARAM>(indeks), 0); }
+
+void wyczyscListe(Uchwyt k) { SendMessageA(okno(k), CB_RESETCONTENT, 0, 0); }
+
+int pikseleNaCalPionowo(Uchwyt kontekst) { return GetDeviceCaps(static_cast<HDC>(kontekst), LOGPIXELSY); }
+
+Uchwyt utworzCzcionke(const OpisCzcionki& opis) {
+    if (opis.nazwa.size() >= LF_FACESIZE) return nullptr;
+    LOGFONTA lf{};
+    for (std::size_t i = 0; i < opis.nazwa.size(); ++i) lf.lfFaceName[i] = opis.nazwa[i];
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lf.lfHeight = opis.wysokosc;
+    lf.lfWeight = opis.waga;
+    lf.lfItalic = opis.kursywa ? 1 : 0;
+    return CreateFontIndirectA(&lf);
+}
+
+void usunCzcionke(Uchwyt czcionka) {
+    if (czcionka) DeleteObject(static_cast<HGDIOBJ>(czcionka));
+}
+
+void ustawKursor(Kursor nowy) {
+    kursor = nowy;
+    SetCursor(LoadCursorA(nullptr, nowy == Kursor::czekanie ? IDC_WAIT : IDC_ARROW));
+}
+
+Kursor biezacyKursor() { return kursor; }
+
+std::time_t teraz() {
+    if (auto* op = OperatorSkryptowy::aktywny(); op && op->czyCzasUstalony()) return op->ustalonyCzas();
+    return std::time(nullptr);
+}
+
+std::tm czasLokalny() {
+    if (auto* op = OperatorSkryptowy::aktywny(); op && op->czyCzasUstalony()) return op->ustalonyCzasLokalny();
+    const std::time_t t = std::time(nullptr);
+    std::tm wynik{};
+    localtime_s(&wynik, &t);
+    return wynik;
+}
+
+std::string sciezkaSystemowa(const std::string& sciezka) { return sciezka; }
+
+std::string biezacyKatalog() {
+    const DWORD dlugosc = GetCurrentDirectoryA(0, nullptr);
+    if (dlugosc == 0) return {};
+    std::vector<char> bufor(dlugosc + 1, '\0');
+    GetCurrentDirectoryA(static_cast<DWORD>(bufor.size()), bufor.data());
+    return std::string(bufor.data());
+}
+
+bool ustawBiezacyKatalog(const std::string& katalog) { return SetCurrentDirectoryA(katalog.c_str()) != 0; }
+
+bool zastapPlik(const std::string& zrodlo, const std::string& cel) {
+    return MoveFileExA(zrodlo.c_str(), cel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool usunPlik(const std::string& sciezka) { return DeleteFileA(sciezka.c_str()) != 0; }
+
+}  // namespace platforma

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/pliki.h"
+#include "platform/platforma.h"
+#include "tests/wspolne/katalog_tymczasowy.h"
+
+namespace {
+
+TEST(Pliki, ZamianaKoncowLinii) {
+    struct Przypadek {
+        std::string wejscie, lf, crlf;
+    };
+    const Przypadek przypadki[] = {
+        {"a\r\nb\r\n", "a\nb\n", "a\r\r\nb\r\r\n"},
+        {"a\nb", "a\nb", "a\r\nb"},
+        {"a\rb\r", "a\rb\r", "a\rb\r"},
+        {"\r\n\r\n", "\n\n", "\r\r\n\r\r\n"},
+        {"", "", ""},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(pliki::crLfNaLf(p.wejscie), p.lf) << p.wejscie;
+        EXPECT_EQ(pliki::lfNaCrLf(p.wejscie), p.crlf) << p.wejscie;
+    }
+}
+
+TEST(Pliki, ZapisTekstowyIOdczytZZamianaCrLf) {
+    testy::KatalogTymczasowy katalog;
+    const std::string sciezka = katalog.sciezka("plik.txt");
+    ASSERT_TRUE(pliki::zapisz(sciezka, std::string("x\ny\0z\n", 6), true));
+    std::string surowe;
+    ASSERT_TRUE(pliki::wczytaj(sciezka, surowe));
+    EXPECT_EQ(surowe, std::string("x\r\ny\0z\r\n", 8));
+    std::string tekst;
+    ASSERT_TRUE(pliki::wczytaj(sciezka, tekst, true));
+    EXPECT_EQ(tekst, std::string("x\ny\0z\n", 6));
+    EXPECT_FALSE(pliki::wczytaj(katalog.sciezka("brak.txt"), tekst));
+    EXPECT_EQ(tekst, "");
+}
+
+TEST(Pliki, ZapisAtomowyZastepujePlikAPrzyBledzieZostawiaStary) {
+    testy::KatalogTymczasowy katalog;
+    const std::string sciezka = katalog.sciezka("dane.zln");
+    ASSERT_TRUE(pliki::zapiszAtomowo(sciezka, "stare"));
+    ASSERT_TRUE(pliki::zapiszAtomowo(sciezka, "nowe"));
+    std::string zawartosc;
+    ASSERT_TRUE(pliki::wczytaj(sciezka, zawartosc));
+    EXPECT_EQ(zawartosc, "nowe");
+    EXPECT_FALSE(pliki::istnieje(sciezka + ".tmp"));
+
+    // Plik tymczasowy nie da się utworzyć (na jego miejscu stoi folder): stary plik zostaje.
+    std::filesystem::create_directory(platforma::sciezkaSystemowa(sciezka + ".tmp"));
+    EXPECT_FALSE(pliki::zapiszAtomowo(sciezka, "utracone"));
+    ASSERT_TRUE(pliki::wczytaj(sciezka, zawartosc));
+    EXPECT_EQ(zawartosc, "nowe");
+}
+
+TEST(Pliki, SciezkaWindows1250) {
+    testy::KatalogTymczasowy katalog;
+    const std::string sciezka = katalog.sciezka("\xA3\xF3\x64\x9F.txt");  // "Łódź.txt" w Windows-1250
+    ASSERT_TRUE(pliki::zapisz(sciezka, "abc"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(katalog.sciezkaSystemowa()) / std::filesystem::path(u8"Łódź.txt")));
+}
+
+}  // namespace
