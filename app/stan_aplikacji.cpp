@@ -1,0 +1,11 @@
+#include "app/stan_aplikacji.h"
+
+platforma::Uchwyt oknoGlowne = nullptr;
+platforma::Uchwyt instancjaAplikacji = nullptr;
+platforma::Uchwyt poleNazwyPlikuWyjsciowego = nullptr;
+std::string katalogRoboczy;
+std::string kodFormatuWejsciowego;
+std::string kodFormatuWyjsciowego;
+std::string sciezkaPlikuWejsciowego;
+std::string sciezkaPlikuWyjsciowego;
+bool plikWczytany = false;
