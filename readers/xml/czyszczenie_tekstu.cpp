@@ -72,7 +72,7 @@ std::string oczysc(const std::string& tekst, std::span<const Regula> reguly, Zna
         const unsigned char b = static_cast<unsigned char>(tekst[i]);
         const bool wiodacy = polska ? (b >= 0xC3 && b <= 0xC5) : (b >= 0xC2 && b <= 0xC5);
         if (wiodacy) {
-            if (i + 1 < koniec) {
+            if (i + 1 < tekst.size()) {
                 const unsigned char znak = znakZTabeli(tabela, b, static_cast<unsigned char>(tekst[i + 1]));
                 if (znak != 0) wynik += static_cast<char>(znak);
                 i += 2;
@@ -85,7 +85,7 @@ std::string oczysc(const std::string& tekst, std::span<const Regula> reguly, Zna
         }
         const Regula* trafiona = nullptr;
         for (const Regula* r : poPierwszymBajcie[b]) {
-            if (pasuje(tekst, i, koniec, r->wzor)) {
+            if (pasuje(tekst, i, tekst.size(), r->wzor)) {
                 trafiona = r;
                 break;
             }
@@ -97,19 +97,19 @@ std::string oczysc(const std::string& tekst, std::span<const Regula> reguly, Zna
         }
         if (trafiona->akcja == Akcja::miedzyCyframi) {
             const bool cyfraPrzed = !wynik.empty() && wynik.back() >= '0' && wynik.back() <= '9';
-            const bool cyfraPo = i + 1 < koniec && tekst[i + 1] >= '0' && tekst[i + 1] <= '9';
+            const bool cyfraPo = i + 1 < tekst.size() && tekst[i + 1] >= '0' && tekst[i + 1] <= '9';
             if (cyfraPrzed && cyfraPo) wynik += static_cast<char>(b);
             ++i;
             continue;
         }
         if (trafiona->akcja == Akcja::doNawiasu) {
             const std::size_t nawias = tekst.find('>', i + trafiona->wzor.size());
-            i = (nawias == std::string::npos || nawias >= koniec) ? koniec : nawias;
+            i = nawias == std::string::npos ? koniec : nawias;
             continue;
         }
         wynik.append(trafiona->zamiana);
         const std::size_t zuzyte = trafiona->zuzyj != 0 ? trafiona->zuzyj : trafiona->wzor.size();
-        i = zuzyte > koniec - i ? koniec : i + zuzyte;
+        i = zuzyte > tekst.size() - i ? tekst.size() : i + zuzyte;
     }
     return wynik;
 }

@@ -32,7 +32,8 @@ enum class ZnakiUtf8 {
     polskaTabela,         // C3..C5 z następnym bajtem: jedna z 18 polskich liter albo nic
 };
 
-// Czyści bajty [0, koniec) tekstu; reszta tekstu nie przechodzi do wyniku.
+// Czyści bajty od 0 do koniec (bez niego); reszta tekstu nie przechodzi do wyniku, ale wzorce mogą na nią
+// zachodzić (wzorzec pasuje, gdy cały leży w tekście).
 std::string oczysc(const std::string& tekst, std::span<const Regula> reguly, ZnakiUtf8 znaki,
                    std::size_t koniec);
 
