@@ -102,6 +102,7 @@ int CzytnikJpkFaXml::przetworzPlik() {
             platforma::pokazKomunikat(nullptr, "Brak NIP sprzedawcy w pliku JPK_FA!\r\nUzupełnij NIP w pliku.",
                                       "Błąd!", platforma::KOM_IKONA_BLAD);
         }
+        wczytaneDokumenty->reserve(przed + faktury.size());
         for (const std::string& f : faktury) {
             const std::string nabywca = zostawTylkoCyfry(element(f, "P_5B"));
             const std::string sprzedawca = zostawTylkoCyfry(element(f, "P_4B"));

@@ -86,10 +86,11 @@ int CzytnikJpkV7Xml::wczytajPlik() {
 
 int CzytnikJpkV7Xml::przetworzPlik() {
     const std::size_t przed = wczytaneDokumenty->size();
-    for (const std::string& wiersz : pobierzZawartosciZnacznika("ZakupWiersz", tekstPliku))
-        wczytaneDokumenty->push_back(odczytajDokumentZakupu(wiersz));
-    for (const std::string& wiersz : pobierzZawartosciZnacznika("SprzedazWiersz", tekstPliku))
-        wczytaneDokumenty->push_back(odczytajDokumentSprzedazy(wiersz));
+    const std::vector<std::string> zakupy = pobierzZawartosciZnacznika("ZakupWiersz", tekstPliku);
+    const std::vector<std::string> sprzedaz = pobierzZawartosciZnacznika("SprzedazWiersz", tekstPliku);
+    wczytaneDokumenty->reserve(przed + zakupy.size() + sprzedaz.size());
+    for (const std::string& wiersz : zakupy) wczytaneDokumenty->push_back(odczytajDokumentZakupu(wiersz));
+    for (const std::string& wiersz : sprzedaz) wczytaneDokumenty->push_back(odczytajDokumentSprzedazy(wiersz));
     zakonczWczytanie(wczytaneDokumenty->size() - przed);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "readers/jpk/wspolne_jpk.h"
 
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -41,20 +42,23 @@ std::vector<std::string> zadeklarowanePrefiksy(const std::string& tekst) {
     return prefiksy;
 }
 
+// Zapis w miejscu: tekst tylko się skraca, więc zapis nie wyprzedza odczytu.
 void usunPrefiks(std::string& tekst, const std::string& prefiks) {
     const std::string wzor = prefiks + ":";
     std::size_t z = tekst.find(wzor);
     if (z == std::string::npos) return;
-    std::string nowy;
-    nowy.reserve(tekst.size());
-    std::size_t poz = 0;
-    for (; z != std::string::npos; z = tekst.find(wzor, poz)) {
-        nowy.append(tekst, poz, z - poz);
+    std::size_t w = z;
+    std::size_t poz = z + wzor.size();
+    while (true) {
+        z = tekst.find(wzor, poz);
+        const std::size_t koniec = z == std::string::npos ? tekst.size() : z;
+        std::memmove(tekst.data() + w, tekst.data() + poz, koniec - poz);
+        w += koniec - poz;
+        if (z == std::string::npos) break;
         poz = z + wzor.size();
     }
-    nowy.append(tekst, poz, std::string::npos);
-    usunKonczaceZnakiZerowe(nowy);
-    tekst.swap(nowy);
+    tekst.resize(w);
+    usunKonczaceZnakiZerowe(tekst);
 }
 
 void usunPrefiksyRazem(std::string& tekst, const std::vector<std::string>& lista) {
@@ -139,9 +143,8 @@ void oczyscTekstJpk(std::string& tekst, bool zPrefiksemEtd) {
         usunPrefiksyRazem(tekst, prefiksy);
     }
     const std::vector<Regula> reguly = regulyCzyszczenia(zPrefiksemEtd);
-    std::string nowy = czyszczenie::oczysc(tekst, reguly, czyszczenie::ZnakiUtf8::szerokaTabela, tekst.size());
-    usunKonczaceZnakiZerowe(nowy);
-    tekst.swap(nowy);
+    czyszczenie::oczyscWMiejscu(tekst, reguly, czyszczenie::ZnakiUtf8::szerokaTabela, tekst.size());
+    usunKonczaceZnakiZerowe(tekst);
 }
 
 void rozdzielAdres(const std::string& adres, Dokument& d) {

@@ -197,12 +197,14 @@ std::string CzytnikKSAptekaXml::oczyscTekst(const std::string& t) {
 int CzytnikKSAptekaXml::wczytajPlik() {
     if (sciezkaPlikuWejsciowego.empty()) return 2;
     platforma::ustawKursor(platforma::Kursor::czekanie);
-    std::string surowy;
-    if (!wczytajCalyPlik(surowy, TEKST_PLIK_NIE_WCZYTANY)) return 1;
-    if (!sprawdzZnaczniki(surowy, {"KS-FKW-XML", "<kartoteki>", "KS-AOW"}, "Plik ma nieprawidłową strukturę!",
+    if (!wczytajCalyPlik(tekstPliku, TEKST_PLIK_NIE_WCZYTANY)) return 1;
+    if (!sprawdzZnaczniki(tekstPliku, {"KS-FKW-XML", "<kartoteki>", "KS-AOW"}, "Plik ma nieprawidłową strukturę!",
                           "Błąd 274"))
         return 1;
-    tekstPliku = oczyscTekst(surowy);
+    // Ostatni bajt pliku nie przechodzi do tekstu.
+    czyszczenie::oczyscWMiejscu(tekstPliku, regulyCzyszczenia, czyszczenie::ZnakiUtf8::polskaTabela,
+                                tekstPliku.empty() ? 0 : tekstPliku.size() - 1);
+    usunKonczaceZnakiZerowe(tekstPliku);
     return 0;
 }
 
@@ -238,7 +240,9 @@ int CzytnikKSAptekaXml::przetworzPlik() {
     wczytajKontrahentow();
     // Element listy nie może zaczynać się od "<dokument".
     zamienWszystkie(tekstPliku, "dokumenty ", "");
-    for (const std::string& element : pobierzElementy(tekstPliku, "dokument")) {
+    const std::vector<std::string> elementy = pobierzElementy(tekstPliku, "dokument");
+    wczytaneDokumenty->reserve(przed + elementy.size());
+    for (const std::string& element : elementy) {
         Dokument d = odczytajDokument(element);
         if (d.typDok != "-XXX-" && d.sumaBrutto != 0.0) wczytaneDokumenty->push_back(std::move(d));
     }

@@ -182,9 +182,9 @@ int CzytnikOptimaXml::wczytajPlik() {
     }
     status = 1;
     platforma::ustawKursor(platforma::Kursor::czekanie);  // strzałkę przywraca okno główne
-    std::string surowy;
-    if (!wczytajCalyPlik(surowy, TEKST_PLIK_NIE_WCZYTANY)) return 1;
-    tekstPliku = oczyscTekst(surowy);
+    if (!wczytajCalyPlik(tekstPliku, TEKST_PLIK_NIE_WCZYTANY)) return 1;
+    czyszczenie::oczyscWMiejscu(tekstPliku, regulyCzyszczenia, czyszczenie::ZnakiUtf8::szerokaTabelaZawsze,
+                                tekstPliku.size());
     if (!sprawdzZnaczniki(tekstPliku, {"BAZA_ZRD_ID", "IDENTYFIKATOR_KSIEGOWY", "comarch"},
                           "Plik ma nieprawidłową strukturę!", "Błąd 211"))
         return 1;
@@ -195,10 +195,11 @@ int CzytnikOptimaXml::przetworzPlik() {
     const std::size_t przed = wczytaneDokumenty->size();
     const std::string zakupy = pobierzZawartoscZnacznika("REJESTRY_ZAKUPU_VAT", tekstPliku);
     const std::string sprzedaz = pobierzZawartoscZnacznika("REJESTRY_SPRZEDAZY_VAT", tekstPliku);
-    for (const std::string& wpis : pobierzZawartosciZnacznika("REJESTR_ZAKUPU_VAT", zakupy))
-        wczytaneDokumenty->push_back(odczytajDokument(wpis));
-    for (const std::string& wpis : pobierzZawartosciZnacznika("REJESTR_SPRZEDAZY_VAT", sprzedaz))
-        wczytaneDokumenty->push_back(odczytajDokument(wpis));
+    const std::vector<std::string> wpisyZakupu = pobierzZawartosciZnacznika("REJESTR_ZAKUPU_VAT", zakupy);
+    const std::vector<std::string> wpisySprzedazy = pobierzZawartosciZnacznika("REJESTR_SPRZEDAZY_VAT", sprzedaz);
+    wczytaneDokumenty->reserve(przed + wpisyZakupu.size() + wpisySprzedazy.size());
+    for (const std::string& wpis : wpisyZakupu) wczytaneDokumenty->push_back(odczytajDokument(wpis));
+    for (const std::string& wpis : wpisySprzedazy) wczytaneDokumenty->push_back(odczytajDokument(wpis));
     oznaczDokumentyZagraniczne();
     zakonczWczytanie(wczytaneDokumenty->size() - przed);
     return 0;

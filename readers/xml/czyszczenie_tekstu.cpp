@@ -1,5 +1,6 @@
 #include "readers/xml/czyszczenie_tekstu.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -54,8 +55,12 @@ unsigned char znakTabeliSzerokiej(unsigned char wiodacy, unsigned char drugi) {
     return znakZTabeli(tabelaSzeroka(), wiodacy, drugi);
 }
 
-std::string oczysc(const std::string& tekst, std::span<const Regula> reguly, ZnakiUtf8 znaki,
-                   std::size_t koniec) {
+namespace {
+
+// Wynik zapisywany od początku bufora wyjściowego. Żadna reguła nie daje więcej bajtów, niż zużywa,
+// więc wyjściem może być sam tekst (zapis nigdy nie wyprzedza odczytu).
+std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, ZnakiUtf8 znaki, std::size_t koniec,
+                     char* wyjscie) {
     if (koniec > tekst.size()) koniec = tekst.size();
     // Reguły pogrupowane po pierwszym bajcie wzorca, w kolejności tabeli.
     std::array<std::vector<const Regula*>, 256> poPierwszymBajcie;
@@ -65,8 +70,7 @@ std::string oczysc(const std::string& tekst, std::span<const Regula> reguly, Zna
     const bool polska = znaki == ZnakiUtf8::polskaTabela;
     const TabelaPar& tabela = polska ? tabelaPolska() : tabelaSzeroka();
 
-    std::string wynik;
-    wynik.reserve(koniec);
+    std::size_t w = 0;
     std::size_t i = 0;
     while (i < koniec) {
         const unsigned char b = static_cast<unsigned char>(tekst[i]);
@@ -74,7 +78,7 @@ std::string oczysc(const std::string& tekst, std::span<const Regula> reguly, Zna
         if (wiodacy) {
             if (i + 1 < tekst.size()) {
                 const unsigned char znak = znakZTabeli(tabela, b, static_cast<unsigned char>(tekst[i + 1]));
-                if (znak != 0) wynik += static_cast<char>(znak);
+                if (znak != 0) wyjscie[w++] = static_cast<char>(znak);
                 i += 2;
                 continue;
             }
@@ -91,14 +95,14 @@ std::string oczysc(const std::string& tekst, std::span<const Regula> reguly, Zna
             }
         }
         if (trafiona == nullptr) {
-            wynik += static_cast<char>(b);
+            wyjscie[w++] = static_cast<char>(b);
             ++i;
             continue;
         }
         if (trafiona->akcja == Akcja::miedzyCyframi) {
-            const bool cyfraPrzed = !wynik.empty() && wynik.back() >= '0' && wynik.back() <= '9';
+            const bool cyfraPrzed = w > 0 && wyjscie[w - 1] >= '0' && wyjscie[w - 1] <= '9';
             const bool cyfraPo = i + 1 < tekst.size() && tekst[i + 1] >= '0' && tekst[i + 1] <= '9';
-            if (cyfraPrzed && cyfraPo) wynik += static_cast<char>(b);
+            if (cyfraPrzed && cyfraPo) wyjscie[w++] = static_cast<char>(b);
             ++i;
             continue;
         }
@@ -107,11 +111,30 @@ std::string oczysc(const std::string& tekst, std::span<const Regula> reguly, Zna
             i = nawias == std::string::npos ? koniec : nawias;
             continue;
         }
-        wynik.append(trafiona->zamiana);
+        for (char z : trafiona->zamiana) wyjscie[w++] = z;
         const std::size_t zuzyte = trafiona->zuzyj != 0 ? trafiona->zuzyj : trafiona->wzor.size();
         i = zuzyte > tekst.size() - i ? tekst.size() : i + zuzyte;
     }
+    return w;
+}
+
+}  // namespace
+
+std::string oczysc(const std::string& tekst, std::span<const Regula> reguly, ZnakiUtf8 znaki, std::size_t koniec) {
+    std::string wynik(std::min(koniec, tekst.size()), '\0');
+    wynik.resize(oczyscDo(tekst, reguly, znaki, koniec, wynik.data()));
     return wynik;
+}
+
+void oczyscWMiejscu(std::string& tekst, std::span<const Regula> reguly, ZnakiUtf8 znaki, std::size_t koniec) {
+    for (const Regula& r : reguly) {
+        const bool krotsza = r.zamiana.size() <= r.wzor.size() && (r.zuzyj == 0 || r.zuzyj >= r.wzor.size());
+        if (!krotsza) {
+            tekst = oczysc(tekst, reguly, znaki, koniec);
+            return;
+        }
+    }
+    tekst.resize(oczyscDo(tekst, reguly, znaki, koniec, tekst.data()));
 }
 
 }  // namespace czyszczenie

@@ -36,6 +36,8 @@ enum class ZnakiUtf8 {
 // zachodzić (wzorzec pasuje, gdy cały leży w tekście).
 std::string oczysc(const std::string& tekst, std::span<const Regula> reguly, ZnakiUtf8 znaki,
                    std::size_t koniec);
+// To samo w miejscu: reguły nie dają więcej bajtów, niż zużywają (zamiana nie dłuższa od wzorca).
+void oczyscWMiejscu(std::string& tekst, std::span<const Regula> reguly, ZnakiUtf8 znaki, std::size_t koniec);
 
 // Bajt Windows-1250 pary UTF-8 z tabeli szerokiej; 0, gdy pary nie ma w tabeli.
 unsigned char znakTabeliSzerokiej(unsigned char wiodacy, unsigned char drugi);
