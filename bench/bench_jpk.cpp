@@ -1,4 +1,4 @@
-// Wczytanie wygenerowanego pliku JPK_V7M (10 000 i 100 000 wierszy, a także ok. 100 MB) przez cały
+// Wczytanie wygenerowanego pliku JPK_V7M (10 000 i 100 000 wierszy, a także ok. 100 MB przy 170 000) przez cały
 // protokół czytnika: okno wyboru, odczyt, prefiksy i czyszczenie, wycięcie deklaracji, wiersze.
 #include <benchmark/benchmark.h>
 
@@ -90,4 +90,4 @@ void wczytajJpkV7(benchmark::State& stan) {
 
 }  // namespace
 
-BENCHMARK(wczytajJpkV7)->Arg(10000)->Arg(100000)->Arg(150000)->Unit(benchmark::kMillisecond);
+BENCHMARK(wczytajJpkV7)->Arg(10000)->Arg(100000)->Arg(170000)->Unit(benchmark::kMillisecond);

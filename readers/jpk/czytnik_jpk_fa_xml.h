@@ -17,7 +17,6 @@ public:
     static Dokument odczytajFaktureSprzedazy(const std::string& faktura);
     static Dokument odczytajFaktureZakupu(const std::string& faktura);
 
-    const std::string& tekst() const { return tekstPliku; }
     const std::string& nipWlasny() const { return wlasnyNip; }
 
 private:

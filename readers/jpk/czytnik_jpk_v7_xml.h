@@ -17,9 +17,6 @@ public:
     static Dokument odczytajDokumentSprzedazy(const std::string& wiersz);
     static Dokument odczytajDokumentZakupu(const std::string& wiersz);
 
-    // Tekst pliku po oczyszczeniu (do sprawdzeń).
-    const std::string& tekst() const { return tekstPliku; }
-
 private:
     unsigned char status = 0;
     std::string tekstPliku;

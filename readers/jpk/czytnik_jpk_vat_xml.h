@@ -17,7 +17,6 @@ public:
     static Dokument odczytajDokumentSprzedazy(const std::string& wiersz);
     static Dokument odczytajDokumentZakupu(const std::string& wiersz);
 
-    const std::string& tekst() const { return tekstPliku; }
 
 private:
     unsigned char status = 0;

@@ -24,7 +24,6 @@ public:
     // Czyszczenie surowego tekstu pliku (bez ostatniego bajtu).
     static std::string oczyscTekst(const std::string& tekst);
 
-    const std::string& tekst() const { return tekstPliku; }
     const std::map<std::string, std::string>& kontrahenci() const { return mapaKontrahentow; }
 
 private:

@@ -20,7 +20,6 @@ public:
     // Czyszczenie tekstu pliku (UTF-8 na Windows-1250, bez cudzysłowów, średników i przecinków w tekstach).
     static std::string oczyscTekst(const std::string& tekst);
 
-    const std::string& tekst() const { return tekstPliku; }
 
 private:
     unsigned char status = 0;

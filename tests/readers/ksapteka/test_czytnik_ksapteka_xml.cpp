@@ -219,3 +219,29 @@ TEST(CzytnikKSAptekaXml, WejsciaUszkodzoneNieWywracajaCzytnika) {
 }
 
 }  // namespace
+
+namespace {
+
+// Wartość w mapie kartotek: dwanaście pól rozdzielonych ';', pierwsze puste; późniejsza karta o tym
+// samym numerze zastępuje wcześniejszą.
+TEST(CzytnikKSAptekaXml, MapaKartotek) {
+    testy::SrodowiskoCzytnika s;
+    const std::string tresc = std::string(ZNACZNIKI_KS) +
+                              "<kartoteka id=\"7\"><nazwa1>Stara</nazwa1></kartoteka>"
+                              "<kartoteka id=\"7\" rodzaj=\"D\"><nazwa1>Hurtownia Farmacji</nazwa1><nazwa2></nazwa2>"
+                              "<adres>os. Tysiąclecia 44 lok.3</adres><kod-pocztowy>40-871</kod-pocztowy>"
+                              "<miejscowosc>Katowice</miejscowosc><nip>123</nip></kartoteka>"
+                              "<kartoteka id=\"8\"><nazwa1> x </nazwa1><adres>Al. 3 Maja 1/</adres></kartoteka>"
+                              "</kartoteki></KS-FKW-XML>\n";
+    sciezkaPlikuWejsciowego = s.plik("karty.xml", tresc);
+    CzytnikKSAptekaXml czytnik;
+    ASSERT_EQ(czytnik.wczytajPlik(), 0);
+    EXPECT_EQ(czytnik.wczytajKontrahentow(), 3);
+    const std::map<std::string, std::string> oczekiwana = {
+        {"7", ";HURTOWNIA FARMACJI;HURT. FARM.;HURT. FARM.;Hurtownia Farmacji;Tysiąclecia;44 ;3;40-871;Katowice;Polska;123"},
+        {"8", "; X ;X;X;x;Al.;3 Maja 1/;;;;Polska;"},
+    };
+    EXPECT_EQ(czytnik.kontrahenci(), oczekiwana);
+}
+
+}  // namespace
