@@ -1,10 +1,9 @@
-#include "app/baza_kontrahentow.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
 
+#include "app/baza_kontrahentow.h"
 #include "tests/app/srodowisko_danych.h"
 
 namespace {
@@ -33,8 +32,8 @@ TEST_F(BazaKontrahentowTest, OdczytIZapisJednegoPodmiotuZachowujeInne) {
                                       {"KD", "2;KD"},
                                       {"KZ", "2;KZ;SZ;Zet;Zet pelna;Ulica;1;2;00-001;Miasto;PL;5260001111"}}));
     // Cudze wiersze dosłownie, także bez pełnej nazwy i z CR.
-    EXPECT_EQ(baza.linieInnychPodmiotow,
-              (Linie{"1;KA;SA;Inny;Inny pelny;;;;;;;", "3;KB;SB;Bez pelnej;;;;;;;;", "1;KX;SX;Krótka;Pełna ŁÓDŹ;;;;;;;\r"}));
+    EXPECT_EQ(baza.linieInnychPodmiotow, (Linie{"1;KA;SA;Inny;Inny pelny;;;;;;;", "3;KB;SB;Bez pelnej;;;;;;;;",
+                                                "1;KX;SX;Krótka;Pełna ŁÓDŹ;;;;;;;\r"}));
     EXPECT_FALSE(baza.zapisz());
     EXPECT_EQ(jawny("BazaKontrahentow.zln"),
               "2;KA;SA2;A;Nowa nazwa;;;;;;;\n"

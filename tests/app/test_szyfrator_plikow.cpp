@@ -1,5 +1,3 @@
-#include "app/szyfrator_plikow.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/szyfrator_plikow.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pliki.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
@@ -116,8 +115,8 @@ TEST(SzyfratorPlikow, KluczInstalacjiZeZmiennejSrodowiskowej) {
         const char* oczekiwany;
     };
     const Przypadek przypadki[] = {
-        {nullptr, "4826039175"},     {"1234567890", "1234567890"}, {"0000000000", "0000000000"},
-        {"", "4826039175"},          {"123456789", "4826039175"},  {"12345678901", "4826039175"},
+        {nullptr, "4826039175"},      {"1234567890", "1234567890"}, {"0000000000", "0000000000"},
+        {"", "4826039175"},           {"123456789", "4826039175"},  {"12345678901", "4826039175"},
         {"12345a7890", "4826039175"}, {" 123456789", "4826039175"},
     };
     for (const auto& p : przypadki) {

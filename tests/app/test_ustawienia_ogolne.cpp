@@ -1,9 +1,8 @@
-#include "app/ustawienia_ogolne.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "app/ustawienia_ogolne.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "tests/app/srodowisko_danych.h"
 
@@ -48,9 +47,9 @@ TEST_F(UstawieniaOgolneTest, RozmiarOknaPorownania) {
     };
     // Ekran 1600 pikseli: zastępcza szerokość 1500.
     const Przypadek przypadki[] = {
-        {"1200;900", 1200, 900}, {"5000;900", 1500, 900}, {"1200;100", 1200, 100}, {"1200;9", 1200, 750},
+        {"1200;900", 1200, 900}, {"5000;900", 1500, 900}, {"1200;100", 1200, 100},   {"1200;9", 1200, 750},
         {"8;6", 1500, 750},      {"10;10", 10, 10},       {"3000;2000", 3000, 2000}, {"3001;2001", 1500, 750},
-        {"0;0;0", 999, 777},     {"ab;cd", 999, 777},     {"-5;300", 1500, 300},   {"12000", 1500, 750},
+        {"0;0;0", 999, 777},     {"ab;cd", 999, 777},     {"-5;300", 1500, 300},     {"12000", 1500, 750},
         {"", 1500, 750},
     };
     for (const auto& p : przypadki) {
@@ -78,9 +77,7 @@ TEST_F(UstawieniaOgolneTest, ZachowaneWierszeWracajaBezZmian) {
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.plik);
         zapiszJawny("UstOg.zln", p.plik);
-        {
-            UstawieniaOgolne ustawienia(1600);
-        }
+        { UstawieniaOgolne ustawienia(1600); }
         EXPECT_EQ(jawny("UstOg.zln"), p.poZapisie);
     }
     // Rozmiar zmieniony w trakcie pracy trafia do pliku przy zamknięciu.
