@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/szyfrator_plikow.h"
+#include "app/tablice_szyfru.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pliki.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
@@ -80,6 +81,19 @@ TEST(SzyfratorPlikow, PlikWzorcowyUtrwalaStaleSzyfru) {
     testy::KatalogTymczasowy katalog;
     EXPECT_FALSE(szyfr.zaszyfrujIZapiszDoPlikuStringBezKonwerji(jawny, katalog.sciezka("w.zln")));
     EXPECT_EQ(bajty(katalog.sciezka("w.zln")), zaszyfrowany);
+}
+
+TEST(SzyfratorPlikow, TabliceSaPermutacjami) {
+    // Tablica, która nie jest permutacją, nie dałaby się odwrócić: plik byłby nie do odczytania.
+    auto czyPermutacja = [](const unsigned char(&tablica)[256]) {
+        bool jest[256] = {};
+        for (unsigned char wartosc : tablica) jest[wartosc] = true;
+        for (bool b : jest)
+            if (!b) return false;
+        return true;
+    };
+    for (int k = 0; k < 10; ++k) EXPECT_TRUE(czyPermutacja(tablice_szyfru::wirniki[k])) << "wirnik " << k;
+    EXPECT_TRUE(czyPermutacja(tablice_szyfru::permutacjaStala));
 }
 
 TEST(SzyfratorPlikow, InnyKluczDajeInnyPlik) {
