@@ -1,0 +1,161 @@
+#include "model/liczby_daty.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// Dni od 1970-01-01 dla daty kalendarza gregoriańskiego (także proleptycznego).
+std::int64_t dniOdEpoki(std::int64_t rok, unsigned miesiac, unsigned dzien) {
+    rok -= miesiac <= 2;
+    const std::int64_t era = (rok >= 0 ? rok : rok - 399) / 400;
+    const auto rokEry = static_cast<unsigned>(rok - era * 400);
+    const unsigned dzienRoku = (153 * (miesiac > 2 ? miesiac - 3 : miesiac + 9) + 2) / 5 + dzien - 1;
+    const unsigned dzienEry = rokEry * 365 + rokEry / 4 - rokEry / 100 + dzienRoku;
+    return era * 146097 + static_cast<std::int64_t>(dzienEry) - 719468;
+}
+
+struct DataKalendarza {
+    std::int64_t rok;
+    unsigned miesiac;
+    unsigned dzien;
+};
+
+DataKalendarza dataZDniOdEpoki(std::int64_t dni) {
+    dni += 719468;
+    const std::int64_t era = (dni >= 0 ? dni : dni - 146096) / 146097;
+    const auto dzienEry = static_cast<unsigned>(dni - era * 146097);
+    const unsigned rokEry = (dzienEry - dzienEry / 1460 + dzienEry / 36524 - dzienEry / 146096) / 365;
+    const unsigned dzienRoku = dzienEry - (365 * rokEry + rokEry / 4 - rokEry / 100);
+    const unsigned mp = (5 * dzienRoku + 2) / 153;
+    const unsigned dzien = dzienRoku - (153 * mp + 2) / 5 + 1;
+    const unsigned miesiac = mp < 10 ? mp + 3 : mp - 9;
+    const std::int64_t rok = static_cast<std::int64_t>(rokEry) + era * 400 + (miesiac <= 2);
+    return {rok, miesiac, dzien};
+}
+
+constexpr std::int64_t NUMER_DNIA_1970 = 61730;
+
+std::string dwieCyfry(unsigned liczba) {
+    return {static_cast<char>('0' + liczba / 10 % 10), static_cast<char>('0' + liczba % 10)};
+}
+
+}  // namespace
+
+std::string formatujLiczbe(double liczba) {
+    char bufor[400];  // największy double ma 309 cyfr przed przecinkiem
+    const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, liczba, std::chars_format::fixed, 6);
+    if (wynik.ec != std::errc()) return "0.000000";
+    return std::string(bufor, wynik.ptr);
+}
+
+std::string liczbaNaTekst(double liczba) { return formatujLiczbe(liczba); }
+
+std::string kwotaZPrzecinkiem(double liczba) {
+    std::string tekst = formatujLiczbe(liczba);
+    const std::size_t kropka = tekst.find('.');
+    if (kropka != std::string::npos) tekst[kropka] = ',';
+    return tekst;
+}
+
+int tekstNaLiczbeCalkowita(const std::string& tekst) {
+    std::string zostawione;
+    for (char znak : tekst)
+        if (czyCyfra(znak) || znak == '+' || znak == '-') zostawione += znak;
+    std::size_t p = 0;
+    bool ujemna = false;
+    if (p < zostawione.size() && (zostawione[p] == '+' || zostawione[p] == '-')) ujemna = zostawione[p++] == '-';
+    // Poza zakresem 32 bitów: najbliższa wartość graniczna.
+    long long wartosc = 0;
+    for (; p < zostawione.size() && czyCyfra(zostawione[p]); ++p) {
+        wartosc = wartosc * 10 + (zostawione[p] - '0');
+        if (wartosc > static_cast<long long>(INT_MAX) + 1) wartosc = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (ujemna) wartosc = -wartosc;
+    if (wartosc > INT_MAX) wartosc = INT_MAX;
+    return static_cast<int>(wartosc);
+}
+
+double tekstNaLiczbe(const std::string& tekst) {
+    std::string zostawione;
+    for (char znak : tekst) {
+        if (czyCyfra(znak) || znak == '+' || znak == '-' || znak == '.')
+            zostawione += znak;
+        else if (znak == ',')
+            zostawione += '.';
+    }
+    const char* poczatek = zostawione.data();
+    const char* koniec = poczatek + zostawione.size();
+    bool ujemna = false;
+    if (poczatek != koniec && (*poczatek == '+' || *poczatek == '-')) ujemna = *poczatek++ == '-';
+    if (poczatek != koniec && (*poczatek == '+' || *poczatek == '-')) return 0.0;  // "+-5" nie jest liczbą
+    double wartosc = 0.0;
+    // Bez liczby na początku albo poza zakresem double: 0.
+    const auto wynik = std::from_chars(poczatek, koniec, wartosc, std::chars_format::fixed);
+    if (wynik.ec != std::errc()) return 0.0;
+    return ujemna ? -wartosc : wartosc;
+}
+
+std::string zostawTylkoCyfry(const std::string& tekst) {
+    std::string cyfry;
+    for (char znak : tekst)
+        if (czyCyfra(znak)) cyfry += znak;
+    return cyfry;
+}
+
+bool czyCyfra(char znak) { return znak >= '0' && znak <= '9'; }
+
+double zaokraglij(int miejsca, double wartosc) {
+    if (wartosc == 0.0) return 0.0;
+    const double potega = std::pow(10.0, miejsca);
+    return std::round(wartosc * potega) / potega;
+}
+
+double zaokraglij(double wartosc, int miejsca) { return zaokraglij(miejsca, wartosc); }
+
+std::string dataZMyslnikami(const std::string& data) {
+    if (data.size() < 8) return data;
+    return data.substr(0, 4) + '-' + data.substr(4, 2) + '-' + data.substr(6, 2);
+}
+
+std::string dataZKropkami(const std::string& data) {
+    if (data.size() < 8) return data;
+    return data.substr(6, 2) + '.' + data.substr(4, 2) + '.' + data.substr(0, 4);
+}
+
+std::string dataZUkosnikami(const std::string& data) {
+    if (data.size() < 8) return data;
+    return data.substr(6, 2) + '/' + data.substr(4, 2) + '/' + data.substr(0, 4);
+}
+
+std::string dataNaNumerDnia(const std::string& data) {
+    if (data.size() < 8) return "";
+    std::int64_t rok = tekstNaLiczbeCalkowita(data.substr(0, 4));
+    const std::int64_t miesiac = tekstNaLiczbeCalkowita(data.substr(4, 2));
+    const std::int64_t dzien = tekstNaLiczbeCalkowita(data.substr(6, 2));
+    // Miesiąc i dzień spoza zakresu przenoszą się jak w mktime: liczymy od pierwszego dnia miesiąca.
+    std::int64_t miesiacOdZera = miesiac - 1;
+    rok += miesiacOdZera >= 0 ? miesiacOdZera / 12 : (miesiacOdZera - 11) / 12;
+    miesiacOdZera -= (miesiacOdZera >= 0 ? miesiacOdZera / 12 : (miesiacOdZera - 11) / 12) * 12;
+    const std::int64_t dni = dniOdEpoki(rok, static_cast<unsigned>(miesiacOdZera + 1), 1) + (dzien - 1);
+    return std::to_string(dni + NUMER_DNIA_1970);
+}
+
+std::string numerDniaNaDate(const std::string& numerDnia) {
+    // Brak numeru (inna długość) daje pustą datę: wołający uzupełnia ją wtedy inną datą.
+    if (numerDnia.size() != 5) return "";
+    const double numer = tekstNaLiczbe(numerDnia);
+    const auto dni = static_cast<std::int64_t>(std::floor(numer)) - NUMER_DNIA_1970;
+    const DataKalendarza data = dataZDniOdEpoki(dni);
+    return dwieCyfry(static_cast<unsigned>(data.rok / 100)) + dwieCyfry(static_cast<unsigned>(data.rok % 100)) +
+           dwieCyfry(data.miesiac) + dwieCyfry(data.dzien);
+}
+
+std::string normalizujDate(const std::string& data) {
+    if (data.size() != 10) return data;
+    if (data[2] == '.' || data[2] == '-') return data.substr(6, 4) + data.substr(3, 2) + data.substr(0, 2);
+    if (data[7] == '.' || data[7] == '-') return data.substr(0, 4) + data.substr(5, 2) + data.substr(8, 2);
+    return data;
+}

@@ -1,0 +1,36 @@
+// Liczby i daty: kwoty jako tekst, łagodny odczyt liczb, zaokrąglanie, formy dat i numery dni.
+// Data w systemie to tekst RRRRMMDD; numer dnia liczy dni od 28 grudnia 1800 (1970-01-01 to 61730).
+#pragma once
+
+#include <string>
+
+// Zapis stałoprzecinkowy, 6 miejsc, '.' (locale klasyczne, bez grupowania).
+std::string formatujLiczbe(double liczba);
+std::string liczbaNaTekst(double liczba);
+// To samo z przecinkiem dziesiętnym.
+std::string kwotaZPrzecinkiem(double liczba);
+
+// Łagodny odczyt: zostają cyfry i znaki (oraz '.', ',' czytany jak '.'), czytana jest pierwsza liczba,
+// brak liczby daje 0. Nigdy nie rzucają wyjątku.
+int tekstNaLiczbeCalkowita(const std::string& tekst);
+double tekstNaLiczbe(const std::string& tekst);
+
+std::string zostawTylkoCyfry(const std::string& tekst);
+bool czyCyfra(char znak);
+
+// n miejsc po przecinku, połówki od zera. Obie kolejności argumentów znaczą to samo.
+double zaokraglij(int miejsca, double wartosc);
+double zaokraglij(double wartosc, int miejsca);
+
+// RRRRMMDD na formy eksportów; tekst krótszy niż 8 bajtów wraca bez zmian.
+std::string dataZMyslnikami(const std::string& data);  // RRRR-MM-DD
+std::string dataZKropkami(const std::string& data);    // DD.MM.RRRR
+std::string dataZUkosnikami(const std::string& data);  // DD/MM/RRRR
+
+// Numer dnia daty RRRRMMDD (miesiąc i dzień spoza zakresu przenoszone jak w kalendarzu); "" dla krótszej.
+std::string dataNaNumerDnia(const std::string& data);
+// Data RRRRMMDD dnia o numerze zapisanym pięcioma znakami; tekst innej długości daje "".
+std::string numerDniaNaDate(const std::string& numerDnia);
+
+// DD.MM.RRRR, DD-MM-RRRR, RRRR-MM-DD, RRRR.MM.DD na RRRRMMDD; inne teksty bez zmian.
+std::string normalizujDate(const std::string& data);

@@ -1,0 +1,153 @@
+#include "model/dokument.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+// Dokument z różnymi wartościami wszystkich kwot: pole i ma wartość (i + 1) * mnoznik.
+Dokument dokumentZKwotami(double mnoznik) {
+    Dokument d;
+    for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i) d.*polaLiczboweDokumentu[i].pole = (i + 1) * mnoznik;
+    return d;
+}
+
+}  // namespace
+
+TEST(Dokument, OpisPolWKolejnosciRekordu) {
+    // Kolejność opisów odpowiada kolejności pól w pamięci, każde pole raz.
+    Dokument d;
+    const char* poprzedni = nullptr;
+    for (const auto& opis : polaTekstoweDokumentu) {
+        const char* adres = reinterpret_cast<const char*>(&(d.*opis.pole));
+        if (poprzedni) {
+            EXPECT_LT(poprzedni, adres) << opis.nazwa;
+        }
+        poprzedni = adres;
+    }
+    for (const auto& opis : polaLiczboweDokumentu) {
+        const char* adres = reinterpret_cast<const char*>(&(d.*opis.pole));
+        EXPECT_LT(poprzedni, adres) << opis.nazwa;
+        poprzedni = adres;
+    }
+    EXPECT_STREQ(polaTekstoweDokumentu[0].nazwa, "rodzTrans");
+    EXPECT_STREQ(polaTekstoweDokumentu[10].nazwa, "nazwaKrótka");
+    EXPECT_STREQ(polaTekstoweDokumentu[24].nazwa, "waluta");
+    const std::pair<std::size_t, const char*> liczbowe[] = {
+        {0, "kursWaluty"},        {5, "pozostaloDoZaplaty"},       {15, "nettoOBCA1"},
+        {24, "VATNP"},            {25, "VATOBCA1_stawka"},         {26, "VATOBCA1_kwota"},
+        {36, "bruttoOBCA1"},      {37, "sumaNetto_WWalucie"},      {61, "VATOBCA1_stawka_WWalucie"},
+        {72, "bruttoOBCA1_WWalucie"}, {73, "nettoZakupu23"},       {81, "VATZakupu23"},
+        {88, "VATZakupuZW"},      {89, "sumaNettoZakupu"},         {91, "sumaBruttoZakupu"},
+    };
+    for (const auto& [i, nazwa] : liczbowe) EXPECT_STREQ(polaLiczboweDokumentu[i].nazwa, nazwa);
+    std::set<std::string> nazwy;
+    for (const auto& opis : polaLiczboweDokumentu) nazwy.insert(opis.nazwa);
+    EXPECT_EQ(nazwy.size(), 92u);
+}
+
+TEST(Dokument, WartosciDomyslneIKopia) {
+    const Dokument d = utworzDokument();
+    for (const auto& opis : polaTekstoweDokumentu) EXPECT_EQ(d.*opis.pole, "") << opis.nazwa;
+    EXPECT_EQ(d.kursWaluty, 1.0);
+    int zera = 0;
+    for (const auto& opis : polaLiczboweDokumentu) zera += (d.*opis.pole == 0.0);
+    EXPECT_EQ(zera, 91);
+    EXPECT_EQ(d.sumaBruttoZakupu, 0.0);
+
+    Dokument zrodlo = dokumentZKwotami(1.0);
+    zrodlo.nazwaKrotka = "Firma";
+    Dokument kopia = kopiujDokument(zrodlo);
+    zrodlo.nazwaKrotka = "Inna";
+    zrodlo.sumaNetto = -5;
+    EXPECT_EQ(kopia.nazwaKrotka, "Firma");
+    EXPECT_EQ(kopia.sumaNetto, 2.0);
+}
+
+TEST(Dokument, Scalenie) {
+    Dokument d = dokumentZKwotami(1.0);
+    for (const auto& opis : polaTekstoweDokumentu) d.*opis.pole = "x";
+    Dokument inny = dokumentZKwotami(100.0);  // teksty puste
+    d.scalDokument(inny);
+    for (const auto& opis : polaTekstoweDokumentu) EXPECT_EQ(d.*opis.pole, "") << opis.nazwa;
+    EXPECT_EQ(d.kursWaluty, 100.0);
+    EXPECT_EQ(d.VATZakupuZW, 8900.0);
+    EXPECT_EQ(d.sumaNettoZakupu, 90.0 + 9000.0);
+    EXPECT_EQ(d.sumaVATZakupu, 91.0 + 9100.0);
+    EXPECT_EQ(d.sumaBruttoZakupu, 92.0 + 9200.0);
+}
+
+TEST(Dokument, DatyZestawienia) {
+    struct Przypadek {
+        std::string zestawienie, inny, wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"20240110", "20240105", "20240110"},
+        {"", "20240105", "20240105"},
+        {"20240105", "20240110", "20240110"},
+        {"20240105", "", "20240105"},
+        {"2024", "20240101", "20240101"},  // przedrostek jest mniejszy
+    };
+    for (const auto& p : przypadki) {
+        for (int odejmij = 0; odejmij < 2; ++odejmij) {
+            Dokument z;
+            z.dataWystawienia = z.dataSprzedazy = z.dataWplywu = z.terminZaplaty = p.zestawienie;
+            Dokument d;
+            d.dataWystawienia = d.dataSprzedazy = d.dataWplywu = d.terminZaplaty = p.inny;
+            if (odejmij)
+                z.odejmijOdZestawienia(d);
+            else
+                z.dodajDoZestawienia(d);
+            EXPECT_EQ(z.dataWystawienia, p.wynik);
+            EXPECT_EQ(z.dataSprzedazy, p.wynik);
+            EXPECT_EQ(z.dataWplywu, p.wynik);
+            EXPECT_EQ(z.terminZaplaty, p.wynik);
+        }
+    }
+}
+
+TEST(Dokument, DodanieIOdjecieZestawienia) {
+    Dokument z = dokumentZKwotami(1.0);
+    z.typDok = "RDF";
+    z.numerDok = "R1";
+    z.nazwaKrotka = "stara";
+    Dokument d = dokumentZKwotami(10.0);
+    d.typDok = "FVSF";
+    d.numerDok = "F1";
+    d.nazwaKrotka = "";
+    d.waluta = "EUR";
+
+    z.dodajDoZestawienia(d);
+    EXPECT_EQ(z.typDok, "FVSF");
+    EXPECT_EQ(z.numerDok, "F1");
+    EXPECT_EQ(z.nazwaKrotka, "");
+    EXPECT_EQ(z.waluta, "EUR");
+    EXPECT_EQ(z.kursWaluty, 10.0);
+    EXPECT_EQ(z.VATOBCA1_stawka, 260.0);
+    EXPECT_EQ(z.VATOBCA1_stawka_WWalucie, 620.0);
+    EXPECT_EQ(z.sumaNetto, 2.0 + 20.0);
+    EXPECT_EQ(z.VATOBCA1_kwota, 27.0 + 270.0);
+    EXPECT_EQ(z.sumaBruttoZakupu, 92.0 + 920.0);
+
+    d.kursWaluty = 4.5;
+    z.odejmijOdZestawienia(d);
+    EXPECT_EQ(z.kursWaluty, 4.5);
+    EXPECT_EQ(z.VATOBCA1_stawka, 260.0);
+    for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i) {
+        if (i == 0 || i == 25 || i == 61) continue;
+        EXPECT_DOUBLE_EQ(z.*polaLiczboweDokumentu[i].pole, i + 1.0) << polaLiczboweDokumentu[i].nazwa;
+    }
+}
+
+TEST(Dokument, Lista) {
+    ListaDokumentow lista;
+    EXPECT_EQ(liczbaDokumentow(lista), 0u);
+    lista.push_back(utworzDokument());
+    lista.push_back(utworzDokument());
+    EXPECT_EQ(liczbaDokumentow(lista), 2u);
+    auto* sterta = new ListaDokumentow(lista);
+    zwolnijListeDokumentow(sterta);
+    EXPECT_EQ(sterta, nullptr);
+}

@@ -1,0 +1,132 @@
+#include "model/liczby_daty.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+TEST(LiczbyDaty, KwotyJakoTekst) {
+    struct Przypadek {
+        double liczba;
+        std::string kropka, przecinek;
+    };
+    const Przypadek przypadki[] = {
+        {12.5, "12.500000", "12,500000"},
+        {-0.125, "-0.125000", "-0,125000"},
+        {1e7, "10000000.000000", "10000000,000000"},
+        {0.0, "0.000000", "0,000000"},
+        {-1234.5, "-1234.500000", "-1234,500000"},
+        {1234567.0000004, "1234567.000000", "1234567,000000"},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(formatujLiczbe(p.liczba), p.kropka);
+        EXPECT_EQ(liczbaNaTekst(p.liczba), p.kropka);
+        EXPECT_EQ(kwotaZPrzecinkiem(p.liczba), p.przecinek);
+    }
+}
+
+TEST(LiczbyDaty, LagodnaLiczbaCalkowita) {
+    struct Przypadek {
+        std::string tekst;
+        int wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"ab", 0},          {"-", 0},          {"", 0},         {"+12", 12},
+        {"1 200", 1200},    {"12-5", 12},      {"+-5", 0},      {"12.7", 127},
+        {"nr -45 zł", -45}, {"0042", 42},      {"-2147483648", INT_MIN},
+        {"12345678901234567890", INT_MAX},     {"-99999999999", INT_MIN},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(tekstNaLiczbeCalkowita(p.tekst), p.wynik) << p.tekst;
+}
+
+TEST(LiczbyDaty, LagodnaLiczba) {
+    struct Przypadek {
+        std::string tekst;
+        double wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"abc", 0.0},           {"PLN 7,5", 7.5},   {"1 234,50 zł", 1234.5}, {"-12,30", -12.3},
+        {"1.234,56", 1.234},    {"..5", 0.0},       {"+-5", 0.0},            {"--5", 0.0},
+        {".5", 0.5},            {"5.", 5.0},        {"1e5", 15.0},           {"5-3", 5.0},
+        {"", 0.0},              {"-", 0.0},         {"+3,25", 3.25},         {"0x1A", 1.0},
+        {std::string("1") + std::string(400, '0'), 0.0},  // poza zakresem double
+    };
+    for (const auto& p : przypadki) EXPECT_DOUBLE_EQ(tekstNaLiczbe(p.tekst), p.wynik) << p.tekst;
+    // Tekst bez końcowego NUL: czytamy tylko jego bajty.
+    const char bufor[] = {'1', '2', '3', '4', '5'};
+    EXPECT_DOUBLE_EQ(tekstNaLiczbe(std::string(bufor, 3)), 123.0);
+}
+
+TEST(LiczbyDaty, CyfryIZaokraglanie) {
+    EXPECT_EQ(zostawTylkoCyfry("PL 123-45-67 ab8"), "12345678");
+    EXPECT_EQ(zostawTylkoCyfry("brak"), "");
+    EXPECT_TRUE(czyCyfra('0'));
+    EXPECT_TRUE(czyCyfra('9'));
+    EXPECT_FALSE(czyCyfra('a'));
+    EXPECT_FALSE(czyCyfra('\xB9'));
+
+    EXPECT_EQ(zaokraglij(0, 2.5), 3.0);
+    EXPECT_EQ(zaokraglij(0, -2.5), -3.0);
+    EXPECT_DOUBLE_EQ(zaokraglij(1, 0.25), 0.3);
+    EXPECT_DOUBLE_EQ(zaokraglij(2, 12.3456), 12.35);
+    EXPECT_EQ(zaokraglij(2, 0.0), 0.0);
+    EXPECT_DOUBLE_EQ(zaokraglij(-2, 1250.0), 1300.0);
+    // Kolejność (wartość, miejsca) daje to samo.
+    EXPECT_EQ(zaokraglij(2.5, 0), 3.0);
+    EXPECT_DOUBLE_EQ(zaokraglij(12.3456, 2), 12.35);
+}
+
+TEST(LiczbyDaty, FormyDat) {
+    EXPECT_EQ(dataZMyslnikami("20240131"), "2024-01-31");
+    EXPECT_EQ(dataZKropkami("20240131"), "31.01.2024");
+    EXPECT_EQ(dataZUkosnikami("20240131"), "31/01/2024");
+    EXPECT_EQ(dataZKropkami("20240131xyz"), "31.01.2024");
+    EXPECT_EQ(dataZMyslnikami("abcdefgh"), "abcd-ef-gh");
+    for (const std::string krotki : {"", "2024013"}) {
+        EXPECT_EQ(dataZMyslnikami(krotki), krotki);
+        EXPECT_EQ(dataZKropkami(krotki), krotki);
+        EXPECT_EQ(dataZUkosnikami(krotki), krotki);
+    }
+}
+
+TEST(LiczbyDaty, NormalizacjaDaty) {
+    struct Przypadek {
+        std::string tekst, wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"31.01.2024", "20240131"}, {"31-01-2024", "20240131"}, {"2024-01-31", "20240131"},
+        {"2024.01.31", "20240131"}, {"31/01/2024", "31/01/2024"}, {"20240131", "20240131"},
+        {"2024-01-3", "2024-01-3"}, {"", ""},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(normalizujDate(p.tekst), p.wynik) << p.tekst;
+}
+
+TEST(LiczbyDaty, NumeryDni) {
+    struct Przypadek {
+        std::string data, numer;
+    };
+    const Przypadek przypadki[] = {
+        {"19700101", "61730"}, {"20240101", "81453"}, {"20240701", "81635"},
+        {"18001228", "0"},     {"19691231", "61729"},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(dataNaNumerDnia(p.data), p.numer) << p.data;
+        if (p.numer.size() == 5) {
+            EXPECT_EQ(numerDniaNaDate(p.numer), p.data) << p.numer;
+        }
+    }
+    EXPECT_EQ(dataNaNumerDnia(""), "");
+    EXPECT_EQ(dataNaNumerDnia("2024010"), "");
+    // Miesiąc i dzień spoza zakresu przenoszą się dalej w kalendarzu.
+    EXPECT_EQ(dataNaNumerDnia("20240132"), "81484");
+    EXPECT_EQ(dataNaNumerDnia("20241301"), "81819");
+    EXPECT_EQ(dataNaNumerDnia("20240100"), "81452");
+    EXPECT_EQ(dataNaNumerDnia("20240001"), "81422");  // miesiąc 0 to grudzień 2023
+    EXPECT_EQ(dataNaNumerDnia("20240131ABC"), "81483");
+
+    EXPECT_EQ(numerDniaNaDate("00000"), "18001228");
+    EXPECT_EQ(numerDniaNaDate("abcde"), "18001228");
+    EXPECT_EQ(numerDniaNaDate("99999"), "20741011");
+    EXPECT_EQ(numerDniaNaDate(""), "");
+    EXPECT_EQ(numerDniaNaDate("814530"), "");
+}

@@ -1,0 +1,184 @@
+#include "model/tekst.h"
+
+#include <gtest/gtest.h>
+
+TEST(Tekst, LiczbyCalkowiteNaTekst) {
+    EXPECT_EQ(liczbaCalkowitaNaTekst(0), "0");
+    EXPECT_EQ(liczbaCalkowitaNaTekst(-2147483647 - 1), "-2147483648");
+    EXPECT_EQ(liczbaBezZnakuNaTekst(4294967295u), "4294967295");
+}
+
+TEST(Tekst, KodLiczbowy) {
+    struct Przypadek {
+        std::string tekst;
+        std::string kod;
+    };
+    const Przypadek przypadki[] = {
+        {"", "999999"},
+        {"A", "104399"},  // 65*3 + 65 = 260 -> 5219 -> 104399
+        // 195+396+603+816+65 = 2075 -> 41519 -> 830399, potem + 'C' (67)
+        {"ABCD", "830466"},
+        // 0xB9 jako -71: -213 - 71 = -284, czyli 4294967012 bez znaku -> ostatnie 6 cyfr
+        {"\xB9", "967012"},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(wyliczKodLiczbowy(p.tekst), p.kod) << p.tekst;
+}
+
+TEST(Tekst, WielkieLitery) {
+    std::string t = "abcxyz ąćęłńóśźżáâäăčçďđéůýëěíîĺľňôöőŕřšşťţúüűž ß\xFF" "123";
+    EXPECT_EQ(zamienNaWielkieLitery(t), 0);
+    EXPECT_EQ(t, "ABCXYZ ĄĆĘŁŃÓŚŹŻÁÂÄĂČÇĎĐÉŮÝËĚÍÎĹĽŇÔÖŐŔŘŠŞŤŢÚÜŰŽ ß\xFF" "123");
+    // Wielkie litery i pozostałe bajty bez zmian.
+    std::string wszystkie;
+    for (int b = 0; b < 256; ++b) wszystkie += static_cast<char>(b);
+    std::string kopia = wszystkie;
+    zamienNaWielkieLitery(kopia);
+    int zmienione = 0;
+    for (int b = 0; b < 256; ++b) zmienione += kopia[b] != wszystkie[b];
+    EXPECT_EQ(zmienione, 26 + 40);
+}
+
+TEST(Tekst, PolaRozdzielane) {
+    struct Przypadek {
+        std::string tekst;
+        unsigned n;
+        std::string pole;
+    };
+    const Przypadek przypadki[] = {
+        {"a;b;c", 0, "a"}, {"a;b;c", 1, "b"}, {"a;b;c", 2, "c"}, {"a;b;c", 3, "c"}, {"a;b;c", 4000000000u, "c"},
+        {"a;b;", 2, ""},   {"a;b;", 7, ""},   {"abc", 0, "abc"}, {"abc", 5, "abc"}, {"", 3, ""},
+        {";", 0, ""},      {" a ;\"b\"", 1, "\"b\""},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(pobierzPoleSrednik(p.tekst, p.n), p.pole) << p.tekst << " " << p.n;
+    EXPECT_EQ(pobierzPolePrzecinek("a,b;c,d", 1), "b;c");
+    EXPECT_EQ(pobierzPolePrzecinek("a,b;c,d", 9), "d");
+}
+
+TEST(Tekst, SrednikiNaPrzecinki) {
+    std::string t = ";a;;b";
+    EXPECT_EQ(zamienSrednikiNaPrzecinki(t), 3);
+    EXPECT_EQ(t, ",a,,b");
+}
+
+TEST(Tekst, Przycinanie) {
+    struct Przypadek {
+        std::string tekst;
+        std::string bezSpacji;
+        std::string bezCudzyslowow;
+    };
+    const Przypadek przypadki[] = {
+        {"\tx\t", "\tx\t", "\tx\t"},
+        {"   ", "", "   "},
+        {"\"\"\"", "\"\"\"", ""},
+        {"  a b  ", "a b", "  a b  "},
+        {"\"\"Firma \"X\"\"", "\"\"Firma \"X\"\"", "Firma \"X"},
+        {"", "", ""},
+        {" \r\n", "\r\n", " \r\n"},
+    };
+    for (const auto& p : przypadki) {
+        std::string a = p.tekst;
+        usunSpacjeZKoncow(a);
+        EXPECT_EQ(a, p.bezSpacji);
+        std::string b = p.tekst;
+        EXPECT_EQ(usunCudzyslowyZKoncow(b), p.bezCudzyslowow);
+        EXPECT_EQ(b, p.bezCudzyslowow);
+    }
+}
+
+TEST(Tekst, KonczaceZnakiZerowe) {
+    std::string a("a\0\0", 3);
+    EXPECT_EQ(usunKonczaceZnakiZerowe(a), 0);
+    EXPECT_EQ(a, "a");
+    std::string b("\0\0\0", 3);
+    usunKonczaceZnakiZerowe(b);
+    EXPECT_EQ(b, "");
+    std::string c("\0a", 2);
+    usunKonczaceZnakiZerowe(c);
+    EXPECT_EQ(c, std::string("\0a", 2));
+}
+
+TEST(Tekst, ZamienWszystkie) {
+    struct Przypadek {
+        std::string tekst, szukany, zamiennik, wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"aaa", "a", "aa", "aaaaaa"},
+        {"abcabc", "bc", "", "aa"},
+        {"x;y", ";", ",", "x,y"},
+        {"aaaa", "aa", "a", "aa"},
+        {"bez zmian", "q", "z", "bez zmian"},
+        {"bez zmian", "", "z", "bez zmian"},  // pusty szukany: nic się nie zmienia
+        {"", "a", "b", ""},
+    };
+    for (const auto& p : przypadki) {
+        std::string t = p.tekst;
+        EXPECT_EQ(zamienWszystkie(t, p.szukany, p.zamiennik), p.wynik) << p.tekst;
+        EXPECT_EQ(t, p.wynik);
+    }
+}
+
+TEST(Tekst, PodzielNaSlowie) {
+    struct Przypadek {
+        std::string tekst;
+        unsigned n;
+        std::string pierwszy, reszta;
+    };
+    const Przypadek przypadki[] = {
+        {"ALA MA KOTA I PSA", 10, "ALA MA ", "KOTA I PSA"},
+        {"ABCDEFGHIJKLMNO", 10, "ABCDEFGHI", "JKLMNO"},
+        {"ABCDEFGHIJ", 10, "ABCDEFGHIJ", "poprzednia"},
+        {" BCDEFGHIJK", 10, " BCDEFGHI", "JK"},          // odstęp tylko na pozycji 0 się nie liczy
+        {"ABCDEFGHIJ K", 10, "ABCDEFGHI", "J K"},        // odstęp na pozycji n nie jest brany
+        {"ABCDEFGHI JK", 10, "ABCDEFGHI ", "JK"},        // odstęp na pozycji n - 1
+        {"AB", 1, "", "AB"},
+    };
+    for (const auto& p : przypadki) {
+        std::string t = p.tekst;
+        std::string reszta = "poprzednia";
+        podzielNaSlowie(t, reszta, p.n);
+        EXPECT_EQ(t, p.pierwszy) << p.tekst;
+        EXPECT_EQ(reszta, p.reszta) << p.tekst;
+    }
+}
+
+TEST(Tekst, WyszukiwanieBezWielkosciLiter) {
+    EXPECT_TRUE(zawieraTekst("Spółka", "SPÓŁ"));
+    EXPECT_TRUE(zawieraTekst("Spółka", "ółK"));
+    EXPECT_TRUE(zawieraTekst("", ""));
+    EXPECT_TRUE(zawieraTekst("abc", ""));
+    EXPECT_FALSE(zawieraTekst("Spolka", "SPÓŁ"));
+    EXPECT_FALSE(zawieraTekst("", "a"));
+    EXPECT_EQ(policzWystapienia("AAA", "aa"), 2u);
+    EXPECT_EQ(policzWystapienia("źdźbło Źdźbło", "ŹDŹ"), 2u);
+    EXPECT_EQ(policzWystapienia("abc", ""), 4u);
+    EXPECT_EQ(policzWystapienia("abc", "x"), 0u);
+}
+
+TEST(Tekst, PodzielTekst) {
+    struct Przypadek {
+        std::string tekst;
+        char separator;
+        ListaTekstow pola;
+    };
+    const Przypadek przypadki[] = {
+        {" a,,b;c ", ',', {"a", "b", "c"}},
+        {",,,", ',', {}},
+        {"   ", ',', {}},
+        {"abc", ',', {"abc"}},
+        {" a b ", ',', {"a b"}},
+        {"x| y|", '|', {"x", " y"}},
+        {"\tq\t", ',', {"\tq\t"}},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(podzielTekst(p.tekst, p.separator), p.pola) << p.tekst;
+}
+
+TEST(Tekst, UnikalneIPorzadek) {
+    EXPECT_EQ(unikalneTeksty({"b", "", "a", "b"}), (ListaTekstow{"a", "b"}));
+    // Bajty bez znaku: 'ż' (0xBF) po 'z', przedrostek przed rozszerzeniem.
+    EXPECT_EQ(unikalneTeksty({"ż", "z", "ab", "a"}), (ListaTekstow{"a", "ab", "z", "ż"}));
+    EXPECT_TRUE(czyTekstWiekszy("20240110", "20240105"));
+    EXPECT_TRUE(czyTekstWiekszy("ab", "a"));
+    EXPECT_TRUE(czyTekstWiekszy("ż", "z"));
+    EXPECT_FALSE(czyTekstWiekszy("a", "a"));
+    EXPECT_FALSE(czyTekstWiekszy("", "a"));
+}
