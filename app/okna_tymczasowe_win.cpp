@@ -2,8 +2,6 @@
 // Każde okno, gdy dostanie własny plik, znika stąd.
 #include "app/start_win.h"
 
-LRESULT CALLBACK obsluzOknoDodajPodmiot(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
-LRESULT CALLBACK obsluzOknoModyfikujPodmiot(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
 LRESULT CALLBACK obsluzOknoUstawienInsertEPP(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
 LRESULT CALLBACK obsluzOknoUstawienOptima(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
 LRESULT CALLBACK obsluzOknoUstawienWAPRO(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }

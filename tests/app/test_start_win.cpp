@@ -7,6 +7,7 @@
 #include "app/stan_aplikacji.h"
 #include "app/start_win.h"
 #include "platform/operator_skryptowy.h"
+#include "tests/wspolne/katalog_tymczasowy.h"
 
 namespace {
 
@@ -14,6 +15,10 @@ class Start : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(przygotujKlasyOkien(GetModuleHandleA(nullptr))); }
     static void TearDownTestSuite() { zwolnijZasobyStartu(); }
+    Start() : poprzedni(platforma::biezacyKatalog()) { platforma::ustawBiezacyKatalog(katalog.folder()); }
+    ~Start() override { platforma::ustawBiezacyKatalog(poprzedni); }
+    testy::KatalogTymczasowy katalog;
+    std::string poprzedni;
     platforma::OperatorSkryptowy operatorTestu;
 };
 
