@@ -7,6 +7,7 @@
 #include "app/podmiot.h"
 #include "app/stan_aplikacji.h"
 #include "app/szyfrator_plikow.h"
+#include "model/kontrolki.h"
 
 RejestrPodmiotow* podmioty = nullptr;
 
@@ -130,8 +131,7 @@ void RejestrPodmiotow::usunPodmiot() {
 
 void RejestrPodmiotow::wybierzPodmiot() {
     platforma::ustawKursor(platforma::Kursor::czekanie);
-    const std::string wybrana =
-        platforma::tekstElementuListy(listaPodmiotow, platforma::wybranyElementListy(listaPodmiotow));
+    const std::string wybrana = pobierzTekstKontrolki(listaPodmiotow);
     Podmiot znaleziony;
     for (const auto& linia : liniePodmiotow) {
         if (wybrana.empty()) break;  // bez wyboru nie ma podmiotu, także bezimiennego

@@ -35,7 +35,7 @@ public:
     void wybierzPodmiot();
 
     std::vector<std::string> liniePodmiotow;  // wiersze pliku, dosłownie, w kolejności pliku
-    std::string nazwaPodmiotu;                 // "" = nie wybrano podmiotu
+    std::string nazwaPodmiotu;                // "" = nie wybrano podmiotu
     std::string idPodmiotu;
     std::string domyslnyKodWejscia;
     std::string domyslnyKodWyjscia;

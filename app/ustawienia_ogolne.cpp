@@ -116,8 +116,9 @@ UstawieniaOgolne::UstawieniaOgolne(unsigned szerokoscEkranu) : sciezkaPliku(kata
     }
     auto& rozmiar = rozmiarOknaPorownania;
     if (rozmiar.szerokosc < NAJMNIEJSZY_WYMIAR || rozmiar.szerokosc > NAJWIEKSZA_SZEROKOSC)
-        rozmiar.szerokosc = szerokoscEkranu > ODSTEP_OD_SZEROKOSCI_EKRANU ? szerokoscEkranu - ODSTEP_OD_SZEROKOSCI_EKRANU
-                                                                          : szerokoscEkranu;
+        rozmiar.szerokosc = szerokoscEkranu > ODSTEP_OD_SZEROKOSCI_EKRANU
+                                ? szerokoscEkranu - ODSTEP_OD_SZEROKOSCI_EKRANU
+                                : szerokoscEkranu;
     if (rozmiar.wysokosc < NAJMNIEJSZY_WYMIAR || rozmiar.wysokosc > NAJWIEKSZA_WYSOKOSC)
         rozmiar.wysokosc = DOMYSLNA_WYSOKOSC;
 }

@@ -1,9 +1,8 @@
-#include "app/rejestr_podmiotow.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "app/rejestr_podmiotow.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "tests/app/srodowisko_danych.h"
 
@@ -114,8 +113,9 @@ TEST_F(RejestrPodmiotowTest, WyborBierzeOstatniWierszONazwieIBudujeBaze) {
     EXPECT_EQ(podmioty->domyslnyKodWyjscia, "");
     EXPECT_EQ(bazaKontrahentow->idPodmiotu, "2");
     EXPECT_TRUE(bazaKontrahentow->kontrahenci.empty());
-    EXPECT_EQ(bazaKontrahentow->linieInnychPodmiotow,
-              (Linie{"3;K1;S1;Krotka;Pelna;;;;;;;", "3;K2;S2;Nowy;Nowy pelny;;;;;;;", "1;K9;S9;Inna;Inna pelna;;;;;;;"}));
+    EXPECT_EQ(
+        bazaKontrahentow->linieInnychPodmiotow,
+        (Linie{"3;K1;S1;Krotka;Pelna;;;;;;;", "3;K2;S2;Nowy;Nowy pelny;;;;;;;", "1;K9;S9;Inna;Inna pelna;;;;;;;"}));
 
     // Bez zaznaczenia nie ma bieżącego podmiotu.
     wybierz("");

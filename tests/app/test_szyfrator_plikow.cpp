@@ -1,5 +1,3 @@
-#include "app/szyfrator_plikow.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "app/szyfrator_plikow.h"
+#include "app/tablice_szyfru.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pliki.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
@@ -83,6 +83,19 @@ TEST(SzyfratorPlikow, PlikWzorcowyUtrwalaStaleSzyfru) {
     EXPECT_EQ(bajty(katalog.sciezka("w.zln")), zaszyfrowany);
 }
 
+TEST(SzyfratorPlikow, TabliceSaPermutacjami) {
+    // Tablica, która nie jest permutacją, nie dałaby się odwrócić: plik byłby nie do odczytania.
+    auto czyPermutacja = [](const unsigned char(&tablica)[256]) {
+        bool jest[256] = {};
+        for (unsigned char wartosc : tablica) jest[wartosc] = true;
+        for (bool b : jest)
+            if (!b) return false;
+        return true;
+    };
+    for (int k = 0; k < 10; ++k) EXPECT_TRUE(czyPermutacja(tablice_szyfru::wirniki[k])) << "wirnik " << k;
+    EXPECT_TRUE(czyPermutacja(tablice_szyfru::permutacjaStala));
+}
+
 TEST(SzyfratorPlikow, InnyKluczDajeInnyPlik) {
     testy::KatalogTymczasowy katalog;
     const std::string tekst = "Podmiot;I02;E01;1\n";
@@ -116,8 +129,8 @@ TEST(SzyfratorPlikow, KluczInstalacjiZeZmiennejSrodowiskowej) {
         const char* oczekiwany;
     };
     const Przypadek przypadki[] = {
-        {nullptr, "4826039175"},     {"1234567890", "1234567890"}, {"0000000000", "0000000000"},
-        {"", "4826039175"},          {"123456789", "4826039175"},  {"12345678901", "4826039175"},
+        {nullptr, "4826039175"},      {"1234567890", "1234567890"}, {"0000000000", "0000000000"},
+        {"", "4826039175"},           {"123456789", "4826039175"},  {"12345678901", "4826039175"},
         {"12345a7890", "4826039175"}, {" 123456789", "4826039175"},
     };
     for (const auto& p : przypadki) {
