@@ -169,4 +169,50 @@ TEST_F(PoleceniaUstawien, ZapisBezPodmiotuIFormatuIdziePodPustymKluczem) {
     EXPECT_EQ(ustawieniaEksportu->FVZT_decyzja, "1");
 }
 
+// Obiekt, który zapisuje wołane operacje (numer gniazda) i kursor w chwili wywołania.
+class ZapisOperacji : public c4_Exp_Ustawienia {
+public:
+    explicit ZapisOperacji(std::string& dziennik) : c4_Exp_Ustawienia("ZapisOperacji"), dziennik(dziennik) {}
+    int pokazOknoUstawien() override { return zapisz('0'); }
+    int wyczyscUstawienia() override { return zapisz('1'); }
+    int ustawDomyslne() override { return zapisz('2'); }
+    int wpiszDoKontrolek() override { return zapisz('3'); }
+    int pobierzZKontrolek() override { return zapisz('4'); }
+    int zapiszUstawienia() override { return zapisz('5'); }
+    int wczytajUstawienia() override { return zapisz('6'); }
+    int usunUstawieniaPodmiotu(std::string id) override {
+        dziennik += "7(" + id + ")";
+        return 0;
+    }
+    std::span<const OpisUstawienia> opisUstawien() const override { return {}; }
+    std::string_view kodWlasny() const override { return "E99"; }
+
+private:
+    int zapisz(char gniazdo) {
+        dziennik += gniazdo;
+        if (platforma::biezacyKursor() == platforma::Kursor::czekanie) dziennik += '*';
+        return 0;
+    }
+    std::string& dziennik;
+};
+
+TEST_F(PoleceniaUstawien, KolejnosciOperacjiPolecen) {
+    std::string dziennik;
+    ustawieniaEksportu = std::make_unique<ZapisOperacji>(dziennik);
+    kodFormatuWyjsciowego = "E99";  // kod bez klasy: obiekt zostaje
+    przebudujUstawieniaEksportu();
+    EXPECT_EQ(dziennik, "1*2*6*3*");
+    EXPECT_EQ(ustawieniaEksportu->nazwaKlasy, "ZapisOperacji");
+
+    dziennik.clear();
+    pokazUstawieniaEksportu();
+    EXPECT_EQ(dziennik, "2*1*0*2*6*3*");
+
+    dziennik.clear();
+    EXPECT_EQ(usunUstawieniaEksportuPodmiotu("7"), 0);
+    EXPECT_EQ(dziennik, "7(7)");
+    EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+    EXPECT_TRUE(op.komunikaty.empty());
+}
+
 }  // namespace
