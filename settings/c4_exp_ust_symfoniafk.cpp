@@ -6,7 +6,7 @@ using K = c4_Exp_Ust_SYMFONIAFK;
 constexpr auto P = RodzajKontrolki::przelacznik;
 constexpr auto T = RodzajKontrolki::pole;
 constexpr auto W = RodzajKontrolki::poleWieloliniowe;
-constexpr auto BRAK = RodzajKontrolki::brak;
+constexpr auto BRAK = RodzajKontrolki::brakOdczytPusty;
 
 // Wzorce domyślne (odstępy dokładnie takie, jak tu stoją).
 constexpr const char* ZAKUP_WN = "N(302-2-2)R  V(221-2)R";

@@ -19,7 +19,8 @@ enum class RodzajKontrolki {
     przelacznik,      // pole wyboru: "1" zaznaczone, wszystko inne nie
     pole,             // jednowierszowe pole edycji
     poleWieloliniowe, // pole edycji, w którym złamania wierszy zapisuje się jako "ENTER"
-    brak,             // okno tego ustawienia nie pokazuje
+    brak,             // okno tego ustawienia nie pokazuje, odczyt okna go nie zmienia
+    brakOdczytPusty,  // okno go nie pokazuje, a odczyt okna daje ""
 };
 
 // Jeden wiersz tabeli ustawień klasy. Człon wskazuje tekst w obiekcie tej klasy (także człon

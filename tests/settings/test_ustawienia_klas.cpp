@@ -374,4 +374,27 @@ TEST_F(UstawieniaKlas, PozycjeWierszyWybranychKlas) {
     }
 }
 
+// Rola kontrolki każdego klucza: pola wyboru dla decyzji i przełączników, pola wieloliniowe dla wzorców
+// WN i MA, brak kontrolki dla wyborFORMYPLATNOSCI w E09 i list JPK_V7 MMP, MMW w E05; reszta to pola edycji.
+TEST_F(UstawieniaKlas, RodzajKontrolkiKazdegoKlucza) {
+    const std::set<std::string> przelaczniki = {"FVSF_tylkoNIP",    "eksportujMZRD", "eksportujKNTR",
+                                                "wyborFORMYPLATNOSCI", "generujPlatnosci", "wyborKODTONIP",
+                                                "wyborAUTOOBETNIJDANETEKSTOWE"};
+    auto konczySie = [](const std::string& tekst, const std::string& koncowka) {
+        return tekst.size() >= koncowka.size() && tekst.compare(tekst.size() - koncowka.size(), koncowka.size(), koncowka) == 0;
+    };
+    for (const auto& k : klasy()) {
+        auto obiekt = utworzUstawieniaEksportu(k.kod);
+        for (const auto& opis : obiekt->opisUstawien()) {
+            const std::string klucz = opis.klucz;
+            RodzajKontrolki oczekiwany = RodzajKontrolki::pole;
+            if (konczySie(klucz, "_decyzja") || przelaczniki.count(klucz)) oczekiwany = RodzajKontrolki::przelacznik;
+            if (konczySie(klucz, "_WN") || konczySie(klucz, "_MA")) oczekiwany = RodzajKontrolki::poleWieloliniowe;
+            if (std::string(k.kod) == "E09" && klucz == "wyborFORMYPLATNOSCI") oczekiwany = RodzajKontrolki::brak;
+            if (klucz == "MMP_JPKV7" || klucz == "MMW_JPKV7") oczekiwany = RodzajKontrolki::brakOdczytPusty;
+            EXPECT_EQ(opis.kontrolka, oczekiwany) << k.kod << " " << klucz;
+        }
+    }
+}
+
 }  // namespace
