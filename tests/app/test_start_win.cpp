@@ -8,13 +8,13 @@
 #include "app/start_win.h"
 #include "platform/operator_skryptowy.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
+#include "tests/wspolne/klasy_okien_win.h"
 
 namespace {
 
 class Start : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(przygotujKlasyOkien(GetModuleHandleA(nullptr))); }
-    static void TearDownTestSuite() { zwolnijZasobyStartu(); }
+    static void SetUpTestSuite() { testy::zapewnijKlasyOkien(); }
     Start() : poprzedni(platforma::biezacyKatalog()) { platforma::ustawBiezacyKatalog(katalog.folder()); }
     ~Start() override { platforma::ustawBiezacyKatalog(poprzedni); }
     testy::KatalogTymczasowy katalog;
