@@ -15,7 +15,6 @@
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "platform/pliki.h"
 #include "settings/c4_exp_ustawienia.h"
-#include "settings/otoczenie_ustawien.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
 
 namespace {
