@@ -76,9 +76,12 @@ int CzytnikBoltCsv::wczytajPlik() {
 int CzytnikBoltCsv::przetworzPlik() {
     KursorCzekania kursor;
     try {
+        wczytaneDokumenty->reserve(wczytaneDokumenty->size() + policzWierszeDanychCsv(tekst));
         const bool saWiersze = przetworzRaportCsv(tekst, kolumnyBolt(), indeksyKolumn, separatorPrzecinek,
                                                   [this](const PolaWiersza& pola) {
-                                                      wczytaneDokumenty->push_back(odczytajDokument(pola));
+                                                      // Wypełniany od razu na liście: bez przenoszenia dużego rekordu.
+                                                      wczytaneDokumenty->emplace_back();
+                                                      odczytajDokument(pola, wczytaneDokumenty->back());
                                                   });
         if (!saWiersze) return 0;
         zaproponujNazwePlikuWyjsciowego();
@@ -90,11 +93,12 @@ int CzytnikBoltCsv::przetworzPlik() {
 }
 
 Dokument CzytnikBoltCsv::odczytajDokument(const std::string& wiersz) const {
-    return odczytajDokument(PolaWiersza(wiersz, separatorPrzecinek ? ',' : ';'));
+    Dokument d = utworzDokument();
+    odczytajDokument(PolaWiersza(wiersz, separatorPrzecinek ? ',' : ';'), d);
+    return d;
 }
 
-Dokument CzytnikBoltCsv::odczytajDokument(const PolaWiersza& pola) const {
-    Dokument d = utworzDokument();
+void CzytnikBoltCsv::odczytajDokument(const PolaWiersza& pola, Dokument& d) const {
     d.rodzTrans = "KRJ";
     d.typDok = "FVSF";
     d.numerDok = pola.poleKolumny(indeksyKolumn[NUMER]);
@@ -127,5 +131,4 @@ Dokument CzytnikBoltCsv::odczytajDokument(const PolaWiersza& pola) const {
     d.zaplaconaKwota = d.sumaBrutto;
     d.pozostaloDoZaplaty = 0.0;
     rozpoznajStawkeZProporcji(d);
-    return d;
 }

@@ -27,7 +27,8 @@ public:
     bool czySeparatorPrzecinek() const { return separatorPrzecinek; }
 
 private:
-    Dokument odczytajDokument(const PolaWiersza& pola) const;
+    // Wypełnia świeży (domyślny) dokument polami wiersza.
+    void odczytajDokument(const PolaWiersza& pola, Dokument& d) const;
 
     unsigned char status = 0;
     std::string tekst;

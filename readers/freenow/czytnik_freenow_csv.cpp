@@ -118,9 +118,12 @@ int CzytnikFreeNowCsv::wczytajPlik() {
 int CzytnikFreeNowCsv::przetworzPlik() {
     KursorCzekania kursor;
     try {
+        wczytaneDokumenty->reserve(wczytaneDokumenty->size() + policzWierszeDanychCsv(tekst));
         const bool saWiersze = przetworzRaportCsv(tekst, kolumnyFreeNow(), indeksyKolumn, separatorPrzecinek,
                                                   [this](const PolaWiersza& pola) {
-                                                      wczytaneDokumenty->push_back(odczytajDokument(pola));
+                                                      // Wypełniany od razu na liście: bez przenoszenia dużego rekordu.
+                                                      wczytaneDokumenty->emplace_back();
+                                                      odczytajDokument(pola, wczytaneDokumenty->back());
                                                   });
         if (!saWiersze) return 0;
         zaproponujNazwePlikuWyjsciowego();
@@ -132,11 +135,12 @@ int CzytnikFreeNowCsv::przetworzPlik() {
 }
 
 Dokument CzytnikFreeNowCsv::odczytajDokument(const std::string& wiersz) const {
-    return odczytajDokument(PolaWiersza(wiersz, separatorPrzecinek ? ',' : ';'));
+    Dokument d = utworzDokument();
+    odczytajDokument(PolaWiersza(wiersz, separatorPrzecinek ? ',' : ';'), d);
+    return d;
 }
 
-Dokument CzytnikFreeNowCsv::odczytajDokument(const PolaWiersza& pola) const {
-    Dokument d = utworzDokument();
+void CzytnikFreeNowCsv::odczytajDokument(const PolaWiersza& pola, Dokument& d) const {
     d.rodzTrans = "KRJ";
     d.typDok = "FVSF";
     d.numerDok = pola.poleKolumny(indeksyKolumn[NUMER]);
@@ -174,5 +178,4 @@ Dokument CzytnikFreeNowCsv::odczytajDokument(const PolaWiersza& pola) const {
     d.pozostaloDoZaplaty = 0.0;
     rozpoznajStawkeZProporcji(d);
     d.fiskalizacja = d.sumaVAT > 0.0 ? "TAK" : "NIE";
-    return d;
 }

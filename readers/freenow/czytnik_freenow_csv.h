@@ -28,7 +28,8 @@ public:
     int indeksKolumny(Kolumna kolumna) const { return indeksyKolumn[kolumna]; }
 
 private:
-    Dokument odczytajDokument(const PolaWiersza& pola) const;
+    // Wypełnia świeży (domyślny) dokument polami wiersza.
+    void odczytajDokument(const PolaWiersza& pola, Dokument& d) const;
 
     unsigned char status = 0;
     std::string tekst;

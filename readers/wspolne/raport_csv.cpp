@@ -35,6 +35,15 @@ void zglosBrakujaceKolumny(const std::vector<KolumnaCsv>& kolumny, const std::ve
 
 }  // namespace
 
+std::size_t policzWierszeDanychCsv(const std::string& tekst) {
+    std::size_t wiersze = 0;
+    std::size_t pozycja = 0;
+    std::string_view linia;
+    while (nastepnaLinia(tekst, pozycja, linia))
+        if (linia.size() > NAJDLUZSZA_LINIA_POMIJANA) ++wiersze;
+    return wiersze > 0 ? wiersze - 1 : 0;
+}
+
 bool przetworzRaportCsv(const std::string& tekst, const std::vector<KolumnaCsv>& kolumny,
                         std::vector<int>& indeksyKolumn, bool& separatorPrzecinek,
                         const std::function<void(const PolaWiersza&)>& obsluzWiersz) {

@@ -2,11 +2,15 @@
 // kolumnach, wiersze danych przekazywane dalej jeden po drugim.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "readers/wspolne/pola_wiersza.h"
+
+// Górna granica liczby wierszy danych (linie dłuższe niż 5 znaków bez nagłówka): do rezerwacji listy.
+std::size_t policzWierszeDanychCsv(const std::string& tekst);
 
 struct KolumnaCsv {
     std::vector<std::string> naglowki;  // komórki nagłówka (cała komórka, dokładnie), które ją nazywają
