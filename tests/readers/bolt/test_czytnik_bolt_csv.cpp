@@ -238,4 +238,20 @@ TEST(CzytnikBoltCsv, DuzyPlikBezZnacznikow) {
     EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "Błąd 243");
 }
 
+TEST(CzytnikBoltCsv, DuzyPlikZeZnacznikamiIDlugimiWierszami) {
+    // 100 MB: nagłówek i 1000 wierszy po 100 KB (10 000 pól w każdym) wczytują się w czasie liniowym.
+    testy::SrodowiskoCzytnika srodowisko;
+    std::string pole = "\"a;b,c\";1234567";
+    std::string wiersz;
+    while (wiersz.size() < 100000) wiersz += pole;
+    std::string duzy = NAGLOWEK;
+    for (int i = 0; i < 1000; ++i) duzy += wiersz + "\n";
+    const std::string sciezka = srodowisko.plik("duzy.csv", duzy);
+    std::string().swap(duzy);
+    ASSERT_EQ(wczytaj(srodowisko, sciezka), 0);
+    EXPECT_EQ(srodowisko.lista.size(), 1000u);
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);  // tylko podsumowanie
+    EXPECT_EQ(srodowisko.lista[999].numerDok, "a.b.c");  // pole 0: "a;b,c" w cudzysłowie
+}
+
 }  // namespace
