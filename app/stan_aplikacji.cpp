@@ -2,6 +2,8 @@
 
 platforma::Uchwyt oknoGlowne = nullptr;
 platforma::Uchwyt instancjaAplikacji = nullptr;
+platforma::Uchwyt listaPodmiotow = nullptr;
+platforma::Uchwyt listaFormatowWejsciowych = nullptr;
 platforma::Uchwyt poleNazwyPlikuWyjsciowego = nullptr;
 std::string katalogRoboczy;
 std::string kodFormatuWejsciowego;
