@@ -219,7 +219,7 @@ Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(const std::string& sekcja) {
     d.dataWplywu = d.dataWystawienia;
     d.terminZaplaty = normalizujDate(wartoscKlucza(sekcja, "TERMIN ZAPŁATY"));
     d.formaPlatnosci = wartoscKlucza(sekcja, "FORMA ZAPŁATY");
-    if (d.formaPlatnosci.empty()) d.formaPlatnosci = "P";
+    if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
 
     for (const Oznaczenie& o : oznaczenia) {
         if (zawieraWielkimi(sekcjaWielkimi, o.flaga)) {
