@@ -116,6 +116,7 @@ int CzytnikFreeNowCsv::wczytajPlik() {
 }
 
 int CzytnikFreeNowCsv::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     KursorCzekania kursor;
     try {
         wczytaneDokumenty->reserve(wczytaneDokumenty->size() + policzWierszeDanychCsv(tekst));

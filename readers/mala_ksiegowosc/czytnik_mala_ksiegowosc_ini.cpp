@@ -159,6 +159,7 @@ int CzytnikMalaKsiegowoscIni::wczytajPlik() {
 }
 
 int CzytnikMalaKsiegowoscIni::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     KursorCzekania kursor;
     try {
         std::size_t poczatek = tekst.find(ZNACZNIK_SEKCJI);
