@@ -93,6 +93,7 @@ int CzytnikJpkFaXml::wczytajPlik() {
 }
 
 int CzytnikJpkFaXml::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     const std::size_t przed = wczytaneDokumenty->size();
     wlasnyNip = zostawTylkoCyfry(element(element(tekstPliku, "Podmiot1"), "NIP"));
     const std::vector<std::string> faktury = pobierzZawartosciZnacznika("Faktura", tekstPliku);

@@ -48,6 +48,7 @@ int CzytnikJpkVatXml::wczytajPlik() {
 }
 
 int CzytnikJpkVatXml::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     const std::size_t przed = wczytaneDokumenty->size();
     const std::vector<std::string> zakupy = pobierzZawartosciZnacznika("ZakupWiersz", tekstPliku);
     const std::vector<std::string> sprzedaz = pobierzZawartosciZnacznika("SprzedazWiersz", tekstPliku);

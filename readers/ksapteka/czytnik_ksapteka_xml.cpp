@@ -236,6 +236,7 @@ int CzytnikKSAptekaXml::wczytajKontrahentow() {
 }
 
 int CzytnikKSAptekaXml::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     const std::size_t przed = wczytaneDokumenty->size();
     wczytajKontrahentow();
     // Element listy nie może zaczynać się od "<dokument".

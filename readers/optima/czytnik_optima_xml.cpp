@@ -192,6 +192,7 @@ int CzytnikOptimaXml::wczytajPlik() {
 }
 
 int CzytnikOptimaXml::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     const std::size_t przed = wczytaneDokumenty->size();
     const std::string zakupy = pobierzZawartoscZnacznika("REJESTRY_ZAKUPU_VAT", tekstPliku);
     const std::string sprzedaz = pobierzZawartoscZnacznika("REJESTRY_SPRZEDAZY_VAT", tekstPliku);
