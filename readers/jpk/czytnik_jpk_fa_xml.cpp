@@ -114,7 +114,7 @@ int CzytnikJpkFaXml::przetworzPlik() {
             }
         }
     }
-    zakonczWczytanie(wczytaneDokumenty->size() - przed);
+    zakonczWczytanieXml(wczytaneDokumenty->size() - przed);
     return 0;
 }
 

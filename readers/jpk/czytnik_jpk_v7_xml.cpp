@@ -92,7 +92,7 @@ int CzytnikJpkV7Xml::przetworzPlik() {
     wczytaneDokumenty->reserve(przed + zakupy.size() + sprzedaz.size());
     for (const std::string& wiersz : zakupy) wczytaneDokumenty->push_back(odczytajDokumentZakupu(wiersz));
     for (const std::string& wiersz : sprzedaz) wczytaneDokumenty->push_back(odczytajDokumentSprzedazy(wiersz));
-    zakonczWczytanie(wczytaneDokumenty->size() - przed);
+    zakonczWczytanieXml(wczytaneDokumenty->size() - przed);
     return 0;
 }
 

@@ -55,7 +55,7 @@ int CzytnikJpkVatXml::przetworzPlik() {
     wczytaneDokumenty->reserve(przed + zakupy.size() + sprzedaz.size());
     for (const std::string& wiersz : zakupy) wczytaneDokumenty->push_back(odczytajDokumentZakupu(wiersz));
     for (const std::string& wiersz : sprzedaz) wczytaneDokumenty->push_back(odczytajDokumentSprzedazy(wiersz));
-    zakonczWczytanie(wczytaneDokumenty->size() - przed);
+    zakonczWczytanieXml(wczytaneDokumenty->size() - przed);
     return 0;
 }
 

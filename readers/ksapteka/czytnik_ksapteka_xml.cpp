@@ -247,7 +247,7 @@ int CzytnikKSAptekaXml::przetworzPlik() {
         Dokument d = odczytajDokument(element);
         if (d.typDok != "-XXX-" && d.sumaBrutto != 0.0) wczytaneDokumenty->push_back(std::move(d));
     }
-    zakonczWczytanie(wczytaneDokumenty->size() - przed);
+    zakonczWczytanieXml(wczytaneDokumenty->size() - przed);
     return 0;
 }
 

@@ -202,7 +202,7 @@ int CzytnikOptimaXml::przetworzPlik() {
     for (const std::string& wpis : wpisyZakupu) wczytaneDokumenty->push_back(odczytajDokument(wpis));
     for (const std::string& wpis : wpisySprzedazy) wczytaneDokumenty->push_back(odczytajDokument(wpis));
     oznaczDokumentyZagraniczne();
-    zakonczWczytanie(wczytaneDokumenty->size() - przed);
+    zakonczWczytanieXml(wczytaneDokumenty->size() - przed);
     return 0;
 }
 

@@ -10,7 +10,7 @@ std::string tekstPodsumowaniaWczytania(std::size_t dodanychDokumentow) {
     return tekst;
 }
 
-void zakonczWczytanie(std::size_t dodanychDokumentow) {
+void zakonczWczytanieXml(std::size_t dodanychDokumentow) {
     zaproponujNazwePlikuWyjsciowego();
     platforma::pokazKomunikat(nullptr, tekstPodsumowaniaWczytania(dodanychDokumentow), "",
                               platforma::KOM_MODALNY_ZADANIA | platforma::KOM_IKONA_INFORMACJA);

@@ -9,4 +9,4 @@
 std::string tekstPodsumowaniaWczytania(std::size_t dodanychDokumentow);
 
 // Nazwa proponowana w polu nazwy pliku wyjściowego i okno podsumowania (bez właściciela, informacja).
-void zakonczWczytanie(std::size_t dodanychDokumentow);
+void zakonczWczytanieXml(std::size_t dodanychDokumentow);
