@@ -4,7 +4,7 @@
 
 #include <string>
 
-struct Dokument;
+class Dokument;
 
 // Czyszczenie tekstu pliku JPK: najpierw prefiksy przestrzeni nazw zadeklarowane w pliku (1..6 znaków),
 // potem jedno przejście, po którym cały plik jest w jednej linii, w Windows-1250, bez ';', '"' i '&'.
@@ -32,7 +32,7 @@ struct OpisPlikuJpk {
     const char* znaczniki[3];
     const char* tekstBledu;
     const char* tytulBledu;
-    bool zPrefiksemEtd = false;      // JPK_FA
+    bool zPrefiksemEtd = false;           // JPK_FA
     bool transliteracjaCyrylicy = false;  // JPK_FA
 };
 
