@@ -40,7 +40,7 @@ Dokument odczytajFakture(const std::string& f, bool sprzedaz) {
     d.dataSprzedazy = normalizujDate(element(f, "P_6"));
     if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
     d.terminZaplaty = d.dataWystawienia;
-    d.formaPlatnosci = "P";
+    d.formaPlatnosci = std::string("P");
     d.fiskalizacja = "NIE";
     if (korekta) {
         d.nrDokKorygowanego = element(f, "NrFaKorygowanej");

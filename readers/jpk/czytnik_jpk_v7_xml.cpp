@@ -56,9 +56,18 @@ std::string dataLubWystawienia(const std::string& tekst, const std::string& data
     return data.empty() ? dataWystawienia : data;
 }
 
+void dopiszKod(std::string& kody, const char* kod) {
+    kody += ' ';
+    kody += kod;
+}
+
 std::string typJakoOznaczenie(const std::string& typ, const char* const (&typy)[3]) {
     for (const char* kod : typy)
-        if (typ == kod) return std::string(" ") + kod;
+        if (typ == kod) {
+            std::string oznaczenie;
+            dopiszKod(oznaczenie, kod);
+            return oznaczenie;
+        }
     return "";
 }
 
@@ -125,7 +134,7 @@ Dokument CzytnikJpkV7Xml::odczytajDokumentSprzedazy(const std::string& w) {
     d.dataSprzedazy = dataLubWystawienia(element(w, "DataSprzedazy"), d.dataWystawienia);
     d.terminZaplaty = dataLubWystawienia(element(w, "DataPlatnosci"), d.dataWystawienia);
     d.formaPlatnosci = element(w, "RodzajPlatnosci");
-    if (d.formaPlatnosci.empty()) d.formaPlatnosci = "P";
+    if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
     d.fiskalizacja = "NIE";
 
     ustawNazwyKontrahentaJpk(element(w, "NazwaKontrahenta"), d);
@@ -153,7 +162,7 @@ Dokument CzytnikJpkV7Xml::odczytajDokumentSprzedazy(const std::string& w) {
     d.kodyJPKV7 = typJakoOznaczenie(typDokumentu, typySprzedazy);
     const std::string wielkimi = wielkimiLiterami(w);
     for (const char* kod : oznaczeniaSprzedazy)
-        if (czyOznaczony(wielkimi, kod)) d.kodyJPKV7 += std::string(" ") + kod;
+        if (czyOznaczony(wielkimi, kod)) dopiszKod(d.kodyJPKV7, kod);
     usunSpacjeZKoncow(d.kodyJPKV7);
 
     if (typDokumentu == "FP" && netto > 0.0) d.typDok = "FVSF";
@@ -181,7 +190,7 @@ Dokument CzytnikJpkV7Xml::odczytajDokumentZakupu(const std::string& w) {
     d.dataSprzedazy = d.dataWystawienia;
     d.terminZaplaty = d.dataWystawienia;
     d.dataWplywu = dataLubWystawienia(element(w, "DataWplywu"), d.dataWystawienia);
-    d.formaPlatnosci = "P";
+    d.formaPlatnosci = std::string("P");
     d.fiskalizacja = "NIE";
 
     ustawNazwyKontrahentaJpk(element(w, "NazwaDostawcy"), d);
@@ -197,7 +206,7 @@ Dokument CzytnikJpkV7Xml::odczytajDokumentZakupu(const std::string& w) {
     d.kodyJPKV7 = typJakoOznaczenie(element(w, "DokumentZakupu"), typyZakupu);
     const std::string wielkimi = wielkimiLiterami(w);
     for (const char* kod : oznaczeniaZakupu)
-        if (czyOznaczony(wielkimi, kod)) d.kodyJPKV7 += std::string(" ") + kod;
+        if (czyOznaczony(wielkimi, kod)) dopiszKod(d.kodyJPKV7, kod);
     usunSpacjeZKoncow(d.kodyJPKV7);
     return d;
 }

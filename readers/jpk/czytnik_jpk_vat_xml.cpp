@@ -28,7 +28,7 @@ void ustawWspolne(Dokument& d, const std::string& data) {
     d.dataWystawienia = normalizujDate(data);
     d.dataSprzedazy = d.dataWystawienia;
     d.terminZaplaty = d.dataWystawienia;
-    d.formaPlatnosci = "P";
+    d.formaPlatnosci = std::string("P");
     d.fiskalizacja = "NIE";
     d.zaplaconaKwota = 0.0;
     d.pozostaloDoZaplaty = d.sumaBrutto;

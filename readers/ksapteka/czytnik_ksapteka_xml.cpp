@@ -213,7 +213,10 @@ int CzytnikKSAptekaXml::wczytajKontrahentow() {
     for (const std::string& karta : karty) {
         std::string nazwa = zawartosc(karta, "nazwa1");
         const std::string nazwa2 = zawartosc(karta, "nazwa2");
-        if (!nazwa2.empty()) nazwa += " " + nazwa2;
+        if (!nazwa2.empty()) {
+            nazwa += ' ';
+            nazwa += nazwa2;
+        }
         const std::string id = zostawTylkoCyfry(karta.substr(0, karta.find('>')));
 
         std::string wielkimi = nazwa;
@@ -264,7 +267,7 @@ Dokument CzytnikKSAptekaXml::odczytajDokument(const std::string& e) const {
     if (d.dataWplywu.empty()) d.dataWplywu = d.dataWystawienia;
     d.terminZaplaty = zostawTylkoCyfry(zawartosc(zawartosc(e, "termin-platnosci"), "data"));
     d.formaPlatnosci = zawartosc(zawartosc(e, "forma-platnosci"), "symbol");
-    if (d.formaPlatnosci.empty()) d.formaPlatnosci = "P";
+    if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
 
     auto kontrahent = [this](const std::string& id) -> std::string {
         const auto it = mapaKontrahentow.find(id);

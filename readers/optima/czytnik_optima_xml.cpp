@@ -76,7 +76,9 @@ bool maKod(const std::string& kody, const std::string& kod) {
 }
 
 void dodajKod(std::string& kody, const std::string& kod) {
-    if (!maKod(kody, kod)) kody += " " + kod;
+    if (maKod(kody, kod)) return;
+    kody += ' ';
+    kody += kod;
 }
 
 void usunKod(std::string& kody, const std::string& kod) {
@@ -300,11 +302,15 @@ Dokument CzytnikOptimaXml::odczytajDokument(const std::string& w) {
     if (d.dataWplywu.empty()) d.dataWplywu = d.dataWystawienia;
     d.terminZaplaty = zostawTylkoCyfry(tekstElementu(w, "TERMIN"));
     d.formaPlatnosci = tekstElementu(w, "FORMA_PLATNOSCI");
-    if (d.formaPlatnosci.empty()) d.formaPlatnosci = "P";
+    if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
 
     // Nazwy: krótka po skróceniu form (kroki 1-22), symbol po ich usunięciu (23-32); bez zastępstwa.
-    const std::string pelna =
-        wielkimi(przyciete(tekstElementu(w, "NAZWA1") + " " + tekstElementu(w, "NAZWA2") + " " + tekstElementu(w, "NAZWA3")));
+    std::string nazwa = tekstElementu(w, "NAZWA1");
+    for (const char* czesc : {"NAZWA2", "NAZWA3"}) {
+        nazwa += ' ';
+        nazwa += tekstElementu(w, czesc);
+    }
+    const std::string pelna = wielkimi(przyciete(nazwa));
     const std::string krotka = przyciete(usunFormePrawna(pelna, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
     d.kluczKontrahenta = pelna;
     d.nazwaPelnaKontrahenta = pelna;
@@ -379,8 +385,10 @@ Dokument CzytnikOptimaXml::odczytajDokument(const std::string& w) {
     }
 
     if (tekstElementu(w, "MPP") == "Tak") d.kodyJPKV7 += " MPP";
-    for (const std::string& kod : pobierzZawartosciZnacznika("KOD_JPK", pobierzZawartoscZnacznika("KODY_JPK", w)))
-        d.kodyJPKV7 += " " + tekstElementu(kod, "KOD");
+    for (const std::string& kod : pobierzZawartosciZnacznika("KOD_JPK", pobierzZawartoscZnacznika("KODY_JPK", w))) {
+        d.kodyJPKV7 += ' ';
+        d.kodyJPKV7 += tekstElementu(kod, "KOD");
+    }
     // Postać końcowa: każdy kod raz, w porządku bajtów, rozdzielone pojedynczym odstępem.
     std::string kody;
     for (const std::string& kod : unikalneTeksty(podzielTekst(przyciete(d.kodyJPKV7), ' '))) {
