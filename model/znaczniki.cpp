@@ -1,0 +1,102 @@
+#include "model/znaczniki.h"
+
+namespace {
+
+// Jedno przejście od lewej: otwarcia i zamknięcia liczone jako głębokość, zawartość elementów
+// najwyższego poziomu trafia do wyników (przy tylkoPierwszy: tylko pierwsza).
+void znajdzElementy(const std::string& nazwa, const std::string& tekst, bool zAtrybutami, bool tylkoPierwszy,
+                    std::vector<std::string>& wyniki) {
+    const std::string klucz = zAtrybutami ? nazwa : nazwa + ">";
+    if (klucz.empty()) return;
+    constexpr std::size_t BRAK = std::string::npos;
+
+    long long glebokosc = 0;
+    long long progPoczatku = 1, progKonca = 0;
+    bool rozpoznanoPierwszy = false;
+    std::size_t poczatekTresci = BRAK;
+    std::size_t znanyNawias = 0;  // pozycja pierwszego '>' od miejsca ostatniego szukania (BRAK: nie ma dalej)
+    bool nawiasSzukany = false;
+
+    for (std::size_t i = tekst.find(klucz); i != BRAK; i = tekst.find(klucz, i + 1)) {
+        const bool zamkniecie = i >= 2 && tekst[i - 1] == '/' && tekst[i - 2] == '<';
+        const bool otwarcie = !zamkniecie && i >= 1 && tekst[i - 1] == '<';
+        if (!otwarcie && !zamkniecie) continue;  // <x-nazwa>, <p:nazwa>, tekst kończący się nazwą
+        if (!rozpoznanoPierwszy) {
+            rozpoznanoPierwszy = true;
+            // Zamknięcie przed pierwszym otwarciem przesuwa progi o jeden.
+            if (zamkniecie) {
+                progPoczatku = 2;
+                progKonca = 1;
+            }
+        }
+        if (otwarcie) {
+            if (++glebokosc == progPoczatku) {
+                std::size_t tresc = i + klucz.size();
+                if (zAtrybutami) {
+                    // Pierwszy '>' od nazwy; wynik szukania zapamiętany, żeby wiele otwarć bez '>' nie kosztowało kwadratowo.
+                    if (!nawiasSzukany || (znanyNawias != BRAK && znanyNawias < i)) {
+                        znanyNawias = tekst.find('>', i);
+                        nawiasSzukany = true;
+                    }
+                    tresc = znanyNawias == BRAK ? tekst.size() + 1 : znanyNawias + 1;
+                }
+                poczatekTresci = tresc;
+            }
+        } else if (--glebokosc == progKonca) {
+            const std::size_t koniecTresci = i - 2;
+            if (poczatekTresci != BRAK && koniecTresci >= poczatekTresci) {
+                wyniki.push_back(tekst.substr(poczatekTresci, koniecTresci - poczatekTresci));
+                if (tylkoPierwszy) return;
+            }
+            poczatekTresci = BRAK;
+        }
+    }
+}
+
+std::string pierwszaZawartosc(const std::string& nazwa, const std::string& tekst, bool zAtrybutami) {
+    std::vector<std::string> wyniki;
+    znajdzElementy(nazwa, tekst, zAtrybutami, true, wyniki);
+    return wyniki.empty() ? std::string() : std::move(wyniki.front());
+}
+
+}  // namespace
+
+std::string pobierzZawartoscZnacznika(const std::string& nazwa, const std::string& tekst) {
+    return pierwszaZawartosc(nazwa, tekst, false);
+}
+
+std::vector<std::string> pobierzZawartosciZnacznika(const std::string& nazwa, const std::string& tekst) {
+    std::vector<std::string> wyniki;
+    znajdzElementy(nazwa, tekst, false, false, wyniki);
+    return wyniki;
+}
+
+std::string pobierzZawartoscZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst) {
+    return pierwszaZawartosc(nazwa, tekst, true);
+}
+
+std::vector<std::string> pobierzZawartosciZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst) {
+    std::vector<std::string> wyniki;
+    znajdzElementy(nazwa, tekst, true, false, wyniki);
+    return wyniki;
+}
+
+std::vector<std::string> pobierzTekstyMiedzy(const std::string& poczatek, const std::string& koniec,
+                                             const std::string& tekst) {
+    std::vector<std::string> wyniki;
+    if (poczatek.empty() || koniec.empty()) return wyniki;
+    constexpr std::size_t BRAK = std::string::npos;
+    // Najbliższy koniec zapamiętany: kolejne początki przed nim dostają ten sam, bez ponownego szukania.
+    std::size_t znanyKoniec = BRAK;
+    bool koniecSzukany = false;
+    for (std::size_t p = tekst.find(poczatek); p != BRAK; p = tekst.find(poczatek, p + 1)) {
+        const std::size_t c = p + poczatek.size();
+        if (!koniecSzukany || (znanyKoniec != BRAK && znanyKoniec < c)) {
+            znanyKoniec = tekst.find(koniec, c);
+            koniecSzukany = true;
+        }
+        if (znanyKoniec == BRAK) break;  // dalej nie ma już żadnego końca
+        if (znanyKoniec > c) wyniki.push_back(tekst.substr(c, znanyKoniec - c));
+    }
+    return wyniki;
+}

@@ -1,0 +1,18 @@
+// Wycinanie zawartości elementów z tekstu XML zwykłym wyszukiwaniem (bez parsera).
+// Nazwy porównywane bajt w bajt; nic nie jest dekodowane ani przycinane.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Otwarcie zapisane dokładnie "<nazwa>" (bez atrybutów), zamknięcie "</nazwa>"; zagnieżdżenia liczone.
+std::string pobierzZawartoscZnacznika(const std::string& nazwa, const std::string& tekst);
+std::vector<std::string> pobierzZawartosciZnacznika(const std::string& nazwa, const std::string& tekst);
+
+// Otwarcie to "<nazwa" z czymkolwiek dalej (atrybuty; dłuższa nazwa o tym początku też się liczy).
+std::string pobierzZawartoscZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst);
+std::vector<std::string> pobierzZawartosciZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst);
+
+// Teksty między każdym znacznikiem początku a najbliższym dalszym znacznikiem końca (puste pomijane).
+std::vector<std::string> pobierzTekstyMiedzy(const std::string& poczatek, const std::string& koniec,
+                                             const std::string& tekst);

@@ -1,0 +1,76 @@
+#include "model/znaczniki.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using Lista = std::vector<std::string>;
+
+TEST(Znaczniki, ZawartoscDokladna) {
+    struct Przypadek {
+        std::string tekst, pierwsza;
+        Lista wszystkie;
+    };
+    const Przypadek przypadki[] = {
+        {"<a><a>y</a></a>", "<a>y</a>", {"<a>y</a>"}},
+        {"<a>1</a><a>2</a>", "1", {"1", "2"}},
+        {"<b>1</b>", "", {}},
+        {"<a x='1'>1</a>", "", {}},
+        {"<a>1</a><b><a>2</a></b>", "1", {"1", "2"}},
+        {"</a><a>1</a>", "", {}},                       // zamknięcie przed otwarciem
+        {"<a></a>", "", {""}},
+        {"<a>niezamknięty", "", {}},
+        {"<a>1</a><a>2", "1", {"1"}},
+        {"<x-a>1</x-a><p:a>2</p:a>ba>", "", {}},
+        {"<aa>1</aa><a>2</a>", "2", {"2"}},
+        {"<a><!-- &amp; --></a>", "<!-- &amp; -->", {"<!-- &amp; -->"}},
+        {"", "", {}},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(pobierzZawartoscZnacznika("a", p.tekst), p.pierwsza) << p.tekst;
+        EXPECT_EQ(pobierzZawartosciZnacznika("a", p.tekst), p.wszystkie) << p.tekst;
+    }
+}
+
+TEST(Znaczniki, ZawartoscZAtrybutami) {
+    struct Przypadek {
+        std::string tekst, pierwsza;
+        Lista wszystkie;
+    };
+    const Przypadek przypadki[] = {
+        {"<LINE no='1'>A</LINE>", "A", {"A"}},
+        {"<LINES><LINE>A</LINE></LINES>", "<LINE>A</LINE>", {"<LINE>A</LINE>"}},
+        {"<LINE a='1'>A</LINE><LINE>B</LINE>", "A", {"A", "B"}},
+        {"<LINE/><LINE>A</LINE>", "", {}},               // samozamykający zostawia głębokość 1
+        {"<LINE", "", {}},
+        {"<LINE</LINE>", "", {}},
+        {"<LINE x='>'>A</LINE>", "'>A", {"'>A"}},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(pobierzZawartoscZnacznikaZAtrybutami("LINE", p.tekst), p.pierwsza) << p.tekst;
+        EXPECT_EQ(pobierzZawartosciZnacznikaZAtrybutami("LINE", p.tekst), p.wszystkie) << p.tekst;
+    }
+}
+
+TEST(Znaczniki, TekstyMiedzy) {
+    EXPECT_EQ(pobierzTekstyMiedzy("[", "]", "[a][b]c[]"), (Lista{"a", "b"}));
+    EXPECT_EQ(pobierzTekstyMiedzy("<x>", "</x>", "<x>1<x>2</x>"), (Lista{"1<x>2", "2"}));
+    EXPECT_EQ(pobierzTekstyMiedzy("[", "]", "[a"), Lista{});
+    EXPECT_EQ(pobierzTekstyMiedzy("xmlns:", "=", "<r xmlns:tns=\"u\" xmlns:etd=\"v\">"), (Lista{"tns", "etd"}));
+    EXPECT_EQ(pobierzTekstyMiedzy("[INFO]", "[NAGLOWEK]", "[INFO]\r\n\"EDI++\",0\r\n[NAGLOWEK]x[INFO]"),
+              (Lista{"\r\n\"EDI++\",0\r\n"}));
+    EXPECT_EQ(pobierzTekstyMiedzy("", "]", "a]"), Lista{});
+}
+
+TEST(Znaczniki, ZlosliweWejscieKonczySieLiniowo) {
+    // Wiele otwarć bez '>' i wiele początków bez końca: jedno przejście, bez zawieszenia.
+    const std::string otwarcia(2'000'000, '<');
+    std::string bezNawiasow;
+    for (int i = 0; i < 300'000; ++i) bezNawiasow += "<LINE";
+    EXPECT_EQ(pobierzZawartoscZnacznikaZAtrybutami("LINE", bezNawiasow), "");
+    EXPECT_TRUE(pobierzTekstyMiedzy("<", ">", otwarcia).empty());
+    std::string niezamkniete;
+    for (int i = 0; i < 300'000; ++i) niezamkniete += "<a>";
+    EXPECT_TRUE(pobierzZawartosciZnacznika("a", niezamkniete).empty());
+}
