@@ -1,0 +1,13 @@
+// Kraje: nazwy polskie i angielskie, kody ISO 3166-1 alfa-2 i alfa-3, kraje Unii Europejskiej.
+#pragma once
+
+#include <string>
+
+// Nazwa (polska lub angielska) na kod alfa-2; tekst dwuznakowy wraca bez zmian; nieznana nazwa: "".
+std::string nazwaKrajuNaKod(const std::string& kraj);
+// Kod alfa-2 na polską nazwę ("Bośnia i Hercegowina"); nieznany kod: "".
+std::string kodKrajuNaNazwe(const std::string& kod);
+// Kod alfa-3 na polską nazwę wielkimi literami; nieznany kod: "".
+std::string kodKraju3NaNazwe(const std::string& kod);
+// Inne niż Polska państwo Unii (kod dokładnie albo nazwa zamieniona na kod).
+bool czyKrajUE(const std::string& kraj);

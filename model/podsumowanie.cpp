@@ -1,0 +1,91 @@
+#include "model/podsumowanie.h"
+
+#include <cstddef>
+#include <iterator>
+
+#include "model/dokument.h"
+#include "model/tekst.h"
+
+namespace {
+
+struct RodzajWPodsumowaniu {
+    const char* typDok;
+    const char* etykieta;
+};
+
+// Etykiety zapisane dokładnie tak, jak widzi je operator.
+constexpr RodzajWPodsumowaniu rodzajeKrajowe[] = {
+    {"FVZT", "- faktury zakupu towaru - "},
+    {"KFVZT", "- korekty faktur zakupu towaru - "},
+    {"FVZK", "- faktury zakupu kosztowe - "},
+    {"KFVZK", "- korekty faktur zakupu kosztowych - "},
+    {"FVSF", "- faktury sprzedaży - zafiskalizowane - "},
+    {"KFVSF", "- korekty faktur sprzedaży - zafiskalizowanych - "},
+    {"FVSN", "- faktury sprzedaży - niezafiskalizowane - "},
+    {"KFVSN", "- korekty faktur sprzedaży - niezafiskalizowanych - "},
+    {"RDF", "- raporty fiskalne dobowe - "},
+};
+
+constexpr RodzajWPodsumowaniu rodzajeZagraniczne[] = {
+    {"FVSWALOPL", "- faktury sprzedaży zagraniczne opodatkowane w PL - "},
+    {"KFVSWALOPL", "- korekty faktur sprzedaży zagranicznych opodat. w PL - "},
+    {"FVSWALNP", "- faktury sprzedaży zagraniczne niepodl. opodat. (stawka NP) - "},
+    {"KFVSWALNP", "- korkty faktur sprzedaży zagranicznych niepodl. opodat (stawka NP) - "},
+    {"FVSWALZEROP", "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - "},
+    {"KFVSWALZEROP", "- korkty faktur sprzedaży zagranicznych opodatkowanych stawką 0% - "},
+    {"FVSWALOBCA", "- faktury sprzedaży zagraniczne opodatkowane obcymi stawkami VAT- "},
+    {"KFVSWALOBCA", "- korkty faktur sprzedaży zagranicznych opodatkowanych obcymi stawkami VAT- "},
+    {"FVZWAL", "- faktury zakupu zagraniczne - "},
+    {"KFVZWAL", "- korkty faktur zakupu zagranicznych - "},
+};
+
+constexpr std::size_t LICZBA_KRAJOWYCH = std::size(rodzajeKrajowe);
+constexpr std::size_t LICZBA_ZAGRANICZNYCH = std::size(rodzajeZagraniczne);
+
+template <std::size_t N>
+void policz(const RodzajWPodsumowaniu (&rodzaje)[N], const std::string& typDok, unsigned (&liczniki)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (typDok == rodzaje[i].typDok) ++liczniki[i];
+}
+
+template <std::size_t N>
+bool dopiszGrupe(std::string& tekst, const char* naglowek, const RodzajWPodsumowaniu (&rodzaje)[N],
+                 const unsigned (&liczniki)[N]) {
+    bool jest = false;
+    for (unsigned licznik : liczniki) jest = jest || licznik != 0;
+    if (!jest) return false;
+    tekst += naglowek;
+    tekst += "\r\n";
+    for (std::size_t i = 0; i < N; ++i) {
+        if (liczniki[i] == 0) continue;
+        tekst += rodzaje[i].etykieta;
+        tekst += liczbaBezZnakuNaTekst(liczniki[i]);
+        tekst += "\r\n";
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string podsumowanieWczytanych() {
+    unsigned krajowe[LICZBA_KRAJOWYCH] = {};
+    unsigned zagraniczne[LICZBA_ZAGRANICZNYCH] = {};
+    if (wczytaneDokumenty) {
+        for (const Dokument& d : *wczytaneDokumenty) {
+            policz(rodzajeKrajowe, d.typDok, krajowe);
+            policz(rodzajeZagraniczne, d.typDok, zagraniczne);
+        }
+    }
+    std::string tekst = "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n";
+    const bool saKrajowe = dopiszGrupe(tekst, "DOKUMENTY KRAJOWE:", rodzajeKrajowe, krajowe);
+    const bool saZagraniczne = dopiszGrupe(tekst, "\r\nDOKUMENTY ZAGRANICZNE:", rodzajeZagraniczne, zagraniczne);
+    if (!saKrajowe && !saZagraniczne) return "Ilość wczytanych poprawnie dokumentów: 0";
+    return tekst;
+}
+
+std::set<std::string> zbierzFormyPlatnosci() {
+    std::set<std::string> formy;
+    if (!wczytaneDokumenty) return formy;
+    for (const Dokument& d : *wczytaneDokumenty) formy.insert(d.formaPlatnosci);
+    return formy;
+}

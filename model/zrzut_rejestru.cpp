@@ -1,0 +1,96 @@
+#include "model/zrzut_rejestru.h"
+
+#include <charconv>
+#include <cstring>
+#include <vector>
+
+#include "model/dokument.h"
+#include "platform/pliki.h"
+
+namespace {
+
+// Kolumny zrzutu: nazwy pól rekordu (bez stawek 22% i 7% i bez wartości zakupu).
+constexpr const char* kolumnyZrzutu[] = {
+    "rodzTrans", "typDok", "dataWystawienia", "dataSprzedazy",
+    "dataWplywu", "numerDok", "terminZaplaty", "formaPlatnosci",
+    "fiskalizacja", "nrDokKorygowanego", "dataDokKorygowanego", "sumaNetto",
+    "sumaVAT", "sumaBrutto", "zaplaconaKwota", "pozostaloDoZaplaty",
+    "netto23", "VAT23", "brutto23", "netto8",
+    "VAT8", "brutto8", "netto5", "VAT5",
+    "brutto5", "netto3", "VAT3", "brutto3",
+    "netto0", "VAT0", "brutto0", "nettoZW",
+    "VATZW", "bruttoZW", "nettoNP", "VATNP",
+    "bruttoNP", "nettoOBCA1", "VATOBCA1_stawka", "VATOBCA1_kwota",
+    "bruttoOBCA1", "waluta", "kursWaluty", "sumaNetto_WWalucie",
+    "sumaVAT_WWalucie", "sumaBrutto_WWalucie", "zaplaconaKwota_WWalucie", "pozostaloDoZaplaty_WWalucie",
+    "netto23_WWalucie", "VAT23_WWalucie", "brutto23_WWalucie", "netto8_WWalucie",
+    "VAT8_WWalucie", "brutto8_WWalucie", "netto5_WWalucie", "VAT5_WWalucie",
+    "brutto5_WWalucie", "netto3_WWalucie", "VAT3_WWalucie", "brutto3_WWalucie",
+    "netto0_WWalucie", "VAT0_WWalucie", "brutto0_WWalucie", "nettoZW_WWalucie",
+    "VATZW_WWalucie", "bruttoZW_WWalucie", "nettoNP_WWalucie", "VATNP_WWalucie",
+    "bruttoNP_WWalucie", "nettoOBCA1_WWalucie", "VATOBCA1_stawka_WWalucie", "VATOBCA1_kwota_WWalucie",
+    "bruttoOBCA1_WWalucie", "kluczKontrahenta", "symbolKontrahenta", "nazwaKrótka",
+    "nazwaPelnaKontrahenta", "ulicaKontrahenta", "nrBudynkuKontrahenta", "nrLokaluKontrahenta",
+    "kodPocztowy", "miastoKontrahenta", "krajKontrahenta", "NIP",
+    "kodyJPKV7", "kodyZLN",
+};
+
+struct Kolumna {
+    const char* naglowek;
+    std::string Dokument::*tekst = nullptr;
+    double Dokument::*liczba = nullptr;
+};
+
+std::vector<Kolumna> zbudujKolumny() {
+    std::vector<Kolumna> kolumny;
+    for (const char* nazwa : kolumnyZrzutu) {
+        Kolumna k{nazwa};
+        for (const auto& opis : polaTekstoweDokumentu)
+            if (std::strcmp(opis.nazwa, nazwa) == 0) k.tekst = opis.pole;
+        for (const auto& opis : polaLiczboweDokumentu)
+            if (std::strcmp(opis.nazwa, nazwa) == 0) k.liczba = opis.pole;
+        kolumny.push_back(k);
+    }
+    return kolumny;
+}
+
+void dopiszLiczbe(std::string& wynik, double liczba) {
+    char bufor[400];
+    const auto r = std::to_chars(bufor, bufor + sizeof bufor, liczba, std::chars_format::fixed, 5);
+    if (r.ec == std::errc()) wynik.append(bufor, r.ptr);
+}
+
+// Tekst bez zmian, tylko CR i LF jako odstęp: pole nie może zacząć nowego wiersza.
+void dopiszTekst(std::string& wynik, const std::string& tekst) {
+    for (char znak : tekst) wynik += (znak == '\r' || znak == '\n') ? ' ' : znak;
+}
+
+}  // namespace
+
+std::string tekstOdczytanychDokumentow() {
+    static const std::vector<Kolumna> kolumny = zbudujKolumny();
+    std::string wynik;
+    for (const Kolumna& k : kolumny) {
+        wynik += k.naglowek;
+        wynik += ';';
+    }
+    wynik += "\r\n";
+    if (!wczytaneDokumenty) return wynik;
+    for (const Dokument& d : *wczytaneDokumenty) {
+        for (const Kolumna& k : kolumny) {
+            if (k.tekst)
+                dopiszTekst(wynik, d.*k.tekst);
+            else if (k.liczba)
+                dopiszLiczbe(wynik, d.*k.liczba);
+            wynik += ';';
+        }
+        wynik += "\r\n";
+    }
+    return wynik;
+}
+
+std::size_t zapiszOdczytaneDokumenty() {
+    // Nieudany zapis (plik otwarty gdzie indziej, katalog tylko do odczytu) niczego nie zgłasza.
+    pliki::zapisz(NAZWA_PLIKU_ODCZYTANYCH, tekstOdczytanychDokumentow(), false);
+    return wczytaneDokumenty ? liczbaDokumentow(*wczytaneDokumenty) : 0;
+}

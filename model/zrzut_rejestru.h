@@ -1,0 +1,12 @@
+// Zrzut wczytanego rejestru do "Odczytane dokumenty.csv" (produkt uboczny, nikt go nie czyta).
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+inline constexpr const char* NAZWA_PLIKU_ODCZYTANYCH = "Odczytane dokumenty.csv";
+
+// Tekst pliku: nagłówek i wiersz na dokument, 86 pól, każde z ';', wiersze kończone CR LF.
+std::string tekstOdczytanychDokumentow();
+// Zapisuje plik w bieżącym katalogu (nadpisuje); zwraca liczbę dokumentów, także gdy zapis się nie udał.
+std::size_t zapiszOdczytaneDokumenty();

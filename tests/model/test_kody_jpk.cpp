@@ -1,0 +1,54 @@
+#include "model/kody_jpk.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(KodyJpk, DopisywanieIUsuwanie) {
+    struct Przypadek {
+        std::string zetony, przed, po;
+    };
+    const Przypadek przypadki[] = {
+        {"MPP", " GTU_01", "GTU_01 MPP"},
+        {"MPP MPP", "", "MPP"},
+        {"-GTU_01", " MPP GTU_01 TP", "MPP TP"},
+        {"-GTU_02", " MPP", "MPP"},
+        {"RO", " B_MPV_PROWIZJA", "B_MPV_PROWIZJA RO"},
+        {"-RO", " B_MPV_PROWIZJA RO", "B_MPV_PROWIZJA"},
+        {"-B_SPV", " B_SPV B_SPV_DOSTAWA", "B_SPV_DOSTAWA"},
+        {"B_SPV", " B_SPV_DOSTAWA", "B_SPV_DOSTAWA B_SPV"},
+        {"XYZ -ABC", "  MPP   TP ", "MPP TP"},
+        {"", " MPP", " MPP"},
+        {"   ", " MPP  TP", "MPP TP"},
+        {"gtu_01", " MPP", "MPP"},               // żeton małymi literami nie jest kodem
+        {"MPP", " mpp", "mpp"},                  // obecność bez względu na wielkość liter
+        {"-MPP", " mpp", "mpp"},                 // usuwane tylko słowa równe bajt w bajt
+        {"-GTU_01", " GTU_01 GTU_01 MPP", "MPP"},
+        {"-TP MPP GTU_13", " TP", "MPP GTU_13"},
+        {"-", " MPP", "MPP"},
+        {"-ZakupVAT_Marza ZakupVAT_Marza", " ZakupVAT_Marza", "ZakupVAT_Marza"},
+        {"MPP", " GTU_01\tX", "GTU_01\tX MPP"},
+    };
+    for (const auto& p : przypadki) {
+        std::string kody = p.przed;
+        EXPECT_EQ(zastosujOznaczeniaJpk(p.zetony, kody), 0);
+        EXPECT_EQ(kody, p.po) << "'" << p.zetony << "' na '" << p.przed << "'";
+    }
+}
+
+TEST(KodyJpk, WszystkieKodyRozpoznawane) {
+    const std::string wszystkie =
+        "FP MPP RO WEW SW EE TP TT_WNT TT_D MR_T MR_UZ I_42 I_63 B_SPV B_SPV_DOSTAWA B_MPV_PROWIZJA IMP VAT_RR MK "
+        "GTU_01 GTU_02 GTU_03 GTU_04 GTU_05 GTU_06 GTU_07 GTU_08 GTU_09 GTU_10 GTU_11 GTU_12 GTU_13";
+    std::string kody;
+    zastosujOznaczeniaJpk(wszystkie, kody);
+    EXPECT_EQ(kody, wszystkie);
+    std::string usun;
+    for (std::size_t i = 0; i <= wszystkie.size();) {
+        const std::size_t koniec = std::min(wszystkie.find(' ', i), wszystkie.size());
+        usun += "-" + wszystkie.substr(i, koniec - i) + " ";
+        i = koniec + 1;
+    }
+    zastosujOznaczeniaJpk(usun, kody);
+    EXPECT_EQ(kody, "");
+}

@@ -1,0 +1,94 @@
+#include "model/podsumowanie.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "model/dokument.h"
+
+namespace {
+
+// Podstawia listę o dokumentach podanych rodzajów na czas testu.
+class ListaTestowa {
+public:
+    explicit ListaTestowa(std::initializer_list<std::string> rodzaje) : poprzednia(wczytaneDokumenty) {
+        for (const auto& r : rodzaje) {
+            Dokument d;
+            d.typDok = r;
+            lista.push_back(d);
+        }
+        wczytaneDokumenty = &lista;
+    }
+    ~ListaTestowa() { wczytaneDokumenty = poprzednia; }
+    ListaDokumentow lista;
+
+private:
+    ListaDokumentow* poprzednia;
+};
+
+}  // namespace
+
+TEST(Podsumowanie, DokumentyKrajowe) {
+    ListaTestowa lista({"FVZT", "RDF", "FVZT", "MMP", "FVZT", "fvzt", "XXX"});
+    EXPECT_EQ(podsumowanieWczytanych(),
+              "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+              "DOKUMENTY KRAJOWE:\r\n"
+              "- faktury zakupu towaru - 3\r\n"
+              "- raporty fiskalne dobowe - 1\r\n");
+}
+
+TEST(Podsumowanie, DokumentyZagraniczne) {
+    ListaTestowa lista({"FVZWAL", "FVZWAL"});
+    EXPECT_EQ(podsumowanieWczytanych(),
+              "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+              "\r\nDOKUMENTY ZAGRANICZNE:\r\n"
+              "- faktury zakupu zagraniczne - 2\r\n");
+}
+
+TEST(Podsumowanie, WszystkieRodzajeWKolejnosciTablicy) {
+    ListaTestowa lista({"KFVZWAL",    "FVZWAL",      "KFVSWALOBCA", "FVSWALOBCA", "KFVSWALZEROP", "FVSWALZEROP",
+                        "KFVSWALNP",  "FVSWALNP",    "KFVSWALOPL",  "FVSWALOPL",  "RDF",          "KFVSN",
+                        "FVSN",       "KFVSF",       "FVSF",        "KFVZK",      "FVZK",         "KFVZT",
+                        "FVZT",       "KFVZT"});
+    EXPECT_EQ(podsumowanieWczytanych(),
+              "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+              "DOKUMENTY KRAJOWE:\r\n"
+              "- faktury zakupu towaru - 1\r\n"
+              "- korekty faktur zakupu towaru - 2\r\n"
+              "- faktury zakupu kosztowe - 1\r\n"
+              "- korekty faktur zakupu kosztowych - 1\r\n"
+              "- faktury sprzedaży - zafiskalizowane - 1\r\n"
+              "- korekty faktur sprzedaży - zafiskalizowanych - 1\r\n"
+              "- faktury sprzedaży - niezafiskalizowane - 1\r\n"
+              "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n"
+              "- raporty fiskalne dobowe - 1\r\n"
+              "\r\nDOKUMENTY ZAGRANICZNE:\r\n"
+              "- faktury sprzedaży zagraniczne opodatkowane w PL - 1\r\n"
+              "- korekty faktur sprzedaży zagranicznych opodat. w PL - 1\r\n"
+              "- faktury sprzedaży zagraniczne niepodl. opodat. (stawka NP) - 1\r\n"
+              "- korkty faktur sprzedaży zagranicznych niepodl. opodat (stawka NP) - 1\r\n"
+              "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n"
+              "- korkty faktur sprzedaży zagranicznych opodatkowanych stawką 0% - 1\r\n"
+              "- faktury sprzedaży zagraniczne opodatkowane obcymi stawkami VAT- 1\r\n"
+              "- korkty faktur sprzedaży zagranicznych opodatkowanych obcymi stawkami VAT- 1\r\n"
+              "- faktury zakupu zagraniczne - 1\r\n"
+              "- korkty faktur zakupu zagranicznych - 1\r\n");
+}
+
+TEST(Podsumowanie, BezPoliczonychDokumentow) {
+    for (auto rodzaje : {std::initializer_list<std::string>{"MMP", "MMW", "-XXX-", "NNN", "fvzt"},
+                         std::initializer_list<std::string>{}}) {
+        ListaTestowa lista(rodzaje);
+        EXPECT_EQ(podsumowanieWczytanych(), "Ilość wczytanych poprawnie dokumentów: 0");
+    }
+}
+
+TEST(Podsumowanie, FormyPlatnosci) {
+    ListaTestowa lista({"FVZT", "FVZT", "FVZT", "FVZT"});
+    const char* formy[] = {"przelew", "gotówka", "przelew", ""};
+    for (std::size_t i = 0; i < 4; ++i) lista.lista[i].formaPlatnosci = formy[i];
+    EXPECT_EQ(zbierzFormyPlatnosci(), (std::set<std::string>{"", "gotówka", "przelew"}));
+    lista.lista.clear();
+    EXPECT_TRUE(zbierzFormyPlatnosci().empty());
+}

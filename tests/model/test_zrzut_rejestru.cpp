@@ -1,0 +1,116 @@
+#include "model/zrzut_rejestru.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/dokument.h"
+#include "platform/pliki.h"
+#include "platform/platforma.h"
+#include "tests/wspolne/katalog_tymczasowy.h"
+
+namespace {
+
+const std::string naglowek =
+    "rodzTrans;typDok;dataWystawienia;dataSprzedazy;dataWplywu;numerDok;terminZaplaty;formaPlatnosci;"
+    "fiskalizacja;nrDokKorygowanego;dataDokKorygowanego;sumaNetto;sumaVAT;sumaBrutto;zaplaconaKwota;"
+    "pozostaloDoZaplaty;netto23;VAT23;brutto23;netto8;VAT8;brutto8;netto5;VAT5;brutto5;netto3;VAT3;brutto3;"
+    "netto0;VAT0;brutto0;nettoZW;VATZW;bruttoZW;nettoNP;VATNP;bruttoNP;nettoOBCA1;VATOBCA1_stawka;"
+    "VATOBCA1_kwota;bruttoOBCA1;waluta;kursWaluty;sumaNetto_WWalucie;sumaVAT_WWalucie;sumaBrutto_WWalucie;"
+    "zaplaconaKwota_WWalucie;pozostaloDoZaplaty_WWalucie;netto23_WWalucie;VAT23_WWalucie;brutto23_WWalucie;"
+    "netto8_WWalucie;VAT8_WWalucie;brutto8_WWalucie;netto5_WWalucie;VAT5_WWalucie;brutto5_WWalucie;"
+    "netto3_WWalucie;VAT3_WWalucie;brutto3_WWalucie;netto0_WWalucie;VAT0_WWalucie;brutto0_WWalucie;"
+    "nettoZW_WWalucie;VATZW_WWalucie;bruttoZW_WWalucie;nettoNP_WWalucie;VATNP_WWalucie;bruttoNP_WWalucie;"
+    "nettoOBCA1_WWalucie;VATOBCA1_stawka_WWalucie;VATOBCA1_kwota_WWalucie;bruttoOBCA1_WWalucie;"
+    "kluczKontrahenta;symbolKontrahenta;nazwaKrótka;nazwaPelnaKontrahenta;ulicaKontrahenta;"
+    "nrBudynkuKontrahenta;nrLokaluKontrahenta;kodPocztowy;miastoKontrahenta;krajKontrahenta;NIP;kodyJPKV7;"
+    "kodyZLN;\r\n";
+
+std::string powtorz(const std::string& pole, int razy) {
+    std::string wynik;
+    for (int i = 0; i < razy; ++i) wynik += pole;
+    return wynik;
+}
+
+// Przenosi bieżący katalog do folderu testu i przywraca go na końcu.
+class WKatalogu {
+public:
+    explicit WKatalogu(const std::string& katalog) : poprzedni(platforma::biezacyKatalog()) {
+        platforma::ustawBiezacyKatalog(katalog);
+    }
+    ~WKatalogu() { platforma::ustawBiezacyKatalog(poprzedni); }
+
+private:
+    std::string poprzedni;
+};
+
+class ZamianaListy {
+public:
+    explicit ZamianaListy(ListaDokumentow* lista) : poprzednia(wczytaneDokumenty) { wczytaneDokumenty = lista; }
+    ~ZamianaListy() { wczytaneDokumenty = poprzednia; }
+
+private:
+    ListaDokumentow* poprzednia;
+};
+
+}  // namespace
+
+TEST(ZrzutRejestru, PustaListaDajeSamNaglowek) {
+    testy::KatalogTymczasowy katalog;
+    WKatalogu w(katalog.folder());
+    ListaDokumentow lista;
+    ZamianaListy z(&lista);
+    EXPECT_EQ(zapiszOdczytaneDokumenty(), 0u);
+    std::string tresc;
+    ASSERT_TRUE(pliki::wczytaj(katalog.sciezka("Odczytane dokumenty.csv"), tresc));
+    EXPECT_EQ(tresc, naglowek);
+}
+
+TEST(ZrzutRejestru, WierszeDokumentow) {
+    testy::KatalogTymczasowy katalog;
+    WKatalogu w(katalog.folder());
+    ListaDokumentow lista(1);  // dokument domyślny
+    Dokument d;
+    d.rodzTrans = "KRJ";
+    d.typDok = "FVZT";
+    d.dataWystawienia = "20240105";
+    d.numerDok = "F/1";
+    d.sumaNetto = 1234.5;
+    d.sumaVAT = -0.125;
+    d.netto22 = 99;       // koszyki 22% i 7% nie są zapisywane
+    d.nettoZakupu23 = 7;  // wartości zakupu też nie
+    d.VATOBCA1_stawka_WWalucie = 19;
+    d.waluta = "EUR";
+    d.kursWaluty = 4.31234567;
+    d.nazwaKrotka = "A;B";  // średnik przesuwa dalsze pola
+    d.NIP = "123\r\n456";
+    d.kodyZLN = "OSS";
+    lista.push_back(d);
+    ZamianaListy z(&lista);
+
+    const std::string zera30 = powtorz("0.00000;", 30);
+    const std::string domyslny = powtorz(";", 11) + zera30 + ";1.00000;" + zera30 + powtorz(";", 13) + "\r\n";
+    const std::string drugi = "KRJ;FVZT;20240105;;;F/1;;;;;;1234.50000;-0.12500;" + powtorz("0.00000;", 28) +
+                              "EUR;4.31235;" + powtorz("0.00000;", 27) + "19.00000;0.00000;0.00000;" +
+                              ";;A;B;;;;;;;;123  456;;OSS;\r\n";
+    EXPECT_EQ(zapiszOdczytaneDokumenty(), 2u);
+    std::string tresc;
+    ASSERT_TRUE(pliki::wczytaj(katalog.sciezka("Odczytane dokumenty.csv"), tresc));
+    EXPECT_EQ(tresc, naglowek + domyslny + drugi);
+
+    // Drugie wywołanie nadpisuje plik.
+    lista.resize(1);
+    EXPECT_EQ(zapiszOdczytaneDokumenty(), 1u);
+    ASSERT_TRUE(pliki::wczytaj(katalog.sciezka("Odczytane dokumenty.csv"), tresc));
+    EXPECT_EQ(tresc, naglowek + domyslny);
+}
+
+TEST(ZrzutRejestru, NieudanyZapisNadalZwracaLiczbe) {
+    testy::KatalogTymczasowy katalog;
+    WKatalogu w(katalog.folder());
+    // Folder o nazwie pliku: zapis się nie uda, bez komunikatu i bez wyjątku.
+    std::filesystem::create_directory(katalog.sciezkaSystemowa() + "/Odczytane dokumenty.csv");
+    ListaDokumentow lista(3);
+    ZamianaListy z(&lista);
+    EXPECT_EQ(zapiszOdczytaneDokumenty(), 3u);
+}
