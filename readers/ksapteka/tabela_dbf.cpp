@@ -1,5 +1,6 @@
 #include "readers/ksapteka/tabela_dbf.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/pliki.h"
@@ -79,13 +80,15 @@ bool TabelaDbf::sprawdzStrukture() {
     const std::size_t koniecOpisow = DLUGOSC_NAGLOWKA + DLUGOSC_OPISU_POLA * static_cast<std::size_t>(liczbaPol);
     // Opisy pól muszą mieścić się w pliku i leżeć przed danymi.
     if (liczbaPol < NAJMNIEJ_POL || liczbaPol > NAJWIECEJ_POL || koniecOpisow > rozmiarPliku ||
-        dlugoscNaglowka < koniecOpisow || dlugoscNaglowka > rozmiarPliku) {
+        dlugoscNaglowka > rozmiarPliku) {
         zglosBladKrytyczny(bladPolaNaglowka, "UWAGA");
         return false;
     }
+    // Rekordy zaczynają się za znacznikiem końca opisów (0D), a gdy nagłówek deklaruje więcej, za nagłówkiem.
+    const std::size_t poczatekRekordow = std::max(dlugoscNaglowka, koniecOpisow + 1);
     // Zadeklarowane rekordy muszą mieścić się w pliku (inaczej pamięć zależałaby od kłamliwego nagłówka).
     if (liczbaRek == 0 || liczbaRek > NAJWIECEJ_REKORDOW || dlugoscRekordu == 0 ||
-        dlugoscNaglowka + static_cast<std::uint64_t>(liczbaRek) * dlugoscRekordu > rozmiarPliku) {
+        poczatekRekordow + static_cast<std::uint64_t>(liczbaRek) * dlugoscRekordu > rozmiarPliku) {
         zglosBladKrytyczny(bladLiczbyRekordow, "UWAGA");
         return false;
     }
@@ -119,7 +122,7 @@ bool TabelaDbf::sprawdzStrukture() {
         return false;
     }
 
-    poczatekDanych = dlugoscNaglowka;
+    poczatekDanych = poczatekRekordow;
     rekordy = liczbaRek;
     return true;
 }

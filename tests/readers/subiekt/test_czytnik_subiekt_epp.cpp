@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -271,6 +272,41 @@ TEST(CzytnikSubiektEpp, SekcjeKluczeIPowtorzonyKlucz) {
     EXPECT_EQ(s.lista[2].numerDok, "PRF/7");
     EXPECT_EQ(s.lista[2].dataWystawienia, "20240131");
     EXPECT_EQ(s.lista[2].brutto8, 108.0);
+}
+
+TEST(CzytnikSubiektEpp, UcieteSekcjeISmieciDajaCzystyWynik) {
+    // Sekcje bez końca wiersza, bez zawartości i znaczniki sklejone ze sobą.
+    const std::string uciete[] = {
+        "[ZAWARTOSC][NAGLOWEK]",
+        "[NAGLOWEK][NAGLOWEK][ZAWARTOSC]",
+        "[NAGLOWEK]\nFS,1,0,1,,,1/2024,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,[ZAWARTOSC]",
+        "[NAGLOWEK]\nDOKUMENTYZNACZNIKIJPKVAT\n[ZAWARTOSC]",
+        "[NAGLOWEK]\nINFORMACJEWSTO\n[ZAWARTOSC]\n,,,,\n",
+    };
+    for (const std::string& tekst : uciete) {
+        SCOPED_TRACE(tekst);
+        testy::SrodowiskoCzytnika s;
+        s.op.wybierzPlik(s.plik("u.epp", tekst));
+        EXPECT_EQ(wczytajJakOknoGlowne(), 0);
+        EXPECT_LE(s.lista.size(), 1u);
+    }
+    // Losowe bajty przeplatane znacznikami sekcji.
+    std::uint32_t x = 7;
+    for (int proba = 0; proba < 20; ++proba) {
+        std::string tekst;
+        for (int i = 0; i < 2000; ++i) {
+            x = x * 1103515245u + 12345u;
+            const unsigned los = x >> 16;
+            if (los % 97 == 0) tekst += "[NAGLOWEK]\r\n";
+            else if (los % 89 == 0) tekst += "[ZAWARTOSC]\r\n";
+            else if (los % 83 == 0) tekst += "FS,";
+            else tekst += static_cast<char>(los & 0xFF);
+        }
+        testy::SrodowiskoCzytnika s;
+        s.op.wybierzPlik(s.plik("s.epp", tekst));
+        const int wynik = wczytajJakOknoGlowne();
+        EXPECT_TRUE(wynik == 0 || wynik == 1 || wynik == 5);
+    }
 }
 
 TEST(CzytnikSubiektEpp, AnulowanyWyborPlikuDajeTylkoPodsumowanie) {
