@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 
 #include "platform/pliki.h"
 #include "platform/platforma.h"
@@ -48,7 +49,15 @@ std::uint32_t liczba32(const std::string& dane, std::size_t poz) {
 TabelaDbf::TabelaDbf(const std::string& sciezka) {
     polaTabeliDbf.clear();
     liczbaPolTabeliDbf = 0;
-    if (!pliki::wczytaj(sciezka, zawartosc)) {
+    bool wczytany = false;
+    try {
+        wczytany = pliki::wczytaj(sciezka, zawartosc);
+    } catch (const std::bad_alloc&) {
+        // Plik większy niż dostępna pamięć: jak plik, którego nie da się przeczytać.
+        wczytany = false;
+    }
+    if (!wczytany) {
+        std::string().swap(zawartosc);
         zglosBladKrytyczny("Nie odnaleziono pliku wejściowego!", "UWAGA!");
         return;
     }

@@ -1,6 +1,7 @@
 #include "readers/subiekt/czytnik_subiekt_epp.h"
 
 #include <map>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,8 @@ const char* const tekstBleduWersji =
     "Z naszej strony internetowej możesz pobrać instrukcję prawidłowego generowania pliku ze Subiekta. "
     "Instrukcja dostępna jest pod przyciskiem \"Pobierz\" następnie \"Instrukcje obsługi\" \\ "
     "\"Instrukcje do formatów wejściowych\".";
+
+const char* const tekstNieWczytano = "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje";
 
 const std::string_view mnemonikiDokumentow[] = {"FZ", "FS", "KFZ", "KFS", "PA", "RZ", "RS"};
 const std::string_view mnemonikiRaportow[] = {"RF", "PRF"};
@@ -176,8 +179,7 @@ int CzytnikSubiektEpp::wczytajPlik() {
     }
     if (!wczytany) {
         std::string().swap(tekst);
-        platforma::pokazKomunikat(nullptr, "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje",
-                                  "Uwaga!", platforma::KOM_OK | KOM_IKONA_BLAD | KOM_MODALNY_ZADANIA);
+        platforma::pokazKomunikat(nullptr, tekstNieWczytano, "Uwaga!", platforma::KOM_OK | KOM_IKONA_BLAD | KOM_MODALNY_ZADANIA);
         return BLAD_POKAZANY;
     }
     if (!sprawdzZnaczniki(tekst, {ZNACZNIK_NAGLOWKA, ZNACZNIK_ZAWARTOSCI},
@@ -213,30 +215,30 @@ int CzytnikSubiektEpp::wczytajPlik() {
         poz = zamkniecie + 1;
     }
 
-    std::string czysty;
-    czysty.reserve(tekst.size());
+    // Czyszczenie w miejscu: wynik nigdy nie jest dłuższy od źródła.
+    std::size_t zapis = 0;
     for (std::size_t i = 0; i < tekst.size(); ++i) {
         const char znak = tekst[i];
         switch (znak) {
             case '"':
             case '\x84':
             case '\x94': break;
-            case ';': czysty += '.'; break;
+            case ';': tekst[zapis++] = '.'; break;
             case '\'':
-            case '&': czysty += ' '; break;
+            case '&': tekst[zapis++] = ' '; break;
             case '\r':
                 if (i + 1 < tekst.size() && tekst[i + 1] == '\n') {
-                    czysty += ' ';
+                    tekst[zapis++] = ' ';
                     ++i;
                 } else {
-                    czysty += znak;
+                    tekst[zapis++] = znak;
                 }
                 break;
-            default: czysty += znak;
+            default: tekst[zapis++] = znak;
         }
     }
-    usunKonczaceZnakiZerowe(czysty);
-    tekst.swap(czysty);
+    tekst.resize(zapis);
+    usunKonczaceZnakiZerowe(tekst);
     plikWczytany = true;
     return WCZYTANO;
 }
@@ -268,6 +270,22 @@ int CzytnikSubiektEpp::zglosNiesparowanyCudzyslow() {
 }
 
 int CzytnikSubiektEpp::przetworzPlik() {
+    try {
+        przetworzSekcje();
+    } catch (const std::bad_alloc&) {
+        // Rejestr, który nie mieści się w pamięci: nic nie zostaje wczytane.
+        if (wczytaneDokumenty != nullptr) ListaDokumentow().swap(*wczytaneDokumenty);
+        plikWczytany = false;
+        platforma::pokazKomunikat(nullptr, tekstNieWczytano, "Uwaga!",
+                                  platforma::KOM_OK | KOM_IKONA_BLAD | KOM_MODALNY_ZADANIA);
+        return 0;
+    }
+    zapytajOMnemonik();
+    zaproponujNazwePlikuWyjsciowego();
+    return 0;
+}
+
+void CzytnikSubiektEpp::przetworzSekcje() {
     // Sekcje: od znaku za "[NAGLOWEK]" (koniec jego wiersza) do następnego znacznika.
     std::vector<std::size_t> znaczniki;
     for (std::size_t poz = tekst.find(ZNACZNIK_NAGLOWKA); poz != std::string::npos;
@@ -312,11 +330,12 @@ int CzytnikSubiektEpp::przetworzPlik() {
 
     if (wczytaneDokumenty == nullptr) wczytaneDokumenty = new ListaDokumentow();
     ListaDokumentow& lista = *wczytaneDokumenty;
+    lista.reserve(lista.size() + dokumenty.size());
     for (const auto& [klucz, tekstSekcji] : dokumenty) {
         const std::string sekcja(tekstSekcji);
         const bool raport = zaczynaSieOdJednego(tekstSekcji, mnemonikiRaportow, std::size(mnemonikiRaportow));
-        Dokument dokument = utworzDokument();
-        dokument.scalDokument(raport ? odczytajRaportDobowy(sekcja) : odczytajDokument(sekcja));
+        // Scalenie ze świeżym dokumentem dałoby dokładnie dokument przekonwertowany.
+        Dokument dokument = raport ? odczytajRaportDobowy(sekcja) : odczytajDokument(sekcja);
 
         if (wartoscDlaKlucza(wartosci[MPP], klucz) == "1") dokument.kodyJPKV7 += " MPP";
         if (wartoscDlaKlucza(wartosci[FISKALNE], klucz) == "1") {
@@ -333,18 +352,21 @@ int CzytnikSubiektEpp::przetworzPlik() {
     }
 
     oznaczDokumentyZagraniczne();
+}
 
+void CzytnikSubiektEpp::zapytajOMnemonik() {
     const int odpowiedz = platforma::pokazKomunikat(
         nullptr,
         "Czy mnemonik faktur sprzedażowych (\"FS\", \"KFS\") ma być integralną cześcią numeru faktury? ",
         "UWAGA!",
         platforma::KOM_TAK_NIE | platforma::KOM_IKONA_PYTANIE | KOM_DOMYSLNY_DRUGI | KOM_MODALNY_ZADANIA);
-    if (odpowiedz == platforma::ODP_NIE) {
+    if (odpowiedz == platforma::ODP_NIE && wczytaneDokumenty != nullptr) {
         platforma::ustawKursor(platforma::Kursor::czekanie);
-        for (Dokument& dokument : lista) {
+        for (Dokument& dokument : *wczytaneDokumenty) {
             const std::string& numer = dokument.numerDok;
             const std::string& typ = dokument.typDok;
-            const bool numerZMnemonikiem = numer.size() >= 5 && (numer.rfind("KFS ", 0) == 0 || numer.rfind("FS ", 0) == 0);
+            const bool numerZMnemonikiem =
+                numer.size() >= 5 && (numer.rfind("KFS ", 0) == 0 || numer.rfind("FS ", 0) == 0);
             const bool sprzedaz = typ.rfind("FVS", 0) == 0 || typ.rfind("KFVS", 0) == 0;
             if (numerZMnemonikiem && sprzedaz) {
                 zamienWszystkie(dokument.numerDok, "KFS ", "");
@@ -353,7 +375,4 @@ int CzytnikSubiektEpp::przetworzPlik() {
         }
         platforma::ustawKursor(platforma::Kursor::strzalka);
     }
-
-    zaproponujNazwePlikuWyjsciowego();
-    return 0;
 }

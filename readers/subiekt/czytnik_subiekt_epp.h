@@ -32,6 +32,10 @@ public:
 
 private:
     int zglosNiesparowanyCudzyslow();
+    // Dokumenty w porządku kluczy z dopiskami sekcji specjalnych, potem przekodowanie zagranicznych.
+    void przetworzSekcje();
+    // Pytanie, czy mnemonik FS/KFS zostaje w numerze; "Nie" usuwa go z numerów sprzedaży.
+    void zapytajOMnemonik();
 
     unsigned char status = 0;
     bool plikZSerwisuOnline = false;
