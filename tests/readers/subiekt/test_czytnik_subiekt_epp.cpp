@@ -274,6 +274,60 @@ TEST(CzytnikSubiektEpp, SekcjeKluczeIPowtorzonyKlucz) {
     EXPECT_EQ(s.lista[2].brutto8, 108.0);
 }
 
+TEST(CzytnikSubiektEpp, WariantPlikuZPola1WierszaInfo) {
+    struct Przypadek {
+        const char* pole1;
+        int wynik;
+    };
+    const Przypadek przypadki[] = {{"0", 0}, {" 0 ", 0}, {"1", 1}, {"00", 1}, {"", 1}};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.pole1);
+        testy::SrodowiskoCzytnika s;
+        s.op.wybierzPlik(s.plik("w.epp", std::string("[INFO]\r\n\"1.11\",") + p.pole1 +
+                                             ",1250\r\n[NAGLOWEK]\r\nX\r\n[ZAWARTOSC]\r\n"));
+        EXPECT_EQ(wczytajJakOknoGlowne(), p.wynik);
+        EXPECT_EQ(plikWczytany, p.wynik == 0);
+        ASSERT_FALSE(s.op.komunikaty.empty());
+        EXPECT_EQ(s.op.komunikaty[0].tytul, p.wynik == 0 ? "UWAGA!" : "Błąd 212");
+    }
+}
+
+TEST(CzytnikSubiektEpp, PlikZSerwisuOnlineBierzeKluczZPelnejNazwy) {
+    for (const bool zSerwisu : {false, true}) {
+        SCOPED_TRACE(zSerwisu);
+        testy::SrodowiskoCzytnika s;
+        const std::string info = zSerwisu ? "[INFO]\r\n\"1.0\",0,1250,\"SUBIEKT123.PL\",\"x\"\r\n"
+                                          : "[INFO]\r\n\"1.0\",0,1250,\"Subiekt GT\",\"x\"\r\n";
+        s.op.wybierzPlik(s.plik("o.epp", info + "[NAGLOWEK]\r\n" +
+                                             naglowek({{0, "\"FS\""}, {2, "0"}, {6, "\"1/2024\""},
+                                                       {11, "\"SYM\""}, {13, "\"Pełna nazwa\""}, {54, "0"}}) +
+                                             "[ZAWARTOSC]\r\n"));
+        ASSERT_EQ(wczytajJakOknoGlowne(), 0);
+        ASSERT_EQ(s.lista.size(), 1u);
+        EXPECT_EQ(s.lista[0].kluczKontrahenta, zSerwisu ? "Pełna nazwa" : "SYM");
+        EXPECT_EQ(s.lista[0].symbolKontrahenta, "SYM");
+    }
+}
+
+TEST(CzytnikSubiektEpp, OdpowiedzNieUsuwaMnemonikTylkoZNumerowSprzedazy) {
+    testy::SrodowiskoCzytnika s;
+    std::string plik = "[INFO]\r\n\"1\",0,1250\r\n";
+    const std::pair<const char*, std::vector<std::pair<unsigned, std::string>>> sekcje[] = {
+        {"FS 1", {{0, "FS"}, {2, "0"}, {6, "1"}, {54, "0"}}},
+        {"KFS 3/2024", {{0, "KFS"}, {2, "0"}, {6, "3/2024"}, {54, "0"}}},
+        {"FZ", {{0, "FZ"}, {2, "0"}, {4, "FS 5/2024"}, {6, "5/2024"}, {54, "0"}}},
+        {"PA", {{0, "PA"}, {2, "0"}, {6, "FS 7/2024"}, {54, "0"}}},
+    };
+    for (const auto& [opis, pola] : sekcje) plik += "[NAGLOWEK]\r\n" + naglowek(pola) + "[ZAWARTOSC]\r\n";
+    s.op.wybierzPlik(s.plik("n.epp", plik));
+    s.op.odpowiedz(ODP_NIE);
+    ASSERT_EQ(wczytajJakOknoGlowne(), 0);
+    std::vector<std::string> numery;
+    for (const Dokument& d : s.lista) numery.push_back(d.typDok + ": " + d.numerDok);
+    // "PA FS 7/2024" zaczyna się od "PA ", więc zostaje; "FS 1" ma tylko 4 znaki.
+    EXPECT_EQ(numery, (std::vector<std::string>{"FVSN: FS 1", "FVZT: FS 5/2024", "KFVSN: 3/2024", "FVSN: PA FS 7/2024"}));
+}
+
 TEST(CzytnikSubiektEpp, UcieteSekcjeISmieciDajaCzystyWynik) {
     // Sekcje bez końca wiersza, bez zawartości i znaczniki sklejone ze sobą.
     const std::string uciete[] = {
