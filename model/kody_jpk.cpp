@@ -1,16 +1,19 @@
 #include "model/kody_jpk.h"
 
+#include <iterator>
+
 #include "model/tekst.h"
 
 namespace {
 
 constexpr const char* kodyOznaczen[] = {
-    "FP",     "MPP",    "RO",     "WEW",    "SW",            "EE",             "TP",     "TT_WNT",
-    "TT_D",   "MR_T",   "MR_UZ",  "I_42",   "I_63",          "B_SPV",          "B_SPV_DOSTAWA",
-    "B_MPV_PROWIZJA",   "IMP",    "VAT_RR", "MK",            "GTU_01",         "GTU_02", "GTU_03",
-    "GTU_04", "GTU_05", "GTU_06", "GTU_07", "GTU_08",        "GTU_09",         "GTU_10", "GTU_11",
-    "GTU_12", "GTU_13",
+    "FP",     "MPP",    "RO",     "WEW",    "SW",     "EE",     "TP",     "TT_WNT", "TT_D",
+    "MR_T",   "MR_UZ",  "I_42",   "I_63",   "B_SPV",  "B_SPV_DOSTAWA",    "B_MPV_PROWIZJA",
+    "IMP",    "VAT_RR", "MK",
+    "GTU_01", "GTU_02", "GTU_03", "GTU_04", "GTU_05", "GTU_06", "GTU_07", "GTU_08", "GTU_09",
+    "GTU_10", "GTU_11", "GTU_12", "GTU_13",
 };
+static_assert(std::size(kodyOznaczen) == 32);
 
 bool czyKodOznaczenia(const std::string& tekst) {
     for (const char* kod : kodyOznaczen)

@@ -50,6 +50,9 @@ std::string tekstElementuListy(Uchwyt lista, int indeks);
 int liczbaElementowListy(Uchwyt lista);
 int dodajElementListy(Uchwyt lista, const std::string& tekst);  // indeks dodanego
 void wybierzElementListy(Uchwyt lista, int indeks);
+// CB_FINDSTRING od elementu 0: pierwszy element, którego tekst zaczyna się od podanego (bez względu
+// na wielkość liter), szukając od elementu 1 i wracając na początek; -1 gdy brak lub pusty tekst.
+int znajdzElementListy(Uchwyt lista, const std::string& poczatek);
 void wyczyscListe(Uchwyt lista);
 
 // Czcionki: opis jak LOGFONTA (reszta pól zerowa).

@@ -94,6 +94,23 @@ void wybierzElementListy(Uchwyt k, int indeks) {
     lista->tekst = lista->elementy[indeks];
 }
 
+int znajdzElementListy(Uchwyt k, const std::string& poczatek) {
+    if (!k || poczatek.empty()) return -1;
+    const auto& el = kontrolka(k)->elementy;
+    const int n = static_cast<int>(el.size());
+    auto male = [](unsigned char z) { return (z >= 'A' && z <= 'Z') ? z + 32 : z; };
+    for (int krok = 1; krok <= n; ++krok) {
+        const int i = krok % n;
+        const std::string& tekst = el[i];
+        if (tekst.size() < poczatek.size()) continue;
+        bool zgodny = true;
+        for (std::size_t j = 0; j < poczatek.size() && zgodny; ++j)
+            zgodny = male(static_cast<unsigned char>(tekst[j])) == male(static_cast<unsigned char>(poczatek[j]));
+        if (zgodny) return i;
+    }
+    return -1;
+}
+
 void wyczyscListe(Uchwyt k) {
     if (!k) return;
     kontrolka(k)->elementy.clear();

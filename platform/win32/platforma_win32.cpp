@@ -95,6 +95,12 @@ int dodajElementListy(Uchwyt k, const std::string& tekst) {
 
 void wybierzElementListy(Uchwyt k, int indeks) { SendMessageA(okno(k), CB_SETCURSEL, static_cast<WPARAM>(indeks), 0); }
 
+int znajdzElementListy(Uchwyt k, const std::string& poczatek) {
+    if (poczatek.empty()) return -1;
+    const LRESULT wynik = SendMessageA(okno(k), CB_FINDSTRING, 0, reinterpret_cast<LPARAM>(poczatek.c_str()));
+    return wynik == CB_ERR ? -1 : static_cast<int>(wynik);
+}
+
 void wyczyscListe(Uchwyt k) { SendMessageA(okno(k), CB_RESETCONTENT, 0, 0); }
 
 int pikseleNaCalPionowo(Uchwyt kontekst) { return GetDeviceCaps(static_cast<HDC>(kontekst), LOGPIXELSY); }

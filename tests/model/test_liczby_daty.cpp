@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
+#include <ctime>
 #include <string>
 
 TEST(LiczbyDaty, KwotyJakoTekst) {
@@ -129,4 +131,21 @@ TEST(LiczbyDaty, NumeryDni) {
     EXPECT_EQ(numerDniaNaDate("99999"), "20741011");
     EXPECT_EQ(numerDniaNaDate(""), "");
     EXPECT_EQ(numerDniaNaDate("814530"), "");
+}
+
+TEST(LiczbyDaty, NumeryDniNiezalezneOdStrefyCzasowej) {
+    const char* poprzednia = std::getenv("TZ");
+    const std::string zapamietana = poprzednia ? poprzednia : "";
+    for (const char* strefa : {"UTC", "America/New_York", "Pacific/Kiritimati", "Europe/Warsaw"}) {
+        setenv("TZ", strefa, 1);
+        tzset();
+        EXPECT_EQ(dataNaNumerDnia("20240101"), "81453") << strefa;
+        EXPECT_EQ(dataNaNumerDnia("20240331"), "81543") << strefa;  // dzień zmiany czasu
+        EXPECT_EQ(numerDniaNaDate("81453"), "20240101") << strefa;
+    }
+    if (poprzednia)
+        setenv("TZ", zapamietana.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }

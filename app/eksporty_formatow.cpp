@@ -1,0 +1,19 @@
+#include "app/eksporty_formatow.h"
+
+namespace {
+
+const OpisEksportu eksporty[] = {
+    {"E01", "c4_Exp_Ust_InsertEPP", nullptr},      {"E02", "c4_Exp_Ust_Optima", nullptr},
+    {"E03", "c4_Exp_Ust_WAPRO", nullptr},          {"E04", "c4_Exp_Ust_ENOVA", nullptr},
+    {"E05", "c4_Exp_Ust_SYMFONIAFK", nullptr},     {"E06", "c4_Exp_Ust_RAKS", nullptr},
+    {"E07", "c4_Exp_Ust_RAMZES", nullptr},         {"E08", "c4_Exp_Ust_MALAKSIEGOWOSC", nullptr},
+    {"E09", "c4_Exp_Ust_SUPERKSIEGA", nullptr},    {"E10", "c4_Exp_Ust_FAKT", nullptr},
+};
+
+}  // namespace
+
+const OpisEksportu* eksportDlaKodu(const std::string& kod) {
+    for (const auto& opis : eksporty)
+        if (opis.kod == kod) return &opis;
+    return nullptr;
+}

@@ -1,0 +1,17 @@
+// Który eksport tworzy który format wyjściowy (polecenie "GENERUJ PLIK WYJŚCIOWY").
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class c4_Exp_Ustawienia;
+
+struct OpisEksportu {
+    std::string_view kod;
+    std::string_view nazwaKlasyUstawien;  // klasa ustawień, której eksport wymaga
+    // Tworzy plik wyjściowy; true, gdy plik został w całości zapisany. nullptr: eksport jeszcze nie powstał.
+    bool (*generuj)(c4_Exp_Ustawienia& ustawienia);
+};
+
+// Opis eksportu formatu o danym kodzie; nullptr dla kodu bez eksportu (także "").
+const OpisEksportu* eksportDlaKodu(const std::string& kod);

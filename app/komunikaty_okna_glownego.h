@@ -1,0 +1,39 @@
+// Teksty okien komunikatów okna głównego.
+#pragma once
+
+namespace komunikaty_okna {
+
+inline constexpr const char* TYTUL_ZLA_OPCJA = "Wybrano nieprawidłową opcję...";
+inline constexpr const char* TYTUL_UWAGA_WIELKIE = "UWAGA!";
+inline constexpr const char* TYTUL_UWAGA = "Uwaga";
+inline constexpr const char* TYTUL_UWAGA_WYKRZYKNIK = "Uwaga!";
+
+inline constexpr const char* NAJPIERW_WYBIERZ_I_WCZYTAJ = "Najpierw wybierz i wczytaj podmiot";
+inline constexpr const char* CZY_USUNAC_PODMIOT =
+    "Czy chcesz usunąć wybrany podmiot i zawartość bazy danych związaną z tym podmiotem?";
+inline constexpr const char* DOKUMENTY_USUNIETE = "Wczytane dokumenty zostały usunięte z pamięci konwertera";
+
+inline constexpr const char* NAJPIERW_WYBIERZ_PODMIOT = "Najpierw wybierz podmiot";
+inline constexpr const char* WYBIERZ_FORMAT_WEJSCIOWY = "Wybierz format pliku WEJŚCIOWEGO";
+inline constexpr const char* NIE_UDALO_SIE_OTWORZYC = "Nie udało się otworzyć pliku";
+inline constexpr const char* PLIK_NIE_WCZYTANY = "Plik nie został wczytany";
+inline constexpr const char* NAJPIERW_WYBIERZ_PODMIOT_W = "Najpierw wybierz podmiot!";
+inline constexpr const char* WYBIERZ_FORMAT_WEJSCIOWY_W = "Wybierz format pliku WEJŚCIOWEGO!";
+inline constexpr const char* WYBIERZ_FORMAT_WYJSCIOWY_W = "Wybierz format pliku WYJŚCIOWEGO!";
+inline constexpr const char* WCZYTAJ_PRAWIDLOWY_PLIK = "Wczytaj prawidłowy plik WEJŚCIOWY!";
+inline constexpr const char* PLIK_USZKODZONY = "Plik wejściowy ma nieprawidłową strukturę lub jest uszkodzony!";
+inline constexpr const char* RZUTOWANIE =
+    "Rzutowanie wskaźnika nie powiodło się!\r\nWskaźnik na klasę z ustawieniami eksportu jest nieprawidłowy";
+inline constexpr const char* PLIK_UTWORZONY =
+    "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)";
+inline constexpr const char* PLIK_NIE_UTWORZONY = "Nie udało się zapisać pliku WYJŚCIOWEGO:\r\n";
+inline constexpr const char* TYTUL_BLAD_ZAPISU = "Błąd zapisu";
+
+inline constexpr const char* BRAK_DANYCH_KONTRAHENTOW = "Nie wczytano danych kontrahentów - wczytaj plik wejściowy";
+inline constexpr const char* TYTUL_BRAK_DANYCH = "Brak danych";
+inline constexpr const char* BRAK_PLIKU_WEJSCIOWEGO = "Nie wczytano pliku wejściowego";
+inline constexpr const char* TYTUL_BRAK_DOKUMENTOW = "Brak dokumentów";
+inline constexpr const char* BRAK_FORMATU_EXPORTU = "Nie wybrano formatu exportu";
+inline constexpr const char* TYTUL_BRAK_FORMATU = "Brak formatu exportu";
+
+}  // namespace komunikaty_okna

@@ -1,0 +1,16 @@
+// Punkt wejścia konwerter.exe.
+#include <windows.h>
+
+#include "app/start_win.h"
+
+int WINAPI WinMain(HINSTANCE instancja, HINSTANCE, LPSTR, int) {
+    if (!przygotujKlasyOkien(instancja)) {
+        zwolnijZasobyStartu();
+        return 0;
+    }
+    HWND okno = utworzOknoGlowne();
+    ShowWindow(okno, SW_SHOWNORMAL);
+    const int kodWyjscia = uruchomPetleKomunikatow();
+    zwolnijZasobyStartu();
+    return kodWyjscia;
+}

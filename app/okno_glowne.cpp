@@ -1,0 +1,286 @@
+#include "app/okno_glowne.h"
+
+#include <memory>
+
+#include "app/baza_kontrahentow.h"
+#include "app/czytniki_formatow.h"
+#include "app/eksporty_formatow.h"
+#include "app/komunikaty_okna_glownego.h"
+#include "app/rejestr_podmiotow.h"
+#include "app/stan_aplikacji.h"
+#include "app/szyfrator_plikow.h"
+#include "app/ustawienia_ogolne.h"
+#include "model/dokument.h"
+#include "model/kontrolki.h"
+#include "settings/c4_exp_ustawienia.h"
+#include "settings/otoczenie_ustawien.h"
+#include "settings/polecenia_ustawien.h"
+
+UslugiOknaGlownego uslugiOknaGlownego;
+bool zakonczProgramPoBledzie = false;
+
+namespace {
+
+using namespace komunikaty_okna;
+using platforma::KOM_IKONA_BLAD;
+using platforma::KOM_IKONA_INFORMACJA;
+using platforma::KOM_IKONA_OSTRZEZENIE;
+using platforma::KOM_MODALNY_ZADANIA;
+using platforma::KOM_OK;
+using platforma::KOM_TAK_NIE;
+
+constexpr unsigned KOM_DRUGI_PRZYCISK_DOMYSLNY = 0x100;  // MB_DEFBUTTON2
+constexpr unsigned INFORMACJA_ZADANIA = KOM_OK | KOM_IKONA_INFORMACJA | KOM_MODALNY_ZADANIA;
+constexpr unsigned OSTRZEZENIE_ZADANIA = KOM_OK | KOM_IKONA_OSTRZEZENIE | KOM_MODALNY_ZADANIA;
+constexpr unsigned BLAD_ZADANIA = KOM_OK | KOM_IKONA_BLAD | KOM_MODALNY_ZADANIA;
+
+void wyslij(int id) {
+    if (uslugiOknaGlownego.wyslijPolecenie)
+        uslugiOknaGlownego.wyslijPolecenie(id);
+    else
+        obsluzPolecenie(id);
+}
+
+void odswiez() {
+    if (uslugiOknaGlownego.odswiezOkno) uslugiOknaGlownego.odswiezOkno();
+}
+
+bool wybranoPodmiot() { return podmioty && !podmioty->nazwaPodmiotu.empty(); }
+
+// Kursor oczekiwania na czas polecenia; strzałka wraca na każdej drodze wyjścia.
+class KursorOczekiwania {
+public:
+    KursorOczekiwania() { platforma::ustawKursor(platforma::Kursor::czekanie); }
+    ~KursorOczekiwania() { platforma::ustawKursor(platforma::Kursor::strzalka); }
+    KursorOczekiwania(const KursorOczekiwania&) = delete;
+    KursorOczekiwania& operator=(const KursorOczekiwania&) = delete;
+};
+
+void nowaPustaListaDokumentow() {
+    zwolnijListeDokumentow(wczytaneDokumenty);
+    wczytaneDokumenty = new ListaDokumentow();
+}
+
+// Domyślny format podmiotu na liście: wyszukiwanie przedrostkiem listy, kod z tekstu listy.
+std::string wybierzDomyslnyFormat(platforma::Uchwyt lista, const std::string& nazwa, bool wejscie) {
+    const int indeks = platforma::znajdzElementListy(lista, nazwa);
+    platforma::wybierzElementListy(lista, indeks);
+    if (indeks < 0) return "";
+    const std::string tekst = platforma::tekstElementuListy(lista, indeks);
+    return wejscie ? ustawieniaOgolne->kodFormatuWejsciowegoZNazwy(tekst)
+                   : ustawieniaOgolne->kodFormatuWyjsciowegoZNazwy(tekst);
+}
+
+void usunPodmiotPoPytaniu() {
+    const int odpowiedz = platforma::pokazKomunikat(
+        nullptr, CZY_USUNAC_PODMIOT, TYTUL_UWAGA_WIELKIE,
+        KOM_TAK_NIE | KOM_DRUGI_PRZYCISK_DOMYSLNY | KOM_IKONA_OSTRZEZENIE | KOM_MODALNY_ZADANIA);
+    if (odpowiedz != platforma::ODP_TAK) return;
+    KursorOczekiwania kursor;
+    // Wiersze ustawień znikają zawsze, jakiejkolwiek klasy jest bieżący obiekt.
+    if (podmioty) {
+        usunUstawieniaEksportuPodmiotu(podmioty->idPodmiotu);
+        podmioty->usunPodmiot();
+        podmioty->odswiezListePodmiotow();
+    }
+    wyslij(POLECENIE_WYBIERZ_PODMIOT);
+}
+
+void wybierzPodmiotZListy() {
+    if (!podmioty) return;
+    KursorOczekiwania kursor;
+    podmioty->wybierzPodmiot();
+    platforma::wybierzElementListy(listaFormatowWyjsciowych, -1);
+    kodFormatuWejsciowego = wybierzDomyslnyFormat(
+        listaFormatowWejsciowych, ustawieniaOgolne->nazwaFormatuWejsciowego(podmioty->domyslnyKodWejscia), true);
+    wyslij(POLECENIE_USUN_DOKUMENTY);
+    kodFormatuWyjsciowego = wybierzDomyslnyFormat(
+        listaFormatowWyjsciowych, ustawieniaOgolne->nazwaFormatuWyjsciowego(podmioty->domyslnyKodWyjscia), false);
+    wyslij(POLECENIE_PRZEBUDUJ_USTAWIENIA);
+    odswiez();
+}
+
+// Polecenia 124 i 126: zmiana formatu (albo podmiotu) z listy.
+void zmienFormatZListy(bool wejscie) {
+    platforma::Uchwyt lista = wejscie ? listaFormatowWejsciowych : listaFormatowWyjsciowych;
+    const int indeks = platforma::wybranyElementListy(lista);
+    if (indeks < 0 || !ustawieniaOgolne || !podmioty) return;
+    const std::string tekst = platforma::tekstElementuListy(lista, indeks);
+    const std::string kod = wejscie ? ustawieniaOgolne->kodFormatuWejsciowegoZNazwy(tekst)
+                                    : ustawieniaOgolne->kodFormatuWyjsciowegoZNazwy(tekst);
+    const std::string podmiot = pobierzTekstKontrolki(listaPodmiotow);
+    std::string& biezacyKod = wejscie ? kodFormatuWejsciowego : kodFormatuWyjsciowego;
+    if (kod == biezacyKod && podmiot == podmioty->nazwaPodmiotu) return;
+    biezacyKod = kod;
+    podmioty->nazwaPodmiotu = podmiot;
+    wyslij(wejscie ? POLECENIE_USUN_DOKUMENTY : POLECENIE_PRZEBUDUJ_USTAWIENIA);
+}
+
+void usunWczytaneDokumenty() {
+    KursorOczekiwania kursor;
+    if (wczytaneDokumenty && liczbaDokumentow(*wczytaneDokumenty) > 0)
+        platforma::pokazKomunikat(nullptr, DOKUMENTY_USUNIETE, TYTUL_UWAGA_WIELKIE, KOM_OK | KOM_IKONA_OSTRZEZENIE);
+    // Po odrzuceniu dokumentów nie ma też wczytanego pliku: inaczej generowanie utworzyłoby pusty plik
+    // i ogłosiło sukces.
+    nowaPustaListaDokumentow();
+    plikWczytany = false;
+    odswiez();
+}
+
+void zapiszBazeGdyWczytano() {
+    if (plikWczytany && bazaKontrahentow) bazaKontrahentow->zapisz();
+}
+
+void wczytajPlikWejsciowy() {
+    KursorOczekiwania kursor;
+    if (!wybranoPodmiot()) {
+        platforma::pokazKomunikat(nullptr, NAJPIERW_WYBIERZ_PODMIOT, TYTUL_ZLA_OPCJA, INFORMACJA_ZADANIA);
+        return;
+    }
+    if (kodFormatuWejsciowego.empty()) {
+        platforma::pokazKomunikat(nullptr, WYBIERZ_FORMAT_WEJSCIOWY, TYTUL_ZLA_OPCJA, INFORMACJA_ZADANIA);
+        return;
+    }
+    nowaPustaListaDokumentow();
+    plikWczytany = false;
+    const WynikWczytania wynik = uruchomCzytnik(kodFormatuWejsciowego);
+    if (wynik == WynikWczytania::nieWczytano)
+        platforma::pokazKomunikat(oknoGlowne, PLIK_NIE_WCZYTANY, TYTUL_UWAGA_WYKRZYKNIK, OSTRZEZENIE_ZADANIA);
+    if (wynik == WynikWczytania::zakonczProgram) {
+        zakonczProgramPoBledzie = true;
+        if (uslugiOknaGlownego.zamknijOkno) uslugiOknaGlownego.zamknijOkno();
+    }
+}
+
+void generujPlikWyjsciowy() {
+    KursorOczekiwania kursor;
+    auto odmowa = [](const char* tekst) {
+        platforma::pokazKomunikat(oknoGlowne, tekst, TYTUL_ZLA_OPCJA, INFORMACJA_ZADANIA);
+    };
+    if (!wybranoPodmiot()) return odmowa(NAJPIERW_WYBIERZ_PODMIOT_W);
+    if (kodFormatuWejsciowego.empty()) return odmowa(WYBIERZ_FORMAT_WEJSCIOWY_W);
+    if (kodFormatuWyjsciowego.empty()) return odmowa(WYBIERZ_FORMAT_WYJSCIOWY_W);
+    if (!wczytaneDokumenty) return odmowa(WCZYTAJ_PRAWIDLOWY_PLIK);
+    if (!plikWczytany) {
+        platforma::pokazKomunikat(oknoGlowne, PLIK_USZKODZONY, TYTUL_UWAGA_WYKRZYKNIK, BLAD_ZADANIA);
+        return;
+    }
+    const std::string kod = ustawieniaOgolne ? ustawieniaOgolne->kodFormatuWyjsciowegoZNazwy(
+                                                   pobierzTekstKontrolki(listaFormatowWyjsciowych))
+                                             : std::string();
+    const OpisEksportu* eksport = eksportDlaKodu(kod);
+    if (!eksport) return;
+    if (!ustawieniaEksportu || ustawieniaEksportu->nazwaKlasy != eksport->nazwaKlasyUstawien) {
+        platforma::pokazKomunikat(oknoGlowne, RZUTOWANIE, TYTUL_UWAGA_WYKRZYKNIK, BLAD_ZADANIA);
+        return;
+    }
+    if (!eksport->generuj) return;  // eksport tego formatu jeszcze nie powstał
+    if (eksport->generuj(*ustawieniaEksportu)) {
+        platforma::pokazKomunikat(oknoGlowne, PLIK_UTWORZONY, "", INFORMACJA_ZADANIA);
+    } else {
+        platforma::pokazKomunikat(oknoGlowne, std::string(PLIK_NIE_UTWORZONY) + sciezkaPlikuWyjsciowego,
+                                  TYTUL_BLAD_ZAPISU, BLAD_ZADANIA);
+    }
+}
+
+void synchronizujKontrahentow() {
+    KursorOczekiwania kursor;
+    if (!bazaKontrahentow) {
+        platforma::pokazKomunikat(nullptr, BRAK_DANYCH_KONTRAHENTOW, TYTUL_BRAK_DANYCH, INFORMACJA_ZADANIA);
+        return;
+    }
+    if (!wczytaneDokumenty) {
+        platforma::pokazKomunikat(nullptr, BRAK_PLIKU_WEJSCIOWEGO, TYTUL_BRAK_DOKUMENTOW, INFORMACJA_ZADANIA);
+        return;
+    }
+    if (!ustawieniaEksportu) {
+        platforma::pokazKomunikat(nullptr, BRAK_FORMATU_EXPORTU, TYTUL_BRAK_FORMATU, INFORMACJA_ZADANIA);
+        return;
+    }
+    // Kartoteki kontrahentów i okno porównania dołączą tu, gdy powstaną.
+}
+
+}  // namespace
+
+void utworzObiektyWspolne(unsigned szerokoscEkranu) {
+    katalogRoboczy = platforma::biezacyKatalog();
+    szyfrator = new SzyfratorPlikow(SzyfratorPlikow::kluczInstalacji());
+    podmioty = new RejestrPodmiotow(listaPodmiotow);
+    ustawieniaOgolne = new UstawieniaOgolne(szerokoscEkranu);
+    wypelnijListeFormatowWejsciowych(listaFormatowWejsciowych);
+    wypelnijListeFormatowWyjsciowych(listaFormatowWyjsciowych);
+    wyslij(POLECENIE_PRZEBUDUJ_USTAWIENIA);
+}
+
+void zwolnijObiektyWspolne() {
+    zwolnijListeDokumentow(wczytaneDokumenty);
+    delete podmioty;
+    podmioty = nullptr;
+    zwolnijBazeKontrahentow();
+    delete ustawieniaOgolne;
+    ustawieniaOgolne = nullptr;
+    ustawieniaEksportu.reset();
+    delete szyfrator;
+    szyfrator = nullptr;
+}
+
+void obsluzPolecenie(int id) {
+    switch (id) {
+        case POLECENIE_DODAJ_PODMIOT:
+            if (uslugiOknaGlownego.pokazOknoDodajPodmiot) uslugiOknaGlownego.pokazOknoDodajPodmiot();
+            break;
+        case POLECENIE_MODYFIKUJ_PODMIOT:
+            if (!wybranoPodmiot()) {
+                platforma::pokazKomunikat(nullptr, NAJPIERW_WYBIERZ_I_WCZYTAJ, TYTUL_ZLA_OPCJA, INFORMACJA_ZADANIA);
+            } else if (uslugiOknaGlownego.pokazOknoModyfikujPodmiot) {
+                uslugiOknaGlownego.pokazOknoModyfikujPodmiot();
+            }
+            break;
+        case POLECENIE_USUN_PODMIOT:
+            usunPodmiotPoPytaniu();
+            break;
+        case POLECENIE_LISTA_PODMIOTOW:
+            // Wybór dokładnie tej nazwy, nie pierwszej zaczynającej się tak samo.
+            if (podmioty && platforma::wybranyElementListy(listaPodmiotow) >= 0 &&
+                pobierzTekstKontrolki(listaPodmiotow) != podmioty->nazwaPodmiotu)
+                wyslij(POLECENIE_WYBIERZ_PODMIOT);
+            break;
+        case POLECENIE_WYBIERZ_PODMIOT:
+            wybierzPodmiotZListy();
+            break;
+        case POLECENIE_LISTA_FORMATOW_WYJSCIOWYCH:
+            zmienFormatZListy(false);
+            break;
+        case POLECENIE_PRZEBUDUJ_USTAWIENIA:
+            przebudujUstawieniaEksportu();
+            odswiez();
+            break;
+        case POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH:
+            zmienFormatZListy(true);
+            break;
+        case POLECENIE_USUN_DOKUMENTY:
+            usunWczytaneDokumenty();
+            break;
+        case POLECENIE_POKAZ_USTAWIENIA:
+            pokazUstawieniaEksportu();
+            break;
+        case POLECENIE_WCZYTAJ:
+            wczytajPlikWejsciowy();
+            break;
+        case POLECENIE_GENERUJ:
+            generujPlikWyjsciowy();
+            break;
+        case POLECENIE_ZAPISZ_BAZE:
+            zapiszBazeGdyWczytano();
+            break;
+        case POLECENIE_ZAMKNIJ:
+            zapiszBazeGdyWczytano();
+            if (uslugiOknaGlownego.zamknijOkno) uslugiOknaGlownego.zamknijOkno();
+            break;
+        case POLECENIE_SYNCHRONIZUJ:
+            synchronizujKontrahentow();
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,149 @@
+// Okno główne: formularz, rysowanie, przekazanie poleceń do logiki okna (okno_glowne.cpp).
+#include <windows.h>
+
+#include "app/gdi_win.h"
+#include "app/okno_glowne.h"
+#include "app/okna_win.h"
+#include "app/stan_aplikacji.h"
+#include "app/start_win.h"
+#include "model/kontrolki.h"
+
+namespace {
+
+constexpr DWORD STYL_PRZYCISKU = WS_CHILD | WS_VISIBLE | WS_BORDER;
+constexpr DWORD STYL_LISTY = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_SORT;
+
+struct OpisKontrolki {
+    int id;
+    const char* klasa;
+    const char* tekst;
+    int x, y, szerokosc, wysokosc;
+    DWORD stylRozszerzony;
+    DWORD styl;
+    platforma::Uchwyt* uchwyt;
+};
+
+// Formularz w kolejności tworzenia.
+const OpisKontrolki formularz[] = {
+    {117, "BUTTON", "Dodaj", 100, 115, 60, 20, 0, STYL_PRZYCISKU, nullptr},
+    {119, "BUTTON", "Modyfikuj", 180, 115, 60, 20, 0, STYL_PRZYCISKU, nullptr},
+    {121, "BUTTON", "Usuń", 260, 115, 60, 20, 0, STYL_PRZYCISKU, nullptr},
+    {122, "COMBOBOX", "", 100, 140, 380, 200, WS_EX_CLIENTEDGE, STYL_LISTY, &listaPodmiotow},
+    {126, "COMBOBOX", "", 100, 190, 310, 200, WS_EX_CLIENTEDGE, STYL_LISTY, &listaFormatowWejsciowych},
+    {124, "COMBOBOX", "", 100, 240, 310, 200, WS_EX_CLIENTEDGE, STYL_LISTY, &listaFormatowWyjsciowych},
+    {210, "BUTTON", "WCZYTAJ PLIK WEJŚCIOWY", 100, 305, 380, 25, 0, STYL_PRZYCISKU, nullptr},
+    {144, "BUTTON", "POKAŻ USTAWIENIA", 100, 345, 380, 25, 0, STYL_PRZYCISKU, nullptr},
+    {217, "BUTTON", "SYNCHRONIZACJA/POPRAWA KONTRAHENTÓW", 100, 385, 380, 25, 0, STYL_PRZYCISKU, nullptr},
+    {215, "EDIT", "", 200, 460, 280, 25, WS_EX_CLIENTEDGE, WS_CHILD | WS_VISIBLE, &poleNazwyPlikuWyjsciowego},
+    {213, "BUTTON", "GENERUJ PLIK WYJŚCIOWY", 100, 500, 380, 25, 0, STYL_PRZYCISKU, nullptr},
+    {216, "BUTTON", "ZAMKNIJ KONWERTER", 100, 540, 380, 25, 0, STYL_PRZYCISKU, nullptr},
+};
+
+struct Napis {
+    int x, y;
+    const char* tekst;
+};
+
+const Napis napisy[] = {
+    {100, 95, "Wybierz podmiot do kontekstu:"},
+    {100, 175, "Wybierz format pliku WEJŚCIOWEGO:"},
+    {100, 225, "Wybierz format pliku WYJŚCIOWEGO:"},
+    {100, 457, "Podaj nazwę pliku:"},
+    {100, 470, "WYJŚCIOWEGO:"},
+};
+
+// Sześć linii pasa oddzielającego, od górnej (lewej).
+const COLORREF koloryPasa[6] = {RGB(160, 160, 160), RGB(105, 105, 105), RGB(255, 255, 255),
+                                RGB(255, 255, 255), RGB(227, 227, 227), RGB(255, 255, 255)};
+
+void utworzFormularz(HWND okno) {
+    const HFONT czcionka = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    for (const auto& k : formularz) {
+        HWND kontrolka = CreateWindowExA(k.stylRozszerzony, k.klasa, k.tekst, k.styl, k.x, k.y, k.szerokosc,
+                                         k.wysokosc, okno, reinterpret_cast<HMENU>(static_cast<INT_PTR>(k.id)),
+                                         static_cast<HINSTANCE>(instancjaAplikacji), nullptr);
+        SendMessageA(kontrolka, WM_SETFONT, reinterpret_cast<WPARAM>(czcionka), FALSE);
+        if (k.uchwyt) *k.uchwyt = kontrolka;
+    }
+}
+
+void rysujPas(HDC dc, bool poziomy, int staly, int od, int doPunktu) {
+    for (int i = 0; i < 6; ++i) {
+        Pioro pioro(CreatePen(PS_SOLID, 1, koloryPasa[i]));
+        const HGDIOBJ poprzednie = SelectObject(dc, pioro.get());
+        if (poziomy) {
+            MoveToEx(dc, od, staly + i, nullptr);
+            LineTo(dc, doPunktu, staly + i);
+        } else {
+            MoveToEx(dc, staly + i, od, nullptr);
+            LineTo(dc, staly + i, doPunktu);
+        }
+        SelectObject(dc, poprzednie);
+    }
+}
+
+void rysujOkno(HWND okno) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(okno, &ps);
+    {
+        StanKontekstu stan(dc);
+        for (int y : {80, 280, 430}) rysujPas(dc, true, y, 15, 560);
+        rysujPas(dc, false, 202, 10, 75);
+
+        Czcionka czcionka(static_cast<HFONT>(utworzCzcionke(dc, "Arial", 8, false, true)));
+        const HGDIOBJ poprzednia = SelectObject(dc, czcionka.get());
+        SetBkMode(dc, TRANSPARENT);
+        for (const auto& n : napisy) TextOutA(dc, n.x, n.y, n.tekst, lstrlenA(n.tekst));
+        SelectObject(dc, poprzednia);
+
+        if (bitmapaLogo) {
+            BITMAP opis{};
+            GetObjectA(bitmapaLogo, sizeof opis, &opis);
+            KontekstPamieci pamiec(dc, bitmapaLogo);
+            const COLORREF przezroczysty = GetPixel(pamiec.get(), 0, 0);
+            TransparentBlt(dc, 1, 1, opis.bmWidth, opis.bmHeight, pamiec.get(), 0, 0, 198, 76, przezroczysty);
+        }
+    }
+    EndPaint(okno, &ps);
+    SetWindowPos(okno, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void wyslijDoSiebie(int id) { SendMessageA(static_cast<HWND>(oknoGlowne), WM_COMMAND, static_cast<WPARAM>(id), 0); }
+void odswiezOknoGlowne() { InvalidateRect(static_cast<HWND>(oknoGlowne), nullptr, TRUE); }
+void zamknijOknoGlowne() { SendMessageA(static_cast<HWND>(oknoGlowne), WM_CLOSE, 0, 0); }
+
+}  // namespace
+
+LRESULT CALLBACK obsluzOknoGlowne(HWND okno, UINT komunikat, WPARAM wParam, LPARAM lParam) {
+    switch (komunikat) {
+        case WM_CREATE:
+            platforma::ustawKursor(platforma::Kursor::czekanie);
+            oknoGlowne = okno;
+            wysrodkujOkno(okno);
+            utworzFormularz(okno);
+            uslugiOknaGlownego.wyslijPolecenie = wyslijDoSiebie;
+            uslugiOknaGlownego.odswiezOkno = odswiezOknoGlowne;
+            uslugiOknaGlownego.zamknijOkno = zamknijOknoGlowne;
+            uslugiOknaGlownego.pokazOknoDodajPodmiot = pokazOknoDodajPodmiot;
+            uslugiOknaGlownego.pokazOknoModyfikujPodmiot = pokazOknoModyfikujPodmiot;
+            utworzObiektyWspolne(static_cast<unsigned>(GetSystemMetrics(SM_CXSCREEN)));
+            platforma::ustawKursor(platforma::Kursor::strzalka);
+            SetWindowPos(okno, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+            return 0;
+        case WM_PAINT:
+            rysujOkno(okno);
+            return 0;
+        case WM_KEYDOWN:
+            return 0;
+        case WM_COMMAND:
+            obsluzPolecenie(LOWORD(wParam));
+            return 0;
+        case WM_DESTROY:
+            zwolnijObiektyWspolne();
+            uslugiOknaGlownego = UslugiOknaGlownego{};
+            PostQuitMessage(0);
+            return 0;
+        default:
+            return DefWindowProcA(okno, komunikat, wParam, lParam);
+    }
+}

@@ -1,0 +1,70 @@
+// Szyfr plików danych programu: maszyna wirnikowa (dziesięć wirników krokowych i permutacja stała),
+// kluczowana dziesięciocyfrowym kluczem instalacji. Plik ma dokładnie tyle bajtów co tekst, bez nagłówka.
+// To format pliku, nie ochrona danych.
+#pragma once
+
+#include <array>
+#include <set>
+#include <sstream>
+#include <string>
+
+class SzyfratorPlikow {
+public:
+    // Klucz dostarczany z programem; instalacja może podać własny w zmiennej środowiskowej.
+    static constexpr const char* DOMYSLNY_KLUCZ_SZYFRU = "4826039175";
+    static constexpr const char* ZMIENNA_KLUCZA_SZYFRU = "KONWERTER_KLUCZ";
+
+    // Klucz instalacji: wartość zmiennej KONWERTER_KLUCZ, gdy to dokładnie dziesięć cyfr, inaczej domyślny.
+    static std::string kluczInstalacji();
+    // Ten sam wybór dla podanej wartości (nullptr = zmienna nieustawiona).
+    static std::string wybierzKlucz(const char* wartoscZmiennej);
+    static bool czyPoprawnyKlucz(const std::string& klucz);
+
+    enum class WynikOdczytu { wczytany, brakPliku, bladOdczytu };
+
+    explicit SzyfratorPlikow(std::string klucz);
+    ~SzyfratorPlikow();
+    SzyfratorPlikow(const SzyfratorPlikow&) = delete;
+    SzyfratorPlikow& operator=(const SzyfratorPlikow&) = delete;
+
+    // Ustawia pozycje wirników z podanego klucza (pusty klucz niczego nie zmienia).
+    void ustawKlucz(std::string klucz);
+    const std::string& klucz() const { return kluczSzyfru; }
+
+    // Czyta i odszyfrowuje cały plik. Brak pliku daje pusty tekst; plik, którego nie da się przeczytać,
+    // też daje pusty tekst, ale jest zgłaszany operatorowi (raz) i odtąd nie będzie nadpisywany.
+    WynikOdczytu odszyfrujPlik(const std::string& sciezka, std::string& tekst);
+    // Jak wyżej, do strumienia (czytanego potem wiersz po wierszu); wynik w ostatniOdczyt().
+    std::stringstream& odszyfrujPlikBezKonwersji(std::stringstream& wyjscie, const std::string& sciezka);
+    WynikOdczytu ostatniOdczyt() const { return wynikOstatniegoOdczytu; }
+
+    // Szyfruje tekst i zapisuje go atomowo. Zwraca true przy błędzie (także gdy zapis jest zablokowany
+    // po nieudanym odczycie tego pliku), false po udanym zapisie.
+    bool zaszyfrujIZapiszDoPlikuStringBezKonwerji(std::string tekst, std::string sciezka);
+    bool czyZapisZablokowany(const std::string& sciezka) const { return zablokowaneDoZapisu.count(sciezka) > 0; }
+
+private:
+    using Tablica = std::array<unsigned char, 256>;
+
+    void ustawPozycjeZKlucza();
+    void odswiezTablice();
+    void przesunWirniki();
+    unsigned char zaszyfrujBajt(unsigned char x) const;
+    unsigned char odszyfrujBajt(unsigned char x) const;
+    // Cały tekst od pozycji klucza, bajt po bajcie z krokiem wirników.
+    void przetworzOdKlucza(std::string& tekst, bool szyfrowanie);
+    void zglosRaz(const std::string& rodzaj, const std::string& sciezka, const std::string& tekst);
+
+    std::string kluczSzyfru;
+    std::array<Tablica, 10> wirniki{};
+    Tablica permutacjaStala{};
+    std::array<unsigned char, 10> pozycjeWirnikow{};
+    std::array<Tablica, 11> tabliceWprost{};    // F0..F9 i M
+    std::array<Tablica, 11> tabliceOdwrotne{};  // I0..I9 i M odwrotna
+    WynikOdczytu wynikOstatniegoOdczytu = WynikOdczytu::brakPliku;
+    std::set<std::string> zablokowaneDoZapisu;  // pliki, których nie udało się przeczytać
+    std::set<std::string> zgloszoneBledy;       // rodzaj + ścieżka: każdy błąd pokazujemy raz
+};
+
+// Jedyny szyfrator programu; tworzy go i zwalnia (jako ostatni) okno główne.
+extern SzyfratorPlikow* szyfrator;

@@ -1,0 +1,16 @@
+// Ustawienia exportu E10 (plik dla programu Fakt): 28 ustawień rodzajów krajowych.
+#pragma once
+
+#include "settings/c4_exp_ustawienia.h"
+#include "settings/ustawienia_krajowe.h"
+
+class c4_Exp_Ust_FAKT : public c4_Exp_Ustawienia {
+public:
+    platforma::Uchwyt oknoUstawien = nullptr;
+
+    c4_Exp_Ust_FAKT();
+
+    int pokazOknoUstawien() override;
+    std::span<const OpisUstawienia> opisUstawien() const override { return opisUstawienKrajowych(); }
+    std::string_view kodWlasny() const override { return "E10"; }
+};

@@ -1,0 +1,11 @@
+#include "settings/c4_exp_ust_raks.h"
+
+c4_Exp_Ust_RAKS::c4_Exp_Ust_RAKS() : c4_Exp_Ustawienia("c4_Exp_Ust_RAKS") {}
+
+int c4_Exp_Ust_RAKS::pokazOknoUstawien() { return 0; }
+
+void c4_Exp_Ust_RAKS::wyczyscWlasne() {
+    kontaKontrahentow.clear();
+    numeryKontDostawcow.clear();
+    numeryKontOdbiorcow.clear();
+}

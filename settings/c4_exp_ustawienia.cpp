@@ -1,0 +1,162 @@
+#include "settings/c4_exp_ustawienia.h"
+
+#include <algorithm>
+#include <map>
+
+#include "app/stan_aplikacji.h"
+#include "model/tekst.h"
+#include "settings/komunikaty_ustawien.h"
+#include "settings/plik_ustawien.h"
+#include "settings/otoczenie_ustawien.h"
+
+std::unique_ptr<c4_Exp_Ustawienia> ustawieniaEksportu;
+
+namespace {
+
+using Czlon = std::string c4_Exp_Ustawienia::*;
+
+struct CzlonyRodzaju {
+    std::string_view rodzaj;
+    Czlon decyzja;
+    Czlon jpkv7;
+};
+
+#define RODZAJ(K) CzlonyRodzaju{#K, &c4_Exp_Ustawienia::K##_decyzja, &c4_Exp_Ustawienia::K##_JPKV7}
+const CzlonyRodzaju czlonyRodzajow[] = {
+    RODZAJ(FVZT),        RODZAJ(KFVZT),      RODZAJ(FVZK),         RODZAJ(KFVZK),      RODZAJ(FVSF),
+    RODZAJ(KFVSF),       RODZAJ(FVSN),       RODZAJ(KFVSN),        RODZAJ(MMP),        RODZAJ(MMW),
+    RODZAJ(RDF),         RODZAJ(SMRDF),      RODZAJ(MZKRFoFVS),    RODZAJ(FVSWALOPL),  RODZAJ(KFVSWALOPL),
+    RODZAJ(FVSWALNP),    RODZAJ(KFVSWALNP),  RODZAJ(FVSWALZEROP),  RODZAJ(KFVSWALZEROP), RODZAJ(FVSWALOBCA),
+    RODZAJ(KFVSWALOBCA), RODZAJ(FVZWAL),     RODZAJ(KFVZWAL)};
+#undef RODZAJ
+
+const CzlonyRodzaju* znajdzRodzaj(std::string_view rodzaj) {
+    for (const auto& opis : czlonyRodzajow)
+        if (opis.rodzaj == rodzaj) return &opis;
+    return nullptr;
+}
+
+const std::string pustyTekst;
+
+}  // namespace
+
+c4_Exp_Ustawienia::c4_Exp_Ustawienia(std::string nazwa) : nazwaKlasy(std::move(nazwa)) {}
+
+c4_Exp_Ustawienia::~c4_Exp_Ustawienia() = default;
+
+const std::string& c4_Exp_Ustawienia::decyzja(std::string_view rodzaj) const {
+    const auto* opis = znajdzRodzaj(rodzaj);
+    return opis ? this->*(opis->decyzja) : pustyTekst;
+}
+
+const std::string& c4_Exp_Ustawienia::jpkv7(std::string_view rodzaj) const {
+    const auto* opis = znajdzRodzaj(rodzaj);
+    return opis ? this->*(opis->jpkv7) : pustyTekst;
+}
+
+const std::string& c4_Exp_Ustawienia::ustawienie(std::string_view klucz) const {
+    for (const auto& opis : opisUstawien())
+        if (klucz == opis.klucz) return this->*(opis.czlon);
+    return pustyTekst;
+}
+
+int c4_Exp_Ustawienia::wyczyscUstawienia() {
+    kodFormatuWyjsciowego.clear();
+    for (const auto& opis : opisUstawien()) (this->*(opis.czlon)).clear();
+    wyczyscWlasne();
+    pozostaleWiersze.clear();
+    pozostaleWierszeZPliku = false;
+    return 0;
+}
+
+int c4_Exp_Ustawienia::ustawDomyslne() {
+    const std::string kod = kodWybranegoFormatuWyjsciowego();
+    if (kod.empty() || kod == kodFormatuWyjsciowego) return 1;
+    if (!czyWybranoPodmiot()) {
+        odznaczFormatWyjsciowy();
+        platforma::pokazKomunikat(nullptr, komunikaty_ustawien::NAJPIERW_PODMIOT, komunikaty_ustawien::TYTUL_ZLA_OPCJA,
+                                  platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA | platforma::KOM_MODALNY_ZADANIA);
+        return 2;
+    }
+    kodFormatuWyjsciowego = kod;
+    if (kod == kodWlasny()) {
+        ustawDomyslneWlasne();
+        for (const auto& opis : opisUstawien())
+            if (opis.domyslna) this->*(opis.czlon) = opis.domyslna;
+    }
+    return 0;
+}
+
+// Okna ustawień dojdą osobno; do tego czasu kontrolek nie ma.
+int c4_Exp_Ustawienia::wpiszDoKontrolek() { return 0; }
+
+int c4_Exp_Ustawienia::pobierzZKontrolek() { return 0; }
+
+int c4_Exp_Ustawienia::zapiszUstawienia() {
+    if (!pozostaleWierszeZPliku) {
+        // Bez udanego wczytania nie wiadomo, jakie wiersze innych podmiotów są w pliku: czytamy go
+        // jeszcze raz, a gdy się nie da, nie zapisujemy niczego (nadpisanie skasowałoby cudze ustawienia).
+        std::string tekst;
+        if (PlikUstawien::wczytaj(tekst) == PlikUstawien::Odczyt::nieczytelny) {
+            PlikUstawien::zglosBlad(komunikaty_ustawien::NIE_ODCZYTANO_PLIKU, komunikaty_ustawien::DOPISEK_ZAPISU);
+            return 1;
+        }
+        pozostaleWiersze.clear();
+        rozdzielWiersze(tekst, false);
+    }
+
+    const std::string id = idBiezacegoPodmiotu();
+    std::string tekst;
+    for (const auto& opis : opisUstawien()) {
+        tekst += id;
+        tekst += ';';
+        tekst += kodFormatuWyjsciowego;
+        tekst += ';';
+        tekst += opis.klucz;
+        tekst += ';';
+        tekst += this->*(opis.czlon);
+        tekst += '\n';
+    }
+    if (pozostaleWiersze.empty()) tekst += '\n';
+    for (const std::string& wiersz : pozostaleWiersze) {
+        tekst += wiersz;
+        tekst += '\n';
+    }
+    if (!PlikUstawien::zapisz(tekst)) {
+        PlikUstawien::zglosBlad(komunikaty_ustawien::NIE_ZAPISANO_PLIKU, komunikaty_ustawien::DOPISEK_ZAPISU);
+        return 1;
+    }
+    return 0;
+}
+
+int c4_Exp_Ustawienia::wczytajUstawienia() {
+    std::string tekst;
+    const auto odczyt = PlikUstawien::wczytaj(tekst);
+    pozostaleWierszeZPliku = odczyt != PlikUstawien::Odczyt::nieczytelny;
+    rozdzielWiersze(tekst, true);
+    return 0;
+}
+
+void c4_Exp_Ustawienia::rozdzielWiersze(const std::string& tekst, bool wczytajBiezacyBlok) {
+    std::map<std::string_view, Czlon> czlonyKluczy;
+    for (const auto& opis : opisUstawien()) czlonyKluczy.emplace(opis.klucz, opis.czlon);
+
+    const std::string id = idBiezacegoPodmiotu();
+    for (std::string& wiersz : PlikUstawien::niepusteWiersze(tekst)) {
+        if (pobierzPoleSrednik(wiersz, 0) != id || pobierzPoleSrednik(wiersz, 1) != kodFormatuWyjsciowego) {
+            pozostaleWiersze.push_back(std::move(wiersz));
+            continue;
+        }
+        if (!wczytajBiezacyBlok) continue;
+        const auto znaleziony = czlonyKluczy.find(pobierzPoleSrednik(wiersz, 2));
+        if (znaleziony == czlonyKluczy.end()) continue;  // klucz obcy tej klasie: znika przy zapisie
+        // Wiersz urwany po kluczu nie ma wartości (reguła pól dałaby tu nazwę klucza).
+        const bool maWartosc = std::count(wiersz.begin(), wiersz.end(), ';') >= 3;
+        this->*(znaleziony->second) = maWartosc ? pobierzPoleSrednik(wiersz, 3) : std::string();
+    }
+}
+
+int c4_Exp_Ustawienia::usunUstawieniaPodmiotu(std::string idPodmiotu) {
+    wyczyscUstawienia();
+    return PlikUstawien::usunWierszePodmiotu(idPodmiotu);
+}

@@ -1,0 +1,301 @@
+// Logika okna głównego bez okien: listy i pole nazwy to kontrolki w pamięci.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/baza_kontrahentow.h"
+#include "app/okno_glowne.h"
+#include "app/rejestr_podmiotow.h"
+#include "app/stan_aplikacji.h"
+#include "app/szyfrator_plikow.h"
+#include "app/ustawienia_ogolne.h"
+#include "model/dokument.h"
+#include "platform/operator_skryptowy.h"
+#include "platform/pamiec/kontrolka_pamieci.h"
+#include "platform/pliki.h"
+#include "settings/c4_exp_ustawienia.h"
+#include "tests/wspolne/katalog_tymczasowy.h"
+
+namespace {
+
+using platforma::KontrolkaPamieci;
+using platforma::ZapisKomunikatu;
+
+constexpr const char* KLUCZ = "4826039175";
+
+class OknoGlowne : public ::testing::Test {
+protected:
+    OknoGlowne() : poprzedniKatalog(platforma::biezacyKatalog()) {
+        platforma::ustawBiezacyKatalog(katalog.folder());
+        for (KontrolkaPamieci* lista : {&podmiotyLista, &wejscia, &wyjscia}) {
+            lista->lista = true;
+            lista->listaSortowana = true;
+        }
+        listaPodmiotow = podmiotyLista.uchwyt();
+        listaFormatowWejsciowych = wejscia.uchwyt();
+        listaFormatowWyjsciowych = wyjscia.uchwyt();
+        poleNazwyPlikuWyjsciowego = poleNazwy.uchwyt();
+        oknoGlowne = &udawaneOkno;
+        op.ustawCzas(2024, 4, 15);
+    }
+    ~OknoGlowne() override {
+        zwolnijObiektyWspolne();
+        listaPodmiotow = listaFormatowWejsciowych = listaFormatowWyjsciowych = nullptr;
+        poleNazwyPlikuWyjsciowego = oknoGlowne = nullptr;
+        kodFormatuWejsciowego.clear();
+        kodFormatuWyjsciowego.clear();
+        plikWczytany = false;
+        platforma::ustawBiezacyKatalog(poprzedniKatalog);
+    }
+
+    void zapiszPodmioty(const std::string& tekst) {
+        SzyfratorPlikow pomocniczy(KLUCZ);
+        ASSERT_FALSE(pomocniczy.zaszyfrujIZapiszDoPlikuStringBezKonwerji(tekst, katalog.sciezka("Pdmklc.zln")));
+    }
+    std::string jawny(const std::string& nazwa) {
+        SzyfratorPlikow pomocniczy(KLUCZ);
+        std::string tekst;
+        pomocniczy.odszyfrujPlik(katalog.sciezka(nazwa), tekst);
+        return tekst;
+    }
+    // Start programu; komunikat pierwszego uruchomienia (brak UstOg.zln) sprawdza osobny test.
+    void start() {
+        utworzObiektyWspolne(1280);
+        op.komunikaty.clear();
+    }
+    void wybierzNaLiscie(KontrolkaPamieci& lista, const std::string& tekst) {
+        for (std::size_t i = 0; i < lista.elementy.size(); ++i)
+            if (lista.elementy[i] == tekst) return platforma::wybierzElementListy(lista.uchwyt(), static_cast<int>(i));
+        FAIL() << "brak na liście: " << tekst;
+    }
+    void wybierzPodmiot(const std::string& nazwa) {
+        wybierzNaLiscie(podmiotyLista, nazwa);
+        obsluzPolecenie(POLECENIE_LISTA_PODMIOTOW);
+    }
+    std::string wybranyTekst(KontrolkaPamieci& lista) {
+        return lista.wybrany < 0 ? std::string("<brak>") : lista.elementy[lista.wybrany];
+    }
+
+    testy::KatalogTymczasowy katalog;
+    platforma::OperatorSkryptowy op;
+    KontrolkaPamieci podmiotyLista, wejscia, wyjscia, poleNazwy;
+    int udawaneOkno = 0;
+    std::string poprzedniKatalog;
+};
+
+TEST_F(OknoGlowne, PoStarcieListyFormatowBezWyboruIUstawieniaPuste) {
+    utworzObiektyWspolne(1280);
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tytul, "Pierwsze uruchomienie konwertera");
+    op.komunikaty.clear();
+    EXPECT_EQ(katalogRoboczy, katalog.folder());
+    EXPECT_EQ(wejscia.elementy.size(), 19u);
+    EXPECT_EQ(wyjscia.elementy.size(), 10u);
+    EXPECT_EQ(wejscia.wybrany, -1);
+    EXPECT_EQ(wyjscia.wybrany, -1);
+    EXPECT_EQ(podmiotyLista.wybrany, -1);
+    ASSERT_NE(ustawieniaEksportu, nullptr);
+    EXPECT_EQ(ustawieniaEksportu->nazwaKlasy, "c4_Exp_Ust_Puste");
+    EXPECT_EQ(bazaKontrahentow, nullptr);
+    EXPECT_EQ(wczytaneDokumenty, nullptr);
+    EXPECT_TRUE(op.komunikaty.empty());
+}
+
+TEST_F(OknoGlowne, WyborPodmiotuUstawiaJegoFormatyIUstawieniaTejKlasy) {
+    zapiszPodmioty("Alfabet;I02;E01;2\nAlfa;I16;E10;1\n");
+    start();
+    wybierzPodmiot("Alfa");
+    EXPECT_EQ(podmioty->nazwaPodmiotu, "Alfa");
+    EXPECT_EQ(podmioty->idPodmiotu, "1");
+    EXPECT_EQ(kodFormatuWejsciowego, "I16");
+    EXPECT_EQ(kodFormatuWyjsciowego, "E10");
+    EXPECT_EQ(wybranyTekst(wejscia), "BOLT - *.csv");
+    EXPECT_EQ(wybranyTekst(wyjscia), "Fakt - FAKT - *.imp");
+    ASSERT_NE(ustawieniaEksportu, nullptr);
+    EXPECT_EQ(ustawieniaEksportu->nazwaKlasy, "c4_Exp_Ust_FAKT");
+    ASSERT_NE(bazaKontrahentow, nullptr);
+    ASSERT_NE(wczytaneDokumenty, nullptr);
+    EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+
+    // Ponowny wybór tej samej nazwy niczego nie zmienia.
+    BazaKontrahentow* baza = bazaKontrahentow;
+    wybierzPodmiot("Alfa");
+    EXPECT_EQ(bazaKontrahentow, baza);
+
+    wybierzPodmiot("Alfabet");
+    EXPECT_EQ(podmioty->idPodmiotu, "2");
+    EXPECT_EQ(kodFormatuWejsciowego, "I02");
+    EXPECT_EQ(ustawieniaEksportu->nazwaKlasy, "c4_Exp_Ust_InsertEPP");
+    EXPECT_TRUE(op.komunikaty.empty());
+}
+
+TEST_F(OknoGlowne, NieznaneKodyPodmiotuZostawiajaListyBezWyboru) {
+    zapiszPodmioty("Beta;;X99;4\n");
+    start();
+    wybierzPodmiot("Beta");
+    EXPECT_EQ(kodFormatuWejsciowego, "");
+    EXPECT_EQ(kodFormatuWyjsciowego, "");
+    EXPECT_EQ(wejscia.wybrany, -1);
+    EXPECT_EQ(wyjscia.wybrany, -1);
+    EXPECT_EQ(ustawieniaEksportu->nazwaKlasy, "c4_Exp_Ust_Puste");
+}
+
+struct PrzypadekKontroli {
+    const char* opis;
+    int stan;  // 0 bez podmiotu, 1 podmiot bez formatów, 2 podmiot z wejściem, 3 z oboma, 4 jak 3 po nieudanym wczytaniu
+    int polecenie;
+    const char* tekst;
+    const char* tytul;
+    unsigned flagi;
+    bool wlascicielOknoGlowne;
+};
+
+TEST_F(OknoGlowne, KontrolePolecenPokazujaSwojeKomunikaty) {
+    const PrzypadekKontroli przypadki[] = {
+        {"modyfikacja bez podmiotu", 0, 119, "Najpierw wybierz i wczytaj podmiot", "Wybrano nieprawidłową opcję...",
+         0x2040, false},
+        {"wczytanie bez podmiotu", 0, 210, "Najpierw wybierz podmiot", "Wybrano nieprawidłową opcję...", 0x2040, false},
+        {"generowanie bez podmiotu", 0, 213, "Najpierw wybierz podmiot!", "Wybrano nieprawidłową opcję...", 0x2040,
+         true},
+        {"synchronizacja bez podmiotu", 0, 217, "Nie wczytano danych kontrahentów - wczytaj plik wejściowy",
+         "Brak danych", 0x2040, false},
+        {"wczytanie bez formatu", 1, 210, "Wybierz format pliku WEJŚCIOWEGO", "Wybrano nieprawidłową opcję...", 0x2040,
+         false},
+        {"generowanie bez formatu wejściowego", 1, 213, "Wybierz format pliku WEJŚCIOWEGO!",
+         "Wybrano nieprawidłową opcję...", 0x2040, true},
+        {"generowanie bez formatu wyjściowego", 2, 213, "Wybierz format pliku WYJŚCIOWEGO!",
+         "Wybrano nieprawidłową opcję...", 0x2040, true},
+        {"generowanie bez wczytanego pliku", 3, 213,
+         "Plik wejściowy ma nieprawidłową strukturę lub jest uszkodzony!", "Uwaga!", 0x2010, true},
+        {"wczytanie formatu bez czytnika", 3, 210, "Plik nie został wczytany", "Uwaga!", 0x2030, true},
+        {"generowanie po nieudanym wczytaniu", 4, 213,
+         "Plik wejściowy ma nieprawidłową strukturę lub jest uszkodzony!", "Uwaga!", 0x2010, true},
+    };
+    zapiszPodmioty("Bez;;;1\nWe;I03;;2\nOba;I03;E10;3\n");
+    start();
+    const char* podmiotStanu[] = {nullptr, "Bez", "We", "Oba", "Oba"};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        if (podmiotStanu[p.stan]) wybierzPodmiot(podmiotStanu[p.stan]);
+        if (p.stan == 4) obsluzPolecenie(POLECENIE_WCZYTAJ);
+        op.komunikaty.clear();
+        obsluzPolecenie(p.polecenie);
+        ASSERT_EQ(op.komunikaty.size(), 1u);
+        EXPECT_EQ(op.komunikaty[0].tekst, p.tekst);
+        EXPECT_EQ(op.komunikaty[0].tytul, p.tytul);
+        EXPECT_EQ(op.komunikaty[0].flagi, p.flagi);
+        EXPECT_EQ(op.komunikaty[0].wlasciciel, p.wlascicielOknoGlowne ? oknoGlowne : nullptr);
+        EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+    }
+}
+
+TEST_F(OknoGlowne, WczytanieKSAptekiWybieraCzytnikPoKoncowceNazwy) {
+    zapiszPodmioty("Apteka;I01;E10;1\n");
+    start();
+    wybierzPodmiot("Apteka");
+    op.anulujWyborPliku();
+    op.wybierzPlik(katalog.sciezka("raport.txt"));
+    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    ASSERT_EQ(op.komunikaty.size(), 2u);
+    for (const auto& k : op.komunikaty) {
+        EXPECT_EQ(k.tekst, "Nie udało się otworzyć pliku");
+        EXPECT_EQ(k.tytul, "Uwaga");
+        EXPECT_EQ(k.flagi, 0x2030u);
+        EXPECT_EQ(k.wlasciciel, oknoGlowne);
+    }
+    ASSERT_EQ(op.wyboryPlikow.size(), 2u);
+    EXPECT_EQ(op.wyboryPlikow[0].filtr, std::string("Pliki XML (*.xml)\0*.xml\0Pliki DBF (*.dbf)\0*.dbf\0", 44));
+    EXPECT_EQ(op.wyboryPlikow[0].domyslneRozszerzenie, "xml");
+    EXPECT_EQ(op.wyboryPlikow[0].wlasciciel, oknoGlowne);
+    EXPECT_EQ(sciezkaPlikuWejsciowego, katalog.sciezka("raport.txt"));
+    EXPECT_FALSE(plikWczytany);
+}
+
+TEST_F(OknoGlowne, GenerowanieZUstawieniamiInnejKlasyOdmawiaBezPliku) {
+    zapiszPodmioty("Oba;I03;E10;3\n");
+    start();
+    wybierzPodmiot("Oba");
+    plikWczytany = true;
+    wybierzNaLiscie(wyjscia, "Insert - REWIZOR, RACHMISTRZ - *.epp");  // bez polecenia 124
+    obsluzPolecenie(POLECENIE_GENERUJ);
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Rzutowanie wskaźnika nie powiodło się!\r\nWskaźnik na klasę z ustawieniami eksportu jest nieprawidłowy");
+    EXPECT_EQ(op.komunikaty[0].tytul, "Uwaga!");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x2010u);
+
+    // Bez zaznaczenia na liście: nic się nie dzieje, nawet komunikat.
+    platforma::wybierzElementListy(wyjscia.uchwyt(), -1);
+    op.komunikaty.clear();
+    obsluzPolecenie(POLECENIE_GENERUJ);
+    EXPECT_TRUE(op.komunikaty.empty());
+    EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+}
+
+TEST_F(OknoGlowne, UsuniecieDokumentowOstrzegaRazICzysciFlageWczytania) {
+    zapiszPodmioty("Alfa;I16;E10;1\n");
+    start();
+    wybierzPodmiot("Alfa");
+    wczytaneDokumenty->push_back(Dokument());
+    plikWczytany = true;
+    wybierzNaLiscie(wejscia, "UBER - *.csv");
+    obsluzPolecenie(POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH);
+    EXPECT_EQ(kodFormatuWejsciowego, "I15");
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst, "Wczytane dokumenty zostały usunięte z pamięci konwertera");
+    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x30u);
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+    EXPECT_EQ(liczbaDokumentow(*wczytaneDokumenty), 0u);
+    EXPECT_FALSE(plikWczytany) << "po odrzuceniu dokumentów generowanie nie może udać sukcesu";
+    // Ten sam wybór drugi raz: bez zmian, bez komunikatu.
+    obsluzPolecenie(POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH);
+    EXPECT_EQ(op.komunikaty.size(), 1u);
+}
+
+TEST_F(OknoGlowne, UsunieciePodmiotuPytaINaNieNicNieZmienia) {
+    zapiszPodmioty("Alfa;I16;E10;1\nBeta;I02;E01;2\n");
+    start();
+    wybierzPodmiot("Alfa");
+    op.odpowiedz(platforma::ODP_NIE);
+    obsluzPolecenie(POLECENIE_USUN_PODMIOT);
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Czy chcesz usunąć wybrany podmiot i zawartość bazy danych związaną z tym podmiotem?");
+    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x2134u);  // Tak/Nie, "Nie" domyślne, ostrzeżenie, modalne zadania
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+    EXPECT_EQ(podmioty->nazwaPodmiotu, "Alfa");
+
+    op.odpowiedz(platforma::ODP_TAK);
+    obsluzPolecenie(POLECENIE_USUN_PODMIOT);
+    EXPECT_EQ(podmioty->nazwaPodmiotu, "");
+    EXPECT_EQ(kodFormatuWejsciowego, "");
+    EXPECT_EQ(kodFormatuWyjsciowego, "");
+    EXPECT_EQ(wejscia.wybrany, -1);
+    EXPECT_EQ(wyjscia.wybrany, -1);
+    EXPECT_EQ(ustawieniaEksportu->nazwaKlasy, "c4_Exp_Ust_Puste");
+    EXPECT_EQ(podmiotyLista.elementy, std::vector<std::string>{"Beta"});
+    EXPECT_EQ(jawny("Pdmklc.zln"), "Beta;I02;E01;2\n");
+}
+
+TEST_F(OknoGlowne, ZamkniecieZapisujeBazeTylkoGdyWybranoPodmiot) {
+    start();
+    zwolnijObiektyWspolne();
+    EXPECT_FALSE(pliki::istnieje(katalog.sciezka("BazaKontrahentow.zln")));
+    EXPECT_TRUE(pliki::istnieje(katalog.sciezka("UstOg.zln")));
+    EXPECT_EQ(szyfrator, nullptr);
+    EXPECT_EQ(ustawieniaEksportu, nullptr);
+
+    zapiszPodmioty("Alfa;I16;E10;1\n");
+    start();
+    wybierzPodmiot("Alfa");
+    zwolnijObiektyWspolne();
+    EXPECT_TRUE(pliki::istnieje(katalog.sciezka("BazaKontrahentow.zln")));
+    EXPECT_EQ(bazaKontrahentow, nullptr);
+    EXPECT_EQ(podmioty, nullptr);
+}
+
+}  // namespace
