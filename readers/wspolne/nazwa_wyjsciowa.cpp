@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/stan_aplikacji.h"
+#include "model/podsumowanie.h"
 #include "platform/platforma.h"
 
 std::string proponowanaNazwaPlikuWyjsciowego(const std::string& sciezka) {
@@ -23,4 +24,9 @@ std::string proponowanaNazwaPlikuWyjsciowego(const std::string& sciezka) {
 void zaproponujNazwePlikuWyjsciowego() {
     const std::string nazwa = proponowanaNazwaPlikuWyjsciowego(sciezkaPlikuWejsciowego);
     if (!nazwa.empty()) platforma::ustawTekstOkna(poleNazwyPlikuWyjsciowego, nazwa);
+}
+
+void pokazPodsumowanieWczytania() {
+    platforma::pokazKomunikat(nullptr, podsumowanieWczytanych(), "",
+                              platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA | platforma::KOM_MODALNY_ZADANIA);
 }

@@ -10,3 +10,6 @@ std::string proponowanaNazwaPlikuWyjsciowego(const std::string& sciezka);
 // Wpisuje proponowaną nazwę dla sciezkaPlikuWejsciowego do poleNazwyPlikuWyjsciowego (ścieżka kończąca
 // się separatorem zostawia pole bez zmian).
 void zaproponujNazwePlikuWyjsciowego();
+
+// Okno podsumowania wczytanych dokumentów: bez właściciela, pusty tytuł, ikona informacji, zadaniowe.
+void pokazPodsumowanieWczytania();

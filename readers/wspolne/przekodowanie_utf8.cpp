@@ -44,47 +44,56 @@ constexpr LiteraPolska literyPolskie[] = {
 
 std::string przekodujTekstUtf8(const std::string& tekst, unsigned reguly) {
     const TabelaPar& tabela = tabelaSzeroka();
+    // Bajty, przy których trzeba się zatrzymać; resztę kopiujemy odcinkami.
+    bool specjalny[256] = {};
+    for (unsigned b = 0xC2; b <= 0xC5; ++b) specjalny[b] = true;
+    specjalny[0xE2] = true;
+    if (reguly & REGULA_BEZ_BOM) specjalny[0xEF] = true;
+    if (reguly & REGULA_03_NA_SPACJE) specjalny[0x03] = true;
+    if (reguly & REGULA_AMPERSAND_NA_SPACJE) specjalny[static_cast<unsigned char>('&')] = true;
+    if (reguly & REGULA_AD_NA_SPACJE) specjalny[0xAD] = true;
+
     const std::size_t n = tekst.size();
+    const char* const dane = tekst.data();
     std::string wynik;
     wynik.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char b = static_cast<unsigned char>(tekst[i]);
+    std::size_t i = 0;
+    while (i < n) {
+        std::size_t odcinek = i;
+        while (odcinek < n && !specjalny[static_cast<unsigned char>(dane[odcinek])]) ++odcinek;
+        wynik.append(dane + i, odcinek - i);
+        i = odcinek;
+        if (i >= n) break;
+
+        const unsigned char b = static_cast<unsigned char>(dane[i]);
+        const unsigned char nast = i + 1 < n ? static_cast<unsigned char>(dane[i + 1]) : 0;
+        const unsigned char trzeci = i + 2 < n ? static_cast<unsigned char>(dane[i + 2]) : 0;
         if (b >= 0xC2 && b <= 0xC5) {
-            if (i + 1 < n) {
-                const unsigned char nast = static_cast<unsigned char>(tekst[i + 1]);
-                if (nast >= 0x80 && nast <= 0xBF && tabela[b - 0xC2][nast - 0x80] != 0) {
-                    wynik += static_cast<char>(tabela[b - 0xC2][nast - 0x80]);
-                    ++i;
-                    continue;
-                }
+            if (nast >= 0x80 && nast <= 0xBF && tabela[b - 0xC2][nast - 0x80] != 0) {
+                wynik += static_cast<char>(tabela[b - 0xC2][nast - 0x80]);
+                i += 2;
+            } else {
+                wynik += static_cast<char>(b);  // następny bajt obsłużony osobno
+                ++i;
             }
-            wynik += static_cast<char>(b);  // następny bajt obsłużony osobno
-            continue;
-        }
-        if (b == 0xE2 && i + 2 < n && static_cast<unsigned char>(tekst[i + 1]) == 0x82 &&
-            static_cast<unsigned char>(tekst[i + 2]) == 0xAC) {
+        } else if (b == 0xE2 && nast == 0x82 && trzeci == 0xAC) {
             wynik += '\x80';
-            i += 2;
-            continue;
-        }
-        if ((reguly & REGULA_BEZ_BOM) && b == 0xEF && i + 2 < n && static_cast<unsigned char>(tekst[i + 1]) == 0xBB &&
-            static_cast<unsigned char>(tekst[i + 2]) == 0xBF) {
-            i += 2;
-            continue;
-        }
-        if ((reguly & REGULA_03_NA_SPACJE) && b == 0x03) {
+            i += 3;
+        } else if ((reguly & REGULA_BEZ_BOM) && b == 0xEF && nast == 0xBB && trzeci == 0xBF) {
+            i += 3;
+        } else if ((reguly & REGULA_03_NA_SPACJE) && b == 0x03) {
             wynik += ' ';
-            continue;
-        }
-        if ((reguly & REGULA_AMPERSAND_NA_SPACJE) && b == '&') {
+            ++i;
+        } else if ((reguly & REGULA_AMPERSAND_NA_SPACJE) && b == '&') {
             wynik += ' ';
-            continue;
-        }
-        if ((reguly & REGULA_AD_NA_SPACJE) && b == 0xAD) {
+            ++i;
+        } else if ((reguly & REGULA_AD_NA_SPACJE) && b == 0xAD) {
             wynik += ' ';
-            continue;
+            ++i;
+        } else {
+            wynik += static_cast<char>(b);
+            ++i;
         }
-        wynik += static_cast<char>(b);
     }
     return wynik;
 }
