@@ -10,7 +10,7 @@
 #include "readers/ksapteka/pole_dbf.h"
 #include "readers/ksapteka/tabela_dbf.h"
 #include "tests/readers/ksapteka/tabela_dbf_testowa.h"
-#include "tests/readers/oczekiwany_dokument.h"
+#include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/srodowisko_czytnika.h"
 
 namespace {
@@ -87,7 +87,7 @@ TEST(CzytnikKSAptekaDbf, RekordyNaDokumentyBezUsunietych) {
     ASSERT_EQ(srodowisko.lista().size(), oczekiwane.size());
     for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
         SCOPED_TRACE("dokument " + std::to_string(i));
-        testy::sprawdzDokument(srodowisko.lista()[i], oczekiwane[i]);
+        testy::sprawdzDokument(srodowisko.lista()[i], oczekiwane[i], "");
     }
 
     ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/readers/oczekiwany_dokument.h"
+#include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/srodowisko_czytnika.h"
 
 namespace {
@@ -107,7 +107,7 @@ TEST(CzytnikSubiektEpp, DobryPlikWPorzadkuKluczyZPodsumowaniemWDestruktorze) {
     ASSERT_EQ(s.lista.size(), dokumentyDobrego.size());
     for (std::size_t i = 0; i < s.lista.size(); ++i) {
         SCOPED_TRACE("dokument " + std::to_string(i));
-        testy::sprawdzDokument(s.lista[i], dokumentyDobrego[i]);
+        testy::sprawdzDokument(s.lista[i], dokumentyDobrego[i], "");
     }
 
     ASSERT_EQ(s.op.komunikaty.size(), 2u);

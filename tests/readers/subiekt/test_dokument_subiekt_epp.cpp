@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "readers/subiekt/czytnik_subiekt_epp.h"
-#include "tests/readers/oczekiwany_dokument.h"
+#include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/srodowisko_czytnika.h"
 
 namespace {
@@ -77,7 +77,7 @@ const Przypadek przypadki[] = {
          {{"kursWaluty", 4}, {"netto23_WWalucie", 100}, {"VAT23_WWalucie", 23}, {"brutto23_WWalucie", 123},
           {"netto23", 400}, {"VAT23", 92}, {"brutto23", 492}, {"sumaNetto_WWalucie", 100},
           {"sumaVAT_WWalucie", 23}, {"sumaBrutto_WWalucie", 123}, {"zaplaconaKwota_WWalucie", 122.385},
-          {"pozostaloDoZaplaty_WWalucie", 0.615}, {"sumaNetto", 400}, {"sumaVAT", 92}, {"sumaBrutto", 492},
+          {"pozostaloDoZaplaty_WWalucie", 123 - 122.385}, {"sumaNetto", 400}, {"sumaVAT", 92}, {"sumaBrutto", 492},
           {"zaplaconaKwota", 492}})},
     {"OSS: rodzaj transakcji 23, wiersze stawek obcych sumowane",
      pola({{0, "FS"}, {6, "11/2024"}, {27, "150"}, {28, "29.5"}, {29, "179.5"}, {46, "PLN"}, {47, "1"},
@@ -123,7 +123,7 @@ TEST(DokumentSubiektEpp, SekcjaNaDokument) {
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
         CzytnikSubiektEpp czytnik;
-        testy::sprawdzDokument(czytnik.odczytajDokument(sekcja(p.pola, p.wiersze)), p.oczekiwany);
+        testy::sprawdzDokument(czytnik.odczytajDokument(sekcja(p.pola, p.wiersze)), p.oczekiwany, p.opis);
     }
 }
 
