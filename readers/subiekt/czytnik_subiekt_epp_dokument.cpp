@@ -345,7 +345,7 @@ Dokument CzytnikSubiektEpp::odczytajRaportDobowy(const std::string& tekstSekcji)
         d.numerDok = sekcja.pole(6);
     }
     d.dataWystawienia = d.dataSprzedazy = d.terminZaplaty = pierwsze8(sekcja.pole(5));
-    d.formaPlatnosci = "G";
+    d.formaPlatnosci = 'G';
     d.kluczKontrahenta = d.symbolKontrahenta = d.nazwaKrotka = d.nazwaPelnaKontrahenta = SPRZEDAZ_DETALICZNA_EPP;
     d.fiskalizacja = "TAK";
     d.sumaNetto = tekstNaLiczbe(sekcja.pole(8));
