@@ -328,6 +328,23 @@ TEST(CzytnikSubiektEpp, OdpowiedzNieUsuwaMnemonikTylkoZNumerowSprzedazy) {
     EXPECT_EQ(numery, (std::vector<std::string>{"FVSN: FS 1", "FVZT: FS 5/2024", "KFVSN: 3/2024", "FVSN: PA FS 7/2024"}));
 }
 
+TEST(CzytnikSubiektEpp, CzyszczenieTekstuIPolaWCudzyslowie) {
+    testy::SrodowiskoCzytnika s;
+    s.op.wybierzPlik(s.plik(
+        "c.epp", "[INFO]\r\n\"1\",0,1250\r\n[NAGLOWEK]\r\n" +
+                     naglowek({{0, "\"FS\""}, {2, "0"}, {6, "\"1/2024\""}, {11, "\"K\""},
+                               {12, "\"ABC\r\nDEF, GHI\""}, {13, "\"„Kowalski & Syn” O'Neil; sp.\""},
+                               {14, "\"Gdańsk\""}, {54, "0"}}) +
+                     "[ZAWARTOSC]\r\n\"23\",23,10,2.3,12.3\r\n"));
+    ASSERT_EQ(wczytajJakOknoGlowne(), 0);
+    ASSERT_EQ(s.lista.size(), 1u);
+    // Przecinek i koniec wiersza w cudzysłowie stają się odstępami, więc pola nie przesuwają się.
+    EXPECT_EQ(s.lista[0].nazwaKrotka, "ABC DEF  GHI");
+    EXPECT_EQ(s.lista[0].nazwaPelnaKontrahenta, "Kowalski   Syn O Neil. sp.");
+    EXPECT_EQ(s.lista[0].miastoKontrahenta, "Gdańsk");
+    EXPECT_EQ(s.lista[0].netto23, 10.0);
+}
+
 TEST(CzytnikSubiektEpp, UcieteSekcjeISmieciDajaCzystyWynik) {
     // Sekcje bez końca wiersza, bez zawartości i znaczniki sklejone ze sobą.
     const std::string uciete[] = {
