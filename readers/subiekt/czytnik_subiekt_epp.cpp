@@ -60,9 +60,9 @@ constexpr std::size_t LICZBA_SEKCJI_SPECJALNYCH = std::size(sekcjeSpecjalne);
 
 // Znaczniki JPK_V7 kolejnych pól wartości sekcji "DOKUMENTYZNACZNIKIJPKVAT".
 const char* const znacznikiPolJpk[] = {
-    "SW",     "EE",     "TP",     "TT_WNT", "TT_D",   "MR_T",   "MR_UZ",  "I_42",          "I_63",
-    "B_SPV",  "B_SPV_DOSTAWA",    "B_SPV_PROWIZJA",   "MPP",    "IMP",    "GTU_01",        "GTU_02",
-    "GTU_03", "GTU_04", "GTU_05", "GTU_06", "GTU_07", "GTU_08", "GTU_09", "GTU_10",        "GTU_11",
+    "SW",     "EE",     "TP",     "TT_WNT", "TT_D",   "MR_T",   "MR_UZ",  "I_42",   "I_63",
+    "B_SPV",  "B_SPV_DOSTAWA",      "B_SPV_PROWIZJA",   "MPP",    "IMP",    "GTU_01", "GTU_02",
+    "GTU_03", "GTU_04", "GTU_05", "GTU_06", "GTU_07", "GTU_08", "GTU_09", "GTU_10", "GTU_11",
     "GTU_12", "GTU_13",
 };
 constexpr std::size_t LICZBA_POL_JPK = std::size(znacznikiPolJpk);
