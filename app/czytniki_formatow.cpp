@@ -6,10 +6,13 @@
 #include "app/stan_aplikacji.h"
 #include "model/tekst.h"
 #include "platform/platforma.h"
+#include "readers/bolt/czytnik_bolt_csv.h"
+#include "readers/freenow/czytnik_freenow_csv.h"
+#include "readers/mala_ksiegowosc/czytnik_mala_ksiegowosc_ini.h"
 
 namespace {
 
-[[maybe_unused]] void pokazNieWczytano() {
+void pokazNieWczytano() {
     platforma::pokazKomunikat(oknoGlowne, komunikaty_okna::PLIK_NIE_WCZYTANY, komunikaty_okna::TYTUL_UWAGA_WYKRZYKNIK,
                               platforma::KOM_OK | platforma::KOM_IKONA_OSTRZEZENIE | platforma::KOM_MODALNY_ZADANIA);
 }
@@ -36,6 +39,11 @@ WynikWczytania wczytajKSApteka() {
     return WynikWczytania::przerwano;
 }
 
+template <typename Czytnik>
+WynikWczytania wczytaj() {
+    return przeprowadzWczytanie<Czytnik>(pokazNieWczytano);
+}
+
 struct OpisCzytnika {
     std::string_view kod;
     WynikWczytania (*uruchom)();
@@ -43,10 +51,25 @@ struct OpisCzytnika {
 
 // Kolejność jak w przełączniku formatów; brak funkcji: czytnik jeszcze nie powstał.
 const OpisCzytnika czytniki[] = {
-    {"I01", wczytajKSApteka}, {"I02", nullptr}, {"I03", nullptr}, {"I04", nullptr}, {"I05", nullptr},
-    {"I06", nullptr},         {"I07", nullptr}, {"I08", nullptr}, {"I09", nullptr}, {"I10", nullptr},
-    {"I11", nullptr},         {"I12", nullptr}, {"I13", nullptr}, {"I14", nullptr}, {"I15", nullptr},
-    {"I16", nullptr},         {"I17", nullptr}, {"I18", nullptr}, {"I19", nullptr},
+    {"I01", wczytajKSApteka},
+    {"I02", nullptr},
+    {"I03", nullptr},
+    {"I04", nullptr},
+    {"I05", nullptr},
+    {"I06", nullptr},
+    {"I07", nullptr},
+    {"I08", nullptr},
+    {"I09", nullptr},
+    {"I10", wczytaj<CzytnikMalaKsiegowoscIni>},
+    {"I11", nullptr},
+    {"I12", nullptr},
+    {"I13", nullptr},
+    {"I14", nullptr},
+    {"I15", nullptr},
+    {"I16", wczytaj<CzytnikBoltCsv>},
+    {"I17", nullptr},
+    {"I18", wczytaj<CzytnikFreeNowCsv>},
+    {"I19", nullptr},
 };
 
 }  // namespace

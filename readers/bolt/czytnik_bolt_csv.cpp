@@ -74,6 +74,7 @@ int CzytnikBoltCsv::wczytajPlik() {
 }
 
 int CzytnikBoltCsv::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     KursorCzekania kursor;
     try {
         wczytaneDokumenty->reserve(wczytaneDokumenty->size() + policzWierszeDanychCsv(tekst));

@@ -116,6 +116,7 @@ int CzytnikFreeNowCsv::wczytajPlik() {
 }
 
 int CzytnikFreeNowCsv::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     KursorCzekania kursor;
     try {
         wczytaneDokumenty->reserve(wczytaneDokumenty->size() + policzWierszeDanychCsv(tekst));
@@ -173,7 +174,7 @@ void CzytnikFreeNowCsv::odczytajDokument(const PolaWiersza& pola, Dokument& d) c
     if (indeksyKolumn[NETTO] != -1) d.sumaNetto = tekstNaLiczbe(pola.poleKolumny(indeksyKolumn[NETTO]));
     if (indeksyKolumn[VAT] != -1) d.sumaVAT = tekstNaLiczbe(pola.poleKolumny(indeksyKolumn[VAT]));
     if (indeksyKolumn[BRUTTO] != -1) d.sumaBrutto = tekstNaLiczbe(pola.poleKolumny(indeksyKolumn[BRUTTO]));
-    d.formaPlatnosci = "G";  // raport nie ma kolumny płatności
+    d.formaPlatnosci = std::string("G");  // raport nie ma kolumny płatności
     d.zaplaconaKwota = d.sumaBrutto;
     d.pozostaloDoZaplaty = 0.0;
     rozpoznajStawkeZProporcji(d);

@@ -159,6 +159,7 @@ int CzytnikMalaKsiegowoscIni::wczytajPlik() {
 }
 
 int CzytnikMalaKsiegowoscIni::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     KursorCzekania kursor;
     try {
         std::size_t poczatek = tekst.find(ZNACZNIK_SEKCJI);
@@ -219,7 +220,7 @@ Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(const std::string& sekcja) {
     d.dataWplywu = d.dataWystawienia;
     d.terminZaplaty = normalizujDate(wartoscKlucza(sekcja, "TERMIN ZAPŁATY"));
     d.formaPlatnosci = wartoscKlucza(sekcja, "FORMA ZAPŁATY");
-    if (d.formaPlatnosci.empty()) d.formaPlatnosci = "P";
+    if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
 
     for (const Oznaczenie& o : oznaczenia) {
         if (zawieraWielkimi(sekcjaWielkimi, o.flaga)) {

@@ -213,6 +213,32 @@ TEST_F(OknoGlowne, WczytanieKSAptekiWybieraCzytnikPoKoncowceNazwy) {
     EXPECT_FALSE(plikWczytany);
 }
 
+TEST_F(OknoGlowne, WczytanieUruchamiaCzytnikFormatuPodmiotu) {
+    zapiszPodmioty("Taxi;I16;E10;1\n");
+    start();
+    wybierzPodmiot("Taxi");
+    op.wybierzPlik(std::string(KATALOG_FIKSTUR) + "/bolt/bolt_srednik_bom_crlf.csv");
+    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    EXPECT_TRUE(plikWczytany);
+    ASSERT_NE(wczytaneDokumenty, nullptr);
+    EXPECT_GT(liczbaDokumentow(*wczytaneDokumenty), 0u);
+    EXPECT_EQ(poleNazwy.tekst, "bolt_srednik_bom_crlf-ZLN-20240415");
+    ASSERT_EQ(op.wyboryPlikow.size(), 1u);
+    EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+
+    // Anulowany wybór: "Plik nie został wczytany", poprzednie dokumenty znikają.
+    op.komunikaty.clear();
+    op.anulujWyborPliku();
+    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    ASSERT_FALSE(op.komunikaty.empty());
+    EXPECT_EQ(op.komunikaty.back().tekst, "Plik nie został wczytany");
+    EXPECT_EQ(op.komunikaty.back().tytul, "Uwaga!");
+    EXPECT_EQ(op.komunikaty.back().wlasciciel, oknoGlowne);
+    EXPECT_FALSE(plikWczytany);
+    EXPECT_EQ(liczbaDokumentow(*wczytaneDokumenty), 0u);
+    EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+}
+
 TEST_F(OknoGlowne, GenerowanieZUstawieniamiInnejKlasyOdmawiaBezPliku) {
     zapiszPodmioty("Oba;I03;E10;3\n");
     start();

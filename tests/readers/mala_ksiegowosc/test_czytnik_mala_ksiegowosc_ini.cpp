@@ -136,11 +136,11 @@ TEST(CzytnikMalaKsiegowoscIni, UliceOznaczeniaIKwoty) {
                            "wszystkie stawki");
 }
 
-TEST(CzytnikMalaKsiegowoscIni, CrPrzedLfNieSklejaLinii) {
+TEST(CzytnikMalaKsiegowoscIni, CrPrzedLfNieSklejaLiniiICudzyslowyTypograficzneZnikaja) {
     // Plik zapisany z CR CR LF: po odczycie zostaje CR LF; linie nie mogą się skleić.
     testy::SrodowiskoCzytnika srodowisko;
     const std::string sciezka =
-        srodowisko.plik("crcrlf.ini", "[Dokument 1]\r\r\nFAKTURA=tak\r\r\nKONTRAHENT-NAZWA PELNA=Beta\r\r\nTYP=FA\r\r\n"
+        srodowisko.plik("crcrlf.ini", "[Dokument 1]\r\r\nFAKTURA=tak\r\r\nKONTRAHENT-NAZWA PELNA=\x84" "Beta\x94\r\r\nTYP=FA\r\r\n"
                                       "NETTO-23=100\r\r\nVAT-23=23\r\r\nNETTO=1\r\r\n");
     ASSERT_EQ(wczytaj(srodowisko, sciezka), 0);
     ASSERT_EQ(srodowisko.lista.size(), 1u);
