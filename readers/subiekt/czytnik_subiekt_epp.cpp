@@ -270,11 +270,12 @@ int CzytnikSubiektEpp::zglosNiesparowanyCudzyslow() {
 }
 
 int CzytnikSubiektEpp::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     try {
         przetworzSekcje();
     } catch (const std::bad_alloc&) {
         // Rejestr, który nie mieści się w pamięci: nic nie zostaje wczytane.
-        if (wczytaneDokumenty != nullptr) ListaDokumentow().swap(*wczytaneDokumenty);
+        ListaDokumentow().swap(*wczytaneDokumenty);
         plikWczytany = false;
         platforma::pokazKomunikat(nullptr, tekstNieWczytano, "Uwaga!",
                                   platforma::KOM_OK | KOM_IKONA_BLAD | KOM_MODALNY_ZADANIA);
@@ -328,7 +329,6 @@ void CzytnikSubiektEpp::przetworzSekcje() {
             wartosci[s][pobierzPolePrzecinek(wiersz, 0)] = wartoscWiersza(wiersz, sekcjeSpecjalne[s].wartosc);
     }
 
-    if (wczytaneDokumenty == nullptr) wczytaneDokumenty = new ListaDokumentow();
     ListaDokumentow& lista = *wczytaneDokumenty;
     lista.reserve(lista.size() + dokumenty.size());
     for (const auto& [klucz, tekstSekcji] : dokumenty) {
