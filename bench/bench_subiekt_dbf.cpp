@@ -10,6 +10,7 @@
 #include "platform/cp1250.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
+#include "platform/platforma.h"
 #include "platform/pliki.h"
 #include "readers/ksapteka/czytnik_ksapteka_dbf.h"
 #include "readers/subiekt/czytnik_subiekt_epp.h"
@@ -54,8 +55,17 @@ std::string tabelaDbf(int liczba) {
     return tabela.bajty();
 }
 
+// Wygenerowane pliki, usuwane przy końcu programu.
+struct PlikiPomiaru {
+    std::map<std::string, std::string> sciezki;
+    ~PlikiPomiaru() {
+        for (const auto& [klucz, sciezka] : sciezki) platforma::usunPlik(sciezka);
+    }
+};
+
 const std::string& plik(const std::string& nazwa, int liczba, std::string (*generuj)(int)) {
-    static std::map<std::string, std::string> sciezki;
+    static PlikiPomiaru pliki;
+    auto& sciezki = pliki.sciezki;
     const std::string klucz = nazwa + std::to_string(liczba);
     auto it = sciezki.find(klucz);
     if (it == sciezki.end()) {
