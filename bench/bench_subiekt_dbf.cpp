@@ -64,8 +64,8 @@ struct PlikiPomiaru {
 };
 
 const std::string& plik(const std::string& nazwa, int liczba, std::string (*generuj)(int)) {
-    static PlikiPomiaru pliki;
-    auto& sciezki = pliki.sciezki;
+    static PlikiPomiaru wygenerowane;
+    auto& sciezki = wygenerowane.sciezki;
     const std::string klucz = nazwa + std::to_string(liczba);
     auto it = sciezki.find(klucz);
     if (it == sciezki.end()) {
