@@ -8,6 +8,8 @@
 #include "platform/platforma.h"
 #include "readers/bolt/czytnik_bolt_csv.h"
 #include "readers/freenow/czytnik_freenow_csv.h"
+#include "readers/ksapteka/czytnik_ksapteka_dbf.h"
+#include "readers/subiekt/czytnik_subiekt_epp.h"
 #include "readers/mala_ksiegowosc/czytnik_mala_ksiegowosc_ini.h"
 
 namespace {
@@ -34,7 +36,13 @@ WynikWczytania wczytajKSApteka() {
     std::string koncowka = sciezka.size() >= 3 ? sciezka.substr(sciezka.size() - 3) : sciezka;
     zamienNaWielkieLitery(koncowka);
     if (koncowka == "XML") return WynikWczytania::nieWczytano;  // czytnik XML dołączy tu
-    if (koncowka == "DBF") return WynikWczytania::nieWczytano;  // czytnik dBase dołączy tu
+    if (koncowka == "DBF") {
+        // Czytnik dBase wczytuje i przetwarza w jednym wywołaniu i sam podmienia listę dokumentów.
+        CzytnikKSAptekaDbf czytnik;
+        const int wynik = czytnik.wczytajIPrzetworzPlik(oknoGlowne);
+        if (wynik == CzytnikKSAptekaDbf::WYNIK_ZAMKNIJ_PROGRAM) return WynikWczytania::zakonczProgram;
+        return wynik == CzytnikKSAptekaDbf::WYNIK_WCZYTANO ? WynikWczytania::wczytano : WynikWczytania::przerwano;
+    }
     pokazNieUdaloSieOtworzyc();
     return WynikWczytania::przerwano;
 }
@@ -52,7 +60,7 @@ struct OpisCzytnika {
 // Kolejność jak w przełączniku formatów; brak funkcji: czytnik jeszcze nie powstał.
 const OpisCzytnika czytniki[] = {
     {"I01", wczytajKSApteka},
-    {"I02", nullptr},
+    {"I02", wczytaj<CzytnikSubiektEpp>},
     {"I03", nullptr},
     {"I04", nullptr},
     {"I05", nullptr},

@@ -17,7 +17,6 @@
 #include "settings/polecenia_ustawien.h"
 
 UslugiOknaGlownego uslugiOknaGlownego;
-bool zakonczProgramPoBledzie = false;
 
 namespace {
 
@@ -146,10 +145,8 @@ void wczytajPlikWejsciowy() {
     const WynikWczytania wynik = uruchomCzytnik(kodFormatuWejsciowego);
     if (wynik == WynikWczytania::nieWczytano)
         platforma::pokazKomunikat(oknoGlowne, PLIK_NIE_WCZYTANY, TYTUL_UWAGA_WYKRZYKNIK, OSTRZEZENIE_ZADANIA);
-    if (wynik == WynikWczytania::zakonczProgram) {
-        zakonczProgramPoBledzie = true;
-        if (uslugiOknaGlownego.zamknijOkno) uslugiOknaGlownego.zamknijOkno();
-    }
+    // Błąd krytyczny czytnika: program kończy się zwykłym zamknięciem okna, więc pliki danych się zapisują.
+    if (wynik == WynikWczytania::zakonczProgram && uslugiOknaGlownego.zamknijOkno) uslugiOknaGlownego.zamknijOkno();
 }
 
 void generujPlikWyjsciowy() {

@@ -239,6 +239,21 @@ TEST_F(OknoGlowne, WczytanieUruchamiaCzytnikFormatuPodmiotu) {
     EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
 }
 
+TEST_F(OknoGlowne, KrytycznyBladTabeliDbfKonczyProgramZwyklaDroga) {
+    zapiszPodmioty("Apteka;I01;E10;1\n");
+    start();
+    wybierzPodmiot("Apteka");
+    static bool zamknieto;
+    zamknieto = false;
+    uslugiOknaGlownego.zamknijOkno = [] { zamknieto = true; };
+    op.wybierzPlik(katalog.sciezka("brak.DbF"));
+    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    uslugiOknaGlownego = UslugiOknaGlownego{};
+    ASSERT_FALSE(op.komunikaty.empty());
+    EXPECT_EQ(op.komunikaty.back().tekst, "Program zostanie zamknięty!");
+    EXPECT_TRUE(zamknieto) << "okno główne zamyka się zwykłą drogą, zapisując pliki danych";
+}
+
 TEST_F(OknoGlowne, GenerowanieZUstawieniamiInnejKlasyOdmawiaBezPliku) {
     zapiszPodmioty("Oba;I03;E10;3\n");
     start();
