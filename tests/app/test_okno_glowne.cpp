@@ -239,6 +239,40 @@ TEST_F(OknoGlowne, WczytanieUruchamiaCzytnikFormatuPodmiotu) {
     EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
 }
 
+TEST_F(OknoGlowne, KazdyGotowyFormatMaSwojCzytnik) {
+    zapiszPodmioty("Firma;I02;E10;1\n");
+    start();
+    wybierzPodmiot("Firma");
+    for (const char* kod : {"I02", "I05", "I09", "I10", "I12", "I13", "I16", "I18"}) {
+        SCOPED_TRACE(kod);
+        kodFormatuWejsciowego = kod;
+        op.komunikaty.clear();
+        op.wyboryPlikow.clear();
+        op.anulujWyborPliku();
+        obsluzPolecenie(POLECENIE_WCZYTAJ);
+        EXPECT_EQ(op.wyboryPlikow.size(), 1u) << "czytnik pyta o plik";
+        bool nieWczytano = false;
+        for (const auto& k : op.komunikaty) nieWczytano |= k.tekst == "Plik nie został wczytany";
+        EXPECT_TRUE(nieWczytano);
+        EXPECT_FALSE(plikWczytany);
+    }
+}
+
+TEST_F(OknoGlowne, KSAptekaXmlWczytujeSiePoKoncowceXmlWDowolnejWielkosciLiter) {
+    zapiszPodmioty("Apteka;I01;E10;1\n");
+    start();
+    wybierzPodmiot("Apteka");
+    std::string xml;
+    ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/ksapteka_xml/" + "ksapteka.xml", xml));
+    ASSERT_TRUE(pliki::zapisz(katalog.sciezka("raport.Xml"), xml));
+    op.wybierzPlik(katalog.sciezka("raport.Xml"));
+    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    EXPECT_TRUE(plikWczytany);
+    EXPECT_GT(liczbaDokumentow(*wczytaneDokumenty), 0u);
+    EXPECT_EQ(sciezkaPlikuWejsciowego, katalog.sciezka("raport.Xml"));
+    EXPECT_EQ(op.wyboryPlikow.size(), 1u) << "czytnik XML nie pyta drugi raz";
+}
+
 TEST_F(OknoGlowne, KrytycznyBladTabeliDbfKonczyProgramZwyklaDroga) {
     zapiszPodmioty("Apteka;I01;E10;1\n");
     start();
