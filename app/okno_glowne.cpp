@@ -1,6 +1,7 @@
 #include "app/okno_glowne.h"
 
 #include <memory>
+#include <optional>
 
 #include "app/baza_kontrahentow.h"
 #include "app/czytniki_formatow.h"
@@ -77,7 +78,7 @@ void usunPodmiotPoPytaniu() {
     if (odpowiedz != platforma::ODP_TAK) return;
     KursorOczekiwania kursor;
     // Wiersze ustawień znikają zawsze, jakiejkolwiek klasy jest bieżący obiekt.
-    if (podmioty) {
+    if (wybranoPodmiot()) {
         usunUstawieniaEksportuPodmiotu(podmioty->idPodmiotu);
         podmioty->usunPodmiot();
         podmioty->odswiezListePodmiotow();
@@ -87,7 +88,6 @@ void usunPodmiotPoPytaniu() {
 
 void wybierzPodmiotZListy() {
     if (!podmioty) return;
-    KursorOczekiwania kursor;
     podmioty->wybierzPodmiot();
     platforma::wybierzElementListy(listaFormatowWyjsciowych, -1);
     kodFormatuWejsciowego = wybierzDomyslnyFormat(
@@ -116,7 +116,6 @@ void zmienFormatZListy(bool wejscie) {
 }
 
 void usunWczytaneDokumenty() {
-    KursorOczekiwania kursor;
     if (wczytaneDokumenty && liczbaDokumentow(*wczytaneDokumenty) > 0)
         platforma::pokazKomunikat(nullptr, DOKUMENTY_USUNIETE, TYTUL_UWAGA_WIELKIE, KOM_OK | KOM_IKONA_OSTRZEZENIE);
     // Po odrzuceniu dokumentów nie ma też wczytanego pliku: inaczej generowanie utworzyłoby pusty plik
@@ -131,7 +130,6 @@ void zapiszBazeGdyWczytano() {
 }
 
 void wczytajPlikWejsciowy() {
-    KursorOczekiwania kursor;
     if (!wybranoPodmiot()) {
         platforma::pokazKomunikat(nullptr, NAJPIERW_WYBIERZ_PODMIOT, TYTUL_ZLA_OPCJA, INFORMACJA_ZADANIA);
         return;
@@ -150,7 +148,6 @@ void wczytajPlikWejsciowy() {
 }
 
 void generujPlikWyjsciowy() {
-    KursorOczekiwania kursor;
     auto odmowa = [](const char* tekst) {
         platforma::pokazKomunikat(oknoGlowne, tekst, TYTUL_ZLA_OPCJA, INFORMACJA_ZADANIA);
     };
@@ -181,7 +178,6 @@ void generujPlikWyjsciowy() {
 }
 
 void synchronizujKontrahentow() {
-    KursorOczekiwania kursor;
     if (!bazaKontrahentow) {
         platforma::pokazKomunikat(nullptr, BRAK_DANYCH_KONTRAHENTOW, TYTUL_BRAK_DANYCH, INFORMACJA_ZADANIA);
         return;
@@ -222,6 +218,12 @@ void zwolnijObiektyWspolne() {
 }
 
 void obsluzPolecenie(int id) {
+    // Polecenia list i pytanie o usunięcie podmiotu nie zmieniają kursora; pozostałe pracują pod klepsydrą.
+    const bool bezKursora = id == POLECENIE_USUN_PODMIOT || id == POLECENIE_LISTA_PODMIOTOW ||
+                            id == POLECENIE_LISTA_FORMATOW_WYJSCIOWYCH || id == POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH ||
+                            id == POLECENIE_POLE_NAZWY;
+    std::optional<KursorOczekiwania> kursor;
+    if (!bezKursora) kursor.emplace();
     switch (id) {
         case POLECENIE_DODAJ_PODMIOT:
             if (uslugiOknaGlownego.pokazOknoDodajPodmiot) uslugiOknaGlownego.pokazOknoDodajPodmiot();
