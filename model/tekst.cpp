@@ -115,8 +115,8 @@ int usunKonczaceZnakiZerowe(std::string& tekst) {
 }
 
 std::string zamienWszystkie(std::string& tekst, const std::string& szukany, const std::string& zamiennik) {
-    // Pusty szukany tekst nic nie zmienia (i nie zapętla).
-    if (szukany.empty()) return tekst;
+    // Pusty szukany tekst nic nie zmienia (i nie zapętla); wynikiem jest wtedy pusty tekst.
+    if (szukany.empty()) return std::string();
     std::size_t p = tekst.find(szukany);
     if (p == std::string::npos) return tekst;
     std::string wynik;

@@ -99,21 +99,21 @@ TEST(Tekst, KonczaceZnakiZerowe) {
 
 TEST(Tekst, ZamienWszystkie) {
     struct Przypadek {
-        std::string tekst, szukany, zamiennik, wynik;
+        std::string tekst, szukany, zamiennik, poZmianie, zwrocony;
     };
     const Przypadek przypadki[] = {
-        {"aaa", "a", "aa", "aaaaaa"},
-        {"abcabc", "bc", "", "aa"},
-        {"x;y", ";", ",", "x,y"},
-        {"aaaa", "aa", "a", "aa"},
-        {"bez zmian", "q", "z", "bez zmian"},
-        {"bez zmian", "", "z", "bez zmian"},  // pusty szukany: nic się nie zmienia
-        {"", "a", "b", ""},
+        {"aaa", "a", "aa", "aaaaaa", "aaaaaa"},
+        {"abcabc", "bc", "", "aa", "aa"},
+        {"x;y", ";", ",", "x,y", "x,y"},
+        {"aaaa", "aa", "a", "aa", "aa"},
+        {"bez zmian", "q", "z", "bez zmian", "bez zmian"},
+        {"bez zmian", "", "z", "bez zmian", ""},  // pusty szukany: tekst bez zmian, zwrócony pusty
+        {"", "a", "b", "", ""},
     };
     for (const auto& p : przypadki) {
         std::string t = p.tekst;
-        EXPECT_EQ(zamienWszystkie(t, p.szukany, p.zamiennik), p.wynik) << p.tekst;
-        EXPECT_EQ(t, p.wynik);
+        EXPECT_EQ(zamienWszystkie(t, p.szukany, p.zamiennik), p.zwrocony) << p.tekst;
+        EXPECT_EQ(t, p.poZmianie);
     }
 }
 
