@@ -104,8 +104,9 @@ const Regula regulyPo[] = {
     {" typ=\"\x01\""sv, ""sv},  // jednoznakowy atrybut typ wiersza
     {"&amp;"sv, ""sv},
     {"&AMP;"sv, ""sv},
-    {"&quot\x01"sv, ""sv},  // encja z bajtem zamykającym
-    {"&QUOT\x01"sv, ""sv},
+    // Encja z bajtem zamykającym; na samym końcu tekstu pasuje też bez niego.
+    {"&quot"sv, ""sv, Akcja::zamien, 6},
+    {"&QUOT"sv, ""sv, Akcja::zamien, 6},
     {"\""sv, ""sv},
     {"\x84"sv, ""sv},
     {"\x94"sv, ""sv},

@@ -26,8 +26,9 @@ const Regula regulyCzyszczenia[] = {
     {"TNS:"sv, ""sv},
     {"&amp;"sv, ""sv},
     {"&AMP;"sv, ""sv},
-    {"&quot\x01"sv, ""sv},  // encja z jej ';'
-    {"&QUOT\x01"sv, ""sv},
+    // Encja z jej ';'; na samym końcu tekstu pasuje też bez niego.
+    {"&quot"sv, ""sv, Akcja::zamien, 6},
+    {"&QUOT"sv, ""sv, Akcja::zamien, 6},
     {"\""sv, ""sv},
     {"\x84"sv, ""sv},
     {"\x94"sv, ""sv},

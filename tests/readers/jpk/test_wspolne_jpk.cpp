@@ -70,7 +70,8 @@ TEST(OczyscTekstJpk, RegulyPrzejsciaCzyszczacego) {
         {"a\r\nb\nc\rd", "abc\rd"},
         {"etd:NIP", "etd:NIP"},
         {std::string("abc\0\0", 5), "abc"},
-        {"&quot", "quot"},
+        {"&quot", ""},
+        {"a&QUOT", "a"},
         {"\xC5", "\xC5"},
     };
     for (const Przypadek& p : przypadki) {

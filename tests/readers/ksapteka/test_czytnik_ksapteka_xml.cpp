@@ -174,6 +174,7 @@ TEST(CzytnikKSAptekaXml, CzyszczenieTekstu) {
         {"<tns:a>1</TNS:a>!", "<a>1</a>"},
         {"A&amp;B&AMP;C!", "ABC"},
         {"A&quot;B&QUOT;C!", "ABC"},
+        {"A&QUOT", "A"},
         {"\"\x84\x94&;\n!", ""},
         {"a\r\nb\rc!", "ab\rc"},
         {"abc", "ab"},
