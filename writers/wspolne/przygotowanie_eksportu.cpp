@@ -158,7 +158,7 @@ void PrzygotowanieEksportu::ponumerujKontrahentow() {
             return;
         case NumeracjaKontrahentow::wedlugKluczyOdJedynki: {
             long long numer = 1;
-            for (auto& [klucz, wiersz] : mapaKontrahentow) wiersz += ";" + std::to_string(numer++);
+            for (auto& [klucz, wiersz] : mapaKontrahentow) wiersz.append(1, ';').append(std::to_string(numer++));
             return;
         }
         case NumeracjaKontrahentow::wedlugDanychOdZera:
@@ -167,8 +167,10 @@ void PrzygotowanieEksportu::ponumerujKontrahentow() {
             for (const auto& [klucz, wiersz] : mapaKontrahentow) numery.emplace(daneKontrahenta(wiersz), 0);
             long long numer = wariant.numeracja == NumeracjaKontrahentow::wedlugDanychOdZera ? 0 : 1;
             for (auto& [dane, n] : numery) n = numer++;
-            for (auto& [klucz, wiersz] : mapaKontrahentow)
-                wiersz += ";" + std::to_string(numery[daneKontrahenta(wiersz)]);
+            for (auto& [klucz, wiersz] : mapaKontrahentow) {
+                const std::string numerDanych = std::to_string(numery[daneKontrahenta(wiersz)]);
+                wiersz.append(1, ';').append(numerDanych);
+            }
             return;
         }
     }
