@@ -183,6 +183,12 @@ void PrzygotowanieEksportu::zapiszPlikiPomocnicze() {
 
 void PrzygotowanieEksportu::wybierzDokumenty() {
     wybraneDokumenty.assign(wariant.liczbaList, ListaDokumentow());
+    // Najpierw liczność list: dokument jest duży, przenoszenie przy każdym powiększeniu listy kosztuje.
+    std::vector<std::size_t> licznosci(wybraneDokumenty.size() + 1, 0);
+    for (const Dokument& d : wczytane())
+        if (lista(listaWyboru(d))) ++licznosci[static_cast<std::size_t>(listaWyboru(d))];
+    for (std::size_t i = 0; i < wybraneDokumenty.size(); ++i)
+        wybraneDokumenty[i].reserve(licznosci[i] + 2);  // i dwa zestawienia
     for (const Dokument& d : wczytane()) {
         ListaDokumentow* cel = lista(listaWyboru(d));
         if (!cel) continue;

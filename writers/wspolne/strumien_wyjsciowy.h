@@ -21,6 +21,8 @@ public:
     bool otworz(const std::string& sciezka);
     // Liczba miejsc po kropce kwot (zapis stałoprzecinkowy); domyślnie 2.
     void ustawMiejscaDziesietne(int miejsca);
+    // Miejsce na spodziewaną treść: duży plik rośnie bez przepisywania całości.
+    void zarezerwuj(std::size_t bajty) { zawartosc.reserve(bajty); }
 
     StrumienWyjsciowy& operator<<(std::string_view tekst);
     StrumienWyjsciowy& operator<<(char znak);
