@@ -1,0 +1,253 @@
+#include "readers/mala_ksiegowosc/czytnik_mala_ksiegowosc_ini.h"
+
+#include "model/liczby_daty.h"
+#include "model/tekst.h"
+#include "platform/platforma.h"
+#include "readers/mala_ksiegowosc/sekcje_ini.h"
+#include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/kursor_czekania.h"
+#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/plik_wejsciowy.h"
+
+namespace {
+
+constexpr const char* TEKST_BLEDU_STRUKTURY = "Plik ma nieprawidłową strukturę";
+constexpr const char* TYTUL_BLEDU_STRUKTURY = "Błąd 482";
+constexpr const char* ZNACZNIK_SEKCJI = "[Dokument ";
+
+// Rodzaj dokumentu: pierwszy pasujący wiersz decyduje (porównania dokładne, całą wartością).
+enum class Warunek { dowolny, tak, nie, nieTak };
+struct RegulaRodzaju {
+    const char* symbol;
+    Warunek korekta;
+    Warunek paragon;
+    const char* typDok;
+};
+constexpr RegulaRodzaju regulyRodzaju[] = {
+    {"PZ", Warunek::tak, Warunek::dowolny, "KFVZT"},
+    {"PZ", Warunek::dowolny, Warunek::dowolny, "FVZT"},
+    {"FA", Warunek::nie, Warunek::tak, "FVSF"},
+    {"FA", Warunek::tak, Warunek::tak, "KFVSF"},
+    {"FA", Warunek::nie, Warunek::nieTak, "FVSN"},
+    {"FA", Warunek::tak, Warunek::nieTak, "KFVSN"},
+};
+
+bool spelnia(Warunek warunek, const std::string& wartosc) {
+    switch (warunek) {
+        case Warunek::dowolny: return true;
+        case Warunek::tak: return wartosc == "tak";
+        case Warunek::nie: return wartosc == "nie";
+        case Warunek::nieTak: return wartosc != "tak";
+    }
+    return false;
+}
+
+// Oznaczenia JPK_V7: flaga w pliku (szukana bez względu na wielkość liter) i kod, w tej kolejności.
+struct Oznaczenie {
+    const char* flaga;
+    const char* kod;
+};
+constexpr Oznaczenie oznaczenia[] = {
+    {"RO=tak", "RO"},         {"WEW=tak", "WEW"},         {"FP=tak", "FP"},         {"MK=tak", "MK"},
+    {"VAT_RR=tak", "VAT_RR"}, {"GTU-01=tak", "GTU_01"},   {"GTU-02=tak", "GTU_02"}, {"GTU-03=tak", "GTU_03"},
+    {"GTU-04=tak", "GTU_04"}, {"GTU-05=tak", "GTU_05"},   {"GTU-06=tak", "GTU_06"}, {"GTU-07=tak", "GTU_07"},
+    {"GTU-08=tak", "GTU_08"}, {"GTU-09=tak", "GTU_09"},   {"GTU-10=tak", "GTU_10"}, {"GTU-11=tak", "GTU_11"},
+    {"GTU-12=tak", "GTU_12"}, {"GTU-13=tak", "GTU_13"},   {"SW=tak", "SW"},         {"EE=tak", "EE"},
+    {"TP=tak", "TP"},         {"TT_WNT=tak", "TT_WNT"},   {"TT_D=tak", "TT_D"},     {"MR_T=tak", "MR_T"},
+    {"MR_UZ=tak", "MR_UZ"},   {"I_42=tak", "I_42"},       {"I_63=tak", "I_63"},     {"B_SPV=tak", "B_SPV"},
+    {"B_SPV_DOSTAWA=tak", "B_SPV_DOSTAWA"}, {"B_MPV_PROWIZJA=tak", "B_MPV_PROWIZJA"}, {"MPP=tak", "MPP"},
+    {"IMP=tak", "IMP"},
+};
+
+// Kwoty według stawek; brutto to netto + VAT (bez klucza VAT: VAT 0).
+struct KwotyStawki {
+    const char* kluczNetto;
+    const char* kluczVat;  // nullptr: brak
+    double Dokument::*netto;
+    double Dokument::*vat;
+    double Dokument::*brutto;
+};
+constexpr KwotyStawki kwotyStawek[] = {
+    {"NETTO-23", "VAT-23", &Dokument::netto23, &Dokument::VAT23, &Dokument::brutto23},
+    {"NETTO-22", "VAT-22", &Dokument::netto22, &Dokument::VAT22, &Dokument::brutto22},
+    {"NETTO-08", "VAT-08", &Dokument::netto8, &Dokument::VAT8, &Dokument::brutto8},
+    {"NETTO-07", "VAT-07", &Dokument::netto7, &Dokument::VAT7, &Dokument::brutto7},
+    {"NETTO-05", "VAT-05", &Dokument::netto5, &Dokument::VAT5, &Dokument::brutto5},
+    {"NETTO-03", "VAT-03", &Dokument::netto3, &Dokument::VAT3, &Dokument::brutto3},
+    {"NETTO-0", nullptr, &Dokument::netto0, &Dokument::VAT0, &Dokument::brutto0},
+    {"NETTO ZWOLNIONE", nullptr, &Dokument::nettoZW, &Dokument::VATZW, &Dokument::bruttoZW},
+};
+
+bool zawieraWielkimi(const std::string& sekcjaWielkimi, std::string fragment) {
+    zamienNaWielkieLitery(fragment);
+    return sekcjaWielkimi.find(fragment) != std::string::npos;
+}
+
+// Pierwsza cyfra od pozycji 3 zaczyna numer budynku (ulica "3 MAJA 5" zachowuje swój numer).
+void rozdzielUlice(const std::string& wartosc, Dokument& d) {
+    std::size_t cyfra = std::string::npos;
+    if (wartosc.size() > 3) {
+        for (std::size_t i = 3; i < wartosc.size(); ++i)
+            if (czyCyfra(wartosc[i])) {
+                cyfra = i;
+                break;
+            }
+    }
+    if (cyfra == std::string::npos) {
+        d.ulicaKontrahenta = wartosc;
+    } else {
+        d.ulicaKontrahenta = wartosc.substr(0, cyfra);
+        d.nrBudynkuKontrahenta = wartosc.substr(cyfra);
+    }
+    usunSpacjeZKoncow(d.ulicaKontrahenta);
+}
+
+// Jedno przejście bez ostatniego znaku (LF dodany po ostatniej linii): znikają cudzysłowy, ';',
+// apostrof i „ ”; '&' staje się odstępem.
+std::string oczyscTekst(const std::string& tekst) {
+    std::string wynik;
+    if (tekst.empty()) return wynik;
+    const std::size_t n = tekst.size() - 1;
+    wynik.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const char znak = tekst[i];
+        switch (static_cast<unsigned char>(znak)) {
+            case '"':
+            case ';':
+            case '\'':
+            case 0x84:
+            case 0x94: break;
+            case '&': wynik += ' '; break;
+            case '\r':
+                // CR przed LF znika, LF zostaje: linie się nie sklejają.
+                if (tekst[i + 1] != '\n') wynik += znak;
+                break;
+            default: wynik += znak;
+        }
+    }
+    return wynik;
+}
+
+}  // namespace
+
+CzytnikMalaKsiegowoscIni::CzytnikMalaKsiegowoscIni() = default;
+
+CzytnikMalaKsiegowoscIni::~CzytnikMalaKsiegowoscIni() = default;
+
+int CzytnikMalaKsiegowoscIni::wczytajPlik() {
+    if (!wybierzPlikWejsciowy(filtrOkna({{"ini (*.ini)", "*.ini"}, {"All Files (*.*)", "*.*"}}), "ini")) {
+        status = 0;
+        return NIE_WYBRANO_PLIKU;
+    }
+    status = 1;
+    KursorCzekania kursor;
+    try {
+        if (!wczytajCalyPlik(tekst, TEKST_PLIK_NIE_WCZYTANY)) return BLAD_POKAZANY;
+        // Czytany liniami: każda linia, także ostatnia, kończy się LF.
+        if (!tekst.empty() && tekst.back() != '\n') tekst += '\n';
+        if (!sprawdzZnaczniki(tekst, {"[Dokument", "KONTRAHENT-NAZWA PELNA", "TYP=", "NETTO="}, TEKST_BLEDU_STRUKTURY,
+                              TYTUL_BLEDU_STRUKTURY))
+            return BLAD_POKAZANY;
+        tekst = oczyscTekst(tekst);
+        return WCZYTANO;
+    } catch (...) {
+        std::string().swap(tekst);
+        platforma::pokazKomunikat(nullptr, TEKST_PLIK_NIE_WCZYTANY, TYTUL_UWAGA,
+                                  platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
+        return BLAD_POKAZANY;
+    }
+}
+
+int CzytnikMalaKsiegowoscIni::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    KursorCzekania kursor;
+    try {
+        std::size_t poczatek = tekst.find(ZNACZNIK_SEKCJI);
+        // Sekcje po kolei, bez trzymania kopii wszystkich naraz.
+        while (poczatek != std::string::npos) {
+            const std::size_t nastepny = tekst.find(ZNACZNIK_SEKCJI, poczatek + 1);
+            const std::string sekcja = tekst.substr(
+                poczatek, nastepny == std::string::npos ? std::string::npos : nastepny - poczatek);
+            if (zawieraTekst(sekcja, "FAKTURA=tak")) wczytaneDokumenty->push_back(odczytajDokument(sekcja));
+            poczatek = nastepny;
+        }
+        zaproponujNazwePlikuWyjsciowego();
+        pokazPodsumowanieWczytania();
+    } catch (...) {
+        // Brak pamięci w trakcie: zostają dokumenty dołączone do tej pory.
+    }
+    return 0;
+}
+
+Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(const std::string& sekcja) {
+    Dokument d = utworzDokument();
+    d.rodzTrans = "KRJ";
+    std::string sekcjaWielkimi = sekcja;
+    zamienNaWielkieLitery(sekcjaWielkimi);
+
+    const std::string nazwa = wartoscKlucza(sekcja, "KONTRAHENT-NAZWA PELNA");
+    d.kluczKontrahenta = nazwa;
+    zamienNaWielkieLitery(d.kluczKontrahenta);
+    d.nazwaKrotka = usunFormePrawna(d.kluczKontrahenta, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA);
+    usunSpacjeZKoncow(d.nazwaKrotka);
+    d.symbolKontrahenta = usunFormePrawna(d.nazwaKrotka, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI);
+    usunSpacjeZKoncow(d.symbolKontrahenta);
+    d.nazwaPelnaKontrahenta = usunFormePrawna(nazwa, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA);
+    usunSpacjeZKoncow(d.nazwaPelnaKontrahenta);
+
+    rozdzielUlice(wartoscKlucza(sekcja, "KONTRAHENT-ULICA"), d);
+    d.kodPocztowy = wartoscKlucza(sekcja, "KONTRAHENT-KOD POCZTOWY");
+    d.miastoKontrahenta = wartoscKlucza(sekcja, "KONTRAHENT-MIEJSCOWOSC");
+    d.krajKontrahenta = wartoscKlucza(sekcja, "KONTRAHENT-KRAJ");
+    d.NIP = wartoscKlucza(sekcja, "KONTRAHENT-NIP");
+
+    const std::string symbol = wartoscKlucza(sekcja, "SYMBOL DOKUMENTU");
+    const std::string korekta = wartoscKlucza(sekcja, "KOREKTA");
+    const std::string paragon = wartoscKlucza(sekcja, "PARAGON FISKALNY");
+    d.typDok = "XXX";
+    for (const RegulaRodzaju& r : regulyRodzaju) {
+        if (symbol == r.symbol && spelnia(r.korekta, korekta) && spelnia(r.paragon, paragon)) {
+            d.typDok = r.typDok;
+            break;
+        }
+    }
+    d.fiskalizacja = paragon == "tak" ? "TAK" : "NIE";
+
+    d.numerDok = wartoscKlucza(sekcja, "NUMER FAKTURY");
+    d.dataWystawienia = normalizujDate(wartoscKlucza(sekcja, "DATA FAKTURY"));
+    const std::string dataDostawy = wartoscKlucza(sekcja, "DATA DOSTAWY");
+    d.dataSprzedazy = dataDostawy.empty() ? d.dataWystawienia : normalizujDate(dataDostawy);
+    d.dataWplywu = d.dataWystawienia;
+    d.terminZaplaty = normalizujDate(wartoscKlucza(sekcja, "TERMIN ZAPŁATY"));
+    d.formaPlatnosci = wartoscKlucza(sekcja, "FORMA ZAPŁATY");
+    if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
+
+    for (const Oznaczenie& o : oznaczenia) {
+        if (zawieraWielkimi(sekcjaWielkimi, o.flaga)) {
+            d.kodyJPKV7 += ' ';
+            d.kodyJPKV7 += o.kod;
+        }
+    }
+    usunSpacjeZKoncow(d.kodyJPKV7);
+    zamienWszystkie(d.kodyJPKV7, "  ", " ");
+
+    for (const KwotyStawki& k : kwotyStawek) {
+        const double netto = tekstNaLiczbe(wartoscKlucza(sekcja, k.kluczNetto));
+        const double vat = k.kluczVat ? tekstNaLiczbe(wartoscKlucza(sekcja, k.kluczVat)) : 0.0;
+        d.*k.netto = netto;
+        d.*k.vat = vat;
+        d.*k.brutto = netto + vat;
+        d.sumaNetto += netto;
+        d.sumaVAT += vat;
+        d.sumaBrutto += netto + vat;
+    }
+    // Stawki się znoszą albo ich brak: sumy i koszyk 23% z kwot całego dokumentu.
+    if (d.sumaNetto == 0.0 || d.sumaBrutto == 0.0) {
+        d.sumaNetto = d.netto23 = tekstNaLiczbe(wartoscKlucza(sekcja, "NETTO"));
+        d.sumaVAT = d.VAT23 = tekstNaLiczbe(wartoscKlucza(sekcja, "VAT"));
+        d.sumaBrutto = d.brutto23 = tekstNaLiczbe(wartoscKlucza(sekcja, "BRUTTO"));
+    }
+    d.zaplaconaKwota = tekstNaLiczbe(wartoscKlucza(sekcja, "ZAPŁACONO"));
+    d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
+    return d;
+}

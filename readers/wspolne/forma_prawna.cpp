@@ -1,0 +1,85 @@
+#include "readers/wspolne/forma_prawna.h"
+
+#include "model/tekst.h"
+
+namespace {
+
+struct KrokFormyPrawnej {
+    const char* szukany;
+    const char* zamiennik;
+};
+
+// Kolejność ma znaczenie: najpierw pełne formy, potem skróty; krok 28 powtarza 26.
+constexpr KrokFormyPrawnej krokiFormyPrawnej[KROK_OSTATNI] = {
+    {"SPÓŁKA AKCYJNA", "S.A."},       // 1
+    {"SPOŁKA AKCYJNA", "S.A."},       // 2
+    {"SPÓLKA AKCYJNA", "S.A."},       // 3
+    {"SPOLKA AKCYJNA", "S.A."},       // 4
+    {"SPÓŁKA", "SP."},                // 5
+    {"SPOŁKA", "SP."},                // 6
+    {"SPÓLKA", "SP."},                // 7
+    {"SPOLKA", "SP."},                // 8
+    {"Z OGRANICZONĄ", "Z O."},        // 9
+    {"Z OGRANICZONA", "Z O."},        // 10
+    {"Z OGRANICZOĄ", "Z O."},         // 11
+    {"ODPOWIEDZIALNOŚCIĄ", "O."},     // 12
+    {"ODPOWIEDZIALNOSCIĄ", "O."},     // 13
+    {"ODPOWIEDZIALNOŚCIA", "O."},     // 14
+    {"ODPOWIEDZIALNOSCIA", "O."},     // 15
+    {"FARMACJI", "FARM."},            // 16
+    {"FARMACEUTYCZNA", "FARM."},      // 17
+    {"FARMACEUTYCZNE", "FARM."},      // 18
+    {"HURTOWNIA", "HURT."},           // 19
+    {"HURTOWNIE", "HURT."},           // 20
+    {"  ", " "},                      // 21
+    {"\"", ""},                       // 22
+    {"SP. Z O.O.", ""},               // 23
+    {"SP. Z O. O.", ""},              // 24
+    {"SP.Z O.O.", ""},                // 25
+    {"SP.Z OO", ""},                  // 26
+    {"SP. ZOO", ""},                  // 27
+    {"SP.Z OO", ""},                  // 28
+    {"SP Z O.O.", ""},                // 29
+    {"S.A.", ""},                     // 30
+    {"S. A.", ""},                    // 31
+    {"  ", " "},                      // 32
+};
+
+constexpr int KROK_PIERWSZY_FARM = 16;
+constexpr int KROK_OSTATNI_FARM = 18;
+
+void uzupelnijKrotka(std::string& nazwa) {
+    if (nazwa.size() < 2) nazwa = SPRZEDAZ_DETALICZNA;
+}
+
+}  // namespace
+
+std::string usunFormePrawna(std::string tekst, int odKroku, int doKroku, bool zKrokamiFarm) {
+    if (odKroku < KROK_PIERWSZY) odKroku = KROK_PIERWSZY;
+    if (doKroku > KROK_OSTATNI) doKroku = KROK_OSTATNI;
+    for (int krok = odKroku; krok <= doKroku; ++krok) {
+        if (!zKrokamiFarm && krok >= KROK_PIERWSZY_FARM && krok <= KROK_OSTATNI_FARM) continue;
+        const KrokFormyPrawnej& k = krokiFormyPrawnej[krok - 1];
+        if (tekst.find(k.szukany) == std::string::npos) continue;
+        zamienWszystkie(tekst, k.szukany, k.zamiennik);
+    }
+    return tekst;
+}
+
+NazwyKontrahenta zlozNazwyKontrahenta(const std::string& nazwa) {
+    NazwyKontrahenta wynik;
+    wynik.pelna = nazwa;
+    usunSpacjeZKoncow(wynik.pelna);
+    zamienNaWielkieLitery(wynik.pelna);
+
+    std::string symbol = wynik.pelna;
+    uzupelnijKrotka(symbol);
+    wynik.symbol = usunFormePrawna(std::move(symbol));
+    usunSpacjeZKoncow(wynik.symbol);
+
+    wynik.krotka = wynik.symbol;
+    uzupelnijKrotka(wynik.krotka);
+    usunSpacjeZKoncow(wynik.krotka);
+    zamienNaWielkieLitery(wynik.krotka);
+    return wynik;
+}

@@ -1,0 +1,28 @@
+// Skracanie i usuwanie form prawnych w nazwie kontrahenta (symbol kontrahenta z nazwy).
+#pragma once
+
+#include <string>
+
+// Kroki 1..32 na tekście wielkimi literami: 1-20 skracają formy i słowa branżowe, 21 zbija podwójne
+// odstępy, 22 usuwa cudzysłów, 23-31 usuwają skróty typu spółki, 32 znów zbija odstępy.
+inline constexpr int KROK_PIERWSZY = 1;
+inline constexpr int KROK_OSTATNI_SKRACANIA = 22;  // koniec połowy skracającej (z odstępami i cudzysłowem)
+inline constexpr int KROK_PIERWSZY_USUWANIA = 23;
+inline constexpr int KROK_OSTATNI = 32;
+
+// Kroki od..do (włącznie); bez kroków FARM. (16-18) dla czytników, które ich nie stosują.
+std::string usunFormePrawna(std::string tekst, int odKroku = KROK_PIERWSZY, int doKroku = KROK_OSTATNI,
+                            bool zKrokamiFarm = true);
+
+// Tekst zastępczy nazwy krótszej niż dwa znaki.
+inline constexpr const char* SPRZEDAZ_DETALICZNA = "SPRZEDAŻ DETALICZNA";
+
+struct NazwyKontrahenta {
+    std::string pelna;   // do kluczKontrahenta i nazwaPelnaKontrahenta
+    std::string symbol;  // do symbolKontrahenta
+    std::string krotka;  // do nazwaKrotka
+};
+
+// Skład standardowy: nazwa przycięta i wielkimi literami; symbol po krokach 1-32; krótka z symbolu;
+// wynik krótszy niż dwa znaki zastępuje "SPRZEDAŻ DETALICZNA".
+NazwyKontrahenta zlozNazwyKontrahenta(const std::string& nazwa);

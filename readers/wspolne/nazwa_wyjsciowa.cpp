@@ -1,0 +1,32 @@
+#include "readers/wspolne/nazwa_wyjsciowa.h"
+
+#include <ctime>
+
+#include "app/stan_aplikacji.h"
+#include "model/podsumowanie.h"
+#include "platform/platforma.h"
+
+std::string proponowanaNazwaPlikuWyjsciowego(const std::string& sciezka) {
+    // Ścieżka z okna zawsze ma separator; bez niego cała ścieżka jest nazwą.
+    const std::size_t separator = sciezka.find_last_of("\\/");
+    const std::size_t poczatek = separator == std::string::npos ? 0 : separator + 1;
+    if (poczatek >= sciezka.size()) return {};
+    std::string nazwa = sciezka.substr(poczatek);
+    const std::size_t kropka = nazwa.rfind('.');
+    if (kropka != std::string::npos) nazwa.resize(kropka);
+
+    const std::tm czas = platforma::czasLokalny();
+    char data[80] = {};
+    std::strftime(data, sizeof data, "%Y%m%d", &czas);
+    return nazwa + "-ZLN-" + data;
+}
+
+void zaproponujNazwePlikuWyjsciowego() {
+    const std::string nazwa = proponowanaNazwaPlikuWyjsciowego(sciezkaPlikuWejsciowego);
+    if (!nazwa.empty()) platforma::ustawTekstOkna(poleNazwyPlikuWyjsciowego, nazwa);
+}
+
+void pokazPodsumowanieWczytania() {
+    platforma::pokazKomunikat(nullptr, podsumowanieWczytanych(), "",
+                              platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA | platforma::KOM_MODALNY_ZADANIA);
+}

@@ -1,0 +1,39 @@
+// Wspólne kroki otwarcia pliku wejściowego: okno wyboru, wczytanie całego pliku, test znaczników.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// Teksty okna "UWAGA!", gdy pliku nie da się otworzyć (jeden albo drugi, zależnie od czytnika).
+inline constexpr const char* TEKST_PLIK_NIE_WCZYTANY =
+    "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje";
+inline constexpr const char* TEKST_PLIK_NIE_WCZYTANY_NAZWA =
+    "Plik NIE został wczytany.\r\nNazwa pliku może zawierać nietypowe znaki, plik może być uszkodony lub nie "
+    "istnieje";
+inline constexpr const char* TYTUL_UWAGA = "UWAGA!";
+
+// Wyniki wczytajPlik wspólne dla czytników.
+inline constexpr int WCZYTANO = 0;
+inline constexpr int BLAD_POKAZANY = 1;
+inline constexpr int NIE_WYBRANO_PLIKU = 2;
+
+// Filtr okna otwierania: pary (opis, wzorzec) złączone znakami NUL, jak w OPENFILENAME.
+std::string filtrOkna(std::initializer_list<std::pair<const char*, const char*>> pary);
+// Filtr i rozszerzenie czytników CSV.
+std::string filtrCsv();
+inline constexpr const char* ROZSZERZENIE_CSV = "csv";
+
+// Okno otwierania bez właściciela; wybrana ścieżka trafia do sciezkaPlikuWejsciowego.
+// false: nic nie wybrano (nic się nie zmienia).
+bool wybierzPlikWejsciowy(const std::string& filtr, const std::string& domyslneRozszerzenie);
+
+// Cały plik sciezkaPlikuWejsciowego do tekstu, każde CR LF jako LF. Gdy się nie da: okno "UWAGA!"
+// z ikoną błędu (zadaniowe, bez właściciela) z podanym tekstem i false.
+bool wczytajCalyPlik(std::string& tekst, const std::string& tekstBledu);
+
+// Każdy znacznik musi wystąpić w tekście (dokładnie, z wielkością liter). Ustawia plikWczytany;
+// przy braku pokazuje okno błędu struktury (ikona błędu, zadaniowe, bez właściciela) i zwraca false.
+bool sprawdzZnaczniki(const std::string& tekst, std::initializer_list<std::string_view> znaczniki,
+                      const std::string& tekstBledu, const std::string& tytulBledu);

@@ -1,0 +1,257 @@
+#include "readers/bolt/czytnik_bolt_csv.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "tests/readers/sprawdz_dokument.h"
+#include "tests/readers/srodowisko_czytnika.h"
+
+namespace {
+
+constexpr unsigned BLAD_ZADANIOWY = 0x00000010 | 0x00002000;
+constexpr unsigned INFORMACJA_ZADANIOWA = 0x00000040 | 0x00002000;
+const std::string KATALOG = std::string(KATALOG_FIKSTUR) + "/bolt/";
+const std::string NAGLOWEK =
+    "Numer faktury;Data;Data przejazdu;Kierowca;Nazwa Firmy (Kierowca);Odbiorca;Adres odbiorcy;NIP odbiorcy;"
+    "Cena netto;VAT;Cena brutto;Metoda p\xC5\x82" "atno\xC5\x9B" "ci\n";
+
+// Cały przebieg okna głównego: wczytajPlik, a przy 0 przetworzPlik.
+int wczytaj(testy::SrodowiskoCzytnika& srodowisko, const std::string& sciezka) {
+    srodowisko.op.wybierzPlik(sciezka);
+    CzytnikBoltCsv czytnik;
+    const int wynik = czytnik.wczytajPlik();
+    if (wynik == 0) czytnik.przetworzPlik();
+    return wynik;
+}
+
+TEST(CzytnikBoltCsv, SrednikBomCrLf) {
+    testy::SrodowiskoCzytnika srodowisko;
+    const std::string sciezka = KATALOG + "bolt_srednik_bom_crlf.csv";
+    ASSERT_EQ(wczytaj(srodowisko, sciezka), 0);
+    EXPECT_TRUE(plikWczytany);
+    EXPECT_EQ(sciezkaPlikuWejsciowego, sciezka);
+    EXPECT_EQ(srodowisko.pole.tekst, "bolt_srednik_bom_crlf-ZLN-20240415");
+    EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+
+    ASSERT_EQ(srodowisko.lista.size(), 3u);
+    const testy::OczekiwanyDokument oczekiwane[] = {
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FV/2024/001"}, {"dataWystawienia", "20240415"},
+          {"dataSprzedazy", "20240415"}, {"dataWplywu", "20240415"}, {"terminZaplaty", "20240415"},
+          {"formaPlatnosci", "Karta"},
+          {"kluczKontrahenta", "APTEKA POD LIPAMI SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ"},
+          {"nazwaPelnaKontrahenta", "APTEKA POD LIPAMI SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ"},
+          {"symbolKontrahenta", "APTEKA POD LIPAMI"}, {"nazwaKrótka", "APTEKA POD LIPAMI"},
+          {"ulicaKontrahenta", "Długa"}, {"nrBudynkuKontrahenta", "5"}, {"nrLokaluKontrahenta", "12"},
+          {"kodPocztowy", "00-950"}, {"miastoKontrahenta", "Warszawa"}, {"krajKontrahenta", "Polska"},
+          {"NIP", "5213017228"}, {"fiskalizacja", "TAK"}},
+         {{"sumaNetto", 100}, {"sumaVAT", 8}, {"sumaBrutto", 108}, {"zaplaconaKwota", 108}, {"netto8", 100},
+          {"VAT8", 8}, {"brutto8", 108}}},
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FV/2024/002"}, {"dataWystawienia", "20240416"},
+          {"dataSprzedazy", "20240416"}, {"dataWplywu", "20240416"}, {"terminZaplaty", "20240416"},
+          {"formaPlatnosci", "Gotówka"}, {"symbolKontrahenta", "SPRZEDAŻ DETALICZNA"},
+          {"nazwaKrótka", "SPRZEDAŻ DETALICZNA"}, {"ulicaKontrahenta", " Długa"}, {"nrBudynkuKontrahenta", "5"},
+          {"kodPocztowy", "00-950"}, {"miastoKontrahenta", "Warszawa"}, {"krajKontrahenta", "Polska"},
+          {"fiskalizacja", "TAK"}},
+         {{"sumaNetto", 50}, {"sumaBrutto", 50}, {"zaplaconaKwota", 50}, {"nettoNP", 50}, {"bruttoNP", 50}}},
+        // Data od roku bierze znaki z pozycji jak leci; cyrylica zapisana łacinką, '&' jako odstęp.
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FV/2024/003"}, {"dataWystawienia", "4-174-20"},
+          {"dataSprzedazy", "4-174-20"}, {"dataWplywu", "4-174-20"}, {"terminZaplaty", "4-174-20"},
+          {"formaPlatnosci", "Karta"}, {"kluczKontrahenta", "OOO MOSKWA   CO"},
+          {"nazwaPelnaKontrahenta", "OOO MOSKWA   CO"}, {"symbolKontrahenta", "OOO MOSKWA CO"},
+          {"nazwaKrótka", "OOO MOSKWA CO"}, {"nrBudynkuKontrahenta", "Rynek"}, {"kodPocztowy", "31-042"},
+          {"miastoKontrahenta", "Kraków"}, {"krajKontrahenta", "Polska"}, {"fiskalizacja", "TAK"}},
+         {{"sumaNetto", 200}, {"sumaVAT", 46}, {"sumaBrutto", 246}, {"zaplaconaKwota", 246}, {"netto23", 200},
+          {"VAT23", 46}, {"brutto23", 246}}},
+    };
+    for (std::size_t i = 0; i < 3; ++i) testy::sprawdzDokument(srodowisko.lista[i], oczekiwane[i], "wiersz " + std::to_string(i + 1));
+
+    // Jedyne okno: podsumowanie.
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+    const auto& k = srodowisko.op.komunikaty[0];
+    EXPECT_EQ(k.tekst,
+              "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+              "- faktury sprzedaży - zafiskalizowane - 3\r\n");
+    EXPECT_EQ(k.tytul, "");
+    EXPECT_EQ(k.flagi, INFORMACJA_ZADANIOWA);
+    EXPECT_EQ(k.wlasciciel, nullptr);
+    ASSERT_EQ(srodowisko.op.wyboryPlikow.size(), 1u);
+    EXPECT_EQ(srodowisko.op.wyboryPlikow[0].filtr, std::string("csv (*.csv)\0*.csv\0", 18));
+    EXPECT_EQ(srodowisko.op.wyboryPlikow[0].domyslneRozszerzenie, "csv");
+    EXPECT_EQ(srodowisko.op.wyboryPlikow[0].wlasciciel, nullptr);
+}
+
+TEST(CzytnikBoltCsv, PrzecinekCudzyslowyIBrakujacaKolumna) {
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(wczytaj(srodowisko, KATALOG + "bolt_przecinek_bez_metody.csv"), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 2u);
+    testy::sprawdzDokument(
+        srodowisko.lista[0],
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "A-1"}, {"dataWystawienia", "20240415"},
+          {"dataSprzedazy", "20240415"}, {"dataWplywu", "20240415"}, {"terminZaplaty", "20240415"},
+          {"formaPlatnosci", "G"}, {"kluczKontrahenta", "ALFA. BETA. TAXI"},
+          {"nazwaPelnaKontrahenta", "ALFA. BETA. TAXI"}, {"symbolKontrahenta", "ALFA. BETA. TAXI"},
+          {"nazwaKrótka", "ALFA. BETA. TAXI"}, {"ulicaKontrahenta", "Kwiatowa"}, {"nrBudynkuKontrahenta", "3."},
+          {"kodPocztowy", "00-001"}, {"miastoKontrahenta", "Warszawa"}, {"krajKontrahenta", "Polska"},
+          {"NIP", "1234567890"}, {"fiskalizacja", "TAK"}},
+         {{"sumaNetto", 10}, {"sumaVAT", 2.3}, {"sumaBrutto", 12.3}, {"zaplaconaKwota", 12.3}, {"netto23", 10},
+          {"VAT23", 2.3}, {"brutto23", 12.3}}},
+        "A-1");
+    // Wiersz ujęty w całości w cudzysłów.
+    testy::sprawdzDokument(
+        srodowisko.lista[1],
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "A-2"}, {"dataWystawienia", "20240416"},
+          {"dataSprzedazy", "20240416"}, {"dataWplywu", "20240416"}, {"terminZaplaty", "20240416"},
+          {"formaPlatnosci", "G"}, {"kluczKontrahenta", "GAMMA"}, {"nazwaPelnaKontrahenta", "GAMMA"},
+          {"symbolKontrahenta", "GAMMA"}, {"nazwaKrótka", "GAMMA"}, {"ulicaKontrahenta", "Rynek 1"},
+          {"krajKontrahenta", "Polska"}, {"fiskalizacja", "TAK"}},
+         {{"sumaNetto", 5}, {"sumaBrutto", 5}, {"zaplaconaKwota", 5}, {"nettoNP", 5}, {"bruttoNP", 5}}},
+        "A-2");
+
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 2u);
+    EXPECT_EQ(srodowisko.op.komunikaty[0].tekst, "Brak kolumny: metoda płatności");
+    EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(srodowisko.op.komunikaty[0].flagi, 0u);
+    EXPECT_EQ(srodowisko.op.komunikaty[0].wlasciciel, nullptr);
+    EXPECT_EQ(srodowisko.op.komunikaty[1].tytul, "");
+}
+
+TEST(CzytnikBoltCsv, NaglowekKolumnIKomunikatyBrakow) {
+    // Komórka z odstępem przed nazwą nie pasuje; późniejsza komórka zastępuje wcześniejszą;
+    // puste komórki nie liczą się do pozycji.
+    testy::SrodowiskoCzytnika srodowisko;
+    const std::string sciezka = srodowisko.plik(
+        "n.csv", "Kierowca;Data przejazdu;Nazwa Firmy (Kierowca);;Numer faktury; Odbiorca;Suma;Cena brutto\n"
+                 "1;2;3;;4;5;6;7\n");
+    srodowisko.op.wybierzPlik(sciezka);
+    CzytnikBoltCsv czytnik;
+    ASSERT_EQ(czytnik.wczytajPlik(), 0);
+    czytnik.przetworzPlik();
+    EXPECT_FALSE(czytnik.czySeparatorPrzecinek());
+    EXPECT_EQ(czytnik.indeksKolumny(CzytnikBoltCsv::NUMER), 3);
+    EXPECT_EQ(czytnik.indeksKolumny(CzytnikBoltCsv::BRUTTO), 6);
+    EXPECT_EQ(czytnik.indeksKolumny(CzytnikBoltCsv::ODBIORCA), -1);
+    std::vector<std::string> teksty;
+    for (const auto& k : srodowisko.op.komunikaty) teksty.push_back(k.tekst);
+    EXPECT_EQ(teksty, (std::vector<std::string>{
+                          "Brak kolumny: nazwy odbiorcy", "Brak kolumny: data wystawienia",
+                          "Brak kolumny: kwota netto", "Brak kolumny: kwota VAT", "Brak kolumy: nr NIP",
+                          "Brak kolumny: adres kontrahenta", "Brak kolumny: metoda płatności",
+                          "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+                          "- faktury sprzedaży - zafiskalizowane - 1\r\n"}));
+    // W wierszu danych puste pole liczy się do pozycji, w nagłówku nie.
+    ASSERT_EQ(srodowisko.lista.size(), 1u);
+    EXPECT_EQ(srodowisko.lista[0].numerDok, "");
+    EXPECT_EQ(srodowisko.lista[0].sumaBrutto, 6.0);
+}
+
+TEST(CzytnikBoltCsv, AnulowanieIBledyOtwarcia) {
+    testy::SrodowiskoCzytnika srodowisko;
+    sciezkaPlikuWejsciowego = "bez zmian";
+    srodowisko.op.anulujWyborPliku();
+    {
+        CzytnikBoltCsv czytnik;
+        EXPECT_EQ(czytnik.wczytajPlik(), 2);
+    }
+    EXPECT_EQ(sciezkaPlikuWejsciowego, "bez zmian");
+    EXPECT_TRUE(srodowisko.op.komunikaty.empty());
+
+    const std::string brak = srodowisko.katalog.sciezka("brak.csv");
+    EXPECT_EQ(wczytaj(srodowisko, brak), 1);
+    EXPECT_EQ(sciezkaPlikuWejsciowego, brak);
+    EXPECT_FALSE(plikWczytany);
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+    EXPECT_EQ(srodowisko.op.komunikaty[0].tekst,
+              "Plik NIE został wczytany.\r\nNazwa pliku może zawierać nietypowe znaki, plik może być uszkodony lub "
+              "nie istnieje");
+    EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(srodowisko.op.komunikaty[0].flagi, BLAD_ZADANIOWY);
+    EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+    EXPECT_TRUE(srodowisko.lista.empty());
+}
+
+// Dowolne bajty: okno błędu struktury albo rejestr, nigdy awaria ani zawieszenie.
+TEST(CzytnikBoltCsv, DowolneBajty) {
+    std::mt19937 los(20240415);
+    std::string smieci(200000, '\0');
+    for (char& z : smieci) z = static_cast<char>(los());
+    const std::string znaczniki = "Kierowca;Data przejazdu;Nazwa Firmy (Kierowca)";
+    struct Przypadek {
+        std::string opis;
+        std::string bajty;
+        int wynik;
+        std::size_t dokumenty;  // dla wyniku 0
+    };
+    const Przypadek przypadki[] = {
+        {"pusty plik", "", 1, 0},
+        {"sam BOM", "\xEF\xBB\xBF", 1, 0},
+        {"bez znaczników", "Odbiorca;Numer faktury\nA;1\n", 1, 0},
+        {"znaczniki małymi literami", "kierowca;data przejazdu;nazwa firmy (kierowca)\nA;1;2\n", 1, 0},
+        {"same znaczniki bez LF", znaczniki, 0, 0},
+        {"krótkie linie", znaczniki + "\nab\n\r\n\n12345\n", 0, 0},
+        {"ucięty wiersz", znaczniki + ";Odbiorca;VAT\nA;1", 0, 0},  // "A;1" ma 3 znaki: nie jest wierszem
+        {"niezamknięty cudzysłów", znaczniki + ";Odbiorca\nA;\"B;C;D\n", 0, 1},
+        {"separator tabulacji", "Kierowca\tData przejazdu\tNazwa Firmy (Kierowca)\nAb\tBc\tCd\n", 0, 1},
+        {"śmieci bez znaczników", smieci, 1, 0},
+        {"śmieci ze znacznikami", znaczniki + "\n" + smieci + "\n" + znaczniki, 0, 0},
+        {"lead UTF-8 na końcu", znaczniki + "\nabcdef\xC5", 0, 1},
+        {"same NUL", std::string(1000, '\0') + znaczniki + std::string(1000, '\0'), 0, 0},
+    };
+    for (const auto& p : przypadki) {
+        testy::SrodowiskoCzytnika srodowisko;
+        const int wynik = wczytaj(srodowisko, srodowisko.plik("x.csv", p.bajty));
+        EXPECT_EQ(wynik, p.wynik) << p.opis;
+        EXPECT_EQ(plikWczytany, p.wynik == 0) << p.opis;
+        if (p.wynik == 1) {
+            ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
+            EXPECT_EQ(srodowisko.op.komunikaty[0].tekst, "Plik ma nieprawidłową strukturę!") << p.opis;
+            EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "Błąd 243") << p.opis;
+            EXPECT_EQ(srodowisko.op.komunikaty[0].flagi, BLAD_ZADANIOWY) << p.opis;
+            EXPECT_TRUE(srodowisko.lista.empty()) << p.opis;
+        } else if (p.opis != "śmieci ze znacznikami") {
+            EXPECT_EQ(srodowisko.lista.size(), p.dokumenty) << p.opis;
+        }
+        EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka) << p.opis;
+    }
+}
+
+TEST(CzytnikBoltCsv, BezWierszyNicSieNieDzieje) {
+    // Znaczniki w liniach krótszych niż 6 znaków są niemożliwe, ale tekst z samymi krótkimi liniami
+    // po nagłówku daje tylko okna braków i podsumowanie; tekst bez linii dłuższej niż 5 nic nie robi.
+    testy::SrodowiskoCzytnika srodowisko;
+    srodowisko.pole.tekst = "bez zmian";
+    CzytnikBoltCsv czytnik;
+    czytnik.przetworzPlik();  // pusty tekst: brak wierszy
+    EXPECT_TRUE(srodowisko.op.komunikaty.empty());
+    EXPECT_EQ(srodowisko.pole.tekst, "bez zmian");
+    EXPECT_TRUE(srodowisko.lista.empty());
+}
+
+TEST(CzytnikBoltCsv, DuzyPlikBezZnacznikow) {
+    testy::SrodowiskoCzytnika srodowisko;
+    std::string duzy(100u << 20, 'a');
+    for (std::size_t i = 80; i < duzy.size(); i += 81) duzy[i] = '\n';
+    const std::string sciezka = srodowisko.plik("duzy.csv", duzy);
+    std::string().swap(duzy);
+    EXPECT_EQ(wczytaj(srodowisko, sciezka), 1);
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+    EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "Błąd 243");
+}
+
+TEST(CzytnikBoltCsv, DuzyPlikZeZnacznikamiIDlugimiWierszami) {
+    // 100 MB: nagłówek i 1000 wierszy po 100 KB (10 000 pól w każdym) wczytują się w czasie liniowym.
+    testy::SrodowiskoCzytnika srodowisko;
+    std::string pole = "\"a;b,c\";1234567";
+    std::string wiersz;
+    while (wiersz.size() < 100000) wiersz += pole;
+    std::string duzy = NAGLOWEK;
+    for (int i = 0; i < 1000; ++i) duzy += wiersz + "\n";
+    const std::string sciezka = srodowisko.plik("duzy.csv", duzy);
+    std::string().swap(duzy);
+    ASSERT_EQ(wczytaj(srodowisko, sciezka), 0);
+    EXPECT_EQ(srodowisko.lista.size(), 1000u);
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);  // tylko podsumowanie
+    EXPECT_EQ(srodowisko.lista[999].numerDok, "a.b.c");  // pole 0: "a;b,c" w cudzysłowie
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include "readers/freenow/czytnik_freenow_csv.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "tests/readers/sprawdz_dokument.h"
+#include "tests/readers/srodowisko_czytnika.h"
+
+namespace {
+
+constexpr unsigned BLAD_ZADANIOWY = 0x00000010 | 0x00002000;
+constexpr unsigned BLAD_BEZ_ZADANIOWEGO = 0x00000010;
+constexpr unsigned INFORMACJA_ZADANIOWA = 0x00000040 | 0x00002000;
+const std::string KATALOG = std::string(KATALOG_FIKSTUR) + "/freenow/";
+
+int wczytaj(testy::SrodowiskoCzytnika& srodowisko, const std::string& sciezka) {
+    srodowisko.op.wybierzPlik(sciezka);
+    CzytnikFreeNowCsv czytnik;
+    const int wynik = czytnik.wczytajPlik();
+    if (wynik == 0) czytnik.przetworzPlik();
+    return wynik;
+}
+
+TEST(CzytnikFreeNowCsv, PrzecinekBomCrLf) {
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(wczytaj(srodowisko, KATALOG + "freenow_przecinek_bom_crlf.csv"), 0);
+    EXPECT_TRUE(plikWczytany);
+    EXPECT_EQ(srodowisko.pole.tekst, "freenow_przecinek_bom_crlf-ZLN-20240415");
+    ASSERT_EQ(srodowisko.lista.size(), 3u);
+    const testy::OczekiwanyDokument oczekiwane[] = {
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FN-001"}, {"dataWystawienia", "20240415"},
+          {"dataSprzedazy", "20240415"}, {"dataWplywu", "20240415"}, {"terminZaplaty", "20240415"},
+          {"formaPlatnosci", "G"}, {"kluczKontrahenta", "ACME SP. Z O.O."},
+          {"nazwaPelnaKontrahenta", "ACME SP. Z O.O."}, {"symbolKontrahenta", "ACME"}, {"nazwaKrótka", "ACME"},
+          {"ulicaKontrahenta", "Długa"}, {"nrBudynkuKontrahenta", "5"}, {"nrLokaluKontrahenta", "12."},
+          {"kodPocztowy", "00-950"}, {"miastoKontrahenta", "Warszawa"}, {"krajKontrahenta", "Polska"},
+          {"NIP", "1234567890"}, {"fiskalizacja", "TAK"}},
+         {{"sumaNetto", 100}, {"sumaVAT", 8}, {"sumaBrutto", 108}, {"zaplaconaKwota", 108}, {"netto8", 100},
+          {"VAT8", 8}, {"brutto8", 108}}},
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FN-002"}, {"formaPlatnosci", "G"},
+          {"kluczKontrahenta", "ALFA BETA"}, {"nazwaPelnaKontrahenta", "ALFA BETA"},
+          {"symbolKontrahenta", "ALFA BETA"}, {"nazwaKrótka", "ALFA BETA"}, {"krajKontrahenta", "Polska"},
+          {"fiskalizacja", "NIE"}},
+         {{"sumaNetto", 50}, {"sumaBrutto", 50}, {"zaplaconaKwota", 50}, {"nettoNP", 50}, {"bruttoNP", 50}}},
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FN-003"}, {"formaPlatnosci", "G"},
+          {"kluczKontrahenta", "FIRMA TEST"}, {"nazwaPelnaKontrahenta", "FIRMA TEST"},
+          {"symbolKontrahenta", "FIRMA TEST"}, {"nazwaKrótka", "FIRMA TEST"}, {"ulicaKontrahenta", "Rynek 1"},
+          {"krajKontrahenta", "Polska"}, {"fiskalizacja", "TAK"}},
+         {{"sumaNetto", 10}, {"sumaVAT", 2.3}, {"sumaBrutto", 12.3}, {"zaplaconaKwota", 12.3}, {"netto23", 10},
+          {"VAT23", 2.3}, {"brutto23", 12.3}}},
+    };
+    for (std::size_t i = 0; i < 3; ++i)
+        testy::sprawdzDokument(srodowisko.lista[i], oczekiwane[i], "wiersz " + std::to_string(i + 1));
+
+    // Data bez dwóch odstępów: okno bez trybu zadaniowego, potem podsumowanie.
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 2u);
+    EXPECT_EQ(srodowisko.op.komunikaty[0].tekst, "Nie można odczytać daty");
+    EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "Błąd!");
+    EXPECT_EQ(srodowisko.op.komunikaty[0].flagi, BLAD_BEZ_ZADANIOWEGO);
+    EXPECT_EQ(srodowisko.op.komunikaty[0].wlasciciel, nullptr);
+    EXPECT_EQ(srodowisko.op.komunikaty[1].tekst,
+              "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+              "- faktury sprzedaży - zafiskalizowane - 3\r\n");
+    EXPECT_EQ(srodowisko.op.komunikaty[1].tytul, "");
+    EXPECT_EQ(srodowisko.op.komunikaty[1].flagi, INFORMACJA_ZADANIOWA);
+}
+
+TEST(CzytnikFreeNowCsv, SrednikBezKolumnyFirmyIDaty) {
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(wczytaj(srodowisko, KATALOG + "freenow_srednik_bez_firmy.csv"), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 1u);
+    testy::sprawdzDokument(
+        srodowisko.lista[0],
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FN-010"}, {"formaPlatnosci", "G"},
+          {"kluczKontrahenta", "ANNA ZIELIŃSKA"}, {"nazwaPelnaKontrahenta", "ANNA ZIELIŃSKA"},
+          {"symbolKontrahenta", "ANNA ZIELIŃSKA"}, {"nazwaKrótka", "ANNA ZIELIŃSKA"}, {"ulicaKontrahenta", "Polna"},
+          {"nrBudynkuKontrahenta", "3"}, {"kodPocztowy", "11-222"}, {"miastoKontrahenta", "Gdańsk"},
+          {"krajKontrahenta", "Polska"}, {"fiskalizacja", "TAK"}},
+         {{"sumaNetto", 20}, {"sumaVAT", 4.6}, {"sumaBrutto", 24.6}, {"zaplaconaKwota", 24.6}, {"netto23", 20},
+          {"VAT23", 4.6}, {"brutto23", 24.6}}},
+        "FN-010");
+    std::vector<std::string> teksty;
+    for (const auto& k : srodowisko.op.komunikaty) {
+        if (k.tytul != "UWAGA!") continue;
+        EXPECT_EQ(k.flagi, 0u);
+        EXPECT_EQ(k.wlasciciel, nullptr);
+        teksty.push_back(k.tekst);
+    }
+    EXPECT_EQ(teksty, (std::vector<std::string>{"Brak kolumny z nazwą odbiorcy", "Brak kolumny z datą wystawienia",
+                                                "Brak kolumy z nr NIP"}));
+    EXPECT_EQ(srodowisko.op.komunikaty.size(), 4u);
+}
+
+TEST(CzytnikFreeNowCsv, DatyNazwyINip) {
+    struct Przypadek {
+        std::string data;
+        std::string firma;
+        std::string oczekiwanaData;
+        bool oknoDaty;
+        std::string nazwa;
+        std::string nip;
+    };
+    const Przypadek przypadki[] = {
+        {"Mon 15-Apr-2024 10:30", "", "20240415", false, "JAN NOWAK", ""},
+        {"Fri 01-Dec-2023 8:05", "", "20231201", false, "JAN NOWAK", ""},
+        {"Tue 05.May.2024 x", "", "20240505", false, "JAN NOWAK", ""},
+        {"15 Apr 2024", "", "", false, "JAN NOWAK", ""},
+        {"2024-04-15", "", "", true, "JAN NOWAK", ""},
+        {"a b", "", "", true, "JAN NOWAK", ""},
+        {"", "", "", true, "JAN NOWAK", ""},
+        {"x 15-04-2024", "", "", true, "JAN NOWAK", ""},  // jeden odstęp
+        {"x 15-04-2024 ", "", "20240415", false, "JAN NOWAK", ""},
+        {"x y z", "Beta 5213017228", "", false, "BETA", "5213017228"},
+        {"x y z", "Beta 521301722", "", false, "BETA", ""},         // za mało cyfr
+        {"x y z", "5213017228", "", false, "", "5213017228"},  // bez odstępu: cała komórka; nazwa bez cyfr pusta
+        {"x y z", "A-B 12-34", "", false, "AB", ""},
+        {"x y z", "Krótka", "", false, "KRÓTKA", ""},              // do 9 znaków: bez NIP
+    };
+    std::string plik = "Invoice Number;Issue Date;First Name;Last Name;Passenger Company Name;Gross Amount\n";
+    for (const auto& p : przypadki) plik += "Nr-1;" + p.data + ";Jan;Nowak;" + p.firma + ";1\n";
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(wczytaj(srodowisko, srodowisko.plik("daty.csv", plik)), 0);
+    ASSERT_EQ(srodowisko.lista.size(), std::size(przypadki));
+    std::size_t oknaDaty = 0;
+    for (const auto& k : srodowisko.op.komunikaty) oknaDaty += k.tekst == "Nie można odczytać daty";
+    std::size_t oczekiwaneOkna = 0;
+    for (std::size_t i = 0; i < std::size(przypadki); ++i) {
+        const auto& p = przypadki[i];
+        const Dokument& d = srodowisko.lista[i];
+        EXPECT_EQ(d.dataWystawienia, p.oczekiwanaData) << p.data;
+        EXPECT_EQ(d.terminZaplaty, p.oczekiwanaData) << p.data;
+        EXPECT_EQ(d.nazwaPelnaKontrahenta, p.nazwa) << p.firma;
+        EXPECT_EQ(d.NIP, p.nip) << p.firma;
+        oczekiwaneOkna += p.oknoDaty;
+    }
+    EXPECT_EQ(oknaDaty, oczekiwaneOkna);
+}
+
+TEST(CzytnikFreeNowCsv, DowolneBajty) {
+    std::mt19937 los(18);
+    std::string smieci(200000, '\0');
+    for (char& z : smieci) z = static_cast<char>(los());
+    const std::string znaczniki = "First Name,Invoice Number,Gross Amount";
+    struct Przypadek {
+        std::string opis;
+        std::string bajty;
+        int wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"pusty plik", "", 1},
+        {"dwa z trzech znaczników", "First Name,Invoice Number\nA,B\n", 1},
+        {"śmieci bez znaczników", smieci, 1},
+        {"śmieci ze znacznikami", znaczniki + "\n" + smieci, 0},
+        {"niezamknięty cudzysłów", znaczniki + ",Issue Date\n\"A,B,C\n", 0},
+        {"sam nagłówek", znaczniki, 0},
+    };
+    for (const auto& p : przypadki) {
+        testy::SrodowiskoCzytnika srodowisko;
+        EXPECT_EQ(wczytaj(srodowisko, srodowisko.plik("x.csv", p.bajty)), p.wynik) << p.opis;
+        if (p.wynik == 1) {
+            ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
+            EXPECT_EQ(srodowisko.op.komunikaty[0].tekst, "Plik ma nieprawidłową strukturę!");
+            EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "Błąd 217");
+            EXPECT_EQ(srodowisko.op.komunikaty[0].flagi, BLAD_ZADANIOWY);
+            EXPECT_FALSE(plikWczytany);
+        }
+        EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka) << p.opis;
+    }
+}
+
+TEST(CzytnikFreeNowCsv, AnulowanieIBladOtwarcia) {
+    testy::SrodowiskoCzytnika srodowisko;
+    srodowisko.op.anulujWyborPliku();
+    {
+        CzytnikFreeNowCsv czytnik;
+        EXPECT_EQ(czytnik.wczytajPlik(), 2);
+    }
+    EXPECT_TRUE(srodowisko.op.komunikaty.empty());
+    EXPECT_EQ(wczytaj(srodowisko, srodowisko.katalog.sciezka("brak.csv")), 1);
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+    EXPECT_EQ(srodowisko.op.komunikaty[0].tekst,
+              "Plik NIE został wczytany.\r\nNazwa pliku może zawierać nietypowe znaki, plik może być uszkodony lub "
+              "nie istnieje");
+    EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(srodowisko.op.komunikaty[0].flagi, BLAD_ZADANIOWY);
+}
+
+}  // namespace

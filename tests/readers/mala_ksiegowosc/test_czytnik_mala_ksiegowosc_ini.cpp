@@ -1,0 +1,210 @@
+#include "readers/mala_ksiegowosc/czytnik_mala_ksiegowosc_ini.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "tests/readers/sprawdz_dokument.h"
+#include "tests/readers/srodowisko_czytnika.h"
+
+namespace {
+
+constexpr unsigned BLAD_ZADANIOWY = 0x00000010 | 0x00002000;
+constexpr unsigned INFORMACJA_ZADANIOWA = 0x00000040 | 0x00002000;
+const std::string KATALOG = std::string(KATALOG_FIKSTUR) + "/mala_ksiegowosc/";
+const std::string ZNACZNIKI = "[Dokument 1]\nKONTRAHENT-NAZWA PELNA=x\nTYP=FA\nNETTO=1\n";
+
+int wczytaj(testy::SrodowiskoCzytnika& srodowisko, const std::string& sciezka) {
+    srodowisko.op.wybierzPlik(sciezka);
+    CzytnikMalaKsiegowoscIni czytnik;
+    const int wynik = czytnik.wczytajPlik();
+    if (wynik == 0) czytnik.przetworzPlik();
+    return wynik;
+}
+
+TEST(CzytnikMalaKsiegowoscIni, PlikZCzteremaSekcjami) {
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(wczytaj(srodowisko, KATALOG + "mk_dokumenty.ini"), 0);
+    EXPECT_TRUE(plikWczytany);
+    EXPECT_EQ(srodowisko.pole.tekst, "mk_dokumenty-ZLN-20240415");
+    ASSERT_EQ(srodowisko.op.wyboryPlikow.size(), 1u);
+    EXPECT_EQ(srodowisko.op.wyboryPlikow[0].filtr,
+              std::string("ini (*.ini)\0*.ini\0All Files (*.*)\0*.*\0", 38));
+    EXPECT_EQ(srodowisko.op.wyboryPlikow[0].domyslneRozszerzenie, "ini");
+
+    ASSERT_EQ(srodowisko.lista.size(), 3u);  // sekcja z FAKTURA=nie pominięta
+    const testy::OczekiwanyDokument oczekiwane[] = {
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FV 1/04/2024"}, {"dataWystawienia", "20240415"},
+          {"dataSprzedazy", "20240414"}, {"dataWplywu", "20240415"}, {"terminZaplaty", "20240429"},
+          {"formaPlatnosci", "przelew"}, {"kluczKontrahenta", "FIRMA ALFA SP. Z O.O."},
+          {"nazwaKrótka", "FIRMA ALFA SP. Z O.O."}, {"symbolKontrahenta", "FIRMA ALFA"},
+          {"nazwaPelnaKontrahenta", "Firma Alfa Sp. z o.o."}, {"ulicaKontrahenta", "3 MAJA"},
+          {"nrBudynkuKontrahenta", "5"}, {"kodPocztowy", "00-950"}, {"miastoKontrahenta", "Warszawa"},
+          {"krajKontrahenta", "Polska"}, {"NIP", "521-301-72-28"}, {"fiskalizacja", "TAK"},
+          {"kodyJPKV7", "GTU_05 MPP"}},
+         {{"sumaNetto", 150}, {"sumaVAT", 27}, {"sumaBrutto", 177}, {"zaplaconaKwota", 100},
+          {"pozostaloDoZaplaty", 77}, {"netto23", 100}, {"VAT23", 23}, {"brutto23", 123}, {"netto8", 50},
+          {"VAT8", 4}, {"brutto8", 54}}},
+        // Apostrof i ';' znikają, '&' staje się odstępem; same sumy trafiają do koszyka 23%.
+        {{{"rodzTrans", "KRJ"}, {"typDok", "KFVZT"}, {"numerDok", "KOR1/2024"}, {"dataWystawienia", "20240410"},
+          {"dataSprzedazy", "20240410"}, {"dataWplywu", "20240410"}, {"formaPlatnosci", "P"},
+          {"kluczKontrahenta", "HURTOWNIA FARMACEUTYCZNA ONEIL   SYN SPÓŁKA AKCYJNA"},
+          {"nazwaKrótka", "HURT. FARM. ONEIL  SYN S.A."}, {"symbolKontrahenta", "HURT. FARM. ONEIL SYN"},
+          {"nazwaPelnaKontrahenta", "HURT. FARM. ONEIL  SYN S.A."}, {"ulicaKontrahenta", "RYNEK"},
+          {"fiskalizacja", "NIE"}},
+         {{"sumaNetto", -100}, {"sumaVAT", -23}, {"sumaBrutto", -123}, {"pozostaloDoZaplaty", -123},
+          {"netto23", -100}, {"VAT23", -23}, {"brutto23", -123}}},
+        // Korekta bez "KOREKTA": XXX; stawki się znoszą, więc sumy z NETTO/VAT/BRUTTO, netto8 zostaje.
+        {{{"rodzTrans", "KRJ"}, {"typDok", "XXX"}, {"formaPlatnosci", "P"}, {"fiskalizacja", "NIE"}},
+         {{"sumaNetto", 10}, {"sumaVAT", 2.3}, {"sumaBrutto", 12.3}, {"pozostaloDoZaplaty", 12.3}, {"netto23", 10},
+          {"VAT23", 2.3}, {"brutto23", 12.3}, {"netto8", -100}, {"brutto8", -100}}},
+    };
+    for (std::size_t i = 0; i < 3; ++i)
+        testy::sprawdzDokument(srodowisko.lista[i], oczekiwane[i], "sekcja " + std::to_string(i + 1));
+
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+    EXPECT_EQ(srodowisko.op.komunikaty[0].tekst,
+              "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+              "- korekty faktur zakupu towaru - 1\r\n- faktury sprzedaży - zafiskalizowane - 1\r\n");
+    EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "");
+    EXPECT_EQ(srodowisko.op.komunikaty[0].flagi, INFORMACJA_ZADANIOWA);
+    EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+}
+
+TEST(CzytnikMalaKsiegowoscIni, RodzajDokumentu) {
+    struct Przypadek {
+        std::string linie;
+        std::string typDok;
+        std::string fiskalizacja;
+    };
+    const Przypadek przypadki[] = {
+        {"SYMBOL DOKUMENTU=PZ\nKOREKTA=tak\n", "KFVZT", "NIE"},
+        {"SYMBOL DOKUMENTU=PZ\nKOREKTA=TAK\n", "FVZT", "NIE"},
+        {"SYMBOL DOKUMENTU=PZ\nPARAGON FISKALNY=tak\n", "FVZT", "TAK"},
+        {"SYMBOL DOKUMENTU=FA\nKOREKTA=nie\nPARAGON FISKALNY=tak\n", "FVSF", "TAK"},
+        {"SYMBOL DOKUMENTU=FA\nKOREKTA=tak\nPARAGON FISKALNY=tak\n", "KFVSF", "TAK"},
+        {"SYMBOL DOKUMENTU=FA\nKOREKTA=nie\nPARAGON FISKALNY=nie\n", "FVSN", "NIE"},
+        {"SYMBOL DOKUMENTU=FA\nKOREKTA=tak\n", "KFVSN", "NIE"},
+        {"SYMBOL DOKUMENTU=FA\nKOREKTA=Tak\n", "XXX", "NIE"},
+        {"SYMBOL DOKUMENTU=fa\nKOREKTA=nie\n", "XXX", "NIE"},
+        {"SYMBOL DOKUMENTU=FA \nKOREKTA=nie\n", "XXX", "NIE"},
+        {"SYMBOL DOKUMENTU=FZ\nKOREKTA=nie\n", "XXX", "NIE"},
+        {"", "XXX", "NIE"},
+    };
+    for (const auto& p : przypadki) {
+        const Dokument d = CzytnikMalaKsiegowoscIni::odczytajDokument("[Dokument 1]\n" + p.linie);
+        EXPECT_EQ(d.typDok, p.typDok) << p.linie;
+        EXPECT_EQ(d.fiskalizacja, p.fiskalizacja) << p.linie;
+    }
+}
+
+TEST(CzytnikMalaKsiegowoscIni, UliceOznaczeniaIKwoty) {
+    struct Ulica {
+        std::string wartosc, ulica, budynek;
+    };
+    const Ulica ulice[] = {
+        {"3 MAJA 5", "3 MAJA", "5"}, {"KWIATOWA 12/4", "KWIATOWA", "12/4"}, {"RYNEK", "RYNEK", ""},
+        {"ul. Polna  7 ", "ul. Polna", "7 "}, {"A12", "A12", ""}, {" 12", "12", ""}, {"", "", ""},
+    };
+    for (const auto& u : ulice) {
+        const Dokument d = CzytnikMalaKsiegowoscIni::odczytajDokument("[Dokument 1]\nKONTRAHENT-ULICA=" + u.wartosc);
+        EXPECT_EQ(d.ulicaKontrahenta, u.ulica) << u.wartosc;
+        EXPECT_EQ(d.nrBudynkuKontrahenta, u.budynek) << u.wartosc;
+    }
+
+    const Dokument wszystkie = CzytnikMalaKsiegowoscIni::odczytajDokument(
+        "[Dokument 1]\nIMP=tak\nMPP=tak\nB_MPV_PROWIZJA=tak\nB_SPV_DOSTAWA=tak\nB_SPV=tak\nI_63=tak\nI_42=tak\n"
+        "MR_UZ=tak\nMR_T=tak\nTT_D=tak\nTT_WNT=tak\nTP=tak\nEE=tak\nSW=tak\nGTU-13=tak\nGTU-12=tak\nGTU-11=tak\n"
+        "GTU-10=tak\nGTU-09=tak\nGTU-08=tak\nGTU-07=tak\nGTU-06=tak\nGTU-05=tak\nGTU-04=tak\nGTU-03=tak\n"
+        "GTU-02=tak\nGTU-01=tak\nVAT_RR=tak\nMK=tak\nFP=tak\nWEW=tak\nRO=tak\nGTU_01=tak\nFP=nie\n");
+    EXPECT_EQ(wszystkie.kodyJPKV7,
+              "RO WEW FP MK VAT_RR GTU_01 GTU_02 GTU_03 GTU_04 GTU_05 GTU_06 GTU_07 GTU_08 GTU_09 GTU_10 GTU_11 "
+              "GTU_12 GTU_13 SW EE TP TT_WNT TT_D MR_T MR_UZ I_42 I_63 B_SPV B_SPV_DOSTAWA B_MPV_PROWIZJA MPP IMP");
+
+    const Dokument kwoty = CzytnikMalaKsiegowoscIni::odczytajDokument(
+        "[Dokument 1]\nNETTO-23=1\nVAT-23=0,23\nNETTO-22=2\nVAT-22=0,44\nNETTO-08=3\nVAT-08=0,24\nNETTO-07=4\n"
+        "VAT-07=0,28\nNETTO-05=5\nVAT-05=0,25\nNETTO-03=6\nVAT-03=0,18\nNETTO-0=7\nNETTO ZWOLNIONE=8\nNETTO=999\n"
+        "ZAPŁACONO=50");
+    testy::sprawdzDokument(kwoty,
+                           {{{"rodzTrans", "KRJ"}, {"typDok", "XXX"}, {"formaPlatnosci", "P"}, {"fiskalizacja", "NIE"}},
+                            {{"netto23", 1}, {"VAT23", 0.23}, {"brutto23", 1.23}, {"netto22", 2}, {"VAT22", 0.44},
+                             {"brutto22", 2.44}, {"netto8", 3}, {"VAT8", 0.24}, {"brutto8", 3.24}, {"netto7", 4},
+                             {"VAT7", 0.28}, {"brutto7", 4.28}, {"netto5", 5}, {"VAT5", 0.25}, {"brutto5", 5.25},
+                             {"netto3", 6}, {"VAT3", 0.18}, {"brutto3", 6.18}, {"netto0", 7}, {"brutto0", 7},
+                             {"nettoZW", 8}, {"bruttoZW", 8}, {"sumaNetto", 36}, {"sumaVAT", 1.62},
+                             {"sumaBrutto", 37.62}, {"zaplaconaKwota", 50}, {"pozostaloDoZaplaty", 37.62 - 50}}},
+                           "wszystkie stawki");
+}
+
+TEST(CzytnikMalaKsiegowoscIni, CrPrzedLfNieSklejaLiniiICudzyslowyTypograficzneZnikaja) {
+    // Plik zapisany z CR CR LF: po odczycie zostaje CR LF; linie nie mogą się skleić.
+    testy::SrodowiskoCzytnika srodowisko;
+    const std::string sciezka =
+        srodowisko.plik("crcrlf.ini", "[Dokument 1]\r\r\nFAKTURA=tak\r\r\nKONTRAHENT-NAZWA PELNA=\x84" "Beta\x94\r\r\nTYP=FA\r\r\n"
+                                      "NETTO-23=100\r\r\nVAT-23=23\r\r\nNETTO=1\r\r\n");
+    ASSERT_EQ(wczytaj(srodowisko, sciezka), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 1u);
+    EXPECT_EQ(srodowisko.lista[0].nazwaPelnaKontrahenta, "Beta");
+    EXPECT_EQ(srodowisko.lista[0].netto23, 100.0);
+    EXPECT_EQ(srodowisko.lista[0].VAT23, 23.0);
+}
+
+TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
+    std::mt19937 los(10);
+    std::string smieci(200000, '\0');
+    for (char& z : smieci) z = static_cast<char>(los());
+    struct Przypadek {
+        std::string opis;
+        std::string bajty;
+        int wynik;
+        std::size_t dokumenty;
+    };
+    const Przypadek przypadki[] = {
+        {"pusty plik", "", 1, 0},
+        {"bez NETTO=", "[Dokument 1]\nKONTRAHENT-NAZWA PELNA=x\nTYP=FA\n", 1, 0},
+        {"znaczniki małymi literami", "[dokument 1]\nkontrahent-nazwa pelna=x\ntyp=FA\nnetto=1\n", 1, 0},
+        {"śmieci", smieci, 1, 0},
+        {"znaczniki bez sekcji z odstępem", "[Dokument1]\nFAKTURA=tak\nKONTRAHENT-NAZWA PELNA=x\nTYP=\nNETTO=", 0, 0},
+        {"sekcja bez faktury", ZNACZNIKI, 0, 0},
+        {"ucięta sekcja", ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nNETTO-23=1", 0, 1},
+        {"śmieci ze znacznikami", ZNACZNIKI + smieci + "[Dokument 9]FAKTURA=tak", 0, 1},
+        {"sam znacznik sekcji na końcu", ZNACZNIKI + "FAKTURA=tak\n[Dokument ", 0, 1},
+    };
+    for (const auto& p : przypadki) {
+        testy::SrodowiskoCzytnika srodowisko;
+        EXPECT_EQ(wczytaj(srodowisko, srodowisko.plik("x.ini", p.bajty)), p.wynik) << p.opis;
+        EXPECT_EQ(plikWczytany, p.wynik == 0) << p.opis;
+        if (p.wynik == 1) {
+            ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
+            EXPECT_EQ(srodowisko.op.komunikaty[0].tekst, "Plik ma nieprawidłową strukturę");
+            EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "Błąd 482");
+            EXPECT_EQ(srodowisko.op.komunikaty[0].flagi, BLAD_ZADANIOWY);
+        } else {
+            EXPECT_GE(srodowisko.lista.size(), p.dokumenty) << p.opis;
+            if (p.opis != "śmieci ze znacznikami") {
+                EXPECT_EQ(srodowisko.lista.size(), p.dokumenty) << p.opis;
+            }
+            ASSERT_FALSE(srodowisko.op.komunikaty.empty()) << p.opis;
+            EXPECT_EQ(srodowisko.op.komunikaty.back().tytul, "") << p.opis;  // podsumowanie
+        }
+        EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka) << p.opis;
+    }
+}
+
+TEST(CzytnikMalaKsiegowoscIni, AnulowanieIBladOtwarcia) {
+    testy::SrodowiskoCzytnika srodowisko;
+    srodowisko.op.anulujWyborPliku();
+    {
+        CzytnikMalaKsiegowoscIni czytnik;
+        EXPECT_EQ(czytnik.wczytajPlik(), 2);
+    }
+    EXPECT_TRUE(srodowisko.op.komunikaty.empty());
+    EXPECT_EQ(wczytaj(srodowisko, srodowisko.katalog.sciezka("brak.ini")), 1);
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+    EXPECT_EQ(srodowisko.op.komunikaty[0].tekst, "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje");
+    EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(srodowisko.op.komunikaty[0].flagi, BLAD_ZADANIOWY);
+    EXPECT_EQ(srodowisko.op.komunikaty[0].wlasciciel, nullptr);
+}
+
+}  // namespace

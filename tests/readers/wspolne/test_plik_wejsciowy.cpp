@@ -1,0 +1,71 @@
+#include "readers/wspolne/plik_wejsciowy.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/readers/srodowisko_czytnika.h"
+
+namespace {
+
+constexpr unsigned BLAD_ZADANIOWY = 0x00000010 | 0x00002000;  // MB_ICONERROR | MB_TASKMODAL
+
+TEST(PlikWejsciowy, FiltrOknaToParyZakonczoneZnakiemNul) {
+    EXPECT_EQ(filtrCsv(), std::string("csv (*.csv)\0*.csv\0", 18));
+    EXPECT_EQ(filtrOkna({{"ini (*.ini)", "*.ini"}, {"All Files (*.*)", "*.*"}}),
+              std::string("ini (*.ini)\0*.ini\0All Files (*.*)\0*.*\0", 38));
+}
+
+TEST(PlikWejsciowy, WyborPlikuIAnulowanie) {
+    testy::SrodowiskoCzytnika srodowisko;
+    sciezkaPlikuWejsciowego = "poprzednia";
+    srodowisko.op.anulujWyborPliku();
+    EXPECT_FALSE(wybierzPlikWejsciowy(filtrCsv(), "csv"));
+    EXPECT_EQ(sciezkaPlikuWejsciowego, "poprzednia");
+
+    const std::string sciezka = srodowisko.plik("a.csv", "x");
+    srodowisko.op.wybierzPlik(sciezka);
+    EXPECT_TRUE(wybierzPlikWejsciowy(filtrCsv(), "csv"));
+    EXPECT_EQ(sciezkaPlikuWejsciowego, sciezka);
+    ASSERT_EQ(srodowisko.op.wyboryPlikow.size(), 2u);
+    EXPECT_EQ(srodowisko.op.wyboryPlikow[1].wlasciciel, nullptr);
+    EXPECT_EQ(srodowisko.op.wyboryPlikow[1].domyslneRozszerzenie, "csv");
+    EXPECT_TRUE(srodowisko.op.komunikaty.empty());
+}
+
+TEST(PlikWejsciowy, CalyPlikZCrLfJakoLfIBladOtwarcia) {
+    testy::SrodowiskoCzytnika srodowisko;
+    sciezkaPlikuWejsciowego = srodowisko.plik("a.txt", std::string("a\r\nb\rc\r\n\0z", 10));
+    std::string tekst;
+    ASSERT_TRUE(wczytajCalyPlik(tekst, "nieużywany"));
+    EXPECT_EQ(tekst, std::string("a\nb\rc\n\0z", 8));
+    EXPECT_TRUE(srodowisko.op.komunikaty.empty());
+
+    sciezkaPlikuWejsciowego = srodowisko.katalog.sciezka("brak.csv");
+    EXPECT_FALSE(wczytajCalyPlik(tekst, TEKST_PLIK_NIE_WCZYTANY_NAZWA));
+    EXPECT_EQ(tekst, "");
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+    const auto& k = srodowisko.op.komunikaty[0];
+    EXPECT_EQ(k.wlasciciel, nullptr);
+    EXPECT_EQ(k.tytul, "UWAGA!");
+    EXPECT_EQ(k.tekst,
+              "Plik NIE został wczytany.\r\nNazwa pliku może zawierać nietypowe znaki, plik może być uszkodony lub "
+              "nie istnieje");
+    EXPECT_EQ(k.flagi, BLAD_ZADANIOWY);
+}
+
+TEST(PlikWejsciowy, ZnacznikiUstawiajaPlikWczytany) {
+    testy::SrodowiskoCzytnika srodowisko;
+    EXPECT_TRUE(sprawdzZnaczniki("xx Kierowca yy Data", {"Kierowca", "Data"}, "t", "Błąd 1"));
+    EXPECT_TRUE(plikWczytany);
+    EXPECT_TRUE(srodowisko.op.komunikaty.empty());
+
+    EXPECT_FALSE(sprawdzZnaczniki("xx kierowca yy Data", {"Kierowca", "Data"}, "Plik ma nieprawidłową strukturę!",
+                                  "Błąd 243"));
+    EXPECT_FALSE(plikWczytany);
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+    EXPECT_EQ(srodowisko.op.komunikaty[0].tekst, "Plik ma nieprawidłową strukturę!");
+    EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "Błąd 243");
+    EXPECT_EQ(srodowisko.op.komunikaty[0].flagi, BLAD_ZADANIOWY);
+    EXPECT_EQ(srodowisko.op.komunikaty[0].wlasciciel, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "readers/wspolne/przekodowanie_utf8.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PrzekodowanieUtf8, TabelaSzerokaMa97ParITylkoBajtyWiodaceC2DoC5) {
+    int zamienione = 0;
+    for (int wiodacy = 0xC2; wiodacy <= 0xC5; ++wiodacy) {
+        for (int drugi = 0x80; drugi <= 0xBF; ++drugi) {
+            const std::string para{static_cast<char>(wiodacy), static_cast<char>(drugi)};
+            const std::string wynik = przekodujTekstUtf8(para, 0);
+            if (wynik.size() == 1) ++zamienione;
+            else EXPECT_EQ(wynik, para);  // para spoza tabeli przechodzi bez zmian
+        }
+    }
+    EXPECT_EQ(zamienione, 97);
+}
+
+TEST(PrzekodowanieUtf8, TabelaSzerokaIRegulyDodatkowe) {
+    const unsigned wszystkie =
+        REGULA_BEZ_BOM | REGULA_03_NA_SPACJE | REGULA_AMPERSAND_NA_SPACJE | REGULA_AD_NA_SPACJE;
+    struct Przypadek {
+        std::string wejscie;
+        unsigned reguly;
+        std::string wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", 0, "zażółć"},
+        {"\xC4\x84\xC5\xBB\xC5\xA0\xC5\x87", 0, "\xA5\xAF\x8A\xD2"},
+        {"\xC2\xB0 \xC3\xB7 \xC2\xA0 \xC2\xAD", 0, "\xC2\xB0 \xC3\xB7 \xC2\xA0 \xC2\xAD"},
+        {"\xC2\xA9\xC2\xBB", 0, "\xA9\xBB"},
+        {"1\xE2\x82\xAC", 0, "1\x80"},
+        {"\xE2\x80\x9E" "a", 0, "\xE2\x80\x9E" "a"},
+        // Bajt wiodący bez pary przechodzi sam, następny bajt liczy się od nowa.
+        {"\xC5\xC5\xBB", 0, "\xC5\xAF"},
+        {"ab\xC4", 0, "ab\xC4"},
+        {"\xEF\xBB\xBFNr", 0, "\xEF\xBB\xBFNr"},
+        {"\xEF\xBB\xBFNr", REGULA_BEZ_BOM, "Nr"},
+        {"a\x03" "b&c\xAD" "d", 0, "a\x03" "b&c\xAD" "d"},
+        {"a\x03" "b&c\xAD" "d", wszystkie, "a b c d"},
+        {"a\x03" "b&c", REGULA_AMPERSAND_NA_SPACJE, "a\x03" "b c"},
+        // Miękki dywiz C2 AD: wiodący przechodzi, AD jako osobny bajt staje się odstępem.
+        {"x\xC2\xAD" "y", REGULA_AD_NA_SPACJE, "x\xC2 y"},
+        {"", wszystkie, ""},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(przekodujTekstUtf8(p.wejscie, p.reguly), p.wynik) << p.wejscie;
+}
+
+TEST(PrzekodowanieUtf8, TabelaPolska) {
+    struct Przypadek {
+        std::string wejscie;
+        std::string wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"\xC4\x84\xC4\x85\xC4\x86\xC4\x87\xC4\x98\xC4\x99\xC5\x81\xC5\x82\xC5\x83\xC5\x84"
+         "\xC3\x93\xC3\xB3\xC5\x9A\xC5\x9B\xC5\xB9\xC5\xBA\xC5\xBB\xC5\xBC",
+         "ĄąĆćĘęŁłŃńÓóŚśŹźŻż"},
+        {"caf\xC3\xA9!", "caf!"},            // é znika razem z drugim bajtem
+        {"\xC2\xA9 2024", "\xC2\xA9 2024"},  // C2 przechodzi bez zmian
+        {"\xC5\x87", ""},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(przekodujPolskieLiteryUtf8(p.wejscie), p.wynik) << p.wejscie;
+}
+
+}  // namespace
