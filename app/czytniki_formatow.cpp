@@ -6,10 +6,11 @@
 #include "app/stan_aplikacji.h"
 #include "model/tekst.h"
 #include "platform/platforma.h"
+#include "readers/bolt/czytnik_bolt_csv.h"
 
 namespace {
 
-[[maybe_unused]] void pokazNieWczytano() {
+void pokazNieWczytano() {
     platforma::pokazKomunikat(oknoGlowne, komunikaty_okna::PLIK_NIE_WCZYTANY, komunikaty_okna::TYTUL_UWAGA_WYKRZYKNIK,
                               platforma::KOM_OK | platforma::KOM_IKONA_OSTRZEZENIE | platforma::KOM_MODALNY_ZADANIA);
 }
@@ -36,6 +37,8 @@ WynikWczytania wczytajKSApteka() {
     return WynikWczytania::przerwano;
 }
 
+WynikWczytania wczytajBolt() { return przeprowadzWczytanie<CzytnikBoltCsv>(pokazNieWczytano); }
+
 struct OpisCzytnika {
     std::string_view kod;
     WynikWczytania (*uruchom)();
@@ -46,7 +49,7 @@ const OpisCzytnika czytniki[] = {
     {"I01", wczytajKSApteka}, {"I02", nullptr}, {"I03", nullptr}, {"I04", nullptr}, {"I05", nullptr},
     {"I06", nullptr},         {"I07", nullptr}, {"I08", nullptr}, {"I09", nullptr}, {"I10", nullptr},
     {"I11", nullptr},         {"I12", nullptr}, {"I13", nullptr}, {"I14", nullptr}, {"I15", nullptr},
-    {"I16", nullptr},         {"I17", nullptr}, {"I18", nullptr}, {"I19", nullptr},
+    {"I16", wczytajBolt},     {"I17", nullptr}, {"I18", nullptr}, {"I19", nullptr},
 };
 
 }  // namespace
