@@ -116,8 +116,9 @@ const WariantEksportu EksportFAKT::wariant = {
     .minimalnaDlugoscWierszaBazy = 6,
     .numeracja = NumeracjaKontrahentow::brak,
     .formaMZRD = FormaMZRD::kwot21,
-    .smrdf = {.numer = "SMRDF nr", .teksty = tekstyDetaliczne, .lista = 0},
-    .mzkrfofvs = {.numer = "MZKRFoFVS nr", .teksty = tekstyDetaliczne, .lista = 0},
+    // Zestawienia to sprzedaż detaliczna: adres ostatniego zsumowanego dokumentu do nich nie należy.
+    .smrdf = {.numer = "SMRDF nr", .teksty = tekstyDetaliczneBezAdresu, .lista = 0},
+    .mzkrfofvs = {.numer = "MZKRFoFVS nr", .teksty = tekstyDetaliczneBezAdresu, .lista = 0},
     .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
     .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweJpk,

@@ -77,5 +77,7 @@ struct WariantEksportu {
 
 // Cztery teksty kontrahenta dokumentów detalicznych (klucz, symbol, nazwa krótka, nazwa pełna).
 extern const StalyTekst tekstyDetaliczne[4];
+// Te cztery i puste teksty adresu, kraju i NIP: zestawienie nie niesie adresu ostatniego dokumentu.
+extern const StalyTekst tekstyDetaliczneBezAdresu[11];
 // Rodzaje krajowe z oznaczeniami JPK_V7: FVZT..KFVSN, RDF, SMRDF, MZKRFoFVS.
 extern const std::string_view rodzajeKrajoweJpk[11];
