@@ -7,6 +7,15 @@
 #include "model/tekst.h"
 #include "platform/platforma.h"
 #include "readers/bolt/czytnik_bolt_csv.h"
+#include "readers/freenow/czytnik_freenow_csv.h"
+#include "readers/jpk/czytnik_jpk_fa_xml.h"
+#include "readers/jpk/czytnik_jpk_v7_xml.h"
+#include "readers/jpk/czytnik_jpk_vat_xml.h"
+#include "readers/ksapteka/czytnik_ksapteka_xml.h"
+#include "readers/ksapteka/czytnik_ksapteka_dbf.h"
+#include "readers/subiekt/czytnik_subiekt_epp.h"
+#include "readers/mala_ksiegowosc/czytnik_mala_ksiegowosc_ini.h"
+#include "readers/optima/czytnik_optima_xml.h"
 
 namespace {
 
@@ -31,13 +40,22 @@ WynikWczytania wczytajKSApteka() {
     sciezkaPlikuWejsciowego = sciezka;
     std::string koncowka = sciezka.size() >= 3 ? sciezka.substr(sciezka.size() - 3) : sciezka;
     zamienNaWielkieLitery(koncowka);
-    if (koncowka == "XML") return WynikWczytania::nieWczytano;  // czytnik XML dołączy tu
-    if (koncowka == "DBF") return WynikWczytania::nieWczytano;  // czytnik dBase dołączy tu
+    if (koncowka == "XML") return przeprowadzWczytanie<CzytnikKSAptekaXml>(pokazNieWczytano);
+    if (koncowka == "DBF") {
+        // Czytnik dBase wczytuje i przetwarza w jednym wywołaniu i sam podmienia listę dokumentów.
+        CzytnikKSAptekaDbf czytnik;
+        const int wynik = czytnik.wczytajIPrzetworzPlik(oknoGlowne);
+        if (wynik == CzytnikKSAptekaDbf::WYNIK_ZAMKNIJ_PROGRAM) return WynikWczytania::zakonczProgram;
+        return wynik == CzytnikKSAptekaDbf::WYNIK_WCZYTANO ? WynikWczytania::wczytano : WynikWczytania::przerwano;
+    }
     pokazNieUdaloSieOtworzyc();
     return WynikWczytania::przerwano;
 }
 
-WynikWczytania wczytajBolt() { return przeprowadzWczytanie<CzytnikBoltCsv>(pokazNieWczytano); }
+template <typename Czytnik>
+WynikWczytania wczytaj() {
+    return przeprowadzWczytanie<Czytnik>(pokazNieWczytano);
+}
 
 struct OpisCzytnika {
     std::string_view kod;
@@ -46,10 +64,25 @@ struct OpisCzytnika {
 
 // Kolejność jak w przełączniku formatów; brak funkcji: czytnik jeszcze nie powstał.
 const OpisCzytnika czytniki[] = {
-    {"I01", wczytajKSApteka}, {"I02", nullptr}, {"I03", nullptr}, {"I04", nullptr}, {"I05", nullptr},
-    {"I06", nullptr},         {"I07", nullptr}, {"I08", nullptr}, {"I09", nullptr}, {"I10", nullptr},
-    {"I11", nullptr},         {"I12", nullptr}, {"I13", nullptr}, {"I14", nullptr}, {"I15", nullptr},
-    {"I16", wczytajBolt},     {"I17", nullptr}, {"I18", nullptr}, {"I19", nullptr},
+    {"I01", wczytajKSApteka},
+    {"I02", wczytaj<CzytnikSubiektEpp>},
+    {"I03", nullptr},
+    {"I04", nullptr},
+    {"I05", wczytaj<CzytnikOptimaXml>},
+    {"I06", nullptr},
+    {"I07", nullptr},
+    {"I08", nullptr},
+    {"I09", wczytaj<CzytnikJpkVatXml>},
+    {"I10", wczytaj<CzytnikMalaKsiegowoscIni>},
+    {"I11", nullptr},
+    {"I12", wczytaj<CzytnikJpkV7Xml>},
+    {"I13", wczytaj<CzytnikJpkFaXml>},
+    {"I14", nullptr},
+    {"I15", nullptr},
+    {"I16", wczytaj<CzytnikBoltCsv>},
+    {"I17", nullptr},
+    {"I18", wczytaj<CzytnikFreeNowCsv>},
+    {"I19", nullptr},
 };
 
 }  // namespace

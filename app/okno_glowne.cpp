@@ -1,6 +1,7 @@
 #include "app/okno_glowne.h"
 
 #include <memory>
+#include <optional>
 
 #include "app/baza_kontrahentow.h"
 #include "app/czytniki_formatow.h"
@@ -17,7 +18,6 @@
 #include "settings/polecenia_ustawien.h"
 
 UslugiOknaGlownego uslugiOknaGlownego;
-bool zakonczProgramPoBledzie = false;
 
 namespace {
 
@@ -78,7 +78,7 @@ void usunPodmiotPoPytaniu() {
     if (odpowiedz != platforma::ODP_TAK) return;
     KursorOczekiwania kursor;
     // Wiersze ustawień znikają zawsze, jakiejkolwiek klasy jest bieżący obiekt.
-    if (podmioty) {
+    if (wybranoPodmiot()) {
         usunUstawieniaEksportuPodmiotu(podmioty->idPodmiotu);
         podmioty->usunPodmiot();
         podmioty->odswiezListePodmiotow();
@@ -88,7 +88,6 @@ void usunPodmiotPoPytaniu() {
 
 void wybierzPodmiotZListy() {
     if (!podmioty) return;
-    KursorOczekiwania kursor;
     podmioty->wybierzPodmiot();
     platforma::wybierzElementListy(listaFormatowWyjsciowych, -1);
     kodFormatuWejsciowego = wybierzDomyslnyFormat(
@@ -117,7 +116,6 @@ void zmienFormatZListy(bool wejscie) {
 }
 
 void usunWczytaneDokumenty() {
-    KursorOczekiwania kursor;
     if (wczytaneDokumenty && liczbaDokumentow(*wczytaneDokumenty) > 0)
         platforma::pokazKomunikat(nullptr, DOKUMENTY_USUNIETE, TYTUL_UWAGA_WIELKIE, KOM_OK | KOM_IKONA_OSTRZEZENIE);
     // Po odrzuceniu dokumentów nie ma też wczytanego pliku: inaczej generowanie utworzyłoby pusty plik
@@ -132,7 +130,6 @@ void zapiszBazeGdyWczytano() {
 }
 
 void wczytajPlikWejsciowy() {
-    KursorOczekiwania kursor;
     if (!wybranoPodmiot()) {
         platforma::pokazKomunikat(nullptr, NAJPIERW_WYBIERZ_PODMIOT, TYTUL_ZLA_OPCJA, INFORMACJA_ZADANIA);
         return;
@@ -146,14 +143,11 @@ void wczytajPlikWejsciowy() {
     const WynikWczytania wynik = uruchomCzytnik(kodFormatuWejsciowego);
     if (wynik == WynikWczytania::nieWczytano)
         platforma::pokazKomunikat(oknoGlowne, PLIK_NIE_WCZYTANY, TYTUL_UWAGA_WYKRZYKNIK, OSTRZEZENIE_ZADANIA);
-    if (wynik == WynikWczytania::zakonczProgram) {
-        zakonczProgramPoBledzie = true;
-        if (uslugiOknaGlownego.zamknijOkno) uslugiOknaGlownego.zamknijOkno();
-    }
+    // Błąd krytyczny czytnika: program kończy się zwykłym zamknięciem okna, więc pliki danych się zapisują.
+    if (wynik == WynikWczytania::zakonczProgram && uslugiOknaGlownego.zamknijOkno) uslugiOknaGlownego.zamknijOkno();
 }
 
 void generujPlikWyjsciowy() {
-    KursorOczekiwania kursor;
     auto odmowa = [](const char* tekst) {
         platforma::pokazKomunikat(oknoGlowne, tekst, TYTUL_ZLA_OPCJA, INFORMACJA_ZADANIA);
     };
@@ -184,7 +178,6 @@ void generujPlikWyjsciowy() {
 }
 
 void synchronizujKontrahentow() {
-    KursorOczekiwania kursor;
     if (!bazaKontrahentow) {
         platforma::pokazKomunikat(nullptr, BRAK_DANYCH_KONTRAHENTOW, TYTUL_BRAK_DANYCH, INFORMACJA_ZADANIA);
         return;
@@ -225,6 +218,12 @@ void zwolnijObiektyWspolne() {
 }
 
 void obsluzPolecenie(int id) {
+    // Polecenia list i pytanie o usunięcie podmiotu nie zmieniają kursora; pozostałe pracują pod klepsydrą.
+    const bool bezKursora = id == POLECENIE_USUN_PODMIOT || id == POLECENIE_LISTA_PODMIOTOW ||
+                            id == POLECENIE_LISTA_FORMATOW_WYJSCIOWYCH || id == POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH ||
+                            id == POLECENIE_POLE_NAZWY;
+    std::optional<KursorOczekiwania> kursor;
+    if (!bezKursora) kursor.emplace();
     switch (id) {
         case POLECENIE_DODAJ_PODMIOT:
             if (uslugiOknaGlownego.pokazOknoDodajPodmiot) uslugiOknaGlownego.pokazOknoDodajPodmiot();

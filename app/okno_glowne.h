@@ -43,6 +43,3 @@ void utworzObiektyWspolne(unsigned szerokoscEkranu);
 void zwolnijObiektyWspolne();
 // WM_COMMAND (młodsze słowo wParam).
 void obsluzPolecenie(int id);
-
-// Czy program ma się zakończyć po błędzie krytycznym czytnika (zamknięcie zwykłą drogą okna).
-extern bool zakonczProgramPoBledzie;

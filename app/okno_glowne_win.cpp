@@ -7,7 +7,6 @@
 #include "app/stan_aplikacji.h"
 #include "app/start_win.h"
 #include "model/kontrolki.h"
-#include "settings/otoczenie_ustawien.h"
 
 namespace {
 

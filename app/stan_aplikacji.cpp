@@ -4,6 +4,7 @@ platforma::Uchwyt oknoGlowne = nullptr;
 platforma::Uchwyt instancjaAplikacji = nullptr;
 platforma::Uchwyt listaPodmiotow = nullptr;
 platforma::Uchwyt listaFormatowWejsciowych = nullptr;
+platforma::Uchwyt listaFormatowWyjsciowych = nullptr;
 platforma::Uchwyt poleNazwyPlikuWyjsciowego = nullptr;
 std::string katalogRoboczy;
 std::string kodFormatuWejsciowego;

@@ -11,7 +11,7 @@ extern platforma::Uchwyt oknoGlowne;
 extern platforma::Uchwyt instancjaAplikacji;
 extern platforma::Uchwyt listaPodmiotow;
 extern platforma::Uchwyt listaFormatowWejsciowych;
-// listaFormatowWyjsciowych: settings/otoczenie_ustawien.h
+extern platforma::Uchwyt listaFormatowWyjsciowych;
 extern platforma::Uchwyt poleNazwyPlikuWyjsciowego;  // czytniki wpisują proponowaną nazwę, eksporty ją czytają
 extern std::string katalogRoboczy;                    // folder plików danych, ustalony przy starcie
 extern std::string kodFormatuWejsciowego;             // "I01".."I19" albo ""

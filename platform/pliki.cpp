@@ -46,6 +46,14 @@ bool wczytaj(const std::string& sciezka, std::string& zawartosc, bool zamienCrLf
     Plik plik = otworz(sciezka, "rb");
     if (!plik) return false;
     std::string bufor;
+    // Rozmiar z góry: jeden przydział zamiast kolejnych podwojeń przy dużych plikach.
+    if (std::fseek(plik.get(), 0, SEEK_END) == 0) {
+        // Folder lub urządzenie podaje rozmiar bez sensu: wtedy czytamy bez rezerwacji.
+        const long rozmiar = std::ftell(plik.get());
+        constexpr long najwiekszaRezerwacja = 1L << 30;
+        if (rozmiar > 0 && rozmiar <= najwiekszaRezerwacja) bufor.reserve(static_cast<std::size_t>(rozmiar));
+        std::rewind(plik.get());
+    }
     char kawalek[65536];
     std::size_t przeczytane = 0;
     while ((przeczytane = std::fread(kawalek, 1, sizeof kawalek, plik.get())) > 0) bufor.append(kawalek, przeczytane);

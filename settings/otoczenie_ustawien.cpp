@@ -3,7 +3,6 @@
 #include "app/rejestr_podmiotow.h"
 #include "app/ustawienia_ogolne.h"
 
-platforma::Uchwyt listaFormatowWyjsciowych = nullptr;
 
 std::string idBiezacegoPodmiotu() { return podmioty ? podmioty->idPodmiotu : std::string(); }
 

@@ -3,10 +3,8 @@
 
 #include <string>
 
+#include "app/stan_aplikacji.h"  // listaFormatowWyjsciowych
 #include "platform/platforma.h"
-
-// Lista formatów wyjściowych okna głównego (kontrolka 124); okno główne ustawia ją przy tworzeniu.
-extern platforma::Uchwyt listaFormatowWyjsciowych;
 
 // Id bieżącego podmiotu jako tekst; "" bez rejestru lub bez wybranego podmiotu.
 std::string idBiezacegoPodmiotu();

@@ -15,7 +15,6 @@
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "platform/pliki.h"
 #include "settings/c4_exp_ustawienia.h"
-#include "settings/otoczenie_ustawien.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
 
 namespace {
@@ -212,6 +211,81 @@ TEST_F(OknoGlowne, WczytanieKSAptekiWybieraCzytnikPoKoncowceNazwy) {
     EXPECT_EQ(op.wyboryPlikow[0].wlasciciel, oknoGlowne);
     EXPECT_EQ(sciezkaPlikuWejsciowego, katalog.sciezka("raport.txt"));
     EXPECT_FALSE(plikWczytany);
+}
+
+TEST_F(OknoGlowne, WczytanieUruchamiaCzytnikFormatuPodmiotu) {
+    zapiszPodmioty("Taxi;I16;E10;1\n");
+    start();
+    wybierzPodmiot("Taxi");
+    op.wybierzPlik(std::string(KATALOG_FIKSTUR) + "/bolt/bolt_srednik_bom_crlf.csv");
+    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    EXPECT_TRUE(plikWczytany);
+    ASSERT_NE(wczytaneDokumenty, nullptr);
+    EXPECT_GT(liczbaDokumentow(*wczytaneDokumenty), 0u);
+    EXPECT_EQ(poleNazwy.tekst, "bolt_srednik_bom_crlf-ZLN-20240415");
+    ASSERT_EQ(op.wyboryPlikow.size(), 1u);
+    EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+
+    // Anulowany wybór: "Plik nie został wczytany", poprzednie dokumenty znikają.
+    op.komunikaty.clear();
+    op.anulujWyborPliku();
+    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    ASSERT_FALSE(op.komunikaty.empty());
+    EXPECT_EQ(op.komunikaty.back().tekst, "Plik nie został wczytany");
+    EXPECT_EQ(op.komunikaty.back().tytul, "Uwaga!");
+    EXPECT_EQ(op.komunikaty.back().wlasciciel, oknoGlowne);
+    EXPECT_FALSE(plikWczytany);
+    EXPECT_EQ(liczbaDokumentow(*wczytaneDokumenty), 0u);
+    EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+}
+
+TEST_F(OknoGlowne, KazdyGotowyFormatMaSwojCzytnik) {
+    zapiszPodmioty("Firma;I02;E10;1\n");
+    start();
+    wybierzPodmiot("Firma");
+    for (const char* kod : {"I02", "I05", "I09", "I10", "I12", "I13", "I16", "I18"}) {
+        SCOPED_TRACE(kod);
+        kodFormatuWejsciowego = kod;
+        op.komunikaty.clear();
+        op.wyboryPlikow.clear();
+        op.anulujWyborPliku();
+        obsluzPolecenie(POLECENIE_WCZYTAJ);
+        EXPECT_EQ(op.wyboryPlikow.size(), 1u) << "czytnik pyta o plik";
+        bool nieWczytano = false;
+        for (const auto& k : op.komunikaty) nieWczytano |= k.tekst == "Plik nie został wczytany";
+        EXPECT_TRUE(nieWczytano);
+        EXPECT_FALSE(plikWczytany);
+    }
+}
+
+TEST_F(OknoGlowne, KSAptekaXmlWczytujeSiePoKoncowceXmlWDowolnejWielkosciLiter) {
+    zapiszPodmioty("Apteka;I01;E10;1\n");
+    start();
+    wybierzPodmiot("Apteka");
+    std::string xml;
+    ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/ksapteka_xml/" + "ksapteka.xml", xml));
+    ASSERT_TRUE(pliki::zapisz(katalog.sciezka("raport.Xml"), xml));
+    op.wybierzPlik(katalog.sciezka("raport.Xml"));
+    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    EXPECT_TRUE(plikWczytany);
+    EXPECT_GT(liczbaDokumentow(*wczytaneDokumenty), 0u);
+    EXPECT_EQ(sciezkaPlikuWejsciowego, katalog.sciezka("raport.Xml"));
+    EXPECT_EQ(op.wyboryPlikow.size(), 1u) << "czytnik XML nie pyta drugi raz";
+}
+
+TEST_F(OknoGlowne, KrytycznyBladTabeliDbfKonczyProgramZwyklaDroga) {
+    zapiszPodmioty("Apteka;I01;E10;1\n");
+    start();
+    wybierzPodmiot("Apteka");
+    static bool zamknieto;
+    zamknieto = false;
+    uslugiOknaGlownego.zamknijOkno = [] { zamknieto = true; };
+    op.wybierzPlik(katalog.sciezka("brak.DbF"));
+    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    uslugiOknaGlownego = UslugiOknaGlownego{};
+    ASSERT_FALSE(op.komunikaty.empty());
+    EXPECT_EQ(op.komunikaty.back().tekst, "Program zostanie zamknięty!");
+    EXPECT_TRUE(zamknieto) << "okno główne zamyka się zwykłą drogą, zapisując pliki danych";
 }
 
 TEST_F(OknoGlowne, GenerowanieZUstawieniamiInnejKlasyOdmawiaBezPliku) {

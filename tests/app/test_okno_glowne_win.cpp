@@ -294,4 +294,20 @@ TEST_F(OknoGlowneWin, ZamknieciePrzyciskiemNiszczyOknoIZapisujePliki) {
     EXPECT_EQ(komunikat.wParam, 0u);
 }
 
+TEST_F(OknoGlowneWin, KrytycznyBladTabeliDbfZamykaOknoIZapisujePliki) {
+    zapiszPodmioty("Apteka;I01;E10;1\n");
+    otworz();
+    wybierz(kontrolka(122), "Apteka");
+    polecenie(okno, 122);
+    op.wybierzPlik(katalog.sciezka("brak.dbf"));
+    polecenie(okno, 210);
+    ASSERT_FALSE(op.komunikaty.empty());
+    EXPECT_EQ(op.komunikaty.back().tekst, "Program zostanie zamknięty!");
+    EXPECT_FALSE(IsWindow(okno));
+    EXPECT_TRUE(pliki::istnieje(katalog.sciezka("BazaKontrahentow.zln")));
+    EXPECT_TRUE(pliki::istnieje(katalog.sciezka("UstOg.zln")));
+    MSG komunikat;
+    EXPECT_TRUE(PeekMessageA(&komunikat, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
 }  // namespace

@@ -1,0 +1,147 @@
+#include "readers/jpk/czytnik_jpk_fa_xml.h"
+
+#include <map>
+#include <vector>
+
+#include "model/liczby_daty.h"
+#include "model/tekst.h"
+#include "model/znaczniki.h"
+#include "platform/platforma.h"
+#include "readers/jpk/wspolne_jpk.h"
+#include "readers/xml/podsumowanie_wczytania.h"
+
+namespace {
+
+const OpisPlikuJpk opisPlikuFa = {
+    {"CelZlozenia", "JPK_FA", "<Faktura>"},
+    "Plik ma nieprawidłową strukturę!\r\nPlik musi być w formacie JPK_FA\r\n\r\nSprawdź format pliku "
+    "otwierając go Notatnikiem, następnie wyszukaj frazę \"JPK_\"",
+    "Błąd 584",
+    true,
+    true,
+};
+
+std::string element(const std::string& faktura, const char* nazwa) {
+    return pobierzZawartoscZnacznika(nazwa, faktura);
+}
+
+double kwota(const std::string& faktura, const char* nazwa) {
+    return tekstNaLiczbe(element(faktura, nazwa));
+}
+
+// Pola wspólne sprzedaży i zakupu; NP czyta tylko sprzedaż.
+Dokument odczytajFakture(const std::string& f, bool sprzedaz) {
+    Dokument d = utworzDokument();
+    d.rodzTrans = "KRJ";
+    const bool korekta = element(f, "RodzajFaktury") == "KOREKTA";
+    d.typDok = sprzedaz ? (korekta ? "KFVSN" : "FVSN") : (korekta ? "KFVZT" : "FVZT");
+    d.numerDok = element(f, "P_2A");
+    d.dataWystawienia = normalizujDate(element(f, "P_1"));
+    d.dataSprzedazy = normalizujDate(element(f, "P_6"));
+    if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
+    d.terminZaplaty = d.dataWystawienia;
+    d.formaPlatnosci = std::string("P");
+    d.fiskalizacja = "NIE";
+    if (korekta) {
+        d.nrDokKorygowanego = element(f, "NrFaKorygowanej");
+        d.dataDokKorygowanego = d.dataWystawienia;
+    }
+
+    d.netto23 = kwota(f, "P_13_1"), d.VAT23 = kwota(f, "P_14_1"), d.brutto23 = d.netto23 + d.VAT23;
+    d.netto8 = kwota(f, "P_13_2"), d.VAT8 = kwota(f, "P_14_2"), d.brutto8 = d.netto8 + d.VAT8;
+    d.netto5 = kwota(f, "P_13_3"), d.VAT5 = kwota(f, "P_14_3"), d.brutto5 = d.netto5 + d.VAT5;
+    d.netto0 = d.brutto0 = kwota(f, "P_13_6");
+    d.nettoZW = d.bruttoZW = kwota(f, "P_13_7");
+    if (sprzedaz) d.nettoNP = d.bruttoNP = kwota(f, "P_13_5");
+    d.sumaNetto = d.netto23 + d.netto8 + d.netto5 + d.netto0 + d.nettoZW + d.nettoNP;
+    d.sumaVAT = d.VAT23 + d.VAT8 + d.VAT5;
+    d.sumaBrutto = d.brutto23 + d.brutto8 + d.brutto5 + d.brutto0 + d.bruttoZW + d.bruttoNP;
+    d.zaplaconaKwota = 0.0;
+    d.pozostaloDoZaplaty = d.sumaBrutto;
+    return d;
+}
+
+bool kodPocztowyPrzed(const std::string& t, std::size_t przecinek) {
+    if (przecinek < 6) return false;
+    const std::size_t p = przecinek - 6;
+    return czyCyfra(t[p]) && czyCyfra(t[p + 1]) && t[p + 2] == '-' && czyCyfra(t[p + 3]) && czyCyfra(t[p + 4]) &&
+           czyCyfra(t[p + 5]);
+}
+
+// NIP najczęstszy wśród sprzedawców i nabywców faktur; przy remisie najmniejszy w porządku bajtów.
+std::string najczestszyNip(const std::vector<std::string>& faktury) {
+    std::map<std::string, unsigned long> liczniki;
+    for (const std::string& f : faktury) {
+        ++liczniki[zostawTylkoCyfry(element(f, "P_5B"))];
+        ++liczniki[zostawTylkoCyfry(element(f, "P_4B"))];
+    }
+    std::string najlepszy;
+    unsigned long najwiecej = 0;
+    for (const auto& [nip, ile] : liczniki) {
+        if (ile > najwiecej) {
+            najlepszy = nip;
+            najwiecej = ile;
+        }
+    }
+    return najlepszy;
+}
+
+}  // namespace
+
+int CzytnikJpkFaXml::wczytajPlik() {
+    return otworzPlikJpk(opisPlikuFa, tekstPliku, status);
+}
+
+int CzytnikJpkFaXml::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    const std::size_t przed = wczytaneDokumenty->size();
+    wlasnyNip = zostawTylkoCyfry(element(element(tekstPliku, "Podmiot1"), "NIP"));
+    const std::vector<std::string> faktury = pobierzZawartosciZnacznika("Faktura", tekstPliku);
+    if (!faktury.empty()) {
+        if (wlasnyNip.empty()) wlasnyNip = najczestszyNip(faktury);
+        if (wlasnyNip.size() < 3) {
+            platforma::pokazKomunikat(nullptr, "Brak NIP sprzedawcy w pliku JPK_FA!\r\nUzupełnij NIP w pliku.",
+                                      "Błąd!", platforma::KOM_IKONA_BLAD);
+        }
+        wczytaneDokumenty->reserve(przed + faktury.size());
+        for (const std::string& f : faktury) {
+            const std::string nabywca = zostawTylkoCyfry(element(f, "P_5B"));
+            const std::string sprzedawca = zostawTylkoCyfry(element(f, "P_4B"));
+            if (nabywca == wlasnyNip) {
+                wczytaneDokumenty->push_back(odczytajFaktureZakupu(f));
+            } else if (sprzedawca == wlasnyNip || (sprzedawca.empty() && !nabywca.empty())) {
+                wczytaneDokumenty->push_back(odczytajFaktureSprzedazy(f));
+            }
+        }
+    }
+    zakonczWczytanieXml(wczytaneDokumenty->size() - przed);
+    return 0;
+}
+
+Dokument CzytnikJpkFaXml::odczytajFaktureSprzedazy(const std::string& f) {
+    Dokument d = odczytajFakture(f, true);
+    ustawNazwyKontrahentaJpk(element(f, "P_3A"), d);
+    std::string adres = element(f, "P_3B");
+    zamienNaWielkieLitery(adres);
+    usunSpacjeZKoncow(adres);
+    // Przecinek zaraz po kodzie pocztowym (kod, przecinek, miasto) staje się odstępem.
+    if (adres.size() > 8) {
+        for (std::size_t i = 0; i + 2 < adres.size(); ++i)
+            if (adres[i] == ',' && kodPocztowyPrzed(adres, i)) adres[i] = ' ';
+    }
+    rozdzielAdres(adres, d);
+    d.NIP = element(f, "P_5B");
+    zamienNaWielkieLitery(d.NIP);
+    if (d.NIP == "BRAK") d.NIP.clear();
+    uzupelnijKrotkiSymbol(d);
+    return d;
+}
+
+Dokument CzytnikJpkFaXml::odczytajFaktureZakupu(const std::string& f) {
+    Dokument d = odczytajFakture(f, false);
+    ustawNazwyKontrahentaJpk(element(f, "P_3C"), d);
+    ustawAdresJpk(element(f, "P_3D"), d);
+    d.NIP = element(f, "P_4B");
+    uzupelnijKrotkiSymbol(d);
+    return d;
+}

@@ -1,0 +1,26 @@
+// Czytnik JPK_FA (I13): faktury VAT; sprzedaż, gdy podatnik pliku jest sprzedawcą, zakup, gdy nabywcą.
+#pragma once
+
+#include <string>
+
+#include "model/dokument.h"
+
+class CzytnikJpkFaXml {
+public:
+    CzytnikJpkFaXml() = default;
+
+    // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku.
+    int wczytajPlik();
+    // NIP podatnika, faktury na dokumenty, proponowana nazwa i podsumowanie.
+    int przetworzPlik();
+
+    static Dokument odczytajFaktureSprzedazy(const std::string& faktura);
+    static Dokument odczytajFaktureZakupu(const std::string& faktura);
+
+    const std::string& nipWlasny() const { return wlasnyNip; }
+
+private:
+    unsigned char status = 0;
+    std::string tekstPliku;
+    std::string wlasnyNip;  // same cyfry
+};

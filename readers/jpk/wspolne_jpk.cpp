@@ -1,0 +1,279 @@
+#include "readers/jpk/wspolne_jpk.h"
+
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "model/dokument.h"
+#include "model/liczby_daty.h"
+#include "model/strony_kodowe.h"
+#include "model/tekst.h"
+#include "platform/platforma.h"
+#include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/xml/czyszczenie_tekstu.h"
+
+using namespace std::string_view_literals;
+
+namespace {
+
+constexpr std::size_t NAJDLUZSZY_PREFIKS = 6;
+// Do tylu prefiksów każdy ma własne przejście, w kolejności deklaracji; przy większej liczbie
+// (plik nietypowy albo wrogi) usuwa je jedno wspólne przejście, żeby czas został liniowy.
+constexpr std::size_t PRZEJSC_OSOBNYCH = 16;
+
+// Prefiksy 1..6 znaków: tekst między każdym "xmlns:" a najbliższym '=' po nim (powtórzenia też).
+std::vector<std::string> zadeklarowanePrefiksy(const std::string& tekst) {
+    static const std::string deklaracja = "xmlns:";
+    std::vector<std::string> prefiksy;
+    std::size_t rownaSie = 0;
+    bool rownaSieZnane = false;
+    for (std::size_t p = tekst.find(deklaracja); p != std::string::npos; p = tekst.find(deklaracja, p + 1)) {
+        const std::size_t c = p + deklaracja.size();
+        if (!rownaSieZnane || rownaSie < c) {
+            rownaSie = tekst.find('=', c);
+            rownaSieZnane = true;
+        }
+        if (rownaSie == std::string::npos) break;  // dalej też nie będzie '='
+        if (rownaSie > c && rownaSie - c <= NAJDLUZSZY_PREFIKS) prefiksy.push_back(tekst.substr(c, rownaSie - c));
+    }
+    return prefiksy;
+}
+
+// Zapis w miejscu: tekst tylko się skraca, więc zapis nie wyprzedza odczytu.
+void usunPrefiks(std::string& tekst, const std::string& prefiks) {
+    const std::string wzor = prefiks + ":";
+    std::size_t z = tekst.find(wzor);
+    if (z == std::string::npos) return;
+    std::size_t w = z;
+    std::size_t poz = z + wzor.size();
+    while (true) {
+        z = tekst.find(wzor, poz);
+        const std::size_t koniec = z == std::string::npos ? tekst.size() : z;
+        std::memmove(tekst.data() + w, tekst.data() + poz, koniec - poz);
+        w += koniec - poz;
+        if (z == std::string::npos) break;
+        poz = z + wzor.size();
+    }
+    tekst.resize(w);
+    usunKonczaceZnakiZerowe(tekst);
+}
+
+void usunPrefiksyRazem(std::string& tekst, const std::vector<std::string>& lista) {
+    const std::set<std::string, std::less<>> prefiksy(lista.begin(), lista.end());
+    std::string nowy;
+    nowy.reserve(tekst.size());
+    std::size_t i = 0;
+    while (i < tekst.size()) {
+        bool usuniety = false;
+        for (std::size_t dl = 1; dl <= NAJDLUZSZY_PREFIKS && i + dl < tekst.size(); ++dl) {
+            if (tekst[i + dl] == ':' && prefiksy.count(std::string_view(tekst).substr(i, dl)) != 0) {
+                i += dl + 1;
+                usuniety = true;
+                break;
+            }
+        }
+        if (!usuniety) nowy += tekst[i++];
+    }
+    usunKonczaceZnakiZerowe(nowy);
+    tekst.swap(nowy);
+}
+
+using czyszczenie::Akcja;
+using czyszczenie::DOWOLNY;
+using czyszczenie::Regula;
+
+// Przejście czyszczące; reguły "etd:" stoją w osobnej tabeli, bo JPK_FA wstawia je po "TNS:".
+const Regula regulyPrzed[] = {
+    {"\xE2\x80\x93"sv, "-"sv},
+    {"\xE2\x82\xAC"sv, "\x80"sv},
+    {" xmln"sv, ""sv, Akcja::doNawiasu},
+    {" XMLN"sv, ""sv, Akcja::doNawiasu},
+    {"tns:"sv, ""sv},
+    {"TNS:"sv, ""sv},
+};
+const Regula regulyEtd[] = {
+    {"etd:"sv, ""sv},
+    {"ETD:"sv, ""sv},
+};
+const Regula regulyPo[] = {
+    {"ns\x01:"sv, ""sv},
+    {"NS\x01:"sv, ""sv},
+    {" typ=\"\x01\""sv, ""sv},  // jednoznakowy atrybut typ wiersza
+    {"&amp;"sv, ""sv},
+    {"&AMP;"sv, ""sv},
+    {"&quot\x01"sv, ""sv},  // encja z bajtem zamykającym
+    {"&QUOT\x01"sv, ""sv},
+    {"\""sv, ""sv},
+    {"\x84"sv, ""sv},
+    {"\x94"sv, ""sv},
+    {"&"sv, ""sv},
+    {";"sv, ""sv},
+    {"\n"sv, ""sv},
+    {"\r\n"sv, ""sv},
+};
+
+std::vector<Regula> regulyCzyszczenia(bool zPrefiksemEtd) {
+    static_assert(DOWOLNY == '\x01');
+    std::vector<Regula> reguly(std::begin(regulyPrzed), std::end(regulyPrzed));
+    if (zPrefiksemEtd) reguly.insert(reguly.end(), std::begin(regulyEtd), std::end(regulyEtd));
+    reguly.insert(reguly.end(), std::begin(regulyPo), std::end(regulyPo));
+    return reguly;
+}
+
+bool czyKodPocztowy(const std::string& t, std::size_t poz) {
+    return poz + 6 <= t.size() && czyCyfra(t[poz]) && czyCyfra(t[poz + 1]) && t[poz + 2] == '-' &&
+           czyCyfra(t[poz + 3]) && czyCyfra(t[poz + 4]) && czyCyfra(t[poz + 5]);
+}
+
+std::string przyciety(std::string t) {
+    usunSpacjeZKoncow(t);
+    return t;
+}
+
+}  // namespace
+
+void oczyscTekstJpk(std::string& tekst, bool zPrefiksemEtd) {
+    const std::vector<std::string> prefiksy = zadeklarowanePrefiksy(tekst);
+    if (prefiksy.size() <= PRZEJSC_OSOBNYCH) {
+        for (const std::string& prefiks : prefiksy) usunPrefiks(tekst, prefiks);
+    } else {
+        usunPrefiksyRazem(tekst, prefiksy);
+    }
+    const std::vector<Regula> reguly = regulyCzyszczenia(zPrefiksemEtd);
+    czyszczenie::oczyscWMiejscu(tekst, reguly, czyszczenie::ZnakiUtf8::szerokaTabela, tekst.size());
+    usunKonczaceZnakiZerowe(tekst);
+}
+
+void rozdzielAdres(const std::string& adres, Dokument& d) {
+    std::string a = adres;
+    // Kolejność: "kod miasto, ulica" na "ulica, kod miasto"; bez przecinka wstawiony przed kodem.
+    std::size_t p = a.find(',');
+    if (a.size() > 6 && p != std::string::npos && czyKodPocztowy(a, 0)) {
+        std::string glowa = przyciety(a.substr(0, p));
+        std::string ogon = a.substr(p);
+        std::string bezPrzecinkow;
+        bezPrzecinkow.reserve(ogon.size());
+        for (char z : ogon)
+            if (z != ',') bezPrzecinkow += z;
+        a = przyciety(bezPrzecinkow) + ", " + glowa;
+    } else if (p == std::string::npos) {
+        for (std::size_t i = 0; i + 7 < a.size(); ++i) {
+            if (a[i] == ' ' && czyKodPocztowy(a, i + 1)) {
+                a.insert(i, ", ");
+                break;
+            }
+        }
+    }
+
+    p = a.find(',');
+    if (p == std::string::npos || a.size() - p - 1 < 2 || p < 3) {
+        d.ulicaKontrahenta = a;
+    } else {
+        const std::string miejscowosc = przyciety(a.substr(p + 1));
+        const std::string ulicaINumer = a.substr(0, p);
+        const std::string cyfry = zostawTylkoCyfry(miejscowosc);
+        d.kodPocztowy = cyfry.size() >= 5 ? cyfry.substr(0, 2) + "-" + cyfry.substr(2, 3) : cyfry;
+        std::string miasto;
+        for (char z : miejscowosc)
+            if (!czyCyfra(z)) miasto += z;
+        usunSpacjeZKoncow(miasto);
+        if (!miasto.empty() && miasto[0] == '-') {
+            miasto[0] = ' ';
+            usunSpacjeZKoncow(miasto);
+        }
+        d.miastoKontrahenta = miasto;
+
+        std::size_t k = 0;
+        while (k < ulicaINumer.size() && !czyCyfra(ulicaINumer[k])) ++k;
+        std::string ulica = ulicaINumer.substr(0, k);
+        zamienWszystkie(ulica, "UL.", "");
+        usunSpacjeZKoncow(ulica);
+        d.ulicaKontrahenta = ulica;
+        std::string budynek = ulicaINumer.substr(k);
+        const std::size_t ukosnik = budynek.find('/');
+        if (ukosnik != std::string::npos) {
+            std::string lokal = budynek.substr(ukosnik + 1);
+            zamienWszystkie(lokal, "/", "");
+            usunSpacjeZKoncow(lokal);
+            d.nrLokaluKontrahenta = lokal;
+            budynek = przyciety(budynek.substr(0, ukosnik));
+        }
+        d.nrBudynkuKontrahenta = budynek;
+    }
+
+    const std::size_t przecinek = d.miastoKontrahenta.find(',');
+    if (przecinek != std::string::npos && d.miastoKontrahenta.size() - przecinek - 1 >= 2) {
+        d.krajKontrahenta = d.miastoKontrahenta.substr(przecinek + 1);
+        d.miastoKontrahenta.resize(przecinek);
+    } else {
+        d.krajKontrahenta = "POLSKA";
+    }
+}
+
+void ustawAdresJpk(const std::string& adresZPliku, Dokument& d) {
+    std::string adres = adresZPliku;
+    zamienNaWielkieLitery(adres);
+    usunSpacjeZKoncow(adres);
+    rozdzielAdres(adres, d);
+}
+
+void wpiszKoszykZakupuJpk(Dokument& d, double netto, double vat) {
+    double* n = &d.netto23;
+    double* v = &d.VAT23;
+    double* b = &d.brutto23;
+    if (netto != 0.0) {
+        const double r = std::fabs(vat) / std::fabs(netto);
+        if (r > 0.076 && r < 0.084) {
+            n = &d.netto8, v = &d.VAT8, b = &d.brutto8;
+        } else if (r > 0.046 && r < 0.054) {
+            n = &d.netto5, v = &d.VAT5, b = &d.brutto5;
+        } else if (r >= 0.0 && r < 0.004) {
+            n = &d.netto0, v = &d.VAT0, b = &d.brutto0;
+        }
+    }
+    *n = netto;
+    *v = vat;
+    *b = netto + vat;
+}
+
+void ustawNazwyKontrahentaJpk(const std::string& nazwa, Dokument& d) {
+    std::string pelna = nazwa;
+    zamienNaWielkieLitery(pelna);
+    usunSpacjeZKoncow(pelna);
+    if (pelna.size() < 2) pelna = SPRZEDAZ_DETALICZNA;
+    std::string symbol = przyciety(usunFormePrawna(pelna, KROK_PIERWSZY, KROK_OSTATNI, false));
+    std::string krotka = symbol.size() < 2 ? std::string(SPRZEDAZ_DETALICZNA) : symbol;
+    usunSpacjeZKoncow(krotka);
+    zamienNaWielkieLitery(krotka);
+    d.kluczKontrahenta = pelna;
+    d.nazwaPelnaKontrahenta = pelna;
+    d.symbolKontrahenta = symbol;
+    d.nazwaKrotka = krotka;
+}
+
+void uzupelnijKrotkiSymbol(Dokument& d) {
+    if (d.symbolKontrahenta.size() < 3) d.symbolKontrahenta = d.nazwaKrotka;
+}
+
+int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& status) {
+    if (!wybierzPlikWejsciowy(filtrOkna({{"xml (*.xml)", "*.xml"}, {"All Files (*.*)", "*.*"}}), "xml")) {
+        status = 0;
+        return 2;
+    }
+    status = 1;
+    platforma::ustawKursor(platforma::Kursor::czekanie);  // strzałkę przywraca okno główne
+    if (!wczytajCalyPlik(tekst, TEKST_PLIK_NIE_WCZYTANY)) return 1;
+    usunKonczaceZnakiZerowe(tekst);
+    oczyscTekstJpk(tekst, opis.zPrefiksemEtd);
+    if (opis.transliteracjaCyrylicy) {
+        tekst = transliterujCyrylice(tekst);
+        usunKonczaceZnakiZerowe(tekst);
+    }
+    if (!sprawdzZnaczniki(tekst, {opis.znaczniki[0], opis.znaczniki[1], opis.znaczniki[2]}, opis.tekstBledu,
+                          opis.tytulBledu))
+        return 1;
+    return 0;
+}

@@ -1,0 +1,41 @@
+// Reguły wspólne trzech czytników JPK (JPK_V7, JPK_VAT, JPK_FA): otwarcie i czyszczenie pliku,
+// podział adresu kontrahenta i jego nazwy.
+#pragma once
+
+#include <string>
+
+class Dokument;
+
+// Czyszczenie tekstu pliku JPK: najpierw prefiksy przestrzeni nazw zadeklarowane w pliku (1..6 znaków),
+// potem jedno przejście, po którym cały plik jest w jednej linii, w Windows-1250, bez ';', '"' i '&'.
+// zPrefiksemEtd: usuwa też "etd:" i "ETD:" (JPK_FA).
+void oczyscTekstJpk(std::string& tekst, bool zPrefiksemEtd = false);
+
+// Adres kontrahenta (wielkimi literami, przycięty) na ulicę, budynek, lokal, kod, miasto i kraj.
+void rozdzielAdres(const std::string& adres, Dokument& dokument);
+
+// Adres z pliku: wielkimi literami, przycięty, potem rozdzielAdres.
+void ustawAdresJpk(const std::string& adresZPliku, Dokument& dokument);
+
+// Zakup: koszyk stawki z proporcji |VAT| / |netto| (8, 5, 0, a każda inna, także 0/0, to 23);
+// koszyk dostaje netto, VAT i ich sumę.
+void wpiszKoszykZakupuJpk(Dokument& dokument, double netto, double vat);
+
+// Nazwy kontrahenta z nazwy w pliku: klucz i pełna, symbol (bez kroków FARM.) i nazwa krótka.
+void ustawNazwyKontrahentaJpk(const std::string& nazwa, Dokument& dokument);
+
+// Symbol krótszy niż 3 znaki zastępuje nazwa krótka.
+void uzupelnijKrotkiSymbol(Dokument& dokument);
+
+// Opis pliku JPK dla wspólnego otwarcia.
+struct OpisPlikuJpk {
+    const char* znaczniki[3];
+    const char* tekstBledu;
+    const char* tytulBledu;
+    bool zPrefiksemEtd = false;           // JPK_FA
+    bool transliteracjaCyrylicy = false;  // JPK_FA
+};
+
+// Okno wyboru pliku, odczyt, czyszczenie i test znaczników; wynik protokołu czytnika:
+// 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku. status: 1 po wyborze pliku, 0 po anulowaniu.
+int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& status);

@@ -1,0 +1,54 @@
+#include "readers/ksapteka/czytnik_ksapteka_dbf.h"
+
+#include <new>
+#include <string>
+
+#include "app/stan_aplikacji.h"
+#include "model/dokument.h"
+#include "model/podsumowanie.h"
+#include "readers/ksapteka/dokument_dbf.h"
+#include "readers/ksapteka/mapa_kolumn_ksapteka.h"
+#include "readers/ksapteka/tabela_dbf.h"
+
+namespace {
+
+void pokazBladStruktury(platforma::Uchwyt wlasciciel) {
+    platforma::pokazKomunikat(wlasciciel, "Plik wejściowy ma NIEPRAWIDŁOWĄ strukturę lub jest USZKODZONY!",
+                              "Błąd wczytania pliku!",
+                              platforma::KOM_OK_ANULUJ | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
+}
+
+}  // namespace
+
+int CzytnikKSAptekaDbf::wczytajIPrzetworzPlik(platforma::Uchwyt wlasciciel) {
+    platforma::ustawKursor(platforma::Kursor::czekanie);
+    const std::string sciezka = sciezkaPlikuWejsciowego;
+    TabelaDbf tabela(sciezka);
+    if (tabela.czyBladKrytyczny()) {
+        plikWczytany = false;
+        wynik = WYNIK_ZAMKNIJ_PROGRAM;
+        return wynik;
+    }
+    MapaKolumnKSApteka mapa;
+    if (!plikWczytany) {
+        pokazBladStruktury(wlasciciel);
+        wynik = WYNIK_NIEPELNE_KOLUMNY;
+        return wynik;
+    }
+    ListaDokumentow* nowaLista = nullptr;
+    try {
+        nowaLista = new ListaDokumentow(zbudujListeDokumentowDbf(tabela, mapa));
+    } catch (const std::bad_alloc&) {
+        // Tabela, której dokumenty nie mieszczą się w pamięci: jak plik uszkodzony.
+        plikWczytany = false;
+        pokazBladStruktury(wlasciciel);
+        wynik = WYNIK_NIEPELNE_KOLUMNY;
+        return wynik;
+    }
+    zwolnijListeDokumentow(wczytaneDokumenty);
+    wczytaneDokumenty = nowaLista;
+    platforma::pokazKomunikat(wlasciciel, podsumowanieWczytanych(), "",
+                              platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA | platforma::KOM_MODALNY_ZADANIA);
+    wynik = WYNIK_WCZYTANO;
+    return wynik;
+}

@@ -1,0 +1,304 @@
+#include "readers/ksapteka/czytnik_ksapteka_xml.h"
+
+#include <string_view>
+
+#include "app/stan_aplikacji.h"
+#include "model/liczby_daty.h"
+#include "model/tekst.h"
+#include "model/znaczniki.h"
+#include "platform/platforma.h"
+#include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/xml/czyszczenie_tekstu.h"
+#include "readers/xml/podsumowanie_wczytania.h"
+
+using namespace std::string_view_literals;
+
+namespace {
+
+using czyszczenie::Akcja;
+using czyszczenie::Regula;
+
+const Regula regulyCzyszczenia[] = {
+    {" xmln"sv, ""sv, Akcja::doNawiasu},
+    {" XMLN"sv, ""sv, Akcja::doNawiasu},
+    {"tns:"sv, ""sv},
+    {"TNS:"sv, ""sv},
+    {"&amp;"sv, ""sv},
+    {"&AMP;"sv, ""sv},
+    {"&quot\x01"sv, ""sv},  // encja z jej ';'
+    {"&QUOT\x01"sv, ""sv},
+    {"\""sv, ""sv},
+    {"\x84"sv, ""sv},
+    {"\x94"sv, ""sv},
+    {"&"sv, ""sv},
+    {";"sv, ""sv},
+    {"\n"sv, ""sv},
+    {"\r\n"sv, ""sv},
+};
+
+struct RodzajDokumentu {
+    const char* typ;
+    const char* status;  // nullptr: dowolny
+    bool statusInny;     // true: każdy status poza podanym
+    const char* typDok;
+};
+// Pierwszy pasujący wiersz wygrywa; nieznany rodzaj to "-XXX-" (dokument pomijany).
+const RodzajDokumentu rodzajeDokumentow[] = {
+    {"FZ", nullptr, false, "FVZT"},  {"KFZ", nullptr, false, "KFVZT"}, {"FS", "P", false, "FVSF"},
+    {"KFS", "P", false, "KFVSF"},    {"FS", "P", true, "FVSN"},        {"KFS", "P", true, "KFVSN"},
+    {"SBKF", nullptr, false, "RDF"}, {"KBKF", nullptr, false, "RDF"},  {"KRFF", nullptr, false, "MZKRFoFVS"},
+};
+
+struct KwotaDokumentu {
+    const char* symbol;
+    double Dokument::*pole;
+};
+const KwotaDokumentu kwotyDokumentu[] = {
+    {"kwd-netto-transakcji", &Dokument::sumaNetto},
+    {"kwd-vat-transakcji", &Dokument::sumaVAT},
+    {"kwd-brutto-transakcji", &Dokument::sumaBrutto},
+    {"kwd-netto-transakcji-23", &Dokument::netto23},
+    {"kwd-vat-transakcji-23", &Dokument::VAT23},
+    {"kwd-brutto-transakcji-23", &Dokument::brutto23},
+    {"kwd-netto-transakcji-22", &Dokument::netto22},
+    {"kwd-vat-transakcji-22", &Dokument::VAT22},
+    {"kwd-brutto-transakcji-22", &Dokument::brutto22},
+    {"kwd-netto-transakcji-8", &Dokument::netto8},
+    {"kwd-vat-transakcji-8", &Dokument::VAT8},
+    {"kwd-brutto-transakcji-8", &Dokument::brutto8},
+    {"kwd-netto-transakcji-5", &Dokument::netto5},
+    {"kwd-vat-transakcji-5", &Dokument::VAT5},
+    {"kwd-brutto-transakcji-5", &Dokument::brutto5},
+    {"kwd-netto-transakcji-3", &Dokument::netto3},
+    {"kwd-vat-transakcji-3", &Dokument::VAT3},
+    {"kwd-brutto-transakcji-3", &Dokument::brutto3},
+    {"kwd-netto-transakcji-0", &Dokument::netto0},
+    {"kwd-vat-transakcji-0", &Dokument::VAT0},
+    {"kwd-brutto-transakcji-0", &Dokument::brutto0},
+    {"kwd-netto-transakcji-zw", &Dokument::nettoZW},
+    {"kwd-vat-transakcji-zw", &Dokument::VATZW},
+    {"kwd-brutto-transakcji-zw", &Dokument::bruttoZW},
+    {"kwd-netto-zakupu", &Dokument::sumaNettoZakupu},
+    {"kwd-vat-zakupu", &Dokument::sumaVATZakupu},
+    {"kwd-brutto-zakupu", &Dokument::sumaBruttoZakupu},
+    {"kwd-netto-zakupu-23", &Dokument::nettoZakupu23},
+    {"kwd-vat-zakupu-23", &Dokument::VATZakupu23},
+    {"kwd-netto-zakupu-22", &Dokument::nettoZakupu22},
+    {"kwd-vat-zakupu-22", &Dokument::VATZakupu22},
+    {"kwd-netto-zakupu-8", &Dokument::nettoZakupu8},
+    {"kwd-vat-zakupu-8", &Dokument::VATZakupu8},
+    {"kwd-netto-zakupu-5", &Dokument::nettoZakupu5},
+    {"kwd-vat-zakupu-5", &Dokument::VATZakupu5},
+    {"kwd-netto-zakupu-3", &Dokument::nettoZakupu3},
+    {"kwd-vat-zakupu-3", &Dokument::VATZakupu3},
+    {"kwd-netto-zakupu-0", &Dokument::nettoZakupu0},
+    {"kwd-vat-zakupu-0", &Dokument::VATZakupu0},
+    {"kwd-netto-zakupu-zw", &Dokument::nettoZakupuZW},
+    {"kwd-vat-zakupu-zw", &Dokument::VATZakupuZW},
+    {"kwd-zaplata", &Dokument::zaplaconaKwota},
+};
+
+// Pola kontrahenta w wartości mapy (pole 0 puste).
+std::string Dokument::*const polaKontrahenta[] = {
+    nullptr,
+    &Dokument::kluczKontrahenta,
+    &Dokument::symbolKontrahenta,
+    &Dokument::nazwaKrotka,
+    &Dokument::nazwaPelnaKontrahenta,
+    &Dokument::ulicaKontrahenta,
+    &Dokument::nrBudynkuKontrahenta,
+    &Dokument::nrLokaluKontrahenta,
+    &Dokument::kodPocztowy,
+    &Dokument::miastoKontrahenta,
+    &Dokument::krajKontrahenta,
+    &Dokument::NIP,
+};
+
+// Przedrostki usuwane z nazwy ulicy i separatory lokalu w numerze budynku, w kolejności szukania.
+const char* const przedrostkiUlicy[] = {"ul. ", "pl. ", "os. "};
+const char* const separatoryLokalu[] = {"/", "m.", "lok."};
+
+std::string zawartosc(const std::string& tekst, const char* nazwa) {
+    return pobierzZawartoscZnacznika(nazwa, tekst);
+}
+
+std::string przyciete(std::string t) {
+    usunSpacjeZKoncow(t);
+    return t;
+}
+
+std::string rodzajDokumentu(const std::string& typ, const std::string& status) {
+    for (const RodzajDokumentu& r : rodzajeDokumentow) {
+        if (typ != r.typ) continue;
+        if (r.status == nullptr || (status == r.status) != r.statusInny) return r.typDok;
+    }
+    return "-XXX-";
+}
+
+struct Adres {
+    std::string ulica, budynek, lokal;
+};
+
+// Ulica z numerem: numer zaczyna się od pierwszej cyfry na pozycji 3 lub dalej (nazwa może zaczynać
+// się od liczby), lokal po "/", "m." albo "lok." w numerze.
+Adres rozdzielAdresKartoteki(const std::string& adres) {
+    Adres a;
+    a.ulica = adres;
+    if (a.ulica.size() > 3) {
+        for (std::size_t k = 3; k < a.ulica.size(); ++k) {
+            if (czyCyfra(a.ulica[k])) {
+                a.budynek = a.ulica.substr(k);
+                a.ulica.resize(k);
+                break;
+            }
+        }
+    }
+    usunSpacjeZKoncow(a.ulica);
+    for (const char* przedrostek : przedrostkiUlicy) zamienWszystkie(a.ulica, przedrostek, "");
+    for (const char* separator : separatoryLokalu) {
+        const std::size_t p = a.budynek.find(separator);
+        if (p == std::string::npos) continue;
+        if (p + 1 < a.budynek.size()) {
+            a.lokal = a.budynek.substr(p + std::char_traits<char>::length(separator));
+            a.budynek.resize(p);
+        }
+        break;
+    }
+    return a;
+}
+
+}  // namespace
+
+std::vector<std::string> pobierzElementy(const std::string& tekst, const std::string& nazwa) {
+    std::vector<std::string> elementy;
+    const std::string otwarcie = "<" + nazwa;
+    const std::string zamkniecie = "</" + nazwa + ">";
+    std::size_t poz = 0;
+    while (true) {
+        const std::size_t poczatek = tekst.find(otwarcie, poz);
+        if (poczatek == std::string::npos) break;
+        const std::size_t koniec = tekst.find(zamkniecie, poczatek);
+        if (koniec == std::string::npos) break;
+        elementy.push_back(tekst.substr(poczatek, koniec + zamkniecie.size() - poczatek));
+        poz = koniec + 1;
+    }
+    return elementy;
+}
+
+std::string CzytnikKSAptekaXml::oczyscTekst(const std::string& t) {
+    // Ostatni bajt pliku nie przechodzi do tekstu.
+    const std::size_t koniec = t.empty() ? 0 : t.size() - 1;
+    std::string wynik = czyszczenie::oczysc(t, regulyCzyszczenia, czyszczenie::ZnakiUtf8::polskaTabela, koniec);
+    usunKonczaceZnakiZerowe(wynik);
+    return wynik;
+}
+
+int CzytnikKSAptekaXml::wczytajPlik() {
+    if (sciezkaPlikuWejsciowego.empty()) return 2;
+    platforma::ustawKursor(platforma::Kursor::czekanie);
+    if (!wczytajCalyPlik(tekstPliku, TEKST_PLIK_NIE_WCZYTANY)) return 1;
+    if (!sprawdzZnaczniki(tekstPliku, {"KS-FKW-XML", "<kartoteki>", "KS-AOW"}, "Plik ma nieprawidłową strukturę!",
+                          "Błąd 274"))
+        return 1;
+    // Ostatni bajt pliku nie przechodzi do tekstu.
+    czyszczenie::oczyscWMiejscu(tekstPliku, regulyCzyszczenia, czyszczenie::ZnakiUtf8::polskaTabela,
+                                tekstPliku.empty() ? 0 : tekstPliku.size() - 1);
+    usunKonczaceZnakiZerowe(tekstPliku);
+    return 0;
+}
+
+int CzytnikKSAptekaXml::wczytajKontrahentow() {
+    const std::vector<std::string> karty = pobierzElementy(zawartosc(tekstPliku, "kartoteki"), "kartoteka");
+    for (const std::string& karta : karty) {
+        std::string nazwa = zawartosc(karta, "nazwa1");
+        const std::string nazwa2 = zawartosc(karta, "nazwa2");
+        if (!nazwa2.empty()) {
+            nazwa += ' ';
+            nazwa += nazwa2;
+        }
+        const std::string id = zostawTylkoCyfry(karta.substr(0, karta.find('>')));
+
+        std::string wielkimi = nazwa;
+        zamienNaWielkieLitery(wielkimi);
+        const std::string krotka = przyciete(usunFormePrawna(wielkimi, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
+        const std::string symbol = przyciete(usunFormePrawna(krotka, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI));
+        const std::string pelna = przyciete(usunFormePrawna(nazwa, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
+        const Adres adres = rozdzielAdresKartoteki(zawartosc(karta, "adres"));
+        std::string kraj = zawartosc(karta, "kraj");
+        if (kraj.empty()) kraj = "Polska";
+
+        const std::string pola[] = {wielkimi,     symbol,        krotka, pelna, adres.ulica,
+                                    adres.budynek, adres.lokal,  zawartosc(karta, "kod-pocztowy"),
+                                    zawartosc(karta, "miejscowosc"), kraj, zawartosc(karta, "nip")};
+        std::string wartosc;
+        for (const std::string& pole : pola) wartosc += ";" + pole;
+        mapaKontrahentow[id] = wartosc;
+    }
+    return static_cast<int>(karty.size());
+}
+
+int CzytnikKSAptekaXml::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    const std::size_t przed = wczytaneDokumenty->size();
+    wczytajKontrahentow();
+    // Element listy nie może zaczynać się od "<dokument".
+    zamienWszystkie(tekstPliku, "dokumenty ", "");
+    const std::vector<std::string> elementy = pobierzElementy(tekstPliku, "dokument");
+    wczytaneDokumenty->reserve(przed + elementy.size());
+    for (const std::string& element : elementy) {
+        Dokument d = odczytajDokument(element);
+        if (d.typDok != "-XXX-" && d.sumaBrutto != 0.0) wczytaneDokumenty->push_back(std::move(d));
+    }
+    zakonczWczytanieXml(wczytaneDokumenty->size() - przed);
+    return 0;
+}
+
+Dokument CzytnikKSAptekaXml::odczytajDokument(const std::string& e) const {
+    Dokument d = utworzDokument();
+    d.rodzTrans = "KRJ";
+    const std::string status = zawartosc(e, "status-fiskalny");
+    d.typDok = rodzajDokumentu(zawartosc(e, "typ-dokumentu"), status);
+    d.numerDok = zawartosc(e, "nr-dokumentu");
+    d.dataWystawienia = zostawTylkoCyfry(zawartosc(e, "data-wystawienia"));
+    d.dataSprzedazy = zostawTylkoCyfry(zawartosc(e, "data-sprzedazy"));
+    if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
+    d.dataWplywu = zostawTylkoCyfry(zawartosc(e, "data-otrzymania"));
+    if (d.dataWplywu.empty()) d.dataWplywu = d.dataWystawienia;
+    d.terminZaplaty = zostawTylkoCyfry(zawartosc(zawartosc(e, "termin-platnosci"), "data"));
+    d.formaPlatnosci = zawartosc(zawartosc(e, "forma-platnosci"), "symbol");
+    if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
+
+    auto kontrahent = [this](const std::string& id) -> std::string {
+        const auto it = mapaKontrahentow.find(id);
+        return it == mapaKontrahentow.end() ? std::string() : it->second;
+    };
+    std::string wartosc = kontrahent(zawartosc(e, "nabywca"));
+    if (wartosc.empty()) wartosc = kontrahent(zawartosc(e, "kontrahent"));
+    if (wartosc.empty()) {
+        d.kluczKontrahenta = d.symbolKontrahenta = d.nazwaKrotka = d.nazwaPelnaKontrahenta = SPRZEDAZ_DETALICZNA;
+    } else {
+        for (unsigned n = 1; n < std::size(polaKontrahenta); ++n) d.*polaKontrahenta[n] = pobierzPoleSrednik(wartosc, n);
+    }
+
+    d.fiskalizacja = (status == "P" || d.typDok == "RDF") ? "TAK" : "NIE";
+    d.nrDokKorygowanego = zawartosc(e, "nr-dokumentu-kor");
+    d.dataDokKorygowanego = zostawTylkoCyfry(zawartosc(e, "data-wystawienia-kor"));
+
+    for (const std::string& kwota : pobierzZawartosciZnacznika("kwota", zawartosc(e, "kwoty"))) {
+        const std::string symbol = zawartosc(kwota, "symbol");
+        for (const KwotaDokumentu& k : kwotyDokumentu) {
+            if (symbol == k.symbol) {
+                d.*k.pole = tekstNaLiczbe(zawartosc(kwota, "wartosc"));
+                break;
+            }
+        }
+    }
+    d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
+
+    d.kodyJPKV7 = zawartosc(e, "oznaczenia-jpk");
+    for (char& z : d.kodyJPKV7)
+        if (z == ',') z = ' ';
+    usunSpacjeZKoncow(d.kodyJPKV7);
+    return d;
+}

@@ -1,0 +1,38 @@
+// Czytnik eksportu XML KS-Apteki (I01, plik *.xml): kartoteki kontrahentów i dokumenty z kwotami
+// według stawek oraz wartością zakupu sprzedanych towarów. Ścieżkę wybiera okno główne.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/dokument.h"
+
+class CzytnikKSAptekaXml {
+public:
+    CzytnikKSAptekaXml() = default;
+
+    // Plik z sciezkaPlikuWejsciowego: 0 wczytany, 1 pokazano błąd, 2 brak ścieżki.
+    int wczytajPlik();
+    // Kartoteki, dokumenty (bez nieznanych rodzajów i o brutto 0), nazwa i podsumowanie; zawsze 0.
+    int przetworzPlik();
+
+    // Kartoteki do mapy: id -> ";klucz;symbol;krótka;pełna;ulica;budynek;lokal;kod;miasto;kraj;NIP".
+    int wczytajKontrahentow();
+    Dokument odczytajDokument(const std::string& element) const;
+
+    // Czyszczenie surowego tekstu pliku (bez ostatniego bajtu).
+    static std::string oczyscTekst(const std::string& tekst);
+
+    const std::map<std::string, std::string>& kontrahenci() const { return mapaKontrahentow; }
+
+private:
+    unsigned char status = 0;  // ten czytnik go nie zmienia
+    std::string tekstPliku;
+    std::map<std::string, std::string> mapaKontrahentow;
+};
+
+// Każdy kawałek od "<" + nazwa do najbliższego "</" + nazwa + ">" włącznie, bez liczenia zagnieżdżeń;
+// początek dopasowany jak przedrostek ("<dokumenty" pasuje do "dokument"). Otwarcie bez zamknięcia
+// kończy szukanie i nie daje kawałka.
+std::vector<std::string> pobierzElementy(const std::string& tekst, const std::string& nazwa);

@@ -1,0 +1,154 @@
+#include "readers/ksapteka/tabela_dbf.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+
+#include "platform/pliki.h"
+#include "platform/platforma.h"
+#include "readers/wspolne/nazwa_wyjsciowa.h"
+
+std::vector<PoleDbf> polaTabeliDbf;
+unsigned liczbaPolTabeliDbf = 0;
+
+namespace {
+
+constexpr std::size_t DLUGOSC_NAGLOWKA = 32;
+constexpr std::size_t DLUGOSC_OPISU_POLA = 32;
+constexpr int NAJMNIEJ_POL = 60;
+constexpr int NAJWIECEJ_POL = 300;
+constexpr std::uint32_t NAJWIECEJ_REKORDOW = 10000000;
+
+const char* const bladPolaNaglowka = "5488 - Błąd struktury pliku! Plik nie został wczytany!";
+const char* const bladLiczbyRekordow = "5489 - Błąd struktury pliku! Plik nie został wczytany!";
+
+// Pola, bez których tabela nie jest rejestrem KS-Apteki, z numerem błędu.
+struct WymaganePole {
+    const char* nazwa;
+    const char* komunikat;
+};
+constexpr WymaganePole wymaganePola[] = {
+    {"TYPK", "5490 - Błąd struktury pliku! Plik nie został wczytany!"},
+    {"P01", "5491 - Błąd struktury pliku! Plik nie został wczytany!"},
+    {"P61", "5492 - Błąd struktury pliku! Plik nie został wczytany!"},
+};
+
+// Bajt pliku; poza końcem zero (krótszy plik czyta się jak dopełniony zerami).
+unsigned bajt(const std::string& dane, std::size_t poz) {
+    return poz < dane.size() ? static_cast<unsigned char>(dane[poz]) : 0u;
+}
+
+std::uint32_t liczba16(const std::string& dane, std::size_t poz) { return bajt(dane, poz) | bajt(dane, poz + 1) << 8; }
+
+std::uint32_t liczba32(const std::string& dane, std::size_t poz) {
+    return liczba16(dane, poz) | liczba16(dane, poz + 2) << 16;
+}
+
+}  // namespace
+
+TabelaDbf::TabelaDbf(const std::string& sciezka) {
+    polaTabeliDbf.clear();
+    liczbaPolTabeliDbf = 0;
+    bool wczytany = false;
+    try {
+        wczytany = pliki::wczytaj(sciezka, zawartosc);
+    } catch (const std::bad_alloc&) {
+        // Plik większy niż dostępna pamięć: jak plik, którego nie da się przeczytać.
+        wczytany = false;
+    }
+    if (!wczytany) {
+        std::string().swap(zawartosc);
+        zglosBladKrytyczny("Nie odnaleziono pliku wejściowego!", "UWAGA!");
+        return;
+    }
+    if (!sprawdzStrukture()) {
+        zawartosc.clear();
+        zawartosc.shrink_to_fit();
+        polaTabeliDbf.clear();
+        liczbaPolTabeliDbf = 0;
+        rekordy = 0;
+        return;
+    }
+    zaproponujNazwePlikuWyjsciowego();  // sciezka jest kopią sciezkaPlikuWejsciowego
+}
+
+TabelaDbf::~TabelaDbf() {
+    polaTabeliDbf.clear();
+    polaTabeliDbf.shrink_to_fit();
+    liczbaPolTabeliDbf = 0;
+}
+
+bool TabelaDbf::sprawdzStrukture() {
+    const std::size_t rozmiarPliku = zawartosc.size();
+    const std::uint32_t liczbaRek = liczba32(zawartosc, 4);
+    const std::size_t dlugoscNaglowka = liczba16(zawartosc, 8);
+    dlugoscRekordu = liczba16(zawartosc, 10);
+
+    // Liczba pól: część całkowita (długość nagłówka - 31) / 32.
+    const int liczbaPol = (static_cast<int>(dlugoscNaglowka) - 31) / 32;
+    const std::size_t koniecOpisow = DLUGOSC_NAGLOWKA + DLUGOSC_OPISU_POLA * static_cast<std::size_t>(liczbaPol);
+    // Opisy pól muszą mieścić się w pliku i leżeć przed danymi.
+    if (liczbaPol < NAJMNIEJ_POL || liczbaPol > NAJWIECEJ_POL || koniecOpisow > rozmiarPliku ||
+        dlugoscNaglowka > rozmiarPliku) {
+        zglosBladKrytyczny(bladPolaNaglowka, "UWAGA");
+        return false;
+    }
+    // Rekordy zaczynają się za znacznikiem końca opisów (0D), a gdy nagłówek deklaruje więcej, za nagłówkiem.
+    const std::size_t poczatekRekordow = std::max(dlugoscNaglowka, koniecOpisow + 1);
+    // Zadeklarowane rekordy muszą mieścić się w pliku (inaczej pamięć zależałaby od kłamliwego nagłówka).
+    if (liczbaRek == 0 || liczbaRek > NAJWIECEJ_REKORDOW || dlugoscRekordu == 0 ||
+        poczatekRekordow + static_cast<std::uint64_t>(liczbaRek) * dlugoscRekordu > rozmiarPliku) {
+        zglosBladKrytyczny(bladLiczbyRekordow, "UWAGA");
+        return false;
+    }
+
+    liczbaPolTabeliDbf = static_cast<unsigned>(liczbaPol);
+    polaTabeliDbf.reserve(liczbaPolTabeliDbf);
+    std::size_t przesuniecie = 0;
+    for (unsigned i = 0; i < liczbaPolTabeliDbf; ++i) {
+        const std::size_t opis = DLUGOSC_NAGLOWKA + DLUGOSC_OPISU_POLA * i;
+        PoleDbf pole;
+        for (std::size_t k = 0; k < 11 && zawartosc[opis + k] != '\0'; ++k) pole.nazwa += zawartosc[opis + k];
+        pole.typ = static_cast<unsigned char>(zawartosc[opis + 11]);
+        pole.dlugosc = static_cast<unsigned char>(zawartosc[opis + 16]);
+        pole.miejscaDziesietne = static_cast<unsigned char>(zawartosc[opis + 17]);
+        pole.przesuniecie = przesuniecie;
+        przesuniecie += pole.dlugosc;
+        polaTabeliDbf.push_back(std::move(pole));
+    }
+
+    for (const WymaganePole& wymagane : wymaganePola) {
+        bool jest = false;
+        for (const PoleDbf& pole : polaTabeliDbf) jest = jest || pole.nazwa == wymagane.nazwa;
+        if (!jest) {
+            zglosBladKrytyczny(wymagane.komunikat, "UWAGA");
+            return false;
+        }
+    }
+    // Pola muszą mieścić się w rekordzie za znacznikiem usunięcia.
+    if (przesuniecie + 1 > dlugoscRekordu) {
+        zglosBladKrytyczny(bladPolaNaglowka, "UWAGA");
+        return false;
+    }
+
+    poczatekDanych = poczatekRekordow;
+    rekordy = liczbaRek;
+    return true;
+}
+
+bool TabelaDbf::czyRekordUsuniety(std::size_t indeks) const {
+    if (indeks >= rekordy) return true;
+    return zawartosc[poczatekDanych + indeks * dlugoscRekordu] == '*';
+}
+
+std::string_view TabelaDbf::rekord(std::size_t indeks) const {
+    if (indeks >= rekordy) return {};
+    return std::string_view(zawartosc).substr(poczatekDanych + indeks * dlugoscRekordu + 1, dlugoscRekordu - 1);
+}
+
+void TabelaDbf::zglosBladKrytyczny(const std::string& tekst, const std::string& tytul) {
+    const unsigned flagi = platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA;
+    platforma::pokazKomunikat(nullptr, tekst, tytul, flagi);
+    platforma::pokazKomunikat(nullptr, "Program zostanie zamknięty!", tytul, flagi);
+    bladKrytyczny = true;
+}

@@ -1,0 +1,40 @@
+// Tabela dBase III rejestru KS-Apteki: nagłówek, opisy pól i rekordy, ze sprawdzeniem struktury.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "readers/ksapteka/pole_dbf.h"
+
+// Pola wczytanej tabeli (ustawia konstruktor tabeli, czyści destruktor).
+extern std::vector<PoleDbf> polaTabeliDbf;
+extern unsigned liczbaPolTabeliDbf;
+
+class TabelaDbf {
+public:
+    // Czyta i sprawdza plik. Błąd krytyczny pokazuje swoje dwa komunikaty i zostawia tabelę pustą
+    // z ustawionym czyBladKrytyczny(); o zamknięciu programu decyduje wołający.
+    explicit TabelaDbf(const std::string& sciezka);
+    ~TabelaDbf();
+    TabelaDbf(const TabelaDbf&) = delete;
+    TabelaDbf& operator=(const TabelaDbf&) = delete;
+
+    bool czyBladKrytyczny() const { return bladKrytyczny; }
+    std::size_t liczbaRekordow() const { return rekordy; }
+    // Rekord oznaczony '*' jest usunięty.
+    bool czyRekordUsuniety(std::size_t indeks) const;
+    // Bajty pól rekordu, bez znacznika usunięcia; pusty widok dla indeksu spoza tabeli.
+    std::string_view rekord(std::size_t indeks) const;
+
+private:
+    bool sprawdzStrukture();
+    void zglosBladKrytyczny(const std::string& tekst, const std::string& tytul);
+
+    std::string zawartosc;  // cały plik; rekordy są widokami na niego
+    std::size_t poczatekDanych = 0;
+    std::size_t dlugoscRekordu = 0;
+    std::size_t rekordy = 0;
+    bool bladKrytyczny = false;
+};

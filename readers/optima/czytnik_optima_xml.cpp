@@ -1,0 +1,402 @@
+#include "readers/optima/czytnik_optima_xml.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "app/stan_aplikacji.h"
+#include "model/kraje.h"
+#include "model/liczby_daty.h"
+#include "model/tekst.h"
+#include "model/znaczniki.h"
+#include "platform/platforma.h"
+#include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/wspolne/dokumenty_zagraniczne.h"
+#include "readers/xml/czyszczenie_tekstu.h"
+#include "readers/xml/podsumowanie_wczytania.h"
+
+using namespace std::string_view_literals;
+
+namespace {
+
+using czyszczenie::Akcja;
+using czyszczenie::Regula;
+
+const Regula regulyCzyszczenia[] = {
+    {"\xE2\x82\xAC"sv, "\x80"sv},
+    {"<![CD"sv, ""sv, Akcja::zamien, 9},  // cały "<![CDATA["
+    {"]]>"sv, ""sv},
+    {"\""sv, ""sv},
+    {"\x84"sv, ""sv},
+    {"\x94"sv, ""sv},
+    {";"sv, ""sv},
+    // Przecinek znika z tekstów; między cyframi zostaje jako przecinek dziesiętny kwoty.
+    {","sv, ""sv, Akcja::miedzyCyframi},
+    {"\r\n"sv, ""sv},
+    {" xmlns"sv, ""sv, Akcja::zamien, 7},
+    {" XMLNS"sv, ""sv, Akcja::zamien, 7},
+    {"&amp"sv, ""sv},
+    {"&AMP"sv, ""sv},
+    {"&quot"sv, ""sv},
+    {"&QUOT"sv, ""sv},
+    {"&"sv, " "sv},
+};
+
+const char* const SPRZEDAZ = "SPRZEDAŻ";
+const char* const ZAKUP = "ZAKUP";
+
+// Tekst elementu: przecinki (zostawione w kwotach) nie trafiają do pól tekstowych.
+std::string tekstElementu(const std::string& wpis, const char* nazwa) {
+    std::string t = pobierzZawartoscZnacznika(nazwa, wpis);
+    if (t.find(',') != std::string::npos) zamienWszystkie(t, ",", "");
+    return t;
+}
+
+// Kwota elementu; przecinek jest dziesiętny, chyba że kwota ma też kropkę.
+double liczbaElementu(const std::string& wpis, const char* nazwa) {
+    std::string t = pobierzZawartoscZnacznika(nazwa, wpis);
+    if (t.find('.') != std::string::npos && t.find(',') != std::string::npos) zamienWszystkie(t, ",", "");
+    return tekstNaLiczbe(t);
+}
+
+std::string wielkimi(std::string t) {
+    zamienNaWielkieLitery(t);
+    return t;
+}
+
+std::string przyciete(std::string t) {
+    usunSpacjeZKoncow(t);
+    return t;
+}
+
+bool maKod(const std::string& kody, const std::string& kod) {
+    for (const std::string& k : podzielTekst(kody, ' '))
+        if (k == kod) return true;
+    return false;
+}
+
+void dodajKod(std::string& kody, const std::string& kod) {
+    if (maKod(kody, kod)) return;
+    kody += ' ';
+    kody += kod;
+}
+
+void usunKod(std::string& kody, const std::string& kod) {
+    if (!maKod(kody, kod)) return;
+    zamienWszystkie(kody, kod, "");
+    zamienWszystkie(kody, "  ", " ");
+}
+
+// Koszyk stawki: netto, VAT i brutto w PLN i w walucie dokumentu.
+struct Koszyk {
+    double Dokument::*netto;
+    double Dokument::*vat;
+    double Dokument::*brutto;
+    double Dokument::*nettoW;
+    double Dokument::*vatW;
+    double Dokument::*bruttoW;
+};
+
+const Koszyk KOSZYK_23 = {&Dokument::netto23, &Dokument::VAT23, &Dokument::brutto23,
+                          &Dokument::netto23_WWalucie, &Dokument::VAT23_WWalucie, &Dokument::brutto23_WWalucie};
+const Koszyk KOSZYK_22 = {&Dokument::netto22, &Dokument::VAT22, &Dokument::brutto22,
+                          &Dokument::netto22_WWalucie, &Dokument::VAT22_WWalucie, &Dokument::brutto22_WWalucie};
+const Koszyk KOSZYK_8 = {&Dokument::netto8, &Dokument::VAT8, &Dokument::brutto8,
+                         &Dokument::netto8_WWalucie, &Dokument::VAT8_WWalucie, &Dokument::brutto8_WWalucie};
+const Koszyk KOSZYK_7 = {&Dokument::netto7, &Dokument::VAT7, &Dokument::brutto7,
+                         &Dokument::netto7_WWalucie, &Dokument::VAT7_WWalucie, &Dokument::brutto7_WWalucie};
+const Koszyk KOSZYK_5 = {&Dokument::netto5, &Dokument::VAT5, &Dokument::brutto5,
+                         &Dokument::netto5_WWalucie, &Dokument::VAT5_WWalucie, &Dokument::brutto5_WWalucie};
+const Koszyk KOSZYK_3 = {&Dokument::netto3, &Dokument::VAT3, &Dokument::brutto3,
+                         &Dokument::netto3_WWalucie, &Dokument::VAT3_WWalucie, &Dokument::brutto3_WWalucie};
+const Koszyk KOSZYK_0 = {&Dokument::netto0, &Dokument::VAT0, &Dokument::brutto0,
+                         &Dokument::netto0_WWalucie, &Dokument::VAT0_WWalucie, &Dokument::brutto0_WWalucie};
+const Koszyk KOSZYK_ZW = {&Dokument::nettoZW, &Dokument::VATZW, &Dokument::bruttoZW,
+                          &Dokument::nettoZW_WWalucie, &Dokument::VATZW_WWalucie, &Dokument::bruttoZW_WWalucie};
+const Koszyk KOSZYK_NP = {&Dokument::nettoNP, &Dokument::VATNP, &Dokument::bruttoNP,
+                          &Dokument::nettoNP_WWalucie, &Dokument::VATNP_WWalucie, &Dokument::bruttoNP_WWalucie};
+const Koszyk KOSZYK_OBCA = {&Dokument::nettoOBCA1,         &Dokument::VATOBCA1_kwota,
+                            &Dokument::bruttoOBCA1,        &Dokument::nettoOBCA1_WWalucie,
+                            &Dokument::VATOBCA1_kwota_WWalucie, &Dokument::bruttoOBCA1_WWalucie};
+
+struct StawkaKoszyka {
+    double stawka;
+    const Koszyk* koszyk;
+};
+const StawkaKoszyka stawkiKrajowe[] = {
+    {23.0, &KOSZYK_23}, {22.0, &KOSZYK_22}, {8.0, &KOSZYK_8}, {7.0, &KOSZYK_7}, {5.0, &KOSZYK_5}, {3.0, &KOSZYK_3},
+};
+struct StatusKoszyka {
+    const char* status;
+    const Koszyk* koszyk;
+};
+const StatusKoszyka statusyStawkiZero[] = {
+    {"opodatkowana", &KOSZYK_0}, {"zwolniona", &KOSZYK_ZW}, {"nie podlega", &KOSZYK_NP},
+};
+
+const Koszyk* koszykPozycji(double stawka, const std::string& status, bool oss) {
+    if (oss) return &KOSZYK_OBCA;
+    for (const StawkaKoszyka& s : stawkiKrajowe)
+        if (stawka == s.stawka) return s.koszyk;
+    if (stawka == 0.0) {
+        for (const StatusKoszyka& s : statusyStawkiZero)
+            if (status == s.status) return s.koszyk;
+        return nullptr;
+    }
+    return stawka > 1.0 ? &KOSZYK_OBCA : nullptr;
+}
+
+// Rodzaj zagraniczny wpisu w walucie: sprzedaż wg koszyka NP, 0%, obcej stawki, inaczej opodatkowana w PL.
+void ustawRodzajZagraniczny(Dokument& d) {
+    const bool sprzedaz = d.typDok == "FVSF" || d.typDok == "FVSN";
+    const bool korektaSprzedazy = d.typDok == "KFVSF" || d.typDok == "KFVSN";
+    if (d.typDok == "FVZT") {
+        d.typDok = "FVZWAL";
+    } else if (d.typDok == "KFVZT") {
+        d.typDok = "KFVZWAL";
+    } else if (sprzedaz || korektaSprzedazy) {
+        const std::string k = korektaSprzedazy ? "K" : "";
+        if (d.bruttoNP != 0.0) {
+            d.typDok = k + "FVSWALNP";
+        } else if (d.brutto0 != 0.0) {
+            d.typDok = k + "FVSWALZEROP";
+        } else if (d.bruttoOBCA1 != 0.0) {
+            d.typDok = k + "FVSWALOBCA";
+            d.rodzTrans = "ZAGR";
+        } else {
+            d.typDok = k + "FVSWALOPL";
+        }
+    } else {
+        d.typDok = "XXX";
+    }
+}
+
+}  // namespace
+
+std::string CzytnikOptimaXml::oczyscTekst(const std::string& t) {
+    return czyszczenie::oczysc(t, regulyCzyszczenia, czyszczenie::ZnakiUtf8::szerokaTabelaZawsze, t.size());
+}
+
+int CzytnikOptimaXml::wczytajPlik() {
+    if (!wybierzPlikWejsciowy(filtrOkna({{"xml (*.xml)", "*.xml"}, {"All Files (*.*)", "*.*"}}), "xml")) {
+        status = 0;
+        return 2;
+    }
+    status = 1;
+    platforma::ustawKursor(platforma::Kursor::czekanie);  // strzałkę przywraca okno główne
+    if (!wczytajCalyPlik(tekstPliku, TEKST_PLIK_NIE_WCZYTANY)) return 1;
+    czyszczenie::oczyscWMiejscu(tekstPliku, regulyCzyszczenia, czyszczenie::ZnakiUtf8::szerokaTabelaZawsze,
+                                tekstPliku.size());
+    if (!sprawdzZnaczniki(tekstPliku, {"BAZA_ZRD_ID", "IDENTYFIKATOR_KSIEGOWY", "comarch"},
+                          "Plik ma nieprawidłową strukturę!", "Błąd 211"))
+        return 1;
+    return 0;
+}
+
+int CzytnikOptimaXml::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    const std::size_t przed = wczytaneDokumenty->size();
+    const std::string zakupy = pobierzZawartoscZnacznika("REJESTRY_ZAKUPU_VAT", tekstPliku);
+    const std::string sprzedaz = pobierzZawartoscZnacznika("REJESTRY_SPRZEDAZY_VAT", tekstPliku);
+    const std::vector<std::string> wpisyZakupu = pobierzZawartosciZnacznika("REJESTR_ZAKUPU_VAT", zakupy);
+    const std::vector<std::string> wpisySprzedazy = pobierzZawartosciZnacznika("REJESTR_SPRZEDAZY_VAT", sprzedaz);
+    wczytaneDokumenty->reserve(przed + wpisyZakupu.size() + wpisySprzedazy.size());
+    for (const std::string& wpis : wpisyZakupu) wczytaneDokumenty->push_back(odczytajDokument(wpis));
+    for (const std::string& wpis : wpisySprzedazy) wczytaneDokumenty->push_back(odczytajDokument(wpis));
+    oznaczDokumentyZagraniczne();
+    zakonczWczytanieXml(wczytaneDokumenty->size() - przed);
+    return 0;
+}
+
+Dokument CzytnikOptimaXml::odczytajDokument(const std::string& w) {
+    Dokument d = utworzDokument();
+    d.rodzTrans = "KRJ";
+
+    // Strona: z typu, a gdy ten jej nie mówi, z kierunku pierwszej płatności i znaku netto.
+    const std::string typ = wielkimi(tekstElementu(w, "TYP"));
+    std::string strona = typ;
+    const bool zakup = typ.find("ZAKU") != std::string::npos;
+    const bool sprzedaz = typ.find("SPRZ") != std::string::npos;
+    if (zakup) strona = ZAKUP;
+    if (sprzedaz) strona = SPRZEDAZ;
+    const bool korekta = wielkimi(tekstElementu(w, "KOREKTA")) == "TAK";
+    bool oss = false;
+    const std::string podatekWOss = tekstElementu(w, "PODATEK_W_OSS");
+    if (podatekWOss == "Tak") {
+        d.kodyZLN += " OSS";
+        d.rodzTrans = "ZAGR";
+        oss = true;
+    }
+    if (strona.empty()) {
+        const std::string platnosc = pobierzZawartoscZnacznika("PLATNOSC", pobierzZawartoscZnacznika("PLATNOSCI", w));
+        const std::string kierunek = wielkimi(tekstElementu(platnosc, "KIERUNEK"));
+        const double netto = liczbaElementu(w, "NETTO");
+        const bool przychod = kierunek == "PRZYCHÓD";
+        const bool rozchod = kierunek == "ROZCHÓD";
+        if (!korekta) {
+            if (przychod && netto > 0.0) strona = SPRZEDAZ;
+            else if (rozchod && netto > 0.0) strona = ZAKUP;
+        } else if (przychod) {
+            if (netto < 0.0) strona = ZAKUP;
+            else if (netto > 0.0) strona = SPRZEDAZ;
+        } else if (rozchod) {
+            if (netto < 0.0) strona = SPRZEDAZ;
+            else if (netto > 0.0) strona = ZAKUP;
+        }
+    }
+    std::string fiskalna = wielkimi(tekstElementu(w, "FISKALNA"));
+    if (fiskalna.empty()) fiskalna = "NIE";
+
+    if (strona == ZAKUP) {
+        d.typDok = korekta ? "KFVZT" : "FVZT";
+    } else if (strona == SPRZEDAZ) {
+        if (fiskalna == "TAK") {
+            d.typDok = korekta ? "KFVSF" : "FVSF";
+            if (!korekta) {
+                d.kodyJPKV7 += " FP";
+                usunSpacjeZKoncow(d.kodyJPKV7);
+            }
+        } else {
+            d.typDok = korekta ? "KFVSN" : "FVSN";
+        }
+    } else {
+        d.typDok = "XXX";
+    }
+
+    // Kurs z notowania (ile PLN za ile jednostek), do 8 miejsc. Brak notowania zostawia kurs 1.
+    d.waluta = tekstElementu(w, "WALUTA");
+    const std::string notowanie = pobierzZawartoscZnacznika("NOTOWANIE_WALUTY_ILE", w);
+    if (!notowanie.empty()) {
+        double zaIle = liczbaElementu(w, "NOTOWANIE_WALUTY_ZA_ILE");
+        if (zaIle == 0.0) zaIle = 1.0;
+        d.kursWaluty = zaokraglij(8, liczbaElementu(w, "NOTOWANIE_WALUTY_ILE") / zaIle);
+    }
+    const bool wWalucie = !d.waluta.empty() && d.waluta != "PLN" && d.kursWaluty != 1.0;
+
+    // Sprzedaż detaliczna: faktura (fiskalna albo nie) albo raport dobowy, także przy korekcie.
+    const bool detaliczny = tekstElementu(w, "PODMIOT") == "!NIEOKREŚLONY!" || tekstElementu(w, "NAZWA1") == "Sprzedaż detaliczna";
+    if (strona == SPRZEDAZ && detaliczny) {
+        const bool faktura = zawieraTekst(typ, "FAKTURA");
+        if (faktura && fiskalna == "TAK") {
+            d.typDok = "FVSF";
+            dodajKod(d.kodyJPKV7, "FP");
+            usunKod(d.kodyJPKV7, "RO");
+        } else if (faktura && fiskalna == "NIE") {
+            d.typDok = "FVSN";
+            usunKod(d.kodyJPKV7, "FP");
+            usunKod(d.kodyJPKV7, "RO");
+        } else {
+            d.typDok = "RDF";
+            dodajKod(d.kodyJPKV7, "RO");
+            usunKod(d.kodyJPKV7, "FP");
+        }
+        usunSpacjeZKoncow(d.kodyJPKV7);
+    }
+
+    d.numerDok = tekstElementu(w, "NUMER");
+    d.dataWystawienia = zostawTylkoCyfry(tekstElementu(w, "DATA_WYSTAWIENIA"));
+    d.dataSprzedazy = zostawTylkoCyfry(tekstElementu(w, "DATA_SPRZEDAZY"));
+    if (d.dataSprzedazy.size() < 5) d.dataSprzedazy = zostawTylkoCyfry(tekstElementu(w, "DATA_ZAKUPU"));
+    if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
+    d.dataWplywu = zostawTylkoCyfry(tekstElementu(w, "DATA_WPLYWU"));
+    if (d.dataWplywu.empty()) d.dataWplywu = d.dataWystawienia;
+    d.terminZaplaty = zostawTylkoCyfry(tekstElementu(w, "TERMIN"));
+    d.formaPlatnosci = tekstElementu(w, "FORMA_PLATNOSCI");
+    if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
+
+    // Nazwy: krótka po skróceniu form (kroki 1-22), symbol po ich usunięciu (23-32); bez zastępstwa.
+    std::string nazwa = tekstElementu(w, "NAZWA1");
+    for (const char* czesc : {"NAZWA2", "NAZWA3"}) {
+        nazwa += ' ';
+        nazwa += tekstElementu(w, czesc);
+    }
+    const std::string pelna = wielkimi(przyciete(nazwa));
+    const std::string krotka = przyciete(usunFormePrawna(pelna, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
+    d.kluczKontrahenta = pelna;
+    d.nazwaPelnaKontrahenta = pelna;
+    d.nazwaKrotka = krotka;
+    d.symbolKontrahenta = przyciete(usunFormePrawna(krotka, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI));
+
+    d.ulicaKontrahenta = tekstElementu(w, "ULICA");
+    d.nrBudynkuKontrahenta = tekstElementu(w, "NR_DOMU");
+    d.nrLokaluKontrahenta = tekstElementu(w, "NR_LOKALU");
+    d.kodPocztowy = tekstElementu(w, "KOD_POCZTOWY");
+    d.miastoKontrahenta = tekstElementu(w, "POCZTA");
+    if (d.miastoKontrahenta.empty()) d.miastoKontrahenta = tekstElementu(w, "MIASTO");
+    d.krajKontrahenta = tekstElementu(w, "KRAJ");
+    const std::string kodKraju = nazwaKrajuNaKod(d.krajKontrahenta);
+    if (d.krajKontrahenta.size() > 2 && kodKraju.size() == 2) d.krajKontrahenta = kodKraju;
+
+    const std::string nipKraj = tekstElementu(w, "NIP_KRAJ");
+    d.NIP = nipKraj == "PL" ? tekstElementu(w, "NIP") : nipKraj + tekstElementu(w, "NIP");
+    if (d.NIP.size() <= 4) d.NIP.clear();
+
+    if (d.nazwaPelnaKontrahenta.empty()) {
+        d.kluczKontrahenta = d.symbolKontrahenta = d.nazwaKrotka = d.nazwaPelnaKontrahenta = SPRZEDAZ_DETALICZNA;
+    }
+    d.fiskalizacja = tekstElementu(w, "FISKALNA") == "Tak" ? "TAK" : "NIE";
+    d.nrDokKorygowanego = tekstElementu(w, "KOREKTA_NUMER");
+    d.dataDokKorygowanego = zostawTylkoCyfry(tekstElementu(w, "DATA_KURSU"));
+
+    // OSS rozpoznany: sprzedaż konsumentowi z innego kraju Unii w walucie.
+    if (podatekWOss.empty() && wWalucie && !kodKraju.empty() && kodKraju != "PL" && czyKrajUE(kodKraju) &&
+        d.NIP.empty()) {
+        d.kodyZLN += " OSS";
+        d.rodzTrans = "ZAGR";
+        oss = true;
+    }
+
+    const std::vector<std::string> pozycje =
+        pobierzZawartosciZnacznika("POZYCJA", pobierzZawartoscZnacznika("POZYCJE", w));
+    for (const std::string& p : pozycje) {
+        d.sumaNetto += liczbaElementu(p, "NETTO_SYS");
+        d.sumaVAT += liczbaElementu(p, "VAT_SYS");
+        if (wWalucie) {
+            d.sumaNetto_WWalucie += liczbaElementu(p, "NETTO");
+            d.sumaVAT_WWalucie += liczbaElementu(p, "VAT");
+        }
+    }
+    d.sumaBrutto = d.sumaNetto + d.sumaVAT;
+    if (wWalucie) d.sumaBrutto_WWalucie = d.sumaNetto_WWalucie + d.sumaVAT_WWalucie;
+
+    for (const std::string& p :
+         pobierzZawartosciZnacznika("PLATNOSC", pobierzZawartoscZnacznika("PLATNOSCI", w))) {
+        const double kwotaPln = liczbaElementu(p, "KWOTA_PLN_PLAT");
+        d.zaplaconaKwota += d.sumaBrutto > 0.0 ? kwotaPln : -kwotaPln;
+        if (wWalucie) d.zaplaconaKwota_WWalucie += liczbaElementu(p, "KWOTA_PLAT");
+    }
+    d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
+    if (wWalucie) d.pozostaloDoZaplaty_WWalucie = d.sumaBrutto_WWalucie - d.zaplaconaKwota_WWalucie;
+
+    for (const std::string& p : pozycje) {
+        const double stawka = liczbaElementu(p, "STAWKA_VAT");
+        const Koszyk* k = koszykPozycji(stawka, tekstElementu(p, "STATUS_VAT"), oss);
+        if (k == nullptr) continue;
+        d.*(k->netto) += liczbaElementu(p, "NETTO_SYS");
+        d.*(k->vat) += liczbaElementu(p, "VAT_SYS");
+        d.*(k->brutto) = d.*(k->netto) + d.*(k->vat);
+        if (k == &KOSZYK_OBCA) d.VATOBCA1_stawka = stawka;
+        if (wWalucie) {
+            d.*(k->nettoW) += liczbaElementu(p, "NETTO");
+            d.*(k->vatW) += liczbaElementu(p, "VAT");
+            d.*(k->bruttoW) = d.*(k->nettoW) + d.*(k->vatW);
+            if (k == &KOSZYK_OBCA) d.VATOBCA1_stawka_WWalucie = stawka;
+        }
+    }
+
+    if (tekstElementu(w, "MPP") == "Tak") d.kodyJPKV7 += " MPP";
+    for (const std::string& kod : pobierzZawartosciZnacznika("KOD_JPK", pobierzZawartoscZnacznika("KODY_JPK", w))) {
+        d.kodyJPKV7 += ' ';
+        d.kodyJPKV7 += tekstElementu(kod, "KOD");
+    }
+    // Postać końcowa: każdy kod raz, w porządku bajtów, rozdzielone pojedynczym odstępem.
+    std::string kody;
+    for (const std::string& kod : unikalneTeksty(podzielTekst(przyciete(d.kodyJPKV7), ' '))) {
+        if (!kody.empty()) kody += ' ';
+        kody += kod;
+    }
+    d.kodyJPKV7 = przyciete(kody);
+
+    if (wWalucie) ustawRodzajZagraniczny(d);
+    return d;
+}

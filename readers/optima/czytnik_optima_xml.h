@@ -1,0 +1,27 @@
+// Czytnik rejestrów VAT Optimy (I05): wpisy rejestru zakupu i sprzedaży na dokumenty.
+#pragma once
+
+#include <string>
+
+#include "model/dokument.h"
+
+class CzytnikOptimaXml {
+public:
+    CzytnikOptimaXml() = default;
+
+    // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku.
+    int wczytajPlik();
+    // Wpisy obu rejestrów (najpierw zakupu), przekodowanie zagranicznych, nazwa i podsumowanie.
+    int przetworzPlik();
+
+    // Jeden wpis rejestru (oczyszczony tekst) na dokument.
+    static Dokument odczytajDokument(const std::string& wpis);
+
+    // Czyszczenie tekstu pliku (UTF-8 na Windows-1250, bez cudzysłowów, średników i przecinków w tekstach).
+    static std::string oczyscTekst(const std::string& tekst);
+
+
+private:
+    unsigned char status = 0;
+    std::string tekstPliku;
+};

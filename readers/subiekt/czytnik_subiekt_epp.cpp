@@ -1,0 +1,378 @@
+#include "readers/subiekt/czytnik_subiekt_epp.h"
+
+#include <map>
+#include <new>
+#include <string_view>
+#include <vector>
+
+#include "app/stan_aplikacji.h"
+#include "model/podsumowanie.h"
+#include "model/tekst.h"
+#include "platform/platforma.h"
+#include "platform/pliki.h"
+#include "readers/subiekt/sekcja_epp.h"
+#include "readers/wspolne/dokumenty_zagraniczne.h"
+#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/plik_wejsciowy.h"
+
+std::string CzytnikSubiektEpp::nazwaSerwisuOnline = "subiekt123.pl";
+
+namespace {
+
+using platforma::KOM_IKONA_BLAD;
+using platforma::KOM_MODALNY_ZADANIA;
+
+constexpr unsigned KOM_DOMYSLNY_DRUGI = 0x00000100;  // MB_DEFBUTTON2
+
+constexpr std::string_view ZNACZNIK_NAGLOWKA = "[NAGLOWEK]";
+constexpr std::string_view ZNACZNIK_ZAWARTOSCI = "[ZAWARTOSC]";
+constexpr std::size_t DLUGOSC_NAGLOWKA_DOKUMENTU = 50;
+constexpr std::size_t DLUGOSC_POCZATKU_CUDZYSLOWU = 120;
+
+const char* const tekstBleduWersji =
+    "Plik ze Subiekta został wygenerowany w nieprawidłowej wersji tj. w wersji \"DLA INNEGO ODDZIAŁU/CENTRALI\"."
+    "\r\n\r\n"
+    "Plik powinien być wygenerowany w wersji \"DLA BIURA RACHUNKOWEGO\".\r\n\r\n"
+    "Wróć do Subiekta i ponownie wygeneruj plik w wersji \"DLA BIURA RACHUNKOWEGO\". "
+    "Z naszej strony internetowej możesz pobrać instrukcję prawidłowego generowania pliku ze Subiekta. "
+    "Instrukcja dostępna jest pod przyciskiem \"Pobierz\" następnie \"Instrukcje obsługi\" \\ "
+    "\"Instrukcje do formatów wejściowych\".";
+
+const char* const tekstNieWczytano = "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje";
+
+const std::string_view mnemonikiDokumentow[] = {"FZ", "FS", "KFZ", "KFS", "PA", "RZ", "RS"};
+const std::string_view mnemonikiRaportow[] = {"RF", "PRF"};
+
+// Sekcje specjalne: skąd wiersz bierze wartość dla dokumentu nazwanego polem 0.
+enum class WartoscSekcji { pole1, resztaWiersza, pole5 };
+struct SekcjaSpecjalna {
+    std::string_view nazwa;
+    WartoscSekcji wartosc;
+};
+constexpr SekcjaSpecjalna sekcjeSpecjalne[] = {
+    {"WYMAGALNOSCMPP", WartoscSekcji::pole1},
+    {"DOKUMENTYFISKALNEVAT", WartoscSekcji::pole1},
+    {"DOKUMENTYZNACZNIKIJPKVAT", WartoscSekcji::resztaWiersza},
+    {"INFORMACJEWSTO", WartoscSekcji::pole5},
+};
+enum IndeksSekcjiSpecjalnej { MPP = 0, FISKALNE = 1, ZNACZNIKI_JPK = 2, WSTO = 3 };
+constexpr std::size_t LICZBA_SEKCJI_SPECJALNYCH = std::size(sekcjeSpecjalne);
+
+// Znaczniki JPK_V7 kolejnych pól wartości sekcji "DOKUMENTYZNACZNIKIJPKVAT".
+const char* const znacznikiPolJpk[] = {
+    "SW",     "EE",     "TP",     "TT_WNT", "TT_D",   "MR_T",   "MR_UZ",  "I_42",   "I_63",
+    "B_SPV",  "B_SPV_DOSTAWA",      "B_SPV_PROWIZJA",   "MPP",    "IMP",    "GTU_01", "GTU_02",
+    "GTU_03", "GTU_04", "GTU_05", "GTU_06", "GTU_07", "GTU_08", "GTU_09", "GTU_10", "GTU_11",
+    "GTU_12", "GTU_13",
+};
+constexpr std::size_t LICZBA_POL_JPK = std::size(znacznikiPolJpk);
+// Pole 27 (tylko przy dokładnie 28 polach): typ dokumentu.
+const char* const typyDokumentuJpk[] = {"", " RO", " WEW", " FP", " MK", " VAT_RR"};
+
+bool zaczynaSieOdJednego(std::string_view tekst, const std::string_view* mnemoniki, std::size_t liczba) {
+    for (std::size_t i = 0; i < liczba; ++i)
+        if (tekst.substr(0, mnemoniki[i].size()) == mnemoniki[i]) return true;
+    return false;
+}
+
+// Pierwszy niepusty tekst między "[INFO]" a "[NAGLOWEK]".
+bool pobierzWierszInfo(const std::string& tekst, std::string& info) {
+    constexpr std::string_view start = "[INFO]";
+    std::size_t poz = tekst.find(start);
+    while (poz != std::string::npos) {
+        const std::size_t poczatek = poz + start.size();
+        const std::size_t koniec = tekst.find(ZNACZNIK_NAGLOWKA, poczatek);
+        if (koniec == std::string::npos) return false;
+        if (koniec > poczatek) {
+            info = tekst.substr(poczatek, koniec - poczatek);
+            return true;
+        }
+        poz = tekst.find(start, poz + 1);
+    }
+    return false;
+}
+
+// Pole n wartości znaczników; pole za końcem jest puste (nie powtarza ostatniego, żeby krótki wiersz
+// nie ustawiał wszystkich dalszych znaczników).
+std::string_view poleZnacznikow(const std::vector<std::string_view>& pola, std::size_t n) {
+    return n < pola.size() ? pola[n] : std::string_view();
+}
+
+void dopiszZnacznikiJpk(const std::string& wartosc, Dokument& dokument) {
+    std::vector<std::string_view> pola;
+    const std::string_view widok(wartosc);
+    std::size_t poczatek = 0;
+    while (true) {
+        const std::size_t przecinek = widok.find(',', poczatek);
+        pola.push_back(widok.substr(poczatek, przecinek == std::string_view::npos ? std::string_view::npos
+                                                                                  : przecinek - poczatek));
+        if (przecinek == std::string_view::npos) break;
+        poczatek = przecinek + 1;
+    }
+    for (std::size_t i = 0; i < LICZBA_POL_JPK; ++i)
+        if (poleZnacznikow(pola, i) == "1") (dokument.kodyJPKV7 += ' ') += znacznikiPolJpk[i];
+    if (pola.size() == LICZBA_POL_JPK + 1) {
+        const std::string typ(pola[LICZBA_POL_JPK]);
+        for (std::size_t i = 1; i < std::size(typyDokumentuJpk); ++i)
+            if (typ == std::to_string(i)) dokument.kodyJPKV7 += typyDokumentuJpk[i];
+    }
+    // Kody różne, w porządku bajtów, rozdzielone pojedynczym odstępem.
+    std::string kody = dokument.kodyJPKV7;
+    usunSpacjeZKoncow(kody);
+    zamienWszystkie(kody, "  ", " ");
+    zamienWszystkie(kody, "  ", " ");
+    std::string wynik;
+    for (const std::string& kod : unikalneTeksty(podzielTekst(kody, ' '))) {
+        if (!wynik.empty()) wynik += ' ';
+        wynik += kod;
+    }
+    dokument.kodyJPKV7 = wynik;
+}
+
+void dopiszKrajDostawy(const std::string& wartosc, Dokument& dokument) {
+    if (wartosc.size() != 2) return;
+    std::string znacznik = "KRAJDOSTAWY[" + wartosc + "]";
+    zamienWszystkie(znacznik, " ", "");
+    dokument.kodyZLN += ' ';
+    dokument.kodyZLN += znacznik;
+    usunSpacjeZKoncow(dokument.kodyZLN);
+}
+
+std::string wartoscWiersza(const std::string& wiersz, WartoscSekcji rodzaj) {
+    switch (rodzaj) {
+        case WartoscSekcji::pole1: return pobierzPolePrzecinek(wiersz, 1);
+        case WartoscSekcji::pole5: return pobierzPolePrzecinek(wiersz, 5);
+        case WartoscSekcji::resztaWiersza: {
+            const std::size_t przecinek = wiersz.find(',');
+            return przecinek == std::string::npos ? wiersz : wiersz.substr(przecinek + 1);
+        }
+    }
+    return {};
+}
+
+std::string wartoscDlaKlucza(const std::map<std::string, std::string>& wartosci, const std::string& klucz) {
+    const auto it = wartosci.find(klucz);
+    return it == wartosci.end() ? std::string() : it->second;
+}
+
+}  // namespace
+
+CzytnikSubiektEpp::~CzytnikSubiektEpp() {
+    const std::string podsumowanie =
+        wczytaneDokumenty != nullptr ? podsumowanieWczytanych() : "Ilość wczytanych poprawnie dokumentów: 0";
+    platforma::pokazKomunikat(nullptr, podsumowanie, "",
+                              platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA | KOM_MODALNY_ZADANIA);
+}
+
+int CzytnikSubiektEpp::wczytajPlik() {
+    if (!wybierzPlikWejsciowy(filtrOkna({{"EDI++ (*.epp)", "*.epp"}, {"All Files (*.*)", "*.*"}}), "epp")) {
+        status = 0;
+        return NIE_WYBRANO_PLIKU;
+    }
+    status = 1;
+    platforma::ustawKursor(platforma::Kursor::czekanie);
+    bool wczytany = false;
+    try {
+        wczytany = pliki::wczytaj(sciezkaPlikuWejsciowego, tekst, true);
+    } catch (const std::bad_alloc&) {
+        wczytany = false;
+    }
+    if (!wczytany) {
+        std::string().swap(tekst);
+        platforma::pokazKomunikat(nullptr, tekstNieWczytano, "Uwaga!", platforma::KOM_OK | KOM_IKONA_BLAD | KOM_MODALNY_ZADANIA);
+        return BLAD_POKAZANY;
+    }
+    if (!sprawdzZnaczniki(tekst, {ZNACZNIK_NAGLOWKA, ZNACZNIK_ZAWARTOSCI},
+                          "Plik został wczytany, ale ma nieprawidłową strukturę.\r\n"
+                          "Przekonwertowanie tego pliku jest niemożliwe.",
+                          "Błąd 211"))
+        return BLAD_POKAZANY;
+
+    plikWczytany = true;
+    plikZSerwisuOnline = zawieraTekst(tekst, "1250,\"" + nazwaSerwisuOnline + "\",");
+
+    std::string info;
+    if (pobierzWierszInfo(tekst, info)) {
+        std::string wersja = pobierzPolePrzecinek(info, 1);
+        usunSpacjeZKoncow(wersja);
+        if (wersja != "0") {
+            platforma::pokazKomunikat(nullptr, tekstBleduWersji, "Błąd 212",
+                                      platforma::KOM_OK | platforma::KOM_IKONA_OSTRZEZENIE | KOM_MODALNY_ZADANIA);
+            plikWczytany = false;
+            return BLAD_POKAZANY;
+        }
+    }
+
+    // W polu w cudzysłowie przecinek i koniec wiersza stają się odstępem.
+    std::size_t poz = 0;
+    while (true) {
+        const std::size_t otwarcie = tekst.find('"', poz);
+        if (otwarcie == std::string::npos) break;
+        const std::size_t zamkniecie = tekst.find('"', otwarcie + 1);
+        if (zamkniecie == std::string::npos) return zglosNiesparowanyCudzyslow();
+        for (std::size_t i = otwarcie + 1; i < zamkniecie; ++i)
+            if (tekst[i] == ',' || tekst[i] == '\n' || tekst[i] == '\r') tekst[i] = ' ';
+        poz = zamkniecie + 1;
+    }
+
+    // Czyszczenie w miejscu: wynik nigdy nie jest dłuższy od źródła.
+    std::size_t zapis = 0;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        const char znak = tekst[i];
+        switch (znak) {
+            case '"':
+            case '\x84':
+            case '\x94': break;
+            case ';': tekst[zapis++] = '.'; break;
+            case '\'':
+            case '&': tekst[zapis++] = ' '; break;
+            case '\r':
+                if (i + 1 < tekst.size() && tekst[i + 1] == '\n') {
+                    tekst[zapis++] = ' ';
+                    ++i;
+                } else {
+                    tekst[zapis++] = znak;
+                }
+                break;
+            default: tekst[zapis++] = znak;
+        }
+    }
+    tekst.resize(zapis);
+    usunKonczaceZnakiZerowe(tekst);
+    plikWczytany = true;
+    return WCZYTANO;
+}
+
+int CzytnikSubiektEpp::zglosNiesparowanyCudzyslow() {
+    const unsigned flagi = platforma::KOM_OK | KOM_IKONA_BLAD | KOM_MODALNY_ZADANIA;
+    std::size_t poczatek = 0;
+    while (poczatek <= tekst.size()) {
+        std::size_t koniec = tekst.find('\n', poczatek);
+        if (koniec == std::string::npos) koniec = tekst.size();
+        std::size_t cudzyslowy = 0;
+        for (std::size_t i = poczatek; i < koniec; ++i) cudzyslowy += tekst[i] == '"';
+        if (cudzyslowy % 2 == 1) {
+            platforma::pokazKomunikat(nullptr,
+                                      "Błędny cudzysłów lub znak końca linii (enter) w danych kontrahenta, które "
+                                      "zostaną wyświetlone w kolejnym oknie:",
+                                      "Błąd w pliku!", flagi);
+            platforma::pokazKomunikat(
+                nullptr, tekst.substr(poczatek, std::min(koniec - poczatek, DLUGOSC_POCZATKU_CUDZYSLOWU)),
+                "Błąd w pliku!", flagi);
+            platforma::pokazKomunikat(nullptr,
+                                      "Popraw dane kontrahenta w programie źródłowym lub w pliku wejściowym.",
+                                      "Błąd w pliku!", flagi);
+        }
+        poczatek = koniec + 1;
+    }
+    plikWczytany = false;
+    return BLEDY_DANYCH;
+}
+
+int CzytnikSubiektEpp::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    try {
+        przetworzSekcje();
+    } catch (const std::bad_alloc&) {
+        // Rejestr, który nie mieści się w pamięci: nic nie zostaje wczytane.
+        ListaDokumentow().swap(*wczytaneDokumenty);
+        plikWczytany = false;
+        platforma::pokazKomunikat(nullptr, tekstNieWczytano, "Uwaga!",
+                                  platforma::KOM_OK | KOM_IKONA_BLAD | KOM_MODALNY_ZADANIA);
+        return 0;
+    }
+    zapytajOMnemonik();
+    zaproponujNazwePlikuWyjsciowego();
+    return 0;
+}
+
+void CzytnikSubiektEpp::przetworzSekcje() {
+    // Sekcje: od znaku za "[NAGLOWEK]" (koniec jego wiersza) do następnego znacznika.
+    std::vector<std::size_t> znaczniki;
+    for (std::size_t poz = tekst.find(ZNACZNIK_NAGLOWKA); poz != std::string::npos;
+         poz = tekst.find(ZNACZNIK_NAGLOWKA, poz + ZNACZNIK_NAGLOWKA.size()))
+        znaczniki.push_back(poz);
+
+    const std::string_view caly(tekst);
+    // Powtórzony klucz nie usuwa dokumentu: oba zostają, w kolejności pliku.
+    std::multimap<std::string, std::string_view> dokumenty;
+    std::string_view specjalne[LICZBA_SEKCJI_SPECJALNYCH];
+    bool jestSpecjalna[LICZBA_SEKCJI_SPECJALNYCH] = {};
+    for (std::size_t i = 0; i < znaczniki.size(); ++i) {
+        const std::size_t koniec = i + 1 < znaczniki.size() ? znaczniki[i + 1] : tekst.size();
+        const std::size_t poczatek = std::min(znaczniki[i] + ZNACZNIK_NAGLOWKA.size() + 1, koniec);
+        const std::string_view tekstSekcji = caly.substr(poczatek, koniec - poczatek);
+        const SekcjaEpp sekcja(tekstSekcji);
+        const std::string_view naglowek = sekcja.wierszNaglowka();
+        const bool dlugi = !sekcja.czyMaKoniecWiersza() || naglowek.size() >= DLUGOSC_NAGLOWKA_DOKUMENTU;
+        if (dlugi) {
+            if (zaczynaSieOdJednego(naglowek, mnemonikiDokumentow, std::size(mnemonikiDokumentow)) ||
+                zaczynaSieOdJednego(naglowek, mnemonikiRaportow, std::size(mnemonikiRaportow)))
+                dokumenty.emplace(sekcja.pole(0) + " " + sekcja.pole(6), tekstSekcji);
+            continue;
+        }
+        for (std::size_t s = 0; s < LICZBA_SEKCJI_SPECJALNYCH; ++s) {
+            if (naglowek == sekcjeSpecjalne[s].nazwa) {
+                specjalne[s] = tekstSekcji;
+                jestSpecjalna[s] = true;
+            }
+        }
+    }
+
+    std::map<std::string, std::string> wartosci[LICZBA_SEKCJI_SPECJALNYCH];
+    for (std::size_t s = 0; s < LICZBA_SEKCJI_SPECJALNYCH; ++s) {
+        if (!jestSpecjalna[s]) continue;
+        const std::size_t zawartosc = specjalne[s].find(ZNACZNIK_ZAWARTOSCI);
+        const std::size_t poczatekWierszy = zawartosc + ZNACZNIK_ZAWARTOSCI.size() + 1;
+        if (zawartosc == std::string_view::npos || poczatekWierszy >= specjalne[s].size()) continue;
+        for (const std::string& wiersz : podzielTekst(std::string(specjalne[s].substr(poczatekWierszy)), '\n'))
+            wartosci[s][pobierzPolePrzecinek(wiersz, 0)] = wartoscWiersza(wiersz, sekcjeSpecjalne[s].wartosc);
+    }
+
+    ListaDokumentow& lista = *wczytaneDokumenty;
+    lista.reserve(lista.size() + dokumenty.size());
+    for (const auto& [klucz, tekstSekcji] : dokumenty) {
+        const std::string sekcja(tekstSekcji);
+        const bool raport = zaczynaSieOdJednego(tekstSekcji, mnemonikiRaportow, std::size(mnemonikiRaportow));
+        // Scalenie ze świeżym dokumentem dałoby dokładnie dokument przekonwertowany.
+        Dokument dokument = raport ? odczytajRaportDobowy(sekcja) : odczytajDokument(sekcja);
+
+        if (wartoscDlaKlucza(wartosci[MPP], klucz) == "1") dokument.kodyJPKV7 += " MPP";
+        if (wartoscDlaKlucza(wartosci[FISKALNE], klucz) == "1") {
+            dokument.kodyJPKV7 += " FP";
+            if (dokument.typDok == "FVSN") {
+                dokument.typDok = "FVSF";
+                dokument.fiskalizacja = "TAK";
+            }
+        }
+        const std::string znacznikiJpk = wartoscDlaKlucza(wartosci[ZNACZNIKI_JPK], klucz);
+        if (!znacznikiJpk.empty()) dopiszZnacznikiJpk(znacznikiJpk, dokument);
+        dopiszKrajDostawy(wartoscDlaKlucza(wartosci[WSTO], klucz), dokument);
+        lista.push_back(std::move(dokument));
+    }
+
+    oznaczDokumentyZagraniczne();
+}
+
+void CzytnikSubiektEpp::zapytajOMnemonik() {
+    const int odpowiedz = platforma::pokazKomunikat(
+        nullptr,
+        "Czy mnemonik faktur sprzedażowych (\"FS\", \"KFS\") ma być integralną cześcią numeru faktury? ",
+        "UWAGA!",
+        platforma::KOM_TAK_NIE | platforma::KOM_IKONA_PYTANIE | KOM_DOMYSLNY_DRUGI | KOM_MODALNY_ZADANIA);
+    if (odpowiedz == platforma::ODP_NIE && wczytaneDokumenty != nullptr) {
+        platforma::ustawKursor(platforma::Kursor::czekanie);
+        for (Dokument& dokument : *wczytaneDokumenty) {
+            const std::string& numer = dokument.numerDok;
+            const std::string& typ = dokument.typDok;
+            const bool numerZMnemonikiem =
+                numer.size() >= 5 && (numer.rfind("KFS ", 0) == 0 || numer.rfind("FS ", 0) == 0);
+            const bool sprzedaz = typ.rfind("FVS", 0) == 0 || typ.rfind("KFVS", 0) == 0;
+            if (numerZMnemonikiem && sprzedaz) {
+                zamienWszystkie(dokument.numerDok, "KFS ", "");
+                zamienWszystkie(dokument.numerDok, "FS ", "");
+            }
+        }
+        platforma::ustawKursor(platforma::Kursor::strzalka);
+    }
+}

@@ -1,0 +1,43 @@
+// Czytnik pliku EDI++ Subiekta w wersji dla biura rachunkowego (wejście "I02", *.epp).
+#pragma once
+
+#include <string>
+
+#include "model/dokument.h"
+
+class CzytnikSubiektEpp {
+public:
+    // wczytajPlik: 0 wczytano, 1 pokazano błąd, 2 nie wybrano pliku, 5 zgłoszono błędy danych.
+    static constexpr int WCZYTANO = 0;
+    static constexpr int BLAD_POKAZANY = 1;
+    static constexpr int NIE_WYBRANO_PLIKU = 2;
+    static constexpr int BLEDY_DANYCH = 5;
+
+    // Nazwa serwisu fakturowania online w znaczniku producenta wiersza [INFO] (ustawienie czytnika).
+    static std::string nazwaSerwisuOnline;
+
+    CzytnikSubiektEpp() = default;
+    // Pokazuje podsumowanie wczytania, także po nieudanym lub anulowanym wczytaniu.
+    ~CzytnikSubiektEpp();
+    CzytnikSubiektEpp(const CzytnikSubiektEpp&) = delete;
+    CzytnikSubiektEpp& operator=(const CzytnikSubiektEpp&) = delete;
+
+    int wczytajPlik();
+    // Dokumenty w porządku kluczy (mnemonik, odstęp, pełny numer), sekcje specjalne, pytanie o mnemonik.
+    int przetworzPlik();
+
+    // Sekcja bez cudzysłowów: nagłówek, "[ZAWARTOSC]" i wiersze stawek.
+    Dokument odczytajDokument(const std::string& sekcja) const;
+    Dokument odczytajRaportDobowy(const std::string& sekcja) const;
+
+private:
+    int zglosNiesparowanyCudzyslow();
+    // Dokumenty w porządku kluczy z dopiskami sekcji specjalnych, potem przekodowanie zagranicznych.
+    void przetworzSekcje();
+    // Pytanie, czy mnemonik FS/KFS zostaje w numerze; "Nie" usuwa go z numerów sprzedaży.
+    void zapytajOMnemonik();
+
+    unsigned char status = 0;
+    bool plikZSerwisuOnline = false;
+    std::string tekst;
+};

@@ -1,0 +1,370 @@
+// Konwersja jednej sekcji dokumentu lub raportu dobowego pliku EDI++ Subiekta.
+#include <array>
+#include <string>
+
+#include "model/kraje.h"
+#include "model/liczby_daty.h"
+#include "model/tekst.h"
+#include "platform/platforma.h"
+#include "readers/subiekt/czytnik_subiekt_epp.h"
+#include "readers/subiekt/sekcja_epp.h"
+
+namespace {
+
+const char* const SPRZEDAZ_DETALICZNA_EPP = "Sprzedaż detaliczna";
+constexpr double PROG_KWOTY = 0.001;
+
+// Koszyki stawek VAT w kolejności rekordu; VAT stawki obcej to VATOBCA1_kwota.
+struct KoszykStawki {
+    double Dokument::*netto;
+    double Dokument::*vat;
+    double Dokument::*brutto;
+    double Dokument::*nettoWWalucie;
+    double Dokument::*vatWWalucie;
+    double Dokument::*bruttoWWalucie;
+};
+enum Koszyk { K23, K22, K8, K7, K5, K3, K0, KZW, KNP, KOBCA1, LICZBA_KOSZYKOW, BRAK_KOSZYKA = LICZBA_KOSZYKOW };
+constexpr KoszykStawki koszyki[LICZBA_KOSZYKOW] = {
+    {&Dokument::netto23, &Dokument::VAT23, &Dokument::brutto23, &Dokument::netto23_WWalucie,
+     &Dokument::VAT23_WWalucie, &Dokument::brutto23_WWalucie},
+    {&Dokument::netto22, &Dokument::VAT22, &Dokument::brutto22, &Dokument::netto22_WWalucie,
+     &Dokument::VAT22_WWalucie, &Dokument::brutto22_WWalucie},
+    {&Dokument::netto8, &Dokument::VAT8, &Dokument::brutto8, &Dokument::netto8_WWalucie, &Dokument::VAT8_WWalucie,
+     &Dokument::brutto8_WWalucie},
+    {&Dokument::netto7, &Dokument::VAT7, &Dokument::brutto7, &Dokument::netto7_WWalucie, &Dokument::VAT7_WWalucie,
+     &Dokument::brutto7_WWalucie},
+    {&Dokument::netto5, &Dokument::VAT5, &Dokument::brutto5, &Dokument::netto5_WWalucie, &Dokument::VAT5_WWalucie,
+     &Dokument::brutto5_WWalucie},
+    {&Dokument::netto3, &Dokument::VAT3, &Dokument::brutto3, &Dokument::netto3_WWalucie, &Dokument::VAT3_WWalucie,
+     &Dokument::brutto3_WWalucie},
+    {&Dokument::netto0, &Dokument::VAT0, &Dokument::brutto0, &Dokument::netto0_WWalucie, &Dokument::VAT0_WWalucie,
+     &Dokument::brutto0_WWalucie},
+    {&Dokument::nettoZW, &Dokument::VATZW, &Dokument::bruttoZW, &Dokument::nettoZW_WWalucie,
+     &Dokument::VATZW_WWalucie, &Dokument::bruttoZW_WWalucie},
+    {&Dokument::nettoNP, &Dokument::VATNP, &Dokument::bruttoNP, &Dokument::nettoNP_WWalucie,
+     &Dokument::VATNP_WWalucie, &Dokument::bruttoNP_WWalucie},
+    {&Dokument::nettoOBCA1, &Dokument::VATOBCA1_kwota, &Dokument::bruttoOBCA1, &Dokument::nettoOBCA1_WWalucie,
+     &Dokument::VATOBCA1_kwota_WWalucie, &Dokument::bruttoOBCA1_WWalucie},
+};
+
+// Symbol stawki (bez '%', przycięty, wielkimi literami) i jego koszyk.
+struct SymbolStawki {
+    const char* symbol;
+    Koszyk koszyk;
+};
+constexpr SymbolStawki symboleStawek[] = {
+    {"23", K23}, {"22", K22}, {"8", K8},  {"7", K7},   {"5", K5},      {"3", K3},
+    {"0", K0},   {"UE", K0},  {"ZW", KZW}, {"NPO", KNP}, {"NP", KNP}, {"NIEOP.", KNP},
+};
+// Raport dobowy porównuje symbol dokładnie, bez obróbki.
+constexpr SymbolStawki symboleRaportu[] = {
+    {"23", K23}, {"22", K22}, {"8", K8}, {"7", K7}, {"5", K5}, {"3", K3}, {"0", K0}, {"zw", KZW}, {"ZW", KZW},
+};
+
+// Wiersze tego samego koszyka sumują się (kolejny wiersz nie kasuje kwot poprzedniego).
+struct KwotyKoszyka {
+    bool jest = false;
+    double netto = 0.0, vat = 0.0, brutto = 0.0;
+    std::string symbol;  // pole 0 ostatniego wiersza
+};
+using KwotyKoszykow = std::array<KwotyKoszyka, LICZBA_KOSZYKOW>;
+
+std::string pierwsze8(const std::string& tekst) { return tekst.substr(0, 8); }
+
+bool czyRodzajTransakcjiObcy(const std::string& rodzaj) { return rodzaj == "22" || rodzaj == "23"; }
+
+double r2(double wartosc) { return zaokraglij(2, wartosc); }
+
+bool pozaProgiem(double kwota) { return kwota > PROG_KWOTY || kwota < -PROG_KWOTY; }
+
+Koszyk koszykWiersza(const std::string& poleSymbolu, const std::string& rodzajTransakcji, const Dokument& dokument) {
+    if (czyRodzajTransakcjiObcy(rodzajTransakcji)) return KOBCA1;
+    std::string symbol = poleSymbolu;
+    zamienWszystkie(symbol, "%", "");
+    usunSpacjeZKoncow(symbol);
+    zamienNaWielkieLitery(symbol);
+    for (const SymbolStawki& s : symboleStawek)
+        if (symbol == s.symbol) return s.koszyk;
+    if (czyKrajUE(nazwaKrajuNaKod(dokument.krajKontrahenta)) && dokument.waluta != "PLN" &&
+        tekstNaLiczbeCalkowita(symbol) > 1)
+        return KOBCA1;
+    return BRAK_KOSZYKA;
+}
+
+void dodajWiersz(KwotyKoszyka& kwoty, std::string_view wiersz, bool zaokraglaj) {
+    auto liczba = [&](unsigned n) {
+        const double wartosc = tekstNaLiczbe(SekcjaEpp::poleWiersza(wiersz, n));
+        return zaokraglaj ? r2(wartosc) : wartosc;
+    };
+    kwoty.jest = true;
+    kwoty.netto += liczba(2);
+    kwoty.vat += liczba(3);
+    kwoty.brutto += liczba(4);
+    kwoty.symbol = SekcjaEpp::poleWiersza(wiersz, 0);
+}
+
+double stawkaObca(const KwotyKoszyka& obca) { return tekstNaLiczbeCalkowita(zostawTylkoCyfry(obca.symbol)); }
+
+void kwotyWPln(const SekcjaEpp& sekcja, const KwotyKoszykow& kwoty, Dokument& d) {
+    for (std::size_t k = 0; k < LICZBA_KOSZYKOW; ++k) {
+        if (!kwoty[k].jest) continue;
+        d.*koszyki[k].netto = kwoty[k].netto;
+        d.*koszyki[k].vat = kwoty[k].vat;
+        d.*koszyki[k].brutto = kwoty[k].brutto;
+    }
+    if (kwoty[KOBCA1].jest) d.VATOBCA1_stawka = stawkaObca(kwoty[KOBCA1]);
+    d.sumaNetto = tekstNaLiczbe(sekcja.pole(27));
+    d.sumaVAT = tekstNaLiczbe(sekcja.pole(28));
+    d.sumaBrutto = tekstNaLiczbe(sekcja.pole(29));
+    d.zaplaconaKwota = tekstNaLiczbe(sekcja.pole(35));
+    d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
+}
+
+void kwotyWWalucie(const SekcjaEpp& sekcja, const KwotyKoszykow& kwoty, bool odBrutto, Dokument& d) {
+    const double kurs = d.kursWaluty;
+    for (std::size_t k = 0; k < LICZBA_KOSZYKOW; ++k) {
+        if (!kwoty[k].jest) continue;
+        d.*koszyki[k].nettoWWalucie = kwoty[k].netto;
+        d.*koszyki[k].vatWWalucie = kwoty[k].vat;
+        d.*koszyki[k].bruttoWWalucie = kwoty[k].brutto;
+    }
+    if (kwoty[KOBCA1].jest) d.VATOBCA1_stawka_WWalucie = r2(stawkaObca(kwoty[KOBCA1]));
+    if (odBrutto) {
+        d.kodyZLN += " OD_BRUTTO";
+        usunSpacjeZKoncow(d.kodyZLN);
+    }
+    d.VATOBCA1_stawka = d.VATOBCA1_stawka_WWalucie;
+    for (const KoszykStawki& koszyk : koszyki) {
+        d.*koszyk.vat = r2(kurs * (d.*koszyk.vatWWalucie));
+        if (odBrutto) {
+            d.*koszyk.brutto = r2(kurs * (d.*koszyk.bruttoWWalucie));
+            d.*koszyk.netto = d.*koszyk.brutto - d.*koszyk.vat;
+        } else {
+            d.*koszyk.netto = r2(kurs * (d.*koszyk.nettoWWalucie));
+            d.*koszyk.brutto = d.*koszyk.netto + d.*koszyk.vat;
+        }
+    }
+    d.sumaNetto_WWalucie = d.sumaVAT_WWalucie = 0.0;
+    d.sumaNetto = d.sumaVAT = 0.0;
+    for (const KoszykStawki& koszyk : koszyki) {
+        d.sumaNetto_WWalucie += d.*koszyk.nettoWWalucie;
+        d.sumaVAT_WWalucie += d.*koszyk.vatWWalucie;
+        d.sumaNetto += d.*koszyk.netto;
+        d.sumaVAT += d.*koszyk.vat;
+    }
+    d.sumaBrutto_WWalucie = d.sumaNetto_WWalucie + d.sumaVAT_WWalucie;
+    d.zaplaconaKwota_WWalucie = tekstNaLiczbe(sekcja.pole(35));
+    d.pozostaloDoZaplaty_WWalucie = d.sumaBrutto_WWalucie - d.zaplaconaKwota_WWalucie;
+
+    d.sumaBrutto = d.sumaNetto + d.sumaVAT;
+    d.zaplaconaKwota = r2(kurs * tekstNaLiczbe(sekcja.pole(35)));
+    // Zapłata w granicach 1% brutto to zapłata całości.
+    const bool calosc = d.sumaBrutto != 0.0 ? d.zaplaconaKwota / d.sumaBrutto > 0.99 : d.zaplaconaKwota > 0.0;
+    if (calosc) d.zaplaconaKwota = d.sumaBrutto;
+    d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
+}
+
+// Rodzaj sprzedaży walutowej po pierwszej kwocie poza progiem; pusty, gdy żadna.
+std::string rodzajSprzedazyWalutowej(const Dokument& d, bool korekta) {
+    struct Regula {
+        double Dokument::*kwota;
+        const char* rodzaj;
+    };
+    static constexpr Regula reguly[] = {
+        {&Dokument::sumaVAT, "FVSWALOPL"}, {&Dokument::bruttoZW, "FVSWALOPL"},  {&Dokument::bruttoNP, "FVSWALNP"},
+        {&Dokument::brutto0, "FVSWALZEROP"}, {&Dokument::bruttoOBCA1, "FVSWALOBCA"},
+    };
+    for (const Regula& regula : reguly)
+        if (pozaProgiem(d.*regula.kwota)) return std::string(korekta ? "K" : "") + regula.rodzaj;
+    return {};
+}
+
+void zastosujRegulyOss(const std::string& rodzajTransakcji, bool korekta, Dokument& d) {
+    const char* const obca = korekta ? "KFVSWALOBCA" : "FVSWALOBCA";
+    if (czyRodzajTransakcjiObcy(rodzajTransakcji)) {
+        d.typDok = obca;
+        d.rodzTrans = "ZAGR";
+        if (rodzajTransakcji == "23") {
+            d.kodyZLN += " OSS";
+            usunSpacjeZKoncow(d.kodyZLN);
+        }
+    } else if (czyKrajUE(d.krajKontrahenta) && d.NIP.empty() && d.VATOBCA1_stawka > 1.0) {
+        d.typDok = obca;
+        d.rodzTrans = "ZAGR";
+    }
+}
+
+std::string formaPlatnosci(const SekcjaEpp& sekcja) {
+    std::string forma = sekcja.pole(33);
+    if (forma.size() > 2) return forma;
+    if (tekstNaLiczbe(sekcja.pole(56)) > 0) return "KK";
+    if (tekstNaLiczbe(sekcja.pole(58)) > 0) return "Raty";
+    if (tekstNaLiczbe(sekcja.pole(35)) == tekstNaLiczbe(sekcja.pole(29))) return "G";
+    return "P";
+}
+
+}  // namespace
+
+Dokument CzytnikSubiektEpp::odczytajDokument(const std::string& tekstSekcji) const {
+    const SekcjaEpp sekcja(tekstSekcji);
+    Dokument d = utworzDokument();
+    const std::string rodzajTransakcji = sekcja.pole(54);
+    d.rodzTrans = rodzajTransakcji == "0" ? "KRJ" : "ZAGR";
+
+    d.dataWystawienia = pierwsze8(sekcja.pole(21));
+    const std::string dataSprzedazy = sekcja.pole(22);
+    d.dataSprzedazy = dataSprzedazy.empty() ? d.dataWystawienia : pierwsze8(dataSprzedazy);
+    d.dataWplywu = pierwsze8(sekcja.pole(23));
+    d.terminZaplaty = pierwsze8(sekcja.pole(34));
+
+    d.kluczKontrahenta = sekcja.pole(plikZSerwisuOnline ? 13 : 11);
+    d.symbolKontrahenta = sekcja.pole(11);
+    d.nazwaKrotka = sekcja.pole(12);
+    d.nazwaPelnaKontrahenta = sekcja.pole(13);
+    if (d.kluczKontrahenta.empty()) {
+        d.kluczKontrahenta = d.symbolKontrahenta = d.nazwaKrotka = d.nazwaPelnaKontrahenta = SPRZEDAZ_DETALICZNA_EPP;
+    } else {
+        if (d.nazwaKrotka.empty()) d.nazwaKrotka = d.kluczKontrahenta;
+        if (d.nazwaPelnaKontrahenta.empty()) d.nazwaPelnaKontrahenta = d.kluczKontrahenta;
+    }
+    if (zawieraTekst(d.kluczKontrahenta, "***")) d.kluczKontrahenta = d.nazwaKrotka;
+    if (zawieraTekst(d.symbolKontrahenta, "***")) d.symbolKontrahenta = d.nazwaKrotka;
+
+    // Numer budynku od pierwszej cyfry na pozycji 3 lub dalej ("3 Maja" zostaje nazwą ulicy).
+    d.ulicaKontrahenta = sekcja.pole(16);
+    if (d.ulicaKontrahenta.size() > 3) {
+        for (std::size_t i = 3; i < d.ulicaKontrahenta.size(); ++i) {
+            if (czyCyfra(d.ulicaKontrahenta[i])) {
+                d.nrBudynkuKontrahenta = d.ulicaKontrahenta.substr(i);
+                d.ulicaKontrahenta.resize(i);
+                break;
+            }
+        }
+    }
+    d.kodPocztowy = sekcja.pole(15);
+    d.miastoKontrahenta = sekcja.pole(14);
+    d.krajKontrahenta = sekcja.pole(60);
+    if (d.krajKontrahenta.empty()) d.krajKontrahenta = sekcja.pole(59);
+    if (d.krajKontrahenta.empty()) d.krajKontrahenta = "Polska";
+    d.NIP = sekcja.pole(17);
+
+    const bool fiskalny = sekcja.pole(2) != "0";
+    d.fiskalizacja = fiskalny ? "TAK" : "NIE";
+    if (fiskalny) d.kodyJPKV7 += " FP";
+
+    d.nrDokKorygowanego = sekcja.pole(7);
+    d.dataDokKorygowanego = sekcja.pole(8);
+    d.waluta = sekcja.pole(46);
+    d.kursWaluty = tekstNaLiczbe(sekcja.pole(47));
+    d.formaPlatnosci = formaPlatnosci(sekcja);
+    const bool odBrutto = sekcja.pole(25) == "0";
+
+    KwotyKoszykow kwoty;
+    const bool walutowy = !d.waluta.empty() && d.waluta != "PLN" && d.kursWaluty != 1.0;
+    for (std::string_view wiersz : sekcja.wierszeZawartosci()) {
+        const Koszyk koszyk = koszykWiersza(SekcjaEpp::poleWiersza(wiersz, 0), rodzajTransakcji, d);
+        if (koszyk != BRAK_KOSZYKA) dodajWiersz(kwoty[koszyk], wiersz, walutowy);
+    }
+    if (walutowy)
+        kwotyWWalucie(sekcja, kwoty, odBrutto, d);
+    else
+        kwotyWPln(sekcja, kwoty, d);
+
+    const std::string numerSprzedazy = sekcja.pole(6);
+    const std::string numerZakupu = sekcja.pole(4);
+    if (sekcja.zaczynaSieOd("FZ")) {
+        d.typDok = walutowy ? "FVZWAL" : "FVZT";
+        d.numerDok = numerZakupu;
+    } else if (sekcja.zaczynaSieOd("FS") || sekcja.zaczynaSieOd("KFS")) {
+        const bool korekta = sekcja.zaczynaSieOd("KFS");
+        if (walutowy)
+            d.typDok = rodzajSprzedazyWalutowej(d, korekta);
+        else if (korekta)
+            d.typDok = "KFVSN";
+        else if (fiskalny) {
+            d.typDok = "FVSF";
+            d.kodyJPKV7 += " FP";
+        } else
+            d.typDok = "FVSN";
+        if (korekta || !fiskalny) zastosujRegulyOss(rodzajTransakcji, korekta, d);
+        // Dokument bez rozpoznanego rodzaju nie dostaje numeru (zostanie "BRAK NUMERU!").
+        if (!d.typDok.empty()) d.numerDok = (korekta ? "KFS " : "FS ") + numerSprzedazy;
+    } else if (sekcja.zaczynaSieOd("KFZ")) {
+        d.typDok = walutowy ? "KFVZWAL" : "KFVZT";
+        d.numerDok = numerZakupu;
+    } else if (sekcja.zaczynaSieOd("PA")) {
+        if (d.sumaBrutto < 0) {
+            d.typDok = "KFVSN";
+            d.nrDokKorygowanego = sekcja.pole(9);
+        } else {
+            d.typDok = "FVSN";
+        }
+        d.numerDok = "PA " + numerSprzedazy;
+    } else if (sekcja.zaczynaSieOd("RZ")) {
+        d.typDok = "FVZT";
+        d.numerDok = numerZakupu;
+    } else if (sekcja.zaczynaSieOd("RS")) {
+        d.typDok = "FVSN";
+        d.numerDok = numerSprzedazy;
+    } else {
+        d.typDok = "XXX";
+        d.numerDok = numerSprzedazy;
+        platforma::pokazKomunikat(nullptr, "Nie rozpoznano typu dokumentu!", "Błąd rozpoznawania dokumentu",
+                                  platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA |
+                                      platforma::KOM_MODALNY_ZADANIA);
+    }
+
+    // Na zakupie zagranicznym do zapłaty zostaje kwota netto.
+    if (d.typDok == "FVZWAL" || d.typDok == "KFVZWAL") {
+        std::string kraj = d.krajKontrahenta;
+        zamienNaWielkieLitery(kraj);
+        usunSpacjeZKoncow(kraj);
+        if (kraj != "POLSKA" && kraj != "PL" && !kraj.empty()) {
+            d.pozostaloDoZaplaty = d.sumaNetto - d.zaplaconaKwota;
+            d.pozostaloDoZaplaty_WWalucie = d.sumaNetto_WWalucie - d.zaplaconaKwota_WWalucie;
+        }
+    }
+    if (!d.typDok.empty() && d.typDok[0] != 'K') {
+        d.nrDokKorygowanego.clear();
+        d.dataDokKorygowanego.clear();
+    }
+    if (d.numerDok.empty()) d.numerDok = "BRAK NUMERU!";
+    return d;
+}
+
+Dokument CzytnikSubiektEpp::odczytajRaportDobowy(const std::string& tekstSekcji) const {
+    const SekcjaEpp sekcja(tekstSekcji);
+    Dokument d = utworzDokument();
+    d.rodzTrans = "KRJ";
+    if (sekcja.zaczynaSieOd("RF") || sekcja.zaczynaSieOd("PRF")) {
+        d.typDok = "RDF";
+        d.numerDok = sekcja.pole(2);
+        d.kodyJPKV7 = " RO";
+    } else {
+        d.typDok = "XXX";
+        d.numerDok = sekcja.pole(6);
+    }
+    d.dataWystawienia = d.dataSprzedazy = d.terminZaplaty = pierwsze8(sekcja.pole(5));
+    d.formaPlatnosci = 'G';
+    d.kluczKontrahenta = d.symbolKontrahenta = d.nazwaKrotka = d.nazwaPelnaKontrahenta = SPRZEDAZ_DETALICZNA_EPP;
+    d.fiskalizacja = "TAK";
+    d.sumaNetto = tekstNaLiczbe(sekcja.pole(8));
+    d.sumaVAT = tekstNaLiczbe(sekcja.pole(9));
+    d.sumaBrutto = tekstNaLiczbe(sekcja.pole(10));
+    d.zaplaconaKwota = tekstNaLiczbe(sekcja.pole(10));
+    d.pozostaloDoZaplaty = 0.0;
+
+    KwotyKoszykow kwoty;
+    for (std::string_view wiersz : sekcja.wierszeZawartosci()) {
+        const std::string symbol = SekcjaEpp::poleWiersza(wiersz, 0);
+        for (const SymbolStawki& s : symboleRaportu)
+            if (symbol == s.symbol) dodajWiersz(kwoty[s.koszyk], wiersz, false);
+    }
+    for (std::size_t k = 0; k < LICZBA_KOSZYKOW; ++k) {
+        if (!kwoty[k].jest) continue;
+        d.*koszyki[k].netto = kwoty[k].netto;
+        d.*koszyki[k].vat = kwoty[k].vat;
+        d.*koszyki[k].brutto = kwoty[k].brutto;
+    }
+    return d;
+}

@@ -1,0 +1,57 @@
+#include "readers/subiekt/sekcja_epp.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view ZNACZNIK_ZAWARTOSCI = "[ZAWARTOSC]";
+constexpr std::size_t NAJKROTSZY_WIERSZ_ZAWARTOSCI = 6;
+
+std::string_view poleMiedzyPrzecinkami(std::string_view tekst, const std::vector<std::size_t>& przecinki, unsigned n) {
+    if (przecinki.empty()) return tekst;
+    const std::size_t k = std::min<std::size_t>(n, przecinki.size());
+    const std::size_t poczatek = k == 0 ? 0 : przecinki[k - 1] + 1;
+    const std::size_t koniec = k == przecinki.size() ? tekst.size() : przecinki[k];
+    return tekst.substr(poczatek, koniec - poczatek);
+}
+
+}  // namespace
+
+SekcjaEpp::SekcjaEpp(std::string_view tekstSekcji) : tekst(tekstSekcji) {
+    for (std::size_t i = 0; i < tekst.size(); ++i)
+        if (tekst[i] == ',') przecinki.push_back(i);
+
+    const std::size_t zawartosc = tekst.find(ZNACZNIK_ZAWARTOSCI);
+    if (zawartosc == std::string_view::npos) return;
+    std::size_t poczatek = zawartosc;
+    while (poczatek < tekst.size()) {
+        std::size_t koniec = tekst.find('\n', poczatek);
+        if (koniec == std::string_view::npos) koniec = tekst.size();
+        const std::string_view wiersz = tekst.substr(poczatek, koniec - poczatek);
+        if (wiersz.size() >= NAJKROTSZY_WIERSZ_ZAWARTOSCI && wiersz[0] != '[') wiersze.push_back(wiersz);
+        poczatek = koniec + 1;
+    }
+}
+
+std::string SekcjaEpp::pole(unsigned n) const { return std::string(poleMiedzyPrzecinkami(tekst, przecinki, n)); }
+
+std::string_view SekcjaEpp::wierszNaglowka() const { return tekst.substr(0, tekst.find('\n')); }
+
+bool SekcjaEpp::czyMaKoniecWiersza() const { return tekst.find('\n') != std::string_view::npos; }
+
+bool SekcjaEpp::zaczynaSieOd(std::string_view poczatek) const { return tekst.substr(0, poczatek.size()) == poczatek; }
+
+std::string SekcjaEpp::poleWiersza(std::string_view wiersz, unsigned n) {
+    std::size_t poczatek = 0;
+    for (unsigned i = 0; i < n; ++i) {
+        const std::size_t przecinek = wiersz.find(',', poczatek);
+        if (przecinek == std::string_view::npos) {
+            // Za ostatnim polem: ostatnie pole (cały wiersz, gdy nie ma przecinka).
+            break;
+        }
+        poczatek = przecinek + 1;
+    }
+    const std::size_t koniec = wiersz.find(',', poczatek);
+    return std::string(wiersz.substr(poczatek, koniec == std::string_view::npos ? std::string_view::npos
+                                                                                : koniec - poczatek));
+}

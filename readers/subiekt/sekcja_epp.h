@@ -1,0 +1,30 @@
+// Jedna sekcja pliku EDI++: wiersz nagłówka, pola całego tekstu sekcji i wiersze zawartości.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class SekcjaEpp {
+public:
+    // Tekst musi żyć dłużej niż sekcja (pola i wiersze są widokami na niego).
+    explicit SekcjaEpp(std::string_view tekst);
+
+    // Pole n (od 0) całego tekstu sekcji rozdzielanego ','; numer za ostatnim polem daje ostatnie pole.
+    std::string pole(unsigned n) const;
+    // Wiersz nagłówka (do pierwszego LF); bez LF cała sekcja.
+    std::string_view wierszNaglowka() const;
+    bool czyMaKoniecWiersza() const;
+    bool zaczynaSieOd(std::string_view poczatek) const;
+    // Wiersze od "[ZAWARTOSC]" dłuższe niż 5 znaków i nie zaczynające się od '['.
+    const std::vector<std::string_view>& wierszeZawartosci() const { return wiersze; }
+
+    // Pole n wiersza zawartości; reguła jak w pole().
+    static std::string poleWiersza(std::string_view wiersz, unsigned n);
+
+private:
+    std::string_view tekst;
+    std::vector<std::size_t> przecinki;  // pozycje separatorów pól
+    std::vector<std::string_view> wiersze;
+};

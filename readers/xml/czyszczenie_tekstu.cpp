@@ -1,0 +1,140 @@
+#include "readers/xml/czyszczenie_tekstu.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "readers/wspolne/przekodowanie_utf8.h"
+
+namespace czyszczenie {
+
+namespace {
+
+// Tabele par (wiodący C2..C5, drugi 80..BF) zbudowane raz z reguł przekodowania czytników.
+using TabelaPar = std::array<std::array<unsigned char, 64>, 4>;
+
+TabelaPar zbudujTabele(bool polska) {
+    TabelaPar tabela{};
+    for (unsigned wiodacy = 0xC2; wiodacy <= 0xC5; ++wiodacy) {
+        for (unsigned drugi = 0x80; drugi <= 0xBF; ++drugi) {
+            const std::string para{static_cast<char>(wiodacy), static_cast<char>(drugi)};
+            const std::string wynik = polska ? przekodujPolskieLiteryUtf8(para) : przekodujTekstUtf8(para, 0);
+            if (wynik.size() == 1) tabela[wiodacy - 0xC2][drugi - 0x80] = static_cast<unsigned char>(wynik[0]);
+        }
+    }
+    return tabela;
+}
+
+const TabelaPar& tabelaSzeroka() {
+    static const TabelaPar tabela = zbudujTabele(false);
+    return tabela;
+}
+
+const TabelaPar& tabelaPolska() {
+    static const TabelaPar tabela = zbudujTabele(true);
+    return tabela;
+}
+
+unsigned char znakZTabeli(const TabelaPar& tabela, unsigned char wiodacy, unsigned char drugi) {
+    if (wiodacy < 0xC2 || wiodacy > 0xC5 || drugi < 0x80 || drugi > 0xBF) return 0;
+    return tabela[wiodacy - 0xC2][drugi - 0x80];
+}
+
+bool pasuje(const std::string& tekst, std::size_t poz, std::size_t koniec, std::string_view wzor) {
+    if (wzor.size() > koniec - poz) return false;
+    for (std::size_t k = 0; k < wzor.size(); ++k) {
+        if (wzor[k] != DOWOLNY && wzor[k] != tekst[poz + k]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+unsigned char znakTabeliSzerokiej(unsigned char wiodacy, unsigned char drugi) {
+    return znakZTabeli(tabelaSzeroka(), wiodacy, drugi);
+}
+
+namespace {
+
+// Wynik zapisywany od początku bufora wyjściowego. Żadna reguła nie daje więcej bajtów, niż zużywa,
+// więc wyjściem może być sam tekst (zapis nigdy nie wyprzedza odczytu).
+std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, ZnakiUtf8 znaki, std::size_t koniec,
+                     char* wyjscie) {
+    if (koniec > tekst.size()) koniec = tekst.size();
+    // Reguły pogrupowane po pierwszym bajcie wzorca, w kolejności tabeli.
+    std::array<std::vector<const Regula*>, 256> poPierwszymBajcie;
+    for (const Regula& r : reguly) {
+        if (!r.wzor.empty()) poPierwszymBajcie[static_cast<unsigned char>(r.wzor[0])].push_back(&r);
+    }
+    const bool polska = znaki == ZnakiUtf8::polskaTabela;
+    const TabelaPar& tabela = polska ? tabelaPolska() : tabelaSzeroka();
+
+    std::size_t w = 0;
+    std::size_t i = 0;
+    while (i < koniec) {
+        const unsigned char b = static_cast<unsigned char>(tekst[i]);
+        const bool wiodacy = polska ? (b >= 0xC3 && b <= 0xC5) : (b >= 0xC2 && b <= 0xC5);
+        if (wiodacy) {
+            if (i + 1 < tekst.size()) {
+                const unsigned char znak = znakZTabeli(tabela, b, static_cast<unsigned char>(tekst[i + 1]));
+                if (znak != 0) wyjscie[w++] = static_cast<char>(znak);
+                i += 2;
+                continue;
+            }
+            if (znaki == ZnakiUtf8::szerokaTabelaZawsze) {
+                ++i;
+                continue;
+            }
+        }
+        const Regula* trafiona = nullptr;
+        for (const Regula* r : poPierwszymBajcie[b]) {
+            if (pasuje(tekst, i, tekst.size(), r->wzor)) {
+                trafiona = r;
+                break;
+            }
+        }
+        if (trafiona == nullptr) {
+            wyjscie[w++] = static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        if (trafiona->akcja == Akcja::miedzyCyframi) {
+            const bool cyfraPrzed = w > 0 && wyjscie[w - 1] >= '0' && wyjscie[w - 1] <= '9';
+            const bool cyfraPo = i + 1 < tekst.size() && tekst[i + 1] >= '0' && tekst[i + 1] <= '9';
+            if (cyfraPrzed && cyfraPo) wyjscie[w++] = static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        if (trafiona->akcja == Akcja::doNawiasu) {
+            const std::size_t nawias = tekst.find('>', i + trafiona->wzor.size());
+            i = nawias == std::string::npos ? koniec : nawias;
+            continue;
+        }
+        for (char z : trafiona->zamiana) wyjscie[w++] = z;
+        const std::size_t zuzyte = trafiona->zuzyj != 0 ? trafiona->zuzyj : trafiona->wzor.size();
+        i = zuzyte > tekst.size() - i ? tekst.size() : i + zuzyte;
+    }
+    return w;
+}
+
+}  // namespace
+
+std::string oczysc(const std::string& tekst, std::span<const Regula> reguly, ZnakiUtf8 znaki, std::size_t koniec) {
+    std::string wynik(std::min(koniec, tekst.size()), '\0');
+    wynik.resize(oczyscDo(tekst, reguly, znaki, koniec, wynik.data()));
+    return wynik;
+}
+
+void oczyscWMiejscu(std::string& tekst, std::span<const Regula> reguly, ZnakiUtf8 znaki, std::size_t koniec) {
+    for (const Regula& r : reguly) {
+        const bool krotsza = r.zamiana.size() <= r.wzor.size() && (r.zuzyj == 0 || r.zuzyj >= r.wzor.size());
+        if (!krotsza) {
+            tekst = oczysc(tekst, reguly, znaki, koniec);
+            return;
+        }
+    }
+    tekst.resize(oczyscDo(tekst, reguly, znaki, koniec, tekst.data()));
+}
+
+}  // namespace czyszczenie

@@ -1,0 +1,45 @@
+// Czyszczenie tekstu pliku XML według tabeli reguł: jedno przejście od lewej do prawej, w każdym
+// miejscu stosuje się pierwsza pasująca reguła, a przejście idzie dalej za zużytymi bajtami.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace czyszczenie {
+
+// Bajt wzorca pasujący do dowolnego bajtu (nie na pierwszym miejscu wzorca).
+inline constexpr char DOWOLNY = '\x01';
+
+enum class Akcja {
+    zamien,      // wzorzec zastępuje tekst zamiany
+    doNawiasu,   // wzorzec i wszystko po nim aż do najbliższego '>' (bez niego) znika; bez '>' do końca
+    miedzyCyframi,  // bajt zostaje tylko między dwiema cyframi (przecinek dziesiętny), inaczej znika
+};
+
+struct Regula {
+    std::string_view wzor;
+    std::string_view zamiana;
+    Akcja akcja = Akcja::zamien;
+    std::size_t zuzyj = 0;  // ile bajtów zużywa reguła zamiany; 0 = długość wzorca (najwyżej do końca tekstu)
+};
+
+// Jak traktować bajt wiodący dwubajtowego znaku UTF-8 (sprawdzany przed tabelą reguł).
+enum class ZnakiUtf8 {
+    szerokaTabela,        // C2..C5 z następnym bajtem: bajt Windows-1250 albo nic (para spoza tabeli)
+    szerokaTabelaZawsze,  // jak wyżej, a samotny bajt wiodący na końcu tekstu też znika
+    polskaTabela,         // C3..C5 z następnym bajtem: jedna z 18 polskich liter albo nic
+};
+
+// Czyści bajty od 0 do koniec (bez niego); reszta tekstu nie przechodzi do wyniku, ale wzorce mogą na nią
+// zachodzić (wzorzec pasuje, gdy cały leży w tekście).
+std::string oczysc(const std::string& tekst, std::span<const Regula> reguly, ZnakiUtf8 znaki,
+                   std::size_t koniec);
+// To samo w miejscu: reguły nie dają więcej bajtów, niż zużywają (zamiana nie dłuższa od wzorca).
+void oczyscWMiejscu(std::string& tekst, std::span<const Regula> reguly, ZnakiUtf8 znaki, std::size_t koniec);
+
+// Bajt Windows-1250 pary UTF-8 z tabeli szerokiej; 0, gdy pary nie ma w tabeli.
+unsigned char znakTabeliSzerokiej(unsigned char wiodacy, unsigned char drugi);
+
+}  // namespace czyszczenie

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/stan_aplikacji.h"
+#include "readers/jpk/czytnik_jpk_vat_xml.h"
+#include "tests/readers/srodowisko_czytnika.h"
+#include "tests/readers/xml/oczekiwany_dokument.h"
+
+namespace {
+
+const unsigned BLAD_ZADANIA = 0x10 | 0x2000;
+const unsigned INFORMACJA_ZADANIA = 0x40 | 0x2000;
+
+int wczytajIPrzetworz(const std::string& sciezka, testy::SrodowiskoCzytnika& s) {
+    s.op.wybierzPlik(sciezka);
+    CzytnikJpkVatXml czytnik;
+    const int wynik = czytnik.wczytajPlik();
+    if (wynik == 0) czytnik.przetworzPlik();
+    return wynik;
+}
+
+TEST(CzytnikJpkVatXml, PlikZWierszamiZakupuISprzedazy) {
+    testy::SrodowiskoCzytnika s;
+    ASSERT_EQ(wczytajIPrzetworz(std::string(KATALOG_FIKSTUR) + "/jpk_vat/jpk_vat.xml", s), 0);
+    EXPECT_TRUE(plikWczytany);
+    EXPECT_EQ(s.pole.tekst, "jpk_vat-ZLN-20240415");
+    testy::sprawdzDokumenty(s.lista, {
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVZT"}, {"numerDok", "Z/1"},
+          {"dataWystawienia", "20180105"}, {"dataSprzedazy", "20180105"}, {"terminZaplaty", "20180105"},
+          {"formaPlatnosci", "P"}, {"fiskalizacja", "NIE"},
+          {"kluczKontrahenta", "HURTOWNIA LEKÓW SP. Z O.O."}, {"nazwaPelnaKontrahenta", "HURTOWNIA LEKÓW SP. Z O.O."},
+          {"symbolKontrahenta", "HURT. LEKÓW"}, {"nazwaKrótka", "HURT. LEKÓW"},
+          {"ulicaKontrahenta", "LEKOWA"}, {"nrBudynkuKontrahenta", "3"}, {"kodPocztowy", "00-001"},
+          {"miastoKontrahenta", "WARSZAWA"}, {"krajKontrahenta", "POLSKA"}, {"NIP", "brak"}},
+         {{"netto8", 100}, {"VAT8", 8}, {"brutto8", 108}, {"sumaNetto", 100}, {"sumaVAT", 8},
+          {"sumaBrutto", 108}, {"pozostaloDoZaplaty", 108}}},
+        {{{"rodzTrans", "KRJ"}, {"typDok", "KFVZT"}, {"numerDok", "KZ/1"},
+          {"dataWystawienia", "20180106"}, {"dataSprzedazy", "20180106"}, {"terminZaplaty", "20180106"},
+          {"formaPlatnosci", "P"}, {"fiskalizacja", "NIE"},
+          {"kluczKontrahenta", "AB"}, {"nazwaPelnaKontrahenta", "AB"},
+          {"symbolKontrahenta", "AB"}, {"nazwaKrótka", "AB"},
+          {"ulicaKontrahenta", "LEKOWA"}, {"nrBudynkuKontrahenta", "3"}, {"kodPocztowy", "00-001"},
+          {"miastoKontrahenta", "WARSZAWA"}, {"krajKontrahenta", "POLSKA"}, {"NIP", "1112223344"},
+          {"nrDokKorygowanego", "KZ/1"}, {"dataDokKorygowanego", "20180106"}},
+         {{"netto23", -100}, {"VAT23", -23}, {"brutto23", -123}, {"sumaNetto", -100}, {"sumaVAT", -23},
+          {"sumaBrutto", -123}, {"pozostaloDoZaplaty", -123}}},
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSN"}, {"numerDok", "FV/1/2018"},
+          {"dataWystawienia", "20180115"}, {"dataSprzedazy", "20180115"}, {"terminZaplaty", "20180115"},
+          {"formaPlatnosci", "P"}, {"fiskalizacja", "NIE"},
+          {"kluczKontrahenta", "KOWALSKI JAN"}, {"nazwaPelnaKontrahenta", "KOWALSKI JAN"},
+          {"symbolKontrahenta", "KOWALSKI JAN"}, {"nazwaKrótka", "KOWALSKI JAN"},
+          {"ulicaKontrahenta", "POLNA"}, {"nrBudynkuKontrahenta", "1"}, {"nrLokaluKontrahenta", "2"},
+          {"kodPocztowy", "05-800"}, {"miastoKontrahenta", "PRUSZKÓW"}, {"krajKontrahenta", "POLSKA"}},
+         {{"netto23", 100}, {"VAT23", 23}, {"brutto23", 123}, {"sumaNetto", 100}, {"sumaVAT", 23},
+          {"sumaBrutto", 123}, {"pozostaloDoZaplaty", 123}}},
+        {{{"rodzTrans", "KRJ"}, {"numerDok", "FV/2/2018"},
+          {"dataWystawienia", "20180120"}, {"dataSprzedazy", "20180120"}, {"terminZaplaty", "20180120"},
+          {"formaPlatnosci", "P"}, {"fiskalizacja", "NIE"},
+          {"kluczKontrahenta", "BERLIN GMBH"}, {"nazwaPelnaKontrahenta", "BERLIN GMBH"},
+          {"symbolKontrahenta", "BERLIN GMBH"}, {"nazwaKrótka", "BERLIN GMBH"},
+          {"ulicaKontrahenta", "HAUPTSTR."}, {"nrBudynkuKontrahenta", "1"}, {"kodPocztowy", "10-115"},
+          {"miastoKontrahenta", "BERLIN"}, {"krajKontrahenta", " NIEMCY"}, {"NIP", "DE999"}},
+         {}},
+    });
+    ASSERT_EQ(s.op.komunikaty.size(), 1u);
+    EXPECT_EQ(s.op.komunikaty[0].wlasciciel, nullptr);
+    EXPECT_EQ(s.op.komunikaty[0].tytul, "");
+    EXPECT_EQ(s.op.komunikaty[0].flagi, INFORMACJA_ZADANIA);
+    EXPECT_EQ(s.op.komunikaty[0].tekst,
+              "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+              "DOKUMENTY KRAJOWE:\r\n"
+              "- faktury zakupu towaru - 1\r\n"
+              "- korekty faktur zakupu towaru - 1\r\n"
+              "- faktury sprzedaży - niezafiskalizowane - 1\r\n");
+}
+
+TEST(CzytnikJpkVatXml, PlikInnegoFormatuDajeBlad291) {
+    testy::SrodowiskoCzytnika s;
+    plikWczytany = true;
+    s.op.wybierzPlik(std::string(KATALOG_FIKSTUR) + "/jpk_fa/jpk_fa.xml");
+    CzytnikJpkVatXml czytnik;
+    EXPECT_EQ(czytnik.wczytajPlik(), 1);
+    EXPECT_FALSE(plikWczytany);
+    ASSERT_EQ(s.op.komunikaty.size(), 1u);
+    EXPECT_EQ(s.op.komunikaty[0].wlasciciel, nullptr);
+    EXPECT_EQ(s.op.komunikaty[0].tekst,
+              "Plik ma nieprawidłową strukturę!\r\nPlik musi być w formacie JPK_VAT\r\n\r\nSprawdź format pliku "
+              "otwierając go Notatnikiem, następnie wyszukaj frazę \"JPK_\"");
+    EXPECT_EQ(s.op.komunikaty[0].tytul, "Błąd 291");
+    EXPECT_EQ(s.op.komunikaty[0].flagi, BLAD_ZADANIA);
+}
+
+// Deklaracja nie jest wycinana: wiersz w niej też daje dokument.
+TEST(CzytnikJpkVatXml, DeklaracjaZostajeWTekscie) {
+    testy::SrodowiskoCzytnika s;
+    const std::string tresc =
+        "<JPK><KodFormularza>JPK_VAT</KodFormularza><CelZlozenia>0</CelZlozenia>"
+        "<DataWytworzeniaJPK>1</DataWytworzeniaJPK><Deklaracja><SprzedazWiersz><K_19>1</K_19></SprzedazWiersz>"
+        "</Deklaracja></JPK>";
+    ASSERT_EQ(wczytajIPrzetworz(s.plik("dekl.xml", tresc), s), 0);
+    ASSERT_EQ(s.lista.size(), 1u);
+    EXPECT_EQ(s.lista[0].typDok, "FVSN");
+}
+
+TEST(CzytnikJpkVatXml, WejsciaUszkodzoneNieWywracajaCzytnika) {
+    const std::string naglowek =
+        "<JPK><KodFormularza>JPK_VAT</KodFormularza><CelZlozenia>0</CelZlozenia><DataWytworzeniaJPK>1"
+        "</DataWytworzeniaJPK>";
+    const std::string przypadki[] = {
+        naglowek + "<ZakupWiersz><K_45>100",
+        naglowek + "<ZakupWiersz><K_45>1</ZakupWiersz></K_45></ZakupWiersz>",
+        naglowek + "</ZakupWiersz></SprzedazWiersz>",
+        naglowek + "<SprzedazWiersz><AdresKontrahenta>00-000 A,</AdresKontrahenta></SprzedazWiersz>",
+        naglowek + "<ZakupWiersz><K_45>abc</K_45><K_46>1e999</K_46></ZakupWiersz>",
+        naglowek,
+        "",
+    };
+    for (const std::string& tresc : przypadki) {
+        SCOPED_TRACE(tresc);
+        testy::SrodowiskoCzytnika s;
+        const int wynik = wczytajIPrzetworz(s.plik("uszkodzony.xml", tresc), s);
+        EXPECT_TRUE(wynik == 0 || wynik == 1);
+        EXPECT_EQ(s.op.komunikaty.size(), 1u);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/dokument.h"
+#include "readers/jpk/wspolne_jpk.h"
+
+namespace {
+
+TEST(RozdzielAdres, PolaAdresuZTabeli) {
+    struct Przypadek {
+        const char* adres;
+        const char* ulica;
+        const char* budynek;
+        const char* lokal;
+        const char* kod;
+        const char* miasto;
+        const char* kraj;
+    };
+    const Przypadek przypadki[] = {
+        {"UL. KWIATOWA 5/3, 00-950 WARSZAWA", "KWIATOWA", "5", "3", "00-950", "WARSZAWA", "POLSKA"},
+        {"BERLINER STR. 7, 10115 BERLIN, NIEMCY", "BERLINER STR.", "7", "", "10-115", "BERLIN", " NIEMCY"},
+        {"00-950 WARSZAWA, KWIATOWA 5", "KWIATOWA", "5", "", "00-950", "WARSZAWA", "POLSKA"},
+        {"KWIATOWA 5 00-950 WARSZAWA", "KWIATOWA", "5", "", "00-950", "WARSZAWA", "POLSKA"},
+        {"WARSZAWA", "WARSZAWA", "", "", "", "", "POLSKA"},
+        {"KWIATOWA 12 / 4 /B, 1234 X", "KWIATOWA", "12", "4 B", "1234", "X", "POLSKA"},
+        {"ABC, X", "ABC", "", "", "", "X", "POLSKA"},
+        {"AB, XYZ", "AB, XYZ", "", "", "", "", "POLSKA"},
+        {"RYNEK, 00-001 WARSZAWA", "RYNEK", "", "", "00-001", "WARSZAWA", "POLSKA"},
+        {"KWIATOWA 5 12", "KWIATOWA 5 12", "", "", "", "", "POLSKA"},
+        {"", "", "", "", "", "", "POLSKA"},
+        {",,,,", ",,,,", "", "", "", "", "POLSKA"},
+        {"00-950,", ", 00-950", "", "", "", "", "POLSKA"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.adres);
+        Dokument d;
+        rozdzielAdres(p.adres, d);
+        EXPECT_EQ(d.ulicaKontrahenta, p.ulica);
+        EXPECT_EQ(d.nrBudynkuKontrahenta, p.budynek);
+        EXPECT_EQ(d.nrLokaluKontrahenta, p.lokal);
+        EXPECT_EQ(d.kodPocztowy, p.kod);
+        EXPECT_EQ(d.miastoKontrahenta, p.miasto);
+        EXPECT_EQ(d.krajKontrahenta, p.kraj);
+    }
+}
+
+TEST(OczyscTekstJpk, RegulyPrzejsciaCzyszczacego) {
+    struct Przypadek {
+        std::string wejscie;
+        std::string wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", "zażółć"},
+        {"a\xC2\xA0" "b\xC2\xB0" "c\xC3\xB7" "d\xC2\xAD" "e", "abcde"},
+        {"\xC5\x87", "\xD2"},
+        {"1\xE2\x80\x93" "2", "1-2"},
+        {"\xE2\x82\xAC", "\x80"},
+        {"<JPK xmlns=\"a\" x=\"1\">b</JPK>", "<JPK>b</JPK>"},
+        {"<JPK XMLNS=\"a\">", "<JPK>"},
+        {"a xmlns b", "a"},
+        {"<tns:A>1</TNS:A>", "<A>1</A>"},
+        {"<ns2:A>1</NS9:A>", "<A>1</A>"},
+        {"<SprzedazWiersz typ=\"G\">", "<SprzedazWiersz>"},
+        {"<SprzedazWiersz typ=\"GG\">", "<SprzedazWiersz typ=GG>"},
+        {"A&amp;B&AMP;C", "ABC"},
+        {"A&quot;B&QUOT;C", "ABC"},
+        {"A&lt;B", "AltB"},
+        {"\"\x84\x94;&", ""},
+        {"a\r\nb\nc\rd", "abc\rd"},
+        {"etd:NIP", "etd:NIP"},
+        {std::string("abc\0\0", 5), "abc"},
+        {"&quot", "quot"},
+        {"\xC5", "\xC5"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.wejscie);
+        std::string tekst = p.wejscie;
+        oczyscTekstJpk(tekst);
+        EXPECT_EQ(tekst, p.wynik);
+    }
+}
+
+TEST(OczyscTekstJpk, PrefiksyZadeklarowaneWPliku) {
+    struct Przypadek {
+        std::string wejscie;
+        bool zEtd;
+        std::string wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"<a:JPK xmlns:a=\"x\"><a:Wiersz>1</a:Wiersz>a:b</a:JPK>", false, "<JPK><Wiersz>1</Wiersz>b</JPK>"},
+        {"<abcdef:X xmlns:abcdef=\"u\">1</abcdef:X>", false, "<X>1</X>"},
+        {"<abcdefg:X xmlns:abcdefg=\"u\">1</abcdefg:X>", false, "<abcdefg:X>1</abcdefg:X>"},
+        {"<Q:X xmlns:q=\"u\">1</Q:X>", false, "<Q:X>1</Q:X>"},
+        {"<etd:NIP>1</ETD:NIP>", true, "<NIP>1</NIP>"},
+        {"<etd:NIP>1</etd:NIP>", false, "<etd:NIP>1</etd:NIP>"},
+        {"xmlns:a xmlns:=<a:B>", false, "xmlns:a>"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.wejscie);
+        std::string tekst = p.wejscie;
+        oczyscTekstJpk(tekst, p.zEtd);
+        EXPECT_EQ(tekst, p.wynik);
+    }
+}
+
+// Bardzo wiele deklaracji prefiksów i wzorców bez domknięcia: czas liniowy, wynik jak przy osobnych przejściach.
+TEST(OczyscTekstJpk, WrogieWejscieZostajeLiniowe) {
+    std::string deklaracje;
+    for (int i = 0; i < 100000; ++i) deklaracje += "xmlns:p" + std::to_string(i % 100000) + "=";
+    std::string tekst = deklaracje + "<p7:A>1</p7:A>";
+    oczyscTekstJpk(tekst);
+    EXPECT_NE(tekst.find("<A>1</A>"), std::string::npos);
+
+    std::string bezRownaSie;
+    for (int i = 0; i < 200000; ++i) bezRownaSie += "xmlns:";
+    oczyscTekstJpk(bezRownaSie);
+    EXPECT_TRUE(bezRownaSie.empty() || bezRownaSie.size() <= 200000 * 6);
+
+    std::string bezNawiasu(3000000, 'a');
+    for (std::size_t i = 0; i < bezNawiasu.size(); i += 10) bezNawiasu.replace(i, 5, " xmln");
+    oczyscTekstJpk(bezNawiasu);
+    EXPECT_EQ(bezNawiasu, "");
+}
+
+}  // namespace

@@ -1,0 +1,357 @@
+#include "readers/ksapteka/czytnik_ksapteka_dbf.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "readers/ksapteka/mapa_kolumn_ksapteka.h"
+#include "readers/ksapteka/pole_dbf.h"
+#include "readers/ksapteka/tabela_dbf.h"
+#include "tests/readers/ksapteka/tabela_dbf_testowa.h"
+#include "tests/readers/sprawdz_dokument.h"
+#include "tests/readers/srodowisko_czytnika.h"
+
+namespace {
+
+using testy::OczekiwanyDokument;
+using testy::RekordTestowy;
+using testy::TabelaDbfTestowa;
+
+constexpr unsigned BLAD_OK = 0x00000000 | 0x00000010 | 0x00002000;         // MB_OK | MB_ICONERROR | MB_TASKMODAL
+constexpr unsigned BLAD_OK_ANULUJ = 0x00000001 | 0x00000010 | 0x00002000;  // MB_OKCANCEL | ...
+constexpr unsigned INFORMACJA = 0x00000040 | 0x00002000;                   // MB_ICONINFORMATION | MB_TASKMODAL
+
+// Czytnik dBase instaluje własną listę, więc lista startowa musi być na stercie, jak w oknie głównym.
+class SrodowiskoDbf {
+public:
+    SrodowiskoDbf() { wczytaneDokumenty = new ListaDokumentow(); }
+    ~SrodowiskoDbf() { zwolnijListeDokumentow(wczytaneDokumenty); }
+
+    int wczytaj(const std::string& bajty) {
+        sciezkaPlikuWejsciowego = s.plik("rejestr.dbf", bajty);
+        CzytnikKSAptekaDbf czytnik;
+        return czytnik.wczytajIPrzetworzPlik(okno.uchwyt());
+    }
+    int wczytaj(const TabelaDbfTestowa& tabela) { return wczytaj(tabela.bajty()); }
+    const ListaDokumentow& lista() const { return *wczytaneDokumenty; }
+
+    testy::SrodowiskoCzytnika s;
+    platforma::KontrolkaPamieci okno;  // okno główne jako właściciel komunikatów
+};
+
+void sprawdzKomunikat(const platforma::ZapisKomunikatu& k, platforma::Uchwyt wlasciciel, const std::string& tekst,
+                      const std::string& tytul, unsigned flagi) {
+    EXPECT_EQ(k.wlasciciel, wlasciciel);
+    EXPECT_EQ(k.tekst, tekst);
+    EXPECT_EQ(k.tytul, tytul);
+    EXPECT_EQ(k.flagi, flagi);
+}
+
+TEST(CzytnikKSAptekaDbf, RekordyNaDokumentyBezUsunietych) {
+    SrodowiskoDbf srodowisko;
+    TabelaDbfTestowa tabela;
+    tabela.rekordy = {
+        {{{"TYPD", "FSV"}, {"FISO", "Z"}, {"NDOK", "FS/1/24"}, {"DTA2", "20240105"}, {"DTA3", "20240104"},
+          {"DTA4", "20240119"}, {"FPLT", "got\xA2wka"}, {"NZWK", "Apteka S.A."},
+          {"ADRK", "D\x92uga 5 00-950 Warszawa"}, {"NIPK", "5250000000"}, {"P11", "123.00"}, {"P12", "100.00"},
+          {"P13", "23.00"}, {"P51", "100,00"}, {"P61", "23.00"}, {"P24", "90"}, {"P25", "80"}, {"P26", "10"}}},
+        {{{"TYPD", "FZV"}, {"NDOK", "usuniety"}, {"P11", "1"}}, true},
+        {{{"TYPD", "KSV"}, {"NDOK", "K/1"}, {"NDKR", "FS/9/23"}, {"DTA2", "20240201"}, {"DTA4", "20240202"},
+          {"NZWK", "\x9C\x92\x61\x64"}, {"ADRK", "Rynek"}, {"P11", "-61.5"}, {"P12", "-50"}, {"P13", "-11.5"},
+          {"P53", "-50"}, {"P63", "-11.5"}}},
+    };
+    EXPECT_EQ(srodowisko.wczytaj(tabela), CzytnikKSAptekaDbf::WYNIK_WCZYTANO);
+    EXPECT_TRUE(plikWczytany);
+    EXPECT_EQ(srodowisko.s.pole.tekst, "rejestr-ZLN-20240415");
+
+    const std::vector<OczekiwanyDokument> oczekiwane = {
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FS/1/24"}, {"dataWystawienia", "20240105"},
+          {"dataSprzedazy", "20240104"}, {"dataWplywu", "20240105"}, {"terminZaplaty", "20240119"},
+          {"formaPlatnosci", "gotówka"}, {"kluczKontrahenta", "APTEKA S.A."}, {"symbolKontrahenta", "APTEKA"},
+          {"nazwaKrótka", "APTEKA S.A."}, {"nazwaPelnaKontrahenta", "APTEKA S.A."}, {"ulicaKontrahenta", "Długa"},
+          {"nrBudynkuKontrahenta", "5"}, {"kodPocztowy", "00-950"}, {"miastoKontrahenta", "Warszawa"},
+          {"krajKontrahenta", "Polska"}, {"NIP", "5250000000"}, {"fiskalizacja", "TAK"}},
+         {{"sumaNetto", 100}, {"sumaVAT", 23}, {"sumaBrutto", 123}, {"pozostaloDoZaplaty", 123}, {"netto23", 100},
+          {"VAT23", 23}, {"brutto23", 123}, {"sumaNettoZakupu", 80}, {"sumaVATZakupu", 10},
+          {"sumaBruttoZakupu", 90}}},
+        {{{"rodzTrans", "KRJ"}, {"typDok", "KFVSN"}, {"numerDok", "K/1"}, {"dataWystawienia", "20240201"},
+          {"dataWplywu", "20240201"}, {"terminZaplaty", "20240202"}, {"kluczKontrahenta", "ŁŁAD"},
+          {"symbolKontrahenta", "ŁŁAD"}, {"nazwaKrótka", "ŁŁAD"}, {"nazwaPelnaKontrahenta", "ŁŁAD"},
+          {"ulicaKontrahenta", "Rynek"}, {"krajKontrahenta", "Polska"}, {"fiskalizacja", "NIE"},
+          {"nrDokKorygowanego", "FS/9/23"}, {"dataDokKorygowanego", "20240202"}},
+         {{"sumaNetto", -50}, {"sumaVAT", -11.5}, {"sumaBrutto", -61.5}, {"pozostaloDoZaplaty", -61.5},
+          {"netto5", -50}, {"VAT5", -11.5}, {"brutto5", -61.5}}},
+    };
+    ASSERT_EQ(srodowisko.lista().size(), oczekiwane.size());
+    for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
+        SCOPED_TRACE("dokument " + std::to_string(i));
+        testy::sprawdzDokument(srodowisko.lista()[i], oczekiwane[i], "");
+    }
+
+    ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
+    sprawdzKomunikat(srodowisko.s.op.komunikaty[0], srodowisko.okno.uchwyt(),
+                     "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+                     "- faktury sprzedaży - zafiskalizowane - 1\r\n"
+                     "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n",
+                     "", INFORMACJA);
+}
+
+TEST(CzytnikKSAptekaDbf, RodzajeDokumentowIKorekty) {
+    struct Przypadek {
+        const char* typd;
+        const char* fiso;
+        const char* typDok;
+        bool korekta;
+    };
+    const Przypadek przypadki[] = {
+        {"FZV", "", "FVZT", false},   {"KZV", "", "KFVZT", true},    {"FKV", "Z", "FVZK", false},
+        {"KKV", "", "KFVZK", true},   {"FSV", "Z", "FVSF", false},   {"FSV", "S", "FVSF", false},
+        {"FSV", "", "FVSN", false},   {"FSV", "ZS", "FVSN", false},  {"KSV", "S", "KFVSF", true},
+        {"KSV", "", "KFVSN", true},   {"FZM", "", "MMP", false},     {"FSM", "", "MMW", false},
+        {"SBK", "", "RDF", false},    {"KBK", "", "KRDF", true},     {"KRF", "", "KRDFoFSF", true},
+        {"XYZ", "", "NNN", false},    {"KXX", "", "NNN", true},      {"", "", "NNN", false},
+    };
+    SrodowiskoDbf srodowisko;
+    TabelaDbfTestowa tabela;
+    for (const Przypadek& p : przypadki)
+        tabela.rekordy.push_back({{{"TYPD", p.typd}, {"FISO", p.fiso}, {"NDKR", "KOR/1"}, {"DTA4", "20240301"}}});
+    ASSERT_EQ(srodowisko.wczytaj(tabela), CzytnikKSAptekaDbf::WYNIK_WCZYTANO);
+    ASSERT_EQ(srodowisko.lista().size(), std::size(przypadki));
+    for (std::size_t i = 0; i < std::size(przypadki); ++i) {
+        const Przypadek& p = przypadki[i];
+        SCOPED_TRACE(std::string(p.typd) + "/" + p.fiso);
+        const Dokument& d = srodowisko.lista()[i];
+        EXPECT_EQ(d.typDok, p.typDok);
+        EXPECT_EQ(d.nrDokKorygowanego, p.korekta ? "KOR/1" : "");
+        EXPECT_EQ(d.dataDokKorygowanego, p.korekta ? "20240301" : "");
+    }
+}
+
+TEST(CzytnikKSAptekaDbf, AdresyINazwyKontrahentow) {
+    struct Przypadek {
+        std::string nzwk, adrk;
+        std::string klucz, krotka, symbol, ulica, budynek, kod, miasto;
+    };
+    const std::string dluga(255, 'A');
+    const Przypadek przypadki[] = {
+        {"Apteka S.A.", "Dluga 5 00-950 Warszawa", "APTEKA S.A.", "APTEKA S.A.", "APTEKA", "Dluga", "5", "00-950",
+         "Warszawa"},
+        {"\"Cefarm\" Sp. z o.o.", "Dluga 5 Warszawa", "CEFARM SP. Z O.O.", "CEFARM SP. Z O.O.", "CEFARM", "Dluga",
+         "5", "", "Warszawa"},
+        {"hurtownia farmaceutyczna", "Dluga 5a", "HURTOWNIA FARMACEUTYCZNA", "HURT. FARM.", "HURT. FARM.", "Dluga",
+         "5a", "", ""},
+        {"", "Rynek", "", "", "", "Rynek", "", "", ""},
+        {dluga, "", dluga, dluga.substr(0, 250), dluga.substr(0, 50), "", "", "", ""},
+    };
+    SrodowiskoDbf srodowisko;
+    TabelaDbfTestowa tabela;
+    for (const Przypadek& p : przypadki) tabela.rekordy.push_back({{{"NZWK", p.nzwk}, {"ADRK", p.adrk}}});
+    ASSERT_EQ(srodowisko.wczytaj(tabela), CzytnikKSAptekaDbf::WYNIK_WCZYTANO);
+    ASSERT_EQ(srodowisko.lista().size(), std::size(przypadki));
+    for (std::size_t i = 0; i < std::size(przypadki); ++i) {
+        const Przypadek& p = przypadki[i];
+        SCOPED_TRACE(p.adrk);
+        const Dokument& d = srodowisko.lista()[i];
+        EXPECT_EQ(d.kluczKontrahenta, p.klucz);
+        EXPECT_EQ(d.nazwaPelnaKontrahenta, p.klucz);
+        EXPECT_EQ(d.nazwaKrotka, p.krotka);
+        EXPECT_EQ(d.symbolKontrahenta, p.symbol);
+        EXPECT_EQ(d.ulicaKontrahenta, p.ulica);
+        EXPECT_EQ(d.nrBudynkuKontrahenta, p.budynek);
+        EXPECT_EQ(d.kodPocztowy, p.kod);
+        EXPECT_EQ(d.miastoKontrahenta, p.miasto);
+        EXPECT_EQ(d.nrLokaluKontrahenta, "");
+    }
+}
+
+TEST(CzytnikKSAptekaDbf, BrakujaceKolumnyNieWymagane) {
+    SrodowiskoDbf srodowisko;
+    TabelaDbfTestowa tabela;
+    tabela.usunPole("P51");
+    tabela.usunPole("NIPK");
+    tabela.rekordy = {{{{"P61", "23"}}}, {{{"P61", "5"}}}};
+    ASSERT_EQ(srodowisko.wczytaj(tabela), CzytnikKSAptekaDbf::WYNIK_WCZYTANO);
+    ASSERT_EQ(srodowisko.lista().size(), 2u);
+    for (const Dokument& d : srodowisko.lista()) {
+        EXPECT_EQ(d.NIP, "nieprawidlowy wskaznik");
+        EXPECT_EQ(d.netto23, 99999999.0);
+        EXPECT_EQ(d.brutto23, 99999999.0 + d.VAT23);
+    }
+    EXPECT_EQ(srodowisko.lista()[0].VAT23, 23.0);
+}
+
+TEST(CzytnikKSAptekaDbf, BrakKolumnyWymaganejZostawiaPustaListe) {
+    SrodowiskoDbf srodowisko;
+    TabelaDbfTestowa tabela;
+    tabela.usunPole("P13");
+    tabela.rekordy = {{{{"TYPD", "FSV"}}}};
+    EXPECT_EQ(srodowisko.wczytaj(tabela), CzytnikKSAptekaDbf::WYNIK_NIEPELNE_KOLUMNY);
+    EXPECT_FALSE(plikWczytany);
+    EXPECT_TRUE(srodowisko.lista().empty());
+    EXPECT_EQ(srodowisko.s.pole.tekst, "rejestr-ZLN-20240415");
+    ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
+    sprawdzKomunikat(srodowisko.s.op.komunikaty[0], srodowisko.okno.uchwyt(),
+                     "Plik wejściowy ma NIEPRAWIDŁOWĄ strukturę lub jest USZKODZONY!", "Błąd wczytania pliku!",
+                     BLAD_OK_ANULUJ);
+}
+
+// Tabela o dokładnie n polach: TYPK, P01, P61 i wypełniacze.
+TabelaDbfTestowa tabelaOPolach(std::size_t n) {
+    TabelaDbfTestowa tabela({{"TYPK", 'C', 3}, {"P01", 'N', 10}, {"P61", 'N', 10}});
+    tabela.dopelnijDo(n);
+    tabela.rekordy = {{{{"TYPK", "A"}}}};
+    return tabela;
+}
+
+TEST(CzytnikKSAptekaDbf, BledyKrytyczneKonczaProgramZwyklaDroga) {
+    struct Przypadek {
+        const char* opis;
+        std::string bajty;
+        std::string tekst;
+    };
+    std::vector<Przypadek> przypadki;
+    const std::string blad5488 = "5488 - Błąd struktury pliku! Plik nie został wczytany!";
+    const std::string blad5489 = "5489 - Błąd struktury pliku! Plik nie został wczytany!";
+    {
+        TabelaDbfTestowa t = tabelaOPolach(60);
+        t.dlugoscNaglowka = 1950;
+        przypadki.push_back({"nagłówek 1950 (59 pól)", t.bajty(), blad5488});
+    }
+    {
+        TabelaDbfTestowa t = tabelaOPolach(301);
+        t.dlugoscNaglowka = 9663;
+        przypadki.push_back({"nagłówek 9663 (301 pól)", t.bajty(), blad5488});
+    }
+    {
+        TabelaDbfTestowa t = tabelaOPolach(60);
+        t.dlugoscNaglowka = 65535;
+        przypadki.push_back({"nagłówek 65535", t.bajty(), blad5488});
+    }
+    przypadki.push_back({"plik krótszy niż nagłówek", std::string("\x03\x01\x00", 3), blad5488});
+    przypadki.push_back({"opisy pól ucięte", tabelaOPolach(60).bajty().substr(0, 1000), blad5488});
+    {
+        TabelaDbfTestowa t = tabelaOPolach(60);
+        t.liczbaRekordow = 0;
+        przypadki.push_back({"0 rekordów", t.bajty(), blad5489});
+        t.liczbaRekordow = 10000001;
+        przypadki.push_back({"10 000 001 rekordów", t.bajty(), blad5489});
+        t.liczbaRekordow = 2;
+        przypadki.push_back({"więcej rekordów, niż mieści plik", t.bajty(), blad5489});
+        t.liczbaRekordow.reset();
+        t.dlugoscRekordu = 60000;
+        przypadki.push_back({"rekord dłuższy niż plik", t.bajty(), blad5489});
+        t.dlugoscRekordu = 10;
+        przypadki.push_back({"pola dłuższe niż rekord", t.bajty(), blad5488});
+    }
+    const std::pair<const char*, const char*> wymagane[] = {{"TYPK", "5490"}, {"P01", "5491"}, {"P61", "5492"}};
+    for (const auto& [pole, numer] : wymagane) {
+        TabelaDbfTestowa t;
+        t.usunPole(pole);
+        t.rekordy = {{}};
+        przypadki.push_back({pole, t.bajty(), std::string(numer) + " - Błąd struktury pliku! Plik nie został wczytany!"});
+    }
+
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        SrodowiskoDbf srodowisko;
+        ListaDokumentow* listaOknaGlownego = wczytaneDokumenty;
+        EXPECT_EQ(srodowisko.wczytaj(p.bajty), CzytnikKSAptekaDbf::WYNIK_ZAMKNIJ_PROGRAM);
+        EXPECT_EQ(wczytaneDokumenty, listaOknaGlownego);
+        EXPECT_TRUE(wczytaneDokumenty->empty());
+        EXPECT_FALSE(plikWczytany);
+        EXPECT_EQ(srodowisko.s.pole.tekst, "");
+        EXPECT_TRUE(polaTabeliDbf.empty());
+        ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 2u);
+        sprawdzKomunikat(srodowisko.s.op.komunikaty[0], nullptr, p.tekst, "UWAGA", BLAD_OK);
+        sprawdzKomunikat(srodowisko.s.op.komunikaty[1], nullptr, "Program zostanie zamknięty!", "UWAGA", BLAD_OK);
+    }
+}
+
+TEST(CzytnikKSAptekaDbf, BrakPlikuToBladKrytyczny) {
+    SrodowiskoDbf srodowisko;
+    sciezkaPlikuWejsciowego = srodowisko.s.katalog.sciezka("brak.dbf");
+    CzytnikKSAptekaDbf czytnik;
+    EXPECT_EQ(czytnik.wczytajIPrzetworzPlik(srodowisko.okno.uchwyt()), CzytnikKSAptekaDbf::WYNIK_ZAMKNIJ_PROGRAM);
+    ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 2u);
+    sprawdzKomunikat(srodowisko.s.op.komunikaty[0], nullptr, "Nie odnaleziono pliku wejściowego!", "UWAGA!", BLAD_OK);
+    sprawdzKomunikat(srodowisko.s.op.komunikaty[1], nullptr, "Program zostanie zamknięty!", "UWAGA!", BLAD_OK);
+}
+
+TEST(CzytnikKSAptekaDbf, GraniceNaglowkaILiczbyRekordow) {
+    struct Przypadek {
+        std::size_t pola;
+        std::uint16_t naglowek;
+    };
+    for (const Przypadek& p : {Przypadek{60, 1951}, Przypadek{300, 9662}}) {
+        SCOPED_TRACE(p.naglowek);
+        testy::SrodowiskoCzytnika s;
+        TabelaDbfTestowa t = tabelaOPolach(p.pola);
+        t.dlugoscNaglowka = p.naglowek;
+        const std::string sciezka = s.plik("t.dbf", t.bajty());
+        TabelaDbf tabela(sciezka);
+        EXPECT_FALSE(tabela.czyBladKrytyczny());
+        EXPECT_EQ(liczbaPolTabeliDbf, p.pola);
+        ASSERT_EQ(tabela.liczbaRekordow(), 1u);
+        EXPECT_EQ(odczytajPoleTekstoweDbf(&polaTabeliDbf[0], tabela.rekord(0)), "A");
+        EXPECT_TRUE(s.op.komunikaty.empty());
+    }
+    {
+        // 10 000 000 rekordów jednobajtowych (pola o długości 0) mieści się w granicy.
+        testy::SrodowiskoCzytnika s;
+        TabelaDbfTestowa t({{"TYPK", 'C', 0}, {"P01", 'N', 0}, {"P61", 'N', 0}});
+        t.dopelnijDo(60, 0);
+        t.liczbaRekordow = 10000000;
+        std::string bajty = t.bajty();
+        bajty.pop_back();  // bez 1A
+        bajty.append(10000000, ' ');
+        TabelaDbf tabela(s.plik("duza.dbf", bajty));
+        EXPECT_FALSE(tabela.czyBladKrytyczny());
+        EXPECT_EQ(tabela.liczbaRekordow(), 10000000u);
+    }
+    EXPECT_TRUE(polaTabeliDbf.empty());
+    EXPECT_EQ(liczbaPolTabeliDbf, 0u);
+}
+
+TEST(CzytnikKSAptekaDbf, SmieciNieWywracajaCzytnika) {
+    std::uint32_t x = 12345;
+    for (int proba = 0; proba < 20; ++proba) {
+        std::string bajty(200 + proba * 500, '\0');
+        for (char& b : bajty) {
+            x = x * 1103515245u + 12345u;
+            b = static_cast<char>(x >> 16);
+        }
+        SrodowiskoDbf srodowisko;
+        const int wynik = srodowisko.wczytaj(bajty);
+        EXPECT_TRUE(wynik == CzytnikKSAptekaDbf::WYNIK_ZAMKNIJ_PROGRAM || wynik == CzytnikKSAptekaDbf::WYNIK_NIEPELNE_KOLUMNY);
+    }
+}
+
+TEST(PoleDbf, OdczytTekstuILiczby) {
+    const PoleDbf pole{"X", 'C', 12, 0, 2};
+    struct Tekst {
+        std::string rekord, oczekiwany;
+    };
+    const Tekst teksty[] = {
+        {"__  \x9C\x92" "ad    ", "Łład"},
+        {"__\xA5\x86\x8D\x8F\x90\x91\x95\x98\x9E\xA0", "ŃąćĄĘęĆŚśŹ"},
+        {"__\xA1\xA2\xA3\xA4\xA6\xA7 A;B", "ŻóÓńźż A,B"},
+        {"__ab\xEF\xBE" "cd      ", "abcd"},
+        {"__", ""},  // rekord krótszy niż pole
+    };
+    for (const Tekst& t : teksty) EXPECT_EQ(odczytajPoleTekstoweDbf(&pole, t.rekord), t.oczekiwany);
+    EXPECT_EQ(odczytajPoleTekstoweDbf(nullptr, "abc"), "nieprawidlowy wskaznik");
+
+    struct Liczba {
+        std::string rekord;
+        double oczekiwana;
+    };
+    const Liczba liczby[] = {
+        {"__  1234,50    ", 1234.5}, {"__-12.5,7     ", -12.5}, {"__    abc     ", 0.0},
+        {"__            ", 0.0},     {"__ +3x        ", 3.0},   {"__1,5,5       ", 1.5},
+    };
+    for (const Liczba& l : liczby) EXPECT_EQ(odczytajPoleLiczboweDbf(&pole, l.rekord), l.oczekiwana) << l.rekord;
+}
+
+}  // namespace

@@ -1,0 +1,392 @@
+#include "readers/subiekt/czytnik_subiekt_epp.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/readers/sprawdz_dokument.h"
+#include "tests/readers/srodowisko_czytnika.h"
+
+namespace {
+
+using testy::OczekiwanyDokument;
+
+constexpr unsigned BLAD_ZADANIOWY = 0x00000010 | 0x00002000;         // MB_ICONERROR | MB_TASKMODAL
+constexpr unsigned INFORMACJA_ZADANIOWA = 0x00000040 | 0x00002000;   // MB_ICONINFORMATION | MB_TASKMODAL
+constexpr unsigned OSTRZEZENIE_ZADANIOWE = 0x00000030 | 0x00002000;  // MB_ICONWARNING | MB_TASKMODAL
+// MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_TASKMODAL
+constexpr unsigned PYTANIE_TAK_NIE = 0x00000004 | 0x00000020 | 0x00000100 | 0x00002000;
+constexpr int ODP_TAK = 6;
+constexpr int ODP_NIE = 7;
+
+const char* const PYTANIE_O_MNEMONIK =
+    "Czy mnemonik faktur sprzedażowych (\"FS\", \"KFS\") ma być integralną cześcią numeru faktury? ";
+const char* const ZERO_DOKUMENTOW = "Ilość wczytanych poprawnie dokumentów: 0";
+
+std::string fikstura(const std::string& nazwa) { return std::string(KATALOG_FIKSTUR) + "/subiekt/" + nazwa; }
+
+// Pełny przebieg jak w oknie głównym: konstruktor, wczytajPlik, przetworzPlik po 0, destruktor.
+int wczytajJakOknoGlowne() {
+    CzytnikSubiektEpp czytnik;
+    const int wynik = czytnik.wczytajPlik();
+    if (wynik == 0) czytnik.przetworzPlik();
+    return wynik;
+}
+
+void sprawdzKomunikat(const platforma::ZapisKomunikatu& k, const std::string& tekst, const std::string& tytul,
+                      unsigned flagi) {
+    EXPECT_EQ(k.wlasciciel, nullptr);
+    EXPECT_EQ(k.tekst, tekst);
+    EXPECT_EQ(k.tytul, tytul);
+    EXPECT_EQ(k.flagi, flagi);
+}
+
+// Dokumenty pliku dobry.epp w porządku kluczy, numery sprzedaży bez mnemonika (odpowiedź "Nie").
+const std::vector<OczekiwanyDokument> dokumentyDobrego = {
+    {{{"rodzTrans", "KRJ"}, {"typDok", "FVSWALZEROP"}, {"numerDok", "10/2024"}, {"dataWystawienia", "20240120"},
+      {"dataSprzedazy", "20240120"}, {"dataWplywu", "20240120"}, {"terminZaplaty", "20240203"},
+      {"formaPlatnosci", "przelew"}, {"kluczKontrahenta", "DEF"}, {"symbolKontrahenta", "DEF"},
+      {"nazwaKrótka", "DEF"}, {"nazwaPelnaKontrahenta", "DEF GmbH"}, {"ulicaKontrahenta", "Hauptstr"},
+      {"kodPocztowy", "10115"}, {"miastoKontrahenta", "Berlin"}, {"krajKontrahenta", "DE"},
+      {"fiskalizacja", "NIE"}, {"waluta", "PLN"}},
+     {{"sumaNetto", 200}, {"sumaBrutto", 200}, {"pozostaloDoZaplaty", 200}, {"netto0", 200}, {"brutto0", 200}}},
+    {{{"rodzTrans", "KRJ"}, {"typDok", "FVSN"}, {"numerDok", "12/2024"}, {"dataWystawienia", "20240105"},
+      {"dataSprzedazy", "20240105"}, {"dataWplywu", "20240106"}, {"terminZaplaty", "20240119"},
+      {"formaPlatnosci", "przelew"}, {"kluczKontrahenta", "ABC"}, {"symbolKontrahenta", "ABC"},
+      {"nazwaKrótka", "ABC Sp. z o.o."}, {"nazwaPelnaKontrahenta", "ABC  Spółka z o.o."},
+      {"ulicaKontrahenta", "ul. Długa "}, {"nrBudynkuKontrahenta", "5/3"}, {"kodPocztowy", "30-001"},
+      {"miastoKontrahenta", "Kraków"}, {"krajKontrahenta", "Polska"}, {"NIP", "6750000000"},
+      {"fiskalizacja", "NIE"}, {"waluta", "PLN"}},
+     {{"sumaNetto", 150}, {"sumaVAT", 27}, {"sumaBrutto", 177}, {"pozostaloDoZaplaty", 177}, {"netto23", 100},
+      {"VAT23", 23}, {"brutto23", 123}, {"netto8", 50}, {"VAT8", 4}, {"brutto8", 54}}},
+    {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "2/2024"}, {"dataWystawienia", "20240115"},
+      {"dataSprzedazy", "20240115"}, {"dataWplywu", "20240115"}, {"terminZaplaty", "20240115"},
+      {"formaPlatnosci", "KK"}, {"kluczKontrahenta", "Sprzedaż detaliczna"},
+      {"symbolKontrahenta", "Sprzedaż detaliczna"}, {"nazwaKrótka", "Sprzedaż detaliczna"},
+      {"nazwaPelnaKontrahenta", "Sprzedaż detaliczna"}, {"krajKontrahenta", "Polska"}, {"fiskalizacja", "TAK"},
+      {"kodyJPKV7", " FP FP"}, {"waluta", "PLN"}},
+     {{"sumaNetto", 10}, {"sumaVAT", 0.8}, {"sumaBrutto", 10.8}, {"pozostaloDoZaplaty", 10.8}, {"netto8", 10},
+      {"VAT8", 0.8}, {"brutto8", 10.8}}},
+    // Dwa wiersze tej samej stawki sumują się.
+    {{{"rodzTrans", "KRJ"}, {"typDok", "FVZT"}, {"numerDok", "F/100/2024"}, {"dataWystawienia", "20240110"},
+      {"dataSprzedazy", "20240109"}, {"dataWplywu", "20240111"}, {"terminZaplaty", "20240110"},
+      {"formaPlatnosci", "G"}, {"kluczKontrahenta", "XYZ Hurt"}, {"symbolKontrahenta", "XYZ Hurt"},
+      {"nazwaKrótka", "XYZ Hurt"}, {"nazwaPelnaKontrahenta", "XYZ Hurtownia S.A."},
+      {"ulicaKontrahenta", "3 Maja "}, {"nrBudynkuKontrahenta", "12"}, {"kodPocztowy", "90-001"},
+      {"miastoKontrahenta", "Łódź"}, {"krajKontrahenta", "Polska"}, {"NIP", "7250000000"},
+      {"fiskalizacja", "NIE"}, {"waluta", "PLN"}},
+     {{"sumaNetto", 150}, {"sumaVAT", 34.5}, {"sumaBrutto", 184.5}, {"zaplaconaKwota", 184.5}, {"netto23", 150},
+      {"VAT23", 34.5}, {"brutto23", 184.5}}},
+    // Raport dobowy: "23%" pominięty, dwa wiersze "zw" zsumowane.
+    {{{"rodzTrans", "KRJ"}, {"typDok", "RDF"}, {"numerDok", "RF/5/2024"}, {"dataWystawienia", "20240131"},
+      {"dataSprzedazy", "20240131"}, {"terminZaplaty", "20240131"}, {"formaPlatnosci", "G"},
+      {"kluczKontrahenta", "Sprzedaż detaliczna"}, {"symbolKontrahenta", "Sprzedaż detaliczna"},
+      {"nazwaKrótka", "Sprzedaż detaliczna"}, {"nazwaPelnaKontrahenta", "Sprzedaż detaliczna"},
+      {"fiskalizacja", "TAK"}, {"kodyJPKV7", " RO"}},
+     {{"sumaNetto", 150}, {"sumaVAT", 25}, {"sumaBrutto", 175}, {"zaplaconaKwota", 175}, {"netto23", 100},
+      {"VAT23", 23}, {"brutto23", 123}, {"netto8", 25}, {"VAT8", 2}, {"brutto8", 27}, {"nettoZW", 25},
+      {"bruttoZW", 25}}},
+};
+
+TEST(CzytnikSubiektEpp, DobryPlikWPorzadkuKluczyZPodsumowaniemWDestruktorze) {
+    testy::SrodowiskoCzytnika s;
+    s.op.wybierzPlik(fikstura("dobry.epp"));
+    s.op.odpowiedz(ODP_NIE);
+    EXPECT_EQ(wczytajJakOknoGlowne(), 0);
+
+    EXPECT_TRUE(plikWczytany);
+    EXPECT_EQ(sciezkaPlikuWejsciowego, fikstura("dobry.epp"));
+    ASSERT_EQ(s.op.wyboryPlikow.size(), 1u);
+    EXPECT_EQ(s.op.wyboryPlikow[0].wlasciciel, nullptr);
+    EXPECT_EQ(s.op.wyboryPlikow[0].filtr, std::string("EDI++ (*.epp)\0*.epp\0All Files (*.*)\0*.*\0", 40));
+    EXPECT_EQ(s.op.wyboryPlikow[0].domyslneRozszerzenie, "epp");
+    EXPECT_EQ(s.pole.tekst, "dobry-ZLN-20240415");
+
+    ASSERT_EQ(s.lista.size(), dokumentyDobrego.size());
+    for (std::size_t i = 0; i < s.lista.size(); ++i) {
+        SCOPED_TRACE("dokument " + std::to_string(i));
+        testy::sprawdzDokument(s.lista[i], dokumentyDobrego[i], "");
+    }
+
+    ASSERT_EQ(s.op.komunikaty.size(), 2u);
+    sprawdzKomunikat(s.op.komunikaty[0], PYTANIE_O_MNEMONIK, "UWAGA!", PYTANIE_TAK_NIE);
+    sprawdzKomunikat(s.op.komunikaty[1],
+                     "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                     "DOKUMENTY KRAJOWE:\r\n"
+                     "- faktury zakupu towaru - 1\r\n"
+                     "- faktury sprzedaży - zafiskalizowane - 1\r\n"
+                     "- faktury sprzedaży - niezafiskalizowane - 1\r\n"
+                     "- raporty fiskalne dobowe - 1\r\n"
+                     "\r\nDOKUMENTY ZAGRANICZNE:\r\n"
+                     "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n",
+                     "", INFORMACJA_ZADANIOWA);
+}
+
+TEST(CzytnikSubiektEpp, OdpowiedzTakZostawiaMnemonikWNumerze) {
+    testy::SrodowiskoCzytnika s;
+    s.op.wybierzPlik(fikstura("dobry.epp"));
+    s.op.odpowiedz(ODP_TAK);
+    ASSERT_EQ(wczytajJakOknoGlowne(), 0);
+    std::vector<std::string> numery;
+    for (const Dokument& d : s.lista) numery.push_back(d.numerDok);
+    EXPECT_EQ(numery, (std::vector<std::string>{"FS 10/2024", "FS 12/2024", "FS 2/2024", "F/100/2024", "RF/5/2024"}));
+}
+
+TEST(CzytnikSubiektEpp, SekcjeSpecjalneDopisujaZnacznikiDoDokumentow) {
+    testy::SrodowiskoCzytnika s;
+    s.op.wybierzPlik(fikstura("specjalne.epp"));
+    s.op.odpowiedz(ODP_TAK);
+    ASSERT_EQ(wczytajJakOknoGlowne(), 0);
+    ASSERT_EQ(s.lista.size(), 5u);
+
+    struct Oczekiwane {
+        std::string numerDok, typDok, fiskalizacja, kodyJPKV7, kodyZLN;
+    };
+    const Oczekiwane oczekiwane[] = {
+        // Wiersz JPK o 27 polach: bez typu dokumentu; pole 11 to B_SPV_PROWIZJA. "DEU" nie jest krajem dostawy.
+        {"FS 10/2024", "FVSWALZEROP", "NIE", "B_SPV_PROWIZJA", ""},
+        // MPP i kasa fiskalna: FVSN staje się FVSF; bez wiersza JPK kody zostają z odstępem przed każdym.
+        {"FS 12/2024", "FVSF", "TAK", " MPP FP", "KRAJDOSTAWY[DE]"},
+        // Wiersz JPK o 28 polach: SW, GTU_01 i typ 1 (RO); kody różne, posortowane, bez odstępu na początku.
+        {"FS 2/2024", "FVSF", "TAK", "FP GTU_01 RO SW", ""},
+        {"F/100/2024", "FVZT", "NIE", "", ""},
+        {"RF/5/2024", "RDF", "TAK", " RO", ""},
+    };
+    for (std::size_t i = 0; i < std::size(oczekiwane); ++i) {
+        SCOPED_TRACE(oczekiwane[i].numerDok);
+        EXPECT_EQ(s.lista[i].numerDok, oczekiwane[i].numerDok);
+        EXPECT_EQ(s.lista[i].typDok, oczekiwane[i].typDok);
+        EXPECT_EQ(s.lista[i].fiskalizacja, oczekiwane[i].fiskalizacja);
+        EXPECT_EQ(s.lista[i].kodyJPKV7, oczekiwane[i].kodyJPKV7);
+        EXPECT_EQ(s.lista[i].kodyZLN, oczekiwane[i].kodyZLN);
+    }
+}
+
+TEST(CzytnikSubiektEpp, ZlaWersjaPliku) {
+    testy::SrodowiskoCzytnika s;
+    s.op.wybierzPlik(fikstura("zla_wersja.epp"));
+    EXPECT_EQ(wczytajJakOknoGlowne(), 1);
+    EXPECT_FALSE(plikWczytany);
+    EXPECT_TRUE(s.lista.empty());
+    ASSERT_EQ(s.op.komunikaty.size(), 2u);
+    sprawdzKomunikat(
+        s.op.komunikaty[0],
+        "Plik ze Subiekta został wygenerowany w nieprawidłowej wersji tj. w wersji \"DLA INNEGO "
+        "ODDZIAŁU/CENTRALI\".\r\n\r\nPlik powinien być wygenerowany w wersji \"DLA BIURA RACHUNKOWEGO\".\r\n\r\n"
+        "Wróć do Subiekta i ponownie wygeneruj plik w wersji \"DLA BIURA RACHUNKOWEGO\". Z naszej strony "
+        "internetowej możesz pobrać instrukcję prawidłowego generowania pliku ze Subiekta. Instrukcja dostępna "
+        "jest pod przyciskiem \"Pobierz\" następnie \"Instrukcje obsługi\" \\ \"Instrukcje do formatów "
+        "wejściowych\".",
+        "Błąd 212", OSTRZEZENIE_ZADANIOWE);
+    sprawdzKomunikat(s.op.komunikaty[1], ZERO_DOKUMENTOW, "", INFORMACJA_ZADANIOWA);
+}
+
+TEST(CzytnikSubiektEpp, NiesparowanyCudzyslowDajeTrzyOknaNaWierszIWynik5) {
+    testy::SrodowiskoCzytnika s;
+    s.op.wybierzPlik(fikstura("cudzyslow.epp"));
+    EXPECT_EQ(wczytajJakOknoGlowne(), 5);
+    EXPECT_FALSE(plikWczytany);
+    EXPECT_TRUE(s.lista.empty());
+    ASSERT_EQ(s.op.komunikaty.size(), 4u);
+    sprawdzKomunikat(s.op.komunikaty[0],
+                     "Błędny cudzysłów lub znak końca linii (enter) w danych kontrahenta, które zostaną "
+                     "wyświetlone w kolejnym oknie:",
+                     "Błąd w pliku!", BLAD_ZADANIOWY);
+    // Pierwsze 120 znaków wiersza z nieparzystą liczbą cudzysłowów.
+    sprawdzKomunikat(s.op.komunikaty[1],
+                     "\"FS\",1,0,1,\"12/2024\",\"\",\"12/2024\",\"\",\"\",\"\",\"\",\"ABC\",\"ABC\",\"ABC "
+                     "\"Spółka z o.o.\",Kraków,30-001,ul. Długa 5,6750000000,,,Wa",
+                     "Błąd w pliku!", BLAD_ZADANIOWY);
+    sprawdzKomunikat(s.op.komunikaty[2], "Popraw dane kontrahenta w programie źródłowym lub w pliku wejściowym.",
+                     "Błąd w pliku!", BLAD_ZADANIOWY);
+    sprawdzKomunikat(s.op.komunikaty[3], ZERO_DOKUMENTOW, "", INFORMACJA_ZADANIOWA);
+}
+
+TEST(CzytnikSubiektEpp, BledyOtwarciaIStruktury) {
+    struct Przypadek {
+        const char* opis;
+        const char* plik;  // nullptr: brak pliku
+        std::string tekst, tytul;
+        unsigned flagi;
+    };
+    const Przypadek przypadki[] = {
+        {"brak pliku", nullptr, "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje", "Uwaga!",
+         BLAD_ZADANIOWY},
+        {"bez [ZAWARTOSC]", "[INFO]\r\n\"1\",0\r\n[NAGLOWEK]\r\n\"FS\",1,0\r\n",
+         "Plik został wczytany, ale ma nieprawidłową strukturę.\r\nPrzekonwertowanie tego pliku jest niemożliwe.",
+         "Błąd 211", BLAD_ZADANIOWY},
+        {"śmieci binarne", "\x01\x02\xFF\x1A\"\"\x7F[NAGLOWEK]",
+         "Plik został wczytany, ale ma nieprawidłową strukturę.\r\nPrzekonwertowanie tego pliku jest niemożliwe.",
+         "Błąd 211", BLAD_ZADANIOWY},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        testy::SrodowiskoCzytnika s;
+        s.op.wybierzPlik(p.plik ? s.plik("a.epp", p.plik) : s.katalog.sciezka("brak.epp"));
+        EXPECT_EQ(wczytajJakOknoGlowne(), 1);
+        EXPECT_FALSE(plikWczytany);
+        ASSERT_EQ(s.op.komunikaty.size(), 2u);
+        sprawdzKomunikat(s.op.komunikaty[0], p.tekst, p.tytul, p.flagi);
+        sprawdzKomunikat(s.op.komunikaty[1], ZERO_DOKUMENTOW, "", INFORMACJA_ZADANIOWA);
+    }
+}
+
+// Wiersz nagłówka z 63 pól (brakujące puste), zakończony CR LF.
+std::string naglowek(const std::vector<std::pair<unsigned, std::string>>& pola) {
+    std::vector<std::string> wartosci(63);
+    for (const auto& [n, v] : pola) wartosci[n] = v;
+    std::string wiersz;
+    for (std::size_t i = 0; i < wartosci.size(); ++i) wiersz += (i ? "," : "") + wartosci[i];
+    return wiersz + "\r\n";
+}
+
+TEST(CzytnikSubiektEpp, SekcjeKluczeIPowtorzonyKlucz) {
+    testy::SrodowiskoCzytnika s;
+    const std::string plik =
+        "[INFO]\r\n\"1.11\", 0 ,1250\r\n"
+        // Krótki nagłówek zaczynający się od "FS" nie jest dokumentem.
+        "[NAGLOWEK]\r\n\"FS\",1,0,1,,,\"9/2024\"\r\n[ZAWARTOSC]\r\n"
+        // Dwie sekcje o tym samym kluczu: oba dokumenty zostają, w kolejności pliku.
+        "[NAGLOWEK]\r\n" + naglowek({{0, "\"FS\""}, {2, "0"}, {6, "\"1/2024\""}, {11, "\"A\""}, {54, "0"}}) +
+        "[ZAWARTOSC]\r\n\"23\",23,10,2.3,12.3\r\n"
+        "[NAGLOWEK]\r\n" + naglowek({{0, "\"FS\""}, {2, "0"}, {6, "\"1/2024\""}, {11, "\"B\""}, {54, "0"}}) +
+        "[ZAWARTOSC]\r\n"
+        "[NAGLOWEK]\r\n" + naglowek({{0, "\"PRF\""}, {2, "\"PRF/7\""}, {5, "20240131"}, {6, "\"7/2024\""}}) +
+        "[ZAWARTOSC]\r\n\"8\",8,100,8,108\r\n"
+        // Krótki wiersz znaczników JPK: pola za końcem są puste, więc tylko TP.
+        "[NAGLOWEK]\r\n\"DOKUMENTYZNACZNIKIJPKVAT\"\r\n[ZAWARTOSC]\r\n\"FS 1/2024\",0,0,1\r\n";
+    s.op.wybierzPlik(s.plik("sekcje.epp", plik));
+    s.op.odpowiedz(ODP_TAK);
+    ASSERT_EQ(wczytajJakOknoGlowne(), 0);
+    ASSERT_EQ(s.lista.size(), 3u);
+    EXPECT_EQ(s.lista[0].numerDok, "FS 1/2024");
+    EXPECT_EQ(s.lista[0].kluczKontrahenta, "A");
+    EXPECT_EQ(s.lista[0].netto23, 10.0);
+    EXPECT_EQ(s.lista[0].kodyJPKV7, "TP");
+    EXPECT_EQ(s.lista[1].numerDok, "FS 1/2024");
+    EXPECT_EQ(s.lista[1].kluczKontrahenta, "B");
+    EXPECT_EQ(s.lista[1].kodyJPKV7, "TP");
+    EXPECT_EQ(s.lista[2].typDok, "RDF");
+    EXPECT_EQ(s.lista[2].numerDok, "PRF/7");
+    EXPECT_EQ(s.lista[2].dataWystawienia, "20240131");
+    EXPECT_EQ(s.lista[2].brutto8, 108.0);
+}
+
+TEST(CzytnikSubiektEpp, WariantPlikuZPola1WierszaInfo) {
+    struct Przypadek {
+        const char* pole1;
+        int wynik;
+    };
+    const Przypadek przypadki[] = {{"0", 0}, {" 0 ", 0}, {"1", 1}, {"00", 1}, {"", 1}};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.pole1);
+        testy::SrodowiskoCzytnika s;
+        s.op.wybierzPlik(s.plik("w.epp", std::string("[INFO]\r\n\"1.11\",") + p.pole1 +
+                                             ",1250\r\n[NAGLOWEK]\r\nX\r\n[ZAWARTOSC]\r\n"));
+        EXPECT_EQ(wczytajJakOknoGlowne(), p.wynik);
+        EXPECT_EQ(plikWczytany, p.wynik == 0);
+        ASSERT_FALSE(s.op.komunikaty.empty());
+        EXPECT_EQ(s.op.komunikaty[0].tytul, p.wynik == 0 ? "UWAGA!" : "Błąd 212");
+    }
+}
+
+TEST(CzytnikSubiektEpp, PlikZSerwisuOnlineBierzeKluczZPelnejNazwy) {
+    for (const bool zSerwisu : {false, true}) {
+        SCOPED_TRACE(zSerwisu);
+        testy::SrodowiskoCzytnika s;
+        const std::string info = zSerwisu ? "[INFO]\r\n\"1.0\",0,1250,\"SUBIEKT123.PL\",\"x\"\r\n"
+                                          : "[INFO]\r\n\"1.0\",0,1250,\"Subiekt GT\",\"x\"\r\n";
+        s.op.wybierzPlik(s.plik("o.epp", info + "[NAGLOWEK]\r\n" +
+                                             naglowek({{0, "\"FS\""}, {2, "0"}, {6, "\"1/2024\""},
+                                                       {11, "\"SYM\""}, {13, "\"Pełna nazwa\""}, {54, "0"}}) +
+                                             "[ZAWARTOSC]\r\n"));
+        ASSERT_EQ(wczytajJakOknoGlowne(), 0);
+        ASSERT_EQ(s.lista.size(), 1u);
+        EXPECT_EQ(s.lista[0].kluczKontrahenta, zSerwisu ? "Pełna nazwa" : "SYM");
+        EXPECT_EQ(s.lista[0].symbolKontrahenta, "SYM");
+    }
+}
+
+TEST(CzytnikSubiektEpp, OdpowiedzNieUsuwaMnemonikTylkoZNumerowSprzedazy) {
+    testy::SrodowiskoCzytnika s;
+    std::string plik = "[INFO]\r\n\"1\",0,1250\r\n";
+    const std::pair<const char*, std::vector<std::pair<unsigned, std::string>>> sekcje[] = {
+        {"FS 1", {{0, "FS"}, {2, "0"}, {6, "1"}, {54, "0"}}},
+        {"KFS 3/2024", {{0, "KFS"}, {2, "0"}, {6, "3/2024"}, {54, "0"}}},
+        {"FZ", {{0, "FZ"}, {2, "0"}, {4, "FS 5/2024"}, {6, "5/2024"}, {54, "0"}}},
+        {"PA", {{0, "PA"}, {2, "0"}, {6, "FS 7/2024"}, {54, "0"}}},
+    };
+    for (const auto& [opis, pola] : sekcje) plik += "[NAGLOWEK]\r\n" + naglowek(pola) + "[ZAWARTOSC]\r\n";
+    s.op.wybierzPlik(s.plik("n.epp", plik));
+    s.op.odpowiedz(ODP_NIE);
+    ASSERT_EQ(wczytajJakOknoGlowne(), 0);
+    std::vector<std::string> numery;
+    for (const Dokument& d : s.lista) numery.push_back(d.typDok + ": " + d.numerDok);
+    // "PA FS 7/2024" zaczyna się od "PA ", więc zostaje; "FS 1" ma tylko 4 znaki.
+    EXPECT_EQ(numery, (std::vector<std::string>{"FVSN: FS 1", "FVZT: FS 5/2024", "KFVSN: 3/2024", "FVSN: PA FS 7/2024"}));
+}
+
+TEST(CzytnikSubiektEpp, CzyszczenieTekstuIPolaWCudzyslowie) {
+    testy::SrodowiskoCzytnika s;
+    s.op.wybierzPlik(s.plik(
+        "c.epp", "[INFO]\r\n\"1\",0,1250\r\n[NAGLOWEK]\r\n" +
+                     naglowek({{0, "\"FS\""}, {2, "0"}, {6, "\"1/2024\""}, {11, "\"K\""},
+                               {12, "\"ABC\r\nDEF, GHI\""}, {13, "\"„Kowalski & Syn” O'Neil; sp.\""},
+                               {14, "\"Gdańsk\""}, {54, "0"}}) +
+                     "[ZAWARTOSC]\r\n\"23\",23,10,2.3,12.3\r\n"));
+    ASSERT_EQ(wczytajJakOknoGlowne(), 0);
+    ASSERT_EQ(s.lista.size(), 1u);
+    // Przecinek i koniec wiersza w cudzysłowie stają się odstępami, więc pola nie przesuwają się.
+    EXPECT_EQ(s.lista[0].nazwaKrotka, "ABC DEF  GHI");
+    EXPECT_EQ(s.lista[0].nazwaPelnaKontrahenta, "Kowalski   Syn O Neil. sp.");
+    EXPECT_EQ(s.lista[0].miastoKontrahenta, "Gdańsk");
+    EXPECT_EQ(s.lista[0].netto23, 10.0);
+}
+
+TEST(CzytnikSubiektEpp, UcieteSekcjeISmieciDajaCzystyWynik) {
+    // Sekcje bez końca wiersza, bez zawartości i znaczniki sklejone ze sobą.
+    const std::string uciete[] = {
+        "[ZAWARTOSC][NAGLOWEK]",
+        "[NAGLOWEK][NAGLOWEK][ZAWARTOSC]",
+        "[NAGLOWEK]\nFS,1,0,1,,,1/2024,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,[ZAWARTOSC]",
+        "[NAGLOWEK]\nDOKUMENTYZNACZNIKIJPKVAT\n[ZAWARTOSC]",
+        "[NAGLOWEK]\nINFORMACJEWSTO\n[ZAWARTOSC]\n,,,,\n",
+    };
+    for (const std::string& tekst : uciete) {
+        SCOPED_TRACE(tekst);
+        testy::SrodowiskoCzytnika s;
+        s.op.wybierzPlik(s.plik("u.epp", tekst));
+        EXPECT_EQ(wczytajJakOknoGlowne(), 0);
+        EXPECT_LE(s.lista.size(), 1u);
+    }
+    // Losowe bajty przeplatane znacznikami sekcji.
+    std::uint32_t x = 7;
+    for (int proba = 0; proba < 20; ++proba) {
+        std::string tekst;
+        for (int i = 0; i < 2000; ++i) {
+            x = x * 1103515245u + 12345u;
+            const unsigned los = x >> 16;
+            if (los % 97 == 0) tekst += "[NAGLOWEK]\r\n";
+            else if (los % 89 == 0) tekst += "[ZAWARTOSC]\r\n";
+            else if (los % 83 == 0) tekst += "FS,";
+            else tekst += static_cast<char>(los & 0xFF);
+        }
+        testy::SrodowiskoCzytnika s;
+        s.op.wybierzPlik(s.plik("s.epp", tekst));
+        const int wynik = wczytajJakOknoGlowne();
+        EXPECT_TRUE(wynik == 0 || wynik == 1 || wynik == 5);
+    }
+}
+
+TEST(CzytnikSubiektEpp, AnulowanyWyborPlikuDajeTylkoPodsumowanie) {
+    testy::SrodowiskoCzytnika s;
+    s.op.anulujWyborPliku();
+    EXPECT_EQ(wczytajJakOknoGlowne(), 2);
+    EXPECT_EQ(sciezkaPlikuWejsciowego, "");
+    ASSERT_EQ(s.op.komunikaty.size(), 1u);
+    sprawdzKomunikat(s.op.komunikaty[0], ZERO_DOKUMENTOW, "", INFORMACJA_ZADANIOWA);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "readers/xml/czyszczenie_tekstu.h"
+
+namespace {
+
+using namespace std::string_view_literals;
+using czyszczenie::Akcja;
+using czyszczenie::Regula;
+using czyszczenie::ZnakiUtf8;
+
+const Regula reguly[] = {
+    {"\xE2\x80\x93"sv, "-"sv},
+    {" xmln"sv, ""sv, Akcja::doNawiasu},
+    {"<![CD"sv, ""sv, Akcja::zamien, 9},
+    {"ns\x01:"sv, ""sv},
+    {"&quot\x01"sv, ""sv},
+    {","sv, ""sv, Akcja::miedzyCyframi},
+    {"&"sv, " "sv},
+    {"\r\n"sv, ""sv},
+};
+
+TEST(CzyszczenieTekstu, RegulyIKoniec) {
+    struct Przypadek {
+        std::string wejscie;
+        ZnakiUtf8 znaki;
+        std::size_t koniec;
+        std::string wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"a\xE2\x80\x93" "b", ZnakiUtf8::szerokaTabela, 5, "a-b"},
+        {"<a xmlns=1 b=2>c", ZnakiUtf8::szerokaTabela, 16, "<a>c"},
+        {"<![CDATA[x]]>", ZnakiUtf8::szerokaTabela, 13, "x]]>"},
+        {"<ns2:a>", ZnakiUtf8::szerokaTabela, 7, "<a>"},
+        {"1,5 a,b 1, ,2", ZnakiUtf8::szerokaTabela, 13, "1,5 ab 1 2"},
+        {"a&b", ZnakiUtf8::szerokaTabela, 3, "a b"},
+        {"\xC3\xB3\xC3\xA9\xC2\xA9", ZnakiUtf8::szerokaTabela, 6, "\xF3\xE9\xA9"},
+        {"\xC3\xB3\xC3\xA9\xC2\xA9", ZnakiUtf8::polskaTabela, 6, "\xF3\xC2\xA9"},
+        {"x\xC5", ZnakiUtf8::szerokaTabela, 2, "x\xC5"},
+        {"x\xC5", ZnakiUtf8::szerokaTabelaZawsze, 2, "x"},
+        {"abc", ZnakiUtf8::szerokaTabela, 2, "ab"},
+        {"a&quot;", ZnakiUtf8::szerokaTabela, 2, "a"},
+        {"ab xmln>c", ZnakiUtf8::szerokaTabela, 3, "ab"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.wejscie);
+        EXPECT_EQ(czyszczenie::oczysc(p.wejscie, reguly, p.znaki, p.koniec), p.wynik);
+        std::string wMiejscu = p.wejscie;
+        czyszczenie::oczyscWMiejscu(wMiejscu, reguly, p.znaki, p.koniec);
+        EXPECT_EQ(wMiejscu, p.wynik);
+    }
+}
+
+// Czyszczenie w miejscu daje to samo co do nowego tekstu, dla dowolnych sklejeń wzorców i bajtów.
+TEST(CzyszczenieTekstu, WMiejscuJakDoNowegoTekstu) {
+    const std::string_view kawalki[] = {
+        "\xE2\x80\x93", " xmln", "<![CD", "ns", ":", "&quot", "&", ",", "1", "a", ">", "\r", "\n",
+        "\xC3", "\xC5", "\xB3", "\xC2", "\xE2", " ", "\x01",
+    };
+    std::mt19937 losowe(12345);
+    for (int proba = 0; proba < 3000; ++proba) {
+        std::string tekst;
+        const int ile = static_cast<int>(losowe() % 40);
+        for (int k = 0; k < ile; ++k) tekst += kawalki[losowe() % std::size(kawalki)];
+        for (ZnakiUtf8 znaki : {ZnakiUtf8::szerokaTabela, ZnakiUtf8::szerokaTabelaZawsze, ZnakiUtf8::polskaTabela}) {
+            const std::size_t koniec = tekst.empty() ? 0 : losowe() % (tekst.size() + 1);
+            const std::string nowy = czyszczenie::oczysc(tekst, reguly, znaki, koniec);
+            std::string wMiejscu = tekst;
+            czyszczenie::oczyscWMiejscu(wMiejscu, reguly, znaki, koniec);
+            ASSERT_EQ(wMiejscu, nowy) << tekst;
+            EXPECT_LE(nowy.size(), koniec);
+        }
+    }
+}
+
+}  // namespace
