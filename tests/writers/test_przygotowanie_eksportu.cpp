@@ -2,7 +2,9 @@
 // wszystkich dokumentów, długość wiersza bazy, kilka list, zestawienia z własnymi tekstami.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
+#include <set>
 #include <string>
 
 #include "model/dokument.h"
@@ -185,6 +187,74 @@ TEST_F(Przygotowanie, ZestawienieZWybranychFakturZOznaczeniamiIUzupelnieniem) {
     EXPECT_EQ(z.dataDokKorygowanego, "20240412");
     EXPECT_EQ(z.kodyJPKV7, "MPP");
     EXPECT_EQ(dane.zakonczZapis(), true);
+}
+
+TEST_F(Przygotowanie, RozniKontrahenciZDanychWierszy) {
+    *wczytaneDokumenty = {dokument("FVZT", "K1", "S1", 1), dokument("FVZT", "K2", "S1", 1)};
+    const WariantEksportu wariant = wariantZNumeracja(NumeracjaKontrahentow::wedlugDanychOdJedynki);
+    PrzygotowanieEksportu dane(ustawienia, wariant);
+    dane.przygotujDaneEksportu();
+    dane.zbierzRozneKontrahenty();
+    EXPECT_EQ(dane.zbiorKontrahentow,
+              (std::set<std::string>{";;S1;N;N;;;;;;;;1",
+                                     ";;Sprzedaż detaliczna;Sprzedaż detaliczna;Sprzedaż detaliczna;;;;;;;;2"}));
+}
+
+TEST_F(Przygotowanie, KrokiZmieniajaceWczytaneDokumenty) {
+    struct Przypadek {
+        const char* NIP;
+        const char* kodyZLN;
+        const char* kraj;
+        const char* wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"", " OSS PESEL85010112345 MPP", "Polska", "85010112345"},
+        {"", "PESEL85010112345", "PL", "85010112345"},
+        {"", " PESEL85010112345", "", "85010112345"},
+        {"", " PESEL85010112345", "Niemcy", ""},
+        {"", " PESEL85010112345", "Atlantyda", "85010112345"},
+        {"", " pesel85010112345", "PL", ""},
+        {"", " PESEL 85010112345", "PL", ""},
+        {"5260250274", " PESEL85010112345", "PL", "5260250274"},
+    };
+    for (const auto& p : przypadki) {
+        Dokument d = dokument("FVSN", "K", "S,1", 1);
+        d.NIP = p.NIP;
+        d.kodyZLN = p.kodyZLN;
+        d.krajKontrahenta = p.kraj;
+        wczytaneDokumenty->push_back(d);
+    }
+    Dokument zPrzecinkami = dokument("FVSN", "K", "S,1", 1);
+    zPrzecinkami.nazwaKrotka = "A,B";
+    zPrzecinkami.nazwaPelnaKontrahenta = "A, B, C";
+    zPrzecinkami.ulicaKontrahenta = "Długa, róg";
+    zPrzecinkami.nrBudynkuKontrahenta = "5,";
+    zPrzecinkami.nrLokaluKontrahenta = ",2";
+    zPrzecinkami.miastoKontrahenta = "Kraków,";
+    zPrzecinkami.kodPocztowy = "31,042";
+    wczytaneDokumenty->push_back(zPrzecinkami);
+
+    const WariantEksportu wariant = wariantZNumeracja(NumeracjaKontrahentow::brak);
+    PrzygotowanieEksportu dane(ustawienia, wariant);
+    dane.uzupelnijNIPZPESEL();
+    dane.usunPrzecinkiZDanychKontrahentow();
+    for (std::size_t i = 0; i < std::size(przypadki); ++i)
+        EXPECT_EQ((*wczytaneDokumenty)[i].NIP, przypadki[i].wynik) << przypadki[i].kodyZLN << " " << przypadki[i].kraj;
+    const Dokument& d = wczytaneDokumenty->back();
+    EXPECT_EQ(d.nazwaKrotka + "|" + d.nazwaPelnaKontrahenta + "|" + d.ulicaKontrahenta + "|" + d.nrBudynkuKontrahenta +
+                  "|" + d.nrLokaluKontrahenta + "|" + d.miastoKontrahenta,
+              "AB|A B C|Długa róg|5|2|Kraków");
+    EXPECT_EQ(d.symbolKontrahenta + "|" + d.kodPocztowy, "S,1|31,042");
+
+    Dokument bezSprzedazy = dokument("FVSN", "K", "S", 1);
+    bezSprzedazy.dataWystawienia = "20240405";
+    Dokument zeSprzedaza = bezSprzedazy;
+    zeSprzedaza.dataSprzedazy = "20240401";
+    dane.wybraneDokumenty[0] = {bezSprzedazy, zeSprzedaza};
+    dane.uzupelnijDateSprzedazy(0);
+    dane.uzupelnijDateSprzedazy(5);  // lista spoza wariantu: nic
+    EXPECT_EQ(dane.wybraneDokumenty[0][0].dataSprzedazy, "20240405");
+    EXPECT_EQ(dane.wybraneDokumenty[0][1].dataSprzedazy, "20240401");
 }
 
 }  // namespace

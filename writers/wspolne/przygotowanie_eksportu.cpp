@@ -6,7 +6,9 @@
 #include "app/rejestr_podmiotow.h"
 #include "app/stan_aplikacji.h"
 #include "model/kody_jpk.h"
+#include "model/kraje.h"
 #include "model/kontrolki.h"
+#include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "settings/c4_exp_ustawienia.h"
 
@@ -200,7 +202,7 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     // Najpierw liczność list: dokument jest duży, przenoszenie przy każdym powiększeniu listy kosztuje.
     std::vector<std::size_t> licznosci(wybraneDokumenty.size() + 1, 0);
     for (const Dokument& d : wczytane())
-        if (lista(listaWyboru(d))) ++licznosci[static_cast<std::size_t>(listaWyboru(d))];
+        if (const int numer = listaWyboru(d); lista(numer)) ++licznosci[static_cast<std::size_t>(numer)];
     for (std::size_t i = 0; i < wybraneDokumenty.size(); ++i)
         wybraneDokumenty[i].reserve(licznosci[i] + 2);  // i dwa zestawienia
     for (const Dokument& d : wczytane()) {
@@ -247,4 +249,42 @@ void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
         for (Dokument& d : l)
             if (std::find(wariant.rodzajeJpk.begin(), wariant.rodzajeJpk.end(), d.typDok) != wariant.rodzajeJpk.end())
                 zastosujOznaczeniaJpk(ustawienia.jpkv7(d.typDok), d.kodyJPKV7);
+}
+
+void PrzygotowanieEksportu::zbierzRozneKontrahenty() {
+    zbiorKontrahentow.clear();
+    for (const auto& [klucz, wiersz] : mapaKontrahentow) {
+        std::string element(1, ';');
+        element.append(daneKontrahenta(wiersz));
+        zbiorKontrahentow.insert(std::move(element));
+    }
+}
+
+void PrzygotowanieEksportu::usunPrzecinkiZDanychKontrahentow() {
+    if (!wczytaneDokumenty) return;
+    // Symbol, kod pocztowy, kraj i NIP zostają bez zmian.
+    std::string Dokument::*const pola[] = {&Dokument::nazwaKrotka,         &Dokument::nazwaPelnaKontrahenta,
+                                           &Dokument::ulicaKontrahenta,    &Dokument::nrBudynkuKontrahenta,
+                                           &Dokument::nrLokaluKontrahenta, &Dokument::miastoKontrahenta};
+    for (Dokument& d : *wczytaneDokumenty)
+        for (auto pole : pola) std::erase(d.*pole, ',');
+}
+
+void PrzygotowanieEksportu::uzupelnijNIPZPESEL() {
+    if (!wczytaneDokumenty) return;
+    for (Dokument& d : *wczytaneDokumenty) {
+        if (!d.NIP.empty()) continue;
+        const std::size_t pesel = d.kodyZLN.find("PESEL");
+        if (pesel == std::string::npos) continue;
+        const std::string kraj = d.krajKontrahenta.size() == 2 ? d.krajKontrahenta : nazwaKrajuNaKod(d.krajKontrahenta);
+        if (kraj != "PL" && !kraj.empty()) continue;
+        const std::size_t odstep = d.kodyZLN.find(' ', pesel);
+        d.NIP = zostawTylkoCyfry(d.kodyZLN.substr(pesel, odstep == std::string::npos ? odstep : odstep - pesel));
+    }
+}
+
+void PrzygotowanieEksportu::uzupelnijDateSprzedazy(int numerListy) {
+    if (ListaDokumentow* l = lista(numerListy))
+        for (Dokument& d : *l)
+            if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
 }

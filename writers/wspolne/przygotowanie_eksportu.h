@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ public:
     void wybierzDokumenty();        // kopie do list wybraneDokumenty
     void dodajDokumentyZbiorcze();  // SMRDF, potem MZKRFoFVS
     void zastosujOznaczeniaJpkV7(); // żetony <K>_JPKV7 na dokumentach list
+    void zbierzRozneKontrahenty();  // zbiorKontrahentow z wierszy mapy (po numeracji)
+
+    // Kroki pojedynczych eksportów. Dwa pierwsze zmieniają wczytane dokumenty i kolejne generowania
+    // to widzą.
+    void usunPrzecinkiZDanychKontrahentow();  // EDI++: przecinki z nazw, adresu i miasta
+    void uzupelnijNIPZPESEL();                // Optima: pusty NIP z oznaczenia PESEL (kraj PL lub nieznany)
+    void uzupelnijDateSprzedazy(int numerListy);  // pusta data sprzedaży = data wystawienia
 
     // Zamyka plik wyjściowy; true, gdy został utworzony i zapisany w całości.
     bool zakonczZapis() { return plik.zamknij(); }
@@ -48,6 +56,7 @@ public:
 
     std::vector<ListaDokumentow> wybraneDokumenty;        // listy eksportu (wariant.liczbaList)
     std::map<std::string, std::string> mapaKontrahentow;  // klucz -> wiersz jak w bazie kontrahentów
+    std::set<std::string> zbiorKontrahentow;              // ";" + dane kontrahenta (pola 2..12), bez powtórzeń
     StrumienWyjsciowy plik;
 
     const c4_Exp_Ustawienia& ustawienia;
