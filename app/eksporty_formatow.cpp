@@ -1,5 +1,7 @@
 #include "app/eksporty_formatow.h"
 
+#include "writers/fakt/eksport_fakt.h"
+
 namespace {
 
 const OpisEksportu eksporty[] = {
@@ -7,7 +9,7 @@ const OpisEksportu eksporty[] = {
     {"E03", "c4_Exp_Ust_WAPRO", nullptr},          {"E04", "c4_Exp_Ust_ENOVA", nullptr},
     {"E05", "c4_Exp_Ust_SYMFONIAFK", nullptr},     {"E06", "c4_Exp_Ust_RAKS", nullptr},
     {"E07", "c4_Exp_Ust_RAMZES", nullptr},         {"E08", "c4_Exp_Ust_MALAKSIEGOWOSC", nullptr},
-    {"E09", "c4_Exp_Ust_SUPERKSIEGA", nullptr},    {"E10", "c4_Exp_Ust_FAKT", nullptr},
+    {"E09", "c4_Exp_Ust_SUPERKSIEGA", nullptr},    {"E10", "c4_Exp_Ust_FAKT", EksportFAKT::generuj},
 };
 
 }  // namespace

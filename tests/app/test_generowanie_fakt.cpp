@@ -1,0 +1,95 @@
+// Polecenie "GENERUJ PLIK WYJŚCIOWY" z eksportem Fakt: komunikat sukcesu tylko po zapisaniu pliku,
+// inaczej błąd z nazwą pliku.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/okno_glowne.h"
+#include "app/rejestr_podmiotow.h"
+#include "app/stan_aplikacji.h"
+#include "app/szyfrator_plikow.h"
+#include "model/dokument.h"
+#include "platform/operator_skryptowy.h"
+#include "platform/pamiec/kontrolka_pamieci.h"
+#include "platform/pliki.h"
+#include "settings/c4_exp_ustawienia.h"
+#include "settings/otoczenie_ustawien.h"
+#include "tests/wspolne/katalog_tymczasowy.h"
+
+namespace {
+
+using platforma::KontrolkaPamieci;
+
+class GenerowanieFakt : public ::testing::Test {
+protected:
+    GenerowanieFakt() : poprzedniKatalog(platforma::biezacyKatalog()) {
+        platforma::ustawBiezacyKatalog(katalog.folder());
+        for (KontrolkaPamieci* lista : {&podmiotyLista, &wejscia, &wyjscia}) {
+            lista->lista = true;
+            lista->listaSortowana = true;
+        }
+        listaPodmiotow = podmiotyLista.uchwyt();
+        listaFormatowWejsciowych = wejscia.uchwyt();
+        listaFormatowWyjsciowych = wyjscia.uchwyt();
+        poleNazwyPlikuWyjsciowego = poleNazwy.uchwyt();
+        oknoGlowne = &udawaneOkno;
+        op.ustawCzas(2024, 4, 15);
+        SzyfratorPlikow pomocniczy("4826039175");
+        EXPECT_FALSE(pomocniczy.zaszyfrujIZapiszDoPlikuStringBezKonwerji("Alfa;I16;E10;1\n",
+                                                                          katalog.sciezka("Pdmklc.zln")));
+        utworzObiektyWspolne(1280);
+        for (std::size_t i = 0; i < podmiotyLista.elementy.size(); ++i)
+            if (podmiotyLista.elementy[i] == "Alfa") platforma::wybierzElementListy(listaPodmiotow, static_cast<int>(i));
+        obsluzPolecenie(POLECENIE_LISTA_PODMIOTOW);
+        Dokument d = utworzDokument();
+        d.typDok = "FVSN";
+        d.numerDok = "FS/1";
+        d.sumaBrutto = 123;
+        wczytaneDokumenty->push_back(d);
+        plikWczytany = true;
+        op.komunikaty.clear();
+    }
+    ~GenerowanieFakt() override {
+        zwolnijObiektyWspolne();
+        listaPodmiotow = listaFormatowWejsciowych = listaFormatowWyjsciowych = nullptr;
+        poleNazwyPlikuWyjsciowego = oknoGlowne = nullptr;
+        kodFormatuWejsciowego.clear();
+        kodFormatuWyjsciowego.clear();
+        sciezkaPlikuWejsciowego.clear();
+        plikWczytany = false;
+        platforma::ustawBiezacyKatalog(poprzedniKatalog);
+    }
+
+    testy::KatalogTymczasowy katalog;
+    platforma::OperatorSkryptowy op;
+    KontrolkaPamieci podmiotyLista, wejscia, wyjscia, poleNazwy;
+    int udawaneOkno = 0;
+    std::string poprzedniKatalog;
+};
+
+TEST_F(GenerowanieFakt, SukcesTylkoPoZapisaniuPliku) {
+    ASSERT_EQ(ustawieniaEksportu->nazwaKlasy, "c4_Exp_Ust_FAKT");
+    sciezkaPlikuWejsciowego = katalog.folder() + "\\raport.csv";
+    poleNazwy.tekst = "wynik";
+    obsluzPolecenie(POLECENIE_GENERUJ);
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
+    EXPECT_EQ(op.komunikaty[0].tytul, "");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x2040u);
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, oknoGlowne);
+    EXPECT_TRUE(pliki::istnieje(katalog.sciezka("wynik.imp")));
+
+    op.komunikaty.clear();
+    sciezkaPlikuWejsciowego = katalog.folder() + "\\nie ma\\raport.csv";
+    obsluzPolecenie(POLECENIE_GENERUJ);
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Nie udało się zapisać pliku WYJŚCIOWEGO:\r\n" + katalog.folder() + "\\nie ma\\wynik.imp");
+    EXPECT_EQ(op.komunikaty[0].tytul, "Błąd zapisu");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x2010u);
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, oknoGlowne);
+    EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+}
+
+}  // namespace

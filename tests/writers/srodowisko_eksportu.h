@@ -1,0 +1,76 @@
+// Środowisko testów eksportów: bieżący katalog i folder pliku wejściowego to folder tymczasowy,
+// podmiot o id "7" z pustą bazą kontrahentów, pusta lista wczytanych dokumentów, pole nazwy w pamięci.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "app/baza_kontrahentow.h"
+#include "app/rejestr_podmiotow.h"
+#include "app/stan_aplikacji.h"
+#include "model/dokument.h"
+#include "platform/operator_skryptowy.h"
+#include "platform/pamiec/kontrolka_pamieci.h"
+#include "platform/pliki.h"
+#include "settings/c4_exp_ustawienia.h"
+#include "tests/wspolne/katalog_tymczasowy.h"
+
+namespace testy {
+
+class SrodowiskoEksportu : public ::testing::Test {
+protected:
+    SrodowiskoEksportu() : poprzedniKatalog(platforma::biezacyKatalog()) {
+        platforma::ustawBiezacyKatalog(katalog.folder());
+        sciezkaPlikuWejsciowego = katalog.folder() + "\\raport.csv";
+        poleNazwyPlikuWyjsciowego = poleNazwy.uchwyt();
+        podmioty = new RejestrPodmiotow();
+        podmioty->idPodmiotu = "7";
+        podmioty->nazwaPodmiotu = "Firma";
+        bazaKontrahentow = new BazaKontrahentow("7");
+        zwolnijListeDokumentow(wczytaneDokumenty);
+        wczytaneDokumenty = new ListaDokumentow();
+        op.ustawCzas(2024, 4, 15);
+    }
+    ~SrodowiskoEksportu() override {
+        zwolnijListeDokumentow(wczytaneDokumenty);
+        zwolnijBazeKontrahentow();
+        delete podmioty;
+        podmioty = nullptr;
+        poleNazwyPlikuWyjsciowego = nullptr;
+        sciezkaPlikuWejsciowego.clear();
+        sciezkaPlikuWyjsciowego.clear();
+        platforma::ustawBiezacyKatalog(poprzedniKatalog);
+    }
+
+    // Przełącznik "1" dla podanych kluczy, "0" dla pozostałych decyzji i przełączników.
+    static void wlacz(c4_Exp_Ustawienia& u, std::initializer_list<const char*> klucze) {
+        for (const auto& opis : u.opisUstawien()) {
+            std::string& wartosc = u.*(opis.czlon);
+            if (opis.kontrolka == RodzajKontrolki::przelacznik) wartosc = "0";
+            for (const char* klucz : klucze)
+                if (std::string(opis.klucz) == klucz) wartosc = "1";
+        }
+    }
+
+    std::string plikWFolderze(const std::string& nazwa) const {
+        std::string bajty;
+        EXPECT_TRUE(pliki::wczytaj(katalog.sciezka(nazwa), bajty)) << nazwa;
+        return bajty;
+    }
+    static std::string fikstura(const std::string& nazwa) {
+        std::string bajty;
+        EXPECT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/" + nazwa, bajty)) << nazwa;
+        return bajty;
+    }
+
+    KatalogTymczasowy katalog;
+    platforma::OperatorSkryptowy op;
+    platforma::KontrolkaPamieci poleNazwy;
+
+private:
+    std::string poprzedniKatalog;
+};
+
+}  // namespace testy

@@ -1,0 +1,260 @@
+// Przygotowanie danych eksportu w wariantach innych formatów: numeracja kontrahentów, kontrahenci
+// wszystkich dokumentów, długość wiersza bazy, kilka list, zestawienia z własnymi tekstami.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+
+#include "model/dokument.h"
+#include "settings/c4_exp_ust_fakt.h"
+#include "tests/writers/srodowisko_eksportu.h"
+#include "writers/wspolne/przygotowanie_eksportu.h"
+
+namespace {
+
+using testy::SrodowiskoEksportu;
+
+Dokument dokument(const char* typ, const char* klucz, const char* symbol, double brutto) {
+    Dokument d = utworzDokument();
+    d.typDok = typ;
+    d.numerDok = std::string(typ) + "/" + klucz;
+    d.kluczKontrahenta = klucz;
+    d.symbolKontrahenta = symbol;
+    d.nazwaKrotka = "N";
+    d.nazwaPelnaKontrahenta = "N";
+    d.sumaBrutto = brutto;
+    return d;
+}
+
+const RodzajNaLiscie rodzajeKrajowe[] = {
+    {"FVZT", 0}, {"KFVZT", 0}, {"FVZK", 0}, {"KFVZK", 0}, {"FVSF", 0},
+    {"KFVSF", 0}, {"FVSN", 0}, {"KFVSN", 0}, {"RDF", 0},
+};
+
+WariantEksportu wariantZNumeracja(NumeracjaKontrahentow numeracja) {
+    WariantEksportu w;
+    w.rozszerzenie = ".xml";
+    w.rodzaje = rodzajeKrajowe;
+    w.numeracja = numeracja;
+    w.smrdf = {"SMRDF nr", tekstyDetaliczne, 0};
+    w.mzkrfofvs = {"MZKRFoFVS nr", tekstyDetaliczne, 0};
+    return w;
+}
+
+class Przygotowanie : public SrodowiskoEksportu {
+protected:
+    Przygotowanie() {
+        wlacz(ustawienia, {"FVZT_decyzja", "FVSF_decyzja", "KFVSF_decyzja", "FVSN_decyzja", "RDF_decyzja",
+                           "SMRDF_decyzja", "MZKRFoFVS_decyzja"});
+    }
+    c4_Exp_Ust_FAKT ustawienia;
+};
+
+TEST_F(Przygotowanie, NumeracjaKontrahentowWedlugWariantu) {
+    // K1 i K2 mają te same dane (pola 2..11), dane K3 są w porządku bajtów pierwsze, detaliczne ostatnie.
+    *wczytaneDokumenty = {dokument("FVZT", "K1", "S1", 1), dokument("FVZT", "K2", "S1", 1),
+                          dokument("FVZT", "K3", "R0", 1)};
+    using N = NumeracjaKontrahentow;
+    struct Przypadek {
+        const char* opis;
+        N numeracja;
+        std::map<std::string, std::string> numery;  // klucz -> pole 12 ("" bez numeracji)
+    };
+    const Przypadek przypadki[] = {
+        {"brak", N::brak, {{"K1", ""}, {"K2", ""}, {"K3", ""}, {"Sprzedaż detaliczna", ""}}},
+        {"dane od 0", N::wedlugDanychOdZera, {{"K1", "1"}, {"K2", "1"}, {"K3", "0"}, {"Sprzedaż detaliczna", "2"}}},
+        {"dane od 1", N::wedlugDanychOdJedynki,
+         {{"K1", "2"}, {"K2", "2"}, {"K3", "1"}, {"Sprzedaż detaliczna", "3"}}},
+        {"klucze od 1", N::wedlugKluczyOdJedynki,
+         {{"K1", "1"}, {"K2", "2"}, {"K3", "3"}, {"Sprzedaż detaliczna", "4"}}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const WariantEksportu wariant = wariantZNumeracja(p.numeracja);
+        PrzygotowanieEksportu dane(ustawienia, wariant);
+        dane.przygotujDaneEksportu();
+        std::map<std::string, std::string> numery;
+        for (const auto& [klucz, wiersz] : dane.mapaKontrahentow) {
+            std::size_t pola = 0;
+            for (char z : wiersz) pola += z == ';';
+            numery[klucz] = pola == 12 ? wiersz.substr(wiersz.rfind(';') + 1) : "";
+        }
+        EXPECT_EQ(numery, p.numery);
+        EXPECT_EQ(dane.mapaKontrahentow["K1"].substr(0, 18), "7;K1;S1;N;N;;;;;;;");
+    }
+}
+
+TEST_F(Przygotowanie, KontrahenciWszystkichDokumentowIDluzszyWierszBazy) {
+    // Wariant z kontrahentami każdego dokumentu (poza FVSF odrzuconym regułą NIP), wierszem bazy
+    // od 21 znaków, raportem dobowym bez tekstów detalicznych i czterema listami.
+    const RodzajNaLiscie rodzaje[] = {{"FVZT", 0}, {"FVSF", 1}, {"KFVSF", 1}, {"RDF", 1}, {"FVSWALNP", 2},
+                                      {"FVZWAL", 3}};
+    const StalyTekst tekstyBezSymbolu[] = {{&Dokument::kluczKontrahenta, SPRZEDAZ_DETALICZNA},
+                                           {&Dokument::nazwaKrotka, SPRZEDAZ_DETALICZNA},
+                                           {&Dokument::nazwaPelnaKontrahenta, SPRZEDAZ_DETALICZNA}};
+    WariantEksportu w;
+    w.liczbaList = 4;
+    w.rodzaje = rodzaje;
+    w.kontrahenci = KontrahenciDokumentow::wszystkichPozaFVSF;
+    w.detalicznyDlaRDF = false;
+    w.minimalnaDlugoscWierszaBazy = 21;
+    w.smrdf = {"SMRDF", tekstyBezSymbolu, 1};
+    w.mzkrfofvs = {"MZKRFoFVS", tekstyBezSymbolu, 1};
+    ustawienia.FVSF_tylkoNIP = "1";
+    ustawienia.FVSWALNP_decyzja = "1";
+    ustawienia.FVZWAL_decyzja = "0";
+
+    Dokument fvsf9 = dokument("FVSF", "F9", "F9", 10);
+    fvsf9.NIP = "123456789";
+    Dokument fvsf10 = dokument("FVSF", "F10", "F10", 20);
+    fvsf10.NIP = "1234567890";
+    *wczytaneDokumenty = {dokument("MMP", "MM", "MM", 5),      dokument("RDF", "KASA", "KASA1", 100),
+                          fvsf9,                                 fvsf10,
+                          dokument("FVSWALNP", "ZAGR", "Z", 50), dokument("FVZWAL", "IMP", "I", 70),
+                          dokument("FVZT", "K1", "S1", 1),      dokument("RDF", "KASA", "KASA2", 0)};
+    bazaKontrahentow->kontrahenci["K1"] = "7;K1;BAZA;N;N;;;;;;;";  // 20 znaków: za krótki
+
+    PrzygotowanieEksportu dane(ustawienia, w);
+    dane.przygotujDaneEksportu();
+
+    std::string klucze;
+    for (const auto& [klucz, wiersz] : dane.mapaKontrahentow) klucze += klucz + " ";
+    EXPECT_EQ(klucze, "F10 IMP K1 KASA MM Sprzedaż detaliczna ZAGR ");
+    EXPECT_EQ(dane.mapaKontrahentow["K1"], "7;K1;S1;N;N;;;;;;;");
+    EXPECT_EQ(dane.mapaKontrahentow["KASA"], "7;KASA;KASA2;N;N;;;;;;;") << "później wczytany wygrywa";
+
+    ASSERT_EQ(dane.wybraneDokumenty.size(), 4u);
+    auto numery = [&](std::size_t lista) {
+        std::string tekst;
+        for (const Dokument& d : dane.wybraneDokumenty[lista]) tekst += d.numerDok + " ";
+        return tekst;
+    };
+    EXPECT_EQ(numery(0), "FVZT/K1 ");
+    EXPECT_EQ(numery(1), "RDF/KASA FVSF/F10 SMRDF MZKRFoFVS ");
+    EXPECT_EQ(numery(2), "FVSWALNP/ZAGR ");
+    EXPECT_EQ(numery(3), "");
+    const Dokument& raport = dane.wybraneDokumenty[1][0];
+    EXPECT_EQ(raport.kluczKontrahenta, "KASA");
+    const Dokument& smrdf = dane.wybraneDokumenty[1][2];
+    EXPECT_EQ(smrdf.kluczKontrahenta, "Sprzedaż detaliczna");
+    EXPECT_EQ(smrdf.symbolKontrahenta, "KASA2") << "symbol ostatniego zsumowanego raportu";
+    EXPECT_EQ(dane.wybraneDokumenty[1][3].sumaBrutto, -20.0);
+}
+
+void uzupelnijDateKorekty(Dokument& d) { d.dataDokKorygowanego = d.dataWystawienia; }
+
+TEST_F(Przygotowanie, ZestawienieZWybranychFakturZOznaczeniamiIUzupelnieniem) {
+    // Wariant z przedrostkiem nazwy, MZKRFoFVS z wybranych FVSF i KFVSF, oznaczeniami JPK_V7
+    // nadanymi zestawieniom przed dołączeniem i własnym uzupełnieniem.
+    const StalyTekst pusteTeksty[] = {
+        {&Dokument::kluczKontrahenta, ""}, {&Dokument::symbolKontrahenta, ""},
+        {&Dokument::nazwaKrotka, ""},      {&Dokument::nazwaPelnaKontrahenta, ""},
+        {&Dokument::ulicaKontrahenta, ""}, {&Dokument::NIP, ""},
+    };
+    WariantEksportu w = wariantZNumeracja(NumeracjaKontrahentow::brak);
+    w.przedrostek = "ZS_";
+    w.detalicznyDlaRDF = false;
+    w.smrdf = {"SMRDF", pusteTeksty, 0};
+    w.mzkrfofvs = {"MZKRFoFVS", pusteTeksty, 0, uzupelnijDateKorekty};
+    w.zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wybraneFVSFiKFVSF;
+    w.jpkWZestawieniach = true;
+    w.rodzajeJpk = {};
+    ustawienia.MZKRFoFVS_JPKV7 = "MPP";
+    ustawienia.KFVSF_decyzja = "1";
+    poleNazwy.tekst = "wynik";
+
+    Dokument fvsf = dokument("FVSF", "A", "A", 100);
+    fvsf.dataWystawienia = "20240410";
+    fvsf.ulicaKontrahenta = "Długa";
+    Dokument kfvsf = dokument("KFVSF", "B", "B", -30);
+    kfvsf.dataWystawienia = "20240412";
+    Dokument wylaczona = dokument("FVSN", "C", "C", 7);
+    ustawienia.FVSN_decyzja = "0";
+    *wczytaneDokumenty = {fvsf, kfvsf, wylaczona};
+
+    PrzygotowanieEksportu dane(ustawienia, w);
+    dane.przygotujDaneEksportu();
+
+    EXPECT_EQ(sciezkaPlikuWyjsciowego, katalog.folder() + "\\ZS_wynik.xml");
+    ASSERT_EQ(dane.wybraneDokumenty[0].size(), 3u);
+    const Dokument& z = dane.wybraneDokumenty[0][2];
+    EXPECT_EQ(z.typDok, "MZKRFoFVS");
+    EXPECT_EQ(z.numerDok, "MZKRFoFVS");
+    EXPECT_EQ(z.sumaBrutto, -70.0) << "odjęte FVSF 100 i KFVSF -30";
+    EXPECT_EQ(z.kluczKontrahenta + z.ulicaKontrahenta + z.NIP, "");
+    EXPECT_EQ(z.dataDokKorygowanego, "20240412");
+    EXPECT_EQ(z.kodyJPKV7, "MPP");
+    EXPECT_EQ(dane.zakonczZapis(), true);
+}
+
+TEST_F(Przygotowanie, RozniKontrahenciZDanychWierszy) {
+    *wczytaneDokumenty = {dokument("FVZT", "K1", "S1", 1), dokument("FVZT", "K2", "S1", 1)};
+    const WariantEksportu wariant = wariantZNumeracja(NumeracjaKontrahentow::wedlugDanychOdJedynki);
+    PrzygotowanieEksportu dane(ustawienia, wariant);
+    dane.przygotujDaneEksportu();
+    dane.zbierzRozneKontrahenty();
+    EXPECT_EQ(dane.zbiorKontrahentow,
+              (std::set<std::string>{";;S1;N;N;;;;;;;;1",
+                                     ";;Sprzedaż detaliczna;Sprzedaż detaliczna;Sprzedaż detaliczna;;;;;;;;2"}));
+}
+
+TEST_F(Przygotowanie, KrokiZmieniajaceWczytaneDokumenty) {
+    struct Przypadek {
+        const char* NIP;
+        const char* kodyZLN;
+        const char* kraj;
+        const char* wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"", " OSS PESEL85010112345 MPP", "Polska", "85010112345"},
+        {"", "PESEL85010112345", "PL", "85010112345"},
+        {"", " PESEL85010112345", "", "85010112345"},
+        {"", " PESEL85010112345", "Niemcy", ""},
+        {"", " PESEL85010112345", "Atlantyda", "85010112345"},
+        {"", " pesel85010112345", "PL", ""},
+        {"", " PESEL 85010112345", "PL", ""},
+        {"5260250274", " PESEL85010112345", "PL", "5260250274"},
+    };
+    for (const auto& p : przypadki) {
+        Dokument d = dokument("FVSN", "K", "S,1", 1);
+        d.NIP = p.NIP;
+        d.kodyZLN = p.kodyZLN;
+        d.krajKontrahenta = p.kraj;
+        wczytaneDokumenty->push_back(d);
+    }
+    Dokument zPrzecinkami = dokument("FVSN", "K", "S,1", 1);
+    zPrzecinkami.nazwaKrotka = "A,B";
+    zPrzecinkami.nazwaPelnaKontrahenta = "A, B, C";
+    zPrzecinkami.ulicaKontrahenta = "Długa, róg";
+    zPrzecinkami.nrBudynkuKontrahenta = "5,";
+    zPrzecinkami.nrLokaluKontrahenta = ",2";
+    zPrzecinkami.miastoKontrahenta = "Kraków,";
+    zPrzecinkami.kodPocztowy = "31,042";
+    wczytaneDokumenty->push_back(zPrzecinkami);
+
+    const WariantEksportu wariant = wariantZNumeracja(NumeracjaKontrahentow::brak);
+    PrzygotowanieEksportu dane(ustawienia, wariant);
+    dane.uzupelnijNIPZPESEL();
+    dane.usunPrzecinkiZDanychKontrahentow();
+    for (std::size_t i = 0; i < std::size(przypadki); ++i)
+        EXPECT_EQ((*wczytaneDokumenty)[i].NIP, przypadki[i].wynik) << przypadki[i].kodyZLN << " " << przypadki[i].kraj;
+    const Dokument& d = wczytaneDokumenty->back();
+    EXPECT_EQ(d.nazwaKrotka + "|" + d.nazwaPelnaKontrahenta + "|" + d.ulicaKontrahenta + "|" + d.nrBudynkuKontrahenta +
+                  "|" + d.nrLokaluKontrahenta + "|" + d.miastoKontrahenta,
+              "AB|A B C|Długa róg|5|2|Kraków");
+    EXPECT_EQ(d.symbolKontrahenta + "|" + d.kodPocztowy, "S,1|31,042");
+
+    Dokument bezSprzedazy = dokument("FVSN", "K", "S", 1);
+    bezSprzedazy.dataWystawienia = "20240405";
+    Dokument zeSprzedaza = bezSprzedazy;
+    zeSprzedaza.dataSprzedazy = "20240401";
+    dane.wybraneDokumenty[0] = {bezSprzedazy, zeSprzedaza};
+    dane.uzupelnijDateSprzedazy(0);
+    dane.uzupelnijDateSprzedazy(5);  // lista spoza wariantu: nic
+    EXPECT_EQ(dane.wybraneDokumenty[0][0].dataSprzedazy, "20240405");
+    EXPECT_EQ(dane.wybraneDokumenty[0][1].dataSprzedazy, "20240401");
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+#include "writers/fakt/eksport_fakt.h"
+
+#include <string>
+#include <string_view>
+
+#include "model/liczby_daty.h"
+#include "model/tekst.h"
+#include "settings/c4_exp_ust_fakt.h"
+#include "writers/wspolne/strumien_wyjsciowy.h"
+
+namespace {
+
+const RodzajNaLiscie rodzajeFakt[] = {
+    {"FVZT", 0}, {"KFVZT", 0}, {"FVZK", 0}, {"KFVZK", 0}, {"FVSF", 0},
+    {"KFVSF", 0}, {"FVSN", 0}, {"KFVSN", 0}, {"RDF", 0},
+};
+
+const std::string_view rodzajeZakupu[] = {"FVZT", "KFVZT", "FVZK", "KFVZK"};
+const std::string_view rodzajeSprzedazy[] = {"FVSF", "KFVSF", "FVSN", "KFVSN", "RDF", "SMRDF", "MZKRFoFVS"};
+
+// Koszyki stawek w kolejności sprawdzania: pozycję dostaje pierwszy z niezerową kwotą brutto.
+struct KoszykStawki {
+    double Dokument::*brutto;
+    double Dokument::*netto;
+    double Dokument::*vat;
+    const char* towar;
+    const char* stawkaVat;
+};
+
+const KoszykStawki koszyki[] = {
+    {&Dokument::brutto23, &Dokument::netto23, &Dokument::VAT23, "towar1=towar_23", "stawkaVat=6"},
+    {&Dokument::brutto8, &Dokument::netto8, &Dokument::VAT8, "towar1=towar_8", "stawkaVat=4"},
+    {&Dokument::brutto5, &Dokument::netto5, &Dokument::VAT5, "towar1=towar_5", "stawkaVat=8"},
+    {&Dokument::brutto3, &Dokument::netto3, &Dokument::VAT3, "towar1=towar_3", "stawkaVat=11"},
+    {&Dokument::brutto0, &Dokument::netto0, &Dokument::VAT0, "towar1=towar_0", "stawkaVat=2"},
+    {&Dokument::bruttoZW, &Dokument::nettoZW, &Dokument::VATZW, "towar1=towar_ZW", "stawkaVat=0"},
+    {&Dokument::bruttoNP, &Dokument::nettoNP, &Dokument::VATNP, "towar1=towar_NP", "stawkaVat=10"},
+};
+
+const KoszykStawki* koszykPozycji(const Dokument& d) {
+    for (const KoszykStawki& k : koszyki)
+        if (d.*(k.brutto) != 0.0) return &k;
+    return nullptr;
+}
+
+const char* const grupyGTU[13] = {"GTU_01", "GTU_02", "GTU_03", "GTU_04", "GTU_05", "GTU_06", "GTU_07",
+                                  "GTU_08", "GTU_09", "GTU_10", "GTU_11", "GTU_12", "GTU_13"};
+
+constexpr unsigned DLUGOSC_NAZWY = 50;
+constexpr std::size_t BAJTOW_NA_DOKUMENT = 768;  // sekcja z pozycją i zwykłymi tekstami
+
+bool jestWsrod(const std::string& rodzaj, std::span<const std::string_view> rodzaje) {
+    for (std::string_view r : rodzaje)
+        if (r == rodzaj) return true;
+    return false;
+}
+
+// Wiersze 2-9 obu sekcji: kontrahent i numer.
+void zapiszKontrahentaINumer(const Dokument& d, StrumienWyjsciowy& plik) {
+    std::string nazwa = d.nazwaPelnaKontrahenta;
+    std::string reszta;
+    podzielNaSlowie(nazwa, reszta, DLUGOSC_NAZWY);
+    plik << "kontrahent1=" << nazwa << koniecWiersza;
+    plik << "kontrahent2=" << std::string_view(reszta).substr(0, DLUGOSC_NAZWY) << koniecWiersza;
+    plik << "kontrahentTyp=0" << koniecWiersza;
+    plik << "kontrahentAdres1=" << d.kodPocztowy << ' ' << d.miastoKontrahenta << koniecWiersza;
+    plik << "kontrahentAdres2=" << d.ulicaKontrahenta << ' ' << d.nrBudynkuKontrahenta;
+    if (!d.nrLokaluKontrahenta.empty()) plik << '/' << d.nrLokaluKontrahenta;
+    plik << koniecWiersza;
+    plik << "kontrahentGrupaId=0" << koniecWiersza;
+    plik << "numer=" << d.numerDok << koniecWiersza;
+    plik << "numer_pelny=" << d.numerDok << koniecWiersza;
+}
+
+const char* typPlatnosci(std::string& formaPlatnosci) {
+    zamienNaWielkieLitery(formaPlatnosci);
+    if (formaPlatnosci == "G" || zawieraTekst(formaPlatnosci, "GOT")) return "typ_platn=1";
+    if (formaPlatnosci == "K" || zawieraTekst(formaPlatnosci, "KART")) return "typ_platn=5";
+    return "typ_platn=2";
+}
+
+// Wiersze 14-18: kwoty i płatność.
+void zapiszKwotyIPlatnosc(Dokument& d, StrumienWyjsciowy& plik) {
+    plik << "zaplata=" << d.zaplaconaKwota << koniecWiersza;
+    plik << "netto=" << d.sumaNetto << koniecWiersza;
+    plik << "vat=" << d.sumaVAT << koniecWiersza;
+    plik << "sumyDok=1" << koniecWiersza;
+    plik << typPlatnosci(d.formaPlatnosci) << koniecWiersza;
+}
+
+// Wiersze 20-24: oznaczenia JPK_V7.
+void zapiszOznaczeniaJpk(const Dokument& d, StrumienWyjsciowy& plik) {
+    std::string kody = d.kodyJPKV7;
+    zamienNaWielkieLitery(kody);
+    const auto ma = [&](const char* kod) { return kody.find(kod) != std::string::npos; };
+    const bool mpp = ma("MPP");
+    plik << "split_payment=" << (mpp ? '1' : '0') << koniecWiersza;
+    plik << "samofakturowanie=0" << koniecWiersza;
+    plik << "grupy_jpk=";
+    for (const char* grupa : grupyGTU) plik << (ma(grupa) ? '1' : '0');
+    plik << koniecWiersza;
+    plik << "podmioty_powiazane=" << (ma("TP") ? '1' : '0') << koniecWiersza;
+    plik << "proc_mpp=" << (mpp ? '1' : '0') << koniecWiersza;
+}
+
+}  // namespace
+
+const WariantEksportu EksportFAKT::wariant = {
+    .przedrostek = "",
+    .rozszerzenie = ".imp",
+    .miejscaDziesietne = 2,
+    .liczbaList = 1,
+    .rodzaje = rodzajeFakt,
+    .kontrahenci = KontrahenciDokumentow::przyjetych,
+    .detalicznyDlaRDF = true,
+    .minimalnaDlugoscWierszaBazy = 6,
+    .numeracja = NumeracjaKontrahentow::brak,
+    .formaMZRD = FormaMZRD::kwot21,
+    // Zestawienia to sprzedaż detaliczna: adres ostatniego zsumowanego dokumentu do nich nie należy.
+    .smrdf = {.numer = "SMRDF nr", .teksty = tekstyDetaliczneBezAdresu, .lista = 0},
+    .mzkrfofvs = {.numer = "MZKRFoFVS nr", .teksty = tekstyDetaliczneBezAdresu, .lista = 0},
+    .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
+    .jpkWZestawieniach = false,
+    .rodzajeJpk = rodzajeKrajoweJpk,
+};
+
+EksportFAKT::EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia) : dane(ustawienia, wariant) {
+    dane.przygotujDaneEksportu();
+    dane.plik.zarezerwuj(dane.wybraneDokumenty[0].size() * BAJTOW_NA_DOKUMENT);
+    for (Dokument& d : dane.wybraneDokumenty[0]) {
+        if (jestWsrod(d.typDok, rodzajeZakupu))
+            zapiszFaktureZakupuFAKT(d, dane.plik);
+        else if (jestWsrod(d.typDok, rodzajeSprzedazy))
+            zapiszFaktureSprzedazyFAKT(d, dane.plik);
+    }
+    zapisano = dane.zakonczZapis();
+}
+
+bool EksportFAKT::generuj(c4_Exp_Ustawienia& ustawienia) {
+    const auto* fakt = dynamic_cast<const c4_Exp_Ust_FAKT*>(&ustawienia);
+    if (!fakt) return false;
+    const EksportFAKT eksport(*fakt);
+    return eksport.czyZapisano();
+}
+
+int EksportFAKT::zapiszFaktureSprzedazyFAKT(Dokument& d, StrumienWyjsciowy& plik) {
+    plik << "[faktura]" << koniecWiersza;
+    zapiszKontrahentaINumer(d, plik);
+    plik << "typ=2" << koniecWiersza;
+    plik << "data_sprzed=" << dataZKropkami(d.dataSprzedazy) << koniecWiersza;
+    plik << "data_wyst=" << dataZKropkami(d.dataWystawienia) << koniecWiersza;
+    plik << "data_vat=" << dataZKropkami(d.dataSprzedazy) << koniecWiersza;
+    zapiszKwotyIPlatnosc(d, plik);
+    plik << "korekta=" << (d.typDok == "KFVSN" || d.typDok == "KFVSF" ? '1' : '0') << koniecWiersza;
+    zapiszOznaczeniaJpk(d, plik);
+    plik << "typ_dok_jpk=3" << koniecWiersza;
+    if (const KoszykStawki* k = koszykPozycji(d)) {
+        plik << "[faktura-linia1]" << koniecWiersza;
+        plik << k->towar << koniecWiersza;
+        plik << "towarBezewid=1" << koniecWiersza;
+        plik << "ilosc=1.0000" << koniecWiersza;
+        plik << "cena=" << d.*(k->netto) << koniecWiersza;
+        plik << "vat=" << d.*(k->vat) << koniecWiersza;
+        plik << k->stawkaVat << koniecWiersza;
+        plik << "dataVat=0" << koniecWiersza;
+        plik << "kolKpir=0" << koniecWiersza;
+    }
+    plik << koniecWiersza;
+    return 0;
+}
+
+int EksportFAKT::zapiszFaktureZakupuFAKT(Dokument& d, StrumienWyjsciowy& plik) {
+    plik << "[faktura_zak]" << koniecWiersza;
+    zapiszKontrahentaINumer(d, plik);
+    plik << "typ=1" << koniecWiersza;
+    plik << "data_otrz=" << dataZKropkami(d.dataWplywu) << koniecWiersza;
+    plik << "data_wyst=" << dataZKropkami(d.dataWystawienia) << koniecWiersza;
+    plik << "data_vat=" << dataZKropkami(d.dataWplywu) << koniecWiersza;
+    zapiszKwotyIPlatnosc(d, plik);
+    plik << "korekta=" << (d.typDok == "KFVZT" || d.typDok == "KFVZK" ? '1' : '0') << koniecWiersza;
+    zapiszOznaczeniaJpk(d, plik);
+    plik << "typ_dok_jpk=0" << koniecWiersza;
+    if (const KoszykStawki* k = koszykPozycji(d)) {
+        plik << "[faktura_zak-linia1]" << koniecWiersza;
+        plik << k->towar << koniecWiersza;
+        plik << "towarBezewid=1" << koniecWiersza;
+        plik << "ilosc=1.0000" << koniecWiersza;
+        plik << "cena=" << d.*(k->netto) << koniecWiersza;
+        plik << "vat=" << d.*(k->vat) << koniecWiersza;
+        plik << "vatodlicz=" << d.*(k->vat) << koniecWiersza;
+        plik << "typOdlVat=1" << koniecWiersza;
+        plik << k->stawkaVat << koniecWiersza;
+        plik << "kolKpir=2" << koniecWiersza;
+    }
+    plik << koniecWiersza;
+    return 0;
+}

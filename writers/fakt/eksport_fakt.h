@@ -1,0 +1,35 @@
+// Eksport E10: plik ".imp" programu Fakt. Sekcja "[faktura]" dla dokumentu sprzedaży, "[faktura_zak]"
+// dla zakupu, każda z jedną sekcją pozycji (pierwsza niezerowa stawka) i pustym wierszem na końcu.
+#pragma once
+
+#include "model/dokument.h"
+#include "writers/wspolne/przygotowanie_eksportu.h"
+
+class c4_Exp_Ustawienia;
+class c4_Exp_Ust_FAKT;
+class StrumienWyjsciowy;
+
+class EksportFAKT {
+public:
+    // Całe generowanie: przygotowanie danych, dokumenty, zamknięcie pliku.
+    explicit EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia);
+    EksportFAKT(const EksportFAKT&) = delete;
+    EksportFAKT& operator=(const EksportFAKT&) = delete;
+
+    // true, gdy plik wyjściowy został utworzony i zapisany w całości.
+    bool czyZapisano() const { return zapisano; }
+
+    // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_FAKT.
+    static bool generuj(c4_Exp_Ustawienia& ustawienia);
+
+    // Dokument to kopia z listy eksportu (forma płatności zostaje w niej zamieniona na wielkie litery); zwracają 0.
+    static int zapiszFaktureSprzedazyFAKT(Dokument& d, StrumienWyjsciowy& plik);
+    static int zapiszFaktureZakupuFAKT(Dokument& d, StrumienWyjsciowy& plik);
+
+    static const WariantEksportu wariant;
+
+    PrzygotowanieEksportu dane;  // wybraneDokumenty[0], mapaKontrahentow, plik
+
+private:
+    bool zapisano = false;
+};

@@ -1,0 +1,94 @@
+#include "writers/wspolne/pliki_pomocnicze.h"
+
+#include <span>
+
+#include "model/liczby_daty.h"
+#include "model/tekst.h"
+#include "writers/wspolne/strumien_wyjsciowy.h"
+
+namespace {
+
+constexpr const char* NAGLOWEK_KNTR =
+    "symbol;nazwa krótka;nazwa długa;ulica;budynek;nr lokalu;kod pocztowy;miejscowość;kraj;NIP";
+constexpr unsigned PIERWSZE_POLE_KNTR = 2;
+constexpr unsigned OSTATNIE_POLE_KNTR = 11;
+
+struct KolumnaMZRD {
+    const char* naglowek;
+    double Dokument::*kwota;
+};
+
+const KolumnaMZRD kolumny21[] = {
+    {"netto23", &Dokument::netto23},         {"netto8", &Dokument::netto8},
+    {"netto5", &Dokument::netto5},           {"netto0", &Dokument::netto0},
+    {"nettoZW", &Dokument::nettoZW},         {"vat23", &Dokument::VAT23},
+    {"vat8", &Dokument::VAT8},               {"vat5", &Dokument::VAT5},
+    {"vat0", &Dokument::VAT0},               {"vatZW", &Dokument::VATZW},
+    {"brutto23", &Dokument::brutto23},       {"brutto8", &Dokument::brutto8},
+    {"brutto5", &Dokument::brutto5},         {"brutto0", &Dokument::brutto0},
+    {"bruttoZW", &Dokument::bruttoZW},       {"sumaNetto", &Dokument::sumaNetto},
+    {"sumaVAT", &Dokument::sumaVAT},         {"sumaBrutto", &Dokument::sumaBrutto},
+    {"zapłacono", &Dokument::zaplaconaKwota}, {"do zapłaty", &Dokument::pozostaloDoZaplaty},
+    {"koszt zakupu", &Dokument::sumaNettoZakupu},
+};
+
+const KolumnaMZRD kolumny24[] = {
+    {"netto23", &Dokument::netto23},         {"netto8", &Dokument::netto8},
+    {"netto5", &Dokument::netto5},           {"netto0", &Dokument::netto0},
+    {"nettoZW", &Dokument::nettoZW},         {"nettoNP", &Dokument::nettoNP},
+    {"vat23", &Dokument::VAT23},             {"vat8", &Dokument::VAT8},
+    {"vat5", &Dokument::VAT5},               {"vat0", &Dokument::VAT0},
+    {"vatZW", &Dokument::VATZW},             {"vatNP", &Dokument::VATNP},
+    {"brutto23", &Dokument::brutto23},       {"brutto8", &Dokument::brutto8},
+    {"brutto5", &Dokument::brutto5},         {"brutto0", &Dokument::brutto0},
+    {"bruttoZW", &Dokument::bruttoZW},       {"bruttoNP", &Dokument::bruttoNP},
+    {"sumaNetto", &Dokument::sumaNetto},     {"sumaVAT", &Dokument::sumaVAT},
+    {"sumaBrutto", &Dokument::sumaBrutto},   {"zapłacono", &Dokument::zaplaconaKwota},
+    {"do zapłaty", &Dokument::pozostaloDoZaplaty}, {"koszt zakupu", &Dokument::sumaNettoZakupu},
+};
+
+std::span<const KolumnaMZRD> kolumnyFormy(FormaMZRD forma) {
+    if (forma == FormaMZRD::kwot24) return kolumny24;
+    return kolumny21;
+}
+
+}  // namespace
+
+bool zapiszPlikKNTR(const std::map<std::string, std::string>& mapaKontrahentow) {
+    StrumienWyjsciowy plik;
+    plik.otworz(NAZWA_PLIKU_KNTR);
+    plik << NAGLOWEK_KNTR << koniecWiersza;
+    for (const auto& [klucz, wiersz] : mapaKontrahentow) {
+        for (unsigned pole = PIERWSZE_POLE_KNTR; pole <= OSTATNIE_POLE_KNTR; ++pole)
+            plik << pobierzPoleSrednik(wiersz, pole) << ';';
+        plik << koniecWiersza;
+    }
+    return plik.zamknij();
+}
+
+int zapiszWierszeZbioru(StrumienWyjsciowy& strumien, const std::set<std::string>& wiersze) {
+    for (const std::string& wiersz : wiersze) strumien << wiersz << koniecWiersza;
+    return 0;
+}
+
+int zapiszZestawienieRaportowDobowych(StrumienWyjsciowy& strumien, const ListaDokumentow& dokumenty,
+                                      FormaMZRD forma) {
+    const auto kolumny = kolumnyFormy(forma);
+    strumien << "numer;data";
+    for (const auto& kolumna : kolumny) strumien << ';' << kolumna.naglowek;
+    strumien << koniecWiersza;
+    for (const Dokument& d : dokumenty) {
+        if (d.typDok != "RDF") continue;
+        strumien << d.numerDok << ';' << d.dataSprzedazy << ';';
+        for (const auto& kolumna : kolumny) strumien << kwotaZPrzecinkiem(d.*(kolumna.kwota)) << ';';
+        strumien << koniecWiersza;
+    }
+    return 0;
+}
+
+bool zapiszPlikMZRD(const ListaDokumentow& dokumenty, FormaMZRD forma) {
+    StrumienWyjsciowy plik;
+    plik.otworz(NAZWA_PLIKU_MZRD);
+    zapiszZestawienieRaportowDobowych(plik, dokumenty, forma);
+    return plik.zamknij();
+}

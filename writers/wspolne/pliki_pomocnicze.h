@@ -1,0 +1,28 @@
+// Pliki pomocnicze eksportów, zapisywane samą nazwą do bieżącego katalogu (po wczytaniu pliku
+// wejściowego jest nim jego folder): kontrahenci "KNTR" i miesięczne zestawienie raportów dobowych "MZRD".
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "model/dokument.h"
+
+class StrumienWyjsciowy;
+
+inline constexpr const char* NAZWA_PLIKU_KNTR = "KNTR - dane kontrahentów.csv";
+inline constexpr const char* NAZWA_PLIKU_MZRD = "MZRD - mies. zest. rap. dobowych.csv";
+
+// Kolumny MZRD: 21 kwot (bez NP) albo 24 kwoty (z NP po każdej kwocie ZW).
+enum class FormaMZRD { kwot21, kwot24 };
+
+// Nagłówek i wiersz na każdy wpis mapy (klucz -> wiersz kontrahenta), pola 2..11, każde z ';'.
+// true, gdy plik zapisano w całości.
+bool zapiszPlikKNTR(const std::map<std::string, std::string>& mapaKontrahentow);
+// Każdy element zbioru jako osobny wiersz, w porządku zbioru; zwraca 0.
+int zapiszWierszeZbioru(StrumienWyjsciowy& strumien, const std::set<std::string>& wiersze);
+// Nagłówek formy i wiersz każdego wczytanego dokumentu "RDF" w kolejności listy; zwraca 0.
+int zapiszZestawienieRaportowDobowych(StrumienWyjsciowy& strumien, const ListaDokumentow& dokumenty,
+                                      FormaMZRD forma = FormaMZRD::kwot21);
+// Otwiera plik MZRD, zapisuje zestawienie i zamyka; true, gdy plik zapisano w całości.
+bool zapiszPlikMZRD(const ListaDokumentow& dokumenty, FormaMZRD forma = FormaMZRD::kwot21);

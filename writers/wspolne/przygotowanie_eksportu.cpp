@@ -1,0 +1,290 @@
+#include "writers/wspolne/przygotowanie_eksportu.h"
+
+#include <algorithm>
+
+#include "app/baza_kontrahentow.h"
+#include "app/rejestr_podmiotow.h"
+#include "app/stan_aplikacji.h"
+#include "model/kody_jpk.h"
+#include "model/kraje.h"
+#include "model/kontrolki.h"
+#include "model/liczby_daty.h"
+#include "model/tekst.h"
+#include "settings/c4_exp_ustawienia.h"
+
+const StalyTekst tekstyDetaliczne[4] = {
+    {&Dokument::kluczKontrahenta, SPRZEDAZ_DETALICZNA},
+    {&Dokument::symbolKontrahenta, SPRZEDAZ_DETALICZNA},
+    {&Dokument::nazwaKrotka, SPRZEDAZ_DETALICZNA},
+    {&Dokument::nazwaPelnaKontrahenta, SPRZEDAZ_DETALICZNA},
+};
+
+const StalyTekst tekstyDetaliczneBezAdresu[11] = {
+    {&Dokument::kluczKontrahenta, SPRZEDAZ_DETALICZNA},
+    {&Dokument::symbolKontrahenta, SPRZEDAZ_DETALICZNA},
+    {&Dokument::nazwaKrotka, SPRZEDAZ_DETALICZNA},
+    {&Dokument::nazwaPelnaKontrahenta, SPRZEDAZ_DETALICZNA},
+    {&Dokument::ulicaKontrahenta, ""},
+    {&Dokument::nrBudynkuKontrahenta, ""},
+    {&Dokument::nrLokaluKontrahenta, ""},
+    {&Dokument::kodPocztowy, ""},
+    {&Dokument::miastoKontrahenta, ""},
+    {&Dokument::krajKontrahenta, ""},
+    {&Dokument::NIP, ""},
+};
+
+const std::string_view rodzajeKrajoweJpk[11] = {"FVZT", "KFVZT", "FVZK",  "KFVZK", "FVSF",     "KFVSF",
+                                                "FVSN", "KFVSN", "RDF",   "SMRDF", "MZKRFoFVS"};
+
+namespace {
+
+constexpr const char* NAZWA_DOMYSLNA = "Plik_wyjściowy";
+constexpr std::size_t NAJKROTSZY_NIP_FVSF = 10;  // "dłuższy niż 9 znaków"
+constexpr unsigned POLE_KLUCZA = 1;
+
+bool wlaczony(const std::string& przelacznik) { return przelacznik == "1"; }
+
+bool czyFVSF(const std::string& rodzaj) { return rodzaj == "FVSF" || rodzaj == "KFVSF"; }
+
+// Dane kontrahenta wiersza: od drugiego ';' do końca; wiersz z mniej niż dwoma ';' cały.
+std::string daneKontrahenta(const std::string& wiersz) {
+    const std::size_t pierwszy = wiersz.find(';');
+    const std::size_t drugi = pierwszy == std::string::npos ? std::string::npos : wiersz.find(';', pierwszy + 1);
+    return drugi == std::string::npos ? wiersz : wiersz.substr(drugi);
+}
+
+}  // namespace
+
+PrzygotowanieEksportu::PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia_, const WariantEksportu& wariant_)
+    : wybraneDokumenty(wariant_.liczbaList), ustawienia(ustawienia_), wariant(wariant_) {}
+
+void PrzygotowanieEksportu::przygotujDaneEksportu() {
+    ustalSciezkeWyjsciowa();
+    otworzPlikWyjsciowy();
+    zbierzKontrahentow();
+    dodajWierszDetaliczny();
+    ponumerujKontrahentow();
+    zapiszPlikiPomocnicze();
+    wybierzDokumenty();
+    dodajDokumentyZbiorcze();
+    zastosujOznaczeniaJpkV7();
+}
+
+const ListaDokumentow& PrzygotowanieEksportu::wczytane() const {
+    static const ListaDokumentow pusta;
+    return wczytaneDokumenty ? *wczytaneDokumenty : pusta;
+}
+
+bool PrzygotowanieEksportu::przelacznik(std::string_view rodzaj) const { return wlaczony(ustawienia.decyzja(rodzaj)); }
+
+ListaDokumentow* PrzygotowanieEksportu::lista(int numer) {
+    if (numer < 0 || static_cast<std::size_t>(numer) >= wybraneDokumenty.size()) return nullptr;
+    return &wybraneDokumenty[static_cast<std::size_t>(numer)];
+}
+
+void PrzygotowanieEksportu::ustalSciezkeWyjsciowa() {
+    sciezkaPlikuWyjsciowego.clear();
+    std::string nazwa = pobierzTekstPolaEdycji(poleNazwyPlikuWyjsciowego);
+    if (nazwa.empty()) nazwa = NAZWA_DOMYSLNA;
+    // Ścieżka bez separatora: plik trafia do bieżącego katalogu.
+    const std::size_t separator = sciezkaPlikuWejsciowego.find_last_of("\\/");
+    const std::string folder =
+        separator == std::string::npos ? std::string() : sciezkaPlikuWejsciowego.substr(0, separator + 1);
+    sciezkaPlikuWyjsciowego = folder;
+    sciezkaPlikuWyjsciowego.append(wariant.przedrostek).append(nazwa).append(wariant.rozszerzenie);
+}
+
+void PrzygotowanieEksportu::otworzPlikWyjsciowy() {
+    plik.otworz(sciezkaPlikuWyjsciowego);
+    plik.ustawMiejscaDziesietne(wariant.miejscaDziesietne);
+}
+
+bool PrzygotowanieEksportu::przechodziRegulaNIP(const Dokument& d) const {
+    return !wlaczony(ustawienia.FVSF_tylkoNIP) || d.NIP.size() >= NAJKROTSZY_NIP_FVSF;
+}
+
+bool PrzygotowanieEksportu::przyjetyDoKontrahentow(const Dokument& d) const {
+    if (wariant.kontrahenci == KontrahenciDokumentow::wszystkichPozaFVSF)
+        return !czyFVSF(d.typDok) || przechodziRegulaNIP(d);
+    const bool wWyborze = std::any_of(wariant.rodzaje.begin(), wariant.rodzaje.end(),
+                                      [&](const RodzajNaLiscie& r) { return r.rodzaj == d.typDok; });
+    if (!wWyborze) return false;
+    if (d.typDok == "RDF") return przelacznik("RDF") || przelacznik("SMRDF") || przelacznik("MZKRFoFVS");
+    if (!przelacznik(d.typDok)) return false;
+    return !czyFVSF(d.typDok) || przechodziRegulaNIP(d);
+}
+
+int PrzygotowanieEksportu::listaWyboru(const Dokument& d) const {
+    if (d.sumaBrutto == 0.0) return -1;
+    for (const RodzajNaLiscie& r : wariant.rodzaje) {
+        if (r.rodzaj != d.typDok) continue;
+        if (!przelacznik(r.rodzaj)) return -1;
+        if (czyFVSF(d.typDok) && !przechodziRegulaNIP(d)) return -1;
+        return r.lista;
+    }
+    return -1;
+}
+
+void PrzygotowanieEksportu::nadajTekstyDetaliczne(Dokument& d) const {
+    for (const StalyTekst& t : tekstyDetaliczne) d.*(t.pole) = t.wartosc;
+}
+
+std::string PrzygotowanieEksportu::wierszKontrahenta(const Dokument& d) const {
+    if (bazaKontrahentow) {
+        const auto znaleziony = bazaKontrahentow->kontrahenci.find(d.kluczKontrahenta);
+        if (znaleziony != bazaKontrahentow->kontrahenci.end() &&
+            znaleziony->second.size() >= wariant.minimalnaDlugoscWierszaBazy)
+            return znaleziony->second;
+    }
+    const std::string* pola[] = {&d.kluczKontrahenta,     &d.symbolKontrahenta,     &d.nazwaKrotka,
+                                 &d.nazwaPelnaKontrahenta, &d.ulicaKontrahenta,      &d.nrBudynkuKontrahenta,
+                                 &d.nrLokaluKontrahenta,   &d.kodPocztowy,           &d.miastoKontrahenta,
+                                 &d.krajKontrahenta,       &d.NIP};
+    std::string wiersz = podmioty ? podmioty->idPodmiotu : std::string();
+    for (const std::string* pole : pola) wiersz.append(1, ';').append(*pole);
+    return wiersz;
+}
+
+void PrzygotowanieEksportu::zbierzKontrahentow() {
+    for (const Dokument& d : wczytane()) {
+        if (!przyjetyDoKontrahentow(d)) continue;
+        if (d.typDok == "RDF" && wariant.detalicznyDlaRDF) {
+            Dokument kopia = kopiujDokument(d);
+            nadajTekstyDetaliczne(kopia);
+            std::string wiersz = wierszKontrahenta(kopia);
+            mapaKontrahentow[pobierzPoleSrednik(wiersz, POLE_KLUCZA)] = std::move(wiersz);
+            continue;
+        }
+        if (d.kluczKontrahenta.empty()) continue;
+        std::string wiersz = wierszKontrahenta(d);
+        mapaKontrahentow[pobierzPoleSrednik(wiersz, POLE_KLUCZA)] = std::move(wiersz);
+    }
+}
+
+void PrzygotowanieEksportu::dodajWierszDetaliczny() {
+    std::string wiersz = podmioty ? podmioty->idPodmiotu : std::string();
+    for (int i = 0; i < 4; ++i) wiersz.append(1, ';').append(SPRZEDAZ_DETALICZNA);
+    wiersz.append(7, ';');
+    mapaKontrahentow[SPRZEDAZ_DETALICZNA] = std::move(wiersz);
+}
+
+void PrzygotowanieEksportu::ponumerujKontrahentow() {
+    switch (wariant.numeracja) {
+        case NumeracjaKontrahentow::brak:
+            return;
+        case NumeracjaKontrahentow::wedlugKluczyOdJedynki: {
+            long long numer = 1;
+            for (auto& [klucz, wiersz] : mapaKontrahentow) wiersz.append(1, ';').append(std::to_string(numer++));
+            return;
+        }
+        case NumeracjaKontrahentow::wedlugDanychOdZera:
+        case NumeracjaKontrahentow::wedlugDanychOdJedynki: {
+            std::map<std::string, long long> numery;
+            for (const auto& [klucz, wiersz] : mapaKontrahentow) numery.emplace(daneKontrahenta(wiersz), 0);
+            long long numer = wariant.numeracja == NumeracjaKontrahentow::wedlugDanychOdZera ? 0 : 1;
+            for (auto& [dane, n] : numery) n = numer++;
+            for (auto& [klucz, wiersz] : mapaKontrahentow) {
+                const std::string numerDanych = std::to_string(numery[daneKontrahenta(wiersz)]);
+                wiersz.append(1, ';').append(numerDanych);
+            }
+            return;
+        }
+    }
+}
+
+void PrzygotowanieEksportu::zapiszPlikiPomocnicze() {
+    if (wlaczony(ustawienia.eksportujKNTR)) zapiszPlikKNTR(mapaKontrahentow);
+    if (wlaczony(ustawienia.eksportujMZRD)) zapiszPlikMZRD(wczytane(), wariant.formaMZRD);
+}
+
+void PrzygotowanieEksportu::wybierzDokumenty() {
+    wybraneDokumenty.assign(wariant.liczbaList, ListaDokumentow());
+    // Najpierw liczność list: dokument jest duży, przenoszenie przy każdym powiększeniu listy kosztuje.
+    std::vector<std::size_t> licznosci(wybraneDokumenty.size() + 1, 0);
+    for (const Dokument& d : wczytane())
+        if (const int numer = listaWyboru(d); lista(numer)) ++licznosci[static_cast<std::size_t>(numer)];
+    for (std::size_t i = 0; i < wybraneDokumenty.size(); ++i)
+        wybraneDokumenty[i].reserve(licznosci[i] + 2);  // i dwa zestawienia
+    for (const Dokument& d : wczytane()) {
+        ListaDokumentow* cel = lista(listaWyboru(d));
+        if (!cel) continue;
+        cel->push_back(kopiujDokument(d));
+        if (d.typDok == "RDF" && wariant.detalicznyDlaRDF) nadajTekstyDetaliczne(cel->back());
+    }
+}
+
+void PrzygotowanieEksportu::dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj,
+                                              const OpisZestawienia& opis) {
+    zestawienie.typDok = rodzaj;
+    zestawienie.numerDok = opis.numer;
+    for (const StalyTekst& t : opis.teksty) zestawienie.*(t.pole) = t.wartosc;
+    if (opis.uzupelnij) opis.uzupelnij(zestawienie);
+    if (wariant.jpkWZestawieniach) zastosujOznaczeniaJpk(ustawienia.jpkv7(rodzaj), zestawienie.kodyJPKV7);
+    if (!(zestawienie.sumaBrutto < 0.0 || zestawienie.sumaBrutto > 0.0)) return;
+    if (ListaDokumentow* cel = lista(opis.lista)) cel->push_back(std::move(zestawienie));
+}
+
+void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
+    if (przelacznik("SMRDF")) {
+        Dokument zestawienie = utworzDokument();
+        for (const Dokument& d : wczytane())
+            if (d.typDok == "RDF") zestawienie.dodajDoZestawienia(d);
+        dolaczZestawienie(zestawienie, "SMRDF", wariant.smrdf);
+    }
+    if (przelacznik("MZKRFoFVS")) {
+        Dokument zestawienie = utworzDokument();
+        if (wariant.zrodloMZKRFoFVS == ZrodloMZKRFoFVS::wczytaneFVSF) {
+            for (const Dokument& d : wczytane())
+                if (d.typDok == "FVSF" && przechodziRegulaNIP(d)) zestawienie.odejmijOdZestawienia(d);
+        } else if (const ListaDokumentow* zrodlo = lista(wariant.mzkrfofvs.lista)) {
+            for (const Dokument& d : *zrodlo)
+                if (czyFVSF(d.typDok) && przechodziRegulaNIP(d)) zestawienie.odejmijOdZestawienia(d);
+        }
+        dolaczZestawienie(zestawienie, "MZKRFoFVS", wariant.mzkrfofvs);
+    }
+}
+
+void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
+    for (ListaDokumentow& l : wybraneDokumenty)
+        for (Dokument& d : l)
+            if (std::find(wariant.rodzajeJpk.begin(), wariant.rodzajeJpk.end(), d.typDok) != wariant.rodzajeJpk.end())
+                zastosujOznaczeniaJpk(ustawienia.jpkv7(d.typDok), d.kodyJPKV7);
+}
+
+void PrzygotowanieEksportu::zbierzRozneKontrahenty() {
+    zbiorKontrahentow.clear();
+    for (const auto& [klucz, wiersz] : mapaKontrahentow) {
+        std::string element(1, ';');
+        element.append(daneKontrahenta(wiersz));
+        zbiorKontrahentow.insert(std::move(element));
+    }
+}
+
+void PrzygotowanieEksportu::usunPrzecinkiZDanychKontrahentow() {
+    if (!wczytaneDokumenty) return;
+    // Symbol, kod pocztowy, kraj i NIP zostają bez zmian.
+    std::string Dokument::*const pola[] = {&Dokument::nazwaKrotka,         &Dokument::nazwaPelnaKontrahenta,
+                                           &Dokument::ulicaKontrahenta,    &Dokument::nrBudynkuKontrahenta,
+                                           &Dokument::nrLokaluKontrahenta, &Dokument::miastoKontrahenta};
+    for (Dokument& d : *wczytaneDokumenty)
+        for (auto pole : pola) std::erase(d.*pole, ',');
+}
+
+void PrzygotowanieEksportu::uzupelnijNIPZPESEL() {
+    if (!wczytaneDokumenty) return;
+    for (Dokument& d : *wczytaneDokumenty) {
+        if (!d.NIP.empty()) continue;
+        const std::size_t pesel = d.kodyZLN.find("PESEL");
+        if (pesel == std::string::npos) continue;
+        const std::string kraj = d.krajKontrahenta.size() == 2 ? d.krajKontrahenta : nazwaKrajuNaKod(d.krajKontrahenta);
+        if (kraj != "PL" && !kraj.empty()) continue;
+        const std::size_t odstep = d.kodyZLN.find(' ', pesel);
+        d.NIP = zostawTylkoCyfry(d.kodyZLN.substr(pesel, odstep == std::string::npos ? odstep : odstep - pesel));
+    }
+}
+
+void PrzygotowanieEksportu::uzupelnijDateSprzedazy(int numerListy) {
+    if (ListaDokumentow* l = lista(numerListy))
+        for (Dokument& d : *l)
+            if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
+}

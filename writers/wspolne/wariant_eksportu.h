@@ -1,0 +1,83 @@
+// Czym eksporty różnią się w przygotowaniu danych: nazwa pliku, listy i rodzaje dokumentów, wiersze
+// kontrahentów i ich numery, pliki pomocnicze, dokumenty zbiorcze, oznaczenia JPK_V7.
+// Każdy eksport opisuje swój wariant jedną stałą; przygotowanie czyta tylko ją.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "model/dokument.h"
+#include "writers/wspolne/pliki_pomocnicze.h"
+
+// Tekst kontrahenta raportów dobowych i dokumentów zbiorczych.
+inline constexpr const char* SPRZEDAZ_DETALICZNA = "Sprzedaż detaliczna";
+
+// Rodzaj dokumentu, który wybór przyjmuje (przy jego przełączniku "1"), i numer listy eksportu dla niego.
+struct RodzajNaLiscie {
+    std::string_view rodzaj;
+    int lista;
+};
+
+// Tekst dokumentu nadpisywany stałą wartością.
+struct StalyTekst {
+    std::string Dokument::*pole;
+    const char* wartosc;
+};
+
+// Które dokumenty dają wiersze kontrahentów.
+enum class KontrahenciDokumentow {
+    przyjetych,         // rodzaje wyboru (RDF także przy przełączniku SMRDF albo MZKRFoFVS)
+    wszystkichPozaFVSF, // każdy dokument poza FVSF/KFVSF odrzuconym regułą NIP
+};
+
+// numerKontrahenta dopisywany do wierszy jako pole 12.
+enum class NumeracjaKontrahentow {
+    brak,
+    wedlugDanychOdZera,     // pozycja różnych danych (pola 2..11) w porządku bajtów, od 0
+    wedlugDanychOdJedynki,  // to samo od 1
+    wedlugKluczyOdJedynki,  // pozycja wiersza w porządku kluczy, od 1
+};
+
+// Skąd dokument MZKRFoFVS odejmuje faktury zafiskalizowane.
+enum class ZrodloMZKRFoFVS {
+    wczytaneFVSF,           // wczytane dokumenty FVSF (reguła NIP), bez względu na przełączniki i kwoty
+    wybraneFVSFiKFVSF,      // dokumenty FVSF i KFVSF z listy zestawień po wyborze (reguła NIP)
+};
+
+struct OpisZestawienia {
+    std::string_view numer;               // numerDok
+    std::span<const StalyTekst> teksty;   // teksty kontrahenta
+    int lista;                            // lista, na której koniec trafia
+    void (*uzupelnij)(Dokument&) = nullptr;  // własne uzupełnienie eksportu, po tekstach
+};
+
+struct WariantEksportu {
+    std::string_view przedrostek;   // przed nazwą pliku (zwykle pusty)
+    std::string_view rozszerzenie;  // ".imp", ".xml" ...
+    int miejscaDziesietne = 2;      // kwoty pisane wprost do strumienia
+
+    std::size_t liczbaList = 1;
+    std::span<const RodzajNaLiscie> rodzaje;  // rodzaje wyboru; RDF także tu
+    KontrahenciDokumentow kontrahenci = KontrahenciDokumentow::przyjetych;
+    bool detalicznyDlaRDF = true;   // raport dobowy dostaje cztery teksty SPRZEDAZ_DETALICZNA
+    std::size_t minimalnaDlugoscWierszaBazy = 6;
+    NumeracjaKontrahentow numeracja = NumeracjaKontrahentow::brak;
+
+    FormaMZRD formaMZRD = FormaMZRD::kwot21;
+
+    OpisZestawienia smrdf;
+    OpisZestawienia mzkrfofvs;
+    ZrodloMZKRFoFVS zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF;
+    bool jpkWZestawieniach = false;  // oznaczenia JPK_V7 rodzaju nakładane na zestawienie przed dołączeniem
+
+    std::span<const std::string_view> rodzajeJpk;  // rodzaje, którym nadaje się oznaczenia JPK_V7
+};
+
+// Cztery teksty kontrahenta dokumentów detalicznych (klucz, symbol, nazwa krótka, nazwa pełna).
+extern const StalyTekst tekstyDetaliczne[4];
+// Te cztery i puste teksty adresu, kraju i NIP: zestawienie nie niesie adresu ostatniego dokumentu.
+extern const StalyTekst tekstyDetaliczneBezAdresu[11];
+// Rodzaje krajowe z oznaczeniami JPK_V7: FVZT..KFVSN, RDF, SMRDF, MZKRFoFVS.
+extern const std::string_view rodzajeKrajoweJpk[11];
