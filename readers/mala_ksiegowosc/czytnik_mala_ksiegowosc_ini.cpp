@@ -2,7 +2,6 @@
 
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
-#include "platform/platforma.h"
 #include "readers/mala_ksiegowosc/sekcje_ini.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/kursor_czekania.h"
@@ -128,6 +127,16 @@ std::string oczyscTekst(const std::string& tekst) {
     return wynik;
 }
 
+// Czytany liniami: każda linia, także ostatnia, kończy się LF.
+bool przygotujTekst(std::string& tekst) {
+    if (!tekst.empty() && tekst.back() != '\n') tekst += '\n';
+    if (!sprawdzZnaczniki(tekst, {"[Dokument", "KONTRAHENT-NAZWA PELNA", "TYP=", "NETTO="}, TEKST_BLEDU_STRUKTURY,
+                          TYTUL_BLEDU_STRUKTURY))
+        return false;
+    tekst = oczyscTekst(tekst);
+    return true;
+}
+
 }  // namespace
 
 CzytnikMalaKsiegowoscIni::CzytnikMalaKsiegowoscIni() = default;
@@ -135,27 +144,8 @@ CzytnikMalaKsiegowoscIni::CzytnikMalaKsiegowoscIni() = default;
 CzytnikMalaKsiegowoscIni::~CzytnikMalaKsiegowoscIni() = default;
 
 int CzytnikMalaKsiegowoscIni::wczytajPlik() {
-    if (!wybierzPlikWejsciowy(filtrOkna({{"ini (*.ini)", "*.ini"}, {"All Files (*.*)", "*.*"}}), "ini")) {
-        status = 0;
-        return NIE_WYBRANO_PLIKU;
-    }
-    status = 1;
-    KursorCzekania kursor;
-    try {
-        if (!wczytajCalyPlik(tekst, TEKST_PLIK_NIE_WCZYTANY)) return BLAD_POKAZANY;
-        // Czytany liniami: każda linia, także ostatnia, kończy się LF.
-        if (!tekst.empty() && tekst.back() != '\n') tekst += '\n';
-        if (!sprawdzZnaczniki(tekst, {"[Dokument", "KONTRAHENT-NAZWA PELNA", "TYP=", "NETTO="}, TEKST_BLEDU_STRUKTURY,
-                              TYTUL_BLEDU_STRUKTURY))
-            return BLAD_POKAZANY;
-        tekst = oczyscTekst(tekst);
-        return WCZYTANO;
-    } catch (...) {
-        std::string().swap(tekst);
-        platforma::pokazKomunikat(nullptr, TEKST_PLIK_NIE_WCZYTANY, TYTUL_UWAGA,
-                                  platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
-        return BLAD_POKAZANY;
-    }
+    return wczytajPlikCzytnika(filtrOkna({{"ini (*.ini)", "*.ini"}, {"All Files (*.*)", "*.*"}}), "ini",
+                               TEKST_PLIK_NIE_WCZYTANY, status, tekst, przygotujTekst);
 }
 
 int CzytnikMalaKsiegowoscIni::przetworzPlik() {

@@ -6,6 +6,7 @@
 #include "app/stan_aplikacji.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
+#include "readers/wspolne/kursor_czekania.h"
 
 std::string filtrOkna(std::initializer_list<std::pair<const char*, const char*>> pary) {
     std::string filtr;
@@ -69,7 +70,7 @@ bool wczytajCalyPlik(std::string& tekst, const std::string& tekstBledu) {
     return wczytany;
 }
 
-bool sprawdzZnaczniki(const std::string& tekst, std::initializer_list<std::string_view> znaczniki,
+bool sprawdzZnaczniki(const std::string& tekst, std::span<const std::string_view> znaczniki,
                       const std::string& tekstBledu, const std::string& tytulBledu) {
     const std::string_view widok(tekst);
     for (std::string_view znacznik : znaczniki) {
@@ -82,4 +83,26 @@ bool sprawdzZnaczniki(const std::string& tekst, std::initializer_list<std::strin
     }
     plikWczytany = true;
     return true;
+}
+
+int wczytajPlikCzytnika(const std::string& filtr, const std::string& domyslneRozszerzenie,
+                        const std::string& tekstBledu, unsigned char& status, std::string& tekst,
+                        const std::function<bool(std::string&)>& przygotujTekst) {
+    if (!wybierzPlikWejsciowy(filtr, domyslneRozszerzenie)) {
+        status = 0;
+        return NIE_WYBRANO_PLIKU;
+    }
+    status = 1;
+    KursorCzekania kursor;
+    try {
+        if (!wczytajCalyPlik(tekst, tekstBledu)) return BLAD_POKAZANY;
+        if (!przygotujTekst(tekst)) return BLAD_POKAZANY;
+        return WCZYTANO;
+    } catch (...) {
+        // Brak pamięci na tekst pliku: jak plik, którego nie da się wczytać.
+        std::string().swap(tekst);
+        platforma::pokazKomunikat(nullptr, tekstBledu, TYTUL_UWAGA,
+                                  platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
+        return BLAD_POKAZANY;
+    }
 }

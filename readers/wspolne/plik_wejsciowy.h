@@ -1,7 +1,9 @@
 // Wspólne kroki otwarcia pliku wejściowego: okno wyboru, wczytanie całego pliku, test znaczników.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,5 +37,16 @@ bool wczytajCalyPlik(std::string& tekst, const std::string& tekstBledu);
 
 // Każdy znacznik musi wystąpić w tekście (dokładnie, z wielkością liter). Ustawia plikWczytany;
 // przy braku pokazuje okno błędu struktury (ikona błędu, zadaniowe, bez właściciela) i zwraca false.
-bool sprawdzZnaczniki(const std::string& tekst, std::initializer_list<std::string_view> znaczniki,
+bool sprawdzZnaczniki(const std::string& tekst, std::span<const std::string_view> znaczniki,
                       const std::string& tekstBledu, const std::string& tytulBledu);
+inline bool sprawdzZnaczniki(const std::string& tekst, std::initializer_list<std::string_view> znaczniki,
+                             const std::string& tekstBledu, const std::string& tytulBledu) {
+    return sprawdzZnaczniki(tekst, std::span(znaczniki.begin(), znaczniki.size()), tekstBledu, tytulBledu);
+}
+
+// Cały wczytajPlik czytnika: okno wyboru (anulowanie: status 0 i NIE_WYBRANO_PLIKU, inaczej status 1),
+// kursor czekania, plik do tekstu (wczytajCalyPlik z tekstBledu) i przygotujTekst (false: błąd już
+// pokazany). Wyjątek po drodze (brak pamięci) czyści tekst i daje to samo okno co nieudany odczyt.
+int wczytajPlikCzytnika(const std::string& filtr, const std::string& domyslneRozszerzenie,
+                        const std::string& tekstBledu, unsigned char& status, std::string& tekst,
+                        const std::function<bool(std::string&)>& przygotujTekst);

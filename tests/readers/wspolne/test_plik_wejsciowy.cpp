@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "tests/readers/srodowisko_czytnika.h"
 
 namespace {
@@ -66,6 +68,60 @@ TEST(PlikWejsciowy, ZnacznikiUstawiajaPlikWczytany) {
     EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "Błąd 243");
     EXPECT_EQ(srodowisko.op.komunikaty[0].flagi, BLAD_ZADANIOWY);
     EXPECT_EQ(srodowisko.op.komunikaty[0].wlasciciel, nullptr);
+}
+
+// Przebieg wczytajPlik: co zwraca, co zostaje w statusie i tekście, jakie okno widać.
+TEST(PlikWejsciowy, PrzebiegWczytaniaPlikuCzytnika) {
+    enum class Przygotowanie { zgoda, odmowa, brakPamieci };
+    struct Przypadek {
+        std::string opis;
+        bool wybrany;
+        bool istnieje;
+        Przygotowanie przygotowanie;
+        int wynik;
+        unsigned char status;
+        bool przygotowywany;
+        std::string tekst;
+        bool oknoBledu;
+    };
+    const Przypadek przypadki[] = {
+        {"anulowanie", false, true, Przygotowanie::zgoda, 2, 0, false, "przed", false},
+        {"brak pliku", true, false, Przygotowanie::zgoda, 1, 1, false, "", true},
+        {"przygotowany", true, true, Przygotowanie::zgoda, 0, 1, true, "a\nb!", false},
+        {"odmowa przygotowania", true, true, Przygotowanie::odmowa, 1, 1, true, "a\nb!", false},
+        {"brak pamięci", true, true, Przygotowanie::brakPamieci, 1, 1, true, "", true},
+    };
+    for (const auto& p : przypadki) {
+        testy::SrodowiskoCzytnika srodowisko;
+        const std::string sciezka =
+            p.istnieje ? srodowisko.plik("a.txt", "a\r\nb") : srodowisko.katalog.sciezka("brak.txt");
+        if (p.wybrany)
+            srodowisko.op.wybierzPlik(sciezka);
+        else
+            srodowisko.op.anulujWyborPliku();
+        unsigned char status = 7;
+        std::string tekst = "przed";
+        bool przygotowywany = false;
+        const int wynik = wczytajPlikCzytnika(filtrCsv(), "csv", "Nie ma pliku", status, tekst, [&](std::string& t) {
+            przygotowywany = true;
+            EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::czekanie) << p.opis;
+            t += '!';
+            if (p.przygotowanie == Przygotowanie::brakPamieci) throw std::bad_alloc();
+            return p.przygotowanie == Przygotowanie::zgoda;
+        });
+        EXPECT_EQ(wynik, p.wynik) << p.opis;
+        EXPECT_EQ(status, p.status) << p.opis;
+        EXPECT_EQ(przygotowywany, p.przygotowywany) << p.opis;
+        EXPECT_EQ(tekst, p.tekst) << p.opis;
+        EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka) << p.opis;
+        ASSERT_EQ(srodowisko.op.komunikaty.size(), p.oknoBledu ? 1u : 0u) << p.opis;
+        if (p.oknoBledu) {
+            EXPECT_EQ(srodowisko.op.komunikaty[0].tekst, "Nie ma pliku") << p.opis;
+            EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "UWAGA!") << p.opis;
+            EXPECT_EQ(srodowisko.op.komunikaty[0].flagi, BLAD_ZADANIOWY) << p.opis;
+            EXPECT_EQ(srodowisko.op.komunikaty[0].wlasciciel, nullptr) << p.opis;
+        }
+    }
 }
 
 }  // namespace
