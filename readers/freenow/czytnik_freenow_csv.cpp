@@ -3,40 +3,39 @@
 #include <algorithm>
 
 #include "model/liczby_daty.h"
-#include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "platform/platforma.h"
 #include "readers/wspolne/adres_odbiorcy.h"
 #include "readers/wspolne/forma_prawna.h"
-#include "readers/wspolne/kursor_czekania.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
-#include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
-#include "readers/wspolne/raport_csv.h"
 #include "readers/wspolne/stawki.h"
 
 namespace {
 
-constexpr const char* TEKST_BLEDU_STRUKTURY = "Plik ma nieprawidłową strukturę!";
-constexpr const char* TYTUL_BLEDU_STRUKTURY = "Błąd 217";
 constexpr const char* TEKST_BLEDU_DATY = "Nie można odczytać daty";
 constexpr const char* TYTUL_BLEDU_DATY = "Błąd!";
 
-const std::vector<KolumnaCsv>& kolumnyFreeNow() {
-    static const std::vector<KolumnaCsv> kolumny = {
-        {{"Passenger Company Name"}, "Brak kolumny z nazwą odbiorcy"},
-        {{"First Name"}, "Brak kolumny z imieniem"},
-        {{"Last Name"}, "Brak kolumny z nazwiskiem"},
-        {{"Invoice Number"}, "Brak kolumny z numerem faktury"},
-        {{"Issue Date"}, "Brak kolumny z datą wystawienia"},
-        {{"Net Amount"}, "Brak kolumny z kwotą netto"},
-        {{"Tax Amount"}, "Brak kolumny z kwotą VAT"},
-        {{"Gross Amount"}, "Brak kolumny z kwotą brutto"},
-        {{"Passenger Company Name"}, "Brak kolumy z nr NIP"},
-        {{"Passenger Address"}, "Brak kolumny z adresem kontrahenta"},
+const OpisRaportuCsv& opisFreeNow() {
+    static const OpisRaportuCsv opis = {
+        .regulyUtf8 = REGULA_03_NA_SPACJE | REGULA_AMPERSAND_NA_SPACJE | REGULA_AD_NA_SPACJE,
+        .bomZPoczatku = true,
+        .znaczniki = {"First Name", "Invoice Number", "Gross Amount"},
+        .tytulBleduStruktury = "Błąd 217",
+        .kolumny = {
+            {{"Passenger Company Name"}, "Brak kolumny z nazwą odbiorcy"},
+            {{"First Name"}, "Brak kolumny z imieniem"},
+            {{"Last Name"}, "Brak kolumny z nazwiskiem"},
+            {{"Invoice Number"}, "Brak kolumny z numerem faktury"},
+            {{"Issue Date"}, "Brak kolumny z datą wystawienia"},
+            {{"Net Amount"}, "Brak kolumny z kwotą netto"},
+            {{"Tax Amount"}, "Brak kolumny z kwotą VAT"},
+            {{"Gross Amount"}, "Brak kolumny z kwotą brutto"},
+            {{"Passenger Company Name"}, "Brak kolumy z nr NIP"},
+            {{"Passenger Address"}, "Brak kolumny z adresem kontrahenta"},
+        },
     };
-    return kolumny;
+    return opis;
 }
 
 struct NazwaMiesiaca {
@@ -82,72 +81,15 @@ std::string nipZNazwyFirmy(const std::string& komorka) {
 
 }  // namespace
 
-CzytnikFreeNowCsv::CzytnikFreeNowCsv() : indeksyKolumn(LICZBA_KOLUMN, -1) {}
+CzytnikFreeNowCsv::CzytnikFreeNowCsv() : CzytnikRaportuCsv(opisFreeNow()) {}
 
-CzytnikFreeNowCsv::~CzytnikFreeNowCsv() = default;
-
-int CzytnikFreeNowCsv::wczytajPlik() {
-    if (!wybierzPlikWejsciowy(filtrCsv(), ROZSZERZENIE_CSV)) {
-        status = 0;
-        return NIE_WYBRANO_PLIKU;
-    }
-    status = 1;
-    KursorCzekania kursor;
-    try {
-        std::string surowy;
-        if (!wczytajCalyPlik(surowy, TEKST_PLIK_NIE_WCZYTANY_NAZWA)) return BLAD_POKAZANY;
-        // BOM na początku pliku zostawiony przy pierwszej komórce nagłówka psułby jej dopasowanie.
-        if (surowy.compare(0, 3, "\xEF\xBB\xBF") == 0) surowy.erase(0, 3);
-        tekst = przekodujTekstUtf8(surowy, REGULA_03_NA_SPACJE | REGULA_AMPERSAND_NA_SPACJE | REGULA_AD_NA_SPACJE);
-        std::string().swap(surowy);
-        usunKonczaceZnakiZerowe(tekst);
-        tekst = transliterujCyrylice(tekst);
-        if (!sprawdzZnaczniki(tekst, {"First Name", "Invoice Number", "Gross Amount"}, TEKST_BLEDU_STRUKTURY,
-                              TYTUL_BLEDU_STRUKTURY))
-            return BLAD_POKAZANY;
-        return WCZYTANO;
-    } catch (...) {
-        // Brak pamięci na tekst pliku: jak plik, którego nie da się wczytać.
-        std::string().swap(tekst);
-        platforma::pokazKomunikat(nullptr, TEKST_PLIK_NIE_WCZYTANY_NAZWA, TYTUL_UWAGA,
-                                  platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
-        return BLAD_POKAZANY;
-    }
-}
-
-int CzytnikFreeNowCsv::przetworzPlik() {
-    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
-    KursorCzekania kursor;
-    try {
-        wczytaneDokumenty->reserve(wczytaneDokumenty->size() + policzWierszeDanychCsv(tekst));
-        const bool saWiersze = przetworzRaportCsv(tekst, kolumnyFreeNow(), indeksyKolumn, separatorPrzecinek,
-                                                  [this](const PolaWiersza& pola) {
-                                                      // Wypełniany od razu na liście: bez przenoszenia dużego rekordu.
-                                                      wczytaneDokumenty->emplace_back();
-                                                      odczytajDokument(pola, wczytaneDokumenty->back());
-                                                  });
-        if (!saWiersze) return 0;
-        zaproponujNazwePlikuWyjsciowego();
-        pokazPodsumowanieWczytania();
-    } catch (...) {
-        // Brak pamięci w trakcie: zostają dokumenty dołączone do tej pory.
-    }
-    return 0;
-}
-
-Dokument CzytnikFreeNowCsv::odczytajDokument(const std::string& wiersz) const {
-    Dokument d = utworzDokument();
-    odczytajDokument(PolaWiersza(wiersz, separatorPrzecinek ? ',' : ';'), d);
-    return d;
-}
-
-void CzytnikFreeNowCsv::odczytajDokument(const PolaWiersza& pola, Dokument& d) const {
+void CzytnikFreeNowCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) const {
     d.rodzTrans = "KRJ";
     d.typDok = "FVSF";
-    d.numerDok = pola.poleKolumny(indeksyKolumn[NUMER]);
+    d.numerDok = pola.poleKolumny(indeksKolumny(NUMER));
 
-    if (indeksyKolumn[DATA] != -1) {
-        if (!odczytajDateWystawienia(pola.poleKolumny(indeksyKolumn[DATA]), d.dataWystawienia))
+    if (indeksKolumny(DATA) != -1) {
+        if (!odczytajDateWystawienia(pola.poleKolumny(indeksKolumny(DATA)), d.dataWystawienia))
             platforma::pokazKomunikat(nullptr, TEKST_BLEDU_DATY, TYTUL_BLEDU_DATY,
                                       platforma::KOM_OK | platforma::KOM_IKONA_BLAD);
         d.dataSprzedazy = d.dataWystawienia;
@@ -155,25 +97,25 @@ void CzytnikFreeNowCsv::odczytajDokument(const PolaWiersza& pola, Dokument& d) c
         d.terminZaplaty = d.dataWystawienia;
     }
 
-    const std::string firma = pola.poleKolumny(indeksyKolumn[NAZWA_FIRMY]);
+    const std::string firma = pola.poleKolumny(indeksKolumny(NAZWA_FIRMY));
     NazwyKontrahenta nazwy = zlozNazwyKontrahenta(nazwaOdbiorcy(
-        firma, pola.poleKolumny(indeksyKolumn[IMIE]), pola.poleKolumny(indeksyKolumn[NAZWISKO])));
+        firma, pola.poleKolumny(indeksKolumny(IMIE)), pola.poleKolumny(indeksKolumny(NAZWISKO))));
     d.kluczKontrahenta = nazwy.pelna;
     d.nazwaPelnaKontrahenta = std::move(nazwy.pelna);
     d.symbolKontrahenta = std::move(nazwy.symbol);
     d.nazwaKrotka = std::move(nazwy.krotka);
 
-    std::string adres = pola.poleKolumny(indeksyKolumn[ADRES]);
+    std::string adres = pola.poleKolumny(indeksKolumny(ADRES));
     usunSpacjeZKoncow(adres);
     zamienWszystkie(adres, "Adres: nie podano", "");
     rozdzielAdresOdbiorcy(std::move(adres), d);
     d.krajKontrahenta = "Polska";
-    if (indeksyKolumn[ZRODLO_NIP] != -1) d.NIP = nipZNazwyFirmy(pola.poleKolumny(indeksyKolumn[ZRODLO_NIP]));
+    if (indeksKolumny(ZRODLO_NIP) != -1) d.NIP = nipZNazwyFirmy(pola.poleKolumny(indeksKolumny(ZRODLO_NIP)));
     if (d.symbolKontrahenta.size() < 3) d.symbolKontrahenta = d.nazwaKrotka;
 
-    if (indeksyKolumn[NETTO] != -1) d.sumaNetto = tekstNaLiczbe(pola.poleKolumny(indeksyKolumn[NETTO]));
-    if (indeksyKolumn[VAT] != -1) d.sumaVAT = tekstNaLiczbe(pola.poleKolumny(indeksyKolumn[VAT]));
-    if (indeksyKolumn[BRUTTO] != -1) d.sumaBrutto = tekstNaLiczbe(pola.poleKolumny(indeksyKolumn[BRUTTO]));
+    if (indeksKolumny(NETTO) != -1) d.sumaNetto = tekstNaLiczbe(pola.poleKolumny(indeksKolumny(NETTO)));
+    if (indeksKolumny(VAT) != -1) d.sumaVAT = tekstNaLiczbe(pola.poleKolumny(indeksKolumny(VAT)));
+    if (indeksKolumny(BRUTTO) != -1) d.sumaBrutto = tekstNaLiczbe(pola.poleKolumny(indeksKolumny(BRUTTO)));
     d.formaPlatnosci = std::string("G");  // raport nie ma kolumny płatności
     d.zaplaconaKwota = d.sumaBrutto;
     d.pozostaloDoZaplaty = 0.0;

@@ -1,0 +1,58 @@
+#include "readers/wspolne/czytnik_raportu_csv.h"
+
+#include "model/strony_kodowe.h"
+#include "model/tekst.h"
+#include "readers/wspolne/kursor_czekania.h"
+#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/wspolne/pola_wiersza.h"
+#include "readers/wspolne/przekodowanie_utf8.h"
+
+namespace {
+
+constexpr const char* TEKST_BLEDU_STRUKTURY = "Plik ma nieprawidłową strukturę!";
+
+bool przygotujTekstRaportu(std::string& tekst, const OpisRaportuCsv& opis) {
+    // BOM na początku pliku zostawiony przy pierwszej komórce nagłówka psułby jej dopasowanie.
+    if (opis.bomZPoczatku && tekst.compare(0, 3, "\xEF\xBB\xBF") == 0) tekst.erase(0, 3);
+    tekst = przekodujTekstUtf8(tekst, opis.regulyUtf8);
+    usunKonczaceZnakiZerowe(tekst);
+    tekst = transliterujCyrylice(tekst);
+    return sprawdzZnaczniki(tekst, opis.znaczniki, TEKST_BLEDU_STRUKTURY, opis.tytulBleduStruktury);
+}
+
+}  // namespace
+
+CzytnikRaportuCsv::CzytnikRaportuCsv(const OpisRaportuCsv& opis)
+    : opis(opis), indeksyKolumn(opis.kolumny.size(), -1) {}
+
+int CzytnikRaportuCsv::wczytajPlik() {
+    return wczytajPlikCzytnika(filtrCsv(), ROZSZERZENIE_CSV, TEKST_PLIK_NIE_WCZYTANY_NAZWA, status, tekst,
+                               [this](std::string& t) { return przygotujTekstRaportu(t, opis); });
+}
+
+int CzytnikRaportuCsv::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    KursorCzekania kursor;
+    try {
+        wczytaneDokumenty->reserve(wczytaneDokumenty->size() + policzWierszeDanychCsv(tekst));
+        const bool saWiersze = przetworzRaportCsv(tekst, opis.kolumny, indeksyKolumn, separatorPrzecinek,
+                                                  [this](const PolaWiersza& pola) {
+                                                      // Wypełniany od razu na liście: bez przenoszenia dużego rekordu.
+                                                      wczytaneDokumenty->emplace_back();
+                                                      wypelnijDokument(pola, wczytaneDokumenty->back());
+                                                  });
+        if (!saWiersze) return 0;
+        zaproponujNazwePlikuWyjsciowego();
+        pokazPodsumowanieWczytania();
+    } catch (...) {
+        // Brak pamięci w trakcie: zostają dokumenty dołączone do tej pory.
+    }
+    return 0;
+}
+
+Dokument CzytnikRaportuCsv::odczytajDokument(const std::string& wiersz) const {
+    Dokument d = utworzDokument();
+    wypelnijDokument(PolaWiersza(wiersz, separatorPrzecinek ? ',' : ';'), d);
+    return d;
+}

@@ -1,0 +1,51 @@
+// Wspólna część czytników raportów CSV (Bolt, FreeNow): wczytanie z przekodowaniem i testem znaczników,
+// wiersze na listę dokumentów, podsumowanie. Czytnik raportu daje opis i wypełnianie dokumentu.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/dokument.h"
+#include "readers/wspolne/raport_csv.h"
+
+// Czym raporty różnią się przy wczytaniu.
+struct OpisRaportuCsv {
+    unsigned regulyUtf8;                      // reguły przekodowania (RegulaUtf8)
+    bool bomZPoczatku;                        // BOM zdejmowany tylko z początku pliku, przed przekodowaniem
+    std::vector<std::string_view> znaczniki;  // wszystkie muszą stać w przekodowanym tekście
+    const char* tytulBleduStruktury;          // tytuł okna "Plik ma nieprawidłową strukturę!"
+    std::vector<KolumnaCsv> kolumny;          // w kolejności indeksów czytnika
+};
+
+class CzytnikRaportuCsv {
+public:
+    CzytnikRaportuCsv(const CzytnikRaportuCsv&) = delete;
+    CzytnikRaportuCsv& operator=(const CzytnikRaportuCsv&) = delete;
+
+    // 0 wczytany, 1 błąd już pokazany, 2 nie wybrano pliku.
+    int wczytajPlik();
+    // Wiersze do wczytaneDokumenty, proponowana nazwa, podsumowanie; wynik bez znaczenia (0).
+    int przetworzPlik();
+    // Jeden wiersz według przeczytanego nagłówka i separatora.
+    Dokument odczytajDokument(const std::string& wiersz) const;
+    bool czySeparatorPrzecinek() const { return separatorPrzecinek; }
+
+protected:
+    // Opis trzymany przez odwołanie: statyczny w czytniku raportu.
+    explicit CzytnikRaportuCsv(const OpisRaportuCsv& opis);
+    ~CzytnikRaportuCsv() = default;
+    // Indeks z nagłówka dla kolumny opisu; -1: brak kolumny.
+    int indeksKolumnyRaportu(std::size_t kolumna) const { return indeksyKolumn[kolumna]; }
+
+private:
+    // Wypełnia świeży (domyślny) dokument polami wiersza.
+    virtual void wypelnijDokument(const PolaWiersza& pola, Dokument& d) const = 0;
+
+    const OpisRaportuCsv& opis;
+    unsigned char status = 0;
+    std::string tekst;
+    bool separatorPrzecinek = false;
+    std::vector<int> indeksyKolumn;
+};
