@@ -93,6 +93,7 @@ TEST(PlikWejsciowy, PrzebiegWczytaniaPlikuCzytnika) {
     };
     for (const auto& p : przypadki) {
         testy::SrodowiskoCzytnika srodowisko;
+        platforma::ustawKursor(platforma::Kursor::strzalka);  // niezależnie od poprzednich testów
         const std::string sciezka =
             p.istnieje ? srodowisko.plik("a.txt", "a\r\nb") : srodowisko.katalog.sciezka("brak.txt");
         if (p.wybrany)
