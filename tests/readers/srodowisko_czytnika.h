@@ -2,6 +2,8 @@
 // w pamięci i stan wspólny przywracany po teście (także bieżący katalog, który zmienia okno wyboru).
 #pragma once
 
+#include <cstddef>
+#include <random>
 #include <string>
 
 #include "app/stan_aplikacji.h"
@@ -42,6 +44,16 @@ public:
         return sciezka;
     }
 
+    // Cały przebieg okna głównego: wybór pliku, wczytajPlik, a przy 0 przetworzPlik.
+    template <typename Czytnik>
+    int wczytaj(const std::string& sciezka) {
+        op.wybierzPlik(sciezka);
+        Czytnik czytnik;
+        const int wynik = czytnik.wczytajPlik();
+        if (wynik == 0) czytnik.przetworzPlik();
+        return wynik;
+    }
+
     platforma::OperatorSkryptowy op;
     ListaDokumentow lista;
     platforma::KontrolkaPamieci pole;
@@ -52,5 +64,13 @@ private:
     ListaDokumentow* poprzedniaLista = nullptr;
     platforma::Uchwyt poprzedniePole = nullptr;
 };
+
+// Powtarzalne dowolne bajty do plików testu.
+inline std::string losoweBajty(unsigned ziarno, std::size_t dlugosc) {
+    std::mt19937 los(ziarno);
+    std::string bajty(dlugosc, '\0');
+    for (char& z : bajty) z = static_cast<char>(los());
+    return bajty;
+}
 
 }  // namespace testy

@@ -2,33 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
+#include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
+#include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
 
 namespace {
 
-constexpr unsigned BLAD_ZADANIOWY = 0x00000010 | 0x00002000;
-constexpr unsigned INFORMACJA_ZADANIOWA = 0x00000040 | 0x00002000;
 const std::string KATALOG = std::string(KATALOG_FIKSTUR) + "/bolt/";
 const std::string NAGLOWEK =
     "Numer faktury;Data;Data przejazdu;Kierowca;Nazwa Firmy (Kierowca);Odbiorca;Adres odbiorcy;NIP odbiorcy;"
     "Cena netto;VAT;Cena brutto;Metoda p\xC5\x82" "atno\xC5\x9B" "ci\n";
 
-// Cały przebieg okna głównego: wczytajPlik, a przy 0 przetworzPlik.
-int wczytaj(testy::SrodowiskoCzytnika& srodowisko, const std::string& sciezka) {
-    srodowisko.op.wybierzPlik(sciezka);
-    CzytnikBoltCsv czytnik;
-    const int wynik = czytnik.wczytajPlik();
-    if (wynik == 0) czytnik.przetworzPlik();
-    return wynik;
-}
-
 TEST(CzytnikBoltCsv, SrednikBomCrLf) {
     testy::SrodowiskoCzytnika srodowisko;
     const std::string sciezka = KATALOG + "bolt_srednik_bom_crlf.csv";
-    ASSERT_EQ(wczytaj(srodowisko, sciezka), 0);
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(sciezka), 0);
     EXPECT_TRUE(plikWczytany);
     EXPECT_EQ(sciezkaPlikuWejsciowego, sciezka);
     EXPECT_EQ(srodowisko.pole.tekst, "bolt_srednik_bom_crlf-ZLN-20240415");
@@ -69,12 +58,10 @@ TEST(CzytnikBoltCsv, SrednikBomCrLf) {
     // Jedyne okno: podsumowanie.
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
     const auto& k = srodowisko.op.komunikaty[0];
-    EXPECT_EQ(k.tekst,
-              "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
-              "- faktury sprzedaży - zafiskalizowane - 3\r\n");
-    EXPECT_EQ(k.tytul, "");
-    EXPECT_EQ(k.flagi, INFORMACJA_ZADANIOWA);
-    EXPECT_EQ(k.wlasciciel, nullptr);
+    testy::sprawdzKomunikat(k,
+                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+                            "- faktury sprzedaży - zafiskalizowane - 3\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
     ASSERT_EQ(srodowisko.op.wyboryPlikow.size(), 1u);
     EXPECT_EQ(srodowisko.op.wyboryPlikow[0].filtr, std::string("csv (*.csv)\0*.csv\0", 18));
     EXPECT_EQ(srodowisko.op.wyboryPlikow[0].domyslneRozszerzenie, "csv");
@@ -83,7 +70,7 @@ TEST(CzytnikBoltCsv, SrednikBomCrLf) {
 
 TEST(CzytnikBoltCsv, PrzecinekCudzyslowyIBrakujacaKolumna) {
     testy::SrodowiskoCzytnika srodowisko;
-    ASSERT_EQ(wczytaj(srodowisko, KATALOG + "bolt_przecinek_bez_metody.csv"), 0);
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(KATALOG + "bolt_przecinek_bez_metody.csv"), 0);
     ASSERT_EQ(srodowisko.lista.size(), 2u);
     testy::sprawdzDokument(
         srodowisko.lista[0],
@@ -109,10 +96,7 @@ TEST(CzytnikBoltCsv, PrzecinekCudzyslowyIBrakujacaKolumna) {
         "A-2");
 
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 2u);
-    EXPECT_EQ(srodowisko.op.komunikaty[0].tekst, "Brak kolumny: metoda płatności");
-    EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "UWAGA!");
-    EXPECT_EQ(srodowisko.op.komunikaty[0].flagi, 0u);
-    EXPECT_EQ(srodowisko.op.komunikaty[0].wlasciciel, nullptr);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[0], "Brak kolumny: metoda płatności", "UWAGA!", 0u);
     EXPECT_EQ(srodowisko.op.komunikaty[1].tytul, "");
 }
 
@@ -146,35 +130,15 @@ TEST(CzytnikBoltCsv, NaglowekKolumnIKomunikatyBrakow) {
 }
 
 TEST(CzytnikBoltCsv, AnulowanieIBledyOtwarcia) {
-    testy::SrodowiskoCzytnika srodowisko;
-    sciezkaPlikuWejsciowego = "bez zmian";
-    srodowisko.op.anulujWyborPliku();
-    {
-        CzytnikBoltCsv czytnik;
-        EXPECT_EQ(czytnik.wczytajPlik(), 2);
-    }
-    EXPECT_EQ(sciezkaPlikuWejsciowego, "bez zmian");
-    EXPECT_TRUE(srodowisko.op.komunikaty.empty());
-
-    const std::string brak = srodowisko.katalog.sciezka("brak.csv");
-    EXPECT_EQ(wczytaj(srodowisko, brak), 1);
-    EXPECT_EQ(sciezkaPlikuWejsciowego, brak);
-    EXPECT_FALSE(plikWczytany);
-    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
-    EXPECT_EQ(srodowisko.op.komunikaty[0].tekst,
-              "Plik NIE został wczytany.\r\nNazwa pliku może zawierać nietypowe znaki, plik może być uszkodony lub "
-              "nie istnieje");
-    EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "UWAGA!");
-    EXPECT_EQ(srodowisko.op.komunikaty[0].flagi, BLAD_ZADANIOWY);
-    EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
-    EXPECT_TRUE(srodowisko.lista.empty());
+    testy::sprawdzAnulowanieIBrakPliku<CzytnikBoltCsv>(
+        std::string("csv (*.csv)\0*.csv\0", 18), "csv", "brak.csv",
+        "Plik NIE został wczytany.\r\nNazwa pliku może zawierać nietypowe znaki, plik może "
+        "być uszkodony lub nie istnieje");
 }
 
 // Dowolne bajty: okno błędu struktury albo rejestr, nigdy awaria ani zawieszenie.
 TEST(CzytnikBoltCsv, DowolneBajty) {
-    std::mt19937 los(20240415);
-    std::string smieci(200000, '\0');
-    for (char& z : smieci) z = static_cast<char>(los());
+    const std::string smieci = testy::losoweBajty(20240415, 200000);
     const std::string znaczniki = "Kierowca;Data przejazdu;Nazwa Firmy (Kierowca)";
     struct Przypadek {
         std::string opis;
@@ -199,14 +163,13 @@ TEST(CzytnikBoltCsv, DowolneBajty) {
     };
     for (const auto& p : przypadki) {
         testy::SrodowiskoCzytnika srodowisko;
-        const int wynik = wczytaj(srodowisko, srodowisko.plik("x.csv", p.bajty));
+        const int wynik = srodowisko.wczytaj<CzytnikBoltCsv>(srodowisko.plik("x.csv", p.bajty));
         EXPECT_EQ(wynik, p.wynik) << p.opis;
         EXPECT_EQ(plikWczytany, p.wynik == 0) << p.opis;
         if (p.wynik == 1) {
             ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
-            EXPECT_EQ(srodowisko.op.komunikaty[0].tekst, "Plik ma nieprawidłową strukturę!") << p.opis;
-            EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "Błąd 243") << p.opis;
-            EXPECT_EQ(srodowisko.op.komunikaty[0].flagi, BLAD_ZADANIOWY) << p.opis;
+            testy::sprawdzKomunikat(srodowisko.op.komunikaty[0], "Plik ma nieprawidłową strukturę!", "Błąd 243",
+                                    testy::BLAD_ZADANIOWY, p.opis);
             EXPECT_TRUE(srodowisko.lista.empty()) << p.opis;
         } else if (p.opis != "śmieci ze znacznikami") {
             EXPECT_EQ(srodowisko.lista.size(), p.dokumenty) << p.opis;
@@ -233,7 +196,7 @@ TEST(CzytnikBoltCsv, DuzyPlikBezZnacznikow) {
     for (std::size_t i = 80; i < duzy.size(); i += 81) duzy[i] = '\n';
     const std::string sciezka = srodowisko.plik("duzy.csv", duzy);
     std::string().swap(duzy);
-    EXPECT_EQ(wczytaj(srodowisko, sciezka), 1);
+    EXPECT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(sciezka), 1);
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
     EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "Błąd 243");
 }
@@ -248,7 +211,7 @@ TEST(CzytnikBoltCsv, DuzyPlikZeZnacznikamiIDlugimiWierszami) {
     for (int i = 0; i < 1000; ++i) duzy += wiersz + "\n";
     const std::string sciezka = srodowisko.plik("duzy.csv", duzy);
     std::string().swap(duzy);
-    ASSERT_EQ(wczytaj(srodowisko, sciezka), 0);
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(sciezka), 0);
     EXPECT_EQ(srodowisko.lista.size(), 1000u);
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);  // tylko podsumowanie
     EXPECT_EQ(srodowisko.lista[999].numerDok, "a.b.c");  // pole 0: "a;b,c" w cudzysłowie

@@ -2,29 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
+#include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
+#include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
 
 namespace {
 
-constexpr unsigned BLAD_ZADANIOWY = 0x00000010 | 0x00002000;
 constexpr unsigned BLAD_BEZ_ZADANIOWEGO = 0x00000010;
-constexpr unsigned INFORMACJA_ZADANIOWA = 0x00000040 | 0x00002000;
 const std::string KATALOG = std::string(KATALOG_FIKSTUR) + "/freenow/";
-
-int wczytaj(testy::SrodowiskoCzytnika& srodowisko, const std::string& sciezka) {
-    srodowisko.op.wybierzPlik(sciezka);
-    CzytnikFreeNowCsv czytnik;
-    const int wynik = czytnik.wczytajPlik();
-    if (wynik == 0) czytnik.przetworzPlik();
-    return wynik;
-}
 
 TEST(CzytnikFreeNowCsv, PrzecinekBomCrLf) {
     testy::SrodowiskoCzytnika srodowisko;
-    ASSERT_EQ(wczytaj(srodowisko, KATALOG + "freenow_przecinek_bom_crlf.csv"), 0);
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikFreeNowCsv>(KATALOG + "freenow_przecinek_bom_crlf.csv"), 0);
     EXPECT_TRUE(plikWczytany);
     EXPECT_EQ(srodowisko.pole.tekst, "freenow_przecinek_bom_crlf-ZLN-20240415");
     ASSERT_EQ(srodowisko.lista.size(), 3u);
@@ -55,20 +45,16 @@ TEST(CzytnikFreeNowCsv, PrzecinekBomCrLf) {
 
     // Data bez dwóch odstępów: okno bez trybu zadaniowego, potem podsumowanie.
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 2u);
-    EXPECT_EQ(srodowisko.op.komunikaty[0].tekst, "Nie można odczytać daty");
-    EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "Błąd!");
-    EXPECT_EQ(srodowisko.op.komunikaty[0].flagi, BLAD_BEZ_ZADANIOWEGO);
-    EXPECT_EQ(srodowisko.op.komunikaty[0].wlasciciel, nullptr);
-    EXPECT_EQ(srodowisko.op.komunikaty[1].tekst,
-              "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
-              "- faktury sprzedaży - zafiskalizowane - 3\r\n");
-    EXPECT_EQ(srodowisko.op.komunikaty[1].tytul, "");
-    EXPECT_EQ(srodowisko.op.komunikaty[1].flagi, INFORMACJA_ZADANIOWA);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[0], "Nie można odczytać daty", "Błąd!", BLAD_BEZ_ZADANIOWEGO);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[1],
+                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+                            "- faktury sprzedaży - zafiskalizowane - 3\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
 }
 
 TEST(CzytnikFreeNowCsv, SrednikBezKolumnyFirmyIDaty) {
     testy::SrodowiskoCzytnika srodowisko;
-    ASSERT_EQ(wczytaj(srodowisko, KATALOG + "freenow_srednik_bez_firmy.csv"), 0);
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikFreeNowCsv>(KATALOG + "freenow_srednik_bez_firmy.csv"), 0);
     ASSERT_EQ(srodowisko.lista.size(), 1u);
     testy::sprawdzDokument(
         srodowisko.lista[0],
@@ -120,7 +106,7 @@ TEST(CzytnikFreeNowCsv, DatyNazwyINip) {
     std::string plik = "Invoice Number;Issue Date;First Name;Last Name;Passenger Company Name;Gross Amount\n";
     for (const auto& p : przypadki) plik += "Nr-1;" + p.data + ";Jan;Nowak;" + p.firma + ";1\n";
     testy::SrodowiskoCzytnika srodowisko;
-    ASSERT_EQ(wczytaj(srodowisko, srodowisko.plik("daty.csv", plik)), 0);
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikFreeNowCsv>(srodowisko.plik("daty.csv", plik)), 0);
     ASSERT_EQ(srodowisko.lista.size(), std::size(przypadki));
     std::size_t oknaDaty = 0;
     for (const auto& k : srodowisko.op.komunikaty) oknaDaty += k.tekst == "Nie można odczytać daty";
@@ -138,9 +124,7 @@ TEST(CzytnikFreeNowCsv, DatyNazwyINip) {
 }
 
 TEST(CzytnikFreeNowCsv, DowolneBajty) {
-    std::mt19937 los(18);
-    std::string smieci(200000, '\0');
-    for (char& z : smieci) z = static_cast<char>(los());
+    const std::string smieci = testy::losoweBajty(18, 200000);
     const std::string znaczniki = "First Name,Invoice Number,Gross Amount";
     struct Przypadek {
         std::string opis;
@@ -157,12 +141,11 @@ TEST(CzytnikFreeNowCsv, DowolneBajty) {
     };
     for (const auto& p : przypadki) {
         testy::SrodowiskoCzytnika srodowisko;
-        EXPECT_EQ(wczytaj(srodowisko, srodowisko.plik("x.csv", p.bajty)), p.wynik) << p.opis;
+        EXPECT_EQ(srodowisko.wczytaj<CzytnikFreeNowCsv>(srodowisko.plik("x.csv", p.bajty)), p.wynik) << p.opis;
         if (p.wynik == 1) {
             ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
-            EXPECT_EQ(srodowisko.op.komunikaty[0].tekst, "Plik ma nieprawidłową strukturę!");
-            EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "Błąd 217");
-            EXPECT_EQ(srodowisko.op.komunikaty[0].flagi, BLAD_ZADANIOWY);
+            testy::sprawdzKomunikat(srodowisko.op.komunikaty[0], "Plik ma nieprawidłową strukturę!", "Błąd 217",
+                                    testy::BLAD_ZADANIOWY, p.opis);
             EXPECT_FALSE(plikWczytany);
         }
         EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka) << p.opis;
@@ -170,20 +153,10 @@ TEST(CzytnikFreeNowCsv, DowolneBajty) {
 }
 
 TEST(CzytnikFreeNowCsv, AnulowanieIBladOtwarcia) {
-    testy::SrodowiskoCzytnika srodowisko;
-    srodowisko.op.anulujWyborPliku();
-    {
-        CzytnikFreeNowCsv czytnik;
-        EXPECT_EQ(czytnik.wczytajPlik(), 2);
-    }
-    EXPECT_TRUE(srodowisko.op.komunikaty.empty());
-    EXPECT_EQ(wczytaj(srodowisko, srodowisko.katalog.sciezka("brak.csv")), 1);
-    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
-    EXPECT_EQ(srodowisko.op.komunikaty[0].tekst,
-              "Plik NIE został wczytany.\r\nNazwa pliku może zawierać nietypowe znaki, plik może być uszkodony lub "
-              "nie istnieje");
-    EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "UWAGA!");
-    EXPECT_EQ(srodowisko.op.komunikaty[0].flagi, BLAD_ZADANIOWY);
+    testy::sprawdzAnulowanieIBrakPliku<CzytnikFreeNowCsv>(
+        std::string("csv (*.csv)\0*.csv\0", 18), "csv", "brak.csv",
+        "Plik NIE został wczytany.\r\nNazwa pliku może zawierać nietypowe znaki, plik może "
+        "być uszkodony lub nie istnieje");
 }
 
 }  // namespace

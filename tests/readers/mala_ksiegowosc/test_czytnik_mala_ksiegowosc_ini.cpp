@@ -2,29 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
+#include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
+#include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
 
 namespace {
 
-constexpr unsigned BLAD_ZADANIOWY = 0x00000010 | 0x00002000;
-constexpr unsigned INFORMACJA_ZADANIOWA = 0x00000040 | 0x00002000;
 const std::string KATALOG = std::string(KATALOG_FIKSTUR) + "/mala_ksiegowosc/";
 const std::string ZNACZNIKI = "[Dokument 1]\nKONTRAHENT-NAZWA PELNA=x\nTYP=FA\nNETTO=1\n";
 
-int wczytaj(testy::SrodowiskoCzytnika& srodowisko, const std::string& sciezka) {
-    srodowisko.op.wybierzPlik(sciezka);
-    CzytnikMalaKsiegowoscIni czytnik;
-    const int wynik = czytnik.wczytajPlik();
-    if (wynik == 0) czytnik.przetworzPlik();
-    return wynik;
-}
-
 TEST(CzytnikMalaKsiegowoscIni, PlikZCzteremaSekcjami) {
     testy::SrodowiskoCzytnika srodowisko;
-    ASSERT_EQ(wczytaj(srodowisko, KATALOG + "mk_dokumenty.ini"), 0);
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(KATALOG + "mk_dokumenty.ini"), 0);
     EXPECT_TRUE(plikWczytany);
     EXPECT_EQ(srodowisko.pole.tekst, "mk_dokumenty-ZLN-20240415");
     ASSERT_EQ(srodowisko.op.wyboryPlikow.size(), 1u);
@@ -63,11 +53,10 @@ TEST(CzytnikMalaKsiegowoscIni, PlikZCzteremaSekcjami) {
         testy::sprawdzDokument(srodowisko.lista[i], oczekiwane[i], "sekcja " + std::to_string(i + 1));
 
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
-    EXPECT_EQ(srodowisko.op.komunikaty[0].tekst,
-              "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
-              "- korekty faktur zakupu towaru - 1\r\n- faktury sprzedaży - zafiskalizowane - 1\r\n");
-    EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "");
-    EXPECT_EQ(srodowisko.op.komunikaty[0].flagi, INFORMACJA_ZADANIOWA);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+                            "- korekty faktur zakupu towaru - 1\r\n- faktury sprzedaży - zafiskalizowane - 1\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
     EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
 }
 
@@ -142,7 +131,7 @@ TEST(CzytnikMalaKsiegowoscIni, CrPrzedLfNieSklejaLiniiICudzyslowyTypograficzneZn
     const std::string sciezka =
         srodowisko.plik("crcrlf.ini", "[Dokument 1]\r\r\nFAKTURA=tak\r\r\nKONTRAHENT-NAZWA PELNA=\x84" "Beta\x94\r\r\nTYP=FA\r\r\n"
                                       "NETTO-23=100\r\r\nVAT-23=23\r\r\nNETTO=1\r\r\n");
-    ASSERT_EQ(wczytaj(srodowisko, sciezka), 0);
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(sciezka), 0);
     ASSERT_EQ(srodowisko.lista.size(), 1u);
     EXPECT_EQ(srodowisko.lista[0].nazwaPelnaKontrahenta, "Beta");
     EXPECT_EQ(srodowisko.lista[0].netto23, 100.0);
@@ -150,9 +139,7 @@ TEST(CzytnikMalaKsiegowoscIni, CrPrzedLfNieSklejaLiniiICudzyslowyTypograficzneZn
 }
 
 TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
-    std::mt19937 los(10);
-    std::string smieci(200000, '\0');
-    for (char& z : smieci) z = static_cast<char>(los());
+    const std::string smieci = testy::losoweBajty(10, 200000);
     struct Przypadek {
         std::string opis;
         std::string bajty;
@@ -172,13 +159,12 @@ TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
     };
     for (const auto& p : przypadki) {
         testy::SrodowiskoCzytnika srodowisko;
-        EXPECT_EQ(wczytaj(srodowisko, srodowisko.plik("x.ini", p.bajty)), p.wynik) << p.opis;
+        EXPECT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(srodowisko.plik("x.ini", p.bajty)), p.wynik) << p.opis;
         EXPECT_EQ(plikWczytany, p.wynik == 0) << p.opis;
         if (p.wynik == 1) {
             ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
-            EXPECT_EQ(srodowisko.op.komunikaty[0].tekst, "Plik ma nieprawidłową strukturę");
-            EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "Błąd 482");
-            EXPECT_EQ(srodowisko.op.komunikaty[0].flagi, BLAD_ZADANIOWY);
+            testy::sprawdzKomunikat(srodowisko.op.komunikaty[0], "Plik ma nieprawidłową strukturę", "Błąd 482",
+                                    testy::BLAD_ZADANIOWY, p.opis);
         } else {
             EXPECT_GE(srodowisko.lista.size(), p.dokumenty) << p.opis;
             if (p.opis != "śmieci ze znacznikami") {
@@ -192,19 +178,9 @@ TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
 }
 
 TEST(CzytnikMalaKsiegowoscIni, AnulowanieIBladOtwarcia) {
-    testy::SrodowiskoCzytnika srodowisko;
-    srodowisko.op.anulujWyborPliku();
-    {
-        CzytnikMalaKsiegowoscIni czytnik;
-        EXPECT_EQ(czytnik.wczytajPlik(), 2);
-    }
-    EXPECT_TRUE(srodowisko.op.komunikaty.empty());
-    EXPECT_EQ(wczytaj(srodowisko, srodowisko.katalog.sciezka("brak.ini")), 1);
-    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
-    EXPECT_EQ(srodowisko.op.komunikaty[0].tekst, "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje");
-    EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "UWAGA!");
-    EXPECT_EQ(srodowisko.op.komunikaty[0].flagi, BLAD_ZADANIOWY);
-    EXPECT_EQ(srodowisko.op.komunikaty[0].wlasciciel, nullptr);
+    testy::sprawdzAnulowanieIBrakPliku<CzytnikMalaKsiegowoscIni>(
+        std::string("ini (*.ini)\0*.ini\0All Files (*.*)\0*.*\0", 38), "ini", "brak.ini",
+        "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje");
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+// Otwarcie pliku przez czytnik: anulowane okno wyboru i plik, którego nie ma. Czytniki różnią się tu
+// tylko filtrem, rozszerzeniem i tekstem okna błędu.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/readers/sprawdz_komunikat.h"
+#include "tests/readers/srodowisko_czytnika.h"
+
+namespace testy {
+
+template <typename Czytnik>
+void sprawdzAnulowanieIBrakPliku(const std::string& filtr, const std::string& rozszerzenie,
+                                 const std::string& nazwaBrakujacego, const std::string& tekstBledu) {
+    SrodowiskoCzytnika srodowisko;
+    sciezkaPlikuWejsciowego = "bez zmian";
+    srodowisko.op.anulujWyborPliku();
+    {
+        Czytnik czytnik;
+        EXPECT_EQ(czytnik.wczytajPlik(), 2);
+    }
+    EXPECT_EQ(sciezkaPlikuWejsciowego, "bez zmian");
+    EXPECT_TRUE(srodowisko.op.komunikaty.empty());
+    ASSERT_EQ(srodowisko.op.wyboryPlikow.size(), 1u);
+    EXPECT_EQ(srodowisko.op.wyboryPlikow[0].filtr, filtr);
+    EXPECT_EQ(srodowisko.op.wyboryPlikow[0].domyslneRozszerzenie, rozszerzenie);
+    EXPECT_EQ(srodowisko.op.wyboryPlikow[0].wlasciciel, nullptr);
+
+    const std::string brak = srodowisko.katalog.sciezka(nazwaBrakujacego);
+    EXPECT_EQ(srodowisko.wczytaj<Czytnik>(brak), 1);
+    EXPECT_EQ(sciezkaPlikuWejsciowego, brak);
+    EXPECT_FALSE(plikWczytany);
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+    sprawdzKomunikat(srodowisko.op.komunikaty[0], tekstBledu, "UWAGA!", BLAD_ZADANIOWY);
+    EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+    EXPECT_TRUE(srodowisko.lista.empty());
+}
+
+}  // namespace testy

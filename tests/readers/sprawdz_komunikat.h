@@ -1,0 +1,24 @@
+// Okno czytnika zapisane przez operatora ze skryptu porównane z oczekiwanym (czytniki nie podają właściciela).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/operator_skryptowy.h"
+
+namespace testy {
+
+// Flagi spisane wartościami Windows, nie stałymi szwu: błędna stała szwu nie przejdzie.
+inline constexpr unsigned BLAD_ZADANIOWY = 0x00000010 | 0x00002000;        // MB_ICONERROR | MB_TASKMODAL
+inline constexpr unsigned INFORMACJA_ZADANIOWA = 0x00000040 | 0x00002000;  // MB_ICONINFORMATION | MB_TASKMODAL
+
+inline void sprawdzKomunikat(const platforma::ZapisKomunikatu& k, const std::string& tekst, const std::string& tytul,
+                             unsigned flagi, const std::string& opis = {}) {
+    EXPECT_EQ(k.tekst, tekst) << opis;
+    EXPECT_EQ(k.tytul, tytul) << opis;
+    EXPECT_EQ(k.flagi, flagi) << opis;
+    EXPECT_EQ(k.wlasciciel, nullptr) << opis;
+}
+
+}  // namespace testy
