@@ -13,6 +13,7 @@
 #include "app/ustawienia_ogolne.h"
 #include "model/dokument.h"
 #include "model/kontrolki.h"
+#include "platform/kursor_czekania.h"
 #include "settings/c4_exp_ustawienia.h"
 #include "settings/otoczenie_ustawien.h"
 #include "settings/polecenia_ustawien.h"
@@ -47,14 +48,6 @@ void odswiez() {
 
 bool wybranoPodmiot() { return podmioty && !podmioty->nazwaPodmiotu.empty(); }
 
-// Kursor oczekiwania na czas polecenia; strzałka wraca na każdej drodze wyjścia.
-class KursorOczekiwania {
-public:
-    KursorOczekiwania() { platforma::ustawKursor(platforma::Kursor::czekanie); }
-    ~KursorOczekiwania() { platforma::ustawKursor(platforma::Kursor::strzalka); }
-    KursorOczekiwania(const KursorOczekiwania&) = delete;
-    KursorOczekiwania& operator=(const KursorOczekiwania&) = delete;
-};
 
 void nowaPustaListaDokumentow() {
     zwolnijListeDokumentow(wczytaneDokumenty);
@@ -76,7 +69,7 @@ void usunPodmiotPoPytaniu() {
         nullptr, CZY_USUNAC_PODMIOT, TYTUL_UWAGA_WIELKIE,
         KOM_TAK_NIE | KOM_DRUGI_PRZYCISK_DOMYSLNY | KOM_IKONA_OSTRZEZENIE | KOM_MODALNY_ZADANIA);
     if (odpowiedz != platforma::ODP_TAK) return;
-    KursorOczekiwania kursor;
+    KursorCzekania kursor;
     // Wiersze ustawień znikają zawsze, jakiejkolwiek klasy jest bieżący obiekt.
     if (wybranoPodmiot()) {
         usunUstawieniaEksportuPodmiotu(podmioty->idPodmiotu);
@@ -222,7 +215,7 @@ void obsluzPolecenie(int id) {
     const bool bezKursora = id == POLECENIE_USUN_PODMIOT || id == POLECENIE_LISTA_PODMIOTOW ||
                             id == POLECENIE_LISTA_FORMATOW_WYJSCIOWYCH || id == POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH ||
                             id == POLECENIE_POLE_NAZWY;
-    std::optional<KursorOczekiwania> kursor;
+    std::optional<KursorCzekania> kursor;
     if (!bezKursora) kursor.emplace();
     switch (id) {
         case POLECENIE_DODAJ_PODMIOT:

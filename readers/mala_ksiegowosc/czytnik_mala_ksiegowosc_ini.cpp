@@ -4,7 +4,7 @@
 #include "model/tekst.h"
 #include "readers/mala_ksiegowosc/sekcje_ini.h"
 #include "readers/wspolne/forma_prawna.h"
-#include "readers/wspolne/kursor_czekania.h"
+#include "platform/kursor_czekania.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/strony_kodowe.h"
 #include "model/tekst.h"
-#include "readers/wspolne/kursor_czekania.h"
+#include "platform/kursor_czekania.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_wiersza.h"

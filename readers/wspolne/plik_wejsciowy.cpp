@@ -6,7 +6,7 @@
 #include "app/stan_aplikacji.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
-#include "readers/wspolne/kursor_czekania.h"
+#include "platform/kursor_czekania.h"
 
 std::string filtrOkna(std::initializer_list<std::pair<const char*, const char*>> pary) {
     std::string filtr;

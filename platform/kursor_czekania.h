@@ -1,4 +1,4 @@
-// Kursor czekania na czas pracy czytnika; strzałka wraca przy każdym wyjściu z zakresu.
+// Kursor czekania na czas pracy; strzałka wraca przy każdym wyjściu z zakresu.
 #pragma once
 
 #include "platform/platforma.h"
