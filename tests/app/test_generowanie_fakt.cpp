@@ -14,33 +14,19 @@
 #include "platform/pliki.h"
 #include "settings/c4_exp_ustawienia.h"
 #include "settings/otoczenie_ustawien.h"
-#include "tests/wspolne/katalog_tymczasowy.h"
+#include "tests/app/srodowisko_okna_glownego.h"
 
 namespace {
 
 using platforma::KontrolkaPamieci;
 
-class GenerowanieFakt : public ::testing::Test {
+// Podmiot z wczytanym jednym dokumentem i ustawieniami Faktu.
+class GenerowanieFakt : public testy::SrodowiskoOknaGlownego {
 protected:
-    GenerowanieFakt() : poprzedniKatalog(platforma::biezacyKatalog()) {
-        platforma::ustawBiezacyKatalog(katalog.folder());
-        for (KontrolkaPamieci* lista : {&podmiotyLista, &wejscia, &wyjscia}) {
-            lista->lista = true;
-            lista->listaSortowana = true;
-        }
-        listaPodmiotow = podmiotyLista.uchwyt();
-        listaFormatowWejsciowych = wejscia.uchwyt();
-        listaFormatowWyjsciowych = wyjscia.uchwyt();
-        poleNazwyPlikuWyjsciowego = poleNazwy.uchwyt();
-        oknoGlowne = &udawaneOkno;
-        op.ustawCzas(2024, 4, 15);
-        SzyfratorPlikow pomocniczy("4826039175");
-        EXPECT_FALSE(pomocniczy.zaszyfrujIZapiszDoPlikuStringBezKonwerji("Alfa;I16;E10;1\n",
-                                                                          katalog.sciezka("Pdmklc.zln")));
-        utworzObiektyWspolne(1280);
-        for (std::size_t i = 0; i < podmiotyLista.elementy.size(); ++i)
-            if (podmiotyLista.elementy[i] == "Alfa") platforma::wybierzElementListy(listaPodmiotow, static_cast<int>(i));
-        obsluzPolecenie(POLECENIE_LISTA_PODMIOTOW);
+    GenerowanieFakt() {
+        zapiszPodmioty("Alfa;I16;E10;1\n");
+        start();
+        wybierzPodmiot("Alfa");
         Dokument d = utworzDokument();
         d.typDok = "FVSN";
         d.numerDok = "FS/1";
@@ -49,22 +35,6 @@ protected:
         plikWczytany = true;
         op.komunikaty.clear();
     }
-    ~GenerowanieFakt() override {
-        zwolnijObiektyWspolne();
-        listaPodmiotow = listaFormatowWejsciowych = listaFormatowWyjsciowych = nullptr;
-        poleNazwyPlikuWyjsciowego = oknoGlowne = nullptr;
-        kodFormatuWejsciowego.clear();
-        kodFormatuWyjsciowego.clear();
-        sciezkaPlikuWejsciowego.clear();
-        plikWczytany = false;
-        platforma::ustawBiezacyKatalog(poprzedniKatalog);
-    }
-
-    testy::KatalogTymczasowy katalog;
-    platforma::OperatorSkryptowy op;
-    KontrolkaPamieci podmiotyLista, wejscia, wyjscia, poleNazwy;
-    int udawaneOkno = 0;
-    std::string poprzedniKatalog;
 };
 
 TEST_F(GenerowanieFakt, SukcesTylkoPoZapisaniuPliku) {

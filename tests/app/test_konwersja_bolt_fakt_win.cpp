@@ -12,12 +12,11 @@
 #include "app/szyfrator_plikow.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pliki.h"
+#include "tests/app/srodowisko_okna_glownego.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
 #include "tests/wspolne/klasy_okien_win.h"
 
 namespace {
-
-constexpr const char* KLUCZ = "4826039175";
 
 // Fikstura spod ścieżki uniksowej: Wine widzi ją przez dysk Z:.
 std::string fikstura(const std::string& nazwa) {
@@ -29,36 +28,18 @@ std::string fikstura(const std::string& nazwa) {
     return bajty;
 }
 
-class KonwersjaBoltFakt : public ::testing::Test {
+class KonwersjaBoltFakt : public testy::SrodowiskoOknaGlownegoWin {
 protected:
-    static void SetUpTestSuite() { testy::zapewnijKlasyOkien(); }
-
-    KonwersjaBoltFakt() : poprzedni(platforma::biezacyKatalog()) { platforma::ustawBiezacyKatalog(katalog.folder()); }
-    ~KonwersjaBoltFakt() override {
-        if (okno && IsWindow(okno)) DestroyWindow(okno);
-        testy::oproznijKolejke();
-        kodFormatuWejsciowego.clear();
-        kodFormatuWyjsciowego.clear();
-        plikWczytany = false;
-        platforma::ustawBiezacyKatalog(poprzedni);
-    }
-
     void zaszyfruj(const std::string& nazwa, const std::string& tekst) {
-        SzyfratorPlikow pomocniczy(KLUCZ);
-        ASSERT_FALSE(pomocniczy.zaszyfrujIZapiszDoPlikuStringBezKonwerji(tekst, katalog.sciezka(nazwa)));
+        testy::zapiszZaszyfrowany(katalog.sciezka(nazwa), tekst);
     }
-    void polecenie(int id) { SendMessageA(okno, WM_COMMAND, static_cast<WPARAM>(id), 0); }
     std::string plikWejscia(const std::string& nazwa) {
         std::string bajty;
         EXPECT_TRUE(pliki::wczytaj(folderWejscia + "\\" + nazwa, bajty)) << nazwa;
         return bajty;
     }
 
-    testy::KatalogTymczasowy katalog;
-    std::string poprzedni;
     std::string folderWejscia = katalog.folder() + "\\przejazdy";
-    platforma::OperatorSkryptowy op;
-    HWND okno = nullptr;
 };
 
 TEST_F(KonwersjaBoltFakt, RaportBoltDajePlikFaktIPlikiPomocniczeJakWzorce) {

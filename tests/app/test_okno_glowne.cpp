@@ -15,74 +15,14 @@
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "platform/pliki.h"
 #include "settings/c4_exp_ustawienia.h"
-#include "tests/wspolne/katalog_tymczasowy.h"
+#include "tests/app/srodowisko_okna_glownego.h"
 
 namespace {
 
 using platforma::KontrolkaPamieci;
 using platforma::ZapisKomunikatu;
 
-constexpr const char* KLUCZ = "4826039175";
-
-class OknoGlowne : public ::testing::Test {
-protected:
-    OknoGlowne() : poprzedniKatalog(platforma::biezacyKatalog()) {
-        platforma::ustawBiezacyKatalog(katalog.folder());
-        for (KontrolkaPamieci* lista : {&podmiotyLista, &wejscia, &wyjscia}) {
-            lista->lista = true;
-            lista->listaSortowana = true;
-        }
-        listaPodmiotow = podmiotyLista.uchwyt();
-        listaFormatowWejsciowych = wejscia.uchwyt();
-        listaFormatowWyjsciowych = wyjscia.uchwyt();
-        poleNazwyPlikuWyjsciowego = poleNazwy.uchwyt();
-        oknoGlowne = &udawaneOkno;
-        op.ustawCzas(2024, 4, 15);
-    }
-    ~OknoGlowne() override {
-        zwolnijObiektyWspolne();
-        listaPodmiotow = listaFormatowWejsciowych = listaFormatowWyjsciowych = nullptr;
-        poleNazwyPlikuWyjsciowego = oknoGlowne = nullptr;
-        kodFormatuWejsciowego.clear();
-        kodFormatuWyjsciowego.clear();
-        plikWczytany = false;
-        platforma::ustawBiezacyKatalog(poprzedniKatalog);
-    }
-
-    void zapiszPodmioty(const std::string& tekst) {
-        SzyfratorPlikow pomocniczy(KLUCZ);
-        ASSERT_FALSE(pomocniczy.zaszyfrujIZapiszDoPlikuStringBezKonwerji(tekst, katalog.sciezka("Pdmklc.zln")));
-    }
-    std::string jawny(const std::string& nazwa) {
-        SzyfratorPlikow pomocniczy(KLUCZ);
-        std::string tekst;
-        pomocniczy.odszyfrujPlik(katalog.sciezka(nazwa), tekst);
-        return tekst;
-    }
-    // Start programu; komunikat pierwszego uruchomienia (brak UstOg.zln) sprawdza osobny test.
-    void start() {
-        utworzObiektyWspolne(1280);
-        op.komunikaty.clear();
-    }
-    void wybierzNaLiscie(KontrolkaPamieci& lista, const std::string& tekst) {
-        for (std::size_t i = 0; i < lista.elementy.size(); ++i)
-            if (lista.elementy[i] == tekst) return platforma::wybierzElementListy(lista.uchwyt(), static_cast<int>(i));
-        FAIL() << "brak na liście: " << tekst;
-    }
-    void wybierzPodmiot(const std::string& nazwa) {
-        wybierzNaLiscie(podmiotyLista, nazwa);
-        obsluzPolecenie(POLECENIE_LISTA_PODMIOTOW);
-    }
-    std::string wybranyTekst(KontrolkaPamieci& lista) {
-        return lista.wybrany < 0 ? std::string("<brak>") : lista.elementy[lista.wybrany];
-    }
-
-    testy::KatalogTymczasowy katalog;
-    platforma::OperatorSkryptowy op;
-    KontrolkaPamieci podmiotyLista, wejscia, wyjscia, poleNazwy;
-    int udawaneOkno = 0;
-    std::string poprzedniKatalog;
-};
+using OknoGlowne = testy::SrodowiskoOknaGlownego;
 
 TEST_F(OknoGlowne, PoStarcieListyFormatowBezWyboruIUstawieniaPuste) {
     utworzObiektyWspolne(1280);

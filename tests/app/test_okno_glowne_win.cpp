@@ -13,43 +13,21 @@
 #include "platform/operator_skryptowy.h"
 #include "platform/pliki.h"
 #include "settings/c4_exp_ustawienia.h"
+#include "tests/app/srodowisko_okna_glownego.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
 #include "tests/wspolne/klasy_okien_win.h"
 
 namespace {
 
-constexpr const char* KLUCZ = "4826039175";
-
-class OknoGlowneWin : public ::testing::Test {
+class OknoGlowneWin : public testy::SrodowiskoOknaGlownegoWin {
 protected:
-    static void SetUpTestSuite() { testy::zapewnijKlasyOkien(); }
-
-    OknoGlowneWin() : poprzedni(platforma::biezacyKatalog()) { platforma::ustawBiezacyKatalog(katalog.folder()); }
-    ~OknoGlowneWin() override {
-        if (okno && IsWindow(okno)) DestroyWindow(okno);
-        testy::oproznijKolejke();
-        kodFormatuWejsciowego.clear();
-        kodFormatuWyjsciowego.clear();
-        plikWczytany = false;
-        platforma::ustawBiezacyKatalog(poprzedni);
-    }
-
-    void zapiszPodmioty(const std::string& tekst) {
-        SzyfratorPlikow pomocniczy(KLUCZ);
-        ASSERT_FALSE(pomocniczy.zaszyfrujIZapiszDoPlikuStringBezKonwerji(tekst, katalog.sciezka("Pdmklc.zln")));
-    }
-    std::string jawny(const std::string& nazwa) {
-        SzyfratorPlikow pomocniczy(KLUCZ);
-        std::string tekst;
-        pomocniczy.odszyfrujPlik(katalog.sciezka(nazwa), tekst);
-        return tekst;
-    }
+    void zapiszPodmioty(const std::string& tekst) { testy::zapiszZaszyfrowany(katalog.sciezka("Pdmklc.zln"), tekst); }
+    std::string jawny(const std::string& nazwa) { return testy::odszyfruj(katalog.sciezka(nazwa)); }
     void otworz() {
         okno = utworzOknoGlowne();
         ASSERT_NE(okno, nullptr);
         op.komunikaty.clear();  // pierwsze uruchomienie (brak UstOg.zln)
     }
-    void polecenie(HWND cel, int id) { SendMessageA(cel, WM_COMMAND, static_cast<WPARAM>(id), 0); }
     HWND kontrolka(int id) { return GetDlgItem(okno, id); }
     static std::string tekst(HWND h) {
         char bufor[512] = {};
@@ -77,10 +55,6 @@ protected:
         return wynik;
     }
 
-    testy::KatalogTymczasowy katalog;
-    std::string poprzedni;
-    platforma::OperatorSkryptowy op;
-    HWND okno = nullptr;
 };
 
 struct OczekiwanaKontrolka {

@@ -1,0 +1,86 @@
+// Środowisko testów logiki okna głównego bez okien: folder roboczy tymczasowy, listy i pole nazwy
+// jako kontrolki w pamięci, operator ze skryptu; po teście obiekty współdzielone i stan wracają.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/okno_glowne.h"
+#include "app/stan_aplikacji.h"
+#include "app/szyfrator_plikow.h"
+#include "platform/operator_skryptowy.h"
+#include "platform/pamiec/kontrolka_pamieci.h"
+#include "tests/wspolne/katalog_tymczasowy.h"
+
+namespace testy {
+
+// Pliki danych szyfrowane osobnym szyfratorem z kluczem domyślnym, niezależnym od stanu programu.
+inline void zapiszZaszyfrowany(const std::string& sciezka, const std::string& tekst) {
+    SzyfratorPlikow pomocniczy("4826039175");
+    ASSERT_FALSE(pomocniczy.zaszyfrujIZapiszDoPlikuStringBezKonwerji(tekst, sciezka)) << sciezka;
+}
+
+inline std::string odszyfruj(const std::string& sciezka) {
+    SzyfratorPlikow pomocniczy("4826039175");
+    std::string tekst;
+    pomocniczy.odszyfrujPlik(sciezka, tekst);
+    return tekst;
+}
+
+class SrodowiskoOknaGlownego : public ::testing::Test {
+protected:
+    SrodowiskoOknaGlownego() : poprzedniKatalog(platforma::biezacyKatalog()) {
+        platforma::ustawBiezacyKatalog(katalog.folder());
+        for (platforma::KontrolkaPamieci* lista : {&podmiotyLista, &wejscia, &wyjscia}) {
+            lista->lista = true;
+            lista->listaSortowana = true;
+        }
+        listaPodmiotow = podmiotyLista.uchwyt();
+        listaFormatowWejsciowych = wejscia.uchwyt();
+        listaFormatowWyjsciowych = wyjscia.uchwyt();
+        poleNazwyPlikuWyjsciowego = poleNazwy.uchwyt();
+        oknoGlowne = &udawaneOkno;
+        op.ustawCzas(2024, 4, 15);
+    }
+    ~SrodowiskoOknaGlownego() override {
+        zwolnijObiektyWspolne();
+        uslugiOknaGlownego = UslugiOknaGlownego{};
+        listaPodmiotow = listaFormatowWejsciowych = listaFormatowWyjsciowych = nullptr;
+        poleNazwyPlikuWyjsciowego = oknoGlowne = nullptr;
+        kodFormatuWejsciowego.clear();
+        kodFormatuWyjsciowego.clear();
+        sciezkaPlikuWejsciowego.clear();
+        plikWczytany = false;
+        platforma::ustawBiezacyKatalog(poprzedniKatalog);
+    }
+
+    void zapiszPodmioty(const std::string& tekst) { zapiszZaszyfrowany(katalog.sciezka("Pdmklc.zln"), tekst); }
+    std::string jawny(const std::string& nazwa) { return odszyfruj(katalog.sciezka(nazwa)); }
+
+    // Start programu; komunikat pierwszego uruchomienia (brak UstOg.zln) sprawdza osobny test.
+    void start() {
+        utworzObiektyWspolne(1280);
+        op.komunikaty.clear();
+    }
+    void wybierzNaLiscie(platforma::KontrolkaPamieci& lista, const std::string& tekst) {
+        for (std::size_t i = 0; i < lista.elementy.size(); ++i)
+            if (lista.elementy[i] == tekst) return platforma::wybierzElementListy(lista.uchwyt(), static_cast<int>(i));
+        FAIL() << "brak na liście: " << tekst;
+    }
+    void wybierzPodmiot(const std::string& nazwa) {
+        wybierzNaLiscie(podmiotyLista, nazwa);
+        obsluzPolecenie(POLECENIE_LISTA_PODMIOTOW);
+    }
+    static std::string wybranyTekst(const platforma::KontrolkaPamieci& lista) {
+        return lista.wybrany < 0 ? std::string("<brak>") : lista.elementy[lista.wybrany];
+    }
+
+    KatalogTymczasowy katalog;
+    platforma::OperatorSkryptowy op;
+    platforma::KontrolkaPamieci podmiotyLista, wejscia, wyjscia, poleNazwy;
+    int udawaneOkno = 0;
+    std::string poprzedniKatalog;
+};
+
+}  // namespace testy
