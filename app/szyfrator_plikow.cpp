@@ -114,7 +114,8 @@ void SzyfratorPlikow::przetworzOdKlucza(std::string& tekst, bool szyfrowanie) {
 }
 
 void SzyfratorPlikow::zglosRaz(const std::string& rodzaj, const std::string& sciezka, const std::string& tekst) {
-    if (!zgloszoneBledy.insert(rodzaj + sciezka).second) return;
+    ostatniBladPokazany = zgloszoneBledy.insert(rodzaj + sciezka).second;
+    if (!ostatniBladPokazany) return;
     platforma::pokazKomunikat(nullptr, tekst, TYTUL_BLEDU_PLIKU,
                               platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
 }
@@ -150,6 +151,7 @@ std::stringstream& SzyfratorPlikow::odszyfrujPlikBezKonwersji(std::stringstream&
 
 bool SzyfratorPlikow::zaszyfrujIZapiszDoPlikuStringBezKonwerji(std::string tekst, std::string sciezka) {
     if (zablokowaneDoZapisu.count(sciezka)) {
+        ostatniBladPokazany = false;
         wypiszNaKonsole("blad w funkcji zaszyfrujIZapiszDoPlikuStringBezKonwerji");
         return true;
     }

@@ -42,6 +42,9 @@ public:
     // po nieudanym odczycie tego pliku), false po udanym zapisie.
     bool zaszyfrujIZapiszDoPlikuStringBezKonwerji(std::string tekst, std::string sciezka);
     bool czyZapisZablokowany(const std::string& sciezka) const { return zablokowaneDoZapisu.count(sciezka) > 0; }
+    // Czy ostatni nieudany odczyt lub zapis pokazał już operatorowi okno komunikatu (wołający, który ma
+    // własny komunikat o tym samym błędzie, nie pokazuje drugiego).
+    bool ostatniBladZgloszony() const { return ostatniBladPokazany; }
 
 private:
     using Tablica = std::array<unsigned char, 256>;
@@ -64,6 +67,7 @@ private:
     WynikOdczytu wynikOstatniegoOdczytu = WynikOdczytu::brakPliku;
     std::set<std::string> zablokowaneDoZapisu;  // pliki, których nie udało się przeczytać
     std::set<std::string> zgloszoneBledy;       // rodzaj + ścieżka: każdy błąd pokazujemy raz
+    bool ostatniBladPokazany = false;
 };
 
 // Jedyny szyfrator programu; tworzy go i zwalnia (jako ostatni) okno główne.
