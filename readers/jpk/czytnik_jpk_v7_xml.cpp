@@ -1,12 +1,10 @@
 #include "readers/jpk/czytnik_jpk_v7_xml.h"
 
-#include "app/stan_aplikacji.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
 #include "readers/jpk/wspolne_jpk.h"
-#include "readers/xml/podsumowanie_wczytania.h"
 
 namespace {
 
@@ -94,15 +92,7 @@ int CzytnikJpkV7Xml::wczytajPlik() {
 }
 
 int CzytnikJpkV7Xml::przetworzPlik() {
-    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
-    const std::size_t przed = wczytaneDokumenty->size();
-    const std::vector<std::string> zakupy = pobierzZawartosciZnacznika("ZakupWiersz", tekstPliku);
-    const std::vector<std::string> sprzedaz = pobierzZawartosciZnacznika("SprzedazWiersz", tekstPliku);
-    wczytaneDokumenty->reserve(przed + zakupy.size() + sprzedaz.size());
-    for (const std::string& wiersz : zakupy) wczytaneDokumenty->push_back(odczytajDokumentZakupu(wiersz));
-    for (const std::string& wiersz : sprzedaz) wczytaneDokumenty->push_back(odczytajDokumentSprzedazy(wiersz));
-    zakonczWczytanieXml(wczytaneDokumenty->size() - przed);
-    return 0;
+    return przetworzEwidencjeJpk(tekstPliku, odczytajDokumentZakupu, odczytajDokumentSprzedazy);
 }
 
 Dokument CzytnikJpkV7Xml::odczytajDokumentSprzedazy(const std::string& w) {

@@ -3,17 +3,21 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "app/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/liczby_daty.h"
 #include "model/strony_kodowe.h"
 #include "model/tekst.h"
-#include "platform/platforma.h"
+#include "model/znaczniki.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/czyszczenie_tekstu.h"
+#include "readers/xml/otwarcie_pliku_xml.h"
+#include "readers/xml/podsumowanie_wczytania.h"
 
 using namespace std::string_view_literals;
 
@@ -81,47 +85,29 @@ void usunPrefiksyRazem(std::string& tekst, const std::vector<std::string>& lista
     tekst.swap(nowy);
 }
 
-using czyszczenie::Akcja;
 using czyszczenie::DOWOLNY;
 using czyszczenie::Regula;
 
-// Przejście czyszczące; reguły "etd:" stoją w osobnej tabeli, bo JPK_FA wstawia je po "TNS:".
-const Regula regulyPrzed[] = {
+// Przejście czyszczące; reguły "etd:" stoją osobno, bo JPK_FA wstawia je po "TNS:".
+const Regula regulyZnakowUtf8[] = {
     {"\xE2\x80\x93"sv, "-"sv},
     {"\xE2\x82\xAC"sv, "\x80"sv},
-    {" xmln"sv, ""sv, Akcja::doNawiasu},
-    {" XMLN"sv, ""sv, Akcja::doNawiasu},
-    {"tns:"sv, ""sv},
-    {"TNS:"sv, ""sv},
 };
 const Regula regulyEtd[] = {
     {"etd:"sv, ""sv},
     {"ETD:"sv, ""sv},
 };
-const Regula regulyPo[] = {
+const Regula regulyNsITypu[] = {
     {"ns\x01:"sv, ""sv},
     {"NS\x01:"sv, ""sv},
     {" typ=\"\x01\""sv, ""sv},  // jednoznakowy atrybut typ wiersza
-    {"&amp;"sv, ""sv},
-    {"&AMP;"sv, ""sv},
-    // Encja z bajtem zamykającym; na samym końcu tekstu pasuje też bez niego.
-    {"&quot"sv, ""sv, Akcja::zamien, 6},
-    {"&QUOT"sv, ""sv, Akcja::zamien, 6},
-    {"\""sv, ""sv},
-    {"\x84"sv, ""sv},
-    {"\x94"sv, ""sv},
-    {"&"sv, ""sv},
-    {";"sv, ""sv},
-    {"\n"sv, ""sv},
-    {"\r\n"sv, ""sv},
 };
 
 std::vector<Regula> regulyCzyszczenia(bool zPrefiksemEtd) {
     static_assert(DOWOLNY == '\x01');
-    std::vector<Regula> reguly(std::begin(regulyPrzed), std::end(regulyPrzed));
-    if (zPrefiksemEtd) reguly.insert(reguly.end(), std::begin(regulyEtd), std::end(regulyEtd));
-    reguly.insert(reguly.end(), std::begin(regulyPo), std::end(regulyPo));
-    return reguly;
+    const std::span<const Regula> etd = zPrefiksemEtd ? std::span<const Regula>(regulyEtd) : std::span<const Regula>();
+    return czyszczenie::polaczReguly({regulyZnakowUtf8, czyszczenie::REGULY_XMLNS_I_TNS, etd, regulyNsITypu,
+                                      czyszczenie::REGULY_ENCJI_I_SEPARATOROW});
 }
 
 bool czyKodPocztowy(const std::string& t, std::size_t poz) {
@@ -260,13 +246,8 @@ void uzupelnijKrotkiSymbol(Dokument& d) {
 }
 
 int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& status) {
-    if (!wybierzPlikWejsciowy(filtrOkna({{"xml (*.xml)", "*.xml"}, {"All Files (*.*)", "*.*"}}), "xml")) {
-        status = 0;
-        return 2;
-    }
-    status = 1;
-    platforma::ustawKursor(platforma::Kursor::czekanie);  // strzałkę przywraca okno główne
-    if (!wczytajCalyPlik(tekst, TEKST_PLIK_NIE_WCZYTANY)) return 1;
+    const int wynik = wybierzIWczytajPlikXml(tekst, status);
+    if (wynik != WCZYTANO) return wynik;
     usunKonczaceZnakiZerowe(tekst);
     oczyscTekstJpk(tekst, opis.zPrefiksemEtd);
     if (opis.transliteracjaCyrylicy) {
@@ -275,6 +256,18 @@ int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& s
     }
     if (!sprawdzZnaczniki(tekst, {opis.znaczniki[0], opis.znaczniki[1], opis.znaczniki[2]}, opis.tekstBledu,
                           opis.tytulBledu))
-        return 1;
+        return BLAD_POKAZANY;
+    return WCZYTANO;
+}
+
+int przetworzEwidencjeJpk(const std::string& tekst, OdczytWierszaJpk odczytajZakup, OdczytWierszaJpk odczytajSprzedaz) {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    const std::size_t przed = wczytaneDokumenty->size();
+    const std::vector<std::string> zakupy = pobierzZawartosciZnacznika("ZakupWiersz", tekst);
+    const std::vector<std::string> sprzedaz = pobierzZawartosciZnacznika("SprzedazWiersz", tekst);
+    wczytaneDokumenty->reserve(przed + zakupy.size() + sprzedaz.size());
+    for (const std::string& wiersz : zakupy) wczytaneDokumenty->push_back(odczytajZakup(wiersz));
+    for (const std::string& wiersz : sprzedaz) wczytaneDokumenty->push_back(odczytajSprzedaz(wiersz));
+    zakonczWczytanieXml(wczytaneDokumenty->size() - przed);
     return 0;
 }

@@ -1,5 +1,5 @@
 // Reguły wspólne trzech czytników JPK (JPK_V7, JPK_VAT, JPK_FA): otwarcie i czyszczenie pliku,
-// podział adresu kontrahenta i jego nazwy.
+// podział adresu kontrahenta i jego nazwy, wiersze ewidencji.
 #pragma once
 
 #include <string>
@@ -39,3 +39,10 @@ struct OpisPlikuJpk {
 // Okno wyboru pliku, odczyt, czyszczenie i test znaczników; wynik protokołu czytnika:
 // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku. status: 1 po wyborze pliku, 0 po anulowaniu.
 int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& status);
+
+// Wiersz ewidencji (oczyszczony tekst) na dokument.
+using OdczytWierszaJpk = Dokument (*)(const std::string& wiersz);
+
+// Wiersze ewidencji JPK_V7 i JPK_VAT na dokumenty (najpierw zakupy, potem sprzedaż), proponowana nazwa
+// i podsumowanie; zawsze 0.
+int przetworzEwidencjeJpk(const std::string& tekst, OdczytWierszaJpk odczytajZakup, OdczytWierszaJpk odczytajSprzedaz);

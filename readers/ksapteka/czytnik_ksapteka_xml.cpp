@@ -1,7 +1,5 @@
 #include "readers/ksapteka/czytnik_ksapteka_xml.h"
 
-#include <string_view>
-
 #include "app/stan_aplikacji.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
@@ -12,31 +10,15 @@
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/podsumowanie_wczytania.h"
 
-using namespace std::string_view_literals;
-
 namespace {
 
-using czyszczenie::Akcja;
 using czyszczenie::Regula;
 
-const Regula regulyCzyszczenia[] = {
-    {" xmln"sv, ""sv, Akcja::doNawiasu},
-    {" XMLN"sv, ""sv, Akcja::doNawiasu},
-    {"tns:"sv, ""sv},
-    {"TNS:"sv, ""sv},
-    {"&amp;"sv, ""sv},
-    {"&AMP;"sv, ""sv},
-    // Encja z jej ';'; na samym końcu tekstu pasuje też bez niego.
-    {"&quot"sv, ""sv, Akcja::zamien, 6},
-    {"&QUOT"sv, ""sv, Akcja::zamien, 6},
-    {"\""sv, ""sv},
-    {"\x84"sv, ""sv},
-    {"\x94"sv, ""sv},
-    {"&"sv, ""sv},
-    {";"sv, ""sv},
-    {"\n"sv, ""sv},
-    {"\r\n"sv, ""sv},
-};
+const std::vector<Regula>& regulyCzyszczenia() {
+    static const std::vector<Regula> reguly =
+        czyszczenie::polaczReguly({czyszczenie::REGULY_XMLNS_I_TNS, czyszczenie::REGULY_ENCJI_I_SEPARATOROW});
+    return reguly;
+}
 
 struct RodzajDokumentu {
     const char* typ;
@@ -190,7 +172,7 @@ std::vector<std::string> pobierzElementy(const std::string& tekst, const std::st
 std::string CzytnikKSAptekaXml::oczyscTekst(const std::string& t) {
     // Ostatni bajt pliku nie przechodzi do tekstu.
     const std::size_t koniec = t.empty() ? 0 : t.size() - 1;
-    std::string wynik = czyszczenie::oczysc(t, regulyCzyszczenia, czyszczenie::ZnakiUtf8::polskaTabela, koniec);
+    std::string wynik = czyszczenie::oczysc(t, regulyCzyszczenia(), czyszczenie::ZnakiUtf8::polskaTabela, koniec);
     usunKonczaceZnakiZerowe(wynik);
     return wynik;
 }
@@ -203,7 +185,7 @@ int CzytnikKSAptekaXml::wczytajPlik() {
                           "Błąd 274"))
         return 1;
     // Ostatni bajt pliku nie przechodzi do tekstu.
-    czyszczenie::oczyscWMiejscu(tekstPliku, regulyCzyszczenia, czyszczenie::ZnakiUtf8::polskaTabela,
+    czyszczenie::oczyscWMiejscu(tekstPliku, regulyCzyszczenia(), czyszczenie::ZnakiUtf8::polskaTabela,
                                 tekstPliku.empty() ? 0 : tekstPliku.size() - 1);
     usunKonczaceZnakiZerowe(tekstPliku);
     return 0;

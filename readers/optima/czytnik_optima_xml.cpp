@@ -8,11 +8,11 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
-#include "platform/platforma.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/xml/czyszczenie_tekstu.h"
+#include "readers/xml/otwarcie_pliku_xml.h"
 #include "readers/xml/podsumowanie_wczytania.h"
 
 using namespace std::string_view_literals;
@@ -178,19 +178,14 @@ std::string CzytnikOptimaXml::oczyscTekst(const std::string& t) {
 }
 
 int CzytnikOptimaXml::wczytajPlik() {
-    if (!wybierzPlikWejsciowy(filtrOkna({{"xml (*.xml)", "*.xml"}, {"All Files (*.*)", "*.*"}}), "xml")) {
-        status = 0;
-        return 2;
-    }
-    status = 1;
-    platforma::ustawKursor(platforma::Kursor::czekanie);  // strzałkę przywraca okno główne
-    if (!wczytajCalyPlik(tekstPliku, TEKST_PLIK_NIE_WCZYTANY)) return 1;
+    const int wynik = wybierzIWczytajPlikXml(tekstPliku, status);
+    if (wynik != WCZYTANO) return wynik;
     czyszczenie::oczyscWMiejscu(tekstPliku, regulyCzyszczenia, czyszczenie::ZnakiUtf8::szerokaTabelaZawsze,
                                 tekstPliku.size());
     if (!sprawdzZnaczniki(tekstPliku, {"BAZA_ZRD_ID", "IDENTYFIKATOR_KSIEGOWY", "comarch"},
                           "Plik ma nieprawidłową strukturę!", "Błąd 211"))
-        return 1;
-    return 0;
+        return BLAD_POKAZANY;
+    return WCZYTANO;
 }
 
 int CzytnikOptimaXml::przetworzPlik() {

@@ -120,6 +120,12 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, Z
 
 }  // namespace
 
+std::vector<Regula> polaczReguly(std::initializer_list<std::span<const Regula>> kawalki) {
+    std::vector<Regula> reguly;
+    for (std::span<const Regula> kawalek : kawalki) reguly.insert(reguly.end(), kawalek.begin(), kawalek.end());
+    return reguly;
+}
+
 std::string oczysc(const std::string& tekst, std::span<const Regula> reguly, ZnakiUtf8 znaki, std::size_t koniec) {
     std::string wynik(std::min(koniec, tekst.size()), '\0');
     wynik.resize(oczyscDo(tekst, reguly, znaki, koniec, wynik.data()));

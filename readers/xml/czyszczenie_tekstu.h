@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace czyszczenie {
 
@@ -31,6 +33,33 @@ enum class ZnakiUtf8 {
     szerokaTabelaZawsze,  // jak wyżej, a samotny bajt wiodący na końcu tekstu też znika
     polskaTabela,         // C3..C5 z następnym bajtem: jedna z 18 polskich liter albo nic
 };
+
+// Kawałki tabel wspólne czytników JPK i KS-Apteki; czytnik składa z nich swoją tabelę (polaczReguly).
+// Atrybuty " xmlns..." aż do '>' i prefiks "tns:".
+inline constexpr Regula REGULY_XMLNS_I_TNS[] = {
+    {" xmln", "", Akcja::doNawiasu},
+    {" XMLN", "", Akcja::doNawiasu},
+    {"tns:", ""},
+    {"TNS:", ""},
+};
+// Encje, cudzysłowy, '&', ';' i końce linii: cały plik w jednej linii, bez znaków rozdzielających pola.
+inline constexpr Regula REGULY_ENCJI_I_SEPARATOROW[] = {
+    {"&amp;", ""},
+    {"&AMP;", ""},
+    // Encja z jej ';'; na samym końcu tekstu pasuje też bez niego.
+    {"&quot", "", Akcja::zamien, 6},
+    {"&QUOT", "", Akcja::zamien, 6},
+    {"\"", ""},
+    {"\x84", ""},
+    {"\x94", ""},
+    {"&", ""},
+    {";", ""},
+    {"\n", ""},
+    {"\r\n", ""},
+};
+
+// Tabela z kawałków w podanej kolejności (kolejność decyduje, gdy dwa wzorce pasują w tym samym miejscu).
+std::vector<Regula> polaczReguly(std::initializer_list<std::span<const Regula>> kawalki);
 
 // Czyści bajty od 0 do koniec (bez niego); reszta tekstu nie przechodzi do wyniku, ale wzorce mogą na nią
 // zachodzić (wzorzec pasuje, gdy cały leży w tekście).
