@@ -40,4 +40,11 @@ inline void sprawdzDokument(const Dokument& d, const OczekiwanyDokument& oczekiw
     EXPECT_EQ(znalezione, oczekiwany.teksty.size() + oczekiwany.kwoty.size()) << opis << ": nieznana nazwa pola";
 }
 
+// Cała lista w kolejności: tyle dokumentów, ile oczekiwanych, każdy jak sprawdzDokument.
+inline void sprawdzDokumenty(const ListaDokumentow& lista, const std::vector<OczekiwanyDokument>& oczekiwane) {
+    ASSERT_EQ(lista.size(), oczekiwane.size());
+    for (std::size_t i = 0; i < lista.size(); ++i)
+        sprawdzDokument(lista[i], oczekiwane[i], "dokument " + std::to_string(i));
+}
+
 }  // namespace testy

@@ -5,7 +5,7 @@
 #include "app/stan_aplikacji.h"
 #include "readers/jpk/czytnik_jpk_fa_xml.h"
 #include "tests/readers/srodowisko_czytnika.h"
-#include "tests/readers/xml/oczekiwany_dokument.h"
+#include "tests/readers/sprawdz_dokument.h"
 
 namespace {
 
