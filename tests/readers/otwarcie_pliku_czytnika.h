@@ -11,9 +11,11 @@
 
 namespace testy {
 
+// kursorPoBledzie: czytniki XML zostawiają kursor czekania (strzałkę przywraca okno główne).
 template <typename Czytnik>
 void sprawdzAnulowanieIBrakPliku(const std::string& filtr, const std::string& rozszerzenie,
-                                 const std::string& nazwaBrakujacego, const std::string& tekstBledu) {
+                                 const std::string& nazwaBrakujacego, const std::string& tekstBledu,
+                                 platforma::Kursor kursorPoBledzie = platforma::Kursor::strzalka) {
     SrodowiskoCzytnika srodowisko;
     sciezkaPlikuWejsciowego = "bez zmian";
     srodowisko.op.anulujWyborPliku();
@@ -34,7 +36,7 @@ void sprawdzAnulowanieIBrakPliku(const std::string& filtr, const std::string& ro
     EXPECT_FALSE(plikWczytany);
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
     sprawdzKomunikat(srodowisko.op.komunikaty[0], tekstBledu, "UWAGA!", BLAD_ZADANIOWY);
-    EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+    EXPECT_EQ(platforma::biezacyKursor(), kursorPoBledzie);
     EXPECT_TRUE(srodowisko.lista.empty());
 }
 

@@ -4,29 +4,20 @@
 
 #include "app/stan_aplikacji.h"
 #include "readers/jpk/czytnik_jpk_fa_xml.h"
-#include "tests/readers/srodowisko_czytnika.h"
+#include "tests/readers/blad_budowy_pliku.h"
 #include "tests/readers/sprawdz_dokument.h"
+#include "tests/readers/sprawdz_komunikat.h"
+#include "tests/readers/srodowisko_czytnika.h"
 
 namespace {
-
-const unsigned BLAD_ZADANIA = 0x10 | 0x2000;
-const unsigned INFORMACJA_ZADANIA = 0x40 | 0x2000;
 
 const char* const NAGLOWEK_FA =
     "<JPK><KodFormularza>JPK_FA</KodFormularza><CelZlozenia>1</CelZlozenia>"
     "<DataWytworzeniaJPK>1</DataWytworzeniaJPK>";
 
-int wczytajIPrzetworz(const std::string& sciezka, testy::SrodowiskoCzytnika& s) {
-    s.op.wybierzPlik(sciezka);
-    CzytnikJpkFaXml czytnik;
-    const int wynik = czytnik.wczytajPlik();
-    if (wynik == 0) czytnik.przetworzPlik();
-    return wynik;
-}
-
 TEST(CzytnikJpkFaXml, PlikZDanymiPodatnika) {
     testy::SrodowiskoCzytnika s;
-    ASSERT_EQ(wczytajIPrzetworz(std::string(KATALOG_FIKSTUR) + "/jpk_fa/jpk_fa.xml", s), 0);
+    ASSERT_EQ(s.wczytaj<CzytnikJpkFaXml>(std::string(KATALOG_FIKSTUR) + "/jpk_fa/jpk_fa.xml"), 0);
     EXPECT_TRUE(plikWczytany);
     EXPECT_EQ(s.pole.tekst, "jpk_fa-ZLN-20240415");
     testy::sprawdzDokumenty(s.lista, {
@@ -60,20 +51,18 @@ TEST(CzytnikJpkFaXml, PlikZDanymiPodatnika) {
           {"sumaBrutto", -123}, {"pozostaloDoZaplaty", -123}}},
     });
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
-    EXPECT_EQ(s.op.komunikaty[0].wlasciciel, nullptr);
-    EXPECT_EQ(s.op.komunikaty[0].tytul, "");
-    EXPECT_EQ(s.op.komunikaty[0].flagi, INFORMACJA_ZADANIA);
-    EXPECT_EQ(s.op.komunikaty[0].tekst,
-              "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
-              "DOKUMENTY KRAJOWE:\r\n"
-              "- faktury zakupu towaru - 1\r\n"
-              "- faktury sprzedaży - niezafiskalizowane - 1\r\n"
-              "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n");
+    testy::sprawdzKomunikat(s.op.komunikaty[0],
+                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                            "DOKUMENTY KRAJOWE:\r\n"
+                            "- faktury zakupu towaru - 1\r\n"
+                            "- faktury sprzedaży - niezafiskalizowane - 1\r\n"
+                            "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
 }
 
 TEST(CzytnikJpkFaXml, BezDanychPodatnikaNipZFaktur) {
     testy::SrodowiskoCzytnika s;
-    ASSERT_EQ(wczytajIPrzetworz(std::string(KATALOG_FIKSTUR) + "/jpk_fa/jpk_fa_bez_podmiotu.xml", s), 0);
+    ASSERT_EQ(s.wczytaj<CzytnikJpkFaXml>(std::string(KATALOG_FIKSTUR) + "/jpk_fa/jpk_fa_bez_podmiotu.xml"), 0);
     testy::sprawdzDokumenty(s.lista, {
         {{{"rodzTrans", "KRJ"}, {"typDok", "FVSN"}, {"numerDok", "S/1"},
           {"dataWystawienia", "20240301"}, {"dataSprzedazy", "20240301"}, {"terminZaplaty", "20240301"},
@@ -112,12 +101,10 @@ TEST(CzytnikJpkFaXml, BrakNipuPodatnikaPokazujeBladIWczytujeDalej) {
                               "<Faktura><P_2A>C</P_2A><P_4B>1234567890</P_4B></Faktura>"
                               "<Faktura><P_2A>D</P_2A><P_5B>999</P_5B></Faktura>"
                               "<Faktura><P_2A>E</P_2A><P_4B>111</P_4B><P_5B>999</P_5B></Faktura></JPK>";
-    ASSERT_EQ(wczytajIPrzetworz(s.plik("bez_nipu.xml", tresc), s), 0);
+    ASSERT_EQ(s.wczytaj<CzytnikJpkFaXml>(s.plik("bez_nipu.xml", tresc)), 0);
     ASSERT_EQ(s.op.komunikaty.size(), 2u);
-    EXPECT_EQ(s.op.komunikaty[0].wlasciciel, nullptr);
-    EXPECT_EQ(s.op.komunikaty[0].tekst, "Brak NIP sprzedawcy w pliku JPK_FA!\r\nUzupełnij NIP w pliku.");
-    EXPECT_EQ(s.op.komunikaty[0].tytul, "Błąd!");
-    EXPECT_EQ(s.op.komunikaty[0].flagi, 0x10u);
+    testy::sprawdzKomunikat(s.op.komunikaty[0], "Brak NIP sprzedawcy w pliku JPK_FA!\r\nUzupełnij NIP w pliku.", "Błąd!",
+                            0x10u);
     ASSERT_EQ(s.lista.size(), 4u);
     const char* const oczekiwane[][2] = {{"A", "FVZT"}, {"B", "FVZT"}, {"C", "FVZT"}, {"D", "FVSN"}};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -127,19 +114,11 @@ TEST(CzytnikJpkFaXml, BrakNipuPodatnikaPokazujeBladIWczytujeDalej) {
 }
 
 TEST(CzytnikJpkFaXml, PlikBezFakturDajeBlad584) {
-    testy::SrodowiskoCzytnika s;
-    plikWczytany = true;
-    s.op.wybierzPlik(s.plik("bez_faktur.xml", std::string(NAGLOWEK_FA) + "<FakturaCtrl></FakturaCtrl></JPK>"));
-    CzytnikJpkFaXml czytnik;
-    EXPECT_EQ(czytnik.wczytajPlik(), 1);
-    EXPECT_FALSE(plikWczytany);
-    ASSERT_EQ(s.op.komunikaty.size(), 1u);
-    EXPECT_EQ(s.op.komunikaty[0].wlasciciel, nullptr);
-    EXPECT_EQ(s.op.komunikaty[0].tekst,
-              "Plik ma nieprawidłową strukturę!\r\nPlik musi być w formacie JPK_FA\r\n\r\nSprawdź format pliku "
-              "otwierając go Notatnikiem, następnie wyszukaj frazę \"JPK_\"");
-    EXPECT_EQ(s.op.komunikaty[0].tytul, "Błąd 584");
-    EXPECT_EQ(s.op.komunikaty[0].flagi, BLAD_ZADANIA);
+    testy::sprawdzBladBudowy<CzytnikJpkFaXml>(
+        std::string(NAGLOWEK_FA) + "<FakturaCtrl></FakturaCtrl></JPK>",
+        "Plik ma nieprawidłową strukturę!\r\nPlik musi być w formacie JPK_FA\r\n\r\nSprawdź format pliku "
+        "otwierając go Notatnikiem, następnie wyszukaj frazę \"JPK_\"",
+        "Błąd 584");
 }
 
 TEST(CzytnikJpkFaXml, NajczestszyNipPrzyRemisieNajmniejszy) {
@@ -171,7 +150,7 @@ TEST(CzytnikJpkFaXml, WejsciaUszkodzoneNieWywracajaCzytnika) {
     for (const std::string& tresc : przypadki) {
         SCOPED_TRACE(tresc);
         testy::SrodowiskoCzytnika s;
-        const int wynik = wczytajIPrzetworz(s.plik("uszkodzony.xml", tresc), s);
+        const int wynik = s.wczytaj<CzytnikJpkFaXml>(s.plik("uszkodzony.xml", tresc));
         EXPECT_TRUE(wynik == 0 || wynik == 1);
         EXPECT_FALSE(s.op.komunikaty.empty());
     }

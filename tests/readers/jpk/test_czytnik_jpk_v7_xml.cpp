@@ -4,15 +4,15 @@
 
 #include "app/stan_aplikacji.h"
 #include "readers/jpk/czytnik_jpk_v7_xml.h"
-#include "tests/readers/srodowisko_czytnika.h"
+#include "tests/readers/blad_budowy_pliku.h"
+#include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
+#include "tests/readers/sprawdz_komunikat.h"
+#include "tests/readers/srodowisko_czytnika.h"
 
 namespace {
 
 using testy::OczekiwanyDokument;
-
-const unsigned BLAD_ZADANIA = 0x10 | 0x2000;        // MB_ICONERROR | MB_TASKMODAL
-const unsigned INFORMACJA_ZADANIA = 0x40 | 0x2000;  // MB_ICONINFORMATION | MB_TASKMODAL
 
 const char* const TEKST_BLEDU_574 =
     "Plik ma nieprawidłową strukturę!\r\nPlik musi być w formacie JPK_V7M lub JPK_V7KSprawdź format pliku "
@@ -20,18 +20,9 @@ const char* const TEKST_BLEDU_574 =
 
 std::string fikstura(const std::string& nazwa) { return std::string(KATALOG_FIKSTUR) + "/jpk_v7/" + nazwa; }
 
-// Cały plik: wczytanie, a po nim przetworzenie, jak robi to okno główne.
-int wczytajIPrzetworz(const std::string& sciezka, testy::SrodowiskoCzytnika& s) {
-    s.op.wybierzPlik(sciezka);
-    CzytnikJpkV7Xml czytnik;
-    const int wynik = czytnik.wczytajPlik();
-    if (wynik == 0) czytnik.przetworzPlik();
-    return wynik;
-}
-
 TEST(CzytnikJpkV7Xml, PlikMiesiecznyZDeklaracjaIPrefiksami) {
     testy::SrodowiskoCzytnika s;
-    ASSERT_EQ(wczytajIPrzetworz(fikstura("jpk_v7m.xml"), s), 0);
+    ASSERT_EQ(s.wczytaj<CzytnikJpkV7Xml>(fikstura("jpk_v7m.xml")), 0);
     EXPECT_TRUE(plikWczytany);
     EXPECT_EQ(s.pole.tekst, "jpk_v7m-ZLN-20240415");
 
@@ -88,17 +79,15 @@ TEST(CzytnikJpkV7Xml, PlikMiesiecznyZDeklaracjaIPrefiksami) {
     });
 
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
-    EXPECT_EQ(s.op.komunikaty[0].wlasciciel, nullptr);
-    EXPECT_EQ(s.op.komunikaty[0].tytul, "");
-    EXPECT_EQ(s.op.komunikaty[0].flagi, INFORMACJA_ZADANIA);
-    EXPECT_EQ(s.op.komunikaty[0].tekst,
-              "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
-              "DOKUMENTY KRAJOWE:\r\n"
-              "- faktury zakupu towaru - 2\r\n"
-              "- faktury sprzedaży - zafiskalizowane - 1\r\n"
-              "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n"
-              "\r\nDOKUMENTY ZAGRANICZNE:\r\n"
-              "- faktury sprzedaży zagraniczne niepodl. opodat. (stawka NP) - 1\r\n");
+    testy::sprawdzKomunikat(s.op.komunikaty[0],
+                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                            "DOKUMENTY KRAJOWE:\r\n"
+                            "- faktury zakupu towaru - 2\r\n"
+                            "- faktury sprzedaży - zafiskalizowane - 1\r\n"
+                            "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n"
+                            "\r\nDOKUMENTY ZAGRANICZNE:\r\n"
+                            "- faktury sprzedaży zagraniczne niepodl. opodat. (stawka NP) - 1\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
     ASSERT_EQ(s.op.wyboryPlikow.size(), 1u);
     EXPECT_EQ(s.op.wyboryPlikow[0].wlasciciel, nullptr);
     EXPECT_EQ(s.op.wyboryPlikow[0].filtr, std::string("xml (*.xml)\0*.xml\0All Files (*.*)\0*.*\0", 38));
@@ -107,7 +96,7 @@ TEST(CzytnikJpkV7Xml, PlikMiesiecznyZDeklaracjaIPrefiksami) {
 
 TEST(CzytnikJpkV7Xml, PlikKwartalnyBezPrefiksowZAtrybutemTypWiersza) {
     testy::SrodowiskoCzytnika s;
-    ASSERT_EQ(wczytajIPrzetworz(fikstura("jpk_v7k.xml"), s), 0);
+    ASSERT_EQ(s.wczytaj<CzytnikJpkV7Xml>(fikstura("jpk_v7k.xml")), 0);
     testy::sprawdzDokumenty(s.lista, {
         {{{"rodzTrans", "KRJ"}, {"typDok", "FVZT"}, {"numerDok", "RR/1"},
           {"dataWystawienia", "20240110"}, {"dataSprzedazy", "20240110"}, {"terminZaplaty", "20240110"},
@@ -149,28 +138,10 @@ const char* const NAGLOWEK_V7 =
     "<JPK><Naglowek><KodFormularza kodSystemowy=\"JPK_V7M (2)\">JPK_VAT</KodFormularza>"
     "<DataWytworzeniaJPK>2024-04-10</DataWytworzeniaJPK><CelZlozenia poz=\"P_7\">1</CelZlozenia></Naglowek>";
 
-TEST(CzytnikJpkV7Xml, AnulowanieWyboruPliku) {
-    testy::SrodowiskoCzytnika s;
-    sciezkaPlikuWejsciowego = "C:\\poprzedni.xml";
-    s.op.anulujWyborPliku();
-    CzytnikJpkV7Xml czytnik;
-    EXPECT_EQ(czytnik.wczytajPlik(), 2);
-    EXPECT_TRUE(s.op.komunikaty.empty());
-    EXPECT_EQ(sciezkaPlikuWejsciowego, "C:\\poprzedni.xml");
-    EXPECT_TRUE(s.lista.empty());
-}
-
-TEST(CzytnikJpkV7Xml, PlikKtoregoNieMa) {
-    testy::SrodowiskoCzytnika s;
-    s.op.wybierzPlik(s.katalog.sciezka("brak.xml"));
-    CzytnikJpkV7Xml czytnik;
-    EXPECT_EQ(czytnik.wczytajPlik(), 1);
-    ASSERT_EQ(s.op.komunikaty.size(), 1u);
-    EXPECT_EQ(s.op.komunikaty[0].wlasciciel, nullptr);
-    EXPECT_EQ(s.op.komunikaty[0].tekst, "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje");
-    EXPECT_EQ(s.op.komunikaty[0].tytul, "UWAGA!");
-    EXPECT_EQ(s.op.komunikaty[0].flagi, BLAD_ZADANIA);
-    EXPECT_FALSE(plikWczytany);
+TEST(CzytnikJpkV7Xml, AnulowanieIPlikKtoregoNieMa) {
+    testy::sprawdzAnulowanieIBrakPliku<CzytnikJpkV7Xml>(
+        std::string("xml (*.xml)\0*.xml\0All Files (*.*)\0*.*\0", 38), "xml", "brak.xml",
+        "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje", platforma::Kursor::czekanie);
 }
 
 TEST(CzytnikJpkV7Xml, BrakZnacznikaDajeBlad574) {
@@ -181,20 +152,8 @@ TEST(CzytnikJpkV7Xml, BrakZnacznikaDajeBlad574) {
         "<JPK><KodFormularza>JPK_V7M</KodFormularza><DataWytworzeniaJPK>1</DataWytworzeniaJPK></JPK>",
         "",
     };
-    for (const std::string& tresc : bezZnacznika) {
-        SCOPED_TRACE(tresc);
-        testy::SrodowiskoCzytnika s;
-        plikWczytany = true;
-        s.op.wybierzPlik(s.plik("zly.xml", tresc));
-        CzytnikJpkV7Xml czytnik;
-        EXPECT_EQ(czytnik.wczytajPlik(), 1);
-        EXPECT_FALSE(plikWczytany);
-        ASSERT_EQ(s.op.komunikaty.size(), 1u);
-        EXPECT_EQ(s.op.komunikaty[0].wlasciciel, nullptr);
-        EXPECT_EQ(s.op.komunikaty[0].tekst, TEKST_BLEDU_574);
-        EXPECT_EQ(s.op.komunikaty[0].tytul, "Błąd 574");
-        EXPECT_EQ(s.op.komunikaty[0].flagi, BLAD_ZADANIA);
-    }
+    for (const std::string& tresc : bezZnacznika)
+        testy::sprawdzBladBudowy<CzytnikJpkV7Xml>(tresc, TEKST_BLEDU_574, "Błąd 574");
 }
 
 // Prefiks dłuższy niż 6 znaków zostaje w nazwach elementów: plik przechodzi test budowy, ale nie daje
@@ -206,14 +165,13 @@ TEST(CzytnikJpkV7Xml, PlikBezWierszyMowiOTymWPodsumowaniu) {
         "JPK_VAT</dlugipx:KodFormularza><dlugipx:DataWytworzeniaJPK>2024-04-10</dlugipx:DataWytworzeniaJPK>"
         "<dlugipx:CelZlozenia>1</dlugipx:CelZlozenia><dlugipx:SprzedazWiersz><dlugipx:K_19>100</dlugipx:K_19>"
         "</dlugipx:SprzedazWiersz></dlugipx:JPK>";
-    ASSERT_EQ(wczytajIPrzetworz(s.plik("dlugi_prefiks.xml", tresc), s), 0);
+    ASSERT_EQ(s.wczytaj<CzytnikJpkV7Xml>(s.plik("dlugi_prefiks.xml", tresc)), 0);
     EXPECT_TRUE(s.lista.empty());
     EXPECT_EQ(s.pole.tekst, "dlugi_prefiks-ZLN-20240415");
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
-    EXPECT_EQ(s.op.komunikaty[0].tekst,
-              "Ilość wczytanych poprawnie dokumentów: 0\r\nW pliku nie znaleziono żadnego dokumentu.");
-    EXPECT_EQ(s.op.komunikaty[0].tytul, "");
-    EXPECT_EQ(s.op.komunikaty[0].flagi, INFORMACJA_ZADANIA);
+    testy::sprawdzKomunikat(s.op.komunikaty[0],
+                            "Ilość wczytanych poprawnie dokumentów: 0\r\nW pliku nie znaleziono żadnego dokumentu.",
+                            "", testy::INFORMACJA_ZADANIOWA);
 }
 
 TEST(CzytnikJpkV7Xml, PrefiksDoSzesciuZnakowCzytaSieJakBezPrefiksu) {
@@ -223,7 +181,7 @@ TEST(CzytnikJpkV7Xml, PrefiksDoSzesciuZnakowCzytaSieJakBezPrefiksu) {
         "JPK_VAT</abcdef:KodFormularza><abcdef:DataWytworzeniaJPK>2024-04-10</abcdef:DataWytworzeniaJPK>"
         "<abcdef:CelZlozenia>1</abcdef:CelZlozenia><abcdef:SprzedazWiersz><abcdef:K_19>100</abcdef:K_19>"
         "</abcdef:SprzedazWiersz></abcdef:JPK>";
-    ASSERT_EQ(wczytajIPrzetworz(s.plik("prefiks.xml", tresc), s), 0);
+    ASSERT_EQ(s.wczytaj<CzytnikJpkV7Xml>(s.plik("prefiks.xml", tresc)), 0);
     ASSERT_EQ(s.lista.size(), 1u);
     EXPECT_EQ(s.lista[0].typDok, "FVSN");
     EXPECT_DOUBLE_EQ(s.lista[0].netto23, 100.0);
@@ -337,7 +295,7 @@ TEST(CzytnikJpkV7Xml, WejsciaUszkodzoneNieWywracajaCzytnika) {
     for (const std::string& tresc : przypadki) {
         SCOPED_TRACE(tresc.substr(0, 120));
         testy::SrodowiskoCzytnika s;
-        const int wynik = wczytajIPrzetworz(s.plik("uszkodzony.xml", tresc), s);
+        const int wynik = s.wczytaj<CzytnikJpkV7Xml>(s.plik("uszkodzony.xml", tresc));
         EXPECT_TRUE(wynik == 0 || wynik == 1);
         EXPECT_FALSE(s.op.komunikaty.empty());
     }

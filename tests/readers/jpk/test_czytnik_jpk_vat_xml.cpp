@@ -4,25 +4,15 @@
 
 #include "app/stan_aplikacji.h"
 #include "readers/jpk/czytnik_jpk_vat_xml.h"
-#include "tests/readers/srodowisko_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
+#include "tests/readers/sprawdz_komunikat.h"
+#include "tests/readers/srodowisko_czytnika.h"
 
 namespace {
 
-const unsigned BLAD_ZADANIA = 0x10 | 0x2000;
-const unsigned INFORMACJA_ZADANIA = 0x40 | 0x2000;
-
-int wczytajIPrzetworz(const std::string& sciezka, testy::SrodowiskoCzytnika& s) {
-    s.op.wybierzPlik(sciezka);
-    CzytnikJpkVatXml czytnik;
-    const int wynik = czytnik.wczytajPlik();
-    if (wynik == 0) czytnik.przetworzPlik();
-    return wynik;
-}
-
 TEST(CzytnikJpkVatXml, PlikZWierszamiZakupuISprzedazy) {
     testy::SrodowiskoCzytnika s;
-    ASSERT_EQ(wczytajIPrzetworz(std::string(KATALOG_FIKSTUR) + "/jpk_vat/jpk_vat.xml", s), 0);
+    ASSERT_EQ(s.wczytaj<CzytnikJpkVatXml>(std::string(KATALOG_FIKSTUR) + "/jpk_vat/jpk_vat.xml"), 0);
     EXPECT_TRUE(plikWczytany);
     EXPECT_EQ(s.pole.tekst, "jpk_vat-ZLN-20240415");
     testy::sprawdzDokumenty(s.lista, {
@@ -64,15 +54,13 @@ TEST(CzytnikJpkVatXml, PlikZWierszamiZakupuISprzedazy) {
          {}},
     });
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
-    EXPECT_EQ(s.op.komunikaty[0].wlasciciel, nullptr);
-    EXPECT_EQ(s.op.komunikaty[0].tytul, "");
-    EXPECT_EQ(s.op.komunikaty[0].flagi, INFORMACJA_ZADANIA);
-    EXPECT_EQ(s.op.komunikaty[0].tekst,
-              "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
-              "DOKUMENTY KRAJOWE:\r\n"
-              "- faktury zakupu towaru - 1\r\n"
-              "- korekty faktur zakupu towaru - 1\r\n"
-              "- faktury sprzedaży - niezafiskalizowane - 1\r\n");
+    testy::sprawdzKomunikat(s.op.komunikaty[0],
+                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                            "DOKUMENTY KRAJOWE:\r\n"
+                            "- faktury zakupu towaru - 1\r\n"
+                            "- korekty faktur zakupu towaru - 1\r\n"
+                            "- faktury sprzedaży - niezafiskalizowane - 1\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
 }
 
 TEST(CzytnikJpkVatXml, PlikInnegoFormatuDajeBlad291) {
@@ -83,12 +71,10 @@ TEST(CzytnikJpkVatXml, PlikInnegoFormatuDajeBlad291) {
     EXPECT_EQ(czytnik.wczytajPlik(), 1);
     EXPECT_FALSE(plikWczytany);
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
-    EXPECT_EQ(s.op.komunikaty[0].wlasciciel, nullptr);
-    EXPECT_EQ(s.op.komunikaty[0].tekst,
-              "Plik ma nieprawidłową strukturę!\r\nPlik musi być w formacie JPK_VAT\r\n\r\nSprawdź format pliku "
-              "otwierając go Notatnikiem, następnie wyszukaj frazę \"JPK_\"");
-    EXPECT_EQ(s.op.komunikaty[0].tytul, "Błąd 291");
-    EXPECT_EQ(s.op.komunikaty[0].flagi, BLAD_ZADANIA);
+    testy::sprawdzKomunikat(s.op.komunikaty[0],
+                            "Plik ma nieprawidłową strukturę!\r\nPlik musi być w formacie JPK_VAT\r\n\r\nSprawdź "
+                            "format pliku otwierając go Notatnikiem, następnie wyszukaj frazę \"JPK_\"",
+                            "Błąd 291", testy::BLAD_ZADANIOWY);
 }
 
 // Deklaracja nie jest wycinana: wiersz w niej też daje dokument.
@@ -98,7 +84,7 @@ TEST(CzytnikJpkVatXml, DeklaracjaZostajeWTekscie) {
         "<JPK><KodFormularza>JPK_VAT</KodFormularza><CelZlozenia>0</CelZlozenia>"
         "<DataWytworzeniaJPK>1</DataWytworzeniaJPK><Deklaracja><SprzedazWiersz><K_19>1</K_19></SprzedazWiersz>"
         "</Deklaracja></JPK>";
-    ASSERT_EQ(wczytajIPrzetworz(s.plik("dekl.xml", tresc), s), 0);
+    ASSERT_EQ(s.wczytaj<CzytnikJpkVatXml>(s.plik("dekl.xml", tresc)), 0);
     ASSERT_EQ(s.lista.size(), 1u);
     EXPECT_EQ(s.lista[0].typDok, "FVSN");
 }
@@ -119,7 +105,7 @@ TEST(CzytnikJpkVatXml, WejsciaUszkodzoneNieWywracajaCzytnika) {
     for (const std::string& tresc : przypadki) {
         SCOPED_TRACE(tresc);
         testy::SrodowiskoCzytnika s;
-        const int wynik = wczytajIPrzetworz(s.plik("uszkodzony.xml", tresc), s);
+        const int wynik = s.wczytaj<CzytnikJpkVatXml>(s.plik("uszkodzony.xml", tresc));
         EXPECT_TRUE(wynik == 0 || wynik == 1);
         EXPECT_EQ(s.op.komunikaty.size(), 1u);
     }

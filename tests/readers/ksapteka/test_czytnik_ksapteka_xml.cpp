@@ -4,13 +4,12 @@
 
 #include "app/stan_aplikacji.h"
 #include "readers/ksapteka/czytnik_ksapteka_xml.h"
-#include "tests/readers/srodowisko_czytnika.h"
+#include "tests/readers/blad_budowy_pliku.h"
 #include "tests/readers/sprawdz_dokument.h"
+#include "tests/readers/sprawdz_komunikat.h"
+#include "tests/readers/srodowisko_czytnika.h"
 
 namespace {
-
-const unsigned BLAD_ZADANIA = 0x10 | 0x2000;
-const unsigned INFORMACJA_ZADANIA = 0x40 | 0x2000;
 
 const char* const ZNACZNIKI_KS = "<KS-FKW-XML><naglowek>KS-AOW</naglowek><kartoteki>";
 
@@ -86,16 +85,14 @@ TEST(CzytnikKSAptekaXml, RodzajeDokumentowIKartoteki) {
           {"brutto8", -54}, {"pozostaloDoZaplaty", -54}}},
     });
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
-    EXPECT_EQ(s.op.komunikaty[0].wlasciciel, nullptr);
-    EXPECT_EQ(s.op.komunikaty[0].tytul, "");
-    EXPECT_EQ(s.op.komunikaty[0].flagi, INFORMACJA_ZADANIA);
-    EXPECT_EQ(s.op.komunikaty[0].tekst,
-              "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
-              "DOKUMENTY KRAJOWE:\r\n"
-              "- faktury zakupu towaru - 1\r\n"
-              "- faktury sprzedaży - zafiskalizowane - 1\r\n"
-              "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n"
-              "- raporty fiskalne dobowe - 1\r\n");
+    testy::sprawdzKomunikat(s.op.komunikaty[0],
+                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                            "DOKUMENTY KRAJOWE:\r\n"
+                            "- faktury zakupu towaru - 1\r\n"
+                            "- faktury sprzedaży - zafiskalizowane - 1\r\n"
+                            "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n"
+                            "- raporty fiskalne dobowe - 1\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
 }
 
 TEST(CzytnikKSAptekaXml, RodzajeZTypuIStatusu) {
@@ -129,18 +126,9 @@ TEST(CzytnikKSAptekaXml, BrakZnacznikaDajeBlad274) {
         "<KS-FKW-XML>KS-AOW<kartoteki xmlns=\"a\"></kartoteki></KS-FKW-XML>",
         "<ks-fkw-xml>KS-AOW<kartoteki></kartoteki>",
     };
-    for (const std::string& tresc : przypadki) {
-        SCOPED_TRACE(tresc);
-        testy::SrodowiskoCzytnika s;
-        plikWczytany = true;
-        EXPECT_EQ(wczytajIPrzetworz(s.plik("zly.xml", tresc)), 1);
-        EXPECT_FALSE(plikWczytany);
-        ASSERT_EQ(s.op.komunikaty.size(), 1u);
-        EXPECT_EQ(s.op.komunikaty[0].wlasciciel, nullptr);
-        EXPECT_EQ(s.op.komunikaty[0].tekst, "Plik ma nieprawidłową strukturę!");
-        EXPECT_EQ(s.op.komunikaty[0].tytul, "Błąd 274");
-        EXPECT_EQ(s.op.komunikaty[0].flagi, BLAD_ZADANIA);
-    }
+    for (const std::string& tresc : przypadki)
+        testy::sprawdzBladBudowy<CzytnikKSAptekaXml>(tresc, "Plik ma nieprawidłową strukturę!", "Błąd 274",
+                                                     testy::SciezkaCzytnika::odOknaGlownego);
 }
 
 TEST(CzytnikKSAptekaXml, BezSciezkiIBezPliku) {
@@ -151,9 +139,8 @@ TEST(CzytnikKSAptekaXml, BezSciezkiIBezPliku) {
 
     EXPECT_EQ(wczytajIPrzetworz(s.katalog.sciezka("nie_ma.xml")), 1);
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
-    EXPECT_EQ(s.op.komunikaty[0].tekst, "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje");
-    EXPECT_EQ(s.op.komunikaty[0].tytul, "UWAGA!");
-    EXPECT_EQ(s.op.komunikaty[0].flagi, BLAD_ZADANIA);
+    testy::sprawdzKomunikat(s.op.komunikaty[0], "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje",
+                            "UWAGA!", testy::BLAD_ZADANIOWY);
     EXPECT_FALSE(plikWczytany);
 }
 

@@ -4,25 +4,17 @@
 
 #include "app/stan_aplikacji.h"
 #include "readers/optima/czytnik_optima_xml.h"
-#include "tests/readers/srodowisko_czytnika.h"
+#include "tests/readers/blad_budowy_pliku.h"
+#include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
+#include "tests/readers/sprawdz_komunikat.h"
+#include "tests/readers/srodowisko_czytnika.h"
 
 namespace {
 
-const unsigned BLAD_ZADANIA = 0x10 | 0x2000;
-const unsigned INFORMACJA_ZADANIA = 0x40 | 0x2000;
-
-int wczytajIPrzetworz(const std::string& sciezka, testy::SrodowiskoCzytnika& s) {
-    s.op.wybierzPlik(sciezka);
-    CzytnikOptimaXml czytnik;
-    const int wynik = czytnik.wczytajPlik();
-    if (wynik == 0) czytnik.przetworzPlik();
-    return wynik;
-}
-
 TEST(CzytnikOptimaXml, ObaRejestryZWalutaIOss) {
     testy::SrodowiskoCzytnika s;
-    ASSERT_EQ(wczytajIPrzetworz(std::string(KATALOG_FIKSTUR) + "/optima/rejestry_vat.xml", s), 0);
+    ASSERT_EQ(s.wczytaj<CzytnikOptimaXml>(std::string(KATALOG_FIKSTUR) + "/optima/rejestry_vat.xml"), 0);
     EXPECT_TRUE(plikWczytany);
     EXPECT_EQ(s.pole.tekst, "rejestry_vat-ZLN-20240415");
     testy::sprawdzDokumenty(s.lista, {
@@ -86,19 +78,17 @@ TEST(CzytnikOptimaXml, ObaRejestryZWalutaIOss) {
           {"netto23", -10}, {"VAT23", -2.3}, {"brutto23", -12.3}}},
     });
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
-    EXPECT_EQ(s.op.komunikaty[0].wlasciciel, nullptr);
-    EXPECT_EQ(s.op.komunikaty[0].tytul, "");
-    EXPECT_EQ(s.op.komunikaty[0].flagi, INFORMACJA_ZADANIA);
-    EXPECT_EQ(s.op.komunikaty[0].tekst,
-              "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
-              "DOKUMENTY KRAJOWE:\r\n"
-              "- faktury zakupu towaru - 1\r\n"
-              "- korekty faktur zakupu towaru - 1\r\n"
-              "- faktury sprzedaży - zafiskalizowane - 1\r\n"
-              "- raporty fiskalne dobowe - 1\r\n"
-              "\r\nDOKUMENTY ZAGRANICZNE:\r\n"
-              "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n"
-              "- faktury sprzedaży zagraniczne opodatkowane obcymi stawkami VAT- 1\r\n");
+    testy::sprawdzKomunikat(s.op.komunikaty[0],
+                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                            "DOKUMENTY KRAJOWE:\r\n"
+                            "- faktury zakupu towaru - 1\r\n"
+                            "- korekty faktur zakupu towaru - 1\r\n"
+                            "- faktury sprzedaży - zafiskalizowane - 1\r\n"
+                            "- raporty fiskalne dobowe - 1\r\n"
+                            "\r\nDOKUMENTY ZAGRANICZNE:\r\n"
+                            "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n"
+                            "- faktury sprzedaży zagraniczne opodatkowane obcymi stawkami VAT- 1\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
     ASSERT_EQ(s.op.wyboryPlikow.size(), 1u);
     EXPECT_EQ(s.op.wyboryPlikow[0].filtr, std::string("xml (*.xml)\0*.xml\0All Files (*.*)\0*.*\0", 38));
     EXPECT_EQ(s.op.wyboryPlikow[0].domyslneRozszerzenie, "xml");
@@ -111,36 +101,14 @@ TEST(CzytnikOptimaXml, BrakZnacznikowDajeBlad211) {
         "<IDENTYFIKATOR_KSIEGOWY>1</IDENTYFIKATOR_KSIEGOWY></ROOT>",
         "<ROOT xmlns=\"http://www.comarch.pl\"><BAZA_ZRD_ID>1</BAZA_ZRD_ID></ROOT>",
     };
-    for (const std::string& tresc : przypadki) {
-        SCOPED_TRACE(tresc);
-        testy::SrodowiskoCzytnika s;
-        plikWczytany = true;
-        s.op.wybierzPlik(s.plik("zly.xml", tresc));
-        CzytnikOptimaXml czytnik;
-        EXPECT_EQ(czytnik.wczytajPlik(), 1);
-        EXPECT_FALSE(plikWczytany);
-        ASSERT_EQ(s.op.komunikaty.size(), 1u);
-        EXPECT_EQ(s.op.komunikaty[0].wlasciciel, nullptr);
-        EXPECT_EQ(s.op.komunikaty[0].tekst, "Plik ma nieprawidłową strukturę!");
-        EXPECT_EQ(s.op.komunikaty[0].tytul, "Błąd 211");
-        EXPECT_EQ(s.op.komunikaty[0].flagi, BLAD_ZADANIA);
-    }
+    for (const std::string& tresc : przypadki)
+        testy::sprawdzBladBudowy<CzytnikOptimaXml>(tresc, "Plik ma nieprawidłową strukturę!", "Błąd 211");
 }
 
 TEST(CzytnikOptimaXml, AnulowanieINieistniejacyPlik) {
-    testy::SrodowiskoCzytnika s;
-    s.op.anulujWyborPliku();
-    CzytnikOptimaXml anulowany;
-    EXPECT_EQ(anulowany.wczytajPlik(), 2);
-    EXPECT_TRUE(s.op.komunikaty.empty());
-
-    s.op.wybierzPlik(s.katalog.sciezka("nie_ma.xml"));
-    CzytnikOptimaXml brak;
-    EXPECT_EQ(brak.wczytajPlik(), 1);
-    ASSERT_EQ(s.op.komunikaty.size(), 1u);
-    EXPECT_EQ(s.op.komunikaty[0].tekst, "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje");
-    EXPECT_EQ(s.op.komunikaty[0].tytul, "UWAGA!");
-    EXPECT_EQ(s.op.komunikaty[0].flagi, BLAD_ZADANIA);
+    testy::sprawdzAnulowanieIBrakPliku<CzytnikOptimaXml>(
+        std::string("xml (*.xml)\0*.xml\0All Files (*.*)\0*.*\0", 38), "xml", "nie_ma.xml",
+        "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje", platforma::Kursor::czekanie);
 }
 
 TEST(CzytnikOptimaXml, PusteRejestryDajaPodsumowanieBezDokumentow) {
@@ -148,7 +116,7 @@ TEST(CzytnikOptimaXml, PusteRejestryDajaPodsumowanieBezDokumentow) {
     const std::string tresc =
         "<ROOT xmlns=\"http://www.comarch.pl/cdn/optima/offline\"><REJESTRY_ZAKUPU_VAT><BAZA_ZRD_ID>K</BAZA_ZRD_ID>"
         "<IDENTYFIKATOR_KSIEGOWY/></REJESTRY_ZAKUPU_VAT><REJESTRY_SPRZEDAZY_VAT></REJESTRY_SPRZEDAZY_VAT></ROOT>";
-    ASSERT_EQ(wczytajIPrzetworz(s.plik("puste.xml", tresc), s), 0);
+    ASSERT_EQ(s.wczytaj<CzytnikOptimaXml>(s.plik("puste.xml", tresc)), 0);
     EXPECT_TRUE(s.lista.empty());
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
     EXPECT_EQ(s.op.komunikaty[0].tekst,
@@ -317,7 +285,7 @@ TEST(CzytnikOptimaXml, WejsciaUszkodzoneNieWywracajaCzytnika) {
     for (const std::string& tresc : przypadki) {
         SCOPED_TRACE(tresc.substr(0, 200));
         testy::SrodowiskoCzytnika s;
-        const int wynik = wczytajIPrzetworz(s.plik("uszkodzony.xml", tresc), s);
+        const int wynik = s.wczytaj<CzytnikOptimaXml>(s.plik("uszkodzony.xml", tresc));
         EXPECT_TRUE(wynik == 0 || wynik == 1);
         EXPECT_EQ(s.op.komunikaty.size(), 1u);
     }
