@@ -1,15 +1,9 @@
 // Wczytanie wygenerowanego raportu Bolt (10 000 i 100 000 wierszy) przez cały protokół czytnika.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
-#include "app/stan_aplikacji.h"
-#include "model/dokument.h"
-#include "platform/cp1250.h"
-#include "platform/operator_skryptowy.h"
-#include "platform/pamiec/kontrolka_pamieci.h"
-#include "platform/pliki.h"
+#include "bench/pomiar_wczytania.h"
 #include "readers/bolt/czytnik_bolt_csv.h"
 
 namespace {
@@ -34,29 +28,8 @@ std::string wygenerujRaport(int wiersze) {
 
 void wczytajRaportBolt(benchmark::State& stan) {
     const int wiersze = static_cast<int>(stan.range(0));
-    const std::filesystem::path katalog = std::filesystem::temp_directory_path() / "konwerter-bench-bolt";
-    std::filesystem::create_directories(katalog);
-    const std::string sciezka = platforma::utf8NaCp1250((katalog / ("bolt" + std::to_string(wiersze) + ".csv")).string());
-    pliki::zapisz(sciezka, wygenerujRaport(wiersze));
-    const std::string katalogPrzed = platforma::biezacyKatalog();
-
-    platforma::KontrolkaPamieci pole;
-    poleNazwyPlikuWyjsciowego = pole.uchwyt();
-    for (auto _ : stan) {
-        platforma::OperatorSkryptowy op;
-        op.wybierzPlik(sciezka);
-        ListaDokumentow lista;
-        wczytaneDokumenty = &lista;
-        CzytnikBoltCsv czytnik;
-        if (czytnik.wczytajPlik() == 0) czytnik.przetworzPlik();
-        if (lista.size() != static_cast<std::size_t>(wiersze)) stan.SkipWithError("zła liczba dokumentów");
-        benchmark::DoNotOptimize(lista.data());
-        wczytaneDokumenty = nullptr;
-    }
-    poleNazwyPlikuWyjsciowego = nullptr;
-    platforma::ustawBiezacyKatalog(katalogPrzed);
-    std::filesystem::remove_all(katalog);
-    stan.SetItemsProcessed(stan.iterations() * wiersze);
+    zmierzWczytaniePliku<CzytnikBoltCsv>(stan, "konwerter-bench-bolt", "bolt" + std::to_string(wiersze) + ".csv",
+                                         wygenerujRaport(wiersze), wiersze);
 }
 
 }  // namespace

@@ -2,15 +2,10 @@
 // protokół czytnika: okno wyboru, odczyt, prefiksy i czyszczenie, wycięcie deklaracji, wiersze.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
+#include <utility>
 
-#include "app/stan_aplikacji.h"
-#include "model/dokument.h"
-#include "platform/cp1250.h"
-#include "platform/operator_skryptowy.h"
-#include "platform/pamiec/kontrolka_pamieci.h"
-#include "platform/pliki.h"
+#include "bench/pomiar_wczytania.h"
 #include "readers/jpk/czytnik_jpk_v7_xml.h"
 
 namespace {
@@ -61,31 +56,10 @@ std::string wygenerujJpkV7(int wiersze) {
 
 void wczytajJpkV7(benchmark::State& stan) {
     const int wiersze = static_cast<int>(stan.range(0));
-    const std::filesystem::path katalog = std::filesystem::temp_directory_path() / "konwerter-bench-jpk";
-    std::filesystem::create_directories(katalog);
-    const std::string sciezka = platforma::utf8NaCp1250((katalog / ("jpk" + std::to_string(wiersze) + ".xml")).string());
-    const std::string plik = wygenerujJpkV7(wiersze);
-    pliki::zapisz(sciezka, plik);
-    const std::string katalogPrzed = platforma::biezacyKatalog();
-
-    platforma::KontrolkaPamieci pole;
-    poleNazwyPlikuWyjsciowego = pole.uchwyt();
-    for (auto _ : stan) {
-        platforma::OperatorSkryptowy op;
-        op.wybierzPlik(sciezka);
-        ListaDokumentow lista;
-        wczytaneDokumenty = &lista;
-        CzytnikJpkV7Xml czytnik;
-        if (czytnik.wczytajPlik() == 0) czytnik.przetworzPlik();
-        if (lista.size() != static_cast<std::size_t>(wiersze)) stan.SkipWithError("zła liczba dokumentów");
-        benchmark::DoNotOptimize(lista.data());
-        wczytaneDokumenty = nullptr;
-    }
-    poleNazwyPlikuWyjsciowego = nullptr;
-    platforma::ustawBiezacyKatalog(katalogPrzed);
-    std::filesystem::remove_all(katalog);
-    stan.SetItemsProcessed(stan.iterations() * wiersze);
+    std::string plik = wygenerujJpkV7(wiersze);
     stan.counters["MB"] = static_cast<double>(plik.size()) / 1e6;
+    zmierzWczytaniePliku<CzytnikJpkV7Xml>(stan, "konwerter-bench-jpk", "jpk" + std::to_string(wiersze) + ".xml",
+                                          std::move(plik), wiersze);
 }
 
 }  // namespace
