@@ -9,10 +9,11 @@
 namespace {
 
 const OpisPlikuJpk opisPlikuV7 = {
-    {"CelZlozenia", "JPK_V7", "DataWytworzeniaJPK"},
-    "Plik ma nieprawidłową strukturę!\r\nPlik musi być w formacie JPK_V7M lub JPK_V7KSprawdź format pliku "
-    "otwierając go Notatnikiem, następnie wyszukaj frazę \"JPK_\"",
-    "Błąd 574",
+    .znaczniki = {"CelZlozenia", "JPK_V7", "DataWytworzeniaJPK"},
+    .tekstBledu = "Plik ma nieprawidłową strukturę!\r\nPlik musi być w formacie JPK_V7M lub JPK_V7KSprawdź format "
+                  "pliku otwierając go Notatnikiem, następnie wyszukaj frazę \"JPK_\"",
+    .tytulBledu = "Błąd 574",
+    .bezDeklaracji = true,
 };
 
 // Oznaczenia wiersza sprzedaży: element o tej nazwie z zawartością 1 dodaje kod, w tej kolejności.
@@ -77,23 +78,8 @@ bool czyPlatnoscNatychmiastowa(std::string forma) {
 
 }  // namespace
 
-int CzytnikJpkV7Xml::wczytajPlik() {
-    const int wynik = otworzPlikJpk(opisPlikuV7, tekstPliku, status);
-    if (wynik != 0) return wynik;
-    // Deklaracja nie trafia do dokumentów.
-    const std::size_t poczatek = tekstPliku.find("<Deklaracja>");
-    if (poczatek != std::string::npos) {
-        static const std::string zamkniecie = "</Deklaracja>";
-        const std::size_t koniec = tekstPliku.find(zamkniecie);
-        if (koniec != std::string::npos && koniec > poczatek)
-            tekstPliku.erase(poczatek, koniec + zamkniecie.size() - poczatek);
-    }
-    return 0;
-}
-
-int CzytnikJpkV7Xml::przetworzPlik() {
-    return przetworzEwidencjeJpk(tekstPliku, odczytajDokumentZakupu, odczytajDokumentSprzedazy);
-}
+CzytnikJpkV7Xml::CzytnikJpkV7Xml()
+    : CzytnikEwidencjiJpk(opisPlikuV7, odczytajDokumentZakupu, odczytajDokumentSprzedazy) {}
 
 Dokument CzytnikJpkV7Xml::odczytajDokumentSprzedazy(const std::string& w) {
     Dokument d = utworzDokument();

@@ -4,20 +4,12 @@
 #include <string>
 
 #include "model/dokument.h"
+#include "readers/jpk/wspolne_jpk.h"
 
-class CzytnikJpkV7Xml {
+class CzytnikJpkV7Xml final : public CzytnikEwidencjiJpk {
 public:
-    CzytnikJpkV7Xml() = default;
-
-    // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku.
-    int wczytajPlik();
-    // Wiersze na dokumenty (najpierw zakupy, potem sprzedaż), proponowana nazwa i podsumowanie.
-    int przetworzPlik();
+    CzytnikJpkV7Xml();
 
     static Dokument odczytajDokumentSprzedazy(const std::string& wiersz);
     static Dokument odczytajDokumentZakupu(const std::string& wiersz);
-
-private:
-    unsigned char status = 0;
-    std::string tekstPliku;
 };

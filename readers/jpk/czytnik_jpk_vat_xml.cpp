@@ -42,13 +42,8 @@ void ustawOdwolanieKorekty(Dokument& d, const char* rodzajKorekty) {
 
 }  // namespace
 
-int CzytnikJpkVatXml::wczytajPlik() {
-    return otworzPlikJpk(opisPlikuVat, tekstPliku, status);
-}
-
-int CzytnikJpkVatXml::przetworzPlik() {
-    return przetworzEwidencjeJpk(tekstPliku, odczytajDokumentZakupu, odczytajDokumentSprzedazy);
-}
+CzytnikJpkVatXml::CzytnikJpkVatXml()
+    : CzytnikEwidencjiJpk(opisPlikuVat, odczytajDokumentZakupu, odczytajDokumentSprzedazy) {}
 
 Dokument CzytnikJpkVatXml::odczytajDokumentSprzedazy(const std::string& w) {
     Dokument d = utworzDokument();

@@ -257,14 +257,25 @@ int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& s
     if (!sprawdzZnaczniki(tekst, {opis.znaczniki[0], opis.znaczniki[1], opis.znaczniki[2]}, opis.tekstBledu,
                           opis.tytulBledu))
         return BLAD_POKAZANY;
+    if (opis.bezDeklaracji) {
+        const std::size_t poczatek = tekst.find("<Deklaracja>");
+        if (poczatek != std::string::npos) {
+            static const std::string zamkniecie = "</Deklaracja>";
+            const std::size_t koniec = tekst.find(zamkniecie);
+            if (koniec != std::string::npos && koniec > poczatek)
+                tekst.erase(poczatek, koniec + zamkniecie.size() - poczatek);
+        }
+    }
     return WCZYTANO;
 }
 
-int przetworzEwidencjeJpk(const std::string& tekst, OdczytWierszaJpk odczytajZakup, OdczytWierszaJpk odczytajSprzedaz) {
+int CzytnikEwidencjiJpk::wczytajPlik() { return otworzPlikJpk(opis, tekstPliku, status); }
+
+int CzytnikEwidencjiJpk::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     const std::size_t przed = wczytaneDokumenty->size();
-    const std::vector<std::string> zakupy = pobierzZawartosciZnacznika("ZakupWiersz", tekst);
-    const std::vector<std::string> sprzedaz = pobierzZawartosciZnacznika("SprzedazWiersz", tekst);
+    const std::vector<std::string> zakupy = pobierzZawartosciZnacznika("ZakupWiersz", tekstPliku);
+    const std::vector<std::string> sprzedaz = pobierzZawartosciZnacznika("SprzedazWiersz", tekstPliku);
     wczytaneDokumenty->reserve(przed + zakupy.size() + sprzedaz.size());
     for (const std::string& wiersz : zakupy) wczytaneDokumenty->push_back(odczytajZakup(wiersz));
     for (const std::string& wiersz : sprzedaz) wczytaneDokumenty->push_back(odczytajSprzedaz(wiersz));

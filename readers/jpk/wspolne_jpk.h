@@ -34,15 +34,37 @@ struct OpisPlikuJpk {
     const char* tytulBledu;
     bool zPrefiksemEtd = false;           // JPK_FA
     bool transliteracjaCyrylicy = false;  // JPK_FA
+    bool bezDeklaracji = false;           // JPK_V7: deklaracja nie trafia do dokumentów
 };
 
-// Okno wyboru pliku, odczyt, czyszczenie i test znaczników; wynik protokołu czytnika:
+// Okno wyboru pliku, odczyt, czyszczenie, test znaczników (i wycięcie deklaracji); wynik protokołu czytnika:
 // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku. status: 1 po wyborze pliku, 0 po anulowaniu.
 int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& status);
 
 // Wiersz ewidencji (oczyszczony tekst) na dokument.
 using OdczytWierszaJpk = Dokument (*)(const std::string& wiersz);
 
-// Wiersze ewidencji JPK_V7 i JPK_VAT na dokumenty (najpierw zakupy, potem sprzedaż), proponowana nazwa
-// i podsumowanie; zawsze 0.
-int przetworzEwidencjeJpk(const std::string& tekst, OdczytWierszaJpk odczytajZakup, OdczytWierszaJpk odczytajSprzedaz);
+// Wspólna część czytników ewidencji JPK_V7 i JPK_VAT; czytnik daje opis pliku i odczyt wierszy.
+class CzytnikEwidencjiJpk {
+public:
+    CzytnikEwidencjiJpk(const CzytnikEwidencjiJpk&) = delete;
+    CzytnikEwidencjiJpk& operator=(const CzytnikEwidencjiJpk&) = delete;
+
+    // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku.
+    int wczytajPlik();
+    // Wiersze na dokumenty (najpierw zakupy, potem sprzedaż), proponowana nazwa i podsumowanie; zawsze 0.
+    int przetworzPlik();
+
+protected:
+    // Opis trzymany przez odwołanie: statyczny w czytniku.
+    CzytnikEwidencjiJpk(const OpisPlikuJpk& opis, OdczytWierszaJpk odczytajZakup, OdczytWierszaJpk odczytajSprzedaz)
+        : opis(opis), odczytajZakup(odczytajZakup), odczytajSprzedaz(odczytajSprzedaz) {}
+    ~CzytnikEwidencjiJpk() = default;
+
+private:
+    const OpisPlikuJpk& opis;
+    OdczytWierszaJpk odczytajZakup;
+    OdczytWierszaJpk odczytajSprzedaz;
+    unsigned char status = 0;
+    std::string tekstPliku;
+};

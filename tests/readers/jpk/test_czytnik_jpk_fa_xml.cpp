@@ -103,8 +103,8 @@ TEST(CzytnikJpkFaXml, BrakNipuPodatnikaPokazujeBladIWczytujeDalej) {
                               "<Faktura><P_2A>E</P_2A><P_4B>111</P_4B><P_5B>999</P_5B></Faktura></JPK>";
     ASSERT_EQ(s.wczytaj<CzytnikJpkFaXml>(s.plik("bez_nipu.xml", tresc)), 0);
     ASSERT_EQ(s.op.komunikaty.size(), 2u);
-    testy::sprawdzKomunikat(s.op.komunikaty[0], "Brak NIP sprzedawcy w pliku JPK_FA!\r\nUzupełnij NIP w pliku.", "Błąd!",
-                            0x10u);
+    testy::sprawdzKomunikat(s.op.komunikaty[0], "Brak NIP sprzedawcy w pliku JPK_FA!\r\nUzupełnij NIP w pliku.",
+                            "Błąd!", 0x10u);
     ASSERT_EQ(s.lista.size(), 4u);
     const char* const oczekiwane[][2] = {{"A", "FVZT"}, {"B", "FVZT"}, {"C", "FVZT"}, {"D", "FVSN"}};
     for (std::size_t i = 0; i < 4; ++i) {
