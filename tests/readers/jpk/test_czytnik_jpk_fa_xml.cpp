@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/stan_aplikacji.h"
 #include "readers/jpk/czytnik_jpk_fa_xml.h"
-#include "tests/readers/blad_budowy_pliku.h"
+#include "tests/readers/przebieg_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
@@ -16,11 +17,7 @@ const char* const NAGLOWEK_FA =
     "<DataWytworzeniaJPK>1</DataWytworzeniaJPK>";
 
 TEST(CzytnikJpkFaXml, PlikZDanymiPodatnika) {
-    testy::SrodowiskoCzytnika s;
-    ASSERT_EQ(s.wczytaj<CzytnikJpkFaXml>(std::string(KATALOG_FIKSTUR) + "/jpk_fa/jpk_fa.xml"), 0);
-    EXPECT_TRUE(plikWczytany);
-    EXPECT_EQ(s.pole.tekst, "jpk_fa-ZLN-20240415");
-    testy::sprawdzDokumenty(s.lista, {
+    const std::vector<testy::OczekiwanyDokument> dokumenty = {
         {{{"rodzTrans", "KRJ"}, {"typDok", "FVSN"}, {"numerDok", "FS/1/2024"},
           {"dataWystawienia", "20240305"}, {"dataSprzedazy", "20240304"}, {"terminZaplaty", "20240305"},
           {"formaPlatnosci", "P"}, {"fiskalizacja", "NIE"},
@@ -49,15 +46,16 @@ TEST(CzytnikJpkFaXml, PlikZDanymiPodatnika) {
           {"nrDokKorygowanego", "FS/0/2024"}, {"dataDokKorygowanego", "20240320"}},
          {{"netto23", -100}, {"VAT23", -23}, {"brutto23", -123}, {"sumaNetto", -100}, {"sumaVAT", -23},
           {"sumaBrutto", -123}, {"pozostaloDoZaplaty", -123}}},
-    });
-    ASSERT_EQ(s.op.komunikaty.size(), 1u);
-    testy::sprawdzKomunikat(s.op.komunikaty[0],
-                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
-                            "DOKUMENTY KRAJOWE:\r\n"
-                            "- faktury zakupu towaru - 1\r\n"
-                            "- faktury sprzedaży - niezafiskalizowane - 1\r\n"
-                            "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n",
-                            "", testy::INFORMACJA_ZADANIOWA);
+    };
+    testy::SrodowiskoCzytnika s;
+    testy::sprawdzWczytanyPlik<CzytnikJpkFaXml>(
+        s, std::string(KATALOG_FIKSTUR) + "/jpk_fa/jpk_fa.xml", testy::SciezkaCzytnika::zOknaWyboru,
+        "jpk_fa-ZLN-20240415", dokumenty,
+        "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+        "DOKUMENTY KRAJOWE:\r\n"
+        "- faktury zakupu towaru - 1\r\n"
+        "- faktury sprzedaży - niezafiskalizowane - 1\r\n"
+        "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n");
 }
 
 TEST(CzytnikJpkFaXml, BezDanychPodatnikaNipZFaktur) {

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/stan_aplikacji.h"
 #include "readers/jpk/czytnik_jpk_v7_xml.h"
-#include "tests/readers/blad_budowy_pliku.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
+#include "tests/readers/przebieg_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
@@ -21,13 +22,8 @@ const char* const TEKST_BLEDU_574 =
 std::string fikstura(const std::string& nazwa) { return std::string(KATALOG_FIKSTUR) + "/jpk_v7/" + nazwa; }
 
 TEST(CzytnikJpkV7Xml, PlikMiesiecznyZDeklaracjaIPrefiksami) {
-    testy::SrodowiskoCzytnika s;
-    ASSERT_EQ(s.wczytaj<CzytnikJpkV7Xml>(fikstura("jpk_v7m.xml")), 0);
-    EXPECT_TRUE(plikWczytany);
-    EXPECT_EQ(s.pole.tekst, "jpk_v7m-ZLN-20240415");
-
     // Zakupy przed sprzedażą, wiersz z deklaracji pominięty.
-    testy::sprawdzDokumenty(s.lista, {
+    const std::vector<testy::OczekiwanyDokument> dokumenty = {
         {{{"rodzTrans", "KRJ"}, {"typDok", "FVZT"}, {"numerDok", "Z/17/2024"},
           {"dataWystawienia", "20240328"}, {"dataSprzedazy", "20240328"}, {"terminZaplaty", "20240328"},
           {"dataWplywu", "20240403"}, {"formaPlatnosci", "P"}, {"fiskalizacja", "NIE"},
@@ -76,18 +72,17 @@ TEST(CzytnikJpkV7Xml, PlikMiesiecznyZDeklaracjaIPrefiksami) {
           {"nrDokKorygowanego", "KOR/1/03/2024"}, {"dataDokKorygowanego", "20240331"}},
          {{"netto23", -100}, {"VAT23", -23}, {"brutto23", -123}, {"sumaNetto", -100}, {"sumaVAT", -23},
           {"sumaBrutto", -123}, {"pozostaloDoZaplaty", -123}}},
-    });
-
-    ASSERT_EQ(s.op.komunikaty.size(), 1u);
-    testy::sprawdzKomunikat(s.op.komunikaty[0],
-                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
-                            "DOKUMENTY KRAJOWE:\r\n"
-                            "- faktury zakupu towaru - 2\r\n"
-                            "- faktury sprzedaży - zafiskalizowane - 1\r\n"
-                            "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n"
-                            "\r\nDOKUMENTY ZAGRANICZNE:\r\n"
-                            "- faktury sprzedaży zagraniczne niepodl. opodat. (stawka NP) - 1\r\n",
-                            "", testy::INFORMACJA_ZADANIOWA);
+    };
+    testy::SrodowiskoCzytnika s;
+    testy::sprawdzWczytanyPlik<CzytnikJpkV7Xml>(
+        s, fikstura("jpk_v7m.xml"), testy::SciezkaCzytnika::zOknaWyboru, "jpk_v7m-ZLN-20240415", dokumenty,
+        "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+        "DOKUMENTY KRAJOWE:\r\n"
+        "- faktury zakupu towaru - 2\r\n"
+        "- faktury sprzedaży - zafiskalizowane - 1\r\n"
+        "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n"
+        "\r\nDOKUMENTY ZAGRANICZNE:\r\n"
+        "- faktury sprzedaży zagraniczne niepodl. opodat. (stawka NP) - 1\r\n");
     ASSERT_EQ(s.op.wyboryPlikow.size(), 1u);
     EXPECT_EQ(s.op.wyboryPlikow[0].wlasciciel, nullptr);
     EXPECT_EQ(s.op.wyboryPlikow[0].filtr, std::string("xml (*.xml)\0*.xml\0All Files (*.*)\0*.*\0", 38));

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/stan_aplikacji.h"
 #include "readers/jpk/czytnik_jpk_vat_xml.h"
+#include "tests/readers/przebieg_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
@@ -11,11 +13,7 @@
 namespace {
 
 TEST(CzytnikJpkVatXml, PlikZWierszamiZakupuISprzedazy) {
-    testy::SrodowiskoCzytnika s;
-    ASSERT_EQ(s.wczytaj<CzytnikJpkVatXml>(std::string(KATALOG_FIKSTUR) + "/jpk_vat/jpk_vat.xml"), 0);
-    EXPECT_TRUE(plikWczytany);
-    EXPECT_EQ(s.pole.tekst, "jpk_vat-ZLN-20240415");
-    testy::sprawdzDokumenty(s.lista, {
+    const std::vector<testy::OczekiwanyDokument> dokumenty = {
         {{{"rodzTrans", "KRJ"}, {"typDok", "FVZT"}, {"numerDok", "Z/1"},
           {"dataWystawienia", "20180105"}, {"dataSprzedazy", "20180105"}, {"terminZaplaty", "20180105"},
           {"formaPlatnosci", "P"}, {"fiskalizacja", "NIE"},
@@ -52,15 +50,16 @@ TEST(CzytnikJpkVatXml, PlikZWierszamiZakupuISprzedazy) {
           {"ulicaKontrahenta", "HAUPTSTR."}, {"nrBudynkuKontrahenta", "1"}, {"kodPocztowy", "10-115"},
           {"miastoKontrahenta", "BERLIN"}, {"krajKontrahenta", " NIEMCY"}, {"NIP", "DE999"}},
          {}},
-    });
-    ASSERT_EQ(s.op.komunikaty.size(), 1u);
-    testy::sprawdzKomunikat(s.op.komunikaty[0],
-                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
-                            "DOKUMENTY KRAJOWE:\r\n"
-                            "- faktury zakupu towaru - 1\r\n"
-                            "- korekty faktur zakupu towaru - 1\r\n"
-                            "- faktury sprzedaży - niezafiskalizowane - 1\r\n",
-                            "", testy::INFORMACJA_ZADANIOWA);
+    };
+    testy::SrodowiskoCzytnika s;
+    testy::sprawdzWczytanyPlik<CzytnikJpkVatXml>(
+        s, std::string(KATALOG_FIKSTUR) + "/jpk_vat/jpk_vat.xml", testy::SciezkaCzytnika::zOknaWyboru,
+        "jpk_vat-ZLN-20240415", dokumenty,
+        "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+        "DOKUMENTY KRAJOWE:\r\n"
+        "- faktury zakupu towaru - 1\r\n"
+        "- korekty faktur zakupu towaru - 1\r\n"
+        "- faktury sprzedaży - niezafiskalizowane - 1\r\n");
 }
 
 TEST(CzytnikJpkVatXml, PlikInnegoFormatuDajeBlad291) {

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/stan_aplikacji.h"
 #include "readers/ksapteka/czytnik_ksapteka_xml.h"
-#include "tests/readers/blad_budowy_pliku.h"
+#include "tests/readers/przebieg_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
@@ -23,12 +24,6 @@ int wczytajIPrzetworz(const std::string& sciezka) {
 }
 
 TEST(CzytnikKSAptekaXml, RodzajeDokumentowIKartoteki) {
-    testy::SrodowiskoCzytnika s;
-    ASSERT_EQ(wczytajIPrzetworz(std::string(KATALOG_FIKSTUR) + "/ksapteka_xml/ksapteka.xml"), 0);
-    EXPECT_TRUE(plikWczytany);
-    EXPECT_EQ(s.pole.tekst, "ksapteka-ZLN-20240415");
-    EXPECT_TRUE(s.op.wyboryPlikow.empty());
-
     const std::vector<std::pair<std::string, std::string>> apteka = {
         {"kluczKontrahenta", "APTEKA POD LIPAMI SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ"},
         {"symbolKontrahenta", "APTEKA POD LIPAMI"},
@@ -46,7 +41,7 @@ TEST(CzytnikKSAptekaXml, RodzajeDokumentowIKartoteki) {
         pola.insert(pola.end(), apteka.begin(), apteka.end());
         return pola;
     };
-    testy::sprawdzDokumenty(s.lista, {
+    const std::vector<testy::OczekiwanyDokument> dokumenty = {
         {zApteka({{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FS/1/04"},
                   {"dataWystawienia", "20240402"}, {"dataSprzedazy", "20240401"}, {"dataWplywu", "20240402"},
                   {"terminZaplaty", "20240416"}, {"formaPlatnosci", "G"}, {"fiskalizacja", "TAK"},
@@ -83,16 +78,18 @@ TEST(CzytnikKSAptekaXml, RodzajeDokumentowIKartoteki) {
                   {"nrDokKorygowanego", "FS/1/04"}, {"dataDokKorygowanego", "20240402"}}),
          {{"sumaNetto", -50}, {"sumaVAT", -4}, {"sumaBrutto", -54}, {"netto8", -50}, {"VAT8", -4},
           {"brutto8", -54}, {"pozostaloDoZaplaty", -54}}},
-    });
-    ASSERT_EQ(s.op.komunikaty.size(), 1u);
-    testy::sprawdzKomunikat(s.op.komunikaty[0],
-                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
-                            "DOKUMENTY KRAJOWE:\r\n"
-                            "- faktury zakupu towaru - 1\r\n"
-                            "- faktury sprzedaży - zafiskalizowane - 1\r\n"
-                            "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n"
-                            "- raporty fiskalne dobowe - 1\r\n",
-                            "", testy::INFORMACJA_ZADANIOWA);
+    };
+    testy::SrodowiskoCzytnika s;
+    testy::sprawdzWczytanyPlik<CzytnikKSAptekaXml>(
+        s, std::string(KATALOG_FIKSTUR) + "/ksapteka_xml/ksapteka.xml", testy::SciezkaCzytnika::odOknaGlownego,
+        "ksapteka-ZLN-20240415", dokumenty,
+        "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+        "DOKUMENTY KRAJOWE:\r\n"
+        "- faktury zakupu towaru - 1\r\n"
+        "- faktury sprzedaży - zafiskalizowane - 1\r\n"
+        "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n"
+        "- raporty fiskalne dobowe - 1\r\n");
+    EXPECT_TRUE(s.op.wyboryPlikow.empty());
 }
 
 TEST(CzytnikKSAptekaXml, RodzajeZTypuIStatusu) {

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/stan_aplikacji.h"
 #include "readers/optima/czytnik_optima_xml.h"
-#include "tests/readers/blad_budowy_pliku.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
+#include "tests/readers/przebieg_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
@@ -13,11 +14,7 @@
 namespace {
 
 TEST(CzytnikOptimaXml, ObaRejestryZWalutaIOss) {
-    testy::SrodowiskoCzytnika s;
-    ASSERT_EQ(s.wczytaj<CzytnikOptimaXml>(std::string(KATALOG_FIKSTUR) + "/optima/rejestry_vat.xml"), 0);
-    EXPECT_TRUE(plikWczytany);
-    EXPECT_EQ(s.pole.tekst, "rejestry_vat-ZLN-20240415");
-    testy::sprawdzDokumenty(s.lista, {
+    const std::vector<testy::OczekiwanyDokument> dokumenty = {
         // Rejestr zakupu przed sprzedażą, choć w pliku stoi po niej.
         {{{"rodzTrans", "KRJ"}, {"typDok", "FVZT"}, {"numerDok", "FZ/10/2024"},
           {"dataWystawienia", "20240304"}, {"dataSprzedazy", "20240303"}, {"dataWplywu", "20240306"},
@@ -76,19 +73,20 @@ TEST(CzytnikOptimaXml, ObaRejestryZWalutaIOss) {
           {"kodyJPKV7", "RO"}},
          {{"sumaNetto", -10}, {"sumaVAT", -2.3}, {"sumaBrutto", -12.3}, {"pozostaloDoZaplaty", -12.3},
           {"netto23", -10}, {"VAT23", -2.3}, {"brutto23", -12.3}}},
-    });
-    ASSERT_EQ(s.op.komunikaty.size(), 1u);
-    testy::sprawdzKomunikat(s.op.komunikaty[0],
-                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
-                            "DOKUMENTY KRAJOWE:\r\n"
-                            "- faktury zakupu towaru - 1\r\n"
-                            "- korekty faktur zakupu towaru - 1\r\n"
-                            "- faktury sprzedaży - zafiskalizowane - 1\r\n"
-                            "- raporty fiskalne dobowe - 1\r\n"
-                            "\r\nDOKUMENTY ZAGRANICZNE:\r\n"
-                            "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n"
-                            "- faktury sprzedaży zagraniczne opodatkowane obcymi stawkami VAT- 1\r\n",
-                            "", testy::INFORMACJA_ZADANIOWA);
+    };
+    testy::SrodowiskoCzytnika s;
+    testy::sprawdzWczytanyPlik<CzytnikOptimaXml>(
+        s, std::string(KATALOG_FIKSTUR) + "/optima/rejestry_vat.xml", testy::SciezkaCzytnika::zOknaWyboru,
+        "rejestry_vat-ZLN-20240415", dokumenty,
+        "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+        "DOKUMENTY KRAJOWE:\r\n"
+        "- faktury zakupu towaru - 1\r\n"
+        "- korekty faktur zakupu towaru - 1\r\n"
+        "- faktury sprzedaży - zafiskalizowane - 1\r\n"
+        "- raporty fiskalne dobowe - 1\r\n"
+        "\r\nDOKUMENTY ZAGRANICZNE:\r\n"
+        "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n"
+        "- faktury sprzedaży zagraniczne opodatkowane obcymi stawkami VAT- 1\r\n");
     ASSERT_EQ(s.op.wyboryPlikow.size(), 1u);
     EXPECT_EQ(s.op.wyboryPlikow[0].filtr, std::string("xml (*.xml)\0*.xml\0All Files (*.*)\0*.*\0", 38));
     EXPECT_EQ(s.op.wyboryPlikow[0].domyslneRozszerzenie, "xml");

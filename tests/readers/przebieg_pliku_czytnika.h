@@ -1,11 +1,13 @@
-// Plik bez któregoś znacznika budowy: wczytajPlik daje 1, plikWczytany gaśnie i jest jedno okno błędu
-// (ikona błędu, zadaniowe). Czytniki różnią się tu tekstem, tytułem i tym, skąd mają ścieżkę.
+// Przebieg czytnika na całym pliku: plik przyjęty albo odrzucony za budowę. Czytniki różnią się tu
+// oczekiwanymi dokumentami, tekstami okien i tym, skąd mają ścieżkę.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
 
@@ -23,6 +25,25 @@ inline void podajSciezke(SrodowiskoCzytnika& srodowisko, const std::string& scie
     }
 }
 
+// Plik przyjęty: wynik 0, plikWczytany, proponowana nazwa wyjściowa, dokumenty w kolejności i jedno okno,
+// podsumowanie (informacja, bez tytułu). Środowisko zostaje do dalszych sprawdzeń.
+template <typename Czytnik>
+void sprawdzWczytanyPlik(SrodowiskoCzytnika& srodowisko, const std::string& sciezka, SciezkaCzytnika skad,
+                         const std::string& nazwaWyjsciowa, const std::vector<OczekiwanyDokument>& dokumenty,
+                         const std::string& podsumowanie) {
+    podajSciezke(srodowisko, sciezka, skad);
+    Czytnik czytnik;
+    ASSERT_EQ(czytnik.wczytajPlik(), 0);
+    czytnik.przetworzPlik();
+    EXPECT_TRUE(plikWczytany);
+    EXPECT_EQ(srodowisko.pole.tekst, nazwaWyjsciowa);
+    sprawdzDokumenty(srodowisko.lista, dokumenty);
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+    sprawdzKomunikat(srodowisko.op.komunikaty[0], podsumowanie, "", INFORMACJA_ZADANIOWA);
+}
+
+// Plik bez któregoś znacznika budowy: wynik 1, plikWczytany gaśnie i jest jedno okno błędu (ikona błędu,
+// zadaniowe).
 template <typename Czytnik>
 void sprawdzBladBudowy(const std::string& tresc, const std::string& tekstBledu, const std::string& tytulBledu,
                        SciezkaCzytnika skad = SciezkaCzytnika::zOknaWyboru) {
