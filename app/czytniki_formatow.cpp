@@ -87,6 +87,8 @@ const OpisCzytnika czytniki[] = {
 
 }  // namespace
 
+void plikWczytanyPoBledzie() { plikWczytany = false; }
+
 WynikWczytania uruchomCzytnik(const std::string& kod) {
     for (const auto& opis : czytniki) {
         if (opis.kod != kod) continue;

@@ -162,7 +162,13 @@ void generujPlikWyjsciowy() {
         return;
     }
     if (!eksport->generuj) return;  // eksport tego formatu jeszcze nie powstał
-    if (eksport->generuj(*ustawieniaEksportu)) {
+    bool zapisano = false;
+    try {
+        zapisano = eksport->generuj(*ustawieniaEksportu);
+    } catch (...) {
+        zapisano = false;  // brak pamięci w trakcie: plik nie jest pełny
+    }
+    if (zapisano) {
         platforma::pokazKomunikat(oknoGlowne, PLIK_UTWORZONY, "", INFORMACJA_ZADANIA);
     } else {
         platforma::pokazKomunikat(oknoGlowne, std::string(PLIK_NIE_UTWORZONY) + sciezkaPlikuWyjsciowego,

@@ -136,7 +136,11 @@ LRESULT CALLBACK obsluzOknoGlowne(HWND okno, UINT komunikat, WPARAM wParam, LPAR
         case WM_KEYDOWN:
             return 0;
         case WM_COMMAND:
-            obsluzPolecenie(LOWORD(wParam));
+            try {
+                obsluzPolecenie(LOWORD(wParam));
+            } catch (...) {
+                // Żaden wyjątek nie przechodzi przez procedurę okna (polecenie przerwane, stan bez zmian).
+            }
             return 0;
         case WM_DESTROY:
             zwolnijObiektyWspolne();
