@@ -9,7 +9,7 @@ using K = c4_Exp_Ust_SUPERKSIEGA;
 constexpr auto T = RodzajKontrolki::pole;
 
 // Symbol konta każdego rodzaju krajowego, w kolejności rodzajów.
-const OpisUstawienia symboleKont[] = {
+constexpr OpisUstawienia symboleKont[] = {
     USTAWIENIE(K, FVZT_kategoria, "ZAKUP", T),
     USTAWIENIE(K, KFVZT_kategoria, "ZAKUP", T),
     USTAWIENIE(K, FVZK_kategoria, "ZAKUP", T),
@@ -24,7 +24,7 @@ const OpisUstawienia symboleKont[] = {
     USTAWIENIE(K, SMRDF_kategoria, "SPRZEDAŻ", T),
     USTAWIENIE(K, MZKRFoFVS_kategoria, "SPRZEDAŻ", T),
 };
-static_assert(std::size(symboleKont) == RODZAJE_KRAJOWE.size());
+static_assert(std::size(symboleKont) == RODZAJE_KRAJOWE.size() && wKolejnosciRodzajow(symboleKont));
 
 // Kolejność zapisu: 13 decyzji, 13 symboli kont, 11 list JPK_V7 (bez MMP i MMW), przełączniki.
 // Okno nie pokazuje wyborFORMYPLATNOSCI: zostaje wartość domyślna albo wczytana.

@@ -74,6 +74,26 @@ consteval std::size_t numerRodzaju(std::string_view nazwa) {
     throw std::invalid_argument("nieznany rodzaj dokumentu");
 }
 
+// Sprawdzenie przy kompilacji, że wiersze klasy stoją w kolejności rodzajów od pierwszego: klucz
+// i-tego wiersza (albo każdego wiersza i-tej grupy) to nazwa i-tego rodzaju, '_' i reszta.
+consteval bool kluczRodzaju(std::string_view klucz, std::size_t rodzaj) {
+    const std::string_view nazwa = RODZAJE_DOKUMENTOW[rodzaj].nazwa;
+    return klucz.size() > nazwa.size() && klucz.starts_with(nazwa) && klucz[nazwa.size()] == '_';
+}
+template <std::size_t N>
+consteval bool wKolejnosciRodzajow(const OpisUstawienia (&wiersze)[N]) {
+    for (std::size_t r = 0; r < N; ++r)
+        if (!kluczRodzaju(wiersze[r].klucz, r)) return false;
+    return true;
+}
+template <std::size_t N, std::size_t M>
+consteval bool wKolejnosciRodzajow(const OpisUstawienia (&grupy)[N][M]) {
+    for (std::size_t r = 0; r < N; ++r)
+        for (const auto& wiersz : grupy[r])
+            if (!kluczRodzaju(wiersz.klucz, r)) return false;
+    return true;
+}
+
 inline constexpr std::size_t PIERWSZY_ZAGRANICZNY = numerRodzaju("FVSWALOPL");
 
 // Zakresy numerów rodzajów, po których klasy układają swoje wiersze.
