@@ -389,11 +389,12 @@ TEST_F(UstawieniaKlas, TabelaKazdejKlasyWierszPoWierszu) {
         ASSERT_NE(blok, nullptr) << wiersz;
         blok->push_back(wiersz);
     }
-    const std::map<RodzajKontrolki, std::string> nazwyKontrolek = {{RodzajKontrolki::przelacznik, "przelacznik"},
-                                                                    {RodzajKontrolki::pole, "pole"},
-                                                                    {RodzajKontrolki::poleWieloliniowe, "poleWieloliniowe"},
-                                                                    {RodzajKontrolki::brak, "brak"},
-                                                                    {RodzajKontrolki::brakOdczytPusty, "brakOdczytPusty"}};
+    const std::map<RodzajKontrolki, std::string> nazwyKontrolek = {
+        {RodzajKontrolki::przelacznik, "przelacznik"},
+        {RodzajKontrolki::pole, "pole"},
+        {RodzajKontrolki::poleWieloliniowe, "poleWieloliniowe"},
+        {RodzajKontrolki::brak, "brak"},
+        {RodzajKontrolki::brakOdczytPusty, "brakOdczytPusty"}};
     std::set<std::string> sprawdzone;
     for (const auto& klasa : klasyUstawien()) {
         if (klasa.kodFormatu.empty()) continue;
