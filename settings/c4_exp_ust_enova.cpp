@@ -30,7 +30,4 @@ c4_Exp_Ust_ENOVA::c4_Exp_Ust_ENOVA() : c4_Exp_Ustawienia("c4_Exp_Ust_ENOVA") {}
 
 int c4_Exp_Ust_ENOVA::pokazOknoUstawien() { return 0; }
 
-std::span<const OpisUstawienia> c4_Exp_Ust_ENOVA::opisUstawien() const {
-    static const std::vector<OpisUstawienia> opis = zbudujOpis();
-    return opis;
-}
+std::span<const OpisUstawienia> c4_Exp_Ust_ENOVA::opisUstawien() const { return tabelaZbudowanaRaz<zbudujOpis>(); }

@@ -68,10 +68,7 @@ c4_Exp_Ust_InsertEPP::c4_Exp_Ust_InsertEPP() : c4_Exp_Ustawienia("c4_Exp_Ust_Ins
 
 int c4_Exp_Ust_InsertEPP::pokazOknoUstawien() { return 0; }
 
-std::span<const OpisUstawienia> c4_Exp_Ust_InsertEPP::opisUstawien() const {
-    static const std::vector<OpisUstawienia> opis = zbudujOpis();
-    return opis;
-}
+std::span<const OpisUstawienia> c4_Exp_Ust_InsertEPP::opisUstawien() const { return tabelaZbudowanaRaz<zbudujOpis>(); }
 
 void c4_Exp_Ust_InsertEPP::wyczyscWlasne() { kodyDokumentowEpp.clear(); }
 

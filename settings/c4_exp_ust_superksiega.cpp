@@ -43,6 +43,5 @@ c4_Exp_Ust_SUPERKSIEGA::c4_Exp_Ust_SUPERKSIEGA() : c4_Exp_Ustawienia("c4_Exp_Ust
 int c4_Exp_Ust_SUPERKSIEGA::pokazOknoUstawien() { return 0; }
 
 std::span<const OpisUstawienia> c4_Exp_Ust_SUPERKSIEGA::opisUstawien() const {
-    static const std::vector<OpisUstawienia> opis = zbudujOpis();
-    return opis;
+    return tabelaZbudowanaRaz<zbudujOpis>();
 }

@@ -72,7 +72,4 @@ c4_Exp_Ust_SYMFONIAFK::c4_Exp_Ust_SYMFONIAFK() : c4_Exp_Ustawienia("c4_Exp_Ust_S
 
 int c4_Exp_Ust_SYMFONIAFK::pokazOknoUstawien() { return 0; }
 
-std::span<const OpisUstawienia> c4_Exp_Ust_SYMFONIAFK::opisUstawien() const {
-    static const std::vector<OpisUstawienia> opis = zbudujOpis();
-    return opis;
-}
+std::span<const OpisUstawienia> c4_Exp_Ust_SYMFONIAFK::opisUstawien() const { return tabelaZbudowanaRaz<zbudujOpis>(); }

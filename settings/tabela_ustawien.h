@@ -37,3 +37,10 @@ private:
     DomyslneRodzajow domyslne;
     std::vector<OpisUstawienia> tabela;
 };
+
+// Tabela klasy zbudowana raz, przy pierwszym użyciu: nie zależy od kolejności inicjalizacji plików.
+template <std::vector<OpisUstawienia> (*zbuduj)()>
+std::span<const OpisUstawienia> tabelaZbudowanaRaz() {
+    static const std::vector<OpisUstawienia> tabela = zbuduj();
+    return tabela;
+}

@@ -1,5 +1,5 @@
-// Oczekiwana tabela ustawień każdej klasy w kolejności zapisu, po bloku "[kod]" na klasę;
-// wiersz: klucz;kontrolka;wartość domyślna. Wiersz bez trzeciego pola: wartości domyślne tego
+// Oczekiwana tabela ustawień każdej klasy w kolejności zapisu, po bloku "[kod ...]" na klasę albo na klasy
+// o wspólnej tabeli; wiersz: klucz;kontrolka;wartość domyślna. Wiersz bez trzeciego pola: wartości domyślne tego
 // ustawienia nie nadają.
 #pragma once
 
@@ -378,67 +378,7 @@ KFVZWAL_WN;poleWieloliniowe;N(302-2-2)R  V(221-2)R
 KFVZWAL_MA;poleWieloliniowe;B(204-3-1-K)R
 KFVZWAL_JPKV7;pole;
 
-[E06]
-FVZT_decyzja;przelacznik;1
-FVZT_JPKV7;pole;
-KFVZT_decyzja;przelacznik;1
-KFVZT_JPKV7;pole;
-FVZK_decyzja;przelacznik;1
-FVZK_JPKV7;pole;
-KFVZK_decyzja;przelacznik;1
-KFVZK_JPKV7;pole;
-FVSF_decyzja;przelacznik;1
-FVSF_JPKV7;pole;FP
-KFVSF_decyzja;przelacznik;1
-KFVSF_JPKV7;pole;
-FVSN_decyzja;przelacznik;1
-FVSN_JPKV7;pole;
-KFVSN_decyzja;przelacznik;1
-KFVSN_JPKV7;pole;
-MMP_decyzja;przelacznik;0
-MMW_decyzja;przelacznik;0
-RDF_decyzja;przelacznik;1
-RDF_JPKV7;pole;RO
-SMRDF_decyzja;przelacznik;0
-SMRDF_JPKV7;pole;RO
-MZKRFoFVS_decyzja;przelacznik;0
-MZKRFoFVS_JPKV7;pole;
-FVSF_tylkoNIP;przelacznik;0
-eksportujMZRD;przelacznik;0
-eksportujKNTR;przelacznik;0
-wyborFORMYPLATNOSCI;przelacznik;1
-
-[E07]
-FVZT_decyzja;przelacznik;1
-FVZT_JPKV7;pole;
-KFVZT_decyzja;przelacznik;1
-KFVZT_JPKV7;pole;
-FVZK_decyzja;przelacznik;1
-FVZK_JPKV7;pole;
-KFVZK_decyzja;przelacznik;1
-KFVZK_JPKV7;pole;
-FVSF_decyzja;przelacznik;1
-FVSF_JPKV7;pole;FP
-KFVSF_decyzja;przelacznik;1
-KFVSF_JPKV7;pole;
-FVSN_decyzja;przelacznik;1
-FVSN_JPKV7;pole;
-KFVSN_decyzja;przelacznik;1
-KFVSN_JPKV7;pole;
-MMP_decyzja;przelacznik;0
-MMW_decyzja;przelacznik;0
-RDF_decyzja;przelacznik;1
-RDF_JPKV7;pole;RO
-SMRDF_decyzja;przelacznik;0
-SMRDF_JPKV7;pole;RO
-MZKRFoFVS_decyzja;przelacznik;0
-MZKRFoFVS_JPKV7;pole;
-FVSF_tylkoNIP;przelacznik;0
-eksportujMZRD;przelacznik;0
-eksportujKNTR;przelacznik;0
-wyborFORMYPLATNOSCI;przelacznik;1
-
-[E08]
+[E06 E07 E08 E10]
 FVZT_decyzja;przelacznik;1
 FVZT_JPKV7;pole;
 KFVZT_decyzja;przelacznik;1
@@ -510,36 +450,6 @@ FVSF_tylkoNIP;przelacznik;0
 eksportujMZRD;przelacznik;0
 eksportujKNTR;przelacznik;0
 wyborFORMYPLATNOSCI;brak;1
-
-[E10]
-FVZT_decyzja;przelacznik;1
-FVZT_JPKV7;pole;
-KFVZT_decyzja;przelacznik;1
-KFVZT_JPKV7;pole;
-FVZK_decyzja;przelacznik;1
-FVZK_JPKV7;pole;
-KFVZK_decyzja;przelacznik;1
-KFVZK_JPKV7;pole;
-FVSF_decyzja;przelacznik;1
-FVSF_JPKV7;pole;FP
-KFVSF_decyzja;przelacznik;1
-KFVSF_JPKV7;pole;
-FVSN_decyzja;przelacznik;1
-FVSN_JPKV7;pole;
-KFVSN_decyzja;przelacznik;1
-KFVSN_JPKV7;pole;
-MMP_decyzja;przelacznik;0
-MMW_decyzja;przelacznik;0
-RDF_decyzja;przelacznik;1
-RDF_JPKV7;pole;RO
-SMRDF_decyzja;przelacznik;0
-SMRDF_JPKV7;pole;RO
-MZKRFoFVS_decyzja;przelacznik;0
-MZKRFoFVS_JPKV7;pole;
-FVSF_tylkoNIP;przelacznik;0
-eksportujMZRD;przelacznik;0
-eksportujKNTR;przelacznik;0
-wyborFORMYPLATNOSCI;przelacznik;1
 )";
 
 }  // namespace testy

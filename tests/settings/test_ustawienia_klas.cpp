@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -379,15 +380,17 @@ TEST_F(UstawieniaKlas, PozycjeWierszyWybranychKlas) {
 // (wiersz bez wartości: wartości domyślne tego ustawienia nie nadają).
 TEST_F(UstawieniaKlas, TabelaKazdejKlasyWierszPoWierszu) {
     std::map<std::string, std::vector<std::string>> oczekiwane;
-    std::vector<std::string>* blok = nullptr;
+    std::vector<std::string> kodyBloku;
     for (const std::string& wiersz : wiersze(testy::TABELE_KLAS_USTAWIEN)) {
         if (wiersz.empty()) continue;
         if (wiersz[0] == '[') {
-            blok = &oczekiwane[wiersz.substr(1, wiersz.size() - 2)];
+            kodyBloku.clear();
+            std::istringstream kody(wiersz.substr(1, wiersz.size() - 2));
+            for (std::string kod; kody >> kod;) kodyBloku.push_back(kod);
             continue;
         }
-        ASSERT_NE(blok, nullptr) << wiersz;
-        blok->push_back(wiersz);
+        ASSERT_FALSE(kodyBloku.empty()) << wiersz;
+        for (const auto& kod : kodyBloku) oczekiwane[kod].push_back(wiersz);
     }
     const std::map<RodzajKontrolki, std::string> nazwyKontrolek = {
         {RodzajKontrolki::przelacznik, "przelacznik"},
