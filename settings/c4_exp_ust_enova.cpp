@@ -1,5 +1,8 @@
 #include "settings/c4_exp_ust_enova.h"
 
+#include "settings/rodzaje_dokumentow.h"
+#include "settings/tabela_ustawien.h"
+
 namespace {
 
 using K = c4_Exp_Ust_ENOVA;
@@ -7,35 +10,19 @@ constexpr auto P = RodzajKontrolki::przelacznik;
 
 // Kolejność zapisu: decyzje krajowe, FVSF_tylkoNIP, decyzje zagraniczne (bez FVSWALOBCA i KFVSWALOBCA),
 // przełączniki. Ta klasa nie ma list JPK_V7.
-const OpisUstawienia opis[] = {
-    USTAWIENIE(K, FVZT_decyzja, "1", P),
-    USTAWIENIE(K, KFVZT_decyzja, "1", P),
-    USTAWIENIE(K, FVZK_decyzja, "1", P),
-    USTAWIENIE(K, KFVZK_decyzja, "1", P),
-    USTAWIENIE(K, FVSF_decyzja, "1", P),
-    USTAWIENIE(K, KFVSF_decyzja, "1", P),
-    USTAWIENIE(K, FVSN_decyzja, "1", P),
-    USTAWIENIE(K, KFVSN_decyzja, "1", P),
-    USTAWIENIE(K, MMP_decyzja, "0", P),
-    USTAWIENIE(K, MMW_decyzja, "0", P),
-    USTAWIENIE(K, RDF_decyzja, "1", P),
-    USTAWIENIE(K, SMRDF_decyzja, "0", P),
-    USTAWIENIE(K, MZKRFoFVS_decyzja, "0", P),
-    USTAWIENIE(K, FVSF_tylkoNIP, "0", P),
-    USTAWIENIE(K, FVSWALOPL_decyzja, "1", P),
-    USTAWIENIE(K, KFVSWALOPL_decyzja, "1", P),
-    USTAWIENIE(K, FVSWALNP_decyzja, "1", P),
-    USTAWIENIE(K, KFVSWALNP_decyzja, "1", P),
-    USTAWIENIE(K, FVSWALZEROP_decyzja, "1", P),
-    USTAWIENIE(K, KFVSWALZEROP_decyzja, "1", P),
-    USTAWIENIE(K, FVZWAL_decyzja, "1", P),
-    USTAWIENIE(K, KFVZWAL_decyzja, "1", P),
-    USTAWIENIE(K, eksportujMZRD, "0", P),
-    USTAWIENIE(K, eksportujKNTR, "0", P),
-    USTAWIENIE(K, generujPlatnosci, "0", P),
-    USTAWIENIE(K, wyborFORMYPLATNOSCI, "0", P),
-    USTAWIENIE(K, wyborAUTOOBETNIJDANETEKSTOWE, "1", P),
-};
+std::vector<OpisUstawienia> zbudujOpis() {
+    TabelaUstawien tabela({.decyzjaZagraniczna = "1"});
+    for (std::size_t r : RODZAJE_KRAJOWE) tabela.decyzja(r);
+    tabela.tylkoNip();
+    for (std::size_t r : RODZAJE_ZAGRANICZNE)
+        if (r != numerRodzaju("FVSWALOBCA") && r != numerRodzaju("KFVSWALOBCA")) tabela.decyzja(r);
+    return tabela.dodaj(USTAWIENIE(K, eksportujMZRD, "0", P))
+        .dodaj(USTAWIENIE(K, eksportujKNTR, "0", P))
+        .dodaj(USTAWIENIE(K, generujPlatnosci, "0", P))
+        .dodaj(USTAWIENIE(K, wyborFORMYPLATNOSCI, "0", P))
+        .dodaj(USTAWIENIE(K, wyborAUTOOBETNIJDANETEKSTOWE, "1", P))
+        .wiersze();
+}
 
 }  // namespace
 
@@ -43,4 +30,4 @@ c4_Exp_Ust_ENOVA::c4_Exp_Ust_ENOVA() : c4_Exp_Ustawienia("c4_Exp_Ust_ENOVA") {}
 
 int c4_Exp_Ust_ENOVA::pokazOknoUstawien() { return 0; }
 
-std::span<const OpisUstawienia> c4_Exp_Ust_ENOVA::opisUstawien() const { return opis; }
+std::span<const OpisUstawienia> c4_Exp_Ust_ENOVA::opisUstawien() const { return tabelaZbudowanaRaz<zbudujOpis>(); }

@@ -8,6 +8,7 @@
 #include "settings/komunikaty_ustawien.h"
 #include "settings/plik_ustawien.h"
 #include "settings/otoczenie_ustawien.h"
+#include "settings/rodzaje_dokumentow.h"
 
 std::unique_ptr<c4_Exp_Ustawienia> ustawieniaEksportu;
 
@@ -15,24 +16,9 @@ namespace {
 
 using Czlon = std::string c4_Exp_Ustawienia::*;
 
-struct CzlonyRodzaju {
-    std::string_view rodzaj;
-    Czlon decyzja;
-    Czlon jpkv7;
-};
-
-#define RODZAJ(K) CzlonyRodzaju{#K, &c4_Exp_Ustawienia::K##_decyzja, &c4_Exp_Ustawienia::K##_JPKV7}
-const CzlonyRodzaju czlonyRodzajow[] = {
-    RODZAJ(FVZT),        RODZAJ(KFVZT),      RODZAJ(FVZK),         RODZAJ(KFVZK),      RODZAJ(FVSF),
-    RODZAJ(KFVSF),       RODZAJ(FVSN),       RODZAJ(KFVSN),        RODZAJ(MMP),        RODZAJ(MMW),
-    RODZAJ(RDF),         RODZAJ(SMRDF),      RODZAJ(MZKRFoFVS),    RODZAJ(FVSWALOPL),  RODZAJ(KFVSWALOPL),
-    RODZAJ(FVSWALNP),    RODZAJ(KFVSWALNP),  RODZAJ(FVSWALZEROP),  RODZAJ(KFVSWALZEROP), RODZAJ(FVSWALOBCA),
-    RODZAJ(KFVSWALOBCA), RODZAJ(FVZWAL),     RODZAJ(KFVZWAL)};
-#undef RODZAJ
-
-const CzlonyRodzaju* znajdzRodzaj(std::string_view rodzaj) {
-    for (const auto& opis : czlonyRodzajow)
-        if (opis.rodzaj == rodzaj) return &opis;
+const RodzajDokumentu* znajdzRodzaj(std::string_view rodzaj) {
+    for (const auto& opis : RODZAJE_DOKUMENTOW)
+        if (opis.nazwa == rodzaj) return &opis;
     return nullptr;
 }
 

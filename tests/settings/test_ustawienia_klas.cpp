@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "settings/c4_exp_ust_symfoniafk.h"
 #include "settings/klasy_ustawien.h"
 #include "tests/settings/srodowisko_ustawien.h"
+#include "tests/settings/tabele_klas_ustawien.h"
 
 namespace {
 
@@ -372,6 +374,51 @@ TEST_F(UstawieniaKlas, PozycjeWierszyWybranychKlas) {
         EXPECT_EQ(linie[p.numer - 1], p.wiersz) << p.kod << " " << p.numer;
         usunPlikUstawien();
     }
+}
+
+// Cała tabela każdej klasy, wiersz po wierszu w kolejności zapisu: klucz, kontrolka i wartość domyślna
+// (wiersz bez wartości: wartości domyślne tego ustawienia nie nadają).
+TEST_F(UstawieniaKlas, TabelaKazdejKlasyWierszPoWierszu) {
+    std::map<std::string, std::vector<std::string>> oczekiwane;
+    std::vector<std::string> kodyBloku;
+    for (const std::string& wiersz : wiersze(testy::TABELE_KLAS_USTAWIEN)) {
+        if (wiersz.empty()) continue;
+        if (wiersz[0] == '[') {
+            kodyBloku.clear();
+            std::istringstream kody(wiersz.substr(1, wiersz.size() - 2));
+            for (std::string kod; kody >> kod;) kodyBloku.push_back(kod);
+            continue;
+        }
+        ASSERT_FALSE(kodyBloku.empty()) << wiersz;
+        for (const auto& kod : kodyBloku) oczekiwane[kod].push_back(wiersz);
+    }
+    const std::map<RodzajKontrolki, std::string> nazwyKontrolek = {
+        {RodzajKontrolki::przelacznik, "przelacznik"},
+        {RodzajKontrolki::pole, "pole"},
+        {RodzajKontrolki::poleWieloliniowe, "poleWieloliniowe"},
+        {RodzajKontrolki::brak, "brak"},
+        {RodzajKontrolki::brakOdczytPusty, "brakOdczytPusty"}};
+    std::set<std::string> sprawdzone;
+    for (const auto& klasa : klasyUstawien()) {
+        if (klasa.kodFormatu.empty()) continue;
+        const std::string kod(klasa.kodFormatu);
+        sprawdzone.insert(kod);
+        std::vector<std::string> tabela;
+        for (const auto& opis : klasa.utworz()->opisUstawien()) {
+            tabela.push_back(std::string(opis.klucz) + ";" + nazwyKontrolek.at(opis.kontrolka));
+            if (opis.domyslna) tabela.back() += std::string(";") + opis.domyslna;
+        }
+        const auto& wzor = oczekiwane[kod];
+        EXPECT_EQ(tabela.size(), wzor.size()) << kod;
+        // Tylko pierwszy różny wiersz: przesunięcie kolejności nie zasypuje raportu.
+        const std::size_t wspolne = std::min(tabela.size(), wzor.size());
+        const auto roznica = std::mismatch(tabela.begin(), tabela.begin() + wspolne, wzor.begin());
+        if (roznica.first != tabela.begin() + wspolne) {
+            EXPECT_EQ(*roznica.first, *roznica.second) << kod << " wiersz " << (roznica.first - tabela.begin()) + 1;
+        }
+    }
+    EXPECT_EQ(sprawdzone.size(), 10u);
+    EXPECT_EQ(oczekiwane.size(), sprawdzone.size());  // żadnego bloku klasy, której nie ma
 }
 
 // Rola kontrolki każdego klucza: pola wyboru dla decyzji i przełączników, pola wieloliniowe dla wzorców
