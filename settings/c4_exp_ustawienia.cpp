@@ -109,7 +109,7 @@ int c4_Exp_Ustawienia::zapiszUstawienia() {
         tekst += '\n';
     }
     if (!PlikUstawien::zapisz(tekst)) {
-        PlikUstawien::zglosBlad(komunikaty_ustawien::NIE_ZAPISANO_PLIKU, komunikaty_ustawien::DOPISEK_ZAPISU);
+        PlikUstawien::zglosBladZapisu(komunikaty_ustawien::DOPISEK_ZAPISU);
         return 1;
     }
     return 0;

@@ -58,10 +58,16 @@ int PlikUstawien::usunWierszePodmiotu(const std::string& idPodmiotu) {
         nowy += '\n';
     }
     if (!zapisz(nowy)) {
-        zglosBlad(komunikaty_ustawien::NIE_ZAPISANO_PLIKU, komunikaty_ustawien::DOPISEK_USUWANIA);
+        zglosBladZapisu(komunikaty_ustawien::DOPISEK_USUWANIA);
         return 1;
     }
     return 0;
+}
+
+void PlikUstawien::zglosBladZapisu(const char* dopisek) {
+    // Pierwszy błąd zapisu pliku pokazał już szyfrator: drugie okno o tym samym byłoby zbędne.
+    if (szyfrator && szyfrator->ostatniBladZgloszony()) return;
+    zglosBlad(komunikaty_ustawien::NIE_ZAPISANO_PLIKU, dopisek);
 }
 
 void PlikUstawien::zglosBlad(const char* poczatek, const char* dopisek) {

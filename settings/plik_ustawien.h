@@ -26,4 +26,6 @@ public:
 
     // Komunikat o nieudanym odczycie lub zapisie, bez właściciela.
     static void zglosBlad(const char* poczatek, const char* dopisek);
+    // Błąd zapisu pliku: okno ustawień, o ile tego samego błędu nie pokazał już szyfrator.
+    static void zglosBladZapisu(const char* dopisek);
 };

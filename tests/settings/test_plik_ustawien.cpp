@@ -265,22 +265,24 @@ TEST_F(PlikUstawienTest, NieudanyZapisJestZglaszanyAUstawieniaZostajaWPamieci) {
     ustawieniaEksportu->eksportujKNTR = "1";
     op.komunikaty.clear();
 
+    // Pierwszy błąd zapisu pokazuje jedno okno: szyfratora, wspólne dla plików danych.
     EXPECT_EQ(ustawieniaEksportu->zapiszUstawienia(), 1);
-    ASSERT_EQ(op.komunikaty.size(), 2u);
-    EXPECT_EQ(op.komunikaty[0].tytul, "Błąd pliku danych");  // komunikat szyfratora
-    EXPECT_EQ(op.komunikaty[1].wlasciciel, nullptr);
-    EXPECT_EQ(op.komunikaty[1].tekst, "Nie udało się zapisać pliku ustawień exportu:\r\n" + sciezka() +
-                                          "\r\nUstawienia nie zostały zapisane. Pozostałe ustawienia w pliku nie "
-                                          "zmieniły się.");
-    EXPECT_EQ(op.komunikaty[1].tytul, "Błąd pliku ustawień");
-    EXPECT_EQ(op.komunikaty[1].flagi, testy::FLAGI_BLEDU_PLIKU);
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tytul, "Błąd pliku danych");
+    EXPECT_EQ(op.komunikaty[0].tekst, "Nie można zapisać pliku danych:\r\n" + sciezka() +
+                                          "\r\nWprowadzone zmiany nie zostały zapisane.");
     EXPECT_EQ(ustawieniaEksportu->eksportujKNTR, "1");
 
-    // Każdy nieudany zapis jest zgłaszany, także drugi.
+    // Każdy następny nieudany zapis też jest zgłaszany, już oknem ustawień.
     op.komunikaty.clear();
     EXPECT_EQ(ustawieniaEksportu->zapiszUstawienia(), 1);
-    ASSERT_FALSE(op.komunikaty.empty());
-    EXPECT_EQ(op.komunikaty.back().tytul, "Błąd pliku ustawień");
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+    EXPECT_EQ(op.komunikaty[0].tekst, "Nie udało się zapisać pliku ustawień exportu:\r\n" + sciezka() +
+                                          "\r\nUstawienia nie zostały zapisane. Pozostałe ustawienia w pliku nie "
+                                          "zmieniły się.");
+    EXPECT_EQ(op.komunikaty[0].tytul, "Błąd pliku ustawień");
+    EXPECT_EQ(op.komunikaty[0].flagi, testy::FLAGI_BLEDU_PLIKU);
 
     op.komunikaty.clear();
     EXPECT_EQ(usunUstawieniaEksportuPodmiotu("7"), 1);
