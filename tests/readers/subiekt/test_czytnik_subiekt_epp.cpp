@@ -136,7 +136,7 @@ TEST(CzytnikSubiektEpp, OdpowiedzTakZostawiaMnemonikWNumerze) {
 
 TEST(CzytnikSubiektEpp, SekcjeSpecjalneDopisujaZnacznikiDoDokumentow) {
     testy::SrodowiskoCzytnika s;
-    s.op.wybierzPlik(fikstura("specjalne.epp"));
+    s.op.wybierzPlik(fikstura("sekcje_szczegolne.epp"));
     s.op.odpowiedz(ODP_TAK);
     ASSERT_EQ(wczytajJakOknoGlowne(), 0);
     ASSERT_EQ(s.lista.size(), 5u);
