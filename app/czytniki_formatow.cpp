@@ -32,7 +32,9 @@ void pokazNieUdaloSieOtworzyc() {
 // I01: okno główne samo pyta o plik i po trzech ostatnich znakach nazwy wybiera czytnik XML albo dBase.
 WynikWczytania wczytajKSApteka() {
     std::string sciezka;
-    const std::string filtr("Pliki XML (*.xml)\0*.xml\0Pliki DBF (*.dbf)\0*.dbf\0", 44);
+    // Długość z rozmiaru tablicy: zera w środku ucięłyby tekst, a ręczne liczenie gubi wzorzec "*.dbf".
+    static const char znakiFiltru[] = "Pliki XML (*.xml)\0*.xml\0Pliki DBF (*.dbf)\0*.dbf\0";
+    const std::string filtr(znakiFiltru, sizeof znakiFiltru - 1);
     if (!platforma::wybierzPlikDoOtwarcia(oknoGlowne, filtr, "xml", sciezka)) {
         pokazNieUdaloSieOtworzyc();
         return WynikWczytania::przerwano;

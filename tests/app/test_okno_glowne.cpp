@@ -146,7 +146,20 @@ TEST_F(OknoGlowne, WczytanieKSAptekiWybieraCzytnikPoKoncowceNazwy) {
         EXPECT_EQ(k.wlasciciel, oknoGlowne);
     }
     ASSERT_EQ(op.wyboryPlikow.size(), 2u);
-    EXPECT_EQ(op.wyboryPlikow[0].filtr, std::string("Pliki XML (*.xml)\0*.xml\0Pliki DBF (*.dbf)\0*.dbf\0", 44));
+    // Pary opis/wzorzec, każdy zakończony zerem; oba wzorce w całości.
+    std::vector<std::string> czesciFiltru;
+    std::string czesc;
+    for (char znak : op.wyboryPlikow[0].filtr) {
+        if (znak != '\0') {
+            czesc += znak;
+            continue;
+        }
+        czesciFiltru.push_back(czesc);
+        czesc.clear();
+    }
+    EXPECT_EQ(czesc, "") << "ostatni wzorzec bez zera na końcu";
+    EXPECT_EQ(czesciFiltru,
+              (std::vector<std::string>{"Pliki XML (*.xml)", "*.xml", "Pliki DBF (*.dbf)", "*.dbf"}));
     EXPECT_EQ(op.wyboryPlikow[0].domyslneRozszerzenie, "xml");
     EXPECT_EQ(op.wyboryPlikow[0].wlasciciel, oknoGlowne);
     EXPECT_EQ(sciezkaPlikuWejsciowego, katalog.sciezka("raport.txt"));
