@@ -217,12 +217,28 @@ void zwolnijObiektyWspolne() {
 }
 
 void obsluzPolecenie(int id) {
-    // Polecenia list i pytanie o usunięcie podmiotu nie zmieniają kursora; pozostałe pracują pod klepsydrą.
-    const bool bezKursora = id == POLECENIE_USUN_PODMIOT || id == POLECENIE_LISTA_PODMIOTOW ||
-                            id == POLECENIE_LISTA_FORMATOW_WYJSCIOWYCH || id == POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH ||
-                            id == POLECENIE_POLE_NAZWY;
+    // Polecenia list, pytanie o usunięcie podmiotu i nieznane identyfikatory nie zmieniają kursora;
+    // pozostałe pracują pod klepsydrą.
+    bool podKursorem = false;
+    switch (id) {
+        case POLECENIE_DODAJ_PODMIOT:
+        case POLECENIE_MODYFIKUJ_PODMIOT:
+        case POLECENIE_WYBIERZ_PODMIOT:
+        case POLECENIE_PRZEBUDUJ_USTAWIENIA:
+        case POLECENIE_USUN_DOKUMENTY:
+        case POLECENIE_POKAZ_USTAWIENIA:
+        case POLECENIE_WCZYTAJ:
+        case POLECENIE_GENERUJ:
+        case POLECENIE_ZAPISZ_BAZE:
+        case POLECENIE_ZAMKNIJ:
+        case POLECENIE_SYNCHRONIZUJ:
+            podKursorem = true;
+            break;
+        default:
+            break;
+    }
     std::optional<KursorCzekania> kursor;
-    if (!bezKursora) kursor.emplace();
+    if (podKursorem) kursor.emplace();
     switch (id) {
         case POLECENIE_DODAJ_PODMIOT:
             if (uslugiOknaGlownego.pokazOknoDodajPodmiot) uslugiOknaGlownego.pokazOknoDodajPodmiot();

@@ -130,6 +130,20 @@ TEST_F(OknoGlowne, KontrolePolecenPokazujaSwojeKomunikaty) {
     }
 }
 
+TEST_F(OknoGlowne, PolecenieBezObslugiNieRuszaKursora) {
+    zapiszPodmioty("Alfa;I16;E10;1\n");
+    start();
+    // Pole nazwy (215), przyciski okien podmiotów (118, 120) i identyfikatory spoza tabeli są pomijane.
+    for (int id : {0, 118, 120, 128, 215, 999}) {
+        SCOPED_TRACE(id);
+        platforma::ustawKursor(platforma::Kursor::czekanie);
+        obsluzPolecenie(id);
+        EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::czekanie);
+        EXPECT_TRUE(op.komunikaty.empty());
+    }
+    platforma::ustawKursor(platforma::Kursor::strzalka);
+}
+
 TEST_F(OknoGlowne, WczytanieKSAptekiWybieraCzytnikPoKoncowceNazwy) {
     zapiszPodmioty("Apteka;I01;E10;1\n");
     start();
