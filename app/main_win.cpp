@@ -9,6 +9,10 @@ int WINAPI WinMain(HINSTANCE instancja, HINSTANCE, LPSTR, int) {
         return 0;
     }
     HWND okno = utworzOknoGlowne();
+    if (!okno) {
+        zwolnijZasobyStartu();
+        return 1;
+    }
     ShowWindow(okno, SW_SHOWNORMAL);
     const int kodWyjscia = uruchomPetleKomunikatow();
     zwolnijZasobyStartu();

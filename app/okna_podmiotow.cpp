@@ -7,6 +7,7 @@
 #include "app/stan_aplikacji.h"
 #include "app/ustawienia_ogolne.h"
 #include "model/kontrolki.h"
+#include "platform/kursor_czekania.h"
 #include "platform/platforma.h"
 
 namespace {
@@ -54,12 +55,11 @@ void wypelnijOknoPodmiotu(const KontrolkiOknaPodmiotu& kontrolki, bool modyfikac
 void zapiszNowyPodmiot(const KontrolkiOknaPodmiotu& kontrolki) {
     if (!podmioty) return;
     const DanePodmiotu dane = odczytajKontrolki(kontrolki);
-    platforma::ustawKursor(platforma::Kursor::czekanie);
+    KursorCzekania kursor;
     podmioty->dodajPodmiot(dane.nazwa + ";" + dane.kodWejscia + ";" + dane.kodWyjscia);
     podmioty->zapisz();
     podmioty->odswiezListePodmiotow();
     nazwaOstatniegoZapisu = dane.nazwa;
-    platforma::ustawKursor(platforma::Kursor::strzalka);
 }
 
 bool zapiszZmianyPodmiotu(const KontrolkiOknaPodmiotu& kontrolki) {

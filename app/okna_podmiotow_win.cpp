@@ -57,9 +57,10 @@ void rysujNapisy(HWND okno, const OpisOknaPodmiotu& opis) {
     {
         StanKontekstu stan(dc);
         Czcionka czcionka(static_cast<HFONT>(utworzCzcionke(dc, "Arial", 8, false, true)));
-        SelectObject(dc, czcionka.get());
+        const HGDIOBJ poprzednia = SelectObject(dc, czcionka.get());
         SetBkMode(dc, TRANSPARENT);
         for (int i = 0; i < 3; ++i) TextOutA(dc, 20, wysokosciNapisow[i], opis.napisy[i], lstrlenA(opis.napisy[i]));
+        SelectObject(dc, poprzednia);  // wybranej czcionki Windows nie usunie
     }
     EndPaint(okno, &ps);
 }
@@ -86,14 +87,18 @@ LRESULT obsluzOknoPodmiotu(HWND okno, UINT komunikat, WPARAM wParam, LPARAM lPar
             return DefWindowProcA(okno, komunikat, wParam, lParam);
         case WM_COMMAND:
             if (LOWORD(wParam) != opis.idZapisz) return 0;
-            if (opis.modyfikacja) {
-                if (!zapiszZmianyPodmiotu(k)) return 0;
-            } else {
-                zapiszNowyPodmiot(k);
+            try {
+                if (opis.modyfikacja) {
+                    if (!zapiszZmianyPodmiotu(k)) return 0;
+                } else {
+                    zapiszNowyPodmiot(k);
+                }
+                SendMessageA(okno, WM_CLOSE, 0, 0);
+                InvalidateRect(static_cast<HWND>(oknoGlowne), nullptr, TRUE);
+                wybierzZapisanyPodmiot();
+            } catch (...) {
+                // Żaden wyjątek nie przechodzi przez procedurę okna.
             }
-            SendMessageA(okno, WM_CLOSE, 0, 0);
-            InvalidateRect(static_cast<HWND>(oknoGlowne), nullptr, TRUE);
-            wybierzZapisanyPodmiot();
             return 0;
         case WM_DESTROY:
             k = KontrolkiOknaPodmiotu{};

@@ -126,12 +126,23 @@ LRESULT CALLBACK obsluzOknoGlowne(HWND okno, UINT komunikat, WPARAM wParam, LPAR
             uslugiOknaGlownego.zamknijOkno = zamknijOknoGlowne;
             uslugiOknaGlownego.pokazOknoDodajPodmiot = pokazOknoDodajPodmiot;
             uslugiOknaGlownego.pokazOknoModyfikujPodmiot = pokazOknoModyfikujPodmiot;
-            utworzObiektyWspolne(static_cast<unsigned>(GetSystemMetrics(SM_CXSCREEN)));
+            try {
+                utworzObiektyWspolne(static_cast<unsigned>(GetSystemMetrics(SM_CXSCREEN)));
+            } catch (...) {
+                // Bez obiektów współdzielonych program nie ruszy: okno nie powstaje, WinMain kończy.
+                zwolnijObiektyWspolne();
+                platforma::ustawKursor(platforma::Kursor::strzalka);
+                return -1;
+            }
             platforma::ustawKursor(platforma::Kursor::strzalka);
             SetWindowPos(okno, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
             return 0;
         case WM_PAINT:
-            rysujOkno(okno);
+            try {
+                rysujOkno(okno);
+            } catch (...) {
+                ValidateRect(okno, nullptr);  // bez tego WM_PAINT wracałby bez końca
+            }
             return 0;
         case WM_KEYDOWN:
             return 0;
