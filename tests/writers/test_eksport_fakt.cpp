@@ -256,6 +256,33 @@ TEST_F(EksportFakt, BezRaportowPojedynczychZestawienieRaportowIWierszDetaliczny)
     EXPECT_NE(mzrd.find("\r\nR2;20240402;"), std::string::npos);
 }
 
+TEST_F(EksportFakt, WierszBazyOdSzesciuZnakowWKNTR) {
+    // Wiersz bazy krótszy niż 12 pól powtarza ostatnie pole w brakujących kolumnach.
+    struct Przypadek {
+        const char* wierszBazy;
+        const char* wierszKNTR;
+    };
+    const Przypadek przypadki[] = {
+        {"7;K;SS", "SS;SS;SS;SS;SS;SS;SS;SS;SS;SS;"},
+        {"7;K;S", "DOK;N;N;;;;;;;;"},
+    };
+    const Kontrahent k{"K", "N", "", "", "", "", "", ""};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wierszBazy);
+        Dokument d = dokument("FVSN", "F1", "20240401", "20240401", "20240401", "", k);
+        d.symbolKontrahenta = "DOK";
+        d.nazwaKrotka = "N";
+        sumy(d, 1, 0, 1, 0);
+        *wczytaneDokumenty = {d};
+        bazaKontrahentow->kontrahenci["K"] = p.wierszBazy;
+        EXPECT_TRUE(EksportFAKT::generuj(ustawienia));
+        EXPECT_EQ(plikWFolderze("KNTR - dane kontrahentów.csv"),
+                  "symbol;nazwa krótka;nazwa długa;ulica;budynek;nr lokalu;kod pocztowy;miejscowość;kraj;NIP\r\n" +
+                      std::string(p.wierszKNTR) +
+                      "\r\nSprzedaż detaliczna;Sprzedaż detaliczna;Sprzedaż detaliczna;;;;;;;;\r\n");
+    }
+}
+
 TEST_F(EksportFakt, ZnakiKoncaWierszaZWejsciaNieRozbijajaPlikow) {
     const Kontrahent k{"K\r\nX", "Nazwa\r\n[faktura]", "Ulica\nnumer=1", "2", "", "", "Miasto\r", ""};
     Dokument d = dokument("FVSN", "FV\n1", "20240401", "20240401", "20240401", "", k);
