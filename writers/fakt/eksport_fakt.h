@@ -1,5 +1,6 @@
 // Eksport E10: plik ".imp" programu Fakt. Sekcja "[faktura]" dla dokumentu sprzedaży, "[faktura_zak]"
-// dla zakupu, każda z jedną sekcją pozycji (pierwsza niezerowa stawka) i pustym wierszem na końcu.
+// dla zakupu; sekcja pozycji (pierwsza niezerowa stawka spośród zapisywanych) tylko, gdy taka stawka jest,
+// i pusty wiersz na końcu.
 #pragma once
 
 #include "model/dokument.h"
