@@ -128,19 +128,6 @@ void ustawKursor(Kursor nowy) { kursor = nowy; }
 
 Kursor biezacyKursor() { return kursor; }
 
-std::time_t teraz() {
-    if (auto* op = OperatorSkryptowy::aktywny(); op && op->czyCzasUstalony()) return op->ustalonyCzas();
-    return std::time(nullptr);
-}
-
-std::tm czasLokalny() {
-    if (auto* op = OperatorSkryptowy::aktywny(); op && op->czyCzasUstalony()) return op->ustalonyCzasLokalny();
-    const std::time_t t = std::time(nullptr);
-    std::tm wynik{};
-    localtime_r(&t, &wynik);
-    return wynik;
-}
-
 std::string sciezkaSystemowa(const std::string& sciezka) {
     std::string wynik = cp1250NaUtf8(sciezka);
     std::replace(wynik.begin(), wynik.end(), '\\', '/');

@@ -127,19 +127,6 @@ void ustawKursor(Kursor nowy) {
 
 Kursor biezacyKursor() { return kursor; }
 
-std::time_t teraz() {
-    if (auto* op = OperatorSkryptowy::aktywny(); op && op->czyCzasUstalony()) return op->ustalonyCzas();
-    return std::time(nullptr);
-}
-
-std::tm czasLokalny() {
-    if (auto* op = OperatorSkryptowy::aktywny(); op && op->czyCzasUstalony()) return op->ustalonyCzasLokalny();
-    const std::time_t t = std::time(nullptr);
-    std::tm wynik{};
-    localtime_s(&wynik, &t);
-    return wynik;
-}
-
 std::string sciezkaSystemowa(const std::string& sciezka) { return sciezka; }
 
 std::string biezacyKatalog() {
