@@ -46,8 +46,6 @@ void odswiez() {
     if (uslugiOknaGlownego.odswiezOkno) uslugiOknaGlownego.odswiezOkno();
 }
 
-bool wybranoPodmiot() { return podmioty && !podmioty->nazwaPodmiotu.empty(); }
-
 
 void nowaPustaListaDokumentow() {
     zwolnijListeDokumentow(wczytaneDokumenty);
@@ -71,7 +69,7 @@ void usunPodmiotPoPytaniu() {
     if (odpowiedz != platforma::ODP_TAK) return;
     KursorCzekania kursor;
     // Wiersze ustawień znikają zawsze, jakiejkolwiek klasy jest bieżący obiekt.
-    if (wybranoPodmiot()) {
+    if (czyWybranoPodmiot()) {
         usunUstawieniaEksportuPodmiotu(podmioty->idPodmiotu);
         podmioty->usunPodmiot();
         podmioty->odswiezListePodmiotow();
@@ -123,7 +121,7 @@ void zapiszBazeGdyWczytano() {
 }
 
 void wczytajPlikWejsciowy() {
-    if (!wybranoPodmiot()) {
+    if (!czyWybranoPodmiot()) {
         platforma::pokazKomunikat(nullptr, NAJPIERW_WYBIERZ_PODMIOT, TYTUL_ZLA_OPCJA, INFORMACJA_ZADANIA);
         return;
     }
@@ -144,7 +142,7 @@ void generujPlikWyjsciowy() {
     auto odmowa = [](const char* tekst) {
         platforma::pokazKomunikat(oknoGlowne, tekst, TYTUL_ZLA_OPCJA, INFORMACJA_ZADANIA);
     };
-    if (!wybranoPodmiot()) return odmowa(NAJPIERW_WYBIERZ_PODMIOT_W);
+    if (!czyWybranoPodmiot()) return odmowa(NAJPIERW_WYBIERZ_PODMIOT_W);
     if (kodFormatuWejsciowego.empty()) return odmowa(WYBIERZ_FORMAT_WEJSCIOWY_W);
     if (kodFormatuWyjsciowego.empty()) return odmowa(WYBIERZ_FORMAT_WYJSCIOWY_W);
     if (!wczytaneDokumenty) return odmowa(WCZYTAJ_PRAWIDLOWY_PLIK);
@@ -152,9 +150,7 @@ void generujPlikWyjsciowy() {
         platforma::pokazKomunikat(oknoGlowne, PLIK_USZKODZONY, TYTUL_UWAGA_WYKRZYKNIK, BLAD_ZADANIA);
         return;
     }
-    const std::string kod = ustawieniaOgolne ? ustawieniaOgolne->kodFormatuWyjsciowegoZNazwy(
-                                                   pobierzTekstKontrolki(listaFormatowWyjsciowych))
-                                             : std::string();
+    const std::string kod = kodWybranegoFormatuWyjsciowego();
     const OpisEksportu* eksport = eksportDlaKodu(kod);
     if (!eksport) return;
     if (!ustawieniaEksportu || ustawieniaEksportu->nazwaKlasy != eksport->nazwaKlasyUstawien) {
@@ -244,7 +240,7 @@ void obsluzPolecenie(int id) {
             if (uslugiOknaGlownego.pokazOknoDodajPodmiot) uslugiOknaGlownego.pokazOknoDodajPodmiot();
             break;
         case POLECENIE_MODYFIKUJ_PODMIOT:
-            if (!wybranoPodmiot()) {
+            if (!czyWybranoPodmiot()) {
                 platforma::pokazKomunikat(nullptr, NAJPIERW_WYBIERZ_I_WCZYTAJ, TYTUL_ZLA_OPCJA, INFORMACJA_ZADANIA);
             } else if (uslugiOknaGlownego.pokazOknoModyfikujPodmiot) {
                 uslugiOknaGlownego.pokazOknoModyfikujPodmiot();
