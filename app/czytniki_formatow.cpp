@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/komunikaty_okna_glownego.h"
-#include "app/stan_aplikacji.h"
+#include "data/stan_aplikacji.h"
 #include "model/tekst.h"
 #include "platform/platforma.h"
 #include "readers/bolt/czytnik_bolt_csv.h"
@@ -11,11 +11,11 @@
 #include "readers/jpk/czytnik_jpk_fa_xml.h"
 #include "readers/jpk/czytnik_jpk_v7_xml.h"
 #include "readers/jpk/czytnik_jpk_vat_xml.h"
-#include "readers/ksapteka/czytnik_ksapteka_xml.h"
 #include "readers/ksapteka/czytnik_ksapteka_dbf.h"
-#include "readers/subiekt/czytnik_subiekt_epp.h"
+#include "readers/ksapteka/czytnik_ksapteka_xml.h"
 #include "readers/mala_ksiegowosc/czytnik_mala_ksiegowosc_ini.h"
 #include "readers/optima/czytnik_optima_xml.h"
+#include "readers/subiekt/czytnik_subiekt_epp.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/okno_glowne.h"
-#include "app/rejestr_podmiotow.h"
-#include "app/stan_aplikacji.h"
-#include "app/ustawienia_ogolne.h"
+#include "data/rejestr_podmiotow.h"
+#include "data/stan_aplikacji.h"
+#include "data/ustawienia_ogolne.h"
 #include "model/kontrolki.h"
 #include "platform/kursor_czekania.h"
 #include "platform/platforma.h"

@@ -4,9 +4,9 @@
 #include "app/gdi_win.h"
 #include "app/okna_podmiotow.h"
 #include "app/okna_win.h"
-#include "app/rejestr_podmiotow.h"
-#include "app/stan_aplikacji.h"
 #include "app/start_win.h"
+#include "data/rejestr_podmiotow.h"
+#include "data/stan_aplikacji.h"
 #include "model/kontrolki.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <memory>
 #include <optional>
 
-#include "app/baza_kontrahentow.h"
 #include "app/czytniki_formatow.h"
 #include "app/eksporty_formatow.h"
 #include "app/komunikaty_okna_glownego.h"
-#include "app/rejestr_podmiotow.h"
-#include "app/stan_aplikacji.h"
-#include "app/szyfrator_plikow.h"
-#include "app/ustawienia_ogolne.h"
+#include "data/baza_kontrahentow.h"
+#include "data/rejestr_podmiotow.h"
+#include "data/stan_aplikacji.h"
+#include "data/szyfrator_plikow.h"
+#include "data/ustawienia_ogolne.h"
 #include "model/dokument.h"
 #include "model/kontrolki.h"
 #include "platform/kursor_czekania.h"

@@ -2,10 +2,10 @@
 #include <windows.h>
 
 #include "app/gdi_win.h"
-#include "app/okno_glowne.h"
 #include "app/okna_win.h"
-#include "app/stan_aplikacji.h"
+#include "app/okno_glowne.h"
 #include "app/start_win.h"
+#include "data/stan_aplikacji.h"
 #include "model/kontrolki.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "app/stan_aplikacji.h"
+#include "data/stan_aplikacji.h"
 #include "platform/platforma.h"
 
 HBITMAP bitmapaLogo = nullptr;

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/baza_kontrahentow.h"
-#include "app/rejestr_podmiotow.h"
-#include "app/stan_aplikacji.h"
+#include "data/baza_kontrahentow.h"
+#include "data/rejestr_podmiotow.h"
+#include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_fakt.h"

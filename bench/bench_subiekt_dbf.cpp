@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "app/stan_aplikacji.h"
+#include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "platform/cp1250.h"
 #include "platform/operator_skryptowy.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "app/stan_aplikacji.h"
+#include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "platform/cp1250.h"
 #include "platform/operator_skryptowy.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <map>
 
-#include "app/stan_aplikacji.h"
+#include "data/stan_aplikacji.h"
 #include "model/tekst.h"
 #include "settings/komunikaty_ustawien.h"
-#include "settings/plik_ustawien.h"
 #include "settings/otoczenie_ustawien.h"
+#include "settings/plik_ustawien.h"
 #include "settings/rodzaje_dokumentow.h"
 
 std::unique_ptr<c4_Exp_Ustawienia> ustawieniaEksportu;

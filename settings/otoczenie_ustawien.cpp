@@ -1,7 +1,7 @@
 #include "settings/otoczenie_ustawien.h"
 
-#include "app/rejestr_podmiotow.h"
-#include "app/ustawienia_ogolne.h"
+#include "data/rejestr_podmiotow.h"
+#include "data/ustawienia_ogolne.h"
 #include "model/kontrolki.h"
 
 std::string idBiezacegoPodmiotu() { return podmioty ? podmioty->idPodmiotu : std::string(); }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/stan_aplikacji.h"  // listaFormatowWyjsciowych
+#include "data/stan_aplikacji.h"  // listaFormatowWyjsciowych
 #include "platform/platforma.h"
 
 // Id bieżącego podmiotu jako tekst; "" bez rejestru lub bez wybranego podmiotu.

@@ -1,7 +1,7 @@
 #include "settings/plik_ustawien.h"
 
-#include "app/stan_aplikacji.h"
-#include "app/szyfrator_plikow.h"
+#include "data/stan_aplikacji.h"
+#include "data/szyfrator_plikow.h"
 #include "model/tekst.h"
 #include "platform/platforma.h"
 #include "settings/komunikaty_ustawien.h"

@@ -1,6 +1,6 @@
 #include "settings/polecenia_ustawien.h"
 
-#include "app/stan_aplikacji.h"
+#include "data/stan_aplikacji.h"
 #include "settings/c4_exp_ustawienia.h"
 #include "settings/klasy_ustawien.h"
 #include "settings/komunikaty_ustawien.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/stan_aplikacji.h"
+#include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/liczby_daty.h"
 #include "model/strony_kodowe.h"

@@ -3,7 +3,7 @@
 #include <new>
 #include <string>
 
-#include "app/stan_aplikacji.h"
+#include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/podsumowanie.h"
 #include "readers/ksapteka/dokument_dbf.h"

@@ -1,6 +1,6 @@
 #include "readers/ksapteka/czytnik_ksapteka_xml.h"
 
-#include "app/stan_aplikacji.h"
+#include "data/stan_aplikacji.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"

@@ -1,6 +1,6 @@
 #include "readers/ksapteka/mapa_kolumn_ksapteka.h"
 
-#include "app/stan_aplikacji.h"
+#include "data/stan_aplikacji.h"
 #include "readers/ksapteka/tabela_dbf.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <string_view>
 
-#include "app/stan_aplikacji.h"
+#include "data/stan_aplikacji.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
+#include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/plik_wejsciowy.h"
-#include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
 #include "readers/xml/podsumowanie_wczytania.h"

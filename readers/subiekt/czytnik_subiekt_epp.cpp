@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/stan_aplikacji.h"
+#include "data/stan_aplikacji.h"
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "platform/platforma.h"

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "app/stan_aplikacji.h"
+#include "data/stan_aplikacji.h"
 #include "model/podsumowanie.h"
 #include "platform/platforma.h"
 

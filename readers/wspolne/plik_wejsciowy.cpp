@@ -3,10 +3,10 @@
 #include <cstring>
 #include <new>
 
-#include "app/stan_aplikacji.h"
+#include "data/stan_aplikacji.h"
+#include "platform/kursor_czekania.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
-#include "platform/kursor_czekania.h"
 
 std::string filtrOkna(std::initializer_list<std::pair<const char*, const char*>> pary) {
     std::string filtr;

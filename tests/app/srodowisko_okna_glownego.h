@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/okno_glowne.h"
-#include "app/stan_aplikacji.h"
-#include "app/szyfrator_plikow.h"
+#include "data/stan_aplikacji.h"
+#include "data/szyfrator_plikow.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "tests/wspolne/katalog_tymczasowy.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/okno_glowne.h"
-#include "app/rejestr_podmiotow.h"
-#include "app/stan_aplikacji.h"
-#include "app/szyfrator_plikow.h"
+#include "data/rejestr_podmiotow.h"
+#include "data/stan_aplikacji.h"
+#include "data/szyfrator_plikow.h"
 #include "model/dokument.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pamiec/kontrolka_pamieci.h"

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/stan_aplikacji.h"
 #include "app/start_win.h"
-#include "app/szyfrator_plikow.h"
+#include "data/stan_aplikacji.h"
+#include "data/szyfrator_plikow.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pliki.h"
 #include "tests/app/srodowisko_okna_glownego.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/baza_kontrahentow.h"
 #include "app/okno_glowne.h"
-#include "app/rejestr_podmiotow.h"
-#include "app/stan_aplikacji.h"
-#include "app/szyfrator_plikow.h"
-#include "app/ustawienia_ogolne.h"
+#include "data/baza_kontrahentow.h"
+#include "data/rejestr_podmiotow.h"
+#include "data/stan_aplikacji.h"
+#include "data/szyfrator_plikow.h"
+#include "data/ustawienia_ogolne.h"
 #include "model/dokument.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pamiec/kontrolka_pamieci.h"

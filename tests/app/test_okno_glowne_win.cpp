@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/rejestr_podmiotow.h"
-#include "app/stan_aplikacji.h"
 #include "app/start_win.h"
-#include "app/szyfrator_plikow.h"
+#include "data/rejestr_podmiotow.h"
+#include "data/stan_aplikacji.h"
+#include "data/szyfrator_plikow.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pliki.h"
 #include "settings/c4_exp_ustawienia.h"

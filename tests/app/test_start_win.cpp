@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/stan_aplikacji.h"
 #include "app/start_win.h"
+#include "data/stan_aplikacji.h"
 #include "platform/operator_skryptowy.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
 #include "tests/wspolne/klasy_okien_win.h"

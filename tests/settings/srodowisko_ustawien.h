@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/rejestr_podmiotow.h"
-#include "app/stan_aplikacji.h"
-#include "app/ustawienia_ogolne.h"
+#include "data/rejestr_podmiotow.h"
+#include "data/stan_aplikacji.h"
+#include "data/ustawienia_ogolne.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "settings/c4_exp_ustawienia.h"
 #include "settings/otoczenie_ustawien.h"
 #include "settings/polecenia_ustawien.h"
-#include "tests/app/srodowisko_danych.h"
+#include "tests/data/srodowisko_danych.h"
 
 namespace testy {
 

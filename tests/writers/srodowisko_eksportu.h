@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/baza_kontrahentow.h"
-#include "app/rejestr_podmiotow.h"
-#include "app/stan_aplikacji.h"
+#include "data/baza_kontrahentow.h"
+#include "data/rejestr_podmiotow.h"
+#include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pamiec/kontrolka_pamieci.h"

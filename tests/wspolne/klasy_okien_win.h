@@ -28,7 +28,7 @@ inline void oproznijKolejke() {
 
 #include <string>
 
-#include "app/stan_aplikacji.h"
+#include "data/stan_aplikacji.h"
 #include "platform/operator_skryptowy.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/baza_kontrahentow.h"
-#include "app/rejestr_podmiotow.h"
-#include "app/stan_aplikacji.h"
+#include "data/baza_kontrahentow.h"
+#include "data/rejestr_podmiotow.h"
+#include "data/stan_aplikacji.h"
 #include "model/kody_jpk.h"
-#include "model/kraje.h"
 #include "model/kontrolki.h"
+#include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "settings/c4_exp_ustawienia.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/stan_aplikacji.h"
+#include "data/stan_aplikacji.h"
 #include "readers/ksapteka/czytnik_ksapteka_xml.h"
 #include "tests/readers/przebieg_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/ustawienia_ogolne.h"
+#include "data/ustawienia_ogolne.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
-#include "tests/app/srodowisko_danych.h"
+#include "tests/data/srodowisko_danych.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "app/baza_kontrahentow.h"
-#include "tests/app/srodowisko_danych.h"
+#include "data/baza_kontrahentow.h"
+#include "tests/data/srodowisko_danych.h"
 
 namespace {
 

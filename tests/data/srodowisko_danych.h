@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "app/baza_kontrahentow.h"
-#include "app/rejestr_podmiotow.h"
-#include "app/stan_aplikacji.h"
-#include "app/szyfrator_plikow.h"
-#include "app/ustawienia_ogolne.h"
+#include "data/baza_kontrahentow.h"
+#include "data/rejestr_podmiotow.h"
+#include "data/stan_aplikacji.h"
+#include "data/szyfrator_plikow.h"
+#include "data/ustawienia_ogolne.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pliki.h"
 #include "tests/wspolne/katalog_tymczasowy.h"

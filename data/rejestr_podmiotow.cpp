@@ -1,12 +1,12 @@
-#include "app/rejestr_podmiotow.h"
+#include "data/rejestr_podmiotow.h"
 
 #include <climits>
 #include <sstream>
 
-#include "app/baza_kontrahentow.h"
-#include "app/podmiot.h"
-#include "app/stan_aplikacji.h"
-#include "app/szyfrator_plikow.h"
+#include "data/baza_kontrahentow.h"
+#include "data/podmiot.h"
+#include "data/stan_aplikacji.h"
+#include "data/szyfrator_plikow.h"
 #include "model/kontrolki.h"
 
 RejestrPodmiotow* podmioty = nullptr;

@@ -1,4 +1,4 @@
-#include "app/kontrahent.h"
+#include "data/kontrahent.h"
 
 #include "model/tekst.h"
 

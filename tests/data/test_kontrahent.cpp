@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/kontrahent.h"
+#include "data/kontrahent.h"
 
 namespace {
 

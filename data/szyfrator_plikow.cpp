@@ -1,10 +1,10 @@
-#include "app/szyfrator_plikow.h"
+#include "data/szyfrator_plikow.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/tablice_szyfru.h"
+#include "data/tablice_szyfru.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
 

@@ -1,4 +1,4 @@
-#include "app/podmiot.h"
+#include "data/podmiot.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,9 +1,9 @@
-#include "app/ustawienia_ogolne.h"
+#include "data/ustawienia_ogolne.h"
 
 #include <sstream>
 
-#include "app/stan_aplikacji.h"
-#include "app/szyfrator_plikow.h"
+#include "data/stan_aplikacji.h"
+#include "data/szyfrator_plikow.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 

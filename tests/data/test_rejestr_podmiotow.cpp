@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/rejestr_podmiotow.h"
+#include "data/rejestr_podmiotow.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
-#include "tests/app/srodowisko_danych.h"
+#include "tests/data/srodowisko_danych.h"
 
 namespace {
 

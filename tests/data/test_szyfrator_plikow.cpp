@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/szyfrator_plikow.h"
-#include "app/tablice_szyfru.h"
+#include "data/szyfrator_plikow.h"
+#include "data/tablice_szyfru.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pliki.h"
 #include "tests/wspolne/katalog_tymczasowy.h"

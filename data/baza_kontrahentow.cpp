@@ -1,9 +1,9 @@
-#include "app/baza_kontrahentow.h"
+#include "data/baza_kontrahentow.h"
 
 #include <sstream>
 
-#include "app/stan_aplikacji.h"
-#include "app/szyfrator_plikow.h"
+#include "data/stan_aplikacji.h"
+#include "data/szyfrator_plikow.h"
 #include "model/tekst.h"
 
 BazaKontrahentow* bazaKontrahentow = nullptr;

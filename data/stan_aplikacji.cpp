@@ -1,4 +1,4 @@
-#include "app/stan_aplikacji.h"
+#include "data/stan_aplikacji.h"
 
 platforma::Uchwyt oknoGlowne = nullptr;
 platforma::Uchwyt instancjaAplikacji = nullptr;
