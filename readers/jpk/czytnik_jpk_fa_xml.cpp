@@ -8,7 +8,7 @@
 #include "model/znaczniki.h"
 #include "platform/platforma.h"
 #include "readers/jpk/wspolne_jpk.h"
-#include "readers/xml/podsumowanie_wczytania.h"
+#include "readers/wspolne/nazwa_wyjsciowa.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ int CzytnikJpkFaXml::przetworzPlik() {
             }
         }
     }
-    zakonczWczytanieXml(wczytaneDokumenty->size() - przed);
+    zakonczWczytanie();
     return 0;
 }
 

@@ -14,10 +14,10 @@
 #include "model/tekst.h"
 #include "model/znaczniki.h"
 #include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
-#include "readers/xml/podsumowanie_wczytania.h"
 
 using namespace std::string_view_literals;
 
@@ -279,6 +279,6 @@ int CzytnikEwidencjiJpk::przetworzPlik() {
     wczytaneDokumenty->reserve(przed + zakupy.size() + sprzedaz.size());
     for (const std::string& wiersz : zakupy) wczytaneDokumenty->push_back(odczytajZakup(wiersz));
     for (const std::string& wiersz : sprzedaz) wczytaneDokumenty->push_back(odczytajSprzedaz(wiersz));
-    zakonczWczytanieXml(wczytaneDokumenty->size() - przed);
+    zakonczWczytanie();
     return 0;
 }

@@ -6,9 +6,9 @@
 #include "model/znaczniki.h"
 #include "platform/platforma.h"
 #include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/czyszczenie_tekstu.h"
-#include "readers/xml/podsumowanie_wczytania.h"
 
 namespace {
 
@@ -233,7 +233,7 @@ int CzytnikKSAptekaXml::przetworzPlik() {
         Dokument d = odczytajDokument(element);
         if (d.typDok != "-XXX-" && d.sumaBrutto != 0.0) wczytaneDokumenty->push_back(std::move(d));
     }
-    zakonczWczytanieXml(wczytaneDokumenty->size() - przed);
+    zakonczWczytanie();
     return 0;
 }
 

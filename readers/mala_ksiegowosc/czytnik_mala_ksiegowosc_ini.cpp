@@ -161,8 +161,7 @@ int CzytnikMalaKsiegowoscIni::przetworzPlik() {
             if (zawieraTekst(sekcja, "FAKTURA=tak")) wczytaneDokumenty->push_back(odczytajDokument(sekcja));
             poczatek = nastepny;
         }
-        zaproponujNazwePlikuWyjsciowego();
-        pokazPodsumowanieWczytania();
+        zakonczWczytanie();
     } catch (...) {
         // Brak pamięci w trakcie: zostają dokumenty dołączone do tej pory.
     }

@@ -10,10 +10,10 @@
 #include "model/znaczniki.h"
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
-#include "readers/xml/podsumowanie_wczytania.h"
 
 using namespace std::string_view_literals;
 
@@ -199,7 +199,7 @@ int CzytnikOptimaXml::przetworzPlik() {
     for (const std::string& wpis : wpisyZakupu) wczytaneDokumenty->push_back(odczytajDokument(wpis));
     for (const std::string& wpis : wpisySprzedazy) wczytaneDokumenty->push_back(odczytajDokument(wpis));
     oznaczDokumentyZagraniczne();
-    zakonczWczytanieXml(wczytaneDokumenty->size() - przed);
+    zakonczWczytanie();
     return 0;
 }
 
@@ -258,14 +258,11 @@ Dokument CzytnikOptimaXml::odczytajDokument(const std::string& w) {
         d.typDok = "XXX";
     }
 
-    // Kurs z notowania (ile PLN za ile jednostek), do 8 miejsc. Brak notowania zostawia kurs 1.
+    // Kurs z notowania (ile PLN za ile jednostek), do 8 miejsc; brak notowania daje kurs 0.
     d.waluta = tekstElementu(w, "WALUTA");
-    const std::string notowanie = pobierzZawartoscZnacznika("NOTOWANIE_WALUTY_ILE", w);
-    if (!notowanie.empty()) {
-        double zaIle = liczbaElementu(w, "NOTOWANIE_WALUTY_ZA_ILE");
-        if (zaIle == 0.0) zaIle = 1.0;
-        d.kursWaluty = zaokraglij(8, liczbaElementu(w, "NOTOWANIE_WALUTY_ILE") / zaIle);
-    }
+    double zaIle = liczbaElementu(w, "NOTOWANIE_WALUTY_ZA_ILE");
+    if (zaIle == 0.0) zaIle = 1.0;
+    d.kursWaluty = zaokraglij(8, liczbaElementu(w, "NOTOWANIE_WALUTY_ILE") / zaIle);
     const bool wWalucie = !d.waluta.empty() && d.waluta != "PLN" && d.kursWaluty != 1.0;
 
     // Sprzedaż detaliczna: faktura (fiskalna albo nie) albo raport dobowy, także przy korekcie.

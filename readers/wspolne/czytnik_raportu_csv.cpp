@@ -43,8 +43,7 @@ int CzytnikRaportuCsv::przetworzPlik() {
                                                       wypelnijDokument(pola, wczytaneDokumenty->back());
                                                   });
         if (!saWiersze) return 0;
-        zaproponujNazwePlikuWyjsciowego();
-        pokazPodsumowanieWczytania();
+        zakonczWczytanie();
     } catch (...) {
         // Brak pamięci w trakcie: zostają dokumenty dołączone do tej pory.
     }

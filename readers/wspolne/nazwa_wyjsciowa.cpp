@@ -30,3 +30,8 @@ void pokazPodsumowanieWczytania() {
     platforma::pokazKomunikat(nullptr, podsumowanieWczytanych(), "",
                               platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA | platforma::KOM_MODALNY_ZADANIA);
 }
+
+void zakonczWczytanie() {
+    zaproponujNazwePlikuWyjsciowego();
+    pokazPodsumowanieWczytania();
+}

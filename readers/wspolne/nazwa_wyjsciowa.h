@@ -13,3 +13,6 @@ void zaproponujNazwePlikuWyjsciowego();
 
 // Okno podsumowania wczytanych dokumentów: bez właściciela, pusty tytuł, ikona informacji, zadaniowe.
 void pokazPodsumowanieWczytania();
+
+// Koniec udanego wczytania: proponowana nazwa, potem okno podsumowania.
+void zakonczWczytanie();

@@ -152,8 +152,8 @@ TEST(CzytnikJpkV7Xml, BrakZnacznikaDajeBlad574) {
 }
 
 // Prefiks dłuższy niż 6 znaków zostaje w nazwach elementów: plik przechodzi test budowy, ale nie daje
-// wierszy; podsumowanie mówi, że nie znaleziono dokumentów.
-TEST(CzytnikJpkV7Xml, PlikBezWierszyMowiOTymWPodsumowaniu) {
+// wierszy; podsumowanie jest zwykłe, z liczbą zero i bez dopisków.
+TEST(CzytnikJpkV7Xml, PlikBezWierszyDajeZwyklePodsumowanieZZerem) {
     testy::SrodowiskoCzytnika s;
     const std::string tresc =
         "<dlugipx:JPK xmlns:dlugipx=\"http://crd.gov.pl/wzor/\"><dlugipx:KodFormularza kodSystemowy=\"JPK_V7M (2)\">"
@@ -165,7 +165,7 @@ TEST(CzytnikJpkV7Xml, PlikBezWierszyMowiOTymWPodsumowaniu) {
     EXPECT_EQ(s.pole.tekst, "dlugi_prefiks-ZLN-20240415");
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
     testy::sprawdzKomunikat(s.op.komunikaty[0],
-                            "Ilość wczytanych poprawnie dokumentów: 0\r\nW pliku nie znaleziono żadnego dokumentu.",
+                            "Ilość wczytanych poprawnie dokumentów: 0",
                             "", testy::INFORMACJA_ZADANIOWA);
 }
 

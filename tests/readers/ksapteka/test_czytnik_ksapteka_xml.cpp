@@ -147,7 +147,7 @@ TEST(CzytnikKSAptekaXml, PlikBezDokumentowPokazujePodsumowanieZZerem) {
     EXPECT_TRUE(s.lista.empty());
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
     EXPECT_EQ(s.op.komunikaty[0].tekst,
-              "Ilość wczytanych poprawnie dokumentów: 0\r\nW pliku nie znaleziono żadnego dokumentu.");
+              "Ilość wczytanych poprawnie dokumentów: 0");
 }
 
 TEST(CzytnikKSAptekaXml, CzyszczenieTekstu) {

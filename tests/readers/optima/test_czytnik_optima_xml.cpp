@@ -34,7 +34,7 @@ TEST(CzytnikOptimaXml, ObaRejestryZWalutaIOss) {
           {"kluczKontrahenta", "ABC S.C. JAN  SYN"}, {"nazwaPelnaKontrahenta", "ABC S.C. JAN  SYN"},
           {"symbolKontrahenta", "ABC S.C. JAN SYN"}, {"nazwaKrótka", "ABC S.C. JAN SYN"},
           {"nrDokKorygowanego", "FZ/9/2024"}, {"dataDokKorygowanego", "20240309"}},
-         {{"sumaNetto", -123.45}, {"sumaVAT", -28.39}, {"sumaBrutto", -151.84}, {"pozostaloDoZaplaty", -151.84},
+         {{"kursWaluty", 0}, {"sumaNetto", -123.45}, {"sumaVAT", -28.39}, {"sumaBrutto", -151.84}, {"pozostaloDoZaplaty", -151.84},
           {"netto23", -123.45}, {"VAT23", -28.39}, {"brutto23", -151.84}}},
         {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FS/5/2024"},
           {"dataWystawienia", "20240315"}, {"dataSprzedazy", "20240314"}, {"dataWplywu", "20240315"},
@@ -42,7 +42,7 @@ TEST(CzytnikOptimaXml, ObaRejestryZWalutaIOss) {
           {"kluczKontrahenta", "JAN KOWALSKI"}, {"nazwaPelnaKontrahenta", "JAN KOWALSKI"},
           {"symbolKontrahenta", "JAN KOWALSKI"}, {"nazwaKrótka", "JAN KOWALSKI"},
           {"krajKontrahenta", "PL"}, {"NIP", "7010002233"}, {"kodyJPKV7", "FP GTU_01 GTU_12 MPP"}, {"waluta", "PLN"}},
-         {{"sumaNetto", 100}, {"sumaVAT", 5}, {"sumaBrutto", 105}, {"zaplaconaKwota", 105},
+         {{"kursWaluty", 0}, {"sumaNetto", 100}, {"sumaVAT", 5}, {"sumaBrutto", 105}, {"zaplaconaKwota", 105},
           {"netto5", 100}, {"VAT5", 5}, {"brutto5", 105}}},
         {{{"rodzTrans", "KRJ"}, {"typDok", "FVSWALZEROP"}, {"numerDok", "WDT/1/2024"},
           {"dataWystawienia", "20240320"}, {"dataSprzedazy", "20240320"}, {"dataWplywu", "20240320"},
@@ -71,7 +71,7 @@ TEST(CzytnikOptimaXml, ObaRejestryZWalutaIOss) {
           {"kluczKontrahenta", "SPRZEDAŻ DETALICZNA"}, {"nazwaPelnaKontrahenta", "SPRZEDAŻ DETALICZNA"},
           {"symbolKontrahenta", "SPRZEDAŻ DETALICZNA"}, {"nazwaKrótka", "SPRZEDAŻ DETALICZNA"},
           {"kodyJPKV7", "RO"}},
-         {{"sumaNetto", -10}, {"sumaVAT", -2.3}, {"sumaBrutto", -12.3}, {"pozostaloDoZaplaty", -12.3},
+         {{"kursWaluty", 0}, {"sumaNetto", -10}, {"sumaVAT", -2.3}, {"sumaBrutto", -12.3}, {"pozostaloDoZaplaty", -12.3},
           {"netto23", -10}, {"VAT23", -2.3}, {"brutto23", -12.3}}},
     };
     testy::SrodowiskoCzytnika s;
@@ -118,7 +118,7 @@ TEST(CzytnikOptimaXml, PusteRejestryDajaPodsumowanieBezDokumentow) {
     EXPECT_TRUE(s.lista.empty());
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
     EXPECT_EQ(s.op.komunikaty[0].tekst,
-              "Ilość wczytanych poprawnie dokumentów: 0\r\nW pliku nie znaleziono żadnego dokumentu.");
+              "Ilość wczytanych poprawnie dokumentów: 0");
 }
 
 TEST(CzytnikOptimaXml, CzyszczenieTekstu) {
@@ -192,6 +192,10 @@ TEST(CzytnikOptimaXml, RodzajWpisu) {
         {"<TYP>Sprzedaż</TYP><PODMIOT>!NIEOKREŚLONY!</PODMIOT><WALUTA>EUR</WALUTA><NOTOWANIE_WALUTY_ILE>4.3"
          "</NOTOWANIE_WALUTY_ILE>",
          "XXX", "NIE", "RO"},
+        // Wpis w EUR bez notowania: kurs 0, więc dokument walutowy, nie krajowy.
+        {"<TYP>Sprzedaż</TYP><WALUTA>EUR</WALUTA><POZYCJE><POZYCJA><STAWKA_VAT>23</STAWKA_VAT><NETTO_SYS>5"
+         "</NETTO_SYS></POZYCJA></POZYCJE>",
+         "FVSWALOPL", "NIE", ""},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.wpis);
@@ -214,12 +218,12 @@ TEST(CzytnikOptimaXml, KursPodatnikIKrajWpisu) {
          4.3215, "", ""},
         {"<NOTOWANIE_WALUTY_ILE>4.123456789</NOTOWANIE_WALUTY_ILE><NOTOWANIE_WALUTY_ZA_ILE>0</NOTOWANIE_WALUTY_ZA_ILE>",
          4.12345679, "", ""},
-        // Brak notowania zostawia kurs 1 (nie 0).
-        {"<WALUTA>EUR</WALUTA>", 1.0, "", ""},
+        // Brak notowania daje kurs 0 (nie domyślne 1).
+        {"<WALUTA>EUR</WALUTA>", 0.0, "", ""},
         {"<NOTOWANIE_WALUTY_ILE>4,5</NOTOWANIE_WALUTY_ILE>", 4.5, "", ""},
-        {"<NIP_KRAJ>DE</NIP_KRAJ><NIP>123456789</NIP><KRAJ>Niemcy</KRAJ>", 1.0, "DE123456789", "DE"},
-        {"<NIP_KRAJ>PL</NIP_KRAJ><NIP>123456789</NIP><KRAJ>DE</KRAJ>", 1.0, "123456789", "DE"},
-        {"<NIP>123</NIP><KRAJ>Atlantyda</KRAJ>", 1.0, "", "Atlantyda"},
+        {"<NIP_KRAJ>DE</NIP_KRAJ><NIP>123456789</NIP><KRAJ>Niemcy</KRAJ>", 0.0, "DE123456789", "DE"},
+        {"<NIP_KRAJ>PL</NIP_KRAJ><NIP>123456789</NIP><KRAJ>DE</KRAJ>", 0.0, "123456789", "DE"},
+        {"<NIP>123</NIP><KRAJ>Atlantyda</KRAJ>", 0.0, "", "Atlantyda"},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.wpis);
