@@ -1,0 +1,92 @@
+#include "model/wiersze_xml.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view OTWARCIE = "<WIERSZ";
+constexpr std::string_view NAZWA = "WIERSZ";
+
+// Pierwszy '>' od pozycji; zapamiętany wynik służy kolejnym pytaniom sprzed niego, więc
+// wiele otwarć bez '>' nie skanuje tekstu wielokrotnie.
+class NajblizszyKoniecZnacznika {
+public:
+    explicit NajblizszyKoniecZnacznika(std::string_view t) : tekst(t) {}
+    std::size_t od(std::size_t poz) {
+        if (ostatni == std::string_view::npos || ostatni < poz || poz < odKiedy) {
+            ostatni = tekst.find('>', poz);
+            odKiedy = poz;
+        }
+        return ostatni;
+    }
+
+private:
+    std::string_view tekst;
+    std::size_t ostatni = std::string_view::npos;
+    std::size_t odKiedy = 0;
+};
+
+bool bialy(char z) { return z == ' ' || z == '\t' || z == '\r' || z == '\n'; }
+
+}  // namespace
+
+std::vector<std::string_view> pobierzWiersze(std::string_view zrodlo) {
+    std::vector<std::string_view> wiersze;
+    NajblizszyKoniecZnacznika koniecZnacznika(zrodlo);
+    std::size_t poz = 0;
+    while (true) {
+        const std::size_t otwarcie = zrodlo.find(OTWARCIE, poz);
+        if (otwarcie == std::string_view::npos) break;
+        const std::size_t poczatek = otwarcie + 2;
+        const std::size_t zamkniecie = koniecZnacznika.od(otwarcie);
+        if (zamkniecie == std::string_view::npos) break;
+        if (zrodlo[zamkniecie - 1] == '/') {
+            const std::size_t koniec = std::min(zamkniecie + 2, zrodlo.size());
+            wiersze.push_back(zrodlo.substr(poczatek, koniec - poczatek));
+            poz = zamkniecie;
+            continue;
+        }
+        int glebokosc = 1;
+        std::size_t szukaj = otwarcie + 2;
+        bool zakonczony = false;
+        bool przerwij = false;
+        while (!zakonczony && !przerwij) {
+            const std::size_t w = zrodlo.find(NAZWA, szukaj);
+            if (w == std::string_view::npos) break;
+            const char przed = zrodlo[w - 1];
+            if (przed == '<') {
+                ++glebokosc;
+                const std::size_t koniec = koniecZnacznika.od(w);
+                if (koniec == std::string_view::npos) przerwij = true;
+                else if (zrodlo[koniec - 1] == '/') --glebokosc;
+            } else if (przed == '/' && --glebokosc == 0) {
+                wiersze.push_back(zrodlo.substr(poczatek, w + 2 - poczatek));
+                poz = w;
+                zakonczony = true;
+            }
+            szukaj = w + 3;
+        }
+        if (!zakonczony) break;  // wiersz bez zamknięcia: lista kończy się na wierszach pełnych
+    }
+    return wiersze;
+}
+
+std::string_view pobierzWartoscAtrybutu(std::string_view element, std::string_view nazwa) {
+    if (nazwa.empty()) return {};
+    std::size_t poz = 0;
+    while ((poz = element.find(nazwa, poz)) != std::string_view::npos) {
+        const std::size_t zaNazwa = poz + nazwa.size();
+        std::size_t rowna = zaNazwa;
+        while (rowna < element.size() && bialy(element[rowna])) ++rowna;
+        const bool calaNazwa = poz > 0 && bialy(element[poz - 1]) && rowna < element.size() && element[rowna] == '=';
+        if (calaNazwa) {
+            const std::size_t q1 = element.find('"', rowna);
+            if (q1 == std::string_view::npos) return {};
+            const std::size_t q2 = element.find('"', q1 + 1);
+            if (q2 == std::string_view::npos) return {};
+            return element.substr(q1 + 1, q2 - q1 - 1);
+        }
+        poz = zaNazwa;
+    }
+    return {};
+}

@@ -1,0 +1,84 @@
+#include "model/wiersze_xml.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+using Wiersze = std::vector<std::string_view>;
+
+TEST(WierszeXml, WierszeNajwyzszegoPoziomu) {
+    struct Przypadek {
+        std::string zrodlo;
+        Wiersze wiersze;
+    };
+    const Przypadek przypadki[] = {
+        // Samozamknięty, potem wiersz z zagnieżdżonymi: oba, drugi w całości z zagnieżdżonymi.
+        {"<WIERSZ ID=\"1\"/> <WIERSZ ID=\"2\"><POZYCJE><WIERSZ A=\"x\"/><WIERSZ B=\"y\"></WIERSZ></POZYCJE></WIERSZ>",
+         {"IERSZ ID=\"1\"/> ",
+          "IERSZ ID=\"2\"><POZYCJE><WIERSZ A=\"x\"/><WIERSZ B=\"y\"></WIERSZ></POZYCJE></WI"}},
+        // Dwa wiersze z otwarciem i zamknięciem, bez zagnieżdżeń.
+        {"<WIERSZ ID=\"1\"></WIERSZ><WIERSZ ID=\"2\"></WIERSZ>",
+         {"IERSZ ID=\"1\"></WI", "IERSZ ID=\"2\"></WI"}},
+        // Słowo WIERSZ w wartości albo w dłuższej nazwie bez '<' i '/' przed nim nie liczy się.
+        {"<WIERSZ OPIS=\"WIERSZ\"><X_WIERSZ/></WIERSZ>", {"IERSZ OPIS=\"WIERSZ\"><X_WIERSZ/></WI"}},
+        // Samozamknięty na samym końcu: kawałek kończy się na '>'.
+        {"<WIERSZ A=\"1\"/>", {"IERSZ A=\"1\"/>"}},
+        // Wiersz bez zamknięcia: lista kończy się na pełnych.
+        {"<WIERSZ ID=\"1\"/>.<WIERSZ ID=\"2\"><WIERSZ/>", {"IERSZ ID=\"1\"/>."}},
+        // Otwarcie bez '>' kończy listę.
+        {"<WIERSZ ID=\"1\"/>.<WIERSZ ID=\"2\"", {"IERSZ ID=\"1\"/>."}},
+        {"<WIERSZ ID=\"1\"><WIERSZ", {}},
+        {"", {}},
+        {"bez wierszy", {}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.zrodlo);
+        EXPECT_EQ(pobierzWiersze(p.zrodlo), p.wiersze);
+    }
+}
+
+TEST(WierszeXml, WartoscAtrybutu) {
+    struct Przypadek {
+        std::string element, nazwa, wartosc;
+    };
+    const Przypadek przypadki[] = {
+        {"IERSZ NUMER_FS_DO_PA=\"12\" NUMER_FS=\"7\"", "NUMER_FS", "7"},
+        {"IERSZ ID=\"1\" OPIS=\"ID=5\"", "ID", "1"},
+        {"IERSZ PUSTY=\"\" ID=\"3\"", "PUSTY", ""},
+        {"IERSZ ID = \"4\"", "ID", "4"},
+        // Brak u wiersza: z pierwszego zagnieżdżonego, który go ma.
+        {"IERSZ ID=\"1\"><POZYCJE><WIERSZ STAWKA=\"23\"/><WIERSZ STAWKA=\"8\"/>", "STAWKA", "23"},
+        {"IERSZ ID=\"1\"", "NIP", ""},
+        {"IERSZ ID=\"1", "ID", ""},
+        {"IERSZ ID=", "ID", ""},
+        {"IERSZ ID=\"&amp;\"", "ID", "&amp;"},
+        {"IERSZ ID=\"1\"", "", ""},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.element + " / " + p.nazwa);
+        EXPECT_EQ(pobierzWartoscAtrybutu(p.element, p.nazwa), p.wartosc);
+    }
+}
+
+// Wrogie wejście: wiele otwarć bez '>' i głęboko zagnieżdżone wiersze bez zamknięcia kończą się
+// w czasie liniowym.
+TEST(WierszeXml, WrogieWejsciaLiniowo) {
+    std::string otwarcia;
+    for (int i = 0; i < 200000; ++i) otwarcia += "<WIERSZ a";
+    otwarcia += ">";
+    EXPECT_TRUE(pobierzWiersze(otwarcia).empty());
+
+    std::string zagniezdzone = "<WIERSZ>";
+    for (int i = 0; i < 200000; ++i) zagniezdzone += "<WIERSZ>";
+    EXPECT_TRUE(pobierzWiersze(zagniezdzone).empty());
+
+    std::string wiele;
+    for (int i = 0; i < 200000; ++i) wiele += "<WIERSZ ID=\"1\"/>";
+    EXPECT_EQ(pobierzWiersze(wiele).size(), 200000u);
+
+    std::string atrybuty;
+    for (int i = 0; i < 200000; ++i) atrybuty += " ID_X=\"1\"";
+    EXPECT_EQ(pobierzWartoscAtrybutu(atrybuty, "ID"), "");
+}
