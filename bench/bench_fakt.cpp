@@ -1,4 +1,5 @@
-// Pomiar generowania pliku Fakt (E10) z KNTR i MZRD na wygenerowanym rejestrze 10 000 i 100 000 dokumentów.
+// Pomiar generowania pliku Fakt (E10) z KNTR i MZRD na wygenerowanym rejestrze 10 000 dokumentów, w procesie.
+// Skala i pamięć konwersji: bench/pomiar_procesow.sh (całe procesy); tu kolejne przebiegi dostają ciepłą pamięć.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -82,4 +83,4 @@ void GenerowanieFakt(benchmark::State& stan) {
 
 }  // namespace
 
-BENCHMARK(GenerowanieFakt)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(GenerowanieFakt)->Arg(10'000)->Unit(benchmark::kMillisecond);

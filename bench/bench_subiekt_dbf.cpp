@@ -1,10 +1,12 @@
-// Pomiary wczytania: plik EDI++ Subiekta i tabela dBase KS-Apteki z 10 000 i 100 000 dokumentów.
+// Pomiary wczytania w procesie: plik EDI++ Subiekta i tabela dBase KS-Apteki z 10 000 dokumentów.
+// Skala i pamięć: bench/pomiar_procesow.sh (całe procesy); tu kolejne przebiegi dostają ciepłą pamięć.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <map>
 #include <string>
 
+#include "bench/wspolne/generatory_rejestrow.h"
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "platform/cp1250.h"
@@ -20,27 +22,6 @@ namespace {
 
 std::string sciezkaTymczasowa(const std::string& nazwa) {
     return platforma::utf8NaCp1250((std::filesystem::temp_directory_path() / nazwa).string());
-}
-
-// Dokument FS: nagłówek 63 pól, dwa wiersze stawek; do tego wiersze sekcji specjalnych.
-std::string plikEpp(int liczba) {
-    std::string tekst = "[INFO]\r\n\"1.11\",0,1250,\"Subiekt GT\"\r\n\r\n";
-    std::string mpp, jpk;
-    for (int i = 0; i < liczba; ++i) {
-        const std::string numer = std::to_string(i + 1) + "/2024";
-        tekst += "[NAGLOWEK]\r\n\"FS\",1,0,1,\"" + numer + "\",\"\",\"" + numer +
-                 "\",\"\",\"\",\"\",\"\",\"KONTR" + std::to_string(i % 500) +
-                 "\",\"Kontrahent Sp. z o.o.\",\"Kontrahent, Spółka z o.o.\",\"Kraków\",\"30-001\",\"ul. Długa 5/3\","
-                 "\"6750000000\",\"\",\"\",\"Kraków\",20240105000000,20240105000000,20240105000000,\"\",1,0,"
-                 "150.0000,27.0000,177.0000,0,0,0,\"przelew\",20240119000000,0.0000,0,0,,,,,,,,,\"PLN\",1.0000,,,,"
-                 ",,,0,,0.0000,,0.0000,\"Polska\",\"\",\"\",\"\"\r\n\r\n[ZAWARTOSC]\r\n"
-                 "\"23\",23.0000,100.0000,23.0000,123.0000\r\n\"8\",8.0000,50.0000,4.0000,54.0000\r\n\r\n";
-        mpp += "\"FS " + numer + "\",1\r\n";
-        jpk += "\"FS " + numer + "\",1,0,0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,1\r\n";
-    }
-    tekst += "[NAGLOWEK]\r\n\"WYMAGALNOSCMPP\"\r\n\r\n[ZAWARTOSC]\r\n" + mpp + "\r\n";
-    tekst += "[NAGLOWEK]\r\n\"DOKUMENTYZNACZNIKIJPKVAT\"\r\n\r\n[ZAWARTOSC]\r\n" + jpk + "\r\n";
-    return tekst;
 }
 
 std::string tabelaDbf(int liczba) {
@@ -78,7 +59,7 @@ const std::string& plik(const std::string& nazwa, int liczba, std::string (*gene
 
 void WczytanieSubiektEpp(benchmark::State& stan) {
     const int liczba = static_cast<int>(stan.range(0));
-    const std::string& sciezka = plik("subiekt.epp", liczba, plikEpp);
+    const std::string& sciezka = plik("subiekt.epp", liczba, pomiary::wygenerujEpp);
     platforma::KontrolkaPamieci pole;
     poleNazwyPlikuWyjsciowego = pole.uchwyt();
     for (auto _ : stan) {
@@ -118,5 +99,5 @@ void WczytanieKSAptekaDbf(benchmark::State& stan) {
 
 }  // namespace
 
-BENCHMARK(WczytanieSubiektEpp)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(WczytanieKSAptekaDbf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WczytanieSubiektEpp)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WczytanieKSAptekaDbf)->Arg(10000)->Unit(benchmark::kMillisecond);
