@@ -1,5 +1,7 @@
 #include "model/dokument.h"
 
+#include "platform/platforma.h"
+
 ListaDokumentow* wczytaneDokumenty = nullptr;
 
 const OpisPolaTekstowego polaTekstoweDokumentu[LICZBA_POL_TEKSTOWYCH] = {
@@ -176,6 +178,13 @@ Dokument utworzDokument() { return Dokument{}; }
 Dokument kopiujDokument(const Dokument& zrodlo) { return zrodlo; }
 
 std::size_t liczbaDokumentow(const ListaDokumentow& lista) { return lista.size(); }
+
+void zarezerwujDokumenty(ListaDokumentow& lista, std::size_t dodatkowe) {
+    const std::size_t potrzebne = lista.size() + dodatkowe;
+    if (potrzebne <= lista.capacity()) return;
+    lista.reserve(potrzebne);
+    platforma::doradzDuzeStrony(lista.data() + lista.size(), (lista.capacity() - lista.size()) * sizeof(Dokument));
+}
 
 void zwolnijListeDokumentow(ListaDokumentow*& lista) {
     delete lista;

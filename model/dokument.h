@@ -96,6 +96,10 @@ using ListaDokumentow = std::vector<Dokument>;
 
 std::size_t liczbaDokumentow(const ListaDokumentow& lista);
 
+// Miejsce na tyle dokumentów więcej w jednym przydziale, zanim czytnik zacznie je dokładać na miejscu:
+// blok jest duży i zaraz cały zapisany (rada dużych stron dla systemu).
+void zarezerwujDokumenty(ListaDokumentow& lista, std::size_t dodatkowe);
+
 // Lista ostatniego wczytania; właścicielem jest okno główne (null do utworzenia pierwszej listy).
 extern ListaDokumentow* wczytaneDokumenty;
 

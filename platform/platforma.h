@@ -3,6 +3,7 @@
 // Teksty i ścieżki są w Windows-1250.
 #pragma once
 
+#include <cstddef>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -79,6 +80,10 @@ std::tm czasLokalny();
 std::string sciezkaSystemowa(const std::string& sciezka);
 std::string biezacyKatalog();
 bool ustawBiezacyKatalog(const std::string& katalog);
+// Rada dla systemu: duży blok, który zaraz zostanie zapisany w całości (tekst pliku wejściowego, lista
+// dokumentów), może dostać duże strony, żeby pierwsze dotknięcie nie kosztowało przerwania co 4 KB.
+// Niczego nie zmienia w treści bloku; gdzie system takiej rady nie zna, nic nie robi.
+void doradzDuzeStrony(void* poczatek, std::size_t bajty);
 // Podmienia plik docelowy plikiem tymczasowym (zapis atomowy).
 bool zastapPlik(const std::string& zrodlo, const std::string& cel);
 bool usunPlik(const std::string& sciezka);

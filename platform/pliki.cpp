@@ -1,6 +1,7 @@
 #include "platform/pliki.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "platform/platforma.h"
@@ -21,13 +22,8 @@ Plik otworz(const std::string& sciezka, const char* tryb) {
 }  // namespace
 
 std::string crLfNaLf(const std::string& tekst) {
-    std::string wynik;
-    wynik.reserve(tekst.size());
-    const std::size_t n = tekst.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (tekst[i] == '\r' && i + 1 < n && tekst[i + 1] == '\n') continue;
-        wynik += tekst[i];
-    }
+    std::string wynik = tekst;
+    zamienCrLfNaLfWMiejscu(wynik);
     return wynik;
 }
 
@@ -41,6 +37,27 @@ std::string lfNaCrLf(const std::string& tekst) {
     return wynik;
 }
 
+void zamienCrLfNaLfWMiejscu(std::string& tekst) {
+    // Odcinki między CR przesuwane naraz (pliki czytników bywają duże).
+    char* const poczatek = tekst.data();
+    const std::size_t n = tekst.size();
+    std::size_t czytaj = 0;
+    std::size_t pisz = 0;
+    while (czytaj < n) {
+        const void* cr = std::memchr(poczatek + czytaj, '\r', n - czytaj);
+        const std::size_t koniec = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - poczatek) : n;
+        if (pisz != czytaj) std::memmove(poczatek + pisz, poczatek + czytaj, koniec - czytaj);
+        pisz += koniec - czytaj;
+        czytaj = koniec;
+        if (czytaj < n) {
+            // CR: pominięty tylko przed LF.
+            if (czytaj + 1 >= n || poczatek[czytaj + 1] != '\n') poczatek[pisz++] = '\r';
+            ++czytaj;
+        }
+    }
+    tekst.resize(pisz);
+}
+
 bool wczytaj(const std::string& sciezka, std::string& zawartosc, bool zamienCrLfNaLf) {
     zawartosc.clear();
     Plik plik = otworz(sciezka, "rb");
@@ -51,14 +68,18 @@ bool wczytaj(const std::string& sciezka, std::string& zawartosc, bool zamienCrLf
         // Folder lub urządzenie podaje rozmiar bez sensu: wtedy czytamy bez rezerwacji.
         const long rozmiar = std::ftell(plik.get());
         constexpr long najwiekszaRezerwacja = 1L << 30;
-        if (rozmiar > 0 && rozmiar <= najwiekszaRezerwacja) bufor.reserve(static_cast<std::size_t>(rozmiar));
+        if (rozmiar > 0 && rozmiar <= najwiekszaRezerwacja) {
+            bufor.reserve(static_cast<std::size_t>(rozmiar));
+            platforma::doradzDuzeStrony(bufor.data(), bufor.capacity());
+        }
         std::rewind(plik.get());
     }
     char kawalek[65536];
     std::size_t przeczytane = 0;
     while ((przeczytane = std::fread(kawalek, 1, sizeof kawalek, plik.get())) > 0) bufor.append(kawalek, przeczytane);
     if (std::ferror(plik.get())) return false;
-    zawartosc = zamienCrLfNaLf ? crLfNaLf(bufor) : std::move(bufor);
+    if (zamienCrLfNaLf) zamienCrLfNaLfWMiejscu(bufor);
+    zawartosc = std::move(bufor);
     return true;
 }
 

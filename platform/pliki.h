@@ -29,7 +29,8 @@ private:
     std::FILE* plik = nullptr;
 };
 
-// Czyta cały plik; przy zamienCrLfNaLf każde CR LF staje się LF. false, gdy nie da się otworzyć lub przeczytać.
+// Czyta cały plik; przy zamienCrLfNaLf każde CR LF staje się LF (w miejscu, bez drugiej kopii).
+// false, gdy nie da się otworzyć lub przeczytać.
 bool wczytaj(const std::string& sciezka, std::string& zawartosc, bool zamienCrLfNaLf = false);
 // Zapisuje cały plik (nadpisuje); przy tekstowo każde LF zapisuje jako CR LF, jak strumień tekstowy Windows.
 bool zapisz(const std::string& sciezka, const std::string& zawartosc, bool tekstowo = false);
@@ -38,6 +39,8 @@ bool zapiszAtomowo(const std::string& sciezka, const std::string& zawartosc);
 bool istnieje(const std::string& sciezka);
 
 std::string crLfNaLf(const std::string& tekst);
+// Każde CR LF na LF w miejscu (samotny CR zostaje).
+void zamienCrLfNaLfWMiejscu(std::string& tekst);
 std::string lfNaCrLf(const std::string& tekst);
 
 }  // namespace pliki

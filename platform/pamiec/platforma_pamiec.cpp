@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <cstdint>
 #include <system_error>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "platform/cp1250.h"
@@ -147,5 +149,20 @@ bool zastapPlik(const std::string& zrodlo, const std::string& cel) {
 }
 
 bool usunPlik(const std::string& sciezka) { return std::remove(sciezkaSystemowa(sciezka).c_str()) == 0; }
+
+void doradzDuzeStrony(void* poczatek, std::size_t bajty) {
+#ifdef MADV_HUGEPAGE
+    // Tylko bloki, w których mieszczą się całe duże strony (2 MB); madvise chce granic stron.
+    constexpr std::uintptr_t DUZA_STRONA = std::uintptr_t{2} << 20;
+    constexpr std::uintptr_t STRONA = 4096;
+    if (poczatek == nullptr || bajty < 2 * DUZA_STRONA) return;
+    const auto od = (reinterpret_cast<std::uintptr_t>(poczatek) + STRONA - 1) & ~(STRONA - 1);
+    const auto doAdresu = (reinterpret_cast<std::uintptr_t>(poczatek) + bajty) & ~(STRONA - 1);
+    ::madvise(reinterpret_cast<void*>(od), doAdresu - od, MADV_HUGEPAGE);  // błąd rady niczego nie psuje
+#else
+    (void)poczatek;
+    (void)bajty;
+#endif
+}
 
 }  // namespace platforma

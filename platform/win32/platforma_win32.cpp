@@ -145,4 +145,7 @@ bool zastapPlik(const std::string& zrodlo, const std::string& cel) {
 
 bool usunPlik(const std::string& sciezka) { return DeleteFileA(sciezka.c_str()) != 0; }
 
+// Duże strony w Windows wymagają uprawnienia blokowania pamięci: zwykły program ich nie dostaje.
+void doradzDuzeStrony(void*, std::size_t) {}
+
 }  // namespace platforma

@@ -1,6 +1,5 @@
 #include "readers/wspolne/plik_wejsciowy.h"
 
-#include <cstring>
 #include <new>
 
 #include "data/stan_aplikacji.h"
@@ -28,36 +27,10 @@ bool wybierzPlikWejsciowy(const std::string& filtr, const std::string& domyslneR
     return true;
 }
 
-namespace {
-
-// CR LF na LF w miejscu, odcinkami (pliki czytników bywają duże).
-void zamienCrLfNaLfWMiejscu(std::string& tekst) {
-    char* const poczatek = tekst.data();
-    const std::size_t n = tekst.size();
-    std::size_t czytaj = 0;
-    std::size_t pisz = 0;
-    while (czytaj < n) {
-        const void* cr = std::memchr(poczatek + czytaj, '\r', n - czytaj);
-        const std::size_t koniec = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - poczatek) : n;
-        if (pisz != czytaj) std::memmove(poczatek + pisz, poczatek + czytaj, koniec - czytaj);
-        pisz += koniec - czytaj;
-        czytaj = koniec;
-        if (czytaj < n) {
-            // CR: pominięty tylko przed LF.
-            if (czytaj + 1 >= n || poczatek[czytaj + 1] != '\n') poczatek[pisz++] = '\r';
-            ++czytaj;
-        }
-    }
-    tekst.resize(pisz);
-}
-
-}  // namespace
-
 bool wczytajCalyPlik(std::string& tekst, const std::string& tekstBledu) {
     bool wczytany = false;
     try {
-        wczytany = pliki::wczytaj(sciezkaPlikuWejsciowego, tekst, false);
-        if (wczytany) zamienCrLfNaLfWMiejscu(tekst);
+        wczytany = pliki::wczytaj(sciezkaPlikuWejsciowego, tekst, true);
     } catch (const std::bad_alloc&) {
         // Plik większy niż dostępna pamięć: tak jak plik, którego nie da się przeczytać.
         wczytany = false;
