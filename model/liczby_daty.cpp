@@ -60,7 +60,7 @@ std::string kwotaZPrzecinkiem(double liczba) {
     return tekst;
 }
 
-int tekstNaLiczbeCalkowita(const std::string& tekst) {
+int tekstNaLiczbeCalkowita(std::string_view tekst) {
     std::string zostawione;
     for (char znak : tekst)
         if (czyCyfra(znak) || znak == '+' || znak == '-') zostawione += znak;
@@ -78,7 +78,7 @@ int tekstNaLiczbeCalkowita(const std::string& tekst) {
     return static_cast<int>(wartosc);
 }
 
-double tekstNaLiczbe(const std::string& tekst) {
+double tekstNaLiczbe(std::string_view tekst) {
     std::string zostawione;
     for (char znak : tekst) {
         if (czyCyfra(znak) || znak == '+' || znak == '-' || znak == '.')
@@ -98,7 +98,7 @@ double tekstNaLiczbe(const std::string& tekst) {
     return ujemna ? -wartosc : wartosc;
 }
 
-std::string zostawTylkoCyfry(const std::string& tekst) {
+std::string zostawTylkoCyfry(std::string_view tekst) {
     std::string cyfry;
     for (char znak : tekst)
         if (czyCyfra(znak)) cyfry += znak;
@@ -153,9 +153,16 @@ std::string numerDniaNaDate(const std::string& numerDnia) {
            dwieCyfry(data.miesiac) + dwieCyfry(data.dzien);
 }
 
-std::string normalizujDate(const std::string& data) {
-    if (data.size() != 10) return data;
-    if (data[2] == '.' || data[2] == '-') return data.substr(6, 4) + data.substr(3, 2) + data.substr(0, 2);
-    if (data[7] == '.' || data[7] == '-') return data.substr(0, 4) + data.substr(5, 2) + data.substr(8, 2);
-    return data;
+std::string normalizujDate(std::string_view data) {
+    if (data.size() != 10) return std::string(data);
+    std::string wynik;
+    if (data[2] == '.' || data[2] == '-') {
+        wynik.append(data.substr(6, 4)).append(data.substr(3, 2)).append(data.substr(0, 2));
+        return wynik;
+    }
+    if (data[7] == '.' || data[7] == '-') {
+        wynik.append(data.substr(0, 4)).append(data.substr(5, 2)).append(data.substr(8, 2));
+        return wynik;
+    }
+    return std::string(data);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Zapis stałoprzecinkowy, 6 miejsc, '.' (locale klasyczne, bez grupowania).
 std::string formatujLiczbe(double liczba);
@@ -12,10 +13,10 @@ std::string kwotaZPrzecinkiem(double liczba);
 
 // Łagodny odczyt: zostają cyfry i znaki (oraz '.', ',' czytany jak '.'), czytana jest pierwsza liczba,
 // brak liczby daje 0. Nigdy nie rzucają wyjątku.
-int tekstNaLiczbeCalkowita(const std::string& tekst);
-double tekstNaLiczbe(const std::string& tekst);
+int tekstNaLiczbeCalkowita(std::string_view tekst);
+double tekstNaLiczbe(std::string_view tekst);
 
-std::string zostawTylkoCyfry(const std::string& tekst);
+std::string zostawTylkoCyfry(std::string_view tekst);
 bool czyCyfra(char znak);
 
 // n miejsc po przecinku, połówki od zera. Obie kolejności argumentów znaczą to samo.
@@ -33,4 +34,4 @@ std::string dataNaNumerDnia(const std::string& data);
 std::string numerDniaNaDate(const std::string& numerDnia);
 
 // DD.MM.RRRR, DD-MM-RRRR, RRRR-MM-DD, RRRR.MM.DD na RRRRMMDD; inne teksty bez zmian.
-std::string normalizujDate(const std::string& data);
+std::string normalizujDate(std::string_view data);

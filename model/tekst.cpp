@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <set>
 
 namespace {
@@ -30,6 +31,8 @@ std::array<unsigned char, 256> zbudujTabeleWielkichLiter() {
 }
 
 const std::array<unsigned char, 256> tabelaWielkichLiter = zbudujTabeleWielkichLiter();
+
+unsigned char wielka(char znak) { return tabelaWielkichLiter[static_cast<unsigned char>(znak)]; }
 
 std::string wielkimiLiterami(const std::string& tekst) {
     std::string wynik(tekst);
@@ -114,13 +117,39 @@ int usunKonczaceZnakiZerowe(std::string& tekst) {
     return 0;
 }
 
-std::string zamienWszystkie(std::string& tekst, const std::string& szukany, const std::string& zamiennik) {
-    // Pusty szukany tekst nic nie zmienia (i nie zapętla); wynikiem jest wtedy pusty tekst.
-    if (szukany.empty()) return std::string();
+void zamienWszystkieWMiejscu(std::string& tekst, std::string_view szukany, std::string_view zamiennik) {
+    // Pusty szukany tekst nic nie zmienia (i nie zapętla).
+    if (szukany.empty()) return;
     std::size_t p = tekst.find(szukany);
-    if (p == std::string::npos) return tekst;
+    if (p == std::string::npos) return;
+    const auto wTekscie = [&](std::string_view v) {
+        return !v.empty() && v.data() >= tekst.data() && v.data() < tekst.data() + tekst.size();
+    };
+    if (wTekscie(szukany) || wTekscie(zamiennik)) {
+        // Widok na sam tekst: zmiana w miejscu by go zmieniła.
+        const std::string s(szukany), z(zamiennik);
+        zamienWszystkieWMiejscu(tekst, s, z);
+        return;
+    }
+    if (zamiennik.size() <= szukany.size()) {
+        // Zapis nigdy nie wyprzedza odczytu, a szukanie idzie po nieruszonej reszcie za dopasowaniem.
+        char* const dane = tekst.data();
+        std::size_t w = p;
+        std::size_t od = p;
+        while (p != std::string::npos) {
+            if (w != od) std::memmove(dane + w, dane + od, p - od);
+            w += p - od;
+            if (!zamiennik.empty()) std::memcpy(dane + w, zamiennik.data(), zamiennik.size());
+            w += zamiennik.size();
+            od = p + szukany.size();
+            p = tekst.find(szukany, od);
+        }
+        if (w != od) std::memmove(dane + w, dane + od, tekst.size() - od);
+        tekst.resize(w + (tekst.size() - od));
+        return;
+    }
     std::string wynik;
-    wynik.reserve(tekst.size());
+    wynik.reserve(tekst.size() + tekst.size() / 8);
     std::size_t od = 0;
     while (p != std::string::npos) {
         wynik.append(tekst, od, p - od);
@@ -130,6 +159,12 @@ std::string zamienWszystkie(std::string& tekst, const std::string& szukany, cons
     }
     wynik.append(tekst, od, std::string::npos);
     tekst.swap(wynik);
+}
+
+std::string zamienWszystkie(std::string& tekst, std::string_view szukany, std::string_view zamiennik) {
+    // Pusty szukany tekst nic nie zmienia; wynikiem jest wtedy pusty tekst.
+    if (szukany.empty()) return std::string();
+    zamienWszystkieWMiejscu(tekst, szukany, zamiennik);
     return tekst;
 }
 
@@ -147,8 +182,23 @@ void podzielNaSlowie(std::string& tekst, std::string& reszta, unsigned n) {
     tekst.erase(ciecie);
 }
 
-bool zawieraTekst(const std::string& tekst, const std::string& fragment) {
-    return wielkimiLiterami(tekst).find(wielkimiLiterami(fragment)) != std::string::npos;
+bool rowneBezWielkosciLiter(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (wielka(a[i]) != wielka(b[i])) return false;
+    return true;
+}
+
+bool zawieraTekst(std::string_view tekst, std::string_view fragment) {
+    if (fragment.size() > tekst.size()) return false;
+    if (fragment.empty()) return true;
+    // Fragment jest krótki (stały w wołającym), więc przejście zostaje liniowe w długości tekstu.
+    const unsigned char pierwszy = wielka(fragment[0]);
+    for (std::size_t i = 0; i + fragment.size() <= tekst.size(); ++i)
+        if (wielka(tekst[i]) == pierwszy && rowneBezWielkosciLiter(tekst.substr(i + 1, fragment.size() - 1),
+                                                                     fragment.substr(1)))
+            return true;
+    return false;
 }
 
 std::size_t policzWystapienia(const std::string& tekst, const std::string& fragment) {

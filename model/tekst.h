@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using ListaTekstow = std::vector<std::string>;
@@ -28,13 +29,17 @@ std::string usunCudzyslowyZKoncow(std::string& tekst);
 int usunKonczaceZnakiZerowe(std::string& tekst);
 
 // Zamienia każde wystąpienie (od lewej, szukanie wznawiane za wstawionym tekstem); zwraca kopię wyniku.
-std::string zamienWszystkie(std::string& tekst, const std::string& szukany, const std::string& zamiennik);
+std::string zamienWszystkie(std::string& tekst, std::string_view szukany, std::string_view zamiennik);
+// To samo bez zwracanej kopii; zamiennik nie dłuższy od szukanego zmienia tekst w miejscu, bez przydziału.
+void zamienWszystkieWMiejscu(std::string& tekst, std::string_view szukany, std::string_view zamiennik);
 
 // Tnie tekst dłuższy niż n na ostatnim odstępie; resztę oddaje w drugim tekście.
 void podzielNaSlowie(std::string& tekst, std::string& reszta, unsigned n);
 
-// Porównania bez względu na wielkość liter (po zamienNaWielkieLitery).
-bool zawieraTekst(const std::string& tekst, const std::string& fragment);
+// Porównania bez względu na wielkość liter (po zamienNaWielkieLitery), bez kopii tekstu.
+bool zawieraTekst(std::string_view tekst, std::string_view fragment);
+// Teksty równej długości o równych bajtach po zamienNaWielkieLitery.
+bool rowneBezWielkosciLiter(std::string_view a, std::string_view b);
 std::size_t policzWystapienia(const std::string& tekst, const std::string& fragment);
 
 // Niepuste pola wiersza po przycięciu odstępów; ';' w tekście też rozdziela.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Otwarcie zapisane dokładnie "<nazwa>" (bez atrybutów), zamknięcie "</nazwa>"; zagnieżdżenia liczone.
@@ -12,6 +13,12 @@ std::vector<std::string> pobierzZawartosciZnacznika(const std::string& nazwa, co
 // Otwarcie to "<nazwa" z czymkolwiek dalej (atrybuty; dłuższa nazwa o tym początku też się liczy).
 std::string pobierzZawartoscZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst);
 std::vector<std::string> pobierzZawartosciZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst);
+
+// To samo co cztery powyższe, jako widoki na tekst (bez kopii): tekst musi żyć dłużej niż wynik.
+std::string_view zawartoscZnacznika(std::string_view nazwa, std::string_view tekst);
+std::vector<std::string_view> zawartosciZnacznika(std::string_view nazwa, std::string_view tekst);
+std::string_view zawartoscZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst);
+std::vector<std::string_view> zawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst);
 
 // Teksty między każdym znacznikiem początku a najbliższym dalszym znacznikiem końca (puste pomijane).
 std::vector<std::string> pobierzTekstyMiedzy(const std::string& poczatek, const std::string& koniec,

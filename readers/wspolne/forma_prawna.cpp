@@ -1,12 +1,14 @@
 #include "readers/wspolne/forma_prawna.h"
 
+#include <string_view>
+
 #include "model/tekst.h"
 
 namespace {
 
 struct KrokFormyPrawnej {
-    const char* szukany;
-    const char* zamiennik;
+    std::string_view szukany;
+    std::string_view zamiennik;
 };
 
 // Kolejność ma znaczenie: najpierw pełne formy, potem skróty; krok 28 powtarza 26.
@@ -60,21 +62,20 @@ std::string usunFormePrawna(std::string tekst, int odKroku, int doKroku, bool zK
     for (int krok = odKroku; krok <= doKroku; ++krok) {
         if (!zKrokamiFarm && krok >= KROK_PIERWSZY_FARM && krok <= KROK_OSTATNI_FARM) continue;
         const KrokFormyPrawnej& k = krokiFormyPrawnej[krok - 1];
-        if (tekst.find(k.szukany) == std::string::npos) continue;
-        zamienWszystkie(tekst, k.szukany, k.zamiennik);
+        zamienWszystkieWMiejscu(tekst, k.szukany, k.zamiennik);
     }
     return tekst;
 }
 
-NazwyKontrahenta zlozNazwyKontrahenta(const std::string& nazwa) {
+NazwyKontrahenta zlozNazwyKontrahenta(std::string_view nazwa) {
     NazwyKontrahenta wynik;
     wynik.pelna = nazwa;
     usunSpacjeZKoncow(wynik.pelna);
     zamienNaWielkieLitery(wynik.pelna);
 
-    std::string symbol = wynik.pelna;
-    uzupelnijKrotka(symbol);
-    wynik.symbol = usunFormePrawna(std::move(symbol));
+    wynik.symbol = wynik.pelna;
+    uzupelnijKrotka(wynik.symbol);
+    wynik.symbol = usunFormePrawna(std::move(wynik.symbol));
     usunSpacjeZKoncow(wynik.symbol);
 
     wynik.krotka = wynik.symbol;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Kroki 1..32 na tekście wielkimi literami: 1-20 skracają formy i słowa branżowe, 21 zbija podwójne
 // odstępy, 22 usuwa cudzysłów, 23-31 usuwają skróty typu spółki, 32 znów zbija odstępy.
@@ -25,4 +26,4 @@ struct NazwyKontrahenta {
 
 // Skład standardowy: nazwa przycięta i wielkimi literami; symbol po krokach 1-32; krótka z symbolu;
 // wynik krótszy niż dwa znaki zastępuje "SPRZEDAŻ DETALICZNA".
-NazwyKontrahenta zlozNazwyKontrahenta(const std::string& nazwa);
+NazwyKontrahenta zlozNazwyKontrahenta(std::string_view nazwa);

@@ -69,10 +69,23 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, Z
     }
     const bool polska = znaki == ZnakiUtf8::polskaTabela;
     const TabelaPar& tabela = polska ? tabelaPolska() : tabelaSzeroka();
+    // Bajty, przy których coś może się stać (początek reguły, bajt wiodący UTF-8); resztę kopiujemy odcinkami.
+    std::array<bool, 256> specjalny{};
+    for (unsigned b = 0; b < 256; ++b) specjalny[b] = !poPierwszymBajcie[b].empty();
+    for (unsigned b = polska ? 0xC3 : 0xC2; b <= 0xC5; ++b) specjalny[b] = true;
 
+    const char* const zrodlo = tekst.data();
     std::size_t w = 0;
     std::size_t i = 0;
     while (i < koniec) {
+        std::size_t odcinek = i;
+        while (odcinek < koniec && !specjalny[static_cast<unsigned char>(zrodlo[odcinek])]) ++odcinek;
+        if (odcinek > i) {
+            if (wyjscie + w != zrodlo + i) std::memmove(wyjscie + w, zrodlo + i, odcinek - i);
+            w += odcinek - i;
+            i = odcinek;
+            if (i >= koniec) break;
+        }
         const unsigned char b = static_cast<unsigned char>(tekst[i]);
         const bool wiodacy = polska ? (b >= 0xC3 && b <= 0xC5) : (b >= 0xC2 && b <= 0xC5);
         if (wiodacy) {

@@ -104,6 +104,7 @@ TEST(Tekst, ZamienWszystkie) {
     const Przypadek przypadki[] = {
         {"aaa", "a", "aa", "aaaaaa", "aaaaaa"},
         {"abcabc", "bc", "", "aa", "aa"},
+        {"xABCyABCABCz", "ABC", "Q", "xQyQQz", "xQyQQz"},
         {"x;y", ";", ",", "x,y", "x,y"},
         {"aaaa", "aa", "a", "aa", "aa"},
         {"bez zmian", "q", "z", "bez zmian", "bez zmian"},
@@ -114,6 +115,9 @@ TEST(Tekst, ZamienWszystkie) {
         std::string t = p.tekst;
         EXPECT_EQ(zamienWszystkie(t, p.szukany, p.zamiennik), p.zwrocony) << p.tekst;
         EXPECT_EQ(t, p.poZmianie);
+        std::string wMiejscu = p.tekst;
+        zamienWszystkieWMiejscu(wMiejscu, p.szukany, p.zamiennik);
+        EXPECT_EQ(wMiejscu, p.poZmianie) << p.tekst;
     }
 }
 

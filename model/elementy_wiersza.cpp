@@ -1,0 +1,73 @@
+#include "model/elementy_wiersza.h"
+
+#include <cstring>
+
+#include "model/znaczniki.h"
+
+ElementyWiersza::ElementyWiersza(std::span<const std::string_view> listaNazw) {
+    for (std::string_view nazwa : listaNazw) {
+        if (nazwa.empty() || nazwa.size() > NAJDLUZSZA_NAZWA || nazwa.find_first_of("</>") != std::string_view::npos)
+            continue;
+        poDlugosci[nazwa.size()].push_back(static_cast<int>(nazwy.size()));
+        nazwy.push_back(nazwa);
+    }
+    stany.resize(nazwy.size());
+}
+
+int ElementyWiersza::numerNazwy(std::string_view nazwa) const {
+    if (nazwa.empty() || nazwa.size() > NAJDLUZSZA_NAZWA) return -1;
+    for (int numer : poDlugosci[nazwa.size()])
+        if (std::memcmp(nazwy[static_cast<std::size_t>(numer)].data(), nazwa.data(), nazwa.size()) == 0) return numer;
+    return -1;
+}
+
+void ElementyWiersza::przeczytaj(std::string_view tekst) {
+    wiersz = tekst;
+    for (Stan& stan : stany) stan = Stan{};
+    // Znacznik to '<', nazwa i '>' tuż za nią (przy zamknięciu "</"): nazwa bez '<', '/' i '>' kończy się
+    // więc na pierwszym '>' za '<'. Ten '>' pamiętany, żeby wiele '<' bez '>' nie kosztowało kwadratowo.
+    constexpr std::size_t BRAK = std::string_view::npos;
+    std::size_t nawias = 0;
+    bool nawiasSzukany = false;
+    for (std::size_t p = tekst.find('<'); p != BRAK; p = tekst.find('<', p + 1)) {
+        if (!nawiasSzukany || (nawias != BRAK && nawias <= p)) {
+            nawias = tekst.find('>', p + 1);
+            nawiasSzukany = true;
+        }
+        if (nawias == BRAK) break;
+        const bool zamkniecie = p + 1 < tekst.size() && tekst[p + 1] == '/';
+        const std::size_t nazwa = p + (zamkniecie ? 2 : 1);
+        if (nawias > nazwa) znacznik(nazwa, nawias - nazwa, zamkniecie);
+    }
+}
+
+void ElementyWiersza::znacznik(std::size_t pozycjaNazwy, std::size_t dlugosc, bool zamkniecie) {
+    const int numer = numerNazwy(wiersz.substr(pozycjaNazwy, dlugosc));
+    if (numer < 0) return;
+    Stan& s = stany[static_cast<std::size_t>(numer)];
+    if (s.znaleziona) return;
+    if (!s.rozpoznanoPierwszy) {
+        s.rozpoznanoPierwszy = true;
+        // Zamknięcie przed pierwszym otwarciem przesuwa progi o jeden.
+        if (zamkniecie) {
+            s.progPoczatku = 2;
+            s.progKonca = 1;
+        }
+    }
+    if (!zamkniecie) {
+        if (++s.glebokosc == s.progPoczatku) s.poczatekTresci = pozycjaNazwy + dlugosc + 1;
+    } else if (--s.glebokosc == s.progKonca) {
+        const std::size_t koniecTresci = pozycjaNazwy - 2;
+        if (s.poczatekTresci != std::string_view::npos && koniecTresci >= s.poczatekTresci) {
+            s.tresc = wiersz.substr(s.poczatekTresci, koniecTresci - s.poczatekTresci);
+            s.znaleziona = true;
+        }
+        s.poczatekTresci = std::string_view::npos;
+    }
+}
+
+std::string_view ElementyWiersza::zawartosc(std::string_view nazwa) const {
+    const int numer = numerNazwy(nazwa);
+    if (numer < 0) return zawartoscZnacznika(nazwa, wiersz);
+    return stany[static_cast<std::size_t>(numer)].tresc;
+}

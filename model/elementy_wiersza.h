@@ -1,0 +1,43 @@
+// Zawartości elementów o znanych z góry nazwach w jednym przejściu po wierszu XML (zamiast osobnego
+// szukania w wierszu dla każdej nazwy). Wynik dla każdej nazwy jest dokładnie tym, co daje
+// zawartoscZnacznika(nazwa, wiersz): pierwsza zawartość elementu "<nazwa>" najwyższego poziomu.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <vector>
+
+class ElementyWiersza {
+public:
+    // Widoki nazw muszą żyć dłużej niż obiekt. Nazwa z '<', '/' albo '>' (albo pusta) nie trafia do
+    // przejścia: jej zawartość szuka się osobno, tak samo jak nazwy spoza listy.
+    explicit ElementyWiersza(std::span<const std::string_view> nazwy);
+
+    // Nowy wiersz; musi żyć, dopóki czyta się jego zawartości.
+    void przeczytaj(std::string_view wiersz);
+    // Zawartość elementu o nazwie w bieżącym wierszu ("" gdy brak).
+    std::string_view zawartosc(std::string_view nazwa) const;
+
+private:
+    // Stan liczenia zagnieżdżeń jednej nazwy, jak w jednym przejściu zawartoscZnacznika.
+    struct Stan {
+        long long glebokosc = 0;
+        long long progPoczatku = 1, progKonca = 0;
+        bool rozpoznanoPierwszy = false;
+        bool znaleziona = false;
+        std::size_t poczatekTresci = std::string_view::npos;
+        std::string_view tresc;
+    };
+    static constexpr std::size_t NAJDLUZSZA_NAZWA = 64;
+
+    // Numer nazwy z listy albo -1.
+    int numerNazwy(std::string_view nazwa) const;
+    void znacznik(std::size_t pozycjaNazwy, std::size_t dlugosc, bool zamkniecie);
+
+    std::vector<std::string_view> nazwy;
+    std::array<std::vector<int>, NAJDLUZSZA_NAZWA + 1> poDlugosci;  // numery nazw o danej długości
+    std::vector<Stan> stany;
+    std::string_view wiersz;
+};

@@ -1,0 +1,53 @@
+// Zawartości wielu elementów w jednym przejściu po wierszu: zawsze te same, co osobne szukanie
+// zawartoscZnacznika, także w wierszach uszkodzonych i złośliwych.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "model/elementy_wiersza.h"
+#include "model/znaczniki.h"
+
+namespace {
+
+const std::string_view nazwy[] = {"K_19", "K_1", "a", "ab", "Nazwa", "a/b", ""};
+
+TEST(ElementyWiersza, JakOsobneSzukanieDlaKazdejNazwy) {
+    const std::string wiersze[] = {
+        "<K_19>12.50</K_19><K_1>3</K_1><Nazwa>X</Nazwa>",
+        "</K_19><K_19>a</K_19><K_19>b</K_19>",             // zamknięcie przed otwarciem
+        "<K_19><K_19>w</K_19></K_19><K_19>z</K_19>",        // zagnieżdżenie
+        "<K_19 x=\"1\">a</K_19><K_19>b</K_19>",             // atrybuty: to nie jest otwarcie "<K_19>"
+        "<a<K_1>2</K_1>><ab>3</ab></a>",
+        "<K_19>bez zamknięcia",
+        "<<<<<K_1>x</K_1",
+        "<a/b>q</a/b><a>1</a>",
+        "",
+    };
+    ElementyWiersza elementy(nazwy);
+    for (const std::string& w : wiersze) {
+        elementy.przeczytaj(w);
+        for (std::string_view nazwa : nazwy)
+            EXPECT_EQ(elementy.zawartosc(nazwa), zawartoscZnacznika(nazwa, w)) << w << " / " << nazwa;
+        EXPECT_EQ(elementy.zawartosc("spoza listy"), zawartoscZnacznika("spoza listy", w));
+    }
+}
+
+TEST(ElementyWiersza, LosoweWierszeDajaToSamoCoOsobneSzukanie) {
+    // Wiersze z małego alfabetu znaczników: każda kombinacja otwarć, zamknięć i urwanych nawiasów.
+    const std::string_view kawalki[] = {"<",   ">",    "/",     "a",     "b",      "<a>",
+                                        "</a>", "<ab>", "</ab>", "<K_1>", "</K_1>", "x"};
+    std::mt19937 los(2024);
+    ElementyWiersza elementy(nazwy);
+    for (int proba = 0; proba < 20000; ++proba) {
+        std::string w;
+        const int dlugosc = static_cast<int>(los() % 24);
+        for (int i = 0; i < dlugosc; ++i) w += kawalki[los() % std::size(kawalki)];
+        elementy.przeczytaj(w);
+        for (std::string_view nazwa : nazwy)
+            ASSERT_EQ(elementy.zawartosc(nazwa), zawartoscZnacznika(nazwa, w)) << w << " / " << nazwa;
+    }
+}
+
+}  // namespace
