@@ -1,9 +1,11 @@
 #include "readers/jpk/czytnik_jpk_v7_xml.h"
 
+#include <vector>
+
+#include "model/elementy_wiersza.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
-#include "model/znaczniki.h"
 #include "readers/jpk/wspolne_jpk.h"
 
 namespace {
@@ -29,28 +31,35 @@ const char* const typyZakupu[] = {"MK", "VAT_RR", "WEW"};
 // Oznaczenia wiersza zakupu, w tej kolejności.
 const char* const oznaczeniaZakupu[] = {"MPP", "IMP", "ZakupVAT_Marza"};
 
-std::string element(const std::string& wiersz, const char* nazwa) {
-    return pobierzZawartoscZnacznika(nazwa, wiersz);
+// Elementy wierszy, których zawartości czytnik bierze (czytane w jednym przejściu po wierszu).
+constexpr std::string_view elementySprzedazy[] = {
+    "K_10", "K_11", "K_13", "K_15", "K_16", "K_17", "K_18", "K_19", "K_20", "KorektaPodstawyOpodt",
+    "DowodSprzedazy", "DataWystawienia", "DataSprzedazy", "DataPlatnosci", "RodzajPlatnosci", "NazwaKontrahenta",
+    "AdresKontrahenta", "NrKontrahenta", "KodKrajuNadaniaTIN", "TypDokumentu",
+};
+constexpr std::string_view elementyZakupu[] = {
+    "K_40", "K_41", "K_42", "K_43", "DowodZakupu", "DataZakupu", "DataWplywu", "NazwaDostawcy", "AdresDostawcy",
+    "NrDostawcy", "DokumentZakupu",
+};
+
+double kwota(const ElementyWiersza& e, const char* nazwa) { return tekstNaLiczbe(e.zawartosc(nazwa)); }
+
+// Miejsca tekstu ">1<" w wierszu: za nimi zamyka się element z zawartością 1.
+std::vector<std::size_t> miejscaJedynek(std::string_view wiersz) {
+    std::vector<std::size_t> miejsca;
+    for (std::size_t p = wiersz.find(">1<"); p != std::string_view::npos; p = wiersz.find(">1<", p + 1))
+        miejsca.push_back(p);
+    return miejsca;
 }
 
-double kwota(const std::string& wiersz, const char* nazwa) {
-    return tekstNaLiczbe(element(wiersz, nazwa));
+// Wiersz zawiera (bez względu na wielkość liter) kod + ">1<": kod stoi tuż przed jednym z miejsc ">1<".
+bool czyOznaczony(std::string_view wiersz, const std::vector<std::size_t>& jedynki, std::string_view kod) {
+    for (std::size_t p : jedynki)
+        if (p >= kod.size() && rowneBezWielkosciLiter(wiersz.substr(p - kod.size(), kod.size()), kod)) return true;
+    return false;
 }
 
-// Element o nazwie kodu z całą zawartością 1; porównanie bez względu na wielkość liter, więc wiersz
-// przychodzi już wielkimi literami (zamieniany raz, nie dla każdego kodu).
-bool czyOznaczony(const std::string& wierszWielkimi, const std::string& kod) {
-    std::string szukany = kod + ">1<";
-    zamienNaWielkieLitery(szukany);
-    return wierszWielkimi.find(szukany) != std::string::npos;
-}
-
-std::string wielkimiLiterami(std::string tekst) {
-    zamienNaWielkieLitery(tekst);
-    return tekst;
-}
-
-std::string dataLubWystawienia(const std::string& tekst, const std::string& dataWystawienia) {
+std::string dataLubWystawienia(std::string_view tekst, const std::string& dataWystawienia) {
     const std::string data = normalizujDate(tekst);
     return data.empty() ? dataWystawienia : data;
 }
@@ -60,7 +69,7 @@ void dopiszKod(std::string& kody, const char* kod) {
     kody += kod;
 }
 
-std::string typJakoOznaczenie(const std::string& typ, const char* const (&typy)[3]) {
+std::string typJakoOznaczenie(std::string_view typ, const char* const (&typy)[3]) {
     for (const char* kod : typy)
         if (typ == kod) {
             std::string oznaczenie;
@@ -79,15 +88,28 @@ bool czyPlatnoscNatychmiastowa(std::string forma) {
 }  // namespace
 
 CzytnikJpkV7Xml::CzytnikJpkV7Xml()
-    : CzytnikEwidencjiJpk(opisPlikuV7, odczytajDokumentZakupu, odczytajDokumentSprzedazy) {}
+    : CzytnikEwidencjiJpk(opisPlikuV7, wypelnijDokumentZakupu, wypelnijDokumentSprzedazy) {}
 
-Dokument CzytnikJpkV7Xml::odczytajDokumentSprzedazy(const std::string& w) {
+Dokument CzytnikJpkV7Xml::odczytajDokumentSprzedazy(const std::string& wiersz) {
     Dokument d = utworzDokument();
+    wypelnijDokumentSprzedazy(wiersz, d);
+    return d;
+}
+
+Dokument CzytnikJpkV7Xml::odczytajDokumentZakupu(const std::string& wiersz) {
+    Dokument d = utworzDokument();
+    wypelnijDokumentZakupu(wiersz, d);
+    return d;
+}
+
+void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d) {
+    static ElementyWiersza e(elementySprzedazy);  // jeden wątek: jeden wiersz naraz
+    e.przeczytaj(w);
     d.rodzTrans = "KRJ";
 
-    const double k10 = kwota(w, "K_10"), k11 = kwota(w, "K_11"), k13 = kwota(w, "K_13");
-    const double k15 = kwota(w, "K_15"), k16 = kwota(w, "K_16"), k17 = kwota(w, "K_17");
-    const double k18 = kwota(w, "K_18"), k19 = kwota(w, "K_19"), k20 = kwota(w, "K_20");
+    const double k10 = kwota(e, "K_10"), k11 = kwota(e, "K_11"), k13 = kwota(e, "K_13");
+    const double k15 = kwota(e, "K_15"), k16 = kwota(e, "K_16"), k17 = kwota(e, "K_17");
+    const double k18 = kwota(e, "K_18"), k19 = kwota(e, "K_19"), k20 = kwota(e, "K_20");
     d.nettoZW = d.bruttoZW = k10;
     d.nettoNP = d.bruttoNP = k11;
     d.netto0 = d.brutto0 = k13;
@@ -101,26 +123,26 @@ Dokument CzytnikJpkV7Xml::odczytajDokumentSprzedazy(const std::string& w) {
 
     if (netto > 0.0) d.typDok = "FVSN";
     if (netto < 0.0) d.typDok = "KFVSN";
-    if (element(w, "KorektaPodstawyOpodt") == "1") d.typDok = "KFVSN";
+    if (e.zawartosc("KorektaPodstawyOpodt") == "1") d.typDok = "KFVSN";
     if (k11 > 0.0) d.typDok = "FVSWALNP";
     if (k11 < 0.0) d.typDok = "KFVSWALNP";
 
-    d.numerDok = element(w, "DowodSprzedazy");
-    d.dataWystawienia = normalizujDate(element(w, "DataWystawienia"));
-    d.dataSprzedazy = dataLubWystawienia(element(w, "DataSprzedazy"), d.dataWystawienia);
-    d.terminZaplaty = dataLubWystawienia(element(w, "DataPlatnosci"), d.dataWystawienia);
-    d.formaPlatnosci = element(w, "RodzajPlatnosci");
+    d.numerDok = e.zawartosc("DowodSprzedazy");
+    d.dataWystawienia = normalizujDate(e.zawartosc("DataWystawienia"));
+    d.dataSprzedazy = dataLubWystawienia(e.zawartosc("DataSprzedazy"), d.dataWystawienia);
+    d.terminZaplaty = dataLubWystawienia(e.zawartosc("DataPlatnosci"), d.dataWystawienia);
+    d.formaPlatnosci = e.zawartosc("RodzajPlatnosci");
     if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
     d.fiskalizacja = "NIE";
 
-    ustawNazwyKontrahentaJpk(element(w, "NazwaKontrahenta"), d);
-    ustawAdresJpk(element(w, "AdresKontrahenta"), d);
+    ustawNazwyKontrahentaJpk(e.zawartosc("NazwaKontrahenta"), d);
+    ustawAdresJpk(e.zawartosc("AdresKontrahenta"), d);
 
-    d.NIP = element(w, "NrKontrahenta");
-    const std::string kodKraju = element(w, "KodKrajuNadaniaTIN");
+    d.NIP = e.zawartosc("NrKontrahenta");
+    const std::string_view kodKraju = e.zawartosc("KodKrajuNadaniaTIN");
     if (kodKraju.size() >= 2) {
-        d.krajKontrahenta = kodKrajuNaNazwe(kodKraju);
-        d.NIP = kodKraju + d.NIP;
+        d.krajKontrahenta = kodKrajuNaNazwe(std::string(kodKraju));
+        d.NIP.insert(0, kodKraju);
     }
     zamienNaWielkieLitery(d.NIP);
     if (d.NIP == "BRAK") d.NIP.clear();
@@ -134,24 +156,24 @@ Dokument CzytnikJpkV7Xml::odczytajDokumentSprzedazy(const std::string& w) {
     d.zaplaconaKwota = czyPlatnoscNatychmiastowa(d.formaPlatnosci) ? d.sumaBrutto : 0.0;
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
 
-    const std::string typDokumentu = element(w, "TypDokumentu");
+    const std::string_view typDokumentu = e.zawartosc("TypDokumentu");
     d.kodyJPKV7 = typJakoOznaczenie(typDokumentu, typySprzedazy);
-    const std::string wielkimi = wielkimiLiterami(w);
+    const std::vector<std::size_t> jedynki = miejscaJedynek(w);
     for (const char* kod : oznaczeniaSprzedazy)
-        if (czyOznaczony(wielkimi, kod)) dopiszKod(d.kodyJPKV7, kod);
+        if (czyOznaczony(w, jedynki, kod)) dopiszKod(d.kodyJPKV7, kod);
     usunSpacjeZKoncow(d.kodyJPKV7);
 
     if (typDokumentu == "FP" && netto > 0.0) d.typDok = "FVSF";
     if (typDokumentu == "FP" && netto < 0.0) d.typDok = "KFVSF";
-    return d;
 }
 
-Dokument CzytnikJpkV7Xml::odczytajDokumentZakupu(const std::string& w) {
-    Dokument d = utworzDokument();
+void CzytnikJpkV7Xml::wypelnijDokumentZakupu(std::string_view w, Dokument& d) {
+    static ElementyWiersza e(elementyZakupu);  // jeden wątek: jeden wiersz naraz
+    e.przeczytaj(w);
     d.rodzTrans = "KRJ";
 
-    const double netto = kwota(w, "K_40") + kwota(w, "K_42");
-    const double vat = kwota(w, "K_41") + kwota(w, "K_43");
+    const double netto = kwota(e, "K_40") + kwota(e, "K_42");
+    const double vat = kwota(e, "K_41") + kwota(e, "K_43");
     wpiszKoszykZakupuJpk(d, netto, vat);
     d.sumaNetto = netto;
     d.sumaVAT = vat;
@@ -161,17 +183,17 @@ Dokument CzytnikJpkV7Xml::odczytajDokumentZakupu(const std::string& w) {
     if (netto > 0.0) d.typDok = "FVZT";
     if (netto < 0.0) d.typDok = "KFVZT";
 
-    d.numerDok = element(w, "DowodZakupu");
-    d.dataWystawienia = normalizujDate(element(w, "DataZakupu"));
+    d.numerDok = e.zawartosc("DowodZakupu");
+    d.dataWystawienia = normalizujDate(e.zawartosc("DataZakupu"));
     d.dataSprzedazy = d.dataWystawienia;
     d.terminZaplaty = d.dataWystawienia;
-    d.dataWplywu = dataLubWystawienia(element(w, "DataWplywu"), d.dataWystawienia);
+    d.dataWplywu = dataLubWystawienia(e.zawartosc("DataWplywu"), d.dataWystawienia);
     d.formaPlatnosci = std::string("P");
     d.fiskalizacja = "NIE";
 
-    ustawNazwyKontrahentaJpk(element(w, "NazwaDostawcy"), d);
-    ustawAdresJpk(element(w, "AdresDostawcy"), d);
-    d.NIP = element(w, "NrDostawcy");
+    ustawNazwyKontrahentaJpk(e.zawartosc("NazwaDostawcy"), d);
+    ustawAdresJpk(e.zawartosc("AdresDostawcy"), d);
+    d.NIP = e.zawartosc("NrDostawcy");
     uzupelnijKrotkiSymbol(d);
 
     if (d.typDok == "KFVZT") {
@@ -179,10 +201,9 @@ Dokument CzytnikJpkV7Xml::odczytajDokumentZakupu(const std::string& w) {
         d.dataDokKorygowanego = d.dataWystawienia;
     }
 
-    d.kodyJPKV7 = typJakoOznaczenie(element(w, "DokumentZakupu"), typyZakupu);
-    const std::string wielkimi = wielkimiLiterami(w);
+    d.kodyJPKV7 = typJakoOznaczenie(e.zawartosc("DokumentZakupu"), typyZakupu);
+    const std::vector<std::size_t> jedynki = miejscaJedynek(w);
     for (const char* kod : oznaczeniaZakupu)
-        if (czyOznaczony(wielkimi, kod)) dopiszKod(d.kodyJPKV7, kod);
+        if (czyOznaczony(w, jedynki, kod)) dopiszKod(d.kodyJPKV7, kod);
     usunSpacjeZKoncow(d.kodyJPKV7);
-    return d;
 }

@@ -1,8 +1,8 @@
 #include "readers/jpk/czytnik_jpk_vat_xml.h"
 
+#include "model/elementy_wiersza.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
-#include "model/znaczniki.h"
 #include "readers/jpk/wspolne_jpk.h"
 
 namespace {
@@ -14,15 +14,18 @@ const OpisPlikuJpk opisPlikuVat = {
     "Błąd 291",
 };
 
-std::string element(const std::string& wiersz, const char* nazwa) {
-    return pobierzZawartoscZnacznika(nazwa, wiersz);
-}
+// Elementy wierszy, których zawartości czytnik bierze (czytane w jednym przejściu po wierszu).
+constexpr std::string_view elementySprzedazy[] = {
+    "K_10", "K_13", "K_15", "K_16", "K_17", "K_18", "K_19", "K_20", "DowodSprzedazy", "DataWystawienia",
+    "NazwaKontrahenta", "AdresKontrahenta", "NrKontrahenta",
+};
+constexpr std::string_view elementyZakupu[] = {
+    "K_45", "K_46", "DowodZakupu", "DataZakupu", "NazwaDostawcy", "AdresDostawcy", "NrDostawcy",
+};
 
-double kwota(const std::string& wiersz, const char* nazwa) {
-    return tekstNaLiczbe(element(wiersz, nazwa));
-}
+double kwota(const ElementyWiersza& e, const char* nazwa) { return tekstNaLiczbe(e.zawartosc(nazwa)); }
 
-void ustawWspolne(Dokument& d, const std::string& data) {
+void ustawWspolne(Dokument& d, std::string_view data) {
     d.rodzTrans = "KRJ";
     d.dataWystawienia = normalizujDate(data);
     d.dataSprzedazy = d.dataWystawienia;
@@ -43,13 +46,26 @@ void ustawOdwolanieKorekty(Dokument& d, const char* rodzajKorekty) {
 }  // namespace
 
 CzytnikJpkVatXml::CzytnikJpkVatXml()
-    : CzytnikEwidencjiJpk(opisPlikuVat, odczytajDokumentZakupu, odczytajDokumentSprzedazy) {}
+    : CzytnikEwidencjiJpk(opisPlikuVat, wypelnijDokumentZakupu, wypelnijDokumentSprzedazy) {}
 
-Dokument CzytnikJpkVatXml::odczytajDokumentSprzedazy(const std::string& w) {
+Dokument CzytnikJpkVatXml::odczytajDokumentSprzedazy(const std::string& wiersz) {
     Dokument d = utworzDokument();
-    const double k10 = kwota(w, "K_10"), k13 = kwota(w, "K_13");
-    const double k15 = kwota(w, "K_15"), k16 = kwota(w, "K_16"), k17 = kwota(w, "K_17");
-    const double k18 = kwota(w, "K_18"), k19 = kwota(w, "K_19"), k20 = kwota(w, "K_20");
+    wypelnijDokumentSprzedazy(wiersz, d);
+    return d;
+}
+
+Dokument CzytnikJpkVatXml::odczytajDokumentZakupu(const std::string& wiersz) {
+    Dokument d = utworzDokument();
+    wypelnijDokumentZakupu(wiersz, d);
+    return d;
+}
+
+void CzytnikJpkVatXml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d) {
+    static ElementyWiersza e(elementySprzedazy);  // jeden wątek: jeden wiersz naraz
+    e.przeczytaj(w);
+    const double k10 = kwota(e, "K_10"), k13 = kwota(e, "K_13");
+    const double k15 = kwota(e, "K_15"), k16 = kwota(e, "K_16"), k17 = kwota(e, "K_17");
+    const double k18 = kwota(e, "K_18"), k19 = kwota(e, "K_19"), k20 = kwota(e, "K_20");
     d.nettoZW = d.bruttoZW = k10;
     d.netto0 = d.brutto0 = k13;
     d.netto5 = k15, d.VAT5 = k16, d.brutto5 = k15 + k16;
@@ -62,21 +78,21 @@ Dokument CzytnikJpkVatXml::odczytajDokumentSprzedazy(const std::string& w) {
     if (netto > 0.0) d.typDok = "FVSN";
     if (netto < 0.0) d.typDok = "KFVSN";
 
-    d.numerDok = element(w, "DowodSprzedazy");
-    ustawWspolne(d, element(w, "DataWystawienia"));
-    ustawNazwyKontrahentaJpk(element(w, "NazwaKontrahenta"), d);
-    ustawAdresJpk(element(w, "AdresKontrahenta"), d);
-    d.NIP = element(w, "NrKontrahenta");
+    d.numerDok = e.zawartosc("DowodSprzedazy");
+    ustawWspolne(d, e.zawartosc("DataWystawienia"));
+    ustawNazwyKontrahentaJpk(e.zawartosc("NazwaKontrahenta"), d);
+    ustawAdresJpk(e.zawartosc("AdresKontrahenta"), d);
+    d.NIP = e.zawartosc("NrKontrahenta");
     zamienNaWielkieLitery(d.NIP);
     if (d.NIP == "BRAK") d.NIP.clear();
     uzupelnijKrotkiSymbol(d);
     ustawOdwolanieKorekty(d, "KFVSN");
-    return d;
 }
 
-Dokument CzytnikJpkVatXml::odczytajDokumentZakupu(const std::string& w) {
-    Dokument d = utworzDokument();
-    const double netto = kwota(w, "K_45"), vat = kwota(w, "K_46");
+void CzytnikJpkVatXml::wypelnijDokumentZakupu(std::string_view w, Dokument& d) {
+    static ElementyWiersza e(elementyZakupu);  // jeden wątek: jeden wiersz naraz
+    e.przeczytaj(w);
+    const double netto = kwota(e, "K_45"), vat = kwota(e, "K_46");
     wpiszKoszykZakupuJpk(d, netto, vat);
     d.sumaNetto = netto;
     d.sumaVAT = vat;
@@ -84,12 +100,11 @@ Dokument CzytnikJpkVatXml::odczytajDokumentZakupu(const std::string& w) {
     if (netto > 0.0) d.typDok = "FVZT";
     if (netto < 0.0) d.typDok = "KFVZT";
 
-    d.numerDok = element(w, "DowodZakupu");
-    ustawWspolne(d, element(w, "DataZakupu"));
-    ustawNazwyKontrahentaJpk(element(w, "NazwaDostawcy"), d);
-    ustawAdresJpk(element(w, "AdresDostawcy"), d);
-    d.NIP = element(w, "NrDostawcy");
+    d.numerDok = e.zawartosc("DowodZakupu");
+    ustawWspolne(d, e.zawartosc("DataZakupu"));
+    ustawNazwyKontrahentaJpk(e.zawartosc("NazwaDostawcy"), d);
+    ustawAdresJpk(e.zawartosc("AdresDostawcy"), d);
+    d.NIP = e.zawartosc("NrDostawcy");
     uzupelnijKrotkiSymbol(d);
     ustawOdwolanieKorekty(d, "KFVZT");
-    return d;
 }

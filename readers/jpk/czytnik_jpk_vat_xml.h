@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/dokument.h"
 #include "readers/jpk/wspolne_jpk.h"
@@ -10,6 +11,9 @@ class CzytnikJpkVatXml final : public CzytnikEwidencjiJpk {
 public:
     CzytnikJpkVatXml();
 
+    // Wiersz ewidencji (oczyszczony tekst) na świeży dokument, wypełniany na miejscu.
+    static void wypelnijDokumentSprzedazy(std::string_view wiersz, Dokument& d);
+    static void wypelnijDokumentZakupu(std::string_view wiersz, Dokument& d);
     static Dokument odczytajDokumentSprzedazy(const std::string& wiersz);
     static Dokument odczytajDokumentZakupu(const std::string& wiersz);
 };

@@ -134,8 +134,17 @@ void oczyscTekstJpk(std::string& tekst, bool zPrefiksemEtd) {
     usunKonczaceZnakiZerowe(tekst);
 }
 
-void rozdzielAdres(const std::string& adres, Dokument& d) {
-    std::string a = adres;
+namespace {
+
+// usunSpacjeZKoncow na widoku: bez kopii.
+std::string_view przycietyWidok(std::string_view t) {
+    const std::size_t poczatek = t.find_first_not_of(' ');
+    if (poczatek == std::string_view::npos) return {};
+    return t.substr(poczatek, t.find_last_not_of(' ') - poczatek + 1);
+}
+
+// rozdzielAdres na tekście, który wolno zmienić; części trafiają od razu do pól dokumentu.
+void rozdzielAdresTekstu(std::string& a, Dokument& d) {
     // Kolejność: "kod miasto, ulica" na "ulica, kod miasto"; bez przecinka wstawiony przed kodem.
     std::size_t p = a.find(',');
     if (a.size() > 6 && p != std::string::npos && czyKodPocztowy(a, 0)) {
@@ -159,11 +168,16 @@ void rozdzielAdres(const std::string& adres, Dokument& d) {
     if (p == std::string::npos || a.size() - p - 1 < 2 || p < 3) {
         d.ulicaKontrahenta = a;
     } else {
-        const std::string miejscowosc = przyciety(a.substr(p + 1));
-        const std::string ulicaINumer = a.substr(0, p);
+        const std::string_view widok(a);
+        const std::string_view miejscowosc = przycietyWidok(widok.substr(p + 1));
+        const std::string_view ulicaINumer = widok.substr(0, p);
         const std::string cyfry = zostawTylkoCyfry(miejscowosc);
-        d.kodPocztowy = cyfry.size() >= 5 ? cyfry.substr(0, 2) + "-" + cyfry.substr(2, 3) : cyfry;
-        std::string miasto;
+        if (cyfry.size() >= 5)
+            d.kodPocztowy.assign(cyfry, 0, 2).append(1, '-').append(cyfry, 2, 3);
+        else
+            d.kodPocztowy = cyfry;
+        std::string& miasto = d.miastoKontrahenta;
+        miasto.clear();
         for (char z : miejscowosc)
             if (!czyCyfra(z)) miasto += z;
         usunSpacjeZKoncow(miasto);
@@ -171,40 +185,45 @@ void rozdzielAdres(const std::string& adres, Dokument& d) {
             miasto[0] = ' ';
             usunSpacjeZKoncow(miasto);
         }
-        d.miastoKontrahenta = miasto;
 
         std::size_t k = 0;
         while (k < ulicaINumer.size() && !czyCyfra(ulicaINumer[k])) ++k;
-        std::string ulica = ulicaINumer.substr(0, k);
-        zamienWszystkie(ulica, "UL.", "");
-        usunSpacjeZKoncow(ulica);
-        d.ulicaKontrahenta = ulica;
-        std::string budynek = ulicaINumer.substr(k);
+        d.ulicaKontrahenta = ulicaINumer.substr(0, k);
+        zamienWszystkieWMiejscu(d.ulicaKontrahenta, "UL.", "");
+        usunSpacjeZKoncow(d.ulicaKontrahenta);
+        const std::string_view budynek = ulicaINumer.substr(k);
         const std::size_t ukosnik = budynek.find('/');
-        if (ukosnik != std::string::npos) {
-            std::string lokal = budynek.substr(ukosnik + 1);
-            zamienWszystkie(lokal, "/", "");
-            usunSpacjeZKoncow(lokal);
-            d.nrLokaluKontrahenta = lokal;
-            budynek = przyciety(budynek.substr(0, ukosnik));
+        if (ukosnik != std::string_view::npos) {
+            d.nrLokaluKontrahenta = budynek.substr(ukosnik + 1);
+            zamienWszystkieWMiejscu(d.nrLokaluKontrahenta, "/", "");
+            usunSpacjeZKoncow(d.nrLokaluKontrahenta);
+            d.nrBudynkuKontrahenta = przycietyWidok(budynek.substr(0, ukosnik));
+        } else {
+            d.nrBudynkuKontrahenta = budynek;
         }
-        d.nrBudynkuKontrahenta = budynek;
     }
 
     const std::size_t przecinek = d.miastoKontrahenta.find(',');
     if (przecinek != std::string::npos && d.miastoKontrahenta.size() - przecinek - 1 >= 2) {
-        d.krajKontrahenta = d.miastoKontrahenta.substr(przecinek + 1);
+        d.krajKontrahenta.assign(d.miastoKontrahenta, przecinek + 1);
         d.miastoKontrahenta.resize(przecinek);
     } else {
         d.krajKontrahenta = "POLSKA";
     }
 }
 
-void ustawAdresJpk(const std::string& adresZPliku, Dokument& d) {
-    std::string adres = adresZPliku;
+}  // namespace
+
+void rozdzielAdres(const std::string& adres, Dokument& d) {
+    std::string a = adres;
+    rozdzielAdresTekstu(a, d);
+}
+
+void ustawAdresJpk(std::string_view adresZPliku, Dokument& d) {
+    std::string adres(adresZPliku);
     zamienNaWielkieLitery(adres);
     usunSpacjeZKoncow(adres);
-    rozdzielAdres(adres, d);
+    rozdzielAdresTekstu(adres, d);
 }
 
 void wpiszKoszykZakupuJpk(Dokument& d, double netto, double vat) {
@@ -226,19 +245,22 @@ void wpiszKoszykZakupuJpk(Dokument& d, double netto, double vat) {
     *b = netto + vat;
 }
 
-void ustawNazwyKontrahentaJpk(const std::string& nazwa, Dokument& d) {
-    std::string pelna = nazwa;
+void ustawNazwyKontrahentaJpk(std::string_view nazwa, Dokument& d) {
+    // Teksty składane od razu w polach dokumentu (bez kopii pośrednich).
+    std::string& pelna = d.nazwaPelnaKontrahenta;
+    pelna = nazwa;
     zamienNaWielkieLitery(pelna);
     usunSpacjeZKoncow(pelna);
     if (pelna.size() < 2) pelna = SPRZEDAZ_DETALICZNA;
-    std::string symbol = przyciety(usunFormePrawna(pelna, KROK_PIERWSZY, KROK_OSTATNI, false));
-    std::string krotka = symbol.size() < 2 ? std::string(SPRZEDAZ_DETALICZNA) : symbol;
-    usunSpacjeZKoncow(krotka);
-    zamienNaWielkieLitery(krotka);
+    d.symbolKontrahenta = usunFormePrawna(pelna, KROK_PIERWSZY, KROK_OSTATNI, false);
+    usunSpacjeZKoncow(d.symbolKontrahenta);
+    if (d.symbolKontrahenta.size() < 2)
+        d.nazwaKrotka = SPRZEDAZ_DETALICZNA;
+    else
+        d.nazwaKrotka = d.symbolKontrahenta;
+    usunSpacjeZKoncow(d.nazwaKrotka);
+    zamienNaWielkieLitery(d.nazwaKrotka);
     d.kluczKontrahenta = pelna;
-    d.nazwaPelnaKontrahenta = pelna;
-    d.symbolKontrahenta = symbol;
-    d.nazwaKrotka = krotka;
 }
 
 void uzupelnijKrotkiSymbol(Dokument& d) {
@@ -273,12 +295,12 @@ int CzytnikEwidencjiJpk::wczytajPlik() { return otworzPlikJpk(opis, tekstPliku, 
 
 int CzytnikEwidencjiJpk::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
-    const std::size_t przed = wczytaneDokumenty->size();
-    const std::vector<std::string> zakupy = pobierzZawartosciZnacznika("ZakupWiersz", tekstPliku);
-    const std::vector<std::string> sprzedaz = pobierzZawartosciZnacznika("SprzedazWiersz", tekstPliku);
-    wczytaneDokumenty->reserve(przed + zakupy.size() + sprzedaz.size());
-    for (const std::string& wiersz : zakupy) wczytaneDokumenty->push_back(odczytajZakup(wiersz));
-    for (const std::string& wiersz : sprzedaz) wczytaneDokumenty->push_back(odczytajSprzedaz(wiersz));
+    // Wiersze jako widoki na tekst pliku; dokumenty wypełniane od razu na liście.
+    const std::vector<std::string_view> zakupy = zawartosciZnacznika("ZakupWiersz", tekstPliku);
+    const std::vector<std::string_view> sprzedaz = zawartosciZnacznika("SprzedazWiersz", tekstPliku);
+    zarezerwujDokumenty(*wczytaneDokumenty, zakupy.size() + sprzedaz.size());
+    for (std::string_view wiersz : zakupy) wypelnijZakup(wiersz, wczytaneDokumenty->emplace_back());
+    for (std::string_view wiersz : sprzedaz) wypelnijSprzedaz(wiersz, wczytaneDokumenty->emplace_back());
     zakonczWczytanie();
     return 0;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class Dokument;
 
@@ -15,14 +16,14 @@ void oczyscTekstJpk(std::string& tekst, bool zPrefiksemEtd = false);
 void rozdzielAdres(const std::string& adres, Dokument& dokument);
 
 // Adres z pliku: wielkimi literami, przycięty, potem rozdzielAdres.
-void ustawAdresJpk(const std::string& adresZPliku, Dokument& dokument);
+void ustawAdresJpk(std::string_view adresZPliku, Dokument& dokument);
 
 // Zakup: koszyk stawki z proporcji |VAT| / |netto| (8, 5, 0, a każda inna, także 0/0, to 23);
 // koszyk dostaje netto, VAT i ich sumę.
 void wpiszKoszykZakupuJpk(Dokument& dokument, double netto, double vat);
 
 // Nazwy kontrahenta z nazwy w pliku: klucz i pełna, symbol (bez kroków FARM.) i nazwa krótka.
-void ustawNazwyKontrahentaJpk(const std::string& nazwa, Dokument& dokument);
+void ustawNazwyKontrahentaJpk(std::string_view nazwa, Dokument& dokument);
 
 // Symbol krótszy niż 3 znaki zastępuje nazwa krótka.
 void uzupelnijKrotkiSymbol(Dokument& dokument);
@@ -41,8 +42,8 @@ struct OpisPlikuJpk {
 // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku. status: 1 po wyborze pliku, 0 po anulowaniu.
 int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& status);
 
-// Wiersz ewidencji (oczyszczony tekst) na dokument.
-using OdczytWierszaJpk = Dokument (*)(const std::string& wiersz);
+// Wiersz ewidencji (widok na oczyszczony tekst) na świeży dokument dołożony do listy.
+using WypelnienieWierszaJpk = void (*)(std::string_view wiersz, Dokument& dokument);
 
 // Wspólna część czytników ewidencji JPK_V7 i JPK_VAT; czytnik daje opis pliku i odczyt wierszy.
 class CzytnikEwidencjiJpk {
@@ -57,14 +58,15 @@ public:
 
 protected:
     // Opis trzymany przez odwołanie: statyczny w czytniku.
-    CzytnikEwidencjiJpk(const OpisPlikuJpk& opis, OdczytWierszaJpk odczytajZakup, OdczytWierszaJpk odczytajSprzedaz)
-        : opis(opis), odczytajZakup(odczytajZakup), odczytajSprzedaz(odczytajSprzedaz) {}
+    CzytnikEwidencjiJpk(const OpisPlikuJpk& opis, WypelnienieWierszaJpk wypelnijZakup,
+                        WypelnienieWierszaJpk wypelnijSprzedaz)
+        : opis(opis), wypelnijZakup(wypelnijZakup), wypelnijSprzedaz(wypelnijSprzedaz) {}
     ~CzytnikEwidencjiJpk() = default;
 
 private:
     const OpisPlikuJpk& opis;
-    OdczytWierszaJpk odczytajZakup;
-    OdczytWierszaJpk odczytajSprzedaz;
+    WypelnienieWierszaJpk wypelnijZakup;
+    WypelnienieWierszaJpk wypelnijSprzedaz;
     unsigned char status = 0;
     std::string tekstPliku;
 };
