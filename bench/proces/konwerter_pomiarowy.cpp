@@ -5,6 +5,7 @@
 //   konwerter_pomiarowy generuj  jpk|epp|bolt LICZBA PLIK
 //   konwerter_pomiarowy wczytaj  jpk|epp|bolt PLIK
 //   konwerter_pomiarowy konwertuj jpk|epp|bolt PLIK
+//   konwerter_pomiarowy zrzut jpk|epp|bolt PLIK ZRZUT   (każde pole każdego wczytanego dokumentu, do porównań)
 //
 // Wczytanie wypisuje "dokumenty N" i "rekordy_bajty N" (rekordy listy z tekstami poza rekordem);
 // konwersja dopisuje "zapisano 1|0".
@@ -32,7 +33,8 @@ namespace {
 
 int uzycie() {
     std::fputs("użycie: konwerter_pomiarowy generuj jpk|epp|bolt LICZBA PLIK\n"
-               "        konwerter_pomiarowy wczytaj|konwertuj jpk|epp|bolt PLIK\n",
+               "        konwerter_pomiarowy wczytaj|konwertuj jpk|epp|bolt PLIK\n"
+               "        konwerter_pomiarowy zrzut jpk|epp|bolt PLIK ZRZUT\n",
                stderr);
     return 2;
 }
@@ -59,6 +61,21 @@ std::size_t bajtyRekordow(const ListaDokumentow& lista) {
         for (const auto& opis : polaTekstoweDokumentu)
             if ((d.*opis.pole).capacity() > wewnatrz) bajty += (d.*opis.pole).capacity() + 1;
     return bajty;
+}
+
+// Wiersz na dokument: teksty i kwoty (zapis szesnastkowy, dokładny) rozdzielone bajtem 0x1F.
+std::string zrzutPol(const ListaDokumentow& lista) {
+    std::string zrzut;
+    char liczba[64];
+    for (const Dokument& d : lista) {
+        for (const auto& opis : polaTekstoweDokumentu) zrzut.append(d.*opis.pole).append(1, '\x1F');
+        for (const auto& opis : polaLiczboweDokumentu) {
+            std::snprintf(liczba, sizeof liczba, "%a", d.*opis.pole);
+            zrzut.append(liczba).append(1, '\x1F');
+        }
+        zrzut += '\n';
+    }
+    return zrzut;
 }
 
 // Wszystkie rodzaje i przełączniki włączone, FVSF także bez NIP, oznaczenia JPK_V7 dla dwóch rodzajów.
@@ -89,7 +106,8 @@ int main(int argc, char** argv) {
         else return uzycie();
         return pliki::zapisz(argv[4], tresc) ? 0 : 1;
     }
-    if ((polecenie != "wczytaj" && polecenie != "konwertuj") || argc != 4) return uzycie();
+    const bool zrzut = polecenie == "zrzut";
+    if (zrzut ? argc != 5 : ((polecenie != "wczytaj" && polecenie != "konwertuj") || argc != 4)) return uzycie();
 
     // Stan jak po wyborze podmiotu w oknie głównym: podmiot, jego (pusta) baza, pole nazwy, lista.
     platforma::OperatorSkryptowy op;
@@ -104,6 +122,7 @@ int main(int argc, char** argv) {
     if (!wczytaj(format)) return uzycie();
     std::printf("dokumenty %zu\nrekordy_bajty %zu\n", wczytaneDokumenty->size(), bajtyRekordow(*wczytaneDokumenty));
     int wynik = wczytaneDokumenty->empty() ? 1 : 0;
+    if (zrzut && !pliki::zapisz(argv[4], zrzutPol(*wczytaneDokumenty))) wynik = 1;
     if (polecenie == "konwertuj") {
         const bool zapisano = generujFakt();
         std::printf("zapisano %d\n", zapisano ? 1 : 0);
