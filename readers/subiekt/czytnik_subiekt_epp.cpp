@@ -1,8 +1,9 @@
 #include "readers/subiekt/czytnik_subiekt_epp.h"
 
-#include <map>
+#include <algorithm>
 #include <new>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "data/stan_aplikacji.h"
@@ -98,7 +99,7 @@ std::string_view poleZnacznikow(const std::vector<std::string_view>& pola, std::
     return n < pola.size() ? pola[n] : std::string_view();
 }
 
-void dopiszZnacznikiJpk(const std::string& wartosc, Dokument& dokument) {
+void dopiszZnacznikiJpk(std::string_view wartosc, Dokument& dokument) {
     std::vector<std::string_view> pola;
     const std::string_view widok(wartosc);
     std::size_t poczatek = 0;
@@ -129,31 +130,55 @@ void dopiszZnacznikiJpk(const std::string& wartosc, Dokument& dokument) {
     dokument.kodyJPKV7 = wynik;
 }
 
-void dopiszKrajDostawy(const std::string& wartosc, Dokument& dokument) {
+void dopiszKrajDostawy(std::string_view wartosc, Dokument& dokument) {
     if (wartosc.size() != 2) return;
-    std::string znacznik = "KRAJDOSTAWY[" + wartosc + "]";
+    std::string znacznik = "KRAJDOSTAWY[" + std::string(wartosc) + "]";
     zamienWszystkie(znacznik, " ", "");
     dokument.kodyZLN += ' ';
     dokument.kodyZLN += znacznik;
     usunSpacjeZKoncow(dokument.kodyZLN);
 }
 
-std::string wartoscWiersza(const std::string& wiersz, WartoscSekcji rodzaj) {
+std::string_view wartoscWiersza(std::string_view wiersz, WartoscSekcji rodzaj) {
     switch (rodzaj) {
-        case WartoscSekcji::pole1: return pobierzPolePrzecinek(wiersz, 1);
-        case WartoscSekcji::pole5: return pobierzPolePrzecinek(wiersz, 5);
+        case WartoscSekcji::pole1: return SekcjaEpp::widokPolaWiersza(wiersz, 1);
+        case WartoscSekcji::pole5: return SekcjaEpp::widokPolaWiersza(wiersz, 5);
         case WartoscSekcji::resztaWiersza: {
             const std::size_t przecinek = wiersz.find(',');
-            return przecinek == std::string::npos ? wiersz : wiersz.substr(przecinek + 1);
+            return przecinek == std::string_view::npos ? wiersz : wiersz.substr(przecinek + 1);
         }
     }
     return {};
 }
 
-std::string wartoscDlaKlucza(const std::map<std::string, std::string>& wartosci, const std::string& klucz) {
+// Wiersze sekcji specjalnej: klucz (pole 0) -> wartość; późniejszy wiersz o tym samym kluczu wygrywa.
+// Widoki na tekst pliku; tablica mieszająca, bo drzewo kluczy nie mieści się w pamięci podręcznej.
+using WartosciSekcji = std::unordered_map<std::string_view, std::string_view>;
+
+std::string_view wartoscDlaKlucza(const WartosciSekcji& wartosci, std::string_view klucz) {
     const auto it = wartosci.find(klucz);
-    return it == wartosci.end() ? std::string() : it->second;
+    return it == wartosci.end() ? std::string_view() : it->second;
 }
+
+// Wiersze jak podzielTekst(tekst, '\n'): cały tekst przycięty z odstępów, podział na LF i ';', bez pustych.
+template <typename Obsluga>
+void dlaKazdegoWiersza(std::string_view tekst, Obsluga obsluz) {
+    const std::size_t pierwszy = tekst.find_first_not_of(' ');
+    if (pierwszy == std::string_view::npos) return;
+    tekst = tekst.substr(pierwszy, tekst.find_last_not_of(' ') - pierwszy + 1);
+    std::size_t poczatek = 0;
+    for (std::size_t i = 0; i <= tekst.size(); ++i) {
+        if (i < tekst.size() && tekst[i] != '\n' && tekst[i] != ';') continue;
+        if (i > poczatek) obsluz(tekst.substr(poczatek, i - poczatek));
+        poczatek = i + 1;
+    }
+}
+
+// Dokument do wczytania: klucz porządku (mnemonik, odstęp, pełny numer) i tekst sekcji.
+struct SekcjaDokumentu {
+    std::string klucz;
+    std::string_view tekst;
+};
 
 }  // namespace
 
@@ -294,21 +319,25 @@ void CzytnikSubiektEpp::przetworzSekcje() {
         znaczniki.push_back(poz);
 
     const std::string_view caly(tekst);
-    // Powtórzony klucz nie usuwa dokumentu: oba zostają, w kolejności pliku.
-    std::multimap<std::string, std::string_view> dokumenty;
+    std::vector<SekcjaDokumentu> dokumenty;
+    dokumenty.reserve(znaczniki.size());
     std::string_view specjalne[LICZBA_SEKCJI_SPECJALNYCH];
     bool jestSpecjalna[LICZBA_SEKCJI_SPECJALNYCH] = {};
     for (std::size_t i = 0; i < znaczniki.size(); ++i) {
         const std::size_t koniec = i + 1 < znaczniki.size() ? znaczniki[i + 1] : tekst.size();
         const std::size_t poczatek = std::min(znaczniki[i] + ZNACZNIK_NAGLOWKA.size() + 1, koniec);
         const std::string_view tekstSekcji = caly.substr(poczatek, koniec - poczatek);
-        const SekcjaEpp sekcja(tekstSekcji);
-        const std::string_view naglowek = sekcja.wierszNaglowka();
-        const bool dlugi = !sekcja.czyMaKoniecWiersza() || naglowek.size() >= DLUGOSC_NAGLOWKA_DOKUMENTU;
+        const std::size_t koniecNaglowka = tekstSekcji.find('\n');
+        const std::string_view naglowek = tekstSekcji.substr(0, koniecNaglowka);
+        const bool dlugi = koniecNaglowka == std::string_view::npos || naglowek.size() >= DLUGOSC_NAGLOWKA_DOKUMENTU;
         if (dlugi) {
             if (zaczynaSieOdJednego(naglowek, mnemonikiDokumentow, std::size(mnemonikiDokumentow)) ||
-                zaczynaSieOdJednego(naglowek, mnemonikiRaportow, std::size(mnemonikiRaportow)))
-                dokumenty.emplace(sekcja.pole(0) + " " + sekcja.pole(6), tekstSekcji);
+                zaczynaSieOdJednego(naglowek, mnemonikiRaportow, std::size(mnemonikiRaportow))) {
+                // Pola 0 i 6 całego tekstu sekcji (jak SekcjaEpp::pole).
+                std::string klucz(SekcjaEpp::widokPolaWiersza(tekstSekcji, 0));
+                klucz.append(1, ' ').append(SekcjaEpp::widokPolaWiersza(tekstSekcji, 6));
+                dokumenty.push_back({std::move(klucz), tekstSekcji});
+            }
             continue;
         }
         for (std::size_t s = 0; s < LICZBA_SEKCJI_SPECJALNYCH; ++s) {
@@ -319,23 +348,31 @@ void CzytnikSubiektEpp::przetworzSekcje() {
         }
     }
 
-    std::map<std::string, std::string> wartosci[LICZBA_SEKCJI_SPECJALNYCH];
+    WartosciSekcji wartosci[LICZBA_SEKCJI_SPECJALNYCH];
     for (std::size_t s = 0; s < LICZBA_SEKCJI_SPECJALNYCH; ++s) {
         if (!jestSpecjalna[s]) continue;
         const std::size_t zawartosc = specjalne[s].find(ZNACZNIK_ZAWARTOSCI);
         const std::size_t poczatekWierszy = zawartosc + ZNACZNIK_ZAWARTOSCI.size() + 1;
         if (zawartosc == std::string_view::npos || poczatekWierszy >= specjalne[s].size()) continue;
-        for (const std::string& wiersz : podzielTekst(std::string(specjalne[s].substr(poczatekWierszy)), '\n'))
-            wartosci[s][pobierzPolePrzecinek(wiersz, 0)] = wartoscWiersza(wiersz, sekcjeSpecjalne[s].wartosc);
+        dlaKazdegoWiersza(specjalne[s].substr(poczatekWierszy), [&](std::string_view wiersz) {
+            wartosci[s][SekcjaEpp::widokPolaWiersza(wiersz, 0)] = wartoscWiersza(wiersz, sekcjeSpecjalne[s].wartosc);
+        });
     }
 
+    // Porządek kluczy jak w drzewie z powtórzeniami: stabilnie, powtórzony klucz w kolejności pliku.
+    std::stable_sort(dokumenty.begin(), dokumenty.end(),
+                     [](const SekcjaDokumentu& a, const SekcjaDokumentu& b) { return a.klucz < b.klucz; });
+
     ListaDokumentow& lista = *wczytaneDokumenty;
-    lista.reserve(lista.size() + dokumenty.size());
+    zarezerwujDokumenty(lista, dokumenty.size());
     for (const auto& [klucz, tekstSekcji] : dokumenty) {
-        const std::string sekcja(tekstSekcji);
         const bool raport = zaczynaSieOdJednego(tekstSekcji, mnemonikiRaportow, std::size(mnemonikiRaportow));
-        // Scalenie ze świeżym dokumentem dałoby dokładnie dokument przekonwertowany.
-        Dokument dokument = raport ? odczytajRaportDobowy(sekcja) : odczytajDokument(sekcja);
+        // Scalenie ze świeżym dokumentem dałoby dokładnie dokument przekonwertowany: wypełniany od razu na liście.
+        Dokument& dokument = lista.emplace_back();
+        if (raport)
+            wypelnijRaportDobowy(tekstSekcji, dokument);
+        else
+            wypelnijDokument(tekstSekcji, dokument);
 
         if (wartoscDlaKlucza(wartosci[MPP], klucz) == "1") dokument.kodyJPKV7 += " MPP";
         if (wartoscDlaKlucza(wartosci[FISKALNE], klucz) == "1") {
@@ -345,10 +382,9 @@ void CzytnikSubiektEpp::przetworzSekcje() {
                 dokument.fiskalizacja = "TAK";
             }
         }
-        const std::string znacznikiJpk = wartoscDlaKlucza(wartosci[ZNACZNIKI_JPK], klucz);
+        const std::string_view znacznikiJpk = wartoscDlaKlucza(wartosci[ZNACZNIKI_JPK], klucz);
         if (!znacznikiJpk.empty()) dopiszZnacznikiJpk(znacznikiJpk, dokument);
         dopiszKrajDostawy(wartoscDlaKlucza(wartosci[WSTO], klucz), dokument);
-        lista.push_back(std::move(dokument));
     }
 
     oznaczDokumentyZagraniczne();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/dokument.h"
 
@@ -27,8 +28,11 @@ public:
     int przetworzPlik();
 
     // Sekcja bez cudzysłowów: nagłówek, "[ZAWARTOSC]" i wiersze stawek.
-    Dokument odczytajDokument(const std::string& sekcja) const;
-    Dokument odczytajRaportDobowy(const std::string& sekcja) const;
+    Dokument odczytajDokument(std::string_view sekcja) const;
+    Dokument odczytajRaportDobowy(std::string_view sekcja) const;
+    // To samo na świeżym dokumencie, wypełnianym na miejscu (na liście).
+    void wypelnijDokument(std::string_view sekcja, Dokument& d) const;
+    void wypelnijRaportDobowy(std::string_view sekcja, Dokument& d) const;
 
 private:
     int zglosNiesparowanyCudzyslow();

@@ -93,7 +93,7 @@ Koszyk koszykWiersza(const std::string& poleSymbolu, const std::string& rodzajTr
 
 void dodajWiersz(KwotyKoszyka& kwoty, std::string_view wiersz, bool zaokraglaj) {
     auto liczba = [&](unsigned n) {
-        const double wartosc = tekstNaLiczbe(SekcjaEpp::poleWiersza(wiersz, n));
+        const double wartosc = tekstNaLiczbe(SekcjaEpp::widokPolaWiersza(wiersz, n));
         return zaokraglaj ? r2(wartosc) : wartosc;
     };
     kwoty.jest = true;
@@ -205,9 +205,20 @@ std::string formaPlatnosci(const SekcjaEpp& sekcja) {
 
 }  // namespace
 
-Dokument CzytnikSubiektEpp::odczytajDokument(const std::string& tekstSekcji) const {
-    const SekcjaEpp sekcja(tekstSekcji);
+Dokument CzytnikSubiektEpp::odczytajDokument(std::string_view tekstSekcji) const {
     Dokument d = utworzDokument();
+    wypelnijDokument(tekstSekcji, d);
+    return d;
+}
+
+Dokument CzytnikSubiektEpp::odczytajRaportDobowy(std::string_view tekstSekcji) const {
+    Dokument d = utworzDokument();
+    wypelnijRaportDobowy(tekstSekcji, d);
+    return d;
+}
+
+void CzytnikSubiektEpp::wypelnijDokument(std::string_view tekstSekcji, Dokument& d) const {
+    const SekcjaEpp sekcja(tekstSekcji);
     const std::string rodzajTransakcji = sekcja.pole(54);
     d.rodzTrans = rodzajTransakcji == "0" ? "KRJ" : "ZAGR";
 
@@ -329,12 +340,10 @@ Dokument CzytnikSubiektEpp::odczytajDokument(const std::string& tekstSekcji) con
         d.dataDokKorygowanego.clear();
     }
     if (d.numerDok.empty()) d.numerDok = "BRAK NUMERU!";
-    return d;
 }
 
-Dokument CzytnikSubiektEpp::odczytajRaportDobowy(const std::string& tekstSekcji) const {
+void CzytnikSubiektEpp::wypelnijRaportDobowy(std::string_view tekstSekcji, Dokument& d) const {
     const SekcjaEpp sekcja(tekstSekcji);
-    Dokument d = utworzDokument();
     d.rodzTrans = "KRJ";
     if (sekcja.zaczynaSieOd("RF") || sekcja.zaczynaSieOd("PRF")) {
         d.typDok = "RDF";
@@ -366,5 +375,4 @@ Dokument CzytnikSubiektEpp::odczytajRaportDobowy(const std::string& tekstSekcji)
         d.*koszyki[k].vat = kwoty[k].vat;
         d.*koszyki[k].brutto = kwoty[k].brutto;
     }
-    return d;
 }

@@ -42,6 +42,10 @@ bool SekcjaEpp::czyMaKoniecWiersza() const { return tekst.find('\n') != std::str
 bool SekcjaEpp::zaczynaSieOd(std::string_view poczatek) const { return tekst.substr(0, poczatek.size()) == poczatek; }
 
 std::string SekcjaEpp::poleWiersza(std::string_view wiersz, unsigned n) {
+    return std::string(widokPolaWiersza(wiersz, n));
+}
+
+std::string_view SekcjaEpp::widokPolaWiersza(std::string_view wiersz, unsigned n) {
     std::size_t poczatek = 0;
     for (unsigned i = 0; i < n; ++i) {
         const std::size_t przecinek = wiersz.find(',', poczatek);
@@ -52,6 +56,5 @@ std::string SekcjaEpp::poleWiersza(std::string_view wiersz, unsigned n) {
         poczatek = przecinek + 1;
     }
     const std::size_t koniec = wiersz.find(',', poczatek);
-    return std::string(wiersz.substr(poczatek, koniec == std::string_view::npos ? std::string_view::npos
-                                                                                : koniec - poczatek));
+    return wiersz.substr(poczatek, koniec == std::string_view::npos ? std::string_view::npos : koniec - poczatek);
 }

@@ -20,8 +20,9 @@ public:
     // Wiersze od "[ZAWARTOSC]" dłuższe niż 5 znaków i nie zaczynające się od '['.
     const std::vector<std::string_view>& wierszeZawartosci() const { return wiersze; }
 
-    // Pole n wiersza zawartości; reguła jak w pole().
+    // Pole n wiersza zawartości; reguła jak w pole(). Widok wskazuje na wiersz.
     static std::string poleWiersza(std::string_view wiersz, unsigned n);
+    static std::string_view widokPolaWiersza(std::string_view wiersz, unsigned n);
 
 private:
     std::string_view tekst;
