@@ -198,6 +198,16 @@ std::string transliterujCyrylice(const std::string& tekst) {
     return wynik;
 }
 
+void transliterujCyryliceWMiejscu(std::string& tekst) {
+    // Bez pętli z wczesnym wyjściem: sprawdzenie całego tekstu idzie wektorowo.
+    bool cyrylica = false;
+    for (const char znak : tekst) cyrylica |= (static_cast<unsigned char>(znak) & 0xFC) == 0xD0;
+    if (cyrylica)
+        tekst = transliterujCyrylice(tekst);
+    else
+        usunKonczaceZnakiZerowe(tekst);
+}
+
 std::string konwertujCp1250NaUtf8(const std::string& tekst) {
     std::string wynik;
     wynik.reserve(tekst.size() + tekst.size() / 10);

@@ -272,10 +272,7 @@ int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& s
     if (wynik != WCZYTANO) return wynik;
     usunKonczaceZnakiZerowe(tekst);
     oczyscTekstJpk(tekst, opis.zPrefiksemEtd);
-    if (opis.transliteracjaCyrylicy) {
-        tekst = transliterujCyrylice(tekst);
-        usunKonczaceZnakiZerowe(tekst);
-    }
+    if (opis.transliteracjaCyrylicy) transliterujCyryliceWMiejscu(tekst);
     if (!sprawdzZnaczniki(tekst, {opis.znaczniki[0], opis.znaczniki[1], opis.znaczniki[2]}, opis.tekstBledu,
                           opis.tytulBledu))
         return BLAD_POKAZANY;

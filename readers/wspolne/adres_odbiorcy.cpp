@@ -42,7 +42,7 @@ void rozdzielAdresOdbiorcy(std::string adres, Dokument& dokument) {
         const std::size_t kod = pozycjaKoduPocztowego(adres);
         if (kod != std::string::npos && kod != 0) adres.insert(kod, ", ");
     }
-    for (int i = 0; i < 3; ++i) zamienWszystkie(adres, "  ", " ");
+    for (int i = 0; i < 3; ++i) zamienWszystkieWMiejscu(adres, "  ", " ");
     usunSpacjeZKoncow(adres);
 
     const std::size_t przecinek = adres.find(',');
@@ -58,7 +58,7 @@ void rozdzielAdresOdbiorcy(std::string adres, Dokument& dokument) {
         while (pierwszaCyfra < ulicaINumer.size() && !cyfra(ulicaINumer[pierwszaCyfra])) ++pierwszaCyfra;
         if (pierwszaCyfra == ulicaINumer.size()) pierwszaCyfra = 0;  // bez cyfr: wszystko idzie do numeru
         std::string ulica = ulicaINumer.substr(0, pierwszaCyfra);
-        zamienWszystkie(ulica, "UL.", "");
+        zamienWszystkieWMiejscu(ulica, "UL.", "");
         usunSpacjeZKoncow(ulica);
         dokument.ulicaKontrahenta = ulica;
 
@@ -66,7 +66,7 @@ void rozdzielAdresOdbiorcy(std::string adres, Dokument& dokument) {
         const std::size_t ukosnik = numer.find('/');
         if (ukosnik != std::string::npos && ukosnik + 1 < numer.size()) {
             std::string lokal = numer.substr(ukosnik + 1);
-            zamienWszystkie(lokal, "/", "");
+            zamienWszystkieWMiejscu(lokal, "/", "");
             usunSpacjeZKoncow(lokal);
             dokument.nrLokaluKontrahenta = lokal;
             numer.resize(ukosnik);
@@ -75,6 +75,6 @@ void rozdzielAdresOdbiorcy(std::string adres, Dokument& dokument) {
         dokument.nrBudynkuKontrahenta = numer;
     }
     // Po tym usunięciu ulica nie jest już przycinana ("ul. Długa" daje " Długa").
-    zamienWszystkie(dokument.ulicaKontrahenta, "Ul.", "");
-    zamienWszystkie(dokument.ulicaKontrahenta, "ul.", "");
+    zamienWszystkieWMiejscu(dokument.ulicaKontrahenta, "Ul.", "");
+    zamienWszystkieWMiejscu(dokument.ulicaKontrahenta, "ul.", "");
 }

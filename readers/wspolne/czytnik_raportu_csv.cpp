@@ -15,9 +15,9 @@ constexpr const char* TEKST_BLEDU_STRUKTURY = "Plik ma nieprawidłową struktur�
 bool przygotujTekstRaportu(std::string& tekst, const OpisRaportuCsv& opis) {
     // BOM na początku pliku zostawiony przy pierwszej komórce nagłówka psułby jej dopasowanie.
     if (opis.bomZPoczatku && tekst.compare(0, 3, "\xEF\xBB\xBF") == 0) tekst.erase(0, 3);
-    tekst = przekodujTekstUtf8(tekst, opis.regulyUtf8);
+    przekodujTekstUtf8WMiejscu(tekst, opis.regulyUtf8);
     usunKonczaceZnakiZerowe(tekst);
-    tekst = transliterujCyrylice(tekst);
+    transliterujCyryliceWMiejscu(tekst);
     return sprawdzZnaczniki(tekst, opis.znaczniki, TEKST_BLEDU_STRUKTURY, opis.tytulBleduStruktury);
 }
 
@@ -35,7 +35,7 @@ int CzytnikRaportuCsv::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     KursorCzekania kursor;
     try {
-        wczytaneDokumenty->reserve(wczytaneDokumenty->size() + policzWierszeDanychCsv(tekst));
+        zarezerwujDokumenty(*wczytaneDokumenty, policzWierszeDanychCsv(tekst));
         const bool saWiersze = przetworzRaportCsv(tekst, opis.kolumny, indeksyKolumn, separatorPrzecinek,
                                                   [this](const PolaWiersza& pola) {
                                                       // Wypełniany od razu na liście: bez przenoszenia dużego rekordu.

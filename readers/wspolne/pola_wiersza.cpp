@@ -1,6 +1,14 @@
 #include "readers/wspolne/pola_wiersza.h"
 
-PolaWiersza::PolaWiersza(std::string wiersz, char separator) : tekst(std::move(wiersz)) {
+PolaWiersza::PolaWiersza(std::string wiersz, char separator) : tekst(std::move(wiersz)) { podziel(separator); }
+
+void PolaWiersza::ustaw(std::string_view wiersz, char separator) {
+    tekst.assign(wiersz);
+    pola.clear();
+    podziel(separator);
+}
+
+void PolaWiersza::podziel(char separator) {
     std::size_t poczatek = 0;
     for (;;) {
         const std::size_t koniec = tekst.find(separator, poczatek);

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class PolaWiersza {
 public:
     PolaWiersza(std::string wiersz, char separator);
+    // Ten sam obiekt dla kolejnego wiersza (bez nowych przydziałów pamięci przy podobnych wierszach).
+    void ustaw(std::string_view wiersz, char separator);
 
     // Pole n liczone od 0, dokładnie jak stoi; numer za ostatnim polem daje ostatnie pole
     // (puste, gdy wiersz kończy się separatorem), wiersz bez separatora jest jednym polem.
@@ -16,6 +19,8 @@ public:
     std::size_t liczbaPol() const { return pola.size(); }
 
 private:
+    void podziel(char separator);
+
     struct Zakres {
         std::size_t poczatek;
         std::size_t dlugosc;

@@ -1,6 +1,7 @@
 #include "readers/wspolne/przekodowanie_utf8.h"
 
 #include <array>
+#include <cstring>
 
 #include "platform/cp1250.h"
 
@@ -42,7 +43,10 @@ constexpr LiteraPolska literyPolskie[] = {
 
 }  // namespace
 
-std::string przekodujTekstUtf8(const std::string& tekst, unsigned reguly) {
+namespace {
+
+// Przekodowanie od początku do wyjście; wyjściem może być sam tekst (zapis nigdy nie wyprzedza odczytu).
+std::size_t przekodujDo(const char* const dane, const std::size_t n, unsigned reguly, char* const wyjscie) {
     const TabelaPar& tabela = tabelaSzeroka();
     // Bajty, przy których trzeba się zatrzymać; resztę kopiujemy odcinkami.
     bool specjalny[256] = {};
@@ -53,15 +57,13 @@ std::string przekodujTekstUtf8(const std::string& tekst, unsigned reguly) {
     if (reguly & REGULA_AMPERSAND_NA_SPACJE) specjalny[static_cast<unsigned char>('&')] = true;
     if (reguly & REGULA_AD_NA_SPACJE) specjalny[0xAD] = true;
 
-    const std::size_t n = tekst.size();
-    const char* const dane = tekst.data();
-    std::string wynik;
-    wynik.reserve(n);
+    std::size_t w = 0;
     std::size_t i = 0;
     while (i < n) {
         std::size_t odcinek = i;
         while (odcinek < n && !specjalny[static_cast<unsigned char>(dane[odcinek])]) ++odcinek;
-        wynik.append(dane + i, odcinek - i);
+        if (wyjscie + w != dane + i) std::memmove(wyjscie + w, dane + i, odcinek - i);
+        w += odcinek - i;
         i = odcinek;
         if (i >= n) break;
 
@@ -70,32 +72,44 @@ std::string przekodujTekstUtf8(const std::string& tekst, unsigned reguly) {
         const unsigned char trzeci = i + 2 < n ? static_cast<unsigned char>(dane[i + 2]) : 0;
         if (b >= 0xC2 && b <= 0xC5) {
             if (nast >= 0x80 && nast <= 0xBF && tabela[b - 0xC2][nast - 0x80] != 0) {
-                wynik += static_cast<char>(tabela[b - 0xC2][nast - 0x80]);
+                wyjscie[w++] = static_cast<char>(tabela[b - 0xC2][nast - 0x80]);
                 i += 2;
             } else {
-                wynik += static_cast<char>(b);  // następny bajt obsłużony osobno
+                wyjscie[w++] = static_cast<char>(b);  // następny bajt obsłużony osobno
                 ++i;
             }
         } else if (b == 0xE2 && nast == 0x82 && trzeci == 0xAC) {
-            wynik += '\x80';
+            wyjscie[w++] = '\x80';
             i += 3;
         } else if ((reguly & REGULA_BEZ_BOM) && b == 0xEF && nast == 0xBB && trzeci == 0xBF) {
             i += 3;
         } else if ((reguly & REGULA_03_NA_SPACJE) && b == 0x03) {
-            wynik += ' ';
+            wyjscie[w++] = ' ';
             ++i;
         } else if ((reguly & REGULA_AMPERSAND_NA_SPACJE) && b == '&') {
-            wynik += ' ';
+            wyjscie[w++] = ' ';
             ++i;
         } else if ((reguly & REGULA_AD_NA_SPACJE) && b == 0xAD) {
-            wynik += ' ';
+            wyjscie[w++] = ' ';
             ++i;
         } else {
-            wynik += static_cast<char>(b);
+            wyjscie[w++] = static_cast<char>(b);
             ++i;
         }
     }
+    return w;
+}
+
+}  // namespace
+
+std::string przekodujTekstUtf8(const std::string& tekst, unsigned reguly) {
+    std::string wynik(tekst.size(), '\0');
+    wynik.resize(przekodujDo(tekst.data(), tekst.size(), reguly, wynik.data()));
     return wynik;
+}
+
+void przekodujTekstUtf8WMiejscu(std::string& tekst, unsigned reguly) {
+    tekst.resize(przekodujDo(tekst.data(), tekst.size(), reguly, tekst.data()));
 }
 
 std::string przekodujPolskieLiteryUtf8(const std::string& tekst) {

@@ -53,6 +53,7 @@ bool przetworzRaportCsv(const std::string& tekst, const std::vector<KolumnaCsv>&
     std::size_t pozycja = 0;
     std::string_view linia;
     std::string wiersz;
+    PolaWiersza pola({}, separator);  // jeden obiekt na wszystkie wiersze
     while (nastepnaLinia(tekst, pozycja, linia)) {
         if (linia.size() <= NAJDLUZSZA_LINIA_POMIJANA) continue;
         wiersz.assign(linia);
@@ -64,7 +65,8 @@ bool przetworzRaportCsv(const std::string& tekst, const std::vector<KolumnaCsv>&
             zglosBrakujaceKolumny(kolumny, indeksyKolumn);
             continue;
         }
-        obsluzWiersz(PolaWiersza(wiersz, separator));
+        pola.ustaw(wiersz, separator);
+        obsluzWiersz(pola);
     }
     return naglowekPrzeczytany;
 }
