@@ -130,7 +130,13 @@ TEST(StronyKodowe, TransliteracjaCyrylicy) {
         {std::string("x\0", 2), "x"},
         {"", ""},
     };
-    for (const auto& p : przypadki) EXPECT_EQ(transliterujCyrylice(p.wejscie), p.wynik) << p.wejscie;
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(transliterujCyrylice(p.wejscie), p.wynik) << p.wejscie;
+        // W miejscu: ten sam wynik, także bez bajtów cyrylicy (wtedy znikają tylko końcowe NUL).
+        std::string wMiejscu = p.wejscie;
+        transliterujCyryliceWMiejscu(wMiejscu);
+        EXPECT_EQ(wMiejscu, p.wynik) << p.wejscie;
+    }
 }
 
 TEST(StronyKodowe, TransliteracjaObejmujeCalyZakres) {

@@ -44,7 +44,12 @@ TEST(PrzekodowanieUtf8, TabelaSzerokaIRegulyDodatkowe) {
         {"x\xC2\xAD" "y", REGULA_AD_NA_SPACJE, "x\xC2 y"},
         {"", wszystkie, ""},
     };
-    for (const auto& p : przypadki) EXPECT_EQ(przekodujTekstUtf8(p.wejscie, p.reguly), p.wynik) << p.wejscie;
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(przekodujTekstUtf8(p.wejscie, p.reguly), p.wynik) << p.wejscie;
+        std::string wMiejscu = p.wejscie;
+        przekodujTekstUtf8WMiejscu(wMiejscu, p.reguly);
+        EXPECT_EQ(wMiejscu, p.wynik) << p.wejscie;
+    }
 }
 
 TEST(PrzekodowanieUtf8, TabelaPolska) {
