@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <string_view>
 
 #include "model/dokument.h"
 #include "model/tekst.h"
@@ -9,7 +10,7 @@
 namespace {
 
 struct RodzajWPodsumowaniu {
-    const char* typDok;
+    std::string_view typDok;  // widok: porównanie zaczyna się od długości
     const char* etykieta;
 };
 

@@ -1,5 +1,6 @@
 #include "readers/wspolne/forma_prawna.h"
 
+#include <array>
 #include <string_view>
 
 #include "model/tekst.h"
@@ -54,15 +55,36 @@ void uzupelnijKrotka(std::string& nazwa) {
     if (nazwa.size() < 2) nazwa = SPRZEDAZ_DETALICZNA;
 }
 
+
+// Bajty obecne w tekście: krok, którego wzorzec ma bajt spoza tekstu, nie może niczego zamienić.
+class BajtyTekstu {
+public:
+    explicit BajtyTekstu(std::string_view tekst) {
+        for (const char z : tekst) obecne[static_cast<unsigned char>(z)] = true;
+    }
+    bool moznaZnalezc(std::string_view wzor) const {
+        for (const char z : wzor)
+            if (!obecne[static_cast<unsigned char>(z)]) return false;
+        return true;
+    }
+
+private:
+    std::array<bool, 256> obecne{};
+};
+
 }  // namespace
 
 std::string usunFormePrawna(std::string tekst, int odKroku, int doKroku, bool zKrokamiFarm) {
     if (odKroku < KROK_PIERWSZY) odKroku = KROK_PIERWSZY;
     if (doKroku > KROK_OSTATNI) doKroku = KROK_OSTATNI;
+    BajtyTekstu bajty(tekst);
     for (int krok = odKroku; krok <= doKroku; ++krok) {
         if (!zKrokamiFarm && krok >= KROK_PIERWSZY_FARM && krok <= KROK_OSTATNI_FARM) continue;
         const KrokFormyPrawnej& k = krokiFormyPrawnej[krok - 1];
+        if (!bajty.moznaZnalezc(k.szukany)) continue;
+        const std::size_t przed = tekst.size();
         zamienWszystkieWMiejscu(tekst, k.szukany, k.zamiennik);
+        if (tekst.size() != przed) bajty = BajtyTekstu(tekst);  // każdy krok zmieniający tekst go skraca
     }
     return tekst;
 }
