@@ -117,17 +117,24 @@ void dopiszZnacznikiJpk(std::string_view wartosc, Dokument& dokument) {
         for (std::size_t i = 1; i < std::size(typyDokumentuJpk); ++i)
             if (typ == std::to_string(i)) dokument.kodyJPKV7 += typyDokumentuJpk[i];
     }
-    // Kody różne, w porządku bajtów, rozdzielone pojedynczym odstępem.
-    std::string kody = dokument.kodyJPKV7;
-    usunSpacjeZKoncow(kody);
-    zamienWszystkie(kody, "  ", " ");
-    zamienWszystkie(kody, "  ", " ");
+    // Kody różne, w porządku bajtów, rozdzielone pojedynczym odstępem (jak unikalneTeksty z podzielTekst:
+    // słowa między odstępami i ';', bez pustych).
+    const std::string_view kody(dokument.kodyJPKV7);
+    std::vector<std::string_view> slowa;
+    std::size_t poczatekSlowa = 0;
+    for (std::size_t i = 0; i <= kody.size(); ++i) {
+        if (i < kody.size() && kody[i] != ' ' && kody[i] != ';') continue;
+        if (i > poczatekSlowa) slowa.push_back(kody.substr(poczatekSlowa, i - poczatekSlowa));
+        poczatekSlowa = i + 1;
+    }
+    std::sort(slowa.begin(), slowa.end());
+    slowa.erase(std::unique(slowa.begin(), slowa.end()), slowa.end());
     std::string wynik;
-    for (const std::string& kod : unikalneTeksty(podzielTekst(kody, ' '))) {
+    for (std::string_view kod : slowa) {
         if (!wynik.empty()) wynik += ' ';
         wynik += kod;
     }
-    dokument.kodyJPKV7 = wynik;
+    dokument.kodyJPKV7 = std::move(wynik);
 }
 
 void dopiszKrajDostawy(std::string_view wartosc, Dokument& dokument) {
@@ -354,6 +361,9 @@ void CzytnikSubiektEpp::przetworzSekcje() {
         const std::size_t zawartosc = specjalne[s].find(ZNACZNIK_ZAWARTOSCI);
         const std::size_t poczatekWierszy = zawartosc + ZNACZNIK_ZAWARTOSCI.size() + 1;
         if (zawartosc == std::string_view::npos || poczatekWierszy >= specjalne[s].size()) continue;
+        // Tablica od razu na wszystkie wiersze: bez kolejnych przebudów.
+        const std::string_view wiersze = specjalne[s].substr(poczatekWierszy);
+        wartosci[s].reserve(static_cast<std::size_t>(std::count(wiersze.begin(), wiersze.end(), '\n')) + 1);
         dlaKazdegoWiersza(specjalne[s].substr(poczatekWierszy), [&](std::string_view wiersz) {
             wartosci[s][SekcjaEpp::widokPolaWiersza(wiersz, 0)] = wartoscWiersza(wiersz, sekcjeSpecjalne[s].wartosc);
         });

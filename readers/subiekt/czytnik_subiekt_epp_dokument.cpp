@@ -188,7 +188,7 @@ void zastosujRegulyOss(const std::string& rodzajTransakcji, bool korekta, Dokume
             d.kodyZLN += " OSS";
             usunSpacjeZKoncow(d.kodyZLN);
         }
-    } else if (czyKrajUE(d.krajKontrahenta) && d.NIP.empty() && d.VATOBCA1_stawka > 1.0) {
+    } else if (d.NIP.empty() && d.VATOBCA1_stawka > 1.0 && czyKrajUE(d.krajKontrahenta)) {  // kraj na końcu: najdroższy
         d.typDok = obca;
         d.rodzTrans = "ZAGR";
     }

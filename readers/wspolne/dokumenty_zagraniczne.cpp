@@ -1,5 +1,7 @@
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 
+#include <string_view>
+
 #include "model/dokument.h"
 #include "model/tekst.h"
 
@@ -18,10 +20,16 @@ constexpr RegulaSprzedazy regulySprzedazy[] = {
     {&Dokument::nettoNP, "FVSWALNP", "KFVSWALNP"},
 };
 
-bool czyKrajZagraniczny(std::string kraj, bool przytnijKraj) {
-    zamienNaWielkieLitery(kraj);
-    if (przytnijKraj) usunSpacjeZKoncow(kraj);
-    return kraj.size() >= 2 && kraj != "PL" && kraj != "POLSKA" && kraj != "POLAND";
+// Bez kopii: odstępy nie mają wielkich liter, więc przycięcie i porównanie bez wielkości liter dają to samo,
+// co zamiana na wielkie litery i przycięcie.
+bool czyKrajZagraniczny(std::string_view kraj, bool przytnijKraj) {
+    if (przytnijKraj) {
+        const std::size_t poczatek = kraj.find_first_not_of(' ');
+        kraj = poczatek == std::string_view::npos ? std::string_view()
+                                                  : kraj.substr(poczatek, kraj.find_last_not_of(' ') - poczatek + 1);
+    }
+    return kraj.size() >= 2 && !rowneBezWielkosciLiter(kraj, "PL") && !rowneBezWielkosciLiter(kraj, "POLSKA") &&
+           !rowneBezWielkosciLiter(kraj, "POLAND");
 }
 
 }  // namespace
