@@ -40,17 +40,6 @@ std::string wielkimiLiterami(const std::string& tekst) {
     return wynik;
 }
 
-std::string pobierzPole(const std::string& tekst, unsigned n, char separator) {
-    std::size_t poczatek = 0;
-    for (unsigned i = 0; i < n; ++i) {
-        const std::size_t p = tekst.find(separator, poczatek);
-        if (p == std::string::npos) break;  // n poza zakresem: zostaje ostatnie pole
-        poczatek = p + 1;
-    }
-    const std::size_t koniec = tekst.find(separator, poczatek);
-    return tekst.substr(poczatek, koniec == std::string::npos ? std::string::npos : koniec - poczatek);
-}
-
 void przytnijZnak(std::string& tekst, char znak) {
     const std::size_t koniec = tekst.find_last_not_of(znak);
     if (koniec == std::string::npos) {
@@ -89,9 +78,22 @@ int zamienNaWielkieLitery(std::string& tekst) {
     return 0;
 }
 
-std::string pobierzPoleSrednik(const std::string& tekst, unsigned n) { return pobierzPole(tekst, n, ';'); }
+std::string_view widokPola(std::string_view tekst, unsigned n, char separator) {
+    std::size_t poczatek = 0;
+    for (unsigned i = 0; i < n; ++i) {
+        const std::size_t p = tekst.find(separator, poczatek);
+        if (p == std::string_view::npos) break;  // n poza zakresem: zostaje ostatnie pole
+        poczatek = p + 1;
+    }
+    const std::size_t koniec = tekst.find(separator, poczatek);
+    return tekst.substr(poczatek, koniec == std::string_view::npos ? std::string_view::npos : koniec - poczatek);
+}
 
-std::string pobierzPolePrzecinek(const std::string& tekst, unsigned n) { return pobierzPole(tekst, n, ','); }
+std::string pobierzPoleSrednik(const std::string& tekst, unsigned n) { return std::string(widokPola(tekst, n, ';')); }
+
+std::string pobierzPolePrzecinek(const std::string& tekst, unsigned n) {
+    return std::string(widokPola(tekst, n, ','));
+}
 
 int zamienSrednikiNaPrzecinki(std::string& tekst) {
     int zamiany = 0;
@@ -168,9 +170,9 @@ std::string zamienWszystkie(std::string& tekst, std::string_view szukany, std::s
     return tekst;
 }
 
-void podzielNaSlowie(std::string& tekst, std::string& reszta, unsigned n) {
+std::size_t miejsceCieciaNaSlowie(std::string_view tekst, unsigned n) {
     if (n < 1) n = 1;  // długość 0 nie ma sensu; tniemy jak przy 1
-    if (tekst.size() <= n) return;
+    if (tekst.size() <= n) return tekst.size();
     std::size_t ciecie = n - 1;  // bez odstępu: pierwsze n - 1 bajtów
     for (std::size_t p = n - 1; p >= 1; --p) {
         if (tekst[p] == ' ') {
@@ -178,6 +180,12 @@ void podzielNaSlowie(std::string& tekst, std::string& reszta, unsigned n) {
             break;
         }
     }
+    return ciecie;
+}
+
+void podzielNaSlowie(std::string& tekst, std::string& reszta, unsigned n) {
+    const std::size_t ciecie = miejsceCieciaNaSlowie(tekst, n);
+    if (ciecie == tekst.size()) return;
     reszta = tekst.substr(ciecie);
     tekst.erase(ciecie);
 }

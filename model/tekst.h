@@ -20,6 +20,8 @@ int zamienNaWielkieLitery(std::string& tekst);
 // Pole n (od 0) tekstu rozdzielanego ';' / ','; n poza zakresem daje ostatnie pole.
 std::string pobierzPoleSrednik(const std::string& tekst, unsigned n);
 std::string pobierzPolePrzecinek(const std::string& tekst, unsigned n);
+// To samo dla dowolnego separatora jako widok na tekst (bez kopii).
+std::string_view widokPola(std::string_view tekst, unsigned n, char separator);
 
 // Każdy ';' na ','; zwraca liczbę zamian.
 int zamienSrednikiNaPrzecinki(std::string& tekst);
@@ -35,6 +37,8 @@ void zamienWszystkieWMiejscu(std::string& tekst, std::string_view szukany, std::
 
 // Tnie tekst dłuższy niż n na ostatnim odstępie; resztę oddaje w drugim tekście.
 void podzielNaSlowie(std::string& tekst, std::string& reszta, unsigned n);
+// Miejsce cięcia tego podziału (tekst.size(), gdy tekst nie jest dłuższy niż n): do podziału widoku bez kopii.
+std::size_t miejsceCieciaNaSlowie(std::string_view tekst, unsigned n);
 
 // Porównania bez względu na wielkość liter (po zamienNaWielkieLitery), bez kopii tekstu.
 bool zawieraTekst(std::string_view tekst, std::string_view fragment);

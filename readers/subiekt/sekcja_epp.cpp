@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/tekst.h"
+
 namespace {
 
 constexpr std::string_view ZNACZNIK_ZAWARTOSCI = "[ZAWARTOSC]";
@@ -45,16 +47,4 @@ std::string SekcjaEpp::poleWiersza(std::string_view wiersz, unsigned n) {
     return std::string(widokPolaWiersza(wiersz, n));
 }
 
-std::string_view SekcjaEpp::widokPolaWiersza(std::string_view wiersz, unsigned n) {
-    std::size_t poczatek = 0;
-    for (unsigned i = 0; i < n; ++i) {
-        const std::size_t przecinek = wiersz.find(',', poczatek);
-        if (przecinek == std::string_view::npos) {
-            // Za ostatnim polem: ostatnie pole (cały wiersz, gdy nie ma przecinka).
-            break;
-        }
-        poczatek = przecinek + 1;
-    }
-    const std::size_t koniec = wiersz.find(',', poczatek);
-    return wiersz.substr(poczatek, koniec == std::string_view::npos ? std::string_view::npos : koniec - poczatek);
-}
+std::string_view SekcjaEpp::widokPolaWiersza(std::string_view wiersz, unsigned n) { return widokPola(wiersz, n, ','); }

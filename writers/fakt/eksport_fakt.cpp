@@ -56,11 +56,11 @@ bool jestWsrod(const std::string& rodzaj, std::span<const std::string_view> rodz
 
 // Wiersze 2-9 obu sekcji: kontrahent i numer.
 void zapiszKontrahentaINumer(const Dokument& d, StrumienWyjsciowy& plik) {
-    std::string nazwa = d.nazwaPelnaKontrahenta;
-    std::string reszta;
-    podzielNaSlowie(nazwa, reszta, DLUGOSC_NAZWY);
-    plik << "kontrahent1=" << nazwa << koniecWiersza;
-    plik << "kontrahent2=" << std::string_view(reszta).substr(0, DLUGOSC_NAZWY) << koniecWiersza;
+    // Podział nazwy na słowie (podzielNaSlowie) na widoku, bez kopii.
+    const std::string_view nazwa(d.nazwaPelnaKontrahenta);
+    const std::size_t ciecie = miejsceCieciaNaSlowie(nazwa, DLUGOSC_NAZWY);
+    plik << "kontrahent1=" << nazwa.substr(0, ciecie) << koniecWiersza;
+    plik << "kontrahent2=" << nazwa.substr(ciecie).substr(0, DLUGOSC_NAZWY) << koniecWiersza;
     plik << "kontrahentTyp=0" << koniecWiersza;
     plik << "kontrahentAdres1=" << d.kodPocztowy << ' ' << d.miastoKontrahenta << koniecWiersza;
     plik << "kontrahentAdres2=" << d.ulicaKontrahenta << ' ' << d.nrBudynkuKontrahenta;
@@ -71,12 +71,10 @@ void zapiszKontrahentaINumer(const Dokument& d, StrumienWyjsciowy& plik) {
     plik << "numer_pelny=" << d.numerDok << koniecWiersza;
 }
 
-// Forma płatności porównywana wielkimi literami (kopia: dokument zostaje bez zmian).
-const char* typPlatnosci(const std::string& formaPlatnosci) {
-    std::string forma = formaPlatnosci;
-    zamienNaWielkieLitery(forma);
-    if (forma == "G" || zawieraTekst(forma, "GOT")) return "typ_platn=1";
-    if (forma == "K" || zawieraTekst(forma, "KART")) return "typ_platn=5";
+// Forma płatności porównywana bez względu na wielkość liter (dokument zostaje bez zmian).
+const char* typPlatnosci(const std::string& forma) {
+    if (rowneBezWielkosciLiter(forma, "G") || zawieraTekst(forma, "GOT")) return "typ_platn=1";
+    if (rowneBezWielkosciLiter(forma, "K") || zawieraTekst(forma, "KART")) return "typ_platn=5";
     return "typ_platn=2";
 }
 
@@ -91,9 +89,7 @@ void zapiszKwotyIPlatnosc(const Dokument& d, StrumienWyjsciowy& plik) {
 
 // Wiersze 20-24: oznaczenia JPK_V7.
 void zapiszOznaczeniaJpk(const Dokument& d, StrumienWyjsciowy& plik) {
-    std::string kody = d.kodyJPKV7;
-    zamienNaWielkieLitery(kody);
-    const auto ma = [&](const char* kod) { return kody.find(kod) != std::string::npos; };
+    const auto ma = [&](const char* kod) { return zawieraTekst(d.kodyJPKV7, kod); };  // bez względu na wielkość
     const bool mpp = ma("MPP");
     plik << "split_payment=" << (mpp ? '1' : '0') << koniecWiersza;
     plik << "samofakturowanie=0" << koniecWiersza;

@@ -144,17 +144,23 @@ void PrzygotowanieEksportu::nadajTekstyDetaliczne(Dokument& d) const {
     for (const StalyTekst& t : tekstyDetaliczne) d.*(t.pole) = t.wartosc;
 }
 
-std::string PrzygotowanieEksportu::wierszKontrahenta(const Dokument& d) const { return wierszKontrahenta(d, false); }
+std::string PrzygotowanieEksportu::wierszKontrahenta(const Dokument& d) const {
+    std::string wiersz;
+    zlozWierszKontrahenta(d, false, wiersz);
+    return wiersz;
+}
 
-std::string PrzygotowanieEksportu::wierszKontrahenta(const Dokument& d, bool detaliczny) const {
+void PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz) const {
     // Teksty detaliczne zastępują cztery pierwsze teksty kontrahenta (klucz, symbol, nazwy), jak nadajTekstyDetaliczne.
     static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
     const std::string& klucz = detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
     if (bazaKontrahentow) {
         const auto znaleziony = bazaKontrahentow->kontrahenci.find(klucz);
         if (znaleziony != bazaKontrahentow->kontrahenci.end() &&
-            znaleziony->second.size() >= wariant.minimalnaDlugoscWierszaBazy)
-            return znaleziony->second;
+            znaleziony->second.size() >= wariant.minimalnaDlugoscWierszaBazy) {
+            wiersz = znaleziony->second;
+            return;
+        }
     }
     const std::string* pola[] = {&d.kluczKontrahenta,     &d.symbolKontrahenta,     &d.nazwaKrotka,
                                  &d.nazwaPelnaKontrahenta, &d.ulicaKontrahenta,      &d.nrBudynkuKontrahenta,
@@ -162,22 +168,27 @@ std::string PrzygotowanieEksportu::wierszKontrahenta(const Dokument& d, bool det
                                  &d.krajKontrahenta,       &d.NIP};
     if (detaliczny)
         for (std::size_t i = 0; i < std::size(tekstyDetaliczne); ++i) pola[i] = &tekstDetaliczny;
-    std::string wiersz = podmioty ? podmioty->idPodmiotu : std::string();
+    wiersz.clear();
+    if (podmioty) wiersz = podmioty->idPodmiotu;
     for (const std::string* pole : pola) wiersz.append(1, ';').append(*pole);
-    return wiersz;
 }
 
 void PrzygotowanieEksportu::zbierzKontrahentow() {
+    // Bufory wiersza i klucza na cały przebieg: nowy przydział tylko dla nowego kontrahenta.
+    std::string wiersz;
+    std::string klucz;
     for (const Dokument& d : wczytane()) {
         if (!przyjetyDoKontrahentow(d)) continue;
-        if (d.typDok == "RDF" && wariant.detalicznyDlaRDF) {
-            std::string wiersz = wierszKontrahenta(d, true);
-            mapaKontrahentow[pobierzPoleSrednik(wiersz, POLE_KLUCZA)] = std::move(wiersz);
-            continue;
-        }
-        if (d.kluczKontrahenta.empty()) continue;
-        std::string wiersz = wierszKontrahenta(d);
-        mapaKontrahentow[pobierzPoleSrednik(wiersz, POLE_KLUCZA)] = std::move(wiersz);
+        const bool detaliczny = d.typDok == "RDF" && wariant.detalicznyDlaRDF;
+        if (!detaliczny && d.kluczKontrahenta.empty()) continue;
+        zlozWierszKontrahenta(d, detaliczny, wiersz);
+        klucz.assign(widokPola(wiersz, POLE_KLUCZA, ';'));
+        // Późniejszy dokument o tym samym kluczu zastępuje wiersz.
+        const auto it = mapaKontrahentow.find(klucz);
+        if (it == mapaKontrahentow.end())
+            mapaKontrahentow.emplace(klucz, wiersz);
+        else if (it->second != wiersz)
+            it->second = wiersz;
     }
 }
 

@@ -73,7 +73,7 @@ private:
     const ListaDokumentow& wczytane() const;
     bool przelacznik(std::string_view rodzaj) const;
     ListaWyboru* lista(int numer);
-    std::string wierszKontrahenta(const Dokument& d, bool detaliczny) const;
+    void zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz) const;
     void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis);
     void przywrocWczytane();
 

@@ -36,14 +36,16 @@ void StrumienWyjsciowy::oproznij() {
 }
 
 StrumienWyjsciowy& StrumienWyjsciowy::operator<<(std::string_view tekst) {
-    std::size_t poczatek = 0;
-    for (std::size_t p = tekst.find_first_of("\r\n"); p != std::string_view::npos;
-         p = tekst.find_first_of("\r\n", poczatek)) {
-        zawartosc.append(tekst, poczatek, p - poczatek);
+    // Zwykła pętla: find_first_of szuka każdego bajtu w zbiorze osobnym wywołaniem.
+    const char* poczatek = tekst.data();
+    const char* const koniec = poczatek + tekst.size();
+    for (const char* p = poczatek; p != koniec; ++p) {
+        if (*p != '\r' && *p != '\n') continue;
+        zawartosc.append(poczatek, p);
         zawartosc += ' ';
         poczatek = p + 1;
     }
-    zawartosc.append(tekst, poczatek, std::string_view::npos);
+    zawartosc.append(poczatek, koniec);
     oproznijPelny();
     return *this;
 }
