@@ -1,6 +1,7 @@
 #include "model/kraje.h"
 
 #include <array>
+#include <string_view>
 
 #include "model/tekst.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 struct Kraj {
     const char* nazwaPolska;     // wielkimi literami
-    const char* kod2;
+    std::string_view kod2;       // widok: porównanie zaczyna się od długości
     const char* kod3;            // nullptr: wiersza nie ma w zamianie alfa-3 na nazwę
     const char* nazwaAngielska;  // nullptr: brak nazwy angielskiej
     bool nazwaNaKod;             // wiersz rozpoznawany po nazwie
@@ -169,7 +170,7 @@ std::string nazwaKrajuNaKod(const std::string& kraj) {
     zamienWszystkie(nazwa, "  ", " ");
     for (const Kraj& k : kraje) {
         if (!k.nazwaNaKod) continue;
-        if (nazwa == k.nazwaPolska || (k.nazwaAngielska && nazwa == k.nazwaAngielska)) return k.kod2;
+        if (nazwa == k.nazwaPolska || (k.nazwaAngielska && nazwa == k.nazwaAngielska)) return std::string(k.kod2);
     }
     return "";
 }

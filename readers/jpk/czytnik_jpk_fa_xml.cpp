@@ -94,7 +94,6 @@ int CzytnikJpkFaXml::wczytajPlik() {
 
 int CzytnikJpkFaXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
-    const std::size_t przed = wczytaneDokumenty->size();
     wlasnyNip = zostawTylkoCyfry(element(element(tekstPliku, "Podmiot1"), "NIP"));
     const std::vector<std::string> faktury = pobierzZawartosciZnacznika("Faktura", tekstPliku);
     if (!faktury.empty()) {
@@ -103,7 +102,7 @@ int CzytnikJpkFaXml::przetworzPlik() {
             platforma::pokazKomunikat(nullptr, "Brak NIP sprzedawcy w pliku JPK_FA!\r\nUzupełnij NIP w pliku.",
                                       "Błąd!", platforma::KOM_IKONA_BLAD);
         }
-        wczytaneDokumenty->reserve(przed + faktury.size());
+        zarezerwujDokumenty(*wczytaneDokumenty, faktury.size());
         for (const std::string& f : faktury) {
             const std::string nabywca = zostawTylkoCyfry(element(f, "P_5B"));
             const std::string sprzedawca = zostawTylkoCyfry(element(f, "P_4B"));

@@ -223,12 +223,11 @@ int CzytnikKSAptekaXml::wczytajKontrahentow() {
 
 int CzytnikKSAptekaXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
-    const std::size_t przed = wczytaneDokumenty->size();
     wczytajKontrahentow();
     // Element listy nie może zaczynać się od "<dokument".
     zamienWszystkie(tekstPliku, "dokumenty ", "");
     const std::vector<std::string> elementy = pobierzElementy(tekstPliku, "dokument");
-    wczytaneDokumenty->reserve(przed + elementy.size());
+    zarezerwujDokumenty(*wczytaneDokumenty, elementy.size());
     for (const std::string& element : elementy) {
         Dokument d = odczytajDokument(element);
         if (d.typDok != "-XXX-" && d.sumaBrutto != 0.0) wczytaneDokumenty->push_back(std::move(d));

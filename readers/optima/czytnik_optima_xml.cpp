@@ -190,12 +190,11 @@ int CzytnikOptimaXml::wczytajPlik() {
 
 int CzytnikOptimaXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
-    const std::size_t przed = wczytaneDokumenty->size();
     const std::string zakupy = pobierzZawartoscZnacznika("REJESTRY_ZAKUPU_VAT", tekstPliku);
     const std::string sprzedaz = pobierzZawartoscZnacznika("REJESTRY_SPRZEDAZY_VAT", tekstPliku);
     const std::vector<std::string> wpisyZakupu = pobierzZawartosciZnacznika("REJESTR_ZAKUPU_VAT", zakupy);
     const std::vector<std::string> wpisySprzedazy = pobierzZawartosciZnacznika("REJESTR_SPRZEDAZY_VAT", sprzedaz);
-    wczytaneDokumenty->reserve(przed + wpisyZakupu.size() + wpisySprzedazy.size());
+    zarezerwujDokumenty(*wczytaneDokumenty, wpisyZakupu.size() + wpisySprzedazy.size());
     for (const std::string& wpis : wpisyZakupu) wczytaneDokumenty->push_back(odczytajDokument(wpis));
     for (const std::string& wpis : wpisySprzedazy) wczytaneDokumenty->push_back(odczytajDokument(wpis));
     oznaczDokumentyZagraniczne();
