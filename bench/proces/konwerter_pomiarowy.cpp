@@ -9,6 +9,7 @@
 //
 // Wczytanie wypisuje "dokumenty N" i "rekordy_bajty N" (rekordy listy z tekstami poza rekordem);
 // konwersja dopisuje "zapisano 1|0".
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -53,13 +54,17 @@ bool wczytaj(std::string_view format) {
     return true;
 }
 
-// Pamięć rekordów: same rekordy i teksty dłuższe niż bufor wewnątrz std::string.
+// Pamięć rekordów: miejsce listy i teksty dłuższe niż bufor wewnątrz std::string, każdy z narzutem
+// przydziału (nagłówek 8 B, wyrównanie do 16 B, najmniej 32 B: tak liczy glibc).
 std::size_t bajtyRekordow(const ListaDokumentow& lista) {
-    std::size_t bajty = lista.size() * sizeof(Dokument);
+    std::size_t bajty = lista.capacity() * sizeof(Dokument);
     const std::size_t wewnatrz = std::string().capacity();
-    for (const Dokument& d : lista)
-        for (const auto& opis : polaTekstoweDokumentu)
-            if ((d.*opis.pole).capacity() > wewnatrz) bajty += (d.*opis.pole).capacity() + 1;
+    for (const Dokument& d : lista) {
+        for (const auto& opis : polaTekstoweDokumentu) {
+            const std::size_t pojemnosc = (d.*opis.pole).capacity();
+            if (pojemnosc > wewnatrz) bajty += std::max<std::size_t>(32, (pojemnosc + 1 + 8 + 15) & ~std::size_t{15});
+        }
+    }
     return bajty;
 }
 

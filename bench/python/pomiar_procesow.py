@@ -64,6 +64,8 @@ def main():
     parser.add_argument("--liczby", default="10000,100000", help="liczby dokumentów, po przecinku")
     parser.add_argument("--formaty", default="jpk,epp,bolt")
     parser.add_argument("--katalog", help="folder na rejestry (domyślnie tymczasowy)")
+    parser.add_argument("--odniesienie", help="drugi program pomiarowy (np. zbudowany z wcześniejszej wersji): "
+                                              "jego wczytanie i konwersja idą w tych samych kolejkach")
     argumenty = parser.parse_args()
 
     program = os.path.abspath(argumenty.program)
@@ -76,7 +78,7 @@ def main():
     naglowek = (f"{'format':9} {'dok.':>7} {'wejście':>8} | {'wczyt.':>7} {'konw.':>7} {'k/w':>5} | "
                 f"{'Python':>7} {'Py/my':>6} | {'pam. wczyt.':>11} {'granica':>8} | {'pam. konw.':>10} {'k/w':>5}")
     print(f"{argumenty.powtorzenia} przebiegów na polecenie (najmniejszy czas, największa pamięć); "
-          f"czasy w s, pamięć w MB; granica wczytania = rekordy + 1,5 × wejście")
+          f"czasy w s, pamięć w MiB; granica wczytania = rekordy + 1,5 × wejście")
     print(naglowek)
     print("-" * len(naglowek))
     skale = []
@@ -93,6 +95,10 @@ def main():
                 "konwersja": [program, "konwertuj", kod, plik],
                 "python": [argumenty.python, os.path.join(skrypty, skrypt), plik],
             }
+            if argumenty.odniesienie:
+                odniesienie = os.path.abspath(argumenty.odniesienie)
+                polecenia["wczytanie odn."] = [odniesienie, "wczytaj", kod, plik]
+                polecenia["konwersja odn."] = [odniesienie, "konwertuj", kod, plik]
             wyniki, wyjscia = zmierz(polecenia, katalog, argumenty.powtorzenia)
             for nazwaPolecenia, wyjscie in wyjscia.items():
                 if wartosc(wyjscie, "dokumenty") != liczba:
@@ -106,11 +112,20 @@ def main():
                   f"{t['konwersja'] / t['wczytanie']:>5.2f} | {t['python']:>7.3f} {t['python'] / t['wczytanie']:>6.2f} | "
                   f"{p['wczytanie']:>11.0f} {granica:>8.0f} | {p['konwersja']:>10.0f} "
                   f"{p['konwersja'] / p['wczytanie']:>5.2f}", flush=True)
+            if argumenty.odniesienie:
+                print(f"{'  odn.':9} {liczba:>7} {'':>8} | {t['wczytanie odn.']:>7.3f} {t['konwersja odn.']:>7.3f} "
+                      f"{t['konwersja odn.'] / t['wczytanie odn.']:>5.2f} | {'':>7} "
+                      f"{t['python'] / t['wczytanie odn.']:>6.2f} | {p['wczytanie odn.']:>11.0f} {'':>8} | "
+                      f"{p['konwersja odn.']:>10.0f} {p['konwersja odn.'] / p['wczytanie odn.']:>5.2f}", flush=True)
         if len(liczby) >= 2:
             a, b = liczby[0], liczby[-1]
             skale.append(f"{nazwa:9} {a}→{b}: wczytanie {czasy[b]['wczytanie'] / czasy[a]['wczytanie']:.1f}×, "
                          f"konwersja {czasy[b]['konwersja'] / czasy[a]['konwersja']:.1f}×, "
                          f"Python {czasy[b]['python'] / czasy[a]['python']:.1f}×")
+            if argumenty.odniesienie:
+                skale.append(f"{'  odn.':9} {a}→{b}: wczytanie "
+                             f"{czasy[b]['wczytanie odn.'] / czasy[a]['wczytanie odn.']:.1f}×, konwersja "
+                             f"{czasy[b]['konwersja odn.'] / czasy[a]['konwersja odn.']:.1f}×")
     if skale:
         print()
         print("Skala (stosunek czasów):")

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <new>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "data/stan_aplikacji.h"
@@ -158,14 +157,39 @@ std::string_view wartoscWiersza(std::string_view wiersz, WartoscSekcji rodzaj) {
     return {};
 }
 
-// Wiersze sekcji specjalnej: klucz (pole 0) -> wartość; późniejszy wiersz o tym samym kluczu wygrywa.
-// Widoki na tekst pliku; tablica mieszająca, bo drzewo kluczy nie mieści się w pamięci podręcznej.
-using WartosciSekcji = std::unordered_map<std::string_view, std::string_view>;
+// Wiersze sekcji specjalnej: klucz (pole 0) i wartość (widok na tekst pliku). Po uporządkowaniu jeden wpis
+// na klucz, w porządku kluczy; późniejszy wiersz o tym samym kluczu wygrywa.
+struct WpisSekcji {
+    std::string klucz;
+    std::string_view wartosc;
+};
+using WartosciSekcji = std::vector<WpisSekcji>;
 
-std::string_view wartoscDlaKlucza(const WartosciSekcji& wartosci, std::string_view klucz) {
-    const auto it = wartosci.find(klucz);
-    return it == wartosci.end() ? std::string_view() : it->second;
+void uporzadkujWpisy(WartosciSekcji& wpisy) {
+    std::stable_sort(wpisy.begin(), wpisy.end(),
+                     [](const WpisSekcji& a, const WpisSekcji& b) { return a.klucz < b.klucz; });
+    std::size_t zostaje = 0;
+    for (std::size_t i = 0; i < wpisy.size(); ++i) {
+        if (i + 1 < wpisy.size() && wpisy[i + 1].klucz == wpisy[i].klucz) continue;  // ostatni z serii wygrywa
+        if (zostaje != i) wpisy[zostaje] = std::move(wpisy[i]);
+        ++zostaje;
+    }
+    wpisy.resize(zostaje);
 }
+
+// Wartość dla klucza, gdy klucze przychodzą rosnąco (dokumenty po porządku kluczy): jedno przejście po wpisach.
+class WartosciPoKolei {
+public:
+    explicit WartosciPoKolei(const WartosciSekcji& wpisy) : wpisy(wpisy) {}
+    std::string_view dla(const std::string& klucz) {
+        while (pozycja < wpisy.size() && wpisy[pozycja].klucz < klucz) ++pozycja;
+        return pozycja < wpisy.size() && wpisy[pozycja].klucz == klucz ? wpisy[pozycja].wartosc : std::string_view();
+    }
+
+private:
+    const WartosciSekcji& wpisy;
+    std::size_t pozycja = 0;
+};
 
 // Wiersze jak podzielTekst(tekst, '\n'): cały tekst przycięty z odstępów, podział na LF i ';', bez pustych.
 template <typename Obsluga>
@@ -361,18 +385,19 @@ void CzytnikSubiektEpp::przetworzSekcje() {
         const std::size_t zawartosc = specjalne[s].find(ZNACZNIK_ZAWARTOSCI);
         const std::size_t poczatekWierszy = zawartosc + ZNACZNIK_ZAWARTOSCI.size() + 1;
         if (zawartosc == std::string_view::npos || poczatekWierszy >= specjalne[s].size()) continue;
-        // Tablica od razu na wszystkie wiersze: bez kolejnych przebudów.
-        const std::string_view wiersze = specjalne[s].substr(poczatekWierszy);
-        wartosci[s].reserve(static_cast<std::size_t>(std::count(wiersze.begin(), wiersze.end(), '\n')) + 1);
         dlaKazdegoWiersza(specjalne[s].substr(poczatekWierszy), [&](std::string_view wiersz) {
-            wartosci[s][SekcjaEpp::widokPolaWiersza(wiersz, 0)] = wartoscWiersza(wiersz, sekcjeSpecjalne[s].wartosc);
+            wartosci[s].push_back({std::string(SekcjaEpp::widokPolaWiersza(wiersz, 0)),
+                                   wartoscWiersza(wiersz, sekcjeSpecjalne[s].wartosc)});
         });
+        uporzadkujWpisy(wartosci[s]);
     }
 
     // Porządek kluczy jak w drzewie z powtórzeniami: stabilnie, powtórzony klucz w kolejności pliku.
     std::stable_sort(dokumenty.begin(), dokumenty.end(),
                      [](const SekcjaDokumentu& a, const SekcjaDokumentu& b) { return a.klucz < b.klucz; });
 
+    WartosciPoKolei mpp(wartosci[MPP]), fiskalne(wartosci[FISKALNE]), kodyJpk(wartosci[ZNACZNIKI_JPK]),
+        wsto(wartosci[WSTO]);
     ListaDokumentow& lista = *wczytaneDokumenty;
     zarezerwujDokumenty(lista, dokumenty.size());
     for (const auto& [klucz, tekstSekcji] : dokumenty) {
@@ -384,17 +409,17 @@ void CzytnikSubiektEpp::przetworzSekcje() {
         else
             wypelnijDokument(tekstSekcji, dokument);
 
-        if (wartoscDlaKlucza(wartosci[MPP], klucz) == "1") dokument.kodyJPKV7 += " MPP";
-        if (wartoscDlaKlucza(wartosci[FISKALNE], klucz) == "1") {
+        if (mpp.dla(klucz) == "1") dokument.kodyJPKV7 += " MPP";
+        if (fiskalne.dla(klucz) == "1") {
             dokument.kodyJPKV7 += " FP";
             if (dokument.typDok == "FVSN") {
                 dokument.typDok = "FVSF";
                 dokument.fiskalizacja = "TAK";
             }
         }
-        const std::string_view znacznikiJpk = wartoscDlaKlucza(wartosci[ZNACZNIKI_JPK], klucz);
+        const std::string_view znacznikiJpk = kodyJpk.dla(klucz);
         if (!znacznikiJpk.empty()) dopiszZnacznikiJpk(znacznikiJpk, dokument);
-        dopiszKrajDostawy(wartoscDlaKlucza(wartosci[WSTO], klucz), dokument);
+        dopiszKrajDostawy(wsto.dla(klucz), dokument);
     }
 
     oznaczDokumentyZagraniczne();
