@@ -1,7 +1,5 @@
 #include "model/elementy_wiersza.h"
 
-#include <cstring>
-
 #include "model/znaczniki.h"
 
 ElementyWiersza::ElementyWiersza(std::span<const std::string_view> listaNazw) {
@@ -16,8 +14,13 @@ ElementyWiersza::ElementyWiersza(std::span<const std::string_view> listaNazw) {
 
 int ElementyWiersza::numerNazwy(std::string_view nazwa) const {
     if (nazwa.empty() || nazwa.size() > NAJDLUZSZA_NAZWA) return -1;
-    for (int numer : poDlugosci[nazwa.size()])
-        if (std::memcmp(nazwy[static_cast<std::size_t>(numer)].data(), nazwa.data(), nazwa.size()) == 0) return numer;
+    // Nazwy są krótkie: porównanie w pętli zamiast wywołania memcmp dla każdego znacznika.
+    for (int numer : poDlugosci[nazwa.size()]) {
+        const std::string_view kandydat = nazwy[static_cast<std::size_t>(numer)];
+        std::size_t k = 0;
+        while (k < nazwa.size() && kandydat[k] == nazwa[k]) ++k;
+        if (k == nazwa.size()) return numer;
+    }
     return -1;
 }
 

@@ -46,8 +46,37 @@ std::vector<std::string> zadeklarowanePrefiksy(const std::string& tekst) {
     return prefiksy;
 }
 
+// Prefiks bez ':' (zwykły przypadek): każde ':' poprzedzone prefiksem to wystąpienie "prefiks:", a dwa
+// wystąpienia nie mogą na siebie zachodzić. Jedno przejście po bajtach zamiast szukania pierwszej litery
+// prefiksu (częstej w tekście) z porównaniem przy każdej. Zapis w miejscu nie sięga bajtów jeszcze czytanych.
+void usunPrefiksBezDwukropka(std::string& tekst, std::string_view prefiks) {
+    char* const dane = tekst.data();
+    const std::size_t n = tekst.size();
+    const std::size_t dlugosc = prefiks.size();
+    std::size_t w = 0;
+    std::size_t od = 0;
+    for (std::size_t i = dlugosc; i < n; ++i) {
+        if (dane[i] != ':') continue;
+        std::size_t k = 0;
+        while (k < dlugosc && dane[i - dlugosc + k] == prefiks[k]) ++k;
+        if (k < dlugosc) continue;
+        const std::size_t poczatek = i - dlugosc;
+        if (w != od) std::memmove(dane + w, dane + od, poczatek - od);
+        w += poczatek - od;
+        od = i + 1;
+    }
+    if (od == 0) return;  // bez wystąpienia tekst zostaje nietknięty (jak przy szukaniu)
+    if (w != od) std::memmove(dane + w, dane + od, n - od);
+    tekst.resize(w + (n - od));
+    usunKonczaceZnakiZerowe(tekst);
+}
+
 // Zapis w miejscu: tekst tylko się skraca, więc zapis nie wyprzedza odczytu.
 void usunPrefiks(std::string& tekst, const std::string& prefiks) {
+    if (!prefiks.empty() && prefiks.find(':') == std::string::npos) {
+        usunPrefiksBezDwukropka(tekst, prefiks);
+        return;
+    }
     const std::string wzor = prefiks + ":";
     std::size_t z = tekst.find(wzor);
     if (z == std::string::npos) return;
