@@ -264,6 +264,9 @@ LRESULT CALLBACK obsluzOknoPorownaniaKontrahentow(HWND o, UINT komunikat, WPARAM
 }
 
 LRESULT CALLBACK obsluzNowaKontrolkeEdit(HWND komorka, UINT komunikat, WPARAM wParam, LPARAM lParam) {
+    // Jednowierszowe pole edycji nie przewija się kółkiem ani nie oddaje go oknu: kółko nad komórką
+    // przesuwa stronę tak samo jak nad oknem.
+    if (komunikat == WM_MOUSEWHEEL) return SendMessageA(GetParent(komorka), komunikat, wParam, lParam);
     if (komunikat == WM_KEYDOWN && czyKlawiszPorownania(wParam)) {
         obsluzOknoPorownaniaKontrahentow(komorka, komunikat, wParam, lParam);
         if (!IsWindow(komorka)) return 0;  // Esc zamknął okno razem z komórką

@@ -375,6 +375,13 @@ protected:
         EXPECT_EQ(otwarciaOkna, otwarcia);
         EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
     }
+    // Polecenie 217 z odpowiedzią na pytanie o kartotekę (i plikiem dla okna wyboru, gdy podany).
+    void synchronizuj(int odpowiedz, const std::string& kartoteka = "") {
+        op.komunikaty.clear();
+        op.odpowiedz(odpowiedz);
+        if (!kartoteka.empty()) op.wybierzPlik(fikstura(kartoteka));
+        obsluzPolecenie(POLECENIE_SYNCHRONIZUJ);
+    }
     static std::string fikstura(const std::string& nazwa) { return std::string(KATALOG_FIKSTUR) + "/kartoteki/" + nazwa; }
 
     static inline int otwarciaOkna = 0;
@@ -394,8 +401,7 @@ TEST_F(Synchronizacja, RaksSqlNaNieZostawiaSymbolNaTakWczytujeKartoteke) {
     raks->kontaKontrahentow["9"] = "d:00009";
     raks->numeryKontDostawcow.insert(9);
 
-    op.odpowiedz(platforma::ODP_NIE);
-    obsluzPolecenie(POLECENIE_SYNCHRONIZUJ);
+    synchronizuj(platforma::ODP_NIE);
     ASSERT_EQ(op.komunikaty.size(), 2u);
     sprawdzKomunikat(0, PYTANIE_RAKS, "UWAGA!", 0x2034, false);
     sprawdzKomunikat(1, "Jako numer konta zostanie podstawiony symbol (kod literowy) kontrahenta", "Informacja", 0x40,
@@ -404,10 +410,7 @@ TEST_F(Synchronizacja, RaksSqlNaNieZostawiaSymbolNaTakWczytujeKartoteke) {
     EXPECT_EQ(raks->kontaKontrahentow.size(), 1u) << "bez kartoteki nic się nie opróżnia";
     sprawdzPorownanie("");
 
-    op.komunikaty.clear();
-    op.odpowiedz(platforma::ODP_TAK);
-    op.wybierzPlik(fikstura("raks_kontakty.xml"));
-    obsluzPolecenie(POLECENIE_SYNCHRONIZUJ);
+    synchronizuj(platforma::ODP_TAK, "raks_kontakty.xml");
     ASSERT_EQ(op.komunikaty.size(), 1u);
     sprawdzKomunikat(0, PYTANIE_RAKS, "UWAGA!", 0x2034, false);
     EXPECT_EQ(op.wyboryPlikow.size(), 1u);
@@ -423,28 +426,22 @@ TEST_F(Synchronizacja, EnovaNaNieZostawiaSymbolNaTakWczytujeKartoteke) {
     ASSERT_NE(enova, nullptr);
     enova->kodyKontrahentow["9"] = "STARY";
 
-    op.odpowiedz(platforma::ODP_NIE);
-    obsluzPolecenie(POLECENIE_SYNCHRONIZUJ);
+    synchronizuj(platforma::ODP_NIE);
     ASSERT_EQ(op.komunikaty.size(), 2u);
     sprawdzKomunikat(0, PYTANIE_ENOVA, "UWAGA!", 0x2034, false);
     sprawdzKomunikat(1, "Konwerter stworzy kod kontrahenta na podstawie nazwy", "Informacja", 0x40, true);
     EXPECT_TRUE(op.wyboryPlikow.empty());
     sprawdzPorownanie("");
 
-    op.komunikaty.clear();
-    op.odpowiedz(platforma::ODP_TAK);
-    op.wybierzPlik(fikstura("enova_kontrahenci.csv"));
-    obsluzPolecenie(POLECENIE_SYNCHRONIZUJ);
+    synchronizuj(platforma::ODP_TAK, "enova_kontrahenci.csv");
     ASSERT_EQ(op.komunikaty.size(), 1u);
     EXPECT_EQ(enova->kodyKontrahentow, (std::map<std::string, std::string>{{"1234567890", "K004"},
                                                                            {"9876543210", "K,002"}}));
     sprawdzPorownanie("K004", 2);
 
     // Kartoteka anulowana: komunikat ładowania, porównanie i tak się otwiera.
-    op.komunikaty.clear();
-    op.odpowiedz(platforma::ODP_TAK);
     op.anulujWyborPliku();
-    obsluzPolecenie(POLECENIE_SYNCHRONIZUJ);
+    synchronizuj(platforma::ODP_TAK);
     ASSERT_EQ(op.komunikaty.size(), 2u);
     sprawdzKomunikat(1, "Plik z kartoteką kontrahentów NIE został wczytany!", "UWAGA!", 0x2010, false);
     EXPECT_TRUE(enova->kodyKontrahentow.empty());

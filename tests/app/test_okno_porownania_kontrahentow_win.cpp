@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -223,6 +224,9 @@ TEST_F(OknoPorownania, KlawiszeKolkoIPasekPrzesuwajaStrone) {
     kolko(-120);
     EXPECT_EQ(pierwszy(), 3);
     EXPECT_EQ(pozycjaPaska(), 3);
+    SendMessageA(dolna(0, 1), WM_MOUSEWHEEL, MAKEWPARAM(0, -120), 0);  // kółko nad komórką idzie do okna
+    EXPECT_EQ(pierwszy(), 4);
+    kolko(120);
 
     auto pasek = [&](WORD zadanie) { SendMessageA(o, WM_VSCROLL, MAKEWPARAM(zadanie, 0), 0); };
     pasek(SB_BOTTOM);
@@ -342,6 +346,51 @@ TEST_F(OknoPorownania, DziesiecTysiecyKontrahentowOtwieraIZatwierdzaBezPrzerwy) 
     EXPECT_LT(ms(otwarte - start), 1500);
     EXPECT_LT(ms(przewiniete - otwarte), 500);
     EXPECT_EQ(bazaKontrahentow->kontrahenci.size(), 2u);  // K01 z pliku i poprawiony pierwszy
+}
+
+// Cała droga: wczytanie raportu Bolt, poprawka nazwy krótkiej w porównaniu, plik Fakt z KNTR z poprawką.
+TEST_F(OknoPorownania, PoprawkaZPorownaniaTrafiaDoPlikuWyjsciowego) {
+    testy::zapiszZaszyfrowany(katalog.sciezka("Pdmklc.zln"), "Przewozy Nowak;I16;E10;1\n");
+    testy::zapiszZaszyfrowany(katalog.sciezka("Ustaw.zln"),
+                              "1;E10;FVSF_decyzja;1\n1;E10;FVSF_JPKV7;FP\n1;E10;FVSF_tylkoNIP;0\n1;E10;SMRDF_decyzja;1\n"
+                              "1;E10;SMRDF_JPKV7;RO\n1;E10;MZKRFoFVS_decyzja;1\n1;E10;MZKRFoFVS_JPKV7;\n"
+                              "1;E10;eksportujKNTR;1\n1;E10;eksportujMZRD;1\n");
+    const std::string folder = katalog.folder() + "\\przejazdy";
+    std::filesystem::create_directories(katalog.sciezkaSystemowa() + "/przejazdy");
+    std::string raport;
+    ASSERT_TRUE(pliki::wczytaj(fikstura("fakt/bolt_przejazdy.csv"), raport));
+    ASSERT_TRUE(pliki::zapisz(folder + "\\bolt.csv", raport));
+    op.ustawCzas(2024, 4, 15);
+    okno = utworzOknoGlowne();
+    ASSERT_NE(okno, nullptr);
+    SendMessageA(GetDlgItem(okno, 122), CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                 reinterpret_cast<LPARAM>("Przewozy Nowak"));
+    polecenie(122);
+    op.wybierzPlik(folder + "\\bolt.csv");
+    polecenie(210);
+    ASSERT_TRUE(plikWczytany);
+
+    polecenie(217);
+    ASSERT_NE(porownanie(), nullptr);
+    int beta = -1;
+    for (int g = 0; g < WIERSZE_STRONY_POROWNANIA; ++g)
+        if (tekst(gorna(g, 3)) == "BETA") beta = g;
+    ASSERT_GE(beta, 0);
+    pisz(dolna(beta, 2), "BETA KRK");
+    klawisz(dolna(beta, 2), VK_ESCAPE);
+    ASSERT_EQ(porownanie(), nullptr);
+
+    op.komunikaty.clear();
+    polecenie(213);
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tytul, "");
+    std::string kntr, oczekiwany;
+    ASSERT_TRUE(pliki::wczytaj(folder + "\\KNTR - dane kontrahentów.csv", kntr));
+    ASSERT_TRUE(pliki::wczytaj(fikstura("fakt/bolt_przejazdy_kntr.csv"), oczekiwany));
+    const std::size_t miejsce = oczekiwany.find("BETA;BETA;BETA;");
+    ASSERT_NE(miejsce, std::string::npos);
+    oczekiwany.replace(miejsce, 10, "BETA;BETA KRK;");
+    EXPECT_EQ(kntr, oczekiwany);
 }
 
 }  // namespace

@@ -53,6 +53,17 @@ protected:
     void wybierzFiksture(const std::string& nazwa) {
         op.wybierzPlik(std::string(KATALOG_FIKSTUR) + "/kartoteki/" + nazwa);
     }
+    // Kartoteka odrzucona: wynik 1, jedno okno błędu, symbol dokumentu bez zmian.
+    template <class Klasa>
+    void sprawdzOdrzucenie(const std::string& tresc, const std::string& komunikat, Klasa& ustawienia) {
+        op.komunikaty.clear();
+        wczytaneDokumenty->clear();
+        dokument("1234567890", "STARY");
+        wybierz(tresc);
+        EXPECT_EQ(ustawienia.wczytajKartotekeKontrahentow(), 1);
+        sprawdzJedenBlad(komunikat);
+        EXPECT_EQ(symbole(), std::vector<std::string>{"STARY"});
+    }
     void sprawdzJedenBlad(const std::string& tekst) {
         ASSERT_EQ(op.komunikaty.size(), 1u);
         EXPECT_EQ(op.komunikaty[0].tekst, tekst);
@@ -115,15 +126,9 @@ TEST_F(Kartoteka, EnovaBezKolumnKodINipJestOdrzucona) {
     for (const std::string tresc : {"Nazwa;NIP\nK1;111\n", "Kod;Nazwa\nK1;111\n", "", "Kod ;NIP\nK1;111\n",
                                     "Kod\nNIP\nK1;111\n"}) {
         SCOPED_TRACE(tresc);
-        op.komunikaty.clear();
-        wczytaneDokumenty->clear();
-        dokument("111", "STARY");
         c4_Exp_Ust_ENOVA ustawienia;
-        wybierz(tresc);
-        EXPECT_EQ(ustawienia.wczytajKartotekeKontrahentow(), 1);
-        sprawdzJedenBlad(BEZ_KOLUMN_ENOVA);
+        sprawdzOdrzucenie(tresc, BEZ_KOLUMN_ENOVA, ustawienia);
         EXPECT_TRUE(ustawienia.kodyKontrahentow.empty());
-        EXPECT_EQ(symbole(), std::vector<std::string>{"STARY"});
     }
 }
 
@@ -231,16 +236,10 @@ TEST_F(Kartoteka, RaksBezElementuKontaktowJestOdrzucona) {
     };
     for (const std::string& tresc : bezKontaktow) {
         SCOPED_TRACE(tresc);
-        op.komunikaty.clear();
-        wczytaneDokumenty->clear();
-        dokument("1234567890", "STARY");
         c4_Exp_Ust_RAKS ustawienia;
-        wybierz(tresc);
-        EXPECT_EQ(ustawienia.wczytajKartotekeKontrahentow(), 1);
-        sprawdzJedenBlad(BEZ_KONTAKTOW_RAKS);
+        sprawdzOdrzucenie(tresc, BEZ_KONTAKTOW_RAKS, ustawienia);
         EXPECT_TRUE(ustawienia.kontaKontrahentow.empty());
         EXPECT_TRUE(ustawienia.numeryKontDostawcow.empty());
-        EXPECT_EQ(symbole(), std::vector<std::string>{"STARY"});
     }
 }
 
