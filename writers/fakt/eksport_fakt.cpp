@@ -47,7 +47,6 @@ const char* const grupyGTU[13] = {"GTU_01", "GTU_02", "GTU_03", "GTU_04", "GTU_0
                                   "GTU_08", "GTU_09", "GTU_10", "GTU_11", "GTU_12", "GTU_13"};
 
 constexpr unsigned DLUGOSC_NAZWY = 50;
-constexpr std::size_t BAJTOW_NA_DOKUMENT = 768;  // sekcja z pozycją i zwykłymi tekstami
 
 bool jestWsrod(const std::string& rodzaj, std::span<const std::string_view> rodzaje) {
     for (std::string_view r : rodzaje)
@@ -126,7 +125,6 @@ const WariantEksportu EksportFAKT::wariant = {
 
 EksportFAKT::EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia) : dane(ustawienia, wariant) {
     dane.przygotujDaneEksportu();
-    dane.plik.zarezerwuj(dane.wybraneDokumenty[0].size() * BAJTOW_NA_DOKUMENT);
     for (Dokument& d : dane.wybraneDokumenty[0]) {
         if (jestWsrod(d.typDok, rodzajeZakupu))
             zapiszFaktureZakupuFAKT(d, dane.plik);
