@@ -107,8 +107,7 @@ int c4_Exp_Ust_RAKS::wczytajKartotekeKontrahentow() {
     // Plik bez kontaktów to nie kartoteka kontrahentów: bez niej nic się nie zmienia.
     if (!maElementKontaktow(tekst)) return odrzucKartoteke(komunikaty_ustawien::KARTOTEKA_RAKS_BEZ_KONTAKTOW);
 
-    const std::string kontakty = pobierzZawartoscZnacznika("KONTAKTY", tekst);
-    for (std::string_view wiersz : pobierzWiersze(kontakty)) {
+    for (std::string_view wiersz : pobierzWiersze(widokZawartosciZnacznika("KONTAKTY", tekst))) {
         const std::string nip = zostawTylkoCyfry(std::string(pobierzWartoscAtrybutu(wiersz, "NIP")));
         const std::string dostawca = konto(wiersz, "KONTO_DOSTAWCY", "d:", numeryKontDostawcow);
         const std::string odbiorca = konto(wiersz, "KONTO_ODBIORCY", "o:", numeryKontOdbiorcow);
