@@ -27,33 +27,35 @@ HWND glowne() { return static_cast<HWND>(oknoGlowne); }
 
 OknoUstawien::OknoUstawien(const OpisOknaUstawien& opisOkna) : opis(opisOkna) {
     for (const PozycjaOkna& p : opis.pozycje) {
+        const KontrolkaOkna& k = p.kontrolka;
         if (p.rodzaj < 0) {
-            lista.push_back({p.klasa, p.stylRozszerzony, p.styl, p.tekst, p.id, p.x, p.y, p.szerokosc, p.wysokosc,
-                             p.rola ? p.rola : ""});
-            if (std::string_view(p.klasa) == "BUTTON" && (p.styl & BS_TYPEMASK) == BS_CHECKBOX) polaWyboru.insert(p.id);
+            lista.push_back({k, p.rola ? p.rola : ""});
+            if (std::string_view(k.klasa) == "BUTTON" && (k.styl & BS_TYPEMASK) == BS_CHECKBOX) polaWyboru.insert(k.id);
             continue;
         }
         const auto rodzaj = static_cast<std::size_t>(p.rodzaj);
         const std::string nazwa(RODZAJE_DOKUMENTOW[rodzaj].nazwa);
         const bool ukryty = czyWierszUkryty(rodzaj);
         const int id = idPolaWyboruRodzaju(rodzaj);
-        lista.push_back({"BUTTON", 0, ukryty ? STYL_POLA_WYBORU_UKRYTEGO : STYL_POLA_WYBORU, p.tekst, id, p.x, p.y,
-                         p.szerokosc, p.wysokosc, nazwa + "_decyzja"});
+        lista.push_back({{"BUTTON", 0, ukryty ? STYL_POLA_WYBORU_UKRYTEGO : STYL_POLA_WYBORU, k.tekst, id, k.x, k.y,
+                          k.szerokosc, k.wysokosc},
+                         nazwa + "_decyzja"});
         polaWyboru.insert(id);
-        for (const KolumnaOkna& k : ukryty ? opis.kolumnyUkryte : opis.kolumny)
-            lista.push_back({"EDIT", WS_EX_CLIENTEDGE, k.styl, "", 0, k.x, p.y, k.szerokosc, 20, nazwa + k.przyrostek});
+        for (const KolumnaOkna& kolumna : ukryty ? opis.kolumnyUkryte : opis.kolumny)
+            lista.push_back({{"EDIT", WS_EX_CLIENTEDGE, kolumna.styl, "", 0, kolumna.x, k.y, kolumna.szerokosc, 20},
+                             nazwa + kolumna.przyrostek});
     }
 }
 
 void OknoUstawien::utworzKontrolki(HWND okno) const {
     const auto czcionka = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
     uchwytyKontrolekUstawien.zacznijOkno(okno);
-    for (const KontrolkaOknaUstawien& k : lista) {
+    for (const auto& [k, rola] : lista) {
         HWND kontrolka = CreateWindowExA(k.stylRozszerzony, k.klasa, k.tekst, k.styl, k.x, k.y, k.szerokosc, k.wysokosc,
                                          okno, reinterpret_cast<HMENU>(static_cast<INT_PTR>(k.id)),
                                          static_cast<HINSTANCE>(instancjaAplikacji), nullptr);
         SendMessageA(kontrolka, WM_SETFONT, czcionka, FALSE);
-        uchwytyKontrolekUstawien.zapamietaj(k.rola, kontrolka, (k.styl & WS_VISIBLE) != 0);
+        uchwytyKontrolekUstawien.zapamietaj(rola, kontrolka, (k.styl & WS_VISIBLE) != 0);
     }
 }
 

@@ -29,41 +29,48 @@ inline constexpr DWORD STYL_PRZYCISKU = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON;
 inline constexpr int ID_ZAMKNIJ_OKNO_USTAWIEN = 145;
 inline constexpr int ID_FORMY_PLATNOSCI = 149;
 
-// Pozycja tabeli okna: wiersz rodzaju dokumentu albo pojedyncza kontrolka.
-struct PozycjaOkna {
-    // Wiersz: numer rodzaju w RODZAJE_DOKUMENTOW; pole wyboru decyzji (id z numeru rodzaju) na x 20,
-    // wysokie na 20, po nim pola kolumn okna. MMP i MMW są wierszami ukrytymi. -1: pojedyncza kontrolka.
-    int rodzaj;
+// Kontrolka: wszystko, czego trzeba do CreateWindowEx.
+struct KontrolkaOkna {
     const char* klasa;
     DWORD stylRozszerzony;
     DWORD styl;
     const char* tekst;
     int id;
     int x, y, szerokosc, wysokosc;
-    const char* rola;  // klucz ustawienia albo rola przycisku; nullptr: bez roli
+};
+
+// Pozycja tabeli okna: wiersz rodzaju dokumentu albo pojedyncza kontrolka.
+struct PozycjaOkna {
+    // Wiersz: numer rodzaju w RODZAJE_DOKUMENTOW; pole wyboru decyzji (id z numeru rodzaju) na x 20,
+    // wysokie na 20, po nim pola kolumn okna. MMP i MMW są wierszami ukrytymi. -1: pojedyncza kontrolka.
+    int rodzaj;
+    KontrolkaOkna kontrolka;  // wiersz: tylko tekst, położenie i rozmiar pola wyboru
+    const char* rola;         // klucz ustawienia albo rola przycisku; nullptr: bez roli
 };
 
 // Nieznany kod rodzaju się nie skompiluje.
 consteval PozycjaOkna wiersz(const char* rodzaj, const char* tekst, int szerokosc, int y) {
-    return {static_cast<int>(numerRodzaju(rodzaj)), "BUTTON", 0, 0, tekst, 0, 20, y, szerokosc, 20, nullptr};
+    return {static_cast<int>(numerRodzaju(rodzaj)), {"BUTTON", 0, 0, tekst, 0, 20, y, szerokosc, 20}, nullptr};
 }
 constexpr PozycjaOkna poleWyboru(int id, const char* tekst, int x, int y, int szerokosc, const char* rola) {
-    return {-1, "BUTTON", 0, STYL_POLA_WYBORU, tekst, id, x, y, szerokosc, 20, rola};
+    return {-1, {"BUTTON", 0, STYL_POLA_WYBORU, tekst, id, x, y, szerokosc, 20}, rola};
 }
 constexpr PozycjaOkna poleWyboruWielowierszowe(int id, const char* tekst, int x, int y, int szerokosc,
                                                int wysokosc, const char* rola) {
-    return {-1, "BUTTON", 0, STYL_POLA_WYBORU_WIELOWIERSZOWEGO, tekst, id, x, y, szerokosc, wysokosc, rola};
+    return {-1, {"BUTTON", 0, STYL_POLA_WYBORU_WIELOWIERSZOWEGO, tekst, id, x, y, szerokosc, wysokosc}, rola};
 }
 constexpr PozycjaOkna poleEdycji(int x, int y, int szerokosc, const char* rola) {
-    return {-1, "EDIT", WS_EX_CLIENTEDGE, STYL_POLA, "", 0, x, y, szerokosc, 20, rola};
+    return {-1, {"EDIT", WS_EX_CLIENTEDGE, STYL_POLA, "", 0, x, y, szerokosc, 20}, rola};
 }
 constexpr PozycjaOkna przyciskFormPlatnosci(int x, int y, int szerokosc) {
-    return {-1, "BUTTON", 0, STYL_PRZYCISKU, "Formy płatności w pliku wejściowym", ID_FORMY_PLATNOSCI,
-            x, y, szerokosc, 25, ROLA_PRZYCISKU_FORM_PLATNOSCI};
+    return {-1,
+            {"BUTTON", 0, STYL_PRZYCISKU, "Formy płatności w pliku wejściowym", ID_FORMY_PLATNOSCI, x, y, szerokosc, 25},
+            ROLA_PRZYCISKU_FORM_PLATNOSCI};
 }
 constexpr PozycjaOkna przyciskZamkniecia(int x, int y) {
-    return {-1, "BUTTON", 0, STYL_PRZYCISKU | WS_BORDER, "ZAMKNIJ OKNO USTAWIEŃ", ID_ZAMKNIJ_OKNO_USTAWIEN,
-            x, y, 250, 25, ROLA_PRZYCISKU_ZAMKNIECIA};
+    return {-1,
+            {"BUTTON", 0, STYL_PRZYCISKU | WS_BORDER, "ZAMKNIJ OKNO USTAWIEŃ", ID_ZAMKNIJ_OKNO_USTAWIEN, x, y, 250, 25},
+            ROLA_PRZYCISKU_ZAMKNIECIA};
 }
 
 // Pole edycji w wierszu rodzaju: rola "<rodzaj><przyrostek>", na wysokości wiersza, wysokie na 20.
@@ -89,14 +96,9 @@ struct OpisOknaUstawien {
     const OknoFormPlatnosci* formyPlatnosci;      // nullptr: okno bez przycisku 149
 };
 
-// Kontrolka gotowa do utworzenia.
+// Kontrolka gotowa do utworzenia, z rolą.
 struct KontrolkaOknaUstawien {
-    const char* klasa;
-    DWORD stylRozszerzony;
-    DWORD styl;
-    const char* tekst;
-    int id;
-    int x, y, szerokosc, wysokosc;
+    KontrolkaOkna kontrolka;
     std::string rola;
 };
 

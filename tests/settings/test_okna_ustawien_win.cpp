@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -17,6 +16,7 @@
 #include "settings/uchwyty_kontrolek_ustawien.h"
 #include "tests/app/srodowisko_okna_glownego.h"
 #include "tests/settings/kontrolki_okien_ustawien.h"
+#include "tests/wspolne/fikstury_win.h"
 #include "tests/wspolne/klasy_okien_win.h"
 #include "tests/wspolne/zrzut_okna_win.h"
 
@@ -270,25 +270,19 @@ TEST_P(OknoUstawienKazdegoFormatu, ObiegOdOtwarciaDoZapisu) {
     }
     EXPECT_EQ(std::vector<std::string>(linie.begin() + static_cast<long>(p.liczbaKluczy), linie.end()), obce);
 
-    // Ponowne otwarcie pokazuje zapisane.
-    u = pokazUstawienia(p.klasa);
-    ASSERT_NE(u, nullptr);
-    EXPECT_TRUE(zaznaczone(u, 139));
-    if (maPoleJpkFvzt) {
-        EXPECT_EQ(tekstOkna(kontrolkaRoli("FVZT_JPKV7")), "MPP");
+    // Ponowne otwarcie pokazuje zapisane; inny podmiot swoje (SMRDF zapisany jako "1", reszta domyślna).
+    for (const auto& [podmiot, jpkFvzt] : {std::pair{"Firma", "MPP"}, std::pair{"Inna", ""}}) {
+        SCOPED_TRACE(podmiot);
+        wybierz(122, podmiot);
+        u = pokazUstawienia(p.klasa);
+        ASSERT_NE(u, nullptr);
+        EXPECT_TRUE(zaznaczone(u, 139));
+        if (maPoleJpkFvzt) {
+            EXPECT_EQ(tekstOkna(kontrolkaRoli("FVZT_JPKV7")), jpkFvzt);
+        }
+        SendMessageA(u, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(IsWindowEnabled(okno));
     }
-    SendMessageA(u, WM_CLOSE, 0, 0);
-
-    // Inny podmiot: jego własne ustawienia (SMRDF zapisany jako "1", reszta domyślna).
-    wybierz(122, "Inna");
-    u = pokazUstawienia(p.klasa);
-    ASSERT_NE(u, nullptr);
-    EXPECT_TRUE(zaznaczone(u, 139));
-    if (maPoleJpkFvzt) {
-        EXPECT_EQ(tekstOkna(kontrolkaRoli("FVZT_JPKV7")), "");
-    }
-    SendMessageA(u, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(IsWindowEnabled(okno));
     zamknijOknoGlowne();
 }
 
@@ -345,21 +339,11 @@ TEST_F(OknaUstawienWin, SymfoniaWzorceWieloliniowePrzezEnter) {
     zamknijOknoGlowne();
 }
 
-// Fikstura spod ścieżki uniksowej: Wine widzi ją przez dysk Z:.
-std::string fikstura(const std::string& nazwa) {
-    std::string bajty;
-    const std::string sciezka = std::string(KATALOG_FIKSTUR) + "/" + nazwa;
-    if (!pliki::wczytaj(sciezka, bajty)) {
-        EXPECT_TRUE(pliki::wczytaj("Z:" + sciezka, bajty)) << sciezka;
-    }
-    return bajty;
-}
-
 // Przycisk 149: przed wczytaniem ostrzeżenie, po wczytaniu raportu Bolt formy płatności pod nazwami formatu.
 // Nazwy porównywane w całości: "PRZELEW" nie znika w E01 dlatego, że wypisano już "Przelew".
 TEST_F(OknaUstawienWin, FormyPlatnosciWczytanegoPliku) {
     zapisz("Pdmklc.zln", "Firma;I16;E01;1\n");
-    ASSERT_TRUE(pliki::zapisz(katalog.sciezka("formy.csv"), fikstura("bolt/bolt_formy_platnosci.csv")));
+    ASSERT_TRUE(pliki::zapisz(katalog.sciezka("formy.csv"), testy::fikstura("bolt/bolt_formy_platnosci.csv")));
     otworzOknoGlowne();
     wybierz(122, "Firma");
 
