@@ -16,6 +16,7 @@
 #include "readers/mala_ksiegowosc/czytnik_mala_ksiegowosc_ini.h"
 #include "readers/optima/czytnik_optima_xml.h"
 #include "readers/subiekt/czytnik_subiekt_epp.h"
+#include "readers/wapro_mag/czytnik_wapro_mag_xml.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ struct OpisCzytnika {
 const OpisCzytnika czytniki[] = {
     {"I01", wczytajKSApteka},
     {"I02", wczytaj<CzytnikSubiektEpp>},
-    {"I03", nullptr},
+    {"I03", wczytaj<CzytnikWaproMagXml>},
     {"I04", nullptr},
     {"I05", wczytaj<CzytnikOptimaXml>},
     {"I06", nullptr},
