@@ -16,6 +16,7 @@
 #include "readers/mala_ksiegowosc/czytnik_mala_ksiegowosc_ini.h"
 #include "readers/optima/czytnik_optima_xml.h"
 #include "readers/subiekt/czytnik_subiekt_epp.h"
+#include "readers/unifirma/czytnik_unifirma_xml.h"
 #include "readers/wapro_mag/czytnik_wapro_mag_xml.h"
 
 namespace {
@@ -73,7 +74,7 @@ const OpisCzytnika czytniki[] = {
     {"I04", nullptr},
     {"I05", wczytaj<CzytnikOptimaXml>},
     {"I06", nullptr},
-    {"I07", nullptr},
+    {"I07", wczytaj<CzytnikUnifirmaXml>},
     {"I08", nullptr},
     {"I09", wczytaj<CzytnikJpkVatXml>},
     {"I10", wczytaj<CzytnikMalaKsiegowoscIni>},
