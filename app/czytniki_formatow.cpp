@@ -15,6 +15,7 @@
 #include "readers/ksapteka/czytnik_ksapteka_xml.h"
 #include "readers/mala_ksiegowosc/czytnik_mala_ksiegowosc_ini.h"
 #include "readers/optima/czytnik_optima_xml.h"
+#include "readers/sklep_internetowy/czytnik_sklepu_internetowego_xml.h"
 #include "readers/subiekt/czytnik_subiekt_epp.h"
 #include "readers/unifirma/czytnik_unifirma_xml.h"
 #include "readers/wapro_mag/czytnik_wapro_mag_xml.h"
@@ -75,7 +76,7 @@ const OpisCzytnika czytniki[] = {
     {"I05", wczytaj<CzytnikOptimaXml>},
     {"I06", nullptr},
     {"I07", wczytaj<CzytnikUnifirmaXml>},
-    {"I08", nullptr},
+    {"I08", wczytaj<CzytnikSklepuInternetowegoXml>},
     {"I09", wczytaj<CzytnikJpkVatXml>},
     {"I10", wczytaj<CzytnikMalaKsiegowoscIni>},
     {"I11", nullptr},
