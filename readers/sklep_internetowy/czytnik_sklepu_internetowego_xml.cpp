@@ -93,7 +93,7 @@ void CzytnikSklepuInternetowegoXml::odczytajDokument(Dokument& d, std::string_vi
     d.dataSprzedazy = normalizujDate(tekst(item, "inv_sell_date"));
     if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
     d.terminZaplaty = d.dataWystawienia;
-    d.formaPlatnosci = "P";
+    d.formaPlatnosci = std::string("P");  // przez std::string: g++ 12 ostrzega fałszywie (-Wrestrict)
 
     const NazwyKontrahenta nazwy =
         zlozNazwyKontrahenta(bezZnaku(wielkimi(tekst(item, "inv_bill_company")), '"'), {false, true});
