@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "data/stan_aplikacji.h"
-#include "platform/pliki.h"
 #include "readers/sklep_internetowy/czytnik_sklepu_internetowego_xml.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/przebieg_pliku_czytnika.h"
@@ -59,11 +57,8 @@ TEST(CzytnikSklepuInternetowegoXml, FakturyZCdataEncjamiIPolskimiLiterami) {
           {"netto23", -50}, {"VAT23", -11.5}, {"brutto23", -61.5}}},
     };
     testy::SrodowiskoCzytnika s;
-    const std::string sciezka = s.plik("zamowienia.marzec.xml", [] {
-        std::string bajty;
-        EXPECT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/sklep_internetowy/faktury_sklepu.xml", bajty));
-        return bajty;
-    }());
+    // Nazwa z dwiema kropkami: proponowana nazwa tnie tylko ostatnie rozszerzenie.
+    const std::string sciezka = s.plikZFikstury("sklep_internetowy/faktury_sklepu.xml", "zamowienia.marzec.xml");
     testy::sprawdzWczytanyPlik<CzytnikSklepuInternetowegoXml>(
         s, sciezka, testy::SciezkaCzytnika::zOknaWyboru, "zamowienia.marzec-ZLN-20240415", dokumenty,
         "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
@@ -160,13 +155,7 @@ TEST(CzytnikSklepuInternetowegoXml, WrogieWejscie) {
     std::string cdata = ZNACZNIKI;
     for (int i = 0; i < 100000; ++i) cdata += "<![CDATA[&amp;\xC5]]>";
     const std::string smieci = testy::losoweBajty(111, 300000);
-    struct Przypadek {
-        std::string opis;
-        std::string bajty;
-        int wynik;
-        std::size_t dokumenty;
-    };
-    const Przypadek przypadki[] = {
+    testy::sprawdzWrogieWejscia<CzytnikSklepuInternetowegoXml>({
         {"pusty", "", 1, 0},
         {"śmieci", smieci, 1, 0},
         {"śmieci ze znacznikami", ZNACZNIKI + smieci, 0, 0},
@@ -176,32 +165,14 @@ TEST(CzytnikSklepuInternetowegoXml, WrogieWejscie) {
         {"głęboko zagnieżdżone", zagniezdzone, 0, 0},
         {"wiele osłon CDATA", cdata, 0, 0},
         {"ucięty znak UTF-8 na końcu", ZNACZNIKI + item + "\xC5", 0, 1},
-    };
-    for (const Przypadek& p : przypadki) {
-        testy::SrodowiskoCzytnika s;
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(s.wczytaj<CzytnikSklepuInternetowegoXml>(s.plik("x.xml", p.bajty)), p.wynik) << p.opis;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << p.opis;
-        ASSERT_EQ(s.op.komunikaty.size(), 1u) << p.opis;
-        if (p.wynik == 1)
-            testy::sprawdzKomunikat(s.op.komunikaty[0], "Plik ma nieprawidłową strukturę!", "Błąd 211",
-                                    testy::BLAD_ZADANIOWY, p.opis);
-        EXPECT_EQ(s.lista.size(), p.dokumenty) << p.opis;
-    }
+    }, "Błąd 211");
 }
 
 TEST(CzytnikSklepuInternetowegoXml, Plik100MB) {
     testy::SrodowiskoCzytnika s;
-    std::string duzy = "<invoices>" + ZNACZNIKI;
-    const std::string kawalek = "<items><![CDATA[Gda\xC5\x84sk &amp; \"x\";]]></items>\n";
-    duzy.reserve((100u << 20) + 1000);
-    while (duzy.size() < (100u << 20)) duzy += kawalek;
-    duzy += "<item><inv_price>-1</inv_price><invprice>-1</invprice></item></invoices>";
-    const std::string sciezka = s.plik("duzy.xml", duzy);
-    std::string().swap(duzy);
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(s.wczytaj<CzytnikSklepuInternetowegoXml>(sciezka), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    testy::wczytajPlik100MB<CzytnikSklepuInternetowegoXml>(
+        s, "<invoices>" + ZNACZNIKI, "<items><![CDATA[Gda\xC5\x84sk &amp; \"x\";]]></items>\n",
+        "<item><inv_price>-1</inv_price><invprice>-1</invprice></item></invoices>");
     ASSERT_EQ(s.lista.size(), 1u);
     EXPECT_EQ(s.lista[0].typDok, "KFVSF");
 }

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "data/stan_aplikacji.h"
-#include "platform/pliki.h"
 #include "readers/unifirma/czytnik_unifirma_xml.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/przebieg_pliku_czytnika.h"
@@ -66,13 +64,9 @@ TEST(CzytnikUnifirmaXml, RaportSprzedazyBezWierszaSum) {
           {"netto23", 1000.5}, {"VAT23", 80.04}, {"brutto23", 1080.54}}},
     };
     testy::SrodowiskoCzytnika s;
-    const std::string sciezka = s.plik("raport.xml", [] {
-        std::string bajty;
-        EXPECT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/unifirma/rejestr_sprzedazy.xml", bajty));
-        return bajty;
-    }());
     testy::sprawdzWczytanyPlik<CzytnikUnifirmaXml>(
-        s, sciezka, testy::SciezkaCzytnika::zOknaWyboru, "raport-ZLN-20240415", dokumenty,
+        s, std::string(KATALOG_FIKSTUR) + "/unifirma/rejestr_sprzedazy.xml", testy::SciezkaCzytnika::zOknaWyboru,
+        "rejestr_sprzedazy-ZLN-20240415", dokumenty,
         "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
         "DOKUMENTY KRAJOWE:\r\n"
         "- faktury sprzedaży - niezafiskalizowane - 2\r\n");
@@ -271,51 +265,26 @@ TEST(CzytnikUnifirmaXml, WrogieWejscie) {
     for (int i = 0; i < 200000; ++i) komorki += "<CELL>&#;;&#;</CELL>";
     std::string srednikow = poczatek + naglowek + "<LINE><CELL>&#65" + std::string(300000, ';') + "</CELL></LINE>";
     const std::string smieci = testy::losoweBajty(210, 300000);
-    struct Przypadek {
-        std::string opis;
-        std::string bajty;
-        int wynik;
-        std::size_t dokumenty;
-        std::size_t okna;
-    };
-    const Przypadek przypadki[] = {
-        {"pusty", "", 1, 0, 1},
-        {"śmieci", smieci, 1, 0, 1},
+    testy::sprawdzWrogieWejscia<CzytnikUnifirmaXml>({
+        {"pusty", "", 1, 0},
+        {"śmieci", smieci, 1, 0},
         {"śmieci ze znacznikami", "CELL Align= Height=" + smieci, 0, 0, 0},
         // Bez zamknięcia tabeli nie ma wierszy: nic się nie dzieje.
         {"ucięty w wierszu", poczatek + naglowek + dane + dane.substr(0, 30), 0, 0, 0},
         {"niezamknięte LINES", poczatek + naglowek + dane + dane, 0, 0, 0},
         // Wiersz bez całej komórki nie ma numeru ani daty: jak wiersz sum.
-        {"źle zagnieżdżone", poczatek + naglowek + "<LINE><CELL>1</LINE></CELL>" + dane + "</LINES>", 0, 1, 1},
-        {"głęboko zagnieżdżone", zagniezdzone + "</LINES>", 0, 0, 1},
-        {"wiele pustych referencji", komorki + "</LINE></LINES>", 0, 1, 1},
-        {"same średniki", srednikow + "</LINES>", 0, 1, 1},
-    };
-    for (const Przypadek& p : przypadki) {
-        testy::SrodowiskoCzytnika s;
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik("x.xml", p.bajty)), p.wynik) << p.opis;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << p.opis;
-        EXPECT_EQ(s.op.komunikaty.size(), p.okna) << p.opis;
-        if (p.wynik == 1 && !s.op.komunikaty.empty())
-            testy::sprawdzKomunikat(s.op.komunikaty[0], "Plik ma nieprawidłową strukturę!", "Błąd 211",
-                                    testy::BLAD_ZADANIOWY, p.opis);
-        EXPECT_EQ(s.lista.size(), p.dokumenty) << p.opis;
-    }
+        {"źle zagnieżdżone", poczatek + naglowek + "<LINE><CELL>1</LINE></CELL>" + dane + "</LINES>", 0, 1},
+        {"głęboko zagnieżdżone", zagniezdzone + "</LINES>", 0, 0},
+        {"wiele pustych referencji", komorki + "</LINE></LINES>", 0, 1},
+        {"same średniki", srednikow + "</LINES>", 0, 1},
+    }, "Błąd 211");
 }
 
 TEST(CzytnikUnifirmaXml, Plik100MB) {
     testy::SrodowiskoCzytnika s;
-    std::string duzy = "<TITLE Align=\"C\" Height=\"1\">zakup</TITLE><LINES>" + wiersz(NAGLOWEK);
-    const std::string kawalek = "<CELL Align=\"x\">&#65;&#66;;;&amp;</CELL><LIN";
-    duzy.reserve((100u << 20) + 1000);
-    while (duzy.size() < (100u << 20)) duzy += kawalek;
-    duzy += "</LINES>";
-    const std::string sciezka = s.plik("duzy.xml", duzy);
-    std::string().swap(duzy);
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(sciezka), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    testy::wczytajPlik100MB<CzytnikUnifirmaXml>(
+        s, "<TITLE Align=\"C\" Height=\"1\">zakup</TITLE><LINES>" + wiersz(NAGLOWEK),
+        "<CELL Align=\"x\">&#65;&#66;;;&amp;</CELL><LIN", "</LINES>");
     EXPECT_TRUE(s.lista.empty());
 }
 

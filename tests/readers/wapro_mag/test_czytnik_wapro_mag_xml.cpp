@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -98,11 +97,8 @@ TEST(CzytnikWaproMagXml, RejestrZKartotekaIZrzutem) {
           {"sumaVATZakupu", 184}, {"sumaBruttoZakupu", 984}}},
     };
     testy::SrodowiskoCzytnika s;
-    const std::string sciezka = s.plik("rejestr.xml", [] {
-        std::string bajty;
-        EXPECT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/wapro_mag/rejestr_wapro.xml", bajty));
-        return bajty;
-    }());
+    // Kopia w katalogu testu: czytnik zapisuje zrzut rejestru obok pliku.
+    const std::string sciezka = s.plikZFikstury("wapro_mag/rejestr_wapro.xml", "rejestr.xml");
     testy::sprawdzWczytanyPlik<CzytnikWaproMagXml>(
         s, sciezka, testy::SciezkaCzytnika::zOknaWyboru, "rejestr-ZLN-20240415", dokumenty,
         "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
@@ -335,13 +331,7 @@ TEST(CzytnikWaproMagXml, WrogieWejscie) {
     std::string otwarcia = ZNACZNIKI + "<DOKUMENTY>";
     for (int i = 0; i < 100000; ++i) otwarcia += "<NUMER><DOKUMENT>&quot";
     const std::string smieci = testy::losoweBajty(203, 300000);
-    struct Przypadek {
-        std::string opis;
-        std::string bajty;
-        int wynik;
-        std::size_t dokumenty;
-    };
-    const Przypadek przypadki[] = {
+    testy::sprawdzWrogieWejscia<CzytnikWaproMagXml>({
         {"pusty", "", 1, 0},
         {"śmieci", smieci, 1, 0},
         {"śmieci ze znacznikami", ZNACZNIKI + "<DOKUMENTY>" + smieci + "</DOKUMENTY>", 0, 0},
@@ -355,36 +345,15 @@ TEST(CzytnikWaproMagXml, WrogieWejscie) {
         {"zamknięcie przed otwarciem", ZNACZNIKI + "</DOKUMENTY><DOKUMENTY>" + dokument + "</DOKUMENTY>", 0, 0},
         {"głęboko zagnieżdżone", zagniezdzone, 0, 0},
         {"encje i otwarcia", otwarcia, 0, 0},
-    };
-    for (const Przypadek& p : przypadki) {
-        testy::SrodowiskoCzytnika s;
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(s.wczytaj<CzytnikWaproMagXml>(s.plik("x.xml", p.bajty)), p.wynik) << p.opis;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << p.opis;
-        ASSERT_EQ(s.op.komunikaty.size(), 1u) << p.opis;
-        if (p.wynik == 1) {
-            testy::sprawdzKomunikat(s.op.komunikaty[0], "Plik ma nieprawidłową strukturę!", "Błąd 211",
-                                    testy::BLAD_ZADANIOWY, p.opis);
-        } else {
-            EXPECT_EQ(s.op.komunikaty[0].tytul, "") << p.opis;
-        }
-        EXPECT_EQ(s.lista.size(), p.dokumenty) << p.opis;
-    }
+    }, "Błąd 211");
 }
 
 // 100 MB tekstu ze znacznikami, ale bez dokumentów poza ostatnim: przejścia liniowe, mało pamięci.
 TEST(CzytnikWaproMagXml, Plik100MB) {
     testy::SrodowiskoCzytnika s;
-    const std::string kawalek = "<DOKUMENT_X>A&amp;B \"c\"; d&quot;e&lt;f'\r\n</DOKUMENT_X><NUMER>";
-    std::string duzy = ZNACZNIKI + "<DOKUMENTY>";
-    duzy.reserve((100u << 20) + 1000);
-    while (duzy.size() < (100u << 20)) duzy += kawalek;
-    duzy += "<DOKUMENT><TYP_DOKUMENTU>DRS</TYP_DOKUMENTU></DOKUMENT></DOKUMENTY>";
-    const std::string sciezka = s.plik("duzy.xml", duzy);
-    std::string().swap(duzy);
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(s.wczytaj<CzytnikWaproMagXml>(sciezka), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    testy::wczytajPlik100MB<CzytnikWaproMagXml>(
+        s, ZNACZNIKI + "<DOKUMENTY>", "<DOKUMENT_X>A&amp;B \"c\"; d&quot;e&lt;f'\r\n</DOKUMENT_X><NUMER>",
+        "<DOKUMENT><TYP_DOKUMENTU>DRS</TYP_DOKUMENTU></DOKUMENT></DOKUMENTY>");
     ASSERT_EQ(s.lista.size(), 1u);
     EXPECT_EQ(s.lista[0].typDok, "RDF");
 }
