@@ -28,17 +28,13 @@ public:
 
     // Jeden wiersz danych (teksty komórek po tekstKomorki) do świeżego dokumentu.
     void odczytajDokument(Dokument& dokument, const std::vector<std::string>& komorki) const;
-    // Wiersz bez numeru dokumentu i bez daty wystawienia (np. sumy raportu) nie jest fakturą.
-    bool czyWierszSum(const std::vector<std::string>& komorki) const;
 
+private:
     // Tekst komórki w Windows-1250: referencje liczbowe albo encje XML, potem UTF-8; w wierszu danych
     // każdy ';' staje się ','.
     static std::string tekstKomorki(std::string_view komorka, bool wierszDanych);
-
-    const std::array<int, LICZBA_KOLUMN>& indeksy() const { return indeksyKolumn; }
-    const std::string& rodzaj() const { return rodzajDokumentow; }
-
-private:
+    // Wiersz bez numeru dokumentu i bez daty wystawienia (np. sumy raportu) nie jest fakturą.
+    bool czyWierszSum(const std::vector<std::string>& komorki) const;
     const std::string* komorka(const std::vector<std::string>& komorki, std::size_t kolumna) const;
 
     std::string tekstPliku;

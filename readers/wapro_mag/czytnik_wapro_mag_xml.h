@@ -29,8 +29,6 @@ public:
     // &amp; &lt; &gt; zostają do rozkodowania w tekście elementu.
     static void oczyscTekst(std::string& tekst);
 
-    const std::map<std::string, std::string>& kontrahenci() const { return kartotekaKontrahentow; }
-
 private:
     std::string tekstPliku;
     std::map<std::string, std::string> kartotekaKontrahentow;

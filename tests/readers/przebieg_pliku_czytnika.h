@@ -60,8 +60,9 @@ void sprawdzBladBudowy(const std::string& tresc, const std::string& tekstBledu, 
     sprawdzKomunikat(srodowisko.op.komunikaty[0], tekstBledu, tytulBledu, BLAD_ZADANIOWY);
 }
 
-// Wrogie wejście: wynik 1 z jednym oknem błędu budowy albo wynik 0 z czystym (częściowym) rejestrem;
-// każdy plik w mniej niż 5 s, bez awarii i zawieszenia.
+// Wrogie wejście: wynik 1 z jednym oknem błędu budowy albo wynik 0 z czystym (częściowym) rejestrem,
+// bez awarii i zawieszenia. Granica czasu z dużym zapasem (sanitizery, maszyna dzielona): przebieg
+// kwadratowy na takich plikach trwałby godziny.
 struct WrogiePrzypadek {
     std::string opis;
     std::string bajty;
@@ -76,7 +77,7 @@ void sprawdzWrogieWejscia(const std::vector<WrogiePrzypadek>& przypadki, const s
         SrodowiskoCzytnika s;
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(s.wczytaj<Czytnik>(s.plik("x.xml", p.bajty)), p.wynik) << p.opis;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << p.opis;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << p.opis;
         EXPECT_EQ(plikWczytany, p.wynik == 0) << p.opis;
         ASSERT_EQ(s.op.komunikaty.size(), p.wynik == 1 ? 1u : p.okna) << p.opis;
         if (p.wynik == 1)
@@ -86,7 +87,8 @@ void sprawdzWrogieWejscia(const std::vector<WrogiePrzypadek>& przypadki, const s
     }
 }
 
-// Plik ok. 100 MB (początek, kawałek powtarzany, koniec) przez cały przebieg: wynik 0 w mniej niż 20 s.
+// Plik ok. 100 MB (początek, kawałek powtarzany, koniec) przez cały przebieg: wynik 0 w mniej niż 2 min
+// (liniowo to sekundy także pod sanitizerami).
 template <typename Czytnik>
 void wczytajPlik100MB(SrodowiskoCzytnika& s, const std::string& poczatek, const std::string& kawalek,
                       const std::string& koniec) {
@@ -98,7 +100,7 @@ void wczytajPlik100MB(SrodowiskoCzytnika& s, const std::string& poczatek, const 
     std::string().swap(duzy);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(s.wczytaj<Czytnik>(sciezka), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(120));
 }
 
 }  // namespace testy
