@@ -15,9 +15,11 @@ constexpr const char* TEKST_BLEDU_STRUKTURY = "Plik ma nieprawidłową struktur�
 bool przygotujTekstRaportu(std::string& tekst, const OpisRaportuCsv& opis) {
     // BOM na początku pliku zostawiony przy pierwszej komórce nagłówka psułby jej dopasowanie.
     if (opis.bomZPoczatku && tekst.compare(0, 3, "\xEF\xBB\xBF") == 0) tekst.erase(0, 3);
+    // Cyrylica rozpoznawana jeszcze w UTF-8: po przekodowaniu polskie "ÓŻ" (D3 AF) wyglądałoby jak
+    // litera cyrylicy, a bajt AD litery "Э" (D0 AD) mógłby stać się odstępem.
+    tekst = transliterujCyrylice(tekst);
     tekst = przekodujTekstUtf8(tekst, opis.regulyUtf8);
     usunKonczaceZnakiZerowe(tekst);
-    tekst = transliterujCyrylice(tekst);
     return sprawdzZnaczniki(tekst, opis.znaczniki, TEKST_BLEDU_STRUKTURY, opis.tytulBleduStruktury);
 }
 

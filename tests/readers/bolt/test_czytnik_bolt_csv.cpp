@@ -129,6 +129,18 @@ TEST(CzytnikBoltCsv, NaglowekKolumnIKomunikatyBrakow) {
     EXPECT_EQ(srodowisko.lista[0].sumaBrutto, 6.0);
 }
 
+// Cyrylica zamieniana jeszcze w UTF-8: wielkie "Ó" i "Ń" przed literą, której bajt w Windows-1250 wygląda
+// jak drugi bajt litery cyrylicy ("ÓŻ" to D3 AF), zostają polskimi literami.
+TEST(CzytnikBoltCsv, PolskieLiteryNieSaCyrylica) {
+    testy::SrodowiskoCzytnika srodowisko;
+    const std::string sciezka = srodowisko.plik(
+        "pl.csv", NAGLOWEK + "A-1;15.04.2024;15.04.2024;J;T;BIURO PODR\xC3\x93\xC5\xBBY WSP\xC3\x93\xC5\x81PRACA "
+                             "\xD0\x9C\xD0\xB8\xD1\x80;;;1;0;1;G\n");
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(sciezka), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 1u);
+    EXPECT_EQ(srodowisko.lista[0].kluczKontrahenta, "BIURO PODRÓŻY WSPÓŁPRACA MIR");
+}
+
 TEST(CzytnikBoltCsv, AnulowanieIBledyOtwarcia) {
     testy::sprawdzAnulowanieIBrakPliku<CzytnikBoltCsv>(
         std::string("csv (*.csv)\0*.csv\0", 18), "csv", "brak.csv",
