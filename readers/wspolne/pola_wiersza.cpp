@@ -1,6 +1,7 @@
 #include "readers/wspolne/pola_wiersza.h"
 
-PolaWiersza::PolaWiersza(std::string wiersz, char separator) : tekst(std::move(wiersz)) {
+PolaWiersza::PolaWiersza(std::string wiersz, char separator, bool brakujacePuste)
+    : tekst(std::move(wiersz)), brakujacePuste(brakujacePuste) {
     std::size_t poczatek = 0;
     for (;;) {
         const std::size_t koniec = tekst.find(separator, poczatek);
@@ -14,6 +15,7 @@ PolaWiersza::PolaWiersza(std::string wiersz, char separator) : tekst(std::move(w
 }
 
 std::string PolaWiersza::pole(unsigned n) const {
+    if (n >= pola.size() && brakujacePuste) return {};
     const Zakres& z = pola[n < pola.size() ? n : pola.size() - 1];
     return tekst.substr(z.poczatek, z.dlugosc);
 }
