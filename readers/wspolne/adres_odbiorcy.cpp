@@ -36,8 +36,8 @@ std::string miastoBezCyfr(const std::string& czesc) {
 
 }  // namespace
 
-void rozdzielAdresOdbiorcy(std::string adres, Dokument& dokument) {
-    usunSpacjeZKoncow(adres);
+void rozdzielAdresOdbiorcy(std::string adres, Dokument& dokument, bool przytnijNaPoczatku) {
+    if (przytnijNaPoczatku) usunSpacjeZKoncow(adres);
     if (adres.find(',') == std::string::npos) {
         const std::size_t kod = pozycjaKoduPocztowego(adres);
         if (kod != std::string::npos && kod != 0) adres.insert(kod, ", ");

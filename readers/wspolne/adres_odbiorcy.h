@@ -7,4 +7,6 @@ class Dokument;
 
 // "Długa 5/12 00-950 Warszawa" i "Długa 5/12, 00-950 Warszawa": ulica Długa, budynek 5, lokal 12,
 // kod 00-950, miasto Warszawa. Bez przecinka (także po wstawieniu go przed kodem) cały adres jest ulicą.
-void rozdzielAdresOdbiorcy(std::string adres, Dokument& dokument);
+// Bez przycięcia na początku adres złożony z pustej ulicy i kodu (" 00-950 Warszawa") też dostaje
+// przecinek przed kodem.
+void rozdzielAdresOdbiorcy(std::string adres, Dokument& dokument, bool przytnijNaPoczatku = true);
