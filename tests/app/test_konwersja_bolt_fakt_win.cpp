@@ -4,43 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/start_win.h"
 #include "data/stan_aplikacji.h"
-#include "data/szyfrator_plikow.h"
-#include "platform/operator_skryptowy.h"
-#include "platform/pliki.h"
-#include "tests/app/srodowisko_okna_glownego.h"
-#include "tests/wspolne/katalog_tymczasowy.h"
-#include "tests/wspolne/klasy_okien_win.h"
+#include "tests/app/konwersja_przez_okno_win.h"
 
 namespace {
 
-// Fikstura spod ścieżki uniksowej: Wine widzi ją przez dysk Z:.
-std::string fikstura(const std::string& nazwa) {
-    std::string bajty;
-    const std::string sciezka = std::string(KATALOG_FIKSTUR) + "/" + nazwa;
-    if (!pliki::wczytaj(sciezka, bajty)) {
-        EXPECT_TRUE(pliki::wczytaj("Z:" + sciezka, bajty)) << sciezka;
-    }
-    return bajty;
-}
-
-class KonwersjaBoltFakt : public testy::SrodowiskoOknaGlownegoWin {
-protected:
-    void zaszyfruj(const std::string& nazwa, const std::string& tekst) {
-        testy::zapiszZaszyfrowany(katalog.sciezka(nazwa), tekst);
-    }
-    std::string plikWejscia(const std::string& nazwa) {
-        std::string bajty;
-        EXPECT_TRUE(pliki::wczytaj(folderWejscia + "\\" + nazwa, bajty)) << nazwa;
-        return bajty;
-    }
-
-    std::string folderWejscia = katalog.folder() + "\\przejazdy";
-};
+using testy::fikstura;
+using KonwersjaBoltFakt = testy::KonwersjaPrzezOkno;
 
 TEST_F(KonwersjaBoltFakt, RaportBoltDajePlikFaktIPlikiPomocniczeJakWzorce) {
     zaszyfruj("Pdmklc.zln", "Przewozy Nowak;I16;E10;1\n");
@@ -48,8 +21,7 @@ TEST_F(KonwersjaBoltFakt, RaportBoltDajePlikFaktIPlikiPomocniczeJakWzorce) {
               "1;E10;FVSF_decyzja;1\n1;E10;FVSF_JPKV7;FP\n1;E10;FVSF_tylkoNIP;0\n1;E10;SMRDF_decyzja;1\n"
               "1;E10;SMRDF_JPKV7;RO\n1;E10;MZKRFoFVS_decyzja;1\n1;E10;MZKRFoFVS_JPKV7;\n"
               "1;E10;eksportujKNTR;1\n1;E10;eksportujMZRD;1\n");
-    std::filesystem::create_directories(katalog.sciezkaSystemowa() + "/przejazdy");
-    ASSERT_TRUE(pliki::zapisz(folderWejscia + "\\bolt.csv", fikstura("fakt/bolt_przejazdy.csv")));
+    polozPlikWejscia("bolt.csv", "fakt/bolt_przejazdy.csv");
     op.ustawCzas(2024, 4, 15);
 
     okno = utworzOknoGlowne();
