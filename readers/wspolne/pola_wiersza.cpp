@@ -1,5 +1,7 @@
 #include "readers/wspolne/pola_wiersza.h"
 
+#include "model/tekst.h"
+
 PolaWiersza::PolaWiersza(std::string wiersz, char separator, bool brakujacePuste)
     : tekst(std::move(wiersz)), brakujacePuste(brakujacePuste) {
     std::size_t poczatek = 0;
@@ -23,4 +25,10 @@ std::string PolaWiersza::pole(unsigned n) const {
 std::string PolaWiersza::poleKolumny(int indeks) const {
     if (indeks < 0) return {};
     return pole(static_cast<unsigned>(indeks));
+}
+
+std::string PolaWiersza::poleKolumnyPrzyciete(int indeks) const {
+    std::string wynik = poleKolumny(indeks);
+    usunSpacjeZKoncow(wynik);
+    return wynik;
 }

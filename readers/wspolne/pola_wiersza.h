@@ -15,6 +15,8 @@ public:
     std::string pole(unsigned n) const;
     // Pole kolumny o indeksie z nagłówka; -1 (brak kolumny) daje tekst pusty.
     std::string poleKolumny(int indeks) const;
+    // To samo bez odstępów na obu końcach.
+    std::string poleKolumnyPrzyciete(int indeks) const;
     std::size_t liczbaPol() const { return pola.size(); }
 
 private:
