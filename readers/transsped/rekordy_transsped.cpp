@@ -1,5 +1,7 @@
 #include "readers/transsped/rekordy_transsped.h"
 
+#include "readers/wspolne/wiersze_csv.h"
+
 PrzelamanieRekordow przelamanieZNaglowka(std::string_view tekst) {
     const std::string_view naglowek = tekst.substr(0, tekst.find('\n'));
     const std::size_t ostatniCudzyslow = naglowek.rfind('"');
@@ -9,7 +11,7 @@ PrzelamanieRekordow przelamanieZNaglowka(std::string_view tekst) {
     for (std::size_t i = 0; i < naglowek.size(); ++i) {
         const char znak = naglowek[i];
         if (znak == '"') {
-            if (wCudzyslowie || i != ostatniCudzyslow) wCudzyslowie = !wCudzyslowie;
+            wCudzyslowie = poCudzyslowie(wCudzyslowie, i, ostatniCudzyslow);
         } else if (!wCudzyslowie) {
             if (znak == ';') ++sredniki;
             else if (znak == ',') ++przecinki;
@@ -30,7 +32,7 @@ void przelamRekordy(std::string& tekst) {
         const char znak = tekst[czytaj];
         if (znak == '\r') continue;
         if (znak == '"') {
-            if (wCudzyslowie || czytaj != ostatniCudzyslow) wCudzyslowie = !wCudzyslowie;
+            wCudzyslowie = poCudzyslowie(wCudzyslowie, czytaj, ostatniCudzyslow);
             tekst[pisz++] = znak;
             continue;
         }

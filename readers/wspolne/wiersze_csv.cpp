@@ -44,7 +44,7 @@ bool nastepnaLiniaCsv(std::string_view tekst, std::size_t ostatniCudzyslow, std:
             pozycja = p + 1;
             return true;
         }
-        if (wCudzyslowie || p != ostatniCudzyslow) wCudzyslowie = !wCudzyslowie;
+        wCudzyslowie = poCudzyslowie(wCudzyslowie, p, ostatniCudzyslow);
         i = p + 1;
     }
 }
