@@ -10,25 +10,11 @@
 
 namespace {
 
-const char* const kolumnyTranssped[] = {
-    "PlatnikNazwa", "PlatnikAdres", "PlatnikKod", "PlatnikMiasto", "PlatnikNIP", "PlatnikKraj", "Nr",
-    "DataWystawieniaTekst", "TerminZaplatyTekst", "DataSprzedazyTekst", "WalutaTekst", "KursWyceny", "Unijna",
-    "PodstawaVATZW_Waluta", "PodstawaVATNP_Waluta", "PodstawaVAT0_Waluta", "PodstawaVAT3_Waluta",
-    "PodstawaVAT7_Waluta", "PodstawaVAT22_Waluta", "WartoscNetto_Waluta", "WartoscNetto_WalutaLista",
-    "WartoscVAT_Waluta", "WartoscVAT_WalutaLista", "WartoscVAT3_Waluta", "WartoscVAT7_Waluta",
-    "WartoscVAT22_Waluta", "WartoscBrutto_Waluta", "WartoscBrutto_WalutaLista", "WartoscBrutto_Waluta_Zaokraglenie",
-    "WartoscBrutto_WalutaLista_Zaokraglenie", "PodstawaVATZW_PLN", "PodstawaVATNP_PLN", "PodstawaVAT0_PLN",
-    "PodstawaVAT3_PLN", "PodstawaVAT7_PLN", "PodstawaVAT22_PLN", "WartoscNetto_PLN", "WartoscNetto_PLNLista",
-    "WartoscVAT_PLN", "WartoscVAT_PLNLista", "WartoscVAT3_PLN", "WartoscVAT7_PLN", "WartoscVAT22_PLN",
-    "WartoscBrutto_PLN", "WartoscBrutto_PLNLista", "WartoscNetto_EUR", "WartoscNetto_EURLista", "WartoscVAT_EUR",
-    "WartoscVAT_EURLista", "WartoscBrutto_EUR", "WartoscBrutto_EURLista", "ZaplaconoWaluta", "DoZaplatyWaluta",
-};
-
 std::string listaTranssped(int wiersze) {
     std::string tekst;
-    for (const char* k : kolumnyTranssped) {
+    for (int k = 0; k < CzytnikTransspedCsv::LICZBA_KOLUMN; ++k) {
         if (!tekst.empty()) tekst += ';';
-        tekst += k;
+        tekst += CzytnikTransspedCsv::nazwaKolumny(static_cast<CzytnikTransspedCsv::Kolumna>(k));
     }
     tekst += "\r\n";
     for (int i = 0; i < wiersze; ++i) {

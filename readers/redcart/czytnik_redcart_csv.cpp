@@ -56,11 +56,6 @@ std::string nipZNazwiska(const std::string& nazwisko) {
     return cyfry;
 }
 
-std::string przyciete(std::string tekst) {
-    usunSpacjeZKoncow(tekst);
-    return tekst;
-}
-
 }  // namespace
 
 CzytnikRedCartCsv::CzytnikRedCartCsv() : CzytnikRaportuCsv(opisRedCart()) {}
@@ -71,6 +66,7 @@ void CzytnikRedCartCsv::poWierszach(ListaDokumentow& lista, std::size_t pierwszy
 
 void CzytnikRedCartCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) const {
     const auto pole = [&](Kolumna k) { return pola.poleKolumny(indeksKolumny(k)); };
+    const auto przyciete = [&](Kolumna k) { return pola.poleKolumnyPrzyciete(indeksKolumny(k)); };
 
     d.rodzTrans = "KRJ";
     d.typDok = "FVSF";
@@ -84,18 +80,13 @@ void CzytnikRedCartCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
     d.formaPlatnosci = "P";
 
     const std::string nazwisko = pole(NAZWISKO);
-    NazwyKontrahenta nazwy = zlozNazwyKontrahenta(pole(IMIE) + " " + nazwisko);
-    d.kluczKontrahenta = nazwy.pelna;
-    d.nazwaPelnaKontrahenta = std::move(nazwy.pelna);
-    d.symbolKontrahenta = std::move(nazwy.symbol);
-    d.nazwaKrotka = std::move(nazwy.krotka);
+    wpiszNazwyKontrahenta(d, pole(IMIE) + " " + nazwisko);
 
-    d.miastoKontrahenta = przyciete(pole(MIASTO));
-    d.ulicaKontrahenta = przyciete(pole(ULICA));
-    d.nrBudynkuKontrahenta = przyciete(pole(NUMER_DOMU));
-    d.krajKontrahenta = przyciete(pole(KRAJ));
+    d.miastoKontrahenta = przyciete(MIASTO);
+    d.ulicaKontrahenta = przyciete(ULICA);
+    d.nrBudynkuKontrahenta = przyciete(NUMER_DOMU);
+    d.krajKontrahenta = przyciete(KRAJ);
     d.NIP = nipZNazwiska(nazwisko);
-    if (d.symbolKontrahenta.size() < 3) d.symbolKontrahenta = d.nazwaKrotka;
 
     // Sumy zostają kwotami wiersza także wtedy, gdy proporcja nie trafia w żaden koszyk (groszowe kwoty):
     // inaczej pozycja znikałaby z faktury.

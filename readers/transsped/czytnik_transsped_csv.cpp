@@ -121,16 +121,13 @@ const OpisRaportuCsv& opisTranssped() {
     return opis;
 }
 
-std::string przyciete(std::string tekst) {
-    usunSpacjeZKoncow(tekst);
-    return tekst;
-}
-
 bool czyKrajPolski(const std::string& kraj) { return kraj == "POLSKA" || kraj == "PL" || kraj == "POLAND"; }
 
 }  // namespace
 
 CzytnikTransspedCsv::CzytnikTransspedCsv() : CzytnikRaportuCsv(opisTranssped()) {}
+
+const char* CzytnikTransspedCsv::nazwaKolumny(Kolumna kolumna) { return nazwyKolumn[kolumna].nazwa; }
 
 void CzytnikTransspedCsv::przygotujTekstWierszy(std::string& tekst) const { przelamRekordy(tekst); }
 
@@ -140,6 +137,7 @@ void CzytnikTransspedCsv::poWierszach(ListaDokumentow& lista, std::size_t pierws
 
 void CzytnikTransspedCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) const {
     const auto pole = [&](Kolumna k) { return pola.poleKolumny(indeksKolumny(k)); };
+    const auto przyciete = [&](Kolumna k) { return pola.poleKolumnyPrzyciete(indeksKolumny(k)); };
 
     d.numerDok = pole(NR);
     d.dataWystawienia = dataZPola(pole(DATA_WYSTAWIENIA));
@@ -148,21 +146,16 @@ void CzytnikTransspedCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d)
     d.terminZaplaty = dataZPola(pole(TERMIN_ZAPLATY));
     d.formaPlatnosci = "P";
 
-    NazwyKontrahenta nazwy = zlozNazwyKontrahenta(pole(PLATNIK_NAZWA));
-    d.kluczKontrahenta = nazwy.pelna;
-    d.nazwaPelnaKontrahenta = std::move(nazwy.pelna);
-    d.symbolKontrahenta = std::move(nazwy.symbol);
-    d.nazwaKrotka = std::move(nazwy.krotka);
+    wpiszNazwyKontrahenta(d, pole(PLATNIK_NAZWA));
 
-    d.ulicaKontrahenta = przyciete(pole(PLATNIK_ADRES));
-    d.kodPocztowy = przyciete(pole(PLATNIK_KOD));
-    d.miastoKontrahenta = przyciete(pole(PLATNIK_MIASTO));
-    d.krajKontrahenta = przyciete(pole(PLATNIK_KRAJ));
+    d.ulicaKontrahenta = przyciete(PLATNIK_ADRES);
+    d.kodPocztowy = przyciete(PLATNIK_KOD);
+    d.miastoKontrahenta = przyciete(PLATNIK_MIASTO);
+    d.krajKontrahenta = przyciete(PLATNIK_KRAJ);
     d.NIP = zostawTylkoCyfry(pole(PLATNIK_NIP));
-    if (d.symbolKontrahenta.size() < 3) d.symbolKontrahenta = d.nazwaKrotka;
     d.fiskalizacja = "NIE";
 
-    d.waluta = przyciete(pole(WALUTA));
+    d.waluta = przyciete(WALUTA);
     zamienNaWielkieLitery(d.waluta);
     if (indeksKolumny(KURS_WYCENY) != -1) d.kursWaluty = tekstNaLiczbe(pole(KURS_WYCENY));
     const bool wWalucie = !d.waluta.empty() && d.waluta != "PLN";

@@ -21,6 +21,8 @@ public:
         BRUTTO_EUR_LISTA, ZAPLACONO_WALUTA, DO_ZAPLATY_WALUTA, LICZBA_KOLUMN
     };
     int indeksKolumny(Kolumna kolumna) const { return indeksKolumnyRaportu(kolumna); }
+    // Nazwa kolumny w nagłówku pliku.
+    static const char* nazwaKolumny(Kolumna kolumna);
 
 private:
     void wypelnijDokument(const PolaWiersza& pola, Dokument& d) const override;

@@ -76,11 +76,6 @@ const KoszykStawki* koszykStawki(double stawka) {
     return nullptr;
 }
 
-std::string przyciete(std::string tekst) {
-    usunSpacjeZKoncow(tekst);
-    return tekst;
-}
-
 constexpr const char* WYPELNIACZ_ADRESU = "default_";
 
 }  // namespace
@@ -89,6 +84,7 @@ CzytnikUberCsv::CzytnikUberCsv() : CzytnikRaportuCsv(opisUber()) {}
 
 void CzytnikUberCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) const {
     const auto pole = [&](Kolumna k) { return pola.poleKolumny(indeksKolumny(k)); };
+    const auto przyciete = [&](Kolumna k) { return pola.poleKolumnyPrzyciete(indeksKolumny(k)); };
 
     d.rodzTrans = "KRJ";
     d.typDok = "FVSF";
@@ -101,20 +97,15 @@ void CzytnikUberCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) cons
 
     // Nazwa firmy krótsza niż 3 znaki to nie nazwa: wtedy imię i nazwisko.
     std::string nazwa = pole(NAZWA_FIRMY);
-    if (nazwa.size() <= 2) nazwa = przyciete(pole(IMIE)) + " " + przyciete(pole(NAZWISKO));
-    NazwyKontrahenta nazwy = zlozNazwyKontrahenta(nazwa);
-    d.kluczKontrahenta = nazwy.pelna;
-    d.nazwaPelnaKontrahenta = std::move(nazwy.pelna);
-    d.symbolKontrahenta = std::move(nazwy.symbol);
-    d.nazwaKrotka = std::move(nazwy.krotka);
-    if (d.symbolKontrahenta.size() < 3) d.symbolKontrahenta = d.nazwaKrotka;
+    if (nazwa.size() <= 2) nazwa = przyciete(IMIE) + " " + przyciete(NAZWISKO);
+    wpiszNazwyKontrahenta(d, nazwa);
 
-    rozdzielAdresOdbiorcy(przyciete(pole(ADRES1)) + " " + przyciete(pole(ADRES2)) + " " +
-                              przyciete(pole(KOD_POCZTOWY)) + " " + przyciete(pole(MIASTO)),
+    rozdzielAdresOdbiorcy(przyciete(ADRES1) + " " + przyciete(ADRES2) + " " +
+                              przyciete(KOD_POCZTOWY) + " " + przyciete(MIASTO),
                           d, false);
     for (std::string* czesc : {&d.ulicaKontrahenta, &d.nrBudynkuKontrahenta, &d.kodPocztowy, &d.miastoKontrahenta})
         usunSlowaZawierajace(*czesc, WYPELNIACZ_ADRESU);
-    d.krajKontrahenta = kodKraju3NaNazwe(przyciete(pole(KRAJ)));
+    d.krajKontrahenta = kodKraju3NaNazwe(przyciete(KRAJ));
     d.NIP = zostawTylkoCyfry(pole(NIP));
     d.fiskalizacja = "TAK";
 
