@@ -24,15 +24,7 @@ TEST_F(KonwersjaBoltFakt, RaportBoltDajePlikFaktIPlikiPomocniczeJakWzorce) {
     polozPlikWejscia("bolt.csv", "fakt/bolt_przejazdy.csv");
     op.ustawCzas(2024, 4, 15);
 
-    okno = utworzOknoGlowne();
-    ASSERT_NE(okno, nullptr);
-    op.komunikaty.clear();  // pierwsze uruchomienie (brak UstOg.zln)
-
-    HWND podmioty = GetDlgItem(okno, 122);
-    ASSERT_NE(SendMessageA(podmioty, CB_SELECTSTRING, static_cast<WPARAM>(-1),
-                           reinterpret_cast<LPARAM>("Przewozy Nowak")),
-              CB_ERR);
-    polecenie(122);
+    ASSERT_NO_FATAL_FAILURE(otworzOknoZPodmiotem("Przewozy Nowak"));
     ASSERT_EQ(kodFormatuWejsciowego, "I16");
     ASSERT_EQ(kodFormatuWyjsciowego, "E10");
 
@@ -41,19 +33,9 @@ TEST_F(KonwersjaBoltFakt, RaportBoltDajePlikFaktIPlikiPomocniczeJakWzorce) {
     ASSERT_TRUE(plikWczytany);
     ASSERT_EQ(op.komunikaty.size(), 1u) << "tylko podsumowanie wczytania";
     EXPECT_EQ(op.komunikaty[0].tytul, "");
-    char nazwa[256] = {};
-    GetWindowTextA(GetDlgItem(okno, 215), nazwa, sizeof nazwa);
-    EXPECT_STREQ(nazwa, "bolt-ZLN-20240415");
+    EXPECT_EQ(poleNazwyWyjsciowej(), "bolt-ZLN-20240415");
 
-    op.komunikaty.clear();
-    polecenie(213);
-    ASSERT_EQ(op.komunikaty.size(), 1u);
-    EXPECT_EQ(op.komunikaty[0].tekst,
-              "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
-    EXPECT_EQ(op.komunikaty[0].tytul, "");
-    EXPECT_EQ(op.komunikaty[0].flagi, static_cast<unsigned>(MB_OK | MB_ICONINFORMATION | MB_TASKMODAL));
-    EXPECT_EQ(op.komunikaty[0].wlasciciel, okno);
-
+    ASSERT_NO_FATAL_FAILURE(generujPlikWyjsciowy());
     EXPECT_EQ(sciezkaPlikuWyjsciowego, folderWejscia + "\\bolt-ZLN-20240415.imp");
     EXPECT_EQ(plikWejscia("bolt-ZLN-20240415.imp"), fikstura("fakt/bolt_przejazdy.imp"));
     EXPECT_EQ(plikWejscia("KNTR - dane kontrahentów.csv"), fikstura("fakt/bolt_przejazdy_kntr.csv"));

@@ -24,15 +24,7 @@ TEST_F(KonwersjaUberFakt, ListaUberDajePlikFaktJakWzorzec) {
     polozPlikWejscia("uber.csv", "uber/uber_cyrylica.csv");
     op.ustawCzas(2024, 4, 15);
 
-    okno = utworzOknoGlowne();
-    ASSERT_NE(okno, nullptr);
-    op.komunikaty.clear();  // pierwsze uruchomienie (brak UstOg.zln)
-
-    HWND podmioty = GetDlgItem(okno, 122);
-    ASSERT_NE(SendMessageA(podmioty, CB_SELECTSTRING, static_cast<WPARAM>(-1),
-                           reinterpret_cast<LPARAM>("Przejazdy Uber")),
-              CB_ERR);
-    polecenie(122);
+    ASSERT_NO_FATAL_FAILURE(otworzOknoZPodmiotem("Przejazdy Uber"));
     ASSERT_EQ(kodFormatuWejsciowego, "I15");
     ASSERT_EQ(kodFormatuWyjsciowego, "E10");
 
@@ -50,16 +42,9 @@ TEST_F(KonwersjaUberFakt, ListaUberDajePlikFaktJakWzorzec) {
               "- faktury sprzedaży - zafiskalizowane - 4\r\n");
     EXPECT_EQ(op.komunikaty[0].tytul, "");
     EXPECT_EQ(op.komunikaty[0].flagi, static_cast<unsigned>(MB_OK | MB_ICONINFORMATION | MB_TASKMODAL));
-    char nazwa[256] = {};
-    GetWindowTextA(GetDlgItem(okno, 215), nazwa, sizeof nazwa);
-    EXPECT_STREQ(nazwa, "uber-ZLN-20240415");
+    EXPECT_EQ(poleNazwyWyjsciowej(), "uber-ZLN-20240415");
 
-    op.komunikaty.clear();
-    polecenie(213);
-    ASSERT_EQ(op.komunikaty.size(), 1u);
-    EXPECT_EQ(op.komunikaty[0].tekst,
-              "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
-    EXPECT_EQ(op.komunikaty[0].wlasciciel, okno);
+    ASSERT_NO_FATAL_FAILURE(generujPlikWyjsciowy());
     EXPECT_EQ(sciezkaPlikuWyjsciowego, folderWejscia + "\\uber-ZLN-20240415.imp");
     EXPECT_EQ(plikWejscia("uber-ZLN-20240415.imp"), fikstura("fakt/uber_przejazdy.imp"));
 }

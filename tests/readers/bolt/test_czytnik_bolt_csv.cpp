@@ -6,6 +6,7 @@
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
+#include "tests/readers/wrogie_wejscia_csv.h"
 
 namespace {
 
@@ -202,16 +203,7 @@ TEST(CzytnikBoltCsv, BezWierszyNicSieNieDzieje) {
     EXPECT_TRUE(srodowisko.lista.empty());
 }
 
-TEST(CzytnikBoltCsv, DuzyPlikBezZnacznikow) {
-    testy::SrodowiskoCzytnika srodowisko;
-    std::string duzy(100u << 20, 'a');
-    for (std::size_t i = 80; i < duzy.size(); i += 81) duzy[i] = '\n';
-    const std::string sciezka = srodowisko.plik("duzy.csv", duzy);
-    std::string().swap(duzy);
-    EXPECT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(sciezka), 1);
-    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
-    EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "Błąd 243");
-}
+TEST(CzytnikBoltCsv, DuzyPlikBezZnacznikow) { testy::sprawdzDuzyPlikBezZnacznikow<CzytnikBoltCsv>("Błąd 243"); }
 
 TEST(CzytnikBoltCsv, DuzyPlikZeZnacznikamiIDlugimiWierszami) {
     // 100 MB: nagłówek i 1000 wierszy po 100 KB (10 000 pól w każdym) wczytują się w czasie liniowym.

@@ -11,10 +11,12 @@
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
+#include "tests/readers/wrogie_wejscia_csv.h"
 
 namespace {
 
 const std::string KATALOG = std::string(KATALOG_FIKSTUR) + "/redcart/";
+using Numery = std::vector<std::string>;
 // Nagłówek bez pierwszej kolumny (numeru faktury); znaczniki pliku stoją w nim z dwoma odstępami między słowami.
 const std::string NAGLOWEK =
     "Numer  zamówienia;Data  zamówienia;Imię  kupującego;Nazwisko  kupującego;Suma netto;"
@@ -136,40 +138,20 @@ TEST(CzytnikRedCartCsv, WrogieWejscia) {
     const std::string naglowek = "Numer faktury;" + NAGLOWEK;
     const std::string wiersz1 = "R-1;Z;2024-03-22;Jan;Nowak;100;108;1\n";
     const std::string wiersz2 = "R-2;Z;2024-03-22;Ewa;Nowak;10;12,3;1\n";
-    struct Przypadek {
-        const char* opis;
-        std::string bajty;
-        int wynik;
-        std::vector<std::string> numery;
-    };
-    const Przypadek przypadki[] = {
-        {"pusty plik", "", 1, {}},
-        {"znaczniki z jednym odstępem", "Imię kupującego;Numer zamówienia;Cena netto produktu\n", 1, {}},
-        {"sam nagłówek", naglowek, 0, {}},
-        {"wiersze", naglowek + wiersz2 + wiersz1, 0, {"R-1", "R-2"}},
-        {"ucięty wiersz", naglowek + wiersz1 + "R-2;Z;2024", 0, {"R-1", "R-2"}},
-        {"niezamknięty cudzysłów", naglowek + "R-1;\"Z;2024-03-22;Jan\n" + wiersz2, 0, {"R-1", "R-2"}},
-        {"separator tabulacji", "Imię  kupującego\tNumer  zamówienia\tCena  netto  produktu\nR-1\tZ\t1\n", 0, {""}},
-        {"śmieci bez znaczników", testy::losoweBajty(19, 200000), 1, {}},
-    };
-    for (const auto& p : przypadki) {
-        testy::SrodowiskoCzytnika srodowisko;
-        const int wynik = srodowisko.wczytaj<CzytnikRedCartCsv>(srodowisko.plik("x.csv", p.bajty));
-        EXPECT_EQ(wynik, p.wynik) << p.opis;
-        EXPECT_EQ(plikWczytany, p.wynik == 0) << p.opis;
-        if (p.wynik == 1) {
-            ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
-            testy::sprawdzKomunikat(srodowisko.op.komunikaty[0], "Plik ma nieprawidłową strukturę!", "Błąd 277",
-                                    testy::BLAD_ZADANIOWY, p.opis);
-        } else {
-            ASSERT_FALSE(srodowisko.op.komunikaty.empty()) << p.opis;
-            EXPECT_EQ(srodowisko.op.komunikaty.back().tytul, "") << p.opis;  // podsumowanie na końcu
-        }
-        std::vector<std::string> numery;
-        for (const Dokument& d : srodowisko.lista) numery.push_back(d.numerDok);
-        EXPECT_EQ(numery, p.numery) << p.opis;
-        EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka) << p.opis;
-    }
+    testy::sprawdzWrogieWejscia<CzytnikRedCartCsv>(
+        {
+            {"pusty plik", "", 1, Numery{}},
+            {"znaczniki z jednym odstępem", "Imię kupującego;Numer zamówienia;Cena netto produktu\n", 1, Numery{}},
+            {"sam nagłówek", naglowek, 0, Numery{}},
+            {"wiersze", naglowek + wiersz2 + wiersz1, 0, Numery{"R-1", "R-2"}},
+            {"ucięty wiersz", naglowek + wiersz1 + "R-2;Z;2024", 0, Numery{"R-1", "R-2"}},
+            {"niezamknięty cudzysłów", naglowek + "R-1;\"Z;2024-03-22;Jan\n" + wiersz2, 0, Numery{"R-1", "R-2"}},
+            {"separator tabulacji", "Imię  kupującego\tNumer  zamówienia\tCena  netto  produktu\nR-1\tZ\t1\n", 0,
+             Numery{""}, 13},
+            {"śmieci bez znaczników", testy::losoweBajty(19, 200000), 1, Numery{}},
+            {"śmieci ze znacznikami", naglowek + testy::losoweBajty(20, 200000) + "\n" + wiersz1, 0, std::nullopt},
+        },
+        "Błąd 277");
 }
 
 TEST(CzytnikRedCartCsv, UcietyWierszMaZeraWBrakujacychKolumnach) {
@@ -182,6 +164,7 @@ TEST(CzytnikRedCartCsv, UcietyWierszMaZeraWBrakujacychKolumnach) {
 }
 
 TEST(CzytnikRedCartCsv, DuzyPlik) {
+    testy::sprawdzDuzyPlikBezZnacznikow<CzytnikRedCartCsv>("Błąd 277");
     // 100 MB: 1000 pozycji po 100 KB dla 10 faktur (co dziesiąta ta sama), w odwrotnej kolejności numerów.
     testy::SrodowiskoCzytnika srodowisko;
     const std::string dlugi(100000, 'x');

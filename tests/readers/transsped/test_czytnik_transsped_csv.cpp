@@ -11,10 +11,12 @@
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
+#include "tests/readers/wrogie_wejscia_csv.h"
 
 namespace {
 
 const std::string KATALOG = std::string(KATALOG_FIKSTUR) + "/transsped/";
+using Numery = std::vector<std::string>;
 
 const char* const KOLUMNY[] = {
     "PlatnikNazwa", "PlatnikAdres", "PlatnikKod", "PlatnikMiasto", "PlatnikNIP", "PlatnikKraj", "Nr",
@@ -174,44 +176,23 @@ TEST(CzytnikTransspedCsv, WrogieWejscia) {
     const std::string nag = naglowek();
     const std::string r1 = rekord({{6, "R1"}, {35, "100"}, {42, "23"}, {44, "123"}});
     const std::string r2 = rekord({{6, "R2"}, {33, "10"}, {40, "0,3"}, {44, "10,3"}});
-    struct Przypadek {
-        const char* opis;
-        std::string bajty;
-        int wynik;
-        std::vector<std::string> numery;  // dla wyniku 0
-        std::size_t okien;                // dla wyniku 0: wszystkie okna (braki i podsumowanie)
-    };
-    const Przypadek przypadki[] = {
-        {"pusty plik", "", 1, {}, 0},
-        {"brak znacznika", "PlatnikKod;WartoscNetto_Waluta\nx;y\n", 1, {}, 0},
-        {"znaczniki małymi literami", "platnikkod;wartoscnetto_waluta;wartoscbrutto_walutalista_zaokraglenie\n", 1,
-         {}, 0},
-        {"sam nagłówek", nag + "\r\n", 0, {}, 1},
-        {"rekordy", nag + "\n" + r1 + "\n" + r2 + "\n", 0, {"R1", "R2"}, 1},
-        {"ucięty w połowie rekordu", nag + "\n" + r1 + "\n" + r2.substr(0, 20), 0, {"R1", "R2"}, 1},
-        {"separator tabulacji", "PlatnikKod\tWartoscNetto_Waluta\tWartoscBrutto_WalutaLista_Zaokraglenie\nAbc\tBcd\n", 0,
-         {""}, 53},
-        {"niezamknięty cudzysłów", nag + "\n" + rekord({{0, "\"Alfa"}, {6, "R1"}}) + "\n" + r2 + "\n", 0, {"R1", "R2"},
-         1},
-        {"śmieci bez znaczników", testy::losoweBajty(17, 200000), 1, {}, 0},
-    };
-    for (const auto& p : przypadki) {
-        testy::SrodowiskoCzytnika srodowisko;
-        const int wynik = srodowisko.wczytaj<CzytnikTransspedCsv>(srodowisko.plik("x.csv", p.bajty));
-        EXPECT_EQ(wynik, p.wynik) << p.opis;
-        EXPECT_EQ(plikWczytany, p.wynik == 0) << p.opis;
-        if (p.wynik == 1) {
-            ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
-            testy::sprawdzKomunikat(srodowisko.op.komunikaty[0], "Plik ma nieprawidłową strukturę!", "Błąd 243",
-                                    testy::BLAD_ZADANIOWY, p.opis);
-        } else {
-            EXPECT_EQ(srodowisko.op.komunikaty.size(), p.okien) << p.opis;
-        }
-        std::vector<std::string> numery;
-        for (const Dokument& d : srodowisko.lista) numery.push_back(d.numerDok);
-        EXPECT_EQ(numery, p.numery) << p.opis;
-        EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka) << p.opis;
-    }
+    testy::sprawdzWrogieWejscia<CzytnikTransspedCsv>(
+        {
+            {"pusty plik", "", 1, Numery{}},
+            {"brak znacznika", "PlatnikKod;WartoscNetto_Waluta\nx;y\n", 1, Numery{}},
+            {"znaczniki małymi literami",
+             "platnikkod;wartoscnetto_waluta;wartoscbrutto_walutalista_zaokraglenie\n", 1, Numery{}},
+            {"sam nagłówek", nag + "\r\n", 0, Numery{}, 1},
+            {"rekordy", nag + "\n" + r1 + "\n" + r2 + "\n", 0, Numery{"R1", "R2"}, 1},
+            {"ucięty w połowie rekordu", nag + "\n" + r1 + "\n" + r2.substr(0, 20), 0, Numery{"R1", "R2"}, 1},
+            {"separator tabulacji",
+             "PlatnikKod\tWartoscNetto_Waluta\tWartoscBrutto_WalutaLista_Zaokraglenie\nAbc\tBcd\n", 0, Numery{""}, 53},
+            {"niezamknięty cudzysłów", nag + "\n" + rekord({{0, "\"Alfa"}, {6, "R1"}}) + "\n" + r2 + "\n", 0,
+             Numery{"R1", "R2"}, 1},
+            {"śmieci bez znaczników", testy::losoweBajty(17, 200000), 1, Numery{}},
+            {"śmieci ze znacznikami", nag + "\n" + testy::losoweBajty(18, 200000) + "\n" + r1, 0, std::nullopt},
+        },
+        "Błąd 243");
 }
 
 // Ucięty rekord: brakujące kolumny puste (0), nie kopie ostatniego pola.
@@ -229,17 +210,7 @@ TEST(CzytnikTransspedCsv, UcietyRekordMaZeraWBrakujacychKolumnach) {
 }
 
 TEST(CzytnikTransspedCsv, DuzePliki) {
-    // 100 MB bez znaczników: okno błędu budowy.
-    {
-        testy::SrodowiskoCzytnika srodowisko;
-        std::string duzy(100u << 20, 'a');
-        for (std::size_t i = 80; i < duzy.size(); i += 81) duzy[i] = ';';
-        const std::string sciezka = srodowisko.plik("duzy.csv", duzy);
-        std::string().swap(duzy);
-        EXPECT_EQ(srodowisko.wczytaj<CzytnikTransspedCsv>(sciezka), 1);
-        ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
-        EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "Błąd 243");
-    }
+    testy::sprawdzDuzyPlikBezZnacznikow<CzytnikTransspedCsv>("Błąd 243");
     // 100 MB rekordów z długimi polami i jednym cudzysłowem na końcu: czas liniowy, komplet dokumentów.
     {
         testy::SrodowiskoCzytnika srodowisko;

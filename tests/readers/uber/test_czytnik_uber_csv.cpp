@@ -11,10 +11,12 @@
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
+#include "tests/readers/wrogie_wejscia_csv.h"
 
 namespace {
 
 const std::string KATALOG = std::string(KATALOG_FIKSTUR) + "/uber/";
+using Numery = std::vector<std::string>;
 const std::string NAGLOWEK =
     "invoice_number,issue_date,trip_date,firstname,lastname,biz_name,c_nip,address1,address2,postal_code,city,"
     "country,net_value,vat_rate,vat_value,gross_value\n";
@@ -207,49 +209,26 @@ TEST(CzytnikUberCsv, UsunSlowaZawierajace) {
 TEST(CzytnikUberCsv, WrogieWejscia) {
     const std::string wiersz1 = "U-1,2024-03-22,,Jan,Nowak,,,,,,,,100,0.08,8,108\n";
     const std::string wiersz2 = "U-2,2024-03-22,,Ewa,Nowak,,,,,,,,10,0.23,2.3,12.3\n";
-    struct Przypadek {
-        const char* opis;
-        std::string bajty;
-        int wynik;
-        std::vector<std::string> numery;
-        std::size_t okien;
-    };
-    const Przypadek przypadki[] = {
-        {"pusty plik", "", 1, {}, 0},
-        {"sam BOM", "\xEF\xBB\xBF", 1, {}, 0},
-        {"brak znacznika", "invoice_number,issue_date\nA,1\n", 1, {}, 0},
-        {"znaczniki wielkimi literami", "INVOICE_NUMBER,ISSUE_DATE,TRIP_DATE\n", 1, {}, 0},
-        {"sam nagłówek", NAGLOWEK, 0, {}, 1},
-        {"wiersze", NAGLOWEK + wiersz1 + wiersz2, 0, {"U-1", "U-2"}, 1},
-        {"ucięty wiersz", NAGLOWEK + wiersz1 + "U-2,2024-03-22,,Ewa", 0, {"U-1", "U-2"}, 1},
-        {"separator tabulacji", "invoice_number\tissue_date\ttrip_date\nU-1\t2024\t2024\n", 0, {"U-1\t2024\t2024"}, 15},
-        {"niezamknięty cudzysłów", NAGLOWEK + "U-1,\"Jan,x\n" + wiersz2, 0, {"U-1", "U-2"}, 1},
-        {"śmieci bez znaczników", testy::losoweBajty(15, 200000), 1, {}, 0},
-        {"śmieci ze znacznikami", NAGLOWEK + testy::losoweBajty(16, 200000) + "\n" + wiersz2, 0, {}, 1},
-    };
-    for (const auto& p : przypadki) {
-        testy::SrodowiskoCzytnika srodowisko;
-        const int wynik = srodowisko.wczytaj<CzytnikUberCsv>(srodowisko.plik("x.csv", p.bajty));
-        EXPECT_EQ(wynik, p.wynik) << p.opis;
-        EXPECT_EQ(plikWczytany, p.wynik == 0) << p.opis;
-        if (p.wynik == 1) {
-            ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
-            testy::sprawdzKomunikat(srodowisko.op.komunikaty[0], "Plik ma nieprawidłową strukturę!", "Błąd 242",
-                                    testy::BLAD_ZADANIOWY, p.opis);
-            EXPECT_TRUE(srodowisko.lista.empty()) << p.opis;
-        } else if (std::string(p.opis) != "śmieci ze znacznikami") {
-            EXPECT_EQ(srodowisko.op.komunikaty.size(), p.okien) << p.opis;
-            std::vector<std::string> numery;
-            for (const Dokument& d : srodowisko.lista) numery.push_back(d.numerDok);
-            EXPECT_EQ(numery, p.numery) << p.opis;
-        } else {
-            EXPECT_FALSE(srodowisko.lista.empty());
-        }
-        EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka) << p.opis;
-    }
+    testy::sprawdzWrogieWejscia<CzytnikUberCsv>(
+        {
+            {"pusty plik", "", 1, Numery{}},
+            {"sam BOM", "\xEF\xBB\xBF", 1, Numery{}},
+            {"brak znacznika", "invoice_number,issue_date\nA,1\n", 1, Numery{}},
+            {"znaczniki wielkimi literami", "INVOICE_NUMBER,ISSUE_DATE,TRIP_DATE\n", 1, Numery{}},
+            {"sam nagłówek", NAGLOWEK, 0, Numery{}, 1},
+            {"wiersze", NAGLOWEK + wiersz1 + wiersz2, 0, Numery{"U-1", "U-2"}, 1},
+            {"ucięty wiersz", NAGLOWEK + wiersz1 + "U-2,2024-03-22,,Ewa", 0, Numery{"U-1", "U-2"}, 1},
+            {"separator tabulacji", "invoice_number\tissue_date\ttrip_date\nU-1\t2024\t2024\n", 0,
+             Numery{"U-1\t2024\t2024"}, 15},
+            {"niezamknięty cudzysłów", NAGLOWEK + "U-1,\"Jan,x\n" + wiersz2, 0, Numery{"U-1", "U-2"}, 1},
+            {"śmieci bez znaczników", testy::losoweBajty(15, 200000), 1, Numery{}},
+            {"śmieci ze znacznikami", NAGLOWEK + testy::losoweBajty(16, 200000) + "\n" + wiersz2, 0, std::nullopt},
+        },
+        "Błąd 242");
 }
 
 TEST(CzytnikUberCsv, DuzyPlik) {
+    testy::sprawdzDuzyPlikBezZnacznikow<CzytnikUberCsv>("Błąd 242");
     // 100 MB: nagłówek i 1000 wierszy po 100 KB z polami w cudzysłowach; ostatnie pole wiersza to brutto.
     testy::SrodowiskoCzytnika srodowisko;
     std::string wiersz = "U,2024-03-22,,Jan,Nowak,\"";
