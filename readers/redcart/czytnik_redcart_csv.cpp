@@ -77,7 +77,7 @@ void CzytnikRedCartCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
         d.dataWplywu = d.dataWystawienia;
         d.terminZaplaty = d.dataWystawienia;
     }
-    d.formaPlatnosci = "P";
+    d.formaPlatnosci = std::string("P");  // przez std::string: bez fałszywego -Wrestrict w g++ 12 dla jednego znaku
 
     const std::string nazwisko = pole(NAZWISKO);
     wpiszNazwyKontrahenta(d, pole(IMIE) + " " + nazwisko);

@@ -144,7 +144,7 @@ void CzytnikTransspedCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d)
     d.dataSprzedazy = dataZPola(pole(DATA_SPRZEDAZY));
     d.dataWplywu = d.dataWystawienia;
     d.terminZaplaty = dataZPola(pole(TERMIN_ZAPLATY));
-    d.formaPlatnosci = "P";
+    d.formaPlatnosci = std::string("P");  // przez std::string: bez fałszywego -Wrestrict w g++ 12 dla jednego znaku
 
     wpiszNazwyKontrahenta(d, pole(PLATNIK_NAZWA));
 

@@ -93,7 +93,7 @@ void CzytnikUberCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) cons
     d.dataSprzedazy = d.dataWystawienia;
     d.dataWplywu = d.dataWystawienia;
     d.terminZaplaty = d.dataWystawienia;
-    d.formaPlatnosci = "G";
+    d.formaPlatnosci = std::string("G");  // przez std::string: bez fałszywego -Wrestrict w g++ 12 dla jednego znaku
 
     // Nazwa firmy krótsza niż 3 znaki to nie nazwa: wtedy imię i nazwisko.
     std::string nazwa = pole(NAZWA_FIRMY);
