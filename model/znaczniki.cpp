@@ -2,22 +2,26 @@
 
 namespace {
 
-// Jedno przejście od lewej: otwarcia i zamknięcia liczone jako głębokość, zawartość elementów
-// najwyższego poziomu trafia do wyników (przy tylkoPierwszy: tylko pierwsza).
-void znajdzElementy(const std::string& nazwa, const std::string& tekst, bool zAtrybutami, bool tylkoPierwszy,
-                    std::vector<std::string>& wyniki) {
-    const std::string klucz = zAtrybutami ? nazwa : nazwa + ">";
-    if (klucz.empty()) return;
-    constexpr std::size_t BRAK = std::string::npos;
+// Jedno przejście od lewej: otwarcia i zamknięcia liczone jako głębokość. Zwraca zawartość pierwszego
+// elementu najwyższego poziomu (false: nie ma go); z listą wszystkie zbiera też dalsze. Wyniki to
+// widoki na tekst, kopie robią dopiero funkcje zwracające std::string.
+bool znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybutami,
+                    std::vector<std::string_view>* wszystkie, std::string_view& pierwsza) {
+    if (nazwa.empty()) return false;
+    constexpr std::size_t BRAK = std::string_view::npos;
+    // Bez atrybutów kluczem jest nazwa z '>' tuż za nią.
+    const std::size_t dlugoscKlucza = nazwa.size() + (zAtrybutami ? 0 : 1);
 
     long long glebokosc = 0;
     long long progPoczatku = 1, progKonca = 0;
     bool rozpoznanoPierwszy = false;
+    bool znaleziono = false;
     std::size_t poczatekTresci = BRAK;
     std::size_t znanyNawias = 0;  // pozycja pierwszego '>' od miejsca ostatniego szukania (BRAK: nie ma dalej)
     bool nawiasSzukany = false;
 
-    for (std::size_t i = tekst.find(klucz); i != BRAK; i = tekst.find(klucz, i + 1)) {
+    for (std::size_t i = tekst.find(nazwa); i != BRAK; i = tekst.find(nazwa, i + 1)) {
+        if (!zAtrybutami && (i + nazwa.size() >= tekst.size() || tekst[i + nazwa.size()] != '>')) continue;
         const bool zamkniecie = i >= 2 && tekst[i - 1] == '/' && tekst[i - 2] == '<';
         const bool otwarcie = !zamkniecie && i >= 1 && tekst[i - 1] == '<';
         if (!otwarcie && !zamkniecie) continue;  // <x-nazwa>, <p:nazwa>, tekst kończący się nazwą
@@ -31,7 +35,7 @@ void znajdzElementy(const std::string& nazwa, const std::string& tekst, bool zAt
         }
         if (otwarcie) {
             if (++glebokosc == progPoczatku) {
-                std::size_t tresc = i + klucz.size();
+                std::size_t tresc = i + dlugoscKlucza;
                 if (zAtrybutami) {
                     // Pierwszy '>' od nazwy; wynik szukania zapamiętany, żeby wiele otwarć bez '>' nie kosztowało kwadratowo.
                     if (!nawiasSzukany || (znanyNawias != BRAK && znanyNawias < i)) {
@@ -45,40 +49,59 @@ void znajdzElementy(const std::string& nazwa, const std::string& tekst, bool zAt
         } else if (--glebokosc == progKonca) {
             const std::size_t koniecTresci = i - 2;
             if (poczatekTresci != BRAK && koniecTresci >= poczatekTresci) {
-                wyniki.push_back(tekst.substr(poczatekTresci, koniecTresci - poczatekTresci));
-                if (tylkoPierwszy) return;
+                const std::string_view zawartosc = tekst.substr(poczatekTresci, koniecTresci - poczatekTresci);
+                if (!znaleziono) pierwsza = zawartosc;
+                znaleziono = true;
+                if (wszystkie == nullptr) return true;
+                wszystkie->push_back(zawartosc);
             }
             poczatekTresci = BRAK;
         }
     }
+    return znaleziono;
 }
 
-std::string pierwszaZawartosc(const std::string& nazwa, const std::string& tekst, bool zAtrybutami) {
-    std::vector<std::string> wyniki;
-    znajdzElementy(nazwa, tekst, zAtrybutami, true, wyniki);
-    return wyniki.empty() ? std::string() : std::move(wyniki.front());
+std::string_view pierwszaZawartosc(std::string_view nazwa, std::string_view tekst, bool zAtrybutami) {
+    std::string_view pierwsza;
+    znajdzElementy(nazwa, tekst, zAtrybutami, nullptr, pierwsza);
+    return pierwsza;
+}
+
+std::vector<std::string_view> wszystkieZawartosci(std::string_view nazwa, std::string_view tekst, bool zAtrybutami) {
+    std::vector<std::string_view> wyniki;
+    std::string_view pierwsza;
+    znajdzElementy(nazwa, tekst, zAtrybutami, &wyniki, pierwsza);
+    return wyniki;
+}
+
+std::vector<std::string> kopie(const std::vector<std::string_view>& widoki) {
+    return std::vector<std::string>(widoki.begin(), widoki.end());
 }
 
 }  // namespace
 
 std::string pobierzZawartoscZnacznika(const std::string& nazwa, const std::string& tekst) {
-    return pierwszaZawartosc(nazwa, tekst, false);
+    return std::string(pierwszaZawartosc(nazwa, tekst, false));
 }
 
 std::vector<std::string> pobierzZawartosciZnacznika(const std::string& nazwa, const std::string& tekst) {
-    std::vector<std::string> wyniki;
-    znajdzElementy(nazwa, tekst, false, false, wyniki);
-    return wyniki;
+    return kopie(zawartosciZnacznika(nazwa, tekst));
 }
 
 std::string pobierzZawartoscZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst) {
-    return pierwszaZawartosc(nazwa, tekst, true);
+    return std::string(pierwszaZawartosc(nazwa, tekst, true));
 }
 
 std::vector<std::string> pobierzZawartosciZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst) {
-    std::vector<std::string> wyniki;
-    znajdzElementy(nazwa, tekst, true, false, wyniki);
-    return wyniki;
+    return kopie(wszystkieZawartosci(nazwa, tekst, true));
+}
+
+std::string_view zawartoscZnacznika(std::string_view nazwa, std::string_view tekst) {
+    return pierwszaZawartosc(nazwa, tekst, false);
+}
+
+std::vector<std::string_view> zawartosciZnacznika(std::string_view nazwa, std::string_view tekst) {
+    return wszystkieZawartosci(nazwa, tekst, false);
 }
 
 std::vector<std::string> pobierzTekstyMiedzy(const std::string& poczatek, const std::string& koniec,

@@ -3,11 +3,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Otwarcie zapisane dokładnie "<nazwa>" (bez atrybutów), zamknięcie "</nazwa>"; zagnieżdżenia liczone.
 std::string pobierzZawartoscZnacznika(const std::string& nazwa, const std::string& tekst);
 std::vector<std::string> pobierzZawartosciZnacznika(const std::string& nazwa, const std::string& tekst);
+// To samo bez kopii: widoki wskazują na podany tekst i są ważne, dopóki on trwa.
+std::string_view zawartoscZnacznika(std::string_view nazwa, std::string_view tekst);
+std::vector<std::string_view> zawartosciZnacznika(std::string_view nazwa, std::string_view tekst);
 
 // Otwarcie to "<nazwa" z czymkolwiek dalej (atrybuty; dłuższa nazwa o tym początku też się liczy).
 std::string pobierzZawartoscZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 using Lista = std::vector<std::string>;
@@ -30,6 +31,15 @@ TEST(Znaczniki, ZawartoscDokladna) {
     for (const auto& p : przypadki) {
         EXPECT_EQ(pobierzZawartoscZnacznika("a", p.tekst), p.pierwsza) << p.tekst;
         EXPECT_EQ(pobierzZawartosciZnacznika("a", p.tekst), p.wszystkie) << p.tekst;
+        // Widoki dają to samo, wskazując na sam tekst.
+        const std::string_view pierwsza = zawartoscZnacznika("a", p.tekst);
+        EXPECT_EQ(pierwsza, p.pierwsza) << p.tekst;
+        const std::vector<std::string_view> widoki = zawartosciZnacznika("a", p.tekst);
+        EXPECT_EQ(Lista(widoki.begin(), widoki.end()), p.wszystkie) << p.tekst;
+        for (std::string_view w : widoki) {
+            EXPECT_GE(w.data(), p.tekst.data());
+            EXPECT_LE(w.data() + w.size(), p.tekst.data() + p.tekst.size());
+        }
     }
 }
 
