@@ -42,6 +42,8 @@ TEST(CzyszczenieTekstu, RegulyIKoniec) {
         {"\xC3\xB3\xC3\xA9\xC2\xA9", ZnakiUtf8::polskaTabela, 6, "\xF3\xC2\xA9"},
         {"x\xC5", ZnakiUtf8::szerokaTabela, 2, "x\xC5"},
         {"x\xC5", ZnakiUtf8::szerokaTabelaZawsze, 2, "x"},
+        // Plik w Windows-1250: Ă (C3), Ĺ (C5) i bajt po nich zostają, reguły działają dalej.
+        {"\xC3&\xC5\xB3\xC2\r\n", ZnakiUtf8::bezPrzekodowania, 7, "\xC3 \xC5\xB3\xC2"},
         {"abc", ZnakiUtf8::szerokaTabela, 2, "ab"},
         {"a&quot;", ZnakiUtf8::szerokaTabela, 2, "a"},
         {"ab xmln>c", ZnakiUtf8::szerokaTabela, 3, "ab"},
@@ -66,7 +68,8 @@ TEST(CzyszczenieTekstu, WMiejscuJakDoNowegoTekstu) {
         std::string tekst;
         const int ile = static_cast<int>(losowe() % 40);
         for (int k = 0; k < ile; ++k) tekst += kawalki[losowe() % std::size(kawalki)];
-        for (ZnakiUtf8 znaki : {ZnakiUtf8::szerokaTabela, ZnakiUtf8::szerokaTabelaZawsze, ZnakiUtf8::polskaTabela}) {
+        for (ZnakiUtf8 znaki : {ZnakiUtf8::szerokaTabela, ZnakiUtf8::szerokaTabelaZawsze, ZnakiUtf8::polskaTabela,
+                                ZnakiUtf8::bezPrzekodowania}) {
             const std::size_t koniec = tekst.empty() ? 0 : losowe() % (tekst.size() + 1);
             const std::string nowy = czyszczenie::oczysc(tekst, reguly, znaki, koniec);
             std::string wMiejscu = tekst;
