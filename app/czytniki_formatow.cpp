@@ -15,7 +15,9 @@
 #include "readers/ksapteka/czytnik_ksapteka_xml.h"
 #include "readers/mala_ksiegowosc/czytnik_mala_ksiegowosc_ini.h"
 #include "readers/optima/czytnik_optima_xml.h"
+#include "readers/petroretail/czytnik_petroretail_xml.h"
 #include "readers/subiekt/czytnik_subiekt_epp.h"
+#include "readers/verto/czytnik_verto_xml.h"
 
 namespace {
 
@@ -76,10 +78,10 @@ const OpisCzytnika czytniki[] = {
     {"I08", nullptr},
     {"I09", wczytaj<CzytnikJpkVatXml>},
     {"I10", wczytaj<CzytnikMalaKsiegowoscIni>},
-    {"I11", nullptr},
+    {"I11", wczytaj<CzytnikPetroRetailXml>},
     {"I12", wczytaj<CzytnikJpkV7Xml>},
     {"I13", wczytaj<CzytnikJpkFaXml>},
-    {"I14", nullptr},
+    {"I14", wczytaj<CzytnikVertoXml>},
     {"I15", nullptr},
     {"I16", wczytaj<CzytnikBoltCsv>},
     {"I17", nullptr},
