@@ -42,5 +42,9 @@ inline constexpr KoszykStawki ZW = {&Dokument::nettoZW,          &Dokument::VATZ
 inline constexpr KoszykStawki NP = {&Dokument::nettoNP,          &Dokument::VATNP,
                                     &Dokument::bruttoNP,         &Dokument::nettoNP_WWalucie,
                                     &Dokument::VATNP_WWalucie,   &Dokument::bruttoNP_WWalucie};
+// Stawka obca: jej VAT to VATOBCA1_kwota (procent stawki stoi osobno w VATOBCA1_stawka).
+inline constexpr KoszykStawki OBCA1 = {&Dokument::nettoOBCA1,              &Dokument::VATOBCA1_kwota,
+                                       &Dokument::bruttoOBCA1,             &Dokument::nettoOBCA1_WWalucie,
+                                       &Dokument::VATOBCA1_kwota_WWalucie, &Dokument::bruttoOBCA1_WWalucie};
 
 }  // namespace koszyki
