@@ -225,9 +225,8 @@ std::string rodzajSprzedazy(const Dokument& d, const std::string& statusFiskalny
     return {};
 }
 
-// Wspólne faktury i korekty sprzedaży: waluta z podanego elementu, numer, daty, płatność, kurs.
-// Zwraca status fiskalny wielkimi (do rodzaju dokumentu).
-std::string ustawNaglowekSprzedazy(std::string_view dio, const std::string& waluta, Dokument& d) {
+// Wspólne wszystkim dokumentom: waluta, numer, daty, płatność i kurs (z elementu o podanej nazwie).
+void ustawNaglowek(std::string_view dio, const std::string& waluta, std::string_view elementKursu, Dokument& d) {
     ustawWalute(waluta, d);
     d.numerDok = tekstElementu(dio, "documentNumber");
     d.dataWystawienia = pierwsze8Cyfr(dio, "documentDate");
@@ -236,7 +235,12 @@ std::string ustawNaglowekSprzedazy(std::string_view dio, const std::string& walu
     d.dataWplywu = d.dataWystawienia;
     d.terminZaplaty = pierwsze8Cyfr(dio, "dueDate");
     d.formaPlatnosci = tekstElementu(dio, "paymentMethodName");
-    d.kursWaluty = liczbaElementu(dio, "currencyRate");
+    d.kursWaluty = liczbaElementu(dio, elementKursu);
+}
+
+// Nagłówek faktury i korekty sprzedaży z fiskalizacją; zwraca status fiskalny wielkimi (do rodzaju).
+std::string ustawNaglowekSprzedazy(std::string_view dio, const std::string& waluta, Dokument& d) {
+    ustawNaglowek(dio, waluta, "currencyRate", d);
     const std::string status = wielkimi(tekstElementu(dio, "fiscalStatus"));
     d.fiskalizacja = fiskalizacja(status, wielkimi(tekstElementu(dio, "isBaseOnReceipt")));
     return status;
@@ -245,6 +249,27 @@ std::string ustawNaglowekSprzedazy(std::string_view dio, const std::string& walu
 void ustawPozostaloDoZaplaty(Dokument& d) {
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
     d.pozostaloDoZaplaty_WWalucie = d.sumaBrutto_WWalucie - d.zaplaconaKwota_WWalucie;
+}
+
+// Nazwy elementów kontrahenta sprzedaży: w fakturze własne, w korekcie te z miejsca dostawy.
+struct ElementyKontrahenta {
+    std::string_view nazwa, symbol, ulica, numerDomu, kodPocztowy, miasto, kraj, nip;
+};
+constexpr ElementyKontrahenta KONTRAHENT_FAKTURY = {"customerFullName",   "customerNumber",   "customerStreet",
+                                                    "customerHouseNumber", "customerPostCode", "customerLocality",
+                                                    "customerCountryCode", "receiverTin"};
+constexpr ElementyKontrahenta KONTRAHENT_KOREKTY = {"fullName", "number",   "street",      "houseNumber",
+                                                    "postCode", "locality", "countryCode", "tin"};
+
+void ustawKontrahentaSprzedazy(std::string_view element, const ElementyKontrahenta& e, Dokument& d) {
+    ustawNazwy(tekstElementu(element, e.nazwa), d.nazwaPelnaKontrahenta, d.nazwaKrotka);
+    d.kluczKontrahenta = d.nazwaPelnaKontrahenta;
+    d.symbolKontrahenta = tekstElementu(element, e.symbol);
+    rozdzielUlice(tekstElementu(element, e.ulica), tekstElementu(element, e.numerDomu), d);
+    d.kodPocztowy = tekstElementu(element, e.kodPocztowy);
+    d.miastoKontrahenta = tekstElementu(element, e.miasto);
+    d.krajKontrahenta = tekstElementu(element, e.kraj);
+    d.NIP = tekstElementu(element, e.nip);
 }
 
 bool zawiera(std::string_view tekst, std::initializer_list<std::string_view> fragmenty) {
@@ -364,14 +389,7 @@ void CzytnikVertoXml::odczytajFaktureSprzedazy(std::string_view dio, Dokument& d
     dodajPodsumowania(dio, drogaKwot(waluta, d.kursWaluty), d);
     ustawPozostaloDoZaplaty(d);
 
-    ustawNazwy(tekstElementu(dio, "customerFullName"), d.nazwaPelnaKontrahenta, d.nazwaKrotka);
-    d.kluczKontrahenta = d.nazwaPelnaKontrahenta;
-    d.symbolKontrahenta = tekstElementu(dio, "customerNumber");
-    rozdzielUlice(tekstElementu(dio, "customerStreet"), tekstElementu(dio, "customerHouseNumber"), d);
-    d.kodPocztowy = tekstElementu(dio, "customerPostCode");
-    d.miastoKontrahenta = tekstElementu(dio, "customerLocality");
-    d.krajKontrahenta = tekstElementu(dio, "customerCountryCode");
-    d.NIP = tekstElementu(dio, "receiverTin");
+    ustawKontrahentaSprzedazy(dio, KONTRAHENT_FAKTURY, d);
     d.typDok = rodzajSprzedazy(d, status, false);
 }
 
@@ -403,29 +421,13 @@ void CzytnikVertoXml::odczytajKorekteSprzedazy(std::string_view dio, Dokument& d
     }
     ustawPozostaloDoZaplaty(d);
 
-    const std::string_view miejsce = zawartoscZnacznika("deliveryPlace", dio);
-    ustawNazwy(tekstElementu(miejsce, "fullName"), d.nazwaPelnaKontrahenta, d.nazwaKrotka);
-    d.kluczKontrahenta = d.nazwaPelnaKontrahenta;
-    d.symbolKontrahenta = tekstElementu(miejsce, "number");
-    rozdzielUlice(tekstElementu(miejsce, "street"), tekstElementu(miejsce, "houseNumber"), d);
-    d.kodPocztowy = tekstElementu(miejsce, "postCode");
-    d.miastoKontrahenta = tekstElementu(miejsce, "locality");
-    d.krajKontrahenta = tekstElementu(miejsce, "countryCode");
-    d.NIP = tekstElementu(miejsce, "tin");
+    ustawKontrahentaSprzedazy(zawartoscZnacznika("deliveryPlace", dio), KONTRAHENT_KOREKTY, d);
     d.typDok = rodzajSprzedazy(d, status, true);
 }
 
 void CzytnikVertoXml::odczytajDokumentZakupu(std::string_view dio, Dokument& d) {
     const std::string waluta = tekstElementu(zawartoscZnacznika("currency", dio), "code");
-    ustawWalute(waluta, d);
-    d.numerDok = tekstElementu(dio, "documentNumber");
-    d.dataWystawienia = pierwsze8Cyfr(dio, "documentDate");
-    d.dataSprzedazy = pierwsze8Cyfr(dio, "saleDate");
-    if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
-    d.dataWplywu = d.dataWystawienia;
-    d.terminZaplaty = pierwsze8Cyfr(dio, "dueDate");
-    d.formaPlatnosci = tekstElementu(dio, "paymentMethodName");
-    d.kursWaluty = liczbaElementu(dio, "rate");
+    ustawNaglowek(dio, waluta, "rate", d);
 
     // Pozycje, gdy podsumowania nie dały brutto (także gdy ich nie ma).
     const Droga droga = drogaKwot(waluta, d.kursWaluty);

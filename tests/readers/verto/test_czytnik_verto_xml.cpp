@@ -254,8 +254,8 @@ TEST(CzytnikVertoXml, KontrahentDatyIFiskalizacjaSprzedazy) {
         {"", "", {"", "", ""}},
     };
     for (const Ulica& u : ulice) {
-        const Dokument d = sprzedaz(std::string("<customerStreet>") + u.ulica + "</customerStreet><customerHouseNumber>" +
-                                    u.numerDomu + "</customerHouseNumber>");
+        const Dokument d = sprzedaz(std::string("<customerStreet>") + u.ulica +
+                                    "</customerStreet><customerHouseNumber>" + u.numerDomu + "</customerHouseNumber>");
         EXPECT_EQ(d.ulicaKontrahenta, u.wynik[0]) << u.ulica;
         EXPECT_EQ(d.nrBudynkuKontrahenta, u.wynik[1]) << u.ulica;
         EXPECT_EQ(d.nrLokaluKontrahenta, u.wynik[2]) << u.ulica;
