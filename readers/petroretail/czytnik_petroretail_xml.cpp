@@ -245,7 +245,7 @@ void CzytnikPetroRetailXml::odczytajRaportDobowy(std::string_view paragon, Dokum
     d.numerDok = tekstElementu(paragon, "IdDailyReport");
     d.dataWystawienia = dataElementu(paragon, "FiscalizationDate");
     d.dataSprzedazy = d.dataWplywu = d.terminZaplaty = d.dataWystawienia;
-    d.formaPlatnosci = "G";
+    d.formaPlatnosci = std::string("G");  // przez std::string: GCC 12 ostrzega fałszywie (-Wrestrict)
     d.kluczKontrahenta = d.symbolKontrahenta = d.nazwaKrotka = d.nazwaPelnaKontrahenta = SPRZEDAZ_DETALICZNA;
     d.fiskalizacja = tekstElementu(paragon, "IsFiscal") == "1" ? "TAK" : "NIE";
 
@@ -266,7 +266,7 @@ void CzytnikPetroRetailXml::odczytajFaktureDoParagonu(std::string_view paragon, 
     d.numerDok = tekstElementu(paragon, "FullNumber");
     d.dataWystawienia = dataElementu(paragon, "FiscalizationDate", "DateSaved");
     d.dataSprzedazy = d.dataWplywu = d.terminZaplaty = d.dataWystawienia;
-    d.formaPlatnosci = "G";
+    d.formaPlatnosci = std::string("G");
     ustawKontrahenta(paragon, d);
     d.fiskalizacja = tekstElementu(paragon, "IsFiscal") == "1" ? "TAK" : "NIE";
 
@@ -325,7 +325,7 @@ void CzytnikPetroRetailXml::odczytajFakture(std::string_view faktura, Dokument& 
     d.zaplaconaKwota = liczbaElementu(faktura, "WasPaid");
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
     d.formaPlatnosci = tekstElementu(faktura, "PaymentTypes");
-    if (d.formaPlatnosci.empty()) d.formaPlatnosci = d.zaplaconaKwota == d.sumaBrutto ? "G" : "P";
+    if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string(d.zaplaconaKwota == d.sumaBrutto ? "G" : "P");
 
     dopiszOznaczeniePrzelacznika(d.kodyJPKV7, faktura, "IsJPKTP", "TP");
     dopiszOznaczeniePrzelacznika(d.kodyJPKV7, faktura, "IsSplitPaymentInvoice", "MPP");
