@@ -2,26 +2,23 @@
 
 namespace {
 
-// Jedno przejście od lewej: otwarcia i zamknięcia liczone jako głębokość. Zwraca zawartość pierwszego
-// elementu najwyższego poziomu (false: nie ma go); z listą wszystkie zbiera też dalsze. Wyniki to
-// widoki na tekst, kopie robią dopiero funkcje zwracające std::string.
-bool znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybutami,
-                    std::vector<std::string_view>* wszystkie, std::string_view& pierwsza) {
-    if (nazwa.empty()) return false;
+// Jedno przejście od lewej: otwarcia i zamknięcia liczone jako głębokość, zawartość elementów
+// najwyższego poziomu idzie do przyjmij (widok na tekst); false z przyjmij kończy szukanie.
+template <typename Przyjmij>
+void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybutami, Przyjmij&& przyjmij) {
+    std::string klucz(nazwa);
+    if (!zAtrybutami) klucz += '>';
+    if (klucz.empty()) return;
     constexpr std::size_t BRAK = std::string_view::npos;
-    // Bez atrybutów kluczem jest nazwa z '>' tuż za nią.
-    const std::size_t dlugoscKlucza = nazwa.size() + (zAtrybutami ? 0 : 1);
 
     long long glebokosc = 0;
     long long progPoczatku = 1, progKonca = 0;
     bool rozpoznanoPierwszy = false;
-    bool znaleziono = false;
     std::size_t poczatekTresci = BRAK;
     std::size_t znanyNawias = 0;  // pozycja pierwszego '>' od miejsca ostatniego szukania (BRAK: nie ma dalej)
     bool nawiasSzukany = false;
 
-    for (std::size_t i = tekst.find(nazwa); i != BRAK; i = tekst.find(nazwa, i + 1)) {
-        if (!zAtrybutami && (i + nazwa.size() >= tekst.size() || tekst[i + nazwa.size()] != '>')) continue;
+    for (std::size_t i = tekst.find(klucz); i != BRAK; i = tekst.find(klucz, i + 1)) {
         const bool zamkniecie = i >= 2 && tekst[i - 1] == '/' && tekst[i - 2] == '<';
         const bool otwarcie = !zamkniecie && i >= 1 && tekst[i - 1] == '<';
         if (!otwarcie && !zamkniecie) continue;  // <x-nazwa>, <p:nazwa>, tekst kończący się nazwą
@@ -35,7 +32,7 @@ bool znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybu
         }
         if (otwarcie) {
             if (++glebokosc == progPoczatku) {
-                std::size_t tresc = i + dlugoscKlucza;
+                std::size_t tresc = i + klucz.size();
                 if (zAtrybutami) {
                     // Pierwszy '>' od nazwy; wynik szukania zapamiętany, żeby wiele otwarć bez '>' nie kosztowało kwadratowo.
                     if (!nawiasSzukany || (znanyNawias != BRAK && znanyNawias < i)) {
@@ -49,28 +46,28 @@ bool znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybu
         } else if (--glebokosc == progKonca) {
             const std::size_t koniecTresci = i - 2;
             if (poczatekTresci != BRAK && koniecTresci >= poczatekTresci) {
-                const std::string_view zawartosc = tekst.substr(poczatekTresci, koniecTresci - poczatekTresci);
-                if (!znaleziono) pierwsza = zawartosc;
-                znaleziono = true;
-                if (wszystkie == nullptr) return true;
-                wszystkie->push_back(zawartosc);
+                if (!przyjmij(tekst.substr(poczatekTresci, koniecTresci - poczatekTresci))) return;
             }
             poczatekTresci = BRAK;
         }
     }
-    return znaleziono;
 }
 
 std::string_view pierwszaZawartosc(std::string_view nazwa, std::string_view tekst, bool zAtrybutami) {
-    std::string_view pierwsza;
-    znajdzElementy(nazwa, tekst, zAtrybutami, nullptr, pierwsza);
-    return pierwsza;
+    std::string_view wynik;
+    znajdzElementy(nazwa, tekst, zAtrybutami, [&wynik](std::string_view zawartosc) {
+        wynik = zawartosc;
+        return false;
+    });
+    return wynik;
 }
 
 std::vector<std::string_view> wszystkieZawartosci(std::string_view nazwa, std::string_view tekst, bool zAtrybutami) {
     std::vector<std::string_view> wyniki;
-    std::string_view pierwsza;
-    znajdzElementy(nazwa, tekst, zAtrybutami, &wyniki, pierwsza);
+    znajdzElementy(nazwa, tekst, zAtrybutami, [&wyniki](std::string_view zawartosc) {
+        wyniki.push_back(zawartosc);
+        return true;
+    });
     return wyniki;
 }
 
@@ -85,7 +82,7 @@ std::string pobierzZawartoscZnacznika(const std::string& nazwa, const std::strin
 }
 
 std::vector<std::string> pobierzZawartosciZnacznika(const std::string& nazwa, const std::string& tekst) {
-    return kopie(zawartosciZnacznika(nazwa, tekst));
+    return kopie(wszystkieZawartosci(nazwa, tekst, false));
 }
 
 std::string pobierzZawartoscZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst) {
@@ -96,12 +93,20 @@ std::vector<std::string> pobierzZawartosciZnacznikaZAtrybutami(const std::string
     return kopie(wszystkieZawartosci(nazwa, tekst, true));
 }
 
-std::string_view zawartoscZnacznika(std::string_view nazwa, std::string_view tekst) {
+std::string_view widokZawartosciZnacznika(std::string_view nazwa, std::string_view tekst) {
     return pierwszaZawartosc(nazwa, tekst, false);
 }
 
-std::vector<std::string_view> zawartosciZnacznika(std::string_view nazwa, std::string_view tekst) {
+std::vector<std::string_view> widokiZawartosciZnacznika(std::string_view nazwa, std::string_view tekst) {
     return wszystkieZawartosci(nazwa, tekst, false);
+}
+
+std::string_view widokZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst) {
+    return pierwszaZawartosc(nazwa, tekst, true);
+}
+
+std::vector<std::string_view> widokiZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst) {
+    return wszystkieZawartosci(nazwa, tekst, true);
 }
 
 std::vector<std::string> pobierzTekstyMiedzy(const std::string& poczatek, const std::string& koniec,

@@ -12,8 +12,8 @@
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/czyszczenie_tekstu.h"
+#include "readers/xml/encje_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
-#include "readers/xml/wartosci_elementow.h"
 
 using namespace std::string_view_literals;
 
@@ -69,7 +69,7 @@ void zsumujKoszyki(Dokument& d) {
 
 // Data z pierwszych 10 znaków elementu; gdy nic z niej nie wyszło, z elementu zastępczego.
 std::string dataElementu(std::string_view element, std::string_view nazwa) {
-    std::string tekst = tekstElementu(element, nazwa);
+    std::string tekst = tekstElementuXml(element, nazwa);
     if (tekst.size() > 10) tekst.resize(10);
     return normalizujDate(tekst);
 }
@@ -94,18 +94,18 @@ void dopiszOznaczenie(std::string& kody, const std::string& kod) {
 void dopiszKodyGtu(std::string& kody, const std::vector<std::string_view>& pozycje) {
     for (std::string_view pozycja : pozycje) {
         if (kody.size() >= NAJDLUZSZE_KODY_POZYCJI) return;
-        dopiszOznaczenie(kody, tekstElementu(pozycja, "JPK_GTU"));
+        dopiszOznaczenie(kody, tekstElementuXml(pozycja, "JPK_GTU"));
     }
 }
 
 void dopiszOznaczeniePrzelacznika(std::string& kody, std::string_view element, std::string_view przelacznik,
                                   const char* kod) {
-    if (tekstElementu(element, przelacznik) == "1") dopiszOznaczenie(kody, kod);
+    if (tekstElementuXml(element, przelacznik) == "1") dopiszOznaczenie(kody, kod);
 }
 
 // Nabywca paragonu albo faktury: nazwy, ulica z numerem, kod z miastem, kraj i NIP.
 void ustawKontrahenta(std::string_view element, Dokument& d) {
-    std::string nazwa = tekstElementu(element, "ContractorName");
+    std::string nazwa = tekstElementuXml(element, "ContractorName");
     if (nazwa.size() < 2) nazwa = SPRZEDAZ_DETALICZNA;
     NazwyKontrahenta nazwy = zlozNazwyKontrahenta(nazwa);
     d.kluczKontrahenta = nazwy.pelna;
@@ -114,9 +114,9 @@ void ustawKontrahenta(std::string_view element, Dokument& d) {
     d.nazwaKrotka = std::move(nazwy.krotka);
 
     // Numer budynku od pierwszej cyfry od czwartego znaku.
-    std::string ulica = tekstElementu(element, "ContractorStreetAddress");
+    std::string ulica = tekstElementuXml(element, "ContractorStreetAddress");
     if (ulica.empty())
-        ulica = tekstElementu(element, "ContractorCity") + " " + tekstElementu(element, "ContractorBuildingNumber");
+        ulica = tekstElementuXml(element, "ContractorCity") + " " + tekstElementuXml(element, "ContractorBuildingNumber");
     std::string budynek;
     if (ulica.size() > 3) {
         const std::size_t cyfra = ulica.find_first_of("0123456789", 3);
@@ -131,7 +131,7 @@ void ustawKontrahenta(std::string_view element, Dokument& d) {
     d.nrBudynkuKontrahenta = std::move(budynek);
 
     // Kod pocztowy do pierwszego białego znaku, jeśli ten stoi najwcześniej na czwartym miejscu.
-    const std::string poczta = tekstElementu(element, "ContractorPostalInfoAddress");
+    const std::string poczta = tekstElementuXml(element, "ContractorPostalInfoAddress");
     if (poczta.size() > 3) {
         const std::size_t odstep = poczta.find_first_of(" \t\n\v\f\r");
         if (odstep != std::string::npos && odstep >= 3) {
@@ -142,7 +142,7 @@ void ustawKontrahenta(std::string_view element, Dokument& d) {
         }
     }
     d.krajKontrahenta = "POLSKA";
-    d.NIP = zostawTylkoCyfry(tekstElementu(element, "ContractorTaxId"));
+    d.NIP = zostawTylkoCyfry(tekstElementuXml(element, "ContractorTaxId"));
 }
 
 // Zmiana znaku dokumentu: odjęty od pustego i scalony z powrotem (teksty, kurs i stawka obca zostają,
@@ -174,8 +174,8 @@ int CzytnikPetroRetailXml::wczytajPlik() {
 }
 
 void CzytnikPetroRetailXml::wczytajSymboleStawek(std::string_view tekst) {
-    for (std::string_view stawka : zawartosciZnacznika("VatRate", zawartoscZnacznika("VatRates", tekst)))
-        symboleStawekVat.insert_or_assign(tekstElementu(stawka, "IdVATRate"), tekstElementu(stawka, "Symbol"));
+    for (std::string_view stawka : widokiZawartosciZnacznika("VatRate", widokZawartosciZnacznika("VatRates", tekst)))
+        symboleStawekVat.insert_or_assign(tekstElementuXml(stawka, "IdVATRate"), tekstElementuXml(stawka, "Symbol"));
 }
 
 int CzytnikPetroRetailXml::przetworzPlik() {
@@ -186,16 +186,16 @@ int CzytnikPetroRetailXml::przetworzPlik() {
         const std::string_view tekst(tekstPliku);
         wczytajSymboleStawek(tekst);
         const std::vector<std::string_view> paragony =
-            zawartosciZnacznika("Receipt", zawartoscZnacznika("Receipts", tekst));
+            widokiZawartosciZnacznika("Receipt", widokZawartosciZnacznika("Receipts", tekst));
         const std::vector<std::string_view> faktury =
-            zawartosciZnacznika("Invoice", zawartoscZnacznika("Invoices", tekst));
+            widokiZawartosciZnacznika("Invoice", widokZawartosciZnacznika("Invoices", tekst));
 
         // Pierwsze przejście: paragony sprzedaży dodane do raportu swojego dnia, zwroty odjęte. Przy okazji
         // paragony, które mogą dać fakturę (bez własnej faktury, z NIP nabywcy), na drugie przejście.
         std::vector<std::size_t> zNipem;
         for (std::size_t i = 0; i < paragony.size(); ++i) {
             const std::string_view paragon = paragony[i];
-            const std::string rodzaj = tekstElementu(paragon, "IdReceiptType");
+            const std::string rodzaj = tekstElementuXml(paragon, "IdReceiptType");
             const bool zwrot = rodzaj == RODZAJ_PARAGONU_ZWROTU;
             if (zwrot || rodzaj == RODZAJ_PARAGONU_SPRZEDAZY) {
                 Dokument raport = utworzDokument();
@@ -210,8 +210,8 @@ int CzytnikPetroRetailXml::przetworzPlik() {
                     miejsce->second.dodajDoZestawienia(raport);
                 }
             }
-            if (zawartoscZnacznika("IdInvoice", paragon).empty() &&
-                zostawTylkoCyfry(tekstElementu(paragon, "ContractorTaxId")).size() >= NAJKROTSZY_NIP)
+            if (widokZawartosciZnacznika("IdInvoice", paragon).empty() &&
+                zostawTylkoCyfry(tekstElementuXml(paragon, "ContractorTaxId")).size() >= NAJKROTSZY_NIP)
                 zNipem.push_back(i);
         }
 
@@ -224,13 +224,13 @@ int CzytnikPetroRetailXml::przetworzPlik() {
         for (std::size_t i : zNipem) {
             Dokument& faktura = lista.emplace_back();
             odczytajFaktureDoParagonu(paragony[i], faktura);
-            if (tekstElementu(paragony[i], "IdReceiptType") == RODZAJ_PARAGONU_ZWROTU) zaneguj(faktura);
+            if (tekstElementuXml(paragony[i], "IdReceiptType") == RODZAJ_PARAGONU_ZWROTU) zaneguj(faktura);
             if (faktura.sumaBrutto > NAJWIEKSZY_PARAGON_Z_FAKTURA) lista.pop_back();
         }
         for (std::string_view element : faktury) {
             Dokument& faktura = lista.emplace_back();
             odczytajFakture(element, faktura);
-            if (!zawartoscZnacznika("IdCorrectionInvoice", element).empty()) zaneguj(faktura);
+            if (!widokZawartosciZnacznika("IdCorrectionInvoice", element).empty()) zaneguj(faktura);
         }
         zakonczWczytanie();
     } catch (...) {
@@ -242,17 +242,17 @@ int CzytnikPetroRetailXml::przetworzPlik() {
 void CzytnikPetroRetailXml::odczytajRaportDobowy(std::string_view paragon, Dokument& d) const {
     d.rodzTrans = "KRJ";
     d.typDok = "RDF";
-    d.numerDok = tekstElementu(paragon, "IdDailyReport");
+    d.numerDok = tekstElementuXml(paragon, "IdDailyReport");
     d.dataWystawienia = dataElementu(paragon, "FiscalizationDate");
     d.dataSprzedazy = d.dataWplywu = d.terminZaplaty = d.dataWystawienia;
     d.formaPlatnosci = std::string("G");  // przez std::string: GCC 12 ostrzega fałszywie (-Wrestrict)
     d.kluczKontrahenta = d.symbolKontrahenta = d.nazwaKrotka = d.nazwaPelnaKontrahenta = SPRZEDAZ_DETALICZNA;
-    d.fiskalizacja = tekstElementu(paragon, "IsFiscal") == "1" ? "TAK" : "NIE";
+    d.fiskalizacja = tekstElementuXml(paragon, "IsFiscal") == "1" ? "TAK" : "NIE";
 
-    dodajKwotyParagonu(zawartosciZnacznika("ReceiptTaxSummary", paragon), "IdVATRate", d);
+    dodajKwotyParagonu(widokiZawartosciZnacznika("ReceiptTaxSummary", paragon), "IdVATRate", d);
     zsumujKoszyki(d);
     if (d.sumaBrutto == 0.0) {
-        dodajKwotyParagonu(zawartosciZnacznika("ReceiptItem", paragon), "IdVATRate", d);
+        dodajKwotyParagonu(widokiZawartosciZnacznika("ReceiptItem", paragon), "IdVATRate", d);
         zsumujKoszyki(d);
     }
     d.zaplaconaKwota = d.sumaBrutto;
@@ -260,19 +260,19 @@ void CzytnikPetroRetailXml::odczytajRaportDobowy(std::string_view paragon, Dokum
 }
 
 void CzytnikPetroRetailXml::odczytajFaktureDoParagonu(std::string_view paragon, Dokument& d) const {
-    const std::string rodzaj = tekstElementu(paragon, "IdReceiptType");
+    const std::string rodzaj = tekstElementuXml(paragon, "IdReceiptType");
     d.rodzTrans = "KRJ";
     d.typDok = rodzaj == RODZAJ_PARAGONU_SPRZEDAZY ? "FVSF" : rodzaj == RODZAJ_PARAGONU_ZWROTU ? "KFVSF" : "XXX";
-    d.numerDok = tekstElementu(paragon, "FullNumber");
+    d.numerDok = tekstElementuXml(paragon, "FullNumber");
     d.dataWystawienia = dataElementu(paragon, "FiscalizationDate", "DateSaved");
     d.dataSprzedazy = d.dataWplywu = d.terminZaplaty = d.dataWystawienia;
     d.formaPlatnosci = std::string("G");
     ustawKontrahenta(paragon, d);
-    d.fiskalizacja = tekstElementu(paragon, "IsFiscal") == "1" ? "TAK" : "NIE";
+    d.fiskalizacja = tekstElementuXml(paragon, "IsFiscal") == "1" ? "TAK" : "NIE";
 
     // Pozycje paragonu podają stawkę w "IdVatRate" (inaczej niż sumy stawek).
-    const std::vector<std::string_view> pozycje = zawartosciZnacznika("ReceiptItem", paragon);
-    dodajKwotyParagonu(zawartosciZnacznika("ReceiptTaxSummary", paragon), "IdVATRate", d);
+    const std::vector<std::string_view> pozycje = widokiZawartosciZnacznika("ReceiptItem", paragon);
+    dodajKwotyParagonu(widokiZawartosciZnacznika("ReceiptTaxSummary", paragon), "IdVATRate", d);
     zsumujKoszyki(d);
     if (d.sumaBrutto == 0.0) {
         dodajKwotyParagonu(pozycje, "IdVatRate", d);
@@ -286,12 +286,12 @@ void CzytnikPetroRetailXml::odczytajFaktureDoParagonu(std::string_view paragon, 
 }
 
 void CzytnikPetroRetailXml::odczytajFakture(std::string_view faktura, Dokument& d) const {
-    const std::string korygowana = tekstElementu(faktura, "IdCorrectionInvoice");
-    const bool doParagonow = !zawartoscZnacznika("ReceiptsNumber", faktura).empty();
+    const std::string korygowana = tekstElementuXml(faktura, "IdCorrectionInvoice");
+    const bool doParagonow = !widokZawartosciZnacznika("ReceiptsNumber", faktura).empty();
     d.rodzTrans = "KRJ";
     d.typDok = korygowana.empty() ? (doParagonow ? "FVSF" : "FVSN") : (doParagonow ? "KFVSF" : "KFVSN");
     d.fiskalizacja = doParagonow ? "TAK" : "NIE";
-    d.numerDok = tekstElementu(faktura, "FullNumber");
+    d.numerDok = tekstElementuXml(faktura, "FullNumber");
     d.nrDokKorygowanego = korygowana;
     d.dataWystawienia = dataElementu(faktura, "IssueDate", "DateCreated");
     d.dataSprzedazy = dataElementu(faktura, "DateOfSaleEnds", "DateCreated");
@@ -300,31 +300,31 @@ void CzytnikPetroRetailXml::odczytajFakture(std::string_view faktura, Dokument& 
     ustawKontrahenta(faktura, d);
 
     // Sumy stawek podają netto wprost (nie z brutto minus VAT).
-    for (std::string_view suma : zawartosciZnacznika("InvoiceTaxSummary", faktura)) {
-        const KoszykStawki* koszyk = koszykStawki(tekstElementu(suma, "IdVATRate"));
+    for (std::string_view suma : widokiZawartosciZnacznika("InvoiceTaxSummary", faktura)) {
+        const KoszykStawki* koszyk = koszykStawki(tekstElementuXml(suma, "IdVATRate"));
         if (koszyk == nullptr) continue;
-        d.*koszyk->brutto += liczbaElementu(suma, "GrossAmount");
-        d.*koszyk->vat += liczbaElementu(suma, "VatAmount");
-        d.*koszyk->netto += liczbaElementu(suma, "NetAmount");
+        d.*koszyk->brutto += liczbaElementuXml(suma, "GrossAmount");
+        d.*koszyk->vat += liczbaElementuXml(suma, "VatAmount");
+        d.*koszyk->netto += liczbaElementuXml(suma, "NetAmount");
     }
     zsumujKoszyki(d);
-    const std::vector<std::string_view> pozycje = zawartosciZnacznika("InvoiceItem", faktura);
+    const std::vector<std::string_view> pozycje = widokiZawartosciZnacznika("InvoiceItem", faktura);
     dopiszKodyGtu(d.kodyJPKV7, pozycje);
     if (d.sumaBrutto == 0.0) {
         // Pozycje podają symbol stawki wprost, bez listy stawek pliku.
         for (std::string_view pozycja : pozycje) {
-            const KoszykStawki* koszyk = koszykSymbolu(tekstElementu(pozycja, "VatRateSymbol"));
+            const KoszykStawki* koszyk = koszykSymbolu(tekstElementuXml(pozycja, "VatRateSymbol"));
             if (koszyk == nullptr) continue;
-            d.*koszyk->brutto += liczbaElementu(pozycja, "GrossValue");
-            d.*koszyk->vat += liczbaElementu(pozycja, "VATValue");
-            d.*koszyk->netto += liczbaElementu(pozycja, "NetAmount");
+            d.*koszyk->brutto += liczbaElementuXml(pozycja, "GrossValue");
+            d.*koszyk->vat += liczbaElementuXml(pozycja, "VATValue");
+            d.*koszyk->netto += liczbaElementuXml(pozycja, "NetAmount");
         }
     }
     zsumujKoszyki(d);
 
-    d.zaplaconaKwota = liczbaElementu(faktura, "WasPaid");
+    d.zaplaconaKwota = liczbaElementuXml(faktura, "WasPaid");
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
-    d.formaPlatnosci = tekstElementu(faktura, "PaymentTypes");
+    d.formaPlatnosci = tekstElementuXml(faktura, "PaymentTypes");
     if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string(d.zaplaconaKwota == d.sumaBrutto ? "G" : "P");
 
     dopiszOznaczeniePrzelacznika(d.kodyJPKV7, faktura, "IsJPKTP", "TP");
@@ -340,10 +340,10 @@ const KoszykStawki* CzytnikPetroRetailXml::koszykStawki(const std::string& idSta
 void CzytnikPetroRetailXml::dodajKwotyParagonu(const std::vector<std::string_view>& elementy,
                                                std::string_view nazwaStawki, Dokument& d) const {
     for (std::string_view element : elementy) {
-        const KoszykStawki* koszyk = koszykStawki(tekstElementu(element, nazwaStawki));
+        const KoszykStawki* koszyk = koszykStawki(tekstElementuXml(element, nazwaStawki));
         if (koszyk == nullptr) continue;
-        d.*koszyk->brutto += liczbaElementu(element, "SaleGrossAmount");
-        d.*koszyk->vat += liczbaElementu(element, "SaleVatAmount");
+        d.*koszyk->brutto += liczbaElementuXml(element, "SaleGrossAmount");
+        d.*koszyk->vat += liczbaElementuXml(element, "SaleVatAmount");
         d.*koszyk->netto = d.*koszyk->brutto - d.*koszyk->vat;
     }
 }

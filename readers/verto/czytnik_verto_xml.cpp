@@ -14,8 +14,8 @@
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/czyszczenie_tekstu.h"
+#include "readers/xml/encje_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
-#include "readers/xml/wartosci_elementow.h"
 
 using namespace std::string_view_literals;
 
@@ -123,7 +123,7 @@ const KodStawki* kodStawki(const std::string& kod) {
 
 // Kod stawki elementu wielkimi literami; bezOdstepow: bez żadnego odstępu ("23 %" to "23%").
 std::string kodElementu(std::string_view element, std::string_view nazwa, bool bezOdstepow) {
-    std::string kod = tekstElementu(element, nazwa);
+    std::string kod = tekstElementuXml(element, nazwa);
     zamienNaWielkieLitery(kod);
     if (bezOdstepow) zamienWszystkie(kod, " ", "");
     return kod;
@@ -139,7 +139,7 @@ const KoszykStawki* koszykPodsumowania(const std::string& kod) {
 }
 
 std::string pierwsze8Cyfr(std::string_view element, std::string_view nazwa) {
-    std::string cyfry = zostawTylkoCyfry(tekstElementu(element, nazwa));
+    std::string cyfry = zostawTylkoCyfry(tekstElementuXml(element, nazwa));
     if (cyfry.size() > 8) cyfry.resize(8);
     return cyfry;
 }
@@ -147,11 +147,11 @@ std::string pierwsze8Cyfr(std::string_view element, std::string_view nazwa) {
 // Podsumowania stawek ("vatSummary"): każde ze znanym kodem dodaje swoje kwoty; potem sumy.
 void dodajPodsumowania(std::string_view dio, Droga droga, Dokument& d) {
     if (droga == Droga::zadna) return;
-    for (std::string_view podsumowanie : zawartosciZnacznika("vatSummary", dio)) {
+    for (std::string_view podsumowanie : widokiZawartosciZnacznika("vatSummary", dio)) {
         const KoszykStawki* k = koszykPodsumowania(kodElementu(podsumowanie, "code", true));
         if (k == nullptr) continue;
-        dodajKwoty(*k, droga, liczbaElementu(podsumowanie, "netValue"), liczbaElementu(podsumowanie, "vatValue"),
-                   liczbaElementu(podsumowanie, "grossValue"), d);
+        dodajKwoty(*k, droga, liczbaElementuXml(podsumowanie, "netValue"), liczbaElementuXml(podsumowanie, "vatValue"),
+                   liczbaElementuXml(podsumowanie, "grossValue"), d);
     }
     if (droga == Droga::walutowa) zsumujWWalucie(d);
     zsumujPln(d);
@@ -228,21 +228,21 @@ std::string rodzajSprzedazy(const Dokument& d, const std::string& statusFiskalny
 // Wspólne wszystkim dokumentom: waluta, numer, daty, płatność i kurs (z elementu o podanej nazwie).
 void ustawNaglowek(std::string_view dio, const std::string& waluta, std::string_view elementKursu, Dokument& d) {
     ustawWalute(waluta, d);
-    d.numerDok = tekstElementu(dio, "documentNumber");
+    d.numerDok = tekstElementuXml(dio, "documentNumber");
     d.dataWystawienia = pierwsze8Cyfr(dio, "documentDate");
     d.dataSprzedazy = pierwsze8Cyfr(dio, "saleDate");
     if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
     d.dataWplywu = d.dataWystawienia;
     d.terminZaplaty = pierwsze8Cyfr(dio, "dueDate");
-    d.formaPlatnosci = tekstElementu(dio, "paymentMethodName");
-    d.kursWaluty = liczbaElementu(dio, elementKursu);
+    d.formaPlatnosci = tekstElementuXml(dio, "paymentMethodName");
+    d.kursWaluty = liczbaElementuXml(dio, elementKursu);
 }
 
 // Nagłówek faktury i korekty sprzedaży z fiskalizacją; zwraca status fiskalny wielkimi (do rodzaju).
 std::string ustawNaglowekSprzedazy(std::string_view dio, const std::string& waluta, Dokument& d) {
     ustawNaglowek(dio, waluta, "currencyRate", d);
-    const std::string status = wielkimi(tekstElementu(dio, "fiscalStatus"));
-    d.fiskalizacja = fiskalizacja(status, wielkimi(tekstElementu(dio, "isBaseOnReceipt")));
+    const std::string status = wielkimi(tekstElementuXml(dio, "fiscalStatus"));
+    d.fiskalizacja = fiskalizacja(status, wielkimi(tekstElementuXml(dio, "isBaseOnReceipt")));
     return status;
 }
 
@@ -262,14 +262,14 @@ constexpr ElementyKontrahenta KONTRAHENT_KOREKTY = {"fullName", "number",   "str
                                                     "postCode", "locality", "countryCode", "tin"};
 
 void ustawKontrahentaSprzedazy(std::string_view element, const ElementyKontrahenta& e, Dokument& d) {
-    ustawNazwy(tekstElementu(element, e.nazwa), d.nazwaPelnaKontrahenta, d.nazwaKrotka);
+    ustawNazwy(tekstElementuXml(element, e.nazwa), d.nazwaPelnaKontrahenta, d.nazwaKrotka);
     d.kluczKontrahenta = d.nazwaPelnaKontrahenta;
-    d.symbolKontrahenta = tekstElementu(element, e.symbol);
-    rozdzielUlice(tekstElementu(element, e.ulica), tekstElementu(element, e.numerDomu), d);
-    d.kodPocztowy = tekstElementu(element, e.kodPocztowy);
-    d.miastoKontrahenta = tekstElementu(element, e.miasto);
-    d.krajKontrahenta = tekstElementu(element, e.kraj);
-    d.NIP = tekstElementu(element, e.nip);
+    d.symbolKontrahenta = tekstElementuXml(element, e.symbol);
+    rozdzielUlice(tekstElementuXml(element, e.ulica), tekstElementuXml(element, e.numerDomu), d);
+    d.kodPocztowy = tekstElementuXml(element, e.kodPocztowy);
+    d.miastoKontrahenta = tekstElementuXml(element, e.miasto);
+    d.krajKontrahenta = tekstElementuXml(element, e.kraj);
+    d.NIP = tekstElementuXml(element, e.nip);
 }
 
 bool zawiera(std::string_view tekst, std::initializer_list<std::string_view> fragmenty) {
@@ -303,7 +303,7 @@ const KoszykStawki* koszykPozycjiZakupuWWalucie(const std::string& kod, std::str
     if (kod == KOD_ZERO) return &koszyki::STAWKA_0;
     if (zawieraKtores(kod, slowaNP)) return &koszyki::NP;
     if (zawieraKtores(kod, slowaZW)) {
-        vat = liczbaElementu(pozycja, "vatValueAfterAllowance");
+        vat = liczbaElementuXml(pozycja, "vatValueAfterAllowance");
         return &koszyki::ZW;
     }
     return nullptr;
@@ -312,18 +312,18 @@ const KoszykStawki* koszykPozycjiZakupuWWalucie(const std::string& kod, std::str
 // Pozycje zakupu ("purchaseItem") dodane do tego, co dały podsumowania.
 void dodajPozycjeZakupu(std::string_view dio, Droga droga, Dokument& d) {
     if (droga == Droga::zadna) return;
-    for (std::string_view pozycja : zawartosciZnacznika("purchaseItem", dio)) {
+    for (std::string_view pozycja : widokiZawartosciZnacznika("purchaseItem", dio)) {
         const std::string kod = kodElementu(pozycja, "vatRateCode", true);
         if (droga == Droga::krajowa) {
             const KodStawki* k = kodStawki(kod);
             const bool zero = kod == KOD_ZERO || zawieraKtores(kod, slowaNP) || zawieraKtores(kod, slowaZW);
             const KoszykStawki* koszyk = k != nullptr ? k->koszyk : zero ? &koszyki::STAWKA_0 : nullptr;
             if (koszyk == nullptr) continue;
-            dodajKwoty(*koszyk, droga, liczbaElementu(pozycja, "netValueAfterAllowance"),
-                       liczbaElementu(pozycja, "vatValueAfterAllowance"),
-                       liczbaElementu(pozycja, "grossValueAfterAllowance"), d);
+            dodajKwoty(*koszyk, droga, liczbaElementuXml(pozycja, "netValueAfterAllowance"),
+                       liczbaElementuXml(pozycja, "vatValueAfterAllowance"),
+                       liczbaElementuXml(pozycja, "grossValueAfterAllowance"), d);
         } else {
-            const double netto = liczbaElementu(pozycja, "netValueAfterAllowance");
+            const double netto = liczbaElementuXml(pozycja, "netValueAfterAllowance");
             double vat = 0.0;
             const KoszykStawki* koszyk = koszykPozycjiZakupuWWalucie(kod, pozycja, netto, vat);
             if (koszyk == nullptr) continue;
@@ -362,7 +362,7 @@ int CzytnikVertoXml::przetworzPlik() {
     try {
         // Grupy po teście nazw w treści; element może trafić do sprzedaży i do zakupów naraz.
         std::vector<std::string_view> sprzedaz, korekty, zakupy;
-        for (std::string_view dio : zawartosciZnacznika("dio", tekstPliku)) {
+        for (std::string_view dio : widokiZawartosciZnacznika("dio", tekstPliku)) {
             const bool sprzedazLubKorekta = zawiera(dio, {"saleDate", "saleDocumentItem"});
             const bool korekta = zawiera(dio, {"documentSrcNumber"});
             if (sprzedazLubKorekta) (korekta ? korekty : sprzedaz).push_back(dio);
@@ -384,7 +384,7 @@ int CzytnikVertoXml::przetworzPlik() {
 }
 
 void CzytnikVertoXml::odczytajFaktureSprzedazy(std::string_view dio, Dokument& d) {
-    const std::string waluta = tekstElementu(dio, "currency");
+    const std::string waluta = tekstElementuXml(dio, "currency");
     const std::string status = ustawNaglowekSprzedazy(dio, waluta, d);
     dodajPodsumowania(dio, drogaKwot(waluta, d.kursWaluty), d);
     ustawPozostaloDoZaplaty(d);
@@ -394,14 +394,14 @@ void CzytnikVertoXml::odczytajFaktureSprzedazy(std::string_view dio, Dokument& d
 }
 
 void CzytnikVertoXml::odczytajKorekteSprzedazy(std::string_view dio, Dokument& d) {
-    const std::string waluta = tekstElementu(dio, "currencyCode");
+    const std::string waluta = tekstElementuXml(dio, "currencyCode");
     const std::string status = ustawNaglowekSprzedazy(dio, waluta, d);
-    d.nrDokKorygowanego = tekstElementu(dio, "documentSrcNumber");
+    d.nrDokKorygowanego = tekstElementuXml(dio, "documentSrcNumber");
     d.dataDokKorygowanego = pierwsze8Cyfr(dio, "documentSrcDate");
 
     // Podsumowania dają tylko flagi stawek pozycji spoza listy; kwoty są różnicami pozycji.
     FlagiKorekty flagi;
-    for (std::string_view podsumowanie : zawartosciZnacznika("vatSummary", dio)) {
+    for (std::string_view podsumowanie : widokiZawartosciZnacznika("vatSummary", dio)) {
         const std::string kod = kodElementu(podsumowanie, "code", false);
         if (kod.find(KOD_ZERO) != std::string::npos) flagi.zero = true;
         else if (zawieraKtores(kod, slowaNP)) flagi.np = true;
@@ -409,11 +409,11 @@ void CzytnikVertoXml::odczytajKorekteSprzedazy(std::string_view dio, Dokument& d
     }
     const Droga droga = drogaKwot(waluta, d.kursWaluty);
     if (droga != Droga::zadna) {
-        for (std::string_view pozycja : zawartosciZnacznika("saleDocumentItem", dio)) {
-            const KoszykStawki* k = koszykPozycjiKorekty(liczbaElementu(pozycja, "vat"), flagi);
+        for (std::string_view pozycja : widokiZawartosciZnacznika("saleDocumentItem", dio)) {
+            const KoszykStawki* k = koszykPozycjiKorekty(liczbaElementuXml(pozycja, "vat"), flagi);
             if (k == nullptr) continue;
-            dodajKwoty(*k, droga, liczbaElementu(pozycja, "netValueDifference"),
-                       liczbaElementu(pozycja, "vatQuotaDifference"), liczbaElementu(pozycja, "grossValueDifference"),
+            dodajKwoty(*k, droga, liczbaElementuXml(pozycja, "netValueDifference"),
+                       liczbaElementuXml(pozycja, "vatQuotaDifference"), liczbaElementuXml(pozycja, "grossValueDifference"),
                        d);
         }
         if (droga == Droga::walutowa) zsumujWWalucie(d);
@@ -421,12 +421,12 @@ void CzytnikVertoXml::odczytajKorekteSprzedazy(std::string_view dio, Dokument& d
     }
     ustawPozostaloDoZaplaty(d);
 
-    ustawKontrahentaSprzedazy(zawartoscZnacznika("deliveryPlace", dio), KONTRAHENT_KOREKTY, d);
+    ustawKontrahentaSprzedazy(widokZawartosciZnacznika("deliveryPlace", dio), KONTRAHENT_KOREKTY, d);
     d.typDok = rodzajSprzedazy(d, status, true);
 }
 
 void CzytnikVertoXml::odczytajDokumentZakupu(std::string_view dio, Dokument& d) {
-    const std::string waluta = tekstElementu(zawartoscZnacznika("currency", dio), "code");
+    const std::string waluta = tekstElementuXml(widokZawartosciZnacznika("currency", dio), "code");
     ustawNaglowek(dio, waluta, "rate", d);
 
     // Pozycje, gdy podsumowania nie dały brutto (także gdy ich nie ma).
@@ -436,21 +436,21 @@ void CzytnikVertoXml::odczytajDokumentZakupu(std::string_view dio, Dokument& d) 
     d.pozostaloDoZaplaty = d.sumaBrutto;
     d.pozostaloDoZaplaty_WWalucie = d.sumaBrutto_WWalucie;
 
-    const std::string_view klient = zawartoscZnacznika("customer", dio);
-    ustawNazwy(tekstElementu(klient, "shortcutName"), d.nazwaPelnaKontrahenta, d.nazwaKrotka);
+    const std::string_view klient = widokZawartosciZnacznika("customer", dio);
+    ustawNazwy(tekstElementuXml(klient, "shortcutName"), d.nazwaPelnaKontrahenta, d.nazwaKrotka);
     d.kluczKontrahenta = d.nazwaPelnaKontrahenta;
     d.symbolKontrahenta = d.nazwaKrotka;
-    rozdzielUlice(tekstElementu(klient, "street"), tekstElementu(klient, "houseNumber"), d);
-    dopiszDoBudynku(tekstElementu(klient, "flatNumber"), d);
+    rozdzielUlice(tekstElementuXml(klient, "street"), tekstElementuXml(klient, "houseNumber"), d);
+    dopiszDoBudynku(tekstElementuXml(klient, "flatNumber"), d);
     // Adres pocztowy i NIP z pierwszego wystąpienia w całym elemencie (nie tylko w "customer").
-    d.kodPocztowy = tekstElementu(dio, "postCode");
-    d.miastoKontrahenta = tekstElementu(dio, "locality");
-    d.krajKontrahenta = tekstElementu(dio, "countryCode");
-    d.NIP = tekstElementu(dio, "tin");
+    d.kodPocztowy = tekstElementuXml(dio, "postCode");
+    d.miastoKontrahenta = tekstElementuXml(dio, "locality");
+    d.krajKontrahenta = tekstElementuXml(dio, "countryCode");
+    d.NIP = tekstElementuXml(dio, "tin");
     d.fiskalizacja = "NIE";
 
     if (d.rodzTrans == "KRJ") {
-        d.typDok = zawieraTekst(tekstElementu(zawartoscZnacznika("documentDefinition", dio), "code"), "KOSZT") ? "FVZK"
+        d.typDok = zawieraTekst(tekstElementuXml(widokZawartosciZnacznika("documentDefinition", dio), "code"), "KOSZT") ? "FVZK"
                                                                                                              : "FVZT";
     } else {
         d.typDok = "FVZWAL";

@@ -8,6 +8,21 @@
 
 using Lista = std::vector<std::string>;
 
+namespace {
+
+// Widoki dają te same teksty co kopie i wskazują na sam tekst źródłowy.
+void sprawdzWidoki(std::string_view pierwszy, const std::vector<std::string_view>& wszystkie, const std::string& tekst,
+                   const std::string& oczekiwanyPierwszy, const Lista& oczekiwane) {
+    EXPECT_EQ(pierwszy, oczekiwanyPierwszy) << tekst;
+    EXPECT_EQ(Lista(wszystkie.begin(), wszystkie.end()), oczekiwane) << tekst;
+    for (std::string_view w : wszystkie) {
+        EXPECT_GE(w.data(), tekst.data()) << tekst;
+        EXPECT_LE(w.data() + w.size(), tekst.data() + tekst.size()) << tekst;
+    }
+}
+
+}  // namespace
+
 TEST(Znaczniki, ZawartoscDokladna) {
     struct Przypadek {
         std::string tekst, pierwsza;
@@ -31,15 +46,8 @@ TEST(Znaczniki, ZawartoscDokladna) {
     for (const auto& p : przypadki) {
         EXPECT_EQ(pobierzZawartoscZnacznika("a", p.tekst), p.pierwsza) << p.tekst;
         EXPECT_EQ(pobierzZawartosciZnacznika("a", p.tekst), p.wszystkie) << p.tekst;
-        // Widoki dają to samo, wskazując na sam tekst.
-        const std::string_view pierwsza = zawartoscZnacznika("a", p.tekst);
-        EXPECT_EQ(pierwsza, p.pierwsza) << p.tekst;
-        const std::vector<std::string_view> widoki = zawartosciZnacznika("a", p.tekst);
-        EXPECT_EQ(Lista(widoki.begin(), widoki.end()), p.wszystkie) << p.tekst;
-        for (std::string_view w : widoki) {
-            EXPECT_GE(w.data(), p.tekst.data());
-            EXPECT_LE(w.data() + w.size(), p.tekst.data() + p.tekst.size());
-        }
+        sprawdzWidoki(widokZawartosciZnacznika("a", p.tekst), widokiZawartosciZnacznika("a", p.tekst), p.tekst,
+                      p.pierwsza, p.wszystkie);
     }
 }
 
@@ -60,6 +68,8 @@ TEST(Znaczniki, ZawartoscZAtrybutami) {
     for (const auto& p : przypadki) {
         EXPECT_EQ(pobierzZawartoscZnacznikaZAtrybutami("LINE", p.tekst), p.pierwsza) << p.tekst;
         EXPECT_EQ(pobierzZawartosciZnacznikaZAtrybutami("LINE", p.tekst), p.wszystkie) << p.tekst;
+        sprawdzWidoki(widokZawartosciZnacznikaZAtrybutami("LINE", p.tekst),
+                      widokiZawartosciZnacznikaZAtrybutami("LINE", p.tekst), p.tekst, p.pierwsza, p.wszystkie);
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "readers/petroretail/czytnik_petroretail_xml.h"
-#include "readers/xml/wartosci_elementow.h"
+#include "readers/xml/encje_xml.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/przebieg_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
@@ -173,7 +173,7 @@ TEST(CzytnikPetroRetailXml, TekstElementuPoCzyszczeniu) {
     };
     for (const auto& [zawartosc, tekst] : przypadki) {
         SCOPED_TRACE(zawartosc);
-        EXPECT_EQ(tekstElementu(CzytnikPetroRetailXml::oczyscTekst("<x>" + zawartosc + "</x>"), "x"), tekst);
+        EXPECT_EQ(tekstElementuXml(CzytnikPetroRetailXml::oczyscTekst("<x>" + zawartosc + "</x>"), "x"), tekst);
     }
     EXPECT_EQ(CzytnikPetroRetailXml::oczyscTekst("a&quot"), "a");
 }

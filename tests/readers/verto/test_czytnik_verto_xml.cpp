@@ -6,7 +6,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "readers/verto/czytnik_verto_xml.h"
-#include "readers/xml/wartosci_elementow.h"
+#include "readers/xml/encje_xml.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/przebieg_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
@@ -170,7 +170,7 @@ TEST(CzytnikVertoXml, CzyszczenieIPrzekodowanie) {
         {"A&quot;B", "AB"}, {"A&#38;B", "A#38B"},
     };
     for (const auto& [zawartosc, tekst] : wartosci)
-        EXPECT_EQ(tekstElementu(CzytnikVertoXml::oczyscTekst("<x>" + zawartosc + "</x>"), "x"), tekst) << zawartosc;
+        EXPECT_EQ(tekstElementuXml(CzytnikVertoXml::oczyscTekst("<x>" + zawartosc + "</x>"), "x"), tekst) << zawartosc;
 }
 
 // Droga kwot i rodzaj faktury sprzedaży po walucie i kursie.
