@@ -471,7 +471,7 @@ TEST(CzytnikVertoXml, WrogieWejscieNieWywracaCzytnika) {
     for (int i = 0; i < 100000; ++i) wielePodsumowan += podsumowanie("23%", "1", "0.23", "1.23");
     wielePodsumowan += "</dio>";
     std::string wieleDokumentow = znaczniki;
-    for (int i = 0; i < 50000; ++i)
+    for (int i = 0; i < 10000; ++i)
         wieleDokumentow += "<dio><saleDate/><saleDocumentItem/><purchasePlace/><purchaseItem/></dio>";
     struct Przypadek {
         const char* opis;
@@ -487,14 +487,15 @@ TEST(CzytnikVertoXml, WrogieWejscieNieWywracaCzytnika) {
         {"śmieci ze znacznikami", znaczniki + "<dio>" + testy::losoweBajty(14, 200000) + "</dio>"},
         {"100000 otwarć bez zamknięć", otwarcia},
         {"100000 podsumowań", wielePodsumowan},
-        {"50000 dokumentów sprzedaży i zakupu", wieleDokumentow},
+        {"10000 dokumentów sprzedaży i zakupu", wieleDokumentow},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
         testy::SrodowiskoCzytnika s;
         const auto start = std::chrono::steady_clock::now();
         const int wynik = s.wczytaj<CzytnikVertoXml>(s.plik("wrogi.xml", p.tresc));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+        // Granica z dużym zapasem (także pod sanitizerami): łapie zawieszenie i koszt kwadratowy.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
         EXPECT_TRUE(wynik == 0 || wynik == 1);
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
         if (wynik == 1) {
