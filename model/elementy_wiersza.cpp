@@ -71,6 +71,6 @@ void ElementyWiersza::znacznik(std::size_t pozycjaNazwy, std::size_t dlugosc, bo
 
 std::string_view ElementyWiersza::zawartosc(std::string_view nazwa) const {
     const int numer = numerNazwy(nazwa);
-    if (numer < 0) return zawartoscZnacznika(nazwa, wiersz);
+    if (numer < 0) return widokZawartosciZnacznika(nazwa, wiersz);
     return stany[static_cast<std::size_t>(numer)].tresc;
 }

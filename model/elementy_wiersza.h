@@ -1,6 +1,6 @@
 // Zawartości elementów o znanych z góry nazwach w jednym przejściu po wierszu XML (zamiast osobnego
 // szukania w wierszu dla każdej nazwy). Wynik dla każdej nazwy jest dokładnie tym, co daje
-// zawartoscZnacznika(nazwa, wiersz): pierwsza zawartość elementu "<nazwa>" najwyższego poziomu.
+// widokZawartosciZnacznika(nazwa, wiersz): pierwsza zawartość elementu "<nazwa>" najwyższego poziomu.
 #pragma once
 
 #include <array>
@@ -21,7 +21,7 @@ public:
     std::string_view zawartosc(std::string_view nazwa) const;
 
 private:
-    // Stan liczenia zagnieżdżeń jednej nazwy, jak w jednym przejściu zawartoscZnacznika.
+    // Stan liczenia zagnieżdżeń jednej nazwy, jak w jednym przejściu widokZawartosciZnacznika.
     struct Stan {
         long long glebokosc = 0;
         long long progPoczatku = 1, progKonca = 0;

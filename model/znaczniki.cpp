@@ -3,21 +3,13 @@
 namespace {
 
 // Jedno przejście od lewej: otwarcia i zamknięcia liczone jako głębokość, zawartość elementów
-// najwyższego poziomu trafia do wyniki (bez wyniki: tylko pierwsza do pierwsza). Wystąpienia klucza to
-// wystąpienia nazwy, a bez atrybutów tylko te z '>' tuż za nazwą (czyli wystąpienia "nazwa>").
-void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybutami,
-                    std::vector<std::string_view>* wyniki, std::string_view* pierwsza) {
-    if (zAtrybutami && nazwa.empty()) return;
+// najwyższego poziomu idzie do przyjmij (widok na tekst); false z przyjmij kończy szukanie.
+template <typename Przyjmij>
+void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybutami, Przyjmij&& przyjmij) {
+    std::string klucz(nazwa);
+    if (!zAtrybutami) klucz += '>';
+    if (klucz.empty()) return;
     constexpr std::size_t BRAK = std::string_view::npos;
-    const std::size_t dlugoscKlucza = nazwa.size() + (zAtrybutami ? 0 : 1);
-    const auto nastepny = [&](std::size_t od) {
-        for (std::size_t i = tekst.find(nazwa, od); i != BRAK; i = tekst.find(nazwa, i + 1)) {
-            if (zAtrybutami) return i;
-            if (i + nazwa.size() >= tekst.size()) return BRAK;
-            if (tekst[i + nazwa.size()] == '>') return i;
-        }
-        return BRAK;
-    };
 
     long long glebokosc = 0;
     long long progPoczatku = 1, progKonca = 0;
@@ -26,7 +18,7 @@ void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybu
     std::size_t znanyNawias = 0;  // pozycja pierwszego '>' od miejsca ostatniego szukania (BRAK: nie ma dalej)
     bool nawiasSzukany = false;
 
-    for (std::size_t i = nastepny(0); i != BRAK; i = nastepny(i + 1)) {
+    for (std::size_t i = tekst.find(klucz); i != BRAK; i = tekst.find(klucz, i + 1)) {
         const bool zamkniecie = i >= 2 && tekst[i - 1] == '/' && tekst[i - 2] == '<';
         const bool otwarcie = !zamkniecie && i >= 1 && tekst[i - 1] == '<';
         if (!otwarcie && !zamkniecie) continue;  // <x-nazwa>, <p:nazwa>, tekst kończący się nazwą
@@ -40,7 +32,7 @@ void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybu
         }
         if (otwarcie) {
             if (++glebokosc == progPoczatku) {
-                std::size_t tresc = i + dlugoscKlucza;
+                std::size_t tresc = i + klucz.size();
                 if (zAtrybutami) {
                     // Pierwszy '>' od nazwy; wynik szukania zapamiętany, żeby wiele otwarć bez '>' nie kosztowało kwadratowo.
                     if (!nawiasSzukany || (znanyNawias != BRAK && znanyNawias < i)) {
@@ -54,12 +46,7 @@ void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybu
         } else if (--glebokosc == progKonca) {
             const std::size_t koniecTresci = i - 2;
             if (poczatekTresci != BRAK && koniecTresci >= poczatekTresci) {
-                const std::string_view zawartosc = tekst.substr(poczatekTresci, koniecTresci - poczatekTresci);
-                if (!wyniki) {
-                    *pierwsza = zawartosc;
-                    return;
-                }
-                wyniki->push_back(zawartosc);
+                if (!przyjmij(tekst.substr(poczatekTresci, koniecTresci - poczatekTresci))) return;
             }
             poczatekTresci = BRAK;
         }
@@ -67,9 +54,21 @@ void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybu
 }
 
 std::string_view pierwszaZawartosc(std::string_view nazwa, std::string_view tekst, bool zAtrybutami) {
-    std::string_view pierwsza;
-    znajdzElementy(nazwa, tekst, zAtrybutami, nullptr, &pierwsza);
-    return pierwsza;
+    std::string_view wynik;
+    znajdzElementy(nazwa, tekst, zAtrybutami, [&wynik](std::string_view zawartosc) {
+        wynik = zawartosc;
+        return false;
+    });
+    return wynik;
+}
+
+std::vector<std::string_view> wszystkieZawartosci(std::string_view nazwa, std::string_view tekst, bool zAtrybutami) {
+    std::vector<std::string_view> wyniki;
+    znajdzElementy(nazwa, tekst, zAtrybutami, [&wyniki](std::string_view zawartosc) {
+        wyniki.push_back(zawartosc);
+        return true;
+    });
+    return wyniki;
 }
 
 std::vector<std::string> kopie(const std::vector<std::string_view>& widoki) {
@@ -78,40 +77,36 @@ std::vector<std::string> kopie(const std::vector<std::string_view>& widoki) {
 
 }  // namespace
 
-std::string_view zawartoscZnacznika(std::string_view nazwa, std::string_view tekst) {
-    return pierwszaZawartosc(nazwa, tekst, false);
-}
-
-std::vector<std::string_view> zawartosciZnacznika(std::string_view nazwa, std::string_view tekst) {
-    std::vector<std::string_view> wyniki;
-    znajdzElementy(nazwa, tekst, false, &wyniki, nullptr);
-    return wyniki;
-}
-
-std::string_view zawartoscZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst) {
-    return pierwszaZawartosc(nazwa, tekst, true);
-}
-
-std::vector<std::string_view> zawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst) {
-    std::vector<std::string_view> wyniki;
-    znajdzElementy(nazwa, tekst, true, &wyniki, nullptr);
-    return wyniki;
-}
-
 std::string pobierzZawartoscZnacznika(const std::string& nazwa, const std::string& tekst) {
-    return std::string(zawartoscZnacznika(nazwa, tekst));
+    return std::string(pierwszaZawartosc(nazwa, tekst, false));
 }
 
 std::vector<std::string> pobierzZawartosciZnacznika(const std::string& nazwa, const std::string& tekst) {
-    return kopie(zawartosciZnacznika(nazwa, tekst));
+    return kopie(wszystkieZawartosci(nazwa, tekst, false));
 }
 
 std::string pobierzZawartoscZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst) {
-    return std::string(zawartoscZnacznikaZAtrybutami(nazwa, tekst));
+    return std::string(pierwszaZawartosc(nazwa, tekst, true));
 }
 
 std::vector<std::string> pobierzZawartosciZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst) {
-    return kopie(zawartosciZnacznikaZAtrybutami(nazwa, tekst));
+    return kopie(wszystkieZawartosci(nazwa, tekst, true));
+}
+
+std::string_view widokZawartosciZnacznika(std::string_view nazwa, std::string_view tekst) {
+    return pierwszaZawartosc(nazwa, tekst, false);
+}
+
+std::vector<std::string_view> widokiZawartosciZnacznika(std::string_view nazwa, std::string_view tekst) {
+    return wszystkieZawartosci(nazwa, tekst, false);
+}
+
+std::string_view widokZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst) {
+    return pierwszaZawartosc(nazwa, tekst, true);
+}
+
+std::vector<std::string_view> widokiZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst) {
+    return wszystkieZawartosci(nazwa, tekst, true);
 }
 
 std::vector<std::string> pobierzTekstyMiedzy(const std::string& poczatek, const std::string& koniec,

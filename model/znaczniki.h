@@ -14,11 +14,11 @@ std::vector<std::string> pobierzZawartosciZnacznika(const std::string& nazwa, co
 std::string pobierzZawartoscZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst);
 std::vector<std::string> pobierzZawartosciZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst);
 
-// To samo co cztery powyższe, jako widoki na tekst (bez kopii): tekst musi żyć dłużej niż wynik.
-std::string_view zawartoscZnacznika(std::string_view nazwa, std::string_view tekst);
-std::vector<std::string_view> zawartosciZnacznika(std::string_view nazwa, std::string_view tekst);
-std::string_view zawartoscZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst);
-std::vector<std::string_view> zawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst);
+// Te same wyszukiwania bez kopii: widoki wskazują na tekst, który musi żyć dłużej niż one.
+std::string_view widokZawartosciZnacznika(std::string_view nazwa, std::string_view tekst);
+std::vector<std::string_view> widokiZawartosciZnacznika(std::string_view nazwa, std::string_view tekst);
+std::string_view widokZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst);
+std::vector<std::string_view> widokiZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst);
 
 // Teksty między każdym znacznikiem początku a najbliższym dalszym znacznikiem końca (puste pomijane).
 std::vector<std::string> pobierzTekstyMiedzy(const std::string& poczatek, const std::string& koniec,

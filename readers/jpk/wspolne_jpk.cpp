@@ -322,8 +322,8 @@ int CzytnikEwidencjiJpk::wczytajPlik() { return otworzPlikJpk(opis, tekstPliku, 
 int CzytnikEwidencjiJpk::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     // Wiersze jako widoki na tekst pliku; dokumenty wypełniane od razu na liście.
-    const std::vector<std::string_view> zakupy = zawartosciZnacznika("ZakupWiersz", tekstPliku);
-    const std::vector<std::string_view> sprzedaz = zawartosciZnacznika("SprzedazWiersz", tekstPliku);
+    const std::vector<std::string_view> zakupy = widokiZawartosciZnacznika("ZakupWiersz", tekstPliku);
+    const std::vector<std::string_view> sprzedaz = widokiZawartosciZnacznika("SprzedazWiersz", tekstPliku);
     zarezerwujDokumenty(*wczytaneDokumenty, zakupy.size() + sprzedaz.size());
     for (std::string_view wiersz : zakupy) wypelnijZakup(wiersz, wczytaneDokumenty->emplace_back());
     for (std::string_view wiersz : sprzedaz) wypelnijSprzedaz(wiersz, wczytaneDokumenty->emplace_back());

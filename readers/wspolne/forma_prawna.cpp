@@ -3,13 +3,14 @@
 #include <array>
 #include <string_view>
 
+#include "model/dokument.h"
 #include "model/tekst.h"
 
 namespace {
 
 struct KrokFormyPrawnej {
-    std::string_view szukany;
-    std::string_view zamiennik;
+    const char* szukany;
+    const char* zamiennik;
 };
 
 // Kolejność ma znaczenie: najpierw pełne formy, potem skróty; krok 28 powtarza 26.
@@ -55,6 +56,9 @@ void uzupelnijKrotka(std::string& nazwa) {
     if (nazwa.size() < 2) nazwa = SPRZEDAZ_DETALICZNA;
 }
 
+}  // namespace
+
+namespace {
 
 // Bajty obecne w tekście: krok, którego wzorzec ma bajt spoza tekstu, nie może niczego zamienić.
 class BajtyTekstu {
@@ -83,21 +87,22 @@ std::string usunFormePrawna(std::string tekst, int odKroku, int doKroku, bool zK
         const KrokFormyPrawnej& k = krokiFormyPrawnej[krok - 1];
         if (!bajty.moznaZnalezc(k.szukany)) continue;
         const std::size_t przed = tekst.size();
-        zamienWszystkieWMiejscu(tekst, k.szukany, k.zamiennik);
-        if (tekst.size() != przed) bajty = BajtyTekstu(tekst);  // każdy krok zmieniający tekst go skraca
+        zamienWszystkieWMiejscu(tekst, k.szukany, k.zamiennik);  // każdy krok skraca tekst: bez przydziału
+        if (tekst.size() != przed) bajty = BajtyTekstu(tekst);
     }
     return tekst;
 }
 
-NazwyKontrahenta zlozNazwyKontrahenta(std::string_view nazwa) {
+NazwyKontrahenta zlozNazwyKontrahenta(const std::string& nazwa, OdmianaNazwKontrahenta odmiana) {
     NazwyKontrahenta wynik;
     wynik.pelna = nazwa;
     usunSpacjeZKoncow(wynik.pelna);
     zamienNaWielkieLitery(wynik.pelna);
+    if (odmiana.zastepczaPelna) uzupelnijKrotka(wynik.pelna);
 
-    wynik.symbol = wynik.pelna;
-    uzupelnijKrotka(wynik.symbol);
-    wynik.symbol = usunFormePrawna(std::move(wynik.symbol));
+    std::string symbol = wynik.pelna;
+    uzupelnijKrotka(symbol);
+    wynik.symbol = usunFormePrawna(std::move(symbol), KROK_PIERWSZY, KROK_OSTATNI, odmiana.zKrokamiFarm);
     usunSpacjeZKoncow(wynik.symbol);
 
     wynik.krotka = wynik.symbol;
@@ -105,4 +110,12 @@ NazwyKontrahenta zlozNazwyKontrahenta(std::string_view nazwa) {
     usunSpacjeZKoncow(wynik.krotka);
     zamienNaWielkieLitery(wynik.krotka);
     return wynik;
+}
+
+void wpiszNazwyKontrahenta(Dokument& dokument, const std::string& nazwa) {
+    NazwyKontrahenta nazwy = zlozNazwyKontrahenta(nazwa);
+    dokument.kluczKontrahenta = nazwy.pelna;
+    dokument.nazwaPelnaKontrahenta = std::move(nazwy.pelna);
+    dokument.nazwaKrotka = std::move(nazwy.krotka);
+    dokument.symbolKontrahenta = nazwy.symbol.size() < 3 ? dokument.nazwaKrotka : std::move(nazwy.symbol);
 }

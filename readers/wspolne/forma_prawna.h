@@ -2,7 +2,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+class Dokument;
 
 // Kroki 1..32 na tekście wielkimi literami: 1-20 skracają formy i słowa branżowe, 21 zbija podwójne
 // odstępy, 22 usuwa cudzysłów, 23-31 usuwają skróty typu spółki, 32 znów zbija odstępy.
@@ -24,6 +25,16 @@ struct NazwyKontrahenta {
     std::string krotka;  // do nazwaKrotka
 };
 
+// Czym skład nazw czytnika różni się od standardowego.
+struct OdmianaNazwKontrahenta {
+    bool zKrokamiFarm = true;     // kroki 16-18 (FARM.)
+    bool zastepczaPelna = false;  // pełna nazwa krótsza niż dwa znaki też staje się "SPRZEDAŻ DETALICZNA"
+};
+
 // Skład standardowy: nazwa przycięta i wielkimi literami; symbol po krokach 1-32; krótka z symbolu;
 // wynik krótszy niż dwa znaki zastępuje "SPRZEDAŻ DETALICZNA".
-NazwyKontrahenta zlozNazwyKontrahenta(std::string_view nazwa);
+NazwyKontrahenta zlozNazwyKontrahenta(const std::string& nazwa, OdmianaNazwKontrahenta odmiana = {});
+
+// Skład standardowy wpisany do dokumentu: pełna nazwa do kluczKontrahenta i nazwaPelnaKontrahenta, krótka do
+// nazwaKrotka, symbol do symbolKontrahenta (symbol krótszy niż trzy znaki zastępuje nazwa krótka).
+void wpiszNazwyKontrahenta(Dokument& dokument, const std::string& nazwa);

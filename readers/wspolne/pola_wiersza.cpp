@@ -1,14 +1,9 @@
 #include "readers/wspolne/pola_wiersza.h"
 
-PolaWiersza::PolaWiersza(std::string wiersz, char separator) : tekst(std::move(wiersz)) { podziel(separator); }
+#include "model/tekst.h"
 
-void PolaWiersza::ustaw(std::string_view wiersz, char separator) {
-    tekst.assign(wiersz);
-    pola.clear();
-    podziel(separator);
-}
-
-void PolaWiersza::podziel(char separator) {
+PolaWiersza::PolaWiersza(std::string wiersz, char separator, bool brakujacePuste)
+    : tekst(std::move(wiersz)), brakujacePuste(brakujacePuste) {
     std::size_t poczatek = 0;
     for (;;) {
         const std::size_t koniec = tekst.find(separator, poczatek);
@@ -22,6 +17,7 @@ void PolaWiersza::podziel(char separator) {
 }
 
 std::string PolaWiersza::pole(unsigned n) const {
+    if (n >= pola.size() && brakujacePuste) return {};
     const Zakres& z = pola[n < pola.size() ? n : pola.size() - 1];
     return tekst.substr(z.poczatek, z.dlugosc);
 }
@@ -29,4 +25,10 @@ std::string PolaWiersza::pole(unsigned n) const {
 std::string PolaWiersza::poleKolumny(int indeks) const {
     if (indeks < 0) return {};
     return pole(static_cast<unsigned>(indeks));
+}
+
+std::string PolaWiersza::poleKolumnyPrzyciete(int indeks) const {
+    std::string wynik = poleKolumny(indeks);
+    usunSpacjeZKoncow(wynik);
+    return wynik;
 }

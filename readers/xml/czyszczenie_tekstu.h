@@ -32,6 +32,10 @@ enum class ZnakiUtf8 {
     szerokaTabela,        // C2..C5 z następnym bajtem: bajt Windows-1250 albo nic (para spoza tabeli)
     szerokaTabelaZawsze,  // jak wyżej, a samotny bajt wiodący na końcu tekstu też znika
     polskaTabela,         // C3..C5 z następnym bajtem: jedna z 18 polskich liter albo nic
+    bezPrzekodowania,     // plik w Windows-1250: każdy bajt idzie do tabeli reguł
+    // Cały znak UTF-8 (bajt wiodący C2..F4 z kompletem bajtów 80..BF) przechodzi bez zmian i bez reguł,
+    // np. bajt 84 litery "ń" (C5 84) nie jest cudzysłowem; przekodowanie robi czytnik potem.
+    sekwencjeUtf8BezZmian,
 };
 
 // Kawałki tabel wspólne czytników JPK i KS-Apteki; czytnik składa z nich swoją tabelę (polaczReguly).
@@ -56,6 +60,13 @@ inline constexpr Regula REGULY_ENCJI_I_SEPARATOROW[] = {
     {";", ""},
     {"\n", ""},
     {"\r\n", ""},
+};
+
+// Encje zostawione w tekście do rozkodowania w wyciętej wartości (dekodujEncjeXml): stoją przed regułami,
+// które usuwają '&' i ';', więc przechodzą w całości. "&AMP;" pliki traktują jak "&amp;". "&quot;" tu nie
+// ma: cudzysłów znika z tekstów jak każdy inny.
+inline constexpr Regula REGULY_ENCJI_DO_ODCZYTU[] = {
+    {"&amp;", "&amp;"}, {"&AMP;", "&amp;"}, {"&lt;", "&lt;"}, {"&gt;", "&gt;"}, {"&apos;", "&apos;"},
 };
 
 // Tabela z kawałków w podanej kolejności (kolejność decyduje, gdy dwa wzorce pasują w tym samym miejscu).

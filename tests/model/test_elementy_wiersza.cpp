@@ -1,5 +1,5 @@
 // Zawartości wielu elementów w jednym przejściu po wierszu: zawsze te same, co osobne szukanie
-// zawartoscZnacznika, także w wierszach uszkodzonych i złośliwych.
+// widokZawartosciZnacznika, także w wierszach uszkodzonych i złośliwych.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -29,8 +29,8 @@ TEST(ElementyWiersza, JakOsobneSzukanieDlaKazdejNazwy) {
     for (const std::string& w : wiersze) {
         elementy.przeczytaj(w);
         for (std::string_view nazwa : nazwy)
-            EXPECT_EQ(elementy.zawartosc(nazwa), zawartoscZnacznika(nazwa, w)) << w << " / " << nazwa;
-        EXPECT_EQ(elementy.zawartosc("spoza listy"), zawartoscZnacznika("spoza listy", w));
+            EXPECT_EQ(elementy.zawartosc(nazwa), widokZawartosciZnacznika(nazwa, w)) << w << " / " << nazwa;
+        EXPECT_EQ(elementy.zawartosc("spoza listy"), widokZawartosciZnacznika("spoza listy", w));
     }
 }
 
@@ -46,7 +46,7 @@ TEST(ElementyWiersza, LosoweWierszeDajaToSamoCoOsobneSzukanie) {
         for (int i = 0; i < dlugosc; ++i) w += kawalki[los() % std::size(kawalki)];
         elementy.przeczytaj(w);
         for (std::string_view nazwa : nazwy)
-            ASSERT_EQ(elementy.zawartosc(nazwa), zawartoscZnacznika(nazwa, w)) << w << " / " << nazwa;
+            ASSERT_EQ(elementy.zawartosc(nazwa), widokZawartosciZnacznika(nazwa, w)) << w << " / " << nazwa;
     }
 }
 
