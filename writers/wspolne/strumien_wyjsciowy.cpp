@@ -48,6 +48,11 @@ StrumienWyjsciowy& StrumienWyjsciowy::operator<<(KoniecWiersza) {
     return *this;
 }
 
+StrumienWyjsciowy& StrumienWyjsciowy::operator<<(SamoLF) {
+    zawartosc += '\n';
+    return *this;
+}
+
 StrumienWyjsciowy& StrumienWyjsciowy::zapiszCalkowita(long long liczba) {
     char bufor[24];
     const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, liczba);

@@ -9,6 +9,9 @@
 
 struct KoniecWiersza {};
 inline constexpr KoniecWiersza koniecWiersza{};
+// Samo LF: wiersz pliku pisanego w trybie binarnym, który nie kończy się CR LF.
+struct SamoLF {};
+inline constexpr SamoLF samoLF{};
 
 class StrumienWyjsciowy {
 public:
@@ -34,6 +37,7 @@ public:
     }
     // CR LF, jak strumień tekstowy Windows.
     StrumienWyjsciowy& operator<<(KoniecWiersza);
+    StrumienWyjsciowy& operator<<(SamoLF);
 
     // Zapisuje zebraną treść; true tylko, gdy plik utworzono i zapisano w całości. Drugie wywołanie
     // niczego nie pisze i zwraca wynik pierwszego.
