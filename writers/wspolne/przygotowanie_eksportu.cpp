@@ -9,6 +9,7 @@
 #include "model/kontrolki.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
+#include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "settings/c4_exp_ustawienia.h"
 
@@ -35,6 +36,23 @@ const StalyTekst tekstyDetaliczneBezAdresu[11] = {
 
 const std::string_view rodzajeKrajoweJpk[11] = {"FVZT", "KFVZT", "FVZK",  "KFVZK", "FVSF",     "KFVSF",
                                                 "FVSN", "KFVSN", "RDF",   "SMRDF", "MZKRFoFVS"};
+
+const std::string_view rodzajeKrajoweIWalutoweJpk[21] = {
+    "FVZT",      "KFVZT",      "FVZK",        "KFVZK",        "FVSF",       "KFVSF",       "FVSN",
+    "KFVSN",     "RDF",        "SMRDF",       "MZKRFoFVS",    "FVSWALOPL",  "KFVSWALOPL",  "FVSWALNP",
+    "KFVSWALNP", "FVSWALZEROP", "KFVSWALZEROP", "FVSWALOBCA", "KFVSWALOBCA", "FVZWAL",    "KFVZWAL"};
+
+const RodzajNaLiscie rodzajeKrajowe[9] = {
+    {"FVZT", 0}, {"KFVZT", 0}, {"FVZK", 0}, {"KFVZK", 0}, {"FVSF", 0},
+    {"KFVSF", 0}, {"FVSN", 0}, {"KFVSN", 0}, {"RDF", 0},
+};
+
+const RodzajNaLiscie rodzajeKrajoweIWalutowe[19] = {
+    {"FVZT", 0},        {"KFVZT", 0},      {"FVZK", 0},         {"KFVZK", 0},        {"FVSF", 0},
+    {"KFVSF", 0},       {"FVSN", 0},       {"KFVSN", 0},        {"RDF", 0},          {"FVSWALOPL", 1},
+    {"KFVSWALOPL", 1},  {"FVSWALNP", 1},   {"KFVSWALNP", 1},    {"FVSWALZEROP", 1},  {"KFVSWALZEROP", 1},
+    {"FVSWALOBCA", 1},  {"KFVSWALOBCA", 1}, {"FVZWAL", 1},      {"KFVZWAL", 1},
+};
 
 namespace {
 
@@ -65,9 +83,11 @@ void PrzygotowanieEksportu::przygotujDaneEksportu() {
     dodajWierszDetaliczny();
     ponumerujKontrahentow();
     zapiszPlikiPomocnicze();
+    if (wariant.stronaKodowa == StronaKodowa::utf8) przekodujWierszeKontrahentowNaUtf8();
     wybierzDokumenty();
     dodajDokumentyZbiorcze();
     zastosujOznaczeniaJpkV7();
+    if (wariant.zbiorKontrahentow) zbierzRozneKontrahenty();
 }
 
 const ListaDokumentow& PrzygotowanieEksportu::wczytane() const {
@@ -249,6 +269,11 @@ void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
         for (Dokument& d : l)
             if (std::find(wariant.rodzajeJpk.begin(), wariant.rodzajeJpk.end(), d.typDok) != wariant.rodzajeJpk.end())
                 zastosujOznaczeniaJpk(ustawienia.jpkv7(d.typDok), d.kodyJPKV7);
+}
+
+void PrzygotowanieEksportu::przekodujWierszeKontrahentowNaUtf8() {
+    // Klucze zostają w Windows-1250: dokument znajduje wiersz po swoim kluczKontrahenta.
+    for (auto& [klucz, wiersz] : mapaKontrahentow) wiersz = konwertujCp1250NaUtf8(wiersz);
 }
 
 void PrzygotowanieEksportu::zbierzRozneKontrahenty() {

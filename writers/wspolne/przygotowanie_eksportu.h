@@ -21,8 +21,9 @@ public:
     PrzygotowanieEksportu(const PrzygotowanieEksportu&) = delete;
     PrzygotowanieEksportu& operator=(const PrzygotowanieEksportu&) = delete;
 
-    // Zwykła kolejność: ścieżka, plik, kontrahenci, wiersz detaliczny, numery kontrahentów (gdy wariant
-    // je nadaje), KNTR i MZRD, wybór, zestawienia, JPK_V7.
+    // Kolejność: ścieżka, plik, kontrahenci, wiersz detaliczny, numery kontrahentów (gdy wariant je nadaje),
+    // KNTR i MZRD, wiersze kontrahentów w UTF-8 (plik UTF-8), wybór, zestawienia, JPK_V7, zbiór różnych
+    // kontrahentów (gdy wariant go chce).
     void przygotujDaneEksportu();
 
     // Kroki.
@@ -35,6 +36,7 @@ public:
     void wybierzDokumenty();        // kopie do list wybraneDokumenty
     void dodajDokumentyZbiorcze();  // SMRDF, potem MZKRFoFVS
     void zastosujOznaczeniaJpkV7(); // żetony <K>_JPKV7 na dokumentach list
+    void przekodujWierszeKontrahentowNaUtf8();  // wiersze mapy w UTF-8, klucze bez zmian
     void zbierzRozneKontrahenty();  // zbiorKontrahentow z wierszy mapy (po numeracji)
 
     // Kroki pojedynczych eksportów. Dwa pierwsze zmieniają wczytane dokumenty i kolejne generowania
