@@ -165,6 +165,12 @@ std::string PrzygotowanieEksportu::wierszKontrahenta(const Dokument& d) const {
     return wiersz;
 }
 
+const std::string& PrzygotowanieEksportu::wierszKontrahentaDokumentu(const Dokument& d) const {
+    static const std::string pusty;
+    const auto wiersz = mapaKontrahentow.find(d.kluczKontrahenta);
+    return wiersz == mapaKontrahentow.end() ? pusty : wiersz->second;
+}
+
 void PrzygotowanieEksportu::zbierzKontrahentow() {
     for (const Dokument& d : wczytane()) {
         if (!przyjetyDoKontrahentow(d)) continue;

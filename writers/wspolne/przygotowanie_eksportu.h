@@ -55,6 +55,8 @@ public:
     void nadajTekstyDetaliczne(Dokument& d) const;
     // Wiersz kontrahenta dokumentu: z bazy (gdy dość długi) albo z tekstów dokumentu.
     std::string wierszKontrahenta(const Dokument& d) const;
+    // Wiersz mapaKontrahentow pod kluczKontrahenta dokumentu; klucz bez wiersza daje wiersz pusty.
+    const std::string& wierszKontrahentaDokumentu(const Dokument& d) const;
 
     std::vector<ListaDokumentow> wybraneDokumenty;        // listy eksportu (wariant.liczbaList)
     std::map<std::string, std::string> mapaKontrahentow;  // klucz -> wiersz jak w bazie kontrahentów
