@@ -54,6 +54,29 @@ const RodzajNaLiscie rodzajeKrajoweIWalutowe[19] = {
     {"FVSWALOBCA", 1},  {"KFVSWALOBCA", 1}, {"FVZWAL", 1},      {"KFVZWAL", 1},
 };
 
+WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::string_view rozszerzenie,
+                                          bool zbiorKontrahentow) {
+    return {
+        .przedrostek = przedrostek,
+        .rozszerzenie = rozszerzenie,
+        .miejscaDziesietne = 2,
+        .stronaKodowa = StronaKodowa::cp1250,
+        .liczbaList = 1,
+        .rodzaje = rodzajeKrajowe,
+        .kontrahenci = KontrahenciDokumentow::przyjetych,
+        .detalicznyDlaRDF = true,
+        .minimalnaDlugoscWierszaBazy = 6,
+        .numeracja = NumeracjaKontrahentow::wedlugDanychOdJedynki,
+        .formaMZRD = FormaMZRD::kwot21,
+        .smrdf = {.numer = "SMRDF nr", .teksty = tekstyDetaliczne, .lista = 0},
+        .mzkrfofvs = {.numer = "MZKRFoFVS nr", .teksty = tekstyDetaliczne, .lista = 0},
+        .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
+        .jpkWZestawieniach = false,
+        .rodzajeJpk = rodzajeKrajoweJpk,
+        .zbiorKontrahentow = zbiorKontrahentow,
+    };
+}
+
 namespace {
 
 constexpr const char* NAZWA_DOMYSLNA = "Plik_wyjściowy";

@@ -92,3 +92,8 @@ StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const TekstXml& tekst) {
     });
     return plik;
 }
+
+void zapiszElementXml(StrumienWyjsciowy& plik, std::string_view znacznik, std::string_view tekst,
+                      std::string_view wciecie, StronaKodowa strona) {
+    plik << wciecie << '<' << znacznik << '>' << xml(tekst, strona) << "</" << znacznik << '>' << koniecWiersza;
+}

@@ -9,6 +9,7 @@
 // wprost.
 //
 //   plik << "<knt_Nazwa>" << xml(nazwa) << "</knt_Nazwa>" << koniecWiersza;
+//   zapiszElementXml(plik, "knt_Nazwa", nazwa, "\t\t");      // to samo z wcięciem, w jednym wierszu
 //   plik << "<WIERSZ NAZWA=\"" << atrybutXml(nazwaUtf8, StronaKodowa::utf8) << "\"/>" << koniecWiersza;
 #pragma once
 
@@ -36,3 +37,7 @@ inline TekstXml atrybutXml(std::string_view tekst, StronaKodowa strona = StronaK
 // Tekst po zamianach, jak trafi do pliku.
 std::string tekstXml(const TekstXml& tekst);
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const TekstXml& tekst);
+
+// Wiersz pliku: wcięcie, "<znacznik>", tekst z zamianami, "</znacznik>", koniec wiersza.
+void zapiszElementXml(StrumienWyjsciowy& plik, std::string_view znacznik, std::string_view tekst,
+                      std::string_view wciecie = {}, StronaKodowa strona = StronaKodowa::cp1250);

@@ -105,5 +105,11 @@ extern const std::string_view rodzajeKrajoweJpk[11];
 extern const std::string_view rodzajeKrajoweIWalutoweJpk[21];
 // Wybór eksportów jednej listy: FVZT..KFVSN i RDF, każdy na listę 0.
 extern const RodzajNaLiscie rodzajeKrajowe[9];
+// Wariant eksportów jednej listy rodzajów krajowych: wybór i kontrahenci jak zwykle (raport dobowy z tekstami
+// detalicznymi, wiersz bazy od 6 znaków), numery kontrahentów od 1 według danych, KNTR i MZRD z 21 kwotami,
+// zestawienia "SMRDF nr" i "MZKRFoFVS nr" z czterema tekstami detalicznymi na końcu listy, oznaczenia JPK_V7
+// jedenastu rodzajów krajowych.
+WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::string_view rozszerzenie,
+                                          bool zbiorKontrahentow);
 // Wybór eksportów listy krajowej i walutowej: FVZT..KFVSN i RDF na listę 0, FVSWALOPL..KFVZWAL na listę 1.
 extern const RodzajNaLiscie rodzajeKrajoweIWalutowe[19];
