@@ -150,7 +150,8 @@ TEST_F(EksportSuperKsiega, TypDokumentuIListaOznaczenZCalychKodow) {
         {"FVZT", " FP", "0", ""},
         {"FVZT", " VAT_RR", "2", ""},
         {"KFVZK", " MK WEW", "1", ""},
-        {"FVZK", " IMP TT_WNT I_63 EE SW", "0", "<GTU>SW</GTU><GTU>EE</GTU><GTU>TT_WNT</GTU><GTU>I_63</GTU><GTU>IMP</GTU>"},
+        {"FVZK", " IMP TT_WNT I_63 EE SW", "0",
+         "<GTU>SW</GTU><GTU>EE</GTU><GTU>TT_WNT</GTU><GTU>I_63</GTU><GTU>IMP</GTU>"},
     };
     ustawienia.FVZT_JPKV7 = ustawienia.KFVSN_JPKV7 = "";
     for (const auto& p : przypadki) {

@@ -9,6 +9,9 @@
 
 namespace {
 
+// Łódź, euro i znak spoza podstawowej płaszczyzny.
+constexpr const char* POPRAWNY_UTF8 = "\xc5\x81\xc3\xb3" "d\xc5\xba \xe2\x82\xac \xf0\x9f\x98\x80";
+
 TEST(TekstXml, ZamianyWTresciIAtrybucie) {
     struct Przypadek {
         std::string tekst;
@@ -24,8 +27,7 @@ TEST(TekstXml, ZamianyWTresciIAtrybucie) {
         {std::string("a\x01" "b\x1f" "c\r\nd\x7f", 9), S::cp1250, "a b c  d\x7f", "a b c  d\x7f"},
         {std::string("\x81\x83\x88\x90\x98\x80\x9a", 7), S::cp1250, "     \x80\x9a", "     \x80\x9a"},
         {std::string("x\0y", 3), S::cp1250, "x y", "x y"},
-        {"\xc5\x81\xc3\xb3" "d\xc5\xba \xe2\x82\xac \xf0\x9f\x98\x80", S::utf8,
-         "\xc5\x81\xc3\xb3" "d\xc5\xba \xe2\x82\xac \xf0\x9f\x98\x80", "\xc5\x81\xc3\xb3" "d\xc5\xba \xe2\x82\xac \xf0\x9f\x98\x80"},
+        {POPRAWNY_UTF8, S::utf8, POPRAWNY_UTF8, POPRAWNY_UTF8},
         // ucięta sekwencja, kontynuacja bez początku, zapis nadmiarowy, surogat, U+FFFF
         {"a\xc5", S::utf8, "a ", "a "},
         {"\x81" "b", S::utf8, " b", " b"},

@@ -85,25 +85,7 @@ constexpr std::size_t BAJTOW_NA_DOKUMENT = 640;
 
 }  // namespace
 
-const WariantEksportu EksportMALAKSIEGOWOSC::wariant = {
-    .przedrostek = "",
-    .rozszerzenie = ".ini",
-    .miejscaDziesietne = 2,
-    .stronaKodowa = StronaKodowa::cp1250,
-    .liczbaList = 1,
-    .rodzaje = rodzajeKrajowe,
-    .kontrahenci = KontrahenciDokumentow::przyjetych,
-    .detalicznyDlaRDF = true,
-    .minimalnaDlugoscWierszaBazy = 6,
-    .numeracja = NumeracjaKontrahentow::wedlugDanychOdJedynki,
-    .formaMZRD = FormaMZRD::kwot21,
-    .smrdf = {.numer = "SMRDF nr", .teksty = tekstyDetaliczne, .lista = 0},
-    .mzkrfofvs = {.numer = "MZKRFoFVS nr", .teksty = tekstyDetaliczne, .lista = 0},
-    .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
-    .jpkWZestawieniach = false,
-    .rodzajeJpk = rodzajeKrajoweJpk,
-    .zbiorKontrahentow = false,
-};
+const WariantEksportu EksportMALAKSIEGOWOSC::wariant = wariantJednejListyKrajowej("", ".ini", false);
 
 EksportMALAKSIEGOWOSC::EksportMALAKSIEGOWOSC(const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia) : dane(ustawienia, wariant) {
     dane.przygotujDaneEksportu();

@@ -98,33 +98,12 @@ constexpr const char* DEKLARACJA = "<?xml version=\"1.0\" encoding=\"windows-125
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_KODU = 8,
                    POLE_MIASTA = 9, POLE_NIP = 11, POLE_NUMERU = 12;
 constexpr std::size_t BAJTOW_NA_DOKUMENT = 900;
-
-// Wiersz "<znacznik>wartość</znacznik>" z wcięciem tabulatorami.
-void element(StrumienWyjsciowy& plik, const char* wciecie, const char* znacznik, std::string_view wartosc) {
-    plik << wciecie << '<' << znacznik << '>' << xml(wartosc) << "</" << znacznik << '>' << koniecWiersza;
-}
+constexpr std::string_view WCIECIE = "\t\t";
 
 }  // namespace
 
-const WariantEksportu EksportRAMZES::wariant = {
-    .przedrostek = "",
-    .rozszerzenie = ".xml",
-    .miejscaDziesietne = 2,
-    .stronaKodowa = StronaKodowa::cp1250,
-    .liczbaList = 1,
-    .rodzaje = rodzajeKrajowe,
-    .kontrahenci = KontrahenciDokumentow::przyjetych,
-    .detalicznyDlaRDF = true,
-    .minimalnaDlugoscWierszaBazy = 6,
-    .numeracja = NumeracjaKontrahentow::wedlugDanychOdJedynki,
-    .formaMZRD = FormaMZRD::kwot21,
-    .smrdf = {.numer = "SMRDF nr", .teksty = tekstyDetaliczne, .lista = 0},
-    .mzkrfofvs = {.numer = "MZKRFoFVS nr", .teksty = tekstyDetaliczne, .lista = 0},
-    .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
-    .jpkWZestawieniach = false,
-    .rodzajeJpk = rodzajeKrajoweJpk,
-    .zbiorKontrahentow = true,
-};
+// Kontrahenci pliku to zbiór różnych kontrahentów.
+const WariantEksportu EksportRAMZES::wariant = wariantJednejListyKrajowej("", ".xml", true);
 
 EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia) : dane(ustawienia, wariant) {
     dane.przygotujDaneEksportu();
@@ -159,15 +138,15 @@ int EksportRAMZES::kodFormyPlatnosci(const Dokument& d, bool formaZPliku) {
 
 int EksportRAMZES::zapiszKontrahentaRAMZES(StrumienWyjsciowy& plik, const std::string& kontrahent) {
     plik << "\t<knt_Kontrahenci>" << koniecWiersza;
-    element(plik, "\t\t", "knt_Id", pobierzPoleSrednik(kontrahent, POLE_NUMERU));
-    element(plik, "\t\t", "knt_NazwaSkr", pobierzPoleSrednik(kontrahent, POLE_NAZWY_KROTKIEJ));
-    element(plik, "\t\t", "knt_Nazwa", pobierzPoleSrednik(kontrahent, POLE_NAZWY));
-    element(plik, "\t\t", "knt_Nip", pobierzPoleSrednik(kontrahent, POLE_NIP));
+    zapiszElementXml(plik, "knt_Id", pobierzPoleSrednik(kontrahent, POLE_NUMERU), WCIECIE);
+    zapiszElementXml(plik, "knt_NazwaSkr", pobierzPoleSrednik(kontrahent, POLE_NAZWY_KROTKIEJ), WCIECIE);
+    zapiszElementXml(plik, "knt_Nazwa", pobierzPoleSrednik(kontrahent, POLE_NAZWY), WCIECIE);
+    zapiszElementXml(plik, "knt_Nip", pobierzPoleSrednik(kontrahent, POLE_NIP), WCIECIE);
     plik << "\t\t<knt_Pesel></knt_Pesel>" << koniecWiersza;
     plik << "\t\t<knt_Regon></knt_Regon>" << koniecWiersza;
-    element(plik, "\t\t", "knt_Kod", pobierzPoleSrednik(kontrahent, POLE_KODU));
-    element(plik, "\t\t", "knt_Miasto", pobierzPoleSrednik(kontrahent, POLE_MIASTA));
-    element(plik, "\t\t", "knt_Ulica", pobierzPoleSrednik(kontrahent, POLE_ULICY));
+    zapiszElementXml(plik, "knt_Kod", pobierzPoleSrednik(kontrahent, POLE_KODU), WCIECIE);
+    zapiszElementXml(plik, "knt_Miasto", pobierzPoleSrednik(kontrahent, POLE_MIASTA), WCIECIE);
+    zapiszElementXml(plik, "knt_Ulica", pobierzPoleSrednik(kontrahent, POLE_ULICY), WCIECIE);
     plik << "\t\t<knt_DMP></knt_DMP>" << koniecWiersza;
     plik << "\t\t<knt_CPV></knt_CPV>" << koniecWiersza;
     plik << "\t</knt_Kontrahenci>" << koniecWiersza;
@@ -181,21 +160,21 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
     std::string jpk = d.kodyJPKV7;
     zamienWszystkie(jpk, "GTU_", "");
     plik << "\t<dok_Nagdok>" << koniecWiersza;
-    element(plik, "\t\t", "dok_KntId", pobierzPoleSrednik(dane.wierszKontrahentaDokumentu(d), POLE_NUMERU));
+    zapiszElementXml(plik, "dok_KntId", pobierzPoleSrednik(dane.wierszKontrahentaDokumentu(d), POLE_NUMERU), WCIECIE);
     plik << "\t\t<dok_DokId>" << licznikDokumentow << "</dok_DokId>" << koniecWiersza;
-    element(plik, "\t\t", "dok_Numer", d.numerDok);
-    element(plik, "\t\t", "dok_DataDat", dataZMyslnikami(d.dataWystawienia));
-    element(plik, "\t\t", "dok_DataOper", dataZMyslnikami(d.dataSprzedazy));
-    element(plik, "\t\t", "dok_DataZap", dataZMyslnikami(d.terminZaplaty));
-    element(plik, "\t\t", "dok_Opis", rodzaj.opis);
-    element(plik, "\t\t", "dok_Typ", rodzaj.typ);
+    zapiszElementXml(plik, "dok_Numer", d.numerDok, WCIECIE);
+    zapiszElementXml(plik, "dok_DataDat", dataZMyslnikami(d.dataWystawienia), WCIECIE);
+    zapiszElementXml(plik, "dok_DataOper", dataZMyslnikami(d.dataSprzedazy), WCIECIE);
+    zapiszElementXml(plik, "dok_DataZap", dataZMyslnikami(d.terminZaplaty), WCIECIE);
+    zapiszElementXml(plik, "dok_Opis", rodzaj.opis, WCIECIE);
+    zapiszElementXml(plik, "dok_Typ", rodzaj.typ, WCIECIE);
     plik << "\t\t<dok_DokFoz>" << kodFormyPlatnosci(d, ustawienia.wyborFORMYPLATNOSCI == "1") << "</dok_DokFoz>"
          << koniecWiersza;
     plik << "\t\t<dok_DMP>F</dok_DMP>" << koniecWiersza;
     plik << "\t\t<dok_CPV>F</dok_CPV>" << koniecWiersza;
     plik << (zawieraKodJpk(d.kodyJPKV7, "MPP") ? "\t\t<dok_MPP>T</dok_MPP>" : "\t\t<dok_MPP>F</dok_MPP>")
          << koniecWiersza;
-    element(plik, "\t\t", "dok_JPK", jpk);
+    zapiszElementXml(plik, "dok_JPK", jpk, WCIECIE);
     plik << "</dok_Nagdok>" << koniecWiersza;
     return 0;
 }

@@ -85,14 +85,6 @@ constexpr std::size_t BAJTOW_NA_DOKUMENT = 1300;
 
 std::string_view poczatek(std::string_view tekst, std::size_t n) { return tekst.substr(0, n); }
 
-void element(StrumienWyjsciowy& plik, const char* znacznik, std::string_view wartosc) {
-    plik << '<' << znacznik << '>' << xml(wartosc) << "</" << znacznik << '>' << koniecWiersza;
-}
-
-void elementStaly(StrumienWyjsciowy& plik, const char* znacznik, const char* wartosc) {
-    plik << '<' << znacznik << '>' << wartosc << "</" << znacznik << '>' << koniecWiersza;
-}
-
 // Numer dłuższy niż 22 znaki: bez odstępów, '/' i '-', a gdy nadal za długi, pierwsze 22 znaki.
 std::string numerDokumentu(const std::string& numer) {
     if (numer.size() <= DLUGOSC_NUMERU) return numer;
@@ -115,25 +107,8 @@ const char* typDokumentu(const Dokument& d, const OpisRodzaju* rodzaj) {
 
 }  // namespace
 
-const WariantEksportu EksportSUPERKSIEGA::wariant = {
-    .przedrostek = "ZS_",
-    .rozszerzenie = ".xml",
-    .miejscaDziesietne = 2,
-    .stronaKodowa = StronaKodowa::cp1250,
-    .liczbaList = 1,
-    .rodzaje = rodzajeKrajowe,
-    .kontrahenci = KontrahenciDokumentow::przyjetych,
-    .detalicznyDlaRDF = true,
-    .minimalnaDlugoscWierszaBazy = 6,
-    .numeracja = NumeracjaKontrahentow::wedlugDanychOdJedynki,
-    .formaMZRD = FormaMZRD::kwot21,
-    .smrdf = {.numer = "SMRDF nr", .teksty = tekstyDetaliczne, .lista = 0},
-    .mzkrfofvs = {.numer = "MZKRFoFVS nr", .teksty = tekstyDetaliczne, .lista = 0},
-    .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
-    .jpkWZestawieniach = false,
-    .rodzajeJpk = rodzajeKrajoweJpk,
-    .zbiorKontrahentow = true,
-};
+// Kontrahenci pliku to zbiór różnych kontrahentów.
+const WariantEksportu EksportSUPERKSIEGA::wariant = wariantJednejListyKrajowej("ZS_", ".xml", true);
 
 EksportSUPERKSIEGA::EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia) : dane(ustawienia, wariant) {
     dane.przygotujDaneEksportu();
@@ -180,20 +155,21 @@ int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, co
     if (const std::string lokal = pobierzPoleSrednik(kontrahent, POLE_LOKALU); !lokal.empty()) adres += "/" + lokal;
 
     plik << "<Kontrahent>" << koniecWiersza;
-    element(plik, "SYMBOL", poczatek(pobierzPoleSrednik(kontrahent, POLE_SYMBOLU), DLUGOSC_SYMBOLU));
-    elementStaly(plik, "TYP", " ");
-    elementStaly(plik, "MP", "0");
-    element(plik, "PREFIXNIP", cyfryNIP.size() >= 11 ? std::string_view(cyfryNIP).substr(0, 2) : " ");
-    element(plik, "NIP", cyfryNIP.size() >= 12 ? std::string_view(NIP).substr(2)
+    zapiszElementXml(plik, "SYMBOL", poczatek(pobierzPoleSrednik(kontrahent, POLE_SYMBOLU), DLUGOSC_SYMBOLU));
+    zapiszElementXml(plik, "TYP", " ");
+    zapiszElementXml(plik, "MP", "0");
+    zapiszElementXml(plik, "PREFIXNIP", cyfryNIP.size() >= 11 ? std::string_view(cyfryNIP).substr(0, 2) : " ");
+    zapiszElementXml(plik, "NIP", cyfryNIP.size() >= 12 ? std::string_view(NIP).substr(2)
                          : cyfryNIP.empty()    ? "brak"
                                                : std::string_view(NIP));
-    element(plik, "NAZWA_SKR", poczatek(pobierzPoleSrednik(kontrahent, POLE_NAZWY_KROTKIEJ), DLUGOSC_NAZWY_SKR));
-    element(plik, "NAZWA_1", nazwa);
-    element(plik, "NAZWA_2", poczatek(drugaCzescNazwy, DLUGOSC_CZESCI_NAZWY));
-    element(plik, "KOD_POCZT", poczatek(pobierzPoleSrednik(kontrahent, POLE_KODU), DLUGOSC_KODU));
-    element(plik, "MIASTO", poczatek(pobierzPoleSrednik(kontrahent, POLE_MIASTA), DLUGOSC_MIASTA));
-    element(plik, "ADRES", poczatek(adres, DLUGOSC_ADRESU));
-    for (const auto& [znacznik, wartosc] : staleKontrahenta) elementStaly(plik, znacznik, wartosc);
+    zapiszElementXml(plik, "NAZWA_SKR",
+                     poczatek(pobierzPoleSrednik(kontrahent, POLE_NAZWY_KROTKIEJ), DLUGOSC_NAZWY_SKR));
+    zapiszElementXml(plik, "NAZWA_1", nazwa);
+    zapiszElementXml(plik, "NAZWA_2", poczatek(drugaCzescNazwy, DLUGOSC_CZESCI_NAZWY));
+    zapiszElementXml(plik, "KOD_POCZT", poczatek(pobierzPoleSrednik(kontrahent, POLE_KODU), DLUGOSC_KODU));
+    zapiszElementXml(plik, "MIASTO", poczatek(pobierzPoleSrednik(kontrahent, POLE_MIASTA), DLUGOSC_MIASTA));
+    zapiszElementXml(plik, "ADRES", poczatek(adres, DLUGOSC_ADRESU));
+    for (const auto& [znacznik, wartosc] : staleKontrahenta) zapiszElementXml(plik, znacznik, wartosc);
     plik << "</Kontrahent>" << koniecWiersza;
     return 0;
 }
@@ -206,26 +182,27 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
         pobierzPoleSrednik(dane.wierszKontrahentaDokumentu(d), POLE_SYMBOLU).substr(0, DLUGOSC_SYMBOLU);
 
     plik << "<Dokument>" << koniecWiersza;
-    element(plik, "SYMBOL_KONTA", rodzaj ? std::string_view(ustawienia.*(rodzaj->kategoria)) : " ");
-    element(plik, "SYMBOL_KONTRAH", symbolKontrahenta);
-    element(plik, "DATA_1", d.dataWystawienia);
-    element(plik, "DATA_2", d.dataSprzedazy);
-    element(plik, "DZIEN_KPR", d.dataWystawienia.size() == 8 ? std::string_view(d.dataWystawienia).substr(6) : "1");
-    element(plik, "DOKUMENT", numerDokumentu(d.numerDok));
-    elementStaly(plik, "OPIS", rodzaj ? rodzaj->opis : " ");
-    elementStaly(plik, "UWAGI", " ");
-    elementStaly(plik, "TYP_VAT", !rodzaj ? " " : rodzaj->grupa == Grupa::zakup ? "4" : "0");
-    elementStaly(plik, "KOREKTA", rodzaj ? rodzaj->korekta : " ");
-    elementStaly(plik, "PRZES_VAT", "0");
-    elementStaly(plik, "TYLKO_MIES", "0");
+    zapiszElementXml(plik, "SYMBOL_KONTA", rodzaj ? std::string_view(ustawienia.*(rodzaj->kategoria)) : " ");
+    zapiszElementXml(plik, "SYMBOL_KONTRAH", symbolKontrahenta);
+    zapiszElementXml(plik, "DATA_1", d.dataWystawienia);
+    zapiszElementXml(plik, "DATA_2", d.dataSprzedazy);
+    const bool dataPelna = d.dataWystawienia.size() == 8;
+    zapiszElementXml(plik, "DZIEN_KPR", dataPelna ? std::string_view(d.dataWystawienia).substr(6) : "1");
+    zapiszElementXml(plik, "DOKUMENT", numerDokumentu(d.numerDok));
+    zapiszElementXml(plik, "OPIS", rodzaj ? rodzaj->opis : " ");
+    zapiszElementXml(plik, "UWAGI", " ");
+    zapiszElementXml(plik, "TYP_VAT", !rodzaj ? " " : rodzaj->grupa == Grupa::zakup ? "4" : "0");
+    zapiszElementXml(plik, "KOREKTA", rodzaj ? rodzaj->korekta : " ");
+    zapiszElementXml(plik, "PRZES_VAT", "0");
+    zapiszElementXml(plik, "TYLKO_MIES", "0");
     for (const Kwota& k : kwoty) {
         if (k.pole)
-            elementStaly(plik, k.znacznik, kwotaZPrzecinkiem(d.*(k.pole)).c_str());
+            zapiszElementXml(plik, k.znacznik, kwotaZPrzecinkiem(d.*(k.pole)));
         else
-            elementStaly(plik, k.znacznik, "0");
+            zapiszElementXml(plik, k.znacznik, "0");
     }
-    for (const auto& [znacznik, wartosc] : staleZaKwotami) elementStaly(plik, znacznik, wartosc);
-    elementStaly(plik, "TYP_DOK", typDokumentu(d, rodzaj));
+    for (const auto& [znacznik, wartosc] : staleZaKwotami) zapiszElementXml(plik, znacznik, wartosc);
+    zapiszElementXml(plik, "TYP_DOK", typDokumentu(d, rodzaj));
     plik << "<LISTA_GTU>";
     for (std::string_view kod : KODY_GTU)
         if (zawieraKodJpk(d.kodyJPKV7, kod)) plik << "<GTU>" << kod << "</GTU>";
