@@ -16,16 +16,6 @@
 
 namespace {
 
-// Fikstura spod ścieżki uniksowej: Wine widzi ją przez dysk Z:.
-std::string fikstura(const std::string& nazwa) {
-    std::string bajty;
-    const std::string sciezka = std::string(KATALOG_FIKSTUR) + "/" + nazwa;
-    if (!pliki::wczytaj(sciezka, bajty)) {
-        EXPECT_TRUE(pliki::wczytaj("Z:" + sciezka, bajty)) << sciezka;
-    }
-    return bajty;
-}
-
 class KonwersjaBoltEksporty : public testy::SrodowiskoOknaGlownegoWin {
 protected:
     // Podmiot z formatami I16 i kodem eksportu; ustawienia wspólne (faktury fiskalne z MPP, zestawienie

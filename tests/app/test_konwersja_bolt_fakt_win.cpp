@@ -18,16 +18,6 @@
 
 namespace {
 
-// Fikstura spod ścieżki uniksowej: Wine widzi ją przez dysk Z:.
-std::string fikstura(const std::string& nazwa) {
-    std::string bajty;
-    const std::string sciezka = std::string(KATALOG_FIKSTUR) + "/" + nazwa;
-    if (!pliki::wczytaj(sciezka, bajty)) {
-        EXPECT_TRUE(pliki::wczytaj("Z:" + sciezka, bajty)) << sciezka;
-    }
-    return bajty;
-}
-
 class KonwersjaBoltFakt : public testy::SrodowiskoOknaGlownegoWin {
 protected:
     void zaszyfruj(const std::string& nazwa, const std::string& tekst) {
