@@ -3,12 +3,13 @@
 namespace {
 
 // Jedno przejście od lewej: otwarcia i zamknięcia liczone jako głębokość, zawartość elementów
-// najwyższego poziomu trafia do wyników (przy tylkoPierwszy: tylko pierwsza).
-void znajdzElementy(const std::string& nazwa, const std::string& tekst, bool zAtrybutami, bool tylkoPierwszy,
-                    std::vector<std::string>& wyniki) {
-    const std::string klucz = zAtrybutami ? nazwa : nazwa + ">";
+// najwyższego poziomu idzie do przyjmij (widok na tekst); false z przyjmij kończy szukanie.
+template <typename Przyjmij>
+void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybutami, Przyjmij&& przyjmij) {
+    std::string klucz(nazwa);
+    if (!zAtrybutami) klucz += '>';
     if (klucz.empty()) return;
-    constexpr std::size_t BRAK = std::string::npos;
+    constexpr std::size_t BRAK = std::string_view::npos;
 
     long long glebokosc = 0;
     long long progPoczatku = 1, progKonca = 0;
@@ -45,40 +46,67 @@ void znajdzElementy(const std::string& nazwa, const std::string& tekst, bool zAt
         } else if (--glebokosc == progKonca) {
             const std::size_t koniecTresci = i - 2;
             if (poczatekTresci != BRAK && koniecTresci >= poczatekTresci) {
-                wyniki.push_back(tekst.substr(poczatekTresci, koniecTresci - poczatekTresci));
-                if (tylkoPierwszy) return;
+                if (!przyjmij(tekst.substr(poczatekTresci, koniecTresci - poczatekTresci))) return;
             }
             poczatekTresci = BRAK;
         }
     }
 }
 
-std::string pierwszaZawartosc(const std::string& nazwa, const std::string& tekst, bool zAtrybutami) {
-    std::vector<std::string> wyniki;
-    znajdzElementy(nazwa, tekst, zAtrybutami, true, wyniki);
-    return wyniki.empty() ? std::string() : std::move(wyniki.front());
+std::string_view pierwszaZawartosc(std::string_view nazwa, std::string_view tekst, bool zAtrybutami) {
+    std::string_view wynik;
+    znajdzElementy(nazwa, tekst, zAtrybutami, [&wynik](std::string_view zawartosc) {
+        wynik = zawartosc;
+        return false;
+    });
+    return wynik;
+}
+
+std::vector<std::string_view> wszystkieZawartosci(std::string_view nazwa, std::string_view tekst, bool zAtrybutami) {
+    std::vector<std::string_view> wyniki;
+    znajdzElementy(nazwa, tekst, zAtrybutami, [&wyniki](std::string_view zawartosc) {
+        wyniki.push_back(zawartosc);
+        return true;
+    });
+    return wyniki;
+}
+
+std::vector<std::string> kopie(const std::vector<std::string_view>& widoki) {
+    return std::vector<std::string>(widoki.begin(), widoki.end());
 }
 
 }  // namespace
 
 std::string pobierzZawartoscZnacznika(const std::string& nazwa, const std::string& tekst) {
-    return pierwszaZawartosc(nazwa, tekst, false);
+    return std::string(pierwszaZawartosc(nazwa, tekst, false));
 }
 
 std::vector<std::string> pobierzZawartosciZnacznika(const std::string& nazwa, const std::string& tekst) {
-    std::vector<std::string> wyniki;
-    znajdzElementy(nazwa, tekst, false, false, wyniki);
-    return wyniki;
+    return kopie(wszystkieZawartosci(nazwa, tekst, false));
 }
 
 std::string pobierzZawartoscZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst) {
-    return pierwszaZawartosc(nazwa, tekst, true);
+    return std::string(pierwszaZawartosc(nazwa, tekst, true));
 }
 
 std::vector<std::string> pobierzZawartosciZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst) {
-    std::vector<std::string> wyniki;
-    znajdzElementy(nazwa, tekst, true, false, wyniki);
-    return wyniki;
+    return kopie(wszystkieZawartosci(nazwa, tekst, true));
+}
+
+std::string_view widokZawartosciZnacznika(std::string_view nazwa, std::string_view tekst) {
+    return pierwszaZawartosc(nazwa, tekst, false);
+}
+
+std::vector<std::string_view> widokiZawartosciZnacznika(std::string_view nazwa, std::string_view tekst) {
+    return wszystkieZawartosci(nazwa, tekst, false);
+}
+
+std::string_view widokZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst) {
+    return pierwszaZawartosc(nazwa, tekst, true);
+}
+
+std::vector<std::string_view> widokiZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst) {
+    return wszystkieZawartosci(nazwa, tekst, true);
 }
 
 std::vector<std::string> pobierzTekstyMiedzy(const std::string& poczatek, const std::string& koniec,

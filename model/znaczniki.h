@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Otwarcie zapisane dokładnie "<nazwa>" (bez atrybutów), zamknięcie "</nazwa>"; zagnieżdżenia liczone.
@@ -12,6 +13,12 @@ std::vector<std::string> pobierzZawartosciZnacznika(const std::string& nazwa, co
 // Otwarcie to "<nazwa" z czymkolwiek dalej (atrybuty; dłuższa nazwa o tym początku też się liczy).
 std::string pobierzZawartoscZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst);
 std::vector<std::string> pobierzZawartosciZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst);
+
+// Te same wyszukiwania bez kopii: widoki wskazują na tekst, który musi żyć dłużej niż one.
+std::string_view widokZawartosciZnacznika(std::string_view nazwa, std::string_view tekst);
+std::vector<std::string_view> widokiZawartosciZnacznika(std::string_view nazwa, std::string_view tekst);
+std::string_view widokZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst);
+std::vector<std::string_view> widokiZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst);
 
 // Teksty między każdym znacznikiem początku a najbliższym dalszym znacznikiem końca (puste pomijane).
 std::vector<std::string> pobierzTekstyMiedzy(const std::string& poczatek, const std::string& koniec,
