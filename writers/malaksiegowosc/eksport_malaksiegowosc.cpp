@@ -81,7 +81,6 @@ std::string formaZaplaty(const std::string& formaPlatnosci, bool formaZPliku) {
 
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_PELNEJ = 4, POLE_ULICY = 5, POLE_KODU = 8, POLE_MIASTA = 9,
                    POLE_NIP = 11;
-constexpr std::size_t BAJTOW_NA_DOKUMENT = 640;
 
 }  // namespace
 
@@ -89,7 +88,6 @@ const WariantEksportu EksportMALAKSIEGOWOSC::wariant = wariantJednejListyKrajowe
 
 EksportMALAKSIEGOWOSC::EksportMALAKSIEGOWOSC(const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia) : dane(ustawienia, wariant) {
     dane.przygotujDaneEksportu();
-    dane.plik.zarezerwuj(dane.wybraneDokumenty[0].size() * BAJTOW_NA_DOKUMENT);
     licznikDokumentow = 0;
     for (const Dokument& d : dane.wybraneDokumenty[0]) zapiszDokumentMALAKSIEGOWOSC(d, dane.plik, ustawienia);
     zapisano = dane.zakonczZapis();

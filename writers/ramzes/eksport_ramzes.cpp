@@ -97,7 +97,6 @@ bool rozneOdZera(double kwota) { return kwota < 0.0 || kwota > 0.0; }
 constexpr const char* DEKLARACJA = "<?xml version=\"1.0\" encoding=\"windows-1250\" standalone=\"yes\"?>";
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_KODU = 8,
                    POLE_MIASTA = 9, POLE_NIP = 11, POLE_NUMERU = 12;
-constexpr std::size_t BAJTOW_NA_DOKUMENT = 900;
 constexpr std::string_view WCIECIE = "\t\t";
 
 }  // namespace
@@ -109,7 +108,6 @@ EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia) : dane(ustawie
     dane.przygotujDaneEksportu();
     const auto& dokumenty = dane.wybraneDokumenty[0];
     StrumienWyjsciowy& plik = dane.plik;
-    plik.zarezerwuj(dokumenty.size() * BAJTOW_NA_DOKUMENT);
     plik << DEKLARACJA << koniecWiersza << "<BAZA>" << koniecWiersza;
     for (const std::string& kontrahent : dane.zbiorKontrahentow) zapiszKontrahentaRAMZES(plik, kontrahent);
     licznikDokumentow = 0;

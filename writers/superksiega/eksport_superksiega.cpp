@@ -81,7 +81,6 @@ constexpr std::size_t DLUGOSC_NUMERU = 22, DLUGOSC_SYMBOLU = 30, DLUGOSC_NAZWY_S
                       DLUGOSC_CZESCI_NAZWY = 40, DLUGOSC_KODU = 6, DLUGOSC_MIASTA = 20, DLUGOSC_ADRESU = 35;
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_BUDYNKU = 6,
                    POLE_LOKALU = 7, POLE_KODU = 8, POLE_MIASTA = 9, POLE_NIP = 11;
-constexpr std::size_t BAJTOW_NA_DOKUMENT = 1300;
 
 std::string_view poczatek(std::string_view tekst, std::size_t n) { return tekst.substr(0, n); }
 
@@ -114,7 +113,6 @@ EksportSUPERKSIEGA::EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia)
     dane.przygotujDaneEksportu();
     const auto& dokumenty = dane.wybraneDokumenty[0];
     StrumienWyjsciowy& plik = dane.plik;
-    plik.zarezerwuj(dokumenty.size() * BAJTOW_NA_DOKUMENT);
 
     const std::tm czas = platforma::czasLokalny();
     char chwila[32] = {};
@@ -146,8 +144,8 @@ bool EksportSUPERKSIEGA::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenero
 
 int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, const std::string& kontrahent) {
     const std::string NIP = pobierzPoleSrednik(kontrahent, POLE_NIP);
-    std::string cyfryNIP = NIP;
-    std::erase(cyfryNIP, '-');
+    std::string nipBezMyslnikow = NIP;
+    std::erase(nipBezMyslnikow, '-');
     std::string nazwa = pobierzPoleSrednik(kontrahent, POLE_NAZWY).substr(0, DLUGOSC_NAZWY);
     std::string drugaCzescNazwy;
     podzielNaSlowie(nazwa, drugaCzescNazwy, DLUGOSC_CZESCI_NAZWY);
@@ -158,9 +156,9 @@ int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, co
     zapiszElementXml(plik, "SYMBOL", poczatek(pobierzPoleSrednik(kontrahent, POLE_SYMBOLU), DLUGOSC_SYMBOLU));
     zapiszElementXml(plik, "TYP", " ");
     zapiszElementXml(plik, "MP", "0");
-    zapiszElementXml(plik, "PREFIXNIP", cyfryNIP.size() >= 11 ? std::string_view(cyfryNIP).substr(0, 2) : " ");
-    zapiszElementXml(plik, "NIP", cyfryNIP.size() >= 12 ? std::string_view(NIP).substr(2)
-                         : cyfryNIP.empty()    ? "brak"
+    zapiszElementXml(plik, "PREFIXNIP", nipBezMyslnikow.size() >= 11 ? std::string_view(nipBezMyslnikow).substr(0, 2) : " ");
+    zapiszElementXml(plik, "NIP", nipBezMyslnikow.size() >= 12 ? std::string_view(NIP).substr(2)
+                         : nipBezMyslnikow.empty()    ? "brak"
                                                : std::string_view(NIP));
     zapiszElementXml(plik, "NAZWA_SKR",
                      poczatek(pobierzPoleSrednik(kontrahent, POLE_NAZWY_KROTKIEJ), DLUGOSC_NAZWY_SKR));
