@@ -143,9 +143,15 @@ bool EksportSUPERKSIEGA::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenero
 }
 
 int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, const std::string& kontrahent) {
+    // NIP z przedrostkiem kraju, gdy bez myślników ma co najmniej 11 znaków; numer od trzeciego znaku
+    // zapisu, gdy co najmniej 12.
     const std::string NIP = pobierzPoleSrednik(kontrahent, POLE_NIP);
-    std::string nipBezMyslnikow = NIP;
-    std::erase(nipBezMyslnikow, '-');
+    std::string bezMyslnikow = NIP;
+    std::erase(bezMyslnikow, '-');
+    const std::string_view przedrostekNIP = bezMyslnikow.size() >= 11 ? std::string_view(bezMyslnikow).substr(0, 2) : " ";
+    const std::string_view numerNIP = bezMyslnikow.size() >= 12 ? std::string_view(NIP).substr(2)
+                                      : bezMyslnikow.empty()    ? "brak"
+                                                                : std::string_view(NIP);
     std::string nazwa = pobierzPoleSrednik(kontrahent, POLE_NAZWY).substr(0, DLUGOSC_NAZWY);
     std::string drugaCzescNazwy;
     podzielNaSlowie(nazwa, drugaCzescNazwy, DLUGOSC_CZESCI_NAZWY);
@@ -156,10 +162,8 @@ int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, co
     zapiszElementXml(plik, "SYMBOL", poczatek(pobierzPoleSrednik(kontrahent, POLE_SYMBOLU), DLUGOSC_SYMBOLU));
     zapiszElementXml(plik, "TYP", " ");
     zapiszElementXml(plik, "MP", "0");
-    zapiszElementXml(plik, "PREFIXNIP", nipBezMyslnikow.size() >= 11 ? std::string_view(nipBezMyslnikow).substr(0, 2) : " ");
-    zapiszElementXml(plik, "NIP", nipBezMyslnikow.size() >= 12 ? std::string_view(NIP).substr(2)
-                         : nipBezMyslnikow.empty()    ? "brak"
-                                               : std::string_view(NIP));
+    zapiszElementXml(plik, "PREFIXNIP", przedrostekNIP);
+    zapiszElementXml(plik, "NIP", numerNIP);
     zapiszElementXml(plik, "NAZWA_SKR",
                      poczatek(pobierzPoleSrednik(kontrahent, POLE_NAZWY_KROTKIEJ), DLUGOSC_NAZWY_SKR));
     zapiszElementXml(plik, "NAZWA_1", nazwa);
