@@ -55,7 +55,7 @@ protected:
 
     void polecenie(HWND cel, int id) { SendMessageA(cel, WM_COMMAND, static_cast<WPARAM>(id), 0); }
     // Fikstura spod ścieżki uniksowej: Wine widzi ją przez dysk Z:.
-    static std::string fikstura(const std::string& nazwa) {
+    static std::string bajtyFikstury(const std::string& nazwa) {
         std::string bajty;
         const std::string sciezka = std::string(KATALOG_FIKSTUR) + "/" + nazwa;
         if (!pliki::wczytaj(sciezka, bajty)) {
