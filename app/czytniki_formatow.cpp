@@ -15,7 +15,10 @@
 #include "readers/ksapteka/czytnik_ksapteka_xml.h"
 #include "readers/mala_ksiegowosc/czytnik_mala_ksiegowosc_ini.h"
 #include "readers/optima/czytnik_optima_xml.h"
+#include "readers/sklep_internetowy/czytnik_sklepu_internetowego_xml.h"
 #include "readers/subiekt/czytnik_subiekt_epp.h"
+#include "readers/unifirma/czytnik_unifirma_xml.h"
+#include "readers/wapro_mag/czytnik_wapro_mag_xml.h"
 
 namespace {
 
@@ -68,12 +71,12 @@ struct OpisCzytnika {
 const OpisCzytnika czytniki[] = {
     {"I01", wczytajKSApteka},
     {"I02", wczytaj<CzytnikSubiektEpp>},
-    {"I03", nullptr},
+    {"I03", wczytaj<CzytnikWaproMagXml>},
     {"I04", nullptr},
     {"I05", wczytaj<CzytnikOptimaXml>},
     {"I06", nullptr},
-    {"I07", nullptr},
-    {"I08", nullptr},
+    {"I07", wczytaj<CzytnikUnifirmaXml>},
+    {"I08", wczytaj<CzytnikSklepuInternetowegoXml>},
     {"I09", wczytaj<CzytnikJpkVatXml>},
     {"I10", wczytaj<CzytnikMalaKsiegowoscIni>},
     {"I11", nullptr},

@@ -11,10 +11,13 @@
 #include "platform/operator_skryptowy.h"
 #include "platform/pliki.h"
 #include "tests/app/srodowisko_okna_glownego.h"
+#include "tests/wspolne/fikstury_win.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
 #include "tests/wspolne/klasy_okien_win.h"
 
 namespace {
+
+using testy::fikstura;
 
 class KonwersjaBoltEksporty : public testy::SrodowiskoOknaGlownegoWin {
 protected:
@@ -29,7 +32,7 @@ protected:
         testy::zapiszZaszyfrowany(katalog.sciezka("Pdmklc.zln"), "Przewozy Nowak;I16;" + kod + ";1\n");
         testy::zapiszZaszyfrowany(katalog.sciezka("Ustaw.zln"), ustawienia + ustawieniaWlasne);
         std::filesystem::create_directories(katalog.sciezkaSystemowa() + "/przejazdy");
-        ASSERT_TRUE(pliki::zapisz(folderWejscia + "\\bolt.csv", bajtyFikstury("fakt/bolt_przejazdy.csv")));
+        ASSERT_TRUE(pliki::zapisz(folderWejscia + "\\bolt.csv", fikstura("fakt/bolt_przejazdy.csv")));
         op.ustawCzas(2024, 4, 15);
 
         okno = utworzOknoGlowne();
@@ -55,8 +58,8 @@ protected:
         EXPECT_EQ(op.komunikaty[0].wlasciciel, okno);
         EXPECT_EQ(sciezkaPlikuWyjsciowego, folderWejscia + "\\" + plikWyjsciowy);
         // Pliki pomocnicze są wspólne dla eksportów: te same co przy eksporcie Fakt.
-        EXPECT_EQ(plikWejscia("KNTR - dane kontrahentów.csv"), bajtyFikstury("fakt/bolt_przejazdy_kntr.csv"));
-        EXPECT_EQ(plikWejscia("MZRD - mies. zest. rap. dobowych.csv"), bajtyFikstury("fakt/bolt_przejazdy_mzrd.csv"));
+        EXPECT_EQ(plikWejscia("KNTR - dane kontrahentów.csv"), fikstura("fakt/bolt_przejazdy_kntr.csv"));
+        EXPECT_EQ(plikWejscia("MZRD - mies. zest. rap. dobowych.csv"), fikstura("fakt/bolt_przejazdy_mzrd.csv"));
     }
     std::string plikWejscia(const std::string& nazwa) {
         std::string bajty;
@@ -69,18 +72,18 @@ protected:
 
 TEST_F(KonwersjaBoltEksporty, Ramzes) {
     konwertuj("E07", "1;E07;wyborFORMYPLATNOSCI;1\n", "bolt-ZLN-20240415.xml");
-    EXPECT_EQ(plikWejscia("bolt-ZLN-20240415.xml"), bajtyFikstury("ramzes/bolt_przejazdy.xml"));
+    EXPECT_EQ(plikWejscia("bolt-ZLN-20240415.xml"), fikstura("ramzes/bolt_przejazdy.xml"));
 }
 
 TEST_F(KonwersjaBoltEksporty, MalaKsiegowosc) {
     konwertuj("E08", "1;E08;wyborFORMYPLATNOSCI;0\n", "bolt-ZLN-20240415.ini");
-    EXPECT_EQ(plikWejscia("bolt-ZLN-20240415.ini"), bajtyFikstury("malaksiegowosc/bolt_przejazdy.ini"));
+    EXPECT_EQ(plikWejscia("bolt-ZLN-20240415.ini"), fikstura("malaksiegowosc/bolt_przejazdy.ini"));
 }
 
 TEST_F(KonwersjaBoltEksporty, SuperKsiega) {
     konwertuj("E09", "1;E09;FVSF_kategoria;SPRZEDAŻ\n1;E09;MZKRFoFVS_kategoria;KOREKTY\n",
               "ZS_bolt-ZLN-20240415.xml");
-    EXPECT_EQ(plikWejscia("ZS_bolt-ZLN-20240415.xml"), bajtyFikstury("superksiega/bolt_przejazdy.xml"));
+    EXPECT_EQ(plikWejscia("ZS_bolt-ZLN-20240415.xml"), fikstura("superksiega/bolt_przejazdy.xml"));
 }
 
 }  // namespace

@@ -13,10 +13,13 @@
 #include "platform/operator_skryptowy.h"
 #include "platform/pliki.h"
 #include "tests/app/srodowisko_okna_glownego.h"
+#include "tests/wspolne/fikstury_win.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
 #include "tests/wspolne/klasy_okien_win.h"
 
 namespace {
+
+using testy::fikstura;
 
 class KonwersjaBoltFakt : public testy::SrodowiskoOknaGlownegoWin {
 protected:
@@ -39,7 +42,7 @@ TEST_F(KonwersjaBoltFakt, RaportBoltDajePlikFaktIPlikiPomocniczeJakWzorce) {
               "1;E10;SMRDF_JPKV7;RO\n1;E10;MZKRFoFVS_decyzja;1\n1;E10;MZKRFoFVS_JPKV7;\n"
               "1;E10;eksportujKNTR;1\n1;E10;eksportujMZRD;1\n");
     std::filesystem::create_directories(katalog.sciezkaSystemowa() + "/przejazdy");
-    ASSERT_TRUE(pliki::zapisz(folderWejscia + "\\bolt.csv", bajtyFikstury("fakt/bolt_przejazdy.csv")));
+    ASSERT_TRUE(pliki::zapisz(folderWejscia + "\\bolt.csv", fikstura("fakt/bolt_przejazdy.csv")));
     op.ustawCzas(2024, 4, 15);
 
     okno = utworzOknoGlowne();
@@ -73,9 +76,9 @@ TEST_F(KonwersjaBoltFakt, RaportBoltDajePlikFaktIPlikiPomocniczeJakWzorce) {
     EXPECT_EQ(op.komunikaty[0].wlasciciel, okno);
 
     EXPECT_EQ(sciezkaPlikuWyjsciowego, folderWejscia + "\\bolt-ZLN-20240415.imp");
-    EXPECT_EQ(plikWejscia("bolt-ZLN-20240415.imp"), bajtyFikstury("fakt/bolt_przejazdy.imp"));
-    EXPECT_EQ(plikWejscia("KNTR - dane kontrahentów.csv"), bajtyFikstury("fakt/bolt_przejazdy_kntr.csv"));
-    EXPECT_EQ(plikWejscia("MZRD - mies. zest. rap. dobowych.csv"), bajtyFikstury("fakt/bolt_przejazdy_mzrd.csv"));
+    EXPECT_EQ(plikWejscia("bolt-ZLN-20240415.imp"), fikstura("fakt/bolt_przejazdy.imp"));
+    EXPECT_EQ(plikWejscia("KNTR - dane kontrahentów.csv"), fikstura("fakt/bolt_przejazdy_kntr.csv"));
+    EXPECT_EQ(plikWejscia("MZRD - mies. zest. rap. dobowych.csv"), fikstura("fakt/bolt_przejazdy_mzrd.csv"));
 }
 
 }  // namespace

@@ -30,7 +30,6 @@ inline void oproznijKolejke() {
 
 #include "data/stan_aplikacji.h"
 #include "platform/operator_skryptowy.h"
-#include "platform/pliki.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
 
 namespace testy {
@@ -54,15 +53,6 @@ protected:
     }
 
     void polecenie(HWND cel, int id) { SendMessageA(cel, WM_COMMAND, static_cast<WPARAM>(id), 0); }
-    // Fikstura spod ścieżki uniksowej: Wine widzi ją przez dysk Z:.
-    static std::string bajtyFikstury(const std::string& nazwa) {
-        std::string bajty;
-        const std::string sciezka = std::string(KATALOG_FIKSTUR) + "/" + nazwa;
-        if (!pliki::wczytaj(sciezka, bajty)) {
-            EXPECT_TRUE(pliki::wczytaj("Z:" + sciezka, bajty)) << sciezka;
-        }
-        return bajty;
-    }
     void polecenie(int id) { polecenie(okno, id); }
 
     KatalogTymczasowy katalog;
