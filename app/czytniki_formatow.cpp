@@ -15,9 +15,14 @@
 #include "readers/ksapteka/czytnik_ksapteka_xml.h"
 #include "readers/mala_ksiegowosc/czytnik_mala_ksiegowosc_ini.h"
 #include "readers/optima/czytnik_optima_xml.h"
+#include "readers/petroretail/czytnik_petroretail_xml.h"
+#include "readers/redcart/czytnik_redcart_csv.h"
 #include "readers/sklep_internetowy/czytnik_sklepu_internetowego_xml.h"
 #include "readers/subiekt/czytnik_subiekt_epp.h"
+#include "readers/transsped/czytnik_transsped_csv.h"
+#include "readers/uber/czytnik_uber_csv.h"
 #include "readers/unifirma/czytnik_unifirma_xml.h"
+#include "readers/verto/czytnik_verto_xml.h"
 #include "readers/wapro_mag/czytnik_wapro_mag_xml.h"
 
 namespace {
@@ -79,15 +84,15 @@ const OpisCzytnika czytniki[] = {
     {"I08", wczytaj<CzytnikSklepuInternetowegoXml>},
     {"I09", wczytaj<CzytnikJpkVatXml>},
     {"I10", wczytaj<CzytnikMalaKsiegowoscIni>},
-    {"I11", nullptr},
+    {"I11", wczytaj<CzytnikPetroRetailXml>},
     {"I12", wczytaj<CzytnikJpkV7Xml>},
     {"I13", wczytaj<CzytnikJpkFaXml>},
-    {"I14", nullptr},
-    {"I15", nullptr},
+    {"I14", wczytaj<CzytnikVertoXml>},
+    {"I15", wczytaj<CzytnikUberCsv>},
     {"I16", wczytaj<CzytnikBoltCsv>},
-    {"I17", nullptr},
+    {"I17", wczytaj<CzytnikTransspedCsv>},
     {"I18", wczytaj<CzytnikFreeNowCsv>},
-    {"I19", nullptr},
+    {"I19", wczytaj<CzytnikRedCartCsv>},
 };
 
 }  // namespace

@@ -20,6 +20,9 @@ znacznik="$WINEPREFIX/.konwerter-ramki"
 if [ ! -f "$znacznik" ]; then
   "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null 2>&1 || true
   "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 || true
+  # Serwer Wine z tych wywołań (bez ekranu) musi się zakończyć, zanim program wystartuje pod Xvfb:
+  # inaczej program dostałby od niego ekran 1024x768 zamiast ekranu Xvfb.
+  "$(dirname "$wine")/wineserver" -w 2>/dev/null || wineserver -w 2>/dev/null || true
   touch "$znacznik"
 fi
 if [ -z "${DISPLAY:-}" ]; then

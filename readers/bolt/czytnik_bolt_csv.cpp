@@ -52,11 +52,7 @@ void CzytnikBoltCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) cons
     d.dataWplywu = d.dataWystawienia;
     d.terminZaplaty = d.dataWystawienia;
 
-    NazwyKontrahenta nazwy = zlozNazwyKontrahenta(pola.poleKolumny(indeksKolumny(ODBIORCA)));
-    d.kluczKontrahenta = nazwy.pelna;
-    d.nazwaPelnaKontrahenta = std::move(nazwy.pelna);
-    d.symbolKontrahenta = std::move(nazwy.symbol);
-    d.nazwaKrotka = std::move(nazwy.krotka);
+    wpiszNazwyKontrahenta(d, pola.poleKolumny(indeksKolumny(ODBIORCA)));
 
     rozdzielAdresOdbiorcy(pola.poleKolumny(indeksKolumny(ADRES)), d);
     d.krajKontrahenta = "Polska";
@@ -64,7 +60,6 @@ void CzytnikBoltCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) cons
         d.NIP = zostawTylkoCyfry(pola.poleKolumny(indeksKolumny(NIP)));
         usunSpacjeZKoncow(d.NIP);
     }
-    if (d.symbolKontrahenta.size() < 3) d.symbolKontrahenta = d.nazwaKrotka;
     d.fiskalizacja = "TAK";
 
     if (indeksKolumny(NETTO) != -1) d.sumaNetto = tekstNaLiczbe(pola.poleKolumny(indeksKolumny(NETTO)));

@@ -98,12 +98,8 @@ void CzytnikFreeNowCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
     }
 
     const std::string firma = pola.poleKolumny(indeksKolumny(NAZWA_FIRMY));
-    NazwyKontrahenta nazwy = zlozNazwyKontrahenta(nazwaOdbiorcy(
-        firma, pola.poleKolumny(indeksKolumny(IMIE)), pola.poleKolumny(indeksKolumny(NAZWISKO))));
-    d.kluczKontrahenta = nazwy.pelna;
-    d.nazwaPelnaKontrahenta = std::move(nazwy.pelna);
-    d.symbolKontrahenta = std::move(nazwy.symbol);
-    d.nazwaKrotka = std::move(nazwy.krotka);
+    wpiszNazwyKontrahenta(d, nazwaOdbiorcy(firma, pola.poleKolumny(indeksKolumny(IMIE)),
+                                           pola.poleKolumny(indeksKolumny(NAZWISKO))));
 
     std::string adres = pola.poleKolumny(indeksKolumny(ADRES));
     usunSpacjeZKoncow(adres);
@@ -111,7 +107,6 @@ void CzytnikFreeNowCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
     rozdzielAdresOdbiorcy(std::move(adres), d);
     d.krajKontrahenta = "Polska";
     if (indeksKolumny(ZRODLO_NIP) != -1) d.NIP = nipZNazwyFirmy(pola.poleKolumny(indeksKolumny(ZRODLO_NIP)));
-    if (d.symbolKontrahenta.size() < 3) d.symbolKontrahenta = d.nazwaKrotka;
 
     if (indeksKolumny(NETTO) != -1) d.sumaNetto = tekstNaLiczbe(pola.poleKolumny(indeksKolumny(NETTO)));
     if (indeksKolumny(VAT) != -1) d.sumaVAT = tekstNaLiczbe(pola.poleKolumny(indeksKolumny(VAT)));

@@ -88,11 +88,9 @@ void usunKod(std::string& kody, const std::string& kod) {
     zamienWszystkie(kody, "  ", " ");
 }
 
-using Koszyk = KoszykStawki;
-
 struct StawkaKoszyka {
     double stawka;
-    const Koszyk* koszyk;
+    const KoszykStawki* koszyk;
 };
 const StawkaKoszyka stawkiKrajowe[] = {
     {23.0, &koszyki::STAWKA_23}, {22.0, &koszyki::STAWKA_22}, {8.0, &koszyki::STAWKA_8},
@@ -100,14 +98,14 @@ const StawkaKoszyka stawkiKrajowe[] = {
 };
 struct StatusKoszyka {
     const char* status;
-    const Koszyk* koszyk;
+    const KoszykStawki* koszyk;
 };
 const StatusKoszyka statusyStawkiZero[] = {
     {"opodatkowana", &koszyki::STAWKA_0}, {"zwolniona", &koszyki::ZW}, {"nie podlega", &koszyki::NP},
 };
 
-const Koszyk* koszykPozycji(double stawka, const std::string& status, bool oss) {
-    if (oss) return &koszyki::OBCA;
+const KoszykStawki* koszykPozycji(double stawka, const std::string& status, bool oss) {
+    if (oss) return &koszyki::OBCA1;
     for (const StawkaKoszyka& s : stawkiKrajowe)
         if (stawka == s.stawka) return s.koszyk;
     if (stawka == 0.0) {
@@ -115,7 +113,7 @@ const Koszyk* koszykPozycji(double stawka, const std::string& status, bool oss) 
             if (status == s.status) return s.koszyk;
         return nullptr;
     }
-    return stawka > 1.0 ? &koszyki::OBCA : nullptr;
+    return stawka > 1.0 ? &koszyki::OBCA1 : nullptr;
 }
 
 // Rodzaj zagraniczny wpisu w walucie: sprzedaż wg koszyka NP, 0%, obcej stawki, inaczej opodatkowana w PL.
@@ -334,17 +332,17 @@ Dokument CzytnikOptimaXml::odczytajDokument(const std::string& w) {
 
     for (const std::string& p : pozycje) {
         const double stawka = liczbaElementu(p, "STAWKA_VAT");
-        const Koszyk* k = koszykPozycji(stawka, tekstElementu(p, "STATUS_VAT"), oss);
+        const KoszykStawki* k = koszykPozycji(stawka, tekstElementu(p, "STATUS_VAT"), oss);
         if (k == nullptr) continue;
         d.*(k->netto) += liczbaElementu(p, "NETTO_SYS");
         d.*(k->vat) += liczbaElementu(p, "VAT_SYS");
         d.*(k->brutto) = d.*(k->netto) + d.*(k->vat);
-        if (k == &koszyki::OBCA) d.VATOBCA1_stawka = stawka;
+        if (k == &koszyki::OBCA1) d.VATOBCA1_stawka = stawka;
         if (wWalucie) {
             d.*(k->nettoWWalucie) += liczbaElementu(p, "NETTO");
             d.*(k->vatWWalucie) += liczbaElementu(p, "VAT");
             d.*(k->bruttoWWalucie) = d.*(k->nettoWWalucie) + d.*(k->vatWWalucie);
-            if (k == &koszyki::OBCA) d.VATOBCA1_stawka_WWalucie = stawka;
+            if (k == &koszyki::OBCA1) d.VATOBCA1_stawka_WWalucie = stawka;
         }
     }
 

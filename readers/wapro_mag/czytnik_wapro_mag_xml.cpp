@@ -205,7 +205,7 @@ void przeliczStawkeObca(double& stawka, double brutto, double netto) {
 void dodajStawki(Dokument& d, std::string_view element, bool wWalucie) {
     for (std::string_view stawka : widokiZawartosciZnacznika("STAWKA", widokZawartosciZnacznika("VAT", element))) {
         const std::string kod = wielkimi(przyciete(tekst(stawka, "KOD_VAT")));
-        const KoszykStawki* koszyk = &koszyki::OBCA;
+        const KoszykStawki* koszyk = &koszyki::OBCA1;
         for (const KodStawki& k : kodyStawek) {
             if (kod == k.kod) {
                 koszyk = k.koszyk;
@@ -216,13 +216,13 @@ void dodajStawki(Dokument& d, std::string_view element, bool wWalucie) {
             d.*koszyk->nettoWWalucie += liczba(stawka, "NETTO_WALUTA");
             d.*koszyk->vatWWalucie += liczba(stawka, "VAT_WALUTA");
             d.*koszyk->bruttoWWalucie = d.*koszyk->nettoWWalucie + d.*koszyk->vatWWalucie;
-            if (koszyk == &koszyki::OBCA)
+            if (koszyk == &koszyki::OBCA1)
                 przeliczStawkeObca(d.VATOBCA1_stawka_WWalucie, d.bruttoOBCA1_WWalucie, d.nettoOBCA1_WWalucie);
         }
         d.*koszyk->netto += liczba(stawka, "NETTO");
         d.*koszyk->vat += liczba(stawka, "VAT");
         d.*koszyk->brutto = d.*koszyk->netto + d.*koszyk->vat;
-        if (koszyk == &koszyki::OBCA) przeliczStawkeObca(d.VATOBCA1_stawka, d.bruttoOBCA1, d.nettoOBCA1);
+        if (koszyk == &koszyki::OBCA1) przeliczStawkeObca(d.VATOBCA1_stawka, d.bruttoOBCA1, d.nettoOBCA1);
     }
 }
 

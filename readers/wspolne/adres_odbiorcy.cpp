@@ -58,8 +58,8 @@ void rozdzielUliceINumer(const std::string& ulicaINumer, Dokument& dokument, boo
     dokument.nrBudynkuKontrahenta = numer;
 }
 
-void rozdzielAdresOdbiorcy(std::string adres, Dokument& dokument) {
-    usunSpacjeZKoncow(adres);
+void rozdzielAdresOdbiorcy(std::string adres, Dokument& dokument, bool przytnijNaPoczatku) {
+    if (przytnijNaPoczatku) usunSpacjeZKoncow(adres);
     if (adres.find(',') == std::string::npos) {
         const std::size_t kod = pozycjaKoduPocztowego(adres);
         if (kod != std::string::npos && kod != 0) adres.insert(kod, ", ");

@@ -7,7 +7,9 @@ class Dokument;
 
 // "Długa 5/12 00-950 Warszawa" i "Długa 5/12, 00-950 Warszawa": ulica Długa, budynek 5, lokal 12,
 // kod 00-950, miasto Warszawa. Bez przecinka (także po wstawieniu go przed kodem) cały adres jest ulicą.
-void rozdzielAdresOdbiorcy(std::string adres, Dokument& dokument);
+// Bez przycięcia na początku adres złożony z pustej ulicy i kodu (" 00-950 Warszawa") też dostaje
+// przecinek przed kodem.
+void rozdzielAdresOdbiorcy(std::string adres, Dokument& dokument, bool przytnijNaPoczatku = true);
 
 // Części adresu wspólne czytnikom raportów.
 // Kod pocztowy z cyfr: pierwsze pięć jako "NN-NNN"; mniej niż pięć cyfr zostaje, jak jest.

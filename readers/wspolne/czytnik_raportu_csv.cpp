@@ -7,6 +7,7 @@
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
+#include "readers/wspolne/wiersze_csv.h"
 
 namespace {
 
@@ -15,9 +16,13 @@ constexpr const char* TEKST_BLEDU_STRUKTURY = "Plik ma nieprawidłową struktur�
 bool przygotujTekstRaportu(std::string& tekst, const OpisRaportuCsv& opis) {
     // BOM na początku pliku zostawiony przy pierwszej komórce nagłówka psułby jej dopasowanie.
     if (opis.bomZPoczatku && tekst.compare(0, 3, "\xEF\xBB\xBF") == 0) tekst.erase(0, 3);
-    tekst = przekodujTekstUtf8(tekst, opis.regulyUtf8);
-    usunKonczaceZnakiZerowe(tekst);
-    tekst = transliterujCyrylice(tekst);
+    if (opis.zUtf8) {
+        // Cyrylica rozpoznawana jeszcze w UTF-8: po przekodowaniu polskie "ÓŻ" (D3 AF) wyglądałoby jak
+        // litera cyrylicy, a bajt AD litery "Э" (D0 AD) mógłby stać się odstępem.
+        tekst = transliterujCyrylice(tekst);
+        tekst = przekodujTekstUtf8(tekst, opis.regulyUtf8);
+        usunKonczaceZnakiZerowe(tekst);
+    }
     return sprawdzZnaczniki(tekst, opis.znaczniki, TEKST_BLEDU_STRUKTURY, opis.tytulBleduStruktury);
 }
 
@@ -27,7 +32,7 @@ CzytnikRaportuCsv::CzytnikRaportuCsv(const OpisRaportuCsv& opis)
     : opis(opis), indeksyKolumn(opis.kolumny.size(), -1) {}
 
 int CzytnikRaportuCsv::wczytajPlik() {
-    return wczytajPlikCzytnika(filtrCsv(), ROZSZERZENIE_CSV, TEKST_PLIK_NIE_WCZYTANY_NAZWA, status, tekst,
+    return wczytajPlikCzytnika(filtrCsv(), ROZSZERZENIE_CSV, opis.tekstBleduOtwarcia, status, tekst,
                                [this](std::string& t) { return przygotujTekstRaportu(t, opis); });
 }
 
@@ -35,14 +40,19 @@ int CzytnikRaportuCsv::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     KursorCzekania kursor;
     try {
-        wczytaneDokumenty->reserve(wczytaneDokumenty->size() + policzWierszeDanychCsv(tekst));
-        const bool saWiersze = przetworzRaportCsv(tekst, opis.kolumny, indeksyKolumn, separatorPrzecinek,
-                                                  [this](const PolaWiersza& pola) {
+        separatorPrzecinek = ::czySeparatorPrzecinek(tekst);
+        przygotujTekstWierszy(tekst);
+        ListaDokumentow& lista = *wczytaneDokumenty;
+        const std::size_t pierwszy = lista.size();
+        lista.reserve(pierwszy + policzWierszeDanychCsv(tekst, opis.zasady));
+        const bool saWiersze = przetworzRaportCsv(tekst, opis.kolumny, opis.zasady, separatorPrzecinek,
+                                                  indeksyKolumn, [this, &lista](const PolaWiersza& pola) {
                                                       // Wypełniany od razu na liście: bez przenoszenia dużego rekordu.
-                                                      wczytaneDokumenty->emplace_back();
-                                                      wypelnijDokument(pola, wczytaneDokumenty->back());
+                                                      lista.emplace_back();
+                                                      wypelnijDokument(pola, lista.back());
                                                   });
         if (!saWiersze) return 0;
+        poWierszach(lista, pierwszy);
         zakonczWczytanie();
     } catch (...) {
         // Brak pamięci w trakcie: zostają dokumenty dołączone do tej pory.
@@ -52,6 +62,6 @@ int CzytnikRaportuCsv::przetworzPlik() {
 
 Dokument CzytnikRaportuCsv::odczytajDokument(const std::string& wiersz) const {
     Dokument d = utworzDokument();
-    wypelnijDokument(PolaWiersza(wiersz, separatorPrzecinek ? ',' : ';'), d);
+    wypelnijDokument(PolaWiersza(wiersz, separatorPrzecinek ? ',' : ';', opis.zasady.brakujacePolaPuste), d);
     return d;
 }

@@ -1,5 +1,6 @@
-// Wspólna część czytników raportów CSV (Bolt, FreeNow): wczytanie z przekodowaniem i testem znaczników,
-// wiersze na listę dokumentów, podsumowanie. Czytnik raportu daje opis i wypełnianie dokumentu.
+// Wspólna część czytników raportów CSV (Bolt, FreeNow, Transsped, Uber, RedCart): wczytanie z przekodowaniem
+// i testem znaczników, wiersze na listę dokumentów, podsumowanie. Czytnik raportu daje opis i wypełnianie
+// dokumentu, a gdy trzeba, obróbkę tekstu przed podziałem na wiersze i przejście po dołączonych dokumentach.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/raport_csv.h"
 
 // Czym raporty różnią się przy wczytaniu.
@@ -17,6 +19,9 @@ struct OpisRaportuCsv {
     std::vector<std::string_view> znaczniki;  // wszystkie muszą stać w przekodowanym tekście
     const char* tytulBleduStruktury;          // tytuł okna "Plik ma nieprawidłową strukturę!"
     std::vector<KolumnaCsv> kolumny;          // w kolejności indeksów czytnika
+    bool zUtf8 = true;                        // false: bajty pliku są już tekstem Windows-1250
+    const char* tekstBleduOtwarcia = TEKST_PLIK_NIE_WCZYTANY_NAZWA;  // okno "UWAGA!", gdy pliku nie da się otworzyć
+    ZasadyCsv zasady = {};
 };
 
 class CzytnikRaportuCsv {
@@ -42,6 +47,10 @@ protected:
 private:
     // Wypełnia świeży (domyślny) dokument polami wiersza.
     virtual void wypelnijDokument(const PolaWiersza& pola, Dokument& d) const = 0;
+    // Tekst po ustaleniu separatora, przed podziałem na linie.
+    virtual void przygotujTekstWierszy(std::string& /*tekst*/) const {}
+    // Dokumenty tego wczytania (od pierwszy do końca listy), przed proponowaną nazwą i podsumowaniem.
+    virtual void poWierszach(ListaDokumentow& /*lista*/, std::size_t /*pierwszy*/) const {}
 
     const OpisRaportuCsv& opis;
     unsigned char status = 0;

@@ -1,5 +1,6 @@
 #include "readers/wspolne/forma_prawna.h"
 
+#include "model/dokument.h"
 #include "model/tekst.h"
 
 namespace {
@@ -83,4 +84,12 @@ NazwyKontrahenta zlozNazwyKontrahenta(const std::string& nazwa, OdmianaNazwKontr
     usunSpacjeZKoncow(wynik.krotka);
     zamienNaWielkieLitery(wynik.krotka);
     return wynik;
+}
+
+void wpiszNazwyKontrahenta(Dokument& dokument, const std::string& nazwa) {
+    NazwyKontrahenta nazwy = zlozNazwyKontrahenta(nazwa);
+    dokument.kluczKontrahenta = nazwy.pelna;
+    dokument.nazwaPelnaKontrahenta = std::move(nazwy.pelna);
+    dokument.nazwaKrotka = std::move(nazwy.krotka);
+    dokument.symbolKontrahenta = nazwy.symbol.size() < 3 ? dokument.nazwaKrotka : std::move(nazwy.symbol);
 }

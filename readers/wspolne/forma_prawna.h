@@ -3,6 +3,8 @@
 
 #include <string>
 
+class Dokument;
+
 // Kroki 1..32 na tekście wielkimi literami: 1-20 skracają formy i słowa branżowe, 21 zbija podwójne
 // odstępy, 22 usuwa cudzysłów, 23-31 usuwają skróty typu spółki, 32 znów zbija odstępy.
 inline constexpr int KROK_PIERWSZY = 1;
@@ -32,3 +34,7 @@ struct OdmianaNazwKontrahenta {
 // Skład standardowy: nazwa przycięta i wielkimi literami; symbol po krokach 1-32; krótka z symbolu;
 // wynik krótszy niż dwa znaki zastępuje "SPRZEDAŻ DETALICZNA".
 NazwyKontrahenta zlozNazwyKontrahenta(const std::string& nazwa, OdmianaNazwKontrahenta odmiana = {});
+
+// Skład standardowy wpisany do dokumentu: pełna nazwa do kluczKontrahenta i nazwaPelnaKontrahenta, krótka do
+// nazwaKrotka, symbol do symbolKontrahenta (symbol krótszy niż trzy znaki zastępuje nazwa krótka).
+void wpiszNazwyKontrahenta(Dokument& dokument, const std::string& nazwa);

@@ -1,5 +1,6 @@
 #include "readers/wspolne/raport_csv.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "model/tekst.h"
@@ -11,60 +12,139 @@ namespace {
 
 constexpr std::size_t NAJDLUZSZA_LINIA_POMIJANA = 5;
 
-void dopasujNaglowek(const std::string& wiersz, char separator, const std::vector<KolumnaCsv>& kolumny,
-                     std::vector<int>& indeksyKolumn) {
-    const ListaTekstow komorki = podzielTekst(wiersz, separator);
-    for (std::size_t pozycja = 0; pozycja < komorki.size(); ++pozycja) {
-        for (std::size_t k = 0; k < kolumny.size() && k < indeksyKolumn.size(); ++k) {
-            for (const std::string& naglowek : kolumny[k].naglowki) {
-                if (komorki[pozycja] == naglowek) {
-                    indeksyKolumn[k] = static_cast<int>(pozycja);
-                    break;
-                }
-            }
+// Linie tekstu według zasad: zwykłe (do LF) albo z polami w cudzysłowach przez kilka linii.
+class LinieCsv {
+public:
+    LinieCsv(const std::string& tekst, const ZasadyCsv& zasady)
+        : tekst(tekst),
+          polaPrzezLinie(zasady.polaPrzezLinie),
+          ostatniCudzyslow(zasady.polaPrzezLinie ? tekst.rfind('"') : std::string::npos) {}
+    bool nastepna(std::string_view& linia) {
+        return polaPrzezLinie ? nastepnaLiniaCsv(tekst, ostatniCudzyslow, pozycja, linia)
+                              : nastepnaLinia(tekst, pozycja, linia);
+    }
+
+private:
+    std::string_view tekst;
+    bool polaPrzezLinie;
+    std::size_t ostatniCudzyslow;
+    std::size_t pozycja = 0;
+};
+
+// Dopasowanie komórek nagłówka do kolumn; nazwy do porównania "zawiera" raz wielkimi literami.
+class DopasowanieKolumn {
+public:
+    DopasowanieKolumn(const std::vector<KolumnaCsv>& kolumny, const ZasadyCsv& zasady, std::vector<int>& indeksy)
+        : kolumny(kolumny), zasady(zasady), indeksy(indeksy) {
+        if (zasady.dopasowanie != DopasowanieNaglowka::zawiera) return;
+        for (const KolumnaCsv& kolumna : kolumny) {
+            ListaTekstow nazwy = kolumna.naglowki;
+            for (std::string& nazwa : nazwy) zamienNaWielkieLitery(nazwa);
+            nazwyWielkimi.push_back(std::move(nazwy));
         }
+    }
+
+    // Komórka na pozycji (dla "zawiera" już wielkimi literami).
+    void komorka(std::string_view tekst, std::size_t pozycja) {
+        std::string oczyszczona;
+        if (zasady.oczyszczajKomorkiNaglowka) {
+            oczyszczona.reserve(tekst.size());
+            for (char znak : tekst)
+                if (znak != '\t') oczyszczona += znak;
+            usunSpacjeZKoncow(oczyszczona);
+            for (int i = 0; i < 3; ++i) zamienWszystkie(oczyszczona, "  ", " ");
+            tekst = oczyszczona;
+        }
+        for (std::size_t k = 0; k < kolumny.size() && k < indeksy.size(); ++k) {
+            if (!nazywa(tekst, k)) continue;
+            indeksy[k] = static_cast<int>(pozycja);
+            if (zasady.dopasowanie == DopasowanieNaglowka::zawiera) return;
+        }
+    }
+
+private:
+    bool nazywa(std::string_view komorka, std::size_t k) const {
+        if (zasady.dopasowanie == DopasowanieNaglowka::zawiera) {
+            for (const std::string& nazwa : nazwyWielkimi[k])
+                if (komorka.find(nazwa) != std::string_view::npos) return true;
+            return false;
+        }
+        for (const std::string& nazwa : kolumny[k].naglowki)
+            if (komorka == nazwa) return true;
+        return false;
+    }
+
+    const std::vector<KolumnaCsv>& kolumny;
+    const ZasadyCsv& zasady;
+    std::vector<int>& indeksy;
+    std::vector<ListaTekstow> nazwyWielkimi;
+};
+
+void dopasujNaglowek(const std::string& wiersz, char separator, const std::vector<KolumnaCsv>& kolumny,
+                     const ZasadyCsv& zasady, std::vector<int>& indeksyKolumn) {
+    DopasowanieKolumn dopasowanie(kolumny, zasady, indeksyKolumn);
+    if (!zasady.pusteKomorkiNaglowka) {
+        const ListaTekstow komorki = podzielTekst(wiersz, separator);
+        for (std::size_t pozycja = 0; pozycja < komorki.size(); ++pozycja) {
+            std::string komorka = komorki[pozycja];
+            if (zasady.dopasowanie == DopasowanieNaglowka::zawiera) zamienNaWielkieLitery(komorka);
+            dopasowanie.komorka(komorka, pozycja);
+        }
+        return;
+    }
+    // Każda komórka od pozycji 0, także pusta; pozycje w samym wierszu (nagłówek bywa długi).
+    std::string naglowek(wiersz);
+    usunSpacjeZKoncow(naglowek);
+    if (zasady.dopasowanie == DopasowanieNaglowka::zawiera) zamienNaWielkieLitery(naglowek);
+    const std::string_view widok(naglowek);
+    std::size_t poczatek = 0;
+    for (std::size_t pozycja = 0;; ++pozycja) {
+        const std::size_t koniec = widok.find(separator, poczatek);
+        dopasowanie.komorka(widok.substr(poczatek, koniec == std::string_view::npos ? koniec : koniec - poczatek),
+                            pozycja);
+        if (koniec == std::string_view::npos) return;
+        poczatek = koniec + 1;
     }
 }
 
 void zglosBrakujaceKolumny(const std::vector<KolumnaCsv>& kolumny, const std::vector<int>& indeksyKolumn) {
     for (std::size_t k = 0; k < kolumny.size() && k < indeksyKolumn.size(); ++k) {
-        if (indeksyKolumn[k] == -1)
+        if (indeksyKolumn[k] == -1 && !kolumny[k].komunikatBraku.empty())
             platforma::pokazKomunikat(nullptr, kolumny[k].komunikatBraku, TYTUL_UWAGA, platforma::KOM_OK);
     }
 }
 
 }  // namespace
 
-std::size_t policzWierszeDanychCsv(const std::string& tekst) {
+std::size_t policzWierszeDanychCsv(const std::string& tekst, const ZasadyCsv& zasady) {
     std::size_t wiersze = 0;
-    std::size_t pozycja = 0;
+    LinieCsv linie(tekst, zasady);
     std::string_view linia;
-    while (nastepnaLinia(tekst, pozycja, linia))
+    while (linie.nastepna(linia))
         if (linia.size() > NAJDLUZSZA_LINIA_POMIJANA) ++wiersze;
     return wiersze > 0 ? wiersze - 1 : 0;
 }
 
-bool przetworzRaportCsv(const std::string& tekst, const std::vector<KolumnaCsv>& kolumny,
-                        std::vector<int>& indeksyKolumn, bool& separatorPrzecinek,
+bool przetworzRaportCsv(const std::string& tekst, const std::vector<KolumnaCsv>& kolumny, const ZasadyCsv& zasady,
+                        bool separatorPrzecinek, std::vector<int>& indeksyKolumn,
                         const std::function<void(const PolaWiersza&)>& obsluzWiersz) {
-    separatorPrzecinek = czySeparatorPrzecinek(tekst);
     const char separator = separatorPrzecinek ? ',' : ';';
     bool naglowekPrzeczytany = false;
-    std::size_t pozycja = 0;
+    LinieCsv linie(tekst, zasady);
     std::string_view linia;
     std::string wiersz;
-    while (nastepnaLinia(tekst, pozycja, linia)) {
+    while (linie.nastepna(linia)) {
         if (linia.size() <= NAJDLUZSZA_LINIA_POMIJANA) continue;
         wiersz.assign(linia);
-        rozwinLinieWCudzyslowie(wiersz);
-        przygotujLinieCsv(wiersz, '.');
+        if (zasady.rozwijajLinieWCudzyslowie) rozwinLinieWCudzyslowie(wiersz);
+        przygotujLinieCsv(wiersz, zasady.zamiennikSrednika);
         if (!naglowekPrzeczytany) {
             naglowekPrzeczytany = true;
-            dopasujNaglowek(wiersz, separator, kolumny, indeksyKolumn);
+            dopasujNaglowek(wiersz, separator, kolumny, zasady, indeksyKolumn);
             zglosBrakujaceKolumny(kolumny, indeksyKolumn);
             continue;
         }
-        obsluzWiersz(PolaWiersza(wiersz, separator));
+        obsluzWiersz(PolaWiersza(wiersz, separator, zasady.brakujacePolaPuste));
     }
     return naglowekPrzeczytany;
 }

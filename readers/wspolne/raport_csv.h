@@ -1,5 +1,5 @@
-// Przebieg czytników raportów CSV (Bolt, FreeNow): linie, wiersz nagłówka, komunikaty o brakujących
-// kolumnach, wiersze danych przekazywane dalej jeden po drugim.
+// Przebieg czytników raportów CSV: linie, wiersz nagłówka, komunikaty o brakujących kolumnach,
+// wiersze danych przekazywane dalej jeden po drugim.
 #pragma once
 
 #include <cstddef>
@@ -9,18 +9,37 @@
 
 #include "readers/wspolne/pola_wiersza.h"
 
-// Górna granica liczby wierszy danych (linie dłuższe niż 5 znaków bez nagłówka): do rezerwacji listy.
-std::size_t policzWierszeDanychCsv(const std::string& tekst);
-
 struct KolumnaCsv {
-    std::vector<std::string> naglowki;  // komórki nagłówka (cała komórka, dokładnie), które ją nazywają
-    std::string komunikatBraku;         // okno "UWAGA!" bez ikony, gdy kolumny nie ma
+    std::vector<std::string> naglowki;  // komórki nagłówka, które ją nazywają
+    std::string komunikatBraku;         // okno "UWAGA!" bez ikony, gdy kolumny nie ma; puste: bez okna
 };
 
-// Nagłówek: pierwszy wiersz, niepuste komórki (podzielTekst); komórka pasująca do kolumny daje jej
-// indeks (późniejsza zastępuje wcześniejszą, jedna komórka może nazwać kilka kolumn). Potem po
-// jednym oknie na każdą brakującą kolumnę, w kolejności kolumn, i każdy dalszy wiersz do obsluzWiersz.
-// Linie do 5 znaków nie są wierszami. false, gdy nie było żadnego wiersza (nic się nie dzieje).
-bool przetworzRaportCsv(const std::string& tekst, const std::vector<KolumnaCsv>& kolumny,
-                        std::vector<int>& indeksyKolumn, bool& separatorPrzecinek,
+// Jak komórka nagłówka nazywa kolumnę.
+enum class DopasowanieNaglowka {
+    calaKomorka,  // cała komórka równa nazwie (wielkość liter ma znaczenie); komórka może nazwać kilka kolumn
+    zawiera,      // komórka zawiera nazwę bez względu na wielkość liter; wygrywa pierwsza kolumna z listy
+};
+
+// Czym raporty różnią się przy dzieleniu tekstu; wartości domyślne: raporty Bolt i FreeNow.
+struct ZasadyCsv {
+    char zamiennikSrednika = '.';          // ';' w polu w cudzysłowie
+    bool rozwijajLinieWCudzyslowie = true;  // linia ujęta w całości w cudzysłów (rozwinLinieWCudzyslowie)
+    // false: nagłówek dzielony jak podzielTekst (puste komórki pominięte, ';' też rozdziela);
+    // true: tylko separatorem, pusta komórka zajmuje pozycję jak pole w wierszach danych.
+    bool pusteKomorkiNaglowka = false;
+    bool oczyszczajKomorkiNaglowka = false;  // bez tabulacji, przycięta, podwójne odstępy na pojedyncze
+    DopasowanieNaglowka dopasowanie = DopasowanieNaglowka::calaKomorka;
+    bool polaPrzezLinie = false;      // LF w parze cudzysłowów nie kończy wiersza (nastepnaLiniaCsv)
+    bool brakujacePolaPuste = false;  // wiersz krótszy niż nagłówek: brakujące pola puste
+};
+
+// Górna granica liczby wierszy danych (linie dłuższe niż 5 znaków bez nagłówka): do rezerwacji listy.
+std::size_t policzWierszeDanychCsv(const std::string& tekst, const ZasadyCsv& zasady = {});
+
+// Nagłówek: pierwszy wiersz; komórka pasująca do kolumny daje jej indeks (późniejsza zastępuje
+// wcześniejszą). Potem po jednym oknie na każdą brakującą kolumnę, w kolejności kolumn, i każdy dalszy
+// wiersz do obsluzWiersz. Linie do 5 znaków nie są wierszami. false, gdy nie było żadnego wiersza
+// (nic się nie dzieje).
+bool przetworzRaportCsv(const std::string& tekst, const std::vector<KolumnaCsv>& kolumny, const ZasadyCsv& zasady,
+                        bool separatorPrzecinek, std::vector<int>& indeksyKolumn,
                         const std::function<void(const PolaWiersza&)>& obsluzWiersz);

@@ -27,6 +27,28 @@ bool nastepnaLinia(std::string_view tekst, std::size_t& pozycja, std::string_vie
     return true;
 }
 
+bool nastepnaLiniaCsv(std::string_view tekst, std::size_t ostatniCudzyslow, std::size_t& pozycja,
+                      std::string_view& linia) {
+    if (pozycja >= tekst.size()) return false;
+    const std::size_t poczatek = pozycja;
+    bool wCudzyslowie = false;
+    for (std::size_t i = pozycja;;) {
+        const std::size_t p = wCudzyslowie ? tekst.find('"', i) : tekst.find_first_of("\n\"", i);
+        if (p == std::string_view::npos) {
+            linia = tekst.substr(poczatek);
+            pozycja = tekst.size();
+            return true;
+        }
+        if (tekst[p] == '\n') {
+            linia = tekst.substr(poczatek, p - poczatek);
+            pozycja = p + 1;
+            return true;
+        }
+        wCudzyslowie = poCudzyslowie(wCudzyslowie, p, ostatniCudzyslow);
+        i = p + 1;
+    }
+}
+
 void rozwinLinieWCudzyslowie(std::string& linia) {
     const std::size_t n = linia.size();
     if (n < 4 || linia[0] != '"' || linia[n - 1] != '"' || linia[n - 2] != '"' || linia[n - 3] != '"') return;

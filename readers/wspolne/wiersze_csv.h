@@ -12,6 +12,18 @@ bool czySeparatorPrzecinek(std::string_view tekst);
 // false, gdy tekst się skończył.
 bool nastepnaLinia(std::string_view tekst, std::size_t& pozycja, std::string_view& linia);
 
+// Stan "wewnątrz pary cudzysłowów" po cudzysłowie na pozycji. Cudzysłów otwierający, po którym w tekście nie
+// ma już żadnego (ostatniCudzyslow), jest zwykłym znakiem i pary nie otwiera.
+inline bool poCudzyslowie(bool wCudzyslowie, std::size_t pozycja, std::size_t ostatniCudzyslow) {
+    return (wCudzyslowie || pozycja != ostatniCudzyslow) ? !wCudzyslowie : false;
+}
+
+// To samo, ale LF wewnątrz pary cudzysłowów nie kończy linii: pole w cudzysłowie z podziałem wiersza
+// zostaje jednym polem jednego wiersza. Cudzysłów otwierający, po którym w tekście nie ma już żadnego,
+// jest zwykłym znakiem. ostatniCudzyslow: pozycja ostatniego '"' w tekście (npos, gdy go nie ma).
+bool nastepnaLiniaCsv(std::string_view tekst, std::size_t ostatniCudzyslow, std::size_t& pozycja,
+                      std::string_view& linia);
+
 // Linia ujęta w całości w cudzysłów (pierwszy i trzy ostatnie znaki to '"') staje się zwykłą linią:
 // pierwszy i ostatni znak na odstęp, przycięcie, każde "" na ".
 void rozwinLinieWCudzyslowie(std::string& linia);

@@ -62,6 +62,13 @@ inline constexpr Regula REGULY_ENCJI_I_SEPARATOROW[] = {
     {"\r\n", ""},
 };
 
+// Encje zostawione w tekście do rozkodowania w wyciętej wartości (dekodujEncjeXml): stoją przed regułami,
+// które usuwają '&' i ';', więc przechodzą w całości. "&AMP;" pliki traktują jak "&amp;". "&quot;" tu nie
+// ma: cudzysłów znika z tekstów jak każdy inny.
+inline constexpr Regula REGULY_ENCJI_DO_ODCZYTU[] = {
+    {"&amp;", "&amp;"}, {"&AMP;", "&amp;"}, {"&lt;", "&lt;"}, {"&gt;", "&gt;"}, {"&apos;", "&apos;"},
+};
+
 // Tabela z kawałków w podanej kolejności (kolejność decyduje, gdy dwa wzorce pasują w tym samym miejscu).
 std::vector<Regula> polaczReguly(std::initializer_list<std::span<const Regula>> kawalki);
 

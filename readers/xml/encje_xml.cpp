@@ -1,5 +1,6 @@
 #include "readers/xml/encje_xml.h"
 
+#include "model/liczby_daty.h"
 #include "model/znaczniki.h"
 
 namespace {
@@ -45,4 +46,8 @@ std::string dekodujEncjeXml(std::string_view tekst) {
 
 std::string tekstElementuXml(std::string_view tekst, std::string_view nazwa) {
     return dekodujEncjeXml(widokZawartosciZnacznika(nazwa, tekst));
+}
+
+double liczbaElementuXml(std::string_view tekst, std::string_view nazwa) {
+    return tekstNaLiczbe(std::string(widokZawartosciZnacznika(nazwa, tekst)));
 }

@@ -10,3 +10,6 @@ std::string dekodujEncjeXml(std::string_view tekst);
 
 // Zawartość pierwszego elementu "<nazwa>" w tekście, z rozkodowanymi encjami; "" gdy elementu nie ma.
 std::string tekstElementuXml(std::string_view tekst, std::string_view nazwa);
+
+// Liczba z zawartości pierwszego elementu "<nazwa>" (tekstNaLiczbe): brak elementu albo liczby daje 0.
+double liczbaElementuXml(std::string_view tekst, std::string_view nazwa);

@@ -4,36 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/start_win.h"
 #include "data/stan_aplikacji.h"
-#include "data/szyfrator_plikow.h"
-#include "platform/operator_skryptowy.h"
-#include "platform/pliki.h"
-#include "tests/app/srodowisko_okna_glownego.h"
-#include "tests/wspolne/fikstury_win.h"
-#include "tests/wspolne/katalog_tymczasowy.h"
-#include "tests/wspolne/klasy_okien_win.h"
+#include "tests/app/konwersja_przez_okno_win.h"
 
 namespace {
 
 using testy::fikstura;
-
-class KonwersjaBoltFakt : public testy::SrodowiskoOknaGlownegoWin {
-protected:
-    void zaszyfruj(const std::string& nazwa, const std::string& tekst) {
-        testy::zapiszZaszyfrowany(katalog.sciezka(nazwa), tekst);
-    }
-    std::string plikWejscia(const std::string& nazwa) {
-        std::string bajty;
-        EXPECT_TRUE(pliki::wczytaj(folderWejscia + "\\" + nazwa, bajty)) << nazwa;
-        return bajty;
-    }
-
-    std::string folderWejscia = katalog.folder() + "\\przejazdy";
-};
+using KonwersjaBoltFakt = testy::KonwersjaPrzezOkno;
 
 TEST_F(KonwersjaBoltFakt, RaportBoltDajePlikFaktIPlikiPomocniczeJakWzorce) {
     zaszyfruj("Pdmklc.zln", "Przewozy Nowak;I16;E10;1\n");
@@ -41,19 +21,10 @@ TEST_F(KonwersjaBoltFakt, RaportBoltDajePlikFaktIPlikiPomocniczeJakWzorce) {
               "1;E10;FVSF_decyzja;1\n1;E10;FVSF_JPKV7;FP\n1;E10;FVSF_tylkoNIP;0\n1;E10;SMRDF_decyzja;1\n"
               "1;E10;SMRDF_JPKV7;RO\n1;E10;MZKRFoFVS_decyzja;1\n1;E10;MZKRFoFVS_JPKV7;\n"
               "1;E10;eksportujKNTR;1\n1;E10;eksportujMZRD;1\n");
-    std::filesystem::create_directories(katalog.sciezkaSystemowa() + "/przejazdy");
-    ASSERT_TRUE(pliki::zapisz(folderWejscia + "\\bolt.csv", fikstura("fakt/bolt_przejazdy.csv")));
+    polozPlikWejscia("bolt.csv", "fakt/bolt_przejazdy.csv");
     op.ustawCzas(2024, 4, 15);
 
-    okno = utworzOknoGlowne();
-    ASSERT_NE(okno, nullptr);
-    op.komunikaty.clear();  // pierwsze uruchomienie (brak UstOg.zln)
-
-    HWND podmioty = GetDlgItem(okno, 122);
-    ASSERT_NE(SendMessageA(podmioty, CB_SELECTSTRING, static_cast<WPARAM>(-1),
-                           reinterpret_cast<LPARAM>("Przewozy Nowak")),
-              CB_ERR);
-    polecenie(122);
+    ASSERT_NO_FATAL_FAILURE(otworzOknoZPodmiotem("Przewozy Nowak"));
     ASSERT_EQ(kodFormatuWejsciowego, "I16");
     ASSERT_EQ(kodFormatuWyjsciowego, "E10");
 
@@ -62,19 +33,9 @@ TEST_F(KonwersjaBoltFakt, RaportBoltDajePlikFaktIPlikiPomocniczeJakWzorce) {
     ASSERT_TRUE(plikWczytany);
     ASSERT_EQ(op.komunikaty.size(), 1u) << "tylko podsumowanie wczytania";
     EXPECT_EQ(op.komunikaty[0].tytul, "");
-    char nazwa[256] = {};
-    GetWindowTextA(GetDlgItem(okno, 215), nazwa, sizeof nazwa);
-    EXPECT_STREQ(nazwa, "bolt-ZLN-20240415");
+    EXPECT_EQ(poleNazwyWyjsciowej(), "bolt-ZLN-20240415");
 
-    op.komunikaty.clear();
-    polecenie(213);
-    ASSERT_EQ(op.komunikaty.size(), 1u);
-    EXPECT_EQ(op.komunikaty[0].tekst,
-              "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
-    EXPECT_EQ(op.komunikaty[0].tytul, "");
-    EXPECT_EQ(op.komunikaty[0].flagi, static_cast<unsigned>(MB_OK | MB_ICONINFORMATION | MB_TASKMODAL));
-    EXPECT_EQ(op.komunikaty[0].wlasciciel, okno);
-
+    ASSERT_NO_FATAL_FAILURE(generujPlikWyjsciowy());
     EXPECT_EQ(sciezkaPlikuWyjsciowego, folderWejscia + "\\bolt-ZLN-20240415.imp");
     EXPECT_EQ(plikWejscia("bolt-ZLN-20240415.imp"), fikstura("fakt/bolt_przejazdy.imp"));
     EXPECT_EQ(plikWejscia("KNTR - dane kontrahentów.csv"), fikstura("fakt/bolt_przejazdy_kntr.csv"));

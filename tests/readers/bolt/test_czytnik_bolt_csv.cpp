@@ -6,6 +6,7 @@
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
+#include "tests/readers/wrogie_wejscia_csv.h"
 
 namespace {
 
@@ -129,6 +130,18 @@ TEST(CzytnikBoltCsv, NaglowekKolumnIKomunikatyBrakow) {
     EXPECT_EQ(srodowisko.lista[0].sumaBrutto, 6.0);
 }
 
+// Cyrylica zamieniana jeszcze w UTF-8: wielkie "Ó" i "Ń" przed literą, której bajt w Windows-1250 wygląda
+// jak drugi bajt litery cyrylicy ("ÓŻ" to D3 AF), zostają polskimi literami.
+TEST(CzytnikBoltCsv, PolskieLiteryNieSaCyrylica) {
+    testy::SrodowiskoCzytnika srodowisko;
+    const std::string sciezka = srodowisko.plik(
+        "pl.csv", NAGLOWEK + "A-1;15.04.2024;15.04.2024;J;T;BIURO PODR\xC3\x93\xC5\xBBY WSP\xC3\x93\xC5\x81PRACA "
+                             "\xD0\x9C\xD0\xB8\xD1\x80;;;1;0;1;G\n");
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(sciezka), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 1u);
+    EXPECT_EQ(srodowisko.lista[0].kluczKontrahenta, "BIURO PODRÓŻY WSPÓŁPRACA MIR");
+}
+
 TEST(CzytnikBoltCsv, AnulowanieIBledyOtwarcia) {
     testy::sprawdzAnulowanieIBrakPliku<CzytnikBoltCsv>(
         std::string("csv (*.csv)\0*.csv\0", 18), "csv", "brak.csv",
@@ -190,16 +203,7 @@ TEST(CzytnikBoltCsv, BezWierszyNicSieNieDzieje) {
     EXPECT_TRUE(srodowisko.lista.empty());
 }
 
-TEST(CzytnikBoltCsv, DuzyPlikBezZnacznikow) {
-    testy::SrodowiskoCzytnika srodowisko;
-    std::string duzy(100u << 20, 'a');
-    for (std::size_t i = 80; i < duzy.size(); i += 81) duzy[i] = '\n';
-    const std::string sciezka = srodowisko.plik("duzy.csv", duzy);
-    std::string().swap(duzy);
-    EXPECT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(sciezka), 1);
-    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
-    EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "Błąd 243");
-}
+TEST(CzytnikBoltCsv, DuzyPlikBezZnacznikow) { testy::sprawdzDuzyPlikBezZnacznikow<CzytnikBoltCsv>("Błąd 243"); }
 
 TEST(CzytnikBoltCsv, DuzyPlikZeZnacznikamiIDlugimiWierszami) {
     // 100 MB: nagłówek i 1000 wierszy po 100 KB (10 000 pól w każdym) wczytują się w czasie liniowym.

@@ -41,4 +41,14 @@ TEST(AdresOdbiorcy, RozdzielenieNaPola) {
     }
 }
 
+// Bez przycięcia na początku adres z pustą ulicą (" " przed kodem) dostaje przecinek przed kodem.
+TEST(AdresOdbiorcy, BezPrzycieciaNaPoczatku) {
+    Dokument d;
+    rozdzielAdresOdbiorcy("   00-950 Warszawa", d, false);
+    EXPECT_EQ(d.ulicaKontrahenta, "");
+    EXPECT_EQ(d.nrBudynkuKontrahenta, "");
+    EXPECT_EQ(d.kodPocztowy, "00-950");
+    EXPECT_EQ(d.miastoKontrahenta, "Warszawa");
+}
+
 }  // namespace

@@ -51,4 +51,25 @@ TEST(StawkaZProporcji, OknaProporcji) {
     }
 }
 
+// RedCart: wiersz bez VAT trafia do koszyka ZW; pozostałe okna jak zwykle.
+TEST(StawkaZProporcji, KoszykBezVatZW) {
+    struct Przypadek {
+        double netto, vat;
+        std::string koszyk;
+    };
+    const Przypadek przypadki[] = {{100, 0, "ZW"}, {1000, 0.9, "ZW"}, {100, 8, "8"}, {100, 23, "23"}, {0, 0, ""}};
+    for (const auto& p : przypadki) {
+        Dokument d;
+        d.sumaNetto = p.netto;
+        d.sumaVAT = p.vat;
+        d.sumaBrutto = p.netto + p.vat;
+        rozpoznajStawkeZProporcji(d, KoszykBezVat::ZW);
+        for (const Koszyk& k : koszyki) {
+            const bool ten = p.koszyk == k.nazwa;
+            EXPECT_EQ(d.*k.netto, ten ? p.netto : 0.0) << p.netto << "/" << p.vat << " koszyk " << k.nazwa;
+            EXPECT_EQ(d.*k.brutto, ten ? p.netto + p.vat : 0.0) << p.netto << "/" << p.vat << " koszyk " << k.nazwa;
+        }
+    }
+}
+
 }  // namespace

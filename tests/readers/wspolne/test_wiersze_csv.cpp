@@ -26,6 +26,29 @@ TEST(WierszeCsv, LinieDoLfOstatniaBezLf) {
     EXPECT_FALSE(nastepnaLinia("", pozycja, linia));
 }
 
+// Podział wiersza w parze cudzysłowów nie kończy linii; cudzysłów bez pary dalej w tekście nie otwiera pola.
+TEST(WierszeCsv, LinieZPolamiPrzezPodzialWiersza) {
+    struct Przypadek {
+        std::string tekst;
+        std::vector<std::string> linie;
+    };
+    const Przypadek przypadki[] = {
+        {"a;\"Długa 5\nlok. 2\";c\nd;e", {"a;\"Długa 5\nlok. 2\";c", "d;e"}},
+        {"\"x\"\"\n\"\"y\"\nz", {"\"x\"\"\n\"\"y\"", "z"}},  // "" w polu: para zamyka i otwiera
+        {"a;\"b\nc;d\ne", {"a;\"b", "c;d", "e"}},                // jedyny cudzysłów: zwykły znak
+        {"\"a\nb\"", {"\"a\nb\""}},
+        {"a\n\nb\n", {"a", "", "b"}},
+        {"\"\"\n\"", {"\"\"", "\""}},
+    };
+    for (const auto& p : przypadki) {
+        std::vector<std::string> linie;
+        std::size_t pozycja = 0;
+        std::string_view linia;
+        while (nastepnaLiniaCsv(p.tekst, p.tekst.rfind('"'), pozycja, linia)) linie.emplace_back(linia);
+        EXPECT_EQ(linie, p.linie) << p.tekst;
+    }
+}
+
 TEST(WierszeCsv, PolaWCudzyslowach) {
     struct Przypadek {
         std::string linia;
@@ -79,6 +102,17 @@ TEST(WierszeCsv, PolaWierszaJakPoleZaOstatnimSeparatorem) {
     const PolaWiersza przecinki("a,,b;c", ',');
     EXPECT_EQ(przecinki.pole(1), "");
     EXPECT_EQ(przecinki.pole(2), "b;c");
+}
+
+// Wiersz krótszy niż nagłówek: brakujące pola są puste, nie powtarzają ostatniego pola.
+TEST(WierszeCsv, PolaWierszaBrakujacePuste) {
+    const PolaWiersza krotki("a;12,50", ';', true);
+    EXPECT_EQ(krotki.pole(0), "a");
+    EXPECT_EQ(krotki.pole(1), "12,50");
+    EXPECT_EQ(krotki.pole(2), "");
+    EXPECT_EQ(krotki.pole(40), "");
+    EXPECT_EQ(krotki.poleKolumny(-1), "");
+    EXPECT_EQ(PolaWiersza("abc", ';', true).pole(1), "");
 }
 
 }  // namespace

@@ -27,4 +27,11 @@ TEST(EncjeXml, TekstElementuRozkodowanyPoWycieciu) {
     EXPECT_EQ(tekstElementuXml(tekst, "X"), "");
 }
 
+TEST(EncjeXml, LiczbaElementu) {
+    const std::string tekst = "<a>1 234,50 zł</a><b>x</b><a>7</a>";
+    EXPECT_DOUBLE_EQ(liczbaElementuXml(tekst, "a"), 1234.5);
+    EXPECT_DOUBLE_EQ(liczbaElementuXml(tekst, "b"), 0.0);
+    EXPECT_DOUBLE_EQ(liczbaElementuXml(tekst, "c"), 0.0);
+}
+
 }  // namespace

@@ -1,0 +1,349 @@
+#include "readers/petroretail/czytnik_petroretail_xml.h"
+
+#include <vector>
+
+#include "data/stan_aplikacji.h"
+#include "model/liczby_daty.h"
+#include "model/tekst.h"
+#include "model/znaczniki.h"
+#include "platform/kursor_czekania.h"
+#include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/koszyki_stawek.h"
+#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/xml/czyszczenie_tekstu.h"
+#include "readers/xml/encje_xml.h"
+#include "readers/xml/otwarcie_pliku_xml.h"
+
+using namespace std::string_view_literals;
+
+namespace {
+
+using czyszczenie::Akcja;
+using czyszczenie::Regula;
+
+// Encje do odczytu idą przed tą tabelą (polaczReguly), więc "&lt;" i "&gt;" zostają do zdekodowania.
+const Regula regulyPliku[] = {
+    {";"sv, ""sv},
+    {"&quot"sv, ""sv, Akcja::zamien, 6},  // z ';' encji
+    {"&QUOT"sv, ""sv, Akcja::zamien, 6},
+    {"<![CDATA["sv, ""sv},
+    {"]]>"sv, ""sv},
+    {"\""sv, ""sv},
+    {"\x84"sv, ""sv},
+    {"\x94"sv, ""sv},
+    {"\r\n"sv, "\n"sv},
+};
+
+const std::vector<Regula>& regulyCzyszczenia() {
+    static const std::vector<Regula> reguly =
+        czyszczenie::polaczReguly({czyszczenie::REGULY_ENCJI_DO_ODCZYTU, regulyPliku});
+    return reguly;
+}
+
+// Symbol stawki wybiera koszyk; inny symbol (także pusty) nie trafia do żadnego koszyka ani sumy.
+struct SymbolStawki {
+    std::string_view symbol;
+    const KoszykStawki* koszyk;
+};
+constexpr SymbolStawki symboleStawek[] = {
+    {"23%", &koszyki::STAWKA_23}, {"22%", &koszyki::STAWKA_22}, {"8%", &koszyki::STAWKA_8},
+    {"7%", &koszyki::STAWKA_7},   {"5%", &koszyki::STAWKA_5},   {"3%", &koszyki::STAWKA_3},
+    {"0%", &koszyki::STAWKA_0},   {"Zw.", &koszyki::ZW},
+};
+
+const KoszykStawki* koszykSymbolu(std::string_view symbol) {
+    for (const SymbolStawki& s : symboleStawek)
+        if (s.symbol == symbol) return s.koszyk;
+    return nullptr;
+}
+
+void zsumujKoszyki(Dokument& d) {
+    d.sumaNetto = d.sumaVAT = d.sumaBrutto = 0.0;
+    for (const SymbolStawki& s : symboleStawek) {
+        d.sumaNetto += d.*s.koszyk->netto;
+        d.sumaVAT += d.*s.koszyk->vat;
+        d.sumaBrutto += d.*s.koszyk->brutto;
+    }
+}
+
+// Data z pierwszych 10 znaków elementu; gdy nic z niej nie wyszło, z elementu zastępczego.
+std::string dataElementu(std::string_view element, std::string_view nazwa) {
+    std::string tekst = tekstElementuXml(element, nazwa);
+    if (tekst.size() > 10) tekst.resize(10);
+    return normalizujDate(tekst);
+}
+
+std::string dataElementu(std::string_view element, std::string_view nazwa, std::string_view zastepczy) {
+    std::string data = dataElementu(element, nazwa);
+    return data.empty() ? dataElementu(element, zastepczy) : data;
+}
+
+// Oznaczenia JPK: kod, którego tekst jeszcze nie zawiera (bez względu na wielkość liter), po odstępie.
+// Prawdziwy tekst oznaczeń to kilkanaście kodów: za tą długością wrogi plik nie dokłada już kodów
+// z pozycji, więc sprawdzanie zawierania nie rośnie z liczbą pozycji.
+constexpr std::size_t NAJDLUZSZE_KODY_POZYCJI = 4096;
+
+void dopiszOznaczenie(std::string& kody, const std::string& kod) {
+    if (zawieraTekst(kody, kod)) return;
+    kody += ' ';
+    kody += kod;
+    usunSpacjeZKoncow(kody);
+}
+
+void dopiszKodyGtu(std::string& kody, const std::vector<std::string_view>& pozycje) {
+    for (std::string_view pozycja : pozycje) {
+        if (kody.size() >= NAJDLUZSZE_KODY_POZYCJI) return;
+        dopiszOznaczenie(kody, tekstElementuXml(pozycja, "JPK_GTU"));
+    }
+}
+
+void dopiszOznaczeniePrzelacznika(std::string& kody, std::string_view element, std::string_view przelacznik,
+                                  const char* kod) {
+    if (tekstElementuXml(element, przelacznik) == "1") dopiszOznaczenie(kody, kod);
+}
+
+// Nabywca paragonu albo faktury: nazwy, ulica z numerem, kod z miastem, kraj i NIP.
+void ustawKontrahenta(std::string_view element, Dokument& d) {
+    std::string nazwa = tekstElementuXml(element, "ContractorName");
+    if (nazwa.size() < 2) nazwa = SPRZEDAZ_DETALICZNA;
+    NazwyKontrahenta nazwy = zlozNazwyKontrahenta(nazwa);
+    d.kluczKontrahenta = nazwy.pelna;
+    d.nazwaPelnaKontrahenta = std::move(nazwy.pelna);
+    d.symbolKontrahenta = std::move(nazwy.symbol);
+    d.nazwaKrotka = std::move(nazwy.krotka);
+
+    // Numer budynku od pierwszej cyfry od czwartego znaku.
+    std::string ulica = tekstElementuXml(element, "ContractorStreetAddress");
+    if (ulica.empty())
+        ulica = tekstElementuXml(element, "ContractorCity") + " " + tekstElementuXml(element, "ContractorBuildingNumber");
+    std::string budynek;
+    if (ulica.size() > 3) {
+        const std::size_t cyfra = ulica.find_first_of("0123456789", 3);
+        if (cyfra != std::string::npos) {
+            budynek = ulica.substr(cyfra);
+            ulica.resize(cyfra);
+        }
+    }
+    usunSpacjeZKoncow(ulica);
+    usunSpacjeZKoncow(budynek);
+    d.ulicaKontrahenta = std::move(ulica);
+    d.nrBudynkuKontrahenta = std::move(budynek);
+
+    // Kod pocztowy do pierwszego białego znaku, jeśli ten stoi najwcześniej na czwartym miejscu.
+    const std::string poczta = tekstElementuXml(element, "ContractorPostalInfoAddress");
+    if (poczta.size() > 3) {
+        const std::size_t odstep = poczta.find_first_of(" \t\n\v\f\r");
+        if (odstep != std::string::npos && odstep >= 3) {
+            d.kodPocztowy = poczta.substr(0, odstep);
+            d.miastoKontrahenta = poczta.substr(odstep);
+            usunSpacjeZKoncow(d.kodPocztowy);
+            usunSpacjeZKoncow(d.miastoKontrahenta);
+        }
+    }
+    d.krajKontrahenta = "POLSKA";
+    d.NIP = zostawTylkoCyfry(tekstElementuXml(element, "ContractorTaxId"));
+}
+
+// Zmiana znaku dokumentu: odjęty od pustego i scalony z powrotem (teksty, kurs i stawka obca zostają,
+// sumy zakupu znikają).
+void zaneguj(Dokument& d) {
+    Dokument ujemny = utworzDokument();
+    ujemny.odejmijOdZestawienia(d);
+    d.scalDokument(ujemny);
+}
+
+const char* const RODZAJ_PARAGONU_SPRZEDAZY = "1";
+const char* const RODZAJ_PARAGONU_ZWROTU = "2";
+constexpr double NAJWIEKSZY_PARAGON_Z_FAKTURA = 450.0;
+constexpr std::size_t NAJKROTSZY_NIP = 10;
+
+}  // namespace
+
+std::string CzytnikPetroRetailXml::oczyscTekst(const std::string& tekst) {
+    return czyszczenie::oczysc(tekst, regulyCzyszczenia(), czyszczenie::ZnakiUtf8::bezPrzekodowania, tekst.size());
+}
+
+int CzytnikPetroRetailXml::wczytajPlik() {
+    return wczytajPlikXml(plikWybrany, tekstPliku, [](std::string& tekst) {
+        czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia(), czyszczenie::ZnakiUtf8::bezPrzekodowania,
+                                    tekst.size());
+        return sprawdzZnaczniki(tekst, {"PetroRetail", "Receipts", "InvoiceTaxSummaries"},
+                                "Plik ma nieprawidłową strukturę!", "Błąd 1156");
+    });
+}
+
+void CzytnikPetroRetailXml::wczytajSymboleStawek(std::string_view tekst) {
+    for (std::string_view stawka : widokiZawartosciZnacznika("VatRate", widokZawartosciZnacznika("VatRates", tekst)))
+        symboleStawekVat.insert_or_assign(tekstElementuXml(stawka, "IdVATRate"), tekstElementuXml(stawka, "Symbol"));
+}
+
+int CzytnikPetroRetailXml::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    KursorCzekania kursor;
+    try {
+        ListaDokumentow& lista = *wczytaneDokumenty;
+        const std::string_view tekst(tekstPliku);
+        wczytajSymboleStawek(tekst);
+        const std::vector<std::string_view> paragony =
+            widokiZawartosciZnacznika("Receipt", widokZawartosciZnacznika("Receipts", tekst));
+        const std::vector<std::string_view> faktury =
+            widokiZawartosciZnacznika("Invoice", widokZawartosciZnacznika("Invoices", tekst));
+
+        // Pierwsze przejście: paragony sprzedaży dodane do raportu swojego dnia, zwroty odjęte. Przy okazji
+        // paragony, które mogą dać fakturę (bez własnej faktury, z NIP nabywcy), na drugie przejście.
+        std::vector<std::size_t> zNipem;
+        for (std::size_t i = 0; i < paragony.size(); ++i) {
+            const std::string_view paragon = paragony[i];
+            const std::string rodzaj = tekstElementuXml(paragon, "IdReceiptType");
+            const bool zwrot = rodzaj == RODZAJ_PARAGONU_ZWROTU;
+            if (zwrot || rodzaj == RODZAJ_PARAGONU_SPRZEDAZY) {
+                Dokument raport = utworzDokument();
+                odczytajRaportDobowy(paragon, raport);
+                const auto [miejsce, nowy] = raportyDobowe.try_emplace(raport.numerDok);
+                if (nowy) {
+                    miejsce->second = std::move(raport);
+                    if (zwrot) zaneguj(miejsce->second);
+                } else if (zwrot) {
+                    miejsce->second.odejmijOdZestawienia(raport);
+                } else {
+                    miejsce->second.dodajDoZestawienia(raport);
+                }
+            }
+            if (widokZawartosciZnacznika("IdInvoice", paragon).empty() &&
+                zostawTylkoCyfry(tekstElementuXml(paragon, "ContractorTaxId")).size() >= NAJKROTSZY_NIP)
+                zNipem.push_back(i);
+        }
+
+        lista.reserve(lista.size() + raportyDobowe.size() + zNipem.size() + faktury.size());
+        // Raporty w porządku bajtów numerów ("10" przed "9").
+        for (auto& [numer, raport] : raportyDobowe) lista.push_back(std::move(raport));
+        raportyDobowe.clear();
+
+        // Dokumenty wypełniane od razu na liście; faktura do paragonu ponad 450 zł brutto z niej schodzi.
+        for (std::size_t i : zNipem) {
+            Dokument& faktura = lista.emplace_back();
+            odczytajFaktureDoParagonu(paragony[i], faktura);
+            if (tekstElementuXml(paragony[i], "IdReceiptType") == RODZAJ_PARAGONU_ZWROTU) zaneguj(faktura);
+            if (faktura.sumaBrutto > NAJWIEKSZY_PARAGON_Z_FAKTURA) lista.pop_back();
+        }
+        for (std::string_view element : faktury) {
+            Dokument& faktura = lista.emplace_back();
+            odczytajFakture(element, faktura);
+            if (!widokZawartosciZnacznika("IdCorrectionInvoice", element).empty()) zaneguj(faktura);
+        }
+        zakonczWczytanie();
+    } catch (...) {
+        // Brak pamięci w trakcie: zostają dokumenty dołączone do tej pory.
+    }
+    return 0;
+}
+
+void CzytnikPetroRetailXml::odczytajRaportDobowy(std::string_view paragon, Dokument& d) const {
+    d.rodzTrans = "KRJ";
+    d.typDok = "RDF";
+    d.numerDok = tekstElementuXml(paragon, "IdDailyReport");
+    d.dataWystawienia = dataElementu(paragon, "FiscalizationDate");
+    d.dataSprzedazy = d.dataWplywu = d.terminZaplaty = d.dataWystawienia;
+    d.formaPlatnosci = std::string("G");  // przez std::string: GCC 12 ostrzega fałszywie (-Wrestrict)
+    d.kluczKontrahenta = d.symbolKontrahenta = d.nazwaKrotka = d.nazwaPelnaKontrahenta = SPRZEDAZ_DETALICZNA;
+    d.fiskalizacja = tekstElementuXml(paragon, "IsFiscal") == "1" ? "TAK" : "NIE";
+
+    dodajKwotyParagonu(widokiZawartosciZnacznika("ReceiptTaxSummary", paragon), "IdVATRate", d);
+    zsumujKoszyki(d);
+    if (d.sumaBrutto == 0.0) {
+        dodajKwotyParagonu(widokiZawartosciZnacznika("ReceiptItem", paragon), "IdVATRate", d);
+        zsumujKoszyki(d);
+    }
+    d.zaplaconaKwota = d.sumaBrutto;
+    d.pozostaloDoZaplaty = 0.0;
+}
+
+void CzytnikPetroRetailXml::odczytajFaktureDoParagonu(std::string_view paragon, Dokument& d) const {
+    const std::string rodzaj = tekstElementuXml(paragon, "IdReceiptType");
+    d.rodzTrans = "KRJ";
+    d.typDok = rodzaj == RODZAJ_PARAGONU_SPRZEDAZY ? "FVSF" : rodzaj == RODZAJ_PARAGONU_ZWROTU ? "KFVSF" : "XXX";
+    d.numerDok = tekstElementuXml(paragon, "FullNumber");
+    d.dataWystawienia = dataElementu(paragon, "FiscalizationDate", "DateSaved");
+    d.dataSprzedazy = d.dataWplywu = d.terminZaplaty = d.dataWystawienia;
+    d.formaPlatnosci = std::string("G");
+    ustawKontrahenta(paragon, d);
+    d.fiskalizacja = tekstElementuXml(paragon, "IsFiscal") == "1" ? "TAK" : "NIE";
+
+    // Pozycje paragonu podają stawkę w "IdVatRate" (inaczej niż sumy stawek).
+    const std::vector<std::string_view> pozycje = widokiZawartosciZnacznika("ReceiptItem", paragon);
+    dodajKwotyParagonu(widokiZawartosciZnacznika("ReceiptTaxSummary", paragon), "IdVATRate", d);
+    zsumujKoszyki(d);
+    if (d.sumaBrutto == 0.0) {
+        dodajKwotyParagonu(pozycje, "IdVatRate", d);
+        zsumujKoszyki(d);
+    }
+    d.zaplaconaKwota = d.sumaBrutto;
+    d.pozostaloDoZaplaty = 0.0;
+
+    dopiszKodyGtu(d.kodyJPKV7, pozycje);
+    dopiszOznaczeniePrzelacznika(d.kodyJPKV7, paragon, "IsJPKTP", "TP");
+}
+
+void CzytnikPetroRetailXml::odczytajFakture(std::string_view faktura, Dokument& d) const {
+    const std::string korygowana = tekstElementuXml(faktura, "IdCorrectionInvoice");
+    const bool doParagonow = !widokZawartosciZnacznika("ReceiptsNumber", faktura).empty();
+    d.rodzTrans = "KRJ";
+    d.typDok = korygowana.empty() ? (doParagonow ? "FVSF" : "FVSN") : (doParagonow ? "KFVSF" : "KFVSN");
+    d.fiskalizacja = doParagonow ? "TAK" : "NIE";
+    d.numerDok = tekstElementuXml(faktura, "FullNumber");
+    d.nrDokKorygowanego = korygowana;
+    d.dataWystawienia = dataElementu(faktura, "IssueDate", "DateCreated");
+    d.dataSprzedazy = dataElementu(faktura, "DateOfSaleEnds", "DateCreated");
+    d.dataWplywu = dataElementu(faktura, "DateCreated", "IssueDate");
+    d.terminZaplaty = dataElementu(faktura, "PaymentTerm", "IssueDate");
+    ustawKontrahenta(faktura, d);
+
+    // Sumy stawek podają netto wprost (nie z brutto minus VAT).
+    for (std::string_view suma : widokiZawartosciZnacznika("InvoiceTaxSummary", faktura)) {
+        const KoszykStawki* koszyk = koszykStawki(tekstElementuXml(suma, "IdVATRate"));
+        if (koszyk == nullptr) continue;
+        d.*koszyk->brutto += liczbaElementuXml(suma, "GrossAmount");
+        d.*koszyk->vat += liczbaElementuXml(suma, "VatAmount");
+        d.*koszyk->netto += liczbaElementuXml(suma, "NetAmount");
+    }
+    zsumujKoszyki(d);
+    const std::vector<std::string_view> pozycje = widokiZawartosciZnacznika("InvoiceItem", faktura);
+    dopiszKodyGtu(d.kodyJPKV7, pozycje);
+    if (d.sumaBrutto == 0.0) {
+        // Pozycje podają symbol stawki wprost, bez listy stawek pliku.
+        for (std::string_view pozycja : pozycje) {
+            const KoszykStawki* koszyk = koszykSymbolu(tekstElementuXml(pozycja, "VatRateSymbol"));
+            if (koszyk == nullptr) continue;
+            d.*koszyk->brutto += liczbaElementuXml(pozycja, "GrossValue");
+            d.*koszyk->vat += liczbaElementuXml(pozycja, "VATValue");
+            d.*koszyk->netto += liczbaElementuXml(pozycja, "NetAmount");
+        }
+    }
+    zsumujKoszyki(d);
+
+    d.zaplaconaKwota = liczbaElementuXml(faktura, "WasPaid");
+    d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
+    d.formaPlatnosci = tekstElementuXml(faktura, "PaymentTypes");
+    if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string(d.zaplaconaKwota == d.sumaBrutto ? "G" : "P");
+
+    dopiszOznaczeniePrzelacznika(d.kodyJPKV7, faktura, "IsJPKTP", "TP");
+    dopiszOznaczeniePrzelacznika(d.kodyJPKV7, faktura, "IsSplitPaymentInvoice", "MPP");
+}
+
+const KoszykStawki* CzytnikPetroRetailXml::koszykStawki(const std::string& idStawki) const {
+    const auto symbol = symboleStawekVat.find(idStawki);
+    return symbol == symboleStawekVat.end() ? nullptr : koszykSymbolu(symbol->second);
+}
+
+// Brutto i VAT dodane do koszyka stawki, netto z ich bieżącej różnicy.
+void CzytnikPetroRetailXml::dodajKwotyParagonu(const std::vector<std::string_view>& elementy,
+                                               std::string_view nazwaStawki, Dokument& d) const {
+    for (std::string_view element : elementy) {
+        const KoszykStawki* koszyk = koszykStawki(tekstElementuXml(element, nazwaStawki));
+        if (koszyk == nullptr) continue;
+        d.*koszyk->brutto += liczbaElementuXml(element, "SaleGrossAmount");
+        d.*koszyk->vat += liczbaElementuXml(element, "SaleVatAmount");
+        d.*koszyk->netto = d.*koszyk->brutto - d.*koszyk->vat;
+    }
+}

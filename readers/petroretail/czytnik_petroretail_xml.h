@@ -1,0 +1,47 @@
+// Czytnik eksportu PetroRetail (I11): paragony fiskalne zsumowane w raporty dobowe (po numerze raportu),
+// paragony z NIP nabywcy jako faktury do paragonów i faktury sprzedaży razem z ich korektami.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/dokument.h"
+
+struct KoszykStawki;
+
+class CzytnikPetroRetailXml {
+public:
+    CzytnikPetroRetailXml() = default;
+    CzytnikPetroRetailXml(const CzytnikPetroRetailXml&) = delete;
+    CzytnikPetroRetailXml& operator=(const CzytnikPetroRetailXml&) = delete;
+
+    // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku.
+    int wczytajPlik();
+    // Raporty dobowe, faktury do paragonów, faktury; proponowana nazwa i podsumowanie; zawsze 0.
+    int przetworzPlik();
+
+    // Symbole stawek z pierwszego "VatRates" tekstu: id stawki -> symbol (powtórzone id: późniejszy).
+    void wczytajSymboleStawek(std::string_view tekst);
+
+    // Jeden element (zawartość "Receipt" albo "Invoice") w świeżo utworzony dokument d.
+    void odczytajRaportDobowy(std::string_view paragon, Dokument& d) const;
+    void odczytajFaktureDoParagonu(std::string_view paragon, Dokument& d) const;
+    void odczytajFakture(std::string_view faktura, Dokument& d) const;
+
+    // Czyszczenie tekstu pliku (bez przekodowania: plik jest w Windows-1250).
+    static std::string oczyscTekst(const std::string& tekst);
+
+private:
+    // Koszyk stawki o tym id (przez jej symbol); nullptr, gdy id albo symbol są nieznane.
+    const KoszykStawki* koszykStawki(const std::string& idStawki) const;
+    void dodajKwotyParagonu(const std::vector<std::string_view>& elementy, std::string_view nazwaStawki,
+                            Dokument& d) const;
+
+    unsigned char plikWybrany = 0;
+    std::string tekstPliku;
+    std::map<std::string, Dokument> raportyDobowe;  // numer raportu -> suma jego paragonów
+    std::map<std::string, std::string, std::less<>> symboleStawekVat;
+};

@@ -1,0 +1,100 @@
+#include "readers/redcart/czytnik_redcart_csv.h"
+
+#include "model/liczby_daty.h"
+#include "model/tekst.h"
+#include "readers/redcart/faktury_wg_numeru.h"
+#include "readers/wspolne/data_z_pola.h"
+#include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/pola_wiersza.h"
+#include "readers/wspolne/przekodowanie_utf8.h"
+#include "readers/wspolne/stawki.h"
+
+namespace {
+
+const OpisRaportuCsv& opisRedCart() {
+    static const OpisRaportuCsv opis = {
+        .regulyUtf8 = REGULA_03_NA_SPACJE | REGULA_AMPERSAND_NA_SPACJE,
+        .bomZPoczatku = true,
+        // Znaczniki z dwoma odstępami między słowami, jak w eksporcie (komórki nagłówka są z nich czyszczone).
+        .znaczniki = {"Imię  kupującego", "Numer  zamówienia", "Cena  netto  produktu"},
+        .tytulBleduStruktury = "Błąd 277",
+        .kolumny = {
+            {{"Numer faktury"}, "Brak kolumny z numerem faktury"},
+            {{"Data zamówienia"}, "Brak kolumny z datą"},
+            {{"Imię kupującego"}, "Brak kolumny z imieniem"},
+            {{"Nazwisko kupującego"}, "Brak kolumny z nazwiskiem"},
+            {{"Miasto kupującego"}, "Brak kolumny z miastem"},
+            {{"Ulica kupującego"}, "Brak kolumny z ulicą"},
+            {{"Numer domu kupującego"}, "Brak kolumny z numerem domu"},
+            {{"Kraj"}, "Brak kolumny z krajem"},
+            {{"Płatność"}, "Brak kolumy z formą płatności"},
+            {{"Waluta"}, "Brak kolumny z walutą"},
+            {{"Suma netto"}, "Brak kolumny z sumą netto"},
+            {{"Suma brutto"}, "Brak kolumny z sumą brutto"},
+        },
+        .tekstBleduOtwarcia = TEKST_PLIK_NIE_WCZYTANY,
+        .zasady = {.zamiennikSrednika = '.',
+                   .rozwijajLinieWCudzyslowie = true,
+                   .pusteKomorkiNaglowka = true,
+                   .oczyszczajKomorkiNaglowka = true,
+                   .polaPrzezLinie = true,
+                   .brakujacePolaPuste = true},
+    };
+    return opis;
+}
+
+constexpr std::size_t NAJKROTSZY_NIP = 10;
+
+// NIP dopisany do nazwiska: cyfry za ostatnim odstępem (od pozycji 1) komórki co najmniej 10-znakowej,
+// jeśli jest ich co najmniej 10.
+std::string nipZNazwiska(const std::string& nazwisko) {
+    if (nazwisko.size() < NAJKROTSZY_NIP) return {};
+    const std::size_t odstep = nazwisko.rfind(' ');
+    const std::string koncowka = odstep == std::string::npos || odstep == 0 ? nazwisko : nazwisko.substr(odstep + 1);
+    std::string cyfry = zostawTylkoCyfry(koncowka);
+    if (cyfry.size() < NAJKROTSZY_NIP) return {};
+    return cyfry;
+}
+
+}  // namespace
+
+CzytnikRedCartCsv::CzytnikRedCartCsv() : CzytnikRaportuCsv(opisRedCart()) {}
+
+void CzytnikRedCartCsv::poWierszach(ListaDokumentow& lista, std::size_t pierwszy) const {
+    scalFakturyWgNumeru(lista, pierwszy);
+}
+
+void CzytnikRedCartCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) const {
+    const auto pole = [&](Kolumna k) { return pola.poleKolumny(indeksKolumny(k)); };
+    const auto przyciete = [&](Kolumna k) { return pola.poleKolumnyPrzyciete(indeksKolumny(k)); };
+
+    d.rodzTrans = "KRJ";
+    d.typDok = "FVSF";
+    d.numerDok = pole(NUMER);
+    if (indeksKolumny(DATA) != -1) {
+        d.dataWystawienia = dataZPola(pole(DATA));
+        d.dataSprzedazy = d.dataWystawienia;
+        d.dataWplywu = d.dataWystawienia;
+        d.terminZaplaty = d.dataWystawienia;
+    }
+    d.formaPlatnosci = std::string("P");  // przez std::string: bez fałszywego -Wrestrict w g++ 12 dla jednego znaku
+
+    const std::string nazwisko = pole(NAZWISKO);
+    wpiszNazwyKontrahenta(d, pole(IMIE) + " " + nazwisko);
+
+    d.miastoKontrahenta = przyciete(MIASTO);
+    d.ulicaKontrahenta = przyciete(ULICA);
+    d.nrBudynkuKontrahenta = przyciete(NUMER_DOMU);
+    d.krajKontrahenta = przyciete(KRAJ);
+    d.NIP = nipZNazwiska(nazwisko);
+
+    // Sumy zostają kwotami wiersza także wtedy, gdy proporcja nie trafia w żaden koszyk (groszowe kwoty):
+    // inaczej pozycja znikałaby z faktury.
+    d.sumaNetto = tekstNaLiczbe(pole(NETTO));
+    d.sumaBrutto = tekstNaLiczbe(pole(BRUTTO));
+    d.sumaVAT = d.sumaBrutto - d.sumaNetto;
+    rozpoznajStawkeZProporcji(d, KoszykBezVat::ZW);
+    d.zaplaconaKwota = d.sumaBrutto;
+    d.pozostaloDoZaplaty = 0.0;
+    d.fiskalizacja = "TAK";
+}

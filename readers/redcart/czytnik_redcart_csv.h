@@ -1,0 +1,21 @@
+// Czytnik raportu zamówień RedCart ("I19"): wiersze (pozycje) o tym samym numerze faktury składają się
+// na jedną krajową fakturę sprzedaży zafiskalizowaną; faktury trafiają na listę w porządku numerów.
+#pragma once
+
+#include "readers/wspolne/czytnik_raportu_csv.h"
+
+class CzytnikRedCartCsv final : public CzytnikRaportuCsv {
+public:
+    CzytnikRedCartCsv();
+
+    // Kolumny w kolejności indeksów (i komunikatów o brakach).
+    enum Kolumna {
+        NUMER, DATA, IMIE, NAZWISKO, MIASTO, ULICA, NUMER_DOMU, KRAJ, PLATNOSC, WALUTA, NETTO, BRUTTO,
+        LICZBA_KOLUMN
+    };
+    int indeksKolumny(Kolumna kolumna) const { return indeksKolumnyRaportu(kolumna); }
+
+private:
+    void wypelnijDokument(const PolaWiersza& pola, Dokument& d) const override;
+    void poWierszach(ListaDokumentow& lista, std::size_t pierwszy) const override;
+};

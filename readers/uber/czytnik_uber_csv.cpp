@@ -1,0 +1,124 @@
+#include "readers/uber/czytnik_uber_csv.h"
+
+#include <cmath>
+
+#include "model/kraje.h"
+#include "model/liczby_daty.h"
+#include "model/tekst.h"
+#include "readers/uber/slowa_zawierajace.h"
+#include "readers/wspolne/adres_odbiorcy.h"
+#include "readers/wspolne/data_z_pola.h"
+#include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/pola_wiersza.h"
+#include "readers/wspolne/przekodowanie_utf8.h"
+
+namespace {
+
+const OpisRaportuCsv& opisUber() {
+    static const OpisRaportuCsv opis = {
+        .regulyUtf8 = REGULA_03_NA_SPACJE | REGULA_AMPERSAND_NA_SPACJE | REGULA_AD_NA_SPACJE,
+        .bomZPoczatku = true,
+        .znaczniki = {"invoice_number", "issue_date", "trip_date"},
+        .tytulBleduStruktury = "Błąd 242",
+        .kolumny = {
+            {{"firstname"}, "Brak kolumny: imię kontrahenta"},
+            {{"lastname"}, "Brak kolumny: nazwisko kontrahenta"},
+            {{"biz_name"}, "Brak kolumny: nazwy firmy"},
+            {{"invoice_number"}, "Brak kolumny: numer faktury"},
+            {{"issue_date"}, "Brak kolumny: data wystawienia"},
+            {{"net_value"}, "Brak kolumny: kwota netto"},
+            {{"vat_rate"}, "Brak kolumny: stawka VAT"},
+            {{"vat_value"}, "Brak kolumny: kwota VAT"},
+            {{"gross_value"}, "Brak kolumny: kwota brutto"},
+            {{"c_nip"}, "Brak kolumy: nr NIP"},
+            {{"address1"}, "Brak kolumny: adres1 kontrahenta"},
+            {{"address2"}, "Brak kolumny: adres2 kontrahenta"},
+            {{"postal_code"}, "Brak kolumny: kod pocztowy"},
+            {{"city"}, "Brak kolumny: miasto kontrahenta"},
+            {{"country"}, "Brak kolumny: kraj kontrahenta"},
+        },
+        .tekstBleduOtwarcia = TEKST_PLIK_NIE_WCZYTANY_NAZWA,
+        .zasady = {.zamiennikSrednika = ' ',
+                   .rozwijajLinieWCudzyslowie = true,
+                   .pusteKomorkiNaglowka = true,
+                   .dopasowanie = DopasowanieNaglowka::zawiera,
+                   .polaPrzezLinie = true,
+                   .brakujacePolaPuste = true},
+    };
+    return opis;
+}
+
+struct KoszykStawki {
+    double stawka;  // ułamek
+    double Dokument::*netto;
+    double Dokument::*vat;
+    double Dokument::*brutto;
+};
+
+// Stawka 0 to sprzedaż niepodlegająca (NP), nie koszyk 0%.
+constexpr KoszykStawki koszykiStawek[] = {
+    {0.08, &Dokument::netto8, &Dokument::VAT8, &Dokument::brutto8},
+    {0.07, &Dokument::netto7, &Dokument::VAT7, &Dokument::brutto7},
+    {0.05, &Dokument::netto5, &Dokument::VAT5, &Dokument::brutto5},
+    {0.03, &Dokument::netto3, &Dokument::VAT3, &Dokument::brutto3},
+    {0.0, &Dokument::nettoNP, &Dokument::VATNP, &Dokument::bruttoNP},
+    {0.23, &Dokument::netto23, &Dokument::VAT23, &Dokument::brutto23},
+};
+constexpr const KoszykStawki& koszyk23 = koszykiStawek[5];
+
+// Stawka zapisana jako procent ("8", "8.00") i jako ułamek ("0,08") trafia do tego samego koszyka.
+constexpr double TOLERANCJA_STAWKI = 0.0005;
+
+const KoszykStawki* koszykStawki(double stawka) {
+    if (stawka >= 1.0) stawka /= 100.0;
+    for (const KoszykStawki& k : koszykiStawek)
+        if (std::fabs(stawka - k.stawka) < TOLERANCJA_STAWKI) return &k;
+    return nullptr;
+}
+
+constexpr const char* WYPELNIACZ_ADRESU = "default_";
+
+}  // namespace
+
+CzytnikUberCsv::CzytnikUberCsv() : CzytnikRaportuCsv(opisUber()) {}
+
+void CzytnikUberCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) const {
+    const auto pole = [&](Kolumna k) { return pola.poleKolumny(indeksKolumny(k)); };
+    const auto przyciete = [&](Kolumna k) { return pola.poleKolumnyPrzyciete(indeksKolumny(k)); };
+
+    d.rodzTrans = "KRJ";
+    d.typDok = "FVSF";
+    d.numerDok = pole(NUMER);
+    d.dataWystawienia = dataZPola(pole(DATA));
+    d.dataSprzedazy = d.dataWystawienia;
+    d.dataWplywu = d.dataWystawienia;
+    d.terminZaplaty = d.dataWystawienia;
+    d.formaPlatnosci = std::string("G");  // przez std::string: bez fałszywego -Wrestrict w g++ 12 dla jednego znaku
+
+    // Nazwa firmy krótsza niż 3 znaki to nie nazwa: wtedy imię i nazwisko.
+    std::string nazwa = pole(NAZWA_FIRMY);
+    if (nazwa.size() <= 2) nazwa = przyciete(IMIE) + " " + przyciete(NAZWISKO);
+    wpiszNazwyKontrahenta(d, nazwa);
+
+    rozdzielAdresOdbiorcy(przyciete(ADRES1) + " " + przyciete(ADRES2) + " " +
+                              przyciete(KOD_POCZTOWY) + " " + przyciete(MIASTO),
+                          d, false);
+    for (std::string* czesc : {&d.ulicaKontrahenta, &d.nrBudynkuKontrahenta, &d.kodPocztowy, &d.miastoKontrahenta})
+        usunSlowaZawierajace(*czesc, WYPELNIACZ_ADRESU);
+    d.krajKontrahenta = kodKraju3NaNazwe(przyciete(KRAJ));
+    d.NIP = zostawTylkoCyfry(pole(NIP));
+    d.fiskalizacja = "TAK";
+
+    d.sumaNetto = tekstNaLiczbe(pole(NETTO));
+    d.sumaVAT = tekstNaLiczbe(pole(VAT));
+    d.sumaBrutto = tekstNaLiczbe(pole(BRUTTO));
+    d.zaplaconaKwota = d.sumaBrutto;
+    d.pozostaloDoZaplaty = 0.0;
+
+    const KoszykStawki* koszyk = indeksKolumny(STAWKA) == -1 ? &koszyk23 : koszykStawki(tekstNaLiczbe(pole(STAWKA)));
+    if (koszyk) {
+        d.*koszyk->netto = d.sumaNetto;
+        d.*koszyk->vat = d.sumaVAT;
+        d.*koszyk->brutto = d.sumaBrutto;
+    }
+}

@@ -1,0 +1,465 @@
+#include "readers/verto/czytnik_verto_xml.h"
+
+#include <initializer_list>
+#include <vector>
+
+#include "data/stan_aplikacji.h"
+#include "model/liczby_daty.h"
+#include "model/tekst.h"
+#include "model/znaczniki.h"
+#include "platform/kursor_czekania.h"
+#include "readers/wspolne/dokumenty_zagraniczne.h"
+#include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/koszyki_stawek.h"
+#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/xml/czyszczenie_tekstu.h"
+#include "readers/xml/encje_xml.h"
+#include "readers/xml/otwarcie_pliku_xml.h"
+
+using namespace std::string_view_literals;
+
+namespace {
+
+using czyszczenie::Regula;
+
+const Regula regulaEuro[] = {{"\xE2\x82\xAC"sv, "\x80"sv}};
+
+// Encje do odczytu stoją przed regułami, które usuwają '&' i ';' (pierwsza pasująca reguła wygrywa).
+const std::vector<Regula>& regulyCzyszczenia() {
+    static const std::vector<Regula> reguly =
+        czyszczenie::polaczReguly({regulaEuro, czyszczenie::REGULY_XMLNS_I_TNS, czyszczenie::REGULY_ENCJI_DO_ODCZYTU,
+                                   czyszczenie::REGULY_ENCJI_I_SEPARATOROW});
+    return reguly;
+}
+
+// Droga kwot dokumentu: krajowa (do koszyków PLN), walutowa (koszyki w walucie, PLN przeliczone
+// kursem) albo żadna (waluta obca bez dodatniego kursu: kwoty zostają zerami).
+enum class Droga { krajowa, walutowa, zadna };
+
+bool czyWalutaKrajowa(const std::string& waluta) { return waluta.empty() || waluta == "PLN"; }
+
+Droga drogaKwot(const std::string& waluta, double kurs) {
+    if (czyWalutaKrajowa(waluta) || kurs == 1.0) return Droga::krajowa;
+    return kurs > 0.0 ? Droga::walutowa : Droga::zadna;
+}
+
+void ustawWalute(const std::string& waluta, Dokument& d) {
+    d.rodzTrans = czyWalutaKrajowa(waluta) ? "KRJ" : "ZAGR";
+    if (!czyWalutaKrajowa(waluta)) d.waluta = waluta;
+}
+
+// Koszyki w kolejności sumowania.
+constexpr const KoszykStawki* koszykiSum[] = {
+    &koszyki::STAWKA_22, &koszyki::STAWKA_23, &koszyki::STAWKA_8, &koszyki::STAWKA_7, &koszyki::STAWKA_5,
+    &koszyki::STAWKA_3,  &koszyki::STAWKA_0,  &koszyki::NP,       &koszyki::ZW,
+};
+
+void zsumujPln(Dokument& d) {
+    d.sumaNetto = d.sumaVAT = d.sumaBrutto = 0.0;
+    for (const KoszykStawki* k : koszykiSum) {
+        d.sumaNetto += d.*k->netto;
+        d.sumaVAT += d.*k->vat;
+        d.sumaBrutto += d.*k->brutto;
+    }
+}
+
+void zsumujWWalucie(Dokument& d) {
+    d.sumaNetto_WWalucie = d.sumaVAT_WWalucie = d.sumaBrutto_WWalucie = 0.0;
+    for (const KoszykStawki* k : koszykiSum) {
+        d.sumaNetto_WWalucie += d.*k->nettoWWalucie;
+        d.sumaVAT_WWalucie += d.*k->vatWWalucie;
+        d.sumaBrutto_WWalucie += d.*k->bruttoWWalucie;
+    }
+}
+
+// Koszyk PLN z koszyka w walucie: VAT i brutto przeliczone kursem do groszy, netto z ich różnicy.
+void przeliczNaPln(const KoszykStawki& k, double kurs, Dokument& d) {
+    d.*k.vat = zaokraglij(d.*k.vatWWalucie * kurs, 2);
+    d.*k.brutto = zaokraglij(d.*k.bruttoWWalucie * kurs, 2);
+    d.*k.netto = d.*k.brutto - d.*k.vat;
+}
+
+// Kwoty jednego podsumowania albo pozycji: krajowe do koszyka PLN, walutowe do koszyka w walucie.
+void dodajKwoty(const KoszykStawki& k, Droga droga, double netto, double vat, double brutto, Dokument& d) {
+    if (droga == Droga::krajowa) {
+        d.*k.netto += netto;
+        d.*k.vat += vat;
+        d.*k.brutto += brutto;
+    } else {
+        d.*k.nettoWWalucie += netto;
+        d.*k.vatWWalucie += vat;
+        d.*k.bruttoWWalucie += brutto;
+        przeliczNaPln(k, d.kursWaluty, d);
+    }
+}
+
+// Kody stawek: dokładnie jedna z list, albo słowo NP / ZW gdziekolwiek w kodzie (kod już wielkimi).
+struct KodStawki {
+    std::string_view kod;
+    const KoszykStawki* koszyk;
+    double stawka;  // dla VAT zakupu w walucie
+};
+constexpr KodStawki kodyStawek[] = {
+    {"23%", &koszyki::STAWKA_23, 0.23}, {"22%", &koszyki::STAWKA_22, 0.22}, {"8%", &koszyki::STAWKA_8, 0.08},
+    {"7%", &koszyki::STAWKA_7, 0.07},   {"5%", &koszyki::STAWKA_5, 0.05},   {"3%", &koszyki::STAWKA_3, 0.03},
+};
+constexpr std::string_view KOD_ZERO = "0%";
+constexpr std::string_view slowaNP[] = {"NP", "NIE", "N."};
+constexpr std::string_view slowaZW[] = {"ZW", "Z.W.", "ZWOL"};
+
+template <std::size_t N>
+bool zawieraKtores(const std::string& kod, const std::string_view (&slowa)[N]) {
+    for (std::string_view slowo : slowa)
+        if (kod.find(slowo) != std::string::npos) return true;
+    return false;
+}
+
+const KodStawki* kodStawki(const std::string& kod) {
+    for (const KodStawki& k : kodyStawek)
+        if (k.kod == kod) return &k;
+    return nullptr;
+}
+
+// Kod stawki elementu wielkimi literami; bezOdstepow: bez żadnego odstępu ("23 %" to "23%").
+std::string kodElementu(std::string_view element, std::string_view nazwa, bool bezOdstepow) {
+    std::string kod = tekstElementuXml(element, nazwa);
+    zamienNaWielkieLitery(kod);
+    if (bezOdstepow) zamienWszystkie(kod, " ", "");
+    return kod;
+}
+
+// Koszyk podsumowania stawki (faktura sprzedaży i zakupu).
+const KoszykStawki* koszykPodsumowania(const std::string& kod) {
+    if (const KodStawki* k = kodStawki(kod)) return k->koszyk;
+    if (kod == KOD_ZERO) return &koszyki::STAWKA_0;
+    if (zawieraKtores(kod, slowaNP)) return &koszyki::NP;
+    if (zawieraKtores(kod, slowaZW)) return &koszyki::ZW;
+    return nullptr;
+}
+
+std::string pierwsze8Cyfr(std::string_view element, std::string_view nazwa) {
+    std::string cyfry = zostawTylkoCyfry(tekstElementuXml(element, nazwa));
+    if (cyfry.size() > 8) cyfry.resize(8);
+    return cyfry;
+}
+
+// Podsumowania stawek ("vatSummary"): każde ze znanym kodem dodaje swoje kwoty; potem sumy.
+void dodajPodsumowania(std::string_view dio, Droga droga, Dokument& d) {
+    if (droga == Droga::zadna) return;
+    for (std::string_view podsumowanie : widokiZawartosciZnacznika("vatSummary", dio)) {
+        const KoszykStawki* k = koszykPodsumowania(kodElementu(podsumowanie, "code", true));
+        if (k == nullptr) continue;
+        dodajKwoty(*k, droga, liczbaElementuXml(podsumowanie, "netValue"), liczbaElementuXml(podsumowanie, "vatValue"),
+                   liczbaElementuXml(podsumowanie, "grossValue"), d);
+    }
+    if (droga == Droga::walutowa) zsumujWWalucie(d);
+    zsumujPln(d);
+}
+
+// Nazwa pełna wielkimi, przycięta, podwójne odstępy raz zbite; krótka po formach prawnych bez FARM.
+void ustawNazwy(const std::string& nazwa, std::string& pelna, std::string& krotka) {
+    pelna = nazwa;
+    zamienNaWielkieLitery(pelna);
+    usunSpacjeZKoncow(pelna);
+    zamienWszystkie(pelna, "  ", " ");
+    if (pelna.size() < 2) pelna = SPRZEDAZ_DETALICZNA;
+    krotka = usunFormePrawna(pelna, KROK_PIERWSZY, KROK_OSTATNI, false);
+    usunSpacjeZKoncow(krotka);
+    if (krotka.size() < 2) krotka = SPRZEDAZ_DETALICZNA;
+    zamienNaWielkieLitery(krotka);
+}
+
+void dopiszDoBudynku(const std::string& tekst, Dokument& d) {
+    if (tekst.empty()) return;
+    d.nrBudynkuKontrahenta += ' ';
+    d.nrBudynkuKontrahenta += tekst;
+    usunSpacjeZKoncow(d.nrBudynkuKontrahenta);
+}
+
+// Ulica do pierwszej cyfry (bez "UL."), budynek od niej, lokal za '/'; numer domu dopisany do budynku.
+void rozdzielUlice(const std::string& ulica, const std::string& numerDomu, Dokument& d) {
+    const std::size_t cyfra = ulica.find_first_of("0123456789");
+    if (cyfra != std::string::npos && cyfra + 1 != ulica.size()) {
+        d.ulicaKontrahenta = ulica.substr(0, cyfra);
+        zamienWszystkie(d.ulicaKontrahenta, "UL.", "");
+        usunSpacjeZKoncow(d.ulicaKontrahenta);
+        d.nrBudynkuKontrahenta = ulica.substr(cyfra);
+    } else {
+        d.ulicaKontrahenta = ulica;
+    }
+    const std::size_t ukosnik = d.nrBudynkuKontrahenta.find('/');
+    if (ukosnik != std::string::npos) {
+        d.nrLokaluKontrahenta = d.nrBudynkuKontrahenta.substr(ukosnik + 1);
+        zamienWszystkie(d.nrLokaluKontrahenta, "/", "");
+        usunSpacjeZKoncow(d.nrLokaluKontrahenta);
+        d.nrBudynkuKontrahenta.resize(ukosnik);
+        usunSpacjeZKoncow(d.nrBudynkuKontrahenta);
+    }
+    dopiszDoBudynku(numerDomu, d);
+}
+
+// Status fiskalny F i "isBaseOnReceipt" R, oba wielkimi; pierwszy pasujący warunek decyduje.
+std::string fiskalizacja(const std::string& status, const std::string& zParagonu) {
+    if (status.find("NIE") != std::string::npos) return "NIE";
+    if (zParagonu.find("FALSE") != std::string::npos) return "NIE";
+    if (zParagonu.find("TRUE") != std::string::npos) return "TAK";
+    if (status.find("TAK") != std::string::npos) return "TAK";
+    if (status.find("FISKALIZOWAN") != std::string::npos) return "TAK";
+    return "NIE";
+}
+
+std::string wielkimi(std::string tekst) {
+    zamienNaWielkieLitery(tekst);
+    return tekst;
+}
+
+// Rodzaj sprzedaży krajowej z statusu fiskalnego, zagranicznej z kwot w walucie (NP nie decyduje).
+std::string rodzajSprzedazy(const Dokument& d, const std::string& statusFiskalny, bool korekta) {
+    const std::string k = korekta ? "K" : "";
+    if (d.rodzTrans == "KRJ") return k + (statusFiskalny.find("NIE") != std::string::npos ? "FVSN" : "FVSF");
+    for (const KodStawki& s : kodyStawek)
+        if (d.*s.koszyk->bruttoWWalucie != 0.0) return k + "FVSWALOPL";
+    if (d.bruttoZW_WWalucie != 0.0) return k + "FVSWALNP";
+    if (d.brutto0_WWalucie != 0.0) return k + "FVSWALZEROP";
+    return {};
+}
+
+// Wspólne wszystkim dokumentom: waluta, numer, daty, płatność i kurs (z elementu o podanej nazwie).
+void ustawNaglowek(std::string_view dio, const std::string& waluta, std::string_view elementKursu, Dokument& d) {
+    ustawWalute(waluta, d);
+    d.numerDok = tekstElementuXml(dio, "documentNumber");
+    d.dataWystawienia = pierwsze8Cyfr(dio, "documentDate");
+    d.dataSprzedazy = pierwsze8Cyfr(dio, "saleDate");
+    if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
+    d.dataWplywu = d.dataWystawienia;
+    d.terminZaplaty = pierwsze8Cyfr(dio, "dueDate");
+    d.formaPlatnosci = tekstElementuXml(dio, "paymentMethodName");
+    d.kursWaluty = liczbaElementuXml(dio, elementKursu);
+}
+
+// Nagłówek faktury i korekty sprzedaży z fiskalizacją; zwraca status fiskalny wielkimi (do rodzaju).
+std::string ustawNaglowekSprzedazy(std::string_view dio, const std::string& waluta, Dokument& d) {
+    ustawNaglowek(dio, waluta, "currencyRate", d);
+    const std::string status = wielkimi(tekstElementuXml(dio, "fiscalStatus"));
+    d.fiskalizacja = fiskalizacja(status, wielkimi(tekstElementuXml(dio, "isBaseOnReceipt")));
+    return status;
+}
+
+void ustawPozostaloDoZaplaty(Dokument& d) {
+    d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
+    d.pozostaloDoZaplaty_WWalucie = d.sumaBrutto_WWalucie - d.zaplaconaKwota_WWalucie;
+}
+
+// Nazwy elementów kontrahenta sprzedaży: w fakturze własne, w korekcie te z miejsca dostawy.
+struct ElementyKontrahenta {
+    std::string_view nazwa, symbol, ulica, numerDomu, kodPocztowy, miasto, kraj, nip;
+};
+constexpr ElementyKontrahenta KONTRAHENT_FAKTURY = {"customerFullName",   "customerNumber",   "customerStreet",
+                                                    "customerHouseNumber", "customerPostCode", "customerLocality",
+                                                    "customerCountryCode", "receiverTin"};
+constexpr ElementyKontrahenta KONTRAHENT_KOREKTY = {"fullName", "number",   "street",      "houseNumber",
+                                                    "postCode", "locality", "countryCode", "tin"};
+
+void ustawKontrahentaSprzedazy(std::string_view element, const ElementyKontrahenta& e, Dokument& d) {
+    ustawNazwy(tekstElementuXml(element, e.nazwa), d.nazwaPelnaKontrahenta, d.nazwaKrotka);
+    d.kluczKontrahenta = d.nazwaPelnaKontrahenta;
+    d.symbolKontrahenta = tekstElementuXml(element, e.symbol);
+    rozdzielUlice(tekstElementuXml(element, e.ulica), tekstElementuXml(element, e.numerDomu), d);
+    d.kodPocztowy = tekstElementuXml(element, e.kodPocztowy);
+    d.miastoKontrahenta = tekstElementuXml(element, e.miasto);
+    d.krajKontrahenta = tekstElementuXml(element, e.kraj);
+    d.NIP = tekstElementuXml(element, e.nip);
+}
+
+bool zawiera(std::string_view tekst, std::initializer_list<std::string_view> fragmenty) {
+    for (std::string_view f : fragmenty)
+        if (tekst.find(f) == std::string_view::npos) return false;
+    return true;
+}
+
+// Koszyk pozycji korekty po stawce liczbowej; inna stawka idzie za flagami podsumowań.
+struct FlagiKorekty {
+    bool zero = false, np = false, zw = false;
+};
+
+const KoszykStawki* koszykPozycjiKorekty(double stawka, const FlagiKorekty& flagi) {
+    for (const KodStawki& k : kodyStawek)
+        if (stawka == k.stawka) return k.koszyk;
+    if (stawka == 0.0 || flagi.zero) return &koszyki::STAWKA_0;
+    if (flagi.np) return &koszyki::NP;
+    if (flagi.zw) return &koszyki::ZW;
+    return nullptr;
+}
+
+// Pozycja zakupu w walucie: koszyk i VAT w walucie (stawki listy liczone od netto, ZW z pozycji).
+const KoszykStawki* koszykPozycjiZakupuWWalucie(const std::string& kod, std::string_view pozycja, double netto,
+                                               double& vat) {
+    vat = 0.0;
+    if (const KodStawki* k = kodStawki(kod)) {
+        vat = zaokraglij(netto * k->stawka, 2);
+        return k->koszyk;
+    }
+    if (kod == KOD_ZERO) return &koszyki::STAWKA_0;
+    if (zawieraKtores(kod, slowaNP)) return &koszyki::NP;
+    if (zawieraKtores(kod, slowaZW)) {
+        vat = liczbaElementuXml(pozycja, "vatValueAfterAllowance");
+        return &koszyki::ZW;
+    }
+    return nullptr;
+}
+
+// Pozycje zakupu ("purchaseItem") dodane do tego, co dały podsumowania.
+void dodajPozycjeZakupu(std::string_view dio, Droga droga, Dokument& d) {
+    if (droga == Droga::zadna) return;
+    for (std::string_view pozycja : widokiZawartosciZnacznika("purchaseItem", dio)) {
+        const std::string kod = kodElementu(pozycja, "vatRateCode", true);
+        if (droga == Droga::krajowa) {
+            const KodStawki* k = kodStawki(kod);
+            const bool zero = kod == KOD_ZERO || zawieraKtores(kod, slowaNP) || zawieraKtores(kod, slowaZW);
+            const KoszykStawki* koszyk = k != nullptr ? k->koszyk : zero ? &koszyki::STAWKA_0 : nullptr;
+            if (koszyk == nullptr) continue;
+            dodajKwoty(*koszyk, droga, liczbaElementuXml(pozycja, "netValueAfterAllowance"),
+                       liczbaElementuXml(pozycja, "vatValueAfterAllowance"),
+                       liczbaElementuXml(pozycja, "grossValueAfterAllowance"), d);
+        } else {
+            const double netto = liczbaElementuXml(pozycja, "netValueAfterAllowance");
+            double vat = 0.0;
+            const KoszykStawki* koszyk = koszykPozycjiZakupuWWalucie(kod, pozycja, netto, vat);
+            if (koszyk == nullptr) continue;
+            d.*koszyk->nettoWWalucie += netto;
+            d.*koszyk->vatWWalucie += vat;
+            d.*koszyk->bruttoWWalucie = d.*koszyk->nettoWWalucie + d.*koszyk->vatWWalucie;
+            przeliczNaPln(*koszyk, d.kursWaluty, d);
+        }
+    }
+    if (droga == Droga::walutowa) zsumujWWalucie(d);
+    zsumujPln(d);
+}
+
+}  // namespace
+
+std::string CzytnikVertoXml::oczyscTekst(const std::string& tekst) {
+    std::string wynik =
+        czyszczenie::oczysc(tekst, regulyCzyszczenia(), czyszczenie::ZnakiUtf8::szerokaTabelaZawsze, tekst.size());
+    usunKonczaceZnakiZerowe(wynik);
+    return wynik;
+}
+
+int CzytnikVertoXml::wczytajPlik() {
+    return wczytajPlikXml(plikWybrany, tekstPliku, [](std::string& tekst) {
+        czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia(), czyszczenie::ZnakiUtf8::szerokaTabelaZawsze,
+                                    tekst.size());
+        usunKonczaceZnakiZerowe(tekst);
+        return sprawdzZnaczniki(tekst, {"documentInternalNumber", "dio", "documentDate"},
+                                "Plik ma nieprawidłową strukturę!\r\n", "Błąd 347");
+    });
+}
+
+int CzytnikVertoXml::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    KursorCzekania kursor;
+    try {
+        // Grupy po teście nazw w treści; element może trafić do sprzedaży i do zakupów naraz.
+        std::vector<std::string_view> sprzedaz, korekty, zakupy;
+        for (std::string_view dio : widokiZawartosciZnacznika("dio", tekstPliku)) {
+            const bool sprzedazLubKorekta = zawiera(dio, {"saleDate", "saleDocumentItem"});
+            const bool korekta = zawiera(dio, {"documentSrcNumber"});
+            if (sprzedazLubKorekta) (korekta ? korekty : sprzedaz).push_back(dio);
+            if (zawiera(dio, {"purchasePlace", "purchaseItem"}) && !zawiera(dio, {"numerDokumentuKorygowanego"}))
+                zakupy.push_back(dio);
+        }
+        ListaDokumentow& lista = *wczytaneDokumenty;
+        lista.reserve(lista.size() + sprzedaz.size() + korekty.size() + zakupy.size());
+        // Dokumenty wypełniane od razu na liście.
+        for (std::string_view dio : sprzedaz) odczytajFaktureSprzedazy(dio, lista.emplace_back());
+        for (std::string_view dio : korekty) odczytajKorekteSprzedazy(dio, lista.emplace_back());
+        for (std::string_view dio : zakupy) odczytajDokumentZakupu(dio, lista.emplace_back());
+        oznaczDokumentyZagraniczne();
+        zakonczWczytanie();
+    } catch (...) {
+        // Brak pamięci w trakcie: zostają dokumenty dołączone do tej pory.
+    }
+    return 0;
+}
+
+void CzytnikVertoXml::odczytajFaktureSprzedazy(std::string_view dio, Dokument& d) {
+    const std::string waluta = tekstElementuXml(dio, "currency");
+    const std::string status = ustawNaglowekSprzedazy(dio, waluta, d);
+    dodajPodsumowania(dio, drogaKwot(waluta, d.kursWaluty), d);
+    ustawPozostaloDoZaplaty(d);
+
+    ustawKontrahentaSprzedazy(dio, KONTRAHENT_FAKTURY, d);
+    d.typDok = rodzajSprzedazy(d, status, false);
+}
+
+void CzytnikVertoXml::odczytajKorekteSprzedazy(std::string_view dio, Dokument& d) {
+    const std::string waluta = tekstElementuXml(dio, "currencyCode");
+    const std::string status = ustawNaglowekSprzedazy(dio, waluta, d);
+    d.nrDokKorygowanego = tekstElementuXml(dio, "documentSrcNumber");
+    d.dataDokKorygowanego = pierwsze8Cyfr(dio, "documentSrcDate");
+
+    // Podsumowania dają tylko flagi stawek pozycji spoza listy; kwoty są różnicami pozycji.
+    FlagiKorekty flagi;
+    for (std::string_view podsumowanie : widokiZawartosciZnacznika("vatSummary", dio)) {
+        const std::string kod = kodElementu(podsumowanie, "code", false);
+        if (kod.find(KOD_ZERO) != std::string::npos) flagi.zero = true;
+        else if (zawieraKtores(kod, slowaNP)) flagi.np = true;
+        else if (zawieraKtores(kod, slowaZW)) flagi.zw = true;
+    }
+    const Droga droga = drogaKwot(waluta, d.kursWaluty);
+    if (droga != Droga::zadna) {
+        for (std::string_view pozycja : widokiZawartosciZnacznika("saleDocumentItem", dio)) {
+            const KoszykStawki* k = koszykPozycjiKorekty(liczbaElementuXml(pozycja, "vat"), flagi);
+            if (k == nullptr) continue;
+            dodajKwoty(*k, droga, liczbaElementuXml(pozycja, "netValueDifference"),
+                       liczbaElementuXml(pozycja, "vatQuotaDifference"), liczbaElementuXml(pozycja, "grossValueDifference"),
+                       d);
+        }
+        if (droga == Droga::walutowa) zsumujWWalucie(d);
+        zsumujPln(d);
+    }
+    ustawPozostaloDoZaplaty(d);
+
+    ustawKontrahentaSprzedazy(widokZawartosciZnacznika("deliveryPlace", dio), KONTRAHENT_KOREKTY, d);
+    d.typDok = rodzajSprzedazy(d, status, true);
+}
+
+void CzytnikVertoXml::odczytajDokumentZakupu(std::string_view dio, Dokument& d) {
+    const std::string waluta = tekstElementuXml(widokZawartosciZnacznika("currency", dio), "code");
+    ustawNaglowek(dio, waluta, "rate", d);
+
+    // Pozycje, gdy podsumowania nie dały brutto (także gdy ich nie ma).
+    const Droga droga = drogaKwot(waluta, d.kursWaluty);
+    dodajPodsumowania(dio, droga, d);
+    if (d.sumaBrutto == 0.0) dodajPozycjeZakupu(dio, droga, d);
+    d.pozostaloDoZaplaty = d.sumaBrutto;
+    d.pozostaloDoZaplaty_WWalucie = d.sumaBrutto_WWalucie;
+
+    const std::string_view klient = widokZawartosciZnacznika("customer", dio);
+    ustawNazwy(tekstElementuXml(klient, "shortcutName"), d.nazwaPelnaKontrahenta, d.nazwaKrotka);
+    d.kluczKontrahenta = d.nazwaPelnaKontrahenta;
+    d.symbolKontrahenta = d.nazwaKrotka;
+    rozdzielUlice(tekstElementuXml(klient, "street"), tekstElementuXml(klient, "houseNumber"), d);
+    dopiszDoBudynku(tekstElementuXml(klient, "flatNumber"), d);
+    // Adres pocztowy i NIP z pierwszego wystąpienia w całym elemencie (nie tylko w "customer").
+    d.kodPocztowy = tekstElementuXml(dio, "postCode");
+    d.miastoKontrahenta = tekstElementuXml(dio, "locality");
+    d.krajKontrahenta = tekstElementuXml(dio, "countryCode");
+    d.NIP = tekstElementuXml(dio, "tin");
+    d.fiskalizacja = "NIE";
+
+    if (d.rodzTrans == "KRJ") {
+        d.typDok = zawieraTekst(tekstElementuXml(widokZawartosciZnacznika("documentDefinition", dio), "code"), "KOSZT") ? "FVZK"
+                                                                                                             : "FVZT";
+    } else {
+        d.typDok = "FVZWAL";
+        // Zakup w walucie od kontrahenta z zagranicy: do zapłaty netto.
+        std::string kraj = wielkimi(d.krajKontrahenta);
+        usunSpacjeZKoncow(kraj);
+        if (kraj != "POLSKA" && kraj != "PL" && !kraj.empty()) {
+            d.pozostaloDoZaplaty = d.sumaNetto - d.zaplaconaKwota;
+            d.pozostaloDoZaplaty_WWalucie = d.sumaNetto_WWalucie - d.zaplaconaKwota_WWalucie;
+        }
+    }
+}

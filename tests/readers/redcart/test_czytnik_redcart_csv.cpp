@@ -1,0 +1,183 @@
+#include "readers/redcart/czytnik_redcart_csv.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "readers/redcart/faktury_wg_numeru.h"
+#include "tests/readers/otwarcie_pliku_czytnika.h"
+#include "tests/readers/przebieg_pliku_czytnika.h"
+#include "tests/readers/sprawdz_dokument.h"
+#include "tests/readers/sprawdz_komunikat.h"
+#include "tests/readers/srodowisko_czytnika.h"
+#include "tests/readers/wrogie_wejscia_csv.h"
+
+namespace {
+
+const std::string KATALOG = std::string(KATALOG_FIKSTUR) + "/redcart/";
+using Numery = std::vector<std::string>;
+// Nagłówek bez pierwszej kolumny (numeru faktury); znaczniki pliku stoją w nim z dwoma odstępami między słowami.
+const std::string NAGLOWEK =
+    "Numer  zamówienia;Data  zamówienia;Imię  kupującego;Nazwisko  kupującego;Suma netto;"
+    "Suma brutto;Cena  netto  produktu\n";
+
+std::string podsumowanie(int faktur) {
+    return "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+           "- faktury sprzedaży - zafiskalizowane - " +
+           std::to_string(faktur) + "\r\n";
+}
+
+TEST(CzytnikRedCartCsv, FiksturaDwieStawkiNaJednejFakturze) {
+    // FV/10 z dwóch pozycji (8% i 23%): teksty z późniejszej, późniejsza data, kwoty zsumowane. Kolejność
+    // według numeru w porządku bajtów (FV/10, FV/11, FV/9). Pusta komórka nagłówka nie przesuwa kolumn,
+    // BOM nie psuje pierwszej; godzina nie trafia do daty; "ÓŻ" zostaje polskimi literami.
+    const std::vector<testy::OczekiwanyDokument> dokumenty = {
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FV/10"}, {"dataWystawienia", "20240323"},
+          {"dataSprzedazy", "20240323"}, {"dataWplywu", "20240323"}, {"terminZaplaty", "20240323"},
+          {"formaPlatnosci", "P"}, {"kluczKontrahenta", "JAN KOWALSKI"}, {"nazwaPelnaKontrahenta", "JAN KOWALSKI"},
+          {"symbolKontrahenta", "JAN KOWALSKI"}, {"nazwaKrótka", "JAN KOWALSKI"}, {"ulicaKontrahenta", "ul. Długa"},
+          {"nrBudynkuKontrahenta", "5"}, {"miastoKontrahenta", "Kraków"}, {"krajKontrahenta", "Polska"},
+          {"fiskalizacja", "TAK"}},
+         {{"sumaNetto", 110}, {"sumaVAT", 10.3}, {"sumaBrutto", 120.3}, {"zaplaconaKwota", 120.3}, {"netto8", 100},
+          {"VAT8", 8}, {"brutto8", 108}, {"netto23", 10}, {"VAT23", 2.3}, {"brutto23", 12.3}}},
+        // Proporcja 0,12 / 0,50 nie trafia w żaden koszyk: sumy zostają kwotami wiersza.
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FV/11"}, {"dataWystawienia", "20240323"},
+          {"dataSprzedazy", "20240323"}, {"dataWplywu", "20240323"}, {"terminZaplaty", "20240323"},
+          {"formaPlatnosci", "P"}, {"kluczKontrahenta", "BIURO PODRÓŻY 123456789"},
+          {"nazwaPelnaKontrahenta", "BIURO PODRÓŻY 123456789"}, {"symbolKontrahenta", "BIURO PODRÓŻY 123456789"},
+          {"nazwaKrótka", "BIURO PODRÓŻY 123456789"}, {"ulicaKontrahenta", "Leśna"}, {"nrBudynkuKontrahenta", "2"},
+          {"miastoKontrahenta", "Łódź"}, {"krajKontrahenta", "Polska"}, {"fiskalizacja", "TAK"}},
+         {{"sumaNetto", 0.5}, {"sumaVAT", 0.12}, {"sumaBrutto", 0.62}, {"zaplaconaKwota", 0.62}}},
+        // Bez VAT: koszyk ZW; NIP z końca nazwiska; ulica w cudzysłowie przez podział wiersza.
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FV/9"}, {"dataWystawienia", "20240321"},
+          {"dataSprzedazy", "20240321"}, {"dataWplywu", "20240321"}, {"terminZaplaty", "20240321"},
+          {"formaPlatnosci", "P"}, {"kluczKontrahenta", "ANNA NOWAK HANDEL 5260250274"},
+          {"nazwaPelnaKontrahenta", "ANNA NOWAK HANDEL 5260250274"},
+          {"symbolKontrahenta", "ANNA NOWAK HANDEL 5260250274"}, {"nazwaKrótka", "ANNA NOWAK HANDEL 5260250274"},
+          {"ulicaKontrahenta", "Rynek. Główny"}, {"nrBudynkuKontrahenta", "1"}, {"miastoKontrahenta", "Warszawa"},
+          {"krajKontrahenta", "Polska"}, {"NIP", "5260250274"}, {"fiskalizacja", "TAK"}},
+         {{"sumaNetto", 50}, {"sumaBrutto", 50}, {"zaplaconaKwota", 50}, {"nettoZW", 50}, {"bruttoZW", 50}}},
+    };
+    testy::SrodowiskoCzytnika srodowisko;
+    testy::sprawdzWczytanyPlik<CzytnikRedCartCsv>(srodowisko, KATALOG + "redcart_dwie_stawki.csv",
+                                                  testy::SciezkaCzytnika::zOknaWyboru,
+                                                  "redcart_dwie_stawki-ZLN-20240415", dokumenty, podsumowanie(3));
+    EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+}
+
+TEST(CzytnikRedCartCsv, AnulowanieIBledyOtwarcia) {
+    testy::sprawdzAnulowanieIBrakPliku<CzytnikRedCartCsv>(std::string("csv (*.csv)\0*.csv\0", 18), "csv", "brak.csv",
+                                                          "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje");
+}
+
+// Składanie w miejscu: dokumenty przed pierwszym nietknięte, po jednym na numer w porządku bajtów,
+// pozycje scalone w kolejności pliku.
+TEST(CzytnikRedCartCsv, ScalenieWgNumeru) {
+    struct Przypadek {
+        std::vector<std::string> numery;       // kolejne wiersze; sumaNetto = pozycja + 1
+        std::vector<std::string> wynik;        // numery po scaleniu
+        std::vector<double> sumy;              // sumaNetto po scaleniu
+    };
+    const Przypadek przypadki[] = {
+        {{"C", "A", "B", "A", "C"}, {"A", "B", "C"}, {6, 3, 6}},
+        {{"D", "C", "B", "A"}, {"A", "B", "C", "D"}, {4, 3, 2, 1}},
+        {{"B", "A", "A", "A"}, {"A", "B"}, {9, 1}},
+        {{"", "x", ""}, {"", "x"}, {4, 2}},
+        {{"FV/9", "FV/10"}, {"FV/10", "FV/9"}, {2, 1}},
+        {{"\xB9", "a"}, {"a", "\xB9"}, {2, 1}},  // bajty bez znaku: ą (B9) po a
+        {{}, {}, {}},
+    };
+    for (const auto& p : przypadki) {
+        ListaDokumentow lista(1);
+        lista[0].numerDok = "wcześniejszy";
+        for (std::size_t i = 0; i < p.numery.size(); ++i) {
+            lista.emplace_back();
+            lista.back().numerDok = p.numery[i];
+            lista.back().sumaNetto = static_cast<double>(i + 1);
+            lista.back().dataWystawienia = "2024032" + std::to_string(i);
+        }
+        scalFakturyWgNumeru(lista, 1);
+        ASSERT_EQ(lista.size(), p.wynik.size() + 1);
+        EXPECT_EQ(lista[0].numerDok, "wcześniejszy");
+        for (std::size_t i = 0; i < p.wynik.size(); ++i) {
+            EXPECT_EQ(lista[i + 1].numerDok, p.wynik[i]);
+            EXPECT_EQ(lista[i + 1].sumaNetto, p.sumy[i]) << p.wynik[i];
+        }
+    }
+}
+
+// Nagłówek: komórki czyszczone z tabulacji i podwójnych odstępów; pusta komórka zajmuje pozycję; bez
+// kolumny numeru wszystkie wiersze składają się na jeden dokument.
+TEST(CzytnikRedCartCsv, NaglowekIBrakujaceKolumny) {
+    testy::SrodowiskoCzytnika srodowisko;
+    const std::string tekst =
+        "Numer  zamówienia;;Imię  kupującego;\tSuma   netto ;Suma brutto;Cena  netto  produktu;Nazwisko  kupującego\n"
+        "Z-1;x;Jan;100;123;100;Nowak\n"
+        "Z-2;x;Ewa;10;10;10;Nowak\n";
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(srodowisko.plik("n.csv", tekst)), 0);
+    const std::vector<std::string> braki = {
+        "Brak kolumny z numerem faktury", "Brak kolumny z datą",   "Brak kolumny z miastem",
+        "Brak kolumny z ulicą",           "Brak kolumny z numerem domu", "Brak kolumny z krajem",
+        "Brak kolumy z formą płatności",  "Brak kolumny z walutą"};
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), braki.size() + 1);
+    for (std::size_t i = 0; i < braki.size(); ++i)
+        testy::sprawdzKomunikat(srodowisko.op.komunikaty[i], braki[i], "UWAGA!", 0u, braki[i]);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty.back(), podsumowanie(1), "", testy::INFORMACJA_ZADANIOWA);
+    testy::sprawdzDokumenty(
+        srodowisko.lista,
+        {{{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"formaPlatnosci", "P"}, {"kluczKontrahenta", "EWA NOWAK"},
+           {"nazwaPelnaKontrahenta", "EWA NOWAK"}, {"symbolKontrahenta", "EWA NOWAK"}, {"nazwaKrótka", "EWA NOWAK"},
+           {"fiskalizacja", "TAK"}},
+          {{"sumaNetto", 110}, {"sumaVAT", 23}, {"sumaBrutto", 133}, {"zaplaconaKwota", 133}, {"netto23", 100},
+           {"VAT23", 23}, {"brutto23", 123}, {"nettoZW", 10}, {"bruttoZW", 10}}}});
+}
+
+// Wrogie wejścia: okno błędu budowy albo czysty (może częściowy) rejestr.
+TEST(CzytnikRedCartCsv, WrogieWejscia) {
+    const std::string naglowek = "Numer faktury;" + NAGLOWEK;
+    const std::string wiersz1 = "R-1;Z;2024-03-22;Jan;Nowak;100;108;1\n";
+    const std::string wiersz2 = "R-2;Z;2024-03-22;Ewa;Nowak;10;12,3;1\n";
+    testy::sprawdzWrogieWejscia<CzytnikRedCartCsv>(
+        {
+            {"pusty plik", "", 1, Numery{}},
+            {"znaczniki z jednym odstępem", "Imię kupującego;Numer zamówienia;Cena netto produktu\n", 1, Numery{}},
+            {"sam nagłówek", naglowek, 0, Numery{}},
+            {"wiersze", naglowek + wiersz2 + wiersz1, 0, Numery{"R-1", "R-2"}},
+            {"ucięty wiersz", naglowek + wiersz1 + "R-2;Z;2024", 0, Numery{"R-1", "R-2"}},
+            {"niezamknięty cudzysłów", naglowek + "R-1;\"Z;2024-03-22;Jan\n" + wiersz2, 0, Numery{"R-1", "R-2"}},
+            {"separator tabulacji", "Imię  kupującego\tNumer  zamówienia\tCena  netto  produktu\nR-1\tZ\t1\n", 0,
+             Numery{""}, 13},
+            {"śmieci bez znaczników", testy::losoweBajty(19, 200000), 1, Numery{}},
+            {"śmieci ze znacznikami", naglowek + testy::losoweBajty(20, 200000) + "\n" + wiersz1, 0, std::nullopt},
+        },
+        "Błąd 277");
+}
+
+TEST(CzytnikRedCartCsv, UcietyWierszMaZeraWBrakujacychKolumnach) {
+    testy::SrodowiskoCzytnika srodowisko;
+    const std::string tekst = "Numer faktury;" + NAGLOWEK + "R-1;Z;2024-03-22;Jan;Nowak;100";
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(srodowisko.plik("u.csv", tekst)), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 1u);
+    EXPECT_EQ(srodowisko.lista[0].sumaNetto, 100.0);
+    EXPECT_EQ(srodowisko.lista[0].sumaBrutto, 0.0);  // nie kopia netto z ostatniego pola
+}
+
+TEST(CzytnikRedCartCsv, DuzyPlik) {
+    testy::sprawdzDuzyPlikBezZnacznikow<CzytnikRedCartCsv>("Błąd 277");
+    // 100 MB: 1000 pozycji po 100 KB dla 10 faktur (co dziesiąta ta sama), w odwrotnej kolejności numerów.
+    testy::SrodowiskoCzytnika srodowisko;
+    const std::string dlugi(100000, 'x');
+    std::string duzy = "Numer faktury;" + NAGLOWEK;
+    for (int i = 0; i < 1000; ++i)
+        duzy += "F" + std::to_string(9 - i % 10) + ";\"" + dlugi + "\";2024-03-22;Jan;Nowak;100;123;1\n";
+    const std::string sciezka = srodowisko.plik("duzy.csv", duzy);
+    std::string().swap(duzy);
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(sciezka), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 10u);
+    EXPECT_EQ(srodowisko.lista[0].numerDok, "F0");
+    EXPECT_EQ(srodowisko.lista[9].numerDok, "F9");
+    EXPECT_DOUBLE_EQ(srodowisko.lista[9].brutto23, 12300.0);
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+#include "readers/transsped/czytnik_transsped_csv.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "readers/transsped/rekordy_transsped.h"
+#include "tests/readers/otwarcie_pliku_czytnika.h"
+#include "tests/readers/przebieg_pliku_czytnika.h"
+#include "tests/readers/sprawdz_dokument.h"
+#include "tests/readers/sprawdz_komunikat.h"
+#include "tests/readers/srodowisko_czytnika.h"
+#include "tests/readers/wrogie_wejscia_csv.h"
+
+namespace {
+
+const std::string KATALOG = std::string(KATALOG_FIKSTUR) + "/transsped/";
+using Numery = std::vector<std::string>;
+
+const char* const KOLUMNY[] = {
+    "PlatnikNazwa", "PlatnikAdres", "PlatnikKod", "PlatnikMiasto", "PlatnikNIP", "PlatnikKraj", "Nr",
+    "DataWystawieniaTekst", "TerminZaplatyTekst", "DataSprzedazyTekst", "WalutaTekst", "KursWyceny", "Unijna",
+    "PodstawaVATZW_Waluta", "PodstawaVATNP_Waluta", "PodstawaVAT0_Waluta", "PodstawaVAT3_Waluta",
+    "PodstawaVAT7_Waluta", "PodstawaVAT22_Waluta", "WartoscNetto_Waluta", "WartoscNetto_WalutaLista",
+    "WartoscVAT_Waluta", "WartoscVAT_WalutaLista", "WartoscVAT3_Waluta", "WartoscVAT7_Waluta",
+    "WartoscVAT22_Waluta", "WartoscBrutto_Waluta", "WartoscBrutto_WalutaLista", "WartoscBrutto_Waluta_Zaokraglenie",
+    "WartoscBrutto_WalutaLista_Zaokraglenie", "PodstawaVATZW_PLN", "PodstawaVATNP_PLN", "PodstawaVAT0_PLN",
+    "PodstawaVAT3_PLN", "PodstawaVAT7_PLN", "PodstawaVAT22_PLN", "WartoscNetto_PLN", "WartoscNetto_PLNLista",
+    "WartoscVAT_PLN", "WartoscVAT_PLNLista", "WartoscVAT3_PLN", "WartoscVAT7_PLN", "WartoscVAT22_PLN",
+    "WartoscBrutto_PLN", "WartoscBrutto_PLNLista", "WartoscNetto_EUR", "WartoscNetto_EURLista", "WartoscVAT_EUR",
+    "WartoscVAT_EURLista", "WartoscBrutto_EUR", "WartoscBrutto_EURLista", "ZaplaconoWaluta", "DoZaplatyWaluta",
+};
+
+std::string naglowek(char separator = ';') {
+    std::string tekst;
+    for (const char* k : KOLUMNY) {
+        if (!tekst.empty()) tekst += separator;
+        tekst += k;
+    }
+    return tekst;
+}
+
+// Rekord 53 pól: pola podane (numer kolumny, wartość), reszta pusta.
+std::string rekord(std::vector<std::pair<int, std::string>> pola, char separator = ';') {
+    std::string tekst;
+    for (int k = 0; k < 53; ++k) {
+        if (k > 0) tekst += separator;
+        for (const auto& [numer, wartosc] : pola)
+            if (numer == k) tekst += wartosc;
+    }
+    return tekst;
+}
+
+const std::string PODSUMOWANIE_FIKSTURY =
+    "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+    "- faktury sprzedaży - niezafiskalizowane - 2\r\n\r\nDOKUMENTY ZAGRANICZNE:\r\n"
+    "- faktury sprzedaży zagraniczne niepodl. opodat. (stawka NP) - 1\r\n"
+    "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n";
+
+// Dokumenty obu fikstur (średnik i przecinek z BOM): te same dane, te same pola.
+const std::vector<testy::OczekiwanyDokument> DOKUMENTY_FIKSTURY = {
+    // Krajowa w złotych, dwie stawki ("7" to koszyk 8%, "22" to 23%); kwoty w walucie nieczytane; wpłata
+    // w walucie oznacza zapłatę całości.
+    {{{"rodzTrans", "KRJ"}, {"typDok", "FVSN"}, {"numerDok", "FV 1/03/2024"}, {"dataWystawienia", "20240322"},
+      {"dataSprzedazy", "20240321"}, {"dataWplywu", "20240322"}, {"terminZaplaty", "20240405"},
+      {"formaPlatnosci", "P"},
+      {"kluczKontrahenta", "PRZEDSIĘBIORSTWO HANDLOWE SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ"},
+      {"nazwaPelnaKontrahenta", "PRZEDSIĘBIORSTWO HANDLOWE SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ"},
+      {"symbolKontrahenta", "PRZEDSIĘBIORSTWO HANDLOWE"}, {"nazwaKrótka", "PRZEDSIĘBIORSTWO HANDLOWE"},
+      {"ulicaKontrahenta", "ul. Długa 5/12"}, {"kodPocztowy", "00-950"}, {"miastoKontrahenta", "Warszawa"},
+      {"krajKontrahenta", "Polska"}, {"NIP", "5260250274"}, {"fiskalizacja", "NIE"}, {"waluta", "PLN"}},
+     {{"sumaNetto", 300}, {"sumaVAT", 39}, {"sumaBrutto", 339}, {"zaplaconaKwota", 339}, {"netto23", 100},
+      {"VAT23", 23}, {"brutto23", 123}, {"netto8", 200}, {"VAT8", 16}, {"brutto8", 216}}},
+    // Euro do Niemiec, 0%: adres w cudzysłowie z podziałem wiersza i separatorem jest jednym polem; data
+    // dzień-miesiąc-rok przestawiona.
+    {{{"rodzTrans", "ZAGR"}, {"typDok", "FVSWALZEROP"}, {"numerDok", "FV 2/03/2024 EXP"},
+      {"dataWystawienia", "20240322"}, {"dataSprzedazy", "20240322"}, {"dataWplywu", "20240322"},
+      {"terminZaplaty", "20240421"}, {"formaPlatnosci", "P"}, {"kluczKontrahenta", "SPEDITION MÜLLER GMBH"},
+      {"nazwaPelnaKontrahenta", "SPEDITION MÜLLER GMBH"}, {"symbolKontrahenta", "SPEDITION MÜLLER GMBH"},
+      {"nazwaKrótka", "SPEDITION MÜLLER GMBH"}, {"ulicaKontrahenta", "Hauptstraße 1. Hof 2"},
+      {"kodPocztowy", "10115"}, {"miastoKontrahenta", "Berlin"}, {"krajKontrahenta", "Niemcy"}, {"NIP", "123456789"},
+      {"fiskalizacja", "NIE"}, {"waluta", "EUR"}},
+     {{"kursWaluty", 4.3}, {"sumaNetto", 4300}, {"sumaBrutto", 4300}, {"pozostaloDoZaplaty", 4300},
+      {"netto0", 4300}, {"brutto0", 4300}, {"sumaNetto_WWalucie", 1000}, {"sumaBrutto_WWalucie", 1000},
+      {"pozostaloDoZaplaty_WWalucie", 1000}, {"netto0_WWalucie", 1000}, {"brutto0_WWalucie", 1000}}},
+    // Złotówki do "DE": z wiersza "FVSWALOPL", przekodowanie po NP daje "FVSWALNP"; pusty kurs to 0;
+    // nazwa po usunięciu formy ma 2 znaki.
+    {{{"rodzTrans", "ZAGR"}, {"typDok", "FVSWALNP"}, {"numerDok", "FV 3/03/2024"}, {"dataWystawienia", "20240323"},
+      {"dataWplywu", "20240323"}, {"formaPlatnosci", "P"}, {"kluczKontrahenta", "AB SP. Z O.O."},
+      {"nazwaPelnaKontrahenta", "AB SP. Z O.O."}, {"symbolKontrahenta", "AB"}, {"nazwaKrótka", "AB"},
+      {"krajKontrahenta", "DE"}, {"fiskalizacja", "NIE"}, {"waluta", "PLN"}},
+     {{"kursWaluty", 0}, {"sumaNetto", 100}, {"sumaBrutto", 100}, {"zaplaconaKwota", 100}, {"nettoNP", 100},
+      {"bruttoNP", 100}}},
+    // Ostatni rekord ucięty za kwotą brutto: kolumny wpłat czytane jako puste, nie jako jego ostatnie pole.
+    {{{"rodzTrans", "KRJ"}, {"typDok", "FVSN"}, {"numerDok", "FV 4"}, {"dataWystawienia", "20240324"},
+      {"dataWplywu", "20240324"}, {"formaPlatnosci", "P"}, {"symbolKontrahenta", "SPRZEDAŻ DETALICZNA"},
+      {"nazwaKrótka", "SPRZEDAŻ DETALICZNA"}, {"fiskalizacja", "NIE"}},
+     {{"sumaNetto", 100}, {"sumaVAT", 23}, {"sumaBrutto", 123}, {"pozostaloDoZaplaty", 123}, {"netto23", 100},
+      {"VAT23", 23}, {"brutto23", 123}}},
+};
+
+TEST(CzytnikTransspedCsv, FiksturySrednikIPrzecinekZBom) {
+    const std::pair<const char*, const char*> pliki[] = {
+        {"transsped_srednik.csv", "transsped_srednik-ZLN-20240415"},
+        {"transsped_przecinek_bom.csv", "transsped_przecinek_bom-ZLN-20240415"},
+    };
+    for (const auto& [plik, nazwa] : pliki) {
+        SCOPED_TRACE(plik);
+        testy::SrodowiskoCzytnika srodowisko;
+        testy::sprawdzWczytanyPlik<CzytnikTransspedCsv>(srodowisko, KATALOG + plik, testy::SciezkaCzytnika::zOknaWyboru,
+                                                        nazwa, DOKUMENTY_FIKSTURY, PODSUMOWANIE_FIKSTURY);
+        EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+    }
+}
+
+TEST(CzytnikTransspedCsv, AnulowanieIBledyOtwarcia) {
+    testy::sprawdzAnulowanieIBrakPliku<CzytnikTransspedCsv>(
+        std::string("csv (*.csv)\0*.csv\0", 18), "csv", "brak.csv",
+        "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje");
+}
+
+// Przełamanie tekstu na rekordy po liczbie pól nagłówka.
+TEST(CzytnikTransspedCsv, PrzelamanieRekordow) {
+    struct Przypadek {
+        const char* opis;
+        std::string tekst;
+        std::string wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"podział wiersza w rekordzie znika", "a;b;c\n1;2\n;3\n4;5;6\n", "a;b;c\n1;2;3\n4;5;6\n"},
+        {"CR usunięte", "a;b\r\n1;2\r\n", "a;b\n1;2\n"},
+        {"nadmiarowe pole cięte na k-tym separatorze", "a;b\n1;2;3\n4;5\n", "a;b\n1;2\n34;5\n"},
+        {"przecinki, gdy jest ich co najmniej tyle", "a,b;c\n1\n,2;3\n", "a,b;c\n1,2;3\n"},
+        {"linia tytułowa: k = 1 z przecinkiem", "Lista\n1;2,3\n", "Lista\n1;2\n3\n"},
+        {"w cudzysłowie nic się nie liczy, LF znika", "a;b\n\"x;\ny\";2\n3;4", "a;b\n\"x;y\";2\n3;4"},
+        {"cudzysłów w nagłówku nie liczy separatora", "\"a;b\";c\n1;2\n", "\"a;b\";c\n1;2\n"},
+        {"cudzysłów bez pary to zwykły znak", "a;b\n\"1;2\n3;4\n", "a;b\n\"1;2\n3;4\n"},
+        {"pusty tekst", "", ""},
+    };
+    for (const auto& p : przypadki) {
+        std::string tekst = p.tekst;
+        przelamRekordy(tekst);
+        EXPECT_EQ(tekst, p.wynik) << p.opis;
+    }
+}
+
+// Nagłówek: puste komórki zajmują pozycję, komórka musi równać się nazwie; brak każdej kolumny (oprócz
+// Unijna) ma swoje okno, w kolejności kolumn.
+TEST(CzytnikTransspedCsv, NaglowekIBrakujaceKolumny) {
+    testy::SrodowiskoCzytnika srodowisko;
+    const std::string tekst =
+        "PlatnikKod;;PlatnikNazwa; Nr;WartoscNetto_Waluta;WartoscBrutto_WalutaLista_Zaokraglenie;platniknip\n"
+        "00-001;x;Alfa;7;1;2;3\n";
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikTransspedCsv>(srodowisko.plik("n.csv", tekst)), 0);
+    std::vector<std::string> oczekiwane;
+    for (const char* k : KOLUMNY) {
+        const std::string nazwa = k;
+        if (nazwa == "PlatnikKod" || nazwa == "PlatnikNazwa" || nazwa == "WartoscNetto_Waluta" ||
+            nazwa == "WartoscBrutto_WalutaLista_Zaokraglenie" || nazwa == "Unijna")
+            continue;
+        oczekiwane.push_back("Brak kolumny: " + nazwa);
+    }
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), oczekiwane.size() + 1);
+    for (std::size_t i = 0; i < oczekiwane.size(); ++i)
+        testy::sprawdzKomunikat(srodowisko.op.komunikaty[i], oczekiwane[i], "UWAGA!", 0u, oczekiwane[i]);
+    ASSERT_EQ(srodowisko.lista.size(), 1u);
+    EXPECT_EQ(srodowisko.lista[0].nazwaPelnaKontrahenta, "ALFA");
+    EXPECT_EQ(srodowisko.lista[0].kodPocztowy, "00-001");
+    EXPECT_EQ(srodowisko.lista[0].numerDok, "");
+    EXPECT_EQ(srodowisko.lista[0].kursWaluty, 1.0);
+}
+
+// Wrogie wejścia: okno błędu budowy albo czysty (może częściowy) rejestr, nigdy awaria ani zawieszenie.
+TEST(CzytnikTransspedCsv, WrogieWejscia) {
+    const std::string nag = naglowek();
+    const std::string r1 = rekord({{6, "R1"}, {35, "100"}, {42, "23"}, {44, "123"}});
+    const std::string r2 = rekord({{6, "R2"}, {33, "10"}, {40, "0,3"}, {44, "10,3"}});
+    testy::sprawdzWrogieWejscia<CzytnikTransspedCsv>(
+        {
+            {"pusty plik", "", 1, Numery{}},
+            {"brak znacznika", "PlatnikKod;WartoscNetto_Waluta\nx;y\n", 1, Numery{}},
+            {"znaczniki małymi literami",
+             "platnikkod;wartoscnetto_waluta;wartoscbrutto_walutalista_zaokraglenie\n", 1, Numery{}},
+            {"sam nagłówek", nag + "\r\n", 0, Numery{}, 1},
+            {"rekordy", nag + "\n" + r1 + "\n" + r2 + "\n", 0, Numery{"R1", "R2"}, 1},
+            {"ucięty w połowie rekordu", nag + "\n" + r1 + "\n" + r2.substr(0, 20), 0, Numery{"R1", "R2"}, 1},
+            {"separator tabulacji",
+             "PlatnikKod\tWartoscNetto_Waluta\tWartoscBrutto_WalutaLista_Zaokraglenie\nAbc\tBcd\n", 0, Numery{""}, 53},
+            {"niezamknięty cudzysłów", nag + "\n" + rekord({{0, "\"Alfa"}, {6, "R1"}}) + "\n" + r2 + "\n", 0,
+             Numery{"R1", "R2"}, 1},
+            {"śmieci bez znaczników", testy::losoweBajty(17, 200000), 1, Numery{}},
+            {"śmieci ze znacznikami", nag + "\n" + testy::losoweBajty(18, 200000) + "\n" + r1, 0, std::nullopt},
+        },
+        "Błąd 243");
+}
+
+// Ucięty rekord: brakujące kolumny puste (0), nie kopie ostatniego pola.
+TEST(CzytnikTransspedCsv, UcietyRekordMaZeraWBrakujacychKolumnach) {
+    testy::SrodowiskoCzytnika srodowisko;
+    const std::string tekst = naglowek() + "\n" + rekord({{6, "R1"}, {35, "100"}}).substr(0, 60);
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikTransspedCsv>(srodowisko.plik("u.csv", tekst)), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 1u);
+    const Dokument& d = srodowisko.lista[0];
+    EXPECT_EQ(d.numerDok, "R1");
+    EXPECT_EQ(d.netto23, 100.0);
+    EXPECT_EQ(d.sumaNetto, 0.0);
+    EXPECT_EQ(d.sumaBrutto, 0.0);
+    EXPECT_EQ(d.zaplaconaKwota_WWalucie, 0.0);
+}
+
+TEST(CzytnikTransspedCsv, DuzePliki) {
+    testy::sprawdzDuzyPlikBezZnacznikow<CzytnikTransspedCsv>("Błąd 243");
+    // 100 MB rekordów z długimi polami i jednym cudzysłowem na końcu: czas liniowy, komplet dokumentów.
+    {
+        testy::SrodowiskoCzytnika srodowisko;
+        std::string dlugi(100000, 'x');
+        std::string duzy = naglowek() + "\n";
+        const std::string r = rekord({{0, dlugi}, {6, "R"}, {44, "1,5"}});
+        for (int i = 0; i < 1000; ++i) duzy += r + "\n";
+        duzy += "\"";
+        const std::string sciezka = srodowisko.plik("duzy.csv", duzy);
+        std::string().swap(duzy);
+        ASSERT_EQ(srodowisko.wczytaj<CzytnikTransspedCsv>(sciezka), 0);
+        ASSERT_EQ(srodowisko.lista.size(), 1000u);
+        EXPECT_EQ(srodowisko.lista[999].sumaBrutto, 1.5);
+        EXPECT_EQ(srodowisko.op.komunikaty.size(), 1u);
+    }
+}
+
+}  // namespace
