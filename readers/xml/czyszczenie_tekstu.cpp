@@ -74,7 +74,8 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, Z
     std::size_t i = 0;
     while (i < koniec) {
         const unsigned char b = static_cast<unsigned char>(tekst[i]);
-        const bool wiodacy = polska ? (b >= 0xC3 && b <= 0xC5) : (b >= 0xC2 && b <= 0xC5);
+        const bool wiodacy = znaki != ZnakiUtf8::bezPrzekodowania &&
+                             (polska ? (b >= 0xC3 && b <= 0xC5) : (b >= 0xC2 && b <= 0xC5));
         if (wiodacy) {
             if (i + 1 < tekst.size()) {
                 const unsigned char znak = znakZTabeli(tabela, b, static_cast<unsigned char>(tekst[i + 1]));

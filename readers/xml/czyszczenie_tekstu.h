@@ -32,6 +32,7 @@ enum class ZnakiUtf8 {
     szerokaTabela,        // C2..C5 z następnym bajtem: bajt Windows-1250 albo nic (para spoza tabeli)
     szerokaTabelaZawsze,  // jak wyżej, a samotny bajt wiodący na końcu tekstu też znika
     polskaTabela,         // C3..C5 z następnym bajtem: jedna z 18 polskich liter albo nic
+    bezPrzekodowania,     // tekst już w Windows-1250: bajty C2..C5 jak każde inne
 };
 
 // Kawałki tabel wspólne czytników JPK i KS-Apteki; czytnik składa z nich swoją tabelę (polaczReguly).

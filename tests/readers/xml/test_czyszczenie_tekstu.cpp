@@ -45,6 +45,7 @@ TEST(CzyszczenieTekstu, RegulyIKoniec) {
         {"abc", ZnakiUtf8::szerokaTabela, 2, "ab"},
         {"a&quot;", ZnakiUtf8::szerokaTabela, 2, "a"},
         {"ab xmln>c", ZnakiUtf8::szerokaTabela, 3, "ab"},
+        {"\xC3\xB3&b\xC5", ZnakiUtf8::bezPrzekodowania, 5, "\xC3\xB3 b\xC5"},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.wejscie);
@@ -66,7 +67,8 @@ TEST(CzyszczenieTekstu, WMiejscuJakDoNowegoTekstu) {
         std::string tekst;
         const int ile = static_cast<int>(losowe() % 40);
         for (int k = 0; k < ile; ++k) tekst += kawalki[losowe() % std::size(kawalki)];
-        for (ZnakiUtf8 znaki : {ZnakiUtf8::szerokaTabela, ZnakiUtf8::szerokaTabelaZawsze, ZnakiUtf8::polskaTabela}) {
+        for (ZnakiUtf8 znaki : {ZnakiUtf8::szerokaTabela, ZnakiUtf8::szerokaTabelaZawsze, ZnakiUtf8::polskaTabela,
+                                 ZnakiUtf8::bezPrzekodowania}) {
             const std::size_t koniec = tekst.empty() ? 0 : losowe() % (tekst.size() + 1);
             const std::string nowy = czyszczenie::oczysc(tekst, reguly, znaki, koniec);
             std::string wMiejscu = tekst;
