@@ -4,11 +4,11 @@ namespace {
 
 // Jedno przejście od lewej: otwarcia i zamknięcia liczone jako głębokość, zawartość elementów
 // najwyższego poziomu trafia do wyników (przy tylkoPierwszy: tylko pierwsza).
-void znajdzElementy(const std::string& nazwa, const std::string& tekst, bool zAtrybutami, bool tylkoPierwszy,
+void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybutami, bool tylkoPierwszy,
                     std::vector<std::string>& wyniki) {
-    const std::string klucz = zAtrybutami ? nazwa : nazwa + ">";
+    const std::string klucz = zAtrybutami ? std::string(nazwa) : std::string(nazwa) + ">";
     if (klucz.empty()) return;
-    constexpr std::size_t BRAK = std::string::npos;
+    constexpr std::size_t BRAK = std::string_view::npos;
 
     long long glebokosc = 0;
     long long progPoczatku = 1, progKonca = 0;
@@ -45,7 +45,7 @@ void znajdzElementy(const std::string& nazwa, const std::string& tekst, bool zAt
         } else if (--glebokosc == progKonca) {
             const std::size_t koniecTresci = i - 2;
             if (poczatekTresci != BRAK && koniecTresci >= poczatekTresci) {
-                wyniki.push_back(tekst.substr(poczatekTresci, koniecTresci - poczatekTresci));
+                wyniki.emplace_back(tekst.substr(poczatekTresci, koniecTresci - poczatekTresci));
                 if (tylkoPierwszy) return;
             }
             poczatekTresci = BRAK;
@@ -53,7 +53,7 @@ void znajdzElementy(const std::string& nazwa, const std::string& tekst, bool zAt
     }
 }
 
-std::string pierwszaZawartosc(const std::string& nazwa, const std::string& tekst, bool zAtrybutami) {
+std::string pierwszaZawartosc(std::string_view nazwa, std::string_view tekst, bool zAtrybutami) {
     std::vector<std::string> wyniki;
     znajdzElementy(nazwa, tekst, zAtrybutami, true, wyniki);
     return wyniki.empty() ? std::string() : std::move(wyniki.front());
@@ -61,31 +61,31 @@ std::string pierwszaZawartosc(const std::string& nazwa, const std::string& tekst
 
 }  // namespace
 
-std::string pobierzZawartoscZnacznika(const std::string& nazwa, const std::string& tekst) {
+std::string pobierzZawartoscZnacznika(std::string_view nazwa, std::string_view tekst) {
     return pierwszaZawartosc(nazwa, tekst, false);
 }
 
-std::vector<std::string> pobierzZawartosciZnacznika(const std::string& nazwa, const std::string& tekst) {
+std::vector<std::string> pobierzZawartosciZnacznika(std::string_view nazwa, std::string_view tekst) {
     std::vector<std::string> wyniki;
     znajdzElementy(nazwa, tekst, false, false, wyniki);
     return wyniki;
 }
 
-std::string pobierzZawartoscZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst) {
+std::string pobierzZawartoscZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst) {
     return pierwszaZawartosc(nazwa, tekst, true);
 }
 
-std::vector<std::string> pobierzZawartosciZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst) {
+std::vector<std::string> pobierzZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst) {
     std::vector<std::string> wyniki;
     znajdzElementy(nazwa, tekst, true, false, wyniki);
     return wyniki;
 }
 
-std::vector<std::string> pobierzTekstyMiedzy(const std::string& poczatek, const std::string& koniec,
-                                             const std::string& tekst) {
+std::vector<std::string> pobierzTekstyMiedzy(std::string_view poczatek, std::string_view koniec,
+                                             std::string_view tekst) {
     std::vector<std::string> wyniki;
     if (poczatek.empty() || koniec.empty()) return wyniki;
-    constexpr std::size_t BRAK = std::string::npos;
+    constexpr std::size_t BRAK = std::string_view::npos;
     // Najbliższy koniec zapamiętany: kolejne początki przed nim dostają ten sam, bez ponownego szukania.
     std::size_t znanyKoniec = BRAK;
     bool koniecSzukany = false;
@@ -96,7 +96,7 @@ std::vector<std::string> pobierzTekstyMiedzy(const std::string& poczatek, const 
             koniecSzukany = true;
         }
         if (znanyKoniec == BRAK) break;  // dalej nie ma już żadnego końca
-        if (znanyKoniec > c) wyniki.push_back(tekst.substr(c, znanyKoniec - c));
+        if (znanyKoniec > c) wyniki.emplace_back(tekst.substr(c, znanyKoniec - c));
     }
     return wyniki;
 }

@@ -3,16 +3,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Otwarcie zapisane dokładnie "<nazwa>" (bez atrybutów), zamknięcie "</nazwa>"; zagnieżdżenia liczone.
-std::string pobierzZawartoscZnacznika(const std::string& nazwa, const std::string& tekst);
-std::vector<std::string> pobierzZawartosciZnacznika(const std::string& nazwa, const std::string& tekst);
+std::string pobierzZawartoscZnacznika(std::string_view nazwa, std::string_view tekst);
+std::vector<std::string> pobierzZawartosciZnacznika(std::string_view nazwa, std::string_view tekst);
 
 // Otwarcie to "<nazwa" z czymkolwiek dalej (atrybuty; dłuższa nazwa o tym początku też się liczy).
-std::string pobierzZawartoscZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst);
-std::vector<std::string> pobierzZawartosciZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst);
+std::string pobierzZawartoscZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst);
+std::vector<std::string> pobierzZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst);
 
 // Teksty między każdym znacznikiem początku a najbliższym dalszym znacznikiem końca (puste pomijane).
-std::vector<std::string> pobierzTekstyMiedzy(const std::string& poczatek, const std::string& koniec,
-                                             const std::string& tekst);
+std::vector<std::string> pobierzTekstyMiedzy(std::string_view poczatek, std::string_view koniec,
+                                             std::string_view tekst);
