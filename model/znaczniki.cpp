@@ -5,7 +5,7 @@ namespace {
 // Jedno przejście od lewej: otwarcia i zamknięcia liczone jako głębokość, zawartość elementów
 // najwyższego poziomu trafia do wyników (przy tylkoPierwszy: tylko pierwsza).
 void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybutami, bool tylkoPierwszy,
-                    std::vector<std::string>& wyniki) {
+                    std::vector<std::string_view>& wyniki) {
     const std::string klucz = zAtrybutami ? std::string(nazwa) : std::string(nazwa) + ">";
     if (klucz.empty()) return;
     constexpr std::size_t BRAK = std::string_view::npos;
@@ -45,7 +45,7 @@ void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybu
         } else if (--glebokosc == progKonca) {
             const std::size_t koniecTresci = i - 2;
             if (poczatekTresci != BRAK && koniecTresci >= poczatekTresci) {
-                wyniki.emplace_back(tekst.substr(poczatekTresci, koniecTresci - poczatekTresci));
+                wyniki.push_back(tekst.substr(poczatekTresci, koniecTresci - poczatekTresci));
                 if (tylkoPierwszy) return;
             }
             poczatekTresci = BRAK;
@@ -53,32 +53,38 @@ void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybu
     }
 }
 
-std::string pierwszaZawartosc(std::string_view nazwa, std::string_view tekst, bool zAtrybutami) {
-    std::vector<std::string> wyniki;
+std::string_view pierwszaZawartosc(std::string_view nazwa, std::string_view tekst, bool zAtrybutami) {
+    std::vector<std::string_view> wyniki;
     znajdzElementy(nazwa, tekst, zAtrybutami, true, wyniki);
-    return wyniki.empty() ? std::string() : std::move(wyniki.front());
+    return wyniki.empty() ? std::string_view() : wyniki.front();
+}
+
+std::vector<std::string> wszystkieZawartosci(std::string_view nazwa, std::string_view tekst, bool zAtrybutami) {
+    std::vector<std::string_view> widoki;
+    znajdzElementy(nazwa, tekst, zAtrybutami, false, widoki);
+    return std::vector<std::string>(widoki.begin(), widoki.end());
 }
 
 }  // namespace
 
 std::string pobierzZawartoscZnacznika(std::string_view nazwa, std::string_view tekst) {
+    return std::string(pierwszaZawartosc(nazwa, tekst, false));
+}
+
+std::string_view widokZawartosciZnacznika(std::string_view nazwa, std::string_view tekst) {
     return pierwszaZawartosc(nazwa, tekst, false);
 }
 
 std::vector<std::string> pobierzZawartosciZnacznika(std::string_view nazwa, std::string_view tekst) {
-    std::vector<std::string> wyniki;
-    znajdzElementy(nazwa, tekst, false, false, wyniki);
-    return wyniki;
+    return wszystkieZawartosci(nazwa, tekst, false);
 }
 
 std::string pobierzZawartoscZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst) {
-    return pierwszaZawartosc(nazwa, tekst, true);
+    return std::string(pierwszaZawartosc(nazwa, tekst, true));
 }
 
 std::vector<std::string> pobierzZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst) {
-    std::vector<std::string> wyniki;
-    znajdzElementy(nazwa, tekst, true, false, wyniki);
-    return wyniki;
+    return wszystkieZawartosci(nazwa, tekst, true);
 }
 
 std::vector<std::string> pobierzTekstyMiedzy(std::string_view poczatek, std::string_view koniec,

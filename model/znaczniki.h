@@ -9,6 +9,8 @@
 // Otwarcie zapisane dokładnie "<nazwa>" (bez atrybutów), zamknięcie "</nazwa>"; zagnieżdżenia liczone.
 std::string pobierzZawartoscZnacznika(std::string_view nazwa, std::string_view tekst);
 std::vector<std::string> pobierzZawartosciZnacznika(std::string_view nazwa, std::string_view tekst);
+// To samo bez kopii: widok wskazuje na tekst (ważny, dopóki tekst żyje).
+std::string_view widokZawartosciZnacznika(std::string_view nazwa, std::string_view tekst);
 
 // Otwarcie to "<nazwa" z czymkolwiek dalej (atrybuty; dłuższa nazwa o tym początku też się liczy).
 std::string pobierzZawartoscZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst);

@@ -30,6 +30,13 @@ TEST(Znaczniki, ZawartoscDokladna) {
     for (const auto& p : przypadki) {
         EXPECT_EQ(pobierzZawartoscZnacznika("a", p.tekst), p.pierwsza) << p.tekst;
         EXPECT_EQ(pobierzZawartosciZnacznika("a", p.tekst), p.wszystkie) << p.tekst;
+        const std::string_view widok = widokZawartosciZnacznika("a", p.tekst);
+        EXPECT_EQ(widok, p.pierwsza) << p.tekst;
+        if (!widok.empty()) {
+            // Widok wskazuje w sam tekst, bez kopii.
+            EXPECT_GE(widok.data(), p.tekst.data());
+            EXPECT_LE(widok.data() + widok.size(), p.tekst.data() + p.tekst.size());
+        }
     }
 }
 
