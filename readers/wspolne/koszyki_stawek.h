@@ -1,0 +1,52 @@
+// Koszyki stawek VAT dokumentu (netto, VAT i brutto w PLN i w walucie dokumentu) do tabel czytników.
+#pragma once
+
+#include "model/dokument.h"
+
+struct KoszykStawki {
+    double Dokument::*netto;
+    double Dokument::*vat;
+    double Dokument::*brutto;
+    double Dokument::*nettoWWalucie;
+    double Dokument::*vatWWalucie;
+    double Dokument::*bruttoWWalucie;
+};
+
+namespace koszyki {
+
+inline constexpr KoszykStawki stawka23 = {&Dokument::netto23,          &Dokument::VAT23,
+                                          &Dokument::brutto23,         &Dokument::netto23_WWalucie,
+                                          &Dokument::VAT23_WWalucie,   &Dokument::brutto23_WWalucie};
+inline constexpr KoszykStawki stawka22 = {&Dokument::netto22,          &Dokument::VAT22,
+                                          &Dokument::brutto22,         &Dokument::netto22_WWalucie,
+                                          &Dokument::VAT22_WWalucie,   &Dokument::brutto22_WWalucie};
+inline constexpr KoszykStawki stawka8 = {&Dokument::netto8,          &Dokument::VAT8,
+                                         &Dokument::brutto8,         &Dokument::netto8_WWalucie,
+                                         &Dokument::VAT8_WWalucie,   &Dokument::brutto8_WWalucie};
+inline constexpr KoszykStawki stawka7 = {&Dokument::netto7,          &Dokument::VAT7,
+                                         &Dokument::brutto7,         &Dokument::netto7_WWalucie,
+                                         &Dokument::VAT7_WWalucie,   &Dokument::brutto7_WWalucie};
+inline constexpr KoszykStawki stawka5 = {&Dokument::netto5,          &Dokument::VAT5,
+                                         &Dokument::brutto5,         &Dokument::netto5_WWalucie,
+                                         &Dokument::VAT5_WWalucie,   &Dokument::brutto5_WWalucie};
+inline constexpr KoszykStawki stawka3 = {&Dokument::netto3,          &Dokument::VAT3,
+                                         &Dokument::brutto3,         &Dokument::netto3_WWalucie,
+                                         &Dokument::VAT3_WWalucie,   &Dokument::brutto3_WWalucie};
+inline constexpr KoszykStawki stawka0 = {&Dokument::netto0,          &Dokument::VAT0,
+                                         &Dokument::brutto0,         &Dokument::netto0_WWalucie,
+                                         &Dokument::VAT0_WWalucie,   &Dokument::brutto0_WWalucie};
+inline constexpr KoszykStawki zwolniona = {&Dokument::nettoZW,         &Dokument::VATZW,
+                                           &Dokument::bruttoZW,        &Dokument::nettoZW_WWalucie,
+                                           &Dokument::VATZW_WWalucie,  &Dokument::bruttoZW_WWalucie};
+inline constexpr KoszykStawki niePodlega = {&Dokument::nettoNP,         &Dokument::VATNP,
+                                            &Dokument::bruttoNP,        &Dokument::nettoNP_WWalucie,
+                                            &Dokument::VATNP_WWalucie,  &Dokument::bruttoNP_WWalucie};
+inline constexpr KoszykStawki obca = {&Dokument::nettoOBCA1,          &Dokument::VATOBCA1_kwota,
+                                      &Dokument::bruttoOBCA1,         &Dokument::nettoOBCA1_WWalucie,
+                                      &Dokument::VATOBCA1_kwota_WWalucie, &Dokument::bruttoOBCA1_WWalucie};
+
+// Wszystkie w kolejności rekordu: 23, 22, 8, 7, 5, 3, 0, ZW, NP, obca.
+inline constexpr const KoszykStawki* wszystkie[] = {&stawka23, &stawka22, &stawka8,   &stawka7,    &stawka5,
+                                                    &stawka3,  &stawka0,  &zwolniona, &niePodlega, &obca};
+
+}  // namespace koszyki
