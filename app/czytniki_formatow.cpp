@@ -15,6 +15,7 @@
 #include "readers/ksapteka/czytnik_ksapteka_xml.h"
 #include "readers/mala_ksiegowosc/czytnik_mala_ksiegowosc_ini.h"
 #include "readers/optima/czytnik_optima_xml.h"
+#include "readers/raks/czytnik_raks_xml.h"
 #include "readers/subiekt/czytnik_subiekt_epp.h"
 
 namespace {
@@ -71,7 +72,7 @@ const OpisCzytnika czytniki[] = {
     {"I03", nullptr},
     {"I04", nullptr},
     {"I05", wczytaj<CzytnikOptimaXml>},
-    {"I06", nullptr},
+    {"I06", wczytaj<CzytnikRaksXml>},
     {"I07", nullptr},
     {"I08", nullptr},
     {"I09", wczytaj<CzytnikJpkVatXml>},
