@@ -80,14 +80,17 @@ int CzytnikRaksXml::przetworzPlik() {
     KursorCzekania kursor;
     try {
         for (std::string_view wiersz : pobierzWiersze(widokZawartosciZnacznika("ARTYKULY", tekstPliku)))
-                dodajArtykul(wiersz);
-        ListaDokumentow& lista = *wczytaneDokumenty;
+            dodajArtykul(wiersz);
+        // Wiersze wszystkich sekcji najpierw: lista dokumentów rośnie raz, bez przenoszenia dokumentów.
+        std::vector<std::string_view> wiersze;
         for (std::string_view sekcja : sekcjeDokumentow) {
-            const std::vector<std::string_view> wiersze =
+            const std::vector<std::string_view> wierszeSekcji =
                 pobierzWiersze(widokZawartosciZnacznika(sekcja, tekstPliku));
-            lista.reserve(lista.size() + wiersze.size());
-            for (std::string_view wiersz : wiersze) odczytajDokument(lista.emplace_back(), wiersz);
+            wiersze.insert(wiersze.end(), wierszeSekcji.begin(), wierszeSekcji.end());
         }
+        ListaDokumentow& lista = *wczytaneDokumenty;
+        lista.reserve(lista.size() + wiersze.size());
+        for (std::string_view wiersz : wiersze) odczytajDokument(lista.emplace_back(), wiersz);
         zakonczWczytanie();
     } catch (...) {
         // Brak pamięci w trakcie: rejestr niepełny, więc nie do generowania.
