@@ -17,6 +17,7 @@
 #include "readers/optima/czytnik_optima_xml.h"
 #include "readers/raks/czytnik_raks_xml.h"
 #include "readers/subiekt/czytnik_subiekt_epp.h"
+#include "readers/symfonia_handel/czytnik_symfonia_handel_txt.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ const OpisCzytnika czytniki[] = {
     {"I01", wczytajKSApteka},
     {"I02", wczytaj<CzytnikSubiektEpp>},
     {"I03", nullptr},
-    {"I04", nullptr},
+    {"I04", wczytaj<CzytnikSymfoniaHandelTxt>},
     {"I05", wczytaj<CzytnikOptimaXml>},
     {"I06", wczytaj<CzytnikRaksXml>},
     {"I07", nullptr},

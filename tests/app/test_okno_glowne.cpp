@@ -210,7 +210,7 @@ TEST_F(OknoGlowne, KazdyGotowyFormatMaSwojCzytnik) {
     zapiszPodmioty("Firma;I02;E10;1\n");
     start();
     wybierzPodmiot("Firma");
-    for (const char* kod : {"I02", "I05", "I06", "I09", "I10", "I12", "I13", "I16", "I18"}) {
+    for (const char* kod : {"I02", "I04", "I05", "I06", "I09", "I10", "I12", "I13", "I16", "I18"}) {
         SCOPED_TRACE(kod);
         kodFormatuWejsciowego = kod;
         op.komunikaty.clear();
