@@ -8,44 +8,16 @@
 #include "platform/platforma.h"
 #include "readers/subiekt/czytnik_subiekt_epp.h"
 #include "readers/subiekt/sekcja_epp.h"
+#include "readers/wspolne/koszyki_stawek.h"
 
 namespace {
 
 const char* const SPRZEDAZ_DETALICZNA_EPP = "Sprzedaż detaliczna";
 constexpr double PROG_KWOTY = 0.001;
 
-// Koszyki stawek VAT w kolejności rekordu; VAT stawki obcej to VATOBCA1_kwota.
-struct KoszykStawki {
-    double Dokument::*netto;
-    double Dokument::*vat;
-    double Dokument::*brutto;
-    double Dokument::*nettoWWalucie;
-    double Dokument::*vatWWalucie;
-    double Dokument::*bruttoWWalucie;
-};
+// Indeksy koszyków stawek w tabeli koszyki::wszystkie (kolejność rekordu).
 enum Koszyk { K23, K22, K8, K7, K5, K3, K0, KZW, KNP, KOBCA1, LICZBA_KOSZYKOW, BRAK_KOSZYKA = LICZBA_KOSZYKOW };
-constexpr KoszykStawki koszyki[LICZBA_KOSZYKOW] = {
-    {&Dokument::netto23, &Dokument::VAT23, &Dokument::brutto23, &Dokument::netto23_WWalucie,
-     &Dokument::VAT23_WWalucie, &Dokument::brutto23_WWalucie},
-    {&Dokument::netto22, &Dokument::VAT22, &Dokument::brutto22, &Dokument::netto22_WWalucie,
-     &Dokument::VAT22_WWalucie, &Dokument::brutto22_WWalucie},
-    {&Dokument::netto8, &Dokument::VAT8, &Dokument::brutto8, &Dokument::netto8_WWalucie, &Dokument::VAT8_WWalucie,
-     &Dokument::brutto8_WWalucie},
-    {&Dokument::netto7, &Dokument::VAT7, &Dokument::brutto7, &Dokument::netto7_WWalucie, &Dokument::VAT7_WWalucie,
-     &Dokument::brutto7_WWalucie},
-    {&Dokument::netto5, &Dokument::VAT5, &Dokument::brutto5, &Dokument::netto5_WWalucie, &Dokument::VAT5_WWalucie,
-     &Dokument::brutto5_WWalucie},
-    {&Dokument::netto3, &Dokument::VAT3, &Dokument::brutto3, &Dokument::netto3_WWalucie, &Dokument::VAT3_WWalucie,
-     &Dokument::brutto3_WWalucie},
-    {&Dokument::netto0, &Dokument::VAT0, &Dokument::brutto0, &Dokument::netto0_WWalucie, &Dokument::VAT0_WWalucie,
-     &Dokument::brutto0_WWalucie},
-    {&Dokument::nettoZW, &Dokument::VATZW, &Dokument::bruttoZW, &Dokument::nettoZW_WWalucie,
-     &Dokument::VATZW_WWalucie, &Dokument::bruttoZW_WWalucie},
-    {&Dokument::nettoNP, &Dokument::VATNP, &Dokument::bruttoNP, &Dokument::nettoNP_WWalucie,
-     &Dokument::VATNP_WWalucie, &Dokument::bruttoNP_WWalucie},
-    {&Dokument::nettoOBCA1, &Dokument::VATOBCA1_kwota, &Dokument::bruttoOBCA1, &Dokument::nettoOBCA1_WWalucie,
-     &Dokument::VATOBCA1_kwota_WWalucie, &Dokument::bruttoOBCA1_WWalucie},
-};
+static_assert(std::size(koszyki::wszystkie) == LICZBA_KOSZYKOW);
 
 // Symbol stawki (bez '%', przycięty, wielkimi literami) i jego koszyk.
 struct SymbolStawki {
@@ -108,9 +80,9 @@ double stawkaObca(const KwotyKoszyka& obca) { return tekstNaLiczbeCalkowita(zost
 void kwotyWPln(const SekcjaEpp& sekcja, const KwotyKoszykow& kwoty, Dokument& d) {
     for (std::size_t k = 0; k < LICZBA_KOSZYKOW; ++k) {
         if (!kwoty[k].jest) continue;
-        d.*koszyki[k].netto = kwoty[k].netto;
-        d.*koszyki[k].vat = kwoty[k].vat;
-        d.*koszyki[k].brutto = kwoty[k].brutto;
+        d.*koszyki::wszystkie[k].netto = kwoty[k].netto;
+        d.*koszyki::wszystkie[k].vat = kwoty[k].vat;
+        d.*koszyki::wszystkie[k].brutto = kwoty[k].brutto;
     }
     if (kwoty[KOBCA1].jest) d.VATOBCA1_stawka = stawkaObca(kwoty[KOBCA1]);
     d.sumaNetto = tekstNaLiczbe(sekcja.pole(27));
@@ -124,9 +96,9 @@ void kwotyWWalucie(const SekcjaEpp& sekcja, const KwotyKoszykow& kwoty, bool odB
     const double kurs = d.kursWaluty;
     for (std::size_t k = 0; k < LICZBA_KOSZYKOW; ++k) {
         if (!kwoty[k].jest) continue;
-        d.*koszyki[k].nettoWWalucie = kwoty[k].netto;
-        d.*koszyki[k].vatWWalucie = kwoty[k].vat;
-        d.*koszyki[k].bruttoWWalucie = kwoty[k].brutto;
+        d.*koszyki::wszystkie[k].nettoWWalucie = kwoty[k].netto;
+        d.*koszyki::wszystkie[k].vatWWalucie = kwoty[k].vat;
+        d.*koszyki::wszystkie[k].bruttoWWalucie = kwoty[k].brutto;
     }
     if (kwoty[KOBCA1].jest) d.VATOBCA1_stawka_WWalucie = r2(stawkaObca(kwoty[KOBCA1]));
     if (odBrutto) {
@@ -134,7 +106,7 @@ void kwotyWWalucie(const SekcjaEpp& sekcja, const KwotyKoszykow& kwoty, bool odB
         usunSpacjeZKoncow(d.kodyZLN);
     }
     d.VATOBCA1_stawka = d.VATOBCA1_stawka_WWalucie;
-    for (const KoszykStawki& koszyk : koszyki) {
+    for (const KoszykStawki& koszyk : koszyki::wszystkie) {
         d.*koszyk.vat = r2(kurs * (d.*koszyk.vatWWalucie));
         if (odBrutto) {
             d.*koszyk.brutto = r2(kurs * (d.*koszyk.bruttoWWalucie));
@@ -146,7 +118,7 @@ void kwotyWWalucie(const SekcjaEpp& sekcja, const KwotyKoszykow& kwoty, bool odB
     }
     d.sumaNetto_WWalucie = d.sumaVAT_WWalucie = 0.0;
     d.sumaNetto = d.sumaVAT = 0.0;
-    for (const KoszykStawki& koszyk : koszyki) {
+    for (const KoszykStawki& koszyk : koszyki::wszystkie) {
         d.sumaNetto_WWalucie += d.*koszyk.nettoWWalucie;
         d.sumaVAT_WWalucie += d.*koszyk.vatWWalucie;
         d.sumaNetto += d.*koszyk.netto;
@@ -362,9 +334,9 @@ Dokument CzytnikSubiektEpp::odczytajRaportDobowy(const std::string& tekstSekcji)
     }
     for (std::size_t k = 0; k < LICZBA_KOSZYKOW; ++k) {
         if (!kwoty[k].jest) continue;
-        d.*koszyki[k].netto = kwoty[k].netto;
-        d.*koszyki[k].vat = kwoty[k].vat;
-        d.*koszyki[k].brutto = kwoty[k].brutto;
+        d.*koszyki::wszystkie[k].netto = kwoty[k].netto;
+        d.*koszyki::wszystkie[k].vat = kwoty[k].vat;
+        d.*koszyki::wszystkie[k].brutto = kwoty[k].brutto;
     }
     return d;
 }

@@ -45,8 +45,8 @@ inline constexpr KoszykStawki obca = {&Dokument::nettoOBCA1,          &Dokument:
                                       &Dokument::bruttoOBCA1,         &Dokument::nettoOBCA1_WWalucie,
                                       &Dokument::VATOBCA1_kwota_WWalucie, &Dokument::bruttoOBCA1_WWalucie};
 
-// Wszystkie w kolejności rekordu: 23, 22, 8, 7, 5, 3, 0, ZW, NP, obca.
-inline constexpr const KoszykStawki* wszystkie[] = {&stawka23, &stawka22, &stawka8,   &stawka7,    &stawka5,
-                                                    &stawka3,  &stawka0,  &zwolniona, &niePodlega, &obca};
+// Wszystkie w kolejności rekordu: 23, 22, 8, 7, 5, 3, 0, ZW, NP, obca (VAT stawki obcej to VATOBCA1_kwota).
+inline constexpr KoszykStawki wszystkie[] = {stawka23, stawka22, stawka8,   stawka7,    stawka5,
+                                             stawka3,  stawka0,  zwolniona, niePodlega, obca};
 
 }  // namespace koszyki
