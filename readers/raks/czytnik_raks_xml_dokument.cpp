@@ -16,45 +16,52 @@
 
 namespace {
 
-// Rodzaj dokumentu po nazwie (wielkimi literami) i zafiskalizowaniu, z miejscami jego kwot. Sumy to
-// wartość "po" minus wartość "przed"; wiersze stawek elementu "po" minus wiersze elementu "przed".
-// Nazwa pusta: brak (wartość 0, brak wierszy).
-struct RodzajDokumentu {
-    std::string_view nazwa;
-    bool tylkoZafiskalizowany;
-    const char* typDok;
+// Miejsca kwot rodzaju dokumentu. Sumy to wartość "po" minus wartość "przed"; wiersze stawek elementu
+// "po" minus wiersze elementu "przed". Nazwa pusta: brak (wartość 0, brak wierszy).
+struct KwotyRodzaju {
     std::string_view nettoPo, nettoPrzed, vatPo, vatPrzed, bruttoPo, bruttoPrzed;
     std::string_view stawkiPo, stawkiPrzed;
     std::string_view nettoStawki, vatStawki, bruttoStawki;
 };
+constexpr KwotyRodzaju kwotyZakupu = {"WARTOSC_NETTO_ZAKUPU_PLN", "", "KWOTA_VAT_ZAKUPU_PLN", "",
+                                      "WARTOSC_BRUTO_ZAKUPU_PLN", "", "WARTOSCI_W_STAWKACH", "",
+                                      "WARTOSC_NETTO_PLN", "KWOTA_VAT_PLN", "WARTOSC_BRUTTO_PLN"};
+constexpr KwotyRodzaju kwotyKorektyZakupu = {
+    "WARTOSC_NETTO_ZAKUPU_PLN_PO", "WARTOSC_NETTO_ZAKUPU_PLN_PRZED", "KWOTA_VAT_ZAKUPU_PLN_PO",
+    "KWOTA_VAT_ZAKUPU_PLN_PRZED",  "WARTOSC_BRUTO_ZAKUPU_PLN_PO",    "WARTOSC_BRUTO_ZAKUPU_PLN_PRZED",
+    "WARTOSCI_W_STAWKACH_PO",      "WARTOSCI_W_STAWKACH_PRZED",      "WARTOSC_NETTO_PLN",
+    "KWOTA_VAT_PLN",               "WARTOSC_BRUTTO_PLN"};
+constexpr KwotyRodzaju kwotySprzedazy = {"WARTOSC_NETTO_ZLOTOWKOWA", "", "KWOTA_VAT_ZLOTOWKOWA", "",
+                                         "WARTOSC_BRUTTO_ZLOTOWKOWA", "", "WARTOSCI_W_STAWKACH", "",
+                                         "WARTOSC_NETTO_PLN", "KWOTA_VAT_PLN", "WARTOSC_BRUTTO_PLN"};
+constexpr KwotyRodzaju kwotyKorektySprzedazy = {
+    "WARTOSC_NETTO_ZLOTOWKOWA_PO",     "WARTOSC_NETTO_ZLOTOWKOWA_PRZED",    "KWOTA_VAT_ZLOTOWKOWA_PO",
+    "KWOTA_VAT_ZLOTOWKOWA_PRZED",      "WARTOSC_BRUTTO_ZLOTOWKOWA_PO",      "WARTOSC_BRUTTO_ZLOTOWKOWA_PRZED",
+    "WARTOSCI_W_STAWKACH_PO_KOREKCIE", "WARTOSCI_W_STAWKACH_PRZED_KOREKTA", "WARTOSC_NETTO_PLN",
+    "KWOTA_VAT_PLN",                   "WARTOSC_BRUTTO_PLN"};
+constexpr KwotyRodzaju kwotyRaportu = {"PLN_WARTOSC_NETTO", "", "PLN_KWOTA_VAT", "", "PLN_WARTOSC_BRUTTO", "",
+                                       "WARTOSCI_W_STAWKACH", "", "WARTOSC_NETTO", "KWOTA_VAT", "WARTOSC_BRUTTO"};
+constexpr KwotyRodzaju bezKwot = {};
+
+// Rodzaj dokumentu po nazwie (wielkimi literami) i zafiskalizowaniu.
+struct RodzajDokumentu {
+    std::string_view nazwa;
+    bool tylkoZafiskalizowany;
+    const char* typDok;
+    const KwotyRodzaju* kwoty;
+};
 
 // Pierwszy pasujący wiersz decyduje; "FAKTURA VAT" bez "True" trafia dopiero do FVSN.
 constexpr RodzajDokumentu rodzajeDokumentow[] = {
-    {"FAKTURA ZAKUPU", false, "FVZT", "WARTOSC_NETTO_ZAKUPU_PLN", "", "KWOTA_VAT_ZAKUPU_PLN", "",
-     "WARTOSC_BRUTO_ZAKUPU_PLN", "", "WARTOSCI_W_STAWKACH", "", "WARTOSC_NETTO_PLN", "KWOTA_VAT_PLN",
-     "WARTOSC_BRUTTO_PLN"},
-    {"KOREKTA ZAKUPU", false, "KFVZT", "WARTOSC_NETTO_ZAKUPU_PLN_PO", "WARTOSC_NETTO_ZAKUPU_PLN_PRZED",
-     "KWOTA_VAT_ZAKUPU_PLN_PO", "KWOTA_VAT_ZAKUPU_PLN_PRZED", "WARTOSC_BRUTO_ZAKUPU_PLN_PO",
-     "WARTOSC_BRUTO_ZAKUPU_PLN_PRZED", "WARTOSCI_W_STAWKACH_PO", "WARTOSCI_W_STAWKACH_PRZED", "WARTOSC_NETTO_PLN",
-     "KWOTA_VAT_PLN", "WARTOSC_BRUTTO_PLN"},
-    {"FAKTURA VAT", true, "FVSF", "WARTOSC_NETTO_ZLOTOWKOWA", "", "KWOTA_VAT_ZLOTOWKOWA", "",
-     "WARTOSC_BRUTTO_ZLOTOWKOWA", "", "WARTOSCI_W_STAWKACH", "", "WARTOSC_NETTO_PLN", "KWOTA_VAT_PLN",
-     "WARTOSC_BRUTTO_PLN"},
-    {"KOREKTA FAKTURY VAT", true, "KFVSF", "WARTOSC_NETTO_ZLOTOWKOWA_PO", "WARTOSC_NETTO_ZLOTOWKOWA_PRZED",
-     "KWOTA_VAT_ZLOTOWKOWA_PO", "KWOTA_VAT_ZLOTOWKOWA_PRZED", "WARTOSC_BRUTTO_ZLOTOWKOWA_PO",
-     "WARTOSC_BRUTTO_ZLOTOWKOWA_PRZED", "WARTOSCI_W_STAWKACH_PO_KOREKCIE", "WARTOSCI_W_STAWKACH_PRZED_KOREKTA",
-     "WARTOSC_NETTO_PLN", "KWOTA_VAT_PLN", "WARTOSC_BRUTTO_PLN"},
-    {"FAKTURA VAT", false, "FVSN", "WARTOSC_NETTO_ZLOTOWKOWA", "", "KWOTA_VAT_ZLOTOWKOWA", "",
-     "WARTOSC_BRUTTO_ZLOTOWKOWA", "", "WARTOSCI_W_STAWKACH", "", "WARTOSC_NETTO_PLN", "KWOTA_VAT_PLN",
-     "WARTOSC_BRUTTO_PLN"},
-    {"KOREKTA FAKTURY VAT", false, "KFVSN", "WARTOSC_NETTO_ZLOTOWKOWA_PO", "WARTOSC_NETTO_ZLOTOWKOWA_PRZED",
-     "KWOTA_VAT_ZLOTOWKOWA_PO", "KWOTA_VAT_ZLOTOWKOWA_PRZED", "WARTOSC_BRUTTO_ZLOTOWKOWA_PO",
-     "WARTOSC_BRUTTO_ZLOTOWKOWA_PRZED", "WARTOSCI_W_STAWKACH_PO_KOREKCIE", "WARTOSCI_W_STAWKACH_PRZED_KOREKTA",
-     "WARTOSC_NETTO_PLN", "KWOTA_VAT_PLN", "WARTOSC_BRUTTO_PLN"},
-    {"RAPORT DOBOWY SPRZEDAŻY", false, "RDF", "PLN_WARTOSC_NETTO", "", "PLN_KWOTA_VAT", "", "PLN_WARTOSC_BRUTTO",
-     "", "WARTOSCI_W_STAWKACH", "", "WARTOSC_NETTO", "KWOTA_VAT", "WARTOSC_BRUTTO"},
+    {"FAKTURA ZAKUPU", false, "FVZT", &kwotyZakupu},
+    {"KOREKTA ZAKUPU", false, "KFVZT", &kwotyKorektyZakupu},
+    {"FAKTURA VAT", true, "FVSF", &kwotySprzedazy},
+    {"KOREKTA FAKTURY VAT", true, "KFVSF", &kwotyKorektySprzedazy},
+    {"FAKTURA VAT", false, "FVSN", &kwotySprzedazy},
+    {"KOREKTA FAKTURY VAT", false, "KFVSN", &kwotyKorektySprzedazy},
+    {"RAPORT DOBOWY SPRZEDAŻY", false, "RDF", &kwotyRaportu},
 };
-constexpr RodzajDokumentu rodzajNieznany = {"", false, "XXX", "", "", "", "", "", "", "", "", "", "", ""};
+constexpr RodzajDokumentu rodzajNieznany = {"", false, "XXX", &bezKwot};
 
 // Koszyk wiersza stawki po "STAWKA_VAT" (dokładnie) i, dla "0", po "ID_STAWKI_VAT" ("6": zwolniona).
 enum class IdStawki { dowolny, inny6, rowny6 };
@@ -93,7 +100,7 @@ using KwotyKoszykow = std::array<KwotyKoszyka, LICZBA_KOSZYKOW>;
 double liczba(std::string_view wartosc) { return tekstNaLiczbe(std::string(wartosc)); }
 
 // Wiersze stawek elementu zsumowane koszykami (kilka wierszy jednej stawki dodaje się).
-KwotyKoszykow sumyStawek(std::string_view wiersz, const RodzajDokumentu& rodzaj, std::string_view element) {
+KwotyKoszykow sumyStawek(std::string_view wiersz, const KwotyRodzaju& rodzaj, std::string_view element) {
     KwotyKoszykow kwoty{};
     if (element.empty()) return kwoty;
     for (std::string_view stawka : pobierzWiersze(widokZawartosciZnacznika(element, wiersz))) {
@@ -129,8 +136,9 @@ constexpr std::string_view atrybutyDokumentu[] = {
 const std::vector<std::string_view>& nazwyAtrybutow() {
     static const std::vector<std::string_view> nazwy = [] {
         std::vector<std::string_view> n(std::begin(atrybutyDokumentu), std::end(atrybutyDokumentu));
-        for (const RodzajDokumentu& r : rodzajeDokumentow)
-            for (std::string_view sumy : {r.nettoPo, r.nettoPrzed, r.vatPo, r.vatPrzed, r.bruttoPo, r.bruttoPrzed})
+        for (const RodzajDokumentu& rodzaj : rodzajeDokumentow)
+            for (const KwotyRodzaju& r = *rodzaj.kwoty;
+                 std::string_view sumy : {r.nettoPo, r.nettoPrzed, r.vatPo, r.vatPrzed, r.bruttoPo, r.bruttoPrzed})
                 if (!sumy.empty()) n.push_back(sumy);
         std::sort(n.begin(), n.end());
         n.erase(std::unique(n.begin(), n.end()), n.end());
@@ -174,8 +182,9 @@ void CzytnikRaksXml::odczytajDokument(Dokument& d, std::string_view wiersz) cons
 
     d.rodzTrans = "KRJ";
     const std::string_view zafiskalizowany = atrybut("ZAFISKALIZOWANY");
-    const RodzajDokumentu& rodzaj = rodzajDokumentu(atrybut("NAZWA_DOKUMENTU"), zafiskalizowany == "True");
-    d.typDok = rodzaj.typDok;
+    const RodzajDokumentu& rodzajDok = rodzajDokumentu(atrybut("NAZWA_DOKUMENTU"), zafiskalizowany == "True");
+    d.typDok = rodzajDok.typDok;
+    const KwotyRodzaju& rodzaj = *rodzajDok.kwoty;
 
     std::string_view numer = atrybut("NUMER_FAKTURY_DOSTAWCY");
     if (numer.empty()) numer = atrybut("NUMER_KOREKTY_DOSTAWCY");
