@@ -3,10 +3,11 @@
 namespace {
 
 // Jedno przejście od lewej: otwarcia i zamknięcia liczone jako głębokość, zawartość elementów
-// najwyższego poziomu trafia do wyników (przy tylkoPierwszy: tylko pierwsza).
-void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybutami, bool tylkoPierwszy,
-                    std::vector<std::string_view>& wyniki) {
-    const std::string klucz = zAtrybutami ? std::string(nazwa) : std::string(nazwa) + ">";
+// najwyższego poziomu idzie do przyjmij (widok na tekst); false z przyjmij kończy szukanie.
+template <typename Przyjmij>
+void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybutami, Przyjmij&& przyjmij) {
+    std::string klucz(nazwa);
+    if (!zAtrybutami) klucz += '>';
     if (klucz.empty()) return;
     constexpr std::size_t BRAK = std::string_view::npos;
 
@@ -45,8 +46,7 @@ void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybu
         } else if (--glebokosc == progKonca) {
             const std::size_t koniecTresci = i - 2;
             if (poczatekTresci != BRAK && koniecTresci >= poczatekTresci) {
-                wyniki.push_back(tekst.substr(poczatekTresci, koniecTresci - poczatekTresci));
-                if (tylkoPierwszy) return;
+                if (!przyjmij(tekst.substr(poczatekTresci, koniecTresci - poczatekTresci))) return;
             }
             poczatekTresci = BRAK;
         }
@@ -54,36 +54,58 @@ void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybu
 }
 
 std::string_view pierwszaZawartosc(std::string_view nazwa, std::string_view tekst, bool zAtrybutami) {
-    std::vector<std::string_view> wyniki;
-    znajdzElementy(nazwa, tekst, zAtrybutami, true, wyniki);
-    return wyniki.empty() ? std::string_view() : wyniki.front();
+    std::string_view wynik;
+    znajdzElementy(nazwa, tekst, zAtrybutami, [&wynik](std::string_view zawartosc) {
+        wynik = zawartosc;
+        return false;
+    });
+    return wynik;
 }
 
-std::vector<std::string> wszystkieZawartosci(std::string_view nazwa, std::string_view tekst, bool zAtrybutami) {
-    std::vector<std::string_view> widoki;
-    znajdzElementy(nazwa, tekst, zAtrybutami, false, widoki);
+std::vector<std::string_view> wszystkieZawartosci(std::string_view nazwa, std::string_view tekst, bool zAtrybutami) {
+    std::vector<std::string_view> wyniki;
+    znajdzElementy(nazwa, tekst, zAtrybutami, [&wyniki](std::string_view zawartosc) {
+        wyniki.push_back(zawartosc);
+        return true;
+    });
+    return wyniki;
+}
+
+std::vector<std::string> kopie(const std::vector<std::string_view>& widoki) {
     return std::vector<std::string>(widoki.begin(), widoki.end());
 }
 
 }  // namespace
 
-std::string pobierzZawartoscZnacznika(std::string_view nazwa, std::string_view tekst) {
+std::string pobierzZawartoscZnacznika(const std::string& nazwa, const std::string& tekst) {
     return std::string(pierwszaZawartosc(nazwa, tekst, false));
+}
+
+std::vector<std::string> pobierzZawartosciZnacznika(const std::string& nazwa, const std::string& tekst) {
+    return kopie(wszystkieZawartosci(nazwa, tekst, false));
+}
+
+std::string pobierzZawartoscZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst) {
+    return std::string(pierwszaZawartosc(nazwa, tekst, true));
+}
+
+std::vector<std::string> pobierzZawartosciZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst) {
+    return kopie(wszystkieZawartosci(nazwa, tekst, true));
 }
 
 std::string_view widokZawartosciZnacznika(std::string_view nazwa, std::string_view tekst) {
     return pierwszaZawartosc(nazwa, tekst, false);
 }
 
-std::vector<std::string> pobierzZawartosciZnacznika(std::string_view nazwa, std::string_view tekst) {
+std::vector<std::string_view> widokiZawartosciZnacznika(std::string_view nazwa, std::string_view tekst) {
     return wszystkieZawartosci(nazwa, tekst, false);
 }
 
-std::string pobierzZawartoscZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst) {
-    return std::string(pierwszaZawartosc(nazwa, tekst, true));
+std::string_view widokZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst) {
+    return pierwszaZawartosc(nazwa, tekst, true);
 }
 
-std::vector<std::string> pobierzZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst) {
+std::vector<std::string_view> widokiZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst) {
     return wszystkieZawartosci(nazwa, tekst, true);
 }
 
@@ -91,7 +113,7 @@ std::vector<std::string> pobierzTekstyMiedzy(std::string_view poczatek, std::str
                                              std::string_view tekst) {
     std::vector<std::string> wyniki;
     if (poczatek.empty() || koniec.empty()) return wyniki;
-    constexpr std::size_t BRAK = std::string_view::npos;
+    constexpr std::size_t BRAK = std::string::npos;
     // Najbliższy koniec zapamiętany: kolejne początki przed nim dostają ten sam, bez ponownego szukania.
     std::size_t znanyKoniec = BRAK;
     bool koniecSzukany = false;

@@ -7,14 +7,18 @@
 #include <vector>
 
 // Otwarcie zapisane dokładnie "<nazwa>" (bez atrybutów), zamknięcie "</nazwa>"; zagnieżdżenia liczone.
-std::string pobierzZawartoscZnacznika(std::string_view nazwa, std::string_view tekst);
-std::vector<std::string> pobierzZawartosciZnacznika(std::string_view nazwa, std::string_view tekst);
-// To samo bez kopii: widok wskazuje na tekst (ważny, dopóki tekst żyje).
-std::string_view widokZawartosciZnacznika(std::string_view nazwa, std::string_view tekst);
+std::string pobierzZawartoscZnacznika(const std::string& nazwa, const std::string& tekst);
+std::vector<std::string> pobierzZawartosciZnacznika(const std::string& nazwa, const std::string& tekst);
 
 // Otwarcie to "<nazwa" z czymkolwiek dalej (atrybuty; dłuższa nazwa o tym początku też się liczy).
-std::string pobierzZawartoscZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst);
-std::vector<std::string> pobierzZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst);
+std::string pobierzZawartoscZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst);
+std::vector<std::string> pobierzZawartosciZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst);
+
+// Te same wyszukiwania bez kopii: widoki wskazują na tekst, który musi żyć dłużej niż one.
+std::string_view widokZawartosciZnacznika(std::string_view nazwa, std::string_view tekst);
+std::vector<std::string_view> widokiZawartosciZnacznika(std::string_view nazwa, std::string_view tekst);
+std::string_view widokZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst);
+std::vector<std::string_view> widokiZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst);
 
 // Teksty między każdym znacznikiem początku a najbliższym dalszym znacznikiem końca (puste pomijane).
 std::vector<std::string> pobierzTekstyMiedzy(std::string_view poczatek, std::string_view koniec,

@@ -85,6 +85,28 @@ bool zapiszAtomowo(const std::string& sciezka, const std::string& zawartosc) {
     return true;
 }
 
+PlikZapisu::~PlikZapisu() {
+    if (plik) std::fclose(plik);
+}
+
+bool PlikZapisu::otworz(const std::string& sciezka) {
+    if (plik) std::fclose(plik);
+    plik = pliki::otworz(sciezka, "wb").release();
+    return plik != nullptr;
+}
+
+bool PlikZapisu::zapisz(const char* dane, std::size_t bajty) {
+    if (!plik) return false;
+    return bajty == 0 || std::fwrite(dane, 1, bajty, plik) == bajty;
+}
+
+bool PlikZapisu::zamknij() {
+    if (!plik) return false;
+    std::FILE* zamykany = plik;
+    plik = nullptr;
+    return std::fclose(zamykany) == 0;
+}
+
 bool istnieje(const std::string& sciezka) { return static_cast<bool>(otworz(sciezka, "rb")); }
 
 }  // namespace pliki

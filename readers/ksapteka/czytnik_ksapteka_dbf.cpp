@@ -29,6 +29,14 @@ int CzytnikKSAptekaDbf::wczytajIPrzetworzPlik(platforma::Uchwyt wlasciciel) {
         wynik = WYNIK_ZAMKNIJ_PROGRAM;
         return wynik;
     }
+    if (tabela.liczbaRekordow() < tabela.liczbaZadeklarowanychRekordow()) {
+        platforma::pokazKomunikat(
+            wlasciciel,
+            "Plik jest krótszy, niż podaje jego nagłówek.\r\nLiczba rekordów w nagłówku: " +
+                std::to_string(tabela.liczbaZadeklarowanychRekordow()) +
+                "\r\nLiczba wczytanych rekordów: " + std::to_string(tabela.liczbaRekordow()),
+            "UWAGA!", platforma::KOM_OK | platforma::KOM_IKONA_OSTRZEZENIE | platforma::KOM_MODALNY_ZADANIA);
+    }
     MapaKolumnKSApteka mapa;
     if (!plikWczytany) {
         pokazBladStruktury(wlasciciel);

@@ -95,9 +95,7 @@ bool TabelaDbf::sprawdzStrukture() {
     }
     // Rekordy zaczynają się za znacznikiem końca opisów (0D), a gdy nagłówek deklaruje więcej, za nagłówkiem.
     const std::size_t poczatekRekordow = std::max(dlugoscNaglowka, koniecOpisow + 1);
-    // Zadeklarowane rekordy muszą mieścić się w pliku (inaczej pamięć zależałaby od kłamliwego nagłówka).
-    if (liczbaRek == 0 || liczbaRek > NAJWIECEJ_REKORDOW || dlugoscRekordu == 0 ||
-        poczatekRekordow + static_cast<std::uint64_t>(liczbaRek) * dlugoscRekordu > rozmiarPliku) {
+    if (liczbaRek == 0 || liczbaRek > NAJWIECEJ_REKORDOW || dlugoscRekordu == 0) {
         zglosBladKrytyczny(bladLiczbyRekordow, "UWAGA");
         return false;
     }
@@ -131,8 +129,13 @@ bool TabelaDbf::sprawdzStrukture() {
         return false;
     }
 
+    // Plik krótszy, niż mówi nagłówek: tylko całe rekordy, które plik niesie (rekord zza końca pliku
+    // byłby zmyślonym dokumentem z zer).
+    const std::size_t mieszczaceSie =
+        poczatekRekordow < rozmiarPliku ? (rozmiarPliku - poczatekRekordow) / dlugoscRekordu : 0;
     poczatekDanych = poczatekRekordow;
-    rekordy = liczbaRek;
+    zadeklarowaneRekordy = liczbaRek;
+    rekordy = std::min<std::size_t>(liczbaRek, mieszczaceSie);
     return true;
 }
 

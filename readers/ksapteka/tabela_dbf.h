@@ -22,7 +22,9 @@ public:
     TabelaDbf& operator=(const TabelaDbf&) = delete;
 
     bool czyBladKrytyczny() const { return bladKrytyczny; }
+    // Rekordy wczytane: zadeklarowane w nagłówku, ale nie więcej, niż całych mieści plik.
     std::size_t liczbaRekordow() const { return rekordy; }
+    std::size_t liczbaZadeklarowanychRekordow() const { return zadeklarowaneRekordy; }
     // Rekord oznaczony '*' jest usunięty.
     bool czyRekordUsuniety(std::size_t indeks) const;
     // Bajty pól rekordu, bez znacznika usunięcia; pusty widok dla indeksu spoza tabeli.
@@ -36,5 +38,6 @@ private:
     std::size_t poczatekDanych = 0;
     std::size_t dlugoscRekordu = 0;
     std::size_t rekordy = 0;
+    std::size_t zadeklarowaneRekordy = 0;
     bool bladKrytyczny = false;
 };

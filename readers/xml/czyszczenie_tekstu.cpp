@@ -41,6 +41,18 @@ unsigned char znakZTabeli(const TabelaPar& tabela, unsigned char wiodacy, unsign
     return tabela[wiodacy - 0xC2][drugi - 0x80];
 }
 
+// Długość pełnego znaku UTF-8 od pozycji (2..4 bajty przed koniec); 0, gdy go tam nie ma.
+std::size_t dlugoscZnakuUtf8(const std::string& tekst, std::size_t poz, std::size_t koniec) {
+    const unsigned char b = static_cast<unsigned char>(tekst[poz]);
+    const std::size_t dlugosc = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+    if (dlugosc == 0 || dlugosc > koniec - poz) return 0;
+    for (std::size_t k = 1; k < dlugosc; ++k) {
+        const unsigned char c = static_cast<unsigned char>(tekst[poz + k]);
+        if (c < 0x80 || c > 0xBF) return 0;
+    }
+    return dlugosc;
+}
+
 bool pasuje(const std::string& tekst, std::size_t poz, std::size_t koniec, std::string_view wzor) {
     if (wzor.size() > koniec - poz) return false;
     for (std::size_t k = 0; k < wzor.size(); ++k) {
@@ -68,14 +80,19 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, Z
         if (!r.wzor.empty()) poPierwszymBajcie[static_cast<unsigned char>(r.wzor[0])].push_back(&r);
     }
     const bool polska = znaki == ZnakiUtf8::polskaTabela;
+    const bool tabelaPar = znaki != ZnakiUtf8::bezPrzekodowania && znaki != ZnakiUtf8::sekwencjeUtf8BezZmian;
     const TabelaPar& tabela = polska ? tabelaPolska() : tabelaSzeroka();
 
     std::size_t w = 0;
     std::size_t i = 0;
     while (i < koniec) {
         const unsigned char b = static_cast<unsigned char>(tekst[i]);
-        const bool wiodacy = znaki != ZnakiUtf8::bezPrzekodowania &&
-                             (polska ? (b >= 0xC3 && b <= 0xC5) : (b >= 0xC2 && b <= 0xC5));
+        if (znaki == ZnakiUtf8::sekwencjeUtf8BezZmian && b >= 0x80) {
+            const std::size_t dlugosc = dlugoscZnakuUtf8(tekst, i, koniec);
+            for (std::size_t k = 0; k < dlugosc; ++k) wyjscie[w++] = tekst[i++];
+            if (dlugosc != 0) continue;
+        }
+        const bool wiodacy = tabelaPar && (polska ? (b >= 0xC3 && b <= 0xC5) : (b >= 0xC2 && b <= 0xC5));
         if (wiodacy) {
             if (i + 1 < tekst.size()) {
                 const unsigned char znak = znakZTabeli(tabela, b, static_cast<unsigned char>(tekst[i + 1]));

@@ -32,7 +32,10 @@ enum class ZnakiUtf8 {
     szerokaTabela,        // C2..C5 z następnym bajtem: bajt Windows-1250 albo nic (para spoza tabeli)
     szerokaTabelaZawsze,  // jak wyżej, a samotny bajt wiodący na końcu tekstu też znika
     polskaTabela,         // C3..C5 z następnym bajtem: jedna z 18 polskich liter albo nic
-    bezPrzekodowania,     // tekst już w Windows-1250: bajty C2..C5 jak każde inne
+    bezPrzekodowania,     // plik w Windows-1250: każdy bajt idzie do tabeli reguł
+    // Cały znak UTF-8 (bajt wiodący C2..F4 z kompletem bajtów 80..BF) przechodzi bez zmian i bez reguł,
+    // np. bajt 84 litery "ń" (C5 84) nie jest cudzysłowem; przekodowanie robi czytnik potem.
+    sekwencjeUtf8BezZmian,
 };
 
 // Kawałki tabel wspólne czytników JPK i KS-Apteki; czytnik składa z nich swoją tabelę (polaczReguly).

@@ -3,9 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 using Lista = std::vector<std::string>;
+
+namespace {
+
+// Widoki dają te same teksty co kopie i wskazują na sam tekst źródłowy.
+void sprawdzWidoki(std::string_view pierwszy, const std::vector<std::string_view>& wszystkie, const std::string& tekst,
+                   const std::string& oczekiwanyPierwszy, const Lista& oczekiwane) {
+    EXPECT_EQ(pierwszy, oczekiwanyPierwszy) << tekst;
+    EXPECT_EQ(Lista(wszystkie.begin(), wszystkie.end()), oczekiwane) << tekst;
+    for (std::string_view w : wszystkie) {
+        EXPECT_GE(w.data(), tekst.data()) << tekst;
+        EXPECT_LE(w.data() + w.size(), tekst.data() + tekst.size()) << tekst;
+    }
+}
+
+}  // namespace
 
 TEST(Znaczniki, ZawartoscDokladna) {
     struct Przypadek {
@@ -30,13 +46,8 @@ TEST(Znaczniki, ZawartoscDokladna) {
     for (const auto& p : przypadki) {
         EXPECT_EQ(pobierzZawartoscZnacznika("a", p.tekst), p.pierwsza) << p.tekst;
         EXPECT_EQ(pobierzZawartosciZnacznika("a", p.tekst), p.wszystkie) << p.tekst;
-        const std::string_view widok = widokZawartosciZnacznika("a", p.tekst);
-        EXPECT_EQ(widok, p.pierwsza) << p.tekst;
-        if (!widok.empty()) {
-            // Widok wskazuje w sam tekst, bez kopii.
-            EXPECT_GE(widok.data(), p.tekst.data());
-            EXPECT_LE(widok.data() + widok.size(), p.tekst.data() + p.tekst.size());
-        }
+        sprawdzWidoki(widokZawartosciZnacznika("a", p.tekst), widokiZawartosciZnacznika("a", p.tekst), p.tekst,
+                      p.pierwsza, p.wszystkie);
     }
 }
 
@@ -57,6 +68,8 @@ TEST(Znaczniki, ZawartoscZAtrybutami) {
     for (const auto& p : przypadki) {
         EXPECT_EQ(pobierzZawartoscZnacznikaZAtrybutami("LINE", p.tekst), p.pierwsza) << p.tekst;
         EXPECT_EQ(pobierzZawartosciZnacznikaZAtrybutami("LINE", p.tekst), p.wszystkie) << p.tekst;
+        sprawdzWidoki(widokZawartosciZnacznikaZAtrybutami("LINE", p.tekst),
+                      widokiZawartosciZnacznikaZAtrybutami("LINE", p.tekst), p.tekst, p.pierwsza, p.wszystkie);
     }
 }
 

@@ -226,7 +226,7 @@ TEST_F(EksportFakt, RegulaNIPWyboruIZestawieniaFiskalizowanych) {
 
     EksportFAKT eksport(ustawienia);
 
-    EXPECT_EQ(numery(eksport.dane.plik.tresc()), (std::vector<std::string>{"F10", "MZKRFoFVS nr"}));
+    EXPECT_EQ(numery(plikWFolderze("Plik_wyjściowy.imp")), (std::vector<std::string>{"F10", "MZKRFoFVS nr"}));
     const auto& lista = eksport.dane.wybraneDokumenty[0];
     ASSERT_EQ(lista.size(), 2u);
     EXPECT_EQ(lista[1].sumaBrutto, -12.3) << "odjęta tylko faktura z 10-znakowym NIP";
@@ -246,7 +246,7 @@ TEST_F(EksportFakt, BezRaportowPojedynczychZestawienieRaportowIWierszDetaliczny)
 
     EksportFAKT eksport(ustawienia);
 
-    EXPECT_EQ(numery(eksport.dane.plik.tresc()), (std::vector<std::string>{"SMRDF nr"}));
+    EXPECT_EQ(numery(plikWFolderze("Plik_wyjściowy.imp")), (std::vector<std::string>{"SMRDF nr"}));
     ASSERT_EQ(eksport.dane.mapaKontrahentow.size(), 1u);
     EXPECT_EQ(eksport.dane.mapaKontrahentow.begin()->second,
               "7;Sprzedaż detaliczna;Sprzedaż detaliczna;Sprzedaż detaliczna;Sprzedaż detaliczna;;;;;;;");

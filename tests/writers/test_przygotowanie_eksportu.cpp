@@ -200,6 +200,67 @@ TEST_F(Przygotowanie, RozniKontrahenciZDanychWierszy) {
                                      ";;Sprzedaż detaliczna;Sprzedaż detaliczna;Sprzedaż detaliczna;;;;;;;;2"}));
 }
 
+TEST_F(Przygotowanie, WybraneWskazujaWczytaneAZmianyNaKopiachLubNaCzasZapisu) {
+    // Wybór nie kopiuje dokumentów: zmienia je tylko przygotowanie, raport dobowy i uzupełniona data
+    // na kopii listy, oznaczenia JPK_V7 w miejscu do zakończenia zapisu albo zniszczenia przygotowania.
+    Dokument fvsf = dokument("FVSF", "A", "A", 100);
+    fvsf.kodyJPKV7 = " MPP";
+    fvsf.dataSprzedazy = "20240402";
+    Dokument fvsn = dokument("FVSN", "B", "B", 50);
+    fvsn.kodyJPKV7 = " GTU_01";
+    fvsn.dataWystawienia = "20240405";  // bez daty sprzedaży
+    Dokument rdf = dokument("RDF", "KASA", "K1", 30);
+    rdf.dataSprzedazy = "20240403";
+    *wczytaneDokumenty = {fvsf, fvsn, rdf};
+    const ListaDokumentow przed = *wczytaneDokumenty;
+    ustawienia.FVSF_JPKV7 = "FP";
+    ustawienia.FVSN_JPKV7 = "";
+    ustawienia.RDF_JPKV7 = "RO";
+    WariantEksportu w = wariantZNumeracja(NumeracjaKontrahentow::brak);
+    w.rodzajeJpk = rodzajeKrajoweJpk;
+    const auto rowne = [](const Dokument& a, const Dokument& b) {
+        for (const auto& pole : polaTekstoweDokumentu)
+            if (a.*(pole.pole) != b.*(pole.pole)) return false;
+        return true;
+    };
+
+    {
+        PrzygotowanieEksportu dane(ustawienia, w);
+        dane.przygotujDaneEksportu();
+        dane.uzupelnijDateSprzedazy(0);
+        const ListaWyboru& lista = dane.wybraneDokumenty[0];
+        ASSERT_EQ(lista.size(), 5u);
+        std::string numery;
+        for (const Dokument& d : lista) numery += d.numerDok + " ";
+        EXPECT_EQ(numery, "FVSF/A FVSN/B RDF/KASA SMRDF nr MZKRFoFVS nr ");
+
+        const Dokument& wczytanaFaktura = (*wczytaneDokumenty)[0];
+        EXPECT_EQ(&lista[0], &wczytanaFaktura) << "niezmieniony poza oznaczeniami: wskazanie, nie kopia";
+        EXPECT_EQ(lista[0].kodyJPKV7, "MPP FP");
+        EXPECT_NE(&lista[1], &(*wczytaneDokumenty)[1]) << "uzupełniona data: kopia";
+        EXPECT_EQ(lista[1].dataSprzedazy, "20240405");
+        EXPECT_EQ(lista[1].kodyJPKV7, " GTU_01") << "pusta lista żetonów niczego nie zmienia";
+        EXPECT_EQ((*wczytaneDokumenty)[1].dataSprzedazy, "");
+        EXPECT_EQ(lista[2].kluczKontrahenta, "Sprzedaż detaliczna");
+        EXPECT_EQ(lista[2].kodyJPKV7, "RO");
+        EXPECT_EQ((*wczytaneDokumenty)[2].kluczKontrahenta, "KASA");
+        EXPECT_EQ((*wczytaneDokumenty)[2].kodyJPKV7, "") << "kopia raportu dostaje oznaczenia sama";
+
+        EXPECT_TRUE(dane.zakonczZapis());
+        EXPECT_EQ(wczytanaFaktura.kodyJPKV7, " MPP") << "po zapisie wczytany wraca do swoich oznaczeń";
+        EXPECT_EQ(lista[4].sumaBrutto, -100.0);
+    }
+    for (std::size_t i = 0; i < przed.size(); ++i) EXPECT_TRUE(rowne((*wczytaneDokumenty)[i], przed[i])) << i;
+
+    {
+        // Bez zakończenia zapisu (np. wyjątek w eksporcie) oznaczenia przywraca zniszczenie przygotowania.
+        PrzygotowanieEksportu dane(ustawienia, w);
+        dane.przygotujDaneEksportu();
+        EXPECT_EQ((*wczytaneDokumenty)[0].kodyJPKV7, "MPP FP");
+    }
+    EXPECT_EQ((*wczytaneDokumenty)[0].kodyJPKV7, " MPP");
+}
+
 TEST_F(Przygotowanie, KrokiZmieniajaceWczytaneDokumenty) {
     struct Przypadek {
         const char* NIP;

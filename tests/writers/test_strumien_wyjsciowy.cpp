@@ -1,7 +1,9 @@
-// Strumień pliku wyjściowego: plik powstaje przy otwarciu, treść przy zamknięciu, CR i LF wartości
-// jako odstęp, kwoty stałoprzecinkowo z kropką.
+// Strumień pliku wyjściowego: plik powstaje przy otwarciu, treść idzie do niego przez bufor w miarę pisania,
+// powodzenie tylko po zapisaniu każdego bajtu i zamknięciu; CR i LF wartości jako odstęp, kwoty
+// stałoprzecinkowo z kropką.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/pliki.h"
@@ -10,7 +12,7 @@
 
 namespace {
 
-TEST(StrumienWyjsciowy, PlikPowstajePrzyOtwarciuATrescPrzyZamknieciu) {
+TEST(StrumienWyjsciowy, PlikPowstajePrzyOtwarciuIMaPoZamknieciuCalaTresc) {
     testy::KatalogTymczasowy katalog;
     const std::string sciezka = katalog.sciezka("wynik.imp");
     ASSERT_TRUE(pliki::zapisz(sciezka, "stara treść"));
@@ -27,7 +29,28 @@ TEST(StrumienWyjsciowy, PlikPowstajePrzyOtwarciuATrescPrzyZamknieciu) {
     EXPECT_TRUE(plik.zamknij()) << "drugie zamknięcie zwraca wynik pierwszego";
 }
 
-TEST(StrumienWyjsciowy, NieutworzonyPlikDajeFalsePrzyZamknieciu) {
+TEST(StrumienWyjsciowy, DuzaTrescIdzieDoPlikuWTrakcieIWracaBajtWBajt) {
+    // 300 000 wierszy po ok. 20 bajtów: wiele pełnych buforów, CR i LF wartości na ich granicach.
+    testy::KatalogTymczasowy katalog;
+    const std::string sciezka = katalog.sciezka("duzy.imp");
+    StrumienWyjsciowy plik;
+    ASSERT_TRUE(plik.otworz(sciezka));
+    std::string oczekiwane;
+    for (int i = 0; i < 300000; ++i) {
+        plik << "n=" << i << ';' << 1.5 * i << " a\r\nb" << koniecWiersza;
+        oczekiwane += "n=" + std::to_string(i) + ";" + std::to_string(i * 3 / 2) + (i % 2 ? ".50" : ".00") +
+                      " a  b\r\n";
+    }
+    EXPECT_GT(std::filesystem::file_size(sciezka), 0u) << "treść trafia do pliku przed zamknięciem";
+    EXPECT_LT(plik.tresc().size(), 100000u) << "w pamięci zostaje najwyżej bufor";
+    ASSERT_TRUE(plik.zamknij());
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(sciezka, bajty));
+    EXPECT_EQ(bajty.size(), oczekiwane.size());
+    EXPECT_TRUE(bajty == oczekiwane);
+}
+
+TEST(StrumienWyjsciowy, NieutworzonyLubNiezapisanyPlikDajeFalsePrzyZamknieciu) {
     testy::KatalogTymczasowy katalog;
     StrumienWyjsciowy plik;
     EXPECT_FALSE(plik.otworz(katalog.sciezka("brak/wynik.imp")));
@@ -35,6 +58,17 @@ TEST(StrumienWyjsciowy, NieutworzonyPlikDajeFalsePrzyZamknieciu) {
     EXPECT_FALSE(plik.zamknij());
     StrumienWyjsciowy nieotwarty;
     EXPECT_FALSE(nieotwarty.zamknij());
+
+    // Urządzenie, które przyjmuje otwarcie, ale żadnego bajtu: błąd przy opróżnianiu bufora w trakcie
+    // albo dopiero przy zamknięciu.
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "brak /dev/full";
+    for (const std::size_t wierszy : {std::size_t{1}, std::size_t{20000}}) {
+        SCOPED_TRACE(wierszy);
+        StrumienWyjsciowy pelny;
+        ASSERT_TRUE(pelny.otworz("/dev/full"));
+        for (std::size_t i = 0; i < wierszy; ++i) pelny << "wiersz pliku wyjściowego" << koniecWiersza;
+        EXPECT_FALSE(pelny.zamknij());
+    }
 }
 
 TEST(StrumienWyjsciowy, KwotyZUstalonaLiczbaMiejsc) {

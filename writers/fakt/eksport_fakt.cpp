@@ -47,7 +47,6 @@ const char* const grupyGTU[13] = {"GTU_01", "GTU_02", "GTU_03", "GTU_04", "GTU_0
                                   "GTU_08", "GTU_09", "GTU_10", "GTU_11", "GTU_12", "GTU_13"};
 
 constexpr unsigned DLUGOSC_NAZWY = 50;
-constexpr std::size_t BAJTOW_NA_DOKUMENT = 768;  // sekcja z pozycją i zwykłymi tekstami
 
 bool jestWsrod(const std::string& rodzaj, std::span<const std::string_view> rodzaje) {
     for (std::string_view r : rodzaje)
@@ -72,15 +71,17 @@ void zapiszKontrahentaINumer(const Dokument& d, StrumienWyjsciowy& plik) {
     plik << "numer_pelny=" << d.numerDok << koniecWiersza;
 }
 
-const char* typPlatnosci(std::string& formaPlatnosci) {
-    zamienNaWielkieLitery(formaPlatnosci);
-    if (formaPlatnosci == "G" || zawieraTekst(formaPlatnosci, "GOT")) return "typ_platn=1";
-    if (formaPlatnosci == "K" || zawieraTekst(formaPlatnosci, "KART")) return "typ_platn=5";
+// Forma płatności porównywana wielkimi literami (kopia: dokument zostaje bez zmian).
+const char* typPlatnosci(const std::string& formaPlatnosci) {
+    std::string forma = formaPlatnosci;
+    zamienNaWielkieLitery(forma);
+    if (forma == "G" || zawieraTekst(forma, "GOT")) return "typ_platn=1";
+    if (forma == "K" || zawieraTekst(forma, "KART")) return "typ_platn=5";
     return "typ_platn=2";
 }
 
 // Wiersze 14-18: kwoty i płatność.
-void zapiszKwotyIPlatnosc(Dokument& d, StrumienWyjsciowy& plik) {
+void zapiszKwotyIPlatnosc(const Dokument& d, StrumienWyjsciowy& plik) {
     plik << "zaplata=" << d.zaplaconaKwota << koniecWiersza;
     plik << "netto=" << d.sumaNetto << koniecWiersza;
     plik << "vat=" << d.sumaVAT << koniecWiersza;
@@ -126,8 +127,7 @@ const WariantEksportu EksportFAKT::wariant = {
 
 EksportFAKT::EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia) : dane(ustawienia, wariant) {
     dane.przygotujDaneEksportu();
-    dane.plik.zarezerwuj(dane.wybraneDokumenty[0].size() * BAJTOW_NA_DOKUMENT);
-    for (Dokument& d : dane.wybraneDokumenty[0]) {
+    for (const Dokument& d : dane.wybraneDokumenty[0]) {
         if (jestWsrod(d.typDok, rodzajeZakupu))
             zapiszFaktureZakupuFAKT(d, dane.plik);
         else if (jestWsrod(d.typDok, rodzajeSprzedazy))
@@ -143,7 +143,7 @@ bool EksportFAKT::generuj(c4_Exp_Ustawienia& ustawienia) {
     return eksport.czyZapisano();
 }
 
-int EksportFAKT::zapiszFaktureSprzedazyFAKT(Dokument& d, StrumienWyjsciowy& plik) {
+int EksportFAKT::zapiszFaktureSprzedazyFAKT(const Dokument& d, StrumienWyjsciowy& plik) {
     plik << "[faktura]" << koniecWiersza;
     zapiszKontrahentaINumer(d, plik);
     plik << "typ=2" << koniecWiersza;
@@ -169,7 +169,7 @@ int EksportFAKT::zapiszFaktureSprzedazyFAKT(Dokument& d, StrumienWyjsciowy& plik
     return 0;
 }
 
-int EksportFAKT::zapiszFaktureZakupuFAKT(Dokument& d, StrumienWyjsciowy& plik) {
+int EksportFAKT::zapiszFaktureZakupuFAKT(const Dokument& d, StrumienWyjsciowy& plik) {
     plik << "[faktura_zak]" << koniecWiersza;
     zapiszKontrahentaINumer(d, plik);
     plik << "typ=1" << koniecWiersza;

@@ -23,9 +23,9 @@ public:
     // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_FAKT.
     static bool generuj(c4_Exp_Ustawienia& ustawienia);
 
-    // Dokument to kopia z listy eksportu (forma płatności zostaje w niej zamieniona na wielkie litery); zwracają 0.
-    static int zapiszFaktureSprzedazyFAKT(Dokument& d, StrumienWyjsciowy& plik);
-    static int zapiszFaktureZakupuFAKT(Dokument& d, StrumienWyjsciowy& plik);
+    // Sekcje jednego dokumentu listy eksportu (dokument tylko czytany); zwracają 0.
+    static int zapiszFaktureSprzedazyFAKT(const Dokument& d, StrumienWyjsciowy& plik);
+    static int zapiszFaktureZakupuFAKT(const Dokument& d, StrumienWyjsciowy& plik);
 
     static const WariantEksportu wariant;
 

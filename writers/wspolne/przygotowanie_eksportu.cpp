@@ -1,6 +1,7 @@
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "data/baza_kontrahentow.h"
 #include "data/rejestr_podmiotow.h"
@@ -58,6 +59,20 @@ std::string daneKontrahenta(const std::string& wiersz) {
 PrzygotowanieEksportu::PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia_, const WariantEksportu& wariant_)
     : wybraneDokumenty(wariant_.liczbaList), ustawienia(ustawienia_), wariant(wariant_) {}
 
+PrzygotowanieEksportu::~PrzygotowanieEksportu() { przywrocWczytane(); }
+
+bool PrzygotowanieEksportu::zakonczZapis() {
+    const bool zapisano = plik.zamknij();
+    przywrocWczytane();
+    return zapisano;
+}
+
+void PrzygotowanieEksportu::przywrocWczytane() {
+    // Od końca: gdyby jeden tekst zmieniono dwa razy, wraca najpierwotniejsza wartość.
+    for (auto it = pierwotneOznaczenia.rbegin(); it != pierwotneOznaczenia.rend(); ++it) it->first->swap(it->second);
+    pierwotneOznaczenia.clear();
+}
+
 void PrzygotowanieEksportu::przygotujDaneEksportu() {
     ustalSciezkeWyjsciowa();
     otworzPlikWyjsciowy();
@@ -77,7 +92,7 @@ const ListaDokumentow& PrzygotowanieEksportu::wczytane() const {
 
 bool PrzygotowanieEksportu::przelacznik(std::string_view rodzaj) const { return wlaczony(ustawienia.decyzja(rodzaj)); }
 
-ListaDokumentow* PrzygotowanieEksportu::lista(int numer) {
+ListaWyboru* PrzygotowanieEksportu::lista(int numer) {
     if (numer < 0 || static_cast<std::size_t>(numer) >= wybraneDokumenty.size()) return nullptr;
     return &wybraneDokumenty[static_cast<std::size_t>(numer)];
 }
@@ -129,9 +144,14 @@ void PrzygotowanieEksportu::nadajTekstyDetaliczne(Dokument& d) const {
     for (const StalyTekst& t : tekstyDetaliczne) d.*(t.pole) = t.wartosc;
 }
 
-std::string PrzygotowanieEksportu::wierszKontrahenta(const Dokument& d) const {
+std::string PrzygotowanieEksportu::wierszKontrahenta(const Dokument& d) const { return wierszKontrahenta(d, false); }
+
+std::string PrzygotowanieEksportu::wierszKontrahenta(const Dokument& d, bool detaliczny) const {
+    // Teksty detaliczne zastępują cztery pierwsze teksty kontrahenta (klucz, symbol, nazwy), jak nadajTekstyDetaliczne.
+    static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
+    const std::string& klucz = detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
     if (bazaKontrahentow) {
-        const auto znaleziony = bazaKontrahentow->kontrahenci.find(d.kluczKontrahenta);
+        const auto znaleziony = bazaKontrahentow->kontrahenci.find(klucz);
         if (znaleziony != bazaKontrahentow->kontrahenci.end() &&
             znaleziony->second.size() >= wariant.minimalnaDlugoscWierszaBazy)
             return znaleziony->second;
@@ -140,6 +160,8 @@ std::string PrzygotowanieEksportu::wierszKontrahenta(const Dokument& d) const {
                                  &d.nazwaPelnaKontrahenta, &d.ulicaKontrahenta,      &d.nrBudynkuKontrahenta,
                                  &d.nrLokaluKontrahenta,   &d.kodPocztowy,           &d.miastoKontrahenta,
                                  &d.krajKontrahenta,       &d.NIP};
+    if (detaliczny)
+        for (std::size_t i = 0; i < std::size(tekstyDetaliczne); ++i) pola[i] = &tekstDetaliczny;
     std::string wiersz = podmioty ? podmioty->idPodmiotu : std::string();
     for (const std::string* pole : pola) wiersz.append(1, ';').append(*pole);
     return wiersz;
@@ -149,9 +171,7 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
     for (const Dokument& d : wczytane()) {
         if (!przyjetyDoKontrahentow(d)) continue;
         if (d.typDok == "RDF" && wariant.detalicznyDlaRDF) {
-            Dokument kopia = kopiujDokument(d);
-            nadajTekstyDetaliczne(kopia);
-            std::string wiersz = wierszKontrahenta(kopia);
+            std::string wiersz = wierszKontrahenta(d, true);
             mapaKontrahentow[pobierzPoleSrednik(wiersz, POLE_KLUCZA)] = std::move(wiersz);
             continue;
         }
@@ -198,18 +218,22 @@ void PrzygotowanieEksportu::zapiszPlikiPomocnicze() {
 }
 
 void PrzygotowanieEksportu::wybierzDokumenty() {
-    wybraneDokumenty.assign(wariant.liczbaList, ListaDokumentow());
-    // Najpierw liczność list: dokument jest duży, przenoszenie przy każdym powiększeniu listy kosztuje.
+    przywrocWczytane();
+    wybraneDokumenty.clear();
+    wybraneDokumenty.resize(wariant.liczbaList);
+    if (!wczytaneDokumenty) return;
     std::vector<std::size_t> licznosci(wybraneDokumenty.size() + 1, 0);
-    for (const Dokument& d : wczytane())
+    for (const Dokument& d : *wczytaneDokumenty)
         if (const int numer = listaWyboru(d); lista(numer)) ++licznosci[static_cast<std::size_t>(numer)];
     for (std::size_t i = 0; i < wybraneDokumenty.size(); ++i)
         wybraneDokumenty[i].reserve(licznosci[i] + 2);  // i dwa zestawienia
-    for (const Dokument& d : wczytane()) {
-        ListaDokumentow* cel = lista(listaWyboru(d));
+    for (Dokument& d : *wczytaneDokumenty) {
+        ListaWyboru* cel = lista(listaWyboru(d));
         if (!cel) continue;
-        cel->push_back(kopiujDokument(d));
-        if (d.typDok == "RDF" && wariant.detalicznyDlaRDF) nadajTekstyDetaliczne(cel->back());
+        if (d.typDok == "RDF" && wariant.detalicznyDlaRDF)
+            nadajTekstyDetaliczne(cel->dodajWlasny(d));
+        else
+            cel->dodaj(d);
     }
 }
 
@@ -221,7 +245,7 @@ void PrzygotowanieEksportu::dolaczZestawienie(Dokument& zestawienie, std::string
     if (opis.uzupelnij) opis.uzupelnij(zestawienie);
     if (wariant.jpkWZestawieniach) zastosujOznaczeniaJpk(ustawienia.jpkv7(rodzaj), zestawienie.kodyJPKV7);
     if (!(zestawienie.sumaBrutto < 0.0 || zestawienie.sumaBrutto > 0.0)) return;
-    if (ListaDokumentow* cel = lista(opis.lista)) cel->push_back(std::move(zestawienie));
+    if (ListaWyboru* cel = lista(opis.lista)) cel->dodajWlasny(std::move(zestawienie));
 }
 
 void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
@@ -236,7 +260,7 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
         if (wariant.zrodloMZKRFoFVS == ZrodloMZKRFoFVS::wczytaneFVSF) {
             for (const Dokument& d : wczytane())
                 if (d.typDok == "FVSF" && przechodziRegulaNIP(d)) zestawienie.odejmijOdZestawienia(d);
-        } else if (const ListaDokumentow* zrodlo = lista(wariant.mzkrfofvs.lista)) {
+        } else if (const ListaWyboru* zrodlo = lista(wariant.mzkrfofvs.lista)) {
             for (const Dokument& d : *zrodlo)
                 if (czyFVSF(d.typDok) && przechodziRegulaNIP(d)) zestawienie.odejmijOdZestawienia(d);
         }
@@ -245,10 +269,24 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
 }
 
 void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
-    for (ListaDokumentow& l : wybraneDokumenty)
-        for (Dokument& d : l)
-            if (std::find(wariant.rodzajeJpk.begin(), wariant.rodzajeJpk.end(), d.typDok) != wariant.rodzajeJpk.end())
-                zastosujOznaczeniaJpk(ustawienia.jpkv7(d.typDok), d.kodyJPKV7);
+    std::string kody;
+    for (ListaWyboru& l : wybraneDokumenty) {
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            const Dokument& d = l[i];
+            if (std::find(wariant.rodzajeJpk.begin(), wariant.rodzajeJpk.end(), d.typDok) == wariant.rodzajeJpk.end())
+                continue;
+            const std::string& zetony = ustawienia.jpkv7(d.typDok);
+            if (zetony.empty()) continue;  // pusta lista niczego nie zmienia
+            kody = d.kodyJPKV7;
+            zastosujOznaczeniaJpk(zetony, kody);
+            if (kody == d.kodyJPKV7) continue;
+            // Wczytany dokument dostaje oznaczenia w miejscu (bez kopii całego dokumentu); pierwotne wracają
+            // po zapisie. Nic poza listami nie czyta oznaczeń wczytanych dokumentów w trakcie generowania.
+            std::string& cel = l.wskazany(i).kodyJPKV7;
+            if (!l.czyWlasny(i)) pierwotneOznaczenia.emplace_back(&cel, cel);
+            cel.swap(kody);
+        }
+    }
 }
 
 void PrzygotowanieEksportu::zbierzRozneKontrahenty() {
@@ -284,7 +322,11 @@ void PrzygotowanieEksportu::uzupelnijNIPZPESEL() {
 }
 
 void PrzygotowanieEksportu::uzupelnijDateSprzedazy(int numerListy) {
-    if (ListaDokumentow* l = lista(numerListy))
-        for (Dokument& d : *l)
-            if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
+    ListaWyboru* l = lista(numerListy);
+    if (!l) return;
+    for (std::size_t i = 0; i < l->size(); ++i) {
+        if (!(*l)[i].dataSprzedazy.empty()) continue;
+        Dokument& d = l->doZmiany(i);
+        d.dataSprzedazy = d.dataWystawienia;
+    }
 }

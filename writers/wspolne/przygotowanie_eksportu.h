@@ -1,15 +1,20 @@
 // Przygotowanie danych eksportu, wspólne dla wszystkich formatów wyjściowych: ścieżka i plik wyjściowy,
 // wiersze kontrahentów, pliki pomocnicze, wybór dokumentów do list eksportu, dokumenty zbiorcze
 // i oznaczenia JPK_V7. Eksport wywołuje całość (przygotujDaneEksportu) albo kroki we własnej kolejności.
-// Pracuje na kopiach: wczytane dokumenty, baza kontrahentów i ustawienia zostają nietknięte.
+// Listy wyboru wskazują wczytane dokumenty; dokument, który przygotowanie zmienia, staje się własną kopią
+// listy, a oznaczenia JPK_V7 dostaje w miejscu na czas zapisu (zakonczZapis i zniszczenie przygotowania
+// przywracają pierwotne). Po zakończeniu wczytane dokumenty, baza kontrahentów i ustawienia są nietknięte
+// (poza dwoma krokami eksportów niżej, które zmieniają wczytane dokumenty celowo).
 #pragma once
 
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/dokument.h"
+#include "writers/wspolne/lista_wyboru.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/wariant_eksportu.h"
 
@@ -18,6 +23,7 @@ class c4_Exp_Ustawienia;
 class PrzygotowanieEksportu {
 public:
     PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia, const WariantEksportu& wariant);
+    ~PrzygotowanieEksportu();
     PrzygotowanieEksportu(const PrzygotowanieEksportu&) = delete;
     PrzygotowanieEksportu& operator=(const PrzygotowanieEksportu&) = delete;
 
@@ -32,19 +38,20 @@ public:
     void dodajWierszDetaliczny();   // wiersz "Sprzedaż detaliczna", zawsze
     void ponumerujKontrahentow();   // pole 12 według wariantu
     void zapiszPlikiPomocnicze();   // KNTR, potem MZRD, gdy przełączniki są "1"
-    void wybierzDokumenty();        // kopie do list wybraneDokumenty
+    void wybierzDokumenty();        // wskazania do list wybraneDokumenty (RDF z tekstami detalicznymi: kopia)
     void dodajDokumentyZbiorcze();  // SMRDF, potem MZKRFoFVS
-    void zastosujOznaczeniaJpkV7(); // żetony <K>_JPKV7 na dokumentach list
+    void zastosujOznaczeniaJpkV7(); // żetony <K>_JPKV7 na dokumentach list (wczytanym na czas zapisu)
     void zbierzRozneKontrahenty();  // zbiorKontrahentow z wierszy mapy (po numeracji)
 
     // Kroki pojedynczych eksportów. Dwa pierwsze zmieniają wczytane dokumenty i kolejne generowania
-    // to widzą.
+    // to widzą; stoją przed wyborem (wybrane wskazują wczytane).
     void usunPrzecinkiZDanychKontrahentow();  // EDI++: przecinki z nazw, adresu i miasta
     void uzupelnijNIPZPESEL();                // Optima: pusty NIP z oznaczenia PESEL (kraj PL lub nieznany)
-    void uzupelnijDateSprzedazy(int numerListy);  // pusta data sprzedaży = data wystawienia
+    void uzupelnijDateSprzedazy(int numerListy);  // pusta data sprzedaży = data wystawienia (kopia dokumentu)
 
-    // Zamyka plik wyjściowy; true, gdy został utworzony i zapisany w całości.
-    bool zakonczZapis() { return plik.zamknij(); }
+    // Zamyka plik wyjściowy i przywraca wczytanym dokumentom oznaczenia JPK_V7; true, gdy plik został
+    // utworzony i zapisany w całości.
+    bool zakonczZapis();
 
     // Reguły wyboru, także dla kroków własnych eksportów.
     bool przechodziRegulaNIP(const Dokument& d) const;       // dla FVSF i KFVSF
@@ -54,7 +61,7 @@ public:
     // Wiersz kontrahenta dokumentu: z bazy (gdy dość długi) albo z tekstów dokumentu.
     std::string wierszKontrahenta(const Dokument& d) const;
 
-    std::vector<ListaDokumentow> wybraneDokumenty;        // listy eksportu (wariant.liczbaList)
+    std::vector<ListaWyboru> wybraneDokumenty;            // listy eksportu (wariant.liczbaList), tylko do odczytu
     std::map<std::string, std::string> mapaKontrahentow;  // klucz -> wiersz jak w bazie kontrahentów
     std::set<std::string> zbiorKontrahentow;              // ";" + dane kontrahenta (pola 2..12), bez powtórzeń
     StrumienWyjsciowy plik;
@@ -65,6 +72,11 @@ public:
 private:
     const ListaDokumentow& wczytane() const;
     bool przelacznik(std::string_view rodzaj) const;
-    ListaDokumentow* lista(int numer);
+    ListaWyboru* lista(int numer);
+    std::string wierszKontrahenta(const Dokument& d, bool detaliczny) const;
     void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis);
+    void przywrocWczytane();
+
+    // Oznaczenia JPK_V7 wczytanych dokumentów zmienione w miejscu: tekst w dokumencie i pierwotna wartość.
+    std::vector<std::pair<std::string*, std::string>> pierwotneOznaczenia;
 };

@@ -2,14 +2,21 @@
 
 #include <charconv>
 
-#include "platform/pliki.h"
+StrumienWyjsciowy::~StrumienWyjsciowy() {
+    if (zamkniety || !plik.czyOtwarty()) return;
+    oproznij();
+    plik.zamknij();
+}
 
 bool StrumienWyjsciowy::otworz(const std::string& sciezka) {
     sciezkaPliku = sciezka;
     zawartosc.clear();
+    doPliku = true;
+    bladZapisu = false;
     zamkniety = false;
     zapisany = false;
-    otwarty = pliki::zapisz(sciezkaPliku, "");
+    const bool otwarty = plik.otworz(sciezkaPliku);
+    if (otwarty) zawartosc.reserve(ROZMIAR_BUFORA + ROZMIAR_BUFORA / 4);
     return otwarty;
 }
 
@@ -17,6 +24,15 @@ void StrumienWyjsciowy::ustawMiejscaDziesietne(int miejsca) {
     if (miejsca < 0) miejsca = 0;
     if (miejsca > 20) miejsca = 20;
     miejscaDziesietne = miejsca;
+}
+
+void StrumienWyjsciowy::zarezerwuj(std::size_t bajty) {
+    if (!doPliku) zawartosc.reserve(bajty);
+}
+
+void StrumienWyjsciowy::oproznij() {
+    if (plik.czyOtwarty() && !bladZapisu && !plik.zapisz(zawartosc.data(), zawartosc.size())) bladZapisu = true;
+    zawartosc.clear();
 }
 
 StrumienWyjsciowy& StrumienWyjsciowy::operator<<(std::string_view tekst) {
@@ -28,11 +44,13 @@ StrumienWyjsciowy& StrumienWyjsciowy::operator<<(std::string_view tekst) {
         poczatek = p + 1;
     }
     zawartosc.append(tekst, poczatek, std::string_view::npos);
+    oproznijPelny();
     return *this;
 }
 
 StrumienWyjsciowy& StrumienWyjsciowy::operator<<(char znak) {
     zawartosc += (znak == '\r' || znak == '\n') ? ' ' : znak;
+    oproznijPelny();
     return *this;
 }
 
@@ -40,11 +58,13 @@ StrumienWyjsciowy& StrumienWyjsciowy::operator<<(double kwota) {
     char bufor[400];  // największy double ma 309 cyfr przed kropką
     const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, kwota, std::chars_format::fixed, miejscaDziesietne);
     if (wynik.ec == std::errc()) zawartosc.append(bufor, wynik.ptr);
+    oproznijPelny();
     return *this;
 }
 
 StrumienWyjsciowy& StrumienWyjsciowy::operator<<(KoniecWiersza) {
     zawartosc += "\r\n";
+    oproznijPelny();
     return *this;
 }
 
@@ -52,12 +72,19 @@ StrumienWyjsciowy& StrumienWyjsciowy::zapiszCalkowita(long long liczba) {
     char bufor[24];
     const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, liczba);
     zawartosc.append(bufor, wynik.ptr);
+    oproznijPelny();
     return *this;
 }
 
 bool StrumienWyjsciowy::zamknij() {
     if (zamkniety) return zapisany;
     zamkniety = true;
-    zapisany = otwarty && pliki::zapisz(sciezkaPliku, zawartosc);
+    if (!plik.czyOtwarty()) {
+        if (doPliku) zawartosc.clear();
+        return zapisany = false;
+    }
+    oproznij();
+    const bool plikZamkniety = plik.zamknij();
+    zapisany = !bladZapisu && plikZamkniety;
     return zapisany;
 }

@@ -1,11 +1,15 @@
-// Strumień pliku wyjściowego eksportu: treść zbierana w pamięci, zapisana w całości przy zamknięciu.
+// Strumień pliku wyjściowego eksportu: treść idzie do pliku kawałkami przez bufor, w miarę pisania.
+// Strumień bez pliku (nigdy nie otwarty) zbiera całą treść w pamięci, np. dla sekcji w testach.
 // Każdy tekst trafia do pliku jako wartość: CR i LF stają się odstępem, więc tekst z pliku wejściowego
 // nie zacznie nowego wiersza, sekcji ani klucza. Koniec wiersza pisze się tylko przez koniecWiersza.
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "platform/pliki.h"
 
 struct KoniecWiersza {};
 inline constexpr KoniecWiersza koniecWiersza{};
@@ -13,16 +17,18 @@ inline constexpr KoniecWiersza koniecWiersza{};
 class StrumienWyjsciowy {
 public:
     StrumienWyjsciowy() = default;
+    // Niezamknięty plik jest dopisywany i zamykany bez sprawdzania wyniku (powodzenie mówi tylko zamknij()).
+    ~StrumienWyjsciowy();
     StrumienWyjsciowy(const StrumienWyjsciowy&) = delete;
     StrumienWyjsciowy& operator=(const StrumienWyjsciowy&) = delete;
 
     // Tworzy plik (albo opróżnia istniejący) od razu, jak otwarcie strumienia do zapisu.
-    // false, gdy pliku nie da się utworzyć; treść i tak jest zbierana, zamknij() zwróci false.
+    // false, gdy pliku nie da się utworzyć; dalsza treść przepada, a zamknij() zwróci false.
     bool otworz(const std::string& sciezka);
     // Liczba miejsc po kropce kwot (zapis stałoprzecinkowy); domyślnie 2.
     void ustawMiejscaDziesietne(int miejsca);
-    // Miejsce na spodziewaną treść: duży plik rośnie bez przepisywania całości.
-    void zarezerwuj(std::size_t bajty) { zawartosc.reserve(bajty); }
+    // Miejsce na spodziewaną treść strumienia bez pliku; strumień pliku ma stały bufor.
+    void zarezerwuj(std::size_t bajty);
 
     StrumienWyjsciowy& operator<<(std::string_view tekst);
     StrumienWyjsciowy& operator<<(char znak);
@@ -35,20 +41,30 @@ public:
     // CR LF, jak strumień tekstowy Windows.
     StrumienWyjsciowy& operator<<(KoniecWiersza);
 
-    // Zapisuje zebraną treść; true tylko, gdy plik utworzono i zapisano w całości. Drugie wywołanie
-    // niczego nie pisze i zwraca wynik pierwszego.
+    // Zapisuje resztę bufora i zamyka plik; true tylko, gdy plik utworzono, przyjął każdy bajt i zamknął się
+    // bez błędu. Drugie wywołanie niczego nie pisze i zwraca wynik pierwszego.
     bool zamknij();
 
+    // Cała treść strumienia bez pliku; w strumieniu pliku tylko bajty czekające w buforze.
     const std::string& tresc() const { return zawartosc; }
     const std::string& sciezka() const { return sciezkaPliku; }
 
 private:
     StrumienWyjsciowy& zapiszCalkowita(long long liczba);
+    // Bufor pełny: do pliku (strumień pliku) albo do kosza (plik, którego nie udało się utworzyć).
+    void oproznijPelny() {
+        if (doPliku && zawartosc.size() >= ROZMIAR_BUFORA) oproznij();
+    }
+    void oproznij();
+
+    static constexpr std::size_t ROZMIAR_BUFORA = 64 * 1024;
 
     std::string sciezkaPliku;
     std::string zawartosc;
+    pliki::PlikZapisu plik;
     int miejscaDziesietne = 2;
-    bool otwarty = false;
+    bool doPliku = false;    // otworz() wywołane: treść nie zostaje w pamięci
+    bool bladZapisu = false;
     bool zamkniety = false;
     bool zapisany = false;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -237,11 +238,9 @@ TEST(CzytnikKSAptekaDbf, BledyKrytyczneKonczaProgramZwyklaDroga) {
         przypadki.push_back({"0 rekordów", t.bajty(), blad5489});
         t.liczbaRekordow = 10000001;
         przypadki.push_back({"10 000 001 rekordów", t.bajty(), blad5489});
-        t.liczbaRekordow = 2;
-        przypadki.push_back({"więcej rekordów, niż mieści plik", t.bajty(), blad5489});
         t.liczbaRekordow.reset();
-        t.dlugoscRekordu = 60000;
-        przypadki.push_back({"rekord dłuższy niż plik", t.bajty(), blad5489});
+        t.dlugoscRekordu = 0;
+        przypadki.push_back({"rekord o długości 0", t.bajty(), blad5489});
         t.dlugoscRekordu = 10;
         przypadki.push_back({"pola dłuższe niż rekord", t.bajty(), blad5488});
     }
@@ -266,6 +265,45 @@ TEST(CzytnikKSAptekaDbf, BledyKrytyczneKonczaProgramZwyklaDroga) {
         ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 2u);
         sprawdzKomunikat(srodowisko.s.op.komunikaty[0], nullptr, p.tekst, "UWAGA", BLAD_OK);
         sprawdzKomunikat(srodowisko.s.op.komunikaty[1], nullptr, "Program zostanie zamknięty!", "UWAGA", BLAD_OK);
+    }
+}
+
+// Plik krótszy, niż deklaruje nagłówek: tylko całe rekordy z pliku, jedno ostrzeżenie z obiema
+// liczbami, potem zwykłe wczytanie.
+TEST(CzytnikKSAptekaDbf, UcietaTabelaDajeCaleRekordyIOstrzezenie) {
+    const unsigned OSTRZEZENIE = 0x00000030 | 0x00002000;  // MB_OK | MB_ICONWARNING | MB_TASKMODAL
+    struct Przypadek {
+        const char* opis;
+        std::uint32_t zadeklarowane;
+        std::optional<std::uint16_t> dlugoscRekordu;
+        std::size_t wczytane;
+    };
+    const Przypadek przypadki[] = {
+        {"trzy zadeklarowane, dwa w pliku", 3, std::nullopt, 2},
+        {"rekord dłuższy niż plik", 1, 60000, 0},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        SrodowiskoDbf srodowisko;
+        TabelaDbfTestowa tabela;
+        tabela.rekordy = {{{{"TYPD", "FSV"}, {"NDOK", "FS/1"}, {"P11", "1"}}},
+                          {{{"TYPD", "FZV"}, {"NDOK", "FZ/2"}, {"P11", "2"}}}};
+        tabela.liczbaRekordow = p.zadeklarowane;
+        tabela.dlugoscRekordu = p.dlugoscRekordu;
+        EXPECT_EQ(srodowisko.wczytaj(tabela), CzytnikKSAptekaDbf::WYNIK_WCZYTANO);
+        EXPECT_TRUE(plikWczytany);
+        ASSERT_EQ(srodowisko.lista().size(), p.wczytane);
+        if (p.wczytane == 2) {
+            EXPECT_EQ(srodowisko.lista()[0].numerDok, "FS/1");
+            EXPECT_EQ(srodowisko.lista()[1].numerDok, "FZ/2");
+        }
+        ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 2u);
+        sprawdzKomunikat(srodowisko.s.op.komunikaty[0], srodowisko.okno.uchwyt(),
+                         "Plik jest krótszy, niż podaje jego nagłówek.\r\nLiczba rekordów w nagłówku: " +
+                             std::to_string(p.zadeklarowane) +
+                             "\r\nLiczba wczytanych rekordów: " + std::to_string(p.wczytane),
+                         "UWAGA!", OSTRZEZENIE);
+        EXPECT_EQ(srodowisko.s.op.komunikaty[1].tytul, "");
     }
 }
 

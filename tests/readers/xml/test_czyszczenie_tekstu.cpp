@@ -45,7 +45,13 @@ TEST(CzyszczenieTekstu, RegulyIKoniec) {
         {"abc", ZnakiUtf8::szerokaTabela, 2, "ab"},
         {"a&quot;", ZnakiUtf8::szerokaTabela, 2, "a"},
         {"ab xmln>c", ZnakiUtf8::szerokaTabela, 3, "ab"},
-        {"\xC3\xB3&b\xC5", ZnakiUtf8::bezPrzekodowania, 5, "\xC3\xB3 b\xC5"},
+        // Windows-1250: bajty C2..C5 to litery, reguły widzą każdy bajt.
+        {"\xC5&b\xB3", ZnakiUtf8::bezPrzekodowania, 4, "\xC5 b\xB3"},
+        // Całe znaki UTF-8 bez zmian (także bajt 84 w "ń" i w "—"), samotne bajty przez reguły.
+        {"Gda\xC5\x84sk\xE2\x80\x94&\xF0\x9F\x98\x80", ZnakiUtf8::sekwencjeUtf8BezZmian, 15,
+         "Gda\xC5\x84sk\xE2\x80\x94 \xF0\x9F\x98\x80"},
+        {"\xC5&\x84\xE2\x80", ZnakiUtf8::sekwencjeUtf8BezZmian, 5, "\xC5 \x84\xE2\x80"},
+        {"\xC5\x84", ZnakiUtf8::sekwencjeUtf8BezZmian, 1, "\xC5"},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.wejscie);
@@ -60,7 +66,7 @@ TEST(CzyszczenieTekstu, RegulyIKoniec) {
 TEST(CzyszczenieTekstu, WMiejscuJakDoNowegoTekstu) {
     const std::string_view kawalki[] = {
         "\xE2\x80\x93", " xmln", "<![CD", "ns", ":", "&quot", "&", ",", "1", "a", ">", "\r", "\n",
-        "\xC3", "\xC5", "\xB3", "\xC2", "\xE2", " ", "\x01",
+        "\xC3", "\xC5", "\xB3", "\xC2", "\xE2", " ", "\x01", "\x84", "\xF0\x9F", "\x80",
     };
     std::mt19937 losowe(12345);
     for (int proba = 0; proba < 3000; ++proba) {
@@ -68,7 +74,7 @@ TEST(CzyszczenieTekstu, WMiejscuJakDoNowegoTekstu) {
         const int ile = static_cast<int>(losowe() % 40);
         for (int k = 0; k < ile; ++k) tekst += kawalki[losowe() % std::size(kawalki)];
         for (ZnakiUtf8 znaki : {ZnakiUtf8::szerokaTabela, ZnakiUtf8::szerokaTabelaZawsze, ZnakiUtf8::polskaTabela,
-                                 ZnakiUtf8::bezPrzekodowania}) {
+                                ZnakiUtf8::bezPrzekodowania, ZnakiUtf8::sekwencjeUtf8BezZmian}) {
             const std::size_t koniec = tekst.empty() ? 0 : losowe() % (tekst.size() + 1);
             const std::string nowy = czyszczenie::oczysc(tekst, reguly, znaki, koniec);
             std::string wMiejscu = tekst;

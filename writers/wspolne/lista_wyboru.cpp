@@ -1,0 +1,27 @@
+#include "writers/wspolne/lista_wyboru.h"
+
+ListaWyboru& ListaWyboru::operator=(std::initializer_list<Dokument> dokumenty) {
+    clear();
+    for (const Dokument& d : dokumenty) dodajWlasny(d);
+    return *this;
+}
+
+void ListaWyboru::clear() {
+    wpisy.clear();
+    wlasne.clear();
+}
+
+Dokument& ListaWyboru::dodajWlasny(Dokument dokument) {
+    Dokument& wlasny = wlasne.emplace_back(std::move(dokument));
+    wpisy.push_back({&wlasny, true});
+    return wlasny;
+}
+
+Dokument& ListaWyboru::doZmiany(std::size_t i) {
+    Wpis& wpis = wpisy[i];
+    if (!wpis.wlasny) {
+        wpis.dokument = &wlasne.emplace_back(*wpis.dokument);
+        wpis.wlasny = true;
+    }
+    return *wpis.dokument;
+}
