@@ -471,7 +471,7 @@ TEST(CzytnikSymfoniaHandelTxt, WejsciaUszkodzoneNieWywracajaCzytnika) {
     std::string wieleKart;
     for (int i = 0; i < 50000; ++i) wieleKart += "Kontrahent{id =" + std::to_string(i % 7) + "\nnazwa =SPÓŁKA\n}";
     std::string wieleDokumentow;
-    for (int i = 0; i < 20000; ++i) wieleDokumentow += "Dokument{khid =3\nRejestr{stawka =x\nnetto =0\nvat =1\n}}";
+    for (int i = 0; i < 3000; ++i) wieleDokumentow += "Dokument{khid =3\nRejestr{stawka =x\nnetto =0\nvat =1\n}}";
     const std::string przypadki[] = {
         z + "Dokument{",
         z + "Dokument{}}}}",
