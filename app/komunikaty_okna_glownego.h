@@ -7,6 +7,9 @@ inline constexpr const char* TYTUL_ZLA_OPCJA = "Wybrano nieprawidłową opcję..
 inline constexpr const char* TYTUL_UWAGA_WIELKIE = "UWAGA!";
 inline constexpr const char* TYTUL_UWAGA = "Uwaga";
 inline constexpr const char* TYTUL_UWAGA_WYKRZYKNIK = "Uwaga!";
+inline constexpr const char* TYTUL_INFORMACJA = "Informacja";
+
+inline constexpr unsigned KOM_DRUGI_PRZYCISK_DOMYSLNY = 0x100;  // MB_DEFBUTTON2
 
 inline constexpr const char* NAJPIERW_WYBIERZ_I_WCZYTAJ = "Najpierw wybierz i wczytaj podmiot";
 inline constexpr const char* CZY_USUNAC_PODMIOT =
@@ -35,5 +38,24 @@ inline constexpr const char* BRAK_PLIKU_WEJSCIOWEGO = "Nie wczytano pliku wejśc
 inline constexpr const char* TYTUL_BRAK_DOKUMENTOW = "Brak dokumentów";
 inline constexpr const char* BRAK_FORMATU_EXPORTU = "Nie wybrano formatu exportu";
 inline constexpr const char* TYTUL_BRAK_FORMATU = "Brak formatu exportu";
+
+// Kartoteki kontrahentów przed porównaniem (polecenie 217).
+inline constexpr const char* PYTANIE_KARTOTEKA_RAKS =
+    "Czy chcesz wczytać plik z kartoteką kontrahentów, wyeksportowany z RaksSQL, w celu uzgodnienia/nadania "
+    "numerów kont analitycznych dostawców i odbiorców?";
+inline constexpr const char* BEZ_KARTOTEKI_RAKS =
+    "Jako numer konta zostanie podstawiony symbol (kod literowy) kontrahenta";
+inline constexpr const char* TYTUL_BLEDU_RAKS = "Błąd 165!";
+inline constexpr const char* PYTANIE_KARTOTEKA_ENOVA =
+    "Czy chcesz wczytać plik z kartoteką kontrahentów, wyeksportowany z enova365, w celu uzgodnienia kodu "
+    "kontrahenta?";
+inline constexpr const char* BEZ_KARTOTEKI_ENOVA = "Konwerter stworzy kod kontrahenta na podstawie nazwy";
+inline constexpr const char* TYTUL_BLEDU_ENOVA = "Błąd 166!";
+
+// Okno porównania kontrahentów: wyczyszczenie wszystkich pól bazy w wierszu; między częściami klucz.
+inline constexpr const char* USUNAC_KONTRAHENTA_POCZATEK = "Wszystkie pola kontrahenta \"";
+inline constexpr const char* USUNAC_KONTRAHENTA_KONIEC =
+    "\" w bazie kontrahentów są puste.\r\nCzy usunąć tego kontrahenta z bazy kontrahentów?";
+inline constexpr const char* TYTUL_OKNA_POROWNANIA = "Porównanie danych kontrahentów";
 
 }  // namespace komunikaty_okna

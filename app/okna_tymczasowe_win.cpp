@@ -13,9 +13,3 @@ LRESULT CALLBACK obsluzOknoUstawienMALAKSIEGOWOSCiFAKT(HWND h, UINT m, WPARAM w,
     return DefWindowProcA(h, m, w, l);
 }
 LRESULT CALLBACK obsluzOknoUstawienSUPERKSIEGA(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
-LRESULT CALLBACK obsluzOknoPorownaniaKontrahentow(HWND h, UINT m, WPARAM w, LPARAM l) {
-    return DefWindowProcA(h, m, w, l);
-}
-LRESULT CALLBACK obsluzNowaKontrolkeEdit(HWND h, UINT m, WPARAM w, LPARAM l) {
-    return CallWindowProcA(oryginalnaProceduraEdit, h, m, w, l);
-}

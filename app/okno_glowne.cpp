@@ -6,6 +6,7 @@
 #include "app/czytniki_formatow.h"
 #include "app/eksporty_formatow.h"
 #include "app/komunikaty_okna_glownego.h"
+#include "app/porownanie_kontrahentow.h"
 #include "data/baza_kontrahentow.h"
 #include "data/rejestr_podmiotow.h"
 #include "data/stan_aplikacji.h"
@@ -14,6 +15,8 @@
 #include "model/dokument.h"
 #include "model/kontrolki.h"
 #include "platform/kursor_czekania.h"
+#include "settings/c4_exp_ust_enova.h"
+#include "settings/c4_exp_ust_raks.h"
 #include "settings/c4_exp_ustawienia.h"
 #include "settings/otoczenie_ustawien.h"
 #include "settings/polecenia_ustawien.h"
@@ -30,7 +33,6 @@ using platforma::KOM_MODALNY_ZADANIA;
 using platforma::KOM_OK;
 using platforma::KOM_TAK_NIE;
 
-constexpr unsigned KOM_DRUGI_PRZYCISK_DOMYSLNY = 0x100;  // MB_DEFBUTTON2
 constexpr unsigned INFORMACJA_ZADANIA = KOM_OK | KOM_IKONA_INFORMACJA | KOM_MODALNY_ZADANIA;
 constexpr unsigned OSTRZEZENIE_ZADANIA = KOM_OK | KOM_IKONA_OSTRZEZENIE | KOM_MODALNY_ZADANIA;
 constexpr unsigned BLAD_ZADANIA = KOM_OK | KOM_IKONA_BLAD | KOM_MODALNY_ZADANIA;
@@ -172,6 +174,58 @@ void generujPlikWyjsciowy() {
     }
 }
 
+// Kartoteki kontrahentów, o które polecenie 217 pyta przed porównaniem, w kolejności pytań.
+struct KartotekaFormatu {
+    const char* kodFormatu;
+    const char* nazwaKlasy;
+    const char* pytanie;
+    const char* informacjaPoOdmowie;
+    const char* tytulBledu;
+    bool (*czyKlasaKartoteki)(const c4_Exp_Ustawienia& ustawienia);
+    // Opróżnia to, co kartoteka wypełnia, i ją wczytuje (obiekt jest klasy kartoteki).
+    void (*wczytaj)(c4_Exp_Ustawienia& ustawienia);
+};
+
+template <class Klasa>
+bool czyKlasy(const c4_Exp_Ustawienia& ustawienia) {
+    return dynamic_cast<const Klasa*>(&ustawienia) != nullptr;
+}
+
+const KartotekaFormatu KARTOTEKI_KONTRAHENTOW[] = {
+    {"E06", "c4_Exp_Ust_RAKS", PYTANIE_KARTOTEKA_RAKS, BEZ_KARTOTEKI_RAKS, TYTUL_BLEDU_RAKS, czyKlasy<c4_Exp_Ust_RAKS>,
+     [](c4_Exp_Ustawienia& ustawienia) {
+         auto& raks = static_cast<c4_Exp_Ust_RAKS&>(ustawienia);
+         raks.kontaKontrahentow.clear();
+         raks.numeryKontDostawcow.clear();
+         raks.numeryKontOdbiorcow.clear();
+         raks.wczytajKartotekeKontrahentow();
+     }},
+    {"E04", "c4_Exp_Ust_ENOVA", PYTANIE_KARTOTEKA_ENOVA, BEZ_KARTOTEKI_ENOVA, TYTUL_BLEDU_ENOVA,
+     czyKlasy<c4_Exp_Ust_ENOVA>,
+     [](c4_Exp_Ustawienia& ustawienia) {
+         auto& enova = static_cast<c4_Exp_Ust_ENOVA&>(ustawienia);
+         enova.kodyKontrahentow.clear();
+         enova.wczytajKartotekeKontrahentow();
+     }},
+};
+
+void zaproponujKartoteke(const KartotekaFormatu& kartoteka) {
+    if (kodWybranegoFormatuWyjsciowego() != kartoteka.kodFormatu) return;
+    if (ustawieniaEksportu->nazwaKlasy != kartoteka.nazwaKlasy || !kartoteka.czyKlasaKartoteki(*ustawieniaEksportu)) {
+        platforma::pokazKomunikat(oknoGlowne, RZUTOWANIE, kartoteka.tytulBledu, BLAD_ZADANIA);
+        return;
+    }
+    const int odpowiedz = platforma::pokazKomunikat(nullptr, kartoteka.pytanie, TYTUL_UWAGA_WIELKIE,
+                                                    KOM_TAK_NIE | KOM_IKONA_OSTRZEZENIE | KOM_MODALNY_ZADANIA);
+    if (odpowiedz != platforma::ODP_TAK) {
+        platforma::pokazKomunikat(oknoGlowne, kartoteka.informacjaPoOdmowie, TYTUL_INFORMACJA,
+                                  KOM_OK | KOM_IKONA_INFORMACJA);
+        return;
+    }
+    KursorCzekania kursor;
+    kartoteka.wczytaj(*ustawieniaEksportu);
+}
+
 void synchronizujKontrahentow() {
     if (!bazaKontrahentow) {
         platforma::pokazKomunikat(nullptr, BRAK_DANYCH_KONTRAHENTOW, TYTUL_BRAK_DANYCH, INFORMACJA_ZADANIA);
@@ -185,7 +239,10 @@ void synchronizujKontrahentow() {
         platforma::pokazKomunikat(nullptr, BRAK_FORMATU_EXPORTU, TYTUL_BRAK_FORMATU, INFORMACJA_ZADANIA);
         return;
     }
-    // Kartoteki kontrahentów i okno porównania dołączą tu, gdy powstaną.
+    porownanieKontrahentow.reset();
+    for (const auto& kartoteka : KARTOTEKI_KONTRAHENTOW) zaproponujKartoteke(kartoteka);
+    porownanieKontrahentow = std::make_unique<PorownanieKontrahentow>();
+    if (uslugiOknaGlownego.pokazOknoPorownania) uslugiOknaGlownego.pokazOknoPorownania();
 }
 
 }  // namespace
@@ -208,6 +265,7 @@ void zwolnijObiektyWspolne() {
     delete ustawieniaOgolne;
     ustawieniaOgolne = nullptr;
     ustawieniaEksportu.reset();
+    porownanieKontrahentow.reset();
     delete szyfrator;
     szyfrator = nullptr;
 }

@@ -34,6 +34,7 @@ struct UslugiOknaGlownego {
     void (*zamknijOkno)() = nullptr;            // WM_CLOSE
     void (*pokazOknoDodajPodmiot)() = nullptr;
     void (*pokazOknoModyfikujPodmiot)() = nullptr;
+    void (*pokazOknoPorownania)() = nullptr;  // okno porównania kontrahentów z pierwszą stroną
 };
 extern UslugiOknaGlownego uslugiOknaGlownego;
 

@@ -4,6 +4,7 @@
 #include "app/gdi_win.h"
 #include "app/okna_win.h"
 #include "app/okno_glowne.h"
+#include "app/okno_porownania_kontrahentow.h"
 #include "app/start_win.h"
 #include "data/stan_aplikacji.h"
 #include "model/kontrolki.h"
@@ -111,6 +112,10 @@ void rysujOkno(HWND okno) {
 void wyslijDoSiebie(int id) { SendMessageA(static_cast<HWND>(oknoGlowne), WM_COMMAND, static_cast<WPARAM>(id), 0); }
 void odswiezOknoGlowne() { InvalidateRect(static_cast<HWND>(oknoGlowne), nullptr, TRUE); }
 void zamknijOknoGlowne() { SendMessageA(static_cast<HWND>(oknoGlowne), WM_CLOSE, 0, 0); }
+void otworzPorownanie() {
+    pokazOknoPorownania();
+    pokazStronePorownania();
+}
 
 }  // namespace
 
@@ -126,6 +131,7 @@ LRESULT CALLBACK obsluzOknoGlowne(HWND okno, UINT komunikat, WPARAM wParam, LPAR
             uslugiOknaGlownego.zamknijOkno = zamknijOknoGlowne;
             uslugiOknaGlownego.pokazOknoDodajPodmiot = pokazOknoDodajPodmiot;
             uslugiOknaGlownego.pokazOknoModyfikujPodmiot = pokazOknoModyfikujPodmiot;
+            uslugiOknaGlownego.pokazOknoPorownania = otworzPorownanie;
             try {
                 utworzObiektyWspolne(static_cast<unsigned>(GetSystemMetrics(SM_CXSCREEN)));
             } catch (...) {

@@ -20,19 +20,23 @@ Kontrahent Kontrahent::zLinii(const std::string& linia) {
     return kontrahent;
 }
 
+std::string bezpiecznePoleKontrahenta(std::string pole) {
+    for (char& znak : pole) {
+        if (znak == ';')
+            znak = ',';
+        else if (znak == '\r' || znak == '\n')
+            znak = ' ';
+    }
+    return pole;
+}
+
 std::string Kontrahent::naLinie() const {
     std::string linia;
     bool pierwsze = true;
     for (auto pole : POLA) {
         if (!pierwsze) linia += ';';
         pierwsze = false;
-        for (char znak : this->*pole) {
-            if (znak == ';')
-                znak = ',';
-            else if (znak == '\r' || znak == '\n')
-                znak = ' ';
-            linia += znak;
-        }
+        linia += bezpiecznePoleKontrahenta(this->*pole);
     }
     return linia;
 }

@@ -22,3 +22,6 @@ struct Kontrahent {
     // Wiersz pliku; ';' w polu staje się ',', a CR i LF odstępem, żeby pole nie rozbiło wiersza.
     std::string naLinie() const;
 };
+
+// Pole wiersza bazy: ';' staje się ',', a CR i LF odstępem, żeby pole nie rozbiło wiersza ani pliku.
+std::string bezpiecznePoleKontrahenta(std::string pole);

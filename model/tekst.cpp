@@ -64,6 +64,8 @@ std::string liczbaCalkowitaNaTekst(int liczba) { return std::to_string(liczba); 
 
 std::string liczbaBezZnakuNaTekst(unsigned liczba) { return std::to_string(liczba); }
 
+std::string liczba64BezZnakuNaTekst(unsigned long long liczba) { return std::to_string(liczba); }
+
 std::string wyliczKodLiczbowy(const std::string& tekst) {
     if (tekst.empty()) return "999999";
     // Arytmetyka 32-bitowa z zawijaniem: liczymy na typie bez znaku.

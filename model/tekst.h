@@ -9,6 +9,7 @@ using ListaTekstow = std::vector<std::string>;
 
 std::string liczbaCalkowitaNaTekst(int liczba);
 std::string liczbaBezZnakuNaTekst(unsigned liczba);
+std::string liczba64BezZnakuNaTekst(unsigned long long liczba);
 
 // Sześciocyfrowy (najwyżej) kod liczbowy tekstu; pusty tekst daje "999999".
 std::string wyliczKodLiczbowy(const std::string& tekst);

@@ -19,4 +19,15 @@ inline constexpr const char* DOPISEK_ZAPISU =
 inline constexpr const char* DOPISEK_USUWANIA =
     "\r\nUstawienia usuwanego podmiotu nie zostały usunięte z pliku. Pozostałe ustawienia w pliku nie zmieniły się.";
 
+// Kartoteki kontrahentów enova365 i RaksSQL (tytuł "UWAGA!").
+inline constexpr const char* KARTOTEKA_NIE_WYBRANA = "Plik z kartoteką kontrahentów NIE został wczytany!";
+inline constexpr const char* KARTOTEKA_NIECZYTELNA =
+    "Plik z kartoteką kontrahentów NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje";
+inline constexpr const char* KARTOTEKA_ENOVA_BEZ_KOLUMN =
+    "Plik z kartoteką kontrahentów NIE został wczytany.\r\n"
+    "W pierwszym wierszu pliku nie ma kolumn \"Kod\" i \"NIP\" kartoteki kontrahentów enova365.";
+inline constexpr const char* KARTOTEKA_RAKS_BEZ_KONTAKTOW =
+    "Plik z kartoteką kontrahentów NIE został wczytany.\r\n"
+    "W pliku nie ma elementu \"KONTAKTY\" z kontaktami RaksSQL.";
+
 }  // namespace komunikaty_ustawien

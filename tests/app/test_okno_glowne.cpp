@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/okno_glowne.h"
+#include "app/porownanie_kontrahentow.h"
 #include "data/baza_kontrahentow.h"
 #include "data/rejestr_podmiotow.h"
 #include "data/stan_aplikacji.h"
@@ -14,6 +15,8 @@
 #include "platform/operator_skryptowy.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "platform/pliki.h"
+#include "settings/c4_exp_ust_enova.h"
+#include "settings/c4_exp_ust_raks.h"
 #include "settings/c4_exp_ustawienia.h"
 #include "tests/app/srodowisko_okna_glownego.h"
 
@@ -338,6 +341,143 @@ TEST_F(OknoGlowne, ZamkniecieZapisujeBazeTylkoGdyWybranoPodmiot) {
     EXPECT_TRUE(pliki::istnieje(katalog.sciezka("BazaKontrahentow.zln")));
     EXPECT_EQ(bazaKontrahentow, nullptr);
     EXPECT_EQ(podmioty, nullptr);
+}
+
+// Synchronizacja kontrahentów (217): wczytany dokument, licznik otwarć okna porównania.
+class Synchronizacja : public OknoGlowne {
+protected:
+    void przygotuj(const std::string& wyjscie) {
+        zapiszPodmioty("Firma;I16;" + wyjscie + ";1\n");
+        start();
+        wybierzPodmiot("Firma");
+        Dokument dokument;
+        dokument.typDok = "FVZT";
+        dokument.kluczKontrahenta = "K1";
+        dokument.nazwaPelnaKontrahenta = "Alfa";
+        dokument.NIP = "PL 123-456-78-90";
+        wczytaneDokumenty->push_back(dokument);
+        otwarciaOkna = 0;
+        uslugiOknaGlownego.pokazOknoPorownania = [] { ++otwarciaOkna; };
+    }
+    void sprawdzKomunikat(std::size_t i, const std::string& tekst, const std::string& tytul, unsigned flagi,
+                          bool wlascicielOknoGlowne) {
+        ASSERT_GT(op.komunikaty.size(), i);
+        EXPECT_EQ(op.komunikaty[i].tekst, tekst);
+        EXPECT_EQ(op.komunikaty[i].tytul, tytul);
+        EXPECT_EQ(op.komunikaty[i].flagi, flagi);
+        EXPECT_EQ(op.komunikaty[i].wlasciciel, wlascicielOknoGlowne ? oknoGlowne : nullptr);
+    }
+    // Porównanie zbudowane od nowa i okno otwarte; symbol kontrahenta jak w dokumencie.
+    void sprawdzPorownanie(const std::string& symbol, int otwarcia = 1) {
+        ASSERT_NE(porownanieKontrahentow, nullptr);
+        EXPECT_EQ(porownanieKontrahentow->wierszeWymiany,
+                  std::vector<std::string>{"1;K1;" + symbol + ";;Alfa;;;;;;;PL 123-456-78-90;"});
+        EXPECT_EQ(otwarciaOkna, otwarcia);
+        EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+    }
+    // Polecenie 217 z odpowiedzią na pytanie o kartotekę (i plikiem dla okna wyboru, gdy podany).
+    void synchronizuj(int odpowiedz, const std::string& kartoteka = "") {
+        op.komunikaty.clear();
+        op.odpowiedz(odpowiedz);
+        if (!kartoteka.empty()) op.wybierzPlik(fikstura(kartoteka));
+        obsluzPolecenie(POLECENIE_SYNCHRONIZUJ);
+    }
+    static std::string fikstura(const std::string& nazwa) { return std::string(KATALOG_FIKSTUR) + "/kartoteki/" + nazwa; }
+
+    static inline int otwarciaOkna = 0;
+};
+
+const char* const PYTANIE_RAKS =
+    "Czy chcesz wczytać plik z kartoteką kontrahentów, wyeksportowany z RaksSQL, w celu uzgodnienia/nadania "
+    "numerów kont analitycznych dostawców i odbiorców?";
+const char* const PYTANIE_ENOVA =
+    "Czy chcesz wczytać plik z kartoteką kontrahentów, wyeksportowany z enova365, w celu uzgodnienia kodu "
+    "kontrahenta?";
+
+TEST_F(Synchronizacja, RaksSqlNaNieZostawiaSymbolNaTakWczytujeKartoteke) {
+    przygotuj("E06");
+    auto* raks = dynamic_cast<c4_Exp_Ust_RAKS*>(ustawieniaEksportu.get());
+    ASSERT_NE(raks, nullptr);
+    raks->kontaKontrahentow["9"] = "d:00009";
+    raks->numeryKontDostawcow.insert(9);
+
+    synchronizuj(platforma::ODP_NIE);
+    ASSERT_EQ(op.komunikaty.size(), 2u);
+    sprawdzKomunikat(0, PYTANIE_RAKS, "UWAGA!", 0x2034, false);
+    sprawdzKomunikat(1, "Jako numer konta zostanie podstawiony symbol (kod literowy) kontrahenta", "Informacja", 0x40,
+                     true);
+    EXPECT_TRUE(op.wyboryPlikow.empty());
+    EXPECT_EQ(raks->kontaKontrahentow.size(), 1u) << "bez kartoteki nic się nie opróżnia";
+    sprawdzPorownanie("");
+
+    synchronizuj(platforma::ODP_TAK, "raks_kontakty.xml");
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    sprawdzKomunikat(0, PYTANIE_RAKS, "UWAGA!", 0x2034, false);
+    EXPECT_EQ(op.wyboryPlikow.size(), 1u);
+    EXPECT_EQ(raks->kontaKontrahentow.count("9"), 0u) << "przed kartoteką kontenery są opróżnione";
+    EXPECT_EQ(raks->numeryKontDostawcow.count(9), 0u);
+    EXPECT_EQ((*wczytaneDokumenty)[0].symbolKontrahenta, "d:201");
+    sprawdzPorownanie("d:201", 2);
+}
+
+TEST_F(Synchronizacja, EnovaNaNieZostawiaSymbolNaTakWczytujeKartoteke) {
+    przygotuj("E04");
+    auto* enova = dynamic_cast<c4_Exp_Ust_ENOVA*>(ustawieniaEksportu.get());
+    ASSERT_NE(enova, nullptr);
+    enova->kodyKontrahentow["9"] = "STARY";
+
+    synchronizuj(platforma::ODP_NIE);
+    ASSERT_EQ(op.komunikaty.size(), 2u);
+    sprawdzKomunikat(0, PYTANIE_ENOVA, "UWAGA!", 0x2034, false);
+    sprawdzKomunikat(1, "Konwerter stworzy kod kontrahenta na podstawie nazwy", "Informacja", 0x40, true);
+    EXPECT_TRUE(op.wyboryPlikow.empty());
+    sprawdzPorownanie("");
+
+    synchronizuj(platforma::ODP_TAK, "enova_kontrahenci.csv");
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(enova->kodyKontrahentow, (std::map<std::string, std::string>{{"1234567890", "K004"},
+                                                                           {"9876543210", "K,002"}}));
+    sprawdzPorownanie("K004", 2);
+
+    // Kartoteka anulowana: komunikat ładowania, porównanie i tak się otwiera.
+    op.anulujWyborPliku();
+    synchronizuj(platforma::ODP_TAK);
+    ASSERT_EQ(op.komunikaty.size(), 2u);
+    sprawdzKomunikat(1, "Plik z kartoteką kontrahentów NIE został wczytany!", "UWAGA!", 0x2010, false);
+    EXPECT_TRUE(enova->kodyKontrahentow.empty());
+    sprawdzPorownanie("K004", 3);
+}
+
+TEST_F(Synchronizacja, UstawieniaInnejKlasyDajaBlad165Lub166APorownanieIdzieDalej) {
+    struct Przypadek {
+        const char* naLiscie;
+        const char* tytul;  // nullptr: bez komunikatu
+    };
+    const Przypadek przypadki[] = {
+        {"Raks - RaksSQL - *.xml", "Błąd 165!"},
+        {"Soneta - ENOVA - *.xml", "Błąd 166!"},
+        {"Fakt - FAKT - *.imp", nullptr},
+        {"Comarch - OPTIMA - *.xml", nullptr},
+    };
+    przygotuj("E10");
+    int otwarcia = 0;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.naLiscie);
+        wybierzNaLiscie(wyjscia, p.naLiscie);  // bez polecenia 124: ustawienia zostają klasy Fakt
+        op.komunikaty.clear();
+        obsluzPolecenie(POLECENIE_SYNCHRONIZUJ);
+        if (p.tytul) {
+            ASSERT_EQ(op.komunikaty.size(), 1u);
+            sprawdzKomunikat(0,
+                             "Rzutowanie wskaźnika nie powiodło się!\r\nWskaźnik na klasę z ustawieniami eksportu "
+                             "jest nieprawidłowy",
+                             p.tytul, 0x2010, true);
+        } else {
+            EXPECT_TRUE(op.komunikaty.empty());
+        }
+        sprawdzPorownanie("", ++otwarcia);
+    }
+    EXPECT_TRUE(op.wyboryPlikow.empty());
 }
 
 }  // namespace

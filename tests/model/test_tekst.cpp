@@ -6,6 +6,7 @@ TEST(Tekst, LiczbyCalkowiteNaTekst) {
     EXPECT_EQ(liczbaCalkowitaNaTekst(0), "0");
     EXPECT_EQ(liczbaCalkowitaNaTekst(-2147483647 - 1), "-2147483648");
     EXPECT_EQ(liczbaBezZnakuNaTekst(4294967295u), "4294967295");
+    EXPECT_EQ(liczba64BezZnakuNaTekst(18446744073709551615ull), "18446744073709551615");
 }
 
 TEST(Tekst, KodLiczbowy) {

@@ -1,0 +1,177 @@
+#include "app/okno_porownania_kontrahentow.h"
+
+#include <vector>
+
+#include "app/komunikaty_okna_glownego.h"
+#include "data/baza_kontrahentow.h"
+#include "data/kontrahent.h"
+#include "data/ustawienia_ogolne.h"
+#include "model/kontrolki.h"
+#include "model/tekst.h"
+
+KomorkiPorownania komorkiPorownania{};
+platforma::Uchwyt oknoPorownania = nullptr;
+
+const char* const NAGLOWKI_KOLUMN_POROWNANIA[KOLUMNY_POROWNANIA] = {
+    "Symbol:", "Nazwa krótka:", "Nazwa długa:", "Ulica:", "Bud:", "Lok:", "Kod:", "Miasto:", "Kraj:", "NIP:",
+};
+
+namespace {
+
+constexpr unsigned POLE_ID_PODMIOTU = 0;
+constexpr unsigned POLE_KLUCZA = 1;
+constexpr unsigned PIERWSZE_POLE_KOLUMN = 2;  // kolumna 1 pokazuje pole 2 (symbol)
+
+// Szerokości kolumn w jednostkach (znacznik i dziesięć kolumn); razem 1170.
+constexpr int JEDNOSTKI_KOLUMN[KOLUMNY_POROWNANIA + 1] = {30, 120, 160, 300, 150, 50, 30, 50, 100, 80, 100};
+constexpr int SUMA_JEDNOSTEK = 1170;
+
+constexpr RozmiarOkna ROZMIAR_DOMYSLNY{1000, 750};
+
+// Teksty komórek grup zaraz po pokazaniu strony: po nich poznaje się, co operator zmienił.
+struct PokazanaGrupa {
+    std::array<std::string, KOLUMNY_POROWNANIA> gorne;
+    std::array<std::string, KOLUMNY_POROWNANIA> dolne;
+};
+std::array<PokazanaGrupa, WIERSZE_STRONY_POROWNANIA> pokazane;
+
+bool czyWiersz(const PorownanieKontrahentow& porownanie, int indeks) {
+    return indeks >= 0 && indeks <= porownanie.ostatniWiersz;
+}
+
+std::string pokazTekst(platforma::Uchwyt komorka, const std::string& tekst) {
+    ustawTekstKontrolki(tekst, komorka);
+    return platforma::pobierzTekstOkna(komorka);
+}
+
+bool czyUsunacZBazy(const std::string& klucz) {
+    using namespace komunikaty_okna;
+    const std::string tekst = std::string(USUNAC_KONTRAHENTA_POCZATEK) + klucz + USUNAC_KONTRAHENTA_KONIEC;
+    return platforma::pokazKomunikat(oknoPorownania, tekst, TYTUL_UWAGA_WIELKIE,
+                                     platforma::KOM_TAK_NIE | KOM_DRUGI_PRZYCISK_DOMYSLNY |
+                                         platforma::KOM_IKONA_OSTRZEZENIE | platforma::KOM_MODALNY_ZADANIA) ==
+           platforma::ODP_TAK;
+}
+
+struct Poprawka {
+    int indeks;
+    std::string wiersz;
+};
+
+}  // namespace
+
+void pokazStronePorownania() {
+    if (!porownanieKontrahentow) return;
+    const auto& porownanie = *porownanieKontrahentow;
+    for (int g = 0; g < WIERSZE_STRONY_POROWNANIA; ++g) {
+        const GrupaKomorek& grupa = komorkiPorownania[g];
+        const int indeks = porownanie.widoczneWiersze[g];
+        const bool jest = czyWiersz(porownanie, indeks);
+        ustawTekstKontrolki(jest ? liczbaCalkowitaNaTekst(indeks + 1) : std::string(), grupa.znacznik);
+        for (int c = 0; c < KOLUMNY_POROWNANIA; ++c) {
+            const unsigned pole = PIERWSZE_POLE_KOLUMN + c;
+            pokazane[g].gorne[c] =
+                pokazTekst(grupa.gorne[c], jest ? pobierzPoleSrednik(porownanie.wierszeWymiany[indeks], pole) : "");
+            pokazane[g].dolne[c] =
+                pokazTekst(grupa.dolne[c], jest ? pobierzPoleSrednik(porownanie.wierszeBazy[indeks], pole) : "");
+        }
+    }
+}
+
+void pobierzStronePorownania() {
+    if (!porownanieKontrahentow) return;
+    auto& porownanie = *porownanieKontrahentow;
+    std::vector<Poprawka> poprawki;
+    for (int g = 0; g < WIERSZE_STRONY_POROWNANIA; ++g) {
+        const GrupaKomorek& grupa = komorkiPorownania[g];
+        const int indeks = porownanie.widoczneWiersze[g];
+        if (!czyWiersz(porownanie, indeks) || !grupa.dolne[0]) continue;
+        const std::string& wymiana = porownanie.wierszeWymiany[indeks];
+        const std::string poczatek = pobierzPoleSrednik(wymiana, POLE_ID_PODMIOTU) + ";" +
+                                     pobierzPoleSrednik(wymiana, POLE_KLUCZA);
+
+        std::array<std::string, KOLUMNY_POROWNANIA> teksty;
+        bool zmiana = false;
+        bool wszystkiePuste = true;
+        bool bylyDane = false;
+        for (int c = 0; c < KOLUMNY_POROWNANIA; ++c) {
+            zmiana |= platforma::pobierzTekstOkna(grupa.dolne[c]) != pokazane[g].dolne[c];
+            teksty[c] = pobierzTekstPolaEdycji(grupa.dolne[c]);
+            wszystkiePuste &= teksty[c].empty();
+            bylyDane |= !pokazane[g].dolne[c].empty();
+        }
+        if (wszystkiePuste) {
+            const std::string pusty = poczatek + std::string(KOLUMNY_POROWNANIA, ';');
+            // Wyczyszczenie wszystkich pól kontrahenta z bazy usuwa go z bazy: tylko po pytaniu.
+            if (!bylyDane)
+                porownanie.wierszeBazy[indeks] = pusty;
+            else if (czyUsunacZBazy(pobierzPoleSrednik(wymiana, POLE_KLUCZA)))
+                poprawki.push_back({indeks, pusty});
+            continue;
+        }
+        std::string wiersz = poczatek;
+        for (int c = 0; c < KOLUMNY_POROWNANIA; ++c) {
+            if (teksty[c].empty()) {
+                zmiana |= platforma::pobierzTekstOkna(grupa.gorne[c]) != pokazane[g].gorne[c];
+                teksty[c] = pobierzTekstPolaEdycji(grupa.gorne[c]);
+            }
+            wiersz += ';';
+            wiersz += bezpiecznePoleKontrahenta(std::move(teksty[c]));
+        }
+        if (zmiana)
+            poprawki.push_back({indeks, std::move(wiersz)});
+        else
+            porownanie.wierszeBazy[indeks] = std::move(wiersz);
+    }
+    // Poprawki na końcu: przenoszą się na niepoprawione wiersze tego samego kontrahenta, także te z tej strony.
+    for (const Poprawka& poprawka : poprawki) porownanie.wpiszPoprawke(poprawka.indeks, poprawka.wiersz);
+}
+
+void przesunStronePorownania(int n) {
+    pobierzStronePorownania();
+    if (n > 0)
+        przewinPorownanieWDol(n);
+    else if (n < 0)
+        przewinPorownanieWGore(-n);
+    pokazStronePorownania();
+}
+
+void przejdzDoWierszaPorownania(int wiersz) {
+    pobierzStronePorownania();
+    if (porownanieKontrahentow) porownanieKontrahentow->ustawStrone(wiersz);
+    pokazStronePorownania();
+}
+
+void zakonczPorownanie() {
+    pobierzStronePorownania();
+    zatwierdzPorownanie();
+    usunKontrahentowBezNazwy();
+}
+
+UkladKolumnPorownania ukladKolumnPorownania(int szerokoscZewnetrzna) {
+    const int r = szerokoscZewnetrzna - 20;
+    const int u = r / 50;
+    const double d = u + static_cast<double>(SUMA_JEDNOSTEK);
+    UkladKolumnPorownania uklad;
+    int x = static_cast<int>(u * 0.5);
+    for (int k = 0; k <= KOLUMNY_POROWNANIA; ++k) {
+        uklad.poczatek[k] = x;
+        uklad.szerokosc[k] = static_cast<int>((JEDNOSTKI_KOLUMN[k] / d) * r);
+        x += uklad.szerokosc[k];
+    }
+    return uklad;
+}
+
+RozmiarOkna rozmiarOtwieranegoOknaPorownania() {
+    if (!ustawieniaOgolne) return ROZMIAR_DOMYSLNY;
+    const unsigned w = ustawieniaOgolne->rozmiarOknaPorownania.szerokosc;
+    const unsigned h = ustawieniaOgolne->rozmiarOknaPorownania.wysokosc;
+    return {w > 300 && w < 3000 ? static_cast<int>(w) : ROZMIAR_DOMYSLNY.szerokosc,
+            h > 200 && h < 2000 ? static_cast<int>(h) : ROZMIAR_DOMYSLNY.wysokosc};
+}
+
+void zapamietajRozmiarOknaPorownania(int szerokosc, int wysokosc) {
+    if (!ustawieniaOgolne || szerokosc <= 0 || wysokosc <= 0) return;
+    ustawieniaOgolne->rozmiarOknaPorownania.szerokosc = static_cast<unsigned>(szerokosc);
+    ustawieniaOgolne->rozmiarOknaPorownania.wysokosc = static_cast<unsigned>(wysokosc);
+}
