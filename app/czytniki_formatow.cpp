@@ -16,8 +16,11 @@
 #include "readers/mala_ksiegowosc/czytnik_mala_ksiegowosc_ini.h"
 #include "readers/optima/czytnik_optima_xml.h"
 #include "readers/raks/czytnik_raks_xml.h"
+#include "readers/sklep_internetowy/czytnik_sklepu_internetowego_xml.h"
 #include "readers/subiekt/czytnik_subiekt_epp.h"
 #include "readers/symfonia_handel/czytnik_symfonia_handel_txt.h"
+#include "readers/unifirma/czytnik_unifirma_xml.h"
+#include "readers/wapro_mag/czytnik_wapro_mag_xml.h"
 
 namespace {
 
@@ -70,12 +73,12 @@ struct OpisCzytnika {
 const OpisCzytnika czytniki[] = {
     {"I01", wczytajKSApteka},
     {"I02", wczytaj<CzytnikSubiektEpp>},
-    {"I03", nullptr},
+    {"I03", wczytaj<CzytnikWaproMagXml>},
     {"I04", wczytaj<CzytnikSymfoniaHandelTxt>},
     {"I05", wczytaj<CzytnikOptimaXml>},
     {"I06", wczytaj<CzytnikRaksXml>},
-    {"I07", nullptr},
-    {"I08", nullptr},
+    {"I07", wczytaj<CzytnikUnifirmaXml>},
+    {"I08", wczytaj<CzytnikSklepuInternetowegoXml>},
     {"I09", wczytaj<CzytnikJpkVatXml>},
     {"I10", wczytaj<CzytnikMalaKsiegowoscIni>},
     {"I11", nullptr},

@@ -1,7 +1,7 @@
 // Okna "Dodaj nowy podmiot" i "Modyfikuj podmiot".
 #include <windows.h>
 
-#include "app/gdi_win.h"
+#include "platform/win32/gdi_win.h"
 #include "app/okna_podmiotow.h"
 #include "app/okna_win.h"
 #include "app/start_win.h"

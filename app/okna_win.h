@@ -3,8 +3,7 @@
 
 #include <windows.h>
 
-// Okno na środku ekranu (dzielenie całkowite); rozmiar i kolejność bez zmian.
-void wysrodkujOkno(HWND okno);
+#include "platform/win32/okna_win.h"  // wysrodkujOkno
 
 // Okna podmiotów (właścicielem jest okno główne, które na czas ich otwarcia jest wyłączone).
 void pokazOknoDodajPodmiot();

@@ -1,7 +1,7 @@
 // Okno główne: formularz, rysowanie, przekazanie poleceń do logiki okna (okno_glowne.cpp).
 #include <windows.h>
 
-#include "app/gdi_win.h"
+#include "platform/win32/gdi_win.h"
 #include "app/okna_win.h"
 #include "app/okno_glowne.h"
 #include "app/okno_porownania_kontrahentow.h"

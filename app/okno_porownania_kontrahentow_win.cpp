@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/gdi_win.h"
+#include "platform/win32/gdi_win.h"
 #include "app/komunikaty_okna_glownego.h"
 #include "app/okna_win.h"
 #include "app/okno_porownania_kontrahentow.h"

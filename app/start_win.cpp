@@ -82,6 +82,7 @@ bool przygotujKlasyOkien(HINSTANCE instancja) {
     bitmapaLogo = static_cast<HBITMAP>(LoadImageA(instancja, MAKEINTRESOURCEA(273), IMAGE_BITMAP, 0, 0,
                                                   LR_LOADTRANSPARENT));
     for (const auto& opis : klasyOkien) zarejestrujKlase(opis, instancja);
+    otworzOknoUstawien = utworzOknoUstawien;
     if (!zarejestrujNadklaseEdit(instancja)) {
         platforma::pokazKomunikat(nullptr, "Nie udało się zarejestrować nowej klasy.", "Błąd!",
                                   platforma::KOM_OK | platforma::KOM_IKONA_BLAD);

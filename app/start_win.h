@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "settings/okno_ustawien_win.h"  // procedury okien ustawień
+
 extern HBITMAP bitmapaLogo;
 extern WNDPROC oryginalnaProceduraEdit;
 
@@ -28,14 +30,5 @@ void zwolnijZasobyStartu();
 LRESULT CALLBACK obsluzOknoGlowne(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK obsluzOknoDodajPodmiot(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK obsluzOknoModyfikujPodmiot(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK obsluzOknoUstawienInsertEPP(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK obsluzOknoUstawienOptima(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK obsluzOknoUstawienWAPRO(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK obsluzOknoUstawienENOVA(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK obsluzOknoUstawienSYMFONIAFK(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK obsluzOknoUstawienRAKS(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK obsluzOknoUstawienRAMZES(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK obsluzOknoUstawienMALAKSIEGOWOSCiFAKT(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK obsluzOknoUstawienSUPERKSIEGA(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK obsluzOknoPorownaniaKontrahentow(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK obsluzNowaKontrolkeEdit(HWND, UINT, WPARAM, LPARAM);

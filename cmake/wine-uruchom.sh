@@ -14,6 +14,14 @@ wine=$(command -v wine64 || true)
 if [ ! -d "$WINEPREFIX" ]; then
   mkdir -p "$WINEPREFIX"
 fi
+# Bez menedżera okien: Wine sam rysuje ramki i nie czeka (2 s) przy zamykaniu każdego pokazanego okna
+# na menedżera, którego nie ma. Ten sam znacznik co w ./run (wspólny prefiks).
+znacznik="$WINEPREFIX/.konwerter-ramki"
+if [ ! -f "$znacznik" ]; then
+  "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null 2>&1 || true
+  "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 || true
+  touch "$znacznik"
+fi
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$wine" "$program" "$@"
 fi

@@ -28,6 +28,5 @@ std::vector<OpisUstawienia> zbudujOpis() {
 
 c4_Exp_Ust_ENOVA::c4_Exp_Ust_ENOVA() : c4_Exp_Ustawienia("c4_Exp_Ust_ENOVA") {}
 
-int c4_Exp_Ust_ENOVA::pokazOknoUstawien() { return 0; }
 
 std::span<const OpisUstawienia> c4_Exp_Ust_ENOVA::opisUstawien() const { return tabelaZbudowanaRaz<zbudujOpis>(); }

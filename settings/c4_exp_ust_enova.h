@@ -14,11 +14,8 @@ public:
     // a czyszczenie ustawień jej nie rusza.
     std::map<std::string, std::string> kodyKontrahentow;
 
-    platforma::Uchwyt oknoUstawien = nullptr;
-
     c4_Exp_Ust_ENOVA();
 
-    int pokazOknoUstawien() override;
     std::span<const OpisUstawienia> opisUstawien() const override;
     std::string_view kodWlasny() const override { return "E04"; }
 

@@ -6,11 +6,8 @@
 
 class c4_Exp_Ust_FAKT : public c4_Exp_Ustawienia {
 public:
-    platforma::Uchwyt oknoUstawien = nullptr;
-
     c4_Exp_Ust_FAKT();
 
-    int pokazOknoUstawien() override;
     std::span<const OpisUstawienia> opisUstawien() const override { return opisUstawienKrajowych(); }
     std::string_view kodWlasny() const override { return "E10"; }
 };

@@ -66,7 +66,6 @@ const KodEpp kodyEpp[] = {
 
 c4_Exp_Ust_InsertEPP::c4_Exp_Ust_InsertEPP() : c4_Exp_Ustawienia("c4_Exp_Ust_InsertEPP") {}
 
-int c4_Exp_Ust_InsertEPP::pokazOknoUstawien() { return 0; }
 
 std::span<const OpisUstawienia> c4_Exp_Ust_InsertEPP::opisUstawien() const { return tabelaZbudowanaRaz<zbudujOpis>(); }
 

@@ -18,11 +18,8 @@ public:
         KFVSWALNP_kategoria, FVSWALZEROP_kategoria, KFVSWALZEROP_kategoria, FVSWALOBCA_kategoria,
         KFVSWALOBCA_kategoria, FVZWAL_kategoria, KFVZWAL_kategoria;
 
-    platforma::Uchwyt oknoUstawien = nullptr;
-
     c4_Exp_Ust_InsertEPP();
 
-    int pokazOknoUstawien() override;
     std::span<const OpisUstawienia> opisUstawien() const override;
     std::string_view kodWlasny() const override { return "E01"; }
 

@@ -1,5 +1,3 @@
 #include "settings/c4_exp_ust_malaksiegowosc.h"
 
 c4_Exp_Ust_MALAKSIEGOWOSC::c4_Exp_Ust_MALAKSIEGOWOSC() : c4_Exp_Ustawienia("c4_Exp_Ust_MALAKSIEGOWOSC") {}
-
-int c4_Exp_Ust_MALAKSIEGOWOSC::pokazOknoUstawien() { return 0; }

@@ -59,6 +59,5 @@ std::vector<OpisUstawienia> zbudujOpis() {
 
 c4_Exp_Ust_Optima::c4_Exp_Ust_Optima() : c4_Exp_Ustawienia("c4_Exp_Ust_Optima") {}
 
-int c4_Exp_Ust_Optima::pokazOknoUstawien() { return 0; }
 
 std::span<const OpisUstawienia> c4_Exp_Ust_Optima::opisUstawien() const { return tabelaZbudowanaRaz<zbudujOpis>(); }

@@ -21,11 +21,8 @@ public:
     std::string bazaZrodlowa;
     std::string bazaDocelowa;
 
-    platforma::Uchwyt oknoUstawien = nullptr;
-
     c4_Exp_Ust_Optima();
 
-    int pokazOknoUstawien() override;
     std::span<const OpisUstawienia> opisUstawien() const override;
     std::string_view kodWlasny() const override { return "E02"; }
 };

@@ -2,7 +2,6 @@
 
 c4_Exp_Ust_RAKS::c4_Exp_Ust_RAKS() : c4_Exp_Ustawienia("c4_Exp_Ust_RAKS") {}
 
-int c4_Exp_Ust_RAKS::pokazOknoUstawien() { return 0; }
 
 void c4_Exp_Ust_RAKS::wyczyscWlasne() {
     kontaKontrahentow.clear();

@@ -11,7 +11,6 @@
 
 class c4_Exp_Ust_RAKS : public c4_Exp_Ustawienia {
 public:
-    platforma::Uchwyt oknoUstawien = nullptr;
     // Z kartoteki kontrahentów RaksSQL: NIP -> "d:NNNNN o:NNNNN" oraz numery kont już zajęte.
     // Nie są zapisywane; czyszczenie ustawień je opróżnia.
     std::map<std::string, std::string> kontaKontrahentow;
@@ -20,7 +19,6 @@ public:
 
     c4_Exp_Ust_RAKS();
 
-    int pokazOknoUstawien() override;
     std::span<const OpisUstawienia> opisUstawien() const override { return opisUstawienKrajowych(); }
     std::string_view kodWlasny() const override { return "E06"; }
 

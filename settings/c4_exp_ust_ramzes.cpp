@@ -1,5 +1,3 @@
 #include "settings/c4_exp_ust_ramzes.h"
 
 c4_Exp_Ust_RAMZES::c4_Exp_Ust_RAMZES() : c4_Exp_Ustawienia("c4_Exp_Ust_RAMZES") {}
-
-int c4_Exp_Ust_RAMZES::pokazOknoUstawien() { return 0; }

@@ -6,11 +6,8 @@
 
 class c4_Exp_Ust_RAMZES : public c4_Exp_Ustawienia {
 public:
-    platforma::Uchwyt oknoUstawien = nullptr;
-
     c4_Exp_Ust_RAMZES();
 
-    int pokazOknoUstawien() override;
     std::span<const OpisUstawienia> opisUstawien() const override { return opisUstawienKrajowych(); }
     std::string_view kodWlasny() const override { return "E07"; }
 };

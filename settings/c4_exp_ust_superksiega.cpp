@@ -40,7 +40,6 @@ std::vector<OpisUstawienia> zbudujOpis() {
 
 c4_Exp_Ust_SUPERKSIEGA::c4_Exp_Ust_SUPERKSIEGA() : c4_Exp_Ustawienia("c4_Exp_Ust_SUPERKSIEGA") {}
 
-int c4_Exp_Ust_SUPERKSIEGA::pokazOknoUstawien() { return 0; }
 
 std::span<const OpisUstawienia> c4_Exp_Ust_SUPERKSIEGA::opisUstawien() const {
     return tabelaZbudowanaRaz<zbudujOpis>();

@@ -7,8 +7,6 @@
 
 class c4_Exp_Ust_SUPERKSIEGA : public c4_Exp_Ustawienia {
 public:
-    platforma::Uchwyt oknoUstawien = nullptr;
-
     // Symbol konta dokumentów rodzaju (w oknie kolumna "Symbol konta:").
     std::string FVZT_kategoria, KFVZT_kategoria, FVZK_kategoria, KFVZK_kategoria, FVSF_kategoria,
         KFVSF_kategoria, FVSN_kategoria, KFVSN_kategoria, MMP_kategoria, MMW_kategoria, RDF_kategoria,
@@ -16,7 +14,6 @@ public:
 
     c4_Exp_Ust_SUPERKSIEGA();
 
-    int pokazOknoUstawien() override;
     std::span<const OpisUstawienia> opisUstawien() const override;
     std::string_view kodWlasny() const override { return "E09"; }
 };

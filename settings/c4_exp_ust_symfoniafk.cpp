@@ -61,7 +61,7 @@ std::vector<OpisUstawienia> zbudujOpis() {
         if (RODZAJE_DOKUMENTOW[r].maJpkv7)
             tabela.jpkv7(r);
         else
-            tabela.dodaj(RODZAJE_DOKUMENTOW[r].wierszJpkv7(BEZ_DOMYSLNEJ, RodzajKontrolki::brakOdczytPusty));
+            tabela.dodaj(RODZAJE_DOKUMENTOW[r].wierszJpkv7(BEZ_DOMYSLNEJ, RodzajKontrolki::brak));
     }
     return tabela.wiersze();
 }
@@ -70,6 +70,5 @@ std::vector<OpisUstawienia> zbudujOpis() {
 
 c4_Exp_Ust_SYMFONIAFK::c4_Exp_Ust_SYMFONIAFK() : c4_Exp_Ustawienia("c4_Exp_Ust_SYMFONIAFK") {}
 
-int c4_Exp_Ust_SYMFONIAFK::pokazOknoUstawien() { return 0; }
 
 std::span<const OpisUstawienia> c4_Exp_Ust_SYMFONIAFK::opisUstawien() const { return tabelaZbudowanaRaz<zbudujOpis>(); }

@@ -7,8 +7,6 @@
 
 class c4_Exp_Ust_SYMFONIAFK : public c4_Exp_Ustawienia {
 public:
-    platforma::Uchwyt oknoUstawien = nullptr;
-
     // Dekret rodzaju: opis dokumentu oraz wzorce księgowań strony WN i MA (złamania wierszy
     // zapisane jako "ENTER").
     std::string FVZT_opis, FVZT_WN, FVZT_MA, KFVZT_opis, KFVZT_WN, KFVZT_MA, FVZK_opis, FVZK_WN, FVZK_MA,
@@ -26,7 +24,6 @@ public:
 
     c4_Exp_Ust_SYMFONIAFK();
 
-    int pokazOknoUstawien() override;
     std::span<const OpisUstawienia> opisUstawien() const override;
     std::string_view kodWlasny() const override { return "E05"; }
 };

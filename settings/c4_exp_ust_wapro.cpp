@@ -19,6 +19,5 @@ std::vector<OpisUstawienia> zbudujOpis() {
 
 c4_Exp_Ust_WAPRO::c4_Exp_Ust_WAPRO() : c4_Exp_Ustawienia("c4_Exp_Ust_WAPRO") {}
 
-int c4_Exp_Ust_WAPRO::pokazOknoUstawien() { return 0; }
 
 std::span<const OpisUstawienia> c4_Exp_Ust_WAPRO::opisUstawien() const { return tabelaZbudowanaRaz<zbudujOpis>(); }

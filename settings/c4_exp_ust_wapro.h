@@ -5,11 +5,8 @@
 
 class c4_Exp_Ust_WAPRO : public c4_Exp_Ustawienia {
 public:
-    platforma::Uchwyt oknoUstawien = nullptr;
-
     c4_Exp_Ust_WAPRO();
 
-    int pokazOknoUstawien() override;
     std::span<const OpisUstawienia> opisUstawien() const override;
     std::string_view kodWlasny() const override { return "E03"; }
 };

@@ -4,11 +4,14 @@
 #include <map>
 
 #include "data/stan_aplikacji.h"
+#include "model/kontrolki.h"
 #include "model/tekst.h"
+#include "settings/klasy_ustawien.h"
 #include "settings/komunikaty_ustawien.h"
 #include "settings/otoczenie_ustawien.h"
 #include "settings/plik_ustawien.h"
 #include "settings/rodzaje_dokumentow.h"
+#include "settings/uchwyty_kontrolek_ustawien.h"
 
 std::unique_ptr<c4_Exp_Ustawienia> ustawieniaEksportu;
 
@@ -73,10 +76,63 @@ int c4_Exp_Ustawienia::ustawDomyslne() {
     return 0;
 }
 
-// Okna ustawień dojdą osobno; do tego czasu kontrolek nie ma.
-int c4_Exp_Ustawienia::wpiszDoKontrolek() { return 0; }
+int c4_Exp_Ustawienia::pokazOknoUstawien() {
+    const auto* klasa = klasaUstawienDlaKodu(kodWlasny());
+    if (klasa && klasa->klasaOkna && otworzOknoUstawien) oknoUstawien = otworzOknoUstawien(*klasa);
+    return 0;
+}
 
-int c4_Exp_Ustawienia::pobierzZKontrolek() { return 0; }
+bool c4_Exp_Ustawienia::maOtwarteOkno() const {
+    return oknoUstawien && oknoUstawien == uchwytyKontrolekUstawien.okno();
+}
+
+int c4_Exp_Ustawienia::wpiszDoKontrolek() {
+    if (!maOtwarteOkno()) return 0;
+    for (const auto& opis : opisUstawien()) {
+        const KontrolkaRoli* kontrolka = uchwytyKontrolekUstawien.kontrolka(opis.klucz);
+        if (!kontrolka) continue;
+        const std::string& wartosc = this->*(opis.czlon);
+        switch (opis.kontrolka) {
+            case RodzajKontrolki::przelacznik:
+                platforma::ustawZaznaczenie(kontrolka->uchwyt, wartosc == "1");
+                break;
+            case RodzajKontrolki::pole:
+                ustawTekstKontrolki(wartosc, kontrolka->uchwyt);
+                break;
+            case RodzajKontrolki::poleWieloliniowe:
+                ustawTekstPolaWieloliniowego(wartosc, kontrolka->uchwyt, 1);
+                break;
+            case RodzajKontrolki::brak:
+                break;
+        }
+    }
+    return 0;
+}
+
+int c4_Exp_Ustawienia::pobierzZKontrolek() {
+    if (!maOtwarteOkno()) return 0;
+    for (const auto& opis : opisUstawien()) {
+        // Ustawienie bez kontrolki albo w ukrytym wierszu (MMP, MMW) zostaje takie, jakie było: operator nie
+        // może go w oknie zmienić, a odczyt ukrytego pola tylko psułby zapisaną wartość.
+        const KontrolkaRoli* kontrolka = uchwytyKontrolekUstawien.kontrolka(opis.klucz);
+        if (!kontrolka || !kontrolka->widoczna) continue;
+        std::string& wartosc = this->*(opis.czlon);
+        switch (opis.kontrolka) {
+            case RodzajKontrolki::przelacznik:
+                wartosc.assign(1, platforma::czyZaznaczona(kontrolka->uchwyt) ? '1' : '0');
+                break;
+            case RodzajKontrolki::pole:
+                wartosc = pobierzTekstPolaEdycji(kontrolka->uchwyt);
+                break;
+            case RodzajKontrolki::poleWieloliniowe:
+                wartosc = pobierzTekstPolaWieloliniowego(kontrolka->uchwyt);
+                break;
+            case RodzajKontrolki::brak:
+                break;
+        }
+    }
+    return 0;
+}
 
 int c4_Exp_Ustawienia::zapiszUstawienia() {
     if (!pozostaleWierszeZPliku) {

@@ -20,7 +20,6 @@ enum class RodzajKontrolki {
     pole,             // jednowierszowe pole edycji
     poleWieloliniowe, // pole edycji, w którym złamania wierszy zapisuje się jako "ENTER"
     brak,             // okno tego ustawienia nie pokazuje, odczyt okna go nie zmienia
-    brakOdczytPusty,  // okno go nie pokazuje, a odczyt okna daje ""
 };
 
 // Jeden wiersz tabeli ustawień klasy. Człon wskazuje tekst w obiekcie tej klasy (także człon
@@ -63,12 +62,18 @@ public:
     // Wiersze pliku ustawień innych podmiotów i formatów, zachowane dosłownie do następnego zapisu.
     std::vector<std::string> pozostaleWiersze;
 
+    // Okno ustawień otwarte ostatnio przez pokazOknoUstawien (po zamknięciu nie wskazuje żywego okna).
+    platforma::Uchwyt oknoUstawien = nullptr;
+
     c4_Exp_Ustawienia(const c4_Exp_Ustawienia&) = delete;
     c4_Exp_Ustawienia& operator=(const c4_Exp_Ustawienia&) = delete;
 
-    virtual int pokazOknoUstawien() = 0;
+    // Otwiera okno ustawień klasy (właścicielem okno główne) i zapamiętuje je w oknoUstawien.
+    virtual int pokazOknoUstawien();
     virtual int wyczyscUstawienia();
     virtual int ustawDomyslne();
+    // Ustawienia do kontrolek okna i z powrotem, przez uchwytyKontrolekUstawien, w kolejności tabeli;
+    // bez żywego okna tego obiektu nic nie robią.
     virtual int wpiszDoKontrolek();
     virtual int pobierzZKontrolek();
     virtual int zapiszUstawienia();
@@ -94,6 +99,8 @@ protected:
     virtual void ustawDomyslneWlasne() {}
 
 private:
+    bool maOtwarteOkno() const;
+
     // Wiersze tekstu pliku: obce trafiają do pozostaleWiersze, wiersze bieżącego podmiotu i formatu
     // (gdy wczytajBiezacyBlok) ustawiają człony znanych kluczy.
     void rozdzielWiersze(const std::string& tekst, bool wczytajBiezacyBlok);

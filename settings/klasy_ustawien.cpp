@@ -39,6 +39,8 @@ const OpisKlasyUstawien klasy[] = {
 
 }  // namespace
 
+platforma::Uchwyt (*otworzOknoUstawien)(const OpisKlasyUstawien& klasa) = nullptr;
+
 std::span<const OpisKlasyUstawien> klasyUstawien() { return klasy; }
 
 const OpisKlasyUstawien* klasaUstawienDlaKodu(std::string_view kod) {

@@ -22,3 +22,7 @@ std::span<const OpisKlasyUstawien> klasyUstawien();
 const OpisKlasyUstawien* klasaUstawienDlaKodu(std::string_view kod);
 // Nowy obiekt klasy należącej do kodu; nullptr dla kodu bez klasy.
 std::unique_ptr<c4_Exp_Ustawienia> utworzUstawieniaEksportu(std::string_view kod);
+
+// Tworzy i pokazuje okno ustawień klasy, zwraca jego uchwyt. Wstawia ją kod okien przy rejestracji klas
+// okien; bez niej (budowa natywna) okna ustawień nie powstają.
+extern platforma::Uchwyt (*otworzOknoUstawien)(const OpisKlasyUstawien& klasa);

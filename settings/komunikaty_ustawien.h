@@ -11,6 +11,11 @@ inline constexpr const char* WYBIERZ_FORMATY = "Wybierz format wejściowy i wyj�
 inline constexpr const char* NAJPIERW_PODMIOT = "Najpierw wybierz podmiot, potem wybierz format pliku wyjściowego";
 inline constexpr const char* WYBIERZ_FORMAT_EXPORTU = "Wybierz format exportu";
 
+// Okno form płatności (przycisk 149 okien ustawień).
+inline constexpr const char* TYTUL_UWAGA_MALE = "Uwaga!";
+inline constexpr const char* NAJPIERW_WCZYTAJ_PLIK = "Najpierw wczytaj plik wejściowy";
+inline constexpr const char* NAGLOWEK_FORM_PLATNOSCI = "Formy płatności w pliku wejściowym:\r\n\r\n";
+
 // Po każdym z nich następuje ścieżka pliku i dopisek.
 inline constexpr const char* NIE_ODCZYTANO_PLIKU = "Nie udało się odczytać pliku ustawień exportu:\r\n";
 inline constexpr const char* NIE_ZAPISANO_PLIKU = "Nie udało się zapisać pliku ustawień exportu:\r\n";

@@ -10,6 +10,7 @@
 #include "model/znaczniki.h"
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/koszyki_stawek.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/czyszczenie_tekstu.h"
@@ -87,55 +88,26 @@ void usunKod(std::string& kody, const std::string& kod) {
     zamienWszystkie(kody, "  ", " ");
 }
 
-// Koszyk stawki: netto, VAT i brutto w PLN i w walucie dokumentu.
-struct Koszyk {
-    double Dokument::*netto;
-    double Dokument::*vat;
-    double Dokument::*brutto;
-    double Dokument::*nettoW;
-    double Dokument::*vatW;
-    double Dokument::*bruttoW;
-};
-
-const Koszyk KOSZYK_23 = {&Dokument::netto23, &Dokument::VAT23, &Dokument::brutto23,
-                          &Dokument::netto23_WWalucie, &Dokument::VAT23_WWalucie, &Dokument::brutto23_WWalucie};
-const Koszyk KOSZYK_22 = {&Dokument::netto22, &Dokument::VAT22, &Dokument::brutto22,
-                          &Dokument::netto22_WWalucie, &Dokument::VAT22_WWalucie, &Dokument::brutto22_WWalucie};
-const Koszyk KOSZYK_8 = {&Dokument::netto8, &Dokument::VAT8, &Dokument::brutto8,
-                         &Dokument::netto8_WWalucie, &Dokument::VAT8_WWalucie, &Dokument::brutto8_WWalucie};
-const Koszyk KOSZYK_7 = {&Dokument::netto7, &Dokument::VAT7, &Dokument::brutto7,
-                         &Dokument::netto7_WWalucie, &Dokument::VAT7_WWalucie, &Dokument::brutto7_WWalucie};
-const Koszyk KOSZYK_5 = {&Dokument::netto5, &Dokument::VAT5, &Dokument::brutto5,
-                         &Dokument::netto5_WWalucie, &Dokument::VAT5_WWalucie, &Dokument::brutto5_WWalucie};
-const Koszyk KOSZYK_3 = {&Dokument::netto3, &Dokument::VAT3, &Dokument::brutto3,
-                         &Dokument::netto3_WWalucie, &Dokument::VAT3_WWalucie, &Dokument::brutto3_WWalucie};
-const Koszyk KOSZYK_0 = {&Dokument::netto0, &Dokument::VAT0, &Dokument::brutto0,
-                         &Dokument::netto0_WWalucie, &Dokument::VAT0_WWalucie, &Dokument::brutto0_WWalucie};
-const Koszyk KOSZYK_ZW = {&Dokument::nettoZW, &Dokument::VATZW, &Dokument::bruttoZW,
-                          &Dokument::nettoZW_WWalucie, &Dokument::VATZW_WWalucie, &Dokument::bruttoZW_WWalucie};
-const Koszyk KOSZYK_NP = {&Dokument::nettoNP, &Dokument::VATNP, &Dokument::bruttoNP,
-                          &Dokument::nettoNP_WWalucie, &Dokument::VATNP_WWalucie, &Dokument::bruttoNP_WWalucie};
-const Koszyk KOSZYK_OBCA = {&Dokument::nettoOBCA1,         &Dokument::VATOBCA1_kwota,
-                            &Dokument::bruttoOBCA1,        &Dokument::nettoOBCA1_WWalucie,
-                            &Dokument::VATOBCA1_kwota_WWalucie, &Dokument::bruttoOBCA1_WWalucie};
+using Koszyk = KoszykStawki;
 
 struct StawkaKoszyka {
     double stawka;
     const Koszyk* koszyk;
 };
 const StawkaKoszyka stawkiKrajowe[] = {
-    {23.0, &KOSZYK_23}, {22.0, &KOSZYK_22}, {8.0, &KOSZYK_8}, {7.0, &KOSZYK_7}, {5.0, &KOSZYK_5}, {3.0, &KOSZYK_3},
+    {23.0, &koszyki::STAWKA_23}, {22.0, &koszyki::STAWKA_22}, {8.0, &koszyki::STAWKA_8},
+    {7.0, &koszyki::STAWKA_7},   {5.0, &koszyki::STAWKA_5},   {3.0, &koszyki::STAWKA_3},
 };
 struct StatusKoszyka {
     const char* status;
     const Koszyk* koszyk;
 };
 const StatusKoszyka statusyStawkiZero[] = {
-    {"opodatkowana", &KOSZYK_0}, {"zwolniona", &KOSZYK_ZW}, {"nie podlega", &KOSZYK_NP},
+    {"opodatkowana", &koszyki::STAWKA_0}, {"zwolniona", &koszyki::ZW}, {"nie podlega", &koszyki::NP},
 };
 
 const Koszyk* koszykPozycji(double stawka, const std::string& status, bool oss) {
-    if (oss) return &KOSZYK_OBCA;
+    if (oss) return &koszyki::OBCA;
     for (const StawkaKoszyka& s : stawkiKrajowe)
         if (stawka == s.stawka) return s.koszyk;
     if (stawka == 0.0) {
@@ -143,7 +115,7 @@ const Koszyk* koszykPozycji(double stawka, const std::string& status, bool oss) 
             if (status == s.status) return s.koszyk;
         return nullptr;
     }
-    return stawka > 1.0 ? &KOSZYK_OBCA : nullptr;
+    return stawka > 1.0 ? &koszyki::OBCA : nullptr;
 }
 
 // Rodzaj zagraniczny wpisu w walucie: sprzedaż wg koszyka NP, 0%, obcej stawki, inaczej opodatkowana w PL.
@@ -367,12 +339,12 @@ Dokument CzytnikOptimaXml::odczytajDokument(const std::string& w) {
         d.*(k->netto) += liczbaElementu(p, "NETTO_SYS");
         d.*(k->vat) += liczbaElementu(p, "VAT_SYS");
         d.*(k->brutto) = d.*(k->netto) + d.*(k->vat);
-        if (k == &KOSZYK_OBCA) d.VATOBCA1_stawka = stawka;
+        if (k == &koszyki::OBCA) d.VATOBCA1_stawka = stawka;
         if (wWalucie) {
-            d.*(k->nettoW) += liczbaElementu(p, "NETTO");
-            d.*(k->vatW) += liczbaElementu(p, "VAT");
-            d.*(k->bruttoW) = d.*(k->nettoW) + d.*(k->vatW);
-            if (k == &KOSZYK_OBCA) d.VATOBCA1_stawka_WWalucie = stawka;
+            d.*(k->nettoWWalucie) += liczbaElementu(p, "NETTO");
+            d.*(k->vatWWalucie) += liczbaElementu(p, "VAT");
+            d.*(k->bruttoWWalucie) = d.*(k->nettoWWalucie) + d.*(k->vatWWalucie);
+            if (k == &koszyki::OBCA) d.VATOBCA1_stawka_WWalucie = stawka;
         }
     }
 

@@ -70,9 +70,9 @@ struct StawkaWiersza {
     IdStawki id;
     std::size_t koszyk;  // indeks w koszykiWierszy
 };
-constexpr const KoszykStawki* koszykiWierszy[] = {&koszyki::stawka23, &koszyki::stawka22, &koszyki::stawka8,
-                                                  &koszyki::stawka7,  &koszyki::stawka5,  &koszyki::stawka3,
-                                                  &koszyki::stawka0,  &koszyki::zwolniona};
+constexpr const KoszykStawki* koszykiWierszy[] = {&koszyki::STAWKA_23, &koszyki::STAWKA_22, &koszyki::STAWKA_8,
+                                                  &koszyki::STAWKA_7,  &koszyki::STAWKA_5,  &koszyki::STAWKA_3,
+                                                  &koszyki::STAWKA_0,  &koszyki::ZW};
 constexpr std::size_t LICZBA_KOSZYKOW = std::size(koszykiWierszy);
 constexpr StawkaWiersza stawkiWierszy[] = {
     {"23", IdStawki::dowolny, 0}, {"22", IdStawki::dowolny, 1}, {"8", IdStawki::dowolny, 2},

@@ -53,13 +53,13 @@ struct StawkaTekstowa {
     const KoszykStawki* koszyk;
 };
 constexpr StawkaTekstowa stawkiTekstowe[] = {
-    {"23.00", &koszyki::stawka23}, {"23", &koszyki::stawka23},    {"22.00", &koszyki::stawka22},
-    {"22", &koszyki::stawka22},    {"8.00", &koszyki::stawka8},   {"8", &koszyki::stawka8},
-    {"7.00", &koszyki::stawka7},   {"7", &koszyki::stawka7},      {"5.00", &koszyki::stawka5},
-    {"5", &koszyki::stawka5},      {"3.00", &koszyki::stawka3},   {"3", &koszyki::stawka3},
-    {"0.00", &koszyki::stawka0},   {"0", &koszyki::stawka0},      {"-1.00", &koszyki::zwolniona},
-    {"-1", &koszyki::zwolniona},   {"-2.00", &koszyki::niePodlega}, {"-2", &koszyki::niePodlega},
-    {"-3.00", &koszyki::niePodlega}, {"-3", &koszyki::niePodlega},
+    {"23.00", &koszyki::STAWKA_23}, {"23", &koszyki::STAWKA_23},    {"22.00", &koszyki::STAWKA_22},
+    {"22", &koszyki::STAWKA_22},    {"8.00", &koszyki::STAWKA_8},   {"8", &koszyki::STAWKA_8},
+    {"7.00", &koszyki::STAWKA_7},   {"7", &koszyki::STAWKA_7},      {"5.00", &koszyki::STAWKA_5},
+    {"5", &koszyki::STAWKA_5},      {"3.00", &koszyki::STAWKA_3},   {"3", &koszyki::STAWKA_3},
+    {"0.00", &koszyki::STAWKA_0},   {"0", &koszyki::STAWKA_0},      {"-1.00", &koszyki::ZW},
+    {"-1", &koszyki::ZW},   {"-2.00", &koszyki::NP}, {"-2", &koszyki::NP},
+    {"-3.00", &koszyki::NP}, {"-3", &koszyki::NP},
 };
 
 // Koszyk z proporcji VAT / netto zaokrąglonej do setnych.
@@ -68,9 +68,9 @@ struct StawkaProporcji {
     const KoszykStawki* koszyk;
 };
 constexpr StawkaProporcji stawkiProporcji[] = {
-    {0.23, &koszyki::stawka23}, {0.22, &koszyki::stawka22}, {0.08, &koszyki::stawka8},
-    {0.07, &koszyki::stawka7},  {0.05, &koszyki::stawka5},  {0.03, &koszyki::stawka3},
-    {0.0, &koszyki::stawka0},
+    {0.23, &koszyki::STAWKA_23}, {0.22, &koszyki::STAWKA_22}, {0.08, &koszyki::STAWKA_8},
+    {0.07, &koszyki::STAWKA_7},  {0.05, &koszyki::STAWKA_5},  {0.03, &koszyki::STAWKA_3},
+    {0.0, &koszyki::STAWKA_0},
 };
 
 // Pola kontrahenta z karty pliku, w kolejności pól 1..11 wiersza bazy kontrahentów.
@@ -331,13 +331,13 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
             const bool zProporcja = l.n != 0.0;
             const double q = zProporcja ? zaokraglij(l.v / l.n, 2) : 0.0;
             if (nabywcaUEWalutowy) {
-                koszyk = &koszyki::obca;
+                koszyk = &koszyki::OBCA;
             } else if (zProporcja) {
                 for (const StawkaProporcji& s : stawkiProporcji)
                     if (q == s.proporcja) koszyk = s.koszyk;
-                if (koszyk == nullptr && q > 0.0) koszyk = &koszyki::obca;
+                if (koszyk == nullptr && q > 0.0) koszyk = &koszyki::OBCA;
             }
-            if (koszyk == &koszyki::obca && zProporcja) {
+            if (koszyk == &koszyki::OBCA && zProporcja) {
                 d.VATOBCA1_stawka = q * 100.0;
                 d.VATOBCA1_stawka_WWalucie = q * 100.0;
             }

@@ -19,6 +19,8 @@ std::size_t pozycjaKoduPocztowego(const std::string& a) {
     return std::string::npos;
 }
 
+}  // namespace
+
 std::string kodPocztowyZCyfr(const std::string& cyfry) {
     if (cyfry.size() < 5) return cyfry;
     return cyfry.substr(0, 2) + "-" + cyfry.substr(2, 3);
@@ -34,7 +36,27 @@ std::string miastoBezCyfr(const std::string& czesc) {
     return miasto;
 }
 
-}  // namespace
+void rozdzielUliceINumer(const std::string& ulicaINumer, Dokument& dokument, bool lokalZaKoncowymUkosnikiem) {
+    std::size_t pierwszaCyfra = 0;
+    while (pierwszaCyfra < ulicaINumer.size() && !cyfra(ulicaINumer[pierwszaCyfra])) ++pierwszaCyfra;
+    if (pierwszaCyfra == ulicaINumer.size()) pierwszaCyfra = 0;  // bez cyfr: wszystko idzie do numeru
+    std::string ulica = ulicaINumer.substr(0, pierwszaCyfra);
+    zamienWszystkie(ulica, "UL.", "");
+    usunSpacjeZKoncow(ulica);
+    dokument.ulicaKontrahenta = ulica;
+
+    std::string numer = ulicaINumer.substr(pierwszaCyfra);
+    const std::size_t ukosnik = numer.find('/');
+    if (ukosnik != std::string::npos && (lokalZaKoncowymUkosnikiem || ukosnik + 1 < numer.size())) {
+        std::string lokal = numer.substr(ukosnik + 1);
+        zamienWszystkie(lokal, "/", "");
+        usunSpacjeZKoncow(lokal);
+        dokument.nrLokaluKontrahenta = lokal;
+        numer.resize(ukosnik);
+        usunSpacjeZKoncow(numer);
+    }
+    dokument.nrBudynkuKontrahenta = numer;
+}
 
 void rozdzielAdresOdbiorcy(std::string adres, Dokument& dokument) {
     usunSpacjeZKoncow(adres);
@@ -54,25 +76,7 @@ void rozdzielAdresOdbiorcy(std::string adres, Dokument& dokument) {
         dokument.kodPocztowy = kodPocztowyZCyfr(zostawTylkoCyfry(kodIMiasto));
         dokument.miastoKontrahenta = miastoBezCyfr(kodIMiasto);
 
-        std::size_t pierwszaCyfra = 0;
-        while (pierwszaCyfra < ulicaINumer.size() && !cyfra(ulicaINumer[pierwszaCyfra])) ++pierwszaCyfra;
-        if (pierwszaCyfra == ulicaINumer.size()) pierwszaCyfra = 0;  // bez cyfr: wszystko idzie do numeru
-        std::string ulica = ulicaINumer.substr(0, pierwszaCyfra);
-        zamienWszystkie(ulica, "UL.", "");
-        usunSpacjeZKoncow(ulica);
-        dokument.ulicaKontrahenta = ulica;
-
-        std::string numer = ulicaINumer.substr(pierwszaCyfra);
-        const std::size_t ukosnik = numer.find('/');
-        if (ukosnik != std::string::npos && ukosnik + 1 < numer.size()) {
-            std::string lokal = numer.substr(ukosnik + 1);
-            zamienWszystkie(lokal, "/", "");
-            usunSpacjeZKoncow(lokal);
-            dokument.nrLokaluKontrahenta = lokal;
-            numer.resize(ukosnik);
-            usunSpacjeZKoncow(numer);
-        }
-        dokument.nrBudynkuKontrahenta = numer;
+        rozdzielUliceINumer(ulicaINumer, dokument, false);
     }
     // Po tym usunięciu ulica nie jest już przycinana ("ul. Długa" daje " Długa").
     zamienWszystkie(dokument.ulicaKontrahenta, "Ul.", "");

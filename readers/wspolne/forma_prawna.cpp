@@ -66,15 +66,16 @@ std::string usunFormePrawna(std::string tekst, int odKroku, int doKroku, bool zK
     return tekst;
 }
 
-NazwyKontrahenta zlozNazwyKontrahenta(const std::string& nazwa) {
+NazwyKontrahenta zlozNazwyKontrahenta(const std::string& nazwa, OdmianaNazwKontrahenta odmiana) {
     NazwyKontrahenta wynik;
     wynik.pelna = nazwa;
     usunSpacjeZKoncow(wynik.pelna);
     zamienNaWielkieLitery(wynik.pelna);
+    if (odmiana.zastepczaPelna) uzupelnijKrotka(wynik.pelna);
 
     std::string symbol = wynik.pelna;
     uzupelnijKrotka(symbol);
-    wynik.symbol = usunFormePrawna(std::move(symbol));
+    wynik.symbol = usunFormePrawna(std::move(symbol), KROK_PIERWSZY, KROK_OSTATNI, odmiana.zKrokamiFarm);
     usunSpacjeZKoncow(wynik.symbol);
 
     wynik.krotka = wynik.symbol;

@@ -23,6 +23,12 @@ struct NazwyKontrahenta {
     std::string krotka;  // do nazwaKrotka
 };
 
+// Czym skład nazw czytnika różni się od standardowego.
+struct OdmianaNazwKontrahenta {
+    bool zKrokamiFarm = true;     // kroki 16-18 (FARM.)
+    bool zastepczaPelna = false;  // pełna nazwa krótsza niż dwa znaki też staje się "SPRZEDAŻ DETALICZNA"
+};
+
 // Skład standardowy: nazwa przycięta i wielkimi literami; symbol po krokach 1-32; krótka z symbolu;
 // wynik krótszy niż dwa znaki zastępuje "SPRZEDAŻ DETALICZNA".
-NazwyKontrahenta zlozNazwyKontrahenta(const std::string& nazwa);
+NazwyKontrahenta zlozNazwyKontrahenta(const std::string& nazwa, OdmianaNazwKontrahenta odmiana = {});

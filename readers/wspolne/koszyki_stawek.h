@@ -1,4 +1,4 @@
-// Koszyki stawek VAT dokumentu (netto, VAT i brutto w PLN i w walucie dokumentu) do tabel czytników.
+// Koszyki stawek VAT dokumentu: pola netto, VAT i brutto jednej stawki w PLN i w walucie dokumentu.
 #pragma once
 
 #include "model/dokument.h"
@@ -14,39 +14,40 @@ struct KoszykStawki {
 
 namespace koszyki {
 
-inline constexpr KoszykStawki stawka23 = {&Dokument::netto23,          &Dokument::VAT23,
-                                          &Dokument::brutto23,         &Dokument::netto23_WWalucie,
-                                          &Dokument::VAT23_WWalucie,   &Dokument::brutto23_WWalucie};
-inline constexpr KoszykStawki stawka22 = {&Dokument::netto22,          &Dokument::VAT22,
-                                          &Dokument::brutto22,         &Dokument::netto22_WWalucie,
-                                          &Dokument::VAT22_WWalucie,   &Dokument::brutto22_WWalucie};
-inline constexpr KoszykStawki stawka8 = {&Dokument::netto8,          &Dokument::VAT8,
-                                         &Dokument::brutto8,         &Dokument::netto8_WWalucie,
-                                         &Dokument::VAT8_WWalucie,   &Dokument::brutto8_WWalucie};
-inline constexpr KoszykStawki stawka7 = {&Dokument::netto7,          &Dokument::VAT7,
-                                         &Dokument::brutto7,         &Dokument::netto7_WWalucie,
-                                         &Dokument::VAT7_WWalucie,   &Dokument::brutto7_WWalucie};
-inline constexpr KoszykStawki stawka5 = {&Dokument::netto5,          &Dokument::VAT5,
-                                         &Dokument::brutto5,         &Dokument::netto5_WWalucie,
-                                         &Dokument::VAT5_WWalucie,   &Dokument::brutto5_WWalucie};
-inline constexpr KoszykStawki stawka3 = {&Dokument::netto3,          &Dokument::VAT3,
-                                         &Dokument::brutto3,         &Dokument::netto3_WWalucie,
-                                         &Dokument::VAT3_WWalucie,   &Dokument::brutto3_WWalucie};
-inline constexpr KoszykStawki stawka0 = {&Dokument::netto0,          &Dokument::VAT0,
-                                         &Dokument::brutto0,         &Dokument::netto0_WWalucie,
-                                         &Dokument::VAT0_WWalucie,   &Dokument::brutto0_WWalucie};
-inline constexpr KoszykStawki zwolniona = {&Dokument::nettoZW,         &Dokument::VATZW,
-                                           &Dokument::bruttoZW,        &Dokument::nettoZW_WWalucie,
-                                           &Dokument::VATZW_WWalucie,  &Dokument::bruttoZW_WWalucie};
-inline constexpr KoszykStawki niePodlega = {&Dokument::nettoNP,         &Dokument::VATNP,
-                                            &Dokument::bruttoNP,        &Dokument::nettoNP_WWalucie,
-                                            &Dokument::VATNP_WWalucie,  &Dokument::bruttoNP_WWalucie};
-inline constexpr KoszykStawki obca = {&Dokument::nettoOBCA1,          &Dokument::VATOBCA1_kwota,
-                                      &Dokument::bruttoOBCA1,         &Dokument::nettoOBCA1_WWalucie,
+inline constexpr KoszykStawki STAWKA_23 = {&Dokument::netto23,          &Dokument::VAT23,
+                                           &Dokument::brutto23,         &Dokument::netto23_WWalucie,
+                                           &Dokument::VAT23_WWalucie,   &Dokument::brutto23_WWalucie};
+inline constexpr KoszykStawki STAWKA_22 = {&Dokument::netto22,          &Dokument::VAT22,
+                                           &Dokument::brutto22,         &Dokument::netto22_WWalucie,
+                                           &Dokument::VAT22_WWalucie,   &Dokument::brutto22_WWalucie};
+inline constexpr KoszykStawki STAWKA_8 = {&Dokument::netto8,         &Dokument::VAT8,
+                                          &Dokument::brutto8,        &Dokument::netto8_WWalucie,
+                                          &Dokument::VAT8_WWalucie,  &Dokument::brutto8_WWalucie};
+inline constexpr KoszykStawki STAWKA_7 = {&Dokument::netto7,         &Dokument::VAT7,
+                                          &Dokument::brutto7,        &Dokument::netto7_WWalucie,
+                                          &Dokument::VAT7_WWalucie,  &Dokument::brutto7_WWalucie};
+inline constexpr KoszykStawki STAWKA_5 = {&Dokument::netto5,         &Dokument::VAT5,
+                                          &Dokument::brutto5,        &Dokument::netto5_WWalucie,
+                                          &Dokument::VAT5_WWalucie,  &Dokument::brutto5_WWalucie};
+inline constexpr KoszykStawki STAWKA_3 = {&Dokument::netto3,         &Dokument::VAT3,
+                                          &Dokument::brutto3,        &Dokument::netto3_WWalucie,
+                                          &Dokument::VAT3_WWalucie,  &Dokument::brutto3_WWalucie};
+inline constexpr KoszykStawki STAWKA_0 = {&Dokument::netto0,         &Dokument::VAT0,
+                                          &Dokument::brutto0,        &Dokument::netto0_WWalucie,
+                                          &Dokument::VAT0_WWalucie,  &Dokument::brutto0_WWalucie};
+inline constexpr KoszykStawki ZW = {&Dokument::nettoZW,        &Dokument::VATZW,
+                                    &Dokument::bruttoZW,       &Dokument::nettoZW_WWalucie,
+                                    &Dokument::VATZW_WWalucie, &Dokument::bruttoZW_WWalucie};
+inline constexpr KoszykStawki NP = {&Dokument::nettoNP,        &Dokument::VATNP,
+                                    &Dokument::bruttoNP,       &Dokument::nettoNP_WWalucie,
+                                    &Dokument::VATNP_WWalucie, &Dokument::bruttoNP_WWalucie};
+// Stawka obca (kwota VAT w VATOBCA1_kwota; stawkę w procentach każdy czytnik ustala sam).
+inline constexpr KoszykStawki OBCA = {&Dokument::nettoOBCA1,         &Dokument::VATOBCA1_kwota,
+                                      &Dokument::bruttoOBCA1,        &Dokument::nettoOBCA1_WWalucie,
                                       &Dokument::VATOBCA1_kwota_WWalucie, &Dokument::bruttoOBCA1_WWalucie};
 
-// Wszystkie w kolejności rekordu: 23, 22, 8, 7, 5, 3, 0, ZW, NP, obca (VAT stawki obcej to VATOBCA1_kwota).
-inline constexpr KoszykStawki wszystkie[] = {stawka23, stawka22, stawka8,   stawka7,    stawka5,
-                                             stawka3,  stawka0,  zwolniona, niePodlega, obca};
+// Wszystkie w kolejności rekordu: 23, 22, 8, 7, 5, 3, 0, ZW, NP, obca.
+inline constexpr KoszykStawki wszystkie[] = {STAWKA_23, STAWKA_22, STAWKA_8, STAWKA_7, STAWKA_5,
+                                             STAWKA_3,  STAWKA_0,  ZW,       NP,       OBCA};
 
 }  // namespace koszyki

@@ -13,20 +13,13 @@
 #include "platform/operator_skryptowy.h"
 #include "platform/pliki.h"
 #include "tests/app/srodowisko_okna_glownego.h"
+#include "tests/wspolne/fikstury_win.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
 #include "tests/wspolne/klasy_okien_win.h"
 
 namespace {
 
-// Fikstura spod ścieżki uniksowej: Wine widzi ją przez dysk Z:.
-std::string fikstura(const std::string& nazwa) {
-    std::string bajty;
-    const std::string sciezka = std::string(KATALOG_FIKSTUR) + "/" + nazwa;
-    if (!pliki::wczytaj(sciezka, bajty)) {
-        EXPECT_TRUE(pliki::wczytaj("Z:" + sciezka, bajty)) << sciezka;
-    }
-    return bajty;
-}
+using testy::fikstura;
 
 class KonwersjaBoltFakt : public testy::SrodowiskoOknaGlownegoWin {
 protected:

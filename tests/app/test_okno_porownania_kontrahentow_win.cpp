@@ -20,7 +20,7 @@
 #include "platform/pliki.h"
 #include "tests/app/srodowisko_okna_glownego.h"
 #include "tests/wspolne/klasy_okien_win.h"
-#include "tests/wspolne/zrzut_png_win.h"
+#include "tests/wspolne/zrzut_okna_win.h"
 
 namespace {
 
@@ -186,9 +186,7 @@ TEST_F(OknoPorownania, KomorkiMajaKoloryANaglowkiStojaNadKolumnami) {
     EXPECT_EQ(ciemnePiksele(0, 0, 32, 38), 0);
     EXPECT_GT(ciemnePiksele(886, 18, 920, 34), 0);  // "NIP:"
 
-    const std::string folder = poprzedni + "\\ekrany";
-    CreateDirectoryA(folder.c_str(), nullptr);
-    EXPECT_TRUE(testy::zapiszZrzutOkna(o, folder + "\\porownanie_kontrahentow.png"));
+    EXPECT_TRUE(testy::zapiszZrzutOkna(o, "porownanie_kontrahentow"));
 }
 
 TEST_F(OknoPorownania, KlawiszeKolkoIPasekPrzesuwajaStrone) {

@@ -14,25 +14,19 @@
 #include "platform/operator_skryptowy.h"
 #include "platform/pliki.h"
 #include "tests/app/srodowisko_okna_glownego.h"
+#include "tests/wspolne/fikstury_win.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
 #include "tests/wspolne/klasy_okien_win.h"
 
 namespace {
 
-std::string fikstura(const std::string& nazwa) {
-    std::string bajty;
-    const std::string sciezka = std::string(KATALOG_FIKSTUR) + "/" + nazwa;
-    if (!pliki::wczytaj(sciezka, bajty)) {
-        EXPECT_TRUE(pliki::wczytaj("Z:" + sciezka, bajty)) << sciezka;
-    }
-    return bajty;
-}
+using testy::fikstura;
 
 struct Wczytanie {
     const char* podmiot;         // wiersz pliku podmiotów
     const char* nazwaPodmiotu;
     const char* kod;
-    const char* fikstura;
+    const char* sciezkaFikstury;
     const char* plik;            // nazwa pliku w folderze wejścia
     const char* nazwaWyjsciowa;
     std::vector<std::string> rodzaje;
@@ -46,7 +40,7 @@ protected:
         testy::zapiszZaszyfrowany(katalog.sciezka("Pdmklc.zln"), w.podmiot);
         std::filesystem::create_directories(katalog.sciezkaSystemowa() + "/eksport");
         const std::string folder = katalog.folder() + "\\eksport";
-        ASSERT_TRUE(pliki::zapisz(folder + "\\" + w.plik, fikstura(w.fikstura)));
+        ASSERT_TRUE(pliki::zapisz(folder + "\\" + w.plik, fikstura(w.sciezkaFikstury)));
         op.ustawCzas(2024, 4, 15);
 
         okno = utworzOknoGlowne();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,49 @@ void sprawdzBladBudowy(const std::string& tresc, const std::string& tekstBledu, 
     EXPECT_FALSE(plikWczytany);
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
     sprawdzKomunikat(srodowisko.op.komunikaty[0], tekstBledu, tytulBledu, BLAD_ZADANIOWY);
+}
+
+// Wrogie wejście: wynik 1 z jednym oknem błędu budowy albo wynik 0 z czystym (częściowym) rejestrem,
+// bez awarii i zawieszenia. Granica czasu z dużym zapasem (sanitizery, maszyna dzielona): przebieg
+// kwadratowy na takich plikach trwałby godziny.
+struct WrogiePrzypadek {
+    std::string opis;
+    std::string bajty;
+    int wynik;
+    std::size_t dokumenty;
+    std::size_t okna = 1;  // okna przy wyniku 0 (zwykle samo podsumowanie)
+};
+
+template <typename Czytnik>
+void sprawdzWrogieWejscia(const std::vector<WrogiePrzypadek>& przypadki, const std::string& tytulBledu) {
+    for (const WrogiePrzypadek& p : przypadki) {
+        SrodowiskoCzytnika s;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(s.wczytaj<Czytnik>(s.plik("x.xml", p.bajty)), p.wynik) << p.opis;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << p.opis;
+        EXPECT_EQ(plikWczytany, p.wynik == 0) << p.opis;
+        ASSERT_EQ(s.op.komunikaty.size(), p.wynik == 1 ? 1u : p.okna) << p.opis;
+        if (p.wynik == 1)
+            sprawdzKomunikat(s.op.komunikaty[0], "Plik ma nieprawidłową strukturę!", tytulBledu, BLAD_ZADANIOWY,
+                             p.opis);
+        EXPECT_EQ(s.lista.size(), p.dokumenty) << p.opis;
+    }
+}
+
+// Plik ok. 100 MB (początek, kawałek powtarzany, koniec) przez cały przebieg: wynik 0 w mniej niż 2 min
+// (liniowo to sekundy także pod sanitizerami).
+template <typename Czytnik>
+void wczytajPlik100MB(SrodowiskoCzytnika& s, const std::string& poczatek, const std::string& kawalek,
+                      const std::string& koniec) {
+    std::string duzy = poczatek;
+    duzy.reserve((100u << 20) + kawalek.size() + koniec.size());
+    while (duzy.size() < (100u << 20)) duzy += kawalek;
+    duzy += koniec;
+    const std::string sciezka = s.plik("duzy.xml", duzy);
+    std::string().swap(duzy);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(s.wczytaj<Czytnik>(sciezka), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(120));
 }
 
 }  // namespace testy

@@ -2,6 +2,8 @@
 // w pamięci i stan wspólny przywracany po teście (także bieżący katalog, który zmienia okno wyboru).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <random>
 #include <string>
@@ -42,6 +44,14 @@ public:
         const std::string sciezka = katalog.sciezka(nazwa);
         pliki::zapisz(sciezka, bajty);
         return sciezka;
+    }
+
+    // Kopia fikstury (ścieżka względem KATALOG_FIKSTUR) w katalogu testu pod podaną nazwą: czytnik, który
+    // pisze obok pliku wejściowego, nie zmienia wtedy fikstur.
+    std::string plikZFikstury(const std::string& fikstura, const std::string& nazwa) {
+        std::string bajty;
+        EXPECT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/" + fikstura, bajty)) << fikstura;
+        return plik(nazwa, bajty);
     }
 
     // Cały przebieg okna głównego: wybór pliku, wczytajPlik, a przy 0 przetworzPlik.

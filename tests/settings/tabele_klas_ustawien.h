@@ -320,11 +320,11 @@ KFVSN_JPKV7;pole;
 MMP_opis;pole;przes. międzymagazynowe - przyjęcie
 MMP_WN;poleWieloliniowe;
 MMP_MA;poleWieloliniowe;
-MMP_JPKV7;brakOdczytPusty
+MMP_JPKV7;brak
 MMW_opis;pole;przes. międzymagazynowe - wydanie
 MMW_WN;poleWieloliniowe;
 MMW_MA;poleWieloliniowe;
-MMW_JPKV7;brakOdczytPusty
+MMW_JPKV7;brak
 RDF_opis;pole;raport dobowy z kasy fiskalnej
 RDF_WN;poleWieloliniowe;B(201-3-1-K)R
 RDF_MA;poleWieloliniowe;N(731-2)  V(221-1)R

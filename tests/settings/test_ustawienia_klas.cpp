@@ -396,8 +396,7 @@ TEST_F(UstawieniaKlas, TabelaKazdejKlasyWierszPoWierszu) {
         {RodzajKontrolki::przelacznik, "przelacznik"},
         {RodzajKontrolki::pole, "pole"},
         {RodzajKontrolki::poleWieloliniowe, "poleWieloliniowe"},
-        {RodzajKontrolki::brak, "brak"},
-        {RodzajKontrolki::brakOdczytPusty, "brakOdczytPusty"}};
+        {RodzajKontrolki::brak, "brak"}};
     std::set<std::string> sprawdzone;
     for (const auto& klasa : klasyUstawien()) {
         if (klasa.kodFormatu.empty()) continue;
@@ -438,7 +437,7 @@ TEST_F(UstawieniaKlas, RodzajKontrolkiKazdegoKlucza) {
             if (konczySie(klucz, "_decyzja") || przelaczniki.count(klucz)) oczekiwany = RodzajKontrolki::przelacznik;
             if (konczySie(klucz, "_WN") || konczySie(klucz, "_MA")) oczekiwany = RodzajKontrolki::poleWieloliniowe;
             if (std::string(k.kod) == "E09" && klucz == "wyborFORMYPLATNOSCI") oczekiwany = RodzajKontrolki::brak;
-            if (klucz == "MMP_JPKV7" || klucz == "MMW_JPKV7") oczekiwany = RodzajKontrolki::brakOdczytPusty;
+            if (klucz == "MMP_JPKV7" || klucz == "MMW_JPKV7") oczekiwany = RodzajKontrolki::brak;
             EXPECT_EQ(opis.kontrolka, oczekiwany) << k.kod << " " << klucz;
         }
     }

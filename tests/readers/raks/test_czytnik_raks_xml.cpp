@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -367,35 +366,33 @@ TEST(CzytnikRaksXml, WejsciaUszkodzoneNieWywracajaCzytnika) {
     for (int i = 0; i < 20000; ++i) zagniezdzone += "<WIERSZ ID=\"1\">";
     std::string wieleSekcji;
     for (int i = 0; i < 20000; ++i) wieleSekcji += "<FAKTURY_SPRZEDAZY>" + wiersz + "/>";
-    const std::string przypadki[] = {
-        z + "<FAKTURY_SPRZEDAZY>" + wiersz,
-        z + "<FAKTURY_SPRZEDAZY>" + wiersz + ">",
-        z + "<FAKTURY_SPRZEDAZY>" + wiersz + "></FAKTURY_SPRZEDAZY>",
-        z + "<FAKTURY_SPRZEDAZY>" + wiersz + "/></FAKTURY_SPRZEDAZY>",
-        z + "<FAKTURY_SPRZEDAZY><WIERSZ ID=\"1\" NAZWA_DOKUMENTU=\"Faktura VAT/></FAKTURY_SPRZEDAZY>",
-        z + "<FAKTURY_SPRZEDAZY><WIERSZ NAZWA_DOKUMENTU=\"Faktura VAT\"><POZYCJE><WIERSZ "
-            "ID_ARTYKULU=\"1\"></POZYCJE></WIERSZ></FAKTURY_SPRZEDAZY>",
-        z + "<FAKTURY_SPRZEDAZY></WIERSZ></WIERSZ><WIERSZ/></FAKTURY_SPRZEDAZY>",
-        z + "<FAKTURY_SPRZEDAZY>" + wieleOtwarc + "</FAKTURY_SPRZEDAZY>",
-        z + "<FAKTURY_SPRZEDAZY>" + zagniezdzone + "</FAKTURY_SPRZEDAZY>",
-        z + wieleSekcji,
-        z + "<ARTYKULY><WIERSZ ID=\"1\" OZNACZENIE_GTU_VAT=\"01/></ARTYKULY>",
-        z + "<METADANE>",
-        z + "&quot",
-        z + std::string(100000, '"') + std::string(100000, '='),
-        z + "<FAKTURY_SPRZEDAZY>" + wiersz + std::string(100000, '=') + "/></FAKTURY_SPRZEDAZY>",
-        std::string("\0\0\0", 3) + z,
-        testy::losoweBajty(7, 200000) + z,
-    };
-    for (const std::string& tresc : przypadki) {
-        SCOPED_TRACE(tresc.substr(0, 120));
-        testy::SrodowiskoCzytnika s;
-        const auto start = std::chrono::steady_clock::now();
-        const int wynik = s.wczytaj<CzytnikRaksXml>(s.plik("uszkodzony.xml", tresc));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-        EXPECT_TRUE(wynik == 0 || wynik == 1);
-        EXPECT_EQ(s.op.komunikaty.size(), 1u);
-    }
+    testy::sprawdzWrogieWejscia<CzytnikRaksXml>(
+        {
+            {"sekcja bez zamknięcia", z + "<FAKTURY_SPRZEDAZY>" + wiersz, 0, 0},
+            {"wiersz bez zamknięcia", z + "<FAKTURY_SPRZEDAZY>" + wiersz + "></FAKTURY_SPRZEDAZY>", 0, 0},
+            {"wiersz samozamknięty", z + "<FAKTURY_SPRZEDAZY>" + wiersz + "/></FAKTURY_SPRZEDAZY>", 0, 1},
+            {"wartość bez cudzysłowu końcowego",
+             z + "<FAKTURY_SPRZEDAZY><WIERSZ ID=\"1\" NAZWA_DOKUMENTU=\"Faktura VAT/></FAKTURY_SPRZEDAZY>", 0, 1},
+            {"zagnieżdżony wiersz bez zamknięcia",
+             z + "<FAKTURY_SPRZEDAZY><WIERSZ NAZWA_DOKUMENTU=\"Faktura VAT\"><POZYCJE><WIERSZ "
+                 "ID_ARTYKULU=\"1\"></POZYCJE></WIERSZ></FAKTURY_SPRZEDAZY>",
+             0, 0},
+            {"zamknięcia przed otwarciem", z + "<FAKTURY_SPRZEDAZY></WIERSZ></WIERSZ><WIERSZ/></FAKTURY_SPRZEDAZY>", 0,
+             1},
+            {"otwarcia bez '>'", z + "<FAKTURY_SPRZEDAZY>" + wieleOtwarc + "</FAKTURY_SPRZEDAZY>", 0, 0},
+            {"zagnieżdżenia bez zamknięć", z + "<FAKTURY_SPRZEDAZY>" + zagniezdzone + "</FAKTURY_SPRZEDAZY>", 0, 0},
+            {"sekcje bez zamknięć", z + wieleSekcji, 0, 0},
+            {"artykuł bez cudzysłowu", z + "<ARTYKULY><WIERSZ ID=\"1\" OZNACZENIE_GTU_VAT=\"01/></ARTYKULY>", 0, 0},
+            {"opis pliku bez zamknięcia", z + "<METADANE>", 0, 0},
+            {"encja na końcu", z + "&quot", 0, 0},
+            {"cudzysłowy i znaki równości", z + std::string(100000, '"') + std::string(100000, '='), 0, 0},
+            {"znaki równości w wierszu",
+             z + "<FAKTURY_SPRZEDAZY>" + wiersz + std::string(100000, '=') + "/></FAKTURY_SPRZEDAZY>", 0, 1},
+            {"bajty zerowe", std::string("\0\0\0", 3) + z, 0, 0},
+            {"dowolne bajty przed znacznikami", testy::losoweBajty(7, 200000) + z, 0, 0},
+            {"dowolne bajty", testy::losoweBajty(8, 200000), 1, 0},
+        },
+        "Błąd 211");
 }
 
 }  // namespace

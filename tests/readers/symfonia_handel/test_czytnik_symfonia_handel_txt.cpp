@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -463,41 +462,35 @@ TEST(CzytnikSymfoniaHandelTxt, RodzajNierozpoznanyZeStronyIKwot) {
     }
 }
 
-// Wejścia uszkodzone, obcięte i złośliwe: okno błędu albo czysty rejestr, nigdy awaria ani zawieszenie.
+// Wejścia uszkodzone, obcięte i złośliwe: czysty rejestr (plik ze znacznikami), nigdy awaria ani zawieszenie.
 TEST(CzytnikSymfoniaHandelTxt, WejsciaUszkodzoneNieWywracajaCzytnika) {
-    const std::string z = ZNACZNIKI;
+    const std::string z = ZNACZNIKI;  // jeden dokument
     std::string wieleOtwarc;
     for (int i = 0; i < 100000; ++i) wieleOtwarc += "Dokument{Rejestr{";
     std::string wieleKart;
     for (int i = 0; i < 50000; ++i) wieleKart += "Kontrahent{id =" + std::to_string(i % 7) + "\nnazwa =SPÓŁKA\n}";
     std::string wieleDokumentow;
     for (int i = 0; i < 3000; ++i) wieleDokumentow += "Dokument{khid =3\nRejestr{stawka =x\nnetto =0\nvat =1\n}}";
-    const std::string przypadki[] = {
-        z + "Dokument{",
-        z + "Dokument{}}}}",
-        z + "Dokument{Rejestr{stawka =23\nnetto =1e400\nvat =-1e400\n}}",
-        z + "Dokument{waluta =EUR\nkurs =1e-320\nRejestr{netto =5\nvat =1\n}}",
-        z + "Dokument{waluta =EUR\nkurs =-4\nPozycja dokumentu{wartNetto =5\n}}",
-        z + "Dokument{Handel_RL{\nRozliczenieDok}\nDokument korygowany{kod =[[[\n}}",
-        z + "Dokument{JPK_V7 =" + std::string(100000, ',') + "\n}",
-        z + "Dokument{FK nazwa =[\nNazwaKor =[\n}",
-        "INFO{" + z,
-        z + wieleOtwarc,
-        z + wieleKart,
-        z + wieleDokumentow,
-        z + std::string(200000, '{') + std::string(200000, '}'),
-        std::string("\0\0\0", 3) + z,
-        testy::losoweBajty(11, 200000) + z,
-    };
-    for (const std::string& tresc : przypadki) {
-        SCOPED_TRACE(tresc.substr(0, 120));
-        testy::SrodowiskoCzytnika s;
-        const auto start = std::chrono::steady_clock::now();
-        const int wynik = s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("uszkodzony.txt", tresc));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-        EXPECT_TRUE(wynik == 0 || wynik == 1);
-        EXPECT_EQ(s.op.komunikaty.size(), 1u);
-    }
+    testy::sprawdzWrogieWejscia<CzytnikSymfoniaHandelTxt>(
+        {
+            {"blok bez zamknięcia", z + "Dokument{", 0, 1},
+            {"nadmiar zamknięć", z + "Dokument{}}}}", 0, 2},
+            {"liczby poza zakresem", z + "Dokument{Rejestr{stawka =23\nnetto =1e400\nvat =-1e400\n}}", 0, 2},
+            {"kurs bliski zera", z + "Dokument{waluta =EUR\nkurs =1e-320\nRejestr{netto =5\nvat =1\n}}", 0, 2},
+            {"kurs ujemny", z + "Dokument{waluta =EUR\nkurs =-4\nPozycja dokumentu{wartNetto =5\n}}", 0, 2},
+            {"podbloki bez klamer",
+             z + "Dokument{Handel_RL{\nRozliczenieDok}\nDokument korygowany{kod =[[[\n}}", 0, 2},
+            {"linia JPK z samych przecinków", z + "Dokument{JPK_V7 =" + std::string(100000, ',') + "\n}", 0, 2},
+            {"same nawiasy w numerach", z + "Dokument{FK nazwa =[\nNazwaKor =[\n}", 0, 2},
+            {"INFO bez zamknięcia", "INFO{" + z, 0, 1},
+            {"otwarcia bez zamknięć", z + wieleOtwarc, 0, 1},
+            {"wiele kart", z + wieleKart, 0, 1},
+            {"wiele dokumentów bez netto", z + wieleDokumentow, 0, 3001},
+            {"klamry", z + std::string(200000, '{') + std::string(200000, '}'), 0, 1},
+            {"bajty zerowe", std::string("\0\0\0", 3) + z, 0, 1},
+            {"dowolne bajty przed znacznikami", testy::losoweBajty(11, 200000) + z, 0, 1},
+        },
+        "Błąd 211");
 }
 
 }  // namespace

@@ -82,4 +82,24 @@ TEST(FormaPrawna, SkladStandardowy) {
     }
 }
 
+TEST(FormaPrawna, OdmianySkladu) {
+    struct Przypadek {
+        std::string nazwa;
+        OdmianaNazwKontrahenta odmiana;
+        std::string pelna, symbol, krotka;
+    };
+    const Przypadek przypadki[] = {
+        {"Hurtownia Farmaceutyczna sp. z o.o.", {false, false}, "HURTOWNIA FARMACEUTYCZNA SP. Z O.O.",
+         "HURT. FARMACEUTYCZNA", "HURT. FARMACEUTYCZNA"},
+        {" x ", {true, true}, "SPRZEDAŻ DETALICZNA", "SPRZEDAŻ DETALICZNA", "SPRZEDAŻ DETALICZNA"},
+        {"", {false, true}, "SPRZEDAŻ DETALICZNA", "SPRZEDAŻ DETALICZNA", "SPRZEDAŻ DETALICZNA"},
+    };
+    for (const auto& p : przypadki) {
+        const NazwyKontrahenta nazwy = zlozNazwyKontrahenta(p.nazwa, p.odmiana);
+        EXPECT_EQ(nazwy.pelna, p.pelna) << p.nazwa;
+        EXPECT_EQ(nazwy.symbol, p.symbol) << p.nazwa;
+        EXPECT_EQ(nazwy.krotka, p.krotka) << p.nazwa;
+    }
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/okna_win.h"
+#include "platform/win32/okna_win.h"
 
 void wysrodkujOkno(HWND okno) {
     RECT prostokat{};

@@ -1,0 +1,132 @@
+#include "readers/sklep_internetowy/czytnik_sklepu_internetowego_xml.h"
+
+#include <vector>
+
+#include "data/stan_aplikacji.h"
+#include "model/liczby_daty.h"
+#include "model/strony_kodowe.h"
+#include "model/tekst.h"
+#include "model/znaczniki.h"
+#include "readers/wspolne/adres_odbiorcy.h"
+#include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/xml/czyszczenie_tekstu.h"
+#include "readers/xml/encje_xml.h"
+#include "readers/xml/otwarcie_pliku_xml.h"
+
+using namespace std::string_view_literals;
+
+namespace {
+
+using czyszczenie::Akcja;
+using czyszczenie::Regula;
+
+// Bajty 84 i 94 (cudzysłowy Windows-1250) znikają tylko poza znakami UTF-8 (litera "ń" to C5 84).
+// Encje zostają do tekstu elementu; cudzysłów znika tak samo zapisany wprost, jak i encją.
+const Regula regulyCzyszczenia[] = {
+    {";"sv, ""sv},
+    {"\""sv, ""sv},
+    {"\x84"sv, ""sv},
+    {"\x94"sv, ""sv},
+    {"&amp;"sv, "&amp;"sv},
+    {"&lt;"sv, "&lt;"sv},
+    {"&gt;"sv, "&gt;"sv},
+    {"&apos;"sv, "&apos;"sv},
+    {"&quot;"sv, ""sv},
+    {"&"sv, ""sv},
+    {"<![CD"sv, ""sv, Akcja::zamien, 9},  // cały "<![CDATA["
+    {"]]>"sv, ""sv},
+};
+
+std::string tekst(std::string_view item, std::string_view nazwa) { return tekstElementuXml(item, nazwa); }
+
+std::string wielkimi(std::string t) {
+    zamienNaWielkieLitery(t);
+    return t;
+}
+
+std::string bezZnaku(std::string t, char znak) {
+    std::size_t w = 0;
+    for (char z : t)
+        if (z != znak) t[w++] = z;
+    t.resize(w);
+    return t;
+}
+
+// Ulica z numerem: numer od pierwszej cyfry; bez cyfry albo z cyfrą na początku cały tekst jest ulicą.
+void rozdzielUlice(const std::string& ulicaZPliku, Dokument& d) {
+    const std::string t = wielkimi(bezZnaku(ulicaZPliku, ','));
+    const std::size_t cyfra = t.find_first_of("0123456789");
+    if (cyfra == std::string::npos || cyfra == 0) {
+        d.ulicaKontrahenta = t;
+        zamienWszystkie(d.ulicaKontrahenta, "UL.", "");
+        usunSpacjeZKoncow(d.ulicaKontrahenta);
+        return;
+    }
+    rozdzielUliceINumer(t, d, true);
+    usunSpacjeZKoncow(d.nrBudynkuKontrahenta);
+}
+
+}  // namespace
+
+void CzytnikSklepuInternetowegoXml::oczyscTekst(std::string& t) {
+    czyszczenie::oczyscWMiejscu(t, regulyCzyszczenia, czyszczenie::ZnakiUtf8::sekwencjeUtf8BezZmian, t.size());
+}
+
+int CzytnikSklepuInternetowegoXml::wczytajPlik() {
+    const int wynik = wybierzIWczytajPlikXml(tekstPliku, plikWybrany);
+    if (wynik != WCZYTANO) return wynik;
+    oczyscTekst(tekstPliku);
+    tekstPliku = konwertujUtf8NaCp1250(tekstPliku);
+    if (!sprawdzZnaczniki(tekstPliku, {"inv_number_string", "inv_price_net", "inv_bill_street"},
+                          "Plik ma nieprawidłową strukturę!", "Błąd 211"))
+        return BLAD_POKAZANY;
+    return WCZYTANO;
+}
+
+void CzytnikSklepuInternetowegoXml::odczytajDokument(Dokument& d, std::string_view item) {
+    d.rodzTrans = "KRJ";
+    d.typDok = tekstNaLiczbe(tekst(item, "invprice")) < 0.0 ? "KFVSF" : "FVSF";
+    d.numerDok = tekst(item, "inv_number_string");
+    d.dataWystawienia = normalizujDate(tekst(item, "inv_date"));
+    d.dataSprzedazy = normalizujDate(tekst(item, "inv_sell_date"));
+    if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
+    d.terminZaplaty = d.dataWystawienia;
+    d.formaPlatnosci = std::string("P");  // przez std::string: g++ 12 ostrzega fałszywie (-Wrestrict)
+
+    const NazwyKontrahenta nazwy =
+        zlozNazwyKontrahenta(bezZnaku(wielkimi(tekst(item, "inv_bill_company")), '"'), {false, true});
+    d.kluczKontrahenta = nazwy.pelna;
+    d.nazwaPelnaKontrahenta = nazwy.pelna;
+    d.nazwaKrotka = nazwy.krotka;
+
+    d.kodPocztowy = tekst(item, "inv_bill_code");
+    d.miastoKontrahenta = wielkimi(tekst(item, "inv_bill_city"));
+    rozdzielUlice(tekst(item, "inv_bill_street"), d);
+    d.krajKontrahenta = "POLSKA";
+    d.NIP = tekst(item, "inv_bill_vat");
+    d.symbolKontrahenta = d.NIP.size() < 3 ? d.nazwaKrotka : d.NIP;
+    d.fiskalizacja = "NIE";
+
+    d.sumaNetto = tekstNaLiczbe(tekst(item, "inv_price_net"));
+    d.sumaVAT = tekstNaLiczbe(tekst(item, "inv_tax"));
+    d.sumaBrutto = tekstNaLiczbe(tekst(item, "inv_price"));
+    d.zaplaconaKwota = 0.0;
+    d.pozostaloDoZaplaty = d.sumaBrutto;
+    d.netto23 = d.sumaNetto;
+    d.VAT23 = d.sumaVAT;
+    d.brutto23 = d.sumaBrutto;
+}
+
+int CzytnikSklepuInternetowegoXml::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    const std::vector<std::string_view> elementy = widokiZawartosciZnacznika("item", tekstPliku);
+    wczytaneDokumenty->reserve(wczytaneDokumenty->size() + elementy.size());
+    for (std::string_view item : elementy) {
+        wczytaneDokumenty->emplace_back();
+        odczytajDokument(wczytaneDokumenty->back(), item);
+    }
+    zakonczWczytanie();
+    return 0;
+}

@@ -1,0 +1,28 @@
+// Czytnik eksportu XML faktur sklepu internetowego (I08): każdy element "item" to krajowa faktura
+// sprzedaży zafiskalizowana (albo jej korekta) z całą kwotą w koszyku 23%.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/dokument.h"
+
+class CzytnikSklepuInternetowegoXml {
+public:
+    CzytnikSklepuInternetowegoXml() = default;
+
+    // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku.
+    int wczytajPlik();
+    // Elementy "item" na dokumenty, proponowana nazwa i podsumowanie; zawsze 0.
+    int przetworzPlik();
+
+    // Jeden "item" (oczyszczony tekst) do świeżego dokumentu.
+    static void odczytajDokument(Dokument& dokument, std::string_view item);
+    // Czyszczenie surowego tekstu (UTF-8) w miejscu: bez ';', cudzysłowów i osłon CDATA; encje &amp; &lt;
+    // &gt; &apos; zostają do rozkodowania w tekście elementu, całe znaki UTF-8 nie są ruszane.
+    static void oczyscTekst(std::string& tekst);
+
+private:
+    unsigned char plikWybrany = 0;
+    std::string tekstPliku;
+};

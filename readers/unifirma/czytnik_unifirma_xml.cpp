@@ -1,0 +1,225 @@
+#include "readers/unifirma/czytnik_unifirma_xml.h"
+
+#include <charconv>
+
+#include "data/stan_aplikacji.h"
+#include "model/liczby_daty.h"
+#include "model/strony_kodowe.h"
+#include "model/tekst.h"
+#include "model/znaczniki.h"
+#include "platform/platforma.h"
+#include "readers/wspolne/adres_odbiorcy.h"
+#include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/xml/encje_xml.h"
+#include "readers/xml/otwarcie_pliku_xml.h"
+
+namespace {
+
+enum Kolumna : std::size_t {
+    KONTRAHENT,
+    NR_DOKUMENTU,
+    DATA_WYSTAWIENIA,
+    TERMIN_PLATNOSCI,
+    DATA_PLATNOSCI,
+    NETTO,
+    VAT,
+    BRUTTO,
+    NIP,
+    ADRES,
+    TYP_PLATNOSCI,
+};
+
+struct OpisKolumny {
+    const char* naglowek;  // tekst zawarty w komórce nagłówka
+    const char* brak;      // okno, gdy żadna komórka go nie zawiera
+};
+
+// W kolejności indeksów czytnika.
+constexpr OpisKolumny kolumny[CzytnikUnifirmaXml::LICZBA_KOLUMN] = {
+    {"Kontrahent", "Brak danych kontrahenta"},
+    {"Nr dokumentu", "Brak numerów dokumentu"},
+    {"Data wystawienia", "Brak dat wystawienia"},
+    {"Termin płatności", "Brak terminów płatności"},
+    {"Data płatności", "Brak dat płatności"},
+    {"Netto PLN", "Brak kwoty netto"},
+    {"VAT PLN", "Brak kwoty VAT"},
+    {"Brutto PLN", "Brak kwoty brutto"},
+    {"NIP", "Brak nr NIP"},
+    {"Adres", "Brak adresów kontrahentów"},
+    {"Typ płatności", "Brak typu płatności"},
+};
+
+// Polskie litery referencji liczbowych: numer znaku i jego UTF-8.
+struct LiteraReferencji {
+    int numer;
+    const char* utf8;
+};
+constexpr LiteraReferencji literyReferencji[] = {
+    {260, "\xC4\x84"}, {261, "\xC4\x85"}, {262, "\xC4\x86"}, {263, "\xC4\x87"}, {280, "\xC4\x98"},
+    {281, "\xC4\x99"}, {321, "\xC5\x81"}, {322, "\xC5\x82"}, {323, "\xC5\x83"}, {324, "\xC5\x84"},
+    {346, "\xC5\x9A"}, {347, "\xC5\x9B"}, {377, "\xC5\xB9"}, {378, "\xC5\xBA"}, {379, "\xC5\xBB"},
+    {380, "\xC5\xBC"},
+};
+
+void usunZnak(std::string& tekst, char znak) {
+    std::size_t w = 0;
+    for (char z : tekst)
+        if (z != znak) tekst[w++] = z;
+    tekst.resize(w);
+}
+
+std::string wielkimiBezCudzyslowow(std::string t) {
+    zamienNaWielkieLitery(t);
+    usunZnak(t, '"');
+    return t;
+}
+
+// Adres "kod miasto, ulica numer/lokal"; bez przecinka cały jest ulicą.
+void rozdzielAdres(const std::string& adres, Dokument& d) {
+    const std::size_t przecinek = adres.find(',');
+    if (przecinek == std::string::npos) {
+        d.ulicaKontrahenta = adres;
+        return;
+    }
+    const std::string kodIMiasto = adres.substr(0, przecinek);
+    d.kodPocztowy = kodPocztowyZCyfr(zostawTylkoCyfry(kodIMiasto));
+    d.miastoKontrahenta = miastoBezCyfr(kodIMiasto);
+    rozdzielUliceINumer(adres.substr(przecinek + 1), d, true);
+}
+
+}  // namespace
+
+std::string dekodujEncjeNumeryczne(std::string_view tekst) {
+    if (tekst.size() <= 2 || tekst.substr(0, 2) != "&#") return std::string(tekst);
+    std::string wynik;
+    // Pole za polem do ostatniego ';' (tekst za nim przepada); pole krótsze niż "&#" nic nie daje.
+    std::size_t poczatek = 0;
+    for (std::size_t srednik = tekst.find(';'); srednik != std::string_view::npos;
+         poczatek = srednik + 1, srednik = tekst.find(';', poczatek)) {
+        if (srednik - poczatek <= 2) continue;
+        const char* cyfry = tekst.data() + poczatek + 2;
+        int numer = -1;
+        const auto [koniec, blad] = std::from_chars(cyfry, tekst.data() + srednik, numer);
+        if (blad != std::errc() || koniec == cyfry) continue;
+        if (numer >= 0 && numer <= 255) {
+            wynik += static_cast<char>(numer);
+            continue;
+        }
+        for (const LiteraReferencji& litera : literyReferencji) {
+            if (litera.numer == numer) {
+                wynik += litera.utf8;
+                break;
+            }
+        }
+    }
+    return wynik;
+}
+
+CzytnikUnifirmaXml::CzytnikUnifirmaXml() { indeksyKolumn.fill(-1); }
+
+std::string CzytnikUnifirmaXml::tekstKomorki(std::string_view komorka, bool wierszDanych) {
+    const bool referencje = komorka.size() > 2 && komorka.substr(0, 2) == "&#";
+    std::string tekst =
+        konwertujUtf8NaCp1250(referencje ? dekodujEncjeNumeryczne(komorka) : dekodujEncjeXml(komorka));
+    if (wierszDanych) zamienSrednikiNaPrzecinki(tekst);
+    return tekst;
+}
+
+int CzytnikUnifirmaXml::wczytajPlik() {
+    unsigned char wybrano = 0;  // stan okna wyboru nie jest tu potrzebny
+    const int wynik = wybierzIWczytajPlikXml(tekstPliku, wybrano);
+    if (wynik != WCZYTANO) return wynik;
+    if (!sprawdzZnaczniki(tekstPliku, {"CELL", "Align=", "Height="}, "Plik ma nieprawidłową strukturę!",
+                          "Błąd 211"))
+        return BLAD_POKAZANY;
+    return WCZYTANO;
+}
+
+const std::string* CzytnikUnifirmaXml::komorka(const std::vector<std::string>& komorki, std::size_t kolumna) const {
+    const int indeks = indeksyKolumn[kolumna];
+    if (indeks < 0 || static_cast<std::size_t>(indeks) >= komorki.size()) return nullptr;
+    return &komorki[static_cast<std::size_t>(indeks)];
+}
+
+bool CzytnikUnifirmaXml::czyWierszSum(const std::vector<std::string>& komorki) const {
+    // Bez obu kolumn nie da się tego ocenić: wiersz zostaje dokumentem.
+    if (indeksyKolumn[NR_DOKUMENTU] < 0 && indeksyKolumn[DATA_WYSTAWIENIA] < 0) return false;
+    for (std::size_t kolumna : {NR_DOKUMENTU, DATA_WYSTAWIENIA}) {
+        const std::string* k = komorka(komorki, kolumna);
+        if (k && k->find_first_not_of(' ') != std::string::npos) return false;
+    }
+    return true;
+}
+
+void CzytnikUnifirmaXml::odczytajDokument(Dokument& d, const std::vector<std::string>& komorki) const {
+    d.rodzTrans = "KRJ";
+    d.typDok = rodzajDokumentow;
+    if (const std::string* k = komorka(komorki, NR_DOKUMENTU)) d.numerDok = *k;
+    if (const std::string* k = komorka(komorki, DATA_WYSTAWIENIA)) d.dataWystawienia = normalizujDate(*k);
+    d.dataSprzedazy = d.dataWystawienia;
+    if (const std::string* k = komorka(komorki, DATA_PLATNOSCI)) d.terminZaplaty = normalizujDate(*k);
+    if (const std::string* k = komorka(komorki, TYP_PLATNOSCI)) d.formaPlatnosci = k->empty() ? "P" : *k;
+
+    std::string nazwa = SPRZEDAZ_DETALICZNA;
+    if (const std::string* k = komorka(komorki, KONTRAHENT)) {
+        nazwa = wielkimiBezCudzyslowow(*k);
+        zamienSrednikiNaPrzecinki(nazwa);
+        if (nazwa.size() < 2) nazwa = SPRZEDAZ_DETALICZNA;
+    }
+    const NazwyKontrahenta nazwy = zlozNazwyKontrahenta(nazwa);
+    d.kluczKontrahenta = nazwy.pelna;
+    d.nazwaPelnaKontrahenta = nazwy.pelna;
+    d.nazwaKrotka = nazwy.krotka;
+    if (const std::string* k = komorka(komorki, NIP)) d.NIP = zostawTylkoCyfry(*k);
+    d.symbolKontrahenta = d.NIP.size() < 3 ? nazwy.krotka : d.NIP;
+
+    const std::string* adres = komorka(komorki, ADRES);
+    rozdzielAdres(adres ? wielkimiBezCudzyslowow(*adres) : std::string(), d);
+    d.krajKontrahenta = "POLSKA";
+    d.fiskalizacja = "NIE";
+
+    if (const std::string* k = komorka(komorki, NETTO)) d.sumaNetto = tekstNaLiczbe(*k);
+    if (const std::string* k = komorka(komorki, VAT)) d.sumaVAT = tekstNaLiczbe(*k);
+    if (const std::string* k = komorka(komorki, BRUTTO)) d.sumaBrutto = tekstNaLiczbe(*k);
+    d.zaplaconaKwota = d.formaPlatnosci == "G" ? d.sumaBrutto : 0.0;
+    d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
+    d.netto23 = d.sumaNetto;
+    d.VAT23 = d.sumaVAT;
+    d.brutto23 = d.sumaBrutto;
+}
+
+int CzytnikUnifirmaXml::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    const std::string_view tytul = widokZawartosciZnacznikaZAtrybutami("TITLE", tekstPliku);
+    if (tytul.find("zakup") != std::string_view::npos) rodzajDokumentow = "FVZT";
+    if (tytul.find("sprzed") != std::string_view::npos) rodzajDokumentow = "FVSN";
+
+    const std::vector<std::string_view> wiersze =
+        widokiZawartosciZnacznikaZAtrybutami("LINE", widokZawartosciZnacznikaZAtrybutami("LINES", tekstPliku));
+    if (wiersze.empty()) return 0;
+
+    const std::vector<std::string_view> naglowek = widokiZawartosciZnacznikaZAtrybutami("CELL", wiersze[0]);
+    for (std::size_t pozycja = 0; pozycja < naglowek.size(); ++pozycja) {
+        const std::string tekst = tekstKomorki(naglowek[pozycja], false);
+        for (std::size_t k = 0; k < LICZBA_KOLUMN; ++k)
+            if (tekst.find(kolumny[k].naglowek) != std::string::npos) indeksyKolumn[k] = static_cast<int>(pozycja);
+    }
+    for (std::size_t k = 0; k < LICZBA_KOLUMN; ++k) {
+        if (indeksyKolumn[k] == -1) platforma::pokazKomunikat(nullptr, kolumny[k].brak, TYTUL_UWAGA, platforma::KOM_OK);
+    }
+
+    wczytaneDokumenty->reserve(wczytaneDokumenty->size() + wiersze.size() - 1);
+    std::vector<std::string> komorki;
+    for (std::size_t w = 1; w < wiersze.size(); ++w) {
+        komorki.clear();
+        for (std::string_view k : widokiZawartosciZnacznikaZAtrybutami("CELL", wiersze[w]))
+            komorki.push_back(tekstKomorki(k, true));
+        if (czyWierszSum(komorki)) continue;
+        wczytaneDokumenty->emplace_back();
+        odczytajDokument(wczytaneDokumenty->back(), komorki);
+    }
+    zakonczWczytanie();
+    return 0;
+}

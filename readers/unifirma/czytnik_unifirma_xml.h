@@ -1,0 +1,43 @@
+// Czytnik raportu XML programu Unifirma AS (I07): tytuł raportu daje rodzaj dokumentów, pierwszy wiersz
+// tabeli nazywa kolumny, każdy dalszy wiersz (poza wierszem sum) to jedna faktura krajowa w koszyku 23%.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/dokument.h"
+
+// Komórka złożona z referencji liczbowych ("&#75;&#111;..."): bajty 0..255 i polskie litery w UTF-8;
+// tekst za ostatnim ';' i pola bez liczby nie dają nic. Inny tekst wraca bez zmian.
+std::string dekodujEncjeNumeryczne(std::string_view tekst);
+
+class CzytnikUnifirmaXml {
+public:
+    static constexpr std::size_t LICZBA_KOLUMN = 11;
+
+    CzytnikUnifirmaXml();
+
+    // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku.
+    int wczytajPlik();
+    // Rodzaj z tytułu, kolumny z nagłówka (okno o każdej brakującej), wiersze na dokumenty, nazwa
+    // i podsumowanie; bez wierszy tabeli nic się nie dzieje. Zawsze 0.
+    int przetworzPlik();
+
+    // Jeden wiersz danych (teksty komórek po tekstKomorki) do świeżego dokumentu.
+    void odczytajDokument(Dokument& dokument, const std::vector<std::string>& komorki) const;
+
+private:
+    // Tekst komórki w Windows-1250: referencje liczbowe albo encje XML, potem UTF-8; w wierszu danych
+    // każdy ';' staje się ','.
+    static std::string tekstKomorki(std::string_view komorka, bool wierszDanych);
+    // Wiersz bez numeru dokumentu i bez daty wystawienia (np. sumy raportu) nie jest fakturą.
+    bool czyWierszSum(const std::vector<std::string>& komorki) const;
+    const std::string* komorka(const std::vector<std::string>& komorki, std::size_t kolumna) const;
+
+    std::string tekstPliku;
+    std::array<int, LICZBA_KOLUMN> indeksyKolumn;
+    std::string rodzajDokumentow;
+};

@@ -1,0 +1,397 @@
+#include "readers/wapro_mag/czytnik_wapro_mag_xml.h"
+
+#include <array>
+#include <vector>
+
+#include "data/stan_aplikacji.h"
+#include "model/liczby_daty.h"
+#include "model/tekst.h"
+#include "model/znaczniki.h"
+#include "model/zrzut_rejestru.h"
+#include "readers/wspolne/dokumenty_zagraniczne.h"
+#include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/koszyki_stawek.h"
+#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/xml/czyszczenie_tekstu.h"
+#include "readers/xml/encje_xml.h"
+#include "readers/xml/otwarcie_pliku_xml.h"
+
+using namespace std::string_view_literals;
+
+namespace {
+
+using czyszczenie::Regula;
+
+// Encje &amp; &lt; &gt; zostają w tekście (rozkodowuje je dopiero tekst elementu, więc '<' nie udaje
+// znacznika); cudzysłów i apostrof znikają tak samo zapisane wprost, jak i encją.
+const Regula regulyCzyszczenia[] = {
+    {"\""sv, ""sv},
+    {"\x84"sv, ""sv},
+    {"\x94"sv, ""sv},
+    {";"sv, ""sv},
+    {"\r\n"sv, ""sv},
+    {"&amp;"sv, "&amp;"sv},
+    {"&AMP;"sv, "&amp;"sv},
+    {"&lt;"sv, "&lt;"sv},
+    {"&gt;"sv, "&gt;"sv},
+    {"&quot\x01"sv, ""sv},  // z jednym znakiem dalej (zwykle ';')
+    {"&QUOT\x01"sv, ""sv},
+    {"&apos;"sv, ""sv},
+    {"\n"sv, ""sv},
+    {"'"sv, ""sv},
+    {"&"sv, " "sv},
+};
+
+constexpr std::size_t LICZBA_POL_REKORDU = 13;
+constexpr std::size_t POLE_PESEL = 12;
+
+// Pola rekordu kontrahenta 1..11 w kolejności pól dokumentu.
+std::string Dokument::*const polaKontrahenta[] = {
+    &Dokument::kluczKontrahenta,  &Dokument::symbolKontrahenta,    &Dokument::nazwaKrotka,
+    &Dokument::nazwaPelnaKontrahenta, &Dokument::ulicaKontrahenta, &Dokument::nrBudynkuKontrahenta,
+    &Dokument::nrLokaluKontrahenta,   &Dokument::kodPocztowy,      &Dokument::miastoKontrahenta,
+    &Dokument::krajKontrahenta,   &Dokument::NIP,
+};
+
+struct RodzajKrajowy {
+    std::string_view typ;
+    bool zParagonem;  // tylko gdy FAKTURA_DO_PARAGONU to "1"
+    const char* typDok;
+};
+// Pierwszy pasujący wiersz wygrywa; typ spoza tabeli to "-XXX-".
+constexpr RodzajKrajowy rodzajeKrajowe[] = {
+    {"FZ", false, "FVZT"},  {"RZ", false, "FVZT"},   {"FR", false, "FVZT"},  {"FZk", false, "KFVZT"},
+    {"RZk", false, "KFVZT"}, {"FRk", false, "KFVZT"}, {"FV", true, "FVSF"},   {"FVk", true, "KFVSF"},
+    {"FV", false, "FVSN"},  {"FVk", false, "KFVSN"},  {"DRS", false, "RDF"},
+};
+
+enum class StronaWalutowa { sprzedaz, zakup };
+struct RodzajWalutowy {
+    std::string_view typ;
+    StronaWalutowa strona;
+    bool korekta;
+};
+constexpr RodzajWalutowy rodzajeWalutowe[] = {
+    {"FV", StronaWalutowa::sprzedaz, false},  {"FW", StronaWalutowa::sprzedaz, false},
+    {"FUE", StronaWalutowa::sprzedaz, false}, {"FVk", StronaWalutowa::sprzedaz, true},
+    {"FWk", StronaWalutowa::sprzedaz, true},  {"FUEk", StronaWalutowa::sprzedaz, true},
+    {"FZ", StronaWalutowa::zakup, false},     {"FZW", StronaWalutowa::zakup, false},
+    {"FZUE", StronaWalutowa::zakup, false},   {"FZk", StronaWalutowa::zakup, true},
+    {"FZWk", StronaWalutowa::zakup, true},    {"FZUEk", StronaWalutowa::zakup, true},
+};
+
+// Sprzedaż w walucie: pierwsza niezerowa kwota wybiera rodzaj (korekta dostaje "K" z przodu).
+struct RodzajSprzedazyWalutowej {
+    double Dokument::*kwota;
+    const char* typDok;
+};
+constexpr RodzajSprzedazyWalutowej rodzajeSprzedazyWalutowej[] = {
+    {&Dokument::nettoOBCA1, "FVSWALOBCA"},
+    {&Dokument::sumaVAT, "FVSWALOPL"},
+    {&Dokument::bruttoNP, "FVSWALNP"},
+    {&Dokument::brutto0, "FVSWALZEROP"},
+};
+
+struct KodStawki {
+    std::string_view kod;
+    const KoszykStawki* koszyk;
+};
+// Kod spoza tabeli wybiera koszyk stawki obcej.
+constexpr KodStawki kodyStawek[] = {
+    {"23", &koszyki::STAWKA_23}, {"22", &koszyki::STAWKA_22}, {"8", &koszyki::STAWKA_8},
+    {"7", &koszyki::STAWKA_7},   {"5", &koszyki::STAWKA_5},   {"3", &koszyki::STAWKA_3},
+    {"0", &koszyki::STAWKA_0},   {"ZW", &koszyki::ZW},        {"NP", &koszyki::NP},
+};
+
+std::string tekst(std::string_view element, std::string_view nazwa) { return tekstElementuXml(element, nazwa); }
+
+double liczba(std::string_view element, std::string_view nazwa) { return tekstNaLiczbe(tekst(element, nazwa)); }
+
+std::string data(std::string_view element, std::string_view nazwa) { return numerDniaNaDate(tekst(element, nazwa)); }
+
+std::string wielkimi(std::string t) {
+    zamienNaWielkieLitery(t);
+    return t;
+}
+
+std::string przyciete(std::string t) {
+    usunSpacjeZKoncow(t);
+    return t;
+}
+
+bool niezerowa(double kwota) { return kwota > 0.001 || kwota < -0.001; }
+
+struct Adres {
+    std::string ulica, budynek, kod, miasto;
+};
+
+// Ulica i numer: numer od pierwszej cyfry na pozycji 3 lub dalej (nazwa ulicy może zaczynać się od liczby).
+void rozdzielUliceINumer(const std::string& czesc, Adres& adres) {
+    adres.ulica = czesc;
+    if (czesc.size() > 3) {
+        for (std::size_t j = 3; j < czesc.size(); ++j) {
+            if (czyCyfra(czesc[j])) {
+                adres.budynek = czesc.substr(j);
+                adres.ulica.resize(j);
+                break;
+            }
+        }
+    }
+    usunSpacjeZKoncow(adres.ulica);
+}
+
+// Kod i miasto z części przed przecinkiem: kod "NN-NNN" i miasto za nim, a bez kodu miasto za ostatnią cyfrą.
+void rozdzielKodIMiasto(const std::string& czesc, Adres& adres) {
+    const std::size_t n = czesc.size();
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 <= n; ++i) {
+            if (czyCyfra(czesc[i]) && czyCyfra(czesc[i + 1]) && czesc[i + 2] == '-' && czyCyfra(czesc[i + 3]) &&
+                czyCyfra(czesc[i + 4]) && czyCyfra(czesc[i + 5])) {
+                adres.kod = czesc.substr(i, 6);
+                adres.miasto = czesc.substr(i + 7);
+                return;
+            }
+        }
+    }
+    if (n == 0 || czyCyfra(czesc[n - 1])) return;
+    for (std::size_t k = n - 1; k >= 1; --k) {
+        if (!czyCyfra(czesc[k])) continue;
+        if (k + 3 < n) adres.miasto = czesc.substr(k + 1);  // co najmniej trzy znaki za cyfrą
+        return;
+    }
+}
+
+Adres adresKontrahenta(std::string_view kontrahent) {
+    Adres adres;
+    const std::string a = tekst(kontrahent, "ADRES");
+    if (przyciete(a).size() < 2) {
+        rozdzielUliceINumer(tekst(kontrahent, "ULICA_LOKAL"), adres);
+        adres.kod = tekst(kontrahent, "KOD_POCZTOWY");
+        adres.miasto = tekst(kontrahent, "MIEJSCOWOSC");
+        return adres;
+    }
+    const std::size_t przecinek = a.find(',');
+    if (przecinek == std::string::npos) {
+        rozdzielUliceINumer(a, adres);
+        return adres;
+    }
+    rozdzielKodIMiasto(przyciete(a.substr(0, przecinek)), adres);
+    rozdzielUliceINumer(przyciete(a.substr(przecinek + 1)), adres);
+    return adres;
+}
+
+// Pola rekordu kontrahenta; numer za ostatnim ';' daje ostatnie pole (rekord pusty: same puste pola).
+std::array<std::string_view, LICZBA_POL_REKORDU> polaRekordu(std::string_view rekord) {
+    std::array<std::string_view, LICZBA_POL_REKORDU> pola;
+    std::size_t poczatek = 0;
+    for (std::size_t k = 0; k < LICZBA_POL_REKORDU; ++k) {
+        const std::size_t srednik = rekord.find(';', poczatek);
+        if (srednik == std::string_view::npos) {
+            for (std::size_t r = k; r < LICZBA_POL_REKORDU; ++r) pola[r] = rekord.substr(poczatek);
+            break;
+        }
+        pola[k] = rekord.substr(poczatek, srednik - poczatek);
+        poczatek = srednik + 1;
+    }
+    return pola;
+}
+
+// Stawka obca w procentach z brutto i netto koszyka; przy zerowym netto zostaje, jaka była.
+void przeliczStawkeObca(double& stawka, double brutto, double netto) {
+    if (netto != 0.0) stawka = zaokraglij(0, (brutto / netto - 1.0) * 100.0);
+}
+
+void dodajStawki(Dokument& d, std::string_view element, bool wWalucie) {
+    for (std::string_view stawka : widokiZawartosciZnacznika("STAWKA", widokZawartosciZnacznika("VAT", element))) {
+        const std::string kod = wielkimi(przyciete(tekst(stawka, "KOD_VAT")));
+        const KoszykStawki* koszyk = &koszyki::OBCA;
+        for (const KodStawki& k : kodyStawek) {
+            if (kod == k.kod) {
+                koszyk = k.koszyk;
+                break;
+            }
+        }
+        if (wWalucie) {
+            d.*koszyk->nettoWWalucie += liczba(stawka, "NETTO_WALUTA");
+            d.*koszyk->vatWWalucie += liczba(stawka, "VAT_WALUTA");
+            d.*koszyk->bruttoWWalucie = d.*koszyk->nettoWWalucie + d.*koszyk->vatWWalucie;
+            if (koszyk == &koszyki::OBCA)
+                przeliczStawkeObca(d.VATOBCA1_stawka_WWalucie, d.bruttoOBCA1_WWalucie, d.nettoOBCA1_WWalucie);
+        }
+        d.*koszyk->netto += liczba(stawka, "NETTO");
+        d.*koszyk->vat += liczba(stawka, "VAT");
+        d.*koszyk->brutto = d.*koszyk->netto + d.*koszyk->vat;
+        if (koszyk == &koszyki::OBCA) przeliczStawkeObca(d.VATOBCA1_stawka, d.bruttoOBCA1, d.nettoOBCA1);
+    }
+}
+
+const char* rodzajKrajowy(const std::string& typ, bool doParagonu) {
+    for (const RodzajKrajowy& r : rodzajeKrajowe)
+        if (typ == r.typ && (!r.zParagonem || doParagonu)) return r.typDok;
+    return "-XXX-";
+}
+
+void ustawRodzajWalutowy(Dokument& d, const std::string& typ) {
+    for (const RodzajWalutowy& r : rodzajeWalutowe) {
+        if (typ != r.typ) continue;
+        const std::string k = r.korekta ? "K" : "";
+        if (r.strona == StronaWalutowa::zakup) {
+            d.typDok = k + "FVZWAL";
+            return;
+        }
+        for (const RodzajSprzedazyWalutowej& s : rodzajeSprzedazyWalutowej) {
+            if (niezerowa(d.*s.kwota)) {
+                d.typDok = k + s.typDok;
+                return;
+            }
+        }
+        return;  // wszystkie zerowe: rodzaj z pierwszej tabeli
+    }
+    d.typDok = "-XXX-";
+}
+
+}  // namespace
+
+void CzytnikWaproMagXml::oczyscTekst(std::string& t) {
+    czyszczenie::oczyscWMiejscu(t, regulyCzyszczenia, czyszczenie::ZnakiUtf8::bezPrzekodowania, t.size());
+}
+
+int CzytnikWaproMagXml::wczytajPlik() {
+    unsigned char wybrano = 0;  // stan okna wyboru nie jest tu potrzebny
+    const int wynik = wybierzIWczytajPlikXml(tekstPliku, wybrano);
+    if (wynik != WCZYTANO) return wynik;
+    if (!sprawdzZnaczniki(tekstPliku, {"<WERSJA_MAGIKA>", "<DOKUMENTY>", "<NAGLOWEK_DOKUMENTU>"},
+                          "Plik ma nieprawidłową strukturę!", "Błąd 211"))
+        return BLAD_POKAZANY;
+    oczyscTekst(tekstPliku);
+    return WCZYTANO;
+}
+
+std::string CzytnikWaproMagXml::rekordKontrahenta(std::string_view k) {
+    const std::string pelnaZPliku = tekst(k, "NAZWA_PELNA");
+    std::string nazwa = usunFormePrawna(wielkimi(tekst(k, "NAZWA")), KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA);
+    usunSpacjeZKoncow(nazwa);
+    const std::string krotka = nazwa;
+    const std::string symbol = przyciete(usunFormePrawna(nazwa, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI));
+    const Adres adres = adresKontrahenta(k);
+
+    const std::string pola[LICZBA_POL_REKORDU] = {
+        "",
+        wielkimi(pelnaZPliku),
+        symbol,
+        krotka,
+        przyciete(usunFormePrawna(pelnaZPliku, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA)),
+        adres.ulica,
+        adres.budynek,
+        "",
+        adres.kod,
+        adres.miasto,
+        tekst(k, "SYMBOL_KRAJU_KONTRAHENTA"),
+        tekst(k, "NIP"),
+        tekst(k, "PESEL"),
+    };
+    std::string rekord;
+    for (std::size_t i = 0; i < LICZBA_POL_REKORDU; ++i) {
+        if (i > 0) rekord += ';';
+        rekord += pola[i];
+    }
+    return rekord;
+}
+
+void CzytnikWaproMagXml::wczytajKontrahentow() {
+    const std::string_view kartoteka = widokZawartosciZnacznika("KARTOTEKA_KONTRAHENTOW", tekstPliku);
+    for (std::string_view kontrahent : widokiZawartosciZnacznika("KONTRAHENT", kartoteka))
+        kartotekaKontrahentow[tekst(kontrahent, "ID_KONTRAHENTA")] = rekordKontrahenta(kontrahent);
+}
+
+void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e) {
+    d.waluta = przyciete(wielkimi(tekst(e, "SYM_WAL")));
+    d.kursWaluty = liczba(e, "KURS_WALUTY");
+    const bool wWalucie = !d.waluta.empty() && d.waluta != "PLN" && d.kursWaluty != 1.0;
+    d.rodzTrans = wWalucie ? "ZAGR" : "KRJ";
+
+    d.numerDok = tekst(e, "NUMER");
+    if (d.numerDok.size() <= 1) d.numerDok = tekst(e, "NR_PODSTAWY");
+    if (d.numerDok.size() <= 1) d.numerDok = tekst(e, "BRAK");
+
+    d.dataWystawienia = data(e, "DATA_WYSTAWIENIA");
+    d.dataSprzedazy = data(e, "DATA_SPRZEDAZY");
+    if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
+    d.dataWplywu = data(e, "DATA_WPLYWU");
+    if (d.dataWplywu.empty()) d.dataWplywu = d.dataWystawienia;
+    d.terminZaplaty = data(e, "TERMIN_PLATNOSCI");
+
+    d.formaPlatnosci = tekst(e, "FORMA_PLATNOSCI");
+    if (d.formaPlatnosci.empty()) d.formaPlatnosci = "P";
+
+    const std::string& rekord = kartotekaKontrahentow[tekst(e, "ID_KONTRAHENTA")];
+    const auto pola = polaRekordu(rekord);
+    for (std::size_t i = 0; i < std::size(polaKontrahenta); ++i) d.*polaKontrahenta[i] = pola[i + 1];
+    usunSpacjeZKoncow(d.krajKontrahenta);
+    if (!pola[POLE_PESEL].empty()) {
+        d.kodyZLN += " PESEL";
+        d.kodyZLN += pola[POLE_PESEL];
+        usunSpacjeZKoncow(d.kodyZLN);
+    }
+
+    const bool doParagonu = tekst(e, "FAKTURA_DO_PARAGONU") == "1";
+    d.fiskalizacja = tekst(e, "CZY_FISKALNY") == "1" || doParagonu ? "TAK" : "NIE";
+    d.nrDokKorygowanego = tekst(e, "NR_DOK_ORYG");
+
+    d.sumaNetto = liczba(e, "NETTO_SPRZEDAZY");
+    d.sumaBrutto = liczba(e, "BRUTTO_SPRZEDAZY");
+    d.sumaVAT = d.sumaBrutto - d.sumaNetto;
+    d.sumaNettoZakupu = liczba(e, "NETTO_ZAKUPU");
+    d.sumaBruttoZakupu = liczba(e, "BRUTTO_ZAKUPU");
+    d.sumaVATZakupu = d.sumaBruttoZakupu - d.sumaNettoZakupu;
+    if (wWalucie) {
+        d.sumaNetto_WWalucie = liczba(e, "NETTO_SPRZEDAZY_WALUTA");
+        d.sumaBrutto_WWalucie = liczba(e, "BRUTTO_SPRZEDAZY_WALUTA");
+        d.sumaVAT_WWalucie = d.sumaBrutto_WWalucie - d.sumaNetto_WWalucie;
+    }
+
+    for (std::string_view r : widokiZawartosciZnacznika("ROZLICZENIE", widokZawartosciZnacznika("ROZLICZENIA", e))) {
+        d.zaplaconaKwota += liczba(r, "KWOTA");
+        d.zaplaconaKwota_WWalucie += liczba(r, "KWOTA_W");
+    }
+    d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
+    d.pozostaloDoZaplaty_WWalucie = d.sumaBrutto_WWalucie - d.zaplaconaKwota_WWalucie;
+
+    dodajStawki(d, e, wWalucie);
+
+    const std::string typ = tekst(e, "TYP_DOKUMENTU");
+    d.typDok = rodzajKrajowy(typ, doParagonu);
+    if (wWalucie) ustawRodzajWalutowy(d, typ);
+
+    // Zakup zagraniczny: do zapłaty liczone od netto.
+    if (d.typDok == "FVZWAL" || d.typDok == "KFVZWAL") {
+        const std::string kraj = przyciete(wielkimi(d.krajKontrahenta));
+        if (kraj != "POLSKA" && kraj != "PL" && !kraj.empty()) {
+            d.pozostaloDoZaplaty = d.sumaNetto - d.zaplaconaKwota;
+            d.pozostaloDoZaplaty_WWalucie = d.sumaNetto_WWalucie - d.zaplaconaKwota_WWalucie;
+        }
+    }
+
+    d.kodyJPKV7 = przyciete(tekst(e, "RODZAJ_TRANSAKCJI_HANDLOWEJ"));
+    if (tekst(e, "PODLEGA_PP") == "1" && !zawieraTekst(d.kodyJPKV7, "MPP")) {
+        d.kodyJPKV7 += " MPP";
+        usunSpacjeZKoncow(d.kodyJPKV7);
+    }
+}
+
+int CzytnikWaproMagXml::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    wczytajKontrahentow();
+    const std::vector<std::string_view> dokumenty =
+        widokiZawartosciZnacznika("DOKUMENT", widokZawartosciZnacznika("DOKUMENTY", tekstPliku));
+    wczytaneDokumenty->reserve(wczytaneDokumenty->size() + dokumenty.size());
+    for (std::string_view element : dokumenty) {
+        wczytaneDokumenty->emplace_back();
+        odczytajDokument(wczytaneDokumenty->back(), element);
+    }
+    oznaczDokumentyZagraniczne(true);
+    zapiszOdczytaneDokumenty();
+    zakonczWczytanie();
+    return 0;
+}

@@ -1,0 +1,35 @@
+// Czytnik eksportu XML programu WAPRO Mag (I03): kartoteka kontrahentów i dokumenty; po każdym wczytaniu
+// zrzut rejestru do "Odczytane dokumenty.csv".
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "model/dokument.h"
+
+class CzytnikWaproMagXml {
+public:
+    CzytnikWaproMagXml() = default;
+
+    // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku.
+    int wczytajPlik();
+    // Kartoteka, dokumenty, przekodowanie zagranicznych, zrzut rejestru, nazwa i podsumowanie; zawsze 0.
+    int przetworzPlik();
+
+    // Kartoteka do mapy: ID_KONTRAHENTA -> rekord kontrahenta (późniejszy o tym samym id zastępuje wcześniejszy).
+    void wczytajKontrahentow();
+    // Jeden DOKUMENT (oczyszczony tekst) do świeżego dokumentu; id spoza kartoteki dostaje w niej pusty rekord.
+    void odczytajDokument(Dokument& dokument, std::string_view element);
+
+    // Rekord jednego KONTRAHENTA, 13 pól po ';': puste; pełna wielkimi; symbol; nazwa krótka; pełna jak
+    // w pliku (skrócone formy); ulica; budynek; pusty lokal; kod; miasto; kraj; NIP; PESEL.
+    static std::string rekordKontrahenta(std::string_view kontrahent);
+    // Czyszczenie tekstu pliku w miejscu: bez cudzysłowów, apostrofów, ';' i końców linii; encje
+    // &amp; &lt; &gt; zostają do rozkodowania w tekście elementu.
+    static void oczyscTekst(std::string& tekst);
+
+private:
+    std::string tekstPliku;
+    std::map<std::string, std::string> kartotekaKontrahentow;
+};

@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/stan_aplikacji.h"
+#include "readers/unifirma/czytnik_unifirma_xml.h"
+#include "tests/readers/otwarcie_pliku_czytnika.h"
+#include "tests/readers/przebieg_pliku_czytnika.h"
+#include "tests/readers/sprawdz_dokument.h"
+#include "tests/readers/sprawdz_komunikat.h"
+#include "tests/readers/srodowisko_czytnika.h"
+
+namespace {
+
+const std::string FILTR_XML("xml (*.xml)\0*.xml\0All Files (*.*)\0*.*\0", 38);
+// Nagłówek w UTF-8, jak w pliku raportu.
+const std::vector<std::string> NAGLOWEK = {
+    "Nr dokumentu", "Data wystawienia", "Termin p\xC5\x82" "atno\xC5\x9B" "ci", "Data p\xC5\x82" "atno\xC5\x9B" "ci",
+    "Kontrahent",   "NIP",              "Adres",                            "Netto PLN",
+    "VAT PLN",      "Brutto PLN",       "Typ p\xC5\x82" "atno\xC5\x9B" "ci",
+};
+
+std::string wiersz(const std::vector<std::string>& komorki) {
+    std::string t = "<LINE Height=\"12\">";
+    for (const std::string& k : komorki) t += "<CELL Align=\"Left\">" + k + "</CELL>";
+    return t + "</LINE>";
+}
+
+std::string raport(const std::string& tytul, const std::vector<std::vector<std::string>>& wiersze) {
+    std::string t = "<REPORT><TITLE Align=\"Center\" Height=\"20\">" + tytul + "</TITLE><LINES>";
+    for (const auto& w : wiersze) t += wiersz(w);
+    return t + "</LINES></REPORT>";
+}
+
+// Wiersz danych w kolejności NAGLOWEK.
+std::vector<std::string> faktura(const std::string& numer, const std::string& data, const std::string& kontrahent,
+                                 const std::string& nip, const std::string& adres, const std::string& brutto,
+                                 const std::string& typ) {
+    return {numer, data, "", "15.03.2024", kontrahent, nip, adres, "10,00", "2,30", brutto, typ};
+}
+
+TEST(CzytnikUnifirmaXml, RaportSprzedazyBezWierszaSum) {
+    const std::vector<testy::OczekiwanyDokument> dokumenty = {
+        // Kontrahent w referencjach liczbowych (ze średnikiem, który w wierszu danych staje się przecinkiem).
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSN"}, {"numerDok", "FV 1/03/2024"}, {"dataWystawienia", "20240305"},
+          {"dataSprzedazy", "20240305"}, {"terminZaplaty", "20240312"}, {"formaPlatnosci", "G"},
+          {"kluczKontrahenta", "ŁUKASZ ŻAK, S.C."}, {"nazwaPelnaKontrahenta", "ŁUKASZ ŻAK, S.C."},
+          {"symbolKontrahenta", "5260250274"}, {"nazwaKrótka", "ŁUKASZ ŻAK, S.C."}, {"ulicaKontrahenta", "DŁUGA"},
+          {"nrBudynkuKontrahenta", "5"}, {"nrLokaluKontrahenta", "12"}, {"kodPocztowy", "00-950"},
+          {"miastoKontrahenta", "WARSZAWA"}, {"krajKontrahenta", "POLSKA"}, {"NIP", "5260250274"},
+          {"fiskalizacja", "NIE"}},
+         {{"sumaNetto", 100}, {"sumaVAT", 23}, {"sumaBrutto", 123}, {"zaplaconaKwota", 123}, {"netto23", 100},
+          {"VAT23", 23}, {"brutto23", 123}}},
+        // Encje w nazwie rozkodowane (cudzysłów potem usunięty, '&' zostaje); bez NIP symbol to nazwa krótka.
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSN"}, {"numerDok", "FV 2/03/2024"}, {"dataWystawienia", "20240307"},
+          {"dataSprzedazy", "20240307"}, {"formaPlatnosci", "przelew"},
+          {"kluczKontrahenta", "HURTOWNIA ZDROWIE SPÓŁKA Z O.O. & WSPÓLNICY"},
+          {"nazwaPelnaKontrahenta", "HURTOWNIA ZDROWIE SPÓŁKA Z O.O. & WSPÓLNICY"},
+          {"symbolKontrahenta", "HURT. ZDROWIE & WSPÓLNICY"}, {"nazwaKrótka", "HURT. ZDROWIE & WSPÓLNICY"},
+          {"ulicaKontrahenta", "RYNEK GŁÓWNY"}, {"nrBudynkuKontrahenta", "1"}, {"kodPocztowy", "31-042"},
+          {"miastoKontrahenta", "KRAKÓW"}, {"krajKontrahenta", "POLSKA"}, {"fiskalizacja", "NIE"}},
+         {{"sumaNetto", 1000.5}, {"sumaVAT", 80.04}, {"sumaBrutto", 1080.54}, {"pozostaloDoZaplaty", 1080.54},
+          {"netto23", 1000.5}, {"VAT23", 80.04}, {"brutto23", 1080.54}}},
+    };
+    testy::SrodowiskoCzytnika s;
+    testy::sprawdzWczytanyPlik<CzytnikUnifirmaXml>(
+        s, std::string(KATALOG_FIKSTUR) + "/unifirma/rejestr_sprzedazy.xml", testy::SciezkaCzytnika::zOknaWyboru,
+        "rejestr_sprzedazy-ZLN-20240415", dokumenty,
+        "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+        "DOKUMENTY KRAJOWE:\r\n"
+        "- faktury sprzedaży - niezafiskalizowane - 2\r\n");
+    ASSERT_EQ(s.op.wyboryPlikow.size(), 1u);
+    EXPECT_EQ(s.op.wyboryPlikow[0].filtr, FILTR_XML);
+    EXPECT_EQ(s.op.wyboryPlikow[0].domyslneRozszerzenie, "xml");
+}
+
+TEST(CzytnikUnifirmaXml, ReferencjeLiczbowe) {
+    const std::pair<std::string, std::string> przypadki[] = {
+        {"&#75;&#111;&#119;&#97;&#108;&#115;&#107;&#105;", "Kowalski"},
+        {"&#75;&#111;&#119;&#97;&#108;&#115;&#107;&#105", "Kowalsk"},
+        {"&#346;abc", "\xC5\x9A"},
+        {"&#211;&#243;&#260;&#380;", "\xD3\xF3\xC4\x84\xC5\xBC"},
+        // Puste i krótkie pola, liczby spoza zakresu, zapis szesnastkowy i tekst między referencjami.
+        {"&#65;;;&#;&;&#66;", "AB"},
+        {"&#x105;&#99999999999;&#-1;&#1000;&#67;", "C"},
+        {"&#65;x&#66;", "A"},
+        {"&#", "&#"},
+        {"A&#65;", "A&#65;"},
+        {"", ""},
+    };
+    for (const auto& [wejscie, wynik] : przypadki) EXPECT_EQ(dekodujEncjeNumeryczne(wejscie), wynik) << wejscie;
+}
+
+TEST(CzytnikUnifirmaXml, RodzajZTytulu) {
+    const std::pair<std::string, std::string> przypadki[] = {
+        {"Rejestr zakup\xC3\xB3w", "FVZT"},
+        {"Rejestr sprzeda\xC5\xBCy", "FVSN"},
+        {"zakupy i sprzedaż", "FVSN"},
+        {"REJESTR ZAKUP\xC3\x93W", ""},
+    };
+    for (const auto& [tytul, rodzaj] : przypadki) {
+        testy::SrodowiskoCzytnika s;
+        ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik("r.xml", raport(tytul, {NAGLOWEK, faktura("1", "", "", "", "", "1", "")}))), 0);
+        ASSERT_EQ(s.lista.size(), 1u) << tytul;
+        EXPECT_EQ(s.lista[0].typDok, rodzaj) << tytul;
+    }
+    testy::SrodowiskoCzytnika s;
+    ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik("r.xml", "<LINES><LINE Height=\"1\"><CELL Align=\"L\">Nr dokumentu</CELL>"
+                                                          "</LINE><LINE><CELL>1</CELL></LINE></LINES>")),
+              0);
+    ASSERT_EQ(s.lista.size(), 1u);
+    EXPECT_EQ(s.lista[0].typDok, "");
+}
+
+TEST(CzytnikUnifirmaXml, BrakujaceKolumnyIKomorkaDwochKolumn) {
+    testy::SrodowiskoCzytnika s;
+    ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik(
+                  "r.xml", raport("Rejestr zakupów",
+                                  {{"Nr dokumentu", "Data p\xC5\x82" "atno\xC5\x9B" "ci / Termin p\xC5\x82" "atno\xC5\x9B" "ci",
+                                    "Netto PLN"},
+                                   {"FZ/1", "01.02.2024", "5,00", "99"}}))),
+              0);
+    std::vector<std::string> teksty;
+    for (const auto& k : s.op.komunikaty) {
+        teksty.push_back(k.tekst);
+        if (k.tekst.rfind("Brak", 0) == 0) {
+            EXPECT_EQ(k.tytul, "UWAGA!");
+            EXPECT_EQ(k.flagi, 0u);  // MB_OK, bez ikony
+            EXPECT_EQ(k.wlasciciel, nullptr);
+        }
+    }
+    EXPECT_EQ(teksty, (std::vector<std::string>{
+                          "Brak danych kontrahenta", "Brak dat wystawienia", "Brak kwoty VAT", "Brak kwoty brutto",
+                          "Brak nr NIP", "Brak adresów kontrahentów", "Brak typu płatności",
+                          "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+                          "- faktury zakupu towaru - 1\r\n"}));
+    ASSERT_EQ(s.lista.size(), 1u);
+    testy::sprawdzDokument(
+        s.lista[0],
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVZT"}, {"numerDok", "FZ/1"}, {"terminZaplaty", "20240201"},
+          {"kluczKontrahenta", "SPRZEDAŻ DETALICZNA"}, {"nazwaPelnaKontrahenta", "SPRZEDAŻ DETALICZNA"},
+          {"symbolKontrahenta", "SPRZEDAŻ DETALICZNA"}, {"nazwaKrótka", "SPRZEDAŻ DETALICZNA"},
+          {"krajKontrahenta", "POLSKA"}, {"fiskalizacja", "NIE"}},
+         {{"sumaNetto", 5}, {"netto23", 5}}},
+        "bez kolumn");
+}
+
+TEST(CzytnikUnifirmaXml, PolaWiersza) {
+    struct Przypadek {
+        std::vector<std::string> wiersz;
+        std::vector<std::pair<std::string Dokument::*, std::string>> pola;
+    };
+    const Przypadek przypadki[] = {
+        // Nazwa z odstępami ma co najmniej dwa znaki przed przycięciem: zostaje "X" (symbol z NIP).
+        {faktura("1", "2024-03-05", "  x ", "PL 123-456-78-90", "00-950 WARSZAWA, ALEJE 3 MAJA 7", "1", "gotówka"),
+         {{&Dokument::dataWystawienia, "20240305"}, {&Dokument::kluczKontrahenta, "X"},
+          {&Dokument::nazwaKrotka, "SPRZEDAŻ DETALICZNA"},
+          {&Dokument::NIP, "1234567890"}, {&Dokument::symbolKontrahenta, "1234567890"},
+          {&Dokument::ulicaKontrahenta, "ALEJE"}, {&Dokument::nrBudynkuKontrahenta, "3 MAJA 7"},
+          {&Dokument::kodPocztowy, "00-950"}, {&Dokument::miastoKontrahenta, "WARSZAWA"}}},
+        {faktura("2", "5.3.2024", "\"A\"; b", "12", "ul. Polna 3", "1", ""),
+         {{&Dokument::dataWystawienia, "5.3.2024"}, {&Dokument::kluczKontrahenta, "A, B"},
+          {&Dokument::symbolKontrahenta, "A, B"}, {&Dokument::NIP, "12"}, {&Dokument::formaPlatnosci, "P"},
+          {&Dokument::ulicaKontrahenta, "UL. POLNA 3"}, {&Dokument::kodPocztowy, ""}}},
+        // Kod z mniej niż pięciu cyfr, miasto z '-' na początku, ulica bez cyfr (cała do numeru), lokal za '/'.
+        {faktura("3", "", "Firma Spółka Akcyjna", "", "12-34 Gdańsk, Długa", "1", ""),
+         {{&Dokument::symbolKontrahenta, "FIRMA"}, {&Dokument::kodPocztowy, "1234"},
+          {&Dokument::miastoKontrahenta, "GDAŃSK"}, {&Dokument::ulicaKontrahenta, ""},
+          {&Dokument::nrBudynkuKontrahenta, " DŁUGA"}}},
+        {faktura("4", "", "", "", "X,UL. Y 5/ 2/a/", "1", ""),
+         {{&Dokument::ulicaKontrahenta, "Y"}, {&Dokument::nrBudynkuKontrahenta, "5"},
+          {&Dokument::nrLokaluKontrahenta, "2A"}, {&Dokument::miastoKontrahenta, "X"}}},
+        // Wiersz krótszy niż nagłówek: brakujące komórki zostawiają pola jak w świeżym dokumencie.
+        {{"5", "01.01.2024"},
+         {{&Dokument::numerDok, "5"}, {&Dokument::dataSprzedazy, "20240101"}, {&Dokument::formaPlatnosci, ""},
+          {&Dokument::kluczKontrahenta, "SPRZEDAŻ DETALICZNA"}, {&Dokument::ulicaKontrahenta, ""}}},
+    };
+    for (const Przypadek& p : przypadki) {
+        testy::SrodowiskoCzytnika s;
+        ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik("r.xml", raport("sprzed", {NAGLOWEK, p.wiersz}))), 0);
+        ASSERT_EQ(s.lista.size(), 1u) << p.wiersz[0];
+        for (const auto& [pole, wartosc] : p.pola) EXPECT_EQ(s.lista[0].*pole, wartosc) << p.wiersz[0];
+    }
+}
+
+TEST(CzytnikUnifirmaXml, KwotyIZaplata) {
+    testy::SrodowiskoCzytnika s;
+    ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik(
+                  "r.xml", raport("sprzed", {NAGLOWEK, faktura("1", "", "", "", "", "1 230,50", "G"),
+                                             faktura("2", "", "", "", "", "12,3", "g"),
+                                             faktura("3", "", "", "", "", "abc", "G")}))),
+              0);
+    ASSERT_EQ(s.lista.size(), 3u);
+    EXPECT_DOUBLE_EQ(s.lista[0].sumaBrutto, 1230.5);
+    EXPECT_DOUBLE_EQ(s.lista[0].zaplaconaKwota, 1230.5);
+    EXPECT_DOUBLE_EQ(s.lista[0].pozostaloDoZaplaty, 0);
+    EXPECT_DOUBLE_EQ(s.lista[0].brutto23, 1230.5);
+    EXPECT_DOUBLE_EQ(s.lista[1].zaplaconaKwota, 0);
+    EXPECT_DOUBLE_EQ(s.lista[1].pozostaloDoZaplaty, 12.3);
+    EXPECT_DOUBLE_EQ(s.lista[2].sumaBrutto, 0);
+    EXPECT_DOUBLE_EQ(s.lista[2].netto23, 10);
+}
+
+// Wiersz sum nie jest fakturą; gdy raport nie ma ani numeru, ani daty, każdy wiersz zostaje dokumentem.
+TEST(CzytnikUnifirmaXml, WierszSum) {
+    const std::vector<std::string> sumy = {"", "", "", "", "Razem:", "", "", "20,00", "4,60", "24,60", ""};
+    {
+        testy::SrodowiskoCzytnika s;
+        ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(
+                      s.plik("r.xml", raport("sprzed", {NAGLOWEK, sumy, faktura("1", "", "", "", "", "1", ""),
+                                                        faktura("", "01.01.2024", "", "", "", "1", ""),
+                                                        {" ", " "}, sumy}))),
+                  0);
+        ASSERT_EQ(s.lista.size(), 2u);
+        EXPECT_EQ(s.lista[0].numerDok, "1");
+        EXPECT_EQ(s.lista[1].dataWystawienia, "20240101");
+    }
+    testy::SrodowiskoCzytnika s;
+    ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(
+                  s.plik("r.xml", raport("sprzed", {{"Kontrahent", "Brutto PLN"}, {"A", "1"}, {"", "2"}}))),
+              0);
+    EXPECT_EQ(s.lista.size(), 2u);
+}
+
+TEST(CzytnikUnifirmaXml, BezWierszyTabeliNicSieNieDzieje) {
+    for (const std::string tresc : {"<TITLE Align=\"1\" Height=\"2\">sprzed</TITLE><CELL>", 
+                                    "<LINES Align=\"1\" Height=\"2\"><CELL>x</CELL></LINES>"}) {
+        testy::SrodowiskoCzytnika s;
+        s.pole.tekst = "bez zmian";
+        EXPECT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik("r.xml", tresc)), 0) << tresc;
+        EXPECT_TRUE(plikWczytany);
+        EXPECT_TRUE(s.op.komunikaty.empty()) << tresc;
+        EXPECT_TRUE(s.lista.empty());
+        EXPECT_EQ(s.pole.tekst, "bez zmian");
+    }
+}
+
+TEST(CzytnikUnifirmaXml, BrakZnacznikowDajeBlad211) {
+    const std::string przypadki[] = {
+        "",
+        "<LINE Height=\"1\"><CEL Align=\"L\">",
+        "<LINE Height=\"1\"><cell Align=\"L\">",
+        "<CELL align=\"L\" Height=\"1\">",
+    };
+    for (const std::string& tresc : przypadki)
+        testy::sprawdzBladBudowy<CzytnikUnifirmaXml>(tresc, "Plik ma nieprawidłową strukturę!", "Błąd 211");
+}
+
+TEST(CzytnikUnifirmaXml, AnulowanieINieistniejacyPlik) {
+    testy::sprawdzAnulowanieIBrakPliku<CzytnikUnifirmaXml>(
+        FILTR_XML, "xml", "nie_ma.xml", "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje",
+        platforma::Kursor::czekanie);
+}
+
+// Wrogie wejście: okno błędu budowy albo czysty (częściowy) rejestr, nigdy awaria ani zawieszenie.
+TEST(CzytnikUnifirmaXml, WrogieWejscie) {
+    const std::string naglowek = wiersz(NAGLOWEK);
+    const std::string dane = wiersz(faktura("1", "01.01.2024", "&#65;;;;", "1", "a,b", "1", "G"));
+    const std::string poczatek = "<TITLE Align=\"C\" Height=\"1\">sprzed</TITLE><LINES>";
+    std::string zagniezdzone = poczatek + naglowek;
+    for (int i = 0; i < 100000; ++i) zagniezdzone += "<LINE><CELL>";
+    std::string komorki = poczatek + naglowek + "<LINE>";
+    komorki += "<CELL>N1</CELL>";
+    for (int i = 0; i < 200000; ++i) komorki += "<CELL>&#;;&#;</CELL>";
+    std::string srednikow = poczatek + naglowek + "<LINE><CELL>&#65" + std::string(300000, ';') + "</CELL></LINE>";
+    const std::string smieci = testy::losoweBajty(210, 300000);
+    testy::sprawdzWrogieWejscia<CzytnikUnifirmaXml>({
+        {"pusty", "", 1, 0},
+        {"śmieci", smieci, 1, 0},
+        {"śmieci ze znacznikami", "CELL Align= Height=" + smieci, 0, 0, 0},
+        // Bez zamknięcia tabeli nie ma wierszy: nic się nie dzieje.
+        {"ucięty w wierszu", poczatek + naglowek + dane + dane.substr(0, 30), 0, 0, 0},
+        {"niezamknięte LINES", poczatek + naglowek + dane + dane, 0, 0, 0},
+        // Wiersz bez całej komórki nie ma numeru ani daty: jak wiersz sum.
+        {"źle zagnieżdżone", poczatek + naglowek + "<LINE><CELL>1</LINE></CELL>" + dane + "</LINES>", 0, 1},
+        {"głęboko zagnieżdżone", zagniezdzone + "</LINES>", 0, 0},
+        {"wiele pustych referencji", komorki + "</LINE></LINES>", 0, 1},
+        {"same średniki", srednikow + "</LINES>", 0, 1},
+    }, "Błąd 211");
+}
+
+TEST(CzytnikUnifirmaXml, Plik100MB) {
+    testy::SrodowiskoCzytnika s;
+    testy::wczytajPlik100MB<CzytnikUnifirmaXml>(
+        s, "<TITLE Align=\"C\" Height=\"1\">zakup</TITLE><LINES>" + wiersz(NAGLOWEK),
+        "<CELL Align=\"x\">&#65;&#66;;;&amp;</CELL><LIN", "</LINES>");
+    EXPECT_TRUE(s.lista.empty());
+}
+
+}  // namespace
