@@ -16,9 +16,11 @@
 #include "readers/mala_ksiegowosc/czytnik_mala_ksiegowosc_ini.h"
 #include "readers/optima/czytnik_optima_xml.h"
 #include "readers/petroretail/czytnik_petroretail_xml.h"
+#include "readers/raks/czytnik_raks_xml.h"
 #include "readers/redcart/czytnik_redcart_csv.h"
 #include "readers/sklep_internetowy/czytnik_sklepu_internetowego_xml.h"
 #include "readers/subiekt/czytnik_subiekt_epp.h"
+#include "readers/symfonia_handel/czytnik_symfonia_handel_txt.h"
 #include "readers/transsped/czytnik_transsped_csv.h"
 #include "readers/uber/czytnik_uber_csv.h"
 #include "readers/unifirma/czytnik_unifirma_xml.h"
@@ -77,9 +79,9 @@ const OpisCzytnika czytniki[] = {
     {"I01", wczytajKSApteka},
     {"I02", wczytaj<CzytnikSubiektEpp>},
     {"I03", wczytaj<CzytnikWaproMagXml>},
-    {"I04", nullptr},
+    {"I04", wczytaj<CzytnikSymfoniaHandelTxt>},
     {"I05", wczytaj<CzytnikOptimaXml>},
-    {"I06", nullptr},
+    {"I06", wczytaj<CzytnikRaksXml>},
     {"I07", wczytaj<CzytnikUnifirmaXml>},
     {"I08", wczytaj<CzytnikSklepuInternetowegoXml>},
     {"I09", wczytaj<CzytnikJpkVatXml>},

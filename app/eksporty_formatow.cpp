@@ -1,15 +1,24 @@
 #include "app/eksporty_formatow.h"
 
 #include "writers/fakt/eksport_fakt.h"
+#include "writers/malaksiegowosc/eksport_malaksiegowosc.h"
+#include "writers/ramzes/eksport_ramzes.h"
+#include "writers/superksiega/eksport_superksiega.h"
 
 namespace {
 
+// Jeden wiersz na format.
 const OpisEksportu eksporty[] = {
-    {"E01", "c4_Exp_Ust_InsertEPP", nullptr},      {"E02", "c4_Exp_Ust_Optima", nullptr},
-    {"E03", "c4_Exp_Ust_WAPRO", nullptr},          {"E04", "c4_Exp_Ust_ENOVA", nullptr},
-    {"E05", "c4_Exp_Ust_SYMFONIAFK", nullptr},     {"E06", "c4_Exp_Ust_RAKS", nullptr},
-    {"E07", "c4_Exp_Ust_RAMZES", nullptr},         {"E08", "c4_Exp_Ust_MALAKSIEGOWOSC", nullptr},
-    {"E09", "c4_Exp_Ust_SUPERKSIEGA", nullptr},    {"E10", "c4_Exp_Ust_FAKT", EksportFAKT::generuj},
+    {"E01", "c4_Exp_Ust_InsertEPP", nullptr},
+    {"E02", "c4_Exp_Ust_Optima", nullptr},
+    {"E03", "c4_Exp_Ust_WAPRO", nullptr},
+    {"E04", "c4_Exp_Ust_ENOVA", nullptr},
+    {"E05", "c4_Exp_Ust_SYMFONIAFK", nullptr},
+    {"E06", "c4_Exp_Ust_RAKS", nullptr},
+    {"E07", "c4_Exp_Ust_RAMZES", EksportRAMZES::generuj},
+    {"E08", "c4_Exp_Ust_MALAKSIEGOWOSC", EksportMALAKSIEGOWOSC::generuj},
+    {"E09", "c4_Exp_Ust_SUPERKSIEGA", EksportSUPERKSIEGA::generuj},
+    {"E10", "c4_Exp_Ust_FAKT", EksportFAKT::generuj},
 };
 
 }  // namespace

@@ -4,13 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "writers/wspolne/generowanie_eksportu.h"
+
 class c4_Exp_Ustawienia;
 
 struct OpisEksportu {
     std::string_view kod;
     std::string_view nazwaKlasyUstawien;  // klasa ustawień, której eksport wymaga
-    // Tworzy plik wyjściowy; true, gdy plik został w całości zapisany. nullptr: eksport jeszcze nie powstał.
-    bool (*generuj)(c4_Exp_Ustawienia& ustawienia);
+    // Tworzy plik wyjściowy; true, gdy plik został w całości zapisany. Okno wyniku pokazuje przez pokazWynik,
+    // póki eksport istnieje. nullptr: eksport jeszcze nie powstał.
+    bool (*generuj)(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik);
 };
 
 // Opis eksportu formatu o danym kodzie; nullptr dla kodu bez eksportu (także "").

@@ -140,6 +140,19 @@ void wczytajPlikWejsciowy() {
     if (wynik == WynikWczytania::zakonczProgram && uslugiOknaGlownego.zamknijOkno) uslugiOknaGlownego.zamknijOkno();
 }
 
+bool wynikGenerowaniaPokazany = false;
+
+// Sukces tylko, gdy plik wyjściowy zapisano w całości; inaczej błąd z nazwą pliku.
+void pokazWynikGenerowania(bool zapisano) {
+    wynikGenerowaniaPokazany = true;
+    if (zapisano) {
+        platforma::pokazKomunikat(oknoGlowne, PLIK_UTWORZONY, "", INFORMACJA_ZADANIA);
+    } else {
+        platforma::pokazKomunikat(oknoGlowne, std::string(PLIK_NIE_UTWORZONY) + sciezkaPlikuWyjsciowego,
+                                  TYTUL_BLAD_ZAPISU, BLAD_ZADANIA);
+    }
+}
+
 void generujPlikWyjsciowy() {
     auto odmowa = [](const char* tekst) {
         platforma::pokazKomunikat(oknoGlowne, tekst, TYTUL_ZLA_OPCJA, INFORMACJA_ZADANIA);
@@ -160,18 +173,14 @@ void generujPlikWyjsciowy() {
         return;
     }
     if (!eksport->generuj) return;  // eksport tego formatu jeszcze nie powstał
+    wynikGenerowaniaPokazany = false;
     bool zapisano = false;
     try {
-        zapisano = eksport->generuj(*ustawieniaEksportu);
+        zapisano = eksport->generuj(*ustawieniaEksportu, pokazWynikGenerowania);
     } catch (...) {
         zapisano = false;  // brak pamięci w trakcie: plik nie jest pełny
     }
-    if (zapisano) {
-        platforma::pokazKomunikat(oknoGlowne, PLIK_UTWORZONY, "", INFORMACJA_ZADANIA);
-    } else {
-        platforma::pokazKomunikat(oknoGlowne, std::string(PLIK_NIE_UTWORZONY) + sciezkaPlikuWyjsciowego,
-                                  TYTUL_BLAD_ZAPISU, BLAD_ZADANIA);
-    }
+    if (!wynikGenerowaniaPokazany) pokazWynikGenerowania(zapisano);
 }
 
 // Kartoteki kontrahentów, o które polecenie 217 pyta przed porównaniem, w kolejności pytań.

@@ -21,19 +21,15 @@ bool czyKodOznaczenia(const std::string& tekst) {
     return false;
 }
 
-// Kod obecny: całe słowo równe kodowi, bez względu na wielkość liter (RO nie siedzi w B_MPV_PROWIZJA).
-bool czyObecny(const std::string& oznaczenia, const std::string& kod) {
-    std::string duze = oznaczenia;
-    zamienNaWielkieLitery(duze);
-    std::string duzyKod = kod;
-    zamienNaWielkieLitery(duzyKod);
-    std::size_t poczatek = 0;
-    for (std::size_t i = 0; i <= duze.size(); ++i) {
-        if (i < duze.size() && duze[i] != ' ') continue;
-        if (duze.compare(poczatek, i - poczatek, duzyKod) == 0) return true;
-        poczatek = i + 1;
-    }
-    return false;
+char wielkaAscii(char znak) { return znak >= 'a' && znak <= 'z' ? static_cast<char>(znak - 'a' + 'A') : znak; }
+
+// Słowo równe kodowi bez względu na wielkość liter. Kody są z ASCII, więc litera ze znakiem
+// diakrytycznym (także po zamianie na wielką) żadnej literze kodu się nie równa.
+bool rowneBezWielkosci(std::string_view slowo, std::string_view kod) {
+    if (slowo.size() != kod.size()) return false;
+    for (std::size_t i = 0; i < slowo.size(); ++i)
+        if (wielkaAscii(slowo[i]) != wielkaAscii(kod[i])) return false;
+    return true;
 }
 
 // Usuwa słowa równe kodowi bajt w bajt; odstępy wokół zostają do porządkowania.
@@ -58,14 +54,24 @@ void uporzadkujOdstepy(std::string& oznaczenia) {
 
 }  // namespace
 
+bool zawieraKodJpk(std::string_view kodyJPKV7, std::string_view kod) {
+    std::size_t poczatek = 0;
+    for (std::size_t i = 0; i <= kodyJPKV7.size(); ++i) {
+        if (i < kodyJPKV7.size() && kodyJPKV7[i] != ' ') continue;
+        if (rowneBezWielkosci(kodyJPKV7.substr(poczatek, i - poczatek), kod)) return true;
+        poczatek = i + 1;
+    }
+    return false;
+}
+
 int zastosujOznaczeniaJpk(const std::string& zetony, std::string& kodyJPKV7) {
     if (zetony.empty()) return 0;
     for (const std::string& zeton : podzielTekst(zetony, ' ')) {
         if (czyKodOznaczenia(zeton)) {
-            if (!czyObecny(kodyJPKV7, zeton)) kodyJPKV7 += " " + zeton;
+            if (!zawieraKodJpk(kodyJPKV7, zeton)) kodyJPKV7 += " " + zeton;
         } else if (zeton.size() > 1 && zeton[0] == '-') {
             const std::string kod = zeton.substr(1);
-            if (czyKodOznaczenia(kod) && czyObecny(kodyJPKV7, kod)) usunSlowa(kodyJPKV7, kod);
+            if (czyKodOznaczenia(kod) && zawieraKodJpk(kodyJPKV7, kod)) usunSlowa(kodyJPKV7, kod);
         }
         uporzadkujOdstepy(kodyJPKV7);
     }

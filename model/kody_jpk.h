@@ -1,9 +1,23 @@
 // Oznaczenia JPK_V7 dokumentu (pole kodyJPKV7) dopisywane i zdejmowane listą żetonów z ustawień eksportu.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 // Żetony rozdzielone odstępami: kod dopisuje " KOD" (gdy go nie ma), "-KOD" usuwa każde jego wystąpienie.
 // Kod jest obecny, gdy któreś słowo tekstu mu równa się (bez względu na wielkość liter).
 // Pusty tekst żetonów niczego nie zmienia. Zwraca 0.
 int zastosujOznaczeniaJpk(const std::string& zetony, std::string& kodyJPKV7);
+
+// Kod obecny w oznaczeniach: któreś słowo (rozdzielone odstępem) równa mu się bez względu na wielkość
+// liter. Całe kody, nie fragmenty: RO nie siedzi w B_MPV_PROWIZJA, B_SPV w B_SPV_DOSTAWA.
+bool zawieraKodJpk(std::string_view kodyJPKV7, std::string_view kod);
+
+// Grupy towarów GTU_01..GTU_13 i oznaczenia procedur, w kolejności, w której eksporty je wypisują.
+inline constexpr std::array<std::string_view, 13> KODY_GTU = {"GTU_01", "GTU_02", "GTU_03", "GTU_04", "GTU_05",
+                                                             "GTU_06", "GTU_07", "GTU_08", "GTU_09", "GTU_10",
+                                                             "GTU_11", "GTU_12", "GTU_13"};
+inline constexpr std::array<std::string_view, 14> KODY_PROCEDUR = {
+    "SW",    "EE",    "TP",    "TT_WNT", "TT_D",           "MR_T",           "MR_UZ",
+    "I_42",  "I_63",  "B_SPV", "B_SPV_DOSTAWA", "B_MPV_PROWIZJA", "MPP", "IMP"};

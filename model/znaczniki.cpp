@@ -109,8 +109,8 @@ std::vector<std::string_view> widokiZawartosciZnacznikaZAtrybutami(std::string_v
     return wszystkieZawartosci(nazwa, tekst, true);
 }
 
-std::vector<std::string> pobierzTekstyMiedzy(const std::string& poczatek, const std::string& koniec,
-                                             const std::string& tekst) {
+std::vector<std::string> pobierzTekstyMiedzy(std::string_view poczatek, std::string_view koniec,
+                                             std::string_view tekst) {
     std::vector<std::string> wyniki;
     if (poczatek.empty() || koniec.empty()) return wyniki;
     constexpr std::size_t BRAK = std::string::npos;
@@ -124,7 +124,7 @@ std::vector<std::string> pobierzTekstyMiedzy(const std::string& poczatek, const 
             koniecSzukany = true;
         }
         if (znanyKoniec == BRAK) break;  // dalej nie ma już żadnego końca
-        if (znanyKoniec > c) wyniki.push_back(tekst.substr(c, znanyKoniec - c));
+        if (znanyKoniec > c) wyniki.emplace_back(tekst.substr(c, znanyKoniec - c));
     }
     return wyniki;
 }

@@ -21,5 +21,5 @@ std::string_view widokZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std
 std::vector<std::string_view> widokiZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst);
 
 // Teksty między każdym znacznikiem początku a najbliższym dalszym znacznikiem końca (puste pomijane).
-std::vector<std::string> pobierzTekstyMiedzy(const std::string& poczatek, const std::string& koniec,
-                                             const std::string& tekst);
+std::vector<std::string> pobierzTekstyMiedzy(std::string_view poczatek, std::string_view koniec,
+                                             std::string_view tekst);

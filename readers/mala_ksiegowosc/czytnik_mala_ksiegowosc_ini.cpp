@@ -7,6 +7,7 @@
 #include "platform/kursor_czekania.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/wspolne/wartosc_klucza.h"
 
 namespace {
 

@@ -1,14 +1,5 @@
 #include "readers/mala_ksiegowosc/sekcje_ini.h"
 
-std::string wartoscKlucza(const std::string& tekst, std::string klucz) {
-    klucz += '=';
-    const std::size_t pozycja = tekst.find(klucz);
-    if (pozycja == std::string::npos) return {};
-    const std::size_t poczatek = pozycja + klucz.size();
-    const std::size_t koniec = tekst.find('\n', poczatek);
-    return tekst.substr(poczatek, koniec == std::string::npos ? std::string::npos : koniec - poczatek);
-}
-
 std::vector<std::string> podzielNaSekcje(const std::string& tekst, std::string znacznik) {
     std::vector<std::string> sekcje;
     if (znacznik.empty()) return sekcje;

@@ -15,12 +15,9 @@ namespace {
 const char* const SPRZEDAZ_DETALICZNA_EPP = "Sprzedaż detaliczna";
 constexpr double PROG_KWOTY = 0.001;
 
-// Koszyki stawek VAT w kolejności rekordu.
+// Indeksy koszyków stawek w tabeli koszyki::wszystkie (kolejność rekordu).
 enum Koszyk { K23, K22, K8, K7, K5, K3, K0, KZW, KNP, KOBCA1, LICZBA_KOSZYKOW, BRAK_KOSZYKA = LICZBA_KOSZYKOW };
-constexpr KoszykStawki koszykiRekordu[LICZBA_KOSZYKOW] = {
-    koszyki::STAWKA_23, koszyki::STAWKA_22, koszyki::STAWKA_8, koszyki::STAWKA_7, koszyki::STAWKA_5,
-    koszyki::STAWKA_3,  koszyki::STAWKA_0,  koszyki::ZW,       koszyki::NP,       koszyki::OBCA1,
-};
+static_assert(std::size(koszyki::wszystkie) == LICZBA_KOSZYKOW);
 
 // Symbol stawki (bez '%', przycięty, wielkimi literami) i jego koszyk.
 struct SymbolStawki {
@@ -83,9 +80,9 @@ double stawkaObca(const KwotyKoszyka& obca) { return tekstNaLiczbeCalkowita(zost
 void kwotyWPln(const SekcjaEpp& sekcja, const KwotyKoszykow& kwoty, Dokument& d) {
     for (std::size_t k = 0; k < LICZBA_KOSZYKOW; ++k) {
         if (!kwoty[k].jest) continue;
-        d.*koszykiRekordu[k].netto = kwoty[k].netto;
-        d.*koszykiRekordu[k].vat = kwoty[k].vat;
-        d.*koszykiRekordu[k].brutto = kwoty[k].brutto;
+        d.*koszyki::wszystkie[k].netto = kwoty[k].netto;
+        d.*koszyki::wszystkie[k].vat = kwoty[k].vat;
+        d.*koszyki::wszystkie[k].brutto = kwoty[k].brutto;
     }
     if (kwoty[KOBCA1].jest) d.VATOBCA1_stawka = stawkaObca(kwoty[KOBCA1]);
     d.sumaNetto = tekstNaLiczbe(sekcja.pole(27));
@@ -99,9 +96,9 @@ void kwotyWWalucie(const SekcjaEpp& sekcja, const KwotyKoszykow& kwoty, bool odB
     const double kurs = d.kursWaluty;
     for (std::size_t k = 0; k < LICZBA_KOSZYKOW; ++k) {
         if (!kwoty[k].jest) continue;
-        d.*koszykiRekordu[k].nettoWWalucie = kwoty[k].netto;
-        d.*koszykiRekordu[k].vatWWalucie = kwoty[k].vat;
-        d.*koszykiRekordu[k].bruttoWWalucie = kwoty[k].brutto;
+        d.*koszyki::wszystkie[k].nettoWWalucie = kwoty[k].netto;
+        d.*koszyki::wszystkie[k].vatWWalucie = kwoty[k].vat;
+        d.*koszyki::wszystkie[k].bruttoWWalucie = kwoty[k].brutto;
     }
     if (kwoty[KOBCA1].jest) d.VATOBCA1_stawka_WWalucie = r2(stawkaObca(kwoty[KOBCA1]));
     if (odBrutto) {
@@ -109,7 +106,7 @@ void kwotyWWalucie(const SekcjaEpp& sekcja, const KwotyKoszykow& kwoty, bool odB
         usunSpacjeZKoncow(d.kodyZLN);
     }
     d.VATOBCA1_stawka = d.VATOBCA1_stawka_WWalucie;
-    for (const KoszykStawki& koszyk : koszykiRekordu) {
+    for (const KoszykStawki& koszyk : koszyki::wszystkie) {
         d.*koszyk.vat = r2(kurs * (d.*koszyk.vatWWalucie));
         if (odBrutto) {
             d.*koszyk.brutto = r2(kurs * (d.*koszyk.bruttoWWalucie));
@@ -121,7 +118,7 @@ void kwotyWWalucie(const SekcjaEpp& sekcja, const KwotyKoszykow& kwoty, bool odB
     }
     d.sumaNetto_WWalucie = d.sumaVAT_WWalucie = 0.0;
     d.sumaNetto = d.sumaVAT = 0.0;
-    for (const KoszykStawki& koszyk : koszykiRekordu) {
+    for (const KoszykStawki& koszyk : koszyki::wszystkie) {
         d.sumaNetto_WWalucie += d.*koszyk.nettoWWalucie;
         d.sumaVAT_WWalucie += d.*koszyk.vatWWalucie;
         d.sumaNetto += d.*koszyk.netto;
@@ -346,8 +343,8 @@ void CzytnikSubiektEpp::wypelnijRaportDobowy(std::string_view tekstSekcji, Dokum
     }
     for (std::size_t k = 0; k < LICZBA_KOSZYKOW; ++k) {
         if (!kwoty[k].jest) continue;
-        d.*koszykiRekordu[k].netto = kwoty[k].netto;
-        d.*koszykiRekordu[k].vat = kwoty[k].vat;
-        d.*koszykiRekordu[k].brutto = kwoty[k].brutto;
+        d.*koszyki::wszystkie[k].netto = kwoty[k].netto;
+        d.*koszyki::wszystkie[k].vat = kwoty[k].vat;
+        d.*koszyki::wszystkie[k].brutto = kwoty[k].brutto;
     }
 }

@@ -47,4 +47,8 @@ inline constexpr KoszykStawki OBCA1 = {&Dokument::nettoOBCA1,              &Doku
                                        &Dokument::bruttoOBCA1,             &Dokument::nettoOBCA1_WWalucie,
                                        &Dokument::VATOBCA1_kwota_WWalucie, &Dokument::bruttoOBCA1_WWalucie};
 
+// Wszystkie w kolejności rekordu: 23, 22, 8, 7, 5, 3, 0, ZW, NP, obca.
+inline constexpr KoszykStawki wszystkie[] = {STAWKA_23, STAWKA_22, STAWKA_8, STAWKA_7, STAWKA_5,
+                                             STAWKA_3,  STAWKA_0,  ZW,       NP,       OBCA1};
+
 }  // namespace koszyki

@@ -213,7 +213,8 @@ TEST_F(OknoGlowne, KazdyGotowyFormatMaSwojCzytnik) {
     zapiszPodmioty("Firma;I02;E10;1\n");
     start();
     wybierzPodmiot("Firma");
-    for (const char* kod : {"I02", "I05", "I09", "I10", "I11", "I12", "I13", "I14", "I16", "I18"}) {
+    for (const char* kod : {"I02", "I03", "I04", "I05", "I06", "I07", "I08", "I09", "I10", "I11", "I12", "I13",
+                            "I14", "I15", "I16", "I17", "I18", "I19"}) {
         SCOPED_TRACE(kod);
         kodFormatuWejsciowego = kod;
         op.komunikaty.clear();

@@ -52,3 +52,24 @@ TEST(KodyJpk, WszystkieKodyRozpoznawane) {
     zastosujOznaczeniaJpk(usun, kody);
     EXPECT_EQ(kody, "");
 }
+
+TEST(KodyJpk, ObecnoscCalegoKodu) {
+    struct Przypadek {
+        const char* kody;
+        const char* kod;
+        bool jest;
+    };
+    const Przypadek przypadki[] = {
+        {" MPP GTU_01", "MPP", true},
+        {" MPP GTU_01", "GTU_01", true},
+        {"mpp", "MPP", true},
+        {" B_MPV_PROWIZJA", "RO", false},
+        {" B_SPV_DOSTAWA", "B_SPV", false},
+        {" B_SPV_DOSTAWA B_SPV", "B_SPV", true},
+        {" GTU_012", "GTU_01", false},
+        {" IMP", "MP", false},
+        {"", "MPP", false},
+        {"MPP,GTU_01", "MPP", false},  // słowa rozdziela tylko odstęp
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(zawieraKodJpk(p.kody, p.kod), p.jest) << p.kody << " / " << p.kod;
+}

@@ -93,4 +93,16 @@ TEST(StrumienWyjsciowy, KwotyZUstalonaLiczbaMiejsc) {
     EXPECT_EQ(liczby.tresc(), "7;-12;3");
 }
 
+TEST(StrumienWyjsciowy, SamoLFTylkoPrzezZnacznik) {
+    testy::KatalogTymczasowy katalog;
+    const std::string sciezka = katalog.sciezka("wynik.txt");
+    StrumienWyjsciowy plik;
+    ASSERT_TRUE(plik.otworz(sciezka));
+    plik << "a" << koniecWiersza << "b\nc" << samoLF << "d" << koniecWiersza;
+    ASSERT_TRUE(plik.zamknij());
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(sciezka, bajty));
+    EXPECT_EQ(bajty, "a\r\nb c\nd\r\n");
+}
+
 }  // namespace

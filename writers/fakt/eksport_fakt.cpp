@@ -132,11 +132,8 @@ EksportFAKT::EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia) : dane(ustawienia, w
     zapisano = dane.zakonczZapis();
 }
 
-bool EksportFAKT::generuj(c4_Exp_Ustawienia& ustawienia) {
-    const auto* fakt = dynamic_cast<const c4_Exp_Ust_FAKT*>(&ustawienia);
-    if (!fakt) return false;
-    const EksportFAKT eksport(*fakt);
-    return eksport.czyZapisano();
+bool EksportFAKT::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
+    return generujEksport<EksportFAKT, c4_Exp_Ust_FAKT>(ustawienia, pokazWynik);
 }
 
 int EksportFAKT::zapiszFaktureSprzedazyFAKT(const Dokument& d, StrumienWyjsciowy& plik) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/dokument.h"
+#include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
 class c4_Exp_Ustawienia;
@@ -21,7 +22,7 @@ public:
     bool czyZapisano() const { return zapisano; }
 
     // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_FAKT.
-    static bool generuj(c4_Exp_Ustawienia& ustawienia);
+    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
 
     // Sekcje jednego dokumentu listy eksportu (dokument tylko czytany); zwracają 0.
     static int zapiszFaktureSprzedazyFAKT(const Dokument& d, StrumienWyjsciowy& plik);

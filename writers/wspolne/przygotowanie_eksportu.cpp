@@ -10,6 +10,7 @@
 #include "model/kontrolki.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
+#include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "settings/c4_exp_ustawienia.h"
 
@@ -36,6 +37,46 @@ const StalyTekst tekstyDetaliczneBezAdresu[11] = {
 
 const std::string_view rodzajeKrajoweJpk[11] = {"FVZT", "KFVZT", "FVZK",  "KFVZK", "FVSF",     "KFVSF",
                                                 "FVSN", "KFVSN", "RDF",   "SMRDF", "MZKRFoFVS"};
+
+const std::string_view rodzajeKrajoweIWalutoweJpk[21] = {
+    "FVZT",      "KFVZT",      "FVZK",        "KFVZK",        "FVSF",       "KFVSF",       "FVSN",
+    "KFVSN",     "RDF",        "SMRDF",       "MZKRFoFVS",    "FVSWALOPL",  "KFVSWALOPL",  "FVSWALNP",
+    "KFVSWALNP", "FVSWALZEROP", "KFVSWALZEROP", "FVSWALOBCA", "KFVSWALOBCA", "FVZWAL",    "KFVZWAL"};
+
+const RodzajNaLiscie rodzajeKrajowe[9] = {
+    {"FVZT", 0}, {"KFVZT", 0}, {"FVZK", 0}, {"KFVZK", 0}, {"FVSF", 0},
+    {"KFVSF", 0}, {"FVSN", 0}, {"KFVSN", 0}, {"RDF", 0},
+};
+
+const RodzajNaLiscie rodzajeKrajoweIWalutowe[19] = {
+    {"FVZT", 0},        {"KFVZT", 0},      {"FVZK", 0},         {"KFVZK", 0},        {"FVSF", 0},
+    {"KFVSF", 0},       {"FVSN", 0},       {"KFVSN", 0},        {"RDF", 0},          {"FVSWALOPL", 1},
+    {"KFVSWALOPL", 1},  {"FVSWALNP", 1},   {"KFVSWALNP", 1},    {"FVSWALZEROP", 1},  {"KFVSWALZEROP", 1},
+    {"FVSWALOBCA", 1},  {"KFVSWALOBCA", 1}, {"FVZWAL", 1},      {"KFVZWAL", 1},
+};
+
+WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::string_view rozszerzenie,
+                                          bool zbiorKontrahentow) {
+    return {
+        .przedrostek = przedrostek,
+        .rozszerzenie = rozszerzenie,
+        .miejscaDziesietne = 2,
+        .stronaKodowa = StronaKodowa::cp1250,
+        .liczbaList = 1,
+        .rodzaje = rodzajeKrajowe,
+        .kontrahenci = KontrahenciDokumentow::przyjetych,
+        .detalicznyDlaRDF = true,
+        .minimalnaDlugoscWierszaBazy = 6,
+        .numeracja = NumeracjaKontrahentow::wedlugDanychOdJedynki,
+        .formaMZRD = FormaMZRD::kwot21,
+        .smrdf = {.numer = "SMRDF nr", .teksty = tekstyDetaliczne, .lista = 0},
+        .mzkrfofvs = {.numer = "MZKRFoFVS nr", .teksty = tekstyDetaliczne, .lista = 0},
+        .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
+        .jpkWZestawieniach = false,
+        .rodzajeJpk = rodzajeKrajoweJpk,
+        .zbiorKontrahentow = zbiorKontrahentow,
+    };
+}
 
 namespace {
 
@@ -80,9 +121,11 @@ void PrzygotowanieEksportu::przygotujDaneEksportu() {
     dodajWierszDetaliczny();
     ponumerujKontrahentow();
     zapiszPlikiPomocnicze();
+    if (wariant.stronaKodowa == StronaKodowa::utf8) przekodujWierszeKontrahentowNaUtf8();
     wybierzDokumenty();
     dodajDokumentyZbiorcze();
     zastosujOznaczeniaJpkV7();
+    if (wariant.zbiorKontrahentow) zbierzRozneKontrahenty();
 }
 
 const ListaDokumentow& PrzygotowanieEksportu::wczytane() const {
@@ -171,6 +214,12 @@ void PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d, bool detali
     wiersz.clear();
     if (podmioty) wiersz = podmioty->idPodmiotu;
     for (const std::string* pole : pola) wiersz.append(1, ';').append(*pole);
+}
+
+const std::string& PrzygotowanieEksportu::wierszKontrahentaDokumentu(const Dokument& d) const {
+    static const std::string pusty;
+    const auto wiersz = mapaKontrahentow.find(d.kluczKontrahenta);
+    return wiersz == mapaKontrahentow.end() ? pusty : wiersz->second;
 }
 
 void PrzygotowanieEksportu::zbierzKontrahentow() {
@@ -298,6 +347,11 @@ void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
             cel.swap(kody);
         }
     }
+}
+
+void PrzygotowanieEksportu::przekodujWierszeKontrahentowNaUtf8() {
+    // Klucze zostają w Windows-1250: dokument znajduje wiersz po swoim kluczKontrahenta.
+    for (auto& [klucz, wiersz] : mapaKontrahentow) wiersz = konwertujCp1250NaUtf8(wiersz);
 }
 
 void PrzygotowanieEksportu::zbierzRozneKontrahenty() {

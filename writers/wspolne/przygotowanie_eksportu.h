@@ -27,8 +27,9 @@ public:
     PrzygotowanieEksportu(const PrzygotowanieEksportu&) = delete;
     PrzygotowanieEksportu& operator=(const PrzygotowanieEksportu&) = delete;
 
-    // Zwykła kolejność: ścieżka, plik, kontrahenci, wiersz detaliczny, numery kontrahentów (gdy wariant
-    // je nadaje), KNTR i MZRD, wybór, zestawienia, JPK_V7.
+    // Kolejność: ścieżka, plik, kontrahenci, wiersz detaliczny, numery kontrahentów (gdy wariant je nadaje),
+    // KNTR i MZRD, wiersze kontrahentów w UTF-8 (plik UTF-8), wybór, zestawienia, JPK_V7, zbiór różnych
+    // kontrahentów (gdy wariant go chce).
     void przygotujDaneEksportu();
 
     // Kroki.
@@ -41,6 +42,7 @@ public:
     void wybierzDokumenty();        // wskazania do list wybraneDokumenty (RDF z tekstami detalicznymi: kopia)
     void dodajDokumentyZbiorcze();  // SMRDF, potem MZKRFoFVS
     void zastosujOznaczeniaJpkV7(); // żetony <K>_JPKV7 na dokumentach list (wczytanym na czas zapisu)
+    void przekodujWierszeKontrahentowNaUtf8();  // wiersze mapy w UTF-8, klucze bez zmian
     void zbierzRozneKontrahenty();  // zbiorKontrahentow z wierszy mapy (po numeracji)
 
     // Kroki pojedynczych eksportów. Dwa pierwsze zmieniają wczytane dokumenty i kolejne generowania
@@ -60,6 +62,8 @@ public:
     void nadajTekstyDetaliczne(Dokument& d) const;
     // Wiersz kontrahenta dokumentu: z bazy (gdy dość długi) albo z tekstów dokumentu.
     std::string wierszKontrahenta(const Dokument& d) const;
+    // Wiersz mapaKontrahentow pod kluczKontrahenta dokumentu; klucz bez wiersza daje wiersz pusty.
+    const std::string& wierszKontrahentaDokumentu(const Dokument& d) const;
 
     std::vector<ListaWyboru> wybraneDokumenty;            // listy eksportu (wariant.liczbaList), tylko do odczytu
     std::map<std::string, std::string> mapaKontrahentow;  // klucz -> wiersz jak w bazie kontrahentów

@@ -70,6 +70,12 @@ StrumienWyjsciowy& StrumienWyjsciowy::operator<<(KoniecWiersza) {
     return *this;
 }
 
+StrumienWyjsciowy& StrumienWyjsciowy::operator<<(SamoLF) {
+    zawartosc += '\n';
+    oproznijPelny();
+    return *this;
+}
+
 StrumienWyjsciowy& StrumienWyjsciowy::zapiszCalkowita(long long liczba) {
     char bufor[24];
     const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, liczba);

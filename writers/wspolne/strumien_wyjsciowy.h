@@ -13,6 +13,9 @@
 
 struct KoniecWiersza {};
 inline constexpr KoniecWiersza koniecWiersza{};
+// Samo LF: wiersz pliku pisanego w trybie binarnym, który nie kończy się CR LF.
+struct SamoLF {};
+inline constexpr SamoLF samoLF{};
 
 class StrumienWyjsciowy {
 public:
@@ -40,6 +43,7 @@ public:
     }
     // CR LF, jak strumień tekstowy Windows.
     StrumienWyjsciowy& operator<<(KoniecWiersza);
+    StrumienWyjsciowy& operator<<(SamoLF);
 
     // Zapisuje resztę bufora i zamyka plik; true tylko, gdy plik utworzono, przyjął każdy bajt i zamknął się
     // bez błędu. Drugie wywołanie niczego nie pisze i zwraca wynik pierwszego.

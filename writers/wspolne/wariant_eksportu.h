@@ -1,6 +1,22 @@
 // Czym eksporty różnią się w przygotowaniu danych: nazwa pliku, listy i rodzaje dokumentów, wiersze
 // kontrahentów i ich numery, pliki pomocnicze, dokumenty zbiorcze, oznaczenia JPK_V7.
 // Każdy eksport opisuje swój wariant jedną stałą; przygotowanie czyta tylko ją.
+//
+// Punkty, w których eksporty się różnią, i pola, które je opisują:
+//   nazwa pliku                     przedrostek, rozszerzenie
+//   strumień                        miejscaDziesietne (kwoty pisane wprost: zapis stały, kropka);
+//                                   kwoty z przecinkiem i sześcioma miejscami daje kwotaZPrzecinkiem;
+//                                   tryb binarny pisze te same bajty (CR LF przez koniecWiersza,
+//                                   samo LF przez samoLF)
+//   strona kodowa                   stronaKodowa: przy UTF-8 wiersze kontrahentów przechodzą na UTF-8
+//                                   zaraz po plikach pomocniczych (te zostają w Windows-1250)
+//   listy i rodzaje                 liczbaList, rodzaje (rodzaj -> lista), kontrahenci, detalicznyDlaRDF
+//   wiersze i numery kontrahentów   minimalnaDlugoscWierszaBazy, numeracja
+//   pliki pomocnicze                formaMZRD (KNTR i MZRD włączają ustawienia)
+//   dokumenty zbiorcze              smrdf, mzkrfofvs, zrodloMZKRFoFVS, jpkWZestawieniach
+//   oznaczenia JPK_V7               rodzajeJpk
+//   kolejność kroków                przygotujDaneEksportu robi kroki w stałej kolejności; zbiorKontrahentow
+//                                   dokłada na końcu zbiór różnych kontrahentów
 #pragma once
 
 #include <cstddef>
@@ -10,6 +26,7 @@
 
 #include "model/dokument.h"
 #include "writers/wspolne/pliki_pomocnicze.h"
+#include "writers/wspolne/tekst_xml.h"
 
 // Tekst kontrahenta raportów dobowych i dokumentów zbiorczych.
 inline constexpr const char* SPRZEDAZ_DETALICZNA = "Sprzedaż detaliczna";
@@ -57,6 +74,7 @@ struct WariantEksportu {
     std::string_view przedrostek;   // przed nazwą pliku (zwykle pusty)
     std::string_view rozszerzenie;  // ".imp", ".xml" ...
     int miejscaDziesietne = 2;      // kwoty pisane wprost do strumienia
+    StronaKodowa stronaKodowa = StronaKodowa::cp1250;
 
     std::size_t liczbaList = 1;
     std::span<const RodzajNaLiscie> rodzaje;  // rodzaje wyboru; RDF także tu
@@ -73,6 +91,8 @@ struct WariantEksportu {
     bool jpkWZestawieniach = false;  // oznaczenia JPK_V7 rodzaju nakładane na zestawienie przed dołączeniem
 
     std::span<const std::string_view> rodzajeJpk;  // rodzaje, którym nadaje się oznaczenia JPK_V7
+
+    bool zbiorKontrahentow = false;  // przygotowanie kończy się zbiorem różnych kontrahentów
 };
 
 // Cztery teksty kontrahenta dokumentów detalicznych (klucz, symbol, nazwa krótka, nazwa pełna).
@@ -81,3 +101,15 @@ extern const StalyTekst tekstyDetaliczne[4];
 extern const StalyTekst tekstyDetaliczneBezAdresu[11];
 // Rodzaje krajowe z oznaczeniami JPK_V7: FVZT..KFVSN, RDF, SMRDF, MZKRFoFVS.
 extern const std::string_view rodzajeKrajoweJpk[11];
+// Te jedenaście i dziesięć rodzajów walutowych (FVSWALOPL..KFVZWAL).
+extern const std::string_view rodzajeKrajoweIWalutoweJpk[21];
+// Wybór eksportów jednej listy: FVZT..KFVSN i RDF, każdy na listę 0.
+extern const RodzajNaLiscie rodzajeKrajowe[9];
+// Wariant eksportów jednej listy rodzajów krajowych: wybór i kontrahenci jak zwykle (raport dobowy z tekstami
+// detalicznymi, wiersz bazy od 6 znaków), numery kontrahentów od 1 według danych, KNTR i MZRD z 21 kwotami,
+// zestawienia "SMRDF nr" i "MZKRFoFVS nr" z czterema tekstami detalicznymi na końcu listy, oznaczenia JPK_V7
+// jedenastu rodzajów krajowych.
+WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::string_view rozszerzenie,
+                                          bool zbiorKontrahentow);
+// Wybór eksportów listy krajowej i walutowej: FVZT..KFVSN i RDF na listę 0, FVSWALOPL..KFVZWAL na listę 1.
+extern const RodzajNaLiscie rodzajeKrajoweIWalutowe[19];

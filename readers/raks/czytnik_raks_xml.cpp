@@ -1,0 +1,100 @@
+#include "readers/raks/czytnik_raks_xml.h"
+
+#include <string_view>
+#include <vector>
+
+#include "data/stan_aplikacji.h"
+#include "model/wiersze_xml.h"
+#include "model/znaczniki.h"
+#include "platform/kursor_czekania.h"
+#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/xml/czyszczenie_tekstu.h"
+
+using namespace std::string_view_literals;
+
+namespace {
+
+using czyszczenie::Akcja;
+using czyszczenie::Regula;
+
+// Cudzysłów zostaje: ogranicza wartości atrybutów.
+constexpr Regula regulyCzyszczenia[] = {
+    {";"sv, ""sv},
+    {"&amp;"sv, ""sv},
+    {"&AMP;"sv, ""sv},
+    // Encja z następnym znakiem (zwykle ';').
+    {"&quot"sv, ""sv, Akcja::zamien, 6},
+    {"&QUOT"sv, ""sv, Akcja::zamien, 6},
+    {"\x84"sv, ""sv},
+    {"\x94"sv, ""sv},
+    {"\r\n"sv, "\n"sv},
+};
+
+constexpr std::string_view OTWARCIE_METADANYCH = "<METADANE>";
+constexpr std::string_view ZAMKNIECIE_METADANYCH = "</METADANE>";
+
+// Sekcje dokumentów w kolejności wczytywania; rodzaj dokumentu i tak wynika z samego wiersza.
+constexpr std::string_view sekcjeDokumentow[] = {
+    "FAKTURY_ZAKUPU", "KOREKTY_FAKTUR_ZAKUPU", "FAKTURY_SPRZEDAZY", "KOREKTY_SPRZEDAZY", "RAPORTY_DOBOWE_SPRZEDAZY",
+};
+
+bool oczyscISprawdz(std::string& tekst) {
+    CzytnikRaksXml::przygotujTekst(tekst);
+    return sprawdzZnaczniki(tekst, {"RAKS_R3", "WIERSZ ID", "EXPORT ID"}, "Plik ma nieprawidłową strukturę!",
+                            "Błąd 211");
+}
+
+}  // namespace
+
+CzytnikRaksXml::CzytnikRaksXml() = default;
+
+CzytnikRaksXml::~CzytnikRaksXml() = default;
+
+void CzytnikRaksXml::przygotujTekst(std::string& tekst) {
+    czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia, czyszczenie::ZnakiUtf8::bezPrzekodowania, tekst.size());
+    // Nazwy sekcji i "WIERSZ" w opisie pliku nie mogą być znalezione jako dane.
+    const std::size_t poczatek = tekst.find(OTWARCIE_METADANYCH);
+    if (poczatek == std::string::npos) return;
+    const std::size_t koniec = tekst.find(ZAMKNIECIE_METADANYCH, poczatek);
+    if (koniec == std::string::npos) {
+        tekst.resize(poczatek);
+    } else {
+        tekst.erase(poczatek, koniec + ZAMKNIECIE_METADANYCH.size() - poczatek);
+    }
+}
+
+int CzytnikRaksXml::wczytajPlik() {
+    return wczytajPlikCzytnika(filtrOkna({{"xml (*.xml)", "*.xml"}, {"All Files (*.*)", "*.*"}}), "xml",
+                               TEKST_PLIK_NIE_WCZYTANY, plikWybrany, tekstPliku, oczyscISprawdz);
+}
+
+void CzytnikRaksXml::dodajArtykul(std::string_view wiersz) {
+    const std::string_view gtu = pobierzWartoscAtrybutu(wiersz, "OZNACZENIE_GTU_VAT");
+    if (gtu.empty()) return;
+    kodyGtuArtykulow.insert_or_assign(std::string(pobierzWartoscAtrybutu(wiersz, "ID")), "GTU_" + std::string(gtu));
+}
+
+int CzytnikRaksXml::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    KursorCzekania kursor;
+    try {
+        for (std::string_view wiersz : pobierzWiersze(widokZawartosciZnacznika("ARTYKULY", tekstPliku)))
+            dodajArtykul(wiersz);
+        // Wiersze wszystkich sekcji najpierw: lista dokumentów rośnie raz, bez przenoszenia dokumentów.
+        std::vector<std::string_view> wiersze;
+        for (std::string_view sekcja : sekcjeDokumentow) {
+            const std::vector<std::string_view> wierszeSekcji =
+                pobierzWiersze(widokZawartosciZnacznika(sekcja, tekstPliku));
+            wiersze.insert(wiersze.end(), wierszeSekcji.begin(), wierszeSekcji.end());
+        }
+        ListaDokumentow& lista = *wczytaneDokumenty;
+        lista.reserve(lista.size() + wiersze.size());
+        for (std::string_view wiersz : wiersze) odczytajDokument(lista.emplace_back(), wiersz);
+        zakonczWczytanie();
+    } catch (...) {
+        // Brak pamięci w trakcie: rejestr niepełny, więc nie do generowania.
+        plikWczytany = false;
+    }
+    return 0;
+}

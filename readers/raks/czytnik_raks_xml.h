@@ -1,0 +1,37 @@
+// Czytnik eksportu dokumentów RaksSQL (wejście "I06", *.xml): wiersze "<WIERSZ ...>" sekcji zakupu,
+// sprzedaży, korekt i raportów dobowych na dokumenty; artykuły dają kody GTU pozycji.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "model/dokument.h"
+
+class CzytnikRaksXml {
+public:
+    CzytnikRaksXml();
+    ~CzytnikRaksXml();
+    CzytnikRaksXml(const CzytnikRaksXml&) = delete;
+    CzytnikRaksXml& operator=(const CzytnikRaksXml&) = delete;
+
+    // 0 wczytany, 1 błąd już pokazany, 2 nie wybrano pliku.
+    int wczytajPlik();
+    // Mapa artykułów, potem dokumenty sekcjami (zakupy, korekty zakupów, sprzedaż, korekty sprzedaży,
+    // raporty dobowe), proponowana nazwa i podsumowanie; zwraca 0.
+    int przetworzPlik();
+    // Jeden wiersz dokumentu (kawałek z pobierzWiersze) do świeżego dokumentu (jak z utworzDokument),
+    // wypełnianego w miejscu na liście; czyta mapę artykułów.
+    void odczytajDokument(Dokument& dokument, std::string_view wiersz) const;
+    // Artykuł o kodzie GTU (czyta go odczytajDokument); wypełnia go przetworzPlik.
+    void dodajArtykul(std::string_view wiersz);
+
+    // Czyszczenie tekstu pliku i wycięcie elementu METADANE (przed testem znaczników).
+    static void przygotujTekst(std::string& tekst);
+
+private:
+    unsigned char plikWybrany = 0;
+    std::map<std::string, std::string, std::less<>> kodyGtuArtykulow;
+    std::string tekstPliku;
+};

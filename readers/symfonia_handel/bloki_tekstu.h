@@ -1,0 +1,15 @@
+// Bloki tekstu eksportu Symfonii Handel: nazwa wprost przed "{", treść i pasująca "}"; bloki się zagnieżdżają.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+// Treści (bez klamer) bloków o nazwie, w kolejności tekstu. Po wziętym bloku szukanie idzie za jego "}"
+// (bloki tej nazwy zagnieżdżone w nim nie wracają osobno); blok bez zamknięcia nie daje nic, a szukanie
+// idzie od znaku za początkiem jego nazwy. Dłuższa nazwa kończąca się tą nazwą też pasuje. Liniowo także
+// przy wielu niezamkniętych blokach. Widoki wskazują w tekst.
+std::vector<std::string_view> pobierzBloki(std::string_view tekst, std::string_view nazwa);
+
+// Pozycja "}" zamykającej "{" stojącą na podanej pozycji (zagnieżdżenia liczone); npos, gdy brak.
+std::size_t zamkniecieBloku(std::string_view tekst, std::size_t klamra);

@@ -1,0 +1,112 @@
+#include "readers/symfonia_handel/czytnik_symfonia_handel_txt.h"
+
+#include <string_view>
+#include <vector>
+
+#include "data/stan_aplikacji.h"
+#include "model/tekst.h"
+#include "platform/kursor_czekania.h"
+#include "readers/symfonia_handel/bloki_tekstu.h"
+#include "readers/symfonia_handel/tekst_wielkimi.h"
+#include "readers/wspolne/dokumenty_zagraniczne.h"
+#include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/wspolne/wartosc_klucza.h"
+#include "readers/xml/czyszczenie_tekstu.h"
+
+using namespace std::string_view_literals;
+
+namespace {
+
+using czyszczenie::Regula;
+
+constexpr Regula regulyCzyszczenia[] = {
+    {"\""sv, ""sv}, {";"sv, ""sv}, {"\x84"sv, ""sv}, {"\x94"sv, ""sv},
+    {"'"sv, ""sv},  {"\r\n"sv, ""sv}, {"&"sv, " "sv},
+};
+
+constexpr std::string_view ZNACZNIK_INFO = "INFO{";
+
+// Treść bloku INFO znika (zostaje "INFO}"), żeby karta firmy zagnieżdżona w nim nie była kontrahentem.
+void usunTrescInfo(std::string& tekst) {
+    const std::size_t info = tekst.find(ZNACZNIK_INFO);
+    if (info == std::string::npos) return;
+    const std::size_t klamra = info + ZNACZNIK_INFO.size() - 1;
+    const std::size_t zamkniecie = zamkniecieBloku(tekst, klamra);
+    if (zamkniecie != std::string_view::npos) tekst.erase(klamra, zamkniecie - klamra);
+}
+
+std::string przyciete(std::string tekst) {
+    usunSpacjeZKoncow(tekst);
+    return tekst;
+}
+
+}  // namespace
+
+CzytnikSymfoniaHandelTxt::CzytnikSymfoniaHandelTxt() = default;
+
+CzytnikSymfoniaHandelTxt::~CzytnikSymfoniaHandelTxt() = default;
+
+bool CzytnikSymfoniaHandelTxt::przygotujTekst(std::string& tekst) {
+    // Czytany liniami: ostatnia linia też kończy się LF.
+    if (!tekst.empty() && tekst.back() != '\n') tekst += '\n';
+    if (!sprawdzZnaczniki(tekst, {"INFO{", "Kontrahent{", "Dokument{", "khnip"}, "Plik ma nieprawidłową strukturę",
+                          "Błąd 211"))
+        return false;
+    czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia, czyszczenie::ZnakiUtf8::bezPrzekodowania, tekst.size());
+    usunTrescInfo(tekst);
+    return true;
+}
+
+bool CzytnikSymfoniaHandelTxt::czyAnulowany(std::string_view blok) {
+    return zawieraWielkimi(blok, "ANULOWANY ") && wartoscKlucza(blok, "anulowany ") != "0";
+}
+
+int CzytnikSymfoniaHandelTxt::wczytajPlik() {
+    return wczytajPlikCzytnika(filtrOkna({{"txt (*.txt)", "*.txt"}, {"All Files (*.*)", "*.*"}}), "txt",
+                               TEKST_PLIK_NIE_WCZYTANY, plikWybrany, tekstPliku, przygotujTekst);
+}
+
+void CzytnikSymfoniaHandelTxt::wczytajKontrahentow() {
+    for (std::string_view blok : pobierzBloki(tekstPliku, "Kontrahent")) {
+        const std::string nazwa = wartoscKlucza(blok, "nazwa ");
+        KartaKontrahenta karta;
+        std::string klucz = nazwa;
+        zamienNaWielkieLitery(klucz);
+        // Nazwa krótka: formy skrócone (bez usuwania), symbol: dalej bez form spółek; pełna: jak zapisana,
+        // skracana tylko tam, gdzie stoi wielkimi literami.
+        const std::string krotka = przyciete(usunFormePrawna(klucz, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
+        karta[1] = przyciete(usunFormePrawna(krotka, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI));
+        karta[2] = krotka;
+        karta[3] = przyciete(usunFormePrawna(nazwa, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
+        karta[0] = std::move(klucz);
+        karta[4] = wartoscKlucza(blok, "ulica ");
+        karta[5] = wartoscKlucza(blok, "dom ");
+        karta[6] = wartoscKlucza(blok, "lokal ");
+        karta[7] = wartoscKlucza(blok, "kodpocz ");
+        karta[8] = wartoscKlucza(blok, "miejscowosc ");
+        karta[9] = wartoscKlucza(blok, "krajKod ");
+        karta[10] = wartoscKlucza(blok, "nip ");
+        kontrahenciPliku.insert_or_assign(wartoscKlucza(blok, "id "), std::move(karta));
+    }
+}
+
+int CzytnikSymfoniaHandelTxt::przetworzPlik() {
+    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    KursorCzekania kursor;
+    try {
+        wczytajKontrahentow();
+        ListaDokumentow& lista = *wczytaneDokumenty;
+        const std::vector<std::string_view> bloki = pobierzBloki(tekstPliku, "Dokument");
+        lista.reserve(lista.size() + bloki.size());
+        for (std::string_view blok : bloki)
+            if (!czyAnulowany(blok)) odczytajDokument(lista.emplace_back(), blok);
+        oznaczDokumentyZagraniczne();
+        zakonczWczytanie();
+    } catch (...) {
+        // Brak pamięci w trakcie: rejestr niepełny, więc nie do generowania.
+        plikWczytany = false;
+    }
+    return 0;
+}

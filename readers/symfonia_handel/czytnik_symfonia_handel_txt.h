@@ -1,0 +1,45 @@
+// Czytnik eksportu tekstowego Symfonii Handel (wejście "I04", *.txt): blok INFO, karty kontrahentów
+// "Kontrahent{" i dokumenty "Dokument{" z wierszami "klucz =wartość".
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "model/dokument.h"
+
+class CzytnikSymfoniaHandelTxt {
+public:
+    // Karta kontrahenta z pliku: pola 1..11 wiersza bazy kontrahentów (klucz, symbol, nazwa krótka,
+    // nazwa pełna, ulica, budynek, lokal, kod, miasto, kraj, NIP).
+    using KartaKontrahenta = std::array<std::string, 11>;
+
+    CzytnikSymfoniaHandelTxt();
+    ~CzytnikSymfoniaHandelTxt();
+    CzytnikSymfoniaHandelTxt(const CzytnikSymfoniaHandelTxt&) = delete;
+    CzytnikSymfoniaHandelTxt& operator=(const CzytnikSymfoniaHandelTxt&) = delete;
+
+    // 0 wczytany, 1 błąd już pokazany, 2 nie wybrano pliku.
+    int wczytajPlik();
+    // Karty kontrahentów, dokumenty bez anulowanych, przekodowanie zagranicznych, nazwa, podsumowanie; 0.
+    int przetworzPlik();
+    // Karty kontrahentów pliku (późniejsza karta o tym samym id zastępuje wcześniejszą).
+    void wczytajKontrahentow();
+    // Treść jednego bloku dokumentu do świeżego dokumentu (jak z utworzDokument), wypełnianego w miejscu.
+    void odczytajDokument(Dokument& dokument, std::string_view blok) const;
+
+    // Test znaczników (na tekście jak przeczytany), czyszczenie i usunięcie treści bloku INFO.
+    static bool przygotujTekst(std::string& tekst);
+    // Czy blok dokumentu jest anulowany (pomijany).
+    static bool czyAnulowany(std::string_view blok);
+
+    const std::map<std::string, KartaKontrahenta, std::less<>>& kontrahenci() const { return kontrahenciPliku; }
+    void ustawTekst(std::string tekst) { tekstPliku = std::move(tekst); }
+
+private:
+    unsigned char plikWybrany = 0;
+    std::string tekstPliku;
+    std::map<std::string, KartaKontrahenta, std::less<>> kontrahenciPliku;
+};

@@ -1,0 +1,415 @@
+// Jeden blok dokumentu eksportu Symfonii Handel na Dokument (część klasy CzytnikSymfoniaHandelTxt).
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/kraje.h"
+#include "model/liczby_daty.h"
+#include "model/tekst.h"
+#include "model/znaczniki.h"
+#include "readers/symfonia_handel/bloki_tekstu.h"
+#include "readers/symfonia_handel/czytnik_symfonia_handel_txt.h"
+#include "readers/symfonia_handel/tekst_wielkimi.h"
+#include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/koszyki_stawek.h"
+#include "readers/wspolne/wartosc_klucza.h"
+
+namespace {
+
+constexpr std::size_t BRAK = std::string_view::npos;
+
+// Symbole zamieniane przed ustaleniem rodzaju, z dopiskiem do oznaczeń JPK albo znaczników ZLN.
+struct ZamianaSymbolu {
+    std::string_view symbol;
+    std::string_view nowy;
+    const char* kodJpk;  // nullptr: brak
+    const char* kodZln;
+};
+constexpr ZamianaSymbolu zamianySymboli[] = {
+    {"FVR", "FVZ", " VAT_RR", nullptr},
+    {"FRK", "FKZ", " VAT_RR", nullptr},
+    {"FZS", "FVS", nullptr, " ZAL"},
+    {"ZKS", "FKS", nullptr, " ZAL"},
+};
+
+// Rodzaj z symbolu (dokładnie, z wielkością liter); pierwszy pasujący wiersz decyduje.
+struct RodzajSymbolu {
+    std::string_view symbol;
+    bool tylkoParagon;  // wymaga "paragon " równego "1"
+    const char* typDok;
+    const char* kodJpk;
+};
+constexpr RodzajSymbolu rodzajeSymboli[] = {
+    {"FVZ", false, "FVZT", nullptr},  {"FKZ", false, "KFVZT", nullptr}, {"RUZ", false, "FVZT", nullptr},
+    {"RKZ", false, "KFVZT", nullptr}, {"FVS", true, "FVSF", " FP"},     {"FKS", true, "KFVSF", nullptr},
+    {"FVS", false, "FVSN", nullptr},  {"FVW", false, "FVSN", nullptr},  {"FKW", false, "KFVSN", nullptr},
+    {"FKS", false, "KFVSN", nullptr}, {"PAR", false, "RDF", " RO"},     {"PRk", false, "RDF", " RO"},
+};
+
+// Koszyk z tekstu stawki (po usunięciu '%' i odstępów).
+struct StawkaTekstowa {
+    std::string_view tekst;
+    const KoszykStawki* koszyk;
+};
+constexpr StawkaTekstowa stawkiTekstowe[] = {
+    {"23.00", &koszyki::STAWKA_23}, {"23", &koszyki::STAWKA_23},    {"22.00", &koszyki::STAWKA_22},
+    {"22", &koszyki::STAWKA_22},    {"8.00", &koszyki::STAWKA_8},   {"8", &koszyki::STAWKA_8},
+    {"7.00", &koszyki::STAWKA_7},   {"7", &koszyki::STAWKA_7},      {"5.00", &koszyki::STAWKA_5},
+    {"5", &koszyki::STAWKA_5},      {"3.00", &koszyki::STAWKA_3},   {"3", &koszyki::STAWKA_3},
+    {"0.00", &koszyki::STAWKA_0},   {"0", &koszyki::STAWKA_0},      {"-1.00", &koszyki::ZW},
+    {"-1", &koszyki::ZW},   {"-2.00", &koszyki::NP}, {"-2", &koszyki::NP},
+    {"-3.00", &koszyki::NP}, {"-3", &koszyki::NP},
+};
+
+// Koszyk z proporcji VAT / netto zaokrąglonej do setnych.
+struct StawkaProporcji {
+    double proporcja;
+    const KoszykStawki* koszyk;
+};
+constexpr StawkaProporcji stawkiProporcji[] = {
+    {0.23, &koszyki::STAWKA_23}, {0.22, &koszyki::STAWKA_22}, {0.08, &koszyki::STAWKA_8},
+    {0.07, &koszyki::STAWKA_7},  {0.05, &koszyki::STAWKA_5},  {0.03, &koszyki::STAWKA_3},
+    {0.0, &koszyki::STAWKA_0},
+};
+
+// Pola kontrahenta z karty pliku, w kolejności pól 1..11 wiersza bazy kontrahentów.
+constexpr std::string Dokument::*polaKarty[] = {
+    &Dokument::kluczKontrahenta,     &Dokument::symbolKontrahenta,  &Dokument::nazwaKrotka,
+    &Dokument::nazwaPelnaKontrahenta, &Dokument::ulicaKontrahenta,  &Dokument::nrBudynkuKontrahenta,
+    &Dokument::nrLokaluKontrahenta,  &Dokument::kodPocztowy,        &Dokument::miastoKontrahenta,
+    &Dokument::krajKontrahenta,      &Dokument::NIP,
+};
+
+std::string przyciete(std::string tekst) {
+    usunSpacjeZKoncow(tekst);
+    return tekst;
+}
+
+std::string wielkimi(std::string tekst) {
+    zamienNaWielkieLitery(tekst);
+    return tekst;
+}
+
+double liczba(const std::string& tekst) { return tekstNaLiczbe(tekst); }
+
+// Tekst do ostatniego "[" (gdy stoi na pozycji 1 lub dalej), przycięty.
+std::string bezNawiasu(std::string tekst) {
+    const std::size_t nawias = tekst.rfind('[');
+    if (nawias != std::string::npos && nawias >= 1) tekst.resize(nawias);
+    return przyciete(std::move(tekst));
+}
+
+// Kopia bloku z wyczyszczonymi podblokami "Handel_RL" i "RozliczenieDok" (bez liczenia zagnieżdżeń):
+// od pierwszej "{" po nazwie do pierwszej "}" po niej, bez "}" do końca.
+std::string_view blokBezRozliczen(std::string_view blok, std::string& kopia) {
+    std::string_view wynik = blok;
+    for (std::string_view nazwa : {std::string_view("Handel_RL"), std::string_view("RozliczenieDok")}) {
+        const std::size_t pozycja = wynik.find(nazwa);
+        if (pozycja == BRAK) continue;
+        const std::size_t otwarcie = wynik.find('{', pozycja);
+        if (otwarcie == BRAK) continue;
+        const std::size_t zamkniecie = wynik.find('}', pozycja);
+        if (kopia.empty()) kopia.assign(wynik);
+        if (zamkniecie != BRAK && zamkniecie > otwarcie) {
+            kopia.erase(otwarcie, zamkniecie - otwarcie);
+        } else {
+            kopia.resize(otwarcie);
+        }
+        wynik = kopia;
+    }
+    return wynik;
+}
+
+// Cyfry daty z kolejnych kluczy: następny czytany, gdy dotychczasowa ma mniej niż 8 cyfr (zastępuje ją,
+// choćby był krótszy).
+struct ZrodloDaty {
+    std::string_view tekst;
+    std::string_view klucz;
+};
+std::string data(std::initializer_list<ZrodloDaty> zrodla) {
+    std::string wynik;
+    for (const ZrodloDaty& z : zrodla) {
+        wynik = zostawTylkoCyfry(wartoscKlucza(z.tekst, z.klucz));
+        if (wynik.size() >= 8) break;
+    }
+    return wynik;
+}
+
+// Kwoty jednej linii stawki.
+struct LiniaStawki {
+    std::string stawka;
+    double n = 0, v = 0, b = 0, nw = 0, vw = 0, bw = 0;
+};
+
+LiniaStawki liniaRejestru(std::string_view blok) {
+    LiniaStawki l;
+    l.stawka = wartoscKlucza(blok, "stawka ");
+    l.n = liczba(wartoscKlucza(blok, "netto "));
+    l.v = liczba(wartoscKlucza(blok, "vat "));
+    l.b = liczba(wartoscKlucza(blok, "brutto "));
+    l.nw = liczba(wartoscKlucza(blok, "nettoWaluta "));
+    l.vw = liczba(wartoscKlucza(blok, "vatWaluta "));
+    l.bw = liczba(wartoscKlucza(blok, "bruttoWaluta "));
+    return l;
+}
+
+// Pozycja dokumentu: brutto PLN z netto i VAT; "walbrutto " to brutto w walucie, VAT w walucie to jego
+// nadwyżka nad netto. Dokument zakupu ma kwoty pozycji z przeciwnym znakiem.
+LiniaStawki liniaPozycji(std::string_view blok, bool zakup) {
+    LiniaStawki l;
+    const double znak = zakup ? -1.0 : 1.0;
+    l.stawka = wartoscKlucza(blok, "stawkaVAT ");
+    l.n = znak * liczba(wartoscKlucza(blok, "wartNetto "));
+    l.v = znak * liczba(wartoscKlucza(blok, "wartVat "));
+    l.b = l.n + l.v;
+    l.nw = znak * liczba(wartoscKlucza(blok, "walnetto "));
+    l.bw = znak * liczba(wartoscKlucza(blok, "walbrutto "));
+    l.vw = l.bw - l.nw;
+    return l;
+}
+
+void dodaj(Dokument& d, const KoszykStawki& k, const LiniaStawki& l) {
+    d.*k.netto += l.n;
+    d.*k.vat += l.v;
+    d.*k.brutto += l.b;
+    d.*k.nettoWWalucie += l.nw;
+    d.*k.vatWWalucie += l.vw;
+    d.*k.bruttoWWalucie += l.bw;
+}
+
+}  // namespace
+
+void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view blok) const {
+    const auto wartosc = [blok](std::string_view klucz) { return wartoscKlucza(blok, klucz); };
+
+    // Waluta: z bloków "AtrybutWaluta" zawierających "VAT" (ostatni wygrywa), bez nich z samego bloku.
+    const std::vector<std::string_view> atrybutyWaluty = pobierzBloki(blok, "AtrybutWaluta");
+    if (atrybutyWaluty.empty()) {
+        d.waluta = wartosc("waluta ");
+        d.kursWaluty = liczba(wartosc("kurs "));
+    } else {
+        for (std::string_view atrybut : atrybutyWaluty) {
+            if (!zawieraWielkimi(atrybut, "VAT")) continue;
+            d.waluta = wartoscKlucza(atrybut, "waluta ");
+            d.kursWaluty = liczba(wartoscKlucza(atrybut, "kurs "));
+        }
+    }
+    const bool walutaObca = !d.waluta.empty() && d.waluta != "PLN";
+    d.rodzTrans = walutaObca && d.kursWaluty != 1.0 ? "ZAGR" : "KRJ";
+    const bool obcy = walutaObca && d.kursWaluty != 1.0 && d.kursWaluty > 0.0;
+
+    const std::string nazwaFk = wartosc("FK nazwa ");
+    if (!nazwaFk.empty()) {
+        d.numerDok = bezNawiasu(nazwaFk);
+    } else {
+        d.numerDok = przyciete(wartosc("kod_obcy "));
+        if (d.numerDok.empty()) d.numerDok = przyciete(wartosc("kod "));
+    }
+
+    std::string kopia;
+    const std::string_view b = blokBezRozliczen(blok, kopia);
+    d.dataWystawienia = data({{blok, "data_obcy "}, {b, "data "}, {b, "dataWystawienia "}});
+    d.dataSprzedazy = data({{blok, "datasp "}, {b, "dataSprzedazy "}, {b, "dataZakupu "}});
+    if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
+    d.terminZaplaty = data({{blok, "plattermin "}, {b, "terminPlatnosci "}});
+    if (d.terminZaplaty.size() < 8) d.terminZaplaty = d.dataWystawienia;
+
+    d.formaPlatnosci = przyciete(wartosc("forma_platnosci "));
+    if (d.formaPlatnosci.empty()) d.formaPlatnosci = "P";
+
+    // Kontrahent z wierszy dokumentu; bez nazwy: z karty pliku o id "khid " (cała karta, także pusta).
+    const std::string nazwa = wartosc("khnazwa ");
+    d.kluczKontrahenta = wielkimi(nazwa);
+    d.nazwaPelnaKontrahenta = przyciete(usunFormePrawna(d.kluczKontrahenta, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
+    d.nazwaKrotka = d.nazwaPelnaKontrahenta;
+    d.symbolKontrahenta = przyciete(usunFormePrawna(d.nazwaPelnaKontrahenta, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI));
+    d.ulicaKontrahenta = wartosc("khadres ");
+    d.nrBudynkuKontrahenta = wartosc("khdom ");
+    d.nrLokaluKontrahenta = wartosc("khlokal ");
+    d.kodPocztowy = wartosc("khkodpocz ");
+    d.miastoKontrahenta = wartosc("khmiasto ");
+    d.krajKontrahenta = wartosc("khKrajNazwa ");
+    d.NIP = wartosc("khnip ");
+    if (d.krajKontrahenta.empty()) d.krajKontrahenta = "PL";
+    if (d.nazwaPelnaKontrahenta.empty()) {
+        const auto karta = kontrahenciPliku.find(wartosc("khid "));
+        for (std::size_t i = 0; i < std::size(polaKarty); ++i)
+            d.*polaKarty[i] = karta == kontrahenciPliku.end() ? std::string() : karta->second[i];
+    }
+
+    const bool paragon = wartosc("paragon ") == "1";
+    d.fiskalizacja = paragon ? "TAK" : "NIE";
+
+    d.nrDokKorygowanego = bezNawiasu(wartosc("NazwaKor "));
+    d.dataDokKorygowanego = zostawTylkoCyfry(wartosc("DataObcyKor "));
+    const std::vector<std::string_view> korygowane = pobierzBloki(blok, "Dokument korygowany");
+    const std::string_view korygowany = korygowane.empty() ? std::string_view() : korygowane.front();
+    if (d.nrDokKorygowanego.empty()) {
+        d.nrDokKorygowanego = wartoscKlucza(korygowany, "kod ");
+        const std::size_t nawias = d.nrDokKorygowanego.find('[');
+        if (nawias != std::string::npos) {
+            d.nrDokKorygowanego.resize(nawias);
+            usunSpacjeZKoncow(d.nrDokKorygowanego);
+        }
+    }
+    if (d.dataDokKorygowanego.empty()) d.dataDokKorygowanego = zostawTylkoCyfry(wartoscKlucza(korygowany, "data "));
+
+    // Rodzaj z symbolu dokumentu.
+    std::string symbol = wartosc("typ_dk ");
+    if (symbol.empty()) symbol = wartosc("symbol FK ");
+    std::string dodatkoweKodyJpk;
+    const auto dopiszKod = [&dodatkoweKodyJpk](const char* kod) {
+        if (kod == nullptr) return;
+        dodatkoweKodyJpk += kod;
+        usunSpacjeZKoncow(dodatkoweKodyJpk);
+    };
+    for (const ZamianaSymbolu& z : zamianySymboli) {
+        if (symbol != z.symbol) continue;
+        symbol = z.nowy;
+        dopiszKod(z.kodJpk);
+        if (z.kodZln) {
+            d.kodyZLN += z.kodZln;
+            usunSpacjeZKoncow(d.kodyZLN);
+        }
+        break;
+    }
+    d.typDok = "XXX";
+    for (const RodzajSymbolu& r : rodzajeSymboli) {
+        if (symbol != r.symbol || (r.tylkoParagon && !paragon)) continue;
+        d.typDok = r.typDok;
+        dopiszKod(r.kodJpk);
+        break;
+    }
+
+    // Oznaczenia JPK_V7: linie "JPK_V7 =" i kody z symbolu, pola po ',' i ';', każdy kod raz, rosnąco.
+    std::vector<std::string> linieJpk = pobierzTekstyMiedzy("JPK_V7 =", "\n", blok);
+    linieJpk.push_back(przyciete(dodatkoweKodyJpk));
+    zamienWszystkie(linieJpk.back(), " ", ",");
+    std::set<std::string> kody;
+    for (std::string& linia : linieJpk) {
+        zamienWszystkie(linia, ",", ";");
+        std::size_t poczatek = 0;
+        while (true) {
+            const std::size_t srednik = linia.find(';', poczatek);
+            kody.insert(linia.substr(poczatek, srednik == std::string::npos ? std::string::npos : srednik - poczatek));
+            if (srednik == std::string::npos) break;
+            poczatek = srednik + 1;
+        }
+    }
+    for (const std::string& kod : kody) {
+        if (kod.empty()) continue;
+        d.kodyJPKV7 += ' ';
+        d.kodyJPKV7 += kod;
+    }
+    usunSpacjeZKoncow(d.kodyJPKV7);
+
+    // Linie stawek: bloki "Rejestr", a gdy ich nie ma, pozycje dokumentu.
+    const bool nabywcaUEWalutowy = czyKrajUE(d.krajKontrahenta) && d.NIP.size() < 3 && d.waluta != "PLN" &&
+                                   d.kursWaluty != 1.0 && d.kursWaluty > 0.0;
+    const std::string rodzaj = wielkimi(wartosc("rodzaj_dok "));
+    std::vector<std::string_view> linie = pobierzBloki(blok, "Rejestr");
+    const bool zRejestru = !linie.empty();
+    if (!zRejestru) linie = pobierzBloki(blok, "Pozycja dokumentu");
+    const bool zakup = rodzaj.find("ZAKU") != std::string::npos;
+    for (std::string_view tekstLinii : linie) {
+        LiniaStawki l = zRejestru ? liniaRejestru(tekstLinii) : liniaPozycji(tekstLinii, zakup);
+        zamienWszystkie(l.stawka, "%", "");
+        zamienWszystkie(l.stawka, " ", "");
+        if (l.nw == 0.0 && obcy) {
+            l.nw = zaokraglij(l.n / d.kursWaluty, 2);
+            l.vw = zaokraglij(l.v / d.kursWaluty, 2);
+            l.bw = l.nw + l.vw;
+        }
+        const KoszykStawki* koszyk = nullptr;
+        if (!nabywcaUEWalutowy) {
+            for (const StawkaTekstowa& s : stawkiTekstowe)
+                if (l.stawka == s.tekst) koszyk = s.koszyk;
+        }
+        if (koszyk == nullptr && l.v != 0.0) {
+            // Bez netto proporcji nie ma: linia trafia do stawki obcej tylko u nabywcy z UE (bez jej procentu).
+            const bool zProporcja = l.n != 0.0;
+            const double q = zProporcja ? zaokraglij(l.v / l.n, 2) : 0.0;
+            if (nabywcaUEWalutowy) {
+                koszyk = &koszyki::OBCA1;
+            } else if (zProporcja) {
+                for (const StawkaProporcji& s : stawkiProporcji)
+                    if (q == s.proporcja) koszyk = s.koszyk;
+                if (koszyk == nullptr && q > 0.0) koszyk = &koszyki::OBCA1;
+            }
+            if (koszyk == &koszyki::OBCA1 && zProporcja) {
+                d.VATOBCA1_stawka = q * 100.0;
+                d.VATOBCA1_stawka_WWalucie = q * 100.0;
+            }
+        }
+        if (koszyk) dodaj(d, *koszyk, l);
+    }
+
+    for (const KoszykStawki& k : koszyki::wszystkie) {
+        d.sumaNetto += d.*k.netto;
+        d.sumaVAT += d.*k.vat;
+        d.sumaNetto_WWalucie += d.*k.nettoWWalucie;
+        d.sumaVAT_WWalucie += d.*k.vatWWalucie;
+    }
+    d.sumaBrutto = d.sumaNetto + d.sumaVAT;
+    d.sumaBrutto_WWalucie = d.sumaNetto_WWalucie + d.sumaVAT_WWalucie;
+
+    // Podział na zapłacone i do zapłaty.
+    const std::string doZaplaty = wartosc("dozaplaty ");
+    const bool gotowkaLubKarta = zawieraWielkimi(d.formaPlatnosci, "GOT") || zawieraWielkimi(d.formaPlatnosci, "KART");
+    if (obcy) {
+        const double kwota = liczba(wartosc("kwota "));
+        const double kwotaWaluty = liczba(wartosc("wkwota "));
+        if (!doZaplaty.empty()) {
+            d.pozostaloDoZaplaty_WWalucie = liczba(doZaplaty);
+            d.zaplaconaKwota_WWalucie = kwotaWaluty - liczba(doZaplaty);
+            d.pozostaloDoZaplaty = zaokraglij(liczba(doZaplaty) * d.kursWaluty, 2);
+            d.zaplaconaKwota = zaokraglij(kwotaWaluty * d.kursWaluty, 2) - d.pozostaloDoZaplaty;
+        } else if (gotowkaLubKarta) {
+            d.zaplaconaKwota_WWalucie = kwotaWaluty;
+            d.zaplaconaKwota = kwota;
+        } else {
+            d.pozostaloDoZaplaty_WWalucie = kwotaWaluty;
+            d.pozostaloDoZaplaty = kwota;
+        }
+    } else if (!doZaplaty.empty()) {
+        d.pozostaloDoZaplaty = liczba(doZaplaty);
+        d.zaplaconaKwota = d.sumaBrutto - liczba(doZaplaty);
+    } else if (gotowkaLubKarta) {
+        d.zaplaconaKwota = d.sumaBrutto;
+    } else {
+        d.pozostaloDoZaplaty = d.sumaBrutto;
+    }
+
+    // Rodzaj nierozpoznany z symbolu: ze strony dokumentu i znaku kwot.
+    if (d.typDok != "XXX") return;
+    constexpr double PROG = 0.001;
+    if (rodzaj.find("SPRZED") != std::string::npos) {
+        if (obcy) {
+            const struct {
+                bool warunek;
+                const char* typDok;
+            } reguly[] = {
+                {d.bruttoOBCA1 > PROG, "FVSWALOBCA"},  {d.bruttoOBCA1 < -PROG, "KFVSWALOBCA"},
+                {d.sumaVAT > PROG, "FVSWALOPL"},       {d.bruttoNP > PROG, "FVSWALNP"},
+                {d.brutto0 > PROG, "FVSWALZEROP"},     {d.sumaVAT < -PROG, "KFVSWALOPL"},
+                {d.bruttoNP < -PROG, "KFVSWALNP"},     {d.brutto0 < -PROG, "KFVSWALZEROP"},
+            };
+            for (const auto& r : reguly) {
+                if (!r.warunek) continue;
+                d.typDok = r.typDok;
+                break;
+            }
+        } else if (d.sumaBrutto > 0.0) {
+            d.typDok = paragon ? "FVSF" : "FVSN";
+        } else if (d.sumaBrutto < 0.0) {
+            d.typDok = "KFVSN";
+        }
+    } else if (rodzaj.find("ZAKUP") != std::string::npos) {
+        if (d.sumaBrutto > 0.0) {
+            d.typDok = obcy ? "FVZWAL" : "FVZT";
+        } else if (d.sumaBrutto < 0.0) {
+            d.typDok = obcy ? "KFVZWAL" : "KFVZT";
+        }
+    }
+}

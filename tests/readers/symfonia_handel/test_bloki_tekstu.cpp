@@ -1,0 +1,61 @@
+#include "readers/symfonia_handel/bloki_tekstu.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Lista = std::vector<std::string_view>;
+
+TEST(BlokiTekstu, TresciBlokowONazwie) {
+    struct Przypadek {
+        std::string tekst;
+        Lista bloki;
+    };
+    const Przypadek przypadki[] = {
+        {"A{1}A{2}", {"1", "2"}},
+        {"A{x{y}z}B{q}A{}", {"x{y}z", ""}},
+        {"A{ A{w} }", {" A{w} "}},  // blok tej nazwy w środku wziętego nie wraca osobno
+        {"XA{1}", {"1"}},           // dłuższa nazwa kończąca się nazwą też pasuje
+        {"A {1}a{2}", {}},
+        {"A{niezamknięty", {}},
+        {"A{ A{w} ", {"w"}},        // niezamknięty zewnętrzny: szukanie od znaku za nim
+        {"A{ A{ A{w} } ", {" A{w} "}},
+        {"}}A{1}}{A{2", {"1"}},
+        {"A{{}", {}},
+        {"", {}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.tekst);
+        EXPECT_EQ(pobierzBloki(p.tekst, "A"), p.bloki);
+    }
+    EXPECT_EQ(pobierzBloki("Pozycja dokumentu{1}Pozycja{2}", "Pozycja dokumentu"), (Lista{"1"}));
+}
+
+TEST(BlokiTekstu, ZamkniecieZZagniezdzeniami) {
+    EXPECT_EQ(zamkniecieBloku("x{a{b}c}d", 1), 7u);
+    EXPECT_EQ(zamkniecieBloku("x{a{b}c", 1), std::string_view::npos);
+    EXPECT_EQ(zamkniecieBloku("{}", 0), 1u);
+}
+
+// Wiele niezamkniętych znaczników (każdy z zagnieżdżonym zamkniętym blokiem): czas liniowy, wynik jak
+// przy szukaniu od każdego znacznika osobno.
+TEST(BlokiTekstu, NiezamknieteZnacznikiLiniowo) {
+    std::string tekst;
+    for (int i = 0; i < 200000; ++i) tekst += "Dokument{";
+    tekst += "Dokument{x}";
+    const auto start = std::chrono::steady_clock::now();
+    const Lista bloki = pobierzBloki(tekst, "Dokument");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(bloki, (Lista{"x"}));
+
+    std::string klamry(1000000, '{');
+    klamry += "Dokument{y}";
+    EXPECT_EQ(pobierzBloki(klamry, "Dokument"), (Lista{"y"}));
+}
+
+}  // namespace

@@ -1,0 +1,496 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/stan_aplikacji.h"
+#include "readers/symfonia_handel/czytnik_symfonia_handel_txt.h"
+#include "tests/readers/otwarcie_pliku_czytnika.h"
+#include "tests/readers/przebieg_pliku_czytnika.h"
+#include "tests/readers/sprawdz_dokument.h"
+#include "tests/readers/sprawdz_komunikat.h"
+#include "tests/readers/srodowisko_czytnika.h"
+
+namespace {
+
+const char* const ZNACZNIKI = "INFO{\n}\nKontrahent{\nid =1\n}\nDokument{\nkhnip =\n}\n";
+
+// Treść bloku dokumentu (tekst po czyszczeniu) przez odczytajDokument; karty jak w pliku.
+Dokument zBloku(const std::string& blok, const std::string& karty = "") {
+    CzytnikSymfoniaHandelTxt czytnik;
+    czytnik.ustawTekst(karty);
+    czytnik.wczytajKontrahentow();
+    Dokument d;
+    czytnik.odczytajDokument(d, blok);
+    return d;
+}
+
+TEST(CzytnikSymfoniaHandelTxt, EksportZKartamiParagonemKorektaAnulowanymIWaluta) {
+    const std::vector<testy::OczekiwanyDokument> dokumenty = {
+        // Paragon z linią JPK_V7; kwoty z bloków Rejestr (pozycja pominięta); gotówka zapłacona.
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FVS/1/2024"}, {"dataWystawienia", "20240305"},
+          {"dataSprzedazy", "20240304"}, {"terminZaplaty", "20240319"}, {"formaPlatnosci", "Gotówka"},
+          {"kluczKontrahenta", "JAN DARC-KOWALSKI"}, {"nazwaPelnaKontrahenta", "JAN DARC-KOWALSKI"},
+          {"symbolKontrahenta", "JAN DARC-KOWALSKI"}, {"nazwaKrótka", "JAN DARC-KOWALSKI"},
+          {"ulicaKontrahenta", "Kwiatowa boczna"}, {"nrBudynkuKontrahenta", "3"}, {"kodPocztowy", "31-147"},
+          {"miastoKontrahenta", "Kraków"}, {"krajKontrahenta", "PL"}, {"fiskalizacja", "TAK"},
+          {"kodyJPKV7", "FP GTU_12 MPP"}},
+         {{"kursWaluty", 0}, {"sumaNetto", 150}, {"sumaVAT", 27}, {"sumaBrutto", 177}, {"zaplaconaKwota", 177},
+          {"netto23", 100}, {"VAT23", 23}, {"brutto23", 123}, {"netto8", 50}, {"VAT8", 4}, {"brutto8", 54}}},
+        // Korekta zakupu: kontrahent z karty, dokument korygowany z bloku, daty bez bloku Handel_RL.
+        {{{"rodzTrans", "KRJ"}, {"typDok", "KFVZT"}, {"numerDok", "KOR/77/2024"}, {"dataWystawienia", "20240310"},
+          {"dataSprzedazy", "20240308"}, {"terminZaplaty", "20240324"}, {"formaPlatnosci", "przelew"},
+          {"kluczKontrahenta", "HURTOWNIA LEKÓW ZDROWIE SP. Z O.O."},
+          {"symbolKontrahenta", "HURT. LEKÓW ZDROWIE"}, {"nazwaKrótka", "HURT. LEKÓW ZDROWIE SP. Z O.O."},
+          {"nazwaPelnaKontrahenta", "Hurtownia Leków Zdrowie Sp. z o.o."}, {"ulicaKontrahenta", "Długa"},
+          {"nrBudynkuKontrahenta", "5"}, {"nrLokaluKontrahenta", "2"}, {"kodPocztowy", "00-950"},
+          {"miastoKontrahenta", "Warszawa"}, {"krajKontrahenta", "PL"}, {"NIP", "526-025-09-95"},
+          {"fiskalizacja", "NIE"}, {"nrDokKorygowanego", "FZ/12/2024"}, {"dataDokKorygowanego", "20240228"}},
+         {{"kursWaluty", 0}, {"sumaNetto", -50}, {"sumaVAT", -11.5}, {"sumaBrutto", -61.5},
+          {"pozostaloDoZaplaty", -61.5}, {"netto23", -50}, {"VAT23", -11.5}, {"brutto23", -61.5}}},
+        // Faktura w EUR z pozycjami (druga bez kwoty w walucie: z kursu); 0% dla kraju UE.
+        {{{"rodzTrans", "ZAGR"}, {"typDok", "FVSWALZEROP"}, {"numerDok", "FVW/1/2024"},
+          {"dataWystawienia", "20240315"}, {"dataSprzedazy", "20240315"}, {"terminZaplaty", "20240315"},
+          {"formaPlatnosci", "przelew"}, {"kluczKontrahenta", "MÜLLER GMBH   CO. KG"},
+          {"nazwaPelnaKontrahenta", "MÜLLER GMBH  CO. KG"}, {"nazwaKrótka", "MÜLLER GMBH  CO. KG"},
+          {"symbolKontrahenta", "MÜLLER GMBH CO. KG"}, {"ulicaKontrahenta", "Hauptstraße"},
+          {"nrBudynkuKontrahenta", "1"}, {"kodPocztowy", "10115"}, {"miastoKontrahenta", "Berlin"},
+          {"krajKontrahenta", "Niemcy"}, {"NIP", "DE123456789"}, {"fiskalizacja", "NIE"}, {"waluta", "EUR"}},
+         {{"kursWaluty", 4.3}, {"sumaNetto", 1075}, {"sumaBrutto", 1075}, {"pozostaloDoZaplaty", 1075},
+          {"netto0", 1075}, {"brutto0", 1075}, {"sumaNetto_WWalucie", 250}, {"sumaBrutto_WWalucie", 250},
+          {"pozostaloDoZaplaty_WWalucie", 250}, {"netto0_WWalucie", 250}, {"brutto0_WWalucie", 250}}},
+        // Raport: karta o id 1 stała w bloku INFO, więc kontrahent pusty (także kraj).
+        {{{"rodzTrans", "KRJ"}, {"typDok", "RDF"}, {"numerDok", "PAR/31/2024"}, {"dataWystawienia", "20240331"},
+          {"dataSprzedazy", "20240331"}, {"terminZaplaty", "20240331"}, {"formaPlatnosci", "P"},
+          {"fiskalizacja", "NIE"}, {"kodyJPKV7", "RO"}},
+         {{"kursWaluty", 0}, {"sumaNetto", 20}, {"sumaVAT", 1}, {"sumaBrutto", 21}, {"pozostaloDoZaplaty", 21},
+          {"netto5", 20}, {"VAT5", 1}, {"brutto5", 21}}},
+    };
+    testy::SrodowiskoCzytnika s;
+    testy::sprawdzWczytanyPlik<CzytnikSymfoniaHandelTxt>(
+        s, std::string(KATALOG_FIKSTUR) + "/symfonia_handel/symfonia_eksport.txt",
+        testy::SciezkaCzytnika::zOknaWyboru, "symfonia_eksport-ZLN-20240415", dokumenty,
+        "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+        "DOKUMENTY KRAJOWE:\r\n"
+        "- korekty faktur zakupu towaru - 1\r\n"
+        "- faktury sprzedaży - zafiskalizowane - 1\r\n"
+        "- raporty fiskalne dobowe - 1\r\n"
+        "\r\nDOKUMENTY ZAGRANICZNE:\r\n"
+        "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n");
+    ASSERT_EQ(s.op.wyboryPlikow.size(), 1u);
+    EXPECT_EQ(s.op.wyboryPlikow[0].filtr, std::string("txt (*.txt)\0*.txt\0All Files (*.*)\0*.*\0", 38));
+    EXPECT_EQ(s.op.wyboryPlikow[0].domyslneRozszerzenie, "txt");
+}
+
+TEST(CzytnikSymfoniaHandelTxt, AnulowanieIPlikKtoregoNieMa) {
+    testy::sprawdzAnulowanieIBrakPliku<CzytnikSymfoniaHandelTxt>(
+        std::string("txt (*.txt)\0*.txt\0All Files (*.*)\0*.*\0", 38), "txt", "nie_ma.txt",
+        "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje");
+}
+
+TEST(CzytnikSymfoniaHandelTxt, BrakZnacznikaDajeBlad211) {
+    const std::string przypadki[] = {
+        "",
+        "INFO{\n}\nKontrahent{\n}\nkhnip =\n",                 // bez "Dokument{"
+        "Kontrahent{\n}\nDokument{\nkhnip =\n}\n",              // bez "INFO{"
+        "INFO{\n}\nDokument{\nkhnip =\n}\n",                     // bez "Kontrahent{"
+        "INFO{\n}\nKontrahent{\n}\nDokument{\nnip =\n}\n",       // bez "khnip"
+        "INFO {\n}\nKontrahent{\n}\nDokument{\nkhnip =\n}\n",
+        "INFO{\n}\nKontrahent{\n}\ndokument{\nkhnip =\n}\n",
+    };
+    for (const std::string& tresc : przypadki)
+        testy::sprawdzBladBudowy<CzytnikSymfoniaHandelTxt>(tresc, "Plik ma nieprawidłową strukturę", "Błąd 211");
+}
+
+TEST(CzytnikSymfoniaHandelTxt, DokumentyBezAmountowAlboAnulowaneINazwa) {
+    testy::SrodowiskoCzytnika s;
+    ASSERT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("eksport.2024.txt", ZNACZNIKI)), 0);
+    EXPECT_TRUE(plikWczytany);
+    // Dokument bez symbolu i kwot też trafia do rejestru (jako "XXX", którego podsumowanie nie liczy).
+    ASSERT_EQ(s.lista.size(), 1u);
+    EXPECT_EQ(s.lista[0].typDok, "XXX");
+    EXPECT_EQ(s.pole.tekst, "eksport.2024-ZLN-20240415");
+    ASSERT_EQ(s.op.komunikaty.size(), 1u);
+    testy::sprawdzKomunikat(s.op.komunikaty[0], "Ilość wczytanych poprawnie dokumentów: 0", "",
+                            testy::INFORMACJA_ZADANIOWA);
+}
+
+TEST(CzytnikSymfoniaHandelTxt, CzyszczenieIBlokInfo) {
+    const std::pair<std::string, std::string> przypadki[] = {
+        {"INFO{a}Kontrahent{Dokument{khnip =\"A\";B'C\x84\x94&D}}",
+         "INFO}Kontrahent{Dokument{khnip =ABC D}}\n"},
+        {"INFO{Kontrahent{id =1}}Kontrahent{}Dokument{}khnip\n", "INFO}Kontrahent{}Dokument{}khnip\n"},
+        // CR bez LF zostaje, para CR LF znika cała (po odczycie zostaje tylko przy CR CR LF).
+        {"a\rb\r\nc INFO{}Kontrahent{Dokument{khnip", "a\rbc INFO}Kontrahent{Dokument{khnip\n"},
+        // INFO bez zamknięcia: tekst bez zmian po czyszczeniu, jego treść liczy się jak każda inna.
+        {"INFO{ Kontrahent{ Dokument{ khnip", "INFO{ Kontrahent{ Dokument{ khnip\n"},
+    };
+    for (const auto& [wejscie, wynik] : przypadki) {
+        SCOPED_TRACE(wejscie);
+        std::string tekst = wejscie;
+        ASSERT_TRUE(CzytnikSymfoniaHandelTxt::przygotujTekst(tekst));
+        EXPECT_EQ(tekst, wynik);
+    }
+}
+
+TEST(CzytnikSymfoniaHandelTxt, KartyKontrahentow) {
+    CzytnikSymfoniaHandelTxt czytnik;
+    czytnik.ustawTekst(
+        "Kontrahent{\nid =7\nnazwa =Stara\n}\n"
+        "Kontrahent{\nid =7\nnazwa =Hurtownia Leków Sp. z o.o.\nulica =Długa\ndom =5\nlokal =2\nkodpocz =00-950\n"
+        "miejscowosc =Warszawa\nkrajKod =PL\nnip =5260250995\n}\n"
+        "Kontrahent{\nnazwa =  Apteka  FARMACJI  SPÓŁKA AKCYJNA \n}\n");
+    czytnik.wczytajKontrahentow();
+    const auto& karty = czytnik.kontrahenci();
+    ASSERT_EQ(karty.size(), 2u);
+    EXPECT_EQ(karty.at("7"), (CzytnikSymfoniaHandelTxt::KartaKontrahenta{
+                                 "HURTOWNIA LEKÓW SP. Z O.O.", "HURT. LEKÓW", "HURT. LEKÓW SP. Z O.O.",
+                                 "Hurtownia Leków Sp. z o.o.", "Długa", "5", "2", "00-950", "Warszawa", "PL",
+                                 "5260250995"}));
+    // Bez "id ": pod pustym kluczem; klucz nieprzycięty, nazwy skracane tylko w wielkich literach.
+    EXPECT_EQ(karty.at(""), (CzytnikSymfoniaHandelTxt::KartaKontrahenta{
+                                "  APTEKA  FARMACJI  SPÓŁKA AKCYJNA ", "APTEKA FARM.", "APTEKA FARM. S.A.",
+                                "Apteka FARM. S.A.", "", "", "", "", "", "", ""}));
+}
+
+TEST(CzytnikSymfoniaHandelTxt, AnulowanyDokument) {
+    const std::pair<const char*, bool> przypadki[] = {
+        {"kod =A\n", false},
+        {"anulowany =0\n", false},
+        {"anulowany =1\n", true},
+        {"anulowany =\n", true},
+        {"ANULOWANY =0\n", true},  // słowo jest, klucza (z małej litery) nie ma
+        {"x anulowany =0 \n", true},
+    };
+    for (const auto& [blok, anulowany] : przypadki) EXPECT_EQ(CzytnikSymfoniaHandelTxt::czyAnulowany(blok), anulowany) << blok;
+}
+
+TEST(CzytnikSymfoniaHandelTxt, WalutaIKurs) {
+    struct Przypadek {
+        const char* blok;
+        const char* waluta;
+        double kurs;
+        const char* rodzTrans;
+    };
+    const Przypadek przypadki[] = {
+        {"waluta =EUR\nkurs =4,25\n", "EUR", 4.25, "ZAGR"},
+        {"waluta =EUR\n", "EUR", 0.0, "ZAGR"},
+        {"waluta =PLN\nkurs =4\n", "PLN", 4.0, "KRJ"},
+        {"waluta =EUR\nkurs =1\n", "EUR", 1.0, "KRJ"},
+        {"", "", 0.0, "KRJ"},
+        // Bloki atrybutu: tylko te z "VAT" (ostatni wygrywa); bez takiego waluta pusta mimo wiersza bloku.
+        {"waluta =USD\nkurs =3.9\nAtrybutWaluta{\nnazwa =płatność\nwaluta =EUR\nkurs =4.3\n}\n", "", 1.0, "KRJ"},
+        {"AtrybutWaluta{\nnazwa =vat\nwaluta =EUR\nkurs =4.3\n}\nAtrybutWaluta{\nnazwa =VAT\nwaluta =CHF\nkurs =4.6\n}\n"
+         "AtrybutWaluta{\nwaluta =USD\nkurs =3.9\n}\n",
+         "CHF", 4.6, "ZAGR"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.blok);
+        const Dokument d = zBloku(p.blok);
+        EXPECT_EQ(d.waluta, p.waluta);
+        EXPECT_DOUBLE_EQ(d.kursWaluty, p.kurs);
+        EXPECT_EQ(d.rodzTrans, p.rodzTrans);
+    }
+}
+
+TEST(CzytnikSymfoniaHandelTxt, NumerIDaty) {
+    struct Przypadek {
+        const char* blok;
+        const char* numer;
+        const char* wystawienia;
+        const char* sprzedazy;
+        const char* termin;
+    };
+    const Przypadek przypadki[] = {
+        {"FK nazwa = FV/1 [x] [y]\nkod_obcy =K\nkod =C\n", "FV/1 [x]", "", "", ""},
+        {"FK nazwa =[x]\n", "[x]", "", "", ""},
+        {"kod_obcy =\nkod = C/1 \n", "C/1", "", "", ""},
+        {"data_obcy =2024-03-01\ndata =2024-03-02\n", "", "20240301", "20240301", "20240301"},
+        {"data_obcy =24-3-1\ndata =2024-3-2\ndataWystawienia =2024-03-03\n", "", "20240303", "20240303", "20240303"},
+        // Zapasowa data zastępuje krótszą, nawet gdy sama jest krótsza; pusta sprzedaż bierze wystawienie.
+        {"data_obcy =2024-3-1\ndataWystawienia =24\n", "", "24", "24", "24"},
+        {"data =2024-03-02\ndatasp =2024-3\n", "", "20240302", "20240302", "20240302"},
+        {"data =2024-03-02\ndataZakupu =2024-3\n", "", "20240302", "20243", "20240302"},
+        {"data =2024-03-02\ndataSprzedazy =2024-03-01\nplattermin =2024\nterminPlatnosci =2024-04-01\n", "",
+         "20240302", "20240301", "20240401"},
+        // Bloki rozliczeń nie dają dat (poza datą z pełnego bloku).
+        {"Handel_RL{\ndata =2099-01-01\n}\nRozliczenieDok{\ndataZakupu =2098-01-01\n}\ndata =2024-03-02\n", "",
+         "20240302", "20240302", "20240302"},
+        {"RozliczenieDok{\ndata_obcy =2097-01-01\n}\n", "", "20970101", "20970101", "20970101"},
+        {"Handel_RL{\ndata =2099-01-01\n", "", "", "", ""},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.blok);
+        const Dokument d = zBloku(p.blok);
+        EXPECT_EQ(d.numerDok, p.numer);
+        EXPECT_EQ(d.dataWystawienia, p.wystawienia);
+        EXPECT_EQ(d.dataSprzedazy, p.sprzedazy);
+        EXPECT_EQ(d.terminZaplaty, p.termin);
+        EXPECT_EQ(d.dataWplywu, "");
+    }
+}
+
+TEST(CzytnikSymfoniaHandelTxt, RodzajZSymboluIOznaczenia) {
+    struct Przypadek {
+        const char* blok;
+        const char* typDok;
+        const char* kodyJpk;
+        const char* kodyZln;
+    };
+    const Przypadek przypadki[] = {
+        {"typ_dk =FVZ\n", "FVZT", "", ""},
+        {"typ_dk =FKZ\n", "KFVZT", "", ""},
+        {"typ_dk =RUZ\n", "FVZT", "", ""},
+        {"typ_dk =RKZ\n", "KFVZT", "", ""},
+        {"typ_dk =FVS\nparagon =1\n", "FVSF", "FP", ""},
+        {"typ_dk =FKS\nparagon =1\n", "KFVSF", "", ""},
+        {"typ_dk =FVS\nparagon =0\n", "FVSN", "", ""},
+        {"typ_dk =FVW\nparagon =1\n", "FVSN", "", ""},
+        {"typ_dk =FKW\n", "KFVSN", "", ""},
+        {"typ_dk =FKS\n", "KFVSN", "", ""},
+        {"typ_dk =PAR\n", "RDF", "RO", ""},
+        {"typ_dk =PRk\n", "RDF", "RO", ""},
+        {"typ_dk =PRK\n", "XXX", "", ""},
+        {"typ_dk =FVR\n", "FVZT", "VAT_RR", ""},
+        {"typ_dk =FRK\n", "KFVZT", "VAT_RR", ""},
+        {"typ_dk =FZS\nparagon =1\n", "FVSF", "FP", "ZAL"},
+        {"typ_dk =ZKS\n", "KFVSN", "", "ZAL"},
+        {"typ_dk =\nsymbol FK =FVZ\n", "FVZT", "", ""},
+        {"typ_dk =fvz\n", "XXX", "", ""},
+        // Linie JPK_V7: pola po ',' i ';', każdy kod raz, w porządku bajtów, bez pustych.
+        {"typ_dk =PAR\nJPK_V7 =MPP,GTU_12\nJPK_V7 =GTU_01;MPP,,\nJPK_V7 =\n", "RDF", "GTU_01 GTU_12 MPP RO", ""},
+        {"JPK_V7 =SW, TP\n", "XXX", "TP SW", ""},  // pola nieprzycięte: " TP" przed "SW"
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.blok);
+        const Dokument d = zBloku(p.blok);
+        EXPECT_EQ(d.typDok, p.typDok);
+        EXPECT_EQ(d.kodyJPKV7, p.kodyJpk);
+        EXPECT_EQ(d.kodyZLN, p.kodyZln);
+    }
+}
+
+TEST(CzytnikSymfoniaHandelTxt, KontrahentDokumentuIKarta) {
+    const std::string karty = "Kontrahent{\nid =5\nnazwa =Hurtownia\nkrajKod =\nnip =123\n}\n";
+    struct Przypadek {
+        const char* blok;
+        const char* klucz;
+        const char* symbol;
+        const char* pelna;
+        const char* kraj;
+        const char* nip;
+    };
+    const Przypadek przypadki[] = {
+        {"khnazwa = Hurtownia  Zdrowie SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ\n",
+         " HURTOWNIA  ZDROWIE SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ", "HURT. ZDROWIE", "HURT. ZDROWIE SP. Z O. O.",
+         "PL", ""},
+        {"khnazwa =Jan\nkhKrajNazwa =Czechy\nkhnip =CZ1\n", "JAN", "JAN", "JAN", "Czechy", "CZ1"},
+        {"khid =5\nkhKrajNazwa =Czechy\n", "HURTOWNIA", "HURT.", "Hurtownia", "", "123"},
+        {"khid =9\nkhnip =77\n", "", "", "", "", ""},
+        {"khnazwa =  \nkhid =5\n", "HURTOWNIA", "HURT.", "Hurtownia", "", "123"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.blok);
+        const Dokument d = zBloku(p.blok, karty);
+        EXPECT_EQ(d.kluczKontrahenta, p.klucz);
+        EXPECT_EQ(d.symbolKontrahenta, p.symbol);
+        EXPECT_EQ(d.nazwaPelnaKontrahenta, p.pelna);
+        EXPECT_EQ(d.krajKontrahenta, p.kraj);
+        EXPECT_EQ(d.NIP, p.nip);
+    }
+}
+
+TEST(CzytnikSymfoniaHandelTxt, DokumentKorygowany) {
+    struct Przypadek {
+        const char* blok;
+        const char* numer;
+        const char* data;
+    };
+    const Przypadek przypadki[] = {
+        {"NazwaKor = FZ/1 [A]\nDataObcyKor =2024-02-01\n", "FZ/1", "20240201"},
+        {"Dokument korygowany{\nkod = FZ/2 [A] [B]\ndata =2024-02-02\n}\n", "FZ/2", "20240202"},
+        {"Dokument korygowany{\nkod = FZ/3 \n}\nDokument korygowany{\nkod =FZ/4\ndata =2024-02-04\n}\n", " FZ/3 ", ""},
+        {"NazwaKor =[A]\n", "[A]", ""},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.blok);
+        const Dokument d = zBloku(p.blok);
+        EXPECT_EQ(d.nrDokKorygowanego, p.numer);
+        EXPECT_EQ(d.dataDokKorygowanego, p.data);
+    }
+}
+
+// Linie stawek do koszyków: tekst stawki, proporcja VAT do netto, nabywca z UE w walucie.
+TEST(CzytnikSymfoniaHandelTxt, LinieStawekWKoszykach) {
+    struct Przypadek {
+        const char* blok;
+        double Dokument::*netto;  // nullptr: żaden koszyk
+        double kwotaNetto;
+        double stawkaObca;
+    };
+    const Przypadek przypadki[] = {
+        {"Rejestr{\nstawka =23%\nnetto =100\nvat =23\n}\nRejestr{\nstawka =23.00\nnetto =50\nvat =11.5\n}\n",
+         &Dokument::netto23, 150, 0},
+        {"Rejestr{\nstawka =8 %\nnetto =100\nvat =8\n}\nPozycja dokumentu{\nstawkaVAT =23\nwartNetto =7\n}\n",
+         &Dokument::netto8, 100, 0},
+        {"Rejestr{\nstawka =22\nnetto =100\n}\n", &Dokument::netto22, 100, 0},
+        {"Rejestr{\nstawka =7.00\nnetto =100\n}\n", &Dokument::netto7, 100, 0},
+        {"Rejestr{\nstawka =5\nnetto =100\n}\n", &Dokument::netto5, 100, 0},
+        {"Rejestr{\nstawka =3\nnetto =100\n}\n", &Dokument::netto3, 100, 0},
+        {"Rejestr{\nstawka =0.00\nnetto =100\n}\n", &Dokument::netto0, 100, 0},
+        {"Rejestr{\nstawka =-1\nnetto =100\n}\n", &Dokument::nettoZW, 100, 0},
+        {"Rejestr{\nstawka =-2.00\nnetto =100\n}\n", &Dokument::nettoNP, 100, 0},
+        {"Rejestr{\nstawka =-3\nnetto =100\n}\n", &Dokument::nettoNP, 100, 0},
+        {"Rejestr{\nstawka =zw\nnetto =100\nvat =0\n}\n", nullptr, 0, 0},
+        {"Rejestr{\nstawka =zw\nnetto =100\nvat =8\n}\n", &Dokument::netto8, 100, 0},
+        {"Rejestr{\nstawka =zw\nnetto =100\nvat =19\n}\n", &Dokument::nettoOBCA1, 100, 19},
+        {"Rejestr{\nstawka =x\nnetto =100\nvat =0.001\n}\n", &Dokument::netto0, 100, 0},
+        {"Rejestr{\nstawka =x\nnetto =100\nvat =-5\n}\n", nullptr, 0, 0},
+        // Zerowe netto: proporcji nie ma, linia bez koszyka (bez dzielenia przez zero).
+        {"Rejestr{\nstawka =x\nnetto =0\nvat =5\n}\n", nullptr, 0, 0},
+        {"Pozycja dokumentu{\nstawkaVAT =23 %\nwartNetto =10\nwartVat =2.3\n}\nPozycja dokumentu{\nstawkaVAT =23\n"
+         "wartNetto =10\nwartVat =2.3\n}\n",
+         &Dokument::netto23, 20, 0},
+        // Nabywca z UE bez NIP w walucie: każda linia z VAT do stawki obcej.
+        {"khnazwa =Jean\nkhKrajNazwa =DE\nwaluta =EUR\nkurs =4\nRejestr{\nstawka =23\nnetto =100\nvat =23\n}\n", &Dokument::nettoOBCA1,
+         100, 23},
+        {"khnazwa =Jean\nkhKrajNazwa =DE\nwaluta =EUR\nkurs =4\nRejestr{\nstawka =23\nnetto =0\nvat =23\n}\n", &Dokument::nettoOBCA1,
+         0, 0},
+        {"khnazwa =Jean\nkhKrajNazwa =DE\nwaluta =EUR\nkurs =4\nRejestr{\nstawka =0\nnetto =100\nvat =0\n}\n", nullptr, 0, 0},
+        {"khnazwa =Jean\nkhKrajNazwa =DE\nkhnip =DE123\nwaluta =EUR\nkurs =4\nRejestr{\nstawka =23\nnetto =100\nvat =23\n}\n",
+         &Dokument::netto23, 100, 0},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.blok);
+        const Dokument d = zBloku(p.blok);
+        const double wKoszykach = d.netto23 + d.netto22 + d.netto8 + d.netto7 + d.netto5 + d.netto3 + d.netto0 +
+                                  d.nettoZW + d.nettoNP + d.nettoOBCA1;
+        EXPECT_DOUBLE_EQ(wKoszykach, p.kwotaNetto);
+        if (p.netto) {
+            EXPECT_DOUBLE_EQ(d.*p.netto, p.kwotaNetto);
+        }
+        EXPECT_DOUBLE_EQ(d.sumaNetto, p.kwotaNetto);
+        EXPECT_DOUBLE_EQ(d.VATOBCA1_stawka, p.stawkaObca);
+        EXPECT_DOUBLE_EQ(d.VATOBCA1_stawka_WWalucie, p.stawkaObca);
+        EXPECT_DOUBLE_EQ(d.sumaBrutto, d.sumaNetto + d.sumaVAT);
+    }
+}
+
+TEST(CzytnikSymfoniaHandelTxt, KwotyPozycjiWWalucieIZakup) {
+    // Pozycja zakupu: kwoty z przeciwnym znakiem; "walbrutto " to brutto w walucie.
+    const Dokument zakup = zBloku(
+        "rodzaj_dok =zakup\nwaluta =EUR\nkurs =4\nPozycja dokumentu{\nstawkaVAT =23\nwartNetto =400\nwartVat =92\n"
+        "walnetto =100\nwalbrutto =123\n}\n");
+    EXPECT_DOUBLE_EQ(zakup.netto23, -400);
+    EXPECT_DOUBLE_EQ(zakup.VAT23, -92);
+    EXPECT_DOUBLE_EQ(zakup.brutto23, -492);
+    EXPECT_DOUBLE_EQ(zakup.netto23_WWalucie, -100);
+    EXPECT_DOUBLE_EQ(zakup.VAT23_WWalucie, -23);
+    EXPECT_DOUBLE_EQ(zakup.brutto23_WWalucie, -123);
+    EXPECT_DOUBLE_EQ(zakup.sumaBrutto_WWalucie, -123);
+    EXPECT_EQ(zakup.typDok, "KFVZWAL");
+
+    // Bez kwoty w walucie: z kursu, zaokrąglona do groszy.
+    const Dokument zKursu = zBloku(
+        "waluta =EUR\nkurs =4.3\nRejestr{\nstawka =23\nnetto =100\nvat =23\nbrutto =123\n}\n");
+    EXPECT_DOUBLE_EQ(zKursu.netto23_WWalucie, 23.26);
+    EXPECT_DOUBLE_EQ(zKursu.VAT23_WWalucie, 5.35);
+    EXPECT_DOUBLE_EQ(zKursu.brutto23_WWalucie, 28.61);
+    EXPECT_DOUBLE_EQ(zKursu.brutto23, 123);
+}
+
+TEST(CzytnikSymfoniaHandelTxt, ZaplaconeIDoZaplaty) {
+    const std::string kwoty = "Rejestr{\nstawka =23\nnetto =100\nvat =23\n}\n";
+    struct Przypadek {
+        std::string blok;
+        double zaplacona, pozostalo, zaplaconaW, pozostaloW;
+    };
+    const Przypadek przypadki[] = {
+        {"forma_platnosci =Gotówka\n" + kwoty, 123, 0, 0, 0},
+        {"forma_platnosci =karta płatnicza\n" + kwoty, 123, 0, 0, 0},
+        {"forma_platnosci =Przelew\n" + kwoty, 0, 123, 0, 0},
+        {kwoty, 0, 123, 0, 0},
+        {"forma_platnosci =Przelew\ndozaplaty =0\n" + kwoty, 123, 0, 0, 0},
+        {"forma_platnosci =Gotówka\ndozaplaty =23\n" + kwoty, 100, 23, 0, 0},
+        // Dokument w walucie: kwoty dokumentu w PLN i w walucie.
+        {"waluta =EUR\nkurs =4\nkwota =480\nwkwota =120\ndozaplaty =20\n" + kwoty, 400, 80, 100, 20},
+        {"waluta =EUR\nkurs =4\nforma_platnosci =gotówka\nkwota =480\nwkwota =120\n" + kwoty, 480, 0, 120, 0},
+        {"waluta =EUR\nkurs =4\nkwota =480\nwkwota =120\n" + kwoty, 0, 480, 0, 120},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.blok);
+        const Dokument d = zBloku(p.blok);
+        EXPECT_DOUBLE_EQ(d.zaplaconaKwota, p.zaplacona);
+        EXPECT_DOUBLE_EQ(d.pozostaloDoZaplaty, p.pozostalo);
+        EXPECT_DOUBLE_EQ(d.zaplaconaKwota_WWalucie, p.zaplaconaW);
+        EXPECT_DOUBLE_EQ(d.pozostaloDoZaplaty_WWalucie, p.pozostaloW);
+    }
+}
+
+TEST(CzytnikSymfoniaHandelTxt, RodzajNierozpoznanyZeStronyIKwot) {
+    const auto linia = [](const char* stawka, const char* netto, const char* vat, const char* brutto) {
+        return std::string("Rejestr{\nstawka =") + stawka + "\nnetto =" + netto + "\nvat =" + vat + "\nbrutto =" +
+               brutto + "\n}\n";
+    };
+    const std::string eur = "waluta =EUR\nkurs =4\n";
+    const std::string ue = "khnazwa =Jean\nkhKrajNazwa =FR\n" + eur;
+    struct Przypadek {
+        std::string blok;
+        const char* typDok;
+    };
+    const Przypadek przypadki[] = {
+        {"rodzaj_dok =Sprzedaż\n" + linia("23", "-10", "-2.3", "-12.3"), "KFVSN"},
+        {"rodzaj_dok =Sprzedaż\nparagon =1\n" + linia("23", "10", "2.3", "12.3"), "FVSF"},
+        {"rodzaj_dok =sprzedaż\n" + linia("23", "10", "2.3", "12.3"), "FVSN"},
+        {"rodzaj_dok =sprzedaż\n", "XXX"},
+        {"rodzaj_dok =zakup\n" + linia("23", "10", "2.3", "12.3"), "FVZT"},
+        {"rodzaj_dok =ZAKUP\n" + linia("23", "-10", "-2.3", "-12.3"), "KFVZT"},
+        {"rodzaj_dok =inny\n" + linia("23", "10", "2.3", "12.3"), "XXX"},
+        {"rodzaj_dok =zakup\n" + eur + linia("23", "10", "2.3", "12.3"), "FVZWAL"},
+        {"rodzaj_dok =sprzedaż\n" + eur + linia("23", "10", "2.3", "12.3"), "FVSWALOPL"},
+        {"rodzaj_dok =sprzedaż\n" + eur + linia("23", "-10", "-2.3", "-12.3"), "KFVSWALOPL"},
+        {"rodzaj_dok =sprzedaż\n" + eur + linia("-2", "10", "0", "10"), "FVSWALNP"},
+        {"rodzaj_dok =sprzedaż\n" + eur + linia("0", "-10", "0", "-10"), "KFVSWALZEROP"},
+        {"rodzaj_dok =sprzedaż\n" + ue + linia("23", "10", "2.3", "12.3"), "FVSWALOBCA"},
+        {"rodzaj_dok =sprzedaż\n" + ue + linia("23", "-10", "-2.3", "-12.3"), "KFVSWALOBCA"},
+        {"rodzaj_dok =sprzedaż\n" + eur + linia("zw", "10", "0", "10"), "XXX"},
+        {"typ_dk =FVS\nrodzaj_dok =zakup\n" + linia("23", "-10", "-2.3", "-12.3"), "FVSN"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.blok);
+        EXPECT_EQ(zBloku(p.blok).typDok, p.typDok);
+    }
+}
+
+// Wejścia uszkodzone, obcięte i złośliwe: czysty rejestr (plik ze znacznikami), nigdy awaria ani zawieszenie.
+TEST(CzytnikSymfoniaHandelTxt, WejsciaUszkodzoneNieWywracajaCzytnika) {
+    const std::string z = ZNACZNIKI;  // jeden dokument
+    std::string wieleOtwarc;
+    for (int i = 0; i < 100000; ++i) wieleOtwarc += "Dokument{Rejestr{";
+    std::string wieleKart;
+    for (int i = 0; i < 50000; ++i) wieleKart += "Kontrahent{id =" + std::to_string(i % 7) + "\nnazwa =SPÓŁKA\n}";
+    std::string wieleDokumentow;
+    for (int i = 0; i < 3000; ++i) wieleDokumentow += "Dokument{khid =3\nRejestr{stawka =x\nnetto =0\nvat =1\n}}";
+    testy::sprawdzWrogieWejscia<CzytnikSymfoniaHandelTxt>(
+        {
+            {"blok bez zamknięcia", z + "Dokument{", 0, 1},
+            {"nadmiar zamknięć", z + "Dokument{}}}}", 0, 2},
+            {"liczby poza zakresem", z + "Dokument{Rejestr{stawka =23\nnetto =1e400\nvat =-1e400\n}}", 0, 2},
+            {"kurs bliski zera", z + "Dokument{waluta =EUR\nkurs =1e-320\nRejestr{netto =5\nvat =1\n}}", 0, 2},
+            {"kurs ujemny", z + "Dokument{waluta =EUR\nkurs =-4\nPozycja dokumentu{wartNetto =5\n}}", 0, 2},
+            {"podbloki bez klamer",
+             z + "Dokument{Handel_RL{\nRozliczenieDok}\nDokument korygowany{kod =[[[\n}}", 0, 2},
+            {"linia JPK z samych przecinków", z + "Dokument{JPK_V7 =" + std::string(100000, ',') + "\n}", 0, 2},
+            {"same nawiasy w numerach", z + "Dokument{FK nazwa =[\nNazwaKor =[\n}", 0, 2},
+            {"INFO bez zamknięcia", "INFO{" + z, 0, 1},
+            {"otwarcia bez zamknięć", z + wieleOtwarc, 0, 1},
+            {"wiele kart", z + wieleKart, 0, 1},
+            {"wiele dokumentów bez netto", z + wieleDokumentow, 0, 3001},
+            {"klamry", z + std::string(200000, '{') + std::string(200000, '}'), 0, 1},
+            {"bajty zerowe", std::string("\0\0\0", 3) + z, 0, 1},
+            {"dowolne bajty przed znacznikami", testy::losoweBajty(11, 200000) + z, 0, 1},
+        },
+        "Błąd 211");
+}
+
+}  // namespace

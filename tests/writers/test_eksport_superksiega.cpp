@@ -1,0 +1,195 @@
+// Eksport E09 (SuperKsięga XML): plik i pliki pomocnicze rejestru przykładowego bajt w bajt i przez xmllint,
+// nazwa z przedrostkiem, elementy kontrahenta (NIP, nazwa w dwóch częściach, adres, cięcia), numer i typ
+// dokumentu, pusty rejestr i błąd zapisu.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "settings/c4_exp_ust_superksiega.h"
+#include "tests/writers/rejestr_przykladowy.h"
+#include "tests/writers/srodowisko_eksportu.h"
+#include "tests/wspolne/xmllint.h"
+#include "writers/superksiega/eksport_superksiega.h"
+
+namespace {
+
+using testy::dokumentPrzykladowy;
+
+class EksportSuperKsiega : public testy::SrodowiskoEksportu {
+protected:
+    EksportSuperKsiega() {
+        testy::ustawieniaPrzykladowe(ustawienia);
+        ustawienia.FVZT_kategoria = "ZAKUP-T";
+        ustawienia.KFVZT_kategoria = ustawienia.KFVZK_kategoria = "ZAKUP";
+        ustawienia.FVZK_kategoria = "KOSZTY";
+        ustawienia.FVSF_kategoria = ustawienia.KFVSF_kategoria = "SPRZEDAŻ";
+        ustawienia.FVSN_kategoria = ustawienia.KFVSN_kategoria = "SPRZEDAŻ";
+        ustawienia.RDF_kategoria = ustawienia.SMRDF_kategoria = "RAPORTY";
+        ustawienia.MZKRFoFVS_kategoria = "KOR&RAP";
+        op.ustawCzas(2024, 1, 31, 9, 5, 7);
+    }
+    std::string plik() { return plikWFolderze("ZS_Plik_wyjściowy.xml"); }
+    // Zawartość n-tego (od 0) elementu o tej nazwie.
+    static std::string wartosc(const std::string& xml, const std::string& znacznik, std::size_t n = 0) {
+        std::size_t p = 0;
+        for (std::size_t i = 0; i <= n; ++i) {
+            p = xml.find("<" + znacznik + ">", p);
+            if (p == std::string::npos) return "<brak>";
+            p += znacznik.size() + 2;
+        }
+        return xml.substr(p, xml.find("</" + znacznik + ">", p) - p);
+    }
+
+    c4_Exp_Ust_SUPERKSIEGA ustawienia;
+};
+
+TEST_F(EksportSuperKsiega, RejestrPrzykladowyJakWzorce) {
+    *wczytaneDokumenty = testy::rejestrPrzykladowy();
+    testy::bazaPrzykladowa(*bazaKontrahentow);
+    const std::string przed = testy::odciskRejestru(*wczytaneDokumenty);
+
+    EXPECT_TRUE(EksportSUPERKSIEGA::generuj(ustawienia));
+
+    EXPECT_EQ(sciezkaPlikuWyjsciowego, katalog.folder() + "\\ZS_Plik_wyjściowy.xml");
+    EXPECT_EQ(plik(), fikstura("superksiega/rejestr.xml"));
+    EXPECT_EQ(testy::bledyXmllint(plik()), "");
+    EXPECT_EQ(plikWFolderze("KNTR - dane kontrahentów.csv"), fikstura("rejestr_przykladowy/kntr.csv"));
+    EXPECT_EQ(plikWFolderze("MZRD - mies. zest. rap. dobowych.csv"), fikstura("rejestr_przykladowy/mzrd.csv"));
+    EXPECT_TRUE(op.komunikaty.empty());
+    EXPECT_EQ(testy::odciskRejestru(*wczytaneDokumenty), przed) << "eksport tylko czyta dokumenty";
+}
+
+TEST_F(EksportSuperKsiega, ElementKontrahenta) {
+    struct Przypadek {
+        testy::DaneKontrahenta k;
+        const char* prefix;
+        const char* NIP;
+        const char* nazwa1;
+        const char* nazwa2;
+        const char* adres;
+    };
+    const std::string dlugaNazwa = std::string(29, 'A') + " " + std::string(14, 'B') + " " + std::string(10, 'C');
+    const std::string nazwa1 = std::string(29, 'A') + " ", nazwa2 = std::string(14, 'B') + " " + std::string(10, 'C');
+    const std::string bezOdstepu(90, 'N'), bezOdstepu1(39, 'N'), bezOdstepu2(40, 'N');
+    const Przypadek przypadki[] = {
+        {{"K1", "S1", "N", "Krótka", "Długa", "5", "12", "00-001", "Kraków", "1234567890"}, " ", "1234567890",
+         "Krótka", "", "Długa 5/12"},
+        {{"K2", "S2", "N", "N", "Długa", "5", "", "", "", "DE123456789"}, "DE", "DE123456789", "N", "", "Długa 5"},
+        {{"K3", "S3", "N", "N", "", "", "", "", "", "PL-123-456-78-90"}, "PL", "-123-456-78-90", "N", "", " "},
+        {{"K4", "S4", "N", "N", "", "", "", "", "", "123-456-78-90"}, " ", "123-456-78-90", "N", "", " "},
+        {{"K5", "S5", "N", "N", "", "", "", "", "", "---"}, " ", "brak", "N", "", " "},
+        {{"K6", "S6", "N", dlugaNazwa.c_str(), "", "", "", "", "", ""}, " ", "brak",
+         nazwa1.c_str(), nazwa2.c_str(), " "},
+        {{"K7", "S7", "N", bezOdstepu.c_str(), "Aleja Niepodległości Rzeczypospolitej", "100", "2", "", "", ""},
+         " ", "brak", bezOdstepu1.c_str(), bezOdstepu2.c_str(),
+         "Aleja Niepodległości Rzeczypospolit"},
+    };
+    for (const auto& p : przypadki) {
+        Dokument d = dokumentPrzykladowy("FVZT", "F", "20240301", "20240301", "", p.k);
+        d.sumaBrutto = 1;
+        wczytaneDokumenty->push_back(d);
+    }
+    ASSERT_TRUE(EksportSUPERKSIEGA::generuj(ustawienia));
+    const std::string xml = plik();
+    EXPECT_EQ(testy::bledyXmllint(xml), "");
+    for (std::size_t i = 0; i < std::size(przypadki); ++i) {
+        const Przypadek& p = przypadki[i];
+        SCOPED_TRACE(p.k.klucz);
+        EXPECT_EQ(wartosc(xml, "SYMBOL", i), p.k.symbol);
+        EXPECT_EQ(wartosc(xml, "PREFIXNIP", i), p.prefix);
+        EXPECT_EQ(wartosc(xml, "NIP", i), p.NIP);
+        EXPECT_EQ(wartosc(xml, "NAZWA_1", i), p.nazwa1);
+        EXPECT_EQ(wartosc(xml, "NAZWA_2", i), p.nazwa2);
+        EXPECT_EQ(wartosc(xml, "ADRES", i), p.adres);
+    }
+}
+
+TEST_F(EksportSuperKsiega, CieciaPrzedZamianamiINumerDokumentu) {
+    const std::string symbol = std::string(29, 'S') + "&XYZ";
+    const std::string numer22 = "FV 2024/03/00012/AB-01";
+    ASSERT_EQ(numer22.size(), 22u);
+    Dokument d = dokumentPrzykladowy("FVSN", "FV 2024/03/000123/KOREKTA-01", "2024035", "", "",
+                                     {"K", symbol.c_str(), "Nazwa&skrócona <bardzo> długa ponad trzydzieści", "N",
+                                      "", "", "", "00-001&X", "Miasto & Gmina Wielka Wieś", ""});
+    d.sumaBrutto = 1;
+    Dokument d22 = d;
+    d22.numerDok = numer22;
+    d22.dataWystawienia = "";
+    *wczytaneDokumenty = {d, d22};
+
+    ASSERT_TRUE(EksportSUPERKSIEGA::generuj(ustawienia));
+
+    const std::string xml = plik();
+    EXPECT_EQ(testy::bledyXmllint(xml), "");
+    EXPECT_EQ(wartosc(xml, "SYMBOL"), std::string(29, 'S') + "&amp;");
+    EXPECT_EQ(wartosc(xml, "SYMBOL_KONTRAH"), std::string(29, 'S') + "&amp;") << "ten sam symbol co kontrahent";
+    EXPECT_EQ(wartosc(xml, "NAZWA_SKR"), "Nazwa&amp;skrócona &lt;bardzo&gt; długa ");
+    EXPECT_EQ(wartosc(xml, "KOD_POCZT"), "00-001");
+    EXPECT_EQ(wartosc(xml, "MIASTO"), "Miasto &amp; Gmina Wielk");
+    EXPECT_EQ(wartosc(xml, "DOKUMENT", 0), "FV202403000123KOREKTA0");
+    EXPECT_EQ(wartosc(xml, "DOKUMENT", 1), numer22);
+    EXPECT_EQ(wartosc(xml, "DZIEN_KPR", 0), "1");
+    EXPECT_EQ(wartosc(xml, "DZIEN_KPR", 1), "1");
+}
+
+TEST_F(EksportSuperKsiega, TypDokumentuIListaOznaczenZCalychKodow) {
+    struct Przypadek {
+        const char* rodzaj;
+        const char* kody;
+        const char* typ;
+        const char* lista;
+    };
+    const Przypadek przypadki[] = {
+        {"FVSN", " GTU_12 MPP", "0", "<GTU>GTU_12</GTU><GTU>MPP</GTU>"},
+        {"FVSN", " MPP GTU_12 GTU_01", "0", "<GTU>GTU_01</GTU><GTU>GTU_12</GTU><GTU>MPP</GTU>"},
+        {"FVSN", " B_MPV_PROWIZJA", "0", "<GTU>B_MPV_PROWIZJA</GTU>"},  // RO tylko jako cały kod
+        {"FVSN", " B_SPV_DOSTAWA", "0", "<GTU>B_SPV_DOSTAWA</GTU>"},
+        {"FVSN", " RO FP", "1", ""},
+        {"FVSN", " MK", "0", ""},
+        {"KFVSN", " wew", "3", ""},
+        {"FVZT", " FP", "0", ""},
+        {"FVZT", " VAT_RR", "2", ""},
+        {"KFVZK", " MK WEW", "1", ""},
+        {"FVZK", " IMP TT_WNT I_63 EE SW", "0",
+         "<GTU>SW</GTU><GTU>EE</GTU><GTU>TT_WNT</GTU><GTU>I_63</GTU><GTU>IMP</GTU>"},
+    };
+    ustawienia.FVZT_JPKV7 = ustawienia.KFVSN_JPKV7 = "";
+    for (const auto& p : przypadki) {
+        Dokument d = dokumentPrzykladowy(p.rodzaj, "F", "20240301", "", "", {"", "", "", "", "", "", "", "", "", ""});
+        d.kodyJPKV7 = p.kody;
+        d.sumaBrutto = 1;
+        wczytaneDokumenty->push_back(d);
+    }
+    ASSERT_TRUE(EksportSUPERKSIEGA::generuj(ustawienia));
+    const std::string xml = plik();
+    for (std::size_t i = 0; i < std::size(przypadki); ++i) {
+        EXPECT_EQ(wartosc(xml, "TYP_DOK", i), przypadki[i].typ) << przypadki[i].rodzaj << przypadki[i].kody;
+        EXPECT_EQ(wartosc(xml, "LISTA_GTU", i), przypadki[i].lista) << przypadki[i].rodzaj << przypadki[i].kody;
+    }
+}
+
+TEST_F(EksportSuperKsiega, BezDokumentowNaglowekIKontrahentDetalicznyOrazBladZapisu) {
+    ustawienia.eksportujKNTR = ustawienia.eksportujMZRD = "0";
+    poleNazwy.tekst = "rejestr";
+    EXPECT_TRUE(EksportSUPERKSIEGA::generuj(ustawienia));
+    EXPECT_EQ(plikWFolderze("ZS_rejestr.xml"),
+              "<?xml version=\"1.0\" encoding=\"windows-1250\" standalone=\"yes\"?>\r\n<Wymiana>\r\n<INFO>\r\n"
+              "<PolskieZnaki>Windows-1250</PolskieZnaki>\r\n<TypKsiegowosci>kpir</TypKsiegowosci>\r\n"
+              "<DataUtworzenia>20240131</DataUtworzenia>\r\n<GodzinaUtworzenia>0905</GodzinaUtworzenia>\r\n"
+              "</INFO>\r\n<KONTRAHENCI>\r\n<Kontrahent>\r\n<SYMBOL>Sprzedaż detaliczna</SYMBOL>\r\n<TYP> </TYP>\r\n"
+              "<MP>0</MP>\r\n<PREFIXNIP> </PREFIXNIP>\r\n<NIP>brak</NIP>\r\n"
+              "<NAZWA_SKR>Sprzedaż detaliczna</NAZWA_SKR>\r\n<NAZWA_1>Sprzedaż detaliczna</NAZWA_1>\r\n"
+              "<NAZWA_2></NAZWA_2>\r\n<KOD_POCZT></KOD_POCZT>\r\n<MIASTO></MIASTO>\r\n<ADRES> </ADRES>\r\n"
+              "<BANK> </BANK>\r\n<KONTO> </KONTO>\r\n<NOTATKI> </NOTATKI>\r\n<MAIL> </MAIL>\r\n"
+              "<UPOWAZNIONY> </UPOWAZNIONY>\r\n<CENNIK> </CENNIK>\r\n<RABAT> </RABAT>\r\n<TERMIN> </TERMIN>\r\n"
+              "<FORMA_PLATN>0</FORMA_PLATN>\r\n</Kontrahent>\r\n</KONTRAHENCI>\r\n<DOKUMENTY>\r\n</DOKUMENTY>\r\n"
+              "</Wymiana>\r\n");
+    EXPECT_FALSE(pliki::istnieje(katalog.sciezka("KNTR - dane kontrahentów.csv")));
+
+    sciezkaPlikuWejsciowego = katalog.folder() + "\\brak\\raport.csv";
+    EXPECT_FALSE(EksportSUPERKSIEGA::generuj(ustawienia));
+    EXPECT_EQ(sciezkaPlikuWyjsciowego, katalog.folder() + "\\brak\\ZS_rejestr.xml");
+    EXPECT_TRUE(op.komunikaty.empty());
+}
+
+}  // namespace

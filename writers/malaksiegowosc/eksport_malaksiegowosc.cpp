@@ -1,0 +1,144 @@
+#include "writers/malaksiegowosc/eksport_malaksiegowosc.h"
+
+#include <string>
+#include <string_view>
+
+#include "model/kody_jpk.h"
+#include "model/liczby_daty.h"
+#include "model/tekst.h"
+#include "settings/c4_exp_ust_malaksiegowosc.h"
+#include "writers/wspolne/strumien_wyjsciowy.h"
+
+namespace {
+
+// Opis, rejestr, kolumna i korekta sekcji według rodzaju dokumentu.
+struct OpisRodzaju {
+    std::string_view rodzaj;
+    const char* opis;
+    const char* rejestr;
+    const char* kolumna;
+    bool korekta;
+};
+
+const OpisRodzaju opisyRodzajow[] = {
+    {"FVZT", "OPIS=Zakup towaru", "REJESTR=5", "KOLUMNA=10", false},
+    {"KFVZT", "OPIS=Korekta zakupu towaru", "REJESTR=5", "KOLUMNA=10", true},
+    {"FVZK", "OPIS=Koszty", "REJESTR=5", "KOLUMNA=13", false},
+    {"KFVZK", "OPIS=Korekta kosztów", "REJESTR=5", "KOLUMNA=13", true},
+    {"FVSF", "OPIS=Faktura sprzedaży", "REJESTR=1", "KOLUMNA=7", false},
+    {"KFVSF", "OPIS=Korekta faktury sprzedaży", "REJESTR=1", "KOLUMNA=7", true},
+    {"FVSN", "OPIS=Faktura sprzedaży", "REJESTR=1", "KOLUMNA=7", false},
+    {"KFVSN", "OPIS=Korekta faktury sprzedaży", "REJESTR=1", "KOLUMNA=7", true},
+    {"RDF", "OPIS=Raporty fiskalne dobowe", "REJESTR=1", "KOLUMNA=7", false},
+    {"SMRDF", "OPIS=Suma miesięczna raportów fiskalnych", "REJESTR=1", "KOLUMNA=7", false},
+    {"MZKRFoFVS", "OPIS=Korekta raportów fisk. o faktury zafisk.", "REJESTR=1", "KOLUMNA=7", false},
+};
+// Rodzaj spoza tabeli (do pliku trafiają tylko powyższe): klucze bez wartości.
+const OpisRodzaju opisNieznany = {"", "OPIS=", "REJESTR=", "KOLUMNA=", false};
+
+const OpisRodzaju& opisRodzaju(const std::string& rodzaj) {
+    for (const OpisRodzaju& o : opisyRodzajow)
+        if (o.rodzaj == rodzaj) return o;
+    return opisNieznany;
+}
+
+// Wiersze stawek: pisane, gdy brutto stawki jest mniejsze albo większe od zera.
+struct Stawka {
+    double Dokument::*brutto;
+    double Dokument::*netto;
+    const char* kluczNetto;
+    double Dokument::*vat;  // nullptr: bez wiersza VAT
+    const char* kluczVat;
+};
+
+const Stawka stawki[] = {
+    {&Dokument::brutto23, &Dokument::netto23, "NETTO-23=", &Dokument::VAT23, "VAT-23="},
+    {&Dokument::brutto22, &Dokument::netto22, "NETTO-22=", &Dokument::VAT22, "VAT-22="},
+    {&Dokument::brutto8, &Dokument::netto8, "NETTO-8=", &Dokument::VAT8, "VAT-8="},
+    {&Dokument::brutto7, &Dokument::netto7, "NETTO-7=", &Dokument::VAT7, "VAT-7="},
+    {&Dokument::brutto5, &Dokument::netto5, "NETTO-5=", &Dokument::VAT5, "VAT-5="},
+    {&Dokument::brutto3, &Dokument::netto3, "NETTO-3=", &Dokument::VAT3, "VAT-3="},
+    {&Dokument::brutto0, &Dokument::netto0, "NETTO-00=", nullptr, nullptr},
+    {&Dokument::bruttoZW, &Dokument::nettoZW, "NETTO ZWOLNIONE=", nullptr, nullptr},
+};
+
+// Oznaczenie dokumentu VAT: pierwszy obecny kod w tej kolejności.
+constexpr std::string_view oznaczeniaDokumentu[] = {"RO", "WEW", "FP", "MK", "VAT_RR"};
+
+bool rozneOdZera(double kwota) { return kwota < 0.0 || kwota > 0.0; }
+
+std::string formaZaplaty(const std::string& formaPlatnosci, bool formaZPliku) {
+    std::string u = formaPlatnosci;
+    zamienNaWielkieLitery(u);
+    if (formaZPliku) {
+        if (u == "G") return "gotówka";
+        if (u == "P" || u.empty()) return "przelew";
+        if (u == "KK") return "karta kredytowa";
+        return formaPlatnosci;
+    }
+    return u == "G" || u.find("GOT") != std::string::npos ? "gotówka" : "przelew";
+}
+
+constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_PELNEJ = 4, POLE_ULICY = 5, POLE_KODU = 8, POLE_MIASTA = 9,
+                   POLE_NIP = 11;
+
+}  // namespace
+
+const WariantEksportu EksportMALAKSIEGOWOSC::wariant = wariantJednejListyKrajowej("", ".ini", false);
+
+EksportMALAKSIEGOWOSC::EksportMALAKSIEGOWOSC(const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia) : dane(ustawienia, wariant) {
+    dane.przygotujDaneEksportu();
+    licznikDokumentow = 0;
+    for (const Dokument& d : dane.wybraneDokumenty[0]) zapiszDokumentMALAKSIEGOWOSC(d, dane.plik, ustawienia);
+    zapisano = dane.zakonczZapis();
+}
+
+bool EksportMALAKSIEGOWOSC::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
+    return generujEksport<EksportMALAKSIEGOWOSC, c4_Exp_Ust_MALAKSIEGOWOSC>(ustawienia, pokazWynik);
+}
+
+int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, StrumienWyjsciowy& plik,
+                                                       const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia) {
+    ++licznikDokumentow;
+    const std::string& kontrahent = dane.wierszKontrahentaDokumentu(d);
+    const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
+    const auto ma = [&](std::string_view kod) { return zawieraKodJpk(d.kodyJPKV7, kod); };
+
+    plik << "[Dokument " << licznikDokumentow << "]" << koniecWiersza;
+    plik << "TYP=Dokument księgowy" << koniecWiersza;
+    plik << "KONTRAHENT=" << pobierzPoleSrednik(kontrahent, POLE_SYMBOLU) << koniecWiersza;
+    plik << "NUMER DOKUMENTU=" << d.numerDok << koniecWiersza;
+    plik << "DATA=" << dataZUkosnikami(d.dataWystawienia) << koniecWiersza;
+    plik << rodzaj.opis << koniecWiersza;
+    plik << rodzaj.rejestr << koniecWiersza;
+    plik << (ma("MPP") ? "TYP FAKTURY=20" : ma("IMP") ? "TYP FAKTURY=16" : "TYP FAKTURY=0") << koniecWiersza;
+    plik << rodzaj.kolumna << koniecWiersza;
+    for (const Stawka& s : stawki) {
+        if (!rozneOdZera(d.*(s.brutto))) continue;
+        plik << s.kluczNetto << d.*(s.netto) << koniecWiersza;
+        if (s.vat) plik << s.kluczVat << d.*(s.vat) << koniecWiersza;
+    }
+    plik << "KWOTA=" << d.sumaBrutto << koniecWiersza;
+    plik << (rodzaj.korekta ? "KOREKTA=tak" : "KOREKTA=nie") << koniecWiersza;
+    plik << "DATA OTRZYMANIA=" << dataZUkosnikami(d.dataWystawienia) << koniecWiersza;
+    plik << "KONTRAHENT-NAZWA PELNA=" << pobierzPoleSrednik(kontrahent, POLE_NAZWY_PELNEJ) << koniecWiersza;
+    plik << "KONTRAHENT-ULICA=" << pobierzPoleSrednik(kontrahent, POLE_ULICY) << koniecWiersza;
+    plik << "KONTRAHENT-MIEJSCOWOSC=" << pobierzPoleSrednik(kontrahent, POLE_MIASTA) << koniecWiersza;
+    plik << "KONTRAHENT-KOD POCZTOWY=" << pobierzPoleSrednik(kontrahent, POLE_KODU) << koniecWiersza;
+    plik << "KONTRAHENT-NIP=" << pobierzPoleSrednik(kontrahent, POLE_NIP) << koniecWiersza;
+    plik << "ZAPŁACONO=" << d.zaplaconaKwota << koniecWiersza;
+    plik << "FORMA ZAPŁATY=" << formaZaplaty(d.formaPlatnosci, ustawienia.wyborFORMYPLATNOSCI == "1")
+         << koniecWiersza;
+    plik << "TERMIN ZAPŁATY=" << dataZUkosnikami(d.terminZaplaty) << koniecWiersza;
+    for (std::string_view kod : oznaczeniaDokumentu) {
+        if (!ma(kod)) continue;
+        plik << "OZNACZENIE DOKUMENTU VAT=" << kod << koniecWiersza;
+        break;
+    }
+    for (std::string_view kod : KODY_GTU)
+        if (ma(kod)) plik << "GTU-" << kod.substr(4) << "=tak" << koniecWiersza;  // GTU_01 -> GTU-01
+    for (std::string_view kod : KODY_PROCEDUR)
+        if (ma(kod)) plik << kod << "=tak" << koniecWiersza;
+    plik << koniecWiersza;
+    return 0;
+}

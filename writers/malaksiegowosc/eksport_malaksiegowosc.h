@@ -1,0 +1,39 @@
+// Eksport E08: plik ".ini" Małej Księgowości Rzeczpospolitej. Sekcja "[Dokument N]" na każdy wybrany
+// dokument (N od 1 w kolejności listy), klucze "KLUCZ=wartość", pusty wiersz po każdej sekcji.
+// Teksty jak w dokumentach i wierszach kontrahentów, w Windows-1250; CR i LF z tekstów stają się odstępem,
+// więc żaden tekst nie zacznie nowego klucza ani sekcji.
+#pragma once
+
+#include "model/dokument.h"
+#include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/przygotowanie_eksportu.h"
+
+class c4_Exp_Ustawienia;
+class c4_Exp_Ust_MALAKSIEGOWOSC;
+class StrumienWyjsciowy;
+
+class EksportMALAKSIEGOWOSC {
+public:
+    // Całe generowanie: przygotowanie danych, sekcje dokumentów, zamknięcie pliku.
+    explicit EksportMALAKSIEGOWOSC(const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia);
+    EksportMALAKSIEGOWOSC(const EksportMALAKSIEGOWOSC&) = delete;
+    EksportMALAKSIEGOWOSC& operator=(const EksportMALAKSIEGOWOSC&) = delete;
+
+    // true, gdy plik wyjściowy został utworzony i zapisany w całości.
+    bool czyZapisano() const { return zapisano; }
+
+    // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_MALAKSIEGOWOSC.
+    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
+
+    static const WariantEksportu wariant;
+
+    PrzygotowanieEksportu dane;  // wybraneDokumenty[0], mapaKontrahentow, plik
+
+private:
+    // Sekcja jednego dokumentu; zwraca 0.
+    int zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, StrumienWyjsciowy& plik,
+                                     const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia);
+
+    unsigned licznikDokumentow = 0;
+    bool zapisano = false;
+};

@@ -1,0 +1,193 @@
+#include "writers/ramzes/eksport_ramzes.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "model/kody_jpk.h"
+#include "model/liczby_daty.h"
+#include "model/tekst.h"
+#include "settings/c4_exp_ust_ramzes.h"
+#include "writers/wspolne/strumien_wyjsciowy.h"
+#include "writers/wspolne/tekst_xml.h"
+
+namespace {
+
+struct OpisRodzaju {
+    std::string_view rodzaj;
+    const char* opis;
+    const char* typ;
+};
+
+const OpisRodzaju opisyRodzajow[] = {
+    {"FVZT", "faktura zakupu", "2"},
+    {"FVZK", "faktura zakupu", "2"},
+    {"KFVZT", "korekta faktury zakupu", "4"},
+    {"KFVZK", "korekta faktury zakupu", "4"},
+    {"FVSF", "faktura sprzedaży", "1"},
+    {"FVSN", "faktura sprzedaży", "1"},
+    {"KFVSF", "korekta faktury sprzedaży", "3"},
+    {"KFVSN", "korekta faktury sprzedaży", "3"},
+    {"RDF", "raporty sprzedaży", "1"},
+    {"SMRDF", "suma miesięczna raportów sprzedaży", "1"},
+    {"MZKRFoFVS", "korekta raportów sprzedaży o faktury zafiskalizowane", "3"},
+};
+// Rodzaj spoza tabeli (do pliku trafiają tylko powyższe): puste opis i typ.
+const OpisRodzaju opisNieznany = {"", "", ""};
+
+const OpisRodzaju& opisRodzaju(const std::string& rodzaj) {
+    for (const OpisRodzaju& o : opisyRodzajow)
+        if (o.rodzaj == rodzaj) return o;
+    return opisNieznany;
+}
+
+// Dekret na każdą stawkę, której brutto jest mniejsze albo większe od zera, w tej kolejności.
+struct Stawka {
+    const char* tekst;
+    double Dokument::*netto;
+    double Dokument::*brutto;
+    double Dokument::*vat;
+};
+
+const Stawka stawki[] = {
+    {"23%", &Dokument::netto23, &Dokument::brutto23, &Dokument::VAT23},
+    {"22%", &Dokument::netto22, &Dokument::brutto22, &Dokument::VAT22},
+    {"8%", &Dokument::netto8, &Dokument::brutto8, &Dokument::VAT8},
+    {"7%", &Dokument::netto7, &Dokument::brutto7, &Dokument::VAT7},
+    {"5%", &Dokument::netto5, &Dokument::brutto5, &Dokument::VAT5},
+    {"3%", &Dokument::netto3, &Dokument::brutto3, &Dokument::VAT3},
+    {"0%", &Dokument::netto0, &Dokument::brutto0, &Dokument::VAT0},
+    {"ZW%", &Dokument::nettoZW, &Dokument::bruttoZW, &Dokument::VATZW},
+};
+
+// Reguły formy płatności przeniesionej z pliku, pierwsza pasująca rozstrzyga: forma (wielkimi literami)
+// zawiera któryś fragment albo jest równa któremuś tekstowi. Kod 0: reguła nie dotyczy dokumentu
+// w tym stanie zapłaty.
+struct RegulaPlatnosci {
+    std::string_view zawiera[3];
+    std::string_view rowna;
+    int kodZaplacony;
+    int kodNiezaplacony;
+};
+
+const RegulaPlatnosci regulyPlatnosci[] = {
+    {{"GOT"}, "G", 1, 1},
+    {{"PRZEL"}, "P", 0, 2},
+    {{"KART"}, "KK", 4, 4},
+    {{"CZEK"}, "", 3, 3},
+    {{"PRZEK"}, "", 5, 5},
+    {{"ZALICZEN", "POBRAN", "POCZT"}, "", 6, 6},
+    {{"KOMPENS", "WZAJEM"}, "", 7, 7},
+    {{"ZAPŁACONO PRZELEWEM", "PRZEL"}, "P", 8, 2},
+};
+constexpr int KOD_GOTOWKI = 1, KOD_PRZELEWU = 2;
+
+bool pasuje(const RegulaPlatnosci& r, const std::string& forma) {
+    if (!r.rowna.empty() && forma == r.rowna) return true;
+    for (std::string_view fragment : r.zawiera)
+        if (!fragment.empty() && forma.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+// Zapłacony: zapłacona kwota równa brutto z dokładnością do pół grosza (kwoty są liczbami zmiennoprzecinkowymi).
+bool zaplacony(const Dokument& d) { return std::fabs(d.zaplaconaKwota - d.sumaBrutto) < 0.005; }
+
+bool rozneOdZera(double kwota) { return kwota < 0.0 || kwota > 0.0; }
+
+constexpr const char* DEKLARACJA = "<?xml version=\"1.0\" encoding=\"windows-1250\" standalone=\"yes\"?>";
+constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_KODU = 8,
+                   POLE_MIASTA = 9, POLE_NIP = 11, POLE_NUMERU = 12;
+constexpr std::string_view WCIECIE = "\t\t";
+
+}  // namespace
+
+// Kontrahenci pliku to zbiór różnych kontrahentów.
+const WariantEksportu EksportRAMZES::wariant = wariantJednejListyKrajowej("", ".xml", true);
+
+EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia) : dane(ustawienia, wariant) {
+    dane.przygotujDaneEksportu();
+    const auto& dokumenty = dane.wybraneDokumenty[0];
+    StrumienWyjsciowy& plik = dane.plik;
+    plik << DEKLARACJA << koniecWiersza << "<BAZA>" << koniecWiersza;
+    for (const std::string& kontrahent : dane.zbiorKontrahentow) zapiszKontrahentaRAMZES(plik, kontrahent);
+    licznikDokumentow = 0;
+    for (const Dokument& d : dokumenty) zapiszNaglowekDokumentuRAMZES(d, plik, ustawienia);
+    licznikDokumentow = 0;  // dekrety tą samą numeracją co nagłówki
+    for (const Dokument& d : dokumenty) zapiszDekretyRAMZES(d, plik);
+    plik << "</BAZA>" << koniecWiersza;
+    zapisano = dane.zakonczZapis();
+}
+
+bool EksportRAMZES::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
+    return generujEksport<EksportRAMZES, c4_Exp_Ust_RAMZES>(ustawienia, pokazWynik);
+}
+
+int EksportRAMZES::kodFormyPlatnosci(const Dokument& d, bool formaZPliku) {
+    std::string forma = d.formaPlatnosci;
+    zamienNaWielkieLitery(forma);
+    if (!formaZPliku) return forma == "G" || forma.find("GOT") != std::string::npos ? KOD_GOTOWKI : KOD_PRZELEWU;
+    const bool czyZaplacony = zaplacony(d);
+    for (const RegulaPlatnosci& r : regulyPlatnosci) {
+        const int kod = czyZaplacony ? r.kodZaplacony : r.kodNiezaplacony;
+        if (kod != 0 && pasuje(r, forma)) return kod;
+    }
+    return KOD_PRZELEWU;
+}
+
+int EksportRAMZES::zapiszKontrahentaRAMZES(StrumienWyjsciowy& plik, const std::string& kontrahent) {
+    plik << "\t<knt_Kontrahenci>" << koniecWiersza;
+    zapiszElementXml(plik, "knt_Id", pobierzPoleSrednik(kontrahent, POLE_NUMERU), WCIECIE);
+    zapiszElementXml(plik, "knt_NazwaSkr", pobierzPoleSrednik(kontrahent, POLE_NAZWY_KROTKIEJ), WCIECIE);
+    zapiszElementXml(plik, "knt_Nazwa", pobierzPoleSrednik(kontrahent, POLE_NAZWY), WCIECIE);
+    zapiszElementXml(plik, "knt_Nip", pobierzPoleSrednik(kontrahent, POLE_NIP), WCIECIE);
+    plik << "\t\t<knt_Pesel></knt_Pesel>" << koniecWiersza;
+    plik << "\t\t<knt_Regon></knt_Regon>" << koniecWiersza;
+    zapiszElementXml(plik, "knt_Kod", pobierzPoleSrednik(kontrahent, POLE_KODU), WCIECIE);
+    zapiszElementXml(plik, "knt_Miasto", pobierzPoleSrednik(kontrahent, POLE_MIASTA), WCIECIE);
+    zapiszElementXml(plik, "knt_Ulica", pobierzPoleSrednik(kontrahent, POLE_ULICY), WCIECIE);
+    plik << "\t\t<knt_DMP></knt_DMP>" << koniecWiersza;
+    plik << "\t\t<knt_CPV></knt_CPV>" << koniecWiersza;
+    plik << "\t</knt_Kontrahenci>" << koniecWiersza;
+    return 0;
+}
+
+int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjsciowy& plik,
+                                                const c4_Exp_Ust_RAMZES& ustawienia) {
+    ++licznikDokumentow;
+    const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
+    std::string jpk = d.kodyJPKV7;
+    zamienWszystkie(jpk, "GTU_", "");
+    plik << "\t<dok_Nagdok>" << koniecWiersza;
+    zapiszElementXml(plik, "dok_KntId", pobierzPoleSrednik(dane.wierszKontrahentaDokumentu(d), POLE_NUMERU), WCIECIE);
+    plik << "\t\t<dok_DokId>" << licznikDokumentow << "</dok_DokId>" << koniecWiersza;
+    zapiszElementXml(plik, "dok_Numer", d.numerDok, WCIECIE);
+    zapiszElementXml(plik, "dok_DataDat", dataZMyslnikami(d.dataWystawienia), WCIECIE);
+    zapiszElementXml(plik, "dok_DataOper", dataZMyslnikami(d.dataSprzedazy), WCIECIE);
+    zapiszElementXml(plik, "dok_DataZap", dataZMyslnikami(d.terminZaplaty), WCIECIE);
+    zapiszElementXml(plik, "dok_Opis", rodzaj.opis, WCIECIE);
+    zapiszElementXml(plik, "dok_Typ", rodzaj.typ, WCIECIE);
+    plik << "\t\t<dok_DokFoz>" << kodFormyPlatnosci(d, ustawienia.wyborFORMYPLATNOSCI == "1") << "</dok_DokFoz>"
+         << koniecWiersza;
+    plik << "\t\t<dok_DMP>F</dok_DMP>" << koniecWiersza;
+    plik << "\t\t<dok_CPV>F</dok_CPV>" << koniecWiersza;
+    plik << (zawieraKodJpk(d.kodyJPKV7, "MPP") ? "\t\t<dok_MPP>T</dok_MPP>" : "\t\t<dok_MPP>F</dok_MPP>")
+         << koniecWiersza;
+    zapiszElementXml(plik, "dok_JPK", jpk, WCIECIE);
+    plik << "</dok_Nagdok>" << koniecWiersza;
+    return 0;
+}
+
+int EksportRAMZES::zapiszDekretyRAMZES(const Dokument& d, StrumienWyjsciowy& plik) {
+    ++licznikDokumentow;
+    for (const Stawka& s : stawki) {
+        if (!rozneOdZera(d.*(s.brutto))) continue;
+        plik << "<dod_Dekrety>" << koniecWiersza;
+        plik << "<dod_DokId>" << licznikDokumentow << "</dod_DokId >" << koniecWiersza;
+        plik << "<dod_PozNet>" << d.*(s.netto) << "</dod_PozNet>" << koniecWiersza;
+        plik << "<dod_PozBru>" << d.*(s.brutto) << "</dod_PozBru>" << koniecWiersza;
+        plik << "<dod_PozVat>" << d.*(s.vat) << "</dod_PozVat>" << koniecWiersza;
+        plik << "<dod_PozSvt>" << s.tekst << "</dod_PozSvt>" << koniecWiersza;
+        plik << "</dod_Dekrety>" << koniecWiersza;
+    }
+    return 0;
+}

@@ -1,0 +1,45 @@
+// Eksport E07: plik XML programu Ramzes w Windows-1250. Pod "<BAZA>" element knt_Kontrahenci każdego
+// różnego kontrahenta, nagłówek dok_Nagdok każdego dokumentu i dekrety dod_Dekrety każdej stawki z kwotą;
+// dokumenty wskazują kontrahentów numerem kontrahenta, dekrety dokumenty numerem dokumentu.
+#pragma once
+
+#include <string>
+
+#include "model/dokument.h"
+#include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/przygotowanie_eksportu.h"
+
+class c4_Exp_Ustawienia;
+class c4_Exp_Ust_RAMZES;
+class StrumienWyjsciowy;
+
+class EksportRAMZES {
+public:
+    // Całe generowanie: przygotowanie danych, kontrahenci, nagłówki, dekrety, zamknięcie pliku.
+    explicit EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia);
+    EksportRAMZES(const EksportRAMZES&) = delete;
+    EksportRAMZES& operator=(const EksportRAMZES&) = delete;
+
+    // true, gdy plik wyjściowy został utworzony i zapisany w całości.
+    bool czyZapisano() const { return zapisano; }
+
+    // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_RAMZES.
+    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
+
+    // Kod formy płatności (dok_DokFoz) dokumentu; zwykle 2 (przelew).
+    static int kodFormyPlatnosci(const Dokument& d, bool formaZPliku);
+
+    static const WariantEksportu wariant;
+
+    PrzygotowanieEksportu dane;  // wybraneDokumenty[0], mapaKontrahentow, zbiorKontrahentow, plik
+
+private:
+    // Element kontrahenta ze zbioru różnych kontrahentów (";;" + pola 2..12); zwraca 0.
+    static int zapiszKontrahentaRAMZES(StrumienWyjsciowy& plik, const std::string& kontrahent);
+    // Nagłówek i dekrety dokumentu; każdy dodaje 1 do licznikDokumentow przed zapisem; zwracają 0.
+    int zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_RAMZES& ustawienia);
+    int zapiszDekretyRAMZES(const Dokument& d, StrumienWyjsciowy& plik);
+
+    unsigned licznikDokumentow = 0;
+    bool zapisano = false;
+};

@@ -1,0 +1,215 @@
+#include "writers/superksiega/eksport_superksiega.h"
+
+#include <ctime>
+#include <string>
+#include <string_view>
+
+#include "model/kody_jpk.h"
+#include "model/liczby_daty.h"
+#include "model/tekst.h"
+#include "platform/platforma.h"
+#include "settings/c4_exp_ust_superksiega.h"
+#include "writers/wspolne/strumien_wyjsciowy.h"
+#include "writers/wspolne/tekst_xml.h"
+
+namespace {
+
+enum class Grupa { zakup, sprzedaz };
+
+// Symbol konta z ustawienia <rodzaj>_kategoria, opis, grupa rodzaju i znacznik korekty.
+struct OpisRodzaju {
+    std::string_view rodzaj;
+    std::string c4_Exp_Ust_SUPERKSIEGA::*kategoria;
+    const char* opis;
+    Grupa grupa;
+    const char* korekta;
+};
+
+using U = c4_Exp_Ust_SUPERKSIEGA;
+const OpisRodzaju opisyRodzajow[] = {
+    {"FVZT", &U::FVZT_kategoria, "faktura zakupu", Grupa::zakup, "0"},
+    {"KFVZT", &U::KFVZT_kategoria, "korekta f. zakupu", Grupa::zakup, "1"},
+    {"FVZK", &U::FVZK_kategoria, "faktura zakupu", Grupa::zakup, "0"},
+    {"KFVZK", &U::KFVZK_kategoria, "korekta f. zakupu", Grupa::zakup, "1"},
+    {"FVSF", &U::FVSF_kategoria, "faktura sprzedaży", Grupa::sprzedaz, "0"},
+    {"KFVSF", &U::KFVSF_kategoria, "korekta f. sprzed.", Grupa::sprzedaz, "1"},
+    {"FVSN", &U::FVSN_kategoria, "faktura sprzedaży", Grupa::sprzedaz, "0"},
+    {"KFVSN", &U::KFVSN_kategoria, "korekta f. sprzed.", Grupa::sprzedaz, "1"},
+    {"RDF", &U::RDF_kategoria, "raporty fiskalne", Grupa::sprzedaz, "0"},
+    {"SMRDF", &U::SMRDF_kategoria, "raporty fiskalne", Grupa::sprzedaz, "0"},
+    {"MZKRFoFVS", &U::MZKRFoFVS_kategoria, "korekta rap. fisk.", Grupa::sprzedaz, "1"},
+};
+
+const OpisRodzaju* opisRodzaju(const std::string& rodzaj) {
+    for (const OpisRodzaju& o : opisyRodzajow)
+        if (o.rodzaj == rodzaj) return &o;
+    return nullptr;
+}
+
+// TYP_DOK: pierwszy obecny kod daje 1, 2 albo 3; żaden: 0.
+constexpr std::string_view typyDokumentuZakupu[] = {"MK", "VAT_RR", "WEW"};
+constexpr std::string_view typyDokumentuInne[] = {"FP", "RO", "WEW"};
+
+// Kwoty dokumentu w kolejności elementów; "0" to element bez danych.
+struct Kwota {
+    const char* znacznik;
+    double Dokument::*pole;  // nullptr: "0"
+};
+
+const Kwota kwoty[] = {
+    {"BRUTTO", &Dokument::sumaBrutto}, {"NET_23", &Dokument::netto23}, {"VAT_23", &Dokument::VAT23},
+    {"NET_8", &Dokument::netto8},      {"VAT_8", &Dokument::VAT8},     {"NET_5", &Dokument::netto5},
+    {"VAT_5", &Dokument::VAT5},        {"NET_22", &Dokument::netto22}, {"VAT_22", &Dokument::VAT22},
+    {"NET_7", &Dokument::netto7},      {"VAT_7", &Dokument::VAT7},     {"NET_0", &Dokument::netto0},
+    {"NET_ZWOLN", &Dokument::nettoZW}, {"NET_BO", nullptr},            {"NET_DOD1", nullptr},
+    {"VAT_DOD1", nullptr},             {"NET_DOD2", nullptr},          {"VAT_DOD2", nullptr},
+    {"NET_DOD3", nullptr},             {"VAT_DOD3", nullptr},          {"NET_NP1", nullptr},
+    {"NET_NP0", &Dokument::nettoNP},
+};
+
+// Elementy ze stałą wartością, między kwotami a typem dokumentu.
+constexpr std::pair<const char*, const char*> staleZaKwotami[] = {
+    {"KONTO_UE", " "},     {"NUPT", "0"},       {"TR_UE3", "0"},     {"TERMIN_ZAPL", " "},
+    {"KONTO_ZAPL", " "},   {"DATA_ZAPL", " "},  {"KWOTA_ZAPL", "0"}, {"OPIS_ZAPL", " "},
+};
+constexpr std::pair<const char*, const char*> staleKontrahenta[] = {
+    {"BANK", " "}, {"KONTO", " "}, {"NOTATKI", " "}, {"MAIL", " "},       {"UPOWAZNIONY", " "},
+    {"CENNIK", " "}, {"RABAT", " "}, {"TERMIN", " "}, {"FORMA_PLATN", "0"},
+};
+
+constexpr std::size_t DLUGOSC_NUMERU = 22, DLUGOSC_SYMBOLU = 30, DLUGOSC_NAZWY_SKR = 30, DLUGOSC_NAZWY = 80,
+                      DLUGOSC_CZESCI_NAZWY = 40, DLUGOSC_KODU = 6, DLUGOSC_MIASTA = 20, DLUGOSC_ADRESU = 35;
+constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_BUDYNKU = 6,
+                   POLE_LOKALU = 7, POLE_KODU = 8, POLE_MIASTA = 9, POLE_NIP = 11;
+
+std::string_view poczatek(std::string_view tekst, std::size_t n) { return tekst.substr(0, n); }
+
+// Numer dłuższy niż 22 znaki: bez odstępów, '/' i '-', a gdy nadal za długi, pierwsze 22 znaki.
+std::string numerDokumentu(const std::string& numer) {
+    if (numer.size() <= DLUGOSC_NUMERU) return numer;
+    std::string krotszy = numer;
+    std::erase(krotszy, ' ');
+    std::erase(krotszy, '/');
+    std::erase(krotszy, '-');
+    if (krotszy.size() > DLUGOSC_NUMERU) krotszy.resize(DLUGOSC_NUMERU);
+    return krotszy;
+}
+
+const char* typDokumentu(const Dokument& d, const OpisRodzaju* rodzaj) {
+    static const char* const typy[] = {"1", "2", "3"};
+    const bool zakup = rodzaj && rodzaj->grupa == Grupa::zakup;
+    const auto& kody = zakup ? typyDokumentuZakupu : typyDokumentuInne;
+    for (std::size_t i = 0; i < std::size(kody); ++i)
+        if (zawieraKodJpk(d.kodyJPKV7, kody[i])) return typy[i];
+    return "0";
+}
+
+}  // namespace
+
+// Kontrahenci pliku to zbiór różnych kontrahentów.
+const WariantEksportu EksportSUPERKSIEGA::wariant = wariantJednejListyKrajowej("ZS_", ".xml", true);
+
+EksportSUPERKSIEGA::EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia) : dane(ustawienia, wariant) {
+    dane.przygotujDaneEksportu();
+    const auto& dokumenty = dane.wybraneDokumenty[0];
+    StrumienWyjsciowy& plik = dane.plik;
+
+    const std::tm czas = platforma::czasLokalny();
+    char chwila[32] = {};
+    std::strftime(chwila, sizeof chwila, "%Y%m%d%H%M%S", &czas);
+    const std::string_view utworzenie(chwila);
+    plik << "<?xml version=\"1.0\" encoding=\"windows-1250\" standalone=\"yes\"?>" << koniecWiersza;
+    plik << "<Wymiana>" << koniecWiersza << "<INFO>" << koniecWiersza;
+    plik << "<PolskieZnaki>Windows-1250</PolskieZnaki>" << koniecWiersza;
+    plik << "<TypKsiegowosci>kpir</TypKsiegowosci>" << koniecWiersza;
+    plik << "<DataUtworzenia>" << utworzenie.substr(0, 8) << "</DataUtworzenia>" << koniecWiersza;
+    plik << "<GodzinaUtworzenia>" << utworzenie.substr(std::min<std::size_t>(8, utworzenie.size()), 4)
+         << "</GodzinaUtworzenia>" << koniecWiersza;
+    plik << "</INFO>" << koniecWiersza;
+
+    plik << "<KONTRAHENCI>" << koniecWiersza;
+    for (const std::string& kontrahent : dane.zbiorKontrahentow) zapiszKontrahentaSUPERKSIEGA(plik, kontrahent);
+    plik << "</KONTRAHENCI>" << koniecWiersza;
+
+    licznikDokumentow = 0;
+    plik << "<DOKUMENTY>" << koniecWiersza;
+    for (const Dokument& d : dokumenty) zapiszDokumentSUPERKSIEGA(d, plik, ustawienia);
+    plik << "</DOKUMENTY>" << koniecWiersza << "</Wymiana>" << koniecWiersza;
+    zapisano = dane.zakonczZapis();
+}
+
+bool EksportSUPERKSIEGA::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
+    return generujEksport<EksportSUPERKSIEGA, c4_Exp_Ust_SUPERKSIEGA>(ustawienia, pokazWynik);
+}
+
+int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, const std::string& kontrahent) {
+    // NIP z przedrostkiem kraju, gdy bez myślników ma co najmniej 11 znaków; numer od trzeciego znaku
+    // zapisu, gdy co najmniej 12.
+    const std::string NIP = pobierzPoleSrednik(kontrahent, POLE_NIP);
+    std::string bezMyslnikow = NIP;
+    std::erase(bezMyslnikow, '-');
+    const std::string_view przedrostekNIP = bezMyslnikow.size() >= 11 ? std::string_view(bezMyslnikow).substr(0, 2) : " ";
+    const std::string_view numerNIP = bezMyslnikow.size() >= 12 ? std::string_view(NIP).substr(2)
+                                      : bezMyslnikow.empty()    ? "brak"
+                                                                : std::string_view(NIP);
+    std::string nazwa = pobierzPoleSrednik(kontrahent, POLE_NAZWY).substr(0, DLUGOSC_NAZWY);
+    std::string drugaCzescNazwy;
+    podzielNaSlowie(nazwa, drugaCzescNazwy, DLUGOSC_CZESCI_NAZWY);
+    std::string adres = pobierzPoleSrednik(kontrahent, POLE_ULICY) + " " + pobierzPoleSrednik(kontrahent, POLE_BUDYNKU);
+    if (const std::string lokal = pobierzPoleSrednik(kontrahent, POLE_LOKALU); !lokal.empty()) adres += "/" + lokal;
+
+    plik << "<Kontrahent>" << koniecWiersza;
+    zapiszElementXml(plik, "SYMBOL", poczatek(pobierzPoleSrednik(kontrahent, POLE_SYMBOLU), DLUGOSC_SYMBOLU));
+    zapiszElementXml(plik, "TYP", " ");
+    zapiszElementXml(plik, "MP", "0");
+    zapiszElementXml(plik, "PREFIXNIP", przedrostekNIP);
+    zapiszElementXml(plik, "NIP", numerNIP);
+    zapiszElementXml(plik, "NAZWA_SKR",
+                     poczatek(pobierzPoleSrednik(kontrahent, POLE_NAZWY_KROTKIEJ), DLUGOSC_NAZWY_SKR));
+    zapiszElementXml(plik, "NAZWA_1", nazwa);
+    zapiszElementXml(plik, "NAZWA_2", poczatek(drugaCzescNazwy, DLUGOSC_CZESCI_NAZWY));
+    zapiszElementXml(plik, "KOD_POCZT", poczatek(pobierzPoleSrednik(kontrahent, POLE_KODU), DLUGOSC_KODU));
+    zapiszElementXml(plik, "MIASTO", poczatek(pobierzPoleSrednik(kontrahent, POLE_MIASTA), DLUGOSC_MIASTA));
+    zapiszElementXml(plik, "ADRES", poczatek(adres, DLUGOSC_ADRESU));
+    for (const auto& [znacznik, wartosc] : staleKontrahenta) zapiszElementXml(plik, znacznik, wartosc);
+    plik << "</Kontrahent>" << koniecWiersza;
+    return 0;
+}
+
+int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyjsciowy& plik,
+                                                  const c4_Exp_Ust_SUPERKSIEGA& ustawienia) {
+    ++licznikDokumentow;
+    const OpisRodzaju* rodzaj = opisRodzaju(d.typDok);
+    const std::string symbolKontrahenta =
+        pobierzPoleSrednik(dane.wierszKontrahentaDokumentu(d), POLE_SYMBOLU).substr(0, DLUGOSC_SYMBOLU);
+
+    plik << "<Dokument>" << koniecWiersza;
+    zapiszElementXml(plik, "SYMBOL_KONTA", rodzaj ? std::string_view(ustawienia.*(rodzaj->kategoria)) : " ");
+    zapiszElementXml(plik, "SYMBOL_KONTRAH", symbolKontrahenta);
+    zapiszElementXml(plik, "DATA_1", d.dataWystawienia);
+    zapiszElementXml(plik, "DATA_2", d.dataSprzedazy);
+    const bool dataPelna = d.dataWystawienia.size() == 8;
+    zapiszElementXml(plik, "DZIEN_KPR", dataPelna ? std::string_view(d.dataWystawienia).substr(6) : "1");
+    zapiszElementXml(plik, "DOKUMENT", numerDokumentu(d.numerDok));
+    zapiszElementXml(plik, "OPIS", rodzaj ? rodzaj->opis : " ");
+    zapiszElementXml(plik, "UWAGI", " ");
+    zapiszElementXml(plik, "TYP_VAT", !rodzaj ? " " : rodzaj->grupa == Grupa::zakup ? "4" : "0");
+    zapiszElementXml(plik, "KOREKTA", rodzaj ? rodzaj->korekta : " ");
+    zapiszElementXml(plik, "PRZES_VAT", "0");
+    zapiszElementXml(plik, "TYLKO_MIES", "0");
+    for (const Kwota& k : kwoty) {
+        if (k.pole)
+            zapiszElementXml(plik, k.znacznik, kwotaZPrzecinkiem(d.*(k.pole)));
+        else
+            zapiszElementXml(plik, k.znacznik, "0");
+    }
+    for (const auto& [znacznik, wartosc] : staleZaKwotami) zapiszElementXml(plik, znacznik, wartosc);
+    zapiszElementXml(plik, "TYP_DOK", typDokumentu(d, rodzaj));
+    plik << "<LISTA_GTU>";
+    for (std::string_view kod : KODY_GTU)
+        if (zawieraKodJpk(d.kodyJPKV7, kod)) plik << "<GTU>" << kod << "</GTU>";
+    for (std::string_view kod : KODY_PROCEDUR)
+        if (zawieraKodJpk(d.kodyJPKV7, kod)) plik << "<GTU>" << kod << "</GTU>";
+    plik << "</LISTA_GTU></Dokument>" << koniecWiersza;
+    return 0;
+}

@@ -1,0 +1,41 @@
+// Eksport E09: plik XML SuperKsięgi Podatkowej w Windows-1250, nazwa z przedrostkiem "ZS_". Pod "<Wymiana>"
+// nagłówek INFO (księga "kpir", chwila utworzenia), lista KONTRAHENCI (element na każdego różnego kontrahenta)
+// i lista DOKUMENTY; dokument wskazuje kontrahenta jego symbolem. Kwoty z przecinkiem i sześcioma miejscami.
+#pragma once
+
+#include <string>
+
+#include "model/dokument.h"
+#include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/przygotowanie_eksportu.h"
+
+class c4_Exp_Ustawienia;
+class c4_Exp_Ust_SUPERKSIEGA;
+class StrumienWyjsciowy;
+
+class EksportSUPERKSIEGA {
+public:
+    // Całe generowanie: przygotowanie danych, nagłówek, kontrahenci, dokumenty, zamknięcie pliku.
+    explicit EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia);
+    EksportSUPERKSIEGA(const EksportSUPERKSIEGA&) = delete;
+    EksportSUPERKSIEGA& operator=(const EksportSUPERKSIEGA&) = delete;
+
+    // true, gdy plik wyjściowy został utworzony i zapisany w całości.
+    bool czyZapisano() const { return zapisano; }
+
+    // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_SUPERKSIEGA.
+    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
+
+    static const WariantEksportu wariant;
+
+    PrzygotowanieEksportu dane;  // wybraneDokumenty[0], mapaKontrahentow, zbiorKontrahentow, plik
+
+private:
+    // Element kontrahenta ze zbioru różnych kontrahentów (";;" + pola 2..12); zwraca 0.
+    static int zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, const std::string& kontrahent);
+    // Element dokumentu; dodaje 1 do licznikDokumentow przed zapisem; zwraca 0.
+    int zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_SUPERKSIEGA& ustawienia);
+
+    unsigned licznikDokumentow = 0;
+    bool zapisano = false;
+};

@@ -1,0 +1,27 @@
+// Eksport wobec okna głównego. Eksport to zwykła klasa: konstruktor z ustawieniami swojej klasy robi całe
+// generowanie (przygotowanie, treść, zamknięcie pliku), czyZapisano() mówi, czy plik wyjściowy został
+// utworzony i zapisany w całości, destruktor zwalnia listy i mapę i niczego nie pisze. Eksport, który
+// zbiera problemy, pokazuje je w destruktorze: generujEksport niszczy eksport dopiero po oknie wyniku,
+// więc jego komunikaty przychodzą po nim.
+//
+// Wiersz tabeli eksportów okna głównego:
+//   static bool generuj(c4_Exp_Ustawienia& u, PokazWynikGenerowania pokaz = nullptr) {
+//       return generujEksport<EksportRAMZES, c4_Exp_Ust_RAMZES>(u, pokaz);
+//   }
+#pragma once
+
+class c4_Exp_Ustawienia;
+
+// Okno wyniku generowania (utworzono plik albo błąd zapisu); pokazuje je okno główne.
+using PokazWynikGenerowania = void (*)(bool zapisano);
+
+// Ustawienia innej klasy niż Ustawienia: false i niczego nie pokazuje.
+template <class Eksport, class Ustawienia>
+bool generujEksport(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
+    const auto* wlasciwe = dynamic_cast<const Ustawienia*>(&ustawienia);
+    if (!wlasciwe) return false;
+    const Eksport eksport(*wlasciwe);
+    const bool zapisano = eksport.czyZapisano();
+    if (pokazWynik) pokazWynik(zapisano);
+    return zapisano;
+}

@@ -1,0 +1,99 @@
+#include "writers/wspolne/tekst_xml.h"
+
+#include "writers/wspolne/strumien_wyjsciowy.h"
+
+namespace {
+
+constexpr std::string_view ODSTEP = " ";
+
+bool nieznanyWCp1250(unsigned char b) { return b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98; }
+
+bool kontynuacja(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// Długość poprawnej sekwencji UTF-8 znaku dopuszczalnego w XML zaczynającej się w p; 0, gdy jej nie ma.
+std::size_t dlugoscZnakuUtf8(std::string_view t, std::size_t p) {
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
+    const unsigned char b0 = b(p);
+    std::size_t n = 0;
+    unsigned char min1 = 0x80, max1 = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        n = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        n = 3;
+        if (b0 == 0xE0) min1 = 0xA0;  // bez zapisów nadmiarowych
+        if (b0 == 0xED) max1 = 0x9F;  // bez surogatów
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        n = 4;
+        if (b0 == 0xF0) min1 = 0x90;
+        if (b0 == 0xF4) max1 = 0x8F;  // najwyżej U+10FFFF
+    } else {
+        return 0;
+    }
+    if (p + n > t.size()) return 0;
+    if (b(p + 1) < min1 || b(p + 1) > max1) return 0;
+    for (std::size_t i = 2; i < n; ++i)
+        if (!kontynuacja(b(p + i))) return 0;
+    if (b0 == 0xEF && b(p + 1) == 0xBF && b(p + 2) >= 0xBE) return 0;  // U+FFFE, U+FFFF
+    return n;
+}
+
+// Przechodzi tekst raz; fragmenty bez zmian i zamienniki oddaje kolejno do dopisz.
+template <class Dopisz>
+void przejdzTekst(const TekstXml& x, Dopisz dopisz) {
+    const std::string_view t = x.tekst;
+    std::size_t poczatek = 0;
+    std::size_t p = 0;
+    const auto zamien = [&](std::string_view zamiennik, std::size_t dlugosc) {
+        dopisz(t.substr(poczatek, p - poczatek));
+        dopisz(zamiennik);
+        p += dlugosc;
+        poczatek = p;
+    };
+    while (p < t.size()) {
+        const auto b = static_cast<unsigned char>(t[p]);
+        if (b == '&') {
+            zamien("&amp;", 1);
+        } else if (b == '<') {
+            zamien("&lt;", 1);
+        } else if (b == '>') {
+            zamien("&gt;", 1);
+        } else if (b == '"' && x.atrybut) {
+            zamien("&quot;", 1);
+        } else if (b < 0x20 && b != '\t') {
+            zamien(ODSTEP, 1);
+        } else if (b < 0x80) {
+            ++p;
+        } else if (x.strona == StronaKodowa::cp1250) {
+            if (nieznanyWCp1250(b))
+                zamien(ODSTEP, 1);
+            else
+                ++p;
+        } else if (const std::size_t n = dlugoscZnakuUtf8(t, p)) {
+            p += n;
+        } else {
+            zamien(ODSTEP, 1);
+        }
+    }
+    dopisz(t.substr(poczatek));
+}
+
+}  // namespace
+
+std::string tekstXml(const TekstXml& tekst) {
+    std::string wynik;
+    wynik.reserve(tekst.tekst.size());
+    przejdzTekst(tekst, [&](std::string_view kawalek) { wynik.append(kawalek); });
+    return wynik;
+}
+
+StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const TekstXml& tekst) {
+    przejdzTekst(tekst, [&](std::string_view kawalek) {
+        if (!kawalek.empty()) plik << kawalek;
+    });
+    return plik;
+}
+
+void zapiszElementXml(StrumienWyjsciowy& plik, std::string_view znacznik, std::string_view tekst,
+                      std::string_view wciecie, StronaKodowa strona) {
+    plik << wciecie << '<' << znacznik << '>' << xml(tekst, strona) << "</" << znacznik << '>' << koniecWiersza;
+}

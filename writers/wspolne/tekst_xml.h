@@ -1,0 +1,43 @@
+// Teksty w plikach XML eksportów. Każdy tekst z dokumentu, wiersza kontrahenta czy ustawień idzie do pliku
+// przez xml() (treść elementu) albo atrybutXml() (wartość atrybutu w cudzysłowach), więc plik jest
+// poprawnym XML bez względu na tekst:
+//   & < > jako &amp; &lt; &gt;, w atrybucie także " jako &quot;;
+//   znaki sterujące poza tabulatorem (XML 1.0 ich nie dopuszcza, nawet jako odwołań) jako odstęp;
+//   bajty, których strona kodowa pliku nie zna, jako odstęp: w Windows-1250 0x81 0x83 0x88 0x90 0x98,
+//   w UTF-8 każdy bajt spoza poprawnej sekwencji.
+// Cięcie do długości robi się przed tym (liczy znaki tekstu, nie encji). Stałe teksty eksportu pisze się
+// wprost.
+//
+//   plik << "<knt_Nazwa>" << xml(nazwa) << "</knt_Nazwa>" << koniecWiersza;
+//   zapiszElementXml(plik, "knt_Nazwa", nazwa, "\t\t");      // to samo z wcięciem, w jednym wierszu
+//   plik << "<WIERSZ NAZWA=\"" << atrybutXml(nazwaUtf8, StronaKodowa::utf8) << "\"/>" << koniecWiersza;
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class StrumienWyjsciowy;
+
+// Strona kodowa pliku wyjściowego: Windows-1250 jak w programie albo UTF-8 (bez znacznika BOM).
+enum class StronaKodowa { cp1250, utf8 };
+
+struct TekstXml {
+    std::string_view tekst;
+    bool atrybut;
+    StronaKodowa strona;
+};
+
+inline TekstXml xml(std::string_view tekst, StronaKodowa strona = StronaKodowa::cp1250) {
+    return {tekst, false, strona};
+}
+inline TekstXml atrybutXml(std::string_view tekst, StronaKodowa strona = StronaKodowa::cp1250) {
+    return {tekst, true, strona};
+}
+
+// Tekst po zamianach, jak trafi do pliku.
+std::string tekstXml(const TekstXml& tekst);
+StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const TekstXml& tekst);
+
+// Wiersz pliku: wcięcie, "<znacznik>", tekst z zamianami, "</znacznik>", koniec wiersza.
+void zapiszElementXml(StrumienWyjsciowy& plik, std::string_view znacznik, std::string_view tekst,
+                      std::string_view wciecie = {}, StronaKodowa strona = StronaKodowa::cp1250);
