@@ -10,7 +10,7 @@
 #include "model/znaczniki.h"
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/forma_prawna.h"
-#include "readers/wspolne/koszyki_stawek.h"
+#include "model/koszyki_stawek.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/czyszczenie_tekstu.h"

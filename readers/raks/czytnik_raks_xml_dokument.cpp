@@ -12,7 +12,7 @@
 #include "readers/raks/atrybuty_wiersza.h"
 #include "readers/raks/czytnik_raks_xml.h"
 #include "readers/wspolne/forma_prawna.h"
-#include "readers/wspolne/koszyki_stawek.h"
+#include "model/koszyki_stawek.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/platforma.h"
 #include "readers/subiekt/czytnik_subiekt_epp.h"
 #include "readers/subiekt/sekcja_epp.h"
-#include "readers/wspolne/koszyki_stawek.h"
+#include "model/koszyki_stawek.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "readers/symfonia_handel/czytnik_symfonia_handel_txt.h"
 #include "readers/symfonia_handel/tekst_wielkimi.h"
 #include "readers/wspolne/forma_prawna.h"
-#include "readers/wspolne/koszyki_stawek.h"
+#include "model/koszyki_stawek.h"
 #include "readers/wspolne/wartosc_klucza.h"
 
 namespace {
