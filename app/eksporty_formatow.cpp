@@ -1,6 +1,7 @@
 #include "app/eksporty_formatow.h"
 
 #include "writers/fakt/eksport_fakt.h"
+#include "writers/insertepp/eksport_insertepp.h"
 #include "writers/malaksiegowosc/eksport_malaksiegowosc.h"
 #include "writers/ramzes/eksport_ramzes.h"
 #include "writers/superksiega/eksport_superksiega.h"
@@ -9,7 +10,7 @@ namespace {
 
 // Jeden wiersz na format.
 const OpisEksportu eksporty[] = {
-    {"E01", "c4_Exp_Ust_InsertEPP", nullptr},
+    {"E01", "c4_Exp_Ust_InsertEPP", EksportInsertEPP::generuj},
     {"E02", "c4_Exp_Ust_Optima", nullptr},
     {"E03", "c4_Exp_Ust_WAPRO", nullptr},
     {"E04", "c4_Exp_Ust_ENOVA", nullptr},

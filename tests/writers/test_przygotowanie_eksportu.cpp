@@ -262,7 +262,7 @@ TEST_F(Przygotowanie, WybraneWskazujaWczytaneAZmianyNaKopiachLubNaCzasZapisu) {
     EXPECT_EQ((*wczytaneDokumenty)[0].kodyJPKV7, " MPP");
 }
 
-TEST_F(Przygotowanie, KrokiZmieniajaceWczytaneDokumenty) {
+TEST_F(Przygotowanie, KrokiPojedynczychEksportow) {
     struct Przypadek {
         const char* NIP;
         const char* kodyZLN;
@@ -299,14 +299,21 @@ TEST_F(Przygotowanie, KrokiZmieniajaceWczytaneDokumenty) {
     const WariantEksportu wariant = wariantZNumeracja(NumeracjaKontrahentow::brak);
     PrzygotowanieEksportu dane(ustawienia, wariant);
     dane.uzupelnijNIPZPESEL();
-    dane.usunPrzecinkiZDanychKontrahentow();
     for (std::size_t i = 0; i < std::size(przypadki); ++i)
         EXPECT_EQ((*wczytaneDokumenty)[i].NIP, przypadki[i].wynik) << przypadki[i].kodyZLN << " " << przypadki[i].kraj;
-    const Dokument& d = wczytaneDokumenty->back();
-    EXPECT_EQ(d.nazwaKrotka + "|" + d.nazwaPelnaKontrahenta + "|" + d.ulicaKontrahenta + "|" + d.nrBudynkuKontrahenta +
-                  "|" + d.nrLokaluKontrahenta + "|" + d.miastoKontrahenta,
-              "AB|A B C|Długa róg|5|2|Kraków");
-    EXPECT_EQ(d.symbolKontrahenta + "|" + d.kodPocztowy, "S,1|31,042");
+    // Przecinki znikają z kopii na liście; wczytany dokument zostaje bez zmian.
+    dane.wybierzDokumenty();
+    dane.usunPrzecinkiZDanychKontrahentow();
+    const auto teksty = [](const Dokument& d) {
+        return d.nazwaKrotka + "|" + d.nazwaPelnaKontrahenta + "|" + d.ulicaKontrahenta + "|" + d.nrBudynkuKontrahenta +
+               "|" + d.nrLokaluKontrahenta + "|" + d.miastoKontrahenta + "|" + d.symbolKontrahenta + "|" +
+               d.kodPocztowy;
+    };
+    ASSERT_EQ(dane.wybraneDokumenty[0].size(), wczytaneDokumenty->size());
+    EXPECT_EQ(teksty(dane.wybraneDokumenty[0].back()), "AB|A B C|Długa róg|5|2|Kraków|S,1|31,042");
+    EXPECT_TRUE(dane.wybraneDokumenty[0].czyWlasny(wczytaneDokumenty->size() - 1));
+    EXPECT_FALSE(dane.wybraneDokumenty[0].czyWlasny(0)) << "dokument bez przecinka zostaje wskazaniem";
+    EXPECT_EQ(teksty(wczytaneDokumenty->back()), "A,B|A, B, C|Długa, róg|5,|,2|Kraków,|S,1|31,042");
 
     Dokument bezSprzedazy = dokument("FVSN", "K", "S", 1);
     bezSprzedazy.dataWystawienia = "20240405";

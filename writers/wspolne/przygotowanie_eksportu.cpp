@@ -364,13 +364,20 @@ void PrzygotowanieEksportu::zbierzRozneKontrahenty() {
 }
 
 void PrzygotowanieEksportu::usunPrzecinkiZDanychKontrahentow() {
-    if (!wczytaneDokumenty) return;
     // Symbol, kod pocztowy, kraj i NIP zostają bez zmian.
     std::string Dokument::*const pola[] = {&Dokument::nazwaKrotka,         &Dokument::nazwaPelnaKontrahenta,
                                            &Dokument::ulicaKontrahenta,    &Dokument::nrBudynkuKontrahenta,
                                            &Dokument::nrLokaluKontrahenta, &Dokument::miastoKontrahenta};
-    for (Dokument& d : *wczytaneDokumenty)
-        for (auto pole : pola) std::erase(d.*pole, ',');
+    for (ListaWyboru& l : wybraneDokumenty) {
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            const Dokument& d = l[i];
+            if (std::none_of(std::begin(pola), std::end(pola),
+                             [&](auto pole) { return (d.*pole).find(',') != std::string::npos; }))
+                continue;
+            Dokument& kopia = l.doZmiany(i);
+            for (auto pole : pola) std::erase(kopia.*pole, ',');
+        }
+    }
 }
 
 void PrzygotowanieEksportu::uzupelnijNIPZPESEL() {

@@ -4,7 +4,7 @@
 // Listy wyboru wskazują wczytane dokumenty; dokument, który przygotowanie zmienia, staje się własną kopią
 // listy, a oznaczenia JPK_V7 dostaje w miejscu na czas zapisu (zakonczZapis i zniszczenie przygotowania
 // przywracają pierwotne). Po zakończeniu wczytane dokumenty, baza kontrahentów i ustawienia są nietknięte
-// (poza dwoma krokami eksportów niżej, które zmieniają wczytane dokumenty celowo).
+// (poza krokiem Optimy niżej, który zmienia wczytane dokumenty celowo).
 #pragma once
 
 #include <map>
@@ -45,10 +45,12 @@ public:
     void przekodujWierszeKontrahentowNaUtf8();  // wiersze mapy w UTF-8, klucze bez zmian
     void zbierzRozneKontrahenty();  // zbiorKontrahentow z wierszy mapy (po numeracji)
 
-    // Kroki pojedynczych eksportów. Dwa pierwsze zmieniają wczytane dokumenty i kolejne generowania
-    // to widzą; stoją przed wyborem (wybrane wskazują wczytane).
-    void usunPrzecinkiZDanychKontrahentow();  // EDI++: przecinki z nazw, adresu i miasta
+    // Kroki pojedynczych eksportów. uzupelnijNIPZPESEL zmienia wczytane dokumenty i kolejne generowania
+    // to widzą; stoi przed wyborem (wybrane wskazują wczytane).
     void uzupelnijNIPZPESEL();                // Optima: pusty NIP z oznaczenia PESEL (kraj PL lub nieznany)
+    // EDI++: przecinki z nazw, adresu i miasta dokumentów list (dokument z przecinkiem staje się kopią),
+    // po wyborze; wczytane zostają bez zmian dla kolejnego generowania i innego formatu.
+    void usunPrzecinkiZDanychKontrahentow();
     void uzupelnijDateSprzedazy(int numerListy);  // pusta data sprzedaży = data wystawienia (kopia dokumentu)
 
     // Zamyka plik wyjściowy i przywraca wczytanym dokumentom oznaczenia JPK_V7; true, gdy plik został
