@@ -715,3 +715,57 @@ TEST_F(EksportInsertEpp, UstawieniaInnejKlasyDajaKomunikat) {
 }
 
 }  // namespace
+
+namespace {
+
+// Plik E01 przeczytany z powrotem czytnikiem EDI++ (wejście I02): dokumenty w porządku kluczy czytnika.
+TEST_F(EksportInsertEpp, OdczytCzytnikiemEdi) {
+    ustawienia.FVSWALZEROP_decyzja = "1";
+    *wczytaneDokumenty = {fakturaZakupu(), korektaSprzedazy(), fakturaFiskalna(), raportDobowy(), sprzedazWEuro()};
+    generuj();
+
+    zwolnijListeDokumentow(wczytaneDokumenty);
+    wczytaneDokumenty = new ListaDokumentow();
+    op.wybierzPlik(katalog.folder() + "\\Plik_wyjściowy.epp");
+    op.odpowiedz(7);  // mnemonik FS/KFS poza numerem
+    {
+        CzytnikSubiektEpp czytnik;
+        ASSERT_EQ(czytnik.wczytajPlik(), 0);
+        czytnik.przetworzPlik();
+    }
+    // Co wraca: rodzaj, numer, daty, kontrahent, NIP, kwoty, waluta i kurs, oznaczenia JPK_V7 (prowizja pod
+    // nazwą czytnika), numer i data korekty (data z czasem). Nie wraca: cudzysłów i "&" z nazw (czytnik je
+    // usuwa), kraj jako nazwa (wraca kod), forma karty (czyta się jako "G"), kwota NP raportu (wiersz "ue").
+    std::vector<std::string> odczytane;
+    for (const Dokument& d : *wczytaneDokumenty)
+        odczytane.push_back(d.typDok + "|" + d.numerDok + "|" + d.dataWystawienia + "|" + d.dataSprzedazy + "|" +
+                            d.kluczKontrahenta + "|" + d.nazwaPelnaKontrahenta + "|" + d.NIP + "|" +
+                            d.krajKontrahenta + "|" + formatujLiczbe(d.sumaNetto) + "|" + formatujLiczbe(d.sumaVAT) +
+                            "|" + formatujLiczbe(d.sumaBrutto) + "|" + formatujLiczbe(d.nettoNP) + "|" + d.waluta +
+                            "|" + formatujLiczbe(d.kursWaluty) + "|" + d.kodyJPKV7 + "|" + d.nrDokKorygowanego +
+                            "|" + d.dataDokKorygowanego);
+    EXPECT_EQ(odczytane,
+              (std::vector<std::string>{
+                  "FVSWALZEROP|FE/3/2024|20240412|20240411|MUELLER|Müller   Söhne GmbH|DE123456789|DE|430.000000|"
+                  "0.000000|430.000000|0.000000|EUR|4.300000|||",
+                  "FVSF|FV/7/2024|20240410|20240409|BETA|Beta|1234567890|PL|80.000000|0.000000|80.000000|0.000000|"
+                  "PLN|1.000000|FP GTU_01 TP||",
+                  "FVZT|FZ/12/2024|20240402|20240401|ALFA|Alfa Sp. z o.o.|5260250274|PL|200.000000|31.000000|"
+                  "231.000000|0.000000|PLN|1.000000|GTU_12 MPP||",
+                  "KFVSN|KOR/3/2024|20240320|20240320|LIPA|Sklep Pod Lipą s.c.||PL|-10.000000|-0.500000|-10.500000|"
+                  "0.000000|PLN|1.000000|B_SPV_PROWIZJA|FS/1/2024|20240301000000",
+                  "RDF|R/15|20240415|20240415|Sprzedaż detaliczna|Sprzedaż detaliczna|||150.000000|23.000000|"
+                  "173.000000|0.000000||1.000000| RO||",
+              }));
+    const Dokument& korekta = (*wczytaneDokumenty)[3];
+    EXPECT_EQ(korekta.formaPlatnosci, "G");
+
+    // Korekta przeczytana z pliku (data z czasem) zapisana jeszcze raz: data korygowanego ma czternaście cyfr.
+    *wczytaneDokumenty = {korekta};
+    poleNazwy.tekst.clear();  // czytnik zaproponował nazwę
+    const auto f = pola(wiersze(generuj())[4]);
+    ASSERT_EQ(f.size(), 62u);
+    EXPECT_EQ(f[8], "\"20240301000000\"");
+}
+
+}  // namespace
