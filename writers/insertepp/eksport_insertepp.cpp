@@ -110,19 +110,6 @@ char typDokumentuJpk(const std::string& kody) {
     return '0';
 }
 
-// Nazwa i kod kraju z pola kraju wiersza kontrahenta (nagłówek faktury i sekcja KONTRAHENCI).
-std::string nazwaKrajuEpp(const std::string& kraj) {
-    if (kraj.size() != 2) return kraj;
-    std::string nazwa = kodKrajuNaNazwe(kraj);
-    return nazwa.empty() ? std::string("Polska") : nazwa;
-}
-
-std::string kodKrajuEpp(const std::string& kraj) {
-    if (kraj.size() == 2) return kraj;
-    std::string kod = nazwaKrajuNaKod(kraj);
-    return kod.empty() ? std::string("PL") : kod;
-}
-
 // Forma płatności (pole 34) i płatność kartą (pola 56, 57).
 struct PlatnoscEpp {
     std::string_view forma;
@@ -155,7 +142,8 @@ void ustawAdres(KontrahentEpp& k, std::string_view ulica, std::string_view budyn
     k.adres.resize(std::min<std::size_t>(k.adres.size(), 50));
 }
 
-KontrahentEpp kontrahentFaktury(const Dokument& d, const std::string* wierszBazy) {
+template <class NazwaKraju>
+KontrahentEpp kontrahentFaktury(const Dokument& d, const std::string* wierszBazy, NazwaKraju nazwaZKodu) {
     KontrahentEpp k;
     std::string kraj;
     if (wierszBazy) {
@@ -182,7 +170,7 @@ KontrahentEpp kontrahentFaktury(const Dokument& d, const std::string* wierszBazy
         kraj = d.krajKontrahenta;
         k.NIP = przytnij(d.NIP, 20);
     }
-    if (kraj.size() == 2) kraj = kodKrajuNaNazwe(kraj);
+    if (kraj.size() == 2) kraj = nazwaZKodu(kraj);
     k.kraj = przytnij(kraj, 20);
     return k;
 }
@@ -245,6 +233,10 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_) : da
     dane.ustalSciezkeWyjsciowa();
     dane.otworzPlikWyjsciowy();
     StrumienWyjsciowy& plik = dane.plik;
+    const std::size_t dokumentow = dokumentyKrajowe().size() + dokumentyWalutowe().size();
+    for (auto* wiersze : {&wierszeDatZakonczenia, &wierszeDokumentowFiskalnych, &wierszeWymagalnosciMpp,
+                          &wierszeZnacznikowJpk})
+        wiersze->reserve(dokumentow);
 
     zapiszNaglowekInfoInsertEPP(plik);
     for (const Dokument& d : dokumentyKrajowe()) {
@@ -282,6 +274,35 @@ const std::string& EksportInsertEPP::kategoria(const std::string& rodzaj) {
     auto it = kategorie.find(rodzaj);
     if (it == kategorie.end()) it = kategorie.emplace(rodzaj, &ustawienia.ustawienie(rodzaj + "_kategoria")).first;
     return *it->second;
+}
+
+const std::string& EksportInsertEPP::kodZNazwyKraju(const std::string& nazwa) {
+    auto it = kodyKrajow.find(nazwa);
+    if (it == kodyKrajow.end()) it = kodyKrajow.emplace(nazwa, nazwaKrajuNaKod(nazwa)).first;
+    return it->second;
+}
+
+const std::string& EksportInsertEPP::nazwaZKoduKraju(const std::string& kod) {
+    auto it = nazwyKrajow.find(kod);
+    if (it == nazwyKrajow.end()) it = nazwyKrajow.emplace(kod, kodKrajuNaNazwe(kod)).first;
+    return it->second;
+}
+
+// Nazwa i kod kraju z pola kraju wiersza kontrahenta (nagłówek faktury i sekcja KONTRAHENCI).
+std::string EksportInsertEPP::nazwaKrajuEpp(const std::string& kraj) {
+    if (kraj.size() != 2) return kraj;
+    const std::string& nazwa = nazwaZKoduKraju(kraj);
+    return nazwa.empty() ? std::string("Polska") : nazwa;
+}
+
+std::string EksportInsertEPP::kodKrajuEpp(const std::string& kraj) {
+    if (kraj.size() == 2) return kraj;
+    const std::string& kod = kodZNazwyKraju(kraj);
+    return kod.empty() ? std::string("PL") : kod;
+}
+
+bool EksportInsertEPP::krajUE(const std::string& kraj) {
+    return czyKrajUE(kraj.size() > 2 ? kodZNazwyKraju(kraj) : kraj);
 }
 
 int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
@@ -331,7 +352,8 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     const std::string& kodEpp = kod ? *kod : brakKodu;
 
     const std::string* linia = wierszBazy(d.kluczKontrahenta);
-    const KontrahentEpp k = kontrahentFaktury(d, linia);
+    const KontrahentEpp k =
+        kontrahentFaktury(d, linia, [this](const std::string& kod) { return nazwaZKoduKraju(kod); });
     std::string wiersz = wierszKontrahentaEpp(k);
     // Pole kraju wiersza (bez przecinków) daje nazwę i kod kraju nagłówka.
     const std::string kraj = k.brak ? std::string() : std::string(widokPola(wiersz, 6, ';'));
@@ -341,7 +363,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     const auto kwota = [&](double Dokument::*pln, double Dokument::*waluta) {
         return kwotaKoszyka(d, pln, waluta, wWalucie);
     };
-    const std::string kodKraju = kraj.size() > 2 ? nazwaKrajuNaKod(kraj) : kraj;  // c rodzaju transakcji i stawki 0
+    const std::string kodKraju = kraj.size() > 2 ? kodZNazwyKraju(kraj) : kraj;  // c rodzaju transakcji i stawki 0
     const bool zagranica = !kodKraju.empty() && kodKraju != "PL" && !d.NIP.empty();
 
     // Flaga fiskalna nagłówka i wiersza DOKUMENTYFISKALNEVAT.
@@ -363,7 +385,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
         else if (d.typDok == "FVSWALOBCA" || d.typDok == "KFVSWALOBCA" || zawieraTekst(d.kodyZLN, "OSS"))
             rodzajTransakcji = "23";
         else if (zagranica)
-            rodzajTransakcji = czyKrajUE(kodKraju) ? "2" : "1";
+            rodzajTransakcji = krajUE(kodKraju) ? "2" : "1";
     }
 
     // Numer w polu 7 i w nazwie dokumentu sekcji zamykających; zakup z licznikiem w nawiasie.
@@ -416,7 +438,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     else
         w.puste().surowe("0.0000");
     w.puste().surowe("0.0000").tekst(nazwaKrajuEpp(kraj)).tekst(kodKrajuEpp(kraj));
-    w.surowe(zListyWalutowej && czyKrajUE(kraj) ? "1" : "0");
+    w.surowe(zListyWalutowej && krajUE(kraj) ? "1" : "0");
     plik << "[NAGLOWEK]" << koniecWiersza << bufor << koniecWiersza << koniecWiersza;
 
     plik << "[ZAWARTOSC]" << koniecWiersza;
@@ -429,7 +451,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
                 st.tekst(s.kod).surowe(s.wartosc);
                 break;
             case RodzajStawki::zerowaWalutowa:
-                if (wWalucie && zagranica && czyKrajUE(kodKraju))
+                if (wWalucie && zagranica && krajUE(kodKraju))
                     st.tekst("ue").surowe("-3.0000");
                 else if (wWalucie && zagranica)
                     st.tekst("ex").surowe("-2.0000");
@@ -503,14 +525,15 @@ void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, const std::stri
     wierszeZnacznikowJpk.push_back(std::move(znaczniki));
 }
 
-void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) const {
+void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
     const auto sekcja = [&](const char* nazwa, const std::vector<std::string>& wiersze) {
         plik << "[NAGLOWEK]" << koniecWiersza << '"' << nazwa << '"' << koniecWiersza << koniecWiersza;
         plik << "[ZAWARTOSC]" << koniecWiersza;
         for (const std::string& wiersz : wiersze) plik << wiersz << koniecWiersza;
         plik << koniecWiersza;
     };
-    std::vector<std::string> kontrahenci;
+    plik << "[NAGLOWEK]" << koniecWiersza << "\"KONTRAHENCI\"" << koniecWiersza << koniecWiersza;
+    plik << "[ZAWARTOSC]" << koniecWiersza;
     std::string bufor;
     for (const std::string& wiersz : wierszeKontrahentowEpp) {
         const auto pole = [&](unsigned n) { return widokPola(wiersz, n, ';'); };
@@ -520,10 +543,10 @@ void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) const {
         WierszEpp w(bufor);
         w.surowe("0").tekst(pole(0)).tekst(pole(1)).tekst(pole(2)).tekst(pole(3)).tekst(pole(4)).tekst(pole(5));
         w.tekst(pole(7)).puste(19).tekst(nazwaKrajuEpp(kraj)).tekst(kod);
-        w.surowe(czyKrajUE(nazwaKrajuNaKod(kraj)) && !pole(7).empty() ? "1" : "0").tekst(kod);
-        kontrahenci.push_back(bufor);
+        w.surowe(krajUE(kodZNazwyKraju(kraj)) && !pole(7).empty() ? "1" : "0").tekst(kod);
+        plik << bufor << koniecWiersza;
     }
-    sekcja("KONTRAHENCI", kontrahenci);
+    plik << koniecWiersza;
     sekcja("DATYZAKONCZENIA", wierszeDatZakonczenia);
     sekcja("DOKUMENTYFISKALNEVAT", wierszeDokumentowFiskalnych);
     sekcja("WYMAGALNOSCMPP", wierszeWymagalnosciMpp);

@@ -56,7 +56,7 @@ private:
     int zapiszDokumentWalutowyInsertEPP(const Dokument& d, StrumienWyjsciowy& plik,
                                         std::set<std::string>& wierszeKontrahentow);
     int zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienWyjsciowy& plik);
-    void zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) const;
+    void zapiszSekcjeZamykajace(StrumienWyjsciowy& plik);
     void zapiszPlikiPomocnicze() const;
 
     // Faktura krajowa albo walutowa: jedna procedura, różnice według walutowy.
@@ -65,9 +65,17 @@ private:
     // Cztery wiersze sekcji zamykających dokumentu (raport: bez WYMAGALNOSCMPP i bez znaczników).
     void dodajWierszeZamykajace(const Dokument& d, const std::string& identyfikator, bool fiskalny, bool raport);
     const std::string& kategoria(const std::string& rodzaj);
+    // Zamiany krajów raz na różny tekst (dokumenty powtarzają kilka krajów).
+    const std::string& kodZNazwyKraju(const std::string& nazwa);  // nazwaKrajuNaKod
+    const std::string& nazwaZKoduKraju(const std::string& kod);   // kodKrajuNaNazwe
+    std::string nazwaKrajuEpp(const std::string& kraj);
+    std::string kodKrajuEpp(const std::string& kraj);
+    bool krajUE(const std::string& kraj);                         // czyKrajUE
     const std::string* kodDokumentu(const std::string& rodzaj) const;
 
     const c4_Exp_Ust_InsertEPP& ustawienia;
     std::map<std::string, const std::string*, std::less<>> kategorie;  // rodzaj -> <K>_kategoria
+    std::map<std::string, std::string, std::less<>> kodyKrajow;
+    std::map<std::string, std::string, std::less<>> nazwyKrajow;
     bool zapisano = false;
 };
