@@ -355,8 +355,9 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     const KontrahentEpp k =
         kontrahentFaktury(d, linia, [this](const std::string& kod) { return nazwaZKoduKraju(kod); });
     std::string wiersz = wierszKontrahentaEpp(k);
-    // Pole kraju wiersza (bez przecinków) daje nazwę i kod kraju nagłówka.
-    const std::string kraj = k.brak ? std::string() : std::string(widokPola(wiersz, 6, ';'));
+    // Kraj wiersza (bez przecinków, jak w wierszu) daje nazwę i kod kraju nagłówka.
+    std::string kraj = k.kraj;
+    std::erase(kraj, ',');
 
     // Dokument w walucie: kwoty z pól _WWalucie (tylko na liście walutowej).
     const bool wWalucie = zListyWalutowej && !d.waluta.empty() && d.waluta != "PLN";
