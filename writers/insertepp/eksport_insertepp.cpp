@@ -222,7 +222,8 @@ const WariantEksportu EksportInsertEPP::wariant = {
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
 };
 
-EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_) : dane(ustawienia_, wariant), ustawienia(ustawienia_) {
+EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
+    : dane(ustawienia_, wariant), ustawienia(ustawienia_) {
     // Wybór i zestawienia przed przecinkami: przecinki znikają z kopii dokumentów list, nie z wczytanych.
     dane.wybierzDokumenty();
     dane.dodajDokumentyZbiorcze();
@@ -249,7 +250,8 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_) : da
             zapiszDokumentKrajowyInsertEPP(d, plik, wierszeKontrahentowEpp);
     }
     for (const Dokument& d : dokumentyWalutowe())
-        if (kodDokumentu(d.typDok) && d.sumaBrutto != 0.0) zapiszDokumentWalutowyInsertEPP(d, plik, wierszeKontrahentowEpp);
+        if (kodDokumentu(d.typDok) && d.sumaBrutto != 0.0)
+            zapiszDokumentWalutowyInsertEPP(d, plik, wierszeKontrahentowEpp);
     plik << koniecWiersza;
     zapiszSekcjeZamykajace(plik);
     zapiszPlikiPomocnicze();
@@ -383,7 +385,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     if (zListyWalutowej) {
         if (d.typDok == "FVSWALOPL" || d.typDok == "KFVSWALOPL")
             rodzajTransakcji = "12";
-        else if (d.typDok == "FVSWALOBCA" || d.typDok == "KFVSWALOBCA" || zawieraTekst(d.kodyZLN, "OSS"))
+        else if (d.typDok == "FVSWALOBCA" || d.typDok == "KFVSWALOBCA" || zawieraKodJpk(d.kodyZLN, "OSS"))
             rodzajTransakcji = "23";
         else if (zagranica)
             rodzajTransakcji = krajUE(kodKraju) ? "2" : "1";
@@ -496,7 +498,8 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienW
     for (const StawkaEpp& s : stawkiRaportu) {
         if (d.*(s.koszyk.brutto) == 0.0) continue;
         WierszEpp st(bufor, WierszEpp::przecinekNaKoncu);
-        st.tekst(s.kod).surowe(s.wartosc).kwota(d.*(s.koszyk.netto)).kwota(d.*(s.koszyk.vat)).kwota(d.*(s.koszyk.brutto));
+        st.tekst(s.kod).surowe(s.wartosc);
+        st.kwota(d.*(s.koszyk.netto)).kwota(d.*(s.koszyk.vat)).kwota(d.*(s.koszyk.brutto));
         for (int i = 0; i < 13; ++i) st.surowe("0");
         st.zakoncz();
         plik << bufor << koniecWiersza;

@@ -576,6 +576,8 @@ TEST_F(EksportInsertEpp, DokumentWalutowyRodzajTransakcjiIStawkaZerowa) {
         {"w PLN", "FVSWALZEROP", "PLN", "Niemcy", "DE1", "", "2", "\"0\",0.0000,430.0000", "1"},
         {"bez waluty", "FVSWALZEROP", "", "DE", "DE1", "", "2", "\"0\",0.0000,430.0000", "1"},
         {"OSS", "FVSWALZEROP", "EUR", "Niemcy", "DE1", " OSS", "23", "\"ue\",-3.0000,100.0000", "1"},
+        {"OSS tylko jako cały znacznik", "FVSWALZEROP", "EUR", "Niemcy", "DE1", " BOSS", "2", "\"ue\",-3.0000,100.0000",
+         "1"},
         {"OPL zawsze 12", "FVSWALOPL", "EUR", "Norwegia", "NO1", " OSS", "12", "\"ex\",-2.0000,100.0000", "0"},
         {"stawka obca", "KFVSWALOBCA", "EUR", "", "", "", "23", "\"0\",0.0000,100.0000", "0"},
     };
