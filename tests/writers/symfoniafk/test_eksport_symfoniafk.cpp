@@ -378,6 +378,47 @@ TEST_F(EksportSymfoniaFK, WierszeBlokuPLN) {
     EXPECT_TRUE(ma(bloki[3], "\t\tstawka =23.00\r\n\t\tbrutto =-123.000000\r\n"));
 }
 
+TEST_F(EksportSymfoniaFK, RejestryWalutoweIDrugiRozrachunek) {
+    wlacz(ustawienia, {"FVSWALOBCA_decyzja", "KFVZWAL_decyzja"});
+    ustawienia.FVZT_WN = "N(10)";  // wzorzec reguły drugiego wiersza rozrachunku
+    Dokument obca = zakupZagraniczny();
+    obca.typDok = "FVSWALOBCA";
+    obca.VATOBCA1_stawka = 19;
+    obca.nettoOBCA1 = 43, obca.VATOBCA1_kwota = 8.17, obca.bruttoOBCA1 = 51.17;
+    obca.nettoOBCA1_WWalucie = 10, obca.VATOBCA1_kwota_WWalucie = 1.9, obca.bruttoOBCA1_WWalucie = 11.9;
+    obca.netto23_WWalucie = obca.VAT23_WWalucie = obca.brutto23_WWalucie = 0;  // PLN bez kwot w walucie
+    obca.bruttoNP_WWalucie = 5;  // kwota w walucie bez brutto PLN: bez bloku
+    Dokument korekta = zakupZagraniczny();
+    korekta.typDok = "KFVZWAL";
+    korekta.dataWplywu = "";
+    korekta.nettoZW = korekta.bruttoZW = -10;
+    *wczytaneDokumenty = {obca, korekta};
+
+    const std::vector<std::string> bloki = blokiDokumentow(generuj());
+    ASSERT_EQ(bloki.size(), 2u);
+    EXPECT_TRUE(ma(bloki[0], "\tdozaplaty =123.000000\r\n\trozrachunek =123.000000\r\n"));
+    EXPECT_TRUE(ma(bloki[0], "\tforma_platnosci =przelew\r\n\trozrachunek =528.900000\r\n\tkhid ="));
+    EXPECT_TRUE(ma(bloki[0], "\tRejestr{\r\n\t\tABC =1\r\n\t\tokres =2024-01-05\r\n\t\tdatarej =2024-01-05\r\n"
+                             "\t\tstawka =23.00\r\n\t\tbrutto =528.900000\r\n\t\tnetto =430.000000\r\n"
+                             "\t\tVAT =98.900000\r\n\t\tbruttoWaluta =0.000000\r\n\t\tnettoWaluta =0.000000\r\n"
+                             "\t\tvatWaluta =0.000000\r\n\t}\r\n"
+                             "\tRejestr{\r\n\t\tSkrot =rWSZ\r\n\t\tNazwa =FV sprzedaży zagr. - opod zagr.\r\n"
+                             "\t\tJPK_V7 =\r\n\t\tABC =1\r\n\t\tokres =2024-01-05\r\n\t\tdatarej =2024-01-05\r\n"
+                             "\t\tstawka =19.000000\r\n\t\tbrutto =51.170000\r\n\t\tnetto =43.000000\r\n"
+                             "\t\tVAT =8.170000\r\n\t\tbruttoWaluta =11.900000\r\n\t\tnettoWaluta =10.000000\r\n"
+                             "\t\tvatWaluta =1.900000\r\n\t}\r\n}\r\n"));
+    EXPECT_FALSE(ma(bloki[0], "stawka =-2"));
+    // Korekta zakupu: bez daty wpływu rejestrowana datą wystawienia, drugi rozrachunek ujemny,
+    // rejestr podatku należnego także w koszyku zwolnionym.
+    EXPECT_TRUE(ma(bloki[1], "\tobsluguj jak =WNT/DIM\r\n\tsymbol FK =ZWK\r\n\ttyp_dk =ZWK\r\n\trejestr_vat =rZWK\r\n"));
+    EXPECT_TRUE(ma(bloki[1], "\tforma_platnosci =przelew\r\n\trozrachunek =-528.900000\r\n"));
+    EXPECT_TRUE(ma(bloki[1], "\t\tSkrot =rZWKN\r\n\t\tNazwa =Korekta faktury zakupu zagran. - pod. należny\r\n"
+                             "\t\tNaliczony =0\r\n\t\tJPK_V7 =\r\n\t\tABC =1\r\n\t\tokres =2024-01-05\r\n"
+                             "\t\tdatarej =2024-01-05\r\n\t\tstawka =-1\r\n\t\tbrutto =-10.000000\r\n"));
+    EXPECT_TRUE(ma(bloki[1], "\t\tSkrot =rZWK\r\n\t\tNazwa =Korekta faktury zakupu zagraniczna\r\n"
+                             "\t\tNaliczony =1\r\n"));
+}
+
 TEST_F(EksportSymfoniaFK, PlatnoscBezFormyZPliku) {
     wlacz(ustawienia, {"FVSN_decyzja"});
     const char* formy[] = {"Gotówka", "karta", "G", ""};
