@@ -375,7 +375,6 @@ bool EksportSYMFONIAFK::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerow
 
 EksportSYMFONIAFK::EksportSYMFONIAFK(const K& ustawienia_) : dane(ustawienia_, wariant), ustawienia(ustawienia_) {
     dane.przygotujDaneEksportu();
-    podstawKluczeZNIP();
     StrumienWyjsciowy& plik = dane.plik;
     zapiszNaglowek(plik);
     for (const std::string& kontrahent : dane.zbiorKontrahentow) zapiszKontrahentaSYMFONIAFK(plik, kontrahent);
@@ -402,19 +401,16 @@ EksportSYMFONIAFK::~EksportSYMFONIAFK() {
     }
 }
 
-void EksportSYMFONIAFK::podstawKluczeZNIP() {
-    // Wiersze kontrahentów mają już klucze z NIP-u; dokumenty list dostają je na kopiach, wczytane zostają.
-    for (ListaWyboru& lista : dane.wybraneDokumenty) {
-        for (std::size_t i = 0; i < lista.size(); ++i) {
-            const Dokument& d = lista[i];
-            // Raport dobowy i zestawienia mają kontrahenta detalicznego.
-            if (d.typDok == "RDF" || d.typDok == "SMRDF" || d.typDok == "MZKRFoFVS") continue;
-            const std::string* klucz = kluczZNIP(ustawienia, d);
-            if (!klucz) continue;
-            std::string nowy = *klucz;
-            lista.doZmiany(i).kluczKontrahenta = std::move(nowy);
-        }
-    }
+const std::string& EksportSYMFONIAFK::wierszKontrahenta(const Dokument& d) const {
+    // Wiersze kontrahentów stoją już pod kluczami z NIP-u; dokument szuka swojego pod tym samym kluczem,
+    // a wczytany dokument zostaje bez zmian (bez kopii dokumentu tylko dla klucza). Raport dobowy
+    // i zestawienia mają kontrahenta detalicznego.
+    static const std::string pusty;
+    const std::string* klucz = &d.kluczKontrahenta;
+    if (d.typDok != "RDF" && d.typDok != "SMRDF" && d.typDok != "MZKRFoFVS")
+        if (const std::string* zNIP = kluczZNIP(ustawienia, d)) klucz = zNIP;
+    const auto wiersz = dane.mapaKontrahentow.find(*klucz);
+    return wiersz == dane.mapaKontrahentow.end() ? pusty : wiersz->second;
 }
 
 void EksportSYMFONIAFK::zapiszNaglowek(StrumienWyjsciowy& plik) {
@@ -456,7 +452,7 @@ void EksportSYMFONIAFK::wczytajDefinicjeDekretow(const Dokument& d) {
 
 int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik, const K& u) {
     const RodzajKrajowy& r = rodzajKrajowy(d.typDok);
-    const DaneDokumentu dane_(d, dane.wierszKontrahentaDokumentu(d));
+    const DaneDokumentu dane_(d, wierszKontrahenta(d));
     BlokDokumentu blok(plik, dane_, u);
     const std::string dataRejestru = dataZMyslnikami(
         r.zakup ? (d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu)
@@ -495,7 +491,7 @@ int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, Strum
     const RodzajWalutowy* r = rodzajWalutowy(d.typDok);
     const bool zakupZagraniczny = r && r->zakup;
     const bool zakupKraj = zakupKrajowy(d.typDok);
-    const DaneDokumentu dane_(d, dane.wierszKontrahentaDokumentu(d));
+    const DaneDokumentu dane_(d, wierszKontrahenta(d));
     BlokDokumentu blok(plik, dane_, u);
     const std::string dataRejestru = dataZMyslnikami(
         zakupZagraniczny ? (d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu) : d.dataSprzedazy);

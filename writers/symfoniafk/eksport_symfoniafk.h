@@ -44,7 +44,8 @@ public:
     std::set<std::string> bledyGenerowania;
 
 private:
-    void podstawKluczeZNIP();
+    // Wiersz mapaKontrahentow dokumentu: pod kluczem z NIP-u, gdy przełącznik go daje; brak wiersza: pusty.
+    const std::string& wierszKontrahenta(const Dokument& d) const;
     void zapiszNaglowek(StrumienWyjsciowy& plik);
     // Żetony obu stron dekretu rodzaju dokumentu; problem definicji trafia do bledyGenerowania.
     void wczytajDefinicjeDekretow(const Dokument& d);

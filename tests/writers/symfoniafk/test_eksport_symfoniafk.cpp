@@ -199,7 +199,7 @@ TEST_F(EksportSymfoniaFK, BlokPLNAlboWalutowyINumeracjaPrzezObieListy) {
     EXPECT_TRUE(ma(bloki[7], "\t\tSkrot =rWZK\r\n\t\tNazwa =Korekta FV sprzed. zagran. stawka 0%\r\n"));
 }
 
-TEST_F(EksportSymfoniaFK, KluczZNIPNaKopiachDokumentow) {
+TEST_F(EksportSymfoniaFK, KluczZNIPBezZmianyWczytanych) {
     wlacz(ustawienia, {"FVZT_decyzja", "wyborKODTONIP", "eksportujKNTR"});
     Dokument dlugi = fakturaZakupu();
     dlugi.NIP = "7811767696";
@@ -224,11 +224,6 @@ TEST_F(EksportSymfoniaFK, KluczZNIPNaKopiachDokumentow) {
     EXPECT_EQ(klucze, (std::vector<std::string>{"7811767696", "K8", "Sprzedaż detaliczna"}));
     EXPECT_EQ(eksport.dane.mapaKontrahentow["7811767696"],
               "7;7811767696;7811767696;Hurt;Hurtownia Nowak;Polna;3;;60-100;Poznań;PL;7811767696;1");
-    const auto& lista = eksport.dane.wybraneDokumenty[EksportSYMFONIAFK::LISTA_KRAJOWA];
-    ASSERT_EQ(lista.size(), 3u);
-    EXPECT_EQ(lista[0].kluczKontrahenta, "7811767696");
-    EXPECT_EQ(lista[1].kluczKontrahenta, "K8");
-    EXPECT_EQ(lista[2].kluczKontrahenta, "");
     // Wczytany rejestr bez zmian: następne generowanie zaczyna od tych samych kluczy.
     EXPECT_EQ(testy::odciskRejestru(*wczytaneDokumenty), przed);
 
