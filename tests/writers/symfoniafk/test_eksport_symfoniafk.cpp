@@ -472,6 +472,38 @@ TEST_F(EksportSymfoniaFK, TekstyWejsciaNieOtwierajaBlokow) {
     EXPECT_TRUE(ma(plik, "\t\tkonto =202(\r\n"));
 }
 
+TEST_F(EksportSymfoniaFK, DowolneBajtyWTekstachIDefinicjach) {
+    for (const auto& opis : ustawienia.opisUstawien())
+        if (opis.kontrolka == RodzajKontrolki::przelacznik) ustawienia.*(opis.czlon) = "1";
+    unsigned ziarno = 12345;
+    const auto losowyTekst = [&](std::size_t najwiecej) {
+        std::string t;
+        const char ulubione[] = "(){}[]-RNVB ;,\r\n";
+        for (std::size_t n = (ziarno = ziarno * 1103515245 + 12345) % najwiecej; n > 0; --n) {
+            ziarno = ziarno * 1103515245 + 12345;
+            const unsigned bajt = (ziarno >> 16) & 0xff;
+            t += bajt % 2 ? ulubione[bajt % (sizeof ulubione - 1)] : static_cast<char>(bajt);
+        }
+        return t;
+    };
+    for (const auto& opis : ustawienia.opisUstawien())
+        if (opis.kontrolka != RodzajKontrolki::przelacznik) ustawienia.*(opis.czlon) = losowyTekst(40);
+    const char* rodzaje[] = {"FVZT", "KFVZK", "FVSF", "KFVSN", "RDF", "FVSWALOPL", "KFVSWALOBCA", "FVZWAL", "KFVZWAL"};
+    wczytaneDokumenty->clear();
+    for (int i = 0; i < 200; ++i) {
+        Dokument d = fakturaZakupu();
+        for (const auto& pole : polaTekstoweDokumentu) d.*(pole.pole) = losowyTekst(30);
+        d.typDok = rodzaje[i % std::size(rodzaje)];
+        if (i % 3) d.kluczKontrahenta = "K" + std::to_string(i % 7);
+        d.kursWaluty = i % 4 ? 4.3 : 1.0;
+        d.VATOBCA1_stawka = i, d.bruttoOBCA1 = i - 100, d.bruttoNP = i % 5;
+        wczytaneDokumenty->push_back(d);
+    }
+    const std::string plik = generuj();
+    EXPECT_EQ(plik.substr(plik.size() - 3), "}\r\n");
+    EXPECT_EQ(plik.find("\r\r"), std::string::npos);
+}
+
 TEST_F(EksportSymfoniaFK, BladZapisuBezOknaSukcesu) {
     wlacz(ustawienia, {"FVSN_decyzja"});
     ustawienia.FVSN_WN = "[X]{B(1)}";
