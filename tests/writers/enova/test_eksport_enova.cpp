@@ -469,6 +469,21 @@ TEST_F(EksportEnova, OdwolaniaDoKontrahentow) {
     EXPECT_EQ(ile(xml, "Kontrahent_<"), 0u);
 }
 
+TEST_F(EksportEnova, NumerKontrahentaZWierszaBazyOPolachNadmiarowych) {
+    // Dwa wiersze bazy z polami za NIP-em: numer to pole dopisane na końcu, nie tekst z pola 12.
+    bazaKontrahentow->kontrahenci["B1"] = "7;B1;BB;B;B;;;;;;PL;1;uwagi;x";
+    bazaKontrahentow->kontrahenci["B2"] = "7;B2;CC;C;C;;;;;;PL;2;uwagi;x";
+    *wczytaneDokumenty = {dokument("FVSN", 1, {"B1", "", "", "", "", "", "", "", "", ""}),
+                          dokument("FVSN", 1, {"B2", "", "", "", "", "", "", "", "", ""})};
+
+    const std::string xml = generujIPrzeczytaj();
+
+    EXPECT_NE(xml.find("key=\"Kod=BB\" id=\"Kontrahent_0\""), std::string::npos);
+    EXPECT_NE(xml.find("key=\"Kod=CC\" id=\"Kontrahent_1\""), std::string::npos);
+    EXPECT_EQ(wartosc(xml, "Podmiot", 0), "Kontrahent_0");
+    EXPECT_NE(xml.find("id = \"DokEwidencji_2\"><Podmiot>Kontrahent_1</Podmiot>"), std::string::npos);
+}
+
 TEST_F(EksportEnova, KodKraju) {
     struct Przypadek {
         const char* kraj;
