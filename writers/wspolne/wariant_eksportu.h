@@ -98,7 +98,7 @@ struct WariantEksportu {
 
     // Klucz zastępczy kontrahenta dokumentu przyjętego do kontrahentów (null: klucz zostaje). Pod nim
     // szuka się wiersza w bazie, a wiersz złożony z dokumentu ma go też jako symbol. Wczytane dokumenty
-    // zostają bez zmian: dokumentom swoich list eksport podstawia klucz sam (na kopiach listy).
+    // zostają bez zmian: eksport szuka wierszy dokumentów swoich list pod tym samym kluczem.
     const std::string* (*kluczZastepczy)(const c4_Exp_Ustawienia& ustawienia, const Dokument& d) = nullptr;
 };
 
