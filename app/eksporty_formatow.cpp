@@ -5,6 +5,7 @@
 #include "writers/malaksiegowosc/eksport_malaksiegowosc.h"
 #include "writers/ramzes/eksport_ramzes.h"
 #include "writers/superksiega/eksport_superksiega.h"
+#include "writers/symfoniafk/eksport_symfoniafk.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ const OpisEksportu eksporty[] = {
     {"E02", "c4_Exp_Ust_Optima", nullptr},
     {"E03", "c4_Exp_Ust_WAPRO", nullptr},
     {"E04", "c4_Exp_Ust_ENOVA", EksportENOVA::generuj},
-    {"E05", "c4_Exp_Ust_SYMFONIAFK", nullptr},
+    {"E05", "c4_Exp_Ust_SYMFONIAFK", EksportSYMFONIAFK::generuj},
     {"E06", "c4_Exp_Ust_RAKS", nullptr},
     {"E07", "c4_Exp_Ust_RAMZES", EksportRAMZES::generuj},
     {"E08", "c4_Exp_Ust_MALAKSIEGOWOSC", EksportMALAKSIEGOWOSC::generuj},

@@ -193,10 +193,11 @@ std::string PrzygotowanieEksportu::wierszKontrahenta(const Dokument& d) const {
     return wiersz;
 }
 
-void PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz) const {
+void PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz,
+                                                  const std::string* kluczZastepczy) const {
     // Teksty detaliczne zastępują cztery pierwsze teksty kontrahenta (klucz, symbol, nazwy), jak nadajTekstyDetaliczne.
     static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
-    const std::string& klucz = detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
+    const std::string& klucz = kluczZastepczy ? *kluczZastepczy : detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
     if (bazaKontrahentow) {
         const auto znaleziony = bazaKontrahentow->kontrahenci.find(klucz);
         if (znaleziony != bazaKontrahentow->kontrahenci.end() &&
@@ -211,6 +212,7 @@ void PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d, bool detali
                                  &d.krajKontrahenta,       &d.NIP};
     if (detaliczny)
         for (std::size_t i = 0; i < std::size(tekstyDetaliczne); ++i) pola[i] = &tekstDetaliczny;
+    if (kluczZastepczy) pola[0] = pola[1] = kluczZastepczy;
     wiersz.clear();
     if (podmioty) wiersz = podmioty->idPodmiotu;
     for (const std::string* pole : pola) wiersz.append(1, ';').append(*pole);
@@ -230,7 +232,8 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
         if (!przyjetyDoKontrahentow(d)) continue;
         const bool detaliczny = d.typDok == "RDF" && wariant.detalicznyDlaRDF;
         if (!detaliczny && d.kluczKontrahenta.empty()) continue;
-        zlozWierszKontrahenta(d, detaliczny, wiersz);
+        const std::string* zastepczy = wariant.kluczZastepczy ? wariant.kluczZastepczy(ustawienia, d) : nullptr;
+        zlozWierszKontrahenta(d, detaliczny, wiersz, zastepczy);
         klucz.assign(widokPola(wiersz, POLE_KLUCZA, ';'));
         // Późniejszy dokument o tym samym kluczu zastępuje wiersz.
         const auto it = mapaKontrahentow.find(klucz);

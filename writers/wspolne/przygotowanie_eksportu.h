@@ -77,7 +77,8 @@ private:
     const ListaDokumentow& wczytane() const;
     bool przelacznik(std::string_view rodzaj) const;
     ListaWyboru* lista(int numer);
-    void zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz) const;
+    void zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz,
+                               const std::string* kluczZastepczy = nullptr) const;
     void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis);
     void przywrocWczytane();
 
