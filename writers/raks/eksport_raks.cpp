@@ -932,7 +932,8 @@ EksportRAKS::EksportRAKS(const c4_Exp_Ust_RAKS& ustawienia) : dane(ustawienia, w
 
     plik << "<ARTYKULY>" << koniecWiersza;
     for (int n = 1; n <= 14; ++n) {
-        const std::string nn = (n < 10 ? "0" : "") + std::to_string(n);
+        const char numer[] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10), '\0'};
+        const std::string_view nn = numer;
         plik << "<WIERSZ ID=\"" << nn << "\" ID_GRUPY=\"1\" RODZAJ=\"Towar\" LICENCJA=\"false\" INDEKS=\"GTU_" << nn
              << "\" NAZWA=\"GTU_" << nn
              << "\" PKWIU=\"\" ID_STAWKI_VAT=\"12\" STAWKA_VAT=\"23,00\" TYP_STAWKI_VAT=\"12\" ID_JEDNOSTKI_MIARY=\"1\" "
