@@ -4,9 +4,12 @@
 #include <array>
 #include <cstddef>
 #include <ctime>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/kody_jpk.h"
 #include "model/liczby_daty.h"
@@ -785,9 +788,16 @@ constexpr std::size_t NAJKROTSZY_NIP_PLATNIKA = 10;  // "więcej niż 9 cyfr"
 
 std::string_view prawdaFalsz(bool wartosc) { return wartosc ? "true" : "false"; }
 
-std::string utf8(const std::string& tekst) { return cp1250NaUtf8(tekst); }
+void ustawUtf8(std::string& cel, std::string_view tekst) {
+    cel.clear();
+    dopiszCp1250NaUtf8(tekst, cel);
+}
 
-struct Wartosci {
+}  // namespace
+
+// Wartości atrybutów bieżącego wiersza; jeden obiekt na cały zapis, więc teksty nie przydzielają pamięci
+// od nowa dla każdego dokumentu.
+struct WartosciWierszaRAKS {
     std::array<std::string, static_cast<std::size_t>(Pole::liczba)> w;
     std::string& operator[](Pole p) { return w[static_cast<std::size_t>(p)]; }
     const std::string& operator[](Pole p) const { return w[static_cast<std::size_t>(p)]; }
@@ -822,8 +832,6 @@ struct Wartosci {
     }
 };
 
-}  // namespace
-
 struct OpisWierszaRAKS {
     std::string_view wciecieNaglowka;  // przed "<WIERSZ" nagłówka
     std::span<const Atrybut> naglowek;
@@ -839,18 +847,47 @@ struct OpisWierszaRAKS {
 
 namespace {
 
-// Atrybuty tabeli, każdy jako odstęp, nazwa, ="wartość"; teksty wierszy po cięciu z zamianami XML.
-void zapiszAtrybuty(StrumienWyjsciowy& plik, std::span<const Atrybut> atrybuty, const Wartosci* w) {
+// Tabela atrybutów gotowa do zapisu: stałe atrybuty złączone w jeden tekst z nazwą następnego atrybutu
+// zmiennego, więc wiersz to na przemian gotowy tekst i wartość.
+struct Odcinek {
+    std::string tekst;  // pisany wprost
+    Pole pole;          // potem ta wartość (stala: nic)
+    std::size_t ciecie;
+};
+using ZapisTabeli = std::vector<Odcinek>;
+
+ZapisTabeli zlozZapis(std::span<const Atrybut> atrybuty) {
+    ZapisTabeli zapis;
+    std::string tekst;
     for (const Atrybut& a : atrybuty) {
-        plik << ' ' << a.nazwa << "=\"";
+        tekst.append(1, ' ').append(a.nazwa).append("=\"");
         if (a.pole == Pole::stala) {
-            plik << a.stala;  // stałe teksty nie mają znaków do zamiany
-        } else {
-            std::string_view wartosc = (*w)[a.pole];
-            if (a.ciecie) wartosc = przytnijUtf8(wartosc, a.ciecie);
-            plik << atrybutXml(wartosc, StronaKodowa::utf8);
+            tekst.append(a.stala).append(1, '"');  // stałe teksty nie mają znaków do zamiany
+            continue;
         }
-        plik << '"';
+        zapis.push_back({std::move(tekst), a.pole, a.ciecie});
+        tekst = "\"";
+    }
+    zapis.push_back({std::move(tekst), Pole::stala, 0});
+    return zapis;
+}
+
+const ZapisTabeli& zapisTabeli(std::span<const Atrybut> atrybuty) {
+    static std::vector<std::pair<const Atrybut*, ZapisTabeli>> zlozone;
+    for (const auto& [tabela, zapis] : zlozone)
+        if (tabela == atrybuty.data()) return zapis;
+    zlozone.emplace_back(atrybuty.data(), zlozZapis(atrybuty));
+    return zlozone.back().second;
+}
+
+// Atrybuty tabeli, każdy jako odstęp, nazwa, ="wartość"; teksty wierszy po cięciu z zamianami XML.
+void zapiszAtrybuty(StrumienWyjsciowy& plik, std::span<const Atrybut> atrybuty, const WartosciWierszaRAKS* w) {
+    for (const Odcinek& o : zapisTabeli(atrybuty)) {
+        plik << o.tekst;
+        if (o.pole == Pole::stala) continue;
+        std::string_view wartosc = (*w)[o.pole];
+        if (o.ciecie) wartosc = przytnijUtf8(wartosc, o.ciecie);
+        plik << atrybutXml(wartosc, StronaKodowa::utf8);
     }
 }
 
@@ -970,6 +1007,8 @@ EksportRAKS::EksportRAKS(const c4_Exp_Ust_RAKS& ustawienia) : dane(ustawienia, w
     zapisano = dane.zakonczZapis();
 }
 
+EksportRAKS::~EksportRAKS() = default;
+
 bool EksportRAKS::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
     return generujEksport<EksportRAKS, c4_Exp_Ust_RAKS>(ustawienia, pokazWynik);
 }
@@ -987,7 +1026,7 @@ SposobPlatnosciRAKS EksportRAKS::wybierzSposobPlatnosciRAKS(const std::string& f
 }
 
 int EksportRAKS::zapiszKontaktRAKS(StrumienWyjsciowy& plik, std::string kontakt) {
-    Wartosci w;
+    WartosciWierszaRAKS w;
     w.kontrahent(kontakt);
     const std::string_view poleSymbolu = widokPola(kontakt, POLE_SYMBOLU, ';');
     const std::string s = symbolKonta(poleSymbolu);
@@ -1045,15 +1084,16 @@ int EksportRAKS::zapiszKorekteSprzedazyRAKS(const Dokument& d, StrumienWyjsciowy
 void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const Dokument& d, StrumienWyjsciowy& plik,
                                  const c4_Exp_Ust_RAKS& ustawienia) {
     ++licznikDokumentow;
-    Wartosci w;
+    if (!wartosci) wartosci = std::make_unique<WartosciWierszaRAKS>();
+    WartosciWierszaRAKS& w = *wartosci;
     w[Pole::id] = std::to_string(licznikDokumentow);
     w.kontrahent(dane.wierszKontrahentaDokumentu(d));
-    w[Pole::dataWystawienia] = utf8(dataZMyslnikami(d.dataWystawienia));
-    w[Pole::dataSprzedazy] = utf8(dataZMyslnikami(d.dataSprzedazy));
-    w[Pole::terminZaplaty] = utf8(dataZMyslnikami(d.terminZaplaty));
-    w[Pole::dataDokKorygowanego] = utf8(dataZMyslnikami(d.dataDokKorygowanego));
-    w[Pole::numerDok] = utf8(d.numerDok);
-    w[Pole::nrDokKorygowanego] = utf8(d.nrDokKorygowanego);
+    ustawUtf8(w[Pole::dataWystawienia], dataZMyslnikami(d.dataWystawienia));
+    ustawUtf8(w[Pole::dataSprzedazy], dataZMyslnikami(d.dataSprzedazy));
+    ustawUtf8(w[Pole::terminZaplaty], dataZMyslnikami(d.terminZaplaty));
+    ustawUtf8(w[Pole::dataDokKorygowanego], dataZMyslnikami(d.dataDokKorygowanego));
+    ustawUtf8(w[Pole::numerDok], d.numerDok);
+    ustawUtf8(w[Pole::nrDokKorygowanego], d.nrDokKorygowanego);
     w[Pole::sumaNetto] = kwotaZPrzecinkiem(d.sumaNetto);
     w[Pole::sumaVAT] = kwotaZPrzecinkiem(d.sumaVAT);
     w[Pole::sumaBrutto] = kwotaZPrzecinkiem(d.sumaBrutto);
@@ -1061,19 +1101,17 @@ void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const Dokument& d,
     w[Pole::idPlatnosci] = std::to_string(platnosc.id);
     w[Pole::nazwaPlatnosci] = platnosc.nazwa;
     w[Pole::mpp] = zawieraKodJpk(d.kodyJPKV7, "MPP") ? "1" : "0";
-    std::string procedury = utf8(d.kodyJPKV7);
+    std::string& procedury = w[Pole::proceduryVat];
+    ustawUtf8(procedury, d.kodyJPKV7);
+    std::string& proceduryZakupu = w[Pole::proceduryZakupu];
+    proceduryZakupu = procedury;
+    usunSpacjeZKoncow(proceduryZakupu);
     std::replace(procedury.begin(), procedury.end(), ' ', ',');
-    w[Pole::proceduryVat] = procedury;
-    procedury = utf8(d.kodyJPKV7);
-    usunSpacjeZKoncow(procedury);
-    std::replace(procedury.begin(), procedury.end(), ' ', ',');
-    w[Pole::proceduryZakupu] = std::move(procedury);
+    std::replace(proceduryZakupu.begin(), proceduryZakupu.end(), ' ', ',');
     const bool fiskalny = d.fiskalizacja == "TAK" || zawieraKodJpk(d.kodyJPKV7, "FP");
     w[Pole::zafiskalizowany] = prawdaFalsz(fiskalny);
-    if (fiskalny) {
-        w[Pole::numerFsDoPa] = w[Pole::numerDok];
-        w[Pole::dataFsDoPa] = w[Pole::dataWystawienia];
-    }
+    w[Pole::numerFsDoPa] = fiskalny ? w[Pole::numerDok] : std::string_view();
+    w[Pole::dataFsDoPa] = fiskalny ? w[Pole::dataWystawienia] : std::string_view();
     // Artykuł: najniższa grupa GTU wśród oznaczeń, 14 bez grupy.
     std::size_t artykul = 0;
     while (artykul < KODY_GTU.size() && !zawieraKodJpk(d.kodyJPKV7, KODY_GTU[artykul])) ++artykul;

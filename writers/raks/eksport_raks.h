@@ -5,6 +5,7 @@
 // Atrybuty każdego rodzaju wiersza stoją w tabelach; pisze je jedna procedura.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@ class c4_Exp_Ustawienia;
 class c4_Exp_Ust_RAKS;
 class StrumienWyjsciowy;
 struct OpisWierszaRAKS;  // atrybuty i sekcje jednego rodzaju wiersza dokumentu
+struct WartosciWierszaRAKS;
 
 // Sposób płatności dokumentu: numer wiersza SPOSOBY_PLATNOSCI (1..8) i jego nazwa w UTF-8.
 struct SposobPlatnosciRAKS {
@@ -30,6 +32,7 @@ public:
 
     // Całe generowanie: przygotowanie danych, treść pliku, zamknięcie.
     explicit EksportRAKS(const c4_Exp_Ust_RAKS& ustawienia);
+    ~EksportRAKS();
     EksportRAKS(const EksportRAKS&) = delete;
     EksportRAKS& operator=(const EksportRAKS&) = delete;
 
@@ -60,5 +63,6 @@ private:
 
     int licznikDokumentow = 0;  // nie zerowany: numery dokumentów biegną przez wszystkie sekcje
     int licznikPozycji = 0;     // numery pozycji biegną przez cały plik
+    std::unique_ptr<WartosciWierszaRAKS> wartosci;
     bool zapisano = false;
 };
