@@ -3,12 +3,16 @@
 // pusty rejestr; okna polecenia generowania po zapisie i po błędzie zapisu.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "app/okno_glowne.h"
 #include "data/stan_aplikacji.h"
 #include "settings/c4_exp_ust_raks.h"
+#include "readers/raks/czytnik_raks_xml.h"
 #include "tests/app/srodowisko_okna_glownego.h"
+#include "tests/readers/srodowisko_czytnika.h"
 #include "tests/writers/rejestr_przykladowy.h"
 #include "tests/writers/srodowisko_eksportu.h"
 #include "tests/wspolne/xmllint.h"
@@ -284,3 +288,30 @@ TEST_F(GenerowanieRaks, SukcesTylkoPoZapisaniuPliku) {
 }
 
 }  // namespace
+
+// Plik wzorcowy wraca przez czytnik RaksSQL: wiersze, sekcje, numery i kwoty dokumentów. Czytnik zna
+// eksport samego programu (fiskalizacja "True", stawki "23"), więc faktura zafiskalizowana wraca jako FVSN,
+// a kwot w stawkach nie porównujemy.
+TEST(EksportRaksCzytnik, PlikWzorcowyWracaPrzezCzytnik) {
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikRaksXml>(srodowisko.plikZFikstury("raks_eksport/rejestr.xml", "raks.xml")), 0);
+    struct Oczekiwany {
+        const char* typ;
+        const char* numer;
+        double netto;
+        double brutto;
+    };
+    const Oczekiwany oczekiwane[] = {
+        {"FVZT", "FZ/1/2024", 150, 173},      {"KFVZT", "KZ/1/2024", -100, -107},
+        {"FVSN", "FV/3/2024", 300, 368},      {"FVSN", "SMRDF nr", 1010, 1240},
+        {"KFVSN", "KS/4/2024", -10, -10},     {"KFVSN", "MZKRFoFVS nr", -300, -368},
+    };
+    ASSERT_EQ(srodowisko.lista.size(), std::size(oczekiwane));
+    for (std::size_t i = 0; i < std::size(oczekiwane); ++i) {
+        const Dokument& d = srodowisko.lista[i];
+        EXPECT_EQ(d.typDok, oczekiwane[i].typ) << i;
+        EXPECT_EQ(d.numerDok, oczekiwane[i].numer) << i;
+        EXPECT_DOUBLE_EQ(d.sumaNetto, oczekiwane[i].netto) << i;
+        EXPECT_DOUBLE_EQ(d.sumaBrutto, oczekiwane[i].brutto) << i;
+    }
+}
