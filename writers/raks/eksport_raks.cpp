@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <ctime>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -873,7 +874,7 @@ ZapisTabeli zlozZapis(std::span<const Atrybut> atrybuty) {
 }
 
 const ZapisTabeli& zapisTabeli(std::span<const Atrybut> atrybuty) {
-    static std::vector<std::pair<const Atrybut*, ZapisTabeli>> zlozone;
+    static std::deque<std::pair<const Atrybut*, ZapisTabeli>> zlozone;  // deque: wydane odwołania zostają ważne
     for (const auto& [tabela, zapis] : zlozone)
         if (tabela == atrybuty.data()) return zapis;
     zlozone.emplace_back(atrybuty.data(), zlozZapis(atrybuty));
