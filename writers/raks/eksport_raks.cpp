@@ -867,7 +867,7 @@ ZapisTabeli zlozZapis(std::span<const Atrybut> atrybuty) {
             continue;
         }
         zapis.push_back({std::move(tekst), a.pole, a.ciecie});
-        tekst = "\"";
+        tekst.assign(1, '"');
     }
     zapis.push_back({std::move(tekst), Pole::stala, 0});
     return zapis;
