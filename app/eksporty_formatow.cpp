@@ -3,6 +3,7 @@
 #include "writers/enova/eksport_enova.h"
 #include "writers/fakt/eksport_fakt.h"
 #include "writers/malaksiegowosc/eksport_malaksiegowosc.h"
+#include "writers/raks/eksport_raks.h"
 #include "writers/ramzes/eksport_ramzes.h"
 #include "writers/superksiega/eksport_superksiega.h"
 #include "writers/symfoniafk/eksport_symfoniafk.h"
@@ -16,7 +17,7 @@ const OpisEksportu eksporty[] = {
     {"E03", "c4_Exp_Ust_WAPRO", nullptr},
     {"E04", "c4_Exp_Ust_ENOVA", EksportENOVA::generuj},
     {"E05", "c4_Exp_Ust_SYMFONIAFK", EksportSYMFONIAFK::generuj},
-    {"E06", "c4_Exp_Ust_RAKS", nullptr},
+    {"E06", "c4_Exp_Ust_RAKS", EksportRAKS::generuj},
     {"E07", "c4_Exp_Ust_RAMZES", EksportRAMZES::generuj},
     {"E08", "c4_Exp_Ust_MALAKSIEGOWOSC", EksportMALAKSIEGOWOSC::generuj},
     {"E09", "c4_Exp_Ust_SUPERKSIEGA", EksportSUPERKSIEGA::generuj},
