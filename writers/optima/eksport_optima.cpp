@@ -404,6 +404,7 @@ EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawie
     for (std::size_t i = 0; i < LICZBA_RODZAJOW; ++i) {
         ustawieniaRodzajowUtf8[i].rejestr = cp1250NaUtf8(ustawienia.*(rodzajeOptimy[i].rejestr));
         ustawieniaRodzajowUtf8[i].kategoria = cp1250NaUtf8(ustawienia.*(rodzajeOptimy[i].kategoria));
+        ustawieniaRodzajowUtf8[i].korekta = rodzajeOptimy[i].korekta;
     }
     bazaZrodlowaUtf8 = cp1250NaUtf8(ustawienia.bazaZrodlowa);
     bazaDocelowaUtf8 = cp1250NaUtf8(ustawienia.bazaDocelowa);
@@ -505,7 +506,7 @@ void EksportOptima::zapiszKontrahentaOptima(StrumienWyjsciowy& plik, const std::
 void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dokument& d) {
     const UstawieniaRodzaju& u = ustawieniaRodzaju(d.typDok);
     const std::string& w = dane.wierszKontrahentaDokumentu(d);
-    const bool korekta = d.typDok == "KFVZT" || d.typDok == "KFVZK" || d.typDok == "KFVZWAL";
+    const bool korekta = u.korekta;
     const std::string forma = formaPlatnosci(d, formyPlatnosciZPliku);
 
     wiersz(plik, "MODUL", "Rejestr Vat");
@@ -538,9 +539,6 @@ void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dok
 void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const Dokument& d) {
     const UstawieniaRodzaju& u = ustawieniaRodzaju(d.typDok);
     const std::string& w = dane.wierszKontrahentaDokumentu(d);
-    const bool numerKorygowanego = d.typDok == "KFVSF" || d.typDok == "KFVSN" || d.typDok == "KFVSWALOPL" ||
-                                   d.typDok == "KFVSWALNP" || d.typDok == "KFVSWALZEROP" ||
-                                   d.typDok == "KFVSWALOBCA";
     const bool oss = warunekOSS(d);
     const bool wewnatrzunijny = warunekWewnatrzunijny(d);
     const std::string forma = formaPlatnosci(d, formyPlatnosciZPliku);
@@ -555,7 +553,7 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
     wiersz(plik, "DATA_DATAPRAWAODLICZENIA", tekst(data(d.dataWystawienia)));
     wiersz(plik, "NUMER", cdata(d.numerDok));
     wiersz(plik, "KOREKTA", d.sumaBrutto < 0.0 ? "Tak" : "Nie");
-    if (numerKorygowanego)
+    if (u.korekta)
         wiersz(plik, "KOREKTA_NUMER", cdata(d.nrDokKorygowanego));
     else
         pusty(plik, "KOREKTA_NUMER");

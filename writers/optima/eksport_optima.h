@@ -36,10 +36,12 @@ public:
 
     PrzygotowanieEksportu dane;  // wybraneDokumenty (cztery listy), mapaKontrahentow (Windows-1250), plik
 
-    // Rejestr i kategoria rodzaju z ustawień, w UTF-8.
+    // Rejestr i kategoria rodzaju z ustawień, w UTF-8; korekta: rodzaj korygujący (numer dokumentu
+    // korygowanego, w zakupie także KOREKTA "Tak").
     struct UstawieniaRodzaju {
         std::string rejestr;
         std::string kategoria;
+        bool korekta = false;
     };
     static constexpr std::size_t LICZBA_RODZAJOW = 21;  // rodzaje list: bez MMP i MMW
 
