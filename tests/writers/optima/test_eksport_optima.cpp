@@ -3,6 +3,7 @@
 // Każdy plik, który test wygeneruje, przechodzi przez xmllint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -219,6 +220,37 @@ TEST_F(EksportOptimaTest, TekstyZawszeDajaPoprawnyXml) {
     EXPECT_TRUE(zawiera(plik, "<NIP_KRAJ>AB</NIP_KRAJ>\r\n<NIP>&amp;&lt;1234</NIP>"));
     EXPECT_TRUE(zawiera(plik, "<WALUTA><![CDATA[EU\xC5\x81]]></WALUTA>"));
     EXPECT_TRUE(zawiera(plik, "<KOD><![CDATA[K\xC4\x85]]]]><![CDATA[>]]></KOD>"));
+}
+
+// Każdy bajt w każdym tekście dokumentu (poza rodzajem): plik powstaje i pozostaje poprawnym XML
+// we wszystkich gałęziach (waluta, OSS, kraj z Unii, PESEL, formy płatności z pliku).
+TEST_F(EksportOptimaTest, DowolneBajtyWTekstach) {
+    ustaw({"FVZT_decyzja", "KFVZT_decyzja", "FVSN_decyzja", "FVZWAL_decyzja", "FVSWALOBCA_decyzja",
+           "SMRDF_decyzja", "RDF_decyzja"});
+    ustawienia.wyborFORMYPLATNOSCI = "1";
+    std::string bajty;
+    for (int b = 255; b >= 0; --b) bajty += static_cast<char>(b);
+    bajty += "]]>]]]>;; PESEL12345678901 OSS KRAJDOSTAWY[";
+    std::vector<Dokument> dokumenty;
+    for (const char* typ : {"FVZT", "KFVZT", "FVSN", "FVZWAL", "FVSWALOBCA", "RDF"}) {
+        Dokument d = utworzDokument();
+        for (const auto& pole : polaTekstoweDokumentu) d.*(pole.pole) = bajty;
+        d.typDok = typ;
+        d.NIP = "";
+        d.kursWaluty = 4.0;
+        d.netto23 = d.nettoOBCA1 = d.netto0 = 10, d.VATOBCA1_stawka = 19;
+        sumyDokumentu(d, 30, 2.3, 32.3, 0);
+        dokumenty.push_back(d);
+    }
+    dokumenty[2].krajKontrahenta = "NIEMCY";
+    dokumenty[2].NIP = bajty;
+    *wczytaneDokumenty = dokumenty;
+
+    const std::string plik = generuj();
+
+    EXPECT_EQ(std::count(plik.begin(), plik.end(), '\n'), std::count(plik.begin(), plik.end(), '\r'));
+    EXPECT_TRUE(zawiera(plik, "<NUMER><![CDATA[SMRDF]]></NUMER>"));
+    EXPECT_TRUE(op.komunikaty.empty());
 }
 
 TEST_F(EksportOptimaTest, FormaPlatnosci) {
