@@ -1,5 +1,6 @@
 #include "app/eksporty_formatow.h"
 
+#include "writers/enova/eksport_enova.h"
 #include "writers/fakt/eksport_fakt.h"
 #include "writers/malaksiegowosc/eksport_malaksiegowosc.h"
 #include "writers/optima/eksport_optima.h"
@@ -13,7 +14,7 @@ const OpisEksportu eksporty[] = {
     {"E01", "c4_Exp_Ust_InsertEPP", nullptr},
     {"E02", "c4_Exp_Ust_Optima", EksportOptima::generuj},
     {"E03", "c4_Exp_Ust_WAPRO", nullptr},
-    {"E04", "c4_Exp_Ust_ENOVA", nullptr},
+    {"E04", "c4_Exp_Ust_ENOVA", EksportENOVA::generuj},
     {"E05", "c4_Exp_Ust_SYMFONIAFK", nullptr},
     {"E06", "c4_Exp_Ust_RAKS", nullptr},
     {"E07", "c4_Exp_Ust_RAMZES", EksportRAMZES::generuj},
