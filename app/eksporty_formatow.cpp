@@ -3,6 +3,7 @@
 #include "writers/enova/eksport_enova.h"
 #include "writers/fakt/eksport_fakt.h"
 #include "writers/malaksiegowosc/eksport_malaksiegowosc.h"
+#include "writers/optima/eksport_optima.h"
 #include "writers/raks/eksport_raks.h"
 #include "writers/ramzes/eksport_ramzes.h"
 #include "writers/superksiega/eksport_superksiega.h"
@@ -13,7 +14,7 @@ namespace {
 // Jeden wiersz na format.
 const OpisEksportu eksporty[] = {
     {"E01", "c4_Exp_Ust_InsertEPP", nullptr},
-    {"E02", "c4_Exp_Ust_Optima", nullptr},
+    {"E02", "c4_Exp_Ust_Optima", EksportOptima::generuj},
     {"E03", "c4_Exp_Ust_WAPRO", nullptr},
     {"E04", "c4_Exp_Ust_ENOVA", EksportENOVA::generuj},
     {"E05", "c4_Exp_Ust_SYMFONIAFK", EksportSYMFONIAFK::generuj},

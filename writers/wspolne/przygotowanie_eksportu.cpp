@@ -228,7 +228,8 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
     // Bufory wiersza i klucza na cały przebieg: nowy przydział tylko dla nowego kontrahenta.
     std::string wiersz;
     std::string klucz;
-    for (const Dokument& d : wczytane()) {
+    for (const Dokument& wczytany : wczytane()) {
+        const Dokument& d = wersjaDokumentu(wczytany);
         if (!przyjetyDoKontrahentow(d)) continue;
         const bool detaliczny = d.typDok == "RDF" && wariant.detalicznyDlaRDF;
         if (!detaliczny && d.kluczKontrahenta.empty()) continue;
@@ -287,13 +288,17 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     if (!wczytaneDokumenty) return;
     std::vector<std::size_t> licznosci(wybraneDokumenty.size() + 1, 0);
     for (const Dokument& d : *wczytaneDokumenty)
-        if (const int numer = listaWyboru(d); lista(numer)) ++licznosci[static_cast<std::size_t>(numer)];
+        if (const int numer = listaWyboru(wersjaDokumentu(d)); lista(numer)) ++licznosci[static_cast<std::size_t>(numer)];
     for (std::size_t i = 0; i < wybraneDokumenty.size(); ++i)
         wybraneDokumenty[i].reserve(licznosci[i] + 2);  // i dwa zestawienia
     for (Dokument& d : *wczytaneDokumenty) {
-        ListaWyboru* cel = lista(listaWyboru(d));
+        const Dokument& wersja = wersjaDokumentu(d);
+        ListaWyboru* cel = lista(listaWyboru(wersja));
         if (!cel) continue;
-        if (d.typDok == "RDF" && wariant.detalicznyDlaRDF)
+        if (&wersja != &d) {
+            Dokument& kopia = cel->dodajWlasny(wersja);
+            if (kopia.typDok == "RDF" && wariant.detalicznyDlaRDF) nadajTekstyDetaliczne(kopia);
+        } else if (d.typDok == "RDF" && wariant.detalicznyDlaRDF)
             nadajTekstyDetaliczne(cel->dodajWlasny(d));
         else
             cel->dodaj(d);
@@ -315,14 +320,15 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
     if (przelacznik("SMRDF")) {
         Dokument zestawienie = utworzDokument();
         for (const Dokument& d : wczytane())
-            if (d.typDok == "RDF") zestawienie.dodajDoZestawienia(d);
+            if (d.typDok == "RDF") zestawienie.dodajDoZestawienia(wersjaDokumentu(d));
         dolaczZestawienie(zestawienie, "SMRDF", wariant.smrdf);
     }
     if (przelacznik("MZKRFoFVS")) {
         Dokument zestawienie = utworzDokument();
         if (wariant.zrodloMZKRFoFVS == ZrodloMZKRFoFVS::wczytaneFVSF) {
-            for (const Dokument& d : wczytane())
-                if (d.typDok == "FVSF" && przechodziRegulaNIP(d)) zestawienie.odejmijOdZestawienia(d);
+            for (const Dokument& wczytany : wczytane())
+                if (const Dokument& d = wersjaDokumentu(wczytany); d.typDok == "FVSF" && przechodziRegulaNIP(d))
+                    zestawienie.odejmijOdZestawienia(d);
         } else if (const ListaWyboru* zrodlo = lista(wariant.mzkrfofvs.lista)) {
             for (const Dokument& d : *zrodlo)
                 if (czyFVSF(d.typDok) && przechodziRegulaNIP(d)) zestawienie.odejmijOdZestawienia(d);
@@ -378,15 +384,23 @@ void PrzygotowanieEksportu::usunPrzecinkiZDanychKontrahentow() {
 
 void PrzygotowanieEksportu::uzupelnijNIPZPESEL() {
     if (!wczytaneDokumenty) return;
-    for (Dokument& d : *wczytaneDokumenty) {
+    // Na kopiach: wczytany rejestr zostaje taki, jak go czytnik oddał, i następne generowanie go nie dziedziczy.
+    for (const Dokument& d : *wczytaneDokumenty) {
         if (!d.NIP.empty()) continue;
         const std::size_t pesel = d.kodyZLN.find("PESEL");
         if (pesel == std::string::npos) continue;
         const std::string kraj = d.krajKontrahenta.size() == 2 ? d.krajKontrahenta : nazwaKrajuNaKod(d.krajKontrahenta);
         if (kraj != "PL" && !kraj.empty()) continue;
         const std::size_t odstep = d.kodyZLN.find(' ', pesel);
-        d.NIP = zostawTylkoCyfry(d.kodyZLN.substr(pesel, odstep == std::string::npos ? odstep : odstep - pesel));
+        Dokument& kopia = zmienioneKopie.try_emplace(&d, d).first->second;
+        kopia.NIP = zostawTylkoCyfry(d.kodyZLN.substr(pesel, odstep == std::string::npos ? odstep : odstep - pesel));
     }
+}
+
+const Dokument& PrzygotowanieEksportu::wersjaDokumentu(const Dokument& wczytany) const {
+    if (zmienioneKopie.empty()) return wczytany;
+    const auto kopia = zmienioneKopie.find(&wczytany);
+    return kopia == zmienioneKopie.end() ? wczytany : kopia->second;
 }
 
 void PrzygotowanieEksportu::uzupelnijDateSprzedazy(int numerListy) {
