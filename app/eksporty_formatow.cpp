@@ -4,6 +4,7 @@
 #include "writers/malaksiegowosc/eksport_malaksiegowosc.h"
 #include "writers/ramzes/eksport_ramzes.h"
 #include "writers/superksiega/eksport_superksiega.h"
+#include "writers/wapro/eksport_wapro.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ namespace {
 const OpisEksportu eksporty[] = {
     {"E01", "c4_Exp_Ust_InsertEPP", nullptr},
     {"E02", "c4_Exp_Ust_Optima", nullptr},
-    {"E03", "c4_Exp_Ust_WAPRO", nullptr},
+    {"E03", "c4_Exp_Ust_WAPRO", EksportWAPRO::generuj},
     {"E04", "c4_Exp_Ust_ENOVA", nullptr},
     {"E05", "c4_Exp_Ust_SYMFONIAFK", nullptr},
     {"E06", "c4_Exp_Ust_RAKS", nullptr},
