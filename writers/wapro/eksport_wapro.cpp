@@ -13,6 +13,7 @@
 #include "model/tekst.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_wapro.h"
+#include "settings/formy_platnosci.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 
@@ -58,43 +59,39 @@ const RodzajWalutowy rodzajeWalutoweWAPRO[] = {
 };
 constexpr const char* TYP_NIEZNANY = "XXX";
 
-// Formy płatności przeniesione z pliku: forma wielkimi literami zawiera fragment albo jest równa kodowi;
-// pierwsza pasująca reguła rozstrzyga, żadna: przelew.
-struct FormaPlatnosci {
-    std::string_view zawiera;
-    std::string_view rowna;
-    const char* nazwa;
+// Numer formy płatności WAPRO dla nazwy, którą nadają jej reguły nazw E03 (te same, które pokazuje okno
+// form płatności w ustawieniach).
+struct NumerFormyPlatnosci {
+    std::string_view nazwa;
     const char* id;
 };
 
-const FormaPlatnosci formyPlatnosci[] = {
-    {"KREDYT GOTÓWKOWY", "", "kredyt gotówkowy", "8"},
-    {"GOT", "G", "gotówka", "1"},
-    {"PRZEL", "P", "przelew", "3"},
-    {"KART", "KK", "karta kredytowa", "2"},
-    {"POBRA", "", "pobranie", "4"},
-    {"ZALICZE", "", "zaliczenie pocztowe", "5"},
-    {"PRZEDPŁA", "", "przedpłata", "6"},
-    {"CZEK", "", "czek", "7"},
-    {"AKREDYT", "", "akredytywa", "9"},
-    {"RAT", "", "sprzedaż ratalna", "10"},
-    {"PRZEKAZ", "", "przekaz pocztowy", "11"},
-    {"BARTER", "", "barter", "12"},
+const NumerFormyPlatnosci numeryFormPlatnosci[] = {
+    {"kredyt gotówkowy", "8"},    {"gotówka", "1"},       {"przelew", "3"},           {"karta kredytowa", "2"},
+    {"pobranie", "4"},            {"zaliczenie pocztowe", "5"}, {"przedpłata", "6"},    {"czek", "7"},
+    {"akredytywa", "9"},          {"sprzedaż ratalna", "10"},   {"przekaz pocztowy", "11"}, {"barter", "12"},
 };
-const FormaPlatnosci& GOTOWKA = formyPlatnosci[1];
-const FormaPlatnosci& PRZELEW = formyPlatnosci[2];
+constexpr const char* NUMER_PRZELEWU = "3";
 
-bool pasuje(const FormaPlatnosci& f, const std::string& forma) {
-    return (!f.rowna.empty() && forma == f.rowna) || forma.find(f.zawiera) != std::string::npos;
-}
+// Bez przenoszenia form z pliku rozróżnia się tylko gotówkę i przelew.
+constexpr RegulaFormyPlatnosci regulyGotowkiIPrzelewu[] = {{{"GOT"}, {"G"}, "gotówka"}};
+constexpr NazewnictwoFormPlatnosci gotowkaIPrzelew = {true, regulyGotowkiIPrzelewu, "przelew"};
 
-const FormaPlatnosci& formaPlatnosci(const Dokument& d, bool formaZPliku) {
-    std::string forma = d.formaPlatnosci;
-    zamienNaWielkieLitery(forma);
-    if (!formaZPliku) return pasuje(GOTOWKA, forma) ? GOTOWKA : PRZELEW;
-    for (const FormaPlatnosci& f : formyPlatnosci)
-        if (pasuje(f, forma)) return f;
-    return PRZELEW;
+struct FormaPlatnosci {
+    std::string nazwa;
+    const char* id;
+};
+
+FormaPlatnosci formaPlatnosci(const Dokument& d, bool formaZPliku) {
+    FormaPlatnosci forma{nazwaFormyPlatnosci(formaZPliku ? formyPlatnosciWAPRO.nazwy : gotowkaIPrzelew,
+                                             d.formaPlatnosci),
+                         NUMER_PRZELEWU};
+    for (const NumerFormyPlatnosci& n : numeryFormPlatnosci)
+        if (n.nazwa == forma.nazwa) {
+            forma.id = n.id;
+            break;
+        }
+    return forma;
 }
 
 // Bloki stawek w kolejności pliku (0% na końcu). Dwa bloki łamią wiersze inaczej: w bloku 0% NETTO i VAT
@@ -314,7 +311,7 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
         zakupSprzedaz = d.typDok == "FVZWAL" || d.typDok == "KFVZWAL" ? "z" : "s";
         if (walutaObca) symbolWaluty = d.waluta;
     }
-    const FormaPlatnosci& forma = formaPlatnosci(d, ustawienia.wyborFORMYPLATNOSCI == "1");
+    const FormaPlatnosci forma = formaPlatnosci(d, ustawienia.wyborFORMYPLATNOSCI == "1");
     const bool mpp = zawieraKodJpk(d.kodyJPKV7, "MPP");
     const std::string dataSprzedazy = dataNaNumerDnia(d.dataSprzedazy);
     const std::string dataWystawienia = dataNaNumerDnia(d.dataWystawienia);
