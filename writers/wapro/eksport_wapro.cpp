@@ -145,7 +145,8 @@ void stale(StrumienWyjsciowy& plik, std::span<const StalyElement> elementy) {
 
 bool rozneOdZera(double k) { return k < 0.0 || k > 0.0; }
 
-// Stawka obca jako kod: część całkowita; NaN i liczba ujemna dają 0, liczba poza zakresem największy kod.
+// Stawka obca jako kod: część całkowita. NaN, liczba ujemna i liczba poza zakresem nie mają części całkowitej
+// bez znaku (zamiana byłaby nieokreślona): dwie pierwsze dają 0, ostatnia największy kod.
 unsigned kodStawkiObcej(double stawka) {
     constexpr double NAJWIEKSZY = 4294967295.0;
     if (!(stawka > 0.0)) return 0;
