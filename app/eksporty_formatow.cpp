@@ -7,6 +7,7 @@
 #include "writers/raks/eksport_raks.h"
 #include "writers/ramzes/eksport_ramzes.h"
 #include "writers/superksiega/eksport_superksiega.h"
+#include "writers/wapro/eksport_wapro.h"
 #include "writers/symfoniafk/eksport_symfoniafk.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 const OpisEksportu eksporty[] = {
     {"E01", "c4_Exp_Ust_InsertEPP", nullptr},
     {"E02", "c4_Exp_Ust_Optima", EksportOptima::generuj},
-    {"E03", "c4_Exp_Ust_WAPRO", nullptr},
+    {"E03", "c4_Exp_Ust_WAPRO", EksportWAPRO::generuj},
     {"E04", "c4_Exp_Ust_ENOVA", EksportENOVA::generuj},
     {"E05", "c4_Exp_Ust_SYMFONIAFK", EksportSYMFONIAFK::generuj},
     {"E06", "c4_Exp_Ust_RAKS", EksportRAKS::generuj},
