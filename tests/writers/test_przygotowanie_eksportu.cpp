@@ -262,7 +262,7 @@ TEST_F(Przygotowanie, WybraneWskazujaWczytaneAZmianyNaKopiachLubNaCzasZapisu) {
     EXPECT_EQ((*wczytaneDokumenty)[0].kodyJPKV7, " MPP");
 }
 
-TEST_F(Przygotowanie, KrokiPojedynczychEksportow) {
+TEST_F(Przygotowanie, KrokiPojedynczychEksportowNaKopiach) {
     struct Przypadek {
         const char* NIP;
         const char* kodyZLN;
@@ -294,26 +294,30 @@ TEST_F(Przygotowanie, KrokiPojedynczychEksportow) {
     zPrzecinkami.nrLokaluKontrahenta = ",2";
     zPrzecinkami.miastoKontrahenta = "Kraków,";
     zPrzecinkami.kodPocztowy = "31,042";
+    zPrzecinkami.kodyZLN = " PESEL85010112345";
+    zPrzecinkami.krajKontrahenta = "PL";
     wczytaneDokumenty->push_back(zPrzecinkami);
 
     const WariantEksportu wariant = wariantZNumeracja(NumeracjaKontrahentow::brak);
     PrzygotowanieEksportu dane(ustawienia, wariant);
     dane.uzupelnijNIPZPESEL();
-    for (std::size_t i = 0; i < std::size(przypadki); ++i)
-        EXPECT_EQ((*wczytaneDokumenty)[i].NIP, przypadki[i].wynik) << przypadki[i].kodyZLN << " " << przypadki[i].kraj;
-    // Przecinki znikają z kopii na liście; wczytany dokument zostaje bez zmian.
-    dane.wybierzDokumenty();
     dane.usunPrzecinkiZDanychKontrahentow();
+    for (std::size_t i = 0; i < std::size(przypadki); ++i) {
+        const Dokument& wczytany = (*wczytaneDokumenty)[i];
+        EXPECT_EQ(dane.wersjaDokumentu(wczytany).NIP, przypadki[i].wynik) << przypadki[i].kodyZLN << " " << przypadki[i].kraj;
+        EXPECT_EQ(wczytany.NIP, przypadki[i].NIP) << "NIP z PESEL tylko na kopii";
+    }
+    // Przecinki znikają z kopii; wczytany dokument zostaje bez zmian.
     const auto teksty = [](const Dokument& d) {
         return d.nazwaKrotka + "|" + d.nazwaPelnaKontrahenta + "|" + d.ulicaKontrahenta + "|" + d.nrBudynkuKontrahenta +
                "|" + d.nrLokaluKontrahenta + "|" + d.miastoKontrahenta + "|" + d.symbolKontrahenta + "|" +
                d.kodPocztowy;
     };
-    ASSERT_EQ(dane.wybraneDokumenty[0].size(), wczytaneDokumenty->size());
-    EXPECT_EQ(teksty(dane.wybraneDokumenty[0].back()), "AB|A B C|Długa róg|5|2|Kraków|S,1|31,042");
-    EXPECT_TRUE(dane.wybraneDokumenty[0].czyWlasny(wczytaneDokumenty->size() - 1));
-    EXPECT_FALSE(dane.wybraneDokumenty[0].czyWlasny(0)) << "dokument bez przecinka zostaje wskazaniem";
-    EXPECT_EQ(teksty(wczytaneDokumenty->back()), "A,B|A, B, C|Długa, róg|5,|,2|Kraków,|S,1|31,042");
+    const Dokument& d = wczytaneDokumenty->back();
+    EXPECT_EQ(teksty(dane.wersjaDokumentu(d)), "AB|A B C|Długa róg|5|2|Kraków|S,1|31,042");
+    EXPECT_EQ(teksty(d), "A,B|A, B, C|Długa, róg|5,|,2|Kraków,|S,1|31,042");
+    EXPECT_EQ(dane.wersjaDokumentu(d).NIP, "85010112345") << "jedna kopia z obiema zmianami";
+    EXPECT_EQ(d.NIP, "");
 
     Dokument bezSprzedazy = dokument("FVSN", "K", "S", 1);
     bezSprzedazy.dataWystawienia = "20240405";

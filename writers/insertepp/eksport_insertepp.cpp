@@ -224,10 +224,10 @@ const WariantEksportu EksportInsertEPP::wariant = {
 
 EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     : dane(ustawienia_, wariant), ustawienia(ustawienia_) {
-    // Wybór i zestawienia przed przecinkami: przecinki znikają z kopii dokumentów list, nie z wczytanych.
+    // Przecinki znikają z kopii przygotowania, nie z wczytanych dokumentów.
+    dane.usunPrzecinkiZDanychKontrahentow();
     dane.wybierzDokumenty();
     dane.dodajDokumentyZbiorcze();
-    dane.usunPrzecinkiZDanychKontrahentow();
     dane.uzupelnijDateSprzedazy(LISTA_KRAJOWA);
     dane.zastosujOznaczeniaJpkV7();
     licznikDokumentowZakupu = 0;

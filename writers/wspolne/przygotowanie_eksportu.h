@@ -3,13 +3,13 @@
 // i oznaczenia JPK_V7. Eksport wywołuje całość (przygotujDaneEksportu) albo kroki we własnej kolejności.
 // Listy wyboru wskazują wczytane dokumenty; dokument, który przygotowanie zmienia, staje się własną kopią
 // listy, a oznaczenia JPK_V7 dostaje w miejscu na czas zapisu (zakonczZapis i zniszczenie przygotowania
-// przywracają pierwotne). Po zakończeniu wczytane dokumenty, baza kontrahentów i ustawienia są nietknięte
-// (poza krokiem Optimy niżej, który zmienia wczytane dokumenty celowo).
+// przywracają pierwotne). Po zakończeniu wczytane dokumenty, baza kontrahentów i ustawienia są nietknięte.
 #pragma once
 
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,17 +45,20 @@ public:
     void przekodujWierszeKontrahentowNaUtf8();  // wiersze mapy w UTF-8, klucze bez zmian
     void zbierzRozneKontrahenty();  // zbiorKontrahentow z wierszy mapy (po numeracji)
 
-    // Kroki pojedynczych eksportów. uzupelnijNIPZPESEL zmienia wczytane dokumenty i kolejne generowania
-    // to widzą; stoi przed wyborem (wybrane wskazują wczytane).
+    // Kroki pojedynczych eksportów. Dwa pierwsze zmieniają kopie przygotowania (wersjaDokumentu), nie wczytane
+    // dokumenty; stoją przed kontrahentami i wyborem.
+    void usunPrzecinkiZDanychKontrahentow();  // EDI++: przecinki z nazw, adresu i miasta
     void uzupelnijNIPZPESEL();                // Optima: pusty NIP z oznaczenia PESEL (kraj PL lub nieznany)
-    // EDI++: przecinki z nazw, adresu i miasta dokumentów list (dokument z przecinkiem staje się kopią),
-    // po wyborze; wczytane zostają bez zmian dla kolejnego generowania i innego formatu.
-    void usunPrzecinkiZDanychKontrahentow();
     void uzupelnijDateSprzedazy(int numerListy);  // pusta data sprzedaży = data wystawienia (kopia dokumentu)
 
     // Zamyka plik wyjściowy i przywraca wczytanym dokumentom oznaczenia JPK_V7; true, gdy plik został
     // utworzony i zapisany w całości.
     bool zakonczZapis();
+
+    // Wczytany dokument, jak widzą go kontrahenci, wybór i zestawienia: kopia, gdy przygotowanie ją
+    // zmieniło (usunPrzecinkiZDanychKontrahentow, uzupelnijNIPZPESEL), inaczej on sam. Wczytane dokumenty
+    // zostają nietknięte.
+    const Dokument& wersjaDokumentu(const Dokument& wczytany) const;
 
     // Reguły wyboru, także dla kroków własnych eksportów.
     bool przechodziRegulaNIP(const Dokument& d) const;       // dla FVSF i KFVSF
@@ -79,10 +82,13 @@ private:
     const ListaDokumentow& wczytane() const;
     bool przelacznik(std::string_view rodzaj) const;
     ListaWyboru* lista(int numer);
-    void zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz) const;
+    void zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz,
+                               const std::string* kluczZastepczy = nullptr) const;
     void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis);
     void przywrocWczytane();
 
     // Oznaczenia JPK_V7 wczytanych dokumentów zmienione w miejscu: tekst w dokumencie i pierwotna wartość.
     std::vector<std::pair<std::string*, std::string>> pierwotneOznaczenia;
+    // Kopie wczytanych dokumentów zmienione przez przygotowanie, pod adresem wczytanego.
+    std::unordered_map<const Dokument*, Dokument> zmienioneKopie;
 };
