@@ -943,19 +943,8 @@ const WariantEksportu EksportRAKS::wariant = {
 };
 
 EksportRAKS::EksportRAKS(const c4_Exp_Ust_RAKS& ustawienia) : dane(ustawienia, wariant) {
-    // Kroki przygotowania po kolei: wiersze kontrahentów przechodzą na UTF-8 bez strat ('&', myślniki,
-    // cudzysłowy drukarskie zostają), zaraz po plikach pomocniczych, które zostają w Windows-1250.
-    dane.ustalSciezkeWyjsciowa();
-    dane.otworzPlikWyjsciowy();
-    dane.zbierzKontrahentow();
-    dane.dodajWierszDetaliczny();
-    dane.ponumerujKontrahentow();
-    dane.zapiszPlikiPomocnicze();
-    for (auto& [klucz, wiersz] : dane.mapaKontrahentow) wiersz = cp1250NaUtf8(wiersz);
-    dane.wybierzDokumenty();
-    dane.dodajDokumentyZbiorcze();
-    dane.zastosujOznaczeniaJpkV7();
-    dane.zbierzRozneKontrahenty();
+    // Wiersze kontrahentów przechodzą na UTF-8 zaraz po plikach pomocniczych, które zostają w Windows-1250.
+    dane.przygotujDaneEksportu();
 
     StrumienWyjsciowy& plik = dane.plik;
     char data[16] = {};

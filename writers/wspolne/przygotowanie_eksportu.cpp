@@ -10,9 +10,9 @@
 #include "model/kontrolki.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
-#include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "settings/c4_exp_ustawienia.h"
+#include "writers/wspolne/utf8_eksportu.h"
 
 const StalyTekst tekstyDetaliczne[4] = {
     {&Dokument::kluczKontrahenta, SPRZEDAZ_DETALICZNA},
@@ -359,8 +359,9 @@ void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
 }
 
 void PrzygotowanieEksportu::przekodujWierszeKontrahentowNaUtf8() {
-    // Klucze zostają w Windows-1250: dokument znajduje wiersz po swoim kluczKontrahenta.
-    for (auto& [klucz, wiersz] : mapaKontrahentow) wiersz = konwertujCp1250NaUtf8(wiersz);
+    // Klucze zostają w Windows-1250: dokument znajduje wiersz po swoim kluczKontrahenta. Przejście bez strat:
+    // '&', myślniki i cudzysłowy drukarskie zostają.
+    for (auto& [klucz, wiersz] : mapaKontrahentow) wiersz = cp1250NaUtf8(wiersz);
 }
 
 void PrzygotowanieEksportu::zbierzRozneKontrahenty() {
