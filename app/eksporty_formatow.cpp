@@ -2,6 +2,7 @@
 
 #include "writers/enova/eksport_enova.h"
 #include "writers/fakt/eksport_fakt.h"
+#include "writers/insertepp/eksport_insertepp.h"
 #include "writers/malaksiegowosc/eksport_malaksiegowosc.h"
 #include "writers/optima/eksport_optima.h"
 #include "writers/raks/eksport_raks.h"
@@ -14,7 +15,7 @@ namespace {
 
 // Jeden wiersz na format.
 const OpisEksportu eksporty[] = {
-    {"E01", "c4_Exp_Ust_InsertEPP", nullptr},
+    {"E01", "c4_Exp_Ust_InsertEPP", EksportInsertEPP::generuj},
     {"E02", "c4_Exp_Ust_Optima", EksportOptima::generuj},
     {"E03", "c4_Exp_Ust_WAPRO", EksportWAPRO::generuj},
     {"E04", "c4_Exp_Ust_ENOVA", EksportENOVA::generuj},

@@ -262,7 +262,7 @@ TEST_F(Przygotowanie, WybraneWskazujaWczytaneAZmianyNaKopiachLubNaCzasZapisu) {
     EXPECT_EQ((*wczytaneDokumenty)[0].kodyJPKV7, " MPP");
 }
 
-TEST_F(Przygotowanie, KrokiZmieniajaceWczytaneDokumenty) {
+TEST_F(Przygotowanie, KrokiPojedynczychEksportowNaKopiach) {
     struct Przypadek {
         const char* NIP;
         const char* kodyZLN;
@@ -294,6 +294,8 @@ TEST_F(Przygotowanie, KrokiZmieniajaceWczytaneDokumenty) {
     zPrzecinkami.nrLokaluKontrahenta = ",2";
     zPrzecinkami.miastoKontrahenta = "Kraków,";
     zPrzecinkami.kodPocztowy = "31,042";
+    zPrzecinkami.kodyZLN = " PESEL85010112345";
+    zPrzecinkami.krajKontrahenta = "PL";
     wczytaneDokumenty->push_back(zPrzecinkami);
 
     const WariantEksportu wariant = wariantZNumeracja(NumeracjaKontrahentow::brak);
@@ -305,11 +307,17 @@ TEST_F(Przygotowanie, KrokiZmieniajaceWczytaneDokumenty) {
         EXPECT_EQ(dane.wersjaDokumentu(wczytany).NIP, przypadki[i].wynik) << przypadki[i].kodyZLN << " " << przypadki[i].kraj;
         EXPECT_EQ(wczytany.NIP, przypadki[i].NIP) << "NIP z PESEL tylko na kopii";
     }
+    // Przecinki znikają z kopii; wczytany dokument zostaje bez zmian.
+    const auto teksty = [](const Dokument& d) {
+        return d.nazwaKrotka + "|" + d.nazwaPelnaKontrahenta + "|" + d.ulicaKontrahenta + "|" + d.nrBudynkuKontrahenta +
+               "|" + d.nrLokaluKontrahenta + "|" + d.miastoKontrahenta + "|" + d.symbolKontrahenta + "|" +
+               d.kodPocztowy;
+    };
     const Dokument& d = wczytaneDokumenty->back();
-    EXPECT_EQ(d.nazwaKrotka + "|" + d.nazwaPelnaKontrahenta + "|" + d.ulicaKontrahenta + "|" + d.nrBudynkuKontrahenta +
-                  "|" + d.nrLokaluKontrahenta + "|" + d.miastoKontrahenta,
-              "AB|A B C|Długa róg|5|2|Kraków");
-    EXPECT_EQ(d.symbolKontrahenta + "|" + d.kodPocztowy, "S,1|31,042");
+    EXPECT_EQ(teksty(dane.wersjaDokumentu(d)), "AB|A B C|Długa róg|5|2|Kraków|S,1|31,042");
+    EXPECT_EQ(teksty(d), "A,B|A, B, C|Długa, róg|5,|,2|Kraków,|S,1|31,042");
+    EXPECT_EQ(dane.wersjaDokumentu(d).NIP, "85010112345") << "jedna kopia z obiema zmianami";
+    EXPECT_EQ(d.NIP, "");
 
     Dokument bezSprzedazy = dokument("FVSN", "K", "S", 1);
     bezSprzedazy.dataWystawienia = "20240405";

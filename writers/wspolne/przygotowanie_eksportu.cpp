@@ -375,12 +375,19 @@ void PrzygotowanieEksportu::zbierzRozneKontrahenty() {
 
 void PrzygotowanieEksportu::usunPrzecinkiZDanychKontrahentow() {
     if (!wczytaneDokumenty) return;
+    // Na kopiach, jak NIP z PESEL: wczytany rejestr zostaje dla następnego generowania i innego formatu.
     // Symbol, kod pocztowy, kraj i NIP zostają bez zmian.
     std::string Dokument::*const pola[] = {&Dokument::nazwaKrotka,         &Dokument::nazwaPelnaKontrahenta,
                                            &Dokument::ulicaKontrahenta,    &Dokument::nrBudynkuKontrahenta,
                                            &Dokument::nrLokaluKontrahenta, &Dokument::miastoKontrahenta};
-    for (Dokument& d : *wczytaneDokumenty)
-        for (auto pole : pola) std::erase(d.*pole, ',');
+    for (const Dokument& d : *wczytaneDokumenty) {
+        const Dokument& wersja = wersjaDokumentu(d);
+        if (std::none_of(std::begin(pola), std::end(pola),
+                         [&](auto pole) { return (wersja.*pole).find(',') != std::string::npos; }))
+            continue;
+        Dokument& kopia = zmienioneKopie.try_emplace(&d, d).first->second;
+        for (auto pole : pola) std::erase(kopia.*pole, ',');
+    }
 }
 
 void PrzygotowanieEksportu::uzupelnijNIPZPESEL() {

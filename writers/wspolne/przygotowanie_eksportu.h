@@ -3,8 +3,7 @@
 // i oznaczenia JPK_V7. Eksport wywołuje całość (przygotujDaneEksportu) albo kroki we własnej kolejności.
 // Listy wyboru wskazują wczytane dokumenty; dokument, który przygotowanie zmienia, staje się własną kopią
 // listy, a oznaczenia JPK_V7 dostaje w miejscu na czas zapisu (zakonczZapis i zniszczenie przygotowania
-// przywracają pierwotne). Po zakończeniu wczytane dokumenty, baza kontrahentów i ustawienia są nietknięte
-// (poza dwoma krokami eksportów niżej, które zmieniają wczytane dokumenty celowo).
+// przywracają pierwotne). Po zakończeniu wczytane dokumenty, baza kontrahentów i ustawienia są nietknięte.
 #pragma once
 
 #include <map>
@@ -46,8 +45,8 @@ public:
     void przekodujWierszeKontrahentowNaUtf8();  // wiersze mapy w UTF-8, klucze bez zmian
     void zbierzRozneKontrahenty();  // zbiorKontrahentow z wierszy mapy (po numeracji)
 
-    // Kroki pojedynczych eksportów. Pierwszy zmienia wczytane dokumenty i kolejne generowania to widzą;
-    // drugi zmienia kopie przygotowania (wersjaDokumentu). Oba stoją przed kontrahentami i wyborem.
+    // Kroki pojedynczych eksportów. Dwa pierwsze zmieniają kopie przygotowania (wersjaDokumentu), nie wczytane
+    // dokumenty; stoją przed kontrahentami i wyborem.
     void usunPrzecinkiZDanychKontrahentow();  // EDI++: przecinki z nazw, adresu i miasta
     void uzupelnijNIPZPESEL();                // Optima: pusty NIP z oznaczenia PESEL (kraj PL lub nieznany)
     void uzupelnijDateSprzedazy(int numerListy);  // pusta data sprzedaży = data wystawienia (kopia dokumentu)
@@ -57,7 +56,8 @@ public:
     bool zakonczZapis();
 
     // Wczytany dokument, jak widzą go kontrahenci, wybór i zestawienia: kopia, gdy przygotowanie ją
-    // zmieniło (uzupelnijNIPZPESEL), inaczej on sam. Wczytane dokumenty zostają nietknięte.
+    // zmieniło (usunPrzecinkiZDanychKontrahentow, uzupelnijNIPZPESEL), inaczej on sam. Wczytane dokumenty
+    // zostają nietknięte.
     const Dokument& wersjaDokumentu(const Dokument& wczytany) const;
 
     // Reguły wyboru, także dla kroków własnych eksportów.

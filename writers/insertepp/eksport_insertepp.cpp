@@ -1,0 +1,568 @@
+#include "writers/insertepp/eksport_insertepp.h"
+
+#include <algorithm>
+#include <charconv>
+#include <ctime>
+#include <iterator>
+
+#include "data/baza_kontrahentow.h"
+#include "data/stan_aplikacji.h"
+#include "model/kody_jpk.h"
+#include "model/koszyki_stawek.h"
+#include "model/kraje.h"
+#include "model/tekst.h"
+#include "platform/platforma.h"
+#include "settings/c4_exp_ust_insertepp.h"
+#include "writers/insertepp/wiersz_epp.h"
+#include "writers/wspolne/pliki_pomocnicze.h"
+#include "writers/wspolne/strumien_wyjsciowy.h"
+
+namespace {
+
+// Tożsamość nadawcy w wierszu [INFO]: stała tożsamość programu wystawiającego plik.
+constexpr std::string_view MIASTO_NADAWCY = "Warszawa";
+constexpr std::string_view KOD_POCZTOWY_NADAWCY = "00-001";
+constexpr std::string_view NIP_NADAWCY = "111-111-11-11";
+
+constexpr const char* BRAK_USTAWIEN = "Nieprawidłowy wskaźnik inpwsk_ustawienInsertEPP";
+
+// Zestawienia nie mają kontrahenta: teksty od klucza do NIP puste.
+const StalyTekst tekstyKontrahentaPuste[] = {
+    {&Dokument::kluczKontrahenta, ""},     {&Dokument::symbolKontrahenta, ""},
+    {&Dokument::nazwaKrotka, ""},          {&Dokument::nazwaPelnaKontrahenta, ""},
+    {&Dokument::ulicaKontrahenta, ""},     {&Dokument::nrBudynkuKontrahenta, ""},
+    {&Dokument::nrLokaluKontrahenta, ""},  {&Dokument::kodPocztowy, ""},
+    {&Dokument::miastoKontrahenta, ""},    {&Dokument::krajKontrahenta, ""},
+    {&Dokument::NIP, ""},
+};
+
+const std::string_view rodzajeZakupu[] = {"FVZT", "KFVZT", "FVZK", "KFVZK", "FVZWAL", "KFVZWAL"};
+// Korekty, które bez numeru korygowanego podają własny numer.
+const std::string_view korektyZWlasnymNumerem[] = {"KFVZT", "KFVZK", "KFVSF", "KFVSN", "KFVZWAL"};
+
+bool jestWsrod(const std::string& rodzaj, std::span<const std::string_view> rodzaje) {
+    return std::find(rodzaje.begin(), rodzaje.end(), rodzaj) != rodzaje.end();
+}
+
+std::string_view przytnij(std::string_view tekst, std::size_t n) { return tekst.substr(0, n); }
+
+// Wiersze stawek faktur i raportów: kod, wartość stawki i koszyk kwot.
+enum class RodzajStawki { zwykla, zerowaWalutowa, obca };
+struct StawkaEpp {
+    const char* kod;
+    const char* wartosc;
+    KoszykStawki koszyk;
+    RodzajStawki rodzaj = RodzajStawki::zwykla;
+};
+
+const StawkaEpp stawkiKrajowe[] = {
+    {"23", "23.0000", koszyki::STAWKA_23}, {"8", "8.0000", koszyki::STAWKA_8}, {"7", "7.0000", koszyki::STAWKA_7},
+    {"5", "5.0000", koszyki::STAWKA_5},    {"3", "3.0000", koszyki::STAWKA_3}, {"0", "0.0000", koszyki::STAWKA_0},
+    {"zw", "-1.0000", koszyki::ZW},        {"npo", "-4.0000", koszyki::NP},
+};
+
+const StawkaEpp stawkiWalutowe[] = {
+    {"23", "23.0000", koszyki::STAWKA_23},
+    {"22", "22.0000", koszyki::STAWKA_22},
+    {"8", "8.0000", koszyki::STAWKA_8},
+    {"7", "7.0000", koszyki::STAWKA_7},
+    {"5", "5.0000", koszyki::STAWKA_5},
+    {"3", "3.0000", koszyki::STAWKA_3},
+    {"0", "0.0000", koszyki::STAWKA_0, RodzajStawki::zerowaWalutowa},
+    {"zw", "-1.0000", koszyki::ZW},
+    {"npo", "-4.0000", koszyki::NP},
+    {"", "", koszyki::OBCA1, RodzajStawki::obca},
+};
+
+// Raport dobowy: sprzedaż niepodlegająca pod kodem "ue".
+const StawkaEpp stawkiRaportu[] = {
+    {"23", "23.0000", koszyki::STAWKA_23}, {"8", "8.0000", koszyki::STAWKA_8}, {"7", "7.0000", koszyki::STAWKA_7},
+    {"5", "5.0000", koszyki::STAWKA_5},    {"0", "0.0000", koszyki::STAWKA_0}, {"zw", "-1.0000", koszyki::ZW},
+    {"ue", "-3.0000", koszyki::NP},
+};
+
+// Znaczniki sekcji DOKUMENTYZNACZNIKIJPKVAT w kolejności pól; znacznik jest, gdy jest któryś z jego kodów.
+// Prowizję B_MPV_PROWIZJA czytnik EDI++ zapisuje jako B_SPV_PROWIZJA: liczy się każda z form.
+struct ZnacznikJpk {
+    std::string_view kod;
+    std::string_view innaForma;
+};
+const ZnacznikJpk znacznikiJpk[] = {
+    {"SW", ""},     {"EE", ""},     {"TP", ""},     {"TT_WNT", ""}, {"TT_D", ""},
+    {"MR_T", ""},   {"MR_UZ", ""},  {"I_42", ""},   {"I_63", ""},   {"B_SPV", ""},
+    {"B_SPV_DOSTAWA", ""},          {"B_SPV_PROWIZJA", "B_MPV_PROWIZJA"},
+    {"MPP", ""},    {"IMP", ""},    {"GTU_01", ""}, {"GTU_02", ""}, {"GTU_03", ""},
+    {"GTU_04", ""}, {"GTU_05", ""}, {"GTU_06", ""}, {"GTU_07", ""}, {"GTU_08", ""},
+    {"GTU_09", ""}, {"GTU_10", ""}, {"GTU_11", ""}, {"GTU_12", ""}, {"GTU_13", ""},
+};
+static_assert(std::size(znacznikiJpk) == 27);
+
+// Typ dokumentu JPK: pierwszy obecny kod.
+struct TypDokumentuJpk {
+    std::string_view kod;
+    char typ;
+};
+const TypDokumentuJpk typyDokumentuJpk[] = {{"RO", '1'}, {"WEW", '2'}, {"FP", '3'}, {"MK", '4'}, {"VAT_RR", '5'}};
+
+char typDokumentuJpk(const std::string& kody) {
+    for (const auto& t : typyDokumentuJpk)
+        if (zawieraKodJpk(kody, t.kod)) return t.typ;
+    return '0';
+}
+
+// Forma płatności (pole 34) i płatność kartą (pola 56, 57).
+struct PlatnoscEpp {
+    std::string_view forma;
+    bool karta = false;
+};
+
+PlatnoscEpp platnosc(const Dokument& d, bool formyZPliku) {
+    std::string P = d.formaPlatnosci;
+    zamienNaWielkieLitery(P);
+    if (formyZPliku) {
+        if (P == "G") return {"Gotówka"};
+        if (P == "P" || P.empty()) return {"Przelew"};
+        return {d.formaPlatnosci, P.find("KART") != std::string::npos || P == "KK"};
+    }
+    if (P.find("GOT") != std::string::npos || P == "G") return {"Gotówka"};
+    return {"Przelew"};
+}
+
+// Dane kontrahenta nagłówka faktury przycięte do szerokości pól; wiersz zbioru z nich.
+struct KontrahentEpp {
+    bool brak = false;  // zestawienie bez kontrahenta: siedem pustych pól, pusty wiersz
+    std::string symbol, nazwaKrotka, nazwaPelna, miasto, kodPocztowy, adres, kraj, NIP;
+};
+
+constexpr std::size_t DLUGOSC_WIERSZA_BAZY = 20;  // wiersz bazy liczy się, gdy jest dłuższy
+
+void ustawAdres(KontrahentEpp& k, std::string_view ulica, std::string_view budynek, std::string_view lokal) {
+    k.adres.assign(ulica).append(1, ' ').append(budynek);
+    if (!lokal.empty()) k.adres.append(1, '/').append(lokal);
+    k.adres.resize(std::min<std::size_t>(k.adres.size(), 50));
+}
+
+template <class NazwaKraju>
+KontrahentEpp kontrahentFaktury(const Dokument& d, const std::string* wierszBazy, NazwaKraju nazwaZKodu) {
+    KontrahentEpp k;
+    std::string kraj;
+    if (wierszBazy) {
+        const std::string_view w(*wierszBazy);
+        const auto pole = [&](unsigned n) { return widokPola(w, n, ';'); };
+        k.symbol = przytnij(pole(2), 20);
+        k.nazwaKrotka = przytnij(pole(3), 40);
+        k.nazwaPelna = przytnij(pole(4), 255);
+        ustawAdres(k, pole(5), pole(6), pole(7));
+        k.kodPocztowy = przytnij(pole(8), 6);
+        k.miasto = przytnij(pole(9), 30);
+        kraj = pole(10);
+        k.NIP = przytnij(pole(11), 20);
+    } else if (d.typDok == "RDF" || d.typDok == "SMRDF" || d.typDok == "MZKRFoFVS") {
+        k.brak = true;
+        return k;
+    } else {
+        k.symbol = przytnij(d.symbolKontrahenta, 20);
+        k.nazwaKrotka = przytnij(d.nazwaKrotka, 40);
+        k.nazwaPelna = przytnij(d.nazwaPelnaKontrahenta, 255);
+        ustawAdres(k, d.ulicaKontrahenta, d.nrBudynkuKontrahenta, d.nrLokaluKontrahenta);
+        k.kodPocztowy = przytnij(d.kodPocztowy, 6);
+        k.miasto = przytnij(d.miastoKontrahenta, 30);
+        kraj = d.krajKontrahenta;
+        k.NIP = przytnij(d.NIP, 20);
+    }
+    if (kraj.size() == 2) kraj = nazwaZKodu(kraj);
+    k.kraj = przytnij(kraj, 20);
+    return k;
+}
+
+// symbol;nazwa krótka;nazwa pełna;miasto;kod;adres;kraj;NIP bez przecinków.
+std::string wierszKontrahentaEpp(const KontrahentEpp& k) {
+    if (k.brak) return {};
+    std::string wiersz;
+    for (const std::string* pole : {&k.symbol, &k.nazwaKrotka, &k.nazwaPelna, &k.miasto, &k.kodPocztowy, &k.adres,
+                                    &k.kraj, &k.NIP}) {
+        if (pole != &k.symbol) wiersz += ';';
+        wiersz += *pole;
+    }
+    std::erase(wiersz, ',');
+    return wiersz;
+}
+
+const std::string* wierszBazy(const std::string& klucz) {
+    if (!bazaKontrahentow) return nullptr;
+    const auto it = bazaKontrahentow->kontrahenci.find(klucz);
+    if (it == bazaKontrahentow->kontrahenci.end() || it->second.size() <= DLUGOSC_WIERSZA_BAZY) return nullptr;
+    return &it->second;
+}
+
+bool wlaczony(const std::string& przelacznik) { return przelacznik == "1"; }
+
+// Kwota wiersza stawki: w walucie dokumentu albo w PLN.
+double kwotaKoszyka(const Dokument& d, double Dokument::*pln, double Dokument::*wWalucie, bool walutowy) {
+    return walutowy ? d.*wWalucie : d.*pln;
+}
+
+}  // namespace
+
+const WariantEksportu EksportInsertEPP::wariant = {
+    .przedrostek = "",
+    .rozszerzenie = ".epp",
+    .miejscaDziesietne = 4,
+    .liczbaList = 2,
+    .rodzaje = rodzajeKrajoweIWalutowe,
+    .kontrahenci = KontrahenciDokumentow::przyjetych,
+    .detalicznyDlaRDF = false,
+    .minimalnaDlugoscWierszaBazy = DLUGOSC_WIERSZA_BAZY + 1,
+    .numeracja = NumeracjaKontrahentow::brak,
+    .formaMZRD = FormaMZRD::kwot21,
+    .smrdf = {.numer = "SMRDF", .teksty = tekstyKontrahentaPuste, .lista = LISTA_KRAJOWA},
+    .mzkrfofvs = {.numer = "MZKRFoFVS", .teksty = tekstyKontrahentaPuste, .lista = LISTA_KRAJOWA},
+    .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wybraneFVSFiKFVSF,
+    .jpkWZestawieniach = true,
+    .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
+};
+
+EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
+    : dane(ustawienia_, wariant), ustawienia(ustawienia_) {
+    // Przecinki znikają z kopii przygotowania, nie z wczytanych dokumentów.
+    dane.usunPrzecinkiZDanychKontrahentow();
+    dane.wybierzDokumenty();
+    dane.dodajDokumentyZbiorcze();
+    dane.uzupelnijDateSprzedazy(LISTA_KRAJOWA);
+    dane.zastosujOznaczeniaJpkV7();
+    licznikDokumentowZakupu = 0;
+    dane.ustalSciezkeWyjsciowa();
+    dane.otworzPlikWyjsciowy();
+    StrumienWyjsciowy& plik = dane.plik;
+    const std::size_t dokumentow = dokumentyKrajowe().size() + dokumentyWalutowe().size();
+    for (auto* wiersze : {&wierszeDatZakonczenia, &wierszeDokumentowFiskalnych, &wierszeWymagalnosciMpp,
+                          &wierszeZnacznikowJpk})
+        wiersze->reserve(dokumentow);
+
+    zapiszNaglowekInfoInsertEPP(plik);
+    for (const Dokument& d : dokumentyKrajowe()) {
+        if (!kodDokumentu(d.typDok) || d.sumaBrutto == 0.0) continue;
+        const bool raport = (d.typDok == "RDF" && wlaczony(ustawienia.RDF_decyzja)) ||
+                            (d.typDok == "SMRDF" && wlaczony(ustawienia.SMRDF_decyzja));
+        if (raport)
+            zapiszRaportFiskalnyInsertEPP(d, plik);
+        else
+            zapiszDokumentKrajowyInsertEPP(d, plik, wierszeKontrahentowEpp);
+    }
+    for (const Dokument& d : dokumentyWalutowe())
+        if (kodDokumentu(d.typDok) && d.sumaBrutto != 0.0)
+            zapiszDokumentWalutowyInsertEPP(d, plik, wierszeKontrahentowEpp);
+    plik << koniecWiersza;
+    zapiszSekcjeZamykajace(plik);
+    zapiszPlikiPomocnicze();
+    zapisano = dane.zakonczZapis();
+}
+
+bool EksportInsertEPP::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
+    if (!dynamic_cast<const c4_Exp_Ust_InsertEPP*>(&ustawienia)) {
+        platforma::pokazKomunikat(nullptr, BRAK_USTAWIEN, "UWAGA!",
+                                  platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
+        return false;
+    }
+    return generujEksport<EksportInsertEPP, c4_Exp_Ust_InsertEPP>(ustawienia, pokazWynik);
+}
+
+const std::string* EksportInsertEPP::kodDokumentu(const std::string& rodzaj) const {
+    const auto it = ustawienia.kodyDokumentowEpp.find(rodzaj);
+    return it == ustawienia.kodyDokumentowEpp.end() ? nullptr : &it->second;
+}
+
+const std::string& EksportInsertEPP::kategoria(const std::string& rodzaj) {
+    auto it = kategorie.find(rodzaj);
+    if (it == kategorie.end()) it = kategorie.emplace(rodzaj, &ustawienia.ustawienie(rodzaj + "_kategoria")).first;
+    return *it->second;
+}
+
+const std::string& EksportInsertEPP::kodZNazwyKraju(const std::string& nazwa) {
+    auto it = kodyKrajow.find(nazwa);
+    if (it == kodyKrajow.end()) it = kodyKrajow.emplace(nazwa, nazwaKrajuNaKod(nazwa)).first;
+    return it->second;
+}
+
+const std::string& EksportInsertEPP::nazwaZKoduKraju(const std::string& kod) {
+    auto it = nazwyKrajow.find(kod);
+    if (it == nazwyKrajow.end()) it = nazwyKrajow.emplace(kod, kodKrajuNaNazwe(kod)).first;
+    return it->second;
+}
+
+// Nazwa i kod kraju z pola kraju wiersza kontrahenta (nagłówek faktury i sekcja KONTRAHENCI).
+std::string EksportInsertEPP::nazwaKrajuEpp(const std::string& kraj) {
+    if (kraj.size() != 2) return kraj;
+    const std::string& nazwa = nazwaZKoduKraju(kraj);
+    return nazwa.empty() ? std::string("Polska") : nazwa;
+}
+
+std::string EksportInsertEPP::kodKrajuEpp(const std::string& kraj) {
+    if (kraj.size() == 2) return kraj;
+    const std::string& kod = kodZNazwyKraju(kraj);
+    return kod.empty() ? std::string("PL") : kod;
+}
+
+bool EksportInsertEPP::krajUE(const std::string& kraj) {
+    return czyKrajUE(kraj.size() > 2 ? kodZNazwyKraju(kraj) : kraj);
+}
+
+int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
+    // Pierwsza i ostatnia data sprzedaży listy krajowej w porządku bajtów (także niezapisanych dokumentów).
+    const std::string* pierwsza = nullptr;
+    const std::string* ostatnia = nullptr;
+    for (const Dokument& d : dokumentyKrajowe()) {
+        if (!pierwsza || d.dataSprzedazy < *pierwsza) pierwsza = &d.dataSprzedazy;
+        if (!ostatnia || d.dataSprzedazy > *ostatnia) ostatnia = &d.dataSprzedazy;
+    }
+    const std::tm czas = platforma::czasLokalny();
+    char utworzono[32] = {};
+    std::strftime(utworzono, sizeof utworzono, "%Y%m%d%H%M%S", &czas);
+
+    std::string bufor;
+    WierszEpp w(bufor);
+    w.tekst("1.09").surowe("0").surowe("1250").tekst("Subiekt GT");
+    w.tekst("Zelanor").tekst("Zelanor").tekst("Zelanor");
+    w.tekst(MIASTO_NADAWCY).tekst(KOD_POCZTOWY_NADAWCY).tekst(MIASTO_NADAWCY).tekst(NIP_NADAWCY);
+    w.tekst("MAG").tekst("Główny").tekst("Magazyn główny").tekst("1").surowe("1");
+    if (pierwsza)
+        w.data(*pierwsza).data(*ostatnia);
+    else
+        w.puste(2);
+    w.tekst("Zelanor").surowe(utworzono).tekst("Polska").tekst("PL").puste().surowe("0");
+    plik << "[INFO]" << koniecWiersza << bufor << koniecWiersza << koniecWiersza;
+    return 0;
+}
+
+int EksportInsertEPP::zapiszDokumentKrajowyInsertEPP(const Dokument& d, StrumienWyjsciowy& plik,
+                                                     std::set<std::string>& wierszeKontrahentow) {
+    return zapiszFaktureInsertEPP(d, false, plik, wierszeKontrahentow);
+}
+
+int EksportInsertEPP::zapiszDokumentWalutowyInsertEPP(const Dokument& d, StrumienWyjsciowy& plik,
+                                                      std::set<std::string>& wierszeKontrahentow) {
+    return zapiszFaktureInsertEPP(d, true, plik, wierszeKontrahentow);
+}
+
+int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalutowej, StrumienWyjsciowy& plik,
+                                             std::set<std::string>& wierszeKontrahentow) {
+    numerBiezacy.assign(przytnij(d.numerDok, 30));
+    const bool zakup = jestWsrod(d.typDok, rodzajeZakupu);
+    if (zakup) ++licznikDokumentowZakupu;
+    static const std::string brakKodu;
+    const std::string* kod = kodDokumentu(d.typDok);
+    const std::string& kodEpp = kod ? *kod : brakKodu;
+
+    const std::string* linia = wierszBazy(d.kluczKontrahenta);
+    const KontrahentEpp k =
+        kontrahentFaktury(d, linia, [this](const std::string& kod) { return nazwaZKoduKraju(kod); });
+    std::string wiersz = wierszKontrahentaEpp(k);
+    // Kraj wiersza (bez przecinków, jak w wierszu) daje nazwę i kod kraju nagłówka.
+    std::string kraj = k.kraj;
+    std::erase(kraj, ',');
+
+    // Dokument w walucie: kwoty z pól _WWalucie (tylko na liście walutowej).
+    const bool wWalucie = zListyWalutowej && !d.waluta.empty() && d.waluta != "PLN";
+    const auto kwota = [&](double Dokument::*pln, double Dokument::*waluta) {
+        return kwotaKoszyka(d, pln, waluta, wWalucie);
+    };
+    const std::string kodKraju = kraj.size() > 2 ? kodZNazwyKraju(kraj) : kraj;  // c rodzaju transakcji i stawki 0
+    const bool zagranica = !kodKraju.empty() && kodKraju != "PL" && !d.NIP.empty();
+
+    // Flaga fiskalna nagłówka i wiersza DOKUMENTYFISKALNEVAT.
+    const bool bezFP = zawieraKodJpk(ustawienia.FVSF_JPKV7, "-FP");
+    const bool fp = d.fiskalizacja == "TAK" || zawieraKodJpk(d.kodyJPKV7, "FP");
+    bool fiskalnyNaglowek, fiskalnyWiersz;
+    if (zListyWalutowej) {
+        fiskalnyNaglowek = fp;
+        fiskalnyWiersz = !bezFP && fp;
+    } else {
+        const bool fvsf = d.typDok == "FVSF" || d.typDok == "KFVSF";
+        fiskalnyNaglowek = fiskalnyWiersz = !(fvsf && bezFP) && (d.typDok == "FVSF" || fp);
+    }
+
+    std::string_view rodzajTransakcji = "0";
+    if (zListyWalutowej) {
+        if (d.typDok == "FVSWALOPL" || d.typDok == "KFVSWALOPL")
+            rodzajTransakcji = "12";
+        else if (d.typDok == "FVSWALOBCA" || d.typDok == "KFVSWALOBCA" || zawieraKodJpk(d.kodyZLN, "OSS"))
+            rodzajTransakcji = "23";
+        else if (zagranica)
+            rodzajTransakcji = krajUE(kodKraju) ? "2" : "1";
+    }
+
+    // Numer w polu 7 i w nazwie dokumentu sekcji zamykających; zakup z licznikiem w nawiasie.
+    std::string numer = numerBiezacy;
+    if (zakup) numer.append(" [").append(std::to_string(licznikDokumentowZakupu)).append("]");
+
+    std::string bufor;
+    WierszEpp w(bufor);
+    w.tekst(kodEpp).surowe("1").surowe(fiskalnyNaglowek ? "1" : "0").surowe("0");
+    w.tekst(przytnij(numerBiezacy, 20)).puste();
+    w.tekst(numer);
+    const bool maKorygowany = d.nrDokKorygowanego.size() > 1;
+    if (maKorygowany || jestWsrod(d.typDok, korektyZWlasnymNumerem)) {
+        w.tekst(przytnij(maKorygowany ? d.nrDokKorygowanego : d.numerDok, 30));
+        if (d.dataDokKorygowanego.size() > 5)
+            w.tekst(dataEpp(d.dataDokKorygowanego));
+        else
+            w.tekst("");
+    } else {
+        w.puste(2);
+    }
+    w.puste(2);
+    if (k.brak)
+        w.puste(7);
+    else
+        w.tekst(k.symbol).tekst(k.nazwaKrotka).tekst(k.nazwaPelna).tekst(k.miasto).tekst(k.kodPocztowy).tekst(k.adres)
+            .tekst(k.NIP);
+    w.tekst(kategoria(d.typDok)).tekst("Dokument");
+    w.tekst(linia ? przytnij(widokPola(*linia, 9, ';'), 30) : std::string_view(d.miastoKontrahenta));
+    w.data(d.dataWystawienia).data(d.dataSprzedazy).data(d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu);
+    w.surowe("1").surowe("1").tekst("Cena ostatniej dost.");
+    w.kwota(kwota(&Dokument::sumaNetto, &Dokument::sumaNetto_WWalucie))
+        .kwota(kwota(&Dokument::sumaVAT, &Dokument::sumaVAT_WWalucie))
+        .kwota(kwota(&Dokument::sumaBrutto, &Dokument::sumaBrutto_WWalucie));
+    w.surowe("0.0000").puste().surowe("0.0000");
+    const PlatnoscEpp p = platnosc(d, wlaczony(ustawienia.wyborFORMYPLATNOSCI));
+    w.tekst(p.forma).data(d.terminZaplaty.size() >= 6 ? d.terminZaplaty : d.dataWystawienia);
+    w.kwota(kwota(&Dokument::zaplaconaKwota, &Dokument::zaplaconaKwota_WWalucie))
+        .kwota(kwota(&Dokument::sumaBrutto, &Dokument::sumaBrutto_WWalucie));
+    w.surowe("0").surowe("0").surowe("1").surowe("0").tekst("Administrator").puste(2);
+    w.surowe("0.0000").surowe("0.0000");
+    if (wWalucie)
+        w.tekst(d.waluta).kwota(d.kursWaluty);
+    else
+        w.tekst("PLN").surowe("1.0000");
+    w.puste(4).surowe("0").surowe("0");
+    w.surowe(rodzajTransakcji);
+    if (p.karta)
+        w.tekst(d.formaPlatnosci).kwota(d.zaplaconaKwota);
+    else
+        w.puste().surowe("0.0000");
+    w.puste().surowe("0.0000").tekst(nazwaKrajuEpp(kraj)).tekst(kodKrajuEpp(kraj));
+    w.surowe(zListyWalutowej && krajUE(kraj) ? "1" : "0");
+    plik << "[NAGLOWEK]" << koniecWiersza << bufor << koniecWiersza << koniecWiersza;
+
+    plik << "[ZAWARTOSC]" << koniecWiersza;
+    for (const StawkaEpp& s : zListyWalutowej ? std::span<const StawkaEpp>(stawkiWalutowe)
+                                              : std::span<const StawkaEpp>(stawkiKrajowe)) {
+        if (d.*(s.koszyk.brutto) == 0.0) continue;
+        WierszEpp st(bufor);
+        switch (s.rodzaj) {
+            case RodzajStawki::zwykla:
+                st.tekst(s.kod).surowe(s.wartosc);
+                break;
+            case RodzajStawki::zerowaWalutowa:
+                if (wWalucie && zagranica && krajUE(kodKraju))
+                    st.tekst("ue").surowe("-3.0000");
+                else if (wWalucie && zagranica)
+                    st.tekst("ex").surowe("-2.0000");
+                else
+                    st.tekst(s.kod).surowe(s.wartosc);
+                break;
+            case RodzajStawki::obca: {
+                std::string stawka;
+                dopiszKwoteEpp(stawka, d.VATOBCA1_stawka);
+                st.tekst(stawka).surowe(stawka);
+                break;
+            }
+        }
+        const double netto = kwota(s.koszyk.netto, s.koszyk.nettoWWalucie);
+        const double vat = kwota(s.koszyk.vat, s.koszyk.vatWWalucie);
+        const double brutto = kwota(s.koszyk.brutto, s.koszyk.bruttoWWalucie);
+        st.kwota(netto).kwota(vat).kwota(brutto).kwota(netto).kwota(vat).kwota(brutto);
+        for (int i = 0; i < 10; ++i) st.surowe("0.0000");
+        plik << bufor << koniecWiersza;
+    }
+    plik << koniecWiersza;
+
+    wierszeKontrahentow.insert(std::move(wiersz));
+    dodajWierszeZamykajace(d, kodEpp + ' ' + numer, fiskalnyWiersz, false);
+    return 0;
+}
+
+int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienWyjsciowy& plik) {
+    numerBiezacy.assign(przytnij(d.numerDok, 30));
+    std::string bufor;
+    WierszEpp w(bufor, WierszEpp::przecinekNaKoncu);
+    const std::string& kategoriaRaportu = d.typDok == "SMRDF" ? ustawienia.SMRDF_kategoria : ustawienia.RDF_kategoria;
+    w.tekst("RF").surowe("1").tekst(numerBiezacy).tekst(kategoriaRaportu).tekst("");
+    w.data(d.dataWystawienia).data(d.dataWystawienia).data(d.dataWystawienia);
+    w.kwota(d.sumaNetto).kwota(d.sumaVAT).kwota(d.sumaBrutto).tekst("").tekst("").surowe("1");
+    w.data(d.dataWystawienia).kwota(d.sumaBrutto).surowe("1").tekst("").tekst("");
+    w.zakoncz();
+    plik << "[NAGLOWEK]" << koniecWiersza << bufor << koniecWiersza << koniecWiersza;
+
+    plik << "[ZAWARTOSC]" << koniecWiersza;
+    for (const StawkaEpp& s : stawkiRaportu) {
+        if (d.*(s.koszyk.brutto) == 0.0) continue;
+        WierszEpp st(bufor, WierszEpp::przecinekNaKoncu);
+        st.tekst(s.kod).surowe(s.wartosc);
+        st.kwota(d.*(s.koszyk.netto)).kwota(d.*(s.koszyk.vat)).kwota(d.*(s.koszyk.brutto));
+        for (int i = 0; i < 13; ++i) st.surowe("0");
+        st.zakoncz();
+        plik << bufor << koniecWiersza;
+    }
+    plik << koniecWiersza;
+
+    dodajWierszeZamykajace(d, "RF " + numerBiezacy, true, true);
+    return 0;
+}
+
+void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, const std::string& identyfikator, bool fiskalny,
+                                              bool raport) {
+    std::string id;
+    dopiszWCudzyslowie(id, identyfikator);
+    wierszeDatZakonczenia.push_back(id + ',' + dataEpp(d.dataSprzedazy));
+    wierszeDokumentowFiskalnych.push_back(id + (fiskalny ? ",1" : ",0"));
+    if (!raport) wierszeWymagalnosciMpp.push_back(id + (zawieraKodJpk(d.kodyJPKV7, "MPP") ? ",1" : ",0"));
+    std::string znaczniki = std::move(id);
+    znaczniki.reserve(znaczniki.size() + 2 * std::size(znacznikiJpk) + 2);
+    for (const ZnacznikJpk& z : znacznikiJpk) {
+        const bool jest = !raport && (zawieraKodJpk(d.kodyJPKV7, z.kod) ||
+                                      (!z.innaForma.empty() && zawieraKodJpk(d.kodyJPKV7, z.innaForma)));
+        znaczniki += jest ? ",1" : ",0";
+    }
+    znaczniki += ',';
+    znaczniki += typDokumentuJpk(d.kodyJPKV7);
+    wierszeZnacznikowJpk.push_back(std::move(znaczniki));
+}
+
+void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
+    const auto sekcja = [&](const char* nazwa, const std::vector<std::string>& wiersze) {
+        plik << "[NAGLOWEK]" << koniecWiersza << '"' << nazwa << '"' << koniecWiersza << koniecWiersza;
+        plik << "[ZAWARTOSC]" << koniecWiersza;
+        for (const std::string& wiersz : wiersze) plik << wiersz << koniecWiersza;
+        plik << koniecWiersza;
+    };
+    plik << "[NAGLOWEK]" << koniecWiersza << "\"KONTRAHENCI\"" << koniecWiersza << koniecWiersza;
+    plik << "[ZAWARTOSC]" << koniecWiersza;
+    std::string bufor;
+    for (const std::string& wiersz : wierszeKontrahentowEpp) {
+        const auto pole = [&](unsigned n) { return widokPola(wiersz, n, ';'); };
+        if (pole(2).empty()) continue;
+        const std::string kraj(pole(6));
+        const std::string kod = kodKrajuEpp(kraj);
+        WierszEpp w(bufor);
+        w.surowe("0").tekst(pole(0)).tekst(pole(1)).tekst(pole(2)).tekst(pole(3)).tekst(pole(4)).tekst(pole(5));
+        w.tekst(pole(7)).puste(19).tekst(nazwaKrajuEpp(kraj)).tekst(kod);
+        w.surowe(krajUE(kodZNazwyKraju(kraj)) && !pole(7).empty() ? "1" : "0").tekst(kod);
+        plik << bufor << koniecWiersza;
+    }
+    plik << koniecWiersza;
+    sekcja("DATYZAKONCZENIA", wierszeDatZakonczenia);
+    sekcja("DOKUMENTYFISKALNEVAT", wierszeDokumentowFiskalnych);
+    sekcja("WYMAGALNOSCMPP", wierszeWymagalnosciMpp);
+    sekcja("DOKUMENTYZNACZNIKIJPKVAT", wierszeZnacznikowJpk);
+}
+
+void EksportInsertEPP::zapiszPlikiPomocnicze() const {
+    if (wlaczony(ustawienia.eksportujMZRD) && wczytaneDokumenty) zapiszPlikMZRD(*wczytaneDokumenty, FormaMZRD::kwot21);
+    if (wlaczony(ustawienia.eksportujKNTR)) {
+        StrumienWyjsciowy kntr;
+        kntr.otworz(NAZWA_PLIKU_KNTR);
+        zapiszWierszeZbioru(kntr, wierszeKontrahentowEpp);
+        kntr.zamknij();
+    }
+}

@@ -1,0 +1,79 @@
+// Pola wiersza EDI++: rozdzielone przecinkiem, tekst w cudzysłowie (cudzysłów w tekście podwojony, żeby
+// nie kończył pola), kwota w zapisie stałym z czterema miejscami i kropką, data RRRRMMDD z czasem 000000.
+#pragma once
+
+#include <charconv>
+#include <string>
+#include <string_view>
+
+inline void dopiszWCudzyslowie(std::string& cel, std::string_view tekst) {
+    cel += '"';
+    for (const char znak : tekst) {
+        if (znak == '"') cel += '"';
+        cel += znak;
+    }
+    cel += '"';
+}
+
+inline void dopiszKwoteEpp(std::string& cel, double kwota) {
+    char bufor[400];  // największy double ma 309 cyfr przed kropką
+    const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, kwota, std::chars_format::fixed, 4);
+    if (wynik.ec == std::errc()) cel.append(bufor, wynik.ptr);
+}
+
+// Pierwsze osiem znaków daty i czas 000000: data z czasem (czternaście cyfr) nie rośnie do dwudziestu.
+inline std::string dataEpp(std::string_view data) {
+    std::string wynik(data.substr(0, 8));
+    wynik += "000000";
+    return wynik;
+}
+
+// Wiersz składany w buforze (bufor czyszczony na początku).
+class WierszEpp {
+public:
+    enum Zakonczenie { bezPrzecinka, przecinekNaKoncu };
+
+    explicit WierszEpp(std::string& bufor, Zakonczenie zakonczenie = bezPrzecinka)
+        : tekstWiersza(bufor), zakonczenie(zakonczenie) {
+        tekstWiersza.clear();
+    }
+
+    WierszEpp& tekst(std::string_view t) {
+        separator();
+        dopiszWCudzyslowie(tekstWiersza, t);
+        return *this;
+    }
+    WierszEpp& surowe(std::string_view t) {
+        separator();
+        tekstWiersza += t;
+        return *this;
+    }
+    WierszEpp& puste(int liczba = 1) {
+        for (int i = 0; i < liczba; ++i) separator();
+        return *this;
+    }
+    WierszEpp& kwota(double k) {
+        separator();
+        dopiszKwoteEpp(tekstWiersza, k);
+        return *this;
+    }
+    WierszEpp& data(std::string_view d) {
+        separator();
+        tekstWiersza.append(d.substr(0, 8)).append("000000");
+        return *this;
+    }
+    // Wiersz, w którym każde pole kończy przecinek (raport dobowy).
+    void zakoncz() {
+        if (zakonczenie == przecinekNaKoncu) tekstWiersza += ',';
+    }
+
+private:
+    void separator() {
+        if (!pierwsze) tekstWiersza += ',';
+        pierwsze = false;
+    }
+
+    std::string& tekstWiersza;
+    Zakonczenie zakonczenie;
+    bool pierwsze = true;
+};
