@@ -8,8 +8,8 @@
 #include "writers/raks/eksport_raks.h"
 #include "writers/ramzes/eksport_ramzes.h"
 #include "writers/superksiega/eksport_superksiega.h"
-#include "writers/wapro/eksport_wapro.h"
 #include "writers/symfoniafk/eksport_symfoniafk.h"
+#include "writers/wapro/eksport_wapro.h"
 
 namespace {
 
