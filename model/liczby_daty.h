@@ -19,6 +19,9 @@ double tekstNaLiczbe(std::string_view tekst);
 std::string zostawTylkoCyfry(std::string_view tekst);
 bool czyCyfra(char znak);
 
+// Kwota różna od zera; NaN nie jest (porównania z NaN są fałszywe).
+inline bool rozneOdZera(double kwota) { return kwota < 0.0 || kwota > 0.0; }
+
 // n miejsc po przecinku, połówki od zera. Obie kolejności argumentów znaczą to samo.
 double zaokraglij(int miejsca, double wartosc);
 double zaokraglij(double wartosc, int miejsca);

@@ -224,7 +224,6 @@ std::string_view identyfikatorSposobuZaplaty(const std::string& formaPlatnosci, 
 // Kwota bez znaku; zero zawsze jako 0.00, nie -0.00.
 double bezZnaku(double kwota) { return kwota > 0.0 ? kwota : (kwota < 0.0 ? -kwota : 0.0); }
 
-bool rozneOdZera(double kwota) { return kwota < 0.0 || kwota > 0.0; }
 
 // Ostatnie pole wiersza: numer kontrahenta dopisany przy numeracji.
 std::string_view ostatniePole(std::string_view wiersz) {

@@ -65,7 +65,6 @@ const Stawka stawki[] = {
 // Oznaczenie dokumentu VAT: pierwszy obecny kod w tej kolejności.
 constexpr std::string_view oznaczeniaDokumentu[] = {"RO", "WEW", "FP", "MK", "VAT_RR"};
 
-bool rozneOdZera(double kwota) { return kwota < 0.0 || kwota > 0.0; }
 
 std::string formaZaplaty(const std::string& formaPlatnosci, bool formaZPliku) {
     std::string u = formaPlatnosci;

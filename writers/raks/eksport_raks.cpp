@@ -117,7 +117,6 @@ const StawkaRAKS stawki[] = {
     {&Dokument::netto0, &Dokument::VAT0, &Dokument::brutto0, "3", "0,00", "0,00", "3", "0,00", "0", false},
 };
 
-bool rozneOdZera(double kwota) { return kwota < 0.0 || kwota > 0.0; }
 
 // ---- Faktura zakupu ----
 

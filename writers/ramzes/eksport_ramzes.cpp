@@ -92,7 +92,6 @@ bool pasuje(const RegulaPlatnosci& r, const std::string& forma) {
 // Zapłacony: zapłacona kwota równa brutto z dokładnością do pół grosza (kwoty są liczbami zmiennoprzecinkowymi).
 bool zaplacony(const Dokument& d) { return std::fabs(d.zaplaconaKwota - d.sumaBrutto) < 0.005; }
 
-bool rozneOdZera(double kwota) { return kwota < 0.0 || kwota > 0.0; }
 
 constexpr const char* DEKLARACJA = "<?xml version=\"1.0\" encoding=\"windows-1250\" standalone=\"yes\"?>";
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_KODU = 8,

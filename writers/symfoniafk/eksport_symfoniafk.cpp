@@ -166,7 +166,6 @@ const char* nazwaRejestru(const RodzajWalutowy& r, std::size_t koszyk) {
     return r.nazwy[koszyk == 0 ? 0 : koszyk == 1 ? 1 : koszyk == KOSZYK_OBCY ? 3 : 2];
 }
 
-bool rozneOdZera(double kwota) { return kwota < 0.0 || kwota > 0.0; }
 
 // Wartości bloku dokumentu wyliczone raz: wiersz kontrahenta, listy oznaczeń JPK_V7 i GTU, tekst płatności.
 struct DaneDokumentu {

@@ -143,7 +143,6 @@ void stale(StrumienWyjsciowy& plik, std::span<const StalyElement> elementy) {
     for (const auto& [znacznik, wartosc] : elementy) element(plik, znacznik, std::string_view(wartosc));
 }
 
-bool rozneOdZera(double k) { return k < 0.0 || k > 0.0; }
 
 // Stawka obca jako kod: część całkowita. NaN, liczba ujemna i liczba poza zakresem nie mają części całkowitej
 // bez znaku (zamiana byłaby nieokreślona): dwie pierwsze dają 0, ostatnia największy kod.
