@@ -72,7 +72,27 @@ bool pasuje(const RegulaFormyPlatnosci& regula, const std::string& forma) {
     return false;
 }
 
+constexpr RegulaFormyPlatnosci regulyGotowki[] = {{{"GOT"}, {"G"}, "gotówka"}};
+constexpr RegulaFormyPlatnosci regulyKodowFormy[] = {
+    {{}, {"G"}, "gotówka"},
+    {{}, {"P", ""}, "przelew"},
+    {{}, {"KK"}, "karta kredytowa"},
+};
+constexpr NazewnictwoFormPlatnosci nazwyKodowFormy = {true, regulyKodowFormy, nullptr};
+
 }  // namespace
+
+const NazewnictwoFormPlatnosci nazwyGotowkaIPrzelew = {true, regulyGotowki, "przelew"};
+
+bool formaGotowkowa(const std::string& forma) {
+    std::string wielkimi = forma;
+    zamienNaWielkieLitery(wielkimi);
+    return pasuje(regulyGotowki[0], wielkimi);
+}
+
+std::string formaZaplaty(const std::string& forma, bool formaZPliku) {
+    return nazwaFormyPlatnosci(formaZPliku ? nazwyKodowFormy : nazwyGotowkaIPrzelew, forma);
+}
 
 const OknoFormPlatnosci formyPlatnosciInsertEPP = {{false, kodyWielkaLitera, nullptr}, true, nullptr};
 const OknoFormPlatnosci formyPlatnosciOptima = {

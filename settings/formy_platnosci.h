@@ -36,6 +36,13 @@ std::string tekstFormPlatnosci(const OknoFormPlatnosci& okno, const std::set<std
 // Okno komunikatu z formami wczytanych dokumentów; bez dokumentów ostrzeżenie.
 void pokazFormyPlatnosci(platforma::Uchwyt wlasciciel, const OknoFormPlatnosci& okno);
 
+// Bez przenoszenia form z pliku eksporty znają tylko gotówkę ("G" albo forma z "GOT") i przelew (reszta).
+extern const NazewnictwoFormPlatnosci nazwyGotowkaIPrzelew;
+bool formaGotowkowa(const std::string& forma);
+// Nazwa formy zapłaty eksportów, które przy przenoszeniu form z pliku rozwijają kody G, P (także pusta
+// forma) i KK, a inne formy piszą tak, jak są; bez przenoszenia "gotówka" albo "przelew".
+std::string formaZaplaty(const std::string& forma, bool formaZPliku);
+
 extern const OknoFormPlatnosci formyPlatnosciInsertEPP;             // E01
 extern const OknoFormPlatnosci formyPlatnosciOptima;                // E02
 extern const OknoFormPlatnosci formyPlatnosciWAPRO;                 // E03

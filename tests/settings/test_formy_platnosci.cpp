@@ -102,4 +102,31 @@ TEST_F(PokazFormPlatnosci, BezDokumentowOstrzezenieZDokumentamiLista) {
     EXPECT_EQ(op.komunikaty[0].flagi, platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA);
 }
 
+// Forma zapłaty eksportów: kody G/P/KK przy formach z pliku (inne bez zmian), bez nich gotówka albo przelew.
+TEST(FormyPlatnosci, FormaZaplatyEksportow) {
+    struct Forma {
+        const char* forma;
+        const char* zPliku;
+        const char* bezPliku;
+        bool gotowkowa;
+    };
+    const Forma przypadki[] = {
+        {"G", "gotówka", "gotówka", true},
+        {"g", "gotówka", "gotówka", true},
+        {"Gotówka", "Gotówka", "gotówka", true},
+        {"za gotowke", "za gotowke", "gotówka", true},
+        {"P", "przelew", "przelew", false},
+        {"", "przelew", "przelew", false},
+        {"KK", "karta kredytowa", "przelew", false},
+        {"kk", "karta kredytowa", "przelew", false},
+        {"Karta", "Karta", "przelew", false},
+        {"GG", "GG", "przelew", false},
+    };
+    for (const Forma& f : przypadki) {
+        EXPECT_EQ(formaZaplaty(f.forma, true), f.zPliku) << f.forma;
+        EXPECT_EQ(formaZaplaty(f.forma, false), f.bezPliku) << f.forma;
+        EXPECT_EQ(formaGotowkowa(f.forma), f.gotowkowa) << f.forma;
+    }
+}
+
 }  // namespace

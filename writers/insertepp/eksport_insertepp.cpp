@@ -13,6 +13,7 @@
 #include "model/tekst.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_insertepp.h"
+#include "settings/formy_platnosci.h"
 #include "writers/insertepp/wiersz_epp.h"
 #include "writers/wspolne/pliki_pomocnicze.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
@@ -124,7 +125,7 @@ PlatnoscEpp platnosc(const Dokument& d, bool formyZPliku) {
         if (P == "P" || P.empty()) return {"Przelew"};
         return {d.formaPlatnosci, P.find("KART") != std::string::npos || P == "KK"};
     }
-    if (P.find("GOT") != std::string::npos || P == "G") return {"Gotówka"};
+    if (formaGotowkowa(d.formaPlatnosci)) return {"Gotówka"};
     return {"Przelew"};
 }
 

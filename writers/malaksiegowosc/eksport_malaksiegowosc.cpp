@@ -7,6 +7,7 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "settings/c4_exp_ust_malaksiegowosc.h"
+#include "settings/formy_platnosci.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 
 namespace {
@@ -66,17 +67,6 @@ const Stawka stawki[] = {
 constexpr std::string_view oznaczeniaDokumentu[] = {"RO", "WEW", "FP", "MK", "VAT_RR"};
 
 
-std::string formaZaplaty(const std::string& formaPlatnosci, bool formaZPliku) {
-    std::string u = formaPlatnosci;
-    zamienNaWielkieLitery(u);
-    if (formaZPliku) {
-        if (u == "G") return "gotówka";
-        if (u == "P" || u.empty()) return "przelew";
-        if (u == "KK") return "karta kredytowa";
-        return formaPlatnosci;
-    }
-    return u == "G" || u.find("GOT") != std::string::npos ? "gotówka" : "przelew";
-}
 
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_PELNEJ = 4, POLE_ULICY = 5, POLE_KODU = 8, POLE_MIASTA = 9,
                    POLE_NIP = 11;

@@ -11,6 +11,7 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "settings/c4_exp_ust_optima.h"
+#include "settings/formy_platnosci.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 #include "writers/wspolne/utf8_eksportu.h"
@@ -254,21 +255,6 @@ void zapiszPozycje(StrumienWyjsciowy& plik, const Dokument& d, const std::string
     plik << "</POZYCJE>" << koniecWiersza;
 }
 
-// Forma płatności w Windows-1250 (zapis przechodzi na UTF-8).
-std::string formaPlatnosci(const Dokument& d, bool zPliku) {
-    std::string u = d.formaPlatnosci;
-    zamienNaWielkieLitery(u);
-    if (zPliku) {
-        if (u == "G") return "gotówka";
-        if (u == "P") return "przelew";
-        if (u == "KK") return "karta kredytowa";
-        if (d.formaPlatnosci.empty()) return "przelew";
-        return d.formaPlatnosci;
-    }
-    if (u == "G" || u.find("GOT") != std::string::npos) return "gotówka";
-    return "przelew";
-}
-
 // Płatność dokumentu; kierunek zależy od rejestru i znaku brutto.
 void zapiszPlatnosc(StrumienWyjsciowy& plik, const Dokument& d, const std::string& wierszKontrahenta,
                     const std::string& forma, const char* kierunek) {
@@ -507,7 +493,7 @@ void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dok
     const UstawieniaRodzaju& u = ustawieniaRodzaju(d.typDok);
     const std::string& w = dane.wierszKontrahentaDokumentu(d);
     const bool korekta = u.korekta;
-    const std::string forma = formaPlatnosci(d, formyPlatnosciZPliku);
+    const std::string forma = formaZaplaty(d.formaPlatnosci, formyPlatnosciZPliku);  // w Windows-1250
 
     wiersz(plik, "MODUL", "Rejestr Vat");
     wiersz(plik, "TYP", "Rejestr zakupu");
@@ -541,7 +527,7 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
     const std::string& w = dane.wierszKontrahentaDokumentu(d);
     const bool oss = warunekOSS(d);
     const bool wewnatrzunijny = warunekWewnatrzunijny(d);
-    const std::string forma = formaPlatnosci(d, formyPlatnosciZPliku);
+    const std::string forma = formaZaplaty(d.formaPlatnosci, formyPlatnosciZPliku);  // w Windows-1250
 
     wiersz(plik, "MODUL", "Rejestr Vat");
     wiersz(plik, "TYP", "Rejestr sprzedazy");

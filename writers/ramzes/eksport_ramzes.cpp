@@ -8,6 +8,7 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "settings/c4_exp_ust_ramzes.h"
+#include "settings/formy_platnosci.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 
@@ -124,7 +125,7 @@ bool EksportRAMZES::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania
 int EksportRAMZES::kodFormyPlatnosci(const Dokument& d, bool formaZPliku) {
     std::string forma = d.formaPlatnosci;
     zamienNaWielkieLitery(forma);
-    if (!formaZPliku) return forma == "G" || forma.find("GOT") != std::string::npos ? KOD_GOTOWKI : KOD_PRZELEWU;
+    if (!formaZPliku) return formaGotowkowa(d.formaPlatnosci) ? KOD_GOTOWKI : KOD_PRZELEWU;
     const bool czyZaplacony = zaplacony(d);
     for (const RegulaPlatnosci& r : regulyPlatnosci) {
         const int kod = czyZaplacony ? r.kodZaplacony : r.kodNiezaplacony;

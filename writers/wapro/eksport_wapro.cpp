@@ -73,9 +73,6 @@ const NumerFormyPlatnosci numeryFormPlatnosci[] = {
 };
 constexpr const char* NUMER_PRZELEWU = "3";
 
-// Bez przenoszenia form z pliku rozróżnia się tylko gotówkę i przelew.
-constexpr RegulaFormyPlatnosci regulyGotowkiIPrzelewu[] = {{{"GOT"}, {"G"}, "gotówka"}};
-constexpr NazewnictwoFormPlatnosci gotowkaIPrzelew = {true, regulyGotowkiIPrzelewu, "przelew"};
 
 struct FormaPlatnosci {
     std::string nazwa;
@@ -83,7 +80,7 @@ struct FormaPlatnosci {
 };
 
 FormaPlatnosci formaPlatnosci(const Dokument& d, bool formaZPliku) {
-    FormaPlatnosci forma{nazwaFormyPlatnosci(formaZPliku ? formyPlatnosciWAPRO.nazwy : gotowkaIPrzelew,
+    FormaPlatnosci forma{nazwaFormyPlatnosci(formaZPliku ? formyPlatnosciWAPRO.nazwy : nazwyGotowkaIPrzelew,
                                              d.formaPlatnosci),
                          NUMER_PRZELEWU};
     for (const NumerFormyPlatnosci& n : numeryFormPlatnosci)
