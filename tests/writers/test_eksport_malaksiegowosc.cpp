@@ -156,6 +156,68 @@ TEST_F(EksportMalaKsiegowosc, WierszeStawekIDaty) {
     EXPECT_EQ(wiersze(s[2], "KOLUMNA=", "KWOTA="), "KOLUMNA=7\r\nNETTO ZWOLNIONE=-0.01\r\nKWOTA=123.00");
 }
 
+// Każdy rodzaj dokumentu ma własny opis, rejestr, kolumnę i znacznik korekty.
+TEST_F(EksportMalaKsiegowosc, OpisRejestrKolumnaIKorektaKazdegoRodzaju) {
+    struct Przypadek {
+        const char* rodzaj;
+        const char* oczekiwane;  // OPIS, REJESTR, KOLUMNA, KOREKTA
+    };
+    const Przypadek przypadki[] = {
+        {"FVZT", "OPIS=Zakup towaru|REJESTR=5|KOLUMNA=10|KOREKTA=nie|"},
+        {"KFVZT", "OPIS=Korekta zakupu towaru|REJESTR=5|KOLUMNA=10|KOREKTA=tak|"},
+        {"FVZK", "OPIS=Koszty|REJESTR=5|KOLUMNA=13|KOREKTA=nie|"},
+        {"KFVZK", "OPIS=Korekta kosztów|REJESTR=5|KOLUMNA=13|KOREKTA=tak|"},
+        {"FVSF", "OPIS=Faktura sprzedaży|REJESTR=1|KOLUMNA=7|KOREKTA=nie|"},
+        {"KFVSF", "OPIS=Korekta faktury sprzedaży|REJESTR=1|KOLUMNA=7|KOREKTA=tak|"},
+        {"FVSN", "OPIS=Faktura sprzedaży|REJESTR=1|KOLUMNA=7|KOREKTA=nie|"},
+        {"KFVSN", "OPIS=Korekta faktury sprzedaży|REJESTR=1|KOLUMNA=7|KOREKTA=tak|"},
+        {"RDF", "OPIS=Raporty fiskalne dobowe|REJESTR=1|KOLUMNA=7|KOREKTA=nie|"},
+        {"SMRDF", "OPIS=Suma miesięczna raportów fiskalnych|REJESTR=1|KOLUMNA=7|KOREKTA=nie|"},
+        {"MZKRFoFVS", "OPIS=Korekta raportów fisk. o faktury zafisk.|REJESTR=1|KOLUMNA=7|KOREKTA=nie|"},
+    };
+    ustawienia.FVSF_tylkoNIP = "0";
+    // Zestawienia powstają z RDF i FVSF, dopisane po dokumentach w tej samej kolejności co w tabeli.
+    for (const auto& p : przypadki) {
+        if (std::string(p.rodzaj) == "SMRDF" || std::string(p.rodzaj) == "MZKRFoFVS") continue;
+        Dokument d = faktura("");
+        d.typDok = p.rodzaj;
+        wczytaneDokumenty->push_back(d);
+    }
+    ASSERT_TRUE(EksportMALAKSIEGOWOSC::generuj(ustawienia));
+    const std::vector<std::string> s = sekcje();
+    ASSERT_EQ(s.size(), std::size(przypadki));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        std::string znaczace;
+        for (const char* klucz : {"OPIS=", "REJESTR=", "KOLUMNA=", "KOREKTA="})
+            znaczace += wiersze(s[i], klucz, klucz) + "|";
+        EXPECT_EQ(znaczace, przypadki[i].oczekiwane) << przypadki[i].rodzaj;
+    }
+}
+
+// Każda stawka ma własne kwoty: netto i VAT trafiają pod klucze swojej stawki, w kolejności tabeli stawek.
+TEST_F(EksportMalaKsiegowosc, WierszeWszystkichStawek) {
+    Dokument d = faktura("");
+    d.netto23 = 1, d.VAT23 = 2, d.brutto23 = 3;
+    d.netto22 = 4, d.VAT22 = 5, d.brutto22 = 6;
+    d.netto8 = 7, d.VAT8 = 8, d.brutto8 = 9;
+    d.netto7 = 10, d.VAT7 = 11, d.brutto7 = 12;
+    d.netto5 = 13, d.VAT5 = 14, d.brutto5 = 15;
+    d.netto3 = 16, d.VAT3 = 17, d.brutto3 = 18;
+    d.netto0 = 19, d.VAT0 = 20, d.brutto0 = 21;
+    d.nettoZW = 22, d.VATZW = 23, d.bruttoZW = 24;
+    d.nettoNP = 25, d.VATNP = 26, d.bruttoNP = 27;
+    *wczytaneDokumenty = {d};
+
+    ASSERT_TRUE(EksportMALAKSIEGOWOSC::generuj(ustawienia));
+
+    const std::vector<std::string> s = sekcje();
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(wiersze(s[0], "KOLUMNA=", "KWOTA="),
+              "KOLUMNA=7\r\nNETTO-23=1.00\r\nVAT-23=2.00\r\nNETTO-22=4.00\r\nVAT-22=5.00\r\nNETTO-8=7.00\r\n"
+              "VAT-8=8.00\r\nNETTO-7=10.00\r\nVAT-7=11.00\r\nNETTO-5=13.00\r\nVAT-5=14.00\r\nNETTO-3=16.00\r\n"
+              "VAT-3=17.00\r\nNETTO-00=19.00\r\nNETTO ZWOLNIONE=22.00\r\nKWOTA=123.00");
+}
+
 TEST_F(EksportMalaKsiegowosc, TekstyZeZnakamiKoncaWierszaNieZaczynajaKluczy) {
     Dokument d = faktura("");
     d.numerDok = "F/1\r\n[Dokument 9]";

@@ -101,6 +101,80 @@ TEST_F(EksportRamzes, TekstyZamienianeIPlikPoprawny) {
     EXPECT_NE(plik.find("<dok_JPK> 01 &lt;MPP&gt;</dok_JPK>"), std::string::npos);
 }
 
+// Zawartości kolejnych elementów o tej nazwie, rozdzielone '|'.
+std::string wartosci(const std::string& xml, const std::string& znacznik) {
+    std::string wynik;
+    for (std::size_t p = xml.find("<" + znacznik + ">"); p != std::string::npos;
+         p = xml.find("<" + znacznik + ">", p)) {
+        p += znacznik.size() + 2;
+        wynik += xml.substr(p, xml.find("</" + znacznik, p) - p) + "|";
+    }
+    return wynik;
+}
+
+TEST_F(EksportRamzes, OpisITypKazdegoRodzaju) {
+    struct Przypadek {
+        const char* rodzaj;
+        const char* opis;
+        const char* typ;
+    };
+    const Przypadek przypadki[] = {
+        {"FVZT", "faktura zakupu", "2"},
+        {"KFVZT", "korekta faktury zakupu", "4"},
+        {"FVZK", "faktura zakupu", "2"},
+        {"KFVZK", "korekta faktury zakupu", "4"},
+        {"FVSF", "faktura sprzedaży", "1"},
+        {"KFVSF", "korekta faktury sprzedaży", "3"},
+        {"FVSN", "faktura sprzedaży", "1"},
+        {"KFVSN", "korekta faktury sprzedaży", "3"},
+        {"RDF", "raporty sprzedaży", "1"},
+        {"SMRDF", "suma miesięczna raportów sprzedaży", "1"},
+        {"MZKRFoFVS", "korekta raportów sprzedaży o faktury zafiskalizowane", "3"},
+    };
+    ustawienia.FVSF_tylkoNIP = "0";
+    // Zestawienia powstają z RDF i FVSF i stoją po dokumentach, jak w tabeli.
+    std::string opisy, typy;
+    for (const auto& p : przypadki) {
+        opisy += std::string(p.opis) + "|";
+        typy += std::string(p.typ) + "|";
+        if (std::string(p.rodzaj) == "SMRDF" || std::string(p.rodzaj) == "MZKRFoFVS") continue;
+        Dokument d = testy::dokumentPrzykladowy(p.rodzaj, "F", "20240401", "20240415", "",
+                                                {"K", "K", "K", "K", "", "", "", "", "", ""});
+        testy::sumyDokumentu(d, 100, 23, 123, 0);
+        wczytaneDokumenty->push_back(d);
+    }
+    ASSERT_TRUE(EksportRAMZES::generuj(ustawienia));
+    const std::string plik = plikWFolderze("Plik_wyjściowy.xml");
+    EXPECT_EQ(wartosci(plik, "dok_Opis"), opisy);
+    EXPECT_EQ(wartosci(plik, "dok_Typ"), typy);
+}
+
+// Każda stawka ma własne kwoty: netto, brutto i VAT dekretu pochodzą z jego stawki; NP bez dekretu.
+TEST_F(EksportRamzes, DekretyWszystkichStawek) {
+    Dokument d = testy::dokumentPrzykladowy("FVSN", "F", "20240401", "20240415", "",
+                                            {"K", "K", "K", "K", "", "", "", "", "", ""});
+    testy::sumyDokumentu(d, 100, 23, 123, 0);
+    d.netto23 = 1, d.VAT23 = 2, d.brutto23 = 3;
+    d.netto22 = 4, d.VAT22 = 5, d.brutto22 = 6;
+    d.netto8 = 7, d.VAT8 = 8, d.brutto8 = 9;
+    d.netto7 = 10, d.VAT7 = 11, d.brutto7 = 12;
+    d.netto5 = 13, d.VAT5 = 14, d.brutto5 = 15;
+    d.netto3 = 16, d.VAT3 = 17, d.brutto3 = 18;
+    d.netto0 = 19, d.VAT0 = 20, d.brutto0 = 21;
+    d.nettoZW = 22, d.VATZW = 23, d.bruttoZW = 24;
+    d.nettoNP = 25, d.VATNP = 26, d.bruttoNP = 27;
+    *wczytaneDokumenty = {d};
+
+    ASSERT_TRUE(EksportRAMZES::generuj(ustawienia));
+
+    const std::string plik = plikWFolderze("Plik_wyjściowy.xml");
+    EXPECT_EQ(wartosci(plik, "dod_PozSvt"), "23%|22%|8%|7%|5%|3%|0%|ZW%|");
+    EXPECT_EQ(wartosci(plik, "dod_PozNet"), "1.00|4.00|7.00|10.00|13.00|16.00|19.00|22.00|");
+    EXPECT_EQ(wartosci(plik, "dod_PozBru"), "3.00|6.00|9.00|12.00|15.00|18.00|21.00|24.00|");
+    EXPECT_EQ(wartosci(plik, "dod_PozVat"), "2.00|5.00|8.00|11.00|14.00|17.00|20.00|23.00|");
+    EXPECT_EQ(wartosci(plik, "dod_DokId"), "1|1|1|1|1|1|1|1|");
+}
+
 TEST_F(EksportRamzes, BezDokumentowKontrahentDetalicznyIBladZapisu) {
     ustawienia.eksportujKNTR = ustawienia.eksportujMZRD = "0";
     EXPECT_TRUE(EksportRAMZES::generuj(ustawienia));

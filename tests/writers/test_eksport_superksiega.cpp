@@ -168,6 +168,86 @@ TEST_F(EksportSuperKsiega, TypDokumentuIListaOznaczenZCalychKodow) {
     }
 }
 
+TEST_F(EksportSuperKsiega, KontoOpisTypVatIKorektaKazdegoRodzaju) {
+    struct Przypadek {
+        const char* rodzaj;
+        const char* konto;
+        const char* opis;
+        const char* typVat;
+        const char* korekta;
+    };
+    const Przypadek przypadki[] = {
+        {"FVZT", "K-FVZT", "faktura zakupu", "4", "0"},
+        {"KFVZT", "K-KFVZT", "korekta f. zakupu", "4", "1"},
+        {"FVZK", "K-FVZK", "faktura zakupu", "4", "0"},
+        {"KFVZK", "K-KFVZK", "korekta f. zakupu", "4", "1"},
+        {"FVSF", "K-FVSF", "faktura sprzedaży", "0", "0"},
+        {"KFVSF", "K-KFVSF", "korekta f. sprzed.", "0", "1"},
+        {"FVSN", "K-FVSN", "faktura sprzedaży", "0", "0"},
+        {"KFVSN", "K-KFVSN", "korekta f. sprzed.", "0", "1"},
+        {"RDF", "K-RDF", "raporty fiskalne", "0", "0"},
+        {"SMRDF", "K-SMRDF", "raporty fiskalne", "0", "0"},
+        {"MZKRFoFVS", "K-MZKRFoFVS", "korekta rap. fisk.", "0", "1"},
+    };
+    ustawienia.FVZT_kategoria = "K-FVZT", ustawienia.KFVZT_kategoria = "K-KFVZT";
+    ustawienia.FVZK_kategoria = "K-FVZK", ustawienia.KFVZK_kategoria = "K-KFVZK";
+    ustawienia.FVSF_kategoria = "K-FVSF", ustawienia.KFVSF_kategoria = "K-KFVSF";
+    ustawienia.FVSN_kategoria = "K-FVSN", ustawienia.KFVSN_kategoria = "K-KFVSN";
+    ustawienia.RDF_kategoria = "K-RDF", ustawienia.SMRDF_kategoria = "K-SMRDF";
+    ustawienia.MZKRFoFVS_kategoria = "K-MZKRFoFVS";
+    ustawienia.FVSF_tylkoNIP = "0";
+    // Zestawienia powstają z RDF i FVSF i stoją po dokumentach, jak w tabeli.
+    for (const auto& p : przypadki) {
+        if (std::string(p.rodzaj) == "SMRDF" || std::string(p.rodzaj) == "MZKRFoFVS") continue;
+        Dokument d = dokumentPrzykladowy(p.rodzaj, "F", "20240301", "", "", {"K", "K", "", "", "", "", "", "", "", ""});
+        d.sumaBrutto = 1;
+        wczytaneDokumenty->push_back(d);
+    }
+    ASSERT_TRUE(EksportSUPERKSIEGA::generuj(ustawienia));
+    const std::string xml = plik();
+    for (std::size_t i = 0; i < std::size(przypadki); ++i) {
+        const Przypadek& p = przypadki[i];
+        SCOPED_TRACE(p.rodzaj);
+        EXPECT_EQ(wartosc(xml, "SYMBOL_KONTA", i), p.konto);
+        EXPECT_EQ(wartosc(xml, "OPIS", i), p.opis);
+        EXPECT_EQ(wartosc(xml, "TYP_VAT", i), p.typVat);
+        EXPECT_EQ(wartosc(xml, "KOREKTA", i), p.korekta);
+    }
+    EXPECT_EQ(wartosc(xml, "SYMBOL_KONTA", std::size(przypadki)), "<brak>");
+}
+
+// Każda kwota dokumentu pochodzi z własnego pola; 3%, VAT 0%, VAT ZW i VAT NP nie są zapisywane.
+TEST_F(EksportSuperKsiega, KwotyWszystkichStawek) {
+    Dokument d = dokumentPrzykladowy("FVSN", "F", "20240301", "", "", {"K", "K", "", "", "", "", "", "", "", ""});
+    d.sumaBrutto = 123.5;
+    d.netto23 = 1, d.VAT23 = 2, d.brutto23 = 3;
+    d.netto22 = 4, d.VAT22 = 5, d.brutto22 = 6;
+    d.netto8 = 7, d.VAT8 = 8, d.brutto8 = 9;
+    d.netto7 = 10, d.VAT7 = 11, d.brutto7 = 12;
+    d.netto5 = 13, d.VAT5 = 14, d.brutto5 = 15;
+    d.netto3 = 16, d.VAT3 = 17, d.brutto3 = 18;
+    d.netto0 = 19, d.VAT0 = 20, d.brutto0 = 21;
+    d.nettoZW = 22, d.VATZW = 23, d.bruttoZW = 24;
+    d.nettoNP = -25.5, d.VATNP = 26, d.bruttoNP = 27;
+    *wczytaneDokumenty = {d};
+
+    ASSERT_TRUE(EksportSUPERKSIEGA::generuj(ustawienia));
+
+    const std::string xml = plik();
+    const std::size_t od = xml.find("<BRUTTO>"), doKonca = xml.find("<KONTO_UE>");
+    ASSERT_NE(od, std::string::npos);
+    ASSERT_NE(doKonca, std::string::npos);
+    EXPECT_EQ(xml.substr(od, doKonca - od),
+              "<BRUTTO>123,500000</BRUTTO>\r\n<NET_23>1,000000</NET_23>\r\n<VAT_23>2,000000</VAT_23>\r\n"
+              "<NET_8>7,000000</NET_8>\r\n<VAT_8>8,000000</VAT_8>\r\n<NET_5>13,000000</NET_5>\r\n"
+              "<VAT_5>14,000000</VAT_5>\r\n<NET_22>4,000000</NET_22>\r\n<VAT_22>5,000000</VAT_22>\r\n"
+              "<NET_7>10,000000</NET_7>\r\n<VAT_7>11,000000</VAT_7>\r\n<NET_0>19,000000</NET_0>\r\n"
+              "<NET_ZWOLN>22,000000</NET_ZWOLN>\r\n<NET_BO>0</NET_BO>\r\n<NET_DOD1>0</NET_DOD1>\r\n"
+              "<VAT_DOD1>0</VAT_DOD1>\r\n<NET_DOD2>0</NET_DOD2>\r\n<VAT_DOD2>0</VAT_DOD2>\r\n"
+              "<NET_DOD3>0</NET_DOD3>\r\n<VAT_DOD3>0</VAT_DOD3>\r\n<NET_NP1>0</NET_NP1>\r\n"
+              "<NET_NP0>-25,500000</NET_NP0>\r\n");
+}
+
 TEST_F(EksportSuperKsiega, BezDokumentowNaglowekIKontrahentDetalicznyOrazBladZapisu) {
     ustawienia.eksportujKNTR = ustawienia.eksportujMZRD = "0";
     poleNazwy.tekst = "rejestr";
