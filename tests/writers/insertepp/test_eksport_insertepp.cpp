@@ -354,7 +354,12 @@ TEST_F(EksportInsertEpp, NumerIDatyKorekty) {
         {"FVSN", "F/1", "FV/0", "20240301000000", "\"F/1\"", "\"F/1\"", "\"FV/0\"", "\"20240301000000\""},
         {"FVZT", numer35 + "X", "", "", "\"" + numer35.substr(0, 20) + "\"", "\"" + numer35.substr(0, 30) + " [1]\"",
          "", ""},
+        // Lista walutowa: własny numer tylko w korekcie zakupu; korekta sprzedaży bez numeru ma pola puste.
+        {"KFVSWALOPL", "K/2", "", "20240301", "\"K/2\"", "\"K/2\"", "", ""},
+        {"KFVSWALNP", "K/2", "FE/1", "20240301", "\"K/2\"", "\"K/2\"", "\"FE/1\"", "\"20240301000000\""},
+        {"KFVZWAL", "K/3", "", "20240301", "\"K/3\"", "\"K/3 [1]\"", "\"K/3\"", "\"20240301000000\""},
     };
+    ustaw({"KFVSWALOPL_decyzja", "KFVSWALNP_decyzja", "KFVZWAL_decyzja"}, "1");
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.numer + " " + p.korygowany);
         Dokument d = fakturaZakupu();
@@ -369,6 +374,31 @@ TEST_F(EksportInsertEpp, NumerIDatyKorekty) {
         EXPECT_EQ(f[7], p.pole8);
         EXPECT_EQ(f[8], p.pole9);
     }
+}
+
+// Pusta data sprzedaży: dokument krajowy dostaje datę wystawienia (także w dacie okresu [INFO]),
+// walutowy zostaje z pustą datą, czyli samym czasem 000000.
+TEST_F(EksportInsertEpp, PustaDataSprzedazyTylkoNaLiscieKrajowej) {
+    ustawienia.FVSWALZEROP_decyzja = "1";
+    Dokument krajowy = fakturaZakupu();
+    krajowy.dataSprzedazy = "";
+    Dokument walutowy = sprzedazWEuro();
+    walutowy.dataSprzedazy = "";
+    *wczytaneDokumenty = {walutowy, krajowy};
+    const std::string plik = generuj();
+    const auto w = wiersze(plik);
+    ASSERT_GT(w.size(), 4u);
+    const auto info = pola(w[1]);
+    ASSERT_EQ(info.size(), 24u);
+    EXPECT_EQ(info[16], "20240402000000");
+    EXPECT_EQ(info[17], "20240402000000");
+    std::vector<std::string> pola23;
+    for (const auto& wiersz : w)
+        if (const auto f = pola(wiersz); f.size() == 62) pola23.push_back(f[22]);
+    EXPECT_EQ(pola23, (std::vector<std::string>{"20240402000000", "000000"}));
+    EXPECT_EQ(sekcja(plik, "DATYZAKONCZENIA"),
+              (std::vector<std::string>{"\"FZ FZ/12/2024 [1]\",20240402000000", "\"FS FE/3/2024\",000000"}));
+    EXPECT_EQ((*wczytaneDokumenty)[1].dataSprzedazy, "") << "uzupełnienie na kopii";
 }
 
 TEST_F(EksportInsertEpp, FlagaFiskalna) {

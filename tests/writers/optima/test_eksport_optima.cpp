@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -327,6 +328,46 @@ TEST_F(EksportOptimaTest, KrajINIPKontrahentaIZakupu) {
         EXPECT_TRUE(zawiera(plik, std::string("<PODMIOT_NIP><![CDATA[") + p.NIP + "]]></PODMIOT_NIP>"));
         EXPECT_TRUE(zawiera(plik, p.podzial)) << p.kraj << " " << p.NIP;
     }
+}
+
+// Wiersz bazy kontrahentów liczy się od 21 znaków; krótszy zastępują teksty dokumentu (kontrahent i wpis).
+TEST_F(EksportOptimaTest, WierszBazyOd21Znakow) {
+    struct Przypadek {
+        std::string wierszBazy;
+        const char* akronim;
+        const char* nazwa;  // UTF-8
+        const char* nip;
+    };
+    const Przypadek przypadki[] = {
+        {"7;ALFA;S;k;P;;;;;;;X", "ALFA", "Alfa Sp\xC3\xB3\xC5\x82ka & Syn", "PL 526-025-02-74"},
+        {"7;ALFA;SY;k;P;;;;;;;X", "SY", "P", "X"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wierszBazy);
+        ASSERT_EQ(p.wierszBazy.size(), p.akronim == std::string("SY") ? 21u : 20u);
+        ustaw({"FVZT_decyzja"});
+        bazaKontrahentow->kontrahenci["ALFA"] = p.wierszBazy;
+        const std::string plik = generujJeden(fakturaZakupu("FVZT", 100));
+        EXPECT_TRUE(zawiera(plik, std::string("<AKRONIM><![CDATA[") + p.akronim + "]]></AKRONIM>"));
+        EXPECT_TRUE(zawiera(plik, std::string("<PODMIOT><![CDATA[") + p.akronim + "]]></PODMIOT>\r\n<PODMIOT_NIP><![CDATA[" +
+                                      p.nip + "]]></PODMIOT_NIP>\r\n<NAZWA1><![CDATA[" + p.nazwa + "]]></NAZWA1>"));
+    }
+}
+
+// Pozycja tylko dla kwoty netto mniejszej albo większej od zera: kwota, która nie jest liczbą, pozycji nie daje.
+TEST_F(EksportOptimaTest, PozycjaTylkoDlaNettoRoznegoOdZera) {
+    ustaw({"FVSN_decyzja"});
+    Dokument d = dokumentPrzykladowy("FVSN", "FS/9", "20240515", "20240529", "przelew", alfa);
+    d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
+    d.netto8 = std::numeric_limits<double>::quiet_NaN(), d.brutto8 = 1;
+    d.VATOBCA1_stawka = 19;  // stawka obca bez kwoty netto: bez dziesiątej pozycji
+    sumyDokumentu(d, 100, 23, 123, 0);
+    const std::string plik = generujJeden(d);
+    std::size_t pozycje = 0;
+    for (std::size_t p = plik.find("<POZYCJA>"); p != std::string::npos; p = plik.find("<POZYCJA>", p + 1)) ++pozycje;
+    EXPECT_EQ(pozycje, 1u);
+    EXPECT_TRUE(zawiera(plik, "<STAWKA_VAT>23</STAWKA_VAT>"));
+    EXPECT_FALSE(zawiera(plik, "nan"));
 }
 
 TEST_F(EksportOptimaTest, OSSIDostawaWewnatrzunijna) {
