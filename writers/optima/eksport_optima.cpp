@@ -212,7 +212,7 @@ void zapiszPozycje(StrumienWyjsciowy& plik, const Dokument& d, const std::string
     const auto pozycja = [&](const PozycjaRejestru& p) {
         const KoszykStawki& k = p.koszyk;
         const double netto = d.*(k.netto);
-        if (!(netto < 0.0 || netto > 0.0)) return;  // zero i kwota, która nie jest liczbą: bez pozycji
+        if (!rozneOdZera(netto)) return;  // zero i kwota, która nie jest liczbą: bez pozycji
         const auto vat = [&](double kwota) {
             if (p.vatZero)
                 plik << '0';

@@ -312,7 +312,7 @@ void PrzygotowanieEksportu::dolaczZestawienie(Dokument& zestawienie, std::string
     for (const StalyTekst& t : opis.teksty) zestawienie.*(t.pole) = t.wartosc;
     if (opis.uzupelnij) opis.uzupelnij(zestawienie);
     if (wariant.jpkWZestawieniach) zastosujOznaczeniaJpk(ustawienia.jpkv7(rodzaj), zestawienie.kodyJPKV7);
-    if (!(zestawienie.sumaBrutto < 0.0 || zestawienie.sumaBrutto > 0.0)) return;
+    if (!rozneOdZera(zestawienie.sumaBrutto)) return;
     if (ListaWyboru* cel = lista(opis.lista)) cel->dodajWlasny(std::move(zestawienie));
 }
 
