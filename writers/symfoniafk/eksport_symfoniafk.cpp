@@ -364,7 +364,9 @@ const WariantEksportu EksportSYMFONIAFK::wariant = {
 
 const std::string* EksportSYMFONIAFK::kluczZNIP(const c4_Exp_Ustawienia& ustawienia, const Dokument& d) {
     const auto* u = dynamic_cast<const K*>(&ustawienia);
-    if (!u || u->wyborKODTONIP != "1" || d.kluczKontrahenta.empty() || d.NIP.size() <= 8) return nullptr;
+    // Raport dobowy ma już klucz detaliczny, więc i z pustym kluczem w pliku przechodzi na NIP.
+    const bool bezKlucza = d.kluczKontrahenta.empty() && d.typDok != "RDF";
+    if (!u || u->wyborKODTONIP != "1" || bezKlucza || d.NIP.size() <= 8) return nullptr;
     return &d.NIP;
 }
 

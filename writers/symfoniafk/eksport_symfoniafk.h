@@ -34,7 +34,8 @@ public:
     // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_SYMFONIAFK.
     static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
 
-    // Klucz kontrahenta z NIP-u (przełącznik wyborKODTONIP, klucz niepusty, NIP dłuższy niż 8 znaków).
+    // Klucz kontrahenta z NIP-u (przełącznik wyborKODTONIP, klucz niepusty albo raport dobowy, NIP dłuższy
+    // niż 8 znaków).
     static const std::string* kluczZNIP(const c4_Exp_Ustawienia& ustawienia, const Dokument& d);
 
     static const WariantEksportu wariant;

@@ -236,6 +236,37 @@ TEST_F(EksportSymfoniaFK, KluczZNIPBezZmianyWczytanych) {
                    "\r\n7811767696;Hurt;Hurtownia Nowak;Polna;3;;60-100;Poznań;PL;7811767696;\r\n"));
 }
 
+// Raport dobowy dostaje klucz detaliczny przed decyzją o kluczu z NIP-u, więc długi NIP daje wiersz pod NIP-em
+// także przy pustym kluczu w pliku; sam raport w pliku zostaje przy kontrahencie detalicznym.
+TEST_F(EksportSymfoniaFK, KluczZNIPRaportuDobowego) {
+    for (const char* kluczWPliku : {"", "KASA"}) {
+        wlacz(ustawienia, {"RDF_decyzja", "wyborKODTONIP"});
+        Dokument raport = utworzDokument();
+        raport.typDok = "RDF";
+        raport.numerDok = "RD/1/2024";
+        raport.dataWystawienia = raport.dataSprzedazy = "20240131";
+        raport.kluczKontrahenta = raport.symbolKontrahenta = kluczWPliku;
+        raport.NIP = "5260250274";
+        raport.netto23 = raport.sumaNetto = 100, raport.VAT23 = raport.sumaVAT = 23;
+        raport.brutto23 = raport.sumaBrutto = 123;
+        *wczytaneDokumenty = {raport};
+
+        EksportSYMFONIAFK eksport(ustawienia);
+        ASSERT_TRUE(eksport.czyZapisano());
+        std::vector<std::string> klucze;
+        for (const auto& [klucz, wiersz] : eksport.dane.mapaKontrahentow) klucze.push_back(klucz);
+        EXPECT_EQ(klucze, (std::vector<std::string>{"5260250274", "Sprzedaż detaliczna"})) << kluczWPliku;
+        EXPECT_EQ(eksport.dane.mapaKontrahentow["5260250274"],
+                  "7;5260250274;5260250274;Sprzedaż detaliczna;Sprzedaż detaliczna;;;;;;;5260250274;1")
+            << kluczWPliku;
+        const std::string plik = plikWFolderze("Plik_wyjściowy.txt");
+        EXPECT_TRUE(ma(plik, "Kontrahent{\r\n\tid =5260250274\r\n\tinfo =N\r\n\tkod =5260250274\r\n")) << kluczWPliku;
+        const std::vector<std::string> bloki = blokiDokumentow(plik);
+        ASSERT_EQ(bloki.size(), 1u);
+        EXPECT_TRUE(ma(bloki[0], "\tkhid =432511\r\n\tkhkod =Sprzedaż detaliczna\r\n")) << kluczWPliku;
+    }
+}
+
 TEST_F(EksportSymfoniaFK, KluczZNIPZWierszemZBazy) {
     wlacz(ustawienia, {"FVZT_decyzja", "wyborKODTONIP"});
     bazaKontrahentow->kontrahenci["7811767696"] = "7;7811767696;HURT-B;Hurt;Hurtownia z bazy;;;;;;;7811767696";
