@@ -469,6 +469,26 @@ TEST_F(EksportEnova, OdwolaniaDoKontrahentow) {
     EXPECT_EQ(ile(xml, "Kontrahent_<"), 0u);
 }
 
+TEST_F(EksportEnova, ElementyKontrahentowWPorzadkuUtf8ANumeryWPorzadkuWindows1250) {
+    // Numery nadaje porządek bajtów Windows-1250: "S" (0x53) < "Ą" (0xA5) < "Ó" (0xD3), więc 0, 1, 2.
+    // Elementy idą w porządku bajtów UTF-8: "S" < "Ó" (C3 93) < "Ą" (C4 84), więc numery 0, 2, 1.
+    *wczytaneDokumenty = {dokument("FVSN", 1, {"KA", "\xA5", "A", "A", "", "", "", "", "", ""}),
+                          dokument("FVSN", 1, {"KO", "\xD3", "O", "O", "", "", "", "", "", ""})};
+
+    const std::string xml = generujIPrzeczytaj();
+
+    std::vector<std::string> kolejnosc;
+    for (std::size_t p = xml.find("<Kontrahent "); p != std::string::npos; p = xml.find("<Kontrahent ", p + 1)) {
+        const std::size_t id = xml.find("id=\"", p) + 4;
+        kolejnosc.push_back(xml.substr(id, xml.find('"', id) - id));
+    }
+    EXPECT_EQ(kolejnosc, (std::vector<std::string>{"Kontrahent_0", "Kontrahent_2", "Kontrahent_1"}));
+    EXPECT_NE(xml.find("key=\"Kod=\xC3\x93\" id=\"Kontrahent_2\""), std::string::npos);
+    EXPECT_NE(xml.find("key=\"Kod=\xC4\x84\" id=\"Kontrahent_1\""), std::string::npos);
+    EXPECT_NE(xml.find("id = \"DokEwidencji_1\"><Podmiot>Kontrahent_1</Podmiot>"), std::string::npos);
+    EXPECT_NE(xml.find("id = \"DokEwidencji_2\"><Podmiot>Kontrahent_2</Podmiot>"), std::string::npos);
+}
+
 TEST_F(EksportEnova, NumerKontrahentaZWierszaBazyOPolachNadmiarowych) {
     // Dwa wiersze bazy z polami za NIP-em: numer to pole dopisane na końcu, nie tekst z pola 12.
     bazaKontrahentow->kontrahenci["B1"] = "7;B1;BB;B;B;;;;;;PL;1;uwagi;x";
