@@ -101,12 +101,24 @@ std::string sprawdzKonceWierszy(const std::string& bajty, std::vector<std::strin
     return "";
 }
 
-// Pola w cudzysłowach (CSV, EDI++, tekst Symfonii): w każdym wierszu parzysta liczba cudzysłowów, więc
-// żadne pole nie przechodzi do następnego wiersza.
+// EDI++: teksty w cudzysłowach (cudzysłów w tekście podwojony), więc w każdym wierszu parzysta liczba
+// cudzysłowów; nieparzysta znaczy, że pole przechodzi do następnego wiersza.
 std::string sprawdzCudzyslowy(const std::vector<std::string>& wiersze) {
     for (std::size_t n = 0; n < wiersze.size(); ++n)
         if (std::count(wiersze[n].begin(), wiersze[n].end(), '"') % 2 != 0)
             return "nieparzyste cudzysłowy w wierszu " + std::to_string(n + 1) + ": " + wiersze[n];
+    return "";
+}
+
+// CSV z nagłówkiem (pliki pomocnicze, zrzut rejestru): każdy wiersz danych ma tyle średników co nagłówek
+// albo o jeden więcej (średnik zamykający wiersz).
+std::string sprawdzKolumny(const std::vector<std::string>& wiersze) {
+    if (wiersze.empty()) return "";
+    const auto kolumny = std::count(wiersze[0].begin(), wiersze[0].end(), ';');
+    for (std::size_t n = 1; n < wiersze.size(); ++n)
+        if (const auto srednikow = std::count(wiersze[n].begin(), wiersze[n].end(), ';');
+            srednikow != kolumny && srednikow != kolumny + 1)
+            return "inna liczba pól w wierszu " + std::to_string(n + 1) + ": " + wiersze[n];
     return "";
 }
 
@@ -120,16 +132,44 @@ std::string sprawdzKluczeIWartosci(const std::vector<std::string>& wiersze) {
     return "";
 }
 
-// Sprawdzenie pliku wyjściowego według rozszerzenia; pusty opis: plik dobry.
+// Tekst blokowy (Symfonia FK): po wcięciu tabulatorami wiersz otwiera blok ("Nazwa{"), zamyka go ("}")
+// albo jest parą "klucz =wartość".
+std::string sprawdzBloki(const std::vector<std::string>& wiersze) {
+    for (std::size_t n = 0; n < wiersze.size(); ++n) {
+        const std::string w = wiersze[n].substr(std::min(wiersze[n].find_first_not_of('\t'), wiersze[n].size()));
+        if (w.empty() || w == "}" || w.back() == '{' || w.find('=') != std::string::npos) continue;
+        return "wiersz " + std::to_string(n + 1) + " ani blokiem, ani kluczem: " + w;
+    }
+    return "";
+}
+
+// Sprawdzenie budowy pliku wyjściowego według rozszerzenia; pusty opis: plik dobry. Plik tekstowy
+// najpierw przechodzi sprawdzenie końców wierszy.
+struct RodzajPliku {
+    std::string_view rozszerzenie;
+    std::string (*sprawdzWiersze)(const std::vector<std::string>& wiersze);  // nullptr: XML
+};
+const RodzajPliku RODZAJE_PLIKOW[] = {
+    {".xml", nullptr},
+    {".epp", sprawdzCudzyslowy},
+    {".csv", sprawdzKolumny},
+    {".ini", sprawdzKluczeIWartosci},
+    {".imp", sprawdzKluczeIWartosci},
+    {".txt", sprawdzBloki},
+};
+
 std::string sprawdzPlikWyjsciowy(const std::string& sciezka) {
     std::string bajty;
     if (!pliki::wczytaj(sciezka, bajty)) return "nie da się przeczytać";
     const std::string r = rozszerzenie(sciezka);
-    if (r == ".xml") return testy::bledyXmllint(bajty);
-    std::vector<std::string> wiersze;
-    if (std::string blad = sprawdzKonceWierszy(bajty, wiersze); !blad.empty()) return blad;
-    if (r == ".ini" || r == ".imp") return sprawdzKluczeIWartosci(wiersze);
-    return sprawdzCudzyslowy(wiersze);
+    for (const RodzajPliku& rodzaj : RODZAJE_PLIKOW) {
+        if (rodzaj.rozszerzenie != r) continue;
+        if (!rodzaj.sprawdzWiersze) return testy::bledyXmllint(bajty);
+        std::vector<std::string> wiersze;
+        if (std::string blad = sprawdzKonceWierszy(bajty, wiersze); !blad.empty()) return blad;
+        return rodzaj.sprawdzWiersze(wiersze);
+    }
+    return "nieznany rodzaj pliku wyjściowego: " + r;
 }
 
 // Pliki folderu (ścieżki Windows-1250) poza podanym.
@@ -141,6 +181,39 @@ std::vector<std::string> plikiFolderu(const std::string& folderSystemowy, const 
     }
     std::sort(wynik.begin(), wynik.end());
     return wynik;
+}
+
+// Sprawdzenie budowy odrzuca pole rozbite na dwa wiersze w każdym rodzaju pliku (inaczej macierz
+// przechodziłaby bez względu na wyjście).
+TEST(MacierzKonwersjiSprawdzenie, PoleZKoncemWierszaJestBledem) {
+    struct Przypadek {
+        const char* nazwa;
+        std::string bajty;
+        bool dobry;
+    };
+    const Przypadek przypadki[] = {
+        {"a.xml", "<?xml version=\"1.0\"?>\r\n<A>x\r\ny</A>\r\n", true},
+        {"a.xml", "<?xml version=\"1.0\"?>\r\n<A>x</B>\r\n", false},
+        {"a.epp", "[NAGLOWEK]\r\n\"FZ\",1,\"A \"\"B\"\"\"\r\n", true},
+        {"a.epp", "[NAGLOWEK]\r\n\"FZ\",1,\"A\r\nB\"\r\n", false},
+        {"a.epp", "[NAGLOWEK]\r\n\"FZ\",1,\"A\nB\"\r\n", false},
+        {"a.csv", "a;b;c\r\n1;2;3;\r\n4;5;6\r\n", true},
+        {"a.csv", "a;b;c\r\n1;2\r\n;3;\r\n", false},
+        {"a.csv", "a;b;c\r\n1;2\r;3;\r\n", false},
+        {"a.ini", "[Dokument 1]\r\nTYP=FA\r\n\r\n", true},
+        {"a.ini", "[Dokument 1]\r\nOPIS=A\r\nB\r\n", false},
+        {"a.imp", "[faktura]\nkontrahent1=A\nB\n", false},
+        {"a.imp", "[faktura]\nkontrahent1=A\n", true},
+        {"a.txt", "INFO{\r\n\tNazwa =A\r\n}\r\n", true},
+        {"a.txt", "INFO{\r\n\tNazwa =A\r\nB\r\n}\r\n", false},
+        {"a.dat", "x\r\n", false},
+    };
+    testy::KatalogTymczasowy katalog;
+    for (const Przypadek& p : przypadki) {
+        const std::string sciezka = katalog.sciezka(p.nazwa);
+        ASSERT_TRUE(pliki::zapisz(sciezka, p.bajty));
+        EXPECT_EQ(sprawdzPlikWyjsciowy(sciezka).empty(), p.dobry) << p.nazwa << ": " << p.bajty;
+    }
 }
 
 class MacierzKonwersji : public testy::SrodowiskoOknaGlownego {
