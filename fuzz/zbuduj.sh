@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Budowa fuzz: kopia źródeł z literałami w Windows-1250 (build-fuzz/zrodla), z niej clang-16 z libFuzzer,
 # ASan i UBSan (build-fuzz/budowa): cele z fuzz/cele.txt i testy natywne. Testy natywne na tej samej
-# budowie dowodzą, że kopia jest wierna. Pakiety (clang-16, libclang-rt-16-dev, python3) instaluje ./test.
+# budowie dowodzą, że kopia jest wierna. Pakiety (clang-16, libclang-rt-16-dev, llvm-16, python3) instaluje ./test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 for narzedzie in clang++-16 python3 cmake ninja; do
   if ! command -v "$narzedzie" >/dev/null; then
-    echo "brak $narzedzie (./test instaluje pakiety clang-16, libclang-rt-16-dev, python3)" >&2
+    echo "brak $narzedzie (./test instaluje pakiety clang-16, libclang-rt-16-dev, llvm-16, python3)" >&2
     exit 1
   fi
 done
