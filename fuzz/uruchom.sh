@@ -32,7 +32,7 @@ fi
 przygotuj_ziarna() {  # nazwa przedrostki foldery...
   local nazwa=$1 przedrostki=$2
   shift 2
-  local ziarna=$korzen/build-fuzz/ziarna/$nazwa
+  local ziarna=$wyniki/ziarna/$nazwa
   rm -rf "$ziarna"
   mkdir -p "$ziarna"
   local folder plik p zrodlo
@@ -61,7 +61,7 @@ uruchom_cel() {  # wiersz tabeli
   opcje+=(${FUZZ_OPCJE:-})
   local kod_wyjscia=0
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    "$budowa/fuzz_$nazwa" "${opcje[@]}" "$korpus" "$korzen/build-fuzz/ziarna/$nazwa" > "$wyniki/$nazwa.log" 2>&1 \
+    "$budowa/fuzz_$nazwa" "${opcje[@]}" "$korpus" "$wyniki/ziarna/$nazwa" > "$wyniki/$nazwa.log" 2>&1 \
     || kod_wyjscia=$?
   echo "$kod_wyjscia" > "$wyniki/$nazwa.kod"
 }
