@@ -65,9 +65,11 @@ void zmierzGenerowanie(benchmark::State& stan, const std::string& nazwaKatalogu,
     bazaKontrahentow = new BazaKontrahentow("1");
     wczytaneDokumenty = new ListaDokumentow(std::move(rejestr));
     Ustawienia ustawienia;
-    ustawienia.ustawDomyslne();
-    for (const auto& opis : ustawienia.opisUstawien())
+    // Wartości domyślne z tabeli klasy (ustawDomyslne działa tylko przy formacie wybranym w oknie głównym).
+    for (const auto& opis : ustawienia.opisUstawien()) {
+        if (opis.domyslna) ustawienia.*(opis.czlon) = opis.domyslna;
         if (opis.kontrolka == RodzajKontrolki::przelacznik) ustawienia.*(opis.czlon) = "1";
+    }
     ustawienia.FVSF_tylkoNIP = "0";
     ustawienia.FVSF_JPKV7 = "FP";
     ustawienia.RDF_JPKV7 = "RO";

@@ -300,8 +300,11 @@ TEST_F(Przygotowanie, KrokiZmieniajaceWczytaneDokumenty) {
     PrzygotowanieEksportu dane(ustawienia, wariant);
     dane.uzupelnijNIPZPESEL();
     dane.usunPrzecinkiZDanychKontrahentow();
-    for (std::size_t i = 0; i < std::size(przypadki); ++i)
-        EXPECT_EQ((*wczytaneDokumenty)[i].NIP, przypadki[i].wynik) << przypadki[i].kodyZLN << " " << przypadki[i].kraj;
+    for (std::size_t i = 0; i < std::size(przypadki); ++i) {
+        const Dokument& wczytany = (*wczytaneDokumenty)[i];
+        EXPECT_EQ(dane.wersjaDokumentu(wczytany).NIP, przypadki[i].wynik) << przypadki[i].kodyZLN << " " << przypadki[i].kraj;
+        EXPECT_EQ(wczytany.NIP, przypadki[i].NIP) << "NIP z PESEL tylko na kopii";
+    }
     const Dokument& d = wczytaneDokumenty->back();
     EXPECT_EQ(d.nazwaKrotka + "|" + d.nazwaPelnaKontrahenta + "|" + d.ulicaKontrahenta + "|" + d.nrBudynkuKontrahenta +
                   "|" + d.nrLokaluKontrahenta + "|" + d.miastoKontrahenta,

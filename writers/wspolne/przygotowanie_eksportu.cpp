@@ -10,9 +10,9 @@
 #include "model/kontrolki.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
-#include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "settings/c4_exp_ustawienia.h"
+#include "writers/wspolne/utf8_eksportu.h"
 
 const StalyTekst tekstyDetaliczne[4] = {
     {&Dokument::kluczKontrahenta, SPRZEDAZ_DETALICZNA},
@@ -193,10 +193,11 @@ std::string PrzygotowanieEksportu::wierszKontrahenta(const Dokument& d) const {
     return wiersz;
 }
 
-void PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz) const {
+void PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz,
+                                                  const std::string* kluczZastepczy) const {
     // Teksty detaliczne zastępują cztery pierwsze teksty kontrahenta (klucz, symbol, nazwy), jak nadajTekstyDetaliczne.
     static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
-    const std::string& klucz = detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
+    const std::string& klucz = kluczZastepczy ? *kluczZastepczy : detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
     if (bazaKontrahentow) {
         const auto znaleziony = bazaKontrahentow->kontrahenci.find(klucz);
         if (znaleziony != bazaKontrahentow->kontrahenci.end() &&
@@ -211,6 +212,7 @@ void PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d, bool detali
                                  &d.krajKontrahenta,       &d.NIP};
     if (detaliczny)
         for (std::size_t i = 0; i < std::size(tekstyDetaliczne); ++i) pola[i] = &tekstDetaliczny;
+    if (kluczZastepczy) pola[0] = pola[1] = kluczZastepczy;
     wiersz.clear();
     if (podmioty) wiersz = podmioty->idPodmiotu;
     for (const std::string* pole : pola) wiersz.append(1, ';').append(*pole);
@@ -226,11 +228,13 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
     // Bufory wiersza i klucza na cały przebieg: nowy przydział tylko dla nowego kontrahenta.
     std::string wiersz;
     std::string klucz;
-    for (const Dokument& d : wczytane()) {
+    for (const Dokument& wczytany : wczytane()) {
+        const Dokument& d = wersjaDokumentu(wczytany);
         if (!przyjetyDoKontrahentow(d)) continue;
         const bool detaliczny = d.typDok == "RDF" && wariant.detalicznyDlaRDF;
         if (!detaliczny && d.kluczKontrahenta.empty()) continue;
-        zlozWierszKontrahenta(d, detaliczny, wiersz);
+        const std::string* zastepczy = wariant.kluczZastepczy ? wariant.kluczZastepczy(ustawienia, d) : nullptr;
+        zlozWierszKontrahenta(d, detaliczny, wiersz, zastepczy);
         klucz.assign(widokPola(wiersz, POLE_KLUCZA, ';'));
         // Późniejszy dokument o tym samym kluczu zastępuje wiersz.
         const auto it = mapaKontrahentow.find(klucz);
@@ -284,13 +288,17 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     if (!wczytaneDokumenty) return;
     std::vector<std::size_t> licznosci(wybraneDokumenty.size() + 1, 0);
     for (const Dokument& d : *wczytaneDokumenty)
-        if (const int numer = listaWyboru(d); lista(numer)) ++licznosci[static_cast<std::size_t>(numer)];
+        if (const int numer = listaWyboru(wersjaDokumentu(d)); lista(numer)) ++licznosci[static_cast<std::size_t>(numer)];
     for (std::size_t i = 0; i < wybraneDokumenty.size(); ++i)
         wybraneDokumenty[i].reserve(licznosci[i] + 2);  // i dwa zestawienia
     for (Dokument& d : *wczytaneDokumenty) {
-        ListaWyboru* cel = lista(listaWyboru(d));
+        const Dokument& wersja = wersjaDokumentu(d);
+        ListaWyboru* cel = lista(listaWyboru(wersja));
         if (!cel) continue;
-        if (d.typDok == "RDF" && wariant.detalicznyDlaRDF)
+        if (&wersja != &d) {
+            Dokument& kopia = cel->dodajWlasny(wersja);
+            if (kopia.typDok == "RDF" && wariant.detalicznyDlaRDF) nadajTekstyDetaliczne(kopia);
+        } else if (d.typDok == "RDF" && wariant.detalicznyDlaRDF)
             nadajTekstyDetaliczne(cel->dodajWlasny(d));
         else
             cel->dodaj(d);
@@ -312,14 +320,15 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
     if (przelacznik("SMRDF")) {
         Dokument zestawienie = utworzDokument();
         for (const Dokument& d : wczytane())
-            if (d.typDok == "RDF") zestawienie.dodajDoZestawienia(d);
+            if (d.typDok == "RDF") zestawienie.dodajDoZestawienia(wersjaDokumentu(d));
         dolaczZestawienie(zestawienie, "SMRDF", wariant.smrdf);
     }
     if (przelacznik("MZKRFoFVS")) {
         Dokument zestawienie = utworzDokument();
         if (wariant.zrodloMZKRFoFVS == ZrodloMZKRFoFVS::wczytaneFVSF) {
-            for (const Dokument& d : wczytane())
-                if (d.typDok == "FVSF" && przechodziRegulaNIP(d)) zestawienie.odejmijOdZestawienia(d);
+            for (const Dokument& wczytany : wczytane())
+                if (const Dokument& d = wersjaDokumentu(wczytany); d.typDok == "FVSF" && przechodziRegulaNIP(d))
+                    zestawienie.odejmijOdZestawienia(d);
         } else if (const ListaWyboru* zrodlo = lista(wariant.mzkrfofvs.lista)) {
             for (const Dokument& d : *zrodlo)
                 if (czyFVSF(d.typDok) && przechodziRegulaNIP(d)) zestawienie.odejmijOdZestawienia(d);
@@ -350,8 +359,9 @@ void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
 }
 
 void PrzygotowanieEksportu::przekodujWierszeKontrahentowNaUtf8() {
-    // Klucze zostają w Windows-1250: dokument znajduje wiersz po swoim kluczKontrahenta.
-    for (auto& [klucz, wiersz] : mapaKontrahentow) wiersz = konwertujCp1250NaUtf8(wiersz);
+    // Klucze zostają w Windows-1250: dokument znajduje wiersz po swoim kluczKontrahenta. Przejście bez strat:
+    // '&', myślniki i cudzysłowy drukarskie zostają.
+    for (auto& [klucz, wiersz] : mapaKontrahentow) wiersz = cp1250NaUtf8(wiersz);
 }
 
 void PrzygotowanieEksportu::zbierzRozneKontrahenty() {
@@ -375,15 +385,23 @@ void PrzygotowanieEksportu::usunPrzecinkiZDanychKontrahentow() {
 
 void PrzygotowanieEksportu::uzupelnijNIPZPESEL() {
     if (!wczytaneDokumenty) return;
-    for (Dokument& d : *wczytaneDokumenty) {
+    // Na kopiach: wczytany rejestr zostaje taki, jak go czytnik oddał, i następne generowanie go nie dziedziczy.
+    for (const Dokument& d : *wczytaneDokumenty) {
         if (!d.NIP.empty()) continue;
         const std::size_t pesel = d.kodyZLN.find("PESEL");
         if (pesel == std::string::npos) continue;
         const std::string kraj = d.krajKontrahenta.size() == 2 ? d.krajKontrahenta : nazwaKrajuNaKod(d.krajKontrahenta);
         if (kraj != "PL" && !kraj.empty()) continue;
         const std::size_t odstep = d.kodyZLN.find(' ', pesel);
-        d.NIP = zostawTylkoCyfry(d.kodyZLN.substr(pesel, odstep == std::string::npos ? odstep : odstep - pesel));
+        Dokument& kopia = zmienioneKopie.try_emplace(&d, d).first->second;
+        kopia.NIP = zostawTylkoCyfry(d.kodyZLN.substr(pesel, odstep == std::string::npos ? odstep : odstep - pesel));
     }
+}
+
+const Dokument& PrzygotowanieEksportu::wersjaDokumentu(const Dokument& wczytany) const {
+    if (zmienioneKopie.empty()) return wczytany;
+    const auto kopia = zmienioneKopie.find(&wczytany);
+    return kopia == zmienioneKopie.end() ? wczytany : kopia->second;
 }
 
 void PrzygotowanieEksportu::uzupelnijDateSprzedazy(int numerListy) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,8 +46,8 @@ public:
     void przekodujWierszeKontrahentowNaUtf8();  // wiersze mapy w UTF-8, klucze bez zmian
     void zbierzRozneKontrahenty();  // zbiorKontrahentow z wierszy mapy (po numeracji)
 
-    // Kroki pojedynczych eksportów. Dwa pierwsze zmieniają wczytane dokumenty i kolejne generowania
-    // to widzą; stoją przed wyborem (wybrane wskazują wczytane).
+    // Kroki pojedynczych eksportów. Pierwszy zmienia wczytane dokumenty i kolejne generowania to widzą;
+    // drugi zmienia kopie przygotowania (wersjaDokumentu). Oba stoją przed kontrahentami i wyborem.
     void usunPrzecinkiZDanychKontrahentow();  // EDI++: przecinki z nazw, adresu i miasta
     void uzupelnijNIPZPESEL();                // Optima: pusty NIP z oznaczenia PESEL (kraj PL lub nieznany)
     void uzupelnijDateSprzedazy(int numerListy);  // pusta data sprzedaży = data wystawienia (kopia dokumentu)
@@ -54,6 +55,10 @@ public:
     // Zamyka plik wyjściowy i przywraca wczytanym dokumentom oznaczenia JPK_V7; true, gdy plik został
     // utworzony i zapisany w całości.
     bool zakonczZapis();
+
+    // Wczytany dokument, jak widzą go kontrahenci, wybór i zestawienia: kopia, gdy przygotowanie ją
+    // zmieniło (uzupelnijNIPZPESEL), inaczej on sam. Wczytane dokumenty zostają nietknięte.
+    const Dokument& wersjaDokumentu(const Dokument& wczytany) const;
 
     // Reguły wyboru, także dla kroków własnych eksportów.
     bool przechodziRegulaNIP(const Dokument& d) const;       // dla FVSF i KFVSF
@@ -77,10 +82,13 @@ private:
     const ListaDokumentow& wczytane() const;
     bool przelacznik(std::string_view rodzaj) const;
     ListaWyboru* lista(int numer);
-    void zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz) const;
+    void zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz,
+                               const std::string* kluczZastepczy = nullptr) const;
     void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis);
     void przywrocWczytane();
 
     // Oznaczenia JPK_V7 wczytanych dokumentów zmienione w miejscu: tekst w dokumencie i pierwotna wartość.
     std::vector<std::pair<std::string*, std::string>> pierwotneOznaczenia;
+    // Kopie wczytanych dokumentów zmienione przez przygotowanie, pod adresem wczytanego.
+    std::unordered_map<const Dokument*, Dokument> zmienioneKopie;
 };

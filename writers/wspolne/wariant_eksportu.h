@@ -28,6 +28,8 @@
 #include "writers/wspolne/pliki_pomocnicze.h"
 #include "writers/wspolne/tekst_xml.h"
 
+class c4_Exp_Ustawienia;
+
 // Tekst kontrahenta raportów dobowych i dokumentów zbiorczych.
 inline constexpr const char* SPRZEDAZ_DETALICZNA = "Sprzedaż detaliczna";
 
@@ -93,6 +95,11 @@ struct WariantEksportu {
     std::span<const std::string_view> rodzajeJpk;  // rodzaje, którym nadaje się oznaczenia JPK_V7
 
     bool zbiorKontrahentow = false;  // przygotowanie kończy się zbiorem różnych kontrahentów
+
+    // Klucz zastępczy kontrahenta dokumentu przyjętego do kontrahentów (null: klucz zostaje). Pod nim
+    // szuka się wiersza w bazie, a wiersz złożony z dokumentu ma go też jako symbol. Wczytane dokumenty
+    // zostają bez zmian: eksport szuka wierszy dokumentów swoich list pod tym samym kluczem.
+    const std::string* (*kluczZastepczy)(const c4_Exp_Ustawienia& ustawienia, const Dokument& d) = nullptr;
 };
 
 // Cztery teksty kontrahenta dokumentów detalicznych (klucz, symbol, nazwa krótka, nazwa pełna).

@@ -1,0 +1,44 @@
+// Cała konwersja przez prawdziwe okno główne (pod Wine) do eksportu RaksSQL (E06): wczytanie raportu Bolt
+// przez okno wyboru pliku, generowanie pliku UTF-8 z KNTR i MZRD w Windows-1250.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/stan_aplikacji.h"
+#include "tests/app/konwersja_przez_okno_win.h"
+
+namespace {
+
+using testy::fikstura;
+
+class KonwersjaBoltRaks : public testy::KonwersjaPrzezOkno {};
+
+// Faktury fiskalne z MPP, zestawienie MZKRFoFVS (bez raportów dobowych SMRDF nie powstaje), formy
+// płatności z pliku, oba pliki pomocnicze.
+TEST_F(KonwersjaBoltRaks, PlikRaksSQL) {
+    std::string ustawienia;
+    for (const char* wiersz : {"FVSF_decyzja;1", "FVSF_JPKV7;MPP", "FVSF_tylkoNIP;0", "RDF_decyzja;0",
+                               "SMRDF_decyzja;1", "MZKRFoFVS_decyzja;1", "MZKRFoFVS_JPKV7;", "eksportujKNTR;1",
+                               "eksportujMZRD;1", "wyborFORMYPLATNOSCI;1"})
+        ustawienia += std::string("1;E06;") + wiersz + "\n";
+    zaszyfruj("Pdmklc.zln", "Przewozy Nowak;I16;E06;1\n");
+    zaszyfruj("Ustaw.zln", ustawienia);
+    polozPlikWejscia("bolt.csv", "fakt/bolt_przejazdy.csv");
+    op.ustawCzas(2024, 4, 15);
+
+    ASSERT_NO_FATAL_FAILURE(otworzOknoZPodmiotem("Przewozy Nowak"));
+    ASSERT_EQ(kodFormatuWyjsciowego, "E06");
+    op.wybierzPlik(folderWejscia + "\\bolt.csv");
+    polecenie(210);
+    ASSERT_TRUE(plikWczytany);
+
+    ASSERT_NO_FATAL_FAILURE(generujPlikWyjsciowy());
+    EXPECT_EQ(sciezkaPlikuWyjsciowego, folderWejscia + "\\bolt-ZLN-20240415.xml");
+    EXPECT_EQ(plikWejscia("bolt-ZLN-20240415.xml"), fikstura("raks_eksport/bolt_przejazdy.xml"));
+    EXPECT_EQ(plikWejscia("KNTR - dane kontrahentów.csv"), fikstura("fakt/bolt_przejazdy_kntr.csv"));
+    EXPECT_EQ(plikWejscia("MZRD - mies. zest. rap. dobowych.csv"), fikstura("fakt/bolt_przejazdy_mzrd.csv"));
+}
+
+}  // namespace

@@ -1,0 +1,573 @@
+#include "writers/enova/eksport_enova.h"
+
+#include <algorithm>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "model/kody_jpk.h"
+#include "model/kraje.h"
+#include "model/liczby_daty.h"
+#include "model/tekst.h"
+#include "platform/platforma.h"
+#include "settings/c4_exp_ust_enova.h"
+#include "writers/enova/komunikaty_enova.h"
+#include "writers/enova/kody_krajow_enova.h"
+#include "writers/wspolne/strumien_wyjsciowy.h"
+#include "writers/wspolne/tekst_xml.h"
+#include "writers/wspolne/utf8_eksportu.h"
+
+namespace {
+
+constexpr StronaKodowa UTF8 = StronaKodowa::utf8;
+
+// Rodzaje wyboru: krajowe na listę PLN, walutowe (bez FVSWALOBCA i KFVSWALOBCA) na listę walutową.
+const RodzajNaLiscie rodzajeENOVA[] = {
+    {"FVZT", 0},       {"KFVZT", 0},      {"FVZK", 0},      {"KFVZK", 0},       {"FVSF", 0},
+    {"KFVSF", 0},      {"FVSN", 0},       {"KFVSN", 0},     {"RDF", 0},         {"FVSWALOPL", 1},
+    {"KFVSWALOPL", 1}, {"FVSWALNP", 1},   {"KFVSWALNP", 1}, {"FVSWALZEROP", 1}, {"KFVSWALZEROP", 1},
+    {"FVZWAL", 1},     {"KFVZWAL", 1},
+};
+
+bool jestWsrod(std::string_view rodzaj, std::initializer_list<std::string_view> rodzaje) {
+    return std::find(rodzaje.begin(), rodzaje.end(), rodzaj) != rodzaje.end();
+}
+
+bool wlaczony(const std::string& przelacznik) { return przelacznik == "1"; }
+
+constexpr std::string_view KRAJ_POLSKA = "00000000-0001-0010-0183-000000000000";
+constexpr std::string_view DEFINICJA_OBOWIAZKU = "00000000-0012-0002-0021-000000000000";
+
+// Stałe teksty z polskimi literami, raz w UTF-8.
+const std::string SPRZEDAZ = cp1250NaUtf8("Sprzedaż");
+const std::string SPRZEDAZ_EWIDENCJA = cp1250NaUtf8("SprzedażEwidencja");
+const std::string ZAKUP_TOWAROW = cp1250NaUtf8("ZakupTowarów");
+const std::string DANE_KONTRAHENTOW = cp1250NaUtf8("Dane_kontrahentów");
+const std::string POWSTANIE_OBOWIAZKU =
+    "<PowstanieObowiazku><Zasada>" + cp1250NaUtf8("Memoriałowa") +
+    "</Zasada><Memorialowe>WgDatyOperacji</Memorialowe><Kasowe>" + cp1250NaUtf8("CząstkowoPrzyRozliczeniach") +
+    "</Kasowe><Warunek>Brak</Warunek><IloscDniWarunku>0</IloscDniWarunku>"
+    "<WarunekPrawoOdliczenia>False</WarunekPrawoOdliczenia></PowstanieObowiazku>";
+
+// Co zależy od strony dokumentu (zakup albo sprzedaż).
+struct StronaDokumentu {
+    std::string_view otwarcieDokumentu;  // do "DokEwidencji_" włącznie
+    const std::string* typDokumentu;
+    std::string_view definicja;          // rejestru dokumentu krajowego
+    std::string_view ewidencjaSP;
+    std::string_view klasaNaglowka;
+    const std::string* typ;              // nagłówka i elementów
+    std::string_view klasaElementu;
+    const std::string* kolumna;
+    std::string_view kierunekDodatni, kierunekUjemny;
+};
+
+const std::string ZAKUP_EWIDENCJA = "ZakupEwidencja";
+const std::string ZAKUP_TYP = "Zakup";
+
+const StronaDokumentu ZAKUP = {
+    "<DokEwidencji xmlns=\"\" class=\"Soneta.EwidencjaVat.ZakupEwidencja,Soneta.Ksiega\" id=\"DokEwidencji_",
+    &ZAKUP_EWIDENCJA,
+    "00000000-0012-0003-0002-000000000000",
+    "00000000-0003-0002-0002-000000000000",
+    "NagEwidencjiVATZakup",
+    &ZAKUP_TYP,
+    "ElemEwidencjiVATZakup",
+    &ZAKUP_TOWAROW,
+    "Rozchod",
+    "Przychod",
+};
+
+const StronaDokumentu SPRZEDAZ_STRONA = {
+    "<DokEwidencji xmlns=\"\" class = \"Soneta.EwidencjaVat.SprzedazEwidencja,Soneta.Ksiega\" id = \"DokEwidencji_",
+    &SPRZEDAZ_EWIDENCJA,
+    "00000000-0012-0003-0001-000000000000",
+    "00000000-0003-0002-0001-000000000000",
+    "NagEwidencjiVATSprzedaz",
+    &SPRZEDAZ,
+    "ElemEwidencjiVATSprzedaz",
+    &SPRZEDAZ,
+    "Przychod",
+    "Rozchod",
+};
+
+// Opisy rodzajów (Windows-1250); rodzaj spoza tabel: "faktura".
+struct OpisRodzaju {
+    std::string_view rodzaj;
+    const char* opis;
+};
+
+const OpisRodzaju opisyKrajowe[] = {
+    {"FVZT", "faktura zakupu - towar"},
+    {"KFVZT", "korekta zakupu - towar"},
+    {"FVZK", "faktura zakupu - koszty"},
+    {"KFVZK", "korekta zakupu - koszty"},
+    {"FVSF", "faktura sprzedaży"},
+    {"FVSN", "faktura sprzedaży"},
+    {"KFVSF", "korekta faktury sprzedaży"},
+    {"KFVSN", "korekta faktury sprzedaży"},
+    {"RDF", "raporty fiskalne dobowe"},
+    {"SMRDF", "miesięczne zest. rap. fiskalnych"},
+    {"MZKRFoFVS", "miesięczne zest. korygujące rap. fiskalne"},
+};
+
+const OpisRodzaju opisyWalutowe[] = {
+    {"FVSWALOPL", "FVS zagraniczna opod. PL"},
+    {"KFVSWALOPL", "korekta FVS zagr. opod. PL"},
+    {"FVSWALNP", "FVS stawka NP"},
+    {"KFVSWALNP", "korekta FVS stawka NP"},
+    {"FVSWALZEROP", "FVS stawka 0%"},
+    {"KFVSWALZEROP", "korekta FVS stawka 0%"},
+    {"FVZWAL", "Faktura zakupu zagraniczna"},
+    {"KFVZWAL", "Korekta faktury zak. zagr."},
+};
+
+const char* opisRodzaju(const std::string& rodzaj, std::span<const OpisRodzaju> opisy) {
+    for (const OpisRodzaju& o : opisy)
+        if (o.rodzaj == rodzaj) return o.opis;
+    return "faktura";
+}
+
+// Stawki elementów VAT w kolejności zapisu. NP tylko w dokumencie walutowym; stawka 0% ma tam procent "0%".
+struct StawkaENOVA {
+    double Dokument::*netto;
+    double Dokument::*vat;
+    double Dokument::*brutto;
+    std::string_view definicja;
+    std::string_view status;
+    std::string_view procent;
+    std::string_view procentWalutowy;
+    bool tylkoWalutowa;
+};
+
+const StawkaENOVA stawki[] = {
+    {&Dokument::netto23, &Dokument::VAT23, &Dokument::brutto23, "00000000-0001-0003-0010-000000000000",
+     "Opodatkowana", "23%", "23%", false},
+    {&Dokument::netto22, &Dokument::VAT22, &Dokument::brutto22, "00000000-0001-0003-0003-000000000000",
+     "Opodatkowana", "22%", "22%", false},
+    {&Dokument::netto8, &Dokument::VAT8, &Dokument::brutto8, "00000000-0001-0003-0011-000000000000",
+     "Opodatkowana", "8%", "8%", false},
+    {&Dokument::netto7, &Dokument::VAT7, &Dokument::brutto7, "00000000-0001-0003-0005-000000000000",
+     "Opodatkowana", "7%", "7%", false},
+    {&Dokument::netto5, &Dokument::VAT5, &Dokument::brutto5, "00000000-0001-0003-0008-000000000000",
+     "Opodatkowana", "5%", "5%", false},
+    {&Dokument::netto3, &Dokument::VAT3, &Dokument::brutto3, "00000000-0001-0003-0006-000000000000",
+     "Opodatkowana", "3%", "3%", false},
+    {&Dokument::nettoZW, &Dokument::VATZW, &Dokument::bruttoZW, "00000000-0001-0003-0002-000000000000",
+     "Zwolniona", "0", "0", false},
+    {&Dokument::netto0, &Dokument::VAT0, &Dokument::brutto0, "00000000-0001-0003-0007-000000000000",
+     "Opodatkowana", "0.00%", "0%", false},
+    {&Dokument::nettoNP, &Dokument::VATNP, &Dokument::bruttoNP, "00000000-0001-0003-0001-000000000000",
+     "Opodatkowana", "NP%", "NP%", true},
+};
+
+// Relacje procedur: kod JPK_V7 (cały kod, bez względu na wielkość liter) i numer procedury enova365.
+struct ProceduraENOVA {
+    std::string_view kod;
+    std::string_view numer;
+};
+
+const ProceduraENOVA proceduryNaSprzedazy[] = {
+    {"GTU_01", "0001"}, {"GTU_02", "0002"},         {"GTU_03", "0003"},        {"GTU_04", "0004"},
+    {"GTU_05", "0005"}, {"GTU_06", "0006"},         {"GTU_07", "0007"},        {"GTU_08", "0008"},
+    {"GTU_09", "0009"}, {"GTU_10", "0010"},         {"GTU_11", "0011"},        {"GTU_12", "0012"},
+    {"GTU_13", "0013"}, {"FP", "0014"},             {"RO", "0015"},            {"WEW", "0016"},
+    {"B_MPV_Prowizja", "0020"}, {"B_SPV", "0021"},  {"B_SPV_Dostawa", "0022"}, {"EE", "0023"},
+    {"I_42", "0024"},   {"I_63", "0025"},           {"IED", "0036"},           {"MPP", "0026"},
+    {"MR_T", "0027"},   {"MR_UZ", "0028"},          {"SW", "0029"},            {"TP", "0030"},
+    {"TT_D", "0031"},   {"TT_WNT", "0032"},         {"WSTO_EE", "0035"},
+};
+
+const ProceduraENOVA proceduryNaZakupie[] = {
+    {"MK", "0017"}, {"VAT_RR", "0018"}, {"WEW", "0019"}, {"IMP", "0033"}, {"MPP", "0034"},
+};
+
+// Sposób zapłaty: forma płatności wielkimi literami zawiera któryś tekst albo jest którymś z tekstów.
+struct SposobZaplaty {
+    std::initializer_list<std::string_view> zawiera;
+    std::initializer_list<std::string_view> jest;
+    std::string_view identyfikator;
+};
+
+constexpr std::string_view PRZELEW = "00000000-0003-0004-0002-000000000000";
+
+// Pierwszy wiersz to gotówka: bez pełnej tabeli form płatności liczy się tylko on, reszta to przelew.
+const SposobZaplaty sposobyZaplaty[] = {
+    {{"GOT"}, {"G"}, "00000000-0003-0004-0001-000000000000"},
+    {{"PRZEL"}, {"P", ""}, PRZELEW},
+    {{"KART"}, {"KK"}, "00000000-0003-0004-0003-000000000000"},
+    {{"CZEK"}, {}, "00000000-0003-0004-0004-000000000000"},
+    {{"POBR", "ODBIORZE"}, {}, "791a9f49-14e5-473c-a5cf-23a50688f9c3"},
+    {{"POCZT", "PRZEKAZ"}, {}, "e2c91224-77e5-4ecd-8a49-5ef2d07e0ce8"},
+    {{"MPP", "PODZIEL", "SPLIT"}, {}, "00000000-0003-0004-0005-000000000000"},
+    {{"KRED"}, {}, "e3b133d8-bdf4-4374-831e-f5827fe97729"},
+    {{"ZALICZENIE"}, {}, "e6fbd4c3-df8a-40c5-b054-1ca23dfc92fb"},
+};
+
+std::string_view identyfikatorSposobuZaplaty(const std::string& formaPlatnosci, bool pelnaTabela) {
+    std::string t = formaPlatnosci;
+    zamienNaWielkieLitery(t);
+    const std::size_t wierszy = pelnaTabela ? std::size(sposobyZaplaty) : 1;
+    for (std::size_t i = 0; i < wierszy; ++i) {
+        const SposobZaplaty& s = sposobyZaplaty[i];
+        for (std::string_view z : s.zawiera)
+            if (t.find(z) != std::string::npos) return s.identyfikator;
+        for (std::string_view j : s.jest)
+            if (t == j) return s.identyfikator;
+    }
+    return PRZELEW;
+}
+
+// Kwota bez znaku; zero zawsze jako 0.00, nie -0.00.
+double bezZnaku(double kwota) { return kwota > 0.0 ? kwota : (kwota < 0.0 ? -kwota : 0.0); }
+
+bool rozneOdZera(double kwota) { return kwota < 0.0 || kwota > 0.0; }
+
+// Ostatnie pole wiersza: numer kontrahenta dopisany przy numeracji.
+std::string_view ostatniePole(std::string_view wiersz) {
+    const std::size_t p = wiersz.rfind(';');
+    return p == std::string_view::npos ? wiersz : wiersz.substr(p + 1);
+}
+
+// Wpis kontrahenta: ";" + wiersz od drugiego ';' (wiersz z mniej niż dwoma ';' cały).
+std::string wpisKontrahenta(const std::string& wiersz) {
+    const std::size_t pierwszy = wiersz.find(';');
+    const std::size_t drugi = pierwszy == std::string::npos ? std::string::npos : wiersz.find(';', pierwszy + 1);
+    std::string wpis(1, ';');
+    wpis.append(wiersz, drugi == std::string::npos ? 0 : drugi, std::string::npos);
+    return wpis;
+}
+
+// Pole kontrahenta z ostrzeżeniem o długości (w bajtach UTF-8).
+struct PoleZDlugoscia {
+    unsigned pole;
+    std::size_t dlugosc;
+    const char* poczatek;
+    const char* koniec;
+};
+
+const PoleZDlugoscia polaZDlugoscia[] = {
+    {5, 50, ULICA_ZA_DLUGA_POCZATEK, ULICA_ZA_DLUGA_KONIEC},
+    {6, 9, BUDYNEK_ZA_DLUGI_POCZATEK, BUDYNEK_ZA_DLUGI_KONIEC},
+    {7, 10, LOKAL_ZA_DLUGI_POCZATEK, LOKAL_ZA_DLUGI_KONIEC},
+    {9, 26, MIASTO_ZA_DLUGIE_POCZATEK, MIASTO_ZA_DLUGIE_KONIEC},
+};
+
+constexpr std::size_t DLUGOSC_SYMBOLU = 20;
+constexpr std::size_t DLUGOSC_KODU_POCZTOWEGO = 10;
+
+void pokazOstrzezenie(const std::string& tekst) {
+    platforma::pokazKomunikat(nullptr, tekst, TYTUL_UWAGA_ENOVA,
+                              platforma::KOM_OK | platforma::KOM_IKONA_OSTRZEZENIE | platforma::KOM_MODALNY_ZADANIA);
+}
+
+}  // namespace
+
+const WariantEksportu EksportENOVA::wariant = {
+    .przedrostek = "",
+    .rozszerzenie = ".xml",
+    .miejscaDziesietne = 2,
+    // Wiersze kontrahentów przechodzą na UTF-8 w samym eksporcie, bez strat (przygotowanie zamienia
+    // je tylko w przygotujDaneEksportu, którego ten eksport nie woła).
+    .stronaKodowa = StronaKodowa::utf8,
+    .liczbaList = 2,
+    .rodzaje = rodzajeENOVA,
+    .kontrahenci = KontrahenciDokumentow::przyjetych,
+    .detalicznyDlaRDF = true,
+    .minimalnaDlugoscWierszaBazy = 6,
+    .numeracja = NumeracjaKontrahentow::wedlugDanychOdZera,
+    .formaMZRD = FormaMZRD::kwot21,
+    .smrdf = {.numer = "SMRDF nr", .teksty = tekstyDetaliczne, .lista = 0},
+    .mzkrfofvs = {.numer = "MZKRFoFVS nr", .teksty = tekstyDetaliczneBezAdresu, .lista = 0},
+    .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
+    .jpkWZestawieniach = false,
+    .rodzajeJpk = {},  // dokumenty zostają przy oznaczeniach z wczytania
+};
+
+EksportENOVA::EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia) : dane(ustawienia, wariant) {
+    wypelnijKodyKrajowENOVA();
+    dane.ustalSciezkeWyjsciowa();
+    dane.otworzPlikWyjsciowy();
+    dane.zbierzKontrahentow();
+    dane.dodajWierszDetaliczny();
+    dane.ponumerujKontrahentow();
+    dane.zapiszPlikiPomocnicze();  // KNTR w Windows-1250
+
+    // Elementy w porządku bajtów wpisów w UTF-8; równe wpisy (te same dane i numer) dają jeden element.
+    // Drugi człon pary rozróżnia wpisy, które w UTF-8 wyglądają tak samo, a mają różne numery.
+    std::set<std::pair<std::string, std::string>> wpisy;
+    for (const auto& [klucz, wiersz] : dane.mapaKontrahentow) {
+        std::string wpis = wpisKontrahenta(wiersz);
+        std::string wpisUtf8 = cp1250NaUtf8(wpis);
+        wpisy.emplace(std::move(wpisUtf8), std::move(wpis));
+    }
+
+    dane.wybierzDokumenty();
+    dane.dodajDokumentyZbiorcze();
+
+    StrumienWyjsciowy& plik = dane.plik;
+    plik << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << koniecWiersza;
+    plik << "<session xmlns=\"http://" << HOST_PRZESTRZENI_ENOVA << "/schema/business\" business=\"true\">"
+         << koniecWiersza;
+    for (const auto& [wpisUtf8, wpis] : wpisy) zapiszKontrahentaENOVA(plik, ustawienia, wpis);
+    for (const Dokument& d : dane.wybraneDokumenty[0]) zapiszDokumentKrajowyENOVA(d, plik, ustawienia);
+    for (const Dokument& d : dane.wybraneDokumenty[1]) zapiszDokumentWalutowyENOVA(d, plik, ustawienia);
+    plik << "</session>" << koniecWiersza;
+    zapisano = dane.zakonczZapis();
+}
+
+bool EksportENOVA::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
+    return generujEksport<EksportENOVA, c4_Exp_Ust_ENOVA>(ustawienia, pokazWynik);
+}
+
+void EksportENOVA::wypelnijKodyKrajowENOVA() {
+    for (const KrajENOVA& k : krajeENOVA()) {
+        std::string identyfikator = "00000000-0001-0010-";
+        identyfikator.append(k.numer).append("-000000000000");
+        kodyKrajowENOVA[std::string(k.kod)] = std::move(identyfikator);
+    }
+}
+
+int EksportENOVA::zapiszKontrahentaENOVA(StrumienWyjsciowy& plik, const c4_Exp_Ust_ENOVA& ustawienia,
+                                         std::string_view wpis) {
+    const bool przycinaj = wlaczony(ustawienia.wyborAUTOOBETNIJDANETEKSTOWE);
+    std::string utf8[11];  // pola 2..12 wpisu w UTF-8 (indeks: pole - 2)
+    for (unsigned pole = 2; pole <= 12; ++pole) utf8[pole - 2] = cp1250NaUtf8(widokPola(wpis, pole, ';'));
+    const auto pole = [&](unsigned n) -> const std::string& { return utf8[n - 2]; };
+    const auto przytnij = [&](unsigned n, std::size_t dlugosc) -> std::string_view {
+        return przycinaj ? przytnijUtf8(pole(n), dlugosc) : std::string_view(pole(n));
+    };
+
+    // Symbol i nazwa w komunikatach: tekst wpisu w Windows-1250, bez przejścia tam i z powrotem.
+    const std::string_view symbol = widokPola(wpis, 2, ';');
+    const std::string_view nazwa = widokPola(wpis, 4, ';');
+    if (!przycinaj) {
+        for (const PoleZDlugoscia& p : polaZDlugoscia) {
+            if (pole(p.pole).size() <= p.dlugosc) continue;
+            std::string tekst = p.poczatek;
+            tekst.append(symbol).append(NAZWA_W_OSTRZEZENIU_ENOVA).append(nazwa).append(p.koniec);
+            tekst.append("\r\n\r\n").append(ZAKONCZENIE_OSTRZEZENIA_ENOVA);
+            pokazOstrzezenie(tekst);
+        }
+        if (pole(2).size() > DLUGOSC_SYMBOLU) {
+            std::string tekst = SYMBOL_ZA_DLUGI_POCZATEK;
+            tekst.append(symbol).append(SYMBOL_ZA_DLUGI_KONIEC).append("\r\n\r\n").append(ZAKONCZENIE_OSTRZEZENIA_ENOVA);
+            pokazOstrzezenie(tekst);
+        }
+    }
+
+    const std::string_view kod = przytnij(2, DLUGOSC_SYMBOLU);
+    // Numer kontrahenta to ostatnie pole wpisu (pole 12 przy pełnym wierszu bazy).
+    plik << "<Kontrahent xmlns=\"\" key=\"Kod=" << atrybutXml(kod, UTF8) << "\" id=\"Kontrahent_"
+         << atrybutXml(ostatniePole(wpis), UTF8) << "\">" << koniecWiersza;
+    plik << "<Kod>" << xml(kod, UTF8) << "</Kod>";
+    plik << "<Nazwa>" << xml(pole(4), UTF8) << "</Nazwa>";
+    plik << "<NIP>" << zostawTylkoCyfry(pole(11)) << "</NIP>";
+    plik << "<Adres>";
+    plik << "<KodPocztowyS>" << xml(przytnij(8, DLUGOSC_KODU_POCZTOWEGO), UTF8) << "</KodPocztowyS>";
+    plik << "<Poczta>" << xml(pole(9), UTF8) << "</Poczta>";
+    plik << "<Miejscowosc>" << xml(przytnij(9, 26), UTF8) << "</Miejscowosc>";
+    plik << "<Ulica>" << xml(przytnij(5, 50), UTF8) << "</Ulica>";
+    plik << "<NrDomu>" << xml(przytnij(6, 9), UTF8) << "</NrDomu>";
+    plik << "<NrLokalu>" << xml(przytnij(7, 10), UTF8) << "</NrLokalu>";
+    // Nazwę kraju rozpoznaje się w Windows-1250 (tabela nazw jest w tej stronie), wynik idzie w UTF-8.
+    const std::string kodKraju =
+        pole(10).size() == 2 ? pole(10) : cp1250NaUtf8(nazwaKrajuNaKod(std::string(widokPola(wpis, 10, ';'))));
+    plik << "<KodKraju>" << xml(kodKraju, UTF8) << "</KodKraju>";
+    plik << "</Adres></Kontrahent>";
+    return 0;
+}
+
+std::string_view EksportENOVA::numerKontrahenta(const Dokument& d) const {
+    auto wiersz = dane.mapaKontrahentow.find(d.kluczKontrahenta);
+    if (wiersz == dane.mapaKontrahentow.end()) wiersz = dane.mapaKontrahentow.find(SPRZEDAZ_DETALICZNA);
+    return wiersz == dane.mapaKontrahentow.end() ? std::string_view() : ostatniePole(wiersz->second);
+}
+
+void EksportENOVA::zapiszTekst(StrumienWyjsciowy& plik, std::string_view tekst) {
+    bufor.clear();
+    dopiszCp1250NaUtf8(tekst, bufor);
+    plik << xml(bufor, UTF8);
+}
+
+int EksportENOVA::zapiszDokumentKrajowyENOVA(const Dokument& d, StrumienWyjsciowy& plik,
+                                             const c4_Exp_Ust_ENOVA& ustawienia) {
+    return zapiszDokumentENOVA(d, plik, ustawienia, false);
+}
+
+int EksportENOVA::zapiszDokumentWalutowyENOVA(const Dokument& d, StrumienWyjsciowy& plik,
+                                              const c4_Exp_Ust_ENOVA& ustawienia) {
+    return zapiszDokumentENOVA(d, plik, ustawienia, true);
+}
+
+int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_ENOVA& ustawienia,
+                                      bool walutowy) {
+    const bool zakup = walutowy ? jestWsrod(d.typDok, {"FVZWAL", "KFVZWAL"})
+                                : jestWsrod(d.typDok, {"FVZT", "KFVZT", "FVZK", "KFVZK"});
+    const StronaDokumentu& strona = zakup ? ZAKUP : SPRZEDAZ_STRONA;
+    const std::string& typ = *strona.typ;
+
+    std::string_view definicja = strona.definicja;
+    if (walutowy) {
+        const bool unijnyZNIP = !d.NIP.empty() && czyKrajUE(d.krajKontrahenta);
+        if (zakup)
+            definicja = unijnyZNIP ? "00000000-0012-0003-0014-000000000000" : "00000000-0012-0003-0002-000000000000";
+        else if (jestWsrod(d.typDok, {"FVSWALZEROP", "KFVSWALZEROP"}) && unijnyZNIP)
+            definicja = "00000000-0012-0003-0012-000000000000";
+        else
+            definicja = "00000000-0012-0003-0001-000000000000";
+    }
+
+    const unsigned D = ++numerDokumentuEwidencji;
+    const std::string_view N = numerKontrahenta(d);
+    const std::string dataWystawienia = dataZMyslnikami(d.dataWystawienia);
+    const std::string dataSprzedazy = dataZMyslnikami(d.dataSprzedazy);
+    const auto element = [&](std::string_view znacznik, std::string_view tekst1250) {
+        plik << '<' << znacznik << '>';
+        zapiszTekst(plik, tekst1250);
+        plik << "</" << znacznik << '>';
+    };
+    const auto podmiot = [&] { plik << "<Podmiot>Kontrahent_" << xml(N, UTF8) << "</Podmiot>"; };
+    const auto wartosc = [&] {
+        plik << "<Wartosc>";
+        if (walutowy && rozneOdZera(d.sumaBrutto_WWalucie) && !d.waluta.empty()) {
+            plik << d.sumaBrutto_WWalucie << ' ';
+            zapiszTekst(plik, d.waluta);
+        } else {
+            plik << d.sumaBrutto << " PLN";
+        }
+        plik << "</Wartosc>";
+    };
+
+    plik << strona.otwarcieDokumentu << D << "\">";
+    podmiot();
+    plik << "<Definicja>" << definicja << "</Definicja>";
+    plik << "<Typ>" << *strona.typDokumentu << "</Typ>";
+    plik << "<Stan>Bufor</Stan><BuforK>True</BuforK>";
+    element("Opis", opisRodzaju(d.typDok, walutowy ? std::span<const OpisRodzaju>(opisyWalutowe)
+                                                  : std::span<const OpisRodzaju>(opisyKrajowe)));
+    element("NumerDokumentu", d.numerDok);
+    element("DataDokumentu", dataWystawienia);
+    element("DataOperacji", dataSprzedazy);
+    element("DataWplywu", dataWystawienia);
+    element("DataEwidencji", dataSprzedazy);
+    wartosc();
+
+    if (wlaczony(ustawienia.generujPlatnosci)) {
+        const unsigned P = ++numerPlatnosci;
+        plik << "<Platnosci xmlns=\"http://" << HOST_PRZESTRZENI_ENOVA << "/schema/business\">";
+        plik << "<Platnosc id=\"Platnosc_" << P << "\" class=\"Soneta.Kasa.Zobowiazanie,Soneta.Kasa\" business=\"false\">";
+        podmiot();
+        plik << "<Dokument>DokEwidencji_" << D << "</Dokument>";
+        plik << "<EwidencjaSP>" << strona.ewidencjaSP << "</EwidencjaSP>";
+        plik << "<Bufor>True</Bufor><Rozliczana>True</Rozliczana>";
+        plik << "<Kierunek>" << (d.sumaBrutto > 0.0 ? strona.kierunekDodatni : strona.kierunekUjemny) << "</Kierunek>";
+        plik << "<SposobZaplaty>" << identyfikatorSposobuZaplaty(d.formaPlatnosci, wlaczony(ustawienia.wyborFORMYPLATNOSCI))
+             << "</SposobZaplaty>";
+        plik << "<TypPrzelewu>Standardowy</TypPrzelewu>";
+        const bool terminPozniejszy = d.terminZaplaty.size() == 8 && czyTekstWiekszy(d.terminZaplaty, d.dataWystawienia);
+        const std::string termin = terminPozniejszy ? dataZMyslnikami(d.terminZaplaty) : dataWystawienia;
+        element("Termin", termin);
+        element("TerminLiczonyOd", dataWystawienia);
+        if (walutowy) {
+            plik << "<Kwota>" << bezZnaku(d.sumaBrutto_WWalucie) << ' ';
+            zapiszTekst(plik, d.waluta);
+            plik << "</Kwota><Priorytet>0</Priorytet>";
+        } else {
+            const double kwota = bezZnaku(d.sumaBrutto);
+            plik << "<Kwota>" << kwota << "</Kwota><Priorytet>0</Priorytet>";
+            plik << "<KwotaKsiegi>" << kwota << "</KwotaKsiegi>";
+        }
+        plik << "<KsiegujZbiorczo>False</KsiegujZbiorczo><ZwrotInfo>Dokument</ZwrotInfo>";
+        element("Opis", d.numerDok);
+        element("NumerDokumentu", d.numerDok);
+        element("DataDokumentu", dataWystawienia);
+        plik << "<Automatyczne>False</Automatyczne><DataRozliczenia>(max)</DataRozliczenia>";
+        if (walutowy) {
+            plik << "<KwotaRozliczona>0.00 ";
+            zapiszTekst(plik, d.waluta);
+            plik << "</KwotaRozliczona>";
+        } else {
+            plik << "<KwotaRozliczona>0.00 PLN</KwotaRozliczona>";
+        }
+        element("TerminPlanowany", termin);
+        plik << "</Platnosc></Platnosci>";
+    }
+
+    plik << '<' << DANE_KONTRAHENTOW << "><DaneKontrahenta>Kontrahent_" << xml(N, UTF8)
+         << "</DaneKontrahenta></" << DANE_KONTRAHENTOW << '>';
+
+    // Nagłówek VAT w pojemniku o tej samej nazwie.
+    plik << "<NagEwidencjiVATAkcyzy><NagEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat." << strona.klasaNaglowka
+         << ",Soneta.Ksiega\" id=\"NagEwidencjiVATAkcyzy_" << D << "\" business=\"false\">";
+    plik << "<Ewidencja>DokEwidencji_" << D << "</Ewidencja>";
+    plik << "<Typ>" << typ << "</Typ>";
+    element("NumerDokumentu", d.numerDok);
+    plik << "<Definicja>" << definicja << "</Definicja>";
+    podmiot();
+    element("DataZaewidencjonowania", dataSprzedazy);
+    plik << "<Kraj>" << KRAJ_POLSKA << "</Kraj>";
+    plik << "<DefinicjaPowstaniaObowiazku>" << DEFINICJA_OBOWIAZKU << "</DefinicjaPowstaniaObowiazku>";
+    plik << POWSTANIE_OBOWIAZKU;
+    plik << "<Netto>" << d.sumaNetto << " PLN</Netto>";
+    plik << "<VAT>" << d.sumaVAT << " PLN</VAT>";
+    plik << "<Brutto>" << d.sumaBrutto << " PLN</Brutto>";
+    std::string_view krajWydania = KRAJ_POLSKA;
+    if (walutowy && !d.krajKontrahenta.empty()) {
+        const std::string kod = d.krajKontrahenta.size() == 2 ? d.krajKontrahenta : nazwaKrajuNaKod(d.krajKontrahenta);
+        if (const auto kraj = kodyKrajowENOVA.find(kod); kraj != kodyKrajowENOVA.end()) krajWydania = kraj->second;
+    }
+    plik << "<KrajWydania>" << krajWydania << "</KrajWydania>";
+    plik << "<ProceduraOSS>Brak</ProceduraOSS>";
+
+    plik << "<Elementy>";
+    lpElementu = 0;
+    for (const StawkaENOVA& s : stawki) {
+        if (s.tylkoWalutowa && !walutowy) continue;
+        if (!rozneOdZera(d.*(s.brutto))) continue;
+        const unsigned E = ++numerElementuEwidencji;
+        const unsigned L = ++lpElementu;
+        plik << "<ElemEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat." << strona.klasaElementu
+             << ",Soneta.Ksiega\" id=\"ElemEwidencjiVATAkcyzy_" << E << "\">";
+        plik << "<Naglowek>NagEwidencjiVATAkcyzy_" << D << "</Naglowek>";
+        plik << "<Lp>" << L << "</Lp>";
+        plik << "<Typ>" << typ << "</Typ>";
+        element("NumerDokumentu", d.numerDok);
+        plik << "<Definicja>" << definicja << "</Definicja>";
+        podmiot();
+        element("DataZaewidencjonowania", dataSprzedazy);
+        plik << "<DefinicjaStawki>" << s.definicja << "</DefinicjaStawki>";
+        const std::string_view procent = walutowy ? s.procentWalutowy : s.procent;
+        plik << "<Stawka><Status>" << s.status << "</Status><Procent>" << procent << "</Procent><Zrodlowa>"
+             << procent << "</Zrodlowa><Kraj>" << KRAJ_POLSKA << "</Kraj></Stawka>";
+        plik << "<Netto>" << d.*(s.netto) << "</Netto>";
+        plik << "<VAT>" << d.*(s.vat) << "</VAT>";
+        plik << "<Brutto>" << d.*(s.brutto) << "</Brutto>";
+        plik << "<Kolumna>" << *strona.kolumna << "</Kolumna>";
+        plik << "</ElemEwidencjiVATAkcyzy>";
+    }
+    plik << "</Elementy>";
+    plik << "</NagEwidencjiVATAkcyzy></NagEwidencjiVATAkcyzy>";
+    if (!walutowy) wartosc();
+    plik << "</DokEwidencji>" << koniecWiersza;
+
+    // Relacje procedur tylko przy dokumentach krajowych; raporty dobowe i zestawienia ich nie mają.
+    if (walutowy) return 0;
+    std::span<const ProceduraENOVA> procedury;
+    if (zakup)
+        procedury = proceduryNaZakupie;
+    else if (jestWsrod(d.typDok, {"FVSF", "KFVSF", "FVSN", "KFVSN"}))
+        procedury = proceduryNaSprzedazy;
+    for (const ProceduraENOVA& p : procedury) {
+        if (!zawieraKodJpk(d.kodyJPKV7, p.kod)) continue;
+        const unsigned R = ++numerRelacjiProcedury;
+        plik << "<RelProceduraVAT id=\"RelProceduraVAT_" << R << "\" business=\"false\">" << koniecWiersza;
+        plik << " <Dokument>DokEwidencji_" << D << "</Dokument>" << koniecWiersza;
+        plik << "<Procedura>00000000-0001-0044-" << p.numer << "-000000000000</Procedura>" << koniecWiersza;
+        plik << "</RelProceduraVAT>" << koniecWiersza;
+    }
+    return 0;
+}

@@ -1,0 +1,71 @@
+// Eksport E04: plik XML (UTF-8) do importu w enova365. W elemencie "session" najpierw element Kontrahent
+// na każdego różnego kontrahenta, potem DokEwidencji na każdy dokument listy PLN, a za nimi dokumenty listy
+// walutowej. Po dokumencie krajowym stoją relacje RelProceduraVAT jego oznaczeń JPK_V7.
+// Teksty idą do pliku przez cp1250NaUtf8 (bez strat) i zamiany znaków XML; cięcie do długości pola nie
+// rozcina znaku UTF-8.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "model/dokument.h"
+#include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/przygotowanie_eksportu.h"
+
+class c4_Exp_Ustawienia;
+class c4_Exp_Ust_ENOVA;
+class StrumienWyjsciowy;
+
+// Host przestrzeni nazw w atrybutach xmlns elementów session i Platnosci.
+inline constexpr const char* HOST_PRZESTRZENI_ENOVA = "www.enova.pl";
+
+class EksportENOVA {
+public:
+    // Całe generowanie: tabela krajów, przygotowanie danych, kontrahenci, dokumenty, zamknięcie pliku.
+    explicit EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia);
+    EksportENOVA(const EksportENOVA&) = delete;
+    EksportENOVA& operator=(const EksportENOVA&) = delete;
+
+    // true, gdy plik wyjściowy został utworzony i zapisany w całości.
+    bool czyZapisano() const { return zapisano; }
+
+    // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_ENOVA.
+    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
+
+    // Element Kontrahent jednego wpisu: ";" + wiersz kontrahenta od jego drugiego ';' (pola 2..11 i numer),
+    // w Windows-1250. Przy wyłączonym przycinaniu pokazuje ostrzeżenie o każdym zbyt długim polu; zwraca 0.
+    static int zapiszKontrahentaENOVA(StrumienWyjsciowy& plik, const c4_Exp_Ust_ENOVA& ustawienia,
+                                      std::string_view wpis);
+
+    // DokEwidencji dokumentu listy PLN (z relacjami procedur) i listy walutowej; zwracają 0.
+    int zapiszDokumentKrajowyENOVA(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_ENOVA& ustawienia);
+    int zapiszDokumentWalutowyENOVA(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_ENOVA& ustawienia);
+
+    // Kod alfa-2 -> identyfikator kraju enova365 (248 krajów).
+    void wypelnijKodyKrajowENOVA();
+
+    static const WariantEksportu wariant;
+
+    std::map<std::string, std::string> kodyKrajowENOVA;
+    PrzygotowanieEksportu dane;  // wybraneDokumenty[0] (PLN) i [1] (waluta), mapaKontrahentow z numerami, plik
+
+    // Numery kolejne; podnoszone przed użyciem, więc identyfikatory zaczynają się od 1.
+    unsigned numerDokumentuEwidencji = 0;
+    unsigned numerElementuEwidencji = 0;
+    unsigned lpElementu = 0;
+    unsigned numerPlatnosci = 0;
+    unsigned numerRelacjiProcedury = 0;
+
+private:
+    int zapiszDokumentENOVA(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_ENOVA& ustawienia,
+                            bool walutowy);
+    // Numer kontrahenta dokumentu (ostatnie pole jego wiersza); dokument bez wiersza wskazuje kontrahenta
+    // "Sprzedaż detaliczna", który jest w pliku zawsze.
+    std::string_view numerKontrahenta(const Dokument& d) const;
+    // Tekst Windows-1250 w UTF-8 z zamianami znaków XML.
+    void zapiszTekst(StrumienWyjsciowy& plik, std::string_view tekst);
+
+    std::string bufor;
+    bool zapisano = false;
+};

@@ -1,0 +1,587 @@
+#include "writers/optima/eksport_optima.h"
+
+#include <cmath>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "model/kody_jpk.h"
+#include "model/koszyki_stawek.h"
+#include "model/kraje.h"
+#include "model/liczby_daty.h"
+#include "model/tekst.h"
+#include "settings/c4_exp_ust_optima.h"
+#include "writers/wspolne/strumien_wyjsciowy.h"
+#include "writers/wspolne/tekst_xml.h"
+#include "writers/wspolne/utf8_eksportu.h"
+
+namespace {
+
+using U = c4_Exp_Ust_Optima;
+
+// Rodzaje list eksportu z ich rejestrem i kategorią w ustawieniach; korekta: rodzaj korygujący (numer
+// dokumentu korygowanego, a w zakupie także KOREKTA "Tak").
+struct RodzajOptimy {
+    std::string_view rodzaj;
+    std::string U::*rejestr;
+    std::string U::*kategoria;
+    bool korekta;
+};
+
+#define RODZAJ(R, korekta) {#R, &U::R##_rejestr, &U::R##_kategoria, korekta}
+const RodzajOptimy rodzajeOptimy[] = {
+    RODZAJ(FVZT, false),       RODZAJ(KFVZT, true),       RODZAJ(FVZK, false),        RODZAJ(KFVZK, true),
+    RODZAJ(FVZWAL, false),     RODZAJ(KFVZWAL, true),     RODZAJ(FVSF, false),        RODZAJ(KFVSF, true),
+    RODZAJ(FVSN, false),       RODZAJ(KFVSN, true),       RODZAJ(RDF, false),         RODZAJ(SMRDF, false),
+    RODZAJ(MZKRFoFVS, false),  RODZAJ(FVSWALOPL, false),  RODZAJ(KFVSWALOPL, true),   RODZAJ(FVSWALNP, false),
+    RODZAJ(KFVSWALNP, true),   RODZAJ(FVSWALZEROP, false), RODZAJ(KFVSWALZEROP, true), RODZAJ(FVSWALOBCA, false),
+    RODZAJ(KFVSWALOBCA, true),
+};
+#undef RODZAJ
+static_assert(std::size(rodzajeOptimy) == EksportOptima::LICZBA_RODZAJOW);
+
+const RodzajNaLiscie rodzajeNaListach[] = {
+    {"FVZT", EksportOptima::dokumentyZakupu},
+    {"KFVZT", EksportOptima::dokumentyZakupu},
+    {"FVZK", EksportOptima::dokumentyZakupu},
+    {"KFVZK", EksportOptima::dokumentyZakupu},
+    {"FVSF", EksportOptima::dokumentySprzedazy},
+    {"KFVSF", EksportOptima::dokumentySprzedazy},
+    {"FVSN", EksportOptima::dokumentySprzedazy},
+    {"KFVSN", EksportOptima::dokumentySprzedazy},
+    {"RDF", EksportOptima::dokumentySprzedazy},
+    {"FVSWALOPL", EksportOptima::dokumentySprzedazyWalutowe},
+    {"KFVSWALOPL", EksportOptima::dokumentySprzedazyWalutowe},
+    {"FVSWALNP", EksportOptima::dokumentySprzedazyWalutowe},
+    {"KFVSWALNP", EksportOptima::dokumentySprzedazyWalutowe},
+    {"FVSWALZEROP", EksportOptima::dokumentySprzedazyWalutowe},
+    {"KFVSWALZEROP", EksportOptima::dokumentySprzedazyWalutowe},
+    {"FVSWALOBCA", EksportOptima::dokumentySprzedazyWalutowe},
+    {"KFVSWALOBCA", EksportOptima::dokumentySprzedazyWalutowe},
+    {"FVZWAL", EksportOptima::dokumentyZakupuWalutowe},
+    {"KFVZWAL", EksportOptima::dokumentyZakupuWalutowe},
+};
+
+// Zestawienia niosą kontrahenta detalicznego; symbol zostaje z ostatniego zsumowanego dokumentu.
+const StalyTekst tekstyZestawien[] = {
+    {&Dokument::kluczKontrahenta, SPRZEDAZ_DETALICZNA},
+    {&Dokument::nazwaKrotka, SPRZEDAZ_DETALICZNA},
+    {&Dokument::nazwaPelnaKontrahenta, SPRZEDAZ_DETALICZNA},
+};
+
+// Pozycja rejestru na koszyk stawki; stawka nullptr: procent stawki obcej jako kwota; vatZero: VAT to "0".
+struct PozycjaRejestru {
+    KoszykStawki koszyk;
+    const char* stawka;
+    const char* status;
+    bool vatZero;
+};
+
+const PozycjaRejestru pozycjeRejestru[] = {
+    {koszyki::STAWKA_23, "23", "opodatkowana", false}, {koszyki::STAWKA_22, "22", "opodatkowana", false},
+    {koszyki::STAWKA_8, "8", "opodatkowana", false},   {koszyki::STAWKA_7, "7", "opodatkowana", false},
+    {koszyki::STAWKA_5, "5", "opodatkowana", false},   {koszyki::STAWKA_3, "3", "opodatkowana", false},
+    {koszyki::STAWKA_0, "0", "opodatkowana", false},   {koszyki::ZW, "0", "zwolniona", true},
+    {koszyki::NP, "0", "nie podlega", true},
+};
+// Tylko w sprzedaży, po NP.
+const PozycjaRejestru pozycjaStawkiObcej = {koszyki::OBCA1, nullptr, "opodatkowana", false};
+
+constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_BUDYNKU = 6, POLE_LOKALU = 7,
+                   POLE_KODU = 8, POLE_MIASTA = 9, POLE_KRAJU = 10, POLE_NIP = 11;
+constexpr std::size_t CYFRY_PESEL = 11;
+constexpr const char* PRZESTRZEN_NAZW = "http://www.comarch.pl/cdn/optima/offline";
+
+// Tekst do pliku: z Windows-1250 (przechodzi na UTF-8 bez strat) albo już w UTF-8.
+struct Tekst {
+    std::string_view tekst;
+    bool utf8 = false;
+};
+
+// Jeden wątek: bufor przejścia na UTF-8 wspólny dla wszystkich zapisów.
+std::string_view naUtf8(const Tekst& t) {
+    if (t.utf8) return t.tekst;
+    static std::string bufor;
+    bufor.clear();
+    dopiszCp1250NaUtf8(t.tekst, bufor);
+    return bufor;
+}
+
+// Sekcja CDATA: znaki sterujące (XML ich nie dopuszcza) jako odstęp, a "]]>" w tekście rozcięte między
+// dwie sekcje, żeby nie zamknęło pierwszej.
+struct Cdata {
+    Tekst t;
+};
+StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Cdata& c) {
+    const std::string_view t = naUtf8(c.t);
+    plik << "<![CDATA[";
+    std::size_t poczatek = 0;
+    for (std::size_t p = 0; p < t.size(); ++p) {
+        const auto b = static_cast<unsigned char>(t[p]);
+        if (b < 0x20 && b != '\t') {
+            plik << t.substr(poczatek, p - poczatek) << ' ';
+            poczatek = p + 1;
+        } else if (b == '>' && p >= 2 && t[p - 1] == ']' && t[p - 2] == ']') {
+            plik << t.substr(poczatek, p - poczatek) << "]]><![CDATA[";
+            poczatek = p;
+        }
+    }
+    return plik << t.substr(poczatek) << "]]>";
+}
+
+// Tekst bez CDATA: znaki XML zamienione.
+StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Tekst& t) {
+    return plik << xml(naUtf8(t), StronaKodowa::utf8);
+}
+
+// "<znacznik>" treść "</znacznik>" bez końca wiersza.
+template <class Tresc>
+StrumienWyjsciowy& element(StrumienWyjsciowy& plik, std::string_view znacznik, const Tresc& tresc) {
+    return plik << '<' << znacznik << '>' << tresc << "</" << znacznik << '>';
+}
+template <class Tresc>
+void wiersz(StrumienWyjsciowy& plik, std::string_view znacznik, const Tresc& tresc) {
+    element(plik, znacznik, tresc) << koniecWiersza;
+}
+void pusty(StrumienWyjsciowy& plik, std::string_view znacznik) { wiersz(plik, znacznik, std::string_view()); }
+
+Cdata cdata(std::string_view tekst1250) { return {{tekst1250, false}}; }
+Cdata cdataUtf8(std::string_view tekstUtf8) { return {{tekstUtf8, true}}; }
+Tekst tekst(std::string_view tekst1250) { return {tekst1250, false}; }
+
+std::string_view pole(const std::string& wiersz, unsigned n) { return widokPola(wiersz, n, ';'); }
+
+std::string data(const std::string& d) { return dataZMyslnikami(d); }
+
+bool literaAscii(char z) { return (z >= 'A' && z <= 'Z') || (z >= 'a' && z <= 'z'); }
+
+// Przedrostek kraju (dwie litery ASCII na początku) i reszta NIP-u z co najmniej 4 znaków.
+void podzielNIP(std::string_view nip, std::string& przedrostek, std::string& reszta) {
+    przedrostek.clear();
+    reszta.clear();
+    if (nip.size() >= 4) {
+        if (literaAscii(nip[0]) && literaAscii(nip[1])) {
+            przedrostek = nip.substr(0, 2);
+            reszta = nip.substr(2);
+        } else {
+            reszta = nip;
+        }
+    }
+    usunSpacjeZKoncow(przedrostek);
+    usunSpacjeZKoncow(reszta);
+    zamienNaWielkieLitery(przedrostek);
+}
+
+bool walutaObca(const Dokument& d) { return !d.waluta.empty() && d.waluta != "PLN"; }
+
+// Dokument walutowy: kwoty pozycji w walucie i kurs dokumentu.
+bool dokumentWalutowy(const Dokument& d) {
+    return walutaObca(d) && d.kursWaluty > 0.0 && d.kursWaluty != 1.0;
+}
+
+std::string okresDeklaracji(const std::string& dataDeklaracji) {
+    std::string d = data(dataDeklaracji);
+    if (d.size() > 7) d.resize(7);
+    return d;
+}
+
+// Kurs dokumentu walutowego z czterema miejscami, inaczej "1".
+struct Kurs {
+    const Dokument& d;
+};
+StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Kurs& k) {
+    if (!dokumentWalutowy(k.d)) return plik << '1';
+    plik.ustawMiejscaDziesietne(4);
+    plik << k.d.kursWaluty;
+    plik.ustawMiejscaDziesietne(2);
+    return plik;
+}
+
+// Wiersze waluty dokumentu od WALUTA do DATA_KURSU.
+void zapiszWalute(StrumienWyjsciowy& plik, const Dokument& d) {
+    wiersz(plik, "WALUTA", cdata(walutaObca(d) ? std::string_view(d.waluta) : std::string_view()));
+    wiersz(plik, "KURS_WALUTY", "NBP");
+    wiersz(plik, "NOTOWANIE_WALUTY_ILE", Kurs{d});
+    wiersz(plik, "NOTOWANIE_WALUTY_ZA_ILE", "1");
+    wiersz(plik, "DATA_KURSU", tekst(data(d.dataWystawienia)));
+}
+
+void zapiszPozycje(StrumienWyjsciowy& plik, const Dokument& d, const std::string& kategoriaUtf8, bool sprzedaz) {
+    const bool walutowy = dokumentWalutowy(d);
+    const auto pozycja = [&](const PozycjaRejestru& p) {
+        const KoszykStawki& k = p.koszyk;
+        const double netto = d.*(k.netto);
+        if (netto == 0.0) return;
+        const auto vat = [&](double kwota) {
+            if (p.vatZero)
+                plik << '0';
+            else
+                plik << kwota;
+        };
+        plik << "<POZYCJA>";
+        wiersz(plik, "KATEGORIA_POS", cdataUtf8(kategoriaUtf8));
+        plik << "<STAWKA_VAT>";
+        if (p.stawka)
+            plik << p.stawka;
+        else
+            plik << d.VATOBCA1_stawka;
+        plik << "</STAWKA_VAT>" << koniecWiersza;
+        wiersz(plik, "STATUS_VAT", p.status);
+        plik << "<NETTO>" << (walutowy ? d.*(k.nettoWWalucie) : netto) << "</NETTO>" << koniecWiersza;
+        plik << "<VAT>";
+        vat(walutowy ? d.*(k.vatWWalucie) : d.*(k.vat));
+        plik << "</VAT>" << koniecWiersza;
+        plik << "<NETTO_SYS>" << netto << "</NETTO_SYS>" << koniecWiersza;
+        plik << "<VAT_SYS>";
+        vat(d.*(k.vat));
+        plik << "</VAT_SYS>" << koniecWiersza;
+        plik << "<NETTO_SYS2>" << netto << "</NETTO_SYS2>" << koniecWiersza;
+        plik << "<VAT_SYS2>";
+        vat(d.*(k.vat));
+        plik << "</VAT_SYS2>" << koniecWiersza;
+        if (sprzedaz) {
+            wiersz(plik, "RODZAJ_SPRZEDAZY", "towary");
+            wiersz(plik, "UWZ_W_PROPORCJI", "tak");
+        } else {
+            wiersz(plik, "RODZAJ_ZAKUPU", "towary");
+            wiersz(plik, "ODLICZENIA_VAT", "tak");
+        }
+        element(plik, "OPIS_POS", cdataUtf8(kategoriaUtf8)) << "</POZYCJA>" << koniecWiersza;
+    };
+    plik << "<POZYCJE>";
+    for (const PozycjaRejestru& p : pozycjeRejestru) pozycja(p);
+    if (sprzedaz) pozycja(pozycjaStawkiObcej);
+    plik << "</POZYCJE>" << koniecWiersza;
+}
+
+// Forma płatności w Windows-1250 (zapis przechodzi na UTF-8).
+std::string formaPlatnosci(const Dokument& d, bool zPliku) {
+    std::string u = d.formaPlatnosci;
+    zamienNaWielkieLitery(u);
+    if (zPliku) {
+        if (u == "G") return "gotówka";
+        if (u == "P") return "przelew";
+        if (u == "KK") return "karta kredytowa";
+        if (d.formaPlatnosci.empty()) return "przelew";
+        return d.formaPlatnosci;
+    }
+    if (u == "G" || u.find("GOT") != std::string::npos) return "gotówka";
+    return "przelew";
+}
+
+// Płatność dokumentu; kierunek zależy od rejestru i znaku brutto.
+void zapiszPlatnosc(StrumienWyjsciowy& plik, const Dokument& d, const std::string& wierszKontrahenta,
+                    const std::string& forma, const char* kierunek) {
+    if (d.sumaBrutto == 0.0) return;
+    plik << "<PLATNOSCI>" << koniecWiersza << "<PLATNOSC>" << koniecWiersza;
+    wiersz(plik, "TERMIN_PLAT", tekst(data(d.terminZaplaty)));
+    wiersz(plik, "FORMA_PLATNOSCI_PLAT", tekst(forma));
+    wiersz(plik, "KWOTA_PLAT", std::fabs(walutaObca(d) ? d.sumaBrutto_WWalucie : d.sumaBrutto));
+    wiersz(plik, "WALUTA_PLAT", cdata(walutaObca(d) ? std::string_view(d.waluta) : std::string_view()));
+    wiersz(plik, "KURS_WALUTY_PLAT", "NBP");
+    wiersz(plik, "NOTOWANIE_WALUTY_ILE_PLAT", Kurs{d});
+    wiersz(plik, "NOTOWANIE_WALUTY_ZA_ILE_PLAT", "1");
+    wiersz(plik, "KWOTA_PLN_PLAT", std::fabs(d.sumaBrutto));
+    wiersz(plik, "KIERUNEK", tekst(kierunek));
+    wiersz(plik, "PODLEGA_ROZLICZENIU", "tak");
+    wiersz(plik, "DATA_KURSU_PLAT", tekst(data(d.dataWystawienia)));
+    wiersz(plik, "WALUTA_DOK", cdata(walutaObca(d) ? std::string_view(d.waluta) : std::string_view()));
+    wiersz(plik, "PLATNOSC_TYP_PODMIOTU", "kontrahent");
+    wiersz(plik, "PLATNOSC_PODMIOT", cdata(pole(wierszKontrahenta, POLE_SYMBOLU)));
+    wiersz(plik, "PLATNOSC_PODMIOT_NIP", cdata(pole(wierszKontrahenta, POLE_NIP)));
+    plik << "</PLATNOSC>" << koniecWiersza << "</PLATNOSCI>" << koniecWiersza;
+}
+
+// MPP i lista kodów JPK_V7 dokumentu.
+void zapiszKodyJpk(StrumienWyjsciowy& plik, const Dokument& d) {
+    wiersz(plik, "MPP", zawieraTekst(d.kodyJPKV7, "MPP") ? "Tak" : "Nie");
+    std::string kody = d.kodyJPKV7;
+    zamienWszystkieWMiejscu(kody, "  ", " ");
+    zamienWszystkieWMiejscu(kody, "  ", " ");
+    usunSpacjeZKoncow(kody);
+    const ListaTekstow lista = podzielTekst(kody, ' ');
+    if (lista.empty()) {
+        plik << "<KODY_JPK/>" << koniecWiersza;
+        return;
+    }
+    plik << "<KODY_JPK>" << koniecWiersza;
+    for (const std::string& kod : lista) {
+        plik << "<KOD_JPK>";
+        element(plik, "KOD", cdata(kod)) << "</KOD_JPK>" << koniecWiersza;
+    }
+    plik << "</KODY_JPK>" << koniecWiersza;
+}
+
+// Wiersze kontrahenta wpisu od TYP_PODMIOTU do NAZWA2/NAZWA3.
+void zapiszPodmiot(StrumienWyjsciowy& plik, const std::string& w) {
+    wiersz(plik, "TYP_PODMIOTU", "kontrahent");
+    wiersz(plik, "PODMIOT", cdata(pole(w, POLE_SYMBOLU)));
+    wiersz(plik, "PODMIOT_NIP", cdata(pole(w, POLE_NIP)));
+    wiersz(plik, "NAZWA1", cdata(pole(w, POLE_NAZWY)));
+    element(plik, "NAZWA2", "") << "<NAZWA3></NAZWA3>" << koniecWiersza;
+}
+
+// Adres wpisu: ULICA .. POCZTA (miasto drugi raz).
+void zapiszAdres(StrumienWyjsciowy& plik, const std::string& w) {
+    wiersz(plik, "ULICA", cdata(pole(w, POLE_ULICY)));
+    wiersz(plik, "NR_DOMU", cdata(pole(w, POLE_BUDYNKU)));
+    wiersz(plik, "NR_LOKALU", cdata(pole(w, POLE_LOKALU)));
+    wiersz(plik, "MIASTO", cdata(pole(w, POLE_MIASTA)));
+    wiersz(plik, "KOD_POCZTOWY", cdata(pole(w, POLE_KODU)));
+    wiersz(plik, "POCZTA", cdata(pole(w, POLE_MIASTA)));
+}
+
+void zapiszPodzielonyNIP(StrumienWyjsciowy& plik, const std::string& w) {
+    std::string przedrostek, reszta;
+    podzielNIP(pole(w, POLE_NIP), przedrostek, reszta);
+    wiersz(plik, "NIP_KRAJ", tekst(przedrostek));
+    wiersz(plik, "NIP", tekst(reszta));
+}
+
+// Sprzedaż w procedurze OSS: oznaczenie " OSS" albo konsument (bez NIP-u) z Unii przy stawce obcej.
+bool warunekOSS(const Dokument& d) {
+    return zawieraTekst(d.kodyZLN, "OSS") ||
+           (d.NIP.empty() && d.VATOBCA1_stawka > 1.0 && czyKrajUE(d.krajKontrahenta));
+}
+
+// Dostawa wewnątrzunijna: firma z Unii (NIP dłuższy niż 9 znaków) i kwota netto 0% albo NP.
+bool warunekWewnatrzunijny(const Dokument& d) {
+    return d.NIP.size() > 9 && (d.netto0 != 0.0 || d.nettoNP != 0.0) && czyKrajUE(d.krajKontrahenta);
+}
+
+// Rok, "Q" i kwartał miesiąca daty wystawienia: '20240515' -> '2024Q2'.
+std::string okresOSS(const std::string& dataWystawienia) {
+    if (dataWystawienia.size() <= 6) return {};
+    std::string okres = dataWystawienia.substr(0, 4) + "Q";
+    const std::string_view miesiac = std::string_view(dataWystawienia).substr(4, 2);
+    static constexpr std::string_view miesiace[] = {"01", "02", "03", "04", "05", "06",
+                                                    "07", "08", "09", "10", "11", "12"};
+    for (std::size_t i = 0; i < std::size(miesiace); ++i)
+        if (miesiac == miesiace[i]) okres += static_cast<char>('1' + i / 3);
+    return okres;
+}
+
+// Kraj odbiorcy: z oznaczenia KRAJDOSTAWY[xx] (dwa znaki), inaczej z kraju kontrahenta.
+std::string krajOdbiorcy(const Dokument& d) {
+    static constexpr std::string_view ZNACZNIK = "KRAJDOSTAWY[";
+    if (zawieraTekst(d.kodyZLN, ZNACZNIK)) {
+        std::string ostatni;
+        for (const std::string& kawalek : podzielTekst(d.kodyZLN, ' '))
+            if (zawieraTekst(kawalek, ZNACZNIK)) ostatni = kawalek;
+        zamienWszystkieWMiejscu(ostatni, "[", ";");
+        zamienWszystkieWMiejscu(ostatni, "]", ";");
+        const std::string kod = pobierzPoleSrednik(ostatni, 1);
+        if (kod.size() == 2) return kod;
+    }
+    return nazwaKrajuNaKod(d.krajKontrahenta);
+}
+
+}  // namespace
+
+const WariantEksportu EksportOptima::wariant = {
+    .przedrostek = "",
+    .rozszerzenie = ".xml",
+    .miejscaDziesietne = 2,
+    // Plik jest w UTF-8, ale wiersze kontrahentów zostają w Windows-1250: kod kraju liczy się z nich,
+    // a pola przechodzą na UTF-8 bez strat dopiero przy zapisie.
+    .stronaKodowa = StronaKodowa::cp1250,
+    .liczbaList = 4,
+    .rodzaje = rodzajeNaListach,
+    .kontrahenci = KontrahenciDokumentow::wszystkichPozaFVSF,
+    .detalicznyDlaRDF = false,
+    .minimalnaDlugoscWierszaBazy = 21,
+    .numeracja = NumeracjaKontrahentow::brak,
+    .formaMZRD = FormaMZRD::kwot24,
+    .smrdf = {.numer = "SMRDF", .teksty = tekstyZestawien, .lista = dokumentySprzedazy},
+    .mzkrfofvs = {.numer = "MZKRFoFVS", .teksty = tekstyZestawien, .lista = dokumentySprzedazy},
+    .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
+    .jpkWZestawieniach = false,
+    .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
+    .zbiorKontrahentow = false,
+};
+
+EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawienia, wariant) {
+    for (std::size_t i = 0; i < LICZBA_RODZAJOW; ++i) {
+        ustawieniaRodzajowUtf8[i].rejestr = cp1250NaUtf8(ustawienia.*(rodzajeOptimy[i].rejestr));
+        ustawieniaRodzajowUtf8[i].kategoria = cp1250NaUtf8(ustawienia.*(rodzajeOptimy[i].kategoria));
+        ustawieniaRodzajowUtf8[i].korekta = rodzajeOptimy[i].korekta;
+    }
+    bazaZrodlowaUtf8 = cp1250NaUtf8(ustawienia.bazaZrodlowa);
+    bazaDocelowaUtf8 = cp1250NaUtf8(ustawienia.bazaDocelowa);
+    formyPlatnosciZPliku = ustawienia.wyborFORMYPLATNOSCI == "1";
+
+    dane.ustalSciezkeWyjsciowa();
+    dane.otworzPlikWyjsciowy();
+    dane.uzupelnijNIPZPESEL();
+    dane.zbierzKontrahentow();
+    dane.dodajWierszDetaliczny();
+    dane.zapiszPlikiPomocnicze();
+    dane.wybierzDokumenty();
+    dane.dodajDokumentyZbiorcze();
+    dane.zastosujOznaczeniaJpkV7();
+
+    StrumienWyjsciowy& plik = dane.plik;
+    plik << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << koniecWiersza;
+    plik << "<ROOT xmlns=\"" << PRZESTRZEN_NAZW << "\">" << koniecWiersza;
+
+    plik << "<KONTRAHENCI>" << koniecWiersza;
+    zapiszNaglowekSekcji(plik);
+    for (const auto& [klucz, wiersz] : dane.mapaKontrahentow) {
+        zapiszKontrahentaOptima(plik, wiersz);
+        plik << koniecWiersza;
+    }
+    plik << "</KONTRAHENCI>" << koniecWiersza;
+
+    plik << "<REJESTRY_ZAKUPU_VAT>" << koniecWiersza;
+    zapiszNaglowekSekcji(plik);
+    for (const Lista lista : {dokumentyZakupu, dokumentyZakupuWalutowe}) {
+        for (const Dokument& d : dane.wybraneDokumenty[lista]) {
+            plik << "<REJESTR_ZAKUPU_VAT>";
+            zapiszRejestrZakupuOptima(plik, d);
+            plik << "</REJESTR_ZAKUPU_VAT>" << koniecWiersza;
+        }
+    }
+    plik << "</REJESTRY_ZAKUPU_VAT>" << koniecWiersza;
+
+    plik << "<REJESTRY_SPRZEDAZY_VAT>" << koniecWiersza;
+    zapiszNaglowekSekcji(plik);
+    for (const Lista lista : {dokumentySprzedazy, dokumentySprzedazyWalutowe}) {
+        for (const Dokument& d : dane.wybraneDokumenty[lista]) {
+            plik << "<REJESTR_SPRZEDAZY_VAT>";
+            zapiszRejestrSprzedazyOptima(plik, d);
+            plik << "</REJESTR_SPRZEDAZY_VAT>" << koniecWiersza;
+        }
+    }
+    plik << "</REJESTRY_SPRZEDAZY_VAT>" << koniecWiersza;
+    plik << "</ROOT>" << koniecWiersza;
+    zapisano = dane.zakonczZapis();
+}
+
+bool EksportOptima::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
+    return generujEksport<EksportOptima, c4_Exp_Ust_Optima>(ustawienia, pokazWynik);
+}
+
+const EksportOptima::UstawieniaRodzaju& EksportOptima::ustawieniaRodzaju(const std::string& rodzaj) const {
+    static const UstawieniaRodzaju puste;
+    for (std::size_t i = 0; i < LICZBA_RODZAJOW; ++i)
+        if (rodzajeOptimy[i].rodzaj == rodzaj) return ustawieniaRodzajowUtf8[i];
+    return puste;
+}
+
+void EksportOptima::zapiszNaglowekSekcji(StrumienWyjsciowy& plik) const {
+    wiersz(plik, "WERSJA", "2.00");
+    wiersz(plik, "BAZA_ZRD_ID", cdataUtf8(bazaZrodlowaUtf8));
+    wiersz(plik, "BAZA_DOC_ID", cdataUtf8(bazaDocelowaUtf8));
+}
+
+void EksportOptima::zapiszKontrahentaOptima(StrumienWyjsciowy& plik, const std::string& w) {
+    // Kod kraju z tekstu w Windows-1250, żeby nazwy z polskimi literami się znalazły.
+    std::string kraj(pole(w, POLE_KRAJU));
+    zamienNaWielkieLitery(kraj);
+    const std::string kodKraju = kraj.size() == 2 ? kraj : nazwaKrajuNaKod(kraj);
+    const std::string_view nip = pole(w, POLE_NIP);
+
+    plik << "<KONTRAHENT>" << koniecWiersza;
+    wiersz(plik, "AKRONIM", cdata(pole(w, POLE_SYMBOLU)));
+    wiersz(plik, "KRAJ_ISO", tekst(kodKraju));
+    wiersz(plik, "FINALNY", nip.empty() ? "Tak" : "Nie");
+    plik << "<ADRESY>" << koniecWiersza << "<ADRES>" << koniecWiersza;
+    element(plik, "NAZWA1", cdata(pole(w, POLE_NAZWY))) << "<NAZWA2></NAZWA2>" << koniecWiersza;
+    pusty(plik, "NAZWA3");
+    wiersz(plik, "ULICA", cdata(pole(w, POLE_ULICY)));
+    wiersz(plik, "NR_DOMU", cdata(pole(w, POLE_BUDYNKU)));
+    wiersz(plik, "NR_LOKALU", cdata(pole(w, POLE_LOKALU)));
+    wiersz(plik, "KOD_POCZTOWY", cdata(pole(w, POLE_KODU)));
+    wiersz(plik, "MIASTO", cdata(pole(w, POLE_MIASTA)));
+    // Osoba prywatna z PESEL-em: 11 cyfr w kraju polskim albo nieznanym.
+    if (zostawTylkoCyfry(nip).size() == CYFRY_PESEL && (kodKraju == "PL" || kodKraju.empty())) {
+        pusty(plik, "NIP");
+        wiersz(plik, "PESEL", cdata(nip));
+    } else {
+        wiersz(plik, "NIP", cdata(nip));
+    }
+    plik << "</ADRES>" << koniecWiersza << "</ADRESY>" << koniecWiersza << "</KONTRAHENT>";
+}
+
+void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dokument& d) {
+    const UstawieniaRodzaju& u = ustawieniaRodzaju(d.typDok);
+    const std::string& w = dane.wierszKontrahentaDokumentu(d);
+    const bool korekta = u.korekta;
+    const std::string forma = formaPlatnosci(d, formyPlatnosciZPliku);
+
+    wiersz(plik, "MODUL", "Rejestr Vat");
+    wiersz(plik, "TYP", "Rejestr zakupu");
+    wiersz(plik, "REJESTR", cdataUtf8(u.rejestr));
+    wiersz(plik, "DATA_WYSTAWIENIA", tekst(data(d.dataWystawienia)));
+    wiersz(plik, "DATA_ZAKUPU", tekst(data(d.dataSprzedazy)));
+    wiersz(plik, "DATA_WPLYWU", tekst(data(d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu)));
+    wiersz(plik, "TERMIN", tekst(data(d.terminZaplaty)));
+    wiersz(plik, "DATA_DATAOBOWIAZKUPODATKOWEGO", tekst(data(d.dataSprzedazy)));
+    wiersz(plik, "DATA_DATAPRAWAODLICZENIA", tekst(data(d.dataWystawienia)));
+    wiersz(plik, "NUMER", cdata(d.numerDok));
+    wiersz(plik, "KOREKTA", korekta ? "Tak" : "Nie");
+    if (korekta)
+        wiersz(plik, "KOREKTA_NUMER", cdata(d.nrDokKorygowanego));
+    else
+        pusty(plik, "KOREKTA_NUMER");
+    zapiszPodmiot(plik, w);
+    zapiszPodzielonyNIP(plik, w);
+    zapiszAdres(plik, w);
+    wiersz(plik, "KATEGORIA", cdataUtf8(u.kategoria));
+    wiersz(plik, "FORMA_PLATNOSCI", tekst(forma));
+    wiersz(plik, "DEKLARACJA_VAT7", tekst(okresDeklaracji(d.dataWystawienia)));
+    zapiszWalute(plik, d);
+    zapiszPozycje(plik, d, u.kategoria, false);
+    zapiszPlatnosc(plik, d, w, forma, d.sumaBrutto < 0.0 ? "przychód" : "rozchód");
+    zapiszKodyJpk(plik, d);
+}
+
+void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const Dokument& d) {
+    const UstawieniaRodzaju& u = ustawieniaRodzaju(d.typDok);
+    const std::string& w = dane.wierszKontrahentaDokumentu(d);
+    const bool oss = warunekOSS(d);
+    const bool wewnatrzunijny = warunekWewnatrzunijny(d);
+    const std::string forma = formaPlatnosci(d, formyPlatnosciZPliku);
+
+    wiersz(plik, "MODUL", "Rejestr Vat");
+    wiersz(plik, "TYP", "Rejestr sprzedazy");
+    wiersz(plik, "REJESTR", cdataUtf8(u.rejestr));
+    wiersz(plik, "DATA_WYSTAWIENIA", tekst(data(d.dataWystawienia)));
+    wiersz(plik, "DATA_SPRZEDAZY", tekst(data(d.dataSprzedazy)));
+    wiersz(plik, "TERMIN", tekst(data(d.terminZaplaty)));
+    wiersz(plik, "DATA_DATAOBOWIAZKUPODATKOWEGO", tekst(data(d.dataSprzedazy)));
+    wiersz(plik, "DATA_DATAPRAWAODLICZENIA", tekst(data(d.dataWystawienia)));
+    wiersz(plik, "NUMER", cdata(d.numerDok));
+    wiersz(plik, "KOREKTA", d.sumaBrutto < 0.0 ? "Tak" : "Nie");
+    if (u.korekta)
+        wiersz(plik, "KOREKTA_NUMER", cdata(d.nrDokKorygowanego));
+    else
+        pusty(plik, "KOREKTA_NUMER");
+    wiersz(plik, "EKSPORT", tekst(oss ? "procedura oss" : wewnatrzunijny ? "wewnątrzunijny" : "nie"));
+    wiersz(plik, "FINALNY", "Nie");
+    wiersz(plik, "PODATNIK_CZYNNY", "Tak");
+    zapiszPodmiot(plik, w);
+    if (oss) {
+        wiersz(plik, "NIP_KRAJ", cdata(nazwaKrajuNaKod(d.krajKontrahenta)));
+        wiersz(plik, "NIP", cdata(zostawTylkoCyfry(pole(w, POLE_NIP))));
+    } else if (czyKrajUE(d.krajKontrahenta)) {
+        zapiszPodzielonyNIP(plik, w);
+    } else {
+        pusty(plik, "NIP_KRAJ");
+        wiersz(plik, "NIP", cdata(pole(w, POLE_NIP)));
+    }
+    zapiszAdres(plik, w);
+    wiersz(plik, "KATEGORIA", cdataUtf8(u.kategoria));
+    wiersz(plik, "FORMA_PLATNOSCI", tekst(forma));
+    wiersz(plik, "DEKLARACJA_VAT7", tekst(oss ? std::string("Nie") : okresDeklaracji(d.dataSprzedazy)));
+    wiersz(plik, "DEKLARACJA_VATUE", wewnatrzunijny ? "Tak" : "Nie");
+    zapiszWalute(plik, d);
+    if (oss) {
+        wiersz(plik, "PODATEK_W_OSS", "Tak");
+        wiersz(plik, "DEKLARACJA_OSS", cdata(okresOSS(d.dataWystawienia)));
+        wiersz(plik, "KOD_KRAJU_ODBIORCY", cdata(krajOdbiorcy(d)));
+    }
+    zapiszPozycje(plik, d, u.kategoria, true);
+    zapiszPlatnosc(plik, d, w, forma, d.sumaBrutto < 0.0 ? "rozchód" : "przychód");
+    zapiszKodyJpk(plik, d);
+}

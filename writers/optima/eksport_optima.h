@@ -1,0 +1,62 @@
+// Eksport E02: plik XML rejestrów VAT dla Optimy, w UTF-8. Pod "<ROOT>" trzy sekcje z nagłówkiem (wersja,
+// baza źródłowa i docelowa): KONTRAHENCI (każdy wiersz mapy kontrahentów), REJESTRY_ZAKUPU_VAT (zakupy krajowe,
+// potem walutowe) i REJESTRY_SPRZEDAZY_VAT (sprzedaż krajowa z raportami i zestawieniami, potem walutowa).
+// Teksty swobodne w sekcjach CDATA, pozostałe z zamianami znaków XML; każdy tekst z Windows-1250 bez strat.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "model/dokument.h"
+#include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/przygotowanie_eksportu.h"
+
+class c4_Exp_Ustawienia;
+class c4_Exp_Ust_Optima;
+class StrumienWyjsciowy;
+
+class EksportOptima {
+public:
+    // Całe generowanie: ustawienia rodzajów, przygotowanie danych (z NIP-em z PESEL na kopiach), KNTR i MZRD
+    // z kwotami NP, trzy sekcje pliku, zamknięcie.
+    explicit EksportOptima(const c4_Exp_Ust_Optima& ustawienia);
+    EksportOptima(const EksportOptima&) = delete;
+    EksportOptima& operator=(const EksportOptima&) = delete;
+
+    // true, gdy plik wyjściowy został utworzony i zapisany w całości.
+    bool czyZapisano() const { return zapisano; }
+
+    // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_Optima.
+    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
+
+    // Listy wyboru: zakupy, zakupy walutowe, sprzedaż (z RDF, SMRDF, MZKRFoFVS), sprzedaż walutowa.
+    enum Lista { dokumentyZakupu, dokumentyZakupuWalutowe, dokumentySprzedazy, dokumentySprzedazyWalutowe };
+    static const WariantEksportu wariant;
+
+    PrzygotowanieEksportu dane;  // wybraneDokumenty (cztery listy), mapaKontrahentow (Windows-1250), plik
+
+    // Rejestr i kategoria rodzaju z ustawień, w UTF-8; korekta: rodzaj korygujący (numer dokumentu
+    // korygowanego, w zakupie także KOREKTA "Tak").
+    struct UstawieniaRodzaju {
+        std::string rejestr;
+        std::string kategoria;
+        bool korekta = false;
+    };
+    static constexpr std::size_t LICZBA_RODZAJOW = 21;  // rodzaje list: bez MMP i MMW
+
+private:
+    // Element KONTRAHENT z wiersza w Windows-1250 (pola przechodzą na UTF-8 przy zapisie); bez końca wiersza.
+    static void zapiszKontrahentaOptima(StrumienWyjsciowy& plik, const std::string& wiersz);
+    void zapiszNaglowekSekcji(StrumienWyjsciowy& plik) const;
+    void zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dokument& d);
+    void zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const Dokument& d);
+    // Rejestr i kategoria rodzaju dokumentu; rodzaj spoza list: puste.
+    const UstawieniaRodzaju& ustawieniaRodzaju(const std::string& rodzaj) const;
+
+    std::array<UstawieniaRodzaju, LICZBA_RODZAJOW> ustawieniaRodzajowUtf8;
+    std::string bazaZrodlowaUtf8;
+    std::string bazaDocelowaUtf8;
+    bool formyPlatnosciZPliku = false;  // wyborFORMYPLATNOSCI "1"
+    bool zapisano = false;
+};

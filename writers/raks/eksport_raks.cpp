@@ -1,0 +1,1140 @@
+#include "writers/raks/eksport_raks.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <ctime>
+#include <deque>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "model/kody_jpk.h"
+#include "model/liczby_daty.h"
+#include "model/strony_kodowe.h"
+#include "model/tekst.h"
+#include "platform/platforma.h"
+#include "settings/c4_exp_ust_raks.h"
+#include "writers/wspolne/strumien_wyjsciowy.h"
+#include "writers/wspolne/tekst_xml.h"
+#include "writers/wspolne/utf8_eksportu.h"
+
+namespace {
+
+// Wartości atrybutów wierszy. Dokumentu: liczone raz na dokument; stawki: raz na stawkę; kontaktu: raz na
+// kontakt. stala: tekst z tabeli.
+enum class Pole : unsigned char {
+    stala,
+    // dokument
+    id,
+    numerKontrahenta,
+    nazwaKrotka,
+    nazwaPelna,
+    ulica,
+    nrDomu,
+    nrLokalu,
+    kodPocztowy,
+    miejscowosc,
+    kraj,
+    nip,
+    platnikVat,
+    dataWystawienia,
+    dataSprzedazy,
+    terminZaplaty,
+    dataDokKorygowanego,
+    numerDok,
+    nrDokKorygowanego,
+    sumaNetto,
+    sumaVAT,
+    sumaBrutto,
+    idPlatnosci,
+    nazwaPlatnosci,
+    mpp,
+    proceduryZakupu,  // oznaczenia bez odstępów z końców, odstępy na ','
+    proceduryVat,     // oznaczenia z odstępami na ','
+    zafiskalizowany,
+    numerFsDoPa,
+    dataFsDoPa,
+    artykul,
+    // stawka
+    idPozycji,
+    netto,
+    vat,
+    brutto,
+    idStawkiZakupu,
+    stawkaZakupu,
+    stawkaKorektyZakupu,
+    idStawki,
+    stawkaVat,
+    stawkaKrotka,
+    indeksArtykuluSprzedazy,
+    // kontakt
+    kontoOdbiorcy,
+    kontoDostawcy,
+    liczba
+};
+
+struct Atrybut {
+    const char* nazwa;
+    Pole pole;
+    const char* stala = nullptr;
+    std::size_t ciecie = 0;  // najwyżej tyle bajtów UTF-8 (0: bez cięcia)
+};
+
+constexpr Atrybut S(const char* nazwa, const char* wartosc) { return {nazwa, Pole::stala, wartosc}; }
+constexpr Atrybut W(const char* nazwa, Pole pole, std::size_t ciecie = 0) { return {nazwa, pole, nullptr, ciecie}; }
+
+// Stałe teksty z polskimi literami od razu w UTF-8.
+#define MAGAZYN_GLOWNY "Magazyn G\xC5\x82\xC3\xB3wny"
+#define FAKTURA_SPRZEDAZY "Faktura sprzeda\xC5\xBCy"
+#define SPRZEDAZ_DETALICZNA_UTF8 "Sprzeda\xC5\xBC detaliczna"
+
+// Stawki w kolejności pliku (zwolniona przed 0%); wiersz tylko dla stawki, której brutto nie jest zerem.
+struct StawkaRAKS {
+    double Dokument::*netto;
+    double Dokument::*vat;
+    double Dokument::*brutto;
+    const char* idZakupu;             // pozycje faktury i korekty zakupu
+    const char* stawkaZakupu;         // pozycje faktury zakupu
+    const char* stawkaKorektyZakupu;  // pozycje korekty zakupu
+    const char* id;                   // wiersze stawek, pozycje sprzedaży
+    const char* stawkaVat;            // wiersze stawek, pozycje faktury sprzedaży
+    const char* stawkaKrotka;         // pozycje korekty sprzedaży
+    bool indeksZArtykulu;             // pozycja faktury sprzedaży: INDEKS_ARTYKULU = numer artykułu
+};
+
+const StawkaRAKS stawki[] = {
+    {&Dokument::netto23, &Dokument::VAT23, &Dokument::brutto23, "12", "23,00", "23,00", "12", "23,00", "23", false},
+    {&Dokument::netto22, &Dokument::VAT22, &Dokument::brutto22, "1", "22,00", "22,00", "1", "22,00", "22", true},
+    {&Dokument::netto8, &Dokument::VAT8, &Dokument::brutto8, "13", "8,00", "8,00", "13", "8,00", "8", false},
+    {&Dokument::netto7, &Dokument::VAT7, &Dokument::brutto7, "2", "7,00", "7,00", "14", "7,00", "7", false},
+    {&Dokument::netto5, &Dokument::VAT5, &Dokument::brutto5, "15", "5,00", "5,00", "15", "5,00", "5", false},
+    {&Dokument::netto3, &Dokument::VAT3, &Dokument::brutto3, "9", "3,00", "3,00", "9", "3,00", "3", false},
+    {&Dokument::nettoZW, &Dokument::VATZW, &Dokument::bruttoZW, "6", "ZW", "ZW,00", "6", "0,00", "ZW", false},
+    {&Dokument::netto0, &Dokument::VAT0, &Dokument::brutto0, "3", "0,00", "0,00", "3", "0,00", "0", false},
+};
+
+bool rozneOdZera(double kwota) { return kwota < 0.0 || kwota > 0.0; }
+
+// ---- Faktura zakupu ----
+
+const Atrybut naglowekFZ[] = {
+    W("ID", Pole::id),
+    S("ID_MAGAZYNU", "1"),
+    S("NUMER_MAGAZYNU", "1"),
+    S("NAZWA_MAGAZYNU", MAGAZYN_GLOWNY),
+    S("ANALITYKA_FK_MAGAZYNU", "M1"),
+    S("KOD_DOKUMENTU", "FZ"),
+    S("ANALITYKA_FK", ""),
+    W("ID_DOSTAWCY", Pole::numerKontrahenta),
+    W("NAZWA_SKROCONA_DOSTAWCY", Pole::nazwaKrotka, 40),
+    W("NAZWA_PELNA_DOSTAWCY", Pole::nazwaPelna, 250),
+    S("KOD_KRESKOWY_DOSTAWCY", ""),
+    W("NIP_DOSTAWCY", Pole::nip),
+    W("ULICA_DOSTAWCY", Pole::ulica, 50),
+    W("NR_DOMU_DOSTAWCY", Pole::nrDomu),
+    W("NR_LOKALU_DOSTAWCY", Pole::nrLokalu),
+    W("KOD_POCZTOWY_DOSTAWCY", Pole::kodPocztowy),
+    W("MIEJSCOWOSC_DOSTAWCY", Pole::miejscowosc),
+    W("PANSTWO_DOSTAWCY", Pole::kraj),
+    S("CZY_ROLNIK_INDYWIDUALNY", "False"),
+    W("CZY_PLATNIK_VAT", Pole::platnikVat),
+    S("PESEL_DOSTAWCY", ""),
+    S("NUMER_DOWODU_OSOBISTEGO_DOSTAWCY", ""),
+    S("DATA_DOWODU_OSOBISTEGO_DOSTAWCY", ""),
+    S("ORGAN_WYDAJACY_DOW_OS_DOSTAWCY", ""),
+    W("DATA_WYSTAWIENIA", Pole::dataWystawienia),
+    S("BLOKADA", "0"),
+    S("SPOSOB_WYLICZANIA_DOKUMENTU", "0"),
+    W("NUMER_DOKUMENTU", Pole::numerDok),
+    S("NAZWA_DOKUMENTU", "Faktura zakupu"),
+    W("WARTOSC_NETTO_ZAKUPU", Pole::sumaNetto),
+    W("KWOTA_VAT_ZAKUPU", Pole::sumaVAT),
+    W("WARTOSC_BRUTO_ZAKUPU", Pole::sumaBrutto),
+    W("WARTOSC_NETTO_ZAKUPU_PLN", Pole::sumaNetto),
+    W("KWOTA_VAT_ZAKUPU_PLN", Pole::sumaVAT),
+    W("WARTOSC_BRUTO_ZAKUPU_PLN", Pole::sumaBrutto),
+    W("NUMER_FAKTURY_DOSTAWCY", Pole::numerDok),
+    W("DATA_WYSTAWIENIA_FV_DOSTAWCY", Pole::dataWystawienia),
+    W("DATA_OTRZYMANIA_FAKTURY", Pole::dataWystawienia),
+    W("ID_SPOSOBU_ZAPLATY", Pole::idPlatnosci),
+    W("SPOSOB_ZAPLATY", Pole::nazwaPlatnosci),
+    W("DATA_ZAPLATY", Pole::terminZaplaty),
+    W("MECHANIZM_PODZIELONEJ_PLATNOSCI", Pole::mpp),
+    W("PROCEDURY_VAT", Pole::proceduryZakupu),
+    S("UWAGI", "Faktura zakupu"),
+    S("WYSTAWIL", ""),
+    S("DATA_DOPISANIA", ""),
+    S("ZMIENIL", ""),
+    S("DATA_ZMIANY", ""),
+    S("SYGNATURA", "kraj"),
+    S("ZNACZNIKI", ""),
+    S("ID_TABELI_KURSOWEJ", "-1"),
+    S("NUMER_TABELI_KURSOWEJ", ""),
+    S("ID_WALUTY_DOKUMENTU", "0"),
+    S("KOD_WALUTY_DOKUMENTU", "PLN"),
+    S("NAZWA_WALUTY_DOKUMENTU", "PLN"),
+    S("MNOZNIK_WALUTY_DOKUMENTU", "1"),
+    S("KURS_WALUTY_DOKUMENTU", "1"),
+    S("TYP_DOK_MAGAZYNOWEGO", "FZ"),
+    S("NUMER_SAD", ""),
+    S("DATA_SAD", ""),
+    S("DATA_OTRZYMANIA_SAD", ""),
+    S("ANALITYKA_FK_GRUP_MAG", ""),
+    S("PODSTAWA_ZWOLNIENIA_Z_VAT", ""),
+};
+
+const Atrybut pozycjaFZ[] = {
+    W("ID", Pole::idPozycji),
+    S("ID_PZ", ""),
+    S("ID_ARTYKULU", "1"),
+    S("TYP_ARTYKULU", "Towar"),
+    W("INDEKS_ARTYKULU", Pole::artykul),
+    S("INDEKS_WG_DOSTAWCY", ""),
+    S("NAZWA_WG_DOSTAWCY", ""),
+    S("WSPOLCZYNNIK_JEDNOSTEK", "1"),
+    S("NAZWA_JEDNOSTKI_MIARY", "szt"),
+    S("SKROT_JEDNOSTKI_MIARY", "szt"),
+    S("ID_JEDNOSTKI_MIARY", "0"),
+    S("ILOSC", "1"),
+    W("STAWKA_ZAKUPU", Pole::stawkaZakupu),
+    W("TYP_STAWKI_ZAKUPU", Pole::idStawkiZakupu),
+    W("ID_STAWKI_VAT_ZAKUPU", Pole::idStawkiZakupu),
+    W("CENA_ZAKUPU_NETTO", Pole::netto),
+    W("CENA_ZAKUPU_BRUTTO", Pole::brutto),
+    W("WARTOSC_ZAKUPU_NETTO", Pole::netto),
+    W("KWOTA_VAT_ZAKUPU", Pole::vat),
+    W("WARTOSC_ZAKUPU_BRUTTO", Pole::brutto),
+    W("CENA_ZAKUPU_NETTO_PLN", Pole::netto),
+    W("CENA_ZAKUPU_BRUTTO_PLN", Pole::brutto),
+    W("WARTOSC_ZAKUPU_NETTO_PLN", Pole::netto),
+    W("KWOTA_VAT_ZAKUPU_PLN", Pole::vat),
+    W("WARTOSC_ZAKUPU_BRUTTO_PLN", Pole::brutto),
+    S("UWAGI", ""),
+    S("NUMER_SERYJNY_DOSTAWCY", ""),
+    S("WAGA_OPAKOWAN", "0"),
+    S("WAGA_BRUTTO", "0"),
+    S("WAGA_NETTO", "0"),
+    S("ILOSC_OPAKOWAN", "0"),
+    S("SKROT_OPAKOWANIA", ""),
+    S("ID_OPAKOWANIA", "0"),
+    S("ZNACZNIKI", ""),
+    S("CECHY", ""),
+};
+
+// Wiersz wartości w stawce (wszystkie rodzaje): kwoty stawki albo same zera (stan przed korektą).
+const Atrybut wartosciStawki[] = {
+    W("ID_STAWKI_VAT", Pole::idStawki),
+    W("STAWKA_VAT", Pole::stawkaVat),
+    W("TYP_STAWKI_VAT", Pole::idStawki),
+    W("WARTOSC_NETTO", Pole::netto),
+    W("KWOTA_VAT", Pole::vat),
+    W("WARTOSC_BRUTTO", Pole::brutto),
+    W("WARTOSC_NETTO_PLN", Pole::netto),
+    W("KWOTA_VAT_PLN", Pole::vat),
+    W("WARTOSC_BRUTTO_PLN", Pole::brutto),
+};
+
+const Atrybut zeraStawki[] = {
+    W("ID_STAWKI_VAT", Pole::idStawki),
+    W("STAWKA_VAT", Pole::stawkaVat),
+    W("TYP_STAWKI_VAT", Pole::idStawki),
+    S("WARTOSC_NETTO", "0"),
+    S("KWOTA_VAT", "0"),
+    S("WARTOSC_BRUTTO", "0"),
+    S("WARTOSC_NETTO_PLN", "0"),
+    S("KWOTA_VAT_PLN", "0"),
+    S("WARTOSC_BRUTTO_PLN", "0"),
+};
+
+const Atrybut atrybutyPlatnosci[] = {
+    W("ID_KONTAKTU", Pole::numerKontrahenta),
+    W("ID_SPOSOBU_PLATNOSCI", Pole::idPlatnosci),
+    W("SPOSOB_PLATNOSCI", Pole::nazwaPlatnosci),
+    W("DATA_PLATNOSCI", Pole::terminZaplaty),
+    W("WARTOSC_PLN", Pole::sumaBrutto),
+    W("WARTOSC_WAL", Pole::sumaBrutto),
+    S("KOD_WALUTY", "PLN"),
+};
+
+// ---- Korekta zakupu ----
+
+const Atrybut naglowekKZ[] = {
+    W("ID", Pole::id),
+    S("ID_MAGAZYNU", "1"),
+    S("NUMER_MAGAZYNU", "1"),
+    S("NAZWA_MAGAZYNU", MAGAZYN_GLOWNY),
+    S("ANALITYKA_FK_MAGAZYNU", "M1"),
+    S("KOD_DOKUMENTU", "KZ"),
+    S("ANALITYKA_FK", ""),
+    W("ID_DOSTAWCY", Pole::numerKontrahenta),
+    W("NAZWA_SKROCONA_DOSTAWCY", Pole::nazwaKrotka, 40),
+    W("NAZWA_PELNA_DOSTAWCY", Pole::nazwaPelna, 250),
+    S("KOD_KRESKOWY_DOSTAWCY", ""),
+    W("NIP_DOSTAWCY", Pole::nip),
+    W("ULICA_DOSTAWCY", Pole::ulica, 50),
+    W("NR_DOMU_DOSTAWCY", Pole::nrDomu),
+    W("NR_LOKALU_DOSTAWCY", Pole::nrLokalu),
+    W("KOD_POCZTOWY_DOSTAWCY", Pole::kodPocztowy),
+    W("MIEJSCOWOSC_DOSTAWCY", Pole::miejscowosc),
+    W("PANSTWO_DOSTAWCY", Pole::kraj),
+    S("CZY_ROLNIK_INDYWIDUALNY", "False"),
+    W("CZY_PLATNIK_VAT", Pole::platnikVat),
+    S("PESEL_DOSTAWCY", ""),
+    S("NUMER_DOWODU_OSOBISTEGO_DOSTAWCY", ""),
+    S("DATA_DOWODU_OSOBISTEGO_DOSTAWCY", ""),
+    S("ORGAN_WYDAJACY_DOW_OS_DOSTAWCY", ""),
+    W("DATA_WYSTAWIENIA", Pole::dataWystawienia),
+    S("BLOKADA", "0"),
+    S("SPOSOB_WYLICZANIA_DOKUMENTU", "0"),
+    W("NUMER_DOKUMENTU", Pole::numerDok),
+    S("NAZWA_DOKUMENTU", "Korekta zakupu"),
+    S("WARTOSC_NETTO_ZAKUPU_PRZED", "0"),
+    S("KWOTA_VAT_ZAKUPU_PRZED", "0"),
+    S("WARTOSC_BRUTO_ZAKUPU_PRZED", "0"),
+    W("WARTOSC_NETTO_ZAKUPU_PO", Pole::sumaNetto),
+    W("KWOTA_VAT_ZAKUPU_PO", Pole::sumaVAT),
+    W("WARTOSC_BRUTO_ZAKUPU_PO", Pole::sumaBrutto),
+    S("WARTOSC_NETTO_ZAKUPU_PLN_PRZED", "0"),
+    S("KWOTA_VAT_ZAKUPU_PLN_PRZED", "0"),
+    S("WARTOSC_BRUTO_ZAKUPU_PLN_PRZED", "0"),
+    W("WARTOSC_NETTO_ZAKUPU_PLN_PO", Pole::sumaNetto),
+    W("KWOTA_VAT_ZAKUPU_PLN_PO", Pole::sumaVAT),
+    W("WARTOSC_BRUTO_ZAKUPU_PLN_PO", Pole::sumaBrutto),
+    W("NUMER_FAKTURY_ZAKUPU", Pole::nrDokKorygowanego),
+    W("NUMER_KOREKTY_DOSTAWCY", Pole::numerDok),
+    W("DATA_KOREKTY_DOSTAWCY", Pole::dataWystawienia),
+    W("DATA_OTRZYMANIA_KOREKTY", Pole::dataWystawienia),
+    W("ID_SPOSOBU_ZAPLATY", Pole::idPlatnosci),
+    W("SPOSOB_ZAPLATY", Pole::nazwaPlatnosci),
+    W("DATA_ZAPLATY", Pole::terminZaplaty),
+    W("MECHANIZM_PODZIELONEJ_PLATNOSCI", Pole::mpp),
+    W("PROCEDURY_VAT", Pole::proceduryZakupu),
+    S("UWAGI", "Korekta zakupu"),
+    S("WYSTAWIL", ""),
+    S("DATA_DOPISANIA", ""),
+    S("ZMIENIL", ""),
+    S("DATA_ZMIANY", ""),
+    S("SYGNATURA", "kraj"),
+    S("ZNACZNIKI", ""),
+    S("ID_TABELI_KURSOWEJ", "-1"),
+    S("NUMER_TABELI_KURSOWEJ", ""),
+    S("ID_WALUTY_DOKUMENTU", "0"),
+    S("KOD_WALUTY_DOKUMENTU", "PLN"),
+    S("NAZWA_WALUTY_DOKUMENTU", "PLN"),
+    S("MNOZNIK_WALUTY_DOKUMENTU", "1"),
+    S("KURS_WALUTY_DOKUMENTU", "1"),
+    S("TYP_DOK_MAGAZYNOWEGO", "KZ"),
+    S("NUMER_SAD", ""),
+    S("DATA_SAD", ""),
+    S("DATA_OTRZYMANIA_SAD", ""),
+    S("ANALITYKA_FK_GRUP_MAG", ""),
+    S("PODSTAWA_ZWOLNIENIA_Z_VAT", ""),
+};
+
+const Atrybut pozycjaKZ[] = {
+    W("ID", Pole::idPozycji),
+    S("ID_PZ", ""),
+    S("ID_ARTYKULU", "1"),
+    S("INDEKS_ARTYKULU", "1"),
+    S("TYP_ARTYKULU", "Towar"),
+    S("INDEKS_WG_DOSTAWCY", ""),
+    S("NAZWA_WG_DOSTAWCY", ""),
+    S("WSPOLCZYNNIK_JEDNOSTEK", "1"),
+    S("NAZWA_JEDNOSTKI_MIARY", "szt"),
+    S("SKROT_JEDNOSTKI_MIARY", "szt"),
+    S("ID_JEDNOSTKI_MIARY", "0"),
+    S("ILOSC_PRZED", "1"),
+    S("ILOSC_PO", "1"),
+    W("STAWKA_VAT_PRZED", Pole::stawkaKorektyZakupu),
+    W("STAWKA_VAT_PO", Pole::stawkaKorektyZakupu),
+    W("TYP_STAWKI_VAT_PRZED", Pole::idStawkiZakupu),
+    W("TYP_STAWKI_VAT_PO", Pole::idStawkiZakupu),
+    W("ID_STAWKI_VAT_PRZED", Pole::idStawkiZakupu),
+    W("ID_STAWKI_VAT_PO", Pole::idStawkiZakupu),
+    S("CENA_ZAKUPU_NETTO_PRZED", "0"),
+    W("CENA_ZAKUPU_NETTO_PO", Pole::netto),
+    S("CENA_ZAKUPU_BRUTTO_PRZED", "0"),
+    W("CENA_ZAKUPU_BRUTTO_PO", Pole::brutto),
+    S("WARTOSC_ZAKUPU_NETTO_PRZED", "0"),
+    W("WARTOSC_ZAKUPU_NETTO_PO", Pole::netto),
+    S("KWOTA_VAT_ZAKUPU_PRZED", "0"),
+    W("KWOTA_VAT_ZAKUPU_PO", Pole::vat),
+    S("WARTOSC_ZAKUPU_BRUTTO_PRZED", "0"),
+    W("WARTOSC_ZAKUPU_BRUTTO_PO", Pole::brutto),
+    S("CENA_ZAKUPU_NETTO_PLN_PRZED", "0"),
+    W("CENA_ZAKUPU_NETTO_PLN_PO", Pole::netto),
+    S("CENA_ZAKUPU_BRUTTO_PLN_PRZED", "0"),
+    W("CENA_ZAKUPU_BRUTTO_PLN_PO", Pole::brutto),
+    S("WARTOSC_ZAKUPU_NETTO_PLN_PRZED", "0"),
+    W("WARTOSC_ZAKUPU_NETTO_PLN_PO", Pole::netto),
+    S("KWOTA_VAT_ZAKUPU_PLN_PRZED", "0"),
+    W("KWOTA_VAT_ZAKUPU_PLN_PO", Pole::vat),
+    S("WARTOSC_ZAKUPU_BRUTTO_PLN_PRZED", "0"),
+    W("WARTOSC_ZAKUPU_BRUTTO_PLN_PO", Pole::brutto),
+    S("UWAGI", ""),
+    S("NUMER_SERYJNY_DOSTAWCY", ""),
+    S("WAGA_OPAKOWAN_PRZED", "0"),
+    S("WAGA_OPAKOWAN_PO", "0"),
+    S("WAGA_BRUTTO_PRZED", "0"),
+    S("WAGA_BRUTTO_PO", "0"),
+    S("WAGA_NETTO_PRZED", "0"),
+    S("WAGA_NETTO_PO", "0"),
+    S("ILOSC_OPAKOWAN_PRZED", "0"),
+    S("ILOSC_OPAKOWAN_PO", "0"),
+    S("SKROT_OPAKOWANIA", ""),
+    S("ID_OPAKOWANIA", "0"),
+    S("ZNACZNIKI", ""),
+    S("CECHY", ""),
+};
+
+// ---- Faktura sprzedaży ----
+
+const Atrybut naglowekFS[] = {
+    W("ID", Pole::id),
+    S("ID_MAGAZYNU", "1"),
+    S("NUMER_MAGAZYNU", "1"),
+    S("NAZWA_MAGAZYNU", ""),
+    S("ID_SPRZEDAWCY", "-1"),
+    S("NAZWA_SKROCONA_SPRZEDAWCY", "Sprzedawca"),
+    S("NIP_SPRZEDAWCY", ""),
+    S("RODZAJ_DOK_SPRZEDAZY", "FS"),
+    S("KOD_DOKUMENTU", "FS"),
+    W("DATA_WYSTAWIENIA", Pole::dataWystawienia),
+    W("NUMER_DOKUMENTU", Pole::numerDok),
+    S("NAZWA_DOKUMENTU", "Faktura VAT"),
+    S("TRANSAKCJA_TROJSTRONNA", "false"),
+    S("BLOKADA", "0"),
+    W("ZAFISKALIZOWANY", Pole::zafiskalizowany),
+    W("ID_NABYWCY", Pole::numerKontrahenta),
+    W("NAZWA_SKROCONA_NABYWCY", Pole::nazwaKrotka, 40),
+    W("NAZWA_PELNA_NABYWCY", Pole::nazwaPelna, 250),
+    W("NIP_NABYWCY", Pole::nip),
+    W("ULICA_NABYWCY", Pole::ulica, 50),
+    W("KOD_POCZTOWY_NABYWCY", Pole::kodPocztowy),
+    W("MIEJSCOWOSC_NABYWCY", Pole::miejscowosc),
+    W("PANSTWO_NABYWCY", Pole::kraj),
+    W("CZY_NABYWCA_PLATNIKIEM_VAT", Pole::platnikVat),
+    W("ID_ODBIORCY", Pole::numerKontrahenta),
+    W("NAZWA_SKROCONA_ODBIORCY", Pole::nazwaKrotka, 40),
+    W("NAZWA_PELNA_ODBIORCY", Pole::nazwaPelna, 250),
+    W("CZY_ODBIORCA_PLATNIKIEM_VAT", Pole::platnikVat),
+    S("ID_AKWIZYTORA", "0"),
+    S("ID_RODZAJU_RABATU", "0"),
+    S("ID_RODZAJU_CEN", "0"),
+    S("ID_TABELI_KURSOWEJ", "0"),
+    S("ID_WALUTY_DOKUMENTU", "0"),
+    S("KOD_WALUTY_DOKUMENTU", "PLN"),
+    S("NAZWA_WALUTY_DOKUMENTU", "PLN"),
+    S("MNOZNIK_WALUTY_DOKUMENTU", "1"),
+    S("KURS_WALUTY_DOKUMENTU", "1"),
+    S("SPOSOB_WYLICZANIA_DOKUMENTU", "1"),
+    W("ID_SPOSOBU_PLATNOSCI", Pole::idPlatnosci),
+    W("SPOSOB_PLATNOSCI", Pole::nazwaPlatnosci),
+    W("DATA_PLATNOSCI", Pole::terminZaplaty),
+    W("DATA_SPRZEDAZY", Pole::dataSprzedazy),
+    W("WARTOSC_NETTO_SPRZEDAZY", Pole::sumaNetto),
+    W("KWOTA_VAT_SPRZEDAZY", Pole::sumaVAT),
+    W("WARTOSC_BRUTTO_SPRZEDAZY", Pole::sumaBrutto),
+    W("WARTOSC_NETTO_ZLOTOWKOWA", Pole::sumaNetto),
+    W("KWOTA_VAT_ZLOTOWKOWA", Pole::sumaVAT),
+    W("WARTOSC_BRUTTO_ZLOTOWKOWA", Pole::sumaBrutto),
+    S("WARTOSC_SPRZEDAZY_OPK_KAUCJONOWNYCH", "0"),
+    S("WARTOSC_ZLOTOWKOWA_OPK_KAUCJONOWNYCH", "0"),
+    S("UWAGI", FAKTURA_SPRZEDAZY),
+    W("MECHANIZM_PODZIELONEJ_PLATNOSCI", Pole::mpp),
+    W("PROCEDURY_VAT", Pole::proceduryVat),
+    S("WYSTAWIL", ""),
+    S("DATA_DOPISANIA", ""),
+    S("ZMIENIL", ""),
+    S("DATA_ZMIANY", ""),
+    W("NUMER_FS_DO_PA", Pole::numerFsDoPa),
+    W("DATA_FS_DO_PA", Pole::dataFsDoPa),
+};
+
+const Atrybut pozycjaFS[] = {
+    W("ID", Pole::idPozycji),
+    S("ID_WZ", ""),
+    W("ID_ARTYKULU", Pole::artykul),
+    W("INDEKS_ARTYKULU", Pole::indeksArtykuluSprzedazy),
+    S("TYP_ARTYKULU", "Towar"),
+    S("INDEKS_WG_PLATNIKA", "brak"),
+    S("NAZWA_WG_PLATNIKA", "Towar"),
+    S("ID_JEDNOSTKI_MIARY", "1"),
+    S("SKROT_JEDNOSTKI_MIARY", "szt"),
+    S("NAZWA_JEDNOSTKI_MIARY", "szt"),
+    S("WSPOLCZYNNIK_JEDNOSTEK", "1"),
+    S("RABAT", "0"),
+    S("ID_RODZAJU_CENY_SPRZEDAZY", "0"),
+    S("ID_RODZAJU_RABATU", "0"),
+    S("ILOSC_OPAKOWAN", "0"),
+    S("WAGA_NETTO", "0"),
+    S("WAGA_BRUTTO", "0"),
+    S("WAGA_OPAKOWAN", "0"),
+    W("ID_STAWKI_SPRZEDAZY", Pole::idStawki),
+    W("STAWKA_SPRZEDAZY", Pole::stawkaVat),
+    S("ILOSC", "1"),
+    W("CENA_NETTO_PRZED_RABATEM", Pole::netto),
+    W("CENA_NETTO_PO_RABACIE", Pole::netto),
+    W("CENA_BRUTTO_PRZED_RABATEM", Pole::brutto),
+    W("CENA_BRUTTO_PO_RABACIE", Pole::brutto),
+    W("WARTOSC_NETTO", Pole::netto),
+    W("WARTOSC_BRUTTO", Pole::brutto),
+    W("KWOTA_VAT", Pole::vat),
+    W("CENA_ZLOTOWKOWA_NETTO", Pole::netto),
+    W("CENA_ZLOTOWKOWA_BRUTTO", Pole::brutto),
+    W("WARTOSC_NETTO_PLN", Pole::netto),
+    W("WARTOSC_BRUTTO_PLN", Pole::brutto),
+    W("KWOTA_VAT_PLN", Pole::vat),
+};
+
+// ---- Korekta sprzedaży ----
+
+const Atrybut naglowekKS[] = {
+    W("ID", Pole::id),
+    S("ID_MAGAZYNU", "1"),
+    S("NUMER_MAGAZYNU", "1"),
+    S("NAZWA_MAGAZYNU", "Magazyn"),
+    S("ANALITYKA_FK_MAGAZYNU", "1"),
+    S("ID_SPRZEDAWCY", "-1"),
+    S("NAZWA_SKROCONA_SPRZEDAWCY", "Sprzedawca"),
+    S("NAZWA_PELNA_SPRZEDAWCY", "Sprzedawca"),
+    S("NIP_SPRZEDAWCY", ""),
+    S("KOD_KRESKOWY_SPRZEDAWCY", ""),
+    S("KOD_DOKUMENTU", "KS"),
+    W("DATA_WYSTAWIENIA", Pole::dataWystawienia),
+    W("NUMER_DOKUMENTU", Pole::numerDok),
+    S("DATA_MAG", ""),
+    S("NAZWA_DOKUMENTU", "Korekta faktury VAT"),
+    S("TRANSAKCJA_TROJSTRONNA", "False"),
+    S("SYGNATURA", ""),
+    S("ZNACZNIKI", ""),
+    S("ANALITYKA_FK", ""),
+    S("BLOKADA", "0"),
+    S("ID_FS", "0"),
+    W("DATA_FS", Pole::dataDokKorygowanego),
+    S("KOD_FS", ""),
+    W("NUMER_FS", Pole::nrDokKorygowanego),
+    S("RODZAJ_DOK_SPRZEDAZY", "KS"),
+    W("ID_NABYWCY", Pole::numerKontrahenta),
+    W("NAZWA_SKROCONA_NABYWCY", Pole::nazwaKrotka, 40),
+    W("NAZWA_PELNA_NABYWCY", Pole::nazwaPelna, 250),
+    S("KOD_KRESKOWY_NABYWCY", ""),
+    W("NIP_NABYWCY", Pole::nip),
+    W("ULICA_NABYWCY", Pole::ulica, 50),
+    W("NR_DOMU_NABYWCY", Pole::nrDomu),
+    W("NR_LOKALU_NABYWCY", Pole::nrLokalu),
+    W("KOD_POCZTOWY_NABYWCY", Pole::kodPocztowy),
+    W("MIEJSCOWOSC_NABYWCY", Pole::miejscowosc),
+    W("PANSTWO_NABYWCY", Pole::kraj),
+    W("CZY_NABYWCA_PLATNIKIEM_VAT", Pole::platnikVat),
+    W("ID_ODBIORCY", Pole::numerKontrahenta),
+    W("NAZWA_SKROCONA_ODBIORCY", Pole::nazwaKrotka, 40),
+    W("NAZWA_PELNA_ODBIORCY", Pole::nazwaPelna, 250),
+    S("KOD_KRESKOWY_ODBIORCY", ""),
+    W("NIP_ODBIORCY", Pole::nip),
+    W("ULICA_ODBIORCY", Pole::ulica, 50),
+    W("NR_DOMU_ODBIORCY", Pole::nrDomu),
+    W("NR_LOKALU_ODBIORCY", Pole::nrLokalu),
+    W("KOD_POCZTOWY_ODBIORCY", Pole::kodPocztowy),
+    W("MIEJSCOWOSC_ODBIORCY", Pole::miejscowosc),
+    W("PANSTWO_ODBIORCY", Pole::kraj),
+    W("CZY_ODBIORCA_PLATNIKIEM_VAT", Pole::platnikVat),
+    S("ID_AKWIZYTORA", ""),
+    S("NAZWA_SKROCONA_AKWIZYTORA", ""),
+    S("NAZWA_PELNA_AKWIZYTORA", ""),
+    S("KOD_KRESKOWY_AKWIZYTORA", ""),
+    S("NIP_AKWIZYTORA", ""),
+    S("ID_RODZAJU_RABATU", ""),
+    S("NAZWA_RODZAJU_RABATU", ""),
+    S("ID_RODZAJU_CEN", ""),
+    S("NAZWA_RODZAJU_CEN", ""),
+    S("OSOBA_UPOWAZNIONA_DO_ODB_TOWARU", ""),
+    S("ID_WALUTY_DOKUMENTU", "0"),
+    S("KOD_WALUTY_DOKUMENTU", "PLN"),
+    S("NAZWA_WALUTY_DOKUMENTU", "PLN"),
+    S("MNOZNIK_WALUTY_DOKUMENTU", "1"),
+    S("ID_TABELI_KURSOWEJ_PRZED", "0"),
+    S("NUMER_TABELI_KURSOWEJ_PRZED", ""),
+    S("KURS_WALUTY_DOKUMENTU_PRZED", "1"),
+    S("ID_TABELI_KURSOWEJ_PO", "-1"),
+    S("NUMER_TABELI_KURSOWEJ_PO", ""),
+    S("KURS_WALUTY_DOKUMENTU_PO", "1"),
+    W("DATA_KOREKTY", Pole::dataWystawienia),
+    W("DATA_PODPISANIA", Pole::dataWystawienia),
+    S("SPOSOB_WYLICZANIA_DOKUMENTU", "0"),
+    W("ID_SPOSOBU_PLATNOSCI", Pole::idPlatnosci),
+    W("SPOSOB_PLATNOSCI", Pole::nazwaPlatnosci),
+    W("DATA_PLATNOSCI", Pole::terminZaplaty),
+    S("WARTOSC_NETTO_SPRZEDAZY_PRZED", "0"),
+    W("WARTOSC_NETTO_SPRZEDAZY_PO", Pole::sumaNetto),
+    S("KWOTA_VAT_SPRZEDAZY_PRZED", "0"),
+    W("KWOTA_VAT_SPRZEDAZY_PO", Pole::sumaVAT),
+    S("WARTOSC_BRUTTO_SPRZEDAZY_PRZED", "0"),
+    W("WARTOSC_BRUTTO_SPRZEDAZY_PO", Pole::sumaBrutto),
+    S("WARTOSC_NETTO_ZLOTOWKOWA_PRZED", "0"),
+    W("WARTOSC_NETTO_ZLOTOWKOWA_PO", Pole::sumaNetto),
+    S("KWOTA_VAT_ZLOTOWKOWA_PRZED", "0"),
+    W("KWOTA_VAT_ZLOTOWKOWA_PO", Pole::sumaVAT),
+    S("WARTOSC_BRUTTO_ZLOTOWKOWA_PRZED", "0"),
+    W("WARTOSC_BRUTTO_ZLOTOWKOWA_PO", Pole::sumaBrutto),
+    S("WARTOSC_SPRZEDAZY_OPK_KAUCJONOWNYCH_PRZED", "0"),
+    S("WARTOSC_SPRZEDAZY_OPK_KAUCJONOWNYCH_PO", "0"),
+    S("WARTOSC_ZLOTOWKOWA_OPK_KAUCJONOWNYCH_PRZED", "0"),
+    S("WARTOSC_ZLOTOWKOWA_OPK_KAUCJONOWNYCH_PO", "0"),
+    S("WARTOSC_NETTO_ZAKUPU_PRZED", "0"),
+    S("WARTOSC_NETTO_ZAKUPU_PO", "0"),
+    S("WARTOSC_NETTO_ZAKUPU_OPK_KAUCJONOWNYCH_PRZED", "0"),
+    S("WARTOSC_NETTO_ZAKUPU_OPK_KAUCJONOWNYCH_PO", "0"),
+    S("UWAGI", ""),
+    S("WYSTAWIL", ""),
+    W("DATA_DOPISANIA", Pole::dataWystawienia),
+    S("ZMIENIL", ""),
+    S("DATA_ZMIANY", ""),
+    S("ID_KRAJU_PRZEZNACZENIA", "0"),
+    S("KOD_KRAJU_PRZEZNACZENIA", ""),
+    S("ID_WARUNKU_DOSTAWY", "0"),
+    S("KOD_WARUNKU_DOSTAWY", ""),
+    S("ID_RODZAJU_TRANSPORTU", "0"),
+    S("KOD_RODZAJU_TRANSPORTU", ""),
+    S("ID_RODZAJU_TRANSAKCJI", "0"),
+    S("KOD_RODZAJU_TRANSAKCJI", ""),
+    S("ANALITYKA_FK_GRUP_MAG", ""),
+    S("GLN_NABYWCY", ""),
+    S("GLN_ODBIORCY", ""),
+    S("POWOD_KOREKTY", ""),
+    S("PODSTAWA_ZWOLNIENIA_Z_VAT", ""),
+    W("MECHANIZM_PODZIELONEJ_PLATNOSCI", Pole::mpp),
+    W("PROCEDURY_VAT", Pole::proceduryVat),
+};
+
+const Atrybut pozycjaKS[] = {
+    W("ID", Pole::idPozycji),
+    S("ID_ARTYKULU", "1"),
+    S("INDEKS_ARTYKULU", ""),
+    S("TYP_ARTYKULU", "Towar"),
+    S("INDEKS_WG_PLATNIKA", ""),
+    S("NAZWA_WG_PLATNIKA", ""),
+    S("ID_JEDNOSTKI_MIARY", "1"),
+    S("SKROT_JEDNOSTKI_MIARY", "szt."),
+    S("NAZWA_JEDNOSTKI_MIARY", "Sztuka"),
+    S("WSPOLCZYNNIK_JEDNOSTEK", "1"),
+    S("ILOSC_PRZED", "1"),
+    S("ILOSC_PO", "1"),
+    S("ID_RODZAJU_CENY_SPRZEDAZY_PO", "0"),
+    S("NAZWA_RODZAJU_CENY_SPRZEDAZY_PO", ""),
+    S("ID_RODZAJU_RABATU_PO", "0"),
+    S("NAZWA_RODZAJU_RABATU_PO", ""),
+    S("CENA_NETTO_PRZED_RABATEM_PRZED", "0"),
+    W("CENA_NETTO_PRZED_RABATEM_PO", Pole::netto),
+    S("CENA_BRUTTO_PRZED_RABATEM_PRZED", "0"),
+    W("CENA_BRUTTO_PRZED_RABATEM_PO", Pole::brutto),
+    S("RABAT_PRZED", "0"),
+    S("RABAT_PO", "0"),
+    S("CENA_NETTO_PO_RABACIE_PRZED", "0"),
+    W("CENA_NETTO_PO_RABACIE_PO", Pole::netto),
+    W("ID_STAWKI_SPRZEDAZY_PRZED", Pole::idStawki),
+    W("ID_STAWKI_SPRZEDAZY_PO", Pole::idStawki),
+    W("STAWKA_SPRZEDAZY_PRZED", Pole::stawkaKrotka),
+    W("STAWKA_SPRZEDAZY_PO", Pole::stawkaKrotka),
+    W("TYP_STAWKI_SPRZEDAZY_PRZED", Pole::idStawki),
+    W("TYP_STAWKI_SPRZEDAZY_PO", Pole::idStawki),
+    S("CENA_BRUTTO_PO_RABACIE_PRZED", "0"),
+    W("CENA_BRUTTO_PO_RABACIE_PO", Pole::brutto),
+    S("CENA_ZLOTOWKOWA_NETTO_PRZED", "0"),
+    W("CENA_ZLOTOWKOWA_NETTO_PO", Pole::netto),
+    S("CENA_ZLOTOWKOWA_BRUTTO_PRZED", "0"),
+    W("CENA_ZLOTOWKOWA_BRUTTO_PO", Pole::brutto),
+    S("WARTOSC_NETTO_PRZED", "0"),
+    W("WARTOSC_NETTO_PO", Pole::netto),
+    S("KWOTA_VAT_PRZED", "0"),
+    W("KWOTA_VAT_PO", Pole::vat),
+    S("WARTOSC_BRUTTO_PRZED", "0"),
+    W("WARTOSC_BRUTTO_PO", Pole::brutto),
+    S("WARTOSC_NETTO_PLN_PRZED", "0"),
+    W("WARTOSC_NETTO_PLN_PO", Pole::netto),
+    S("KWOTA_VAT_PLN_PRZED", "0"),
+    W("KWOTA_VAT_PLN_PO", Pole::vat),
+    S("WARTOSC_BRUTTO_PLN_PRZED", "0"),
+    W("WARTOSC_BRUTTO_PLN_PO", Pole::brutto),
+    S("NUMER_SERYJNY", ""),
+    S("NUMER_SERYJNY_SPRZEDAZY", ""),
+    S("ID_OPAKOWANIA", ""),
+    S("SKROT_OPAKOWANIA", ""),
+    S("ILOSC_OPAKOWAN_PRZED", "0"),
+    S("ILOSC_OPAKOWAN_PO", "0"),
+    S("WAGA_NETTO_PRZED", "0"),
+    S("WAGA_NETTO_PO", "0"),
+    S("WAGA_BRUTTO_PRZED", "0"),
+    S("WAGA_BRUTTO_PO", "0"),
+    S("WAGA_OPAKOWAN_PRZED", "0"),
+    S("WAGA_OPAKOWAN_PO", "0"),
+    S("ZNACZNIKI", ""),
+    S("UWAGI", ""),
+    S("CECHY", ""),
+    W("DATA_WYDANIA_PRZED", Pole::dataWystawienia),
+    W("DATA_WYDANIA_PO", Pole::dataWystawienia),
+    S("KURS_PO", "1"),
+    S("KURS_PRZED", "1"),
+};
+
+// ---- Kontakt ----
+
+const Atrybut atrybutyKontaktu[] = {
+    W("NAZWA_SKROCONA", Pole::nazwaKrotka, 50),
+    W("NAZWA_PELNA", Pole::nazwaPelna, 100),
+    S("AKWIZYTOR", "false"),
+    S("DOSTAWCA", "true"),
+    S("ODBIORCA", "true"),
+    S("TYP_KONTAKTU", "0"),
+    W("NIP", Pole::nip),
+    W("ULICA", Pole::ulica, 40),
+    W("KOD_POCZTOWY", Pole::kodPocztowy),
+    W("MIEJSCOWOSC", Pole::miejscowosc),
+    W("KRAJ", Pole::kraj),
+    S("KOD_KRAJU_UE", ""),
+};
+
+const Atrybut daneDodatkowe[] = {
+    W("KONTO_ODBIORCY", Pole::kontoOdbiorcy),
+    W("KONTO_DOSTAWCY", Pole::kontoDostawcy),
+    W("PLATNIK_VAT", Pole::platnikVat),
+    S("ROLNIK_INDYWIDUALNY", "false"),
+    S("MAKS_WARTOSC_DLUGU_WOBEC_DOSTAWCY", "0"),
+    S("MAKS_ILOSC_DOKUMENTOW_SPRZED_W_KREDYCIE", "0"),
+    S("MAKS_ILOSC_DOKUMENTOW_SPRZED_W_KREDYCIE_PRZETERM", "0"),
+    S("PROWIZJA", "0"),
+    S("MAKS_WARTOSC_KREDYTU_DLA_KLIENTA", "0"),
+    S("MAKS_WARTOSC_KREDYTU_DLA_KLIENTA_PRZETERM", "0"),
+    S("KREDYT", "0"),
+    S("DLUG", "0"),
+    S("IMIE_PIERWSZE", "Imie"),
+    S("NAZWISKO", "Nazwisko"),
+    S("PLEC", "M"),
+    S("MASS_PAYMENT_NR", "0"),
+};
+
+// ---- Sposoby płatności ----
+
+struct SposobPlatnosci {
+    const char* nazwa;  // UTF-8
+    const char* termin;
+    const char* gotowkowe;
+    const char* calkowite;
+    const char* rodzaj;
+    const char* metoda;
+};
+
+const SposobPlatnosci sposobyPlatnosci[] = {
+    {"Inna", "1", "false", "false", "1", ""},
+    {"Got\xC3\xB3wka", "0", "true", "true", "0", "2"},
+    {"Przelew", "14", "false", "false", "1", "3"},
+    {"Karta p\xC5\x82\x61tnicza", "14", "false", "true", "1", "4"},
+    {"P\xC5\x82\x61tno\xC5\x9B\xC4\x87 przy odbiorze", "14", "false", "false", "1", "5"},
+    {"Pobranie", "14", "false", "false", "1", "6"},
+    {"Zaliczenie pocztowe", "14", "false", "false", "1", "7"},
+    {"Przedp\xC5\x82\x61ta", "14", "false", "false", "1", "8"},
+};
+constexpr int SPOSOB_INNA = 1, SPOSOB_PRZELEW = 3;
+
+// Reguły formy płatności z pliku, pierwsza pasująca rozstrzyga: forma (wielkimi literami) zawiera któryś
+// fragment albo cała jest równa tekstowi.
+struct RegulaPlatnosci {
+    std::string_view zawiera[2];
+    std::string_view rowna;
+    int id;
+};
+
+const RegulaPlatnosci regulyPlatnosci[] = {
+    {{"GOT"}, "G", 2},
+    {{"PRZEL"}, "P", 3},
+    {{"KART"}, "KK", 4},
+    {{"ODBI"}, "", 5},
+    {{"POBR"}, "", 6},
+    {{"ZALICZ", "POCZT"}, "", 7},
+    {{"PRZEDPŁ"}, "", 8},
+};
+
+SposobPlatnosciRAKS sposob(int id) { return {id, sposobyPlatnosci[id - 1].nazwa}; }
+
+// Litery z ogonkami (wielkie, Windows-1250) i ich odpowiedniki bez ogonków w symbolu konta.
+constexpr std::string_view OGONKI = "ĄĆĘŁŃÓŚŹŻ";
+constexpr std::string_view BEZ_OGONKOW = "ACELNOSZZ";
+constexpr std::size_t DLUGOSC_SYMBOLU_KONTA = 30;
+
+bool literaLubCyfraAscii(char z) { return (z >= 'A' && z <= 'Z') || (z >= 'a' && z <= 'z') || (z >= '0' && z <= '9'); }
+
+// Symbol jako numer konta: Windows-1250, wielkie litery bez ogonków, z pierwszych 30 znaków tylko litery
+// i cyfry ASCII.
+std::string symbolKonta(std::string_view symbolUtf8) {
+    std::string symbol = konwertujUtf8NaCp1250(std::string(symbolUtf8));
+    zamienNaWielkieLitery(symbol);
+    std::string wynik;
+    const std::size_t koniec = std::min(symbol.size(), DLUGOSC_SYMBOLU_KONTA);
+    for (std::size_t i = 0; i < koniec; ++i) {
+        char z = symbol[i];
+        if (const std::size_t o = OGONKI.find(z); o != std::string_view::npos) z = BEZ_OGONKOW[o];
+        if (literaLubCyfraAscii(z)) wynik += z;
+    }
+    return wynik;
+}
+
+constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_BUDYNKU = 6,
+                   POLE_LOKALU = 7, POLE_KODU = 8, POLE_MIASTA = 9, POLE_KRAJU = 10, POLE_NIP = 11,
+                   POLE_NUMERU = 12;
+constexpr std::size_t NAJKROTSZY_NIP_PLATNIKA = 10;  // "więcej niż 9 cyfr"
+
+std::string_view prawdaFalsz(bool wartosc) { return wartosc ? "true" : "false"; }
+
+void ustawUtf8(std::string& cel, std::string_view tekst) {
+    cel.clear();
+    dopiszCp1250NaUtf8(tekst, cel);
+}
+
+}  // namespace
+
+// Wartości atrybutów bieżącego wiersza; jeden obiekt na cały zapis, więc teksty nie przydzielają pamięci
+// od nowa dla każdego dokumentu.
+struct WartosciWierszaRAKS {
+    std::array<std::string, static_cast<std::size_t>(Pole::liczba)> w;
+    std::string& operator[](Pole p) { return w[static_cast<std::size_t>(p)]; }
+    const std::string& operator[](Pole p) const { return w[static_cast<std::size_t>(p)]; }
+
+    // Pola wiersza kontrahenta (UTF-8) wspólne dla dokumentów i kontaktów.
+    void kontrahent(std::string_view wiersz) {
+        (*this)[Pole::numerKontrahenta] = widokPola(wiersz, POLE_NUMERU, ';');
+        (*this)[Pole::nazwaKrotka] = widokPola(wiersz, POLE_NAZWY_KROTKIEJ, ';');
+        (*this)[Pole::nazwaPelna] = widokPola(wiersz, POLE_NAZWY, ';');
+        (*this)[Pole::ulica] = widokPola(wiersz, POLE_ULICY, ';');
+        (*this)[Pole::nrDomu] = widokPola(wiersz, POLE_BUDYNKU, ';');
+        (*this)[Pole::nrLokalu] = widokPola(wiersz, POLE_LOKALU, ';');
+        (*this)[Pole::kodPocztowy] = widokPola(wiersz, POLE_KODU, ';');
+        (*this)[Pole::miejscowosc] = widokPola(wiersz, POLE_MIASTA, ';');
+        (*this)[Pole::kraj] = widokPola(wiersz, POLE_KRAJU, ';');
+        (*this)[Pole::nip] = zostawTylkoCyfry(widokPola(wiersz, POLE_NIP, ';'));
+        (*this)[Pole::platnikVat] = prawdaFalsz((*this)[Pole::nip].size() >= NAJKROTSZY_NIP_PLATNIKA);
+    }
+
+    void stawka(const StawkaRAKS& s, const Dokument& d, int idPozycji) {
+        (*this)[Pole::idPozycji] = std::to_string(idPozycji);
+        (*this)[Pole::netto] = kwotaZPrzecinkiem(d.*(s.netto));
+        (*this)[Pole::vat] = kwotaZPrzecinkiem(d.*(s.vat));
+        (*this)[Pole::brutto] = kwotaZPrzecinkiem(d.*(s.brutto));
+        (*this)[Pole::idStawkiZakupu] = s.idZakupu;
+        (*this)[Pole::stawkaZakupu] = s.stawkaZakupu;
+        (*this)[Pole::stawkaKorektyZakupu] = s.stawkaKorektyZakupu;
+        (*this)[Pole::idStawki] = s.id;
+        (*this)[Pole::stawkaVat] = s.stawkaVat;
+        (*this)[Pole::stawkaKrotka] = s.stawkaKrotka;
+        (*this)[Pole::indeksArtykuluSprzedazy] = s.indeksZArtykulu ? (*this)[Pole::artykul] : "1";
+    }
+};
+
+struct OpisWierszaRAKS {
+    std::string_view wciecieNaglowka;  // przed "<WIERSZ" nagłówka
+    std::span<const Atrybut> naglowek;
+    std::string_view wcieciePozycji;  // przed "<WIERSZ" pozycji
+    std::span<const Atrybut> pozycja;
+    struct Sekcja {
+        const char* nazwa;
+        std::span<const Atrybut> wiersz;
+    };
+    std::span<const Sekcja> sekcjeStawek;
+    bool platnoscZZamknieciem;  // "  </PLATNOSCI>" w wierszu płatności
+};
+
+namespace {
+
+// Tabela atrybutów gotowa do zapisu: stałe atrybuty złączone w jeden tekst z nazwą następnego atrybutu
+// zmiennego, więc wiersz to na przemian gotowy tekst i wartość.
+struct Odcinek {
+    std::string tekst;  // pisany wprost
+    Pole pole;          // potem ta wartość (stala: nic)
+    std::size_t ciecie;
+};
+using ZapisTabeli = std::vector<Odcinek>;
+
+ZapisTabeli zlozZapis(std::span<const Atrybut> atrybuty) {
+    ZapisTabeli zapis;
+    std::string tekst;
+    for (const Atrybut& a : atrybuty) {
+        tekst.append(1, ' ').append(a.nazwa).append("=\"");
+        if (a.pole == Pole::stala) {
+            tekst.append(a.stala).append(1, '"');  // stałe teksty nie mają znaków do zamiany
+            continue;
+        }
+        zapis.push_back({std::move(tekst), a.pole, a.ciecie});
+        tekst.assign(1, '"');
+    }
+    zapis.push_back({std::move(tekst), Pole::stala, 0});
+    return zapis;
+}
+
+const ZapisTabeli& zapisTabeli(std::span<const Atrybut> atrybuty) {
+    static std::deque<std::pair<const Atrybut*, ZapisTabeli>> zlozone;  // deque: wydane odwołania zostają ważne
+    for (const auto& [tabela, zapis] : zlozone)
+        if (tabela == atrybuty.data()) return zapis;
+    zlozone.emplace_back(atrybuty.data(), zlozZapis(atrybuty));
+    return zlozone.back().second;
+}
+
+// Atrybuty tabeli, każdy jako odstęp, nazwa, ="wartość"; teksty wierszy po cięciu z zamianami XML.
+void zapiszAtrybuty(StrumienWyjsciowy& plik, std::span<const Atrybut> atrybuty, const WartosciWierszaRAKS* w) {
+    for (const Odcinek& o : zapisTabeli(atrybuty)) {
+        plik << o.tekst;
+        if (o.pole == Pole::stala) continue;
+        std::string_view wartosc = (*w)[o.pole];
+        if (o.ciecie) wartosc = przytnijUtf8(wartosc, o.ciecie);
+        plik << atrybutXml(wartosc, StronaKodowa::utf8);
+    }
+}
+
+const OpisWierszaRAKS::Sekcja sekcjeFZ[] = {{"WARTOSCI_W_STAWKACH", wartosciStawki}};
+const OpisWierszaRAKS::Sekcja sekcjeKZ[] = {{"WARTOSCI_W_STAWKACH_PRZED", zeraStawki},
+                                                     {"WARTOSCI_W_STAWKACH_PO", wartosciStawki}};
+const OpisWierszaRAKS::Sekcja sekcjeFS[] = {{"WARTOSCI_W_STAWKACH_PO_ZALICZKACH", wartosciStawki}};
+const OpisWierszaRAKS::Sekcja sekcjeKS[] = {{"WARTOSCI_W_STAWKACH_PRZED_KOREKTA", zeraStawki},
+                                                     {"WARTOSCI_W_STAWKACH_PO_KOREKCIE", wartosciStawki}};
+
+const OpisWierszaRAKS wierszFZ = {" ", naglowekFZ, "   ", pozycjaFZ, sekcjeFZ, true};
+const OpisWierszaRAKS wierszKZ = {" ", naglowekKZ, "   ", pozycjaKZ, sekcjeKZ, true};
+const OpisWierszaRAKS wierszFS = {" ", naglowekFS, "   ", pozycjaFS, sekcjeFS, false};
+const OpisWierszaRAKS wierszKS = {"", naglowekKS, "", pozycjaKS, sekcjeKS, false};
+
+const RodzajNaLiscie rodzajeRAKS[] = {
+    {"FVZT", EksportRAKS::fakturyZakupu},     {"KFVZT", EksportRAKS::korektyZakupu},
+    {"FVZK", EksportRAKS::fakturyZakupu},     {"KFVZK", EksportRAKS::korektyZakupu},
+    {"FVSF", EksportRAKS::fakturySprzedazy},  {"KFVSF", EksportRAKS::korektySprzedazy},
+    {"FVSN", EksportRAKS::fakturySprzedazy},  {"KFVSN", EksportRAKS::korektySprzedazy},
+    {"RDF", EksportRAKS::fakturySprzedazy},
+};
+
+// Kontrahent zestawień: klucz wiersza detalicznego (Windows-1250), symbol z kontami 99999, nazwy w UTF-8.
+const StalyTekst tekstyZestawienRAKS[] = {
+    {&Dokument::kluczKontrahenta, SPRZEDAZ_DETALICZNA},
+    {&Dokument::symbolKontrahenta, "d:99999 o:99999"},
+    {&Dokument::nazwaKrotka, SPRZEDAZ_DETALICZNA_UTF8},
+    {&Dokument::nazwaPelnaKontrahenta, SPRZEDAZ_DETALICZNA_UTF8},
+};
+
+}  // namespace
+
+const WariantEksportu EksportRAKS::wariant = {
+    .przedrostek = "",
+    .rozszerzenie = ".xml",
+    .miejscaDziesietne = 2,
+    .stronaKodowa = StronaKodowa::utf8,
+    .liczbaList = EksportRAKS::liczbaList,
+    .rodzaje = rodzajeRAKS,
+    .kontrahenci = KontrahenciDokumentow::przyjetych,
+    .detalicznyDlaRDF = true,
+    .minimalnaDlugoscWierszaBazy = 6,
+    .numeracja = NumeracjaKontrahentow::wedlugDanychOdJedynki,
+    .formaMZRD = FormaMZRD::kwot21,
+    .smrdf = {.numer = "SMRDF nr", .teksty = tekstyZestawienRAKS, .lista = EksportRAKS::fakturySprzedazy},
+    .mzkrfofvs = {.numer = "MZKRFoFVS nr", .teksty = tekstyZestawienRAKS, .lista = EksportRAKS::korektySprzedazy},
+    .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
+    .jpkWZestawieniach = false,
+    .rodzajeJpk = rodzajeKrajoweJpk,
+    .zbiorKontrahentow = true,
+};
+
+EksportRAKS::EksportRAKS(const c4_Exp_Ust_RAKS& ustawienia) : dane(ustawienia, wariant) {
+    // Wiersze kontrahentów przechodzą na UTF-8 zaraz po plikach pomocniczych, które zostają w Windows-1250.
+    dane.przygotujDaneEksportu();
+
+    StrumienWyjsciowy& plik = dane.plik;
+    char data[16] = {};
+    const std::tm czas = platforma::czasLokalny();
+    std::strftime(data, sizeof data, "%Y-%m-%d", &czas);
+    plik << "<?xml version=\"1.0\" encoding=\"utf-8\"?>" << koniecWiersza << "<RAKS_R3>" << koniecWiersza
+         << "<EXPORT ID=\"1\" DATA_EKSPORTU=\"" << data << "\" EKSPORTUJACY=\"ADMIN\" WERSJA=\"59\">" << koniecWiersza;
+
+    plik << "<KONTAKTY>" << koniecWiersza;
+    for (const std::string& k : dane.zbiorKontrahentow) zapiszKontaktRAKS(plik, k);
+    plik << "</KONTAKTY>" << koniecWiersza;
+
+    plik << "<ARTYKULY>" << koniecWiersza;
+    for (int n = 1; n <= 14; ++n) {
+        const char numer[] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10), '\0'};
+        const std::string_view nn = numer;
+        plik << "<WIERSZ ID=\"" << nn << "\" ID_GRUPY=\"1\" RODZAJ=\"Towar\" LICENCJA=\"false\" INDEKS=\"GTU_" << nn
+             << "\" NAZWA=\"GTU_" << nn
+             << "\" PKWIU=\"\" ID_STAWKI_VAT=\"12\" STAWKA_VAT=\"23,00\" TYP_STAWKI_VAT=\"12\" ID_JEDNOSTKI_MIARY=\"1\" "
+                "SKROT_JEDNOSTKI_MIARY=\"szt\" NAZWA_JEDNOSTKI_MIARY=\"szt\" PODZIELNOSC=\"true\" ID_OPAKOWANIA=\"0\" "
+                "SZTUK_W_OPAKOWANIU=\"0\" NEW_ID=\"0\" OZNACZENIE_GTU_VAT=\""
+             << nn << "\"/>" << koniecWiersza;
+    }
+    plik << "</ARTYKULY>" << koniecWiersza;
+
+    plik << "<SPOSOBY_PLATNOSCI>" << koniecWiersza;
+    int id = 0;
+    for (const SposobPlatnosci& s : sposobyPlatnosci) {
+        plik << "<WIERSZ ID=\"" << ++id << "\" NAZWA=\"" << s.nazwa << "\" TERMIN=\"" << s.termin
+             << "\" ANALITYKA_FK=\"\" ROZLICZENIE_GOTOWKOWE=\"" << s.gotowkowe << "\" ROZLICZENIE_CALKOWITE=\""
+             << s.calkowite << "\" RODZAJ_ROZLICZENIA=\"" << s.rodzaj << "\" ID_METODY_PLATNOSCI=\"" << s.metoda
+             << "\" NAZWA_METODY_PLATNOSCI=\"" << s.nazwa
+             << "\" ID_RACHUNKU_BANKOWEGO=\"\" NUMER_RACHUNKU_BANKOWEGO=\"\" NEW_ID=\"0\" PODSTAWA_TERMINU_SP=\"0\" "
+                "PODSTAWA_TERMINU_ZAK=\"0\" POMIN_SOBOTY_SP=\"false\" POMIN_NIEDZIELE_SP=\"false\" "
+                "POMIN_SOBOTY_ZAK=\"false\" POMIN_NIEDZIELE_ZAK=\"false\" WIDOCZNY_DLA_PLATNOSCI=\"true\" "
+                "WIDOCZNY_DLA_PLATNOSCI_SP=\"true\" POMIN_SWIETA_ZAK=\"false\" POMIN_SWIETA_SP=\"false\" />"
+             << koniecWiersza;
+    }
+    plik << "</SPOSOBY_PLATNOSCI>" << koniecWiersza;
+
+    plik << "<FAKTURY_ZAKUPU>" << koniecWiersza;
+    for (const Dokument& d : dane.wybraneDokumenty[fakturyZakupu]) zapiszFaktureZakupuRAKS(d, plik, ustawienia);
+    plik << "</FAKTURY_ZAKUPU>" << koniecWiersza << "<KOREKTY_FAKTUR_ZAKUPU>" << koniecWiersza;
+    for (const Dokument& d : dane.wybraneDokumenty[korektyZakupu]) zapiszKorekteZakupuRAKS(d, plik, ustawienia);
+    plik << "</KOREKTY_FAKTUR_ZAKUPU>" << koniecWiersza << "<FAKTURY_SPRZEDAZY>" << koniecWiersza;
+    for (const Dokument& d : dane.wybraneDokumenty[fakturySprzedazy]) zapiszFaktureSprzedazyRAKS(d, plik, ustawienia);
+    plik << "</FAKTURY_SPRZEDAZY>" << koniecWiersza << "<KOREKTY_SPRZEDAZY>" << koniecWiersza;
+    for (const Dokument& d : dane.wybraneDokumenty[korektySprzedazy]) zapiszKorekteSprzedazyRAKS(d, plik, ustawienia);
+    plik << "</KOREKTY_SPRZEDAZY>" << koniecWiersza << "</EXPORT>" << koniecWiersza << "</RAKS_R3>" << koniecWiersza;
+    zapisano = dane.zakonczZapis();
+}
+
+EksportRAKS::~EksportRAKS() = default;
+
+bool EksportRAKS::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
+    return generujEksport<EksportRAKS, c4_Exp_Ust_RAKS>(ustawienia, pokazWynik);
+}
+
+SposobPlatnosciRAKS EksportRAKS::wybierzSposobPlatnosciRAKS(const std::string& formaPlatnosci, bool formaZPliku) {
+    if (!formaZPliku) return sposob(SPOSOB_INNA);
+    std::string forma = formaPlatnosci;
+    zamienNaWielkieLitery(forma);
+    for (const RegulaPlatnosci& r : regulyPlatnosci) {
+        if (!r.rowna.empty() && forma == r.rowna) return sposob(r.id);
+        for (std::string_view fragment : r.zawiera)
+            if (!fragment.empty() && forma.find(fragment) != std::string::npos) return sposob(r.id);
+    }
+    return sposob(SPOSOB_PRZELEW);
+}
+
+int EksportRAKS::zapiszKontaktRAKS(StrumienWyjsciowy& plik, std::string kontakt) {
+    WartosciWierszaRAKS w;
+    w.kontrahent(kontakt);
+    const std::string_view poleSymbolu = widokPola(kontakt, POLE_SYMBOLU, ';');
+    const std::string s = symbolKonta(poleSymbolu);
+    // Symbol "d:NNNNN o:NNNNN": odstępy z końców, podwójne odstępy na pojedyncze, odstęp na ';'.
+    std::string t(poleSymbolu);
+    usunSpacjeZKoncow(t);
+    zamienWszystkieWMiejscu(t, "  ", " ");
+    zamienWszystkieWMiejscu(t, "  ", " ");
+    std::replace(t.begin(), t.end(), ' ', ';');
+    const std::string_view a = widokPola(t, 0, ';');
+    const std::string_view b = widokPola(t, 1, ';');
+    const auto numerKonta = [&](std::string_view znacznik) -> std::string {
+        if (zawieraTekst(a, znacznik)) return zostawTylkoCyfry(a);
+        if (zawieraTekst(b, znacznik)) return zostawTylkoCyfry(b);
+        if (s != "N") return s;
+        return w[Pole::nip].size() >= NAJKROTSZY_NIP_PLATNIKA ? w[Pole::nip] : "99999";
+    };
+    w[Pole::kontoOdbiorcy] = numerKonta("o:");
+    w[Pole::kontoDostawcy] = numerKonta("d:");
+
+    const TekstXml numer = atrybutXml(w[Pole::numerKontrahenta], StronaKodowa::utf8);
+    plik << " <WIERSZ ID = \"" << numer << '"';
+    zapiszAtrybuty(plik, atrybutyKontaktu, &w);
+    plik << '>' << koniecWiersza << " <DANE_DODATKOWE>" << koniecWiersza;
+    plik << "   <WIERSZ ID = \"" << numer << '"';
+    zapiszAtrybuty(plik, daneDodatkowe, &w);
+    plik << "/>" << koniecWiersza << "  </DANE_DODATKOWE>" << koniecWiersza << " </WIERSZ>" << koniecWiersza;
+    return 0;
+}
+
+int EksportRAKS::zapiszFaktureZakupuRAKS(const Dokument& d, StrumienWyjsciowy& plik,
+                                         const c4_Exp_Ust_RAKS& ustawienia) {
+    zapiszDokument(wierszFZ, d, plik, ustawienia);
+    return 0;
+}
+
+int EksportRAKS::zapiszKorekteZakupuRAKS(const Dokument& d, StrumienWyjsciowy& plik,
+                                         const c4_Exp_Ust_RAKS& ustawienia) {
+    zapiszDokument(wierszKZ, d, plik, ustawienia);
+    return 0;
+}
+
+int EksportRAKS::zapiszFaktureSprzedazyRAKS(const Dokument& d, StrumienWyjsciowy& plik,
+                                            const c4_Exp_Ust_RAKS& ustawienia) {
+    zapiszDokument(wierszFS, d, plik, ustawienia);
+    return 0;
+}
+
+int EksportRAKS::zapiszKorekteSprzedazyRAKS(const Dokument& d, StrumienWyjsciowy& plik,
+                                            const c4_Exp_Ust_RAKS& ustawienia) {
+    zapiszDokument(wierszKS, d, plik, ustawienia);
+    return 0;
+}
+
+void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const Dokument& d, StrumienWyjsciowy& plik,
+                                 const c4_Exp_Ust_RAKS& ustawienia) {
+    ++licznikDokumentow;
+    if (!wartosci) wartosci = std::make_unique<WartosciWierszaRAKS>();
+    WartosciWierszaRAKS& w = *wartosci;
+    w[Pole::id] = std::to_string(licznikDokumentow);
+    w.kontrahent(dane.wierszKontrahentaDokumentu(d));
+    ustawUtf8(w[Pole::dataWystawienia], dataZMyslnikami(d.dataWystawienia));
+    ustawUtf8(w[Pole::dataSprzedazy], dataZMyslnikami(d.dataSprzedazy));
+    ustawUtf8(w[Pole::terminZaplaty], dataZMyslnikami(d.terminZaplaty));
+    ustawUtf8(w[Pole::dataDokKorygowanego], dataZMyslnikami(d.dataDokKorygowanego));
+    ustawUtf8(w[Pole::numerDok], d.numerDok);
+    ustawUtf8(w[Pole::nrDokKorygowanego], d.nrDokKorygowanego);
+    w[Pole::sumaNetto] = kwotaZPrzecinkiem(d.sumaNetto);
+    w[Pole::sumaVAT] = kwotaZPrzecinkiem(d.sumaVAT);
+    w[Pole::sumaBrutto] = kwotaZPrzecinkiem(d.sumaBrutto);
+    const SposobPlatnosciRAKS platnosc = wybierzSposobPlatnosciRAKS(d.formaPlatnosci, ustawienia.wyborFORMYPLATNOSCI == "1");
+    w[Pole::idPlatnosci] = std::to_string(platnosc.id);
+    w[Pole::nazwaPlatnosci] = platnosc.nazwa;
+    w[Pole::mpp] = zawieraKodJpk(d.kodyJPKV7, "MPP") ? "1" : "0";
+    std::string& procedury = w[Pole::proceduryVat];
+    ustawUtf8(procedury, d.kodyJPKV7);
+    std::string& proceduryZakupu = w[Pole::proceduryZakupu];
+    proceduryZakupu = procedury;
+    usunSpacjeZKoncow(proceduryZakupu);
+    std::replace(procedury.begin(), procedury.end(), ' ', ',');
+    std::replace(proceduryZakupu.begin(), proceduryZakupu.end(), ' ', ',');
+    const bool fiskalny = d.fiskalizacja == "TAK" || zawieraKodJpk(d.kodyJPKV7, "FP");
+    w[Pole::zafiskalizowany] = prawdaFalsz(fiskalny);
+    w[Pole::numerFsDoPa] = fiskalny ? w[Pole::numerDok] : std::string_view();
+    w[Pole::dataFsDoPa] = fiskalny ? w[Pole::dataWystawienia] : std::string_view();
+    // Artykuł: najniższa grupa GTU wśród oznaczeń, 14 bez grupy.
+    std::size_t artykul = 0;
+    while (artykul < KODY_GTU.size() && !zawieraKodJpk(d.kodyJPKV7, KODY_GTU[artykul])) ++artykul;
+    w[Pole::artykul] = std::to_string(artykul + 1);
+
+    plik << opis.wciecieNaglowka << "<WIERSZ";
+    zapiszAtrybuty(plik, opis.naglowek, &w);
+    plik << '>' << koniecWiersza << "  <POZYCJE>" << koniecWiersza;
+    for (const StawkaRAKS& s : stawki) {
+        if (!rozneOdZera(d.*(s.brutto))) continue;
+        w.stawka(s, d, ++licznikPozycji);
+        plik << opis.wcieciePozycji << "<WIERSZ";
+        zapiszAtrybuty(plik, opis.pozycja, &w);
+        plik << " />" << koniecWiersza;
+    }
+    plik << "  </POZYCJE>" << koniecWiersza;
+    for (const OpisWierszaRAKS::Sekcja& sekcja : opis.sekcjeStawek) {
+        plik << "  <" << sekcja.nazwa << '>' << koniecWiersza;
+        for (const StawkaRAKS& s : stawki) {
+            if (!rozneOdZera(d.*(s.brutto))) continue;
+            w.stawka(s, d, licznikPozycji);
+            plik << "   <WIERSZ";
+            zapiszAtrybuty(plik, sekcja.wiersz, &w);
+            plik << " />" << koniecWiersza;
+        }
+        plik << "  </" << sekcja.nazwa << '>' << koniecWiersza;
+    }
+    plik << "  <PLATNOSCI>" << koniecWiersza << "   <WIERSZ";
+    zapiszAtrybuty(plik, atrybutyPlatnosci, &w);
+    plik << " />";
+    if (opis.platnoscZZamknieciem)
+        plik << "  </PLATNOSCI>" << koniecWiersza;
+    else
+        plik << koniecWiersza << "  </PLATNOSCI>" << koniecWiersza;
+    plik << " </WIERSZ>" << koniecWiersza;
+}

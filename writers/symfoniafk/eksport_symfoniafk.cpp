@@ -1,0 +1,546 @@
+#include "writers/symfoniafk/eksport_symfoniafk.h"
+
+#include <string_view>
+
+#include "model/koszyki_stawek.h"
+#include "model/kraje.h"
+#include "model/liczby_daty.h"
+#include "platform/platforma.h"
+#include "settings/c4_exp_ust_symfoniafk.h"
+#include "writers/symfoniafk/definicje_dekretow.h"
+#include "writers/symfoniafk/kontrahent_symfoniafk.h"
+#include "writers/symfoniafk/zapisy_dekretu.h"
+#include "writers/wspolne/strumien_wyjsciowy.h"
+
+namespace {
+
+using K = c4_Exp_Ust_SYMFONIAFK;
+
+constexpr const char* TYTUL_PROBLEMOW = "Błędy i problemy podczas generowania pliku";
+// Adres e-mail i strona nadawcy w nagłówku: program ich nie podaje.
+constexpr const char* EMAIL_NADAWCY = "";
+constexpr const char* WWW_NADAWCY = "";
+
+// Ustawienia dekretu każdego rodzaju: opis dokumentu, wzorce WN i MA.
+struct UstawieniaRodzaju {
+    std::string_view rodzaj;
+    std::string K::*opis;
+    std::string K::*wn;
+    std::string K::*ma;
+};
+
+#define RODZAJ(R) {#R, &K::R##_opis, &K::R##_WN, &K::R##_MA}
+const UstawieniaRodzaju ustawieniaRodzajow[] = {
+    RODZAJ(FVZT),        RODZAJ(KFVZT),      RODZAJ(FVZK),         RODZAJ(KFVZK),       RODZAJ(FVSF),
+    RODZAJ(KFVSF),       RODZAJ(FVSN),       RODZAJ(KFVSN),        RODZAJ(MMP),         RODZAJ(MMW),
+    RODZAJ(RDF),         RODZAJ(SMRDF),      RODZAJ(MZKRFoFVS),    RODZAJ(FVSWALOPL),   RODZAJ(KFVSWALOPL),
+    RODZAJ(FVSWALNP),    RODZAJ(KFVSWALNP),  RODZAJ(FVSWALZEROP),  RODZAJ(KFVSWALZEROP), RODZAJ(FVSWALOBCA),
+    RODZAJ(KFVSWALOBCA), RODZAJ(FVZWAL),     RODZAJ(KFVZWAL),
+};
+#undef RODZAJ
+
+const UstawieniaRodzaju* ustawieniaRodzaju(const std::string& rodzaj) {
+    for (const UstawieniaRodzaju& u : ustawieniaRodzajow)
+        if (u.rodzaj == rodzaj) return &u;
+    return nullptr;
+}
+
+// Rodzaje bloku PLN: kod "obsluguj jak"/symbol FK/typ_dk, rejestr VAT i jego nazwa, jpk, opis z formą płatności.
+struct RodzajKrajowy {
+    std::string_view rodzaj;
+    bool zakup;  // FVZT..KFVZK: "zakupu", data rejestru z daty wpływu, "Naliczony =1", typ rejestru 0, rozrachunek ujemny
+    const char* kod;
+    const char* rejestr;
+    const char* nazwaRejestru;
+    int jpk;
+    bool opisZPlatnoscia;
+};
+
+const RodzajKrajowy rodzajeKrajowe[] = {
+    {"FVZT", true, "FVZ", "rZPV", "Zakup VAT", 1, true},
+    {"KFVZT", true, "FKZ", "rZKV", "Zakup Korekty VAT", 2, true},
+    {"FVZK", true, "FVZ", "rZPV", "Zakup VAT", 1, true},
+    {"KFVZK", true, "FKZ", "rZKV", "Zakup Korekty VAT", 2, true},
+    {"FVSF", false, "FVS", "rSPV", "Sprzedaż VAT", 1, true},
+    {"KFVSF", false, "FKS", "rSKV", "Sprzedaż Korekty VAT", 2, true},
+    {"FVSN", false, "FVS", "rSPV", "Sprzedaż VAT", 1, true},
+    {"KFVSN", false, "FKS", "rSKV", "Sprzedaż Korekty VAT", 2, true},
+    {"RDF", false, "FVS", "rSPV", "Sprzedaż VAT", 1, false},
+    {"SMRDF", false, "FVS", "rSPV", "Sprzedaż VAT", 1, false},
+    {"MZKRFoFVS", false, "FKS", "rSKV", "Sprzedaż Korekty VAT", 1, false},
+};
+// Rodzaj spoza tabeli (listy krajowe go nie mają): puste kody.
+const RodzajKrajowy rodzajKrajowyNieznany = {"", false, "", "", "", 1, false};
+
+const RodzajKrajowy& rodzajKrajowy(const std::string& rodzaj) {
+    for (const RodzajKrajowy& r : rodzajeKrajowe)
+        if (r.rodzaj == rodzaj) return r;
+    return rodzajKrajowyNieznany;
+}
+
+bool zakupKrajowy(const std::string& rodzaj) { return rodzajKrajowy(rodzaj).zakup; }
+
+// Rodzaje zagraniczne bloku walutowego. Nazwy rejestru głównego według koszyka: 23%, 22%, koszyki 3..9,
+// stawka obca (null: blok bez "Skrot", "Nazwa" i "JPK_V7"). Zakup zagraniczny ma drugi rejestr, podatku
+// należnego, w koszykach 1..9: nazwa w koszyku 23% i w pozostałych.
+struct RodzajWalutowy {
+    std::string_view rodzaj;
+    bool zakup;  // FVZWAL, KFVZWAL
+    const char* obslugujJak;
+    const char* symbol;
+    const char* rejestrVat;
+    const char* skrot;
+    const char* nazwy[4];
+    const char* skrotNalezny;
+    const char* nazwyNalezne[2];
+};
+
+const RodzajWalutowy rodzajeWalutowe[] = {
+    {"FVSWALOPL", false, "FVS", "WPL", "rWPL", "rWPL",
+     {"FV sprzdaży zagran. opod. w PL", "FV sprzdaży zagran. opod. w PL", "FV sprzdaży zagr. opod. w PL",
+      "FV sprzdaży zagr. opod. w PL"},
+     nullptr, {}},
+    {"KFVSWALOPL", false, "FKS", "WPK", "rWPK", "rWPK",
+     {"Korekta FV sprzdaży zagran. opod. w PL", "Korekta FV sprzdaży zagran. opod. w PL",
+      "Korekta FV sprzdaży zagr. opod. w PL", "Korekta FV sprzdaży zagr. opod. w PL"},
+     nullptr, {}},
+    {"FVSWALNP", false, "FVS", "WNP", "rWNP", "rWNP",
+     {"FV sprzedaży zagran. stawka NP", "FV sprzedaży zagran. stawka NP", "FV sprzedaży zagran. stawka NP",
+      "FV sprzedaży zagran. stawka NP"},
+     nullptr, {}},
+    {"KFVSWALNP", false, "FKS", "WNK", "rWNK", "rWNK",
+     {"Korekta FV sprzedaży zagran. stawka NP", "Korekta FV sprzedaży zagran. stawka NP",
+      "Korekta FV sprzedaży zagran. stawka NP", "Korekta FV sprzedaży zagran. stawka NP"},
+     nullptr, {}},
+    {"FVSWALZEROP", false, "WDT/DEX", "WZP", "rWZP", "rWZP",
+     {"FV sprzedaży zagran. stawka 0%", "FV sprzedaży zagr. stawka 0%", "FV sprzedaży zagr. stawka 0%",
+      "FV sprzedaży zagr. stawka 0%"},
+     nullptr, {}},
+    // Korekta ma kody faktury (WZP), a własny rejestr rWZK.
+    {"KFVSWALZEROP", false, "WDT/DEX", "WZP", "rWZP", "rWZK",
+     {"Korekta FV sprzed. zagran. stawka 0%", "Korekta FV sprzed. zagr. stawka 0%",
+      "Korekta FV sprzed. zagr. stawka 0%", "Korekta FV sprzed. zagr. stawka 0%"},
+     nullptr, {}},
+    {"FVSWALOBCA", false, "FVS", "WSZ", "rWSZ", "rWSZ",
+     {nullptr, nullptr, nullptr, "FV sprzedaży zagr. - opod zagr."}, nullptr, {}},
+    {"KFVSWALOBCA", false, "FKS", "WSK", "rWSK", "rWSK",
+     {nullptr, nullptr, nullptr, "Korekta FV sprzed. zagr. - opod. zagr."}, nullptr, {}},
+    {"FVZWAL", true, "WNT/DIM", "ZWA", "rZWA", "rZWA",
+     {"Faktura zakupu zagran.", "Faktura zakupu zagraniczna", "Faktura zakupu zagraniczna",
+      "Faktura zakupu zagraniczna"},
+     "rZWAN", {"Faktura zakupu zagran. - pod. należny", "Faktura zakupu zagraniczna - pod. należny"}},
+    {"KFVZWAL", true, "WNT/DIM", "ZWK", "rZWK", "rZWK",
+     {"Korekta faktury zakupu zagran.", "Korekta faktury zakupu zagraniczna",
+      "Korekta faktury zakupu zagraniczna", "Korekta faktury zakupu zagraniczna"},
+     "rZWKN", {"Korekta faktury zakupu zagran. - pod. należny", "Korekta faktury zakupu zagran. - pod. należny"}},
+};
+
+const RodzajWalutowy* rodzajWalutowy(const std::string& rodzaj) {
+    for (const RodzajWalutowy& r : rodzajeWalutowe)
+        if (r.rodzaj == rodzaj) return &r;
+    return nullptr;
+}
+
+// Koszyki rejestrów VAT w kolejności bloku; stawka null: procent stawki obcej jako kwota.
+struct KoszykRejestru {
+    const char* stawka;
+    KoszykStawki koszyk;
+};
+
+const KoszykRejestru koszykiKrajowe[] = {
+    {"23.00", koszyki::STAWKA_23}, {"22.00", koszyki::STAWKA_22}, {"8.00", koszyki::STAWKA_8},
+    {"7.00", koszyki::STAWKA_7},   {"5.00", koszyki::STAWKA_5},   {"3.00", koszyki::STAWKA_3},
+    {"-1", koszyki::ZW},           {"0.00", koszyki::STAWKA_0},
+};
+
+const KoszykRejestru koszykiWalutowe[] = {
+    {"23.00", koszyki::STAWKA_23}, {"22.00", koszyki::STAWKA_22}, {"8.00", koszyki::STAWKA_8},
+    {"7.00", koszyki::STAWKA_7},   {"5.00", koszyki::STAWKA_5},   {"3.00", koszyki::STAWKA_3},
+    {"0.00", koszyki::STAWKA_0},   {"-2", koszyki::NP},           {"-1", koszyki::ZW},
+    {nullptr, koszyki::OBCA1},
+};
+constexpr std::size_t KOSZYK_OBCY = 9;
+
+// Nazwa rejestru głównego w koszyku (od 0) i rejestru podatku należnego (koszyki 0..8).
+const char* nazwaRejestru(const RodzajWalutowy& r, std::size_t koszyk) {
+    return r.nazwy[koszyk == 0 ? 0 : koszyk == 1 ? 1 : koszyk == KOSZYK_OBCY ? 3 : 2];
+}
+
+bool rozneOdZera(double kwota) { return kwota < 0.0 || kwota > 0.0; }
+
+// Wartości bloku dokumentu wyliczone raz: wiersz kontrahenta, listy oznaczeń JPK_V7 i GTU, tekst płatności.
+struct DaneDokumentu {
+    DaneDokumentu(const Dokument& d, const std::string& wierszKontrahenta) : d(d), wiersz(wierszKontrahenta) {
+        for (const std::string& kod : podzielTekst(d.kodyJPKV7, ' ')) {
+            std::string& lista = zawieraTekst(kod, "GTU") ? gtu : jpk;
+            if (!lista.empty()) lista += ',';
+            lista += kod;
+        }
+    }
+    std::string_view pole(unsigned n) const { return widokPola(wiersz, n, ';'); }
+
+    const Dokument& d;
+    const std::string& wiersz;
+    std::string jpk, gtu;
+};
+
+constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_DOMU = 6, POLE_LOKALU = 7,
+                   POLE_KODU = 8, POLE_MIASTA = 9, POLE_KRAJU = 10, POLE_NIP = 11;
+
+class BlokDokumentu {
+public:
+    BlokDokumentu(StrumienWyjsciowy& plik, const DaneDokumentu& dane, const K& ustawienia)
+        : plik(plik), dane(dane), d(dane.d), ustawienia(ustawienia) {}
+
+    void wiersz(std::string_view klucz, std::string_view wartosc) {
+        zapiszWartosc(plik << klucz, wartosc) << koniecWiersza;
+    }
+    void kwota(std::string_view klucz, double wartosc) { plik << klucz << wartosc << koniecWiersza; }
+    void staly(std::string_view wiersz) { plik << wiersz << koniecWiersza; }
+    void data(std::string_view klucz, const std::string& data) { wiersz(klucz, dataZMyslnikami(data)); }
+
+    // Sześć dat, korekta, dokument korygowany, data wpływu.
+    void daty() {
+        data("\tdata =", d.dataWystawienia);
+        data("\tdataWystawienia =", d.dataWystawienia);
+        data("\tdatasp =", d.dataSprzedazy);
+        data("\tdataSprzedazy =", d.dataSprzedazy);
+        data("\tdataWystawieniaObca =", d.dataWystawienia);
+        data("\tdata_obcy =", d.dataWystawienia);
+        if (d.dataDokKorygowanego.size() > 5) {
+            data("\tDataObcyKor =", d.dataDokKorygowanego);
+            data("\tDataKor =", d.dataDokKorygowanego);
+            wiersz("\tNazwaKor =", d.nrDokKorygowanego);
+        }
+        if (!d.nrDokKorygowanego.empty()) {
+            staly("\tDokument korygowany{");
+            wiersz("\t\tkod =", d.nrDokKorygowanego);
+            data("\t\tdata =", d.dataDokKorygowanego);
+            staly("\t}");
+        }
+        const std::string& pozniejsza = d.dataSprzedazy < d.dataWystawienia ? d.dataWystawienia : d.dataSprzedazy;
+        data("\tdatawpl =", pozniejsza);
+        data("\tdatawp =", pozniejsza);
+    }
+
+    void zakupKodMpp() {
+        data("\tdataZakupu =", d.dataSprzedazy);
+        wiersz("\tkod =", d.numerDok);
+        staly(zawieraTekst(d.kodyJPKV7, "MPP") || zawieraTekst(d.kodyZLN, "MPP") ? "\tmppFlags =1" : "\tmppFlags =0");
+    }
+
+    void jpkITermin() {
+        wiersz("\tJPK_V7 =", dane.jpk);
+        data("\tplattermin =", d.terminZaplaty);
+        data("\tterminPlatnosci  =", d.terminZaplaty);
+    }
+
+    void opis(const UstawieniaRodzaju* rodzaj, bool zPlatnoscia) {
+        std::string tekst = rodzaj ? ustawienia.*(rodzaj->opis) : std::string();
+        if (zPlatnoscia && ustawienia.wyborFORMYPLATNOSCI == "1")
+            tekst.append(" - ").append(nazwaFormyPlatnosci(d.formaPlatnosci));
+        wiersz("\topis FK =", tekst);
+    }
+
+    void platnosc() {
+        std::string forma = d.formaPlatnosci;
+        zamienNaWielkieLitery(forma);
+        const bool kasa = ustawienia.wyborFORMYPLATNOSCI == "1" ? forma == "G" : forma == "G" || zawieraTekst(forma, "GOT");
+        staly(kasa ? "\trejestr_platnosci =KASA" : "\trejestr_platnosci =BANK");
+        if (kasa)
+            staly("\tforma_platnosci =gotówka");
+        else if (ustawienia.wyborFORMYPLATNOSCI != "1" || forma == "P" || forma.empty())
+            staly("\tforma_platnosci =przelew");
+        else if (forma == "KK")
+            staly("\tforma_platnosci =karta kredytowa");
+        else
+            wiersz("\tforma_platnosci =", d.formaPlatnosci);
+    }
+
+    // Drugi wiersz rozrachunku, tylko przy wzorcach "N(10)" / "N(7)".
+    void rozrachunekWzorca(bool ujemny) {
+        if (ustawienia.FVZT_WN == "N(10)" || ustawienia.FVSF_WN == "N(7)" || ustawienia.FVSN_WN == "N(7)")
+            kwota("\trozrachunek =", ujemny ? -d.sumaBrutto : d.sumaBrutto);
+    }
+
+    // Wiersze kontrahenta, potem te same (o jedno wcięcie głębiej) w blokach sprzedawcy i nabywcy.
+    void kontrahent() {
+        wierszeKontrahenta("\t");
+        staly("\tDane sprzedawcy{");
+        wierszeKontrahenta("\t\t");
+        staly("\t}");
+        staly("\tDane nabywcy{");
+        wierszeKontrahenta("\t\t");
+        staly("\t}");
+    }
+
+    // Blok rejestru: nagłówek (Skrot, Nazwa, Naliczony, JPK_V7 albo nic), daty, stawka, kwoty.
+    void rejestr(const char* skrot, const char* nazwa, const char* naliczony, const std::string& dataRejestru,
+                 const KoszykRejestru& k, bool zWaluta) {
+        staly("\tRejestr{");
+        if (skrot) {
+            plik << "\t\tSkrot =" << skrot << koniecWiersza;
+            plik << "\t\tNazwa =" << nazwa << koniecWiersza;
+            if (naliczony) staly(naliczony);
+            wiersz("\t\tJPK_V7 =", dane.gtu);
+        }
+        staly("\t\tABC =1");
+        wiersz("\t\tokres =", dataRejestru);
+        wiersz("\t\tdatarej =", dataRejestru);
+        if (k.stawka)
+            plik << "\t\tstawka =" << k.stawka << koniecWiersza;
+        else
+            kwota("\t\tstawka =", d.VATOBCA1_stawka);
+        kwota("\t\tbrutto =", d.*(k.koszyk.brutto));
+        kwota("\t\tnetto =", d.*(k.koszyk.netto));
+        kwota("\t\tVAT =", d.*(k.koszyk.vat));
+        if (zWaluta) {
+            kwota("\t\tbruttoWaluta =", d.*(k.koszyk.bruttoWWalucie));
+            kwota("\t\tnettoWaluta =", d.*(k.koszyk.nettoWWalucie));
+            kwota("\t\tvatWaluta =", d.*(k.koszyk.vatWWalucie));
+        }
+        staly("\t}");
+    }
+
+private:
+    void wierszeKontrahenta(const char* wciecie) {
+        const auto linia = [&](std::string_view klucz, std::string_view wartosc) {
+            zapiszWartosc(plik << wciecie << klucz, wartosc) << koniecWiersza;
+        };
+        const std::string NIP(dane.pole(POLE_NIP));
+        linia("khid =", idKontrahenta(NIP, std::string(dane.pole(POLE_NAZWY))));
+        linia("khkod =", dane.pole(POLE_SYMBOLU));
+        linia("khnazwa =", dane.pole(POLE_NAZWY));
+        linia("khadres =", dane.pole(POLE_ULICY));
+        linia("khdom =", dane.pole(POLE_DOMU));
+        linia("khlokal =", dane.pole(POLE_LOKALU));
+        linia("khmiasto =", dane.pole(POLE_MIASTA));
+        linia("khkodpocz =", dane.pole(POLE_KODU));
+        linia("khnip =", NIP);
+        const std::string kraj(dane.pole(POLE_KRAJU));
+        if (kraj.size() == 2) {
+            linia("khKrajKod =", kraj);
+            linia("khKrajNazwa =", kodKrajuNaNazwe(kraj));
+        } else if (kraj.size() > 2) {
+            linia("khKrajKod =", nazwaKrajuNaKod(kraj));
+            linia("khKrajNazwa =", kraj);
+        } else {
+            linia("khKrajKod =", "PL");
+            linia("khKrajNazwa =", "Polska");
+        }
+    }
+
+    StrumienWyjsciowy& plik;
+    const DaneDokumentu& dane;
+    const Dokument& d;
+    const K& ustawienia;
+};
+
+}  // namespace
+
+const WariantEksportu EksportSYMFONIAFK::wariant = {
+    .przedrostek = "",
+    .rozszerzenie = ".txt",
+    .miejscaDziesietne = 6,
+    .stronaKodowa = StronaKodowa::cp1250,
+    .liczbaList = 2,
+    .rodzaje = rodzajeKrajoweIWalutowe,
+    .kontrahenci = KontrahenciDokumentow::przyjetych,
+    .detalicznyDlaRDF = true,
+    .minimalnaDlugoscWierszaBazy = 6,
+    .numeracja = NumeracjaKontrahentow::wedlugDanychOdJedynki,
+    .formaMZRD = FormaMZRD::kwot21,
+    .smrdf = {.numer = "SMRDF nr", .teksty = tekstyDetaliczne, .lista = LISTA_KRAJOWA},
+    // Zestawienie bez adresu i NIP-u ostatniej faktury; data korekty to jego data wystawienia.
+    .mzkrfofvs = {.numer = "MZKRFoFVS nr",
+                  .teksty = tekstyDetaliczneBezAdresu,
+                  .lista = LISTA_KRAJOWA,
+                  .uzupelnij = [](Dokument& d) { d.dataDokKorygowanego = d.dataWystawienia; }},
+    .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
+    .jpkWZestawieniach = false,
+    .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
+    .zbiorKontrahentow = true,
+    .kluczZastepczy = EksportSYMFONIAFK::kluczZNIP,
+};
+
+const std::string* EksportSYMFONIAFK::kluczZNIP(const c4_Exp_Ustawienia& ustawienia, const Dokument& d) {
+    const auto* u = dynamic_cast<const K*>(&ustawienia);
+    if (!u || u->wyborKODTONIP != "1" || d.kluczKontrahenta.empty() || d.NIP.size() <= 8) return nullptr;
+    return &d.NIP;
+}
+
+bool EksportSYMFONIAFK::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
+    return generujEksport<EksportSYMFONIAFK, K>(ustawienia, pokazWynik);
+}
+
+EksportSYMFONIAFK::EksportSYMFONIAFK(const K& ustawienia_) : dane(ustawienia_, wariant), ustawienia(ustawienia_) {
+    dane.przygotujDaneEksportu();
+    StrumienWyjsciowy& plik = dane.plik;
+    zapiszNaglowek(plik);
+    for (const std::string& kontrahent : dane.zbiorKontrahentow) zapiszKontrahentaSYMFONIAFK(plik, kontrahent);
+    for (const Dokument& d : dane.wybraneDokumenty[LISTA_KRAJOWA]) {
+        wczytajDefinicjeDekretow(d);
+        if (czyWalutaObca(d))
+            zapiszDokumentWalutowySYMFONIAFK(d, plik, ustawienia);
+        else
+            zapiszDokumentKrajowySYMFONIAFK(d, plik, ustawienia);
+    }
+    for (const Dokument& d : dane.wybraneDokumenty[LISTA_WALUTOWA]) {
+        wczytajDefinicjeDekretow(d);
+        zapiszDokumentWalutowySYMFONIAFK(d, plik, ustawienia);
+    }
+    zapisano = dane.zakonczZapis();
+}
+
+EksportSYMFONIAFK::~EksportSYMFONIAFK() {
+    try {
+        for (const std::string& problem : bledyGenerowania)
+            platforma::pokazKomunikat(nullptr, problem, TYTUL_PROBLEMOW, platforma::KOM_OK | platforma::KOM_IKONA_BLAD);
+    } catch (...) {
+        // Komunikat, którego nie dało się pokazać (brak pamięci), nie zatrzymuje zwolnienia eksportu.
+    }
+}
+
+const std::string& EksportSYMFONIAFK::wierszKontrahenta(const Dokument& d) const {
+    // Wiersze kontrahentów stoją już pod kluczami z NIP-u; dokument szuka swojego pod tym samym kluczem,
+    // a wczytany dokument zostaje bez zmian (bez kopii dokumentu tylko dla klucza). Raport dobowy
+    // i zestawienia mają kontrahenta detalicznego.
+    static const std::string pusty;
+    const std::string* klucz = &d.kluczKontrahenta;
+    if (d.typDok != "RDF" && d.typDok != "SMRDF" && d.typDok != "MZKRFoFVS")
+        if (const std::string* zNIP = kluczZNIP(ustawienia, d)) klucz = zNIP;
+    const auto wiersz = dane.mapaKontrahentow.find(*klucz);
+    return wiersz == dane.mapaKontrahentow.end() ? pusty : wiersz->second;
+}
+
+void EksportSYMFONIAFK::zapiszNaglowek(StrumienWyjsciowy& plik) {
+    static constexpr const char* wiersze[] = {
+        "INFO{",
+        "\tNazwa programu =Sage Symfonia Handel 2021",
+        "\twersjaWewn =2021",
+        "\tWersja szablonu =4",
+        "\tKontrahent{",
+        "\t\tid =123456",
+        "\t\tkod =ZELANOR",
+        "\t\tnazwa =Konwerter Księgowy Zelanor",
+        "\t\tmiejscowosc =",
+        "\t\tulica =",
+        "\t\tdom =",
+        "\t\tlokal =",
+        "\t\tkodpocz =",
+        "\t\trejon =",
+        "\t\tnip =",
+    };
+    for (const char* w : wiersze) plik << w << koniecWiersza;
+    plik << "\t\temail =" << EMAIL_NADAWCY << koniecWiersza;
+    plik << "\t\twww =" << WWW_NADAWCY << koniecWiersza;
+    plik << "\t}" << koniecWiersza;
+    plik << "}" << koniecWiersza;
+}
+
+void EksportSYMFONIAFK::wczytajDefinicjeDekretow(const Dokument& d) {
+    zetonyWN.clear();
+    zetonyMA.clear();
+    const UstawieniaRodzaju* rodzaj = ustawieniaRodzaju(d.typDok);
+    if (!rodzaj) return;
+    for (auto [wzorzec, zetony] : {std::pair{rodzaj->wn, &zetonyWN}, std::pair{rodzaj->ma, &zetonyMA}}) {
+        DefinicjaDekretu definicja = wczytajDefinicjeDekretu(ustawienia.*wzorzec, d);
+        *zetony = std::move(definicja.zetony);
+        if (!definicja.problem.empty()) bledyGenerowania.insert(std::move(definicja.problem));
+    }
+}
+
+int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik, const K& u) {
+    const RodzajKrajowy& r = rodzajKrajowy(d.typDok);
+    const DaneDokumentu dane_(d, wierszKontrahenta(d));
+    BlokDokumentu blok(plik, dane_, u);
+    const std::string dataRejestru = dataZMyslnikami(
+        r.zakup ? (d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu)
+                : (zawieraTekst(d.kodyJPKV7, "FP") ? d.dataWystawienia : d.dataSprzedazy));
+
+    blok.staly("Dokument{");
+    blok.staly(r.zakup ? "\trodzaj_dok =zakupu" : "\trodzaj_dok =sprzedaży");
+    blok.staly("\tnaliczenie_VAT =0");
+    plik << "\tid =" << ++licznikDokumentow << koniecWiersza;
+    blok.kwota("\tdozaplaty =", d.pozostaloDoZaplaty);
+    blok.wiersz("\tFK nazwa =", d.numerDok);
+    blok.kwota("\tkwota =", d.sumaBrutto);
+    plik << "\tobsluguj jak =" << r.kod << koniecWiersza;
+    plik << "\tsymbol FK =" << r.kod << koniecWiersza;
+    plik << "\ttyp_dk =" << r.kod << koniecWiersza;
+    plik << "\trejestr_vat =" << r.rejestr << koniecWiersza;
+    blok.daty();
+    blok.wiersz("\tdatarej =", dataRejestru);
+    blok.zakupKodMpp();
+    plik << "\tjpk =" << r.jpk << koniecWiersza;
+    blok.jpkITermin();
+    blok.opis(ustawieniaRodzaju(d.typDok), r.opisZPlatnoscia);
+    blok.platnosc();
+    blok.rozrachunekWzorca(r.zakup);
+    blok.kontrahent();
+    blok.staly(r.zakup ? "\ttyp_rejestru_vat =0" : "\ttyp_rejestru_vat =1");
+    zapiszDekretKrajowy(plik, d, zetonyWN, zetonyMA);
+    for (const KoszykRejestru& k : koszykiKrajowe)
+        if (rozneOdZera(d.*(k.koszyk.brutto)))
+            blok.rejestr(r.rejestr, r.nazwaRejestru, r.zakup ? "\t\tNaliczony =1" : nullptr, dataRejestru, k, false);
+    blok.staly("}");
+    return 0;
+}
+
+int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik, const K& u) {
+    const RodzajWalutowy* r = rodzajWalutowy(d.typDok);
+    const bool zakupZagraniczny = r && r->zakup;
+    const bool zakupKraj = zakupKrajowy(d.typDok);
+    const DaneDokumentu dane_(d, wierszKontrahenta(d));
+    BlokDokumentu blok(plik, dane_, u);
+    const std::string dataRejestru = dataZMyslnikami(
+        zakupZagraniczny ? (d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu) : d.dataSprzedazy);
+
+    blok.staly("Dokument{");
+    blok.staly(zakupZagraniczny ? "\trodzaj_dok =zakupu" : "\trodzaj_dok =sprzedaży");
+    blok.staly("\tnaliczenie_VAT =0");
+    plik << "\tid =" << ++licznikDokumentow << koniecWiersza;
+    blok.kwota("\tdozaplaty =", d.pozostaloDoZaplaty_WWalucie);
+    blok.kwota("\trozrachunek =", d.pozostaloDoZaplaty_WWalucie);
+    blok.wiersz("\tFK nazwa =", d.numerDok);
+    blok.wiersz("\twaluta =", d.waluta);
+    blok.kwota("\tkurs =", d.kursWaluty);
+    blok.kwota("\tkwota =", d.sumaBrutto);
+    blok.kwota("\twkwota =", d.sumaBrutto_WWalucie);
+    for (const char* rodzajKursu : {"kurs CIT/PIT", "kurs VAT"}) {
+        blok.staly("\tAtrybutWaluta{");
+        blok.kwota("\t\tkurs =", d.kursWaluty);
+        blok.wiersz("\t\twaluta =", d.waluta);
+        plik << "\t\tdane =" << rodzajKursu << koniecWiersza;
+        blok.staly("\t}");
+    }
+    if (r) {
+        plik << "\tobsluguj jak =" << r->obslugujJak << koniecWiersza;
+        plik << "\tsymbol FK =" << r->symbol << koniecWiersza;
+        plik << "\ttyp_dk =" << r->symbol << koniecWiersza;
+        plik << "\trejestr_vat =" << r->rejestrVat << koniecWiersza;
+    }
+    blok.daty();
+    blok.wiersz("\tdatarej =", dataRejestru);
+    blok.zakupKodMpp();
+    blok.jpkITermin();
+    if (r) blok.opis(ustawieniaRodzaju(d.typDok), true);
+    blok.platnosc();
+    blok.rozrachunekWzorca(zakupKraj || zakupZagraniczny);
+    blok.kontrahent();
+    blok.staly(zakupKraj ? "\ttyp_rejestru_vat =0" : "\ttyp_rejestru_vat =1");
+    zapiszDekretWalutowy(plik, d, zetonyWN, zetonyMA);
+    const std::string dataWystawienia = dataZMyslnikami(d.dataWystawienia);
+    for (std::size_t i = 0; i < std::size(koszykiWalutowe); ++i) {
+        const KoszykRejestru& k = koszykiWalutowe[i];
+        if (!rozneOdZera(d.*(k.koszyk.brutto))) continue;
+        const char* nazwa = r ? nazwaRejestru(*r, i) : nullptr;
+        blok.rejestr(nazwa ? r->skrot : nullptr, nazwa, zakupZagraniczny ? "\t\tNaliczony =1" : nullptr, dataRejestru,
+                     k, true);
+        if (zakupZagraniczny && i != KOSZYK_OBCY)
+            blok.rejestr(r->skrotNalezny, r->nazwyNalezne[i == 0 ? 0 : 1], "\t\tNaliczony =0", dataWystawienia, k,
+                         true);
+    }
+    blok.staly("}");
+    return 0;
+}

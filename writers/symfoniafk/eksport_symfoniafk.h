@@ -1,0 +1,61 @@
+// Eksport E05: tekst księgowań dla Symfonii FK w Windows-1250, bloki zagnieżdżone ("nazwa{" ... "}"),
+// w środku wiersze "klucz =wartość", każdy wiersz zakończony CR LF. Nagłówek "INFO{", blok "Kontrahent{"
+// każdego różnego kontrahenta, potem blok "Dokument{" każdego dokumentu listy krajowej i walutowej,
+// z zapisami dekretu z definicji rodzaju w ustawieniach i rejestrami VAT stawek z kwotą. Problemy
+// definicji dekretów (brak sekcji formy płatności) eksport zbiera i pokazuje w destruktorze, po oknie
+// wyniku generowania.
+#pragma once
+
+#include <array>
+#include <set>
+#include <string>
+
+#include "model/dokument.h"
+#include "model/tekst.h"
+#include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/przygotowanie_eksportu.h"
+
+class c4_Exp_Ustawienia;
+class c4_Exp_Ust_SYMFONIAFK;
+class StrumienWyjsciowy;
+
+class EksportSYMFONIAFK {
+public:
+    // Całe generowanie: przygotowanie danych, nagłówek, kontrahenci, dokumenty, zamknięcie pliku.
+    explicit EksportSYMFONIAFK(const c4_Exp_Ust_SYMFONIAFK& ustawienia);
+    // Każdy zebrany problem w osobnym oknie komunikatu, w porządku bajtów tekstów.
+    ~EksportSYMFONIAFK();
+    EksportSYMFONIAFK(const EksportSYMFONIAFK&) = delete;
+    EksportSYMFONIAFK& operator=(const EksportSYMFONIAFK&) = delete;
+
+    // true, gdy plik wyjściowy został utworzony i zapisany w całości.
+    bool czyZapisano() const { return zapisano; }
+
+    // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_SYMFONIAFK.
+    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
+
+    // Klucz kontrahenta z NIP-u (przełącznik wyborKODTONIP, klucz niepusty, NIP dłuższy niż 8 znaków).
+    static const std::string* kluczZNIP(const c4_Exp_Ustawienia& ustawienia, const Dokument& d);
+
+    static const WariantEksportu wariant;
+    static constexpr int LISTA_KRAJOWA = 0, LISTA_WALUTOWA = 1;
+
+    PrzygotowanieEksportu dane;  // dokumentyKrajowe i dokumentyWalutowe, mapaKontrahentow, zbiorKontrahentow
+    std::set<std::string> bledyGenerowania;
+
+private:
+    // Wiersz mapaKontrahentow dokumentu: pod kluczem z NIP-u, gdy przełącznik go daje; brak wiersza: pusty.
+    const std::string& wierszKontrahenta(const Dokument& d) const;
+    void zapiszNaglowek(StrumienWyjsciowy& plik);
+    // Żetony obu stron dekretu rodzaju dokumentu; problem definicji trafia do bledyGenerowania.
+    void wczytajDefinicjeDekretow(const Dokument& d);
+    int zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik,
+                                        const c4_Exp_Ust_SYMFONIAFK& ustawienia);
+    int zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik,
+                                         const c4_Exp_Ust_SYMFONIAFK& ustawienia);
+
+    const c4_Exp_Ust_SYMFONIAFK& ustawienia;
+    ListaTekstow zetonyWN, zetonyMA;  // dekret dokumentu zapisywanego
+    int licznikDokumentow = 0;        // przez obie listy, bez zerowania
+    bool zapisano = false;
+};

@@ -1,0 +1,22 @@
+// Kontrahenci pliku Symfonii FK: blok "Kontrahent{" jednego różnego kontrahenta i jego numeryczne id,
+// którym bloki dokumentów wskazują kontrahenta.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class StrumienWyjsciowy;
+
+// Id z tekstu (pełnej nazwy kontrahenta bez cyfr w NIP); pusty tekst daje "123456789".
+std::string wyliczIdKontrahenta(const std::string& tekst);
+
+// Id kontrahenta: cyfry NIP-u, gdy jest choć jedna, inaczej id z pełnej nazwy. Jedna reguła dla bloku
+// kontrahenta i dla dokumentów, żeby dokument zawsze wskazywał blok swojego kontrahenta.
+std::string idKontrahenta(const std::string& NIP, const std::string& nazwaPelna);
+
+// Tekst z pliku wejściowego jako wartość wiersza: nawiasy klamrowe stają się okrągłymi, żeby wartość nie
+// otworzyła ani nie zamknęła bloku (CR i LF zamienia już strumień).
+StrumienWyjsciowy& zapiszWartosc(StrumienWyjsciowy& plik, std::string_view tekst);
+
+// Blok kontrahenta z elementu zbioru różnych kontrahentów (";;" + pola 2..12 wiersza kontrahenta).
+void zapiszKontrahentaSYMFONIAFK(StrumienWyjsciowy& plik, const std::string& kontrahent);

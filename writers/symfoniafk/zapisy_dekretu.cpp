@@ -1,0 +1,232 @@
+#include "writers/symfoniafk/zapisy_dekretu.h"
+
+#include "model/liczby_daty.h"
+#include "writers/symfoniafk/kontrahent_symfoniafk.h"
+#include "writers/wspolne/strumien_wyjsciowy.h"
+
+namespace {
+
+// Kod kwoty: pole PLN i pole w walucie (null: kwota w walucie 0). Kod z '-' przed nim to te same kwoty
+// ze znakiem przeciwnym, poza kodami bez formy ujemnej.
+struct KodKwoty {
+    std::string_view kod;
+    double Dokument::*pln;
+    double Dokument::*wWalucie;
+    bool mozeBycUjemny = true;
+};
+
+const KodKwoty kodyKwot[] = {
+    {"N", &Dokument::sumaNetto, &Dokument::sumaNetto_WWalucie},
+    {"V", &Dokument::sumaVAT, &Dokument::sumaVAT_WWalucie},
+    {"B", &Dokument::sumaBrutto, &Dokument::sumaBrutto_WWalucie},
+    {"N23", &Dokument::netto23, &Dokument::netto23_WWalucie},
+    {"N22", &Dokument::netto22, &Dokument::netto22_WWalucie},
+    {"N8", &Dokument::netto8, &Dokument::netto8_WWalucie},
+    {"N7", &Dokument::netto7, &Dokument::netto7_WWalucie},
+    {"N5", &Dokument::netto5, &Dokument::netto5_WWalucie},
+    {"N3", &Dokument::netto3, &Dokument::netto3_WWalucie},
+    {"N0", &Dokument::netto0, &Dokument::netto0_WWalucie},
+    {"NZW", &Dokument::nettoZW, &Dokument::nettoZW_WWalucie},
+    {"NNP", &Dokument::nettoNP, &Dokument::nettoNP_WWalucie},
+    {"NSZ", &Dokument::nettoOBCA1, &Dokument::nettoOBCA1_WWalucie},
+    {"V23", &Dokument::VAT23, &Dokument::VAT23_WWalucie},
+    {"V22", &Dokument::VAT22, &Dokument::VAT22_WWalucie},
+    {"V8", &Dokument::VAT8, &Dokument::VAT8_WWalucie},
+    {"V7", &Dokument::VAT7, &Dokument::VAT7_WWalucie},
+    {"V5", &Dokument::VAT5, &Dokument::VAT5_WWalucie},
+    {"V3", &Dokument::VAT3, &Dokument::VAT3_WWalucie},
+    {"V0", &Dokument::VAT0, &Dokument::VAT0_WWalucie},
+    {"VZW", &Dokument::VATZW, &Dokument::VATZW_WWalucie},
+    {"VNP", &Dokument::VATNP, &Dokument::VATNP_WWalucie},
+    {"VSZ", &Dokument::VATOBCA1_kwota, &Dokument::VATOBCA1_kwota_WWalucie},
+    {"B23", &Dokument::brutto23, &Dokument::brutto23_WWalucie},
+    {"B22", &Dokument::brutto22, &Dokument::brutto22_WWalucie},
+    {"B8", &Dokument::brutto8, &Dokument::brutto8_WWalucie},
+    {"B7", &Dokument::brutto7, &Dokument::brutto7_WWalucie},
+    {"B5", &Dokument::brutto5, &Dokument::brutto5_WWalucie},
+    {"B3", &Dokument::brutto3, &Dokument::brutto3_WWalucie},
+    {"B0", &Dokument::brutto0, &Dokument::brutto0_WWalucie},
+    {"BZW", &Dokument::bruttoZW, &Dokument::bruttoZW_WWalucie},
+    {"BNP", &Dokument::bruttoNP, &Dokument::bruttoNP_WWalucie},
+    {"BSZ", &Dokument::bruttoOBCA1, &Dokument::bruttoOBCA1_WWalucie},
+    {"NWCZ", &Dokument::sumaNettoZakupu, nullptr, false},
+    {"VWCZ", &Dokument::sumaVATZakupu, nullptr, false},
+    {"BWCZ", &Dokument::sumaBruttoZakupu, nullptr, false},
+};
+
+// Kwoty kodu; false dla kodu nieznanego (także pustego).
+bool kwotyKodu(std::string_view kod, const Dokument& d, double& pln, double& wWalucie) {
+    const bool ujemny = !kod.empty() && kod.front() == '-';
+    if (ujemny) kod.remove_prefix(1);
+    for (const KodKwoty& k : kodyKwot) {
+        if (k.kod != kod) continue;
+        if (ujemny && !k.mozeBycUjemny) return false;
+        const double znak = ujemny ? -1.0 : 1.0;
+        pln = znak * d.*(k.pln);
+        wWalucie = k.wWalucie ? znak * d.*(k.wWalucie) : 0.0;
+        return true;
+    }
+    return false;
+}
+
+constexpr double PROG_SALDA = 0.004;
+constexpr double PROG_KWOTY_WALUTY = 0.001;
+constexpr int NAJWIECEJ_ZETONOW = 50;
+
+bool otwarte(double saldo) { return saldo < -PROG_SALDA || saldo > PROG_SALDA; }
+
+enum class Kolejnosc { brak, odWN, odMA };
+
+struct RodzajDekretu {
+    std::string_view rodzaj;
+    Kolejnosc kolejnosc;
+};
+
+const RodzajDekretu rodzajeKrajowe[] = {
+    {"FVZT", Kolejnosc::odWN}, {"KFVZT", Kolejnosc::odWN}, {"FVZK", Kolejnosc::odWN},
+    {"KFVZK", Kolejnosc::odWN}, {"FVSF", Kolejnosc::odMA}, {"KFVSF", Kolejnosc::odMA},
+    {"FVSN", Kolejnosc::odMA}, {"KFVSN", Kolejnosc::odMA}, {"RDF", Kolejnosc::odMA},
+    {"SMRDF", Kolejnosc::odMA}, {"MZKRFoFVS", Kolejnosc::odMA},
+};
+const RodzajDekretu rodzajeWalutowe[] = {
+    {"FVZWAL", Kolejnosc::odWN},       {"KFVZWAL", Kolejnosc::odWN},    {"FVSWALOPL", Kolejnosc::odMA},
+    {"KFVSWALOPL", Kolejnosc::odMA},   {"FVSWALNP", Kolejnosc::odMA},   {"KFVSWALNP", Kolejnosc::odMA},
+    {"FVSWALZEROP", Kolejnosc::odMA},  {"KFVSWALZEROP", Kolejnosc::odMA}, {"FVSWALOBCA", Kolejnosc::odMA},
+    {"KFVSWALOBCA", Kolejnosc::odMA},
+};
+
+template <std::size_t N>
+Kolejnosc kolejnoscRodzaju(const RodzajDekretu (&rodzaje)[N], const std::string& rodzaj) {
+    for (const RodzajDekretu& r : rodzaje)
+        if (r.rodzaj == rodzaj) return r.kolejnosc;
+    return Kolejnosc::brak;
+}
+
+// Zapisy w kolejności rodzaju. Numer IdDlaRozliczen wynika z miejsca żetonu, nie z tego, co zapisano.
+class Dekret {
+public:
+    Dekret(StrumienWyjsciowy& plik, const Dokument& d, const ListaTekstow& wn, const ListaTekstow& ma)
+        : plik(plik), d(d), W(wn), M(ma), nW(wn.size()), nM(ma.size()) {}
+
+    double odWN() {
+        poczatek();
+        std::size_t j = 1;
+        for (; otwarte(saldo) && j <= NAJWIECEJ_ZETONOW && j < nW; ++j) wn(j, 0, 0, j + 2);
+        if (nM >= 2) {
+            for (int n = 0; j < nW && n < NAJWIECEJ_ZETONOW; ++j, ++n) wn(j, 1, 33, j + 2);
+            ma(1, 1, 33, 101);
+            for (int n = 0; otwarte(saldo) && j < nW && n < NAJWIECEJ_ZETONOW; ++j, ++n) wn(j, 1, 33, j + 2);
+        }
+        if (otwarte(saldo) && nM >= 3)
+            for (std::size_t i = 2; otwarte(saldo) && i < nM && i <= NAJWIECEJ_ZETONOW + 1; ++i) ma(i, 1, 33, i + 3);
+        return saldo;
+    }
+
+    double odMA() {
+        poczatek();
+        std::size_t j = 1;
+        for (; otwarte(saldo) && j <= NAJWIECEJ_ZETONOW && j < nM; ++j) ma(j, 0, 0, j + 2);
+        if (nW >= 2) {
+            wn(1, 1, 33, 101);
+            for (int n = 0; otwarte(saldo) && j < nM && n < NAJWIECEJ_ZETONOW; ++j, ++n) ma(j, 1, 33, j + 2);
+            if (otwarte(saldo) && nW >= 3)
+                for (std::size_t i = 2; otwarte(saldo) && i < nW && i <= NAJWIECEJ_ZETONOW + 1; ++i)
+                    wn(i, 1, 33, i + 3);
+        }
+        return saldo;
+    }
+
+private:
+    void poczatek() {
+        if (nW >= 1) wn(0, 0, 0, 1);
+        if (nM >= 1) ma(0, 0, 0, 2);
+    }
+    void wn(std::size_t i, int pozycja, int rownolegly, std::size_t id) {
+        saldo += zapiszZapisDekretu(plik, "WN", W[i], d, pozycja, rownolegly, static_cast<int>(id));
+    }
+    void ma(std::size_t i, int pozycja, int rownolegly, std::size_t id) {
+        saldo -= zapiszZapisDekretu(plik, "MA", M[i], d, pozycja, rownolegly, static_cast<int>(id));
+    }
+
+    StrumienWyjsciowy& plik;
+    const Dokument& d;
+    const ListaTekstow& W;
+    const ListaTekstow& M;
+    const std::size_t nW, nM;
+    double saldo = 0.0;
+};
+
+double zapiszDekret(Kolejnosc kolejnosc, StrumienWyjsciowy& plik, const Dokument& d, const ListaTekstow& wn,
+                    const ListaTekstow& ma) {
+    Dekret dekret(plik, d, wn, ma);
+    switch (kolejnosc) {
+        case Kolejnosc::odWN:
+            return dekret.odWN();
+        case Kolejnosc::odMA:
+            return dekret.odMA();
+        case Kolejnosc::brak:
+            break;
+    }
+    return 0.0;
+}
+
+}  // namespace
+
+bool czyWalutaObca(const Dokument& d) {
+    return !d.waluta.empty() && d.waluta != "PLN" && d.kursWaluty > 0.0 && d.kursWaluty != 1.0;
+}
+
+double zapiszZapisDekretu(StrumienWyjsciowy& plik, std::string_view strona, std::string_view zeton,
+                          const Dokument& d, int pozycja, int zapisRownolegly, int idDlaRozliczen) {
+    if (zeton.size() <= 3) return 0.0;
+    std::string_view kod, konto;
+    const std::size_t otwarcie = zeton.rfind('(');
+    const std::size_t zamkniecie = zeton.rfind(')');
+    if (otwarcie != std::string_view::npos && otwarcie > 0 && zamkniecie != std::string_view::npos &&
+        zamkniecie > otwarcie) {
+        kod = zeton.substr(0, otwarcie);
+        konto = zeton.substr(otwarcie + 1, zamkniecie - otwarcie - 1);
+    }
+    double pln = 0.0, wWalucie = 0.0;
+    if (!kwotyKodu(kod, d, pln, wWalucie)) return 0.0;
+    if (pln == 0.0) return 0.0;
+    const bool walutaObca = czyWalutaObca(d);
+
+    plik << "\tZapis{" << koniecWiersza;
+    plik << "\t\tstrona =" << strona << koniecWiersza;
+    plik << "\t\tkwota =" << pln << koniecWiersza;
+    if (walutaObca && (wWalucie < -PROG_KWOTY_WALUTY || wWalucie > PROG_KWOTY_WALUTY)) {
+        plik << "\t\tkurs =" << d.kursWaluty << koniecWiersza;
+        zapiszWartosc(plik << "\t\twaluta =", d.waluta) << koniecWiersza;
+        plik << "\t\twkwota =" << wWalucie << koniecWiersza;
+    }
+    zapiszWartosc(plik << "\t\tkonto =", konto) << koniecWiersza;
+    plik << "\t\tIdDlaRozliczen =" << idDlaRozliczen << koniecWiersza;
+    zapiszWartosc(plik << "\t\tNumerDok =", d.numerDok) << koniecWiersza;
+    plik << "\t\tPozycja =" << pozycja << koniecWiersza;
+    plik << "\t\tZapisRownolegly =" << zapisRownolegly << koniecWiersza;
+    plik << "\t}" << koniecWiersza;
+
+    if (zeton.back() == 'R') {
+        plik << "\tTransakcja{" << koniecWiersza;
+        plik << "\t\tIdDlaRozliczen =" << idDlaRozliczen << koniecWiersza;
+        plik << "\t\tkwota =" << pln << koniecWiersza;
+        zapiszWartosc(plik << "\t\ttermin =", dataZMyslnikami(d.terminZaplaty)) << koniecWiersza;
+        if (walutaObca) {
+            plik << "\t\tkwotaWal =" << wWalucie << koniecWiersza;
+            zapiszWartosc(plik << "\t\twaluta =", d.waluta) << koniecWiersza;
+        }
+        plik << "\t}" << koniecWiersza;
+    }
+    return pln;
+}
+
+double zapiszDekretKrajowy(StrumienWyjsciowy& plik, const Dokument& d, const ListaTekstow& wn,
+                           const ListaTekstow& ma) {
+    return zapiszDekret(kolejnoscRodzaju(rodzajeKrajowe, d.typDok), plik, d, wn, ma);
+}
+
+double zapiszDekretWalutowy(StrumienWyjsciowy& plik, const Dokument& d, const ListaTekstow& wn,
+                            const ListaTekstow& ma) {
+    return zapiszDekret(kolejnoscRodzaju(rodzajeWalutowe, d.typDok), plik, d, wn, ma);
+}

@@ -1,0 +1,444 @@
+#include "writers/wapro/eksport_wapro.h"
+
+#include <ctime>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "model/kody_jpk.h"
+#include "model/koszyki_stawek.h"
+#include "model/kraje.h"
+#include "model/liczby_daty.h"
+#include "model/tekst.h"
+#include "platform/platforma.h"
+#include "settings/c4_exp_ust_wapro.h"
+#include "settings/formy_platnosci.h"
+#include "writers/wspolne/strumien_wyjsciowy.h"
+#include "writers/wspolne/tekst_xml.h"
+
+namespace {
+
+// Rodzaje listy krajowej: typ dokumentu WAPRO, znacznik korekty, zakup albo sprzedaż.
+struct RodzajKrajowy {
+    std::string_view rodzaj;
+    const char* typ;
+    const char* korekta;
+    const char* zakupSprzedaz;
+};
+
+const RodzajKrajowy rodzajeKrajoweWAPRO[] = {
+    {"FVZT", "FZ", "0", "z"},      {"KFVZT", "FZk", "1", "z"},    {"FVZK", "FZ", "0", "z"},
+    {"KFVZK", "FZk", "1", "z"},    {"FVSF", "FV", "0", "s"},      {"KFVSF", "FVk", "1", "s"},
+    {"FVSN", "FV", "0", "s"},      {"KFVSN", "FVk", "1", "s"},    {"MMP", "MP", "0", "s"},
+    {"MMW", "MW", "0", "s"},       {"RDF", "PR", "0", "s"},       {"KRDF", "PRk", "1", "s"},
+    {"KRDFoFSF", "PRk", "1", "s"}, {"SMRDF", "PR", "0", "s"},     {"MZKRFoFVS", "PRk", "1", "s"},
+};
+const RodzajKrajowy rodzajKrajowyNieznany = {"", "XXX", "0", "s"};
+
+// Rodzaje listy walutowej: typ zależny od waluty albo od kontrahenta z Unii z NIP-em; pierwszy pasujący
+// wiersz rozstrzyga.
+enum class Warunek { zawsze, walutaObca, kontrahentUE };
+
+struct RodzajWalutowy {
+    std::string_view rodzaj;
+    Warunek warunek;
+    const char* typ;
+};
+
+const RodzajWalutowy rodzajeWalutoweWAPRO[] = {
+    {"FVSWALOPL", Warunek::walutaObca, "FW"},      {"KFVSWALOPL", Warunek::walutaObca, "FWk"},
+    {"FVSWALOPL", Warunek::zawsze, "FV"},          {"KFVSWALOPL", Warunek::zawsze, "FVk"},
+    {"FVSWALNP", Warunek::zawsze, "FV"},           {"KFVSWALNP", Warunek::zawsze, "FVk"},
+    {"FVSWALZEROP", Warunek::kontrahentUE, "FUE"}, {"KFVSWALZEROP", Warunek::kontrahentUE, "FUEk"},
+    {"FVSWALZEROP", Warunek::zawsze, "FV"},        {"KFVSWALZEROP", Warunek::zawsze, "FVk"},
+    {"FVSWALOBCA", Warunek::kontrahentUE, "FUE"},  {"KFVSWALOBCA", Warunek::kontrahentUE, "FUEk"},
+    {"FVSWALOBCA", Warunek::zawsze, "FW"},         {"KFVSWALOBCA", Warunek::zawsze, "FWk"},
+    {"FVZWAL", Warunek::kontrahentUE, "FZUE"},     {"KFVZWAL", Warunek::kontrahentUE, "FZUEk"},
+    {"FVZWAL", Warunek::zawsze, "FZ"},             {"KFVZWAL", Warunek::zawsze, "FZk"},
+};
+constexpr const char* TYP_NIEZNANY = "XXX";
+
+// Numer formy płatności WAPRO dla nazwy, którą nadają jej reguły nazw E03 (te same, które pokazuje okno
+// form płatności w ustawieniach).
+struct NumerFormyPlatnosci {
+    std::string_view nazwa;
+    const char* id;
+};
+
+const NumerFormyPlatnosci numeryFormPlatnosci[] = {
+    {"kredyt gotówkowy", "8"},    {"gotówka", "1"},       {"przelew", "3"},           {"karta kredytowa", "2"},
+    {"pobranie", "4"},            {"zaliczenie pocztowe", "5"}, {"przedpłata", "6"},    {"czek", "7"},
+    {"akredytywa", "9"},          {"sprzedaż ratalna", "10"},   {"przekaz pocztowy", "11"}, {"barter", "12"},
+};
+constexpr const char* NUMER_PRZELEWU = "3";
+
+// Bez przenoszenia form z pliku rozróżnia się tylko gotówkę i przelew.
+constexpr RegulaFormyPlatnosci regulyGotowkiIPrzelewu[] = {{{"GOT"}, {"G"}, "gotówka"}};
+constexpr NazewnictwoFormPlatnosci gotowkaIPrzelew = {true, regulyGotowkiIPrzelewu, "przelew"};
+
+struct FormaPlatnosci {
+    std::string nazwa;
+    const char* id;
+};
+
+FormaPlatnosci formaPlatnosci(const Dokument& d, bool formaZPliku) {
+    FormaPlatnosci forma{nazwaFormyPlatnosci(formaZPliku ? formyPlatnosciWAPRO.nazwy : gotowkaIPrzelew,
+                                             d.formaPlatnosci),
+                         NUMER_PRZELEWU};
+    for (const NumerFormyPlatnosci& n : numeryFormPlatnosci)
+        if (n.nazwa == forma.nazwa) {
+            forma.id = n.id;
+            break;
+        }
+    return forma;
+}
+
+// Bloki stawek w kolejności pliku (0% na końcu). Dwa bloki łamią wiersze inaczej: w bloku 0% NETTO i VAT
+// stoją w jednym wierszu, w bloku 5% ODWROTNY_TOWAR_USLUGA i koniec bloku.
+struct BlokStawki {
+    const char* kod;
+    KoszykStawki koszyk;
+    bool nettoIVatRazem;
+    bool koniecRazem;
+};
+
+const BlokStawki blokiStawek[] = {
+    {"23", koszyki::STAWKA_23, false, false}, {"22", koszyki::STAWKA_22, false, false},
+    {"8", koszyki::STAWKA_8, false, false},   {"7", koszyki::STAWKA_7, false, false},
+    {"5", koszyki::STAWKA_5, false, true},    {"3", koszyki::STAWKA_3, false, false},
+    {"ZW", koszyki::ZW, false, false},        {"NP", koszyki::NP, false, false},
+    {"0", koszyki::STAWKA_0, true, false},
+};
+
+// Stałe elementy nagłówka dokumentu, które stoją kolejno.
+using StalyElement = std::pair<const char*, const char*>;
+constexpr StalyElement staleMagazynu[] = {
+    {"ID_MAGAZYNU", "1"}, {"SYMBOL_MAGAZYNU", "MG"}, {"ID_ROZRACHUNKU", "0"}, {"OBLICZANIE_WG_CEN", "Netto"}};
+constexpr StalyElement staleZaliczek[] = {
+    {"CZY_FAKTURA_ZALICZKOWA", "0"},    {"CZY_FAKTURA_KONCOWA", "0"},          {"CZY_KOREKTA_FZAL", "0"},
+    {"CZY_KOREKTA_FZAL_KONCOWEJ", "0"}, {"CZY_FZAL_100_PROCENT_BEZ_WZ", "0"}, {"CZY_FZAL_100_PROCENT_Z_WZ", "0"}};
+constexpr StalyElement staleProcedur[] = {
+    {"CZY_POZ_KOSZTOWE_BAZOWE", "0"}, {"TROJSTRONNY_UE", "0"}, {"WEWNETRZNY", "0"}, {"MP", "0"},
+    {"METODA_KASOWA", "0"},           {"ODWROTNY", "0"},       {"ZALICZKA_ODROCZONA", "0"}};
+
+// Wartość elementu: kwota pisana przez strumień (cztery miejsca) albo stały tekst.
+struct Wartosc {
+    const char* staly;
+    double kwota;
+};
+Wartosc kwota(double k) { return {nullptr, k}; }
+Wartosc staly(const char* t) { return {t, 0.0}; }
+
+StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Wartosc& w) {
+    return w.staly ? plik << w.staly : plik << w.kwota;
+}
+
+template <class T>
+void element(StrumienWyjsciowy& plik, std::string_view znacznik, const T& wartosc) {
+    plik << '<' << znacznik << '>' << wartosc << "</" << znacznik << '>' << koniecWiersza;
+}
+
+void stale(StrumienWyjsciowy& plik, std::span<const StalyElement> elementy) {
+    for (const auto& [znacznik, wartosc] : elementy) element(plik, znacznik, std::string_view(wartosc));
+}
+
+bool rozneOdZera(double k) { return k < 0.0 || k > 0.0; }
+
+// Stawka obca jako kod: część całkowita. NaN, liczba ujemna i liczba poza zakresem nie mają części całkowitej
+// bez znaku (zamiana byłaby nieokreślona): dwie pierwsze dają 0, ostatnia największy kod.
+unsigned kodStawkiObcej(double stawka) {
+    constexpr double NAJWIEKSZY = 4294967295.0;
+    if (!(stawka > 0.0)) return 0;
+    if (stawka >= NAJWIEKSZY) return static_cast<unsigned>(NAJWIEKSZY);
+    return static_cast<unsigned>(stawka);
+}
+
+struct WartosciBloku {
+    Wartosc netto, vat, nettoWaluta, vatWaluta, kurs;
+};
+
+void zapiszBlokStawki(StrumienWyjsciowy& plik, std::string_view kod, const WartosciBloku& w,
+                      const std::string& dataVat, bool nettoIVatRazem, bool koniecRazem) {
+    plik << "<STAWKA>" << koniecWiersza;
+    element(plik, "KOD_VAT", kod);
+    plik << "<NETTO>" << w.netto << "</NETTO>";
+    if (!nettoIVatRazem) plik << koniecWiersza;
+    element(plik, "VAT", w.vat);
+    element(plik, "NETTO_WALUTA", w.nettoWaluta);
+    element(plik, "VAT_WALUTA", w.vatWaluta);
+    element(plik, "KW_NABYCIA", std::string_view(".00"));
+    element(plik, "MARZA", std::string_view("0"));
+    element(plik, "DATA_VAT", dataVat);
+    element(plik, "DATA_KURSU", dataVat);
+    element(plik, "KURS_VAT", w.kurs);
+    element(plik, "ODWROTNY", std::string_view("0"));
+    plik << "<ODWROTNY_TOWAR_USLUGA/>";
+    if (!koniecRazem) plik << koniecWiersza;
+    plik << "</STAWKA>" << koniecWiersza;
+}
+
+std::string_view poczatek(std::string_view tekst, std::size_t n) { return tekst.substr(0, n); }
+
+constexpr unsigned POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_BUDYNKU = 6, POLE_LOKALU = 7,
+                   POLE_KODU = 8, POLE_MIASTA = 9, POLE_KRAJU = 10, POLE_NIP = 11, POLE_NUMERU = 12;
+constexpr std::size_t DLUGOSC_NAZWY = 50, DLUGOSC_NIP = 30, DLUGOSC_KODU = 20, DLUGOSC_MIASTA = 50,
+                      DLUGOSC_ULICY = 50, DLUGOSC_NAZWY_PELNEJ = 200, DLUGOSC_ADRESU = 50;
+constexpr std::size_t CYFRY_NIP_BEZ_DOPISANIA = 6, DOPISYWANE_CYFRY_NIP = 3;
+constexpr std::size_t NAJKROTSZY_NIP_UE = 10;  // "więcej niż 9 znaków"
+constexpr long long PIERWSZY_ID_DOKUMENTU = 10000;
+
+constexpr StalyElement staleKontrahenta[] = {
+    {"NAZWA_KLASYFIKACJI", "Ogólna"}, {"NAZWA_GRUPY", "Ogólna"}, {"ODBIORCA", "1"},  {"DOSTAWCA", "1"},
+    {"ID_KLASYFIKACJI", "1"},         {"ID_GRUPY", "1"},         {"CZY_KONTRAHENT_UE", "0"}};
+
+}  // namespace
+
+const WariantEksportu EksportWAPRO::wariant = {
+    .przedrostek = "",
+    .rozszerzenie = ".xml",
+    .miejscaDziesietne = 4,
+    .stronaKodowa = StronaKodowa::cp1250,
+    .liczbaList = 2,
+    .rodzaje = rodzajeKrajoweIWalutowe,
+    .kontrahenci = KontrahenciDokumentow::przyjetych,
+    .detalicznyDlaRDF = true,
+    .minimalnaDlugoscWierszaBazy = 6,
+    .numeracja = NumeracjaKontrahentow::wedlugKluczyOdJedynki,
+    .formaMZRD = FormaMZRD::kwot21,
+    // SMRDF zachowuje adres ostatniego raportu, MZKRFoFVS nie niesie adresu ostatniej faktury.
+    .smrdf = {.numer = "SMRDF", .teksty = tekstyDetaliczne, .lista = LISTA_KRAJOWA},
+    .mzkrfofvs = {.numer = "MZKRFoFVS", .teksty = tekstyDetaliczneBezAdresu, .lista = LISTA_KRAJOWA},
+    .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
+    .jpkWZestawieniach = false,
+    .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
+    .zbiorKontrahentow = false,
+};
+
+EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia) : dane(ustawienia, wariant) {
+    dane.przygotujDaneEksportu();
+    const ListaWyboru& krajowe = dane.wybraneDokumenty[LISTA_KRAJOWA];
+    const ListaWyboru& walutowe = dane.wybraneDokumenty[LISTA_WALUTOWA];
+    StrumienWyjsciowy& plik = dane.plik;
+
+    // Data i godzina z jednego odczytu zegara.
+    const std::tm czas = platforma::czasLokalny();
+    char data[20] = {}, godzina[20] = {};
+    std::strftime(data, sizeof data, "%d-%m-%Y", &czas);
+    std::strftime(godzina, sizeof godzina, "%H:%M:%S", &czas);
+
+    plik << "<?xml version=\"1.0\" encoding=\"windows-1250\"?>" << koniecWiersza;
+    plik << "<MAGIK_EKSPORT>" << koniecWiersza << "<INFO_EKSPORTU>" << koniecWiersza;
+    element(plik, "WERSJA_MAGIKA", std::string_view("4.2.0"));
+    element(plik, "NAZWA_PROGRAMU", std::string_view("WAPRO MAG"));
+    element(plik, "WERSJA_PROGRAMU", std::string_view("8.60.0"));
+    element(plik, "DATA_EKSPORTU", std::string_view(data));
+    element(plik, "GODZINA_EKSPORTU", std::string_view(godzina));
+    element(plik, "LICZBA_DOKUMENTOW", walutowe.size() + krajowe.size());
+    plik << "</INFO_EKSPORTU>" << koniecWiersza << "<DOKUMENTY>" << koniecWiersza;
+
+    // Obie listy jedną numeracją: waluty dalej po krajowych.
+    licznikDokumentow = 0;
+    idDokumentuOryg = PIERWSZY_ID_DOKUMENTU;
+    for (const Dokument& d : krajowe) {
+        ++licznikDokumentow;
+        zapiszDokumentKrajowyWAPRO(d, plik, ustawienia);
+    }
+    for (const Dokument& d : walutowe) {
+        ++licznikDokumentow;
+        zapiszDokumentWalutowyWAPRO(d, plik, ustawienia);
+    }
+    plik << "</DOKUMENTY>" << koniecWiersza << "<KARTOTEKA_KONTRAHENTOW>" << koniecWiersza;
+    for (const auto& [klucz, wiersz] : dane.mapaKontrahentow) zapiszKontrahentaWAPRO(plik, wiersz);
+    plik << "</KARTOTEKA_KONTRAHENTOW>" << koniecWiersza;
+    plik << "<KARTOTEKA_PRACOWNIKOW>" << koniecWiersza << "</KARTOTEKA_PRACOWNIKOW>" << koniecWiersza;
+    plik << "<KARTOTEKA_ARTYKULOW>" << koniecWiersza << "</KARTOTEKA_ARTYKULOW>" << koniecWiersza;
+    plik << "</MAGIK_EKSPORT>" << koniecWiersza;
+    zapisano = dane.zakonczZapis();
+}
+
+bool EksportWAPRO::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
+    return generujEksport<EksportWAPRO, c4_Exp_Ust_WAPRO>(ustawienia, pokazWynik);
+}
+
+int EksportWAPRO::zapiszDokumentKrajowyWAPRO(const Dokument& d, StrumienWyjsciowy& plik,
+                                             const c4_Exp_Ust_WAPRO& ustawienia) {
+    zapiszDokument(d, plik, ustawienia, false);
+    return 0;
+}
+
+int EksportWAPRO::zapiszDokumentWalutowyWAPRO(const Dokument& d, StrumienWyjsciowy& plik,
+                                              const c4_Exp_Ust_WAPRO& ustawienia) {
+    zapiszDokument(d, plik, ustawienia, true);
+    return 0;
+}
+
+// Dokument walutowy ma te same wiersze co krajowy; różnią się typ, waluta, znacznik UE, kwoty w walucie
+// (w krajowym stałe zera), kurs i blok stawki obcej.
+void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_WAPRO& ustawienia,
+                                  bool walutowy) {
+    ++idDokumentuOryg;
+    // Dokument bez wiersza kontrahenta (np. z pustym kluczem) ma puste identyfikatory; mapa się nie zmienia,
+    // więc kartoteka nie dostaje pustego elementu.
+    const std::string idKontrahenta = pobierzPoleSrednik(dane.wierszKontrahentaDokumentu(d), POLE_NUMERU);
+
+    const char* typ = TYP_NIEZNANY;
+    const char* korekta = "0";
+    const char* zakupSprzedaz = "s";
+    bool potwierdzonyUE = false;
+    std::string_view symbolWaluty = "PLN";
+    if (!walutowy) {
+        const RodzajKrajowy* rodzaj = &rodzajKrajowyNieznany;
+        for (const RodzajKrajowy& r : rodzajeKrajoweWAPRO)
+            if (r.rodzaj == d.typDok) {
+                rodzaj = &r;
+                break;
+            }
+        typ = rodzaj->typ;
+        korekta = rodzaj->korekta;
+        zakupSprzedaz = rodzaj->zakupSprzedaz;
+    } else {
+        const bool walutaObca = !d.waluta.empty() && d.waluta != "PLN";
+        potwierdzonyUE = czyKrajUE(d.krajKontrahenta) && d.NIP.size() >= NAJKROTSZY_NIP_UE;
+        for (const RodzajWalutowy& r : rodzajeWalutoweWAPRO) {
+            if (r.rodzaj != d.typDok) continue;
+            if ((r.warunek == Warunek::walutaObca && !walutaObca) ||
+                (r.warunek == Warunek::kontrahentUE && !potwierdzonyUE))
+                continue;
+            typ = r.typ;
+            break;
+        }
+        korekta = d.typDok.size() >= 2 && d.typDok[0] == 'K' ? "1" : "0";
+        zakupSprzedaz = d.typDok == "FVZWAL" || d.typDok == "KFVZWAL" ? "z" : "s";
+        if (walutaObca) symbolWaluty = d.waluta;
+    }
+    const FormaPlatnosci forma = formaPlatnosci(d, ustawienia.wyborFORMYPLATNOSCI == "1");
+    const bool mpp = zawieraKodJpk(d.kodyJPKV7, "MPP");
+    const std::string dataSprzedazy = dataNaNumerDnia(d.dataSprzedazy);
+    const std::string dataWystawienia = dataNaNumerDnia(d.dataWystawienia);
+
+    plik << "<DOKUMENT>" << koniecWiersza << "<NAGLOWEK_DOKUMENTU>" << koniecWiersza;
+    element(plik, "RODZAJ_DOKUMENTU", std::string_view("H"));
+    zapiszElementXml(plik, "NUMER", d.numerDok);
+    // Numer korygowanego w jednym wierszu z oboma znacznikami: złamanie wiersza byłoby częścią numeru.
+    zapiszElementXml(plik, "NR_DOK_ORYG", d.nrDokKorygowanego);
+    element(plik, "ID_DOKUMENTU_ORYG", idDokumentuOryg);
+    element(plik, "DOK_ZBIOR", std::string_view("0"));
+    for (const char* znacznik : {"ID_KONTRAHENTA", "ID_PLATNIKA", "ID_OPERATORA"})
+        zapiszElementXml(plik, znacznik, idKontrahenta);
+    element(plik, "ID_KONTRAHENTA_JST", std::string_view("0"));
+    element(plik, "ZAKUP_SPRZEDAZ", std::string_view(zakupSprzedaz));
+    stale(plik, staleMagazynu);
+    element(plik, "TYP_DOKUMENTU", std::string_view(typ));
+    plik << "<OPIS/>" << koniecWiersza;
+    zapiszElementXml(plik, "SYM_WAL", symbolWaluty);
+    zapiszElementXml(plik, "NR_PODSTAWY", d.numerDok);
+    element(plik, "ID_KASY", std::string_view("0"));
+    plik << "<SYMBOL_KASY/>" << koniecWiersza;
+    element(plik, "ID_RACHUNKU", std::string_view("0"));
+    plik << "<NUMER_RACHUNKU/>" << koniecWiersza << "<TYP_PLATNIKA/>" << koniecWiersza;
+    element(plik, "CZY_DOKUMENT_KOREKTY", std::string_view(korekta));
+    element(plik, "WYROZNIK", licznikDokumentow);
+    stale(plik, staleZaliczek);
+    element(plik, "POTWIERDZONY_UE", std::string_view(potwierdzonyUE ? "1" : "0"));
+    element(plik, "CZY_FISKALNY", std::string_view(d.fiskalizacja == "TAK" ? "1" : "0"));
+    zapiszElementXml(plik, "NR_DOKM", d.numerDok);
+    element(plik, "FORMA_PLATNOSCI", std::string_view(forma.nazwa));
+    element(plik, "ID_FORMY_PLAT", std::string_view(forma.id));
+    stale(plik, staleProcedur);
+    element(plik, "FAKTURA_DO_PARAGONU", std::string_view(zawieraKodJpk(d.kodyJPKV7, "FP") ? "1" : "0"));
+    element(plik, "PODLEGA_PP", std::string_view(mpp ? "1" : "0"));
+    plik << "<PODZIELONA_PLATNOSC>" << koniecWiersza;
+    element(plik, "PP", std::string_view(mpp ? "1" : "0"));
+    if (mpp) {
+        zapiszElementXml(plik, "PP_NR_FAKTURY", d.numerDok);
+        element(plik, "PP_NIP", zostawTylkoCyfry(d.NIP));
+    } else {
+        plik << "<PP_NR_FAKTURY/>" << koniecWiersza << "<PP_NIP/>" << koniecWiersza;
+    }
+    const Wartosc vatPP = mpp ? kwota(d.sumaVAT) : staly(".00");
+    element(plik, "PP_KW_VAT_K", vatPP);
+    element(plik, "PP_KW_VAT_R", vatPP);
+    plik << "</PODZIELONA_PLATNOSC>" << koniecWiersza;
+    if (d.kodyJPKV7.size() >= 2)
+        plik << "<RODZAJ_TRANSAKCJI_HANDLOWEJ>" << xml(d.kodyJPKV7) << " </RODZAJ_TRANSAKCJI_HANDLOWEJ>"
+             << koniecWiersza;
+    else
+        plik << "<RODZAJ_TRANSAKCJI_HANDLOWEJ/>" << koniecWiersza;
+    plik << "<DATY>" << koniecWiersza;
+    element(plik, "DATA_WYSTAWIENIA", dataWystawienia);
+    element(plik, "DATA_SPRZEDAZY", dataSprzedazy);
+    element(plik, "DATA_WPLYWU", dataWystawienia);
+    element(plik, "TERMIN_PLATNOSCI", dataNaNumerDnia(d.terminZaplaty));
+    plik << "</DATY>" << koniecWiersza << "<WARTOSCI_NAGLOWKA>" << koniecWiersza;
+    element(plik, "NETTO_SPRZEDAZY", d.sumaNetto);
+    element(plik, "BRUTTO_SPRZEDAZY", d.sumaBrutto);
+    const Wartosc zeroWaluty = staly(".0000"), zeroKursu = staly(".00000000");
+    element(plik, "NETTO_SPRZEDAZY_WALUTA", walutowy ? kwota(d.sumaNetto_WWalucie) : zeroWaluty);
+    element(plik, "BRUTTO_SPRZEDAZY_WALUTA", walutowy ? kwota(d.sumaBrutto_WWalucie) : zeroWaluty);
+    element(plik, "NETTO_ZAKUPU", walutowy ? zeroWaluty : kwota(d.sumaNettoZakupu));
+    element(plik, "BRUTTO_ZAKUPU", walutowy ? zeroWaluty : kwota(d.sumaBruttoZakupu));
+    element(plik, "SUMA_NETTO_POZYCJI_FAKTURY_ZALICZKOWEJ", zeroWaluty);
+    element(plik, "SUMA_NETTO_POZ_FZAL_WAL", zeroWaluty);
+    element(plik, "KW_ROZRACH", d.sumaBrutto);
+    element(plik, "KW_ROZRACH_W", walutowy ? kwota(d.sumaBrutto_WWalucie) : zeroWaluty);
+    element(plik, "KURS_WALUTY", walutowy ? kwota(d.kursWaluty) : zeroKursu);
+    element(plik, "KURS_WALUTY_PZ", walutowy ? kwota(d.kursWaluty) : zeroKursu);
+    plik << "</WARTOSCI_NAGLOWKA>" << koniecWiersza << "</NAGLOWEK_DOKUMENTU>" << koniecWiersza;
+
+    plik << "<VAT>" << koniecWiersza;
+    const Wartosc kurs = walutowy ? kwota(d.kursWaluty) : staly("1.00000000");
+    for (const BlokStawki& b : blokiStawek) {
+        const KoszykStawki& k = b.koszyk;
+        if (!rozneOdZera(d.*k.netto)) continue;
+        const WartosciBloku w = {kwota(d.*k.netto), kwota(d.*k.vat),
+                                 walutowy ? kwota(d.*k.nettoWWalucie) : zeroWaluty,
+                                 walutowy ? kwota(d.*k.vatWWalucie) : zeroWaluty, kurs};
+        zapiszBlokStawki(plik, b.kod, w, dataSprzedazy, b.nettoIVatRazem, b.koniecRazem);
+    }
+    if (walutowy && rozneOdZera(d.nettoOBCA1)) {
+        const KoszykStawki& k = koszyki::OBCA1;
+        const WartosciBloku w = {kwota(d.*k.netto), kwota(d.*k.vat), kwota(d.*k.nettoWWalucie),
+                                 kwota(d.*k.vatWWalucie), kurs};
+        zapiszBlokStawki(plik, std::to_string(kodStawkiObcej(d.VATOBCA1_stawka)), w, dataSprzedazy, true, false);
+    }
+    plik << "</VAT>" << koniecWiersza << "</DOKUMENT>" << koniecWiersza;
+}
+
+int EksportWAPRO::zapiszKontrahentaWAPRO(StrumienWyjsciowy& plik, const std::string& wiersz) {
+    const std::string nazwa = pobierzPoleSrednik(wiersz, POLE_NAZWY_KROTKIEJ).substr(0, DLUGOSC_NAZWY);
+    const std::string ulica = pobierzPoleSrednik(wiersz, POLE_ULICY);
+    const std::string budynek = pobierzPoleSrednik(wiersz, POLE_BUDYNKU);
+    const std::string lokal = pobierzPoleSrednik(wiersz, POLE_LOKALU);
+    const std::string NIP = pobierzPoleSrednik(wiersz, POLE_NIP).substr(0, DLUGOSC_NIP);
+    const std::string kraj = pobierzPoleSrednik(wiersz, POLE_KRAJU);
+
+    std::string kod = wyliczKodLiczbowy(nazwa + ulica + " " + budynek);
+    if (const std::string cyfry = zostawTylkoCyfry(NIP); cyfry.size() > CYFRY_NIP_BEZ_DOPISANIA)
+        kod.append(cyfry, cyfry.size() - DOPISYWANE_CYFRY_NIP);
+    std::string ulicaLokal = ulica + " " + budynek;
+    if (!lokal.empty()) ulicaLokal.append(1, '/').append(lokal);
+    const std::string adres = pobierzPoleSrednik(wiersz, POLE_KODU) + " " + pobierzPoleSrednik(wiersz, POLE_MIASTA) +
+                              ", " + ulicaLokal;
+    const std::string symbolKraju = kraj.size() == 2 ? kraj : kraj.size() > 2 ? nazwaKrajuNaKod(kraj) : "PL";
+
+    plik << "<KONTRAHENT>" << koniecWiersza;
+    zapiszElementXml(plik, "ID_KONTRAHENTA", pobierzPoleSrednik(wiersz, POLE_NUMERU));
+    element(plik, "KOD_KONTRAHENTA", kod);
+    zapiszElementXml(plik, "NAZWA", nazwa);
+    zapiszElementXml(plik, "NIP", NIP);
+    plik << "<PESEL/>" << koniecWiersza;
+    element(plik, "RODZAJ_EWIDENCJI", std::string_view("1"));
+    element(plik, "VAT_CZYNNY", std::string_view("1"));
+    zapiszElementXml(plik, "KOD_POCZTOWY", poczatek(pobierzPoleSrednik(wiersz, POLE_KODU), DLUGOSC_KODU));
+    zapiszElementXml(plik, "MIEJSCOWOSC", poczatek(pobierzPoleSrednik(wiersz, POLE_MIASTA), DLUGOSC_MIASTA));
+    zapiszElementXml(plik, "ULICA_LOKAL", poczatek(ulicaLokal, DLUGOSC_ULICY));
+    zapiszElementXml(plik, "NAZWA_PELNA", poczatek(pobierzPoleSrednik(wiersz, POLE_NAZWY), DLUGOSC_NAZWY_PELNEJ));
+    zapiszElementXml(plik, "ADRES", poczatek(adres, DLUGOSC_ADRESU));
+    zapiszElementXml(plik, "SYMBOL_KRAJU_KONTRAHENTA", symbolKraju);
+    stale(plik, staleKontrahenta);
+    plik << "<RAKS_KOD_KONTRAHENTA/>" << koniecWiersza;
+    element(plik, "ID_KONTRAHENTA_JST", std::string_view("0"));
+    plik << "</KONTRAHENT>" << koniecWiersza;
+    return 0;
+}

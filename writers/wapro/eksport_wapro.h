@@ -1,0 +1,53 @@
+// Eksport E03: plik XML wymiany programów WAPRO (Kaper, Fakir) w Windows-1250. Pod "<MAGIK_EKSPORT>"
+// nagłówek INFO_EKSPORTU (chwila eksportu, liczba dokumentów), DOKUMENTY (najpierw lista krajowa, potem
+// walutowa; każdy dokument z nagłówkiem i blokiem VAT stawek z kwotą netto) i KARTOTEKA_KONTRAHENTOW
+// (element na każdy wiersz mapy kontrahentów, w porządku kluczy). Dokument wskazuje kontrahenta numerem
+// kontrahenta, czyli pozycją jego klucza w mapie. Kwoty z kropką i czterema miejscami.
+#pragma once
+
+#include <string>
+
+#include "model/dokument.h"
+#include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/przygotowanie_eksportu.h"
+
+class c4_Exp_Ustawienia;
+class c4_Exp_Ust_WAPRO;
+class StrumienWyjsciowy;
+
+class EksportWAPRO {
+public:
+    // Listy wyboru: dokumentyKrajowe (z zestawieniami SMRDF i MZKRFoFVS na końcu) i dokumentyWalutowe.
+    static constexpr int LISTA_KRAJOWA = 0, LISTA_WALUTOWA = 1;
+
+    // Całe generowanie: przygotowanie danych, nagłówek, dokumenty, kartoteka kontrahentów, zamknięcie pliku.
+    explicit EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia);
+    EksportWAPRO(const EksportWAPRO&) = delete;
+    EksportWAPRO& operator=(const EksportWAPRO&) = delete;
+
+    // true, gdy plik wyjściowy został utworzony i zapisany w całości.
+    bool czyZapisano() const { return zapisano; }
+
+    // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_WAPRO.
+    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
+
+    // Element KONTRAHENT z wiersza mapy kontrahentów (pola 3..12); zwraca 0.
+    static int zapiszKontrahentaWAPRO(StrumienWyjsciowy& plik, const std::string& wiersz);
+
+    static const WariantEksportu wariant;
+
+    PrzygotowanieEksportu dane;  // wybraneDokumenty[0] krajowe, [1] walutowe; mapaKontrahentow; plik
+
+private:
+    // Element DOKUMENT; każdy dodaje 1 do idDokumentuOryg przed zapisem (licznikDokumentow podnosi
+    // konstruktor); zwracają 0.
+    int zapiszDokumentKrajowyWAPRO(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_WAPRO& ustawienia);
+    int zapiszDokumentWalutowyWAPRO(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_WAPRO& ustawienia);
+    void zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_WAPRO& ustawienia,
+                        bool walutowy);
+
+    // Bez zawijania przy dowolnej liczbie dokumentów.
+    long long licznikDokumentow = 0;
+    long long idDokumentuOryg = 10000;
+    bool zapisano = false;
+};
