@@ -110,15 +110,19 @@ std::string sprawdzCudzyslowy(const std::vector<std::string>& wiersze) {
     return "";
 }
 
-// CSV z nagłówkiem (pliki pomocnicze, zrzut rejestru): każdy wiersz danych ma tyle średników co nagłówek
-// albo o jeden więcej (średnik zamykający wiersz).
+// CSV (pliki pomocnicze, zrzut rejestru): każdy wiersz ma tyle średników co pierwszy niepusty (nagłówek albo,
+// w KNTR bez nagłówka eksportu EDI++, pierwszy kontrahent) albo o jeden więcej (średnik zamykający wiersz).
+// Pusty wiersz to kontrahent bez danych (zestawienie MZKRFoFVS w KNTR eksportu EDI++).
 std::string sprawdzKolumny(const std::vector<std::string>& wiersze) {
-    if (wiersze.empty()) return "";
-    const auto kolumny = std::count(wiersze[0].begin(), wiersze[0].end(), ';');
-    for (std::size_t n = 1; n < wiersze.size(); ++n)
-        if (const auto srednikow = std::count(wiersze[n].begin(), wiersze[n].end(), ';');
-            srednikow != kolumny && srednikow != kolumny + 1)
+    std::ptrdiff_t kolumny = -1;
+    for (std::size_t n = 0; n < wiersze.size(); ++n) {
+        if (wiersze[n].empty()) continue;
+        const auto srednikow = std::count(wiersze[n].begin(), wiersze[n].end(), ';');
+        if (kolumny < 0)
+            kolumny = srednikow;
+        else if (srednikow != kolumny && srednikow != kolumny + 1)
             return "inna liczba pól w wierszu " + std::to_string(n + 1) + ": " + wiersze[n];
+    }
     return "";
 }
 
@@ -200,6 +204,8 @@ TEST(MacierzKonwersjiSprawdzenie, PoleZKoncemWierszaJestBledem) {
         {"a.csv", "a;b;c\r\n1;2;3;\r\n4;5;6\r\n", true},
         {"a.csv", "a;b;c\r\n1;2\r\n;3;\r\n", false},
         {"a.csv", "a;b;c\r\n1;2\r;3;\r\n", false},
+        {"a.csv", "\r\nA;B;C\r\nD;E;F\r\n", true},
+        {"a.csv", "\r\nA;B;C\r\nD;E\r\n", false},
         {"a.ini", "[Dokument 1]\r\nTYP=FA\r\n\r\n", true},
         {"a.ini", "[Dokument 1]\r\nOPIS=A\r\nB\r\n", false},
         {"a.imp", "[faktura]\nkontrahent1=A\nB\n", false},
