@@ -3,10 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
-#include <cstdint>
-#include <filesystem>
-#include <string>
-#include <utility>
 
 #include "bench/pomiar_generowania.h"
 #include "settings/c4_exp_ust_insertepp.h"
@@ -36,35 +32,11 @@ ListaDokumentow rejestrEpp(std::size_t liczba) {
 }
 
 void GenerowanieInsertEpp(benchmark::State& stan) {
-    const std::filesystem::path katalog = std::filesystem::temp_directory_path() / "konwerter-bench-insertepp";
-    std::filesystem::create_directories(katalog);
-    const std::string poprzedni = platforma::biezacyKatalog();
-    platforma::ustawBiezacyKatalog(katalog.string());
-    sciezkaPlikuWejsciowego = katalog.string() + "/raport.csv";
-    podmioty = new RejestrPodmiotow();
-    podmioty->idPodmiotu = "1";
-    bazaKontrahentow = new BazaKontrahentow("1");
-    wczytaneDokumenty = new ListaDokumentow(rejestrEpp(static_cast<std::size_t>(stan.range(0))));
-    c4_Exp_Ust_InsertEPP ustawienia;
-    for (const auto& opis : ustawienia.opisUstawien()) {
-        if (opis.domyslna) ustawienia.*(opis.czlon) = opis.domyslna;
-        if (opis.kontrolka == RodzajKontrolki::przelacznik) ustawienia.*(opis.czlon) = "1";
-    }
-    ustawienia.FVSF_tylkoNIP = "0";
-    for (const auto& [rodzaj, kod] : kodyEpp) ustawienia.kodyDokumentowEpp[rodzaj] = kod;
-
-    for (auto _ : stan) {
-        const EksportInsertEPP eksport(ustawienia);
-        if (!eksport.czyZapisano()) stan.SkipWithError("plik nie został zapisany");
-    }
-    stan.SetItemsProcessed(static_cast<std::int64_t>(stan.iterations()) * stan.range(0));
-
-    zwolnijListeDokumentow(wczytaneDokumenty);
-    zwolnijBazeKontrahentow();
-    delete podmioty;
-    podmioty = nullptr;
-    platforma::ustawBiezacyKatalog(poprzedni);
-    std::filesystem::remove_all(katalog);
+    zmierzGenerowanie<EksportInsertEPP, c4_Exp_Ust_InsertEPP>(
+        stan, "konwerter-bench-insertepp", rejestrEpp(static_cast<std::size_t>(stan.range(0))),
+        [](c4_Exp_Ust_InsertEPP& u) {
+            for (const auto& [rodzaj, kod] : kodyEpp) u.kodyDokumentowEpp[rodzaj] = kod;
+        });
 }
 
 }  // namespace

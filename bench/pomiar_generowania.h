@@ -53,8 +53,10 @@ inline ListaDokumentow rejestrPomiarowy(std::size_t liczba) {
     return lista;
 }
 
+// dostosuj: ustawienia własne eksportu nadane po wspólnych (np. kody dokumentów EDI++).
 template <class Eksport, class Ustawienia>
-void zmierzGenerowanie(benchmark::State& stan, const std::string& nazwaKatalogu, ListaDokumentow rejestr) {
+void zmierzGenerowanie(benchmark::State& stan, const std::string& nazwaKatalogu, ListaDokumentow rejestr,
+                       void (*dostosuj)(Ustawienia&) = nullptr) {
     const std::filesystem::path katalog = std::filesystem::temp_directory_path() / nazwaKatalogu;
     std::filesystem::create_directories(katalog);
     const std::string poprzedni = platforma::biezacyKatalog();
@@ -73,6 +75,7 @@ void zmierzGenerowanie(benchmark::State& stan, const std::string& nazwaKatalogu,
     ustawienia.FVSF_tylkoNIP = "0";
     ustawienia.FVSF_JPKV7 = "FP";
     ustawienia.RDF_JPKV7 = "RO";
+    if (dostosuj) dostosuj(ustawienia);
 
     for (auto _ : stan) {
         const Eksport eksport(ustawienia);
