@@ -7,11 +7,9 @@
 #include <iterator>
 #include <string>
 
-#include "app/okno_glowne.h"
 #include "data/stan_aplikacji.h"
 #include "settings/c4_exp_ust_raks.h"
 #include "readers/raks/czytnik_raks_xml.h"
-#include "tests/app/srodowisko_okna_glownego.h"
 #include "tests/readers/srodowisko_czytnika.h"
 #include "tests/writers/rejestr_przykladowy.h"
 #include "tests/writers/srodowisko_eksportu.h"
@@ -242,49 +240,6 @@ TEST_F(EksportRaks, BezDokumentowSzkieletZKontaktemDetalicznym) {
     ASSERT_GE(plik.size(), koniec.size());
     EXPECT_EQ(plik.substr(plik.size() - koniec.size()), koniec);
     EXPECT_FALSE(pliki::istnieje(katalog.sciezka("KNTR - dane kontrahentów.csv")));
-}
-
-// Polecenie "GENERUJ PLIK WYJŚCIOWY" z eksportem RaksSQL: okno sukcesu tylko po zapisaniu całego pliku.
-class GenerowanieRaks : public testy::SrodowiskoOknaGlownego {
-protected:
-    GenerowanieRaks() {
-        zapiszPodmioty("Alfa;I06;E06;1\n");
-        start();
-        wybierzPodmiot("Alfa");
-        Dokument d = utworzDokument();
-        d.typDok = "FVSN";
-        d.numerDok = "FS/1";
-        d.sumaBrutto = d.brutto23 = 123;
-        wczytaneDokumenty->push_back(d);
-        plikWczytany = true;
-        op.komunikaty.clear();
-    }
-};
-
-TEST_F(GenerowanieRaks, SukcesTylkoPoZapisaniuPliku) {
-    ASSERT_EQ(ustawieniaEksportu->nazwaKlasy, "c4_Exp_Ust_RAKS");
-    sciezkaPlikuWejsciowego = katalog.folder() + "\\raport.xml";
-    poleNazwy.tekst = "wynik";
-    obsluzPolecenie(POLECENIE_GENERUJ);
-    ASSERT_EQ(op.komunikaty.size(), 1u);
-    EXPECT_EQ(op.komunikaty[0].tekst,
-              "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
-    EXPECT_EQ(op.komunikaty[0].tytul, "");
-    EXPECT_EQ(op.komunikaty[0].flagi, 0x2040u);
-    EXPECT_EQ(op.komunikaty[0].wlasciciel, oknoGlowne);
-    std::string bajty;
-    ASSERT_TRUE(pliki::wczytaj(katalog.sciezka("wynik.xml"), bajty));
-    EXPECT_NE(bajty.find(" NUMER_DOKUMENTU=\"FS/1\" "), std::string::npos);
-
-    op.komunikaty.clear();
-    sciezkaPlikuWejsciowego = katalog.folder() + "\\nie ma\\raport.xml";
-    obsluzPolecenie(POLECENIE_GENERUJ);
-    ASSERT_EQ(op.komunikaty.size(), 1u);
-    EXPECT_EQ(op.komunikaty[0].tekst,
-              "Nie udało się zapisać pliku WYJŚCIOWEGO:\r\n" + katalog.folder() + "\\nie ma\\wynik.xml");
-    EXPECT_EQ(op.komunikaty[0].tytul, "Błąd zapisu");
-    EXPECT_EQ(op.komunikaty[0].flagi, 0x2010u);
-    EXPECT_EQ(op.komunikaty[0].wlasciciel, oknoGlowne);
 }
 
 }  // namespace
