@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "data/rejestr_podmiotow.h"
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/liczby_daty.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "platform/pliki.h"
@@ -58,6 +60,26 @@ protected:
         std::string bajty;
         EXPECT_TRUE(pliki::wczytaj(katalog.sciezka(nazwa), bajty)) << nazwa;
         return bajty;
+    }
+    // Zawartość n-tego (od 0) elementu o tej nazwie (bez atrybutów); "<brak>", gdy go nie ma.
+    static std::string wartosc(const std::string& xml, const std::string& znacznik, std::size_t n = 0) {
+        std::size_t p = 0;
+        for (std::size_t i = 0; i <= n; ++i) {
+            p = xml.find("<" + znacznik + ">", p);
+            if (p == std::string::npos) return "<brak>";
+            p += znacznik.size() + 2;
+        }
+        return xml.substr(p, xml.find("</" + znacznik + ">", p) - p);
+    }
+    // Wszystkie pola dokumentów jako tekst, do sprawdzenia, że generowanie ich nie zmienia.
+    static std::string odcisk(const ListaDokumentow& lista) {
+        std::string tekst;
+        for (const Dokument& d : lista) {
+            for (const auto& pole : polaTekstoweDokumentu) tekst += d.*(pole.pole) + "|";
+            for (const auto& pole : polaLiczboweDokumentu) tekst += formatujLiczbe(d.*(pole.pole)) + "|";
+            tekst += "\n";
+        }
+        return tekst;
     }
     static std::string fikstura(const std::string& nazwa) {
         std::string bajty;

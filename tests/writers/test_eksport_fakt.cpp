@@ -109,17 +109,6 @@ ListaDokumentow rejestrWzorcowy() {
     return lista;
 }
 
-// Wszystkie pola dokumentu jako tekst, do sprawdzenia, że generowanie ich nie zmienia.
-std::string odcisk(const ListaDokumentow& lista) {
-    std::string tekst;
-    for (const Dokument& d : lista) {
-        for (const auto& pole : polaTekstoweDokumentu) tekst += d.*(pole.pole) + "|";
-        for (const auto& pole : polaLiczboweDokumentu) tekst += formatujLiczbe(d.*(pole.pole)) + "|";
-        tekst += "\n";
-    }
-    return tekst;
-}
-
 class EksportFakt : public SrodowiskoEksportu {
 protected:
     EksportFakt() {

@@ -29,16 +29,6 @@ protected:
         op.ustawCzas(2024, 1, 31, 9, 5, 7);
     }
     std::string plik() { return plikWFolderze("ZS_Plik_wyjściowy.xml"); }
-    // Zawartość n-tego (od 0) elementu o tej nazwie.
-    static std::string wartosc(const std::string& xml, const std::string& znacznik, std::size_t n = 0) {
-        std::size_t p = 0;
-        for (std::size_t i = 0; i <= n; ++i) {
-            p = xml.find("<" + znacznik + ">", p);
-            if (p == std::string::npos) return "<brak>";
-            p += znacznik.size() + 2;
-        }
-        return xml.substr(p, xml.find("</" + znacznik + ">", p) - p);
-    }
 
     c4_Exp_Ust_SUPERKSIEGA ustawienia;
 };

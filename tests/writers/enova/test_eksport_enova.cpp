@@ -42,16 +42,6 @@ protected:
         d.sumaBrutto = d.brutto23 = brutto;
         return d;
     }
-    // Zawartość n-tego (od 0) elementu o tej nazwie (bez atrybutów).
-    static std::string wartosc(const std::string& xml, const std::string& znacznik, std::size_t n = 0) {
-        std::size_t p = 0;
-        for (std::size_t i = 0; i <= n; ++i) {
-            p = xml.find("<" + znacznik + ">", p);
-            if (p == std::string::npos) return "<brak>";
-            p += znacznik.size() + 2;
-        }
-        return xml.substr(p, xml.find("</" + znacznik + ">", p) - p);
-    }
     static std::size_t ile(const std::string& xml, const std::string& tekst) {
         std::size_t n = 0;
         for (std::size_t p = xml.find(tekst); p != std::string::npos; p = xml.find(tekst, p + 1)) ++n;

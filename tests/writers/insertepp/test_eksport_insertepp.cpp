@@ -122,17 +122,6 @@ Dokument sprzedazWEuro() {
     return d;
 }
 
-// Wszystkie pola dokumentu jako tekst, do sprawdzenia, że generowanie ich nie zmienia.
-std::string odcisk(const ListaDokumentow& lista) {
-    std::string tekst;
-    for (const Dokument& d : lista) {
-        for (const auto& pole : polaTekstoweDokumentu) tekst += d.*(pole.pole) + "|";
-        for (const auto& pole : polaLiczboweDokumentu) tekst += formatujLiczbe(d.*(pole.pole)) + "|";
-        tekst += "\n";
-    }
-    return tekst;
-}
-
 // Wiersze tekstu bez CR LF.
 std::vector<std::string> wiersze(const std::string& tekst) {
     std::vector<std::string> wynik;

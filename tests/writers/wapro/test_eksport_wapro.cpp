@@ -39,16 +39,6 @@ protected:
         ADD_FAILURE() << klucz;
         return &c4_Exp_Ustawienia::wyborAUTOOBETNIJDANETEKSTOWE;
     }
-    // Zawartość n-tego (od 0) elementu o tej nazwie; "<brak>", gdy go nie ma.
-    static std::string wartosc(const std::string& xml, const std::string& znacznik, std::size_t n = 0) {
-        std::size_t p = 0;
-        for (std::size_t i = 0; i <= n; ++i) {
-            p = xml.find("<" + znacznik + ">", p);
-            if (p == std::string::npos) return "<brak>";
-            p += znacznik.size() + 2;
-        }
-        return xml.substr(p, xml.find("</" + znacznik + ">", p) - p);
-    }
     // Wszystkie wartości elementu w kolejności pliku, rozdzielone '|'.
     static std::string wartosci(const std::string& xml, const std::string& znacznik) {
         std::string wynik;
