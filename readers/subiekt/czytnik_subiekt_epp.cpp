@@ -157,21 +157,25 @@ std::string_view wartoscWiersza(std::string_view wiersz, WartoscSekcji rodzaj) {
     return {};
 }
 
-// Wiersze sekcji specjalnej: klucz (pole 0) i wartość (widok na tekst pliku). Po uporządkowaniu jeden wpis
-// na klucz, w porządku kluczy; późniejszy wiersz o tym samym kluczu wygrywa.
+// Wiersze sekcji specjalnej: klucz (pole 0) i wartość, oba widokami na tekst pliku. Po uporządkowaniu jeden
+// wpis na klucz, w porządku kluczy; późniejszy wiersz o tym samym kluczu wygrywa.
 struct WpisSekcji {
-    std::string klucz;
+    std::string_view klucz;
     std::string_view wartosc;
 };
 using WartosciSekcji = std::vector<WpisSekcji>;
 
+// Równe klucze w kolejności pliku: widoki wskazują na ten sam tekst, więc porządek adresów to porządek wierszy
+// (sortowanie w miejscu daje to samo co stabilne, bez bufora pomocniczego).
 void uporzadkujWpisy(WartosciSekcji& wpisy) {
-    std::stable_sort(wpisy.begin(), wpisy.end(),
-                     [](const WpisSekcji& a, const WpisSekcji& b) { return a.klucz < b.klucz; });
+    std::sort(wpisy.begin(), wpisy.end(), [](const WpisSekcji& a, const WpisSekcji& b) {
+        const int porownanie = a.klucz.compare(b.klucz);
+        return porownanie != 0 ? porownanie < 0 : a.wartosc.data() < b.wartosc.data();
+    });
     std::size_t zostaje = 0;
     for (std::size_t i = 0; i < wpisy.size(); ++i) {
         if (i + 1 < wpisy.size() && wpisy[i + 1].klucz == wpisy[i].klucz) continue;  // ostatni z serii wygrywa
-        if (zostaje != i) wpisy[zostaje] = std::move(wpisy[i]);
+        if (zostaje != i) wpisy[zostaje] = wpisy[i];
         ++zostaje;
     }
     wpisy.resize(zostaje);
@@ -181,7 +185,7 @@ void uporzadkujWpisy(WartosciSekcji& wpisy) {
 class WartosciPoKolei {
 public:
     explicit WartosciPoKolei(const WartosciSekcji& wpisy) : wpisy(wpisy) {}
-    std::string_view dla(const std::string& klucz) {
+    std::string_view dla(std::string_view klucz) {
         while (pozycja < wpisy.size() && wpisy[pozycja].klucz < klucz) ++pozycja;
         return pozycja < wpisy.size() && wpisy[pozycja].klucz == klucz ? wpisy[pozycja].wartosc : std::string_view();
     }
@@ -190,6 +194,13 @@ private:
     const WartosciSekcji& wpisy;
     std::size_t pozycja = 0;
 };
+
+// Górna granica liczby wierszy dlaKazdegoWiersza: każdy wiersz poza ostatnim kończy się LF albo ';'.
+std::size_t najwiecejWierszy(std::string_view tekst) {
+    std::size_t granice = 0;
+    for (char znak : tekst) granice += (znak == '\n') | (znak == ';');
+    return granice + 1;
+}
 
 // Wiersze jak podzielTekst(tekst, '\n'): cały tekst przycięty z odstępów, podział na LF i ';', bez pustych.
 template <typename Obsluga>
@@ -385,16 +396,21 @@ void CzytnikSubiektEpp::przetworzSekcje() {
         const std::size_t zawartosc = specjalne[s].find(ZNACZNIK_ZAWARTOSCI);
         const std::size_t poczatekWierszy = zawartosc + ZNACZNIK_ZAWARTOSCI.size() + 1;
         if (zawartosc == std::string_view::npos || poczatekWierszy >= specjalne[s].size()) continue;
-        dlaKazdegoWiersza(specjalne[s].substr(poczatekWierszy), [&](std::string_view wiersz) {
-            wartosci[s].push_back({std::string(SekcjaEpp::widokPolaWiersza(wiersz, 0)),
-                                   wartoscWiersza(wiersz, sekcjeSpecjalne[s].wartosc)});
+        const std::string_view wiersze = specjalne[s].substr(poczatekWierszy);
+        wartosci[s].reserve(najwiecejWierszy(wiersze));
+        dlaKazdegoWiersza(wiersze, [&](std::string_view wiersz) {
+            wartosci[s].push_back(
+                {SekcjaEpp::widokPolaWiersza(wiersz, 0), wartoscWiersza(wiersz, sekcjeSpecjalne[s].wartosc)});
         });
         uporzadkujWpisy(wartosci[s]);
     }
 
-    // Porządek kluczy jak w drzewie z powtórzeniami: stabilnie, powtórzony klucz w kolejności pliku.
-    std::stable_sort(dokumenty.begin(), dokumenty.end(),
-                     [](const SekcjaDokumentu& a, const SekcjaDokumentu& b) { return a.klucz < b.klucz; });
+    // Porządek kluczy jak w drzewie z powtórzeniami: powtórzony klucz w kolejności pliku (adresy sekcji rosną
+    // w tekście, więc sortowanie w miejscu daje to samo co stabilne, bez bufora pomocniczego).
+    std::sort(dokumenty.begin(), dokumenty.end(), [](const SekcjaDokumentu& a, const SekcjaDokumentu& b) {
+        const int porownanie = a.klucz.compare(b.klucz);
+        return porownanie != 0 ? porownanie < 0 : a.tekst.data() < b.tekst.data();
+    });
 
     WartosciPoKolei mpp(wartosci[MPP]), fiskalne(wartosci[FISKALNE]), kodyJpk(wartosci[ZNACZNIKI_JPK]),
         wsto(wartosci[WSTO]);
