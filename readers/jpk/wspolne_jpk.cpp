@@ -275,25 +275,30 @@ void wpiszKoszykZakupuJpk(Dokument& d, double netto, double vat) {
 }
 
 void ustawNazwyKontrahentaJpk(std::string_view nazwa, Dokument& d) {
-    // Teksty składane od razu w polach dokumentu (bez kopii pośrednich).
+    // Teksty składane od razu w polach dokumentu (bez kopii pośrednich), każdy w przydziale na swoją długość.
     std::string& pelna = d.nazwaPelnaKontrahenta;
-    pelna = nazwa;
+    pelna = std::string(nazwa);
     zamienNaWielkieLitery(pelna);
     usunSpacjeZKoncow(pelna);
     if (pelna.size() < 2) pelna = SPRZEDAZ_DETALICZNA;
     d.symbolKontrahenta = usunFormePrawna(pelna, KROK_PIERWSZY, KROK_OSTATNI, false);
     usunSpacjeZKoncow(d.symbolKontrahenta);
+    bezZapasu(d.symbolKontrahenta);  // forma prawna skróciła kopię pełnej nazwy
     if (d.symbolKontrahenta.size() < 2)
         d.nazwaKrotka = SPRZEDAZ_DETALICZNA;
     else
-        d.nazwaKrotka = d.symbolKontrahenta;
+        d.nazwaKrotka = std::string(d.symbolKontrahenta);
     usunSpacjeZKoncow(d.nazwaKrotka);
     zamienNaWielkieLitery(d.nazwaKrotka);
-    d.kluczKontrahenta = pelna;
+    d.kluczKontrahenta = std::string(pelna);
 }
 
 void uzupelnijKrotkiSymbol(Dokument& d) {
-    if (d.symbolKontrahenta.size() < 3) d.symbolKontrahenta = d.nazwaKrotka;
+    if (d.symbolKontrahenta.size() < 3) d.symbolKontrahenta = std::string(d.nazwaKrotka);
+}
+
+void bezZapasu(std::string& tekst) {
+    if (tekst.capacity() - tekst.size() >= 16) tekst.shrink_to_fit();
 }
 
 int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& status) {
