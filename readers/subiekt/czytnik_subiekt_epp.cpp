@@ -363,6 +363,7 @@ void CzytnikSubiektEpp::przetworzSekcje() {
     const std::string_view caly(tekst);
     std::vector<SekcjaDokumentu> dokumenty;
     dokumenty.reserve(znaczniki.size());
+    platforma::doradzDuzeStrony(dokumenty.data(), dokumenty.capacity() * sizeof(SekcjaDokumentu));
     std::string_view specjalne[LICZBA_SEKCJI_SPECJALNYCH];
     bool jestSpecjalna[LICZBA_SEKCJI_SPECJALNYCH] = {};
     for (std::size_t i = 0; i < znaczniki.size(); ++i) {
@@ -398,6 +399,7 @@ void CzytnikSubiektEpp::przetworzSekcje() {
         if (zawartosc == std::string_view::npos || poczatekWierszy >= specjalne[s].size()) continue;
         const std::string_view wiersze = specjalne[s].substr(poczatekWierszy);
         wartosci[s].reserve(najwiecejWierszy(wiersze));
+        platforma::doradzDuzeStrony(wartosci[s].data(), wartosci[s].capacity() * sizeof(WpisSekcji));
         dlaKazdegoWiersza(wiersze, [&](std::string_view wiersz) {
             wartosci[s].push_back(
                 {SekcjaEpp::widokPolaWiersza(wiersz, 0), wartoscWiersza(wiersz, sekcjeSpecjalne[s].wartosc)});
