@@ -1,6 +1,7 @@
 #include "readers/subiekt/czytnik_subiekt_epp.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,25 @@ const char* const znacznikiPolJpk[] = {
 constexpr std::size_t LICZBA_POL_JPK = std::size(znacznikiPolJpk);
 // Pole 27 (tylko przy dokładnie 28 polach): typ dokumentu.
 const char* const typyDokumentuJpk[] = {"", " RO", " WEW", " FP", " MK", " VAT_RR"};
+
+// Czyszczenie tekstu pliku: cudzysłowy (także 0x84 i 0x94) znikają, ';' staje się kropką, apostrof i '&'
+// odstępem, reszta zostaje (CR obsługiwany osobno).
+struct ZnakiCzyszczenia {
+    std::array<unsigned char, 256> zamiana{};
+    std::array<unsigned char, 256> zostaje{};
+};
+constexpr ZnakiCzyszczenia ZNAKI_CZYSZCZENIA = [] {
+    ZnakiCzyszczenia z;
+    for (unsigned b = 0; b < 256; ++b) {
+        z.zamiana[b] = static_cast<unsigned char>(b);
+        z.zostaje[b] = 1;
+    }
+    for (unsigned char b : {'"', '\x84', '\x94'}) z.zostaje[b] = 0;
+    z.zamiana[';'] = '.';
+    z.zamiana['\''] = ' ';
+    z.zamiana['&'] = ' ';
+    return z;
+}();
 
 bool zaczynaSieOdJednego(std::string_view tekst, const std::string_view* mnemoniki, std::size_t liczba) {
     for (std::size_t i = 0; i < liczba; ++i)
@@ -282,27 +302,23 @@ int CzytnikSubiektEpp::wczytajPlik() {
         poz = zamkniecie + 1;
     }
 
-    // Czyszczenie w miejscu: wynik nigdy nie jest dłuższy od źródła.
+    // Czyszczenie w miejscu: wynik nigdy nie jest dłuższy od źródła. Bajt z tablicy zapisywany zawsze, a pozycja
+    // zapisu rośnie tylko dla bajtów, które zostają: bez skoku przy każdym cudzysłowie (jest ich w pliku mnóstwo).
     std::size_t zapis = 0;
+    char* const dane = tekst.data();
     for (std::size_t i = 0; i < tekst.size(); ++i) {
-        const char znak = tekst[i];
-        switch (znak) {
-            case '"':
-            case '\x84':
-            case '\x94': break;
-            case ';': tekst[zapis++] = '.'; break;
-            case '\'':
-            case '&': tekst[zapis++] = ' '; break;
-            case '\r':
-                if (i + 1 < tekst.size() && tekst[i + 1] == '\n') {
-                    tekst[zapis++] = ' ';
-                    ++i;
-                } else {
-                    tekst[zapis++] = znak;
-                }
-                break;
-            default: tekst[zapis++] = znak;
+        const unsigned char znak = static_cast<unsigned char>(dane[i]);
+        if (znak == '\r') {
+            if (i + 1 < tekst.size() && dane[i + 1] == '\n') {
+                dane[zapis++] = ' ';
+                ++i;
+            } else {
+                dane[zapis++] = '\r';
+            }
+            continue;
         }
+        dane[zapis] = static_cast<char>(ZNAKI_CZYSZCZENIA.zamiana[znak]);
+        zapis += ZNAKI_CZYSZCZENIA.zostaje[znak];
     }
     tekst.resize(zapis);
     usunKonczaceZnakiZerowe(tekst);
