@@ -56,7 +56,10 @@ void usunPrefiksBezDwukropka(std::string& tekst, std::string_view prefiks) {
     std::size_t w = 0;
     std::size_t od = 0;
     for (std::size_t i = dlugosc; i < n; ++i) {
-        if (dane[i] != ':') continue;
+        // Następny ':' przez memchr (szybsze od pętli po bajtach także przy dwukropku co kilkadziesiąt bajtów).
+        const void* dwukropek = std::memchr(dane + i, ':', n - i);
+        if (dwukropek == nullptr) break;
+        i = static_cast<std::size_t>(static_cast<const char*>(dwukropek) - dane);
         std::size_t k = 0;
         while (k < dlugosc && dane[i - dlugosc + k] == prefiks[k]) ++k;
         if (k < dlugosc) continue;
