@@ -283,12 +283,12 @@ void ustawNazwyKontrahentaJpk(std::string_view nazwa, Dokument& d) {
     pelna = std::string(nazwa);
     zamienNaWielkieLitery(pelna);
     usunSpacjeZKoncow(pelna);
-    if (pelna.size() < 2) pelna = SPRZEDAZ_DETALICZNA;
+    if (pelna.size() < 2) pelna = std::string(SPRZEDAZ_DETALICZNA);
     d.symbolKontrahenta = usunFormePrawna(pelna, KROK_PIERWSZY, KROK_OSTATNI, false);
     usunSpacjeZKoncow(d.symbolKontrahenta);
     bezZapasu(d.symbolKontrahenta);  // forma prawna skróciła kopię pełnej nazwy
     if (d.symbolKontrahenta.size() < 2)
-        d.nazwaKrotka = SPRZEDAZ_DETALICZNA;
+        d.nazwaKrotka = std::string(SPRZEDAZ_DETALICZNA);
     else
         d.nazwaKrotka = std::string(d.symbolKontrahenta);
     usunSpacjeZKoncow(d.nazwaKrotka);
@@ -298,10 +298,6 @@ void ustawNazwyKontrahentaJpk(std::string_view nazwa, Dokument& d) {
 
 void uzupelnijKrotkiSymbol(Dokument& d) {
     if (d.symbolKontrahenta.size() < 3) d.symbolKontrahenta = std::string(d.nazwaKrotka);
-}
-
-void bezZapasu(std::string& tekst) {
-    if (tekst.capacity() - tekst.size() >= 16) tekst.shrink_to_fit();
 }
 
 int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& status) {

@@ -28,11 +28,6 @@ void ustawNazwyKontrahentaJpk(std::string_view nazwa, Dokument& dokument);
 // Symbol krótszy niż 3 znaki zastępuje nazwa krótka.
 void uzupelnijKrotkiSymbol(Dokument& dokument);
 
-// Teksty dokumentów żyją do końca pracy, a każdy ich bajt to świeża pamięć: zamiast zapasu, który std::string
-// zostawia po skróceniu w miejscu albo dokłada przy przypisaniu (do dwóch razy więcej przy krótkich tekstach),
-// przydział na długość tekstu. Pola przypisywane są więc jako std::string(tekst), a skrócone w miejscu tym.
-void bezZapasu(std::string& tekst);
-
 // Opis pliku JPK dla wspólnego otwarcia.
 struct OpisPlikuJpk {
     const char* znaczniki[3];
