@@ -120,6 +120,7 @@ std::string_view poleZnacznikow(const std::vector<std::string_view>& pola, std::
 
 void dopiszZnacznikiJpk(std::string_view wartosc, Dokument& dokument) {
     std::vector<std::string_view> pola;
+    pola.reserve(LICZBA_POL_JPK + 1);  // zwykły wiersz: 27 albo 28 pól
     const std::string_view widok(wartosc);
     std::size_t poczatek = 0;
     while (true) {
@@ -140,6 +141,7 @@ void dopiszZnacznikiJpk(std::string_view wartosc, Dokument& dokument) {
     // słowa między odstępami i ';', bez pustych).
     const std::string_view kody(dokument.kodyJPKV7);
     std::vector<std::string_view> slowa;
+    slowa.reserve(LICZBA_POL_JPK + 2);  // kody z pól, typ dokumentu i kody już w dokumencie (zwykle kilka)
     std::size_t poczatekSlowa = 0;
     for (std::size_t i = 0; i <= kody.size(); ++i) {
         if (i < kody.size() && kody[i] != ' ' && kody[i] != ';') continue;
