@@ -129,6 +129,9 @@ const OpisPolaLiczbowego polaLiczboweDokumentu[LICZBA_POL_LICZBOWYCH] = {
 
 namespace {
 
+// Teksty jednego dokumentu poza rekordem (dłuższe niż bufor std::string), z zapasem: JPK_V7 ok. 230 B.
+constexpr std::size_t BAJTY_TEKSTOW_DOKUMENTU = 256;
+
 // Numery pól w kolejności rekordu.
 constexpr std::size_t PIERWSZA_DATA = 3, OSTATNIA_DATA = 6;  // dataWystawienia..terminZaplaty
 constexpr std::size_t PIERWSZA_SUMA_ZAKUPU = 89;            // sumaNettoZakupu..sumaBruttoZakupu
@@ -184,6 +187,7 @@ void zarezerwujDokumenty(ListaDokumentow& lista, std::size_t dodatkowe) {
     if (potrzebne <= lista.capacity()) return;
     lista.reserve(potrzebne);
     platforma::doradzDuzeStrony(lista.data() + lista.size(), (lista.capacity() - lista.size()) * sizeof(Dokument));
+    platforma::doradzDuzeStronySterty(dodatkowe * BAJTY_TEKSTOW_DOKUMENTU);
 }
 
 void zwolnijListeDokumentow(ListaDokumentow*& lista) {

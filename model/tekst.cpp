@@ -199,9 +199,28 @@ bool rowneBezWielkosciLiter(std::string_view a, std::string_view b) {
     return true;
 }
 
+namespace {
+
+// Horspool na literach sprowadzonych do wielkich: okno przesuwa się o odległość ostatniego bajtu okna od końca
+// fragmentu (bez ostatniego znaku), więc po tekście całego pliku idzie skokami zamiast bajt po bajcie.
+bool zawieraTekstSkokami(std::string_view tekst, std::string_view fragment) {
+    const std::size_t m = fragment.size();
+    std::array<std::size_t, 256> skok;
+    skok.fill(m);
+    for (std::size_t i = 0; i + 1 < m; ++i) skok[wielka(fragment[i])] = m - 1 - i;
+    for (std::size_t p = 0; p + m <= tekst.size(); p += skok[wielka(tekst[p + m - 1])])
+        if (rowneBezWielkosciLiter(tekst.substr(p, m), fragment)) return true;
+    return false;
+}
+
+}  // namespace
+
 bool zawieraTekst(std::string_view tekst, std::string_view fragment) {
     if (fragment.size() > tekst.size()) return false;
     if (fragment.empty()) return true;
+    // Tablica skoków opłaca się dopiero na długim tekście (cały plik), nie na polu dokumentu.
+    constexpr std::size_t DLUGI_TEKST = 4096, DLUGI_FRAGMENT = 4;
+    if (tekst.size() >= DLUGI_TEKST && fragment.size() >= DLUGI_FRAGMENT) return zawieraTekstSkokami(tekst, fragment);
     // Fragment jest krótki (stały w wołającym), więc przejście zostaje liniowe w długości tekstu.
     const unsigned char pierwszy = wielka(fragment[0]);
     for (std::size_t i = 0; i + fragment.size() <= tekst.size(); ++i)

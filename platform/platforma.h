@@ -84,6 +84,9 @@ bool ustawBiezacyKatalog(const std::string& katalog);
 // dokumentów), może dostać duże strony, żeby pierwsze dotknięcie nie kosztowało przerwania co 4 KB.
 // Niczego nie zmienia w treści bloku; gdzie system takiej rady nie zna, nic nie robi.
 void doradzDuzeStrony(void* poczatek, std::size_t bajty);
+// Ta sama rada dla sterty: najbliższe małe przydziały (teksty wczytywanych dokumentów), razem około tylu
+// bajtów, mogą trafić na duże strony. Sterta zatrzymuje potem tyle wolnego miejsca, zamiast oddawać je systemowi.
+void doradzDuzeStronySterty(std::size_t bajty);
 // Podmienia plik docelowy plikiem tymczasowym (zapis atomowy).
 bool zastapPlik(const std::string& zrodlo, const std::string& cel);
 bool usunPlik(const std::string& sciezka);

@@ -2,8 +2,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <system_error>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -150,17 +153,52 @@ bool zastapPlik(const std::string& zrodlo, const std::string& cel) {
 
 bool usunPlik(const std::string& sciezka) { return std::remove(sciezkaSystemowa(sciezka).c_str()) == 0; }
 
+namespace {
+constexpr std::uintptr_t DUZA_STRONA = std::uintptr_t{2} << 20;
+constexpr std::uintptr_t STRONA = 4096;
+}  // namespace
+
 void doradzDuzeStrony(void* poczatek, std::size_t bajty) {
 #ifdef MADV_HUGEPAGE
     // Tylko bloki, w których mieszczą się całe duże strony (2 MB); madvise chce granic stron.
-    constexpr std::uintptr_t DUZA_STRONA = std::uintptr_t{2} << 20;
-    constexpr std::uintptr_t STRONA = 4096;
     if (poczatek == nullptr || bajty < 2 * DUZA_STRONA) return;
     const auto od = (reinterpret_cast<std::uintptr_t>(poczatek) + STRONA - 1) & ~(STRONA - 1);
     const auto doAdresu = (reinterpret_cast<std::uintptr_t>(poczatek) + bajty) & ~(STRONA - 1);
     ::madvise(reinterpret_cast<void*>(od), doAdresu - od, MADV_HUGEPAGE);  // błąd rady niczego nie psuje
 #else
     (void)poczatek;
+    (void)bajty;
+#endif
+}
+
+void doradzDuzeStronySterty(std::size_t bajty) {
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    // Sterta glibc rośnie przez brk po trochu i bez rady dużych stron, więc każde 4 KB tekstów dokumentów to
+    // osobne przerwanie. Zapas szczytu sterty (M_TOP_PAD) sprawia, że najbliższy rozrost doda co najmniej tyle
+    // bajtów naraz i że zwalnianie nie odda ich od razu systemowi; wolny szczyt sterty dostaje radę dużych stron.
+    if (bajty < 2 * DUZA_STRONA) return;
+    mallopt(M_TOP_PAD, static_cast<int>(std::min<std::size_t>(bajty, INT_MAX)));
+    if (mallinfo2().keepcost < bajty) {
+        // Rozrost wymuszają bloki mniejsze od progu mmap (128 KB), więc brane ze sterty.
+        constexpr std::size_t BLOK = 96 * 1024;
+        constexpr int NAJWIECEJ_BLOKOW = 16;
+        void* bloki[NAJWIECEJ_BLOKOW];
+        int liczba = 0;
+        void* const koniecPrzed = ::sbrk(0);
+        while (liczba < NAJWIECEJ_BLOKOW && ::sbrk(0) == koniecPrzed) {
+            bloki[liczba] = std::malloc(BLOK);
+            if (bloki[liczba] == nullptr) break;
+            ++liczba;
+        }
+        for (int i = 0; i < liczba; ++i) std::free(bloki[i]);
+    }
+    const auto koniec = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+    const std::size_t wolne = mallinfo2().keepcost;  // wolny szczyt sterty kończy się na końcu brk
+    if (wolne > koniec) return;
+    const auto od = (koniec - wolne + STRONA - 1) & ~(STRONA - 1);
+    const auto doAdresu = koniec & ~(STRONA - 1);
+    if (doAdresu > od) ::madvise(reinterpret_cast<void*>(od), doAdresu - od, MADV_HUGEPAGE);
+#else
     (void)bajty;
 #endif
 }

@@ -147,5 +147,6 @@ bool usunPlik(const std::string& sciezka) { return DeleteFileA(sciezka.c_str()) 
 
 // Duże strony w Windows wymagają uprawnienia blokowania pamięci: zwykły program ich nie dostaje.
 void doradzDuzeStrony(void*, std::size_t) {}
+void doradzDuzeStronySterty(std::size_t) {}
 
 }  // namespace platforma

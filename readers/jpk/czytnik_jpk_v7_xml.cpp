@@ -127,7 +127,7 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d)
     if (k11 > 0.0) d.typDok = "FVSWALNP";
     if (k11 < 0.0) d.typDok = "KFVSWALNP";
 
-    d.numerDok = e.zawartosc("DowodSprzedazy");
+    d.numerDok = std::string(e.zawartosc("DowodSprzedazy"));
     d.dataWystawienia = normalizujDate(e.zawartosc("DataWystawienia"));
     d.dataSprzedazy = dataLubWystawienia(e.zawartosc("DataSprzedazy"), d.dataWystawienia);
     d.terminZaplaty = dataLubWystawienia(e.zawartosc("DataPlatnosci"), d.dataWystawienia);
@@ -183,7 +183,7 @@ void CzytnikJpkV7Xml::wypelnijDokumentZakupu(std::string_view w, Dokument& d) {
     if (netto > 0.0) d.typDok = "FVZT";
     if (netto < 0.0) d.typDok = "KFVZT";
 
-    d.numerDok = e.zawartosc("DowodZakupu");
+    d.numerDok = std::string(e.zawartosc("DowodZakupu"));
     d.dataWystawienia = normalizujDate(e.zawartosc("DataZakupu"));
     d.dataSprzedazy = d.dataWystawienia;
     d.terminZaplaty = d.dataWystawienia;

@@ -56,7 +56,10 @@ void usunPrefiksBezDwukropka(std::string& tekst, std::string_view prefiks) {
     std::size_t w = 0;
     std::size_t od = 0;
     for (std::size_t i = dlugosc; i < n; ++i) {
-        if (dane[i] != ':') continue;
+        // Następny ':' przez memchr (szybsze od pętli po bajtach także przy dwukropku co kilkadziesiąt bajtów).
+        const void* dwukropek = std::memchr(dane + i, ':', n - i);
+        if (dwukropek == nullptr) break;
+        i = static_cast<std::size_t>(static_cast<const char*>(dwukropek) - dane);
         std::size_t k = 0;
         while (k < dlugosc && dane[i - dlugosc + k] == prefiks[k]) ++k;
         if (k < dlugosc) continue;
@@ -275,25 +278,26 @@ void wpiszKoszykZakupuJpk(Dokument& d, double netto, double vat) {
 }
 
 void ustawNazwyKontrahentaJpk(std::string_view nazwa, Dokument& d) {
-    // Teksty składane od razu w polach dokumentu (bez kopii pośrednich).
+    // Teksty składane od razu w polach dokumentu (bez kopii pośrednich), każdy w przydziale na swoją długość.
     std::string& pelna = d.nazwaPelnaKontrahenta;
-    pelna = nazwa;
+    pelna = std::string(nazwa);
     zamienNaWielkieLitery(pelna);
     usunSpacjeZKoncow(pelna);
-    if (pelna.size() < 2) pelna = SPRZEDAZ_DETALICZNA;
+    if (pelna.size() < 2) pelna = std::string(SPRZEDAZ_DETALICZNA);
     d.symbolKontrahenta = usunFormePrawna(pelna, KROK_PIERWSZY, KROK_OSTATNI, false);
     usunSpacjeZKoncow(d.symbolKontrahenta);
+    bezZapasu(d.symbolKontrahenta);  // forma prawna skróciła kopię pełnej nazwy
     if (d.symbolKontrahenta.size() < 2)
-        d.nazwaKrotka = SPRZEDAZ_DETALICZNA;
+        d.nazwaKrotka = std::string(SPRZEDAZ_DETALICZNA);
     else
-        d.nazwaKrotka = d.symbolKontrahenta;
+        d.nazwaKrotka = std::string(d.symbolKontrahenta);
     usunSpacjeZKoncow(d.nazwaKrotka);
     zamienNaWielkieLitery(d.nazwaKrotka);
-    d.kluczKontrahenta = pelna;
+    d.kluczKontrahenta = std::string(pelna);
 }
 
 void uzupelnijKrotkiSymbol(Dokument& d) {
-    if (d.symbolKontrahenta.size() < 3) d.symbolKontrahenta = d.nazwaKrotka;
+    if (d.symbolKontrahenta.size() < 3) d.symbolKontrahenta = std::string(d.nazwaKrotka);
 }
 
 int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& status) {

@@ -1,6 +1,7 @@
 #include "readers/subiekt/czytnik_subiekt_epp.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,25 @@ constexpr std::size_t LICZBA_POL_JPK = std::size(znacznikiPolJpk);
 // Pole 27 (tylko przy dokładnie 28 polach): typ dokumentu.
 const char* const typyDokumentuJpk[] = {"", " RO", " WEW", " FP", " MK", " VAT_RR"};
 
+// Czyszczenie tekstu pliku: cudzysłowy (także 0x84 i 0x94) znikają, ';' staje się kropką, apostrof i '&'
+// odstępem, reszta zostaje (CR obsługiwany osobno).
+struct ZnakiCzyszczenia {
+    std::array<unsigned char, 256> zamiana{};
+    std::array<unsigned char, 256> zostaje{};
+};
+constexpr ZnakiCzyszczenia ZNAKI_CZYSZCZENIA = [] {
+    ZnakiCzyszczenia z;
+    for (unsigned b = 0; b < 256; ++b) {
+        z.zamiana[b] = static_cast<unsigned char>(b);
+        z.zostaje[b] = 1;
+    }
+    for (unsigned char b : {'"', '\x84', '\x94'}) z.zostaje[b] = 0;
+    z.zamiana[';'] = '.';
+    z.zamiana['\''] = ' ';
+    z.zamiana['&'] = ' ';
+    return z;
+}();
+
 bool zaczynaSieOdJednego(std::string_view tekst, const std::string_view* mnemoniki, std::size_t liczba) {
     for (std::size_t i = 0; i < liczba; ++i)
         if (tekst.substr(0, mnemoniki[i].size()) == mnemoniki[i]) return true;
@@ -100,6 +120,7 @@ std::string_view poleZnacznikow(const std::vector<std::string_view>& pola, std::
 
 void dopiszZnacznikiJpk(std::string_view wartosc, Dokument& dokument) {
     std::vector<std::string_view> pola;
+    pola.reserve(LICZBA_POL_JPK + 1);  // zwykły wiersz: 27 albo 28 pól
     const std::string_view widok(wartosc);
     std::size_t poczatek = 0;
     while (true) {
@@ -120,6 +141,7 @@ void dopiszZnacznikiJpk(std::string_view wartosc, Dokument& dokument) {
     // słowa między odstępami i ';', bez pustych).
     const std::string_view kody(dokument.kodyJPKV7);
     std::vector<std::string_view> slowa;
+    slowa.reserve(LICZBA_POL_JPK + 2);  // kody z pól, typ dokumentu i kody już w dokumencie (zwykle kilka)
     std::size_t poczatekSlowa = 0;
     for (std::size_t i = 0; i <= kody.size(); ++i) {
         if (i < kody.size() && kody[i] != ' ' && kody[i] != ';') continue;
@@ -157,21 +179,25 @@ std::string_view wartoscWiersza(std::string_view wiersz, WartoscSekcji rodzaj) {
     return {};
 }
 
-// Wiersze sekcji specjalnej: klucz (pole 0) i wartość (widok na tekst pliku). Po uporządkowaniu jeden wpis
-// na klucz, w porządku kluczy; późniejszy wiersz o tym samym kluczu wygrywa.
+// Wiersze sekcji specjalnej: klucz (pole 0) i wartość, oba widokami na tekst pliku. Po uporządkowaniu jeden
+// wpis na klucz, w porządku kluczy; późniejszy wiersz o tym samym kluczu wygrywa.
 struct WpisSekcji {
-    std::string klucz;
+    std::string_view klucz;
     std::string_view wartosc;
 };
 using WartosciSekcji = std::vector<WpisSekcji>;
 
+// Równe klucze w kolejności pliku: widoki wskazują na ten sam tekst, więc porządek adresów to porządek wierszy
+// (sortowanie w miejscu daje to samo co stabilne, bez bufora pomocniczego).
 void uporzadkujWpisy(WartosciSekcji& wpisy) {
-    std::stable_sort(wpisy.begin(), wpisy.end(),
-                     [](const WpisSekcji& a, const WpisSekcji& b) { return a.klucz < b.klucz; });
+    std::sort(wpisy.begin(), wpisy.end(), [](const WpisSekcji& a, const WpisSekcji& b) {
+        const int porownanie = a.klucz.compare(b.klucz);
+        return porownanie != 0 ? porownanie < 0 : a.wartosc.data() < b.wartosc.data();
+    });
     std::size_t zostaje = 0;
     for (std::size_t i = 0; i < wpisy.size(); ++i) {
         if (i + 1 < wpisy.size() && wpisy[i + 1].klucz == wpisy[i].klucz) continue;  // ostatni z serii wygrywa
-        if (zostaje != i) wpisy[zostaje] = std::move(wpisy[i]);
+        if (zostaje != i) wpisy[zostaje] = wpisy[i];
         ++zostaje;
     }
     wpisy.resize(zostaje);
@@ -181,7 +207,7 @@ void uporzadkujWpisy(WartosciSekcji& wpisy) {
 class WartosciPoKolei {
 public:
     explicit WartosciPoKolei(const WartosciSekcji& wpisy) : wpisy(wpisy) {}
-    std::string_view dla(const std::string& klucz) {
+    std::string_view dla(std::string_view klucz) {
         while (pozycja < wpisy.size() && wpisy[pozycja].klucz < klucz) ++pozycja;
         return pozycja < wpisy.size() && wpisy[pozycja].klucz == klucz ? wpisy[pozycja].wartosc : std::string_view();
     }
@@ -190,6 +216,13 @@ private:
     const WartosciSekcji& wpisy;
     std::size_t pozycja = 0;
 };
+
+// Górna granica liczby wierszy dlaKazdegoWiersza: każdy wiersz poza ostatnim kończy się LF albo ';'.
+std::size_t najwiecejWierszy(std::string_view tekst) {
+    std::size_t granice = 0;
+    for (char znak : tekst) granice += (znak == '\n') | (znak == ';');
+    return granice + 1;
+}
 
 // Wiersze jak podzielTekst(tekst, '\n'): cały tekst przycięty z odstępów, podział na LF i ';', bez pustych.
 template <typename Obsluga>
@@ -271,27 +304,23 @@ int CzytnikSubiektEpp::wczytajPlik() {
         poz = zamkniecie + 1;
     }
 
-    // Czyszczenie w miejscu: wynik nigdy nie jest dłuższy od źródła.
+    // Czyszczenie w miejscu: wynik nigdy nie jest dłuższy od źródła. Bajt z tablicy zapisywany zawsze, a pozycja
+    // zapisu rośnie tylko dla bajtów, które zostają: bez skoku przy każdym cudzysłowie (jest ich w pliku mnóstwo).
     std::size_t zapis = 0;
+    char* const dane = tekst.data();
     for (std::size_t i = 0; i < tekst.size(); ++i) {
-        const char znak = tekst[i];
-        switch (znak) {
-            case '"':
-            case '\x84':
-            case '\x94': break;
-            case ';': tekst[zapis++] = '.'; break;
-            case '\'':
-            case '&': tekst[zapis++] = ' '; break;
-            case '\r':
-                if (i + 1 < tekst.size() && tekst[i + 1] == '\n') {
-                    tekst[zapis++] = ' ';
-                    ++i;
-                } else {
-                    tekst[zapis++] = znak;
-                }
-                break;
-            default: tekst[zapis++] = znak;
+        const unsigned char znak = static_cast<unsigned char>(dane[i]);
+        if (znak == '\r') {
+            if (i + 1 < tekst.size() && dane[i + 1] == '\n') {
+                dane[zapis++] = ' ';
+                ++i;
+            } else {
+                dane[zapis++] = '\r';
+            }
+            continue;
         }
+        dane[zapis] = static_cast<char>(ZNAKI_CZYSZCZENIA.zamiana[znak]);
+        zapis += ZNAKI_CZYSZCZENIA.zostaje[znak];
     }
     tekst.resize(zapis);
     usunKonczaceZnakiZerowe(tekst);
@@ -352,6 +381,7 @@ void CzytnikSubiektEpp::przetworzSekcje() {
     const std::string_view caly(tekst);
     std::vector<SekcjaDokumentu> dokumenty;
     dokumenty.reserve(znaczniki.size());
+    platforma::doradzDuzeStrony(dokumenty.data(), dokumenty.capacity() * sizeof(SekcjaDokumentu));
     std::string_view specjalne[LICZBA_SEKCJI_SPECJALNYCH];
     bool jestSpecjalna[LICZBA_SEKCJI_SPECJALNYCH] = {};
     for (std::size_t i = 0; i < znaczniki.size(); ++i) {
@@ -385,16 +415,22 @@ void CzytnikSubiektEpp::przetworzSekcje() {
         const std::size_t zawartosc = specjalne[s].find(ZNACZNIK_ZAWARTOSCI);
         const std::size_t poczatekWierszy = zawartosc + ZNACZNIK_ZAWARTOSCI.size() + 1;
         if (zawartosc == std::string_view::npos || poczatekWierszy >= specjalne[s].size()) continue;
-        dlaKazdegoWiersza(specjalne[s].substr(poczatekWierszy), [&](std::string_view wiersz) {
-            wartosci[s].push_back({std::string(SekcjaEpp::widokPolaWiersza(wiersz, 0)),
-                                   wartoscWiersza(wiersz, sekcjeSpecjalne[s].wartosc)});
+        const std::string_view wiersze = specjalne[s].substr(poczatekWierszy);
+        wartosci[s].reserve(najwiecejWierszy(wiersze));
+        platforma::doradzDuzeStrony(wartosci[s].data(), wartosci[s].capacity() * sizeof(WpisSekcji));
+        dlaKazdegoWiersza(wiersze, [&](std::string_view wiersz) {
+            wartosci[s].push_back(
+                {SekcjaEpp::widokPolaWiersza(wiersz, 0), wartoscWiersza(wiersz, sekcjeSpecjalne[s].wartosc)});
         });
         uporzadkujWpisy(wartosci[s]);
     }
 
-    // Porządek kluczy jak w drzewie z powtórzeniami: stabilnie, powtórzony klucz w kolejności pliku.
-    std::stable_sort(dokumenty.begin(), dokumenty.end(),
-                     [](const SekcjaDokumentu& a, const SekcjaDokumentu& b) { return a.klucz < b.klucz; });
+    // Porządek kluczy jak w drzewie z powtórzeniami: powtórzony klucz w kolejności pliku (adresy sekcji rosną
+    // w tekście, więc sortowanie w miejscu daje to samo co stabilne, bez bufora pomocniczego).
+    std::sort(dokumenty.begin(), dokumenty.end(), [](const SekcjaDokumentu& a, const SekcjaDokumentu& b) {
+        const int porownanie = a.klucz.compare(b.klucz);
+        return porownanie != 0 ? porownanie < 0 : a.tekst.data() < b.tekst.data();
+    });
 
     WartosciPoKolei mpp(wartosci[MPP]), fiskalne(wartosci[FISKALNE]), kodyJpk(wartosci[ZNACZNIKI_JPK]),
         wsto(wartosci[WSTO]);

@@ -20,6 +20,10 @@ std::string_view poleMiedzyPrzecinkami(std::string_view tekst, const std::vector
 }  // namespace
 
 SekcjaEpp::SekcjaEpp(std::string_view tekstSekcji) : tekst(tekstSekcji) {
+    // Zwykła sekcja to ok. 60 pól nagłówka i po 4 przecinki w wierszu stawki: jeden przydział zamiast kolejnych
+    // podwojeń (dłuższa sekcja dalej rośnie sama).
+    constexpr std::size_t ZWYKLA_LICZBA_PRZECINKOW = 128;
+    przecinki.reserve(ZWYKLA_LICZBA_PRZECINKOW);
     for (std::size_t i = 0; i < tekst.size(); ++i)
         if (tekst[i] == ',') przecinki.push_back(i);
 

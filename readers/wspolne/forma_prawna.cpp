@@ -53,7 +53,7 @@ constexpr int KROK_PIERWSZY_FARM = 16;
 constexpr int KROK_OSTATNI_FARM = 18;
 
 void uzupelnijKrotka(std::string& nazwa) {
-    if (nazwa.size() < 2) nazwa = SPRZEDAZ_DETALICZNA;
+    if (nazwa.size() < 2) nazwa = std::string(SPRZEDAZ_DETALICZNA);
 }
 
 }  // namespace
@@ -93,9 +93,13 @@ std::string usunFormePrawna(std::string tekst, int odKroku, int doKroku, bool zK
     return tekst;
 }
 
+void bezZapasu(std::string& tekst) {
+    if (tekst.capacity() - tekst.size() >= 16) tekst.shrink_to_fit();
+}
+
 NazwyKontrahenta zlozNazwyKontrahenta(const std::string& nazwa, OdmianaNazwKontrahenta odmiana) {
     NazwyKontrahenta wynik;
-    wynik.pelna = nazwa;
+    wynik.pelna = std::string(nazwa);
     usunSpacjeZKoncow(wynik.pelna);
     zamienNaWielkieLitery(wynik.pelna);
     if (odmiana.zastepczaPelna) uzupelnijKrotka(wynik.pelna);
@@ -104,8 +108,9 @@ NazwyKontrahenta zlozNazwyKontrahenta(const std::string& nazwa, OdmianaNazwKontr
     uzupelnijKrotka(symbol);
     wynik.symbol = usunFormePrawna(std::move(symbol), KROK_PIERWSZY, KROK_OSTATNI, odmiana.zKrokamiFarm);
     usunSpacjeZKoncow(wynik.symbol);
+    bezZapasu(wynik.symbol);  // forma prawna skróciła kopię pełnej nazwy
 
-    wynik.krotka = wynik.symbol;
+    wynik.krotka = std::string(wynik.symbol);
     uzupelnijKrotka(wynik.krotka);
     usunSpacjeZKoncow(wynik.krotka);
     zamienNaWielkieLitery(wynik.krotka);
@@ -114,7 +119,7 @@ NazwyKontrahenta zlozNazwyKontrahenta(const std::string& nazwa, OdmianaNazwKontr
 
 void wpiszNazwyKontrahenta(Dokument& dokument, const std::string& nazwa) {
     NazwyKontrahenta nazwy = zlozNazwyKontrahenta(nazwa);
-    dokument.kluczKontrahenta = nazwy.pelna;
+    dokument.kluczKontrahenta = std::string(nazwy.pelna);
     dokument.nazwaPelnaKontrahenta = std::move(nazwy.pelna);
     dokument.nazwaKrotka = std::move(nazwy.krotka);
     dokument.symbolKontrahenta = nazwy.symbol.size() < 3 ? dokument.nazwaKrotka : std::move(nazwy.symbol);

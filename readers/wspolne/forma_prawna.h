@@ -16,6 +16,11 @@ inline constexpr int KROK_OSTATNI = 32;
 std::string usunFormePrawna(std::string tekst, int odKroku = KROK_PIERWSZY, int doKroku = KROK_OSTATNI,
                             bool zKrokamiFarm = true);
 
+// Teksty dokumentów żyją do końca pracy, a każdy ich bajt to świeża pamięć: zamiast zapasu, który std::string
+// zostawia po skróceniu w miejscu albo dokłada przy przypisaniu (do dwóch razy więcej przy krótkich tekstach),
+// przydział na długość tekstu. Pola przypisywane są więc jako std::string(tekst), a skrócone w miejscu tym.
+void bezZapasu(std::string& tekst);
+
 // Tekst zastępczy nazwy krótszej niż dwa znaki.
 inline constexpr const char* SPRZEDAZ_DETALICZNA = "SPRZEDAŻ DETALICZNA";
 

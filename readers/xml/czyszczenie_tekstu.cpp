@@ -93,31 +93,39 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, Z
     const char* const zrodlo = tekst.data();
     std::size_t w = 0;
     std::size_t i = 0;
+    // Bajty od niePrzepisane do i zostają bez zmian: trafiają do wyjścia jednym przesunięciem dopiero przed
+    // najbliższą zmianą (bajt specjalny bez pasującej reguły niczego nie zmienia, a bywa co kilka bajtów).
+    std::size_t niePrzepisane = 0;
+    auto przepisz = [&] {
+        if (i <= niePrzepisane) return;
+        if (wyjscie + w != zrodlo + niePrzepisane) std::memmove(wyjscie + w, zrodlo + niePrzepisane, i - niePrzepisane);
+        w += i - niePrzepisane;
+        niePrzepisane = i;
+    };
     while (i < koniec) {
-        std::size_t odcinek = i;
-        while (odcinek < koniec && !specjalny[static_cast<unsigned char>(zrodlo[odcinek])]) ++odcinek;
-        if (odcinek > i) {
-            if (wyjscie + w != zrodlo + i) std::memmove(wyjscie + w, zrodlo + i, odcinek - i);
-            w += odcinek - i;
-            i = odcinek;
-            if (i >= koniec) break;
-        }
+        while (i < koniec && !specjalny[static_cast<unsigned char>(zrodlo[i])]) ++i;
+        if (i >= koniec) break;
         const unsigned char b = static_cast<unsigned char>(tekst[i]);
         if (znaki == ZnakiUtf8::sekwencjeUtf8BezZmian && b >= 0x80) {
             const std::size_t dlugosc = dlugoscZnakuUtf8(tekst, i, koniec);
-            for (std::size_t k = 0; k < dlugosc; ++k) wyjscie[w++] = tekst[i++];
-            if (dlugosc != 0) continue;
+            if (dlugosc != 0) {
+                i += dlugosc;
+                continue;
+            }
         }
         const bool wiodacy = tabelaPar && (polska ? (b >= 0xC3 && b <= 0xC5) : (b >= 0xC2 && b <= 0xC5));
         if (wiodacy) {
             if (i + 1 < tekst.size()) {
+                przepisz();
                 const unsigned char znak = znakZTabeli(tabela, b, static_cast<unsigned char>(tekst[i + 1]));
                 if (znak != 0) wyjscie[w++] = static_cast<char>(znak);
                 i += 2;
+                niePrzepisane = i;
                 continue;
             }
             if (znaki == ZnakiUtf8::szerokaTabelaZawsze) {
-                ++i;
+                przepisz();
+                niePrzepisane = ++i;
                 continue;
             }
         }
@@ -129,26 +137,29 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, Z
             }
         }
         if (trafiona == nullptr) {
-            wyjscie[w++] = static_cast<char>(b);
             ++i;
             continue;
         }
+        przepisz();
         if (trafiona->akcja == Akcja::miedzyCyframi) {
             const bool cyfraPrzed = w > 0 && wyjscie[w - 1] >= '0' && wyjscie[w - 1] <= '9';
             const bool cyfraPo = i + 1 < tekst.size() && tekst[i + 1] >= '0' && tekst[i + 1] <= '9';
             if (cyfraPrzed && cyfraPo) wyjscie[w++] = static_cast<char>(b);
-            ++i;
+            niePrzepisane = ++i;
             continue;
         }
         if (trafiona->akcja == Akcja::doNawiasu) {
             const std::size_t nawias = tekst.find('>', i + trafiona->wzor.size());
             i = nawias == std::string::npos ? koniec : nawias;
+            niePrzepisane = i;
             continue;
         }
         for (char z : trafiona->zamiana) wyjscie[w++] = z;
         const std::size_t zuzyte = trafiona->zuzyj != 0 ? trafiona->zuzyj : trafiona->wzor.size();
         i = zuzyte > tekst.size() - i ? tekst.size() : i + zuzyte;
+        niePrzepisane = i;
     }
+    przepisz();
     return w;
 }
 

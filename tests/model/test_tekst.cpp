@@ -146,6 +146,37 @@ TEST(Tekst, PodzielNaSlowie) {
     }
 }
 
+// Długi tekst (cały plik) idzie skokami: wynik musi być ten sam co sprawdzenie każdego miejsca po kolei.
+TEST(Tekst, WyszukiwanieWDlugimTekscieJakKazdeMiejscePoKolei) {
+    const std::string wypelnienie(5000, 'x');
+    const std::string powtorzenia = [] {
+        std::string t;
+        while (t.size() < 6000) t += "1250,\"subiekt1250,\"";
+        return t;
+    }();
+    struct Przypadek {
+        std::string tekst;
+        std::string fragment;
+    };
+    const Przypadek przypadki[] = {
+        {"1250,\"SUBIEKT123.PL\"," + wypelnienie, "1250,\"subiekt123.pl\","},
+        {wypelnienie + "1250,\"Subiekt123.pl\",", "1250,\"subiekt123.pl\","},
+        {wypelnienie + "1250,\"Subiekt123.pl\"", "1250,\"subiekt123.pl\","},  // bez ostatniego znaku
+        {wypelnienie + "Źdźbło" + wypelnienie, "źDŹB"},
+        {wypelnienie + "aaaab" + wypelnienie, "aaab"},
+        {wypelnienie + "abab" + wypelnienie, "abba"},
+        {powtorzenia, "1250,\"subiekt123"},
+        {powtorzenia + "1250,\"subiekt123", "1250,\"subiekt123"},
+        {powtorzenia, "\"subiekt1250,\"1250"},
+    };
+    for (const Przypadek& p : przypadki) {
+        bool oczekiwany = false;
+        for (std::size_t i = 0; i + p.fragment.size() <= p.tekst.size() && !oczekiwany; ++i)
+            oczekiwany = rowneBezWielkosciLiter(std::string_view(p.tekst).substr(i, p.fragment.size()), p.fragment);
+        EXPECT_EQ(zawieraTekst(p.tekst, p.fragment), oczekiwany) << p.fragment;
+    }
+}
+
 TEST(Tekst, WyszukiwanieBezWielkosciLiter) {
     EXPECT_TRUE(zawieraTekst("Spółka", "SPÓŁ"));
     EXPECT_TRUE(zawieraTekst("Spółka", "ółK"));

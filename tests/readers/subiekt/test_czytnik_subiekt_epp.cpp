@@ -274,6 +274,38 @@ TEST(CzytnikSubiektEpp, SekcjeKluczeIPowtorzonyKlucz) {
     EXPECT_EQ(s.lista[2].brutto8, 108.0);
 }
 
+// Wiele sekcji i wierszy o tych samych kluczach (więcej, niż sortowanie porządkuje przez wstawianie): dokumenty
+// jednego klucza zostają w kolejności pliku, a z wierszy sekcji specjalnej wygrywa ostatni.
+TEST(CzytnikSubiektEpp, WielePowtorzonychKluczyWKolejnosciPliku) {
+    testy::SrodowiskoCzytnika s;
+    constexpr int SEKCJI = 60;
+    std::string plik = "[INFO]\r\n\"1.11\", 0 ,1250\r\n";
+    for (int i = 0; i < SEKCJI; ++i) {
+        const std::string numer = i % 3 == 0 ? "\"2/2024\"" : "\"1/2024\"";
+        plik += "[NAGLOWEK]\r\n" +
+                naglowek({{0, "\"FS\""}, {2, "0"}, {6, numer}, {11, "\"K" + std::to_string(i) + "\""}, {54, "0"}}) +
+                "[ZAWARTOSC]\r\n";
+    }
+    plik += "[NAGLOWEK]\r\n\"WYMAGALNOSCMPP\"\r\n[ZAWARTOSC]\r\n";
+    for (int i = 0; i < SEKCJI; ++i) plik += std::string(i % 2 == 0 ? "\"FS 1/2024\"" : "\"FS 2/2024\"") + ",0\r\n";
+    plik += "\"FS 2/2024\",1\r\n";
+    s.op.wybierzPlik(s.plik("powtorzenia.epp", plik));
+    s.op.odpowiedz(ODP_TAK);
+    ASSERT_EQ(wczytajJakOknoGlowne(), 0);
+    ASSERT_EQ(s.lista.size(), static_cast<std::size_t>(SEKCJI));
+
+    std::vector<std::string> oczekiwaneKlucze;
+    for (const char* numer : {"1/2024", "2/2024"})
+        for (int i = 0; i < SEKCJI; ++i)
+            if ((i % 3 == 0) == (std::string(numer) == "2/2024")) oczekiwaneKlucze.push_back("K" + std::to_string(i));
+    for (std::size_t i = 0; i < s.lista.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(s.lista[i].kluczKontrahenta, oczekiwaneKlucze[i]);
+        const bool drugi = s.lista[i].numerDok == "FS 2/2024";
+        EXPECT_EQ(s.lista[i].kodyJPKV7, drugi ? " MPP" : "");
+    }
+}
+
 TEST(CzytnikSubiektEpp, WariantPlikuZPola1WierszaInfo) {
     struct Przypadek {
         const char* pole1;
