@@ -6,6 +6,8 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -33,8 +35,15 @@ public:
     // Miejsce na spodziewaną treść strumienia bez pliku; strumień pliku ma stały bufor.
     void zarezerwuj(std::size_t bajty);
 
-    StrumienWyjsciowy& operator<<(std::string_view tekst);
-    StrumienWyjsciowy& operator<<(char znak);
+    StrumienWyjsciowy& operator<<(std::string_view tekst) {
+        dopiszWartosc(tekst.data(), tekst.size());
+        return *this;
+    }
+    StrumienWyjsciowy& operator<<(char znak) {
+        miejsce(1);
+        bufor[zajete++] = (znak == '\r' || znak == '\n') ? ' ' : znak;
+        return *this;
+    }
     StrumienWyjsciowy& operator<<(double kwota);
     template <std::integral Calkowita>
         requires(!std::same_as<Calkowita, char> && !std::same_as<Calkowita, bool>)
@@ -42,29 +51,56 @@ public:
         return zapiszCalkowita(static_cast<long long>(liczba));
     }
     // CR LF, jak strumień tekstowy Windows.
-    StrumienWyjsciowy& operator<<(KoniecWiersza);
-    StrumienWyjsciowy& operator<<(SamoLF);
+    StrumienWyjsciowy& operator<<(KoniecWiersza) {
+        miejsce(2);
+        bufor[zajete++] = '\r';
+        bufor[zajete++] = '\n';
+        return *this;
+    }
+    StrumienWyjsciowy& operator<<(SamoLF) {
+        miejsce(1);
+        bufor[zajete++] = '\n';
+        return *this;
+    }
 
     // Zapisuje resztę bufora i zamyka plik; true tylko, gdy plik utworzono, przyjął każdy bajt i zamknął się
     // bez błędu. Drugie wywołanie niczego nie pisze i zwraca wynik pierwszego.
     bool zamknij();
 
-    // Cała treść strumienia bez pliku; w strumieniu pliku tylko bajty czekające w buforze.
-    const std::string& tresc() const { return zawartosc; }
+    // Cała treść strumienia bez pliku; w strumieniu pliku tylko bajty czekające na zapis.
+    const std::string& tresc() const;
     const std::string& sciezka() const { return sciezkaPliku; }
 
 private:
     StrumienWyjsciowy& zapiszCalkowita(long long liczba);
-    // Bufor pełny: do pliku (strumień pliku) albo do kosza (plik, którego nie udało się utworzyć).
-    void oproznijPelny() {
-        if (doPliku && zawartosc.size() >= ROZMIAR_BUFORA) oproznij();
+    // Wartość przez bufor: bajty kopiowane wprost, CR i LF poprawiane dopiero, gdy szybkie sprawdzenie je znajdzie.
+    void dopiszWartosc(const char* tekst, std::size_t bajty) {
+        if (bajty > ROZMIAR_BUFORA - zajete) {
+            przelejBufor();
+            if (bajty > ROZMIAR_BUFORA) return dopiszDuzaWartosc(tekst, bajty);
+        }
+        char* const cel = bufor.get() + zajete;
+        std::memcpy(cel, tekst, bajty);
+        zajete += bajty;
+        if (maKoniecWiersza(tekst, bajty)) zamienKonceWierszy(cel, bajty);
     }
-    void oproznij();
+    void miejsce(std::size_t bajty) {
+        if (bajty > ROZMIAR_BUFORA - zajete) przelejBufor();
+    }
+    static bool maKoniecWiersza(const char* tekst, std::size_t bajty);
+    static void zamienKonceWierszy(char* tekst, std::size_t bajty);
+    void dopiszDuzaWartosc(const char* tekst, std::size_t bajty);
+    // Bufor do pliku (strumień pliku), do treści w pamięci (strumień bez pliku) albo do kosza (plik, którego
+    // nie udało się utworzyć).
+    void przelejBufor();
 
     static constexpr std::size_t ROZMIAR_BUFORA = 64 * 1024;
 
     std::string sciezkaPliku;
-    std::string zawartosc;
+    // Strumień bez pliku: treść przelana z bufora; strumień pliku: bajty bufora wzięte przez tresc().
+    mutable std::string zawartosc;
+    std::unique_ptr<char[]> bufor{new char[ROZMIAR_BUFORA]};
+    mutable std::size_t zajete = 0;
     pliki::PlikZapisu plik;
     int miejscaDziesietne = 2;
     bool doPliku = false;    // otworz() wywołane: treść nie zostaje w pamięci
