@@ -173,6 +173,42 @@ void Dokument::polaczZestawienie(const Dokument& inny, double znak) {
     }
 }
 
+void Dokument::dodajDoZestawienia(std::span<const Dokument* const> inne) { polaczZestawienie(inne, true); }
+
+void Dokument::odejmijOdZestawienia(std::span<const Dokument* const> inne) { polaczZestawienie(inne, false); }
+
+void Dokument::polaczZestawienie(std::span<const Dokument* const> inne, bool dodaj) {
+    if (inne.empty()) return;
+    const Dokument& ostatni = *inne.back();
+    for (std::size_t i = 0; i < LICZBA_POL_TEKSTOWYCH; ++i) {
+        std::string Dokument::*pole = polaTekstoweDokumentu[i].pole;
+        if (i < PIERWSZA_DATA || i > OSTATNIA_DATA) {
+            this->*pole = ostatni.*pole;
+            continue;
+        }
+        const std::string* najpozniejsza = &(this->*pole);
+        for (const Dokument* inny : inne)
+            if (*najpozniejsza < inny->*pole) najpozniejsza = &(inny->*pole);
+        if (najpozniejsza != &(this->*pole)) this->*pole = *najpozniejsza;
+    }
+    // Kwoty sumowane po dokumentach w ich kolejności, każda jak przy pojedynczych wywołaniach.
+    static const auto sumowane = [] {
+        std::vector<double Dokument::*> pola;
+        for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i)
+            if (i != KURS_WALUTY && i != STAWKA_OBCA && i != STAWKA_OBCA_W_WALUCIE)
+                pola.push_back(polaLiczboweDokumentu[i].pole);
+        return pola;
+    }();
+    for (const Dokument* inny : inne) {
+        if (dodaj)
+            for (double Dokument::*pole : sumowane) this->*pole += inny->*pole;
+        else
+            for (double Dokument::*pole : sumowane) this->*pole -= inny->*pole;
+    }
+    for (const std::size_t i : {KURS_WALUTY, STAWKA_OBCA, STAWKA_OBCA_W_WALUCIE})
+        this->*(polaLiczboweDokumentu[i].pole) = ostatni.*(polaLiczboweDokumentu[i].pole);
+}
+
 Dokument utworzDokument() { return Dokument{}; }
 
 Dokument kopiujDokument(const Dokument& zrodlo) { return zrodlo; }

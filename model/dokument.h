@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -70,9 +71,14 @@ public:
     // Zestawienie: teksty z innego, daty zostają większe, trzy kursy/stawki z innego, reszta kwot +/-.
     void dodajDoZestawienia(const Dokument& inny);
     void odejmijOdZestawienia(const Dokument& inny);
+    // To samo co kolejne wywołania dla każdego z dokumentów po kolei, bez przepisywania tekstów, które
+    // następny dokument i tak nadpisze (teksty i trzy kursy/stawki z ostatniego).
+    void dodajDoZestawienia(std::span<const Dokument* const> inne);
+    void odejmijOdZestawienia(std::span<const Dokument* const> inne);
 
 private:
     void polaczZestawienie(const Dokument& inny, double znak);
+    void polaczZestawienie(std::span<const Dokument* const> inne, bool dodaj);
 };
 
 // Opis pól w kolejności rekordu: nazwa (jak w nagłówku zrzutu) i wskaźnik na pole.

@@ -161,26 +161,46 @@ bool PrzygotowanieEksportu::przechodziRegulaNIP(const Dokument& d) const {
     return !wlaczony(ustawienia.FVSF_tylkoNIP) || d.NIP.size() >= NAJKROTSZY_NIP_FVSF;
 }
 
-bool PrzygotowanieEksportu::przyjetyDoKontrahentow(const Dokument& d) const {
+PrzygotowanieEksportu::RegulyRodzaju PrzygotowanieEksportu::policzReguly(const std::string& rodzaj) const {
+    RegulyRodzaju r;
+    r.fvsf = czyFVSF(rodzaj);
+    r.rdf = rodzaj == "RDF";
+    // Pierwszy wpis rodzaju w wyborze rozstrzyga o liście.
+    const auto wpis = std::find_if(wariant.rodzaje.begin(), wariant.rodzaje.end(),
+                                   [&](const RodzajNaLiscie& n) { return n.rodzaj == rodzaj; });
+    const bool wWyborze = wpis != wariant.rodzaje.end();
+    if (wWyborze && przelacznik(wpis->rodzaj)) r.lista = wpis->lista;
     if (wariant.kontrahenci == KontrahenciDokumentow::wszystkichPozaFVSF)
-        return !czyFVSF(d.typDok) || przechodziRegulaNIP(d);
-    const bool wWyborze = std::any_of(wariant.rodzaje.begin(), wariant.rodzaje.end(),
-                                      [&](const RodzajNaLiscie& r) { return r.rodzaj == d.typDok; });
-    if (!wWyborze) return false;
-    if (d.typDok == "RDF") return przelacznik("RDF") || przelacznik("SMRDF") || przelacznik("MZKRFoFVS");
-    if (!przelacznik(d.typDok)) return false;
-    return !czyFVSF(d.typDok) || przechodziRegulaNIP(d);
+        r.przyjety = true;
+    else if (!wWyborze)
+        r.przyjety = false;
+    else if (r.rdf)
+        r.przyjety = przelacznik("RDF") || przelacznik("SMRDF") || przelacznik("MZKRFoFVS");
+    else
+        r.przyjety = przelacznik(rodzaj);
+    if (std::find(wariant.rodzajeJpk.begin(), wariant.rodzajeJpk.end(), rodzaj) != wariant.rodzajeJpk.end())
+        if (const std::string& zetony = ustawienia.jpkv7(rodzaj); !zetony.empty()) r.zetonyJpk = &zetony;
+    return r;
+}
+
+PrzygotowanieEksportu::RegulyRodzaju& PrzygotowanieEksportu::reguly(const std::string& rodzaj) const {
+    if (ostatnieReguly && ostatnieReguly->first == rodzaj) return ostatnieReguly->second;
+    auto it = regulyRodzajow.find(rodzaj);
+    if (it == regulyRodzajow.end()) it = regulyRodzajow.emplace(rodzaj, policzReguly(rodzaj)).first;
+    ostatnieReguly = &*it;
+    return it->second;
+}
+
+bool PrzygotowanieEksportu::przyjetyDoKontrahentow(const Dokument& d) const {
+    const RegulyRodzaju& r = reguly(d.typDok);
+    return r.przyjety && (!r.fvsf || przechodziRegulaNIP(d));
 }
 
 int PrzygotowanieEksportu::listaWyboru(const Dokument& d) const {
     if (d.sumaBrutto == 0.0) return -1;
-    for (const RodzajNaLiscie& r : wariant.rodzaje) {
-        if (r.rodzaj != d.typDok) continue;
-        if (!przelacznik(r.rodzaj)) return -1;
-        if (czyFVSF(d.typDok) && !przechodziRegulaNIP(d)) return -1;
-        return r.lista;
-    }
-    return -1;
+    const RegulyRodzaju& r = reguly(d.typDok);
+    if (r.lista < 0 || (r.fvsf && !przechodziRegulaNIP(d))) return -1;
+    return r.lista;
 }
 
 void PrzygotowanieEksportu::nadajTekstyDetaliczne(Dokument& d) const {
@@ -225,9 +245,11 @@ const std::string& PrzygotowanieEksportu::wierszKontrahentaDokumentu(const Dokum
 }
 
 void PrzygotowanieEksportu::zbierzKontrahentow() {
-    // Bufory wiersza i klucza na cały przebieg: nowy przydział tylko dla nowego kontrahenta.
+    // Bufor wiersza na cały przebieg: nowy przydział tylko dla nowego kontrahenta.
     std::string wiersz;
-    std::string klucz;
+    // Indeks mapy po kluczu: szukanie bez porównań wzdłuż drzewa (klucze mapy nie zmieniają miejsca).
+    std::unordered_map<std::string_view, std::map<std::string, std::string>::iterator> indeks;
+    for (auto it = mapaKontrahentow.begin(); it != mapaKontrahentow.end(); ++it) indeks.emplace(it->first, it);
     for (const Dokument& wczytany : wczytane()) {
         const Dokument& d = wersjaDokumentu(wczytany);
         if (!przyjetyDoKontrahentow(d)) continue;
@@ -235,13 +257,15 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
         if (!detaliczny && d.kluczKontrahenta.empty()) continue;
         const std::string* zastepczy = wariant.kluczZastepczy ? wariant.kluczZastepczy(ustawienia, d) : nullptr;
         zlozWierszKontrahenta(d, detaliczny, wiersz, zastepczy);
-        klucz.assign(widokPola(wiersz, POLE_KLUCZA, ';'));
+        const std::string_view klucz = widokPola(wiersz, POLE_KLUCZA, ';');
         // Późniejszy dokument o tym samym kluczu zastępuje wiersz.
-        const auto it = mapaKontrahentow.find(klucz);
-        if (it == mapaKontrahentow.end())
-            mapaKontrahentow.emplace(klucz, wiersz);
-        else if (it->second != wiersz)
-            it->second = wiersz;
+        const auto znany = indeks.find(klucz);
+        if (znany == indeks.end()) {
+            const auto it = mapaKontrahentow.emplace(std::string(klucz), wiersz).first;
+            indeks.emplace(it->first, it);
+        } else if (znany->second->second != wiersz) {
+            znany->second->second = wiersz;
+        }
     }
 }
 
@@ -317,22 +341,27 @@ void PrzygotowanieEksportu::dolaczZestawienie(Dokument& zestawienie, std::string
 }
 
 void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
+    // Składniki zbierane najpierw, łączone naraz: teksty przepisuje się tylko z ostatniego.
+    std::vector<const Dokument*> skladniki;
     if (przelacznik("SMRDF")) {
         Dokument zestawienie = utworzDokument();
         for (const Dokument& d : wczytane())
-            if (d.typDok == "RDF") zestawienie.dodajDoZestawienia(wersjaDokumentu(d));
+            if (d.typDok == "RDF") skladniki.push_back(&wersjaDokumentu(d));
+        zestawienie.dodajDoZestawienia(skladniki);
         dolaczZestawienie(zestawienie, "SMRDF", wariant.smrdf);
     }
     if (przelacznik("MZKRFoFVS")) {
         Dokument zestawienie = utworzDokument();
+        skladniki.clear();
         if (wariant.zrodloMZKRFoFVS == ZrodloMZKRFoFVS::wczytaneFVSF) {
             for (const Dokument& wczytany : wczytane())
                 if (const Dokument& d = wersjaDokumentu(wczytany); d.typDok == "FVSF" && przechodziRegulaNIP(d))
-                    zestawienie.odejmijOdZestawienia(d);
+                    skladniki.push_back(&d);
         } else if (const ListaWyboru* zrodlo = lista(wariant.mzkrfofvs.lista)) {
             for (const Dokument& d : *zrodlo)
-                if (czyFVSF(d.typDok) && przechodziRegulaNIP(d)) zestawienie.odejmijOdZestawienia(d);
+                if (czyFVSF(d.typDok) && przechodziRegulaNIP(d)) skladniki.push_back(&d);
         }
+        zestawienie.odejmijOdZestawienia(skladniki);
         dolaczZestawienie(zestawienie, "MZKRFoFVS", wariant.mzkrfofvs);
     }
 }
@@ -342,18 +371,21 @@ void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
     for (ListaWyboru& l : wybraneDokumenty) {
         for (std::size_t i = 0; i < l.size(); ++i) {
             const Dokument& d = l[i];
-            if (std::find(wariant.rodzajeJpk.begin(), wariant.rodzajeJpk.end(), d.typDok) == wariant.rodzajeJpk.end())
-                continue;
-            const std::string& zetony = ustawienia.jpkv7(d.typDok);
-            if (zetony.empty()) continue;  // pusta lista niczego nie zmienia
-            kody = d.kodyJPKV7;
-            zastosujOznaczeniaJpk(zetony, kody);
-            if (kody == d.kodyJPKV7) continue;
+            RegulyRodzaju& r = reguly(d.typDok);
+            if (!r.zetonyJpk) continue;  // rodzaj bez oznaczeń albo pusta lista żetonów: nic się nie zmienia
+            if (!r.jestOstatnie || r.ostatnieKody != d.kodyJPKV7) {
+                r.ostatnieKody = d.kodyJPKV7;
+                r.ostatnieWynikowe = d.kodyJPKV7;
+                zastosujOznaczeniaJpk(*r.zetonyJpk, r.ostatnieWynikowe);
+                r.jestOstatnie = true;
+            }
+            if (r.ostatnieWynikowe == d.kodyJPKV7) continue;
             // Wczytany dokument dostaje oznaczenia w miejscu (bez kopii całego dokumentu); pierwotne wracają
             // po zapisie. Nic poza listami nie czyta oznaczeń wczytanych dokumentów w trakcie generowania.
+            kody = r.ostatnieWynikowe;
             std::string& cel = l.wskazany(i).kodyJPKV7;
-            if (!l.czyWlasny(i)) pierwotneOznaczenia.emplace_back(&cel, cel);
             cel.swap(kody);
+            if (!l.czyWlasny(i)) pierwotneOznaczenia.emplace_back(&cel, std::move(kody));
         }
     }
 }

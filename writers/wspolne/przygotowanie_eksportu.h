@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -79,6 +80,21 @@ public:
     const WariantEksportu& wariant;
 
 private:
+    // Reguły jednego rodzaju dokumentu, policzone przy pierwszym dokumencie tego rodzaju: rodzajów jest kilka,
+    // dokumentów setki tysięcy, a każda reguła szuka rodzaju w wariancie i ustawieniach.
+    struct RegulyRodzaju {
+        int lista = -1;                 // lista wyboru przy niezerowej kwocie i regule NIP spełnionej
+        bool przyjety = false;          // przyjęty do kontrahentów przy regule NIP spełnionej
+        bool fvsf = false;              // FVSF albo KFVSF: podlega regule NIP
+        bool rdf = false;
+        const std::string* zetonyJpk = nullptr;  // żetony JPK_V7 rodzaju z wariantu, nullptr: żadne
+        // Ostatnie oznaczenia przed i po żetonach: kolejne dokumenty rodzaju mają zwykle te same.
+        std::string ostatnieKody, ostatnieWynikowe;
+        bool jestOstatnie = false;
+    };
+    RegulyRodzaju& reguly(const std::string& rodzaj) const;
+    RegulyRodzaju policzReguly(const std::string& rodzaj) const;
+
     const ListaDokumentow& wczytane() const;
     bool przelacznik(std::string_view rodzaj) const;
     ListaWyboru* lista(int numer);
@@ -91,4 +107,7 @@ private:
     std::vector<std::pair<std::string*, std::string>> pierwotneOznaczenia;
     // Kopie wczytanych dokumentów zmienione przez przygotowanie, pod adresem wczytanego.
     std::unordered_map<const Dokument*, Dokument> zmienioneKopie;
+    // Miejsca elementów nie zmieniają się przy dokładaniu: wskazanie ostatnio użytych reguł zostaje ważne.
+    mutable std::unordered_map<std::string, RegulyRodzaju> regulyRodzajow;
+    mutable std::pair<const std::string, RegulyRodzaju>* ostatnieReguly = nullptr;
 };
