@@ -199,7 +199,12 @@ void Dokument::polaczZestawienie(std::span<const Dokument* const> inne, bool dod
                 pola.push_back(polaLiczboweDokumentu[i].pole);
         return pola;
     }();
-    for (const Dokument* inny : inne) {
+    for (std::size_t k = 0; k < inne.size(); ++k) {
+        // Kwoty dokumentu o dwa dalej już w drodze z pamięci (jedna linia na osiem kwot).
+        if (k + 2 < inne.size())
+            for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; i += 8)
+                __builtin_prefetch(&(inne[k + 2]->*polaLiczboweDokumentu[i].pole));
+        const Dokument* inny = inne[k];
         if (dodaj)
             for (double Dokument::*pole : sumowane) this->*pole += inny->*pole;
         else

@@ -95,6 +95,13 @@ inline constexpr std::size_t LICZBA_POL_LICZBOWYCH = 92;
 extern const OpisPolaTekstowego polaTekstoweDokumentu[LICZBA_POL_TEKSTOWYCH];
 extern const OpisPolaLiczbowego polaLiczboweDokumentu[LICZBA_POL_LICZBOWYCH];
 
+// Podpowiedź dla procesora przed przebiegiem po setkach tysięcy dokumentów: ten dokument będzie zaraz
+// czytany, jego linie pamięci mogą już jechać (sam dokument, bez tekstów poza rekordem).
+inline void zapowiedzOdczyt(const Dokument& d) {
+    const char* const poczatek = reinterpret_cast<const char*>(&d);
+    for (std::size_t i = 0; i < sizeof(Dokument); i += 64) __builtin_prefetch(poczatek + i);
+}
+
 Dokument utworzDokument();
 Dokument kopiujDokument(const Dokument& zrodlo);
 

@@ -86,6 +86,17 @@ constexpr unsigned POLE_KLUCZA = 1;
 
 bool wlaczony(const std::string& przelacznik) { return przelacznik == "1"; }
 
+// Przebiegi po setkach tysięcy dokumentów czytają z każdego kilka pól: ich linie pamięci zamawiane
+// o kilka dokumentów naprzód, bo pętla z wywołaniami nie sięga tak daleko sama.
+constexpr std::size_t ZAPOWIEDZ_NAPRZOD = 4;
+
+template <class Lista, class... Pola>
+void zapowiedzPola(const Lista& lista, std::size_t i, Pola... pola) {
+    if (i + ZAPOWIEDZ_NAPRZOD >= lista.size()) return;
+    const Dokument& d = lista[i + ZAPOWIEDZ_NAPRZOD];
+    (__builtin_prefetch(&(d.*pola)), ...);
+}
+
 bool czyFVSF(const std::string& rodzaj) { return rodzaj == "FVSF" || rodzaj == "KFVSF"; }
 
 // Dane kontrahenta wiersza: od drugiego ';' do końca; wiersz z mniej niż dwoma ';' cały.
@@ -250,8 +261,10 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
     // Indeks mapy po kluczu: szukanie bez porównań wzdłuż drzewa (klucze mapy nie zmieniają miejsca).
     std::unordered_map<std::string_view, std::map<std::string, std::string>::iterator> indeks;
     for (auto it = mapaKontrahentow.begin(); it != mapaKontrahentow.end(); ++it) indeks.emplace(it->first, it);
-    for (const Dokument& wczytany : wczytane()) {
-        const Dokument& d = wersjaDokumentu(wczytany);
+    const ListaDokumentow& dokumenty = wczytane();
+    for (std::size_t i = 0; i < dokumenty.size(); ++i) {
+        zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::kluczKontrahenta, &Dokument::NIP);
+        const Dokument& d = wersjaDokumentu(dokumenty[i]);
         if (!przyjetyDoKontrahentow(d)) continue;
         const bool detaliczny = d.typDok == "RDF" && wariant.detalicznyDlaRDF;
         if (!detaliczny && d.kluczKontrahenta.empty()) continue;
@@ -310,19 +323,26 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     wybraneDokumenty.clear();
     wybraneDokumenty.resize(wariant.liczbaList);
     if (!wczytaneDokumenty) return;
+    ListaDokumentow& dokumenty = *wczytaneDokumenty;
+    // Numery list policzone raz: drugi przebieg nie czyta już dokumentów, które tylko wskazuje.
+    std::vector<int> numery(dokumenty.size());
     std::vector<std::size_t> licznosci(wybraneDokumenty.size() + 1, 0);
-    for (const Dokument& d : *wczytaneDokumenty)
-        if (const int numer = listaWyboru(wersjaDokumentu(d)); lista(numer)) ++licznosci[static_cast<std::size_t>(numer)];
+    for (std::size_t i = 0; i < dokumenty.size(); ++i) {
+        zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::sumaBrutto, &Dokument::NIP);
+        numery[i] = listaWyboru(wersjaDokumentu(dokumenty[i]));
+        if (lista(numery[i])) ++licznosci[static_cast<std::size_t>(numery[i])];
+    }
     for (std::size_t i = 0; i < wybraneDokumenty.size(); ++i)
         wybraneDokumenty[i].reserve(licznosci[i] + 2);  // i dwa zestawienia
-    for (Dokument& d : *wczytaneDokumenty) {
-        const Dokument& wersja = wersjaDokumentu(d);
-        ListaWyboru* cel = lista(listaWyboru(wersja));
+    for (std::size_t i = 0; i < dokumenty.size(); ++i) {
+        ListaWyboru* cel = lista(numery[i]);
         if (!cel) continue;
+        Dokument& d = dokumenty[i];
+        const Dokument& wersja = wersjaDokumentu(d);
         if (&wersja != &d) {
             Dokument& kopia = cel->dodajWlasny(wersja);
             if (kopia.typDok == "RDF" && wariant.detalicznyDlaRDF) nadajTekstyDetaliczne(kopia);
-        } else if (d.typDok == "RDF" && wariant.detalicznyDlaRDF)
+        } else if (wariant.detalicznyDlaRDF && d.typDok == "RDF")
             nadajTekstyDetaliczne(cel->dodajWlasny(d));
         else
             cel->dodaj(d);
@@ -345,8 +365,11 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
     std::vector<const Dokument*> skladniki;
     if (przelacznik("SMRDF")) {
         Dokument zestawienie = utworzDokument();
-        for (const Dokument& d : wczytane())
-            if (d.typDok == "RDF") skladniki.push_back(&wersjaDokumentu(d));
+        const ListaDokumentow& dokumenty = wczytane();
+        for (std::size_t i = 0; i < dokumenty.size(); ++i) {
+            zapowiedzPola(dokumenty, i, &Dokument::typDok);
+            if (dokumenty[i].typDok == "RDF") skladniki.push_back(&wersjaDokumentu(dokumenty[i]));
+        }
         zestawienie.dodajDoZestawienia(skladniki);
         dolaczZestawienie(zestawienie, "SMRDF", wariant.smrdf);
     }
@@ -354,9 +377,12 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
         Dokument zestawienie = utworzDokument();
         skladniki.clear();
         if (wariant.zrodloMZKRFoFVS == ZrodloMZKRFoFVS::wczytaneFVSF) {
-            for (const Dokument& wczytany : wczytane())
-                if (const Dokument& d = wersjaDokumentu(wczytany); d.typDok == "FVSF" && przechodziRegulaNIP(d))
+            const ListaDokumentow& dokumenty = wczytane();
+            for (std::size_t i = 0; i < dokumenty.size(); ++i) {
+                zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::NIP);
+                if (const Dokument& d = wersjaDokumentu(dokumenty[i]); d.typDok == "FVSF" && przechodziRegulaNIP(d))
                     skladniki.push_back(&d);
+            }
         } else if (const ListaWyboru* zrodlo = lista(wariant.mzkrfofvs.lista)) {
             for (const Dokument& d : *zrodlo)
                 if (czyFVSF(d.typDok) && przechodziRegulaNIP(d)) skladniki.push_back(&d);
@@ -368,8 +394,12 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
 
 void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
     std::string kody;
+    std::size_t wszystkich = 0;
+    for (const ListaWyboru& l : wybraneDokumenty) wszystkich += l.size();
+    pierwotneOznaczenia.reserve(wszystkich);
     for (ListaWyboru& l : wybraneDokumenty) {
         for (std::size_t i = 0; i < l.size(); ++i) {
+            zapowiedzPola(l, i, &Dokument::typDok, &Dokument::kodyJPKV7);
             const Dokument& d = l[i];
             RegulyRodzaju& r = reguly(d.typDok);
             if (!r.zetonyJpk) continue;  // rodzaj bez oznaczeń albo pusta lista żetonów: nic się nie zmienia

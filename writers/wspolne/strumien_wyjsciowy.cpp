@@ -4,16 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include <emmintrin.h>
+
 namespace {
-
-constexpr std::uint64_t JEDYNKI = 0x0101010101010101ULL;
-constexpr std::uint64_t GORNE_BITY = 0x8080808080808080ULL;
-
-// Czy któryś z ośmiu bajtów słowa jest równy bajtowi.
-bool maBajt(std::uint64_t slowo, unsigned char bajt) {
-    const std::uint64_t x = slowo ^ (JEDYNKI * bajt);
-    return ((x - JEDYNKI) & ~x & GORNE_BITY) != 0;
-}
 
 constexpr double POTEGI_DZIESIECIU[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
 constexpr std::uint64_t POTEGI_CALKOWITE[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
@@ -87,15 +80,16 @@ void StrumienWyjsciowy::przelejBufor() {
     zajete = 0;
 }
 
-bool StrumienWyjsciowy::maKoniecWiersza(const char* tekst, std::size_t bajty) {
-    std::size_t i = 0;
-    for (; i + 8 <= bajty; i += 8) {
-        std::uint64_t slowo;
-        std::memcpy(&slowo, tekst + i, 8);
-        if (maBajt(slowo, '\n') || maBajt(slowo, '\r')) return true;
+bool StrumienWyjsciowy::maKoniecWiersza(const char* wBuforze, std::size_t bajty) {
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (std::size_t i = 0; i < bajty; i += 16) {
+        const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wBuforze + i));
+        unsigned maska = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(blok, cr), _mm_cmpeq_epi8(blok, lf))));
+        if (bajty - i < 16) maska &= (1u << (bajty - i)) - 1;
+        if (maska) return true;
     }
-    for (; i < bajty; ++i)
-        if (tekst[i] == '\n' || tekst[i] == '\r') return true;
     return false;
 }
 

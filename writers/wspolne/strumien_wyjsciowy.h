@@ -82,12 +82,13 @@ private:
         char* const cel = bufor.get() + zajete;
         std::memcpy(cel, tekst, bajty);
         zajete += bajty;
-        if (maKoniecWiersza(tekst, bajty)) zamienKonceWierszy(cel, bajty);
+        if (maKoniecWiersza(cel, bajty)) zamienKonceWierszy(cel, bajty);
     }
     void miejsce(std::size_t bajty) {
         if (bajty > ROZMIAR_BUFORA - zajete) przelejBufor();
     }
-    static bool maKoniecWiersza(const char* tekst, std::size_t bajty);
+    // Czyta bufor po 16 bajtów, także za końcem tekstu (zapas bufora); bajty spoza tekstu się nie liczą.
+    static bool maKoniecWiersza(const char* wBuforze, std::size_t bajty);
     static void zamienKonceWierszy(char* tekst, std::size_t bajty);
     void dopiszDuzaWartosc(const char* tekst, std::size_t bajty);
     // Bufor do pliku (strumień pliku), do treści w pamięci (strumień bez pliku) albo do kosza (plik, którego
@@ -99,7 +100,8 @@ private:
     std::string sciezkaPliku;
     // Strumień bez pliku: treść przelana z bufora; strumień pliku: bajty bufora wzięte przez tresc().
     mutable std::string zawartosc;
-    std::unique_ptr<char[]> bufor{new char[ROZMIAR_BUFORA]};
+    static constexpr std::size_t ZAPAS = 16;
+    std::unique_ptr<char[]> bufor{new char[ROZMIAR_BUFORA + ZAPAS]()};
     mutable std::size_t zajete = 0;
     pliki::PlikZapisu plik;
     int miejscaDziesietne = 2;
