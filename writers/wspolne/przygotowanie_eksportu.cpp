@@ -1,6 +1,7 @@
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "data/baza_kontrahentow.h"
@@ -106,6 +107,31 @@ std::string daneKontrahenta(const std::string& wiersz) {
     return drugi == std::string::npos ? wiersz : wiersz.substr(drugi);
 }
 
+// Składniki zestawienia łączone paczkami (Dokument::dodajDoZestawienia dla wielu naraz): teksty przepisuje
+// się raz na paczkę, a pamięć na wskazania nie rośnie z liczbą dokumentów.
+class SkladnikiZestawienia {
+public:
+    SkladnikiZestawienia(Dokument& zestawienie, bool dodaj) : zestawienie(zestawienie), dodajKwoty(dodaj) {}
+    void dodaj(const Dokument& d) {
+        paczka[liczba++] = &d;
+        if (liczba == paczka.size()) polacz();
+    }
+    void polacz() {
+        const std::span<const Dokument* const> skladniki(paczka.data(), liczba);
+        if (dodajKwoty)
+            zestawienie.dodajDoZestawienia(skladniki);
+        else
+            zestawienie.odejmijOdZestawienia(skladniki);
+        liczba = 0;
+    }
+
+private:
+    Dokument& zestawienie;
+    bool dodajKwoty;
+    std::array<const Dokument*, 512> paczka{};
+    std::size_t liczba = 0;
+};
+
 }  // namespace
 
 PrzygotowanieEksportu::PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia_, const WariantEksportu& wariant_)
@@ -121,8 +147,11 @@ bool PrzygotowanieEksportu::zakonczZapis() {
 
 void PrzygotowanieEksportu::przywrocWczytane() {
     // Od końca: gdyby jeden tekst zmieniono dwa razy, wraca najpierwotniejsza wartość.
-    for (auto it = pierwotneOznaczenia.rbegin(); it != pierwotneOznaczenia.rend(); ++it) it->first->swap(it->second);
+    for (auto it = pierwotneOznaczenia.rbegin(); it != pierwotneOznaczenia.rend(); ++it)
+        *it->first = pierwotneKody[it->second];
     pierwotneOznaczenia.clear();
+    pierwotneKody.clear();
+    for (auto& [rodzaj, r] : regulyRodzajow) r.numerPierwotnych = BRAK_PIERWOTNYCH;
 }
 
 void PrzygotowanieEksportu::przygotujDaneEksportu() {
@@ -325,11 +354,12 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     if (!wczytaneDokumenty) return;
     ListaDokumentow& dokumenty = *wczytaneDokumenty;
     // Numery list policzone raz: drugi przebieg nie czyta już dokumentów, które tylko wskazuje.
-    std::vector<int> numery(dokumenty.size());
+    std::vector<signed char> numery(dokumenty.size());
     std::vector<std::size_t> licznosci(wybraneDokumenty.size() + 1, 0);
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
         zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::sumaBrutto, &Dokument::NIP);
-        numery[i] = listaWyboru(wersjaDokumentu(dokumenty[i]));
+        // -1 albo numer listy (eksport ma ich najwyżej kilka)
+        numery[i] = static_cast<signed char>(listaWyboru(wersjaDokumentu(dokumenty[i])));
         if (lista(numery[i])) ++licznosci[static_cast<std::size_t>(numery[i])];
     }
     for (std::size_t i = 0; i < wybraneDokumenty.size(); ++i)
@@ -361,39 +391,37 @@ void PrzygotowanieEksportu::dolaczZestawienie(Dokument& zestawienie, std::string
 }
 
 void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
-    // Składniki zbierane najpierw, łączone naraz: teksty przepisuje się tylko z ostatniego.
-    std::vector<const Dokument*> skladniki;
     if (przelacznik("SMRDF")) {
         Dokument zestawienie = utworzDokument();
+        SkladnikiZestawienia skladniki(zestawienie, true);
         const ListaDokumentow& dokumenty = wczytane();
         for (std::size_t i = 0; i < dokumenty.size(); ++i) {
             zapowiedzPola(dokumenty, i, &Dokument::typDok);
-            if (dokumenty[i].typDok == "RDF") skladniki.push_back(&wersjaDokumentu(dokumenty[i]));
+            if (dokumenty[i].typDok == "RDF") skladniki.dodaj(wersjaDokumentu(dokumenty[i]));
         }
-        zestawienie.dodajDoZestawienia(skladniki);
+        skladniki.polacz();
         dolaczZestawienie(zestawienie, "SMRDF", wariant.smrdf);
     }
     if (przelacznik("MZKRFoFVS")) {
         Dokument zestawienie = utworzDokument();
-        skladniki.clear();
+        SkladnikiZestawienia skladniki(zestawienie, false);
         if (wariant.zrodloMZKRFoFVS == ZrodloMZKRFoFVS::wczytaneFVSF) {
             const ListaDokumentow& dokumenty = wczytane();
             for (std::size_t i = 0; i < dokumenty.size(); ++i) {
                 zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::NIP);
                 if (const Dokument& d = wersjaDokumentu(dokumenty[i]); d.typDok == "FVSF" && przechodziRegulaNIP(d))
-                    skladniki.push_back(&d);
+                    skladniki.dodaj(d);
             }
         } else if (const ListaWyboru* zrodlo = lista(wariant.mzkrfofvs.lista)) {
             for (const Dokument& d : *zrodlo)
-                if (czyFVSF(d.typDok) && przechodziRegulaNIP(d)) skladniki.push_back(&d);
+                if (czyFVSF(d.typDok) && przechodziRegulaNIP(d)) skladniki.dodaj(d);
         }
-        zestawienie.odejmijOdZestawienia(skladniki);
+        skladniki.polacz();
         dolaczZestawienie(zestawienie, "MZKRFoFVS", wariant.mzkrfofvs);
     }
 }
 
 void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
-    std::string kody;
     std::size_t wszystkich = 0;
     for (const ListaWyboru& l : wybraneDokumenty) wszystkich += l.size();
     pierwotneOznaczenia.reserve(wszystkich);
@@ -408,14 +436,19 @@ void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
                 r.ostatnieWynikowe = d.kodyJPKV7;
                 zastosujOznaczeniaJpk(*r.zetonyJpk, r.ostatnieWynikowe);
                 r.jestOstatnie = true;
+                r.numerPierwotnych = BRAK_PIERWOTNYCH;
             }
             if (r.ostatnieWynikowe == d.kodyJPKV7) continue;
             // Wczytany dokument dostaje oznaczenia w miejscu (bez kopii całego dokumentu); pierwotne wracają
             // po zapisie. Nic poza listami nie czyta oznaczeń wczytanych dokumentów w trakcie generowania.
-            kody = r.ostatnieWynikowe;
-            std::string& cel = l.wskazany(i).kodyJPKV7;
-            cel.swap(kody);
-            if (!l.czyWlasny(i)) pierwotneOznaczenia.emplace_back(&cel, std::move(kody));
+            if (!l.czyWlasny(i)) {
+                if (r.numerPierwotnych == BRAK_PIERWOTNYCH) {
+                    r.numerPierwotnych = pierwotneKody.size();
+                    pierwotneKody.push_back(r.ostatnieKody);
+                }
+                pierwotneOznaczenia.emplace_back(&l.wskazany(i).kodyJPKV7, r.numerPierwotnych);
+            }
+            l.wskazany(i).kodyJPKV7 = r.ostatnieWynikowe;
         }
     }
 }

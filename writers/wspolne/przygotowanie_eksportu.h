@@ -91,6 +91,7 @@ private:
         // Ostatnie oznaczenia przed i po żetonach: kolejne dokumenty rodzaju mają zwykle te same.
         std::string ostatnieKody, ostatnieWynikowe;
         bool jestOstatnie = false;
+        std::size_t numerPierwotnych = BRAK_PIERWOTNYCH;  // ostatnieKody w pierwotneKody, gdy już tam są
     };
     RegulyRodzaju& reguly(const std::string& rodzaj) const;
     RegulyRodzaju policzReguly(const std::string& rodzaj) const;
@@ -103,8 +104,11 @@ private:
     void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis);
     void przywrocWczytane();
 
-    // Oznaczenia JPK_V7 wczytanych dokumentów zmienione w miejscu: tekst w dokumencie i pierwotna wartość.
-    std::vector<std::pair<std::string*, std::string>> pierwotneOznaczenia;
+    // Oznaczenia JPK_V7 wczytanych dokumentów zmienione w miejscu: tekst w dokumencie i numer pierwotnej
+    // wartości w pierwotneKody (wartości się powtarzają: jedna kopia na serię, nie na dokument).
+    static constexpr std::size_t BRAK_PIERWOTNYCH = static_cast<std::size_t>(-1);
+    std::vector<std::pair<std::string*, std::size_t>> pierwotneOznaczenia;
+    std::vector<std::string> pierwotneKody;
     // Kopie wczytanych dokumentów zmienione przez przygotowanie, pod adresem wczytanego.
     std::unordered_map<const Dokument*, Dokument> zmienioneKopie;
     // Miejsca elementów nie zmieniają się przy dokładaniu: wskazanie ostatnio użytych reguł zostaje ważne.
