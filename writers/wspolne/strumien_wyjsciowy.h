@@ -82,13 +82,14 @@ private:
         char* const cel = bufor.get() + zajete;
         std::memcpy(cel, tekst, bajty);
         zajete += bajty;
-        if (maKoniecWiersza(cel, bajty)) zamienKonceWierszy(cel, bajty);
+        if (maKoniecWiersza(tekst, bajty)) zamienKonceWierszy(cel, bajty);
     }
     void miejsce(std::size_t bajty) {
         if (bajty > ROZMIAR_BUFORA - zajete) przelejBufor();
     }
-    // Czyta bufor po 16 bajtów, także za końcem tekstu (zapas bufora); bajty spoza tekstu się nie liczą.
-    static bool maKoniecWiersza(const char* wBuforze, std::size_t bajty);
+    // Sprawdza tekst źródłowy blokami (16, 8 albo 4 bajty, ostatni blok zachodzi na poprzedni), nie czytając
+    // poza nim; nie czyta świeżo skopiowanych bajtów bufora, na które procesor musiałby czekać.
+    static bool maKoniecWiersza(const char* tekst, std::size_t bajty);
     static void zamienKonceWierszy(char* tekst, std::size_t bajty);
     void dopiszDuzaWartosc(const char* tekst, std::size_t bajty);
     // Bufor do pliku (strumień pliku), do treści w pamięci (strumień bez pliku) albo do kosza (plik, którego
@@ -100,8 +101,7 @@ private:
     std::string sciezkaPliku;
     // Strumień bez pliku: treść przelana z bufora; strumień pliku: bajty bufora wzięte przez tresc().
     mutable std::string zawartosc;
-    static constexpr std::size_t ZAPAS = 16;
-    std::unique_ptr<char[]> bufor{new char[ROZMIAR_BUFORA + ZAPAS]()};
+    std::unique_ptr<char[]> bufor{new char[ROZMIAR_BUFORA]};
     mutable std::size_t zajete = 0;
     pliki::PlikZapisu plik;
     int miejscaDziesietne = 2;
