@@ -391,33 +391,35 @@ void PrzygotowanieEksportu::dolaczZestawienie(Dokument& zestawienie, std::string
 }
 
 void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
-    if (przelacznik("SMRDF")) {
-        Dokument zestawienie = utworzDokument();
-        SkladnikiZestawienia skladniki(zestawienie, true);
+    const bool smrdf = przelacznik("SMRDF");
+    const bool mzkrfofvs = przelacznik("MZKRFoFVS");
+    const bool mzkrfofvsZWczytanych = mzkrfofvs && wariant.zrodloMZKRFoFVS == ZrodloMZKRFoFVS::wczytaneFVSF;
+    Dokument zestawienieSMRDF = utworzDokument();
+    Dokument zestawienieMZKRFoFVS = utworzDokument();
+    SkladnikiZestawienia raporty(zestawienieSMRDF, true);
+    SkladnikiZestawienia faktury(zestawienieMZKRFoFVS, false);
+    // Jeden przebieg po wczytanych dla obu zestawień, gdy oba z nich biorą.
+    if (smrdf || mzkrfofvsZWczytanych) {
         const ListaDokumentow& dokumenty = wczytane();
         for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-            zapowiedzPola(dokumenty, i, &Dokument::typDok);
-            if (dokumenty[i].typDok == "RDF") skladniki.dodaj(wersjaDokumentu(dokumenty[i]));
+            zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::NIP);
+            if (smrdf && dokumenty[i].typDok == "RDF") raporty.dodaj(wersjaDokumentu(dokumenty[i]));
+            if (!mzkrfofvsZWczytanych) continue;
+            if (const Dokument& d = wersjaDokumentu(dokumenty[i]); d.typDok == "FVSF" && przechodziRegulaNIP(d))
+                faktury.dodaj(d);
         }
-        skladniki.polacz();
-        dolaczZestawienie(zestawienie, "SMRDF", wariant.smrdf);
     }
-    if (przelacznik("MZKRFoFVS")) {
-        Dokument zestawienie = utworzDokument();
-        SkladnikiZestawienia skladniki(zestawienie, false);
-        if (wariant.zrodloMZKRFoFVS == ZrodloMZKRFoFVS::wczytaneFVSF) {
-            const ListaDokumentow& dokumenty = wczytane();
-            for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-                zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::NIP);
-                if (const Dokument& d = wersjaDokumentu(dokumenty[i]); d.typDok == "FVSF" && przechodziRegulaNIP(d))
-                    skladniki.dodaj(d);
-            }
-        } else if (const ListaWyboru* zrodlo = lista(wariant.mzkrfofvs.lista)) {
-            for (const Dokument& d : *zrodlo)
-                if (czyFVSF(d.typDok) && przechodziRegulaNIP(d)) skladniki.dodaj(d);
-        }
-        skladniki.polacz();
-        dolaczZestawienie(zestawienie, "MZKRFoFVS", wariant.mzkrfofvs);
+    if (smrdf) {
+        raporty.polacz();
+        dolaczZestawienie(zestawienieSMRDF, "SMRDF", wariant.smrdf);
+    }
+    if (mzkrfofvs) {
+        if (!mzkrfofvsZWczytanych)
+            if (const ListaWyboru* zrodlo = lista(wariant.mzkrfofvs.lista))
+                for (const Dokument& d : *zrodlo)
+                    if (czyFVSF(d.typDok) && przechodziRegulaNIP(d)) faktury.dodaj(d);
+        faktury.polacz();
+        dolaczZestawienie(zestawienieMZKRFoFVS, "MZKRFoFVS", wariant.mzkrfofvs);
     }
 }
 

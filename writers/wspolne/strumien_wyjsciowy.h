@@ -75,6 +75,7 @@ private:
     StrumienWyjsciowy& zapiszCalkowita(long long liczba);
     // Wartość przez bufor: bajty kopiowane wprost, CR i LF poprawiane dopiero, gdy szybkie sprawdzenie je znajdzie.
     void dopiszWartosc(const char* tekst, std::size_t bajty) {
+        if (bajty == 0) return;  // pusty widok może nie mieć adresu
         if (bajty > ROZMIAR_BUFORA - zajete) {
             przelejBufor();
             if (bajty > ROZMIAR_BUFORA) return dopiszDuzaWartosc(tekst, bajty);
