@@ -43,8 +43,8 @@ const KoszykStawki* koszykPozycji(const Dokument& d) {
     return nullptr;
 }
 
-const char* const grupyGTU[13] = {"GTU_01", "GTU_02", "GTU_03", "GTU_04", "GTU_05", "GTU_06", "GTU_07",
-                                  "GTU_08", "GTU_09", "GTU_10", "GTU_11", "GTU_12", "GTU_13"};
+constexpr std::string_view grupyGTU[13] = {"GTU_01", "GTU_02", "GTU_03", "GTU_04", "GTU_05", "GTU_06", "GTU_07",
+                                           "GTU_08", "GTU_09", "GTU_10", "GTU_11", "GTU_12", "GTU_13"};
 
 constexpr unsigned DLUGOSC_NAZWY = 50;
 constexpr std::size_t ZAPOWIEDZ_NAPRZOD = 2;  // o tyle dokumentów przed zapisywanym
@@ -90,12 +90,13 @@ void zapiszKwotyIPlatnosc(const Dokument& d, StrumienWyjsciowy& plik) {
 
 // Wiersze 20-24: oznaczenia JPK_V7.
 void zapiszOznaczeniaJpk(const Dokument& d, StrumienWyjsciowy& plik) {
-    const auto ma = [&](const char* kod) { return zawieraTekst(d.kodyJPKV7, kod); };  // bez względu na wielkość
+    const auto ma = [&](std::string_view kod) { return zawieraTekst(d.kodyJPKV7, kod); };  // bez względu na wielkość
     const bool mpp = ma("MPP");
     plik << "split_payment=" << (mpp ? '1' : '0') << koniecWiersza;
     plik << "samofakturowanie=0" << koniecWiersza;
     plik << "grupy_jpk=";
-    for (const char* grupa : grupyGTU) plik << (ma(grupa) ? '1' : '0');
+    const bool jakasGrupa = ma("GTU_");  // bez niej żadnej z trzynastu: jedno szukanie zamiast trzynastu
+    for (std::string_view grupa : grupyGTU) plik << (jakasGrupa && ma(grupa) ? '1' : '0');
     plik << koniecWiersza;
     plik << "podmioty_powiazane=" << (ma("TP") ? '1' : '0') << koniecWiersza;
     plik << "proc_mpp=" << (mpp ? '1' : '0') << koniecWiersza;
