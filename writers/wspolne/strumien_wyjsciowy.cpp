@@ -4,31 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include <emmintrin.h>
 
 namespace {
-
-// Czy któryś bajt słowa (4 albo 8 bajtów) jest równy bajtowi: bajt zerowy w słowie XOR powtórzony bajt.
-template <class Slowo>
-bool maBajt(Slowo slowo, unsigned char bajt) {
-    constexpr Slowo jedynki = static_cast<Slowo>(0x0101010101010101ULL);
-    constexpr Slowo gorneBity = static_cast<Slowo>(0x8080808080808080ULL);
-    const Slowo x = slowo ^ static_cast<Slowo>(jedynki * bajt);
-    return ((x - jedynki) & ~x & gorneBity) != 0;
-}
-
-template <class Slowo>
-bool slowoMaKoniecWiersza(const char* tekst) {
-    Slowo slowo;
-    std::memcpy(&slowo, tekst, sizeof slowo);
-    return maBajt(slowo, '\r') || maBajt(slowo, '\n');
-}
-
-bool blokMaKoniecWiersza(const char* tekst) {
-    const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tekst));
-    const __m128i konce = _mm_or_si128(_mm_cmpeq_epi8(blok, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(blok, _mm_set1_epi8('\n')));
-    return _mm_movemask_epi8(konce) != 0;
-}
 
 constexpr double POTEGI_DZIESIECIU[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
 constexpr std::uint64_t POTEGI_CALKOWITE[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
@@ -100,20 +77,6 @@ void StrumienWyjsciowy::przelejBufor() {
     }
     zawartosc.clear();
     zajete = 0;
-}
-
-bool StrumienWyjsciowy::maKoniecWiersza(const char* tekst, std::size_t bajty) {
-    if (bajty >= 16) {
-        std::size_t i = 0;
-        for (; i + 16 <= bajty; i += 16)
-            if (blokMaKoniecWiersza(tekst + i)) return true;
-        return i < bajty && blokMaKoniecWiersza(tekst + bajty - 16);
-    }
-    if (bajty >= 8) return slowoMaKoniecWiersza<std::uint64_t>(tekst) || slowoMaKoniecWiersza<std::uint64_t>(tekst + bajty - 8);
-    if (bajty >= 4) return slowoMaKoniecWiersza<std::uint32_t>(tekst) || slowoMaKoniecWiersza<std::uint32_t>(tekst + bajty - 4);
-    for (std::size_t i = 0; i < bajty; ++i)
-        if (tekst[i] == '\r' || tekst[i] == '\n') return true;
-    return false;
 }
 
 void StrumienWyjsciowy::zamienKonceWierszy(char* tekst, std::size_t bajty) {

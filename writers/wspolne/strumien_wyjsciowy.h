@@ -6,12 +6,41 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include <emmintrin.h>
+
 #include "platform/pliki.h"
+
+namespace strumien_wyjsciowy_szczegoly {
+
+// Czy któryś bajt słowa (4 albo 8 bajtów) jest równy bajtowi: bajt zerowy w słowie XOR powtórzony bajt.
+template <class Slowo>
+inline bool maBajt(Slowo slowo, unsigned char bajt) {
+    constexpr Slowo jedynki = static_cast<Slowo>(0x0101010101010101ULL);
+    constexpr Slowo gorneBity = static_cast<Slowo>(0x8080808080808080ULL);
+    const Slowo x = slowo ^ static_cast<Slowo>(jedynki * bajt);
+    return ((x - jedynki) & ~x & gorneBity) != 0;
+}
+
+template <class Slowo>
+inline bool slowoMaKoniecWiersza(const char* tekst) {
+    Slowo slowo;
+    std::memcpy(&slowo, tekst, sizeof slowo);
+    return maBajt(slowo, '\r') || maBajt(slowo, '\n');
+}
+
+inline bool blokMaKoniecWiersza(const char* tekst) {
+    const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tekst));
+    const __m128i konce = _mm_or_si128(_mm_cmpeq_epi8(blok, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(blok, _mm_set1_epi8('\n')));
+    return _mm_movemask_epi8(konce) != 0;
+}
+
+}  // namespace strumien_wyjsciowy_szczegoly
 
 struct KoniecWiersza {};
 inline constexpr KoniecWiersza koniecWiersza{};
@@ -89,8 +118,24 @@ private:
         if (bajty > ROZMIAR_BUFORA - zajete) przelejBufor();
     }
     // Sprawdza tekst źródłowy blokami (16, 8 albo 4 bajty, ostatni blok zachodzi na poprzedni), nie czytając
-    // poza nim; nie czyta świeżo skopiowanych bajtów bufora, na które procesor musiałby czekać.
-    static bool maKoniecWiersza(const char* tekst, std::size_t bajty);
+    // poza nim; nie czyta świeżo skopiowanych bajtów bufora, na które procesor musiałby czekać. W nagłówku:
+    // dla stałych tekstów kompilator rozstrzyga sprawdzenie sam.
+    static bool maKoniecWiersza(const char* tekst, std::size_t bajty) {
+        using namespace strumien_wyjsciowy_szczegoly;
+        if (bajty >= 16) {
+            std::size_t i = 0;
+            for (; i + 16 <= bajty; i += 16)
+                if (blokMaKoniecWiersza(tekst + i)) return true;
+            return i < bajty && blokMaKoniecWiersza(tekst + bajty - 16);
+        }
+        if (bajty >= 8)
+            return slowoMaKoniecWiersza<std::uint64_t>(tekst) || slowoMaKoniecWiersza<std::uint64_t>(tekst + bajty - 8);
+        if (bajty >= 4)
+            return slowoMaKoniecWiersza<std::uint32_t>(tekst) || slowoMaKoniecWiersza<std::uint32_t>(tekst + bajty - 4);
+        for (std::size_t i = 0; i < bajty; ++i)
+            if (tekst[i] == '\r' || tekst[i] == '\n') return true;
+        return false;
+    }
     static void zamienKonceWierszy(char* tekst, std::size_t bajty);
     void dopiszDuzaWartosc(const char* tekst, std::size_t bajty);
     // Bufor do pliku (strumień pliku), do treści w pamięci (strumień bez pliku) albo do kosza (plik, którego
