@@ -51,7 +51,7 @@ constexpr std::size_t ZAPOWIEDZ_NAPRZOD = 2;  // o tyle dokumentów przed zapisy
 
 bool jestWsrod(const std::string& rodzaj, std::span<const std::string_view> rodzaje) {
     for (std::string_view r : rodzaje)
-        if (r == rodzaj) return true;
+        if (rowneKody(r, rodzaj)) return true;
     return false;
 }
 
@@ -149,7 +149,7 @@ int EksportFAKT::zapiszFaktureSprzedazyFAKT(const Dokument& d, StrumienWyjsciowy
     plik << "data_wyst=" << dataZKropkami(d.dataWystawienia) << koniecWiersza;
     plik << "data_vat=" << dataZKropkami(d.dataSprzedazy) << koniecWiersza;
     zapiszKwotyIPlatnosc(d, plik);
-    plik << "korekta=" << (d.typDok == "KFVSN" || d.typDok == "KFVSF" ? '1' : '0') << koniecWiersza;
+    plik << "korekta=" << (rowneKody(d.typDok, "KFVSN") || rowneKody(d.typDok, "KFVSF") ? '1' : '0') << koniecWiersza;
     zapiszOznaczeniaJpk(d, plik);
     plik << "typ_dok_jpk=3" << koniecWiersza;
     if (const KoszykStawki* k = koszykPozycji(d)) {
@@ -175,7 +175,7 @@ int EksportFAKT::zapiszFaktureZakupuFAKT(const Dokument& d, StrumienWyjsciowy& p
     plik << "data_wyst=" << dataZKropkami(d.dataWystawienia) << koniecWiersza;
     plik << "data_vat=" << dataZKropkami(d.dataWplywu) << koniecWiersza;
     zapiszKwotyIPlatnosc(d, plik);
-    plik << "korekta=" << (d.typDok == "KFVZT" || d.typDok == "KFVZK" ? '1' : '0') << koniecWiersza;
+    plik << "korekta=" << (rowneKody(d.typDok, "KFVZT") || rowneKody(d.typDok, "KFVZK") ? '1' : '0') << koniecWiersza;
     zapiszOznaczeniaJpk(d, plik);
     plik << "typ_dok_jpk=0" << koniecWiersza;
     if (const KoszykStawki* k = koszykPozycji(d)) {

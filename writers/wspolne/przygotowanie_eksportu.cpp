@@ -85,7 +85,7 @@ constexpr const char* NAZWA_DOMYSLNA = "Plik_wyjściowy";
 constexpr std::size_t NAJKROTSZY_NIP_FVSF = 10;  // "dłuższy niż 9 znaków"
 constexpr unsigned POLE_KLUCZA = 1;
 
-bool wlaczony(const std::string& przelacznik) { return przelacznik == "1"; }
+bool wlaczony(const std::string& przelacznik) { return rowneKody(przelacznik, "1"); }
 
 // Przebiegi po setkach tysięcy dokumentów czytają z każdego kilka pól: ich linie pamięci zamawiane
 // o kilka dokumentów naprzód, bo pętla z wywołaniami nie sięga tak daleko sama.
@@ -98,7 +98,7 @@ void zapowiedzPola(const Lista& lista, std::size_t i, Pola... pola) {
     (__builtin_prefetch(&(d.*pola)), ...);
 }
 
-bool czyFVSF(const std::string& rodzaj) { return rodzaj == "FVSF" || rodzaj == "KFVSF"; }
+bool czyFVSF(const std::string& rodzaj) { return rowneKody(rodzaj, "FVSF") || rowneKody(rodzaj, "KFVSF"); }
 
 // Dane kontrahenta wiersza: od drugiego ';' do końca; wiersz z mniej niż dwoma ';' cały.
 std::string daneKontrahenta(const std::string& wiersz) {
@@ -224,7 +224,7 @@ PrzygotowanieEksportu::RegulyRodzaju PrzygotowanieEksportu::policzReguly(const s
 }
 
 PrzygotowanieEksportu::RegulyRodzaju& PrzygotowanieEksportu::reguly(const std::string& rodzaj) const {
-    if (ostatnieReguly && ostatnieReguly->first == rodzaj) return ostatnieReguly->second;
+    if (ostatnieReguly && rowneKody(ostatnieReguly->first, rodzaj)) return ostatnieReguly->second;
     auto it = regulyRodzajow.find(rodzaj);
     if (it == regulyRodzajow.end()) it = regulyRodzajow.emplace(rodzaj, policzReguly(rodzaj)).first;
     ostatnieReguly = &*it;
@@ -295,7 +295,7 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
         zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::kluczKontrahenta, &Dokument::NIP);
         const Dokument& d = wersjaDokumentu(dokumenty[i]);
         if (!przyjetyDoKontrahentow(d)) continue;
-        const bool detaliczny = d.typDok == "RDF" && wariant.detalicznyDlaRDF;
+        const bool detaliczny = wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF");
         if (!detaliczny && d.kluczKontrahenta.empty()) continue;
         const std::string* zastepczy = wariant.kluczZastepczy ? wariant.kluczZastepczy(ustawienia, d) : nullptr;
         zlozWierszKontrahenta(d, detaliczny, wiersz, zastepczy);
@@ -372,7 +372,7 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
         if (&wersja != &d) {
             Dokument& kopia = cel->dodajWlasny(wersja);
             if (kopia.typDok == "RDF" && wariant.detalicznyDlaRDF) nadajTekstyDetaliczne(kopia);
-        } else if (wariant.detalicznyDlaRDF && d.typDok == "RDF")
+        } else if (wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF"))
             nadajTekstyDetaliczne(cel->dodajWlasny(d));
         else
             cel->dodaj(d);
@@ -403,9 +403,9 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
         const ListaDokumentow& dokumenty = wczytane();
         for (std::size_t i = 0; i < dokumenty.size(); ++i) {
             zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::NIP);
-            if (smrdf && dokumenty[i].typDok == "RDF") raporty.dodaj(wersjaDokumentu(dokumenty[i]));
+            if (smrdf && rowneKody(dokumenty[i].typDok, "RDF")) raporty.dodaj(wersjaDokumentu(dokumenty[i]));
             if (!mzkrfofvsZWczytanych) continue;
-            if (const Dokument& d = wersjaDokumentu(dokumenty[i]); d.typDok == "FVSF" && przechodziRegulaNIP(d))
+            if (const Dokument& d = wersjaDokumentu(dokumenty[i]); rowneKody(d.typDok, "FVSF") && przechodziRegulaNIP(d))
                 faktury.dodaj(d);
         }
     }
