@@ -2,6 +2,9 @@
 
 #include "platform/platforma.h"
 
+#include <array>
+#include <utility>
+
 ListaDokumentow* wczytaneDokumenty = nullptr;
 
 const OpisPolaTekstowego polaTekstoweDokumentu[LICZBA_POL_TEKSTOWYCH] = {
@@ -32,7 +35,7 @@ const OpisPolaTekstowego polaTekstoweDokumentu[LICZBA_POL_TEKSTOWYCH] = {
     {"waluta", &Dokument::waluta},
 };
 
-const OpisPolaLiczbowego polaLiczboweDokumentu[LICZBA_POL_LICZBOWYCH] = {
+constexpr OpisPolaLiczbowego polaLiczboweDokumentu[LICZBA_POL_LICZBOWYCH] = {
     {"kursWaluty", &Dokument::kursWaluty},
     {"sumaNetto", &Dokument::sumaNetto},
     {"sumaVAT", &Dokument::sumaVAT},
@@ -174,6 +177,74 @@ void Dokument::polaczZestawienie(const Dokument& inny, double znak) {
             this->*pole -= inny.*pole;
         }
     }
+}
+
+namespace {
+
+// Numery kwot sumowanych w zestawieniu: wszystkie poza kursem i dwiema stawkami obcymi.
+constexpr std::size_t LICZBA_SUMOWANYCH = LICZBA_POL_LICZBOWYCH - 3;
+constexpr std::array<std::size_t, LICZBA_SUMOWANYCH> NUMERY_SUMOWANYCH = [] {
+    std::array<std::size_t, LICZBA_SUMOWANYCH> numery{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i)
+        if (i != KURS_WALUTY && i != STAWKA_OBCA && i != STAWKA_OBCA_W_WALUCIE) numery[n++] = i;
+    return numery;
+}();
+
+template <std::size_t... I>
+void przepiszSumowane(double* sumy, const Dokument& d, std::index_sequence<I...>) {
+    ((sumy[I] = d.*(polaLiczboweDokumentu[NUMERY_SUMOWANYCH[I]].pole)), ...);
+}
+template <std::size_t... I>
+void dodajSumowane(double* sumy, const Dokument& d, std::index_sequence<I...>) {
+    ((sumy[I] += d.*(polaLiczboweDokumentu[NUMERY_SUMOWANYCH[I]].pole)), ...);
+}
+template <std::size_t... I>
+void odejmijSumowane(double* sumy, const Dokument& d, std::index_sequence<I...>) {
+    ((sumy[I] -= d.*(polaLiczboweDokumentu[NUMERY_SUMOWANYCH[I]].pole)), ...);
+}
+template <std::size_t... I>
+void zapiszSumowane(const double* sumy, Dokument& d, std::index_sequence<I...>) {
+    ((d.*(polaLiczboweDokumentu[NUMERY_SUMOWANYCH[I]].pole) = sumy[I]), ...);
+}
+
+}  // namespace
+
+void Dokument::dodajDoZestawienia(std::span<const Dokument* const> inne) { polaczZestawienie(inne, true); }
+
+void Dokument::odejmijOdZestawienia(std::span<const Dokument* const> inne) { polaczZestawienie(inne, false); }
+
+void Dokument::polaczZestawienie(std::span<const Dokument* const> inne, bool dodaj) {
+    if (inne.empty()) return;
+    const Dokument& ostatni = *inne.back();
+    for (std::size_t i = 0; i < LICZBA_POL_TEKSTOWYCH; ++i) {
+        std::string Dokument::*pole = polaTekstoweDokumentu[i].pole;
+        if (i < PIERWSZA_DATA || i > OSTATNIA_DATA) {
+            this->*pole = ostatni.*pole;
+            continue;
+        }
+        const std::string* najpozniejsza = &(this->*pole);
+        for (const Dokument* inny : inne)
+            if (*najpozniejsza < inny->*pole) najpozniejsza = &(inny->*pole);
+        if (najpozniejsza != &(this->*pole)) this->*pole = *najpozniejsza;
+    }
+    // Kwoty sumowane po dokumentach w ich kolejności, każda jak przy pojedynczych wywołaniach; sumy w tablicy
+    // lokalnej, pola przez stałe wskaźniki (kompilator zna ich miejsca, bez szukania w tabeli).
+    double sumy[LICZBA_SUMOWANYCH];
+    przepiszSumowane(sumy, *this, std::make_index_sequence<LICZBA_SUMOWANYCH>());
+    for (std::size_t k = 0; k < inne.size(); ++k) {
+        // Kwoty dokumentu o dwa dalej już w drodze z pamięci (jedna linia na osiem kwot).
+        if (k + 2 < inne.size())
+            for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; i += 8)
+                __builtin_prefetch(&(inne[k + 2]->*polaLiczboweDokumentu[i].pole));
+        if (dodaj)
+            dodajSumowane(sumy, *inne[k], std::make_index_sequence<LICZBA_SUMOWANYCH>());
+        else
+            odejmijSumowane(sumy, *inne[k], std::make_index_sequence<LICZBA_SUMOWANYCH>());
+    }
+    zapiszSumowane(sumy, *this, std::make_index_sequence<LICZBA_SUMOWANYCH>());
+    for (const std::size_t i : {KURS_WALUTY, STAWKA_OBCA, STAWKA_OBCA_W_WALUCIE})
+        this->*(polaLiczboweDokumentu[i].pole) = ostatni.*(polaLiczboweDokumentu[i].pole);
 }
 
 Dokument utworzDokument() { return Dokument{}; }

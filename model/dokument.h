@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -70,9 +71,14 @@ public:
     // Zestawienie: teksty z innego, daty zostają większe, trzy kursy/stawki z innego, reszta kwot +/-.
     void dodajDoZestawienia(const Dokument& inny);
     void odejmijOdZestawienia(const Dokument& inny);
+    // To samo co kolejne wywołania dla każdego z dokumentów po kolei, bez przepisywania tekstów, które
+    // następny dokument i tak nadpisze (teksty i trzy kursy/stawki z ostatniego).
+    void dodajDoZestawienia(std::span<const Dokument* const> inne);
+    void odejmijOdZestawienia(std::span<const Dokument* const> inne);
 
 private:
     void polaczZestawienie(const Dokument& inny, double znak);
+    void polaczZestawienie(std::span<const Dokument* const> inne, bool dodaj);
 };
 
 // Opis pól w kolejności rekordu: nazwa (jak w nagłówku zrzutu) i wskaźnik na pole.
@@ -88,6 +94,13 @@ inline constexpr std::size_t LICZBA_POL_TEKSTOWYCH = 25;
 inline constexpr std::size_t LICZBA_POL_LICZBOWYCH = 92;
 extern const OpisPolaTekstowego polaTekstoweDokumentu[LICZBA_POL_TEKSTOWYCH];
 extern const OpisPolaLiczbowego polaLiczboweDokumentu[LICZBA_POL_LICZBOWYCH];
+
+// Podpowiedź dla procesora przed przebiegiem po setkach tysięcy dokumentów: ten dokument będzie zaraz
+// czytany, jego linie pamięci mogą już jechać (sam dokument, bez tekstów poza rekordem).
+inline void zapowiedzOdczyt(const Dokument& d) {
+    const char* const poczatek = reinterpret_cast<const char*>(&d);
+    for (std::size_t i = 0; i < sizeof(Dokument); i += 64) __builtin_prefetch(poczatek + i);
+}
 
 Dokument utworzDokument();
 Dokument kopiujDokument(const Dokument& zrodlo);

@@ -55,3 +55,12 @@ ListaTekstow unikalneTeksty(const ListaTekstow& teksty);
 
 // a za b w porządku bajtów (krótszy przedrostek pierwszy).
 bool czyTekstWiekszy(const std::string& a, const std::string& b);
+
+// Równość krótkich tekstów (kody rodzajów dokumentów) bez wywołania memcmp: w przebiegach po setkach tysięcy
+// dokumentów wywołanie dla kilku bajtów kosztuje więcej niż samo porównanie.
+inline bool rowneKody(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <set>
+#include <span>
+#include <vector>
 #include <string>
 
 namespace {
@@ -150,4 +154,48 @@ TEST(Dokument, Lista) {
     auto* sterta = new ListaDokumentow(lista);
     zwolnijListeDokumentow(sterta);
     EXPECT_EQ(sterta, nullptr);
+}
+
+TEST(Dokument, ZestawienieNarazJakKolejneWywolania) {
+    // Łączenie wielu składników naraz musi dać bajt w bajt to samo co kolejne pojedyncze wywołania:
+    // teksty i kursy z ostatniego, daty największe, kwoty sumowane w tej samej kolejności (także NaN i -0).
+    std::vector<Dokument> skladniki;
+    const char* daty[] = {"20240105", "", "20240131", "2024", "20231231"};
+    for (int i = 0; i < 7; ++i) {
+        Dokument d = dokumentZKwotami(0.1 * (i + 1) - 0.35);
+        d.typDok = i % 2 ? "FVSF" : "RDF";
+        d.numerDok = "N" + std::to_string(i);
+        d.nazwaPelnaKontrahenta = i == 6 ? "" : "Nazwa dłuższa niż bufor wewnętrzny tekstu " + std::to_string(i);
+        d.dataWystawienia = daty[i % 5];
+        d.dataSprzedazy = daty[(i + 2) % 5];
+        d.terminZaplaty = daty[(i + 4) % 5];
+        d.sumaNetto = i == 3 ? std::numeric_limits<double>::quiet_NaN() : -0.0;
+        d.kursWaluty = i == 6 ? 0.0 : 4.0 + i;
+        skladniki.push_back(d);
+    }
+    std::vector<const Dokument*> wskazania;
+    for (const Dokument& d : skladniki) wskazania.push_back(&d);
+    for (const bool dodaj : {true, false}) {
+        for (const std::size_t ile : {std::size_t{0}, std::size_t{1}, skladniki.size()}) {
+            SCOPED_TRACE(std::to_string(dodaj) + " " + std::to_string(ile));
+            Dokument poKolei = dokumentZKwotami(1.0);
+            poKolei.dataWplywu = "20240115";
+            poKolei.nazwaKrotka = "przed";
+            Dokument naraz = poKolei;
+            for (std::size_t i = 0; i < ile; ++i) {
+                if (dodaj)
+                    poKolei.dodajDoZestawienia(skladniki[i]);
+                else
+                    poKolei.odejmijOdZestawienia(skladniki[i]);
+            }
+            const std::span<const Dokument* const> czesc(wskazania.data(), ile);
+            if (dodaj)
+                naraz.dodajDoZestawienia(czesc);
+            else
+                naraz.odejmijOdZestawienia(czesc);
+            for (const auto& opis : polaTekstoweDokumentu) EXPECT_EQ(naraz.*opis.pole, poKolei.*opis.pole) << opis.nazwa;
+            for (const auto& opis : polaLiczboweDokumentu)
+                EXPECT_EQ(std::memcmp(&(naraz.*opis.pole), &(poKolei.*opis.pole), sizeof(double)), 0) << opis.nazwa;
+        }
+    }
 }

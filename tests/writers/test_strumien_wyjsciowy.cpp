@@ -3,8 +3,13 @@
 // stałoprzecinkowo z kropką.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <filesystem>
+#include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "platform/pliki.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
@@ -91,6 +96,69 @@ TEST(StrumienWyjsciowy, KwotyZUstalonaLiczbaMiejsc) {
     StrumienWyjsciowy liczby;
     liczby << 7 << ';' << -12L << ';' << 3u;
     EXPECT_EQ(liczby.tresc(), "7;-12;3");
+}
+
+TEST(StrumienWyjsciowy, KwotyTakJakToCharsDlaKazdejWartosci) {
+    // Kwoty pisane skrótem muszą dawać bajt w bajt to, co pełny zapis stałoprzecinkowy: także połówki
+    // na trzecim miejscu, ujemne bliskie zera (-0.00), granice skrótu i wartości nieskończone.
+    std::vector<double> kwoty = {0.0, -0.0, 0.005, 0.015, -0.005, -0.004, 1.005, 2.675, 0.125, -0.125,
+                                 0.49999, 1e-300, -1e-300, 1099511627775.99, 1099511627776.0, 10995116277.755,
+                                 12345678.905, 9.995, 99.995, -99.995, 1e15, 123456789012.345,
+                                 std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                 std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::max(),
+                                 std::numeric_limits<double>::denorm_min()};
+    std::mt19937_64 los(20261214);
+    std::uniform_int_distribution<long long> grosze(-100000000000LL, 100000000000LL);
+    std::uniform_real_distribution<double> ulamek(-1.0, 1.0);
+    std::uniform_int_distribution<int> wykladnik(-12, 14);
+    for (int i = 0; i < 40000; ++i) {
+        const double grosz = static_cast<double>(grosze(los));
+        kwoty.push_back(grosz / 100.0);                            // kwoty z groszami, jak z pliku
+        kwoty.push_back(grosz / 1000.0);                           // trzecie miejsce, także połówki
+        kwoty.push_back((grosz + 0.5) / 100.0);                    // połowa grosza
+        kwoty.push_back(ulamek(los) * std::pow(10.0, wykladnik(los)));  // dowolne wielkości
+        kwoty.push_back(std::nextafter(grosz / 100.0, 0.0));
+    }
+    for (int miejsca = 0; miejsca <= 8; ++miejsca) {
+        std::string oczekiwane;
+        StrumienWyjsciowy plik;
+        plik.ustawMiejscaDziesietne(miejsca);
+        for (const double kwota : kwoty) {
+            char bufor[400];
+            const auto wynik =
+                std::to_chars(bufor, bufor + sizeof bufor, kwota, std::chars_format::fixed, miejsca);
+            ASSERT_EQ(wynik.ec, std::errc());
+            oczekiwane.append(bufor, wynik.ptr).append(1, ';');
+            plik << kwota << ';';
+        }
+        ASSERT_TRUE(plik.tresc() == oczekiwane) << "miejsca " << miejsca;
+    }
+}
+
+TEST(StrumienWyjsciowy, KonceWierszyWartosciNaKazdejPozycjiSlowaIWDlugimTekscie) {
+    // Sprawdzenie po osiem bajtów: CR i LF na każdej pozycji, bajty podobne (0x0B, 0x8A, 0x8D) bez zmian,
+    // tekst dłuższy niż bufor zmieniony w całości.
+    for (std::size_t dlugosc = 1; dlugosc <= 40; ++dlugosc)
+        for (std::size_t pozycja = 0; pozycja < dlugosc; ++pozycja)
+            for (const char znak : {'\r', '\n'}) {
+                std::string tekst(dlugosc, '\x8A');
+                tekst[0] = '\x0B';
+                tekst[dlugosc - 1] = '\x8D';
+                tekst[pozycja] = znak;
+                std::string oczekiwane = tekst;
+                oczekiwane[pozycja] = ' ';
+                StrumienWyjsciowy plik;
+                plik << tekst;
+                ASSERT_EQ(plik.tresc(), oczekiwane) << dlugosc << " " << pozycja;
+            }
+    std::string dlugi(200000, 'x');
+    for (std::size_t i = 5; i < dlugi.size(); i += 65536) dlugi[i] = i % 2 ? '\r' : '\n';
+    std::string oczekiwane = "a" + dlugi;
+    for (char& z : oczekiwane)
+        if (z == '\r' || z == '\n') z = ' ';
+    StrumienWyjsciowy plik;
+    plik << "a" << dlugi;
+    EXPECT_TRUE(plik.tresc() == oczekiwane);
 }
 
 TEST(StrumienWyjsciowy, SamoLFTylkoPrzezZnacznik) {

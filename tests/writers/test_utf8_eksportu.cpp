@@ -24,11 +24,17 @@ TEST(Utf8Eksportu, ZnakiStrony1250) {
     };
     for (const auto& p : przypadki) EXPECT_EQ(cp1250NaUtf8(p.cp1250), p.utf8) << p.cp1250;
     // Każdy bajt strony: wynik to poprawny UTF-8 o długości 1-3 bajtów.
+    // Tekst z odcinkami ASCII i znakami spoza ASCII na przemian daje to samo co znaki osobno.
+    std::string wszystkie, poZnaku;
     for (int b = 0; b < 256; ++b) {
-        const std::string u = cp1250NaUtf8(std::string(1, static_cast<char>(b)));
+        const std::string znak(1, static_cast<char>(b));
+        const std::string u = cp1250NaUtf8(znak);
         ASSERT_GE(u.size(), 1u);
         ASSERT_LE(u.size(), 3u);
+        wszystkie += znak + "ab" + znak;
+        poZnaku += u + "ab" + u;
     }
+    EXPECT_TRUE(cp1250NaUtf8(wszystkie) == poZnaku);
 }
 
 TEST(Utf8Eksportu, CieciePoZnakach) {

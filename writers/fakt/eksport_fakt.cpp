@@ -43,14 +43,15 @@ const KoszykStawki* koszykPozycji(const Dokument& d) {
     return nullptr;
 }
 
-const char* const grupyGTU[13] = {"GTU_01", "GTU_02", "GTU_03", "GTU_04", "GTU_05", "GTU_06", "GTU_07",
-                                  "GTU_08", "GTU_09", "GTU_10", "GTU_11", "GTU_12", "GTU_13"};
+constexpr std::string_view grupyGTU[13] = {"GTU_01", "GTU_02", "GTU_03", "GTU_04", "GTU_05", "GTU_06", "GTU_07",
+                                           "GTU_08", "GTU_09", "GTU_10", "GTU_11", "GTU_12", "GTU_13"};
 
 constexpr unsigned DLUGOSC_NAZWY = 50;
+constexpr std::size_t ZAPOWIEDZ_NAPRZOD = 2;  // o tyle dokumentów przed zapisywanym
 
 bool jestWsrod(const std::string& rodzaj, std::span<const std::string_view> rodzaje) {
     for (std::string_view r : rodzaje)
-        if (r == rodzaj) return true;
+        if (rowneKody(r, rodzaj)) return true;
     return false;
 }
 
@@ -89,12 +90,13 @@ void zapiszKwotyIPlatnosc(const Dokument& d, StrumienWyjsciowy& plik) {
 
 // Wiersze 20-24: oznaczenia JPK_V7.
 void zapiszOznaczeniaJpk(const Dokument& d, StrumienWyjsciowy& plik) {
-    const auto ma = [&](const char* kod) { return zawieraTekst(d.kodyJPKV7, kod); };  // bez względu na wielkość
+    const auto ma = [&](std::string_view kod) { return zawieraTekst(d.kodyJPKV7, kod); };  // bez względu na wielkość
     const bool mpp = ma("MPP");
     plik << "split_payment=" << (mpp ? '1' : '0') << koniecWiersza;
     plik << "samofakturowanie=0" << koniecWiersza;
     plik << "grupy_jpk=";
-    for (const char* grupa : grupyGTU) plik << (ma(grupa) ? '1' : '0');
+    const bool jakasGrupa = ma("GTU_");  // bez niej żadnej z trzynastu: jedno szukanie zamiast trzynastu
+    for (std::string_view grupa : grupyGTU) plik << (jakasGrupa && ma(grupa) ? '1' : '0');
     plik << koniecWiersza;
     plik << "podmioty_powiazane=" << (ma("TP") ? '1' : '0') << koniecWiersza;
     plik << "proc_mpp=" << (mpp ? '1' : '0') << koniecWiersza;
@@ -123,7 +125,10 @@ const WariantEksportu EksportFAKT::wariant = {
 
 EksportFAKT::EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia) : dane(ustawienia, wariant) {
     dane.przygotujDaneEksportu();
-    for (const Dokument& d : dane.wybraneDokumenty[0]) {
+    const ListaWyboru& lista = dane.wybraneDokumenty[0];
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        if (i + ZAPOWIEDZ_NAPRZOD < lista.size()) zapowiedzOdczyt(lista[i + ZAPOWIEDZ_NAPRZOD]);
+        const Dokument& d = lista[i];
         if (jestWsrod(d.typDok, rodzajeZakupu))
             zapiszFaktureZakupuFAKT(d, dane.plik);
         else if (jestWsrod(d.typDok, rodzajeSprzedazy))
@@ -144,7 +149,7 @@ int EksportFAKT::zapiszFaktureSprzedazyFAKT(const Dokument& d, StrumienWyjsciowy
     plik << "data_wyst=" << dataZKropkami(d.dataWystawienia) << koniecWiersza;
     plik << "data_vat=" << dataZKropkami(d.dataSprzedazy) << koniecWiersza;
     zapiszKwotyIPlatnosc(d, plik);
-    plik << "korekta=" << (d.typDok == "KFVSN" || d.typDok == "KFVSF" ? '1' : '0') << koniecWiersza;
+    plik << "korekta=" << (rowneKody(d.typDok, "KFVSN") || rowneKody(d.typDok, "KFVSF") ? '1' : '0') << koniecWiersza;
     zapiszOznaczeniaJpk(d, plik);
     plik << "typ_dok_jpk=3" << koniecWiersza;
     if (const KoszykStawki* k = koszykPozycji(d)) {
@@ -170,7 +175,7 @@ int EksportFAKT::zapiszFaktureZakupuFAKT(const Dokument& d, StrumienWyjsciowy& p
     plik << "data_wyst=" << dataZKropkami(d.dataWystawienia) << koniecWiersza;
     plik << "data_vat=" << dataZKropkami(d.dataWplywu) << koniecWiersza;
     zapiszKwotyIPlatnosc(d, plik);
-    plik << "korekta=" << (d.typDok == "KFVZT" || d.typDok == "KFVZK" ? '1' : '0') << koniecWiersza;
+    plik << "korekta=" << (rowneKody(d.typDok, "KFVZT") || rowneKody(d.typDok, "KFVZK") ? '1' : '0') << koniecWiersza;
     zapiszOznaczeniaJpk(d, plik);
     plik << "typ_dok_jpk=0" << koniecWiersza;
     if (const KoszykStawki* k = koszykPozycji(d)) {

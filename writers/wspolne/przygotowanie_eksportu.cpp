@@ -1,6 +1,7 @@
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "data/baza_kontrahentow.h"
@@ -84,9 +85,20 @@ constexpr const char* NAZWA_DOMYSLNA = "Plik_wyjściowy";
 constexpr std::size_t NAJKROTSZY_NIP_FVSF = 10;  // "dłuższy niż 9 znaków"
 constexpr unsigned POLE_KLUCZA = 1;
 
-bool wlaczony(const std::string& przelacznik) { return przelacznik == "1"; }
+bool wlaczony(const std::string& przelacznik) { return rowneKody(przelacznik, "1"); }
 
-bool czyFVSF(const std::string& rodzaj) { return rodzaj == "FVSF" || rodzaj == "KFVSF"; }
+// Przebiegi po setkach tysięcy dokumentów czytają z każdego kilka pól: ich linie pamięci zamawiane
+// o kilka dokumentów naprzód, bo pętla z wywołaniami nie sięga tak daleko sama.
+constexpr std::size_t ZAPOWIEDZ_NAPRZOD = 4;
+
+template <class Lista, class... Pola>
+void zapowiedzPola(const Lista& lista, std::size_t i, Pola... pola) {
+    if (i + ZAPOWIEDZ_NAPRZOD >= lista.size()) return;
+    const Dokument& d = lista[i + ZAPOWIEDZ_NAPRZOD];
+    (__builtin_prefetch(&(d.*pola)), ...);
+}
+
+bool czyFVSF(const std::string& rodzaj) { return rowneKody(rodzaj, "FVSF") || rowneKody(rodzaj, "KFVSF"); }
 
 // Dane kontrahenta wiersza: od drugiego ';' do końca; wiersz z mniej niż dwoma ';' cały.
 std::string daneKontrahenta(const std::string& wiersz) {
@@ -94,6 +106,31 @@ std::string daneKontrahenta(const std::string& wiersz) {
     const std::size_t drugi = pierwszy == std::string::npos ? std::string::npos : wiersz.find(';', pierwszy + 1);
     return drugi == std::string::npos ? wiersz : wiersz.substr(drugi);
 }
+
+// Składniki zestawienia łączone paczkami (Dokument::dodajDoZestawienia dla wielu naraz): teksty przepisuje
+// się raz na paczkę, a pamięć na wskazania nie rośnie z liczbą dokumentów.
+class SkladnikiZestawienia {
+public:
+    SkladnikiZestawienia(Dokument& zestawienie, bool dodaj) : zestawienie(zestawienie), dodajKwoty(dodaj) {}
+    void dodaj(const Dokument& d) {
+        paczka[liczba++] = &d;
+        if (liczba == paczka.size()) polacz();
+    }
+    void polacz() {
+        const std::span<const Dokument* const> skladniki(paczka.data(), liczba);
+        if (dodajKwoty)
+            zestawienie.dodajDoZestawienia(skladniki);
+        else
+            zestawienie.odejmijOdZestawienia(skladniki);
+        liczba = 0;
+    }
+
+private:
+    Dokument& zestawienie;
+    bool dodajKwoty;
+    std::array<const Dokument*, 512> paczka{};
+    std::size_t liczba = 0;
+};
 
 }  // namespace
 
@@ -110,8 +147,11 @@ bool PrzygotowanieEksportu::zakonczZapis() {
 
 void PrzygotowanieEksportu::przywrocWczytane() {
     // Od końca: gdyby jeden tekst zmieniono dwa razy, wraca najpierwotniejsza wartość.
-    for (auto it = pierwotneOznaczenia.rbegin(); it != pierwotneOznaczenia.rend(); ++it) it->first->swap(it->second);
+    for (auto it = pierwotneOznaczenia.rbegin(); it != pierwotneOznaczenia.rend(); ++it)
+        *it->first = pierwotneKody[it->second];
     pierwotneOznaczenia.clear();
+    pierwotneKody.clear();
+    for (auto& [rodzaj, r] : regulyRodzajow) r.numerPierwotnych = BRAK_PIERWOTNYCH;
 }
 
 void PrzygotowanieEksportu::przygotujDaneEksportu() {
@@ -161,26 +201,46 @@ bool PrzygotowanieEksportu::przechodziRegulaNIP(const Dokument& d) const {
     return !wlaczony(ustawienia.FVSF_tylkoNIP) || d.NIP.size() >= NAJKROTSZY_NIP_FVSF;
 }
 
-bool PrzygotowanieEksportu::przyjetyDoKontrahentow(const Dokument& d) const {
+PrzygotowanieEksportu::RegulyRodzaju PrzygotowanieEksportu::policzReguly(const std::string& rodzaj) const {
+    RegulyRodzaju r;
+    r.fvsf = czyFVSF(rodzaj);
+    r.rdf = rodzaj == "RDF";
+    // Pierwszy wpis rodzaju w wyborze rozstrzyga o liście.
+    const auto wpis = std::find_if(wariant.rodzaje.begin(), wariant.rodzaje.end(),
+                                   [&](const RodzajNaLiscie& n) { return n.rodzaj == rodzaj; });
+    const bool wWyborze = wpis != wariant.rodzaje.end();
+    if (wWyborze && przelacznik(wpis->rodzaj)) r.lista = wpis->lista;
     if (wariant.kontrahenci == KontrahenciDokumentow::wszystkichPozaFVSF)
-        return !czyFVSF(d.typDok) || przechodziRegulaNIP(d);
-    const bool wWyborze = std::any_of(wariant.rodzaje.begin(), wariant.rodzaje.end(),
-                                      [&](const RodzajNaLiscie& r) { return r.rodzaj == d.typDok; });
-    if (!wWyborze) return false;
-    if (d.typDok == "RDF") return przelacznik("RDF") || przelacznik("SMRDF") || przelacznik("MZKRFoFVS");
-    if (!przelacznik(d.typDok)) return false;
-    return !czyFVSF(d.typDok) || przechodziRegulaNIP(d);
+        r.przyjety = true;
+    else if (!wWyborze)
+        r.przyjety = false;
+    else if (r.rdf)
+        r.przyjety = przelacznik("RDF") || przelacznik("SMRDF") || przelacznik("MZKRFoFVS");
+    else
+        r.przyjety = przelacznik(rodzaj);
+    if (std::find(wariant.rodzajeJpk.begin(), wariant.rodzajeJpk.end(), rodzaj) != wariant.rodzajeJpk.end())
+        if (const std::string& zetony = ustawienia.jpkv7(rodzaj); !zetony.empty()) r.zetonyJpk = &zetony;
+    return r;
+}
+
+PrzygotowanieEksportu::RegulyRodzaju& PrzygotowanieEksportu::reguly(const std::string& rodzaj) const {
+    if (ostatnieReguly && rowneKody(ostatnieReguly->first, rodzaj)) return ostatnieReguly->second;
+    auto it = regulyRodzajow.find(rodzaj);
+    if (it == regulyRodzajow.end()) it = regulyRodzajow.emplace(rodzaj, policzReguly(rodzaj)).first;
+    ostatnieReguly = &*it;
+    return it->second;
+}
+
+bool PrzygotowanieEksportu::przyjetyDoKontrahentow(const Dokument& d) const {
+    const RegulyRodzaju& r = reguly(d.typDok);
+    return r.przyjety && (!r.fvsf || przechodziRegulaNIP(d));
 }
 
 int PrzygotowanieEksportu::listaWyboru(const Dokument& d) const {
     if (d.sumaBrutto == 0.0) return -1;
-    for (const RodzajNaLiscie& r : wariant.rodzaje) {
-        if (r.rodzaj != d.typDok) continue;
-        if (!przelacznik(r.rodzaj)) return -1;
-        if (czyFVSF(d.typDok) && !przechodziRegulaNIP(d)) return -1;
-        return r.lista;
-    }
-    return -1;
+    const RegulyRodzaju& r = reguly(d.typDok);
+    if (r.lista < 0 || (r.fvsf && !przechodziRegulaNIP(d))) return -1;
+    return r.lista;
 }
 
 void PrzygotowanieEksportu::nadajTekstyDetaliczne(Dokument& d) const {
@@ -225,23 +285,29 @@ const std::string& PrzygotowanieEksportu::wierszKontrahentaDokumentu(const Dokum
 }
 
 void PrzygotowanieEksportu::zbierzKontrahentow() {
-    // Bufory wiersza i klucza na cały przebieg: nowy przydział tylko dla nowego kontrahenta.
+    // Bufor wiersza na cały przebieg: nowy przydział tylko dla nowego kontrahenta.
     std::string wiersz;
-    std::string klucz;
-    for (const Dokument& wczytany : wczytane()) {
-        const Dokument& d = wersjaDokumentu(wczytany);
+    // Indeks mapy po kluczu: szukanie bez porównań wzdłuż drzewa (klucze mapy nie zmieniają miejsca).
+    std::unordered_map<std::string_view, std::map<std::string, std::string>::iterator> indeks;
+    for (auto it = mapaKontrahentow.begin(); it != mapaKontrahentow.end(); ++it) indeks.emplace(it->first, it);
+    const ListaDokumentow& dokumenty = wczytane();
+    for (std::size_t i = 0; i < dokumenty.size(); ++i) {
+        zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::kluczKontrahenta, &Dokument::NIP);
+        const Dokument& d = wersjaDokumentu(dokumenty[i]);
         if (!przyjetyDoKontrahentow(d)) continue;
-        const bool detaliczny = d.typDok == "RDF" && wariant.detalicznyDlaRDF;
+        const bool detaliczny = wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF");
         if (!detaliczny && d.kluczKontrahenta.empty()) continue;
         const std::string* zastepczy = wariant.kluczZastepczy ? wariant.kluczZastepczy(ustawienia, d) : nullptr;
         zlozWierszKontrahenta(d, detaliczny, wiersz, zastepczy);
-        klucz.assign(widokPola(wiersz, POLE_KLUCZA, ';'));
+        const std::string_view klucz = widokPola(wiersz, POLE_KLUCZA, ';');
         // Późniejszy dokument o tym samym kluczu zastępuje wiersz.
-        const auto it = mapaKontrahentow.find(klucz);
-        if (it == mapaKontrahentow.end())
-            mapaKontrahentow.emplace(klucz, wiersz);
-        else if (it->second != wiersz)
-            it->second = wiersz;
+        const auto znany = indeks.find(klucz);
+        if (znany == indeks.end()) {
+            const auto it = mapaKontrahentow.emplace(std::string(klucz), wiersz).first;
+            indeks.emplace(it->first, it);
+        } else if (znany->second->second != wiersz) {
+            znany->second->second = wiersz;
+        }
     }
 }
 
@@ -286,19 +352,27 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     wybraneDokumenty.clear();
     wybraneDokumenty.resize(wariant.liczbaList);
     if (!wczytaneDokumenty) return;
+    ListaDokumentow& dokumenty = *wczytaneDokumenty;
+    // Numery list policzone raz: drugi przebieg nie czyta już dokumentów, które tylko wskazuje.
+    std::vector<signed char> numery(dokumenty.size());
     std::vector<std::size_t> licznosci(wybraneDokumenty.size() + 1, 0);
-    for (const Dokument& d : *wczytaneDokumenty)
-        if (const int numer = listaWyboru(wersjaDokumentu(d)); lista(numer)) ++licznosci[static_cast<std::size_t>(numer)];
+    for (std::size_t i = 0; i < dokumenty.size(); ++i) {
+        zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::sumaBrutto, &Dokument::NIP);
+        // -1 albo numer listy (eksport ma ich najwyżej kilka)
+        numery[i] = static_cast<signed char>(listaWyboru(wersjaDokumentu(dokumenty[i])));
+        if (lista(numery[i])) ++licznosci[static_cast<std::size_t>(numery[i])];
+    }
     for (std::size_t i = 0; i < wybraneDokumenty.size(); ++i)
         wybraneDokumenty[i].reserve(licznosci[i] + 2);  // i dwa zestawienia
-    for (Dokument& d : *wczytaneDokumenty) {
-        const Dokument& wersja = wersjaDokumentu(d);
-        ListaWyboru* cel = lista(listaWyboru(wersja));
+    for (std::size_t i = 0; i < dokumenty.size(); ++i) {
+        ListaWyboru* cel = lista(numery[i]);
         if (!cel) continue;
+        Dokument& d = dokumenty[i];
+        const Dokument& wersja = wersjaDokumentu(d);
         if (&wersja != &d) {
             Dokument& kopia = cel->dodajWlasny(wersja);
             if (kopia.typDok == "RDF" && wariant.detalicznyDlaRDF) nadajTekstyDetaliczne(kopia);
-        } else if (d.typDok == "RDF" && wariant.detalicznyDlaRDF)
+        } else if (wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF"))
             nadajTekstyDetaliczne(cel->dodajWlasny(d));
         else
             cel->dodaj(d);
@@ -317,43 +391,66 @@ void PrzygotowanieEksportu::dolaczZestawienie(Dokument& zestawienie, std::string
 }
 
 void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
-    if (przelacznik("SMRDF")) {
-        Dokument zestawienie = utworzDokument();
-        for (const Dokument& d : wczytane())
-            if (d.typDok == "RDF") zestawienie.dodajDoZestawienia(wersjaDokumentu(d));
-        dolaczZestawienie(zestawienie, "SMRDF", wariant.smrdf);
-    }
-    if (przelacznik("MZKRFoFVS")) {
-        Dokument zestawienie = utworzDokument();
-        if (wariant.zrodloMZKRFoFVS == ZrodloMZKRFoFVS::wczytaneFVSF) {
-            for (const Dokument& wczytany : wczytane())
-                if (const Dokument& d = wersjaDokumentu(wczytany); d.typDok == "FVSF" && przechodziRegulaNIP(d))
-                    zestawienie.odejmijOdZestawienia(d);
-        } else if (const ListaWyboru* zrodlo = lista(wariant.mzkrfofvs.lista)) {
-            for (const Dokument& d : *zrodlo)
-                if (czyFVSF(d.typDok) && przechodziRegulaNIP(d)) zestawienie.odejmijOdZestawienia(d);
+    const bool smrdf = przelacznik("SMRDF");
+    const bool mzkrfofvs = przelacznik("MZKRFoFVS");
+    const bool mzkrfofvsZWczytanych = mzkrfofvs && wariant.zrodloMZKRFoFVS == ZrodloMZKRFoFVS::wczytaneFVSF;
+    Dokument zestawienieSMRDF = utworzDokument();
+    Dokument zestawienieMZKRFoFVS = utworzDokument();
+    SkladnikiZestawienia raporty(zestawienieSMRDF, true);
+    SkladnikiZestawienia faktury(zestawienieMZKRFoFVS, false);
+    // Jeden przebieg po wczytanych dla obu zestawień, gdy oba z nich biorą.
+    if (smrdf || mzkrfofvsZWczytanych) {
+        const ListaDokumentow& dokumenty = wczytane();
+        for (std::size_t i = 0; i < dokumenty.size(); ++i) {
+            zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::NIP);
+            if (smrdf && rowneKody(dokumenty[i].typDok, "RDF")) raporty.dodaj(wersjaDokumentu(dokumenty[i]));
+            if (!mzkrfofvsZWczytanych) continue;
+            if (const Dokument& d = wersjaDokumentu(dokumenty[i]); rowneKody(d.typDok, "FVSF") && przechodziRegulaNIP(d))
+                faktury.dodaj(d);
         }
-        dolaczZestawienie(zestawienie, "MZKRFoFVS", wariant.mzkrfofvs);
+    }
+    if (smrdf) {
+        raporty.polacz();
+        dolaczZestawienie(zestawienieSMRDF, "SMRDF", wariant.smrdf);
+    }
+    if (mzkrfofvs) {
+        if (!mzkrfofvsZWczytanych)
+            if (const ListaWyboru* zrodlo = lista(wariant.mzkrfofvs.lista))
+                for (const Dokument& d : *zrodlo)
+                    if (czyFVSF(d.typDok) && przechodziRegulaNIP(d)) faktury.dodaj(d);
+        faktury.polacz();
+        dolaczZestawienie(zestawienieMZKRFoFVS, "MZKRFoFVS", wariant.mzkrfofvs);
     }
 }
 
 void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
-    std::string kody;
+    std::size_t wszystkich = 0;
+    for (const ListaWyboru& l : wybraneDokumenty) wszystkich += l.size();
+    pierwotneOznaczenia.reserve(wszystkich);
     for (ListaWyboru& l : wybraneDokumenty) {
         for (std::size_t i = 0; i < l.size(); ++i) {
+            zapowiedzPola(l, i, &Dokument::typDok, &Dokument::kodyJPKV7);
             const Dokument& d = l[i];
-            if (std::find(wariant.rodzajeJpk.begin(), wariant.rodzajeJpk.end(), d.typDok) == wariant.rodzajeJpk.end())
-                continue;
-            const std::string& zetony = ustawienia.jpkv7(d.typDok);
-            if (zetony.empty()) continue;  // pusta lista niczego nie zmienia
-            kody = d.kodyJPKV7;
-            zastosujOznaczeniaJpk(zetony, kody);
-            if (kody == d.kodyJPKV7) continue;
+            RegulyRodzaju& r = reguly(d.typDok);
+            if (!r.zetonyJpk) continue;  // rodzaj bez oznaczeń albo pusta lista żetonów: nic się nie zmienia
+            if (!r.jestOstatnie || r.ostatnieKody != d.kodyJPKV7) {
+                r.ostatnieKody = d.kodyJPKV7;
+                r.ostatnieWynikowe = d.kodyJPKV7;
+                zastosujOznaczeniaJpk(*r.zetonyJpk, r.ostatnieWynikowe);
+                r.jestOstatnie = true;
+                r.numerPierwotnych = BRAK_PIERWOTNYCH;
+            }
+            if (r.ostatnieWynikowe == d.kodyJPKV7) continue;
             // Wczytany dokument dostaje oznaczenia w miejscu (bez kopii całego dokumentu); pierwotne wracają
             // po zapisie. Nic poza listami nie czyta oznaczeń wczytanych dokumentów w trakcie generowania.
-            std::string& cel = l.wskazany(i).kodyJPKV7;
-            if (!l.czyWlasny(i)) pierwotneOznaczenia.emplace_back(&cel, cel);
-            cel.swap(kody);
+            if (!l.czyWlasny(i)) {
+                if (r.numerPierwotnych == BRAK_PIERWOTNYCH) {
+                    r.numerPierwotnych = pierwotneKody.size();
+                    pierwotneKody.push_back(r.ostatnieKody);
+                }
+                pierwotneOznaczenia.emplace_back(&l.wskazany(i).kodyJPKV7, r.numerPierwotnych);
+            }
+            l.wskazany(i).kodyJPKV7 = r.ostatnieWynikowe;
         }
     }
 }

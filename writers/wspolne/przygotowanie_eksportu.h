@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -79,6 +80,22 @@ public:
     const WariantEksportu& wariant;
 
 private:
+    // Reguły jednego rodzaju dokumentu, policzone przy pierwszym dokumencie tego rodzaju: rodzajów jest kilka,
+    // dokumentów setki tysięcy, a każda reguła szuka rodzaju w wariancie i ustawieniach.
+    struct RegulyRodzaju {
+        int lista = -1;                 // lista wyboru przy niezerowej kwocie i regule NIP spełnionej
+        bool przyjety = false;          // przyjęty do kontrahentów przy regule NIP spełnionej
+        bool fvsf = false;              // FVSF albo KFVSF: podlega regule NIP
+        bool rdf = false;
+        const std::string* zetonyJpk = nullptr;  // żetony JPK_V7 rodzaju z wariantu, nullptr: żadne
+        // Ostatnie oznaczenia przed i po żetonach: kolejne dokumenty rodzaju mają zwykle te same.
+        std::string ostatnieKody, ostatnieWynikowe;
+        bool jestOstatnie = false;
+        std::size_t numerPierwotnych = BRAK_PIERWOTNYCH;  // ostatnieKody w pierwotneKody, gdy już tam są
+    };
+    RegulyRodzaju& reguly(const std::string& rodzaj) const;
+    RegulyRodzaju policzReguly(const std::string& rodzaj) const;
+
     const ListaDokumentow& wczytane() const;
     bool przelacznik(std::string_view rodzaj) const;
     ListaWyboru* lista(int numer);
@@ -87,8 +104,14 @@ private:
     void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis);
     void przywrocWczytane();
 
-    // Oznaczenia JPK_V7 wczytanych dokumentów zmienione w miejscu: tekst w dokumencie i pierwotna wartość.
-    std::vector<std::pair<std::string*, std::string>> pierwotneOznaczenia;
+    // Oznaczenia JPK_V7 wczytanych dokumentów zmienione w miejscu: tekst w dokumencie i numer pierwotnej
+    // wartości w pierwotneKody (wartości się powtarzają: jedna kopia na serię, nie na dokument).
+    static constexpr std::size_t BRAK_PIERWOTNYCH = static_cast<std::size_t>(-1);
+    std::vector<std::pair<std::string*, std::size_t>> pierwotneOznaczenia;
+    std::vector<std::string> pierwotneKody;
     // Kopie wczytanych dokumentów zmienione przez przygotowanie, pod adresem wczytanego.
     std::unordered_map<const Dokument*, Dokument> zmienioneKopie;
+    // Miejsca elementów nie zmieniają się przy dokładaniu: wskazanie ostatnio użytych reguł zostaje ważne.
+    mutable std::unordered_map<std::string, RegulyRodzaju> regulyRodzajow;
+    mutable std::pair<const std::string, RegulyRodzaju>* ostatnieReguly = nullptr;
 };

@@ -6,10 +6,41 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include <emmintrin.h>
+
 #include "platform/pliki.h"
+
+namespace strumien_wyjsciowy_szczegoly {
+
+// Czy któryś bajt słowa (4 albo 8 bajtów) jest równy bajtowi: bajt zerowy w słowie XOR powtórzony bajt.
+template <class Slowo>
+inline bool maBajt(Slowo slowo, unsigned char bajt) {
+    constexpr Slowo jedynki = static_cast<Slowo>(0x0101010101010101ULL);
+    constexpr Slowo gorneBity = static_cast<Slowo>(0x8080808080808080ULL);
+    const Slowo x = slowo ^ static_cast<Slowo>(jedynki * bajt);
+    return ((x - jedynki) & ~x & gorneBity) != 0;
+}
+
+template <class Slowo>
+inline bool slowoMaKoniecWiersza(const char* tekst) {
+    Slowo slowo;
+    std::memcpy(&slowo, tekst, sizeof slowo);
+    return maBajt(slowo, '\r') || maBajt(slowo, '\n');
+}
+
+inline bool blokMaKoniecWiersza(const char* tekst) {
+    const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tekst));
+    const __m128i konce = _mm_or_si128(_mm_cmpeq_epi8(blok, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(blok, _mm_set1_epi8('\n')));
+    return _mm_movemask_epi8(konce) != 0;
+}
+
+}  // namespace strumien_wyjsciowy_szczegoly
 
 struct KoniecWiersza {};
 inline constexpr KoniecWiersza koniecWiersza{};
@@ -33,8 +64,15 @@ public:
     // Miejsce na spodziewaną treść strumienia bez pliku; strumień pliku ma stały bufor.
     void zarezerwuj(std::size_t bajty);
 
-    StrumienWyjsciowy& operator<<(std::string_view tekst);
-    StrumienWyjsciowy& operator<<(char znak);
+    StrumienWyjsciowy& operator<<(std::string_view tekst) {
+        dopiszWartosc(tekst.data(), tekst.size());
+        return *this;
+    }
+    StrumienWyjsciowy& operator<<(char znak) {
+        miejsce(1);
+        bufor[zajete++] = (znak == '\r' || znak == '\n') ? ' ' : znak;
+        return *this;
+    }
     StrumienWyjsciowy& operator<<(double kwota);
     template <std::integral Calkowita>
         requires(!std::same_as<Calkowita, char> && !std::same_as<Calkowita, bool>)
@@ -42,29 +80,75 @@ public:
         return zapiszCalkowita(static_cast<long long>(liczba));
     }
     // CR LF, jak strumień tekstowy Windows.
-    StrumienWyjsciowy& operator<<(KoniecWiersza);
-    StrumienWyjsciowy& operator<<(SamoLF);
+    StrumienWyjsciowy& operator<<(KoniecWiersza) {
+        miejsce(2);
+        bufor[zajete++] = '\r';
+        bufor[zajete++] = '\n';
+        return *this;
+    }
+    StrumienWyjsciowy& operator<<(SamoLF) {
+        miejsce(1);
+        bufor[zajete++] = '\n';
+        return *this;
+    }
 
     // Zapisuje resztę bufora i zamyka plik; true tylko, gdy plik utworzono, przyjął każdy bajt i zamknął się
     // bez błędu. Drugie wywołanie niczego nie pisze i zwraca wynik pierwszego.
     bool zamknij();
 
-    // Cała treść strumienia bez pliku; w strumieniu pliku tylko bajty czekające w buforze.
-    const std::string& tresc() const { return zawartosc; }
+    // Cała treść strumienia bez pliku; w strumieniu pliku tylko bajty czekające na zapis.
+    const std::string& tresc() const;
     const std::string& sciezka() const { return sciezkaPliku; }
 
 private:
     StrumienWyjsciowy& zapiszCalkowita(long long liczba);
-    // Bufor pełny: do pliku (strumień pliku) albo do kosza (plik, którego nie udało się utworzyć).
-    void oproznijPelny() {
-        if (doPliku && zawartosc.size() >= ROZMIAR_BUFORA) oproznij();
+    // Wartość przez bufor: bajty kopiowane wprost, CR i LF poprawiane dopiero, gdy szybkie sprawdzenie je znajdzie.
+    void dopiszWartosc(const char* tekst, std::size_t bajty) {
+        if (bajty == 0) return;  // pusty widok może nie mieć adresu
+        if (bajty > ROZMIAR_BUFORA - zajete) {
+            przelejBufor();
+            if (bajty > ROZMIAR_BUFORA) return dopiszDuzaWartosc(tekst, bajty);
+        }
+        char* const cel = bufor.get() + zajete;
+        std::memcpy(cel, tekst, bajty);
+        zajete += bajty;
+        if (maKoniecWiersza(tekst, bajty)) zamienKonceWierszy(cel, bajty);
     }
-    void oproznij();
+    void miejsce(std::size_t bajty) {
+        if (bajty > ROZMIAR_BUFORA - zajete) przelejBufor();
+    }
+    // Sprawdza tekst źródłowy blokami (16, 8 albo 4 bajty, ostatni blok zachodzi na poprzedni), nie czytając
+    // poza nim; nie czyta świeżo skopiowanych bajtów bufora, na które procesor musiałby czekać. W nagłówku:
+    // dla stałych tekstów kompilator rozstrzyga sprawdzenie sam.
+    static bool maKoniecWiersza(const char* tekst, std::size_t bajty) {
+        using namespace strumien_wyjsciowy_szczegoly;
+        if (bajty >= 16) {
+            std::size_t i = 0;
+            for (; i + 16 <= bajty; i += 16)
+                if (blokMaKoniecWiersza(tekst + i)) return true;
+            return i < bajty && blokMaKoniecWiersza(tekst + bajty - 16);
+        }
+        if (bajty >= 8)
+            return slowoMaKoniecWiersza<std::uint64_t>(tekst) || slowoMaKoniecWiersza<std::uint64_t>(tekst + bajty - 8);
+        if (bajty >= 4)
+            return slowoMaKoniecWiersza<std::uint32_t>(tekst) || slowoMaKoniecWiersza<std::uint32_t>(tekst + bajty - 4);
+        for (std::size_t i = 0; i < bajty; ++i)
+            if (tekst[i] == '\r' || tekst[i] == '\n') return true;
+        return false;
+    }
+    static void zamienKonceWierszy(char* tekst, std::size_t bajty);
+    void dopiszDuzaWartosc(const char* tekst, std::size_t bajty);
+    // Bufor do pliku (strumień pliku), do treści w pamięci (strumień bez pliku) albo do kosza (plik, którego
+    // nie udało się utworzyć).
+    void przelejBufor();
 
     static constexpr std::size_t ROZMIAR_BUFORA = 64 * 1024;
 
     std::string sciezkaPliku;
-    std::string zawartosc;
+    // Strumień bez pliku: treść przelana z bufora; strumień pliku: bajty bufora wzięte przez tresc().
+    mutable std::string zawartosc;
+    std::unique_ptr<char[]> bufor{new char[ROZMIAR_BUFORA]};
+    mutable std::size_t zajete = 0;
     pliki::PlikZapisu plik;
     int miejscaDziesietne = 2;
     bool doPliku = false;    // otworz() wywołane: treść nie zostaje w pamięci

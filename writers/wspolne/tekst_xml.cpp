@@ -1,10 +1,20 @@
 #include "writers/wspolne/tekst_xml.h"
 
+#include <array>
+
 #include "writers/wspolne/strumien_wyjsciowy.h"
 
 namespace {
 
 constexpr std::string_view ODSTEP = " ";
+
+// Bajty, które w każdym tekście XML zostają bez zmian i bez sprawdzania dalej.
+constexpr auto ZWYKLE_ASCII = [] {
+    std::array<bool, 256> zwykle{};
+    for (int b = 0x20; b < 0x80; ++b) zwykle[static_cast<std::size_t>(b)] = b != '&' && b != '<' && b != '>' && b != '"';
+    zwykle['\t'] = true;
+    return zwykle;
+}();
 
 bool nieznanyWCp1250(unsigned char b) { return b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98; }
 
@@ -50,6 +60,9 @@ void przejdzTekst(const TekstXml& x, Dopisz dopisz) {
         poczatek = p;
     };
     while (p < t.size()) {
+        // Zwykłe znaki ASCII (bez &, <, >, cudzysłowu i sterujących) przechodzą krótką pętlą.
+        while (p < t.size() && ZWYKLE_ASCII[static_cast<unsigned char>(t[p])]) ++p;
+        if (p == t.size()) break;
         const auto b = static_cast<unsigned char>(t[p]);
         if (b == '&') {
             zamien("&amp;", 1);

@@ -21,23 +21,30 @@ constexpr std::uint16_t ZNAKI_GORNEJ_POLOWY[128] = {
 }  // namespace
 
 void dopiszCp1250NaUtf8(std::string_view tekst, std::string& wynik) {
-    for (const char c : tekst) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            wynik += c;
-            continue;
-        }
-        const std::uint16_t z = ZNAKI_GORNEJ_POLOWY[b - 0x80];
+    std::size_t p = 0;
+    while (p < tekst.size()) {
+        // Odcinek ASCII przechodzi bez zmian jednym dopisaniem.
+        std::size_t koniecAscii = p;
+        while (koniecAscii < tekst.size() && static_cast<unsigned char>(tekst[koniecAscii]) < 0x80) ++koniecAscii;
+        wynik.append(tekst.data() + p, koniecAscii - p);
+        if (koniecAscii == tekst.size()) return;
+        const std::uint16_t z = ZNAKI_GORNEJ_POLOWY[static_cast<unsigned char>(tekst[koniecAscii]) - 0x80];
+        char znak[3];
+        std::size_t dlugosc = 1;
         if (z == 0) {
-            wynik += ' ';
+            znak[0] = ' ';
         } else if (z < 0x800) {
-            wynik += static_cast<char>(0xC0 | (z >> 6));
-            wynik += static_cast<char>(0x80 | (z & 0x3F));
+            znak[0] = static_cast<char>(0xC0 | (z >> 6));
+            znak[1] = static_cast<char>(0x80 | (z & 0x3F));
+            dlugosc = 2;
         } else {
-            wynik += static_cast<char>(0xE0 | (z >> 12));
-            wynik += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-            wynik += static_cast<char>(0x80 | (z & 0x3F));
+            znak[0] = static_cast<char>(0xE0 | (z >> 12));
+            znak[1] = static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+            znak[2] = static_cast<char>(0x80 | (z & 0x3F));
+            dlugosc = 3;
         }
+        wynik.append(znak, dlugosc);
+        p = koniecAscii + 1;
     }
 }
 
