@@ -44,11 +44,43 @@ std::string dwieCyfry(unsigned liczba) {
 
 }  // namespace
 
+namespace {
+
+constexpr double POTEGI_DZIESIECIU[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
+constexpr std::uint64_t POTEGI_CALKOWITE[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
+// Skrót, gdy wynik jest pewny: liczba razy 10^miejsca leży bliżej jednej liczby całkowitej niż 0,49, a iloczyn
+// jest mniejszy niż 2^40 (błąd mnożenia najwyżej 2^-14), więc dokładna wartość zaokrągla się do tej samej
+// liczby co w to_chars. Inaczej nullptr.
+char* zapiszSkrotem(char* cel, double liczba, int miejsca) {
+    if (miejsca < 0 || miejsca > 6 || !std::isfinite(liczba)) return nullptr;
+    const double iloczyn = std::fabs(liczba) * POTEGI_DZIESIECIU[miejsca];
+    if (!(iloczyn < 0x1p40)) return nullptr;
+    const double zaokraglony = std::nearbyint(iloczyn);
+    if (!(std::fabs(iloczyn - zaokraglony) < 0.49)) return nullptr;
+    const auto calosc = static_cast<std::uint64_t>(zaokraglony);
+    if (std::signbit(liczba)) *cel++ = '-';  // jak to_chars: także -0.00
+    cel = std::to_chars(cel, cel + 24, calosc / POTEGI_CALKOWITE[miejsca]).ptr;
+    if (miejsca == 0) return cel;
+    *cel++ = '.';
+    std::uint64_t ulamek = calosc % POTEGI_CALKOWITE[miejsca];
+    for (int i = miejsca - 1; i >= 0; --i, ulamek /= 10) cel[i] = static_cast<char>('0' + ulamek % 10);
+    return cel + miejsca;
+}
+
+}  // namespace
+
+char* zapiszStaloprzecinkowo(char* cel, double liczba, int miejsca) {
+    if (char* koniec = zapiszSkrotem(cel, liczba, miejsca)) return koniec;
+    const auto wynik = std::to_chars(cel, cel + NAJDLUZSZY_ZAPIS_KWOTY, liczba, std::chars_format::fixed, miejsca);
+    return wynik.ec == std::errc() ? wynik.ptr : cel;
+}
+
 std::string formatujLiczbe(double liczba) {
-    char bufor[400];  // największy double ma 309 cyfr przed przecinkiem
-    const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, liczba, std::chars_format::fixed, 6);
-    if (wynik.ec != std::errc()) return "0.000000";
-    return std::string(bufor, wynik.ptr);
+    char bufor[NAJDLUZSZY_ZAPIS_KWOTY];
+    char* const koniec = zapiszStaloprzecinkowo(bufor, liczba, 6);
+    if (koniec == bufor) return "0.000000";
+    return std::string(bufor, koniec);
 }
 
 std::string liczbaNaTekst(double liczba) { return formatujLiczbe(liczba); }

@@ -2,9 +2,14 @@
 // Data w systemie to tekst RRRRMMDD; numer dnia liczy dni od 28 grudnia 1800 (1970-01-01 to 61730).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
+// Zapis stałoprzecinkowy bajt w bajt jak std::to_chars (fixed, podana liczba miejsc, kropka) do bufora
+// o co najmniej NAJDLUZSZY_ZAPIS_KWOTY bajtach; zwraca koniec zapisu. Zwykłe kwoty bez pełnego algorytmu.
+inline constexpr std::size_t NAJDLUZSZY_ZAPIS_KWOTY = 400;  // największy double ma 309 cyfr przed kropką
+char* zapiszStaloprzecinkowo(char* cel, double liczba, int miejsca);
 // Zapis stałoprzecinkowy, 6 miejsc, '.' (locale klasyczne, bez grupowania).
 std::string formatujLiczbe(double liczba);
 std::string liczbaNaTekst(double liczba);
