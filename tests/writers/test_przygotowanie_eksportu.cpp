@@ -7,8 +7,10 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "model/dokument.h"
+#include "model/kody_jpk.h"
 #include "settings/c4_exp_ust_fakt.h"
 #include "tests/writers/srodowisko_eksportu.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
@@ -260,6 +262,59 @@ TEST_F(Przygotowanie, WybraneWskazujaWczytaneAZmianyNaKopiachLubNaCzasZapisu) {
         EXPECT_EQ((*wczytaneDokumenty)[0].kodyJPKV7, "MPP FP");
     }
     EXPECT_EQ((*wczytaneDokumenty)[0].kodyJPKV7, " MPP");
+}
+
+TEST_F(Przygotowanie, OznaczeniaSeriamiIZestawieniaZWieluDokumentow) {
+    // Tysiące dokumentów: oznaczenia JPK_V7 seriami (A, A, B, A, pusty) i kopie raportów między nimi, wybór
+    // i oznaczenia wywołane dwa razy, zestawienia z ponad 512 składników z obu źródeł w jednym przebiegu.
+    const char* kody[] = {" MPP", " MPP", " GTU_01", " MPP", "", " FP", "mpp tp"};
+    for (int i = 0; i < 1500; ++i) {
+        Dokument d = dokument(i % 3 == 2 ? "RDF" : "FVSF", ("K" + std::to_string(i % 40)).c_str(), "S", 0);
+        d.kodyJPKV7 = kody[i % std::size(kody)];
+        d.dataWystawienia = "202404" + std::to_string(10 + i % 17);
+        d.netto23 = 0.01 * i + 0.1;
+        d.VAT23 = d.netto23 * 0.23;
+        d.sumaBrutto = d.netto23 + d.VAT23;
+        d.kursWaluty = 1.0 + i % 5;
+        wczytaneDokumenty->push_back(d);
+    }
+    const ListaDokumentow przed = *wczytaneDokumenty;
+    ustawienia.FVSF_JPKV7 = "FP -MPP";
+    ustawienia.RDF_JPKV7 = "RO";
+    WariantEksportu w = wariantZNumeracja(NumeracjaKontrahentow::brak);
+    w.rodzajeJpk = rodzajeKrajoweJpk;
+
+    // Zestawienia policzone po kolei pojedynczymi wywołaniami.
+    Dokument smrdf = utworzDokument();
+    Dokument mzkrfofvs = utworzDokument();
+    for (const Dokument& d : przed) {
+        if (d.typDok == "RDF") smrdf.dodajDoZestawienia(d);
+        if (d.typDok == "FVSF") mzkrfofvs.odejmijOdZestawienia(d);
+    }
+    {
+        PrzygotowanieEksportu dane(ustawienia, w);
+        dane.przygotujDaneEksportu();
+        dane.wybierzDokumenty();
+        dane.dodajDokumentyZbiorcze();
+        dane.zastosujOznaczeniaJpkV7();
+        const ListaWyboru& lista = dane.wybraneDokumenty[0];
+        ASSERT_EQ(lista.size(), przed.size() + 2);
+        for (std::size_t i = 0; i < przed.size(); ++i) {
+            std::string oczekiwane = przed[i].kodyJPKV7;
+            zastosujOznaczeniaJpk(przed[i].typDok == "RDF" ? "RO" : "FP -MPP", oczekiwane);
+            ASSERT_EQ(lista[i].kodyJPKV7, oczekiwane) << i;
+        }
+        for (const auto& [wynik, wzor] : {std::pair{&lista[przed.size()], &smrdf},
+                                          std::pair{&lista[przed.size() + 1], &mzkrfofvs}}) {
+            SCOPED_TRACE(wynik->typDok);
+            EXPECT_EQ(wynik->dataWystawienia, wzor->dataWystawienia);
+            for (const auto& opis : polaLiczboweDokumentu)
+                EXPECT_EQ(wynik->*opis.pole, wzor->*opis.pole) << opis.nazwa;
+        }
+        EXPECT_TRUE(dane.zakonczZapis());
+    }
+    for (std::size_t i = 0; i < przed.size(); ++i)
+        ASSERT_EQ((*wczytaneDokumenty)[i].kodyJPKV7, przed[i].kodyJPKV7) << "po zapisie pierwotne oznaczenia " << i;
 }
 
 TEST_F(Przygotowanie, KrokiPojedynczychEksportowNaKopiach) {

@@ -119,11 +119,15 @@ TEST(StrumienWyjsciowy, KwotyTakJakToCharsDlaKazdejWartosci) {
         kwoty.push_back(ulamek(los) * std::pow(10.0, wykladnik(los)));  // dowolne wielkości
         kwoty.push_back(std::nextafter(grosz / 100.0, 0.0));
     }
-    for (int miejsca = 0; miejsca <= 8; ++miejsca) {
+    kwoty.push_back(-std::numeric_limits<double>::quiet_NaN());
+    for (int miejsca = 0; miejsca <= 20; ++miejsca) {
         std::string oczekiwane;
         StrumienWyjsciowy plik;
         plik.ustawMiejscaDziesietne(miejsca);
-        for (const double kwota : kwoty) {
+        // Ponad osiem miejsc zawsze pełnym zapisem: wystarczy część wartości.
+        const std::size_t ile = miejsca <= 8 ? kwoty.size() : 5000;
+        for (std::size_t k = 0; k < ile; ++k) {
+            const double kwota = kwoty[k];
             char bufor[400];
             const auto wynik =
                 std::to_chars(bufor, bufor + sizeof bufor, kwota, std::chars_format::fixed, miejsca);
@@ -159,6 +163,46 @@ TEST(StrumienWyjsciowy, KonceWierszyWartosciNaKazdejPozycjiSlowaIWDlugimTekscie)
     StrumienWyjsciowy plik;
     plik << "a" << dlugi;
     EXPECT_TRUE(plik.tresc() == oczekiwane);
+}
+
+TEST(StrumienWyjsciowy, PrzelanieBuforaPrzyKazdejDlugosciITresciWzietejWTrakcie) {
+    // Wartości, które nie mieszczą się w niepustym buforze (długości wokół 64 KB, CR i LF na pierwszym
+    // i ostatnim bajcie), w pamięci i do pliku; tresc() wzięte w trakcie, a potem dopisane do tego samego
+    // strumienia, i dalszy zapis po tresc(): plik ma wszystko w kolejności pisania.
+    testy::KatalogTymczasowy katalog;
+    constexpr std::size_t BUFOR = 64 * 1024;
+    for (const std::size_t zajete : {std::size_t{1}, std::size_t{100}, BUFOR - 1}) {
+        for (const std::size_t dlugosc : {BUFOR - zajete - 1, BUFOR - zajete, BUFOR - zajete + 1, BUFOR, BUFOR + 1,
+                                          3 * BUFOR + 7}) {
+            SCOPED_TRACE(std::to_string(zajete) + " " + std::to_string(dlugosc));
+            if (dlugosc < 2) continue;
+            std::string wartosc(dlugosc, 'v');
+            wartosc.front() = '\n';
+            wartosc.back() = '\r';
+            std::string poprawiona = wartosc;
+            poprawiona.front() = poprawiona.back() = ' ';
+            const std::string poczatek(zajete, 'p');
+
+            StrumienWyjsciowy pamiec;
+            pamiec << poczatek << wartosc;
+            const std::string pierwsza = pamiec.tresc();
+            ASSERT_TRUE(pierwsza == poczatek + poprawiona);
+            pamiec << pamiec.tresc() << koniecWiersza;  // własna treść dopisana do siebie
+            ASSERT_TRUE(pamiec.tresc() == pierwsza + pierwsza + "\r\n");
+
+            const std::string sciezka = katalog.sciezka("przelanie.txt");
+            StrumienWyjsciowy plik;
+            ASSERT_TRUE(plik.otworz(sciezka));
+            plik << poczatek;
+            const std::string czekajace = plik.tresc();
+            plik << wartosc << "koniec";
+            ASSERT_TRUE(plik.zamknij());
+            std::string bajty;
+            ASSERT_TRUE(pliki::wczytaj(sciezka, bajty));
+            ASSERT_TRUE(bajty == poczatek + poprawiona + "koniec");
+            EXPECT_TRUE(czekajace == poczatek);
+        }
+    }
 }
 
 TEST(StrumienWyjsciowy, SamoLFTylkoPrzezZnacznik) {

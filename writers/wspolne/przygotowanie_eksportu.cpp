@@ -354,12 +354,11 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     if (!wczytaneDokumenty) return;
     ListaDokumentow& dokumenty = *wczytaneDokumenty;
     // Numery list policzone raz: drugi przebieg nie czyta już dokumentów, które tylko wskazuje.
-    std::vector<signed char> numery(dokumenty.size());
+    std::vector<int> numery(dokumenty.size());
     std::vector<std::size_t> licznosci(wybraneDokumenty.size() + 1, 0);
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
         zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::sumaBrutto, &Dokument::NIP);
-        // -1 albo numer listy (eksport ma ich najwyżej kilka)
-        numery[i] = static_cast<signed char>(listaWyboru(wersjaDokumentu(dokumenty[i])));
+        numery[i] = listaWyboru(wersjaDokumentu(dokumenty[i]));
         if (lista(numery[i])) ++licznosci[static_cast<std::size_t>(numery[i])];
     }
     for (std::size_t i = 0; i < wybraneDokumenty.size(); ++i)

@@ -1,6 +1,7 @@
 #include "writers/wspolne/strumien_wyjsciowy.h"
 
 #include <charconv>
+#include <functional>
 
 #include "model/liczby_daty.h"
 
@@ -55,6 +56,21 @@ void StrumienWyjsciowy::przelejBufor() {
 void StrumienWyjsciowy::zamienKonceWierszy(char* tekst, std::size_t bajty) {
     for (std::size_t i = 0; i < bajty; ++i)
         if (tekst[i] == '\r' || tekst[i] == '\n') tekst[i] = ' ';
+}
+
+void StrumienWyjsciowy::dopiszZPrzelaniem(const char* tekst, std::size_t bajty) {
+    // Tekst wzięty z tresc() tego strumienia leży w zawartosc, którą przelanie przenosi albo czyści: najpierw kopia.
+    std::string kopia;
+    const std::less<const char*> przed;
+    if (!zawartosc.empty() && !przed(tekst, zawartosc.data()) && przed(tekst, zawartosc.data() + zawartosc.size())) {
+        kopia.assign(tekst, bajty);
+        tekst = kopia.data();
+    }
+    przelejBufor();
+    if (bajty > ROZMIAR_BUFORA) return dopiszDuzaWartosc(tekst, bajty);
+    std::memcpy(bufor.get(), tekst, bajty);
+    zajete = bajty;
+    if (maKoniecWiersza(tekst, bajty)) zamienKonceWierszy(bufor.get(), bajty);
 }
 
 void StrumienWyjsciowy::dopiszDuzaWartosc(const char* tekst, std::size_t bajty) {

@@ -96,7 +96,8 @@ public:
     // bez błędu. Drugie wywołanie niczego nie pisze i zwraca wynik pierwszego.
     bool zamknij();
 
-    // Cała treść strumienia bez pliku; w strumieniu pliku tylko bajty czekające na zapis.
+    // Cała treść strumienia bez pliku; w strumieniu pliku tylko bajty czekające na zapis. Stan z chwili
+    // wywołania: po dalszym pisaniu trzeba wywołać ponownie.
     const std::string& tresc() const;
     const std::string& sciezka() const { return sciezkaPliku; }
 
@@ -105,10 +106,7 @@ private:
     // Wartość przez bufor: bajty kopiowane wprost, CR i LF poprawiane dopiero, gdy szybkie sprawdzenie je znajdzie.
     void dopiszWartosc(const char* tekst, std::size_t bajty) {
         if (bajty == 0) return;  // pusty widok może nie mieć adresu
-        if (bajty > ROZMIAR_BUFORA - zajete) {
-            przelejBufor();
-            if (bajty > ROZMIAR_BUFORA) return dopiszDuzaWartosc(tekst, bajty);
-        }
+        if (bajty > ROZMIAR_BUFORA - zajete) return dopiszZPrzelaniem(tekst, bajty);
         char* const cel = bufor.get() + zajete;
         std::memcpy(cel, tekst, bajty);
         zajete += bajty;
@@ -137,6 +135,7 @@ private:
         return false;
     }
     static void zamienKonceWierszy(char* tekst, std::size_t bajty);
+    void dopiszZPrzelaniem(const char* tekst, std::size_t bajty);
     void dopiszDuzaWartosc(const char* tekst, std::size_t bajty);
     // Bufor do pliku (strumień pliku), do treści w pamięci (strumień bez pliku) albo do kosza (plik, którego
     // nie udało się utworzyć).
