@@ -91,6 +91,20 @@ std::string_view widokPola(std::string_view tekst, unsigned n, char separator) {
     return tekst.substr(poczatek, koniec == std::string_view::npos ? std::string_view::npos : koniec - poczatek);
 }
 
+void widokiPol(std::string_view tekst, char separator, std::span<std::string_view> pola) {
+    std::size_t poczatek = 0;
+    for (std::size_t i = 0; i < pola.size(); ++i) {
+        const std::size_t koniec = tekst.find(separator, poczatek);
+        if (koniec == std::string_view::npos) {
+            // Ostatnie pole także dla wszystkich dalszych numerów.
+            for (; i < pola.size(); ++i) pola[i] = tekst.substr(poczatek);
+            return;
+        }
+        pola[i] = tekst.substr(poczatek, koniec - poczatek);
+        poczatek = koniec + 1;
+    }
+}
+
 std::string pobierzPoleSrednik(const std::string& tekst, unsigned n) { return std::string(widokPola(tekst, n, ';')); }
 
 std::string pobierzPolePrzecinek(const std::string& tekst, unsigned n) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,8 @@ std::string pobierzPoleSrednik(const std::string& tekst, unsigned n);
 std::string pobierzPolePrzecinek(const std::string& tekst, unsigned n);
 // To samo dla dowolnego separatora jako widok na tekst (bez kopii).
 std::string_view widokPola(std::string_view tekst, unsigned n, char separator);
+// Pola 0..pola.size()-1 jednym przejściem, każde jak widokPola (numer poza zakresem: ostatnie pole).
+void widokiPol(std::string_view tekst, char separator, std::span<std::string_view> pola);
 
 // Każdy ';' na ','; zwraca liczbę zamian.
 int zamienSrednikiNaPrzecinki(std::string& tekst);

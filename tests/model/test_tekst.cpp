@@ -53,6 +53,12 @@ TEST(Tekst, PolaRozdzielane) {
     for (const auto& p : przypadki) EXPECT_EQ(pobierzPoleSrednik(p.tekst, p.n), p.pole) << p.tekst << " " << p.n;
     EXPECT_EQ(pobierzPolePrzecinek("a,b;c,d", 1), "b;c");
     EXPECT_EQ(pobierzPolePrzecinek("a,b;c,d", 9), "d");
+    // Wszystkie pola jednym przejściem: każde jak pojedyncze (także numery poza zakresem).
+    for (const auto& p : przypadki) {
+        std::string_view pola[6];
+        widokiPol(p.tekst, ';', pola);
+        for (unsigned n = 0; n < std::size(pola); ++n) EXPECT_EQ(pola[n], widokPola(p.tekst, n, ';')) << p.tekst << " " << n;
+    }
 }
 
 TEST(Tekst, SrednikiNaPrzecinki) {

@@ -804,16 +804,18 @@ struct WartosciWierszaRAKS {
 
     // Pola wiersza kontrahenta (UTF-8) wspólne dla dokumentów i kontaktów.
     void kontrahent(std::string_view wiersz) {
-        (*this)[Pole::numerKontrahenta] = widokPola(wiersz, POLE_NUMERU, ';');
-        (*this)[Pole::nazwaKrotka] = widokPola(wiersz, POLE_NAZWY_KROTKIEJ, ';');
-        (*this)[Pole::nazwaPelna] = widokPola(wiersz, POLE_NAZWY, ';');
-        (*this)[Pole::ulica] = widokPola(wiersz, POLE_ULICY, ';');
-        (*this)[Pole::nrDomu] = widokPola(wiersz, POLE_BUDYNKU, ';');
-        (*this)[Pole::nrLokalu] = widokPola(wiersz, POLE_LOKALU, ';');
-        (*this)[Pole::kodPocztowy] = widokPola(wiersz, POLE_KODU, ';');
-        (*this)[Pole::miejscowosc] = widokPola(wiersz, POLE_MIASTA, ';');
-        (*this)[Pole::kraj] = widokPola(wiersz, POLE_KRAJU, ';');
-        (*this)[Pole::nip] = zostawTylkoCyfry(widokPola(wiersz, POLE_NIP, ';'));
+        std::array<std::string_view, POLE_NUMERU + 1> pola;  // wiersz dzielony raz, nie od początku dla każdego pola
+        widokiPol(wiersz, ';', pola);
+        (*this)[Pole::numerKontrahenta] = pola[POLE_NUMERU];
+        (*this)[Pole::nazwaKrotka] = pola[POLE_NAZWY_KROTKIEJ];
+        (*this)[Pole::nazwaPelna] = pola[POLE_NAZWY];
+        (*this)[Pole::ulica] = pola[POLE_ULICY];
+        (*this)[Pole::nrDomu] = pola[POLE_BUDYNKU];
+        (*this)[Pole::nrLokalu] = pola[POLE_LOKALU];
+        (*this)[Pole::kodPocztowy] = pola[POLE_KODU];
+        (*this)[Pole::miejscowosc] = pola[POLE_MIASTA];
+        (*this)[Pole::kraj] = pola[POLE_KRAJU];
+        (*this)[Pole::nip] = zostawTylkoCyfry(pola[POLE_NIP]);
         (*this)[Pole::platnikVat] = prawdaFalsz((*this)[Pole::nip].size() >= NAJKROTSZY_NIP_PLATNIKA);
     }
 

@@ -280,8 +280,14 @@ void PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d, bool detali
 
 const std::string& PrzygotowanieEksportu::wierszKontrahentaDokumentu(const Dokument& d) const {
     static const std::string pusty;
+    // Eksport pyta o wiersz przy każdym dokumencie: indeks kluczy zamiast porównań wzdłuż drzewa. Klucz spoza
+    // indeksu szuka się w mapie (wiersze dokładane później), znaleziony trafia do indeksu.
+    if (const auto znany = indeksWierszy.find(d.kluczKontrahenta); znany != indeksWierszy.end())
+        return znany->second->second;
     const auto wiersz = mapaKontrahentow.find(d.kluczKontrahenta);
-    return wiersz == mapaKontrahentow.end() ? pusty : wiersz->second;
+    if (wiersz == mapaKontrahentow.end()) return pusty;
+    indeksWierszy.emplace(wiersz->first, wiersz);
+    return wiersz->second;
 }
 
 void PrzygotowanieEksportu::zbierzKontrahentow() {

@@ -114,4 +114,7 @@ private:
     // Miejsca elementów nie zmieniają się przy dokładaniu: wskazanie ostatnio użytych reguł zostaje ważne.
     mutable std::unordered_map<std::string, RegulyRodzaju> regulyRodzajow;
     mutable std::pair<const std::string, RegulyRodzaju>* ostatnieReguly = nullptr;
+    // Wiersze mapaKontrahentow już znalezione przez wierszKontrahentaDokumentu (wiersze mapy nie znikają
+    // w trakcie generowania).
+    mutable std::unordered_map<std::string_view, std::map<std::string, std::string>::const_iterator> indeksWierszy;
 };
