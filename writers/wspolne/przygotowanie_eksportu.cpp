@@ -407,7 +407,7 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
     if (smrdf || mzkrfofvsZWczytanych) {
         const ListaDokumentow& dokumenty = wczytane();
         for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-            zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::NIP);
+            if (i + ZAPOWIEDZ_NAPRZOD < dokumenty.size()) zapowiedzOdczyt(dokumenty[i + ZAPOWIEDZ_NAPRZOD]);
             if (smrdf && rowneKody(dokumenty[i].typDok, "RDF")) raporty.dodaj(wersjaDokumentu(dokumenty[i]));
             if (!mzkrfofvsZWczytanych) continue;
             if (const Dokument& d = wersjaDokumentu(dokumenty[i]); rowneKody(d.typDok, "FVSF") && przechodziRegulaNIP(d))
