@@ -359,25 +359,30 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     wybraneDokumenty.resize(wariant.liczbaList);
     if (!wczytaneDokumenty) return;
     ListaDokumentow& dokumenty = *wczytaneDokumenty;
-    // Numery list policzone raz: drugi przebieg nie czyta już dokumentów, które tylko wskazuje.
-    std::vector<int> numery(dokumenty.size());
+    // Numery list i RDF policzone raz: drugi przebieg nie czyta już dokumentów, które tylko wskazuje.
+    struct Wybor {
+        int lista;
+        bool rdf;
+    };
+    std::vector<Wybor> wybory(dokumenty.size());
     std::vector<std::size_t> licznosci(wybraneDokumenty.size() + 1, 0);
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
         zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::sumaBrutto, &Dokument::NIP);
-        numery[i] = listaWyboru(wersjaDokumentu(dokumenty[i]));
-        if (lista(numery[i])) ++licznosci[static_cast<std::size_t>(numery[i])];
+        const Dokument& wersja = wersjaDokumentu(dokumenty[i]);
+        wybory[i] = {listaWyboru(wersja), rowneKody(wersja.typDok, "RDF")};
+        if (lista(wybory[i].lista)) ++licznosci[static_cast<std::size_t>(wybory[i].lista)];
     }
     for (std::size_t i = 0; i < wybraneDokumenty.size(); ++i)
         wybraneDokumenty[i].reserve(licznosci[i] + 2);  // i dwa zestawienia
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-        ListaWyboru* cel = lista(numery[i]);
+        ListaWyboru* cel = lista(wybory[i].lista);
         if (!cel) continue;
         Dokument& d = dokumenty[i];
-        const Dokument& wersja = wersjaDokumentu(d);
-        if (&wersja != &d) {
+        const bool detaliczny = wariant.detalicznyDlaRDF && wybory[i].rdf;
+        if (const Dokument& wersja = wersjaDokumentu(d); &wersja != &d) {
             Dokument& kopia = cel->dodajWlasny(wersja);
-            if (kopia.typDok == "RDF" && wariant.detalicznyDlaRDF) nadajTekstyDetaliczne(kopia);
-        } else if (wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF"))
+            if (detaliczny) nadajTekstyDetaliczne(kopia);
+        } else if (detaliczny)
             nadajTekstyDetaliczne(cel->dodajWlasny(d));
         else
             cel->dodaj(d);
