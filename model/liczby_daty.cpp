@@ -152,25 +152,9 @@ std::string dataZMyslnikami(const std::string& data) {
     return data.substr(0, 4) + '-' + data.substr(4, 2) + '-' + data.substr(6, 2);
 }
 
-namespace {
+std::string dataZKropkami(const std::string& data) { return std::string(DataOdDnia(data, '.')); }
 
-// RRRRMMDD... -> DD<s>MM<s>RRRR, złożone w miejscu (bez tekstów pośrednich); krótsza data bez zmian.
-std::string dataOdDnia(const std::string& data, char separator) {
-    if (data.size() < 8) return data;
-    std::string wynik(10, separator);
-    wynik[0] = data[6];
-    wynik[1] = data[7];
-    wynik[3] = data[4];
-    wynik[4] = data[5];
-    data.copy(wynik.data() + 6, 4);
-    return wynik;
-}
-
-}  // namespace
-
-std::string dataZKropkami(const std::string& data) { return dataOdDnia(data, '.'); }
-
-std::string dataZUkosnikami(const std::string& data) { return dataOdDnia(data, '/'); }
+std::string dataZUkosnikami(const std::string& data) { return std::string(DataOdDnia(data, '/')); }
 
 std::string dataNaNumerDnia(const std::string& data) {
     if (data.size() < 8) return "";
