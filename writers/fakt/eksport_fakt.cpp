@@ -23,8 +23,8 @@ struct KoszykStawki {
     double Dokument::*brutto;
     double Dokument::*netto;
     double Dokument::*vat;
-    const char* towar;
-    const char* stawkaVat;
+    std::string_view towar;  // widoki: długość znana bez liczenia przy każdym dokumencie
+    std::string_view stawkaVat;
 };
 
 const KoszykStawki koszyki[] = {
@@ -73,7 +73,7 @@ void zapiszKontrahentaINumer(const Dokument& d, StrumienWyjsciowy& plik) {
 }
 
 // Forma płatności porównywana bez względu na wielkość liter (dokument zostaje bez zmian).
-const char* typPlatnosci(const std::string& forma) {
+std::string_view typPlatnosci(const std::string& forma) {
     if (rowneBezWielkosciLiter(forma, "G") || zawieraTekst(forma, "GOT")) return "typ_platn=1";
     if (rowneBezWielkosciLiter(forma, "K") || zawieraTekst(forma, "KART")) return "typ_platn=5";
     return "typ_platn=2";
