@@ -98,6 +98,14 @@ void zapowiedzPola(const Lista& lista, std::size_t i, Pola... pola) {
     (__builtin_prefetch(&(d.*pola)), ...);
 }
 
+// Teksty poza rekordem (zapowiedzTeksty) bliżej niż rekord: wskaźnik jest już wtedy w pamięci podręcznej.
+constexpr std::size_t ZAPOWIEDZ_TEKSTOW_NAPRZOD = 2;
+
+template <class Lista, class... Pola>
+void zapowiedzTekstyPol(const Lista& lista, std::size_t i, Pola... pola) {
+    if (i + ZAPOWIEDZ_TEKSTOW_NAPRZOD < lista.size()) zapowiedzTeksty(lista[i + ZAPOWIEDZ_TEKSTOW_NAPRZOD], pola...);
+}
+
 bool czyFVSF(const std::string& rodzaj) { return rowneKody(rodzaj, "FVSF") || rowneKody(rodzaj, "KFVSF"); }
 
 // Dane kontrahenta wiersza: od drugiego ';' do końca; wiersz z mniej niż dwoma ';' cały.
@@ -298,7 +306,11 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
     for (auto it = mapaKontrahentow.begin(); it != mapaKontrahentow.end(); ++it) indeks.emplace(it->first, it);
     const ListaDokumentow& dokumenty = wczytane();
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-        zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::kluczKontrahenta, &Dokument::NIP);
+        zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::kluczKontrahenta, &Dokument::nazwaKrotka,
+                      &Dokument::miastoKontrahenta, &Dokument::NIP);
+        zapowiedzTekstyPol(dokumenty, i, &Dokument::kluczKontrahenta, &Dokument::symbolKontrahenta,
+                           &Dokument::nazwaKrotka, &Dokument::nazwaPelnaKontrahenta, &Dokument::ulicaKontrahenta,
+                           &Dokument::miastoKontrahenta);
         const Dokument& d = wersjaDokumentu(dokumenty[i]);
         if (!przyjetyDoKontrahentow(d)) continue;
         const bool detaliczny = wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF");
