@@ -2,7 +2,6 @@
 
 #include "platform/platforma.h"
 
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -205,31 +204,23 @@ inline bool wczesniejszyTekst(const std::string& a, const std::string& b) {
     return a < b;
 }
 
-// Numery kwot sumowanych w zestawieniu: wszystkie poza kursem i dwiema stawkami obcymi.
-constexpr std::size_t LICZBA_SUMOWANYCH = LICZBA_POL_LICZBOWYCH - 3;
-constexpr std::array<std::size_t, LICZBA_SUMOWANYCH> NUMERY_SUMOWANYCH = [] {
-    std::array<std::size_t, LICZBA_SUMOWANYCH> numery{};
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i)
-        if (i != KURS_WALUTY && i != STAWKA_OBCA && i != STAWKA_OBCA_W_WALUCIE) numery[n++] = i;
-    return numery;
-}();
-
+// Wszystkie kwoty po kolei, przez stałe wskaźniki: sąsiednie pola kompilator dodaje parami (jeden rozkaz na dwie
+// kwoty, każda dodana jak osobno). Kurs i dwie stawki obce też się sumują, ale potem bierze się je z ostatniego.
 template <std::size_t... I>
-void przepiszSumowane(double* sumy, const Dokument& d, std::index_sequence<I...>) {
-    ((sumy[I] = d.*(polaLiczboweDokumentu[NUMERY_SUMOWANYCH[I]].pole)), ...);
+void przepiszWszystkie(double* sumy, const Dokument& d, std::index_sequence<I...>) {
+    ((sumy[I] = d.*(polaLiczboweDokumentu[I].pole)), ...);
 }
 template <std::size_t... I>
-void dodajSumowane(double* sumy, const Dokument& d, std::index_sequence<I...>) {
-    ((sumy[I] += d.*(polaLiczboweDokumentu[NUMERY_SUMOWANYCH[I]].pole)), ...);
+void dodajWszystkie(double* sumy, const Dokument& d, std::index_sequence<I...>) {
+    ((sumy[I] += d.*(polaLiczboweDokumentu[I].pole)), ...);
 }
 template <std::size_t... I>
-void odejmijSumowane(double* sumy, const Dokument& d, std::index_sequence<I...>) {
-    ((sumy[I] -= d.*(polaLiczboweDokumentu[NUMERY_SUMOWANYCH[I]].pole)), ...);
+void odejmijWszystkie(double* sumy, const Dokument& d, std::index_sequence<I...>) {
+    ((sumy[I] -= d.*(polaLiczboweDokumentu[I].pole)), ...);
 }
 template <std::size_t... I>
-void zapiszSumowane(const double* sumy, Dokument& d, std::index_sequence<I...>) {
-    ((d.*(polaLiczboweDokumentu[NUMERY_SUMOWANYCH[I]].pole) = sumy[I]), ...);
+void zapiszWszystkie(const double* sumy, Dokument& d, std::index_sequence<I...>) {
+    ((d.*(polaLiczboweDokumentu[I].pole) = sumy[I]), ...);
 }
 
 }  // namespace
@@ -244,12 +235,11 @@ void Dokument::polaczZestawienie(std::span<const Dokument* const> inne, bool dod
     for (std::size_t i = 0; i < LICZBA_POL_TEKSTOWYCH; ++i)
         if (i < PIERWSZA_DATA || i > OSTATNIA_DATA) this->*polaTekstoweDokumentu[i].pole = ostatni.*polaTekstoweDokumentu[i].pole;
     // Daty i kwoty w jednym przebiegu po składnikach: każdy dokument czytany z pamięci raz. Kwoty sumowane po
-    // dokumentach w ich kolejności, każda jak przy pojedynczych wywołaniach; sumy w tablicy lokalnej, pola przez
-    // stałe wskaźniki (kompilator zna ich miejsca, bez szukania w tabeli).
+    // dokumentach w ich kolejności, każda jak przy pojedynczych wywołaniach, w tablicy lokalnej.
     const std::string* najpozniejsze[LICZBA_DAT];
     for (std::size_t j = 0; j < LICZBA_DAT; ++j) najpozniejsze[j] = &(this->*polaTekstoweDokumentu[PIERWSZA_DATA + j].pole);
-    double sumy[LICZBA_SUMOWANYCH];
-    przepiszSumowane(sumy, *this, std::make_index_sequence<LICZBA_SUMOWANYCH>());
+    double sumy[LICZBA_POL_LICZBOWYCH];
+    przepiszWszystkie(sumy, *this, std::make_index_sequence<LICZBA_POL_LICZBOWYCH>());
     for (std::size_t k = 0; k < inne.size(); ++k) {
         // Dokument o dwa dalej już w drodze z pamięci: linie dat i kwot.
         if (k + 2 < inne.size()) {
@@ -264,15 +254,15 @@ void Dokument::polaczZestawienie(std::span<const Dokument* const> inne, bool dod
             if (wczesniejszyTekst(*najpozniejsze[j], data)) najpozniejsze[j] = &data;
         }
         if (dodaj)
-            dodajSumowane(sumy, d, std::make_index_sequence<LICZBA_SUMOWANYCH>());
+            dodajWszystkie(sumy, d, std::make_index_sequence<LICZBA_POL_LICZBOWYCH>());
         else
-            odejmijSumowane(sumy, d, std::make_index_sequence<LICZBA_SUMOWANYCH>());
+            odejmijWszystkie(sumy, d, std::make_index_sequence<LICZBA_POL_LICZBOWYCH>());
     }
     for (std::size_t j = 0; j < LICZBA_DAT; ++j) {
         std::string& data = this->*polaTekstoweDokumentu[PIERWSZA_DATA + j].pole;
         if (najpozniejsze[j] != &data) data = *najpozniejsze[j];  // data zostaje późniejsza (większy tekst)
     }
-    zapiszSumowane(sumy, *this, std::make_index_sequence<LICZBA_SUMOWANYCH>());
+    zapiszWszystkie(sumy, *this, std::make_index_sequence<LICZBA_POL_LICZBOWYCH>());
     for (const std::size_t i : {KURS_WALUTY, STAWKA_OBCA, STAWKA_OBCA_W_WALUCIE})
         this->*(polaLiczboweDokumentu[i].pole) = ostatni.*(polaLiczboweDokumentu[i].pole);
 }
