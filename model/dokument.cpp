@@ -2,7 +2,9 @@
 
 #include "platform/platforma.h"
 
-#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 ListaDokumentow* wczytaneDokumenty = nullptr;
@@ -181,31 +183,44 @@ void Dokument::polaczZestawienie(const Dokument& inny, double znak) {
 
 namespace {
 
-// Numery kwot sumowanych w zestawieniu: wszystkie poza kursem i dwiema stawkami obcymi.
-constexpr std::size_t LICZBA_SUMOWANYCH = LICZBA_POL_LICZBOWYCH - 3;
-constexpr std::array<std::size_t, LICZBA_SUMOWANYCH> NUMERY_SUMOWANYCH = [] {
-    std::array<std::size_t, LICZBA_SUMOWANYCH> numery{};
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i)
-        if (i != KURS_WALUTY && i != STAWKA_OBCA && i != STAWKA_OBCA_W_WALUCIE) numery[n++] = i;
-    return numery;
-}();
+constexpr std::size_t LICZBA_DAT = OSTATNIA_DATA - PIERWSZA_DATA + 1;
 
+// a < b jak dla std::string (bajty bez znaku, potem długość); daty RRRRMMDD rozstrzyga jedno porównanie
+// słów zamiast wywołania memcmp.
+inline bool wczesniejszyTekst(const std::string& a, const std::string& b) {
+    if (a.size() >= 8 && b.size() >= 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data(), 8);
+        std::memcpy(&y, b.data(), 8);
+        if (x != y) {
+            if constexpr (std::endian::native == std::endian::little) {
+                x = __builtin_bswap64(x);
+                y = __builtin_bswap64(y);
+            }
+            return x < y;
+        }
+        if (a.size() == 8 || b.size() == 8) return a.size() < b.size();
+    }
+    return a < b;
+}
+
+// Wszystkie kwoty po kolei, przez stałe wskaźniki: sąsiednie pola kompilator dodaje parami (jeden rozkaz na dwie
+// kwoty, każda dodana jak osobno). Kurs i dwie stawki obce też się sumują, ale potem bierze się je z ostatniego.
 template <std::size_t... I>
-void przepiszSumowane(double* sumy, const Dokument& d, std::index_sequence<I...>) {
-    ((sumy[I] = d.*(polaLiczboweDokumentu[NUMERY_SUMOWANYCH[I]].pole)), ...);
+void przepiszWszystkie(double* sumy, const Dokument& d, std::index_sequence<I...>) {
+    ((sumy[I] = d.*(polaLiczboweDokumentu[I].pole)), ...);
 }
 template <std::size_t... I>
-void dodajSumowane(double* sumy, const Dokument& d, std::index_sequence<I...>) {
-    ((sumy[I] += d.*(polaLiczboweDokumentu[NUMERY_SUMOWANYCH[I]].pole)), ...);
+void dodajWszystkie(double* sumy, const Dokument& d, std::index_sequence<I...>) {
+    ((sumy[I] += d.*(polaLiczboweDokumentu[I].pole)), ...);
 }
 template <std::size_t... I>
-void odejmijSumowane(double* sumy, const Dokument& d, std::index_sequence<I...>) {
-    ((sumy[I] -= d.*(polaLiczboweDokumentu[NUMERY_SUMOWANYCH[I]].pole)), ...);
+void odejmijWszystkie(double* sumy, const Dokument& d, std::index_sequence<I...>) {
+    ((sumy[I] -= d.*(polaLiczboweDokumentu[I].pole)), ...);
 }
 template <std::size_t... I>
-void zapiszSumowane(const double* sumy, Dokument& d, std::index_sequence<I...>) {
-    ((d.*(polaLiczboweDokumentu[NUMERY_SUMOWANYCH[I]].pole) = sumy[I]), ...);
+void zapiszWszystkie(const double* sumy, Dokument& d, std::index_sequence<I...>) {
+    ((d.*(polaLiczboweDokumentu[I].pole) = sumy[I]), ...);
 }
 
 }  // namespace
@@ -217,32 +232,37 @@ void Dokument::odejmijOdZestawienia(std::span<const Dokument* const> inne) { pol
 void Dokument::polaczZestawienie(std::span<const Dokument* const> inne, bool dodaj) {
     if (inne.empty()) return;
     const Dokument& ostatni = *inne.back();
-    for (std::size_t i = 0; i < LICZBA_POL_TEKSTOWYCH; ++i) {
-        std::string Dokument::*pole = polaTekstoweDokumentu[i].pole;
-        if (i < PIERWSZA_DATA || i > OSTATNIA_DATA) {
-            this->*pole = ostatni.*pole;
-            continue;
-        }
-        const std::string* najpozniejsza = &(this->*pole);
-        for (const Dokument* inny : inne)
-            if (*najpozniejsza < inny->*pole) najpozniejsza = &(inny->*pole);
-        if (najpozniejsza != &(this->*pole)) this->*pole = *najpozniejsza;
-    }
-    // Kwoty sumowane po dokumentach w ich kolejności, każda jak przy pojedynczych wywołaniach; sumy w tablicy
-    // lokalnej, pola przez stałe wskaźniki (kompilator zna ich miejsca, bez szukania w tabeli).
-    double sumy[LICZBA_SUMOWANYCH];
-    przepiszSumowane(sumy, *this, std::make_index_sequence<LICZBA_SUMOWANYCH>());
+    for (std::size_t i = 0; i < LICZBA_POL_TEKSTOWYCH; ++i)
+        if (i < PIERWSZA_DATA || i > OSTATNIA_DATA) this->*polaTekstoweDokumentu[i].pole = ostatni.*polaTekstoweDokumentu[i].pole;
+    // Daty i kwoty w jednym przebiegu po składnikach: każdy dokument czytany z pamięci raz. Kwoty sumowane po
+    // dokumentach w ich kolejności, każda jak przy pojedynczych wywołaniach, w tablicy lokalnej.
+    const std::string* najpozniejsze[LICZBA_DAT];
+    for (std::size_t j = 0; j < LICZBA_DAT; ++j) najpozniejsze[j] = &(this->*polaTekstoweDokumentu[PIERWSZA_DATA + j].pole);
+    double sumy[LICZBA_POL_LICZBOWYCH];
+    przepiszWszystkie(sumy, *this, std::make_index_sequence<LICZBA_POL_LICZBOWYCH>());
     for (std::size_t k = 0; k < inne.size(); ++k) {
-        // Kwoty dokumentu o dwa dalej już w drodze z pamięci (jedna linia na osiem kwot).
-        if (k + 2 < inne.size())
-            for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; i += 8)
-                __builtin_prefetch(&(inne[k + 2]->*polaLiczboweDokumentu[i].pole));
+        // Dokument o dwa dalej już w drodze z pamięci: linie dat i kwot.
+        if (k + 2 < inne.size()) {
+            const Dokument& dalszy = *inne[k + 2];
+            __builtin_prefetch(&dalszy.dataWystawienia);
+            __builtin_prefetch(&dalszy.terminZaplaty);
+            for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; i += 8) __builtin_prefetch(&(dalszy.*polaLiczboweDokumentu[i].pole));
+        }
+        const Dokument& d = *inne[k];
+        for (std::size_t j = 0; j < LICZBA_DAT; ++j) {
+            const std::string& data = d.*polaTekstoweDokumentu[PIERWSZA_DATA + j].pole;
+            if (wczesniejszyTekst(*najpozniejsze[j], data)) najpozniejsze[j] = &data;
+        }
         if (dodaj)
-            dodajSumowane(sumy, *inne[k], std::make_index_sequence<LICZBA_SUMOWANYCH>());
+            dodajWszystkie(sumy, d, std::make_index_sequence<LICZBA_POL_LICZBOWYCH>());
         else
-            odejmijSumowane(sumy, *inne[k], std::make_index_sequence<LICZBA_SUMOWANYCH>());
+            odejmijWszystkie(sumy, d, std::make_index_sequence<LICZBA_POL_LICZBOWYCH>());
     }
-    zapiszSumowane(sumy, *this, std::make_index_sequence<LICZBA_SUMOWANYCH>());
+    for (std::size_t j = 0; j < LICZBA_DAT; ++j) {
+        std::string& data = this->*polaTekstoweDokumentu[PIERWSZA_DATA + j].pole;
+        if (najpozniejsze[j] != &data) data = *najpozniejsze[j];  // data zostaje późniejsza (większy tekst)
+    }
+    zapiszWszystkie(sumy, *this, std::make_index_sequence<LICZBA_POL_LICZBOWYCH>());
     for (const std::size_t i : {KURS_WALUTY, STAWKA_OBCA, STAWKA_OBCA_W_WALUCIE})
         this->*(polaLiczboweDokumentu[i].pole) = ostatni.*(polaLiczboweDokumentu[i].pole);
 }

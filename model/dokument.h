@@ -102,6 +102,13 @@ inline void zapowiedzOdczyt(const Dokument& d) {
     for (std::size_t i = 0; i < sizeof(Dokument); i += 64) __builtin_prefetch(poczatek + i);
 }
 
+// Teksty dłuższe niż bufor std::string leżą poza rekordem: ich bajty zamawiane, gdy linia rekordu ze wskaźnikiem
+// (zamówiona wcześniej) już jest na miejscu.
+template <class... Pola>
+inline void zapowiedzTeksty(const Dokument& d, Pola... pola) {
+    (__builtin_prefetch((d.*pola).data()), ...);
+}
+
 Dokument utworzDokument();
 Dokument kopiujDokument(const Dokument& zrodlo);
 

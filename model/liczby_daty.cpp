@@ -51,21 +51,40 @@ constexpr std::uint64_t POTEGI_CALKOWITE[] = {1, 10, 100, 1000, 10000, 100000, 1
 
 // Skrót, gdy wynik jest pewny: liczba razy 10^miejsca leży bliżej jednej liczby całkowitej niż 0,49, a iloczyn
 // jest mniejszy niż 2^40 (błąd mnożenia najwyżej 2^-14), więc dokładna wartość zaokrągla się do tej samej
-// liczby co w to_chars. Inaczej nullptr.
-char* zapiszSkrotem(char* cel, double liczba, int miejsca) {
-    if (miejsca < 0 || miejsca > 6 || !std::isfinite(liczba)) return nullptr;
-    const double iloczyn = std::fabs(liczba) * POTEGI_DZIESIECIU[miejsca];
+// liczby co w to_chars. Inaczej nullptr. Zaokrąglenie przez obcięcie iloczynu + 0,5 (dokładne poniżej 2^40):
+// różni się od zaokrąglenia do parzystej tylko przy połówce, a tę odrzuca warunek 0,49. Miejsca jako stała
+// szablonu: dzielenie przez stałą potęgę zamiast rozkazu dzielenia.
+template <int MIEJSCA>
+char* zapiszSkrotem(char* cel, double liczba) {
+    constexpr std::uint64_t potega = POTEGI_CALKOWITE[MIEJSCA];
+    if (!std::isfinite(liczba)) return nullptr;
+    const double iloczyn = std::fabs(liczba) * POTEGI_DZIESIECIU[MIEJSCA];
     if (!(iloczyn < 0x1p40)) return nullptr;
-    const double zaokraglony = std::nearbyint(iloczyn);
-    if (!(std::fabs(iloczyn - zaokraglony) < 0.49)) return nullptr;
-    const auto calosc = static_cast<std::uint64_t>(zaokraglony);
+    const auto calosc = static_cast<std::uint64_t>(iloczyn + 0.5);
+    if (!(std::fabs(iloczyn - static_cast<double>(calosc)) < 0.49)) return nullptr;
     if (std::signbit(liczba)) *cel++ = '-';  // jak to_chars: także -0.00
-    cel = std::to_chars(cel, cel + 24, calosc / POTEGI_CALKOWITE[miejsca]).ptr;
-    if (miejsca == 0) return cel;
-    *cel++ = '.';
-    std::uint64_t ulamek = calosc % POTEGI_CALKOWITE[miejsca];
-    for (int i = miejsca - 1; i >= 0; --i, ulamek /= 10) cel[i] = static_cast<char>('0' + ulamek % 10);
-    return cel + miejsca;
+    cel = std::to_chars(cel, cel + 24, calosc / potega).ptr;
+    if constexpr (MIEJSCA == 0) {
+        return cel;
+    } else {
+        *cel++ = '.';
+        std::uint64_t ulamek = calosc % potega;
+        for (int i = MIEJSCA - 1; i >= 0; --i, ulamek /= 10) cel[i] = static_cast<char>('0' + ulamek % 10);
+        return cel + MIEJSCA;
+    }
+}
+
+char* zapiszSkrotem(char* cel, double liczba, int miejsca) {
+    switch (miejsca) {
+        case 0: return zapiszSkrotem<0>(cel, liczba);
+        case 1: return zapiszSkrotem<1>(cel, liczba);
+        case 2: return zapiszSkrotem<2>(cel, liczba);
+        case 3: return zapiszSkrotem<3>(cel, liczba);
+        case 4: return zapiszSkrotem<4>(cel, liczba);
+        case 5: return zapiszSkrotem<5>(cel, liczba);
+        case 6: return zapiszSkrotem<6>(cel, liczba);
+        default: return nullptr;
+    }
 }
 
 }  // namespace
@@ -152,25 +171,9 @@ std::string dataZMyslnikami(const std::string& data) {
     return data.substr(0, 4) + '-' + data.substr(4, 2) + '-' + data.substr(6, 2);
 }
 
-namespace {
+std::string dataZKropkami(const std::string& data) { return std::string(DataOdDnia(data, '.')); }
 
-// RRRRMMDD... -> DD<s>MM<s>RRRR, złożone w miejscu (bez tekstów pośrednich); krótsza data bez zmian.
-std::string dataOdDnia(const std::string& data, char separator) {
-    if (data.size() < 8) return data;
-    std::string wynik(10, separator);
-    wynik[0] = data[6];
-    wynik[1] = data[7];
-    wynik[3] = data[4];
-    wynik[4] = data[5];
-    data.copy(wynik.data() + 6, 4);
-    return wynik;
-}
-
-}  // namespace
-
-std::string dataZKropkami(const std::string& data) { return dataOdDnia(data, '.'); }
-
-std::string dataZUkosnikami(const std::string& data) { return dataOdDnia(data, '/'); }
+std::string dataZUkosnikami(const std::string& data) { return std::string(DataOdDnia(data, '/')); }
 
 std::string dataNaNumerDnia(const std::string& data) {
     if (data.size() < 8) return "";

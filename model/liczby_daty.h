@@ -33,6 +33,33 @@ double zaokraglij(double wartosc, int miejsca);
 
 // RRRRMMDD na formy eksportów; tekst krótszy niż 8 bajtów wraca bez zmian.
 std::string dataZMyslnikami(const std::string& data);  // RRRR-MM-DD
+// Data RRRRMMDD... jako DD<s>MM<s>RRRR bez przydziału pamięci, do zapisu wprost w przebiegach po dokumentach
+// (widok ważny, póki żyją obiekt i data); data krótsza niż 8 znaków zostaje bez zmian.
+class DataOdDnia {
+public:
+    DataOdDnia(const std::string& data, char separator) {
+        if (data.size() < 8) {
+            widok = data;
+            return;
+        }
+        znaki[0] = data[6];
+        znaki[1] = data[7];
+        znaki[2] = separator;
+        znaki[3] = data[4];
+        znaki[4] = data[5];
+        znaki[5] = separator;
+        data.copy(znaki + 6, 4);
+        widok = std::string_view(znaki, sizeof znaki);
+    }
+    DataOdDnia(const DataOdDnia&) = delete;
+    DataOdDnia& operator=(const DataOdDnia&) = delete;
+    operator std::string_view() const { return widok; }
+
+private:
+    char znaki[10];
+    std::string_view widok;
+};
+
 std::string dataZKropkami(const std::string& data);    // DD.MM.RRRR
 std::string dataZUkosnikami(const std::string& data);  // DD/MM/RRRR
 

@@ -160,15 +160,19 @@ TEST(Dokument, ZestawienieNarazJakKolejneWywolania) {
     // Łączenie wielu składników naraz musi dać bajt w bajt to samo co kolejne pojedyncze wywołania:
     // teksty i kursy z ostatniego, daty największe, kwoty sumowane w tej samej kolejności (także NaN i -0).
     std::vector<Dokument> skladniki;
-    const char* daty[] = {"20240105", "", "20240131", "2024", "20231231"};
-    for (int i = 0; i < 7; ++i) {
+    // Daty także dłuższe niż 8 znaków, z tym samym początkiem i z bajtem powyżej 0x7F (porównanie bez znaku).
+    const char* daty[] = {"20240105", "", "20240131", "2024", "20231231", "20240131 23:59", "2024013\xB9", "20240131 0",
+                          "\xB9" "0240101"};
+    constexpr int liczbaDat = static_cast<int>(std::size(daty));
+    for (int i = 0; i < 9; ++i) {
         Dokument d = dokumentZKwotami(0.1 * (i + 1) - 0.35);
         d.typDok = i % 2 ? "FVSF" : "RDF";
         d.numerDok = "N" + std::to_string(i);
         d.nazwaPelnaKontrahenta = i == 6 ? "" : "Nazwa dłuższa niż bufor wewnętrzny tekstu " + std::to_string(i);
-        d.dataWystawienia = daty[i % 5];
-        d.dataSprzedazy = daty[(i + 2) % 5];
-        d.terminZaplaty = daty[(i + 4) % 5];
+        d.dataWystawienia = daty[i % liczbaDat];
+        d.dataSprzedazy = daty[(i + 2) % liczbaDat];
+        d.dataWplywu = daty[(i * 5 + 1) % liczbaDat];
+        d.terminZaplaty = daty[(i + 4) % liczbaDat];
         d.sumaNetto = i == 3 ? std::numeric_limits<double>::quiet_NaN() : -0.0;
         d.kursWaluty = i == 6 ? 0.0 : 4.0 + i;
         skladniki.push_back(d);
@@ -176,7 +180,7 @@ TEST(Dokument, ZestawienieNarazJakKolejneWywolania) {
     std::vector<const Dokument*> wskazania;
     for (const Dokument& d : skladniki) wskazania.push_back(&d);
     for (const bool dodaj : {true, false}) {
-        for (const std::size_t ile : {std::size_t{0}, std::size_t{1}, skladniki.size()}) {
+        for (const std::size_t ile : {std::size_t{0}, std::size_t{1}, std::size_t{4}, skladniki.size()}) {
             SCOPED_TRACE(std::to_string(dodaj) + " " + std::to_string(ile));
             Dokument poKolei = dokumentZKwotami(1.0);
             poKolei.dataWplywu = "20240115";

@@ -8,9 +8,11 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/dokument.h"
 #include "model/kody_jpk.h"
+#include "model/tekst.h"
 #include "settings/c4_exp_ust_fakt.h"
 #include "tests/writers/srodowisko_eksportu.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
@@ -190,6 +192,53 @@ TEST_F(Przygotowanie, ZestawienieZWybranychFakturZOznaczeniamiIUzupelnieniem) {
     EXPECT_EQ(z.dataDokKorygowanego, "20240412");
     EXPECT_EQ(z.kodyJPKV7, "MPP");
     EXPECT_EQ(dane.zakonczZapis(), true);
+}
+
+TEST_F(Przygotowanie, WierszKontrahentaOstatniegoDokumentuOTymSamymKluczu) {
+    // Wiersz pod kluczem jest zawsze wierszem ostatniego dokumentu o tym kluczu (albo wierszem bazy), także gdy
+    // kolejny dokument ma te same dane, dane różne tylko o ';' przesunięty między polami, dłuższe albo krótsze
+    // pole, klucz ze średnikiem albo numer podmiotu ze średnikiem.
+    auto zDanymi = [](const char* klucz, const char* krotka, const char* pelna, const char* nip) {
+        Dokument d = dokument("FVZT", klucz, "S", 1);
+        d.nazwaKrotka = krotka;
+        d.nazwaPelnaKontrahenta = pelna;
+        d.NIP = nip;
+        return d;
+    };
+    struct Przypadek {
+        const char* opis;
+        const char* idPodmiotu;
+        std::vector<Dokument> dokumenty;
+    };
+    const Przypadek przypadki[] = {
+        {"te same dane", "7", {zDanymi("K", "A", "B", "1"), zDanymi("K", "A", "B", "1")}},
+        {"inne dane", "7", {zDanymi("K", "A", "B", "1"), zDanymi("K", "A", "B", "12"), zDanymi("K", "A", "B", "")}},
+        {"średnik między polami", "7", {zDanymi("K", "A;B", "", "1"), zDanymi("K", "A", "B", "1")}},
+        {"pole dłuższe i krótsze", "7",
+         {zDanymi("K", "A", "B", "1"), zDanymi("K", "AA", "B", "1"), zDanymi("K", "A", "B", "1")}},
+        {"klucz ze średnikiem", "7", {zDanymi("K;X", "A", "B", "1"), zDanymi("K", "A", "B", "1"), zDanymi("K;Y", "A", "B", "1")}},
+        {"podmiot ze średnikiem", "7;8", {zDanymi("K", "A", "B", "1"), zDanymi("K", "A", "B", "1"), zDanymi("L", "C", "", "")}},
+        {"wiersz z bazy", "7", {zDanymi("BAZA", "A", "B", "1"), zDanymi("BAZA", "C", "D", "2")}},
+        // Pierwszy składa się z tekstów (klucza "BAZA;S" nie ma w bazie), drugi złożyłby się w ten sam wiersz,
+        // ale jego klucz jest w bazie: wygrywa wiersz bazy.
+        {"wiersz z bazy po równym złożonym", "7", {zDanymi("BAZA;S", "A", "B", "1"), zDanymi("BAZA", "S;A", "B", "1")}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        podmioty->idPodmiotu = p.idPodmiotu;
+        bazaKontrahentow->kontrahenci["BAZA"] = "7;BAZA;Z BAZY;Z BAZY;;;;;;;;";
+        *wczytaneDokumenty = ListaDokumentow(p.dokumenty.begin(), p.dokumenty.end());
+        const WariantEksportu wariant = wariantZNumeracja(NumeracjaKontrahentow::brak);
+        PrzygotowanieEksportu dane(ustawienia, wariant);
+        // Oczekiwane: wiersze złożone po kolei, późniejszy pod tym samym polem klucza zastępuje wcześniejszy.
+        std::map<std::string, std::string> oczekiwane;
+        for (const Dokument& d : p.dokumenty) {
+            const std::string wiersz = dane.wierszKontrahenta(d);
+            oczekiwane[std::string(widokPola(wiersz, 1, ';'))] = wiersz;
+        }
+        dane.zbierzKontrahentow();
+        EXPECT_EQ(dane.mapaKontrahentow, oczekiwane);
+    }
 }
 
 TEST_F(Przygotowanie, RozniKontrahenciZDanychWierszy) {

@@ -47,7 +47,7 @@ TEST(StrumienWyjsciowy, DuzaTrescIdzieDoPlikuWTrakcieIWracaBajtWBajt) {
                       " a  b\r\n";
     }
     EXPECT_GT(std::filesystem::file_size(sciezka), 0u) << "treść trafia do pliku przed zamknięciem";
-    EXPECT_LT(plik.tresc().size(), 100000u) << "w pamięci zostaje najwyżej bufor";
+    EXPECT_LE(plik.tresc().size(), StrumienWyjsciowy::ROZMIAR_BUFORA) << "w pamięci zostaje najwyżej bufor";
     ASSERT_TRUE(plik.zamknij());
     std::string bajty;
     ASSERT_TRUE(pliki::wczytaj(sciezka, bajty));
@@ -166,11 +166,11 @@ TEST(StrumienWyjsciowy, KonceWierszyWartosciNaKazdejPozycjiSlowaIWDlugimTekscie)
 }
 
 TEST(StrumienWyjsciowy, PrzelanieBuforaPrzyKazdejDlugosciITresciWzietejWTrakcie) {
-    // Wartości, które nie mieszczą się w niepustym buforze (długości wokół 64 KB, CR i LF na pierwszym
+    // Wartości, które nie mieszczą się w niepustym buforze (długości wokół jego rozmiaru, CR i LF na pierwszym
     // i ostatnim bajcie), w pamięci i do pliku; tresc() wzięte w trakcie, a potem dopisane do tego samego
     // strumienia, i dalszy zapis po tresc(): plik ma wszystko w kolejności pisania.
     testy::KatalogTymczasowy katalog;
-    constexpr std::size_t BUFOR = 64 * 1024;
+    constexpr std::size_t BUFOR = StrumienWyjsciowy::ROZMIAR_BUFORA;
     for (const std::size_t zajete : {std::size_t{1}, std::size_t{100}, BUFOR - 1}) {
         for (const std::size_t dlugosc : {BUFOR - zajete - 1, BUFOR - zajete, BUFOR - zajete + 1, BUFOR, BUFOR + 1,
                                           3 * BUFOR + 7}) {

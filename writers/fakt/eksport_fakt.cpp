@@ -23,8 +23,8 @@ struct KoszykStawki {
     double Dokument::*brutto;
     double Dokument::*netto;
     double Dokument::*vat;
-    const char* towar;
-    const char* stawkaVat;
+    std::string_view towar;  // widoki: długość znana bez liczenia przy każdym dokumencie
+    std::string_view stawkaVat;
 };
 
 const KoszykStawki koszyki[] = {
@@ -73,7 +73,7 @@ void zapiszKontrahentaINumer(const Dokument& d, StrumienWyjsciowy& plik) {
 }
 
 // Forma płatności porównywana bez względu na wielkość liter (dokument zostaje bez zmian).
-const char* typPlatnosci(const std::string& forma) {
+std::string_view typPlatnosci(const std::string& forma) {
     if (rowneBezWielkosciLiter(forma, "G") || zawieraTekst(forma, "GOT")) return "typ_platn=1";
     if (rowneBezWielkosciLiter(forma, "K") || zawieraTekst(forma, "KART")) return "typ_platn=5";
     return "typ_platn=2";
@@ -145,9 +145,9 @@ int EksportFAKT::zapiszFaktureSprzedazyFAKT(const Dokument& d, StrumienWyjsciowy
     plik << "[faktura]" << koniecWiersza;
     zapiszKontrahentaINumer(d, plik);
     plik << "typ=2" << koniecWiersza;
-    plik << "data_sprzed=" << dataZKropkami(d.dataSprzedazy) << koniecWiersza;
-    plik << "data_wyst=" << dataZKropkami(d.dataWystawienia) << koniecWiersza;
-    plik << "data_vat=" << dataZKropkami(d.dataSprzedazy) << koniecWiersza;
+    plik << "data_sprzed=" << DataOdDnia(d.dataSprzedazy, '.') << koniecWiersza;
+    plik << "data_wyst=" << DataOdDnia(d.dataWystawienia, '.') << koniecWiersza;
+    plik << "data_vat=" << DataOdDnia(d.dataSprzedazy, '.') << koniecWiersza;
     zapiszKwotyIPlatnosc(d, plik);
     plik << "korekta=" << (rowneKody(d.typDok, "KFVSN") || rowneKody(d.typDok, "KFVSF") ? '1' : '0') << koniecWiersza;
     zapiszOznaczeniaJpk(d, plik);
@@ -171,9 +171,9 @@ int EksportFAKT::zapiszFaktureZakupuFAKT(const Dokument& d, StrumienWyjsciowy& p
     plik << "[faktura_zak]" << koniecWiersza;
     zapiszKontrahentaINumer(d, plik);
     plik << "typ=1" << koniecWiersza;
-    plik << "data_otrz=" << dataZKropkami(d.dataWplywu) << koniecWiersza;
-    plik << "data_wyst=" << dataZKropkami(d.dataWystawienia) << koniecWiersza;
-    plik << "data_vat=" << dataZKropkami(d.dataWplywu) << koniecWiersza;
+    plik << "data_otrz=" << DataOdDnia(d.dataWplywu, '.') << koniecWiersza;
+    plik << "data_wyst=" << DataOdDnia(d.dataWystawienia, '.') << koniecWiersza;
+    plik << "data_vat=" << DataOdDnia(d.dataWplywu, '.') << koniecWiersza;
     zapiszKwotyIPlatnosc(d, plik);
     plik << "korekta=" << (rowneKody(d.typDok, "KFVZT") || rowneKody(d.typDok, "KFVZK") ? '1' : '0') << koniecWiersza;
     zapiszOznaczeniaJpk(d, plik);

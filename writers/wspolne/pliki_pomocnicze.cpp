@@ -12,6 +12,7 @@ constexpr const char* NAGLOWEK_KNTR =
     "symbol;nazwa krótka;nazwa długa;ulica;budynek;nr lokalu;kod pocztowy;miejscowość;kraj;NIP";
 constexpr unsigned PIERWSZE_POLE_KNTR = 2;
 constexpr unsigned OSTATNIE_POLE_KNTR = 11;
+constexpr std::size_t ZAPOWIEDZ_NAPRZOD = 8;
 
 struct KolumnaMZRD {
     const char* naglowek;
@@ -77,8 +78,11 @@ int zapiszZestawienieRaportowDobowych(StrumienWyjsciowy& strumien, const ListaDo
     strumien << "numer;data";
     for (const auto& kolumna : kolumny) strumien << ';' << kolumna.naglowek;
     strumien << koniecWiersza;
-    for (const Dokument& d : dokumenty) {
-        if (d.typDok != "RDF") continue;
+    for (std::size_t i = 0; i < dokumenty.size(); ++i) {
+        // Przebieg po wszystkich wczytanych dla kilku raportów: rodzaj dokumentu zamawiany naprzód.
+        if (i + ZAPOWIEDZ_NAPRZOD < dokumenty.size()) __builtin_prefetch(&dokumenty[i + ZAPOWIEDZ_NAPRZOD].typDok);
+        const Dokument& d = dokumenty[i];
+        if (!rowneKody(d.typDok, "RDF")) continue;
         strumien << d.numerDok << ';' << d.dataSprzedazy << ';';
         for (const auto& kolumna : kolumny) strumien << kwotaZPrzecinkiem(d.*(kolumna.kwota)) << ';';
         strumien << koniecWiersza;

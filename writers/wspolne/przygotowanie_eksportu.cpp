@@ -98,6 +98,14 @@ void zapowiedzPola(const Lista& lista, std::size_t i, Pola... pola) {
     (__builtin_prefetch(&(d.*pola)), ...);
 }
 
+// Teksty poza rekordem (zapowiedzTeksty) bliżej niż rekord: wskaźnik jest już wtedy w pamięci podręcznej.
+constexpr std::size_t ZAPOWIEDZ_TEKSTOW_NAPRZOD = 2;
+
+template <class Lista, class... Pola>
+void zapowiedzTekstyPol(const Lista& lista, std::size_t i, Pola... pola) {
+    if (i + ZAPOWIEDZ_TEKSTOW_NAPRZOD < lista.size()) zapowiedzTeksty(lista[i + ZAPOWIEDZ_TEKSTOW_NAPRZOD], pola...);
+}
+
 bool czyFVSF(const std::string& rodzaj) { return rowneKody(rodzaj, "FVSF") || rowneKody(rodzaj, "KFVSF"); }
 
 // Dane kontrahenta wiersza: od drugiego ';' do końca; wiersz z mniej niż dwoma ';' cały.
@@ -298,7 +306,11 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
     for (auto it = mapaKontrahentow.begin(); it != mapaKontrahentow.end(); ++it) indeks.emplace(it->first, it);
     const ListaDokumentow& dokumenty = wczytane();
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-        zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::kluczKontrahenta, &Dokument::NIP);
+        zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::kluczKontrahenta, &Dokument::nazwaKrotka,
+                      &Dokument::miastoKontrahenta, &Dokument::NIP);
+        zapowiedzTekstyPol(dokumenty, i, &Dokument::kluczKontrahenta, &Dokument::symbolKontrahenta,
+                           &Dokument::nazwaKrotka, &Dokument::nazwaPelnaKontrahenta, &Dokument::ulicaKontrahenta,
+                           &Dokument::miastoKontrahenta);
         const Dokument& d = wersjaDokumentu(dokumenty[i]);
         if (!przyjetyDoKontrahentow(d)) continue;
         const bool detaliczny = wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF");
@@ -359,25 +371,30 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     wybraneDokumenty.resize(wariant.liczbaList);
     if (!wczytaneDokumenty) return;
     ListaDokumentow& dokumenty = *wczytaneDokumenty;
-    // Numery list policzone raz: drugi przebieg nie czyta już dokumentów, które tylko wskazuje.
-    std::vector<int> numery(dokumenty.size());
+    // Numery list i RDF policzone raz: drugi przebieg nie czyta już dokumentów, które tylko wskazuje.
+    struct Wybor {
+        int lista;
+        bool rdf;
+    };
+    std::vector<Wybor> wybory(dokumenty.size());
     std::vector<std::size_t> licznosci(wybraneDokumenty.size() + 1, 0);
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
         zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::sumaBrutto, &Dokument::NIP);
-        numery[i] = listaWyboru(wersjaDokumentu(dokumenty[i]));
-        if (lista(numery[i])) ++licznosci[static_cast<std::size_t>(numery[i])];
+        const Dokument& wersja = wersjaDokumentu(dokumenty[i]);
+        wybory[i] = {listaWyboru(wersja), rowneKody(wersja.typDok, "RDF")};
+        if (lista(wybory[i].lista)) ++licznosci[static_cast<std::size_t>(wybory[i].lista)];
     }
     for (std::size_t i = 0; i < wybraneDokumenty.size(); ++i)
         wybraneDokumenty[i].reserve(licznosci[i] + 2);  // i dwa zestawienia
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-        ListaWyboru* cel = lista(numery[i]);
+        ListaWyboru* cel = lista(wybory[i].lista);
         if (!cel) continue;
         Dokument& d = dokumenty[i];
-        const Dokument& wersja = wersjaDokumentu(d);
-        if (&wersja != &d) {
+        const bool detaliczny = wariant.detalicznyDlaRDF && wybory[i].rdf;
+        if (const Dokument& wersja = wersjaDokumentu(d); &wersja != &d) {
             Dokument& kopia = cel->dodajWlasny(wersja);
-            if (kopia.typDok == "RDF" && wariant.detalicznyDlaRDF) nadajTekstyDetaliczne(kopia);
-        } else if (wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF"))
+            if (detaliczny) nadajTekstyDetaliczne(kopia);
+        } else if (detaliczny)
             nadajTekstyDetaliczne(cel->dodajWlasny(d));
         else
             cel->dodaj(d);
@@ -407,7 +424,7 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
     if (smrdf || mzkrfofvsZWczytanych) {
         const ListaDokumentow& dokumenty = wczytane();
         for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-            zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::NIP);
+            if (i + ZAPOWIEDZ_NAPRZOD < dokumenty.size()) zapowiedzOdczyt(dokumenty[i + ZAPOWIEDZ_NAPRZOD]);
             if (smrdf && rowneKody(dokumenty[i].typDok, "RDF")) raporty.dodaj(wersjaDokumentu(dokumenty[i]));
             if (!mzkrfofvsZWczytanych) continue;
             if (const Dokument& d = wersjaDokumentu(dokumenty[i]); rowneKody(d.typDok, "FVSF") && przechodziRegulaNIP(d))

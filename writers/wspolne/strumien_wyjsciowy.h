@@ -50,6 +50,11 @@ inline constexpr SamoLF samoLF{};
 
 class StrumienWyjsciowy {
 public:
+    // Bufor pliku: zapisy po 256 KB kosztują system wyraźnie mniej niż po 64 KB (mniej wywołań i stron pamięci
+    // podręcznej pliku przydzielanych naraz), a bufor wciąż mieści się w pamięci podręcznej procesora obok
+    // czytanych dokumentów.
+    static constexpr std::size_t ROZMIAR_BUFORA = 256 * 1024;
+
     StrumienWyjsciowy() = default;
     // Niezamknięty plik jest dopisywany i zamykany bez sprawdzania wyniku (powodzenie mówi tylko zamknij()).
     ~StrumienWyjsciowy();
@@ -140,8 +145,6 @@ private:
     // Bufor do pliku (strumień pliku), do treści w pamięci (strumień bez pliku) albo do kosza (plik, którego
     // nie udało się utworzyć).
     void przelejBufor();
-
-    static constexpr std::size_t ROZMIAR_BUFORA = 64 * 1024;
 
     std::string sciezkaPliku;
     // Strumień bez pliku: treść przelana z bufora; strumień pliku: bajty bufora wzięte przez tresc().
