@@ -258,6 +258,15 @@ void Dokument::polaczZestawienie(std::span<const Dokument* const> inne, bool dod
         else
             odejmijWszystkie(sumy, d, std::make_index_sequence<LICZBA_POL_LICZBOWYCH>());
     }
+    // Suma bez NaN nie zależy od kolejności argumentów dodawania, ale przy dwóch NaN procesor zostawia pierwszy,
+    // a kompilator może je zamienić (np. dodając parami). Paczka, w której powstał NaN, idzie więc od nowa
+    // pojedynczymi wywołaniami, jak przy osobnym łączeniu każdego dokumentu (teksty i tak biorą się z ostatniego).
+    bool jestNaN = false;
+    for (const double suma : sumy) jestNaN |= suma != suma;
+    if (jestNaN) {
+        for (const Dokument* inny : inne) polaczZestawienie(*inny, dodaj ? 1.0 : -1.0);
+        return;
+    }
     for (std::size_t j = 0; j < LICZBA_DAT; ++j) {
         std::string& data = this->*polaTekstoweDokumentu[PIERWSZA_DATA + j].pole;
         if (najpozniejsze[j] != &data) data = *najpozniejsze[j];  // data zostaje późniejsza (większy tekst)

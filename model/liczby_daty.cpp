@@ -51,9 +51,9 @@ constexpr std::uint64_t POTEGI_CALKOWITE[] = {1, 10, 100, 1000, 10000, 100000, 1
 
 // Skrót, gdy wynik jest pewny: liczba razy 10^miejsca leży bliżej jednej liczby całkowitej niż 0,49, a iloczyn
 // jest mniejszy niż 2^40 (błąd mnożenia najwyżej 2^-14), więc dokładna wartość zaokrągla się do tej samej
-// liczby co w to_chars. Inaczej nullptr. Zaokrąglenie przez obcięcie iloczynu + 0,5 (dokładne poniżej 2^40):
-// różni się od zaokrąglenia do parzystej tylko przy połówce, a tę odrzuca warunek 0,49. Miejsca jako stała
-// szablonu: dzielenie przez stałą potęgę zamiast rozkazu dzielenia.
+// liczby co w to_chars. Inaczej nullptr. Zaokrąglenie przez obcięcie iloczynu + 0,5 (suma dokładna od 0,5 do
+// 2^40; mniejsze rozstrzyga warunek 0,49): różni się od zaokrąglenia do parzystej tylko przy połówce, a tę
+// odrzuca warunek 0,49. Miejsca jako stała szablonu: dzielenie przez stałą potęgę zamiast rozkazu dzielenia.
 template <int MIEJSCA>
 char* zapiszSkrotem(char* cel, double liczba) {
     constexpr std::uint64_t potega = POTEGI_CALKOWITE[MIEJSCA];

@@ -33,8 +33,9 @@ double zaokraglij(double wartosc, int miejsca);
 
 // RRRRMMDD na formy eksportów; tekst krótszy niż 8 bajtów wraca bez zmian.
 std::string dataZMyslnikami(const std::string& data);  // RRRR-MM-DD
-// Data RRRRMMDD... jako DD<s>MM<s>RRRR bez przydziału pamięci, do zapisu wprost w przebiegach po dokumentach
-// (widok ważny, póki żyją obiekt i data); data krótsza niż 8 znaków zostaje bez zmian.
+// Data RRRRMMDD... jako DD<s>MM<s>RRRR bez przydziału pamięci, do zapisu wprost w przebiegach po dokumentach;
+// data krótsza niż 8 znaków zostaje bez zmian. Tylko w jednym wyrażeniu (plik << DataOdDnia(...)): widok jest
+// ważny, póki żyją obiekt i data.
 class DataOdDnia {
 public:
     DataOdDnia(const std::string& data, char separator) {

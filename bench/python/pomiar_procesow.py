@@ -3,9 +3,11 @@ Pythona na tych samych wygenerowanych rejestrach. Uruchamiany przez bench/pomiar
 
 Każde polecenie biegnie osobnym procesem; czas to czas zegarowy od startu do końca procesu, pamięć to
 szczytowy rozmiar zestawu roboczego (ru_maxrss) z rozliczenia jądra. Po jednym przebiegu rozgrzewającym
-polecenia idą na przemian (nasze, skrypt, nasze, ...), a tabela podaje najmniejszy czas i największą pamięć.
+polecenia idą na przemian (nasze, skrypt, nasze, ...), każde po zapisaniu buforów plików na dysk (poza
+pomiarem), a tabela podaje najmniejszy czas i największą pamięć.
 """
 import argparse
+import glob
 import os
 import subprocess
 import sys
@@ -19,6 +21,7 @@ FORMATY = {
     "bolt": ("Bolt CSV", "bolt_csv.py"),
 }
 MB = 1024 * 1024
+PLIKI_POMOCNICZE = ("KNTR - dane kontrahentów.csv", "MZRD - mies. zest. rap. dobowych.csv")
 
 
 def uruchomZPamiecia(polecenie, katalog):
@@ -43,12 +46,19 @@ def wartosc(wyjscie, klucz):
     sys.exit(f"brak '{klucz}' w wyjściu:\n{wyjscie}")
 
 
-def zmierz(polecenia, katalog, powtorzenia):
-    """Polecenia na przemian; dla każdego lista (czas, pamięć) i wyjście ostatniego przebiegu."""
+def zmierz(polecenia, katalog, powtorzenia, przed=None):
+    """Polecenia na przemian; dla każdego lista (czas, pamięć) i wyjście ostatniego przebiegu. przed(nazwa)
+    biegnie przed każdym poleceniem, poza pomiarem."""
     wyniki = {nazwa: [] for nazwa in polecenia}
     wyjscia = {}
     for przebieg in range(powtorzenia + 1):
         for nazwa, polecenie in polecenia.items():
+            # Zapis plików poprzedniego przebiegu na dysk przed pomiarem (poza czasem): inaczej konwersja czeka,
+            # aż dysk przyjmie plik wynikowy konwersji sprzed chwili, który właśnie opróżnia, a na to pojedyncze
+            # uruchomienie nie trafia.
+            if przed:
+                przed(nazwa)
+            os.sync()
             czas, pamiec, wyjscie = uruchomZPamiecia(polecenie, katalog)
             wyjscia[nazwa] = wyjscie
             if przebieg > 0:  # pierwszy przebieg rozgrzewa pamięć podręczną plików
@@ -66,6 +76,10 @@ def main():
     parser.add_argument("--katalog", help="folder na rejestry (domyślnie tymczasowy)")
     parser.add_argument("--odniesienie", help="drugi program pomiarowy (np. zbudowany z wcześniejszej wersji): "
                                               "jego wczytanie i konwersja idą w tych samych kolejkach")
+    parser.add_argument("--nowy-plik", action="store_true",
+                        help="każda konwersja do nowego pliku, jak pierwsze generowanie rejestru: jej pliki "
+                             "wynikowe usuwane przed nią (poza pomiarem); bez tego konwersja nadpisuje wynik "
+                             "poprzedniego przebiegu, jak ponowne generowanie")
     argumenty = parser.parse_args()
 
     program = os.path.abspath(argumenty.program)
@@ -99,7 +113,17 @@ def main():
                 odniesienie = os.path.abspath(argumenty.odniesienie)
                 polecenia["wczytanie odn."] = [odniesienie, "wczytaj", kod, plik]
                 polecenia["konwersja odn."] = [odniesienie, "konwertuj", kod, plik]
-            wyniki, wyjscia = zmierz(polecenia, katalog, argumenty.powtorzenia)
+            def usunWyniki(nazwaPolecenia, plik=plik):
+                # Pliki, które pisze konwersja rejestru: Fakt obok rejestru (nazwa od rejestru), KNTR i MZRD.
+                if not argumenty.nowy_plik or not nazwaPolecenia.startswith("konwersja"):
+                    return
+                rdzen = os.path.splitext(plik)[0]
+                pliki = glob.glob(glob.escape(rdzen) + "-*.imp") + [os.path.join(katalog, n) for n in PLIKI_POMOCNICZE]
+                for wynik in pliki:
+                    if os.path.exists(wynik):
+                        os.remove(wynik)
+
+            wyniki, wyjscia = zmierz(polecenia, katalog, argumenty.powtorzenia, usunWyniki)
             for nazwaPolecenia, wyjscie in wyjscia.items():
                 if wartosc(wyjscie, "dokumenty") != liczba:
                     sys.exit(f"{nazwaPolecenia} {kod}: zła liczba dokumentów\n{wyjscie}")

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <set>
@@ -200,6 +202,43 @@ TEST(Dokument, ZestawienieNarazJakKolejneWywolania) {
             for (const auto& opis : polaTekstoweDokumentu) EXPECT_EQ(naraz.*opis.pole, poKolei.*opis.pole) << opis.nazwa;
             for (const auto& opis : polaLiczboweDokumentu)
                 EXPECT_EQ(std::memcmp(&(naraz.*opis.pole), &(poKolei.*opis.pole), sizeof(double)), 0) << opis.nazwa;
+        }
+    }
+}
+
+TEST(Dokument, ZestawienieNarazZNaNJakKolejneWywolania) {
+    // Dwa NaN w jednej sumie: procesor zostawia jeden z nich według kolejności argumentów, a do pliku trafia
+    // "nan" albo "-nan". Paczka ma dać bajt w bajt to samo co kolejne wywołania także wtedy.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nanZTrescia = std::bit_cast<double>(std::uint64_t{0xFFF8000000000005});
+    const double przypadki[][4] = {  // wartość zestawienia, potem trzech składników, w każdej kwocie
+        {1, nan, -nan, 2}, {1, -nan, nan, 2}, {inf, -inf, nan, 0}, {-nan, nan, -0.0, inf}, {2, nanZTrescia, -nan, nan},
+    };
+    for (const auto& p : przypadki) {
+        std::vector<Dokument> skladniki(3);
+        std::vector<const Dokument*> wskazania;
+        for (std::size_t k = 0; k < skladniki.size(); ++k) {
+            for (const auto& opis : polaLiczboweDokumentu) skladniki[k].*opis.pole = p[k + 1];
+            wskazania.push_back(&skladniki[k]);
+        }
+        for (const bool dodaj : {true, false}) {
+            Dokument poKolei;
+            for (const auto& opis : polaLiczboweDokumentu) poKolei.*opis.pole = p[0];
+            Dokument naraz = poKolei;
+            for (const Dokument& d : skladniki) {
+                if (dodaj)
+                    poKolei.dodajDoZestawienia(d);
+                else
+                    poKolei.odejmijOdZestawienia(d);
+            }
+            if (dodaj)
+                naraz.dodajDoZestawienia(wskazania);
+            else
+                naraz.odejmijOdZestawienia(wskazania);
+            for (const auto& opis : polaLiczboweDokumentu)
+                EXPECT_EQ(std::memcmp(&(naraz.*opis.pole), &(poKolei.*opis.pole), sizeof(double)), 0)
+                    << opis.nazwa << " " << dodaj << " " << p[0] << " " << p[1] << " " << p[2] << " " << p[3];
         }
     }
 }

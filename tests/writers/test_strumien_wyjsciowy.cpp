@@ -155,8 +155,10 @@ TEST(StrumienWyjsciowy, KonceWierszyWartosciNaKazdejPozycjiSlowaIWDlugimTekscie)
                 plik << tekst;
                 ASSERT_EQ(plik.tresc(), oczekiwane) << dlugosc << " " << pozycja;
             }
-    std::string dlugi(200000, 'x');
-    for (std::size_t i = 5; i < dlugi.size(); i += 65536) dlugi[i] = i % 2 ? '\r' : '\n';
+    // Dłuższy niż trzy bufory: idzie kawałkami, CR i LF także w środkowych kawałkach.
+    constexpr std::size_t BUFOR = StrumienWyjsciowy::ROZMIAR_BUFORA;
+    std::string dlugi(3 * BUFOR + 1000, 'x');
+    for (std::size_t i = 5; i < dlugi.size(); i += BUFOR / 3) dlugi[i] = i % 2 ? '\r' : '\n';
     std::string oczekiwane = "a" + dlugi;
     for (char& z : oczekiwane)
         if (z == '\r' || z == '\n') z = ' ';
