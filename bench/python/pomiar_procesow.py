@@ -3,8 +3,9 @@ Pythona na tych samych wygenerowanych rejestrach. Uruchamiany przez bench/pomiar
 
 Każde polecenie biegnie osobnym procesem; czas to czas zegarowy od startu do końca procesu, pamięć to
 szczytowy rozmiar zestawu roboczego (ru_maxrss) z rozliczenia jądra. Po jednym przebiegu rozgrzewającym
-polecenia idą na przemian (nasze, skrypt, nasze, ...), każde po zapisaniu buforów plików na dysk (poza
-pomiarem), a tabela podaje najmniejszy czas i największą pamięć.
+polecenia idą na przemian (nasze, skrypt, nasze, ...), każde po zapisaniu buforów plików na dysk, konwersja
+do nowych plików (wyniki poprzedniej usunięte; jedno i drugie poza pomiarem), a tabela podaje najmniejszy czas
+i największą pamięć.
 """
 import argparse
 import glob
@@ -76,10 +77,10 @@ def main():
     parser.add_argument("--katalog", help="folder na rejestry (domyślnie tymczasowy)")
     parser.add_argument("--odniesienie", help="drugi program pomiarowy (np. zbudowany z wcześniejszej wersji): "
                                               "jego wczytanie i konwersja idą w tych samych kolejkach")
-    parser.add_argument("--nowy-plik", action="store_true",
-                        help="każda konwersja do nowego pliku, jak pierwsze generowanie rejestru: jej pliki "
-                             "wynikowe usuwane przed nią (poza pomiarem); bez tego konwersja nadpisuje wynik "
-                             "poprzedniego przebiegu, jak ponowne generowanie")
+    parser.add_argument("--nadpisz", action="store_true",
+                        help="konwersja nadpisuje pliki wynikowe poprzedniego przebiegu, jak ponowne generowanie "
+                             "rejestru; bez tego każda konwersja pisze nowe pliki, jak pierwsze generowanie "
+                             "(poprzednie usuwane przed nią, poza pomiarem)")
     argumenty = parser.parse_args()
 
     program = os.path.abspath(argumenty.program)
@@ -115,7 +116,7 @@ def main():
                 polecenia["konwersja odn."] = [odniesienie, "konwertuj", kod, plik]
             def usunWyniki(nazwaPolecenia, plik=plik):
                 # Pliki, które pisze konwersja rejestru: Fakt obok rejestru (nazwa od rejestru), KNTR i MZRD.
-                if not argumenty.nowy_plik or not nazwaPolecenia.startswith("konwersja"):
+                if argumenty.nadpisz or not nazwaPolecenia.startswith("konwersja"):
                     return
                 rdzen = os.path.splitext(plik)[0]
                 pliki = glob.glob(glob.escape(rdzen) + "-*.imp") + [os.path.join(katalog, n) for n in PLIKI_POMOCNICZE]
