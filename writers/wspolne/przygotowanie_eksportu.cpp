@@ -381,7 +381,9 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
         zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::sumaBrutto, &Dokument::NIP);
         const Dokument& wersja = wersjaDokumentu(dokumenty[i]);
-        wybory[i] = {listaWyboru(wersja), rowneKody(wersja.typDok, "RDF")};
+        const int numer = listaWyboru(wersja);
+        // Rodzaj czytany tylko u wybranego: listaWyboru już go wtedy sprawdzała (linia w pamięci podręcznej).
+        wybory[i] = {numer, numer >= 0 && rowneKody(wersja.typDok, "RDF")};
         if (lista(wybory[i].lista)) ++licznosci[static_cast<std::size_t>(wybory[i].lista)];
     }
     for (std::size_t i = 0; i < wybraneDokumenty.size(); ++i)
@@ -424,7 +426,17 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
     if (smrdf || mzkrfofvsZWczytanych) {
         const ListaDokumentow& dokumenty = wczytane();
         for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-            if (i + ZAPOWIEDZ_NAPRZOD < dokumenty.size()) zapowiedzOdczyt(dokumenty[i + ZAPOWIEDZ_NAPRZOD]);
+            // Rodzaj i NIP zamawiane daleko naprzód; cały rekord (daty i kwoty czyta potem łączenie paczki) tylko
+            // dla składnika zestawienia, gdy jego rodzaj jest już w pamięci podręcznej.
+            if (i + 2 * ZAPOWIEDZ_NAPRZOD < dokumenty.size()) {
+                __builtin_prefetch(&dokumenty[i + 2 * ZAPOWIEDZ_NAPRZOD].typDok);
+                __builtin_prefetch(&dokumenty[i + 2 * ZAPOWIEDZ_NAPRZOD].NIP);
+            }
+            if (i + ZAPOWIEDZ_NAPRZOD < dokumenty.size()) {
+                const Dokument& blizszy = dokumenty[i + ZAPOWIEDZ_NAPRZOD];
+                if ((mzkrfofvsZWczytanych && rowneKody(blizszy.typDok, "FVSF")) || (smrdf && rowneKody(blizszy.typDok, "RDF")))
+                    zapowiedzOdczyt(blizszy);
+            }
             if (smrdf && rowneKody(dokumenty[i].typDok, "RDF")) raporty.dodaj(wersjaDokumentu(dokumenty[i]));
             if (!mzkrfofvsZWczytanych) continue;
             if (const Dokument& d = wersjaDokumentu(dokumenty[i]); rowneKody(d.typDok, "FVSF") && przechodziRegulaNIP(d))
