@@ -233,11 +233,13 @@ void Dokument::polaczZestawienie(std::span<const Dokument* const> inne, bool dod
     if (inne.empty()) return;
     const Dokument& ostatni = *inne.back();
     for (std::size_t i = 0; i < LICZBA_POL_TEKSTOWYCH; ++i)
-        if (i < PIERWSZA_DATA || i > OSTATNIA_DATA) this->*polaTekstoweDokumentu[i].pole = ostatni.*polaTekstoweDokumentu[i].pole;
+        if (i < PIERWSZA_DATA || i > OSTATNIA_DATA)
+            this->*polaTekstoweDokumentu[i].pole = ostatni.*polaTekstoweDokumentu[i].pole;
     // Daty i kwoty w jednym przebiegu po składnikach: każdy dokument czytany z pamięci raz. Kwoty sumowane po
     // dokumentach w ich kolejności, każda jak przy pojedynczych wywołaniach, w tablicy lokalnej.
     const std::string* najpozniejsze[LICZBA_DAT];
-    for (std::size_t j = 0; j < LICZBA_DAT; ++j) najpozniejsze[j] = &(this->*polaTekstoweDokumentu[PIERWSZA_DATA + j].pole);
+    for (std::size_t j = 0; j < LICZBA_DAT; ++j)
+        najpozniejsze[j] = &(this->*polaTekstoweDokumentu[PIERWSZA_DATA + j].pole);
     double sumy[LICZBA_POL_LICZBOWYCH];
     przepiszWszystkie(sumy, *this, std::make_index_sequence<LICZBA_POL_LICZBOWYCH>());
     for (std::size_t k = 0; k < inne.size(); ++k) {
@@ -246,7 +248,8 @@ void Dokument::polaczZestawienie(std::span<const Dokument* const> inne, bool dod
             const Dokument& dalszy = *inne[k + 2];
             __builtin_prefetch(&dalszy.dataWystawienia);
             __builtin_prefetch(&dalszy.terminZaplaty);
-            for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; i += 8) __builtin_prefetch(&(dalszy.*polaLiczboweDokumentu[i].pole));
+            for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; i += 8)
+                __builtin_prefetch(&(dalszy.*polaLiczboweDokumentu[i].pole));
         }
         const Dokument& d = *inne[k];
         for (std::size_t j = 0; j < LICZBA_DAT; ++j) {
@@ -260,7 +263,7 @@ void Dokument::polaczZestawienie(std::span<const Dokument* const> inne, bool dod
     }
     // Suma bez NaN nie zależy od kolejności argumentów dodawania, ale przy dwóch NaN procesor zostawia pierwszy,
     // a kompilator może je zamienić (np. dodając parami). Paczka, w której powstał NaN, idzie więc od nowa
-    // pojedynczymi wywołaniami, jak przy osobnym łączeniu każdego dokumentu (teksty i tak biorą się z ostatniego).
+    // pojedynczymi wywołaniami, jak przy osobnym łączeniu każdego dokumentu (teksty i tak są z ostatniego).
     bool jestNaN = false;
     for (const double suma : sumy) jestNaN |= suma != suma;
     if (jestNaN) {

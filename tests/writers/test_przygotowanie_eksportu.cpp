@@ -216,12 +216,15 @@ TEST_F(Przygotowanie, WierszKontrahentaOstatniegoDokumentuOTymSamymKluczu) {
         {"średnik między polami", "7", {zDanymi("K", "A;B", "", "1"), zDanymi("K", "A", "B", "1")}},
         {"pole dłuższe i krótsze", "7",
          {zDanymi("K", "A", "B", "1"), zDanymi("K", "AA", "B", "1"), zDanymi("K", "A", "B", "1")}},
-        {"klucz ze średnikiem", "7", {zDanymi("K;X", "A", "B", "1"), zDanymi("K", "A", "B", "1"), zDanymi("K;Y", "A", "B", "1")}},
-        {"podmiot ze średnikiem", "7;8", {zDanymi("K", "A", "B", "1"), zDanymi("K", "A", "B", "1"), zDanymi("L", "C", "", "")}},
+        {"klucz ze średnikiem", "7",
+         {zDanymi("K;X", "A", "B", "1"), zDanymi("K", "A", "B", "1"), zDanymi("K;Y", "A", "B", "1")}},
+        {"podmiot ze średnikiem", "7;8",
+         {zDanymi("K", "A", "B", "1"), zDanymi("K", "A", "B", "1"), zDanymi("L", "C", "", "")}},
         {"wiersz z bazy", "7", {zDanymi("BAZA", "A", "B", "1"), zDanymi("BAZA", "C", "D", "2")}},
         // Pierwszy składa się z tekstów (klucza "BAZA;S" nie ma w bazie), drugi złożyłby się w ten sam wiersz,
         // ale jego klucz jest w bazie: wygrywa wiersz bazy.
-        {"wiersz z bazy po równym złożonym", "7", {zDanymi("BAZA;S", "A", "B", "1"), zDanymi("BAZA", "S;A", "B", "1")}},
+        {"wiersz z bazy po równym złożonym", "7",
+         {zDanymi("BAZA;S", "A", "B", "1"), zDanymi("BAZA", "S;A", "B", "1")}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);

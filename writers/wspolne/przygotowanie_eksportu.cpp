@@ -434,8 +434,9 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
             }
             if (i + ZAPOWIEDZ_NAPRZOD < dokumenty.size()) {
                 const Dokument& blizszy = dokumenty[i + ZAPOWIEDZ_NAPRZOD];
-                if ((mzkrfofvsZWczytanych && rowneKody(blizszy.typDok, "FVSF")) || (smrdf && rowneKody(blizszy.typDok, "RDF")))
-                    zapowiedzOdczyt(blizszy);
+                const bool skladnik = (mzkrfofvsZWczytanych && rowneKody(blizszy.typDok, "FVSF")) ||
+                                      (smrdf && rowneKody(blizszy.typDok, "RDF"));
+                if (skladnik) zapowiedzOdczyt(blizszy);
             }
             if (smrdf && rowneKody(dokumenty[i].typDok, "RDF")) raporty.dodaj(wersjaDokumentu(dokumenty[i]));
             if (!mzkrfofvsZWczytanych) continue;
