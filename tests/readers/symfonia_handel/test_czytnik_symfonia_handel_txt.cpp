@@ -416,6 +416,9 @@ TEST(CzytnikSymfoniaHandelTxt, ZaplaconeIDoZaplaty) {
         {"waluta =EUR\nkurs =4\nkwota =480\nwkwota =120\ndozaplaty =20\n" + kwoty, 400, 80, 100, 20},
         {"waluta =EUR\nkurs =4\nforma_platnosci =gotówka\nkwota =480\nwkwota =120\n" + kwoty, 480, 0, 120, 0},
         {"waluta =EUR\nkurs =4\nkwota =480\nwkwota =120\n" + kwoty, 0, 480, 0, 120},
+        // Kwota w walucie przed kwotą w PLN: "kwota " nie trafia w "wkwota ="; wcięcie nie przeszkadza.
+        {"waluta =EUR\nkurs =4\nforma_platnosci =gotówka\nwkwota =120\n\tkwota =480\n" + kwoty, 480, 0, 120, 0},
+        {"waluta =EUR\nkurs =4\nwkwota =120\n kwota =480\n" + kwoty, 0, 480, 0, 120},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.blok);
