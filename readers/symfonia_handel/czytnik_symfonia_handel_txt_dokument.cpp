@@ -328,12 +328,13 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
                 if (l.stawka == s.tekst) koszyk = s.koszyk;
         }
         if (koszyk == nullptr && l.v != 0.0) {
-            // Bez netto proporcji nie ma: linia trafia do stawki obcej tylko u nabywcy z UE (bez jej procentu).
+            // Bez netto proporcji nie ma: linia trafia do stawki obcej, nie zmieniając jej procentu (0, póki
+            // inna linia go nie ustawi), żeby jej VAT nie zniknął z sum.
             const bool zProporcja = l.n != 0.0;
             const double q = zProporcja ? zaokraglij(l.v / l.n, 2) : 0.0;
-            if (nabywcaUEWalutowy) {
+            if (nabywcaUEWalutowy || !zProporcja) {
                 koszyk = &koszyki::OBCA1;
-            } else if (zProporcja) {
+            } else {
                 for (const StawkaProporcji& s : stawkiProporcji)
                     if (q == s.proporcja) koszyk = s.koszyk;
                 if (koszyk == nullptr && q > 0.0) koszyk = &koszyki::OBCA1;
