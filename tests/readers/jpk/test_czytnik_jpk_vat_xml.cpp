@@ -59,7 +59,8 @@ TEST(CzytnikJpkVatXml, PlikZWierszamiZakupuISprzedazy) {
         "DOKUMENTY KRAJOWE:\r\n"
         "- faktury zakupu towaru - 1\r\n"
         "- korekty faktur zakupu towaru - 1\r\n"
-        "- faktury sprzedaży - niezafiskalizowane - 1\r\n");
+        "- faktury sprzedaży - niezafiskalizowane - 1\r\n"
+        "\r\nDokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\n");
 }
 
 // Plik bez znaczników JPK_VAT i plik JPK_V7M/JPK_V7K (ma "JPK_VAT" w treści kodu formularza, ale pola K_

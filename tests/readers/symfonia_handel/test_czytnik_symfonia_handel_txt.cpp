@@ -107,12 +107,14 @@ TEST(CzytnikSymfoniaHandelTxt, DokumentyBezAmountowAlboAnulowaneINazwa) {
     testy::SrodowiskoCzytnika s;
     ASSERT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("eksport.2024.txt", ZNACZNIKI)), 0);
     EXPECT_TRUE(plikWczytany);
-    // Dokument bez symbolu i kwot też trafia do rejestru (jako "XXX", którego podsumowanie nie liczy).
+    // Dokument bez symbolu i kwot też trafia do rejestru (jako "XXX": podsumowanie mówi, że nie zostanie zapisany).
     ASSERT_EQ(s.lista.size(), 1u);
     EXPECT_EQ(s.lista[0].typDok, "XXX");
     EXPECT_EQ(s.pole.tekst, "eksport.2024-ZLN-20240415");
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
-    testy::sprawdzKomunikat(s.op.komunikaty[0], "Ilość wczytanych poprawnie dokumentów: 0", "",
+    testy::sprawdzKomunikat(s.op.komunikaty[0],
+                            "Ilość wczytanych poprawnie dokumentów: 0\r\n"
+                            "\r\nDokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\n", "",
                             testy::INFORMACJA_ZADANIOWA);
 }
 
