@@ -40,13 +40,32 @@ constexpr RodzajWPodsumowaniu rodzajeZagraniczne[] = {
     {"KFVZWAL", "- korkty faktur zakupu zagranicznych - "},
 };
 
+// Rodzaje rozpoznane, choć spoza podsumowania (przesunięcia międzymagazynowe, korekty raportów dobowych,
+// zestawienia eksportu). Każdy inny rodzaj (pusty, "XXX", "-XXX-", "NNN", ...) to dokument, któremu czytnik
+// nie nadał rodzaju: żaden eksport go nie wybierze.
+constexpr std::string_view rodzajePozaPodsumowaniem[] = {"MMP", "MMW", "KRDF", "KRDFoFSF", "SMRDF", "MZKRFoFVS"};
+
+constexpr const char* ETYKIETA_BEZ_RODZAJU = "Dokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): ";
+
 constexpr std::size_t LICZBA_KRAJOWYCH = std::size(rodzajeKrajowe);
 constexpr std::size_t LICZBA_ZAGRANICZNYCH = std::size(rodzajeZagraniczne);
 
+// Czy rodzaj jest w tabeli (wtedy liczony).
 template <std::size_t N>
-void policz(const RodzajWPodsumowaniu (&rodzaje)[N], const std::string& typDok, unsigned (&liczniki)[N]) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (typDok == rodzaje[i].typDok) ++liczniki[i];
+bool policz(const RodzajWPodsumowaniu (&rodzaje)[N], const std::string& typDok, unsigned (&liczniki)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (typDok == rodzaje[i].typDok) {
+            ++liczniki[i];
+            return true;
+        }
+    }
+    return false;
+}
+
+bool rozpoznanyPozaPodsumowaniem(const std::string& typDok) {
+    for (std::string_view rodzaj : rodzajePozaPodsumowaniem)
+        if (typDok == rodzaj) return true;
+    return false;
 }
 
 template <std::size_t N>
@@ -71,16 +90,26 @@ bool dopiszGrupe(std::string& tekst, const char* naglowek, const RodzajWPodsumow
 std::string podsumowanieWczytanych() {
     unsigned krajowe[LICZBA_KRAJOWYCH] = {};
     unsigned zagraniczne[LICZBA_ZAGRANICZNYCH] = {};
+    unsigned bezRodzaju = 0;
     if (wczytaneDokumenty) {
         for (const Dokument& d : *wczytaneDokumenty) {
-            policz(rodzajeKrajowe, d.typDok, krajowe);
-            policz(rodzajeZagraniczne, d.typDok, zagraniczne);
+            if (!policz(rodzajeKrajowe, d.typDok, krajowe) && !policz(rodzajeZagraniczne, d.typDok, zagraniczne) &&
+                !rozpoznanyPozaPodsumowaniem(d.typDok))
+                ++bezRodzaju;
         }
     }
     std::string tekst = "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n";
     const bool saKrajowe = dopiszGrupe(tekst, "DOKUMENTY KRAJOWE:", rodzajeKrajowe, krajowe);
     const bool saZagraniczne = dopiszGrupe(tekst, "\r\nDOKUMENTY ZAGRANICZNE:", rodzajeZagraniczne, zagraniczne);
-    if (!saKrajowe && !saZagraniczne) return "Ilość wczytanych poprawnie dokumentów: 0";
+    if (!saKrajowe && !saZagraniczne) tekst = "Ilość wczytanych poprawnie dokumentów: 0";
+    // Wiersz tylko, gdy są takie dokumenty: operator wie, że wczytane nie trafią do pliku wyjściowego.
+    if (bezRodzaju != 0) {
+        if (!saKrajowe && !saZagraniczne) tekst += "\r\n";
+        tekst += "\r\n";
+        tekst += ETYKIETA_BEZ_RODZAJU;
+        tekst += liczbaBezZnakuNaTekst(bezRodzaju);
+        tekst += "\r\n";
+    }
     return tekst;
 }
 

@@ -7,11 +7,16 @@
 
 namespace {
 
+// Plik JPK_V7 też zawiera "JPK_VAT" (treść KodFormularza), ale jego pola K_ znaczą co innego: kod
+// systemowy formularza go odrzuca.
+constexpr std::string_view kodyFormularzyV7[] = {"JPK_V7M", "JPK_V7K"};
+
 const OpisPlikuJpk opisPlikuVat = {
-    {"CelZlozenia", "JPK_VAT", "DataWytworzeniaJPK"},
-    "Plik ma nieprawidłową strukturę!\r\nPlik musi być w formacie JPK_VAT\r\n\r\nSprawdź format pliku "
-    "otwierając go Notatnikiem, następnie wyszukaj frazę \"JPK_\"",
-    "Błąd 291",
+    .znaczniki = {"CelZlozenia", "JPK_VAT", "DataWytworzeniaJPK"},
+    .tekstBledu = "Plik ma nieprawidłową strukturę!\r\nPlik musi być w formacie JPK_VAT\r\n\r\nSprawdź format pliku "
+                  "otwierając go Notatnikiem, następnie wyszukaj frazę \"JPK_\"",
+    .tytulBledu = "Błąd 291",
+    .odrzucaneKodyFormularza = kodyFormularzyV7,
 };
 
 // Elementy wierszy, których zawartości czytnik bierze (czytane w jednym przejściu po wierszu).

@@ -13,6 +13,7 @@
 #include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
+#include "platform/platforma.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
@@ -300,6 +301,24 @@ void uzupelnijKrotkiSymbol(Dokument& d) {
     if (d.symbolKontrahenta.size() < 3) d.symbolKontrahenta = std::string(d.nazwaKrotka);
 }
 
+namespace {
+
+// Czy pierwszy element KodFormularza (od nazwy do następnego '<', więc atrybuty i treść) zawiera jeden
+// z kodów; bez tego elementu: nie.
+bool maKodFormularza(std::string_view tekst, std::span<const std::string_view> kody) {
+    if (kody.empty()) return false;
+    const std::size_t poczatek = tekst.find("KodFormularza");
+    if (poczatek == std::string_view::npos) return false;
+    const std::size_t koniec = tekst.find('<', poczatek);
+    const std::string_view element =
+        tekst.substr(poczatek, koniec == std::string_view::npos ? koniec : koniec - poczatek);
+    for (std::string_view kod : kody)
+        if (element.find(kod) != std::string_view::npos) return true;
+    return false;
+}
+
+}  // namespace
+
 int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& status) {
     const int wynik = wybierzIWczytajPlikXml(tekst, status);
     if (wynik != WCZYTANO) return wynik;
@@ -309,6 +328,12 @@ int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& s
     if (!sprawdzZnaczniki(tekst, {opis.znaczniki[0], opis.znaczniki[1], opis.znaczniki[2]}, opis.tekstBledu,
                           opis.tytulBledu))
         return BLAD_POKAZANY;
+    if (maKodFormularza(tekst, opis.odrzucaneKodyFormularza)) {
+        plikWczytany = false;
+        platforma::pokazKomunikat(nullptr, opis.tekstBledu, opis.tytulBledu,
+                                  platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
+        return BLAD_POKAZANY;
+    }
     if (opis.bezDeklaracji) {
         const std::size_t poczatek = tekst.find("<Deklaracja>");
         if (poczatek != std::string::npos) {

@@ -2,6 +2,7 @@
 // podział adresu kontrahenta i jego nazwy, wiersze ewidencji.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,9 @@ struct OpisPlikuJpk {
     bool zPrefiksemEtd = false;           // JPK_FA
     bool transliteracjaCyrylicy = false;  // JPK_FA
     bool bezDeklaracji = false;           // JPK_V7: deklaracja nie trafia do dokumentów
+    // Kody formularza (w elemencie KodFormularza, także w jego atrybutach), przy których plik, choć ma
+    // znaczniki, jest innego formatu i dostaje okno błędu (JPK_VAT: pliki JPK_V7M i JPK_V7K).
+    std::span<const std::string_view> odrzucaneKodyFormularza = {};
 };
 
 // Okno wyboru pliku, odczyt, czyszczenie, test znaczników (i wycięcie deklaracji); wynik protokołu czytnika:

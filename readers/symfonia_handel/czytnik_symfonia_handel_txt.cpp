@@ -60,7 +60,7 @@ bool CzytnikSymfoniaHandelTxt::przygotujTekst(std::string& tekst) {
 }
 
 bool CzytnikSymfoniaHandelTxt::czyAnulowany(std::string_view blok) {
-    return zawieraWielkimi(blok, "ANULOWANY ") && wartoscKlucza(blok, "anulowany ") != "0";
+    return zawieraWielkimi(blok, "ANULOWANY ") && wartoscKluczaLinii(blok, "anulowany ") != "0";
 }
 
 int CzytnikSymfoniaHandelTxt::wczytajPlik() {
@@ -70,7 +70,7 @@ int CzytnikSymfoniaHandelTxt::wczytajPlik() {
 
 void CzytnikSymfoniaHandelTxt::wczytajKontrahentow() {
     for (std::string_view blok : pobierzBloki(tekstPliku, "Kontrahent")) {
-        const std::string nazwa = wartoscKlucza(blok, "nazwa ");
+        const std::string nazwa = wartoscKluczaLinii(blok, "nazwa ");
         KartaKontrahenta karta;
         std::string klucz = nazwa;
         zamienNaWielkieLitery(klucz);
@@ -81,14 +81,14 @@ void CzytnikSymfoniaHandelTxt::wczytajKontrahentow() {
         karta[2] = krotka;
         karta[3] = przyciete(usunFormePrawna(nazwa, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
         karta[0] = std::move(klucz);
-        karta[4] = wartoscKlucza(blok, "ulica ");
-        karta[5] = wartoscKlucza(blok, "dom ");
-        karta[6] = wartoscKlucza(blok, "lokal ");
-        karta[7] = wartoscKlucza(blok, "kodpocz ");
-        karta[8] = wartoscKlucza(blok, "miejscowosc ");
-        karta[9] = wartoscKlucza(blok, "krajKod ");
-        karta[10] = wartoscKlucza(blok, "nip ");
-        kontrahenciPliku.insert_or_assign(wartoscKlucza(blok, "id "), std::move(karta));
+        karta[4] = wartoscKluczaLinii(blok, "ulica ");
+        karta[5] = wartoscKluczaLinii(blok, "dom ");
+        karta[6] = wartoscKluczaLinii(blok, "lokal ");
+        karta[7] = wartoscKluczaLinii(blok, "kodpocz ");
+        karta[8] = wartoscKluczaLinii(blok, "miejscowosc ");
+        karta[9] = wartoscKluczaLinii(blok, "krajKod ");
+        karta[10] = wartoscKluczaLinii(blok, "nip ");
+        kontrahenciPliku.insert_or_assign(wartoscKluczaLinii(blok, "id "), std::move(karta));
     }
 }
 

@@ -1,5 +1,5 @@
 // Czytnik eksportu tekstowego Symfonii Handel (wejście "I04", *.txt): blok INFO, karty kontrahentów
-// "Kontrahent{" i dokumenty "Dokument{" z wierszami "klucz =wartość".
+// "Kontrahent{" i dokumenty "Dokument{" z wierszami "klucz =wartość" (klucz tylko na początku wiersza).
 #pragma once
 
 #include <array>

@@ -130,7 +130,7 @@ struct ZrodloDaty {
 std::string data(std::initializer_list<ZrodloDaty> zrodla) {
     std::string wynik;
     for (const ZrodloDaty& z : zrodla) {
-        wynik = zostawTylkoCyfry(wartoscKlucza(z.tekst, z.klucz));
+        wynik = zostawTylkoCyfry(wartoscKluczaLinii(z.tekst, z.klucz));
         if (wynik.size() >= 8) break;
     }
     return wynik;
@@ -144,13 +144,13 @@ struct LiniaStawki {
 
 LiniaStawki liniaRejestru(std::string_view blok) {
     LiniaStawki l;
-    l.stawka = wartoscKlucza(blok, "stawka ");
-    l.n = liczba(wartoscKlucza(blok, "netto "));
-    l.v = liczba(wartoscKlucza(blok, "vat "));
-    l.b = liczba(wartoscKlucza(blok, "brutto "));
-    l.nw = liczba(wartoscKlucza(blok, "nettoWaluta "));
-    l.vw = liczba(wartoscKlucza(blok, "vatWaluta "));
-    l.bw = liczba(wartoscKlucza(blok, "bruttoWaluta "));
+    l.stawka = wartoscKluczaLinii(blok, "stawka ");
+    l.n = liczba(wartoscKluczaLinii(blok, "netto "));
+    l.v = liczba(wartoscKluczaLinii(blok, "vat "));
+    l.b = liczba(wartoscKluczaLinii(blok, "brutto "));
+    l.nw = liczba(wartoscKluczaLinii(blok, "nettoWaluta "));
+    l.vw = liczba(wartoscKluczaLinii(blok, "vatWaluta "));
+    l.bw = liczba(wartoscKluczaLinii(blok, "bruttoWaluta "));
     return l;
 }
 
@@ -159,12 +159,12 @@ LiniaStawki liniaRejestru(std::string_view blok) {
 LiniaStawki liniaPozycji(std::string_view blok, bool zakup) {
     LiniaStawki l;
     const double znak = zakup ? -1.0 : 1.0;
-    l.stawka = wartoscKlucza(blok, "stawkaVAT ");
-    l.n = znak * liczba(wartoscKlucza(blok, "wartNetto "));
-    l.v = znak * liczba(wartoscKlucza(blok, "wartVat "));
+    l.stawka = wartoscKluczaLinii(blok, "stawkaVAT ");
+    l.n = znak * liczba(wartoscKluczaLinii(blok, "wartNetto "));
+    l.v = znak * liczba(wartoscKluczaLinii(blok, "wartVat "));
     l.b = l.n + l.v;
-    l.nw = znak * liczba(wartoscKlucza(blok, "walnetto "));
-    l.bw = znak * liczba(wartoscKlucza(blok, "walbrutto "));
+    l.nw = znak * liczba(wartoscKluczaLinii(blok, "walnetto "));
+    l.bw = znak * liczba(wartoscKluczaLinii(blok, "walbrutto "));
     l.vw = l.bw - l.nw;
     return l;
 }
@@ -181,7 +181,7 @@ void dodaj(Dokument& d, const KoszykStawki& k, const LiniaStawki& l) {
 }  // namespace
 
 void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view blok) const {
-    const auto wartosc = [blok](std::string_view klucz) { return wartoscKlucza(blok, klucz); };
+    const auto wartosc = [blok](std::string_view klucz) { return wartoscKluczaLinii(blok, klucz); };
 
     // Waluta: z bloków "AtrybutWaluta" zawierających "VAT" (ostatni wygrywa), bez nich z samego bloku.
     const std::vector<std::string_view> atrybutyWaluty = pobierzBloki(blok, "AtrybutWaluta");
@@ -191,8 +191,8 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
     } else {
         for (std::string_view atrybut : atrybutyWaluty) {
             if (!zawieraWielkimi(atrybut, "VAT")) continue;
-            d.waluta = wartoscKlucza(atrybut, "waluta ");
-            d.kursWaluty = liczba(wartoscKlucza(atrybut, "kurs "));
+            d.waluta = wartoscKluczaLinii(atrybut, "waluta ");
+            d.kursWaluty = liczba(wartoscKluczaLinii(atrybut, "kurs "));
         }
     }
     const bool walutaObca = !d.waluta.empty() && d.waluta != "PLN";
@@ -246,14 +246,15 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
     const std::vector<std::string_view> korygowane = pobierzBloki(blok, "Dokument korygowany");
     const std::string_view korygowany = korygowane.empty() ? std::string_view() : korygowane.front();
     if (d.nrDokKorygowanego.empty()) {
-        d.nrDokKorygowanego = wartoscKlucza(korygowany, "kod ");
+        d.nrDokKorygowanego = wartoscKluczaLinii(korygowany, "kod ");
         const std::size_t nawias = d.nrDokKorygowanego.find('[');
         if (nawias != std::string::npos) {
             d.nrDokKorygowanego.resize(nawias);
             usunSpacjeZKoncow(d.nrDokKorygowanego);
         }
     }
-    if (d.dataDokKorygowanego.empty()) d.dataDokKorygowanego = zostawTylkoCyfry(wartoscKlucza(korygowany, "data "));
+    if (d.dataDokKorygowanego.empty())
+        d.dataDokKorygowanego = zostawTylkoCyfry(wartoscKluczaLinii(korygowany, "data "));
 
     // Rodzaj z symbolu dokumentu.
     std::string symbol = wartosc("typ_dk ");
@@ -327,12 +328,13 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
                 if (l.stawka == s.tekst) koszyk = s.koszyk;
         }
         if (koszyk == nullptr && l.v != 0.0) {
-            // Bez netto proporcji nie ma: linia trafia do stawki obcej tylko u nabywcy z UE (bez jej procentu).
+            // Bez netto proporcji nie ma: linia trafia do stawki obcej, nie zmieniając jej procentu (0, póki
+            // inna linia go nie ustawi), żeby jej VAT nie zniknął z sum.
             const bool zProporcja = l.n != 0.0;
             const double q = zProporcja ? zaokraglij(l.v / l.n, 2) : 0.0;
-            if (nabywcaUEWalutowy) {
+            if (nabywcaUEWalutowy || !zProporcja) {
                 koszyk = &koszyki::OBCA1;
-            } else if (zProporcja) {
+            } else {
                 for (const StawkaProporcji& s : stawkiProporcji)
                     if (q == s.proporcja) koszyk = s.koszyk;
                 if (koszyk == nullptr && q > 0.0) koszyk = &koszyki::OBCA1;

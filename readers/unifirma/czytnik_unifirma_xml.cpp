@@ -144,8 +144,9 @@ const std::string* CzytnikUnifirmaXml::komorka(const std::vector<std::string>& k
 }
 
 bool CzytnikUnifirmaXml::czyWierszSum(const std::vector<std::string>& komorki) const {
-    // Bez obu kolumn nie da się tego ocenić: wiersz zostaje dokumentem.
-    if (indeksyKolumn[NR_DOKUMENTU] < 0 && indeksyKolumn[DATA_WYSTAWIENIA] < 0) return false;
+    // Tylko raport z obiema kolumnami pozwala to ocenić: brak kolumny nie znaczy pustej komórki, więc bez
+    // niej wiersz zostaje dokumentem. Komórka za końcem wiersza liczy się jako pusta.
+    if (indeksyKolumn[NR_DOKUMENTU] < 0 || indeksyKolumn[DATA_WYSTAWIENIA] < 0) return false;
     for (std::size_t kolumna : {NR_DOKUMENTU, DATA_WYSTAWIENIA}) {
         const std::string* k = komorka(komorki, kolumna);
         if (k && k->find_first_not_of(' ') != std::string::npos) return false;

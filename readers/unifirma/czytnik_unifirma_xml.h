@@ -33,7 +33,8 @@ private:
     // Tekst komórki w Windows-1250: referencje liczbowe albo encje XML, potem UTF-8; w wierszu danych
     // każdy ';' staje się ','.
     static std::string tekstKomorki(std::string_view komorka, bool wierszDanych);
-    // Wiersz bez numeru dokumentu i bez daty wystawienia (np. sumy raportu) nie jest fakturą.
+    // Wiersz bez numeru dokumentu i bez daty wystawienia (np. sumy raportu) nie jest fakturą; ocena tylko
+    // w raporcie, który ma obie kolumny.
     bool czyWierszSum(const std::vector<std::string>& komorki) const;
     const std::string* komorka(const std::vector<std::string>& komorki, std::size_t kolumna) const;
 

@@ -94,7 +94,8 @@ TEST_F(WczytanieSymfoniaRaks, EksportRaksSqlPrzezOknoGlowne) {
              "- faktury sprzedaży - zafiskalizowane - 1\r\n"
              "- faktury sprzedaży - niezafiskalizowane - 1\r\n"
              "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n"
-             "- raporty fiskalne dobowe - 1\r\n"});
+             "- raporty fiskalne dobowe - 1\r\n"
+             "\r\nDokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\n"});
 }
 
 }  // namespace

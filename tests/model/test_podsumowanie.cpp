@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/dokument.h"
 
@@ -12,7 +13,7 @@ namespace {
 // Podstawia listę o dokumentach podanych rodzajów na czas testu.
 class ListaTestowa {
 public:
-    explicit ListaTestowa(std::initializer_list<std::string> rodzaje) : poprzednia(wczytaneDokumenty) {
+    explicit ListaTestowa(const std::vector<std::string>& rodzaje) : poprzednia(wczytaneDokumenty) {
         for (const auto& r : rodzaje) {
             Dokument d;
             d.typDok = r;
@@ -35,7 +36,8 @@ TEST(Podsumowanie, DokumentyKrajowe) {
               "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
               "DOKUMENTY KRAJOWE:\r\n"
               "- faktury zakupu towaru - 3\r\n"
-              "- raporty fiskalne dobowe - 1\r\n");
+              "- raporty fiskalne dobowe - 1\r\n"
+              "\r\nDokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 2\r\n");
 }
 
 TEST(Podsumowanie, DokumentyZagraniczne) {
@@ -76,11 +78,24 @@ TEST(Podsumowanie, WszystkieRodzajeWKolejnosciTablicy) {
               "- korkty faktur zakupu zagranicznych - 1\r\n");
 }
 
-TEST(Podsumowanie, BezPoliczonychDokumentow) {
-    for (auto rodzaje : {std::initializer_list<std::string>{"MMP", "MMW", "-XXX-", "NNN", "fvzt"},
-                         std::initializer_list<std::string>{}}) {
+// Dokumenty rodzaju, którego żaden eksport nie wybiera, bo czytnik go nie rozpoznał, dają jeden wiersz na końcu;
+// rodzaje rozpoznane spoza podsumowania (przesunięcia, korekty raportów dobowych) go nie dają.
+TEST(Podsumowanie, DokumentyBezRodzaju) {
+    const std::string zero = "Ilość wczytanych poprawnie dokumentów: 0";
+    const std::pair<std::vector<std::string>, std::string> przypadki[] = {
+        {{}, zero},
+        {{"MMP", "MMW", "KRDF", "KRDFoFSF", "SMRDF", "MZKRFoFVS"}, zero},
+        {{"MMP", "", "XXX", "-XXX-", "NNN", "fvzt", "MMW"},
+         zero + "\r\n\r\nDokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 5\r\n"},
+        {{"", "FVZWAL", ""},
+         "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+         "\r\nDOKUMENTY ZAGRANICZNE:\r\n"
+         "- faktury zakupu zagraniczne - 1\r\n"
+         "\r\nDokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 2\r\n"},
+    };
+    for (const auto& [rodzaje, tekst] : przypadki) {
         ListaTestowa lista(rodzaje);
-        EXPECT_EQ(podsumowanieWczytanych(), "Ilość wczytanych poprawnie dokumentów: 0");
+        EXPECT_EQ(podsumowanieWczytanych(), tekst);
     }
 }
 

@@ -169,6 +169,32 @@ TEST(CzytnikJpkV7Xml, PlikBezWierszyDajeZwyklePodsumowanieZZerem) {
                             "", testy::INFORMACJA_ZADANIOWA);
 }
 
+// Wiersze, których kwoty stoją tylko w polach bez koszyka (WDT K_21, eksport K_22, VAT przy zerowym netto),
+// zostają bez rodzaju: wczytane, ale nie do zapisu; podsumowanie mówi operatorowi, ile ich jest.
+TEST(CzytnikJpkV7Xml, WierszeBezRodzajuWPodsumowaniu) {
+    testy::SrodowiskoCzytnika s;
+    const std::string tresc =
+        "<JPK><KodFormularza kodSystemowy=\"JPK_V7M (2)\">JPK_VAT</KodFormularza>"
+        "<DataWytworzeniaJPK>2024-04-10</DataWytworzeniaJPK><CelZlozenia>1</CelZlozenia>"
+        "<SprzedazWiersz><DowodSprzedazy>WDT/1</DowodSprzedazy><K_21>100</K_21></SprzedazWiersz>"
+        "<SprzedazWiersz><DowodSprzedazy>EX/1</DowodSprzedazy><K_22>50</K_22></SprzedazWiersz>"
+        "<SprzedazWiersz><DowodSprzedazy>V/1</DowodSprzedazy><K_20>23</K_20></SprzedazWiersz>"
+        "<SprzedazWiersz><DowodSprzedazy>FV/1</DowodSprzedazy><K_19>100</K_19><K_20>23</K_20></SprzedazWiersz>"
+        "<ZakupWiersz><DowodZakupu>FZ/1</DowodZakupu><K_42>500</K_42><K_43>115</K_43></ZakupWiersz></JPK>";
+    ASSERT_EQ(s.wczytaj<CzytnikJpkV7Xml>(s.plik("v7.xml", tresc)), 0);
+    std::vector<std::string> rodzaje;
+    for (const Dokument& d : s.lista) rodzaje.push_back(d.numerDok + ":" + d.typDok);
+    EXPECT_EQ(rodzaje, (std::vector<std::string>{"FZ/1:FVZT", "WDT/1:", "EX/1:", "V/1:", "FV/1:FVSN"}));
+    ASSERT_EQ(s.op.komunikaty.size(), 1u);
+    testy::sprawdzKomunikat(s.op.komunikaty[0],
+                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                            "DOKUMENTY KRAJOWE:\r\n"
+                            "- faktury zakupu towaru - 1\r\n"
+                            "- faktury sprzedaży - niezafiskalizowane - 1\r\n"
+                            "\r\nDokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 3\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
+}
+
 TEST(CzytnikJpkV7Xml, PrefiksDoSzesciuZnakowCzytaSieJakBezPrefiksu) {
     testy::SrodowiskoCzytnika s;
     const std::string tresc =

@@ -59,21 +59,39 @@ TEST(CzytnikJpkVatXml, PlikZWierszamiZakupuISprzedazy) {
         "DOKUMENTY KRAJOWE:\r\n"
         "- faktury zakupu towaru - 1\r\n"
         "- korekty faktur zakupu towaru - 1\r\n"
-        "- faktury sprzedaży - niezafiskalizowane - 1\r\n");
+        "- faktury sprzedaży - niezafiskalizowane - 1\r\n"
+        "\r\nDokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\n");
 }
 
+// Plik bez znaczników JPK_VAT i plik JPK_V7M/JPK_V7K (ma "JPK_VAT" w treści kodu formularza, ale pola K_
+// znaczą w nim co innego) dostają to samo okno i nic nie wczytują.
 TEST(CzytnikJpkVatXml, PlikInnegoFormatuDajeBlad291) {
+    for (const char* plik : {"/jpk_fa/jpk_fa.xml", "/jpk_v7/jpk_v7m.xml", "/jpk_v7/jpk_v7k.xml"}) {
+        SCOPED_TRACE(plik);
+        testy::SrodowiskoCzytnika s;
+        plikWczytany = true;
+        EXPECT_EQ(s.wczytaj<CzytnikJpkVatXml>(std::string(KATALOG_FIKSTUR) + plik), 1);
+        EXPECT_FALSE(plikWczytany);
+        EXPECT_TRUE(s.lista.empty());
+        ASSERT_EQ(s.op.komunikaty.size(), 1u);
+        testy::sprawdzKomunikat(s.op.komunikaty[0],
+                                "Plik ma nieprawidłową strukturę!\r\nPlik musi być w formacie JPK_VAT\r\n\r\nSprawdź "
+                                "format pliku otwierając go Notatnikiem, następnie wyszukaj frazę \"JPK_\"",
+                                "Błąd 291", testy::BLAD_ZADANIOWY);
+    }
+}
+
+// Kod formularza liczy się tylko w elemencie KodFormularza: JPK_V7M w nazwie kontrahenta nie odrzuca pliku.
+TEST(CzytnikJpkVatXml, KodV7PozaKodemFormularzaNieOdrzuca) {
     testy::SrodowiskoCzytnika s;
-    plikWczytany = true;
-    s.op.wybierzPlik(std::string(KATALOG_FIKSTUR) + "/jpk_fa/jpk_fa.xml");
-    CzytnikJpkVatXml czytnik;
-    EXPECT_EQ(czytnik.wczytajPlik(), 1);
-    EXPECT_FALSE(plikWczytany);
-    ASSERT_EQ(s.op.komunikaty.size(), 1u);
-    testy::sprawdzKomunikat(s.op.komunikaty[0],
-                            "Plik ma nieprawidłową strukturę!\r\nPlik musi być w formacie JPK_VAT\r\n\r\nSprawdź "
-                            "format pliku otwierając go Notatnikiem, następnie wyszukaj frazę \"JPK_\"",
-                            "Błąd 291", testy::BLAD_ZADANIOWY);
+    const std::string tresc =
+        "<JPK><KodFormularza kodSystemowy=\"JPK_VAT (3)\" wersjaSchemy=\"1-1\">JPK_VAT</KodFormularza>"
+        "<CelZlozenia>0</CelZlozenia><DataWytworzeniaJPK>1</DataWytworzeniaJPK><SprzedazWiersz>"
+        "<NazwaKontrahenta>JPK_V7M Sp. z o.o.</NazwaKontrahenta><K_19>100</K_19></SprzedazWiersz></JPK>";
+    ASSERT_EQ(s.wczytaj<CzytnikJpkVatXml>(s.plik("vat.xml", tresc)), 0);
+    ASSERT_EQ(s.lista.size(), 1u);
+    EXPECT_EQ(s.lista[0].typDok, "FVSN");
+    EXPECT_EQ(s.lista[0].kluczKontrahenta, "JPK_V7M SP. Z O.O.");
 }
 
 // Deklaracja nie jest wycinana: wiersz w niej też daje dokument.

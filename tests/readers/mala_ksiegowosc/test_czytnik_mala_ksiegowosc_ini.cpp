@@ -55,7 +55,8 @@ TEST(CzytnikMalaKsiegowoscIni, PlikZCzteremaSekcjami) {
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
                             "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
-                            "- korekty faktur zakupu towaru - 1\r\n- faktury sprzedaży - zafiskalizowane - 1\r\n",
+                            "- korekty faktur zakupu towaru - 1\r\n- faktury sprzedaży - zafiskalizowane - 1\r\n"
+                            "\r\nDokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\n",
                             "", testy::INFORMACJA_ZADANIOWA);
     EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
 }

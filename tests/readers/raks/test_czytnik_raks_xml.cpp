@@ -104,7 +104,8 @@ TEST(CzytnikRaksXml, EksportZMetadanymiArtykulamiKorektamiIRaportem) {
         "- faktury sprzedaży - zafiskalizowane - 1\r\n"
         "- faktury sprzedaży - niezafiskalizowane - 1\r\n"
         "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n"
-        "- raporty fiskalne dobowe - 1\r\n");
+        "- raporty fiskalne dobowe - 1\r\n"
+        "\r\nDokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\n");
     ASSERT_EQ(s.op.wyboryPlikow.size(), 1u);
     EXPECT_EQ(s.op.wyboryPlikow[0].filtr, std::string("xml (*.xml)\0*.xml\0All Files (*.*)\0*.*\0", 38));
     EXPECT_EQ(s.op.wyboryPlikow[0].domyslneRozszerzenie, "xml");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/stan_aplikacji.h"
+#include "model/koszyki_stawek.h"
 #include "readers/symfonia_handel/czytnik_symfonia_handel_txt.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/przebieg_pliku_czytnika.h"
@@ -106,12 +107,14 @@ TEST(CzytnikSymfoniaHandelTxt, DokumentyBezAmountowAlboAnulowaneINazwa) {
     testy::SrodowiskoCzytnika s;
     ASSERT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("eksport.2024.txt", ZNACZNIKI)), 0);
     EXPECT_TRUE(plikWczytany);
-    // Dokument bez symbolu i kwot też trafia do rejestru (jako "XXX", którego podsumowanie nie liczy).
+    // Dokument bez symbolu i kwot też trafia do rejestru (jako "XXX": podsumowanie mówi, że nie zostanie zapisany).
     ASSERT_EQ(s.lista.size(), 1u);
     EXPECT_EQ(s.lista[0].typDok, "XXX");
     EXPECT_EQ(s.pole.tekst, "eksport.2024-ZLN-20240415");
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
-    testy::sprawdzKomunikat(s.op.komunikaty[0], "Ilość wczytanych poprawnie dokumentów: 0", "",
+    testy::sprawdzKomunikat(s.op.komunikaty[0],
+                            "Ilość wczytanych poprawnie dokumentów: 0\r\n"
+                            "\r\nDokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\n", "",
                             testy::INFORMACJA_ZADANIOWA);
 }
 
@@ -320,59 +323,67 @@ TEST(CzytnikSymfoniaHandelTxt, DokumentKorygowany) {
     }
 }
 
-// Linie stawek do koszyków: tekst stawki, proporcja VAT do netto, nabywca z UE w walucie.
+// Linie stawek do koszyków: tekst stawki, proporcja VAT do netto, nabywca z UE w walucie. Kwoty linii, które nie
+// trafiły do koszyka, nie wchodzą do sum.
 TEST(CzytnikSymfoniaHandelTxt, LinieStawekWKoszykach) {
+    const auto rejestr = [](const char* stawka, const char* netto, const char* vat) {
+        return std::string("Rejestr{\nstawka =") + stawka + "\nnetto =" + netto + "\nvat =" + vat + "\n}\n";
+    };
+    const std::string ue = "khnazwa =Jean\nkhKrajNazwa =DE\nwaluta =EUR\nkurs =4\n";
     struct Przypadek {
-        const char* blok;
-        double Dokument::*netto;  // nullptr: żaden koszyk
-        double kwotaNetto;
-        double stawkaObca;
+        std::string blok;
+        const KoszykStawki* koszyk;  // nullptr: żaden koszyk
+        double netto, vat, stawkaObca;
     };
     const Przypadek przypadki[] = {
-        {"Rejestr{\nstawka =23%\nnetto =100\nvat =23\n}\nRejestr{\nstawka =23.00\nnetto =50\nvat =11.5\n}\n",
-         &Dokument::netto23, 150, 0},
-        {"Rejestr{\nstawka =8 %\nnetto =100\nvat =8\n}\nPozycja dokumentu{\nstawkaVAT =23\nwartNetto =7\n}\n",
-         &Dokument::netto8, 100, 0},
-        {"Rejestr{\nstawka =22\nnetto =100\n}\n", &Dokument::netto22, 100, 0},
-        {"Rejestr{\nstawka =7.00\nnetto =100\n}\n", &Dokument::netto7, 100, 0},
-        {"Rejestr{\nstawka =5\nnetto =100\n}\n", &Dokument::netto5, 100, 0},
-        {"Rejestr{\nstawka =3\nnetto =100\n}\n", &Dokument::netto3, 100, 0},
-        {"Rejestr{\nstawka =0.00\nnetto =100\n}\n", &Dokument::netto0, 100, 0},
-        {"Rejestr{\nstawka =-1\nnetto =100\n}\n", &Dokument::nettoZW, 100, 0},
-        {"Rejestr{\nstawka =-2.00\nnetto =100\n}\n", &Dokument::nettoNP, 100, 0},
-        {"Rejestr{\nstawka =-3\nnetto =100\n}\n", &Dokument::nettoNP, 100, 0},
-        {"Rejestr{\nstawka =zw\nnetto =100\nvat =0\n}\n", nullptr, 0, 0},
-        {"Rejestr{\nstawka =zw\nnetto =100\nvat =8\n}\n", &Dokument::netto8, 100, 0},
-        {"Rejestr{\nstawka =zw\nnetto =100\nvat =19\n}\n", &Dokument::nettoOBCA1, 100, 19},
-        {"Rejestr{\nstawka =x\nnetto =100\nvat =0.001\n}\n", &Dokument::netto0, 100, 0},
-        {"Rejestr{\nstawka =x\nnetto =100\nvat =-5\n}\n", nullptr, 0, 0},
-        // Zerowe netto: proporcji nie ma, linia bez koszyka (bez dzielenia przez zero).
-        {"Rejestr{\nstawka =x\nnetto =0\nvat =5\n}\n", nullptr, 0, 0},
+        {rejestr("23%", "100", "23") + rejestr("23.00", "50", "11.5"), &koszyki::STAWKA_23, 150, 34.5, 0},
+        {rejestr("8 %", "100", "8") + "Pozycja dokumentu{\nstawkaVAT =23\nwartNetto =7\n}\n", &koszyki::STAWKA_8,
+         100, 8, 0},
+        {rejestr("22", "100", "0"), &koszyki::STAWKA_22, 100, 0, 0},
+        {rejestr("7.00", "100", "0"), &koszyki::STAWKA_7, 100, 0, 0},
+        {rejestr("5", "100", "0"), &koszyki::STAWKA_5, 100, 0, 0},
+        {rejestr("3", "100", "0"), &koszyki::STAWKA_3, 100, 0, 0},
+        {rejestr("0.00", "100", "0"), &koszyki::STAWKA_0, 100, 0, 0},
+        {rejestr("-1", "100", "0"), &koszyki::ZW, 100, 0, 0},
+        {rejestr("-2.00", "100", "0"), &koszyki::NP, 100, 0, 0},
+        {rejestr("-3", "100", "0"), &koszyki::NP, 100, 0, 0},
+        // Tekst stawki spoza listy: koszyk z proporcji VAT do netto zaokrąglonej do setnych.
+        {rejestr("zw", "100", "0"), nullptr, 0, 0, 0},
+        {rejestr("zw", "100", "23"), &koszyki::STAWKA_23, 100, 23, 0},
+        {rejestr("zw", "99", "22.5"), &koszyki::STAWKA_23, 99, 22.5, 0},  // 0.2273
+        {rejestr("zw", "100", "22"), &koszyki::STAWKA_22, 100, 22, 0},
+        {rejestr("zw", "100", "8"), &koszyki::STAWKA_8, 100, 8, 0},
+        {rejestr("zw", "100", "7"), &koszyki::STAWKA_7, 100, 7, 0},
+        {rejestr("zw", "100", "5"), &koszyki::STAWKA_5, 100, 5, 0},
+        {rejestr("zw", "100", "3"), &koszyki::STAWKA_3, 100, 3, 0},
+        {rejestr("x", "100", "0.001"), &koszyki::STAWKA_0, 100, 0.001, 0},
+        {rejestr("zw", "100", "19"), &koszyki::OBCA1, 100, 19, 19},
+        {rejestr("x", "100", "-5"), nullptr, 0, 0, 0},
+        // Zerowe netto: proporcji nie ma; VAT zostaje w stawce obcej, której procentu linia nie zmienia.
+        {rejestr("x", "0", "23"), &koszyki::OBCA1, 0, 23, 0},
+        {rejestr("zw", "100", "19") + rejestr("x", "0", "5"), &koszyki::OBCA1, 100, 24, 19},
         {"Pozycja dokumentu{\nstawkaVAT =23 %\nwartNetto =10\nwartVat =2.3\n}\nPozycja dokumentu{\nstawkaVAT =23\n"
          "wartNetto =10\nwartVat =2.3\n}\n",
-         &Dokument::netto23, 20, 0},
+         &koszyki::STAWKA_23, 20, 4.6, 0},
         // Nabywca z UE bez NIP w walucie: każda linia z VAT do stawki obcej.
-        {"khnazwa =Jean\nkhKrajNazwa =DE\nwaluta =EUR\nkurs =4\nRejestr{\nstawka =23\nnetto =100\nvat =23\n}\n", &Dokument::nettoOBCA1,
-         100, 23},
-        {"khnazwa =Jean\nkhKrajNazwa =DE\nwaluta =EUR\nkurs =4\nRejestr{\nstawka =23\nnetto =0\nvat =23\n}\n", &Dokument::nettoOBCA1,
-         0, 0},
-        {"khnazwa =Jean\nkhKrajNazwa =DE\nwaluta =EUR\nkurs =4\nRejestr{\nstawka =0\nnetto =100\nvat =0\n}\n", nullptr, 0, 0},
-        {"khnazwa =Jean\nkhKrajNazwa =DE\nkhnip =DE123\nwaluta =EUR\nkurs =4\nRejestr{\nstawka =23\nnetto =100\nvat =23\n}\n",
-         &Dokument::netto23, 100, 0},
+        {ue + rejestr("23", "100", "23"), &koszyki::OBCA1, 100, 23, 23},
+        {ue + rejestr("23", "0", "23"), &koszyki::OBCA1, 0, 23, 0},
+        {ue + rejestr("0", "100", "0"), nullptr, 0, 0, 0},
+        {ue + "khnip =DE123\n" + rejestr("23", "100", "23"), &koszyki::STAWKA_23, 100, 23, 0},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.blok);
         const Dokument d = zBloku(p.blok);
-        const double wKoszykach = d.netto23 + d.netto22 + d.netto8 + d.netto7 + d.netto5 + d.netto3 + d.netto0 +
-                                  d.nettoZW + d.nettoNP + d.nettoOBCA1;
-        EXPECT_DOUBLE_EQ(wKoszykach, p.kwotaNetto);
-        if (p.netto) {
-            EXPECT_DOUBLE_EQ(d.*p.netto, p.kwotaNetto);
+        for (const KoszykStawki& k : koszyki::wszystkie) {
+            const bool wybrany = p.koszyk && k.netto == p.koszyk->netto;
+            EXPECT_DOUBLE_EQ(d.*k.netto, wybrany ? p.netto : 0.0);
+            EXPECT_DOUBLE_EQ(d.*k.vat, wybrany ? p.vat : 0.0);
         }
-        EXPECT_DOUBLE_EQ(d.sumaNetto, p.kwotaNetto);
+        EXPECT_DOUBLE_EQ(d.sumaNetto, p.netto);
+        EXPECT_DOUBLE_EQ(d.sumaVAT, p.vat);
+        EXPECT_DOUBLE_EQ(d.sumaBrutto, d.sumaNetto + d.sumaVAT);
         EXPECT_DOUBLE_EQ(d.VATOBCA1_stawka, p.stawkaObca);
         EXPECT_DOUBLE_EQ(d.VATOBCA1_stawka_WWalucie, p.stawkaObca);
-        EXPECT_DOUBLE_EQ(d.sumaBrutto, d.sumaNetto + d.sumaVAT);
     }
 }
 
@@ -416,6 +427,9 @@ TEST(CzytnikSymfoniaHandelTxt, ZaplaconeIDoZaplaty) {
         {"waluta =EUR\nkurs =4\nkwota =480\nwkwota =120\ndozaplaty =20\n" + kwoty, 400, 80, 100, 20},
         {"waluta =EUR\nkurs =4\nforma_platnosci =gotówka\nkwota =480\nwkwota =120\n" + kwoty, 480, 0, 120, 0},
         {"waluta =EUR\nkurs =4\nkwota =480\nwkwota =120\n" + kwoty, 0, 480, 0, 120},
+        // Kwota w walucie przed kwotą w PLN: "kwota " nie trafia w "wkwota ="; wcięcie nie przeszkadza.
+        {"waluta =EUR\nkurs =4\nforma_platnosci =gotówka\nwkwota =120\n\tkwota =480\n" + kwoty, 480, 0, 120, 0},
+        {"waluta =EUR\nkurs =4\nwkwota =120\n kwota =480\n" + kwoty, 0, 480, 0, 120},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.blok);

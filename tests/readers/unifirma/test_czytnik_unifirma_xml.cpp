@@ -202,25 +202,34 @@ TEST(CzytnikUnifirmaXml, KwotyIZaplata) {
     EXPECT_DOUBLE_EQ(s.lista[2].netto23, 10);
 }
 
-// Wiersz sum nie jest fakturą; gdy raport nie ma ani numeru, ani daty, każdy wiersz zostaje dokumentem.
+// Wiersz sum (pusty numer i pusta data) nie jest fakturą; raport bez jednej z tych kolumn nie pozwala tego
+// ocenić, więc każdy jego wiersz zostaje dokumentem (brak kolumny to nie pusta komórka).
 TEST(CzytnikUnifirmaXml, WierszSum) {
     const std::vector<std::string> sumy = {"", "", "", "", "Razem:", "", "", "20,00", "4,60", "24,60", ""};
-    {
+    struct Przypadek {
+        const char* opis;
+        std::vector<std::vector<std::string>> tabela;
+        std::vector<double> brutto;  // wczytane dokumenty
+    };
+    const Przypadek przypadki[] = {
+        {"obie kolumny",
+         {NAGLOWEK, sumy, faktura("1", "", "", "", "", "1", ""), faktura("", "01.01.2024", "", "", "", "2", ""),
+          {" ", " "}, sumy},
+         {1, 2}},
+        {"bez numeru dokumentu",
+         {{"Kontrahent", "Data wystawienia", "Brutto PLN"}, {"Kowalski", "", "123,00"}, {"Nowak", "05.03.2024", "10"}},
+         {123, 10}},
+        {"bez daty wystawienia", {{"Nr dokumentu", "Kontrahent", "Brutto PLN"}, {"", "Kowalski", "123,00"}}, {123}},
+        {"bez obu kolumn", {{"Kontrahent", "Brutto PLN"}, {"A", "1"}, {"", "2"}}, {1, 2}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
         testy::SrodowiskoCzytnika s;
-        ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(
-                      s.plik("r.xml", raport("sprzed", {NAGLOWEK, sumy, faktura("1", "", "", "", "", "1", ""),
-                                                        faktura("", "01.01.2024", "", "", "", "1", ""),
-                                                        {" ", " "}, sumy}))),
-                  0);
-        ASSERT_EQ(s.lista.size(), 2u);
-        EXPECT_EQ(s.lista[0].numerDok, "1");
-        EXPECT_EQ(s.lista[1].dataWystawienia, "20240101");
+        ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik("r.xml", raport("sprzed", p.tabela))), 0);
+        std::vector<double> brutto;
+        for (const Dokument& d : s.lista) brutto.push_back(d.sumaBrutto);
+        EXPECT_EQ(brutto, p.brutto);
     }
-    testy::SrodowiskoCzytnika s;
-    ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(
-                  s.plik("r.xml", raport("sprzed", {{"Kontrahent", "Brutto PLN"}, {"A", "1"}, {"", "2"}}))),
-              0);
-    EXPECT_EQ(s.lista.size(), 2u);
 }
 
 TEST(CzytnikUnifirmaXml, BezWierszyTabeliNicSieNieDzieje) {

@@ -22,4 +22,15 @@ TEST(WartoscKlucza, PierwszeWystapienieKluczaZRownaSie) {
     EXPECT_EQ(wartoscKlucza("A=", "A"), "");
 }
 
+// Klucz tylko na początku linii (po odstępach i tabulatorach): dłuższy klucz przed nim go nie zasłania.
+TEST(WartoscKlucza, TylkoNaPoczatkuLinii) {
+    const std::string tekst = "wkwota =120\nkwota =480\n\t dozaplaty =7\nx nazwa =A\nid=1\nid =2\nkurs\n";
+    const std::pair<std::string, std::string> przypadki[] = {
+        {"kwota ", "480"}, {"wkwota ", "120"}, {"dozaplaty ", "7"}, {"nazwa ", ""}, {"id ", "2"}, {"kurs ", ""},
+    };
+    for (const auto& [klucz, wynik] : przypadki) EXPECT_EQ(wartoscKluczaLinii(tekst, klucz), wynik) << klucz;
+    EXPECT_EQ(wartoscKluczaLinii("kwota =1", "kwota "), "1");
+    EXPECT_EQ(wartoscKluczaLinii(" \t", "kwota "), "");
+}
+
 }  // namespace
