@@ -52,7 +52,7 @@ inline void wypelnijWszystkieKoszyki(Dokument& d) {
     d.sumaNetto_WWalucie = 1375, d.sumaVAT_WWalucie = 89.5, d.sumaBrutto_WWalucie = 1464.5;
 }
 
-// Kody GTU_02 ... GTU_12 ustawiane po jednym (GTU_01 i GTU_13 mają już testy w plikach formatów).
+// Kody GTU_02 ... GTU_12, które testy tabel eksportów ustawiają po jednym.
 inline constexpr int PIERWSZY_GTU = 2;
 inline constexpr int OSTATNI_GTU = 12;
 
