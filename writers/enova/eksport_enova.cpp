@@ -16,6 +16,8 @@
 #include "settings/c4_exp_ust_enova.h"
 #include "writers/enova/komunikaty_enova.h"
 #include "writers/enova/kody_krajow_enova.h"
+#include "writers/wspolne/klucze_kontrahentow.h"
+#include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 #include "writers/wspolne/utf8_eksportu.h"
@@ -258,6 +260,13 @@ const PoleZDlugoscia polaZDlugoscia[] = {
 constexpr std::size_t DLUGOSC_SYMBOLU = 20;
 constexpr std::size_t DLUGOSC_KODU_POCZTOWEGO = 10;
 
+// Kod kontrahenta w pliku (Windows-1250, do ostrzeżenia o wspólnych kluczach): symbol, a przy przycinaniu jego
+// początek do 20 bajtów UTF-8, jak w atrybucie key.
+std::string kodKontrahenta(std::string_view symbol, bool przycinaj) {
+    const std::string utf8 = cp1250NaUtf8(symbol);
+    return utf8NaCp1250(przycinaj ? przytnijUtf8(utf8, DLUGOSC_SYMBOLU) : std::string_view(utf8));
+}
+
 void pokazOstrzezenie(const std::string& tekst) {
     platforma::pokazKomunikat(nullptr, tekst, TYTUL_UWAGA_ENOVA,
                               platforma::KOM_OK | platforma::KOM_IKONA_OSTRZEZENIE | platforma::KOM_MODALNY_ZADANIA);
@@ -311,11 +320,19 @@ EksportENOVA::EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia) : dane(ustawienia
     plik << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << koniecWiersza;
     plik << "<session xmlns=\"http://" << HOST_PRZESTRZENI_ENOVA << "/schema/business\" business=\"true\">"
          << koniecWiersza;
-    for (const auto& [wpisUtf8, wpis] : wpisy) zapiszKontrahentaENOVA(plik, ustawienia, wpis);
+    // enova365 łączy kontrahentów po kodzie (atrybut key): różne wpisy o tym samym kodzie idą do ostrzeżenia.
+    KluczeKontrahentow klucze(KLUCZ_KONTRAHENTA_ENOVA);
+    const bool przycinaj = wlaczony(ustawienia.wyborAUTOOBETNIJDANETEKSTOWE);
+    for (const auto& [wpisUtf8, wpis] : wpisy) {
+        zapiszKontrahentaENOVA(plik, ustawienia, wpis);
+        const std::string_view symbol = widokPola(wpis, 2, ';');
+        klucze.dodaj(kodKontrahenta(symbol, przycinaj), wpis, symbol, widokPola(wpis, 4, ';'));
+    }
     for (const Dokument& d : dane.wybraneDokumenty[0]) zapiszDokumentKrajowyENOVA(d, plik, ustawienia);
     for (const Dokument& d : dane.wybraneDokumenty[1]) zapiszDokumentWalutowyENOVA(d, plik, ustawienia);
     plik << "</session>" << koniecWiersza;
     zapisano = dane.zakonczZapis();
+    klucze.pokazOstrzezenie();
 }
 
 bool EksportENOVA::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {

@@ -14,7 +14,6 @@
 
 #include "model/kody_jpk.h"
 #include "model/liczby_daty.h"
-#include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_raks.h"
@@ -766,10 +765,16 @@ constexpr std::size_t DLUGOSC_SYMBOLU_KONTA = 30;
 
 bool literaLubCyfraAscii(char z) { return (z >= 'A' && z <= 'Z') || (z >= 'a' && z <= 'z') || (z >= '0' && z <= '9'); }
 
-// Symbol jako numer konta: Windows-1250, wielkie litery bez ogonków, z pierwszych 30 znaków tylko litery
-// i cyfry ASCII.
+// Znaki, których symbol nie liczy w 30 znakach konta: te, które dawne przejście na UTF-8 gubiło (& – — ˇ ˘ ˛ ™),
+// i °, który gubił powrót do Windows-1250. Z nimi konto przesunęłoby się względem kont z wcześniejszych importów
+// i biuro dostałoby drugi kontakt tej samej firmy.
+constexpr std::string_view ZNAKI_POZA_KONTEM = "&–—ˇ˘˛™°";
+
+// Symbol jako numer konta: symbol w Windows-1250 bez znaków spoza konta, wielkie litery bez ogonków, z pierwszych
+// 30 znaków tylko litery i cyfry ASCII.
 std::string symbolKonta(std::string_view symbolUtf8) {
-    std::string symbol = konwertujUtf8NaCp1250(std::string(symbolUtf8));
+    std::string symbol = utf8NaCp1250(symbolUtf8);
+    std::erase_if(symbol, [](char z) { return ZNAKI_POZA_KONTEM.find(z) != std::string_view::npos; });
     zamienNaWielkieLitery(symbol);
     std::string wynik;
     const std::size_t koniec = std::min(symbol.size(), DLUGOSC_SYMBOLU_KONTA);

@@ -9,6 +9,8 @@
 #include "model/tekst.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_superksiega.h"
+#include "writers/wspolne/klucze_kontrahentow.h"
+#include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 
@@ -128,7 +130,13 @@ EksportSUPERKSIEGA::EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia)
     plik << "</INFO>" << koniecWiersza;
 
     plik << "<KONTRAHENCI>" << koniecWiersza;
-    for (const std::string& kontrahent : dane.zbiorKontrahentow) zapiszKontrahentaSUPERKSIEGA(plik, kontrahent);
+    // Dokumenty wskazują kontrahenta symbolem (30 znaków): różni kontrahenci o tym samym idą do ostrzeżenia.
+    KluczeKontrahentow klucze(KLUCZ_KONTRAHENTA_SUPERKSIEGA);
+    for (const std::string& kontrahent : dane.zbiorKontrahentow) {
+        zapiszKontrahentaSUPERKSIEGA(plik, kontrahent);
+        const std::string_view symbol = widokPola(kontrahent, POLE_SYMBOLU, ';');
+        klucze.dodaj(poczatek(symbol, DLUGOSC_SYMBOLU), kontrahent, symbol, widokPola(kontrahent, POLE_NAZWY, ';'));
+    }
     plik << "</KONTRAHENCI>" << koniecWiersza;
 
     licznikDokumentow = 0;
@@ -136,6 +144,7 @@ EksportSUPERKSIEGA::EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia)
     for (const Dokument& d : dokumenty) zapiszDokumentSUPERKSIEGA(d, plik, ustawienia);
     plik << "</DOKUMENTY>" << koniecWiersza << "</Wymiana>" << koniecWiersza;
     zapisano = dane.zakonczZapis();
+    klucze.pokazOstrzezenie();
 }
 
 bool EksportSUPERKSIEGA::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {

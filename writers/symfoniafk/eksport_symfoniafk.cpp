@@ -10,6 +10,8 @@
 #include "writers/symfoniafk/definicje_dekretow.h"
 #include "writers/symfoniafk/kontrahent_symfoniafk.h"
 #include "writers/symfoniafk/zapisy_dekretu.h"
+#include "writers/wspolne/klucze_kontrahentow.h"
+#include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 
 namespace {
@@ -378,7 +380,15 @@ EksportSYMFONIAFK::EksportSYMFONIAFK(const K& ustawienia_) : dane(ustawienia_, w
     dane.przygotujDaneEksportu();
     StrumienWyjsciowy& plik = dane.plik;
     zapiszNaglowek(plik);
-    for (const std::string& kontrahent : dane.zbiorKontrahentow) zapiszKontrahentaSYMFONIAFK(plik, kontrahent);
+    // Symfonia FK łączy kontrahentów po id (cyfry NIP-u albo liczba z nazwy): różni kontrahenci o tym samym id
+    // idą do ostrzeżenia.
+    KluczeKontrahentow klucze(KLUCZ_KONTRAHENTA_SYMFONIAFK);
+    for (const std::string& kontrahent : dane.zbiorKontrahentow) {
+        zapiszKontrahentaSYMFONIAFK(plik, kontrahent);
+        const std::string nazwa(widokPola(kontrahent, POLE_NAZWY, ';'));
+        klucze.dodaj(idKontrahenta(std::string(widokPola(kontrahent, POLE_NIP, ';')), nazwa), kontrahent,
+                     widokPola(kontrahent, POLE_SYMBOLU, ';'), nazwa);
+    }
     for (const Dokument& d : dane.wybraneDokumenty[LISTA_KRAJOWA]) {
         wczytajDefinicjeDekretow(d);
         if (czyWalutaObca(d))
@@ -391,6 +401,7 @@ EksportSYMFONIAFK::EksportSYMFONIAFK(const K& ustawienia_) : dane(ustawienia_, w
         zapiszDokumentWalutowySYMFONIAFK(d, plik, ustawienia);
     }
     zapisano = dane.zakonczZapis();
+    klucze.pokazOstrzezenie();
 }
 
 EksportSYMFONIAFK::~EksportSYMFONIAFK() {

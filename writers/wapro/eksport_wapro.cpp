@@ -14,6 +14,8 @@
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_wapro.h"
 #include "settings/formy_platnosci.h"
+#include "writers/wspolne/klucze_kontrahentow.h"
+#include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 
@@ -176,13 +178,33 @@ void zapiszBlokStawki(StrumienWyjsciowy& plik, std::string_view kod, const Warto
 
 std::string_view poczatek(std::string_view tekst, std::size_t n) { return tekst.substr(0, n); }
 
-constexpr unsigned POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_BUDYNKU = 6, POLE_LOKALU = 7,
-                   POLE_KODU = 8, POLE_MIASTA = 9, POLE_KRAJU = 10, POLE_NIP = 11, POLE_NUMERU = 12;
+constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_BUDYNKU = 6,
+                   POLE_LOKALU = 7, POLE_KODU = 8, POLE_MIASTA = 9, POLE_KRAJU = 10, POLE_NIP = 11, POLE_NUMERU = 12;
 constexpr std::size_t DLUGOSC_NAZWY = 50, DLUGOSC_NIP = 30, DLUGOSC_KODU = 20, DLUGOSC_MIASTA = 50,
                       DLUGOSC_ULICY = 50, DLUGOSC_NAZWY_PELNEJ = 200, DLUGOSC_ADRESU = 50;
 constexpr std::size_t CYFRY_NIP_BEZ_DOPISANIA = 6, DOPISYWANE_CYFRY_NIP = 3;
 constexpr std::size_t NAJKROTSZY_NIP_UE = 10;  // "więcej niż 9 znaków"
 constexpr long long PIERWSZY_ID_DOKUMENTU = 10000;
+
+// KOD_KONTRAHENTA: kod liczbowy z nazwy (50 znaków), ulicy i budynku, a gdy NIP ma więcej niż 6 cyfr, jego
+// trzy ostatnie cyfry.
+std::string kodKontrahenta(const std::string& wiersz) {
+    const std::string nazwa = pobierzPoleSrednik(wiersz, POLE_NAZWY_KROTKIEJ).substr(0, DLUGOSC_NAZWY);
+    std::string kod = wyliczKodLiczbowy(nazwa + pobierzPoleSrednik(wiersz, POLE_ULICY) + " " +
+                                        pobierzPoleSrednik(wiersz, POLE_BUDYNKU));
+    const std::string cyfry = zostawTylkoCyfry(pobierzPoleSrednik(wiersz, POLE_NIP).substr(0, DLUGOSC_NIP));
+    if (cyfry.size() > CYFRY_NIP_BEZ_DOPISANIA) kod.append(cyfry, cyfry.size() - DOPISYWANE_CYFRY_NIP);
+    return kod;
+}
+
+// Dane kontrahenta wiersza (pola 2..11): od drugiego ';' do ';' przed numerem kontrahenta, który tu jest
+// pozycją klucza i różni także wiersze o tych samych danych.
+std::string_view daneBezNumeru(std::string_view wiersz) {
+    const std::size_t pierwszy = wiersz.find(';');
+    const std::size_t drugi = pierwszy == std::string_view::npos ? pierwszy : wiersz.find(';', pierwszy + 1);
+    if (drugi == std::string_view::npos) return wiersz;
+    return wiersz.substr(drugi, wiersz.rfind(';') - drugi);
+}
 
 constexpr StalyElement staleKontrahenta[] = {
     {"NAZWA_KLASYFIKACJI", "Ogólna"}, {"NAZWA_GRUPY", "Ogólna"}, {"ODBIORCA", "1"},  {"DOSTAWCA", "1"},
@@ -245,12 +267,18 @@ EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia) : dane(ustawienia
         zapiszDokumentWalutowyWAPRO(d, plik, ustawienia);
     }
     plik << "</DOKUMENTY>" << koniecWiersza << "<KARTOTEKA_KONTRAHENTOW>" << koniecWiersza;
-    for (const auto& [klucz, wiersz] : dane.mapaKontrahentow) zapiszKontrahentaWAPRO(plik, wiersz);
+    KluczeKontrahentow klucze(KLUCZ_KONTRAHENTA_WAPRO);
+    for (const auto& [klucz, wiersz] : dane.mapaKontrahentow) {
+        zapiszKontrahentaWAPRO(plik, wiersz);
+        klucze.dodaj(kodKontrahenta(wiersz), daneBezNumeru(wiersz), widokPola(wiersz, POLE_SYMBOLU, ';'),
+                     widokPola(wiersz, POLE_NAZWY, ';'));
+    }
     plik << "</KARTOTEKA_KONTRAHENTOW>" << koniecWiersza;
     plik << "<KARTOTEKA_PRACOWNIKOW>" << koniecWiersza << "</KARTOTEKA_PRACOWNIKOW>" << koniecWiersza;
     plik << "<KARTOTEKA_ARTYKULOW>" << koniecWiersza << "</KARTOTEKA_ARTYKULOW>" << koniecWiersza;
     plik << "</MAGIK_EKSPORT>" << koniecWiersza;
     zapisano = dane.zakonczZapis();
+    klucze.pokazOstrzezenie();
 }
 
 bool EksportWAPRO::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
@@ -409,9 +437,7 @@ int EksportWAPRO::zapiszKontrahentaWAPRO(StrumienWyjsciowy& plik, const std::str
     const std::string NIP = pobierzPoleSrednik(wiersz, POLE_NIP).substr(0, DLUGOSC_NIP);
     const std::string kraj = pobierzPoleSrednik(wiersz, POLE_KRAJU);
 
-    std::string kod = wyliczKodLiczbowy(nazwa + ulica + " " + budynek);
-    if (const std::string cyfry = zostawTylkoCyfry(NIP); cyfry.size() > CYFRY_NIP_BEZ_DOPISANIA)
-        kod.append(cyfry, cyfry.size() - DOPISYWANE_CYFRY_NIP);
+    const std::string kod = kodKontrahenta(wiersz);
     std::string ulicaLokal = ulica + " " + budynek;
     if (!lokal.empty()) ulicaLokal.append(1, '/').append(lokal);
     const std::string adres = pobierzPoleSrednik(wiersz, POLE_KODU) + " " + pobierzPoleSrednik(wiersz, POLE_MIASTA) +

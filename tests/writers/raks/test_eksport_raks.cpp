@@ -16,6 +16,7 @@
 #include "tests/wspolne/xmllint.h"
 #include "writers/raks/eksport_raks.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
+#include "writers/wspolne/utf8_eksportu.h"
 
 namespace {
 
@@ -152,6 +153,27 @@ TEST(KontaktRaks, NumeryKontZSymbolu) {
             " </WIERSZ>\r\n";
         EXPECT_EQ(plik.tresc(), oczekiwany) << p.symbol;
     }
+}
+
+// Konto z symbolu liczy 30 znaków symbolu w Windows-1250 bez znaków, które dawne przejście na UTF-8 i z powrotem
+// gubiło: konta są takie jak w plikach, z których biuro już importowało, i kontakty się nie podwajają.
+TEST(KontaktRaks, KontoBezZnakowGubionychPrzezDawnePrzejscie) {
+    const auto konto = [](const std::string& symbolCp1250) {
+        StrumienWyjsciowy plik;
+        EksportRAKS::zapiszKontaktRAKS(plik, cp1250NaUtf8(";;" + symbolCp1250 + ";K;P;U;5;6;00-001;M;PL;;4"));
+        const std::string wiersz = plik.tresc();
+        const std::size_t p = wiersz.find("KONTO_ODBIORCY=\"") + 16;
+        return wiersz.substr(p, wiersz.find('"', p) - p);
+    };
+    EXPECT_EQ(konto("Hurtownia Farmaceutyczna A&B Kowalski"), "HURTOWNIAFARMACEUTYCZNAABKO");
+    EXPECT_EQ(konto("Firma – Handel — Usługi Kowalski Nowak"), "FIRMAHANDELUSLUGIKOWALSKI");
+    // Znak między A i B, za nimi 27 cyfr i Z: bez tego znaku Z jest 30. znakiem symbolu.
+    const std::string reszta = "B" + std::string(27, '1') + "Z";
+    for (const char* gubiony : {"&", "–", "—", "ˇ", "˘", "˛", "™", "°"})
+        EXPECT_EQ(konto("A" + std::string(gubiony) + reszta), "AB" + std::string(27, '1') + "Z") << gubiony;
+    // Każdy inny znak zajmuje jedno miejsce, także ten, który w UTF-8 ma dwa albo trzy bajty.
+    for (const char* liczony : {"-", " ", "„", "\xA0", "€", "\x81"})
+        EXPECT_EQ(konto("A" + std::string(liczony) + reszta), "AB" + std::string(27, '1')) << liczony;
 }
 
 TEST(SposobPlatnosciRaks, RegulyWKolejnosci) {

@@ -1,0 +1,233 @@
+// Klucze, po których program docelowy rozpoznaje kontrahentów: jedno okno przed oknem wyniku, gdy różni
+// kontrahenci pliku dostają ten sam klucz (WAPRO, enova365, Symfonia FK, SuperKsięga); ten sam kontrahent na
+// wielu dokumentach albo pod wieloma kluczami bazy nie jest kolizją; wymienianie ograniczone; plik bez zmian.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+#include "platform/platforma.h"
+#include "settings/c4_exp_ust_enova.h"
+#include "settings/c4_exp_ust_superksiega.h"
+#include "settings/c4_exp_ust_symfoniafk.h"
+#include "settings/c4_exp_ust_wapro.h"
+#include "tests/writers/rejestr_przykladowy.h"
+#include "tests/writers/srodowisko_eksportu.h"
+#include "writers/enova/eksport_enova.h"
+#include "writers/superksiega/eksport_superksiega.h"
+#include "writers/symfoniafk/eksport_symfoniafk.h"
+#include "writers/wapro/eksport_wapro.h"
+#include "writers/wspolne/klucze_kontrahentow.h"
+
+namespace {
+
+using testy::DaneKontrahenta;
+
+const std::string ZAKONCZENIE =
+    "\r\nWróć do opcji SYNCHRONIZACJA/POPRAWA KONTRAHENTÓW w konwerterze i popraw dane tych kontrahentów tak, aby "
+    "ich klucze się różniły.";
+
+std::string poczatek(const std::string& nazwaKlucza) {
+    return "Różni kontrahenci mają w pliku wyjściowym ten sam klucz (" + nazwaKlucza +
+           "), po którym program docelowy rozpoznaje kontrahenta.\r\nProgram połączy ich w jednego kontrahenta "
+           "albo odrzuci plik.\r\n";
+}
+
+std::size_t ile(const std::string& tekst, const std::string& szukany) {
+    std::size_t n = 0;
+    for (std::size_t p = tekst.find(szukany); p != std::string::npos; p = tekst.find(szukany, p + 1)) ++n;
+    return n;
+}
+
+TEST(KluczeKontrahentow, TenSamKontrahentToNieKolizja) {
+    platforma::OperatorSkryptowy op;
+    KluczeKontrahentow klucze("Kod");
+    klucze.dodaj("A", ";;A;N", "A", "N");
+    klucze.dodaj("A", ";;A;N", "A", "N");  // ten sam kontrahent jeszcze raz (drugi klucz bazy, drugi dokument)
+    klucze.dodaj("B", ";;B;N", "B", "N");
+    klucze.dodaj("", "", "", "");
+    EXPECT_EQ(klucze.ostrzezenie(), "");
+    klucze.pokazOstrzezenie();
+    EXPECT_TRUE(op.komunikaty.empty());
+}
+
+TEST(KluczeKontrahentow, JednoOknoZKluczamiWPorzadkuIKontrahentamiWKolejnosci) {
+    platforma::OperatorSkryptowy op;
+    KluczeKontrahentow klucze("id");
+    klucze.dodaj("5260250274", ";;ALFA2;A2", "ALFA2", "Alfa S.A.");
+    klucze.dodaj("123", ";;X;X", "X", "X");
+    klucze.dodaj("5260250274", ";;ALFA1;A1", "ALFA1", "Alfa Sp. z o.o.");
+    klucze.dodaj("5260250274", ";;ALFA2;A2", "ALFA2", "Alfa S.A.");  // powtórzony: nie drugi raz na liście
+    klucze.dodaj("", ";;;1", "", "Bez NIP-u 1");
+    klucze.dodaj("", ";;;2", "", "Bez NIP-u 2");
+    klucze.dodaj("5260250274", ";;ALFA3;A3", "ALFA3", "Alfa & Syn");
+
+    klucze.pokazOstrzezenie();
+
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst, poczatek("id") +
+                                          "\r\nid: \r\n"
+                                          "   symbol: , nazwa: Bez NIP-u 1\r\n"
+                                          "   symbol: , nazwa: Bez NIP-u 2\r\n"
+                                          "\r\nid: 5260250274\r\n"
+                                          "   symbol: ALFA2, nazwa: Alfa S.A.\r\n"
+                                          "   symbol: ALFA1, nazwa: Alfa Sp. z o.o.\r\n"
+                                          "   symbol: ALFA3, nazwa: Alfa & Syn\r\n" +
+                                          ZAKONCZENIE);
+    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x30u | 0x2000u);  // ostrzeżenie, OK, modalne zadania
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+    EXPECT_EQ(klucze.ostrzezenie(), op.komunikaty[0].tekst);
+}
+
+TEST(KluczeKontrahentow, OknoWymieniaDziesiecKluczyPoPieciuKontrahentowITekstyDo60Znakow) {
+    KluczeKontrahentow klucze("SYMBOL");
+    // Dwanaście kluczy po dwóch kontrahentów, dodawane od końca; klucz K00 ma ośmiu różnych.
+    for (int i = 11; i >= 0; --i) {
+        const std::string klucz = std::string("K") + char('0' + i / 10) + char('0' + i % 10);
+        for (int j = 0; j < (i == 0 ? 8 : 2); ++j) {
+            const std::string symbol = klucz + "-" + char('a' + j);
+            klucze.dodaj(klucz, ";;" + symbol, symbol, "N");
+        }
+    }
+    const std::string dlugi(70, 'D');
+    klucze.dodaj("K05", ";;dlugi", dlugi, dlugi);
+
+    std::string oczekiwany = poczatek("SYMBOL") +
+                             "\r\nSYMBOL: K00\r\n"
+                             "   symbol: K00-a, nazwa: N\r\n   symbol: K00-b, nazwa: N\r\n"
+                             "   symbol: K00-c, nazwa: N\r\n   symbol: K00-d, nazwa: N\r\n"
+                             "   symbol: K00-e, nazwa: N\r\n"
+                             "   (i inni kontrahenci z tym kluczem: 3)\r\n";
+    for (const char* k : {"K01", "K02", "K03", "K04", "K05", "K06", "K07", "K08", "K09"}) {
+        oczekiwany += std::string("\r\nSYMBOL: ") + k + "\r\n   symbol: " + k + "-a, nazwa: N\r\n   symbol: " + k +
+                      "-b, nazwa: N\r\n";
+        if (std::string(k) == "K05")
+            oczekiwany += "   symbol: " + std::string(60, 'D') + "..., nazwa: " + std::string(60, 'D') + "...\r\n";
+    }
+    oczekiwany += "\r\n(i inne wspólne klucze: 2)\r\n" + ZAKONCZENIE;
+    EXPECT_EQ(klucze.ostrzezenie(), oczekiwany);
+}
+
+TEST(KluczeKontrahentow, WielkiPlikLiniowoIOknoOgraniczone) {
+    // 100 000 różnych kontrahentów pod jednym kluczem i 100 000 kluczy po dwóch: porównania parami trwałyby
+    // godzinami, a okno rosłoby bez końca.
+    KluczeKontrahentow klucze("Kod");
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 100000; ++i) {
+        const std::string dane = ";;S;" + std::to_string(i);
+        klucze.dodaj("WSPOLNY", dane, "S", "N");
+        klucze.dodaj("K" + std::to_string(i), dane, "S", "N");
+        klucze.dodaj("K" + std::to_string(i), dane + "x", "S", "N");
+    }
+    const std::string tekst = klucze.ostrzezenie();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_LT(tekst.size(), 2000u);
+    EXPECT_NE(tekst.find("(i inne wspólne klucze: 99991)"), std::string::npos) << tekst;
+}
+
+// Cztery eksporty, które łączą kontrahentów po kluczu. Dwa dokumenty różnych kontrahentów o wspólnym kluczu,
+// trzeci dokument pierwszego kontrahenta i czwarty z jego danymi pod drugim kluczem bazy.
+class KluczeWEksportach : public testy::SrodowiskoEksportu {
+protected:
+    KluczeWEksportach() {
+        wlacz(wapro, {"FVSN_decyzja"});
+        wlacz(enovaPrzyciete, {"FVSN_decyzja", "wyborAUTOOBETNIJDANETEKSTOWE"});
+        wlacz(enovaCale, {"FVSN_decyzja"});
+        wlacz(symfonia, {"FVSN_decyzja"});
+        wlacz(superksiega, {"FVSN_decyzja"});
+    }
+    void wczytaj(const DaneKontrahenta& a, const DaneKontrahenta& b) {
+        const DaneKontrahenta aPodDrugimKluczem = [&] {
+            DaneKontrahenta k = a;
+            k.klucz = "A2";
+            return k;
+        }();
+        wczytaneDokumenty->clear();
+        int numer = 0;
+        for (const DaneKontrahenta* k : {&a, &b, &a, &aPodDrugimKluczem}) {
+            const std::string nr = "FS/" + std::to_string(++numer);
+            Dokument d = testy::dokumentPrzykladowy("FVSN", nr.c_str(), "20240301", "", "", *k);
+            d.sumaBrutto = d.brutto23 = 100;
+            wczytaneDokumenty->push_back(d);
+        }
+    }
+
+    c4_Exp_Ust_WAPRO wapro;
+    c4_Exp_Ust_ENOVA enovaPrzyciete, enovaCale;
+    c4_Exp_Ust_SYMFONIAFK symfonia;
+    c4_Exp_Ust_SUPERKSIEGA superksiega;
+};
+
+void pokazWynik(bool) { platforma::pokazKomunikat(nullptr, "WYNIK", "", 0); }
+
+TEST_F(KluczeWEksportach, KolizjaPrzedOknemWynikuAPlikZOboma) {
+    struct Przypadek {
+        const char* format;
+        bool (*generuj)(c4_Exp_Ustawienia&, PokazWynikGenerowania);
+        c4_Exp_Ustawienia& ustawienia;
+        const char* plik;
+        DaneKontrahenta a, b;
+        std::string klucze;      // środek okna: klucz i kontrahenci
+        std::string wPliku;      // klucz, jak stoi w pliku
+        std::size_t ileWPliku;   // elementów z tym kluczem
+    };
+    const Przypadek przypadki[] = {
+        // KOD_KONTRAHENTA: kod liczbowy z "AlfaPolna 3" (327290) i trzy ostatnie cyfry NIP-u; wiersz z danymi
+        // pierwszego pod drugim kluczem to trzeci element z tym kodem, ale ten sam kontrahent.
+        {"E03", EksportWAPRO::generuj, wapro, "Plik_wyjściowy.xml",
+         {"A", "ALFA1", "Alfa", "Alfa Sp. z o.o.", "Polna", "3", "", "60-100", "Poznań", "5260250274"},
+         {"B", "ALFA2", "Alfa", "Alfa S.A.", "Polna", "3", "", "00-950", "Warszawa", "7770000274"},
+         "\r\nKOD_KONTRAHENTA: 327290274\r\n   symbol: ALFA1, nazwa: Alfa Sp. z o.o.\r\n"
+         "   symbol: ALFA2, nazwa: Alfa S.A.\r\n",
+         "<KOD_KONTRAHENTA>327290274</KOD_KONTRAHENTA>", 3},
+        // Kod przycięty do 20 bajtów.
+        {"E04", EksportENOVA::generuj, enovaPrzyciete, "Plik_wyjściowy.xml",
+         {"A", "PRZEDSIEBIORSTWO HANDLOWE ALFA", "Alfa", "Przedsiębiorstwo Handlowe Alfa", "", "", "", "", "", ""},
+         {"B", "PRZEDSIEBIORSTWO HANDLOWE BETA", "Beta", "Przedsiębiorstwo Handlowe Beta", "", "", "", "", "", ""},
+         "\r\nKod: PRZEDSIEBIORSTWO HAN\r\n"
+         "   symbol: PRZEDSIEBIORSTWO HANDLOWE ALFA, nazwa: Przedsiębiorstwo Handlowe Alfa\r\n"
+         "   symbol: PRZEDSIEBIORSTWO HANDLOWE BETA, nazwa: Przedsiębiorstwo Handlowe Beta\r\n",
+         "key=\"Kod=PRZEDSIEBIORSTWO HAN\"", 2},
+        // Bez przycinania: ten sam symbol, inne dane.
+        {"E04", EksportENOVA::generuj, enovaCale, "Plik_wyjściowy.xml",
+         {"A", "ABC", "ABC", "ABC Spółka z o.o.", "", "", "", "", "", "1111111111"},
+         {"B", "ABC", "ABC", "ABC S.A.", "", "", "", "", "", "2222222222"},
+         "\r\nKod: ABC\r\n   symbol: ABC, nazwa: ABC S.A.\r\n   symbol: ABC, nazwa: ABC Spółka z o.o.\r\n",
+         "key=\"Kod=ABC\"", 2},
+        // id: cyfry NIP-u, zapisanego raz z przedrostkiem i myślnikami.
+        {"E05", EksportSYMFONIAFK::generuj, symfonia, "Plik_wyjściowy.txt",
+         {"A", "ALFA1", "Alfa", "Alfa Sp. z o.o.", "Polna", "3", "", "60-100", "Poznań", "PL 526-025-02-74"},
+         {"B", "ALFA2", "Alfa", "Alfa Oddział", "Długa", "1", "", "00-950", "Warszawa", "5260250274"},
+         "\r\nid: 5260250274\r\n   symbol: ALFA1, nazwa: Alfa Sp. z o.o.\r\n   symbol: ALFA2, nazwa: Alfa Oddział\r\n",
+         "\tid =5260250274\r\n", 2},
+        // SYMBOL: pierwsze 30 znaków symbolu.
+        {"E09", EksportSUPERKSIEGA::generuj, superksiega, "ZS_Plik_wyjściowy.xml",
+         {"A", "HURTOWNIA ARTYKUŁÓW SPOŻYWCZYCH POZNAŃ", "H", "Hurtownia Poznań", "", "", "", "", "", ""},
+         {"B", "HURTOWNIA ARTYKUŁÓW SPOŻYWCZYCH GNIEZNO", "H", "Hurtownia Gniezno", "", "", "", "", "", ""},
+         "\r\nSYMBOL: HURTOWNIA ARTYKUŁÓW SPOŻYWCZYC\r\n"
+         "   symbol: HURTOWNIA ARTYKUŁÓW SPOŻYWCZYCH GNIEZNO, nazwa: Hurtownia Gniezno\r\n"
+         "   symbol: HURTOWNIA ARTYKUŁÓW SPOŻYWCZYCH POZNAŃ, nazwa: Hurtownia Poznań\r\n",
+         "<SYMBOL>HURTOWNIA ARTYKUŁÓW SPOŻYWCZYC</SYMBOL>", 2},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.format);
+        wczytaj(p.a, p.b);
+        op.komunikaty.clear();
+
+        EXPECT_TRUE(p.generuj(p.ustawienia, pokazWynik));
+
+        const std::string nazwaKlucza = p.klucze.substr(2, p.klucze.find(':') - 2);
+        ASSERT_EQ(op.komunikaty.size(), 2u);
+        EXPECT_EQ(op.komunikaty[0].tekst, poczatek(nazwaKlucza) + p.klucze + ZAKONCZENIE);
+        EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+        EXPECT_EQ(op.komunikaty[0].flagi, 0x30u | 0x2000u);
+        EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+        EXPECT_EQ(op.komunikaty[1].tekst, "WYNIK");
+        // Ostrzeżenie niczego w pliku nie zmienia: obaj kontrahenci stoją w nim pod wspólnym kluczem.
+        EXPECT_EQ(ile(plikWFolderze(p.plik), p.wPliku), p.ileWPliku);
+    }
+}
+
+}  // namespace

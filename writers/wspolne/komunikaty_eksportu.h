@@ -1,0 +1,24 @@
+// Teksty okien wspólnych dla eksportów (Windows-1250, jak w całym programie).
+#pragma once
+
+// Ostrzeżenie o kluczu, który dostali różni kontrahenci pliku: początek, nazwa klucza, skutek, potem klucze
+// z kontrahentami i zakończenie.
+inline constexpr const char* TYTUL_WSPOLNYCH_KLUCZY = "UWAGA!";
+inline constexpr const char* WSPOLNE_KLUCZE_POCZATEK = "Różni kontrahenci mają w pliku wyjściowym ten sam klucz (";
+inline constexpr const char* WSPOLNE_KLUCZE_SKUTEK =
+    "), po którym program docelowy rozpoznaje kontrahenta.\r\nProgram połączy ich w jednego kontrahenta albo "
+    "odrzuci plik.";
+inline constexpr const char* WSPOLNY_KLUCZ_SYMBOL = "   symbol: ";
+inline constexpr const char* WSPOLNY_KLUCZ_NAZWA = ", nazwa: ";
+// Liczba i ")" za nimi.
+inline constexpr const char* INNI_Z_TYM_KLUCZEM = "   (i inni kontrahenci z tym kluczem: ";
+inline constexpr const char* INNE_WSPOLNE_KLUCZE = "(i inne wspólne klucze: ";
+inline constexpr const char* WSPOLNE_KLUCZE_ZAKONCZENIE =
+    "Wróć do opcji SYNCHRONIZACJA/POPRAWA KONTRAHENTÓW w konwerterze i popraw dane tych kontrahentów tak, aby ich "
+    "klucze się różniły.";
+
+// Nazwy kluczy kontrahenta w plikach programów docelowych.
+inline constexpr const char* KLUCZ_KONTRAHENTA_WAPRO = "KOD_KONTRAHENTA";
+inline constexpr const char* KLUCZ_KONTRAHENTA_ENOVA = "Kod";
+inline constexpr const char* KLUCZ_KONTRAHENTA_SYMFONIAFK = "id";
+inline constexpr const char* KLUCZ_KONTRAHENTA_SUPERKSIEGA = "SYMBOL";
