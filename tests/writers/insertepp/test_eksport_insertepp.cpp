@@ -565,6 +565,7 @@ TEST_F(EksportInsertEpp, ZnacznikiJpkJakoCaleKody) {
         {" VAT_RR MK", "000000000000000000000000000", '4', '0'},
         {" VAT_RR", "000000000000000000000000000", '5', '0'},
         {" MPPX IMPORT", "000000000000000000000000000", '0', '0'},
+        {"MPP,GTU_01;FP", "000000000000101000000000000", '3', '1'},  // kody rozdzielone innym znakiem
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.kody);
