@@ -36,7 +36,7 @@ bool rowneBezWielkosci(std::string_view slowo, std::string_view kod) {
 // Znaki, które mogą należeć do kodu: litery (także ze znakami diakrytycznymi Windows-1250, żeby "ROŚLINY"
 // nie dawało RO), cyfry, '_' i '-' ('-' zostaje w słowie: żeton "-FP" listy ustawień to nie kod FP).
 // Każdy inny znak rozdziela kody: odstęp, ',', ';', tabulator.
-bool znakKodu(char znak) {
+const std::array<bool, 256>& znakiKodu() {
     static const std::array<bool, 256> tabela = [] {
         std::array<bool, 256> t{};
         for (unsigned i = 0; i < 256; ++i) {
@@ -49,13 +49,15 @@ bool znakKodu(char znak) {
         t['_'] = t['-'] = true;
         return t;
     }();
-    return tabela[static_cast<unsigned char>(znak)];
+    return tabela;
 }
 
 // Słowa tekstu oznaczeń (ciągi znaków kodu) z ich położeniem: wywołuje f(początek, długość) dla każdego,
 // aż f zwróci true.
 template <class F>
 bool dlaKazdegoSlowa(std::string_view tekst, F f) {
+    const std::array<bool, 256>& znaki = znakiKodu();
+    const auto znakKodu = [&](char z) { return znaki[static_cast<unsigned char>(z)]; };
     std::size_t i = 0;
     while (i < tekst.size()) {
         if (!znakKodu(tekst[i])) {
