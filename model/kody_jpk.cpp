@@ -1,5 +1,6 @@
 #include "model/kody_jpk.h"
 
+#include <array>
 #include <iterator>
 
 #include "model/tekst.h"
@@ -32,17 +33,57 @@ bool rowneBezWielkosci(std::string_view slowo, std::string_view kod) {
     return true;
 }
 
-// Usuwa słowa równe kodowi bajt w bajt; odstępy wokół zostają do porządkowania.
+// Znaki, które mogą należeć do kodu: litery (także ze znakami diakrytycznymi Windows-1250, żeby "ROŚLINY"
+// nie dawało RO), cyfry, '_' i '-' ('-' zostaje w słowie: żeton "-FP" listy ustawień to nie kod FP).
+// Każdy inny znak rozdziela kody: odstęp, ',', ';', tabulator.
+const std::array<bool, 256>& znakiKodu() {
+    static const std::array<bool, 256> tabela = [] {
+        std::array<bool, 256> t{};
+        for (unsigned i = 0; i < 256; ++i) {
+            std::string litera(1, static_cast<char>(i));
+            zamienNaWielkieLitery(litera);
+            const auto wielka = static_cast<unsigned char>(litera[0]);
+            if (wielka != i) t[i] = t[wielka] = true;  // mała litera i jej wielka
+        }
+        for (unsigned c = '0'; c <= '9'; ++c) t[c] = true;
+        t['_'] = t['-'] = true;
+        return t;
+    }();
+    return tabela;
+}
+
+// Słowa tekstu oznaczeń (ciągi znaków kodu) z ich położeniem: wywołuje f(początek, długość) dla każdego,
+// aż f zwróci true.
+template <class F>
+bool dlaKazdegoSlowa(std::string_view tekst, F f) {
+    const std::array<bool, 256>& znaki = znakiKodu();
+    const auto znakKodu = [&](char z) { return znaki[static_cast<unsigned char>(z)]; };
+    std::size_t i = 0;
+    while (i < tekst.size()) {
+        if (!znakKodu(tekst[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t poczatek = i;
+        while (i < tekst.size() && znakKodu(tekst[i])) ++i;
+        if (f(poczatek, i - poczatek)) return true;
+    }
+    return false;
+}
+
+// Usuwa słowa równe kodowi bajt w bajt; rozdzielające je znaki zostają do porządkowania.
 void usunSlowa(std::string& oznaczenia, const std::string& kod) {
     std::string wynik;
     wynik.reserve(oznaczenia.size());
-    std::size_t poczatek = 0;
-    for (std::size_t i = 0; i <= oznaczenia.size(); ++i) {
-        if (i < oznaczenia.size() && oznaczenia[i] != ' ') continue;
-        if (oznaczenia.compare(poczatek, i - poczatek, kod) != 0) wynik.append(oznaczenia, poczatek, i - poczatek);
-        if (i < oznaczenia.size()) wynik += ' ';
-        poczatek = i + 1;
-    }
+    std::size_t skopiowane = 0;
+    dlaKazdegoSlowa(oznaczenia, [&](std::size_t poczatek, std::size_t dlugosc) {
+        if (oznaczenia.compare(poczatek, dlugosc, kod) == 0) {
+            wynik.append(oznaczenia, skopiowane, poczatek - skopiowane);
+            skopiowane = poczatek + dlugosc;
+        }
+        return false;
+    });
+    wynik.append(oznaczenia, skopiowane, std::string::npos);
     oznaczenia.swap(wynik);
 }
 
@@ -55,13 +96,9 @@ void uporzadkujOdstepy(std::string& oznaczenia) {
 }  // namespace
 
 bool zawieraKodJpk(std::string_view kodyJPKV7, std::string_view kod) {
-    std::size_t poczatek = 0;
-    for (std::size_t i = 0; i <= kodyJPKV7.size(); ++i) {
-        if (i < kodyJPKV7.size() && kodyJPKV7[i] != ' ') continue;
-        if (rowneBezWielkosci(kodyJPKV7.substr(poczatek, i - poczatek), kod)) return true;
-        poczatek = i + 1;
-    }
-    return false;
+    return dlaKazdegoSlowa(kodyJPKV7, [&](std::size_t poczatek, std::size_t dlugosc) {
+        return rowneBezWielkosci(kodyJPKV7.substr(poczatek, dlugosc), kod);
+    });
 }
 
 int zastosujOznaczeniaJpk(const std::string& zetony, std::string& kodyJPKV7) {

@@ -6,12 +6,14 @@
 #include <string_view>
 
 // Żetony rozdzielone odstępami: kod dopisuje " KOD" (gdy go nie ma), "-KOD" usuwa każde jego wystąpienie.
-// Kod jest obecny, gdy któreś słowo tekstu mu równa się (bez względu na wielkość liter).
+// Kod jest obecny, gdy któreś słowo tekstu mu równa się (bez względu na wielkość liter); usuwane są słowa
+// równe mu bajt w bajt.
 // Pusty tekst żetonów niczego nie zmienia. Zwraca 0.
 int zastosujOznaczeniaJpk(const std::string& zetony, std::string& kodyJPKV7);
 
-// Kod obecny w oznaczeniach: któreś słowo (rozdzielone odstępem) równa mu się bez względu na wielkość
-// liter. Całe kody, nie fragmenty: RO nie siedzi w B_MPV_PROWIZJA, B_SPV w B_SPV_DOSTAWA.
+// Kod obecny w oznaczeniach: któreś słowo równa mu się bez względu na wielkość liter. Słowa rozdziela każdy
+// znak, który nie może należeć do kodu (nie litera, cyfra, '_' ani '-'), więc "MPP,GTU_01" i "FP;MPP" też
+// niosą oba kody. Całe kody, nie fragmenty: RO nie siedzi w B_MPV_PROWIZJA, B_SPV w B_SPV_DOSTAWA.
 bool zawieraKodJpk(std::string_view kodyJPKV7, std::string_view kod);
 
 // Grupy towarów GTU_01..GTU_13 i oznaczenia procedur, w kolejności, w której eksporty je wypisują.

@@ -43,6 +43,37 @@ const Regula regulyCzyszczenia[] = {
     {"&"sv, " "sv},
 };
 
+constexpr std::string_view OTWARCIE_KODOW_JPK = "<RODZAJ_TRANSAKCJI_HANDLOWEJ>";
+constexpr std::string_view ZAMKNIECIE_KODOW_JPK = "</RODZAJ_TRANSAKCJI_HANDLOWEJ>";
+
+bool znakNazwyEncji(char z) {
+    return (z >= 'a' && z <= 'z') || (z >= 'A' && z <= 'Z') || (z >= '0' && z <= '9') || z == '#';
+}
+
+// Kody JPK_V7 bywają rozdzielone ';' ("TP;GTU_01"), a czyszczenie usuwa ';' i skleiłoby je w "TPGTU_01".
+// W tym elemencie ';' staje się więc wcześniej odstępem; ';' kończący encję ("&amp;") zostaje dla czyszczenia.
+void srednikiKodowJpkNaOdstepy(std::string& t) {
+    std::size_t otwarcie = t.find(OTWARCIE_KODOW_JPK);
+    while (otwarcie != std::string::npos) {
+        const std::size_t poczatek = otwarcie + OTWARCIE_KODOW_JPK.size();
+        const std::size_t koniec = t.find(ZAMKNIECIE_KODOW_JPK, poczatek);
+        if (koniec == std::string::npos) return;
+        std::size_t encja = std::string::npos;  // '&' encji, której nazwa jeszcze trwa
+        for (std::size_t i = poczatek; i < koniec; ++i) {
+            const char z = t[i];
+            if (z == '&') {
+                encja = i;
+            } else if (z == ';') {
+                if (encja == std::string::npos || encja + 1 == i) t[i] = ' ';
+                encja = std::string::npos;
+            } else if (!znakNazwyEncji(z)) {
+                encja = std::string::npos;
+            }
+        }
+        otwarcie = t.find(OTWARCIE_KODOW_JPK, koniec + ZAMKNIECIE_KODOW_JPK.size());
+    }
+}
+
 constexpr std::size_t LICZBA_POL_REKORDU = 13;
 constexpr std::size_t POLE_PESEL = 12;
 
@@ -254,6 +285,7 @@ void ustawRodzajWalutowy(Dokument& d, const std::string& typ) {
 }  // namespace
 
 void CzytnikWaproMagXml::oczyscTekst(std::string& t) {
+    srednikiKodowJpkNaOdstepy(t);
     czyszczenie::oczyscWMiejscu(t, regulyCzyszczenia, czyszczenie::ZnakiUtf8::bezPrzekodowania, t.size());
 }
 

@@ -26,7 +26,8 @@ public:
     // w pliku (skrócone formy); ulica; budynek; pusty lokal; kod; miasto; kraj; NIP; PESEL.
     static std::string rekordKontrahenta(std::string_view kontrahent);
     // Czyszczenie tekstu pliku w miejscu: bez cudzysłowów, apostrofów, ';' i końców linii; encje
-    // &amp; &lt; &gt; zostają do rozkodowania w tekście elementu.
+    // &amp; &lt; &gt; zostają do rozkodowania w tekście elementu. W RODZAJ_TRANSAKCJI_HANDLOWEJ ';'
+    // rozdzielający kody staje się odstępem.
     static void oczyscTekst(std::string& tekst);
 
 private:

@@ -28,6 +28,11 @@ TEST(KodyJpk, DopisywanieIUsuwanie) {
         {"-", " MPP", "MPP"},
         {"-ZakupVAT_Marza ZakupVAT_Marza", " ZakupVAT_Marza", "ZakupVAT_Marza"},
         {"MPP", " GTU_01\tX", "GTU_01\tX MPP"},
+        // Kody rozdzielone innym znakiem niż odstęp: obecne i usuwane, znak rozdzielający zostaje.
+        {"MPP GTU_01", "MPP,GTU_01", "MPP,GTU_01"},
+        {"-MPP", "MPP,GTU_01", ",GTU_01"},
+        {"-MPP FP", "FP;MPP", "FP;"},
+        {"-GTU_01", "MPP,GTU_01,GTU_02", "MPP,,GTU_02"},
     };
     for (const auto& p : przypadki) {
         std::string kody = p.przed;
@@ -69,7 +74,21 @@ TEST(KodyJpk, ObecnoscCalegoKodu) {
         {" GTU_012", "GTU_01", false},
         {" IMP", "MP", false},
         {"", "MPP", false},
-        {"MPP,GTU_01", "MPP", false},  // słowa rozdziela tylko odstęp
+        // Słowa rozdziela każdy znak spoza kodu; '-' i litery z diakrytykami należą do słowa.
+        {"MPP,GTU_01", "MPP", true},
+        {"MPP,GTU_01", "GTU_01", true},
+        {"FP;MPP", "FP", true},
+        {"FP;MPP", "MPP", true},
+        {"TP/GTU_12|SW", "GTU_12", true},
+        {"(WEW).", "WEW", true},
+        {"TP\tEE", "EE", true},
+        {"B_MPV_PROWIZJA,GTU_01", "RO", false},
+        {"MPP;-FP", "-FP", true},
+        {"MPP;-FP", "FP", false},
+        {"FP-MPP", "MPP", false},
+        {"ROŚLINY", "RO", false},
+        {"śRO", "RO", false},
+        {"MPPł", "MPP", false},
     };
     for (const auto& p : przypadki) EXPECT_EQ(zawieraKodJpk(p.kody, p.kod), p.jest) << p.kody << " / " << p.kod;
 }

@@ -82,6 +82,9 @@ TEST_F(EksportMalaKsiegowosc, OznaczeniaJpkTylkoCaleKody) {
         {" VAT_RR MK", "TYP FAKTURY=0|OZNACZENIE DOKUMENTU VAT=MK|"},
         {" vat_rr gtu_05 tt_d", "TYP FAKTURY=0|OZNACZENIE DOKUMENTU VAT=VAT_RR|GTU-05=tak|TT_D=tak|"},
         {" GTU_1 MPPX XIMP GTU_014", "TYP FAKTURY=0|"},
+        {"MPP,GTU_01", "TYP FAKTURY=20|GTU-01=tak|MPP=tak|"},  // kody rozdzielone innym znakiem niż odstęp
+        {"FP;MPP", "TYP FAKTURY=20|OZNACZENIE DOKUMENTU VAT=FP|MPP=tak|"},
+        {"B_MPV_PROWIZJA,FP-MPP", "TYP FAKTURY=0|B_MPV_PROWIZJA=tak|"},
         {" SW EE TP TT_WNT TT_D MR_T MR_UZ I_42 I_63 B_SPV B_SPV_DOSTAWA B_MPV_PROWIZJA",
          "TYP FAKTURY=0|SW=tak|EE=tak|TP=tak|TT_WNT=tak|TT_D=tak|MR_T=tak|MR_UZ=tak|I_42=tak|I_63=tak|B_SPV=tak|"
          "B_SPV_DOSTAWA=tak|B_MPV_PROWIZJA=tak|"},

@@ -97,7 +97,7 @@ TEST_F(EksportRamzes, TekstyZamienianeIPlikPoprawny) {
     EXPECT_NE(plik.find("<knt_Miasto>Miasto </knt_Miasto>"), std::string::npos);
     EXPECT_NE(plik.find("<dok_Numer>F&lt;1&gt;&amp;]]&gt; </dok_Numer>"), std::string::npos);
     EXPECT_NE(plik.find("<dok_DataZap>2024041</dok_DataZap>"), std::string::npos);
-    EXPECT_NE(plik.find("<dok_MPP>F</dok_MPP>"), std::string::npos) << "<MPP> to nie kod MPP";
+    EXPECT_NE(plik.find("<dok_MPP>T</dok_MPP>"), std::string::npos) << "'<' i '>' rozdzielają kody: <MPP> niesie MPP";
     EXPECT_NE(plik.find("<dok_JPK> 01 &lt;MPP&gt;</dok_JPK>"), std::string::npos);
 }
 

@@ -447,9 +447,12 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, StrumienWyjsciowy& plik
         plik << "</" << znacznik << '>';
     };
     const auto podmiot = [&] { plik << "<Podmiot>Kontrahent_" << xml(N, UTF8) << "</Podmiot>"; };
+    // Kwoty w walucie dokumentu tylko przy jego danych walutowych; dokument bez nich (np. faktura w PLN
+    // dla kontrahenta z zagranicy na liście walutowej) ma wartość i płatność w PLN.
+    const bool wWalucie = walutowy && rozneOdZera(d.sumaBrutto_WWalucie) && !d.waluta.empty();
     const auto wartosc = [&] {
         plik << "<Wartosc>";
-        if (walutowy && rozneOdZera(d.sumaBrutto_WWalucie) && !d.waluta.empty()) {
+        if (wWalucie) {
             plik << d.sumaBrutto_WWalucie << ' ';
             zapiszTekst(plik, d.waluta);
         } else {
@@ -488,10 +491,12 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, StrumienWyjsciowy& plik
         const std::string termin = terminPozniejszy ? dataZMyslnikami(d.terminZaplaty) : dataWystawienia;
         element("Termin", termin);
         element("TerminLiczonyOd", dataWystawienia);
-        if (walutowy) {
+        if (wWalucie) {
             plik << "<Kwota>" << bezZnaku(d.sumaBrutto_WWalucie) << ' ';
             zapiszTekst(plik, d.waluta);
             plik << "</Kwota><Priorytet>0</Priorytet>";
+        } else if (walutowy) {
+            plik << "<Kwota>" << bezZnaku(d.sumaBrutto) << " PLN</Kwota><Priorytet>0</Priorytet>";
         } else {
             const double kwota = bezZnaku(d.sumaBrutto);
             plik << "<Kwota>" << kwota << "</Kwota><Priorytet>0</Priorytet>";
@@ -502,7 +507,7 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, StrumienWyjsciowy& plik
         element("NumerDokumentu", d.numerDok);
         element("DataDokumentu", dataWystawienia);
         plik << "<Automatyczne>False</Automatyczne><DataRozliczenia>(max)</DataRozliczenia>";
-        if (walutowy) {
+        if (wWalucie) {
             plik << "<KwotaRozliczona>0.00 ";
             zapiszTekst(plik, d.waluta);
             plik << "</KwotaRozliczona>";

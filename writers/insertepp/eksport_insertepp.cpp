@@ -133,6 +133,7 @@ PlatnoscEpp platnosc(const Dokument& d, bool formyZPliku) {
 struct KontrahentEpp {
     bool brak = false;  // zestawienie bez kontrahenta: siedem pustych pól, pusty wiersz
     std::string symbol, nazwaKrotka, nazwaPelna, miasto, kodPocztowy, adres, kraj, NIP;
+    std::string krajCaly;  // nazwa kraju przed cięciem do 20 znaków: tylko z niej szuka się kodu
 };
 
 constexpr std::size_t DLUGOSC_WIERSZA_BAZY = 20;  // wiersz bazy liczy się, gdy jest dłuższy
@@ -173,6 +174,7 @@ KontrahentEpp kontrahentFaktury(const Dokument& d, const std::string* wierszBazy
     }
     if (kraj.size() == 2) kraj = nazwaZKodu(kraj);
     k.kraj = przytnij(kraj, 20);
+    k.krajCaly = std::move(kraj);
     return k;
 }
 
@@ -358,9 +360,13 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     const KontrahentEpp k =
         kontrahentFaktury(d, linia, [this](const std::string& kod) { return nazwaZKoduKraju(kod); });
     std::string wiersz = wierszKontrahentaEpp(k);
-    // Kraj wiersza (bez przecinków, jak w wierszu) daje nazwę i kod kraju nagłówka.
-    std::string kraj = k.kraj;
+    // Kraj wiersza (bez przecinków, jak w wierszu) daje nazwę kraju nagłówka; kod kraju daje ta sama nazwa
+    // przed cięciem do 20 znaków ("Zjednoczone Emiraty Arabskie" ucięte nie ma kodu).
+    std::string krajWiersza = k.kraj;
+    std::erase(krajWiersza, ',');
+    std::string kraj = k.krajCaly;
     std::erase(kraj, ',');
+    if (kraj.size() > krajWiersza.size()) kodyKrajowUcietych.emplace(wiersz, kodZNazwyKraju(kraj));
 
     // Dokument w walucie: kwoty z pól _WWalucie (tylko na liście walutowej).
     const bool wWalucie = zListyWalutowej && !d.waluta.empty() && d.waluta != "PLN";
@@ -441,7 +447,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
         w.tekst(d.formaPlatnosci).kwota(d.zaplaconaKwota);
     else
         w.puste().surowe("0.0000");
-    w.puste().surowe("0.0000").tekst(nazwaKrajuEpp(kraj)).tekst(kodKrajuEpp(kraj));
+    w.puste().surowe("0.0000").tekst(nazwaKrajuEpp(krajWiersza)).tekst(kodKrajuEpp(kraj));
     w.surowe(zListyWalutowej && krajUE(kraj) ? "1" : "0");
     plik << "[NAGLOWEK]" << koniecWiersza << bufor << koniecWiersza << koniecWiersza;
 
@@ -544,11 +550,14 @@ void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
         const auto pole = [&](unsigned n) { return widokPola(wiersz, n, ';'); };
         if (pole(2).empty()) continue;
         const std::string kraj(pole(6));
-        const std::string kod = kodKrajuEpp(kraj);
+        // Nazwa ucięta w wierszu: kod z całej nazwy, zapamiętany przy budowie wiersza.
+        const auto ucieta = kodyKrajowUcietych.find(wiersz);
+        const std::string& kodNazwy = ucieta != kodyKrajowUcietych.end() ? ucieta->second : kodZNazwyKraju(kraj);
+        const std::string kod = kodNazwy.empty() ? std::string("PL") : kodNazwy;
         WierszEpp w(bufor);
         w.surowe("0").tekst(pole(0)).tekst(pole(1)).tekst(pole(2)).tekst(pole(3)).tekst(pole(4)).tekst(pole(5));
         w.tekst(pole(7)).puste(19).tekst(nazwaKrajuEpp(kraj)).tekst(kod);
-        w.surowe(krajUE(kodZNazwyKraju(kraj)) && !pole(7).empty() ? "1" : "0").tekst(kod);
+        w.surowe(krajUE(kodNazwy) && !pole(7).empty() ? "1" : "0").tekst(kod);
         plik << bufor << koniecWiersza;
     }
     plik << koniecWiersza;

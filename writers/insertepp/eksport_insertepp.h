@@ -77,5 +77,7 @@ private:
     std::map<std::string, const std::string*, std::less<>> kategorie;  // rodzaj -> <K>_kategoria
     std::map<std::string, std::string, std::less<>> kodyKrajow;
     std::map<std::string, std::string, std::less<>> nazwyKrajow;
+    // Wiersz kontrahenta z nazwą kraju uciętą do 20 znaków -> kod kraju całej nazwy (sekcja KONTRAHENCI).
+    std::map<std::string, std::string, std::less<>> kodyKrajowUcietych;
     bool zapisano = false;
 };

@@ -525,8 +525,11 @@ void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dok
 void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const Dokument& d) {
     const UstawieniaRodzaju& u = ustawieniaRodzaju(d.typDok);
     const std::string& w = dane.wierszKontrahentaDokumentu(d);
-    const bool oss = warunekOSS(d);
-    const bool wewnatrzunijny = warunekWewnatrzunijny(d);
+    // Zestawienie niesie NIP, kraj i oznaczenia ostatniego składnika, ale samo nie jest ani sprzedażą OSS,
+    // ani dostawą wewnątrzunijną.
+    const bool zestawienie = d.typDok == "SMRDF" || d.typDok == "MZKRFoFVS";
+    const bool oss = !zestawienie && warunekOSS(d);
+    const bool wewnatrzunijny = !zestawienie && warunekWewnatrzunijny(d);
     const std::string forma = formaZaplaty(d.formaPlatnosci, formyPlatnosciZPliku);  // w Windows-1250
 
     wiersz(plik, "MODUL", "Rejestr Vat");

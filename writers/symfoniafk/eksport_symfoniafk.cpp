@@ -7,6 +7,7 @@
 #include "model/liczby_daty.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_symfoniafk.h"
+#include "settings/formy_platnosci.h"
 #include "writers/symfoniafk/definicje_dekretow.h"
 #include "writers/symfoniafk/kontrahent_symfoniafk.h"
 #include "writers/symfoniafk/zapisy_dekretu.h"
@@ -243,14 +244,20 @@ public:
         wiersz("\topis FK =", tekst);
     }
 
+    // Rejestr KASA dla każdej formy gotówkowej wspólnej reguły ("G" albo forma z "GOT"), także przy formach
+    // z pliku: "Gotówka" w rejestrze BANK przeczyłaby dekretowi z sekcji [GOTÓWKA]. Forma z pliku zachowuje
+    // przy tym swój tekst.
     void platnosc() {
         std::string forma = d.formaPlatnosci;
         zamienNaWielkieLitery(forma);
-        const bool kasa = ustawienia.wyborFORMYPLATNOSCI == "1" ? forma == "G" : forma == "G" || zawieraTekst(forma, "GOT");
+        const bool zPliku = ustawienia.wyborFORMYPLATNOSCI == "1";
+        const bool kasa = formaGotowkowa(d.formaPlatnosci);
         staly(kasa ? "\trejestr_platnosci =KASA" : "\trejestr_platnosci =BANK");
-        if (kasa)
+        if (!zPliku)
+            staly(kasa ? "\tforma_platnosci =gotówka" : "\tforma_platnosci =przelew");
+        else if (forma == "G")
             staly("\tforma_platnosci =gotówka");
-        else if (ustawienia.wyborFORMYPLATNOSCI != "1" || forma == "P" || forma.empty())
+        else if (forma == "P" || forma.empty())
             staly("\tforma_platnosci =przelew");
         else if (forma == "KK")
             staly("\tforma_platnosci =karta kredytowa");

@@ -147,6 +147,13 @@ TEST(CzytnikWaproMagXml, CzyszczenieTekstu) {
         {"a\r\nb\nc\rd", "abc\rd"},
         // Plik w Windows-1250: litery z bajtami C2..C5 zostają.
         {"\xA3\xF3\xB3\xC5", "\xA3\xF3\xB3\xC5"},
+        // Kody JPK_V7: ';' między kodami staje się odstępem, tylko w swoim elemencie i poza encjami.
+        {"<RODZAJ_TRANSAKCJI_HANDLOWEJ>TP;GTU_01;</RODZAJ_TRANSAKCJI_HANDLOWEJ>a;b",
+         "<RODZAJ_TRANSAKCJI_HANDLOWEJ>TP GTU_01 </RODZAJ_TRANSAKCJI_HANDLOWEJ>ab"},
+        {"<RODZAJ_TRANSAKCJI_HANDLOWEJ>A&amp;B&quot;C&#59;D&;E</RODZAJ_TRANSAKCJI_HANDLOWEJ>",
+         "<RODZAJ_TRANSAKCJI_HANDLOWEJ>A&amp;BC #59D  E</RODZAJ_TRANSAKCJI_HANDLOWEJ>"},
+        {"<RODZAJ_TRANSAKCJI_HANDLOWEJ>A;B</RODZAJ_TRANSAKCJI_HANDLOWEJ>;<RODZAJ_TRANSAKCJI_HANDLOWEJ>C;D",
+         "<RODZAJ_TRANSAKCJI_HANDLOWEJ>A B</RODZAJ_TRANSAKCJI_HANDLOWEJ><RODZAJ_TRANSAKCJI_HANDLOWEJ>CD"},
     };
     for (const auto& [wejscie, wynik] : przypadki) {
         std::string tekst = wejscie;
@@ -254,6 +261,9 @@ TEST(CzytnikWaproMagXml, PolaDokumentu) {
          &Dokument::kodyJPKV7, "MPP"},
         {"<PODLEGA_PP>1</PODLEGA_PP><RODZAJ_TRANSAKCJI_HANDLOWEJ>TP</RODZAJ_TRANSAKCJI_HANDLOWEJ>",
          &Dokument::kodyJPKV7, "TP MPP"},
+        {"<RODZAJ_TRANSAKCJI_HANDLOWEJ>TP;GTU_01</RODZAJ_TRANSAKCJI_HANDLOWEJ>", &Dokument::kodyJPKV7, "TP GTU_01"},
+        {"<PODLEGA_PP>1</PODLEGA_PP><RODZAJ_TRANSAKCJI_HANDLOWEJ>GTU_01;MPP;</RODZAJ_TRANSAKCJI_HANDLOWEJ>",
+         &Dokument::kodyJPKV7, "GTU_01 MPP"},
         {"<CZY_FISKALNY>1</CZY_FISKALNY>", &Dokument::fiskalizacja, "TAK"},
         {"<CZY_FISKALNY>T</CZY_FISKALNY>", &Dokument::fiskalizacja, "NIE"},
         // Data: pięcioznakowy numer dnia; brak albo inna długość daje pustą datę (kopie z wystawienia).

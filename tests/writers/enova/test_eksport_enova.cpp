@@ -408,6 +408,8 @@ TEST_F(EksportEnova, DokumentWalutowy) {
     EXPECT_EQ(wartosc(xml, "Kolumna", 3), "Sprzeda\xC5\xBC");
 }
 
+// Dokument listy walutowej bez danych walutowych (bez waluty albo z zerową sumą w walucie) ma wartość
+// i płatność w PLN, jak faktura w PLN dla kontrahenta z zagranicy przeniesiona na listę walutową.
 TEST_F(EksportEnova, DokumentWalutowyBezWalutyIKorekta) {
     Dokument bezWaluty = dokument("FVSWALOPL", 430);
     bezWaluty.sumaBrutto_WWalucie = 100;
@@ -418,20 +420,29 @@ TEST_F(EksportEnova, DokumentWalutowyBezWalutyIKorekta) {
     korekta.sumaBrutto_WWalucie = -10;
     Dokument zeroWWalucie = dokument("FVSWALNP", 5);
     zeroWWalucie.waluta = "EUR";
-    *wczytaneDokumenty = {bezWaluty, korekta, zeroWWalucie};
+    Dokument wPLN = dokument("KFVSWALZEROP", -1000);
+    wPLN.brutto23 = 0, wPLN.brutto0 = wPLN.netto0 = -1000;
+    *wczytaneDokumenty = {bezWaluty, korekta, zeroWWalucie, wPLN};
 
     const std::string xml = generujIPrzeczytaj();
 
     EXPECT_EQ(wartosc(xml, "Wartosc", 0), "430.00 PLN");
-    EXPECT_EQ(wartosc(xml, "Kwota", 0), "100.00 ");
-    EXPECT_EQ(wartosc(xml, "KwotaRozliczona", 0), "0.00 ");
+    EXPECT_EQ(wartosc(xml, "Kwota", 0), "430.00 PLN");
+    EXPECT_EQ(wartosc(xml, "KwotaRozliczona", 0), "0.00 PLN");
     EXPECT_EQ(wartosc(xml, "Wartosc", 1), "-10.00 USD");
     EXPECT_EQ(wartosc(xml, "Kwota", 1), "10.00 USD");
+    EXPECT_EQ(wartosc(xml, "KwotaRozliczona", 1), "0.00 USD");
     EXPECT_EQ(wartosc(xml, "Kierunek", 1), "Przychod");
     EXPECT_EQ(wartosc(xml, "Procent", 1), "NP%");
     EXPECT_EQ(wartosc(xml, "Netto", 3), "-43.00") << "element NP w PLN";
     EXPECT_EQ(wartosc(xml, "Wartosc", 2), "5.00 PLN");
-    EXPECT_EQ(wartosc(xml, "Kwota", 2), "0.00 EUR");
+    EXPECT_EQ(wartosc(xml, "Kwota", 2), "5.00 PLN");
+    EXPECT_EQ(wartosc(xml, "KwotaRozliczona", 2), "0.00 PLN");
+    EXPECT_EQ(wartosc(xml, "Wartosc", 3), "-1000.00 PLN");
+    EXPECT_EQ(wartosc(xml, "Kwota", 3), "1000.00 PLN");
+    EXPECT_EQ(wartosc(xml, "KwotaRozliczona", 3), "0.00 PLN");
+    EXPECT_EQ(wartosc(xml, "Kierunek", 3), "Rozchod");
+    EXPECT_EQ(ile(xml, "<KwotaKsiegi>"), 0u);
     EXPECT_EQ(ile(xml, "<RelProceduraVAT"), 0u);
 }
 

@@ -519,6 +519,10 @@ TEST_F(EksportInsertEpp, SekcjaKontrahentowKrajIUnia) {
         {"", "1", "\"\"", "\"PL\"", "0"},
         {"Norwegia", "1", "\"Norwegia\"", "\"NO\"", "0"},
         {"Atlantyda", "1", "\"Atlantyda\"", "\"PL\"", "0"},
+        // Nazwa dłuższa niż 20 znaków: zapisana ucięta, kod z całej nazwy (także nazwy z kodu).
+        {"Zjednoczone Emiraty Arabskie", "1", "\"Zjednoczone Emiraty \"", "\"AE\"", "0"},
+        {"AE", "1", "\"Zjednoczone Emiraty \"", "\"AE\"", "0"},
+        {"Zjednoczone Emiraty Atlantydy", "1", "\"Zjednoczone Emiraty \"", "\"PL\"", "0"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.kraj);
@@ -526,7 +530,8 @@ TEST_F(EksportInsertEpp, SekcjaKontrahentowKrajIUnia) {
         d.krajKontrahenta = p.kraj;
         d.NIP = p.NIP;
         *wczytaneDokumenty = {d};
-        const auto kontrahenci = sekcja(generuj(), "KONTRAHENCI");
+        const std::string plik = generuj();
+        const auto kontrahenci = sekcja(plik, "KONTRAHENCI");
         ASSERT_EQ(kontrahenci.size(), 1u);
         const auto f = pola(kontrahenci[0]);
         ASSERT_EQ(f.size(), 31u);
@@ -534,6 +539,11 @@ TEST_F(EksportInsertEpp, SekcjaKontrahentowKrajIUnia) {
         EXPECT_EQ(f[28], p.kod);
         EXPECT_EQ(f[29], p.unia);
         EXPECT_EQ(f[30], p.kod);
+        // Pola 60 i 61 nagłówka faktury jak pola 28 i 29 sekcji.
+        const auto naglowek = pola(wiersze(plik)[4]);
+        ASSERT_EQ(naglowek.size(), 62u);
+        EXPECT_EQ(naglowek[59], p.nazwa);
+        EXPECT_EQ(naglowek[60], p.kod);
     }
 }
 
@@ -555,6 +565,7 @@ TEST_F(EksportInsertEpp, ZnacznikiJpkJakoCaleKody) {
         {" VAT_RR MK", "000000000000000000000000000", '4', '0'},
         {" VAT_RR", "000000000000000000000000000", '5', '0'},
         {" MPPX IMPORT", "000000000000000000000000000", '0', '0'},
+        {"MPP,GTU_01;FP", "000000000000101000000000000", '3', '1'},  // kody rozdzielone innym znakiem
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.kody);
@@ -592,6 +603,10 @@ TEST_F(EksportInsertEpp, DokumentWalutowyRodzajTransakcjiIStawkaZerowa) {
         {"Niemcy z NIP", "FVSWALZEROP", "EUR", "Niemcy", "DE1", "", "2", "\"ue\",-3.0000,100.0000", "1"},
         {"Niemcy bez NIP", "FVSWALZEROP", "EUR", "Niemcy", "", "", "0", "\"0\",0.0000,100.0000", "1"},
         {"Norwegia z NIP", "FVSWALZEROP", "EUR", "Norwegia", "NO1", "", "1", "\"ex\",-2.0000,100.0000", "0"},
+        {"nazwa ponad 20 znaków", "FVSWALZEROP", "EUR", "Zjednoczone Emiraty Arabskie", "AE1", "", "1",
+         "\"ex\",-2.0000,100.0000", "0"},
+        {"kod kraju z nazwą ponad 20 znaków", "FVSWALZEROP", "EUR", "AE", "AE1", "", "1", "\"ex\",-2.0000,100.0000",
+         "0"},
         {"w PLN", "FVSWALZEROP", "PLN", "Niemcy", "DE1", "", "2", "\"0\",0.0000,430.0000", "1"},
         {"bez waluty", "FVSWALZEROP", "", "DE", "DE1", "", "2", "\"0\",0.0000,430.0000", "1"},
         {"OSS", "FVSWALZEROP", "EUR", "Niemcy", "DE1", " OSS", "23", "\"ue\",-3.0000,100.0000", "1"},

@@ -438,6 +438,44 @@ TEST_F(EksportOptimaTest, OSSIDostawaWewnatrzunijna) {
     }
 }
 
+// Zestawienie (MZKRFoFVS z faktur fiskalnych, SMRDF z raportów) ma NIP, kraj i oznaczenia ostatniego składnika,
+// ale samo nie jest ani dostawą wewnątrzunijną, ani sprzedażą OSS; faktura, z której je wzięło, zostaje nią.
+TEST_F(EksportOptimaTest, ZestawienieBezOSSIDostawyWewnatrzunijnej) {
+    struct Przypadek {
+        const char* rodzaj;
+        const char* zestawienie;
+        const char* kodyZLN;
+        const char* eksportSkladnika;  // UTF-8
+    };
+    const Przypadek przypadki[] = {
+        {"FVSF", "MZKRFoFVS", "", "wewn\xC4\x85trzunijny"},
+        {"FVSF", "MZKRFoFVS", " OSS", "procedura oss"},
+        {"RDF", "SMRDF", "", "wewn\xC4\x85trzunijny"},
+        {"RDF", "SMRDF", " OSS", "procedura oss"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.zestawienie) + p.kodyZLN);
+        ustaw({"FVSF_decyzja", "RDF_decyzja", "SMRDF_decyzja", "MZKRFoFVS_decyzja"});
+        Dokument d = dokumentPrzykladowy(p.rodzaj, "F/1", "20240515", "20240515", "przelew",
+                                         {"K", "K", "K", "Kunde GmbH", "", "", "", "", "", "DE123456789"});
+        d.krajKontrahenta = "NIEMCY";
+        d.kodyZLN = p.kodyZLN;
+        d.netto0 = 50, d.brutto0 = 50;
+        sumyDokumentu(d, 50, 0, 50, 0);
+        const std::string plik = generujJeden(d);
+
+        const std::size_t poczatek = plik.find(std::string("<NUMER><![CDATA[") + p.zestawienie + "]]></NUMER>");
+        ASSERT_NE(poczatek, std::string::npos);
+        const std::size_t koniec = plik.find("</REJESTR_SPRZEDAZY_VAT>", poczatek);
+        const std::string zestawienie = plik.substr(poczatek, koniec - poczatek);
+        EXPECT_TRUE(zawiera(zestawienie, "<EKSPORT>nie</EKSPORT>"));
+        EXPECT_TRUE(zawiera(zestawienie, "<DEKLARACJA_VAT7>2024-05</DEKLARACJA_VAT7>\r\n"
+                                         "<DEKLARACJA_VATUE>Nie</DEKLARACJA_VATUE>"));
+        EXPECT_FALSE(zawiera(zestawienie, "OSS>"));
+        EXPECT_TRUE(zawiera(plik.substr(0, poczatek), std::string("<EKSPORT>") + p.eksportSkladnika + "</EKSPORT>"));
+    }
+}
+
 TEST_F(EksportOptimaTest, KorektaSprzedazyPoZnakuBrutto) {
     struct Przypadek {
         const char* typ;

@@ -240,7 +240,7 @@ TEST_F(EksportRaks, TekstyCieteIZamienianePlikPoprawny) {
     zawiera(" MIEJSCOWOSC_NABYWCY=\"Miasto  \" ");
     zawiera(" NUMER_DOKUMENTU=\"F&lt;1&gt;&amp;]]&gt;  \" ");
     zawiera(" DATA_WYSTAWIENIA=\"2024041\" ");
-    zawiera(" MECHANIZM_PODZIELONEJ_PLATNOSCI=\"0\" PROCEDURY_VAT=\",&lt;MPP&gt;\" ");
+    zawiera(" MECHANIZM_PODZIELONEJ_PLATNOSCI=\"1\" PROCEDURY_VAT=\",&lt;MPP&gt;\" ");  // "<" i ">" rozdzielają kody
 }
 
 TEST_F(EksportRaks, BezDokumentowSzkieletZKontaktemDetalicznym) {

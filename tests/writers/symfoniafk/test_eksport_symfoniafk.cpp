@@ -465,6 +465,36 @@ TEST_F(EksportSymfoniaFK, PlatnoscBezFormyZPliku) {
     }
 }
 
+// Z formami z pliku gotówka według wspólnej reguły ("G" albo forma z "GOT") idzie do KASY pod własnym tekstem.
+TEST_F(EksportSymfoniaFK, PlatnoscZFormaZPliku) {
+    wlacz(ustawienia, {"FVSN_decyzja", "wyborFORMYPLATNOSCI"});
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"Gotówka", "KASA\r\n\tforma_platnosci =Gotówka"},
+        {"gotówka", "KASA\r\n\tforma_platnosci =gotówka"},
+        {"za gotowke", "KASA\r\n\tforma_platnosci =za gotowke"},
+        {"G", "KASA\r\n\tforma_platnosci =gotówka"},
+        {"g", "KASA\r\n\tforma_platnosci =gotówka"},
+        {"P", "BANK\r\n\tforma_platnosci =przelew"},
+        {"", "BANK\r\n\tforma_platnosci =przelew"},
+        {"kk", "BANK\r\n\tforma_platnosci =karta kredytowa"},
+        {"Przelew 14 dni", "BANK\r\n\tforma_platnosci =Przelew 14 dni"},
+        {"Karta", "BANK\r\n\tforma_platnosci =Karta"},
+    };
+    wczytaneDokumenty->clear();
+    for (const auto& [forma, oczekiwane] : przypadki) {
+        Dokument d = fakturaZakupu();
+        d.typDok = "FVSN";
+        d.formaPlatnosci = forma;
+        wczytaneDokumenty->push_back(d);
+    }
+    const std::vector<std::string> bloki = blokiDokumentow(generuj());
+    ASSERT_EQ(bloki.size(), std::size(przypadki));
+    for (std::size_t i = 0; i < bloki.size(); ++i) {
+        const auto& [forma, oczekiwane] = przypadki[i];
+        EXPECT_TRUE(ma(bloki[i], "\r\n\trejestr_platnosci =" + std::string(oczekiwane) + "\r\n")) << forma;
+    }
+}
+
 TEST_F(EksportSymfoniaFK, TekstyWejsciaNieOtwierajaBlokow) {
     wlacz(ustawienia, {"FVZT_decyzja", "FVSWALOPL_decyzja", "wyborFORMYPLATNOSCI"});
     ustawienia.FVZT_MA = "B(202{)R";

@@ -311,6 +311,31 @@ TEST_F(EksportWapro, FormaPlatnosci) {
     }
 }
 
+// Kody JPK_V7 rozdzielone dowolnym znakiem spoza kodu; całe kody, nie fragmenty.
+TEST_F(EksportWapro, ParagonIPodzielonaPlatnoscZKodowJpk) {
+    struct Przypadek {
+        const char* kody;
+        const char* paragon;  // FAKTURA_DO_PARAGONU
+        const char* mpp;      // PODLEGA_PP i PP
+    };
+    const Przypadek przypadki[] = {
+        {" FP MPP", "1", "1"},  {"FP;MPP", "1", "1"},          {"MPP,GTU_01", "0", "1"},
+        {"GTU_01,fp", "1", "0"}, {" B_MPV_PROWIZJA FPX", "0", "0"}, {"-FP;MPP_X", "0", "0"},
+    };
+    wlacz(ustawienia, {"FVSN_decyzja"});
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.kody);
+        Dokument d = dokument("FVSN", "F", bezKontrahenta);
+        d.kodyJPKV7 = p.kody;
+        *wczytaneDokumenty = {d};
+        ASSERT_TRUE(EksportWAPRO::generuj(ustawienia));
+        const std::string xml = plik();
+        EXPECT_EQ(wartosc(xml, "FAKTURA_DO_PARAGONU"), p.paragon);
+        EXPECT_EQ(wartosc(xml, "PODLEGA_PP"), p.mpp);
+        EXPECT_EQ(wartosc(xml, "PP"), p.mpp);
+    }
+}
+
 TEST_F(EksportWapro, ElementKontrahenta) {
     struct Przypadek {
         std::string wiersz;
