@@ -45,7 +45,7 @@ std::uint32_t liczba32(const std::string& dane, std::size_t poz) {
 
 }  // namespace
 
-TabelaDbf::TabelaDbf(const std::string& sciezka) {
+TabelaDbf::TabelaDbf(const std::string& sciezka) try {
     polaTabeliDbf.clear();
     liczbaPolTabeliDbf = 0;
     if (!pliki::wczytaj(sciezka, zawartosc)) {
@@ -62,6 +62,10 @@ TabelaDbf::TabelaDbf(const std::string& sciezka) {
         return;
     }
     zaproponujNazwePlikuWyjsciowego();  // sciezka jest kopią sciezkaPlikuWejsciowego
+} catch (...) {
+    // Wyjątek (brak pamięci) omija destruktor: pola tabeli znikają tu, a wyjątek idzie dalej.
+    polaTabeliDbf.clear();
+    liczbaPolTabeliDbf = 0;
 }
 
 TabelaDbf::~TabelaDbf() {

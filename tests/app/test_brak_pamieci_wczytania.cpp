@@ -15,6 +15,7 @@
 #include "platform/operator_skryptowy.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
+#include "readers/ksapteka/tabela_dbf.h"
 #include "tests/app/srodowisko_okna_glownego.h"
 #include "tests/wspolne/awaria_przydzialu.h"
 
@@ -132,6 +133,7 @@ TEST_F(BrakPamieciWczytania, NiepelnyRejestrOdrzuconyJednymOknemWKazdymMiejscuPr
                 obsluzPolecenie(POLECENIE_WCZYTAJ);
                 ASSERT_TRUE(awaria.zadzialala());
             }
+            EXPECT_TRUE(polaTabeliDbf.empty()) << "pola tabeli dBase po wczytaniu";
             const auto oknoPamieci = std::find_if(op.komunikaty.begin(), op.komunikaty.end(), czyOknoBrakuPamieci);
             if (oknoPamieci == op.komunikaty.end()) {
                 // Awaria przełknięta bez szkody: cały rejestr i okna jak bez awarii (EDI++: może zabraknąć
