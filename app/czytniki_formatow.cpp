@@ -1,9 +1,11 @@
 #include "app/czytniki_formatow.h"
 
+#include <new>
 #include <string_view>
 
 #include "app/komunikaty_okna_glownego.h"
 #include "data/stan_aplikacji.h"
+#include "model/dokument.h"
 #include "model/tekst.h"
 #include "platform/platforma.h"
 #include "readers/bolt/czytnik_bolt_csv.h"
@@ -54,10 +56,10 @@ WynikWczytania wczytajKSApteka() {
     zamienNaWielkieLitery(koncowka);
     if (koncowka == "XML") return przeprowadzWczytanie<CzytnikKSAptekaXml>(pokazNieWczytano);
     if (koncowka == "DBF") {
-        // Czytnik dBase wczytuje i przetwarza w jednym wywołaniu i sam podmienia listę dokumentów.
+        // Czytnik dBase wczytuje i przetwarza w jednym wywołaniu i sam podmienia listę dokumentów; brak pamięci
+        // wychodzi z niego wyjątkiem do polecenia wczytania.
         CzytnikKSAptekaDbf czytnik;
         const int wynik = czytnik.wczytajIPrzetworzPlik(oknoGlowne);
-        if (wynik == CzytnikKSAptekaDbf::WYNIK_ZAMKNIJ_PROGRAM) return WynikWczytania::zakonczProgram;
         return wynik == CzytnikKSAptekaDbf::WYNIK_WCZYTANO ? WynikWczytania::wczytano : WynikWczytania::przerwano;
     }
     pokazNieUdaloSieOtworzyc();
@@ -100,6 +102,16 @@ const OpisCzytnika czytniki[] = {
 }  // namespace
 
 void plikWczytanyPoBledzie() { plikWczytany = false; }
+
+void odrzucWczytaniePoBrakuPamieci() {
+    // Najpierw zwolniony niepełny rejestr: po nim jest pamięć na pustą listę i na okno.
+    zwolnijListeDokumentow(wczytaneDokumenty);
+    wczytaneDokumenty = new (std::nothrow) ListaDokumentow();
+    plikWczytany = false;
+    platforma::pokazKomunikat(nullptr, komunikaty_okna::BRAK_PAMIECI_PRZY_WCZYTANIU,
+                              komunikaty_okna::TYTUL_BRAK_PAMIECI,
+                              platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
+}
 
 WynikWczytania uruchomCzytnik(const std::string& kod) {
     for (const auto& opis : czytniki) {

@@ -1,13 +1,13 @@
 // Który czytnik wczytuje który format wejściowy (polecenie "WCZYTAJ PLIK WEJŚCIOWY").
 #pragma once
 
+#include <new>
 #include <string>
 
 enum class WynikWczytania {
     wczytano,
-    nieWczytano,     // okno główne pokaże "Plik nie został wczytany"
-    przerwano,       // komunikat już pokazany, nic więcej
-    zakonczProgram,  // błąd krytyczny: program kończy się zwykłym zamknięciem okna
+    nieWczytano,  // okno główne pokaże "Plik nie został wczytany"
+    przerwano,    // komunikat już pokazany, nic więcej
 };
 
 // Uruchamia czytnik formatu o danym kodzie; kod bez czytnika daje nieWczytano.
@@ -16,21 +16,33 @@ WynikWczytania uruchomCzytnik(const std::string& kod);
 // Po wyjątku z czytnika: plik nie jest wczytany.
 void plikWczytanyPoBledzie();
 
+// Zabrakło pamięci w trakcie wczytania: niepełny rejestr odrzucony (pusta lista), plik niewczytany
+// i jedno okno błędu o braku pamięci. Jedyna droga braku pamięci wszystkich czytników.
+void odrzucWczytaniePoBrakuPamieci();
+
 // Przebieg czytnika: konstrukcja, wczytajPlik, przy 0 przetworzPlik, destrukcja.
-// "Plik nie został wczytany" pokazuje się przed zniszczeniem czytnika (czytnik EDI++ po nim
-// pokazuje podsumowanie ze swojego destruktora).
+// "Plik nie został wczytany" i okno braku pamięci pokazują się przed zniszczeniem czytnika (czytnik EDI++
+// po nich pokazuje podsumowanie ze swojego destruktora, już pustego rejestru).
 template <typename Czytnik, typename... Argumenty>
 WynikWczytania przeprowadzWczytanie(void (*pokazNieWczytano)(), Argumenty&&... argumenty) {
     try {
         Czytnik czytnik(static_cast<Argumenty&&>(argumenty)...);
-        if (czytnik.wczytajPlik() != 0) {
-            pokazNieWczytano();
+        try {
+            if (czytnik.wczytajPlik() != 0) {
+                pokazNieWczytano();
+                return WynikWczytania::przerwano;
+            }
+            czytnik.przetworzPlik();
+            return WynikWczytania::wczytano;
+        } catch (const std::bad_alloc&) {
+            odrzucWczytaniePoBrakuPamieci();
             return WynikWczytania::przerwano;
         }
-        czytnik.przetworzPlik();
-        return WynikWczytania::wczytano;
+    } catch (const std::bad_alloc&) {
+        odrzucWczytaniePoBrakuPamieci();
+        return WynikWczytania::przerwano;
     } catch (...) {
-        // Wyjątek (w praktyce brak pamięci) nie może wyjść z procedury okna: plik uznajemy za niewczytany.
+        // Inny wyjątek nie może wyjść z procedury okna: plik uznajemy za niewczytany.
         plikWczytanyPoBledzie();
         pokazNieWczytano();
         return WynikWczytania::przerwano;

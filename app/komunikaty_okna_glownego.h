@@ -20,6 +20,11 @@ inline constexpr const char* NAJPIERW_WYBIERZ_PODMIOT = "Najpierw wybierz podmio
 inline constexpr const char* WYBIERZ_FORMAT_WEJSCIOWY = "Wybierz format pliku WEJŚCIOWEGO";
 inline constexpr const char* NIE_UDALO_SIE_OTWORZYC = "Nie udało się otworzyć pliku";
 inline constexpr const char* PLIK_NIE_WCZYTANY = "Plik nie został wczytany";
+// Brak pamięci w trakcie wczytania (dowolny czytnik): niepełny rejestr odrzucony.
+inline constexpr const char* BRAK_PAMIECI_PRZY_WCZYTANIU =
+    "Plik NIE został wczytany, bo zabrakło pamięci.\r\nZamknij inne programy albo wczytaj plik obejmujący "
+    "krótszy okres.";
+inline constexpr const char* TYTUL_BRAK_PAMIECI = "Brak pamięci!";
 inline constexpr const char* NAJPIERW_WYBIERZ_PODMIOT_W = "Najpierw wybierz podmiot!";
 inline constexpr const char* WYBIERZ_FORMAT_WEJSCIOWY_W = "Wybierz format pliku WEJŚCIOWEGO!";
 inline constexpr const char* WYBIERZ_FORMAT_WYJSCIOWY_W = "Wybierz format pliku WYJŚCIOWEGO!";

@@ -1,6 +1,7 @@
 #include "app/okno_glowne.h"
 
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "app/czytniki_formatow.h"
@@ -131,13 +132,18 @@ void wczytajPlikWejsciowy() {
         platforma::pokazKomunikat(nullptr, WYBIERZ_FORMAT_WEJSCIOWY, TYTUL_ZLA_OPCJA, INFORMACJA_ZADANIA);
         return;
     }
-    nowaPustaListaDokumentow();
-    plikWczytany = false;
-    const WynikWczytania wynik = uruchomCzytnik(kodFormatuWejsciowego);
+    WynikWczytania wynik = WynikWczytania::przerwano;
+    try {
+        nowaPustaListaDokumentow();
+        plikWczytany = false;
+        wynik = uruchomCzytnik(kodFormatuWejsciowego);
+    } catch (const std::bad_alloc&) {
+        // Brak pamięci poza przebiegiem czytnika (nowa lista, okno wyboru I01, czytnik dBase): ta sama droga.
+        odrzucWczytaniePoBrakuPamieci();
+        return;
+    }
     if (wynik == WynikWczytania::nieWczytano)
         platforma::pokazKomunikat(oknoGlowne, PLIK_NIE_WCZYTANY, TYTUL_UWAGA_WYKRZYKNIK, OSTRZEZENIE_ZADANIA);
-    // Błąd krytyczny czytnika: program kończy się zwykłym zamknięciem okna, więc pliki danych się zapisują.
-    if (wynik == WynikWczytania::zakonczProgram && uslugiOknaGlownego.zamknijOkno) uslugiOknaGlownego.zamknijOkno();
 }
 
 bool wynikGenerowaniaPokazany = false;

@@ -1,6 +1,5 @@
 #include "readers/ksapteka/czytnik_ksapteka_dbf.h"
 
-#include <new>
 #include <string>
 
 #include "data/stan_aplikacji.h"
@@ -24,9 +23,9 @@ int CzytnikKSAptekaDbf::wczytajIPrzetworzPlik(platforma::Uchwyt wlasciciel) {
     platforma::ustawKursor(platforma::Kursor::czekanie);
     const std::string sciezka = sciezkaPlikuWejsciowego;
     TabelaDbf tabela(sciezka);
-    if (tabela.czyBladKrytyczny()) {
+    if (tabela.czyOdrzucona()) {
         plikWczytany = false;
-        wynik = WYNIK_ZAMKNIJ_PROGRAM;
+        wynik = WYNIK_NIE_WCZYTANO;
         return wynik;
     }
     if (tabela.liczbaRekordow() < tabela.liczbaZadeklarowanychRekordow()) {
@@ -40,19 +39,10 @@ int CzytnikKSAptekaDbf::wczytajIPrzetworzPlik(platforma::Uchwyt wlasciciel) {
     MapaKolumnKSApteka mapa;
     if (!plikWczytany) {
         pokazBladStruktury(wlasciciel);
-        wynik = WYNIK_NIEPELNE_KOLUMNY;
+        wynik = WYNIK_NIE_WCZYTANO;
         return wynik;
     }
-    ListaDokumentow* nowaLista = nullptr;
-    try {
-        nowaLista = new ListaDokumentow(zbudujListeDokumentowDbf(tabela, mapa));
-    } catch (const std::bad_alloc&) {
-        // Tabela, której dokumenty nie mieszczą się w pamięci: jak plik uszkodzony.
-        plikWczytany = false;
-        pokazBladStruktury(wlasciciel);
-        wynik = WYNIK_NIEPELNE_KOLUMNY;
-        return wynik;
-    }
+    ListaDokumentow* nowaLista = new ListaDokumentow(zbudujListeDokumentowDbf(tabela, mapa));
     zwolnijListeDokumentow(wczytaneDokumenty);
     wczytaneDokumenty = nowaLista;
     platforma::pokazKomunikat(wlasciciel, podsumowanieWczytanych(), "",

@@ -6,15 +6,13 @@
 class CzytnikKSAptekaDbf {
 public:
     // Wyniki wczytajIPrzetworzPlik.
-    static constexpr int WYNIK_NIEPELNE_KOLUMNY = 0;  // komunikat pokazany, lista pusta, program działa dalej
+    static constexpr int WYNIK_NIE_WCZYTANO = 0;  // plik odrzucony z komunikatem, lista pusta, program działa dalej
     static constexpr int WYNIK_WCZYTANO = 1;
-    // Błąd krytyczny pliku: komunikaty pokazane, okno główne ma zamknąć program zwykłą drogą
-    // (z zapisem plików danych), zamiast kończyć proces na miejscu.
-    static constexpr int WYNIK_ZAMKNIJ_PROGRAM = 2;
 
     // Ścieżka z sciezkaPlikuWejsciowego; instaluje własną listę w wczytaneDokumenty.
+    // Brak pamięci wychodzi wyjątkiem std::bad_alloc (rejestr odrzuca polecenie wczytania).
     int wczytajIPrzetworzPlik(platforma::Uchwyt wlasciciel);
 
 private:
-    int wynik = WYNIK_NIEPELNE_KOLUMNY;
+    int wynik = WYNIK_NIE_WCZYTANO;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <new>
 
 #include "platform/pliki.h"
 #include "platform/platforma.h"
@@ -46,19 +45,12 @@ std::uint32_t liczba32(const std::string& dane, std::size_t poz) {
 
 }  // namespace
 
-TabelaDbf::TabelaDbf(const std::string& sciezka) {
+TabelaDbf::TabelaDbf(const std::string& sciezka) try {
     polaTabeliDbf.clear();
     liczbaPolTabeliDbf = 0;
-    bool wczytany = false;
-    try {
-        wczytany = pliki::wczytaj(sciezka, zawartosc);
-    } catch (const std::bad_alloc&) {
-        // Plik większy niż dostępna pamięć: jak plik, którego nie da się przeczytać.
-        wczytany = false;
-    }
-    if (!wczytany) {
+    if (!pliki::wczytaj(sciezka, zawartosc)) {
         std::string().swap(zawartosc);
-        zglosBladKrytyczny("Nie odnaleziono pliku wejściowego!", "UWAGA!");
+        odrzuc("Nie odnaleziono pliku wejściowego!", "UWAGA!");
         return;
     }
     if (!sprawdzStrukture()) {
@@ -70,6 +62,10 @@ TabelaDbf::TabelaDbf(const std::string& sciezka) {
         return;
     }
     zaproponujNazwePlikuWyjsciowego();  // sciezka jest kopią sciezkaPlikuWejsciowego
+} catch (...) {
+    // Wyjątek (brak pamięci) omija destruktor: pola tabeli znikają tu, a wyjątek idzie dalej.
+    polaTabeliDbf.clear();
+    liczbaPolTabeliDbf = 0;
 }
 
 TabelaDbf::~TabelaDbf() {
@@ -90,13 +86,14 @@ bool TabelaDbf::sprawdzStrukture() {
     // Opisy pól muszą mieścić się w pliku i leżeć przed danymi.
     if (liczbaPol < NAJMNIEJ_POL || liczbaPol > NAJWIECEJ_POL || koniecOpisow > rozmiarPliku ||
         dlugoscNaglowka > rozmiarPliku) {
-        zglosBladKrytyczny(bladPolaNaglowka, "UWAGA");
+        odrzuc(bladPolaNaglowka, "UWAGA");
         return false;
     }
     // Rekordy zaczynają się za znacznikiem końca opisów (0D), a gdy nagłówek deklaruje więcej, za nagłówkiem.
     const std::size_t poczatekRekordow = std::max(dlugoscNaglowka, koniecOpisow + 1);
-    if (liczbaRek == 0 || liczbaRek > NAJWIECEJ_REKORDOW || dlugoscRekordu == 0) {
-        zglosBladKrytyczny(bladLiczbyRekordow, "UWAGA");
+    // Tabela bez rekordów (miesiąc bez dokumentów) wczytuje się jako pusty rejestr.
+    if (liczbaRek > NAJWIECEJ_REKORDOW || (liczbaRek > 0 && dlugoscRekordu == 0)) {
+        odrzuc(bladLiczbyRekordow, "UWAGA");
         return false;
     }
 
@@ -119,13 +116,13 @@ bool TabelaDbf::sprawdzStrukture() {
         bool jest = false;
         for (const PoleDbf& pole : polaTabeliDbf) jest = jest || pole.nazwa == wymagane.nazwa;
         if (!jest) {
-            zglosBladKrytyczny(wymagane.komunikat, "UWAGA");
+            odrzuc(wymagane.komunikat, "UWAGA");
             return false;
         }
     }
     // Pola muszą mieścić się w rekordzie za znacznikiem usunięcia.
     if (przesuniecie + 1 > dlugoscRekordu) {
-        zglosBladKrytyczny(bladPolaNaglowka, "UWAGA");
+        odrzuc(bladPolaNaglowka, "UWAGA");
         return false;
     }
 
@@ -149,9 +146,9 @@ std::string_view TabelaDbf::rekord(std::size_t indeks) const {
     return std::string_view(zawartosc).substr(poczatekDanych + indeks * dlugoscRekordu + 1, dlugoscRekordu - 1);
 }
 
-void TabelaDbf::zglosBladKrytyczny(const std::string& tekst, const std::string& tytul) {
-    const unsigned flagi = platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA;
-    platforma::pokazKomunikat(nullptr, tekst, tytul, flagi);
-    platforma::pokazKomunikat(nullptr, "Program zostanie zamknięty!", tytul, flagi);
-    bladKrytyczny = true;
+void TabelaDbf::odrzuc(const std::string& tekst, const std::string& tytul) {
+    // Tylko ten plik jest odrzucony: program działa dalej.
+    platforma::pokazKomunikat(nullptr, tekst, tytul,
+                              platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
+    odrzucona = true;
 }

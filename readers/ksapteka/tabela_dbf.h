@@ -14,14 +14,14 @@ extern unsigned liczbaPolTabeliDbf;
 
 class TabelaDbf {
 public:
-    // Czyta i sprawdza plik. Błąd krytyczny pokazuje swoje dwa komunikaty i zostawia tabelę pustą
-    // z ustawionym czyBladKrytyczny(); o zamknięciu programu decyduje wołający.
+    // Czyta i sprawdza plik. Plik nie do wczytania (brak pliku, zła struktura) pokazuje swój komunikat
+    // i zostawia tabelę pustą z ustawionym czyOdrzucona(). Brak pamięci wychodzi wyjątkiem std::bad_alloc.
     explicit TabelaDbf(const std::string& sciezka);
     ~TabelaDbf();
     TabelaDbf(const TabelaDbf&) = delete;
     TabelaDbf& operator=(const TabelaDbf&) = delete;
 
-    bool czyBladKrytyczny() const { return bladKrytyczny; }
+    bool czyOdrzucona() const { return odrzucona; }
     // Rekordy wczytane: zadeklarowane w nagłówku, ale nie więcej, niż całych mieści plik.
     std::size_t liczbaRekordow() const { return rekordy; }
     std::size_t liczbaZadeklarowanychRekordow() const { return zadeklarowaneRekordy; }
@@ -32,12 +32,12 @@ public:
 
 private:
     bool sprawdzStrukture();
-    void zglosBladKrytyczny(const std::string& tekst, const std::string& tytul);
+    void odrzuc(const std::string& tekst, const std::string& tytul);
 
     std::string zawartosc;  // cały plik; rekordy są widokami na niego
     std::size_t poczatekDanych = 0;
     std::size_t dlugoscRekordu = 0;
     std::size_t rekordy = 0;
     std::size_t zadeklarowaneRekordy = 0;
-    bool bladKrytyczny = false;
+    bool odrzucona = false;
 };

@@ -1,5 +1,7 @@
 #include "readers/mala_ksiegowosc/czytnik_mala_ksiegowosc_ini.h"
 
+#include <new>
+
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "readers/mala_ksiegowosc/sekcje_ini.h"
@@ -163,8 +165,10 @@ int CzytnikMalaKsiegowoscIni::przetworzPlik() {
             poczatek = nastepny;
         }
         zakonczWczytanie();
+    } catch (const std::bad_alloc&) {
+        throw;  // brak pamięci: niepełny rejestr odrzuca polecenie wczytania
     } catch (...) {
-        // Brak pamięci w trakcie: zostają dokumenty dołączone do tej pory.
+        // Inny wyjątek w trakcie: zostają dokumenty dołączone do tej pory.
     }
     return 0;
 }

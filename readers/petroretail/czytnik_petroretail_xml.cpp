@@ -233,8 +233,10 @@ int CzytnikPetroRetailXml::przetworzPlik() {
             if (!widokZawartosciZnacznika("IdCorrectionInvoice", element).empty()) zaneguj(faktura);
         }
         zakonczWczytanie();
+    } catch (const std::bad_alloc&) {
+        throw;  // brak pamięci: niepełny rejestr odrzuca polecenie wczytania
     } catch (...) {
-        // Brak pamięci w trakcie: zostają dokumenty dołączone do tej pory.
+        // Inny wyjątek w trakcie: zostają dokumenty dołączone do tej pory.
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "readers/raks/czytnik_raks_xml.h"
 
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -92,8 +93,10 @@ int CzytnikRaksXml::przetworzPlik() {
         lista.reserve(lista.size() + wiersze.size());
         for (std::string_view wiersz : wiersze) odczytajDokument(lista.emplace_back(), wiersz);
         zakonczWczytanie();
+    } catch (const std::bad_alloc&) {
+        throw;  // brak pamięci: niepełny rejestr odrzuca polecenie wczytania
     } catch (...) {
-        // Brak pamięci w trakcie: rejestr niepełny, więc nie do generowania.
+        // Inny wyjątek w trakcie: rejestr niepełny, więc nie do generowania.
         plikWczytany = false;
     }
     return 0;

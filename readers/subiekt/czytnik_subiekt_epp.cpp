@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <new>
 #include <string_view>
 #include <vector>
 
@@ -247,10 +246,14 @@ struct SekcjaDokumentu {
 }  // namespace
 
 CzytnikSubiektEpp::~CzytnikSubiektEpp() {
-    const std::string podsumowanie =
-        wczytaneDokumenty != nullptr ? podsumowanieWczytanych() : "Ilość wczytanych poprawnie dokumentów: 0";
-    platforma::pokazKomunikat(nullptr, podsumowanie, "",
-                              platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA | KOM_MODALNY_ZADANIA);
+    try {
+        const std::string podsumowanie =
+            wczytaneDokumenty != nullptr ? podsumowanieWczytanych() : "Ilość wczytanych poprawnie dokumentów: 0";
+        platforma::pokazKomunikat(nullptr, podsumowanie, "",
+                                  platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA | KOM_MODALNY_ZADANIA);
+    } catch (...) {
+        // Brak pamięci na samo podsumowanie: wyjątek z destruktora zakończyłby program.
+    }
 }
 
 int CzytnikSubiektEpp::wczytajPlik() {
@@ -260,13 +263,7 @@ int CzytnikSubiektEpp::wczytajPlik() {
     }
     status = 1;
     platforma::ustawKursor(platforma::Kursor::czekanie);
-    bool wczytany = false;
-    try {
-        wczytany = pliki::wczytaj(sciezkaPlikuWejsciowego, tekst, true);
-    } catch (const std::bad_alloc&) {
-        wczytany = false;
-    }
-    if (!wczytany) {
+    if (!pliki::wczytaj(sciezkaPlikuWejsciowego, tekst, true)) {
         std::string().swap(tekst);
         platforma::pokazKomunikat(nullptr, tekstNieWczytano, "Uwaga!", platforma::KOM_OK | KOM_IKONA_BLAD | KOM_MODALNY_ZADANIA);
         return BLAD_POKAZANY;
@@ -356,16 +353,8 @@ int CzytnikSubiektEpp::zglosNiesparowanyCudzyslow() {
 
 int CzytnikSubiektEpp::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
-    try {
-        przetworzSekcje();
-    } catch (const std::bad_alloc&) {
-        // Rejestr, który nie mieści się w pamięci: nic nie zostaje wczytane.
-        ListaDokumentow().swap(*wczytaneDokumenty);
-        plikWczytany = false;
-        platforma::pokazKomunikat(nullptr, tekstNieWczytano, "Uwaga!",
-                                  platforma::KOM_OK | KOM_IKONA_BLAD | KOM_MODALNY_ZADANIA);
-        return 0;
-    }
+    // Brak pamięci wychodzi wyjątkiem: niepełny rejestr odrzuca polecenie wczytania.
+    przetworzSekcje();
     zapytajOMnemonik();
     zaproponujNazwePlikuWyjsciowego();
     return 0;

@@ -1,5 +1,6 @@
 #include "readers/symfonia_handel/czytnik_symfonia_handel_txt.h"
 
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -104,8 +105,10 @@ int CzytnikSymfoniaHandelTxt::przetworzPlik() {
             if (!czyAnulowany(blok)) odczytajDokument(lista.emplace_back(), blok);
         oznaczDokumentyZagraniczne();
         zakonczWczytanie();
+    } catch (const std::bad_alloc&) {
+        throw;  // brak pamięci: niepełny rejestr odrzuca polecenie wczytania
     } catch (...) {
-        // Brak pamięci w trakcie: rejestr niepełny, więc nie do generowania.
+        // Inny wyjątek w trakcie: rejestr niepełny, więc nie do generowania.
         plikWczytany = false;
     }
     return 0;

@@ -377,8 +377,10 @@ int CzytnikVertoXml::przetworzPlik() {
         for (std::string_view dio : zakupy) odczytajDokumentZakupu(dio, lista.emplace_back());
         oznaczDokumentyZagraniczne();
         zakonczWczytanie();
+    } catch (const std::bad_alloc&) {
+        throw;  // brak pamięci: niepełny rejestr odrzuca polecenie wczytania
     } catch (...) {
-        // Brak pamięci w trakcie: zostają dokumenty dołączone do tej pory.
+        // Inny wyjątek w trakcie: zostają dokumenty dołączone do tej pory.
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "readers/wspolne/czytnik_raportu_csv.h"
 
+#include <new>
+
 #include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "platform/kursor_czekania.h"
@@ -55,8 +57,10 @@ int CzytnikRaportuCsv::przetworzPlik() {
         if (!saWiersze) return 0;
         poWierszach(lista, pierwszy);
         zakonczWczytanie();
+    } catch (const std::bad_alloc&) {
+        throw;  // brak pamięci: niepełny rejestr odrzuca polecenie wczytania
     } catch (...) {
-        // Brak pamięci w trakcie: zostają dokumenty dołączone do tej pory.
+        // Inny wyjątek w trakcie: zostają dokumenty dołączone do tej pory.
     }
     return 0;
 }

@@ -28,13 +28,7 @@ bool wybierzPlikWejsciowy(const std::string& filtr, const std::string& domyslneR
 }
 
 bool wczytajCalyPlik(std::string& tekst, const std::string& tekstBledu) {
-    bool wczytany = false;
-    try {
-        wczytany = pliki::wczytaj(sciezkaPlikuWejsciowego, tekst, true);
-    } catch (const std::bad_alloc&) {
-        // Plik większy niż dostępna pamięć: tak jak plik, którego nie da się przeczytać.
-        wczytany = false;
-    }
+    const bool wczytany = pliki::wczytaj(sciezkaPlikuWejsciowego, tekst, true);
     if (!wczytany) {
         std::string().swap(tekst);
         platforma::pokazKomunikat(nullptr, tekstBledu, TYTUL_UWAGA,
@@ -71,8 +65,12 @@ int wczytajPlikCzytnika(const std::string& filtr, const std::string& domyslneRoz
         if (!wczytajCalyPlik(tekst, tekstBledu)) return BLAD_POKAZANY;
         if (!przygotujTekst(tekst)) return BLAD_POKAZANY;
         return WCZYTANO;
+    } catch (const std::bad_alloc&) {
+        // Brak pamięci: tekst zwolniony od razu, okno pokaże polecenie wczytania.
+        std::string().swap(tekst);
+        throw;
     } catch (...) {
-        // Brak pamięci na tekst pliku: jak plik, którego nie da się wczytać.
+        // Inny wyjątek po drodze: jak plik, którego nie da się wczytać.
         std::string().swap(tekst);
         platforma::pokazKomunikat(nullptr, tekstBledu, TYTUL_UWAGA,
                                   platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);

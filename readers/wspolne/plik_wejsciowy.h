@@ -32,7 +32,7 @@ inline constexpr const char* ROZSZERZENIE_CSV = "csv";
 bool wybierzPlikWejsciowy(const std::string& filtr, const std::string& domyslneRozszerzenie);
 
 // Cały plik sciezkaPlikuWejsciowego do tekstu, każde CR LF jako LF. Gdy się nie da: okno "UWAGA!"
-// z ikoną błędu (zadaniowe, bez właściciela) z podanym tekstem i false.
+// z ikoną błędu (zadaniowe, bez właściciela) z podanym tekstem i false. Brak pamięci: std::bad_alloc.
 bool wczytajCalyPlik(std::string& tekst, const std::string& tekstBledu);
 
 // Każdy znacznik musi wystąpić w tekście (dokładnie, z wielkością liter). Ustawia plikWczytany;
@@ -46,7 +46,8 @@ inline bool sprawdzZnaczniki(const std::string& tekst, std::initializer_list<std
 
 // Cały wczytajPlik czytnika: okno wyboru (anulowanie: status 0 i NIE_WYBRANO_PLIKU, inaczej status 1),
 // kursor czekania, plik do tekstu (wczytajCalyPlik z tekstBledu) i przygotujTekst (false: błąd już
-// pokazany). Wyjątek po drodze (brak pamięci) czyści tekst i daje to samo okno co nieudany odczyt.
+// pokazany). Brak pamięci po drodze czyści tekst i wychodzi wyjątkiem std::bad_alloc (okno pokazuje
+// polecenie wczytania); inny wyjątek czyści tekst i daje to samo okno co nieudany odczyt.
 int wczytajPlikCzytnika(const std::string& filtr, const std::string& domyslneRozszerzenie,
                         const std::string& tekstBledu, unsigned char& status, std::string& tekst,
                         const std::function<bool(std::string&)>& przygotujTekst);

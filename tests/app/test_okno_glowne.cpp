@@ -244,19 +244,46 @@ TEST_F(OknoGlowne, KSAptekaXmlWczytujeSiePoKoncowceXmlWDowolnejWielkosciLiter) {
     EXPECT_EQ(op.wyboryPlikow.size(), 1u) << "czytnik XML nie pyta drugi raz";
 }
 
-TEST_F(OknoGlowne, KrytycznyBladTabeliDbfKonczyProgramZwyklaDroga) {
+// Zły plik dBase odrzuca tylko ten plik: jego jedno okno, program działa dalej, generowanie odmówione.
+TEST_F(OknoGlowne, ZlyPlikDbfOdrzucaPlikAProgramDzialaDalej) {
     zapiszPodmioty("Apteka;I01;E10;1\n");
     start();
     wybierzPodmiot("Apteka");
     static bool zamknieto;
     zamknieto = false;
     uslugiOknaGlownego.zamknijOkno = [] { zamknieto = true; };
-    op.wybierzPlik(katalog.sciezka("brak.DbF"));
-    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    const std::string pusty(40, '\0');  // za krótki na nagłówek z 60 polami
+    ASSERT_TRUE(pliki::zapisz(katalog.sciezka("zly.dbf"), pusty));
+    struct Przypadek {
+        std::string plik;
+        const char* tekst;
+        const char* tytul;
+    };
+    const Przypadek przypadki[] = {
+        {katalog.sciezka("brak.DbF"), "Nie odnaleziono pliku wejściowego!", "UWAGA!"},
+        {katalog.sciezka("zly.dbf"), "5488 - Błąd struktury pliku! Plik nie został wczytany!", "UWAGA"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.plik);
+        op.komunikaty.clear();
+        op.wybierzPlik(p.plik);
+        obsluzPolecenie(POLECENIE_WCZYTAJ);
+        ASSERT_EQ(op.komunikaty.size(), 1u);
+        EXPECT_EQ(op.komunikaty[0].tekst, p.tekst);
+        EXPECT_EQ(op.komunikaty[0].tytul, p.tytul);
+        EXPECT_EQ(op.komunikaty[0].flagi, 0x2010u);
+        EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+        EXPECT_FALSE(zamknieto);
+        EXPECT_FALSE(plikWczytany);
+        ASSERT_NE(wczytaneDokumenty, nullptr);
+        EXPECT_TRUE(wczytaneDokumenty->empty());
+
+        op.komunikaty.clear();
+        obsluzPolecenie(POLECENIE_GENERUJ);
+        ASSERT_EQ(op.komunikaty.size(), 1u);
+        EXPECT_EQ(op.komunikaty[0].tekst, "Plik wejściowy ma nieprawidłową strukturę lub jest uszkodzony!");
+    }
     uslugiOknaGlownego = UslugiOknaGlownego{};
-    ASSERT_FALSE(op.komunikaty.empty());
-    EXPECT_EQ(op.komunikaty.back().tekst, "Program zostanie zamknięty!");
-    EXPECT_TRUE(zamknieto) << "okno główne zamyka się zwykłą drogą, zapisując pliki danych";
 }
 
 TEST_F(OknoGlowne, GenerowanieZUstawieniamiInnejKlasyOdmawiaBezPliku) {

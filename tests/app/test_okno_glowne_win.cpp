@@ -268,20 +268,23 @@ TEST_F(OknoGlowneWin, ZamknieciePrzyciskiemNiszczyOknoIZapisujePliki) {
     EXPECT_EQ(komunikat.wParam, 0u);
 }
 
-TEST_F(OknoGlowneWin, KrytycznyBladTabeliDbfZamykaOknoIZapisujePliki) {
+TEST_F(OknoGlowneWin, BrakTabeliDbfOdrzucaPlikAOknoZostaje) {
     zapiszPodmioty("Apteka;I01;E10;1\n");
     otworz();
     wybierz(kontrolka(122), "Apteka");
     polecenie(okno, 122);
+    op.komunikaty.clear();
     op.wybierzPlik(katalog.sciezka("brak.dbf"));
     polecenie(okno, 210);
-    ASSERT_FALSE(op.komunikaty.empty());
-    EXPECT_EQ(op.komunikaty.back().tekst, "Program zostanie zamknięty!");
-    EXPECT_FALSE(IsWindow(okno));
-    EXPECT_TRUE(pliki::istnieje(katalog.sciezka("BazaKontrahentow.zln")));
-    EXPECT_TRUE(pliki::istnieje(katalog.sciezka("UstOg.zln")));
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst, "Nie odnaleziono pliku wejściowego!");
+    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(op.komunikaty[0].flagi, static_cast<unsigned>(MB_OK | MB_ICONERROR | MB_TASKMODAL));
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+    EXPECT_TRUE(IsWindow(okno));
+    EXPECT_FALSE(plikWczytany);
     MSG komunikat;
-    EXPECT_TRUE(PeekMessageA(&komunikat, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_FALSE(PeekMessageA(&komunikat, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ TEST(CzytnikKSAptekaDbf, BrakKolumnyWymaganejZostawiaPustaListe) {
     TabelaDbfTestowa tabela;
     tabela.usunPole("P13");
     tabela.rekordy = {{{{"TYPD", "FSV"}}}};
-    EXPECT_EQ(srodowisko.wczytaj(tabela), CzytnikKSAptekaDbf::WYNIK_NIEPELNE_KOLUMNY);
+    EXPECT_EQ(srodowisko.wczytaj(tabela), CzytnikKSAptekaDbf::WYNIK_NIE_WCZYTANO);
     EXPECT_FALSE(plikWczytany);
     EXPECT_TRUE(srodowisko.lista().empty());
     EXPECT_EQ(srodowisko.s.pole.tekst, "rejestr-ZLN-20240415");
@@ -206,7 +206,8 @@ TabelaDbfTestowa tabelaOPolach(std::size_t n) {
     return tabela;
 }
 
-TEST(CzytnikKSAptekaDbf, BledyKrytyczneKonczaProgramZwyklaDroga) {
+// Zły plik odrzuca tylko ten plik: jego komunikat, bez zapowiedzi zamknięcia programu.
+TEST(CzytnikKSAptekaDbf, BledyStrukturyOdrzucajaPlikBezZamykaniaProgramu) {
     struct Przypadek {
         const char* opis;
         std::string bajty;
@@ -234,8 +235,6 @@ TEST(CzytnikKSAptekaDbf, BledyKrytyczneKonczaProgramZwyklaDroga) {
     przypadki.push_back({"opisy pól ucięte", tabelaOPolach(60).bajty().substr(0, 1000), blad5488});
     {
         TabelaDbfTestowa t = tabelaOPolach(60);
-        t.liczbaRekordow = 0;
-        przypadki.push_back({"0 rekordów", t.bajty(), blad5489});
         t.liczbaRekordow = 10000001;
         przypadki.push_back({"10 000 001 rekordów", t.bajty(), blad5489});
         t.liczbaRekordow.reset();
@@ -256,16 +255,28 @@ TEST(CzytnikKSAptekaDbf, BledyKrytyczneKonczaProgramZwyklaDroga) {
         SCOPED_TRACE(p.opis);
         SrodowiskoDbf srodowisko;
         ListaDokumentow* listaOknaGlownego = wczytaneDokumenty;
-        EXPECT_EQ(srodowisko.wczytaj(p.bajty), CzytnikKSAptekaDbf::WYNIK_ZAMKNIJ_PROGRAM);
+        EXPECT_EQ(srodowisko.wczytaj(p.bajty), CzytnikKSAptekaDbf::WYNIK_NIE_WCZYTANO);
         EXPECT_EQ(wczytaneDokumenty, listaOknaGlownego);
         EXPECT_TRUE(wczytaneDokumenty->empty());
         EXPECT_FALSE(plikWczytany);
         EXPECT_EQ(srodowisko.s.pole.tekst, "");
         EXPECT_TRUE(polaTabeliDbf.empty());
-        ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 2u);
+        ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
         sprawdzKomunikat(srodowisko.s.op.komunikaty[0], nullptr, p.tekst, "UWAGA", BLAD_OK);
-        sprawdzKomunikat(srodowisko.s.op.komunikaty[1], nullptr, "Program zostanie zamknięty!", "UWAGA", BLAD_OK);
     }
+}
+
+// Miesiąc bez dokumentów: tabela o 0 rekordach to pusty rejestr ze zwykłym podsumowaniem.
+TEST(CzytnikKSAptekaDbf, TabelaBezRekordowToPustyRejestr) {
+    SrodowiskoDbf srodowisko;
+    TabelaDbfTestowa tabela;
+    ASSERT_EQ(srodowisko.wczytaj(tabela), CzytnikKSAptekaDbf::WYNIK_WCZYTANO);
+    EXPECT_TRUE(plikWczytany);
+    EXPECT_TRUE(srodowisko.lista().empty());
+    EXPECT_EQ(srodowisko.s.pole.tekst, "rejestr-ZLN-20240415");
+    ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
+    sprawdzKomunikat(srodowisko.s.op.komunikaty[0], srodowisko.okno.uchwyt(),
+                     "Ilość wczytanych poprawnie dokumentów: 0", "", INFORMACJA);
 }
 
 // Plik krótszy, niż deklaruje nagłówek: tylko całe rekordy z pliku, jedno ostrzeżenie z obiema
@@ -307,14 +318,14 @@ TEST(CzytnikKSAptekaDbf, UcietaTabelaDajeCaleRekordyIOstrzezenie) {
     }
 }
 
-TEST(CzytnikKSAptekaDbf, BrakPlikuToBladKrytyczny) {
+TEST(CzytnikKSAptekaDbf, BrakPlikuOdrzucaPlik) {
     SrodowiskoDbf srodowisko;
     sciezkaPlikuWejsciowego = srodowisko.s.katalog.sciezka("brak.dbf");
     CzytnikKSAptekaDbf czytnik;
-    EXPECT_EQ(czytnik.wczytajIPrzetworzPlik(srodowisko.okno.uchwyt()), CzytnikKSAptekaDbf::WYNIK_ZAMKNIJ_PROGRAM);
-    ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 2u);
+    EXPECT_EQ(czytnik.wczytajIPrzetworzPlik(srodowisko.okno.uchwyt()), CzytnikKSAptekaDbf::WYNIK_NIE_WCZYTANO);
+    EXPECT_FALSE(plikWczytany);
+    ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
     sprawdzKomunikat(srodowisko.s.op.komunikaty[0], nullptr, "Nie odnaleziono pliku wejściowego!", "UWAGA!", BLAD_OK);
-    sprawdzKomunikat(srodowisko.s.op.komunikaty[1], nullptr, "Program zostanie zamknięty!", "UWAGA!", BLAD_OK);
 }
 
 TEST(CzytnikKSAptekaDbf, GraniceNaglowkaILiczbyRekordow) {
@@ -329,7 +340,7 @@ TEST(CzytnikKSAptekaDbf, GraniceNaglowkaILiczbyRekordow) {
         t.dlugoscNaglowka = p.naglowek;
         const std::string sciezka = s.plik("t.dbf", t.bajty());
         TabelaDbf tabela(sciezka);
-        EXPECT_FALSE(tabela.czyBladKrytyczny());
+        EXPECT_FALSE(tabela.czyOdrzucona());
         EXPECT_EQ(liczbaPolTabeliDbf, p.pola);
         ASSERT_EQ(tabela.liczbaRekordow(), 1u);
         EXPECT_EQ(odczytajPoleTekstoweDbf(&polaTabeliDbf[0], tabela.rekord(0)), "A");
@@ -345,7 +356,7 @@ TEST(CzytnikKSAptekaDbf, GraniceNaglowkaILiczbyRekordow) {
         bajty.pop_back();  // bez 1A
         bajty.append(10000000, ' ');
         TabelaDbf tabela(s.plik("duza.dbf", bajty));
-        EXPECT_FALSE(tabela.czyBladKrytyczny());
+        EXPECT_FALSE(tabela.czyOdrzucona());
         EXPECT_EQ(tabela.liczbaRekordow(), 10000000u);
     }
     EXPECT_TRUE(polaTabeliDbf.empty());
@@ -361,8 +372,7 @@ TEST(CzytnikKSAptekaDbf, SmieciNieWywracajaCzytnika) {
             b = static_cast<char>(x >> 16);
         }
         SrodowiskoDbf srodowisko;
-        const int wynik = srodowisko.wczytaj(bajty);
-        EXPECT_TRUE(wynik == CzytnikKSAptekaDbf::WYNIK_ZAMKNIJ_PROGRAM || wynik == CzytnikKSAptekaDbf::WYNIK_NIEPELNE_KOLUMNY);
+        EXPECT_EQ(srodowisko.wczytaj(bajty), CzytnikKSAptekaDbf::WYNIK_NIE_WCZYTANO);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <stdexcept>
 
 #include "tests/readers/srodowisko_czytnika.h"
 
@@ -70,9 +71,11 @@ TEST(PlikWejsciowy, ZnacznikiUstawiajaPlikWczytany) {
     EXPECT_EQ(srodowisko.op.komunikaty[0].wlasciciel, nullptr);
 }
 
-// Przebieg wczytajPlik: co zwraca, co zostaje w statusie i tekście, jakie okno widać.
+// Przebieg wczytajPlik: co zwraca, co zostaje w statusie i tekście, jakie okno widać. Brak pamięci
+// wychodzi wyjątkiem (okno pokazuje polecenie wczytania), inny wyjątek daje okno nieudanego odczytu.
 TEST(PlikWejsciowy, PrzebiegWczytaniaPlikuCzytnika) {
-    enum class Przygotowanie { zgoda, odmowa, brakPamieci };
+    enum class Przygotowanie { zgoda, odmowa, brakPamieci, innyWyjatek };
+    constexpr int WYSZEDL_BRAK_PAMIECI = -1;
     struct Przypadek {
         std::string opis;
         bool wybrany;
@@ -89,7 +92,8 @@ TEST(PlikWejsciowy, PrzebiegWczytaniaPlikuCzytnika) {
         {"brak pliku", true, false, Przygotowanie::zgoda, 1, 1, false, "", true},
         {"przygotowany", true, true, Przygotowanie::zgoda, 0, 1, true, "a\nb!", false},
         {"odmowa przygotowania", true, true, Przygotowanie::odmowa, 1, 1, true, "a\nb!", false},
-        {"brak pamięci", true, true, Przygotowanie::brakPamieci, 1, 1, true, "", true},
+        {"brak pamięci", true, true, Przygotowanie::brakPamieci, WYSZEDL_BRAK_PAMIECI, 1, true, "", false},
+        {"inny wyjątek", true, true, Przygotowanie::innyWyjatek, 1, 1, true, "", true},
     };
     for (const auto& p : przypadki) {
         testy::SrodowiskoCzytnika srodowisko;
@@ -103,13 +107,18 @@ TEST(PlikWejsciowy, PrzebiegWczytaniaPlikuCzytnika) {
         unsigned char status = 7;
         std::string tekst = "przed";
         bool przygotowywany = false;
-        const int wynik = wczytajPlikCzytnika(filtrCsv(), "csv", "Nie ma pliku", status, tekst, [&](std::string& t) {
-            przygotowywany = true;
-            EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::czekanie) << p.opis;
-            t += '!';
-            if (p.przygotowanie == Przygotowanie::brakPamieci) throw std::bad_alloc();
-            return p.przygotowanie == Przygotowanie::zgoda;
-        });
+        int wynik = WYSZEDL_BRAK_PAMIECI;
+        try {
+            wynik = wczytajPlikCzytnika(filtrCsv(), "csv", "Nie ma pliku", status, tekst, [&](std::string& t) {
+                przygotowywany = true;
+                EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::czekanie) << p.opis;
+                t += '!';
+                if (p.przygotowanie == Przygotowanie::brakPamieci) throw std::bad_alloc();
+                if (p.przygotowanie == Przygotowanie::innyWyjatek) throw std::runtime_error("inny");
+                return p.przygotowanie == Przygotowanie::zgoda;
+            });
+        } catch (const std::bad_alloc&) {
+        }
         EXPECT_EQ(wynik, p.wynik) << p.opis;
         EXPECT_EQ(status, p.status) << p.opis;
         EXPECT_EQ(przygotowywany, p.przygotowywany) << p.opis;

@@ -1,0 +1,174 @@
+// Brak pamięci w trakcie polecenia "WCZYTAJ PLIK WEJŚCIOWY", wstrzykiwany po kolei przy każdym przydziale
+// przebiegu (okno wyboru, odczyt pliku, dokumenty, podsumowanie): niepełny rejestr odrzucony, plik
+// niewczytany, jedno okno o braku pamięci i generowanie odmówione, dla czytnika każdego formatu.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/okno_glowne.h"
+#include "data/stan_aplikacji.h"
+#include "model/dokument.h"
+#include "platform/operator_skryptowy.h"
+#include "platform/platforma.h"
+#include "platform/pliki.h"
+#include "readers/ksapteka/tabela_dbf.h"
+#include "tests/app/srodowisko_okna_glownego.h"
+#include "tests/wspolne/awaria_przydzialu.h"
+
+namespace {
+
+using OknoGlowne = testy::SrodowiskoOknaGlownego;
+using platforma::ZapisKomunikatu;
+
+const char* const TEKST_BRAKU_PAMIECI =
+    "Plik NIE został wczytany, bo zabrakło pamięci.\r\nZamknij inne programy albo wczytaj plik obejmujący "
+    "krótszy okres.";
+constexpr unsigned BLAD_ZADANIOWY = 0x00000010 | 0x00002000;  // MB_OK | MB_ICONERROR | MB_TASKMODAL
+
+struct Wczytanie {
+    const char* kod;
+    const char* fikstura;
+    bool podsumowanieZDestruktora;  // EDI++: podsumowanie pokazuje destruktor czytnika, także po błędzie
+};
+
+// Czytniki z własnymi blokami catch (raporty CSV, PetroRetail, Verto, RaksSQL, Symfonia, Mała Księgowość,
+// EDI++, dBase) i pozostałe, które niczego nie łapią.
+const Wczytanie wczytania[] = {
+    {"I01", "ksapteka_dbf/rejestr.dbf", false},
+    {"I01", "ksapteka_xml/ksapteka.xml", false},
+    {"I02", "subiekt/dobry.epp", true},
+    {"I03", "wapro_mag/rejestr_wapro.xml", false},
+    {"I04", "symfonia_handel/symfonia_eksport.txt", false},
+    {"I05", "optima/rejestry_vat.xml", false},
+    {"I06", "raks/raks_eksport.xml", false},
+    {"I07", "unifirma/rejestr_sprzedazy.xml", false},
+    {"I08", "sklep_internetowy/faktury_sklepu.xml", false},
+    {"I09", "jpk_vat/jpk_vat.xml", false},
+    {"I10", "mala_ksiegowosc/mk_dokumenty.ini", false},
+    {"I11", "petroretail/petroretail.xml", false},
+    {"I12", "jpk_v7/jpk_v7m.xml", false},
+    {"I13", "jpk_fa/jpk_fa.xml", false},
+    {"I14", "verto/verto.xml", false},
+    {"I15", "uber/uber_cyrylica.csv", false},
+    {"I16", "bolt/bolt_formy_platnosci.csv", false},
+    {"I17", "transsped/transsped_srednik.csv", false},
+    {"I18", "freenow/freenow_przecinek_bom_crlf.csv", false},
+    {"I19", "redcart/redcart_dwie_stawki.csv", false},
+};
+
+// Liczba dokumentów rejestru w chwili awarii: dowód, że awarie trafiają także w rejestr już częściowo pełny.
+std::size_t dokumentyPrzyAwarii = 0;
+void zapamietajDokumentyPrzyAwarii() {
+    dokumentyPrzyAwarii = wczytaneDokumenty != nullptr ? wczytaneDokumenty->size() : 0;
+}
+
+bool czyOknoBrakuPamieci(const ZapisKomunikatu& k) {
+    return k.tekst == TEKST_BRAKU_PAMIECI && k.tytul == "Brak pamięci!" && k.flagi == BLAD_ZADANIOWY &&
+           k.wlasciciel == nullptr;
+}
+
+std::vector<std::string> teksty(std::vector<ZapisKomunikatu>::const_iterator od,
+                                std::vector<ZapisKomunikatu>::const_iterator doKonca) {
+    std::vector<std::string> wynik;
+    for (auto k = od; k != doKonca; ++k) wynik.push_back(k->tekst);
+    return wynik;
+}
+
+class BrakPamieciWczytania : public OknoGlowne {
+protected:
+    // Dokładnie jeden plik w kolejce okna wyboru: awaria w samym oknie mogła zostawić poprzedni.
+    void wybierzJedenPlik(const std::string& sciezka) {
+        std::string pozostaly;
+        while (platforma::wybierzPlikDoOtwarcia(nullptr, "", "", pozostaly)) {
+        }
+        op.wyboryPlikow.clear();
+        op.komunikaty.clear();
+        op.wybierzPlik(sciezka);
+    }
+};
+
+// Każdy przydział przebiegu po kolei zawodzi. Brak pamięci, który biblioteka sama przełknęła (np. przy
+// shrink_to_fit), nie szkodzi: wtedy wczytanie musi być takie jak bez awarii. Każdy inny kończy się
+// pustym rejestrem, plikiem niewczytanym i jednym oknem o braku pamięci, nigdy rejestrem niepełnym.
+TEST_F(BrakPamieciWczytania, NiepelnyRejestrOdrzuconyJednymOknemWKazdymMiejscuPrzebiegu) {
+    zapiszPodmioty("Firma;I15;E10;1\n");
+    start();
+    wybierzPodmiot("Firma");
+    for (const Wczytanie& w : wczytania) {
+        SCOPED_TRACE(w.fikstura);
+        std::string bajty;
+        ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/" + w.fikstura, bajty));
+        const std::string sciezka = katalog.sciezka(std::strchr(w.fikstura, '/') + 1);
+        ASSERT_TRUE(pliki::zapisz(sciezka, bajty));
+        kodFormatuWejsciowego = w.kod;
+
+        // Przebieg bez awarii dwa razy (pierwszy inicjuje tablice statyczne); drugi daje liczbę przydziałów.
+        std::size_t przydzialy = 0;
+        for (int proba = 0; proba < 2; ++proba) {
+            wybierzJedenPlik(sciezka);
+            testy::AwariaPrzydzialu liczenie;
+            obsluzPolecenie(POLECENIE_WCZYTAJ);
+            przydzialy = liczenie.przydzialy();
+        }
+        ASSERT_TRUE(plikWczytany);
+        const std::size_t wszystkieDokumenty = wczytaneDokumenty->size();
+        ASSERT_GT(wszystkieDokumenty, 0u);
+        // Okna przebiegu: podsumowanie ostatnie, przed nim np. pytanie EDI++ o mnemonik.
+        const std::vector<std::string> oknaPrzebiegu = teksty(op.komunikaty.begin(), op.komunikaty.end());
+        ASSERT_FALSE(oknaPrzebiegu.empty());
+        EXPECT_EQ(op.komunikaty.back().tytul, "");
+
+        std::size_t odrzucenia = 0;
+        std::size_t najwiecejDokumentowPrzyAwarii = 0;
+        for (std::size_t ktory = 1; ktory <= przydzialy; ++ktory) {
+            SCOPED_TRACE("awaria przydziału " + std::to_string(ktory) + " z " + std::to_string(przydzialy));
+            wybierzJedenPlik(sciezka);
+            dokumentyPrzyAwarii = 0;
+            {
+                testy::AwariaPrzydzialu awaria(ktory, zapamietajDokumentyPrzyAwarii);
+                obsluzPolecenie(POLECENIE_WCZYTAJ);
+                ASSERT_TRUE(awaria.zadzialala());
+            }
+            EXPECT_TRUE(polaTabeliDbf.empty()) << "pola tabeli dBase po wczytaniu";
+            const auto oknoPamieci = std::find_if(op.komunikaty.begin(), op.komunikaty.end(), czyOknoBrakuPamieci);
+            if (oknoPamieci == op.komunikaty.end()) {
+                // Awaria przełknięta bez szkody: cały rejestr i okna jak bez awarii (EDI++: może zabraknąć
+                // tylko podsumowania, gdy pamięci zabrakło na nie samo w destruktorze).
+                ASSERT_TRUE(plikWczytany) << "bez okna o braku pamięci";
+                ASSERT_EQ(wczytaneDokumenty->size(), wszystkieDokumenty) << "bez okna o braku pamięci";
+                std::vector<std::string> oczekiwane = oknaPrzebiegu;
+                if (w.podsumowanieZDestruktora && op.komunikaty.size() < oczekiwane.size()) oczekiwane.pop_back();
+                EXPECT_EQ(teksty(op.komunikaty.begin(), op.komunikaty.end()), oczekiwane);
+                continue;
+            }
+            ++odrzucenia;
+            najwiecejDokumentowPrzyAwarii = std::max(najwiecejDokumentowPrzyAwarii, dokumentyPrzyAwarii);
+            ASSERT_NE(wczytaneDokumenty, nullptr);
+            ASSERT_TRUE(wczytaneDokumenty->empty());
+            ASSERT_FALSE(plikWczytany);
+            // Przed oknem tylko okna, które przebieg pokazuje przed podsumowaniem; po nim nic, a w EDI++
+            // (gdy czytnik już powstał) podsumowanie pustego rejestru.
+            const std::vector<std::string> przed = teksty(op.komunikaty.begin(), oknoPamieci);
+            ASSERT_LT(przed.size(), oknaPrzebiegu.size());
+            EXPECT_TRUE(std::equal(przed.begin(), przed.end(), oknaPrzebiegu.begin()));
+            const std::vector<std::string> po = teksty(oknoPamieci + 1, op.komunikaty.end());
+            if (w.podsumowanieZDestruktora && !po.empty())
+                EXPECT_EQ(po, std::vector<std::string>{"Ilość wczytanych poprawnie dokumentów: 0"});
+            else
+                EXPECT_TRUE(po.empty());
+
+            op.komunikaty.clear();
+            obsluzPolecenie(POLECENIE_GENERUJ);
+            ASSERT_EQ(op.komunikaty.size(), 1u);
+            EXPECT_EQ(op.komunikaty[0].tekst, "Plik wejściowy ma nieprawidłową strukturę lub jest uszkodzony!");
+        }
+        EXPECT_GT(odrzucenia, przydzialy / 2);
+        EXPECT_GT(najwiecejDokumentowPrzyAwarii, 0u) << "żadna awaria nie trafiła w częściowo pełny rejestr";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+// Brak pamięci na żądanie w testach natywnych: wskazany z kolei przydział operatora new rzuca std::bad_alloc.
+// Działa przez zastępczy globalny operator new binarki testów (awaria_przydzialu.cpp), bez dużych plików.
+#pragma once
+
+#include <cstddef>
+
+namespace testy {
+
+class AwariaPrzydzialu {
+public:
+    // ktory > 0: ktory-ty przydział od teraz rzuca std::bad_alloc (jeden raz); 0: tylko liczenie.
+    // przyAwarii: wołana tuż przed rzuceniem (jej własne przydziały nie są liczone), np. by zajrzeć w stan.
+    explicit AwariaPrzydzialu(std::size_t ktory = 0, void (*przyAwarii)() = nullptr);
+    ~AwariaPrzydzialu();  // rozbraja
+    AwariaPrzydzialu(const AwariaPrzydzialu&) = delete;
+    AwariaPrzydzialu& operator=(const AwariaPrzydzialu&) = delete;
+
+    // Przydziały od uzbrojenia; po awarii licznik stoi (nieudany liczony).
+    std::size_t przydzialy() const;
+    bool zadzialala() const;
+};
+
+}  // namespace testy
