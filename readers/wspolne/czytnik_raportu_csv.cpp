@@ -45,7 +45,7 @@ int CzytnikRaportuCsv::przetworzPlik() {
         przygotujTekstWierszy(tekst);
         ListaDokumentow& lista = *wczytaneDokumenty;
         const std::size_t pierwszy = lista.size();
-        zarezerwujDokumenty(lista, policzWierszeDanychCsv(tekst, opis.zasady));
+        zarezerwujDokumenty(lista, policzWierszeDanychCsv(tekst, opis.zasady, separatorPrzecinek));
         const bool saWiersze = przetworzRaportCsv(tekst, opis.kolumny, opis.zasady, separatorPrzecinek,
                                                   indeksyKolumn, [this, &lista](const PolaWiersza& pola) {
                                                       // Wypełniany od razu na liście: bez przenoszenia dużego rekordu.

@@ -136,12 +136,57 @@ TEST(CzytnikTransspedCsv, PrzelamanieRekordow) {
         {"w cudzysłowie nic się nie liczy, LF znika", "a;b\n\"x;\ny\";2\n3;4", "a;b\n\"x;y\";2\n3;4"},
         {"cudzysłów w nagłówku nie liczy separatora", "\"a;b\";c\n1;2\n", "\"a;b\";c\n1;2\n"},
         {"cudzysłów bez pary to zwykły znak", "a;b\n\"1;2\n3;4\n", "a;b\n\"1;2\n3;4\n"},
+        {"cudzysłowy w środku pól niczego nie otwierają", "a;b\n1;Bar \"Pod\n2;x\n3;12\" s\n",
+         "a;b\n1;Bar \"Pod\n2;x\n3;12\" s\n"},
+        {"otwarcie bez zamknięcia nie połyka rekordów", "a;b\n\"Pod;1\n\"x;y\";2\n", "a;b\n\"Pod;1\n\"x;y\";2\n"},
+        {"\"\" w polu i CR LF", "a;b\r\n\"x \"\";\r\n y\";2\r\n", "a;b\n\"x \"\"; y\";2\n"},
+        {"pole po LF w środku rekordu", "a;b;c\n1;\n\"x;\ny\";3\n", "a;b;c\n1;\"x;y\";3\n"},
         {"pusty tekst", "", ""},
     };
     for (const auto& p : przypadki) {
         std::string tekst = p.tekst;
         przelamRekordy(tekst);
         EXPECT_EQ(tekst, p.wynik) << p.opis;
+    }
+}
+
+// Cudzysłów otwiera pole tylko na początku pola: cudzysłów w środku nazwy, a także cudzysłów bez zamknięcia,
+// nie skleja rekordów; pole w cudzysłowie z separatorem, "" i podziałem wiersza zostaje jednym polem.
+TEST(CzytnikTransspedCsv, CudzyslowyNieSklejajaRekordow) {
+    struct Przypadek {
+        const char* opis;
+        std::string nazwa2, nazwa4;
+        std::string klucz2, klucz4;
+        std::string adres3 = "";
+        std::string ulica3 = "";
+    };
+    const Przypadek przypadki[] = {
+        {"cudzysłowy w środku nazw", "Bar \"Pod Lipa", "Ekran 12\" sklep", "BAR POD LIPA", "EKRAN 12 SKLEP"},
+        {"otwarcie bez zamknięcia, dalej pole w cudzysłowie", "\"Pod Lipa", "\"Nowak; Jan\"", "POD LIPA",
+         "NOWAK. JAN"},
+        {"otwarcie bez zamknięcia, dalej cudzysłów w środku", "\"Pod Lipa", "Ekran 12\" sklep", "POD LIPA",
+         "EKRAN 12 SKLEP"},
+        {"obok pole przez podział wiersza", "Bar \"Pod Lipa", "Ekran 12\" sklep", "BAR POD LIPA", "EKRAN 12 SKLEP",
+         "\"ul. \"\"Zielona\"\";\r\n5\"", "ul. Zielona.5"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const std::string tekst = naglowek() + "\r\n" + rekord({{0, "Alfa"}, {6, "R1"}, {44, "1"}}) + "\r\n" +
+                                  rekord({{0, p.nazwa2}, {6, "R2"}, {44, "2"}}) + "\r\n" +
+                                  rekord({{0, "Gamma"}, {1, p.adres3}, {6, "R3"}, {44, "3"}}) + "\r\n" +
+                                  rekord({{0, p.nazwa4}, {6, "R4"}, {44, "4"}}) + "\r\n" +
+                                  rekord({{0, "Epsilon"}, {6, "R5"}, {44, "5"}}) + "\r\n";
+        testy::SrodowiskoCzytnika srodowisko;
+        ASSERT_EQ(srodowisko.wczytaj<CzytnikTransspedCsv>(srodowisko.plik("c.csv", tekst)), 0);
+        ASSERT_EQ(srodowisko.lista.size(), 5u);
+        const std::string klucze[] = {"ALFA", p.klucz2, "GAMMA", p.klucz4, "EPSILON"};
+        for (std::size_t i = 0; i < 5; ++i) {
+            const Dokument& d = srodowisko.lista[i];
+            EXPECT_EQ(d.numerDok, "R" + std::to_string(i + 1));
+            EXPECT_EQ(d.kluczKontrahenta, klucze[i]);
+            EXPECT_EQ(d.sumaBrutto, static_cast<double>(i + 1));
+        }
+        EXPECT_EQ(srodowisko.lista[2].ulicaKontrahenta, p.ulica3);
     }
 }
 
