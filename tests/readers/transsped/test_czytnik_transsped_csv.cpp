@@ -58,7 +58,7 @@ const std::string PODSUMOWANIE_FIKSTURY =
     "- faktury sprzedaży zagraniczne niepodl. opodat. (stawka NP) - 1\r\n"
     "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n";
 
-// Dokumenty obu fikstur (średnik i przecinek z BOM): te same dane, te same pola.
+// Dokumenty obu fikstur (średnik w Windows-1250, przecinek w UTF-8 z BOM): te same dane, te same pola.
 const std::vector<testy::OczekiwanyDokument> DOKUMENTY_FIKSTURY = {
     // Krajowa w złotych, dwie stawki ("7" to koszyk 8%, "22" to 23%); kwoty w walucie nieczytane; wpłata
     // w walucie oznacza zapłatę całości.
@@ -187,6 +187,30 @@ TEST(CzytnikTransspedCsv, CudzyslowyNieSklejajaRekordow) {
             EXPECT_EQ(d.sumaBrutto, static_cast<double>(i + 1));
         }
         EXPECT_EQ(srodowisko.lista[2].ulicaKontrahenta, p.ulica3);
+    }
+}
+
+// Plik z BOM UTF-8 jest w UTF-8 (fikstura z przecinkami wyżej); bez BOM bajty są tekstem Windows-1250.
+TEST(CzytnikTransspedCsv, KodowanieWedlugBom) {
+    struct Przypadek {
+        std::string bajty;
+        std::string miasto;
+    };
+    const Przypadek przypadki[] = {
+        {"\xEF\xBB\xBF\xC5\x81\xC3\xB3\x64\xC5\xBA", "Łódź"},
+        {"\xA3\xF3\x64\x9F", "Łódź"},
+        {"\xC5\x81\xC3\xB3\x64\xC5\xBA", "Ĺ\x81ĂłdĹş"},  // bez BOM: bajty UTF-8 czytane jak Windows-1250
+    };
+    for (const auto& p : przypadki) {
+        const bool bom = p.bajty.starts_with("\xEF\xBB\xBF");
+        const std::string tekst = (bom ? "\xEF\xBB\xBF" : "") + naglowek() + "\n" +
+                                  rekord({{3, p.bajty.substr(bom ? 3 : 0)}, {6, "R1"}}) + "\n";
+        testy::SrodowiskoCzytnika srodowisko;
+        ASSERT_EQ(srodowisko.wczytaj<CzytnikTransspedCsv>(srodowisko.plik("k.csv", tekst)), 0);
+        ASSERT_EQ(srodowisko.lista.size(), 1u);
+        EXPECT_EQ(srodowisko.lista[0].miastoKontrahenta, p.miasto);
+        EXPECT_EQ(srodowisko.lista[0].numerDok, "R1");
+        EXPECT_EQ(srodowisko.op.komunikaty.size(), 1u);  // pierwsza kolumna znaleziona: tylko podsumowanie
     }
 }
 
