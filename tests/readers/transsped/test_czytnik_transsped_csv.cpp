@@ -214,6 +214,42 @@ TEST(CzytnikTransspedCsv, KodowanieWedlugBom) {
     }
 }
 
+// Każda czytana kolumna ma w wierszu inną wartość (kolumna k: k,25), więc kolumna czytana do złego pola
+// albo z sąsiedniej kolumny wychodzi na jaw; kolumny nieczytane też mają swoje wartości.
+TEST(CzytnikTransspedCsv, FiksturaKazdaKolumnaInnaWartosc) {
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikTransspedCsv>(KATALOG + "transsped_kolumny.csv"), 0);
+    // Waluta i kraj obce: z wiersza NP w walucie daje "FVSWALNP", przekodowanie po netto0 w złotych
+    // "FVSWALZEROP". Brutto koszyka to netto + VAT; wpłata w walucie: zapłata całej kwoty w złotych.
+    testy::sprawdzDokumenty(
+        srodowisko.lista,
+        {{{{"rodzTrans", "ZAGR"}, {"typDok", "FVSWALZEROP"}, {"numerDok", "FV 6/2024"},
+           {"dataWystawienia", "20240307"}, {"terminZaplaty", "20240308"}, {"dataSprzedazy", "20240309"},
+           {"dataWplywu", "20240307"}, {"formaPlatnosci", "P"}, {"kluczKontrahenta", "KOLUMNY TEST GMBH"},
+           {"nazwaPelnaKontrahenta", "KOLUMNY TEST GMBH"}, {"symbolKontrahenta", "KOLUMNY TEST GMBH"},
+           {"nazwaKrótka", "KOLUMNY TEST GMBH"}, {"ulicaKontrahenta", "Adres 1"}, {"kodPocztowy", "K-2"},
+           {"miastoKontrahenta", "Miasto 3"}, {"NIP", "444"}, {"krajKontrahenta", "Niemcy"},
+           {"fiskalizacja", "NIE"}, {"waluta", "EUR"}},
+          {{"kursWaluty", 4.11},
+           {"nettoZW_WWalucie", 13.25}, {"bruttoZW_WWalucie", 13.25},
+           {"nettoNP_WWalucie", 14.25}, {"bruttoNP_WWalucie", 14.25},
+           {"netto0_WWalucie", 15.25}, {"brutto0_WWalucie", 15.25},
+           {"netto3_WWalucie", 16.25}, {"VAT3_WWalucie", 23.25}, {"brutto3_WWalucie", 39.5},
+           {"netto8_WWalucie", 17.25}, {"VAT8_WWalucie", 24.25}, {"brutto8_WWalucie", 41.5},
+           {"netto23_WWalucie", 18.25}, {"VAT23_WWalucie", 25.25}, {"brutto23_WWalucie", 43.5},
+           {"sumaNetto_WWalucie", 19.25}, {"sumaVAT_WWalucie", 21.25}, {"sumaBrutto_WWalucie", 28.25},
+           {"nettoZW", 30.25}, {"bruttoZW", 30.25},
+           {"nettoNP", 31.25}, {"bruttoNP", 31.25},
+           {"netto0", 32.25}, {"brutto0", 32.25},
+           {"netto3", 33.25}, {"VAT3", 40.25}, {"brutto3", 73.5},
+           {"netto8", 34.25}, {"VAT8", 41.25}, {"brutto8", 75.5},
+           {"netto23", 35.25}, {"VAT23", 42.25}, {"brutto23", 77.5},
+           {"sumaNetto", 37.25}, {"sumaVAT", 39.25}, {"sumaBrutto", 44.25},
+           {"zaplaconaKwota_WWalucie", 51.25}, {"zaplaconaKwota", 44.25},
+           {"pozostaloDoZaplaty_WWalucie", -23}}}});
+    EXPECT_EQ(srodowisko.op.komunikaty.size(), 1u);  // wszystkie kolumny znalezione: tylko podsumowanie
+}
+
 // Nagłówek: puste komórki zajmują pozycję, komórka musi równać się nazwie; brak każdej kolumny (oprócz
 // Unijna) ma swoje okno, w kolejności kolumn.
 TEST(CzytnikTransspedCsv, NaglowekIBrakujaceKolumny) {
