@@ -59,6 +59,8 @@ int c4_Exp_Ust_ENOVA::wczytajKartotekeKontrahentow() {
     const int wynik = wczytajPlikKartoteki("csv (*.csv)\0*.csv\0"s, tekst);
     if (wynik != WCZYTANO_KARTOTEKE) return wynik;
     KursorCzekania kursor;
+    // Znacznik UTF-8 na początku pliku przykleiłby się do pierwszej komórki nagłówka.
+    if (tekst.starts_with("\xEF\xBB\xBF")) tekst.erase(0, 3);
 
     const auto srednikow = std::count(tekst.begin(), tekst.end(), ';');
     const auto przecinkow = std::count(tekst.begin(), tekst.end(), ',');
@@ -66,12 +68,14 @@ int c4_Exp_Ust_ENOVA::wczytajKartotekeKontrahentow() {
     const std::vector<std::string> wiersze = wierszeKartoteki(tekst);
     std::string().swap(tekst);
 
-    // Nagłówek: puste pola się nie liczą; późniejsze pole o tej samej nazwie wygrywa.
-    const ListaTekstow naglowek = wiersze.empty() ? ListaTekstow() : podzielTekst(wiersze.front(), separator);
+    // Nagłówek: puste pola się nie liczą; późniejsze pole o tej samej nazwie wygrywa; odstępy wokół nazwy
+    // (np. "Kod ") nie przeszkadzają.
+    ListaTekstow naglowek = wiersze.empty() ? ListaTekstow() : podzielTekst(wiersze.front(), separator);
     const unsigned brak = static_cast<unsigned>(naglowek.size());
     unsigned kolumnaKodu = brak;
     unsigned kolumnaNip = brak;
     for (unsigned i = 0; i < naglowek.size(); ++i) {
+        usunSpacjeZKoncow(naglowek[i]);
         if (naglowek[i] == "Kod") kolumnaKodu = i;
         if (naglowek[i] == "NIP") kolumnaNip = i;
     }

@@ -2,49 +2,64 @@
 
 #include "readers/wspolne/wiersze_csv.h"
 
-PrzelamanieRekordow przelamanieZNaglowka(std::string_view tekst) {
-    const std::string_view naglowek = tekst.substr(0, tekst.find('\n'));
-    const std::size_t ostatniCudzyslow = naglowek.rfind('"');
-    std::size_t sredniki = 0;
-    std::size_t przecinki = 0;
-    bool wCudzyslowie = false;
-    for (std::size_t i = 0; i < naglowek.size(); ++i) {
-        const char znak = naglowek[i];
-        if (znak == '"') {
-            wCudzyslowie = poCudzyslowie(wCudzyslowie, i, ostatniCudzyslow);
-        } else if (!wCudzyslowie) {
-            if (znak == ';') ++sredniki;
-            else if (znak == ',') ++przecinki;
+namespace {
+
+// Znaki separatora w linii poza polami w cudzysłowach, gdy pola rozdziela ten właśnie separator.
+std::size_t policzSeparatory(std::string_view linia, char separator) {
+    std::size_t liczba = 0;
+    for (std::size_t i = 0; i < linia.size(); ++i) {
+        if (linia[i] == separator) {
+            ++liczba;
+        } else if (linia[i] == '"' && czyPoczatekPola(linia, 0, i, separator)) {
+            const std::size_t zamkniecie = zamkniecieCudzyslowu(linia, i, separator);
+            if (zamkniecie != std::string_view::npos) i = zamkniecie;
         }
     }
+    return liczba;
+}
+
+}  // namespace
+
+PrzelamanieRekordow przelamanieZNaglowka(std::string_view tekst) {
+    const std::string_view naglowek = tekst.substr(0, tekst.find('\n'));
+    const std::size_t sredniki = policzSeparatory(naglowek, ';');
+    const std::size_t przecinki = policzSeparatory(naglowek, ',');
     if (przecinki >= sredniki) return {',', przecinki + 1};
     return {';', sredniki + 1};
 }
 
 void przelamRekordy(std::string& tekst) {
     const PrzelamanieRekordow przelamanie = przelamanieZNaglowka(tekst);
-    const std::size_t ostatniCudzyslow = tekst.rfind('"');
     // Zapis nigdy nie wyprzedza odczytu: tekst przepisywany w miejscu.
     std::size_t pisz = 0;
     std::size_t licznik = 0;
-    bool wCudzyslowie = false;
+    bool poczatekPola = true;  // LF znikający w środku rekordu pola nie zaczyna
     for (std::size_t czytaj = 0; czytaj < tekst.size(); ++czytaj) {
         const char znak = tekst[czytaj];
         if (znak == '\r') continue;
-        if (znak == '"') {
-            wCudzyslowie = poCudzyslowie(wCudzyslowie, czytaj, ostatniCudzyslow);
-            tekst[pisz++] = znak;
-            continue;
+        if (znak == '"' && poczatekPola) {
+            const std::size_t zamkniecie = zamkniecieCudzyslowu(tekst, czytaj, przelamanie.znak);
+            if (zamkniecie != std::string::npos) {
+                // Pole w cudzysłowie przepisane bez CR i LF; jego separatory się nie liczą.
+                for (; czytaj < zamkniecie; ++czytaj)
+                    if (tekst[czytaj] != '\r' && tekst[czytaj] != '\n') tekst[pisz++] = tekst[czytaj];
+                tekst[pisz++] = '"';
+                poczatekPola = false;
+                continue;
+            }
         }
-        if (wCudzyslowie || (znak != przelamanie.znak && znak != '\n')) {
-            if (znak != '\n') tekst[pisz++] = znak;
+        if (znak != przelamanie.znak && znak != '\n') {
+            tekst[pisz++] = znak;
+            poczatekPola = false;
             continue;
         }
         ++licznik;
         if (licznik % przelamanie.liczbaPol == 0) {
             tekst[pisz++] = '\n';
+            poczatekPola = true;
         } else if (znak == przelamanie.znak) {
             tekst[pisz++] = znak;
+            poczatekPola = true;
         } else {
             --licznik;  // LF w środku rekordu znika i się nie liczy
         }

@@ -12,10 +12,11 @@ struct PrzelamanieRekordow {
 };
 
 // Z pierwszej linii: pól rozdzielanych przecinkiem co najmniej tyle, co średnikiem, daje ','; inaczej ';'.
-// Separatory w parze cudzysłowów się nie liczą.
+// Separatory w polach w cudzysłowach (zamkniecieCudzyslowu) się nie liczą.
 PrzelamanieRekordow przelamanieZNaglowka(std::string_view tekst);
 
 // Usuwa każde CR i przełamuje tekst w miejscu: znak przełamania albo LF kończący k-te pole staje się LF,
-// LF wewnątrz rekordu znika, rekord z nadmiarem pól jest cięty na k-tym znaku. W parze cudzysłowów nic
-// się nie liczy, a LF znika (cudzysłów bez pary dalej w tekście jest zwykłym znakiem).
+// LF wewnątrz rekordu znika, rekord z nadmiarem pól jest cięty na k-tym znaku. W polu w cudzysłowie
+// (zamkniecieCudzyslowu ze znakiem przełamania) nic się nie liczy, a LF znika; cudzysłów w środku pola
+// i cudzysłów bez zamknięcia są zwykłymi znakami.
 void przelamRekordy(std::string& tekst);

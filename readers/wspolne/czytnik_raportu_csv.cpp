@@ -16,9 +16,10 @@ namespace {
 constexpr const char* TEKST_BLEDU_STRUKTURY = "Plik ma nieprawidłową strukturę!";
 
 bool przygotujTekstRaportu(std::string& tekst, const OpisRaportuCsv& opis) {
+    const bool bom = tekst.compare(0, 3, "\xEF\xBB\xBF") == 0;
     // BOM na początku pliku zostawiony przy pierwszej komórce nagłówka psułby jej dopasowanie.
-    if (opis.bomZPoczatku && tekst.compare(0, 3, "\xEF\xBB\xBF") == 0) tekst.erase(0, 3);
-    if (opis.zUtf8) {
+    if (opis.bomZPoczatku && bom) tekst.erase(0, 3);
+    if (opis.zUtf8 || (opis.zUtf8GdyBom && bom)) {
         // Cyrylica rozpoznawana jeszcze w UTF-8: po przekodowaniu polskie "ÓŻ" (D3 AF) wyglądałoby jak
         // litera cyrylicy, a bajt AD litery "Э" (D0 AD) mógłby stać się odstępem.
         // Oba kroki w miejscu; bez bajtu cyrylicy transliteracja niczego nie przepisuje.
@@ -47,7 +48,7 @@ int CzytnikRaportuCsv::przetworzPlik() {
         przygotujTekstWierszy(tekst);
         ListaDokumentow& lista = *wczytaneDokumenty;
         const std::size_t pierwszy = lista.size();
-        zarezerwujDokumenty(lista, policzWierszeDanychCsv(tekst, opis.zasady));
+        zarezerwujDokumenty(lista, policzWierszeDanychCsv(tekst, opis.zasady, separatorPrzecinek));
         const bool saWiersze = przetworzRaportCsv(tekst, opis.kolumny, opis.zasady, separatorPrzecinek,
                                                   indeksyKolumn, [this, &lista](const PolaWiersza& pola) {
                                                       // Wypełniany od razu na liście: bez przenoszenia dużego rekordu.

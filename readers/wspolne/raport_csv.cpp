@@ -15,19 +15,17 @@ constexpr std::size_t NAJDLUZSZA_LINIA_POMIJANA = 5;
 // Linie tekstu według zasad: zwykłe (do LF) albo z polami w cudzysłowach przez kilka linii.
 class LinieCsv {
 public:
-    LinieCsv(const std::string& tekst, const ZasadyCsv& zasady)
-        : tekst(tekst),
-          polaPrzezLinie(zasady.polaPrzezLinie),
-          ostatniCudzyslow(zasady.polaPrzezLinie ? tekst.rfind('"') : std::string::npos) {}
+    LinieCsv(const std::string& tekst, const ZasadyCsv& zasady, char separator)
+        : tekst(tekst), polaPrzezLinie(zasady.polaPrzezLinie), separator(separator) {}
     bool nastepna(std::string_view& linia) {
-        return polaPrzezLinie ? nastepnaLiniaCsv(tekst, ostatniCudzyslow, pozycja, linia)
+        return polaPrzezLinie ? nastepnaLiniaCsv(tekst, separator, pozycja, linia)
                               : nastepnaLinia(tekst, pozycja, linia);
     }
 
 private:
     std::string_view tekst;
     bool polaPrzezLinie;
-    std::size_t ostatniCudzyslow;
+    char separator;
     std::size_t pozycja = 0;
 };
 
@@ -116,9 +114,9 @@ void zglosBrakujaceKolumny(const std::vector<KolumnaCsv>& kolumny, const std::ve
 
 }  // namespace
 
-std::size_t policzWierszeDanychCsv(const std::string& tekst, const ZasadyCsv& zasady) {
+std::size_t policzWierszeDanychCsv(const std::string& tekst, const ZasadyCsv& zasady, bool separatorPrzecinek) {
     std::size_t wiersze = 0;
-    LinieCsv linie(tekst, zasady);
+    LinieCsv linie(tekst, zasady, separatorPrzecinek ? ',' : ';');
     std::string_view linia;
     while (linie.nastepna(linia))
         if (linia.size() > NAJDLUZSZA_LINIA_POMIJANA) ++wiersze;
@@ -130,14 +128,14 @@ bool przetworzRaportCsv(const std::string& tekst, const std::vector<KolumnaCsv>&
                         const std::function<void(const PolaWiersza&)>& obsluzWiersz) {
     const char separator = separatorPrzecinek ? ',' : ';';
     bool naglowekPrzeczytany = false;
-    LinieCsv linie(tekst, zasady);
+    LinieCsv linie(tekst, zasady, separator);
     std::string_view linia;
     std::string wiersz;
     while (linie.nastepna(linia)) {
         if (linia.size() <= NAJDLUZSZA_LINIA_POMIJANA) continue;
         wiersz.assign(linia);
         if (zasady.rozwijajLinieWCudzyslowie) rozwinLinieWCudzyslowie(wiersz);
-        przygotujLinieCsv(wiersz, zasady.zamiennikSrednika);
+        przygotujLinieCsv(wiersz, separator, zasady.zamiennikSrednika);
         if (!naglowekPrzeczytany) {
             naglowekPrzeczytany = true;
             dopasujNaglowek(wiersz, separator, kolumny, zasady, indeksyKolumn);

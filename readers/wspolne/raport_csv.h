@@ -29,12 +29,12 @@ struct ZasadyCsv {
     bool pusteKomorkiNaglowka = false;
     bool oczyszczajKomorkiNaglowka = false;  // bez tabulacji, przycięta, podwójne odstępy na pojedyncze
     DopasowanieNaglowka dopasowanie = DopasowanieNaglowka::calaKomorka;
-    bool polaPrzezLinie = false;      // LF w parze cudzysłowów nie kończy wiersza (nastepnaLiniaCsv)
+    bool polaPrzezLinie = false;      // LF w polu w cudzysłowie nie kończy wiersza (nastepnaLiniaCsv)
     bool brakujacePolaPuste = false;  // wiersz krótszy niż nagłówek: brakujące pola puste
 };
 
 // Górna granica liczby wierszy danych (linie dłuższe niż 5 znaków bez nagłówka): do rezerwacji listy.
-std::size_t policzWierszeDanychCsv(const std::string& tekst, const ZasadyCsv& zasady = {});
+std::size_t policzWierszeDanychCsv(const std::string& tekst, const ZasadyCsv& zasady, bool separatorPrzecinek);
 
 // Nagłówek: pierwszy wiersz; komórka pasująca do kolumny daje jej indeks (późniejsza zastępuje
 // wcześniejszą). Potem po jednym oknie na każdą brakującą kolumnę, w kolejności kolumn, i każdy dalszy

@@ -1,6 +1,6 @@
 #include "readers/wspolne/wiersze_csv.h"
 
-#include <algorithm>
+#include <string>
 
 #include "model/tekst.h"
 
@@ -27,13 +27,20 @@ bool nastepnaLinia(std::string_view tekst, std::size_t& pozycja, std::string_vie
     return true;
 }
 
-bool nastepnaLiniaCsv(std::string_view tekst, std::size_t ostatniCudzyslow, std::size_t& pozycja,
-                      std::string_view& linia) {
+std::size_t zamkniecieCudzyslowu(std::string_view tekst, std::size_t otwarcie, char separator) {
+    std::size_t p = tekst.find('"', otwarcie + 1);
+    while (p != std::string_view::npos && p + 1 < tekst.size() && tekst[p + 1] == '"') p = tekst.find('"', p + 2);
+    if (p == std::string_view::npos) return p;
+    if (tekst.substr(otwarcie + 1, p - otwarcie - 1).find('\n') == std::string_view::npos) return p;
+    const char za = p + 1 < tekst.size() ? tekst[p + 1] : '\n';
+    return za == separator || za == '\n' || za == '\r' ? p : std::string_view::npos;
+}
+
+bool nastepnaLiniaCsv(std::string_view tekst, char separator, std::size_t& pozycja, std::string_view& linia) {
     if (pozycja >= tekst.size()) return false;
     const std::size_t poczatek = pozycja;
-    bool wCudzyslowie = false;
     for (std::size_t i = pozycja;;) {
-        const std::size_t p = wCudzyslowie ? tekst.find('"', i) : tekst.find_first_of("\n\"", i);
+        const std::size_t p = tekst.find_first_of("\n\"", i);
         if (p == std::string_view::npos) {
             linia = tekst.substr(poczatek);
             pozycja = tekst.size();
@@ -44,8 +51,11 @@ bool nastepnaLiniaCsv(std::string_view tekst, std::size_t ostatniCudzyslow, std:
             pozycja = p + 1;
             return true;
         }
-        wCudzyslowie = poCudzyslowie(wCudzyslowie, p, ostatniCudzyslow);
         i = p + 1;
+        if (czyPoczatekPola(tekst, poczatek, p, separator)) {
+            const std::size_t zamkniecie = zamkniecieCudzyslowu(tekst, p, separator);
+            if (zamkniecie != std::string_view::npos) i = zamkniecie + 1;
+        }
     }
 }
 
@@ -58,23 +68,19 @@ void rozwinLinieWCudzyslowie(std::string& linia) {
     zamienWszystkie(linia, "\"\"", "\"");
 }
 
-void przygotujLinieCsv(std::string& linia, char zamiennikSrednika) {
-    const std::size_t ostatniCudzyslow = linia.rfind('"');
-    if (ostatniCudzyslow != std::string::npos) {
-        bool wCudzyslowie = false;
-        for (std::size_t i = 0; i < linia.size(); ++i) {
+void przygotujLinieCsv(std::string& linia, char separator, char zamiennikSrednika) {
+    const std::string_view widok(linia);
+    for (std::size_t i = widok.find('"'); i != std::string_view::npos; i = widok.find('"', i + 1)) {
+        if (!czyPoczatekPola(widok, 0, i, separator)) continue;
+        const std::size_t zamkniecie = zamkniecieCudzyslowu(widok, i, separator);
+        if (zamkniecie == std::string_view::npos) continue;
+        for (++i; i < zamkniecie; ++i) {
             char& znak = linia[i];
-            if (znak == '"') {
-                if (!wCudzyslowie && i == ostatniCudzyslow) break;  // cudzysłów bez pary
-                wCudzyslowie = !wCudzyslowie;
-                continue;
-            }
-            if (!wCudzyslowie) continue;
             if (znak == ',') znak = '.';
             else if (znak == ';') znak = zamiennikSrednika;
             else if (znak == '\r' || znak == '\n') znak = ' ';
         }
-        linia.erase(std::remove(linia.begin(), linia.end(), '"'), linia.end());
     }
+    std::erase(linia, '"');
     usunKonczaceZnakiZerowe(linia);
 }

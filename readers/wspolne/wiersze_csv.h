@@ -12,22 +12,27 @@ bool czySeparatorPrzecinek(std::string_view tekst);
 // false, gdy tekst się skończył.
 bool nastepnaLinia(std::string_view tekst, std::size_t& pozycja, std::string_view& linia);
 
-// Stan "wewnątrz pary cudzysłowów" po cudzysłowie na pozycji. Cudzysłów otwierający, po którym w tekście nie
-// ma już żadnego (ostatniCudzyslow), jest zwykłym znakiem i pary nie otwiera.
-inline bool poCudzyslowie(bool wCudzyslowie, std::size_t pozycja, std::size_t ostatniCudzyslow) {
-    return (wCudzyslowie || pozycja != ostatniCudzyslow) ? !wCudzyslowie : false;
+// Pole w cudzysłowie: cudzysłów otwiera je tylko na początku pola (na początku linii albo tuż po separatorze),
+// gdzie indziej jest zwykłym znakiem. Zwraca pozycję cudzysłowu zamykającego pole, które otwiera cudzysłów
+// na pozycji otwarcie; wewnątrz pola "" jest cudzysłowem w treści. npos: ten cudzysłów pola nie otwiera
+// (jest zwykłym znakiem), bo nie ma zamknięcia albo pole sięgałoby przez podział wiersza, a za zamknięciem
+// nie stoi separator, koniec wiersza ani koniec tekstu. Tak cudzysłów bez pary nie połyka dalszych wierszy
+// aż do przypadkowego cudzysłowu gdzieś dalej w pliku.
+std::size_t zamkniecieCudzyslowu(std::string_view tekst, std::size_t otwarcie, char separator);
+
+// Czy znak na pozycji zaczyna pole linii zaczynającej się od poczatek.
+inline bool czyPoczatekPola(std::string_view tekst, std::size_t poczatek, std::size_t pozycja, char separator) {
+    return pozycja == poczatek || tekst[pozycja - 1] == separator;
 }
 
-// To samo, ale LF wewnątrz pary cudzysłowów nie kończy linii: pole w cudzysłowie z podziałem wiersza
-// zostaje jednym polem jednego wiersza. Cudzysłów otwierający, po którym w tekście nie ma już żadnego,
-// jest zwykłym znakiem. ostatniCudzyslow: pozycja ostatniego '"' w tekście (npos, gdy go nie ma).
-bool nastepnaLiniaCsv(std::string_view tekst, std::size_t ostatniCudzyslow, std::size_t& pozycja,
-                      std::string_view& linia);
+// To samo co nastepnaLinia, ale LF w polu w cudzysłowie (zamkniecieCudzyslowu) nie kończy linii: pole
+// z podziałem wiersza zostaje jednym polem jednego wiersza.
+bool nastepnaLiniaCsv(std::string_view tekst, char separator, std::size_t& pozycja, std::string_view& linia);
 
 // Linia ujęta w całości w cudzysłów (pierwszy i trzy ostatnie znaki to '"') staje się zwykłą linią:
 // pierwszy i ostatni znak na odstęp, przycięcie, każde "" na ".
 void rozwinLinieWCudzyslowie(std::string& linia);
 
-// Pola w cudzysłowach: wewnątrz pary cudzysłowów ',' staje się '.', ';' podanym znakiem, CR i LF odstępem;
-// cudzysłów bez pary kończy szukanie. Potem znika każdy cudzysłów i końcowe bajty NUL.
-void przygotujLinieCsv(std::string& linia, char zamiennikSrednika);
+// Pola w cudzysłowach (zamkniecieCudzyslowu): wewnątrz pola ',' staje się '.', ';' podanym znakiem, CR i LF
+// odstępem. Potem znika każdy cudzysłów, także zwykły, i końcowe bajty NUL.
+void przygotujLinieCsv(std::string& linia, char separator, char zamiennikSrednika);

@@ -110,6 +110,8 @@ TEST_F(Kartoteka, EnovaSeparatorNaglowekIPolaWierszy) {
         {"średniki w cudzysłowach", "Kod;Nazwa;NIP\n\"K1\";\"A;B\";\"111\"\n", {{"111", "K1"}}},
         {"zera na końcu wiersza", std::string("NIP;Kod\n111;K1\0\0\n", 17), {{"111", "K1"}}},
         {"bez wierszy danych", "Kod;NIP\n", {}},
+        {"BOM UTF-8 przed nagłówkiem", "\xEF\xBB\xBFKod;NIP\nK1;111\n", {{"111", "K1"}}},
+        {"odstępy wokół nazw nagłówka", "\xEF\xBB\xBF Kod ,Nazwa,  NIP\r\nK1,Firma,111\r\n", {{"111", "K1"}}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -123,7 +125,7 @@ TEST_F(Kartoteka, EnovaSeparatorNaglowekIPolaWierszy) {
 }
 
 TEST_F(Kartoteka, EnovaBezKolumnKodINipJestOdrzucona) {
-    for (const std::string tresc : {"Nazwa;NIP\nK1;111\n", "Kod;Nazwa\nK1;111\n", "", "Kod ;NIP\nK1;111\n",
+    for (const std::string tresc : {"Nazwa;NIP\nK1;111\n", "Kod;Nazwa\nK1;111\n", "", "Kody;NIP\nK1;111\n",
                                     "Kod\nNIP\nK1;111\n"}) {
         SCOPED_TRACE(tresc);
         c4_Exp_Ust_ENOVA ustawienia;

@@ -130,6 +130,22 @@ TEST(CzytnikBoltCsv, NaglowekKolumnIKomunikatyBrakow) {
     EXPECT_EQ(srodowisko.lista[0].sumaBrutto, 6.0);
 }
 
+// Cudzysłów w środku pola jest zwykłym znakiem: dwa takie w jednym wierszu nie sklejają pól między nimi;
+// pole w cudzysłowie obok zostaje jednym polem.
+TEST(CzytnikBoltCsv, CudzyslowWSrodkuPolaNieSklejaPol) {
+    testy::SrodowiskoCzytnika srodowisko;
+    const std::string sciezka = srodowisko.plik(
+        "c.csv", NAGLOWEK + "B-1;15.04.2024;;;;Bar \"Pod Lipa;Ekran 12\" sklep;\"521;301;72;28\";100;8;108;Karta\n");
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(sciezka), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 1u);
+    const Dokument& d = srodowisko.lista[0];
+    EXPECT_EQ(d.kluczKontrahenta, "BAR POD LIPA");
+    EXPECT_EQ(d.ulicaKontrahenta, "Ekran 12 sklep");
+    EXPECT_EQ(d.NIP, "5213017228");
+    EXPECT_EQ(d.sumaBrutto, 108.0);
+    EXPECT_EQ(d.formaPlatnosci, "Karta");
+}
+
 // Cyrylica zamieniana jeszcze w UTF-8: wielkie "Ó" i "Ń" przed literą, której bajt w Windows-1250 wygląda
 // jak drugi bajt litery cyrylicy ("ÓŻ" to D3 AF), zostają polskimi literami.
 TEST(CzytnikBoltCsv, PolskieLiteryNieSaCyrylica) {

@@ -123,6 +123,21 @@ TEST(CzytnikFreeNowCsv, DatyNazwyINip) {
     EXPECT_EQ(oknaDaty, oczekiwaneOkna);
 }
 
+// Cudzysłów w środku pola jest zwykłym znakiem: dwa takie w jednym wierszu nie sklejają pól między nimi;
+// pole w cudzysłowie obok zostaje jednym polem.
+TEST(CzytnikFreeNowCsv, CudzyslowWSrodkuPolaNieSklejaPol) {
+    testy::SrodowiskoCzytnika srodowisko;
+    const std::string sciezka = srodowisko.plik(
+        "c.csv", "Invoice Number,Issue Date,First Name,Last Name,Passenger Company Name,Gross Amount\n"
+                 "Nr-1,Mon 15-Apr-2024 10:30,Bar \"Pod Lipa,Ekran 12\" sklep,,\"1,5\"\n");
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikFreeNowCsv>(sciezka), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 1u);
+    const Dokument& d = srodowisko.lista[0];
+    EXPECT_EQ(d.numerDok, "Nr-1");
+    EXPECT_EQ(d.kluczKontrahenta, "BAR POD LIPA EKRAN 12 SKLEP");
+    EXPECT_EQ(d.sumaBrutto, 1.5);
+}
+
 TEST(CzytnikFreeNowCsv, DowolneBajty) {
     const std::string smieci = testy::losoweBajty(18, 200000);
     const std::string znaczniki = "First Name,Invoice Number,Gross Amount";

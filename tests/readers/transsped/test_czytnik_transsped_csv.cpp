@@ -58,7 +58,7 @@ const std::string PODSUMOWANIE_FIKSTURY =
     "- faktury sprzedaży zagraniczne niepodl. opodat. (stawka NP) - 1\r\n"
     "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n";
 
-// Dokumenty obu fikstur (średnik i przecinek z BOM): te same dane, te same pola.
+// Dokumenty obu fikstur (średnik w Windows-1250, przecinek w UTF-8 z BOM): te same dane, te same pola.
 const std::vector<testy::OczekiwanyDokument> DOKUMENTY_FIKSTURY = {
     // Krajowa w złotych, dwie stawki ("7" to koszyk 8%, "22" to 23%); kwoty w walucie nieczytane; wpłata
     // w walucie oznacza zapłatę całości.
@@ -136,6 +136,11 @@ TEST(CzytnikTransspedCsv, PrzelamanieRekordow) {
         {"w cudzysłowie nic się nie liczy, LF znika", "a;b\n\"x;\ny\";2\n3;4", "a;b\n\"x;y\";2\n3;4"},
         {"cudzysłów w nagłówku nie liczy separatora", "\"a;b\";c\n1;2\n", "\"a;b\";c\n1;2\n"},
         {"cudzysłów bez pary to zwykły znak", "a;b\n\"1;2\n3;4\n", "a;b\n\"1;2\n3;4\n"},
+        {"cudzysłowy w środku pól niczego nie otwierają", "a;b\n1;Bar \"Pod\n2;x\n3;12\" s\n",
+         "a;b\n1;Bar \"Pod\n2;x\n3;12\" s\n"},
+        {"otwarcie bez zamknięcia nie połyka rekordów", "a;b\n\"Pod;1\n\"x;y\";2\n", "a;b\n\"Pod;1\n\"x;y\";2\n"},
+        {"\"\" w polu i CR LF", "a;b\r\n\"x \"\";\r\n y\";2\r\n", "a;b\n\"x \"\"; y\";2\n"},
+        {"pole po LF w środku rekordu", "a;b;c\n1;\n\"x;\ny\";3\n", "a;b;c\n1;\"x;y\";3\n"},
         {"pusty tekst", "", ""},
     };
     for (const auto& p : przypadki) {
@@ -143,6 +148,106 @@ TEST(CzytnikTransspedCsv, PrzelamanieRekordow) {
         przelamRekordy(tekst);
         EXPECT_EQ(tekst, p.wynik) << p.opis;
     }
+}
+
+// Cudzysłów otwiera pole tylko na początku pola: cudzysłów w środku nazwy, a także cudzysłów bez zamknięcia,
+// nie skleja rekordów; pole w cudzysłowie z separatorem, "" i podziałem wiersza zostaje jednym polem.
+TEST(CzytnikTransspedCsv, CudzyslowyNieSklejajaRekordow) {
+    struct Przypadek {
+        const char* opis;
+        std::string nazwa2, nazwa4;
+        std::string klucz2, klucz4;
+        std::string adres3 = "";
+        std::string ulica3 = "";
+    };
+    const Przypadek przypadki[] = {
+        {"cudzysłowy w środku nazw", "Bar \"Pod Lipa", "Ekran 12\" sklep", "BAR POD LIPA", "EKRAN 12 SKLEP"},
+        {"otwarcie bez zamknięcia, dalej pole w cudzysłowie", "\"Pod Lipa", "\"Nowak; Jan\"", "POD LIPA",
+         "NOWAK. JAN"},
+        {"otwarcie bez zamknięcia, dalej cudzysłów w środku", "\"Pod Lipa", "Ekran 12\" sklep", "POD LIPA",
+         "EKRAN 12 SKLEP"},
+        {"obok pole przez podział wiersza", "Bar \"Pod Lipa", "Ekran 12\" sklep", "BAR POD LIPA", "EKRAN 12 SKLEP",
+         "\"ul. \"\"Zielona\"\";\r\n5\"", "ul. Zielona.5"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const std::string tekst = naglowek() + "\r\n" + rekord({{0, "Alfa"}, {6, "R1"}, {44, "1"}}) + "\r\n" +
+                                  rekord({{0, p.nazwa2}, {6, "R2"}, {44, "2"}}) + "\r\n" +
+                                  rekord({{0, "Gamma"}, {1, p.adres3}, {6, "R3"}, {44, "3"}}) + "\r\n" +
+                                  rekord({{0, p.nazwa4}, {6, "R4"}, {44, "4"}}) + "\r\n" +
+                                  rekord({{0, "Epsilon"}, {6, "R5"}, {44, "5"}}) + "\r\n";
+        testy::SrodowiskoCzytnika srodowisko;
+        ASSERT_EQ(srodowisko.wczytaj<CzytnikTransspedCsv>(srodowisko.plik("c.csv", tekst)), 0);
+        ASSERT_EQ(srodowisko.lista.size(), 5u);
+        const std::string klucze[] = {"ALFA", p.klucz2, "GAMMA", p.klucz4, "EPSILON"};
+        for (std::size_t i = 0; i < 5; ++i) {
+            const Dokument& d = srodowisko.lista[i];
+            EXPECT_EQ(d.numerDok, "R" + std::to_string(i + 1));
+            EXPECT_EQ(d.kluczKontrahenta, klucze[i]);
+            EXPECT_EQ(d.sumaBrutto, static_cast<double>(i + 1));
+        }
+        EXPECT_EQ(srodowisko.lista[2].ulicaKontrahenta, p.ulica3);
+    }
+}
+
+// Plik z BOM UTF-8 jest w UTF-8 (fikstura z przecinkami wyżej); bez BOM bajty są tekstem Windows-1250.
+TEST(CzytnikTransspedCsv, KodowanieWedlugBom) {
+    struct Przypadek {
+        std::string bajty;
+        std::string miasto;
+    };
+    const Przypadek przypadki[] = {
+        {"\xEF\xBB\xBF\xC5\x81\xC3\xB3\x64\xC5\xBA", "Łódź"},
+        {"\xA3\xF3\x64\x9F", "Łódź"},
+        {"\xC5\x81\xC3\xB3\x64\xC5\xBA", "Ĺ\x81ĂłdĹş"},  // bez BOM: bajty UTF-8 czytane jak Windows-1250
+    };
+    for (const auto& p : przypadki) {
+        const bool bom = p.bajty.starts_with("\xEF\xBB\xBF");
+        const std::string tekst = (bom ? "\xEF\xBB\xBF" : "") + naglowek() + "\n" +
+                                  rekord({{3, p.bajty.substr(bom ? 3 : 0)}, {6, "R1"}}) + "\n";
+        testy::SrodowiskoCzytnika srodowisko;
+        ASSERT_EQ(srodowisko.wczytaj<CzytnikTransspedCsv>(srodowisko.plik("k.csv", tekst)), 0);
+        ASSERT_EQ(srodowisko.lista.size(), 1u);
+        EXPECT_EQ(srodowisko.lista[0].miastoKontrahenta, p.miasto);
+        EXPECT_EQ(srodowisko.lista[0].numerDok, "R1");
+        EXPECT_EQ(srodowisko.op.komunikaty.size(), 1u);  // pierwsza kolumna znaleziona: tylko podsumowanie
+    }
+}
+
+// Każda czytana kolumna ma w wierszu inną wartość (kolumna k: k,25), więc kolumna czytana do złego pola
+// albo z sąsiedniej kolumny wychodzi na jaw; kolumny nieczytane też mają swoje wartości.
+TEST(CzytnikTransspedCsv, FiksturaKazdaKolumnaInnaWartosc) {
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikTransspedCsv>(KATALOG + "transsped_kolumny.csv"), 0);
+    // Waluta i kraj obce: z wiersza NP w walucie daje "FVSWALNP", przekodowanie po netto0 w złotych
+    // "FVSWALZEROP". Brutto koszyka to netto + VAT; wpłata w walucie: zapłata całej kwoty w złotych.
+    testy::sprawdzDokumenty(
+        srodowisko.lista,
+        {{{{"rodzTrans", "ZAGR"}, {"typDok", "FVSWALZEROP"}, {"numerDok", "FV 6/2024"},
+           {"dataWystawienia", "20240307"}, {"terminZaplaty", "20240308"}, {"dataSprzedazy", "20240309"},
+           {"dataWplywu", "20240307"}, {"formaPlatnosci", "P"}, {"kluczKontrahenta", "KOLUMNY TEST GMBH"},
+           {"nazwaPelnaKontrahenta", "KOLUMNY TEST GMBH"}, {"symbolKontrahenta", "KOLUMNY TEST GMBH"},
+           {"nazwaKrótka", "KOLUMNY TEST GMBH"}, {"ulicaKontrahenta", "Adres 1"}, {"kodPocztowy", "K-2"},
+           {"miastoKontrahenta", "Miasto 3"}, {"NIP", "444"}, {"krajKontrahenta", "Niemcy"},
+           {"fiskalizacja", "NIE"}, {"waluta", "EUR"}},
+          {{"kursWaluty", 4.11},
+           {"nettoZW_WWalucie", 13.25}, {"bruttoZW_WWalucie", 13.25},
+           {"nettoNP_WWalucie", 14.25}, {"bruttoNP_WWalucie", 14.25},
+           {"netto0_WWalucie", 15.25}, {"brutto0_WWalucie", 15.25},
+           {"netto3_WWalucie", 16.25}, {"VAT3_WWalucie", 23.25}, {"brutto3_WWalucie", 39.5},
+           {"netto8_WWalucie", 17.25}, {"VAT8_WWalucie", 24.25}, {"brutto8_WWalucie", 41.5},
+           {"netto23_WWalucie", 18.25}, {"VAT23_WWalucie", 25.25}, {"brutto23_WWalucie", 43.5},
+           {"sumaNetto_WWalucie", 19.25}, {"sumaVAT_WWalucie", 21.25}, {"sumaBrutto_WWalucie", 28.25},
+           {"nettoZW", 30.25}, {"bruttoZW", 30.25},
+           {"nettoNP", 31.25}, {"bruttoNP", 31.25},
+           {"netto0", 32.25}, {"brutto0", 32.25},
+           {"netto3", 33.25}, {"VAT3", 40.25}, {"brutto3", 73.5},
+           {"netto8", 34.25}, {"VAT8", 41.25}, {"brutto8", 75.5},
+           {"netto23", 35.25}, {"VAT23", 42.25}, {"brutto23", 77.5},
+           {"sumaNetto", 37.25}, {"sumaVAT", 39.25}, {"sumaBrutto", 44.25},
+           {"zaplaconaKwota_WWalucie", 51.25}, {"zaplaconaKwota", 44.25},
+           {"pozostaloDoZaplaty_WWalucie", -23}}}});
+    EXPECT_EQ(srodowisko.op.komunikaty.size(), 1u);  // wszystkie kolumny znalezione: tylko podsumowanie
 }
 
 // Nagłówek: puste komórki zajmują pozycję, komórka musi równać się nazwie; brak każdej kolumny (oprócz

@@ -205,6 +205,47 @@ TEST(CzytnikUberCsv, UsunSlowaZawierajace) {
     }
 }
 
+// Cudzysłów otwiera pole tylko na początku pola: cudzysłów w środku nazwy, a także cudzysłów bez zamknięcia,
+// nie skleja wierszy; pole w cudzysłowie z przecinkiem, "" i podziałem wiersza zostaje jednym polem.
+TEST(CzytnikUberCsv, CudzyslowyNieSklejajaWierszy) {
+    struct Przypadek {
+        const char* opis;
+        std::string firma2, firma4;
+        std::string klucz2, klucz4;
+        std::string adres3 = "";
+        std::string ulica3 = "";
+    };
+    const Przypadek przypadki[] = {
+        {"cudzysłowy w środku nazw", "Bar \"Pod Lipa", "Ekran 12\" sklep", "BAR POD LIPA", "EKRAN 12 SKLEP"},
+        {"otwarcie bez zamknięcia, dalej pole w cudzysłowie", "\"Pod Lipa", "\"Nowak, Jan\"", "POD LIPA",
+         "NOWAK. JAN"},
+        {"otwarcie bez zamknięcia, dalej cudzysłów w środku", "\"Pod Lipa", "Ekran 12\" sklep", "POD LIPA",
+         "EKRAN 12 SKLEP"},
+        {"obok pole przez podział wiersza", "Bar \"Pod Lipa", "Ekran 12\" sklep", "BAR POD LIPA", "EKRAN 12 SKLEP",
+         "\"Rynek \"\"Stary\"\",\r\n5\"", "Rynek Stary. 5"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const auto wiersz = [](const std::string& numer, const std::string& firma, const std::string& adres) {
+            return numer + ",2024-03-22,,,," + firma + ",," + adres + ",,,,,10,0.23,2.3,12.3\r\n";
+        };
+        const std::string tekst = NAGLOWEK + wiersz("U-1", "Alfa", "") + wiersz("U-2", p.firma2, "") +
+                                  wiersz("U-3", "Gamma", p.adres3) + wiersz("U-4", p.firma4, "") +
+                                  wiersz("U-5", "Epsilon", "");
+        testy::SrodowiskoCzytnika srodowisko;
+        ASSERT_EQ(srodowisko.wczytaj<CzytnikUberCsv>(srodowisko.plik("c.csv", tekst)), 0);
+        ASSERT_EQ(srodowisko.lista.size(), 5u);
+        const std::string klucze[] = {"ALFA", p.klucz2, "GAMMA", p.klucz4, "EPSILON"};
+        for (std::size_t i = 0; i < 5; ++i) {
+            const Dokument& d = srodowisko.lista[i];
+            EXPECT_EQ(d.numerDok, "U-" + std::to_string(i + 1));
+            EXPECT_EQ(d.kluczKontrahenta, klucze[i]);
+            EXPECT_EQ(d.brutto23, 12.3);
+        }
+        EXPECT_EQ(srodowisko.lista[2].ulicaKontrahenta, p.ulica3);
+    }
+}
+
 // Wrogie wejścia: okno błędu budowy albo czysty (może częściowy) rejestr.
 TEST(CzytnikUberCsv, WrogieWejscia) {
     const std::string wiersz1 = "U-1,2024-03-22,,Jan,Nowak,,,,,,,,100,0.08,8,108\n";

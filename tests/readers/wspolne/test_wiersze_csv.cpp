@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <utility>
 #include <vector>
 
 #include "readers/wspolne/pola_wiersza.h"
@@ -26,47 +28,94 @@ TEST(WierszeCsv, LinieDoLfOstatniaBezLf) {
     EXPECT_FALSE(nastepnaLinia("", pozycja, linia));
 }
 
-// Podział wiersza w parze cudzysłowów nie kończy linii; cudzysłów bez pary dalej w tekście nie otwiera pola.
+// Podział wiersza w polu w cudzysłowie nie kończy linii. Cudzysłów otwiera pole tylko na początku pola;
+// cudzysłów bez zamknięcia, a przez podział wiersza także z zamknięciem, za którym nie stoi separator ani
+// koniec wiersza, jest zwykłym znakiem i nie skleja dalszych wierszy.
 TEST(WierszeCsv, LinieZPolamiPrzezPodzialWiersza) {
     struct Przypadek {
+        const char* opis;
         std::string tekst;
         std::vector<std::string> linie;
     };
     const Przypadek przypadki[] = {
-        {"a;\"Długa 5\nlok. 2\";c\nd;e", {"a;\"Długa 5\nlok. 2\";c", "d;e"}},
-        {"\"x\"\"\n\"\"y\"\nz", {"\"x\"\"\n\"\"y\"", "z"}},  // "" w polu: para zamyka i otwiera
-        {"a;\"b\nc;d\ne", {"a;\"b", "c;d", "e"}},                // jedyny cudzysłów: zwykły znak
-        {"\"a\nb\"", {"\"a\nb\""}},
-        {"a\n\nb\n", {"a", "", "b"}},
-        {"\"\"\n\"", {"\"\"", "\""}},
+        {"pole z podziałem wiersza", "a;\"Długa 5\nlok. 2\";c\nd;e", {"a;\"Długa 5\nlok. 2\";c", "d;e"}},
+        {"\"\" w polu to cudzysłów w treści", "\"x\"\"\n\"\"y\"\nz", {"\"x\"\"\n\"\"y\"", "z"}},
+        {"\"\" z separatorem i podziałem", "1;\"Sklep \"\"A;B\"\"\nlok. 2\";3\n4;5",
+         {"1;\"Sklep \"\"A;B\"\"\nlok. 2\";3", "4;5"}},
+        {"pole na końcu tekstu", "\"a\nb\"", {"\"a\nb\""}},
+        {"CR LF w polu i na końcu linii", "a;\"x\r\ny\"\r\nb;2", {"a;\"x\r\ny\"\r", "b;2"}},
+        {"puste linie", "a\n\nb\n", {"a", "", "b"}},
+        {"pusty cudzysłów i jedyny cudzysłów", "\"\"\n\"", {"\"\"", "\""}},
+        {"cudzysłowy w środku pól", "1;Bar \"Pod Lipa;2\n3;x;4\n5;Ekran 12\" sklep;6\n7;y;8",
+         {"1;Bar \"Pod Lipa;2", "3;x;4", "5;Ekran 12\" sklep;6", "7;y;8"}},
+        {"cudzysłów po odstępie", "1; \"a\nb\";2", {"1; \"a", "b\";2"}},
+        {"bez zamknięcia", "a;\"b\nc;d\ne", {"a;\"b", "c;d", "e"}},
+        {"dalej tylko otwarcie następnego pola", "1;\"Pod Lipa;2\n3;\"Nowak; Jan\";4\n5;6",
+         {"1;\"Pod Lipa;2", "3;\"Nowak; Jan\";4", "5;6"}},
+        {"dalej cudzysłów w środku pola", "1;\"Pod Lipa;2\n3;Ekran 12\" sklep;4\n5;6",
+         {"1;\"Pod Lipa;2", "3;Ekran 12\" sklep;4", "5;6"}},
+        {"dalej cudzysłów przed separatorem", "1;\"Pod Lipa;2\n3;Ekran 12\";4\n5;6",
+         {"1;\"Pod Lipa;2\n3;Ekran 12\";4", "5;6"}},
     };
     for (const auto& p : przypadki) {
         std::vector<std::string> linie;
         std::size_t pozycja = 0;
         std::string_view linia;
-        while (nastepnaLiniaCsv(p.tekst, p.tekst.rfind('"'), pozycja, linia)) linie.emplace_back(linia);
-        EXPECT_EQ(linie, p.linie) << p.tekst;
+        while (nastepnaLiniaCsv(p.tekst, ';', pozycja, linia)) linie.emplace_back(linia);
+        EXPECT_EQ(linie, p.linie) << p.opis;
     }
 }
 
+// Cudzysłowy bez zamknięcia w każdej linii i otwarcie, za którym są same pary "" aż do końca tekstu: czas
+// liniowy, każda linia osobno.
+TEST(WierszeCsv, WrogieCudzyslowyLiniowo) {
+    const std::size_t linii = 2'000'000;
+    std::string otwarcia;
+    for (std::size_t i = 0; i < linii; ++i) otwarcia += "\"a;\"\"b\n";
+    std::string pary = "x;\"";
+    for (std::size_t i = 0; i < linii; ++i) pary += "\"\";\n";
+    const std::pair<const std::string*, std::size_t> przypadki[] = {{&otwarcia, linii}, {&pary, linii}};
+    for (const auto& [tekst, oczekiwane] : przypadki) {
+        const auto start = std::chrono::steady_clock::now();
+        std::size_t liczba = 0;
+        std::size_t pozycja = 0;
+        std::string_view linia;
+        while (nastepnaLiniaCsv(*tekst, ';', pozycja, linia)) ++liczba;
+        std::string cala(*tekst);
+        przygotujLinieCsv(cala, ';', '.');
+        EXPECT_EQ(liczba, oczekiwane);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    }
+}
+
+// Pola w cudzysłowach: separatory w nich zamienione, cudzysłowy usunięte; cudzysłów w środku pola niczego
+// nie otwiera.
 TEST(WierszeCsv, PolaWCudzyslowach) {
     struct Przypadek {
         std::string linia;
+        char separator;
         char zamiennik;
         std::string wynik;
     };
     const Przypadek przypadki[] = {
-        {"x,\"Alfa, Beta; taxi\",12", '.', "x,Alfa. Beta. taxi,12"},
-        {"x;\"A;B\";\"1,50\"", ' ', "x;A B;1.50"},
-        {"\"a\rb\",c", '.', "a b,c"},
-        // Cudzysłów bez pary kończy szukanie; znika jak każdy inny.
-        {"\"a,b\",\"c,d", '.', "a.b,c,d"},
-        {"bez,cudzyslowow", '.', "bez,cudzyslowow"},
-        {std::string("a,b\0\0", 5), '.', "a,b"},
+        {"x,\"Alfa, Beta; taxi\",12", ',', '.', "x,Alfa. Beta. taxi,12"},
+        {"x;\"A;B\";\"1,50\"", ';', ' ', "x;A B;1.50"},
+        {"\"a\rb\",c", ',', '.', "a b,c"},
+        {"1;\"a\nb;c\";2", ';', '.', "1;a b.c;2"},
+        // Cudzysłów bez zamknięcia jest zwykłym znakiem; znika jak każdy inny.
+        {"\"a,b\",\"c,d", ',', '.', "a.b,c,d"},
+        {"x,Bar \"Pod, Ekran 12\" sklep,3", ',', '.', "x,Bar Pod, Ekran 12 sklep,3"},
+        {"1;\"Sklep \"\"Pod Lipa\"\"; Kraków\";2", ';', '.', "1;Sklep Pod Lipa. Kraków;2"},
+        {"1;\"\";\"\"\"\";2", ';', '.', "1;;;2"},
+        {"a; \"b;c\"", ';', '.', "a; b;c"},  // po odstępie cudzysłów pola nie otwiera
+        {"a,\"b;c\"", ';', '.', "a,b;c"},    // przecinek nie jest tu separatorem
+        {"bez,cudzyslowow", ',', '.', "bez,cudzyslowow"},
+        {std::string("a,b\0\0", 5), ',', '.', "a,b"},
     };
     for (auto p : przypadki) {
-        przygotujLinieCsv(p.linia, p.zamiennik);
-        EXPECT_EQ(p.linia, p.wynik);
+        const std::string wejscie = p.linia;
+        przygotujLinieCsv(p.linia, p.separator, p.zamiennik);
+        EXPECT_EQ(p.linia, p.wynik) << wejscie;
     }
 }
 
