@@ -8,6 +8,7 @@
 #include "data/kontrahent.h"
 #include "model/dokument.h"
 #include "model/liczby_daty.h"
+#include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "platform/kursor_czekania.h"
 #include "settings/c4_exp_ust_enova.h"
@@ -59,8 +60,9 @@ int c4_Exp_Ust_ENOVA::wczytajKartotekeKontrahentow() {
     const int wynik = wczytajPlikKartoteki("csv (*.csv)\0*.csv\0"s, tekst);
     if (wynik != WCZYTANO_KARTOTEKE) return wynik;
     KursorCzekania kursor;
-    // Znacznik UTF-8 na początku pliku przykleiłby się do pierwszej komórki nagłówka.
-    if (tekst.starts_with("\xEF\xBB\xBF")) tekst.erase(0, 3);
+    // Znacznik UTF-8 przykleiłby się do pierwszej komórki nagłówka; dowodzi też, że kody są w UTF-8
+    // (bez przekodowania kod z polską literą nie trafiłby w symbol kontrahenta).
+    if (tekst.starts_with("\xEF\xBB\xBF")) tekst = konwertujUtf8NaCp1250(tekst.substr(3));
 
     const auto srednikow = std::count(tekst.begin(), tekst.end(), ';');
     const auto przecinkow = std::count(tekst.begin(), tekst.end(), ',');
