@@ -393,6 +393,23 @@ TEST(CzytnikPetroRetailXml, RaportDobowyNiezaleznyOdKolejnosciParagonow) {
     EXPECT_DOUBLE_EQ(zwrot[0].zaplaconaKwota, -30.0);
 }
 
+// Drugi z czterech paragonów (każdy z innego raportu) z atrybutem: cztery raporty, nie tylko pierwszy;
+// to samo dla faktury z atrybutem między dwiema innymi.
+TEST(CzytnikPetroRetailXml, ElementZAtrybutemNieOdcinaDalszych) {
+    std::string paragony;
+    for (const char* raport : {"1", "2", "3", "4"}) {
+        std::string p = paragon("1", raport, "10");
+        if (raport == std::string("2")) p.replace(0, 9, "<Receipt id=\"7\">");
+        paragony += p;
+    }
+    const std::string faktury = "<Invoice><FullNumber>F1</FullNumber></Invoice><Invoice id=\"8\"><FullNumber>F2"
+                                "</FullNumber></Invoice><Invoice><FullNumber>F3</FullNumber></Invoice>";
+    std::vector<std::string> numery;
+    for (const Dokument& d : wczytaj(plikPetroRetail(paragony, faktury))) numery.push_back(d.typDok + " " + d.numerDok);
+    EXPECT_EQ(numery, (std::vector<std::string>{"RDF 1", "RDF 2", "RDF 3", "RDF 4", "FVSN F1", "FVSN F2",
+                                                "FVSN F3"}));
+}
+
 // Które paragony z NIP dają fakturę: bez własnej faktury, NIP z co najmniej 10 cyfr, brutto do 450 zł
 // (zwrot po zmianie znaku zawsze); rodzaj spoza 1 i 2 nie wchodzi do raportu, ale fakturę daje.
 TEST(CzytnikPetroRetailXml, FakturyDoParagonow) {
@@ -409,8 +426,10 @@ TEST(CzytnikPetroRetailXml, FakturyDoParagonow) {
         {paragon("1", "1", "10", nip + "<IdInvoice>5</IdInvoice>"), {"RDF"}, 0},
         {paragon("2", "1", "5000", nip), {"RDF", "KFVSF"}, -5000.0},
         {paragon("4", "1", "10", nip), {"XXX"}, 10.0},
-        // Element z atrybutem nie jest znaleziony: paragonu nie ma wcale.
-        {"<Receipt nr=\"1\"><IdReceiptType>1</IdReceiptType>" + nip + "</Receipt>", {}, 0},
+        // Paragon z atrybutem jest wczytany jak każdy inny.
+        {"<Receipt nr=\"1\"><IdReceiptType>1</IdReceiptType><ReceiptTaxSummary><IdVATRate>1</IdVATRate>"
+         "<SaleGrossAmount>10</SaleGrossAmount></ReceiptTaxSummary>" + nip + "</Receipt>",
+         {"RDF", "FVSF"}, 10.0},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.paragon);

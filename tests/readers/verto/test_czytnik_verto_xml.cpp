@@ -447,11 +447,18 @@ TEST(CzytnikVertoXml, GrupyElementow) {
     const std::string zNamespace = "<dio xmlns=\"u\" nr=\"1\"><documentNumber>N1</documentNumber><saleDate/>"
                                    "<saleDocumentItem/></dio>";
     const std::string nic = "<dio><documentNumber>X1</documentNumber></dio>";
-    // Element z atrybutem bez deklaracji przestrzeni nazw nie jest otwarciem, a jego zamknięcie rozstraja
-    // liczenie zagnieżdżeń: tak jak każdy element za nim (stoi tu na końcu).
-    EXPECT_EQ(rodzaje(wczytaj(plikVerto(zakup1 + korekta1 + pominiety + sprzedaz1 + obie + zNamespace + nic +
-                                        zAtrybutem))),
-              (std::vector<std::string>{"FVSF S1", "FVSF O1", "FVSF N1", "KFVSF K1", "FVZT Z1", "FVZT O1"}));
+    // Element z atrybutem bez deklaracji przestrzeni nazw jest wczytany jak każdy inny.
+    EXPECT_EQ(rodzaje(wczytaj(plikVerto(zakup1 + korekta1 + pominiety + sprzedaz1 + zAtrybutem + obie + zNamespace +
+                                        nic))),
+              (std::vector<std::string>{"FVSF S1", "FVSF A1", "FVSF O1", "FVSF N1", "KFVSF K1", "FVZT Z1",
+                                        "FVZT O1"}));
+    // Drugi z czterech dokumentów z atrybutem: wczytane wszystkie cztery (dawniej tylko pierwszy).
+    std::string cztery;
+    for (const char* numer : {"S1", "S2", "S3", "S4"})
+        cztery += std::string(numer == std::string("S2") ? "<dio typ=\"FS\">" : "<dio>") + "<documentNumber>" +
+                  numer + "</documentNumber><saleDate/><saleDocumentItem/></dio>";
+    EXPECT_EQ(rodzaje(wczytaj(plikVerto(cztery))),
+              (std::vector<std::string>{"FVSF S1", "FVSF S2", "FVSF S3", "FVSF S4"}));
     // Zagraniczny zakup zmienia rodzaj po znaku netto.
     EXPECT_EQ(rodzaje(wczytaj(plikVerto(
                   "<dio><documentNumber>Z2</documentNumber><purchasePlace/><purchaseItem><vatRateCode>23%</vatRateCode>"
