@@ -312,6 +312,10 @@ TEST(CzytnikVertoXml, KorektaSprzedazy) {
         {{"NP"}, "<vat>0.19</vat>", &Dokument::bruttoNP},
         {{"zwolnione"}, "<vat>0.19</vat>", &Dokument::bruttoZW},
         {{}, "<vat>0.08</vat>", &Dokument::brutto8},
+        {{}, "<vat>0.22</vat>", &Dokument::brutto22},
+        {{}, "<vat>0.07</vat>", &Dokument::brutto7},
+        {{}, "<vat>0.05</vat>", &Dokument::brutto5},
+        {{}, "<vat>0.03</vat>", &Dokument::brutto3},
     };
     for (const Przypadek& p : przypadki) {
         std::string dio = "<saleDate/><documentSrcNumber></documentSrcNumber>";
@@ -407,6 +411,12 @@ TEST(CzytnikVertoXml, DokumentZakupu) {
          "POLSKA", &Dokument::brutto0_WWalucie, 100, 0, 0, 400, false},
         {"<vatRateCode>5%</vatRateCode><netValueAfterAllowance>100</netValueAfterAllowance>", "",
          &Dokument::brutto5_WWalucie, 100, 5, 20, 420, false},
+        {"<vatRateCode>22%</vatRateCode><netValueAfterAllowance>100</netValueAfterAllowance>", "",
+         &Dokument::brutto22_WWalucie, 100, 22, 88, 488, false},
+        {"<vatRateCode>7%</vatRateCode><netValueAfterAllowance>100</netValueAfterAllowance>", "",
+         &Dokument::brutto7_WWalucie, 100, 7, 28, 428, false},
+        {"<vatRateCode>3%</vatRateCode><netValueAfterAllowance>100</netValueAfterAllowance>", "",
+         &Dokument::brutto3_WWalucie, 100, 3, 12, 412, false},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.pozycja + " " + p.kraj);
@@ -430,6 +440,23 @@ TEST(CzytnikVertoXml, DokumentZakupu) {
     EXPECT_EQ(adres.kodPocztowy, "00-001");
     EXPECT_EQ(adres.miastoKontrahenta, "Poznań");
     EXPECT_EQ(adres.NIP, "1");
+}
+
+// Kwoty porównywane z zerem w groszach: 0.10 + 0.20 - 0.30 w double to nie dokładnie zero.
+TEST(CzytnikVertoXml, KwotyPorownywaneWGroszach) {
+    const std::string znoszaceSie = podsumowanie("23%", "0.10", "0", "0.10") +
+                                    podsumowanie("23%", "0.20", "0", "0.20") +
+                                    podsumowanie("23%", "-0.30", "0", "-0.30");
+    // Zakup: podsumowania bez brutto w groszach, więc pozycje dochodzą.
+    const Dokument z = zakup(znoszaceSie + "<purchaseItem><vatRateCode>8%</vatRateCode><netValueAfterAllowance>100"
+                                           "</netValueAfterAllowance><vatValueAfterAllowance>8</vatValueAfterAllowance>"
+                                           "<grossValueAfterAllowance>108</grossValueAfterAllowance></purchaseItem>");
+    EXPECT_DOUBLE_EQ(z.brutto8, 108.0);
+    EXPECT_NEAR(z.sumaBrutto, 108.0, 1e-9);
+    // Sprzedaż w EUR: koszyk 23% w walucie to zero groszy, więc rodzaj wybiera koszyk ZW.
+    const Dokument s = sprzedaz("<currency>EUR</currency><currencyRate>4</currencyRate>" + znoszaceSie +
+                                podsumowanie("ZW", "10", "0", "10"));
+    EXPECT_EQ(s.typDok, "FVSWALNP");
 }
 
 // Podział elementów "dio" na grupy po nazwach w treści i kolejność grup na liście.
