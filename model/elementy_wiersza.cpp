@@ -1,6 +1,14 @@
 #include "model/elementy_wiersza.h"
 
+#include <algorithm>
+
 #include "model/znaczniki.h"
+
+namespace {
+
+bool bialy(char z) { return z == ' ' || z == '\t' || z == '\r' || z == '\n'; }
+
+}  // namespace
 
 ElementyWiersza::ElementyWiersza(std::span<const std::string_view> listaNazw) {
     for (std::string_view nazwa : listaNazw) {
@@ -27,8 +35,9 @@ int ElementyWiersza::numerNazwy(std::string_view nazwa) const {
 void ElementyWiersza::przeczytaj(std::string_view tekst) {
     wiersz = tekst;
     for (Stan& stan : stany) stan = Stan{};
-    // Znacznik to '<', nazwa i '>' tuż za nią (przy zamknięciu "</"): nazwa bez '<', '/' i '>' kończy się
-    // więc na pierwszym '>' za '<'. Ten '>' pamiętany, żeby wiele '<' bez '>' nie kosztowało kwadratowo.
+    // Znacznik to '<', nazwa (przy zamknięciu "</") i '>' albo odstęp: nazwa bez '<', '/' i '>' kończy się
+    // więc na pierwszym odstępie albo '>' za '<'. Ten '>' pamiętany, żeby wiele '<' bez '>' nie kosztowało
+    // kwadratowo; odstępu szuka się najwyżej na długości najdłuższej nazwy.
     constexpr std::size_t BRAK = std::string_view::npos;
     std::size_t nawias = 0;
     bool nawiasSzukany = false;
@@ -40,11 +49,27 @@ void ElementyWiersza::przeczytaj(std::string_view tekst) {
         if (nawias == BRAK) break;
         const bool zamkniecie = p + 1 < tekst.size() && tekst[p + 1] == '/';
         const std::size_t nazwa = p + (zamkniecie ? 2 : 1);
-        if (nawias > nazwa) znacznik(nazwa, nawias - nazwa, zamkniecie);
+        if (nawias <= nazwa) continue;
+        std::size_t koniecNazwy = nazwa;
+        const std::size_t granica = std::min(nawias, nazwa + NAJDLUZSZA_NAZWA + 1);
+        while (koniecNazwy < granica && !bialy(tekst[koniecNazwy])) ++koniecNazwy;
+        if (koniecNazwy == granica) {
+            if (granica == nawias) znacznik(nazwa, nawias - nazwa, zamkniecie, nawias);
+            continue;  // bez odstępu przed '>': nazwa za długa na którąkolwiek z listy
+        }
+        if (koniecNazwy == nazwa || numerNazwy(tekst.substr(nazwa, koniecNazwy - nazwa)) < 0) continue;
+        if (zamkniecie) {
+            // Zamknięcie z odstępami przed '>'; cokolwiek innego za nazwą to nie zamknięcie.
+            std::size_t k = koniecNazwy;
+            while (k < nawias && bialy(tekst[k])) ++k;
+            if (k == nawias) znacznik(nazwa, koniecNazwy - nazwa, true, nawias);
+        } else if (tekst[nawias - 1] != '/') {  // otwarcie z atrybutami; samozamknięte pomijane
+            znacznik(nazwa, koniecNazwy - nazwa, false, nawias);
+        }
     }
 }
 
-void ElementyWiersza::znacznik(std::size_t pozycjaNazwy, std::size_t dlugosc, bool zamkniecie) {
+void ElementyWiersza::znacznik(std::size_t pozycjaNazwy, std::size_t dlugosc, bool zamkniecie, std::size_t nawias) {
     const int numer = numerNazwy(wiersz.substr(pozycjaNazwy, dlugosc));
     if (numer < 0) return;
     Stan& s = stany[static_cast<std::size_t>(numer)];
@@ -58,7 +83,7 @@ void ElementyWiersza::znacznik(std::size_t pozycjaNazwy, std::size_t dlugosc, bo
         }
     }
     if (!zamkniecie) {
-        if (++s.glebokosc == s.progPoczatku) s.poczatekTresci = pozycjaNazwy + dlugosc + 1;
+        if (++s.glebokosc == s.progPoczatku) s.poczatekTresci = nawias + 1;
     } else if (--s.glebokosc == s.progKonca) {
         const std::size_t koniecTresci = pozycjaNazwy - 2;
         if (s.poczatekTresci != std::string_view::npos && koniecTresci >= s.poczatekTresci) {

@@ -34,7 +34,8 @@ private:
 
     // Numer nazwy z listy albo -1.
     int numerNazwy(std::string_view nazwa) const;
-    void znacznik(std::size_t pozycjaNazwy, std::size_t dlugosc, bool zamkniecie);
+    // nawias: pozycja '>' kończącego znacznik.
+    void znacznik(std::size_t pozycjaNazwy, std::size_t dlugosc, bool zamkniecie, std::size_t nawias);
 
     std::vector<std::string_view> nazwy;
     std::array<std::vector<int>, NAJDLUZSZA_NAZWA + 1> poDlugosci;  // numery nazw o danej długości

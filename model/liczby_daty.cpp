@@ -166,6 +166,16 @@ double zaokraglij(int miejsca, double wartosc) {
 
 double zaokraglij(double wartosc, int miejsca) { return zaokraglij(miejsca, wartosc); }
 
+long long kwotaWGroszach(double kwota) {
+    const double grosze = std::round(kwota * 100.0);
+    if (std::isnan(grosze)) return 0;
+    // 2^63 jest dokładnie w double; rzutowanie czegokolwiek od niego wzwyż byłoby niezdefiniowane.
+    constexpr double GRANICA = 9223372036854775808.0;
+    if (grosze >= GRANICA) return LLONG_MAX;
+    if (grosze <= -GRANICA) return LLONG_MIN;
+    return static_cast<long long>(grosze);
+}
+
 std::string dataZMyslnikami(const std::string& data) {
     if (data.size() < 8) return data;
     return data.substr(0, 4) + '-' + data.substr(4, 2) + '-' + data.substr(6, 2);

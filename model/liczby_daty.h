@@ -27,6 +27,11 @@ bool czyCyfra(char znak);
 // Kwota różna od zera; NaN nie jest (porównania z NaN są fałszywe).
 inline bool rozneOdZera(double kwota) { return kwota < 0.0 || kwota > 0.0; }
 
+// Kwota w groszach (zaokrąglona do dwóch miejsc, połówki od zera): w nich czytnik porównuje kwotę z progiem,
+// z zerem albo z inną kwotą, bo suma w double niesie ślady dodawania (107.29 + 341.41 + 1.30 daje
+// 450.00000000000006). NaN to 0 groszy, nieskończoność i kwoty spoza zakresu to skrajne wartości.
+long long kwotaWGroszach(double kwota);
+
 // n miejsc po przecinku, połówki od zera. Obie kolejności argumentów znaczą to samo.
 double zaokraglij(int miejsca, double wartosc);
 double zaokraglij(double wartosc, int miejsca);

@@ -2,26 +2,72 @@
 
 namespace {
 
+bool bialy(char z) { return z == ' ' || z == '\t' || z == '\r' || z == '\n'; }
+
+// Pierwszy '>' od pozycji; zapamiętany wynik służy kolejnym pytaniom sprzed niego, więc wiele
+// otwarć bez '>' nie skanuje tekstu wielokrotnie (pozycje pytań rosną).
+class NajblizszyNawias {
+public:
+    explicit NajblizszyNawias(std::string_view t) : tekst(t) {}
+    std::size_t od(std::size_t poz) {
+        if (!szukany || (znany != std::string_view::npos && znany < poz)) {
+            znany = tekst.find('>', poz);
+            szukany = true;
+        }
+        return znany;
+    }
+
+private:
+    std::string_view tekst;
+    std::size_t znany = std::string_view::npos;
+    bool szukany = false;
+};
+
 // Jedno przejście od lewej: otwarcia i zamknięcia liczone jako głębokość, zawartość elementów
 // najwyższego poziomu idzie do przyjmij (widok na tekst); false z przyjmij kończy szukanie.
+// Dokładna nazwa: otwarcie "<nazwa>" albo z atrybutami ("<nazwa a='1'>": inaczej jego zamknięcie
+// zostałoby policzone bez otwarcia i żaden dalszy element tej nazwy nie byłby znaleziony), zamknięcie
+// "</nazwa>" (także z odstępami przed '>'); "<nazwa/>" i "<nazwa a='1'/>" nie zmieniają niczego.
+// Z atrybutami: otwarciem jest "<nazwa" z czymkolwiek dalej, a element samozamknięty jest pustym
+// elementem (bez zmiany głębokości, więc nie połyka elementów po nim).
 template <typename Przyjmij>
 void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybutami, Przyjmij&& przyjmij) {
-    std::string klucz(nazwa);
-    if (!zAtrybutami) klucz += '>';
-    if (klucz.empty()) return;
+    if (nazwa.empty()) return;
     constexpr std::size_t BRAK = std::string_view::npos;
 
     long long glebokosc = 0;
     long long progPoczatku = 1, progKonca = 0;
     bool rozpoznanoPierwszy = false;
     std::size_t poczatekTresci = BRAK;
-    std::size_t znanyNawias = 0;  // pozycja pierwszego '>' od miejsca ostatniego szukania (BRAK: nie ma dalej)
-    bool nawiasSzukany = false;
+    NajblizszyNawias nawias(tekst);
 
-    for (std::size_t i = tekst.find(klucz); i != BRAK; i = tekst.find(klucz, i + 1)) {
-        const bool zamkniecie = i >= 2 && tekst[i - 1] == '/' && tekst[i - 2] == '<';
-        const bool otwarcie = !zamkniecie && i >= 1 && tekst[i - 1] == '<';
-        if (!otwarcie && !zamkniecie) continue;  // <x-nazwa>, <p:nazwa>, tekst kończący się nazwą
+    for (std::size_t i = tekst.find(nazwa); i != BRAK; i = tekst.find(nazwa, i + 1)) {
+        const bool poZamknieciu = i >= 2 && tekst[i - 1] == '/' && tekst[i - 2] == '<';
+        const bool poOtwarciu = !poZamknieciu && i >= 1 && tekst[i - 1] == '<';
+        if (!poOtwarciu && !poZamknieciu) continue;  // <x-nazwa>, <p:nazwa>, tekst kończący się nazwą
+        const std::size_t za = i + nazwa.size();
+        const char nastepny = za < tekst.size() ? tekst[za] : '\0';
+
+        bool zamkniecie = false, samozamkniety = false;
+        std::size_t tresc = BRAK;
+        if (poZamknieciu) {
+            std::size_t k = za;
+            if (!zAtrybutami) {
+                while (k < tekst.size() && bialy(tekst[k])) ++k;
+                if (k >= tekst.size() || tekst[k] != '>') continue;  // </nazwaX>, </nazwa x>
+            }
+            zamkniecie = true;
+        } else if (!zAtrybutami && nastepny == '>') {
+            tresc = za + 1;
+        } else if (zAtrybutami || bialy(nastepny)) {
+            const std::size_t koniecZnacznika = nawias.od(za);
+            samozamkniety = koniecZnacznika != BRAK && tekst[koniecZnacznika - 1] == '/';
+            if (!zAtrybutami && (koniecZnacznika == BRAK || samozamkniety)) continue;
+            tresc = koniecZnacznika == BRAK ? tekst.size() + 1 : koniecZnacznika + 1;
+        } else {
+            continue;  // <nazwaX>, <nazwa/>
+        }
+
         if (!rozpoznanoPierwszy) {
             rozpoznanoPierwszy = true;
             // Zamknięcie przed pierwszym otwarciem przesuwa progi o jeden.
@@ -30,19 +76,10 @@ void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybu
                 progKonca = 1;
             }
         }
-        if (otwarcie) {
-            if (++glebokosc == progPoczatku) {
-                std::size_t tresc = i + klucz.size();
-                if (zAtrybutami) {
-                    // Pierwszy '>' od nazwy; wynik szukania zapamiętany, żeby wiele otwarć bez '>' nie kosztowało kwadratowo.
-                    if (!nawiasSzukany || (znanyNawias != BRAK && znanyNawias < i)) {
-                        znanyNawias = tekst.find('>', i);
-                        nawiasSzukany = true;
-                    }
-                    tresc = znanyNawias == BRAK ? tekst.size() + 1 : znanyNawias + 1;
-                }
-                poczatekTresci = tresc;
-            }
+        if (samozamkniety) {
+            if (glebokosc + 1 == progPoczatku && !przyjmij(tekst.substr(tresc - 1, 0))) return;
+        } else if (!zamkniecie) {
+            if (++glebokosc == progPoczatku) poczatekTresci = tresc;
         } else if (--glebokosc == progKonca) {
             const std::size_t koniecTresci = i - 2;
             if (poczatekTresci != BRAK && koniecTresci >= poczatekTresci) {

@@ -6,11 +6,13 @@
 #include <string_view>
 #include <vector>
 
-// Otwarcie zapisane dokładnie "<nazwa>" (bez atrybutów), zamknięcie "</nazwa>"; zagnieżdżenia liczone.
+// Otwarcie "<nazwa>" albo "<nazwa" z odstępem i atrybutami, zamknięcie "</nazwa>"; zagnieżdżenia liczone.
+// Dłuższa nazwa o tym początku się nie liczy; "<nazwa/>" i "<nazwa a='1'/>" są pomijane.
 std::string pobierzZawartoscZnacznika(const std::string& nazwa, const std::string& tekst);
 std::vector<std::string> pobierzZawartosciZnacznika(const std::string& nazwa, const std::string& tekst);
 
-// Otwarcie to "<nazwa" z czymkolwiek dalej (atrybuty; dłuższa nazwa o tym początku też się liczy).
+// Otwarcie to "<nazwa" z czymkolwiek dalej (atrybuty; dłuższa nazwa o tym początku też się liczy);
+// element samozamknięty ("<nazwa/>", "<nazwa a='1'/>") ma pustą zawartość.
 std::string pobierzZawartoscZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst);
 std::vector<std::string> pobierzZawartosciZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst);
 

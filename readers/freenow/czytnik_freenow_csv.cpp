@@ -115,5 +115,5 @@ void CzytnikFreeNowCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
     d.zaplaconaKwota = d.sumaBrutto;
     d.pozostaloDoZaplaty = 0.0;
     rozpoznajStawkeZProporcji(d);
-    d.fiskalizacja = d.sumaVAT > 0.0 ? "TAK" : "NIE";
+    d.fiskalizacja = kwotaWGroszach(d.sumaVAT) > 0 ? "TAK" : "NIE";
 }

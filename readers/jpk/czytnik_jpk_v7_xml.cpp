@@ -121,11 +121,13 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d)
     d.sumaVAT = k16 + k18 + k20;
     d.sumaBrutto = d.brutto23 + d.brutto8 + d.brutto5 + d.brutto0 + d.bruttoZW + d.bruttoNP;
 
-    if (netto > 0.0) d.typDok = "FVSN";
-    if (netto < 0.0) d.typDok = "KFVSN";
+    // Znaki kwot w groszach: suma pól w double niesie ślady dodawania.
+    const long long groszeNetto = kwotaWGroszach(netto), groszeK11 = kwotaWGroszach(k11);
+    if (groszeNetto > 0) d.typDok = "FVSN";
+    if (groszeNetto < 0) d.typDok = "KFVSN";
     if (e.zawartosc("KorektaPodstawyOpodt") == "1") d.typDok = "KFVSN";
-    if (k11 > 0.0) d.typDok = "FVSWALNP";
-    if (k11 < 0.0) d.typDok = "KFVSWALNP";
+    if (groszeK11 > 0) d.typDok = "FVSWALNP";
+    if (groszeK11 < 0) d.typDok = "KFVSWALNP";
 
     d.numerDok = std::string(e.zawartosc("DowodSprzedazy"));
     d.dataWystawienia = normalizujDate(e.zawartosc("DataWystawienia"));
@@ -163,8 +165,8 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d)
         if (czyOznaczony(w, jedynki, kod)) dopiszKod(d.kodyJPKV7, kod);
     usunSpacjeZKoncow(d.kodyJPKV7);
 
-    if (typDokumentu == "FP" && netto > 0.0) d.typDok = "FVSF";
-    if (typDokumentu == "FP" && netto < 0.0) d.typDok = "KFVSF";
+    if (typDokumentu == "FP" && groszeNetto > 0) d.typDok = "FVSF";
+    if (typDokumentu == "FP" && groszeNetto < 0) d.typDok = "KFVSF";
 }
 
 void CzytnikJpkV7Xml::wypelnijDokumentZakupu(std::string_view w, Dokument& d) {
@@ -180,8 +182,9 @@ void CzytnikJpkV7Xml::wypelnijDokumentZakupu(std::string_view w, Dokument& d) {
     d.sumaBrutto = netto + vat;
     d.zaplaconaKwota = 0.0;
     d.pozostaloDoZaplaty = d.sumaBrutto;
-    if (netto > 0.0) d.typDok = "FVZT";
-    if (netto < 0.0) d.typDok = "KFVZT";
+    const long long groszeNetto = kwotaWGroszach(netto);
+    if (groszeNetto > 0) d.typDok = "FVZT";
+    if (groszeNetto < 0) d.typDok = "KFVZT";
 
     d.numerDok = std::string(e.zawartosc("DowodZakupu"));
     d.dataWystawienia = normalizujDate(e.zawartosc("DataZakupu"));

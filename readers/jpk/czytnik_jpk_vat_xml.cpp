@@ -80,8 +80,9 @@ void CzytnikJpkVatXml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d
     d.sumaNetto = netto;
     d.sumaVAT = k16 + k18 + k20;
     d.sumaBrutto = d.brutto23 + d.brutto8 + d.brutto5 + d.brutto0 + d.bruttoZW;
-    if (netto > 0.0) d.typDok = "FVSN";
-    if (netto < 0.0) d.typDok = "KFVSN";
+    const long long groszeNetto = kwotaWGroszach(netto);
+    if (groszeNetto > 0) d.typDok = "FVSN";
+    if (groszeNetto < 0) d.typDok = "KFVSN";
 
     d.numerDok = e.zawartosc("DowodSprzedazy");
     ustawWspolne(d, e.zawartosc("DataWystawienia"));
@@ -102,8 +103,9 @@ void CzytnikJpkVatXml::wypelnijDokumentZakupu(std::string_view w, Dokument& d) {
     d.sumaNetto = netto;
     d.sumaVAT = vat;
     d.sumaBrutto = netto + vat;
-    if (netto > 0.0) d.typDok = "FVZT";
-    if (netto < 0.0) d.typDok = "KFVZT";
+    const long long groszeNetto = kwotaWGroszach(netto);
+    if (groszeNetto > 0) d.typDok = "FVZT";
+    if (groszeNetto < 0) d.typDok = "KFVZT";
 
     d.numerDok = e.zawartosc("DowodZakupu");
     ustawWspolne(d, e.zawartosc("DataZakupu"));

@@ -230,7 +230,7 @@ int CzytnikKSAptekaXml::przetworzPlik() {
     zarezerwujDokumenty(*wczytaneDokumenty, elementy.size());
     for (const std::string& element : elementy) {
         Dokument d = odczytajDokument(element);
-        if (d.typDok != "-XXX-" && d.sumaBrutto != 0.0) wczytaneDokumenty->push_back(std::move(d));
+        if (d.typDok != "-XXX-" && kwotaWGroszach(d.sumaBrutto) != 0) wczytaneDokumenty->push_back(std::move(d));
     }
     zakonczWczytanie();
     return 0;

@@ -236,7 +236,7 @@ Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(const std::string& sekcja) {
         d.sumaBrutto += netto + vat;
     }
     // Stawki się znoszą albo ich brak: sumy i koszyk 23% z kwot całego dokumentu.
-    if (d.sumaNetto == 0.0 || d.sumaBrutto == 0.0) {
+    if (kwotaWGroszach(d.sumaNetto) == 0 || kwotaWGroszach(d.sumaBrutto) == 0) {
         d.sumaNetto = d.netto23 = tekstNaLiczbe(wartoscKlucza(sekcja, "NETTO"));
         d.sumaVAT = d.VAT23 = tekstNaLiczbe(wartoscKlucza(sekcja, "VAT"));
         d.sumaBrutto = d.brutto23 = tekstNaLiczbe(wartoscKlucza(sekcja, "BRUTTO"));

@@ -126,11 +126,11 @@ void ustawRodzajZagraniczny(Dokument& d) {
         d.typDok = "KFVZWAL";
     } else if (sprzedaz || korektaSprzedazy) {
         const std::string k = korektaSprzedazy ? "K" : "";
-        if (d.bruttoNP != 0.0) {
+        if (kwotaWGroszach(d.bruttoNP) != 0) {
             d.typDok = k + "FVSWALNP";
-        } else if (d.brutto0 != 0.0) {
+        } else if (kwotaWGroszach(d.brutto0) != 0) {
             d.typDok = k + "FVSWALZEROP";
-        } else if (d.bruttoOBCA1 != 0.0) {
+        } else if (kwotaWGroszach(d.bruttoOBCA1) != 0) {
             d.typDok = k + "FVSWALOBCA";
             d.rodzTrans = "ZAGR";
         } else {
@@ -194,18 +194,18 @@ Dokument CzytnikOptimaXml::odczytajDokument(const std::string& w) {
     if (strona.empty()) {
         const std::string platnosc = pobierzZawartoscZnacznika("PLATNOSC", pobierzZawartoscZnacznika("PLATNOSCI", w));
         const std::string kierunek = wielkimi(tekstElementu(platnosc, "KIERUNEK"));
-        const double netto = liczbaElementu(w, "NETTO");
+        const long long netto = kwotaWGroszach(liczbaElementu(w, "NETTO"));
         const bool przychod = kierunek == "PRZYCHÓD";
         const bool rozchod = kierunek == "ROZCHÓD";
         if (!korekta) {
-            if (przychod && netto > 0.0) strona = SPRZEDAZ;
-            else if (rozchod && netto > 0.0) strona = ZAKUP;
+            if (przychod && netto > 0) strona = SPRZEDAZ;
+            else if (rozchod && netto > 0) strona = ZAKUP;
         } else if (przychod) {
-            if (netto < 0.0) strona = ZAKUP;
-            else if (netto > 0.0) strona = SPRZEDAZ;
+            if (netto < 0) strona = ZAKUP;
+            else if (netto > 0) strona = SPRZEDAZ;
         } else if (rozchod) {
-            if (netto < 0.0) strona = SPRZEDAZ;
-            else if (netto > 0.0) strona = ZAKUP;
+            if (netto < 0) strona = SPRZEDAZ;
+            else if (netto > 0) strona = ZAKUP;
         }
     }
     std::string fiskalna = wielkimi(tekstElementu(w, "FISKALNA"));
@@ -323,7 +323,7 @@ Dokument CzytnikOptimaXml::odczytajDokument(const std::string& w) {
     for (const std::string& p :
          pobierzZawartosciZnacznika("PLATNOSC", pobierzZawartoscZnacznika("PLATNOSCI", w))) {
         const double kwotaPln = liczbaElementu(p, "KWOTA_PLN_PLAT");
-        d.zaplaconaKwota += d.sumaBrutto > 0.0 ? kwotaPln : -kwotaPln;
+        d.zaplaconaKwota += kwotaWGroszach(d.sumaBrutto) > 0 ? kwotaPln : -kwotaPln;
         if (wWalucie) d.zaplaconaKwota_WWalucie += liczbaElementu(p, "KWOTA_PLAT");
     }
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;

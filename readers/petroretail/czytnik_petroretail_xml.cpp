@@ -225,7 +225,7 @@ int CzytnikPetroRetailXml::przetworzPlik() {
             Dokument& faktura = lista.emplace_back();
             odczytajFaktureDoParagonu(paragony[i], faktura);
             if (tekstElementuXml(paragony[i], "IdReceiptType") == RODZAJ_PARAGONU_ZWROTU) zaneguj(faktura);
-            if (faktura.sumaBrutto > NAJWIEKSZY_PARAGON_Z_FAKTURA) lista.pop_back();
+            if (kwotaWGroszach(faktura.sumaBrutto) > kwotaWGroszach(NAJWIEKSZY_PARAGON_Z_FAKTURA)) lista.pop_back();
         }
         for (std::string_view element : faktury) {
             Dokument& faktura = lista.emplace_back();
@@ -253,7 +253,7 @@ void CzytnikPetroRetailXml::odczytajRaportDobowy(std::string_view paragon, Dokum
 
     dodajKwotyParagonu(widokiZawartosciZnacznika("ReceiptTaxSummary", paragon), "IdVATRate", d);
     zsumujKoszyki(d);
-    if (d.sumaBrutto == 0.0) {
+    if (kwotaWGroszach(d.sumaBrutto) == 0) {
         dodajKwotyParagonu(widokiZawartosciZnacznika("ReceiptItem", paragon), "IdVATRate", d);
         zsumujKoszyki(d);
     }
@@ -276,7 +276,7 @@ void CzytnikPetroRetailXml::odczytajFaktureDoParagonu(std::string_view paragon, 
     const std::vector<std::string_view> pozycje = widokiZawartosciZnacznika("ReceiptItem", paragon);
     dodajKwotyParagonu(widokiZawartosciZnacznika("ReceiptTaxSummary", paragon), "IdVATRate", d);
     zsumujKoszyki(d);
-    if (d.sumaBrutto == 0.0) {
+    if (kwotaWGroszach(d.sumaBrutto) == 0) {
         dodajKwotyParagonu(pozycje, "IdVatRate", d);
         zsumujKoszyki(d);
     }
@@ -312,7 +312,7 @@ void CzytnikPetroRetailXml::odczytajFakture(std::string_view faktura, Dokument& 
     zsumujKoszyki(d);
     const std::vector<std::string_view> pozycje = widokiZawartosciZnacznika("InvoiceItem", faktura);
     dopiszKodyGtu(d.kodyJPKV7, pozycje);
-    if (d.sumaBrutto == 0.0) {
+    if (kwotaWGroszach(d.sumaBrutto) == 0) {
         // Pozycje podają symbol stawki wprost, bez listy stawek pliku.
         for (std::string_view pozycja : pozycje) {
             const KoszykStawki* koszyk = koszykSymbolu(tekstElementuXml(pozycja, "VatRateSymbol"));
@@ -327,7 +327,8 @@ void CzytnikPetroRetailXml::odczytajFakture(std::string_view faktura, Dokument& 
     d.zaplaconaKwota = liczbaElementuXml(faktura, "WasPaid");
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
     d.formaPlatnosci = tekstElementuXml(faktura, "PaymentTypes");
-    if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string(d.zaplaconaKwota == d.sumaBrutto ? "G" : "P");
+    if (d.formaPlatnosci.empty())
+        d.formaPlatnosci = std::string(kwotaWGroszach(d.zaplaconaKwota) == kwotaWGroszach(d.sumaBrutto) ? "G" : "P");
 
     dopiszOznaczeniePrzelacznika(d.kodyJPKV7, faktura, "IsJPKTP", "TP");
     dopiszOznaczeniePrzelacznika(d.kodyJPKV7, faktura, "IsSplitPaymentInvoice", "MPP");

@@ -87,7 +87,7 @@ int CzytnikSklepuInternetowegoXml::wczytajPlik() {
 
 void CzytnikSklepuInternetowegoXml::odczytajDokument(Dokument& d, std::string_view item) {
     d.rodzTrans = "KRJ";
-    d.typDok = tekstNaLiczbe(tekst(item, "invprice")) < 0.0 ? "KFVSF" : "FVSF";
+    d.typDok = kwotaWGroszach(tekstNaLiczbe(tekst(item, "invprice"))) < 0 ? "KFVSF" : "FVSF";
     d.numerDok = tekst(item, "inv_number_string");
     d.dataWystawienia = normalizujDate(tekst(item, "inv_date"));
     d.dataSprzedazy = normalizujDate(tekst(item, "inv_sell_date"));

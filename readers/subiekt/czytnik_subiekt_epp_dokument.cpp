@@ -131,7 +131,8 @@ void kwotyWWalucie(const SekcjaEpp& sekcja, const KwotyKoszykow& kwoty, bool odB
     d.sumaBrutto = d.sumaNetto + d.sumaVAT;
     d.zaplaconaKwota = r2(kurs * tekstNaLiczbe(sekcja.pole(35)));
     // Zapłata w granicach 1% brutto to zapłata całości.
-    const bool calosc = d.sumaBrutto != 0.0 ? d.zaplaconaKwota / d.sumaBrutto > 0.99 : d.zaplaconaKwota > 0.0;
+    const bool calosc = kwotaWGroszach(d.sumaBrutto) != 0 ? d.zaplaconaKwota / d.sumaBrutto > 0.99
+                                                          : kwotaWGroszach(d.zaplaconaKwota) > 0;
     if (calosc) d.zaplaconaKwota = d.sumaBrutto;
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
 }
@@ -276,7 +277,7 @@ void CzytnikSubiektEpp::wypelnijDokument(std::string_view tekstSekcji, Dokument&
         d.typDok = walutowy ? "KFVZWAL" : "KFVZT";
         d.numerDok = numerZakupu;
     } else if (sekcja.zaczynaSieOd("PA")) {
-        if (d.sumaBrutto < 0) {
+        if (kwotaWGroszach(d.sumaBrutto) < 0) {
             d.typDok = "KFVSN";
             d.nrDokKorygowanego = sekcja.pole(9);
         } else {

@@ -402,15 +402,15 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
                 d.typDok = r.typDok;
                 break;
             }
-        } else if (d.sumaBrutto > 0.0) {
+        } else if (kwotaWGroszach(d.sumaBrutto) > 0) {
             d.typDok = paragon ? "FVSF" : "FVSN";
-        } else if (d.sumaBrutto < 0.0) {
+        } else if (kwotaWGroszach(d.sumaBrutto) < 0) {
             d.typDok = "KFVSN";
         }
     } else if (rodzaj.find("ZAKUP") != std::string::npos) {
-        if (d.sumaBrutto > 0.0) {
+        if (kwotaWGroszach(d.sumaBrutto) > 0) {
             d.typDok = obcy ? "FVZWAL" : "FVZT";
-        } else if (d.sumaBrutto < 0.0) {
+        } else if (kwotaWGroszach(d.sumaBrutto) < 0) {
             d.typDok = obcy ? "KFVZWAL" : "KFVZT";
         }
     }

@@ -169,7 +169,7 @@ void CzytnikTransspedCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d)
 
     d.zaplaconaKwota_WWalucie = tekstNaLiczbe(pole(ZAPLACONO_WALUTA));
     // Wpłata w pliku jest tylko w walucie: każda wpłata liczy się jako zapłata całości.
-    if (d.zaplaconaKwota_WWalucie > 0.0) d.zaplaconaKwota = d.sumaBrutto;
+    if (kwotaWGroszach(d.zaplaconaKwota_WWalucie) > 0) d.zaplaconaKwota = d.sumaBrutto;
     d.pozostaloDoZaplaty_WWalucie = d.sumaBrutto_WWalucie - d.zaplaconaKwota_WWalucie;
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
     if (d.waluta == "PLN") {
@@ -185,8 +185,8 @@ void CzytnikTransspedCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d)
         d.typDok = "FVSN";
     } else {
         d.rodzTrans = "ZAGR";
-        d.typDok = d.nettoNP_WWalucie != 0.0  ? "FVSWALNP"
-                   : d.netto0_WWalucie != 0.0 ? "FVSWALZEROP"
-                                              : "FVSWALOPL";
+        d.typDok = kwotaWGroszach(d.nettoNP_WWalucie) != 0  ? "FVSWALNP"
+                   : kwotaWGroszach(d.netto0_WWalucie) != 0 ? "FVSWALZEROP"
+                                                            : "FVSWALOPL";
     }
 }

@@ -219,9 +219,9 @@ std::string rodzajSprzedazy(const Dokument& d, const std::string& statusFiskalny
     const std::string k = korekta ? "K" : "";
     if (d.rodzTrans == "KRJ") return k + (statusFiskalny.find("NIE") != std::string::npos ? "FVSN" : "FVSF");
     for (const KodStawki& s : kodyStawek)
-        if (d.*s.koszyk->bruttoWWalucie != 0.0) return k + "FVSWALOPL";
-    if (d.bruttoZW_WWalucie != 0.0) return k + "FVSWALNP";
-    if (d.brutto0_WWalucie != 0.0) return k + "FVSWALZEROP";
+        if (kwotaWGroszach(d.*s.koszyk->bruttoWWalucie) != 0) return k + "FVSWALOPL";
+    if (kwotaWGroszach(d.bruttoZW_WWalucie) != 0) return k + "FVSWALNP";
+    if (kwotaWGroszach(d.brutto0_WWalucie) != 0) return k + "FVSWALZEROP";
     return {};
 }
 
@@ -434,7 +434,7 @@ void CzytnikVertoXml::odczytajDokumentZakupu(std::string_view dio, Dokument& d) 
     // Pozycje, gdy podsumowania nie dały brutto (także gdy ich nie ma).
     const Droga droga = drogaKwot(waluta, d.kursWaluty);
     dodajPodsumowania(dio, droga, d);
-    if (d.sumaBrutto == 0.0) dodajPozycjeZakupu(dio, droga, d);
+    if (kwotaWGroszach(d.sumaBrutto) == 0) dodajPozycjeZakupu(dio, droga, d);
     d.pozostaloDoZaplaty = d.sumaBrutto;
     d.pozostaloDoZaplaty_WWalucie = d.sumaBrutto_WWalucie;
 

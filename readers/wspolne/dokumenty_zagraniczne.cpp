@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "model/dokument.h"
+#include "model/liczby_daty.h"
 #include "model/tekst.h"
 
 namespace {
@@ -13,7 +14,7 @@ struct RegulaSprzedazy {
     const char* rodzajUjemny;
 };
 
-// Decyduje pierwsza niezerowa kwota w tej kolejności.
+// Decyduje pierwsza niezerowa kwota w tej kolejności (w groszach: ślady sumowania to zero).
 constexpr RegulaSprzedazy regulySprzedazy[] = {
     {&Dokument::netto0, "FVSWALZEROP", "KFVSWALZEROP"},
     {&Dokument::nettoOBCA1, "FVSWALOBCA", "KFVSWALOBCA"},
@@ -38,20 +39,21 @@ void oznaczDokumentZagraniczny(Dokument& dokument, bool przytnijKraj) {
     if (!czyKrajZagraniczny(dokument.krajKontrahenta, przytnijKraj)) return;
     if (zawieraTekst(dokument.typDok, "FVS")) {
         for (const RegulaSprzedazy& regula : regulySprzedazy) {
-            const double netto = dokument.*regula.netto;
-            if (netto > 0.0) {
+            const long long netto = kwotaWGroszach(dokument.*regula.netto);
+            if (netto > 0) {
                 dokument.typDok = regula.rodzajDodatni;
                 break;
             }
-            if (netto < 0.0) {
+            if (netto < 0) {
                 dokument.typDok = regula.rodzajUjemny;
                 break;
             }
         }
     }
     if (zawieraTekst(dokument.typDok, "FVZ")) {
-        if (dokument.sumaNetto > 0.0) dokument.typDok = "FVZWAL";
-        else if (dokument.sumaNetto < 0.0) dokument.typDok = "KFVZWAL";
+        const long long netto = kwotaWGroszach(dokument.sumaNetto);
+        if (netto > 0) dokument.typDok = "FVZWAL";
+        else if (netto < 0) dokument.typDok = "KFVZWAL";
     }
 }
 

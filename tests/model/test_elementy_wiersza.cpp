@@ -18,7 +18,8 @@ TEST(ElementyWiersza, JakOsobneSzukanieDlaKazdejNazwy) {
         "<K_19>12.50</K_19><K_1>3</K_1><Nazwa>X</Nazwa>",
         "</K_19><K_19>a</K_19><K_19>b</K_19>",             // zamknięcie przed otwarciem
         "<K_19><K_19>w</K_19></K_19><K_19>z</K_19>",        // zagnieżdżenie
-        "<K_19 x=\"1\">a</K_19><K_19>b</K_19>",             // atrybuty: to nie jest otwarcie "<K_19>"
+        "<K_19 x=\"1\">a</K_19><K_19>b</K_19>",             // otwarcie z atrybutami
+        "<K_19 x=\"1\"/><K_1\t/><K_19\n>c</K_19 ><K_1>d</K_1 x>",  // samozamknięte, odstępy
         "<a<K_1>2</K_1>><ab>3</ab></a>",
         "<K_19>bez zamknięcia",
         "<<<<<K_1>x</K_1",
@@ -36,8 +37,9 @@ TEST(ElementyWiersza, JakOsobneSzukanieDlaKazdejNazwy) {
 
 TEST(ElementyWiersza, LosoweWierszeDajaToSamoCoOsobneSzukanie) {
     // Wiersze z małego alfabetu znaczników: każda kombinacja otwarć, zamknięć i urwanych nawiasów.
-    const std::string_view kawalki[] = {"<",   ">",    "/",     "a",     "b",      "<a>",
-                                        "</a>", "<ab>", "</ab>", "<K_1>", "</K_1>", "x"};
+    const std::string_view kawalki[] = {"<",     ">",      "/",      "a",     "b",      "<a>",   "</a>",
+                                        "<ab>",  "</ab>",  "<K_1>",  "</K_1>", "x",     " ",     "\t",
+                                        "<a x>", "<a x/>", "</a >",  "<ab ",  "</K_1 "};
     std::mt19937 los(2024);
     ElementyWiersza elementy(nazwy);
     for (int proba = 0; proba < 20000; ++proba) {

@@ -5,7 +5,9 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <string>
+#include <utility>
 
 TEST(LiczbyDaty, KwotyJakoTekst) {
     struct Przypadek {
@@ -76,6 +78,22 @@ TEST(LiczbyDaty, CyfryIZaokraglanie) {
     // Kolejność (wartość, miejsca) daje to samo.
     EXPECT_EQ(zaokraglij(2.5, 0), 3.0);
     EXPECT_DOUBLE_EQ(zaokraglij(12.3456, 2), 12.35);
+}
+
+// Kwoty porównywane w groszach: ślady dodawania w double znikają, reszta liczby zostaje.
+TEST(LiczbyDaty, KwotaWGroszach) {
+    const double suma = 107.29 + 341.41 + 1.30;
+    ASSERT_NE(suma, 450.0);  // to, przed czym chroni porównanie w groszach
+    const double zero = 0.1 + 0.2 - 0.3;
+    ASSERT_NE(zero, 0.0);
+    constexpr double NIESKONCZONOSC = std::numeric_limits<double>::infinity();
+    const std::pair<double, long long> przypadki[] = {
+        {suma, 45000},  {450.01, 45001},    {zero, 0},           {-zero, 0},
+        {0.004, 0},     {0.005, 1},         {-0.005, -1},        {-12.3, -1230},
+        {1e30, LLONG_MAX}, {-1e30, LLONG_MIN}, {NIESKONCZONOSC, LLONG_MAX}, {-NIESKONCZONOSC, LLONG_MIN},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& [kwota, grosze] : przypadki) EXPECT_EQ(kwotaWGroszach(kwota), grosze) << kwota;
 }
 
 TEST(LiczbyDaty, FormyDat) {

@@ -32,7 +32,16 @@ TEST(Znaczniki, ZawartoscDokladna) {
         {"<a><a>y</a></a>", "<a>y</a>", {"<a>y</a>"}},
         {"<a>1</a><a>2</a>", "1", {"1", "2"}},
         {"<b>1</b>", "", {}},
-        {"<a x='1'>1</a>", "", {}},
+        // Otwarcie z atrybutami jest otwarciem: jego zamknięcie nie odcina dalszych elementów.
+        {"<a x='1'>1</a>", "1", {"1"}},
+        {"<a>1</a><a typ=\"FS\">2</a><a>3</a><a>4</a>", "1", {"1", "2", "3", "4"}},
+        {"<a\tx='1'\n>1</a><a\r\n>2</a>", "1", {"1", "2"}},
+        {"<a x='1'><a>w</a></a><a>3</a>", "<a>w</a>", {"<a>w</a>", "3"}},
+        // Samozamknięte (z atrybutami albo bez) nic nie zmieniają; zamknięcie z odstępem przed '>' zamyka.
+        {"<a/><a x='1'/><a x='/'>1</a ><a>2</a\n>", "1", {"1", "2"}},
+        // Nie otwarcia i nie zamknięcia: dłuższa nazwa, coś innego niż odstęp za nazwą zamknięcia, brak '>'.
+        {"<ab x='1'>1</ab><a>2</a x><a>3</a>", "", {}},
+        {"<a>1</a><a x='1'", "1", {"1"}},
         {"<a>1</a><b><a>2</a></b>", "1", {"1", "2"}},
         {"</a><a>1</a>", "", {}},                       // zamknięcie przed otwarciem
         {"<a></a>", "", {""}},
@@ -60,7 +69,10 @@ TEST(Znaczniki, ZawartoscZAtrybutami) {
         {"<LINE no='1'>A</LINE>", "A", {"A"}},
         {"<LINES><LINE>A</LINE></LINES>", "<LINE>A</LINE>", {"<LINE>A</LINE>"}},
         {"<LINE a='1'>A</LINE><LINE>B</LINE>", "A", {"A", "B"}},
-        {"<LINE/><LINE>A</LINE>", "", {}},               // samozamykający zostawia głębokość 1
+        // Samozamknięty to pusty element: nie zostawia głębokości, więc nie połyka dalszych.
+        {"<LINE/><LINE>A</LINE>", "", {"", "A"}},
+        {"<LINE>A</LINE><LINE Height='0'/><LINE>B</LINE>", "A", {"A", "", "B"}},
+        {"<LINE>A<LINE/>B</LINE>", "A<LINE/>B", {"A<LINE/>B"}},  // zagnieżdżony nie jest osobnym
         {"<LINE", "", {}},
         {"<LINE</LINE>", "", {}},
         {"<LINE x='>'>A</LINE>", "'>A", {"'>A"}},

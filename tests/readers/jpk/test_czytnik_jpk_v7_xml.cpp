@@ -232,6 +232,9 @@ TEST(CzytnikJpkV7Xml, RodzajIOznaczeniaWierszaSprzedazy) {
         {"<K_19>0</K_19>", "", "", ""},
         {"<B_SPV_DOSTAWA>1</B_SPV_DOSTAWA><MPP>0</MPP><K_19>1</K_19>", "FVSN", "B_SPV_DOSTAWA", ""},
         {"<tt_wnt>1</tt_wnt><K_19>1</K_19>", "FVSN", "TT_WNT", ""},
+        // Netto zero w groszach (ślad sumowania pól) nie daje rodzaju.
+        {"<TypDokumentu>FP</TypDokumentu><K_15>-0.30</K_15><K_17>0.20</K_17><K_19>0.10</K_19>", "", "FP", ""},
+        {"<K_11>0.004</K_11>", "", "", ""},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.wiersz);
@@ -273,6 +276,7 @@ TEST(CzytnikJpkV7Xml, KoszykStawkiWierszaZakupu) {
         {100, 7.6, &Dokument::netto23, &Dokument::VAT23, "FVZT"},
         {-100, -8, &Dokument::netto8, &Dokument::VAT8, "KFVZT"},
         {0, 10, &Dokument::netto23, &Dokument::VAT23, ""},
+        {0.004, 0, &Dokument::netto0, &Dokument::VAT0, ""},  // netto poniżej grosza
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(std::to_string(p.netto) + " / " + std::to_string(p.vat));

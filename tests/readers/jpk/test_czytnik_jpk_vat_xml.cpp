@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/stan_aplikacji.h"
@@ -61,6 +62,19 @@ TEST(CzytnikJpkVatXml, PlikZWierszamiZakupuISprzedazy) {
         "- korekty faktur zakupu towaru - 1\r\n"
         "- faktury sprzedaży - niezafiskalizowane - 1\r\n"
         "\r\nDokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\n");
+}
+
+// Znak netto w groszach: pola sumujące się do zera tylko w groszach nie dają rodzaju, grosz daje.
+TEST(CzytnikJpkVatXml, RodzajZeZnakuNettoWGroszach) {
+    const std::pair<const char*, const char*> sprzedaz[] = {
+        {"<K_15>-0.30</K_15><K_17>0.20</K_17><K_19>0.10</K_19>", ""},
+        {"<K_19>0.01</K_19>", "FVSN"},
+        {"<K_19>-0.01</K_19>", "KFVSN"},
+    };
+    for (const auto& [wiersz, typDok] : sprzedaz)
+        EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentSprzedazy(wiersz).typDok, typDok) << wiersz;
+    EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentZakupu("<K_45>0.004</K_45>").typDok, "");
+    EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentZakupu("<K_45>-0.01</K_45>").typDok, "KFVZT");
 }
 
 // Plik bez znaczników JPK_VAT i plik JPK_V7M/JPK_V7K (ma "JPK_VAT" w treści kodu formularza, ale pola K_

@@ -150,6 +150,20 @@ TEST(CzytnikKSAptekaXml, PlikBezDokumentowPokazujePodsumowanieZZerem) {
               "Ilość wczytanych poprawnie dokumentów: 0");
 }
 
+// Dokument z brutto zerowym w groszach jest pomijany jak z brutto 0; grosz wystarcza, żeby został.
+TEST(CzytnikKSAptekaXml, BruttoZeroweWGroszachPomija) {
+    std::string tresc = std::string(ZNACZNIKI_KS) + "</kartoteki>";
+    for (const char* brutto : {"0.004", "0.01", "-0.004", "-0.01"})
+        tresc += std::string("<dokument><typ-dokumentu>FS</typ-dokumentu><nr-dokumentu>") + brutto +
+                 "</nr-dokumentu><kwoty><kwota><symbol>kwd-brutto-transakcji</symbol><wartosc>" + brutto +
+                 "</wartosc></kwota></kwoty></dokument>";
+    testy::SrodowiskoCzytnika s;
+    ASSERT_EQ(wczytajIPrzetworz(s.plik("grosze.xml", tresc + "</KS-FKW-XML>\n")), 0);
+    std::vector<std::string> numery;
+    for (const Dokument& d : s.lista) numery.push_back(d.numerDok);
+    EXPECT_EQ(numery, (std::vector<std::string>{"0.01", "-0.01"}));
+}
+
 TEST(CzytnikKSAptekaXml, CzyszczenieTekstu) {
     const std::pair<std::string, std::string> przypadki[] = {
         {"\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87!", "żółć"},

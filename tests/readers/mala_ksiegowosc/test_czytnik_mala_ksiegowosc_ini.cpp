@@ -126,6 +126,15 @@ TEST(CzytnikMalaKsiegowoscIni, UliceOznaczeniaIKwoty) {
                            "wszystkie stawki");
 }
 
+// Stawki znoszące się do zera w groszach (ślad sumowania w double): sumy z kwot całego dokumentu.
+TEST(CzytnikMalaKsiegowoscIni, StawkiZnoszaceSieWGroszach) {
+    const Dokument d = CzytnikMalaKsiegowoscIni::odczytajDokument(
+        "[Dokument 1]\nNETTO-23=0,10\nNETTO-08=0,20\nNETTO-05=-0,30\nNETTO=100\nVAT=23\nBRUTTO=123\n");
+    EXPECT_DOUBLE_EQ(d.sumaNetto, 100.0);
+    EXPECT_DOUBLE_EQ(d.netto23, 100.0);
+    EXPECT_DOUBLE_EQ(d.sumaBrutto, 123.0);
+}
+
 TEST(CzytnikMalaKsiegowoscIni, CrPrzedLfNieSklejaLiniiICudzyslowyTypograficzneZnikaja) {
     // Plik zapisany z CR CR LF: po odczycie zostaje CR LF; linie nie mogą się skleić.
     testy::SrodowiskoCzytnika srodowisko;

@@ -192,6 +192,17 @@ TEST(CzytnikOptimaXml, RodzajWpisu) {
         {"<TYP>Sprzedaż</TYP><PODMIOT>!NIEOKREŚLONY!</PODMIOT><WALUTA>EUR</WALUTA><NOTOWANIE_WALUTY_ILE>4.3"
          "</NOTOWANIE_WALUTY_ILE>",
          "XXX", "NIE", "RO"},
+        // Kwoty zerowe w groszach (netto poniżej grosza, koszyk NP ze śladem sumowania) nie decydują.
+        {"<KOREKTA>Nie</KOREKTA><PLATNOSCI><PLATNOSC><KIERUNEK>przychód</KIERUNEK></PLATNOSC></PLATNOSCI>"
+         "<NETTO>0.004</NETTO>",
+         "XXX", "NIE", ""},
+        {"<TYP>Sprzedaż</TYP><WALUTA>EUR</WALUTA><NOTOWANIE_WALUTY_ILE>4.3</NOTOWANIE_WALUTY_ILE><POZYCJE>"
+         "<POZYCJA><STAWKA_VAT>0</STAWKA_VAT><STATUS_VAT>nie podlega</STATUS_VAT><NETTO_SYS>0.10</NETTO_SYS></POZYCJA>"
+         "<POZYCJA><STAWKA_VAT>0</STAWKA_VAT><STATUS_VAT>nie podlega</STATUS_VAT><NETTO_SYS>0.20</NETTO_SYS></POZYCJA>"
+         "<POZYCJA><STAWKA_VAT>0</STAWKA_VAT><STATUS_VAT>nie podlega</STATUS_VAT><NETTO_SYS>-0.30</NETTO_SYS></POZYCJA>"
+         "<POZYCJA><STAWKA_VAT>0</STAWKA_VAT><STATUS_VAT>opodatkowana</STATUS_VAT><NETTO_SYS>5</NETTO_SYS></POZYCJA>"
+         "</POZYCJE>",
+         "FVSWALZEROP", "NIE", ""},
         // Wpis w EUR bez notowania: kurs 0, więc dokument walutowy, nie krajowy.
         {"<TYP>Sprzedaż</TYP><WALUTA>EUR</WALUTA><POZYCJE><POZYCJA><STAWKA_VAT>23</STAWKA_VAT><NETTO_SYS>5"
          "</NETTO_SYS></POZYCJA></POZYCJE>",
@@ -203,6 +214,24 @@ TEST(CzytnikOptimaXml, RodzajWpisu) {
         EXPECT_EQ(d.typDok, p.typDok);
         EXPECT_EQ(d.fiskalizacja, p.fiskalizacja);
         EXPECT_EQ(d.kodyJPKV7, p.kody);
+    }
+}
+
+// Znak płatności idzie za znakiem brutto w groszach: brutto zerowe tylko w groszach liczy się jak zero.
+TEST(CzytnikOptimaXml, ZnakPlatnosciZBruttoWGroszach) {
+    const std::string platnosc = "<PLATNOSCI><PLATNOSC><KWOTA_PLN_PLAT>10</KWOTA_PLN_PLAT></PLATNOSC></PLATNOSCI>";
+    const std::pair<std::string, double> przypadki[] = {
+        {"<NETTO_SYS>5</NETTO_SYS>", 10},
+        {"<NETTO_SYS>0</NETTO_SYS>", -10},
+        {"<NETTO_SYS>0.10</NETTO_SYS></POZYCJA><POZYCJA><NETTO_SYS>0.20</NETTO_SYS></POZYCJA><POZYCJA>"
+         "<NETTO_SYS>-0.30</NETTO_SYS>",
+         -10},
+    };
+    for (const auto& [pozycje, zaplacona] : przypadki) {
+        const std::string wpis = "<TYP>Zakup</TYP><POZYCJE><POZYCJA>" + pozycje + "</POZYCJA></POZYCJE>" + platnosc;
+        EXPECT_DOUBLE_EQ(CzytnikOptimaXml::odczytajDokument(CzytnikOptimaXml::oczyscTekst(wpis)).zaplaconaKwota,
+                         zaplacona)
+            << pozycje;
     }
 }
 

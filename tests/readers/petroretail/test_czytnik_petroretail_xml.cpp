@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,14 @@ struct CzytnikZeStawkami : CzytnikPetroRetailXml {
 const std::pair<std::string, std::string> SPRZEDAZ_DETALICZNA[] = {
     {"kluczKontrahenta", "SPRZEDAŻ DETALICZNA"}, {"symbolKontrahenta", "SPRZEDAŻ DETALICZNA"},
     {"nazwaKrótka", "SPRZEDAŻ DETALICZNA"}, {"nazwaPelnaKontrahenta", "SPRZEDAŻ DETALICZNA"}};
+
+// Kwoty dokumentu różne od zera (bez kursu), po nazwach pól.
+std::map<std::string, double> kwotyNiezerowe(const Dokument& d) {
+    std::map<std::string, double> kwoty;
+    for (const OpisPolaLiczbowego& pole : polaLiczboweDokumentu)
+        if (std::string(pole.nazwa) != "kursWaluty" && d.*pole.pole != 0.0) kwoty[pole.nazwa] = d.*pole.pole;
+    return kwoty;
+}
 
 testy::OczekiwanyDokument raportDobowy(const std::string& numer, const std::string& data,
                                        std::vector<std::pair<std::string, double>> kwoty) {
@@ -291,6 +300,91 @@ TEST(CzytnikPetroRetailXml, RaportDobowyZParagonu) {
     }
 }
 
+// Każdy symbol stawki trafia do swojego koszyka: w paragonie przez listę stawek pliku, w pozycji faktury wprost.
+TEST(CzytnikPetroRetailXml, SymboleStawekIKoszyki) {
+    struct Przypadek {
+        const char* symbol;
+        const char *netto, *vat, *brutto;
+    };
+    const Przypadek przypadki[] = {
+        {"22%", "netto22", "VAT22", "brutto22"}, {"7%", "netto7", "VAT7", "brutto7"},
+        {"5%", "netto5", "VAT5", "brutto5"},     {"3%", "netto3", "VAT3", "brutto3"},
+        {"0%", "netto0", "VAT0", "brutto0"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.symbol);
+        const std::map<std::string, double> oczekiwane = {
+            {p.netto, 100},    {p.vat, 10},        {p.brutto, 110},        {"sumaNetto", 100},
+            {"sumaVAT", 10},   {"sumaBrutto", 110}, {"zaplaconaKwota", 110},
+        };
+        CzytnikPetroRetailXml c;
+        c.wczytajSymboleStawek(std::string("<VatRates><VatRate><IdVATRate>4</IdVATRate><Symbol>") + p.symbol +
+                               "</Symbol></VatRate></VatRates>");
+        Dokument raport = utworzDokument();
+        c.odczytajRaportDobowy("<ReceiptTaxSummary><IdVATRate>4</IdVATRate><SaleGrossAmount>110</SaleGrossAmount>"
+                               "<SaleVatAmount>10</SaleVatAmount></ReceiptTaxSummary>",
+                               raport);
+        EXPECT_EQ(kwotyNiezerowe(raport), oczekiwane);
+
+        Dokument faktura = utworzDokument();
+        CzytnikPetroRetailXml().odczytajFakture(std::string("<WasPaid>110</WasPaid><InvoiceItem><VatRateSymbol>") +
+                                                    p.symbol + "</VatRateSymbol><GrossValue>110</GrossValue>"
+                                                    "<VATValue>10</VATValue><NetAmount>100</NetAmount></InvoiceItem>",
+                                                faktura);
+        EXPECT_EQ(kwotyNiezerowe(faktura), oczekiwane);
+    }
+}
+
+// Kwoty porównywane w groszach: sumy koszyków w double niosą ślady dodawania (0.10 + 0.20 - 0.30 to nie
+// dokładnie zero, 107.29 + 341.41 + 1.30 to nie dokładnie 450.00).
+TEST(CzytnikPetroRetailXml, KwotyPorownywaneWGroszach) {
+    // Sumy stawek dają zero groszy: pozycje dochodzą (raport dobowy, faktura do paragonu, faktura).
+    const std::string znoszaceSie =
+        "<ReceiptTaxSummary><IdVATRate>1</IdVATRate><SaleGrossAmount>0.10</SaleGrossAmount></ReceiptTaxSummary>"
+        "<ReceiptTaxSummary><IdVATRate>1</IdVATRate><SaleGrossAmount>0.20</SaleGrossAmount></ReceiptTaxSummary>"
+        "<ReceiptTaxSummary><IdVATRate>1</IdVATRate><SaleGrossAmount>-0.30</SaleGrossAmount></ReceiptTaxSummary>";
+    const std::string pozycja8 = "<SaleGrossAmount>54.00</SaleGrossAmount><SaleVatAmount>4.00</SaleVatAmount>";
+    const CzytnikZeStawkami c;
+    Dokument raport = utworzDokument();
+    c.odczytajRaportDobowy(znoszaceSie + "<ReceiptItem><IdVATRate>2</IdVATRate>" + pozycja8 + "</ReceiptItem>",
+                           raport);
+    Dokument doParagonu = utworzDokument();
+    c.odczytajFaktureDoParagonu(znoszaceSie + "<ReceiptItem><IdVatRate>2</IdVatRate>" + pozycja8 + "</ReceiptItem>",
+                                doParagonu);
+    Dokument faktura = utworzDokument();
+    c.odczytajFakture("<InvoiceTaxSummary><IdVATRate>1</IdVATRate><GrossAmount>0.10</GrossAmount></InvoiceTaxSummary>"
+                      "<InvoiceTaxSummary><IdVATRate>1</IdVATRate><GrossAmount>0.20</GrossAmount></InvoiceTaxSummary>"
+                      "<InvoiceTaxSummary><IdVATRate>1</IdVATRate><GrossAmount>-0.30</GrossAmount></InvoiceTaxSummary>"
+                      "<InvoiceItem><VatRateSymbol>8%</VatRateSymbol><GrossValue>54.00</GrossValue>"
+                      "<VATValue>4.00</VATValue><NetAmount>50.00</NetAmount></InvoiceItem>",
+                      faktura);
+    for (const Dokument* d : {&raport, &doParagonu, &faktura}) {
+        EXPECT_DOUBLE_EQ(d->brutto8, 54.0);
+        EXPECT_DOUBLE_EQ(d->netto8, 50.0);
+        EXPECT_NEAR(d->sumaBrutto, 54.0, 1e-9);
+    }
+
+    // Brutto 450.00 z trzech stawek: paragon z NIP daje fakturę (450.01 nie, jak w teście obok).
+    const std::string nip = "<ContractorTaxId>5260250274</ContractorTaxId>";
+    const std::string stawki = "<ReceiptTaxSummary><IdVATRate>2</IdVATRate><SaleGrossAmount>341.41</SaleGrossAmount>"
+                               "<SaleVatAmount>25.29</SaleVatAmount></ReceiptTaxSummary><ReceiptTaxSummary>"
+                               "<IdVATRate>3</IdVATRate><SaleGrossAmount>1.30</SaleGrossAmount></ReceiptTaxSummary>";
+    const ListaDokumentow lista = wczytaj(plikPetroRetail(paragon("1", "1", "107.29", stawki + nip)));
+    EXPECT_EQ(lista.size(), 2u);
+    EXPECT_EQ(lista.back().typDok, "FVSF");
+    EXPECT_NEAR(lista.back().sumaBrutto, 450.0, 1e-9);
+    EXPECT_EQ(wczytaj(plikPetroRetail(paragon("1", "1", "107.30", stawki + nip))).size(), 1u);
+
+    // Zapłata równa brutto z trzech stawek: gotówka, nie przelew.
+    Dokument zaplacona = utworzDokument();
+    c.odczytajFakture("<WasPaid>450.00</WasPaid><InvoiceTaxSummary><IdVATRate>1</IdVATRate><GrossAmount>107.29"
+                      "</GrossAmount></InvoiceTaxSummary><InvoiceTaxSummary><IdVATRate>2</IdVATRate><GrossAmount>"
+                      "341.41</GrossAmount></InvoiceTaxSummary><InvoiceTaxSummary><IdVATRate>3</IdVATRate>"
+                      "<GrossAmount>1.30</GrossAmount></InvoiceTaxSummary>",
+                      zaplacona);
+    EXPECT_EQ(zaplacona.formaPlatnosci, "G");
+}
+
 // Faktura do paragonu: pozycje czytane z "IdVatRate", oznaczenia GTU w kolejności pierwszego wystąpienia, TP.
 TEST(CzytnikPetroRetailXml, FakturaDoParagonuZPozycjiIOznaczenia) {
     const CzytnikZeStawkami c;
@@ -393,6 +487,23 @@ TEST(CzytnikPetroRetailXml, RaportDobowyNiezaleznyOdKolejnosciParagonow) {
     EXPECT_DOUBLE_EQ(zwrot[0].zaplaconaKwota, -30.0);
 }
 
+// Drugi z czterech paragonów (każdy z innego raportu) z atrybutem: cztery raporty, nie tylko pierwszy;
+// to samo dla faktury z atrybutem między dwiema innymi.
+TEST(CzytnikPetroRetailXml, ElementZAtrybutemNieOdcinaDalszych) {
+    std::string paragony;
+    for (const char* raport : {"1", "2", "3", "4"}) {
+        std::string p = paragon("1", raport, "10");
+        if (raport == std::string("2")) p.replace(0, 9, "<Receipt id=\"7\">");
+        paragony += p;
+    }
+    const std::string faktury = "<Invoice><FullNumber>F1</FullNumber></Invoice><Invoice id=\"8\"><FullNumber>F2"
+                                "</FullNumber></Invoice><Invoice><FullNumber>F3</FullNumber></Invoice>";
+    std::vector<std::string> numery;
+    for (const Dokument& d : wczytaj(plikPetroRetail(paragony, faktury))) numery.push_back(d.typDok + " " + d.numerDok);
+    EXPECT_EQ(numery, (std::vector<std::string>{"RDF 1", "RDF 2", "RDF 3", "RDF 4", "FVSN F1", "FVSN F2",
+                                                "FVSN F3"}));
+}
+
 // Które paragony z NIP dają fakturę: bez własnej faktury, NIP z co najmniej 10 cyfr, brutto do 450 zł
 // (zwrot po zmianie znaku zawsze); rodzaj spoza 1 i 2 nie wchodzi do raportu, ale fakturę daje.
 TEST(CzytnikPetroRetailXml, FakturyDoParagonow) {
@@ -409,8 +520,10 @@ TEST(CzytnikPetroRetailXml, FakturyDoParagonow) {
         {paragon("1", "1", "10", nip + "<IdInvoice>5</IdInvoice>"), {"RDF"}, 0},
         {paragon("2", "1", "5000", nip), {"RDF", "KFVSF"}, -5000.0},
         {paragon("4", "1", "10", nip), {"XXX"}, 10.0},
-        // Element z atrybutem nie jest znaleziony: paragonu nie ma wcale.
-        {"<Receipt nr=\"1\"><IdReceiptType>1</IdReceiptType>" + nip + "</Receipt>", {}, 0},
+        // Paragon z atrybutem jest wczytany jak każdy inny.
+        {"<Receipt nr=\"1\"><IdReceiptType>1</IdReceiptType><ReceiptTaxSummary><IdVATRate>1</IdVATRate>"
+         "<SaleGrossAmount>10</SaleGrossAmount></ReceiptTaxSummary>" + nip + "</Receipt>",
+         {"RDF", "FVSF"}, 10.0},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.paragon);

@@ -97,6 +97,7 @@ TEST(CzytnikSklepuInternetowegoXml, PolaElementu) {
     const Przypadek przypadki[] = {
         {"<inv_price>-5</inv_price>", &Dokument::typDok, "FVSF"},
         {"<invprice>-0.01</invprice>", &Dokument::typDok, "KFVSF"},
+        {"<invprice>-0.004</invprice>", &Dokument::typDok, "FVSF"},  // poniżej grosza: zero
         {"<invprice>0</invprice>", &Dokument::typDok, "FVSF"},
         {"<inv_date>2024-03-05</inv_date>", &Dokument::dataSprzedazy, "20240305"},
         {"<inv_date>5.3.2024</inv_date>", &Dokument::terminZaplaty, "5.3.2024"},

@@ -448,6 +448,8 @@ TEST(CzytnikSymfoniaHandelTxt, RodzajNierozpoznanyZeStronyIKwot) {
     };
     const std::string eur = "waluta =EUR\nkurs =4\n";
     const std::string ue = "khnazwa =Jean\nkhKrajNazwa =FR\n" + eur;
+    const std::string znoszaceSie =
+        linia("23", "0.10", "0", "0.10") + linia("23", "0.20", "0", "0.20") + linia("23", "-0.30", "0", "-0.30");
     struct Przypadek {
         std::string blok;
         const char* typDok;
@@ -469,6 +471,9 @@ TEST(CzytnikSymfoniaHandelTxt, RodzajNierozpoznanyZeStronyIKwot) {
         {"rodzaj_dok =sprzedaż\n" + ue + linia("23", "-10", "-2.3", "-12.3"), "KFVSWALOBCA"},
         {"rodzaj_dok =sprzedaż\n" + eur + linia("zw", "10", "0", "10"), "XXX"},
         {"typ_dk =FVS\nrodzaj_dok =zakup\n" + linia("23", "-10", "-2.3", "-12.3"), "FVSN"},
+        // Brutto zerowe w groszach (ślad sumowania linii) to zero: rodzaj zostaje nierozpoznany.
+        {"rodzaj_dok =sprzedaż\n" + znoszaceSie, "XXX"},
+        {"rodzaj_dok =zakup\n" + znoszaceSie, "XXX"},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.blok);

@@ -232,6 +232,29 @@ TEST(CzytnikUnifirmaXml, WierszSum) {
     }
 }
 
+// Samozamknięta komórka jest pustą komórką (dalsze kolumny zostają na swoich miejscach), samozamknięty
+// wiersz pustym wierszem (pominiętym jak wiersz sum); żadne z nich nie połyka wierszy za sobą.
+TEST(CzytnikUnifirmaXml, SamozamknieteKomorkiIWiersze) {
+    const std::vector<std::string> pierwsza = faktura("FV 1", "05.03.2024", "A", "5260250274", "", "12,30", "G");
+    const std::string druga = wiersz(faktura("FV 2", "06.03.2024", "B", "", "", "1", "G"));
+    std::string tresc = raport("sprzed", {NAGLOWEK, pierwsza});
+    // Pusta komórka "Termin płatności" (trzecia) samozamknięta.
+    const std::string pusta = "<CELL Align=\"Left\"></CELL>";
+    tresc.replace(tresc.find(pusta), pusta.size(), "<CELL Align=\"Left\"/>");
+    tresc.insert(tresc.find("</LINES>"), "<LINE Height=\"0\"/>" + druga);
+
+    testy::SrodowiskoCzytnika s;
+    ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik("r.xml", tresc)), 0);
+    ASSERT_EQ(s.lista.size(), 2u);
+    EXPECT_EQ(s.lista[0].numerDok, "FV 1");
+    EXPECT_EQ(s.lista[0].terminZaplaty, "20240315");
+    EXPECT_EQ(s.lista[0].NIP, "5260250274");
+    EXPECT_DOUBLE_EQ(s.lista[0].sumaBrutto, 12.3);
+    EXPECT_EQ(s.lista[0].formaPlatnosci, "G");
+    EXPECT_EQ(s.lista[1].numerDok, "FV 2");
+    EXPECT_EQ(s.lista[1].dataWystawienia, "20240306");
+}
+
 TEST(CzytnikUnifirmaXml, BezWierszyTabeliNicSieNieDzieje) {
     for (const std::string tresc : {"<TITLE Align=\"1\" Height=\"2\">sprzed</TITLE><CELL>", 
                                     "<LINES Align=\"1\" Height=\"2\"><CELL>x</CELL></LINES>"}) {

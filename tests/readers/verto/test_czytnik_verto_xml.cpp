@@ -312,6 +312,10 @@ TEST(CzytnikVertoXml, KorektaSprzedazy) {
         {{"NP"}, "<vat>0.19</vat>", &Dokument::bruttoNP},
         {{"zwolnione"}, "<vat>0.19</vat>", &Dokument::bruttoZW},
         {{}, "<vat>0.08</vat>", &Dokument::brutto8},
+        {{}, "<vat>0.22</vat>", &Dokument::brutto22},
+        {{}, "<vat>0.07</vat>", &Dokument::brutto7},
+        {{}, "<vat>0.05</vat>", &Dokument::brutto5},
+        {{}, "<vat>0.03</vat>", &Dokument::brutto3},
     };
     for (const Przypadek& p : przypadki) {
         std::string dio = "<saleDate/><documentSrcNumber></documentSrcNumber>";
@@ -407,6 +411,12 @@ TEST(CzytnikVertoXml, DokumentZakupu) {
          "POLSKA", &Dokument::brutto0_WWalucie, 100, 0, 0, 400, false},
         {"<vatRateCode>5%</vatRateCode><netValueAfterAllowance>100</netValueAfterAllowance>", "",
          &Dokument::brutto5_WWalucie, 100, 5, 20, 420, false},
+        {"<vatRateCode>22%</vatRateCode><netValueAfterAllowance>100</netValueAfterAllowance>", "",
+         &Dokument::brutto22_WWalucie, 100, 22, 88, 488, false},
+        {"<vatRateCode>7%</vatRateCode><netValueAfterAllowance>100</netValueAfterAllowance>", "",
+         &Dokument::brutto7_WWalucie, 100, 7, 28, 428, false},
+        {"<vatRateCode>3%</vatRateCode><netValueAfterAllowance>100</netValueAfterAllowance>", "",
+         &Dokument::brutto3_WWalucie, 100, 3, 12, 412, false},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.pozycja + " " + p.kraj);
@@ -432,6 +442,23 @@ TEST(CzytnikVertoXml, DokumentZakupu) {
     EXPECT_EQ(adres.NIP, "1");
 }
 
+// Kwoty porównywane z zerem w groszach: 0.10 + 0.20 - 0.30 w double to nie dokładnie zero.
+TEST(CzytnikVertoXml, KwotyPorownywaneWGroszach) {
+    const std::string znoszaceSie = podsumowanie("23%", "0.10", "0", "0.10") +
+                                    podsumowanie("23%", "0.20", "0", "0.20") +
+                                    podsumowanie("23%", "-0.30", "0", "-0.30");
+    // Zakup: podsumowania bez brutto w groszach, więc pozycje dochodzą.
+    const Dokument z = zakup(znoszaceSie + "<purchaseItem><vatRateCode>8%</vatRateCode><netValueAfterAllowance>100"
+                                           "</netValueAfterAllowance><vatValueAfterAllowance>8</vatValueAfterAllowance>"
+                                           "<grossValueAfterAllowance>108</grossValueAfterAllowance></purchaseItem>");
+    EXPECT_DOUBLE_EQ(z.brutto8, 108.0);
+    EXPECT_NEAR(z.sumaBrutto, 108.0, 1e-9);
+    // Sprzedaż w EUR: koszyk 23% w walucie to zero groszy, więc rodzaj wybiera koszyk ZW.
+    const Dokument s = sprzedaz("<currency>EUR</currency><currencyRate>4</currencyRate>" + znoszaceSie +
+                                podsumowanie("ZW", "10", "0", "10"));
+    EXPECT_EQ(s.typDok, "FVSWALNP");
+}
+
 // Podział elementów "dio" na grupy po nazwach w treści i kolejność grup na liście.
 TEST(CzytnikVertoXml, GrupyElementow) {
     const std::string sprzedaz1 = "<dio><documentNumber>S1</documentNumber><saleDate/><saleDocumentItem/></dio>";
@@ -447,11 +474,18 @@ TEST(CzytnikVertoXml, GrupyElementow) {
     const std::string zNamespace = "<dio xmlns=\"u\" nr=\"1\"><documentNumber>N1</documentNumber><saleDate/>"
                                    "<saleDocumentItem/></dio>";
     const std::string nic = "<dio><documentNumber>X1</documentNumber></dio>";
-    // Element z atrybutem bez deklaracji przestrzeni nazw nie jest otwarciem, a jego zamknięcie rozstraja
-    // liczenie zagnieżdżeń: tak jak każdy element za nim (stoi tu na końcu).
-    EXPECT_EQ(rodzaje(wczytaj(plikVerto(zakup1 + korekta1 + pominiety + sprzedaz1 + obie + zNamespace + nic +
-                                        zAtrybutem))),
-              (std::vector<std::string>{"FVSF S1", "FVSF O1", "FVSF N1", "KFVSF K1", "FVZT Z1", "FVZT O1"}));
+    // Element z atrybutem bez deklaracji przestrzeni nazw jest wczytany jak każdy inny.
+    EXPECT_EQ(rodzaje(wczytaj(plikVerto(zakup1 + korekta1 + pominiety + sprzedaz1 + zAtrybutem + obie + zNamespace +
+                                        nic))),
+              (std::vector<std::string>{"FVSF S1", "FVSF A1", "FVSF O1", "FVSF N1", "KFVSF K1", "FVZT Z1",
+                                        "FVZT O1"}));
+    // Drugi z czterech dokumentów z atrybutem: wczytane wszystkie cztery (dawniej tylko pierwszy).
+    std::string cztery;
+    for (const char* numer : {"S1", "S2", "S3", "S4"})
+        cztery += std::string(numer == std::string("S2") ? "<dio typ=\"FS\">" : "<dio>") + "<documentNumber>" +
+                  numer + "</documentNumber><saleDate/><saleDocumentItem/></dio>";
+    EXPECT_EQ(rodzaje(wczytaj(plikVerto(cztery))),
+              (std::vector<std::string>{"FVSF S1", "FVSF S2", "FVSF S3", "FVSF S4"}));
     // Zagraniczny zakup zmienia rodzaj po znaku netto.
     EXPECT_EQ(rodzaje(wczytaj(plikVerto(
                   "<dio><documentNumber>Z2</documentNumber><purchasePlace/><purchaseItem><vatRateCode>23%</vatRateCode>"

@@ -38,6 +38,9 @@ const Przypadek przypadki[] = {
     {"FVZT", "PL", 0, 0, 0, 10, "FVZT"},
     {"RDF", "DE", 10, 0, 0, 10, "RDF"},
     {"XXX", "DE", 10, 0, 0, 10, "XXX"},
+    // Kwota, która jest zerem tylko w groszach (ślad sumowania), nie decyduje.
+    {"FVSN", "DE", 0.1 + 0.2 - 0.3, 0, 40, 40, "FVSWALNP"},
+    {"FVZT", "DE", 0, 0, 0, 0.1 + 0.2 - 0.3, "FVZT"},
 };
 
 TEST(DokumentyZagraniczne, RodzajePoKrajuIKwotach) {
