@@ -76,7 +76,7 @@ public:
         const std::string poprzedni = kodFormatuWyjsciowego;
         for (const char* kod : KODY_EKSPORTOW) {
             const std::string nazwa = ustawieniaOgolne ? ustawieniaOgolne->nazwaFormatuWyjsciowego(kod) : "";
-            if (!kontrolki.wybierzFormatWyjsciowyONazwie(nazwa) || !ustawieniaEksportu) {
+            if (!kontrolki.wybierzFormatONazwie(false, nazwa) || !ustawieniaEksportu) {
                 // Przebieg bez eksportu niczego by nie sprawdzał.
                 std::fprintf(stderr, "==BRAK FORMATU WYJSCIOWEGO== %s\n", kod);
                 std::abort();
@@ -84,7 +84,7 @@ public:
             eksporty.push_back({kod, platforma::wybranyElementListy(kontrolki.wyjscia.uchwyt()),
                                 std::move(ustawieniaEksportu)});
         }
-        kontrolki.wybierzFormatWyjsciowyONazwie(ustawieniaOgolne->nazwaFormatuWyjsciowego(poprzedni));
+        kontrolki.wybierzFormatONazwie(false, ustawieniaOgolne->nazwaFormatuWyjsciowego(poprzedni));
         obsluzPolecenie(POLECENIE_PRZEBUDUJ_USTAWIENIA);
     }
 

@@ -94,12 +94,14 @@ struct KontrolkiOknaGlownego {
         platforma::wybierzElementListy(wyjscia.uchwyt(), static_cast<int>(indeks % wyjscia.elementy.size()));
         obsluzPolecenie(POLECENIE_LISTA_FORMATOW_WYJSCIOWYCH);
     }
-    // Format wyjściowy o dokładnie tej nazwie; false, gdy nie ma go na liście.
-    bool wybierzFormatWyjsciowyONazwie(const std::string& nazwa) {
-        for (std::size_t i = 0; i < wyjscia.elementy.size(); ++i) {
-            if (wyjscia.elementy[i] != nazwa) continue;
-            platforma::wybierzElementListy(wyjscia.uchwyt(), static_cast<int>(i));
-            obsluzPolecenie(POLECENIE_LISTA_FORMATOW_WYJSCIOWYCH);
+    // Format o dokładnie tej nazwie na liście wyjściowych (polecenie 124) albo wejściowych (126); false, gdy
+    // nie ma go na liście.
+    bool wybierzFormatONazwie(bool wejscie, const std::string& nazwa) {
+        platforma::KontrolkaPamieci& lista = wejscie ? wejscia : wyjscia;
+        for (std::size_t i = 0; i < lista.elementy.size(); ++i) {
+            if (lista.elementy[i] != nazwa) continue;
+            platforma::wybierzElementListy(lista.uchwyt(), static_cast<int>(i));
+            obsluzPolecenie(wejscie ? POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH : POLECENIE_LISTA_FORMATOW_WYJSCIOWYCH);
             return true;
         }
         return false;
