@@ -88,6 +88,11 @@ for w in "${wiersze[@]}"; do
 done
 wait || true
 
+# Opis błędu w tabeli (zły plik wyjściowy, sanitizer albo libFuzzer) i początek wypisu z dziennika.
+wzorzec_opisu='==BŁĄD PLIKU WYJŚCIOWEGO== eksport [^:]*|ERROR: [A-Za-z]+: [^ ]+( [^ ]+)?|SUMMARY: [^(]*'
+wzorzec_opisu+='|Test unit written to [^ ]+'
+wzorzec_poczatku='==BŁĄD PLIKU WYJŚCIOWEGO==|==BRAK FORMATU|==[0-9]+==ERROR|runtime error|ALARM|out-of-memory'
+wzorzec_poczatku+='|Test unit written'
 wynik=0
 printf '%-22s %12s %10s %8s %8s  %s\n' cel wykonania "wyk./s" pokrycie korpus wynik
 for w in "${wiersze[@]}"; do
@@ -106,8 +111,8 @@ for w in "${wiersze[@]}"; do
   if [ "$kod" = 0 ] && [ "$znaleziska" -eq 0 ]; then
     opis=ok
   else
-    opis="BŁĄD (kod $kod, znaleziska $znaleziska): $(grep -a -m1 -oE '==BŁĄD PLIKU WYJŚCIOWEGO== eksport [^:]*|ERROR: [A-Za-z]+: [^ ]+( [^ ]+)?|SUMMARY: [^(]*|Test unit written to [^ ]+' "$log" \
-      | head -1 || true), dziennik $log"
+    opis="BŁĄD (kod $kod, znaleziska $znaleziska): $(grep -a -m1 -oE "$wzorzec_opisu" "$log" | head -1 || true)"
+    opis+=", dziennik $log"
     wynik=1
   fi
   printf '%-22s %12s %10s %8s %8s  %s\n' "$nazwa" "${wykonania:-?}" "${na_sekunde:-?}" "${pokrycie:-?}" \
@@ -121,8 +126,7 @@ if [ $wynik -ne 0 ]; then
       && continue
     find "$korzen/build-fuzz/artefakty/$nazwa" -type f -newer "$znacznik_startu"
     echo "---- $nazwa"
-    grep -a -A40 -m1 -E '==BŁĄD PLIKU WYJŚCIOWEGO==|==BRAK FORMATU|==[0-9]+==ERROR|runtime error|ALARM|out-of-memory|Test unit written' \
-      "$wyniki/$nazwa.log" | head -60 || true
+    grep -a -A40 -m1 -E "$wzorzec_poczatku" "$wyniki/$nazwa.log" | head -60 || true
   done
 fi
 exit $wynik
