@@ -20,10 +20,20 @@
 
 namespace fuzz {
 
-// Jeden folder na proces; znika przy zwykłym końcu procesu (po awarii zostaje w /tmp).
+// Folder na foldery procesów: TMPDIR, gdy ustawiony, inaczej /dev/shm. Na dysku każde przepisanie pliku
+// (wejście co przebieg, pliki eksportów) czeka na zapis bloków, co spowalnia cel kilkanaście razy.
+inline std::filesystem::path folderTymczasowy() {
+    std::error_code blad;
+    if (!std::getenv("TMPDIR") && std::filesystem::is_directory("/dev/shm", blad) && access("/dev/shm", W_OK) == 0)
+        return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
+// Jeden folder na proces; znika przy zwykłym końcu procesu. Po awarii zostaje (z plikiem, który jej winien),
+// po końcu libFuzzer też (kończy proces bez atexit): fuzz/uruchom.sh usuwa folder tymczasowy celu.
 inline const std::filesystem::path& folderProcesu() {
     static const std::filesystem::path folder = [] {
-        auto sciezka = std::filesystem::temp_directory_path() / ("konwerter-fuzz-" + std::to_string(getpid()));
+        auto sciezka = folderTymczasowy() / ("konwerter-fuzz-" + std::to_string(getpid()));
         std::filesystem::remove_all(sciezka);
         std::filesystem::create_directories(sciezka);
         std::atexit([] {
@@ -83,6 +93,18 @@ struct KontrolkiOknaGlownego {
         if (wyjscia.elementy.empty()) return;
         platforma::wybierzElementListy(wyjscia.uchwyt(), static_cast<int>(indeks % wyjscia.elementy.size()));
         obsluzPolecenie(POLECENIE_LISTA_FORMATOW_WYJSCIOWYCH);
+    }
+    // Format o dokładnie tej nazwie na liście wyjściowych (polecenie 124) albo wejściowych (126); false, gdy
+    // nie ma go na liście.
+    bool wybierzFormatONazwie(bool wejscie, const std::string& nazwa) {
+        platforma::KontrolkaPamieci& lista = wejscie ? wejscia : wyjscia;
+        for (std::size_t i = 0; i < lista.elementy.size(); ++i) {
+            if (lista.elementy[i] != nazwa) continue;
+            platforma::wybierzElementListy(lista.uchwyt(), static_cast<int>(i));
+            obsluzPolecenie(wejscie ? POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH : POLECENIE_LISTA_FORMATOW_WYJSCIOWYCH);
+            return true;
+        }
+        return false;
     }
 
     platforma::KontrolkaPamieci podmiotyLista, wejscia, wyjscia, poleNazwy;

@@ -2,7 +2,8 @@
 # Uruchamia cele fuzz (zbudowane przez fuzz/zbuduj.sh) po FUZZ_S sekund każdy (domyślnie 20), ROWNOLEGLE
 # naraz (domyślnie nproc). Ziarna to fikstury z fuzz/cele.txt z bajtem sterującym na początku; korpus
 # rośnie w build-fuzz/korpusy/<cel> między przebiegami. Awaria, zawieszenie, wyciek albo brak pamięci
-# kończy skrypt kodem 1, a wejście, które je wywołało, leży w build-fuzz/artefakty/<cel>/.
+# kończy skrypt kodem 1, a wejście, które je wywołało, leży w build-fuzz/artefakty/<cel>/. Tak samo zły plik
+# wyjściowy eksportu (cele czytników generują każdym eksportem, zob. fuzz/przebieg_eksportow.h).
 #   fuzz/uruchom.sh                         # wszystkie cele po 20 s
 #   FUZZ_S=600 fuzz/uruchom.sh bolt_csv     # wybrane cele dłużej
 #   FUZZ_OPCJE="-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1" FUZZ_S=600 fuzz/uruchom.sh
@@ -59,10 +60,16 @@ uruchom_cel() {  # wiersz tabeli
   [ -f "$slownik" ] && opcje+=(-dict="$slownik")
   # shellcheck disable=SC2206
   opcje+=(${FUZZ_OPCJE:-})
+  # Folder tymczasowy celu (wejście i pliki eksportów każdego przebiegu) w pamięci, gdy się da: na dysku każde
+  # przepisanie pliku czeka na zapis bloków. libFuzzer kończy proces bez atexit, więc folder usuwa skrypt.
+  local baza=/dev/shm tymczasowy
+  [ -d "$baza" ] && [ -w "$baza" ] || baza=${TMPDIR:-/tmp}
+  tymczasowy=$(mktemp -d "$baza/konwerter-fuzz-$nazwa.XXXXXX")
   local kod_wyjscia=0
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  TMPDIR=$tymczasowy ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     "$budowa/fuzz_$nazwa" "${opcje[@]}" "$korpus" "$wyniki/ziarna/$nazwa" > "$wyniki/$nazwa.log" 2>&1 \
     || kod_wyjscia=$?
+  rm -rf "$tymczasowy"
   echo "$kod_wyjscia" > "$wyniki/$nazwa.kod"
 }
 
@@ -81,6 +88,11 @@ for w in "${wiersze[@]}"; do
 done
 wait || true
 
+# Opis błędu w tabeli (zły plik wyjściowy, sanitizer albo libFuzzer) i początek wypisu z dziennika.
+wzorzec_opisu='==BŁĄD PLIKU WYJŚCIOWEGO== eksport [^:]*|ERROR: [A-Za-z]+: [^ ]+( [^ ]+)?|SUMMARY: [^(]*'
+wzorzec_opisu+='|Test unit written to [^ ]+'
+wzorzec_poczatku='==BŁĄD PLIKU WYJŚCIOWEGO==|==BRAK FORMATU|==[0-9]+==ERROR|runtime error|ALARM|out-of-memory'
+wzorzec_poczatku+='|Test unit written'
 wynik=0
 printf '%-22s %12s %10s %8s %8s  %s\n' cel wykonania "wyk./s" pokrycie korpus wynik
 for w in "${wiersze[@]}"; do
@@ -99,8 +111,8 @@ for w in "${wiersze[@]}"; do
   if [ "$kod" = 0 ] && [ "$znaleziska" -eq 0 ]; then
     opis=ok
   else
-    opis="BŁĄD (kod $kod, znaleziska $znaleziska): $(grep -m1 -oE 'ERROR: [A-Za-z]+: [^ ]+( [^ ]+)?|SUMMARY: [^(]*|Test unit written to [^ ]+' "$log" \
-      | head -1 || true), dziennik $log"
+    opis="BŁĄD (kod $kod, znaleziska $znaleziska): $(grep -a -m1 -oE "$wzorzec_opisu" "$log" | head -1 || true)"
+    opis+=", dziennik $log"
     wynik=1
   fi
   printf '%-22s %12s %10s %8s %8s  %s\n' "$nazwa" "${wykonania:-?}" "${na_sekunde:-?}" "${pokrycie:-?}" \
@@ -114,7 +126,7 @@ if [ $wynik -ne 0 ]; then
       && continue
     find "$korzen/build-fuzz/artefakty/$nazwa" -type f -newer "$znacznik_startu"
     echo "---- $nazwa"
-    grep -A40 -m1 -E '==[0-9]+==ERROR|runtime error|ALARM|out-of-memory|Test unit written' "$wyniki/$nazwa.log" | head -60 || true
+    grep -a -A40 -m1 -E "$wzorzec_poczatku" "$wyniki/$nazwa.log" | head -60 || true
   done
 fi
 exit $wynik

@@ -22,9 +22,17 @@ inline void dopiszKwoteEpp(std::string& cel, double kwota) {
 }
 
 // Pierwsze osiem znaków daty i czas 000000: data z czasem (czternaście cyfr) nie rośnie do dwudziestu.
+// Data stoi bez cudzysłowu, więc cudzysłów, przecinek, CR i LF z tekstu daty (dowolny tekst z wejścia)
+// stają się odstępem: inaczej otworzyłyby tekst, dołożyły pole albo zaczęły nowy wiersz.
+inline void dopiszDateEpp(std::string& cel, std::string_view data) {
+    for (const char znak : data.substr(0, 8))
+        cel += znak == '"' || znak == ',' || znak == '\r' || znak == '\n' ? ' ' : znak;
+    cel += "000000";
+}
+
 inline std::string dataEpp(std::string_view data) {
-    std::string wynik(data.substr(0, 8));
-    wynik += "000000";
+    std::string wynik;
+    dopiszDateEpp(wynik, data);
     return wynik;
 }
 
@@ -59,7 +67,7 @@ public:
     }
     WierszEpp& data(std::string_view d) {
         separator();
-        tekstWiersza.append(d.substr(0, 8)).append("000000");
+        dopiszDateEpp(tekstWiersza, d);
         return *this;
     }
     // Wiersz, w którym każde pole kończy przecinek (raport dobowy).

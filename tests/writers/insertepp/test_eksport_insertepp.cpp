@@ -699,6 +699,9 @@ TEST_F(EksportInsertEpp, TekstyZWejsciaNieRozbijajaPliku) {
     d.numerDok = "F\"1\"";
     d.miastoKontrahenta = "Łódź,\nBałuty";
     d.kodyJPKV7 = std::string("\0\xff MPP", 6);
+    // Daty stoją bez cudzysłowu: cudzysłów, przecinek i koniec wiersza z tekstu daty nie mogą rozbić pól.
+    d.dataSprzedazy = "2024,04\"01";
+    d.terminZaplaty = "2024\r\n0\"16";
     d.sumaNetto = std::numeric_limits<double>::infinity();
     d.sumaVAT = 1e300;
     *wczytaneDokumenty = {d};
@@ -710,9 +713,11 @@ TEST_F(EksportInsertEpp, TekstyZWejsciaNieRozbijajaPliku) {
     EXPECT_EQ(f[4], "\"F\"\"1\"\"\"");
     EXPECT_EQ(f[13], "\"Firma \"\"X\"\"  [NAGLOWEK]\"");
     EXPECT_EQ(f[14], "\"Łódź Bałuty\"");
+    EXPECT_EQ(f[22], "2024 04 000000");
     EXPECT_EQ(f[27], "inf");
+    EXPECT_EQ(f[34], "2024  0 000000");
     EXPECT_EQ(sekcja(plik, "DATYZAKONCZENIA"),
-              (std::vector<std::string>{"\"FZ F\"\"1\"\" [1]\",20240401000000"}));
+              (std::vector<std::string>{"\"FZ F\"\"1\"\" [1]\",2024 04 000000"}));
     std::size_t naglowki = 0;
     for (const auto& wiersz : w) naglowki += wiersz == "[NAGLOWEK]";
     EXPECT_EQ(naglowki, 6u);
