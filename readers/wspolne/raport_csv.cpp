@@ -142,6 +142,9 @@ bool przetworzRaportCsv(const std::string& tekst, const std::vector<KolumnaCsv>&
             zglosBrakujaceKolumny(kolumny, indeksyKolumn);
             continue;
         }
+        // W pliku z przecinkami ';' poza cudzysłowem zostałby w tekście dokumentu, a wiersze kontrahentów
+        // i pliki programu dzielą pola średnikiem: zamieniany jak ';' w cudzysłowie.
+        if (separator == ',') std::replace(wiersz.begin(), wiersz.end(), ';', zasady.zamiennikSrednika);
         obsluzWiersz(PolaWiersza(wiersz, separator, zasady.brakujacePolaPuste));
     }
     return naglowekPrzeczytany;

@@ -22,7 +22,7 @@ enum class DopasowanieNaglowka {
 
 // Czym raporty różnią się przy dzieleniu tekstu; wartości domyślne: raporty Bolt i FreeNow.
 struct ZasadyCsv {
-    char zamiennikSrednika = '.';          // ';' w polu w cudzysłowie
+    char zamiennikSrednika = '.';          // ';' w polu w cudzysłowie (w pliku z przecinkami w każdym polu)
     bool rozwijajLinieWCudzyslowie = true;  // linia ujęta w całości w cudzysłów (rozwinLinieWCudzyslowie)
     // false: nagłówek dzielony jak podzielTekst (puste komórki pominięte, ';' też rozdziela);
     // true: tylko separatorem, pusta komórka zajmuje pozycję jak pole w wierszach danych.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
@@ -144,6 +146,41 @@ TEST(CzytnikBoltCsv, CudzyslowWSrodkuPolaNieSklejaPol) {
     EXPECT_EQ(d.NIP, "5213017228");
     EXPECT_EQ(d.sumaBrutto, 108.0);
     EXPECT_EQ(d.formaPlatnosci, "Karta");
+}
+
+// W pliku z przecinkami ';' w polu bez cudzysłowu staje się kropką jak w cudzysłowie: inaczej wiersz
+// kontrahenta (pola dzielone średnikiem) przesunąłby w eksporcie nazwę, miasto i NIP.
+TEST(CzytnikBoltCsv, SrednikWPoluPlikuZPrzecinkami) {
+    std::string naglowek = NAGLOWEK;
+    std::replace(naglowek.begin(), naglowek.end(), ';', ',');
+    struct Przypadek {
+        const char* opis;
+        std::string wiersz;
+        const char* klucz;
+    };
+    const Przypadek przypadki[] = {
+        {"bez cudzysłowu", "B-1,15.04.2024,,,,Alfa;Beta,,5213017228,100,8,108,Karta\n", "ALFA.BETA"},
+        {"w cudzysłowie", "B-1,15.04.2024,,,,\"Alfa;Beta\",,5213017228,100,8,108,Karta\n", "ALFA.BETA"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        testy::SrodowiskoCzytnika srodowisko;
+        ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(srodowisko.plik("p.csv", naglowek + p.wiersz)), 0);
+        ASSERT_EQ(srodowisko.lista.size(), 1u);
+        const Dokument& d = srodowisko.lista[0];
+        EXPECT_EQ(d.kluczKontrahenta, p.klucz);
+        EXPECT_EQ(d.NIP, "5213017228");
+        EXPECT_EQ(d.sumaBrutto, 108.0);
+        EXPECT_EQ(d.formaPlatnosci, "Karta");
+    }
+    // W pliku ze średnikami ';' rozdziela pola jak dotąd.
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(srodowisko.plik(
+                  "s.csv", NAGLOWEK + "B-1;15.04.2024;;;;Alfa;;5213017228;100;8;108;Karta\n")),
+              0);
+    ASSERT_EQ(srodowisko.lista.size(), 1u);
+    EXPECT_EQ(srodowisko.lista[0].kluczKontrahenta, "ALFA");
+    EXPECT_EQ(srodowisko.lista[0].NIP, "5213017228");
 }
 
 // Cyrylica zamieniana jeszcze w UTF-8: wielkie "Ó" i "Ń" przed literą, której bajt w Windows-1250 wygląda
