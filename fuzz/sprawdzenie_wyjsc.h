@@ -405,15 +405,22 @@ FUZZ_BEZ_POKRYCIA inline std::string bledyCudzyslowow(const std::vector<std::str
 }
 
 // CSV (pliki pomocnicze KNTR i MZRD): cały wiersz ma co najmniej 7 średników (KNTR eksportu EDI++ osiem pól,
-// KNTR innych eksportów 10 pól z ';' za każdym, nagłówek KNTR 9, MZRD ponad 20). Pole z końcem wiersza
-// zostawia w jednym z kawałków mniej: w KNTR kawałki mają razem tyle średników co cały wiersz, w MZRD tekst
-// stoi tylko w dwóch pierwszych polach. Średnik w tekście pola tylko dokłada średników, więc nie przeszkadza.
-// Pusty wiersz to kontrahent bez danych.
+// KNTR innych eksportów 10 pól z ';' za każdym, nagłówek KNTR 9, MZRD ponad 20), a wiersze danych (po
+// nagłówku) tyle samo. Pole z końcem wiersza zostawia w jednym z kawałków mniej, średnik w tekście pola
+// dokłada jeden i przesuwa dalsze kolumny. Pusty wiersz to kontrahent bez danych.
 FUZZ_BEZ_POKRYCIA inline std::string bledyKolumn(const std::vector<std::string_view>& wiersze) {
     constexpr std::size_t NAJMNIEJ_SREDNIKOW = 7;
-    for (std::size_t n = 0; n < wiersze.size(); ++n)
-        if (!wiersze[n].empty() && ileZnakow(wiersze[n], ';') < NAJMNIEJ_SREDNIKOW)
-            return "wiersz rozbity na dwa, " + opisWiersza(n, wiersze[n]);
+    constexpr std::size_t NIEZNANA = static_cast<std::size_t>(-1);
+    std::size_t wDanych = NIEZNANA;
+    for (std::size_t n = 0; n < wiersze.size(); ++n) {
+        if (wiersze[n].empty()) continue;
+        const std::size_t srednikow = ileZnakow(wiersze[n], ';');
+        if (srednikow < NAJMNIEJ_SREDNIKOW) return "wiersz rozbity na dwa, " + opisWiersza(n, wiersze[n]);
+        if (n == 0) continue;
+        if (wDanych == NIEZNANA) wDanych = srednikow;
+        if (srednikow != wDanych)
+            return "inna liczba pól niż w wierszu danych przed nim, " + opisWiersza(n, wiersze[n]);
+    }
     return "";
 }
 

@@ -89,11 +89,16 @@ TEST(SprawdzenieWyjscFuzz, PoleZKoncemWierszaWPlikuTekstowym) {
         {"a.epp", "[NAGLOWEK]\r\n\"FZ\",1,\"A\r\nB\"\r\n", false},
         {"a.epp", "[NAGLOWEK]\r\n\"FZ\",1,\"A\nB\"\r\n", false},
         {"a.epp", "[NAGLOWEK]\r\n\"FZ\",1,\"A\rB\"\r\n", false},
-        // KNTR z nagłówkiem, nazwa ze średnikiem, wiersz pusty; KNTR eksportu EDI++ (osiem pól) i MZRD.
+        // KNTR z nagłówkiem i wierszem pustym, ten sam ze średnikiem w nazwie (dalsze kolumny przesunięte);
+        // KNTR eksportu EDI++ (osiem pól) i MZRD.
+        {"KNTR - dane kontrahentów.csv",
+         "symbol;nazwa krótka;nazwa długa;ulica;budynek;nr lokalu;kod pocztowy;miejscowość;kraj;NIP\r\n"
+         "A;A;A;Polna;1;2;00-950;Warszawa;Polska;5250000000;\r\nB;B;B;;;;;;;;\r\n\r\n",
+         true},
         {"KNTR - dane kontrahentów.csv",
          "symbol;nazwa krótka;nazwa długa;ulica;budynek;nr lokalu;kod pocztowy;miejscowość;kraj;NIP\r\n"
          "A;A;A;Polna;1;2;00-950;Warszawa;Polska;5250000000;\r\nB;B;B; C;;;;;;;;\r\n\r\n",
-         true},
+         false},
         {"KNTR - dane kontrahentów.csv", "A;A;A;Warszawa;00-950;Polna 1/2;Polska;5250000000\r\n", true},
         {"MZRD.csv", "numer;data;a;b;c;d;e;f\r\nR 1;20240415;1,5;0;0;0;0;0;\r\n", true},
         {"KNTR - dane kontrahentów.csv", "A;A;A;Polna;1;2;00-950;War\r\nszawa;Polska;5250000000;\r\n", false},

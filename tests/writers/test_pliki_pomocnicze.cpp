@@ -2,6 +2,7 @@
 // kontrahentów; forma 21 kwot jest we wzorcach eksportu Fakt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -38,6 +39,26 @@ TEST(PlikiPomocnicze, ZestawienieRaportowWFormie24Kwot) {
               "23,000000;0,000000;0,000000;0,000000;0,000000;0,000000;"
               "123,000000;0,000000;0,000000;0,000000;10,000000;5,000000;"
               "115,000000;23,000000;138,000000;138,000000;0,000000;90,500000;\r\n");
+}
+
+// ';' z pliku wejściowego w numerze albo dacie nie przesuwa kolumn zestawienia.
+TEST(PlikiPomocnicze, SrednikWTekscieRaportuJakoPrzecinek) {
+    Dokument r = utworzDokument();
+    r.typDok = "RDF";
+    r.numerDok = "R;1";
+    r.dataSprzedazy = "2024;04";
+    StrumienWyjsciowy plik;
+    EXPECT_EQ(zapiszZestawienieRaportowDobowych(plik, {r}), 0);
+    const std::string tresc = plik.tresc();
+    const std::string wiersz = tresc.substr(tresc.find("\r\n") + 2);
+    EXPECT_EQ(wiersz.substr(0, 22), "R,1;2024,04;0,000000;0");
+    EXPECT_EQ(std::count(wiersz.begin(), wiersz.end(), ';'), 23);
+
+    std::string pola = "7";
+    dopiszPoleZSrednikiem(pola, "A;B;");
+    dopiszPoleZSrednikiem(pola, "");
+    dopiszPoleZSrednikiem(pola, "C");
+    EXPECT_EQ(pola, "7;A,B,;;C");
 }
 
 TEST(PlikiPomocnicze, WierszeZbioruWPorzadkuBajtow) {

@@ -197,7 +197,7 @@ TEST_F(Przygotowanie, ZestawienieZWybranychFakturZOznaczeniamiIUzupelnieniem) {
 TEST_F(Przygotowanie, WierszKontrahentaOstatniegoDokumentuOTymSamymKluczu) {
     // Wiersz pod kluczem jest zawsze wierszem ostatniego dokumentu o tym kluczu (albo wierszem bazy), także gdy
     // kolejny dokument ma te same dane, dane różne tylko o ';' przesunięty między polami, dłuższe albo krótsze
-    // pole, klucz ze średnikiem albo numer podmiotu ze średnikiem.
+    // pole, klucz ze średnikiem albo numer podmiotu ze średnikiem. ';' z tekstów dokumentu jest w wierszu ','.
     auto zDanymi = [](const char* klucz, const char* krotka, const char* pelna, const char* nip) {
         Dokument d = dokument("FVZT", klucz, "S", 1);
         d.nazwaKrotka = krotka;
@@ -233,15 +233,26 @@ TEST_F(Przygotowanie, WierszKontrahentaOstatniegoDokumentuOTymSamymKluczu) {
         *wczytaneDokumenty = ListaDokumentow(p.dokumenty.begin(), p.dokumenty.end());
         const WariantEksportu wariant = wariantZNumeracja(NumeracjaKontrahentow::brak);
         PrzygotowanieEksportu dane(ustawienia, wariant);
-        // Oczekiwane: wiersze złożone po kolei, późniejszy pod tym samym polem klucza zastępuje wcześniejszy.
+        // Oczekiwane: wiersze złożone po kolei, późniejszy pod tym samym kluczem dokumentu zastępuje
+        // wcześniejszy (klucz ze średnikiem nie trafia pod klucz z pola wiersza: "K;X" to nie "K").
         std::map<std::string, std::string> oczekiwane;
-        for (const Dokument& d : p.dokumenty) {
-            const std::string wiersz = dane.wierszKontrahenta(d);
-            oczekiwane[std::string(widokPola(wiersz, 1, ';'))] = wiersz;
-        }
+        for (const Dokument& d : p.dokumenty) oczekiwane[d.kluczKontrahenta] = dane.wierszKontrahenta(d);
         dane.zbierzKontrahentow();
         EXPECT_EQ(dane.mapaKontrahentow, oczekiwane);
     }
+}
+
+// ';' w tekstach kontrahenta (plik wejściowy go nie usunął) jest w wierszu ',': pola zostają na miejscach,
+// a dokument znajduje swój wiersz po kluczu ze średnikiem, nie wiersz kontrahenta "K".
+TEST_F(Przygotowanie, SrednikWTekstachKontrahentaNiePrzesuwaPol) {
+    Dokument zeSrednikiem = dokument("FVZT", "K;X", "S;1", 1);
+    zeSrednikiem.nazwaKrotka = "A;B";
+    zeSrednikiem.NIP = "5260250274";
+    *wczytaneDokumenty = {zeSrednikiem, dokument("FVZT", "K", "S2", 2)};
+    PrzygotowanieEksportu dane(ustawienia, wariantZNumeracja(NumeracjaKontrahentow::brak));
+    dane.zbierzKontrahentow();
+    EXPECT_EQ(dane.wierszKontrahentaDokumentu(zeSrednikiem), "7;K,X;S,1;A,B;N;;;;;;;5260250274");
+    EXPECT_EQ(dane.wierszKontrahentaDokumentu((*wczytaneDokumenty)[1]), "7;K;S2;N;N;;;;;;;");
 }
 
 TEST_F(Przygotowanie, RozniKontrahenciZDanychWierszy) {

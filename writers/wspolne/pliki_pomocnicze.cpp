@@ -1,5 +1,6 @@
 #include "writers/wspolne/pliki_pomocnicze.h"
 
+#include <algorithm>
 #include <span>
 
 #include "model/liczby_daty.h"
@@ -55,6 +56,12 @@ std::span<const KolumnaMZRD> kolumnyFormy(FormaMZRD forma) {
 
 }  // namespace
 
+void dopiszPoleZSrednikiem(std::string& wiersz, std::string_view pole) {
+    const std::size_t poczatek = wiersz.size() + 1;
+    wiersz.append(1, ';').append(pole);
+    if (pole.find(';') != std::string_view::npos) std::replace(wiersz.begin() + poczatek, wiersz.end(), ';', ',');
+}
+
 bool zapiszPlikKNTR(const std::map<std::string, std::string>& mapaKontrahentow) {
     StrumienWyjsciowy plik;
     plik.otworz(NAZWA_PLIKU_KNTR);
@@ -78,12 +85,16 @@ int zapiszZestawienieRaportowDobowych(StrumienWyjsciowy& strumien, const ListaDo
     strumien << "numer;data";
     for (const auto& kolumna : kolumny) strumien << ';' << kolumna.naglowek;
     strumien << koniecWiersza;
+    std::string pola;
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
         // Przebieg po wszystkich wczytanych dla kilku raportów: rodzaj dokumentu zamawiany naprzód.
         if (i + ZAPOWIEDZ_NAPRZOD < dokumenty.size()) __builtin_prefetch(&dokumenty[i + ZAPOWIEDZ_NAPRZOD].typDok);
         const Dokument& d = dokumenty[i];
         if (!rowneKody(d.typDok, "RDF")) continue;
-        strumien << d.numerDok << ';' << d.dataSprzedazy << ';';
+        pola.clear();
+        dopiszPoleZSrednikiem(pola, d.numerDok);
+        dopiszPoleZSrednikiem(pola, d.dataSprzedazy);
+        strumien << std::string_view(pola).substr(1) << ';';
         for (const auto& kolumna : kolumny) strumien << kwotaZPrzecinkiem(d.*(kolumna.kwota)) << ';';
         strumien << koniecWiersza;
     }

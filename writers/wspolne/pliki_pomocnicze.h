@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "model/dokument.h"
 
@@ -15,6 +16,10 @@ inline constexpr const char* NAZWA_PLIKU_MZRD = "MZRD - mies. zest. rap. dobowyc
 
 // Kolumny MZRD: 21 kwot (bez NP) albo 24 kwoty (z NP po każdej kwocie ZW).
 enum class FormaMZRD { kwot21, kwot24 };
+
+// Dokłada do wiersza ';' i tekst pola; ';' z pliku wejściowego w tekście staje się ',' (jak w polach
+// edycji), bo rozdzieliłby pole na dwa i przesunął dalsze kolumny wiersza kontrahenta, KNTR i MZRD.
+void dopiszPoleZSrednikiem(std::string& wiersz, std::string_view pole);
 
 // Nagłówek i wiersz na każdy wpis mapy (klucz -> wiersz kontrahenta), pola 2..11, każde z ';'.
 // true, gdy plik zapisano w całości.

@@ -13,6 +13,7 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "settings/c4_exp_ustawienia.h"
+#include "writers/wspolne/pliki_pomocnicze.h"
 #include "writers/wspolne/utf8_eksportu.h"
 
 const StalyTekst tekstyDetaliczne[4] = {
@@ -83,7 +84,6 @@ namespace {
 
 constexpr const char* NAZWA_DOMYSLNA = "Plik_wyjściowy";
 constexpr std::size_t NAJKROTSZY_NIP_FVSF = 10;  // "dłuższy niż 9 znaków"
-constexpr unsigned POLE_KLUCZA = 1;
 
 bool wlaczony(const std::string& przelacznik) { return rowneKody(przelacznik, "1"); }
 
@@ -261,8 +261,9 @@ std::string PrzygotowanieEksportu::wierszKontrahenta(const Dokument& d) const {
     return wiersz;
 }
 
-void PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz,
-                                                  const std::string* kluczZastepczy) const {
+const std::string& PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d, bool detaliczny,
+                                                                std::string& wiersz,
+                                                                const std::string* kluczZastepczy) const {
     // Teksty detaliczne zastępują cztery pierwsze teksty kontrahenta (klucz, symbol, nazwy), jak nadajTekstyDetaliczne.
     static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
     const std::string& klucz = kluczZastepczy ? *kluczZastepczy : detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
@@ -271,7 +272,7 @@ void PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d, bool detali
         if (znaleziony != bazaKontrahentow->kontrahenci.end() &&
             znaleziony->second.size() >= wariant.minimalnaDlugoscWierszaBazy) {
             wiersz = znaleziony->second;
-            return;
+            return klucz;
         }
     }
     const std::string* pola[] = {&d.kluczKontrahenta,     &d.symbolKontrahenta,     &d.nazwaKrotka,
@@ -283,7 +284,8 @@ void PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d, bool detali
     if (kluczZastepczy) pola[0] = pola[1] = kluczZastepczy;
     wiersz.clear();
     if (podmioty) wiersz = podmioty->idPodmiotu;
-    for (const std::string* pole : pola) wiersz.append(1, ';').append(*pole);
+    for (const std::string* pole : pola) dopiszPoleZSrednikiem(wiersz, *pole);
+    return klucz;
 }
 
 const std::string& PrzygotowanieEksportu::wierszKontrahentaDokumentu(const Dokument& d) const {
@@ -316,8 +318,8 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
         const bool detaliczny = wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF");
         if (!detaliczny && d.kluczKontrahenta.empty()) continue;
         const std::string* zastepczy = wariant.kluczZastepczy ? wariant.kluczZastepczy(ustawienia, d) : nullptr;
-        zlozWierszKontrahenta(d, detaliczny, wiersz, zastepczy);
-        const std::string_view klucz = widokPola(wiersz, POLE_KLUCZA, ';');
+        // Klucz mapy to klucz dokumentu, nie pole wiersza: w wierszu ';' klucza jest już ','.
+        const std::string_view klucz = zlozWierszKontrahenta(d, detaliczny, wiersz, zastepczy);
         // Późniejszy dokument o tym samym kluczu zastępuje wiersz.
         const auto znany = indeks.find(klucz);
         if (znany == indeks.end()) {

@@ -99,8 +99,9 @@ private:
     const ListaDokumentow& wczytane() const;
     bool przelacznik(std::string_view rodzaj) const;
     ListaWyboru* lista(int numer);
-    void zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz,
-                               const std::string* kluczZastepczy = nullptr) const;
+    // Wiersz kontrahenta do "wiersz" (z bazy albo z dokumentu); zwraca klucz, po którym go złożono.
+    const std::string& zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz,
+                                             const std::string* kluczZastepczy = nullptr) const;
     void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis);
     void przywrocWczytane();
 
