@@ -2,13 +2,8 @@
 
 #include <algorithm>
 
+#include "model/koniec_znacznika.h"
 #include "model/znaczniki.h"
-
-namespace {
-
-bool bialy(char z) { return z == ' ' || z == '\t' || z == '\r' || z == '\n'; }
-
-}  // namespace
 
 ElementyWiersza::ElementyWiersza(std::span<const std::string_view> listaNazw) {
     for (std::string_view nazwa : listaNazw) {
@@ -39,20 +34,16 @@ void ElementyWiersza::przeczytaj(std::string_view tekst) {
     // więc na pierwszym odstępie albo '>' za '<'. Ten '>' pamiętany, żeby wiele '<' bez '>' nie kosztowało
     // kwadratowo; odstępu szuka się najwyżej na długości najdłuższej nazwy.
     constexpr std::size_t BRAK = std::string_view::npos;
-    std::size_t nawias = 0;
-    bool nawiasSzukany = false;
+    NajblizszyKoniecZnacznika koniecZnacznika(tekst);
     for (std::size_t p = tekst.find('<'); p != BRAK; p = tekst.find('<', p + 1)) {
-        if (!nawiasSzukany || (nawias != BRAK && nawias <= p)) {
-            nawias = tekst.find('>', p + 1);
-            nawiasSzukany = true;
-        }
+        const std::size_t nawias = koniecZnacznika.od(p + 1);
         if (nawias == BRAK) break;
         const bool zamkniecie = p + 1 < tekst.size() && tekst[p + 1] == '/';
         const std::size_t nazwa = p + (zamkniecie ? 2 : 1);
         if (nawias <= nazwa) continue;
         std::size_t koniecNazwy = nazwa;
         const std::size_t granica = std::min(nawias, nazwa + NAJDLUZSZA_NAZWA + 1);
-        while (koniecNazwy < granica && !bialy(tekst[koniecNazwy])) ++koniecNazwy;
+        while (koniecNazwy < granica && !bialyZnakXml(tekst[koniecNazwy])) ++koniecNazwy;
         if (koniecNazwy == granica) {
             if (granica == nawias) znacznik(nazwa, nawias - nazwa, zamkniecie, nawias);
             continue;  // bez odstępu przed '>': nazwa za długa na którąkolwiek z listy
@@ -61,7 +52,7 @@ void ElementyWiersza::przeczytaj(std::string_view tekst) {
         if (zamkniecie) {
             // Zamknięcie z odstępami przed '>'; cokolwiek innego za nazwą to nie zamknięcie.
             std::size_t k = koniecNazwy;
-            while (k < nawias && bialy(tekst[k])) ++k;
+            while (k < nawias && bialyZnakXml(tekst[k])) ++k;
             if (k == nawias) znacznik(nazwa, koniecNazwy - nazwa, true, nawias);
         } else if (tekst[nawias - 1] != '/') {  // otwarcie z atrybutami; samozamknięte pomijane
             znacznik(nazwa, koniecNazwy - nazwa, false, nawias);

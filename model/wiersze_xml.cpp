@@ -2,31 +2,12 @@
 
 #include <algorithm>
 
+#include "model/koniec_znacznika.h"
+
 namespace {
 
 constexpr std::string_view OTWARCIE = "<WIERSZ";
 constexpr std::string_view NAZWA = "WIERSZ";
-
-// Pierwszy '>' od pozycji; zapamiętany wynik służy kolejnym pytaniom sprzed niego, więc
-// wiele otwarć bez '>' nie skanuje tekstu wielokrotnie.
-class NajblizszyKoniecZnacznika {
-public:
-    explicit NajblizszyKoniecZnacznika(std::string_view t) : tekst(t) {}
-    std::size_t od(std::size_t poz) {
-        if (ostatni == std::string_view::npos || ostatni < poz || poz < odKiedy) {
-            ostatni = tekst.find('>', poz);
-            odKiedy = poz;
-        }
-        return ostatni;
-    }
-
-private:
-    std::string_view tekst;
-    std::size_t ostatni = std::string_view::npos;
-    std::size_t odKiedy = 0;
-};
-
-bool bialy(char z) { return z == ' ' || z == '\t' || z == '\r' || z == '\n'; }
 
 }  // namespace
 
@@ -77,8 +58,8 @@ std::string_view pobierzWartoscAtrybutu(std::string_view element, std::string_vi
     while ((poz = element.find(nazwa, poz)) != std::string_view::npos) {
         const std::size_t zaNazwa = poz + nazwa.size();
         std::size_t rowna = zaNazwa;
-        while (rowna < element.size() && bialy(element[rowna])) ++rowna;
-        const bool calaNazwa = poz > 0 && bialy(element[poz - 1]) && rowna < element.size() && element[rowna] == '=';
+        while (rowna < element.size() && bialyZnakXml(element[rowna])) ++rowna;
+        const bool calaNazwa = poz > 0 && bialyZnakXml(element[poz - 1]) && rowna < element.size() && element[rowna] == '=';
         if (calaNazwa) {
             const std::size_t q1 = element.find('"', rowna);
             if (q1 == std::string_view::npos) return {};

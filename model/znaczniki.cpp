@@ -1,27 +1,8 @@
 #include "model/znaczniki.h"
 
+#include "model/koniec_znacznika.h"
+
 namespace {
-
-bool bialy(char z) { return z == ' ' || z == '\t' || z == '\r' || z == '\n'; }
-
-// Pierwszy '>' od pozycji; zapamiętany wynik służy kolejnym pytaniom sprzed niego, więc wiele
-// otwarć bez '>' nie skanuje tekstu wielokrotnie (pozycje pytań rosną).
-class NajblizszyNawias {
-public:
-    explicit NajblizszyNawias(std::string_view t) : tekst(t) {}
-    std::size_t od(std::size_t poz) {
-        if (!szukany || (znany != std::string_view::npos && znany < poz)) {
-            znany = tekst.find('>', poz);
-            szukany = true;
-        }
-        return znany;
-    }
-
-private:
-    std::string_view tekst;
-    std::size_t znany = std::string_view::npos;
-    bool szukany = false;
-};
 
 // Jedno przejście od lewej: otwarcia i zamknięcia liczone jako głębokość, zawartość elementów
 // najwyższego poziomu idzie do przyjmij (widok na tekst); false z przyjmij kończy szukanie.
@@ -39,7 +20,7 @@ void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybu
     long long progPoczatku = 1, progKonca = 0;
     bool rozpoznanoPierwszy = false;
     std::size_t poczatekTresci = BRAK;
-    NajblizszyNawias nawias(tekst);
+    NajblizszyKoniecZnacznika nawias(tekst);
 
     for (std::size_t i = tekst.find(nazwa); i != BRAK; i = tekst.find(nazwa, i + 1)) {
         const bool poZamknieciu = i >= 2 && tekst[i - 1] == '/' && tekst[i - 2] == '<';
@@ -53,13 +34,13 @@ void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybu
         if (poZamknieciu) {
             std::size_t k = za;
             if (!zAtrybutami) {
-                while (k < tekst.size() && bialy(tekst[k])) ++k;
+                while (k < tekst.size() && bialyZnakXml(tekst[k])) ++k;
                 if (k >= tekst.size() || tekst[k] != '>') continue;  // </nazwaX>, </nazwa x>
             }
             zamkniecie = true;
         } else if (!zAtrybutami && nastepny == '>') {
             tresc = za + 1;
-        } else if (zAtrybutami || bialy(nastepny)) {
+        } else if (zAtrybutami || bialyZnakXml(nastepny)) {
             const std::size_t koniecZnacznika = nawias.od(za);
             samozamkniety = koniecZnacznika != BRAK && tekst[koniecZnacznika - 1] == '/';
             if (!zAtrybutami && (koniecZnacznika == BRAK || samozamkniety)) continue;

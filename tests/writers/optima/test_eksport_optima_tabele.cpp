@@ -65,6 +65,19 @@ std::string pozycja(const std::string& stawka, const std::string& status, const 
 
 const char* OPOD = "opodatkowana";
 
+// Dziewięć koszyków dokumentu walutowego: kwoty w EUR po kursie 4 obok kwot w PLN.
+std::string dziewiecPozycjiWEuro(bool zakup) {
+    return pozycja("23", OPOD, "25.00", "5.75", "100.00", "23.00", zakup) +
+           pozycja("22", OPOD, "50.00", "11.00", "200.00", "44.00", zakup) +
+           pozycja("8", OPOD, "75.00", "6.00", "300.00", "24.00", zakup) +
+           pozycja("7", OPOD, "100.00", "7.00", "400.00", "28.00", zakup) +
+           pozycja("5", OPOD, "125.00", "6.25", "500.00", "25.00", zakup) +
+           pozycja("3", OPOD, "150.00", "4.50", "600.00", "18.00", zakup) +
+           pozycja("0", OPOD, "175.00", "0.25", "700.00", "0.01", zakup) +
+           pozycja("0", "zwolniona", "200.00", "0", "800.00", "0", zakup) +
+           pozycja("0", "nie podlega", "225.00", "0", "900.00", "0", zakup);
+}
+
 TEST_F(TabeleOptima, ZakupWPlnDziewiecPozycjiBezStawkiObcej) {
     const bool z = true;
     EXPECT_EQ(pozycje(dokument("FVZT")),
@@ -83,17 +96,7 @@ TEST_F(TabeleOptima, ZakupWalutowyKwotyWWalucieIWPln) {
     Dokument d = dokument("FVZWAL");
     d.waluta = "EUR";
     d.kursWaluty = 4;
-    const bool z = true;
-    EXPECT_EQ(pozycje(d),
-              "<POZYCJE>" + pozycja("23", OPOD, "25.00", "5.75", "100.00", "23.00", z) +
-                  pozycja("22", OPOD, "50.00", "11.00", "200.00", "44.00", z) +
-                  pozycja("8", OPOD, "75.00", "6.00", "300.00", "24.00", z) +
-                  pozycja("7", OPOD, "100.00", "7.00", "400.00", "28.00", z) +
-                  pozycja("5", OPOD, "125.00", "6.25", "500.00", "25.00", z) +
-                  pozycja("3", OPOD, "150.00", "4.50", "600.00", "18.00", z) +
-                  pozycja("0", OPOD, "175.00", "0.25", "700.00", "0.01", z) +
-                  pozycja("0", "zwolniona", "200.00", "0", "800.00", "0", z) +
-                  pozycja("0", "nie podlega", "225.00", "0", "900.00", "0", z) + "</POZYCJE>");
+    EXPECT_EQ(pozycje(d), "<POZYCJE>" + dziewiecPozycjiWEuro(true) + "</POZYCJE>");
 }
 
 TEST_F(TabeleOptima, SprzedazWalutowaDziesiecPozycjiZeStawkaObca) {
@@ -102,15 +105,7 @@ TEST_F(TabeleOptima, SprzedazWalutowaDziesiecPozycjiZeStawkaObca) {
     d.kursWaluty = 4;
     const bool z = false;
     EXPECT_EQ(pozycje(d),
-              "<POZYCJE>" + pozycja("23", OPOD, "25.00", "5.75", "100.00", "23.00", z) +
-                  pozycja("22", OPOD, "50.00", "11.00", "200.00", "44.00", z) +
-                  pozycja("8", OPOD, "75.00", "6.00", "300.00", "24.00", z) +
-                  pozycja("7", OPOD, "100.00", "7.00", "400.00", "28.00", z) +
-                  pozycja("5", OPOD, "125.00", "6.25", "500.00", "25.00", z) +
-                  pozycja("3", OPOD, "150.00", "4.50", "600.00", "18.00", z) +
-                  pozycja("0", OPOD, "175.00", "0.25", "700.00", "0.01", z) +
-                  pozycja("0", "zwolniona", "200.00", "0", "800.00", "0", z) +
-                  pozycja("0", "nie podlega", "225.00", "0", "900.00", "0", z) +
+              "<POZYCJE>" + dziewiecPozycjiWEuro(z) +
                   pozycja("19.00", OPOD, "250.00", "47.50", "1000.00", "190.00", z) + "</POZYCJE>");
 }
 
