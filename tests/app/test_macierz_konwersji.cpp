@@ -18,6 +18,7 @@
 #include "app/okno_glowne.h"
 #include "data/stan_aplikacji.h"
 #include "data/ustawienia_ogolne.h"
+#include "fuzz/sprawdzenie_wyjsc.h"
 #include "model/dokument.h"
 #include "platform/cp1250.h"
 #include "platform/pliki.h"
@@ -76,104 +77,15 @@ const char* const RODZAJE[] = {"FVZT",      "KFVZT",      "FVZK",     "KFVZK",  
 const std::string SUKCES =
     "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)";
 
-std::string rozszerzenie(const std::string& sciezka) {
-    const auto kropka = sciezka.rfind('.');
-    std::string r = kropka == std::string::npos ? std::string() : sciezka.substr(kropka);
-    std::transform(r.begin(), r.end(), r.begin(), [](unsigned char z) { return static_cast<char>(std::tolower(z)); });
-    return r;
-}
-
-// Wiersze pliku tekstowego: wszystkie kończą się tak samo (CR LF albo samo LF), a poza końcami wierszy
-// nie ma ani CR, ani LF. Pusty opis: plik dobry.
-std::string sprawdzKonceWierszy(const std::string& bajty, std::vector<std::string>& wiersze) {
-    const auto pierwszyLF = bajty.find('\n');
-    const bool crlf = pierwszyLF != std::string::npos && pierwszyLF > 0 && bajty[pierwszyLF - 1] == '\r';
-    std::size_t poczatek = 0;
-    for (std::size_t i = 0; i < bajty.size(); ++i) {
-        if (bajty[i] == '\r' && !(crlf && i + 1 < bajty.size() && bajty[i + 1] == '\n'))
-            return "samotne CR na bajcie " + std::to_string(i);
-        if (bajty[i] != '\n') continue;
-        if (crlf != (i > 0 && bajty[i - 1] == '\r')) return "inny koniec wiersza na bajcie " + std::to_string(i);
-        wiersze.push_back(bajty.substr(poczatek, i - poczatek - (crlf ? 1 : 0)));
-        poczatek = i + 1;
-    }
-    if (poczatek < bajty.size()) wiersze.push_back(bajty.substr(poczatek));
-    return "";
-}
-
-// EDI++: teksty w cudzysłowach (cudzysłów w tekście podwojony), więc w każdym wierszu parzysta liczba
-// cudzysłowów; nieparzysta znaczy, że pole przechodzi do następnego wiersza.
-std::string sprawdzCudzyslowy(const std::vector<std::string>& wiersze) {
-    for (std::size_t n = 0; n < wiersze.size(); ++n)
-        if (std::count(wiersze[n].begin(), wiersze[n].end(), '"') % 2 != 0)
-            return "nieparzyste cudzysłowy w wierszu " + std::to_string(n + 1) + ": " + wiersze[n];
-    return "";
-}
-
-// CSV (pliki pomocnicze, zrzut rejestru): każdy wiersz ma tyle średników co pierwszy niepusty (nagłówek albo,
-// w KNTR bez nagłówka eksportu EDI++, pierwszy kontrahent) albo o jeden więcej (średnik zamykający wiersz).
-// Pusty wiersz to kontrahent bez danych (zestawienie MZKRFoFVS w KNTR eksportu EDI++).
-std::string sprawdzKolumny(const std::vector<std::string>& wiersze) {
-    std::ptrdiff_t kolumny = -1;
-    for (std::size_t n = 0; n < wiersze.size(); ++n) {
-        if (wiersze[n].empty()) continue;
-        const auto srednikow = std::count(wiersze[n].begin(), wiersze[n].end(), ';');
-        if (kolumny < 0)
-            kolumny = srednikow;
-        else if (srednikow != kolumny && srednikow != kolumny + 1)
-            return "inna liczba pól w wierszu " + std::to_string(n + 1) + ": " + wiersze[n];
-    }
-    return "";
-}
-
-// Klucz=wartość (INI, IMP): każdy niepusty wiersz to [sekcja] albo klucz=wartość.
-std::string sprawdzKluczeIWartosci(const std::vector<std::string>& wiersze) {
-    for (std::size_t n = 0; n < wiersze.size(); ++n) {
-        const std::string& w = wiersze[n];
-        if (w.empty() || (w.front() == '[' && w.back() == ']') || w.find('=') != std::string::npos) continue;
-        return "wiersz " + std::to_string(n + 1) + " ani sekcją, ani kluczem: " + w;
-    }
-    return "";
-}
-
-// Tekst blokowy (Symfonia FK): po wcięciu tabulatorami wiersz otwiera blok ("Nazwa{"), zamyka go ("}")
-// albo jest parą "klucz =wartość".
-std::string sprawdzBloki(const std::vector<std::string>& wiersze) {
-    for (std::size_t n = 0; n < wiersze.size(); ++n) {
-        const std::string w = wiersze[n].substr(std::min(wiersze[n].find_first_not_of('\t'), wiersze[n].size()));
-        if (w.empty() || w == "}" || w.back() == '{' || w.find('=') != std::string::npos) continue;
-        return "wiersz " + std::to_string(n + 1) + " ani blokiem, ani kluczem: " + w;
-    }
-    return "";
-}
-
-// Sprawdzenie budowy pliku wyjściowego według rozszerzenia; pusty opis: plik dobry. Plik tekstowy
-// najpierw przechodzi sprawdzenie końców wierszy.
-struct RodzajPliku {
-    std::string_view rozszerzenie;
-    std::string (*sprawdzWiersze)(const std::vector<std::string>& wiersze);  // nullptr: XML
-};
-const RodzajPliku RODZAJE_PLIKOW[] = {
-    {".xml", nullptr},
-    {".epp", sprawdzCudzyslowy},
-    {".csv", sprawdzKolumny},
-    {".ini", sprawdzKluczeIWartosci},
-    {".imp", sprawdzKluczeIWartosci},
-    {".txt", sprawdzBloki},
-};
-
+// Budowa pliku wyjściowego według rozszerzenia, tym samym sprawdzeniem co w celach fuzz (końce wierszy,
+// pola rozbite na dwa wiersze, składnia XML), a XML także xmllint; pusty opis: plik dobry.
 std::string sprawdzPlikWyjsciowy(const std::string& sciezka) {
     std::string bajty;
     if (!pliki::wczytaj(sciezka, bajty)) return "nie da się przeczytać";
-    const std::string r = rozszerzenie(sciezka);
-    for (const RodzajPliku& rodzaj : RODZAJE_PLIKOW) {
-        if (rodzaj.rozszerzenie != r) continue;
-        if (!rodzaj.sprawdzWiersze) return testy::bledyXmllint(bajty);
-        std::vector<std::string> wiersze;
-        if (std::string blad = sprawdzKonceWierszy(bajty, wiersze); !blad.empty()) return blad;
-        return rodzaj.sprawdzWiersze(wiersze);
-    }
-    return "nieznany rodzaj pliku wyjściowego: " + r;
+    const std::string_view nazwa(sciezka);
+    if (nazwa.size() >= 4 && nazwa.substr(nazwa.size() - 4) == ".xml")
+        if (std::string blad = testy::bledyXmllint(bajty); !blad.empty()) return blad;
+    return fuzz::bledyPlikuWyjsciowego(sciezka, bajty);
 }
 
 // Pliki folderu (ścieżki Windows-1250) poza podanym.
@@ -201,11 +113,11 @@ TEST(MacierzKonwersjiSprawdzenie, PoleZKoncemWierszaJestBledem) {
         {"a.epp", "[NAGLOWEK]\r\n\"FZ\",1,\"A \"\"B\"\"\"\r\n", true},
         {"a.epp", "[NAGLOWEK]\r\n\"FZ\",1,\"A\r\nB\"\r\n", false},
         {"a.epp", "[NAGLOWEK]\r\n\"FZ\",1,\"A\nB\"\r\n", false},
-        {"a.csv", "a;b;c\r\n1;2;3;\r\n4;5;6\r\n", true},
-        {"a.csv", "a;b;c\r\n1;2\r\n;3;\r\n", false},
-        {"a.csv", "a;b;c\r\n1;2\r;3;\r\n", false},
-        {"a.csv", "\r\nA;B;C\r\nD;E;F\r\n", true},
-        {"a.csv", "\r\nA;B;C\r\nD;E\r\n", false},
+        {"a.csv", "a;b;c;d;e;f;g;h\r\n1;2;3;4;5;6;7;8;\r\n4;5;6;7;8;9;0;1;\r\n", true},
+        {"a.csv", "a;b;c;d;e;f;g;h\r\n1;2\r\n;3;4;5;6;7;8;\r\n", false},
+        {"a.csv", "a;b;c;d;e;f;g;h\r\n1;2\r;3;4;5;6;7;8;\r\n", false},
+        {"a.csv", "\r\nA;B;C;D;E;F;G;H\r\nA;B;C;D;E;F;G;H\r\n", true},
+        {"a.csv", "\r\nA;B;C;D;E;F;G;H\r\nA;B;C;D;E;F;G\r\n", false},
         {"a.ini", "[Dokument 1]\r\nTYP=FA\r\n\r\n", true},
         {"a.ini", "[Dokument 1]\r\nOPIS=A\r\nB\r\n", false},
         {"a.imp", "[faktura]\nkontrahent1=A\nB\n", false},
