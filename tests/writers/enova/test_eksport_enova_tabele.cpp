@@ -57,36 +57,33 @@ Dokument dokument(const char* typ) {
 
 std::string stawka(const char* numer) { return std::string("00000000-0001-0003-") + numer + "-000000000000"; }
 
+// Elementy VAT od 23% do zwolnionej, wspólne obu list (kwoty PLN wszystkich koszyków).
+std::vector<std::string> stawkiOdPodstawowejDoZwolnionej() {
+    return {
+        stawka("0010") + "|Opodatkowana|23%|23%|100.00|23.00|123.00",
+        stawka("0003") + "|Opodatkowana|22%|22%|200.00|44.00|244.00",
+        stawka("0011") + "|Opodatkowana|8%|8%|300.00|24.00|324.00",
+        stawka("0005") + "|Opodatkowana|7%|7%|400.00|28.00|428.00",
+        stawka("0008") + "|Opodatkowana|5%|5%|500.00|25.00|525.00",
+        stawka("0006") + "|Opodatkowana|3%|3%|600.00|18.00|618.00",
+        stawka("0002") + "|Zwolniona|0|0|800.00|0.02|800.02",
+    };
+}
+
 TEST_F(TabeleEnova, ElementyDokumentuKrajowegoOsiemStawekBezNP) {
-    EXPECT_EQ(elementyVat(dokument("FVSN")),
-              (std::vector<std::string>{
-                  stawka("0010") + "|Opodatkowana|23%|23%|100.00|23.00|123.00",
-                  stawka("0003") + "|Opodatkowana|22%|22%|200.00|44.00|244.00",
-                  stawka("0011") + "|Opodatkowana|8%|8%|300.00|24.00|324.00",
-                  stawka("0005") + "|Opodatkowana|7%|7%|400.00|28.00|428.00",
-                  stawka("0008") + "|Opodatkowana|5%|5%|500.00|25.00|525.00",
-                  stawka("0006") + "|Opodatkowana|3%|3%|600.00|18.00|618.00",
-                  stawka("0002") + "|Zwolniona|0|0|800.00|0.02|800.02",
-                  stawka("0007") + "|Opodatkowana|0.00%|0.00%|700.00|0.01|700.01",
-              }));
+    std::vector<std::string> oczekiwane = stawkiOdPodstawowejDoZwolnionej();
+    oczekiwane.push_back(stawka("0007") + "|Opodatkowana|0.00%|0.00%|700.00|0.01|700.01");
+    EXPECT_EQ(elementyVat(dokument("FVSN")), oczekiwane);
 }
 
 TEST_F(TabeleEnova, ElementyDokumentuWalutowegoDziewiecStawekWPln) {
     Dokument d = dokument("FVSWALNP");
     d.waluta = "EUR";
     d.kursWaluty = 4;
-    EXPECT_EQ(elementyVat(d),
-              (std::vector<std::string>{
-                  stawka("0010") + "|Opodatkowana|23%|23%|100.00|23.00|123.00",
-                  stawka("0003") + "|Opodatkowana|22%|22%|200.00|44.00|244.00",
-                  stawka("0011") + "|Opodatkowana|8%|8%|300.00|24.00|324.00",
-                  stawka("0005") + "|Opodatkowana|7%|7%|400.00|28.00|428.00",
-                  stawka("0008") + "|Opodatkowana|5%|5%|500.00|25.00|525.00",
-                  stawka("0006") + "|Opodatkowana|3%|3%|600.00|18.00|618.00",
-                  stawka("0002") + "|Zwolniona|0|0|800.00|0.02|800.02",
-                  stawka("0007") + "|Opodatkowana|0%|0%|700.00|0.01|700.01",
-                  stawka("0001") + "|Opodatkowana|NP%|NP%|900.00|0.03|900.03",
-              }));
+    std::vector<std::string> oczekiwane = stawkiOdPodstawowejDoZwolnionej();
+    oczekiwane.push_back(stawka("0007") + "|Opodatkowana|0%|0%|700.00|0.01|700.01");
+    oczekiwane.push_back(stawka("0001") + "|Opodatkowana|NP%|NP%|900.00|0.03|900.03");
+    EXPECT_EQ(elementyVat(d), oczekiwane);
 }
 
 TEST_F(TabeleEnova, OpisKazdegoRodzajuObuList) {
