@@ -1,11 +1,15 @@
 // Klucze, po których program docelowy rozpoznaje kontrahentów: jedno okno przed oknem wyniku, gdy różni
 // kontrahenci pliku dostają ten sam klucz (WAPRO, enova365, Symfonia FK, SuperKsięga); ten sam kontrahent na
-// wielu dokumentach albo pod wieloma kluczami bazy nie jest kolizją; wymienianie ograniczone; plik bez zmian.
+// wielu dokumentach albo pod wieloma kluczami bazy nie jest kolizją, tak samo kontrahenci różni tylko w tym,
+// czego plik nie zawiera (pole niepisane, reszta za długością pola, zapis zamieniony); wymienianie ograniczone;
+// plik bez zmian.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_enova.h"
@@ -127,6 +131,26 @@ TEST(KluczeKontrahentow, WielkiPlikLiniowoIOknoOgraniczone) {
     EXPECT_NE(tekst.find("(i inne wspólne klucze: 99991)"), std::string::npos) << tekst;
 }
 
+TEST(KluczeKontrahentow, DaneElementuXmlRowneTylkoPrzyTymSamymZapisieWPliku) {
+    struct Przypadek {
+        std::initializer_list<std::string_view> a, b;
+        StronaKodowa strona;
+        bool rowne;
+    };
+    const Przypadek przypadki[] = {
+        {{"Alfa\x01", "X"}, {"Alfa ", "X"}, StronaKodowa::cp1250, true},   // sterujący w pliku jako odstęp
+        {{"A\x98"}, {"A "}, StronaKodowa::cp1250, true},                   // bajt spoza Windows-1250
+        {{"A\xC3"}, {"A "}, StronaKodowa::utf8, true},                     // urwany znak UTF-8
+        {{"A\xC3\xB3"}, {"A "}, StronaKodowa::utf8, false},
+        {{"ab", "c"}, {"a", "bc"}, StronaKodowa::cp1250, false},           // granica tekstów się liczy
+        {{"a<", "b"}, {"a", "<b"}, StronaKodowa::cp1250, false},
+        {{"<"}, {"&lt;"}, StronaKodowa::cp1250, false},
+        {{"", ""}, {""}, StronaKodowa::cp1250, false},
+    };
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(daneElementuXml(p.a, p.strona) == daneElementuXml(p.b, p.strona), p.rowne) << &p - przypadki;
+}
+
 // Cztery eksporty, które łączą kontrahentów po kluczu. Dwa dokumenty różnych kontrahentów o wspólnym kluczu,
 // trzeci dokument pierwszego kontrahenta i czwarty z jego danymi pod drugim kluczem bazy.
 class KluczeWEksportach : public testy::SrodowiskoEksportu {
@@ -162,14 +186,14 @@ protected:
 
 void pokazWynik(bool) { platforma::pokazKomunikat(nullptr, "WYNIK", "", 0); }
 
-TEST_F(KluczeWEksportach, KolizjaPrzedOknemWynikuAPlikZOboma) {
+TEST_F(KluczeWEksportach, OknoPrzedOknemWynikuTylkoORoznychDanychWPliku) {
     struct Przypadek {
         const char* format;
         bool (*generuj)(c4_Exp_Ustawienia&, PokazWynikGenerowania);
         c4_Exp_Ustawienia& ustawienia;
         const char* plik;
         DaneKontrahenta a, b;
-        std::string klucze;      // środek okna: klucz i kontrahenci
+        std::string klucze;      // środek okna: klucz i kontrahenci; pusty, gdy okna nie ma być
         std::string wPliku;      // klucz, jak stoi w pliku
         std::size_t ileWPliku;   // elementów z tym kluczem
     };
@@ -210,14 +234,61 @@ TEST_F(KluczeWEksportach, KolizjaPrzedOknemWynikuAPlikZOboma) {
          "   symbol: HURTOWNIA ARTYKUŁÓW SPOŻYWCZYCH GNIEZNO, nazwa: Hurtownia Gniezno\r\n"
          "   symbol: HURTOWNIA ARTYKUŁÓW SPOŻYWCZYCH POZNAŃ, nazwa: Hurtownia Poznań\r\n",
          "<SYMBOL>HURTOWNIA ARTYKUŁÓW SPOŻYWCZYC</SYMBOL>", 2},
+
+        // Pod wspólnym kluczem w pliku te same dane: elementy różnią się najwyżej numerem, więc okna nie ma.
+        // Karta WAPRO nie ma symbolu.
+        {"E03", EksportWAPRO::generuj, wapro, "Plik_wyjściowy.xml",
+         {"A", "ALFA1", "Alfa", "Alfa Sp. z o.o.", "Polna", "3", "", "60-100", "Poznań", "5260250274"},
+         {"B", "ALFA2", "Alfa", "Alfa Sp. z o.o.", "Polna", "3", "", "60-100", "Poznań", "5260250274"},
+         "", "<KOD_KONTRAHENTA>327290274</KOD_KONTRAHENTA>", 3},
+        // Znak sterujący idzie do pliku XML jako odstęp.
+        {"E03", EksportWAPRO::generuj, wapro, "Plik_wyjściowy.xml",
+         {"A", "ALFA", "Alfa", "Alfa\x01Sp. z o.o.", "Polna", "3", "", "60-100", "Poznań", "5260250274"},
+         {"B", "ALFA", "Alfa", "Alfa Sp. z o.o.", "Polna", "3", "", "60-100", "Poznań", "5260250274"},
+         "", "<KOD_KONTRAHENTA>327290274</KOD_KONTRAHENTA>", 3},
+        // Element enova nie ma nazwy krótkiej.
+        {"E04", EksportENOVA::generuj, enovaCale, "Plik_wyjściowy.xml",
+         {"A", "ABC", "Abc", "ABC Spółka z o.o.", "", "", "", "", "", "5260250274"},
+         {"B", "ABC", "ABC", "ABC Spółka z o.o.", "", "", "", "", "", "5260250274"},
+         "", "key=\"Kod=ABC\"", 2},
+        // NIP w elemencie enova to same cyfry.
+        {"E04", EksportENOVA::generuj, enovaCale, "Plik_wyjściowy.xml",
+         {"A", "ABC", "ABC", "ABC Spółka z o.o.", "", "", "", "", "", "PL5260250274"},
+         {"B", "ABC", "ABC", "ABC Spółka z o.o.", "", "", "", "", "", "526-025-02-74"},
+         "", "key=\"Kod=ABC\"", 2},
+        // Symbole różne dopiero za 20 bajtami Kodu, reszta równa.
+        {"E04", EksportENOVA::generuj, enovaPrzyciete, "Plik_wyjściowy.xml",
+         {"A", "PRZEDSIEBIORSTWO HANDLOWE ALFA", "P", "Przedsiębiorstwo Handlowe", "", "", "", "", "", ""},
+         {"B", "PRZEDSIEBIORSTWO HANDLOWE BETA", "P", "Przedsiębiorstwo Handlowe", "", "", "", "", "", ""},
+         "", "key=\"Kod=PRZEDSIEBIORSTWO HAN\"", 2},
+        // Blok Symfonii FK nie ma nazwy krótkiej, a klamry pisze jako nawiasy.
+        {"E05", EksportSYMFONIAFK::generuj, symfonia, "Plik_wyjściowy.txt",
+         {"A", "ALFA", "Alfa", "Alfa {1}", "Polna", "3", "", "60-100", "Poznań", "5260250274"},
+         {"B", "ALFA", "ALFA 1", "Alfa (1)", "Polna", "3", "", "60-100", "Poznań", "5260250274"},
+         "", "\tid =5260250274\r\n", 2},
+        // SuperKsięga pisze 30 znaków symbolu i nazwy skróconej.
+        {"E09", EksportSUPERKSIEGA::generuj, superksiega, "ZS_Plik_wyjściowy.xml",
+         {"A", "HURTOWNIA ARTYKUŁÓW SPOŻYWCZYCH POZNAŃ", "HURTOWNIA ARTYKUŁÓW SPOŻYWCZYCH POZNAŃ", "Hurtownia",
+          "", "", "", "", "", ""},
+         {"B", "HURTOWNIA ARTYKUŁÓW SPOŻYWCZYCH GNIEZNO", "HURTOWNIA ARTYKUŁÓW SPOŻYWCZYCH GNIEZNO", "Hurtownia",
+          "", "", "", "", "", ""},
+         "", "<SYMBOL>HURTOWNIA ARTYKUŁÓW SPOŻYWCZYC</SYMBOL>", 2},
     };
     for (const Przypadek& p : przypadki) {
-        SCOPED_TRACE(p.format);
+        SCOPED_TRACE(std::string(p.format) + ", przypadek " + std::to_string(&p - przypadki));
         wczytaj(p.a, p.b);
         op.komunikaty.clear();
 
         EXPECT_TRUE(p.generuj(p.ustawienia, pokazWynik));
 
+        // Obaj kontrahenci stoją w pliku pod wspólnym kluczem, z oknem czy bez.
+        EXPECT_EQ(ile(plikWFolderze(p.plik), p.wPliku), p.ileWPliku);
+        if (p.klucze.empty()) {
+            ASSERT_FALSE(op.komunikaty.empty());
+            EXPECT_EQ(op.komunikaty.size(), 1u) << op.komunikaty[0].tekst;
+            EXPECT_EQ(op.komunikaty.back().tekst, "WYNIK");
+            continue;
+        }
         const std::string nazwaKlucza = p.klucze.substr(2, p.klucze.find(':') - 2);
         ASSERT_EQ(op.komunikaty.size(), 2u);
         EXPECT_EQ(op.komunikaty[0].tekst, poczatek(nazwaKlucza) + p.klucze + ZAKONCZENIE);
@@ -225,8 +296,6 @@ TEST_F(KluczeWEksportach, KolizjaPrzedOknemWynikuAPlikZOboma) {
         EXPECT_EQ(op.komunikaty[0].flagi, 0x30u | 0x2000u);
         EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
         EXPECT_EQ(op.komunikaty[1].tekst, "WYNIK");
-        // Ostrzeżenie niczego w pliku nie zmienia: obaj kontrahenci stoją w nim pod wspólnym kluczem.
-        EXPECT_EQ(ile(plikWFolderze(p.plik), p.wPliku), p.ileWPliku);
     }
 }
 

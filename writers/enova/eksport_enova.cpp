@@ -260,13 +260,6 @@ const PoleZDlugoscia polaZDlugoscia[] = {
 constexpr std::size_t DLUGOSC_SYMBOLU = 20;
 constexpr std::size_t DLUGOSC_KODU_POCZTOWEGO = 10;
 
-// Kod kontrahenta w pliku (Windows-1250, do ostrzeżenia o wspólnych kluczach): symbol, a przy przycinaniu jego
-// początek do 20 bajtów UTF-8, jak w atrybucie key.
-std::string kodKontrahenta(std::string_view symbol, bool przycinaj) {
-    const std::string utf8 = cp1250NaUtf8(symbol);
-    return utf8NaCp1250(przycinaj ? przytnijUtf8(utf8, DLUGOSC_SYMBOLU) : std::string_view(utf8));
-}
-
 void pokazOstrzezenie(const std::string& tekst) {
     platforma::pokazKomunikat(nullptr, tekst, TYTUL_UWAGA_ENOVA,
                               platforma::KOM_OK | platforma::KOM_IKONA_OSTRZEZENIE | platforma::KOM_MODALNY_ZADANIA);
@@ -320,14 +313,9 @@ EksportENOVA::EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia) : dane(ustawienia
     plik << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << koniecWiersza;
     plik << "<session xmlns=\"http://" << HOST_PRZESTRZENI_ENOVA << "/schema/business\" business=\"true\">"
          << koniecWiersza;
-    // enova365 łączy kontrahentów po kodzie (atrybut key): różne wpisy o tym samym kodzie idą do ostrzeżenia.
+    // enova365 łączy kontrahentów po kodzie (atrybut key): różni kontrahenci o tym samym kodzie idą do ostrzeżenia.
     KluczeKontrahentow klucze(KLUCZ_KONTRAHENTA_ENOVA);
-    const bool przycinaj = wlaczony(ustawienia.wyborAUTOOBETNIJDANETEKSTOWE);
-    for (const auto& [wpisUtf8, wpis] : wpisy) {
-        zapiszKontrahentaENOVA(plik, ustawienia, wpis);
-        const std::string_view symbol = widokPola(wpis, 2, ';');
-        klucze.dodaj(kodKontrahenta(symbol, przycinaj), wpis, symbol, widokPola(wpis, 4, ';'));
-    }
+    for (const auto& [wpisUtf8, wpis] : wpisy) zapiszKontrahentaENOVA(plik, ustawienia, wpis, &klucze);
     for (const Dokument& d : dane.wybraneDokumenty[0]) zapiszDokumentKrajowyENOVA(d, plik, ustawienia);
     for (const Dokument& d : dane.wybraneDokumenty[1]) zapiszDokumentWalutowyENOVA(d, plik, ustawienia);
     plik << "</session>" << koniecWiersza;
@@ -348,7 +336,7 @@ void EksportENOVA::wypelnijKodyKrajowENOVA() {
 }
 
 int EksportENOVA::zapiszKontrahentaENOVA(StrumienWyjsciowy& plik, const c4_Exp_Ust_ENOVA& ustawienia,
-                                         std::string_view wpis) {
+                                         std::string_view wpis, KluczeKontrahentow* klucze) {
     const bool przycinaj = wlaczony(ustawienia.wyborAUTOOBETNIJDANETEKSTOWE);
     std::string utf8[11];  // pola 2..12 wpisu w UTF-8 (indeks: pole - 2)
     for (unsigned pole = 2; pole <= 12; ++pole) utf8[pole - 2] = cp1250NaUtf8(widokPola(wpis, pole, ';'));
@@ -375,25 +363,42 @@ int EksportENOVA::zapiszKontrahentaENOVA(StrumienWyjsciowy& plik, const c4_Exp_U
         }
     }
 
+    // Teksty elementu, jak idą do pliku: te same trafiają do ostrzeżenia o wspólnych kodach.
     const std::string_view kod = przytnij(2, DLUGOSC_SYMBOLU);
+    const std::string NIP = zostawTylkoCyfry(pole(11));
+    const std::string_view kodPocztowy = przytnij(8, DLUGOSC_KODU_POCZTOWEGO);
+    const std::string_view miejscowosc = przytnij(9, 26);
+    const std::string_view ulica = przytnij(5, 50);
+    const std::string_view nrDomu = przytnij(6, 9);
+    const std::string_view nrLokalu = przytnij(7, 10);
+    // Nazwę kraju rozpoznaje się w Windows-1250 (tabela nazw jest w tej stronie), wynik idzie w UTF-8.
+    const std::string kodKraju =
+        pole(10).size() == 2 ? pole(10) : cp1250NaUtf8(nazwaKrajuNaKod(std::string(widokPola(wpis, 10, ';'))));
+
     // Numer kontrahenta to ostatnie pole wpisu (pole 12 przy pełnym wierszu bazy).
     plik << "<Kontrahent xmlns=\"\" key=\"Kod=" << atrybutXml(kod, UTF8) << "\" id=\"Kontrahent_"
          << atrybutXml(ostatniePole(wpis), UTF8) << "\">" << koniecWiersza;
     plik << "<Kod>" << xml(kod, UTF8) << "</Kod>";
     plik << "<Nazwa>" << xml(pole(4), UTF8) << "</Nazwa>";
-    plik << "<NIP>" << zostawTylkoCyfry(pole(11)) << "</NIP>";
+    plik << "<NIP>" << NIP << "</NIP>";
     plik << "<Adres>";
-    plik << "<KodPocztowyS>" << xml(przytnij(8, DLUGOSC_KODU_POCZTOWEGO), UTF8) << "</KodPocztowyS>";
+    plik << "<KodPocztowyS>" << xml(kodPocztowy, UTF8) << "</KodPocztowyS>";
     plik << "<Poczta>" << xml(pole(9), UTF8) << "</Poczta>";
-    plik << "<Miejscowosc>" << xml(przytnij(9, 26), UTF8) << "</Miejscowosc>";
-    plik << "<Ulica>" << xml(przytnij(5, 50), UTF8) << "</Ulica>";
-    plik << "<NrDomu>" << xml(przytnij(6, 9), UTF8) << "</NrDomu>";
-    plik << "<NrLokalu>" << xml(przytnij(7, 10), UTF8) << "</NrLokalu>";
-    // Nazwę kraju rozpoznaje się w Windows-1250 (tabela nazw jest w tej stronie), wynik idzie w UTF-8.
-    const std::string kodKraju =
-        pole(10).size() == 2 ? pole(10) : cp1250NaUtf8(nazwaKrajuNaKod(std::string(widokPola(wpis, 10, ';'))));
+    plik << "<Miejscowosc>" << xml(miejscowosc, UTF8) << "</Miejscowosc>";
+    plik << "<Ulica>" << xml(ulica, UTF8) << "</Ulica>";
+    plik << "<NrDomu>" << xml(nrDomu, UTF8) << "</NrDomu>";
+    plik << "<NrLokalu>" << xml(nrLokalu, UTF8) << "</NrLokalu>";
     plik << "<KodKraju>" << xml(kodKraju, UTF8) << "</KodKraju>";
     plik << "</Adres></Kontrahent>";
+
+    // Numer (id) to tylko pozycja, a nazwy krótkiej element nie ma: nie różnią kontrahentów. Kod w oknie
+    // w Windows-1250, jak symbol i nazwa.
+    if (klucze)
+        klucze->dodaj(utf8NaCp1250(kod),
+                      daneElementuXml({pole(4), NIP, kodPocztowy, pole(9), miejscowosc, ulica, nrDomu, nrLokalu,
+                                       kodKraju},
+                                      UTF8),
+                      symbol, nazwa);
     return 0;
 }
 

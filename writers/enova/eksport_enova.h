@@ -15,6 +15,7 @@
 
 class c4_Exp_Ustawienia;
 class c4_Exp_Ust_ENOVA;
+class KluczeKontrahentow;
 class StrumienWyjsciowy;
 
 // Host przestrzeni nazw w atrybutach xmlns elementów session i Platnosci.
@@ -35,8 +36,9 @@ public:
 
     // Element Kontrahent jednego wpisu: ";" + wiersz kontrahenta od jego drugiego ';' (pola 2..11 i numer),
     // w Windows-1250. Przy wyłączonym przycinaniu pokazuje ostrzeżenie o każdym zbyt długim polu; zwraca 0.
+    // klucze (gdy podane) dostają Kod i teksty elementu do ostrzeżenia o kodzie wspólnym dla różnych kontrahentów.
     static int zapiszKontrahentaENOVA(StrumienWyjsciowy& plik, const c4_Exp_Ust_ENOVA& ustawienia,
-                                      std::string_view wpis);
+                                      std::string_view wpis, KluczeKontrahentow* klucze = nullptr);
 
     // DokEwidencji dokumentu listy PLN (z relacjami procedur) i listy walutowej; zwracają 0.
     int zapiszDokumentKrajowyENOVA(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_ENOVA& ustawienia);

@@ -132,11 +132,7 @@ EksportSUPERKSIEGA::EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia)
     plik << "<KONTRAHENCI>" << koniecWiersza;
     // Dokumenty wskazują kontrahenta symbolem (30 znaków): różni kontrahenci o tym samym idą do ostrzeżenia.
     KluczeKontrahentow klucze(KLUCZ_KONTRAHENTA_SUPERKSIEGA);
-    for (const std::string& kontrahent : dane.zbiorKontrahentow) {
-        zapiszKontrahentaSUPERKSIEGA(plik, kontrahent);
-        const std::string_view symbol = widokPola(kontrahent, POLE_SYMBOLU, ';');
-        klucze.dodaj(poczatek(symbol, DLUGOSC_SYMBOLU), kontrahent, symbol, widokPola(kontrahent, POLE_NAZWY, ';'));
-    }
+    for (const std::string& kontrahent : dane.zbiorKontrahentow) zapiszKontrahentaSUPERKSIEGA(plik, kontrahent, klucze);
     plik << "</KONTRAHENCI>" << koniecWiersza;
 
     licznikDokumentow = 0;
@@ -151,7 +147,8 @@ bool EksportSUPERKSIEGA::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenero
     return generujEksport<EksportSUPERKSIEGA, c4_Exp_Ust_SUPERKSIEGA>(ustawienia, pokazWynik);
 }
 
-int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, const std::string& kontrahent) {
+int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, const std::string& kontrahent,
+                                                     KluczeKontrahentow& klucze) {
     // NIP z przedrostkiem kraju, gdy bez myślników ma co najmniej 11 znaków; numer od trzeciego znaku
     // zapisu, gdy co najmniej 12.
     const std::string NIP = pobierzPoleSrednik(kontrahent, POLE_NIP);
@@ -161,27 +158,45 @@ int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, co
     const std::string_view numerNIP = bezMyslnikow.size() >= 12 ? std::string_view(NIP).substr(2)
                                       : bezMyslnikow.empty()    ? "brak"
                                                                 : std::string_view(NIP);
-    std::string nazwa = pobierzPoleSrednik(kontrahent, POLE_NAZWY).substr(0, DLUGOSC_NAZWY);
+    const std::string symbol = pobierzPoleSrednik(kontrahent, POLE_SYMBOLU);
+    const std::string nazwaPelna = pobierzPoleSrednik(kontrahent, POLE_NAZWY);
+    std::string nazwa = nazwaPelna.substr(0, DLUGOSC_NAZWY);
     std::string drugaCzescNazwy;
     podzielNaSlowie(nazwa, drugaCzescNazwy, DLUGOSC_CZESCI_NAZWY);
+    const std::string nazwaSkrocona = pobierzPoleSrednik(kontrahent, POLE_NAZWY_KROTKIEJ);
+    const std::string kod = pobierzPoleSrednik(kontrahent, POLE_KODU);
+    const std::string miasto = pobierzPoleSrednik(kontrahent, POLE_MIASTA);
     std::string adres = pobierzPoleSrednik(kontrahent, POLE_ULICY) + " " + pobierzPoleSrednik(kontrahent, POLE_BUDYNKU);
     if (const std::string lokal = pobierzPoleSrednik(kontrahent, POLE_LOKALU); !lokal.empty()) adres += "/" + lokal;
 
+    // Teksty elementu, jak idą do pliku: te same trafiają do ostrzeżenia o wspólnych symbolach.
+    const std::string_view symbolElementu = poczatek(symbol, DLUGOSC_SYMBOLU);
+    const std::string_view nazwaSkroconaElementu = poczatek(nazwaSkrocona, DLUGOSC_NAZWY_SKR);
+    const std::string_view drugaCzescElementu = poczatek(drugaCzescNazwy, DLUGOSC_CZESCI_NAZWY);
+    const std::string_view kodElementu = poczatek(kod, DLUGOSC_KODU);
+    const std::string_view miastoElementu = poczatek(miasto, DLUGOSC_MIASTA);
+    const std::string_view adresElementu = poczatek(adres, DLUGOSC_ADRESU);
+
     plik << "<Kontrahent>" << koniecWiersza;
-    zapiszElementXml(plik, "SYMBOL", poczatek(pobierzPoleSrednik(kontrahent, POLE_SYMBOLU), DLUGOSC_SYMBOLU));
+    zapiszElementXml(plik, "SYMBOL", symbolElementu);
     zapiszElementXml(plik, "TYP", " ");
     zapiszElementXml(plik, "MP", "0");
     zapiszElementXml(plik, "PREFIXNIP", przedrostekNIP);
     zapiszElementXml(plik, "NIP", numerNIP);
-    zapiszElementXml(plik, "NAZWA_SKR",
-                     poczatek(pobierzPoleSrednik(kontrahent, POLE_NAZWY_KROTKIEJ), DLUGOSC_NAZWY_SKR));
+    zapiszElementXml(plik, "NAZWA_SKR", nazwaSkroconaElementu);
     zapiszElementXml(plik, "NAZWA_1", nazwa);
-    zapiszElementXml(plik, "NAZWA_2", poczatek(drugaCzescNazwy, DLUGOSC_CZESCI_NAZWY));
-    zapiszElementXml(plik, "KOD_POCZT", poczatek(pobierzPoleSrednik(kontrahent, POLE_KODU), DLUGOSC_KODU));
-    zapiszElementXml(plik, "MIASTO", poczatek(pobierzPoleSrednik(kontrahent, POLE_MIASTA), DLUGOSC_MIASTA));
-    zapiszElementXml(plik, "ADRES", poczatek(adres, DLUGOSC_ADRESU));
+    zapiszElementXml(plik, "NAZWA_2", drugaCzescElementu);
+    zapiszElementXml(plik, "KOD_POCZT", kodElementu);
+    zapiszElementXml(plik, "MIASTO", miastoElementu);
+    zapiszElementXml(plik, "ADRES", adresElementu);
     for (const auto& [znacznik, wartosc] : staleKontrahenta) zapiszElementXml(plik, znacznik, wartosc);
     plik << "</Kontrahent>" << koniecWiersza;
+
+    // Kraju element nie ma, a dłuższe teksty są w nim przycięte: różnice tam nie różnią kontrahentów.
+    klucze.dodaj(symbolElementu,
+                 daneElementuXml({przedrostekNIP, numerNIP, nazwaSkroconaElementu, nazwa, drugaCzescElementu,
+                                  kodElementu, miastoElementu, adresElementu}),
+                 symbol, nazwaPelna);
     return 0;
 }
 

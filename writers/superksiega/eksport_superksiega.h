@@ -11,6 +11,7 @@
 
 class c4_Exp_Ustawienia;
 class c4_Exp_Ust_SUPERKSIEGA;
+class KluczeKontrahentow;
 class StrumienWyjsciowy;
 
 class EksportSUPERKSIEGA {
@@ -31,8 +32,10 @@ public:
     PrzygotowanieEksportu dane;  // wybraneDokumenty[0], mapaKontrahentow, zbiorKontrahentow, plik
 
 private:
-    // Element kontrahenta ze zbioru różnych kontrahentów (";;" + pola 2..12); zwraca 0.
-    static int zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, const std::string& kontrahent);
+    // Element kontrahenta ze zbioru różnych kontrahentów (";;" + pola 2..12); klucze dostają jego SYMBOL
+    // i teksty do ostrzeżenia o symbolu wspólnym dla różnych kontrahentów; zwraca 0.
+    static int zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, const std::string& kontrahent,
+                                            KluczeKontrahentow& klucze);
     // Element dokumentu; dodaje 1 do licznikDokumentow przed zapisem; zwraca 0.
     int zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_SUPERKSIEGA& ustawienia);
 

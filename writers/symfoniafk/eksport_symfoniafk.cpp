@@ -390,12 +390,7 @@ EksportSYMFONIAFK::EksportSYMFONIAFK(const K& ustawienia_) : dane(ustawienia_, w
     // Symfonia FK łączy kontrahentów po id (cyfry NIP-u albo liczba z nazwy): różni kontrahenci o tym samym id
     // idą do ostrzeżenia.
     KluczeKontrahentow klucze(KLUCZ_KONTRAHENTA_SYMFONIAFK);
-    for (const std::string& kontrahent : dane.zbiorKontrahentow) {
-        zapiszKontrahentaSYMFONIAFK(plik, kontrahent);
-        const std::string nazwa(widokPola(kontrahent, POLE_NAZWY, ';'));
-        klucze.dodaj(idKontrahenta(std::string(widokPola(kontrahent, POLE_NIP, ';')), nazwa), kontrahent,
-                     widokPola(kontrahent, POLE_SYMBOLU, ';'), nazwa);
-    }
+    for (const std::string& kontrahent : dane.zbiorKontrahentow) zapiszKontrahentaSYMFONIAFK(plik, kontrahent, &klucze);
     for (const Dokument& d : dane.wybraneDokumenty[LISTA_KRAJOWA]) {
         wczytajDefinicjeDekretow(d);
         if (czyWalutaObca(d))

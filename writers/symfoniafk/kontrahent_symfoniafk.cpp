@@ -1,8 +1,11 @@
 #include "writers/symfoniafk/kontrahent_symfoniafk.h"
 
+#include <utility>
+
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
+#include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 
 namespace {
@@ -10,6 +13,13 @@ namespace {
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_DOMU = 6, POLE_LOKALU = 7,
                    POLE_KODU = 8, POLE_MIASTA = 9, POLE_KRAJU = 10, POLE_NIP = 11;
 constexpr unsigned NAJMNIEJSZE_ID = 100000;
+
+// Wartość, jak stoi w pliku: klamry jako nawiasy (zapiszWartosc), CR i LF jako odstęp (strumień). LF nie
+// zostaje więc w żadnej wartości i może je rozdzielać.
+void dopiszWartoscWPliku(std::string& cel, std::string_view tekst) {
+    for (const char znak : tekst)
+        cel += znak == '{' ? '(' : znak == '}' ? ')' : (znak == '\r' || znak == '\n') ? ' ' : znak;
+}
 
 }  // namespace
 
@@ -38,36 +48,46 @@ StrumienWyjsciowy& zapiszWartosc(StrumienWyjsciowy& plik, std::string_view tekst
     return plik << tekst.substr(poczatek);
 }
 
-void zapiszKontrahentaSYMFONIAFK(StrumienWyjsciowy& plik, const std::string& kontrahent) {
+void zapiszKontrahentaSYMFONIAFK(StrumienWyjsciowy& plik, const std::string& kontrahent, KluczeKontrahentow* klucze) {
     const auto pole = [&](unsigned n) { return widokPola(kontrahent, n, ';'); };
-    const auto wiersz = [&](std::string_view klucz, std::string_view wartosc) {
-        zapiszWartosc(plik << klucz, wartosc) << koniecWiersza;
-    };
     const std::string NIP(pole(POLE_NIP));
-    const std::string cyfry = zostawTylkoCyfry(NIP);
     const std::string kraj(pole(POLE_KRAJU));
-
-    plik << "Kontrahent{" << koniecWiersza;
-    wiersz("\tid =", idKontrahenta(NIP, std::string(pole(POLE_NAZWY))));
-    plik << "\tinfo =N" << koniecWiersza;
-    wiersz("\tkod =", pole(POLE_SYMBOLU));
-    wiersz("\tnazwa =", pole(POLE_NAZWY));
-    wiersz("\tmiejscowosc =", pole(POLE_MIASTA));
-    wiersz("\tulica =", pole(POLE_ULICY));
-    wiersz("\tdom =", pole(POLE_DOMU));
-    wiersz("\tlokal =", pole(POLE_LOKALU));
-    wiersz("\tkodPocztowy =", pole(POLE_KODU));
-    wiersz("\tnip =", NIP);
+    const std::string id = idKontrahenta(NIP, std::string(pole(POLE_NAZWY)));
     // Kod kraju: dwuznakowy wprost, dłuższa nazwa przez tabelę krajów, pusty lub jednoznakowy to Polska.
     const std::string kod = kraj.size() == 2 ? kraj : kraj.size() > 2 ? nazwaKrajuNaKod(kraj) : "PL";
-    wiersz("\tkrajKod =", kod);
-    if (kraj.size() >= 2 && czyKrajUE(kraj))
-        wiersz("\tVIES =", kod + cyfry);
-    else
-        plik << "\tVIES =0" << koniecWiersza;
-    plik << "\tosfiz =0" << koniecWiersza;
+    const std::string VIES = kraj.size() >= 2 && czyKrajUE(kraj) ? kod + zostawTylkoCyfry(NIP) : "0";
+
+    // Wiersze bloku przed krajem; ich wartości (z kodem kraju, który powtarza "symbol =") trafiają też do
+    // ostrzeżenia o wspólnych id.
+    const std::pair<std::string_view, std::string_view> wiersze[] = {
+        {"\tid =", id},
+        {"\tinfo =", "N"},
+        {"\tkod =", pole(POLE_SYMBOLU)},
+        {"\tnazwa =", pole(POLE_NAZWY)},
+        {"\tmiejscowosc =", pole(POLE_MIASTA)},
+        {"\tulica =", pole(POLE_ULICY)},
+        {"\tdom =", pole(POLE_DOMU)},
+        {"\tlokal =", pole(POLE_LOKALU)},
+        {"\tkodPocztowy =", pole(POLE_KODU)},
+        {"\tnip =", NIP},
+        {"\tkrajKod =", kod},
+        {"\tVIES =", VIES},
+        {"\tosfiz =", "0"},
+    };
+    plik << "Kontrahent{" << koniecWiersza;
+    for (const auto& [klucz, wartosc] : wiersze) zapiszWartosc(plik << klucz, wartosc) << koniecWiersza;
     plik << "\tkraj{" << koniecWiersza;
-    wiersz("\t\tsymbol =", kod);
+    zapiszWartosc(plik << "\t\tsymbol =", kod) << koniecWiersza;
     plik << "\t}" << koniecWiersza;
     plik << "}" << koniecWiersza;
+
+    // Nazwy krótkiej i numeru blok nie ma: nie różnią kontrahentów.
+    if (klucze) {
+        std::string dane;
+        for (const auto& wiersz : wiersze) {
+            dopiszWartoscWPliku(dane, wiersz.second);
+            dane += '\n';
+        }
+        klucze->dodaj(id, std::move(dane), pole(POLE_SYMBOLU), pole(POLE_NAZWY));
+    }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+class KluczeKontrahentow;
 class StrumienWyjsciowy;
 
 // Id z tekstu (pełnej nazwy kontrahenta bez cyfr w NIP); pusty tekst daje "123456789".
@@ -18,5 +19,7 @@ std::string idKontrahenta(const std::string& NIP, const std::string& nazwaPelna)
 // otworzyła ani nie zamknęła bloku (CR i LF zamienia już strumień).
 StrumienWyjsciowy& zapiszWartosc(StrumienWyjsciowy& plik, std::string_view tekst);
 
-// Blok kontrahenta z elementu zbioru różnych kontrahentów (";;" + pola 2..12 wiersza kontrahenta).
-void zapiszKontrahentaSYMFONIAFK(StrumienWyjsciowy& plik, const std::string& kontrahent);
+// Blok kontrahenta z elementu zbioru różnych kontrahentów (";;" + pola 2..12 wiersza kontrahenta). klucze
+// (gdy podane) dostają id i wartości bloku do ostrzeżenia o id wspólnym dla różnych kontrahentów.
+void zapiszKontrahentaSYMFONIAFK(StrumienWyjsciowy& plik, const std::string& kontrahent,
+                                 KluczeKontrahentow* klucze = nullptr);

@@ -186,24 +186,14 @@ constexpr std::size_t CYFRY_NIP_BEZ_DOPISANIA = 6, DOPISYWANE_CYFRY_NIP = 3;
 constexpr std::size_t NAJKROTSZY_NIP_UE = 10;  // "więcej niż 9 znaków"
 constexpr long long PIERWSZY_ID_DOKUMENTU = 10000;
 
-// KOD_KONTRAHENTA: kod liczbowy z nazwy (50 znaków), ulicy i budynku, a gdy NIP ma więcej niż 6 cyfr, jego
-// trzy ostatnie cyfry.
-std::string kodKontrahenta(const std::string& wiersz) {
-    const std::string nazwa = pobierzPoleSrednik(wiersz, POLE_NAZWY_KROTKIEJ).substr(0, DLUGOSC_NAZWY);
-    std::string kod = wyliczKodLiczbowy(nazwa + pobierzPoleSrednik(wiersz, POLE_ULICY) + " " +
-                                        pobierzPoleSrednik(wiersz, POLE_BUDYNKU));
-    const std::string cyfry = zostawTylkoCyfry(pobierzPoleSrednik(wiersz, POLE_NIP).substr(0, DLUGOSC_NIP));
-    if (cyfry.size() > CYFRY_NIP_BEZ_DOPISANIA) kod.append(cyfry, cyfry.size() - DOPISYWANE_CYFRY_NIP);
+// KOD_KONTRAHENTA: kod liczbowy z nazwy (już przyciętej do 50 znaków), ulicy i budynku, a gdy NIP (przycięty
+// do 30 znaków) ma więcej niż 6 cyfr, jego trzy ostatnie cyfry.
+std::string kodKontrahenta(const std::string& nazwa, const std::string& ulica, const std::string& budynek,
+                           const std::string& NIP) {
+    std::string kod = wyliczKodLiczbowy(nazwa + ulica + " " + budynek);
+    if (const std::string cyfry = zostawTylkoCyfry(NIP); cyfry.size() > CYFRY_NIP_BEZ_DOPISANIA)
+        kod.append(cyfry, cyfry.size() - DOPISYWANE_CYFRY_NIP);
     return kod;
-}
-
-// Dane kontrahenta wiersza (pola 2..11): od drugiego ';' do ';' przed numerem kontrahenta, który tu jest
-// pozycją klucza i różni także wiersze o tych samych danych.
-std::string_view daneBezNumeru(std::string_view wiersz) {
-    const std::size_t pierwszy = wiersz.find(';');
-    const std::size_t drugi = pierwszy == std::string_view::npos ? pierwszy : wiersz.find(';', pierwszy + 1);
-    if (drugi == std::string_view::npos) return wiersz;
-    return wiersz.substr(drugi, wiersz.rfind(';') - drugi);
 }
 
 constexpr StalyElement staleKontrahenta[] = {
@@ -267,12 +257,9 @@ EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia) : dane(ustawienia
         zapiszDokumentWalutowyWAPRO(d, plik, ustawienia);
     }
     plik << "</DOKUMENTY>" << koniecWiersza << "<KARTOTEKA_KONTRAHENTOW>" << koniecWiersza;
+    // WAPRO łączy kontrahentów po KOD_KONTRAHENTA: różne karty o tym samym kodzie idą do ostrzeżenia.
     KluczeKontrahentow klucze(KLUCZ_KONTRAHENTA_WAPRO);
-    for (const auto& [klucz, wiersz] : dane.mapaKontrahentow) {
-        zapiszKontrahentaWAPRO(plik, wiersz);
-        klucze.dodaj(kodKontrahenta(wiersz), daneBezNumeru(wiersz), widokPola(wiersz, POLE_SYMBOLU, ';'),
-                     widokPola(wiersz, POLE_NAZWY, ';'));
-    }
+    for (const auto& [klucz, wiersz] : dane.mapaKontrahentow) zapiszKontrahentaWAPRO(plik, wiersz, &klucze);
     plik << "</KARTOTEKA_KONTRAHENTOW>" << koniecWiersza;
     plik << "<KARTOTEKA_PRACOWNIKOW>" << koniecWiersza << "</KARTOTEKA_PRACOWNIKOW>" << koniecWiersza;
     plik << "<KARTOTEKA_ARTYKULOW>" << koniecWiersza << "</KARTOTEKA_ARTYKULOW>" << koniecWiersza;
@@ -429,20 +416,29 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
     plik << "</VAT>" << koniecWiersza << "</DOKUMENT>" << koniecWiersza;
 }
 
-int EksportWAPRO::zapiszKontrahentaWAPRO(StrumienWyjsciowy& plik, const std::string& wiersz) {
+int EksportWAPRO::zapiszKontrahentaWAPRO(StrumienWyjsciowy& plik, const std::string& wiersz,
+                                         KluczeKontrahentow* klucze) {
     const std::string nazwa = pobierzPoleSrednik(wiersz, POLE_NAZWY_KROTKIEJ).substr(0, DLUGOSC_NAZWY);
     const std::string ulica = pobierzPoleSrednik(wiersz, POLE_ULICY);
     const std::string budynek = pobierzPoleSrednik(wiersz, POLE_BUDYNKU);
     const std::string lokal = pobierzPoleSrednik(wiersz, POLE_LOKALU);
     const std::string NIP = pobierzPoleSrednik(wiersz, POLE_NIP).substr(0, DLUGOSC_NIP);
+    const std::string kodPocztowy = pobierzPoleSrednik(wiersz, POLE_KODU);
+    const std::string miasto = pobierzPoleSrednik(wiersz, POLE_MIASTA);
+    const std::string nazwaPelna = pobierzPoleSrednik(wiersz, POLE_NAZWY);
     const std::string kraj = pobierzPoleSrednik(wiersz, POLE_KRAJU);
 
-    const std::string kod = kodKontrahenta(wiersz);
+    const std::string kod = kodKontrahenta(nazwa, ulica, budynek, NIP);
     std::string ulicaLokal = ulica + " " + budynek;
     if (!lokal.empty()) ulicaLokal.append(1, '/').append(lokal);
-    const std::string adres = pobierzPoleSrednik(wiersz, POLE_KODU) + " " + pobierzPoleSrednik(wiersz, POLE_MIASTA) +
-                              ", " + ulicaLokal;
+    const std::string adres = kodPocztowy + " " + miasto + ", " + ulicaLokal;
     const std::string symbolKraju = kraj.size() == 2 ? kraj : kraj.size() > 2 ? nazwaKrajuNaKod(kraj) : "PL";
+    // Teksty karty, jak idą do pliku: te same trafiają do ostrzeżenia o wspólnych kodach.
+    const std::string_view kodPocztowyKarty = poczatek(kodPocztowy, DLUGOSC_KODU);
+    const std::string_view miastoKarty = poczatek(miasto, DLUGOSC_MIASTA);
+    const std::string_view ulicaLokalKarty = poczatek(ulicaLokal, DLUGOSC_ULICY);
+    const std::string_view nazwaPelnaKarty = poczatek(nazwaPelna, DLUGOSC_NAZWY_PELNEJ);
+    const std::string_view adresKarty = poczatek(adres, DLUGOSC_ADRESU);
 
     plik << "<KONTRAHENT>" << koniecWiersza;
     zapiszElementXml(plik, "ID_KONTRAHENTA", pobierzPoleSrednik(wiersz, POLE_NUMERU));
@@ -452,15 +448,22 @@ int EksportWAPRO::zapiszKontrahentaWAPRO(StrumienWyjsciowy& plik, const std::str
     plik << "<PESEL/>" << koniecWiersza;
     element(plik, "RODZAJ_EWIDENCJI", std::string_view("1"));
     element(plik, "VAT_CZYNNY", std::string_view("1"));
-    zapiszElementXml(plik, "KOD_POCZTOWY", poczatek(pobierzPoleSrednik(wiersz, POLE_KODU), DLUGOSC_KODU));
-    zapiszElementXml(plik, "MIEJSCOWOSC", poczatek(pobierzPoleSrednik(wiersz, POLE_MIASTA), DLUGOSC_MIASTA));
-    zapiszElementXml(plik, "ULICA_LOKAL", poczatek(ulicaLokal, DLUGOSC_ULICY));
-    zapiszElementXml(plik, "NAZWA_PELNA", poczatek(pobierzPoleSrednik(wiersz, POLE_NAZWY), DLUGOSC_NAZWY_PELNEJ));
-    zapiszElementXml(plik, "ADRES", poczatek(adres, DLUGOSC_ADRESU));
+    zapiszElementXml(plik, "KOD_POCZTOWY", kodPocztowyKarty);
+    zapiszElementXml(plik, "MIEJSCOWOSC", miastoKarty);
+    zapiszElementXml(plik, "ULICA_LOKAL", ulicaLokalKarty);
+    zapiszElementXml(plik, "NAZWA_PELNA", nazwaPelnaKarty);
+    zapiszElementXml(plik, "ADRES", adresKarty);
     zapiszElementXml(plik, "SYMBOL_KRAJU_KONTRAHENTA", symbolKraju);
     stale(plik, staleKontrahenta);
     plik << "<RAKS_KOD_KONTRAHENTA/>" << koniecWiersza;
     element(plik, "ID_KONTRAHENTA_JST", std::string_view("0"));
     plik << "</KONTRAHENT>" << koniecWiersza;
+
+    // ID_KONTRAHENTA to tylko pozycja wiersza w mapie, symbolu karta nie ma: oba nie różnią kontrahentów.
+    if (klucze)
+        klucze->dodaj(kod,
+                      daneElementuXml({nazwa, NIP, kodPocztowyKarty, miastoKarty, ulicaLokalKarty, nazwaPelnaKarty,
+                                       adresKarty, symbolKraju}),
+                      widokPola(wiersz, POLE_SYMBOLU, ';'), nazwaPelna);
     return 0;
 }

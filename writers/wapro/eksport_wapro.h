@@ -13,6 +13,7 @@
 
 class c4_Exp_Ustawienia;
 class c4_Exp_Ust_WAPRO;
+class KluczeKontrahentow;
 class StrumienWyjsciowy;
 
 class EksportWAPRO {
@@ -31,8 +32,10 @@ public:
     // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_WAPRO.
     static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
 
-    // Element KONTRAHENT z wiersza mapy kontrahentów (pola 3..12); zwraca 0.
-    static int zapiszKontrahentaWAPRO(StrumienWyjsciowy& plik, const std::string& wiersz);
+    // Element KONTRAHENT z wiersza mapy kontrahentów (pola 3..12); zwraca 0. klucze (gdy podane) dostają
+    // KOD_KONTRAHENTA i teksty karty do ostrzeżenia o kodzie wspólnym dla różnych kontrahentów.
+    static int zapiszKontrahentaWAPRO(StrumienWyjsciowy& plik, const std::string& wiersz,
+                                      KluczeKontrahentow* klucze = nullptr);
 
     static const WariantEksportu wariant;
 

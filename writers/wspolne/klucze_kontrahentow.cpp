@@ -22,12 +22,12 @@ void dopiszSkrot(std::string& tekst, std::string_view wartosc) {
 
 KluczeKontrahentow::KluczeKontrahentow(std::string_view nazwaKlucza_) : nazwaKlucza(nazwaKlucza_) {}
 
-void KluczeKontrahentow::dodaj(std::string_view klucz, std::string_view dane, std::string_view symbol,
+void KluczeKontrahentow::dodaj(std::string_view klucz, std::string dane, std::string_view symbol,
                                std::string_view nazwa) {
     const auto [it, nowy] = klucze.try_emplace(std::string(klucz));
     Klucz& k = it->second;
     if (nowy) {
-        k.pierwszeDane = dane;
+        k.pierwszeDane = std::move(dane);
         k.kontrahenci.push_back({std::string(symbol), std::string(nazwa)});
         return;
     }
@@ -37,7 +37,7 @@ void KluczeKontrahentow::dodaj(std::string_view klucz, std::string_view dane, st
         k.pierwszeDane.clear();
     }
     // Zbiór danych klucza: następny kontrahent sprawdzany raz, nie z każdym poprzednim z osobna.
-    if (!k.wszystkieDane.emplace(dane).second) return;
+    if (!k.wszystkieDane.emplace(std::move(dane)).second) return;
     if (k.kontrahenci.size() < WYMIENIANYCH_KONTRAHENTOW)
         k.kontrahenci.push_back({std::string(symbol), std::string(nazwa)});
 }
@@ -75,6 +75,18 @@ std::string KluczeKontrahentow::ostrzezenie() const {
             .append(")\r\n");
     tekst.append("\r\n").append(WSPOLNE_KLUCZE_ZAKONCZENIE);
     return tekst;
+}
+
+std::string daneElementuXml(std::initializer_list<std::string_view> teksty, StronaKodowa strona) {
+    std::size_t bajty = teksty.size();
+    for (const std::string_view tekst : teksty) bajty += tekst.size();
+    std::string dane;
+    dane.reserve(bajty);
+    for (const std::string_view tekst : teksty) {
+        dopiszTekstXml(dane, xml(tekst, strona));
+        dane += '<';
+    }
+    return dane;
 }
 
 void KluczeKontrahentow::pokazOstrzezenie() const {

@@ -3,16 +3,21 @@
 // dokumenty jednej firmy na drugą) albo odrzucił plik. Operator dostaje przed oknem wyniku jedno okno z takimi
 // kluczami i ich kontrahentami, żeby poprawił dane w porównaniu kontrahentów. Plik się od tego nie zmienia.
 //
-// Różni kontrahenci to różne dane kontrahenta (symbol, nazwy, adres, kraj, NIP): te same dane to ten sam
-// kontrahent, na ilu dokumentach by nie stał i pod iloma kluczami bazy, więc nie ma o czym ostrzegać.
+// Różni kontrahenci to różne dane w pliku: teksty, które eksport pisze w elemencie kontrahenta, po jego cięciu
+// i zamianach (bez numeru elementu, który jest tylko pozycją). Pole, którego eksport nie pisze albo którego
+// różnica znika przy cięciu, nie różni kontrahentów: program docelowy dostaje pod kluczem te same dane, na ilu
+// dokumentach i pod iloma kluczami bazy by nie stały, więc nie ma o czym ostrzegać.
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+#include "writers/wspolne/tekst_xml.h"
 
 class KluczeKontrahentow {
 public:
@@ -25,9 +30,9 @@ public:
     // nazwaKlucza: jak klucz nazywa się w pliku ("Kod", "id" ...).
     explicit KluczeKontrahentow(std::string_view nazwaKlucza);
 
-    // Kontrahent zapisany w pliku pod kluczem. dane odróżniają kontrahentów; symbol i nazwa idą do okna.
-    // Teksty w Windows-1250.
-    void dodaj(std::string_view klucz, std::string_view dane, std::string_view symbol, std::string_view nazwa);
+    // Kontrahent zapisany w pliku pod kluczem. dane: jego dane w pliku (równe dane to ten sam kontrahent);
+    // symbol i nazwa idą do okna, w Windows-1250 jak klucz.
+    void dodaj(std::string_view klucz, std::string dane, std::string_view symbol, std::string_view nazwa);
 
     // Tekst ostrzeżenia; pusty, gdy żaden klucz nie ma różnych kontrahentów.
     std::string ostrzezenie() const;
@@ -47,3 +52,8 @@ private:
     std::string nazwaKlucza;
     std::unordered_map<std::string, Klucz> klucze;
 };
+
+// Dane kontrahenta elementu XML z tekstów, które eksport w nim pisze: każdy tekst po zamianach XML, jak stoi
+// w pliku, i za nim '<', którego tekst po zamianach nie ma (różne teksty nie sklejają się w te same dane).
+std::string daneElementuXml(std::initializer_list<std::string_view> teksty,
+                            StronaKodowa strona = StronaKodowa::cp1250);

@@ -95,8 +95,12 @@ void przejdzTekst(const TekstXml& x, Dopisz dopisz) {
 std::string tekstXml(const TekstXml& tekst) {
     std::string wynik;
     wynik.reserve(tekst.tekst.size());
-    przejdzTekst(tekst, [&](std::string_view kawalek) { wynik.append(kawalek); });
+    dopiszTekstXml(wynik, tekst);
     return wynik;
+}
+
+void dopiszTekstXml(std::string& cel, const TekstXml& tekst) {
+    przejdzTekst(tekst, [&](std::string_view kawalek) { cel.append(kawalek); });
 }
 
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const TekstXml& tekst) {

@@ -34,8 +34,9 @@ inline TekstXml atrybutXml(std::string_view tekst, StronaKodowa strona = StronaK
     return {tekst, true, strona};
 }
 
-// Tekst po zamianach, jak trafi do pliku.
+// Tekst po zamianach, jak trafi do pliku; dopiszTekstXml dokłada go na koniec cel.
 std::string tekstXml(const TekstXml& tekst);
+void dopiszTekstXml(std::string& cel, const TekstXml& tekst);
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const TekstXml& tekst);
 
 // Wiersz pliku: wcięcie, "<znacznik>", tekst z zamianami, "</znacznik>", koniec wiersza.
