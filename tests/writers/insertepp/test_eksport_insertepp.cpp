@@ -547,6 +547,30 @@ TEST_F(EksportInsertEpp, SekcjaKontrahentowKrajIUnia) {
     }
 }
 
+// Wiersz kontrahenta dzielony na ';' (sekcja KONTRAHENCI, KNTR): ';' z tekstów dokumentu (czytnik KS-Apteka
+// zostawia go w nazwach) nie przesuwa pól; w wierszu znika jak przecinek, nagłówek faktury pisze tekst jak jest.
+TEST_F(EksportInsertEpp, SrednikWTekstachKontrahentaNiePrzesuwaPol) {
+    ustawienia.eksportujKNTR = "1";
+    Dokument d = fakturaZakupu();
+    d.typDok = "FVSN";
+    kontrahent(d, "AL;FA", "Al,fa", "A;B", "Długa", "7", "5", "00-950", "Kra;ków", "Nie;mcy", "DE;1");
+    *wczytaneDokumenty = {d};
+    const std::string plik = generuj();
+
+    EXPECT_EQ(plikWFolderze("KNTR - dane kontrahentów.csv"), "ALFA;Alfa;AB;Kraków;00-950;Długa 7/5;Niemcy;DE1\r\n");
+    const auto kontrahenci = sekcja(plik, "KONTRAHENCI");
+    ASSERT_EQ(kontrahenci.size(), 1u);
+    EXPECT_EQ(kontrahenci[0],
+              "0,\"ALFA\",\"Alfa\",\"AB\",\"Kraków\",\"00-950\",\"Długa 7/5\",\"DE1\",,,,,,,,,,,,,,,,,,,,"
+              "\"Niemcy\",\"DE\",1,\"DE\"");
+    const auto f = pola(wiersze(plik)[4]);
+    ASSERT_EQ(f.size(), 62u);
+    EXPECT_EQ(std::vector<std::string>(f.begin() + 11, f.begin() + 18),
+              (std::vector<std::string>{"\"AL;FA\"", "\"Alfa\"", "\"A;B\"", "\"Kra;ków\"", "\"00-950\"",
+                                        "\"Długa 7/5\"", "\"DE;1\""}));
+    EXPECT_EQ(f[59] + f[60], "\"Niemcy\"\"DE\"");
+}
+
 TEST_F(EksportInsertEpp, ZnacznikiJpkJakoCaleKody) {
     struct Przypadek {
         const char* kody;
