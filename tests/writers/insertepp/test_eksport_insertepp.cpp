@@ -430,6 +430,40 @@ TEST_F(EksportInsertEpp, FlagaFiskalna) {
     }
 }
 
+// Ustawienie FVSF_JPKV7 czytane jednakowo przez wyłączenie FP i przez listę żetonów: "-FP" po przecinku
+// (pole ustawień zamienia ';' na ',') zeruje flagę fiskalną i zdejmuje FP z oznaczeń, MPP dopisuje.
+TEST_F(EksportInsertEpp, WylaczenieFPTakJakListaZetonow) {
+    struct Przypadek {
+        const char* FVSF_JPKV7;
+        const char* fiskalny;
+        char typJpk;
+        char mpp;
+    };
+    const Przypadek przypadki[] = {
+        {"MPP -FP", "0", '0', '1'},
+        {"MPP,-FP", "0", '0', '1'},
+        {"MPP;-FP", "0", '0', '1'},
+        {"MPP,FP", "1", '3', '1'},
+        {"", "1", '3', '0'},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.FVSF_JPKV7);
+        ustawienia.FVSF_JPKV7 = p.FVSF_JPKV7;
+        Dokument d = fakturaFiskalna();
+        d.kodyJPKV7 = " FP";
+        *wczytaneDokumenty = {d};
+        const std::string plik = generuj();
+        EXPECT_EQ(pola(wiersze(plik)[4])[2], p.fiskalny);
+        EXPECT_EQ(sekcja(plik, "DOKUMENTYFISKALNEVAT"),
+                  std::vector<std::string>{std::string("\"FS FV/7/2024\",") + p.fiskalny});
+        const auto znaczniki = sekcja(plik, "DOKUMENTYZNACZNIKIJPKVAT");
+        ASSERT_EQ(znaczniki.size(), 1u);
+        EXPECT_EQ(znaczniki[0].back(), p.typJpk);
+        EXPECT_EQ(sekcja(plik, "WYMAGALNOSCMPP"),
+                  std::vector<std::string>{std::string("\"FS FV/7/2024\",") + p.mpp});
+    }
+}
+
 TEST_F(EksportInsertEpp, FormaPlatnosci) {
     struct Przypadek {
         const char* wybor;
