@@ -200,10 +200,9 @@ std::string kodKontrahenta(const std::string& wiersz) {
 // Dane kontrahenta wiersza (pola 2..11): od drugiego ';' do ';' przed numerem kontrahenta, który tu jest
 // pozycją klucza i różni także wiersze o tych samych danych.
 std::string_view daneBezNumeru(std::string_view wiersz) {
-    const std::size_t pierwszy = wiersz.find(';');
-    const std::size_t drugi = pierwszy == std::string_view::npos ? pierwszy : wiersz.find(';', pierwszy + 1);
-    if (drugi == std::string_view::npos) return wiersz;
-    return wiersz.substr(drugi, wiersz.rfind(';') - drugi);
+    const std::string_view dane = daneKontrahenta(wiersz);
+    if (dane.size() == wiersz.size()) return wiersz;  // mniej niż dwa ';'
+    return dane.substr(0, dane.rfind(';'));            // dane zaczynają się od ';'
 }
 
 constexpr StalyElement staleKontrahenta[] = {
