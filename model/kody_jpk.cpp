@@ -16,7 +16,7 @@ constexpr const char* kodyOznaczen[] = {
 };
 static_assert(std::size(kodyOznaczen) == 32);
 
-bool czyKodOznaczenia(const std::string& tekst) {
+bool czyKodOznaczenia(std::string_view tekst) {
     for (const char* kod : kodyOznaczen)
         if (tekst == kod) return true;
     return false;
@@ -71,13 +71,31 @@ bool dlaKazdegoSlowa(std::string_view tekst, F f) {
     return false;
 }
 
-// Usuwa słowa równe kodowi bajt w bajt; rozdzielające je znaki zostają do porządkowania.
-void usunSlowa(std::string& oznaczenia, const std::string& kod) {
+// Znak rozdzielający kody inny niż odstęp: ',', ';', tabulator.
+bool separatorNieOdstep(char znak) { return znak != ' ' && !znakiKodu()[static_cast<unsigned char>(znak)]; }
+
+// Usuwa słowa równe kodowi bajt w bajt, każde z jednym sąsiednim separatorem innym niż odstęp (najbliższym znakiem
+// po słowie, a gdy go tam nie ma, przed nim, z pominięciem odstępów), żeby "MPP,GTU_01" bez MPP nie zostawiało
+// ",GTU_01", a "MPP,GTU_01,GTU_02" bez GTU_01 "MPP,,GTU_02". Odstępy zostają do porządkowania.
+void usunSlowa(std::string& oznaczenia, std::string_view kod) {
     std::string wynik;
     wynik.reserve(oznaczenia.size());
     std::size_t skopiowane = 0;
     dlaKazdegoSlowa(oznaczenia, [&](std::size_t poczatek, std::size_t dlugosc) {
-        if (oznaczenia.compare(poczatek, dlugosc, kod) == 0) {
+        if (oznaczenia.compare(poczatek, dlugosc, kod) != 0) return false;
+        std::size_t po = poczatek + dlugosc;
+        while (po < oznaczenia.size() && oznaczenia[po] == ' ') ++po;
+        std::size_t przed = poczatek;
+        while (przed > skopiowane && oznaczenia[przed - 1] == ' ') --przed;
+        if (po < oznaczenia.size() && separatorNieOdstep(oznaczenia[po])) {
+            wynik.append(oznaczenia, skopiowane, poczatek - skopiowane);
+            wynik.append(po - poczatek - dlugosc, ' ');
+            skopiowane = po + 1;
+        } else if (przed > skopiowane && separatorNieOdstep(oznaczenia[przed - 1])) {
+            wynik.append(oznaczenia, skopiowane, przed - 1 - skopiowane);
+            wynik.append(poczatek - przed, ' ');
+            skopiowane = poczatek + dlugosc;
+        } else {
             wynik.append(oznaczenia, skopiowane, poczatek - skopiowane);
             skopiowane = poczatek + dlugosc;
         }
@@ -101,17 +119,43 @@ bool zawieraKodJpk(std::string_view kodyJPKV7, std::string_view kod) {
     });
 }
 
+std::string kodyRozdzieloneOdstepami(std::string_view kodyJPKV7) {
+    std::string wynik;
+    wynik.reserve(kodyJPKV7.size());
+    std::size_t koniecSlowa = 0;
+    bool bylo = false;
+    // Znaki spoza kodu przed słowem: zostają odstępy, a bez nich jeden odstęp rozdziela je od poprzedniego słowa.
+    const auto odstepy = [&](std::size_t od, std::size_t doZnaku, bool miedzySlowami) {
+        const std::size_t przed = wynik.size();
+        for (std::size_t i = od; i < doZnaku; ++i)
+            if (kodyJPKV7[i] == ' ') wynik += ' ';
+        if (miedzySlowami && wynik.size() == przed) wynik += ' ';
+    };
+    dlaKazdegoSlowa(kodyJPKV7, [&](std::size_t poczatek, std::size_t dlugosc) {
+        odstepy(koniecSlowa, poczatek, bylo);
+        wynik.append(kodyJPKV7, poczatek, dlugosc);
+        koniecSlowa = poczatek + dlugosc;
+        bylo = true;
+        return false;
+    });
+    odstepy(koniecSlowa, kodyJPKV7.size(), false);
+    return wynik;
+}
+
 int zastosujOznaczeniaJpk(const std::string& zetony, std::string& kodyJPKV7) {
     if (zetony.empty()) return 0;
-    for (const std::string& zeton : podzielTekst(zetony, ' ')) {
+    // Żetony to słowa tekstu jak w zawieraKodJpk: "MPP,-FP" to MPP i -FP.
+    dlaKazdegoSlowa(zetony, [&](std::size_t poczatek, std::size_t dlugosc) {
+        const std::string_view zeton = std::string_view(zetony).substr(poczatek, dlugosc);
         if (czyKodOznaczenia(zeton)) {
-            if (!zawieraKodJpk(kodyJPKV7, zeton)) kodyJPKV7 += " " + zeton;
+            if (!zawieraKodJpk(kodyJPKV7, zeton)) kodyJPKV7.append(1, ' ').append(zeton);
         } else if (zeton.size() > 1 && zeton[0] == '-') {
-            const std::string kod = zeton.substr(1);
+            const std::string_view kod = zeton.substr(1);
             if (czyKodOznaczenia(kod) && zawieraKodJpk(kodyJPKV7, kod)) usunSlowa(kodyJPKV7, kod);
         }
         uporzadkujOdstepy(kodyJPKV7);
-    }
+        return false;
+    });
     uporzadkujOdstepy(kodyJPKV7);
     return 0;
 }

@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
-// Żetony rozdzielone odstępami: kod dopisuje " KOD" (gdy go nie ma), "-KOD" usuwa każde jego wystąpienie.
+// Żetony to słowa tekstu ustawienia, rozdzielane jak kody w zawieraKodJpk (odstęp, ',', ';'...), więc "MPP,-FP"
+// to MPP i -FP: kod dopisuje " KOD" (gdy go nie ma), "-KOD" usuwa każde jego wystąpienie.
 // Kod jest obecny, gdy któreś słowo tekstu mu równa się (bez względu na wielkość liter); usuwane są słowa
-// równe mu bajt w bajt.
+// równe mu bajt w bajt, każde z jednym sąsiednim znakiem rozdzielającym innym niż odstęp.
 // Pusty tekst żetonów niczego nie zmienia. Zwraca 0.
 int zastosujOznaczeniaJpk(const std::string& zetony, std::string& kodyJPKV7);
 
@@ -15,6 +16,12 @@ int zastosujOznaczeniaJpk(const std::string& zetony, std::string& kodyJPKV7);
 // znak, który nie może należeć do kodu (nie litera, cyfra, '_' ani '-'), więc "MPP,GTU_01" i "FP;MPP" też
 // niosą oba kody. Całe kody, nie fragmenty: RO nie siedzi w B_MPV_PROWIZJA, B_SPV w B_SPV_DOSTAWA.
 bool zawieraKodJpk(std::string_view kodyJPKV7, std::string_view kod);
+
+// Oznaczenia ze słowami zawieraKodJpk rozdzielonymi tylko odstępami, do eksportów, które dzielą listę kodów na
+// odstępach: znaki spoza kodu między dwoma słowami dają swoje odstępy albo, gdy ich nie ma, jeden odstęp
+// ("MPP,GTU_01" to "MPP GTU_01"); na początku i końcu zostają z nich tylko odstępy. Tekst ze słowami
+// rozdzielonymi samymi odstępami wraca bez zmian.
+std::string kodyRozdzieloneOdstepami(std::string_view kodyJPKV7);
 
 // Grupy towarów GTU_01..GTU_13 i oznaczenia procedur, w kolejności, w której eksporty je wypisują.
 inline constexpr std::array<std::string_view, 13> KODY_GTU = {"GTU_01", "GTU_02", "GTU_03", "GTU_04", "GTU_05",

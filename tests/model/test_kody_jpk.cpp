@@ -28,11 +28,23 @@ TEST(KodyJpk, DopisywanieIUsuwanie) {
         {"-", " MPP", "MPP"},
         {"-ZakupVAT_Marza ZakupVAT_Marza", " ZakupVAT_Marza", "ZakupVAT_Marza"},
         {"MPP", " GTU_01\tX", "GTU_01\tX MPP"},
-        // Kody rozdzielone innym znakiem niż odstęp: obecne i usuwane, znak rozdzielający zostaje.
+        // Kody rozdzielone innym znakiem niż odstęp: obecne i usuwane razem z jednym sąsiednim znakiem
+        // rozdzielającym (po kodzie, a gdy go tam nie ma, przed nim); odstępy zostają do porządkowania.
         {"MPP GTU_01", "MPP,GTU_01", "MPP,GTU_01"},
-        {"-MPP", "MPP,GTU_01", ",GTU_01"},
-        {"-MPP FP", "FP;MPP", "FP;"},
-        {"-GTU_01", "MPP,GTU_01,GTU_02", "MPP,,GTU_02"},
+        {"-MPP", "MPP,GTU_01", "GTU_01"},
+        {"-MPP FP", "FP;MPP", "FP"},
+        {"-GTU_01", "MPP,GTU_01,GTU_02", "MPP,GTU_02"},
+        {"-GTU_01", "MPP, GTU_01, GTU_02", "MPP, GTU_02"},
+        {"-GTU_02", "MPP, GTU_01 ,GTU_02", "MPP, GTU_01"},
+        {"-GTU_02", "MPP, GTU_01, GTU_02", "MPP, GTU_01"},
+        {"-MPP", "MPP,MPP;TP", "TP"},
+        // Żetony rozdziela ten sam znak co kody: lista z przecinkami (pole ustawień zamienia ';' na ',') nie gubi
+        // kodów ani "-FP".
+        {"MPP,GTU_01", " TP", "TP MPP GTU_01"},
+        {"MPP,-FP", " FP", "MPP"},
+        {"-GTU_01;MPP", " GTU_01", "MPP"},
+        {"(TP).", "", "TP"},
+        {"MPP,gtu_01,-GTU", " GTU", "GTU MPP"},
     };
     for (const auto& p : przypadki) {
         std::string kody = p.przed;
@@ -91,4 +103,27 @@ TEST(KodyJpk, ObecnoscCalegoKodu) {
         {"MPPł", "MPP", false},
     };
     for (const auto& p : przypadki) EXPECT_EQ(zawieraKodJpk(p.kody, p.kod), p.jest) << p.kody << " / " << p.kod;
+}
+
+// Lista dla eksportów dzielących kody na odstępach: te same słowa co w zawieraKodJpk, tekst z samymi odstępami
+// bez zmian (także odstęp na początku i podwójne odstępy, z których eksporty robią przecinki).
+TEST(KodyJpk, KodyRozdzieloneOdstepami) {
+    struct Przypadek {
+        const char* kody;
+        const char* wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"", ""},
+        {" MPP GTU_01", " MPP GTU_01"},
+        {"  MPP  TP ", "  MPP  TP "},
+        {"MPP,GTU_01", "MPP GTU_01"},
+        {"FP;MPP", "FP MPP"},
+        {"MPP, GTU_01 ;TP", "MPP GTU_01 TP"},
+        {",MPP;", "MPP"},
+        {" <MPP>", " MPP"},
+        {"TP/GTU_12|SW\tEE", "TP GTU_12 SW EE"},
+        {"ROŚLINY,B_SPV-X", "ROŚLINY B_SPV-X"},
+        {",;.", ""},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(kodyRozdzieloneOdstepami(p.kody), p.wynik) << p.kody;
 }

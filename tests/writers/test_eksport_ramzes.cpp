@@ -98,7 +98,29 @@ TEST_F(EksportRamzes, TekstyZamienianeIPlikPoprawny) {
     EXPECT_NE(plik.find("<dok_Numer>F&lt;1&gt;&amp;]]&gt; </dok_Numer>"), std::string::npos);
     EXPECT_NE(plik.find("<dok_DataZap>2024041</dok_DataZap>"), std::string::npos);
     EXPECT_NE(plik.find("<dok_MPP>T</dok_MPP>"), std::string::npos) << "'<' i '>' rozdzielają kody: <MPP> niesie MPP";
-    EXPECT_NE(plik.find("<dok_JPK> 01 &lt;MPP&gt;</dok_JPK>"), std::string::npos);
+    EXPECT_NE(plik.find("<dok_JPK> 01 MPP</dok_JPK>"), std::string::npos) << "lista jak z \" GTU_01 MPP\"";
+}
+
+// dok_JPK z kodów rozdzielonych ',' albo ';' jak z tych samych kodów rozdzielonych odstępami (bez "GTU_").
+TEST_F(EksportRamzes, KodyJpkRozdzieloneInnymZnakiem) {
+    const std::pair<const char*, const char*> przypadki[] = {
+        {" MPP GTU_01", " MPP 01"},
+        {" MPP,GTU_01", " MPP 01"},
+        {"FP;MPP", "FP MPP"},
+        {" MPP, GTU_01;GTU_12", " MPP 01 12"},
+    };
+    for (const auto& [kody, jpk] : przypadki) {
+        Dokument d = testy::dokumentPrzykladowy("FVSN", "F/1", "20240401", "20240415", "",
+                                                {"K", "S", "K", "K", "", "", "", "", "", ""});
+        d.kodyJPKV7 = kody;
+        testy::sumyDokumentu(d, 100, 23, 123, 0);
+        d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
+        *wczytaneDokumenty = {d};
+        ASSERT_TRUE(EksportRAMZES::generuj(ustawienia));
+        EXPECT_NE(plikWFolderze("Plik_wyjściowy.xml").find(std::string("<dok_JPK>") + jpk + "</dok_JPK>"),
+                  std::string::npos)
+            << kody;
+    }
 }
 
 // Zawartości kolejnych elementów o tej nazwie, rozdzielone '|'.

@@ -249,7 +249,8 @@ TEST_F(Przygotowanie, SrednikWTekstachKontrahentaNiePrzesuwaPol) {
     zeSrednikiem.nazwaKrotka = "A;B";
     zeSrednikiem.NIP = "5260250274";
     *wczytaneDokumenty = {zeSrednikiem, dokument("FVZT", "K", "S2", 2)};
-    PrzygotowanieEksportu dane(ustawienia, wariantZNumeracja(NumeracjaKontrahentow::brak));
+    const WariantEksportu wariant = wariantZNumeracja(NumeracjaKontrahentow::brak);  // przygotowanie go wskazuje
+    PrzygotowanieEksportu dane(ustawienia, wariant);
     dane.zbierzKontrahentow();
     EXPECT_EQ(dane.wierszKontrahentaDokumentu(zeSrednikiem), "7;K,X;S,1;A,B;N;;;;;;;5260250274");
     EXPECT_EQ(dane.wierszKontrahentaDokumentu((*wczytaneDokumenty)[1]), "7;K;S2;N;N;;;;;;;");

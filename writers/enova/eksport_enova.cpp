@@ -235,10 +235,8 @@ std::string_view ostatniePole(std::string_view wiersz) {
 
 // Wpis kontrahenta: ";" + wiersz od drugiego ';' (wiersz z mniej niż dwoma ';' cały).
 std::string wpisKontrahenta(const std::string& wiersz) {
-    const std::size_t pierwszy = wiersz.find(';');
-    const std::size_t drugi = pierwszy == std::string::npos ? std::string::npos : wiersz.find(';', pierwszy + 1);
     std::string wpis(1, ';');
-    wpis.append(wiersz, drugi == std::string::npos ? 0 : drugi, std::string::npos);
+    wpis.append(daneKontrahenta(wiersz));
     return wpis;
 }
 

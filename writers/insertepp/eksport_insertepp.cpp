@@ -178,16 +178,16 @@ KontrahentEpp kontrahentFaktury(const Dokument& d, const std::string* wierszBazy
     return k;
 }
 
-// symbol;nazwa krótka;nazwa pełna;miasto;kod;adres;kraj;NIP bez przecinków.
+// symbol;nazwa krótka;nazwa pełna;miasto;kod;adres;kraj;NIP bez przecinków. ';' z tekstów dokumentu staje się
+// ',' jak we wspólnych wierszach kontrahentów (sekcja KONTRAHENCI i KNTR dzielą wiersz na ';'), więc też znika.
 std::string wierszKontrahentaEpp(const KontrahentEpp& k) {
     if (k.brak) return {};
     std::string wiersz;
     for (const std::string* pole : {&k.symbol, &k.nazwaKrotka, &k.nazwaPelna, &k.miasto, &k.kodPocztowy, &k.adres,
-                                    &k.kraj, &k.NIP}) {
-        if (pole != &k.symbol) wiersz += ';';
-        wiersz += *pole;
-    }
+                                    &k.kraj, &k.NIP})
+        dopiszPoleZSrednikiem(wiersz, *pole);
     std::erase(wiersz, ',');
+    wiersz.erase(0, 1);  // ';' przed symbolem
     return wiersz;
 }
 
@@ -360,13 +360,12 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     const KontrahentEpp k =
         kontrahentFaktury(d, linia, [this](const std::string& kod) { return nazwaZKoduKraju(kod); });
     std::string wiersz = wierszKontrahentaEpp(k);
-    // Kraj wiersza (bez przecinków, jak w wierszu) daje nazwę kraju nagłówka; kod kraju daje ta sama nazwa
+    // Kraj wiersza (pole 6, bez przecinków i ';') daje nazwę kraju nagłówka; kod kraju daje ta sama nazwa
     // przed cięciem do 20 znaków ("Zjednoczone Emiraty Arabskie" ucięte nie ma kodu).
-    std::string krajWiersza = k.kraj;
-    std::erase(krajWiersza, ',');
+    const std::string krajWiersza(widokPola(wiersz, 6, ';'));
     std::string kraj = k.krajCaly;
-    std::erase(kraj, ',');
-    if (kraj.size() > krajWiersza.size()) kodyKrajowUcietych.emplace(wiersz, kodZNazwyKraju(kraj));
+    std::erase_if(kraj, [](char z) { return z == ',' || z == ';'; });
+    if (kraj.size() > krajWiersza.size()) kodyKrajowUcietych.try_emplace(wiersz, kodZNazwyKraju(kraj));
 
     // Dokument w walucie: kwoty z pól _WWalucie (tylko na liście walutowej).
     const bool wWalucie = zListyWalutowej && !d.waluta.empty() && d.waluta != "PLN";

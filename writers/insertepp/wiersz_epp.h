@@ -22,11 +22,10 @@ inline void dopiszKwoteEpp(std::string& cel, double kwota) {
 }
 
 // Pierwsze osiem znaków daty i czas 000000: data z czasem (czternaście cyfr) nie rośnie do dwudziestu.
-// Data stoi bez cudzysłowu, więc cudzysłów, przecinek, CR i LF z tekstu daty (dowolny tekst z wejścia)
-// stają się odstępem: inaczej otworzyłyby tekst, dołożyły pole albo zaczęły nowy wiersz.
+// Data stoi bez cudzysłowu, więc cudzysłów i przecinek z tekstu daty (dowolny tekst z wejścia) stają się
+// odstępem: inaczej otworzyłyby tekst albo dołożyły pole. CR i LF zamienia na odstęp strumień pliku.
 inline void dopiszDateEpp(std::string& cel, std::string_view data) {
-    for (const char znak : data.substr(0, 8))
-        cel += znak == '"' || znak == ',' || znak == '\r' || znak == '\n' ? ' ' : znak;
+    for (const char znak : data.substr(0, 8)) cel += znak == '"' || znak == ',' ? ' ' : znak;
     cel += "000000";
 }
 

@@ -281,7 +281,7 @@ void zapiszPlatnosc(StrumienWyjsciowy& plik, const Dokument& d, const std::strin
 // MPP i lista kodów JPK_V7 dokumentu.
 void zapiszKodyJpk(StrumienWyjsciowy& plik, const Dokument& d) {
     wiersz(plik, "MPP", zawieraTekst(d.kodyJPKV7, "MPP") ? "Tak" : "Nie");
-    std::string kody = d.kodyJPKV7;
+    std::string kody = kodyRozdzieloneOdstepami(d.kodyJPKV7);
     zamienWszystkieWMiejscu(kody, "  ", " ");
     zamienWszystkieWMiejscu(kody, "  ", " ");
     usunSpacjeZKoncow(kody);

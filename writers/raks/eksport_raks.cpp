@@ -1098,7 +1098,7 @@ void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const Dokument& d,
     w[Pole::nazwaPlatnosci] = platnosc.nazwa;
     w[Pole::mpp] = zawieraKodJpk(d.kodyJPKV7, "MPP") ? "1" : "0";
     std::string& procedury = w[Pole::proceduryVat];
-    ustawUtf8(procedury, d.kodyJPKV7);
+    ustawUtf8(procedury, kodyRozdzieloneOdstepami(d.kodyJPKV7));
     std::string& proceduryZakupu = w[Pole::proceduryZakupu];
     proceduryZakupu = procedury;
     usunSpacjeZKoncow(proceduryZakupu);

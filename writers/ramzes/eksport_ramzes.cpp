@@ -155,7 +155,7 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
                                                 const c4_Exp_Ust_RAMZES& ustawienia) {
     ++licznikDokumentow;
     const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
-    std::string jpk = d.kodyJPKV7;
+    std::string jpk = kodyRozdzieloneOdstepami(d.kodyJPKV7);
     zamienWszystkie(jpk, "GTU_", "");
     plik << "\t<dok_Nagdok>" << koniecWiersza;
     zapiszElementXml(plik, "dok_KntId", pobierzPoleSrednik(dane.wierszKontrahentaDokumentu(d), POLE_NUMERU), WCIECIE);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "model/kody_jpk.h"
 #include "model/koszyki_stawek.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
@@ -173,7 +174,7 @@ const char* nazwaRejestru(const RodzajWalutowy& r, std::size_t koszyk) {
 // Wartości bloku dokumentu wyliczone raz: wiersz kontrahenta, listy oznaczeń JPK_V7 i GTU, tekst płatności.
 struct DaneDokumentu {
     DaneDokumentu(const Dokument& d, const std::string& wierszKontrahenta) : d(d), wiersz(wierszKontrahenta) {
-        for (const std::string& kod : podzielTekst(d.kodyJPKV7, ' ')) {
+        for (const std::string& kod : podzielTekst(kodyRozdzieloneOdstepami(d.kodyJPKV7), ' ')) {
             std::string& lista = zawieraTekst(kod, "GTU") ? gtu : jpk;
             if (!lista.empty()) lista += ',';
             lista += kod;

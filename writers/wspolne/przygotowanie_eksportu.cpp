@@ -108,13 +108,6 @@ void zapowiedzTekstyPol(const Lista& lista, std::size_t i, Pola... pola) {
 
 bool czyFVSF(const std::string& rodzaj) { return rowneKody(rodzaj, "FVSF") || rowneKody(rodzaj, "KFVSF"); }
 
-// Dane kontrahenta wiersza: od drugiego ';' do końca; wiersz z mniej niż dwoma ';' cały.
-std::string daneKontrahenta(const std::string& wiersz) {
-    const std::size_t pierwszy = wiersz.find(';');
-    const std::size_t drugi = pierwszy == std::string::npos ? std::string::npos : wiersz.find(';', pierwszy + 1);
-    return drugi == std::string::npos ? wiersz : wiersz.substr(drugi);
-}
-
 // Składniki zestawienia łączone paczkami (Dokument::dodajDoZestawienia dla wielu naraz): teksty przepisuje
 // się raz na paczkę, a pamięć na wskazania nie rośnie z liczbą dokumentów.
 class SkladnikiZestawienia {
@@ -141,6 +134,12 @@ private:
 };
 
 }  // namespace
+
+std::string_view daneKontrahenta(std::string_view wiersz) {
+    const std::size_t pierwszy = wiersz.find(';');
+    const std::size_t drugi = pierwszy == std::string_view::npos ? pierwszy : wiersz.find(';', pierwszy + 1);
+    return drugi == std::string_view::npos ? wiersz : wiersz.substr(drugi);
+}
 
 PrzygotowanieEksportu::PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia_, const WariantEksportu& wariant_)
     : wybraneDokumenty(wariant_.liczbaList), ustawienia(ustawienia_), wariant(wariant_) {}
@@ -349,12 +348,12 @@ void PrzygotowanieEksportu::ponumerujKontrahentow() {
         }
         case NumeracjaKontrahentow::wedlugDanychOdZera:
         case NumeracjaKontrahentow::wedlugDanychOdJedynki: {
-            std::map<std::string, long long> numery;
+            std::map<std::string, long long, std::less<>> numery;
             for (const auto& [klucz, wiersz] : mapaKontrahentow) numery.emplace(daneKontrahenta(wiersz), 0);
             long long numer = wariant.numeracja == NumeracjaKontrahentow::wedlugDanychOdZera ? 0 : 1;
             for (auto& [dane, n] : numery) n = numer++;
             for (auto& [klucz, wiersz] : mapaKontrahentow) {
-                const std::string numerDanych = std::to_string(numery[daneKontrahenta(wiersz)]);
+                const std::string numerDanych = std::to_string(numery.find(daneKontrahenta(wiersz))->second);
                 wiersz.append(1, ';').append(numerDanych);
             }
             return;

@@ -21,6 +21,10 @@
 
 class c4_Exp_Ustawienia;
 
+// Dane kontrahenta wiersza jak w bazie kontrahentów (pola od 2, bez numeru podmiotu i klucza): od drugiego ';'
+// (z nim) do końca; wiersz z mniej niż dwoma ';' cały.
+std::string_view daneKontrahenta(std::string_view wiersz);
+
 class PrzygotowanieEksportu {
 public:
     PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia, const WariantEksportu& wariant);

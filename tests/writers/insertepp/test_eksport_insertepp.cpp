@@ -430,6 +430,40 @@ TEST_F(EksportInsertEpp, FlagaFiskalna) {
     }
 }
 
+// Ustawienie FVSF_JPKV7 czytane jednakowo przez wyłączenie FP i przez listę żetonów: "-FP" po przecinku
+// (pole ustawień zamienia ';' na ',') zeruje flagę fiskalną i zdejmuje FP z oznaczeń, MPP dopisuje.
+TEST_F(EksportInsertEpp, WylaczenieFPTakJakListaZetonow) {
+    struct Przypadek {
+        const char* FVSF_JPKV7;
+        const char* fiskalny;
+        char typJpk;
+        char mpp;
+    };
+    const Przypadek przypadki[] = {
+        {"MPP -FP", "0", '0', '1'},
+        {"MPP,-FP", "0", '0', '1'},
+        {"MPP;-FP", "0", '0', '1'},
+        {"MPP,FP", "1", '3', '1'},
+        {"", "1", '3', '0'},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.FVSF_JPKV7);
+        ustawienia.FVSF_JPKV7 = p.FVSF_JPKV7;
+        Dokument d = fakturaFiskalna();
+        d.kodyJPKV7 = " FP";
+        *wczytaneDokumenty = {d};
+        const std::string plik = generuj();
+        EXPECT_EQ(pola(wiersze(plik)[4])[2], p.fiskalny);
+        EXPECT_EQ(sekcja(plik, "DOKUMENTYFISKALNEVAT"),
+                  std::vector<std::string>{std::string("\"FS FV/7/2024\",") + p.fiskalny});
+        const auto znaczniki = sekcja(plik, "DOKUMENTYZNACZNIKIJPKVAT");
+        ASSERT_EQ(znaczniki.size(), 1u);
+        EXPECT_EQ(znaczniki[0].back(), p.typJpk);
+        EXPECT_EQ(sekcja(plik, "WYMAGALNOSCMPP"),
+                  std::vector<std::string>{std::string("\"FS FV/7/2024\",") + p.mpp});
+    }
+}
+
 TEST_F(EksportInsertEpp, FormaPlatnosci) {
     struct Przypadek {
         const char* wybor;
@@ -545,6 +579,30 @@ TEST_F(EksportInsertEpp, SekcjaKontrahentowKrajIUnia) {
         EXPECT_EQ(naglowek[59], p.nazwa);
         EXPECT_EQ(naglowek[60], p.kod);
     }
+}
+
+// Wiersz kontrahenta dzielony na ';' (sekcja KONTRAHENCI, KNTR): ';' z tekstów dokumentu (czytnik KS-Apteka
+// zostawia go w nazwach) nie przesuwa pól; w wierszu znika jak przecinek, nagłówek faktury pisze tekst jak jest.
+TEST_F(EksportInsertEpp, SrednikWTekstachKontrahentaNiePrzesuwaPol) {
+    ustawienia.eksportujKNTR = "1";
+    Dokument d = fakturaZakupu();
+    d.typDok = "FVSN";
+    kontrahent(d, "AL;FA", "Al,fa", "A;B", "Długa", "7", "5", "00-950", "Kra;ków", "Nie;mcy", "DE;1");
+    *wczytaneDokumenty = {d};
+    const std::string plik = generuj();
+
+    EXPECT_EQ(plikWFolderze("KNTR - dane kontrahentów.csv"), "ALFA;Alfa;AB;Kraków;00-950;Długa 7/5;Niemcy;DE1\r\n");
+    const auto kontrahenci = sekcja(plik, "KONTRAHENCI");
+    ASSERT_EQ(kontrahenci.size(), 1u);
+    EXPECT_EQ(kontrahenci[0],
+              "0,\"ALFA\",\"Alfa\",\"AB\",\"Kraków\",\"00-950\",\"Długa 7/5\",\"DE1\",,,,,,,,,,,,,,,,,,,,"
+              "\"Niemcy\",\"DE\",1,\"DE\"");
+    const auto f = pola(wiersze(plik)[4]);
+    ASSERT_EQ(f.size(), 62u);
+    EXPECT_EQ(std::vector<std::string>(f.begin() + 11, f.begin() + 18),
+              (std::vector<std::string>{"\"AL;FA\"", "\"Alfa\"", "\"A;B\"", "\"Kra;ków\"", "\"00-950\"",
+                                        "\"Długa 7/5\"", "\"DE;1\""}));
+    EXPECT_EQ(f[59] + f[60], "\"Niemcy\"\"DE\"");
 }
 
 TEST_F(EksportInsertEpp, ZnacznikiJpkJakoCaleKody) {

@@ -220,7 +220,21 @@ TEST_F(EksportOptimaTest, TekstyZawszeDajaPoprawnyXml) {
     EXPECT_TRUE(zawiera(plik, "<FORMA_PLATNOSCI>a&amp;b&lt;c&gt; </FORMA_PLATNOSCI>"));
     EXPECT_TRUE(zawiera(plik, "<NIP_KRAJ>AB</NIP_KRAJ>\r\n<NIP>&amp;&lt;1234</NIP>"));
     EXPECT_TRUE(zawiera(plik, "<WALUTA><![CDATA[EU\xC5\x81]]></WALUTA>"));
-    EXPECT_TRUE(zawiera(plik, "<KOD><![CDATA[K\xC4\x85]]]]><![CDATA[>]]></KOD>"));
+    EXPECT_TRUE(zawiera(plik, "<KOD><![CDATA[K\xC4\x85]]></KOD>")) << "']]>' rozdziela kody, nie wchodzi do listy";
+}
+
+// Kody rozdzielone ',' albo ';' dają każdy swój KOD, jak rozdzielone odstępami.
+TEST_F(EksportOptimaTest, KodyJpkRozdzieloneInnymZnakiem) {
+    ustaw({"FVZT_decyzja"});
+    for (const char* kody : {" MPP  GTU_01", "MPP,GTU_01", " MPP;GTU_01", "MPP, GTU_01;"}) {
+        Dokument d = fakturaZakupu("FVZT", 100);
+        d.kodyJPKV7 = kody;
+        EXPECT_TRUE(zawiera(generujJeden(d), "<MPP>Tak</MPP>\r\n<KODY_JPK>\r\n"
+                                             "<KOD_JPK><KOD><![CDATA[MPP]]></KOD></KOD_JPK>\r\n"
+                                             "<KOD_JPK><KOD><![CDATA[GTU_01]]></KOD></KOD_JPK>\r\n"
+                                             "</KODY_JPK>\r\n"))
+            << kody;
+    }
 }
 
 // Każdy bajt w każdym tekście dokumentu (poza rodzajem): plik powstaje i pozostaje poprawnym XML

@@ -240,7 +240,43 @@ TEST_F(EksportRaks, TekstyCieteIZamienianePlikPoprawny) {
     zawiera(" MIEJSCOWOSC_NABYWCY=\"Miasto  \" ");
     zawiera(" NUMER_DOKUMENTU=\"F&lt;1&gt;&amp;]]&gt;  \" ");
     zawiera(" DATA_WYSTAWIENIA=\"2024041\" ");
-    zawiera(" MECHANIZM_PODZIELONEJ_PLATNOSCI=\"1\" PROCEDURY_VAT=\",&lt;MPP&gt;\" ");  // "<" i ">" rozdzielają kody
+    // "<" i ">" rozdzielają kody: lista jak z " MPP".
+    zawiera(" MECHANIZM_PODZIELONEJ_PLATNOSCI=\"1\" PROCEDURY_VAT=\",MPP\" ");
+}
+
+// PROCEDURY_VAT z kodów rozdzielonych ',' albo ';' jak z tych samych kodów rozdzielonych odstępami: zakup bez
+// odstępów z końców, sprzedaż z każdym odstępem jako ','; znak spoza kodu nie wchodzi do listy.
+TEST_F(EksportRaks, ProceduryVatZKodowRozdzielonychInnymZnakiem) {
+    ustawienia.FVSN_decyzja = "1";
+    struct Przypadek {
+        const char* kody;
+        const char* zakup;
+        const char* sprzedaz;
+    };
+    const Przypadek przypadki[] = {
+        {" MPP GTU_01", "MPP,GTU_01", ",MPP,GTU_01"},
+        {" MPP;GTU_01", "MPP,GTU_01", ",MPP,GTU_01"},
+        {" MPP,GTU_01", "MPP,GTU_01", ",MPP,GTU_01"},
+        {"FP;MPP", "FP,MPP", "FP,MPP"},
+        {"MPP, GTU_01;", "MPP,GTU_01", "MPP,GTU_01"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.kody);
+        const DaneKontrahenta k{"K", "K", "K", "K", "", "", "", "", "", ""};
+        Dokument zakup = dokumentPrzykladowy("FVZT", "FZ/1", "20240305", "20240319", "przelew", k);
+        zakup.kodyJPKV7 = p.kody;
+        zakup.netto23 = 100, zakup.VAT23 = 23, zakup.brutto23 = 123;
+        sumyDokumentu(zakup, 100, 23, 123, 0);
+        Dokument sprzedaz = zakup;
+        sprzedaz.typDok = "FVSN";
+        *wczytaneDokumenty = {zakup, sprzedaz};
+        ASSERT_TRUE(EksportRAKS::generuj(ustawienia));
+        const std::string plik = wynik();
+        const std::size_t faktury = plik.find("<FAKTURY_SPRZEDAZY>");
+        ASSERT_NE(faktury, std::string::npos);
+        EXPECT_NE(plik.substr(0, faktury).find(std::string(" PROCEDURY_VAT=\"") + p.zakup + "\""), std::string::npos);
+        EXPECT_NE(plik.find(std::string(" PROCEDURY_VAT=\"") + p.sprzedaz + "\"", faktury), std::string::npos);
+    }
 }
 
 TEST_F(EksportRaks, BezDokumentowSzkieletZKontaktemDetalicznym) {

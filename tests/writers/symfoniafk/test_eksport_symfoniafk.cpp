@@ -495,6 +495,26 @@ TEST_F(EksportSymfoniaFK, PlatnoscZFormaZPliku) {
     }
 }
 
+// Kody rozdzielone ',' albo ';' trafiają na listy JPK_V7 dokumentu i rejestru jak rozdzielone odstępami
+// (GTU do rejestru, reszta do dokumentu).
+TEST_F(EksportSymfoniaFK, KodyJpkRozdzieloneInnymZnakiem) {
+    wlacz(ustawienia, {"FVZT_decyzja"});
+    const char* przypadki[] = {" MPP GTU_01 TP", "MPP,GTU_01,TP", "MPP;GTU_01;TP", " MPP, GTU_01;TP,"};
+    wczytaneDokumenty->clear();
+    for (const char* kody : przypadki) {
+        Dokument d = fakturaZakupu();
+        d.kodyJPKV7 = kody;
+        wczytaneDokumenty->push_back(d);
+    }
+    const std::vector<std::string> bloki = blokiDokumentow(generuj());
+    ASSERT_EQ(bloki.size(), std::size(przypadki));
+    for (std::size_t i = 0; i < bloki.size(); ++i) {
+        EXPECT_TRUE(ma(bloki[i], "\tJPK_V7 =MPP,TP\r\n")) << przypadki[i];
+        EXPECT_TRUE(ma(bloki[i], "\t\tJPK_V7 =GTU_01\r\n")) << przypadki[i];
+        EXPECT_FALSE(ma(bloki[i], "\t\tJPK_V7 =\r\n")) << przypadki[i];
+    }
+}
+
 TEST_F(EksportSymfoniaFK, TekstyWejsciaNieOtwierajaBlokow) {
     wlacz(ustawienia, {"FVZT_decyzja", "FVSWALOPL_decyzja", "wyborFORMYPLATNOSCI"});
     ustawienia.FVZT_MA = "B(202{)R";
