@@ -210,7 +210,12 @@ TEST(CzytnikTransspedCsv, KodowanieWedlugBom) {
         ASSERT_EQ(srodowisko.lista.size(), 1u);
         EXPECT_EQ(srodowisko.lista[0].miastoKontrahenta, p.miasto);
         EXPECT_EQ(srodowisko.lista[0].numerDok, "R1");
-        EXPECT_EQ(srodowisko.op.komunikaty.size(), 1u);  // pierwsza kolumna znaleziona: tylko podsumowanie
+        // Pierwsza kolumna znaleziona: tylko podsumowanie.
+        ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+        testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                                "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+                                "- faktury sprzedaży - niezafiskalizowane - 1\r\n",
+                                "", testy::INFORMACJA_ZADANIOWA);
     }
 }
 
@@ -247,7 +252,12 @@ TEST(CzytnikTransspedCsv, FiksturaKazdaKolumnaInnaWartosc) {
            {"sumaNetto", 37.25}, {"sumaVAT", 39.25}, {"sumaBrutto", 44.25},
            {"zaplaconaKwota_WWalucie", 51.25}, {"zaplaconaKwota", 44.25},
            {"pozostaloDoZaplaty_WWalucie", -23}}}});
-    EXPECT_EQ(srodowisko.op.komunikaty.size(), 1u);  // wszystkie kolumny znalezione: tylko podsumowanie
+    // Wszystkie kolumny znalezione: tylko podsumowanie.
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                            "\r\nDOKUMENTY ZAGRANICZNE:\r\n- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
 }
 
 // Nagłówek: puste komórki zajmują pozycję, komórka musi równać się nazwie; brak każdej kolumny (oprócz
