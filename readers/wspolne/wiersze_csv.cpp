@@ -27,20 +27,33 @@ bool nastepnaLinia(std::string_view tekst, std::size_t& pozycja, std::string_vie
     return true;
 }
 
-std::size_t zamkniecieCudzyslowu(std::string_view tekst, std::size_t otwarcie, char separator) {
+std::size_t zamkniecieCudzyslowu(std::string_view tekst, std::size_t otwarcie, char separator,
+                                 std::size_t separatoryPrzed, std::size_t liczbaPol) {
     std::size_t p = tekst.find('"', otwarcie + 1);
     while (p != std::string_view::npos && p + 1 < tekst.size() && tekst[p + 1] == '"') p = tekst.find('"', p + 2);
     if (p == std::string_view::npos) return p;
-    if (tekst.substr(otwarcie + 1, p - otwarcie - 1).find('\n') == std::string_view::npos) return p;
+    const std::string_view srodek = tekst.substr(otwarcie + 1, p - otwarcie - 1);
+    const std::size_t podzial = srodek.find('\n');
+    if (podzial == std::string_view::npos) return p;
     const char za = p + 1 < tekst.size() ? tekst[p + 1] : '\n';
-    return za == separator || za == '\n' || za == '\r' ? p : std::string_view::npos;
+    if (za != separator && za != '\n' && za != '\r') return std::string_view::npos;
+    if (liczbaPol == 0) return p;
+    // Pola rekordu do końca linii otwarcia, gdyby cudzysłów był zwykłym znakiem; liczenie kończy się,
+    // gdy rekord jest już pełny.
+    std::size_t pola = separatoryPrzed + 1;
+    for (std::size_t i = 0; i < podzial && pola < liczbaPol; ++i)
+        if (srodek[i] == separator) ++pola;
+    return pola < liczbaPol ? p : std::string_view::npos;
 }
 
-bool nastepnaLiniaCsv(std::string_view tekst, char separator, std::size_t& pozycja, std::string_view& linia) {
+bool nastepnaLiniaCsv(std::string_view tekst, char separator, std::size_t liczbaPol, std::size_t& pozycja,
+                      std::string_view& linia) {
     if (pozycja >= tekst.size()) return false;
     const std::size_t poczatek = pozycja;
+    const char szukane[] = {'\n', '"', separator};
+    std::size_t separatory = 0;  // poza polami w cudzysłowach
     for (std::size_t i = pozycja;;) {
-        const std::size_t p = tekst.find_first_of("\n\"", i);
+        const std::size_t p = tekst.find_first_of(std::string_view(szukane, sizeof szukane), i);
         if (p == std::string_view::npos) {
             linia = tekst.substr(poczatek);
             pozycja = tekst.size();
@@ -52,8 +65,10 @@ bool nastepnaLiniaCsv(std::string_view tekst, char separator, std::size_t& pozyc
             return true;
         }
         i = p + 1;
-        if (czyPoczatekPola(tekst, poczatek, p, separator)) {
-            const std::size_t zamkniecie = zamkniecieCudzyslowu(tekst, p, separator);
+        if (tekst[p] == separator) {
+            ++separatory;
+        } else if (czyPoczatekPola(tekst, poczatek, p, separator)) {
+            const std::size_t zamkniecie = zamkniecieCudzyslowu(tekst, p, separator, separatory, liczbaPol);
             if (zamkniecie != std::string_view::npos) i = zamkniecie + 1;
         }
     }
