@@ -1,5 +1,6 @@
 #include "readers/wspolne/wiersze_csv.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/tekst.h"
@@ -50,10 +51,11 @@ bool nastepnaLiniaCsv(std::string_view tekst, char separator, std::size_t liczba
                       std::string_view& linia) {
     if (pozycja >= tekst.size()) return false;
     const std::size_t poczatek = pozycja;
-    const char szukane[] = {'\n', '"', separator};
-    std::size_t separatory = 0;  // poza polami w cudzysłowach
+    // Separatory wiersza poza polami w cudzysłowach, liczone dopiero przy otwarciu i każdy znak raz.
+    std::size_t separatory = 0;
+    std::size_t policzoneDo = poczatek;
     for (std::size_t i = pozycja;;) {
-        const std::size_t p = tekst.find_first_of(std::string_view(szukane, sizeof szukane), i);
+        const std::size_t p = tekst.find_first_of("\n\"", i);
         if (p == std::string_view::npos) {
             linia = tekst.substr(poczatek);
             pozycja = tekst.size();
@@ -65,11 +67,17 @@ bool nastepnaLiniaCsv(std::string_view tekst, char separator, std::size_t liczba
             return true;
         }
         i = p + 1;
-        if (tekst[p] == separator) {
-            ++separatory;
-        } else if (czyPoczatekPola(tekst, poczatek, p, separator)) {
+        if (czyPoczatekPola(tekst, poczatek, p, separator)) {
+            if (liczbaPol > 0) {
+                const char* znaki = tekst.data();
+                separatory += static_cast<std::size_t>(std::count(znaki + policzoneDo, znaki + p, separator));
+                policzoneDo = p;
+            }
             const std::size_t zamkniecie = zamkniecieCudzyslowu(tekst, p, separator, separatory, liczbaPol);
-            if (zamkniecie != std::string_view::npos) i = zamkniecie + 1;
+            if (zamkniecie != std::string_view::npos) {
+                i = zamkniecie + 1;
+                policzoneDo = i;
+            }
         }
     }
 }
