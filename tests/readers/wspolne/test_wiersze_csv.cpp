@@ -80,21 +80,30 @@ TEST(WierszeCsv, LinieZPolamiPrzezPodzialWiersza) {
     }
 }
 
-// Cudzysłowy bez zamknięcia w każdej linii i otwarcie, za którym są same pary "" aż do końca tekstu: czas
-// liniowy, każda linia osobno.
+// Cudzysłowy bez zamknięcia w każdej linii, otwarcie, za którym są same pary "" aż do końca tekstu, i jedna
+// długa linia z otwarciem na początku każdego z wielu pól: czas liniowy, każda linia osobno.
 TEST(WierszeCsv, WrogieCudzyslowyLiniowo) {
     const std::size_t linii = 2'000'000;
     std::string otwarcia;
     for (std::size_t i = 0; i < linii; ++i) otwarcia += "\"a;\"\"b\n";
     std::string pary = "x;\"";
     for (std::size_t i = 0; i < linii; ++i) pary += "\"\";\n";
-    const std::pair<const std::string*, std::size_t> przypadki[] = {{&otwarcia, linii}, {&pary, linii}};
-    for (const auto& [tekst, oczekiwane] : przypadki) {
+    std::string pola = "x";
+    for (std::size_t i = 0; i < linii; ++i) pola += ";\"\"";
+    pola += ";\"a\nb\";c\n";
+    struct Przypadek {
+        const std::string* tekst;
+        std::size_t polaNaglowka;
+        std::size_t linie;
+    };
+    // Ostatnie pole długiej linii sięga przez podział wiersza: wiersz jeszcze niepełny.
+    const Przypadek przypadki[] = {{&otwarcia, 3, linii}, {&pary, 3, linii}, {&pola, linii + 3, 1}};
+    for (const auto& [tekst, polaNaglowka, oczekiwane] : przypadki) {
         const auto start = std::chrono::steady_clock::now();
         std::size_t liczba = 0;
         std::size_t pozycja = 0;
         std::string_view linia;
-        while (nastepnaLiniaCsv(*tekst, ';', 3, pozycja, linia)) ++liczba;
+        while (nastepnaLiniaCsv(*tekst, ';', polaNaglowka, pozycja, linia)) ++liczba;
         std::string cala(*tekst);
         przygotujLinieCsv(cala, ';', '.');
         EXPECT_EQ(liczba, oczekiwane);
