@@ -103,14 +103,18 @@ const OpisCzytnika czytniki[] = {
 
 void plikWczytanyPoBledzie() { plikWczytany = false; }
 
-void odrzucWczytaniePoBrakuPamieci() {
+void odrzucWczytaniePoBrakuPamieci() noexcept {
     // Najpierw zwolniony niepełny rejestr: po nim jest pamięć na pustą listę i na okno.
+    plikWczytany = false;
     zwolnijListeDokumentow(wczytaneDokumenty);
     wczytaneDokumenty = new (std::nothrow) ListaDokumentow();
-    plikWczytany = false;
-    platforma::pokazKomunikat(nullptr, komunikaty_okna::BRAK_PAMIECI_PRZY_WCZYTANIU,
-                              komunikaty_okna::TYTUL_BRAK_PAMIECI,
-                              platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
+    try {
+        platforma::pokazKomunikat(nullptr, komunikaty_okna::BRAK_PAMIECI_PRZY_WCZYTANIU,
+                                  komunikaty_okna::TYTUL_BRAK_PAMIECI,
+                                  platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
+    } catch (...) {
+        // Nie starczyło nawet na okno: plik i tak zostaje niewczytany, a wyjątek nie wychodzi z polecenia.
+    }
 }
 
 WynikWczytania uruchomCzytnik(const std::string& kod) {

@@ -17,8 +17,9 @@ WynikWczytania uruchomCzytnik(const std::string& kod);
 void plikWczytanyPoBledzie();
 
 // Zabrakło pamięci w trakcie wczytania: niepełny rejestr odrzucony (pusta lista), plik niewczytany
-// i jedno okno błędu o braku pamięci. Jedyna droga braku pamięci wszystkich czytników.
-void odrzucWczytaniePoBrakuPamieci();
+// i jedno okno błędu o braku pamięci. Jedyna droga braku pamięci wszystkich czytników. Sama nie rzuca:
+// gdy zabraknie pamięci na nową listę albo na okno, listy nie ma (nullptr) albo nie ma okna.
+void odrzucWczytaniePoBrakuPamieci() noexcept;
 
 // Przebieg czytnika: konstrukcja, wczytajPlik, przy 0 przetworzPlik, destrukcja.
 // "Plik nie został wczytany" i okno braku pamięci pokazują się przed zniszczeniem czytnika (czytnik EDI++

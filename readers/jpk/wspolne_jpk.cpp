@@ -13,7 +13,6 @@
 #include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
-#include "platform/platforma.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
@@ -329,9 +328,7 @@ int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& s
                           opis.tytulBledu))
         return BLAD_POKAZANY;
     if (maKodFormularza(tekst, opis.odrzucaneKodyFormularza)) {
-        plikWczytany = false;
-        platforma::pokazKomunikat(nullptr, opis.tekstBledu, opis.tytulBledu,
-                                  platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
+        odrzucPlikZaStrukture(opis.tekstBledu, opis.tytulBledu);
         return BLAD_POKAZANY;
     }
     if (opis.bezDeklaracji) {

@@ -7,7 +7,6 @@
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
-#include "model/znaczniki.h"
 #include "readers/symfonia_handel/bloki_tekstu.h"
 #include "readers/symfonia_handel/czytnik_symfonia_handel_txt.h"
 #include "readers/symfonia_handel/tekst_wielkimi.h"
@@ -283,8 +282,9 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
         break;
     }
 
-    // Oznaczenia JPK_V7: linie "JPK_V7 =" i kody z symbolu, pola po ',' i ';', każdy kod raz, rosnąco.
-    std::vector<std::string> linieJpk = pobierzTekstyMiedzy("JPK_V7 =", "\n", blok);
+    // Oznaczenia JPK_V7: linie "JPK_V7 =" (klucz na początku linii jak pozostałe, więc "uwagi =kody JPK_V7 =MPP"
+    // nie daje MPP) i kody z symbolu, pola po ',' i ';', każdy kod raz, rosnąco.
+    std::vector<std::string> linieJpk = wartosciKluczaLinii(blok, "JPK_V7 ");
     linieJpk.push_back(przyciete(dodatkoweKodyJpk));
     zamienWszystkie(linieJpk.back(), " ", ",");
     std::set<std::string> kody;

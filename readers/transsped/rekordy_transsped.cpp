@@ -37,16 +37,22 @@ void przelamRekordy(std::string& tekst) {
     for (std::size_t czytaj = 0; czytaj < tekst.size(); ++czytaj) {
         const char znak = tekst[czytaj];
         if (znak == '\r') continue;
-        if (znak == '"' && poczatekPola) {
-            const std::size_t zamkniecie = zamkniecieCudzyslowu(tekst, czytaj, przelamanie.znak);
+        if (znak == '"') {
+            // Pole przez podział wiersza tylko z rekordu niepełnego na końcu linii otwarcia.
+            const std::size_t zamkniecie =
+                poczatekPola ? zamkniecieCudzyslowu(tekst, czytaj, przelamanie.znak, licznik % przelamanie.liczbaPol,
+                                                    przelamanie.liczbaPol)
+                             : std::string::npos;
             if (zamkniecie != std::string::npos) {
                 // Pole w cudzysłowie przepisane bez CR i LF; jego separatory się nie liczą.
                 for (; czytaj < zamkniecie; ++czytaj)
                     if (tekst[czytaj] != '\r' && tekst[czytaj] != '\n') tekst[pisz++] = tekst[czytaj];
                 tekst[pisz++] = '"';
-                poczatekPola = false;
-                continue;
             }
+            // Każdy inny cudzysłów (bez pary, w środku pola) znika: w sklejonym rekordzie podział linii
+            // sparowałby go z innym i połknął separatory między nimi, a potem i tak usuwa każdy cudzysłów.
+            poczatekPola = false;
+            continue;
         }
         if (znak != przelamanie.znak && znak != '\n') {
             tekst[pisz++] = znak;

@@ -17,6 +17,7 @@ PrzelamanieRekordow przelamanieZNaglowka(std::string_view tekst);
 
 // Usuwa każde CR i przełamuje tekst w miejscu: znak przełamania albo LF kończący k-te pole staje się LF,
 // LF wewnątrz rekordu znika, rekord z nadmiarem pól jest cięty na k-tym znaku. W polu w cudzysłowie
-// (zamkniecieCudzyslowu ze znakiem przełamania) nic się nie liczy, a LF znika; cudzysłów w środku pola
-// i cudzysłów bez zamknięcia są zwykłymi znakami.
+// (zamkniecieCudzyslowu ze znakiem przełamania i k; przez podział wiersza tylko z rekordu niepełnego na końcu
+// linii otwarcia) nic się nie liczy, a LF znika. Zostają tylko cudzysłowy takich pól; cudzysłów w środku pola
+// i cudzysłów, który pola nie otwiera, są zwykłymi znakami i znikają.
 void przelamRekordy(std::string& tekst);

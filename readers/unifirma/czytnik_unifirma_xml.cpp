@@ -199,9 +199,13 @@ int CzytnikUnifirmaXml::przetworzPlik() {
 
     const std::vector<std::string_view> wiersze =
         widokiZawartosciZnacznikaZAtrybutami("LINE", widokZawartosciZnacznikaZAtrybutami("LINES", tekstPliku));
-    if (wiersze.empty()) return 0;
+    // Wiersz bez żadnej komórki (np. samozamknięty <LINE Height="0"/>) nie jest ani nagłówkiem, ani dokumentem.
+    std::size_t w = 0;
+    std::vector<std::string_view> naglowek;
+    while (naglowek.empty() && w < wiersze.size())
+        naglowek = widokiZawartosciZnacznikaZAtrybutami("CELL", wiersze[w++]);
+    if (naglowek.empty()) return 0;
 
-    const std::vector<std::string_view> naglowek = widokiZawartosciZnacznikaZAtrybutami("CELL", wiersze[0]);
     for (std::size_t pozycja = 0; pozycja < naglowek.size(); ++pozycja) {
         const std::string tekst = tekstKomorki(naglowek[pozycja], false);
         for (std::size_t k = 0; k < LICZBA_KOLUMN; ++k)
@@ -211,12 +215,13 @@ int CzytnikUnifirmaXml::przetworzPlik() {
         if (indeksyKolumn[k] == -1) platforma::pokazKomunikat(nullptr, kolumny[k].brak, TYTUL_UWAGA, platforma::KOM_OK);
     }
 
-    wczytaneDokumenty->reserve(wczytaneDokumenty->size() + wiersze.size() - 1);
+    wczytaneDokumenty->reserve(wczytaneDokumenty->size() + wiersze.size() - w);
     std::vector<std::string> komorki;
-    for (std::size_t w = 1; w < wiersze.size(); ++w) {
+    for (; w < wiersze.size(); ++w) {
+        const std::vector<std::string_view> widoki = widokiZawartosciZnacznikaZAtrybutami("CELL", wiersze[w]);
+        if (widoki.empty()) continue;
         komorki.clear();
-        for (std::string_view k : widokiZawartosciZnacznikaZAtrybutami("CELL", wiersze[w]))
-            komorki.push_back(tekstKomorki(k, true));
+        for (std::string_view k : widoki) komorki.push_back(tekstKomorki(k, true));
         if (czyWierszSum(komorki)) continue;
         wczytaneDokumenty->emplace_back();
         odczytajDokument(wczytaneDokumenty->back(), komorki);

@@ -37,14 +37,18 @@ bool wczytajCalyPlik(std::string& tekst, const std::string& tekstBledu) {
     return wczytany;
 }
 
+void odrzucPlikZaStrukture(const std::string& tekstBledu, const std::string& tytulBledu) {
+    plikWczytany = false;
+    platforma::pokazKomunikat(nullptr, tekstBledu, tytulBledu,
+                              platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
+}
+
 bool sprawdzZnaczniki(const std::string& tekst, std::span<const std::string_view> znaczniki,
                       const std::string& tekstBledu, const std::string& tytulBledu) {
     const std::string_view widok(tekst);
     for (std::string_view znacznik : znaczniki) {
         if (widok.find(znacznik) == std::string_view::npos) {
-            plikWczytany = false;
-            platforma::pokazKomunikat(nullptr, tekstBledu, tytulBledu,
-                                      platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
+            odrzucPlikZaStrukture(tekstBledu, tytulBledu);
             return false;
         }
     }

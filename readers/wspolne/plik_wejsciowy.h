@@ -35,8 +35,12 @@ bool wybierzPlikWejsciowy(const std::string& filtr, const std::string& domyslneR
 // z ikoną błędu (zadaniowe, bez właściciela) z podanym tekstem i false. Brak pamięci: std::bad_alloc.
 bool wczytajCalyPlik(std::string& tekst, const std::string& tekstBledu);
 
+// Plik odrzucony za strukturę: plikWczytany = false i okno błędu struktury (ikona błędu, zadaniowe,
+// bez właściciela) z podanym tekstem i tytułem.
+void odrzucPlikZaStrukture(const std::string& tekstBledu, const std::string& tytulBledu);
+
 // Każdy znacznik musi wystąpić w tekście (dokładnie, z wielkością liter). Ustawia plikWczytany;
-// przy braku pokazuje okno błędu struktury (ikona błędu, zadaniowe, bez właściciela) i zwraca false.
+// przy braku odrzuca plik (odrzucPlikZaStrukture) i zwraca false.
 bool sprawdzZnaczniki(const std::string& tekst, std::span<const std::string_view> znaczniki,
                       const std::string& tekstBledu, const std::string& tytulBledu);
 inline bool sprawdzZnaczniki(const std::string& tekst, std::initializer_list<std::string_view> znaczniki,

@@ -12,14 +12,19 @@ namespace {
 
 constexpr std::size_t NAJDLUZSZA_LINIA_POMIJANA = 5;
 
-// Linie tekstu według zasad: zwykłe (do LF) albo z polami w cudzysłowach przez kilka linii.
+// Linie tekstu według zasad: zwykłe (do LF) albo z polami w cudzysłowach przez kilka linii. Pierwsza
+// linia dłuższa niż 5 znaków to nagłówek: jego separatory + 1 to liczba pól, według której pole dalszego
+// wiersza sięga przez podział wiersza tylko z wiersza jeszcze niepełnego (zamkniecieCudzyslowu).
 class LinieCsv {
 public:
     LinieCsv(const std::string& tekst, const ZasadyCsv& zasady, char separator)
         : tekst(tekst), polaPrzezLinie(zasady.polaPrzezLinie), separator(separator) {}
     bool nastepna(std::string_view& linia) {
-        return polaPrzezLinie ? nastepnaLiniaCsv(tekst, separator, pozycja, linia)
-                              : nastepnaLinia(tekst, pozycja, linia);
+        if (!polaPrzezLinie) return nastepnaLinia(tekst, pozycja, linia);
+        if (!nastepnaLiniaCsv(tekst, separator, liczbaPol, pozycja, linia)) return false;
+        if (liczbaPol == 0 && linia.size() > NAJDLUZSZA_LINIA_POMIJANA)
+            liczbaPol = static_cast<std::size_t>(std::count(linia.begin(), linia.end(), separator)) + 1;
+        return true;
     }
 
 private:
@@ -27,6 +32,7 @@ private:
     bool polaPrzezLinie;
     char separator;
     std::size_t pozycja = 0;
+    std::size_t liczbaPol = 0;  // 0: nagłówka jeszcze nie było
 };
 
 // Dopasowanie komórek nagłówka do kolumn; nazwy do porównania "zawiera" raz wielkimi literami.

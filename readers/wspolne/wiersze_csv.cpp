@@ -1,5 +1,6 @@
 #include "readers/wspolne/wiersze_csv.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/tekst.h"
@@ -27,18 +28,32 @@ bool nastepnaLinia(std::string_view tekst, std::size_t& pozycja, std::string_vie
     return true;
 }
 
-std::size_t zamkniecieCudzyslowu(std::string_view tekst, std::size_t otwarcie, char separator) {
+std::size_t zamkniecieCudzyslowu(std::string_view tekst, std::size_t otwarcie, char separator,
+                                 std::size_t separatoryPrzed, std::size_t liczbaPol) {
     std::size_t p = tekst.find('"', otwarcie + 1);
     while (p != std::string_view::npos && p + 1 < tekst.size() && tekst[p + 1] == '"') p = tekst.find('"', p + 2);
     if (p == std::string_view::npos) return p;
-    if (tekst.substr(otwarcie + 1, p - otwarcie - 1).find('\n') == std::string_view::npos) return p;
+    const std::string_view srodek = tekst.substr(otwarcie + 1, p - otwarcie - 1);
+    const std::size_t podzial = srodek.find('\n');
+    if (podzial == std::string_view::npos) return p;
     const char za = p + 1 < tekst.size() ? tekst[p + 1] : '\n';
-    return za == separator || za == '\n' || za == '\r' ? p : std::string_view::npos;
+    if (za != separator && za != '\n' && za != '\r') return std::string_view::npos;
+    if (liczbaPol == 0) return p;
+    // Pola rekordu do końca linii otwarcia, gdyby cudzysłów był zwykłym znakiem; liczenie kończy się,
+    // gdy rekord jest już pełny.
+    std::size_t pola = separatoryPrzed + 1;
+    for (std::size_t i = 0; i < podzial && pola < liczbaPol; ++i)
+        if (srodek[i] == separator) ++pola;
+    return pola < liczbaPol ? p : std::string_view::npos;
 }
 
-bool nastepnaLiniaCsv(std::string_view tekst, char separator, std::size_t& pozycja, std::string_view& linia) {
+bool nastepnaLiniaCsv(std::string_view tekst, char separator, std::size_t liczbaPol, std::size_t& pozycja,
+                      std::string_view& linia) {
     if (pozycja >= tekst.size()) return false;
     const std::size_t poczatek = pozycja;
+    // Separatory wiersza poza polami w cudzysłowach, liczone dopiero przy otwarciu i każdy znak raz.
+    std::size_t separatory = 0;
+    std::size_t policzoneDo = poczatek;
     for (std::size_t i = pozycja;;) {
         const std::size_t p = tekst.find_first_of("\n\"", i);
         if (p == std::string_view::npos) {
@@ -53,8 +68,16 @@ bool nastepnaLiniaCsv(std::string_view tekst, char separator, std::size_t& pozyc
         }
         i = p + 1;
         if (czyPoczatekPola(tekst, poczatek, p, separator)) {
-            const std::size_t zamkniecie = zamkniecieCudzyslowu(tekst, p, separator);
-            if (zamkniecie != std::string_view::npos) i = zamkniecie + 1;
+            if (liczbaPol > 0) {
+                const char* znaki = tekst.data();
+                separatory += static_cast<std::size_t>(std::count(znaki + policzoneDo, znaki + p, separator));
+                policzoneDo = p;
+            }
+            const std::size_t zamkniecie = zamkniecieCudzyslowu(tekst, p, separator, separatory, liczbaPol);
+            if (zamkniecie != std::string_view::npos) {
+                i = zamkniecie + 1;
+                policzoneDo = i;
+            }
         }
     }
 }

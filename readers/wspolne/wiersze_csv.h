@@ -18,16 +18,23 @@ bool nastepnaLinia(std::string_view tekst, std::size_t& pozycja, std::string_vie
 // (jest zwykłym znakiem), bo nie ma zamknięcia albo pole sięgałoby przez podział wiersza, a za zamknięciem
 // nie stoi separator, koniec wiersza ani koniec tekstu. Tak cudzysłów bez pary nie połyka dalszych wierszy
 // aż do przypadkowego cudzysłowu gdzieś dalej w pliku.
-std::size_t zamkniecieCudzyslowu(std::string_view tekst, std::size_t otwarcie, char separator);
+// liczbaPol > 0 (pola nagłówka): pole sięga przez podział wiersza tylko wtedy, gdy rekord na końcu linii
+// otwarcia jest jeszcze niepełny, licząc cudzysłów jak zwykły znak: separatoryPrzed (separatory rekordu
+// przed otwarciem, poza polami w cudzysłowach) + 1 + separatory reszty tej linii < liczbaPol. Inaczej
+// cudzysłów bez pary i dalszy cudzysłów na końcu pola (Monitor 27";30) skleiłyby pełne wiersze w jeden.
+// liczbaPol 0: liczba nieznana, pole może sięgać przez podział wiersza bez tego warunku.
+std::size_t zamkniecieCudzyslowu(std::string_view tekst, std::size_t otwarcie, char separator,
+                                 std::size_t separatoryPrzed = 0, std::size_t liczbaPol = 0);
 
 // Czy znak na pozycji zaczyna pole linii zaczynającej się od poczatek.
 inline bool czyPoczatekPola(std::string_view tekst, std::size_t poczatek, std::size_t pozycja, char separator) {
     return pozycja == poczatek || tekst[pozycja - 1] == separator;
 }
 
-// To samo co nastepnaLinia, ale LF w polu w cudzysłowie (zamkniecieCudzyslowu) nie kończy linii: pole
-// z podziałem wiersza zostaje jednym polem jednego wiersza.
-bool nastepnaLiniaCsv(std::string_view tekst, char separator, std::size_t& pozycja, std::string_view& linia);
+// To samo co nastepnaLinia, ale LF w polu w cudzysłowie (zamkniecieCudzyslowu z liczbą pól nagłówka,
+// 0: nieznana) nie kończy linii: pole z podziałem wiersza zostaje jednym polem jednego wiersza.
+bool nastepnaLiniaCsv(std::string_view tekst, char separator, std::size_t liczbaPol, std::size_t& pozycja,
+                      std::string_view& linia);
 
 // Linia ujęta w całości w cudzysłów (pierwszy i trzy ostatnie znaki to '"') staje się zwykłą linią:
 // pierwszy i ostatni znak na odstęp, przycięcie, każde "" na ".

@@ -71,12 +71,29 @@ bool czyOknoBrakuPamieci(const ZapisKomunikatu& k) {
            k.wlasciciel == nullptr;
 }
 
-std::vector<std::string> teksty(std::vector<ZapisKomunikatu>::const_iterator od,
-                                std::vector<ZapisKomunikatu>::const_iterator doKonca) {
+// Okna jako teksty z tytułem, flagami i właścicielem: porównanie list okien sprawdza każdą ich cechę.
+std::vector<std::string> okna(std::vector<ZapisKomunikatu>::const_iterator od,
+                              std::vector<ZapisKomunikatu>::const_iterator doKonca) {
     std::vector<std::string> wynik;
-    for (auto k = od; k != doKonca; ++k) wynik.push_back(k->tekst);
+    for (auto k = od; k != doKonca; ++k) {
+        const char* wlasciciel = k->wlasciciel == nullptr ? "bez właściciela"
+                                 : k->wlasciciel == oknoGlowne ? "okno główne"
+                                                               : "inny właściciel";
+        wynik.push_back(k->tytul + " | " + k->tekst + " | " + std::to_string(k->flagi) + " | " + wlasciciel);
+    }
     return wynik;
 }
+
+std::vector<std::string> okna(const std::vector<ZapisKomunikatu>& komunikaty) {
+    return okna(komunikaty.begin(), komunikaty.end());
+}
+
+constexpr unsigned INFORMACJA_ZADANIOWA = 0x00000040 | 0x00002000;  // MB_OK | MB_ICONINFORMATION | MB_TASKMODAL
+// Podsumowanie EDI++ pustego rejestru (z destruktora czytnika) i odmowa generowania po odrzuconym pliku.
+const std::string PODSUMOWANIE_PUSTEGO_EDI =
+    " | Ilość wczytanych poprawnie dokumentów: 0 | " + std::to_string(INFORMACJA_ZADANIOWA) + " | bez właściciela";
+const std::string ODMOWA_USZKODZONY = "Uwaga! | Plik wejściowy ma nieprawidłową strukturę lub jest uszkodzony! | " +
+                                      std::to_string(BLAD_ZADANIOWY) + " | okno główne";
 
 class BrakPamieciWczytania : public OknoGlowne {
 protected:
@@ -118,7 +135,7 @@ TEST_F(BrakPamieciWczytania, NiepelnyRejestrOdrzuconyJednymOknemWKazdymMiejscuPr
         const std::size_t wszystkieDokumenty = wczytaneDokumenty->size();
         ASSERT_GT(wszystkieDokumenty, 0u);
         // Okna przebiegu: podsumowanie ostatnie, przed nim np. pytanie EDI++ o mnemonik.
-        const std::vector<std::string> oknaPrzebiegu = teksty(op.komunikaty.begin(), op.komunikaty.end());
+        const std::vector<std::string> oknaPrzebiegu = okna(op.komunikaty);
         ASSERT_FALSE(oknaPrzebiegu.empty());
         EXPECT_EQ(op.komunikaty.back().tytul, "");
 
@@ -142,7 +159,7 @@ TEST_F(BrakPamieciWczytania, NiepelnyRejestrOdrzuconyJednymOknemWKazdymMiejscuPr
                 ASSERT_EQ(wczytaneDokumenty->size(), wszystkieDokumenty) << "bez okna o braku pamięci";
                 std::vector<std::string> oczekiwane = oknaPrzebiegu;
                 if (w.podsumowanieZDestruktora && op.komunikaty.size() < oczekiwane.size()) oczekiwane.pop_back();
-                EXPECT_EQ(teksty(op.komunikaty.begin(), op.komunikaty.end()), oczekiwane);
+                EXPECT_EQ(okna(op.komunikaty), oczekiwane);
                 continue;
             }
             ++odrzucenia;
@@ -152,22 +169,89 @@ TEST_F(BrakPamieciWczytania, NiepelnyRejestrOdrzuconyJednymOknemWKazdymMiejscuPr
             ASSERT_FALSE(plikWczytany);
             // Przed oknem tylko okna, które przebieg pokazuje przed podsumowaniem; po nim nic, a w EDI++
             // (gdy czytnik już powstał) podsumowanie pustego rejestru.
-            const std::vector<std::string> przed = teksty(op.komunikaty.begin(), oknoPamieci);
+            const std::vector<std::string> przed = okna(op.komunikaty.begin(), oknoPamieci);
             ASSERT_LT(przed.size(), oknaPrzebiegu.size());
             EXPECT_TRUE(std::equal(przed.begin(), przed.end(), oknaPrzebiegu.begin()));
-            const std::vector<std::string> po = teksty(oknoPamieci + 1, op.komunikaty.end());
+            const std::vector<std::string> po = okna(oknoPamieci + 1, op.komunikaty.end());
             if (w.podsumowanieZDestruktora && !po.empty())
-                EXPECT_EQ(po, std::vector<std::string>{"Ilość wczytanych poprawnie dokumentów: 0"});
+                EXPECT_EQ(po, std::vector<std::string>{PODSUMOWANIE_PUSTEGO_EDI});
             else
                 EXPECT_TRUE(po.empty());
 
             op.komunikaty.clear();
             obsluzPolecenie(POLECENIE_GENERUJ);
-            ASSERT_EQ(op.komunikaty.size(), 1u);
-            EXPECT_EQ(op.komunikaty[0].tekst, "Plik wejściowy ma nieprawidłową strukturę lub jest uszkodzony!");
+            EXPECT_EQ(okna(op.komunikaty), std::vector<std::string>{ODMOWA_USZKODZONY});
         }
         EXPECT_GT(odrzucenia, przydzialy / 2);
         EXPECT_GT(najwiecejDokumentowPrzyAwarii, 0u) << "żadna awaria nie trafiła w częściowo pełny rejestr";
+    }
+}
+
+// Pamięć nie wraca: od wskazanego przydziału zawodzi każdy, także przydziały samego okna o braku pamięci
+// i nowej listy. Z polecenia nic nie wychodzi, plik jest niewczytany, listy nie ma, a okna pokazane przed
+// awarią są tymi z przebiegu bez awarii; generowanie potem odmawia.
+TEST_F(BrakPamieciWczytania, TrwalyBrakPamieciBezWyjatkuINawetBezOkna) {
+    zapiszPodmioty("Firma;I15;E10;1\n");
+    start();
+    wybierzPodmiot("Firma");
+    for (const Wczytanie& w : wczytania) {
+        SCOPED_TRACE(w.fikstura);
+        std::string bajty;
+        ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/" + w.fikstura, bajty));
+        const std::string sciezka = katalog.sciezka(std::strchr(w.fikstura, '/') + 1);
+        ASSERT_TRUE(pliki::zapisz(sciezka, bajty));
+        kodFormatuWejsciowego = w.kod;
+
+        std::size_t przydzialy = 0;
+        for (int proba = 0; proba < 2; ++proba) {
+            wybierzJedenPlik(sciezka);
+            testy::AwariaPrzydzialu liczenie;
+            obsluzPolecenie(POLECENIE_WCZYTAJ);
+            przydzialy = liczenie.przydzialy();
+        }
+        ASSERT_TRUE(plikWczytany);
+        const std::size_t wszystkieDokumenty = wczytaneDokumenty->size();
+        const std::vector<std::string> oknaPrzebiegu = okna(op.komunikaty);
+
+        for (std::size_t ktory = 1; ktory <= przydzialy; ++ktory) {
+            SCOPED_TRACE("trwała awaria od przydziału " + std::to_string(ktory) + " z " + std::to_string(przydzialy));
+            wybierzJedenPlik(sciezka);
+            bool zadzialala = false;
+            bool wyjatek = false;  // sprawdzany po rozbrojeniu: komunikat porażki też potrzebuje pamięci
+            {
+                testy::AwariaPrzydzialu awaria(ktory, nullptr, true);
+                try {
+                    obsluzPolecenie(POLECENIE_WCZYTAJ);
+                } catch (...) {
+                    wyjatek = true;
+                }
+                zadzialala = awaria.zadzialala();
+            }
+            ASSERT_FALSE(wyjatek) << "wyjątek wyszedł z polecenia wczytania";
+            ASSERT_TRUE(zadzialala);
+            const std::vector<std::string> pokazane = okna(op.komunikaty);
+            if (plikWczytany) {
+                // Awarie przełknięte bez szkody aż do końca przebiegu (EDI++: brak tylko podsumowania, na które
+                // zabrakło pamięci w destruktorze czytnika).
+                ASSERT_NE(wczytaneDokumenty, nullptr);
+                EXPECT_EQ(wczytaneDokumenty->size(), wszystkieDokumenty);
+                std::vector<std::string> oczekiwane = oknaPrzebiegu;
+                if (w.podsumowanieZDestruktora && pokazane.size() < oczekiwane.size()) oczekiwane.pop_back();
+                EXPECT_EQ(pokazane, oczekiwane);
+                continue;
+            }
+            EXPECT_EQ(wczytaneDokumenty, nullptr);
+            ASSERT_LE(pokazane.size(), oknaPrzebiegu.size());
+            EXPECT_TRUE(std::equal(pokazane.begin(), pokazane.end(), oknaPrzebiegu.begin()));
+            EXPECT_EQ(std::find_if(op.komunikaty.begin(), op.komunikaty.end(), czyOknoBrakuPamieci),
+                      op.komunikaty.end());
+
+            op.komunikaty.clear();
+            obsluzPolecenie(POLECENIE_GENERUJ);
+            const std::string odmowa = "Wybrano nieprawidłową opcję... | Wczytaj prawidłowy plik WEJŚCIOWY! | " +
+                                       std::to_string(INFORMACJA_ZADANIOWA) + " | okno główne";
+            EXPECT_EQ(okna(op.komunikaty), std::vector<std::string>{odmowa});
+        }
     }
 }
 

@@ -282,6 +282,9 @@ TEST_F(OknoGlowne, ZlyPlikDbfOdrzucaPlikAProgramDzialaDalej) {
         obsluzPolecenie(POLECENIE_GENERUJ);
         ASSERT_EQ(op.komunikaty.size(), 1u);
         EXPECT_EQ(op.komunikaty[0].tekst, "Plik wejściowy ma nieprawidłową strukturę lub jest uszkodzony!");
+        EXPECT_EQ(op.komunikaty[0].tytul, "Uwaga!");
+        EXPECT_EQ(op.komunikaty[0].flagi, 0x2010u);
+        EXPECT_EQ(op.komunikaty[0].wlasciciel, oknoGlowne);
     }
     uslugiOknaGlownego = UslugiOknaGlownego{};
 }
@@ -298,6 +301,7 @@ TEST_F(OknoGlowne, GenerowanieZUstawieniamiInnejKlasyOdmawiaBezPliku) {
               "Rzutowanie wskaźnika nie powiodło się!\r\nWskaźnik na klasę z ustawieniami eksportu jest nieprawidłowy");
     EXPECT_EQ(op.komunikaty[0].tytul, "Uwaga!");
     EXPECT_EQ(op.komunikaty[0].flagi, 0x2010u);
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, oknoGlowne);
 
     // Bez zaznaczenia na liście: nic się nie dzieje, nawet komunikat.
     platforma::wybierzElementListy(wyjscia.uchwyt(), -1);

@@ -12,16 +12,18 @@ namespace {
 bool uzbrojona = false;
 std::size_t licznik = 0;
 std::size_t doAwarii = 0;  // 0: bez awarii
+bool trwalaAwaria = false;
 bool zadzialala = false;
 void (*wywolajPrzyAwarii)() = nullptr;
 
 void* przydziel(std::size_t rozmiar) {
     if (uzbrojona) {
         ++licznik;
-        if (doAwarii != 0 && licznik == doAwarii) {
-            zadzialala = true;
+        if (doAwarii != 0 && licznik >= doAwarii) {
             uzbrojona = false;
-            if (wywolajPrzyAwarii) wywolajPrzyAwarii();
+            if (!zadzialala && wywolajPrzyAwarii) wywolajPrzyAwarii();
+            zadzialala = true;
+            uzbrojona = trwalaAwaria;
             throw std::bad_alloc();
         }
     }
@@ -41,9 +43,10 @@ void* przydzielBezWyjatku(std::size_t rozmiar) noexcept {
 
 namespace testy {
 
-AwariaPrzydzialu::AwariaPrzydzialu(std::size_t ktory, void (*przyAwarii)()) {
+AwariaPrzydzialu::AwariaPrzydzialu(std::size_t ktory, void (*przyAwarii)(), bool trwala) {
     licznik = 0;
     doAwarii = ktory;
+    trwalaAwaria = trwala;
     ::zadzialala = false;
     wywolajPrzyAwarii = przyAwarii;
     uzbrojona = true;

@@ -8,14 +8,16 @@ namespace testy {
 
 class AwariaPrzydzialu {
 public:
-    // ktory > 0: ktory-ty przydział od teraz rzuca std::bad_alloc (jeden raz); 0: tylko liczenie.
-    // przyAwarii: wołana tuż przed rzuceniem (jej własne przydziały nie są liczone), np. by zajrzeć w stan.
-    explicit AwariaPrzydzialu(std::size_t ktory = 0, void (*przyAwarii)() = nullptr);
+    // ktory > 0: ktory-ty przydział od teraz rzuca std::bad_alloc (jeden raz, a gdy trwala, także każdy
+    // dalszy aż do rozbrojenia); 0: tylko liczenie.
+    // przyAwarii: wołana tuż przed pierwszym rzuceniem (jej własne przydziały nie są liczone ani nie zawodzą),
+    // np. by zajrzeć w stan.
+    explicit AwariaPrzydzialu(std::size_t ktory = 0, void (*przyAwarii)() = nullptr, bool trwala = false);
     ~AwariaPrzydzialu();  // rozbraja
     AwariaPrzydzialu(const AwariaPrzydzialu&) = delete;
     AwariaPrzydzialu& operator=(const AwariaPrzydzialu&) = delete;
 
-    // Przydziały od uzbrojenia; po awarii licznik stoi (nieudany liczony).
+    // Przydziały od uzbrojenia; po jednorazowej awarii licznik stoi (nieudany liczony).
     std::size_t przydzialy() const;
     bool zadzialala() const;
 };

@@ -150,6 +150,9 @@ TEST(CzytnikRedCartCsv, CudzyslowyNieSklejajaWierszy) {
          "JAN NOWAK. JAN"},
         {"otwarcie bez zamknięcia, dalej cudzysłów w środku", "\"Pod Lipa", "Ekran 12\" sklep", "JAN POD LIPA",
          "JAN EKRAN 12 SKLEP"},
+        // Wiersz otwarcia pełny: cudzysłów nie otwiera pola przez podział wiersza do "Monitor 27\";".
+        {"otwarcie bez zamknięcia, dalej cudzysłów przed separatorem", "\"Pod Lipa", "Monitor 27\"", "JAN POD LIPA",
+         "JAN MONITOR 27"},
         {"obok pole przez podział wiersza", "Bar \"Pod Lipa", "Ekran 12\" sklep", "JAN BAR POD LIPA",
          "JAN EKRAN 12 SKLEP", "\"Jan \"\"J\"\";\r\nJunior\"", "JAN J. JUNIOR GAMMA"},
     };

@@ -263,6 +263,8 @@ TEST(CzytnikSymfoniaHandelTxt, RodzajZSymboluIOznaczenia) {
         // Linie JPK_V7: pola po ',' i ';', każdy kod raz, w porządku bajtów, bez pustych.
         {"typ_dk =PAR\nJPK_V7 =MPP,GTU_12\nJPK_V7 =GTU_01;MPP,,\nJPK_V7 =\n", "RDF", "GTU_01 GTU_12 MPP RO", ""},
         {"JPK_V7 =SW, TP\n", "XXX", "TP SW", ""},  // pola nieprzycięte: " TP" przed "SW"
+        // Klucz tylko na początku linii (po odstępach i tabulatorach), jak każdy inny; ostatnia linia bez LF też.
+        {"uwagi =kody JPK_V7 =MPP\n \tJPK_V7 =TP\nXJPK_V7 =SW\nJPK_V7 =GTU_01", "XXX", "GTU_01 TP", ""},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.blok);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "readers/transsped/rekordy_transsped.h"
+#include "readers/wspolne/wiersze_csv.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/przebieg_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
@@ -133,20 +134,54 @@ TEST(CzytnikTransspedCsv, PrzelamanieRekordow) {
         {"nadmiarowe pole cięte na k-tym separatorze", "a;b\n1;2;3\n4;5\n", "a;b\n1;2\n34;5\n"},
         {"przecinki, gdy jest ich co najmniej tyle", "a,b;c\n1\n,2;3\n", "a,b;c\n1,2;3\n"},
         {"linia tytułowa: k = 1 z przecinkiem", "Lista\n1;2,3\n", "Lista\n1;2\n3\n"},
-        {"w cudzysłowie nic się nie liczy, LF znika", "a;b\n\"x;\ny\";2\n3;4", "a;b\n\"x;y\";2\n3;4"},
+        {"w cudzysłowie nic się nie liczy, LF znika", "a;b;c\n\"x;\ny\";2;3\n4;5;6", "a;b;c\n\"x;y\";2;3\n4;5;6"},
         {"cudzysłów w nagłówku nie liczy separatora", "\"a;b\";c\n1;2\n", "\"a;b\";c\n1;2\n"},
-        {"cudzysłów bez pary to zwykły znak", "a;b\n\"1;2\n3;4\n", "a;b\n\"1;2\n3;4\n"},
+        // Cudzysłów, który pola nie otwiera, znika (podział linii i tak usuwa każdy cudzysłów).
+        {"cudzysłów bez pary znika", "a;b\n\"1;2\n3;4\n", "a;b\n1;2\n3;4\n"},
         {"cudzysłowy w środku pól niczego nie otwierają", "a;b\n1;Bar \"Pod\n2;x\n3;12\" s\n",
-         "a;b\n1;Bar \"Pod\n2;x\n3;12\" s\n"},
-        {"otwarcie bez zamknięcia nie połyka rekordów", "a;b\n\"Pod;1\n\"x;y\";2\n", "a;b\n\"Pod;1\n\"x;y\";2\n"},
-        {"\"\" w polu i CR LF", "a;b\r\n\"x \"\";\r\n y\";2\r\n", "a;b\n\"x \"\"; y\";2\n"},
-        {"pole po LF w środku rekordu", "a;b;c\n1;\n\"x;\ny\";3\n", "a;b;c\n1;\"x;y\";3\n"},
+         "a;b\n1;Bar Pod\n2;x\n3;12 s\n"},
+        {"otwarcie bez zamknięcia nie połyka rekordów", "a;b\n\"Pod;1\n\"x;y\";2\n", "a;b\nPod;1\n\"x;y\";2\n"},
+        {"zamknięcie przez podział bez separatora za nim", "A,B,C,D\n1,\"stray\n2,x\"y,4\n", "A,B,C,D\n1,stray2,xy,4\n"},
+        // Pole przez podział wiersza tylko z rekordu niepełnego na końcu linii otwarcia (licząc cudzysłów jak
+        // zwykły znak); rekord pełny kończy się na swoim LF.
+        {"rekord pełny na linii otwarcia", "a;b\n\"x;\ny\";2\n3;4\n", "a;b\nx;\ny;2\n3;4\n"},
+        {"cudzysłów bez pary i dalszy przed separatorem",
+         "Nr;Imie;Nazwisko;Brutto\nR-2;Jan;\"Pod Lipa;10\nR-3;Ewa;Gamma;20\nR-4;Jan;Monitor 27\";30\nR-5;Ala;Beta;40\n",
+         "Nr;Imie;Nazwisko;Brutto\nR-2;Jan;Pod Lipa;10\nR-3;Ewa;Gamma;20\nR-4;Jan;Monitor 27;30\nR-5;Ala;Beta;40\n"},
+        {"\"\" w polu i CR LF", "a;b;c\r\n\"x \"\";\r\n y\";2;3\r\n", "a;b;c\n\"x \"\"; y\";2;3\n"},
+        {"pole po LF w środku rekordu", "a;b;c;d\n1;\n\"x;\ny\";3;4\n", "a;b;c;d\n1;\"x;y\";3;4\n"},
         {"pusty tekst", "", ""},
     };
     for (const auto& p : przypadki) {
         std::string tekst = p.tekst;
         przelamRekordy(tekst);
         EXPECT_EQ(tekst, p.wynik) << p.opis;
+    }
+}
+
+// Po przełamaniu podział linii i usuwanie cudzysłowów (jak w czytniku) widzą te same pola: cudzysłów
+// odrzucony przy przełamaniu nie paruje się potem z innym przez sklejone linie i nie połyka separatorów.
+TEST(CzytnikTransspedCsv, PrzelamaniePolaJakPodzialLinii) {
+    struct Przypadek {
+        std::string tekst;
+        std::vector<std::string> wiersze;
+    };
+    const Przypadek przypadki[] = {
+        {"A,B,C,D\n1,\"stray\n2,x\"y,4\n5,6,7,8\n", {"A,B,C,D", "1,stray2,xy,4", "5,6,7,8"}},
+        {"A;B;C;D\n1;\"Nowak; Jan\n\";x\"y;4\n5;\"a\n\";7;8\n", {"A;B;C;D", "1;Nowak. Jan;xy;4", "5;a;7;8"}},
+    };
+    for (const Przypadek& p : przypadki) {
+        std::string tekst = p.tekst;
+        const char separator = czySeparatorPrzecinek(tekst) ? ',' : ';';
+        przelamRekordy(tekst);
+        std::vector<std::string> wiersze;
+        std::size_t pozycja = 0;
+        std::string_view linia;
+        while (nastepnaLiniaCsv(tekst, separator, 4, pozycja, linia)) {
+            wiersze.emplace_back(linia);
+            przygotujLinieCsv(wiersze.back(), separator, '.');
+        }
+        EXPECT_EQ(wiersze, p.wiersze) << p.tekst;
     }
 }
 
@@ -166,6 +201,9 @@ TEST(CzytnikTransspedCsv, CudzyslowyNieSklejajaRekordow) {
          "NOWAK. JAN"},
         {"otwarcie bez zamknięcia, dalej cudzysłów w środku", "\"Pod Lipa", "Ekran 12\" sklep", "POD LIPA",
          "EKRAN 12 SKLEP"},
+        // Rekord otwarcia pełny: cudzysłów nie otwiera pola przez podział wiersza do "Monitor 27\";".
+        {"otwarcie bez zamknięcia, dalej cudzysłów przed separatorem", "\"Pod Lipa", "Monitor 27\"", "POD LIPA",
+         "MONITOR 27"},
         {"obok pole przez podział wiersza", "Bar \"Pod Lipa", "Ekran 12\" sklep", "BAR POD LIPA", "EKRAN 12 SKLEP",
          "\"ul. \"\"Zielona\"\";\r\n5\"", "ul. Zielona.5"},
     };
@@ -210,7 +248,12 @@ TEST(CzytnikTransspedCsv, KodowanieWedlugBom) {
         ASSERT_EQ(srodowisko.lista.size(), 1u);
         EXPECT_EQ(srodowisko.lista[0].miastoKontrahenta, p.miasto);
         EXPECT_EQ(srodowisko.lista[0].numerDok, "R1");
-        EXPECT_EQ(srodowisko.op.komunikaty.size(), 1u);  // pierwsza kolumna znaleziona: tylko podsumowanie
+        // Pierwsza kolumna znaleziona: tylko podsumowanie.
+        ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+        testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                                "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+                                "- faktury sprzedaży - niezafiskalizowane - 1\r\n",
+                                "", testy::INFORMACJA_ZADANIOWA);
     }
 }
 
@@ -247,7 +290,12 @@ TEST(CzytnikTransspedCsv, FiksturaKazdaKolumnaInnaWartosc) {
            {"sumaNetto", 37.25}, {"sumaVAT", 39.25}, {"sumaBrutto", 44.25},
            {"zaplaconaKwota_WWalucie", 51.25}, {"zaplaconaKwota", 44.25},
            {"pozostaloDoZaplaty_WWalucie", -23}}}});
-    EXPECT_EQ(srodowisko.op.komunikaty.size(), 1u);  // wszystkie kolumny znalezione: tylko podsumowanie
+    // Wszystkie kolumny znalezione: tylko podsumowanie.
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                            "\r\nDOKUMENTY ZAGRANICZNE:\r\n- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
 }
 
 // Nagłówek: puste komórki zajmują pozycję, komórka musi równać się nazwie; brak każdej kolumny (oprócz

@@ -221,6 +221,9 @@ TEST(CzytnikUberCsv, CudzyslowyNieSklejajaWierszy) {
          "NOWAK. JAN"},
         {"otwarcie bez zamknięcia, dalej cudzysłów w środku", "\"Pod Lipa", "Ekran 12\" sklep", "POD LIPA",
          "EKRAN 12 SKLEP"},
+        // Wiersz otwarcia pełny: cudzysłów nie otwiera pola przez podział wiersza do "Monitor 27\",".
+        {"otwarcie bez zamknięcia, dalej cudzysłów przed separatorem", "\"Pod Lipa", "Monitor 27\"", "POD LIPA",
+         "MONITOR 27"},
         {"obok pole przez podział wiersza", "Bar \"Pod Lipa", "Ekran 12\" sklep", "BAR POD LIPA", "EKRAN 12 SKLEP",
          "\"Rynek \"\"Stary\"\",\r\n5\"", "Rynek Stary. 5"},
     };

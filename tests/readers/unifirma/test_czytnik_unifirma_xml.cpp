@@ -233,7 +233,7 @@ TEST(CzytnikUnifirmaXml, WierszSum) {
 }
 
 // Samozamknięta komórka jest pustą komórką (dalsze kolumny zostają na swoich miejscach), samozamknięty
-// wiersz pustym wierszem (pominiętym jak wiersz sum); żadne z nich nie połyka wierszy za sobą.
+// wiersz wierszem bez komórek (pominiętym); żadne z nich nie połyka wierszy za sobą.
 TEST(CzytnikUnifirmaXml, SamozamknieteKomorkiIWiersze) {
     const std::vector<std::string> pierwsza = faktura("FV 1", "05.03.2024", "A", "5260250274", "", "12,30", "G");
     const std::string druga = wiersz(faktura("FV 2", "06.03.2024", "B", "", "", "1", "G"));
@@ -253,6 +253,52 @@ TEST(CzytnikUnifirmaXml, SamozamknieteKomorkiIWiersze) {
     EXPECT_EQ(s.lista[0].formaPlatnosci, "G");
     EXPECT_EQ(s.lista[1].numerDok, "FV 2");
     EXPECT_EQ(s.lista[1].dataWystawienia, "20240306");
+}
+
+// Wiersz bez żadnej komórki (samozamknięty albo z samym odstępem) nie jest dokumentem także w raporcie bez
+// kolumny numeru, gdzie nie ma wiersza sum, i nie jest nagłówkiem, gdy stoi przed nim.
+TEST(CzytnikUnifirmaXml, WierszBezKomorekPominiety) {
+    const std::string samozamkniety = "<LINE Height=\"0\"/>";
+    const std::string bezKomorek = "<LINE Height=\"0\"> </LINE>";
+    const std::string podsumowanie =
+        "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+        "- faktury sprzedaży - niezafiskalizowane - 2\r\n";
+    struct Przypadek {
+        const char* opis;
+        std::string tabela;
+        std::vector<std::string> okna;
+    };
+    const Przypadek przypadki[] = {
+        {"raport bez numeru dokumentu",
+         wiersz({"Kontrahent", "Data wystawienia", "NIP", "Adres", "Netto PLN", "VAT PLN", "Brutto PLN",
+                 "Data p\xC5\x82" "atno\xC5\x9B" "ci / Termin p\xC5\x82" "atno\xC5\x9B" "ci",
+                 "Typ p\xC5\x82" "atno\xC5\x9B" "ci"}) +
+             samozamkniety + wiersz({"Alfa", "05.03.2024", "", "", "", "", "1"}) + bezKomorek + samozamkniety +
+             wiersz({"Beta", "06.03.2024", "", "", "", "", "2"}) + samozamkniety,
+         {"Brak numerów dokumentu", podsumowanie}},
+        {"przed nagłówkiem",
+         samozamkniety + bezKomorek + wiersz(NAGLOWEK) + wiersz(faktura("FV 1", "05.03.2024", "Alfa", "", "", "1", "")) +
+             samozamkniety + wiersz(faktura("FV 2", "06.03.2024", "Beta", "", "", "2", "")),
+         {podsumowanie}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        testy::SrodowiskoCzytnika s;
+        const std::string tresc = "<REPORT><TITLE Align=\"C\" Height=\"2\">sprzed</TITLE><LINES>" + p.tabela +
+                                  "</LINES></REPORT>";
+        ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik("r.xml", tresc)), 0);
+        ASSERT_EQ(s.lista.size(), 2u);
+        EXPECT_EQ(s.lista[0].kluczKontrahenta, "ALFA");
+        EXPECT_EQ(s.lista[0].dataWystawienia, "20240305");
+        EXPECT_DOUBLE_EQ(s.lista[0].sumaBrutto, 1);
+        EXPECT_EQ(s.lista[1].kluczKontrahenta, "BETA");
+        EXPECT_EQ(s.lista[1].dataWystawienia, "20240306");
+        EXPECT_DOUBLE_EQ(s.lista[1].sumaBrutto, 2);
+        ASSERT_EQ(s.op.komunikaty.size(), p.okna.size());
+        for (std::size_t i = 0; i + 1 < p.okna.size(); ++i)
+            testy::sprawdzKomunikat(s.op.komunikaty[i], p.okna[i], "UWAGA!", 0u);
+        testy::sprawdzKomunikat(s.op.komunikaty.back(), p.okna.back(), "", testy::INFORMACJA_ZADANIOWA);
+    }
 }
 
 TEST(CzytnikUnifirmaXml, BezWierszyTabeliNicSieNieDzieje) {
@@ -304,7 +350,7 @@ TEST(CzytnikUnifirmaXml, WrogieWejscie) {
         // Bez zamknięcia tabeli nie ma wierszy: nic się nie dzieje.
         {"ucięty w wierszu", poczatek + naglowek + dane + dane.substr(0, 30), 0, 0, 0},
         {"niezamknięte LINES", poczatek + naglowek + dane + dane, 0, 0, 0},
-        // Wiersz bez całej komórki nie ma numeru ani daty: jak wiersz sum.
+        // Wiersz bez całej komórki nie ma żadnej komórki: pominięty.
         {"źle zagnieżdżone", poczatek + naglowek + "<LINE><CELL>1</LINE></CELL>" + dane + "</LINES>", 0, 1},
         {"głęboko zagnieżdżone", zagniezdzone + "</LINES>", 0, 0},
         {"wiele pustych referencji", komorki + "</LINE></LINES>", 0, 1},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,6 +32,10 @@ TEST(WartoscKlucza, TylkoNaPoczatkuLinii) {
     for (const auto& [klucz, wynik] : przypadki) EXPECT_EQ(wartoscKluczaLinii(tekst, klucz), wynik) << klucz;
     EXPECT_EQ(wartoscKluczaLinii("kwota =1", "kwota "), "1");
     EXPECT_EQ(wartoscKluczaLinii(" \t", "kwota "), "");
+    // Wszystkie wartości klucza na początku linii, po kolei.
+    EXPECT_EQ(wartosciKluczaLinii("id =1\nx id =2\n id =\nid=4\n\tid =5", "id "),
+              (std::vector<std::string>{"1", "", "5"}));
+    EXPECT_TRUE(wartosciKluczaLinii(tekst, "brak ").empty());
 }
 
 }  // namespace

@@ -30,57 +30,80 @@ TEST(WierszeCsv, LinieDoLfOstatniaBezLf) {
 
 // Podział wiersza w polu w cudzysłowie nie kończy linii. Cudzysłów otwiera pole tylko na początku pola;
 // cudzysłów bez zamknięcia, a przez podział wiersza także z zamknięciem, za którym nie stoi separator ani
-// koniec wiersza, jest zwykłym znakiem i nie skleja dalszych wierszy.
+// koniec wiersza, jest zwykłym znakiem i nie skleja dalszych wierszy. Przy znanej liczbie pól nagłówka pole
+// sięga przez podział wiersza tylko z wiersza, który na końcu linii otwarcia jest jeszcze niepełny, licząc
+// ten cudzysłów jak zwykły znak; 0 to liczba nieznana.
 TEST(WierszeCsv, LinieZPolamiPrzezPodzialWiersza) {
     struct Przypadek {
         const char* opis;
         std::string tekst;
+        std::size_t pola;
         std::vector<std::string> linie;
     };
     const Przypadek przypadki[] = {
-        {"pole z podziałem wiersza", "a;\"Długa 5\nlok. 2\";c\nd;e", {"a;\"Długa 5\nlok. 2\";c", "d;e"}},
-        {"\"\" w polu to cudzysłów w treści", "\"x\"\"\n\"\"y\"\nz", {"\"x\"\"\n\"\"y\"", "z"}},
-        {"\"\" z separatorem i podziałem", "1;\"Sklep \"\"A;B\"\"\nlok. 2\";3\n4;5",
-         {"1;\"Sklep \"\"A;B\"\"\nlok. 2\";3", "4;5"}},
-        {"pole na końcu tekstu", "\"a\nb\"", {"\"a\nb\""}},
-        {"CR LF w polu i na końcu linii", "a;\"x\r\ny\"\r\nb;2", {"a;\"x\r\ny\"\r", "b;2"}},
-        {"puste linie", "a\n\nb\n", {"a", "", "b"}},
-        {"pusty cudzysłów i jedyny cudzysłów", "\"\"\n\"", {"\"\"", "\""}},
-        {"cudzysłowy w środku pól", "1;Bar \"Pod Lipa;2\n3;x;4\n5;Ekran 12\" sklep;6\n7;y;8",
+        {"pole z podziałem wiersza", "a;\"Długa 5\nlok. 2\";c\nd;e;f", 3, {"a;\"Długa 5\nlok. 2\";c", "d;e;f"}},
+        {"\"\" w polu to cudzysłów w treści", "\"x\"\"\n\"\"y\"\nz", 0, {"\"x\"\"\n\"\"y\"", "z"}},
+        {"\"\" z separatorem i podziałem", "1;\"Sklep \"\"A;B\"\"\nlok. 2\";3;4\n5;6;7;8", 4,
+         {"1;\"Sklep \"\"A;B\"\"\nlok. 2\";3;4", "5;6;7;8"}},
+        {"pole na końcu tekstu", "\"a\nb\"", 0, {"\"a\nb\""}},
+        {"CR LF w polu i na końcu linii", "a;\"x\r\ny\";c\r\nb;2;3", 3, {"a;\"x\r\ny\";c\r", "b;2;3"}},
+        {"puste linie", "a\n\nb\n", 0, {"a", "", "b"}},
+        {"pusty cudzysłów i jedyny cudzysłów", "\"\"\n\"", 0, {"\"\"", "\""}},
+        {"cudzysłowy w środku pól", "1;Bar \"Pod Lipa;2\n3;x;4\n5;Ekran 12\" sklep;6\n7;y;8", 3,
          {"1;Bar \"Pod Lipa;2", "3;x;4", "5;Ekran 12\" sklep;6", "7;y;8"}},
-        {"cudzysłów po odstępie", "1; \"a\nb\";2", {"1; \"a", "b\";2"}},
-        {"bez zamknięcia", "a;\"b\nc;d\ne", {"a;\"b", "c;d", "e"}},
-        {"dalej tylko otwarcie następnego pola", "1;\"Pod Lipa;2\n3;\"Nowak; Jan\";4\n5;6",
+        {"cudzysłów po odstępie", "1; \"a\nb\";2", 3, {"1; \"a", "b\";2"}},
+        {"bez zamknięcia", "a;\"b\nc;d\ne", 2, {"a;\"b", "c;d", "e"}},
+        {"dalej tylko otwarcie następnego pola", "1;\"Pod Lipa;2\n3;\"Nowak; Jan\";4\n5;6", 3,
          {"1;\"Pod Lipa;2", "3;\"Nowak; Jan\";4", "5;6"}},
-        {"dalej cudzysłów w środku pola", "1;\"Pod Lipa;2\n3;Ekran 12\" sklep;4\n5;6",
+        {"dalej cudzysłów w środku pola", "1;\"Pod Lipa;2\n3;Ekran 12\" sklep;4\n5;6", 3,
          {"1;\"Pod Lipa;2", "3;Ekran 12\" sklep;4", "5;6"}},
-        {"dalej cudzysłów przed separatorem", "1;\"Pod Lipa;2\n3;Ekran 12\";4\n5;6",
+        // Wiersz otwarcia pełny: cudzysłów zwykły, dalszy cudzysłów przed separatorem niczego nie zamyka.
+        {"dalej cudzysłów przed separatorem", "1;\"Pod Lipa;2\n3;Ekran 12\";4\n5;6", 3,
+         {"1;\"Pod Lipa;2", "3;Ekran 12\";4", "5;6"}},
+        {"to samo przy liczbie nieznanej", "1;\"Pod Lipa;2\n3;Ekran 12\";4\n5;6", 0,
          {"1;\"Pod Lipa;2\n3;Ekran 12\";4", "5;6"}},
+        {"wiersz niepełny o jedno pole", "1;\"Pod Lipa;2\n3;Ekran 12\";4\n5;6", 4,
+         {"1;\"Pod Lipa;2\n3;Ekran 12\";4", "5;6"}},
+        {"nadmiar pól w linii otwarcia", "1;\"a;b;c\nd\";2\n3;4", 3, {"1;\"a;b;c", "d\";2", "3;4"}},
+        // Separatory w polu na linii otwarcia liczą się jak zwykłe: ten wiersz wygląda na pełny.
+        {"separator w polu dopełnia wiersz", "1;\"A;B\nC\";2\n3;4;5", 3, {"1;\"A;B", "C\";2", "3;4;5"}},
+        {"pole w cudzysłowie przed otwarciem", "\"a;b\";\"c\nd\";e\nf;g;h", 3, {"\"a;b\";\"c\nd\";e", "f;g;h"}},
+        {"drugie pole przez podział w tym samym wierszu", "1;\"a\nb\";\"c\nd\";2\n3;4;5;6", 4,
+         {"1;\"a\nb\";\"c\nd\";2", "3;4;5;6"}},
     };
     for (const auto& p : przypadki) {
         std::vector<std::string> linie;
         std::size_t pozycja = 0;
         std::string_view linia;
-        while (nastepnaLiniaCsv(p.tekst, ';', pozycja, linia)) linie.emplace_back(linia);
+        while (nastepnaLiniaCsv(p.tekst, ';', p.pola, pozycja, linia)) linie.emplace_back(linia);
         EXPECT_EQ(linie, p.linie) << p.opis;
     }
 }
 
-// Cudzysłowy bez zamknięcia w każdej linii i otwarcie, za którym są same pary "" aż do końca tekstu: czas
-// liniowy, każda linia osobno.
+// Cudzysłowy bez zamknięcia w każdej linii, otwarcie, za którym są same pary "" aż do końca tekstu, i jedna
+// długa linia z otwarciem na początku każdego z wielu pól: czas liniowy, każda linia osobno.
 TEST(WierszeCsv, WrogieCudzyslowyLiniowo) {
     const std::size_t linii = 2'000'000;
     std::string otwarcia;
     for (std::size_t i = 0; i < linii; ++i) otwarcia += "\"a;\"\"b\n";
     std::string pary = "x;\"";
     for (std::size_t i = 0; i < linii; ++i) pary += "\"\";\n";
-    const std::pair<const std::string*, std::size_t> przypadki[] = {{&otwarcia, linii}, {&pary, linii}};
-    for (const auto& [tekst, oczekiwane] : przypadki) {
+    std::string pola = "x";
+    for (std::size_t i = 0; i < linii; ++i) pola += ";\"\"";
+    pola += ";\"a\nb\";c\n";
+    struct Przypadek {
+        const std::string* tekst;
+        std::size_t polaNaglowka;
+        std::size_t linie;
+    };
+    // Ostatnie pole długiej linii sięga przez podział wiersza: wiersz jeszcze niepełny.
+    const Przypadek przypadki[] = {{&otwarcia, 3, linii}, {&pary, 3, linii}, {&pola, linii + 3, 1}};
+    for (const auto& [tekst, polaNaglowka, oczekiwane] : przypadki) {
         const auto start = std::chrono::steady_clock::now();
         std::size_t liczba = 0;
         std::size_t pozycja = 0;
         std::string_view linia;
-        while (nastepnaLiniaCsv(*tekst, ';', pozycja, linia)) ++liczba;
+        while (nastepnaLiniaCsv(*tekst, ';', polaNaglowka, pozycja, linia)) ++liczba;
         std::string cala(*tekst);
         przygotujLinieCsv(cala, ';', '.');
         EXPECT_EQ(liczba, oczekiwane);
