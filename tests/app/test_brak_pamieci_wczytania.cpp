@@ -106,31 +106,39 @@ protected:
         op.komunikaty.clear();
         op.wybierzPlik(sciezka);
     }
-};
 
-// Każdy przydział przebiegu po kolei zawodzi. Brak pamięci, który biblioteka sama przełknęła (np. przy
-// shrink_to_fit), nie szkodzi: wtedy wczytanie musi być takie jak bez awarii. Każdy inny kończy się
-// pustym rejestrem, plikiem niewczytanym i jednym oknem o braku pamięci, nigdy rejestrem niepełnym.
-TEST_F(BrakPamieciWczytania, NiepelnyRejestrOdrzuconyJednymOknemWKazdymMiejscuPrzebiegu) {
-    zapiszPodmioty("Firma;I15;E10;1\n");
-    start();
-    wybierzPodmiot("Firma");
-    for (const Wczytanie& w : wczytania) {
-        SCOPED_TRACE(w.fikstura);
+    void SetUp() override {
+        zapiszPodmioty("Firma;I15;E10;1\n");
+        start();
+        wybierzPodmiot("Firma");
+    }
+
+    // Fikstura skopiowana do katalogu testu i wczytana bez awarii dwa razy (pierwszy przebieg inicjuje
+    // tablice statyczne); przydziały drugiego przebiegu to miejsca, w których kolejno zawodzi pamięć.
+    void przebiegBezAwarii(const Wczytanie& w, std::string& sciezka, std::size_t& przydzialy) {
         std::string bajty;
         ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/" + w.fikstura, bajty));
-        const std::string sciezka = katalog.sciezka(std::strchr(w.fikstura, '/') + 1);
+        sciezka = katalog.sciezka(std::strchr(w.fikstura, '/') + 1);
         ASSERT_TRUE(pliki::zapisz(sciezka, bajty));
         kodFormatuWejsciowego = w.kod;
-
-        // Przebieg bez awarii dwa razy (pierwszy inicjuje tablice statyczne); drugi daje liczbę przydziałów.
-        std::size_t przydzialy = 0;
         for (int proba = 0; proba < 2; ++proba) {
             wybierzJedenPlik(sciezka);
             testy::AwariaPrzydzialu liczenie;
             obsluzPolecenie(POLECENIE_WCZYTAJ);
             przydzialy = liczenie.przydzialy();
         }
+    }
+};
+
+// Każdy przydział przebiegu po kolei zawodzi. Brak pamięci, który biblioteka sama przełknęła (np. przy
+// shrink_to_fit), nie szkodzi: wtedy wczytanie musi być takie jak bez awarii. Każdy inny kończy się
+// pustym rejestrem, plikiem niewczytanym i jednym oknem o braku pamięci, nigdy rejestrem niepełnym.
+TEST_F(BrakPamieciWczytania, NiepelnyRejestrOdrzuconyJednymOknemWKazdymMiejscuPrzebiegu) {
+    for (const Wczytanie& w : wczytania) {
+        SCOPED_TRACE(w.fikstura);
+        std::string sciezka;
+        std::size_t przydzialy = 0;
+        ASSERT_NO_FATAL_FAILURE(przebiegBezAwarii(w, sciezka, przydzialy));
         ASSERT_TRUE(plikWczytany);
         const std::size_t wszystkieDokumenty = wczytaneDokumenty->size();
         ASSERT_GT(wszystkieDokumenty, 0u);
@@ -191,24 +199,11 @@ TEST_F(BrakPamieciWczytania, NiepelnyRejestrOdrzuconyJednymOknemWKazdymMiejscuPr
 // i nowej listy. Z polecenia nic nie wychodzi, plik jest niewczytany, listy nie ma, a okna pokazane przed
 // awarią są tymi z przebiegu bez awarii; generowanie potem odmawia.
 TEST_F(BrakPamieciWczytania, TrwalyBrakPamieciBezWyjatkuINawetBezOkna) {
-    zapiszPodmioty("Firma;I15;E10;1\n");
-    start();
-    wybierzPodmiot("Firma");
     for (const Wczytanie& w : wczytania) {
         SCOPED_TRACE(w.fikstura);
-        std::string bajty;
-        ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/" + w.fikstura, bajty));
-        const std::string sciezka = katalog.sciezka(std::strchr(w.fikstura, '/') + 1);
-        ASSERT_TRUE(pliki::zapisz(sciezka, bajty));
-        kodFormatuWejsciowego = w.kod;
-
+        std::string sciezka;
         std::size_t przydzialy = 0;
-        for (int proba = 0; proba < 2; ++proba) {
-            wybierzJedenPlik(sciezka);
-            testy::AwariaPrzydzialu liczenie;
-            obsluzPolecenie(POLECENIE_WCZYTAJ);
-            przydzialy = liczenie.przydzialy();
-        }
+        ASSERT_NO_FATAL_FAILURE(przebiegBezAwarii(w, sciezka, przydzialy));
         ASSERT_TRUE(plikWczytany);
         const std::size_t wszystkieDokumenty = wczytaneDokumenty->size();
         const std::vector<std::string> oknaPrzebiegu = okna(op.komunikaty);

@@ -13,6 +13,31 @@
 
 namespace testy {
 
+// Pięć wierszy raportu z cudzysłowami w nazwach drugiego i czwartego kontrahenta: każdy przypadek ma dać
+// pięć dokumentów. W ostatnim trzeci wiersz ma obok pole w cudzysłowie przez podział wiersza (czytnik podaje
+// własne, bo kolumny się różnią).
+struct CudzyslowyWNazwach {
+    const char* opis;
+    std::string nazwa2, nazwa4;  // tekst w pliku
+    std::string klucz2, klucz4;  // klucz kontrahenta z samej nazwy
+    bool obokPolePrzezPodzial = false;
+};
+
+inline std::vector<CudzyslowyWNazwach> przypadkiCudzyslowowWNazwach(char separator) {
+    return {
+        {"cudzysłowy w środku nazw", "Bar \"Pod Lipa", "Ekran 12\" sklep", "BAR POD LIPA", "EKRAN 12 SKLEP"},
+        {"otwarcie bez zamknięcia, dalej pole w cudzysłowie", "\"Pod Lipa",
+         std::string("\"Nowak") + separator + " Jan\"", "POD LIPA", "NOWAK. JAN"},
+        {"otwarcie bez zamknięcia, dalej cudzysłów w środku", "\"Pod Lipa", "Ekran 12\" sklep", "POD LIPA",
+         "EKRAN 12 SKLEP"},
+        // Wiersz otwarcia pełny: cudzysłów nie otwiera pola przez podział wiersza do "Monitor 27\"" i separatora.
+        {"otwarcie bez zamknięcia, dalej cudzysłów przed separatorem", "\"Pod Lipa", "Monitor 27\"", "POD LIPA",
+         "MONITOR 27"},
+        {"obok pole przez podział wiersza", "Bar \"Pod Lipa", "Ekran 12\" sklep", "BAR POD LIPA", "EKRAN 12 SKLEP",
+         true},
+    };
+}
+
 struct WrogieWejscie {
     const char* opis;
     std::string bajty;

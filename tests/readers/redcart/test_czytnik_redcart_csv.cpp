@@ -136,38 +136,21 @@ TEST(CzytnikRedCartCsv, NaglowekIBrakujaceKolumny) {
 // Cudzysłów otwiera pole tylko na początku pola: cudzysłów w środku nazwiska, a także cudzysłów bez
 // zamknięcia, nie skleja wierszy; pole w cudzysłowie ze średnikiem, "" i podziałem wiersza zostaje jednym polem.
 TEST(CzytnikRedCartCsv, CudzyslowyNieSklejajaWierszy) {
-    struct Przypadek {
-        const char* opis;
-        std::string nazwisko2, nazwisko4;
-        std::string klucz2, klucz4;
-        std::string imie3 = "Jan";
-        std::string klucz3 = "JAN GAMMA";
-    };
-    const Przypadek przypadki[] = {
-        {"cudzysłowy w środku nazwisk", "Bar \"Pod Lipa", "Ekran 12\" sklep", "JAN BAR POD LIPA",
-         "JAN EKRAN 12 SKLEP"},
-        {"otwarcie bez zamknięcia, dalej pole w cudzysłowie", "\"Pod Lipa", "\"Nowak; Jan\"", "JAN POD LIPA",
-         "JAN NOWAK. JAN"},
-        {"otwarcie bez zamknięcia, dalej cudzysłów w środku", "\"Pod Lipa", "Ekran 12\" sklep", "JAN POD LIPA",
-         "JAN EKRAN 12 SKLEP"},
-        // Wiersz otwarcia pełny: cudzysłów nie otwiera pola przez podział wiersza do "Monitor 27\";".
-        {"otwarcie bez zamknięcia, dalej cudzysłów przed separatorem", "\"Pod Lipa", "Monitor 27\"", "JAN POD LIPA",
-         "JAN MONITOR 27"},
-        {"obok pole przez podział wiersza", "Bar \"Pod Lipa", "Ekran 12\" sklep", "JAN BAR POD LIPA",
-         "JAN EKRAN 12 SKLEP", "\"Jan \"\"J\"\";\r\nJunior\"", "JAN J. JUNIOR GAMMA"},
-    };
-    for (const auto& p : przypadki) {
+    for (const auto& p : testy::przypadkiCudzyslowowWNazwach(';')) {
         SCOPED_TRACE(p.opis);
+        const std::string imie3 = p.obokPolePrzezPodzial ? "\"Jan \"\"J\"\";\r\nJunior\"" : "Jan";
         const auto wiersz = [](const std::string& numer, const std::string& imie, const std::string& nazwisko) {
             return numer + ";Z;2024-03-22;" + imie + ";" + nazwisko + ";100;123;1\r\n";
         };
         const std::string tekst = "Numer faktury;" + NAGLOWEK + wiersz("R-1", "Jan", "Alfa") +
-                                  wiersz("R-2", "Jan", p.nazwisko2) + wiersz("R-3", p.imie3, "Gamma") +
-                                  wiersz("R-4", "Jan", p.nazwisko4) + wiersz("R-5", "Jan", "Epsilon");
+                                  wiersz("R-2", "Jan", p.nazwa2) + wiersz("R-3", imie3, "Gamma") +
+                                  wiersz("R-4", "Jan", p.nazwa4) + wiersz("R-5", "Jan", "Epsilon");
         testy::SrodowiskoCzytnika srodowisko;
         ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(srodowisko.plik("c.csv", tekst)), 0);
         ASSERT_EQ(srodowisko.lista.size(), 5u);
-        const std::string klucze[] = {"JAN ALFA", p.klucz2, p.klucz3, p.klucz4, "JAN EPSILON"};
+        const std::string klucze[] = {"JAN ALFA", "JAN " + p.klucz2,
+                                      p.obokPolePrzezPodzial ? "JAN J. JUNIOR GAMMA" : "JAN GAMMA",
+                                      "JAN " + p.klucz4, "JAN EPSILON"};
         for (std::size_t i = 0; i < 5; ++i) {
             const Dokument& d = srodowisko.lista[i];
             EXPECT_EQ(d.numerDok, "R-" + std::to_string(i + 1));

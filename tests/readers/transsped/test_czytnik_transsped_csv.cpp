@@ -188,30 +188,12 @@ TEST(CzytnikTransspedCsv, PrzelamaniePolaJakPodzialLinii) {
 // Cudzysłów otwiera pole tylko na początku pola: cudzysłów w środku nazwy, a także cudzysłów bez zamknięcia,
 // nie skleja rekordów; pole w cudzysłowie z separatorem, "" i podziałem wiersza zostaje jednym polem.
 TEST(CzytnikTransspedCsv, CudzyslowyNieSklejajaRekordow) {
-    struct Przypadek {
-        const char* opis;
-        std::string nazwa2, nazwa4;
-        std::string klucz2, klucz4;
-        std::string adres3 = "";
-        std::string ulica3 = "";
-    };
-    const Przypadek przypadki[] = {
-        {"cudzysłowy w środku nazw", "Bar \"Pod Lipa", "Ekran 12\" sklep", "BAR POD LIPA", "EKRAN 12 SKLEP"},
-        {"otwarcie bez zamknięcia, dalej pole w cudzysłowie", "\"Pod Lipa", "\"Nowak; Jan\"", "POD LIPA",
-         "NOWAK. JAN"},
-        {"otwarcie bez zamknięcia, dalej cudzysłów w środku", "\"Pod Lipa", "Ekran 12\" sklep", "POD LIPA",
-         "EKRAN 12 SKLEP"},
-        // Rekord otwarcia pełny: cudzysłów nie otwiera pola przez podział wiersza do "Monitor 27\";".
-        {"otwarcie bez zamknięcia, dalej cudzysłów przed separatorem", "\"Pod Lipa", "Monitor 27\"", "POD LIPA",
-         "MONITOR 27"},
-        {"obok pole przez podział wiersza", "Bar \"Pod Lipa", "Ekran 12\" sklep", "BAR POD LIPA", "EKRAN 12 SKLEP",
-         "\"ul. \"\"Zielona\"\";\r\n5\"", "ul. Zielona.5"},
-    };
-    for (const auto& p : przypadki) {
+    for (const auto& p : testy::przypadkiCudzyslowowWNazwach(';')) {
         SCOPED_TRACE(p.opis);
+        const std::string adres3 = p.obokPolePrzezPodzial ? "\"ul. \"\"Zielona\"\";\r\n5\"" : "";
         const std::string tekst = naglowek() + "\r\n" + rekord({{0, "Alfa"}, {6, "R1"}, {44, "1"}}) + "\r\n" +
                                   rekord({{0, p.nazwa2}, {6, "R2"}, {44, "2"}}) + "\r\n" +
-                                  rekord({{0, "Gamma"}, {1, p.adres3}, {6, "R3"}, {44, "3"}}) + "\r\n" +
+                                  rekord({{0, "Gamma"}, {1, adres3}, {6, "R3"}, {44, "3"}}) + "\r\n" +
                                   rekord({{0, p.nazwa4}, {6, "R4"}, {44, "4"}}) + "\r\n" +
                                   rekord({{0, "Epsilon"}, {6, "R5"}, {44, "5"}}) + "\r\n";
         testy::SrodowiskoCzytnika srodowisko;
@@ -224,7 +206,7 @@ TEST(CzytnikTransspedCsv, CudzyslowyNieSklejajaRekordow) {
             EXPECT_EQ(d.kluczKontrahenta, klucze[i]);
             EXPECT_EQ(d.sumaBrutto, static_cast<double>(i + 1));
         }
-        EXPECT_EQ(srodowisko.lista[2].ulicaKontrahenta, p.ulica3);
+        EXPECT_EQ(srodowisko.lista[2].ulicaKontrahenta, p.obokPolePrzezPodzial ? "ul. Zielona.5" : "");
     }
 }
 

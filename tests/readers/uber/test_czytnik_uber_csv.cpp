@@ -208,32 +208,14 @@ TEST(CzytnikUberCsv, UsunSlowaZawierajace) {
 // Cudzysłów otwiera pole tylko na początku pola: cudzysłów w środku nazwy, a także cudzysłów bez zamknięcia,
 // nie skleja wierszy; pole w cudzysłowie z przecinkiem, "" i podziałem wiersza zostaje jednym polem.
 TEST(CzytnikUberCsv, CudzyslowyNieSklejajaWierszy) {
-    struct Przypadek {
-        const char* opis;
-        std::string firma2, firma4;
-        std::string klucz2, klucz4;
-        std::string adres3 = "";
-        std::string ulica3 = "";
-    };
-    const Przypadek przypadki[] = {
-        {"cudzysłowy w środku nazw", "Bar \"Pod Lipa", "Ekran 12\" sklep", "BAR POD LIPA", "EKRAN 12 SKLEP"},
-        {"otwarcie bez zamknięcia, dalej pole w cudzysłowie", "\"Pod Lipa", "\"Nowak, Jan\"", "POD LIPA",
-         "NOWAK. JAN"},
-        {"otwarcie bez zamknięcia, dalej cudzysłów w środku", "\"Pod Lipa", "Ekran 12\" sklep", "POD LIPA",
-         "EKRAN 12 SKLEP"},
-        // Wiersz otwarcia pełny: cudzysłów nie otwiera pola przez podział wiersza do "Monitor 27\",".
-        {"otwarcie bez zamknięcia, dalej cudzysłów przed separatorem", "\"Pod Lipa", "Monitor 27\"", "POD LIPA",
-         "MONITOR 27"},
-        {"obok pole przez podział wiersza", "Bar \"Pod Lipa", "Ekran 12\" sklep", "BAR POD LIPA", "EKRAN 12 SKLEP",
-         "\"Rynek \"\"Stary\"\",\r\n5\"", "Rynek Stary. 5"},
-    };
-    for (const auto& p : przypadki) {
+    for (const auto& p : testy::przypadkiCudzyslowowWNazwach(',')) {
         SCOPED_TRACE(p.opis);
+        const std::string adres3 = p.obokPolePrzezPodzial ? "\"Rynek \"\"Stary\"\",\r\n5\"" : "";
         const auto wiersz = [](const std::string& numer, const std::string& firma, const std::string& adres) {
             return numer + ",2024-03-22,,,," + firma + ",," + adres + ",,,,,10,0.23,2.3,12.3\r\n";
         };
-        const std::string tekst = NAGLOWEK + wiersz("U-1", "Alfa", "") + wiersz("U-2", p.firma2, "") +
-                                  wiersz("U-3", "Gamma", p.adres3) + wiersz("U-4", p.firma4, "") +
+        const std::string tekst = NAGLOWEK + wiersz("U-1", "Alfa", "") + wiersz("U-2", p.nazwa2, "") +
+                                  wiersz("U-3", "Gamma", adres3) + wiersz("U-4", p.nazwa4, "") +
                                   wiersz("U-5", "Epsilon", "");
         testy::SrodowiskoCzytnika srodowisko;
         ASSERT_EQ(srodowisko.wczytaj<CzytnikUberCsv>(srodowisko.plik("c.csv", tekst)), 0);
@@ -245,7 +227,7 @@ TEST(CzytnikUberCsv, CudzyslowyNieSklejajaWierszy) {
             EXPECT_EQ(d.kluczKontrahenta, klucze[i]);
             EXPECT_EQ(d.brutto23, 12.3);
         }
-        EXPECT_EQ(srodowisko.lista[2].ulicaKontrahenta, p.ulica3);
+        EXPECT_EQ(srodowisko.lista[2].ulicaKontrahenta, p.obokPolePrzezPodzial ? "Rynek Stary. 5" : "");
     }
 }
 
