@@ -12,6 +12,7 @@
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
+#include "platform/cp1250.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_enova.h"
 #include "writers/enova/komunikaty_enova.h"
@@ -392,7 +393,7 @@ int EksportENOVA::zapiszKontrahentaENOVA(StrumienWyjsciowy& plik, const c4_Exp_U
     // Numer (id) to tylko pozycja, a nazwy krótkiej element nie ma: nie różnią kontrahentów. Kod w oknie
     // w Windows-1250, jak symbol i nazwa.
     if (klucze)
-        klucze->dodaj(utf8NaCp1250(kod),
+        klucze->dodaj(platforma::utf8NaCp1250(std::string(kod)),
                       daneElementuXml({pole(4), NIP, kodPocztowy, pole(9), miejscowosc, ulica, nrDomu, nrLokalu,
                                        kodKraju},
                                       UTF8),

@@ -15,6 +15,7 @@
 #include "model/kody_jpk.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
+#include "platform/cp1250.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_raks.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
@@ -773,7 +774,7 @@ constexpr std::string_view ZNAKI_POZA_KONTEM = "&–—ˇ˘˛™°";
 // Symbol jako numer konta: symbol w Windows-1250 bez znaków spoza konta, wielkie litery bez ogonków, z pierwszych
 // 30 znaków tylko litery i cyfry ASCII.
 std::string symbolKonta(std::string_view symbolUtf8) {
-    std::string symbol = utf8NaCp1250(symbolUtf8);
+    std::string symbol = platforma::utf8NaCp1250(std::string(symbolUtf8));
     std::erase_if(symbol, [](char z) { return ZNAKI_POZA_KONTEM.find(z) != std::string_view::npos; });
     zamienNaWielkieLitery(symbol);
     std::string wynik;

@@ -1,9 +1,6 @@
 #include "writers/wspolne/utf8_eksportu.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
-#include <utility>
 
 namespace {
 
@@ -20,17 +17,6 @@ constexpr std::uint16_t ZNAKI_GORNEJ_POLOWY[128] = {
     0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4,
     0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
-
-// Znaki górnej połowy strony posortowane według kodu Unicode, z ich bajtem: wyszukiwanie dla utf8NaCp1250.
-using ZnakIBajt = std::pair<std::uint16_t, unsigned char>;
-const auto ZNAKI_WEDLUG_KODU = [] {
-    std::array<ZnakIBajt, 128> znaki{};
-    for (unsigned i = 0; i < 128; ++i) znaki[i] = {ZNAKI_GORNEJ_POLOWY[i], static_cast<unsigned char>(0x80 + i)};
-    std::sort(znaki.begin(), znaki.end());
-    return znaki;
-}();
-
-bool kontynuacja(unsigned char bajt) { return (bajt & 0xC0) == 0x80; }
 
 }  // namespace
 
@@ -75,35 +61,4 @@ std::string_view przytnijUtf8(std::string_view tekst, std::size_t maksBajtow) {
     // Cofnięcie do początku znaku: bajty kontynuacji mają postać 10xxxxxx.
     while (koniec > 0 && (static_cast<unsigned char>(tekst[koniec]) & 0xC0) == 0x80) --koniec;
     return tekst.substr(0, koniec);
-}
-
-std::string utf8NaCp1250(std::string_view tekst) {
-    std::string wynik;
-    wynik.reserve(tekst.size());
-    std::size_t p = 0;
-    while (p < tekst.size()) {
-        const auto b = static_cast<unsigned char>(tekst[p]);
-        if (b < 0x80) {
-            wynik += static_cast<char>(b);
-            ++p;
-            continue;
-        }
-        // Długość ciągu z bajtu wiodącego; ciąg dłuższy niż trzy bajty nie jest znakiem strony 1250.
-        const std::size_t dlugosc = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : 0;
-        bool caly = dlugosc > 0 && p + dlugosc <= tekst.size();
-        for (std::size_t i = 1; caly && i < dlugosc; ++i) caly = kontynuacja(static_cast<unsigned char>(tekst[p + i]));
-        if (!caly) {
-            wynik += ' ';
-            ++p;
-            continue;
-        }
-        std::uint32_t kod = dlugosc == 2 ? b & 0x1Fu : b & 0x0Fu;
-        for (std::size_t i = 1; i < dlugosc; ++i) kod = (kod << 6) | (static_cast<unsigned char>(tekst[p + i]) & 0x3Fu);
-        const auto znak = std::lower_bound(ZNAKI_WEDLUG_KODU.begin(), ZNAKI_WEDLUG_KODU.end(),
-                                           ZnakIBajt{static_cast<std::uint16_t>(kod), 0});
-        const bool znany = kod <= 0xFFFF && znak != ZNAKI_WEDLUG_KODU.end() && znak->first == kod && kod != 0;
-        wynik += znany ? static_cast<char>(znak->second) : ' ';
-        p += dlugosc;
-    }
-    return wynik;
 }

@@ -11,9 +11,5 @@ std::string cp1250NaUtf8(std::string_view tekst);
 // To samo, dopisane na koniec wynik (bez nowego przydziału, gdy wynik ma miejsce).
 void dopiszCp1250NaUtf8(std::string_view tekst, std::string& wynik);
 
-// Odwrotność cp1250NaUtf8: każdy znak strony 1250 wraca na swój jeden bajt. Znak spoza strony i bajty, które
-// nie tworzą znaku UTF-8 (ciąg urwany albo błędny), dają odstęp, jak bajt nieprzypisany w cp1250NaUtf8.
-std::string utf8NaCp1250(std::string_view tekst);
-
 // Najdłuższy początek tekstu UTF-8 o najwyżej maksBajtow bajtach, który nie rozcina znaku.
 std::string_view przytnijUtf8(std::string_view tekst, std::size_t maksBajtow);
