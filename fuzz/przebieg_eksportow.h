@@ -22,23 +22,19 @@
 #include "platform/cp1250.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ustawienia.h"
+#include "settings/rodzaje_dokumentow.h"
 
 namespace fuzz {
 
 inline constexpr const char* KODY_EKSPORTOW[] = {"E01", "E02", "E03", "E04", "E05",
                                                  "E06", "E07", "E08", "E09", "E10"};
 
-inline constexpr const char* RODZAJE_DOKUMENTOW[] = {
-    "FVZT",      "KFVZT",      "FVZK",      "KFVZK",       "FVSF",       "KFVSF",       "FVSN",   "KFVSN",
-    "MMP",       "MMW",        "RDF",       "SMRDF",       "MZKRFoFVS",  "FVSWALOPL",   "KFVSWALOPL",
-    "FVSWALNP",  "KFVSWALNP",  "FVSWALZEROP", "KFVSWALZEROP", "FVSWALOBCA", "KFVSWALOBCA", "FVZWAL", "KFVZWAL"};
-
 // Ustawienia podmiotu dla każdego eksportu: wszystkie rodzaje i oba pliki pomocnicze włączone.
 inline std::string ustawieniaWszystkichEksportow(const std::string& idPodmiotu) {
     std::string tekst;
     for (const char* kod : KODY_EKSPORTOW) {
         const std::string poczatek = idPodmiotu + ";" + kod + ";";
-        for (const char* rodzaj : RODZAJE_DOKUMENTOW) tekst += poczatek + rodzaj + "_decyzja;1\n";
+        for (const RodzajDokumentu& rodzaj : RODZAJE_DOKUMENTOW) tekst += poczatek + rodzaj.kluczDecyzji + ";1\n";
         tekst += poczatek + "eksportujKNTR;1\n" + poczatek + "eksportujMZRD;1\n";
     }
     return tekst;
