@@ -59,7 +59,8 @@ std::string_view pobierzWartoscAtrybutu(std::string_view element, std::string_vi
         const std::size_t zaNazwa = poz + nazwa.size();
         std::size_t rowna = zaNazwa;
         while (rowna < element.size() && bialyZnakXml(element[rowna])) ++rowna;
-        const bool calaNazwa = poz > 0 && bialyZnakXml(element[poz - 1]) && rowna < element.size() && element[rowna] == '=';
+        const bool calaNazwa =
+            poz > 0 && bialyZnakXml(element[poz - 1]) && rowna < element.size() && element[rowna] == '=';
         if (calaNazwa) {
             const std::size_t q1 = element.find('"', rowna);
             if (q1 == std::string_view::npos) return {};

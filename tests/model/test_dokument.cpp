@@ -199,7 +199,8 @@ TEST(Dokument, ZestawienieNarazJakKolejneWywolania) {
                 naraz.dodajDoZestawienia(czesc);
             else
                 naraz.odejmijOdZestawienia(czesc);
-            for (const auto& opis : polaTekstoweDokumentu) EXPECT_EQ(naraz.*opis.pole, poKolei.*opis.pole) << opis.nazwa;
+            for (const auto& opis : polaTekstoweDokumentu)
+                EXPECT_EQ(naraz.*opis.pole, poKolei.*opis.pole) << opis.nazwa;
             for (const auto& opis : polaLiczboweDokumentu)
                 EXPECT_EQ(std::memcmp(&(naraz.*opis.pole), &(poKolei.*opis.pole), sizeof(double)), 0) << opis.nazwa;
         }

@@ -57,7 +57,8 @@ TEST(Tekst, PolaRozdzielane) {
     for (const auto& p : przypadki) {
         std::string_view pola[6];
         widokiPol(p.tekst, ';', pola);
-        for (unsigned n = 0; n < std::size(pola); ++n) EXPECT_EQ(pola[n], widokPola(p.tekst, n, ';')) << p.tekst << " " << n;
+        for (unsigned n = 0; n < std::size(pola); ++n)
+            EXPECT_EQ(pola[n], widokPola(p.tekst, n, ';')) << p.tekst << " " << n;
     }
 }
 

@@ -112,7 +112,8 @@ TEST_F(Kartoteka, EnovaSeparatorNaglowekIPolaWierszy) {
         {"bez wierszy danych", "Kod;NIP\n", {}},
         {"BOM UTF-8 przed nagłówkiem", "\xEF\xBB\xBFKod;NIP\nK1;111\n", {{"111", "K1"}}},
         {"odstępy wokół nazw nagłówka", "\xEF\xBB\xBF Kod ,Nazwa,  NIP\r\nK1,Firma,111\r\n", {{"111", "K1"}}},
-        {"z BOM kod przekodowany z UTF-8", "\xEF\xBB\xBFKod;NIP\n\xC5\x81\xC3\x93" "D\xC5\xB9;111\n", {{"111", "ŁÓDŹ"}}},
+        {"z BOM kod przekodowany z UTF-8", "\xEF\xBB\xBFKod;NIP\n\xC5\x81\xC3\x93" "D\xC5\xB9;111\n",
+         {{"111", "ŁÓDŹ"}}},
         {"bez BOM bajty jak w Windows-1250", "Kod;NIP\nŁÓDŹ;111\n", {{"111", "ŁÓDŹ"}}},
     };
     for (const auto& p : przypadki) {

@@ -441,8 +441,8 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
             }
             if (smrdf && rowneKody(dokumenty[i].typDok, "RDF")) raporty.dodaj(wersjaDokumentu(dokumenty[i]));
             if (!mzkrfofvsZWczytanych) continue;
-            if (const Dokument& d = wersjaDokumentu(dokumenty[i]); rowneKody(d.typDok, "FVSF") && przechodziRegulaNIP(d))
-                faktury.dodaj(d);
+            const Dokument& d = wersjaDokumentu(dokumenty[i]);
+            if (rowneKody(d.typDok, "FVSF") && przechodziRegulaNIP(d)) faktury.dodaj(d);
         }
     }
     if (smrdf) {

@@ -36,7 +36,8 @@ inline bool slowoMaKoniecWiersza(const char* tekst) {
 
 inline bool blokMaKoniecWiersza(const char* tekst) {
     const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tekst));
-    const __m128i konce = _mm_or_si128(_mm_cmpeq_epi8(blok, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(blok, _mm_set1_epi8('\n')));
+    const __m128i konce =
+        _mm_or_si128(_mm_cmpeq_epi8(blok, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(blok, _mm_set1_epi8('\n')));
     return _mm_movemask_epi8(konce) != 0;
 }
 

@@ -11,7 +11,8 @@ constexpr std::string_view ODSTEP = " ";
 // Bajty, które w każdym tekście XML zostają bez zmian i bez sprawdzania dalej.
 constexpr auto ZWYKLE_ASCII = [] {
     std::array<bool, 256> zwykle{};
-    for (int b = 0x20; b < 0x80; ++b) zwykle[static_cast<std::size_t>(b)] = b != '&' && b != '<' && b != '>' && b != '"';
+    for (int b = 0x20; b < 0x80; ++b)
+        zwykle[static_cast<std::size_t>(b)] = b != '&' && b != '<' && b != '>' && b != '"';
     zwykle['\t'] = true;
     return zwykle;
 }();

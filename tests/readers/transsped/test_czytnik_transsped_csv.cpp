@@ -141,7 +141,8 @@ TEST(CzytnikTransspedCsv, PrzelamanieRekordow) {
         {"cudzysłowy w środku pól niczego nie otwierają", "a;b\n1;Bar \"Pod\n2;x\n3;12\" s\n",
          "a;b\n1;Bar Pod\n2;x\n3;12 s\n"},
         {"otwarcie bez zamknięcia nie połyka rekordów", "a;b\n\"Pod;1\n\"x;y\";2\n", "a;b\nPod;1\n\"x;y\";2\n"},
-        {"zamknięcie przez podział bez separatora za nim", "A,B,C,D\n1,\"stray\n2,x\"y,4\n", "A,B,C,D\n1,stray2,xy,4\n"},
+        {"zamknięcie przez podział bez separatora za nim", "A,B,C,D\n1,\"stray\n2,x\"y,4\n",
+         "A,B,C,D\n1,stray2,xy,4\n"},
         // Pole przez podział wiersza tylko z rekordu niepełnego na końcu linii otwarcia (licząc cudzysłów jak
         // zwykły znak); rekord pełny kończy się na swoim LF.
         {"rekord pełny na linii otwarcia", "a;b\n\"x;\ny\";2\n3;4\n", "a;b\nx;\ny;2\n3;4\n"},
@@ -276,7 +277,8 @@ TEST(CzytnikTransspedCsv, FiksturaKazdaKolumnaInnaWartosc) {
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
                             "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
-                            "\r\nDOKUMENTY ZAGRANICZNE:\r\n- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n",
+                            "\r\nDOKUMENTY ZAGRANICZNE:\r\n"
+                            "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n",
                             "", testy::INFORMACJA_ZADANIOWA);
 }
 

@@ -277,7 +277,8 @@ TEST(CzytnikUnifirmaXml, WierszBezKomorekPominiety) {
              wiersz({"Beta", "06.03.2024", "", "", "", "", "2"}) + samozamkniety,
          {"Brak numerów dokumentu", podsumowanie}},
         {"przed nagłówkiem",
-         samozamkniety + bezKomorek + wiersz(NAGLOWEK) + wiersz(faktura("FV 1", "05.03.2024", "Alfa", "", "", "1", "")) +
+         samozamkniety + bezKomorek + wiersz(NAGLOWEK) +
+             wiersz(faktura("FV 1", "05.03.2024", "Alfa", "", "", "1", "")) +
              samozamkniety + wiersz(faktura("FV 2", "06.03.2024", "Beta", "", "", "2", "")),
          {podsumowanie}},
     };
