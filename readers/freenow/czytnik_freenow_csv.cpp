@@ -19,7 +19,7 @@ constexpr const char* TYTUL_BLEDU_DATY = "Błąd!";
 const OpisRaportuCsv& opisFreeNow() {
     static const OpisRaportuCsv opis = {
         .regulyUtf8 = REGULA_03_NA_SPACJE | REGULA_AMPERSAND_NA_SPACJE | REGULA_AD_NA_SPACJE,
-        .bomZPoczatku = true,
+        .bomZPoczatku = true,  // BOM przed pierwszą komórką nagłówka gubiłby jej kolumnę (dalej bajty zostają)
         .znaczniki = {"First Name", "Invoice Number", "Gross Amount"},
         .tytulBleduStruktury = "Błąd 217",
         .kolumny = {

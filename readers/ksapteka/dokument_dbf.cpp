@@ -171,6 +171,8 @@ Dokument odczytajDokumentDbf(std::string_view rekord, const MapaKolumnKSApteka& 
     return dokument;
 }
 
+// Rekord oznaczony '*' program apteki usunął, a tylko nie spakował jeszcze tabeli: nie jest częścią rejestru.
+// Wczytany wskrzesiłby usunięty dokument (np. wprowadzony ponownie), a jego kwoty weszłyby do VAT drugi raz.
 ListaDokumentow zbudujListeDokumentowDbf(const TabelaDbf& tabela, const MapaKolumnKSApteka& mapa) {
     ListaDokumentow lista;
     lista.reserve(tabela.liczbaRekordow());

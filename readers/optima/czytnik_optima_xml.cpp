@@ -31,7 +31,8 @@ const Regula regulyCzyszczenia[] = {
     {"\x84"sv, ""sv},
     {"\x94"sv, ""sv},
     {";"sv, ""sv},
-    // Przecinek znika z tekstów; między cyframi zostaje jako przecinek dziesiętny kwoty.
+    // Przecinek znika z tekstów; między cyframi zostaje jako przecinek dziesiętny kwoty ("123,45" to 123.45,
+    // nie 12345: kwota sto razy za duża, a stawka "23,00" trafiałaby do stawki obcej 2300%).
     {","sv, ""sv, Akcja::miedzyCyframi},
     {"\r\n"sv, ""sv},
     {" xmlns"sv, ""sv, Akcja::zamien, 7},
@@ -53,10 +54,14 @@ std::string tekstElementu(const std::string& wpis, const char* nazwa) {
     return t;
 }
 
-// Kwota elementu; przecinek jest dziesiętny, chyba że kwota ma też kropkę.
+// Kwota elementu; przecinek jest dziesiętny. Przy przecinku i kropce dziesiętny jest ostatni z nich, a drugi
+// oddziela tysiące ("1,234.56" i "1.234,56" to 1234.56).
 double liczbaElementu(const std::string& wpis, const char* nazwa) {
     std::string t = pobierzZawartoscZnacznika(nazwa, wpis);
-    if (t.find('.') != std::string::npos && t.find(',') != std::string::npos) zamienWszystkie(t, ",", "");
+    const std::size_t przecinek = t.rfind(',');
+    const std::size_t kropka = t.rfind('.');
+    if (przecinek != std::string::npos && kropka != std::string::npos)
+        std::erase(t, przecinek > kropka ? '.' : ',');
     return tekstNaLiczbe(t);
 }
 

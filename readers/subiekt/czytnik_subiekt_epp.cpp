@@ -414,8 +414,11 @@ void CzytnikSubiektEpp::przetworzSekcje() {
         uporzadkujWpisy(wartosci[s]);
     }
 
-    // Porządek kluczy jak w drzewie z powtórzeniami: powtórzony klucz w kolejności pliku (adresy sekcji rosną
-    // w tekście, więc sortowanie w miejscu daje to samo co stabilne, bez bufora pomocniczego).
+    // Powtórzony klucz nie zastępuje wcześniejszej sekcji: eksport pisze każdy dokument raz, więc dwie sekcje
+    // o tym samym kluczu to dwa dokumenty (np. pusty albo powtórzony numer z innego programu), a zastąpienie
+    // gubiłoby bez słowa pierwszy z jego kwotami. Oba zostają, w kolejności pliku, z dopiskami sekcji specjalnych.
+    // Porządek kluczy jak w drzewie z powtórzeniami (adresy sekcji rosną w tekście, więc sortowanie w miejscu
+    // daje to samo co stabilne, bez bufora pomocniczego).
     std::sort(dokumenty.begin(), dokumenty.end(), [](const SekcjaDokumentu& a, const SekcjaDokumentu& b) {
         const int porownanie = a.klucz.compare(b.klucz);
         return porownanie != 0 ? porownanie < 0 : a.tekst.data() < b.tekst.data();

@@ -33,7 +33,9 @@ constexpr SymbolStawki symboleRaportu[] = {
     {"23", K23}, {"22", K22}, {"8", K8}, {"7", K7}, {"5", K5}, {"3", K3}, {"0", K0}, {"zw", KZW}, {"ZW", KZW},
 };
 
-// Wiersze tego samego koszyka sumują się (kolejny wiersz nie kasuje kwot poprzedniego).
+// Wiersze tego samego koszyka sumują się (kolejny wiersz nie kasuje kwot poprzedniego): plik dzieli jedną stawkę
+// na kilka wierszy (np. zakup), sumy z nagłówka obejmują je wszystkie, a w walucie sumy liczą się z koszyków,
+// więc zastąpienie gubiłoby kwoty wcześniejszych wierszy.
 struct KwotyKoszyka {
     bool jest = false;
     double netto = 0.0, vat = 0.0, brutto = 0.0;

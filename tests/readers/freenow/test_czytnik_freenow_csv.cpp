@@ -78,6 +78,32 @@ TEST(CzytnikFreeNowCsv, SrednikBezKolumnyFirmyIDaty) {
     EXPECT_EQ(srodowisko.op.komunikaty.size(), 4u);
 }
 
+// BOM na początku pliku znika, więc pierwsza kolumna nagłówka jest rozpoznana jak w pliku bez niego (bez okna
+// braku kolumny, nazwa i NIP z komórki firmy); te same bajty dalej w pliku zostają bez zmian.
+TEST(CzytnikFreeNowCsv, BomTylkoZPoczatkuPliku) {
+    const std::string tresc =
+        "Passenger Company Name;First Name;Last Name;Invoice Number;Issue Date;Net Amount;Tax Amount;"
+        "Gross Amount;Passenger Address\n"
+        "ACME 1234567890;Jan;Nowak;FN\xEF\xBB\xBF" "1;Mon 15-Apr-2024 10:30;100;8;108;Rynek 1\n";
+    for (const std::string& poczatek : {std::string("\xEF\xBB\xBF"), std::string()}) {
+        SCOPED_TRACE(poczatek.empty() ? "bez BOM" : "z BOM");
+        testy::SrodowiskoCzytnika srodowisko;
+        ASSERT_EQ(srodowisko.wczytaj<CzytnikFreeNowCsv>(srodowisko.plik("bom.csv", poczatek + tresc)), 0);
+        ASSERT_EQ(srodowisko.lista.size(), 1u);
+        const Dokument& d = srodowisko.lista[0];
+        EXPECT_EQ(d.kluczKontrahenta, "ACME");
+        EXPECT_EQ(d.NIP, "1234567890");
+        EXPECT_EQ(d.numerDok, "FN\xEF\xBB\xBF" "1");
+        EXPECT_EQ(d.dataWystawienia, "20240415");
+        EXPECT_EQ(d.sumaBrutto, 108.0);
+        ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);  // samo podsumowanie
+        testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                                "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                                "DOKUMENTY KRAJOWE:\r\n- faktury sprzedaży - zafiskalizowane - 1\r\n",
+                                "", testy::INFORMACJA_ZADANIOWA);
+    }
+}
+
 TEST(CzytnikFreeNowCsv, DatyNazwyINip) {
     struct Przypadek {
         std::string data;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/pliki.h"
 #include "readers/ksapteka/mapa_kolumn_ksapteka.h"
 #include "readers/ksapteka/pole_dbf.h"
 #include "readers/ksapteka/tabela_dbf.h"
@@ -94,6 +95,50 @@ TEST(CzytnikKSAptekaDbf, RekordyNaDokumentyBezUsunietych) {
     ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
     sprawdzKomunikat(srodowisko.s.op.komunikaty[0], srodowisko.okno.uchwyt(),
                      "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+                     "- faktury sprzedaży - zafiskalizowane - 1\r\n"
+                     "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n",
+                     "", INFORMACJA);
+}
+
+// Plik rejestru z rekordem usuniętym ('*') w środku: wczytują się trzy rekordy żywe, w kolejności pliku, także
+// ten zaraz za usuniętym (pola każdego od bajtu za jego własnym znacznikiem); usunięty nie wraca do rejestru.
+TEST(CzytnikKSAptekaDbf, PlikZRekordemUsunietymWczytujeTylkoZywe) {
+    SrodowiskoDbf srodowisko;
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/ksapteka_dbf/rejestr.dbf", bajty));
+    ASSERT_EQ(bajty[3009 + 1673], '*');  // drugi rekord (nagłówek 3009 bajtów, rekord 1673) jest usunięty
+    EXPECT_EQ(srodowisko.wczytaj(bajty), CzytnikKSAptekaDbf::WYNIK_WCZYTANO);
+
+    const std::vector<OczekiwanyDokument> oczekiwane = {
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FS/1/24"}, {"dataWystawienia", "20240105"},
+          {"dataSprzedazy", "20240104"}, {"dataWplywu", "20240105"}, {"terminZaplaty", "20240119"},
+          {"formaPlatnosci", "gotówka"}, {"kluczKontrahenta", "APTEKA S.A."}, {"symbolKontrahenta", "APTEKA"},
+          {"nazwaKrótka", "APTEKA S.A."}, {"nazwaPelnaKontrahenta", "APTEKA S.A."}, {"ulicaKontrahenta", "Długa"},
+          {"nrBudynkuKontrahenta", "5"}, {"kodPocztowy", "00-950"}, {"miastoKontrahenta", "Warszawa"},
+          {"krajKontrahenta", "Polska"}, {"NIP", "5250000000"}, {"fiskalizacja", "TAK"}},
+         {{"sumaNetto", 100}, {"sumaVAT", 23}, {"sumaBrutto", 123}, {"pozostaloDoZaplaty", 123}, {"netto23", 100},
+          {"VAT23", 23}, {"brutto23", 123}}},
+        {{{"rodzTrans", "KRJ"}, {"typDok", "KFVSN"}, {"numerDok", "K/1"}, {"dataWystawienia", "20240201"},
+          {"dataWplywu", "20240201"}, {"terminZaplaty", "20240202"}, {"kluczKontrahenta", "HURT"},
+          {"symbolKontrahenta", "HURT"}, {"nazwaKrótka", "HURT"}, {"nazwaPelnaKontrahenta", "HURT"},
+          {"ulicaKontrahenta", "Rynek"}, {"krajKontrahenta", "Polska"}, {"fiskalizacja", "NIE"},
+          {"nrDokKorygowanego", "FS/9/23"}, {"dataDokKorygowanego", "20240202"}},
+         {{"sumaNetto", -50}, {"sumaVAT", -11.5}, {"sumaBrutto", -61.5}, {"pozostaloDoZaplaty", -61.5},
+          {"netto5", -50}, {"VAT5", -11.5}, {"brutto5", -61.5}}},
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVZT"}, {"numerDok", "FZ/7"}, {"dataWystawienia", "20240108"},
+          {"dataWplywu", "20240108"}, {"kluczKontrahenta", "HURTOWNIA FARMACOL"},
+          {"symbolKontrahenta", "HURT. FARMACOL"}, {"nazwaKrótka", "HURT. FARMACOL"},
+          {"nazwaPelnaKontrahenta", "HURTOWNIA FARMACOL"}, {"ulicaKontrahenta", "Szopienicka"},
+          {"nrBudynkuKontrahenta", "77"}, {"kodPocztowy", "40-431"}, {"miastoKontrahenta", "Katowice"},
+          {"krajKontrahenta", "Polska"}, {"NIP", "6340000000"}, {"fiskalizacja", "NIE"}},
+         {{"sumaNetto", 100}, {"sumaVAT", 8}, {"sumaBrutto", 108}, {"pozostaloDoZaplaty", 108}, {"netto8", 100},
+          {"VAT8", 8}, {"brutto8", 108}}},
+    };
+    testy::sprawdzDokumenty(srodowisko.lista(), oczekiwane);
+    ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
+    sprawdzKomunikat(srodowisko.s.op.komunikaty[0], srodowisko.okno.uchwyt(),
+                     "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+                     "- faktury zakupu towaru - 1\r\n"
                      "- faktury sprzedaży - zafiskalizowane - 1\r\n"
                      "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n",
                      "", INFORMACJA);

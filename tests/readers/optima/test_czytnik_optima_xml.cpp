@@ -263,6 +263,28 @@ TEST(CzytnikOptimaXml, KursPodatnikIKrajWpisu) {
     }
 }
 
+// Przecinek w kwocie jest dziesiętny ("100,00" to 100, nie 10000); przy przecinku i kropce dziesiętny jest
+// ostatni z nich. Stawka "23,00" to 23%, a przecinek w tekście (numer) znika jak w każdym tekście pliku.
+TEST(CzytnikOptimaXml, PrzecinekDziesietnyWKwotach) {
+    const std::pair<const char*, double> przypadki[] = {
+        {"100,00", 100.0},   {"123,45", 123.45},   {"-123,45", -123.45},
+        {"100.00", 100.0},   {"1,234.56", 1234.56}, {"1.234,56", 1234.56},
+        {"1.234.567,89", 1234567.89},              {"1,234,567.89", 1234567.89},
+    };
+    for (const auto& [kwota, wartosc] : przypadki) {
+        SCOPED_TRACE(kwota);
+        const std::string wpis = std::string("<TYP>Zakup</TYP><NUMER>FV 1,2/2024</NUMER><POZYCJE><POZYCJA>"
+                                             "<STAWKA_VAT>23,00</STAWKA_VAT><NETTO_SYS>") +
+                                 kwota + "</NETTO_SYS><VAT_SYS>23,00</VAT_SYS></POZYCJA></POZYCJE>";
+        const Dokument d = CzytnikOptimaXml::odczytajDokument(CzytnikOptimaXml::oczyscTekst(wpis));
+        EXPECT_DOUBLE_EQ(d.sumaNetto, wartosc);
+        EXPECT_DOUBLE_EQ(d.netto23, wartosc);
+        EXPECT_DOUBLE_EQ(d.VAT23, 23.0);
+        EXPECT_DOUBLE_EQ(d.nettoOBCA1, 0.0);
+        EXPECT_EQ(d.numerDok, "FV 12/2024");
+    }
+}
+
 TEST(CzytnikOptimaXml, KoszykiPozycji) {
     struct Przypadek {
         const char* pozycja;

@@ -248,11 +248,11 @@ TEST(CzytnikSubiektEpp, SekcjeKluczeIPowtorzonyKlucz) {
         "[INFO]\r\n\"1.11\", 0 ,1250\r\n"
         // Krótki nagłówek zaczynający się od "FS" nie jest dokumentem.
         "[NAGLOWEK]\r\n\"FS\",1,0,1,,,\"9/2024\"\r\n[ZAWARTOSC]\r\n"
-        // Dwie sekcje o tym samym kluczu: oba dokumenty zostają, w kolejności pliku.
+        // Dwie sekcje o tym samym kluczu: oba dokumenty zostają, z własnymi kwotami, w kolejności pliku.
         "[NAGLOWEK]\r\n" + naglowek({{0, "\"FS\""}, {2, "0"}, {6, "\"1/2024\""}, {11, "\"A\""}, {54, "0"}}) +
         "[ZAWARTOSC]\r\n\"23\",23,10,2.3,12.3\r\n"
         "[NAGLOWEK]\r\n" + naglowek({{0, "\"FS\""}, {2, "0"}, {6, "\"1/2024\""}, {11, "\"B\""}, {54, "0"}}) +
-        "[ZAWARTOSC]\r\n"
+        "[ZAWARTOSC]\r\n\"8\",8,50,4,54\r\n"
         "[NAGLOWEK]\r\n" + naglowek({{0, "\"PRF\""}, {2, "\"PRF/7\""}, {5, "20240131"}, {6, "\"7/2024\""}}) +
         "[ZAWARTOSC]\r\n\"8\",8,100,8,108\r\n"
         // Krótki wiersz znaczników JPK: pola za końcem są puste, więc tylko TP.
@@ -264,14 +264,25 @@ TEST(CzytnikSubiektEpp, SekcjeKluczeIPowtorzonyKlucz) {
     EXPECT_EQ(s.lista[0].numerDok, "FS 1/2024");
     EXPECT_EQ(s.lista[0].kluczKontrahenta, "A");
     EXPECT_EQ(s.lista[0].netto23, 10.0);
+    EXPECT_EQ(s.lista[0].netto8, 0.0);
     EXPECT_EQ(s.lista[0].kodyJPKV7, "TP");
     EXPECT_EQ(s.lista[1].numerDok, "FS 1/2024");
     EXPECT_EQ(s.lista[1].kluczKontrahenta, "B");
+    EXPECT_EQ(s.lista[1].netto23, 0.0);
+    EXPECT_EQ(s.lista[1].netto8, 50.0);
     EXPECT_EQ(s.lista[1].kodyJPKV7, "TP");
     EXPECT_EQ(s.lista[2].typDok, "RDF");
     EXPECT_EQ(s.lista[2].numerDok, "PRF/7");
     EXPECT_EQ(s.lista[2].dataWystawienia, "20240131");
     EXPECT_EQ(s.lista[2].brutto8, 108.0);
+    // Podsumowanie liczy oba dokumenty klucza.
+    ASSERT_EQ(s.op.komunikaty.size(), 2u);
+    sprawdzKomunikat(s.op.komunikaty[1],
+                     "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                     "DOKUMENTY KRAJOWE:\r\n"
+                     "- faktury sprzedaży - niezafiskalizowane - 2\r\n"
+                     "- raporty fiskalne dobowe - 1\r\n",
+                     "", INFORMACJA_ZADANIOWA);
 }
 
 // Wiele sekcji i wierszy o tych samych kluczach (więcej, niż sortowanie porządkuje przez wstawianie): dokumenty
