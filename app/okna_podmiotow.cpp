@@ -52,30 +52,34 @@ void wypelnijOknoPodmiotu(const KontrolkiOknaPodmiotu& kontrolki, bool modyfikac
     platforma::ustawTekstOkna(kontrolki.poleNazwy, podmioty->nazwaPodmiotu);
 }
 
-void zapiszNowyPodmiot(const KontrolkiOknaPodmiotu& kontrolki) {
-    if (!podmioty) return;
+WynikZapisuPodmiotu zapiszNowyPodmiot(const KontrolkiOknaPodmiotu& kontrolki) {
+    if (!podmioty) return WynikZapisuPodmiotu::zamknijBezZmian;
     const DanePodmiotu dane = odczytajKontrolki(kontrolki);
     KursorCzekania kursor;
-    podmioty->dodajPodmiot(dane.nazwa + ";" + dane.kodWejscia + ";" + dane.kodWyjscia);
+    // Nic nie dodano: wybór podmiotu na nowo odrzuciłby wczytane dokumenty i formaty bieżącego podmiotu.
+    if (podmioty->dodajPodmiot(dane.nazwa + ";" + dane.kodWejscia + ";" + dane.kodWyjscia) != 0)
+        return WynikZapisuPodmiotu::zamknijBezZmian;
     podmioty->zapisz();
     podmioty->odswiezListePodmiotow();
     nazwaOstatniegoZapisu = dane.nazwa;
+    return WynikZapisuPodmiotu::zamknijIWybierz;
 }
 
-bool zapiszZmianyPodmiotu(const KontrolkiOknaPodmiotu& kontrolki) {
-    if (!podmioty) return true;
+WynikZapisuPodmiotu zapiszZmianyPodmiotu(const KontrolkiOknaPodmiotu& kontrolki) {
+    if (!podmioty) return WynikZapisuPodmiotu::zamknijBezZmian;
     if (platforma::pobierzTekstOkna(kontrolki.poleNazwy).empty()) {
         platforma::pokazKomunikat(nullptr, "Nowa nazwa nie może być pusta", "UWAGA!",
                                   platforma::KOM_OK | platforma::KOM_IKONA_OSTRZEZENIE | platforma::KOM_MODALNY_ZADANIA);
-        return false;
+        return WynikZapisuPodmiotu::oknoZostaje;
     }
     const DanePodmiotu dane = odczytajKontrolki(kontrolki);
     const int wynik = podmioty->modyfikujPodmiot(dane.nazwa, dane.kodWejscia, dane.kodWyjscia);
-    if (wynik == 1 || wynik == 2) return false;  // komunikat już pokazany; okno zostaje
+    if (wynik == 1 || wynik == 2) return WynikZapisuPodmiotu::oknoZostaje;  // komunikat już pokazany
+    if (wynik != 0) return WynikZapisuPodmiotu::zamknijBezZmian;             // brak wiersza bieżącego podmiotu
     podmioty->zapisz();
     podmioty->odswiezListePodmiotow();
     nazwaOstatniegoZapisu = dane.nazwa;
-    return true;
+    return WynikZapisuPodmiotu::zamknijIWybierz;
 }
 
 void wybierzZapisanyPodmiot() {

@@ -88,12 +88,10 @@ LRESULT obsluzOknoPodmiotu(HWND okno, UINT komunikat, WPARAM wParam, LPARAM lPar
         case WM_COMMAND:
             if (LOWORD(wParam) != opis.idZapisz) return 0;
             try {
-                if (opis.modyfikacja) {
-                    if (!zapiszZmianyPodmiotu(k)) return 0;
-                } else {
-                    zapiszNowyPodmiot(k);
-                }
+                const WynikZapisuPodmiotu wynik = opis.modyfikacja ? zapiszZmianyPodmiotu(k) : zapiszNowyPodmiot(k);
+                if (wynik == WynikZapisuPodmiotu::oknoZostaje) return 0;
                 SendMessageA(okno, WM_CLOSE, 0, 0);
+                if (wynik != WynikZapisuPodmiotu::zamknijIWybierz) return 0;
                 InvalidateRect(static_cast<HWND>(oknoGlowne), nullptr, TRUE);
                 wybierzZapisanyPodmiot();
             } catch (...) {

@@ -71,12 +71,12 @@ void usunPodmiotPoPytaniu() {
         KOM_TAK_NIE | KOM_DRUGI_PRZYCISK_DOMYSLNY | KOM_IKONA_OSTRZEZENIE | KOM_MODALNY_ZADANIA);
     if (odpowiedz != platforma::ODP_TAK) return;
     KursorCzekania kursor;
+    // Bez bieżącego podmiotu nie ma czego usunąć: formaty i dokumenty zostają, jakie były.
+    if (!czyWybranoPodmiot()) return;
     // Wiersze ustawień znikają zawsze, jakiejkolwiek klasy jest bieżący obiekt.
-    if (czyWybranoPodmiot()) {
-        usunUstawieniaEksportuPodmiotu(podmioty->idPodmiotu);
-        podmioty->usunPodmiot();
-        podmioty->odswiezListePodmiotow();
-    }
+    usunUstawieniaEksportuPodmiotu(podmioty->idPodmiotu);
+    podmioty->usunPodmiot();
+    podmioty->odswiezListePodmiotow();
     wyslij(POLECENIE_WYBIERZ_PODMIOT);
 }
 

@@ -35,6 +35,22 @@ struct PokazanaGrupa {
 };
 std::array<PokazanaGrupa, WIERSZE_STRONY_POROWNANIA> pokazane;
 
+// Dolne komórki, które pokazują tekst górnej nad sobą: były puste, gdy operator zaczął poprawiać górną.
+std::array<std::array<bool, KOLUMNY_POROWNANIA>, WIERSZE_STRONY_POROWNANIA> dolnaZaGorna{};
+
+// Teksty ustawiane przez samo okno (strona, dolna za górną) nie są zmianami operatora.
+bool oknoUstawiaTeksty = false;
+class UstawianieTekstow {
+public:
+    UstawianieTekstow() : poprzednio(oknoUstawiaTeksty) { oknoUstawiaTeksty = true; }
+    ~UstawianieTekstow() { oknoUstawiaTeksty = poprzednio; }
+    UstawianieTekstow(const UstawianieTekstow&) = delete;
+    UstawianieTekstow& operator=(const UstawianieTekstow&) = delete;
+
+private:
+    bool poprzednio;
+};
+
 bool czyWiersz(const PorownanieKontrahentow& porownanie, int indeks) {
     return indeks >= 0 && indeks <= porownanie.ostatniWiersz;
 }
@@ -58,11 +74,51 @@ struct Poprawka {
     std::string wiersz;
 };
 
+// Poprawki operatora w górnych komórkach zostają w wierszu wymiany, więc wracają z nim na ekran w tym
+// samym wierszu i polu. Bez komunikatu o średniku: do bazy tekst idzie odczytem komórek, który go pokazuje.
+void zapiszPoprawkiGornych(std::string& wymiana, const GrupaKomorek& grupa, const PokazanaGrupa& pokazana) {
+    std::array<std::string, KOLUMNY_POROWNANIA> teksty;
+    bool zmiana = false;
+    for (int c = 0; c < KOLUMNY_POROWNANIA; ++c) {
+        teksty[c] = platforma::pobierzTekstOkna(grupa.gorne[c]);
+        if (teksty[c] != pokazana.gorne[c])
+            zmiana = true;
+        else
+            teksty[c] = pobierzPoleSrednik(wymiana, PIERWSZE_POLE_KOLUMN + c);  // pole takie, jak było
+    }
+    if (!zmiana) return;
+    std::string wiersz = pobierzPoleSrednik(wymiana, POLE_ID_PODMIOTU) + ";" + pobierzPoleSrednik(wymiana, POLE_KLUCZA);
+    for (std::string& tekst : teksty) {
+        wiersz += ';';
+        wiersz += bezpiecznePoleKontrahenta(std::move(tekst));
+    }
+    wiersz += ';';
+    wymiana = std::move(wiersz);
+}
+
+// Odczyt strony weźmie tekst górnej komórki do wiersza bazy, gdy dolna pod nią jest pusta, a inne dolne
+// mają dane; dolna pokazuje go więc od razu, póki operator sam jej nie zmieni.
+void pokazGornaWDolnej(int g, int c) {
+    const GrupaKomorek& grupa = komorkiPorownania[g];
+    if (!czyWiersz(*porownanieKontrahentow, porownanieKontrahentow->widoczneWiersze[g])) return;
+    if (!dolnaZaGorna[g][c]) {
+        if (!platforma::pobierzTekstOkna(grupa.dolne[c]).empty()) return;
+        bool saDane = false;
+        for (platforma::Uchwyt dolna : grupa.dolne) saDane |= !platforma::pobierzTekstOkna(dolna).empty();
+        if (!saDane) return;  // wiersz bez danych w dolnych komórkach nie trafia do bazy
+        dolnaZaGorna[g][c] = true;
+    }
+    UstawianieTekstow ustawianie;
+    ustawTekstKontrolki(platforma::pobierzTekstOkna(grupa.gorne[c]), grupa.dolne[c]);
+}
+
 }  // namespace
 
 void pokazStronePorownania() {
     if (!porownanieKontrahentow) return;
     const auto& porownanie = *porownanieKontrahentow;
+    UstawianieTekstow ustawianie;
+    dolnaZaGorna = {};
     for (int g = 0; g < WIERSZE_STRONY_POROWNANIA; ++g) {
         const GrupaKomorek& grupa = komorkiPorownania[g];
         const int indeks = porownanie.widoczneWiersze[g];
@@ -86,6 +142,7 @@ void pobierzStronePorownania() {
         const GrupaKomorek& grupa = komorkiPorownania[g];
         const int indeks = porownanie.widoczneWiersze[g];
         if (!czyWiersz(porownanie, indeks) || !grupa.dolne[0]) continue;
+        zapiszPoprawkiGornych(porownanie.wierszeWymiany[indeks], grupa, pokazane[g]);
         const std::string& wymiana = porownanie.wierszeWymiany[indeks];
         const std::string poczatek = pobierzPoleSrednik(wymiana, POLE_ID_PODMIOTU) + ";" +
                                      pobierzPoleSrednik(wymiana, POLE_KLUCZA);
@@ -125,6 +182,23 @@ void pobierzStronePorownania() {
     }
     // Poprawki na końcu: przenoszą się na niepoprawione wiersze tego samego kontrahenta, także te z tej strony.
     for (const Poprawka& poprawka : poprawki) porownanie.wpiszPoprawke(poprawka.indeks, poprawka.wiersz);
+}
+
+void zmienionoKomorkePorownania(platforma::Uchwyt komorka) {
+    if (oknoUstawiaTeksty || !komorka || !porownanieKontrahentow) return;
+    for (int g = 0; g < WIERSZE_STRONY_POROWNANIA; ++g) {
+        const GrupaKomorek& grupa = komorkiPorownania[g];
+        for (int c = 0; c < KOLUMNY_POROWNANIA; ++c) {
+            if (grupa.dolne[c] == komorka) {
+                dolnaZaGorna[g][c] = false;
+                return;
+            }
+            if (grupa.gorne[c] == komorka) {
+                pokazGornaWDolnej(g, c);
+                return;
+            }
+        }
+    }
 }
 
 void przesunStronePorownania(int n) {

@@ -25,8 +25,11 @@ extern platforma::Uchwyt oknoPorownania;
 
 // Widoczne wiersze do komórek.
 void pokazStronePorownania();
-// Dolne komórki widocznych wierszy z powrotem do wierszy bazy.
+// Dolne komórki widocznych wierszy z powrotem do wierszy bazy, poprawione górne do wierszy wymiany.
 void pobierzStronePorownania();
+// Operator zmienił tekst komórki (EN_CHANGE). Górna komórka nad pustą dolną, której tekst odczyt strony
+// weźmie do wiersza bazy, pokazuje go od razu w dolnej; dolna zmieniona przez operatora już jej nie śledzi.
+void zmienionoKomorkePorownania(platforma::Uchwyt komorka);
 // Odczyt strony, przesunięcie o n wierszy (n > 0 w dół, n < 0 w górę) i pokazanie strony.
 void przesunStronePorownania(int n);
 // Odczyt strony, pierwszy widoczny wiersz = wiersz (przycięty) i pokazanie strony (pasek przewijania).

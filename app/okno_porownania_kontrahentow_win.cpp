@@ -245,6 +245,9 @@ LRESULT CALLBACK obsluzOknoPorownaniaKontrahentow(HWND o, UINT komunikat, WPARAM
             case WM_VSCROLL:
                 obsluzPasek(wParam);
                 return 0;
+            case WM_COMMAND:
+                if (HIWORD(wParam) == EN_CHANGE) zmienionoKomorkePorownania(reinterpret_cast<HWND>(lParam));
+                return 0;
             case WM_CTLCOLOREDIT:
                 return kolorKomorki(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
             case WM_CLOSE:

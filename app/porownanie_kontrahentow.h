@@ -20,8 +20,10 @@ public:
     // Indeks wiersza porównania w każdej z dziesięciu grup okna; -1: grupa pusta.
     std::array<int, WIERSZE_STRONY_POROWNANIA> widoczneWiersze{};
     int ostatniWiersz = -1;
-    std::vector<std::string> wierszeWymiany;  // rosnąco bajtami, bez powtórzeń
-    std::vector<std::string> wierszeBazy;     // wierszeBazy[i] należy do wierszeWymiany[i]
+    // Rosnąco bajtami, bez powtórzeń; pola 2..11 niosą potem poprawki operatora z górnych komórek
+    // (tylko do pokazania: do bazy idą wiersze bazy, klucz się nie zmienia).
+    std::vector<std::string> wierszeWymiany;
+    std::vector<std::string> wierszeBazy;  // wierszeBazy[i] należy do wierszeWymiany[i]
     // Wiersze bazy poprawione przez operatora: przy zatwierdzeniu wygrywają z niepoprawionymi
     // wierszami o tym samym kluczu, więc poprawka nie ginie pod innym wierszem tego kontrahenta.
     std::vector<char> poprawione;

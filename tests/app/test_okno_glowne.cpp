@@ -358,6 +358,29 @@ TEST_F(OknoGlowne, UsunieciePodmiotuPytaINaNieNicNieZmienia) {
     EXPECT_EQ(jawny("Pdmklc.zln"), "Beta;I02;E01;2\n");
 }
 
+// Bez bieżącego podmiotu "Tak" niczego nie usuwa, więc też niczego nie zmienia: wybrany już format zostaje.
+TEST_F(OknoGlowne, UsunieciePodmiotuBezWybranegoPodmiotuNicNieZmienia) {
+    zapiszPodmioty("Alfa;I16;E10;1\n");
+    start();
+    wybierzNaLiscie(wejscia, "BOLT - *.csv");
+    obsluzPolecenie(POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH);
+    ASSERT_EQ(kodFormatuWejsciowego, "I16");
+    const c4_Exp_Ustawienia* ustawienia = ustawieniaEksportu.get();
+    op.odpowiedz(platforma::ODP_TAK);
+    obsluzPolecenie(POLECENIE_USUN_PODMIOT);
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Czy chcesz usunąć wybrany podmiot i zawartość bazy danych związaną z tym podmiotem?");
+    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x2134u);
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+    EXPECT_EQ(wybranyTekst(wejscia), "BOLT - *.csv");
+    EXPECT_EQ(kodFormatuWejsciowego, "I16");
+    EXPECT_EQ(ustawieniaEksportu.get(), ustawienia);
+    EXPECT_EQ(podmiotyLista.elementy, std::vector<std::string>{"Alfa"});
+    EXPECT_EQ(jawny("Pdmklc.zln"), "Alfa;I16;E10;1\n");
+}
+
 TEST_F(OknoGlowne, ZamkniecieZapisujeBazeTylkoGdyWybranoPodmiot) {
     start();
     zwolnijObiektyWspolne();

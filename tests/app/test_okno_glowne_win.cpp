@@ -10,6 +10,7 @@
 #include "data/rejestr_podmiotow.h"
 #include "data/stan_aplikacji.h"
 #include "data/szyfrator_plikow.h"
+#include "model/dokument.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pliki.h"
 #include "settings/c4_exp_ustawienia.h"
@@ -219,6 +220,76 @@ TEST_F(OknoGlowneWin, DodaniePodmiotuPrzezOknoZapisujePlikIWybieraPodmiot) {
     EXPECT_EQ(ustawieniaEksportu->nazwaKlasy, "c4_Exp_Ust_FAKT");
 }
 
+// Dodanie, które niczego nie dodało, nie zmienia stanu okna głównego: bieżący podmiot, jego formaty,
+// ustawienia eksportu i wczytane dokumenty zostają, plik podmiotów też.
+TEST_F(OknoGlowneWin, NieudaneDodaniePodmiotuNieRuszaStanuOknaGlownego) {
+    zapiszPodmioty("Firma;I16;E10;4\nInna;I02;E01;5\n");
+    otworz();
+    wybierz(kontrolka(122), "Firma");
+    polecenie(okno, 122);
+    op.wybierzPlik(std::string(KATALOG_FIKSTUR) + "/fakt/bolt_przejazdy.csv");
+    polecenie(okno, 210);
+    ASSERT_TRUE(plikWczytany);
+    ASSERT_NE(wczytaneDokumenty, nullptr);
+    const ListaDokumentow* dokumenty = wczytaneDokumenty;
+    const std::size_t liczba = liczbaDokumentow(*wczytaneDokumenty);
+    ASSERT_GT(liczba, 0u);
+    const c4_Exp_Ustawienia* ustawienia = ustawieniaEksportu.get();
+    const std::string plikPodmiotow = jawny("Pdmklc.zln");
+
+    const unsigned informacja = MB_OK | MB_ICONINFORMATION | MB_TASKMODAL;
+    const unsigned ostrzezenie = MB_OK | MB_ICONWARNING | MB_TASKMODAL;
+    const char* const brakDanych = "Nie wprowadzono danych nowego podmiotu.\r\nNic nie zostało dodane";
+    const char* const istnieje = "Podany podmiot już istnieje!\r\nMusisz podać inną nazwę.";
+    struct Przypadek {
+        const char* nazwa;
+        const char* tekst;
+        unsigned flagi;
+        bool wlascicielGlowne;
+    };
+    const Przypadek przypadki[] = {
+        {"", brakDanych, informacja, true},
+        {"\"\"", brakDanych, informacja, true},  // same cudzysłowy znikają przy odczycie: nazwa pusta
+        {"Inna", istnieje, ostrzezenie, false},
+        {"Firma", istnieje, ostrzezenie, false},  // nazwa bieżącego podmiotu
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        op.komunikaty.clear();
+        polecenie(okno, 117);
+        HWND dodaj = FindWindowA("klasa_okna_Dodaj_Podmiot", nullptr);
+        ASSERT_NE(dodaj, nullptr);
+        const auto k = dzieci(dodaj);
+        ASSERT_EQ(k.size(), 4u);
+        SetWindowTextA(k[0], p.nazwa);
+        wybierz(k[1], "Comarch - OPTIMA - *.xml");
+        wybierz(k[2], "Soneta - ENOVA - *.xml");
+        polecenie(dodaj, 118);
+
+        ASSERT_EQ(op.komunikaty.size(), 1u);
+        EXPECT_EQ(op.komunikaty[0].tekst, p.tekst);
+        EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+        EXPECT_EQ(op.komunikaty[0].flagi, p.flagi);
+        EXPECT_EQ(op.komunikaty[0].wlasciciel, p.wlascicielGlowne ? okno : nullptr);
+        EXPECT_FALSE(IsWindow(dodaj));
+        EXPECT_TRUE(IsWindowEnabled(okno));
+
+        EXPECT_EQ(podmioty->nazwaPodmiotu, "Firma");
+        EXPECT_EQ(podmioty->idPodmiotu, "4");
+        EXPECT_EQ(elementy(kontrolka(122)), (std::vector<std::string>{"Firma", "Inna"}));
+        EXPECT_EQ(tekst(kontrolka(122)), "Firma");
+        EXPECT_EQ(tekst(kontrolka(126)), "BOLT - *.csv");
+        EXPECT_EQ(tekst(kontrolka(124)), "Fakt - FAKT - *.imp");
+        EXPECT_EQ(kodFormatuWejsciowego, "I16");
+        EXPECT_EQ(kodFormatuWyjsciowego, "E10");
+        EXPECT_EQ(ustawieniaEksportu.get(), ustawienia);
+        EXPECT_EQ(wczytaneDokumenty, dokumenty);
+        EXPECT_EQ(liczbaDokumentow(*wczytaneDokumenty), liczba);
+        EXPECT_TRUE(plikWczytany);
+        EXPECT_EQ(jawny("Pdmklc.zln"), plikPodmiotow);
+    }
+}
+
 TEST_F(OknoGlowneWin, ModyfikacjaPodmiotuPrzezOkno) {
     zapiszPodmioty("Firma;I02;E01;4\n");
     otworz();
@@ -250,6 +321,36 @@ TEST_F(OknoGlowneWin, ModyfikacjaPodmiotuPrzezOkno) {
     EXPECT_EQ(podmioty->nazwaPodmiotu, "Firma, nowa");
     EXPECT_EQ(tekst(kontrolka(122)), "Firma, nowa");
     EXPECT_EQ(ustawieniaEksportu->nazwaKlasy, "c4_Exp_Ust_FAKT");
+}
+
+// Nazwa bieżąca bez id (polecenie 124 bierze nazwę z listy, zanim wybrano podmiot): modyfikacja nie ma
+// wiersza do zmiany, więc okno się zamyka, a plik i stan okna głównego zostają.
+TEST_F(OknoGlowneWin, ModyfikacjaBezWierszaPodmiotuZamykaOknoBezZmian) {
+    zapiszPodmioty("Firma;I16;E10;4\n");
+    otworz();
+    wybierz(kontrolka(122), "Firma");  // bez polecenia 122
+    wybierz(kontrolka(124), "Fakt - FAKT - *.imp");
+    polecenie(okno, 124);
+    ASSERT_EQ(podmioty->nazwaPodmiotu, "Firma");
+    ASSERT_EQ(podmioty->idPodmiotu, "");
+    const c4_Exp_Ustawienia* ustawienia = ustawieniaEksportu.get();
+    op.komunikaty.clear();
+    polecenie(okno, 119);
+    HWND zmien = FindWindowA("klasa_okna_Modyfikuj_Podmiot", nullptr);
+    ASSERT_NE(zmien, nullptr);
+    const auto k = dzieci(zmien);
+    ASSERT_EQ(k.size(), 4u);
+    SetWindowTextA(k[0], "Nowa");
+    polecenie(zmien, 120);
+    EXPECT_FALSE(IsWindow(zmien));
+    EXPECT_TRUE(IsWindowEnabled(okno));
+    EXPECT_TRUE(op.komunikaty.empty());
+    EXPECT_EQ(jawny("Pdmklc.zln"), "Firma;I16;E10;4\n");
+    EXPECT_EQ(podmioty->nazwaPodmiotu, "Firma");
+    EXPECT_EQ(tekst(kontrolka(122)), "Firma");
+    EXPECT_EQ(tekst(kontrolka(124)), "Fakt - FAKT - *.imp");
+    EXPECT_EQ(kodFormatuWyjsciowego, "E10");
+    EXPECT_EQ(ustawieniaEksportu.get(), ustawienia);
 }
 
 TEST_F(OknoGlowneWin, ZamknieciePrzyciskiemNiszczyOknoIZapisujePliki) {

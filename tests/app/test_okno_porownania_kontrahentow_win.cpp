@@ -37,10 +37,11 @@ std::string fikstura(const std::string& nazwa) {
 class OknoPorownania : public testy::SrodowiskoOknaGlownegoWin {
 protected:
     // Podmiot z formatem wyjściowym, okno główne, 15 dokumentów K00..K14 (K01 w bazie).
-    void otworzGlowne(const std::string& wyjscie, int dokumentow = 15) {
+    void otworzGlowne(const std::string& wyjscie, int dokumentow = 15, const std::string& innaBaza = "") {
         testy::zapiszZaszyfrowany(katalog.sciezka("Pdmklc.zln"), "Firma;I16;" + wyjscie + ";1\n");
         testy::zapiszZaszyfrowany(katalog.sciezka("UstOg.zln"), "\n\n1000;750");
-        testy::zapiszZaszyfrowany(katalog.sciezka("BazaKontrahentow.zln"), LINIA_K01 + "\n2;X;S;;Obcy;;;;;;;\n");
+        testy::zapiszZaszyfrowany(katalog.sciezka("BazaKontrahentow.zln"),
+                                  LINIA_K01 + "\n" + innaBaza + "2;X;S;;Obcy;;;;;;;\n");
         okno = utworzOknoGlowne();
         ASSERT_NE(okno, nullptr);
         ASSERT_NE(SendMessageA(GetDlgItem(okno, 122), CB_SELECTSTRING, static_cast<WPARAM>(-1),
@@ -76,6 +77,26 @@ protected:
         return r;
     }
     int pierwszy() { return porownanieKontrahentow->widoczneWiersze[0]; }
+    // Wszystkie komórki grupy: znacznik, dziesięć górnych, dziesięć dolnych.
+    struct KomorkiGrupy {
+        std::string znacznik;
+        std::vector<std::string> gorne, dolne;
+        bool operator==(const KomorkiGrupy&) const = default;
+        friend void PrintTo(const KomorkiGrupy& k, std::ostream* os) {
+            *os << k.znacznik << " |";
+            for (const auto& t : k.gorne) *os << ' ' << '[' << t << ']';
+            *os << " |";
+            for (const auto& t : k.dolne) *os << ' ' << '[' << t << ']';
+        }
+    };
+    KomorkiGrupy grupa(int g) {
+        KomorkiGrupy wynik{tekst(znacznik(g)), {}, {}};
+        for (int c = 1; c <= KOLUMNY_POROWNANIA; ++c) {
+            wynik.gorne.push_back(tekst(gorna(g, c)));
+            wynik.dolne.push_back(tekst(dolna(g, c)));
+        }
+        return wynik;
+    }
     void klawisz(HWND cel, WPARAM k) { SendMessageA(cel, WM_KEYDOWN, k, 0); }
     void pisz(HWND komorka, const std::string& tekstPisany) {
         SendMessageA(komorka, EM_SETSEL, 0, -1);
@@ -264,6 +285,88 @@ TEST_F(OknoPorownania, ZamkniecieZatwierdzaPoprawkiWBazieKontrahentow) {
               "1;K00;NOWY;;Firma 00;;;;;Miasto;;\n"
               "1;K01;SB;Krótka;Alfa Poprawiona;Polna;1;2;00-001;Warszawa;PL;1234567890\n"
               "2;X;S;;Obcy;;;;;;;\n");
+}
+
+// K02 w bazie z pustą ulicą i miastem: poprawka górnej komórki nad pustą dolną idzie do bazy, więc dolna
+// pokazuje ją od razu; górna zostaje przy swojej poprawce także po zmianie strony.
+const std::string LINIA_K02 = "1;K02;S2;;Beta Baza;;;;;;;";
+
+TEST_F(OknoPorownania, PoprawkaGornejKomorkiZostajeWSwoimWierszuPoZmianieStrony) {
+    otworzGlowne("E10", 15, LINIA_K02 + "\n");
+    polecenie(217);
+    ASSERT_NE(porownanie(), nullptr);
+    const std::vector<std::string> pusty(10, "");
+    const std::vector<std::string> k01Baza = {"SB", "Krótka", "Alfa Baza", "Polna", "1", "2", "00-001",
+                                              "Warszawa", "PL", "1234567890"};
+    pisz(gorna(2, 4), "Długa");   // K02: dolna ulica pusta, wiersz bazy ma dane
+    pisz(gorna(1, 4), "Leśna");   // K01: dolna ulica "Polna"
+    pisz(gorna(0, 1), "SYM");     // K00: bazy nie ma, dolne puste
+    // Bez zmiany strony: dolna K02 już pokazuje to, co trafi do bazy; pozostałe dolne bez zmian.
+    EXPECT_EQ(grupa(2), (KomorkiGrupy{"3", {"", "", "Firma 02", "Długa", "", "", "", "Miasto", "", ""},
+                                      {"S2", "", "Beta Baza", "Długa", "", "", "", "", "", ""}}));
+    EXPECT_EQ(grupa(1), (KomorkiGrupy{"2", {"", "", "Firma 01", "Leśna", "", "", "", "Miasto", "", "123-456-78-90"},
+                                      k01Baza}));
+    EXPECT_EQ(grupa(0), (KomorkiGrupy{"1", {"SYM", "", "Firma 00", "", "", "", "", "Miasto", "", ""}, pusty}));
+
+    klawisz(gorna(2, 4), VK_NEXT);
+    EXPECT_EQ(pierwszy(), 10);
+    klawisz(porownanie(), VK_PRIOR);
+    ASSERT_EQ(pierwszy(), 0);
+    // Po powrocie: puste pola bazy K02 wzięły teksty dokumentu (miasto), jak przy każdym odczycie strony.
+    EXPECT_EQ(grupa(2), (KomorkiGrupy{"3", {"", "", "Firma 02", "Długa", "", "", "", "Miasto", "", ""},
+                                      {"S2", "", "Beta Baza", "Długa", "", "", "", "Miasto", "", ""}}));
+    EXPECT_EQ(grupa(1), (KomorkiGrupy{"2", {"", "", "Firma 01", "Leśna", "", "", "", "Miasto", "", "123-456-78-90"},
+                                      k01Baza}));
+    EXPECT_EQ(grupa(0), (KomorkiGrupy{"1", {"SYM", "", "Firma 00", "", "", "", "", "Miasto", "", ""}, pusty}));
+    EXPECT_EQ(grupa(3), (KomorkiGrupy{"4", {"", "", "Firma 03", "", "", "", "", "Miasto", "", ""}, pusty}));
+    EXPECT_TRUE(op.komunikaty.empty());
+
+    // Na nowo pokazanej stronie tak samo: nad pustą dolną od razu w dolnej, nad pełną tylko w górnej
+    // (także gdy grupa przed chwilą pokazywała inny wiersz, z pustą dolną w tej kolumnie: bud. K02).
+    klawisz(porownanie(), VK_DOWN);
+    klawisz(porownanie(), VK_UP);
+    ASSERT_EQ(pierwszy(), 0);
+    pisz(gorna(2, 6), "3");
+    pisz(gorna(1, 5), "7");
+    EXPECT_EQ(grupa(2), (KomorkiGrupy{"3", {"", "", "Firma 02", "Długa", "", "3", "", "Miasto", "", ""},
+                                      {"S2", "", "Beta Baza", "Długa", "", "3", "", "Miasto", "", ""}}));
+    EXPECT_EQ(grupa(1), (KomorkiGrupy{"2", {"", "", "Firma 01", "Leśna", "7", "", "", "Miasto", "", "123-456-78-90"},
+                                      k01Baza}));
+
+    SendMessageA(porownanie(), WM_CLOSE, 0, 0);
+    DestroyWindow(okno);
+    EXPECT_EQ(testy::odszyfruj(katalog.sciezka("BazaKontrahentow.zln")),
+              LINIA_K01 + "\n1;K02;S2;;Beta Baza;Długa;;3;;Miasto;;\n2;X;S;;Obcy;;;;;;;\n");
+}
+
+// Poprawki dolnych komórek i górnych na dwóch stronach: każda wraca w swoim wierszu i polu.
+TEST_F(OknoPorownania, PoprawkiNaDwochStronachWracajaNaSwojeMiejsca) {
+    otworzGlowne("E10", 15, LINIA_K02 + "\n");
+    polecenie(217);
+    ASSERT_NE(porownanie(), nullptr);
+    const std::vector<std::string> pusty(10, "");
+    pisz(dolna(3, 1), "NOWY");  // K03: bazy nie ma, operator wpisał symbol
+    pisz(dolna(2, 3), "Beta Nowa");
+    klawisz(porownanie(), VK_NEXT);
+    ASSERT_EQ(pierwszy(), 10);
+    pisz(gorna(1, 9), "DE");      // K11: dolne puste
+    pisz(dolna(2, 2), "Dwunasta");  // K12
+    pisz(gorna(2, 4), "Krótka 1");  // K12: dolna ulica pusta, wiersz ma już nazwę krótką
+    EXPECT_EQ(grupa(2), (KomorkiGrupy{"13", {"", "", "Firma 12", "Krótka 1", "", "", "", "Miasto", "", ""},
+                                      {"", "Dwunasta", "", "Krótka 1", "", "", "", "", "", ""}}));
+    klawisz(porownanie(), VK_PRIOR);
+    ASSERT_EQ(pierwszy(), 0);
+    EXPECT_EQ(grupa(3), (KomorkiGrupy{"4", {"", "", "Firma 03", "", "", "", "", "Miasto", "", ""},
+                                      {"NOWY", "", "Firma 03", "", "", "", "", "Miasto", "", ""}}));
+    EXPECT_EQ(grupa(2), (KomorkiGrupy{"3", {"", "", "Firma 02", "", "", "", "", "Miasto", "", ""},
+                                      {"S2", "", "Beta Nowa", "", "", "", "", "Miasto", "", ""}}));
+    EXPECT_EQ(grupa(4), (KomorkiGrupy{"5", {"", "", "Firma 04", "", "", "", "", "Miasto", "", ""}, pusty}));
+    klawisz(porownanie(), VK_NEXT);
+    ASSERT_EQ(pierwszy(), 10);
+    EXPECT_EQ(grupa(1), (KomorkiGrupy{"12", {"", "", "Firma 11", "", "", "", "", "Miasto", "DE", ""}, pusty}));
+    EXPECT_EQ(grupa(2), (KomorkiGrupy{"13", {"", "", "Firma 12", "Krótka 1", "", "", "", "Miasto", "", ""},
+                                      {"", "Dwunasta", "Firma 12", "Krótka 1", "", "", "", "Miasto", "", ""}}));
+    EXPECT_TRUE(op.komunikaty.empty());
 }
 
 TEST_F(OknoPorownania, RozmiarOknaZostajeDlaNastepnegoOtwarcia) {

@@ -256,10 +256,13 @@ TEST_F(Porownanie, OdczytKomorkiCzysciSrednikiIKonceWierszyAGornaKomorkaLiczySie
     pokazStronePorownania();
     dolna(0, 3).tekst = "Firma; Nowa";
     dolna(0, 8).tekst = "Kra\r\nków";
-    gorna(0, 4).tekst = "Zmieniona";  // pod nią dolna ma tekst: ginie
+    gorna(0, 4).tekst = "Zmieniona";  // pod nią dolna ma tekst: do bazy nie idzie, zostaje w górnej
     gorna(0, 6).tekst = "12";         // pod nią dolna pusta: trafia do bazy
     przesunStronePorownania(1);
     EXPECT_EQ(p.wierszeBazy[0], "7;K5;S5;Kr;Firma, Nowa;Ulica;;12;;Kra  ków;;");
+    EXPECT_EQ(p.wierszeWymiany[0], "7;K5;;;Firma;Zmieniona;;12;;;;;");
+    EXPECT_EQ(gorna(0, 4).tekst, "Zmieniona");
+    EXPECT_EQ(dolna(0, 4).tekst, "Ulica");
     ASSERT_EQ(op.komunikaty.size(), 1u);
     EXPECT_EQ(op.komunikaty[0].tekst,
               "W polu tekstowym wykryto niedozwolony znak: średnik \";\".\r\n"
@@ -267,6 +270,62 @@ TEST_F(Porownanie, OdczytKomorkiCzysciSrednikiIKonceWierszyAGornaKomorkaLiczySie
     EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
     EXPECT_EQ(op.komunikaty[0].flagi, 0x2030u);
     EXPECT_EQ(dolna(0, 6).tekst, "12") << "strona pokazana na nowo z wiersza bazy";
+}
+
+// Zmiana górnej komórki (EN_CHANGE): dolna pusta w wierszu z danymi bazy pokazuje od razu to, co odczyt
+// strony weźmie do bazy, i śledzi górną, póki operator sam jej nie zmieni; pełna dolna i wiersz bez danych
+// bazy zostają, jak są.
+TEST_F(Porownanie, GornaKomorkaNadPustaDolnaPokazujeSieWDolnejOdRazu) {
+    baza("7;K5;S5;;Firma Baza;Ulica;;;;;;\n");
+    dodaj("FVZT", {"K5", "", "", "Firma", "Dok ulica"});
+    dodaj("FVZT", {"K6", "", "", "Szósta"});
+    const auto& p = zbuduj();
+    pokazStronePorownania();
+    auto zmien = [](KontrolkaPamieci& komorka, const char* tekst) {
+        komorka.tekst = tekst;
+        zmienionoKomorkePorownania(komorka.uchwyt());
+    };
+    zmien(gorna(0, 6), "1");  // lokal
+    EXPECT_EQ(dolna(0, 6).tekst, "1");
+    zmien(gorna(0, 6), "1;2");
+    EXPECT_EQ(dolna(0, 6).tekst, "1;2");
+    zmien(gorna(0, 7), "00-950");  // kod
+    zmien(dolna(0, 7), "00-951");  // operator poprawia dolną sam: dalej nie śledzi górnej
+    zmien(gorna(0, 7), "00-952");
+    EXPECT_EQ(dolna(0, 7).tekst, "00-951");
+    zmien(gorna(0, 4), "Nowa");  // dolna "Ulica"
+    EXPECT_EQ(dolna(0, 4).tekst, "Ulica");
+    zmien(gorna(1, 1), "S6");  // K6: baza go nie zna, dolne puste
+    EXPECT_EQ(teksty(dolne[1]), std::vector<std::string>(10, ""));
+    zmien(gorna(2, 1), "X");  // grupa bez wiersza
+    EXPECT_EQ(dolna(2, 1).tekst, "");
+
+    przesunStronePorownania(1);
+    EXPECT_EQ(p.widoczneWiersze[0], 1);
+    przesunStronePorownania(-1);
+    // Średnik z górnej idzie do bazy przez dolną: jeden komunikat, w obu wierszach przecinek.
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "W polu tekstowym wykryto niedozwolony znak: średnik \";\".\r\n"
+              "Zostanie on automatycznie zamieniony na znak przecinka \",\"");
+    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x2030u);
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+    EXPECT_EQ(p.wierszeBazy[0], "7;K5;S5;;Firma Baza;Ulica;;1,2;00-951;;;");
+    EXPECT_EQ(p.wierszeWymiany[0], "7;K5;;;Firma;Nowa;;1,2;00-952;;;;");
+    EXPECT_EQ(p.wierszeBazy[1], "7;K6;;;;;;;;;;");
+    EXPECT_EQ(p.wierszeWymiany[1], "7;K6;S6;;Szósta;;;;;;;;");
+    EXPECT_EQ(teksty(gorne[0]), (std::vector<std::string>{"", "", "Firma", "Nowa", "", "1,2", "00-952", "", "", ""}));
+    EXPECT_EQ(teksty(dolne[0]),
+              (std::vector<std::string>{"S5", "", "Firma Baza", "Ulica", "", "1,2", "00-951", "", "", ""}));
+    EXPECT_EQ(teksty(gorne[1]), (std::vector<std::string>{"S6", "", "Szósta", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(teksty(dolne[1]), std::vector<std::string>(10, ""));
+
+    // Po pokazaniu strony pełna już dolna nie śledzi górnej; pusta znów pokazuje jej tekst.
+    zmien(gorna(0, 6), "Inna");
+    EXPECT_EQ(dolna(0, 6).tekst, "1,2");
+    zmien(gorna(0, 2), "Kr");
+    EXPECT_EQ(dolna(0, 2).tekst, "Kr");
 }
 
 TEST_F(PorownanieRejestru, WyczyszczenieWszystkichPolBazyUsuwaKontrahentaTylkoPoPytaniu) {
