@@ -27,6 +27,7 @@ const OpisRaportuCsv& opisBolt() {
             {{"Adres odbiorcy"}, "Brak kolumny: adres kontrahenta"},
             {{"Metoda płatności"}, "Brak kolumny: metoda płatności"},
         },
+        .zasady = {.pusteKomorkiNaglowka = true, .brakujacePolaPuste = true},
     };
     return opis;
 }

@@ -34,6 +34,7 @@ const OpisRaportuCsv& opisFreeNow() {
             {{"Passenger Company Name"}, "Brak kolumy z nr NIP"},
             {{"Passenger Address"}, "Brak kolumny z adresem kontrahenta"},
         },
+        .zasady = {.pusteKomorkiNaglowka = true, .brakujacePolaPuste = true},
     };
     return opis;
 }
