@@ -195,6 +195,18 @@ TEST(CzytnikBoltCsv, KrotkiWierszMaPustePolaBrakujacychKolumn) {
                                               {"B-2", "BETA", "5260250274", "", 50, 11.5, 0}});
 }
 
+// Encja nabywcy nie rozdziela pól: '&' staje się odstępem, ';' encji kropką jak ';' w polu w cudzysłowie
+// (VAT nie czyta NIP-u); "R&D" przed separatorem nie jest encją, więc ';' za nim rozdziela pola.
+TEST(CzytnikBoltCsv, EncjaNieRozdzielaPol) {
+    sprawdzWariant("bolt_encje.csv", {{"B-1", "A AMP.B  #38. C", "5213017228", "Karta", 100, 8, 108},
+                                      {"B-2", "R D", "5260250274", "Gotówka", 50, 11.5, 61.5}});
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(KATALOG + "bolt_encje.csv"), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 2u);
+    EXPECT_EQ(srodowisko.lista[0].symbolKontrahenta, "A AMP.B #38. C");
+    EXPECT_EQ(srodowisko.lista[0].ulicaKontrahenta, "Długa");
+}
+
 // Cudzysłowy cali w środku pól (Ekran 12" i Pawilon 15") nie sklejają pól między nimi (nabywca nie
 // połyka adresu, netto nie czyta VAT); pole w cudzysłowie od początku pola zostaje jednym polem.
 TEST(CzytnikBoltCsv, CudzyslowyCaliNieSklejajaPol) {

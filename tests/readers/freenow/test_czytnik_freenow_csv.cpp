@@ -178,6 +178,14 @@ TEST(CzytnikFreeNowCsv, PustaKomorkaNaglowkaIKrotkiWiersz) {
                     {"FN-002", "ANNA NOWAK", "", 50, 11.5, 0}});
 }
 
+// Plik ze średnikami: cudzysłowy cali w środku pól nie sklejają pól, ';' encji nie rozdziela pól
+// (kwoty nie czytają NIP-u), "R&D" przed separatorem nie jest encją.
+TEST(CzytnikFreeNowCsv, CudzyslowyCaliIEncjeWPlikuZeSrednikami) {
+    sprawdzWariant("freenow_srednik_cudzyslowy_encje.csv", {{"FN-010", "SERWIS EKRAN", "", 100, 8, 108},
+                                                            {"FN-011", "A AMP.B", "5260250274", 50, 11.5, 61.5},
+                                                            {"FN-012", "R D", "", 10, 2.3, 12.3}});
+}
+
 TEST(CzytnikFreeNowCsv, DowolneBajty) {
     const std::string smieci = testy::losoweBajty(18, 200000);
     const std::string znaczniki = "First Name,Invoice Number,Gross Amount";
