@@ -226,8 +226,8 @@ Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(const std::string& sekcja) {
     zamienWszystkie(d.kodyJPKV7, "  ", " ");
 
     for (const KwotyStawki& k : kwotyStawek) {
-        const double netto = tekstNaLiczbe(wartoscKlucza(sekcja, k.kluczNetto));
-        const double vat = k.kluczVat ? tekstNaLiczbe(wartoscKlucza(sekcja, k.kluczVat)) : 0.0;
+        const double netto = tekstNaKwote(wartoscKlucza(sekcja, k.kluczNetto));
+        const double vat = k.kluczVat ? tekstNaKwote(wartoscKlucza(sekcja, k.kluczVat)) : 0.0;
         d.*k.netto = netto;
         d.*k.vat = vat;
         d.*k.brutto = netto + vat;
@@ -237,11 +237,11 @@ Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(const std::string& sekcja) {
     }
     // Stawki się znoszą albo ich brak: sumy i koszyk 23% z kwot całego dokumentu.
     if (kwotaWGroszach(d.sumaNetto) == 0 || kwotaWGroszach(d.sumaBrutto) == 0) {
-        d.sumaNetto = d.netto23 = tekstNaLiczbe(wartoscKlucza(sekcja, "NETTO"));
-        d.sumaVAT = d.VAT23 = tekstNaLiczbe(wartoscKlucza(sekcja, "VAT"));
-        d.sumaBrutto = d.brutto23 = tekstNaLiczbe(wartoscKlucza(sekcja, "BRUTTO"));
+        d.sumaNetto = d.netto23 = tekstNaKwote(wartoscKlucza(sekcja, "NETTO"));
+        d.sumaVAT = d.VAT23 = tekstNaKwote(wartoscKlucza(sekcja, "VAT"));
+        d.sumaBrutto = d.brutto23 = tekstNaKwote(wartoscKlucza(sekcja, "BRUTTO"));
     }
-    d.zaplaconaKwota = tekstNaLiczbe(wartoscKlucza(sekcja, "ZAPŁACONO"));
+    d.zaplaconaKwota = tekstNaKwote(wartoscKlucza(sekcja, "ZAPŁACONO"));
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
     return d;
 }

@@ -207,6 +207,24 @@ TEST(CzytnikBoltCsv, EncjaNieRozdzielaPol) {
     EXPECT_EQ(srodowisko.lista[0].ulicaKontrahenta, "Długa");
 }
 
+// Kwoty z separatorami tysięcy ("1.250,00", "1,250.00", "1 250,00" z twardym odstępem) czytane w całości,
+// a nie jako 1,25; zapisy spoza reguły (1.25, 1.2345,00, 1.234) jak dotąd.
+TEST(CzytnikBoltCsv, KwotyZSeparatoramiTysiecy) {
+    sprawdzWariant("bolt_separatory_tysiecy.csv",
+                   {{"B-1", "ALFA", "", "Karta", 1250, 287.5, 1537.5},
+                    {"B-2", "ALFA", "", "Karta", 1250, 287.5, 1537.5},
+                    {"B-3", "ALFA", "", "Karta", 1250, 100, 1350},
+                    {"B-4", "ALFA", "", "Karta", 12345678.9, 2839506.15, 15185185.05},
+                    {"B-5", "ALFA", "", "Karta", -1250, -287.5, -1537.5},
+                    {"B-6", "ALFA", "", "Karta", 1.25, 0.1, 1.35},
+                    {"B-7", "ALFA", "", "Karta", 1.2345, 0, 1.234}});
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(KATALOG + "bolt_separatory_tysiecy.csv"), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 7u);
+    EXPECT_DOUBLE_EQ(srodowisko.lista[0].brutto23, 1537.5);
+    EXPECT_DOUBLE_EQ(srodowisko.lista[2].netto8, 1250);
+}
+
 // Cudzysłowy cali w środku pól (Ekran 12" i Pawilon 15") nie sklejają pól między nimi (nabywca nie
 // połyka adresu, netto nie czyta VAT); pole w cudzysłowie od początku pola zostaje jednym polem.
 TEST(CzytnikBoltCsv, CudzyslowyCaliNieSklejajaPol) {

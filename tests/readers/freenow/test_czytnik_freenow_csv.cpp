@@ -186,6 +186,18 @@ TEST(CzytnikFreeNowCsv, CudzyslowyCaliIEncjeWPlikuZeSrednikami) {
                                                             {"FN-012", "R D", "", 10, 2.3, 12.3}});
 }
 
+// Kwoty z separatorami tysięcy czytane w całości w obu rodzajach pliku; w pliku z przecinkami kwota
+// z przecinkiem stoi w cudzysłowie (jego ',' staje się '.', więc "1,250.00" przychodzi jako 1.250.00).
+TEST(CzytnikFreeNowCsv, KwotyZSeparatoramiTysiecy) {
+    sprawdzWariant("freenow_srednik_tysiace.csv", {{"FN-030", "JAN KOWALSKI", "", 1250, 287.5, 1537.5},
+                                                   {"FN-031", "JAN KOWALSKI", "", 1250, 100, 1350},
+                                                   {"FN-032", "JAN KOWALSKI", "", -1250, -287.5, -1537.5},
+                                                   {"FN-033", "JAN KOWALSKI", "", 1.5, 0, 1.2345}});
+    sprawdzWariant("freenow_przecinek_tysiace.csv", {{"FN-020", "JAN KOWALSKI", "", 1250, 287.5, 1537.5},
+                                                     {"FN-021", "JAN KOWALSKI", "", 1250, 287.5, 1537.5},
+                                                     {"FN-022", "JAN KOWALSKI", "", 1.5, 0, 1.5}});
+}
+
 TEST(CzytnikFreeNowCsv, DowolneBajty) {
     const std::string smieci = testy::losoweBajty(18, 200000);
     const std::string znaczniki = "First Name,Invoice Number,Gross Amount";

@@ -135,6 +135,33 @@ TEST(CzytnikMalaKsiegowoscIni, StawkiZnoszaceSieWGroszach) {
     EXPECT_DOUBLE_EQ(d.sumaBrutto, 123.0);
 }
 
+// Kwoty z separatorami tysięcy ("1.100,00", "12.345.678,90", "1 353,00" z twardym odstępem A0) czytane
+// w całości; zapisy spoza reguły (1.25, 1.2345,00, 1.234) jak dotąd.
+TEST(CzytnikMalaKsiegowoscIni, KwotyZSeparatoramiTysiecy) {
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(KATALOG + "mk_separatory_tysiecy.ini"), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 2u);
+    testy::sprawdzDokument(
+        srodowisko.lista[0],
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSN"}, {"numerDok", "FV 4/04/2024"}, {"formaPlatnosci", "P"},
+          {"kluczKontrahenta", "GAMMA"}, {"nazwaKrótka", "GAMMA"}, {"symbolKontrahenta", "GAMMA"},
+          {"nazwaPelnaKontrahenta", "Gamma"}, {"fiskalizacja", "NIE"}},
+         {{"netto23", 1100}, {"VAT23", 253}, {"brutto23", 1353}, {"netto8", 12345678.9}, {"VAT8", 987654.31},
+          {"brutto8", 13333333.21}, {"sumaNetto", 12346778.9}, {"sumaVAT", 987907.31},
+          {"sumaBrutto", 13334686.21}, {"zaplaconaKwota", 1353}, {"pozostaloDoZaplaty", 13333333.21}}},
+        "FV 4/04/2024");
+    testy::sprawdzDokument(
+        srodowisko.lista[1],
+        {{{"rodzTrans", "KRJ"}, {"typDok", "KFVSN"}, {"numerDok", "KOR 1/04/2024"}, {"formaPlatnosci", "P"},
+          {"kluczKontrahenta", "GAMMA"}, {"nazwaKrótka", "GAMMA"}, {"symbolKontrahenta", "GAMMA"},
+          {"nazwaPelnaKontrahenta", "Gamma"}, {"fiskalizacja", "NIE"}},
+         {{"netto23", -1100}, {"VAT23", -253}, {"brutto23", -1353}, {"netto5", 1.25}, {"VAT5", 0.0625},
+          {"brutto5", 1.3125}, {"netto0", 1.2345}, {"brutto0", 1.2345}, {"sumaNetto", -1097.5155},
+          {"sumaVAT", -252.9375}, {"sumaBrutto", -1350.453}, {"zaplaconaKwota", 1.234},
+          {"pozostaloDoZaplaty", -1351.687}}},
+        "KOR 1/04/2024");
+}
+
 TEST(CzytnikMalaKsiegowoscIni, CrPrzedLfNieSklejaLiniiICudzyslowyTypograficzneZnikaja) {
     // Plik zapisany z CR CR LF: po odczycie zostaje CR LF; linie nie mogą się skleić.
     testy::SrodowiskoCzytnika srodowisko;
