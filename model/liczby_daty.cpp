@@ -149,6 +149,42 @@ double tekstNaLiczbe(std::string_view tekst) {
     return ujemna ? -wartosc : wartosc;
 }
 
+double tekstNaKwote(std::string_view tekst) {
+    std::string liczba;
+    for (char znak : tekst) {
+        if (czyCyfra(znak) || znak == '+' || znak == '-' || znak == '.' || znak == ',') liczba += znak;
+        else if (znak == ' ' || znak == '\xA0') liczba += ' ';
+    }
+    std::size_t p = liczba.find_first_not_of(' ');
+    const std::size_t koniec = liczba.find_last_not_of(' ') + 1;
+    if (p == std::string::npos) return tekstNaLiczbe(tekst);
+    const bool ujemna = liczba[p] == '-';
+    if (liczba[p] == '+' || liczba[p] == '-') p = liczba.find_first_not_of(' ', p + 1);
+    // Cyfry bez separatorów; grupa to cyfry za ostatnim separatorem.
+    std::string cyfry;
+    std::size_t separatory = 0;
+    std::size_t grupa = 0;
+    char ostatni = 0;
+    for (; p < koniec; ++p) {
+        const char znak = liczba[p];
+        if (czyCyfra(znak)) {
+            cyfry += znak;
+            ++grupa;
+            continue;
+        }
+        if (znak == '+' || znak == '-') return tekstNaLiczbe(tekst);
+        const bool grupaDobra = separatory == 0 ? grupa >= 1 && grupa <= 3 : grupa == 3;
+        if (!grupaDobra) return tekstNaLiczbe(tekst);
+        ++separatory;
+        grupa = 0;
+        ostatni = znak;
+    }
+    if (separatory < 2 || grupa != 2 || (ostatni != '.' && ostatni != ',')) return tekstNaLiczbe(tekst);
+    cyfry.insert(cyfry.size() - 2, 1, '.');
+    const double wartosc = tekstNaLiczbe(cyfry);
+    return ujemna ? -wartosc : wartosc;
+}
+
 std::string zostawTylkoCyfry(std::string_view tekst) {
     std::string cyfry;
     for (char znak : tekst)

@@ -21,6 +21,12 @@ std::string kwotaZPrzecinkiem(double liczba);
 int tekstNaLiczbeCalkowita(std::string_view tekst);
 double tekstNaLiczbe(std::string_view tekst);
 
+// Kwota z separatorami tysięcy: gdy ostatni separator ('.' albo ',') ma za sobą dokładnie dwie cyfry, a każdy
+// wcześniejszy ('.', ',', odstęp, twardy odstęp A0) stoi za grupą (pierwsza 1 do 3 cyfr, dalsze po 3),
+// wcześniejsze są separatorami tysięcy: "1.250,00", "1,250.00" i "1 250,00" to 1250. Znaki inne niż cyfry,
+// znaki liczby, separatory i odstępy są pomijane jak w tekstNaLiczbe; każdy inny zapis czyta tekstNaLiczbe.
+double tekstNaKwote(std::string_view tekst);
+
 std::string zostawTylkoCyfry(std::string_view tekst);
 bool czyCyfra(char znak);
 

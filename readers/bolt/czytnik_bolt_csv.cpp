@@ -27,6 +27,7 @@ const OpisRaportuCsv& opisBolt() {
             {{"Adres odbiorcy"}, "Brak kolumny: adres kontrahenta"},
             {{"Metoda płatności"}, "Brak kolumny: metoda płatności"},
         },
+        .zasady = {.pusteKomorkiNaglowka = true, .brakujacePolaPuste = true},
     };
     return opis;
 }
@@ -62,9 +63,9 @@ void CzytnikBoltCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) cons
     }
     d.fiskalizacja = "TAK";
 
-    if (indeksKolumny(NETTO) != -1) d.sumaNetto = tekstNaLiczbe(pola.poleKolumny(indeksKolumny(NETTO)));
-    if (indeksKolumny(VAT) != -1) d.sumaVAT = tekstNaLiczbe(pola.poleKolumny(indeksKolumny(VAT)));
-    if (indeksKolumny(BRUTTO) != -1) d.sumaBrutto = tekstNaLiczbe(pola.poleKolumny(indeksKolumny(BRUTTO)));
+    if (indeksKolumny(NETTO) != -1) d.sumaNetto = tekstNaKwote(pola.poleKolumny(indeksKolumny(NETTO)));
+    if (indeksKolumny(VAT) != -1) d.sumaVAT = tekstNaKwote(pola.poleKolumny(indeksKolumny(VAT)));
+    if (indeksKolumny(BRUTTO) != -1) d.sumaBrutto = tekstNaKwote(pola.poleKolumny(indeksKolumny(BRUTTO)));
 
     d.formaPlatnosci = indeksKolumny(METODA_PLATNOSCI) != -1 ? pola.poleKolumny(indeksKolumny(METODA_PLATNOSCI)) : "G";
     d.zaplaconaKwota = d.sumaBrutto;

@@ -34,6 +34,7 @@ const OpisRaportuCsv& opisFreeNow() {
             {{"Passenger Company Name"}, "Brak kolumy z nr NIP"},
             {{"Passenger Address"}, "Brak kolumny z adresem kontrahenta"},
         },
+        .zasady = {.pusteKomorkiNaglowka = true, .brakujacePolaPuste = true},
     };
     return opis;
 }
@@ -108,9 +109,9 @@ void CzytnikFreeNowCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
     d.krajKontrahenta = "Polska";
     if (indeksKolumny(ZRODLO_NIP) != -1) d.NIP = nipZNazwyFirmy(pola.poleKolumny(indeksKolumny(ZRODLO_NIP)));
 
-    if (indeksKolumny(NETTO) != -1) d.sumaNetto = tekstNaLiczbe(pola.poleKolumny(indeksKolumny(NETTO)));
-    if (indeksKolumny(VAT) != -1) d.sumaVAT = tekstNaLiczbe(pola.poleKolumny(indeksKolumny(VAT)));
-    if (indeksKolumny(BRUTTO) != -1) d.sumaBrutto = tekstNaLiczbe(pola.poleKolumny(indeksKolumny(BRUTTO)));
+    if (indeksKolumny(NETTO) != -1) d.sumaNetto = tekstNaKwote(pola.poleKolumny(indeksKolumny(NETTO)));
+    if (indeksKolumny(VAT) != -1) d.sumaVAT = tekstNaKwote(pola.poleKolumny(indeksKolumny(VAT)));
+    if (indeksKolumny(BRUTTO) != -1) d.sumaBrutto = tekstNaKwote(pola.poleKolumny(indeksKolumny(BRUTTO)));
     d.formaPlatnosci = std::string("G");  // raport nie ma kolumny płatności
     d.zaplaconaKwota = d.sumaBrutto;
     d.pozostaloDoZaplaty = 0.0;

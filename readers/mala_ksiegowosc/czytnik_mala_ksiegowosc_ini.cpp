@@ -130,6 +130,18 @@ std::string oczyscTekst(const std::string& tekst) {
     return wynik;
 }
 
+// Następny nagłówek sekcji od pozycji: znacznik na początku linii (po LF albo CR), także po odstępach
+// i tabulatorach; w środku wartości ("Firma Alfa [Dokument wewnętrzny]") nie zaczyna sekcji. npos: brak.
+std::size_t nastepnaSekcja(const std::string& tekst, std::size_t od) {
+    for (std::size_t p = tekst.find(ZNACZNIK_SEKCJI, od); p != std::string::npos;
+         p = tekst.find(ZNACZNIK_SEKCJI, p + 1)) {
+        std::size_t i = p;
+        while (i > 0 && (tekst[i - 1] == ' ' || tekst[i - 1] == '\t')) --i;
+        if (i == 0 || tekst[i - 1] == '\n' || tekst[i - 1] == '\r') return p;
+    }
+    return std::string::npos;
+}
+
 // Czytany liniami: każda linia, także ostatnia, kończy się LF.
 bool przygotujTekst(std::string& tekst) {
     if (!tekst.empty() && tekst.back() != '\n') tekst += '\n';
@@ -155,10 +167,10 @@ int CzytnikMalaKsiegowoscIni::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     KursorCzekania kursor;
     try {
-        std::size_t poczatek = tekst.find(ZNACZNIK_SEKCJI);
+        std::size_t poczatek = nastepnaSekcja(tekst, 0);
         // Sekcje po kolei, bez trzymania kopii wszystkich naraz.
         while (poczatek != std::string::npos) {
-            const std::size_t nastepny = tekst.find(ZNACZNIK_SEKCJI, poczatek + 1);
+            const std::size_t nastepny = nastepnaSekcja(tekst, poczatek + 1);
             const std::string sekcja = tekst.substr(
                 poczatek, nastepny == std::string::npos ? std::string::npos : nastepny - poczatek);
             if (zawieraTekst(sekcja, "FAKTURA=tak")) wczytaneDokumenty->push_back(odczytajDokument(sekcja));
@@ -226,8 +238,8 @@ Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(const std::string& sekcja) {
     zamienWszystkie(d.kodyJPKV7, "  ", " ");
 
     for (const KwotyStawki& k : kwotyStawek) {
-        const double netto = tekstNaLiczbe(wartoscKlucza(sekcja, k.kluczNetto));
-        const double vat = k.kluczVat ? tekstNaLiczbe(wartoscKlucza(sekcja, k.kluczVat)) : 0.0;
+        const double netto = tekstNaKwote(wartoscKlucza(sekcja, k.kluczNetto));
+        const double vat = k.kluczVat ? tekstNaKwote(wartoscKlucza(sekcja, k.kluczVat)) : 0.0;
         d.*k.netto = netto;
         d.*k.vat = vat;
         d.*k.brutto = netto + vat;
@@ -237,11 +249,11 @@ Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(const std::string& sekcja) {
     }
     // Stawki się znoszą albo ich brak: sumy i koszyk 23% z kwot całego dokumentu.
     if (kwotaWGroszach(d.sumaNetto) == 0 || kwotaWGroszach(d.sumaBrutto) == 0) {
-        d.sumaNetto = d.netto23 = tekstNaLiczbe(wartoscKlucza(sekcja, "NETTO"));
-        d.sumaVAT = d.VAT23 = tekstNaLiczbe(wartoscKlucza(sekcja, "VAT"));
-        d.sumaBrutto = d.brutto23 = tekstNaLiczbe(wartoscKlucza(sekcja, "BRUTTO"));
+        d.sumaNetto = d.netto23 = tekstNaKwote(wartoscKlucza(sekcja, "NETTO"));
+        d.sumaVAT = d.VAT23 = tekstNaKwote(wartoscKlucza(sekcja, "VAT"));
+        d.sumaBrutto = d.brutto23 = tekstNaKwote(wartoscKlucza(sekcja, "BRUTTO"));
     }
-    d.zaplaconaKwota = tekstNaLiczbe(wartoscKlucza(sekcja, "ZAPŁACONO"));
+    d.zaplaconaKwota = tekstNaKwote(wartoscKlucza(sekcja, "ZAPŁACONO"));
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
     return d;
 }

@@ -20,6 +20,8 @@ bool przygotujTekstRaportu(std::string& tekst, const OpisRaportuCsv& opis) {
     // BOM na początku pliku zostawiony przy pierwszej komórce nagłówka psułby jej dopasowanie.
     if (opis.bomZPoczatku && bom) tekst.erase(0, 3);
     if (opis.zUtf8 || (opis.zUtf8GdyBom && bom)) {
+        // Encja rozpoznawana, póki ma swój '&' (przekodowanie zamienia go na odstęp): jej ';' nie rozdzieli pola.
+        if (opis.regulyUtf8 & REGULA_AMPERSAND_NA_SPACJE) zamienSrednikiEncji(tekst, opis.zasady.zamiennikSrednika);
         // Cyrylica rozpoznawana jeszcze w UTF-8: po przekodowaniu polskie "ÓŻ" (D3 AF) wyglądałoby jak
         // litera cyrylicy, a bajt AD litery "Э" (D0 AD) mógłby stać się odstępem.
         // Oba kroki w miejscu; bez bajtu cyrylicy transliteracja niczego nie przepisuje.

@@ -20,7 +20,7 @@ enum class DopasowanieNaglowka {
     zawiera,      // komórka zawiera nazwę bez względu na wielkość liter; wygrywa pierwsza kolumna z listy
 };
 
-// Czym raporty różnią się przy dzieleniu tekstu; wartości domyślne: raporty Bolt i FreeNow.
+// Czym raporty różnią się przy dzieleniu tekstu.
 struct ZasadyCsv {
     char zamiennikSrednika = '.';          // ';' w polu w cudzysłowie (w pliku z przecinkami w każdym polu)
     bool rozwijajLinieWCudzyslowie = true;  // linia ujęta w całości w cudzysłów (rozwinLinieWCudzyslowie)

@@ -3,7 +3,60 @@
 #include <algorithm>
 #include <string>
 
+#include "model/liczby_daty.h"
 #include "model/tekst.h"
+
+namespace {
+
+constexpr std::string_view NAZWY_ENCJI[] = {"amp", "lt", "gt", "quot", "apos"};
+constexpr std::size_t NAJWIECEJ_CYFR_ENCJI = 7;  // U+10FFFF to 1114111
+
+bool czyCyfraSzesnastkowa(char znak) {
+    return czyCyfra(znak) || (znak >= 'a' && znak <= 'f') || (znak >= 'A' && znak <= 'F');
+}
+
+bool rowneBezWielkosciLiter(std::string_view tekst, std::string_view nazwa) {
+    if (tekst.size() != nazwa.size()) return false;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        const char znak = tekst[i] >= 'A' && tekst[i] <= 'Z' ? static_cast<char>(tekst[i] - 'A' + 'a') : tekst[i];
+        if (znak != nazwa[i]) return false;
+    }
+    return true;
+}
+
+// Pozycja ';' kończącego encję, która zaczyna się od '&' na pozycji ampersand; npos: to nie encja.
+std::size_t koniecEncji(std::string_view tekst, std::size_t ampersand) {
+    std::size_t i = ampersand + 1;
+    if (i < tekst.size() && tekst[i] == '#') {
+        ++i;
+        const bool szesnastkowa = i < tekst.size() && (tekst[i] == 'x' || tekst[i] == 'X');
+        if (szesnastkowa) ++i;
+        const std::size_t cyfry = i;
+        while (i < tekst.size() && i - cyfry <= NAJWIECEJ_CYFR_ENCJI &&
+               (szesnastkowa ? czyCyfraSzesnastkowa(tekst[i]) : czyCyfra(tekst[i])))
+            ++i;
+        if (i == cyfry || i - cyfry > NAJWIECEJ_CYFR_ENCJI) return std::string_view::npos;
+        return i < tekst.size() && tekst[i] == ';' ? i : std::string_view::npos;
+    }
+    for (std::string_view nazwa : NAZWY_ENCJI) {
+        const std::size_t srednik = i + nazwa.size();
+        if (srednik < tekst.size() && tekst[srednik] == ';' &&
+            rowneBezWielkosciLiter(tekst.substr(i, nazwa.size()), nazwa))
+            return srednik;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+void zamienSrednikiEncji(std::string& tekst, char zamiennik) {
+    for (std::size_t i = tekst.find('&'); i != std::string::npos; i = tekst.find('&', i + 1)) {
+        const std::size_t srednik = koniecEncji(tekst, i);
+        if (srednik == std::string_view::npos) continue;
+        tekst[srednik] = zamiennik;
+        i = srednik;
+    }
+}
 
 bool czySeparatorPrzecinek(std::string_view tekst) {
     std::size_t przecinki = 0;

@@ -8,6 +8,11 @@
 // true, gdy przecinków jest więcej niż średników (remis, także zero, oznacza ';').
 bool czySeparatorPrzecinek(std::string_view tekst);
 
+// Encja ("&amp;", "&lt;", "&gt;", "&quot;", "&apos;" bez względu na wielkość liter, "&#38;", "&#x26;") jest
+// częścią pola: jej ';' staje się zamiennikiem jak ';' w polu w cudzysłowie, zanim tekst zostanie podzielony.
+// Inne "&...;" zostają: w "R&D;Nowak" ';' rozdziela pola.
+void zamienSrednikiEncji(std::string& tekst, char zamiennik);
+
 // Następna linia od pozycji (do LF, bez niego; ostatnia linia nie potrzebuje LF).
 // false, gdy tekst się skończył.
 bool nastepnaLinia(std::string_view tekst, std::size_t& pozycja, std::string_view& linia);

@@ -61,6 +61,50 @@ TEST(LiczbyDaty, LagodnaLiczba) {
     EXPECT_DOUBLE_EQ(tekstNaLiczbe(std::string(bufor, 3)), 123.0);
 }
 
+// Separatory tysięcy tylko przy dwóch cyfrach za ostatnim separatorem i grupach po trzy cyfry; inaczej
+// zapis czytany jak tekstNaLiczbe.
+TEST(LiczbyDaty, KwotaZSeparatoramiTysiecy) {
+    struct Przypadek {
+        std::string tekst;
+        double wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"1.250,00", 1250.0},
+        {"1,250.00", 1250.0},
+        {"1 250,00", 1250.0},
+        {"1\xA0" "250,00", 1250.0},
+        {"12.345.678,90", 12345678.9},
+        {"12 345 678.90", 12345678.9},
+        {"-1.250,00", -1250.0},
+        {"- 1.250,00", -1250.0},
+        {"+1.250,00", 1250.0},
+        {"  1.250,00 zł", 1250.0},
+        {"PLN 999.999,99", 999999.99},
+        {"1.250.00", 1250.0},
+        // Zapis spoza reguły: jak tekstNaLiczbe.
+        {"1.234", 1.234},
+        {"1,5", 1.5},
+        {"1250.00", 1250.0},
+        {"1.25", 1.25},
+        {"-12,30", -12.3},
+        {"1.2345,00", 1.2345},
+        {"1234.567,89", 1234.567},
+        {"1.250,0", 1.25},
+        {"1.250,000", 1.25},
+        {"1.25,00", 1.25},
+        {".250,00", 0.25},
+        {"1 250 00", 125000.0},
+        {"1..250,00", 1.0},
+        {"1.250,00-", 1.25},
+        {"1-250,00", 1.0},
+        {"1.250,00 1.250,00", 1.25},
+        {"", 0.0},
+        {"-", 0.0},
+        {"abc", 0.0},
+    };
+    for (const auto& p : przypadki) EXPECT_DOUBLE_EQ(tekstNaKwote(p.tekst), p.wynik) << p.tekst;
+}
+
 TEST(LiczbyDaty, CyfryIZaokraglanie) {
     EXPECT_EQ(zostawTylkoCyfry("PL 123-45-67 ab8"), "12345678");
     EXPECT_EQ(zostawTylkoCyfry("brak"), "");

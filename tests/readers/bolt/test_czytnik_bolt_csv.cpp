@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
@@ -105,7 +107,7 @@ TEST(CzytnikBoltCsv, PrzecinekCudzyslowyIBrakujacaKolumna) {
 
 TEST(CzytnikBoltCsv, NaglowekKolumnIKomunikatyBrakow) {
     // Komórka z odstępem przed nazwą nie pasuje; późniejsza komórka zastępuje wcześniejszą;
-    // puste komórki nie liczą się do pozycji.
+    // pusta komórka zajmuje pozycję jak pole wiersza.
     testy::SrodowiskoCzytnika srodowisko;
     const std::string sciezka = srodowisko.plik(
         "n.csv", "Kierowca;Data przejazdu;Nazwa Firmy (Kierowca);;Numer faktury; Odbiorca;Suma;Cena brutto\n"
@@ -115,8 +117,8 @@ TEST(CzytnikBoltCsv, NaglowekKolumnIKomunikatyBrakow) {
     ASSERT_EQ(czytnik.wczytajPlik(), 0);
     czytnik.przetworzPlik();
     EXPECT_FALSE(czytnik.czySeparatorPrzecinek());
-    EXPECT_EQ(czytnik.indeksKolumny(CzytnikBoltCsv::NUMER), 3);
-    EXPECT_EQ(czytnik.indeksKolumny(CzytnikBoltCsv::BRUTTO), 6);
+    EXPECT_EQ(czytnik.indeksKolumny(CzytnikBoltCsv::NUMER), 4);
+    EXPECT_EQ(czytnik.indeksKolumny(CzytnikBoltCsv::BRUTTO), 7);
     EXPECT_EQ(czytnik.indeksKolumny(CzytnikBoltCsv::ODBIORCA), -1);
     std::vector<std::string> teksty;
     for (const auto& k : srodowisko.op.komunikaty) teksty.push_back(k.tekst);
@@ -126,10 +128,108 @@ TEST(CzytnikBoltCsv, NaglowekKolumnIKomunikatyBrakow) {
                           "Brak kolumny: adres kontrahenta", "Brak kolumny: metoda płatności",
                           "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
                           "- faktury sprzedaży - zafiskalizowane - 1\r\n"}));
-    // W wierszu danych puste pole liczy się do pozycji, w nagłówku nie.
+    // Pola wiersza pod komórkami, które je nazywają.
     ASSERT_EQ(srodowisko.lista.size(), 1u);
-    EXPECT_EQ(srodowisko.lista[0].numerDok, "");
-    EXPECT_EQ(srodowisko.lista[0].sumaBrutto, 6.0);
+    EXPECT_EQ(srodowisko.lista[0].numerDok, "4");
+    EXPECT_EQ(srodowisko.lista[0].sumaBrutto, 7.0);
+}
+
+// Pola wiersza, które przesuwa zły podział (kolumny liczone inaczej w nagłówku i w wierszu, sklejone pola).
+struct PolaWariantu {
+    const char* numer;
+    const char* klucz;
+    const char* nip;
+    const char* forma;
+    double netto, vat, brutto;
+};
+
+void sprawdzWariant(const std::string& fikstura, const std::vector<PolaWariantu>& oczekiwane) {
+    SCOPED_TRACE(fikstura);
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(KATALOG + fikstura), 0);
+    ASSERT_EQ(srodowisko.lista.size(), oczekiwane.size());
+    for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
+        const Dokument& d = srodowisko.lista[i];
+        const PolaWariantu& o = oczekiwane[i];
+        SCOPED_TRACE(o.numer);
+        EXPECT_EQ(d.numerDok, o.numer);
+        EXPECT_EQ(d.kluczKontrahenta, o.klucz);
+        EXPECT_EQ(d.NIP, o.nip);
+        EXPECT_EQ(d.formaPlatnosci, o.forma);
+        EXPECT_DOUBLE_EQ(d.sumaNetto, o.netto);
+        EXPECT_DOUBLE_EQ(d.sumaVAT, o.vat);
+        EXPECT_DOUBLE_EQ(d.sumaBrutto, o.brutto);
+    }
+    // Tylko podsumowanie: błędy zapisu nie dają okien.
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+    EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "");
+}
+
+// Nienazwana kolumna nagłówka (";;") zajmuje pozycję jak pole wiersza: netto nie czyta NIP-u, NIP nie czyta
+// cyfr kodu pocztowego, brutto nie czyta VAT.
+TEST(CzytnikBoltCsv, PustaKomorkaNaglowkaNiePrzesuwaKolumn) {
+    sprawdzWariant("bolt_pusta_kolumna_naglowka.csv",
+                   {{"B-1", "ALFA", "5213017228", "Karta", 100, 8, 108},
+                    {"B-2", "BETA", "5260250274", "Gotówka", 50, 11.5, 61.5}});
+    // Cały dokument tak samo jak z nagłówkiem bez pustej komórki.
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(KATALOG + "bolt_pusta_kolumna_naglowka.csv"), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 2u);
+    testy::sprawdzDokument(
+        srodowisko.lista[1],
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "B-2"}, {"dataWystawienia", "20240416"},
+          {"dataSprzedazy", "20240416"}, {"dataWplywu", "20240416"}, {"terminZaplaty", "20240416"},
+          {"formaPlatnosci", "Gotówka"}, {"kluczKontrahenta", "BETA"}, {"nazwaPelnaKontrahenta", "BETA"},
+          {"symbolKontrahenta", "BETA"}, {"nazwaKrótka", "BETA"}, {"nrBudynkuKontrahenta", "Rynek"},
+          {"kodPocztowy", "31-042"}, {"miastoKontrahenta", "Kraków"}, {"krajKontrahenta", "Polska"},
+          {"NIP", "5260250274"}, {"fiskalizacja", "TAK"}},
+         {{"sumaNetto", 50}, {"sumaVAT", 11.5}, {"sumaBrutto", 61.5}, {"zaplaconaKwota", 61.5}, {"netto23", 50},
+          {"VAT23", 11.5}, {"brutto23", 61.5}}},
+        "B-2");
+}
+
+// Wiersz kończący się po polu VAT: brakujące pola są puste (brutto 0, forma płatności pusta), a nie
+// powtórzonym ostatnim polem (brutto 11,50 i forma "11,50").
+TEST(CzytnikBoltCsv, KrotkiWierszMaPustePolaBrakujacychKolumn) {
+    sprawdzWariant("bolt_krotki_wiersz.csv", {{"B-1", "ALFA", "5213017228", "Karta", 100, 8, 108},
+                                              {"B-2", "BETA", "5260250274", "", 50, 11.5, 0}});
+}
+
+// Encja nabywcy nie rozdziela pól: '&' staje się odstępem, ';' encji kropką jak ';' w polu w cudzysłowie
+// (VAT nie czyta NIP-u); "R&D" przed separatorem nie jest encją, więc ';' za nim rozdziela pola.
+TEST(CzytnikBoltCsv, EncjaNieRozdzielaPol) {
+    sprawdzWariant("bolt_encje.csv", {{"B-1", "A AMP.B  #38. C", "5213017228", "Karta", 100, 8, 108},
+                                      {"B-2", "R D", "5260250274", "Gotówka", 50, 11.5, 61.5}});
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(KATALOG + "bolt_encje.csv"), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 2u);
+    EXPECT_EQ(srodowisko.lista[0].symbolKontrahenta, "A AMP.B #38. C");
+    EXPECT_EQ(srodowisko.lista[0].ulicaKontrahenta, "Długa");
+}
+
+// Kwoty z separatorami tysięcy ("1.250,00", "1,250.00", "1 250,00" z twardym odstępem) czytane w całości,
+// a nie jako 1,25; zapisy spoza reguły (1.25, 1.2345,00, 1.234) jak dotąd.
+TEST(CzytnikBoltCsv, KwotyZSeparatoramiTysiecy) {
+    sprawdzWariant("bolt_separatory_tysiecy.csv",
+                   {{"B-1", "ALFA", "", "Karta", 1250, 287.5, 1537.5},
+                    {"B-2", "ALFA", "", "Karta", 1250, 287.5, 1537.5},
+                    {"B-3", "ALFA", "", "Karta", 1250, 100, 1350},
+                    {"B-4", "ALFA", "", "Karta", 12345678.9, 2839506.15, 15185185.05},
+                    {"B-5", "ALFA", "", "Karta", -1250, -287.5, -1537.5},
+                    {"B-6", "ALFA", "", "Karta", 1.25, 0.1, 1.35},
+                    {"B-7", "ALFA", "", "Karta", 1.2345, 0, 1.234}});
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(KATALOG + "bolt_separatory_tysiecy.csv"), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 7u);
+    EXPECT_DOUBLE_EQ(srodowisko.lista[0].brutto23, 1537.5);
+    EXPECT_DOUBLE_EQ(srodowisko.lista[2].netto8, 1250);
+}
+
+// Cudzysłowy cali w środku pól (Ekran 12" i Pawilon 15") nie sklejają pól między nimi (nabywca nie
+// połyka adresu, netto nie czyta VAT); pole w cudzysłowie od początku pola zostaje jednym polem.
+TEST(CzytnikBoltCsv, CudzyslowyCaliNieSklejajaPol) {
+    sprawdzWariant("bolt_cudzyslowy_cali.csv", {{"B-1", "EKRAN 12", "5213017228", "Karta", 100, 8, 108},
+                                                {"B-2", "BETA. GAMMA", "5260250274", "Gotówka", 50, 11.5, 61.5}});
 }
 
 // Cudzysłów w środku pola jest zwykłym znakiem: dwa takie w jednym wierszu nie sklejają pól między nimi;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
@@ -162,6 +165,63 @@ TEST(CzytnikFreeNowCsv, CudzyslowWSrodkuPolaNieSklejaPol) {
     EXPECT_EQ(d.numerDok, "Nr-1");
     EXPECT_EQ(d.kluczKontrahenta, "BAR POD LIPA EKRAN 12 SKLEP");
     EXPECT_EQ(d.sumaBrutto, 1.5);
+}
+
+// Pola wiersza, które przesuwa zły podział (kolumny liczone inaczej w nagłówku i w wierszu, sklejone pola).
+struct PolaWariantu {
+    const char* numer;
+    const char* klucz;
+    const char* nip;
+    double netto, vat, brutto;
+};
+
+void sprawdzWariant(const std::string& fikstura, const std::vector<PolaWariantu>& oczekiwane) {
+    SCOPED_TRACE(fikstura);
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikFreeNowCsv>(KATALOG + fikstura), 0);
+    ASSERT_EQ(srodowisko.lista.size(), oczekiwane.size());
+    for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
+        const Dokument& d = srodowisko.lista[i];
+        const PolaWariantu& o = oczekiwane[i];
+        SCOPED_TRACE(o.numer);
+        EXPECT_EQ(d.numerDok, o.numer);
+        EXPECT_EQ(d.kluczKontrahenta, o.klucz);
+        EXPECT_EQ(d.NIP, o.nip);
+        EXPECT_DOUBLE_EQ(d.sumaNetto, o.netto);
+        EXPECT_DOUBLE_EQ(d.sumaVAT, o.vat);
+        EXPECT_DOUBLE_EQ(d.sumaBrutto, o.brutto);
+    }
+    // Tylko podsumowanie: błędy zapisu nie dają okien.
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+    EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "");
+}
+
+// Nienazwana kolumna nagłówka zajmuje pozycję jak pole wiersza (firma nie czyta pola pod pustą komórką,
+// kwoty nie czytają adresu); wiersz kończący się po polu VAT ma brutto 0, a nie powtórzony VAT.
+TEST(CzytnikFreeNowCsv, PustaKomorkaNaglowkaIKrotkiWiersz) {
+    sprawdzWariant("freenow_pusta_kolumna_krotki_wiersz.csv",
+                   {{"FN-001", "ACME SP. Z O.O.", "5213017228", 100, 8, 108},
+                    {"FN-002", "ANNA NOWAK", "", 50, 11.5, 0}});
+}
+
+// Plik ze średnikami: cudzysłowy cali w środku pól nie sklejają pól, ';' encji nie rozdziela pól
+// (kwoty nie czytają NIP-u), "R&D" przed separatorem nie jest encją.
+TEST(CzytnikFreeNowCsv, CudzyslowyCaliIEncjeWPlikuZeSrednikami) {
+    sprawdzWariant("freenow_srednik_cudzyslowy_encje.csv", {{"FN-010", "SERWIS EKRAN", "", 100, 8, 108},
+                                                            {"FN-011", "A AMP.B", "5260250274", 50, 11.5, 61.5},
+                                                            {"FN-012", "R D", "", 10, 2.3, 12.3}});
+}
+
+// Kwoty z separatorami tysięcy czytane w całości w obu rodzajach pliku; w pliku z przecinkami kwota
+// z przecinkiem stoi w cudzysłowie (jego ',' staje się '.', więc "1,250.00" przychodzi jako 1.250.00).
+TEST(CzytnikFreeNowCsv, KwotyZSeparatoramiTysiecy) {
+    sprawdzWariant("freenow_srednik_tysiace.csv", {{"FN-030", "JAN KOWALSKI", "", 1250, 287.5, 1537.5},
+                                                   {"FN-031", "JAN KOWALSKI", "", 1250, 100, 1350},
+                                                   {"FN-032", "JAN KOWALSKI", "", -1250, -287.5, -1537.5},
+                                                   {"FN-033", "JAN KOWALSKI", "", 1.5, 0, 1.2345}});
+    sprawdzWariant("freenow_przecinek_tysiace.csv", {{"FN-020", "JAN KOWALSKI", "", 1250, 287.5, 1537.5},
+                                                     {"FN-021", "JAN KOWALSKI", "", 1250, 287.5, 1537.5},
+                                                     {"FN-022", "JAN KOWALSKI", "", 1.5, 0, 1.5}});
 }
 
 TEST(CzytnikFreeNowCsv, DowolneBajty) {

@@ -135,6 +135,82 @@ TEST(CzytnikMalaKsiegowoscIni, StawkiZnoszaceSieWGroszach) {
     EXPECT_DOUBLE_EQ(d.sumaBrutto, 123.0);
 }
 
+// Nagłówek sekcji liczy się tylko na początku linii (także po odstępach): nazwa kontrahenta
+// "Firma Alfa [Dokument wewnętrzny]" nie ucina dokumentu przed kwotami.
+TEST(CzytnikMalaKsiegowoscIni, NaglowekSekcjiTylkoNaPoczatkuLinii) {
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(KATALOG + "mk_naglowek_w_wartosci.ini"), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 2u);
+    testy::sprawdzDokument(
+        srodowisko.lista[0],
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSN"}, {"numerDok", "FV 2/04/2024"}, {"dataWystawienia", "20240415"},
+          {"dataSprzedazy", "20240415"}, {"dataWplywu", "20240415"}, {"formaPlatnosci", "P"},
+          {"kluczKontrahenta", "FIRMA ALFA [DOKUMENT WEWNĘTRZNY]"},
+          {"nazwaKrótka", "FIRMA ALFA [DOKUMENT WEWNĘTRZNY]"},
+          {"symbolKontrahenta", "FIRMA ALFA [DOKUMENT WEWNĘTRZNY]"},
+          {"nazwaPelnaKontrahenta", "Firma Alfa [Dokument wewnętrzny]"}, {"fiskalizacja", "NIE"}},
+         {{"netto23", 100}, {"VAT23", 23}, {"brutto23", 123}, {"sumaNetto", 100}, {"sumaVAT", 23},
+          {"sumaBrutto", 123}, {"zaplaconaKwota", 123}}},
+        "FV 2/04/2024");
+    // Nagłówek wcięty odstępami zaczyna sekcję jak dotąd.
+    testy::sprawdzDokument(
+        srodowisko.lista[1],
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FV 3/04/2024"}, {"formaPlatnosci", "P"},
+          {"kluczKontrahenta", "BETA"}, {"nazwaKrótka", "BETA"}, {"symbolKontrahenta", "BETA"},
+          {"nazwaPelnaKontrahenta", "Beta"}, {"fiskalizacja", "TAK"}},
+         {{"netto8", 50}, {"VAT8", 4}, {"brutto8", 54}, {"sumaNetto", 50}, {"sumaVAT", 4}, {"sumaBrutto", 54},
+          {"pozostaloDoZaplaty", 54}}},
+        "FV 3/04/2024");
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+                            "- faktury sprzedaży - zafiskalizowane - 1\r\n"
+                            "- faktury sprzedaży - niezafiskalizowane - 1\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
+
+    // Po tabulatorze i po CR bez LF nagłówek też zaczyna sekcję; po innym znaku nie.
+    struct Przypadek {
+        const char* przed;
+        std::size_t dokumentow;
+    };
+    const Przypadek przypadki[] = {{"\n\t ", 2}, {"\r", 2}, {"\nx", 1}, {"=", 1}};
+    for (const auto& p : przypadki) {
+        testy::SrodowiskoCzytnika s;
+        const std::string sekcja = "FAKTURA=tak\nKONTRAHENT-NAZWA PELNA=x\nTYP=FA\nNETTO=1\n";
+        ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(
+                      s.plik("p.ini", "[Dokument 1]\n" + sekcja + p.przed + "[Dokument 2]\n" + sekcja)),
+                  0);
+        EXPECT_EQ(s.lista.size(), p.dokumentow) << p.przed;
+    }
+}
+
+// Kwoty z separatorami tysięcy ("1.100,00", "12.345.678,90", "1 353,00" z twardym odstępem A0) czytane
+// w całości; zapisy spoza reguły (1.25, 1.2345,00, 1.234) jak dotąd.
+TEST(CzytnikMalaKsiegowoscIni, KwotyZSeparatoramiTysiecy) {
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(KATALOG + "mk_separatory_tysiecy.ini"), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 2u);
+    testy::sprawdzDokument(
+        srodowisko.lista[0],
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSN"}, {"numerDok", "FV 4/04/2024"}, {"formaPlatnosci", "P"},
+          {"kluczKontrahenta", "GAMMA"}, {"nazwaKrótka", "GAMMA"}, {"symbolKontrahenta", "GAMMA"},
+          {"nazwaPelnaKontrahenta", "Gamma"}, {"fiskalizacja", "NIE"}},
+         {{"netto23", 1100}, {"VAT23", 253}, {"brutto23", 1353}, {"netto8", 12345678.9}, {"VAT8", 987654.31},
+          {"brutto8", 13333333.21}, {"sumaNetto", 12346778.9}, {"sumaVAT", 987907.31},
+          {"sumaBrutto", 13334686.21}, {"zaplaconaKwota", 1353}, {"pozostaloDoZaplaty", 13333333.21}}},
+        "FV 4/04/2024");
+    testy::sprawdzDokument(
+        srodowisko.lista[1],
+        {{{"rodzTrans", "KRJ"}, {"typDok", "KFVSN"}, {"numerDok", "KOR 1/04/2024"}, {"formaPlatnosci", "P"},
+          {"kluczKontrahenta", "GAMMA"}, {"nazwaKrótka", "GAMMA"}, {"symbolKontrahenta", "GAMMA"},
+          {"nazwaPelnaKontrahenta", "Gamma"}, {"fiskalizacja", "NIE"}},
+         {{"netto23", -1100}, {"VAT23", -253}, {"brutto23", -1353}, {"netto5", 1.25}, {"VAT5", 0.0625},
+          {"brutto5", 1.3125}, {"netto0", 1.2345}, {"brutto0", 1.2345}, {"sumaNetto", -1097.5155},
+          {"sumaVAT", -252.9375}, {"sumaBrutto", -1350.453}, {"zaplaconaKwota", 1.234},
+          {"pozostaloDoZaplaty", -1351.687}}},
+        "KOR 1/04/2024");
+}
+
 TEST(CzytnikMalaKsiegowoscIni, CrPrzedLfNieSklejaLiniiICudzyslowyTypograficzneZnikaja) {
     // Plik zapisany z CR CR LF: po odczycie zostaje CR LF; linie nie mogą się skleić.
     testy::SrodowiskoCzytnika srodowisko;

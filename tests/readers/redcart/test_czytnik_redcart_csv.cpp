@@ -190,6 +190,17 @@ TEST(CzytnikRedCartCsv, UcietyWierszMaZeraWBrakujacychKolumnach) {
     EXPECT_EQ(srodowisko.lista[0].sumaBrutto, 0.0);  // nie kopia netto z ostatniego pola
 }
 
+// ';' encji w nazwisku nie rozdziela pól (netto nie czyta pola brutto); '&' staje się odstępem.
+TEST(CzytnikRedCartCsv, EncjaNieRozdzielaPol) {
+    testy::SrodowiskoCzytnika srodowisko;
+    const std::string tekst = "Numer faktury;" + NAGLOWEK + "R-1;Z;2024-03-22;Jan;Nowak&amp;Syn;100;123;1\n";
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(srodowisko.plik("e.csv", tekst)), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 1u);
+    EXPECT_EQ(srodowisko.lista[0].kluczKontrahenta, "JAN NOWAK AMP.SYN");
+    EXPECT_EQ(srodowisko.lista[0].sumaNetto, 100.0);
+    EXPECT_EQ(srodowisko.lista[0].sumaBrutto, 123.0);
+}
+
 TEST(CzytnikRedCartCsv, DuzyPlik) {
     testy::sprawdzDuzyPlikBezZnacznikow<CzytnikRedCartCsv>("Błąd 277");
     // 100 MB: 1000 pozycji po 100 KB dla 10 faktur (co dziesiąta ta sama), w odwrotnej kolejności numerów.

@@ -158,6 +158,28 @@ TEST(WierszeCsv, LiniaCalaWCudzyslowie) {
     }
 }
 
+// ';' encji staje się zamiennikiem; '&' bez encji (R&D;) i niepełna encja zostawiają ';' separatorem.
+TEST(WierszeCsv, SrednikEncjiNieRozdzielaPola) {
+    const std::pair<std::string, std::string> przypadki[] = {
+        {"A&amp;B;1", "A&amp.B;1"},
+        {"A&AMP;B &Quot;x&quot; &lt;&gt;&apos;", "A&AMP.B &Quot.x&quot. &lt.&gt.&apos."},
+        {"&#38;;&#x26;;&#X2c;;&#1114111;", "&#38.;&#x26.;&#X2c.;&#1114111."},
+        {"R&D;Nowak;&nbsp;;&am;", "R&D;Nowak;&nbsp;;&am;"},               // nazwa spoza listy
+        {"&#;&#x;&#12345678;&#12a;&#xg;", "&#;&#x;&#12345678;&#12a;&#xg;"},  // bez cyfr, za długa, nie cyfra
+        {"&amp", "&amp"},                                                    // ucięta na końcu tekstu
+        {"&&amp;;", "&&amp.;"},
+        {"", ""},
+    };
+    for (auto [tekst, wynik] : przypadki) {
+        const std::string przed = tekst;
+        zamienSrednikiEncji(tekst, '.');
+        EXPECT_EQ(tekst, wynik) << przed;
+    }
+    std::string uber = "A&amp;B";
+    zamienSrednikiEncji(uber, ' ');
+    EXPECT_EQ(uber, "A&amp B");
+}
+
 TEST(WierszeCsv, PolaWierszaJakPoleZaOstatnimSeparatorem) {
     const PolaWiersza abc("a;b;c", ';');
     EXPECT_EQ(abc.pole(0), "a");
