@@ -16,24 +16,11 @@
 #include "platform/pliki.h"
 #include "readers/ksapteka/czytnik_ksapteka_dbf.h"
 #include "readers/subiekt/czytnik_subiekt_epp.h"
-#include "tests/readers/ksapteka/tabela_dbf_testowa.h"
 
 namespace {
 
 std::string sciezkaTymczasowa(const std::string& nazwa) {
     return platforma::utf8NaCp1250((std::filesystem::temp_directory_path() / nazwa).string());
-}
-
-std::string tabelaDbf(int liczba) {
-    testy::TabelaDbfTestowa tabela;
-    tabela.rekordy.reserve(static_cast<std::size_t>(liczba));
-    for (int i = 0; i < liczba; ++i)
-        tabela.rekordy.push_back({{{"TYPD", i % 3 ? "FSV" : "FZV"}, {"FISO", "Z"}, {"NDOK", "FS/" + std::to_string(i)},
-                                   {"DTA2", "20240105"}, {"DTA3", "20240105"}, {"DTA4", "20240119"},
-                                   {"NZWK", "Hurtownia Farmaceutyczna Sp. z o.o."},
-                                   {"ADRK", "D\x92uga 5 00-950 Warszawa"}, {"NIPK", "5250000000"}, {"P11", "123.00"},
-                                   {"P12", "100.00"}, {"P13", "23.00"}, {"P51", "100.00"}, {"P61", "23.00"}}});
-    return tabela.bajty();
 }
 
 // Wygenerowane pliki, usuwane przy końcu programu.
@@ -80,7 +67,7 @@ void WczytanieSubiektEpp(benchmark::State& stan) {
 
 void WczytanieKSAptekaDbf(benchmark::State& stan) {
     const int liczba = static_cast<int>(stan.range(0));
-    const std::string& sciezka = plik("ksapteka.dbf", liczba, tabelaDbf);
+    const std::string& sciezka = plik("ksapteka.dbf", liczba, pomiary::wygenerujKSAptekaDbf);
     platforma::KontrolkaPamieci pole, okno;
     poleNazwyPlikuWyjsciowego = pole.uchwyt();
     for (auto _ : stan) {

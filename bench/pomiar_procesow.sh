@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Pomiar całych procesów na wygenerowanych rejestrach: wczytanie i konwersja programem pomiarowym
-# (bench/proces/konwerter_pomiarowy.cpp) obok skryptów Pythona (lxml iterparse dla JPK_V7M, moduł csv
-# dla EDI++ i Bolt) w tym samym przebiegu. Instaluje brakujące pakiety Debiana, buduje odmianę natywną
-# i przekazuje argumenty do bench/python/pomiar_procesow.py, np.:
+# Pomiar całych procesów na wygenerowanych rejestrach: wczytanie każdym czytnikiem i konwersja do Fakt,
+# konwersja rejestru JPK_V7M każdym eksportem, programem pomiarowym (bench/proces/konwerter_pomiarowy.cpp)
+# obok skryptów Pythona (lxml iterparse, moduł csv) w tym samym przebiegu. Instaluje brakujące pakiety
+# Debiana, buduje odmianę natywną i przekazuje argumenty do bench/python/pomiar_procesow.py, np.:
 #   bench/pomiar_procesow.sh
-#   bench/pomiar_procesow.sh --powtorzenia 3 --formaty bolt --liczby 10000,100000
+#   bench/pomiar_procesow.sh --powtorzenia 3 --formaty bolt,wapro_mag --wyjscia E01,E10 --liczby 10000,100000
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export DEBIAN_FRONTEND=noninteractive
