@@ -8,6 +8,7 @@
 #include "model/koszyki_stawek.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
+#include "model/tekst.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_symfoniafk.h"
 #include "settings/formy_platnosci.h"
@@ -184,8 +185,9 @@ struct DaneDokumentu {
     }
     // Pole wiersza kontrahenta jak widokPola(wiersz, n, ';'), z podziału zrobionego raz na dokument.
     std::string_view pole(unsigned n) const {
-        if (liczbaPol == 0) podziel();
-        return pola[n < liczbaPol ? n : liczbaPol - 1];
+        if (!podzielony) widokiPol(wiersz, ';', pola);
+        podzielony = true;
+        return pola[n];
     }
 
     const Dokument& d;
@@ -193,19 +195,8 @@ struct DaneDokumentu {
     std::string jpk, gtu;
 
 private:
-    // Pola 0..11 (dalszych bloki nie czytają); przy krótszym wierszu numer spoza zakresu daje ostatnie pole.
-    void podziel() const {
-        const std::string_view t = wiersz;
-        std::size_t poczatek = 0;
-        while (liczbaPol < pola.size()) {
-            const std::size_t koniec = t.find(';', poczatek);
-            pola[liczbaPol++] = t.substr(poczatek, koniec == std::string_view::npos ? koniec : koniec - poczatek);
-            if (koniec == std::string_view::npos) break;
-            poczatek = koniec + 1;
-        }
-    }
-    mutable std::array<std::string_view, 12> pola{};
-    mutable unsigned liczbaPol = 0;
+    mutable std::array<std::string_view, 12> pola{};  // do POLE_NIP
+    mutable bool podzielony = false;
 };
 
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_DOMU = 6, POLE_LOKALU = 7,
