@@ -119,6 +119,19 @@ bool zawieraKodJpk(std::string_view kodyJPKV7, std::string_view kod) {
     });
 }
 
+SlowaKodowJpk::SlowaKodowJpk(std::string_view kodyJPKV7) {
+    dlaKazdegoSlowa(kodyJPKV7, [&](std::size_t poczatek, std::size_t dlugosc) {
+        slowa.push_back(kodyJPKV7.substr(poczatek, dlugosc));
+        return false;
+    });
+}
+
+bool SlowaKodowJpk::zawiera(std::string_view kod) const {
+    for (const std::string_view slowo : slowa)
+        if (rowneBezWielkosci(slowo, kod)) return true;
+    return false;
+}
+
 std::string kodyRozdzieloneOdstepami(std::string_view kodyJPKV7) {
     std::string wynik;
     wynik.reserve(kodyJPKV7.size());

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Żetony to słowa tekstu ustawienia, rozdzielane jak kody w zawieraKodJpk (odstęp, ',', ';'...), więc "MPP,-FP"
 // to MPP i -FP: kod dopisuje " KOD" (gdy go nie ma), "-KOD" usuwa każde jego wystąpienie.
@@ -16,6 +17,17 @@ int zastosujOznaczeniaJpk(const std::string& zetony, std::string& kodyJPKV7);
 // znak, który nie może należeć do kodu (nie litera, cyfra, '_' ani '-'), więc "MPP,GTU_01" i "FP;MPP" też
 // niosą oba kody. Całe kody, nie fragmenty: RO nie siedzi w B_MPV_PROWIZJA, B_SPV w B_SPV_DOSTAWA.
 bool zawieraKodJpk(std::string_view kodyJPKV7, std::string_view kod);
+
+// Słowa oznaczeń dokumentu wydzielone raz, do wielu pytań o kody tego samego tekstu (eksporty pytają o kilkadziesiąt
+// kodów na dokument). zawiera(kod) daje to samo co zawieraKodJpk(kodyJPKV7, kod); tekst musi żyć dłużej.
+class SlowaKodowJpk {
+public:
+    explicit SlowaKodowJpk(std::string_view kodyJPKV7);
+    bool zawiera(std::string_view kod) const;
+
+private:
+    std::vector<std::string_view> slowa;
+};
 
 // Oznaczenia ze słowami zawieraKodJpk rozdzielonymi tylko odstępami, do eksportów, które dzielą listę kodów na
 // odstępach: znaki spoza kodu między dwoma słowami dają swoje odstępy albo, gdy ich nie ma, jeden odstęp

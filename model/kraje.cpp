@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <unordered_map>
 
 #include "model/tekst.h"
 
@@ -168,11 +169,19 @@ std::string nazwaKrajuNaKod(const std::string& kraj) {
     usunSpacjeZKoncow(nazwa);
     zamienWszystkie(nazwa, "  ", " ");
     zamienWszystkie(nazwa, "  ", " ");
-    for (const Kraj& k : kraje) {
-        if (!k.nazwaNaKod) continue;
-        if (nazwa == k.nazwaPolska || (k.nazwaAngielska && nazwa == k.nazwaAngielska)) return std::string(k.kod2);
-    }
-    return "";
+    // Eksporty pytają przy każdym dokumencie: nazwa szukana w indeksie, nie porównaniem z każdym wierszem.
+    // Przy powtórzonej nazwie zostaje pierwszy wiersz, jak przy szukaniu po kolei.
+    static const std::unordered_map<std::string_view, std::string_view> kodyNazw = [] {
+        std::unordered_map<std::string_view, std::string_view> kody;
+        for (const Kraj& k : kraje) {
+            if (!k.nazwaNaKod) continue;
+            kody.emplace(k.nazwaPolska, k.kod2);
+            if (k.nazwaAngielska) kody.emplace(k.nazwaAngielska, k.kod2);
+        }
+        return kody;
+    }();
+    const auto kod = kodyNazw.find(nazwa);
+    return kod == kodyNazw.end() ? std::string() : std::string(kod->second);
 }
 
 std::string kodKrajuNaNazwe(const std::string& kod) {

@@ -214,7 +214,12 @@ long long kwotaWGroszach(double kwota) {
 
 std::string dataZMyslnikami(const std::string& data) {
     if (data.size() < 8) return data;
-    return data.substr(0, 4) + '-' + data.substr(4, 2) + '-' + data.substr(6, 2);
+    // Dziesięć znaków mieści się w samym obiekcie tekstu: bez przydziału pamięci i tekstów pośrednich.
+    std::string wynik(10, '-');
+    data.copy(wynik.data(), 4);
+    data.copy(wynik.data() + 5, 2, 4);
+    data.copy(wynik.data() + 8, 2, 6);
+    return wynik;
 }
 
 std::string dataZKropkami(const std::string& data) { return std::string(DataOdDnia(data, '.')); }

@@ -102,7 +102,10 @@ TEST(KodyJpk, ObecnoscCalegoKodu) {
         {"śRO", "RO", false},
         {"MPPł", "MPP", false},
     };
-    for (const auto& p : przypadki) EXPECT_EQ(zawieraKodJpk(p.kody, p.kod), p.jest) << p.kody << " / " << p.kod;
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(zawieraKodJpk(p.kody, p.kod), p.jest) << p.kody << " / " << p.kod;
+        EXPECT_EQ(SlowaKodowJpk(p.kody).zawiera(p.kod), p.jest) << "słowa raz: " << p.kody << " / " << p.kod;
+    }
 }
 
 // Lista dla eksportów dzielących kody na odstępach: te same słowa co w zawieraKodJpk, tekst z samymi odstępami

@@ -140,9 +140,9 @@ TEST(StrumienWyjsciowy, KwotyTakJakToCharsDlaKazdejWartosci) {
 }
 
 TEST(StrumienWyjsciowy, KonceWierszyWartosciNaKazdejPozycjiSlowaIWDlugimTekscie) {
-    // Sprawdzenie po osiem bajtów: CR i LF na każdej pozycji, bajty podobne (0x0B, 0x8A, 0x8D) bez zmian,
-    // tekst dłuższy niż bufor zmieniony w całości.
-    for (std::size_t dlugosc = 1; dlugosc <= 40; ++dlugosc)
+    // Sprawdzenie słowami i blokami (krótkie teksty w trakcie kopii, do 64 bajtów): CR i LF na każdej pozycji,
+    // bajty podobne (0x0B, 0x8A, 0x8D) bez zmian, tekst dłuższy niż bufor zmieniony w całości.
+    for (std::size_t dlugosc = 1; dlugosc <= 80; ++dlugosc)
         for (std::size_t pozycja = 0; pozycja < dlugosc; ++pozycja)
             for (const char znak : {'\r', '\n'}) {
                 std::string tekst(dlugosc, '\x8A');

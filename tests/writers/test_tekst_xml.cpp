@@ -42,6 +42,34 @@ TEST(TekstXml, ZamianyWTresciIAtrybucie) {
     }
 }
 
+// Tekst szukany blokami po 16 bajtów: znak do zamiany na każdej pozycji bloku i reszty, wśród polskich liter
+// (w Windows-1250 bez zmian, w UTF-8 sprawdzane sekwencje).
+TEST(TekstXml, ZamianaNaKazdejPozycjiBloku) {
+    struct Znak {
+        char bajt;
+        const char* tresc;
+        const char* atrybut;
+    };
+    const Znak znaki[] = {{'&', "&amp;", "&amp;"}, {'<', "&lt;", "&lt;"}, {'>', "&gt;", "&gt;"},
+                          {'"', "\"", "&quot;"},   {'\x01', " ", " "},     {'\t', "\t", "\t"}};
+    for (std::size_t dlugosc = 1; dlugosc <= 40; ++dlugosc)
+        for (std::size_t pozycja = 0; pozycja < dlugosc; ++pozycja)
+            for (const Znak& z : znaki) {
+                std::string tekst(dlugosc, 'a');
+                if (pozycja > 0) tekst[pozycja - 1] = '\xB9';  // ą w Windows-1250
+                tekst[pozycja] = z.bajt;
+                const std::string przed = tekst.substr(0, pozycja), po = tekst.substr(pozycja + 1);
+                ASSERT_EQ(tekstXml(xml(tekst)), przed + z.tresc + po) << dlugosc << " " << pozycja;
+                ASSERT_EQ(tekstXml(atrybutXml(tekst)), przed + z.atrybut + po) << dlugosc << " " << pozycja;
+                // Bajt 0x98 nie ma znaku w Windows-1250, a w UTF-8 "ą" (C4 85) jest poprawne.
+                std::string nieznany = tekst;
+                nieznany[pozycja] = '\x98';
+                ASSERT_EQ(tekstXml(xml(nieznany)), przed + " " + po) << dlugosc << " " << pozycja;
+                const std::string utf8 = std::string(pozycja, 'a') + "\xC4\x85" + std::string(dlugosc - pozycja, 'b');
+                ASSERT_EQ(tekstXml(xml(utf8, StronaKodowa::utf8)), utf8) << dlugosc << " " << pozycja;
+            }
+}
+
 TEST(TekstXml, PlikZWrogimiTekstamiJestPoprawny) {
     std::string wrogi;
     for (int b = 1; b < 256; ++b) wrogi += static_cast<char>(b);

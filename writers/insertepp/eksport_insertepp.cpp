@@ -401,7 +401,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     std::string numer = numerBiezacy;
     if (zakup) numer.append(" [").append(std::to_string(licznikDokumentowZakupu)).append("]");
 
-    std::string bufor;
+    std::string& bufor = buforWiersza;
     WierszEpp w(bufor);
     w.tekst(kodEpp).surowe("1").surowe(fiskalnyNaglowek ? "1" : "0").surowe("0");
     w.tekst(przytnij(numerBiezacy, 20)).puste();
@@ -524,14 +524,26 @@ void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, const std::stri
     wierszeDokumentowFiskalnych.push_back(id + (fiskalny ? ",1" : ",0"));
     if (!raport) wierszeWymagalnosciMpp.push_back(id + (zawieraKodJpk(d.kodyJPKV7, "MPP") ? ",1" : ",0"));
     std::string znaczniki = std::move(id);
-    znaczniki.reserve(znaczniki.size() + 2 * std::size(znacznikiJpk) + 2);
-    for (const ZnacznikJpk& z : znacznikiJpk) {
-        const bool jest = !raport && (zawieraKodJpk(d.kodyJPKV7, z.kod) ||
-                                      (!z.innaForma.empty() && zawieraKodJpk(d.kodyJPKV7, z.innaForma)));
-        znaczniki += jest ? ",1" : ",0";
+    if (raport) {
+        // Raport bez znaczników; typ dokumentu z jego oznaczeń.
+        for (std::size_t i = 0; i < std::size(znacznikiJpk); ++i) znaczniki += ",0";
+        znaczniki += ',';
+        znaczniki += typDokumentuJpk(d.kodyJPKV7);
+    } else {
+        if (!jestOstatniaKoncowka || ostatnieOznaczenia != d.kodyJPKV7) {
+            ostatniaKoncowkaZnacznikow.clear();
+            for (const ZnacznikJpk& z : znacznikiJpk) {
+                const bool jest = zawieraKodJpk(d.kodyJPKV7, z.kod) ||
+                                  (!z.innaForma.empty() && zawieraKodJpk(d.kodyJPKV7, z.innaForma));
+                ostatniaKoncowkaZnacznikow += jest ? ",1" : ",0";
+            }
+            ostatniaKoncowkaZnacznikow += ',';
+            ostatniaKoncowkaZnacznikow += typDokumentuJpk(d.kodyJPKV7);
+            ostatnieOznaczenia = d.kodyJPKV7;
+            jestOstatniaKoncowka = true;
+        }
+        znaczniki += ostatniaKoncowkaZnacznikow;
     }
-    znaczniki += ',';
-    znaczniki += typDokumentuJpk(d.kodyJPKV7);
     wierszeZnacznikowJpk.push_back(std::move(znaczniki));
 }
 

@@ -79,5 +79,10 @@ private:
     std::map<std::string, std::string, std::less<>> nazwyKrajow;
     // Wiersz kontrahenta z nazwą kraju uciętą do 20 znaków -> kod kraju całej nazwy (sekcja KONTRAHENCI).
     std::map<std::string, std::string, std::less<>> kodyKrajowUcietych;
+    // Końcówka wiersza znaczników JPK (",0,1,...,typ") ostatniego tekstu oznaczeń: kolejne dokumenty mają
+    // zwykle te same oznaczenia, a końcówka to ponad trzydzieści przeszukań tekstu.
+    std::string ostatnieOznaczenia, ostatniaKoncowkaZnacznikow;
+    std::string buforWiersza;  // wiersze nagłówka i stawek faktury: jeden przydział na cały plik
+    bool jestOstatniaKoncowka = false;
     bool zapisano = false;
 };

@@ -8,9 +8,15 @@
 
 inline void dopiszWCudzyslowie(std::string& cel, std::string_view tekst) {
     cel += '"';
-    for (const char znak : tekst) {
-        if (znak == '"') cel += '"';
-        cel += znak;
+    // Odcinki do cudzysłowu (z nim) dopisywane w całości, cudzysłów powtórzony za każdym.
+    for (std::size_t poczatek = 0;;) {
+        const std::size_t cudzyslow = tekst.find('"', poczatek);
+        if (cudzyslow == std::string_view::npos) {
+            cel.append(tekst.substr(poczatek));
+            break;
+        }
+        cel.append(tekst.substr(poczatek, cudzyslow + 1 - poczatek)).append(1, '"');
+        poczatek = cudzyslow + 1;
     }
     cel += '"';
 }

@@ -1,5 +1,6 @@
 #include "writers/malaksiegowosc/eksport_malaksiegowosc.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -91,13 +92,17 @@ int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, Strum
     ++licznikDokumentow;
     const std::string& kontrahent = dane.wierszKontrahentaDokumentu(d);
     const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
-    const auto ma = [&](std::string_view kod) { return zawieraKodJpk(d.kodyJPKV7, kod); };
+    const SlowaKodowJpk kody(d.kodyJPKV7);
+    const auto ma = [&](std::string_view kod) { return kody.zawiera(kod); };
+    // Pola wiersza kontrahenta z jednego podziału.
+    std::array<std::string_view, POLE_NIP + 1> pola;
+    widokiPol(kontrahent, ';', pola);
 
     plik << "[Dokument " << licznikDokumentow << "]" << koniecWiersza;
     plik << "TYP=Dokument księgowy" << koniecWiersza;
-    plik << "KONTRAHENT=" << pobierzPoleSrednik(kontrahent, POLE_SYMBOLU) << koniecWiersza;
+    plik << "KONTRAHENT=" << pola[POLE_SYMBOLU] << koniecWiersza;
     plik << "NUMER DOKUMENTU=" << d.numerDok << koniecWiersza;
-    plik << "DATA=" << dataZUkosnikami(d.dataWystawienia) << koniecWiersza;
+    plik << "DATA=" << DataOdDnia(d.dataWystawienia, '/') << koniecWiersza;
     plik << rodzaj.opis << koniecWiersza;
     plik << rodzaj.rejestr << koniecWiersza;
     plik << (ma("MPP") ? "TYP FAKTURY=20" : ma("IMP") ? "TYP FAKTURY=16" : "TYP FAKTURY=0") << koniecWiersza;
@@ -109,16 +114,16 @@ int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, Strum
     }
     plik << "KWOTA=" << d.sumaBrutto << koniecWiersza;
     plik << (rodzaj.korekta ? "KOREKTA=tak" : "KOREKTA=nie") << koniecWiersza;
-    plik << "DATA OTRZYMANIA=" << dataZUkosnikami(d.dataWystawienia) << koniecWiersza;
-    plik << "KONTRAHENT-NAZWA PELNA=" << pobierzPoleSrednik(kontrahent, POLE_NAZWY_PELNEJ) << koniecWiersza;
-    plik << "KONTRAHENT-ULICA=" << pobierzPoleSrednik(kontrahent, POLE_ULICY) << koniecWiersza;
-    plik << "KONTRAHENT-MIEJSCOWOSC=" << pobierzPoleSrednik(kontrahent, POLE_MIASTA) << koniecWiersza;
-    plik << "KONTRAHENT-KOD POCZTOWY=" << pobierzPoleSrednik(kontrahent, POLE_KODU) << koniecWiersza;
-    plik << "KONTRAHENT-NIP=" << pobierzPoleSrednik(kontrahent, POLE_NIP) << koniecWiersza;
+    plik << "DATA OTRZYMANIA=" << DataOdDnia(d.dataWystawienia, '/') << koniecWiersza;
+    plik << "KONTRAHENT-NAZWA PELNA=" << pola[POLE_NAZWY_PELNEJ] << koniecWiersza;
+    plik << "KONTRAHENT-ULICA=" << pola[POLE_ULICY] << koniecWiersza;
+    plik << "KONTRAHENT-MIEJSCOWOSC=" << pola[POLE_MIASTA] << koniecWiersza;
+    plik << "KONTRAHENT-KOD POCZTOWY=" << pola[POLE_KODU] << koniecWiersza;
+    plik << "KONTRAHENT-NIP=" << pola[POLE_NIP] << koniecWiersza;
     plik << "ZAPŁACONO=" << d.zaplaconaKwota << koniecWiersza;
     plik << "FORMA ZAPŁATY=" << formaZaplaty(d.formaPlatnosci, ustawienia.wyborFORMYPLATNOSCI == "1")
          << koniecWiersza;
-    plik << "TERMIN ZAPŁATY=" << dataZUkosnikami(d.terminZaplaty) << koniecWiersza;
+    plik << "TERMIN ZAPŁATY=" << DataOdDnia(d.terminZaplaty, '/') << koniecWiersza;
     for (std::string_view kod : oznaczeniaDokumentu) {
         if (!ma(kod)) continue;
         plik << "OZNACZENIE DOKUMENTU VAT=" << kod << koniecWiersza;

@@ -1,9 +1,12 @@
 #include "writers/optima/eksport_optima.h"
 
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <string>
 #include <string_view>
+
+#include <emmintrin.h>
 
 #include "model/kody_jpk.h"
 #include "model/koszyki_stawek.h"
@@ -113,11 +116,24 @@ std::string_view naUtf8(const Tekst& t) {
 struct Cdata {
     Tekst t;
 };
+// Pierwsza pozycja od p z bajtem sterującym albo '>' (t.size(), gdy żadnej): blokami po 16 bajtów, reszta po bajcie.
+std::size_t sterujacyLubZamkniecie(std::string_view t, std::size_t p) {
+    for (; p + 16 <= t.size(); p += 16) {
+        const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + p));
+        const __m128i powyzej = _mm_cmpeq_epi8(_mm_max_epu8(blok, _mm_set1_epi8(0x20)), blok);  // b >= 0x20
+        const __m128i maska = _mm_or_si128(_mm_xor_si128(powyzej, _mm_set1_epi8(-1)),
+                                           _mm_cmpeq_epi8(blok, _mm_set1_epi8('>')));
+        if (const int bity = _mm_movemask_epi8(maska)) return p + static_cast<std::size_t>(__builtin_ctz(bity));
+    }
+    while (p < t.size() && static_cast<unsigned char>(t[p]) >= 0x20 && t[p] != '>') ++p;
+    return p;
+}
+
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Cdata& c) {
     const std::string_view t = naUtf8(c.t);
     plik << "<![CDATA[";
     std::size_t poczatek = 0;
-    for (std::size_t p = 0; p < t.size(); ++p) {
+    for (std::size_t p = sterujacyLubZamkniecie(t, 0); p < t.size(); p = sterujacyLubZamkniecie(t, p + 1)) {
         const auto b = static_cast<unsigned char>(t[p]);
         if (b < 0x20 && b != '\t') {
             plik << t.substr(poczatek, p - poczatek) << ' ';
@@ -151,6 +167,16 @@ Cdata cdataUtf8(std::string_view tekstUtf8) { return {{tekstUtf8, true}}; }
 Tekst tekst(std::string_view tekst1250) { return {tekst1250, false}; }
 
 std::string_view pole(const std::string& wiersz, unsigned n) { return widokPola(wiersz, n, ';'); }
+
+// Pola wiersza kontrahenta do POLE_NIP podzielone raz, dla zapisów, które czytają ich kilka.
+class PolaWiersza {
+public:
+    explicit PolaWiersza(const std::string& wiersz) { widokiPol(wiersz, ';', pola); }
+    std::string_view operator()(unsigned n) const { return pola[n]; }
+
+private:
+    std::array<std::string_view, POLE_NIP + 1> pola;
+};
 
 std::string data(const std::string& d) { return dataZMyslnikami(d); }
 
@@ -300,21 +326,23 @@ void zapiszKodyJpk(StrumienWyjsciowy& plik, const Dokument& d) {
 
 // Wiersze kontrahenta wpisu od TYP_PODMIOTU do NAZWA2/NAZWA3.
 void zapiszPodmiot(StrumienWyjsciowy& plik, const std::string& w) {
+    const PolaWiersza pola(w);
     wiersz(plik, "TYP_PODMIOTU", "kontrahent");
-    wiersz(plik, "PODMIOT", cdata(pole(w, POLE_SYMBOLU)));
-    wiersz(plik, "PODMIOT_NIP", cdata(pole(w, POLE_NIP)));
-    wiersz(plik, "NAZWA1", cdata(pole(w, POLE_NAZWY)));
+    wiersz(plik, "PODMIOT", cdata(pola(POLE_SYMBOLU)));
+    wiersz(plik, "PODMIOT_NIP", cdata(pola(POLE_NIP)));
+    wiersz(plik, "NAZWA1", cdata(pola(POLE_NAZWY)));
     element(plik, "NAZWA2", "") << "<NAZWA3></NAZWA3>" << koniecWiersza;
 }
 
 // Adres wpisu: ULICA .. POCZTA (miasto drugi raz).
 void zapiszAdres(StrumienWyjsciowy& plik, const std::string& w) {
-    wiersz(plik, "ULICA", cdata(pole(w, POLE_ULICY)));
-    wiersz(plik, "NR_DOMU", cdata(pole(w, POLE_BUDYNKU)));
-    wiersz(plik, "NR_LOKALU", cdata(pole(w, POLE_LOKALU)));
-    wiersz(plik, "MIASTO", cdata(pole(w, POLE_MIASTA)));
-    wiersz(plik, "KOD_POCZTOWY", cdata(pole(w, POLE_KODU)));
-    wiersz(plik, "POCZTA", cdata(pole(w, POLE_MIASTA)));
+    const PolaWiersza pola(w);
+    wiersz(plik, "ULICA", cdata(pola(POLE_ULICY)));
+    wiersz(plik, "NR_DOMU", cdata(pola(POLE_BUDYNKU)));
+    wiersz(plik, "NR_LOKALU", cdata(pola(POLE_LOKALU)));
+    wiersz(plik, "MIASTO", cdata(pola(POLE_MIASTA)));
+    wiersz(plik, "KOD_POCZTOWY", cdata(pola(POLE_KODU)));
+    wiersz(plik, "POCZTA", cdata(pola(POLE_MIASTA)));
 }
 
 void zapiszPodzielonyNIP(StrumienWyjsciowy& plik, const std::string& w) {

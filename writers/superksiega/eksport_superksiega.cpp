@@ -229,11 +229,15 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
     }
     for (const auto& [znacznik, wartosc] : staleZaKwotami) zapiszElementXml(plik, znacznik, wartosc);
     zapiszElementXml(plik, "TYP_DOK", typDokumentu(d, rodzaj));
-    plik << "<LISTA_GTU>";
-    for (std::string_view kod : KODY_GTU)
-        if (zawieraKodJpk(d.kodyJPKV7, kod)) plik << "<GTU>" << kod << "</GTU>";
-    for (std::string_view kod : KODY_PROCEDUR)
-        if (zawieraKodJpk(d.kodyJPKV7, kod)) plik << "<GTU>" << kod << "</GTU>";
-    plik << "</LISTA_GTU></Dokument>" << koniecWiersza;
+    if (!jestOstatniaListaGTU || ostatnieOznaczenia != d.kodyJPKV7) {
+        ostatniaListaGTU.clear();
+        for (std::string_view kod : KODY_GTU)
+            if (zawieraKodJpk(d.kodyJPKV7, kod)) ostatniaListaGTU.append("<GTU>").append(kod).append("</GTU>");
+        for (std::string_view kod : KODY_PROCEDUR)
+            if (zawieraKodJpk(d.kodyJPKV7, kod)) ostatniaListaGTU.append("<GTU>").append(kod).append("</GTU>");
+        ostatnieOznaczenia = d.kodyJPKV7;
+        jestOstatniaListaGTU = true;
+    }
+    plik << "<LISTA_GTU>" << ostatniaListaGTU << "</LISTA_GTU></Dokument>" << koniecWiersza;
     return 0;
 }

@@ -40,5 +40,9 @@ private:
     int zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_SUPERKSIEGA& ustawienia);
 
     unsigned licznikDokumentow = 0;
+    // Lista GTU ostatniego tekstu oznaczeń: kolejne dokumenty mają zwykle te same, a lista to kilkanaście
+    // przeszukań tekstu.
+    std::string ostatnieOznaczenia, ostatniaListaGTU;
+    bool jestOstatniaListaGTU = false;
     bool zapisano = false;
 };

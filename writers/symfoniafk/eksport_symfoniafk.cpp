@@ -1,11 +1,14 @@
 #include "writers/symfoniafk/eksport_symfoniafk.h"
 
+#include <array>
 #include <string_view>
+#include <utility>
 
 #include "model/kody_jpk.h"
 #include "model/koszyki_stawek.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
+#include "model/tekst.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_symfoniafk.h"
 #include "settings/formy_platnosci.h"
@@ -180,11 +183,20 @@ struct DaneDokumentu {
             lista += kod;
         }
     }
-    std::string_view pole(unsigned n) const { return widokPola(wiersz, n, ';'); }
+    // Pole wiersza kontrahenta jak widokPola(wiersz, n, ';'), z podziału zrobionego raz na dokument.
+    std::string_view pole(unsigned n) const {
+        if (!podzielony) widokiPol(wiersz, ';', pola);
+        podzielony = true;
+        return pola[n];
+    }
 
     const Dokument& d;
     const std::string& wiersz;
     std::string jpk, gtu;
+
+private:
+    mutable std::array<std::string_view, 12> pola{};  // do POLE_NIP
+    mutable bool podzielony = false;
 };
 
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_DOMU = 6, POLE_LOKALU = 7,
@@ -274,6 +286,36 @@ public:
 
     // Wiersze kontrahenta, potem te same (o jedno wcięcie głębiej) w blokach sprzedawcy i nabywcy.
     void kontrahent() {
+        const std::string NIP(dane.pole(POLE_NIP));
+        const std::string kraj(dane.pole(POLE_KRAJU));
+        const std::string id = idKontrahenta(NIP, std::string(dane.pole(POLE_NAZWY)));
+        // Kod i nazwa kraju: dwuznakowy wprost, dłuższa nazwa przez tabelę krajów, pusty lub jednoznakowy to Polska.
+        std::string kodKraju = "PL", nazwaKraju = "Polska";
+        if (kraj.size() == 2) {
+            kodKraju = kraj;
+            nazwaKraju = kodKrajuNaNazwe(kraj);
+        } else if (kraj.size() > 2) {
+            kodKraju = nazwaKrajuNaKod(kraj);
+            nazwaKraju = kraj;
+        }
+        // Te same wartości trzy razy: wyliczone raz na dokument.
+        const std::pair<std::string_view, std::string_view> wartosci[] = {
+            {"khid =", id},
+            {"khkod =", dane.pole(POLE_SYMBOLU)},
+            {"khnazwa =", dane.pole(POLE_NAZWY)},
+            {"khadres =", dane.pole(POLE_ULICY)},
+            {"khdom =", dane.pole(POLE_DOMU)},
+            {"khlokal =", dane.pole(POLE_LOKALU)},
+            {"khmiasto =", dane.pole(POLE_MIASTA)},
+            {"khkodpocz =", dane.pole(POLE_KODU)},
+            {"khnip =", NIP},
+            {"khKrajKod =", kodKraju},
+            {"khKrajNazwa =", nazwaKraju},
+        };
+        const auto wierszeKontrahenta = [&](const char* wciecie) {
+            for (const auto& [klucz, wartosc] : wartosci)
+                zapiszWartosc(plik << wciecie << klucz, wartosc) << koniecWiersza;
+        };
         wierszeKontrahenta("\t");
         staly("\tDane sprzedawcy{");
         wierszeKontrahenta("\t\t");
@@ -312,33 +354,6 @@ public:
     }
 
 private:
-    void wierszeKontrahenta(const char* wciecie) {
-        const auto linia = [&](std::string_view klucz, std::string_view wartosc) {
-            zapiszWartosc(plik << wciecie << klucz, wartosc) << koniecWiersza;
-        };
-        const std::string NIP(dane.pole(POLE_NIP));
-        linia("khid =", idKontrahenta(NIP, std::string(dane.pole(POLE_NAZWY))));
-        linia("khkod =", dane.pole(POLE_SYMBOLU));
-        linia("khnazwa =", dane.pole(POLE_NAZWY));
-        linia("khadres =", dane.pole(POLE_ULICY));
-        linia("khdom =", dane.pole(POLE_DOMU));
-        linia("khlokal =", dane.pole(POLE_LOKALU));
-        linia("khmiasto =", dane.pole(POLE_MIASTA));
-        linia("khkodpocz =", dane.pole(POLE_KODU));
-        linia("khnip =", NIP);
-        const std::string kraj(dane.pole(POLE_KRAJU));
-        if (kraj.size() == 2) {
-            linia("khKrajKod =", kraj);
-            linia("khKrajNazwa =", kodKrajuNaNazwe(kraj));
-        } else if (kraj.size() > 2) {
-            linia("khKrajKod =", nazwaKrajuNaKod(kraj));
-            linia("khKrajNazwa =", kraj);
-        } else {
-            linia("khKrajKod =", "PL");
-            linia("khKrajNazwa =", "Polska");
-        }
-    }
-
     StrumienWyjsciowy& plik;
     const DaneDokumentu& dane;
     const Dokument& d;

@@ -34,14 +34,57 @@ inline bool slowoMaKoniecWiersza(const char* tekst) {
     return maBajt(slowo, '\r') || maBajt(slowo, '\n');
 }
 
-inline bool blokMaKoniecWiersza(const char* tekst) {
-    const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tekst));
+inline bool blokMaKoniecWiersza(__m128i blok) {
     const __m128i konce =
         _mm_or_si128(_mm_cmpeq_epi8(blok, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(blok, _mm_set1_epi8('\n')));
     return _mm_movemask_epi8(konce) != 0;
 }
 
+inline bool blokMaKoniecWiersza(const char* tekst) {
+    return blokMaKoniecWiersza(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tekst)));
+}
+
+// Kopia krótkiego tekstu (do 64 bajtów) dwoma zachodzącymi na siebie słowami albo blokami, sprawdzanymi na CR
+// i LF już w rejestrach: bez wywołania memcpy i bez drugiego czytania. Czyta i pisze tylko [0, bajty).
+template <class Slowo>
+inline bool kopiujSlowa(char* cel, const char* tekst, std::size_t bajty) {
+    Slowo a, b;
+    std::memcpy(&a, tekst, sizeof a);
+    std::memcpy(&b, tekst + bajty - sizeof b, sizeof b);
+    std::memcpy(cel, &a, sizeof a);
+    std::memcpy(cel + bajty - sizeof b, &b, sizeof b);
+    return maBajt(a, '\r') || maBajt(a, '\n') || maBajt(b, '\r') || maBajt(b, '\n');
+}
+
+inline bool kopiujBloki(char* cel, const char* tekst, std::size_t bajty) {
+    bool koniec = false;
+    std::size_t i = 0;
+    for (; i + 16 < bajty; i += 16) {
+        const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tekst + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cel + i), blok);
+        koniec |= blokMaKoniecWiersza(blok);
+    }
+    const __m128i ostatni = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tekst + bajty - 16));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cel + bajty - 16), ostatni);
+    return koniec || blokMaKoniecWiersza(ostatni);
+}
+
+// Kopiuje tekst do cel; true, gdy tekst ma CR albo LF.
+inline bool kopiujZeSprawdzeniem(char* cel, const char* tekst, std::size_t bajty) {
+    if (bajty >= 16) return kopiujBloki(cel, tekst, bajty);
+    if (bajty >= 8) return kopiujSlowa<std::uint64_t>(cel, tekst, bajty);
+    if (bajty >= 4) return kopiujSlowa<std::uint32_t>(cel, tekst, bajty);
+    bool koniec = false;
+    for (std::size_t i = 0; i < bajty; ++i) {
+        cel[i] = tekst[i];
+        koniec |= tekst[i] == '\r' || tekst[i] == '\n';
+    }
+    return koniec;
+}
+
 }  // namespace strumien_wyjsciowy_szczegoly
+
+struct TekstXml;
 
 struct KoniecWiersza {};
 inline constexpr KoniecWiersza koniecWiersza{};
@@ -108,14 +151,27 @@ public:
     const std::string& sciezka() const { return sciezkaPliku; }
 
 private:
+    // Tekst XML po zamianach nie ma już CR ani LF (sterujące stały się odstępem): bez ponownego sprawdzania.
+    friend StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const TekstXml& tekst);
+    void dopiszBezKoncowWiersza(const char* tekst, std::size_t bajty) {
+        if (bajty > ROZMIAR_BUFORA - zajete) return dopiszZPrzelaniem(tekst, bajty);
+        std::memcpy(bufor.get() + zajete, tekst, bajty);
+        zajete += bajty;
+    }
+
     StrumienWyjsciowy& zapiszCalkowita(long long liczba);
-    // Wartość przez bufor: bajty kopiowane wprost, CR i LF poprawiane dopiero, gdy szybkie sprawdzenie je znajdzie.
+    // Wartość przez bufor: bajty kopiowane wprost, CR i LF poprawiane dopiero, gdy szybkie sprawdzenie je znajdzie;
+    // krótkie wartości (większość pól) sprawdzane w trakcie kopii.
     void dopiszWartosc(const char* tekst, std::size_t bajty) {
         if (bajty == 0) return;  // pusty widok może nie mieć adresu
         if (bajty > ROZMIAR_BUFORA - zajete) return dopiszZPrzelaniem(tekst, bajty);
         char* const cel = bufor.get() + zajete;
-        std::memcpy(cel, tekst, bajty);
         zajete += bajty;
+        if (bajty <= 64) {
+            if (strumien_wyjsciowy_szczegoly::kopiujZeSprawdzeniem(cel, tekst, bajty)) zamienKonceWierszy(cel, bajty);
+            return;
+        }
+        std::memcpy(cel, tekst, bajty);
         if (maKoniecWiersza(tekst, bajty)) zamienKonceWierszy(cel, bajty);
     }
     void miejsce(std::size_t bajty) {

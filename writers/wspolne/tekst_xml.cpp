@@ -2,20 +2,54 @@
 
 #include <array>
 
+#include <emmintrin.h>
+
 #include "writers/wspolne/strumien_wyjsciowy.h"
 
 namespace {
 
 constexpr std::string_view ODSTEP = " ";
 
-// Bajty, które w każdym tekście XML zostają bez zmian i bez sprawdzania dalej.
-constexpr auto ZWYKLE_ASCII = [] {
+// Bajty, które zostają bez zmian i bez sprawdzania dalej: w UTF-8 tylko ASCII (sekwencje sprawdza się
+// znak po znaku), w Windows-1250 także górna połowa poza bajtami bez znaku.
+constexpr std::array<bool, 256> zwykleBajty(StronaKodowa strona) {
     std::array<bool, 256> zwykle{};
-    for (int b = 0x20; b < 0x80; ++b)
-        zwykle[static_cast<std::size_t>(b)] = b != '&' && b != '<' && b != '>' && b != '"';
+    for (int b = 0x20; b < 0x100; ++b)
+        zwykle[static_cast<std::size_t>(b)] = b != '&' && b != '<' && b != '>' && b != '"' &&
+                                              (b < 0x80 || (strona == StronaKodowa::cp1250 && b != 0x81 &&
+                                                            b != 0x83 && b != 0x88 && b != 0x90 && b != 0x98));
     zwykle['\t'] = true;
     return zwykle;
-}();
+}
+constexpr auto ZWYKLE_CP1250 = zwykleBajty(StronaKodowa::cp1250);
+constexpr auto ZWYKLE_UTF8 = zwykleBajty(StronaKodowa::utf8);
+
+// Maska bajtów bloku 16 bajtów do sprawdzenia po kolei (tabulator też: rzadki, rozstrzyga go wolna droga).
+inline unsigned niezwykleWBloku(__m128i blok, bool cp1250) {
+    const auto rowne = [&](char b) { return _mm_cmpeq_epi8(blok, _mm_set1_epi8(b)); };
+    __m128i maska = _mm_or_si128(_mm_or_si128(rowne('&'), rowne('<')), _mm_or_si128(rowne('>'), rowne('"')));
+    // Bajt poniżej 0x20: max(b, 0x20) != b.
+    maska = _mm_or_si128(maska, _mm_xor_si128(_mm_cmpeq_epi8(_mm_max_epu8(blok, _mm_set1_epi8(0x20)), blok),
+                                              _mm_set1_epi8(-1)));
+    if (cp1250) {
+        maska = _mm_or_si128(maska, _mm_or_si128(_mm_or_si128(rowne('\x81'), rowne('\x83')),
+                                                 _mm_or_si128(rowne('\x88'), rowne('\x90'))));
+        maska = _mm_or_si128(maska, rowne('\x98'));
+        return static_cast<unsigned>(_mm_movemask_epi8(maska));
+    }
+    return static_cast<unsigned>(_mm_movemask_epi8(maska) | _mm_movemask_epi8(blok));  // górna połowa w UTF-8
+}
+
+// Pierwsza pozycja od p, której bajt trzeba sprawdzić (t.size(), gdy żadna): blokami po 16, reszta tablicą.
+std::size_t pierwszyNiezwykly(std::string_view t, std::size_t p, bool cp1250) {
+    for (; p + 16 <= t.size(); p += 16)
+        if (const unsigned maska = niezwykleWBloku(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + p)),
+                                                   cp1250))
+            return p + static_cast<std::size_t>(__builtin_ctz(maska));
+    const auto& zwykle = cp1250 ? ZWYKLE_CP1250 : ZWYKLE_UTF8;
+    while (p < t.size() && zwykle[static_cast<unsigned char>(t[p])]) ++p;
+    return p;
+}
 
 bool nieznanyWCp1250(unsigned char b) { return b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98; }
 
@@ -61,8 +95,8 @@ void przejdzTekst(const TekstXml& x, Dopisz dopisz) {
         poczatek = p;
     };
     while (p < t.size()) {
-        // Zwykłe znaki ASCII (bez &, <, >, cudzysłowu i sterujących) przechodzą krótką pętlą.
-        while (p < t.size() && ZWYKLE_ASCII[static_cast<unsigned char>(t[p])]) ++p;
+        // Zwykłe znaki (bez &, <, >, cudzysłowu, sterujących i bajtów do sprawdzenia) przechodzą blokami.
+        p = pierwszyNiezwykly(t, p, x.strona == StronaKodowa::cp1250);
         if (p == t.size()) break;
         const auto b = static_cast<unsigned char>(t[p]);
         if (b == '&') {
@@ -106,7 +140,7 @@ void dopiszTekstXml(std::string& cel, const TekstXml& tekst) {
 
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const TekstXml& tekst) {
     przejdzTekst(tekst, [&](std::string_view kawalek) {
-        if (!kawalek.empty()) plik << kawalek;
+        if (!kawalek.empty()) plik.dopiszBezKoncowWiersza(kawalek.data(), kawalek.size());
     });
     return plik;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <emmintrin.h>
+
 namespace {
 
 // Znaki Unicode bajtów 0x80..0xFF strony Windows-1250; 0: bajt bez znaku.
@@ -23,8 +25,16 @@ constexpr std::uint16_t ZNAKI_GORNEJ_POLOWY[128] = {
 void dopiszCp1250NaUtf8(std::string_view tekst, std::string& wynik) {
     std::size_t p = 0;
     while (p < tekst.size()) {
-        // Odcinek ASCII przechodzi bez zmian jednym dopisaniem.
+        // Odcinek ASCII (szukany blokami po 16 bajtów) przechodzi bez zmian jednym dopisaniem.
         std::size_t koniecAscii = p;
+        for (; koniecAscii + 16 <= tekst.size(); koniecAscii += 16) {
+            const auto* blok = reinterpret_cast<const __m128i*>(tekst.data() + koniecAscii);
+            const int gorne = _mm_movemask_epi8(_mm_loadu_si128(blok));
+            if (gorne) {
+                koniecAscii += static_cast<std::size_t>(__builtin_ctz(gorne));
+                break;
+            }
+        }
         while (koniecAscii < tekst.size() && static_cast<unsigned char>(tekst[koniecAscii]) < 0x80) ++koniecAscii;
         wynik.append(tekst.data() + p, koniecAscii - p);
         if (koniecAscii == tekst.size()) return;
