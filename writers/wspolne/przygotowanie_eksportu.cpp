@@ -189,13 +189,14 @@ ListaWyboru* PrzygotowanieEksportu::lista(int numer) {
 
 void PrzygotowanieEksportu::ustalSciezkeWyjsciowa() {
     sciezkaPlikuWyjsciowego.clear();
+    niezapisanePlikiPomocnicze.clear();
     std::string nazwa = pobierzTekstPolaEdycji(poleNazwyPlikuWyjsciowego);
     if (nazwa.empty()) nazwa = NAZWA_DOMYSLNA;
     // Ścieżka bez separatora: plik trafia do bieżącego katalogu.
     const std::size_t separator = sciezkaPlikuWejsciowego.find_last_of("\\/");
-    const std::string folder =
+    folderWyjsciowy =
         separator == std::string::npos ? std::string() : sciezkaPlikuWejsciowego.substr(0, separator + 1);
-    sciezkaPlikuWyjsciowego = folder;
+    sciezkaPlikuWyjsciowego = folderWyjsciowy;
     sciezkaPlikuWyjsciowego.append(wariant.przedrostek).append(nazwa).append(wariant.rozszerzenie);
 }
 
@@ -362,8 +363,8 @@ void PrzygotowanieEksportu::ponumerujKontrahentow() {
 }
 
 void PrzygotowanieEksportu::zapiszPlikiPomocnicze() {
-    if (wlaczony(ustawienia.eksportujKNTR)) zapiszPlikKNTR(mapaKontrahentow);
-    if (wlaczony(ustawienia.eksportujMZRD)) zapiszPlikMZRD(wczytane(), wariant.formaMZRD);
+    if (wlaczony(ustawienia.eksportujKNTR)) zapiszPlikKNTR(folderWyjsciowy, mapaKontrahentow);
+    if (wlaczony(ustawienia.eksportujMZRD)) zapiszPlikMZRD(folderWyjsciowy, wczytane(), wariant.formaMZRD);
 }
 
 void PrzygotowanieEksportu::wybierzDokumenty() {

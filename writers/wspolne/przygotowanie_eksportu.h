@@ -38,12 +38,14 @@ public:
     void przygotujDaneEksportu();
 
     // Kroki.
-    void ustalSciezkeWyjsciowa();   // sciezkaPlikuWyjsciowego z folderu wejścia, pola nazwy i rozszerzenia
+    // sciezkaPlikuWyjsciowego z folderu wejścia (folderWyjsciowy), pola nazwy i rozszerzenia; opróżnia
+    // niezapisanePlikiPomocnicze poprzedniego generowania.
+    void ustalSciezkeWyjsciowa();
     void otworzPlikWyjsciowy();     // tworzy (opróżnia) plik od razu
     void zbierzKontrahentow();      // wiersze kontrahentów do mapaKontrahentow
     void dodajWierszDetaliczny();   // wiersz "Sprzedaż detaliczna", zawsze
     void ponumerujKontrahentow();   // pole 12 według wariantu
-    void zapiszPlikiPomocnicze();   // KNTR, potem MZRD, gdy przełączniki są "1"
+    void zapiszPlikiPomocnicze();   // KNTR, potem MZRD, gdy przełączniki są "1", w folderWyjsciowy
     void wybierzDokumenty();        // wskazania do list wybraneDokumenty (RDF z tekstami detalicznymi: kopia)
     void dodajDokumentyZbiorcze();  // SMRDF, potem MZKRFoFVS
     void zastosujOznaczeniaJpkV7(); // żetony <K>_JPKV7 na dokumentach list (wczytanym na czas zapisu)
@@ -79,6 +81,9 @@ public:
     std::map<std::string, std::string> mapaKontrahentow;  // klucz -> wiersz jak w bazie kontrahentów
     std::set<std::string> zbiorKontrahentow;              // ";" + dane kontrahenta (pola 2..12), bez powtórzeń
     StrumienWyjsciowy plik;
+    // Folder pliku wejściowego z separatorem na końcu (pusty: ścieżka wejścia bez folderu); w nim plik
+    // wyjściowy i pliki pomocnicze.
+    std::string folderWyjsciowy;
 
     const c4_Exp_Ustawienia& ustawienia;
     const WariantEksportu& wariant;
