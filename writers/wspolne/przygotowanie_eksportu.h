@@ -74,6 +74,8 @@ public:
     void nadajTekstyDetaliczne(Dokument& d) const;
     // Wiersz kontrahenta dokumentu: z bazy (gdy dość długi) albo z tekstów dokumentu.
     std::string wierszKontrahenta(const Dokument& d) const;
+    // Wiersz bazy kontrahentów pod kluczem, gdy ma co najmniej minimalnaDlugoscWierszaBazy znaków; inaczej null.
+    const std::string* wierszBazy(const std::string& klucz) const;
     // Wiersz mapaKontrahentow pod kluczKontrahenta dokumentu; klucz bez wiersza daje wiersz pusty.
     const std::string& wierszKontrahentaDokumentu(const Dokument& d) const;
 
@@ -108,9 +110,9 @@ private:
     const ListaDokumentow& wczytane() const;
     bool przelacznik(std::string_view rodzaj) const;
     ListaWyboru* lista(int numer);
-    // Wiersz kontrahenta do "wiersz" (z bazy albo z dokumentu); zwraca klucz, po którym go złożono.
-    const std::string& zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz,
-                                             const std::string* kluczZastepczy = nullptr) const;
+    // Wiersz kontrahenta do "wiersz" (z bazy albo z dokumentu); zwraca klucz wiersza w mapie (kod z NIP-u
+    // wariantu albo klucz dokumentu), ważny, dopóki żyją dokument i baza.
+    std::string_view zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz) const;
     void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis);
     void przywrocWczytane();
 
