@@ -63,15 +63,10 @@ void dopiszPoleZSrednikiem(std::string& wiersz, std::string_view pole) {
     if (pole.find(';') != std::string_view::npos) std::replace(wiersz.begin() + poczatek, wiersz.end(), ';', ',');
 }
 
-std::string sciezkaPlikuPomocniczego(std::string_view folder, std::string_view nazwa) {
-    std::string sciezka(folder);
-    return sciezka.append(nazwa);
-}
-
 bool zapiszPlikPomocniczy(std::string_view folder, std::string_view nazwa,
                           const std::function<void(StrumienWyjsciowy&)>& tresc) {
     StrumienWyjsciowy plik;
-    const std::string sciezka = sciezkaPlikuPomocniczego(folder, nazwa);
+    const std::string sciezka = std::string(folder).append(nazwa);
     if (plik.otworz(sciezka)) tresc(plik);
     if (plik.zamknij()) return true;  // false także dla pliku, którego nie dało się utworzyć
     niezapisanePlikiPomocnicze.push_back(sciezka);
