@@ -35,6 +35,8 @@ inline constexpr const char* RZUTOWANIE =
 inline constexpr const char* PLIK_UTWORZONY =
     "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)";
 inline constexpr const char* PLIK_NIE_UTWORZONY = "Nie udało się zapisać pliku WYJŚCIOWEGO:\r\n";
+// Za wynikiem pliku wyjściowego, po pustym wierszu, raz na każdy niezapisany plik pomocniczy, z jego ścieżką.
+inline constexpr const char* PLIK_POMOCNICZY_NIE_UTWORZONY = "Nie udało się zapisać pliku pomocniczego:\r\n";
 inline constexpr const char* TYTUL_BLAD_ZAPISU = "Błąd zapisu";
 
 inline constexpr const char* BRAK_DANYCH_KONTRAHENTOW = "Nie wczytano danych kontrahentów - wczytaj plik wejściowy";

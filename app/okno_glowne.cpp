@@ -148,15 +148,18 @@ void wczytajPlikWejsciowy() {
 
 bool wynikGenerowaniaPokazany = false;
 
-// Sukces tylko, gdy plik wyjściowy zapisano w całości; inaczej błąd z nazwą pliku.
+// Sukces tylko, gdy plik wyjściowy i włączone pliki pomocnicze zapisano w całości; inaczej błąd z nazwą
+// każdego niezapisanego pliku (przy zapisanym pliku wyjściowym po tekście sukcesu).
 void pokazWynikGenerowania(bool zapisano) {
     wynikGenerowaniaPokazany = true;
-    if (zapisano) {
+    if (zapisano && niezapisanePlikiPomocnicze.empty()) {
         platforma::pokazKomunikat(oknoGlowne, PLIK_UTWORZONY, "", INFORMACJA_ZADANIA);
-    } else {
-        platforma::pokazKomunikat(oknoGlowne, std::string(PLIK_NIE_UTWORZONY) + sciezkaPlikuWyjsciowego,
-                                  TYTUL_BLAD_ZAPISU, BLAD_ZADANIA);
+        return;
     }
+    std::string tekst = zapisano ? std::string(PLIK_UTWORZONY) : PLIK_NIE_UTWORZONY + sciezkaPlikuWyjsciowego;
+    for (const std::string& sciezka : niezapisanePlikiPomocnicze)
+        tekst.append("\r\n\r\n").append(PLIK_POMOCNICZY_NIE_UTWORZONY).append(sciezka);
+    platforma::pokazKomunikat(oknoGlowne, tekst, TYTUL_BLAD_ZAPISU, BLAD_ZADANIA);
 }
 
 void generujPlikWyjsciowy() {
@@ -180,6 +183,8 @@ void generujPlikWyjsciowy() {
     }
     if (!eksport->generuj) return;  // eksport tego formatu jeszcze nie powstał
     wynikGenerowaniaPokazany = false;
+    // Eksport przerwany przed ustaleniem ścieżki nie wymieni plików poprzedniego generowania.
+    niezapisanePlikiPomocnicze.clear();
     bool zapisano = false;
     try {
         zapisano = eksport->generuj(*ustawieniaEksportu, pokazWynikGenerowania);

@@ -11,4 +11,5 @@ std::string kodFormatuWejsciowego;
 std::string kodFormatuWyjsciowego;
 std::string sciezkaPlikuWejsciowego;
 std::string sciezkaPlikuWyjsciowego;
+std::vector<std::string> niezapisanePlikiPomocnicze;
 bool plikWczytany = false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/platforma.h"
 
@@ -18,4 +19,6 @@ extern std::string kodFormatuWejsciowego;             // "I01".."I19" albo ""
 extern std::string kodFormatuWyjsciowego;             // "E01".."E10" albo ""
 extern std::string sciezkaPlikuWejsciowego;
 extern std::string sciezkaPlikuWyjsciowego;
+// Pełne ścieżki plików pomocniczych (KNTR, MZRD), których ostatnie generowanie nie zapisało w całości.
+extern std::vector<std::string> niezapisanePlikiPomocnicze;
 extern bool plikWczytany;

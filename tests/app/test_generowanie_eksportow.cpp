@@ -1,14 +1,20 @@
-// Polecenie "GENERUJ PLIK WYJŚCIOWY" z eksportem każdego formatu: komunikat sukcesu tylko po zapisaniu pliku,
-// inaczej błąd z nazwą pliku.
+// Polecenie "GENERUJ PLIK WYJŚCIOWY" z eksportem każdego formatu: komunikat sukcesu tylko po zapisaniu pliku
+// i plików pomocniczych, inaczej błąd z nazwą każdego niezapisanego pliku; pliki pomocnicze obok pliku
+// wejściowego, bez względu na bieżący katalog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "app/okno_glowne.h"
 #include "data/rejestr_podmiotow.h"
 #include "data/stan_aplikacji.h"
 #include "data/szyfrator_plikow.h"
 #include "model/dokument.h"
+#include "platform/cp1250.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "platform/pliki.h"
@@ -22,15 +28,24 @@ struct Format {
     const char* kod;
     const char* klasa;
     const char* plik;  // nazwa pliku wyjściowego przy nazwie "wynik"
+    bool mzrdPrzedKNTR;  // EDI++: pliki pomocnicze po treści pliku, MZRD pierwszy, KNTR bez nagłówka
 };
 
 const Format formaty[] = {
-    {"E01", "c4_Exp_Ust_InsertEPP", "wynik.epp"},        {"E02", "c4_Exp_Ust_Optima", "wynik.xml"},
-    {"E03", "c4_Exp_Ust_WAPRO", "wynik.xml"},            {"E04", "c4_Exp_Ust_ENOVA", "wynik.xml"},
-    {"E05", "c4_Exp_Ust_SYMFONIAFK", "wynik.txt"},       {"E06", "c4_Exp_Ust_RAKS", "wynik.xml"},
-    {"E07", "c4_Exp_Ust_RAMZES", "wynik.xml"},           {"E08", "c4_Exp_Ust_MALAKSIEGOWOSC", "wynik.ini"},
-    {"E09", "c4_Exp_Ust_SUPERKSIEGA", "ZS_wynik.xml"},   {"E10", "c4_Exp_Ust_FAKT", "wynik.imp"},
+    {"E01", "c4_Exp_Ust_InsertEPP", "wynik.epp", true},
+    {"E02", "c4_Exp_Ust_Optima", "wynik.xml", false},
+    {"E03", "c4_Exp_Ust_WAPRO", "wynik.xml", false},
+    {"E04", "c4_Exp_Ust_ENOVA", "wynik.xml", false},
+    {"E05", "c4_Exp_Ust_SYMFONIAFK", "wynik.txt", false},
+    {"E06", "c4_Exp_Ust_RAKS", "wynik.xml", false},
+    {"E07", "c4_Exp_Ust_RAMZES", "wynik.xml", false},
+    {"E08", "c4_Exp_Ust_MALAKSIEGOWOSC", "wynik.ini", false},
+    {"E09", "c4_Exp_Ust_SUPERKSIEGA", "ZS_wynik.xml", false},
+    {"E10", "c4_Exp_Ust_FAKT", "wynik.imp", false},
 };
+
+const std::string KNTR = "KNTR - dane kontrahentów.csv";
+const std::string MZRD = "MZRD - mies. zest. rap. dobowych.csv";
 
 // Podmiot z wczytanym jednym dokumentem i ustawieniami formatu z parametru.
 class GenerowanieEksportu : public testy::SrodowiskoOknaGlownego, public ::testing::WithParamInterface<Format> {
@@ -75,6 +90,134 @@ TEST_P(GenerowanieEksportu, SukcesTylkoPoZapisaniuPliku) {
     EXPECT_EQ(op.komunikaty[0].wlasciciel, oknoGlowne);
     for (const auto& k : op.komunikaty) EXPECT_NE(k.tytul, "") << "okno sukcesu po błędzie zapisu";
     EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+}
+
+// Nazwy plików folderu (systemowego).
+std::vector<std::string> plikiFolderu(const std::string& folder) {
+    std::vector<std::string> nazwy;
+    for (const auto& wpis : std::filesystem::directory_iterator(platforma::sciezkaSystemowa(folder)))
+        nazwy.push_back(platforma::utf8NaCp1250(wpis.path().filename().string()));
+    std::sort(nazwy.begin(), nazwy.end());
+    return nazwy;
+}
+
+// Bieżący katalog gdzie indziej niż plik wejściowy (jak po oknie wyboru kartoteki albo ścieżce wpisanej
+// w oknie wyboru), z KNTR wcześniejszego przebiegu: pliki pomocnicze i tak trafiają obok pliku wejściowego,
+// a w bieżącym katalogu nic się nie zmienia, także gdy pliku wyjściowego nie da się zapisać.
+TEST_P(GenerowanieEksportu, PlikiPomocniczeObokPlikuWejsciowego) {
+    const Format& f = GetParam();
+    ustawieniaEksportu->eksportujKNTR = "1";
+    ustawieniaEksportu->eksportujMZRD = "1";
+    const std::string folder = katalog.folder() + "\\wejście";
+    std::filesystem::create_directories(platforma::sciezkaSystemowa(folder));
+    sciezkaPlikuWejsciowego = folder + "\\raport.csv";
+    poleNazwy.tekst = "wynik";
+    testy::KatalogTymczasowy biezacy;
+    ASSERT_TRUE(pliki::zapisz(biezacy.sciezka(KNTR), "wcześniejszy\r\n"));
+    ASSERT_TRUE(platforma::ustawBiezacyKatalog(biezacy.folder()));
+    const auto sprawdzBiezacy = [&] {
+        EXPECT_EQ(plikiFolderu(biezacy.folder()), std::vector<std::string>{KNTR});
+        std::string kntr;
+        EXPECT_TRUE(pliki::wczytaj(biezacy.sciezka(KNTR), kntr));
+        EXPECT_EQ(kntr, "wcześniejszy\r\n");
+    };
+
+    obsluzPolecenie(POLECENIE_GENERUJ);
+    ASSERT_GE(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
+    EXPECT_EQ(op.komunikaty[0].tytul, "");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x2040u);
+    EXPECT_EQ(plikiFolderu(folder), (std::vector<std::string>{KNTR, MZRD, f.plik}));
+    std::string kntr;
+    ASSERT_TRUE(pliki::wczytaj(folder + "\\" + KNTR, kntr));
+    EXPECT_EQ(kntr.rfind("symbol;", 0) == 0, !f.mzrdPrzedKNTR) << "KNTR EDI++ bez nagłówka";
+    sprawdzBiezacy();
+    for (const std::string& nazwa : {KNTR, MZRD}) EXPECT_FALSE(pliki::istnieje(katalog.sciezka(nazwa))) << nazwa;
+
+    // KNTR nie do utworzenia (folder o tej nazwie): plik wyjściowy i MZRD są, ale nie ma okna sukcesu.
+    op.komunikaty.clear();
+    std::filesystem::remove(platforma::sciezkaSystemowa(folder + "\\" + KNTR));
+    std::filesystem::create_directory(platforma::sciezkaSystemowa(folder + "\\" + KNTR));
+    std::filesystem::remove(platforma::sciezkaSystemowa(folder + "\\" + MZRD));
+    obsluzPolecenie(POLECENIE_GENERUJ);
+    ASSERT_GE(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)"
+              "\r\n\r\nNie udało się zapisać pliku pomocniczego:\r\n" + folder + "\\" + KNTR);
+    EXPECT_EQ(op.komunikaty[0].tytul, "Błąd zapisu");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x2010u);
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, oknoGlowne);
+    for (const auto& k : op.komunikaty) EXPECT_NE(k.tytul, "") << "okno sukcesu przy niezapisanym KNTR";
+    EXPECT_TRUE(pliki::istnieje(folder + "\\" + MZRD));
+    sprawdzBiezacy();
+
+    // Folder wejścia nie istnieje: ani plik wyjściowy, ani pliki pomocnicze; okno wymienia wszystkie trzy.
+    op.komunikaty.clear();
+    const std::string brak = katalog.folder() + "\\nie ma";
+    sciezkaPlikuWejsciowego = brak + "\\raport.csv";
+    obsluzPolecenie(POLECENIE_GENERUJ);
+    ASSERT_GE(op.komunikaty.size(), 1u);
+    const std::string pomocniczy = "\r\n\r\nNie udało się zapisać pliku pomocniczego:\r\n" + brak + "\\";
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Nie udało się zapisać pliku WYJŚCIOWEGO:\r\n" + brak + "\\" + f.plik +
+                  (f.mzrdPrzedKNTR ? pomocniczy + MZRD + pomocniczy + KNTR : pomocniczy + KNTR + pomocniczy + MZRD));
+    EXPECT_EQ(op.komunikaty[0].tytul, "Błąd zapisu");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x2010u);
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, oknoGlowne);
+    sprawdzBiezacy();
+    EXPECT_FALSE(pliki::istnieje(katalog.sciezka(KNTR)));
+
+    // Następne udane generowanie nie powtarza plików poprzedniego.
+    op.komunikaty.clear();
+    sciezkaPlikuWejsciowego = katalog.folder() + "\\raport.csv";
+    obsluzPolecenie(POLECENIE_GENERUJ);
+    ASSERT_GE(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tytul, "");
+    EXPECT_TRUE(pliki::istnieje(katalog.sciezka(KNTR)));
+    sprawdzBiezacy();
+}
+
+// Droga z opisu operatora: raport wczytany oknem wyboru pliku, potem porównanie kontrahentów z kartoteką enova365
+// z innego folderu (okno wyboru zostawia bieżący katalog przy kartotece), potem generowanie z KNTR i MZRD.
+class PlikiPomocniczePoKartotece : public testy::SrodowiskoOknaGlownego {};
+
+TEST_F(PlikiPomocniczePoKartotece, ZostajaObokPlikuWejsciowego) {
+    testy::zapiszZaszyfrowany(katalog.sciezka("Ustaw.zln"), "1;E04;eksportujKNTR;1\n1;E04;eksportujMZRD;1\n");
+    zapiszPodmioty("Alfa;I16;E04;1\n");
+    start();
+    wybierzPodmiot("Alfa");
+    const std::string przejazdy = katalog.folder() + "\\przejazdy";
+    const std::string kartoteki = katalog.folder() + "\\kartoteki";
+    for (const auto& [folder, plik, fikstura] : {std::tuple{przejazdy, "bolt.csv", "fakt/bolt_przejazdy.csv"},
+                                                  std::tuple{kartoteki, "kontrahenci.csv",
+                                                             "kartoteki/enova_kontrahenci.csv"}}) {
+        std::filesystem::create_directories(platforma::sciezkaSystemowa(folder));
+        std::string bajty;
+        ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/" + fikstura, bajty));
+        ASSERT_TRUE(pliki::zapisz(folder + "\\" + plik, bajty));
+    }
+    op.wybierzPlik(przejazdy + "\\bolt.csv");
+    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    ASSERT_TRUE(plikWczytany);
+    op.odpowiedz(platforma::ODP_TAK);
+    op.wybierzPlik(kartoteki + "\\kontrahenci.csv");
+    obsluzPolecenie(POLECENIE_SYNCHRONIZUJ);
+    ASSERT_EQ(op.wyboryPlikow.size(), 2u);  // raport i kartoteka
+    ASSERT_EQ(platforma::sciezkaSystemowa(platforma::biezacyKatalog()), platforma::sciezkaSystemowa(kartoteki));
+
+    op.komunikaty.clear();
+    obsluzPolecenie(POLECENIE_GENERUJ);
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
+    EXPECT_EQ(op.komunikaty[0].tytul, "");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x2040u);
+    std::string kntr;
+    ASSERT_TRUE(pliki::wczytaj(przejazdy + "\\" + KNTR, kntr));
+    EXPECT_EQ(kntr.rfind("symbol;nazwa krótka;", 0), 0u);
+    EXPECT_TRUE(pliki::istnieje(przejazdy + "\\" + MZRD));
+    EXPECT_EQ(plikiFolderu(kartoteki), std::vector<std::string>{"kontrahenci.csv"});
 }
 
 INSTANTIATE_TEST_SUITE_P(KazdyFormat, GenerowanieEksportu, ::testing::ValuesIn(formaty),

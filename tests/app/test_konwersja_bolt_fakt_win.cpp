@@ -1,5 +1,6 @@
 // Cała konwersja przez prawdziwe okno główne (pod Wine): podmiot z formatami I16 i E10, wczytanie
-// raportu Bolt przez okno wyboru pliku, generowanie pliku Fakt z plikami KNTR i MZRD.
+// raportu Bolt przez okno wyboru pliku, generowanie pliku Fakt z plikami KNTR i MZRD obok raportu, choć
+// bieżącym katalogiem jest wtedy folder plików danych (jak po ścieżce wpisanej w oknie wyboru).
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -35,11 +36,14 @@ TEST_F(KonwersjaBoltFakt, RaportBoltDajePlikFaktIPlikiPomocniczeJakWzorce) {
     EXPECT_EQ(op.komunikaty[0].tytul, "");
     EXPECT_EQ(poleNazwyWyjsciowej(), "bolt-ZLN-20240415");
 
+    ASSERT_TRUE(SetCurrentDirectoryA(katalog.folder().c_str()));
     ASSERT_NO_FATAL_FAILURE(generujPlikWyjsciowy());
     EXPECT_EQ(sciezkaPlikuWyjsciowego, folderWejscia + "\\bolt-ZLN-20240415.imp");
     EXPECT_EQ(plikWejscia("bolt-ZLN-20240415.imp"), fikstura("fakt/bolt_przejazdy.imp"));
     EXPECT_EQ(plikWejscia("KNTR - dane kontrahentów.csv"), fikstura("fakt/bolt_przejazdy_kntr.csv"));
     EXPECT_EQ(plikWejscia("MZRD - mies. zest. rap. dobowych.csv"), fikstura("fakt/bolt_przejazdy_mzrd.csv"));
+    EXPECT_FALSE(pliki::istnieje(katalog.sciezka("KNTR - dane kontrahentów.csv")));
+    EXPECT_FALSE(pliki::istnieje(katalog.sciezka("MZRD - mies. zest. rap. dobowych.csv")));
 }
 
 }  // namespace

@@ -579,11 +579,10 @@ void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
 }
 
 void EksportInsertEPP::zapiszPlikiPomocnicze() const {
-    if (wlaczony(ustawienia.eksportujMZRD) && wczytaneDokumenty) zapiszPlikMZRD(*wczytaneDokumenty, FormaMZRD::kwot21);
-    if (wlaczony(ustawienia.eksportujKNTR)) {
-        StrumienWyjsciowy kntr;
-        kntr.otworz(NAZWA_PLIKU_KNTR);
-        zapiszWierszeZbioru(kntr, wierszeKontrahentowEpp);
-        kntr.zamknij();
-    }
+    const std::string& folder = dane.folderWyjsciowy;
+    if (wlaczony(ustawienia.eksportujMZRD) && wczytaneDokumenty)
+        zapiszPlikMZRD(folder, *wczytaneDokumenty, FormaMZRD::kwot21);
+    if (wlaczony(ustawienia.eksportujKNTR))
+        zapiszPlikPomocniczy(folder, NAZWA_PLIKU_KNTR,
+                             [&](StrumienWyjsciowy& kntr) { zapiszWierszeZbioru(kntr, wierszeKontrahentowEpp); });
 }

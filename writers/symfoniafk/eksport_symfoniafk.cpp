@@ -1,6 +1,8 @@
 #include "writers/symfoniafk/eksport_symfoniafk.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
@@ -384,15 +386,22 @@ const WariantEksportu EksportSYMFONIAFK::wariant = {
     .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
     .zbiorKontrahentow = true,
-    .kluczZastepczy = EksportSYMFONIAFK::kluczZNIP,
+    .kodZNIP = EksportSYMFONIAFK::kodZNIP,
 };
 
-const std::string* EksportSYMFONIAFK::kluczZNIP(const c4_Exp_Ustawienia& ustawienia, const Dokument& d) {
+std::string_view EksportSYMFONIAFK::kodZNIP(const c4_Exp_Ustawienia& ustawienia, const Dokument& d,
+                                            const std::string* wierszBazy) {
     const auto* u = dynamic_cast<const K*>(&ustawienia);
     // Raport dobowy ma już klucz detaliczny, więc i z pustym kluczem w pliku przechodzi na NIP.
     const bool bezKlucza = d.kluczKontrahenta.empty() && d.typDok != "RDF";
-    if (!u || u->wyborKODTONIP != "1" || bezKlucza || d.NIP.size() <= 8) return nullptr;
-    return &d.NIP;
+    if (!u || u->wyborKODTONIP != "1" || bezKlucza) return {};
+    // Ten NIP, który trafia do pliku: kod zgodny z polem nip kontrahenta. Wiersz bazy bez pola NIP nie ma NIP-u.
+    std::string_view NIP = d.NIP;
+    if (wierszBazy)
+        NIP = std::count(wierszBazy->begin(), wierszBazy->end(), ';') < static_cast<std::ptrdiff_t>(POLE_NIP)
+                  ? std::string_view()
+                  : widokPola(*wierszBazy, POLE_NIP, ';');
+    return NIP.size() > 8 ? NIP : std::string_view();
 }
 
 bool EksportSYMFONIAFK::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
@@ -432,13 +441,17 @@ EksportSYMFONIAFK::~EksportSYMFONIAFK() {
 }
 
 const std::string& EksportSYMFONIAFK::wierszKontrahenta(const Dokument& d) const {
-    // Wiersze kontrahentów stoją już pod kluczami z NIP-u; dokument szuka swojego pod tym samym kluczem,
-    // a wczytany dokument zostaje bez zmian (bez kopii dokumentu tylko dla klucza). Raport dobowy
-    // i zestawienia mają kontrahenta detalicznego.
+    // Wiersze kontrahentów stoją już pod kodami z NIP-u; dokument szuka swojego pod tym samym kodem (z tego
+    // samego wiersza bazy), a wczytany dokument zostaje bez zmian (bez kopii dokumentu tylko dla klucza).
+    // Raport dobowy i zestawienia mają kontrahenta detalicznego.
     static const std::string pusty;
     const std::string* klucz = &d.kluczKontrahenta;
-    if (d.typDok != "RDF" && d.typDok != "SMRDF" && d.typDok != "MZKRFoFVS")
-        if (const std::string* zNIP = kluczZNIP(ustawienia, d)) klucz = zNIP;
+    std::string kod;
+    const bool detaliczny = d.typDok == "RDF" || d.typDok == "SMRDF" || d.typDok == "MZKRFoFVS";
+    if (!detaliczny && ustawienia.wyborKODTONIP == "1") {
+        kod = kodZNIP(ustawienia, d, dane.wierszBazy(d.kluczKontrahenta));
+        if (!kod.empty()) klucz = &kod;
+    }
     const auto wiersz = dane.mapaKontrahentow.find(*klucz);
     return wiersz == dane.mapaKontrahentow.end() ? pusty : wiersz->second;
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "model/dokument.h"
 #include "model/tekst.h"
@@ -34,9 +35,11 @@ public:
     // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_SYMFONIAFK.
     static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
 
-    // Klucz kontrahenta z NIP-u (przełącznik wyborKODTONIP, klucz niepusty albo raport dobowy, NIP dłuższy
-    // niż 8 znaków).
-    static const std::string* kluczZNIP(const c4_Exp_Ustawienia& ustawienia, const Dokument& d);
+    // Kod kontrahenta z NIP-u (przełącznik wyborKODTONIP, klucz niepusty albo raport dobowy, NIP dłuższy
+    // niż 8 znaków). NIP z wiersza bazy pod kluczem dokumentu (poprawiony przez operatora), gdy baza go ma,
+    // inaczej z dokumentu; pusty: bez kodu z NIP-u.
+    static std::string_view kodZNIP(const c4_Exp_Ustawienia& ustawienia, const Dokument& d,
+                                    const std::string* wierszBazy);
 
     static const WariantEksportu wariant;
     static constexpr int LISTA_KRAJOWA = 0, LISTA_WALUTOWA = 1;
@@ -45,7 +48,7 @@ public:
     std::set<std::string> bledyGenerowania;
 
 private:
-    // Wiersz mapaKontrahentow dokumentu: pod kluczem z NIP-u, gdy przełącznik go daje; brak wiersza: pusty.
+    // Wiersz mapaKontrahentow dokumentu: pod kodem z NIP-u, gdy przełącznik go daje; brak wiersza: pusty.
     const std::string& wierszKontrahenta(const Dokument& d) const;
     void zapiszNaglowek(StrumienWyjsciowy& plik);
     // Żetony obu stron dekretu rodzaju dokumentu; problem definicji trafia do bledyGenerowania.

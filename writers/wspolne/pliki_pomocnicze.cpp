@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "data/stan_aplikacji.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
@@ -62,16 +63,25 @@ void dopiszPoleZSrednikiem(std::string& wiersz, std::string_view pole) {
     if (pole.find(';') != std::string_view::npos) std::replace(wiersz.begin() + poczatek, wiersz.end(), ';', ',');
 }
 
-bool zapiszPlikKNTR(const std::map<std::string, std::string>& mapaKontrahentow) {
+bool zapiszPlikPomocniczy(std::string_view folder, std::string_view nazwa,
+                          const std::function<void(StrumienWyjsciowy&)>& tresc) {
     StrumienWyjsciowy plik;
-    plik.otworz(NAZWA_PLIKU_KNTR);
-    plik << NAGLOWEK_KNTR << koniecWiersza;
-    for (const auto& [klucz, wiersz] : mapaKontrahentow) {
-        for (unsigned pole = PIERWSZE_POLE_KNTR; pole <= OSTATNIE_POLE_KNTR; ++pole)
-            plik << pobierzPoleSrednik(wiersz, pole) << ';';
-        plik << koniecWiersza;
-    }
-    return plik.zamknij();
+    const std::string sciezka = std::string(folder).append(nazwa);
+    if (plik.otworz(sciezka)) tresc(plik);
+    if (plik.zamknij()) return true;  // false także dla pliku, którego nie dało się utworzyć
+    niezapisanePlikiPomocnicze.push_back(sciezka);
+    return false;
+}
+
+bool zapiszPlikKNTR(std::string_view folder, const std::map<std::string, std::string>& mapaKontrahentow) {
+    return zapiszPlikPomocniczy(folder, NAZWA_PLIKU_KNTR, [&](StrumienWyjsciowy& plik) {
+        plik << NAGLOWEK_KNTR << koniecWiersza;
+        for (const auto& [klucz, wiersz] : mapaKontrahentow) {
+            for (unsigned pole = PIERWSZE_POLE_KNTR; pole <= OSTATNIE_POLE_KNTR; ++pole)
+                plik << pobierzPoleSrednik(wiersz, pole) << ';';
+            plik << koniecWiersza;
+        }
+    });
 }
 
 int zapiszWierszeZbioru(StrumienWyjsciowy& strumien, const std::set<std::string>& wiersze) {
@@ -101,9 +111,8 @@ int zapiszZestawienieRaportowDobowych(StrumienWyjsciowy& strumien, const ListaDo
     return 0;
 }
 
-bool zapiszPlikMZRD(const ListaDokumentow& dokumenty, FormaMZRD forma) {
-    StrumienWyjsciowy plik;
-    plik.otworz(NAZWA_PLIKU_MZRD);
-    zapiszZestawienieRaportowDobowych(plik, dokumenty, forma);
-    return plik.zamknij();
+bool zapiszPlikMZRD(std::string_view folder, const ListaDokumentow& dokumenty, FormaMZRD forma) {
+    return zapiszPlikPomocniczy(folder, NAZWA_PLIKU_MZRD, [&](StrumienWyjsciowy& plik) {
+        zapiszZestawienieRaportowDobowych(plik, dokumenty, forma);
+    });
 }

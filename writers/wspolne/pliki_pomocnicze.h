@@ -1,7 +1,9 @@
-// Pliki pomocnicze eksportów, zapisywane samą nazwą do bieżącego katalogu (po wczytaniu pliku
-// wejściowego jest nim jego folder): kontrahenci "KNTR" i miesięczne zestawienie raportów dobowych "MZRD".
+// Pliki pomocnicze eksportów: kontrahenci "KNTR" i miesięczne zestawienie raportów dobowych "MZRD".
+// Trafiają pełną ścieżką do folderu pliku wyjściowego (folderu pliku wejściowego), bez względu na bieżący
+// katalog, który zmienia każde okno wyboru pliku (także kartoteki kontrahentów).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -21,13 +23,19 @@ enum class FormaMZRD { kwot21, kwot24 };
 // edycji), bo rozdzieliłby pole na dwa i przesunął dalsze kolumny wiersza kontrahenta, KNTR i MZRD.
 void dopiszPoleZSrednikiem(std::string& wiersz, std::string_view pole);
 
+// Tworzy (opróżnia) plik pomocniczy w folderze (z separatorem na końcu, jak go daje ustalenie ścieżki
+// wyjściowej), pisze treść i zamyka. Plik niezapisany w całości (także nieutworzony) dopisuje do
+// niezapisanePlikiPomocnicze, żeby okno wyniku generowania go wymieniło; true, gdy zapisano w całości.
+bool zapiszPlikPomocniczy(std::string_view folder, std::string_view nazwa,
+                          const std::function<void(StrumienWyjsciowy&)>& tresc);
+
 // Nagłówek i wiersz na każdy wpis mapy (klucz -> wiersz kontrahenta), pola 2..11, każde z ';'.
 // true, gdy plik zapisano w całości.
-bool zapiszPlikKNTR(const std::map<std::string, std::string>& mapaKontrahentow);
+bool zapiszPlikKNTR(std::string_view folder, const std::map<std::string, std::string>& mapaKontrahentow);
 // Każdy element zbioru jako osobny wiersz, w porządku zbioru; zwraca 0.
 int zapiszWierszeZbioru(StrumienWyjsciowy& strumien, const std::set<std::string>& wiersze);
 // Nagłówek formy i wiersz każdego wczytanego dokumentu "RDF" w kolejności listy; zwraca 0.
 int zapiszZestawienieRaportowDobowych(StrumienWyjsciowy& strumien, const ListaDokumentow& dokumenty,
                                       FormaMZRD forma = FormaMZRD::kwot21);
-// Otwiera plik MZRD, zapisuje zestawienie i zamyka; true, gdy plik zapisano w całości.
-bool zapiszPlikMZRD(const ListaDokumentow& dokumenty, FormaMZRD forma = FormaMZRD::kwot21);
+// Otwiera plik MZRD w folderze, zapisuje zestawienie i zamyka; true, gdy plik zapisano w całości.
+bool zapiszPlikMZRD(std::string_view folder, const ListaDokumentow& dokumenty, FormaMZRD forma = FormaMZRD::kwot21);

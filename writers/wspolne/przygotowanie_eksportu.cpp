@@ -106,6 +106,27 @@ void zapowiedzTekstyPol(const Lista& lista, std::size_t i, Pola... pola) {
     if (i + ZAPOWIEDZ_TEKSTOW_NAPRZOD < lista.size()) zapowiedzTeksty(lista[i + ZAPOWIEDZ_TEKSTOW_NAPRZOD], pola...);
 }
 
+constexpr unsigned POLE_SYMBOLU_WIERSZA = 2;
+
+// Pole n (od 0) wiersza rozdzielanego ';' zastąpione tekstem (';' tekstu jako ','); brakujące pola przed nim
+// dochodzą puste.
+void zastapPole(std::string& wiersz, unsigned n, std::string_view tekst) {
+    std::size_t poczatek = 0;
+    for (unsigned i = 0; i < n; ++i) {
+        std::size_t p = wiersz.find(';', poczatek);
+        if (p == std::string::npos) {
+            p = wiersz.size();
+            wiersz.append(1, ';');
+        }
+        poczatek = p + 1;
+    }
+    std::size_t koniec = wiersz.find(';', poczatek);
+    if (koniec == std::string::npos) koniec = wiersz.size();
+    std::string pole;
+    dopiszPoleZSrednikiem(pole, tekst);
+    wiersz.replace(poczatek, koniec - poczatek, std::string_view(pole).substr(1));
+}
+
 bool czyFVSF(const std::string& rodzaj) { return rowneKody(rodzaj, "FVSF") || rowneKody(rodzaj, "KFVSF"); }
 
 // Składniki zestawienia łączone paczkami (Dokument::dodajDoZestawienia dla wielu naraz): teksty przepisuje
@@ -189,13 +210,14 @@ ListaWyboru* PrzygotowanieEksportu::lista(int numer) {
 
 void PrzygotowanieEksportu::ustalSciezkeWyjsciowa() {
     sciezkaPlikuWyjsciowego.clear();
+    niezapisanePlikiPomocnicze.clear();
     std::string nazwa = pobierzTekstPolaEdycji(poleNazwyPlikuWyjsciowego);
     if (nazwa.empty()) nazwa = NAZWA_DOMYSLNA;
     // Ścieżka bez separatora: plik trafia do bieżącego katalogu.
     const std::size_t separator = sciezkaPlikuWejsciowego.find_last_of("\\/");
-    const std::string folder =
+    folderWyjsciowy =
         separator == std::string::npos ? std::string() : sciezkaPlikuWejsciowego.substr(0, separator + 1);
-    sciezkaPlikuWyjsciowego = folder;
+    sciezkaPlikuWyjsciowego = folderWyjsciowy;
     sciezkaPlikuWyjsciowego.append(wariant.przedrostek).append(nazwa).append(wariant.rozszerzenie);
 }
 
@@ -260,31 +282,46 @@ std::string PrzygotowanieEksportu::wierszKontrahenta(const Dokument& d) const {
     return wiersz;
 }
 
-const std::string& PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d, bool detaliczny,
-                                                                std::string& wiersz,
-                                                                const std::string* kluczZastepczy) const {
+const std::string* PrzygotowanieEksportu::wierszBazy(const std::string& klucz) const {
+    if (!bazaKontrahentow) return nullptr;
+    const auto znaleziony = bazaKontrahentow->kontrahenci.find(klucz);
+    if (znaleziony == bazaKontrahentow->kontrahenci.end()) return nullptr;
+    return znaleziony->second.size() >= wariant.minimalnaDlugoscWierszaBazy ? &znaleziony->second : nullptr;
+}
+
+std::string_view PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d, bool detaliczny,
+                                                              std::string& wiersz) const {
     // Teksty detaliczne zastępują cztery pierwsze teksty kontrahenta (klucz, symbol, nazwy), jak nadajTekstyDetaliczne.
     static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
-    const std::string& klucz = kluczZastepczy ? *kluczZastepczy : detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
-    if (bazaKontrahentow) {
-        const auto znaleziony = bazaKontrahentow->kontrahenci.find(klucz);
-        if (znaleziony != bazaKontrahentow->kontrahenci.end() &&
-            znaleziony->second.size() >= wariant.minimalnaDlugoscWierszaBazy) {
-            wiersz = znaleziony->second;
-            return klucz;
+    const std::string& klucz = detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
+    const std::string* zBazy = wierszBazy(klucz);
+    const std::string_view kod = wariant.kodZNIP ? wariant.kodZNIP(ustawienia, d, zBazy) : std::string_view();
+    if (zBazy) {
+        wiersz = *zBazy;
+        if (kod.empty()) return klucz;
+        // Poprawki operatora zostają; kod zastępuje tylko symbol.
+        zastapPole(wiersz, POLE_SYMBOLU_WIERSZA, kod);
+        return kod;
+    }
+    if (!kod.empty()) {
+        // Wiersz bazy zapisany pod samym kodem (baza, w której kontrahent stoi pod NIP-em), jak stoi.
+        if (const std::string* podKodem = wierszBazy(std::string(kod))) {
+            wiersz = *podKodem;
+            return kod;
         }
     }
-    const std::string* pola[] = {&d.kluczKontrahenta,     &d.symbolKontrahenta,     &d.nazwaKrotka,
-                                 &d.nazwaPelnaKontrahenta, &d.ulicaKontrahenta,      &d.nrBudynkuKontrahenta,
-                                 &d.nrLokaluKontrahenta,   &d.kodPocztowy,           &d.miastoKontrahenta,
-                                 &d.krajKontrahenta,       &d.NIP};
-    if (detaliczny)
-        for (std::size_t i = 0; i < std::size(tekstyDetaliczne); ++i) pola[i] = &tekstDetaliczny;
-    if (kluczZastepczy) pola[0] = pola[1] = kluczZastepczy;
+    const std::string_view pola[] = {d.kluczKontrahenta,     d.symbolKontrahenta,     d.nazwaKrotka,
+                                     d.nazwaPelnaKontrahenta, d.ulicaKontrahenta,      d.nrBudynkuKontrahenta,
+                                     d.nrLokaluKontrahenta,   d.kodPocztowy,           d.miastoKontrahenta,
+                                     d.krajKontrahenta,       d.NIP};
     wiersz.clear();
     if (podmioty) wiersz = podmioty->idPodmiotu;
-    for (const std::string* pole : pola) dopiszPoleZSrednikiem(wiersz, *pole);
-    return klucz;
+    for (std::size_t i = 0; i < std::size(pola); ++i) {
+        const bool tekstDetalicznyPola = detaliczny && i < std::size(tekstyDetaliczne);
+        const bool kluczLubSymbol = i < 2 && !kod.empty();
+        dopiszPoleZSrednikiem(wiersz, kluczLubSymbol ? kod : tekstDetalicznyPola ? tekstDetaliczny : pola[i]);
+    }
+    return kod.empty() ? std::string_view(klucz) : kod;
 }
 
 const std::string& PrzygotowanieEksportu::wierszKontrahentaDokumentu(const Dokument& d) const {
@@ -316,9 +353,8 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
         if (!przyjetyDoKontrahentow(d)) continue;
         const bool detaliczny = wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF");
         if (!detaliczny && d.kluczKontrahenta.empty()) continue;
-        const std::string* zastepczy = wariant.kluczZastepczy ? wariant.kluczZastepczy(ustawienia, d) : nullptr;
-        // Klucz mapy to klucz dokumentu, nie pole wiersza: w wierszu ';' klucza jest już ','.
-        const std::string_view klucz = zlozWierszKontrahenta(d, detaliczny, wiersz, zastepczy);
+        // Klucz mapy to klucz dokumentu (albo kod z NIP-u), nie pole wiersza: w wierszu ';' klucza jest już ','.
+        const std::string_view klucz = zlozWierszKontrahenta(d, detaliczny, wiersz);
         // Późniejszy dokument o tym samym kluczu zastępuje wiersz.
         const auto znany = indeks.find(klucz);
         if (znany == indeks.end()) {
@@ -362,8 +398,8 @@ void PrzygotowanieEksportu::ponumerujKontrahentow() {
 }
 
 void PrzygotowanieEksportu::zapiszPlikiPomocnicze() {
-    if (wlaczony(ustawienia.eksportujKNTR)) zapiszPlikKNTR(mapaKontrahentow);
-    if (wlaczony(ustawienia.eksportujMZRD)) zapiszPlikMZRD(wczytane(), wariant.formaMZRD);
+    if (wlaczony(ustawienia.eksportujKNTR)) zapiszPlikKNTR(folderWyjsciowy, mapaKontrahentow);
+    if (wlaczony(ustawienia.eksportujMZRD)) zapiszPlikMZRD(folderWyjsciowy, wczytane(), wariant.formaMZRD);
 }
 
 void PrzygotowanieEksportu::wybierzDokumenty() {

@@ -38,12 +38,14 @@ public:
     void przygotujDaneEksportu();
 
     // Kroki.
-    void ustalSciezkeWyjsciowa();   // sciezkaPlikuWyjsciowego z folderu wejścia, pola nazwy i rozszerzenia
+    // sciezkaPlikuWyjsciowego z folderu wejścia (folderWyjsciowy), pola nazwy i rozszerzenia; opróżnia
+    // niezapisanePlikiPomocnicze poprzedniego generowania.
+    void ustalSciezkeWyjsciowa();
     void otworzPlikWyjsciowy();     // tworzy (opróżnia) plik od razu
     void zbierzKontrahentow();      // wiersze kontrahentów do mapaKontrahentow
     void dodajWierszDetaliczny();   // wiersz "Sprzedaż detaliczna", zawsze
     void ponumerujKontrahentow();   // pole 12 według wariantu
-    void zapiszPlikiPomocnicze();   // KNTR, potem MZRD, gdy przełączniki są "1"
+    void zapiszPlikiPomocnicze();   // KNTR, potem MZRD, gdy przełączniki są "1", w folderWyjsciowy
     void wybierzDokumenty();        // wskazania do list wybraneDokumenty (RDF z tekstami detalicznymi: kopia)
     void dodajDokumentyZbiorcze();  // SMRDF, potem MZKRFoFVS
     void zastosujOznaczeniaJpkV7(); // żetony <K>_JPKV7 na dokumentach list (wczytanym na czas zapisu)
@@ -72,6 +74,8 @@ public:
     void nadajTekstyDetaliczne(Dokument& d) const;
     // Wiersz kontrahenta dokumentu: z bazy (gdy dość długi) albo z tekstów dokumentu.
     std::string wierszKontrahenta(const Dokument& d) const;
+    // Wiersz bazy kontrahentów pod kluczem, gdy ma co najmniej minimalnaDlugoscWierszaBazy znaków; inaczej null.
+    const std::string* wierszBazy(const std::string& klucz) const;
     // Wiersz mapaKontrahentow pod kluczKontrahenta dokumentu; klucz bez wiersza daje wiersz pusty.
     const std::string& wierszKontrahentaDokumentu(const Dokument& d) const;
 
@@ -79,6 +83,9 @@ public:
     std::map<std::string, std::string> mapaKontrahentow;  // klucz -> wiersz jak w bazie kontrahentów
     std::set<std::string> zbiorKontrahentow;              // ";" + dane kontrahenta (pola 2..12), bez powtórzeń
     StrumienWyjsciowy plik;
+    // Folder pliku wejściowego z separatorem na końcu (pusty: ścieżka wejścia bez folderu); w nim plik
+    // wyjściowy i pliki pomocnicze.
+    std::string folderWyjsciowy;
 
     const c4_Exp_Ustawienia& ustawienia;
     const WariantEksportu& wariant;
@@ -103,9 +110,9 @@ private:
     const ListaDokumentow& wczytane() const;
     bool przelacznik(std::string_view rodzaj) const;
     ListaWyboru* lista(int numer);
-    // Wiersz kontrahenta do "wiersz" (z bazy albo z dokumentu); zwraca klucz, po którym go złożono.
-    const std::string& zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz,
-                                             const std::string* kluczZastepczy = nullptr) const;
+    // Wiersz kontrahenta do "wiersz" (z bazy albo z dokumentu); zwraca klucz wiersza w mapie (kod z NIP-u
+    // wariantu albo klucz dokumentu), ważny, dopóki żyją dokument i baza.
+    std::string_view zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz) const;
     void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis);
     void przywrocWczytane();
 

@@ -96,10 +96,14 @@ struct WariantEksportu {
 
     bool zbiorKontrahentow = false;  // przygotowanie kończy się zbiorem różnych kontrahentów
 
-    // Klucz zastępczy kontrahenta dokumentu przyjętego do kontrahentów (null: klucz zostaje). Pod nim
-    // szuka się wiersza w bazie, a wiersz złożony z dokumentu ma go też jako symbol. Wczytane dokumenty
-    // zostają bez zmian: eksport szuka wierszy dokumentów swoich list pod tym samym kluczem.
-    const std::string* (*kluczZastepczy)(const c4_Exp_Ustawienia& ustawienia, const Dokument& d) = nullptr;
+    // Kod kontrahenta z NIP-u dokumentu przyjętego do kontrahentów (pusty: klucz i symbol zostają). wierszBazy
+    // to wiersz bazy pod kluczem dokumentu (null: brak); w nim są poprawki operatora z porównania. Kod staje się
+    // kluczem wiersza w mapie i jego symbolem (pole 2); pozostałe teksty wiersza zostają z wiersza bazy pod
+    // kluczem dokumentu. Bez takiego wiersza bierze się wiersz bazy zapisany pod kodem (jak stoi), a bez obu
+    // wiersz z dokumentu. Wczytane dokumenty zostają bez zmian: eksport szuka wierszy dokumentów swoich list
+    // pod tym samym kodem.
+    std::string_view (*kodZNIP)(const c4_Exp_Ustawienia& ustawienia, const Dokument& d,
+                                const std::string* wierszBazy) = nullptr;
 };
 
 // Cztery teksty kontrahenta dokumentów detalicznych (klucz, symbol, nazwa krótka, nazwa pełna).

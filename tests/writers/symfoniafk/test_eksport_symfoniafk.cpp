@@ -3,6 +3,7 @@
 // okna problemów po oknie wyniku, wiersze bloku PLN, teksty, które nie mogą otworzyć bloku, błąd zapisu.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,103 @@ TEST_F(EksportSymfoniaFK, KluczZNIPZWierszemZBazy) {
     *wczytaneDokumenty = {d};
     const std::string plik = generuj();
     EXPECT_TRUE(ma(plik, "\tkhid =7811767696\r\n\tkhkod =HURT-B\r\n\tkhnazwa =Hurtownia z bazy\r\n"));
+}
+
+// Poprawki operatora z porównania stoją w bazie pod kluczem dokumentu. Z kodem z NIP-u teksty kontrahenta idą
+// z tego wiersza, a NIP (ten, który trafia do pliku) zastępuje tylko symbol: dwie faktury HURT z poprawioną
+// nazwą i adresem, kontrahent bez NIP-u (klucz i symbol zostają), NIP poprawiony w bazie (kod z poprawionego).
+// Bez przełącznika wiersze bazy jak stoją, pod kluczami dokumentów.
+TEST_F(EksportSymfoniaFK, KodZNIPZPoprawkamiOperatoraZBazy) {
+    bazaKontrahentow->kontrahenci["HURT"] =
+        "7;HURT;HURT-B;Hurt B;Hurtownia Nowak i Syn;Leśna;5;2;60-200;Poznań;PL;781-176-76-96";
+    bazaKontrahentow->kontrahenci["BEZNIP"] = "7;BEZNIP;BEZ-B;Bez;Jan Bez;Krótka;1;;00-001;Warszawa;PL;";
+    bazaKontrahentow->kontrahenci["ZMIANA"] = "7;ZMIANA;ZM;Zmiana;Zmiana S.A.;Nowa;9;;30-001;Kraków;PL;5260250274";
+    Dokument pierwsza = fakturaZakupu();
+    Dokument druga = fakturaZakupu();
+    druga.numerDok = "FZ/8/2024";
+    Dokument bezNIP = fakturaZakupu();
+    bezNIP.kluczKontrahenta = bezNIP.symbolKontrahenta = "BEZNIP";
+    bezNIP.NIP = "";
+    Dokument zmiana = fakturaZakupu();
+    zmiana.kluczKontrahenta = zmiana.symbolKontrahenta = "ZMIANA";
+    zmiana.NIP = "1111111111";
+    const ListaDokumentow rejestr = {pierwsza, bezNIP, druga, zmiana};
+    const std::string naglowekKNTR =
+        "symbol;nazwa krótka;nazwa długa;ulica;budynek;nr lokalu;kod pocztowy;miejscowość;kraj;NIP\r\n";
+    const std::string kntrBezNIP = "BEZ-B;Bez;Jan Bez;Krótka;1;;00-001;Warszawa;PL;;\r\n";
+    const std::string kntrDetaliczny = "Sprzedaż detaliczna;Sprzedaż detaliczna;Sprzedaż detaliczna;;;;;;;;\r\n";
+    // Wiersze kh* bloku dokumentu przed "\tDane sprzedawcy{".
+    const auto kh = [](const std::string& kod, const std::string& nazwa, const std::string& adres,
+                       const std::string& dom, const std::string& lokal, const std::string& miasto,
+                       const std::string& kodPocztowy, const std::string& NIP, const std::string& id) {
+        return "\tkhid =" + id + "\r\n\tkhkod =" + kod + "\r\n\tkhnazwa =" + nazwa + "\r\n\tkhadres =" + adres +
+               "\r\n\tkhdom =" + dom + "\r\n\tkhlokal =" + lokal + "\r\n\tkhmiasto =" + miasto +
+               "\r\n\tkhkodpocz =" + kodPocztowy + "\r\n\tkhnip =" + NIP +
+               "\r\n\tkhKrajKod =PL\r\n\tkhKrajNazwa =Polska\r\n\tDane sprzedawcy{\r\n";
+    };
+    const std::string khHurt = kh("781-176-76-96", "Hurtownia Nowak i Syn", "Leśna", "5", "2", "Poznań", "60-200",
+                                  "781-176-76-96", "7811767696");
+    const std::string khBezNIP = kh("BEZ-B", "Jan Bez", "Krótka", "1", "", "Warszawa", "00-001", "", "483135");
+    const std::string khZmiana =
+        kh("5260250274", "Zmiana S.A.", "Nowa", "9", "", "Kraków", "30-001", "5260250274", "5260250274");
+
+    for (const bool kodZNIP : {true, false}) {
+        SCOPED_TRACE(kodZNIP ? "kod z NIP-u" : "bez kodu z NIP-u");
+        wlacz(ustawienia, {"FVZT_decyzja", "eksportujKNTR"});
+        ustawienia.wyborKODTONIP = kodZNIP ? "1" : "0";
+        *wczytaneDokumenty = rejestr;
+        const auto bazaPrzed = bazaKontrahentow->kontrahenci;
+
+        EksportSYMFONIAFK eksport(ustawienia);
+        ASSERT_TRUE(eksport.czyZapisano());
+        std::map<std::string, std::string> oczekiwane;
+        if (kodZNIP) {
+            oczekiwane = {
+                {"781-176-76-96",
+                 "7;HURT;781-176-76-96;Hurt B;Hurtownia Nowak i Syn;Leśna;5;2;60-200;Poznań;PL;781-176-76-96;2"},
+                {"5260250274", "7;ZMIANA;5260250274;Zmiana;Zmiana S.A.;Nowa;9;;30-001;Kraków;PL;5260250274;1"},
+                {"BEZNIP", "7;BEZNIP;BEZ-B;Bez;Jan Bez;Krótka;1;;00-001;Warszawa;PL;;3"},
+                {"Sprzedaż detaliczna", "7;Sprzedaż detaliczna;Sprzedaż detaliczna;Sprzedaż detaliczna;"
+                                        "Sprzedaż detaliczna;;;;;;;;4"},
+            };
+        } else {
+            oczekiwane = {
+                {"HURT", bazaPrzed.at("HURT") + ";2"},
+                {"ZMIANA", bazaPrzed.at("ZMIANA") + ";4"},
+                {"BEZNIP", bazaPrzed.at("BEZNIP") + ";1"},
+                {"Sprzedaż detaliczna", "7;Sprzedaż detaliczna;Sprzedaż detaliczna;Sprzedaż detaliczna;"
+                                        "Sprzedaż detaliczna;;;;;;;;3"},
+            };
+        }
+        EXPECT_EQ(eksport.dane.mapaKontrahentow, oczekiwane);
+        EXPECT_EQ(bazaKontrahentow->kontrahenci, bazaPrzed);
+
+        const std::string plik = plikWFolderze("Plik_wyjściowy.txt");
+        const std::vector<std::string> bloki = blokiDokumentow(plik);
+        ASSERT_EQ(bloki.size(), 4u);
+        const std::string khHurtBezKodu = kh("HURT-B", "Hurtownia Nowak i Syn", "Leśna", "5", "2", "Poznań",
+                                             "60-200", "781-176-76-96", "7811767696");
+        const std::string khZmianaBezKodu =
+            kh("ZM", "Zmiana S.A.", "Nowa", "9", "", "Kraków", "30-001", "5260250274", "5260250274");
+        EXPECT_TRUE(ma(bloki[0], kodZNIP ? khHurt : khHurtBezKodu)) << bloki[0];
+        EXPECT_TRUE(ma(bloki[1], khBezNIP)) << bloki[1];
+        EXPECT_TRUE(ma(bloki[2], kodZNIP ? khHurt : khHurtBezKodu)) << bloki[2];
+        EXPECT_TRUE(ma(bloki[3], kodZNIP ? khZmiana : khZmianaBezKodu)) << bloki[3];
+        EXPECT_TRUE(ma(plik, "Kontrahent{\r\n\tid =7811767696\r\n\tinfo =N\r\n\tkod =" +
+                                 std::string(kodZNIP ? "781-176-76-96" : "HURT-B") +
+                                 "\r\n\tnazwa =Hurtownia Nowak i Syn\r\n\tmiejscowosc =Poznań\r\n"
+                                 "\tulica =Leśna\r\n\tdom =5\r\n\tlokal =2\r\n\tkodPocztowy =60-200\r\n"
+                                 "\tnip =781-176-76-96\r\n\tkrajKod =PL\r\n\tVIES =0\r\n"));
+        EXPECT_FALSE(ma(plik, "Hurtownia Nowak\r\n")) << "teksty z pliku wejściowego";
+
+        const std::string kntrHurt = std::string(kodZNIP ? "781-176-76-96" : "HURT-B") +
+                                     ";Hurt B;Hurtownia Nowak i Syn;Leśna;5;2;60-200;Poznań;PL;781-176-76-96;\r\n";
+        const std::string kntrZmiana = std::string(kodZNIP ? "5260250274" : "ZM") +
+                                       ";Zmiana;Zmiana S.A.;Nowa;9;;30-001;Kraków;PL;5260250274;\r\n";
+        EXPECT_EQ(plikWFolderze("KNTR - dane kontrahentów.csv"),
+                  kodZNIP ? naglowekKNTR + kntrZmiana + kntrHurt + kntrBezNIP + kntrDetaliczny
+                          : naglowekKNTR + kntrBezNIP + kntrHurt + kntrDetaliczny + kntrZmiana);
+    }
 }
 
 // Okno wyniku generowania zapisane w dzienniku operatora, żeby widać było kolejność okien.
