@@ -205,7 +205,8 @@ std::string kodKrajuNaNazwe(const std::string& kod) {
 }
 
 std::string kodKraju3NaNazwe(const std::string& kod) {
-    static const IndeksKrajow poKodzie3 = zbudujIndeks([](const Kraj& k) { return std::array<const char*, 1>{k.kod3}; });
+    static const IndeksKrajow poKodzie3 =
+        zbudujIndeks([](const Kraj& k) { return std::array<const char*, 1>{k.kod3}; });
     const Kraj* k = znajdz(poKodzie3, kodZnormalizowany(kod));
     return k ? k->nazwaPolska : "";
 }
