@@ -1,6 +1,7 @@
 #include "model/kraje.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <unordered_map>
 
@@ -152,6 +153,24 @@ std::string wielkaPierwszaLitera(const std::string& nazwa) {
     return wynik;
 }
 
+// Tekst wiersza tablicy krajów na indeks wiersza: pierwszy wiersz z danym tekstem wygrywa, jak przy
+// przeszukiwaniu tablicy po kolei (czytniki pytają o kraj każdego dokumentu).
+using IndeksKrajow = std::unordered_map<std::string_view, std::size_t>;
+
+template <typename TekstyWiersza>
+IndeksKrajow zbudujIndeks(TekstyWiersza teksty) {
+    IndeksKrajow indeks;
+    for (std::size_t i = 0; i < std::size(kraje); ++i)
+        for (const char* tekst : teksty(kraje[i]))
+            if (tekst != nullptr) indeks.emplace(tekst, i);
+    return indeks;
+}
+
+const Kraj* znajdz(const IndeksKrajow& indeks, const std::string& tekst) {
+    const auto it = indeks.find(tekst);
+    return it == indeks.end() ? nullptr : &kraje[it->second];
+}
+
 std::string kodZnormalizowany(const std::string& kod) {
     std::string wynik = kod;
     zamienNaWielkieLitery(wynik);
@@ -169,33 +188,27 @@ std::string nazwaKrajuNaKod(const std::string& kraj) {
     usunSpacjeZKoncow(nazwa);
     zamienWszystkie(nazwa, "  ", " ");
     zamienWszystkie(nazwa, "  ", " ");
-    // Eksporty pytają przy każdym dokumencie: nazwa szukana w indeksie, nie porównaniem z każdym wierszem.
-    // Przy powtórzonej nazwie zostaje pierwszy wiersz, jak przy szukaniu po kolei.
-    static const std::unordered_map<std::string_view, std::string_view> kodyNazw = [] {
-        std::unordered_map<std::string_view, std::string_view> kody;
-        for (const Kraj& k : kraje) {
-            if (!k.nazwaNaKod) continue;
-            kody.emplace(k.nazwaPolska, k.kod2);
-            if (k.nazwaAngielska) kody.emplace(k.nazwaAngielska, k.kod2);
-        }
-        return kody;
-    }();
-    const auto kod = kodyNazw.find(nazwa);
-    return kod == kodyNazw.end() ? std::string() : std::string(kod->second);
+    static const IndeksKrajow poNazwie = zbudujIndeks([](const Kraj& k) {
+        return std::array<const char*, 2>{k.nazwaNaKod ? k.nazwaPolska : nullptr,
+                                          k.nazwaNaKod ? k.nazwaAngielska : nullptr};
+    });
+    const Kraj* k = znajdz(poNazwie, nazwa);
+    return k ? std::string(k->kod2) : "";
 }
 
 std::string kodKrajuNaNazwe(const std::string& kod) {
-    const std::string szukany = kodZnormalizowany(kod);
-    for (const Kraj& k : kraje)
-        if (k.kodNaNazwe && szukany == k.kod2) return wielkaPierwszaLitera(k.nazwaPolska);
-    return "";
+    static const IndeksKrajow poKodzie2 = zbudujIndeks([](const Kraj& k) {
+        return std::array<const char*, 1>{k.kodNaNazwe ? k.kod2.data() : nullptr};
+    });
+    const Kraj* k = znajdz(poKodzie2, kodZnormalizowany(kod));
+    return k ? wielkaPierwszaLitera(k->nazwaPolska) : "";
 }
 
 std::string kodKraju3NaNazwe(const std::string& kod) {
-    const std::string szukany = kodZnormalizowany(kod);
-    for (const Kraj& k : kraje)
-        if (k.kod3 && szukany == k.kod3) return k.nazwaPolska;
-    return "";
+    static const IndeksKrajow poKodzie3 =
+        zbudujIndeks([](const Kraj& k) { return std::array<const char*, 1>{k.kod3}; });
+    const Kraj* k = znajdz(poKodzie3, kodZnormalizowany(kod));
+    return k ? k->nazwaPolska : "";
 }
 
 bool czyKrajUE(const std::string& kraj) {

@@ -178,6 +178,7 @@ std::string transliterujCyrylice(const std::string& tekst) {
     std::string wynik;
     wynik.reserve(tekst.size());
     const std::size_t n = tekst.size();
+    std::size_t bezZmian = 0;  // początek odcinka przepisywanego naraz
     for (std::size_t i = 0; i < n; ++i) {
         const auto bajt = static_cast<unsigned char>(tekst[i]);
         if (bajt >= 0xD0 && bajt <= 0xD3 && i + 1 < n) {
@@ -186,14 +187,15 @@ std::string transliterujCyrylice(const std::string& tekst) {
                 const unsigned znak = ((bajt & 0x1Fu) << 6) | (drugi & 0x3Fu);
                 const char* zamiennik = transliteracja.zamienniki[znak - 0x400];
                 if (zamiennik) {
+                    wynik.append(tekst, bezZmian, i - bezZmian);
                     wynik += zamiennik;
                     ++i;
-                    continue;
+                    bezZmian = i + 1;
                 }
             }
         }
-        wynik += static_cast<char>(bajt);
     }
+    wynik.append(tekst, bezZmian, n - bezZmian);
     usunKonczaceZnakiZerowe(wynik);
     return wynik;
 }

@@ -11,6 +11,7 @@
 #include "readers/symfonia_handel/tekst_wielkimi.h"
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/klucze_linii.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/wartosc_klucza.h"
@@ -64,6 +65,12 @@ bool CzytnikSymfoniaHandelTxt::czyAnulowany(std::string_view blok) {
     return zawieraWielkimi(blok, "ANULOWANY ") && wartoscKluczaLinii(blok, "anulowany ") != "0";
 }
 
+bool CzytnikSymfoniaHandelTxt::czyAnulowany(std::string_view blok, const KluczeLinii& klucze) {
+    // Linia "anulowany =" sama zawiera "ANULOWANY " (wielkość liter bez znaczenia): wtedy decyduje jej wartość.
+    if (klucze.zawiera("anulowany ")) return klucze.wartosc("anulowany ") != "0";
+    return zawieraWielkimi(blok, "ANULOWANY ");
+}
+
 int CzytnikSymfoniaHandelTxt::wczytajPlik() {
     return wczytajPlikCzytnika(filtrOkna({{"txt (*.txt)", "*.txt"}, {"All Files (*.*)", "*.*"}}), "txt",
                                TEKST_PLIK_NIE_WCZYTANY, plikWybrany, tekstPliku, przygotujTekst);
@@ -101,8 +108,10 @@ int CzytnikSymfoniaHandelTxt::przetworzPlik() {
         ListaDokumentow& lista = *wczytaneDokumenty;
         const std::vector<std::string_view> bloki = pobierzBloki(tekstPliku, "Dokument");
         lista.reserve(lista.size() + bloki.size());
-        for (std::string_view blok : bloki)
-            if (!czyAnulowany(blok)) odczytajDokument(lista.emplace_back(), blok);
+        for (std::string_view blok : bloki) {
+            const KluczeLinii klucze(blok);
+            if (!czyAnulowany(blok, klucze)) odczytajDokument(lista.emplace_back(), blok, klucze);
+        }
         oznaczDokumentyZagraniczne();
         zakonczWczytanie();
     } catch (const std::bad_alloc&) {

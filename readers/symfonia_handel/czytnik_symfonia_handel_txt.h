@@ -10,6 +10,8 @@
 
 #include "model/dokument.h"
 
+class KluczeLinii;
+
 class CzytnikSymfoniaHandelTxt {
 public:
     // Karta kontrahenta z pliku: pola 1..11 wiersza bazy kontrahentów (klucz, symbol, nazwa krótka,
@@ -29,11 +31,14 @@ public:
     void wczytajKontrahentow();
     // Treść jednego bloku dokumentu do świeżego dokumentu (jak z utworzDokument), wypełnianego w miejscu.
     void odczytajDokument(Dokument& dokument, std::string_view blok) const;
+    // To samo z kluczami bloku wypisanymi już raz (KluczeLinii(blok)).
+    void odczytajDokument(Dokument& dokument, std::string_view blok, const KluczeLinii& klucze) const;
 
     // Test znaczników (na tekście jak przeczytany), czyszczenie i usunięcie treści bloku INFO.
     static bool przygotujTekst(std::string& tekst);
     // Czy blok dokumentu jest anulowany (pomijany).
     static bool czyAnulowany(std::string_view blok);
+    static bool czyAnulowany(std::string_view blok, const KluczeLinii& klucze);
 
     const std::map<std::string, KartaKontrahenta, std::less<>>& kontrahenci() const { return kontrahenciPliku; }
     void ustawTekst(std::string tekst) { tekstPliku = std::move(tekst); }

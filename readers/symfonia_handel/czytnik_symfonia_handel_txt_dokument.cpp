@@ -12,6 +12,7 @@
 #include "readers/symfonia_handel/tekst_wielkimi.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "model/koszyki_stawek.h"
+#include "readers/wspolne/klucze_linii.h"
 #include "readers/wspolne/wartosc_klucza.h"
 
 namespace {
@@ -123,13 +124,14 @@ std::string_view blokBezRozliczen(std::string_view blok, std::string& kopia) {
 // Cyfry daty z kolejnych kluczy: następny czytany, gdy dotychczasowa ma mniej niż 8 cyfr (zastępuje ją,
 // choćby był krótszy).
 struct ZrodloDaty {
+    const KluczeLinii* klucze;  // nullptr: klucz szukany w tekście wprost
     std::string_view tekst;
     std::string_view klucz;
 };
 std::string data(std::initializer_list<ZrodloDaty> zrodla) {
     std::string wynik;
     for (const ZrodloDaty& z : zrodla) {
-        wynik = zostawTylkoCyfry(wartoscKluczaLinii(z.tekst, z.klucz));
+        wynik = zostawTylkoCyfry(z.klucze ? z.klucze->wartosc(z.klucz) : wartoscKluczaLinii(z.tekst, z.klucz));
         if (wynik.size() >= 8) break;
     }
     return wynik;
@@ -180,7 +182,12 @@ void dodaj(Dokument& d, const KoszykStawki& k, const LiniaStawki& l) {
 }  // namespace
 
 void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view blok) const {
-    const auto wartosc = [blok](std::string_view klucz) { return wartoscKluczaLinii(blok, klucz); };
+    odczytajDokument(d, blok, KluczeLinii(blok));
+}
+
+void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view blok, const KluczeLinii& klucze) const {
+    // Każdy odczyt jak wartoscKluczaLinii(blok, klucz), bez przeszukiwania bloku od nowa.
+    const auto wartosc = [&klucze](std::string_view klucz) { return klucze.wartosc(klucz); };
 
     // Waluta: z bloków "AtrybutWaluta" zawierających "VAT" (ostatni wygrywa), bez nich z samego bloku.
     const std::vector<std::string_view> atrybutyWaluty = pobierzBloki(blok, "AtrybutWaluta");
@@ -208,10 +215,12 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
 
     std::string kopia;
     const std::string_view b = blokBezRozliczen(blok, kopia);
-    d.dataWystawienia = data({{blok, "data_obcy "}, {b, "data "}, {b, "dataWystawienia "}});
-    d.dataSprzedazy = data({{blok, "datasp "}, {b, "dataSprzedazy "}, {b, "dataZakupu "}});
+    // Kopia bez rozliczeń jest czytana tylko kilkoma kluczami dat: wprost, bez wypisywania jej kluczy.
+    const KluczeLinii* const kb = kopia.empty() ? &klucze : nullptr;
+    d.dataWystawienia = data({{&klucze, blok, "data_obcy "}, {kb, b, "data "}, {kb, b, "dataWystawienia "}});
+    d.dataSprzedazy = data({{&klucze, blok, "datasp "}, {kb, b, "dataSprzedazy "}, {kb, b, "dataZakupu "}});
     if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
-    d.terminZaplaty = data({{blok, "plattermin "}, {b, "terminPlatnosci "}});
+    d.terminZaplaty = data({{&klucze, blok, "plattermin "}, {kb, b, "terminPlatnosci "}});
     if (d.terminZaplaty.size() < 8) d.terminZaplaty = d.dataWystawienia;
 
     d.formaPlatnosci = przyciete(wartosc("forma_platnosci "));
@@ -284,7 +293,7 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
 
     // Oznaczenia JPK_V7: linie "JPK_V7 =" (klucz na początku linii jak pozostałe, więc "uwagi =kody JPK_V7 =MPP"
     // nie daje MPP) i kody z symbolu, pola po ',' i ';', każdy kod raz, rosnąco.
-    std::vector<std::string> linieJpk = wartosciKluczaLinii(blok, "JPK_V7 ");
+    std::vector<std::string> linieJpk = klucze.wartosci("JPK_V7 ");
     linieJpk.push_back(przyciete(dodatkoweKodyJpk));
     zamienWszystkie(linieJpk.back(), " ", ",");
     std::set<std::string> kody;
@@ -306,8 +315,9 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
     usunSpacjeZKoncow(d.kodyJPKV7);
 
     // Linie stawek: bloki "Rejestr", a gdy ich nie ma, pozycje dokumentu.
-    const bool nabywcaUEWalutowy = czyKrajUE(d.krajKontrahenta) && d.NIP.size() < 3 && d.waluta != "PLN" &&
-                                   d.kursWaluty != 1.0 && d.kursWaluty > 0.0;
+    // Kraj (szukanie nazwy w tablicy krajów) sprawdzany na końcu, tylko przy walucie i bez NIP.
+    const bool nabywcaUEWalutowy = d.NIP.size() < 3 && d.waluta != "PLN" && d.kursWaluty != 1.0 &&
+                                   d.kursWaluty > 0.0 && czyKrajUE(d.krajKontrahenta);
     const std::string rodzaj = wielkimi(wartosc("rodzaj_dok "));
     std::vector<std::string_view> linie = pobierzBloki(blok, "Rejestr");
     const bool zRejestru = !linie.empty();

@@ -1,5 +1,7 @@
 #include "readers/transsped/rekordy_transsped.h"
 
+#include <array>
+
 #include "readers/wspolne/wiersze_csv.h"
 
 namespace {
@@ -32,16 +34,26 @@ void przelamRekordy(std::string& tekst) {
     const PrzelamanieRekordow przelamanie = przelamanieZNaglowka(tekst);
     // Zapis nigdy nie wyprzedza odczytu: tekst przepisywany w miejscu.
     std::size_t pisz = 0;
-    std::size_t licznik = 0;
+    std::size_t wRekordzie = 0;  // separatory i końce rekordu policzone dotąd, modulo liczba pól
+    const std::size_t liczbaPol = przelamanie.liczbaPol;
+    // Bajty przepisywane bez sprawdzania po kolei: wszystko poza CR, LF, cudzysłowem i separatorem.
+    std::array<bool, 256> zwykly;
+    zwykly.fill(true);
+    for (const char z : {'\r', '\n', '"', przelamanie.znak}) zwykly[static_cast<unsigned char>(z)] = false;
     bool poczatekPola = true;  // LF znikający w środku rekordu pola nie zaczyna
     for (std::size_t czytaj = 0; czytaj < tekst.size(); ++czytaj) {
+        if (zwykly[static_cast<unsigned char>(tekst[czytaj])]) {
+            while (czytaj < tekst.size() && zwykly[static_cast<unsigned char>(tekst[czytaj])])
+                tekst[pisz++] = tekst[czytaj++];
+            poczatekPola = false;
+            if (czytaj == tekst.size()) break;
+        }
         const char znak = tekst[czytaj];
         if (znak == '\r') continue;
         if (znak == '"') {
             // Pole przez podział wiersza tylko z rekordu niepełnego na końcu linii otwarcia.
             const std::size_t zamkniecie =
-                poczatekPola ? zamkniecieCudzyslowu(tekst, czytaj, przelamanie.znak, licznik % przelamanie.liczbaPol,
-                                                    przelamanie.liczbaPol)
+                poczatekPola ? zamkniecieCudzyslowu(tekst, czytaj, przelamanie.znak, wRekordzie, liczbaPol)
                              : std::string::npos;
             if (zamkniecie != std::string::npos) {
                 // Pole w cudzysłowie przepisane bez CR i LF; jego separatory się nie liczą.
@@ -54,21 +66,16 @@ void przelamRekordy(std::string& tekst) {
             poczatekPola = false;
             continue;
         }
-        if (znak != przelamanie.znak && znak != '\n') {
-            tekst[pisz++] = znak;
-            poczatekPola = false;
-            continue;
-        }
-        ++licznik;
-        if (licznik % przelamanie.liczbaPol == 0) {
+        // Tu już tylko separator albo LF.
+        if (wRekordzie + 1 == liczbaPol) {
+            wRekordzie = 0;
             tekst[pisz++] = '\n';
             poczatekPola = true;
         } else if (znak == przelamanie.znak) {
+            ++wRekordzie;
             tekst[pisz++] = znak;
             poczatekPola = true;
-        } else {
-            --licznik;  // LF w środku rekordu znika i się nie liczy
-        }
+        }  // LF w środku rekordu znika i się nie liczy
     }
     tekst.resize(pisz);
 }

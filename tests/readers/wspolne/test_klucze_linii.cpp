@@ -1,0 +1,38 @@
+#include "readers/wspolne/klucze_linii.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "readers/wspolne/wartosc_klucza.h"
+
+namespace {
+
+// Klucze wypisane raz dają to samo co szukanie w tekście wprost, dla każdego klucza i każdego tekstu
+// (początek tekstu jako początek linii, odstępy przed kluczem, klucz w dłuższym kluczu, CR przed LF,
+// brak '=', powtórzenia, klucze z odstępem na początku albo z '=' w środku).
+TEST(KluczeLinii, JakSzukanieWprost) {
+    const std::vector<std::string> teksty = {
+        "",
+        "kod =A",
+        "kod =A\nkod =B\n\tkod =C",
+        "wkwota =120\nkwota =480\n\t dozaplaty =7\nx nazwa =A\nid=1\nid =2\nkurs\n",
+        "\r\n  khnazwa =Firma = druga\r\n\tkhnip =\r\nkh nip =1\n=bez klucza\n \t\n",
+        "Rejestr{\n\t\tstawka =23%\n\t}\nstawka =8\nJPK_V7 =MPP\nuwagi =x JPK_V7 =GTU\nJPK_V7 =SW\n",
+        "a =1\nb\n=\n  =2\n data  =3\ndata =4",
+    };
+    const std::vector<std::string> klucze = {"kod ", "kwota ", "wkwota ", "dozaplaty ", "nazwa ", "id ", "kurs ",
+                                             "khnazwa ", "khnip ", "kh nip ", "stawka ", "JPK_V7 ", "a ", "b",
+                                             "data ", "data", " data ", "a =", "x nazwa ", "\tkod "};
+    for (const std::string& tekst : teksty) {
+        const KluczeLinii kluczeLinii(tekst);
+        for (const std::string& klucz : klucze) {
+            EXPECT_EQ(kluczeLinii.wartosc(klucz), wartoscKluczaLinii(tekst, klucz)) << tekst << "|" << klucz;
+            EXPECT_EQ(kluczeLinii.wartosci(klucz), wartosciKluczaLinii(tekst, klucz)) << tekst << "|" << klucz;
+            EXPECT_EQ(kluczeLinii.zawiera(klucz), !wartosciKluczaLinii(tekst, klucz).empty()) << tekst << "|" << klucz;
+        }
+    }
+}
+
+}  // namespace
