@@ -1,6 +1,8 @@
 #include "model/elementy_wiersza.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "model/koniec_znacznika.h"
 #include "model/znaczniki.h"
@@ -9,7 +11,7 @@ ElementyWiersza::ElementyWiersza(std::span<const std::string_view> listaNazw) {
     for (std::string_view nazwa : listaNazw) {
         if (nazwa.empty() || nazwa.size() > NAJDLUZSZA_NAZWA || nazwa.find_first_of("</>") != std::string_view::npos)
             continue;
-        poDlugosci[nazwa.size()].push_back(static_cast<int>(nazwy.size()));
+        kubelki[kubelek(nazwa)].push_back(static_cast<int>(nazwy.size()));
         nazwy.push_back(nazwa);
     }
     stany.resize(nazwy.size());
@@ -17,10 +19,17 @@ ElementyWiersza::ElementyWiersza(std::span<const std::string_view> listaNazw) {
 
 int ElementyWiersza::numerNazwy(std::string_view nazwa) const {
     if (nazwa.empty() || nazwa.size() > NAJDLUZSZA_NAZWA) return -1;
-    // Nazwy są krótkie: porównanie w pętli zamiast wywołania memcmp dla każdego znacznika.
-    for (int numer : poDlugosci[nazwa.size()]) {
+    // Nazwy są krótkie: porównanie po 8 bajtów w pętli zamiast wywołania memcmp dla każdego znacznika.
+    for (int numer : kubelki[kubelek(nazwa)]) {
         const std::string_view kandydat = nazwy[static_cast<std::size_t>(numer)];
+        if (kandydat.size() != nazwa.size()) continue;
         std::size_t k = 0;
+        for (; k + 8 <= nazwa.size(); k += 8) {
+            std::uint64_t a, b;
+            std::memcpy(&a, kandydat.data() + k, 8);
+            std::memcpy(&b, nazwa.data() + k, 8);
+            if (a != b) break;
+        }
         while (k < nazwa.size() && kandydat[k] == nazwa[k]) ++k;
         if (k == nazwa.size()) return numer;
     }
@@ -31,38 +40,43 @@ void ElementyWiersza::przeczytaj(std::string_view tekst) {
     wiersz = tekst;
     for (Stan& stan : stany) stan = Stan{};
     // Znacznik to '<', nazwa (przy zamknięciu "</") i '>' albo odstęp: nazwa bez '<', '/' i '>' kończy się
-    // więc na pierwszym odstępie albo '>' za '<'. Ten '>' pamiętany, żeby wiele '<' bez '>' nie kosztowało
-    // kwadratowo; odstępu szuka się najwyżej na długości najdłuższej nazwy.
+    // więc na pierwszym odstępie albo '>' za '<'. Nazwę czyta się najwyżej na długości najdłuższej nazwy;
+    // '>' za nią (zwykły znacznik bez atrybutów) jest od razu końcem znacznika. Dopiero za odstępem szuka
+    // się '>' dalej, a ten '>' jest pamiętany, żeby wiele '<' bez '>' nie kosztowało kwadratowo.
     constexpr std::size_t BRAK = std::string_view::npos;
     NajblizszyKoniecZnacznika koniecZnacznika(tekst);
     for (std::size_t p = tekst.find('<'); p != BRAK; p = tekst.find('<', p + 1)) {
-        const std::size_t nawias = koniecZnacznika.od(p + 1);
-        if (nawias == BRAK) break;
         const bool zamkniecie = p + 1 < tekst.size() && tekst[p + 1] == '/';
         const std::size_t nazwa = p + (zamkniecie ? 2 : 1);
-        if (nawias <= nazwa) continue;
+        const std::size_t granica = std::min(tekst.size(), nazwa + NAJDLUZSZA_NAZWA + 1);
         std::size_t koniecNazwy = nazwa;
-        const std::size_t granica = std::min(nawias, nazwa + NAJDLUZSZA_NAZWA + 1);
-        while (koniecNazwy < granica && !bialyZnakXml(tekst[koniecNazwy])) ++koniecNazwy;
-        if (koniecNazwy == granica) {
-            if (granica == nawias) znacznik(nazwa, nawias - nazwa, zamkniecie, nawias);
-            continue;  // bez odstępu przed '>': nazwa za długa na którąkolwiek z listy
+        while (koniecNazwy < granica && tekst[koniecNazwy] != '>' && !bialyZnakXml(tekst[koniecNazwy])) ++koniecNazwy;
+        if (koniecNazwy == tekst.size()) break;  // dalej nie ma już '>'
+        if (koniecNazwy == granica) continue;     // nazwa za długa na którąkolwiek z listy
+        if (tekst[koniecNazwy] == '>') {
+            // Cała nazwa do '>' (przy otwarciu "<nazwa/>" z '/' na końcu, której nie ma na liście).
+            if (koniecNazwy == nazwa) continue;
+            const int numer = numerNazwy(tekst.substr(nazwa, koniecNazwy - nazwa));
+            if (numer >= 0) znacznik(numer, nazwa, zamkniecie, koniecNazwy);
+            continue;
         }
-        if (koniecNazwy == nazwa || numerNazwy(tekst.substr(nazwa, koniecNazwy - nazwa)) < 0) continue;
+        const std::size_t nawias = koniecZnacznika.od(koniecNazwy);
+        if (nawias == BRAK) break;
+        if (koniecNazwy == nazwa) continue;
+        const int numer = numerNazwy(tekst.substr(nazwa, koniecNazwy - nazwa));
+        if (numer < 0) continue;
         if (zamkniecie) {
             // Zamknięcie z odstępami przed '>'; cokolwiek innego za nazwą to nie zamknięcie.
             std::size_t k = koniecNazwy;
             while (k < nawias && bialyZnakXml(tekst[k])) ++k;
-            if (k == nawias) znacznik(nazwa, koniecNazwy - nazwa, true, nawias);
+            if (k == nawias) znacznik(numer, nazwa, true, nawias);
         } else if (tekst[nawias - 1] != '/') {  // otwarcie z atrybutami; samozamknięte pomijane
-            znacznik(nazwa, koniecNazwy - nazwa, false, nawias);
+            znacznik(numer, nazwa, false, nawias);
         }
     }
 }
 
-void ElementyWiersza::znacznik(std::size_t pozycjaNazwy, std::size_t dlugosc, bool zamkniecie, std::size_t nawias) {
-    const int numer = numerNazwy(wiersz.substr(pozycjaNazwy, dlugosc));
-    if (numer < 0) return;
+void ElementyWiersza::znacznik(int numer, std::size_t pozycjaNazwy, bool zamkniecie, std::size_t nawias) {
     Stan& s = stany[static_cast<std::size_t>(numer)];
     if (s.znaleziona) return;
     if (!s.rozpoznanoPierwszy) {

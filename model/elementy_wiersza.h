@@ -34,11 +34,19 @@ private:
 
     // Numer nazwy z listy albo -1.
     int numerNazwy(std::string_view nazwa) const;
-    // nawias: pozycja '>' kończącego znacznik.
-    void znacznik(std::size_t pozycjaNazwy, std::size_t dlugosc, bool zamkniecie, std::size_t nawias);
+    // Znacznik nazwy o numerze; nawias: pozycja '>' kończącego znacznik.
+    void znacznik(int numer, std::size_t pozycjaNazwy, bool zamkniecie, std::size_t nawias);
 
     std::vector<std::string_view> nazwy;
-    std::array<std::vector<int>, NAJDLUZSZA_NAZWA + 1> poDlugosci;  // numery nazw o danej długości
+    // Kubełek nazwy z jej długości, pierwszego i ostatniego znaku: znacznik spoza listy trafia zwykle
+    // w pusty kubełek, a nazwa z listy porównuje się z jedną, najwyżej kilkoma.
+    static std::size_t kubelek(std::string_view nazwa) {
+        const auto pierwszy = static_cast<unsigned char>(nazwa.front());
+        const auto ostatni = static_cast<unsigned char>(nazwa.back());
+        return (pierwszy + 31 * nazwa.size() + 131 * ostatni) % LICZBA_KUBELKOW;
+    }
+    static constexpr std::size_t LICZBA_KUBELKOW = 256;
+    std::array<std::vector<int>, LICZBA_KUBELKOW> kubelki;  // numery nazw w kubełku
     std::vector<Stan> stany;
     std::string_view wiersz;
 };
