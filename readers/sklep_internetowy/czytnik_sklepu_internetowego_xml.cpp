@@ -83,7 +83,7 @@ int CzytnikSklepuInternetowegoXml::wczytajPlik() {
     const int wynik = wybierzIWczytajPlikXml(tekstPliku, plikWybrany);
     if (wynik != WCZYTANO) return wynik;
     oczyscTekst(tekstPliku);
-    tekstPliku = konwertujUtf8NaCp1250(tekstPliku);
+    konwertujUtf8NaCp1250WMiejscu(tekstPliku);
     if (!sprawdzZnaczniki(tekstPliku, {"inv_number_string", "inv_price_net", "inv_bill_street"},
                           "Plik ma nieprawidłową strukturę!", "Błąd 211"))
         return BLAD_POKAZANY;

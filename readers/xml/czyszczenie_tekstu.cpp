@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "readers/wspolne/przekodowanie_utf8.h"
+#include "readers/wspolne/zwykle_bajty.h"
 
 namespace czyszczenie {
 
@@ -89,6 +90,7 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, Z
     // Znak UTF-8 przechodzi w całości od bajtu wiodącego: odcinek nie może zacząć się w jego środku.
     if (znaki == ZnakiUtf8::sekwencjeUtf8BezZmian)
         for (unsigned b = 0x80; b < 256; ++b) specjalny[b] = true;
+    const ZwykleBajty zwykle(specjalny);
 
     const char* const zrodlo = tekst.data();
     std::size_t w = 0;
@@ -103,7 +105,7 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, Z
         niePrzepisane = i;
     };
     while (i < koniec) {
-        while (i < koniec && !specjalny[static_cast<unsigned char>(zrodlo[i])]) ++i;
+        i = zwykle.pomin(zrodlo, i, koniec);
         if (i >= koniec) break;
         const unsigned char b = static_cast<unsigned char>(tekst[i]);
         if (znaki == ZnakiUtf8::sekwencjeUtf8BezZmian && b >= 0x80) {
