@@ -90,7 +90,31 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, Z
     // Znak UTF-8 przechodzi w całości od bajtu wiodącego: odcinek nie może zacząć się w jego środku.
     if (znaki == ZnakiUtf8::sekwencjeUtf8BezZmian)
         for (unsigned b = 0x80; b < 256; ++b) specjalny[b] = true;
-    const ZwykleBajty zwykle(specjalny);
+    // Bajt tylko z reguł, których wzorce mają drugi bajt z krótkiej listy: specjalny tylko przed nim.
+    std::vector<ZwykleBajty::Para> pary;
+    for (unsigned b = 0; b < 256; ++b) {
+        if (poPierwszymBajcie[b].empty()) continue;
+        const bool bajtUtf8 = (tabelaPar && b >= (polska ? 0xC3u : 0xC2u) && b <= 0xC5u) ||
+                              (znaki == ZnakiUtf8::sekwencjeUtf8BezZmian && b >= 0x80);
+        ZwykleBajty::Para para{static_cast<char>(b), {}, 0};
+        bool dowolnyDrugi = bajtUtf8;
+        for (const Regula* r : poPierwszymBajcie[b]) {
+            if (r->wzor.size() < 2 || r->wzor[1] == DOWOLNY || r->akcja == Akcja::miedzyCyframi) {
+                dowolnyDrugi = true;
+                break;
+            }
+            bool jest = false;
+            for (int k = 0; k < para.ileDrugich; ++k) jest = jest || para.drugie[k] == r->wzor[1];
+            if (jest) continue;
+            if (para.ileDrugich == 3) {
+                dowolnyDrugi = true;
+                break;
+            }
+            para.drugie[para.ileDrugich++] = r->wzor[1];
+        }
+        if (!dowolnyDrugi) pary.push_back(para);
+    }
+    const ZwykleBajty zwykle(specjalny, pary);
 
     const char* const zrodlo = tekst.data();
     std::size_t w = 0;
