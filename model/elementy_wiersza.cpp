@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <emmintrin.h>
+
 #include "model/koniec_znacznika.h"
 #include "model/znaczniki.h"
 
@@ -36,6 +38,31 @@ int ElementyWiersza::numerNazwy(std::string_view nazwa) const {
     return -1;
 }
 
+namespace {
+
+// Pierwszy '>' albo odstęp od pozycji (przed granica); granica, gdy go nie ma. Po 16 bajtów naraz (SSE2),
+// dopóki cały blok leży przed końcem tekstu.
+std::size_t koniecNazwyZnacznika(std::string_view tekst, std::size_t i, std::size_t granica) {
+    const char* const t = tekst.data();
+    const __m128i nawias = _mm_set1_epi8('>'), spacja = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t');
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; i < granica && i + 16 <= tekst.size(); i += 16) {
+        const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
+        const __m128i konce = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(blok, nawias), _mm_cmpeq_epi8(blok, spacja)),
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(blok, tab), _mm_cmpeq_epi8(blok, cr)), _mm_cmpeq_epi8(blok, lf)));
+        const int maska = _mm_movemask_epi8(konce);
+        if (maska != 0) {
+            const auto pierwszy = static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(maska)));
+            return std::min(granica, i + pierwszy);
+        }
+    }
+    while (i < granica && t[i] != '>' && !bialyZnakXml(t[i])) ++i;
+    return std::min(i, granica);
+}
+
+}  // namespace
+
 void ElementyWiersza::przeczytaj(std::string_view tekst) {
     wiersz = tekst;
     for (Stan& stan : stany) stan = Stan{};
@@ -49,8 +76,7 @@ void ElementyWiersza::przeczytaj(std::string_view tekst) {
         const bool zamkniecie = p + 1 < tekst.size() && tekst[p + 1] == '/';
         const std::size_t nazwa = p + (zamkniecie ? 2 : 1);
         const std::size_t granica = std::min(tekst.size(), nazwa + NAJDLUZSZA_NAZWA + 1);
-        std::size_t koniecNazwy = nazwa;
-        while (koniecNazwy < granica && tekst[koniecNazwy] != '>' && !bialyZnakXml(tekst[koniecNazwy])) ++koniecNazwy;
+        std::size_t koniecNazwy = koniecNazwyZnacznika(tekst, nazwa, granica);
         if (koniecNazwy == tekst.size()) break;  // dalej nie ma już '>'
         if (koniecNazwy == granica) continue;     // nazwa za długa na którąkolwiek z listy
         if (tekst[koniecNazwy] == '>') {
