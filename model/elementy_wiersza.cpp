@@ -10,30 +10,37 @@
 #include "model/znaczniki.h"
 
 ElementyWiersza::ElementyWiersza(std::span<const std::string_view> listaNazw) {
+    std::size_t rozmiar = 64;
+    while (rozmiar < 4 * listaNazw.size()) rozmiar *= 2;
+    miejsca.resize(rozmiar);
     for (std::string_view nazwa : listaNazw) {
         if (nazwa.empty() || nazwa.size() > NAJDLUZSZA_NAZWA || nazwa.find_first_of("</>") != std::string_view::npos)
             continue;
-        kubelki[kubelek(nazwa)].push_back(static_cast<int>(nazwy.size()));
+        if (numerNazwy(nazwa) >= 0) continue;  // powtórzona: liczy się pierwsza
+        std::size_t m = miejsceNazwy(nazwa);
+        while (miejsca[m].dlugosc != 0) m = (m + 1) & (miejsca.size() - 1);
+        miejsca[m] = {poczatekNazwy(nazwa), nazwa.size(), static_cast<int>(nazwy.size())};
         nazwy.push_back(nazwa);
     }
     stany.resize(nazwy.size());
 }
 
+std::uint64_t ElementyWiersza::poczatekNazwy(std::string_view nazwa) {
+    std::uint64_t poczatek = 0;
+    std::memcpy(&poczatek, nazwa.data(), nazwa.size() < 8 ? nazwa.size() : 8);
+    return poczatek;
+}
+
 int ElementyWiersza::numerNazwy(std::string_view nazwa) const {
     if (nazwa.empty() || nazwa.size() > NAJDLUZSZA_NAZWA) return -1;
-    // Nazwy są krótkie: porównanie po 8 bajtów w pętli zamiast wywołania memcmp dla każdego znacznika.
-    for (int numer : kubelki[kubelek(nazwa)]) {
-        const std::string_view kandydat = nazwy[static_cast<std::size_t>(numer)];
-        if (kandydat.size() != nazwa.size()) continue;
-        std::size_t k = 0;
-        for (; k + 8 <= nazwa.size(); k += 8) {
-            std::uint64_t a, b;
-            std::memcpy(&a, kandydat.data() + k, 8);
-            std::memcpy(&b, nazwa.data() + k, 8);
-            if (a != b) break;
-        }
+    const std::uint64_t poczatek = poczatekNazwy(nazwa);
+    for (std::size_t m = miejsceNazwy(nazwa); miejsca[m].dlugosc != 0; m = (m + 1) & (miejsca.size() - 1)) {
+        const Miejsce& miejsce = miejsca[m];
+        if (miejsce.dlugosc != nazwa.size() || miejsce.poczatek != poczatek) continue;
+        const std::string_view kandydat = nazwy[static_cast<std::size_t>(miejsce.numer)];
+        std::size_t k = 8;
         while (k < nazwa.size() && kandydat[k] == nazwa[k]) ++k;
-        if (k == nazwa.size()) return numer;
+        if (k >= nazwa.size()) return miejsce.numer;
     }
     return -1;
 }

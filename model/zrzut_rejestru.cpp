@@ -78,7 +78,8 @@ void dopiszLiczbe(std::string& wynik, double liczba) {
 // Tekst bez zmian, tylko CR i LF jako odstęp: pole nie może zacząć nowego wiersza.
 void dopiszTekst(std::string& wynik, const std::string& tekst) {
     std::size_t od = 0;
-    for (std::size_t i = tekst.find_first_of("\r\n"); i != std::string::npos; i = tekst.find_first_of("\r\n", i + 1)) {
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        if (tekst[i] != '\r' && tekst[i] != '\n') continue;
         wynik.append(tekst, od, i - od);
         wynik += ' ';
         od = i + 1;

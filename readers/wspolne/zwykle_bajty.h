@@ -19,7 +19,7 @@ public:
         int ileDrugich;
     };
 
-    // Pary tylko dla bajtów specjalnych; bajt pary poza pętlą 16-bajtową (ostatnie bajty) jest specjalny zawsze.
+    // Pary tylko dla bajtów specjalnych; bajt pary na ostatnim miejscu przed końcem jest specjalny zawsze.
     explicit ZwykleBajty(const std::array<bool, 256>& specjalne, std::span<const Para> listaPar = {})
         : specjalny(specjalne) {
         std::array<bool, 256> wPrzedzialach = specjalny;
@@ -31,6 +31,7 @@ public:
             const auto b = static_cast<unsigned char>(p.pierwszy);
             if (!specjalny[b] || p.ileDrugich < 1 || p.ileDrugich > 3) continue;
             wPrzedzialach[b] = false;
+            numerPary[b] = static_cast<signed char>(liczbaPar);
             Para& nowa = pary[liczbaPar++];
             nowa = p;
             for (int k = p.ileDrugich; k < 3; ++k) nowa.drugie[k] = p.drugie[0];
@@ -51,9 +52,24 @@ public:
 
     bool czySpecjalny(char z) const { return specjalny[static_cast<unsigned char>(z)]; }
 
+    // Czy na pozycji i coś może się stać: bajt specjalny, a bajt pary tylko przed swoim drugim bajtem
+    // (na ostatnim bajcie przed koniec zawsze: wzorzec może sięgać dalej).
+    bool czyStop(const char* tekst, std::size_t i, std::size_t koniec) const {
+        const auto b = static_cast<unsigned char>(tekst[i]);
+        if (!specjalny[b]) return false;
+        if (numerPary[b] < 0 || i + 1 >= koniec) return true;
+        const Para& p = pary[numerPary[b]];
+        const char drugi = tekst[i + 1];
+        return drugi == p.drugie[0] || drugi == p.drugie[1] || drugi == p.drugie[2];
+    }
+
     // Pierwsza pozycja od i (przed koniec) z bajtem specjalnym; koniec, gdy takiej nie ma. Nie czyta za koniec.
     std::size_t pomin(const char* tekst, std::size_t i, std::size_t koniec) const {
-        if (liczbaPrzedzialow >= 0) {
+        // Najpierw kilkanaście bajtów po jednym: przy częstych zatrzymaniach (znacznik co kilkanaście
+        // bajtów) blok 16 bajtów kosztowałby więcej niż one.
+        for (const std::size_t doBloku = i + 16 < koniec ? i + 16 : koniec; i < doBloku; ++i)
+            if (czyStop(tekst, i, koniec)) return i;
+        if (liczbaPrzedzialow >= 0 && liczbaPrzedzialow + 2 * liczbaPar <= NAJWIEKSZY_KOSZT_BLOKU) {
             // Z parami czyta się też bajt za blokiem: pętla kończy się o bajt wcześniej.
             const std::size_t zapas = liczbaPar > 0 ? 17 : 16;
             for (; i + zapas <= koniec; i += 16) {
@@ -81,17 +97,26 @@ public:
                 if (maska != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(maska)));
             }
         }
-        while (i < koniec && !czySpecjalny(tekst[i])) ++i;
+        while (i < koniec && !czyStop(tekst, i, koniec)) ++i;
         return i;
     }
 
 private:
     static constexpr int NAJWIECEJ_PRZEDZIALOW = 12;
     static constexpr std::size_t NAJWIECEJ_PAR = 8;
+    // Przy wielu przedziałach i parach blok 16 bajtów kosztuje tyle, co bajty po jednym: wtedy bez bloków.
+    static constexpr int NAJWIEKSZY_KOSZT_BLOKU = 12;
     std::array<bool, 256> specjalny;
     int liczbaPrzedzialow = 0;
     int liczbaPar = 0;
     Para pary[NAJWIECEJ_PAR];
+    std::array<signed char, 256> numerPary = numeryBezPar();
+
+    static constexpr std::array<signed char, 256> numeryBezPar() {
+        std::array<signed char, 256> numery{};
+        for (auto& n : numery) n = -1;
+        return numery;
+    }
     __m128i poczatki[NAJWIECEJ_PRZEDZIALOW];
     __m128i rozpietosci[NAJWIECEJ_PRZEDZIALOW];
 };

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include <emmintrin.h>
+
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/zwykle_bajty.h"
 
@@ -70,6 +72,20 @@ unsigned char znakTabeliSzerokiej(unsigned char wiodacy, unsigned char drugi) {
 
 namespace {
 
+// Kopia odcinka, gdy cel leży przed źródłem albo osobno (zapis nigdy nie wyprzedza odczytu): krótkie
+// odcinki (zwykle linia albo kilka bajtów między zmianami) bez wywołania memmove, po 16 bajtów.
+void kopiujWPrzod(char* cel, const char* zrodlo, std::size_t n) {
+    if (n > 64) {
+        std::memmove(cel, zrodlo, n);
+        return;
+    }
+    std::size_t k = 0;
+    for (; k + 16 <= n; k += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cel + k),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(zrodlo + k)));
+    for (; k < n; ++k) cel[k] = zrodlo[k];
+}
+
 // Wynik zapisywany od początku bufora wyjściowego. Żadna reguła nie daje więcej bajtów, niż zużywa,
 // więc wyjściem może być sam tekst (zapis nigdy nie wyprzedza odczytu).
 std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, ZnakiUtf8 znaki, std::size_t koniec,
@@ -124,7 +140,7 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, Z
     std::size_t niePrzepisane = 0;
     auto przepisz = [&] {
         if (i <= niePrzepisane) return;
-        if (wyjscie + w != zrodlo + niePrzepisane) std::memmove(wyjscie + w, zrodlo + niePrzepisane, i - niePrzepisane);
+        if (wyjscie + w != zrodlo + niePrzepisane) kopiujWPrzod(wyjscie + w, zrodlo + niePrzepisane, i - niePrzepisane);
         w += i - niePrzepisane;
         niePrzepisane = i;
     };
