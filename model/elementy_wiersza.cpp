@@ -1,68 +1,115 @@
 #include "model/elementy_wiersza.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include <emmintrin.h>
 
 #include "model/koniec_znacznika.h"
 #include "model/znaczniki.h"
 
 ElementyWiersza::ElementyWiersza(std::span<const std::string_view> listaNazw) {
+    std::size_t rozmiar = 64;
+    while (rozmiar < 4 * listaNazw.size()) rozmiar *= 2;
+    miejsca.resize(rozmiar);
     for (std::string_view nazwa : listaNazw) {
         if (nazwa.empty() || nazwa.size() > NAJDLUZSZA_NAZWA || nazwa.find_first_of("</>") != std::string_view::npos)
             continue;
-        poDlugosci[nazwa.size()].push_back(static_cast<int>(nazwy.size()));
+        if (numerNazwy(nazwa) >= 0) continue;  // powtórzona: liczy się pierwsza
+        std::size_t m = miejsceNazwy(nazwa);
+        while (miejsca[m].dlugosc != 0) m = (m + 1) & (miejsca.size() - 1);
+        miejsca[m] = {poczatekNazwy(nazwa), nazwa.size(), static_cast<int>(nazwy.size())};
         nazwy.push_back(nazwa);
     }
     stany.resize(nazwy.size());
 }
 
+std::uint64_t ElementyWiersza::poczatekNazwy(std::string_view nazwa) {
+    std::uint64_t poczatek = 0;
+    std::memcpy(&poczatek, nazwa.data(), nazwa.size() < 8 ? nazwa.size() : 8);
+    return poczatek;
+}
+
 int ElementyWiersza::numerNazwy(std::string_view nazwa) const {
     if (nazwa.empty() || nazwa.size() > NAJDLUZSZA_NAZWA) return -1;
-    // Nazwy są krótkie: porównanie w pętli zamiast wywołania memcmp dla każdego znacznika.
-    for (int numer : poDlugosci[nazwa.size()]) {
-        const std::string_view kandydat = nazwy[static_cast<std::size_t>(numer)];
-        std::size_t k = 0;
+    const std::uint64_t poczatek = poczatekNazwy(nazwa);
+    for (std::size_t m = miejsceNazwy(nazwa); miejsca[m].dlugosc != 0; m = (m + 1) & (miejsca.size() - 1)) {
+        const Miejsce& miejsce = miejsca[m];
+        if (miejsce.dlugosc != nazwa.size() || miejsce.poczatek != poczatek) continue;
+        const std::string_view kandydat = nazwy[static_cast<std::size_t>(miejsce.numer)];
+        std::size_t k = 8;
         while (k < nazwa.size() && kandydat[k] == nazwa[k]) ++k;
-        if (k == nazwa.size()) return numer;
+        if (k >= nazwa.size()) return miejsce.numer;
     }
     return -1;
 }
+
+namespace {
+
+// Pierwszy '>' albo odstęp od pozycji (przed granica); granica, gdy go nie ma. Po 16 bajtów naraz (SSE2),
+// dopóki cały blok leży przed końcem tekstu.
+std::size_t koniecNazwyZnacznika(std::string_view tekst, std::size_t i, std::size_t granica) {
+    const char* const t = tekst.data();
+    const __m128i nawias = _mm_set1_epi8('>'), spacja = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t');
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; i < granica && i + 16 <= tekst.size(); i += 16) {
+        const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
+        const __m128i konce = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(blok, nawias), _mm_cmpeq_epi8(blok, spacja)),
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(blok, tab), _mm_cmpeq_epi8(blok, cr)), _mm_cmpeq_epi8(blok, lf)));
+        const int maska = _mm_movemask_epi8(konce);
+        if (maska != 0) {
+            const auto pierwszy = static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(maska)));
+            return std::min(granica, i + pierwszy);
+        }
+    }
+    while (i < granica && t[i] != '>' && !bialyZnakXml(t[i])) ++i;
+    return std::min(i, granica);
+}
+
+}  // namespace
 
 void ElementyWiersza::przeczytaj(std::string_view tekst) {
     wiersz = tekst;
     for (Stan& stan : stany) stan = Stan{};
     // Znacznik to '<', nazwa (przy zamknięciu "</") i '>' albo odstęp: nazwa bez '<', '/' i '>' kończy się
-    // więc na pierwszym odstępie albo '>' za '<'. Ten '>' pamiętany, żeby wiele '<' bez '>' nie kosztowało
-    // kwadratowo; odstępu szuka się najwyżej na długości najdłuższej nazwy.
+    // więc na pierwszym odstępie albo '>' za '<'. Nazwę czyta się najwyżej na długości najdłuższej nazwy;
+    // '>' za nią (zwykły znacznik bez atrybutów) jest od razu końcem znacznika. Dopiero za odstępem szuka
+    // się '>' dalej, a ten '>' jest pamiętany, żeby wiele '<' bez '>' nie kosztowało kwadratowo.
     constexpr std::size_t BRAK = std::string_view::npos;
     NajblizszyKoniecZnacznika koniecZnacznika(tekst);
     for (std::size_t p = tekst.find('<'); p != BRAK; p = tekst.find('<', p + 1)) {
-        const std::size_t nawias = koniecZnacznika.od(p + 1);
-        if (nawias == BRAK) break;
         const bool zamkniecie = p + 1 < tekst.size() && tekst[p + 1] == '/';
         const std::size_t nazwa = p + (zamkniecie ? 2 : 1);
-        if (nawias <= nazwa) continue;
-        std::size_t koniecNazwy = nazwa;
-        const std::size_t granica = std::min(nawias, nazwa + NAJDLUZSZA_NAZWA + 1);
-        while (koniecNazwy < granica && !bialyZnakXml(tekst[koniecNazwy])) ++koniecNazwy;
-        if (koniecNazwy == granica) {
-            if (granica == nawias) znacznik(nazwa, nawias - nazwa, zamkniecie, nawias);
-            continue;  // bez odstępu przed '>': nazwa za długa na którąkolwiek z listy
+        const std::size_t granica = std::min(tekst.size(), nazwa + NAJDLUZSZA_NAZWA + 1);
+        std::size_t koniecNazwy = koniecNazwyZnacznika(tekst, nazwa, granica);
+        if (koniecNazwy == tekst.size()) break;  // dalej nie ma już '>'
+        if (koniecNazwy == granica) continue;     // nazwa za długa na którąkolwiek z listy
+        if (tekst[koniecNazwy] == '>') {
+            // Cała nazwa do '>' (przy otwarciu "<nazwa/>" z '/' na końcu, której nie ma na liście).
+            if (koniecNazwy == nazwa) continue;
+            const int numer = numerNazwy(tekst.substr(nazwa, koniecNazwy - nazwa));
+            if (numer >= 0) znacznik(numer, nazwa, zamkniecie, koniecNazwy);
+            continue;
         }
-        if (koniecNazwy == nazwa || numerNazwy(tekst.substr(nazwa, koniecNazwy - nazwa)) < 0) continue;
+        const std::size_t nawias = koniecZnacznika.od(koniecNazwy);
+        if (nawias == BRAK) break;
+        if (koniecNazwy == nazwa) continue;
+        const int numer = numerNazwy(tekst.substr(nazwa, koniecNazwy - nazwa));
+        if (numer < 0) continue;
         if (zamkniecie) {
             // Zamknięcie z odstępami przed '>'; cokolwiek innego za nazwą to nie zamknięcie.
             std::size_t k = koniecNazwy;
             while (k < nawias && bialyZnakXml(tekst[k])) ++k;
-            if (k == nawias) znacznik(nazwa, koniecNazwy - nazwa, true, nawias);
+            if (k == nawias) znacznik(numer, nazwa, true, nawias);
         } else if (tekst[nawias - 1] != '/') {  // otwarcie z atrybutami; samozamknięte pomijane
-            znacznik(nazwa, koniecNazwy - nazwa, false, nawias);
+            znacznik(numer, nazwa, false, nawias);
         }
     }
 }
 
-void ElementyWiersza::znacznik(std::size_t pozycjaNazwy, std::size_t dlugosc, bool zamkniecie, std::size_t nawias) {
-    const int numer = numerNazwy(wiersz.substr(pozycjaNazwy, dlugosc));
-    if (numer < 0) return;
+void ElementyWiersza::znacznik(int numer, std::size_t pozycjaNazwy, bool zamkniecie, std::size_t nawias) {
     Stan& s = stany[static_cast<std::size_t>(numer)];
     if (s.znaleziona) return;
     if (!s.rozpoznanoPierwszy) {

@@ -3,8 +3,8 @@
 // widokZawartosciZnacznika(nazwa, wiersz): pierwsza zawartość elementu "<nazwa>" najwyższego poziomu.
 #pragma once
 
-#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -34,11 +34,25 @@ private:
 
     // Numer nazwy z listy albo -1.
     int numerNazwy(std::string_view nazwa) const;
-    // nawias: pozycja '>' kończącego znacznik.
-    void znacznik(std::size_t pozycjaNazwy, std::size_t dlugosc, bool zamkniecie, std::size_t nawias);
+    // Znacznik nazwy o numerze; nawias: pozycja '>' kończącego znacznik.
+    void znacznik(int numer, std::size_t pozycjaNazwy, bool zamkniecie, std::size_t nawias);
 
     std::vector<std::string_view> nazwy;
-    std::array<std::vector<int>, NAJDLUZSZA_NAZWA + 1> poDlugosci;  // numery nazw o danej długości
+    // Tablica nazw z adresowaniem otwartym: miejsce z długości, pierwszego i ostatniego znaku, w nim
+    // długość i pierwsze 8 bajtów nazwy (dalsze bajty porównuje się tylko przy zgodnym początku).
+    // Znacznik spoza listy trafia zwykle od razu w puste miejsce.
+    struct Miejsce {
+        std::uint64_t poczatek = 0;
+        std::size_t dlugosc = 0;  // 0: miejsce puste
+        int numer = -1;
+    };
+    static std::uint64_t poczatekNazwy(std::string_view nazwa);
+    std::size_t miejsceNazwy(std::string_view nazwa) const {
+        const auto pierwszy = static_cast<unsigned char>(nazwa.front());
+        const auto ostatni = static_cast<unsigned char>(nazwa.back());
+        return (pierwszy + 31 * nazwa.size() + 131 * ostatni) & (miejsca.size() - 1);
+    }
+    std::vector<Miejsce> miejsca;
     std::vector<Stan> stany;
     std::string_view wiersz;
 };

@@ -1,7 +1,10 @@
 #include "model/strony_kodowe.h"
 
 #include <array>
+#include <cstring>
 #include <string_view>
+
+#include <emmintrin.h>
 
 #include "model/tekst.h"
 #include "platform/cp1250.h"
@@ -139,39 +142,63 @@ const std::array<std::string, 256> cp1250NaUtf8 = zbudujCp1250NaUtf8();
 
 }  // namespace
 
-std::string konwertujUtf8NaCp1250(const std::string& tekst) {
-    std::string wynik;
-    wynik.reserve(tekst.size());
-    const std::size_t n = tekst.size();
+namespace {
+
+// Przekodowanie od początku do wyjście; wyjściem może być sam tekst (żaden znak nie daje więcej bajtów,
+// niż zużywa, więc zapis nigdy nie wyprzedza odczytu).
+std::size_t konwertujUtf8Do(const char* const dane, const std::size_t n, char* const wyjscie) {
+    std::size_t w = 0;
     std::size_t i = 0;
     while (i < n) {
-        const auto bajt = static_cast<unsigned char>(tekst[i]);
+        const auto bajt = static_cast<unsigned char>(dane[i]);
         if (bajt < 0x80) {
-            // Ciąg ASCII kopiowany naraz.
+            // Ciąg ASCII kopiowany naraz; szukany po 16 bajtów (górny bit bajtu w masce).
             std::size_t j = i + 1;
-            while (j < n && static_cast<unsigned char>(tekst[j]) < 0x80) ++j;
-            wynik.append(tekst, i, j - i);
+            while (j + 16 <= n) {
+                const int maska = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + j)));
+                if (maska != 0) {
+                    j += static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(maska)));
+                    break;
+                }
+                j += 16;
+            }
+            while (j < n && static_cast<unsigned char>(dane[j]) < 0x80) ++j;
+            if (wyjscie + w != dane + i) std::memmove(wyjscie + w, dane + i, j - i);
+            w += j - i;
             i = j;
         } else if (bajt >= 0xC2 && bajt <= 0xC5) {
             if (i + 1 < n) {
-                const auto drugi = static_cast<unsigned char>(tekst[i + 1]);
+                const auto drugi = static_cast<unsigned char>(dane[i + 1]);
                 if (drugi >= 0x80 && drugi <= 0xBF) {
                     const unsigned char znak = dwubajtoweNaCp1250[(bajt - 0xC2) * 64 + (drugi - 0x80)];
-                    if (znak != 0) wynik += static_cast<char>(znak);
+                    if (znak != 0) wyjscie[w++] = static_cast<char>(znak);
                 }
             }
             i += 2;  // para zużyta także wtedy, gdy jej nie ma w tablicy
-        } else if (bajt == 0xE2 && i + 2 < n && static_cast<unsigned char>(tekst[i + 1]) == 0x82 &&
-                   static_cast<unsigned char>(tekst[i + 2]) == 0xAC) {
-            wynik += '\x80';
+        } else if (bajt == 0xE2 && i + 2 < n && static_cast<unsigned char>(dane[i + 1]) == 0x82 &&
+                   static_cast<unsigned char>(dane[i + 2]) == 0xAC) {
+            wyjscie[w++] = '\x80';
             i += 3;
         } else {
-            wynik += bajt == 0xAD ? ' ' : static_cast<char>(bajt);
+            wyjscie[w++] = bajt == 0xAD ? ' ' : static_cast<char>(bajt);
             ++i;
         }
     }
+    return w;
+}
+
+}  // namespace
+
+std::string konwertujUtf8NaCp1250(const std::string& tekst) {
+    std::string wynik(tekst.size(), '\0');
+    wynik.resize(konwertujUtf8Do(tekst.data(), tekst.size(), wynik.data()));
     usunKonczaceZnakiZerowe(wynik);
     return wynik;
+}
+
+void konwertujUtf8NaCp1250WMiejscu(std::string& tekst) {
+    tekst.resize(konwertujUtf8Do(tekst.data(), tekst.size(), tekst.data()));
+    usunKonczaceZnakiZerowe(tekst);
 }
 
 std::string transliterujCyrylice(const std::string& tekst) {

@@ -5,6 +5,8 @@
 #include <string>
 
 std::string konwertujUtf8NaCp1250(const std::string& tekst);
+// To samo w miejscu, bez drugiej kopii tekstu.
+void konwertujUtf8NaCp1250WMiejscu(std::string& tekst);
 // Cyrylica (UTF-8) na litery łacińskie w polskiej transliteracji; reszta bajtów bez zmian.
 std::string transliterujCyrylice(const std::string& tekst);
 // To samo w miejscu; tekst bez bajtu wiodącego cyrylicy (D0..D3) traci tylko końcowe bajty NUL.

@@ -22,7 +22,18 @@ void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybu
     std::size_t poczatekTresci = BRAK;
     NajblizszyKoniecZnacznika nawias(tekst);
 
-    for (std::size_t i = tekst.find(nazwa); i != BRAK; i = tekst.find(nazwa, i + 1)) {
+    // Nazwa liczy się tylko tuż za '<' albo "</": kandydatem jest jej pierwszy znak za jednym z nich.
+    auto nastepna = [&](std::size_t od) -> std::size_t {
+        const char pierwszy = nazwa[0];
+        for (std::size_t i = znakZaNawiasem(tekst, od, pierwszy); i != BRAK; i = znakZaNawiasem(tekst, i + 1, pierwszy)) {
+            if (nazwa.size() > tekst.size() - i) return BRAK;
+            std::size_t k = 1;
+            while (k < nazwa.size() && tekst[i + k] == nazwa[k]) ++k;
+            if (k == nazwa.size()) return i;
+        }
+        return BRAK;
+    };
+    for (std::size_t i = nastepna(0); i != BRAK; i = nastepna(i + 1)) {
         const bool poZamknieciu = i >= 2 && tekst[i - 1] == '/' && tekst[i - 2] == '<';
         const bool poOtwarciu = !poZamknieciu && i >= 1 && tekst[i - 1] == '<';
         if (!poOtwarciu && !poZamknieciu) continue;  // <x-nazwa>, <p:nazwa>, tekst kończący się nazwą

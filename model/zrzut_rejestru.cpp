@@ -1,6 +1,7 @@
 #include "model/zrzut_rejestru.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -55,6 +56,20 @@ std::vector<Kolumna> zbudujKolumny() {
 }
 
 void dopiszLiczbe(std::string& wynik, double liczba) {
+    // Większość kwot zrzutu to zera i liczby całkowite: ich zapis bez ogólnego zaokrąglania, ten sam.
+    if (liczba == 0.0 && !std::signbit(liczba)) {
+        wynik += "0.00000";
+        return;
+    }
+    // -0.0 idzie drogą ogólną ("-0.00000").
+    if (liczba != 0.0 && liczba > -1e15 && liczba < 1e15 &&
+        liczba == static_cast<double>(static_cast<long long>(liczba))) {
+        char calkowita[24];
+        const auto r = std::to_chars(calkowita, calkowita + sizeof calkowita, static_cast<long long>(liczba));
+        wynik.append(calkowita, r.ptr);
+        wynik += ".00000";
+        return;
+    }
     char bufor[400];
     const auto r = std::to_chars(bufor, bufor + sizeof bufor, liczba, std::chars_format::fixed, 5);
     if (r.ec == std::errc()) wynik.append(bufor, r.ptr);
@@ -62,35 +77,72 @@ void dopiszLiczbe(std::string& wynik, double liczba) {
 
 // Tekst bez zmian, tylko CR i LF jako odstęp: pole nie może zacząć nowego wiersza.
 void dopiszTekst(std::string& wynik, const std::string& tekst) {
-    for (char znak : tekst) wynik += (znak == '\r' || znak == '\n') ? ' ' : znak;
+    std::size_t od = 0;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        if (tekst[i] != '\r' && tekst[i] != '\n') continue;
+        wynik.append(tekst, od, i - od);
+        wynik += ' ';
+        od = i + 1;
+    }
+    wynik.append(tekst, od, std::string::npos);
+}
+
+const std::vector<Kolumna>& kolumny() {
+    static const std::vector<Kolumna> k = zbudujKolumny();
+    return k;
+}
+
+void dopiszNaglowek(std::string& wynik) {
+    for (const Kolumna& k : kolumny()) {
+        wynik += k.naglowek;
+        wynik += ';';
+    }
+    wynik += "\r\n";
+}
+
+void dopiszWiersz(std::string& wynik, const Dokument& d) {
+    for (const Kolumna& k : kolumny()) {
+        if (k.tekst)
+            dopiszTekst(wynik, d.*k.tekst);
+        else if (k.liczba)
+            dopiszLiczbe(wynik, d.*k.liczba);
+        wynik += ';';
+    }
+    wynik += "\r\n";
 }
 
 }  // namespace
 
 std::string tekstOdczytanychDokumentow() {
-    static const std::vector<Kolumna> kolumny = zbudujKolumny();
     std::string wynik;
-    for (const Kolumna& k : kolumny) {
-        wynik += k.naglowek;
-        wynik += ';';
-    }
-    wynik += "\r\n";
+    dopiszNaglowek(wynik);
     if (!wczytaneDokumenty) return wynik;
-    for (const Dokument& d : *wczytaneDokumenty) {
-        for (const Kolumna& k : kolumny) {
-            if (k.tekst)
-                dopiszTekst(wynik, d.*k.tekst);
-            else if (k.liczba)
-                dopiszLiczbe(wynik, d.*k.liczba);
-            wynik += ';';
-        }
-        wynik += "\r\n";
-    }
+    for (const Dokument& d : *wczytaneDokumenty) dopiszWiersz(wynik, d);
     return wynik;
 }
 
 std::size_t zapiszOdczytaneDokumenty() {
-    // Nieudany zapis (plik otwarty gdzie indziej, katalog tylko do odczytu) niczego nie zgłasza.
-    pliki::zapisz(NAZWA_PLIKU_ODCZYTANYCH, tekstOdczytanychDokumentow(), false);
+    // Plik pisany kawałkami w miarę powstawania wierszy, bez całego tekstu w pamięci. Nieudany zapis (plik
+    // otwarty gdzie indziej, katalog tylko do odczytu) niczego nie zgłasza.
+    constexpr std::size_t KAWALEK = 256 * 1024;
+    pliki::PlikZapisu plik;
+    if (plik.otworz(NAZWA_PLIKU_ODCZYTANYCH)) {
+        std::string bufor;
+        bufor.reserve(KAWALEK + 4096);
+        dopiszNaglowek(bufor);
+        bool dobrze = true;
+        if (wczytaneDokumenty) {
+            for (const Dokument& d : *wczytaneDokumenty) {
+                dopiszWiersz(bufor, d);
+                if (bufor.size() >= KAWALEK) {
+                    dobrze = plik.zapisz(bufor.data(), bufor.size());
+                    bufor.clear();
+                    if (!dobrze) break;
+                }
+            }
+        }
+        if (dobrze) plik.zapisz(bufor.data(), bufor.size());
+        plik.zamknij();
+    }
     return wczytaneDokumenty ? liczbaDokumentow(*wczytaneDokumenty) : 0;
 }

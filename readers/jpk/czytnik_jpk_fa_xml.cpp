@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "model/elementy_wiersza.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
@@ -21,16 +22,28 @@ const OpisPlikuJpk opisPlikuFa = {
     true,
 };
 
-std::string element(const std::string& faktura, const char* nazwa) {
-    return pobierzZawartoscZnacznika(nazwa, faktura);
+std::string element(std::string_view tekst, const char* nazwa) {
+    return std::string(widokZawartosciZnacznika(nazwa, tekst));
 }
 
-double kwota(const std::string& faktura, const char* nazwa) {
-    return tekstNaLiczbe(element(faktura, nazwa));
+// Elementy faktury, które czytnik bierze (czytane w jednym przejściu po fakturze).
+constexpr std::string_view elementyFaktury[] = {
+    "RodzajFaktury", "P_2A", "P_1", "P_6", "NrFaKorygowanej", "P_13_1", "P_14_1", "P_13_2", "P_14_2", "P_13_3",
+    "P_14_3", "P_13_6", "P_13_7", "P_13_5", "P_3A", "P_3B", "P_5B", "P_3C", "P_3D", "P_4B",
+};
+
+// Pola ostatnio przeczytanej faktury (jeden wątek: jedna faktura naraz).
+ElementyWiersza& polaFaktury() {
+    static ElementyWiersza pola(elementyFaktury);
+    return pola;
 }
+
+std::string element(const ElementyWiersza& f, const char* nazwa) { return std::string(f.zawartosc(nazwa)); }
+
+double kwota(const ElementyWiersza& f, const char* nazwa) { return tekstNaLiczbe(f.zawartosc(nazwa)); }
 
 // Pola wspólne sprzedaży i zakupu; NP czyta tylko sprzedaż.
-Dokument odczytajFakture(const std::string& f, bool sprzedaz) {
+Dokument odczytajFakture(const ElementyWiersza& f, bool sprzedaz) {
     Dokument d = utworzDokument();
     d.rodzTrans = "KRJ";
     const bool korekta = element(f, "RodzajFaktury") == "KOREKTA";
@@ -69,9 +82,11 @@ bool kodPocztowyPrzed(const std::string& t, std::size_t przecinek) {
 }
 
 // NIP najczęstszy wśród sprzedawców i nabywców faktur; przy remisie najmniejszy w porządku bajtów.
-std::string najczestszyNip(const std::vector<std::string>& faktury) {
+std::string najczestszyNip(const std::vector<std::string_view>& faktury) {
     std::map<std::string, unsigned long> liczniki;
-    for (const std::string& f : faktury) {
+    ElementyWiersza& f = polaFaktury();
+    for (std::string_view faktura : faktury) {
+        f.przeczytaj(faktura);
         ++liczniki[zostawTylkoCyfry(element(f, "P_5B"))];
         ++liczniki[zostawTylkoCyfry(element(f, "P_4B"))];
     }
@@ -95,7 +110,7 @@ int CzytnikJpkFaXml::wczytajPlik() {
 int CzytnikJpkFaXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     wlasnyNip = zostawTylkoCyfry(element(element(tekstPliku, "Podmiot1"), "NIP"));
-    const std::vector<std::string> faktury = pobierzZawartosciZnacznika("Faktura", tekstPliku);
+    const std::vector<std::string_view> faktury = widokiZawartosciZnacznika("Faktura", tekstPliku);
     if (!faktury.empty()) {
         if (wlasnyNip.empty()) wlasnyNip = najczestszyNip(faktury);
         if (wlasnyNip.size() < 3) {
@@ -103,7 +118,9 @@ int CzytnikJpkFaXml::przetworzPlik() {
                                       "Błąd!", platforma::KOM_IKONA_BLAD);
         }
         zarezerwujDokumenty(*wczytaneDokumenty, faktury.size());
-        for (const std::string& f : faktury) {
+        ElementyWiersza& f = polaFaktury();
+        for (std::string_view faktura : faktury) {
+            f.przeczytaj(faktura);
             const std::string nabywca = zostawTylkoCyfry(element(f, "P_5B"));
             const std::string sprzedawca = zostawTylkoCyfry(element(f, "P_4B"));
             if (nabywca == wlasnyNip) {
@@ -117,7 +134,7 @@ int CzytnikJpkFaXml::przetworzPlik() {
     return 0;
 }
 
-Dokument CzytnikJpkFaXml::odczytajFaktureSprzedazy(const std::string& f) {
+Dokument CzytnikJpkFaXml::odczytajFaktureSprzedazy(const ElementyWiersza& f) {
     Dokument d = odczytajFakture(f, true);
     ustawNazwyKontrahentaJpk(element(f, "P_3A"), d);
     std::string adres = element(f, "P_3B");
@@ -136,11 +153,23 @@ Dokument CzytnikJpkFaXml::odczytajFaktureSprzedazy(const std::string& f) {
     return d;
 }
 
-Dokument CzytnikJpkFaXml::odczytajFaktureZakupu(const std::string& f) {
+Dokument CzytnikJpkFaXml::odczytajFaktureZakupu(const ElementyWiersza& f) {
     Dokument d = odczytajFakture(f, false);
     ustawNazwyKontrahentaJpk(element(f, "P_3C"), d);
     ustawAdresJpk(element(f, "P_3D"), d);
     d.NIP = element(f, "P_4B");
     uzupelnijKrotkiSymbol(d);
     return d;
+}
+
+Dokument CzytnikJpkFaXml::odczytajFaktureSprzedazy(std::string_view faktura) {
+    ElementyWiersza& f = polaFaktury();
+    f.przeczytaj(faktura);
+    return odczytajFaktureSprzedazy(f);
+}
+
+Dokument CzytnikJpkFaXml::odczytajFaktureZakupu(std::string_view faktura) {
+    ElementyWiersza& f = polaFaktury();
+    f.przeczytaj(faktura);
+    return odczytajFaktureZakupu(f);
 }

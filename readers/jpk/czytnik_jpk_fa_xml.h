@@ -2,8 +2,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/dokument.h"
+
+class ElementyWiersza;
 
 class CzytnikJpkFaXml {
 public:
@@ -14,8 +17,8 @@ public:
     // NIP podatnika, faktury na dokumenty, proponowana nazwa i podsumowanie.
     int przetworzPlik();
 
-    static Dokument odczytajFaktureSprzedazy(const std::string& faktura);
-    static Dokument odczytajFaktureZakupu(const std::string& faktura);
+    static Dokument odczytajFaktureSprzedazy(std::string_view faktura);
+    static Dokument odczytajFaktureZakupu(std::string_view faktura);
 
     const std::string& nipWlasny() const { return wlasnyNip; }
 
@@ -23,4 +26,8 @@ private:
     unsigned char status = 0;
     std::string tekstPliku;
     std::string wlasnyNip;  // same cyfry
+
+    // Faktura już przeczytana w jednym przejściu (elementy wiersza).
+    static Dokument odczytajFaktureSprzedazy(const ElementyWiersza& faktura);
+    static Dokument odczytajFaktureZakupu(const ElementyWiersza& faktura);
 };

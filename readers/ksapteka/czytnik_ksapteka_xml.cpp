@@ -1,6 +1,7 @@
 #include "readers/ksapteka/czytnik_ksapteka_xml.h"
 
 #include "data/stan_aplikacji.h"
+#include "model/elementy_wiersza.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
@@ -102,9 +103,16 @@ std::string Dokument::*const polaKontrahenta[] = {
 const char* const przedrostkiUlicy[] = {"ul. ", "pl. ", "os. "};
 const char* const separatoryLokalu[] = {"/", "m.", "lok."};
 
-std::string zawartosc(const std::string& tekst, const char* nazwa) {
-    return pobierzZawartoscZnacznika(nazwa, tekst);
+std::string zawartosc(std::string_view tekst, const char* nazwa) {
+    return std::string(widokZawartosciZnacznika(nazwa, tekst));
 }
+
+// Elementy dokumentu, które czytnik bierze (czytane w jednym przejściu po dokumencie).
+constexpr std::string_view elementyDokumentu[] = {
+    "status-fiskalny", "typ-dokumentu", "nr-dokumentu", "data-wystawienia", "data-sprzedazy", "data-otrzymania",
+    "termin-platnosci", "forma-platnosci", "nabywca", "kontrahent", "nr-dokumentu-kor", "data-wystawienia-kor",
+    "kwoty", "oznaczenia-jpk",
+};
 
 std::string przyciete(std::string t) {
     usunSpacjeZKoncow(t);
@@ -153,20 +161,25 @@ Adres rozdzielAdresKartoteki(const std::string& adres) {
 
 }  // namespace
 
-std::vector<std::string> pobierzElementy(const std::string& tekst, const std::string& nazwa) {
-    std::vector<std::string> elementy;
-    const std::string otwarcie = "<" + nazwa;
-    const std::string zamkniecie = "</" + nazwa + ">";
+std::vector<std::string_view> widokiElementow(std::string_view tekst, std::string_view nazwa) {
+    std::vector<std::string_view> elementy;
+    const std::string otwarcie = "<" + std::string(nazwa);
+    const std::string zamkniecie = "</" + std::string(nazwa) + ">";
     std::size_t poz = 0;
     while (true) {
         const std::size_t poczatek = tekst.find(otwarcie, poz);
-        if (poczatek == std::string::npos) break;
+        if (poczatek == std::string_view::npos) break;
         const std::size_t koniec = tekst.find(zamkniecie, poczatek);
-        if (koniec == std::string::npos) break;
+        if (koniec == std::string_view::npos) break;
         elementy.push_back(tekst.substr(poczatek, koniec + zamkniecie.size() - poczatek));
         poz = koniec + 1;
     }
     return elementy;
+}
+
+std::vector<std::string> pobierzElementy(const std::string& tekst, const std::string& nazwa) {
+    const std::vector<std::string_view> widoki = widokiElementow(tekst, nazwa);
+    return std::vector<std::string>(widoki.begin(), widoki.end());
 }
 
 std::string CzytnikKSAptekaXml::oczyscTekst(const std::string& t) {
@@ -192,8 +205,9 @@ int CzytnikKSAptekaXml::wczytajPlik() {
 }
 
 int CzytnikKSAptekaXml::wczytajKontrahentow() {
-    const std::vector<std::string> karty = pobierzElementy(zawartosc(tekstPliku, "kartoteki"), "kartoteka");
-    for (const std::string& karta : karty) {
+    const std::vector<std::string_view> karty =
+        widokiElementow(widokZawartosciZnacznika("kartoteki", tekstPliku), "kartoteka");
+    for (std::string_view karta : karty) {
         std::string nazwa = zawartosc(karta, "nazwa1");
         const std::string nazwa2 = zawartosc(karta, "nazwa2");
         if (!nazwa2.empty()) {
@@ -226,9 +240,9 @@ int CzytnikKSAptekaXml::przetworzPlik() {
     wczytajKontrahentow();
     // Element listy nie może zaczynać się od "<dokument".
     zamienWszystkie(tekstPliku, "dokumenty ", "");
-    const std::vector<std::string> elementy = pobierzElementy(tekstPliku, "dokument");
+    const std::vector<std::string_view> elementy = widokiElementow(tekstPliku, "dokument");
     zarezerwujDokumenty(*wczytaneDokumenty, elementy.size());
-    for (const std::string& element : elementy) {
+    for (std::string_view element : elementy) {
         Dokument d = odczytajDokument(element);
         if (d.typDok != "-XXX-" && kwotaWGroszach(d.sumaBrutto) != 0) wczytaneDokumenty->push_back(std::move(d));
     }
@@ -236,27 +250,30 @@ int CzytnikKSAptekaXml::przetworzPlik() {
     return 0;
 }
 
-Dokument CzytnikKSAptekaXml::odczytajDokument(const std::string& e) const {
+Dokument CzytnikKSAptekaXml::odczytajDokument(std::string_view element) const {
+    static ElementyWiersza e(elementyDokumentu);  // jeden wątek: jeden dokument naraz
+    e.przeczytaj(element);
+    auto pole = [](const char* nazwa) { return std::string(e.zawartosc(nazwa)); };
     Dokument d = utworzDokument();
     d.rodzTrans = "KRJ";
-    const std::string status = zawartosc(e, "status-fiskalny");
-    d.typDok = rodzajDokumentu(zawartosc(e, "typ-dokumentu"), status);
-    d.numerDok = zawartosc(e, "nr-dokumentu");
-    d.dataWystawienia = zostawTylkoCyfry(zawartosc(e, "data-wystawienia"));
-    d.dataSprzedazy = zostawTylkoCyfry(zawartosc(e, "data-sprzedazy"));
+    const std::string status = pole("status-fiskalny");
+    d.typDok = rodzajDokumentu(pole("typ-dokumentu"), status);
+    d.numerDok = pole("nr-dokumentu");
+    d.dataWystawienia = zostawTylkoCyfry(pole("data-wystawienia"));
+    d.dataSprzedazy = zostawTylkoCyfry(pole("data-sprzedazy"));
     if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
-    d.dataWplywu = zostawTylkoCyfry(zawartosc(e, "data-otrzymania"));
+    d.dataWplywu = zostawTylkoCyfry(pole("data-otrzymania"));
     if (d.dataWplywu.empty()) d.dataWplywu = d.dataWystawienia;
-    d.terminZaplaty = zostawTylkoCyfry(zawartosc(zawartosc(e, "termin-platnosci"), "data"));
-    d.formaPlatnosci = zawartosc(zawartosc(e, "forma-platnosci"), "symbol");
+    d.terminZaplaty = zostawTylkoCyfry(zawartosc(e.zawartosc("termin-platnosci"), "data"));
+    d.formaPlatnosci = zawartosc(e.zawartosc("forma-platnosci"), "symbol");
     if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
 
     auto kontrahent = [this](const std::string& id) -> std::string {
         const auto it = mapaKontrahentow.find(id);
         return it == mapaKontrahentow.end() ? std::string() : it->second;
     };
-    std::string wartosc = kontrahent(zawartosc(e, "nabywca"));
-    if (wartosc.empty()) wartosc = kontrahent(zawartosc(e, "kontrahent"));
+    std::string wartosc = kontrahent(pole("nabywca"));
+    if (wartosc.empty()) wartosc = kontrahent(pole("kontrahent"));
     if (wartosc.empty()) {
         d.kluczKontrahenta = d.symbolKontrahenta = d.nazwaKrotka = d.nazwaPelnaKontrahenta = SPRZEDAZ_DETALICZNA;
     } else {
@@ -264,10 +281,10 @@ Dokument CzytnikKSAptekaXml::odczytajDokument(const std::string& e) const {
     }
 
     d.fiskalizacja = (status == "P" || d.typDok == "RDF") ? "TAK" : "NIE";
-    d.nrDokKorygowanego = zawartosc(e, "nr-dokumentu-kor");
-    d.dataDokKorygowanego = zostawTylkoCyfry(zawartosc(e, "data-wystawienia-kor"));
+    d.nrDokKorygowanego = pole("nr-dokumentu-kor");
+    d.dataDokKorygowanego = zostawTylkoCyfry(pole("data-wystawienia-kor"));
 
-    for (const std::string& kwota : pobierzZawartosciZnacznika("kwota", zawartosc(e, "kwoty"))) {
+    for (std::string_view kwota : widokiZawartosciZnacznika("kwota", e.zawartosc("kwoty"))) {
         const std::string symbol = zawartosc(kwota, "symbol");
         for (const KwotaDokumentu& k : kwotyDokumentu) {
             if (symbol == k.symbol) {
@@ -278,7 +295,7 @@ Dokument CzytnikKSAptekaXml::odczytajDokument(const std::string& e) const {
     }
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
 
-    d.kodyJPKV7 = zawartosc(e, "oznaczenia-jpk");
+    d.kodyJPKV7 = pole("oznaczenia-jpk");
     for (char& z : d.kodyJPKV7)
         if (z == ',') z = ' ';
     usunSpacjeZKoncow(d.kodyJPKV7);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/dokument.h"
@@ -19,7 +20,7 @@ public:
 
     // Kartoteki do mapy: id -> ";klucz;symbol;krótka;pełna;ulica;budynek;lokal;kod;miasto;kraj;NIP".
     int wczytajKontrahentow();
-    Dokument odczytajDokument(const std::string& element) const;
+    Dokument odczytajDokument(std::string_view element) const;
 
     // Czyszczenie surowego tekstu pliku (bez ostatniego bajtu).
     static std::string oczyscTekst(const std::string& tekst);
@@ -36,3 +37,5 @@ private:
 // początek dopasowany jak przedrostek ("<dokumenty" pasuje do "dokument"). Otwarcie bez zamknięcia
 // kończy szukanie i nie daje kawałka.
 std::vector<std::string> pobierzElementy(const std::string& tekst, const std::string& nazwa);
+// To samo jako widoki na tekst, który musi żyć dłużej niż one.
+std::vector<std::string_view> widokiElementow(std::string_view tekst, std::string_view nazwa);

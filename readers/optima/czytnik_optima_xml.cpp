@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/stan_aplikacji.h"
+#include "model/elementy_wiersza.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
@@ -48,22 +49,39 @@ const char* const SPRZEDAZ = "SPRZEDAŻ";
 const char* const ZAKUP = "ZAKUP";
 
 // Tekst elementu: przecinki (zostawione w kwotach) nie trafiają do pól tekstowych.
-std::string tekstElementu(const std::string& wpis, const char* nazwa) {
-    std::string t = pobierzZawartoscZnacznika(nazwa, wpis);
+std::string tekstZawartosci(std::string_view zawartosc) {
+    std::string t(zawartosc);
     if (t.find(',') != std::string::npos) zamienWszystkie(t, ",", "");
     return t;
 }
 
+std::string tekstElementu(std::string_view wpis, const char* nazwa) {
+    return tekstZawartosci(widokZawartosciZnacznika(nazwa, wpis));
+}
+
 // Kwota elementu; przecinek jest dziesiętny. Przy przecinku i kropce dziesiętny jest ostatni z nich, a drugi
 // oddziela tysiące ("1,234.56" i "1.234,56" to 1234.56).
-double liczbaElementu(const std::string& wpis, const char* nazwa) {
-    std::string t = pobierzZawartoscZnacznika(nazwa, wpis);
+double liczbaZawartosci(std::string_view zawartosc) {
+    std::string t(zawartosc);
     const std::size_t przecinek = t.rfind(',');
     const std::size_t kropka = t.rfind('.');
     if (przecinek != std::string::npos && kropka != std::string::npos)
         std::erase(t, przecinek > kropka ? '.' : ',');
     return tekstNaLiczbe(t);
 }
+
+double liczbaElementu(std::string_view wpis, const char* nazwa) {
+    return liczbaZawartosci(widokZawartosciZnacznika(nazwa, wpis));
+}
+
+// Elementy wpisu, które czytnik bierze (czytane w jednym przejściu po wpisie).
+constexpr std::string_view elementyWpisu[] = {
+    "TYP", "KOREKTA", "PODATEK_W_OSS", "PLATNOSCI", "NETTO", "FISKALNA", "WALUTA", "NOTOWANIE_WALUTY_ZA_ILE",
+    "NOTOWANIE_WALUTY_ILE", "PODMIOT", "NAZWA1", "NUMER", "DATA_WYSTAWIENIA", "DATA_SPRZEDAZY", "DATA_ZAKUPU",
+    "DATA_WPLYWU", "TERMIN", "FORMA_PLATNOSCI", "NAZWA2", "NAZWA3", "ULICA", "NR_DOMU", "NR_LOKALU",
+    "KOD_POCZTOWY", "POCZTA", "MIASTO", "KRAJ", "NIP_KRAJ", "NIP", "KOREKTA_NUMER", "DATA_KURSU", "POZYCJE",
+    "MPP", "KODY_JPK",
+};
 
 std::string wielkimi(std::string t) {
     zamienNaWielkieLitery(t);
@@ -165,41 +183,46 @@ int CzytnikOptimaXml::wczytajPlik() {
 
 int CzytnikOptimaXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
-    const std::string zakupy = pobierzZawartoscZnacznika("REJESTRY_ZAKUPU_VAT", tekstPliku);
-    const std::string sprzedaz = pobierzZawartoscZnacznika("REJESTRY_SPRZEDAZY_VAT", tekstPliku);
-    const std::vector<std::string> wpisyZakupu = pobierzZawartosciZnacznika("REJESTR_ZAKUPU_VAT", zakupy);
-    const std::vector<std::string> wpisySprzedazy = pobierzZawartosciZnacznika("REJESTR_SPRZEDAZY_VAT", sprzedaz);
+    const std::string_view zakupy = widokZawartosciZnacznika("REJESTRY_ZAKUPU_VAT", tekstPliku);
+    const std::string_view sprzedaz = widokZawartosciZnacznika("REJESTRY_SPRZEDAZY_VAT", tekstPliku);
+    const std::vector<std::string_view> wpisyZakupu = widokiZawartosciZnacznika("REJESTR_ZAKUPU_VAT", zakupy);
+    const std::vector<std::string_view> wpisySprzedazy =
+        widokiZawartosciZnacznika("REJESTR_SPRZEDAZY_VAT", sprzedaz);
     zarezerwujDokumenty(*wczytaneDokumenty, wpisyZakupu.size() + wpisySprzedazy.size());
-    for (const std::string& wpis : wpisyZakupu) wczytaneDokumenty->push_back(odczytajDokument(wpis));
-    for (const std::string& wpis : wpisySprzedazy) wczytaneDokumenty->push_back(odczytajDokument(wpis));
+    for (std::string_view wpis : wpisyZakupu) wczytaneDokumenty->push_back(odczytajDokument(wpis));
+    for (std::string_view wpis : wpisySprzedazy) wczytaneDokumenty->push_back(odczytajDokument(wpis));
     oznaczDokumentyZagraniczne();
     zakonczWczytanie();
     return 0;
 }
 
-Dokument CzytnikOptimaXml::odczytajDokument(const std::string& w) {
+Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
+    static ElementyWiersza e(elementyWpisu);  // jeden wątek: jeden wpis naraz
+    e.przeczytaj(w);
+    auto tekstPola = [](const char* nazwa) { return tekstZawartosci(e.zawartosc(nazwa)); };
+    auto liczbaPola = [](const char* nazwa) { return liczbaZawartosci(e.zawartosc(nazwa)); };
     Dokument d = utworzDokument();
     d.rodzTrans = "KRJ";
 
     // Strona: z typu, a gdy ten jej nie mówi, z kierunku pierwszej płatności i znaku netto.
-    const std::string typ = wielkimi(tekstElementu(w, "TYP"));
+    const std::string typ = wielkimi(tekstPola("TYP"));
     std::string strona = typ;
     const bool zakup = typ.find("ZAKU") != std::string::npos;
     const bool sprzedaz = typ.find("SPRZ") != std::string::npos;
     if (zakup) strona = ZAKUP;
     if (sprzedaz) strona = SPRZEDAZ;
-    const bool korekta = wielkimi(tekstElementu(w, "KOREKTA")) == "TAK";
+    const bool korekta = wielkimi(tekstPola("KOREKTA")) == "TAK";
     bool oss = false;
-    const std::string podatekWOss = tekstElementu(w, "PODATEK_W_OSS");
+    const std::string podatekWOss = tekstPola("PODATEK_W_OSS");
     if (podatekWOss == "Tak") {
         d.kodyZLN += " OSS";
         d.rodzTrans = "ZAGR";
         oss = true;
     }
     if (strona.empty()) {
-        const std::string platnosc = pobierzZawartoscZnacznika("PLATNOSC", pobierzZawartoscZnacznika("PLATNOSCI", w));
+        const std::string_view platnosc = widokZawartosciZnacznika("PLATNOSC", e.zawartosc("PLATNOSCI"));
         const std::string kierunek = wielkimi(tekstElementu(platnosc, "KIERUNEK"));
-        const long long netto = kwotaWGroszach(liczbaElementu(w, "NETTO"));
+        const long long netto = kwotaWGroszach(liczbaPola("NETTO"));
         const bool przychod = kierunek == "PRZYCHÓD";
         const bool rozchod = kierunek == "ROZCHÓD";
         if (!korekta) {
@@ -213,7 +236,7 @@ Dokument CzytnikOptimaXml::odczytajDokument(const std::string& w) {
             else if (netto > 0) strona = ZAKUP;
         }
     }
-    std::string fiskalna = wielkimi(tekstElementu(w, "FISKALNA"));
+    std::string fiskalna = wielkimi(tekstPola("FISKALNA"));
     if (fiskalna.empty()) fiskalna = "NIE";
 
     if (strona == ZAKUP) {
@@ -233,14 +256,14 @@ Dokument CzytnikOptimaXml::odczytajDokument(const std::string& w) {
     }
 
     // Kurs z notowania (ile PLN za ile jednostek), do 8 miejsc; brak notowania daje kurs 0.
-    d.waluta = tekstElementu(w, "WALUTA");
-    double zaIle = liczbaElementu(w, "NOTOWANIE_WALUTY_ZA_ILE");
+    d.waluta = tekstPola("WALUTA");
+    double zaIle = liczbaPola("NOTOWANIE_WALUTY_ZA_ILE");
     if (zaIle == 0.0) zaIle = 1.0;
-    d.kursWaluty = zaokraglij(8, liczbaElementu(w, "NOTOWANIE_WALUTY_ILE") / zaIle);
+    d.kursWaluty = zaokraglij(8, liczbaPola("NOTOWANIE_WALUTY_ILE") / zaIle);
     const bool wWalucie = !d.waluta.empty() && d.waluta != "PLN" && d.kursWaluty != 1.0;
 
     // Sprzedaż detaliczna: faktura (fiskalna albo nie) albo raport dobowy, także przy korekcie.
-    const bool detaliczny = tekstElementu(w, "PODMIOT") == "!NIEOKREŚLONY!" || tekstElementu(w, "NAZWA1") == "Sprzedaż detaliczna";
+    const bool detaliczny = tekstPola("PODMIOT") == "!NIEOKREŚLONY!" || tekstPola("NAZWA1") == "Sprzedaż detaliczna";
     if (strona == SPRZEDAZ && detaliczny) {
         const bool faktura = zawieraTekst(typ, "FAKTURA");
         if (faktura && fiskalna == "TAK") {
@@ -259,22 +282,22 @@ Dokument CzytnikOptimaXml::odczytajDokument(const std::string& w) {
         usunSpacjeZKoncow(d.kodyJPKV7);
     }
 
-    d.numerDok = tekstElementu(w, "NUMER");
-    d.dataWystawienia = zostawTylkoCyfry(tekstElementu(w, "DATA_WYSTAWIENIA"));
-    d.dataSprzedazy = zostawTylkoCyfry(tekstElementu(w, "DATA_SPRZEDAZY"));
-    if (d.dataSprzedazy.size() < 5) d.dataSprzedazy = zostawTylkoCyfry(tekstElementu(w, "DATA_ZAKUPU"));
+    d.numerDok = tekstPola("NUMER");
+    d.dataWystawienia = zostawTylkoCyfry(tekstPola("DATA_WYSTAWIENIA"));
+    d.dataSprzedazy = zostawTylkoCyfry(tekstPola("DATA_SPRZEDAZY"));
+    if (d.dataSprzedazy.size() < 5) d.dataSprzedazy = zostawTylkoCyfry(tekstPola("DATA_ZAKUPU"));
     if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
-    d.dataWplywu = zostawTylkoCyfry(tekstElementu(w, "DATA_WPLYWU"));
+    d.dataWplywu = zostawTylkoCyfry(tekstPola("DATA_WPLYWU"));
     if (d.dataWplywu.empty()) d.dataWplywu = d.dataWystawienia;
-    d.terminZaplaty = zostawTylkoCyfry(tekstElementu(w, "TERMIN"));
-    d.formaPlatnosci = tekstElementu(w, "FORMA_PLATNOSCI");
+    d.terminZaplaty = zostawTylkoCyfry(tekstPola("TERMIN"));
+    d.formaPlatnosci = tekstPola("FORMA_PLATNOSCI");
     if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
 
     // Nazwy: krótka po skróceniu form (kroki 1-22), symbol po ich usunięciu (23-32); bez zastępstwa.
-    std::string nazwa = tekstElementu(w, "NAZWA1");
+    std::string nazwa = tekstPola("NAZWA1");
     for (const char* czesc : {"NAZWA2", "NAZWA3"}) {
         nazwa += ' ';
-        nazwa += tekstElementu(w, czesc);
+        nazwa += tekstPola(czesc);
     }
     const std::string pelna = wielkimi(przyciete(nazwa));
     const std::string krotka = przyciete(usunFormePrawna(pelna, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
@@ -283,26 +306,26 @@ Dokument CzytnikOptimaXml::odczytajDokument(const std::string& w) {
     d.nazwaKrotka = krotka;
     d.symbolKontrahenta = przyciete(usunFormePrawna(krotka, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI));
 
-    d.ulicaKontrahenta = tekstElementu(w, "ULICA");
-    d.nrBudynkuKontrahenta = tekstElementu(w, "NR_DOMU");
-    d.nrLokaluKontrahenta = tekstElementu(w, "NR_LOKALU");
-    d.kodPocztowy = tekstElementu(w, "KOD_POCZTOWY");
-    d.miastoKontrahenta = tekstElementu(w, "POCZTA");
-    if (d.miastoKontrahenta.empty()) d.miastoKontrahenta = tekstElementu(w, "MIASTO");
-    d.krajKontrahenta = tekstElementu(w, "KRAJ");
+    d.ulicaKontrahenta = tekstPola("ULICA");
+    d.nrBudynkuKontrahenta = tekstPola("NR_DOMU");
+    d.nrLokaluKontrahenta = tekstPola("NR_LOKALU");
+    d.kodPocztowy = tekstPola("KOD_POCZTOWY");
+    d.miastoKontrahenta = tekstPola("POCZTA");
+    if (d.miastoKontrahenta.empty()) d.miastoKontrahenta = tekstPola("MIASTO");
+    d.krajKontrahenta = tekstPola("KRAJ");
     const std::string kodKraju = nazwaKrajuNaKod(d.krajKontrahenta);
     if (d.krajKontrahenta.size() > 2 && kodKraju.size() == 2) d.krajKontrahenta = kodKraju;
 
-    const std::string nipKraj = tekstElementu(w, "NIP_KRAJ");
-    d.NIP = nipKraj == "PL" ? tekstElementu(w, "NIP") : nipKraj + tekstElementu(w, "NIP");
+    const std::string nipKraj = tekstPola("NIP_KRAJ");
+    d.NIP = nipKraj == "PL" ? tekstPola("NIP") : nipKraj + tekstPola("NIP");
     if (d.NIP.size() <= 4) d.NIP.clear();
 
     if (d.nazwaPelnaKontrahenta.empty()) {
         d.kluczKontrahenta = d.symbolKontrahenta = d.nazwaKrotka = d.nazwaPelnaKontrahenta = SPRZEDAZ_DETALICZNA;
     }
-    d.fiskalizacja = tekstElementu(w, "FISKALNA") == "Tak" ? "TAK" : "NIE";
-    d.nrDokKorygowanego = tekstElementu(w, "KOREKTA_NUMER");
-    d.dataDokKorygowanego = zostawTylkoCyfry(tekstElementu(w, "DATA_KURSU"));
+    d.fiskalizacja = tekstPola("FISKALNA") == "Tak" ? "TAK" : "NIE";
+    d.nrDokKorygowanego = tekstPola("KOREKTA_NUMER");
+    d.dataDokKorygowanego = zostawTylkoCyfry(tekstPola("DATA_KURSU"));
 
     // OSS rozpoznany: sprzedaż konsumentowi z innego kraju Unii w walucie.
     if (podatekWOss.empty() && wWalucie && !kodKraju.empty() && kodKraju != "PL" && czyKrajUE(kodKraju) &&
@@ -312,9 +335,8 @@ Dokument CzytnikOptimaXml::odczytajDokument(const std::string& w) {
         oss = true;
     }
 
-    const std::vector<std::string> pozycje =
-        pobierzZawartosciZnacznika("POZYCJA", pobierzZawartoscZnacznika("POZYCJE", w));
-    for (const std::string& p : pozycje) {
+    const std::vector<std::string_view> pozycje = widokiZawartosciZnacznika("POZYCJA", e.zawartosc("POZYCJE"));
+    for (std::string_view p : pozycje) {
         d.sumaNetto += liczbaElementu(p, "NETTO_SYS");
         d.sumaVAT += liczbaElementu(p, "VAT_SYS");
         if (wWalucie) {
@@ -325,8 +347,7 @@ Dokument CzytnikOptimaXml::odczytajDokument(const std::string& w) {
     d.sumaBrutto = d.sumaNetto + d.sumaVAT;
     if (wWalucie) d.sumaBrutto_WWalucie = d.sumaNetto_WWalucie + d.sumaVAT_WWalucie;
 
-    for (const std::string& p :
-         pobierzZawartosciZnacznika("PLATNOSC", pobierzZawartoscZnacznika("PLATNOSCI", w))) {
+    for (std::string_view p : widokiZawartosciZnacznika("PLATNOSC", e.zawartosc("PLATNOSCI"))) {
         const double kwotaPln = liczbaElementu(p, "KWOTA_PLN_PLAT");
         d.zaplaconaKwota += kwotaWGroszach(d.sumaBrutto) > 0 ? kwotaPln : -kwotaPln;
         if (wWalucie) d.zaplaconaKwota_WWalucie += liczbaElementu(p, "KWOTA_PLAT");
@@ -334,7 +355,7 @@ Dokument CzytnikOptimaXml::odczytajDokument(const std::string& w) {
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
     if (wWalucie) d.pozostaloDoZaplaty_WWalucie = d.sumaBrutto_WWalucie - d.zaplaconaKwota_WWalucie;
 
-    for (const std::string& p : pozycje) {
+    for (std::string_view p : pozycje) {
         const double stawka = liczbaElementu(p, "STAWKA_VAT");
         const KoszykStawki* k = koszykPozycji(stawka, tekstElementu(p, "STATUS_VAT"), oss);
         if (k == nullptr) continue;
@@ -350,8 +371,8 @@ Dokument CzytnikOptimaXml::odczytajDokument(const std::string& w) {
         }
     }
 
-    if (tekstElementu(w, "MPP") == "Tak") d.kodyJPKV7 += " MPP";
-    for (const std::string& kod : pobierzZawartosciZnacznika("KOD_JPK", pobierzZawartoscZnacznika("KODY_JPK", w))) {
+    if (tekstPola("MPP") == "Tak") d.kodyJPKV7 += " MPP";
+    for (std::string_view kod : widokiZawartosciZnacznika("KOD_JPK", e.zawartosc("KODY_JPK"))) {
         d.kodyJPKV7 += ' ';
         d.kodyJPKV7 += tekstElementu(kod, "KOD");
     }

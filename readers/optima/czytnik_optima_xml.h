@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/dokument.h"
 
@@ -15,7 +16,7 @@ public:
     int przetworzPlik();
 
     // Jeden wpis rejestru (oczyszczony tekst) na dokument.
-    static Dokument odczytajDokument(const std::string& wpis);
+    static Dokument odczytajDokument(std::string_view wpis);
 
     // Czyszczenie tekstu pliku (UTF-8 na Windows-1250, bez cudzysłowów, średników i przecinków w tekstach).
     static std::string oczyscTekst(const std::string& tekst);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/stan_aplikacji.h"
+#include "model/elementy_wiersza.h"
 #include "model/liczby_daty.h"
 #include "model/strony_kodowe.h"
 #include "model/tekst.h"
@@ -39,7 +40,11 @@ const Regula regulyCzyszczenia[] = {
     {"]]>"sv, ""sv},
 };
 
-std::string tekst(std::string_view item, std::string_view nazwa) { return tekstElementuXml(item, nazwa); }
+// Elementy "item", które czytnik bierze (czytane w jednym przejściu po elemencie).
+constexpr std::string_view elementyFaktury[] = {
+    "invprice", "inv_number_string", "inv_date", "inv_sell_date", "inv_bill_company", "inv_bill_code",
+    "inv_bill_city", "inv_bill_street", "inv_bill_vat", "inv_price_net", "inv_tax", "inv_price",
+};
 
 std::string wielkimi(std::string t) {
     zamienNaWielkieLitery(t);
@@ -78,7 +83,7 @@ int CzytnikSklepuInternetowegoXml::wczytajPlik() {
     const int wynik = wybierzIWczytajPlikXml(tekstPliku, plikWybrany);
     if (wynik != WCZYTANO) return wynik;
     oczyscTekst(tekstPliku);
-    tekstPliku = konwertujUtf8NaCp1250(tekstPliku);
+    konwertujUtf8NaCp1250WMiejscu(tekstPliku);
     if (!sprawdzZnaczniki(tekstPliku, {"inv_number_string", "inv_price_net", "inv_bill_street"},
                           "Plik ma nieprawidłową strukturę!", "Błąd 211"))
         return BLAD_POKAZANY;
@@ -86,32 +91,35 @@ int CzytnikSklepuInternetowegoXml::wczytajPlik() {
 }
 
 void CzytnikSklepuInternetowegoXml::odczytajDokument(Dokument& d, std::string_view item) {
+    static ElementyWiersza e(elementyFaktury);  // jeden wątek: jeden element naraz
+    e.przeczytaj(item);
+    auto tekst = [](std::string_view nazwa) { return dekodujEncjeXml(e.zawartosc(nazwa)); };
     d.rodzTrans = "KRJ";
-    d.typDok = kwotaWGroszach(tekstNaLiczbe(tekst(item, "invprice"))) < 0 ? "KFVSF" : "FVSF";
-    d.numerDok = tekst(item, "inv_number_string");
-    d.dataWystawienia = normalizujDate(tekst(item, "inv_date"));
-    d.dataSprzedazy = normalizujDate(tekst(item, "inv_sell_date"));
+    d.typDok = kwotaWGroszach(tekstNaLiczbe(tekst("invprice"))) < 0 ? "KFVSF" : "FVSF";
+    d.numerDok = tekst("inv_number_string");
+    d.dataWystawienia = normalizujDate(tekst("inv_date"));
+    d.dataSprzedazy = normalizujDate(tekst("inv_sell_date"));
     if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
     d.terminZaplaty = d.dataWystawienia;
     d.formaPlatnosci = std::string("P");  // przez std::string: g++ 12 ostrzega fałszywie (-Wrestrict)
 
     const NazwyKontrahenta nazwy =
-        zlozNazwyKontrahenta(bezZnaku(wielkimi(tekst(item, "inv_bill_company")), '"'), {false, true});
+        zlozNazwyKontrahenta(bezZnaku(wielkimi(tekst("inv_bill_company")), '"'), {false, true});
     d.kluczKontrahenta = nazwy.pelna;
     d.nazwaPelnaKontrahenta = nazwy.pelna;
     d.nazwaKrotka = nazwy.krotka;
 
-    d.kodPocztowy = tekst(item, "inv_bill_code");
-    d.miastoKontrahenta = wielkimi(tekst(item, "inv_bill_city"));
-    rozdzielUlice(tekst(item, "inv_bill_street"), d);
+    d.kodPocztowy = tekst("inv_bill_code");
+    d.miastoKontrahenta = wielkimi(tekst("inv_bill_city"));
+    rozdzielUlice(tekst("inv_bill_street"), d);
     d.krajKontrahenta = "POLSKA";
-    d.NIP = tekst(item, "inv_bill_vat");
+    d.NIP = tekst("inv_bill_vat");
     d.symbolKontrahenta = d.NIP.size() < 3 ? d.nazwaKrotka : d.NIP;
     d.fiskalizacja = "NIE";
 
-    d.sumaNetto = tekstNaLiczbe(tekst(item, "inv_price_net"));
-    d.sumaVAT = tekstNaLiczbe(tekst(item, "inv_tax"));
-    d.sumaBrutto = tekstNaLiczbe(tekst(item, "inv_price"));
+    d.sumaNetto = tekstNaLiczbe(tekst("inv_price_net"));
+    d.sumaVAT = tekstNaLiczbe(tekst("inv_tax"));
+    d.sumaBrutto = tekstNaLiczbe(tekst("inv_price"));
     d.zaplaconaKwota = 0.0;
     d.pozostaloDoZaplaty = d.sumaBrutto;
     d.netto23 = d.sumaNetto;

@@ -135,11 +135,19 @@ constexpr KodStawki kodyStawek[] = {
     {"0", &koszyki::STAWKA_0},   {"ZW", &koszyki::ZW},        {"NP", &koszyki::NP},
 };
 
+// Elementy DOKUMENT-u, które czytnik bierze (czytane w jednym przejściu po dokumencie).
+constexpr std::string_view elementyDokumentu[] = {
+    "SYM_WAL", "KURS_WALUTY", "NUMER", "NR_PODSTAWY", "BRAK", "DATA_WYSTAWIENIA", "DATA_SPRZEDAZY",
+    "DATA_WPLYWU", "TERMIN_PLATNOSCI", "FORMA_PLATNOSCI", "ID_KONTRAHENTA", "FAKTURA_DO_PARAGONU",
+    "CZY_FISKALNY", "NR_DOK_ORYG", "NETTO_SPRZEDAZY", "BRUTTO_SPRZEDAZY", "NETTO_ZAKUPU", "BRUTTO_ZAKUPU",
+    "NETTO_SPRZEDAZY_WALUTA", "BRUTTO_SPRZEDAZY_WALUTA", "ROZLICZENIA", "VAT", "TYP_DOKUMENTU",
+    "RODZAJ_TRANSAKCJI_HANDLOWEJ", "PODLEGA_PP",
+};
+
 std::string tekst(std::string_view element, std::string_view nazwa) { return tekstElementuXml(element, nazwa); }
 
 double liczba(std::string_view element, std::string_view nazwa) { return tekstNaLiczbe(tekst(element, nazwa)); }
 
-std::string data(std::string_view element, std::string_view nazwa) { return numerDniaNaDate(tekst(element, nazwa)); }
 
 std::string wielkimi(std::string t) {
     zamienNaWielkieLitery(t);
@@ -233,8 +241,8 @@ void przeliczStawkeObca(double& stawka, double brutto, double netto) {
     if (netto != 0.0) stawka = zaokraglij(0, (brutto / netto - 1.0) * 100.0);
 }
 
-void dodajStawki(Dokument& d, std::string_view element, bool wWalucie) {
-    for (std::string_view stawka : widokiZawartosciZnacznika("STAWKA", widokZawartosciZnacznika("VAT", element))) {
+void dodajStawki(Dokument& d, std::string_view vat, bool wWalucie) {
+    for (std::string_view stawka : widokiZawartosciZnacznika("STAWKA", vat)) {
         const std::string kod = wielkimi(przyciete(tekst(stawka, "KOD_VAT")));
         const KoszykStawki* koszyk = &koszyki::OBCA1;
         for (const KodStawki& k : kodyStawek) {
@@ -283,6 +291,8 @@ void ustawRodzajWalutowy(Dokument& d, const std::string& typ) {
 }
 
 }  // namespace
+
+CzytnikWaproMagXml::CzytnikWaproMagXml() : elementyDokumentu(::elementyDokumentu) {}
 
 void CzytnikWaproMagXml::oczyscTekst(std::string& t) {
     srednikiKodowJpkNaOdstepy(t);
@@ -338,26 +348,31 @@ void CzytnikWaproMagXml::wczytajKontrahentow() {
 }
 
 void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e) {
-    d.waluta = przyciete(wielkimi(tekst(e, "SYM_WAL")));
-    d.kursWaluty = liczba(e, "KURS_WALUTY");
+    ElementyWiersza& el = elementyDokumentu;
+    el.przeczytaj(e);
+    auto tekstPola = [&el](std::string_view nazwa) { return dekodujEncjeXml(el.zawartosc(nazwa)); };
+    auto liczbaPola = [&tekstPola](std::string_view nazwa) { return tekstNaLiczbe(tekstPola(nazwa)); };
+    auto dataPola = [&tekstPola](std::string_view nazwa) { return numerDniaNaDate(tekstPola(nazwa)); };
+    d.waluta = przyciete(wielkimi(tekstPola("SYM_WAL")));
+    d.kursWaluty = liczbaPola("KURS_WALUTY");
     const bool wWalucie = !d.waluta.empty() && d.waluta != "PLN" && d.kursWaluty != 1.0;
     d.rodzTrans = wWalucie ? "ZAGR" : "KRJ";
 
-    d.numerDok = tekst(e, "NUMER");
-    if (d.numerDok.size() <= 1) d.numerDok = tekst(e, "NR_PODSTAWY");
-    if (d.numerDok.size() <= 1) d.numerDok = tekst(e, "BRAK");
+    d.numerDok = tekstPola("NUMER");
+    if (d.numerDok.size() <= 1) d.numerDok = tekstPola("NR_PODSTAWY");
+    if (d.numerDok.size() <= 1) d.numerDok = tekstPola("BRAK");
 
-    d.dataWystawienia = data(e, "DATA_WYSTAWIENIA");
-    d.dataSprzedazy = data(e, "DATA_SPRZEDAZY");
+    d.dataWystawienia = dataPola("DATA_WYSTAWIENIA");
+    d.dataSprzedazy = dataPola("DATA_SPRZEDAZY");
     if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
-    d.dataWplywu = data(e, "DATA_WPLYWU");
+    d.dataWplywu = dataPola("DATA_WPLYWU");
     if (d.dataWplywu.empty()) d.dataWplywu = d.dataWystawienia;
-    d.terminZaplaty = data(e, "TERMIN_PLATNOSCI");
+    d.terminZaplaty = dataPola("TERMIN_PLATNOSCI");
 
-    d.formaPlatnosci = tekst(e, "FORMA_PLATNOSCI");
+    d.formaPlatnosci = tekstPola("FORMA_PLATNOSCI");
     if (d.formaPlatnosci.empty()) d.formaPlatnosci = "P";
 
-    const std::string& rekord = kartotekaKontrahentow[tekst(e, "ID_KONTRAHENTA")];
+    const std::string& rekord = kartotekaKontrahentow[tekstPola("ID_KONTRAHENTA")];
     const auto pola = polaRekordu(rekord);
     for (std::size_t i = 0; i < std::size(polaKontrahenta); ++i) d.*polaKontrahenta[i] = pola[i + 1];
     usunSpacjeZKoncow(d.krajKontrahenta);
@@ -367,32 +382,32 @@ void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e) {
         usunSpacjeZKoncow(d.kodyZLN);
     }
 
-    const bool doParagonu = tekst(e, "FAKTURA_DO_PARAGONU") == "1";
-    d.fiskalizacja = tekst(e, "CZY_FISKALNY") == "1" || doParagonu ? "TAK" : "NIE";
-    d.nrDokKorygowanego = tekst(e, "NR_DOK_ORYG");
+    const bool doParagonu = tekstPola("FAKTURA_DO_PARAGONU") == "1";
+    d.fiskalizacja = tekstPola("CZY_FISKALNY") == "1" || doParagonu ? "TAK" : "NIE";
+    d.nrDokKorygowanego = tekstPola("NR_DOK_ORYG");
 
-    d.sumaNetto = liczba(e, "NETTO_SPRZEDAZY");
-    d.sumaBrutto = liczba(e, "BRUTTO_SPRZEDAZY");
+    d.sumaNetto = liczbaPola("NETTO_SPRZEDAZY");
+    d.sumaBrutto = liczbaPola("BRUTTO_SPRZEDAZY");
     d.sumaVAT = d.sumaBrutto - d.sumaNetto;
-    d.sumaNettoZakupu = liczba(e, "NETTO_ZAKUPU");
-    d.sumaBruttoZakupu = liczba(e, "BRUTTO_ZAKUPU");
+    d.sumaNettoZakupu = liczbaPola("NETTO_ZAKUPU");
+    d.sumaBruttoZakupu = liczbaPola("BRUTTO_ZAKUPU");
     d.sumaVATZakupu = d.sumaBruttoZakupu - d.sumaNettoZakupu;
     if (wWalucie) {
-        d.sumaNetto_WWalucie = liczba(e, "NETTO_SPRZEDAZY_WALUTA");
-        d.sumaBrutto_WWalucie = liczba(e, "BRUTTO_SPRZEDAZY_WALUTA");
+        d.sumaNetto_WWalucie = liczbaPola("NETTO_SPRZEDAZY_WALUTA");
+        d.sumaBrutto_WWalucie = liczbaPola("BRUTTO_SPRZEDAZY_WALUTA");
         d.sumaVAT_WWalucie = d.sumaBrutto_WWalucie - d.sumaNetto_WWalucie;
     }
 
-    for (std::string_view r : widokiZawartosciZnacznika("ROZLICZENIE", widokZawartosciZnacznika("ROZLICZENIA", e))) {
+    for (std::string_view r : widokiZawartosciZnacznika("ROZLICZENIE", el.zawartosc("ROZLICZENIA"))) {
         d.zaplaconaKwota += liczba(r, "KWOTA");
         d.zaplaconaKwota_WWalucie += liczba(r, "KWOTA_W");
     }
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
     d.pozostaloDoZaplaty_WWalucie = d.sumaBrutto_WWalucie - d.zaplaconaKwota_WWalucie;
 
-    dodajStawki(d, e, wWalucie);
+    dodajStawki(d, el.zawartosc("VAT"), wWalucie);
 
-    const std::string typ = tekst(e, "TYP_DOKUMENTU");
+    const std::string typ = tekstPola("TYP_DOKUMENTU");
     d.typDok = rodzajKrajowy(typ, doParagonu);
     if (wWalucie) ustawRodzajWalutowy(d, typ);
 
@@ -405,8 +420,8 @@ void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e) {
         }
     }
 
-    d.kodyJPKV7 = przyciete(tekst(e, "RODZAJ_TRANSAKCJI_HANDLOWEJ"));
-    if (tekst(e, "PODLEGA_PP") == "1" && !zawieraTekst(d.kodyJPKV7, "MPP")) {
+    d.kodyJPKV7 = przyciete(tekstPola("RODZAJ_TRANSAKCJI_HANDLOWEJ"));
+    if (tekstPola("PODLEGA_PP") == "1" && !zawieraTekst(d.kodyJPKV7, "MPP")) {
         d.kodyJPKV7 += " MPP";
         usunSpacjeZKoncow(d.kodyJPKV7);
     }

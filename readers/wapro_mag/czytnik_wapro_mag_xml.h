@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "model/dokument.h"
+#include "model/elementy_wiersza.h"
 
 class CzytnikWaproMagXml {
 public:
-    CzytnikWaproMagXml() = default;
+    CzytnikWaproMagXml();
 
     // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku.
     int wczytajPlik();
@@ -33,4 +34,5 @@ public:
 private:
     std::string tekstPliku;
     std::map<std::string, std::string> kartotekaKontrahentow;
+    ElementyWiersza elementyDokumentu;  // pola DOKUMENT-u w jednym przejściu po nim
 };

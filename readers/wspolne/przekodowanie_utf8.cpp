@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/cp1250.h"
+#include "readers/wspolne/zwykle_bajty.h"
 
 namespace {
 
@@ -49,19 +50,19 @@ namespace {
 std::size_t przekodujDo(const char* const dane, const std::size_t n, unsigned reguly, char* const wyjscie) {
     const TabelaPar& tabela = tabelaSzeroka();
     // Bajty, przy których trzeba się zatrzymać; resztę kopiujemy odcinkami.
-    bool specjalny[256] = {};
+    std::array<bool, 256> specjalny{};
     for (unsigned b = 0xC2; b <= 0xC5; ++b) specjalny[b] = true;
     specjalny[0xE2] = true;
     if (reguly & REGULA_BEZ_BOM) specjalny[0xEF] = true;
     if (reguly & REGULA_03_NA_SPACJE) specjalny[0x03] = true;
     if (reguly & REGULA_AMPERSAND_NA_SPACJE) specjalny[static_cast<unsigned char>('&')] = true;
     if (reguly & REGULA_AD_NA_SPACJE) specjalny[0xAD] = true;
+    const ZwykleBajty zwykle(specjalny);
 
     std::size_t w = 0;
     std::size_t i = 0;
     while (i < n) {
-        std::size_t odcinek = i;
-        while (odcinek < n && !specjalny[static_cast<unsigned char>(dane[odcinek])]) ++odcinek;
+        const std::size_t odcinek = zwykle.pomin(dane, i, n);
         if (wyjscie + w != dane + i) std::memmove(wyjscie + w, dane + i, odcinek - i);
         w += odcinek - i;
         i = odcinek;

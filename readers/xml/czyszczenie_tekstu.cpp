@@ -5,7 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#include <emmintrin.h>
+
 #include "readers/wspolne/przekodowanie_utf8.h"
+#include "readers/wspolne/zwykle_bajty.h"
 
 namespace czyszczenie {
 
@@ -69,6 +72,20 @@ unsigned char znakTabeliSzerokiej(unsigned char wiodacy, unsigned char drugi) {
 
 namespace {
 
+// Kopia odcinka, gdy cel leży przed źródłem albo osobno (zapis nigdy nie wyprzedza odczytu): krótkie
+// odcinki (zwykle linia albo kilka bajtów między zmianami) bez wywołania memmove, po 16 bajtów.
+void kopiujWPrzod(char* cel, const char* zrodlo, std::size_t n) {
+    if (n > 64) {
+        std::memmove(cel, zrodlo, n);
+        return;
+    }
+    std::size_t k = 0;
+    for (; k + 16 <= n; k += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cel + k),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(zrodlo + k)));
+    for (; k < n; ++k) cel[k] = zrodlo[k];
+}
+
 // Wynik zapisywany od początku bufora wyjściowego. Żadna reguła nie daje więcej bajtów, niż zużywa,
 // więc wyjściem może być sam tekst (zapis nigdy nie wyprzedza odczytu).
 std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, ZnakiUtf8 znaki, std::size_t koniec,
@@ -89,6 +106,31 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, Z
     // Znak UTF-8 przechodzi w całości od bajtu wiodącego: odcinek nie może zacząć się w jego środku.
     if (znaki == ZnakiUtf8::sekwencjeUtf8BezZmian)
         for (unsigned b = 0x80; b < 256; ++b) specjalny[b] = true;
+    // Bajt tylko z reguł, których wzorce mają drugi bajt z krótkiej listy: specjalny tylko przed nim.
+    std::vector<ZwykleBajty::Para> pary;
+    for (unsigned b = 0; b < 256; ++b) {
+        if (poPierwszymBajcie[b].empty()) continue;
+        const bool bajtUtf8 = (tabelaPar && b >= (polska ? 0xC3u : 0xC2u) && b <= 0xC5u) ||
+                              (znaki == ZnakiUtf8::sekwencjeUtf8BezZmian && b >= 0x80);
+        ZwykleBajty::Para para{static_cast<char>(b), {}, 0};
+        bool dowolnyDrugi = bajtUtf8;
+        for (const Regula* r : poPierwszymBajcie[b]) {
+            if (r->wzor.size() < 2 || r->wzor[1] == DOWOLNY || r->akcja == Akcja::miedzyCyframi) {
+                dowolnyDrugi = true;
+                break;
+            }
+            bool jest = false;
+            for (int k = 0; k < para.ileDrugich; ++k) jest = jest || para.drugie[k] == r->wzor[1];
+            if (jest) continue;
+            if (para.ileDrugich == 3) {
+                dowolnyDrugi = true;
+                break;
+            }
+            para.drugie[para.ileDrugich++] = r->wzor[1];
+        }
+        if (!dowolnyDrugi) pary.push_back(para);
+    }
+    const ZwykleBajty zwykle(specjalny, pary);
 
     const char* const zrodlo = tekst.data();
     std::size_t w = 0;
@@ -98,12 +140,12 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, Z
     std::size_t niePrzepisane = 0;
     auto przepisz = [&] {
         if (i <= niePrzepisane) return;
-        if (wyjscie + w != zrodlo + niePrzepisane) std::memmove(wyjscie + w, zrodlo + niePrzepisane, i - niePrzepisane);
+        if (wyjscie + w != zrodlo + niePrzepisane) kopiujWPrzod(wyjscie + w, zrodlo + niePrzepisane, i - niePrzepisane);
         w += i - niePrzepisane;
         niePrzepisane = i;
     };
     while (i < koniec) {
-        while (i < koniec && !specjalny[static_cast<unsigned char>(zrodlo[i])]) ++i;
+        i = zwykle.pomin(zrodlo, i, koniec);
         if (i >= koniec) break;
         const unsigned char b = static_cast<unsigned char>(tekst[i]);
         if (znaki == ZnakiUtf8::sekwencjeUtf8BezZmian && b >= 0x80) {

@@ -11,7 +11,18 @@
 
 namespace {
 
-const std::string_view nazwy[] = {"K_19", "K_1", "a", "ab", "Nazwa", "a/b", ""};
+// Także długie nazwy o wspólnym początku 8 bajtów i tej samej długości, i nazwa za długa na przejście.
+const std::string_view nazwy[] = {"K_19",
+                                  "K_1",
+                                  "a",
+                                  "ab",
+                                  "Nazwa",
+                                  "a/b",
+                                  "",
+                                  "DATA_WYSTAWIENIA",
+                                  "DATA_WYSTAWIENIB",
+                                  "DATA_WYSTAWIENIA_KOREKTY_DOKUMENTU_SPRZEDAZY_WALUTOWEJ_Z_DNIA_X",
+                                  "N_123456789012345678901234567890123456789012345678901234567890123456789"};
 
 TEST(ElementyWiersza, JakOsobneSzukanieDlaKazdejNazwy) {
     const std::string wiersze[] = {
@@ -39,7 +50,13 @@ TEST(ElementyWiersza, LosoweWierszeDajaToSamoCoOsobneSzukanie) {
     // Wiersze z małego alfabetu znaczników: każda kombinacja otwarć, zamknięć i urwanych nawiasów.
     const std::string_view kawalki[] = {"<",     ">",      "/",      "a",     "b",      "<a>",   "</a>",
                                         "<ab>",  "</ab>",  "<K_1>",  "</K_1>", "x",     " ",     "\t",
-                                        "<a x>", "<a x/>", "</a >",  "<ab ",  "</K_1 "};
+                                        "<a x>", "<a x/>", "</a >",  "<ab ",  "</K_1 ",
+                                        "<DATA_WYSTAWIENIA>", "</DATA_WYSTAWIENIA>", "<DATA_WYSTAWIENIB>",
+                                        "</DATA_WYSTAWIENIB >",
+                                        "<DATA_WYSTAWIENIA_KOREKTY_DOKUMENTU_SPRZEDAZY_WALUTOWEJ_Z_DNIA_X>",
+                                        "</DATA_WYSTAWIENIA_KOREKTY_DOKUMENTU_SPRZEDAZY_WALUTOWEJ_Z_DNIA_X>",
+                                        "<N_123456789012345678901234567890123456789012345678901234567890123456789>",
+                                        "</N_123456789012345678901234567890123456789012345678901234567890123456789>"};
     std::mt19937 los(2024);
     ElementyWiersza elementy(nazwy);
     for (int proba = 0; proba < 20000; ++proba) {

@@ -36,8 +36,18 @@ TEST(StronyKodowe, Utf8NaCp1250) {
         {std::string("a\0\0", 3), "a"},
         {std::string("a\0b", 3), std::string("a\0b", 3)},
         {"", ""},
+        // Długie ciągi ASCII (szukane blokami po 16 bajtów) z literą tuż przed, na i za granicą bloku.
+        {std::string(15, 'a') + "\xC5\x82" + std::string(16, 'b') + "\xC4\x85" + std::string(33, 'c') + "\xC5",
+         std::string(15, 'a') + "\xB3" + std::string(16, 'b') + "\xB9" + std::string(33, 'c')},
+        {std::string(40, 'x') + "\xE2\x82\xAC" + std::string(17, 'y'),
+         std::string(40, 'x') + "\x80" + std::string(17, 'y')},
     };
-    for (const auto& p : przypadki) EXPECT_EQ(konwertujUtf8NaCp1250(p.wejscie), p.wynik) << p.wejscie;
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(konwertujUtf8NaCp1250(p.wejscie), p.wynik) << p.wejscie;
+        std::string wMiejscu = p.wejscie;
+        konwertujUtf8NaCp1250WMiejscu(wMiejscu);
+        EXPECT_EQ(wMiejscu, p.wynik) << p.wejscie;
+    }
 }
 
 TEST(StronyKodowe, TablicaDwubajtowaMa97Znakow) {
