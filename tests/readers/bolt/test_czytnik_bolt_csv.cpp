@@ -10,6 +10,7 @@
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
+#include "tests/readers/sprawdz_wariant_raportu.h"
 #include "tests/readers/wrogie_wejscia_csv.h"
 
 namespace {
@@ -134,43 +135,16 @@ TEST(CzytnikBoltCsv, NaglowekKolumnIKomunikatyBrakow) {
     EXPECT_EQ(srodowisko.lista[0].sumaBrutto, 7.0);
 }
 
-// Pola wiersza, które przesuwa zły podział (kolumny liczone inaczej w nagłówku i w wierszu, sklejone pola).
-struct PolaWariantu {
-    const char* numer;
-    const char* klucz;
-    const char* nip;
-    const char* forma;
-    double netto, vat, brutto;
-};
-
-void sprawdzWariant(const std::string& fikstura, const std::vector<PolaWariantu>& oczekiwane) {
-    SCOPED_TRACE(fikstura);
-    testy::SrodowiskoCzytnika srodowisko;
-    ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(KATALOG + fikstura), 0);
-    ASSERT_EQ(srodowisko.lista.size(), oczekiwane.size());
-    for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
-        const Dokument& d = srodowisko.lista[i];
-        const PolaWariantu& o = oczekiwane[i];
-        SCOPED_TRACE(o.numer);
-        EXPECT_EQ(d.numerDok, o.numer);
-        EXPECT_EQ(d.kluczKontrahenta, o.klucz);
-        EXPECT_EQ(d.NIP, o.nip);
-        EXPECT_EQ(d.formaPlatnosci, o.forma);
-        EXPECT_DOUBLE_EQ(d.sumaNetto, o.netto);
-        EXPECT_DOUBLE_EQ(d.sumaVAT, o.vat);
-        EXPECT_DOUBLE_EQ(d.sumaBrutto, o.brutto);
-    }
-    // Tylko podsumowanie: błędy zapisu nie dają okien.
-    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
-    EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "");
+void sprawdzWariant(const std::string& fikstura, const std::vector<testy::PolaWariantu>& oczekiwane) {
+    testy::sprawdzWariant<CzytnikBoltCsv>(KATALOG + fikstura, oczekiwane);
 }
 
 // Nienazwana kolumna nagłówka (";;") zajmuje pozycję jak pole wiersza: netto nie czyta NIP-u, NIP nie czyta
 // cyfr kodu pocztowego, brutto nie czyta VAT.
 TEST(CzytnikBoltCsv, PustaKomorkaNaglowkaNiePrzesuwaKolumn) {
     sprawdzWariant("bolt_pusta_kolumna_naglowka.csv",
-                   {{"B-1", "ALFA", "5213017228", "Karta", 100, 8, 108},
-                    {"B-2", "BETA", "5260250274", "Gotówka", 50, 11.5, 61.5}});
+                   {{"B-1", "ALFA", "5213017228", 100, 8, 108, "Karta"},
+                    {"B-2", "BETA", "5260250274", 50, 11.5, 61.5, "Gotówka"}});
     // Cały dokument tak samo jak z nagłówkiem bez pustej komórki.
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(KATALOG + "bolt_pusta_kolumna_naglowka.csv"), 0);
@@ -191,15 +165,15 @@ TEST(CzytnikBoltCsv, PustaKomorkaNaglowkaNiePrzesuwaKolumn) {
 // Wiersz kończący się po polu VAT: brakujące pola są puste (brutto 0, forma płatności pusta), a nie
 // powtórzonym ostatnim polem (brutto 11,50 i forma "11,50").
 TEST(CzytnikBoltCsv, KrotkiWierszMaPustePolaBrakujacychKolumn) {
-    sprawdzWariant("bolt_krotki_wiersz.csv", {{"B-1", "ALFA", "5213017228", "Karta", 100, 8, 108},
-                                              {"B-2", "BETA", "5260250274", "", 50, 11.5, 0}});
+    sprawdzWariant("bolt_krotki_wiersz.csv", {{"B-1", "ALFA", "5213017228", 100, 8, 108, "Karta"},
+                                              {"B-2", "BETA", "5260250274", 50, 11.5, 0, ""}});
 }
 
 // Encja nabywcy nie rozdziela pól: '&' staje się odstępem, ';' encji kropką jak ';' w polu w cudzysłowie
 // (VAT nie czyta NIP-u); "R&D" przed separatorem nie jest encją, więc ';' za nim rozdziela pola.
 TEST(CzytnikBoltCsv, EncjaNieRozdzielaPol) {
-    sprawdzWariant("bolt_encje.csv", {{"B-1", "A AMP.B  #38. C", "5213017228", "Karta", 100, 8, 108},
-                                      {"B-2", "R D", "5260250274", "Gotówka", 50, 11.5, 61.5}});
+    sprawdzWariant("bolt_encje.csv", {{"B-1", "A AMP.B  #38. C", "5213017228", 100, 8, 108, "Karta"},
+                                      {"B-2", "R D", "5260250274", 50, 11.5, 61.5, "Gotówka"}});
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(KATALOG + "bolt_encje.csv"), 0);
     ASSERT_EQ(srodowisko.lista.size(), 2u);
@@ -211,13 +185,13 @@ TEST(CzytnikBoltCsv, EncjaNieRozdzielaPol) {
 // a nie jako 1,25; zapisy spoza reguły (1.25, 1.2345,00, 1.234) jak dotąd.
 TEST(CzytnikBoltCsv, KwotyZSeparatoramiTysiecy) {
     sprawdzWariant("bolt_separatory_tysiecy.csv",
-                   {{"B-1", "ALFA", "", "Karta", 1250, 287.5, 1537.5},
-                    {"B-2", "ALFA", "", "Karta", 1250, 287.5, 1537.5},
-                    {"B-3", "ALFA", "", "Karta", 1250, 100, 1350},
-                    {"B-4", "ALFA", "", "Karta", 12345678.9, 2839506.15, 15185185.05},
-                    {"B-5", "ALFA", "", "Karta", -1250, -287.5, -1537.5},
-                    {"B-6", "ALFA", "", "Karta", 1.25, 0.1, 1.35},
-                    {"B-7", "ALFA", "", "Karta", 1.2345, 0, 1.234}});
+                   {{"B-1", "ALFA", "", 1250, 287.5, 1537.5, "Karta"},
+                    {"B-2", "ALFA", "", 1250, 287.5, 1537.5, "Karta"},
+                    {"B-3", "ALFA", "", 1250, 100, 1350, "Karta"},
+                    {"B-4", "ALFA", "", 12345678.9, 2839506.15, 15185185.05, "Karta"},
+                    {"B-5", "ALFA", "", -1250, -287.5, -1537.5, "Karta"},
+                    {"B-6", "ALFA", "", 1.25, 0.1, 1.35, "Karta"},
+                    {"B-7", "ALFA", "", 1.2345, 0, 1.234, "Karta"}});
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(KATALOG + "bolt_separatory_tysiecy.csv"), 0);
     ASSERT_EQ(srodowisko.lista.size(), 7u);
@@ -228,8 +202,8 @@ TEST(CzytnikBoltCsv, KwotyZSeparatoramiTysiecy) {
 // Cudzysłowy cali w środku pól (Ekran 12" i Pawilon 15") nie sklejają pól między nimi (nabywca nie
 // połyka adresu, netto nie czyta VAT); pole w cudzysłowie od początku pola zostaje jednym polem.
 TEST(CzytnikBoltCsv, CudzyslowyCaliNieSklejajaPol) {
-    sprawdzWariant("bolt_cudzyslowy_cali.csv", {{"B-1", "EKRAN 12", "5213017228", "Karta", 100, 8, 108},
-                                                {"B-2", "BETA. GAMMA", "5260250274", "Gotówka", 50, 11.5, 61.5}});
+    sprawdzWariant("bolt_cudzyslowy_cali.csv", {{"B-1", "EKRAN 12", "5213017228", 100, 8, 108, "Karta"},
+                                                {"B-2", "BETA. GAMMA", "5260250274", 50, 11.5, 61.5, "Gotówka"}});
 }
 
 // Cudzysłów w środku pola jest zwykłym znakiem: dwa takie w jednym wierszu nie sklejają pól między nimi;

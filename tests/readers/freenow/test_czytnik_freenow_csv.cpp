@@ -9,6 +9,7 @@
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
+#include "tests/readers/sprawdz_wariant_raportu.h"
 
 namespace {
 
@@ -167,33 +168,8 @@ TEST(CzytnikFreeNowCsv, CudzyslowWSrodkuPolaNieSklejaPol) {
     EXPECT_EQ(d.sumaBrutto, 1.5);
 }
 
-// Pola wiersza, które przesuwa zły podział (kolumny liczone inaczej w nagłówku i w wierszu, sklejone pola).
-struct PolaWariantu {
-    const char* numer;
-    const char* klucz;
-    const char* nip;
-    double netto, vat, brutto;
-};
-
-void sprawdzWariant(const std::string& fikstura, const std::vector<PolaWariantu>& oczekiwane) {
-    SCOPED_TRACE(fikstura);
-    testy::SrodowiskoCzytnika srodowisko;
-    ASSERT_EQ(srodowisko.wczytaj<CzytnikFreeNowCsv>(KATALOG + fikstura), 0);
-    ASSERT_EQ(srodowisko.lista.size(), oczekiwane.size());
-    for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
-        const Dokument& d = srodowisko.lista[i];
-        const PolaWariantu& o = oczekiwane[i];
-        SCOPED_TRACE(o.numer);
-        EXPECT_EQ(d.numerDok, o.numer);
-        EXPECT_EQ(d.kluczKontrahenta, o.klucz);
-        EXPECT_EQ(d.NIP, o.nip);
-        EXPECT_DOUBLE_EQ(d.sumaNetto, o.netto);
-        EXPECT_DOUBLE_EQ(d.sumaVAT, o.vat);
-        EXPECT_DOUBLE_EQ(d.sumaBrutto, o.brutto);
-    }
-    // Tylko podsumowanie: błędy zapisu nie dają okien.
-    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
-    EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "");
+void sprawdzWariant(const std::string& fikstura, const std::vector<testy::PolaWariantu>& oczekiwane) {
+    testy::sprawdzWariant<CzytnikFreeNowCsv>(KATALOG + fikstura, oczekiwane);
 }
 
 // Nienazwana kolumna nagłówka zajmuje pozycję jak pole wiersza (firma nie czyta pola pod pustą komórką,
