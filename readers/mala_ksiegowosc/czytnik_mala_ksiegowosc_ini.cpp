@@ -130,14 +130,16 @@ std::string oczyscTekst(const std::string& tekst) {
     return wynik;
 }
 
-// Następny nagłówek sekcji od pozycji: znacznik na początku linii (po LF albo CR), także po odstępach
-// i tabulatorach; w środku wartości ("Firma Alfa [Dokument wewnętrzny]") nie zaczyna sekcji. npos: brak.
+// Następny nagłówek sekcji od pozycji: znacznik na początku linii (po LF albo CR, na początku pliku także
+// za BOM UTF-8), także po odstępach i tabulatorach; w środku wartości ("Firma Alfa [Dokument wewnętrzny]")
+// nie zaczyna sekcji. npos: brak.
 std::size_t nastepnaSekcja(const std::string& tekst, std::size_t od) {
+    const std::size_t poczatekTekstu = tekst.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     for (std::size_t p = tekst.find(ZNACZNIK_SEKCJI, od); p != std::string::npos;
          p = tekst.find(ZNACZNIK_SEKCJI, p + 1)) {
         std::size_t i = p;
-        while (i > 0 && (tekst[i - 1] == ' ' || tekst[i - 1] == '\t')) --i;
-        if (i == 0 || tekst[i - 1] == '\n' || tekst[i - 1] == '\r') return p;
+        while (i > poczatekTekstu && (tekst[i - 1] == ' ' || tekst[i - 1] == '\t')) --i;
+        if (i == poczatekTekstu || tekst[i - 1] == '\n' || tekst[i - 1] == '\r') return p;
     }
     return std::string::npos;
 }

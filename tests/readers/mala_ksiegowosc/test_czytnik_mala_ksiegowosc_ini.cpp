@@ -182,6 +182,14 @@ TEST(CzytnikMalaKsiegowoscIni, NaglowekSekcjiTylkoNaPoczatkuLinii) {
                   0);
         EXPECT_EQ(s.lista.size(), p.dokumentow) << p.przed;
     }
+
+    // Plik zapisany z BOM UTF-8 (Notatnik) zaczyna się od nagłówka pierwszej sekcji: ten dokument zostaje.
+    testy::SrodowiskoCzytnika zBom;
+    const std::string sekcja = "FAKTURA=tak\nKONTRAHENT-NAZWA PELNA=x\nTYP=FA\nNETTO=1\n";
+    ASSERT_EQ(zBom.wczytaj<CzytnikMalaKsiegowoscIni>(
+                  zBom.plik("bom.ini", "\xEF\xBB\xBF[Dokument 1]\r\n" + sekcja + "[Dokument 2]\r\n" + sekcja)),
+              0);
+    EXPECT_EQ(zBom.lista.size(), 2u);
 }
 
 // Kwoty z separatorami tysięcy ("1.100,00", "12.345.678,90", "1 353,00" z twardym odstępem A0) czytane
