@@ -130,15 +130,21 @@ int tekstNaLiczbeCalkowita(std::string_view tekst) {
 }
 
 double tekstNaLiczbe(std::string_view tekst) {
-    std::string zostawione;
+    // Zwykła kwota mieści się w buforze na stosie; dłuższy tekst dostaje bufor na stercie.
+    constexpr std::size_t ROZMIAR_BUFORA = 64;
+    char naStosie[ROZMIAR_BUFORA];
+    std::string naStercie;
+    if (tekst.size() > ROZMIAR_BUFORA) naStercie.resize(tekst.size());
+    char* const zostawione = tekst.size() > ROZMIAR_BUFORA ? naStercie.data() : naStosie;
+    std::size_t dlugosc = 0;
     for (char znak : tekst) {
         if (czyCyfra(znak) || znak == '+' || znak == '-' || znak == '.')
-            zostawione += znak;
+            zostawione[dlugosc++] = znak;
         else if (znak == ',')
-            zostawione += '.';
+            zostawione[dlugosc++] = '.';
     }
-    const char* poczatek = zostawione.data();
-    const char* koniec = poczatek + zostawione.size();
+    const char* poczatek = zostawione;
+    const char* koniec = poczatek + dlugosc;
     bool ujemna = false;
     if (poczatek != koniec && (*poczatek == '+' || *poczatek == '-')) ujemna = *poczatek++ == '-';
     if (poczatek != koniec && (*poczatek == '+' || *poczatek == '-')) return 0.0;  // "+-5" nie jest liczbą
