@@ -1,48 +1,75 @@
 #include "readers/symfonia_handel/bloki_tekstu.h"
 
+#include <emmintrin.h>
+
 #include <string>
 
 namespace {
 
 constexpr std::size_t BRAK = std::string_view::npos;
 
+// Każda klamra '{' i '}' od pozycji od, po kolei: 16 bajtów naraz (klamry co kilkadziesiąt bajtów, więc
+// osobne szukanie każdej kosztowało więcej niż samo przejście), reszta bajt po bajcie, bez czytania za tekst.
+template <typename Obsluga>
+void dlaKazdejKlamry(std::string_view tekst, std::size_t od, Obsluga obsluz) {
+    const char* const dane = tekst.data();
+    const std::size_t n = tekst.size();
+    const __m128i otwarcie = _mm_set1_epi8('{');
+    const __m128i zamkniecie = _mm_set1_epi8('}');
+    std::size_t i = od;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + i));
+        unsigned maska = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(blok, otwarcie), _mm_cmpeq_epi8(blok, zamkniecie))));
+        while (maska != 0) {
+            const std::size_t k = i + static_cast<std::size_t>(__builtin_ctz(maska));
+            obsluz(k, dane[k] == '{');
+            maska &= maska - 1;
+        }
+    }
+    for (; i < n; ++i)
+        if (dane[i] == '{' || dane[i] == '}') obsluz(i, dane[i] == '{');
+}
+
 }  // namespace
 
 std::vector<std::string_view> pobierzBloki(std::string_view tekst, std::string_view nazwa) {
     std::vector<std::string_view> bloki;
-    const std::string znacznik = std::string(nazwa) + "{";
-    std::vector<std::size_t> poczatki;
-    for (std::size_t p = tekst.find(znacznik); p != BRAK; p = tekst.find(znacznik, p + 1)) poczatki.push_back(p);
-    if (poczatki.empty()) return bloki;
-
-    // Jedno przejście po klamrach: głębokość globalna; otwarty blok zamyka się tam, gdzie głębokość wraca
-    // poniżej jego klamry. Stos trzyma tylko bloki z listy, więc pamięć nie rośnie od obcych klamer.
+    // Jedno przejście po klamrach całego tekstu: znacznik to '{' z nazwą tuż przed nią (bez osobnego
+    // przeszukiwania tekstu o nazwę); klamry przed pierwszym znacznikiem nie liczą się. Głębokość globalna;
+    // otwarty blok zamyka się tam, gdzie głębokość wraca poniżej jego klamry. Stos trzyma tylko bloki z listy,
+    // więc pamięć nie rośnie od obcych klamer.
     struct Otwarty {
         std::size_t indeks;
         long long glebokosc;
     };
-    std::vector<std::size_t> zamkniecia(poczatki.size(), BRAK);
+    std::vector<std::size_t> poczatki;
+    std::vector<std::size_t> zamkniecia;
     std::vector<Otwarty> otwarte;
     long long glebokosc = 0;
-    std::size_t nastepny = 0;
-    // Klamry szukane osobno dla '{' i '}' (szybkie przeszukiwanie bajtów), bliższa z dwóch idzie pierwsza.
-    std::size_t otwarcie = tekst.find('{', poczatki[0] + nazwa.size());
-    std::size_t zamkniecie = tekst.find('}', poczatki[0] + nazwa.size());
-    while (otwarcie != BRAK || zamkniecie != BRAK) {
-        if (otwarcie < zamkniecie) {
+    const auto czyZnacznik = [&](std::size_t klamra) {
+        return klamra >= nazwa.size() && (nazwa.empty() || tekst[klamra - 1] == nazwa.back()) &&
+               tekst.substr(klamra - nazwa.size(), nazwa.size()) == nazwa;
+    };
+    dlaKazdejKlamry(tekst, 0, [&](std::size_t klamra, bool otwarcie) {
+        if (otwarcie) {
+            const bool znacznik = czyZnacznik(klamra);
+            if (poczatki.empty() && !znacznik) return;
             ++glebokosc;
-            if (nastepny < poczatki.size() && poczatki[nastepny] + nazwa.size() == otwarcie)
-                otwarte.push_back({nastepny++, glebokosc});
-            otwarcie = tekst.find('{', otwarcie + 1);
+            if (znacznik) {
+                otwarte.push_back({poczatki.size(), glebokosc});
+                poczatki.push_back(klamra - nazwa.size());
+                zamkniecia.push_back(BRAK);
+            }
         } else {
+            if (poczatki.empty()) return;
             if (!otwarte.empty() && otwarte.back().glebokosc == glebokosc) {
-                zamkniecia[otwarte.back().indeks] = zamkniecie;
+                zamkniecia[otwarte.back().indeks] = klamra;
                 otwarte.pop_back();
             }
             --glebokosc;
-            zamkniecie = tekst.find('}', zamkniecie + 1);
         }
-    }
+    });
 
     std::size_t szukajOd = 0;
     for (std::size_t k = 0; k < poczatki.size(); ++k) {
