@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <random>
 #include <string>
@@ -62,6 +63,10 @@ TEST(BlokiTekstu, JakSzukanieWprost) {
         const int dlugosc = static_cast<int>(los() % 90);
         for (int i = 0; i < dlugosc; ++i) tekst += znaki[los() % std::size(znaki)];
         ASSERT_EQ(pobierzBloki(tekst, "AB"), wprost(tekst)) << tekst;
+        // Dwie nazwy jednym przejściem (także nazwa kończąca drugą): jak każda osobno.
+        const auto dwie = pobierzBloki(tekst, std::array<std::string_view, 2>{"AB", "B"});
+        ASSERT_EQ(dwie[0], pobierzBloki(tekst, "AB")) << tekst;
+        ASSERT_EQ(dwie[1], pobierzBloki(tekst, "B")) << tekst;
     }
 }
 
