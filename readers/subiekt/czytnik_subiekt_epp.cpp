@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -178,11 +179,21 @@ std::string_view wartoscWiersza(std::string_view wiersz, WartoscSekcji rodzaj) {
     return {};
 }
 
+// Pierwsze 8 bajtów klucza (brak dopełniony zerami) jako liczba: porównanie liczb daje porządek bajtów klucza,
+// więc sortowanie porównuje zwykle same liczby, bez sięgania do tekstu klucza (rozrzuconego po pliku).
+std::uint64_t poczatekKlucza(std::string_view klucz) {
+    std::uint64_t wynik = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        wynik = (wynik << 8) | (i < klucz.size() ? static_cast<unsigned char>(klucz[i]) : 0u);
+    return wynik;
+}
+
 // Wiersze sekcji specjalnej: klucz (pole 0) i wartość, oba widokami na tekst pliku. Po uporządkowaniu jeden
 // wpis na klucz, w porządku kluczy; późniejszy wiersz o tym samym kluczu wygrywa.
 struct WpisSekcji {
     std::string_view klucz;
     std::string_view wartosc;
+    std::uint64_t poczatek = poczatekKlucza(klucz);
 };
 using WartosciSekcji = std::vector<WpisSekcji>;
 
@@ -190,6 +201,7 @@ using WartosciSekcji = std::vector<WpisSekcji>;
 // (sortowanie w miejscu daje to samo co stabilne, bez bufora pomocniczego).
 void uporzadkujWpisy(WartosciSekcji& wpisy) {
     std::sort(wpisy.begin(), wpisy.end(), [](const WpisSekcji& a, const WpisSekcji& b) {
+        if (a.poczatek != b.poczatek) return a.poczatek < b.poczatek;
         const int porownanie = a.klucz.compare(b.klucz);
         return porownanie != 0 ? porownanie < 0 : a.wartosc.data() < b.wartosc.data();
     });
@@ -241,6 +253,7 @@ void dlaKazdegoWiersza(std::string_view tekst, Obsluga obsluz) {
 struct SekcjaDokumentu {
     std::string klucz;
     std::string_view tekst;
+    std::uint64_t poczatek = poczatekKlucza(klucz);
 };
 
 }  // namespace
@@ -420,6 +433,7 @@ void CzytnikSubiektEpp::przetworzSekcje() {
     // Porządek kluczy jak w drzewie z powtórzeniami (adresy sekcji rosną w tekście, więc sortowanie w miejscu
     // daje to samo co stabilne, bez bufora pomocniczego).
     std::sort(dokumenty.begin(), dokumenty.end(), [](const SekcjaDokumentu& a, const SekcjaDokumentu& b) {
+        if (a.poczatek != b.poczatek) return a.poczatek < b.poczatek;
         const int porownanie = a.klucz.compare(b.klucz);
         return porownanie != 0 ? porownanie < 0 : a.tekst.data() < b.tekst.data();
     });
@@ -428,7 +442,7 @@ void CzytnikSubiektEpp::przetworzSekcje() {
         wsto(wartosci[WSTO]);
     ListaDokumentow& lista = *wczytaneDokumenty;
     zarezerwujDokumenty(lista, dokumenty.size());
-    for (const auto& [klucz, tekstSekcji] : dokumenty) {
+    for (const auto& [klucz, tekstSekcji, poczatek] : dokumenty) {
         const bool raport = zaczynaSieOdJednego(tekstSekcji, mnemonikiRaportow, std::size(mnemonikiRaportow));
         // Scalenie ze świeżym dokumentem dałoby dokładnie dokument przekonwertowany: wypełniany od razu na liście.
         Dokument& dokument = lista.emplace_back();
