@@ -63,8 +63,10 @@ bool KluczeLinii::czyProsty(std::string_view klucz) {
 
 std::string KluczeLinii::wartosc(std::string_view klucz) const {
     if (!czyProsty(klucz)) return wartoscKluczaLinii(tekst, klucz);
+    // Klucz prosty nie jest pusty: pierwszy znak odsiewa większość linii tej samej długości bez memcmp.
     for (const Linia& linia : linie)
-        if (linia.klucz == klucz) return std::string(linia.wartosc);
+        if (linia.klucz.size() == klucz.size() && linia.klucz[0] == klucz[0] && linia.klucz == klucz)
+            return std::string(linia.wartosc);
     return {};
 }
 
