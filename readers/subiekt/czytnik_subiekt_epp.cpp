@@ -112,31 +112,25 @@ bool pobierzWierszInfo(const std::string& tekst, std::string& info) {
     return false;
 }
 
-// Pole n wartości znaczników; pole za końcem jest puste (nie powtarza ostatniego, żeby krótki wiersz
+// Pola wartości znaczników po przecinkach, bez zapisywania listy pól (krótkie pola: bajt po bajcie zamiast
+// szukania każdego przecinka osobno). Pole za końcem jest puste (nie powtarza ostatniego, żeby krótki wiersz
 // nie ustawiał wszystkich dalszych znaczników).
-std::string_view poleZnacznikow(const std::vector<std::string_view>& pola, std::size_t n) {
-    return n < pola.size() ? pola[n] : std::string_view();
-}
-
 void dopiszZnacznikiJpk(std::string_view wartosc, Dokument& dokument) {
-    std::vector<std::string_view> pola;
-    pola.reserve(LICZBA_POL_JPK + 1);  // zwykły wiersz: 27 albo 28 pól
-    const std::string_view widok(wartosc);
+    std::size_t numer = 0;
     std::size_t poczatek = 0;
-    while (true) {
-        const std::size_t przecinek = widok.find(',', poczatek);
-        pola.push_back(widok.substr(poczatek, przecinek == std::string_view::npos ? std::string_view::npos
-                                                                                  : przecinek - poczatek));
-        if (przecinek == std::string_view::npos) break;
-        poczatek = przecinek + 1;
+    std::string_view typ;  // pole LICZBA_POL_JPK
+    for (std::size_t i = 0; i <= wartosc.size(); ++i) {
+        if (i < wartosc.size() && wartosc[i] != ',') continue;
+        const std::string_view pole = wartosc.substr(poczatek, i - poczatek);
+        if (numer < LICZBA_POL_JPK && pole == "1") (dokument.kodyJPKV7 += ' ') += znacznikiPolJpk[numer];
+        if (numer == LICZBA_POL_JPK) typ = pole;
+        ++numer;
+        poczatek = i + 1;
     }
-    for (std::size_t i = 0; i < LICZBA_POL_JPK; ++i)
-        if (poleZnacznikow(pola, i) == "1") (dokument.kodyJPKV7 += ' ') += znacznikiPolJpk[i];
-    if (pola.size() == LICZBA_POL_JPK + 1) {
-        const std::string typ(pola[LICZBA_POL_JPK]);
-        for (std::size_t i = 1; i < std::size(typyDokumentuJpk); ++i)
-            if (typ == std::to_string(i)) dokument.kodyJPKV7 += typyDokumentuJpk[i];
-    }
+    // Typ tylko przy dokładnie LICZBA_POL_JPK + 1 polach: cyfra 1..5 wybiera typ dokumentu.
+    if (numer == LICZBA_POL_JPK + 1 && typ.size() == 1 && typ[0] >= '1' &&
+        static_cast<std::size_t>(typ[0] - '0') < std::size(typyDokumentuJpk))
+        dokument.kodyJPKV7 += typyDokumentuJpk[typ[0] - '0'];
     // Kody różne, w porządku bajtów, rozdzielone pojedynczym odstępem (jak unikalneTeksty z podzielTekst:
     // słowa między odstępami i ';', bez pustych).
     const std::string_view kody(dokument.kodyJPKV7);
