@@ -129,20 +129,51 @@ int tekstNaLiczbeCalkowita(std::string_view tekst) {
     return static_cast<int>(wartosc);
 }
 
+namespace {
+
+// Krótki zapis "cyfry[.cyfry]" na początku (do 15 cyfr): mantysa i potęga dziesięciu są w double dokładnie,
+// więc jedno dzielenie daje ten sam, poprawnie zaokrąglony wynik co from_chars. Inny zapis: false.
+bool krotkaLiczba(const char* p, const char* koniec, double& wartosc) {
+    static constexpr double potegi[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr int NAJWIECEJ_CYFR = 15;
+    if (p == koniec || !czyCyfra(*p)) return false;
+    std::uint64_t mantysa = 0;
+    int cyfry = 0;
+    int poKropce = 0;
+    for (; p != koniec && czyCyfra(*p); ++p, ++cyfry) mantysa = mantysa * 10 + static_cast<unsigned>(*p - '0');
+    if (p != koniec && *p == '.') {
+        for (++p; p != koniec && czyCyfra(*p); ++p, ++cyfry, ++poKropce)
+            mantysa = mantysa * 10 + static_cast<unsigned>(*p - '0');
+    }
+    if (cyfry > NAJWIECEJ_CYFR) return false;
+    wartosc = static_cast<double>(mantysa) / potegi[poKropce];
+    return true;
+}
+
+}  // namespace
+
 double tekstNaLiczbe(std::string_view tekst) {
-    std::string zostawione;
+    // Zwykła kwota mieści się w buforze na stosie; dłuższy tekst dostaje bufor na stercie.
+    constexpr std::size_t ROZMIAR_BUFORA = 64;
+    char naStosie[ROZMIAR_BUFORA];
+    std::string naStercie;
+    if (tekst.size() > ROZMIAR_BUFORA) naStercie.resize(tekst.size());
+    char* const zostawione = tekst.size() > ROZMIAR_BUFORA ? naStercie.data() : naStosie;
+    std::size_t dlugosc = 0;
     for (char znak : tekst) {
         if (czyCyfra(znak) || znak == '+' || znak == '-' || znak == '.')
-            zostawione += znak;
+            zostawione[dlugosc++] = znak;
         else if (znak == ',')
-            zostawione += '.';
+            zostawione[dlugosc++] = '.';
     }
-    const char* poczatek = zostawione.data();
-    const char* koniec = poczatek + zostawione.size();
+    const char* poczatek = zostawione;
+    const char* koniec = poczatek + dlugosc;
     bool ujemna = false;
     if (poczatek != koniec && (*poczatek == '+' || *poczatek == '-')) ujemna = *poczatek++ == '-';
     if (poczatek != koniec && (*poczatek == '+' || *poczatek == '-')) return 0.0;  // "+-5" nie jest liczbą
     double wartosc = 0.0;
+    if (krotkaLiczba(poczatek, koniec, wartosc)) return ujemna ? -wartosc : wartosc;
     // Bez liczby na początku albo poza zakresem double: 0.
     const auto wynik = std::from_chars(poczatek, koniec, wartosc, std::chars_format::fixed);
     if (wynik.ec != std::errc()) return 0.0;

@@ -19,7 +19,7 @@ const OpisPlikuJpk opisPlikuV7 = {
 };
 
 // Oznaczenia wiersza sprzedaży: element o tej nazwie z zawartością 1 dodaje kod, w tej kolejności.
-const char* const oznaczeniaSprzedazy[] = {
+constexpr std::string_view oznaczeniaSprzedazy[] = {
     "GTU_01", "GTU_02", "GTU_03", "GTU_04", "GTU_05", "GTU_06", "GTU_07", "GTU_08", "GTU_09",
     "GTU_10", "GTU_11", "GTU_12", "GTU_13", "SW",     "EE",     "TP",     "TT_WNT", "TT_D",
     "MR_T",   "MR_UZ",  "I_42",   "I_63",   "B_SPV",  "B_SPV_DOSTAWA", "B_MPV_PROWIZJA", "MPP",
@@ -29,7 +29,7 @@ const char* const oznaczeniaSprzedazy[] = {
 const char* const typySprzedazy[] = {"FP", "RO", "WEW"};
 const char* const typyZakupu[] = {"MK", "VAT_RR", "WEW"};
 // Oznaczenia wiersza zakupu, w tej kolejności.
-const char* const oznaczeniaZakupu[] = {"MPP", "IMP", "ZakupVAT_Marza"};
+constexpr std::string_view oznaczeniaZakupu[] = {"MPP", "IMP", "ZakupVAT_Marza"};
 
 // Elementy wierszy, których zawartości czytnik bierze (czytane w jednym przejściu po wierszu).
 constexpr std::string_view elementySprzedazy[] = {
@@ -42,7 +42,7 @@ constexpr std::string_view elementyZakupu[] = {
     "NrDostawcy", "DokumentZakupu",
 };
 
-double kwota(const ElementyWiersza& e, const char* nazwa) { return tekstNaLiczbe(e.zawartosc(nazwa)); }
+double kwota(const ElementyWiersza& e, std::string_view nazwa) { return tekstNaLiczbe(e.zawartosc(nazwa)); }
 
 // Miejsca tekstu ">1<" w wierszu: za nimi zamyka się element z zawartością 1.
 std::vector<std::size_t> miejscaJedynek(std::string_view wiersz) {
@@ -64,7 +64,7 @@ std::string dataLubWystawienia(std::string_view tekst, const std::string& dataWy
     return data.empty() ? dataWystawienia : data;
 }
 
-void dopiszKod(std::string& kody, const char* kod) {
+void dopiszKod(std::string& kody, std::string_view kod) {
     kody += ' ';
     kody += kod;
 }
@@ -161,7 +161,7 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d)
     const std::string_view typDokumentu = e.zawartosc("TypDokumentu");
     d.kodyJPKV7 = typJakoOznaczenie(typDokumentu, typySprzedazy);
     const std::vector<std::size_t> jedynki = miejscaJedynek(w);
-    for (const char* kod : oznaczeniaSprzedazy)
+    for (std::string_view kod : oznaczeniaSprzedazy)
         if (czyOznaczony(w, jedynki, kod)) dopiszKod(d.kodyJPKV7, kod);
     usunSpacjeZKoncow(d.kodyJPKV7);
 
@@ -206,7 +206,7 @@ void CzytnikJpkV7Xml::wypelnijDokumentZakupu(std::string_view w, Dokument& d) {
 
     d.kodyJPKV7 = typJakoOznaczenie(e.zawartosc("DokumentZakupu"), typyZakupu);
     const std::vector<std::size_t> jedynki = miejscaJedynek(w);
-    for (const char* kod : oznaczeniaZakupu)
+    for (std::string_view kod : oznaczeniaZakupu)
         if (czyOznaczony(w, jedynki, kod)) dopiszKod(d.kodyJPKV7, kod);
     usunSpacjeZKoncow(d.kodyJPKV7);
 }

@@ -1,5 +1,7 @@
 #include "readers/jpk/wspolne_jpk.h"
 
+#include <emmintrin.h>
+
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -47,28 +49,40 @@ std::vector<std::string> zadeklarowanePrefiksy(const std::string& tekst) {
 }
 
 // Prefiks bez ':' (zwykły przypadek): każde ':' poprzedzone prefiksem to wystąpienie "prefiks:", a dwa
-// wystąpienia nie mogą na siebie zachodzić. Jedno przejście po bajtach zamiast szukania pierwszej litery
-// prefiksu (częstej w tekście) z porównaniem przy każdej. Zapis w miejscu nie sięga bajtów jeszcze czytanych.
+// wystąpienia nie mogą na siebie zachodzić. Kandydaci (pierwszy znak prefiksu i ':' za nim) szukani po 16
+// pozycji naraz zamiast osobnego szukania każdego ':' (są co kilkanaście bajtów). Zapis w miejscu nie sięga
+// bajtów jeszcze czytanych: przesuwane są tylko bajty przed bieżącym wystąpieniem.
 void usunPrefiksBezDwukropka(std::string& tekst, std::string_view prefiks) {
     char* const dane = tekst.data();
     const std::size_t n = tekst.size();
     const std::size_t dlugosc = prefiks.size();
     std::size_t w = 0;
     std::size_t od = 0;
-    for (std::size_t i = dlugosc; i < n; ++i) {
-        // Następny ':' przez memchr (szybsze od pętli po bajtach także przy dwukropku co kilkadziesiąt bajtów).
-        const void* dwukropek = std::memchr(dane + i, ':', n - i);
-        if (dwukropek == nullptr) break;
-        i = static_cast<std::size_t>(static_cast<const char*>(dwukropek) - dane);
-        std::size_t k = 0;
-        while (k < dlugosc && dane[i - dlugosc + k] == prefiks[k]) ++k;
-        if (k < dlugosc) continue;
-        const std::size_t poczatek = i - dlugosc;
+    bool jest = false;
+    const auto wystapienie = [&](std::size_t poczatek) {
+        if (std::memcmp(dane + poczatek, prefiks.data(), dlugosc) != 0) return;
         if (w != od) std::memmove(dane + w, dane + od, poczatek - od);
         w += poczatek - od;
-        od = i + 1;
+        od = poczatek + dlugosc + 1;
+        jest = true;
+    };
+    const __m128i pierwszy = _mm_set1_epi8(prefiks[0]);
+    const __m128i dwukropek = _mm_set1_epi8(':');
+    std::size_t p = 0;
+    // Odczyt sięga p + dlugosc + 15 < n.
+    for (; p + dlugosc + 16 <= n; p += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + p));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + p + dlugosc));
+        unsigned maska = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, pierwszy), _mm_cmpeq_epi8(b, dwukropek))));
+        while (maska != 0) {
+            wystapienie(p + static_cast<std::size_t>(__builtin_ctz(maska)));
+            maska &= maska - 1;
+        }
     }
-    if (od == 0) return;  // bez wystąpienia tekst zostaje nietknięty (jak przy szukaniu)
+    for (; p + dlugosc < n; ++p)
+        if (dane[p] == prefiks[0] && dane[p + dlugosc] == ':') wystapienie(p);
+    if (!jest) return;  // bez wystąpienia tekst zostaje nietknięty (jak przy szukaniu)
     if (w != od) std::memmove(dane + w, dane + od, n - od);
     tekst.resize(w + (n - od));
     usunKonczaceZnakiZerowe(tekst);
@@ -153,6 +167,8 @@ std::string przyciety(std::string t) {
 }
 
 }  // namespace
+
+void usunPrefiksJpk(std::string& tekst, const std::string& prefiks) { usunPrefiks(tekst, prefiks); }
 
 void oczyscTekstJpk(std::string& tekst, bool zPrefiksemEtd) {
     const std::vector<std::string> prefiksy = zadeklarowanePrefiksy(tekst);

@@ -12,6 +12,8 @@ class Dokument;
 // potem jedno przejście, po którym cały plik jest w jednej linii, w Windows-1250, bez ';', '"' i '&'.
 // zPrefiksemEtd: usuwa też "etd:" i "ETD:" (JPK_FA).
 void oczyscTekstJpk(std::string& tekst, bool zPrefiksemEtd = false);
+// Krok tego czyszczenia dla jednego prefiksu: każde nienakładające się "prefiks:" znika (w miejscu).
+void usunPrefiksJpk(std::string& tekst, const std::string& prefiks);
 
 // Adres kontrahenta (wielkimi literami, przycięty) na ulicę, budynek, lokal, kod, miasto i kraj.
 void rozdzielAdres(const std::string& adres, Dokument& dokument);

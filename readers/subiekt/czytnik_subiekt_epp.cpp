@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -111,31 +112,25 @@ bool pobierzWierszInfo(const std::string& tekst, std::string& info) {
     return false;
 }
 
-// Pole n wartości znaczników; pole za końcem jest puste (nie powtarza ostatniego, żeby krótki wiersz
+// Pola wartości znaczników po przecinkach, bez zapisywania listy pól (krótkie pola: bajt po bajcie zamiast
+// szukania każdego przecinka osobno). Pole za końcem jest puste (nie powtarza ostatniego, żeby krótki wiersz
 // nie ustawiał wszystkich dalszych znaczników).
-std::string_view poleZnacznikow(const std::vector<std::string_view>& pola, std::size_t n) {
-    return n < pola.size() ? pola[n] : std::string_view();
-}
-
 void dopiszZnacznikiJpk(std::string_view wartosc, Dokument& dokument) {
-    std::vector<std::string_view> pola;
-    pola.reserve(LICZBA_POL_JPK + 1);  // zwykły wiersz: 27 albo 28 pól
-    const std::string_view widok(wartosc);
+    std::size_t numer = 0;
     std::size_t poczatek = 0;
-    while (true) {
-        const std::size_t przecinek = widok.find(',', poczatek);
-        pola.push_back(widok.substr(poczatek, przecinek == std::string_view::npos ? std::string_view::npos
-                                                                                  : przecinek - poczatek));
-        if (przecinek == std::string_view::npos) break;
-        poczatek = przecinek + 1;
+    std::string_view typ;  // pole LICZBA_POL_JPK
+    for (std::size_t i = 0; i <= wartosc.size(); ++i) {
+        if (i < wartosc.size() && wartosc[i] != ',') continue;
+        const std::string_view pole = wartosc.substr(poczatek, i - poczatek);
+        if (numer < LICZBA_POL_JPK && pole == "1") (dokument.kodyJPKV7 += ' ') += znacznikiPolJpk[numer];
+        if (numer == LICZBA_POL_JPK) typ = pole;
+        ++numer;
+        poczatek = i + 1;
     }
-    for (std::size_t i = 0; i < LICZBA_POL_JPK; ++i)
-        if (poleZnacznikow(pola, i) == "1") (dokument.kodyJPKV7 += ' ') += znacznikiPolJpk[i];
-    if (pola.size() == LICZBA_POL_JPK + 1) {
-        const std::string typ(pola[LICZBA_POL_JPK]);
-        for (std::size_t i = 1; i < std::size(typyDokumentuJpk); ++i)
-            if (typ == std::to_string(i)) dokument.kodyJPKV7 += typyDokumentuJpk[i];
-    }
+    // Typ tylko przy dokładnie LICZBA_POL_JPK + 1 polach: cyfra 1..5 wybiera typ dokumentu.
+    if (numer == LICZBA_POL_JPK + 1 && typ.size() == 1 && typ[0] >= '1' &&
+        static_cast<std::size_t>(typ[0] - '0') < std::size(typyDokumentuJpk))
+        dokument.kodyJPKV7 += typyDokumentuJpk[typ[0] - '0'];
     // Kody różne, w porządku bajtów, rozdzielone pojedynczym odstępem (jak unikalneTeksty z podzielTekst:
     // słowa między odstępami i ';', bez pustych).
     const std::string_view kody(dokument.kodyJPKV7);
@@ -178,11 +173,21 @@ std::string_view wartoscWiersza(std::string_view wiersz, WartoscSekcji rodzaj) {
     return {};
 }
 
+// Pierwsze 8 bajtów klucza (brak dopełniony zerami) jako liczba: porównanie liczb daje porządek bajtów klucza,
+// więc sortowanie porównuje zwykle same liczby, bez sięgania do tekstu klucza (rozrzuconego po pliku).
+std::uint64_t poczatekKlucza(std::string_view klucz) {
+    std::uint64_t wynik = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        wynik = (wynik << 8) | (i < klucz.size() ? static_cast<unsigned char>(klucz[i]) : 0u);
+    return wynik;
+}
+
 // Wiersze sekcji specjalnej: klucz (pole 0) i wartość, oba widokami na tekst pliku. Po uporządkowaniu jeden
 // wpis na klucz, w porządku kluczy; późniejszy wiersz o tym samym kluczu wygrywa.
 struct WpisSekcji {
     std::string_view klucz;
     std::string_view wartosc;
+    std::uint64_t poczatek = poczatekKlucza(klucz);
 };
 using WartosciSekcji = std::vector<WpisSekcji>;
 
@@ -190,6 +195,7 @@ using WartosciSekcji = std::vector<WpisSekcji>;
 // (sortowanie w miejscu daje to samo co stabilne, bez bufora pomocniczego).
 void uporzadkujWpisy(WartosciSekcji& wpisy) {
     std::sort(wpisy.begin(), wpisy.end(), [](const WpisSekcji& a, const WpisSekcji& b) {
+        if (a.poczatek != b.poczatek) return a.poczatek < b.poczatek;
         const int porownanie = a.klucz.compare(b.klucz);
         return porownanie != 0 ? porownanie < 0 : a.wartosc.data() < b.wartosc.data();
     });
@@ -241,6 +247,7 @@ void dlaKazdegoWiersza(std::string_view tekst, Obsluga obsluz) {
 struct SekcjaDokumentu {
     std::string klucz;
     std::string_view tekst;
+    std::uint64_t poczatek = poczatekKlucza(klucz);
 };
 
 }  // namespace
@@ -420,6 +427,7 @@ void CzytnikSubiektEpp::przetworzSekcje() {
     // Porządek kluczy jak w drzewie z powtórzeniami (adresy sekcji rosną w tekście, więc sortowanie w miejscu
     // daje to samo co stabilne, bez bufora pomocniczego).
     std::sort(dokumenty.begin(), dokumenty.end(), [](const SekcjaDokumentu& a, const SekcjaDokumentu& b) {
+        if (a.poczatek != b.poczatek) return a.poczatek < b.poczatek;
         const int porownanie = a.klucz.compare(b.klucz);
         return porownanie != 0 ? porownanie < 0 : a.tekst.data() < b.tekst.data();
     });
@@ -428,7 +436,7 @@ void CzytnikSubiektEpp::przetworzSekcje() {
         wsto(wartosci[WSTO]);
     ListaDokumentow& lista = *wczytaneDokumenty;
     zarezerwujDokumenty(lista, dokumenty.size());
-    for (const auto& [klucz, tekstSekcji] : dokumenty) {
+    for (const auto& [klucz, tekstSekcji, poczatek] : dokumenty) {
         const bool raport = zaczynaSieOdJednego(tekstSekcji, mnemonikiRaportow, std::size(mnemonikiRaportow));
         // Scalenie ze świeżym dokumentem dałoby dokładnie dokument przekonwertowany: wypełniany od razu na liście.
         Dokument& dokument = lista.emplace_back();

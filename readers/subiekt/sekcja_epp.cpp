@@ -1,5 +1,7 @@
 #include "readers/subiekt/sekcja_epp.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 
 #include "model/tekst.h"
@@ -24,8 +26,20 @@ SekcjaEpp::SekcjaEpp(std::string_view tekstSekcji) : tekst(tekstSekcji) {
     // podwojeń (dłuższa sekcja dalej rośnie sama).
     constexpr std::size_t ZWYKLA_LICZBA_PRZECINKOW = 128;
     przecinki.reserve(ZWYKLA_LICZBA_PRZECINKOW);
-    for (std::size_t i = 0; i < tekst.size(); ++i)
-        if (tekst[i] == ',') przecinki.push_back(i);
+    // Przecinki po 16 bajtów naraz (SSE2), końcówka bajt po bajcie: odczyt nie wychodzi za tekst.
+    const char* const dane = tekst.data();
+    const __m128i przecinek = _mm_set1_epi8(',');
+    std::size_t i = 0;
+    for (; i + 16 <= tekst.size(); i += 16) {
+        const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + i));
+        unsigned maska = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(blok, przecinek)));
+        while (maska != 0) {
+            przecinki.push_back(i + static_cast<std::size_t>(__builtin_ctz(maska)));
+            maska &= maska - 1;
+        }
+    }
+    for (; i < tekst.size(); ++i)
+        if (dane[i] == ',') przecinki.push_back(i);
 
     const std::size_t zawartosc = tekst.find(ZNACZNIK_ZAWARTOSCI);
     if (zawartosc == std::string_view::npos) return;

@@ -76,8 +76,10 @@ int CzytnikSymfoniaHandelTxt::wczytajPlik() {
                                TEKST_PLIK_NIE_WCZYTANY, plikWybrany, tekstPliku, przygotujTekst);
 }
 
-void CzytnikSymfoniaHandelTxt::wczytajKontrahentow() {
-    for (std::string_view blok : pobierzBloki(tekstPliku, "Kontrahent")) {
+void CzytnikSymfoniaHandelTxt::wczytajKontrahentow() { wczytajKontrahentow(pobierzBloki(tekstPliku, "Kontrahent")); }
+
+void CzytnikSymfoniaHandelTxt::wczytajKontrahentow(const std::vector<std::string_view>& bloki) {
+    for (std::string_view blok : bloki) {
         const std::string nazwa = wartoscKluczaLinii(blok, "nazwa ");
         KartaKontrahenta karta;
         std::string klucz = nazwa;
@@ -104,9 +106,10 @@ int CzytnikSymfoniaHandelTxt::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     KursorCzekania kursor;
     try {
-        wczytajKontrahentow();
+        // Karty i dokumenty z jednego przejścia po klamrach pliku.
+        const auto [karty, bloki] = pobierzBloki(tekstPliku, std::array<std::string_view, 2>{"Kontrahent", "Dokument"});
+        wczytajKontrahentow(karty);
         ListaDokumentow& lista = *wczytaneDokumenty;
-        const std::vector<std::string_view> bloki = pobierzBloki(tekstPliku, "Dokument");
         lista.reserve(lista.size() + bloki.size());
         for (std::string_view blok : bloki) {
             const KluczeLinii klucze(blok);

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/dokument.h"
 
@@ -44,6 +45,8 @@ public:
     void ustawTekst(std::string tekst) { tekstPliku = std::move(tekst); }
 
 private:
+    void wczytajKontrahentow(const std::vector<std::string_view>& bloki);
+
     unsigned char plikWybrany = 0;
     std::string tekstPliku;
     std::map<std::string, KartaKontrahenta, std::less<>> kontrahenciPliku;

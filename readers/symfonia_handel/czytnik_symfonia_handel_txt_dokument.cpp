@@ -143,29 +143,38 @@ struct LiniaStawki {
     double n = 0, v = 0, b = 0, nw = 0, vw = 0, bw = 0;
 };
 
+// Klucze linii stawki, czytane jednym przejściem po krótkim bloku.
+constexpr std::string_view kluczeRejestru[] = {"stawka ",      "netto ",    "vat ",         "brutto ",
+                                               "nettoWaluta ", "vatWaluta ", "bruttoWaluta "};
+constexpr std::string_view kluczePozycji[] = {"stawkaVAT ", "wartNetto ", "wartVat ", "walnetto ", "walbrutto "};
+
 LiniaStawki liniaRejestru(std::string_view blok) {
+    std::string_view w[std::size(kluczeRejestru)];
+    pierwszeWartosciKluczy(blok, kluczeRejestru, w);
     LiniaStawki l;
-    l.stawka = wartoscKluczaLinii(blok, "stawka ");
-    l.n = liczba(wartoscKluczaLinii(blok, "netto "));
-    l.v = liczba(wartoscKluczaLinii(blok, "vat "));
-    l.b = liczba(wartoscKluczaLinii(blok, "brutto "));
-    l.nw = liczba(wartoscKluczaLinii(blok, "nettoWaluta "));
-    l.vw = liczba(wartoscKluczaLinii(blok, "vatWaluta "));
-    l.bw = liczba(wartoscKluczaLinii(blok, "bruttoWaluta "));
+    l.stawka = w[0];
+    l.n = tekstNaLiczbe(w[1]);
+    l.v = tekstNaLiczbe(w[2]);
+    l.b = tekstNaLiczbe(w[3]);
+    l.nw = tekstNaLiczbe(w[4]);
+    l.vw = tekstNaLiczbe(w[5]);
+    l.bw = tekstNaLiczbe(w[6]);
     return l;
 }
 
 // Pozycja dokumentu: brutto PLN z netto i VAT; "walbrutto " to brutto w walucie, VAT w walucie to jego
 // nadwyżka nad netto. Dokument zakupu ma kwoty pozycji z przeciwnym znakiem.
 LiniaStawki liniaPozycji(std::string_view blok, bool zakup) {
+    std::string_view w[std::size(kluczePozycji)];
+    pierwszeWartosciKluczy(blok, kluczePozycji, w);
     LiniaStawki l;
     const double znak = zakup ? -1.0 : 1.0;
-    l.stawka = wartoscKluczaLinii(blok, "stawkaVAT ");
-    l.n = znak * liczba(wartoscKluczaLinii(blok, "wartNetto "));
-    l.v = znak * liczba(wartoscKluczaLinii(blok, "wartVat "));
+    l.stawka = w[0];
+    l.n = znak * tekstNaLiczbe(w[1]);
+    l.v = znak * tekstNaLiczbe(w[2]);
     l.b = l.n + l.v;
-    l.nw = znak * liczba(wartoscKluczaLinii(blok, "walnetto "));
-    l.bw = znak * liczba(wartoscKluczaLinii(blok, "walbrutto "));
+    l.nw = znak * tekstNaLiczbe(w[3]);
+    l.bw = znak * tekstNaLiczbe(w[4]);
     l.vw = l.bw - l.nw;
     return l;
 }

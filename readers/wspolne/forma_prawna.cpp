@@ -9,8 +9,8 @@
 namespace {
 
 struct KrokFormyPrawnej {
-    const char* szukany;
-    const char* zamiennik;
+    std::string_view szukany;  // długości znane z góry: bez liczenia przy każdej nazwie
+    std::string_view zamiennik;
 };
 
 // Kolejność ma znaczenie: najpierw pełne formy, potem skróty; krok 28 powtarza 26.

@@ -2,6 +2,7 @@
 // kilkudziesięciu kluczy bloku bez przeszukiwania całego bloku dla każdego z nich.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,3 +31,11 @@ private:
     std::string_view tekst;
     std::vector<Linia> linie;
 };
+
+// Pierwsze wartości kilku kluczy krótkiego tekstu jednym przejściem po jego liniach, bez zapisywania linii:
+// wartosci[i] jak wartoscKluczaLinii(tekst, klucze[i]) (widok w tekst, pusty gdy brak). Klucze muszą być
+// proste: niepuste, bez odstępu ani tabulatora na początku, bez '=' i LF. Czytanych jest najwyżej
+// NAJWIECEJ_KLUCZY_NARAZ pierwszych kluczy.
+constexpr std::size_t NAJWIECEJ_KLUCZY_NARAZ = 64;
+void pierwszeWartosciKluczy(std::string_view tekst, std::span<const std::string_view> klucze,
+                            std::span<std::string_view> wartosci);

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -59,6 +63,39 @@ TEST(LiczbyDaty, LagodnaLiczba) {
     // Tekst bez końcowego NUL: czytamy tylko jego bajty.
     const char bufor[] = {'1', '2', '3', '4', '5'};
     EXPECT_DOUBLE_EQ(tekstNaLiczbe(std::string(bufor, 3)), 123.0);
+}
+
+// Każdy zapis (krótki i długi, z wieloma cyframi po kropce, zera, znaki w środku) daje bit w bit to, co
+// from_chars na znakach liczby, także znak zera.
+TEST(LiczbyDaty, LagodnaLiczbaJakFromChars) {
+    const auto wzor = [](const std::string& tekst) {
+        std::string liczba;
+        for (char z : tekst) {
+            if ((z >= '0' && z <= '9') || z == '+' || z == '-' || z == '.') liczba += z;
+            if (z == ',') liczba += '.';
+        }
+        const char* p = liczba.data();
+        const char* const koniec = p + liczba.size();
+        bool ujemna = false;
+        if (p != koniec && (*p == '+' || *p == '-')) ujemna = *p++ == '-';
+        if (p != koniec && (*p == '+' || *p == '-')) return 0.0;
+        double wartosc = 0.0;
+        if (std::from_chars(p, koniec, wartosc, std::chars_format::fixed).ec != std::errc()) return 0.0;
+        return ujemna ? -wartosc : wartosc;
+    };
+    const char znaki[] = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '9', '0', '.', ',', '-', '+', ' ', 'x'};
+    std::mt19937 los(11);
+    for (int proba = 0; proba < 200000; ++proba) {
+        std::string tekst;
+        const int dlugosc = static_cast<int>(los() % 24);
+        for (int i = 0; i < dlugosc; ++i) tekst += znaki[los() % std::size(znaki)];
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(tekstNaLiczbe(tekst)), std::bit_cast<std::uint64_t>(wzor(tekst)))
+            << tekst;
+    }
+    for (const char* tekst : {"0.1", "-0", "-0.00", "999999999999999", "9999999999999999", "0.000000000000001",
+                              "123456789012345.6", "1.7976931348623157", "4503599627370497.5", "0.30000000000000004"})
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(tekstNaLiczbe(tekst)), std::bit_cast<std::uint64_t>(wzor(tekst)))
+            << tekst;
 }
 
 // Separatory tysięcy tylko przy dwóch cyfrach za ostatnim separatorem i grupach po trzy cyfry; inaczej

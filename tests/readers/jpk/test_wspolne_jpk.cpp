@@ -1,11 +1,43 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "model/dokument.h"
 #include "readers/jpk/wspolne_jpk.h"
 
 namespace {
+
+// Każde "prefiks:" znika, wystąpienia szukane w tekście przed usuwaniem, od lewej, bez nakładania; tekst długi
+// i krótki (okna po 16 bajtów i końcówka), prefiks na początku i na końcu, powtórzony, NUL na końcu.
+TEST(PrefiksJpk, JakUsuwanieZnalezionych) {
+    const auto wprost = [](const std::string& tekst, const std::string& prefiks) {
+        const std::string wzor = prefiks + ":";
+        std::string wynik;
+        std::size_t od = 0;
+        for (std::size_t z = tekst.find(wzor); z != std::string::npos; z = tekst.find(wzor, od)) {
+            wynik.append(tekst, od, z - od);
+            od = z + wzor.size();
+        }
+        if (od == 0) return tekst;
+        wynik.append(tekst, od);
+        while (!wynik.empty() && wynik.back() == '\0') wynik.pop_back();
+        return wynik;
+    };
+    const char znaki[] = {'t', 'n', 's', ':', ':', '<', '>', 'x', 't', 'n', '\0'};
+    const std::string prefiksy[] = {"tns", "t", "nt", "tnstns"};
+    std::mt19937 los(8);
+    for (int proba = 0; proba < 20000; ++proba) {
+        std::string tekst;
+        const int dlugosc = static_cast<int>(los() % 70);
+        for (int i = 0; i < dlugosc; ++i) tekst += znaki[los() % std::size(znaki)];
+        for (const std::string& prefiks : prefiksy) {
+            std::string wynik = tekst;
+            usunPrefiksJpk(wynik, prefiks);
+            ASSERT_EQ(wynik, wprost(tekst, prefiks)) << tekst << " / " << prefiks;
+        }
+    }
+}
 
 TEST(RozdzielAdres, PolaAdresuZTabeli) {
     struct Przypadek {

@@ -317,6 +317,29 @@ TEST(CzytnikSubiektEpp, WielePowtorzonychKluczyWKolejnosciPliku) {
     }
 }
 
+// Porządek kluczy bajt po bajcie (bez znaku) także dla kluczy o wspólnych pierwszych 8 bajtach, krótszych
+// od 8 bajtów i z literą spoza ASCII; wiersz sekcji specjalnej trafia do swojego klucza.
+TEST(CzytnikSubiektEpp, PorzadekKluczyBajtPoBajcie) {
+    testy::SrodowiskoCzytnika s;
+    std::string plik = "[INFO]\r\n\"1.11\", 0 ,1250\r\n";
+    for (const char* numer : {"12345/2024", "Ł1", "12345", "a", "123456", "1234", "12345/2023"})
+        plik += "[NAGLOWEK]\r\n" +
+                naglowek({{0, "\"FS\""}, {2, "0"}, {6, std::string("\"") + numer + "\""}, {11, "\"K\""}, {54, "0"}}) +
+                "[ZAWARTOSC]\r\n";
+    plik += "[NAGLOWEK]\r\n\"WYMAGALNOSCMPP\"\r\n[ZAWARTOSC]\r\n\"FS 12345/2023\",1\r\n\"FS Ł1\",1\r\n";
+    s.op.wybierzPlik(s.plik("porzadek.epp", plik));
+    s.op.odpowiedz(ODP_TAK);
+    ASSERT_EQ(wczytajJakOknoGlowne(), 0);
+    const std::vector<std::string> numery = {"FS 1234",   "FS 12345", "FS 12345/2023", "FS 12345/2024",
+                                             "FS 123456", "FS a",     "FS Ł1"};
+    ASSERT_EQ(s.lista.size(), numery.size());
+    for (std::size_t i = 0; i < numery.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(s.lista[i].numerDok, numery[i]);
+        EXPECT_EQ(s.lista[i].kodyJPKV7, i == 2 || i == 6 ? " MPP" : "");
+    }
+}
+
 TEST(CzytnikSubiektEpp, WariantPlikuZPola1WierszaInfo) {
     struct Przypadek {
         const char* pole1;

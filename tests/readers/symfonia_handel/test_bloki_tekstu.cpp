@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,38 @@ TEST(BlokiTekstu, TresciBlokowONazwie) {
         EXPECT_EQ(pobierzBloki(p.tekst, "A"), p.bloki);
     }
     EXPECT_EQ(pobierzBloki("Pozycja dokumentu{1}Pozycja{2}", "Pozycja dokumentu"), (Lista{"1"}));
+}
+
+// Dowolne teksty dłuższe od 16 bajtów (klamry w różnych miejscach okien): to samo co szukanie każdego bloku
+// wprost, znacznik po znaczniku.
+TEST(BlokiTekstu, JakSzukanieWprost) {
+    const auto wprost = [](std::string_view tekst) {
+        Lista bloki;
+        std::size_t szukajOd = 0;
+        for (std::size_t p = tekst.find("AB{"); p != std::string_view::npos; p = tekst.find("AB{", szukajOd)) {
+            const std::size_t klamra = p + 2;
+            const std::size_t zamkniecie = zamkniecieBloku(tekst, klamra);
+            if (zamkniecie == std::string_view::npos) {
+                szukajOd = p + 1;
+                continue;
+            }
+            bloki.push_back(tekst.substr(klamra + 1, zamkniecie - klamra - 1));
+            szukajOd = zamkniecie + 1;
+        }
+        return bloki;
+    };
+    const char znaki[] = {'A', 'B', '{', '}', 'x', ' ', '\n', 'A', 'B', '{'};
+    std::mt19937 los(3);
+    for (int proba = 0; proba < 20000; ++proba) {
+        std::string tekst;
+        const int dlugosc = static_cast<int>(los() % 90);
+        for (int i = 0; i < dlugosc; ++i) tekst += znaki[los() % std::size(znaki)];
+        ASSERT_EQ(pobierzBloki(tekst, "AB"), wprost(tekst)) << tekst;
+        // Dwie nazwy jednym przejściem (także nazwa kończąca drugą): jak każda osobno.
+        const auto dwie = pobierzBloki(tekst, std::array<std::string_view, 2>{"AB", "B"});
+        ASSERT_EQ(dwie[0], pobierzBloki(tekst, "AB")) << tekst;
+        ASSERT_EQ(dwie[1], pobierzBloki(tekst, "B")) << tekst;
+    }
 }
 
 TEST(BlokiTekstu, ZamkniecieZZagniezdzeniami) {

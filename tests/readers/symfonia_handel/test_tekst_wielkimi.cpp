@@ -17,7 +17,7 @@ TEST(TekstWielkimi, JakZawieraTekst) {
     std::mt19937 los(77);
     for (int proba = 0; proba < 20000; ++proba) {
         std::string tekst;
-        const int dlugosc = static_cast<int>(los() % 25);
+        const int dlugosc = static_cast<int>(los() % 80);  // także ponad 16 znaków okna
         for (int i = 0; i < dlugosc; ++i) tekst += znaki[los() % std::size(znaki)];
         for (const std::string& fragment : fragmenty)
             ASSERT_EQ(zawieraWielkimi(tekst, fragment), zawieraTekst(tekst, fragment)) << tekst << " / " << fragment;

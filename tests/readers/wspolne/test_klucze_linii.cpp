@@ -32,6 +32,13 @@ TEST(KluczeLinii, JakSzukanieWprost) {
             EXPECT_EQ(kluczeLinii.wartosci(klucz), wartosciKluczaLinii(tekst, klucz)) << tekst << "|" << klucz;
             EXPECT_EQ(kluczeLinii.zawiera(klucz), !wartosciKluczaLinii(tekst, klucz).empty()) << tekst << "|" << klucz;
         }
+        // Kilka kluczy prostych naraz (także powtórzony klucz na liście).
+        const std::vector<std::string_view> proste = {"kod ", "kwota ", "wkwota ", "khnip ", "kh nip ", "stawka ",
+                                                      "JPK_V7 ", "data ", "data", "a ", "b", "kod ", "x nazwa "};
+        std::vector<std::string_view> wartosci(proste.size(), "?");
+        pierwszeWartosciKluczy(tekst, proste, wartosci);
+        for (std::size_t i = 0; i < proste.size(); ++i)
+            EXPECT_EQ(wartosci[i], wartoscKluczaLinii(tekst, proste[i])) << tekst << "|" << proste[i];
     }
 }
 
