@@ -70,6 +70,27 @@ void dopiszLiczbe(std::string& wynik, double liczba) {
         wynik += ".00000";
         return;
     }
+    // Kwota z groszami: liczba stutysięcznych, gdy iloczyn leży wyraźnie przy całkowitej (błąd mnożenia
+    // przy |liczba| < 1e9 to najwyżej 1/64), więc zaokrąglenie ogólne dałoby to samo; reszta drogą ogólną.
+    if (liczba > -1e9 && liczba < 1e9) {
+        const double iloczyn = liczba * 100000.0;
+        const long long n = std::llround(iloczyn);
+        const double odstep = iloczyn - static_cast<double>(n);
+        if (odstep < 0.49 && odstep > -0.49) {
+            char tekst[32];
+            char* k = tekst + sizeof tekst;
+            unsigned long long m = static_cast<unsigned long long>(n < 0 ? -n : n);
+            for (int i = 0; i < 5; ++i, m /= 10) *--k = static_cast<char>('0' + m % 10);
+            *--k = '.';
+            do {
+                *--k = static_cast<char>('0' + m % 10);
+                m /= 10;
+            } while (m != 0);
+            if (liczba < 0) *--k = '-';  // także gdy zaokrąglenie daje zero ("-0.00000")
+            wynik.append(k, tekst + sizeof tekst);
+            return;
+        }
+    }
     char bufor[400];
     const auto r = std::to_chars(bufor, bufor + sizeof bufor, liczba, std::chars_format::fixed, 5);
     if (r.ec == std::errc()) wynik.append(bufor, r.ptr);
