@@ -186,7 +186,11 @@ void ElementyWiersza::znacznik(int numer, std::size_t pozycjaNazwy, bool zamknie
 }
 
 std::string_view ElementyWiersza::zawartosc(std::string_view nazwa) const {
-    const int numer = numerNazwy(nazwa);
+    // Czytniki pytają zwykle w kolejności listy: najpierw nazwa za poprzednio pytaną (nazwy na liście są
+    // różne, więc równa jej to ten sam numer, co z tablicy).
+    int numer = ostatniePytanie + 1 < static_cast<int>(nazwy.size()) ? ostatniePytanie + 1 : 0;
+    if (nazwy.empty() || nazwy[static_cast<std::size_t>(numer)] != nazwa) numer = numerNazwy(nazwa);
     if (numer < 0) return widokZawartosciZnacznika(nazwa, wiersz);
+    ostatniePytanie = numer;
     return stany[static_cast<std::size_t>(numer)].tresc;
 }

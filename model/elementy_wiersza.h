@@ -60,4 +60,5 @@ private:
     std::vector<Miejsce> miejsca;
     std::vector<Stan> stany;
     std::string_view wiersz;
+    mutable int ostatniePytanie = -1;  // numer nazwy z ostatniego zawartosc()
 };
