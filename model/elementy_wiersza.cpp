@@ -19,7 +19,7 @@ ElementyWiersza::ElementyWiersza(std::span<const std::string_view> listaNazw) {
         if (numerNazwy(nazwa) >= 0) continue;  // powtórzona: liczy się pierwsza
         std::size_t m = miejsceNazwy(nazwa);
         while (miejsca[m].dlugosc != 0) m = (m + 1) & (miejsca.size() - 1);
-        miejsca[m] = {poczatekNazwy(nazwa), nazwa.size(), static_cast<int>(nazwy.size())};
+        miejsca[m] = {poczatekNazwy(nazwa), ostatnieBajty(nazwa), nazwa.size(), static_cast<int>(nazwy.size())};
         nazwy.push_back(nazwa);
     }
     stany.resize(nazwy.size());
@@ -31,16 +31,39 @@ std::uint64_t ElementyWiersza::poczatekNazwy(std::string_view nazwa) {
     return poczatek;
 }
 
+std::uint64_t ElementyWiersza::ostatnieBajty(std::string_view nazwa) {
+    std::uint64_t koniec = 0;
+    if (nazwa.size() > 8) std::memcpy(&koniec, nazwa.data() + nazwa.size() - 8, 8);
+    return koniec;
+}
+
 int ElementyWiersza::numerNazwy(std::string_view nazwa) const {
     if (nazwa.empty() || nazwa.size() > NAJDLUZSZA_NAZWA) return -1;
-    const std::uint64_t poczatek = poczatekNazwy(nazwa);
+    return numerNazwy(nazwa, poczatekNazwy(nazwa), ostatnieBajty(nazwa));
+}
+
+int ElementyWiersza::numerNazwyWWierszu(std::size_t od, std::size_t dlugosc) const {
+    const std::string_view nazwa = wiersz.substr(od, dlugosc);
+    if (dlugosc > NAJDLUZSZA_NAZWA) return -1;
+    // Pierwsze 8 bajtów jednym odczytem, gdy wiersz sięga tak daleko (zbędne bajty za nazwą odcięte).
+    std::uint64_t poczatek;
+    if (od + 8 <= wiersz.size()) {
+        std::memcpy(&poczatek, wiersz.data() + od, 8);
+        if (dlugosc < 8) poczatek &= (std::uint64_t{1} << (8 * dlugosc)) - 1;
+    } else {
+        poczatek = poczatekNazwy(nazwa);
+    }
+    return numerNazwy(nazwa, poczatek, ostatnieBajty(nazwa));
+}
+
+int ElementyWiersza::numerNazwy(std::string_view nazwa, std::uint64_t poczatek, std::uint64_t koniec) const {
     for (std::size_t m = miejsceNazwy(nazwa); miejsca[m].dlugosc != 0; m = (m + 1) & (miejsca.size() - 1)) {
         const Miejsce& miejsce = miejsca[m];
-        if (miejsce.dlugosc != nazwa.size() || miejsce.poczatek != poczatek) continue;
-        const std::string_view kandydat = nazwy[static_cast<std::size_t>(miejsce.numer)];
-        std::size_t k = 8;
-        while (k < nazwa.size() && kandydat[k] == nazwa[k]) ++k;
-        if (k >= nazwa.size()) return miejsce.numer;
+        if (miejsce.dlugosc != nazwa.size() || miejsce.poczatek != poczatek || miejsce.koniec != koniec) continue;
+        if (nazwa.size() <= 16 ||
+            std::memcmp(nazwy[static_cast<std::size_t>(miejsce.numer)].data() + 8, nazwa.data() + 8,
+                        nazwa.size() - 16) == 0)
+            return miejsce.numer;
     }
     return -1;
 }
@@ -68,6 +91,35 @@ std::size_t koniecNazwyZnacznika(std::string_view tekst, std::size_t i, std::siz
     return std::min(i, granica);
 }
 
+// Kolejne '<' tekstu od początku: maska bloku 16 bajtów (SSE2) zostaje na następne pytania, więc gęste
+// znaczniki nie kosztują osobnego szukania każdy; ostatnie bajty bez czytania za końcem.
+class KolejneNawiasy {
+public:
+    explicit KolejneNawiasy(std::string_view t) : tekst(t) {}
+    std::size_t nastepny() {
+        while (maska == 0) {
+            if (dalej >= tekst.size()) return std::string_view::npos;
+            poczatek = dalej;
+            if (dalej + 16 <= tekst.size()) {
+                const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tekst.data() + dalej));
+                maska = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(blok, _mm_set1_epi8('<'))));
+            } else {
+                for (std::size_t i = dalej; i < tekst.size(); ++i)
+                    if (tekst[i] == '<') maska |= 1u << (i - dalej);
+            }
+            dalej += 16;
+        }
+        const auto bit = static_cast<std::size_t>(__builtin_ctz(maska));
+        maska &= maska - 1;
+        return poczatek + bit;
+    }
+
+private:
+    std::string_view tekst;
+    std::size_t poczatek = 0, dalej = 0;
+    unsigned maska = 0;
+};
+
 }  // namespace
 
 void ElementyWiersza::przeczytaj(std::string_view tekst) {
@@ -79,7 +131,8 @@ void ElementyWiersza::przeczytaj(std::string_view tekst) {
     // się '>' dalej, a ten '>' jest pamiętany, żeby wiele '<' bez '>' nie kosztowało kwadratowo.
     constexpr std::size_t BRAK = std::string_view::npos;
     NajblizszyKoniecZnacznika koniecZnacznika(tekst);
-    for (std::size_t p = tekst.find('<'); p != BRAK; p = tekst.find('<', p + 1)) {
+    KolejneNawiasy nawiasy(tekst);
+    for (std::size_t p = nawiasy.nastepny(); p != BRAK; p = nawiasy.nastepny()) {
         const bool zamkniecie = p + 1 < tekst.size() && tekst[p + 1] == '/';
         const std::size_t nazwa = p + (zamkniecie ? 2 : 1);
         const std::size_t granica = std::min(tekst.size(), nazwa + NAJDLUZSZA_NAZWA + 1);
@@ -89,14 +142,14 @@ void ElementyWiersza::przeczytaj(std::string_view tekst) {
         if (tekst[koniecNazwy] == '>') {
             // Cała nazwa do '>' (przy otwarciu "<nazwa/>" z '/' na końcu, której nie ma na liście).
             if (koniecNazwy == nazwa) continue;
-            const int numer = numerNazwy(tekst.substr(nazwa, koniecNazwy - nazwa));
+            const int numer = numerNazwyWWierszu(nazwa, koniecNazwy - nazwa);
             if (numer >= 0) znacznik(numer, nazwa, zamkniecie, koniecNazwy);
             continue;
         }
         const std::size_t nawias = koniecZnacznika.od(koniecNazwy);
         if (nawias == BRAK) break;
         if (koniecNazwy == nazwa) continue;
-        const int numer = numerNazwy(tekst.substr(nazwa, koniecNazwy - nazwa));
+        const int numer = numerNazwyWWierszu(nazwa, koniecNazwy - nazwa);
         if (numer < 0) continue;
         if (zamkniecie) {
             // Zamknięcie z odstępami przed '>'; cokolwiek innego za nazwą to nie zamknięcie.
@@ -133,7 +186,11 @@ void ElementyWiersza::znacznik(int numer, std::size_t pozycjaNazwy, bool zamknie
 }
 
 std::string_view ElementyWiersza::zawartosc(std::string_view nazwa) const {
-    const int numer = numerNazwy(nazwa);
+    // Czytniki pytają zwykle w kolejności listy: najpierw nazwa za poprzednio pytaną (nazwy na liście są
+    // różne, więc równa jej to ten sam numer, co z tablicy).
+    int numer = ostatniePytanie + 1 < static_cast<int>(nazwy.size()) ? ostatniePytanie + 1 : 0;
+    if (nazwy.empty() || nazwy[static_cast<std::size_t>(numer)] != nazwa) numer = numerNazwy(nazwa);
     if (numer < 0) return widokZawartosciZnacznika(nazwa, wiersz);
+    ostatniePytanie = numer;
     return stany[static_cast<std::size_t>(numer)].tresc;
 }

@@ -34,19 +34,24 @@ private:
 
     // Numer nazwy z listy albo -1.
     int numerNazwy(std::string_view nazwa) const;
+    // To samo dla nazwy z bieżącego wiersza (od, dlugosc >= 1), za którą stoi w nim jeszcze co najmniej bajt.
+    int numerNazwyWWierszu(std::size_t od, std::size_t dlugosc) const;
+    int numerNazwy(std::string_view nazwa, std::uint64_t poczatek, std::uint64_t koniec) const;
     // Znacznik nazwy o numerze; nawias: pozycja '>' kończącego znacznik.
     void znacznik(int numer, std::size_t pozycjaNazwy, bool zamkniecie, std::size_t nawias);
 
     std::vector<std::string_view> nazwy;
     // Tablica nazw z adresowaniem otwartym: miejsce z długości, pierwszego i ostatniego znaku, w nim
-    // długość i pierwsze 8 bajtów nazwy (dalsze bajty porównuje się tylko przy zgodnym początku).
-    // Znacznik spoza listy trafia zwykle od razu w puste miejsce.
+    // długość, pierwsze 8 i ostatnie 8 bajtów nazwy (przy nazwie do 16 bajtów to cała nazwa; środek dłuższej
+    // porównuje się tylko przy zgodnych końcach). Znacznik spoza listy trafia zwykle od razu w puste miejsce.
     struct Miejsce {
         std::uint64_t poczatek = 0;
-        std::size_t dlugosc = 0;  // 0: miejsce puste
+        std::uint64_t koniec = 0;  // 0 przy nazwie do 8 bajtów
+        std::size_t dlugosc = 0;   // 0: miejsce puste
         int numer = -1;
     };
     static std::uint64_t poczatekNazwy(std::string_view nazwa);
+    static std::uint64_t ostatnieBajty(std::string_view nazwa);
     std::size_t miejsceNazwy(std::string_view nazwa) const {
         const auto pierwszy = static_cast<unsigned char>(nazwa.front());
         const auto ostatni = static_cast<unsigned char>(nazwa.back());
@@ -55,4 +60,5 @@ private:
     std::vector<Miejsce> miejsca;
     std::vector<Stan> stany;
     std::string_view wiersz;
+    mutable int ostatniePytanie = -1;  // numer nazwy z ostatniego zawartosc()
 };

@@ -1,5 +1,6 @@
 #include "model/zrzut_rejestru.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -55,36 +56,83 @@ std::vector<Kolumna> zbudujKolumny() {
     return kolumny;
 }
 
-void dopiszLiczbe(std::string& wynik, double liczba) {
+// Bufor wierszy zrzutu pisany wprost pod wskaźnik: przed każdym polem miejsce na jego najdłuższy zapis,
+// bez sprawdzania pojemności przy każdym bajcie. Tekst ma rozmiar bufora, zapisane są pierwsze n bajtów.
+class Zrzut {
+public:
+    explicit Zrzut(std::size_t poczatkowy) : tekst(poczatkowy, '\0') {}
+    std::size_t rozmiar() const { return n; }
+    const char* dane() const { return tekst.data(); }
+    void oproznij() { n = 0; }
+    std::string wynik() && {
+        tekst.resize(n);
+        return std::move(tekst);
+    }
+
+    void dopisz(const char* z, std::size_t ile) {
+        std::memcpy(miejsce(ile), z, ile);
+        n += ile;
+    }
+    void dopiszLiczbe(double liczba);
+    // Tekst bez zmian, tylko CR i LF jako odstęp: pole nie może zacząć nowego wiersza.
+    void dopiszTekst(const std::string& t) {
+        char* const cel = miejsce(t.size());
+        std::memcpy(cel, t.data(), t.size());
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (cel[i] == '\r' || cel[i] == '\n') cel[i] = ' ';
+        n += t.size();
+    }
+    void dopiszZnak(char z) { *miejsce(1) = z, ++n; }
+
+private:
+    // Wskaźnik na co najmniej ile wolnych bajtów za zapisanymi.
+    char* miejsce(std::size_t ile) {
+        if (tekst.size() - n < ile) tekst.resize(std::max(2 * tekst.size(), n + ile));
+        return tekst.data() + n;
+    }
+    std::string tekst;
+    std::size_t n = 0;
+};
+
+void Zrzut::dopiszLiczbe(double liczba) {
     // Większość kwot zrzutu to zera i liczby całkowite: ich zapis bez ogólnego zaokrąglania, ten sam.
     if (liczba == 0.0 && !std::signbit(liczba)) {
-        wynik += "0.00000";
+        dopisz("0.00000", 7);
         return;
     }
     // -0.0 idzie drogą ogólną ("-0.00000").
     if (liczba != 0.0 && liczba > -1e15 && liczba < 1e15 &&
         liczba == static_cast<double>(static_cast<long long>(liczba))) {
-        char calkowita[24];
-        const auto r = std::to_chars(calkowita, calkowita + sizeof calkowita, static_cast<long long>(liczba));
-        wynik.append(calkowita, r.ptr);
-        wynik += ".00000";
+        char* const cel = miejsce(32);
+        const auto r = std::to_chars(cel, cel + 24, static_cast<long long>(liczba));
+        std::memcpy(r.ptr, ".00000", 6);
+        n += static_cast<std::size_t>(r.ptr - cel) + 6;
         return;
     }
-    char bufor[400];
-    const auto r = std::to_chars(bufor, bufor + sizeof bufor, liczba, std::chars_format::fixed, 5);
-    if (r.ec == std::errc()) wynik.append(bufor, r.ptr);
-}
-
-// Tekst bez zmian, tylko CR i LF jako odstęp: pole nie może zacząć nowego wiersza.
-void dopiszTekst(std::string& wynik, const std::string& tekst) {
-    std::size_t od = 0;
-    for (std::size_t i = 0; i < tekst.size(); ++i) {
-        if (tekst[i] != '\r' && tekst[i] != '\n') continue;
-        wynik.append(tekst, od, i - od);
-        wynik += ' ';
-        od = i + 1;
+    // Kwota z groszami: liczba stutysięcznych, gdy iloczyn leży wyraźnie przy całkowitej (błąd mnożenia
+    // przy |liczba| < 1e9 to najwyżej 1/64), więc zaokrąglenie ogólne dałoby to samo; reszta drogą ogólną.
+    if (liczba > -1e9 && liczba < 1e9) {
+        const double iloczyn = liczba * 100000.0;
+        const long long calkowita = std::llround(iloczyn);
+        const double odstep = iloczyn - static_cast<double>(calkowita);
+        if (odstep < 0.49 && odstep > -0.49) {
+            char zapis[32];
+            char* k = zapis + sizeof zapis;
+            unsigned long long m = static_cast<unsigned long long>(calkowita < 0 ? -calkowita : calkowita);
+            for (int i = 0; i < 5; ++i, m /= 10) *--k = static_cast<char>('0' + m % 10);
+            *--k = '.';
+            do {
+                *--k = static_cast<char>('0' + m % 10);
+                m /= 10;
+            } while (m != 0);
+            if (liczba < 0) *--k = '-';  // także gdy zaokrąglenie daje zero ("-0.00000")
+            dopisz(k, static_cast<std::size_t>(zapis + sizeof zapis - k));
+            return;
+        }
     }
-    wynik.append(tekst, od, std::string::npos);
+    char* const cel = miejsce(400);
+    const auto r = std::to_chars(cel, cel + 400, liczba, std::chars_format::fixed, 5);
+    if (r.ec == std::errc()) n += static_cast<std::size_t>(r.ptr - cel);
 }
 
 const std::vector<Kolumna>& kolumny() {
@@ -92,33 +140,33 @@ const std::vector<Kolumna>& kolumny() {
     return k;
 }
 
-void dopiszNaglowek(std::string& wynik) {
+void dopiszNaglowek(Zrzut& wynik) {
     for (const Kolumna& k : kolumny()) {
-        wynik += k.naglowek;
-        wynik += ';';
+        wynik.dopisz(k.naglowek, std::strlen(k.naglowek));
+        wynik.dopiszZnak(';');
     }
-    wynik += "\r\n";
+    wynik.dopisz("\r\n", 2);
 }
 
-void dopiszWiersz(std::string& wynik, const Dokument& d) {
+void dopiszWiersz(Zrzut& wynik, const Dokument& d) {
     for (const Kolumna& k : kolumny()) {
         if (k.tekst)
-            dopiszTekst(wynik, d.*k.tekst);
+            wynik.dopiszTekst(d.*k.tekst);
         else if (k.liczba)
-            dopiszLiczbe(wynik, d.*k.liczba);
-        wynik += ';';
+            wynik.dopiszLiczbe(d.*k.liczba);
+        wynik.dopiszZnak(';');
     }
-    wynik += "\r\n";
+    wynik.dopisz("\r\n", 2);
 }
 
 }  // namespace
 
 std::string tekstOdczytanychDokumentow() {
-    std::string wynik;
+    Zrzut wynik(4096);
     dopiszNaglowek(wynik);
-    if (!wczytaneDokumenty) return wynik;
-    for (const Dokument& d : *wczytaneDokumenty) dopiszWiersz(wynik, d);
-    return wynik;
+    if (wczytaneDokumenty)
+        for (const Dokument& d : *wczytaneDokumenty) dopiszWiersz(wynik, d);
+    return std::move(wynik).wynik();
 }
 
 std::size_t zapiszOdczytaneDokumenty() {
@@ -127,21 +175,20 @@ std::size_t zapiszOdczytaneDokumenty() {
     constexpr std::size_t KAWALEK = 256 * 1024;
     pliki::PlikZapisu plik;
     if (plik.otworz(NAZWA_PLIKU_ODCZYTANYCH)) {
-        std::string bufor;
-        bufor.reserve(KAWALEK + 4096);
+        Zrzut bufor(KAWALEK + 8192);
         dopiszNaglowek(bufor);
         bool dobrze = true;
         if (wczytaneDokumenty) {
             for (const Dokument& d : *wczytaneDokumenty) {
                 dopiszWiersz(bufor, d);
-                if (bufor.size() >= KAWALEK) {
-                    dobrze = plik.zapisz(bufor.data(), bufor.size());
-                    bufor.clear();
+                if (bufor.rozmiar() >= KAWALEK) {
+                    dobrze = plik.zapisz(bufor.dane(), bufor.rozmiar());
+                    bufor.oproznij();
                     if (!dobrze) break;
                 }
             }
         }
-        if (dobrze) plik.zapisz(bufor.data(), bufor.size());
+        if (dobrze) plik.zapisz(bufor.dane(), bufor.rozmiar());
         plik.zamknij();
     }
     return wczytaneDokumenty ? liczbaDokumentow(*wczytaneDokumenty) : 0;

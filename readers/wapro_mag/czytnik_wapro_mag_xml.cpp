@@ -1,6 +1,8 @@
 #include "readers/wapro_mag/czytnik_wapro_mag_xml.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "data/stan_aplikacji.h"
@@ -52,8 +54,17 @@ bool znakNazwyEncji(char z) {
 
 // Kody JPK_V7 bywają rozdzielone ';' ("TP;GTU_01"), a czyszczenie usuwa ';' i skleiłoby je w "TPGTU_01".
 // W tym elemencie ';' staje się więc wcześniej odstępem; ';' kończący encję ("&amp;") zostaje dla czyszczenia.
+// Otwarcie szukane przeskokami po długości nazwy (jest w każdym dokumencie, a zwykłe find zatrzymuje się
+// na każdym '<' pliku).
+std::size_t znajdzOtwarcieKodowJpk(const std::string& t, std::size_t od) {
+    static const std::boyer_moore_horspool_searcher szukacz(OTWARCIE_KODOW_JPK.begin(), OTWARCIE_KODOW_JPK.end());
+    const auto znalezione = std::search(t.begin() + static_cast<std::ptrdiff_t>(std::min(od, t.size())), t.end(),
+                                        szukacz);
+    return znalezione == t.end() ? std::string::npos : static_cast<std::size_t>(znalezione - t.begin());
+}
+
 void srednikiKodowJpkNaOdstepy(std::string& t) {
-    std::size_t otwarcie = t.find(OTWARCIE_KODOW_JPK);
+    std::size_t otwarcie = znajdzOtwarcieKodowJpk(t, 0);
     while (otwarcie != std::string::npos) {
         const std::size_t poczatek = otwarcie + OTWARCIE_KODOW_JPK.size();
         const std::size_t koniec = t.find(ZAMKNIECIE_KODOW_JPK, poczatek);
@@ -70,7 +81,7 @@ void srednikiKodowJpkNaOdstepy(std::string& t) {
                 encja = std::string::npos;
             }
         }
-        otwarcie = t.find(OTWARCIE_KODOW_JPK, koniec + ZAMKNIECIE_KODOW_JPK.size());
+        otwarcie = znajdzOtwarcieKodowJpk(t, koniec + ZAMKNIECIE_KODOW_JPK.size());
     }
 }
 
@@ -135,6 +146,9 @@ constexpr KodStawki kodyStawek[] = {
     {"0", &koszyki::STAWKA_0},   {"ZW", &koszyki::ZW},        {"NP", &koszyki::NP},
 };
 
+constexpr std::string_view elementyStawki[] = {"KOD_VAT", "NETTO_WALUTA", "VAT_WALUTA", "NETTO", "VAT"};
+constexpr std::string_view elementyRozliczenia[] = {"KWOTA", "KWOTA_W"};
+
 // Elementy DOKUMENT-u, które czytnik bierze (czytane w jednym przejściu po dokumencie).
 constexpr std::string_view elementyDokumentu[] = {
     "SYM_WAL", "KURS_WALUTY", "NUMER", "NR_PODSTAWY", "BRAK", "DATA_WYSTAWIENIA", "DATA_SPRZEDAZY",
@@ -145,8 +159,6 @@ constexpr std::string_view elementyDokumentu[] = {
 };
 
 std::string tekst(std::string_view element, std::string_view nazwa) { return tekstElementuXml(element, nazwa); }
-
-double liczba(std::string_view element, std::string_view nazwa) { return tekstNaLiczbe(tekst(element, nazwa)); }
 
 
 std::string wielkimi(std::string t) {
@@ -241,9 +253,12 @@ void przeliczStawkeObca(double& stawka, double brutto, double netto) {
     if (netto != 0.0) stawka = zaokraglij(0, (brutto / netto - 1.0) * 100.0);
 }
 
-void dodajStawki(Dokument& d, std::string_view vat, bool wWalucie) {
+// el: pola STAWKA-i (elementyStawki), czytane w jednym przejściu po każdej.
+void dodajStawki(Dokument& d, std::string_view vat, bool wWalucie, ElementyWiersza& el) {
+    auto liczba = [&el](std::string_view nazwa) { return tekstNaLiczbe(dekodujEncjeXml(el.zawartosc(nazwa))); };
     for (std::string_view stawka : widokiZawartosciZnacznika("STAWKA", vat)) {
-        const std::string kod = wielkimi(przyciete(tekst(stawka, "KOD_VAT")));
+        el.przeczytaj(stawka);
+        const std::string kod = wielkimi(przyciete(dekodujEncjeXml(el.zawartosc("KOD_VAT"))));
         const KoszykStawki* koszyk = &koszyki::OBCA1;
         for (const KodStawki& k : kodyStawek) {
             if (kod == k.kod) {
@@ -252,14 +267,14 @@ void dodajStawki(Dokument& d, std::string_view vat, bool wWalucie) {
             }
         }
         if (wWalucie) {
-            d.*koszyk->nettoWWalucie += liczba(stawka, "NETTO_WALUTA");
-            d.*koszyk->vatWWalucie += liczba(stawka, "VAT_WALUTA");
+            d.*koszyk->nettoWWalucie += liczba("NETTO_WALUTA");
+            d.*koszyk->vatWWalucie += liczba("VAT_WALUTA");
             d.*koszyk->bruttoWWalucie = d.*koszyk->nettoWWalucie + d.*koszyk->vatWWalucie;
             if (koszyk == &koszyki::OBCA1)
                 przeliczStawkeObca(d.VATOBCA1_stawka_WWalucie, d.bruttoOBCA1_WWalucie, d.nettoOBCA1_WWalucie);
         }
-        d.*koszyk->netto += liczba(stawka, "NETTO");
-        d.*koszyk->vat += liczba(stawka, "VAT");
+        d.*koszyk->netto += liczba("NETTO");
+        d.*koszyk->vat += liczba("VAT");
         d.*koszyk->brutto = d.*koszyk->netto + d.*koszyk->vat;
         if (koszyk == &koszyki::OBCA1) przeliczStawkeObca(d.VATOBCA1_stawka, d.bruttoOBCA1, d.nettoOBCA1);
     }
@@ -292,7 +307,9 @@ void ustawRodzajWalutowy(Dokument& d, const std::string& typ) {
 
 }  // namespace
 
-CzytnikWaproMagXml::CzytnikWaproMagXml() : elementyDokumentu(::elementyDokumentu) {}
+CzytnikWaproMagXml::CzytnikWaproMagXml()
+    : elementyDokumentu(::elementyDokumentu), elementyStawki(::elementyStawki),
+      elementyRozliczenia(::elementyRozliczenia) {}
 
 void CzytnikWaproMagXml::oczyscTekst(std::string& t) {
     srednikiKodowJpkNaOdstepy(t);
@@ -399,13 +416,14 @@ void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e) {
     }
 
     for (std::string_view r : widokiZawartosciZnacznika("ROZLICZENIE", el.zawartosc("ROZLICZENIA"))) {
-        d.zaplaconaKwota += liczba(r, "KWOTA");
-        d.zaplaconaKwota_WWalucie += liczba(r, "KWOTA_W");
+        elementyRozliczenia.przeczytaj(r);
+        d.zaplaconaKwota += tekstNaLiczbe(dekodujEncjeXml(elementyRozliczenia.zawartosc("KWOTA")));
+        d.zaplaconaKwota_WWalucie += tekstNaLiczbe(dekodujEncjeXml(elementyRozliczenia.zawartosc("KWOTA_W")));
     }
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
     d.pozostaloDoZaplaty_WWalucie = d.sumaBrutto_WWalucie - d.zaplaconaKwota_WWalucie;
 
-    dodajStawki(d, el.zawartosc("VAT"), wWalucie);
+    dodajStawki(d, el.zawartosc("VAT"), wWalucie, elementyStawki);
 
     const std::string typ = tekstPola("TYP_DOKUMENTU");
     d.typDok = rodzajKrajowy(typ, doParagonu);

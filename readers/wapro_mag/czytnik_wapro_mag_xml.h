@@ -35,4 +35,5 @@ private:
     std::string tekstPliku;
     std::map<std::string, std::string> kartotekaKontrahentow;
     ElementyWiersza elementyDokumentu;  // pola DOKUMENT-u w jednym przejściu po nim
+    ElementyWiersza elementyStawki, elementyRozliczenia;  // tak samo pola STAWKA-i i ROZLICZENIA
 };

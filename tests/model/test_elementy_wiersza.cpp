@@ -11,7 +11,8 @@
 
 namespace {
 
-// Także długie nazwy o wspólnym początku 8 bajtów i tej samej długości, i nazwa za długa na przejście.
+// Także długie nazwy o wspólnym początku 8 bajtów i tej samej długości, nazwy różne tylko w środku (te same
+// pierwsze i ostatnie 8 bajtów), i nazwa za długa na przejście.
 const std::string_view nazwy[] = {"K_19",
                                   "K_1",
                                   "a",
@@ -21,6 +22,8 @@ const std::string_view nazwy[] = {"K_19",
                                   "",
                                   "DATA_WYSTAWIENIA",
                                   "DATA_WYSTAWIENIB",
+                                  "DATA_WYSTAWIENIA_X_KOREKTA",
+                                  "DATA_WYSTAWIENIA_Y_KOREKTA",
                                   "DATA_WYSTAWIENIA_KOREKTY_DOKUMENTU_SPRZEDAZY_WALUTOWEJ_Z_DNIA_X",
                                   "N_123456789012345678901234567890123456789012345678901234567890123456789"};
 
@@ -52,7 +55,9 @@ TEST(ElementyWiersza, LosoweWierszeDajaToSamoCoOsobneSzukanie) {
                                         "<ab>",  "</ab>",  "<K_1>",  "</K_1>", "x",     " ",     "\t",
                                         "<a x>", "<a x/>", "</a >",  "<ab ",  "</K_1 ",
                                         "<DATA_WYSTAWIENIA>", "</DATA_WYSTAWIENIA>", "<DATA_WYSTAWIENIB>",
-                                        "</DATA_WYSTAWIENIB >",
+                                        "</DATA_WYSTAWIENIB >", "<DATA_WYSTAWIENIA_X_KOREKTA>",
+                                        "</DATA_WYSTAWIENIA_X_KOREKTA>", "<DATA_WYSTAWIENIA_Y_KOREKTA>",
+                                        "</DATA_WYSTAWIENIA_Y_KOREKTA>",
                                         "<DATA_WYSTAWIENIA_KOREKTY_DOKUMENTU_SPRZEDAZY_WALUTOWEJ_Z_DNIA_X>",
                                         "</DATA_WYSTAWIENIA_KOREKTY_DOKUMENTU_SPRZEDAZY_WALUTOWEJ_Z_DNIA_X>",
                                         "<N_123456789012345678901234567890123456789012345678901234567890123456789>",

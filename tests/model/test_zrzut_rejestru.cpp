@@ -114,3 +114,35 @@ TEST(ZrzutRejestru, NieudanyZapisNadalZwracaLiczbe) {
     ZamianaListy z(&lista);
     EXPECT_EQ(zapiszOdczytaneDokumenty(), 3u);
 }
+
+// Kwoty z groszami i ułamkami: zapis z pięcioma miejscami zaokrąglonymi od dokładnej wartości liczby
+// (bliżej połowy niż gdziekolwiek i poza zakresem kwot też tak samo), znak minus także przy zaokrągleniu do zera.
+TEST(ZrzutRejestru, KwotyZPiecioMiejscami) {
+    const struct {
+        double kwota;
+        const char* zapis;
+    } przypadki[] = {
+        {100.10, "100.10000"},
+        {-1234.56, "-1234.56000"},
+        {0.000004, "0.00000"},
+        {-0.000004, "-0.00000"},
+        {0.000005, "0.00001"},       // w pamięci odrobinę ponad połowę
+        {-0.000015, "-0.00002"},
+        {2.675, "2.67500"},
+        {0.123455, "0.12345"},       // w pamięci odrobinę poniżej połowy
+        {999999999.999995, "999999999.99999"},
+        {-999999999.12, "-999999999.12000"},
+        {1000000000.5, "1000000000.50000"},
+        {123456789012.345, "123456789012.34500"},
+        {1e-300, "0.00000"},
+        {-7.000001, "-7.00000"},
+    };
+    for (const auto& p : przypadki) {
+        ListaDokumentow lista(1);
+        lista[0].sumaNetto = p.kwota;
+        ZamianaListy z(&lista);
+        const std::string tekst = tekstOdczytanychDokumentow();
+        const std::string wiersz = tekst.substr(naglowek.size());
+        EXPECT_EQ(wiersz.substr(0, wiersz.find(';', 11)), powtorz(";", 11) + p.zapis) << p.zapis;
+    }
+}
