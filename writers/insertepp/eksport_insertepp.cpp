@@ -239,6 +239,8 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     licznikDokumentowZakupu = 0;
     dane.ustalSciezkeWyjsciowa();
     dane.otworzPlikWyjsciowy();
+    // Bez przebudowy tablicy zbioru w trakcie: najwyżej jeden wiersz kontrahenta na dokument.
+    wierszeKontrahentowEpp.reserve(dokumentyKrajowe().size() + dokumentyWalutowe().size());
     StrumienWyjsciowy& plik = dane.plik;
 
     zapiszNaglowekInfoInsertEPP(plik);
@@ -373,7 +375,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     // przed cięciem do 20 znaków ("Zjednoczone Emiraty Arabskie" ucięte nie ma kodu).
     const std::string_view krajWiersza = widokPola(wiersz, 6, ';');
     std::string_view kraj = k.krajCaly;
-    if (kraj.find_first_of(",;") != std::string_view::npos) {
+    if (std::any_of(kraj.begin(), kraj.end(), [](char z) { return z == ',' || z == ';'; })) {
         buforKraju.assign(kraj);
         std::erase_if(buforKraju, [](char z) { return z == ',' || z == ';'; });
         kraj = buforKraju;
@@ -567,10 +569,9 @@ void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, const std::stri
 void WierszeSekcji::dodaj(std::initializer_list<std::string_view> czesci) {
     const std::size_t poczatek = tresc.size();
     for (const std::string_view czesc : czesci) tresc.append(czesc);
-    // Jak przy zapisie tekstu strumieniem: CR i LF w wierszu stają się odstępem.
-    if (tresc.find_first_of("\r\n", poczatek) != std::string::npos)
-        std::replace_if(tresc.begin() + static_cast<std::ptrdiff_t>(poczatek), tresc.end(),
-                        [](char z) { return z == '\r' || z == '\n'; }, ' ');
+    // Jak przy zapisie tekstu strumieniem: CR i LF w wierszu stają się odstępem (jedno przejście bez wywołań).
+    for (auto z = tresc.begin() + static_cast<std::ptrdiff_t>(poczatek); z != tresc.end(); ++z)
+        if (*z == '\r' || *z == '\n') *z = ' ';
     tresc += '\n';
 }
 
