@@ -482,15 +482,25 @@ void EksportSYMFONIAFK::zapiszNaglowek(StrumienWyjsciowy& plik) {
 }
 
 void EksportSYMFONIAFK::wczytajDefinicjeDekretow(const Dokument& d) {
-    zetonyWN.clear();
-    zetonyMA.clear();
+    static const ListaTekstow brakZetonow;
+    zetonyWN = zetonyMA = &brakZetonow;
     const UstawieniaRodzaju* rodzaj = ustawieniaRodzaju(d.typDok);
     if (!rodzaj) return;
-    for (auto [wzorzec, zetony] : {std::pair{rodzaj->wn, &zetonyWN}, std::pair{rodzaj->ma, &zetonyMA}}) {
-        DefinicjaDekretu definicja = wczytajDefinicjeDekretu(ustawienia.*wzorzec, d);
-        *zetony = std::move(definicja.zetony);
-        if (!definicja.problem.empty()) bledyGenerowania.insert(std::move(definicja.problem));
+    // Żetony zależą tylko od wzorców rodzaju i formy płatności (sekcja wzorca): wzorce czytane raz na parę.
+    // Rodzaj z tabeli nie ma bajtu zerowego, więc klucz jest jednoznaczny.
+    kluczDekretu.assign(d.typDok).append(1, '\0').append(d.formaPlatnosci);
+    auto it = dekretyRodzajow.find(kluczDekretu);
+    if (it == dekretyRodzajow.end()) {
+        DekretRodzaju dekret;
+        for (auto [wzorzec, zetony] : {std::pair{rodzaj->wn, &dekret.wn}, std::pair{rodzaj->ma, &dekret.ma}}) {
+            DefinicjaDekretu definicja = wczytajDefinicjeDekretu(ustawienia.*wzorzec, d);
+            *zetony = std::move(definicja.zetony);
+            if (!definicja.problem.empty()) bledyGenerowania.insert(std::move(definicja.problem));
+        }
+        it = dekretyRodzajow.emplace(kluczDekretu, std::move(dekret)).first;
     }
+    zetonyWN = &it->second.wn;
+    zetonyMA = &it->second.ma;
 }
 
 int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik, const K& u) {
@@ -522,7 +532,7 @@ int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, Strumi
     blok.rozrachunekWzorca(r.zakup);
     blok.kontrahent();
     blok.staly(r.zakup ? "\ttyp_rejestru_vat =0" : "\ttyp_rejestru_vat =1");
-    zapiszDekretKrajowy(plik, d, zetonyWN, zetonyMA);
+    zapiszDekretKrajowy(plik, d, *zetonyWN, *zetonyMA);
     for (const KoszykRejestru& k : koszykiKrajowe)
         if (rozneOdZera(d.*(k.koszyk.brutto)))
             blok.rejestr(r.rejestr, r.nazwaRejestru, r.zakup ? "\t\tNaliczony =1" : nullptr, dataRejestru, k, false);
@@ -572,7 +582,7 @@ int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, Strum
     blok.rozrachunekWzorca(zakupKraj || zakupZagraniczny);
     blok.kontrahent();
     blok.staly(zakupKraj ? "\ttyp_rejestru_vat =0" : "\ttyp_rejestru_vat =1");
-    zapiszDekretWalutowy(plik, d, zetonyWN, zetonyMA);
+    zapiszDekretWalutowy(plik, d, *zetonyWN, *zetonyMA);
     const std::string dataWystawienia = dataZMyslnikami(d.dataWystawienia);
     for (std::size_t i = 0; i < std::size(koszykiWalutowe); ++i) {
         const KoszykRejestru& k = koszykiWalutowe[i];
