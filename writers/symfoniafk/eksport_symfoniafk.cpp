@@ -314,9 +314,19 @@ public:
             {"khKrajKod =", kodKraju},
             {"khKrajNazwa =", nazwaKraju},
         };
-        const auto wierszeKontrahenta = [&](const char* wciecie) {
-            for (const auto& [klucz, wartosc] : wartosci)
-                zapiszWartosc(plik << wciecie << klucz, wartosc) << koniecWiersza;
+        // Wiersze "klucz =wartość" z wartością, jak stoi w pliku, złożone raz i pisane trzy razy.
+        std::string tekst;
+        tekst.reserve(512);
+        std::array<std::size_t, std::size(wartosci) + 1> konce{};
+        for (std::size_t i = 0; i < std::size(wartosci); ++i) {
+            tekst.append(wartosci[i].first);
+            dopiszWartoscWPliku(tekst, wartosci[i].second);
+            konce[i + 1] = tekst.size();
+        }
+        const auto wierszeKontrahenta = [&](std::string_view wciecie) {
+            const std::string_view t(tekst);
+            for (std::size_t i = 0; i < std::size(wartosci); ++i)
+                plik << wciecie << t.substr(konce[i], konce[i + 1] - konce[i]) << koniecWiersza;
         };
         wierszeKontrahenta("\t");
         staly("\tDane sprzedawcy{");

@@ -18,13 +18,6 @@ constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_DOMU =
                    POLE_KODU = 8, POLE_MIASTA = 9, POLE_KRAJU = 10, POLE_NIP = 11;
 constexpr unsigned NAJMNIEJSZE_ID = 100000;
 
-// Wartość, jak stoi w pliku: klamry jako nawiasy (zapiszWartosc), CR i LF jako odstęp (strumień). LF nie
-// zostaje więc w żadnej wartości i może je rozdzielać.
-void dopiszWartoscWPliku(std::string& cel, std::string_view tekst) {
-    for (const char znak : tekst)
-        cel += znak == '{' ? '(' : znak == '}' ? ')' : (znak == '\r' || znak == '\n') ? ' ' : znak;
-}
-
 }  // namespace
 
 std::string wyliczIdKontrahenta(const std::string& tekst) {
@@ -79,6 +72,20 @@ bool maKlamre(std::string_view tekst) {
 }
 
 }  // namespace
+
+void dopiszWartoscWPliku(std::string& cel, std::string_view tekst) {
+    const std::size_t poczatek = cel.size();
+    cel.append(tekst);
+    // Cztery znaki do zamiany są rzadkie: jedno przejście z rozgałęzieniem, które prawie zawsze przechodzi.
+    for (auto z = cel.begin() + static_cast<std::ptrdiff_t>(poczatek); z != cel.end(); ++z) {
+        if (*z == '{')
+            *z = '(';
+        else if (*z == '}')
+            *z = ')';
+        else if (*z == '\r' || *z == '\n')
+            *z = ' ';
+    }
+}
 
 StrumienWyjsciowy& zapiszWartosc(StrumienWyjsciowy& plik, std::string_view tekst) {
     if (!maKlamre(tekst)) return plik << tekst;
