@@ -799,6 +799,22 @@ void ustawUtf8(std::string& cel, std::string_view tekst) {
     dopiszCp1250NaUtf8(tekst, cel);
 }
 
+// cel = kwotaZPrzecinkiem(liczba) w miejscu tekstu cel, bez tekstu pośredniego i szukania kropki od początku.
+void ustawKwote(std::string& cel, double liczba) {
+    char bufor[NAJDLUZSZY_ZAPIS_KWOTY];
+    char* const koniec = zapiszStaloprzecinkowo(bufor, liczba, 6);
+    if (koniec == bufor) {
+        cel = "0,000000";
+        return;
+    }
+    for (char* p = koniec; p != bufor;)
+        if (*--p == '.') {
+            *p = ',';
+            break;
+        }
+    cel.assign(bufor, koniec);
+}
+
 // ustawUtf8(cel, dataZMyslnikami(data)) bez tekstu pośredniego.
 void ustawDateUtf8(std::string& cel, const std::string& data) {
     if (data.size() < 8) return ustawUtf8(cel, data);
@@ -834,9 +850,9 @@ struct WartosciWierszaRAKS {
 
     void stawka(const StawkaRAKS& s, const Dokument& d, int idPozycji) {
         (*this)[Pole::idPozycji] = std::to_string(idPozycji);
-        (*this)[Pole::netto] = kwotaZPrzecinkiem(d.*(s.netto));
-        (*this)[Pole::vat] = kwotaZPrzecinkiem(d.*(s.vat));
-        (*this)[Pole::brutto] = kwotaZPrzecinkiem(d.*(s.brutto));
+        ustawKwote((*this)[Pole::netto], d.*(s.netto));
+        ustawKwote((*this)[Pole::vat], d.*(s.vat));
+        ustawKwote((*this)[Pole::brutto], d.*(s.brutto));
         (*this)[Pole::idStawkiZakupu] = s.idZakupu;
         (*this)[Pole::stawkaZakupu] = s.stawkaZakupu;
         (*this)[Pole::stawkaKorektyZakupu] = s.stawkaKorektyZakupu;
@@ -1116,9 +1132,9 @@ void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const Dokument& d,
     ustawDateUtf8(w[Pole::dataDokKorygowanego], d.dataDokKorygowanego);
     ustawUtf8(w[Pole::numerDok], d.numerDok);
     ustawUtf8(w[Pole::nrDokKorygowanego], d.nrDokKorygowanego);
-    w[Pole::sumaNetto] = kwotaZPrzecinkiem(d.sumaNetto);
-    w[Pole::sumaVAT] = kwotaZPrzecinkiem(d.sumaVAT);
-    w[Pole::sumaBrutto] = kwotaZPrzecinkiem(d.sumaBrutto);
+    ustawKwote(w[Pole::sumaNetto], d.sumaNetto);
+    ustawKwote(w[Pole::sumaVAT], d.sumaVAT);
+    ustawKwote(w[Pole::sumaBrutto], d.sumaBrutto);
     const SposobPlatnosciRAKS platnosc = wybierzSposobPlatnosciRAKS(d.formaPlatnosci, ustawienia.wyborFORMYPLATNOSCI == "1");
     w[Pole::idPlatnosci] = std::to_string(platnosc.id);
     w[Pole::nazwaPlatnosci] = platnosc.nazwa;
