@@ -239,8 +239,6 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     licznikDokumentowZakupu = 0;
     dane.ustalSciezkeWyjsciowa();
     dane.otworzPlikWyjsciowy();
-    // Bez przebudowy tablicy zbioru w trakcie: najwyżej jeden wiersz kontrahenta na dokument.
-    wierszeKontrahentowEpp.reserve(dokumentyKrajowe().size() + dokumentyWalutowe().size());
     StrumienWyjsciowy& plik = dane.plik;
 
     zapiszNaglowekInfoInsertEPP(plik);
@@ -272,8 +270,13 @@ bool EksportInsertEPP::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowa
 }
 
 const std::string* EksportInsertEPP::kodDokumentu(const std::string& rodzaj) const {
+    // Kolejne dokumenty mają zwykle ten sam rodzaj: jedno porównanie zamiast szukania w mapie.
+    if (jestOstatniKod && rodzaj == ostatniRodzajKodu) return ostatniKod;
     const auto it = ustawienia.kodyDokumentowEpp.find(rodzaj);
-    return it == ustawienia.kodyDokumentowEpp.end() ? nullptr : &it->second;
+    ostatniKod = it == ustawienia.kodyDokumentowEpp.end() ? nullptr : &it->second;
+    ostatniRodzajKodu = rodzaj;
+    jestOstatniKod = true;
+    return ostatniKod;
 }
 
 const std::string& EksportInsertEPP::kategoria(const std::string& rodzaj) {

@@ -99,5 +99,9 @@ private:
     // Teksty składane dla każdego dokumentu w tych samych buforach.
     std::string buforAdresu, buforKontrahenta, buforKraju, buforNumeru, buforIdentyfikatora, buforId;
     bool jestOstatniaKoncowka = false;
+    // Kod EDI++ ostatnio szukanego rodzaju dokumentu (kodDokumentu).
+    mutable std::string ostatniRodzajKodu;
+    mutable const std::string* ostatniKod = nullptr;
+    mutable bool jestOstatniKod = false;
     bool zapisano = false;
 };
