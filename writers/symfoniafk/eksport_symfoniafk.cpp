@@ -401,10 +401,12 @@ const WariantEksportu EksportSYMFONIAFK::wariant = {
 
 std::string_view EksportSYMFONIAFK::kodZNIP(const c4_Exp_Ustawienia& ustawienia, const Dokument& d,
                                             const std::string* wierszBazy) {
+    // Przełącznik sprawdzany przed polami dokumentu: wyłączony (domyślnie) nie sięga do dokumentu.
     const auto* u = dynamic_cast<const K*>(&ustawienia);
+    if (!u || u->wyborKODTONIP != "1") return {};
     // Raport dobowy ma już klucz detaliczny, więc i z pustym kluczem w pliku przechodzi na NIP.
     const bool bezKlucza = d.kluczKontrahenta.empty() && d.typDok != "RDF";
-    if (!u || u->wyborKODTONIP != "1" || bezKlucza) return {};
+    if (bezKlucza) return {};
     // Ten NIP, który trafia do pliku: kod zgodny z polem nip kontrahenta. Wiersz bazy bez pola NIP nie ma NIP-u.
     std::string_view NIP = d.NIP;
     if (wierszBazy)
