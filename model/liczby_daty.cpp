@@ -245,12 +245,10 @@ long long kwotaWGroszach(double kwota) {
 
 std::string dataZMyslnikami(const std::string& data) {
     if (data.size() < 8) return data;
-    // Dziesięć znaków mieści się w samym obiekcie tekstu: bez przydziału pamięci i tekstów pośrednich.
-    std::string wynik(10, '-');
-    data.copy(wynik.data(), 4);
-    data.copy(wynik.data() + 5, 2, 4);
-    data.copy(wynik.data() + 8, 2, 6);
-    return wynik;
+    // Dziesięć znaków mieści się w samym obiekcie tekstu: bez przydziału pamięci i tekstów pośrednich; znaki
+    // przepisane wprost (długość sprawdzona wyżej), bez sprawdzeń zakresu copy().
+    const char znaki[10] = {data[0], data[1], data[2], data[3], '-', data[4], data[5], '-', data[6], data[7]};
+    return std::string(znaki, sizeof znaki);
 }
 
 std::string dataZKropkami(const std::string& data) { return std::string(DataOdDnia(data, '.')); }

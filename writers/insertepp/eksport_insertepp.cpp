@@ -130,31 +130,35 @@ PlatnoscEpp platnosc(const Dokument& d, bool formyZPliku) {
 }
 
 // Dane kontrahenta nagłówka faktury przycięte do szerokości pól; wiersz zbioru z nich.
+// Pola to widoki wiersza bazy, dokumentu, nazwy kraju z indeksu albo bufora adresu: bez kopii na dokument.
 struct KontrahentEpp {
     bool brak = false;  // zestawienie bez kontrahenta: siedem pustych pól, pusty wiersz
-    std::string symbol, nazwaKrotka, nazwaPelna, miasto, kodPocztowy, adres, kraj, NIP;
-    std::string krajCaly;  // nazwa kraju przed cięciem do 20 znaków: tylko z niej szuka się kodu
+    std::string_view symbol, nazwaKrotka, nazwaPelna, miasto, kodPocztowy, adres, kraj, NIP;
+    std::string_view krajCaly;  // nazwa kraju przed cięciem do 20 znaków: tylko z niej szuka się kodu
 };
 
 constexpr std::size_t DLUGOSC_WIERSZA_BAZY = 20;  // wiersz bazy liczy się, gdy jest dłuższy
 
-void ustawAdres(KontrahentEpp& k, std::string_view ulica, std::string_view budynek, std::string_view lokal) {
-    k.adres.assign(ulica).append(1, ' ').append(budynek);
-    if (!lokal.empty()) k.adres.append(1, '/').append(lokal);
-    k.adres.resize(std::min<std::size_t>(k.adres.size(), 50));
+std::string_view ustawAdres(std::string& adres, std::string_view ulica, std::string_view budynek,
+                            std::string_view lokal) {
+    adres.assign(ulica).append(1, ' ').append(budynek);
+    if (!lokal.empty()) adres.append(1, '/').append(lokal);
+    return przytnij(adres, 50);
 }
 
+// adres: bufor na złożony adres, żyje dłużej niż wynik.
 template <class NazwaKraju>
-KontrahentEpp kontrahentFaktury(const Dokument& d, const std::string* wierszBazy, NazwaKraju nazwaZKodu) {
+KontrahentEpp kontrahentFaktury(const Dokument& d, const std::string* wierszBazy, NazwaKraju nazwaZKodu,
+                                std::string& adres) {
     KontrahentEpp k;
-    std::string kraj;
+    std::string_view kraj;
     if (wierszBazy) {
         const std::string_view w(*wierszBazy);
         const auto pole = [&](unsigned n) { return widokPola(w, n, ';'); };
         k.symbol = przytnij(pole(2), 20);
         k.nazwaKrotka = przytnij(pole(3), 40);
         k.nazwaPelna = przytnij(pole(4), 255);
-        ustawAdres(k, pole(5), pole(6), pole(7));
+        k.adres = ustawAdres(adres, pole(5), pole(6), pole(7));
         k.kodPocztowy = przytnij(pole(8), 6);
         k.miasto = przytnij(pole(9), 30);
         kraj = pole(10);
@@ -166,7 +170,7 @@ KontrahentEpp kontrahentFaktury(const Dokument& d, const std::string* wierszBazy
         k.symbol = przytnij(d.symbolKontrahenta, 20);
         k.nazwaKrotka = przytnij(d.nazwaKrotka, 40);
         k.nazwaPelna = przytnij(d.nazwaPelnaKontrahenta, 255);
-        ustawAdres(k, d.ulicaKontrahenta, d.nrBudynkuKontrahenta, d.nrLokaluKontrahenta);
+        k.adres = ustawAdres(adres, d.ulicaKontrahenta, d.nrBudynkuKontrahenta, d.nrLokaluKontrahenta);
         k.kodPocztowy = przytnij(d.kodPocztowy, 6);
         k.miasto = przytnij(d.miastoKontrahenta, 30);
         kraj = d.krajKontrahenta;
@@ -174,21 +178,20 @@ KontrahentEpp kontrahentFaktury(const Dokument& d, const std::string* wierszBazy
     }
     if (kraj.size() == 2) kraj = nazwaZKodu(kraj);
     k.kraj = przytnij(kraj, 20);
-    k.krajCaly = std::move(kraj);
+    k.krajCaly = kraj;
     return k;
 }
 
 // symbol;nazwa krótka;nazwa pełna;miasto;kod;adres;kraj;NIP bez przecinków. ';' z tekstów dokumentu staje się
 // ',' jak we wspólnych wierszach kontrahentów (sekcja KONTRAHENCI i KNTR dzielą wiersz na ';'), więc też znika.
-std::string wierszKontrahentaEpp(const KontrahentEpp& k) {
-    if (k.brak) return {};
-    std::string wiersz;
-    for (const std::string* pole : {&k.symbol, &k.nazwaKrotka, &k.nazwaPelna, &k.miasto, &k.kodPocztowy, &k.adres,
-                                    &k.kraj, &k.NIP})
-        dopiszPoleZSrednikiem(wiersz, *pole);
-    std::erase(wiersz, ',');
+void wierszKontrahentaEpp(const KontrahentEpp& k, std::string& wiersz) {
+    wiersz.clear();
+    if (k.brak) return;
+    for (const std::string_view pole : {k.symbol, k.nazwaKrotka, k.nazwaPelna, k.miasto, k.kodPocztowy, k.adres,
+                                        k.kraj, k.NIP})
+        dopiszPoleZSrednikiem(wiersz, pole);
+    if (wiersz.find(',') != std::string::npos) std::erase(wiersz, ',');
     wiersz.erase(0, 1);  // ';' przed symbolem
-    return wiersz;
 }
 
 const std::string* wierszBazy(const std::string& klucz) {
@@ -237,10 +240,6 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     dane.ustalSciezkeWyjsciowa();
     dane.otworzPlikWyjsciowy();
     StrumienWyjsciowy& plik = dane.plik;
-    const std::size_t dokumentow = dokumentyKrajowe().size() + dokumentyWalutowe().size();
-    for (auto* wiersze : {&wierszeDatZakonczenia, &wierszeDokumentowFiskalnych, &wierszeWymagalnosciMpp,
-                          &wierszeZnacznikowJpk})
-        wiersze->reserve(dokumentow);
 
     zapiszNaglowekInfoInsertEPP(plik);
     for (const Dokument& d : dokumentyKrajowe()) {
@@ -271,8 +270,13 @@ bool EksportInsertEPP::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowa
 }
 
 const std::string* EksportInsertEPP::kodDokumentu(const std::string& rodzaj) const {
+    // Kolejne dokumenty mają zwykle ten sam rodzaj: jedno porównanie zamiast szukania w mapie.
+    if (jestOstatniKod && rodzaj == ostatniRodzajKodu) return ostatniKod;
     const auto it = ustawienia.kodyDokumentowEpp.find(rodzaj);
-    return it == ustawienia.kodyDokumentowEpp.end() ? nullptr : &it->second;
+    ostatniKod = it == ustawienia.kodyDokumentowEpp.end() ? nullptr : &it->second;
+    ostatniRodzajKodu = rodzaj;
+    jestOstatniKod = true;
+    return ostatniKod;
 }
 
 const std::string& EksportInsertEPP::kategoria(const std::string& rodzaj) {
@@ -281,33 +285,42 @@ const std::string& EksportInsertEPP::kategoria(const std::string& rodzaj) {
     return *it->second;
 }
 
-const std::string& EksportInsertEPP::kodZNazwyKraju(const std::string& nazwa) {
+const std::string& EksportInsertEPP::kodZNazwyKraju(std::string_view nazwa) {
     auto it = kodyKrajow.find(nazwa);
-    if (it == kodyKrajow.end()) it = kodyKrajow.emplace(nazwa, nazwaKrajuNaKod(nazwa)).first;
+    if (it == kodyKrajow.end()) {
+        std::string tekst(nazwa);
+        std::string kod = nazwaKrajuNaKod(tekst);
+        it = kodyKrajow.emplace(std::move(tekst), std::move(kod)).first;
+    }
     return it->second;
 }
 
-const std::string& EksportInsertEPP::nazwaZKoduKraju(const std::string& kod) {
+const std::string& EksportInsertEPP::nazwaZKoduKraju(std::string_view kod) {
     auto it = nazwyKrajow.find(kod);
-    if (it == nazwyKrajow.end()) it = nazwyKrajow.emplace(kod, kodKrajuNaNazwe(kod)).first;
+    if (it == nazwyKrajow.end()) {
+        std::string tekst(kod);
+        std::string nazwa = kodKrajuNaNazwe(tekst);
+        it = nazwyKrajow.emplace(std::move(tekst), std::move(nazwa)).first;
+    }
     return it->second;
 }
 
-// Nazwa i kod kraju z pola kraju wiersza kontrahenta (nagłówek faktury i sekcja KONTRAHENCI).
-std::string EksportInsertEPP::nazwaKrajuEpp(const std::string& kraj) {
+// Nazwa i kod kraju z pola kraju wiersza kontrahenta (nagłówek faktury i sekcja KONTRAHENCI); widok tekstu
+// kraj albo tekstu z indeksu.
+std::string_view EksportInsertEPP::nazwaKrajuEpp(std::string_view kraj) {
     if (kraj.size() != 2) return kraj;
     const std::string& nazwa = nazwaZKoduKraju(kraj);
-    return nazwa.empty() ? std::string("Polska") : nazwa;
+    return nazwa.empty() ? std::string_view("Polska") : std::string_view(nazwa);
 }
 
-std::string EksportInsertEPP::kodKrajuEpp(const std::string& kraj) {
+std::string_view EksportInsertEPP::kodKrajuEpp(std::string_view kraj) {
     if (kraj.size() == 2) return kraj;
     const std::string& kod = kodZNazwyKraju(kraj);
-    return kod.empty() ? std::string("PL") : kod;
+    return kod.empty() ? std::string_view("PL") : std::string_view(kod);
 }
 
-bool EksportInsertEPP::krajUE(const std::string& kraj) {
-    return czyKrajUE(kraj.size() > 2 ? kodZNazwyKraju(kraj) : kraj);
+bool EksportInsertEPP::krajUE(std::string_view kraj) {
+    return czyKrajUE(kraj.size() > 2 ? kodZNazwyKraju(kraj) : std::string(kraj));
 }
 
 int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
@@ -338,17 +351,17 @@ int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
 }
 
 int EksportInsertEPP::zapiszDokumentKrajowyInsertEPP(const Dokument& d, StrumienWyjsciowy& plik,
-                                                     std::set<std::string>& wierszeKontrahentow) {
+                                                     ZbiorWierszy& wierszeKontrahentow) {
     return zapiszFaktureInsertEPP(d, false, plik, wierszeKontrahentow);
 }
 
 int EksportInsertEPP::zapiszDokumentWalutowyInsertEPP(const Dokument& d, StrumienWyjsciowy& plik,
-                                                      std::set<std::string>& wierszeKontrahentow) {
+                                                      ZbiorWierszy& wierszeKontrahentow) {
     return zapiszFaktureInsertEPP(d, true, plik, wierszeKontrahentow);
 }
 
 int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalutowej, StrumienWyjsciowy& plik,
-                                             std::set<std::string>& wierszeKontrahentow) {
+                                             ZbiorWierszy& wierszeKontrahentow) {
     numerBiezacy.assign(przytnij(d.numerDok, 30));
     const bool zakup = jestWsrod(d.typDok, rodzajeZakupu);
     if (zakup) ++licznikDokumentowZakupu;
@@ -357,14 +370,19 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     const std::string& kodEpp = kod ? *kod : brakKodu;
 
     const std::string* linia = wierszBazy(d.kluczKontrahenta);
-    const KontrahentEpp k =
-        kontrahentFaktury(d, linia, [this](const std::string& kod) { return nazwaZKoduKraju(kod); });
-    std::string wiersz = wierszKontrahentaEpp(k);
+    const KontrahentEpp k = kontrahentFaktury(
+        d, linia, [this](std::string_view kod) -> const std::string& { return nazwaZKoduKraju(kod); }, buforAdresu);
+    std::string& wiersz = buforKontrahenta;
+    wierszKontrahentaEpp(k, wiersz);
     // Kraj wiersza (pole 6, bez przecinków i ';') daje nazwę kraju nagłówka; kod kraju daje ta sama nazwa
     // przed cięciem do 20 znaków ("Zjednoczone Emiraty Arabskie" ucięte nie ma kodu).
-    const std::string krajWiersza(widokPola(wiersz, 6, ';'));
-    std::string kraj = k.krajCaly;
-    std::erase_if(kraj, [](char z) { return z == ',' || z == ';'; });
+    const std::string_view krajWiersza = widokPola(wiersz, 6, ';');
+    std::string_view kraj = k.krajCaly;
+    if (std::any_of(kraj.begin(), kraj.end(), [](char z) { return z == ',' || z == ';'; })) {
+        buforKraju.assign(kraj);
+        std::erase_if(buforKraju, [](char z) { return z == ',' || z == ';'; });
+        kraj = buforKraju;
+    }
     if (kraj.size() > krajWiersza.size()) kodyKrajowUcietych.try_emplace(wiersz, kodZNazwyKraju(kraj));
 
     // Dokument w walucie: kwoty z pól _WWalucie (tylko na liście walutowej).
@@ -372,7 +390,8 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     const auto kwota = [&](double Dokument::*pln, double Dokument::*waluta) {
         return kwotaKoszyka(d, pln, waluta, wWalucie);
     };
-    const std::string kodKraju = kraj.size() > 2 ? kodZNazwyKraju(kraj) : kraj;  // c rodzaju transakcji i stawki 0
+    // Kod rodzaju transakcji i stawki 0.
+    const std::string_view kodKraju = kraj.size() > 2 ? std::string_view(kodZNazwyKraju(kraj)) : kraj;
     const bool zagranica = !kodKraju.empty() && kodKraju != "PL" && !d.NIP.empty();
 
     // Flaga fiskalna nagłówka i wiersza DOKUMENTYFISKALNEVAT.
@@ -398,7 +417,8 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     }
 
     // Numer w polu 7 i w nazwie dokumentu sekcji zamykających; zakup z licznikiem w nawiasie.
-    std::string numer = numerBiezacy;
+    std::string& numer = buforNumeru;
+    numer.assign(numerBiezacy);
     if (zakup) numer.append(" [").append(std::to_string(licznikDokumentowZakupu)).append("]");
 
     std::string& bufor = buforWiersza;
@@ -483,8 +503,9 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     }
     plik << koniecWiersza;
 
-    wierszeKontrahentow.insert(std::move(wiersz));
-    dodajWierszeZamykajace(d, kodEpp + ' ' + numer, fiskalnyWiersz, false);
+    if (!wierszeKontrahentow.contains(wiersz)) wierszeKontrahentow.insert(wiersz);
+    buforIdentyfikatora.assign(kodEpp).append(1, ' ').append(numer);
+    dodajWierszeZamykajace(d, buforIdentyfikatora, fiskalnyWiersz, false);
     return 0;
 }
 
@@ -518,17 +539,19 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienW
 
 void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, const std::string& identyfikator, bool fiskalny,
                                               bool raport) {
-    std::string id;
+    std::string& id = buforId;
+    id.clear();
     dopiszWCudzyslowie(id, identyfikator);
-    wierszeDatZakonczenia.push_back(id + ',' + dataEpp(d.dataSprzedazy));
-    wierszeDokumentowFiskalnych.push_back(id + (fiskalny ? ",1" : ",0"));
-    if (!raport) wierszeWymagalnosciMpp.push_back(id + (zawieraKodJpk(d.kodyJPKV7, "MPP") ? ",1" : ",0"));
-    std::string znaczniki = std::move(id);
+    wierszeDatZakonczenia.dodaj({id, ",", dataEpp(d.dataSprzedazy)});
+    wierszeDokumentowFiskalnych.dodaj({id, fiskalny ? ",1" : ",0"});
+    if (!raport) wierszeWymagalnosciMpp.dodaj({id, zawieraKodJpk(d.kodyJPKV7, "MPP") ? ",1" : ",0"});
     if (raport) {
         // Raport bez znaczników; typ dokumentu z jego oznaczeń.
+        std::string znaczniki = id;
         for (std::size_t i = 0; i < std::size(znacznikiJpk); ++i) znaczniki += ",0";
         znaczniki += ',';
         znaczniki += typDokumentuJpk(d.kodyJPKV7);
+        wierszeZnacznikowJpk.dodaj({znaczniki});
     } else {
         if (!jestOstatniaKoncowka || ostatnieOznaczenia != d.kodyJPKV7) {
             ostatniaKoncowkaZnacznikow.clear();
@@ -542,22 +565,46 @@ void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, const std::stri
             ostatnieOznaczenia = d.kodyJPKV7;
             jestOstatniaKoncowka = true;
         }
-        znaczniki += ostatniaKoncowkaZnacznikow;
+        wierszeZnacznikowJpk.dodaj({id, ostatniaKoncowkaZnacznikow});
     }
-    wierszeZnacznikowJpk.push_back(std::move(znaczniki));
+}
+
+void WierszeSekcji::dodaj(std::initializer_list<std::string_view> czesci) {
+    const std::size_t poczatek = tresc.size();
+    for (const std::string_view czesc : czesci) tresc.append(czesc);
+    // Jak przy zapisie tekstu strumieniem: CR i LF w wierszu stają się odstępem (jedno przejście bez wywołań).
+    for (auto z = tresc.begin() + static_cast<std::ptrdiff_t>(poczatek); z != tresc.end(); ++z)
+        if (*z == '\r' || *z == '\n') *z = ' ';
+    tresc += '\n';
+}
+
+void WierszeSekcji::zapisz(StrumienWyjsciowy& plik) const {
+    const std::string_view t(tresc);
+    for (std::size_t poczatek = 0; poczatek < t.size();) {
+        const std::size_t koniec = t.find('\n', poczatek);
+        plik << t.substr(poczatek, koniec - poczatek) << koniecWiersza;
+        poczatek = koniec + 1;
+    }
 }
 
 void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
-    const auto sekcja = [&](const char* nazwa, const std::vector<std::string>& wiersze) {
+    const auto sekcja = [&](const char* nazwa, const WierszeSekcji& wiersze) {
         plik << "[NAGLOWEK]" << koniecWiersza << '"' << nazwa << '"' << koniecWiersza << koniecWiersza;
         plik << "[ZAWARTOSC]" << koniecWiersza;
-        for (const std::string& wiersz : wiersze) plik << wiersz << koniecWiersza;
+        wiersze.zapisz(plik);
         plik << koniecWiersza;
     };
+    // Sekcja KONTRAHENCI i plik KNTR w porządku bajtów wierszy.
+    kontrahenciPosortowani.clear();
+    kontrahenciPosortowani.reserve(wierszeKontrahentowEpp.size());
+    for (const std::string& wiersz : wierszeKontrahentowEpp) kontrahenciPosortowani.push_back(&wiersz);
+    std::sort(kontrahenciPosortowani.begin(), kontrahenciPosortowani.end(),
+              [](const std::string* a, const std::string* b) { return *a < *b; });
     plik << "[NAGLOWEK]" << koniecWiersza << "\"KONTRAHENCI\"" << koniecWiersza << koniecWiersza;
     plik << "[ZAWARTOSC]" << koniecWiersza;
     std::string bufor;
-    for (const std::string& wiersz : wierszeKontrahentowEpp) {
+    for (const std::string* wskaznik : kontrahenciPosortowani) {
+        const std::string& wiersz = *wskaznik;
         const auto pole = [&](unsigned n) { return widokPola(wiersz, n, ';'); };
         if (pole(2).empty()) continue;
         const std::string kraj(pole(6));
@@ -583,6 +630,7 @@ void EksportInsertEPP::zapiszPlikiPomocnicze() const {
     if (wlaczony(ustawienia.eksportujMZRD) && wczytaneDokumenty)
         zapiszPlikMZRD(folder, *wczytaneDokumenty, FormaMZRD::kwot21);
     if (wlaczony(ustawienia.eksportujKNTR))
-        zapiszPlikPomocniczy(folder, NAZWA_PLIKU_KNTR,
-                             [&](StrumienWyjsciowy& kntr) { zapiszWierszeZbioru(kntr, wierszeKontrahentowEpp); });
+        zapiszPlikPomocniczy(folder, NAZWA_PLIKU_KNTR, [&](StrumienWyjsciowy& kntr) {
+            for (const std::string* wiersz : kontrahenciPosortowani) kntr << *wiersz << koniecWiersza;
+        });
 }

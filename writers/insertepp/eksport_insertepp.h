@@ -6,9 +6,10 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "model/dokument.h"
@@ -18,6 +19,15 @@
 class c4_Exp_Ustawienia;
 class c4_Exp_Ust_InsertEPP;
 class StrumienWyjsciowy;
+
+// Wiersze sekcji zamykającej w jednym tekście (bez przydziału na wiersz), każdy zakończony '\n'; CR i LF
+// z treści wiersza zamienione na odstęp przy dodaniu.
+struct WierszeSekcji {
+    std::string tresc;
+    void dodaj(std::initializer_list<std::string_view> czesci);
+    void zapisz(StrumienWyjsciowy& plik) const;
+};
+using ZbiorWierszy = std::unordered_set<std::string>;
 
 class EksportInsertEPP {
 public:
@@ -43,34 +53,37 @@ public:
 
     std::uint32_t licznikDokumentowZakupu = 0;  // w całym pliku: lista krajowa, potem walutowa
     std::string numerBiezacy;                   // numerDok zapisywanego dokumentu, do 30 znaków
-    std::vector<std::string> wierszeDatZakonczenia;
-    std::vector<std::string> wierszeDokumentowFiskalnych;
-    std::vector<std::string> wierszeWymagalnosciMpp;
-    std::vector<std::string> wierszeZnacznikowJpk;
-    std::set<std::string> wierszeKontrahentowEpp;  // sekcja KONTRAHENCI i plik KNTR, w porządku bajtów
+    WierszeSekcji wierszeDatZakonczenia;
+    WierszeSekcji wierszeDokumentowFiskalnych;
+    WierszeSekcji wierszeWymagalnosciMpp;
+    WierszeSekcji wierszeZnacznikowJpk;
+    // Sekcja KONTRAHENCI i plik KNTR: różne wiersze zbierane bez porządku, zapisywane posortowane w porządku
+    // bajtów (kontrahenciPosortowani).
+    ZbiorWierszy wierszeKontrahentowEpp;
+    std::vector<const std::string*> kontrahenciPosortowani;
 
 private:
     int zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik);
     int zapiszDokumentKrajowyInsertEPP(const Dokument& d, StrumienWyjsciowy& plik,
-                                       std::set<std::string>& wierszeKontrahentow);
+                                       ZbiorWierszy& wierszeKontrahentow);
     int zapiszDokumentWalutowyInsertEPP(const Dokument& d, StrumienWyjsciowy& plik,
-                                        std::set<std::string>& wierszeKontrahentow);
+                                        ZbiorWierszy& wierszeKontrahentow);
     int zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienWyjsciowy& plik);
     void zapiszSekcjeZamykajace(StrumienWyjsciowy& plik);
     void zapiszPlikiPomocnicze() const;
 
     // Faktura krajowa albo walutowa: jedna procedura, różnice według walutowy.
     int zapiszFaktureInsertEPP(const Dokument& d, bool walutowy, StrumienWyjsciowy& plik,
-                               std::set<std::string>& wierszeKontrahentow);
+                               ZbiorWierszy& wierszeKontrahentow);
     // Cztery wiersze sekcji zamykających dokumentu (raport: bez WYMAGALNOSCMPP i bez znaczników).
     void dodajWierszeZamykajace(const Dokument& d, const std::string& identyfikator, bool fiskalny, bool raport);
     const std::string& kategoria(const std::string& rodzaj);
     // Zamiany krajów raz na różny tekst (dokumenty powtarzają kilka krajów).
-    const std::string& kodZNazwyKraju(const std::string& nazwa);  // nazwaKrajuNaKod
-    const std::string& nazwaZKoduKraju(const std::string& kod);   // kodKrajuNaNazwe
-    std::string nazwaKrajuEpp(const std::string& kraj);
-    std::string kodKrajuEpp(const std::string& kraj);
-    bool krajUE(const std::string& kraj);                         // czyKrajUE
+    const std::string& kodZNazwyKraju(std::string_view nazwa);  // nazwaKrajuNaKod
+    const std::string& nazwaZKoduKraju(std::string_view kod);   // kodKrajuNaNazwe
+    std::string_view nazwaKrajuEpp(std::string_view kraj);
+    std::string_view kodKrajuEpp(std::string_view kraj);
+    bool krajUE(std::string_view kraj);                         // czyKrajUE
     const std::string* kodDokumentu(const std::string& rodzaj) const;
 
     const c4_Exp_Ust_InsertEPP& ustawienia;
@@ -83,6 +96,12 @@ private:
     // zwykle te same oznaczenia, a końcówka to ponad trzydzieści przeszukań tekstu.
     std::string ostatnieOznaczenia, ostatniaKoncowkaZnacznikow;
     std::string buforWiersza;  // wiersze nagłówka i stawek faktury: jeden przydział na cały plik
+    // Teksty składane dla każdego dokumentu w tych samych buforach.
+    std::string buforAdresu, buforKontrahenta, buforKraju, buforNumeru, buforIdentyfikatora, buforId;
     bool jestOstatniaKoncowka = false;
+    // Kod EDI++ ostatnio szukanego rodzaju dokumentu (kodDokumentu).
+    mutable std::string ostatniRodzajKodu;
+    mutable const std::string* ostatniKod = nullptr;
+    mutable bool jestOstatniKod = false;
     bool zapisano = false;
 };

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/liczby_daty.h"
+
 inline void dopiszWCudzyslowie(std::string& cel, std::string_view tekst) {
     cel += '"';
     // Odcinki do cudzysłowu (z nim) dopisywane w całości, cudzysłów powtórzony za każdym.
@@ -21,10 +23,10 @@ inline void dopiszWCudzyslowie(std::string& cel, std::string_view tekst) {
     cel += '"';
 }
 
+// Zwykłe kwoty wspólnym skrótem bez pełnego algorytmu to_chars (bajty te same).
 inline void dopiszKwoteEpp(std::string& cel, double kwota) {
-    char bufor[400];  // największy double ma 309 cyfr przed kropką
-    const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, kwota, std::chars_format::fixed, 4);
-    if (wynik.ec == std::errc()) cel.append(bufor, wynik.ptr);
+    char bufor[NAJDLUZSZY_ZAPIS_KWOTY];
+    cel.append(bufor, zapiszStaloprzecinkowo(bufor, kwota, 4));
 }
 
 // Pierwsze osiem znaków daty i czas 000000: data z czasem (czternaście cyfr) nie rośnie do dwudziestu.

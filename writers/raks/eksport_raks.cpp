@@ -799,6 +799,29 @@ void ustawUtf8(std::string& cel, std::string_view tekst) {
     dopiszCp1250NaUtf8(tekst, cel);
 }
 
+// cel = kwotaZPrzecinkiem(liczba) w miejscu tekstu cel, bez tekstu pośredniego i szukania kropki od początku.
+void ustawKwote(std::string& cel, double liczba) {
+    char bufor[NAJDLUZSZY_ZAPIS_KWOTY];
+    char* const koniec = zapiszStaloprzecinkowo(bufor, liczba, 6);
+    if (koniec == bufor) {
+        cel = "0,000000";
+        return;
+    }
+    for (char* p = koniec; p != bufor;)
+        if (*--p == '.') {
+            *p = ',';
+            break;
+        }
+    cel.assign(bufor, koniec);
+}
+
+// ustawUtf8(cel, dataZMyslnikami(data)) bez tekstu pośredniego.
+void ustawDateUtf8(std::string& cel, const std::string& data) {
+    if (data.size() < 8) return ustawUtf8(cel, data);
+    const char myslniki[10] = {data[0], data[1], data[2], data[3], '-', data[4], data[5], '-', data[6], data[7]};
+    ustawUtf8(cel, std::string_view(myslniki, sizeof myslniki));
+}
+
 }  // namespace
 
 // Wartości atrybutów bieżącego wiersza; jeden obiekt na cały zapis, więc teksty nie przydzielają pamięci
@@ -827,9 +850,9 @@ struct WartosciWierszaRAKS {
 
     void stawka(const StawkaRAKS& s, const Dokument& d, int idPozycji) {
         (*this)[Pole::idPozycji] = std::to_string(idPozycji);
-        (*this)[Pole::netto] = kwotaZPrzecinkiem(d.*(s.netto));
-        (*this)[Pole::vat] = kwotaZPrzecinkiem(d.*(s.vat));
-        (*this)[Pole::brutto] = kwotaZPrzecinkiem(d.*(s.brutto));
+        ustawKwote((*this)[Pole::netto], d.*(s.netto));
+        ustawKwote((*this)[Pole::vat], d.*(s.vat));
+        ustawKwote((*this)[Pole::brutto], d.*(s.brutto));
         (*this)[Pole::idStawkiZakupu] = s.idZakupu;
         (*this)[Pole::stawkaZakupu] = s.stawkaZakupu;
         (*this)[Pole::stawkaKorektyZakupu] = s.stawkaKorektyZakupu;
@@ -861,7 +884,22 @@ struct Odcinek {
     std::string tekst;  // pisany wprost
     Pole pole;          // potem ta wartość (stala: nic)
     std::size_t ciecie;
+    bool bezZamian;  // wartość liczona przez eksport: bez znaków do zamiany XML
 };
+
+// Pola, których wartości składa sam eksport z cyfr, przecinka, minusa, liter ASCII i stałych tabeli stawek
+// (liczby, kwoty, true/false): nie mają znaków do zamiany, więc idą do pliku bez przeglądania tekstu XML.
+constexpr Pole polaBezZamian[] = {
+    Pole::id,           Pole::platnikVat,      Pole::sumaNetto,          Pole::sumaVAT,
+    Pole::sumaBrutto,   Pole::idPlatnosci,     Pole::mpp,                Pole::zafiskalizowany,
+    Pole::artykul,      Pole::idPozycji,       Pole::netto,              Pole::vat,
+    Pole::brutto,       Pole::idStawkiZakupu,  Pole::stawkaZakupu,       Pole::stawkaKorektyZakupu,
+    Pole::idStawki,     Pole::stawkaVat,       Pole::stawkaKrotka,       Pole::indeksArtykuluSprzedazy,
+};
+
+bool bezZamianXml(Pole pole) {
+    return std::find(std::begin(polaBezZamian), std::end(polaBezZamian), pole) != std::end(polaBezZamian);
+}
 using ZapisTabeli = std::vector<Odcinek>;
 
 ZapisTabeli zlozZapis(std::span<const Atrybut> atrybuty) {
@@ -873,10 +911,10 @@ ZapisTabeli zlozZapis(std::span<const Atrybut> atrybuty) {
             tekst.append(a.stala).append(1, '"');  // stałe teksty nie mają znaków do zamiany
             continue;
         }
-        zapis.push_back({std::move(tekst), a.pole, a.ciecie});
+        zapis.push_back({std::move(tekst), a.pole, a.ciecie, bezZamianXml(a.pole)});
         tekst.assign(1, '"');
     }
-    zapis.push_back({std::move(tekst), Pole::stala, 0});
+    zapis.push_back({std::move(tekst), Pole::stala, 0, true});
     return zapis;
 }
 
@@ -895,7 +933,10 @@ void zapiszAtrybuty(StrumienWyjsciowy& plik, std::span<const Atrybut> atrybuty, 
         if (o.pole == Pole::stala) continue;
         std::string_view wartosc = (*w)[o.pole];
         if (o.ciecie) wartosc = przytnijUtf8(wartosc, o.ciecie);
-        plik << atrybutXml(wartosc, StronaKodowa::utf8);
+        if (o.bezZamian)
+            plik << wartosc;
+        else
+            plik << atrybutXml(wartosc, StronaKodowa::utf8);
     }
 }
 
@@ -1085,15 +1126,15 @@ void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const Dokument& d,
     WartosciWierszaRAKS& w = *wartosci;
     w[Pole::id] = std::to_string(licznikDokumentow);
     w.kontrahent(dane.wierszKontrahentaDokumentu(d));
-    ustawUtf8(w[Pole::dataWystawienia], dataZMyslnikami(d.dataWystawienia));
-    ustawUtf8(w[Pole::dataSprzedazy], dataZMyslnikami(d.dataSprzedazy));
-    ustawUtf8(w[Pole::terminZaplaty], dataZMyslnikami(d.terminZaplaty));
-    ustawUtf8(w[Pole::dataDokKorygowanego], dataZMyslnikami(d.dataDokKorygowanego));
+    ustawDateUtf8(w[Pole::dataWystawienia], d.dataWystawienia);
+    ustawDateUtf8(w[Pole::dataSprzedazy], d.dataSprzedazy);
+    ustawDateUtf8(w[Pole::terminZaplaty], d.terminZaplaty);
+    ustawDateUtf8(w[Pole::dataDokKorygowanego], d.dataDokKorygowanego);
     ustawUtf8(w[Pole::numerDok], d.numerDok);
     ustawUtf8(w[Pole::nrDokKorygowanego], d.nrDokKorygowanego);
-    w[Pole::sumaNetto] = kwotaZPrzecinkiem(d.sumaNetto);
-    w[Pole::sumaVAT] = kwotaZPrzecinkiem(d.sumaVAT);
-    w[Pole::sumaBrutto] = kwotaZPrzecinkiem(d.sumaBrutto);
+    ustawKwote(w[Pole::sumaNetto], d.sumaNetto);
+    ustawKwote(w[Pole::sumaVAT], d.sumaVAT);
+    ustawKwote(w[Pole::sumaBrutto], d.sumaBrutto);
     const SposobPlatnosciRAKS platnosc = wybierzSposobPlatnosciRAKS(d.formaPlatnosci, ustawienia.wyborFORMYPLATNOSCI == "1");
     w[Pole::idPlatnosci] = std::to_string(platnosc.id);
     w[Pole::nazwaPlatnosci] = platnosc.nazwa;

@@ -314,9 +314,19 @@ public:
             {"khKrajKod =", kodKraju},
             {"khKrajNazwa =", nazwaKraju},
         };
-        const auto wierszeKontrahenta = [&](const char* wciecie) {
-            for (const auto& [klucz, wartosc] : wartosci)
-                zapiszWartosc(plik << wciecie << klucz, wartosc) << koniecWiersza;
+        // Wiersze "klucz =wartość" z wartością, jak stoi w pliku, złożone raz i pisane trzy razy.
+        std::string tekst;
+        tekst.reserve(512);
+        std::array<std::size_t, std::size(wartosci) + 1> konce{};
+        for (std::size_t i = 0; i < std::size(wartosci); ++i) {
+            tekst.append(wartosci[i].first);
+            dopiszWartoscWPliku(tekst, wartosci[i].second);
+            konce[i + 1] = tekst.size();
+        }
+        const auto wierszeKontrahenta = [&](std::string_view wciecie) {
+            const std::string_view t(tekst);
+            for (std::size_t i = 0; i < std::size(wartosci); ++i)
+                plik << wciecie << t.substr(konce[i], konce[i + 1] - konce[i]) << koniecWiersza;
         };
         wierszeKontrahenta("\t");
         staly("\tDane sprzedawcy{");
@@ -391,10 +401,12 @@ const WariantEksportu EksportSYMFONIAFK::wariant = {
 
 std::string_view EksportSYMFONIAFK::kodZNIP(const c4_Exp_Ustawienia& ustawienia, const Dokument& d,
                                             const std::string* wierszBazy) {
+    // Przełącznik sprawdzany przed polami dokumentu: wyłączony (domyślnie) nie sięga do dokumentu.
     const auto* u = dynamic_cast<const K*>(&ustawienia);
+    if (!u || u->wyborKODTONIP != "1") return {};
     // Raport dobowy ma już klucz detaliczny, więc i z pustym kluczem w pliku przechodzi na NIP.
     const bool bezKlucza = d.kluczKontrahenta.empty() && d.typDok != "RDF";
-    if (!u || u->wyborKODTONIP != "1" || bezKlucza) return {};
+    if (bezKlucza) return {};
     // Ten NIP, który trafia do pliku: kod zgodny z polem nip kontrahenta. Wiersz bazy bez pola NIP nie ma NIP-u.
     std::string_view NIP = d.NIP;
     if (wierszBazy)
@@ -482,15 +494,25 @@ void EksportSYMFONIAFK::zapiszNaglowek(StrumienWyjsciowy& plik) {
 }
 
 void EksportSYMFONIAFK::wczytajDefinicjeDekretow(const Dokument& d) {
-    zetonyWN.clear();
-    zetonyMA.clear();
+    static const ListaTekstow brakZetonow;
+    zetonyWN = zetonyMA = &brakZetonow;
     const UstawieniaRodzaju* rodzaj = ustawieniaRodzaju(d.typDok);
     if (!rodzaj) return;
-    for (auto [wzorzec, zetony] : {std::pair{rodzaj->wn, &zetonyWN}, std::pair{rodzaj->ma, &zetonyMA}}) {
-        DefinicjaDekretu definicja = wczytajDefinicjeDekretu(ustawienia.*wzorzec, d);
-        *zetony = std::move(definicja.zetony);
-        if (!definicja.problem.empty()) bledyGenerowania.insert(std::move(definicja.problem));
+    // Żetony zależą tylko od wzorców rodzaju i formy płatności (sekcja wzorca): wzorce czytane raz na parę.
+    // Rodzaj z tabeli nie ma bajtu zerowego, więc klucz jest jednoznaczny.
+    kluczDekretu.assign(d.typDok).append(1, '\0').append(d.formaPlatnosci);
+    auto it = dekretyRodzajow.find(kluczDekretu);
+    if (it == dekretyRodzajow.end()) {
+        DekretRodzaju dekret;
+        for (auto [wzorzec, zetony] : {std::pair{rodzaj->wn, &dekret.wn}, std::pair{rodzaj->ma, &dekret.ma}}) {
+            DefinicjaDekretu definicja = wczytajDefinicjeDekretu(ustawienia.*wzorzec, d);
+            *zetony = std::move(definicja.zetony);
+            if (!definicja.problem.empty()) bledyGenerowania.insert(std::move(definicja.problem));
+        }
+        it = dekretyRodzajow.emplace(kluczDekretu, std::move(dekret)).first;
     }
+    zetonyWN = &it->second.wn;
+    zetonyMA = &it->second.ma;
 }
 
 int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik, const K& u) {
@@ -522,7 +544,7 @@ int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, Strumi
     blok.rozrachunekWzorca(r.zakup);
     blok.kontrahent();
     blok.staly(r.zakup ? "\ttyp_rejestru_vat =0" : "\ttyp_rejestru_vat =1");
-    zapiszDekretKrajowy(plik, d, zetonyWN, zetonyMA);
+    zapiszDekretKrajowy(plik, d, *zetonyWN, *zetonyMA);
     for (const KoszykRejestru& k : koszykiKrajowe)
         if (rozneOdZera(d.*(k.koszyk.brutto)))
             blok.rejestr(r.rejestr, r.nazwaRejestru, r.zakup ? "\t\tNaliczony =1" : nullptr, dataRejestru, k, false);
@@ -572,7 +594,7 @@ int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, Strum
     blok.rozrachunekWzorca(zakupKraj || zakupZagraniczny);
     blok.kontrahent();
     blok.staly(zakupKraj ? "\ttyp_rejestru_vat =0" : "\ttyp_rejestru_vat =1");
-    zapiszDekretWalutowy(plik, d, zetonyWN, zetonyMA);
+    zapiszDekretWalutowy(plik, d, *zetonyWN, *zetonyMA);
     const std::string dataWystawienia = dataZMyslnikami(d.dataWystawienia);
     for (std::size_t i = 0; i < std::size(koszykiWalutowe); ++i) {
         const KoszykRejestru& k = koszykiWalutowe[i];

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -59,7 +60,14 @@ private:
                                          const c4_Exp_Ust_SYMFONIAFK& ustawienia);
 
     const c4_Exp_Ust_SYMFONIAFK& ustawienia;
-    ListaTekstow zetonyWN, zetonyMA;  // dekret dokumentu zapisywanego
+    // Dekret dokumentu zapisywanego: żetony z dekretyRodzajow.
+    const ListaTekstow* zetonyWN = nullptr;
+    const ListaTekstow* zetonyMA = nullptr;
+    struct DekretRodzaju {
+        ListaTekstow wn, ma;
+    };
+    std::map<std::string, DekretRodzaju, std::less<>> dekretyRodzajow;  // rodzaj, '\0', forma płatności
+    std::string kluczDekretu;
     int licznikDokumentow = 0;        // przez obie listy, bez zerowania
     bool zapisano = false;
 };

@@ -1,6 +1,10 @@
 #include "writers/symfoniafk/kontrahent_symfoniafk.h"
 
+#include <cstdint>
+#include <cstring>
 #include <utility>
+
+#include <emmintrin.h>
 
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
@@ -13,13 +17,6 @@ namespace {
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_DOMU = 6, POLE_LOKALU = 7,
                    POLE_KODU = 8, POLE_MIASTA = 9, POLE_KRAJU = 10, POLE_NIP = 11;
 constexpr unsigned NAJMNIEJSZE_ID = 100000;
-
-// Wartość, jak stoi w pliku: klamry jako nawiasy (zapiszWartosc), CR i LF jako odstęp (strumień). LF nie
-// zostaje więc w żadnej wartości i może je rozdzielać.
-void dopiszWartoscWPliku(std::string& cel, std::string_view tekst) {
-    for (const char znak : tekst)
-        cel += znak == '{' ? '(' : znak == '}' ? ')' : (znak == '\r' || znak == '\n') ? ' ' : znak;
-}
 
 }  // namespace
 
@@ -38,7 +35,60 @@ std::string idKontrahenta(const std::string& NIP, const std::string& nazwaPelna)
     return cyfry.empty() ? wyliczIdKontrahenta(nazwaPelna) : cyfry;
 }
 
+namespace {
+
+// Czy tekst ma '{' albo '}': blokami po 16 bajtów (ostatni zachodzi na poprzedni), krótszy słowami; nie czyta
+// poza tekstem. Większość wartości klamer nie ma i idzie do strumienia w całości.
+bool maKlamre(std::string_view tekst) {
+    using strumien_wyjsciowy_szczegoly::maBajt;
+    const char* const t = tekst.data();
+    const std::size_t n = tekst.size();
+    if (n >= 16) {
+        const auto blokMa = [](const char* p) {
+            const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(blok, _mm_set1_epi8('{')),
+                                                  _mm_cmpeq_epi8(blok, _mm_set1_epi8('}')))) != 0;
+        };
+        for (std::size_t i = 0; i + 16 <= n; i += 16)
+            if (blokMa(t + i)) return true;
+        return n % 16 != 0 && blokMa(t + n - 16);
+    }
+    const auto slowoMa = [](auto slowo) { return maBajt(slowo, '{') || maBajt(slowo, '}'); };
+    if (n >= 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, t, 8);
+        std::memcpy(&b, t + n - 8, 8);
+        return slowoMa(a) || slowoMa(b);
+    }
+    if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, t, 4);
+        std::memcpy(&b, t + n - 4, 4);
+        return slowoMa(a) || slowoMa(b);
+    }
+    for (const char znak : tekst)
+        if (znak == '{' || znak == '}') return true;
+    return false;
+}
+
+}  // namespace
+
+void dopiszWartoscWPliku(std::string& cel, std::string_view tekst) {
+    const std::size_t poczatek = cel.size();
+    cel.append(tekst);
+    // Cztery znaki do zamiany są rzadkie: jedno przejście z rozgałęzieniem, które prawie zawsze przechodzi.
+    for (auto z = cel.begin() + static_cast<std::ptrdiff_t>(poczatek); z != cel.end(); ++z) {
+        if (*z == '{')
+            *z = '(';
+        else if (*z == '}')
+            *z = ')';
+        else if (*z == '\r' || *z == '\n')
+            *z = ' ';
+    }
+}
+
 StrumienWyjsciowy& zapiszWartosc(StrumienWyjsciowy& plik, std::string_view tekst) {
+    if (!maKlamre(tekst)) return plik << tekst;
     std::size_t poczatek = 0;
     for (std::size_t i = 0; i < tekst.size(); ++i) {
         if (tekst[i] != '{' && tekst[i] != '}') continue;

@@ -18,6 +18,9 @@ std::string idKontrahenta(const std::string& NIP, const std::string& nazwaPelna)
 // Tekst z pliku wejściowego jako wartość wiersza: nawiasy klamrowe stają się okrągłymi, żeby wartość nie
 // otworzyła ani nie zamknęła bloku (CR i LF zamienia już strumień).
 StrumienWyjsciowy& zapiszWartosc(StrumienWyjsciowy& plik, std::string_view tekst);
+// Wartość, jak stoi w pliku, dopisana do cel: klamry jako nawiasy (zapiszWartosc), CR i LF jako odstęp
+// (strumień). LF nie zostaje więc w żadnej wartości i może je rozdzielać.
+void dopiszWartoscWPliku(std::string& cel, std::string_view tekst);
 
 // Blok kontrahenta z elementu zbioru różnych kontrahentów (";;" + pola 2..12 wiersza kontrahenta). klucze
 // (gdy podane) dostają id i wartości bloku do ostrzeżenia o id wspólnym dla różnych kontrahentów.

@@ -781,6 +781,26 @@ TEST_F(EksportInsertEpp, TekstyZWejsciaNieRozbijajaPliku) {
     EXPECT_EQ(naglowki, 6u);
 }
 
+// Numer z końcem wiersza w każdej z czterech sekcji zamykających: wiersz zostaje jednym wierszem.
+TEST_F(EksportInsertEpp, KoniecWierszaWNumerzeWSekcjachZamykajacych) {
+    Dokument d = fakturaZakupu();
+    d.numerDok = "FZ\r\n1\n";
+    Dokument r = raportDobowy();
+    r.numerDok = "R\r15";
+    ustawienia.RDF_JPKV7 = "";
+    *wczytaneDokumenty = {d, r};
+    const std::string plik = generuj();
+    EXPECT_EQ(sekcja(plik, "DATYZAKONCZENIA"),
+              (std::vector<std::string>{"\"FZ FZ  1  [1]\",20240401000000", "\"RF R 15\",20240415000000"}));
+    EXPECT_EQ(sekcja(plik, "DOKUMENTYFISKALNEVAT"),
+              (std::vector<std::string>{"\"FZ FZ  1  [1]\",0", "\"RF R 15\",1"}));
+    EXPECT_EQ(sekcja(plik, "WYMAGALNOSCMPP"), (std::vector<std::string>{"\"FZ FZ  1  [1]\",1"}));
+    EXPECT_EQ(sekcja(plik, "DOKUMENTYZNACZNIKIJPKVAT"),
+              (std::vector<std::string>{
+                  "\"FZ FZ  1  [1]\",0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,1,0,0",
+                  "\"RF R 15\",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"}));
+}
+
 TEST_F(EksportInsertEpp, DrugieGenerowanieIInnyFormatWidzaRejestrJakWczytany) {
     ustawienia.eksportujKNTR = "1";
     *wczytaneDokumenty = {korektaSprzedazy()};

@@ -620,6 +620,7 @@ TEST_F(EksportSymfoniaFK, TekstyWejsciaNieOtwierajaBlokow) {
     d.numerDok = "FZ{\r\n}";
     d.nazwaPelnaKontrahenta = "Firma{";
     d.ulicaKontrahenta = "}";
+    d.miastoKontrahenta = "Łódź\r\n{Bałuty}";
     d.formaPlatnosci = "przelew\n}";
     d.nrDokKorygowanego = "K{";
     Dokument w = zakupZagraniczny();
@@ -648,6 +649,17 @@ TEST_F(EksportSymfoniaFK, TekstyWejsciaNieOtwierajaBlokow) {
     EXPECT_EQ(glebokosc, 0);
     EXPECT_TRUE(ma(plik, "\tFK nazwa =FZ(  )\r\n"));
     EXPECT_TRUE(ma(plik, "\tkhnazwa =Firma(\r\n\tkhadres =)\r\n"));
+    // Wiersze kontrahenta dokumentu i te same w blokach sprzedawcy i nabywcy.
+    EXPECT_TRUE(ma(plik, "\r\n\tkhmiasto =Łódź  (Bałuty)\r\n"));
+    std::size_t wBlokach = 0;
+    const std::string wBloku = "\t\tkhnazwa =Firma(\r\n\t\tkhadres =)\r\n";
+    for (std::size_t p = plik.find(wBloku); p != std::string::npos; p = plik.find(wBloku, p + 1)) ++wBlokach;
+    EXPECT_EQ(wBlokach, 2u);
+    wBlokach = 0;
+    for (std::size_t p = plik.find("\t\tkhmiasto =Łódź  (Bałuty)\r\n"); p != std::string::npos;
+         p = plik.find("\t\tkhmiasto =Łódź  (Bałuty)\r\n", p + 1))
+        ++wBlokach;
+    EXPECT_EQ(wBlokach, 2u);
     EXPECT_TRUE(ma(plik, "\t\tkonto =202(\r\n"));
 }
 

@@ -83,3 +83,27 @@ TEST(KontrahentSymfoniaFK, ElementKrotszyPowtarzaOstatniePole) {
 }
 
 }  // namespace
+
+// Klamra na każdej pozycji wartości od 1 do 40 bajtów (szukanie blokami i słowami z zachodzącym końcem),
+// także obok końca wiersza, który zamienia strumień.
+TEST(KontrahentSymfoniaFK, KlamryWartosciNaKazdejPozycji) {
+    for (std::size_t dlugosc = 1; dlugosc <= 40; ++dlugosc) {
+        for (std::size_t pozycja = 0; pozycja < dlugosc; ++pozycja) {
+            for (const char klamra : {'{', '}'}) {
+                std::string tekst(dlugosc, 'a');
+                tekst[pozycja] = klamra;
+                tekst[dlugosc - 1 - pozycja] = '\n';
+                std::string oczekiwany(dlugosc, 'a');
+                oczekiwany[dlugosc - 1 - pozycja] = ' ';
+                if (dlugosc - 1 - pozycja != pozycja) oczekiwany[pozycja] = klamra == '{' ? '(' : ')';
+                StrumienWyjsciowy plik;
+                zapiszWartosc(plik, tekst);
+                EXPECT_EQ(plik.tresc(), oczekiwany) << dlugosc << " " << pozycja;
+            }
+        }
+    }
+    StrumienWyjsciowy plik;
+    zapiszWartosc(plik, "");
+    zapiszWartosc(plik, "bez klamer, ale Łódź");
+    EXPECT_EQ(plik.tresc(), "bez klamer, ale Łódź");
+}
