@@ -1,5 +1,7 @@
 #include "platform/pliki.h"
 
+#include <emmintrin.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -38,22 +40,34 @@ std::string lfNaCrLf(const std::string& tekst) {
 }
 
 void zamienCrLfNaLfWMiejscu(std::string& tekst) {
-    // Odcinki między CR przesuwane naraz (pliki czytników bywają duże).
+    // Do pierwszego CR nic się nie przesuwa; dalej bloki po 16 bajtów bez CR przepisywane naraz (zapis
+    // nigdy nie wyprzedza odczytu, więc blok już wczytany może nadpisać swoje własne bajty).
     char* const poczatek = tekst.data();
     const std::size_t n = tekst.size();
-    std::size_t czytaj = 0;
-    std::size_t pisz = 0;
+    const void* pierwszyCr = std::memchr(poczatek, '\r', n);
+    std::size_t czytaj = pierwszyCr ? static_cast<std::size_t>(static_cast<const char*>(pierwszyCr) - poczatek) : n;
+    std::size_t pisz = czytaj;
+    const __m128i cr = _mm_set1_epi8('\r');
     while (czytaj < n) {
-        const void* cr = std::memchr(poczatek + czytaj, '\r', n - czytaj);
-        const std::size_t koniec = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - poczatek) : n;
-        if (pisz != czytaj) std::memmove(poczatek + pisz, poczatek + czytaj, koniec - czytaj);
-        pisz += koniec - czytaj;
-        czytaj = koniec;
-        if (czytaj < n) {
-            // CR: pominięty tylko przed LF.
-            if (czytaj + 1 >= n || poczatek[czytaj + 1] != '\n') poczatek[pisz++] = '\r';
-            ++czytaj;
+        if (czytaj + 16 <= n) {
+            const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(poczatek + czytaj));
+            const int maska = _mm_movemask_epi8(_mm_cmpeq_epi8(blok, cr));
+            if (maska == 0) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(poczatek + pisz), blok);
+                pisz += 16;
+                czytaj += 16;
+                continue;
+            }
+            // Blok z CR: bajty przed nim przesunięte, reszta bloku czytana jeszcze raz za CR.
+            const std::size_t przedCr = static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(maska)));
+            std::memmove(poczatek + pisz, poczatek + czytaj, przedCr);
+            pisz += przedCr;
+            czytaj += przedCr;
         }
+        // CR: pominięty tylko przed LF.
+        const char znak = poczatek[czytaj];
+        if (znak != '\r' || czytaj + 1 >= n || poczatek[czytaj + 1] != '\n') poczatek[pisz++] = znak;
+        ++czytaj;
     }
     tekst.resize(pisz);
 }
