@@ -1,12 +1,11 @@
 #include "platform/pliki.h"
 
-#include <emmintrin.h>
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "platform/platforma.h"
+#include "platform/szukanie_bajtow.h"
 
 namespace pliki {
 
@@ -40,26 +39,23 @@ std::string lfNaCrLf(const std::string& tekst) {
 }
 
 void zamienCrLfNaLfWMiejscu(std::string& tekst) {
-    // Do pierwszego CR nic się nie przesuwa; dalej bloki po 16 bajtów bez CR przepisywane naraz (zapis
-    // nigdy nie wyprzedza odczytu, więc blok już wczytany może nadpisać swoje własne bajty).
+    // Do pierwszego CR nic się nie przesuwa; dalej bloki po 16 bajtów bez CR przepisywane naraz.
     char* const poczatek = tekst.data();
     const std::size_t n = tekst.size();
     const void* pierwszyCr = std::memchr(poczatek, '\r', n);
     std::size_t czytaj = pierwszyCr ? static_cast<std::size_t>(static_cast<const char*>(pierwszyCr) - poczatek) : n;
     std::size_t pisz = czytaj;
-    const __m128i cr = _mm_set1_epi8('\r');
     while (czytaj < n) {
         if (czytaj + 16 <= n) {
-            const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(poczatek + czytaj));
-            const int maska = _mm_movemask_epi8(_mm_cmpeq_epi8(blok, cr));
+            const unsigned maska = szukanie::maskaZnakow<'\r'>(poczatek + czytaj);
             if (maska == 0) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(poczatek + pisz), blok);
+                std::memmove(poczatek + pisz, poczatek + czytaj, 16);
                 pisz += 16;
                 czytaj += 16;
                 continue;
             }
             // Blok z CR: bajty przed nim przesunięte, reszta bloku czytana jeszcze raz za CR.
-            const std::size_t przedCr = static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(maska)));
+            const std::size_t przedCr = szukanie::pierwszyBit(maska);
             std::memmove(poczatek + pisz, poczatek + czytaj, przedCr);
             pisz += przedCr;
             czytaj += przedCr;

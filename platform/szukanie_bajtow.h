@@ -8,18 +8,26 @@
 
 namespace szukanie {
 
+// Maska bloku 16 bajtów od dane: bit i ustawiony, gdy bajt i jest którymś z Znaki.
+template <char... Znaki>
+inline unsigned maskaZnakow(const char* dane) {
+    const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane));
+    __m128i rowne = _mm_setzero_si128();
+    ((rowne = _mm_or_si128(rowne, _mm_cmpeq_epi8(blok, _mm_set1_epi8(Znaki)))), ...);
+    return static_cast<unsigned>(_mm_movemask_epi8(rowne));
+}
+
+// Pozycja bitu najniższego w niezerowej masce.
+inline std::size_t pierwszyBit(unsigned maska) { return static_cast<std::size_t>(__builtin_ctz(maska)); }
+
 // Pozycja pierwszego bajtu a albo b w dane[od, n); n, gdy żadnego nie ma.
-inline std::size_t pierwszyZDwoch(const char* dane, std::size_t od, std::size_t n, char a, char b) {
-    const __m128i wzorA = _mm_set1_epi8(a);
-    const __m128i wzorB = _mm_set1_epi8(b);
+template <char A, char B>
+inline std::size_t pierwszyZDwoch(const char* dane, std::size_t od, std::size_t n) {
     std::size_t i = od;
-    for (; i + 16 <= n; i += 16) {
-        const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + i));
-        const int maska = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(blok, wzorA), _mm_cmpeq_epi8(blok, wzorB)));
-        if (maska != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(maska)));
-    }
+    for (; i + 16 <= n; i += 16)
+        if (const unsigned maska = maskaZnakow<A, B>(dane + i)) return i + pierwszyBit(maska);
     for (; i < n; ++i)
-        if (dane[i] == a || dane[i] == b) return i;
+        if (dane[i] == A || dane[i] == B) return i;
     return n;
 }
 
