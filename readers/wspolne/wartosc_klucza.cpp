@@ -72,8 +72,8 @@ std::string KluczeTekstu::wartosc(std::string_view klucz) const {
 bool KluczeTekstu::zawieraBezWielkosciLiter(std::string_view klucz, std::string_view poczatekWartosci) const {
     for (const std::size_t p : rowne) {
         if (p < klucz.size() || tekst.size() - p - 1 < poczatekWartosci.size()) continue;
-        if (rowneBezWielkosciLiter(tekst.substr(p + 1, poczatekWartosci.size()), poczatekWartosci) &&
-            rowneBezWielkosciLiter(tekst.substr(p - klucz.size(), klucz.size()), klucz))
+        if (rowneBezWielkosciLiter(tekst.substr(p - klucz.size(), klucz.size()), klucz) &&
+            rowneBezWielkosciLiter(tekst.substr(p + 1, poczatekWartosci.size()), poczatekWartosci))
             return true;
     }
     return false;
