@@ -158,6 +158,19 @@ std::size_t nastepnaSekcja(const std::string& tekst, std::size_t od) {
     return std::string::npos;
 }
 
+// Sekcje z "FAKTURA=tak" po kolei, jako widoki tekstu (bez kopii sekcji).
+template <typename Obsluga>
+void dlaKazdejFaktury(const std::string& tekst, Obsluga obsluz) {
+    const std::string_view widok(tekst);
+    for (std::size_t poczatek = nastepnaSekcja(tekst, 0); poczatek != std::string::npos;) {
+        const std::size_t nastepny = nastepnaSekcja(tekst, poczatek + 1);
+        const KluczeTekstu sekcja(
+            widok.substr(poczatek, nastepny == std::string::npos ? std::string::npos : nastepny - poczatek));
+        if (maFlage(sekcja, "FAKTURA=tak")) obsluz(sekcja);
+        poczatek = nastepny;
+    }
+}
+
 // Czytany liniami: każda linia, także ostatnia, kończy się LF.
 bool przygotujTekst(std::string& tekst) {
     if (!tekst.empty() && tekst.back() != '\n') tekst += '\n';
@@ -183,16 +196,13 @@ int CzytnikMalaKsiegowoscIni::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     KursorCzekania kursor;
     try {
-        std::size_t poczatek = nastepnaSekcja(tekst, 0);
-        // Sekcje po kolei, bez trzymania kopii wszystkich naraz.
-        const std::string_view widok(tekst);
-        while (poczatek != std::string::npos) {
-            const std::size_t nastepny = nastepnaSekcja(tekst, poczatek + 1);
-            const KluczeTekstu sekcja(
-                widok.substr(poczatek, nastepny == std::string::npos ? std::string::npos : nastepny - poczatek));
-            if (maFlage(sekcja, "FAKTURA=tak")) wczytaneDokumenty->push_back(odczytajDokument(sekcja));
-            poczatek = nastepny;
-        }
+        // Najpierw liczba faktur: lista zarezerwowana raz, bez przenoszenia dużych rekordów przy jej wzroście.
+        std::size_t faktur = 0;
+        dlaKazdejFaktury(tekst, [&faktur](const KluczeTekstu&) { ++faktur; });
+        zarezerwujDokumenty(*wczytaneDokumenty, faktur);
+        dlaKazdejFaktury(tekst, [this](const KluczeTekstu& sekcja) {
+            wczytaneDokumenty->push_back(odczytajDokument(sekcja));
+        });
         zakonczWczytanie();
     } catch (const std::bad_alloc&) {
         throw;  // brak pamięci: niepełny rejestr odrzuca polecenie wczytania
