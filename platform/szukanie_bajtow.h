@@ -8,13 +8,19 @@
 
 namespace szukanie {
 
-// Maska bloku 16 bajtów od dane: bit i ustawiony, gdy bajt i jest którymś z Znaki.
-template <char... Znaki>
-inline unsigned maskaZnakow(const char* dane) {
+// Maska bloku 16 bajtów od dane: bit i ustawiony, gdy bajt i jest którymś z bajty.
+template <typename... Bajty>
+inline unsigned maskaBajtow(const char* dane, Bajty... bajty) {
     const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane));
     __m128i rowne = _mm_setzero_si128();
-    ((rowne = _mm_or_si128(rowne, _mm_cmpeq_epi8(blok, _mm_set1_epi8(Znaki)))), ...);
+    ((rowne = _mm_or_si128(rowne, _mm_cmpeq_epi8(blok, _mm_set1_epi8(static_cast<char>(bajty))))), ...);
     return static_cast<unsigned>(_mm_movemask_epi8(rowne));
+}
+
+// To samo dla znaków stałych.
+template <char... Znaki>
+inline unsigned maskaZnakow(const char* dane) {
+    return maskaBajtow(dane, Znaki...);
 }
 
 // Pozycja bitu najniższego w niezerowej masce.
