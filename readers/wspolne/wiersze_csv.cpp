@@ -140,7 +140,8 @@ void rozwinLinieWCudzyslowie(std::string& linia) {
 
 void przygotujLinieCsv(std::string& linia, char separator, char zamiennikSrednika) {
     const std::string_view widok(linia);
-    for (std::size_t i = widok.find('"'); i != std::string_view::npos; i = widok.find('"', i + 1)) {
+    const std::size_t pierwszyCudzyslow = widok.find('"');
+    for (std::size_t i = pierwszyCudzyslow; i != std::string_view::npos; i = widok.find('"', i + 1)) {
         if (!czyPoczatekPola(widok, 0, i, separator)) continue;
         const std::size_t zamkniecie = zamkniecieCudzyslowu(widok, i, separator);
         if (zamkniecie == std::string_view::npos) continue;
@@ -151,6 +152,6 @@ void przygotujLinieCsv(std::string& linia, char separator, char zamiennikSrednik
             else if (znak == '\r' || znak == '\n') znak = ' ';
         }
     }
-    std::erase(linia, '"');
+    if (pierwszyCudzyslow != std::string_view::npos) std::erase(linia, '"');
     usunKonczaceZnakiZerowe(linia);
 }
