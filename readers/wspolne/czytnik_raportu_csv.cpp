@@ -52,10 +52,11 @@ int CzytnikRaportuCsv::przetworzPlik() {
         const std::size_t pierwszy = lista.size();
         zarezerwujDokumenty(lista, policzWierszeDanychCsv(tekst, opis.zasady, separatorPrzecinek));
         const bool saWiersze = przetworzRaportCsv(tekst, opis.kolumny, opis.zasady, separatorPrzecinek,
-                                                  indeksyKolumn, [this, &lista](const PolaWiersza& pola) {
+                                                  indeksyKolumn, [this, &lista, pierwszy](const PolaWiersza& pola) {
                                                       // Wypełniany od razu na liście: bez przenoszenia dużego rekordu.
                                                       lista.emplace_back();
                                                       wypelnijDokument(pola, lista.back());
+                                                      poWierszu(lista, pierwszy);
                                                   });
         if (!saWiersze) return 0;
         poWierszach(lista, pierwszy);
