@@ -218,6 +218,21 @@ TEST(WierszeCsv, PolaWierszaJakPoleZaOstatnimSeparatorem) {
 }
 
 // Wiersz krótszy niż nagłówek: brakujące pola są puste, nie powtarzają ostatniego pola.
+// Separatory na każdej pozycji względem bloków po 16 bajtów, także kilka w jednym bloku i na końcu.
+TEST(WierszeCsv, PolaWierszaNaKazdejPozycjiBloku) {
+    for (std::size_t przed = 0; przed < 40; ++przed) {
+        const std::string a(przed, 'a');
+        const std::string b(przed % 7, 'b');
+        const PolaWiersza pola(a + ";" + b + ";;" + a + ";", ';');
+        ASSERT_EQ(pola.liczbaPol(), 5u) << przed;
+        EXPECT_EQ(pola.pole(0), a);
+        EXPECT_EQ(pola.pole(1), b);
+        EXPECT_EQ(pola.pole(2), "");
+        EXPECT_EQ(pola.pole(3), a);
+        EXPECT_EQ(pola.pole(4), "");
+    }
+}
+
 TEST(WierszeCsv, PolaWierszaBrakujacePuste) {
     const PolaWiersza krotki("a;12,50", ';', true);
     EXPECT_EQ(krotki.pole(0), "a");
