@@ -47,22 +47,24 @@ bool spelnia(Warunek warunek, const std::string& wartosc) {
     return false;
 }
 
-// Oznaczenia JPK_V7: flaga w pliku (szukana bez względu na wielkość liter) i kod, w tej kolejności.
-constexpr std::string_view WARTOSC_FLAGI = "tak";  // wartość każdej flagi tablicy
+// Flaga w pliku: klucz z wartością "tak", oba bez względu na wielkość liter, w dowolnym miejscu sekcji.
+constexpr std::string_view WARTOSC_FLAGI = "tak";
+
+// Oznaczenia JPK_V7: klucz flagi i kod, w tej kolejności.
 struct Oznaczenie {
-    const char* flaga;
+    std::string_view klucz;
     const char* kod;
 };
 constexpr Oznaczenie oznaczenia[] = {
-    {"RO=tak", "RO"},         {"WEW=tak", "WEW"},         {"FP=tak", "FP"},         {"MK=tak", "MK"},
-    {"VAT_RR=tak", "VAT_RR"}, {"GTU-01=tak", "GTU_01"},   {"GTU-02=tak", "GTU_02"}, {"GTU-03=tak", "GTU_03"},
-    {"GTU-04=tak", "GTU_04"}, {"GTU-05=tak", "GTU_05"},   {"GTU-06=tak", "GTU_06"}, {"GTU-07=tak", "GTU_07"},
-    {"GTU-08=tak", "GTU_08"}, {"GTU-09=tak", "GTU_09"},   {"GTU-10=tak", "GTU_10"}, {"GTU-11=tak", "GTU_11"},
-    {"GTU-12=tak", "GTU_12"}, {"GTU-13=tak", "GTU_13"},   {"SW=tak", "SW"},         {"EE=tak", "EE"},
-    {"TP=tak", "TP"},         {"TT_WNT=tak", "TT_WNT"},   {"TT_D=tak", "TT_D"},     {"MR_T=tak", "MR_T"},
-    {"MR_UZ=tak", "MR_UZ"},   {"I_42=tak", "I_42"},       {"I_63=tak", "I_63"},     {"B_SPV=tak", "B_SPV"},
-    {"B_SPV_DOSTAWA=tak", "B_SPV_DOSTAWA"}, {"B_MPV_PROWIZJA=tak", "B_MPV_PROWIZJA"}, {"MPP=tak", "MPP"},
-    {"IMP=tak", "IMP"},
+    {"RO", "RO"},         {"WEW", "WEW"},         {"FP", "FP"},         {"MK", "MK"},
+    {"VAT_RR", "VAT_RR"}, {"GTU-01", "GTU_01"},   {"GTU-02", "GTU_02"}, {"GTU-03", "GTU_03"},
+    {"GTU-04", "GTU_04"}, {"GTU-05", "GTU_05"},   {"GTU-06", "GTU_06"}, {"GTU-07", "GTU_07"},
+    {"GTU-08", "GTU_08"}, {"GTU-09", "GTU_09"},   {"GTU-10", "GTU_10"}, {"GTU-11", "GTU_11"},
+    {"GTU-12", "GTU_12"}, {"GTU-13", "GTU_13"},   {"SW", "SW"},         {"EE", "EE"},
+    {"TP", "TP"},         {"TT_WNT", "TT_WNT"},   {"TT_D", "TT_D"},     {"MR_T", "MR_T"},
+    {"MR_UZ", "MR_UZ"},   {"I_42", "I_42"},       {"I_63", "I_63"},     {"B_SPV", "B_SPV"},
+    {"B_SPV_DOSTAWA", "B_SPV_DOSTAWA"}, {"B_MPV_PROWIZJA", "B_MPV_PROWIZJA"}, {"MPP", "MPP"},
+    {"IMP", "IMP"},
 };
 
 // Kwoty według stawek; brutto to netto + VAT (bez klucza VAT: VAT 0).
@@ -84,11 +86,6 @@ constexpr KwotyStawki kwotyStawek[] = {
     {"NETTO ZWOLNIONE", nullptr, &Dokument::nettoZW, &Dokument::VATZW, &Dokument::bruttoZW},
 };
 
-// Flaga "klucz=wartość" w dowolnym miejscu sekcji, bez względu na wielkość liter.
-bool maFlage(const KluczeTekstu& sekcja, std::string_view flaga) {
-    const std::size_t rowna = flaga.find('=');
-    return sekcja.zawieraBezWielkosciLiter(flaga.substr(0, rowna), flaga.substr(rowna + 1));
-}
 
 // Pierwsza cyfra od pozycji 3 zaczyna numer budynku (ulica "3 MAJA 5" zachowuje swój numer).
 void rozdzielUlice(const std::string& wartosc, Dokument& d) {
@@ -166,7 +163,7 @@ void dlaKazdejFaktury(const std::string& tekst, Obsluga obsluz) {
         const std::size_t nastepny = nastepnaSekcja(tekst, poczatek + 1);
         const KluczeTekstu sekcja(
             widok.substr(poczatek, nastepny == std::string::npos ? std::string::npos : nastepny - poczatek));
-        if (maFlage(sekcja, "FAKTURA=tak")) obsluz(sekcja);
+        if (sekcja.zawieraBezWielkosciLiter("FAKTURA", WARTOSC_FLAGI)) obsluz(sekcja);
         poczatek = nastepny;
     }
 }
@@ -201,7 +198,15 @@ int CzytnikMalaKsiegowoscIni::przetworzPlik() {
         dlaKazdejFaktury(tekst, [&faktur](const KluczeTekstu&) { ++faktur; });
         zarezerwujDokumenty(*wczytaneDokumenty, faktur);
         dlaKazdejFaktury(tekst, [this](const KluczeTekstu& sekcja) {
-            wczytaneDokumenty->push_back(odczytajDokument(sekcja));
+            // Wypełniany od razu na liście: bez przenoszenia dużego rekordu; niepełny nie zostaje.
+            ListaDokumentow& lista = *wczytaneDokumenty;
+            lista.emplace_back();
+            try {
+                wypelnijDokument(sekcja, lista.back());
+            } catch (...) {
+                lista.pop_back();
+                throw;
+            }
         });
         zakonczWczytanie();
     } catch (const std::bad_alloc&) {
@@ -218,6 +223,11 @@ Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(const std::string& sekcja) {
 
 Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(const KluczeTekstu& sekcja) {
     Dokument d = utworzDokument();
+    wypelnijDokument(sekcja, d);
+    return d;
+}
+
+void CzytnikMalaKsiegowoscIni::wypelnijDokument(const KluczeTekstu& sekcja, Dokument& d) {
     d.rodzTrans = "KRJ";
 
     const std::string nazwa = sekcja.wartosc("KONTRAHENT-NAZWA PELNA");
@@ -259,7 +269,7 @@ Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(const KluczeTekstu& sekcja) 
 
     const KluczeTekstu flagi = sekcja.zWartoscia(WARTOSC_FLAGI);
     for (const Oznaczenie& o : oznaczenia) {
-        if (maFlage(flagi, o.flaga)) {
+        if (flagi.zawieraBezWielkosciLiter(o.klucz, WARTOSC_FLAGI)) {
             d.kodyJPKV7 += ' ';
             d.kodyJPKV7 += o.kod;
         }
@@ -285,5 +295,4 @@ Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(const KluczeTekstu& sekcja) 
     }
     d.zaplaconaKwota = tekstNaKwote(sekcja.wartosc("ZAPŁACONO"));
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
-    return d;
 }

@@ -22,6 +22,8 @@ public:
     // Jedna sekcja; nie czyta niczego z obiektu.
     static Dokument odczytajDokument(const std::string& sekcja);
     static Dokument odczytajDokument(const KluczeTekstu& sekcja);
+    // To samo wprost w świeży (domyślny) dokument, np. już na liście.
+    static void wypelnijDokument(const KluczeTekstu& sekcja, Dokument& d);
 
 private:
     unsigned char status = 0;

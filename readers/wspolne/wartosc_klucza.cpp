@@ -70,8 +70,13 @@ std::string KluczeTekstu::wartosc(std::string_view klucz) const {
 }
 
 bool KluczeTekstu::zawieraBezWielkosciLiter(std::string_view klucz, std::string_view poczatekWartosci) const {
+    // Ostatni bajt klucza z ASCII: bajt przed '=' równy mu bez względu na wielkość liter jest nim albo nim
+    // z bitem 0x20 (litery ASCII mają wielkie i małe tylko w ASCII), więc ten test odsiewa bez wywołania.
+    const bool ostatniAscii = !klucz.empty() && static_cast<unsigned char>(klucz.back()) < 0x80;
+    const char ostatni = ostatniAscii ? static_cast<char>(klucz.back() | 0x20) : '\0';
     for (const std::size_t p : rowne) {
         if (p < klucz.size() || tekst.size() - p - 1 < poczatekWartosci.size()) continue;
+        if (ostatniAscii && static_cast<char>(tekst[p - 1] | 0x20) != ostatni) continue;
         if (rowneBezWielkosciLiter(tekst.substr(p - klucz.size(), klucz.size()), klucz) &&
             rowneBezWielkosciLiter(tekst.substr(p + 1, poczatekWartosci.size()), poczatekWartosci))
             return true;
