@@ -201,14 +201,36 @@ void konwertujUtf8NaCp1250WMiejscu(std::string& tekst) {
     usunKonczaceZnakiZerowe(tekst);
 }
 
+namespace {
+
+// Pozycja pierwszego bajtu D0–D3 (pierwszy bajt litery cyrylicy w UTF-8) w dane[od, n); n, gdy brak.
+// Bloki po 16 bajtów, końcówka po bajcie.
+std::size_t pierwszyBajtCyrylicy(const char* dane, std::size_t od, std::size_t n) {
+    const __m128i gorne = _mm_set1_epi8(static_cast<char>(0xFC));
+    const __m128i wzor = _mm_set1_epi8(static_cast<char>(0xD0));
+    std::size_t i = od;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + i));
+        const __m128i rowne = _mm_cmpeq_epi8(_mm_and_si128(blok, gorne), wzor);
+        const auto maska = static_cast<unsigned>(_mm_movemask_epi8(rowne));
+        if (maska != 0) return i + static_cast<std::size_t>(__builtin_ctz(maska));
+    }
+    for (; i < n; ++i)
+        if ((static_cast<unsigned char>(dane[i]) & 0xFC) == 0xD0) return i;
+    return n;
+}
+
+}  // namespace
+
 std::string transliterujCyrylice(const std::string& tekst) {
     std::string wynik;
     wynik.reserve(tekst.size());
     const std::size_t n = tekst.size();
     std::size_t bezZmian = 0;  // początek odcinka przepisywanego naraz
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto bajt = static_cast<unsigned char>(tekst[i]);
-        if (bajt >= 0xD0 && bajt <= 0xD3 && i + 1 < n) {
+    for (std::size_t i = pierwszyBajtCyrylicy(tekst.data(), 0, n); i < n;
+         i = pierwszyBajtCyrylicy(tekst.data(), i + 1, n)) {
+        if (i + 1 < n) {
+            const auto bajt = static_cast<unsigned char>(tekst[i]);
             const auto drugi = static_cast<unsigned char>(tekst[i + 1]);
             if (drugi >= 0x80 && drugi <= 0xBF) {
                 const unsigned znak = ((bajt & 0x1Fu) << 6) | (drugi & 0x3Fu);
@@ -228,10 +250,7 @@ std::string transliterujCyrylice(const std::string& tekst) {
 }
 
 void transliterujCyryliceWMiejscu(std::string& tekst) {
-    // Bez pętli z wczesnym wyjściem: sprawdzenie całego tekstu idzie wektorowo.
-    bool cyrylica = false;
-    for (const char znak : tekst) cyrylica |= (static_cast<unsigned char>(znak) & 0xFC) == 0xD0;
-    if (cyrylica)
+    if (pierwszyBajtCyrylicy(tekst.data(), 0, tekst.size()) < tekst.size())
         tekst = transliterujCyrylice(tekst);
     else
         usunKonczaceZnakiZerowe(tekst);

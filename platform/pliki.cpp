@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/platforma.h"
+#include "platform/szukanie_bajtow.h"
 
 namespace pliki {
 
@@ -38,22 +39,31 @@ std::string lfNaCrLf(const std::string& tekst) {
 }
 
 void zamienCrLfNaLfWMiejscu(std::string& tekst) {
-    // Odcinki między CR przesuwane naraz (pliki czytników bywają duże).
+    // Do pierwszego CR nic się nie przesuwa; dalej bloki po 16 bajtów bez CR przepisywane naraz.
     char* const poczatek = tekst.data();
     const std::size_t n = tekst.size();
-    std::size_t czytaj = 0;
-    std::size_t pisz = 0;
+    const void* pierwszyCr = std::memchr(poczatek, '\r', n);
+    std::size_t czytaj = pierwszyCr ? static_cast<std::size_t>(static_cast<const char*>(pierwszyCr) - poczatek) : n;
+    std::size_t pisz = czytaj;
     while (czytaj < n) {
-        const void* cr = std::memchr(poczatek + czytaj, '\r', n - czytaj);
-        const std::size_t koniec = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - poczatek) : n;
-        if (pisz != czytaj) std::memmove(poczatek + pisz, poczatek + czytaj, koniec - czytaj);
-        pisz += koniec - czytaj;
-        czytaj = koniec;
-        if (czytaj < n) {
-            // CR: pominięty tylko przed LF.
-            if (czytaj + 1 >= n || poczatek[czytaj + 1] != '\n') poczatek[pisz++] = '\r';
-            ++czytaj;
+        if (czytaj + 16 <= n) {
+            const unsigned maska = szukanie::maskaZnakow<'\r'>(poczatek + czytaj);
+            if (maska == 0) {
+                std::memmove(poczatek + pisz, poczatek + czytaj, 16);
+                pisz += 16;
+                czytaj += 16;
+                continue;
+            }
+            // Blok z CR: bajty przed nim przesunięte, reszta bloku czytana jeszcze raz za CR.
+            const std::size_t przedCr = szukanie::pierwszyBit(maska);
+            std::memmove(poczatek + pisz, poczatek + czytaj, przedCr);
+            pisz += przedCr;
+            czytaj += przedCr;
         }
+        // CR: pominięty tylko przed LF.
+        const char znak = poczatek[czytaj];
+        if (znak != '\r' || czytaj + 1 >= n || poczatek[czytaj + 1] != '\n') poczatek[pisz++] = znak;
+        ++czytaj;
     }
     tekst.resize(pisz);
 }

@@ -1,12 +1,15 @@
 #include "readers/mala_ksiegowosc/czytnik_mala_ksiegowosc_ini.h"
 
+#include <cstring>
 #include <new>
+#include <string_view>
 
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "readers/mala_ksiegowosc/sekcje_ini.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "platform/kursor_czekania.h"
+#include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/wartosc_klucza.h"
@@ -44,21 +47,24 @@ bool spelnia(Warunek warunek, const std::string& wartosc) {
     return false;
 }
 
-// Oznaczenia JPK_V7: flaga w pliku (szukana bez względu na wielkość liter) i kod, w tej kolejności.
+// Flaga w pliku: klucz z wartością "tak", oba bez względu na wielkość liter, w dowolnym miejscu sekcji.
+constexpr std::string_view WARTOSC_FLAGI = "tak";
+
+// Oznaczenia JPK_V7: klucz flagi i kod, w tej kolejności.
 struct Oznaczenie {
-    const char* flaga;
+    std::string_view klucz;
     const char* kod;
 };
 constexpr Oznaczenie oznaczenia[] = {
-    {"RO=tak", "RO"},         {"WEW=tak", "WEW"},         {"FP=tak", "FP"},         {"MK=tak", "MK"},
-    {"VAT_RR=tak", "VAT_RR"}, {"GTU-01=tak", "GTU_01"},   {"GTU-02=tak", "GTU_02"}, {"GTU-03=tak", "GTU_03"},
-    {"GTU-04=tak", "GTU_04"}, {"GTU-05=tak", "GTU_05"},   {"GTU-06=tak", "GTU_06"}, {"GTU-07=tak", "GTU_07"},
-    {"GTU-08=tak", "GTU_08"}, {"GTU-09=tak", "GTU_09"},   {"GTU-10=tak", "GTU_10"}, {"GTU-11=tak", "GTU_11"},
-    {"GTU-12=tak", "GTU_12"}, {"GTU-13=tak", "GTU_13"},   {"SW=tak", "SW"},         {"EE=tak", "EE"},
-    {"TP=tak", "TP"},         {"TT_WNT=tak", "TT_WNT"},   {"TT_D=tak", "TT_D"},     {"MR_T=tak", "MR_T"},
-    {"MR_UZ=tak", "MR_UZ"},   {"I_42=tak", "I_42"},       {"I_63=tak", "I_63"},     {"B_SPV=tak", "B_SPV"},
-    {"B_SPV_DOSTAWA=tak", "B_SPV_DOSTAWA"}, {"B_MPV_PROWIZJA=tak", "B_MPV_PROWIZJA"}, {"MPP=tak", "MPP"},
-    {"IMP=tak", "IMP"},
+    {"RO", "RO"},         {"WEW", "WEW"},         {"FP", "FP"},         {"MK", "MK"},
+    {"VAT_RR", "VAT_RR"}, {"GTU-01", "GTU_01"},   {"GTU-02", "GTU_02"}, {"GTU-03", "GTU_03"},
+    {"GTU-04", "GTU_04"}, {"GTU-05", "GTU_05"},   {"GTU-06", "GTU_06"}, {"GTU-07", "GTU_07"},
+    {"GTU-08", "GTU_08"}, {"GTU-09", "GTU_09"},   {"GTU-10", "GTU_10"}, {"GTU-11", "GTU_11"},
+    {"GTU-12", "GTU_12"}, {"GTU-13", "GTU_13"},   {"SW", "SW"},         {"EE", "EE"},
+    {"TP", "TP"},         {"TT_WNT", "TT_WNT"},   {"TT_D", "TT_D"},     {"MR_T", "MR_T"},
+    {"MR_UZ", "MR_UZ"},   {"I_42", "I_42"},       {"I_63", "I_63"},     {"B_SPV", "B_SPV"},
+    {"B_SPV_DOSTAWA", "B_SPV_DOSTAWA"}, {"B_MPV_PROWIZJA", "B_MPV_PROWIZJA"}, {"MPP", "MPP"},
+    {"IMP", "IMP"},
 };
 
 // Kwoty według stawek; brutto to netto + VAT (bez klucza VAT: VAT 0).
@@ -80,10 +86,6 @@ constexpr KwotyStawki kwotyStawek[] = {
     {"NETTO ZWOLNIONE", nullptr, &Dokument::nettoZW, &Dokument::VATZW, &Dokument::bruttoZW},
 };
 
-bool zawieraWielkimi(const std::string& sekcjaWielkimi, std::string fragment) {
-    zamienNaWielkieLitery(fragment);
-    return sekcjaWielkimi.find(fragment) != std::string::npos;
-}
 
 // Pierwsza cyfra od pozycji 3 zaczyna numer budynku (ulica "3 MAJA 5" zachowuje swój numer).
 void rozdzielUlice(const std::string& wartosc, Dokument& d) {
@@ -104,30 +106,41 @@ void rozdzielUlice(const std::string& wartosc, Dokument& d) {
     usunSpacjeZKoncow(d.ulicaKontrahenta);
 }
 
-// Jedno przejście bez ostatniego znaku (LF dodany po ostatniej linii): znikają cudzysłowy, ';',
-// apostrof i „ ”; '&' staje się odstępem.
-std::string oczyscTekst(const std::string& tekst) {
-    std::string wynik;
-    if (tekst.empty()) return wynik;
+// Jedno przejście w miejscu bez ostatniego znaku (LF dodany po ostatniej linii): znikają cudzysłowy, ';',
+// apostrof i „ ”; '&' staje się odstępem. Bloki po 16 bajtów bez tych znaków i bez CR przepisywane naraz.
+void oczyscTekst(std::string& tekst) {
+    if (tekst.empty()) return;
+    char* const dane = tekst.data();
     const std::size_t n = tekst.size() - 1;
-    wynik.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const char znak = tekst[i];
+    std::size_t pisz = 0;
+    std::size_t i = 0;
+    while (i < n) {
+        if (i + 16 <= n) {
+            const unsigned maska =
+                szukanie::maskaZnakow<'"', ';', '\'', '&', '\r', '\x84', '\x94'>(dane + i);
+            const std::size_t zwykle = maska == 0 ? 16 : szukanie::pierwszyBit(maska);
+            if (pisz != i) std::memmove(dane + pisz, dane + i, zwykle);
+            pisz += zwykle;
+            i += zwykle;
+            if (maska == 0) continue;
+        }
+        const char znak = dane[i];
         switch (static_cast<unsigned char>(znak)) {
             case '"':
             case ';':
             case '\'':
             case 0x84:
             case 0x94: break;
-            case '&': wynik += ' '; break;
+            case '&': dane[pisz++] = ' '; break;
             case '\r':
                 // CR przed LF znika, LF zostaje: linie się nie sklejają.
-                if (tekst[i + 1] != '\n') wynik += znak;
+                if (dane[i + 1] != '\n') dane[pisz++] = znak;
                 break;
-            default: wynik += znak;
+            default: dane[pisz++] = znak;
         }
+        ++i;
     }
-    return wynik;
+    tekst.resize(pisz);
 }
 
 // Następny nagłówek sekcji od pozycji: znacznik na początku linii (po LF albo CR, na początku pliku także
@@ -144,13 +157,26 @@ std::size_t nastepnaSekcja(const std::string& tekst, std::size_t od) {
     return std::string::npos;
 }
 
+// Sekcje z "FAKTURA=tak" po kolei, jako widoki tekstu (bez kopii sekcji).
+template <typename Obsluga>
+void dlaKazdejFaktury(const std::string& tekst, Obsluga obsluz) {
+    const std::string_view widok(tekst);
+    for (std::size_t poczatek = nastepnaSekcja(tekst, 0); poczatek != std::string::npos;) {
+        const std::size_t nastepny = nastepnaSekcja(tekst, poczatek + 1);
+        const KluczeTekstu sekcja(
+            widok.substr(poczatek, nastepny == std::string::npos ? std::string::npos : nastepny - poczatek));
+        if (sekcja.zawieraBezWielkosciLiter("FAKTURA", WARTOSC_FLAGI)) obsluz(sekcja);
+        poczatek = nastepny;
+    }
+}
+
 // Czytany liniami: każda linia, także ostatnia, kończy się LF.
 bool przygotujTekst(std::string& tekst) {
     if (!tekst.empty() && tekst.back() != '\n') tekst += '\n';
     if (!sprawdzZnaczniki(tekst, {"[Dokument", "KONTRAHENT-NAZWA PELNA", "TYP=", "NETTO="}, TEKST_BLEDU_STRUKTURY,
                           TYTUL_BLEDU_STRUKTURY))
         return false;
-    tekst = oczyscTekst(tekst);
+    oczyscTekst(tekst);
     return true;
 }
 
@@ -169,15 +195,21 @@ int CzytnikMalaKsiegowoscIni::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     KursorCzekania kursor;
     try {
-        std::size_t poczatek = nastepnaSekcja(tekst, 0);
-        // Sekcje po kolei, bez trzymania kopii wszystkich naraz.
-        while (poczatek != std::string::npos) {
-            const std::size_t nastepny = nastepnaSekcja(tekst, poczatek + 1);
-            const std::string sekcja = tekst.substr(
-                poczatek, nastepny == std::string::npos ? std::string::npos : nastepny - poczatek);
-            if (zawieraTekst(sekcja, "FAKTURA=tak")) wczytaneDokumenty->push_back(odczytajDokument(sekcja));
-            poczatek = nastepny;
-        }
+        // Najpierw liczba faktur: lista zarezerwowana raz, bez przenoszenia dużych rekordów przy jej wzroście.
+        std::size_t faktur = 0;
+        dlaKazdejFaktury(tekst, [&faktur](const KluczeTekstu&) { ++faktur; });
+        zarezerwujDokumenty(*wczytaneDokumenty, faktur);
+        dlaKazdejFaktury(tekst, [this](const KluczeTekstu& sekcja) {
+            // Wypełniany od razu na liście: bez przenoszenia dużego rekordu; niepełny nie zostaje.
+            ListaDokumentow& lista = *wczytaneDokumenty;
+            lista.emplace_back();
+            try {
+                wypelnijDokument(sekcja, lista.back());
+            } catch (...) {
+                lista.pop_back();
+                throw;
+            }
+        });
         zakonczWczytanie();
     } catch (const std::bad_alloc&) {
         throw;  // brak pamięci: niepełny rejestr odrzuca polecenie wczytania
@@ -188,12 +220,19 @@ int CzytnikMalaKsiegowoscIni::przetworzPlik() {
 }
 
 Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(const std::string& sekcja) {
-    Dokument d = utworzDokument();
-    d.rodzTrans = "KRJ";
-    std::string sekcjaWielkimi = sekcja;
-    zamienNaWielkieLitery(sekcjaWielkimi);
+    return odczytajDokument(KluczeTekstu(sekcja));
+}
 
-    const std::string nazwa = wartoscKlucza(sekcja, "KONTRAHENT-NAZWA PELNA");
+Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(const KluczeTekstu& sekcja) {
+    Dokument d = utworzDokument();
+    wypelnijDokument(sekcja, d);
+    return d;
+}
+
+void CzytnikMalaKsiegowoscIni::wypelnijDokument(const KluczeTekstu& sekcja, Dokument& d) {
+    d.rodzTrans = "KRJ";
+
+    const std::string nazwa = sekcja.wartosc("KONTRAHENT-NAZWA PELNA");
     d.kluczKontrahenta = nazwa;
     zamienNaWielkieLitery(d.kluczKontrahenta);
     d.nazwaKrotka = usunFormePrawna(d.kluczKontrahenta, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA);
@@ -203,15 +242,15 @@ Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(const std::string& sekcja) {
     d.nazwaPelnaKontrahenta = usunFormePrawna(nazwa, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA);
     usunSpacjeZKoncow(d.nazwaPelnaKontrahenta);
 
-    rozdzielUlice(wartoscKlucza(sekcja, "KONTRAHENT-ULICA"), d);
-    d.kodPocztowy = wartoscKlucza(sekcja, "KONTRAHENT-KOD POCZTOWY");
-    d.miastoKontrahenta = wartoscKlucza(sekcja, "KONTRAHENT-MIEJSCOWOSC");
-    d.krajKontrahenta = wartoscKlucza(sekcja, "KONTRAHENT-KRAJ");
-    d.NIP = wartoscKlucza(sekcja, "KONTRAHENT-NIP");
+    rozdzielUlice(sekcja.wartosc("KONTRAHENT-ULICA"), d);
+    d.kodPocztowy = sekcja.wartosc("KONTRAHENT-KOD POCZTOWY");
+    d.miastoKontrahenta = sekcja.wartosc("KONTRAHENT-MIEJSCOWOSC");
+    d.krajKontrahenta = sekcja.wartosc("KONTRAHENT-KRAJ");
+    d.NIP = sekcja.wartosc("KONTRAHENT-NIP");
 
-    const std::string symbol = wartoscKlucza(sekcja, "SYMBOL DOKUMENTU");
-    const std::string korekta = wartoscKlucza(sekcja, "KOREKTA");
-    const std::string paragon = wartoscKlucza(sekcja, "PARAGON FISKALNY");
+    const std::string symbol = sekcja.wartosc("SYMBOL DOKUMENTU");
+    const std::string korekta = sekcja.wartosc("KOREKTA");
+    const std::string paragon = sekcja.wartosc("PARAGON FISKALNY");
     d.typDok = "XXX";
     for (const RegulaRodzaju& r : regulyRodzaju) {
         if (symbol == r.symbol && spelnia(r.korekta, korekta) && spelnia(r.paragon, paragon)) {
@@ -221,17 +260,18 @@ Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(const std::string& sekcja) {
     }
     d.fiskalizacja = paragon == "tak" ? "TAK" : "NIE";
 
-    d.numerDok = wartoscKlucza(sekcja, "NUMER FAKTURY");
-    d.dataWystawienia = normalizujDate(wartoscKlucza(sekcja, "DATA FAKTURY"));
-    const std::string dataDostawy = wartoscKlucza(sekcja, "DATA DOSTAWY");
+    d.numerDok = sekcja.wartosc("NUMER FAKTURY");
+    d.dataWystawienia = normalizujDate(sekcja.wartosc("DATA FAKTURY"));
+    const std::string dataDostawy = sekcja.wartosc("DATA DOSTAWY");
     d.dataSprzedazy = dataDostawy.empty() ? d.dataWystawienia : normalizujDate(dataDostawy);
     d.dataWplywu = d.dataWystawienia;
-    d.terminZaplaty = normalizujDate(wartoscKlucza(sekcja, "TERMIN ZAPŁATY"));
-    d.formaPlatnosci = wartoscKlucza(sekcja, "FORMA ZAPŁATY");
+    d.terminZaplaty = normalizujDate(sekcja.wartosc("TERMIN ZAPŁATY"));
+    d.formaPlatnosci = sekcja.wartosc("FORMA ZAPŁATY");
     if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
 
+    const KluczeTekstu flagi = sekcja.zWartoscia(WARTOSC_FLAGI);
     for (const Oznaczenie& o : oznaczenia) {
-        if (zawieraWielkimi(sekcjaWielkimi, o.flaga)) {
+        if (flagi.zawieraBezWielkosciLiter(o.klucz, WARTOSC_FLAGI)) {
             d.kodyJPKV7 += ' ';
             d.kodyJPKV7 += o.kod;
         }
@@ -240,8 +280,8 @@ Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(const std::string& sekcja) {
     zamienWszystkie(d.kodyJPKV7, "  ", " ");
 
     for (const KwotyStawki& k : kwotyStawek) {
-        const double netto = tekstNaKwote(wartoscKlucza(sekcja, k.kluczNetto));
-        const double vat = k.kluczVat ? tekstNaKwote(wartoscKlucza(sekcja, k.kluczVat)) : 0.0;
+        const double netto = tekstNaKwote(sekcja.wartosc(k.kluczNetto));
+        const double vat = k.kluczVat ? tekstNaKwote(sekcja.wartosc(k.kluczVat)) : 0.0;
         d.*k.netto = netto;
         d.*k.vat = vat;
         d.*k.brutto = netto + vat;
@@ -251,11 +291,10 @@ Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(const std::string& sekcja) {
     }
     // Stawki się znoszą albo ich brak: sumy i koszyk 23% z kwot całego dokumentu.
     if (kwotaWGroszach(d.sumaNetto) == 0 || kwotaWGroszach(d.sumaBrutto) == 0) {
-        d.sumaNetto = d.netto23 = tekstNaKwote(wartoscKlucza(sekcja, "NETTO"));
-        d.sumaVAT = d.VAT23 = tekstNaKwote(wartoscKlucza(sekcja, "VAT"));
-        d.sumaBrutto = d.brutto23 = tekstNaKwote(wartoscKlucza(sekcja, "BRUTTO"));
+        d.sumaNetto = d.netto23 = tekstNaKwote(sekcja.wartosc("NETTO"));
+        d.sumaVAT = d.VAT23 = tekstNaKwote(sekcja.wartosc("VAT"));
+        d.sumaBrutto = d.brutto23 = tekstNaKwote(sekcja.wartosc("BRUTTO"));
     }
-    d.zaplaconaKwota = tekstNaKwote(wartoscKlucza(sekcja, "ZAPŁACONO"));
+    d.zaplaconaKwota = tekstNaKwote(sekcja.wartosc("ZAPŁACONO"));
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
-    return d;
 }

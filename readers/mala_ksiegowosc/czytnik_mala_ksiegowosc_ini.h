@@ -6,6 +6,8 @@
 
 #include "model/dokument.h"
 
+class KluczeTekstu;
+
 class CzytnikMalaKsiegowoscIni {
 public:
     CzytnikMalaKsiegowoscIni();
@@ -19,6 +21,9 @@ public:
     int przetworzPlik();
     // Jedna sekcja; nie czyta niczego z obiektu.
     static Dokument odczytajDokument(const std::string& sekcja);
+    static Dokument odczytajDokument(const KluczeTekstu& sekcja);
+    // To samo wprost w świeży (domyślny) dokument, np. już na liście.
+    static void wypelnijDokument(const KluczeTekstu& sekcja, Dokument& d);
 
 private:
     unsigned char status = 0;

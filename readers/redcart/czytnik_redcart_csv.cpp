@@ -60,8 +60,18 @@ std::string nipZNazwiska(const std::string& nazwisko) {
 
 CzytnikRedCartCsv::CzytnikRedCartCsv() : CzytnikRaportuCsv(opisRedCart()) {}
 
+void CzytnikRedCartCsv::poWierszu(ListaDokumentow& lista, std::size_t pierwszy) {
+    // Dalsza pozycja faktury dołącza do pierwszej od razu, w kolejności pliku jak przy scalaniu na końcu:
+    // lista nie trzyma naraz rekordu każdej pozycji.
+    if (lista.size() - 1 == pierwszy) faktury.clear();  // pierwszy wiersz tego wczytania
+    const auto [miejsce, nowa] = faktury.try_emplace(lista.back().numerDok, lista.size() - 1);
+    if (nowa) return;
+    lista[miejsce->second].dodajDoZestawienia(lista.back());
+    lista.pop_back();
+}
+
 void CzytnikRedCartCsv::poWierszach(ListaDokumentow& lista, std::size_t pierwszy) const {
-    scalFakturyWgNumeru(lista, pierwszy);
+    scalFakturyWgNumeru(lista, pierwszy);  // numery już różne: zostaje porządek numerów
 }
 
 void CzytnikRedCartCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) const {

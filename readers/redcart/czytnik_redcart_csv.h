@@ -2,6 +2,10 @@
 // na jedną krajową fakturę sprzedaży zafiskalizowaną; faktury trafiają na listę w porządku numerów.
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
 #include "readers/wspolne/czytnik_raportu_csv.h"
 
 class CzytnikRedCartCsv final : public CzytnikRaportuCsv {
@@ -17,5 +21,8 @@ public:
 
 private:
     void wypelnijDokument(const PolaWiersza& pola, Dokument& d) const override;
+    void poWierszu(ListaDokumentow& lista, std::size_t pierwszy) override;
     void poWierszach(ListaDokumentow& lista, std::size_t pierwszy) const override;
+
+    std::unordered_map<std::string, std::size_t> faktury;  // numer -> miejsce faktury na liście (to wczytanie)
 };

@@ -1,7 +1,9 @@
 #include "readers/transsped/rekordy_transsped.h"
 
 #include <array>
+#include <cstring>
 
+#include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/wiersze_csv.h"
 
 namespace {
@@ -43,6 +45,15 @@ void przelamRekordy(std::string& tekst) {
     bool poczatekPola = true;  // LF znikający w środku rekordu pola nie zaczyna
     for (std::size_t czytaj = 0; czytaj < tekst.size(); ++czytaj) {
         if (zwykly[static_cast<unsigned char>(tekst[czytaj])]) {
+            // Bloki po 16 bajtów do pierwszego niezwykłego przesuwane naraz, końcówka po bajcie.
+            while (czytaj + 16 <= tekst.size()) {
+                const unsigned maska = szukanie::maskaBajtow(tekst.data() + czytaj, '\r', '\n', '"', przelamanie.znak);
+                const std::size_t zwykle = maska == 0 ? 16 : szukanie::pierwszyBit(maska);
+                std::memmove(tekst.data() + pisz, tekst.data() + czytaj, zwykle);
+                pisz += zwykle;
+                czytaj += zwykle;
+                if (maska != 0) break;
+            }
             while (czytaj < tekst.size() && zwykly[static_cast<unsigned char>(tekst[czytaj])])
                 tekst[pisz++] = tekst[czytaj++];
             poczatekPola = false;

@@ -51,12 +51,14 @@ int CzytnikRaportuCsv::przetworzPlik() {
         ListaDokumentow& lista = *wczytaneDokumenty;
         const std::size_t pierwszy = lista.size();
         zarezerwujDokumenty(lista, policzWierszeDanychCsv(tekst, opis.zasady, separatorPrzecinek));
+        const auto obsluzWiersz = [this, &lista, pierwszy](const PolaWiersza& pola) {
+            // Wypełniany od razu na liście: bez przenoszenia dużego rekordu.
+            lista.emplace_back();
+            wypelnijDokument(pola, lista.back());
+            poWierszu(lista, pierwszy);
+        };
         const bool saWiersze = przetworzRaportCsv(tekst, opis.kolumny, opis.zasady, separatorPrzecinek,
-                                                  indeksyKolumn, [this, &lista](const PolaWiersza& pola) {
-                                                      // Wypełniany od razu na liście: bez przenoszenia dużego rekordu.
-                                                      lista.emplace_back();
-                                                      wypelnijDokument(pola, lista.back());
-                                                  });
+                                                  indeksyKolumn, obsluzWiersz);
         if (!saWiersze) return 0;
         poWierszach(lista, pierwszy);
         zakonczWczytanie();

@@ -50,6 +50,8 @@ private:
     virtual void wypelnijDokument(const PolaWiersza& pola, Dokument& d) const = 0;
     // Tekst po ustaleniu separatora, przed podziałem na linie.
     virtual void przygotujTekstWierszy(std::string& /*tekst*/) const {}
+    // Po każdym wierszu, gdy jego dokument jest ostatni na liście (pierwszy: pierwszy dokument tego wczytania).
+    virtual void poWierszu(ListaDokumentow& /*lista*/, std::size_t /*pierwszy*/) {}
     // Dokumenty tego wczytania (od pierwszy do końca listy), przed proponowaną nazwą i podsumowaniem.
     virtual void poWierszach(ListaDokumentow& /*lista*/, std::size_t /*pierwszy*/) const {}
 

@@ -1,6 +1,7 @@
 #include "readers/wspolne/forma_prawna.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "model/dokument.h"
@@ -60,35 +61,47 @@ void uzupelnijKrotka(std::string& nazwa) {
 
 namespace {
 
-// Bajty obecne w tekście: krok, którego wzorzec ma bajt spoza tekstu, nie może niczego zamienić.
-class BajtyTekstu {
-public:
-    explicit BajtyTekstu(std::string_view tekst) {
-        for (const char z : tekst) obecne[static_cast<unsigned char>(z)] = true;
+// Zbiór bajtów jako 256 bitów.
+struct ZbiorBajtow {
+    std::array<std::uint64_t, 4> slowa{};
+    void dodaj(char z) {
+        const auto b = static_cast<unsigned char>(z);
+        slowa[b >> 6] |= std::uint64_t{1} << (b & 63);
     }
-    bool moznaZnalezc(std::string_view wzor) const {
-        for (const char z : wzor)
-            if (!obecne[static_cast<unsigned char>(z)]) return false;
-        return true;
+    // Każdy bajt tego zbioru jest w innym.
+    bool zawartyW(const ZbiorBajtow& inny) const {
+        return ((slowa[0] & ~inny.slowa[0]) | (slowa[1] & ~inny.slowa[1]) | (slowa[2] & ~inny.slowa[2]) |
+                (slowa[3] & ~inny.slowa[3])) == 0;
     }
-
-private:
-    std::array<bool, 256> obecne{};
 };
+
+ZbiorBajtow bajtyTekstu(std::string_view tekst) {
+    ZbiorBajtow zbior;
+    for (const char z : tekst) zbior.dodaj(z);
+    return zbior;
+}
+
+// Bajty wzorca każdego kroku, policzone raz.
+const std::array<ZbiorBajtow, KROK_OSTATNI> bajtyKrokow = [] {
+    std::array<ZbiorBajtow, KROK_OSTATNI> wynik;
+    for (int k = 0; k < KROK_OSTATNI; ++k) wynik[k] = bajtyTekstu(krokiFormyPrawnej[k].szukany);
+    return wynik;
+}();
 
 }  // namespace
 
 std::string usunFormePrawna(std::string tekst, int odKroku, int doKroku, bool zKrokamiFarm) {
     if (odKroku < KROK_PIERWSZY) odKroku = KROK_PIERWSZY;
     if (doKroku > KROK_OSTATNI) doKroku = KROK_OSTATNI;
-    BajtyTekstu bajty(tekst);
+    // Krok, którego wzorzec ma bajt spoza tekstu, nie może niczego zamienić.
+    ZbiorBajtow bajty = bajtyTekstu(tekst);
     for (int krok = odKroku; krok <= doKroku; ++krok) {
         if (!zKrokamiFarm && krok >= KROK_PIERWSZY_FARM && krok <= KROK_OSTATNI_FARM) continue;
+        if (!bajtyKrokow[krok - 1].zawartyW(bajty)) continue;
         const KrokFormyPrawnej& k = krokiFormyPrawnej[krok - 1];
-        if (!bajty.moznaZnalezc(k.szukany)) continue;
         const std::size_t przed = tekst.size();
         zamienWszystkieWMiejscu(tekst, k.szukany, k.zamiennik);  // każdy krok skraca tekst: bez przydziału
-        if (tekst.size() != przed) bajty = BajtyTekstu(tekst);
+        if (tekst.size() != przed) bajty = bajtyTekstu(tekst);
     }
     return tekst;
 }

@@ -150,7 +150,8 @@ bool przetworzRaportCsv(const std::string& tekst, const std::vector<KolumnaCsv>&
         }
         // W pliku z przecinkami ';' poza cudzysłowem zostałby w tekście dokumentu, a wiersze kontrahentów
         // i pliki programu dzielą pola średnikiem: zamieniany jak ';' w cudzysłowie.
-        if (separator == ',') std::replace(wiersz.begin(), wiersz.end(), ';', zasady.zamiennikSrednika);
+        if (separator == ',' && wiersz.find(';') != std::string::npos)
+            std::replace(wiersz.begin(), wiersz.end(), ';', zasady.zamiennikSrednika);
         obsluzWiersz(PolaWiersza(wiersz, separator, zasady.brakujacePolaPuste));
     }
     return naglowekPrzeczytany;

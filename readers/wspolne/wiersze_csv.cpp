@@ -5,6 +5,7 @@
 
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
+#include "platform/szukanie_bajtow.h"
 
 namespace {
 
@@ -59,13 +60,7 @@ void zamienSrednikiEncji(std::string& tekst, char zamiennik) {
 }
 
 bool czySeparatorPrzecinek(std::string_view tekst) {
-    std::size_t przecinki = 0;
-    std::size_t sredniki = 0;
-    for (char znak : tekst) {
-        if (znak == ',') ++przecinki;
-        else if (znak == ';') ++sredniki;
-    }
-    return przecinki > sredniki;
+    return szukanie::policz(tekst.data(), tekst.size(), ',') > szukanie::policz(tekst.data(), tekst.size(), ';');
 }
 
 bool nastepnaLinia(std::string_view tekst, std::size_t& pozycja, std::string_view& linia) {
@@ -108,8 +103,8 @@ bool nastepnaLiniaCsv(std::string_view tekst, char separator, std::size_t liczba
     std::size_t separatory = 0;
     std::size_t policzoneDo = poczatek;
     for (std::size_t i = pozycja;;) {
-        const std::size_t p = tekst.find_first_of("\n\"", i);
-        if (p == std::string_view::npos) {
+        const std::size_t p = szukanie::pierwszyZDwoch<'\n', '"'>(tekst.data(), i, tekst.size());
+        if (p == tekst.size()) {
             linia = tekst.substr(poczatek);
             pozycja = tekst.size();
             return true;
@@ -122,8 +117,7 @@ bool nastepnaLiniaCsv(std::string_view tekst, char separator, std::size_t liczba
         i = p + 1;
         if (czyPoczatekPola(tekst, poczatek, p, separator)) {
             if (liczbaPol > 0) {
-                const char* znaki = tekst.data();
-                separatory += static_cast<std::size_t>(std::count(znaki + policzoneDo, znaki + p, separator));
+                separatory += szukanie::policz(tekst.data() + policzoneDo, p - policzoneDo, separator);
                 policzoneDo = p;
             }
             const std::size_t zamkniecie = zamkniecieCudzyslowu(tekst, p, separator, separatory, liczbaPol);
@@ -146,7 +140,8 @@ void rozwinLinieWCudzyslowie(std::string& linia) {
 
 void przygotujLinieCsv(std::string& linia, char separator, char zamiennikSrednika) {
     const std::string_view widok(linia);
-    for (std::size_t i = widok.find('"'); i != std::string_view::npos; i = widok.find('"', i + 1)) {
+    const std::size_t pierwszyCudzyslow = widok.find('"');
+    for (std::size_t i = pierwszyCudzyslow; i != std::string_view::npos; i = widok.find('"', i + 1)) {
         if (!czyPoczatekPola(widok, 0, i, separator)) continue;
         const std::size_t zamkniecie = zamkniecieCudzyslowu(widok, i, separator);
         if (zamkniecie == std::string_view::npos) continue;
@@ -157,6 +152,6 @@ void przygotujLinieCsv(std::string& linia, char separator, char zamiennikSrednik
             else if (znak == '\r' || znak == '\n') znak = ' ';
         }
     }
-    std::erase(linia, '"');
+    if (pierwszyCudzyslow != std::string_view::npos) std::erase(linia, '"');
     usunKonczaceZnakiZerowe(linia);
 }

@@ -149,6 +149,18 @@ TEST(StronyKodowe, TransliteracjaCyrylicy) {
     }
 }
 
+// Litera cyrylicy i samotny bajt D0 na każdej pozycji względem bloków po 16 bajtów, także na końcu tekstu.
+TEST(StronyKodowe, TransliteracjaNaKazdejPozycjiBloku) {
+    for (std::size_t przed = 0; przed < 40; ++przed) {
+        const std::string a(przed, 'a');
+        const std::string wejscie = a + utf8(u8"Жук") + a + "\xD0";
+        EXPECT_EQ(transliterujCyrylice(wejscie), a + "ŻUK" + a + "\xD0") << przed;
+        std::string wMiejscu = a + "\xD0" "A" + a;
+        transliterujCyryliceWMiejscu(wMiejscu);
+        EXPECT_EQ(wMiejscu, a + "\xD0" "A" + a) << przed;
+    }
+}
+
 TEST(StronyKodowe, TransliteracjaObejmujeCalyZakres) {
     int bezZmian = 0;
     for (unsigned znak = 0x400; znak <= 0x4FF; ++znak) {

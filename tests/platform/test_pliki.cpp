@@ -25,6 +25,18 @@ TEST(Pliki, ZamianaKoncowLinii) {
     }
 }
 
+// CR przed LF i samotny CR na każdej pozycji względem bloków po 16 bajtów, także na samym końcu tekstu.
+TEST(Pliki, ZamianaCrLfNaKazdejPozycjiBloku) {
+    for (std::size_t przed = 0; przed < 40; ++przed) {
+        const std::string a(przed, 'a');
+        const std::string b(przed % 19, 'b');
+        const std::string tekst = a + "\r\n" + b + "\r" + a + "\r\r\n" + b + "\r";
+        const std::string oczekiwany = a + "\n" + b + "\r" + a + "\r\n" + b + "\r";
+        EXPECT_EQ(pliki::crLfNaLf(tekst), oczekiwany) << przed;
+        EXPECT_EQ(pliki::crLfNaLf(a + "\r\n"), a + "\n") << przed;
+    }
+}
+
 TEST(Pliki, ZapisTekstowyIOdczytZZamianaCrLf) {
     testy::KatalogTymczasowy katalog;
     const std::string sciezka = katalog.sciezka("plik.txt");

@@ -201,6 +201,26 @@ TEST(CzytnikRedCartCsv, EncjaNieRozdzielaPol) {
     EXPECT_EQ(srodowisko.lista[0].sumaBrutto, 123.0);
 }
 
+// Pozycje faktury dołączają do jej pierwszej pozycji w kolejności pliku (sumy, teksty ostatniej), tylko
+// w obrębie jednego wczytania: drugie wczytanie tego samego pliku dokłada własne faktury.
+TEST(CzytnikRedCartCsv, PozycjeScalaneWObrebieWczytania) {
+    testy::SrodowiskoCzytnika srodowisko;
+    const std::string tekst = "Numer faktury;" + NAGLOWEK + "C;Z1;2024-03-22;Jan;Nowak;1;1;1\n" +
+                              "A;Z2;2024-03-22;Jan;Nowak;2;2;2\nB;Z3;2024-03-22;Jan;Nowak;3;3;3\n" +
+                              "A;Z4;2024-03-22;Jan;Nowak;4;4;4\nC;Z5;2024-03-22;Ewa;Lis;5;5;5\n";
+    const std::string sciezka = srodowisko.plik("p.csv", tekst);
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(sciezka), 0);
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(sciezka), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 6u);
+    const std::vector<std::string> numery = {"A", "B", "C", "A", "B", "C"};
+    const std::vector<double> sumy = {6, 3, 6, 6, 3, 6};
+    for (std::size_t i = 0; i < numery.size(); ++i) {
+        EXPECT_EQ(srodowisko.lista[i].numerDok, numery[i]) << i;
+        EXPECT_EQ(srodowisko.lista[i].sumaNetto, sumy[i]) << i;
+    }
+    EXPECT_EQ(srodowisko.lista[2].kluczKontrahenta, "EWA LIS");
+}
+
 TEST(CzytnikRedCartCsv, DuzyPlik) {
     testy::sprawdzDuzyPlikBezZnacznikow<CzytnikRedCartCsv>("Błąd 277");
     // 100 MB: 1000 pozycji po 100 KB dla 10 faktur (co dziesiąta ta sama), w odwrotnej kolejności numerów.

@@ -160,6 +160,16 @@ TEST(CzytnikTransspedCsv, PrzelamanieRekordow) {
     }
 }
 
+// Zwykłe bajty przepisywane blokami: CR, LF w rekordzie, separator i cudzysłów na każdej pozycji bloku.
+TEST(CzytnikTransspedCsv, PrzelamanieNaKazdejPozycjiBloku) {
+    for (std::size_t przed = 0; przed < 40; ++przed) {
+        const std::string a(przed, 'a');
+        std::string tekst = "x;y;z\r\n" + a + ";" + a + "\r\n;\"" + a + "\"\n" + a + "\"b;c;" + a;
+        przelamRekordy(tekst);
+        EXPECT_EQ(tekst, "x;y;z\n" + a + ";" + a + ";\"" + a + "\"\n" + a + "b;c;" + a) << przed;
+    }
+}
+
 // Po przełamaniu podział linii i usuwanie cudzysłowów (jak w czytniku) widzą te same pola: cudzysłów
 // odrzucony przy przełamaniu nie paruje się potem z innym przez sklejone linie i nie połyka separatorów.
 TEST(CzytnikTransspedCsv, PrzelamaniePolaJakPodzialLinii) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/tekst.h"
+
 namespace {
 
 TEST(WartoscKlucza, PierwszeWystapienieKluczaZRownaSie) {
@@ -36,6 +38,36 @@ TEST(WartoscKlucza, TylkoNaPoczatkuLinii) {
     EXPECT_EQ(wartosciKluczaLinii("id =1\nx id =2\n id =\nid=4\n\tid =5", "id "),
               (std::vector<std::string>{"1", "", "5"}));
     EXPECT_TRUE(wartosciKluczaLinii(tekst, "brak ").empty());
+}
+
+// Klucze z pozycji '=' zebranych raz dają to samo co przeszukiwanie całego tekstu: klucz w wartości
+// i wewnątrz dłuższego klucza, kilka '=' w linii, wartość na końcu tekstu bez LF, '=' na początku i końcu.
+TEST(WartoscKlucza, KluczeTekstuJakPrzeszukiwanie) {
+    const std::string tekst = "[Dokument 1]\nOPIS=VAT=7 i NETTO=9\nXNETTO=1\nNETTO=2\n=start\nMPP=TAK\n"
+                              "Gtu-05=Takze\nŁÓDŹ=tak\nwew=nie\nWEW=tAk\nPUSTY=\nOSTATNI=koniec=";
+    const KluczeTekstu klucze(tekst);
+    for (const char* klucz : {"VAT", "NETTO", "XNETTO", "OPIS", "", "MPP", "PUSTY", "OSTATNI", "BRAK", "tak\nPUSTY",
+                              "[Dokument 1]\nOPIS"})
+        EXPECT_EQ(klucze.wartosc(klucz), wartoscKlucza(tekst, klucz)) << klucz;
+    EXPECT_EQ(klucze.wartosc("NETTO"), "9");
+    EXPECT_EQ(klucze.wartosc("OSTATNI"), "koniec=");
+    // Flagi bez względu na wielkość liter, także polskich; zawężenie do wartości nic nie zmienia.
+    struct Flaga {
+        const char* klucz;
+        const char* wartosc;
+        bool jest;
+    };
+    const Flaga flagi[] = {
+        {"MPP", "tak", true},   {"mpp", "TAK", true}, {"GTU-05", "tak", true}, {"łódź", "TAK", true},
+        {"WEW", "tak", true},   {"EW", "tak", true},  {"NETTO", "tak", false}, {"", "tak", true},
+        {"OSTATNI", "koniec=", true}, {"OSTATNI", "koniec==", false}, {"PUSTY", "", true},
+    };
+    for (const Flaga& f : flagi) {
+        const std::string wzor = std::string(f.klucz) + "=" + f.wartosc;
+        EXPECT_EQ(zawieraTekst(tekst, wzor), f.jest) << wzor;
+        EXPECT_EQ(klucze.zawieraBezWielkosciLiter(f.klucz, f.wartosc), f.jest) << wzor;
+        EXPECT_EQ(klucze.zWartoscia(f.wartosc).zawieraBezWielkosciLiter(f.klucz, f.wartosc), f.jest) << wzor;
+    }
 }
 
 }  // namespace

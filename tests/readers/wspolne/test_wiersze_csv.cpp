@@ -15,6 +15,25 @@ TEST(WierszeCsv, SeparatorPrzecinekTylkoGdyPrzewaza) {
     EXPECT_FALSE(czySeparatorPrzecinek("a,b;c"));
     EXPECT_FALSE(czySeparatorPrzecinek("a;b;c,d"));
     EXPECT_TRUE(czySeparatorPrzecinek("a,b,c;d"));
+    // Długi tekst (liczniki po wielu blokach) i znaki na końcu, za ostatnim pełnym blokiem.
+    const std::string przecinki(5000, ',');
+    const std::string sredniki(5000, ';');
+    EXPECT_FALSE(czySeparatorPrzecinek(przecinki + sredniki));
+    EXPECT_TRUE(czySeparatorPrzecinek(przecinki + sredniki + "x,"));
+    EXPECT_FALSE(czySeparatorPrzecinek(przecinki + "x" + sredniki + ";"));
+}
+
+// LF i cudzysłów otwierający pole na każdej pozycji względem bloków po 16 bajtów.
+TEST(WierszeCsv, LinieCsvNaKazdejPozycjiBloku) {
+    for (std::size_t przed = 0; przed < 40; ++przed) {
+        const std::string a(przed, 'a');
+        const std::string tekst = a + ";\"x\ny\";c\n" + a + "\n\"" + a + "\"";
+        std::vector<std::string> linie;
+        std::size_t pozycja = 0;
+        std::string_view linia;
+        while (nastepnaLiniaCsv(tekst, ';', 0, pozycja, linia)) linie.emplace_back(linia);
+        EXPECT_EQ(linie, (std::vector<std::string>{a + ";\"x\ny\";c", a, "\"" + a + "\""})) << przed;
+    }
 }
 
 TEST(WierszeCsv, LinieDoLfOstatniaBezLf) {
@@ -199,6 +218,21 @@ TEST(WierszeCsv, PolaWierszaJakPoleZaOstatnimSeparatorem) {
 }
 
 // Wiersz krótszy niż nagłówek: brakujące pola są puste, nie powtarzają ostatniego pola.
+// Separatory na każdej pozycji względem bloków po 16 bajtów, także kilka w jednym bloku i na końcu.
+TEST(WierszeCsv, PolaWierszaNaKazdejPozycjiBloku) {
+    for (std::size_t przed = 0; przed < 40; ++przed) {
+        const std::string a(przed, 'a');
+        const std::string b(przed % 7, 'b');
+        const PolaWiersza pola(a + ";" + b + ";;" + a + ";", ';');
+        ASSERT_EQ(pola.liczbaPol(), 5u) << przed;
+        EXPECT_EQ(pola.pole(0), a);
+        EXPECT_EQ(pola.pole(1), b);
+        EXPECT_EQ(pola.pole(2), "");
+        EXPECT_EQ(pola.pole(3), a);
+        EXPECT_EQ(pola.pole(4), "");
+    }
+}
+
 TEST(WierszeCsv, PolaWierszaBrakujacePuste) {
     const PolaWiersza krotki("a;12,50", ';', true);
     EXPECT_EQ(krotki.pole(0), "a");

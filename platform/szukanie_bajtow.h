@@ -1,0 +1,62 @@
+// Przeszukiwanie dużych tekstów blokami po 16 bajtów (SSE2); końcówka krótsza niż blok bajt po bajcie,
+// bez czytania za końcem danych.
+#pragma once
+
+#include <emmintrin.h>
+
+#include <cstddef>
+
+namespace szukanie {
+
+// Maska bloku 16 bajtów od dane: bit i ustawiony, gdy bajt i jest którymś z bajty.
+template <typename... Bajty>
+inline unsigned maskaBajtow(const char* dane, Bajty... bajty) {
+    const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane));
+    __m128i rowne = _mm_setzero_si128();
+    ((rowne = _mm_or_si128(rowne, _mm_cmpeq_epi8(blok, _mm_set1_epi8(static_cast<char>(bajty))))), ...);
+    return static_cast<unsigned>(_mm_movemask_epi8(rowne));
+}
+
+// To samo dla znaków stałych.
+template <char... Znaki>
+inline unsigned maskaZnakow(const char* dane) {
+    return maskaBajtow(dane, Znaki...);
+}
+
+// Pozycja bitu najniższego w niezerowej masce.
+inline std::size_t pierwszyBit(unsigned maska) { return static_cast<std::size_t>(__builtin_ctz(maska)); }
+
+// Pozycja pierwszego bajtu a albo b w dane[od, n); n, gdy żadnego nie ma.
+template <char A, char B>
+inline std::size_t pierwszyZDwoch(const char* dane, std::size_t od, std::size_t n) {
+    std::size_t i = od;
+    for (; i + 16 <= n; i += 16)
+        if (const unsigned maska = maskaZnakow<A, B>(dane + i)) return i + pierwszyBit(maska);
+    for (; i < n; ++i)
+        if (dane[i] == A || dane[i] == B) return i;
+    return n;
+}
+
+// Liczba bajtów a w dane[0, n).
+inline std::size_t policz(const char* dane, std::size_t n, char a) {
+    const __m128i wzor = _mm_set1_epi8(a);
+    const __m128i zero = _mm_setzero_si128();
+    std::size_t ile = 0;
+    std::size_t i = 0;
+    while (i + 16 <= n) {
+        // Liczniki bajtowe (cmpeq daje -1) sumowane co najwyżej 255 bloków, zanim się przepełnią.
+        __m128i suma = zero;
+        for (int blokow = 0; blokow < 255 && i + 16 <= n; ++blokow, i += 16) {
+            const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + i));
+            suma = _mm_sub_epi8(suma, _mm_cmpeq_epi8(blok, wzor));
+        }
+        const __m128i polowki = _mm_sad_epu8(suma, zero);
+        ile += static_cast<std::size_t>(_mm_cvtsi128_si32(polowki)) +
+               static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(polowki, 8)));
+    }
+    for (; i < n; ++i)
+        if (dane[i] == a) ++ile;
+    return ile;
+}
+
+}  // namespace szukanie
