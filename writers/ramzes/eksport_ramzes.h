@@ -41,5 +41,8 @@ private:
     int zapiszDekretyRAMZES(const Dokument& d, StrumienWyjsciowy& plik);
 
     unsigned licznikDokumentow = 0;
+    // dok_JPK ostatniego tekstu oznaczeń: kolejne dokumenty mają zwykle te same.
+    std::string ostatnieOznaczenia, ostatnieJpk;
+    bool jestOstatnieJpk = false;
     bool zapisano = false;
 };

@@ -1,5 +1,7 @@
 #include "writers/superksiega/eksport_superksiega.h"
 
+#include <algorithm>
+#include <array>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -86,15 +88,24 @@ constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, PO
 
 std::string_view poczatek(std::string_view tekst, std::size_t n) { return tekst.substr(0, n); }
 
-// Numer dłuższy niż 22 znaki: bez odstępów, '/' i '-', a gdy nadal za długi, pierwsze 22 znaki.
-std::string numerDokumentu(const std::string& numer) {
+// Numer dłuższy niż 22 znaki: bez odstępów, '/' i '-', a gdy nadal za długi, pierwsze 22 znaki (w krotszy).
+std::string_view numerDokumentu(const std::string& numer, std::string& krotszy) {
     if (numer.size() <= DLUGOSC_NUMERU) return numer;
-    std::string krotszy = numer;
+    krotszy = numer;
     std::erase(krotszy, ' ');
     std::erase(krotszy, '/');
     std::erase(krotszy, '-');
     if (krotszy.size() > DLUGOSC_NUMERU) krotszy.resize(DLUGOSC_NUMERU);
     return krotszy;
+}
+
+// Kwota z sześcioma miejscami i przecinkiem (jak kwotaZPrzecinkiem) zapisana w bufor, bez tekstu na stercie.
+std::string_view kwotaZPrzecinkiem(char (&bufor)[NAJDLUZSZY_ZAPIS_KWOTY], double kwota) {
+    const char* const koniec = zapiszStaloprzecinkowo(bufor, kwota, 6);
+    if (koniec == bufor) return "0,000000";
+    const std::string_view tekst(bufor, static_cast<std::size_t>(koniec - bufor));
+    if (const std::size_t kropka = tekst.find('.'); kropka != std::string_view::npos) bufor[kropka] = ',';
+    return tekst;
 }
 
 const char* typDokumentu(const Dokument& d, const OpisRodzaju* rodzaj) {
@@ -149,25 +160,31 @@ bool EksportSUPERKSIEGA::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenero
 
 int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, const std::string& kontrahent,
                                                      KluczeKontrahentow& klucze) {
+    std::array<std::string_view, POLE_NIP + 1> pola;  // jeden podział wiersza
+    widokiPol(kontrahent, ';', pola);
     // NIP z przedrostkiem kraju, gdy bez myślników ma co najmniej 11 znaków; numer od trzeciego znaku
     // zapisu, gdy co najmniej 12.
-    const std::string NIP = pobierzPoleSrednik(kontrahent, POLE_NIP);
-    std::string bezMyslnikow = NIP;
-    std::erase(bezMyslnikow, '-');
-    const std::string_view przedrostekNIP = bezMyslnikow.size() >= 11 ? std::string_view(bezMyslnikow).substr(0, 2) : " ";
-    const std::string_view numerNIP = bezMyslnikow.size() >= 12 ? std::string_view(NIP).substr(2)
-                                      : bezMyslnikow.empty()    ? "brak"
-                                                                : std::string_view(NIP);
-    const std::string symbol = pobierzPoleSrednik(kontrahent, POLE_SYMBOLU);
-    const std::string nazwaPelna = pobierzPoleSrednik(kontrahent, POLE_NAZWY);
-    std::string nazwa = nazwaPelna.substr(0, DLUGOSC_NAZWY);
+    const std::string_view NIP = pola[POLE_NIP];
+    const std::size_t dlugoscBezMyslnikow = NIP.size() - static_cast<std::size_t>(std::ranges::count(NIP, '-'));
+    std::string przedrostekBezMyslnikow;
+    if (dlugoscBezMyslnikow >= 11)
+        for (char z : NIP)
+            if (z != '-' && przedrostekBezMyslnikow.size() < 2) przedrostekBezMyslnikow += z;
+    const std::string_view przedrostekNIP = dlugoscBezMyslnikow >= 11 ? std::string_view(przedrostekBezMyslnikow) : " ";
+    const std::string_view numerNIP = dlugoscBezMyslnikow >= 12 ? NIP.substr(2)
+                                      : dlugoscBezMyslnikow == 0 ? "brak"
+                                                                 : NIP;
+    const std::string_view symbol = pola[POLE_SYMBOLU];
+    const std::string_view nazwaPelna = pola[POLE_NAZWY];
+    std::string nazwa(nazwaPelna.substr(0, DLUGOSC_NAZWY));
     std::string drugaCzescNazwy;
     podzielNaSlowie(nazwa, drugaCzescNazwy, DLUGOSC_CZESCI_NAZWY);
-    const std::string nazwaSkrocona = pobierzPoleSrednik(kontrahent, POLE_NAZWY_KROTKIEJ);
-    const std::string kod = pobierzPoleSrednik(kontrahent, POLE_KODU);
-    const std::string miasto = pobierzPoleSrednik(kontrahent, POLE_MIASTA);
-    std::string adres = pobierzPoleSrednik(kontrahent, POLE_ULICY) + " " + pobierzPoleSrednik(kontrahent, POLE_BUDYNKU);
-    if (const std::string lokal = pobierzPoleSrednik(kontrahent, POLE_LOKALU); !lokal.empty()) adres += "/" + lokal;
+    const std::string_view nazwaSkrocona = pola[POLE_NAZWY_KROTKIEJ];
+    const std::string_view kod = pola[POLE_KODU];
+    const std::string_view miasto = pola[POLE_MIASTA];
+    std::string adres;
+    adres.append(pola[POLE_ULICY]).append(" ").append(pola[POLE_BUDYNKU]);
+    if (const std::string_view lokal = pola[POLE_LOKALU]; !lokal.empty()) adres.append("/").append(lokal);
 
     // Teksty elementu, jak idą do pliku: te same trafiają do ostrzeżenia o wspólnych symbolach.
     const std::string_view symbolElementu = poczatek(symbol, DLUGOSC_SYMBOLU);
@@ -204,8 +221,8 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
                                                   const c4_Exp_Ust_SUPERKSIEGA& ustawienia) {
     ++licznikDokumentow;
     const OpisRodzaju* rodzaj = opisRodzaju(d.typDok);
-    const std::string symbolKontrahenta =
-        pobierzPoleSrednik(dane.wierszKontrahentaDokumentu(d), POLE_SYMBOLU).substr(0, DLUGOSC_SYMBOLU);
+    const std::string_view symbolKontrahenta =
+        poczatek(widokPola(dane.wierszKontrahentaDokumentu(d), POLE_SYMBOLU, ';'), DLUGOSC_SYMBOLU);
 
     plik << "<Dokument>" << koniecWiersza;
     zapiszElementXml(plik, "SYMBOL_KONTA", rodzaj ? std::string_view(ustawienia.*(rodzaj->kategoria)) : " ");
@@ -214,16 +231,18 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
     zapiszElementXml(plik, "DATA_2", d.dataSprzedazy);
     const bool dataPelna = d.dataWystawienia.size() == 8;
     zapiszElementXml(plik, "DZIEN_KPR", dataPelna ? std::string_view(d.dataWystawienia).substr(6) : "1");
-    zapiszElementXml(plik, "DOKUMENT", numerDokumentu(d.numerDok));
+    std::string krotszyNumer;
+    zapiszElementXml(plik, "DOKUMENT", numerDokumentu(d.numerDok, krotszyNumer));
     zapiszElementXml(plik, "OPIS", rodzaj ? rodzaj->opis : " ");
     zapiszElementXml(plik, "UWAGI", " ");
     zapiszElementXml(plik, "TYP_VAT", !rodzaj ? " " : rodzaj->grupa == Grupa::zakup ? "4" : "0");
     zapiszElementXml(plik, "KOREKTA", rodzaj ? rodzaj->korekta : " ");
     zapiszElementXml(plik, "PRZES_VAT", "0");
     zapiszElementXml(plik, "TYLKO_MIES", "0");
+    char bufor[NAJDLUZSZY_ZAPIS_KWOTY];
     for (const Kwota& k : kwoty) {
         if (k.pole)
-            zapiszElementXml(plik, k.znacznik, kwotaZPrzecinkiem(d.*(k.pole)));
+            zapiszElementXml(plik, k.znacznik, kwotaZPrzecinkiem(bufor, d.*(k.pole)));
         else
             zapiszElementXml(plik, k.znacznik, "0");
     }
