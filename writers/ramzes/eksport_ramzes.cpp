@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -112,9 +113,9 @@ EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia) : dane(ustawie
     plik << DEKLARACJA << koniecWiersza << "<BAZA>" << koniecWiersza;
     for (const std::string& kontrahent : dane.zbiorKontrahentow) zapiszKontrahentaRAMZES(plik, kontrahent);
     licznikDokumentow = 0;
+    dekrety.reserve(dokumenty.size() * 2);
     for (const Dokument& d : dokumenty) zapiszNaglowekDokumentuRAMZES(d, plik, ustawienia);
-    licznikDokumentow = 0;  // dekrety tą samą numeracją co nagłówki
-    for (const Dokument& d : dokumenty) zapiszDekretyRAMZES(d, plik);
+    for (const Dekret& dekret : dekrety) zapiszDekretRAMZES(dekret, plik);
     plik << "</BAZA>" << koniecWiersza;
     zapisano = dane.zakonczZapis();
 }
@@ -181,20 +182,22 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
          << koniecWiersza;
     zapiszElementXml(plik, "dok_JPK", ostatnieJpk, WCIECIE);
     plik << "</dok_Nagdok>" << koniecWiersza;
+    // Dekret na każdą stawkę, której brutto jest mniejsze albo większe od zera; dekrety idą po wszystkich
+    // nagłówkach, z numerem dokumentu nagłówka.
+    for (unsigned i = 0; i < std::size(stawki); ++i) {
+        const Stawka& s = stawki[i];
+        if (rozneOdZera(d.*(s.brutto)))
+            dekrety.push_back({licznikDokumentow, i, d.*(s.netto), d.*(s.brutto), d.*(s.vat)});
+    }
     return 0;
 }
 
-int EksportRAMZES::zapiszDekretyRAMZES(const Dokument& d, StrumienWyjsciowy& plik) {
-    ++licznikDokumentow;
-    for (const Stawka& s : stawki) {
-        if (!rozneOdZera(d.*(s.brutto))) continue;
-        plik << "<dod_Dekrety>" << koniecWiersza;
-        plik << "<dod_DokId>" << licznikDokumentow << "</dod_DokId >" << koniecWiersza;
-        plik << "<dod_PozNet>" << d.*(s.netto) << "</dod_PozNet>" << koniecWiersza;
-        plik << "<dod_PozBru>" << d.*(s.brutto) << "</dod_PozBru>" << koniecWiersza;
-        plik << "<dod_PozVat>" << d.*(s.vat) << "</dod_PozVat>" << koniecWiersza;
-        plik << "<dod_PozSvt>" << s.tekst << "</dod_PozSvt>" << koniecWiersza;
-        plik << "</dod_Dekrety>" << koniecWiersza;
-    }
-    return 0;
+void EksportRAMZES::zapiszDekretRAMZES(const Dekret& dekret, StrumienWyjsciowy& plik) {
+    plik << "<dod_Dekrety>" << koniecWiersza;
+    plik << "<dod_DokId>" << dekret.dokument << "</dod_DokId >" << koniecWiersza;
+    plik << "<dod_PozNet>" << dekret.netto << "</dod_PozNet>" << koniecWiersza;
+    plik << "<dod_PozBru>" << dekret.brutto << "</dod_PozBru>" << koniecWiersza;
+    plik << "<dod_PozVat>" << dekret.vat << "</dod_PozVat>" << koniecWiersza;
+    plik << "<dod_PozSvt>" << stawki[dekret.stawka].tekst << "</dod_PozSvt>" << koniecWiersza;
+    plik << "</dod_Dekrety>" << koniecWiersza;
 }
