@@ -254,10 +254,11 @@ PrzygotowanieEksportu::RegulyRodzaju PrzygotowanieEksportu::policzReguly(const s
 }
 
 PrzygotowanieEksportu::RegulyRodzaju& PrzygotowanieEksportu::reguly(const std::string& rodzaj) const {
-    if (ostatnieReguly && rowneKody(ostatnieReguly->first, rodzaj)) return ostatnieReguly->second;
+    for (auto* ostatnie : ostatnieReguly)
+        if (ostatnie && rowneKody(ostatnie->first, rodzaj)) return ostatnie->second;
     auto it = regulyRodzajow.find(rodzaj);
     if (it == regulyRodzajow.end()) it = regulyRodzajow.emplace(rodzaj, policzReguly(rodzaj)).first;
-    ostatnieReguly = &*it;
+    ostatnieReguly[miejsceOstatnich++ % ostatnieReguly.size()] = &*it;
     return it->second;
 }
 
