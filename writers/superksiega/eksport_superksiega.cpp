@@ -54,28 +54,33 @@ const OpisRodzaju* opisRodzaju(const std::string& rodzaj) {
 constexpr std::string_view typyDokumentuZakupu[] = {"MK", "VAT_RR", "WEW"};
 constexpr std::string_view typyDokumentuInne[] = {"FP", "RO", "WEW"};
 
-// Kwoty dokumentu w kolejności elementów; "0" to element bez danych.
+// Kwoty dokumentu w kolejności elementów; pole nullptr: element bez danych ("0"). Kwoty (cyfry, znak,
+// przecinek) i stałe elementy nie potrzebują zamian XML: idą do pliku ze znacznikami złożonymi raz.
 struct Kwota {
-    const char* znacznik;
-    double Dokument::*pole;  // nullptr: "0"
+    std::string_view otwarcie, zamkniecie;
+    double Dokument::*pole;
 };
 
+#define KWOTA(Z, pole) {"<" #Z ">", "</" #Z ">", pole}
 const Kwota kwoty[] = {
-    {"BRUTTO", &Dokument::sumaBrutto}, {"NET_23", &Dokument::netto23}, {"VAT_23", &Dokument::VAT23},
-    {"NET_8", &Dokument::netto8},      {"VAT_8", &Dokument::VAT8},     {"NET_5", &Dokument::netto5},
-    {"VAT_5", &Dokument::VAT5},        {"NET_22", &Dokument::netto22}, {"VAT_22", &Dokument::VAT22},
-    {"NET_7", &Dokument::netto7},      {"VAT_7", &Dokument::VAT7},     {"NET_0", &Dokument::netto0},
-    {"NET_ZWOLN", &Dokument::nettoZW}, {"NET_BO", nullptr},            {"NET_DOD1", nullptr},
-    {"VAT_DOD1", nullptr},             {"NET_DOD2", nullptr},          {"VAT_DOD2", nullptr},
-    {"NET_DOD3", nullptr},             {"VAT_DOD3", nullptr},          {"NET_NP1", nullptr},
-    {"NET_NP0", &Dokument::nettoNP},
+    KWOTA(BRUTTO, &Dokument::sumaBrutto), KWOTA(NET_23, &Dokument::netto23), KWOTA(VAT_23, &Dokument::VAT23),
+    KWOTA(NET_8, &Dokument::netto8),      KWOTA(VAT_8, &Dokument::VAT8),     KWOTA(NET_5, &Dokument::netto5),
+    KWOTA(VAT_5, &Dokument::VAT5),        KWOTA(NET_22, &Dokument::netto22), KWOTA(VAT_22, &Dokument::VAT22),
+    KWOTA(NET_7, &Dokument::netto7),      KWOTA(VAT_7, &Dokument::VAT7),     KWOTA(NET_0, &Dokument::netto0),
+    KWOTA(NET_ZWOLN, &Dokument::nettoZW), KWOTA(NET_BO, nullptr),            KWOTA(NET_DOD1, nullptr),
+    KWOTA(VAT_DOD1, nullptr),             KWOTA(NET_DOD2, nullptr),          KWOTA(VAT_DOD2, nullptr),
+    KWOTA(NET_DOD3, nullptr),             KWOTA(VAT_DOD3, nullptr),          KWOTA(NET_NP1, nullptr),
+    KWOTA(NET_NP0, &Dokument::nettoNP),
 };
+#undef KWOTA
 
 // Elementy ze stałą wartością, między kwotami a typem dokumentu.
-constexpr std::pair<const char*, const char*> staleZaKwotami[] = {
-    {"KONTO_UE", " "},     {"NUPT", "0"},       {"TR_UE3", "0"},     {"TERMIN_ZAPL", " "},
-    {"KONTO_ZAPL", " "},   {"DATA_ZAPL", " "},  {"KWOTA_ZAPL", "0"}, {"OPIS_ZAPL", " "},
+#define STALY(Z, wartosc) "<" #Z ">" wartosc "</" #Z ">"
+constexpr std::string_view staleZaKwotami[] = {
+    STALY(KONTO_UE, " "),   STALY(NUPT, "0"),      STALY(TR_UE3, "0"),     STALY(TERMIN_ZAPL, " "),
+    STALY(KONTO_ZAPL, " "), STALY(DATA_ZAPL, " "), STALY(KWOTA_ZAPL, "0"), STALY(OPIS_ZAPL, " "),
 };
+#undef STALY
 constexpr std::pair<const char*, const char*> staleKontrahenta[] = {
     {"BANK", " "}, {"KONTO", " "}, {"NOTATKI", " "}, {"MAIL", " "},       {"UPOWAZNIONY", " "},
     {"CENNIK", " "}, {"RABAT", " "}, {"TERMIN", " "}, {"FORMA_PLATN", "0"},
@@ -241,12 +246,14 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
     zapiszElementXml(plik, "TYLKO_MIES", "0");
     char bufor[NAJDLUZSZY_ZAPIS_KWOTY];
     for (const Kwota& k : kwoty) {
+        plik << k.otwarcie;
         if (k.pole)
-            zapiszElementXml(plik, k.znacznik, kwotaZPrzecinkiem(bufor, d.*(k.pole)));
+            plik << kwotaZPrzecinkiem(bufor, d.*(k.pole));
         else
-            zapiszElementXml(plik, k.znacznik, "0");
+            plik << '0';
+        plik << k.zamkniecie << koniecWiersza;
     }
-    for (const auto& [znacznik, wartosc] : staleZaKwotami) zapiszElementXml(plik, znacznik, wartosc);
+    for (std::string_view element : staleZaKwotami) plik << element << koniecWiersza;
     zapiszElementXml(plik, "TYP_DOK", typDokumentu(d, rodzaj));
     if (!jestOstatniaListaGTU || ostatnieOznaczenia != d.kodyJPKV7) {
         ostatniaListaGTU.clear();
