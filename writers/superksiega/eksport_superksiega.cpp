@@ -106,11 +106,16 @@ std::string_view numerDokumentu(const std::string& numer, std::string& krotszy) 
 
 // Kwota z sześcioma miejscami i przecinkiem (jak kwotaZPrzecinkiem) zapisana w bufor, bez tekstu na stercie.
 std::string_view kwotaZPrzecinkiem(char (&bufor)[NAJDLUZSZY_ZAPIS_KWOTY], double kwota) {
-    const char* const koniec = zapiszStaloprzecinkowo(bufor, kwota, 6);
+    char* const koniec = zapiszStaloprzecinkowo(bufor, kwota, 6);
     if (koniec == bufor) return "0,000000";
-    const std::string_view tekst(bufor, static_cast<std::size_t>(koniec - bufor));
-    if (const std::size_t kropka = tekst.find('.'); kropka != std::string_view::npos) bufor[kropka] = ',';
-    return tekst;
+    // Kropka (jedyna w zapisie) stoi tuż przed sześcioma miejscami: szukana od końca, bez wywołania memchr.
+    for (char* p = koniec; p != bufor;) {
+        if (*--p == '.') {
+            *p = ',';
+            break;
+        }
+    }
+    return std::string_view(bufor, static_cast<std::size_t>(koniec - bufor));
 }
 
 const char* typDokumentu(const Dokument& d, const OpisRodzaju* rodzaj) {
