@@ -129,7 +129,25 @@ std::size_t sterujacyLubZamkniecie(std::string_view t, std::size_t p) {
     return p;
 }
 
+// Czy tekst ma tylko bajty 0x20..0x7F bez '>': w obu stronach kodowych ten sam i bez zmian w CDATA.
+bool zwyklyAscii(std::string_view t) {
+    std::size_t p = 0;
+    for (; p + 16 <= t.size(); p += 16) {
+        const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + p));
+        // Bajty od 0x80 są ujemne, więc "mniejszy od 0x20" łapie je razem ze sterującymi.
+        const __m128i maska = _mm_or_si128(_mm_cmplt_epi8(blok, _mm_set1_epi8(0x20)),
+                                           _mm_cmpeq_epi8(blok, _mm_set1_epi8('>')));
+        if (_mm_movemask_epi8(maska)) return false;
+    }
+    for (; p < t.size(); ++p)
+        if (static_cast<unsigned char>(t[p]) < 0x20 || static_cast<unsigned char>(t[p]) >= 0x80 || t[p] == '>')
+            return false;
+    return true;
+}
+
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Cdata& c) {
+    // Większość pól (symbole, numery, kody) to zwykły ASCII: bez przejścia na UTF-8 i szukania zamian.
+    if (zwyklyAscii(c.t.tekst)) return plik << "<![CDATA[" << c.t.tekst << "]]>";
     const std::string_view t = naUtf8(c.t);
     plik << "<![CDATA[";
     std::size_t poczatek = 0;
@@ -165,8 +183,6 @@ void pusty(StrumienWyjsciowy& plik, std::string_view znacznik) { wiersz(plik, zn
 Cdata cdata(std::string_view tekst1250) { return {{tekst1250, false}}; }
 Cdata cdataUtf8(std::string_view tekstUtf8) { return {{tekstUtf8, true}}; }
 Tekst tekst(std::string_view tekst1250) { return {tekst1250, false}; }
-
-std::string_view pole(const std::string& wiersz, unsigned n) { return widokPola(wiersz, n, ';'); }
 
 // Pola wiersza kontrahenta do POLE_NIP podzielone raz, dla zapisów, które czytają ich kilka.
 class PolaWiersza {
@@ -282,8 +298,8 @@ void zapiszPozycje(StrumienWyjsciowy& plik, const Dokument& d, const std::string
 }
 
 // Płatność dokumentu; kierunek zależy od rejestru i znaku brutto.
-void zapiszPlatnosc(StrumienWyjsciowy& plik, const Dokument& d, const std::string& wierszKontrahenta,
-                    const std::string& forma, const char* kierunek) {
+void zapiszPlatnosc(StrumienWyjsciowy& plik, const Dokument& d, const PolaWiersza& pola, const std::string& forma,
+                    const char* kierunek) {
     if (d.sumaBrutto == 0.0) return;
     plik << "<PLATNOSCI>" << koniecWiersza << "<PLATNOSC>" << koniecWiersza;
     wiersz(plik, "TERMIN_PLAT", tekst(data(d.terminZaplaty)));
@@ -299,8 +315,8 @@ void zapiszPlatnosc(StrumienWyjsciowy& plik, const Dokument& d, const std::strin
     wiersz(plik, "DATA_KURSU_PLAT", tekst(data(d.dataWystawienia)));
     wiersz(plik, "WALUTA_DOK", cdata(walutaObca(d) ? std::string_view(d.waluta) : std::string_view()));
     wiersz(plik, "PLATNOSC_TYP_PODMIOTU", "kontrahent");
-    wiersz(plik, "PLATNOSC_PODMIOT", cdata(pole(wierszKontrahenta, POLE_SYMBOLU)));
-    wiersz(plik, "PLATNOSC_PODMIOT_NIP", cdata(pole(wierszKontrahenta, POLE_NIP)));
+    wiersz(plik, "PLATNOSC_PODMIOT", cdata(pola(POLE_SYMBOLU)));
+    wiersz(plik, "PLATNOSC_PODMIOT_NIP", cdata(pola(POLE_NIP)));
     plik << "</PLATNOSC>" << koniecWiersza << "</PLATNOSCI>" << koniecWiersza;
 }
 
@@ -325,8 +341,7 @@ void zapiszKodyJpk(StrumienWyjsciowy& plik, const Dokument& d) {
 }
 
 // Wiersze kontrahenta wpisu od TYP_PODMIOTU do NAZWA2/NAZWA3.
-void zapiszPodmiot(StrumienWyjsciowy& plik, const std::string& w) {
-    const PolaWiersza pola(w);
+void zapiszPodmiot(StrumienWyjsciowy& plik, const PolaWiersza& pola) {
     wiersz(plik, "TYP_PODMIOTU", "kontrahent");
     wiersz(plik, "PODMIOT", cdata(pola(POLE_SYMBOLU)));
     wiersz(plik, "PODMIOT_NIP", cdata(pola(POLE_NIP)));
@@ -335,8 +350,7 @@ void zapiszPodmiot(StrumienWyjsciowy& plik, const std::string& w) {
 }
 
 // Adres wpisu: ULICA .. POCZTA (miasto drugi raz).
-void zapiszAdres(StrumienWyjsciowy& plik, const std::string& w) {
-    const PolaWiersza pola(w);
+void zapiszAdres(StrumienWyjsciowy& plik, const PolaWiersza& pola) {
     wiersz(plik, "ULICA", cdata(pola(POLE_ULICY)));
     wiersz(plik, "NR_DOMU", cdata(pola(POLE_BUDYNKU)));
     wiersz(plik, "NR_LOKALU", cdata(pola(POLE_LOKALU)));
@@ -345,9 +359,9 @@ void zapiszAdres(StrumienWyjsciowy& plik, const std::string& w) {
     wiersz(plik, "POCZTA", cdata(pola(POLE_MIASTA)));
 }
 
-void zapiszPodzielonyNIP(StrumienWyjsciowy& plik, const std::string& w) {
+void zapiszPodzielonyNIP(StrumienWyjsciowy& plik, const PolaWiersza& pola) {
     std::string przedrostek, reszta;
-    podzielNIP(pole(w, POLE_NIP), przedrostek, reszta);
+    podzielNIP(pola(POLE_NIP), przedrostek, reszta);
     wiersz(plik, "NIP_KRAJ", tekst(przedrostek));
     wiersz(plik, "NIP", tekst(reszta));
 }
@@ -489,24 +503,25 @@ void EksportOptima::zapiszNaglowekSekcji(StrumienWyjsciowy& plik) const {
 }
 
 void EksportOptima::zapiszKontrahentaOptima(StrumienWyjsciowy& plik, const std::string& w) {
+    const PolaWiersza pola(w);
     // Kod kraju z tekstu w Windows-1250, żeby nazwy z polskimi literami się znalazły.
-    std::string kraj(pole(w, POLE_KRAJU));
+    std::string kraj(pola(POLE_KRAJU));
     zamienNaWielkieLitery(kraj);
     const std::string kodKraju = kraj.size() == 2 ? kraj : nazwaKrajuNaKod(kraj);
-    const std::string_view nip = pole(w, POLE_NIP);
+    const std::string_view nip = pola(POLE_NIP);
 
     plik << "<KONTRAHENT>" << koniecWiersza;
-    wiersz(plik, "AKRONIM", cdata(pole(w, POLE_SYMBOLU)));
+    wiersz(plik, "AKRONIM", cdata(pola(POLE_SYMBOLU)));
     wiersz(plik, "KRAJ_ISO", tekst(kodKraju));
     wiersz(plik, "FINALNY", nip.empty() ? "Tak" : "Nie");
     plik << "<ADRESY>" << koniecWiersza << "<ADRES>" << koniecWiersza;
-    element(plik, "NAZWA1", cdata(pole(w, POLE_NAZWY))) << "<NAZWA2></NAZWA2>" << koniecWiersza;
+    element(plik, "NAZWA1", cdata(pola(POLE_NAZWY))) << "<NAZWA2></NAZWA2>" << koniecWiersza;
     pusty(plik, "NAZWA3");
-    wiersz(plik, "ULICA", cdata(pole(w, POLE_ULICY)));
-    wiersz(plik, "NR_DOMU", cdata(pole(w, POLE_BUDYNKU)));
-    wiersz(plik, "NR_LOKALU", cdata(pole(w, POLE_LOKALU)));
-    wiersz(plik, "KOD_POCZTOWY", cdata(pole(w, POLE_KODU)));
-    wiersz(plik, "MIASTO", cdata(pole(w, POLE_MIASTA)));
+    wiersz(plik, "ULICA", cdata(pola(POLE_ULICY)));
+    wiersz(plik, "NR_DOMU", cdata(pola(POLE_BUDYNKU)));
+    wiersz(plik, "NR_LOKALU", cdata(pola(POLE_LOKALU)));
+    wiersz(plik, "KOD_POCZTOWY", cdata(pola(POLE_KODU)));
+    wiersz(plik, "MIASTO", cdata(pola(POLE_MIASTA)));
     // Osoba prywatna z PESEL-em: 11 cyfr w kraju polskim albo nieznanym.
     if (zostawTylkoCyfry(nip).size() == CYFRY_PESEL && (kodKraju == "PL" || kodKraju.empty())) {
         pusty(plik, "NIP");
@@ -519,7 +534,8 @@ void EksportOptima::zapiszKontrahentaOptima(StrumienWyjsciowy& plik, const std::
 
 void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dokument& d) {
     const UstawieniaRodzaju& u = ustawieniaRodzaju(d.typDok);
-    const std::string& w = dane.wierszKontrahentaDokumentu(d);
+    // Pola wiersza kontrahenta podzielone raz na dokument.
+    const PolaWiersza w(dane.wierszKontrahentaDokumentu(d));
     const bool korekta = u.korekta;
     const std::string forma = formaZaplaty(d.formaPlatnosci, formyPlatnosciZPliku);  // w Windows-1250
 
@@ -552,7 +568,8 @@ void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dok
 
 void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const Dokument& d) {
     const UstawieniaRodzaju& u = ustawieniaRodzaju(d.typDok);
-    const std::string& w = dane.wierszKontrahentaDokumentu(d);
+    // Pola wiersza kontrahenta podzielone raz na dokument.
+    const PolaWiersza w(dane.wierszKontrahentaDokumentu(d));
     // Zestawienie niesie NIP, kraj i oznaczenia ostatniego składnika, ale samo nie jest ani sprzedażą OSS,
     // ani dostawą wewnątrzunijną.
     const bool zestawienie = d.typDok == "SMRDF" || d.typDok == "MZKRFoFVS";
@@ -580,12 +597,12 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
     zapiszPodmiot(plik, w);
     if (oss) {
         wiersz(plik, "NIP_KRAJ", cdata(nazwaKrajuNaKod(d.krajKontrahenta)));
-        wiersz(plik, "NIP", cdata(zostawTylkoCyfry(pole(w, POLE_NIP))));
+        wiersz(plik, "NIP", cdata(zostawTylkoCyfry(w(POLE_NIP))));
     } else if (czyKrajUE(d.krajKontrahenta)) {
         zapiszPodzielonyNIP(plik, w);
     } else {
         pusty(plik, "NIP_KRAJ");
-        wiersz(plik, "NIP", cdata(pole(w, POLE_NIP)));
+        wiersz(plik, "NIP", cdata(w(POLE_NIP)));
     }
     zapiszAdres(plik, w);
     wiersz(plik, "KATEGORIA", cdataUtf8(u.kategoria));

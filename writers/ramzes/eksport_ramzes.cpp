@@ -1,6 +1,8 @@
 #include "writers/ramzes/eksport_ramzes.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -111,9 +113,9 @@ EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia) : dane(ustawie
     plik << DEKLARACJA << koniecWiersza << "<BAZA>" << koniecWiersza;
     for (const std::string& kontrahent : dane.zbiorKontrahentow) zapiszKontrahentaRAMZES(plik, kontrahent);
     licznikDokumentow = 0;
+    dekrety.reserve(dokumenty.size() * 2);
     for (const Dokument& d : dokumenty) zapiszNaglowekDokumentuRAMZES(d, plik, ustawienia);
-    licznikDokumentow = 0;  // dekrety tą samą numeracją co nagłówki
-    for (const Dokument& d : dokumenty) zapiszDekretyRAMZES(d, plik);
+    for (const Dekret& dekret : dekrety) zapiszDekretRAMZES(dekret, plik);
     plik << "</BAZA>" << koniecWiersza;
     zapisano = dane.zakonczZapis();
 }
@@ -123,9 +125,9 @@ bool EksportRAMZES::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania
 }
 
 int EksportRAMZES::kodFormyPlatnosci(const Dokument& d, bool formaZPliku) {
+    if (!formaZPliku) return formaGotowkowa(d.formaPlatnosci) ? KOD_GOTOWKI : KOD_PRZELEWU;
     std::string forma = d.formaPlatnosci;
     zamienNaWielkieLitery(forma);
-    if (!formaZPliku) return formaGotowkowa(d.formaPlatnosci) ? KOD_GOTOWKI : KOD_PRZELEWU;
     const bool czyZaplacony = zaplacony(d);
     for (const RegulaPlatnosci& r : regulyPlatnosci) {
         const int kod = czyZaplacony ? r.kodZaplacony : r.kodNiezaplacony;
@@ -135,16 +137,18 @@ int EksportRAMZES::kodFormyPlatnosci(const Dokument& d, bool formaZPliku) {
 }
 
 int EksportRAMZES::zapiszKontrahentaRAMZES(StrumienWyjsciowy& plik, const std::string& kontrahent) {
+    std::array<std::string_view, POLE_NUMERU + 1> pola;  // jeden podział wiersza
+    widokiPol(kontrahent, ';', pola);
     plik << "\t<knt_Kontrahenci>" << koniecWiersza;
-    zapiszElementXml(plik, "knt_Id", pobierzPoleSrednik(kontrahent, POLE_NUMERU), WCIECIE);
-    zapiszElementXml(plik, "knt_NazwaSkr", pobierzPoleSrednik(kontrahent, POLE_NAZWY_KROTKIEJ), WCIECIE);
-    zapiszElementXml(plik, "knt_Nazwa", pobierzPoleSrednik(kontrahent, POLE_NAZWY), WCIECIE);
-    zapiszElementXml(plik, "knt_Nip", pobierzPoleSrednik(kontrahent, POLE_NIP), WCIECIE);
+    zapiszElementXml(plik, "knt_Id", pola[POLE_NUMERU], WCIECIE);
+    zapiszElementXml(plik, "knt_NazwaSkr", pola[POLE_NAZWY_KROTKIEJ], WCIECIE);
+    zapiszElementXml(plik, "knt_Nazwa", pola[POLE_NAZWY], WCIECIE);
+    zapiszElementXml(plik, "knt_Nip", pola[POLE_NIP], WCIECIE);
     plik << "\t\t<knt_Pesel></knt_Pesel>" << koniecWiersza;
     plik << "\t\t<knt_Regon></knt_Regon>" << koniecWiersza;
-    zapiszElementXml(plik, "knt_Kod", pobierzPoleSrednik(kontrahent, POLE_KODU), WCIECIE);
-    zapiszElementXml(plik, "knt_Miasto", pobierzPoleSrednik(kontrahent, POLE_MIASTA), WCIECIE);
-    zapiszElementXml(plik, "knt_Ulica", pobierzPoleSrednik(kontrahent, POLE_ULICY), WCIECIE);
+    zapiszElementXml(plik, "knt_Kod", pola[POLE_KODU], WCIECIE);
+    zapiszElementXml(plik, "knt_Miasto", pola[POLE_MIASTA], WCIECIE);
+    zapiszElementXml(plik, "knt_Ulica", pola[POLE_ULICY], WCIECIE);
     plik << "\t\t<knt_DMP></knt_DMP>" << koniecWiersza;
     plik << "\t\t<knt_CPV></knt_CPV>" << koniecWiersza;
     plik << "\t</knt_Kontrahenci>" << koniecWiersza;
@@ -155,10 +159,14 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
                                                 const c4_Exp_Ust_RAMZES& ustawienia) {
     ++licznikDokumentow;
     const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
-    std::string jpk = kodyRozdzieloneOdstepami(d.kodyJPKV7);
-    zamienWszystkie(jpk, "GTU_", "");
+    if (!jestOstatnieJpk || ostatnieOznaczenia != d.kodyJPKV7) {
+        ostatnieJpk = kodyRozdzieloneOdstepami(d.kodyJPKV7);
+        zamienWszystkie(ostatnieJpk, "GTU_", "");
+        ostatnieOznaczenia = d.kodyJPKV7;
+        jestOstatnieJpk = true;
+    }
     plik << "\t<dok_Nagdok>" << koniecWiersza;
-    zapiszElementXml(plik, "dok_KntId", pobierzPoleSrednik(dane.wierszKontrahentaDokumentu(d), POLE_NUMERU), WCIECIE);
+    zapiszElementXml(plik, "dok_KntId", widokPola(dane.wierszKontrahentaDokumentu(d), POLE_NUMERU, ';'), WCIECIE);
     plik << "\t\t<dok_DokId>" << licznikDokumentow << "</dok_DokId>" << koniecWiersza;
     zapiszElementXml(plik, "dok_Numer", d.numerDok, WCIECIE);
     zapiszElementXml(plik, "dok_DataDat", dataZMyslnikami(d.dataWystawienia), WCIECIE);
@@ -172,22 +180,24 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
     plik << "\t\t<dok_CPV>F</dok_CPV>" << koniecWiersza;
     plik << (zawieraKodJpk(d.kodyJPKV7, "MPP") ? "\t\t<dok_MPP>T</dok_MPP>" : "\t\t<dok_MPP>F</dok_MPP>")
          << koniecWiersza;
-    zapiszElementXml(plik, "dok_JPK", jpk, WCIECIE);
+    zapiszElementXml(plik, "dok_JPK", ostatnieJpk, WCIECIE);
     plik << "</dok_Nagdok>" << koniecWiersza;
+    // Dekret na każdą stawkę, której brutto jest mniejsze albo większe od zera; dekrety idą po wszystkich
+    // nagłówkach, z numerem dokumentu nagłówka.
+    for (unsigned i = 0; i < std::size(stawki); ++i) {
+        const Stawka& s = stawki[i];
+        if (rozneOdZera(d.*(s.brutto)))
+            dekrety.push_back({licznikDokumentow, i, d.*(s.netto), d.*(s.brutto), d.*(s.vat)});
+    }
     return 0;
 }
 
-int EksportRAMZES::zapiszDekretyRAMZES(const Dokument& d, StrumienWyjsciowy& plik) {
-    ++licznikDokumentow;
-    for (const Stawka& s : stawki) {
-        if (!rozneOdZera(d.*(s.brutto))) continue;
-        plik << "<dod_Dekrety>" << koniecWiersza;
-        plik << "<dod_DokId>" << licznikDokumentow << "</dod_DokId >" << koniecWiersza;
-        plik << "<dod_PozNet>" << d.*(s.netto) << "</dod_PozNet>" << koniecWiersza;
-        plik << "<dod_PozBru>" << d.*(s.brutto) << "</dod_PozBru>" << koniecWiersza;
-        plik << "<dod_PozVat>" << d.*(s.vat) << "</dod_PozVat>" << koniecWiersza;
-        plik << "<dod_PozSvt>" << s.tekst << "</dod_PozSvt>" << koniecWiersza;
-        plik << "</dod_Dekrety>" << koniecWiersza;
-    }
-    return 0;
+void EksportRAMZES::zapiszDekretRAMZES(const Dekret& dekret, StrumienWyjsciowy& plik) {
+    plik << "<dod_Dekrety>" << koniecWiersza;
+    plik << "<dod_DokId>" << dekret.dokument << "</dod_DokId >" << koniecWiersza;
+    plik << "<dod_PozNet>" << dekret.netto << "</dod_PozNet>" << koniecWiersza;
+    plik << "<dod_PozBru>" << dekret.brutto << "</dod_PozBru>" << koniecWiersza;
+    plik << "<dod_PozVat>" << dekret.vat << "</dod_PozVat>" << koniecWiersza;
+    plik << "<dod_PozSvt>" << stawki[dekret.stawka].tekst << "</dod_PozSvt>" << koniecWiersza;
+    plik << "</dod_Dekrety>" << koniecWiersza;
 }

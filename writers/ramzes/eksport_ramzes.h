@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
@@ -36,10 +37,21 @@ public:
 private:
     // Element kontrahenta ze zbioru różnych kontrahentów (";;" + pola 2..12); zwraca 0.
     static int zapiszKontrahentaRAMZES(StrumienWyjsciowy& plik, const std::string& kontrahent);
-    // Nagłówek i dekrety dokumentu; każdy dodaje 1 do licznikDokumentow przed zapisem; zwracają 0.
+    // Dekret stawki dokumentu zebrany przy nagłówku: drugi przebieg czyta zwartą tablicę, nie dokumenty.
+    struct Dekret {
+        unsigned dokument;
+        unsigned stawka;
+        double netto, brutto, vat;
+    };
+    // Nagłówek dokumentu; dodaje 1 do licznikDokumentow przed zapisem, dekrety dokumentu dopisuje do dekrety;
+    // zwraca 0.
     int zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_RAMZES& ustawienia);
-    int zapiszDekretyRAMZES(const Dokument& d, StrumienWyjsciowy& plik);
+    static void zapiszDekretRAMZES(const Dekret& dekret, StrumienWyjsciowy& plik);
 
     unsigned licznikDokumentow = 0;
+    std::vector<Dekret> dekrety;
+    // dok_JPK ostatniego tekstu oznaczeń: kolejne dokumenty mają zwykle te same.
+    std::string ostatnieOznaczenia, ostatnieJpk;
+    bool jestOstatnieJpk = false;
     bool zapisano = false;
 };

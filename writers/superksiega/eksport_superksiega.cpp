@@ -1,5 +1,7 @@
 #include "writers/superksiega/eksport_superksiega.h"
 
+#include <algorithm>
+#include <array>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -52,28 +54,33 @@ const OpisRodzaju* opisRodzaju(const std::string& rodzaj) {
 constexpr std::string_view typyDokumentuZakupu[] = {"MK", "VAT_RR", "WEW"};
 constexpr std::string_view typyDokumentuInne[] = {"FP", "RO", "WEW"};
 
-// Kwoty dokumentu w kolejności elementów; "0" to element bez danych.
+// Kwoty dokumentu w kolejności elementów; pole nullptr: element bez danych ("0"). Kwoty (cyfry, znak,
+// przecinek) i stałe elementy nie potrzebują zamian XML: idą do pliku ze znacznikami złożonymi raz.
 struct Kwota {
-    const char* znacznik;
-    double Dokument::*pole;  // nullptr: "0"
+    std::string_view otwarcie, zamkniecie;
+    double Dokument::*pole;
 };
 
+#define KWOTA(Z, pole) {"<" #Z ">", "</" #Z ">", pole}
 const Kwota kwoty[] = {
-    {"BRUTTO", &Dokument::sumaBrutto}, {"NET_23", &Dokument::netto23}, {"VAT_23", &Dokument::VAT23},
-    {"NET_8", &Dokument::netto8},      {"VAT_8", &Dokument::VAT8},     {"NET_5", &Dokument::netto5},
-    {"VAT_5", &Dokument::VAT5},        {"NET_22", &Dokument::netto22}, {"VAT_22", &Dokument::VAT22},
-    {"NET_7", &Dokument::netto7},      {"VAT_7", &Dokument::VAT7},     {"NET_0", &Dokument::netto0},
-    {"NET_ZWOLN", &Dokument::nettoZW}, {"NET_BO", nullptr},            {"NET_DOD1", nullptr},
-    {"VAT_DOD1", nullptr},             {"NET_DOD2", nullptr},          {"VAT_DOD2", nullptr},
-    {"NET_DOD3", nullptr},             {"VAT_DOD3", nullptr},          {"NET_NP1", nullptr},
-    {"NET_NP0", &Dokument::nettoNP},
+    KWOTA(BRUTTO, &Dokument::sumaBrutto), KWOTA(NET_23, &Dokument::netto23), KWOTA(VAT_23, &Dokument::VAT23),
+    KWOTA(NET_8, &Dokument::netto8),      KWOTA(VAT_8, &Dokument::VAT8),     KWOTA(NET_5, &Dokument::netto5),
+    KWOTA(VAT_5, &Dokument::VAT5),        KWOTA(NET_22, &Dokument::netto22), KWOTA(VAT_22, &Dokument::VAT22),
+    KWOTA(NET_7, &Dokument::netto7),      KWOTA(VAT_7, &Dokument::VAT7),     KWOTA(NET_0, &Dokument::netto0),
+    KWOTA(NET_ZWOLN, &Dokument::nettoZW), KWOTA(NET_BO, nullptr),            KWOTA(NET_DOD1, nullptr),
+    KWOTA(VAT_DOD1, nullptr),             KWOTA(NET_DOD2, nullptr),          KWOTA(VAT_DOD2, nullptr),
+    KWOTA(NET_DOD3, nullptr),             KWOTA(VAT_DOD3, nullptr),          KWOTA(NET_NP1, nullptr),
+    KWOTA(NET_NP0, &Dokument::nettoNP),
 };
+#undef KWOTA
 
 // Elementy ze stałą wartością, między kwotami a typem dokumentu.
-constexpr std::pair<const char*, const char*> staleZaKwotami[] = {
-    {"KONTO_UE", " "},     {"NUPT", "0"},       {"TR_UE3", "0"},     {"TERMIN_ZAPL", " "},
-    {"KONTO_ZAPL", " "},   {"DATA_ZAPL", " "},  {"KWOTA_ZAPL", "0"}, {"OPIS_ZAPL", " "},
+#define STALY(Z, wartosc) "<" #Z ">" wartosc "</" #Z ">"
+constexpr std::string_view staleZaKwotami[] = {
+    STALY(KONTO_UE, " "),   STALY(NUPT, "0"),      STALY(TR_UE3, "0"),     STALY(TERMIN_ZAPL, " "),
+    STALY(KONTO_ZAPL, " "), STALY(DATA_ZAPL, " "), STALY(KWOTA_ZAPL, "0"), STALY(OPIS_ZAPL, " "),
 };
+#undef STALY
 constexpr std::pair<const char*, const char*> staleKontrahenta[] = {
     {"BANK", " "}, {"KONTO", " "}, {"NOTATKI", " "}, {"MAIL", " "},       {"UPOWAZNIONY", " "},
     {"CENNIK", " "}, {"RABAT", " "}, {"TERMIN", " "}, {"FORMA_PLATN", "0"},
@@ -86,15 +93,29 @@ constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, PO
 
 std::string_view poczatek(std::string_view tekst, std::size_t n) { return tekst.substr(0, n); }
 
-// Numer dłuższy niż 22 znaki: bez odstępów, '/' i '-', a gdy nadal za długi, pierwsze 22 znaki.
-std::string numerDokumentu(const std::string& numer) {
+// Numer dłuższy niż 22 znaki: bez odstępów, '/' i '-', a gdy nadal za długi, pierwsze 22 znaki (w krotszy).
+std::string_view numerDokumentu(const std::string& numer, std::string& krotszy) {
     if (numer.size() <= DLUGOSC_NUMERU) return numer;
-    std::string krotszy = numer;
+    krotszy = numer;
     std::erase(krotszy, ' ');
     std::erase(krotszy, '/');
     std::erase(krotszy, '-');
     if (krotszy.size() > DLUGOSC_NUMERU) krotszy.resize(DLUGOSC_NUMERU);
     return krotszy;
+}
+
+// Kwota z sześcioma miejscami i przecinkiem (jak kwotaZPrzecinkiem) zapisana w bufor, bez tekstu na stercie.
+std::string_view kwotaZPrzecinkiem(char (&bufor)[NAJDLUZSZY_ZAPIS_KWOTY], double kwota) {
+    char* const koniec = zapiszStaloprzecinkowo(bufor, kwota, 6);
+    if (koniec == bufor) return "0,000000";
+    // Kropka (jedyna w zapisie) stoi tuż przed sześcioma miejscami: szukana od końca, bez wywołania memchr.
+    for (char* p = koniec; p != bufor;) {
+        if (*--p == '.') {
+            *p = ',';
+            break;
+        }
+    }
+    return std::string_view(bufor, static_cast<std::size_t>(koniec - bufor));
 }
 
 const char* typDokumentu(const Dokument& d, const OpisRodzaju* rodzaj) {
@@ -149,25 +170,31 @@ bool EksportSUPERKSIEGA::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenero
 
 int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, const std::string& kontrahent,
                                                      KluczeKontrahentow& klucze) {
+    std::array<std::string_view, POLE_NIP + 1> pola;  // jeden podział wiersza
+    widokiPol(kontrahent, ';', pola);
     // NIP z przedrostkiem kraju, gdy bez myślników ma co najmniej 11 znaków; numer od trzeciego znaku
     // zapisu, gdy co najmniej 12.
-    const std::string NIP = pobierzPoleSrednik(kontrahent, POLE_NIP);
-    std::string bezMyslnikow = NIP;
-    std::erase(bezMyslnikow, '-');
-    const std::string_view przedrostekNIP = bezMyslnikow.size() >= 11 ? std::string_view(bezMyslnikow).substr(0, 2) : " ";
-    const std::string_view numerNIP = bezMyslnikow.size() >= 12 ? std::string_view(NIP).substr(2)
-                                      : bezMyslnikow.empty()    ? "brak"
-                                                                : std::string_view(NIP);
-    const std::string symbol = pobierzPoleSrednik(kontrahent, POLE_SYMBOLU);
-    const std::string nazwaPelna = pobierzPoleSrednik(kontrahent, POLE_NAZWY);
-    std::string nazwa = nazwaPelna.substr(0, DLUGOSC_NAZWY);
+    const std::string_view NIP = pola[POLE_NIP];
+    const std::size_t dlugoscBezMyslnikow = NIP.size() - static_cast<std::size_t>(std::ranges::count(NIP, '-'));
+    std::string przedrostekBezMyslnikow;
+    if (dlugoscBezMyslnikow >= 11)
+        for (char z : NIP)
+            if (z != '-' && przedrostekBezMyslnikow.size() < 2) przedrostekBezMyslnikow += z;
+    const std::string_view przedrostekNIP = dlugoscBezMyslnikow >= 11 ? std::string_view(przedrostekBezMyslnikow) : " ";
+    const std::string_view numerNIP = dlugoscBezMyslnikow >= 12 ? NIP.substr(2)
+                                      : dlugoscBezMyslnikow == 0 ? "brak"
+                                                                 : NIP;
+    const std::string_view symbol = pola[POLE_SYMBOLU];
+    const std::string_view nazwaPelna = pola[POLE_NAZWY];
+    std::string nazwa(nazwaPelna.substr(0, DLUGOSC_NAZWY));
     std::string drugaCzescNazwy;
     podzielNaSlowie(nazwa, drugaCzescNazwy, DLUGOSC_CZESCI_NAZWY);
-    const std::string nazwaSkrocona = pobierzPoleSrednik(kontrahent, POLE_NAZWY_KROTKIEJ);
-    const std::string kod = pobierzPoleSrednik(kontrahent, POLE_KODU);
-    const std::string miasto = pobierzPoleSrednik(kontrahent, POLE_MIASTA);
-    std::string adres = pobierzPoleSrednik(kontrahent, POLE_ULICY) + " " + pobierzPoleSrednik(kontrahent, POLE_BUDYNKU);
-    if (const std::string lokal = pobierzPoleSrednik(kontrahent, POLE_LOKALU); !lokal.empty()) adres += "/" + lokal;
+    const std::string_view nazwaSkrocona = pola[POLE_NAZWY_KROTKIEJ];
+    const std::string_view kod = pola[POLE_KODU];
+    const std::string_view miasto = pola[POLE_MIASTA];
+    std::string adres;
+    adres.append(pola[POLE_ULICY]).append(" ").append(pola[POLE_BUDYNKU]);
+    if (const std::string_view lokal = pola[POLE_LOKALU]; !lokal.empty()) adres.append("/").append(lokal);
 
     // Teksty elementu, jak idą do pliku: te same trafiają do ostrzeżenia o wspólnych symbolach.
     const std::string_view symbolElementu = poczatek(symbol, DLUGOSC_SYMBOLU);
@@ -204,8 +231,8 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
                                                   const c4_Exp_Ust_SUPERKSIEGA& ustawienia) {
     ++licznikDokumentow;
     const OpisRodzaju* rodzaj = opisRodzaju(d.typDok);
-    const std::string symbolKontrahenta =
-        pobierzPoleSrednik(dane.wierszKontrahentaDokumentu(d), POLE_SYMBOLU).substr(0, DLUGOSC_SYMBOLU);
+    const std::string_view symbolKontrahenta =
+        poczatek(widokPola(dane.wierszKontrahentaDokumentu(d), POLE_SYMBOLU, ';'), DLUGOSC_SYMBOLU);
 
     plik << "<Dokument>" << koniecWiersza;
     zapiszElementXml(plik, "SYMBOL_KONTA", rodzaj ? std::string_view(ustawienia.*(rodzaj->kategoria)) : " ");
@@ -214,20 +241,24 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
     zapiszElementXml(plik, "DATA_2", d.dataSprzedazy);
     const bool dataPelna = d.dataWystawienia.size() == 8;
     zapiszElementXml(plik, "DZIEN_KPR", dataPelna ? std::string_view(d.dataWystawienia).substr(6) : "1");
-    zapiszElementXml(plik, "DOKUMENT", numerDokumentu(d.numerDok));
+    std::string krotszyNumer;
+    zapiszElementXml(plik, "DOKUMENT", numerDokumentu(d.numerDok, krotszyNumer));
     zapiszElementXml(plik, "OPIS", rodzaj ? rodzaj->opis : " ");
     zapiszElementXml(plik, "UWAGI", " ");
     zapiszElementXml(plik, "TYP_VAT", !rodzaj ? " " : rodzaj->grupa == Grupa::zakup ? "4" : "0");
     zapiszElementXml(plik, "KOREKTA", rodzaj ? rodzaj->korekta : " ");
     zapiszElementXml(plik, "PRZES_VAT", "0");
     zapiszElementXml(plik, "TYLKO_MIES", "0");
+    char bufor[NAJDLUZSZY_ZAPIS_KWOTY];
     for (const Kwota& k : kwoty) {
+        plik << k.otwarcie;
         if (k.pole)
-            zapiszElementXml(plik, k.znacznik, kwotaZPrzecinkiem(d.*(k.pole)));
+            plik << kwotaZPrzecinkiem(bufor, d.*(k.pole));
         else
-            zapiszElementXml(plik, k.znacznik, "0");
+            plik << '0';
+        plik << k.zamkniecie << koniecWiersza;
     }
-    for (const auto& [znacznik, wartosc] : staleZaKwotami) zapiszElementXml(plik, znacznik, wartosc);
+    for (std::string_view element : staleZaKwotami) plik << element << koniecWiersza;
     zapiszElementXml(plik, "TYP_DOK", typDokumentu(d, rodzaj));
     if (!jestOstatniaListaGTU || ostatnieOznaczenia != d.kodyJPKV7) {
         ostatniaListaGTU.clear();

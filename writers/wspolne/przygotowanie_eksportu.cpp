@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <unordered_set>
 
 #include "data/baza_kontrahentow.h"
 #include "data/rejestr_podmiotow.h"
@@ -253,10 +254,11 @@ PrzygotowanieEksportu::RegulyRodzaju PrzygotowanieEksportu::policzReguly(const s
 }
 
 PrzygotowanieEksportu::RegulyRodzaju& PrzygotowanieEksportu::reguly(const std::string& rodzaj) const {
-    if (ostatnieReguly && rowneKody(ostatnieReguly->first, rodzaj)) return ostatnieReguly->second;
+    for (auto* ostatnie : ostatnieReguly)
+        if (ostatnie && rowneKody(ostatnie->first, rodzaj)) return ostatnie->second;
     auto it = regulyRodzajow.find(rodzaj);
     if (it == regulyRodzajow.end()) it = regulyRodzajow.emplace(rodzaj, policzReguly(rodzaj)).first;
-    ostatnieReguly = &*it;
+    ostatnieReguly[miejsceOstatnich++ % ostatnieReguly.size()] = &*it;
     return it->second;
 }
 
@@ -343,19 +345,28 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
     std::unordered_map<std::string_view, std::map<std::string, std::string>::iterator> indeks;
     for (auto it = mapaKontrahentow.begin(); it != mapaKontrahentow.end(); ++it) indeks.emplace(it->first, it);
     const ListaDokumentow& dokumenty = wczytane();
-    for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-        zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::kluczKontrahenta, &Dokument::nazwaKrotka,
-                      &Dokument::miastoKontrahenta, &Dokument::NIP);
-        zapowiedzTekstyPol(dokumenty, i, &Dokument::kluczKontrahenta, &Dokument::symbolKontrahenta,
-                           &Dokument::nazwaKrotka, &Dokument::nazwaPelnaKontrahenta, &Dokument::ulicaKontrahenta,
-                           &Dokument::miastoKontrahenta);
+    // Późniejszy dokument o tym samym kluczu zastępuje wiersz. Bez kodu z NIP-u klucz to klucz dokumentu
+    // (albo tekst detaliczny) i znany jest przed złożeniem wiersza: przebieg od końca składa wiersz tylko
+    // ostatniego dokumentu każdego klucza (kontrahentów jest zwykle o rzędy mniej niż dokumentów).
+    const bool odKonca = !wariant.kodZNIP;
+    std::unordered_set<std::string_view> zebrane;
+    for (std::size_t n = 0; n < dokumenty.size(); ++n) {
+        const std::size_t i = odKonca ? dokumenty.size() - 1 - n : n;
+        if (!odKonca) {
+            zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::kluczKontrahenta, &Dokument::nazwaKrotka,
+                          &Dokument::miastoKontrahenta, &Dokument::NIP);
+            zapowiedzTekstyPol(dokumenty, i, &Dokument::kluczKontrahenta, &Dokument::symbolKontrahenta,
+                               &Dokument::nazwaKrotka, &Dokument::nazwaPelnaKontrahenta, &Dokument::ulicaKontrahenta,
+                               &Dokument::miastoKontrahenta);
+        }
         const Dokument& d = wersjaDokumentu(dokumenty[i]);
         if (!przyjetyDoKontrahentow(d)) continue;
         const bool detaliczny = wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF");
         if (!detaliczny && d.kluczKontrahenta.empty()) continue;
+        if (odKonca && !zebrane.insert(detaliczny ? SPRZEDAZ_DETALICZNA : std::string_view(d.kluczKontrahenta)).second)
+            continue;
         // Klucz mapy to klucz dokumentu (albo kod z NIP-u), nie pole wiersza: w wierszu ';' klucza jest już ','.
         const std::string_view klucz = zlozWierszKontrahenta(d, detaliczny, wiersz);
-        // Późniejszy dokument o tym samym kluczu zastępuje wiersz.
         const auto znany = indeks.find(klucz);
         if (znany == indeks.end()) {
             const auto it = mapaKontrahentow.emplace(std::string(klucz), wiersz).first;

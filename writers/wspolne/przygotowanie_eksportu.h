@@ -6,6 +6,7 @@
 // przywracają pierwotne). Po zakończeniu wczytane dokumenty, baza kontrahentów i ustawienia są nietknięte.
 #pragma once
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -125,7 +126,10 @@ private:
     std::unordered_map<const Dokument*, Dokument> zmienioneKopie;
     // Miejsca elementów nie zmieniają się przy dokładaniu: wskazanie ostatnio użytych reguł zostaje ważne.
     mutable std::unordered_map<std::string, RegulyRodzaju> regulyRodzajow;
-    mutable std::pair<const std::string, RegulyRodzaju>* ostatnieReguly = nullptr;
+    // Kilka ostatnio użytych rodzajów, po kolei zastępowanych: rejestr przeplata zwykle kilka rodzajów,
+    // a porównanie krótkiego tekstu kosztuje mniej niż skrót i szukanie w tablicy.
+    mutable std::array<std::pair<const std::string, RegulyRodzaju>*, 8> ostatnieReguly{};
+    mutable std::size_t miejsceOstatnich = 0;
     // Wiersze mapaKontrahentow już znalezione przez wierszKontrahentaDokumentu (wiersze mapy nie znikają
     // w trakcie generowania).
     mutable std::unordered_map<std::string_view, std::map<std::string, std::string>::const_iterator> indeksWierszy;
