@@ -85,11 +85,13 @@ TEST(CzyszczenieTekstu, WMiejscuJakDoNowegoTekstu) {
     }
 }
 
-// Zwykłe odcinki każdej długości (0..80) między zmianami, przesunięte o różne odległości w miejscu:
-// wynik jak z prostego przejścia bajt po bajcie (pierwsza pasująca reguła, inaczej bajt bez zmian).
+// Zwykłe odcinki każdej długości (0..80) między zmianami, przesunięte o różne odległości w miejscu, i wzorce
+// tuż przed końcem tekstu: wynik jak z prostego przejścia bajt po bajcie (pierwsza pasująca reguła, inaczej
+// bajt bez zmian).
 TEST(CzyszczenieTekstu, OdcinkiJakBajtPoBajcie) {
     const Regula regulyZamiany[] = {
-        {"tns:"sv, ""sv}, {"\r\n"sv, ""sv}, {"&amp;"sv, "&amp;"sv}, {"\""sv, ""sv}, {"x\x01y"sv, "Z"sv},
+        {"tns:"sv, ""sv}, {"\r\n"sv, ""sv}, {"&amp;"sv, "&amp;"sv}, {"\""sv, ""sv},
+        {"x\x01y"sv, "Z"sv}, {"&quot\x01"sv, ""sv}, {"<![CDATA["sv, "["sv},
     };
     const auto bajtPoBajcie = [&](const std::string& t) {
         std::string wynik;
@@ -113,7 +115,8 @@ TEST(CzyszczenieTekstu, OdcinkiJakBajtPoBajcie) {
         }
         return wynik;
     };
-    const std::string_view zmiany[] = {"tns:", "\r\n", "&amp;", "\"", "xqy", "tn", "\r", "x"};
+    const std::string_view zmiany[] = {"tns:", "\r\n", "&amp;", "\"", "xqy", "tn", "\r", "x", "&quot;", "&quo", "&",
+                                       "<![CDATA[", "<![CDATA"};
     std::mt19937 losowe(37);
     for (int proba = 0; proba < 3000; ++proba) {
         std::string tekst;
