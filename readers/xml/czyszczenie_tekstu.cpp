@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -64,6 +65,28 @@ bool pasuje(const std::string& tekst, std::size_t poz, std::size_t koniec, std::
     return true;
 }
 
+// Reguła ze wzorcem jako słowem 8 bajtów w kolejności pamięci; maska 0 (porównanie po bajcie) dla wzorca
+// spoza 3..8 bajtów (krótszy po bajcie nie kosztuje więcej).
+struct RegulaZeSlowem {
+    const Regula* regula;
+    std::uint64_t wzor = 0;
+    std::uint64_t maska = 0;
+};
+
+RegulaZeSlowem zeSlowem(const Regula& r) {
+    RegulaZeSlowem s{&r};
+    if (r.wzor.size() < 3 || r.wzor.size() > 8) return s;
+    unsigned char bajty[8] = {}, maska[8] = {};
+    for (std::size_t k = 0; k < r.wzor.size(); ++k) {
+        if (r.wzor[k] == DOWOLNY) continue;
+        bajty[k] = static_cast<unsigned char>(r.wzor[k]);
+        maska[k] = 0xFF;
+    }
+    std::memcpy(&s.wzor, bajty, 8);
+    std::memcpy(&s.maska, maska, 8);
+    return s;
+}
+
 }  // namespace
 
 unsigned char znakTabeliSzerokiej(unsigned char wiodacy, unsigned char drugi) {
@@ -73,17 +96,35 @@ unsigned char znakTabeliSzerokiej(unsigned char wiodacy, unsigned char drugi) {
 namespace {
 
 // Kopia odcinka, gdy cel leży przed źródłem albo osobno (zapis nigdy nie wyprzedza odczytu): krótkie
-// odcinki (zwykle linia albo kilka bajtów między zmianami) bez wywołania memmove, po 16 bajtów.
+// odcinki (zwykle linia albo kilka bajtów między zmianami) bez wywołania memmove i bez pętli po bajcie:
+// końcówkę kopiuje jeden zapis zachodzący na poprzedni, odczytana przed wszystkimi zapisami (cel może
+// zachodzić na źródło).
 void kopiujWPrzod(char* cel, const char* zrodlo, std::size_t n) {
     if (n > 64) {
         std::memmove(cel, zrodlo, n);
         return;
     }
-    std::size_t k = 0;
-    for (; k + 16 <= n; k += 16)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(cel + k),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(zrodlo + k)));
-    for (; k < n; ++k) cel[k] = zrodlo[k];
+    if (n >= 16) {
+        const __m128i koncowka = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zrodlo + n - 16));
+        for (std::size_t k = 0; k + 16 <= n; k += 16)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(cel + k),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(zrodlo + k)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cel + n - 16), koncowka);
+    } else if (n >= 8) {
+        std::uint64_t poczatek, koniec;
+        std::memcpy(&poczatek, zrodlo, 8);
+        std::memcpy(&koniec, zrodlo + n - 8, 8);
+        std::memcpy(cel, &poczatek, 8);
+        std::memcpy(cel + n - 8, &koniec, 8);
+    } else if (n >= 4) {
+        std::uint32_t poczatek, koniec;
+        std::memcpy(&poczatek, zrodlo, 4);
+        std::memcpy(&koniec, zrodlo + n - 4, 4);
+        std::memcpy(cel, &poczatek, 4);
+        std::memcpy(cel + n - 4, &koniec, 4);
+    } else {
+        for (std::size_t k = 0; k < n; ++k) cel[k] = zrodlo[k];
+    }
 }
 
 // Wynik zapisywany od początku bufora wyjściowego. Żadna reguła nie daje więcej bajtów, niż zużywa,
@@ -91,10 +132,11 @@ void kopiujWPrzod(char* cel, const char* zrodlo, std::size_t n) {
 std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, ZnakiUtf8 znaki, std::size_t koniec,
                      char* wyjscie) {
     if (koniec > tekst.size()) koniec = tekst.size();
-    // Reguły pogrupowane po pierwszym bajcie wzorca, w kolejności tabeli.
-    std::array<std::vector<const Regula*>, 256> poPierwszymBajcie;
+    // Reguły pogrupowane po pierwszym bajcie wzorca, w kolejności tabeli. Wzorzec do 8 bajtów porównywany
+    // jednym słowem (bajty DOWOLNY poza maską), gdy za pozycją jest jeszcze 8 bajtów tekstu.
+    std::array<std::vector<RegulaZeSlowem>, 256> poPierwszymBajcie;
     for (const Regula& r : reguly) {
-        if (!r.wzor.empty()) poPierwszymBajcie[static_cast<unsigned char>(r.wzor[0])].push_back(&r);
+        if (!r.wzor.empty()) poPierwszymBajcie[static_cast<unsigned char>(r.wzor[0])].push_back(zeSlowem(r));
     }
     const bool polska = znaki == ZnakiUtf8::polskaTabela;
     const bool tabelaPar = znaki != ZnakiUtf8::bezPrzekodowania && znaki != ZnakiUtf8::sekwencjeUtf8BezZmian;
@@ -114,7 +156,8 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, Z
                               (znaki == ZnakiUtf8::sekwencjeUtf8BezZmian && b >= 0x80);
         ZwykleBajty::Para para{static_cast<char>(b), {}, 0};
         bool dowolnyDrugi = bajtUtf8;
-        for (const Regula* r : poPierwszymBajcie[b]) {
+        for (const RegulaZeSlowem& wpis : poPierwszymBajcie[b]) {
+            const Regula* r = wpis.regula;
             if (r->wzor.size() < 2 || r->wzor[1] == DOWOLNY || r->akcja == Akcja::miedzyCyframi) {
                 dowolnyDrugi = true;
                 break;
@@ -172,11 +215,16 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, Z
             }
         }
         const Regula* trafiona = nullptr;
-        for (const Regula* r : poPierwszymBajcie[b]) {
-            if (pasuje(tekst, i, tekst.size(), r->wzor)) {
-                trafiona = r;
-                break;
+        for (const RegulaZeSlowem& r : poPierwszymBajcie[b]) {
+            if (r.maska != 0 && tekst.size() - i >= 8) {
+                std::uint64_t bajty;
+                std::memcpy(&bajty, zrodlo + i, 8);
+                if ((bajty & r.maska) != r.wzor) continue;
+            } else if (!pasuje(tekst, i, tekst.size(), r.regula->wzor)) {
+                continue;
             }
+            trafiona = r.regula;
+            break;
         }
         if (trafiona == nullptr) {
             ++i;

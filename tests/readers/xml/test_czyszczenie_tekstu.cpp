@@ -85,4 +85,54 @@ TEST(CzyszczenieTekstu, WMiejscuJakDoNowegoTekstu) {
     }
 }
 
+// Zwykłe odcinki każdej długości (0..80) między zmianami, przesunięte o różne odległości w miejscu, i wzorce
+// tuż przed końcem tekstu: wynik jak z prostego przejścia bajt po bajcie (pierwsza pasująca reguła, inaczej
+// bajt bez zmian).
+TEST(CzyszczenieTekstu, OdcinkiJakBajtPoBajcie) {
+    const Regula regulyZamiany[] = {
+        {"tns:"sv, ""sv}, {"\r\n"sv, ""sv}, {"&amp;"sv, "&amp;"sv}, {"\""sv, ""sv},
+        {"x\x01y"sv, "Z"sv}, {"&quot\x01"sv, ""sv}, {"<![CDATA["sv, "["sv},
+    };
+    const auto bajtPoBajcie = [&](const std::string& t) {
+        std::string wynik;
+        for (std::size_t i = 0; i < t.size();) {
+            const Regula* trafiona = nullptr;
+            for (const Regula& r : regulyZamiany) {
+                bool pasuje = r.wzor.size() <= t.size() - i;
+                for (std::size_t k = 0; pasuje && k < r.wzor.size(); ++k)
+                    pasuje = r.wzor[k] == czyszczenie::DOWOLNY || r.wzor[k] == t[i + k];
+                if (pasuje) {
+                    trafiona = &r;
+                    break;
+                }
+            }
+            if (trafiona == nullptr) {
+                wynik += t[i++];
+                continue;
+            }
+            wynik += trafiona->zamiana;
+            i += trafiona->wzor.size();
+        }
+        return wynik;
+    };
+    const std::string_view zmiany[] = {"tns:", "\r\n", "&amp;", "\"", "xqy", "tn", "\r", "x", "&quot;", "&quo", "&",
+                                       "<![CDATA[", "<![CDATA"};
+    std::mt19937 losowe(37);
+    for (int proba = 0; proba < 3000; ++proba) {
+        std::string tekst;
+        const int ile = static_cast<int>(losowe() % 12);
+        for (int k = 0; k < ile; ++k) {
+            tekst += zmiany[losowe() % std::size(zmiany)];
+            const std::size_t dlugosc = losowe() % 81;
+            for (std::size_t j = 0; j < dlugosc; ++j) tekst += static_cast<char>('a' + losowe() % 8);
+        }
+        const std::string oczekiwany = bajtPoBajcie(tekst);
+        ASSERT_EQ(czyszczenie::oczysc(tekst, regulyZamiany, ZnakiUtf8::bezPrzekodowania, tekst.size()), oczekiwany)
+            << tekst;
+        std::string wMiejscu = tekst;
+        czyszczenie::oczyscWMiejscu(wMiejscu, regulyZamiany, ZnakiUtf8::bezPrzekodowania, wMiejscu.size());
+        ASSERT_EQ(wMiejscu, oczekiwany) << tekst;
+    }
+}
+
 }  // namespace
