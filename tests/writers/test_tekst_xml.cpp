@@ -2,6 +2,9 @@
 // przechodzi przez xmllint w obu stronach kodowych.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <random>
 #include <string>
 
 #include "tests/wspolne/xmllint.h"
@@ -68,6 +71,96 @@ TEST(TekstXml, ZamianaNaKazdejPozycjiBloku) {
                 const std::string utf8 = std::string(pozycja, 'a') + "\xC4\x85" + std::string(dlugosc - pozycja, 'b');
                 ASSERT_EQ(tekstXml(xml(utf8, StronaKodowa::utf8)), utf8) << dlugosc << " " << pozycja;
             }
+}
+
+// Wzór bajt po bajcie: znak UTF-8 dekodowany do kodu i sprawdzany z zakresami Unicode.
+std::string wzorUtf8(std::string_view t, bool atrybut) {
+    std::string w;
+    for (std::size_t p = 0; p < t.size();) {
+        const auto b = static_cast<unsigned char>(t[p]);
+        if (b == '&') w += "&amp;";
+        else if (b == '<') w += "&lt;";
+        else if (b == '>') w += "&gt;";
+        else if (b == '"' && atrybut) w += "&quot;";
+        else if (b < 0x20 && b != '\t') w += ' ';
+        if (b < 0x80) {
+            if (b != '&' && b != '<' && b != '>' && !(b == '"' && atrybut) && (b >= 0x20 || b == '\t')) w += t[p];
+            ++p;
+            continue;
+        }
+        const std::size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+        unsigned kod = n == 4 ? b & 0x07u : n == 3 ? b & 0x0Fu : b & 0x1Fu;
+        bool dobry = n > 0 && b < 0xF8 && p + n <= t.size();
+        for (std::size_t i = 1; dobry && i < n; ++i) {
+            const auto k = static_cast<unsigned char>(t[p + i]);
+            dobry = (k & 0xC0) == 0x80;
+            kod = kod << 6 | (k & 0x3Fu);
+        }
+        const unsigned najmniejszy = n == 2 ? 0x80 : n == 3 ? 0x800 : 0x10000;
+        dobry = dobry && kod >= najmniejszy && kod <= 0x10FFFF && (kod < 0xD800 || kod > 0xDFFF) && kod != 0xFFFE &&
+                kod != 0xFFFF;
+        if (dobry) {
+            w.append(t.substr(p, n));
+            p += n;
+        } else {
+            w += ' ';
+            ++p;
+        }
+    }
+    return w;
+}
+
+// Wzór dla Windows-1250: bajty bez znaku jak sterujące.
+std::string wzorCp1250(std::string_view t, bool atrybut) {
+    std::string w;
+    for (const char z : t) {
+        const auto b = static_cast<unsigned char>(z);
+        if (b == '&') w += "&amp;";
+        else if (b == '<') w += "&lt;";
+        else if (b == '>') w += "&gt;";
+        else if (b == '"' && atrybut) w += "&quot;";
+        else if ((b < 0x20 && b != '\t') || b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98) w += ' ';
+        else w += z;
+    }
+    return w;
+}
+
+// Losowe teksty każdej długości 0..80 z literami polskimi, znakami 3- i 4-bajtowymi, uciętymi i zepsutymi
+// sekwencjami oraz każdym bajtem 0x00..0xFF na losowej pozycji: wynik jak u wzoru, w treści i atrybucie,
+// w UTF-8 i w Windows-1250.
+TEST(TekstXml, JakWzorBajtPoBajcie) {
+    std::mt19937 los(37);
+    const char* kawalki[] = {"a", "Z", " ", "&", "<", ">", "\"", "\t", "\n", "\xC4\x85", "\xC5\x82", "\xC3\xB3",
+                             "\xC5\xBB", "\xE2\x82\xAC", "\xE2\x80\x9E", "\xF0\x9F\x98\x80", "\xC4", "\x85", "\xE2\x82",
+                             "\xC0\xAF", "\xED\xA0\x80", "\xEF\xBF\xBE", "\xF4\x90\x80\x80", "\xDF\xBF", "\xC2\x80"};
+    const auto sprawdz = [](const std::string& tekst) {
+        // Kopia na stercie dokładnie tej długości: odczyt za końcem wykrywa ASan.
+        const auto kopia = std::make_unique<char[]>(tekst.size());
+        std::copy(tekst.begin(), tekst.end(), kopia.get());
+        const std::string_view widok(kopia.get(), tekst.size());
+        ASSERT_EQ(tekstXml(xml(widok, StronaKodowa::utf8)), wzorUtf8(tekst, false)) << tekst.size() << " " << tekst;
+        ASSERT_EQ(tekstXml(atrybutXml(widok, StronaKodowa::utf8)), wzorUtf8(tekst, true)) << tekst.size() << " "
+                                                                                         << tekst;
+        ASSERT_EQ(tekstXml(xml(widok)), wzorCp1250(tekst, false)) << tekst.size() << " " << tekst;
+        ASSERT_EQ(tekstXml(atrybutXml(widok)), wzorCp1250(tekst, true)) << tekst.size() << " " << tekst;
+    };
+    for (std::size_t dlugosc = 0; dlugosc <= 80; ++dlugosc) {
+        for (int proba = 0; proba < 300; ++proba) {
+            std::string tekst;
+            while (tekst.size() < dlugosc)
+                tekst += proba % 3 == 0 ? std::string(1, static_cast<char>(los() & 0xFF))
+                                        : std::string(kawalki[los() % std::size(kawalki)]);
+            tekst.resize(dlugosc);
+            sprawdz(tekst);
+        }
+        for (int bajt = 0; bajt < 256 && dlugosc > 0; ++bajt) {
+            std::string tekst;
+            while (tekst.size() < dlugosc) tekst += los() % 2 ? "\xC5\x82" : "a";
+            tekst.resize(dlugosc);
+            tekst[los() % dlugosc] = static_cast<char>(bajt);
+            sprawdz(tekst);
+        }
+    }
 }
 
 TEST(TekstXml, PlikZWrogimiTekstamiJestPoprawny) {
