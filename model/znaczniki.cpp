@@ -25,7 +25,8 @@ void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybu
     // Nazwa liczy się tylko tuż za '<' albo "</": kandydatem jest jej pierwszy znak za jednym z nich.
     auto nastepna = [&](std::size_t od) -> std::size_t {
         const char pierwszy = nazwa[0];
-        for (std::size_t i = znakZaNawiasem(tekst, od, pierwszy); i != BRAK; i = znakZaNawiasem(tekst, i + 1, pierwszy)) {
+        for (std::size_t i = znakZaNawiasem(tekst, od, pierwszy); i != BRAK;
+             i = znakZaNawiasem(tekst, i + 1, pierwszy)) {
             if (nazwa.size() > tekst.size() - i) return BRAK;
             std::size_t k = 1;
             while (k < nazwa.size() && tekst[i + k] == nazwa[k]) ++k;
