@@ -5,6 +5,8 @@
 #include <emmintrin.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace szukanie {
 
@@ -25,6 +27,56 @@ inline unsigned maskaZnakow(const char* dane) {
 
 // Pozycja bitu najniższego w niezerowej masce.
 inline std::size_t pierwszyBit(unsigned maska) { return static_cast<std::size_t>(__builtin_ctz(maska)); }
+
+// Czy któryś bajt słowa (4 albo 8 bajtów) jest równy bajtowi: bajt zerowy w słowie XOR powtórzony bajt.
+template <class Slowo>
+inline bool slowoMaBajt(Slowo slowo, unsigned char bajt) {
+    constexpr Slowo jedynki = static_cast<Slowo>(0x0101010101010101ULL);
+    constexpr Slowo gorneBity = static_cast<Slowo>(0x8080808080808080ULL);
+    const Slowo x = slowo ^ static_cast<Slowo>(jedynki * bajt);
+    return ((x - jedynki) & ~x & gorneBity) != 0;
+}
+
+template <char... Znaki, class Slowo>
+inline bool slowoMaZnak(Slowo slowo) {
+    return (slowoMaBajt(slowo, static_cast<unsigned char>(Znaki)) || ...);
+}
+
+// Czy dane[0, n) mają któryś ze Znaki: blokami po 16 bajtów (ostatni zachodzi na poprzedni), krótsze dwoma
+// zachodzącymi słowami 8 albo 4 bajtów, najkrótsze bajt po bajcie; nic poza danymi nie jest czytane.
+// W nagłówku: dla stałych tekstów kompilator rozstrzyga sprawdzenie sam.
+template <char... Znaki>
+inline bool maZnak(const char* dane, std::size_t n) {
+    if (n >= 16) {
+        std::size_t i = 0;
+        for (; i + 16 <= n; i += 16)
+            if (maskaZnakow<Znaki...>(dane + i)) return true;
+        return i < n && maskaZnakow<Znaki...>(dane + n - 16);
+    }
+    const auto dwaSlowa = [&](auto slowo) {
+        using Slowo = decltype(slowo);
+        Slowo a, b;
+        std::memcpy(&a, dane, sizeof a);
+        std::memcpy(&b, dane + n - sizeof b, sizeof b);
+        return slowoMaZnak<Znaki...>(a) || slowoMaZnak<Znaki...>(b);
+    };
+    if (n >= 8) return dwaSlowa(std::uint64_t{});
+    if (n >= 4) return dwaSlowa(std::uint32_t{});
+    for (std::size_t i = 0; i < n; ++i)
+        if (((dane[i] == Znaki) || ...)) return true;
+    return false;
+}
+
+// obsluz(i) dla każdej pozycji i w dane[od, n), na której stoi któryś ze Znaki, po kolei.
+template <char... Znaki, class Obsluga>
+inline void dlaKazdegoZnaku(const char* dane, std::size_t od, std::size_t n, Obsluga obsluz) {
+    std::size_t i = od;
+    for (; i + 16 <= n; i += 16)
+        for (unsigned maska = maskaZnakow<Znaki...>(dane + i); maska != 0; maska &= maska - 1)
+            obsluz(i + pierwszyBit(maska));
+    for (; i < n; ++i)
+        if (((dane[i] == Znaki) || ...)) obsluz(i);
+}
 
 // Pozycja pierwszego bajtu a albo b w dane[od, n); n, gdy żadnego nie ma.
 template <char A, char B>

@@ -1,10 +1,9 @@
 #include "readers/subiekt/sekcja_epp.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 
 #include "model/tekst.h"
+#include "platform/szukanie_bajtow.h"
 
 namespace {
 
@@ -26,20 +25,7 @@ SekcjaEpp::SekcjaEpp(std::string_view tekstSekcji) : tekst(tekstSekcji) {
     // podwojeń (dłuższa sekcja dalej rośnie sama).
     constexpr std::size_t ZWYKLA_LICZBA_PRZECINKOW = 128;
     przecinki.reserve(ZWYKLA_LICZBA_PRZECINKOW);
-    // Przecinki po 16 bajtów naraz (SSE2), końcówka bajt po bajcie: odczyt nie wychodzi za tekst.
-    const char* const dane = tekst.data();
-    const __m128i przecinek = _mm_set1_epi8(',');
-    std::size_t i = 0;
-    for (; i + 16 <= tekst.size(); i += 16) {
-        const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + i));
-        unsigned maska = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(blok, przecinek)));
-        while (maska != 0) {
-            przecinki.push_back(i + static_cast<std::size_t>(__builtin_ctz(maska)));
-            maska &= maska - 1;
-        }
-    }
-    for (; i < tekst.size(); ++i)
-        if (dane[i] == ',') przecinki.push_back(i);
+    szukanie::dlaKazdegoZnaku<','>(tekst.data(), 0, tekst.size(), [&](std::size_t i) { przecinki.push_back(i); });
 
     const std::size_t zawartosc = tekst.find(ZNACZNIK_ZAWARTOSCI);
     if (zawartosc == std::string_view::npos) return;

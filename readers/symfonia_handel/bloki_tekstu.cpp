@@ -1,10 +1,10 @@
 #include "readers/symfonia_handel/bloki_tekstu.h"
 
-#include <emmintrin.h>
-
 #include <array>
 #include <string>
 #include <utility>
+
+#include "platform/szukanie_bajtow.h"
 
 namespace {
 
@@ -14,23 +14,8 @@ constexpr std::size_t BRAK = std::string_view::npos;
 // osobne szukanie każdej kosztowało więcej niż samo przejście), reszta bajt po bajcie, bez czytania za tekst.
 template <typename Obsluga>
 void dlaKazdejKlamry(std::string_view tekst, std::size_t od, Obsluga obsluz) {
-    const char* const dane = tekst.data();
-    const std::size_t n = tekst.size();
-    const __m128i otwarcie = _mm_set1_epi8('{');
-    const __m128i zamkniecie = _mm_set1_epi8('}');
-    std::size_t i = od;
-    for (; i + 16 <= n; i += 16) {
-        const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + i));
-        unsigned maska = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(blok, otwarcie), _mm_cmpeq_epi8(blok, zamkniecie))));
-        while (maska != 0) {
-            const std::size_t k = i + static_cast<std::size_t>(__builtin_ctz(maska));
-            obsluz(k, dane[k] == '{');
-            maska &= maska - 1;
-        }
-    }
-    for (; i < n; ++i)
-        if (dane[i] == '{' || dane[i] == '}') obsluz(i, dane[i] == '{');
+    szukanie::dlaKazdegoZnaku<'{', '}'>(tekst.data(), od, tekst.size(),
+                                        [&](std::size_t k) { obsluz(k, tekst[k] == '{'); });
 }
 
 }  // namespace

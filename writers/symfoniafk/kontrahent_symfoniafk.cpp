@@ -1,14 +1,11 @@
 #include "writers/symfoniafk/kontrahent_symfoniafk.h"
 
-#include <cstdint>
-#include <cstring>
 #include <utility>
-
-#include <emmintrin.h>
 
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
+#include "platform/szukanie_bajtow.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 
@@ -37,39 +34,8 @@ std::string idKontrahenta(const std::string& NIP, const std::string& nazwaPelna)
 
 namespace {
 
-// Czy tekst ma '{' albo '}': blokami po 16 bajtów (ostatni zachodzi na poprzedni), krótszy słowami; nie czyta
-// poza tekstem. Większość wartości klamer nie ma i idzie do strumienia w całości.
-bool maKlamre(std::string_view tekst) {
-    using strumien_wyjsciowy_szczegoly::maBajt;
-    const char* const t = tekst.data();
-    const std::size_t n = tekst.size();
-    if (n >= 16) {
-        const auto blokMa = [](const char* p) {
-            const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(blok, _mm_set1_epi8('{')),
-                                                  _mm_cmpeq_epi8(blok, _mm_set1_epi8('}')))) != 0;
-        };
-        for (std::size_t i = 0; i + 16 <= n; i += 16)
-            if (blokMa(t + i)) return true;
-        return n % 16 != 0 && blokMa(t + n - 16);
-    }
-    const auto slowoMa = [](auto slowo) { return maBajt(slowo, '{') || maBajt(slowo, '}'); };
-    if (n >= 8) {
-        std::uint64_t a, b;
-        std::memcpy(&a, t, 8);
-        std::memcpy(&b, t + n - 8, 8);
-        return slowoMa(a) || slowoMa(b);
-    }
-    if (n >= 4) {
-        std::uint32_t a, b;
-        std::memcpy(&a, t, 4);
-        std::memcpy(&b, t + n - 4, 4);
-        return slowoMa(a) || slowoMa(b);
-    }
-    for (const char znak : tekst)
-        if (znak == '{' || znak == '}') return true;
-    return false;
-}
+// Większość wartości klamer nie ma i idzie do strumienia w całości.
+bool maKlamre(std::string_view tekst) { return szukanie::maZnak<'{', '}'>(tekst.data(), tekst.size()); }
 
 }  // namespace
 

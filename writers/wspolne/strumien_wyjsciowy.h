@@ -15,33 +15,14 @@
 #include <emmintrin.h>
 
 #include "platform/pliki.h"
+#include "platform/szukanie_bajtow.h"
 
 namespace strumien_wyjsciowy_szczegoly {
-
-// Czy któryś bajt słowa (4 albo 8 bajtów) jest równy bajtowi: bajt zerowy w słowie XOR powtórzony bajt.
-template <class Slowo>
-inline bool maBajt(Slowo slowo, unsigned char bajt) {
-    constexpr Slowo jedynki = static_cast<Slowo>(0x0101010101010101ULL);
-    constexpr Slowo gorneBity = static_cast<Slowo>(0x8080808080808080ULL);
-    const Slowo x = slowo ^ static_cast<Slowo>(jedynki * bajt);
-    return ((x - jedynki) & ~x & gorneBity) != 0;
-}
-
-template <class Slowo>
-inline bool slowoMaKoniecWiersza(const char* tekst) {
-    Slowo slowo;
-    std::memcpy(&slowo, tekst, sizeof slowo);
-    return maBajt(slowo, '\r') || maBajt(slowo, '\n');
-}
 
 inline bool blokMaKoniecWiersza(__m128i blok) {
     const __m128i konce =
         _mm_or_si128(_mm_cmpeq_epi8(blok, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(blok, _mm_set1_epi8('\n')));
     return _mm_movemask_epi8(konce) != 0;
-}
-
-inline bool blokMaKoniecWiersza(const char* tekst) {
-    return blokMaKoniecWiersza(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tekst)));
 }
 
 // Kopia krótkiego tekstu (do 64 bajtów) dwoma zachodzącymi na siebie słowami albo blokami, sprawdzanymi na CR
@@ -53,7 +34,7 @@ inline bool kopiujSlowa(char* cel, const char* tekst, std::size_t bajty) {
     std::memcpy(&b, tekst + bajty - sizeof b, sizeof b);
     std::memcpy(cel, &a, sizeof a);
     std::memcpy(cel + bajty - sizeof b, &b, sizeof b);
-    return maBajt(a, '\r') || maBajt(a, '\n') || maBajt(b, '\r') || maBajt(b, '\n');
+    return szukanie::slowoMaZnak<'\r', '\n'>(a) || szukanie::slowoMaZnak<'\r', '\n'>(b);
 }
 
 inline bool kopiujBloki(char* cel, const char* tekst, std::size_t bajty) {
@@ -177,24 +158,9 @@ private:
     void miejsce(std::size_t bajty) {
         if (bajty > ROZMIAR_BUFORA - zajete) przelejBufor();
     }
-    // Sprawdza tekst źródłowy blokami (16, 8 albo 4 bajty, ostatni blok zachodzi na poprzedni), nie czytając
-    // poza nim; nie czyta świeżo skopiowanych bajtów bufora, na które procesor musiałby czekać. W nagłówku:
-    // dla stałych tekstów kompilator rozstrzyga sprawdzenie sam.
+    // Sprawdza tekst źródłowy, nie świeżo skopiowane bajty bufora, na które procesor musiałby czekać.
     static bool maKoniecWiersza(const char* tekst, std::size_t bajty) {
-        using namespace strumien_wyjsciowy_szczegoly;
-        if (bajty >= 16) {
-            std::size_t i = 0;
-            for (; i + 16 <= bajty; i += 16)
-                if (blokMaKoniecWiersza(tekst + i)) return true;
-            return i < bajty && blokMaKoniecWiersza(tekst + bajty - 16);
-        }
-        if (bajty >= 8)
-            return slowoMaKoniecWiersza<std::uint64_t>(tekst) || slowoMaKoniecWiersza<std::uint64_t>(tekst + bajty - 8);
-        if (bajty >= 4)
-            return slowoMaKoniecWiersza<std::uint32_t>(tekst) || slowoMaKoniecWiersza<std::uint32_t>(tekst + bajty - 4);
-        for (std::size_t i = 0; i < bajty; ++i)
-            if (tekst[i] == '\r' || tekst[i] == '\n') return true;
-        return false;
+        return szukanie::maZnak<'\r', '\n'>(tekst, bajty);
     }
     static void zamienKonceWierszy(char* tekst, std::size_t bajty);
     void dopiszZPrzelaniem(const char* tekst, std::size_t bajty);
