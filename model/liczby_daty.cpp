@@ -104,11 +104,22 @@ std::string formatujLiczbe(double liczba) {
 
 std::string liczbaNaTekst(double liczba) { return formatujLiczbe(liczba); }
 
+std::string_view kwotaZPrzecinkiem(char (&bufor)[NAJDLUZSZY_ZAPIS_KWOTY], double liczba) {
+    char* const koniec = zapiszStaloprzecinkowo(bufor, liczba, 6);
+    if (koniec == bufor) return "0,000000";
+    // Kropka (jedyna w zapisie) stoi tuż przed sześcioma miejscami: szukana od końca.
+    for (char* p = koniec; p != bufor;) {
+        if (*--p == '.') {
+            *p = ',';
+            break;
+        }
+    }
+    return std::string_view(bufor, static_cast<std::size_t>(koniec - bufor));
+}
+
 std::string kwotaZPrzecinkiem(double liczba) {
-    std::string tekst = formatujLiczbe(liczba);
-    const std::size_t kropka = tekst.find('.');
-    if (kropka != std::string::npos) tekst[kropka] = ',';
-    return tekst;
+    char bufor[NAJDLUZSZY_ZAPIS_KWOTY];
+    return std::string(kwotaZPrzecinkiem(bufor, liczba));
 }
 
 int tekstNaLiczbeCalkowita(std::string_view tekst) {

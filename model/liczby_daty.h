@@ -15,6 +15,8 @@ std::string formatujLiczbe(double liczba);
 std::string liczbaNaTekst(double liczba);
 // To samo z przecinkiem dziesiętnym.
 std::string kwotaZPrzecinkiem(double liczba);
+// To samo w bufor, bez tekstu na stercie; widok na bufor albo na stały zapis zera.
+std::string_view kwotaZPrzecinkiem(char (&bufor)[NAJDLUZSZY_ZAPIS_KWOTY], double liczba);
 
 // Łagodny odczyt: zostają cyfry i znaki (oraz '.', ',' czytany jak '.'), czytana jest pierwsza liczba,
 // brak liczby daje 0. Nigdy nie rzucają wyjątku.

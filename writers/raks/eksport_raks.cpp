@@ -799,20 +799,10 @@ void ustawUtf8(std::string& cel, std::string_view tekst) {
     dopiszCp1250NaUtf8(tekst, cel);
 }
 
-// cel = kwotaZPrzecinkiem(liczba) w miejscu tekstu cel, bez tekstu pośredniego i szukania kropki od początku.
+// cel = kwotaZPrzecinkiem(liczba) w miejscu tekstu cel, bez tekstu pośredniego.
 void ustawKwote(std::string& cel, double liczba) {
     char bufor[NAJDLUZSZY_ZAPIS_KWOTY];
-    char* const koniec = zapiszStaloprzecinkowo(bufor, liczba, 6);
-    if (koniec == bufor) {
-        cel = "0,000000";
-        return;
-    }
-    for (char* p = koniec; p != bufor;)
-        if (*--p == '.') {
-            *p = ',';
-            break;
-        }
-    cel.assign(bufor, koniec);
+    cel.assign(kwotaZPrzecinkiem(bufor, liczba));
 }
 
 // ustawUtf8(cel, dataZMyslnikami(data)) bez tekstu pośredniego.

@@ -104,20 +104,6 @@ std::string_view numerDokumentu(const std::string& numer, std::string& krotszy) 
     return krotszy;
 }
 
-// Kwota z sześcioma miejscami i przecinkiem (jak kwotaZPrzecinkiem) zapisana w bufor, bez tekstu na stercie.
-std::string_view kwotaZPrzecinkiem(char (&bufor)[NAJDLUZSZY_ZAPIS_KWOTY], double kwota) {
-    char* const koniec = zapiszStaloprzecinkowo(bufor, kwota, 6);
-    if (koniec == bufor) return "0,000000";
-    // Kropka (jedyna w zapisie) stoi tuż przed sześcioma miejscami: szukana od końca, bez wywołania memchr.
-    for (char* p = koniec; p != bufor;) {
-        if (*--p == '.') {
-            *p = ',';
-            break;
-        }
-    }
-    return std::string_view(bufor, static_cast<std::size_t>(koniec - bufor));
-}
-
 const char* typDokumentu(const Dokument& d, const OpisRodzaju* rodzaj) {
     static const char* const typy[] = {"1", "2", "3"};
     const bool zakup = rodzaj && rodzaj->grupa == Grupa::zakup;
