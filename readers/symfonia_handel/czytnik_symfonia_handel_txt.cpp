@@ -62,7 +62,7 @@ bool CzytnikSymfoniaHandelTxt::przygotujTekst(std::string& tekst) {
 }
 
 bool CzytnikSymfoniaHandelTxt::czyAnulowany(std::string_view blok) {
-    return zawieraWielkimi(blok, "ANULOWANY ") && wartoscKluczaLinii(blok, "anulowany ") != "0";
+    return czyAnulowany(blok, KluczeLinii(blok));
 }
 
 bool CzytnikSymfoniaHandelTxt::czyAnulowany(std::string_view blok, const KluczeLinii& klucze) {

@@ -16,15 +16,6 @@ bool czyCyfraSzesnastkowa(char znak) {
     return czyCyfra(znak) || (znak >= 'a' && znak <= 'f') || (znak >= 'A' && znak <= 'F');
 }
 
-bool rowneBezWielkosciLiter(std::string_view tekst, std::string_view nazwa) {
-    if (tekst.size() != nazwa.size()) return false;
-    for (std::size_t i = 0; i < tekst.size(); ++i) {
-        const char znak = tekst[i] >= 'A' && tekst[i] <= 'Z' ? static_cast<char>(tekst[i] - 'A' + 'a') : tekst[i];
-        if (znak != nazwa[i]) return false;
-    }
-    return true;
-}
-
 // Pozycja ';' kończącego encję, która zaczyna się od '&' na pozycji ampersand; npos: to nie encja.
 std::size_t koniecEncji(std::string_view tekst, std::size_t ampersand) {
     std::size_t i = ampersand + 1;
