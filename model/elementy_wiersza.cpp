@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include <emmintrin.h>
-
 #include "model/koniec_znacznika.h"
 #include "model/znaczniki.h"
+#include "platform/szukanie_bajtow.h"
 
 ElementyWiersza::ElementyWiersza(std::span<const std::string_view> listaNazw) {
     std::size_t rozmiar = 64;
@@ -74,19 +73,9 @@ namespace {
 // dopóki cały blok leży przed końcem tekstu.
 std::size_t koniecNazwyZnacznika(std::string_view tekst, std::size_t i, std::size_t granica) {
     const char* const t = tekst.data();
-    const __m128i nawias = _mm_set1_epi8('>'), spacja = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t');
-    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-    for (; i < granica && i + 16 <= tekst.size(); i += 16) {
-        const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
-        const __m128i konce = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(blok, nawias), _mm_cmpeq_epi8(blok, spacja)),
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(blok, tab), _mm_cmpeq_epi8(blok, cr)), _mm_cmpeq_epi8(blok, lf)));
-        const int maska = _mm_movemask_epi8(konce);
-        if (maska != 0) {
-            const auto pierwszy = static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(maska)));
-            return std::min(granica, i + pierwszy);
-        }
-    }
+    for (; i < granica && i + 16 <= tekst.size(); i += 16)
+        if (const unsigned maska = szukanie::maskaZnakow<'>', ' ', '\t', '\r', '\n'>(t + i))
+            return std::min(granica, i + szukanie::pierwszyBit(maska));
     while (i < granica && t[i] != '>' && !bialyZnakXml(t[i])) ++i;
     return std::min(i, granica);
 }
@@ -101,15 +90,14 @@ public:
             if (dalej >= tekst.size()) return std::string_view::npos;
             poczatek = dalej;
             if (dalej + 16 <= tekst.size()) {
-                const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tekst.data() + dalej));
-                maska = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(blok, _mm_set1_epi8('<'))));
+                maska = szukanie::maskaZnakow<'<'>(tekst.data() + dalej);
             } else {
                 for (std::size_t i = dalej; i < tekst.size(); ++i)
                     if (tekst[i] == '<') maska |= 1u << (i - dalej);
             }
             dalej += 16;
         }
-        const auto bit = static_cast<std::size_t>(__builtin_ctz(maska));
+        const std::size_t bit = szukanie::pierwszyBit(maska);
         maska &= maska - 1;
         return poczatek + bit;
     }

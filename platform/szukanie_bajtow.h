@@ -42,6 +42,15 @@ inline bool slowoMaZnak(Slowo slowo) {
     return (slowoMaBajt(slowo, static_cast<unsigned char>(Znaki)) || ...);
 }
 
+// Słowo z początku i słowo z końca dane[0, n) (n ≥ rozmiar słowa, mogą na siebie zachodzić).
+template <class Slowo, char... Znaki>
+inline bool dwaSlowaMajaZnak(const char* dane, std::size_t n) {
+    Slowo a, b;
+    std::memcpy(&a, dane, sizeof a);
+    std::memcpy(&b, dane + n - sizeof b, sizeof b);
+    return slowoMaZnak<Znaki...>(a) || slowoMaZnak<Znaki...>(b);
+}
+
 // Czy dane[0, n) mają któryś ze Znaki: blokami po 16 bajtów (ostatni zachodzi na poprzedni), krótsze dwoma
 // zachodzącymi słowami 8 albo 4 bajtów, najkrótsze bajt po bajcie; nic poza danymi nie jest czytane.
 // W nagłówku: dla stałych tekstów kompilator rozstrzyga sprawdzenie sam.
@@ -53,15 +62,8 @@ inline bool maZnak(const char* dane, std::size_t n) {
             if (maskaZnakow<Znaki...>(dane + i)) return true;
         return i < n && maskaZnakow<Znaki...>(dane + n - 16);
     }
-    const auto dwaSlowa = [&](auto slowo) {
-        using Slowo = decltype(slowo);
-        Slowo a, b;
-        std::memcpy(&a, dane, sizeof a);
-        std::memcpy(&b, dane + n - sizeof b, sizeof b);
-        return slowoMaZnak<Znaki...>(a) || slowoMaZnak<Znaki...>(b);
-    };
-    if (n >= 8) return dwaSlowa(std::uint64_t{});
-    if (n >= 4) return dwaSlowa(std::uint32_t{});
+    if (n >= 8) return dwaSlowaMajaZnak<std::uint64_t, Znaki...>(dane, n);
+    if (n >= 4) return dwaSlowaMajaZnak<std::uint32_t, Znaki...>(dane, n);
     for (std::size_t i = 0; i < n; ++i)
         if (((dane[i] == Znaki) || ...)) return true;
     return false;

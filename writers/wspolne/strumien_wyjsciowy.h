@@ -19,10 +19,23 @@
 
 namespace strumien_wyjsciowy_szczegoly {
 
+using szukanie::slowoMaBajt;
+
+template <class Slowo>
+inline bool slowoMaKoniecWiersza(const char* tekst) {
+    Slowo slowo;
+    std::memcpy(&slowo, tekst, sizeof slowo);
+    return slowoMaBajt(slowo, '\r') || slowoMaBajt(slowo, '\n');
+}
+
 inline bool blokMaKoniecWiersza(__m128i blok) {
     const __m128i konce =
         _mm_or_si128(_mm_cmpeq_epi8(blok, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(blok, _mm_set1_epi8('\n')));
     return _mm_movemask_epi8(konce) != 0;
+}
+
+inline bool blokMaKoniecWiersza(const char* tekst) {
+    return blokMaKoniecWiersza(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tekst)));
 }
 
 // Kopia krótkiego tekstu (do 64 bajtów) dwoma zachodzącymi na siebie słowami albo blokami, sprawdzanymi na CR
@@ -34,7 +47,7 @@ inline bool kopiujSlowa(char* cel, const char* tekst, std::size_t bajty) {
     std::memcpy(&b, tekst + bajty - sizeof b, sizeof b);
     std::memcpy(cel, &a, sizeof a);
     std::memcpy(cel + bajty - sizeof b, &b, sizeof b);
-    return szukanie::slowoMaZnak<'\r', '\n'>(a) || szukanie::slowoMaZnak<'\r', '\n'>(b);
+    return slowoMaBajt(a, '\r') || slowoMaBajt(a, '\n') || slowoMaBajt(b, '\r') || slowoMaBajt(b, '\n');
 }
 
 inline bool kopiujBloki(char* cel, const char* tekst, std::size_t bajty) {
@@ -158,9 +171,26 @@ private:
     void miejsce(std::size_t bajty) {
         if (bajty > ROZMIAR_BUFORA - zajete) przelejBufor();
     }
-    // Sprawdza tekst źródłowy, nie świeżo skopiowane bajty bufora, na które procesor musiałby czekać.
+    // Sprawdza tekst źródłowy blokami (16, 8 albo 4 bajty, ostatni blok zachodzi na poprzedni), nie czytając
+    // poza nim; nie czyta świeżo skopiowanych bajtów bufora, na które procesor musiałby czekać. W nagłówku:
+    // dla stałych tekstów kompilator rozstrzyga sprawdzenie sam.
+    // Własne, a nie szukanie::maZnak: z ogólnym dopiszWartosc przestaje się rozwijać w miejscu wywołania
+    // (o 2 % więcej instrukcji generowania).
     static bool maKoniecWiersza(const char* tekst, std::size_t bajty) {
-        return szukanie::maZnak<'\r', '\n'>(tekst, bajty);
+        using namespace strumien_wyjsciowy_szczegoly;
+        if (bajty >= 16) {
+            std::size_t i = 0;
+            for (; i + 16 <= bajty; i += 16)
+                if (blokMaKoniecWiersza(tekst + i)) return true;
+            return i < bajty && blokMaKoniecWiersza(tekst + bajty - 16);
+        }
+        if (bajty >= 8)
+            return slowoMaKoniecWiersza<std::uint64_t>(tekst) || slowoMaKoniecWiersza<std::uint64_t>(tekst + bajty - 8);
+        if (bajty >= 4)
+            return slowoMaKoniecWiersza<std::uint32_t>(tekst) || slowoMaKoniecWiersza<std::uint32_t>(tekst + bajty - 4);
+        for (std::size_t i = 0; i < bajty; ++i)
+            if (tekst[i] == '\r' || tekst[i] == '\n') return true;
+        return false;
     }
     static void zamienKonceWierszy(char* tekst, std::size_t bajty);
     void dopiszZPrzelaniem(const char* tekst, std::size_t bajty);
