@@ -326,4 +326,38 @@ TEST(CzytnikJpkV7Xml, WejsciaUszkodzoneNieWywracajaCzytnika) {
     }
 }
 
+// Plik większy niż kawałki tekstu oddawane po drodze (po 8 MB): każdy wiersz, także daleko za pierwszymi
+// kawałkami, wczytany cały; sprzedaż przed zakupami (zwykły układ) i zakupy przed sprzedażą.
+TEST(CzytnikJpkV7Xml, DuzyPlikWczytanyCalyWKazdymUkladzie) {
+    constexpr int WIERSZY = 2600;  // po ok. 4 KB: każda część ma ponad 10 MB
+    const std::string wypelnienie = "<Opis>" + std::string(4000, 'x') + "</Opis>";
+    std::string sprzedaz, zakupy;
+    for (int i = 1; i <= WIERSZY; ++i) {
+        const std::string n = std::to_string(i);
+        sprzedaz += "<SprzedazWiersz><DowodSprzedazy>FV/" + n + "</DowodSprzedazy>" + wypelnienie + "<K_19>" + n +
+                    "</K_19><NazwaKontrahenta>Nabywca " + n + "</NazwaKontrahenta></SprzedazWiersz>";
+        zakupy += "<ZakupWiersz><DowodZakupu>FZ/" + n + "</DowodZakupu>" + wypelnienie + "<K_42>" + n +
+                  "</K_42><NazwaDostawcy>Dostawca " + n + "</NazwaDostawcy></ZakupWiersz>";
+    }
+    for (const bool sprzedazNajpierw : {true, false}) {
+        SCOPED_TRACE(sprzedazNajpierw);
+        testy::SrodowiskoCzytnika s;
+        const std::string wiersze = sprzedazNajpierw ? sprzedaz + zakupy : zakupy + sprzedaz;
+        ASSERT_EQ(s.wczytaj<CzytnikJpkV7Xml>(s.plik("duzy.xml", std::string(NAGLOWEK_V7) + wiersze + "</JPK>")), 0);
+        ASSERT_EQ(s.lista.size(), 2u * WIERSZY);
+        for (int i = 1; i <= WIERSZY; ++i) {
+            const std::string n = std::to_string(i);
+            const Dokument& zakup = s.lista[i - 1];
+            EXPECT_EQ(zakup.numerDok, "FZ/" + n);
+            EXPECT_EQ(zakup.sumaNetto, i);
+            EXPECT_EQ(zakup.nazwaPelnaKontrahenta, "DOSTAWCA " + n);
+            const Dokument& sprzedazy = s.lista[WIERSZY + i - 1];
+            EXPECT_EQ(sprzedazy.numerDok, "FV/" + n);
+            EXPECT_EQ(sprzedazy.sumaNetto, i);
+            EXPECT_EQ(sprzedazy.nazwaPelnaKontrahenta, "NABYWCA " + n);
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+}
+
 }  // namespace
