@@ -232,6 +232,10 @@ TEST(CzytnikJpkV7Xml, RodzajIOznaczeniaWierszaSprzedazy) {
         {"<K_19>0</K_19>", "", "", ""},
         {"<B_SPV_DOSTAWA>1</B_SPV_DOSTAWA><MPP>0</MPP><K_19>1</K_19>", "FVSN", "B_SPV_DOSTAWA", ""},
         {"<tt_wnt>1</tt_wnt><K_19>1</K_19>", "FVSN", "TT_WNT", ""},
+        // Kody w kolejności tabeli, każdy raz, bez względu na wielkość liter i na to, co stoi przed nazwą.
+        {"<MPP>1</MPP><GTU_01>1</GTU_01><mpp>1</mpp><Gtu_13>1</Gtu_13><SW>11</SW><EE> 1</EE>", "", "GTU_01 GTU_13 MPP",
+         ""},
+        {"<XB_SPV>1</XB_SPV><\xA5TP>1</\xA5TP><GTU_1>1</GTU_1><K_19>1</K_19>>1<", "FVSN", "TP B_SPV", ""},
         // Netto zero w groszach (ślad sumowania pól) nie daje rodzaju.
         {"<TypDokumentu>FP</TypDokumentu><K_15>-0.30</K_15><K_17>0.20</K_17><K_19>0.10</K_19>", "", "FP", ""},
         {"<K_11>0.004</K_11>", "", "", ""},
