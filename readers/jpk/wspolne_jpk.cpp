@@ -7,6 +7,7 @@
 #include <set>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "data/stan_aplikacji.h"
@@ -294,23 +295,52 @@ void wpiszKoszykZakupuJpk(Dokument& d, double netto, double vat) {
     *b = netto + vat;
 }
 
+namespace {
+
+struct NazwyZPliku {
+    std::string pelna, symbol, krotka;
+};
+
+// Nazwa pełna (klucz), symbol (bez kroków FARM.) i nazwa krótka z tekstu nazwy w pliku: zależą tylko od niego.
+NazwyZPliku zlozNazwyJpk(std::string_view nazwa) {
+    NazwyZPliku n;
+    n.pelna = std::string(nazwa);
+    zamienNaWielkieLitery(n.pelna);
+    usunSpacjeZKoncow(n.pelna);
+    if (n.pelna.size() < 2) n.pelna = std::string(SPRZEDAZ_DETALICZNA);
+    n.symbol = usunFormePrawna(n.pelna, KROK_PIERWSZY, KROK_OSTATNI, false);
+    usunSpacjeZKoncow(n.symbol);
+    n.krotka = n.symbol.size() < 2 ? std::string(SPRZEDAZ_DETALICZNA) : n.symbol;
+    usunSpacjeZKoncow(n.krotka);
+    zamienNaWielkieLitery(n.krotka);
+    return n;
+}
+
+struct HaszTekstu {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view tekst) const { return std::hash<std::string_view>{}(tekst); }
+};
+
+// Ten sam kontrahent wraca w rejestrze wiele razy, a zdjęcie formy prawnej to najdroższy krok wiersza: nazwy
+// składane raz na tekst nazwy. Zbiór ograniczony: zapełniony zaczyna od nowa.
+constexpr std::size_t NAJWIECEJ_NAZW = 4096;
+
+const NazwyZPliku& nazwyJpk(std::string_view nazwa) {
+    static std::unordered_map<std::string, NazwyZPliku, HaszTekstu, std::equal_to<>> znane;  // jeden wątek
+    if (const auto it = znane.find(nazwa); it != znane.end()) return it->second;
+    if (znane.size() >= NAJWIECEJ_NAZW) znane.clear();
+    return znane.emplace(std::string(nazwa), zlozNazwyJpk(nazwa)).first->second;
+}
+
+}  // namespace
+
 void ustawNazwyKontrahentaJpk(std::string_view nazwa, Dokument& d) {
-    // Teksty składane od razu w polach dokumentu (bez kopii pośrednich), każdy w przydziale na swoją długość.
-    std::string& pelna = d.nazwaPelnaKontrahenta;
-    pelna = std::string(nazwa);
-    zamienNaWielkieLitery(pelna);
-    usunSpacjeZKoncow(pelna);
-    if (pelna.size() < 2) pelna = std::string(SPRZEDAZ_DETALICZNA);
-    d.symbolKontrahenta = usunFormePrawna(pelna, KROK_PIERWSZY, KROK_OSTATNI, false);
-    usunSpacjeZKoncow(d.symbolKontrahenta);
-    bezZapasu(d.symbolKontrahenta);  // forma prawna skróciła kopię pełnej nazwy
-    if (d.symbolKontrahenta.size() < 2)
-        d.nazwaKrotka = std::string(SPRZEDAZ_DETALICZNA);
-    else
-        d.nazwaKrotka = std::string(d.symbolKontrahenta);
-    usunSpacjeZKoncow(d.nazwaKrotka);
-    zamienNaWielkieLitery(d.nazwaKrotka);
-    d.kluczKontrahenta = std::string(pelna);
+    const NazwyZPliku& n = nazwyJpk(nazwa);
+    // Kopie, każda w przydziale na swoją długość.
+    d.nazwaPelnaKontrahenta = std::string(n.pelna);
+    d.symbolKontrahenta = std::string(n.symbol);
+    d.nazwaKrotka = std::string(n.krotka);
+    d.kluczKontrahenta = std::string(n.pelna);
 }
 
 void uzupelnijKrotkiSymbol(Dokument& d) {

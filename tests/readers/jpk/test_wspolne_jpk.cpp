@@ -156,4 +156,30 @@ TEST(OczyscTekstJpk, WrogieWejscieZostajeLiniowe) {
     EXPECT_EQ(bezNawiasu, "");
 }
 
+// Nazwy kontrahenta zależą tylko od tekstu nazwy, także gdy tekstów jest więcej, niż zbiór złożonych nazw mieści
+// (tu 5000, w obie strony), i gdy ten sam kontrahent wraca zapisany inaczej.
+TEST(NazwyKontrahentaJpk, KazdaNazwaTakSamoPrzyPowtorzeniach) {
+    const auto sprawdz = [](const std::string& nazwa, const std::string& pelna, const std::string& symbol) {
+        Dokument d;
+        ustawNazwyKontrahentaJpk(nazwa, d);
+        EXPECT_EQ(d.nazwaPelnaKontrahenta, pelna) << nazwa;
+        EXPECT_EQ(d.kluczKontrahenta, pelna) << nazwa;
+        EXPECT_EQ(d.symbolKontrahenta, symbol) << nazwa;
+        EXPECT_EQ(d.nazwaKrotka, symbol) << nazwa;
+    };
+    constexpr int NAZW = 5000;
+    for (int i = 0; i < NAZW; ++i) {
+        const std::string n = std::to_string(i);
+        sprawdz("Hurtownia Zdrowie " + n + " sp. z o.o.", "HURTOWNIA ZDROWIE " + n + " SP. Z O.O.", "HURT. ZDROWIE " + n);
+        sprawdz(" a ", "SPRZEDA\xAF DETALICZNA", "SPRZEDA\xAF DETALICZNA");
+    }
+    for (int i = NAZW - 1; i >= 0; --i) {
+        const std::string n = std::to_string(i);
+        sprawdz("Hurtownia Zdrowie " + n + " sp. z o.o.", "HURTOWNIA ZDROWIE " + n + " SP. Z O.O.", "HURT. ZDROWIE " + n);
+        sprawdz("HURTOWNIA ZDROWIE " + n + " SP. Z O.O.  ", "HURTOWNIA ZDROWIE " + n + " SP. Z O.O.",
+                "HURT. ZDROWIE " + n);
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
 }  // namespace
