@@ -158,6 +158,28 @@ std::vector<Regula> regulyCzyszczenia(bool zPrefiksemEtd) {
                                       czyszczenie::REGULY_ENCJI_I_SEPARATOROW});
 }
 
+struct HaszTekstu {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view tekst) const { return std::hash<std::string_view>{}(tekst); }
+};
+
+// Wyniki funkcji, która zależy tylko od tekstu (nazwy, adresu z pliku), liczone raz na tekst. Zbiór ograniczony:
+// zapełniony zaczyna od nowa.
+template <typename Wynik>
+class WynikiTekstow {
+public:
+    template <typename Policz>
+    const Wynik& wynik(std::string_view tekst, Policz&& policz) {
+        if (const auto it = znane.find(tekst); it != znane.end()) return it->second;
+        if (znane.size() >= NAJWIECEJ) znane.clear();
+        return znane.emplace(std::string(tekst), policz(tekst)).first->second;
+    }
+
+private:
+    static constexpr std::size_t NAJWIECEJ = 4096;
+    std::unordered_map<std::string, Wynik, HaszTekstu, std::equal_to<>> znane;
+};
+
 bool czyKodPocztowy(const std::string& t, std::size_t poz) {
     return poz + 6 <= t.size() && czyCyfra(t[poz]) && czyCyfra(t[poz + 1]) && t[poz + 2] == '-' &&
            czyCyfra(t[poz + 3]) && czyCyfra(t[poz + 4]) && czyCyfra(t[poz + 5]);
@@ -269,11 +291,45 @@ void rozdzielAdres(const std::string& adres, Dokument& d) {
     rozdzielAdresTekstu(a, d);
 }
 
-void ustawAdresJpk(std::string_view adresZPliku, Dokument& d) {
+namespace {
+
+struct AdresZPliku {
+    std::string ulica, budynek, lokal, kod, miasto, kraj;
+};
+
+void rozdzielAdresZPliku(std::string_view adresZPliku, Dokument& d) {
     std::string adres(adresZPliku);
     zamienNaWielkieLitery(adres);
     usunSpacjeZKoncow(adres);
     rozdzielAdresTekstu(adres, d);
+}
+
+// Części adresu zależą tylko od tekstu, gdy dokument nie ma jeszcze żadnej z nich.
+AdresZPliku zlozAdresJpk(std::string_view adresZPliku) {
+    Dokument d;
+    rozdzielAdresZPliku(adresZPliku, d);
+    return {std::move(d.ulicaKontrahenta), std::move(d.nrBudynkuKontrahenta), std::move(d.nrLokaluKontrahenta),
+            std::move(d.kodPocztowy),      std::move(d.miastoKontrahenta),    std::move(d.krajKontrahenta)};
+}
+
+}  // namespace
+
+void ustawAdresJpk(std::string_view adresZPliku, Dokument& d) {
+    if (!d.ulicaKontrahenta.empty() || !d.nrBudynkuKontrahenta.empty() || !d.nrLokaluKontrahenta.empty() ||
+        !d.kodPocztowy.empty() || !d.miastoKontrahenta.empty() || !d.krajKontrahenta.empty()) {
+        rozdzielAdresZPliku(adresZPliku, d);
+        return;
+    }
+    // Adres kontrahenta wraca z nim w wielu wierszach: rozdzielany raz na tekst.
+    static WynikiTekstow<AdresZPliku> znane;  // jeden wątek
+    const AdresZPliku& a = znane.wynik(adresZPliku, zlozAdresJpk);
+    // Kopie, każda w przydziale na swoją długość.
+    d.ulicaKontrahenta = std::string(a.ulica);
+    d.nrBudynkuKontrahenta = std::string(a.budynek);
+    d.nrLokaluKontrahenta = std::string(a.lokal);
+    d.kodPocztowy = std::string(a.kod);
+    d.miastoKontrahenta = std::string(a.miasto);
+    d.krajKontrahenta = std::string(a.kraj);
 }
 
 void wpiszKoszykZakupuJpk(Dokument& d, double netto, double vat) {
@@ -316,20 +372,11 @@ NazwyZPliku zlozNazwyJpk(std::string_view nazwa) {
     return n;
 }
 
-struct HaszTekstu {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view tekst) const { return std::hash<std::string_view>{}(tekst); }
-};
-
 // Ten sam kontrahent wraca w rejestrze wiele razy, a zdjęcie formy prawnej to najdroższy krok wiersza: nazwy
-// składane raz na tekst nazwy. Zbiór ograniczony: zapełniony zaczyna od nowa.
-constexpr std::size_t NAJWIECEJ_NAZW = 4096;
-
+// składane raz na tekst nazwy.
 const NazwyZPliku& nazwyJpk(std::string_view nazwa) {
-    static std::unordered_map<std::string, NazwyZPliku, HaszTekstu, std::equal_to<>> znane;  // jeden wątek
-    if (const auto it = znane.find(nazwa); it != znane.end()) return it->second;
-    if (znane.size() >= NAJWIECEJ_NAZW) znane.clear();
-    return znane.emplace(std::string(nazwa), zlozNazwyJpk(nazwa)).first->second;
+    static WynikiTekstow<NazwyZPliku> znane;  // jeden wątek
+    return znane.wynik(nazwa, zlozNazwyJpk);
 }
 
 }  // namespace

@@ -182,4 +182,36 @@ TEST(NazwyKontrahentaJpk, KazdaNazwaTakSamoPrzyPowtorzeniach) {
     }
 }
 
+// Adres z pliku: te same części za każdym razem; dokument, który ma już miasto, dostaje kraj z niego jak dotąd.
+TEST(AdresJpk, TeSameCzesciPrzyPowtorzeniachIPolachJuzWypelnionych) {
+    struct Przypadek {
+        const char* adres;
+        const char *ulica, *budynek, *lokal, *kod, *miasto, *kraj;
+    };
+    const Przypadek przypadki[] = {
+        {"ul. Długa 10/2, 00-950 Warszawa", "DŁUGA", "10", "2", "00-950", "WARSZAWA", "POLSKA"},
+        {"Kwiatowa 1 31-147 Kraków", "KWIATOWA", "1", "", "31-147", "KRAKÓW", "POLSKA"},
+        {"", "", "", "", "", "", "POLSKA"},
+    };
+    for (int powtorzenie = 0; powtorzenie < 2; ++powtorzenie) {
+        for (const Przypadek& p : przypadki) {
+            SCOPED_TRACE(p.adres);
+            Dokument d;
+            ustawAdresJpk(p.adres, d);
+            EXPECT_EQ(d.ulicaKontrahenta, p.ulica);
+            EXPECT_EQ(d.nrBudynkuKontrahenta, p.budynek);
+            EXPECT_EQ(d.nrLokaluKontrahenta, p.lokal);
+            EXPECT_EQ(d.kodPocztowy, p.kod);
+            EXPECT_EQ(d.miastoKontrahenta, p.miasto);
+            EXPECT_EQ(d.krajKontrahenta, p.kraj);
+        }
+    }
+    Dokument d;
+    d.miastoKontrahenta = "WARSZAWA, NIEMCY";
+    ustawAdresJpk("x", d);
+    EXPECT_EQ(d.ulicaKontrahenta, "X");
+    EXPECT_EQ(d.miastoKontrahenta, "WARSZAWA");
+    EXPECT_EQ(d.krajKontrahenta, " NIEMCY");
+}
+
 }  // namespace
