@@ -95,6 +95,16 @@ std::string typJakoOznaczenie(std::string_view typ, const char* const (&typy)[3]
     return "";
 }
 
+// Kraj z kodu: wiersze mają zwykle ten sam kod, więc ostatni wynik zostaje pod ręką.
+std::string nazwaKrajuZKodu(std::string_view kod) {
+    static std::string ostatniKod, ostatniaNazwa;  // jeden wątek
+    if (kod != ostatniKod) {
+        ostatniKod = kod;
+        ostatniaNazwa = kodKrajuNaNazwe(ostatniKod);
+    }
+    return ostatniaNazwa;
+}
+
 bool czyPlatnoscNatychmiastowa(std::string forma) {
     zamienNaWielkieLitery(forma);
     return forma == "G" || zawieraTekst(forma, "GOTÓWK") || zawieraTekst(forma, "GOTOWK") ||
@@ -159,7 +169,7 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d)
     d.NIP = e.zawartosc("NrKontrahenta");
     const std::string_view kodKraju = e.zawartosc("KodKrajuNadaniaTIN");
     if (kodKraju.size() >= 2) {
-        d.krajKontrahenta = kodKrajuNaNazwe(std::string(kodKraju));
+        d.krajKontrahenta = nazwaKrajuZKodu(kodKraju);
         d.NIP.insert(0, kodKraju);
     }
     zamienNaWielkieLitery(d.NIP);
