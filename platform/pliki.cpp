@@ -54,9 +54,14 @@ void zamienCrLfNaLfWMiejscu(std::string& tekst) {
                 czytaj += 16;
                 continue;
             }
-            // Blok z CR: bajty przed nim przesunięte, reszta bloku czytana jeszcze raz za CR.
+            // Blok z CR: bajty przed nim przesunięte, reszta bloku czytana jeszcze raz za CR. Gdy zapis jest co
+            // najmniej 16 bajtów za odczytem, cały blok idzie jednym przepisaniem (bajty za CR nadpisze dalszy
+            // zapis albo utnie koniec), bez wołania memmove na odcinek zmiennej długości.
             const std::size_t przedCr = szukanie::pierwszyBit(maska);
-            std::memmove(poczatek + pisz, poczatek + czytaj, przedCr);
+            if (czytaj - pisz >= 16)
+                std::memcpy(poczatek + pisz, poczatek + czytaj, 16);
+            else
+                std::memmove(poczatek + pisz, poczatek + czytaj, przedCr);
             pisz += przedCr;
             czytaj += przedCr;
         }

@@ -37,6 +37,20 @@ TEST(Pliki, ZamianaCrLfNaKazdejPozycjiBloku) {
     }
 }
 
+// Wiele wierszy różnej długości: zapis daleko za odczytem (po kilkunastu CR LF) przepisuje bloki inną drogą.
+TEST(Pliki, ZamianaCrLfWDlugimTekscie) {
+    std::string tekst, oczekiwany;
+    for (std::size_t wiersz = 0; wiersz < 300; ++wiersz) {
+        const std::string tresc(wiersz * 7 % 41, static_cast<char>('a' + wiersz % 26));
+        const char* const konce[] = {"\r\n", "\r", "\r\r\n", "\n"};
+        const char* const poZamianie[] = {"\n", "\r", "\r\n", "\n"};
+        tekst += tresc + konce[wiersz % 4 == 3 ? wiersz / 4 % 4 : 0];
+        oczekiwany += tresc + poZamianie[wiersz % 4 == 3 ? wiersz / 4 % 4 : 0];
+    }
+    EXPECT_EQ(pliki::crLfNaLf(tekst), oczekiwany);
+    EXPECT_EQ(pliki::crLfNaLf(tekst + "x\r"), oczekiwany + "x\r");
+}
+
 TEST(Pliki, ZapisTekstowyIOdczytZZamianaCrLf) {
     testy::KatalogTymczasowy katalog;
     const std::string sciezka = katalog.sciezka("plik.txt");
