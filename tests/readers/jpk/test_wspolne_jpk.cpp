@@ -170,14 +170,15 @@ TEST(NazwyKontrahentaJpk, KazdaNazwaTakSamoPrzyPowtorzeniach) {
     constexpr int NAZW = 5000;
     for (int i = 0; i < NAZW; ++i) {
         const std::string n = std::to_string(i);
-        sprawdz("Hurtownia Zdrowie " + n + " sp. z o.o.", "HURTOWNIA ZDROWIE " + n + " SP. Z O.O.", "HURT. ZDROWIE " + n);
+        const std::string pelna = "HURTOWNIA ZDROWIE " + n + " SP. Z O.O.", symbol = "HURT. ZDROWIE " + n;
+        sprawdz("Hurtownia Zdrowie " + n + " sp. z o.o.", pelna, symbol);
         sprawdz(" a ", "SPRZEDA\xAF DETALICZNA", "SPRZEDA\xAF DETALICZNA");
     }
     for (int i = NAZW - 1; i >= 0; --i) {
         const std::string n = std::to_string(i);
-        sprawdz("Hurtownia Zdrowie " + n + " sp. z o.o.", "HURTOWNIA ZDROWIE " + n + " SP. Z O.O.", "HURT. ZDROWIE " + n);
-        sprawdz("HURTOWNIA ZDROWIE " + n + " SP. Z O.O.  ", "HURTOWNIA ZDROWIE " + n + " SP. Z O.O.",
-                "HURT. ZDROWIE " + n);
+        const std::string pelna = "HURTOWNIA ZDROWIE " + n + " SP. Z O.O.", symbol = "HURT. ZDROWIE " + n;
+        sprawdz("Hurtownia Zdrowie " + n + " sp. z o.o.", pelna, symbol);
+        sprawdz(pelna + "  ", pelna, symbol);
         if (::testing::Test::HasFailure()) return;
     }
 }
