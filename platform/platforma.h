@@ -91,4 +91,9 @@ void doradzDuzeStronySterty(std::size_t bajty);
 bool zastapPlik(const std::string& zrodlo, const std::string& cel);
 bool usunPlik(const std::string& sciezka);
 
+// Rada dla systemu: treść bloku nie będzie już czytana (przetworzona część tekstu pliku), więc całe strony
+// w nim mogą od razu wrócić do systemu. Blok zostaje przydzielony; odczyt da potem zera albo dawne bajty.
+// Gdzie system takiej rady nie zna, nic nie robi.
+void oddajStrony(void* poczatek, std::size_t bajty);
+
 }  // namespace platforma

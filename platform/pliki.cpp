@@ -54,9 +54,14 @@ void zamienCrLfNaLfWMiejscu(std::string& tekst) {
                 czytaj += 16;
                 continue;
             }
-            // Blok z CR: bajty przed nim przesunięte, reszta bloku czytana jeszcze raz za CR.
+            // Blok z CR: bajty przed nim przesunięte, reszta bloku czytana jeszcze raz za CR. Gdy zapis jest co
+            // najmniej 16 bajtów za odczytem, cały blok idzie jednym przepisaniem (bajty za CR nadpisze dalszy
+            // zapis albo utnie koniec), bez wołania memmove na odcinek zmiennej długości.
             const std::size_t przedCr = szukanie::pierwszyBit(maska);
-            std::memmove(poczatek + pisz, poczatek + czytaj, przedCr);
+            if (czytaj - pisz >= 16)
+                std::memcpy(poczatek + pisz, poczatek + czytaj, 16);
+            else
+                std::memmove(poczatek + pisz, poczatek + czytaj, przedCr);
             pisz += przedCr;
             czytaj += przedCr;
         }
@@ -73,17 +78,24 @@ bool wczytaj(const std::string& sciezka, std::string& zawartosc, bool zamienCrLf
     Plik plik = otworz(sciezka, "rb");
     if (!plik) return false;
     std::string bufor;
-    // Rozmiar z góry: jeden przydział zamiast kolejnych podwojeń przy dużych plikach.
+    // Rozmiar z góry: jeden przydział i odczyt wprost do wyniku, bez kopii przez bufor pośredni.
     if (std::fseek(plik.get(), 0, SEEK_END) == 0) {
-        // Folder lub urządzenie podaje rozmiar bez sensu: wtedy czytamy bez rezerwacji.
+        // Folder lub urządzenie podaje rozmiar bez sensu: wtedy czytamy kawałkami.
         const long rozmiar = std::ftell(plik.get());
         constexpr long najwiekszaRezerwacja = 1L << 30;
         if (rozmiar > 0 && rozmiar <= najwiekszaRezerwacja) {
             bufor.reserve(static_cast<std::size_t>(rozmiar));
             platforma::doradzDuzeStrony(bufor.data(), bufor.capacity());
+            bufor.resize(static_cast<std::size_t>(rozmiar));
         }
         std::rewind(plik.get());
     }
+    if (!bufor.empty()) {
+        // Plik skrócony w trakcie: zostaje tyle, ile przeczytano.
+        const std::size_t wprost = std::fread(bufor.data(), 1, bufor.size(), plik.get());
+        if (wprost < bufor.size()) bufor.resize(wprost);
+    }
+    // Reszta (plik urósł w trakcie albo rozmiar nieznany) kawałkami aż do końca pliku.
     char kawalek[65536];
     std::size_t przeczytane = 0;
     while ((przeczytane = std::fread(kawalek, 1, sizeof kawalek, plik.get())) > 0) bufor.append(kawalek, przeczytane);

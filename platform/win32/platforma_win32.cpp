@@ -149,4 +149,7 @@ bool usunPlik(const std::string& sciezka) { return DeleteFileA(sciezka.c_str()) 
 void doradzDuzeStrony(void*, std::size_t) {}
 void doradzDuzeStronySterty(std::size_t) {}
 
+// Strony sterty Windows wracają do systemu dopiero ze zwolnieniem bloku.
+void oddajStrony(void*, std::size_t) {}
+
 }  // namespace platforma

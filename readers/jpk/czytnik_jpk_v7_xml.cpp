@@ -1,6 +1,6 @@
 #include "readers/jpk/czytnik_jpk_v7_xml.h"
 
-#include <vector>
+#include <cstdint>
 
 #include "model/elementy_wiersza.h"
 #include "model/kraje.h"
@@ -44,19 +44,27 @@ constexpr std::string_view elementyZakupu[] = {
 
 double kwota(const ElementyWiersza& e, std::string_view nazwa) { return tekstNaLiczbe(e.zawartosc(nazwa)); }
 
-// Miejsca tekstu ">1<" w wierszu: za nimi zamyka się element z zawartością 1.
-std::vector<std::size_t> miejscaJedynek(std::string_view wiersz) {
-    std::vector<std::size_t> miejsca;
-    for (std::size_t p = wiersz.find(">1<"); p != std::string_view::npos; p = wiersz.find(">1<", p + 1))
-        miejsca.push_back(p);
-    return miejsca;
-}
+// ASCII a-z na A-Z, reszta bez zmian: kody oznaczeń są w ASCII, więc bajt spoza ASCII żadnemu nie odpowiada.
+constexpr char wielkaAscii(char z) { return z >= 'a' && z <= 'z' ? static_cast<char>(z - 'a' + 'A') : z; }
 
-// Wiersz zawiera (bez względu na wielkość liter) kod + ">1<": kod stoi tuż przed jednym z miejsc ">1<".
-bool czyOznaczony(std::string_view wiersz, const std::vector<std::size_t>& jedynki, std::string_view kod) {
-    for (std::size_t p : jedynki)
-        if (p >= kod.size() && rowneBezWielkosciLiter(wiersz.substr(p - kod.size(), kod.size()), kod)) return true;
-    return false;
+// Kody wiersza (bez względu na wielkość liter) stojące tuż przed jednym z miejsc ">1<", za którymi zamyka się
+// element z zawartością 1; bit i odpowiada kodowi i. Ostatni bajt kodu sprawdzany najpierw: pełne porównanie
+// tylko dla kodów, które mogą pasować.
+template <std::size_t N>
+std::uint32_t oznaczeniaWiersza(std::string_view wiersz, const std::string_view (&kody)[N]) {
+    static_assert(N <= 32);
+    std::uint32_t znalezione = 0;
+    for (std::size_t p = wiersz.find(">1<"); p != std::string_view::npos; p = wiersz.find(">1<", p + 1)) {
+        if (p == 0) continue;
+        const char przed = wielkaAscii(wiersz[p - 1]);
+        for (std::size_t i = 0; i < N; ++i) {
+            const std::string_view kod = kody[i];
+            if (p >= kod.size() && przed == wielkaAscii(kod.back()) &&
+                rowneBezWielkosciLiter(wiersz.substr(p - kod.size(), kod.size()), kod))
+                znalezione |= std::uint32_t{1} << i;
+        }
+    }
+    return znalezione;
 }
 
 std::string dataLubWystawienia(std::string_view tekst, const std::string& dataWystawienia) {
@@ -69,6 +77,14 @@ void dopiszKod(std::string& kody, std::string_view kod) {
     kody += kod;
 }
 
+// Kody wiersza dopisane w kolejności tabeli.
+template <std::size_t N>
+void dopiszOznaczenia(std::string& kodyWiersza, std::string_view wiersz, const std::string_view (&kody)[N]) {
+    const std::uint32_t znalezione = oznaczeniaWiersza(wiersz, kody);
+    for (std::size_t i = 0; i < N; ++i)
+        if (znalezione >> i & 1) dopiszKod(kodyWiersza, kody[i]);
+}
+
 std::string typJakoOznaczenie(std::string_view typ, const char* const (&typy)[3]) {
     for (const char* kod : typy)
         if (typ == kod) {
@@ -77,6 +93,16 @@ std::string typJakoOznaczenie(std::string_view typ, const char* const (&typy)[3]
             return oznaczenie;
         }
     return "";
+}
+
+// Kraj z kodu: wiersze mają zwykle ten sam kod, więc ostatni wynik zostaje pod ręką.
+std::string nazwaKrajuZKodu(std::string_view kod) {
+    static std::string ostatniKod, ostatniaNazwa;  // jeden wątek
+    if (kod != ostatniKod) {
+        ostatniKod = kod;
+        ostatniaNazwa = kodKrajuNaNazwe(ostatniKod);
+    }
+    return ostatniaNazwa;
 }
 
 bool czyPlatnoscNatychmiastowa(std::string forma) {
@@ -143,7 +169,7 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d)
     d.NIP = e.zawartosc("NrKontrahenta");
     const std::string_view kodKraju = e.zawartosc("KodKrajuNadaniaTIN");
     if (kodKraju.size() >= 2) {
-        d.krajKontrahenta = kodKrajuNaNazwe(std::string(kodKraju));
+        d.krajKontrahenta = nazwaKrajuZKodu(kodKraju);
         d.NIP.insert(0, kodKraju);
     }
     zamienNaWielkieLitery(d.NIP);
@@ -160,9 +186,7 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d)
 
     const std::string_view typDokumentu = e.zawartosc("TypDokumentu");
     d.kodyJPKV7 = typJakoOznaczenie(typDokumentu, typySprzedazy);
-    const std::vector<std::size_t> jedynki = miejscaJedynek(w);
-    for (std::string_view kod : oznaczeniaSprzedazy)
-        if (czyOznaczony(w, jedynki, kod)) dopiszKod(d.kodyJPKV7, kod);
+    dopiszOznaczenia(d.kodyJPKV7, w, oznaczeniaSprzedazy);
     usunSpacjeZKoncow(d.kodyJPKV7);
 
     if (typDokumentu == "FP" && groszeNetto > 0) d.typDok = "FVSF";
@@ -205,8 +229,6 @@ void CzytnikJpkV7Xml::wypelnijDokumentZakupu(std::string_view w, Dokument& d) {
     }
 
     d.kodyJPKV7 = typJakoOznaczenie(e.zawartosc("DokumentZakupu"), typyZakupu);
-    const std::vector<std::size_t> jedynki = miejscaJedynek(w);
-    for (std::string_view kod : oznaczeniaZakupu)
-        if (czyOznaczony(w, jedynki, kod)) dopiszKod(d.kodyJPKV7, kod);
+    dopiszOznaczenia(d.kodyJPKV7, w, oznaczeniaZakupu);
     usunSpacjeZKoncow(d.kodyJPKV7);
 }

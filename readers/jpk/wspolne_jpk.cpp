@@ -3,10 +3,12 @@
 #include <emmintrin.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <set>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "data/stan_aplikacji.h"
@@ -15,6 +17,7 @@
 #include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
+#include "platform/platforma.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
@@ -48,6 +51,25 @@ std::vector<std::string> zadeklarowanePrefiksy(const std::string& tekst) {
     return prefiksy;
 }
 
+// memmove krótkiego odcinka w tekście, który się skraca (cel przed źródłem): odcinki między prefiksami mają
+// zwykle kilkanaście bajtów, więc bez wołania. Każdy odczyt odcinka przed zapisem, więc zachodzenie nie szkodzi.
+inline void kopiujDoPrzodu(char* cel, const char* zrodlo, std::size_t n) {
+    if (n >= 16 && n <= 32) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zrodlo));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zrodlo + n - 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cel), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cel + n - 16), b);
+    } else if (n >= 8 && n < 16) {
+        std::uint64_t a, b;
+        std::memcpy(&a, zrodlo, 8);
+        std::memcpy(&b, zrodlo + n - 8, 8);
+        std::memcpy(cel, &a, 8);
+        std::memcpy(cel + n - 8, &b, 8);
+    } else {
+        std::memmove(cel, zrodlo, n);
+    }
+}
+
 // Prefiks bez ':' (zwykły przypadek): każde ':' poprzedzone prefiksem to wystąpienie "prefiks:", a dwa
 // wystąpienia nie mogą na siebie zachodzić. Kandydaci (pierwszy znak prefiksu i ':' za nim) szukani po 16
 // pozycji naraz zamiast osobnego szukania każdego ':' (są co kilkanaście bajtów). Zapis w miejscu nie sięga
@@ -60,8 +82,10 @@ void usunPrefiksBezDwukropka(std::string& tekst, std::string_view prefiks) {
     std::size_t od = 0;
     bool jest = false;
     const auto wystapienie = [&](std::size_t poczatek) {
-        if (std::memcmp(dane + poczatek, prefiks.data(), dlugosc) != 0) return;
-        if (w != od) std::memmove(dane + w, dane + od, poczatek - od);
+        // Pierwszy bajt i ':' już się zgadzają; prefiks ma kilka bajtów, więc bez wołania memcmp.
+        for (std::size_t k = 1; k < dlugosc; ++k)
+            if (dane[poczatek + k] != prefiks[k]) return;
+        if (w != od) kopiujDoPrzodu(dane + w, dane + od, poczatek - od);
         w += poczatek - od;
         od = poczatek + dlugosc + 1;
         jest = true;
@@ -155,6 +179,28 @@ std::vector<Regula> regulyCzyszczenia(bool zPrefiksemEtd) {
     return czyszczenie::polaczReguly({regulyZnakowUtf8, czyszczenie::REGULY_XMLNS_I_TNS, etd, regulyNsITypu,
                                       czyszczenie::REGULY_ENCJI_I_SEPARATOROW});
 }
+
+struct HaszTekstu {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view tekst) const { return std::hash<std::string_view>{}(tekst); }
+};
+
+// Wyniki funkcji, która zależy tylko od tekstu (nazwy, adresu z pliku), liczone raz na tekst. Zbiór ograniczony:
+// zapełniony zaczyna od nowa.
+template <typename Wynik>
+class WynikiTekstow {
+public:
+    template <typename Policz>
+    const Wynik& wynik(std::string_view tekst, Policz&& policz) {
+        if (const auto it = znane.find(tekst); it != znane.end()) return it->second;
+        if (znane.size() >= NAJWIECEJ) znane.clear();
+        return znane.emplace(std::string(tekst), policz(tekst)).first->second;
+    }
+
+private:
+    static constexpr std::size_t NAJWIECEJ = 4096;
+    std::unordered_map<std::string, Wynik, HaszTekstu, std::equal_to<>> znane;
+};
 
 bool czyKodPocztowy(const std::string& t, std::size_t poz) {
     return poz + 6 <= t.size() && czyCyfra(t[poz]) && czyCyfra(t[poz + 1]) && t[poz + 2] == '-' &&
@@ -267,11 +313,45 @@ void rozdzielAdres(const std::string& adres, Dokument& d) {
     rozdzielAdresTekstu(a, d);
 }
 
-void ustawAdresJpk(std::string_view adresZPliku, Dokument& d) {
+namespace {
+
+struct AdresZPliku {
+    std::string ulica, budynek, lokal, kod, miasto, kraj;
+};
+
+void rozdzielAdresZPliku(std::string_view adresZPliku, Dokument& d) {
     std::string adres(adresZPliku);
     zamienNaWielkieLitery(adres);
     usunSpacjeZKoncow(adres);
     rozdzielAdresTekstu(adres, d);
+}
+
+// Części adresu zależą tylko od tekstu, gdy dokument nie ma jeszcze żadnej z nich.
+AdresZPliku zlozAdresJpk(std::string_view adresZPliku) {
+    Dokument d;
+    rozdzielAdresZPliku(adresZPliku, d);
+    return {std::move(d.ulicaKontrahenta), std::move(d.nrBudynkuKontrahenta), std::move(d.nrLokaluKontrahenta),
+            std::move(d.kodPocztowy),      std::move(d.miastoKontrahenta),    std::move(d.krajKontrahenta)};
+}
+
+}  // namespace
+
+void ustawAdresJpk(std::string_view adresZPliku, Dokument& d) {
+    if (!d.ulicaKontrahenta.empty() || !d.nrBudynkuKontrahenta.empty() || !d.nrLokaluKontrahenta.empty() ||
+        !d.kodPocztowy.empty() || !d.miastoKontrahenta.empty() || !d.krajKontrahenta.empty()) {
+        rozdzielAdresZPliku(adresZPliku, d);
+        return;
+    }
+    // Adres kontrahenta wraca z nim w wielu wierszach: rozdzielany raz na tekst.
+    static WynikiTekstow<AdresZPliku> znane;  // jeden wątek
+    const AdresZPliku& a = znane.wynik(adresZPliku, zlozAdresJpk);
+    // Kopie, każda w przydziale na swoją długość.
+    d.ulicaKontrahenta = std::string(a.ulica);
+    d.nrBudynkuKontrahenta = std::string(a.budynek);
+    d.nrLokaluKontrahenta = std::string(a.lokal);
+    d.kodPocztowy = std::string(a.kod);
+    d.miastoKontrahenta = std::string(a.miasto);
+    d.krajKontrahenta = std::string(a.kraj);
 }
 
 void wpiszKoszykZakupuJpk(Dokument& d, double netto, double vat) {
@@ -293,23 +373,43 @@ void wpiszKoszykZakupuJpk(Dokument& d, double netto, double vat) {
     *b = netto + vat;
 }
 
+namespace {
+
+struct NazwyZPliku {
+    std::string pelna, symbol, krotka;
+};
+
+// Nazwa pełna (klucz), symbol (bez kroków FARM.) i nazwa krótka z tekstu nazwy w pliku: zależą tylko od niego.
+NazwyZPliku zlozNazwyJpk(std::string_view nazwa) {
+    NazwyZPliku n;
+    n.pelna = std::string(nazwa);
+    zamienNaWielkieLitery(n.pelna);
+    usunSpacjeZKoncow(n.pelna);
+    if (n.pelna.size() < 2) n.pelna = std::string(SPRZEDAZ_DETALICZNA);
+    n.symbol = usunFormePrawna(n.pelna, KROK_PIERWSZY, KROK_OSTATNI, false);
+    usunSpacjeZKoncow(n.symbol);
+    n.krotka = n.symbol.size() < 2 ? std::string(SPRZEDAZ_DETALICZNA) : n.symbol;
+    usunSpacjeZKoncow(n.krotka);
+    zamienNaWielkieLitery(n.krotka);
+    return n;
+}
+
+// Ten sam kontrahent wraca w rejestrze wiele razy, a zdjęcie formy prawnej to najdroższy krok wiersza: nazwy
+// składane raz na tekst nazwy.
+const NazwyZPliku& nazwyJpk(std::string_view nazwa) {
+    static WynikiTekstow<NazwyZPliku> znane;  // jeden wątek
+    return znane.wynik(nazwa, zlozNazwyJpk);
+}
+
+}  // namespace
+
 void ustawNazwyKontrahentaJpk(std::string_view nazwa, Dokument& d) {
-    // Teksty składane od razu w polach dokumentu (bez kopii pośrednich), każdy w przydziale na swoją długość.
-    std::string& pelna = d.nazwaPelnaKontrahenta;
-    pelna = std::string(nazwa);
-    zamienNaWielkieLitery(pelna);
-    usunSpacjeZKoncow(pelna);
-    if (pelna.size() < 2) pelna = std::string(SPRZEDAZ_DETALICZNA);
-    d.symbolKontrahenta = usunFormePrawna(pelna, KROK_PIERWSZY, KROK_OSTATNI, false);
-    usunSpacjeZKoncow(d.symbolKontrahenta);
-    bezZapasu(d.symbolKontrahenta);  // forma prawna skróciła kopię pełnej nazwy
-    if (d.symbolKontrahenta.size() < 2)
-        d.nazwaKrotka = std::string(SPRZEDAZ_DETALICZNA);
-    else
-        d.nazwaKrotka = std::string(d.symbolKontrahenta);
-    usunSpacjeZKoncow(d.nazwaKrotka);
-    zamienNaWielkieLitery(d.nazwaKrotka);
-    d.kluczKontrahenta = std::string(pelna);
+    const NazwyZPliku& n = nazwyJpk(nazwa);
+    // Kopie, każda w przydziale na swoją długość.
+    d.nazwaPelnaKontrahenta = std::string(n.pelna);
+    d.symbolKontrahenta = std::string(n.symbol);
+    d.nazwaKrotka = std::string(n.krotka);
+    d.kluczKontrahenta = std::string(n.pelna);
 }
 
 void uzupelnijKrotkiSymbol(Dokument& d) {
@@ -361,14 +461,52 @@ int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& s
 
 int CzytnikEwidencjiJpk::wczytajPlik() { return otworzPlikJpk(opis, tekstPliku, status); }
 
+namespace {
+
+// Przeczytany tekst pliku oddawany systemowi po drodze, co najmniej tyle bajtów naraz: przy milionie wierszy
+// tekst pliku (0,6 GB) i dokumenty nie zajmują pamięci razem.
+constexpr std::size_t ODDAWANE_NARAZ = std::size_t{8} << 20;
+
+// Tekst od miejsca "oddane" do początku bieżącego wiersza nie będzie już czytany.
+class OddawanieTekstu {
+public:
+    OddawanieTekstu(std::string& tekst, std::size_t od) : tekst(tekst), oddane(od) {}
+    void doWiersza(std::string_view wiersz) {
+        const auto poczatek = static_cast<std::size_t>(wiersz.data() - tekst.data());
+        if (poczatek < oddane || poczatek - oddane < ODDAWANE_NARAZ) return;
+        platforma::oddajStrony(tekst.data() + oddane, poczatek - oddane);
+        oddane = poczatek;
+    }
+
+private:
+    std::string& tekst;
+    std::size_t oddane;
+};
+
+}  // namespace
+
 int CzytnikEwidencjiJpk::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     // Wiersze jako widoki na tekst pliku; dokumenty wypełniane od razu na liście.
     const std::vector<std::string_view> zakupy = widokiZawartosciZnacznika("ZakupWiersz", tekstPliku);
     const std::vector<std::string_view> sprzedaz = widokiZawartosciZnacznika("SprzedazWiersz", tekstPliku);
     zarezerwujDokumenty(*wczytaneDokumenty, zakupy.size() + sprzedaz.size());
-    for (std::string_view wiersz : zakupy) wypelnijZakup(wiersz, wczytaneDokumenty->emplace_back());
-    for (std::string_view wiersz : sprzedaz) wypelnijSprzedaz(wiersz, wczytaneDokumenty->emplace_back());
+    // Wiersze jednej nazwy idą po kolei i nie zachodzą na siebie, więc tekst przed bieżącym wierszem jest
+    // przeczytany. Przy zakupach oddawany dopiero za końcem ostatniego wiersza sprzedaży (czytanej potem).
+    std::size_t koniecSprzedazy = 0;
+    if (!sprzedaz.empty())
+        koniecSprzedazy = static_cast<std::size_t>(sprzedaz.back().data() + sprzedaz.back().size() - tekstPliku.data());
+    OddawanieTekstu zaSprzedaza(tekstPliku, koniecSprzedazy);
+    for (std::string_view wiersz : zakupy) {
+        zaSprzedaza.doWiersza(wiersz);
+        wypelnijZakup(wiersz, wczytaneDokumenty->emplace_back());
+    }
+    OddawanieTekstu odPoczatku(tekstPliku, 0);
+    for (std::string_view wiersz : sprzedaz) {
+        odPoczatku.doWiersza(wiersz);
+        wypelnijSprzedaz(wiersz, wczytaneDokumenty->emplace_back());
+    }
+    std::string().swap(tekstPliku);  // częściowo oddany: już do niczego
     zakonczWczytanie();
     return 0;
 }

@@ -37,6 +37,20 @@ TEST(Pliki, ZamianaCrLfNaKazdejPozycjiBloku) {
     }
 }
 
+// Wiele wierszy różnej długości: zapis daleko za odczytem (po kilkunastu CR LF) przepisuje bloki inną drogą.
+TEST(Pliki, ZamianaCrLfWDlugimTekscie) {
+    std::string tekst, oczekiwany;
+    for (std::size_t wiersz = 0; wiersz < 300; ++wiersz) {
+        const std::string tresc(wiersz * 7 % 41, static_cast<char>('a' + wiersz % 26));
+        const char* const konce[] = {"\r\n", "\r", "\r\r\n", "\n"};
+        const char* const poZamianie[] = {"\n", "\r", "\r\n", "\n"};
+        tekst += tresc + konce[wiersz % 4 == 3 ? wiersz / 4 % 4 : 0];
+        oczekiwany += tresc + poZamianie[wiersz % 4 == 3 ? wiersz / 4 % 4 : 0];
+    }
+    EXPECT_EQ(pliki::crLfNaLf(tekst), oczekiwany);
+    EXPECT_EQ(pliki::crLfNaLf(tekst + "x\r"), oczekiwany + "x\r");
+}
+
 TEST(Pliki, ZapisTekstowyIOdczytZZamianaCrLf) {
     testy::KatalogTymczasowy katalog;
     const std::string sciezka = katalog.sciezka("plik.txt");
@@ -50,6 +64,35 @@ TEST(Pliki, ZapisTekstowyIOdczytZZamianaCrLf) {
     EXPECT_FALSE(pliki::wczytaj(katalog.sciezka("brak.txt"), tekst));
     EXPECT_EQ(tekst, "");
 }
+
+// Odczyt wprost do wyniku: plik pusty, krótszy i dłuższy od kawałka 64 KB; folder to błąd, nie pusty tekst.
+TEST(Pliki, OdczytCalegoPlikuKazdegoRozmiaru) {
+    testy::KatalogTymczasowy katalog;
+    for (const std::size_t rozmiar : {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{65537},
+                                      std::size_t{300001}}) {
+        std::string dane(rozmiar, '\0');
+        for (std::size_t i = 0; i < rozmiar; ++i) dane[i] = static_cast<char>((i * 7 + i / 251) % 256);
+        const std::string sciezka = katalog.sciezka("plik" + std::to_string(rozmiar) + ".bin");
+        ASSERT_TRUE(pliki::zapisz(sciezka, dane));
+        std::string odczytane = "stare";
+        ASSERT_TRUE(pliki::wczytaj(sciezka, odczytane)) << rozmiar;
+        EXPECT_EQ(odczytane, dane) << rozmiar;
+    }
+    std::filesystem::create_directory(platforma::sciezkaSystemowa(katalog.sciezka("folder")));
+    std::string tekst = "stare";
+    EXPECT_FALSE(pliki::wczytaj(katalog.sciezka("folder"), tekst));
+    EXPECT_EQ(tekst, "");
+}
+
+#ifdef __linux__
+// Plik, który podaje rozmiar 0, a ma treść (jak plik rosnący w trakcie): czytany do końca.
+TEST(Pliki, OdczytPlikuBezRozmiaru) {
+    std::string tekst;
+    ASSERT_TRUE(pliki::wczytaj("/proc/self/status", tekst));
+    EXPECT_NE(tekst.find("Name:"), std::string::npos);
+    EXPECT_EQ(tekst.back(), '\n');
+}
+#endif
 
 TEST(Pliki, ZapisAtomowyZastepujePlikAPrzyBledzieZostawiaStary) {
     testy::KatalogTymczasowy katalog;

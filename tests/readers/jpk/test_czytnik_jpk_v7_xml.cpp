@@ -232,6 +232,10 @@ TEST(CzytnikJpkV7Xml, RodzajIOznaczeniaWierszaSprzedazy) {
         {"<K_19>0</K_19>", "", "", ""},
         {"<B_SPV_DOSTAWA>1</B_SPV_DOSTAWA><MPP>0</MPP><K_19>1</K_19>", "FVSN", "B_SPV_DOSTAWA", ""},
         {"<tt_wnt>1</tt_wnt><K_19>1</K_19>", "FVSN", "TT_WNT", ""},
+        // Kody w kolejności tabeli, każdy raz, bez względu na wielkość liter i na to, co stoi przed nazwą.
+        {"<MPP>1</MPP><GTU_01>1</GTU_01><mpp>1</mpp><Gtu_13>1</Gtu_13><SW>11</SW><EE> 1</EE>", "", "GTU_01 GTU_13 MPP",
+         ""},
+        {"<XB_SPV>1</XB_SPV><\xA5TP>1</\xA5TP><GTU_1>1</GTU_1><K_19>1</K_19>>1<", "FVSN", "TP B_SPV", ""},
         // Netto zero w groszach (ślad sumowania pól) nie daje rodzaju.
         {"<TypDokumentu>FP</TypDokumentu><K_15>-0.30</K_15><K_17>0.20</K_17><K_19>0.10</K_19>", "", "FP", ""},
         {"<K_11>0.004</K_11>", "", "", ""},
@@ -323,6 +327,40 @@ TEST(CzytnikJpkV7Xml, WejsciaUszkodzoneNieWywracajaCzytnika) {
         const int wynik = s.wczytaj<CzytnikJpkV7Xml>(s.plik("uszkodzony.xml", tresc));
         EXPECT_TRUE(wynik == 0 || wynik == 1);
         EXPECT_FALSE(s.op.komunikaty.empty());
+    }
+}
+
+// Plik większy niż kawałki tekstu oddawane po drodze (po 8 MB): każdy wiersz, także daleko za pierwszymi
+// kawałkami, wczytany cały; sprzedaż przed zakupami (zwykły układ) i zakupy przed sprzedażą.
+TEST(CzytnikJpkV7Xml, DuzyPlikWczytanyCalyWKazdymUkladzie) {
+    constexpr int WIERSZY = 2600;  // po ok. 4 KB: każda część ma ponad 10 MB
+    const std::string wypelnienie = "<Opis>" + std::string(4000, 'x') + "</Opis>";
+    std::string sprzedaz, zakupy;
+    for (int i = 1; i <= WIERSZY; ++i) {
+        const std::string n = std::to_string(i);
+        sprzedaz += "<SprzedazWiersz><DowodSprzedazy>FV/" + n + "</DowodSprzedazy>" + wypelnienie + "<K_19>" + n +
+                    "</K_19><NazwaKontrahenta>Nabywca " + n + "</NazwaKontrahenta></SprzedazWiersz>";
+        zakupy += "<ZakupWiersz><DowodZakupu>FZ/" + n + "</DowodZakupu>" + wypelnienie + "<K_42>" + n +
+                  "</K_42><NazwaDostawcy>Dostawca " + n + "</NazwaDostawcy></ZakupWiersz>";
+    }
+    for (const bool sprzedazNajpierw : {true, false}) {
+        SCOPED_TRACE(sprzedazNajpierw);
+        testy::SrodowiskoCzytnika s;
+        const std::string wiersze = sprzedazNajpierw ? sprzedaz + zakupy : zakupy + sprzedaz;
+        ASSERT_EQ(s.wczytaj<CzytnikJpkV7Xml>(s.plik("duzy.xml", std::string(NAGLOWEK_V7) + wiersze + "</JPK>")), 0);
+        ASSERT_EQ(s.lista.size(), 2u * WIERSZY);
+        for (int i = 1; i <= WIERSZY; ++i) {
+            const std::string n = std::to_string(i);
+            const Dokument& zakup = s.lista[i - 1];
+            EXPECT_EQ(zakup.numerDok, "FZ/" + n);
+            EXPECT_EQ(zakup.sumaNetto, i);
+            EXPECT_EQ(zakup.nazwaPelnaKontrahenta, "DOSTAWCA " + n);
+            const Dokument& sprzedazy = s.lista[WIERSZY + i - 1];
+            EXPECT_EQ(sprzedazy.numerDok, "FV/" + n);
+            EXPECT_EQ(sprzedazy.sumaNetto, i);
+            EXPECT_EQ(sprzedazy.nazwaPelnaKontrahenta, "NABYWCA " + n);
+            if (::testing::Test::HasFailure()) return;
+        }
     }
 }
 

@@ -156,4 +156,63 @@ TEST(OczyscTekstJpk, WrogieWejscieZostajeLiniowe) {
     EXPECT_EQ(bezNawiasu, "");
 }
 
+// Nazwy kontrahenta zależą tylko od tekstu nazwy, także gdy tekstów jest więcej, niż zbiór złożonych nazw mieści
+// (tu 5000, w obie strony), i gdy ten sam kontrahent wraca zapisany inaczej.
+TEST(NazwyKontrahentaJpk, KazdaNazwaTakSamoPrzyPowtorzeniach) {
+    const auto sprawdz = [](const std::string& nazwa, const std::string& pelna, const std::string& symbol) {
+        Dokument d;
+        ustawNazwyKontrahentaJpk(nazwa, d);
+        EXPECT_EQ(d.nazwaPelnaKontrahenta, pelna) << nazwa;
+        EXPECT_EQ(d.kluczKontrahenta, pelna) << nazwa;
+        EXPECT_EQ(d.symbolKontrahenta, symbol) << nazwa;
+        EXPECT_EQ(d.nazwaKrotka, symbol) << nazwa;
+    };
+    constexpr int NAZW = 5000;
+    for (int i = 0; i < NAZW; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string pelna = "HURTOWNIA ZDROWIE " + n + " SP. Z O.O.", symbol = "HURT. ZDROWIE " + n;
+        sprawdz("Hurtownia Zdrowie " + n + " sp. z o.o.", pelna, symbol);
+        sprawdz(" a ", "SPRZEDA\xAF DETALICZNA", "SPRZEDA\xAF DETALICZNA");
+    }
+    for (int i = NAZW - 1; i >= 0; --i) {
+        const std::string n = std::to_string(i);
+        const std::string pelna = "HURTOWNIA ZDROWIE " + n + " SP. Z O.O.", symbol = "HURT. ZDROWIE " + n;
+        sprawdz("Hurtownia Zdrowie " + n + " sp. z o.o.", pelna, symbol);
+        sprawdz(pelna + "  ", pelna, symbol);
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
+// Adres z pliku: te same części za każdym razem; dokument, który ma już miasto, dostaje kraj z niego jak dotąd.
+TEST(AdresJpk, TeSameCzesciPrzyPowtorzeniachIPolachJuzWypelnionych) {
+    struct Przypadek {
+        const char* adres;
+        const char *ulica, *budynek, *lokal, *kod, *miasto, *kraj;
+    };
+    const Przypadek przypadki[] = {
+        {"ul. Długa 10/2, 00-950 Warszawa", "DŁUGA", "10", "2", "00-950", "WARSZAWA", "POLSKA"},
+        {"Kwiatowa 1 31-147 Kraków", "KWIATOWA", "1", "", "31-147", "KRAKÓW", "POLSKA"},
+        {"", "", "", "", "", "", "POLSKA"},
+    };
+    for (int powtorzenie = 0; powtorzenie < 2; ++powtorzenie) {
+        for (const Przypadek& p : przypadki) {
+            SCOPED_TRACE(p.adres);
+            Dokument d;
+            ustawAdresJpk(p.adres, d);
+            EXPECT_EQ(d.ulicaKontrahenta, p.ulica);
+            EXPECT_EQ(d.nrBudynkuKontrahenta, p.budynek);
+            EXPECT_EQ(d.nrLokaluKontrahenta, p.lokal);
+            EXPECT_EQ(d.kodPocztowy, p.kod);
+            EXPECT_EQ(d.miastoKontrahenta, p.miasto);
+            EXPECT_EQ(d.krajKontrahenta, p.kraj);
+        }
+    }
+    Dokument d;
+    d.miastoKontrahenta = "WARSZAWA, NIEMCY";
+    ustawAdresJpk("x", d);
+    EXPECT_EQ(d.ulicaKontrahenta, "X");
+    EXPECT_EQ(d.miastoKontrahenta, "WARSZAWA");
+    EXPECT_EQ(d.krajKontrahenta, " NIEMCY");
+}
+
 }  // namespace
