@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -71,7 +72,7 @@ const char* const znacznikiPolJpk[] = {
 };
 constexpr std::size_t LICZBA_POL_JPK = std::size(znacznikiPolJpk);
 // Pole 27 (tylko przy dokładnie 28 polach): typ dokumentu.
-const char* const typyDokumentuJpk[] = {"", " RO", " WEW", " FP", " MK", " VAT_RR"};
+const char* const typyDokumentuJpk[] = {"", "RO", "WEW", "FP", "MK", "VAT_RR"};
 
 // Czyszczenie tekstu pliku: cudzysłowy (także 0x84 i 0x94) znikają, ';' staje się kropką, apostrof i '&'
 // odstępem, reszta zostaje (CR obsługiwany osobno).
@@ -236,15 +237,39 @@ bool pobierzWierszInfo(const std::string& tekst, std::string& info) {
 
 // Pola wartości znaczników po przecinkach, bez zapisywania listy pól (krótkie pola: bajt po bajcie zamiast
 // szukania każdego przecinka osobno). Pole za końcem jest puste (nie powtarza ostatniego, żeby krótki wiersz
-// nie ustawiał wszystkich dalszych znaczników).
+// nie ustawiał wszystkich dalszych znaczników). Kody z pól i typ dopisane do kodów już w dokumencie dają kody
+// różne, w porządku bajtów, rozdzielone pojedynczym odstępem (jak unikalneTeksty z podzielTekst: słowa między
+// odstępami i ';', bez pustych); kod z pola jest jednym słowem, więc trafia na listę słów wprost.
 void dopiszZnacznikiJpk(std::string_view wartosc, Dokument& dokument) {
+    // Słowa na stosie: kody z pól, typ i zwykle kilka kodów już w dokumencie; więcej słów idzie do wektora.
+    constexpr std::size_t SLOWA_NA_STOSIE = 32;
+    std::array<std::string_view, SLOWA_NA_STOSIE> naStosie;
+    std::vector<std::string_view> wWektorze;
+    std::size_t liczba = 0;
+    const auto dodaj = [&](std::string_view slowo) {
+        if (liczba == SLOWA_NA_STOSIE && wWektorze.empty()) wWektorze.assign(naStosie.begin(), naStosie.end());
+        if (liczba >= SLOWA_NA_STOSIE)
+            wWektorze.push_back(slowo);
+        else
+            naStosie[liczba] = slowo;
+        ++liczba;
+    };
+
+    const std::string_view kody(dokument.kodyJPKV7);
+    std::size_t poczatekSlowa = 0;
+    for (std::size_t i = 0; i <= kody.size(); ++i) {
+        if (i < kody.size() && kody[i] != ' ' && kody[i] != ';') continue;
+        if (i > poczatekSlowa) dodaj(kody.substr(poczatekSlowa, i - poczatekSlowa));
+        poczatekSlowa = i + 1;
+    }
+
     std::size_t numer = 0;
     std::size_t poczatek = 0;
     std::string_view typ;  // pole LICZBA_POL_JPK
     for (std::size_t i = 0; i <= wartosc.size(); ++i) {
         if (i < wartosc.size() && wartosc[i] != ',') continue;
         const std::string_view pole = wartosc.substr(poczatek, i - poczatek);
-        if (numer < LICZBA_POL_JPK && pole == "1") (dokument.kodyJPKV7 += ' ') += znacznikiPolJpk[numer];
+        if (numer < LICZBA_POL_JPK && pole == "1") dodaj(znacznikiPolJpk[numer]);
         if (numer == LICZBA_POL_JPK) typ = pole;
         ++numer;
         poczatek = i + 1;
@@ -252,24 +277,19 @@ void dopiszZnacznikiJpk(std::string_view wartosc, Dokument& dokument) {
     // Typ tylko przy dokładnie LICZBA_POL_JPK + 1 polach: cyfra 1..5 wybiera typ dokumentu.
     if (numer == LICZBA_POL_JPK + 1 && typ.size() == 1 && typ[0] >= '1' &&
         static_cast<std::size_t>(typ[0] - '0') < std::size(typyDokumentuJpk))
-        dokument.kodyJPKV7 += typyDokumentuJpk[typ[0] - '0'];
-    // Kody różne, w porządku bajtów, rozdzielone pojedynczym odstępem (jak unikalneTeksty z podzielTekst:
-    // słowa między odstępami i ';', bez pustych).
-    const std::string_view kody(dokument.kodyJPKV7);
-    std::vector<std::string_view> slowa;
-    slowa.reserve(LICZBA_POL_JPK + 2);  // kody z pól, typ dokumentu i kody już w dokumencie (zwykle kilka)
-    std::size_t poczatekSlowa = 0;
-    for (std::size_t i = 0; i <= kody.size(); ++i) {
-        if (i < kody.size() && kody[i] != ' ' && kody[i] != ';') continue;
-        if (i > poczatekSlowa) slowa.push_back(kody.substr(poczatekSlowa, i - poczatekSlowa));
-        poczatekSlowa = i + 1;
-    }
+        dodaj(typyDokumentuJpk[typ[0] - '0']);
+
+    const std::span<std::string_view> slowa =
+        liczba > SLOWA_NA_STOSIE ? std::span<std::string_view>(wWektorze) : std::span(naStosie.data(), liczba);
     std::sort(slowa.begin(), slowa.end());
-    slowa.erase(std::unique(slowa.begin(), slowa.end()), slowa.end());
+    const auto koniec = std::unique(slowa.begin(), slowa.end());
+    std::size_t dlugosc = 0;
+    for (auto slowo = slowa.begin(); slowo != koniec; ++slowo) dlugosc += slowo->size() + 1;
     std::string wynik;
-    for (std::string_view kod : slowa) {
+    wynik.reserve(dlugosc);
+    for (auto slowo = slowa.begin(); slowo != koniec; ++slowo) {
         if (!wynik.empty()) wynik += ' ';
-        wynik += kod;
+        wynik += *slowo;
     }
     dokument.kodyJPKV7 = std::move(wynik);
 }
@@ -313,21 +333,32 @@ struct WpisSekcji {
 };
 using WartosciSekcji = std::vector<WpisSekcji>;
 
-// Równe klucze w kolejności pliku: widoki wskazują na ten sam tekst, więc porządek adresów to porządek wierszy
-// (sortowanie w miejscu daje to samo co stabilne, bez bufora pomocniczego).
+// Sortowane są małe wpisy (początek klucza, numer wiersza) zamiast całych wierszy; numery rosną w kolejności pliku,
+// więc równe klucze zostają w niej jak przy stabilnym sortowaniu. Wynik zebrany w nowy wektor dokładnej długości.
 void uporzadkujWpisy(WartosciSekcji& wpisy) {
-    std::sort(wpisy.begin(), wpisy.end(), [](const WpisSekcji& a, const WpisSekcji& b) {
+    struct MiejsceWpisu {
+        std::uint64_t poczatek;
+        std::size_t numer;
+    };
+    std::vector<MiejsceWpisu> porzadek(wpisy.size());
+    for (std::size_t i = 0; i < wpisy.size(); ++i) porzadek[i] = {wpisy[i].poczatek, i};
+    std::sort(porzadek.begin(), porzadek.end(), [&wpisy](const MiejsceWpisu& a, const MiejsceWpisu& b) {
         if (a.poczatek != b.poczatek) return a.poczatek < b.poczatek;
-        const int porownanie = a.klucz.compare(b.klucz);
-        return porownanie != 0 ? porownanie < 0 : a.wartosc.data() < b.wartosc.data();
+        const int porownanie = wpisy[a.numer].klucz.compare(wpisy[b.numer].klucz);
+        return porownanie != 0 ? porownanie < 0 : a.numer < b.numer;
     });
+    // Ostatni z serii równych kluczy wygrywa.
+    const auto ostatniZSerii = [&](std::size_t i) {
+        return i + 1 == porzadek.size() || wpisy[porzadek[i + 1].numer].klucz != wpisy[porzadek[i].numer].klucz;
+    };
     std::size_t zostaje = 0;
-    for (std::size_t i = 0; i < wpisy.size(); ++i) {
-        if (i + 1 < wpisy.size() && wpisy[i + 1].klucz == wpisy[i].klucz) continue;  // ostatni z serii wygrywa
-        if (zostaje != i) wpisy[zostaje] = wpisy[i];
-        ++zostaje;
-    }
-    wpisy.resize(zostaje);
+    for (std::size_t i = 0; i < porzadek.size(); ++i) zostaje += ostatniZSerii(i);
+    WartosciSekcji wynik;
+    wynik.reserve(zostaje);
+    platforma::doradzDuzeStrony(wynik.data(), wynik.capacity() * sizeof(WpisSekcji));
+    for (std::size_t i = 0; i < porzadek.size(); ++i)
+        if (ostatniZSerii(i)) wynik.push_back(wpisy[porzadek[i].numer]);
+    wpisy = std::move(wynik);
 }
 
 // Wartość dla klucza, gdy klucze przychodzą rosnąco (dokumenty po porządku kluczy): jedno przejście po wpisach.
