@@ -1,5 +1,7 @@
 #include "readers/mala_ksiegowosc/czytnik_mala_ksiegowosc_ini.h"
 
+#include <emmintrin.h>
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -152,10 +154,16 @@ void oczyscTekst(std::string& tekst) {
     std::size_t i = 0;
     while (i < n) {
         if (i + 16 <= n) {
+            const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + i));
             const unsigned maska =
                 szukanie::maskaZnakow<'"', ';', '\'', '&', '\r', '\x84', '\x94'>(dane + i);
             const std::size_t zwykle = maska == 0 ? 16 : szukanie::pierwszyBit(maska);
-            if (pisz != i) std::memmove(dane + pisz, dane + i, zwykle);
+            // Cały blok zapisany naraz: jego bajty są już w rejestrze, a za zwykłymi bajtami zapis nie nadpisze
+            // nieczytanych, gdy wynik stoi w miejscu albo co najmniej 16 bajtów za czytaniem.
+            if (maska == 0 || pisz == i || i - pisz >= 16)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dane + pisz), blok);
+            else
+                std::memmove(dane + pisz, dane + i, zwykle);
             pisz += zwykle;
             i += zwykle;
             if (maska == 0) continue;
@@ -261,9 +269,12 @@ void wypelnij(std::string_view sekcja, std::uint64_t flagi, Dokument& d) {
     usunSpacjeZKoncow(d.kodyJPKV7);
     zamienWszystkie(d.kodyJPKV7, "  ", " ");
 
+    // Brak klucza to pusta wartość: jej kwota liczona raz.
+    const double pusta = tekstNaKwote({});
+    const auto kwota = [pusta](std::string_view wartosc) { return wartosc.empty() ? pusta : tekstNaKwote(wartosc); };
     for (const KwotyStawki& k : kwotyStawek) {
-        const double netto = tekstNaKwote(w[k.kluczNetto]);
-        const double vat = k.kluczVat != K_BRAK ? tekstNaKwote(w[k.kluczVat]) : 0.0;
+        const double netto = kwota(w[k.kluczNetto]);
+        const double vat = k.kluczVat != K_BRAK ? kwota(w[k.kluczVat]) : 0.0;
         d.*k.netto = netto;
         d.*k.vat = vat;
         d.*k.brutto = netto + vat;
