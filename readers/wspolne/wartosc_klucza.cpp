@@ -61,21 +61,35 @@ std::vector<std::string> wartosciKluczaLinii(std::string_view tekst, std::string
 
 namespace {
 
-// Bajty po zamienNaWielkieLitery (porównanie bez względu na wielkość liter bajt po bajcie). Budowana przy
-// pierwszym użyciu: tablica liter w model/tekst.cpp powstaje przy starcie programu w nieznanej kolejności.
+// Bajty po zamienNaWielkieLitery (porównanie bez względu na wielkość liter bajt po bajcie) i dla każdego wyniku
+// bajty, które się na niego zamieniają (litera i jej mała; przy innej liczbie odsiewanie blokami się nie stosuje).
+// Budowane przy pierwszym użyciu: tablica liter w model/tekst.cpp powstaje przy starcie programu w nieznanej
+// kolejności.
 using WielkieBajty = std::array<unsigned char, 256>;
-const WielkieBajty& wielkieBajty() {
-    static const WielkieBajty tabela = [] {
-        WielkieBajty wynik{};
+struct TablicaLiter {
+    WielkieBajty wielkie{};
+    std::array<std::array<unsigned char, 2>, 256> pierwowzory{};
+    std::array<unsigned char, 256> liczbaPierwowzorow{};
+};
+const TablicaLiter& tablicaLiter() {
+    static const TablicaLiter tablica = [] {
+        TablicaLiter wynik;
         for (unsigned b = 0; b < 256; ++b) {
             std::string znak(1, static_cast<char>(b));
             zamienNaWielkieLitery(znak);
-            wynik[b] = static_cast<unsigned char>(znak[0]);
+            const auto wielka = static_cast<unsigned char>(znak[0]);
+            wynik.wielkie[b] = wielka;
+            unsigned char& liczba = wynik.liczbaPierwowzorow[wielka];
+            if (liczba < 2) wynik.pierwowzory[wielka][liczba] = static_cast<unsigned char>(b);
+            if (liczba < 255) ++liczba;
         }
+        for (unsigned b = 0; b < 256; ++b)
+            if (wynik.liczbaPierwowzorow[b] == 1) wynik.pierwowzory[b][1] = wynik.pierwowzory[b][0];
         return wynik;
     }();
-    return tabela;
+    return tablica;
 }
+const WielkieBajty& wielkieBajty() { return tablicaLiter().wielkie; }
 
 bool rowneWielkimi(const WielkieBajty& wielkie, std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -159,7 +173,8 @@ void ZestawKluczy::wartosci(std::string_view tekst, std::span<std::string_view> 
 }
 
 std::uint64_t ZestawKluczy::flagiBezWielkosciLiter(std::string_view tekst, std::string_view poczatekWartosci) const {
-    const WielkieBajty& wielkie = wielkieBajty();
+    const TablicaLiter& litery = tablicaLiter();
+    const WielkieBajty& wielkie = litery.wielkie;
     const std::uint64_t wszystkie = maskaPierwszych(klucze.size());
     std::uint64_t wynik = 0;
     const char* const dane = tekst.data();
@@ -177,10 +192,17 @@ std::uint64_t ZestawKluczy::flagiBezWielkosciLiter(std::string_view tekst, std::
                 wynik |= std::uint64_t{1} << i;
         }
     };
+    // '=' bez pierwszego bajtu wartości (bez względu na wielkość liter) tuż za nim odpada całym blokiem.
+    const unsigned char pierwsza = w > 0 ? wielkie[static_cast<unsigned char>(poczatekWartosci[0])] : 0;
+    const bool odsiewanie = w > 0 && litery.liczbaPierwowzorow[pierwsza] <= 2;
+    const char pierwowzor1 = static_cast<char>(litery.pierwowzory[pierwsza][0]);
+    const char pierwowzor2 = static_cast<char>(litery.pierwowzory[pierwsza][1]);
     std::size_t i = 0;
-    for (; i + 16 <= n && wynik != wszystkie; i += 16)
-        for (unsigned maska = szukanie::maskaZnakow<'='>(dane + i); maska != 0; maska &= maska - 1)
-            sprawdz(i + szukanie::pierwszyBit(maska));
+    for (; i + 17 <= n && wynik != wszystkie; i += 16) {
+        unsigned maska = szukanie::maskaZnakow<'='>(dane + i);
+        if (maska != 0 && odsiewanie) maska &= szukanie::maskaBajtow(dane + i + 1, pierwowzor1, pierwowzor2);
+        for (; maska != 0; maska &= maska - 1) sprawdz(i + szukanie::pierwszyBit(maska));
+    }
     for (; i < n && wynik != wszystkie; ++i)
         if (dane[i] == '=') sprawdz(i);
     return wynik;

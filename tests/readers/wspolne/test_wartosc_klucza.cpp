@@ -47,7 +47,7 @@ TEST(WartoscKlucza, TylkoNaPoczatkuLinii) {
 // klucze z tym samym ostatnim bajtem, klucz z LF.
 TEST(WartoscKlucza, ZestawKluczyJakPrzeszukiwanie) {
     const std::string tekst = "[Dokument 1]\nOPIS=VAT=7 i NETTO=9\nXNETTO=1\nNETTO=2\n=start\nMPP=TAK\n"
-                              "Gtu-05=Takze\nŁÓDŹ=tak\nwew=nie\nWEW=tAk\nPUSTY=\nOSTATNI=koniec=";
+                              "Gtu-05=Takze\nŁÓDŹ=tak\nwew=nie\nWEW=tAk\nMIASTO=łódź\nPUSTY=\nOSTATNI=koniec=";
     const std::vector<std::string_view> klucze = {"VAT",     "NETTO", "XNETTO", "OPIS", "",
                                                   "MPP",     "PUSTY", "OSTATNI", "BRAK", "tak\nPUSTY",
                                                   "[Dokument 1]\nOPIS", "TO", "ETTO", "x"};
@@ -76,6 +76,7 @@ TEST(WartoscKlucza, ZestawKluczyJakPrzeszukiwanie) {
         {"WEW", "tak", true},   {"EW", "tak", true},  {"NETTO", "tak", false}, {"", "tak", true},
         {"OSTATNI", "koniec=", true}, {"OSTATNI", "koniec==", false}, {"PUSTY", "", true},
         {"ŁÓDŹ", "Tak", true},  {"ódź", "tak", true}, {"GTU-06", "tak", false}, {"X", "tak", false},
+        {"miasto", "ŁÓDŹ", true}, {"ASTO", "Łó", true}, {"MIASTO", "lodz", false}, {"OSTATNI", "KONIEC", true},
     };
     for (const Flaga& f : flagi) {
         const std::string wzor = std::string(f.klucz) + "=" + f.wartosc;
