@@ -377,9 +377,7 @@ private:
 
 // Górna granica liczby wierszy dlaKazdegoWiersza: każdy wiersz poza ostatnim kończy się LF albo ';'.
 std::size_t najwiecejWierszy(std::string_view tekst) {
-    std::size_t granice = 0;
-    for (char znak : tekst) granice += (znak == '\n') | (znak == ';');
-    return granice + 1;
+    return szukanie::policz(tekst.data(), tekst.size(), '\n') + szukanie::policz(tekst.data(), tekst.size(), ';') + 1;
 }
 
 // Wiersze jak podzielTekst(tekst, '\n'): cały tekst przycięty z odstępów, podział na LF i ';', bez pustych.
@@ -388,9 +386,9 @@ void dlaKazdegoWiersza(std::string_view tekst, Obsluga obsluz) {
     const std::size_t pierwszy = tekst.find_first_not_of(' ');
     if (pierwszy == std::string_view::npos) return;
     tekst = tekst.substr(pierwszy, tekst.find_last_not_of(' ') - pierwszy + 1);
-    std::size_t poczatek = 0;
-    for (std::size_t i = 0; i <= tekst.size(); ++i) {
-        if (i < tekst.size() && tekst[i] != '\n' && tekst[i] != ';') continue;
+    // Granice wierszy szukane blokami po 16 bajtów.
+    for (std::size_t poczatek = 0; poczatek <= tekst.size();) {
+        const std::size_t i = szukanie::pierwszyZDwoch<'\n', ';'>(tekst.data(), poczatek, tekst.size());
         if (i > poczatek) obsluz(tekst.substr(poczatek, i - poczatek));
         poczatek = i + 1;
     }
