@@ -62,4 +62,6 @@ bool SekcjaEpp::czyMaKoniecWiersza() const { return tekst.find('\n') != std::str
 
 bool SekcjaEpp::zaczynaSieOd(std::string_view poczatek) const { return tekst.substr(0, poczatek.size()) == poczatek; }
 
-std::string_view SekcjaEpp::widokPolaWiersza(std::string_view wiersz, unsigned n) { return ::widokPola(wiersz, n, ','); }
+std::string_view SekcjaEpp::widokPolaWiersza(std::string_view wiersz, unsigned n) {
+    return ::widokPola(wiersz, n, ',');
+}
