@@ -1,8 +1,13 @@
 #include "readers/mala_ksiegowosc/czytnik_mala_ksiegowosc_ini.h"
 
+#include <emmintrin.h>
+
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <string_view>
+#include <vector>
 
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
@@ -37,7 +42,7 @@ constexpr RegulaRodzaju regulyRodzaju[] = {
     {"FA", Warunek::tak, Warunek::nieTak, "KFVSN"},
 };
 
-bool spelnia(Warunek warunek, const std::string& wartosc) {
+bool spelnia(Warunek warunek, std::string_view wartosc) {
     switch (warunek) {
         case Warunek::dowolny: return true;
         case Warunek::tak: return wartosc == "tak";
@@ -67,28 +72,61 @@ constexpr Oznaczenie oznaczenia[] = {
     {"IMP", "IMP"},
 };
 
+// Flagi sekcji: "FAKTURA" (sekcja jest fakturą), potem klucze oznaczeń w ich kolejności (bit 1 + indeks).
+constexpr std::size_t LICZBA_OZNACZEN = std::size(oznaczenia);
+constexpr auto kluczeFlag = [] {
+    std::array<std::string_view, LICZBA_OZNACZEN + 1> klucze{"FAKTURA"};
+    for (std::size_t i = 0; i < LICZBA_OZNACZEN; ++i) klucze[i + 1] = oznaczenia[i].klucz;
+    return klucze;
+}();
+constexpr std::uint64_t FLAGA_FAKTURY = 1;
+
+// Klucze wartości czytane z sekcji, wszystkie jednym przejściem (indeksy w tej kolejności).
+enum Klucz : std::size_t {
+    K_NAZWA, K_ULICA, K_KOD, K_MIASTO, K_KRAJ, K_NIP, K_SYMBOL, K_KOREKTA, K_PARAGON, K_NUMER, K_DATA, K_DOSTAWA,
+    K_TERMIN, K_FORMA, K_NETTO, K_VAT, K_BRUTTO, K_ZAPLACONO, K_NETTO23, K_VAT23, K_NETTO22, K_VAT22, K_NETTO8,
+    K_VAT8, K_NETTO7, K_VAT7, K_NETTO5, K_VAT5, K_NETTO3, K_VAT3, K_NETTO0, K_NETTOZW, LICZBA_KLUCZY, K_BRAK
+};
+constexpr std::string_view kluczeWartosci[LICZBA_KLUCZY] = {
+    "KONTRAHENT-NAZWA PELNA", "KONTRAHENT-ULICA", "KONTRAHENT-KOD POCZTOWY", "KONTRAHENT-MIEJSCOWOSC",
+    "KONTRAHENT-KRAJ", "KONTRAHENT-NIP", "SYMBOL DOKUMENTU", "KOREKTA", "PARAGON FISKALNY", "NUMER FAKTURY",
+    "DATA FAKTURY", "DATA DOSTAWY", "TERMIN ZAPŁATY", "FORMA ZAPŁATY", "NETTO", "VAT", "BRUTTO", "ZAPŁACONO",
+    "NETTO-23", "VAT-23", "NETTO-22", "VAT-22", "NETTO-08", "VAT-08", "NETTO-07", "VAT-07", "NETTO-05", "VAT-05",
+    "NETTO-03", "VAT-03", "NETTO-0", "NETTO ZWOLNIONE",
+};
+
+// Zestawy budowane przy pierwszym użyciu (porównanie bez wielkości liter korzysta z tablicy liter programu).
+const ZestawKluczy& zestawWartosci() {
+    static const ZestawKluczy zestaw(kluczeWartosci);
+    return zestaw;
+}
+const ZestawKluczy& zestawFlag() {
+    static const ZestawKluczy zestaw(kluczeFlag);
+    return zestaw;
+}
+
 // Kwoty według stawek; brutto to netto + VAT (bez klucza VAT: VAT 0).
 struct KwotyStawki {
-    const char* kluczNetto;
-    const char* kluczVat;  // nullptr: brak
+    Klucz kluczNetto;
+    Klucz kluczVat;  // K_BRAK: brak
     double Dokument::*netto;
     double Dokument::*vat;
     double Dokument::*brutto;
 };
 constexpr KwotyStawki kwotyStawek[] = {
-    {"NETTO-23", "VAT-23", &Dokument::netto23, &Dokument::VAT23, &Dokument::brutto23},
-    {"NETTO-22", "VAT-22", &Dokument::netto22, &Dokument::VAT22, &Dokument::brutto22},
-    {"NETTO-08", "VAT-08", &Dokument::netto8, &Dokument::VAT8, &Dokument::brutto8},
-    {"NETTO-07", "VAT-07", &Dokument::netto7, &Dokument::VAT7, &Dokument::brutto7},
-    {"NETTO-05", "VAT-05", &Dokument::netto5, &Dokument::VAT5, &Dokument::brutto5},
-    {"NETTO-03", "VAT-03", &Dokument::netto3, &Dokument::VAT3, &Dokument::brutto3},
-    {"NETTO-0", nullptr, &Dokument::netto0, &Dokument::VAT0, &Dokument::brutto0},
-    {"NETTO ZWOLNIONE", nullptr, &Dokument::nettoZW, &Dokument::VATZW, &Dokument::bruttoZW},
+    {K_NETTO23, K_VAT23, &Dokument::netto23, &Dokument::VAT23, &Dokument::brutto23},
+    {K_NETTO22, K_VAT22, &Dokument::netto22, &Dokument::VAT22, &Dokument::brutto22},
+    {K_NETTO8, K_VAT8, &Dokument::netto8, &Dokument::VAT8, &Dokument::brutto8},
+    {K_NETTO7, K_VAT7, &Dokument::netto7, &Dokument::VAT7, &Dokument::brutto7},
+    {K_NETTO5, K_VAT5, &Dokument::netto5, &Dokument::VAT5, &Dokument::brutto5},
+    {K_NETTO3, K_VAT3, &Dokument::netto3, &Dokument::VAT3, &Dokument::brutto3},
+    {K_NETTO0, K_BRAK, &Dokument::netto0, &Dokument::VAT0, &Dokument::brutto0},
+    {K_NETTOZW, K_BRAK, &Dokument::nettoZW, &Dokument::VATZW, &Dokument::bruttoZW},
 };
 
 
 // Pierwsza cyfra od pozycji 3 zaczyna numer budynku (ulica "3 MAJA 5" zachowuje swój numer).
-void rozdzielUlice(const std::string& wartosc, Dokument& d) {
+void rozdzielUlice(std::string_view wartosc, Dokument& d) {
     std::size_t cyfra = std::string::npos;
     if (wartosc.size() > 3) {
         for (std::size_t i = 3; i < wartosc.size(); ++i)
@@ -98,10 +136,10 @@ void rozdzielUlice(const std::string& wartosc, Dokument& d) {
             }
     }
     if (cyfra == std::string::npos) {
-        d.ulicaKontrahenta = wartosc;
+        d.ulicaKontrahenta = std::string(wartosc);
     } else {
-        d.ulicaKontrahenta = wartosc.substr(0, cyfra);
-        d.nrBudynkuKontrahenta = wartosc.substr(cyfra);
+        d.ulicaKontrahenta = std::string(wartosc.substr(0, cyfra));
+        d.nrBudynkuKontrahenta = std::string(wartosc.substr(cyfra));
     }
     usunSpacjeZKoncow(d.ulicaKontrahenta);
 }
@@ -116,10 +154,16 @@ void oczyscTekst(std::string& tekst) {
     std::size_t i = 0;
     while (i < n) {
         if (i + 16 <= n) {
+            const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + i));
             const unsigned maska =
                 szukanie::maskaZnakow<'"', ';', '\'', '&', '\r', '\x84', '\x94'>(dane + i);
             const std::size_t zwykle = maska == 0 ? 16 : szukanie::pierwszyBit(maska);
-            if (pisz != i) std::memmove(dane + pisz, dane + i, zwykle);
+            // Cały blok zapisany naraz: jego bajty są już w rejestrze, a za zwykłymi bajtami zapis nie nadpisze
+            // nieczytanych, gdy wynik stoi w miejscu albo co najmniej 16 bajtów za czytaniem.
+            if (maska == 0 || pisz == i || i - pisz >= 16)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dane + pisz), blok);
+            else
+                std::memmove(dane + pisz, dane + i, zwykle);
             pisz += zwykle;
             i += zwykle;
             if (maska == 0) continue;
@@ -157,17 +201,95 @@ std::size_t nastepnaSekcja(const std::string& tekst, std::size_t od) {
     return std::string::npos;
 }
 
-// Sekcje z "FAKTURA=tak" po kolei, jako widoki tekstu (bez kopii sekcji).
-template <typename Obsluga>
-void dlaKazdejFaktury(const std::string& tekst, Obsluga obsluz) {
+// Sekcja z "FAKTURA=tak" (widok tekstu, bez kopii) i jej flagi.
+struct Faktura {
+    std::string_view sekcja;
+    std::uint64_t flagi;
+};
+
+// Faktury po kolei: flagi każdej sekcji zebrane jednym przejściem.
+std::vector<Faktura> znajdzFaktury(const std::string& tekst) {
+    std::vector<Faktura> faktury;
     const std::string_view widok(tekst);
     for (std::size_t poczatek = nastepnaSekcja(tekst, 0); poczatek != std::string::npos;) {
         const std::size_t nastepny = nastepnaSekcja(tekst, poczatek + 1);
-        const KluczeTekstu sekcja(
-            widok.substr(poczatek, nastepny == std::string::npos ? std::string::npos : nastepny - poczatek));
-        if (sekcja.zawieraBezWielkosciLiter("FAKTURA", WARTOSC_FLAGI)) obsluz(sekcja);
+        const std::string_view sekcja =
+            widok.substr(poczatek, nastepny == std::string::npos ? std::string::npos : nastepny - poczatek);
+        const std::uint64_t flagi = zestawFlag().flagiBezWielkosciLiter(sekcja, WARTOSC_FLAGI);
+        if (flagi & FLAGA_FAKTURY) faktury.push_back({sekcja, flagi});
         poczatek = nastepny;
     }
+    return faktury;
+}
+
+// Dokument z wartości sekcji i jej flag.
+void wypelnij(std::string_view sekcja, std::uint64_t flagi, Dokument& d) {
+    std::string_view w[LICZBA_KLUCZY];
+    zestawWartosci().wartosci(sekcja, w);
+    d.rodzTrans = "KRJ";
+
+    d.kluczKontrahenta = std::string(w[K_NAZWA]);
+    zamienNaWielkieLitery(d.kluczKontrahenta);
+    d.nazwaKrotka = usunFormePrawna(d.kluczKontrahenta, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA);
+    usunSpacjeZKoncow(d.nazwaKrotka);
+    d.symbolKontrahenta = usunFormePrawna(d.nazwaKrotka, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI);
+    usunSpacjeZKoncow(d.symbolKontrahenta);
+    d.nazwaPelnaKontrahenta = usunFormePrawna(std::string(w[K_NAZWA]), KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA);
+    usunSpacjeZKoncow(d.nazwaPelnaKontrahenta);
+
+    rozdzielUlice(w[K_ULICA], d);
+    d.kodPocztowy = std::string(w[K_KOD]);
+    d.miastoKontrahenta = std::string(w[K_MIASTO]);
+    d.krajKontrahenta = std::string(w[K_KRAJ]);
+    d.NIP = std::string(w[K_NIP]);
+
+    d.typDok = "XXX";
+    for (const RegulaRodzaju& r : regulyRodzaju) {
+        if (w[K_SYMBOL] == r.symbol && spelnia(r.korekta, w[K_KOREKTA]) && spelnia(r.paragon, w[K_PARAGON])) {
+            d.typDok = r.typDok;
+            break;
+        }
+    }
+    d.fiskalizacja = w[K_PARAGON] == "tak" ? "TAK" : "NIE";
+
+    d.numerDok = std::string(w[K_NUMER]);
+    d.dataWystawienia = normalizujDate(w[K_DATA]);
+    d.dataSprzedazy = w[K_DOSTAWA].empty() ? d.dataWystawienia : normalizujDate(w[K_DOSTAWA]);
+    d.dataWplywu = d.dataWystawienia;
+    d.terminZaplaty = normalizujDate(w[K_TERMIN]);
+    d.formaPlatnosci = std::string(w[K_FORMA]);
+    if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
+
+    for (std::size_t i = 0; i < LICZBA_OZNACZEN; ++i) {
+        if (flagi & (std::uint64_t{1} << (i + 1))) {
+            d.kodyJPKV7 += ' ';
+            d.kodyJPKV7 += oznaczenia[i].kod;
+        }
+    }
+    usunSpacjeZKoncow(d.kodyJPKV7);
+    zamienWszystkie(d.kodyJPKV7, "  ", " ");
+
+    // Brak klucza to pusta wartość: jej kwota liczona raz.
+    const double pusta = tekstNaKwote({});
+    const auto kwota = [pusta](std::string_view wartosc) { return wartosc.empty() ? pusta : tekstNaKwote(wartosc); };
+    for (const KwotyStawki& k : kwotyStawek) {
+        const double netto = kwota(w[k.kluczNetto]);
+        const double vat = k.kluczVat != K_BRAK ? kwota(w[k.kluczVat]) : 0.0;
+        d.*k.netto = netto;
+        d.*k.vat = vat;
+        d.*k.brutto = netto + vat;
+        d.sumaNetto += netto;
+        d.sumaVAT += vat;
+        d.sumaBrutto += netto + vat;
+    }
+    // Stawki się znoszą albo ich brak: sumy i koszyk 23% z kwot całego dokumentu.
+    if (kwotaWGroszach(d.sumaNetto) == 0 || kwotaWGroszach(d.sumaBrutto) == 0) {
+        d.sumaNetto = d.netto23 = tekstNaKwote(w[K_NETTO]);
+        d.sumaVAT = d.VAT23 = tekstNaKwote(w[K_VAT]);
+        d.sumaBrutto = d.brutto23 = tekstNaKwote(w[K_BRUTTO]);
+    }
+    d.zaplaconaKwota = tekstNaKwote(w[K_ZAPLACONO]);
+    d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
 }
 
 // Czytany liniami: każda linia, także ostatnia, kończy się LF.
@@ -195,21 +317,20 @@ int CzytnikMalaKsiegowoscIni::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     KursorCzekania kursor;
     try {
-        // Najpierw liczba faktur: lista zarezerwowana raz, bez przenoszenia dużych rekordów przy jej wzroście.
-        std::size_t faktur = 0;
-        dlaKazdejFaktury(tekst, [&faktur](const KluczeTekstu&) { ++faktur; });
-        zarezerwujDokumenty(*wczytaneDokumenty, faktur);
-        dlaKazdejFaktury(tekst, [this](const KluczeTekstu& sekcja) {
+        // Najpierw wszystkie faktury: lista zarezerwowana raz, bez przenoszenia dużych rekordów przy jej wzroście.
+        const std::vector<Faktura> faktury = znajdzFaktury(tekst);
+        ListaDokumentow& lista = *wczytaneDokumenty;
+        zarezerwujDokumenty(lista, faktury.size());
+        for (const Faktura& f : faktury) {
             // Wypełniany od razu na liście: bez przenoszenia dużego rekordu; niepełny nie zostaje.
-            ListaDokumentow& lista = *wczytaneDokumenty;
             lista.emplace_back();
             try {
-                wypelnijDokument(sekcja, lista.back());
+                wypelnij(f.sekcja, f.flagi, lista.back());
             } catch (...) {
                 lista.pop_back();
                 throw;
             }
-        });
+        }
         zakonczWczytanie();
     } catch (const std::bad_alloc&) {
         throw;  // brak pamięci: niepełny rejestr odrzuca polecenie wczytania
@@ -219,82 +340,12 @@ int CzytnikMalaKsiegowoscIni::przetworzPlik() {
     return 0;
 }
 
-Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(const std::string& sekcja) {
-    return odczytajDokument(KluczeTekstu(sekcja));
-}
-
-Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(const KluczeTekstu& sekcja) {
+Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(std::string_view sekcja) {
     Dokument d = utworzDokument();
     wypelnijDokument(sekcja, d);
     return d;
 }
 
-void CzytnikMalaKsiegowoscIni::wypelnijDokument(const KluczeTekstu& sekcja, Dokument& d) {
-    d.rodzTrans = "KRJ";
-
-    const std::string nazwa = sekcja.wartosc("KONTRAHENT-NAZWA PELNA");
-    d.kluczKontrahenta = nazwa;
-    zamienNaWielkieLitery(d.kluczKontrahenta);
-    d.nazwaKrotka = usunFormePrawna(d.kluczKontrahenta, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA);
-    usunSpacjeZKoncow(d.nazwaKrotka);
-    d.symbolKontrahenta = usunFormePrawna(d.nazwaKrotka, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI);
-    usunSpacjeZKoncow(d.symbolKontrahenta);
-    d.nazwaPelnaKontrahenta = usunFormePrawna(nazwa, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA);
-    usunSpacjeZKoncow(d.nazwaPelnaKontrahenta);
-
-    rozdzielUlice(sekcja.wartosc("KONTRAHENT-ULICA"), d);
-    d.kodPocztowy = sekcja.wartosc("KONTRAHENT-KOD POCZTOWY");
-    d.miastoKontrahenta = sekcja.wartosc("KONTRAHENT-MIEJSCOWOSC");
-    d.krajKontrahenta = sekcja.wartosc("KONTRAHENT-KRAJ");
-    d.NIP = sekcja.wartosc("KONTRAHENT-NIP");
-
-    const std::string symbol = sekcja.wartosc("SYMBOL DOKUMENTU");
-    const std::string korekta = sekcja.wartosc("KOREKTA");
-    const std::string paragon = sekcja.wartosc("PARAGON FISKALNY");
-    d.typDok = "XXX";
-    for (const RegulaRodzaju& r : regulyRodzaju) {
-        if (symbol == r.symbol && spelnia(r.korekta, korekta) && spelnia(r.paragon, paragon)) {
-            d.typDok = r.typDok;
-            break;
-        }
-    }
-    d.fiskalizacja = paragon == "tak" ? "TAK" : "NIE";
-
-    d.numerDok = sekcja.wartosc("NUMER FAKTURY");
-    d.dataWystawienia = normalizujDate(sekcja.wartosc("DATA FAKTURY"));
-    const std::string dataDostawy = sekcja.wartosc("DATA DOSTAWY");
-    d.dataSprzedazy = dataDostawy.empty() ? d.dataWystawienia : normalizujDate(dataDostawy);
-    d.dataWplywu = d.dataWystawienia;
-    d.terminZaplaty = normalizujDate(sekcja.wartosc("TERMIN ZAPŁATY"));
-    d.formaPlatnosci = sekcja.wartosc("FORMA ZAPŁATY");
-    if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
-
-    const KluczeTekstu flagi = sekcja.zWartoscia(WARTOSC_FLAGI);
-    for (const Oznaczenie& o : oznaczenia) {
-        if (flagi.zawieraBezWielkosciLiter(o.klucz, WARTOSC_FLAGI)) {
-            d.kodyJPKV7 += ' ';
-            d.kodyJPKV7 += o.kod;
-        }
-    }
-    usunSpacjeZKoncow(d.kodyJPKV7);
-    zamienWszystkie(d.kodyJPKV7, "  ", " ");
-
-    for (const KwotyStawki& k : kwotyStawek) {
-        const double netto = tekstNaKwote(sekcja.wartosc(k.kluczNetto));
-        const double vat = k.kluczVat ? tekstNaKwote(sekcja.wartosc(k.kluczVat)) : 0.0;
-        d.*k.netto = netto;
-        d.*k.vat = vat;
-        d.*k.brutto = netto + vat;
-        d.sumaNetto += netto;
-        d.sumaVAT += vat;
-        d.sumaBrutto += netto + vat;
-    }
-    // Stawki się znoszą albo ich brak: sumy i koszyk 23% z kwot całego dokumentu.
-    if (kwotaWGroszach(d.sumaNetto) == 0 || kwotaWGroszach(d.sumaBrutto) == 0) {
-        d.sumaNetto = d.netto23 = tekstNaKwote(sekcja.wartosc("NETTO"));
-        d.sumaVAT = d.VAT23 = tekstNaKwote(sekcja.wartosc("VAT"));
-        d.sumaBrutto = d.brutto23 = tekstNaKwote(sekcja.wartosc("BRUTTO"));
-    }
-    d.zaplaconaKwota = tekstNaKwote(sekcja.wartosc("ZAPŁACONO"));
-    d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
+void CzytnikMalaKsiegowoscIni::wypelnijDokument(std::string_view sekcja, Dokument& d) {
+    wypelnij(sekcja, zestawFlag().flagiBezWielkosciLiter(sekcja, WARTOSC_FLAGI), d);
 }

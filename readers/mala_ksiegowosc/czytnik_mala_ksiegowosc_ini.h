@@ -3,10 +3,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/dokument.h"
-
-class KluczeTekstu;
 
 class CzytnikMalaKsiegowoscIni {
 public:
@@ -20,10 +19,9 @@ public:
     // Sekcje z "FAKTURA=tak" do wczytaneDokumenty, proponowana nazwa, podsumowanie; zwraca 0.
     int przetworzPlik();
     // Jedna sekcja; nie czyta niczego z obiektu.
-    static Dokument odczytajDokument(const std::string& sekcja);
-    static Dokument odczytajDokument(const KluczeTekstu& sekcja);
+    static Dokument odczytajDokument(std::string_view sekcja);
     // To samo wprost w świeży (domyślny) dokument, np. już na liście.
-    static void wypelnijDokument(const KluczeTekstu& sekcja, Dokument& d);
+    static void wypelnijDokument(std::string_view sekcja, Dokument& d);
 
 private:
     unsigned char status = 0;

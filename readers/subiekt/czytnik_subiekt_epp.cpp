@@ -1,8 +1,11 @@
 #include "readers/subiekt/czytnik_subiekt_epp.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "model/tekst.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
+#include "platform/szukanie_bajtow.h"
 #include "readers/subiekt/sekcja_epp.h"
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
@@ -68,7 +72,7 @@ const char* const znacznikiPolJpk[] = {
 };
 constexpr std::size_t LICZBA_POL_JPK = std::size(znacznikiPolJpk);
 // Pole 27 (tylko przy dokładnie 28 polach): typ dokumentu.
-const char* const typyDokumentuJpk[] = {"", " RO", " WEW", " FP", " MK", " VAT_RR"};
+const char* const typyDokumentuJpk[] = {"", "RO", "WEW", "FP", "MK", "VAT_RR"};
 
 // Czyszczenie tekstu pliku: cudzysłowy (także 0x84 i 0x94) znikają, ';' staje się kropką, apostrof i '&'
 // odstępem, reszta zostaje (CR obsługiwany osobno).
@@ -88,6 +92,125 @@ constexpr ZnakiCzyszczenia ZNAKI_CZYSZCZENIA = [] {
     z.zamiana['&'] = ' ';
     return z;
 }();
+
+// Pary cudzysłowów od początku tekstu: w polu między nimi przecinek i koniec wiersza stają się odstępem.
+// false: cudzysłów bez pary (pola przed nim już zamienione).
+bool zamienWPolachWCudzyslowie(std::string& tekst) {
+    std::size_t poz = 0;
+    while (true) {
+        const std::size_t otwarcie = tekst.find('"', poz);
+        if (otwarcie == std::string::npos) return true;
+        const std::size_t zamkniecie = tekst.find('"', otwarcie + 1);
+        if (zamkniecie == std::string::npos) return false;
+        for (std::size_t i = otwarcie + 1; i < zamkniecie; ++i)
+            if (tekst[i] == ',' || tekst[i] == '\n' || tekst[i] == '\r') tekst[i] = ' ';
+        poz = zamkniecie + 1;
+    }
+}
+
+// Maska bloku 16 bajtów jako bajty 0xFF: gdzie bajt równy znakowi.
+inline __m128i rowneZnakowi(__m128i blok, char znak) { return _mm_cmpeq_epi8(blok, _mm_set1_epi8(znak)); }
+
+// Zamiana pól w cudzysłowie (jak zamienWPolachWCudzyslowie przy parzystej liczbie cudzysłowów) i czyszczenie
+// jednym przejściem w miejscu: wynik nigdy nie jest dłuższy od źródła. Bloki po 16 bajtów bez CR i bez
+// przecinka czy LF w polu: zamiany bajtów w rejestrze, usuwane bajty wycinane odcinkami; reszta bajt po bajcie.
+void oczyscTekstEpp(std::string& tekst) {
+    char* const dane = tekst.data();
+    const std::size_t n = tekst.size();
+    std::size_t czytaj = 0;
+    std::size_t zapis = 0;
+    bool wPolu = false;  // za otwierającym cudzysłowem
+    const auto bajt = [&] {
+        const unsigned char znak = static_cast<unsigned char>(dane[czytaj++]);
+        if (znak == '"') {
+            wPolu = !wPolu;
+        } else if (wPolu && (znak == ',' || znak == '\n' || znak == '\r')) {
+            dane[zapis++] = ' ';
+        } else if (znak == '\r') {
+            // CR LF staje się odstępem, sam CR zostaje.
+            const bool lf = czytaj < n && dane[czytaj] == '\n';
+            dane[zapis++] = lf ? ' ' : '\r';
+            czytaj += lf;
+        } else {
+            dane[zapis] = static_cast<char>(ZNAKI_CZYSZCZENIA.zamiana[znak]);
+            zapis += ZNAKI_CZYSZCZENIA.zostaje[znak];
+        }
+    };
+    while (czytaj + 16 <= n) {
+        const std::size_t poczatek = czytaj;
+        const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + czytaj));
+        const auto maska = [](__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); };
+        const unsigned cudzyslowy = maska(rowneZnakowi(blok, '"'));
+        const unsigned usuwane =
+            cudzyslowy | maska(_mm_or_si128(rowneZnakowi(blok, '\x84'), rowneZnakowi(blok, '\x94')));
+        const unsigned cr = maska(rowneZnakowi(blok, '\r'));
+        // Bajty w polu: nieparzysta liczba cudzysłowów przed nimi (z tym, co przed blokiem).
+        unsigned przed = cudzyslowy;
+        przed ^= przed << 1;
+        przed ^= przed << 2;
+        przed ^= przed << 4;
+        przed ^= przed << 8;
+        const unsigned wPoluBloku = ((przed ^ cudzyslowy) ^ (wPolu ? 0xFFFFu : 0u)) & 0xFFFFu;
+        const unsigned zamianyWPolu =
+            maska(_mm_or_si128(rowneZnakowi(blok, ','), rowneZnakowi(blok, '\n'))) & wPoluBloku;
+        // Przy wycinaniu odcinków zapis 16 bajtów sięga 16 za początek odcinka: tylko gdy wynik jest co najmniej
+        // 16 bajtów za czytaniem, nie nadpisze bajtów jeszcze nieczytanych.
+        if (cr != 0 || zamianyWPolu != 0 || (usuwane != 0 && czytaj - zapis < 16)) {
+            while (czytaj < poczatek + 16) bajt();
+            continue;
+        }
+        const __m128i srednik = rowneZnakowi(blok, ';');
+        const __m128i odstep = _mm_or_si128(rowneZnakowi(blok, '\''), rowneZnakowi(blok, '&'));
+        __m128i wynik = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(srednik, odstep), blok),
+                                     _mm_or_si128(_mm_and_si128(srednik, _mm_set1_epi8('.')),
+                                                  _mm_and_si128(odstep, _mm_set1_epi8(' '))));
+        wPolu ^= (__builtin_popcount(cudzyslowy) & 1) != 0;
+        czytaj += 16;
+        if (usuwane == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dane + zapis), wynik);
+            zapis += 16;
+            continue;
+        }
+        alignas(16) char bufor[32] = {};
+        _mm_store_si128(reinterpret_cast<__m128i*>(bufor), wynik);
+        std::size_t od = 0;
+        for (unsigned m = usuwane; m != 0; m &= m - 1) {
+            const std::size_t usuwany = szukanie::pierwszyBit(m);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dane + zapis),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(bufor + od)));
+            zapis += usuwany - od;
+            od = usuwany + 1;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dane + zapis),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(bufor + od)));
+        zapis += 16 - od;
+    }
+    while (czytaj < n) bajt();
+    tekst.resize(zapis);
+}
+
+// Jak zawieraTekst(tekst, "1250,\"" + nazwa + "\","): cyfry, przecinek i cudzysłów nie mają wielkich liter, więc
+// początek "1250" szukany dokładnie, blokami po 16 pozycji, a reszta porównana bez względu na wielkość liter.
+bool zawieraZnacznikSerwisu(std::string_view tekst, const std::string& nazwa) {
+    constexpr std::string_view POCZATEK = "1250,\"";
+    const std::string reszta = nazwa + "\",";
+    const std::size_t dlugosc = POCZATEK.size() + reszta.size();
+    const auto pasuje = [&](std::size_t p) {
+        return p + dlugosc <= tekst.size() && tekst.substr(p, POCZATEK.size()) == POCZATEK &&
+               rowneBezWielkosciLiter(tekst.substr(p + POCZATEK.size(), reszta.size()), reszta);
+    };
+    const char* const dane = tekst.data();
+    std::size_t p = 0;
+    for (; p + 3 + 16 <= tekst.size(); p += 16) {
+        unsigned maska = szukanie::maskaZnakow<'1'>(dane + p) & szukanie::maskaZnakow<'2'>(dane + p + 1) &
+                         szukanie::maskaZnakow<'5'>(dane + p + 2) & szukanie::maskaZnakow<'0'>(dane + p + 3);
+        for (; maska != 0; maska &= maska - 1)
+            if (pasuje(p + szukanie::pierwszyBit(maska))) return true;
+    }
+    for (; p < tekst.size(); ++p)
+        if (pasuje(p)) return true;
+    return false;
+}
 
 bool zaczynaSieOdJednego(std::string_view tekst, const std::string_view* mnemoniki, std::size_t liczba) {
     for (std::size_t i = 0; i < liczba; ++i)
@@ -114,15 +237,39 @@ bool pobierzWierszInfo(const std::string& tekst, std::string& info) {
 
 // Pola wartości znaczników po przecinkach, bez zapisywania listy pól (krótkie pola: bajt po bajcie zamiast
 // szukania każdego przecinka osobno). Pole za końcem jest puste (nie powtarza ostatniego, żeby krótki wiersz
-// nie ustawiał wszystkich dalszych znaczników).
+// nie ustawiał wszystkich dalszych znaczników). Kody z pól i typ dopisane do kodów już w dokumencie dają kody
+// różne, w porządku bajtów, rozdzielone pojedynczym odstępem (jak unikalneTeksty z podzielTekst: słowa między
+// odstępami i ';', bez pustych); kod z pola jest jednym słowem, więc trafia na listę słów wprost.
 void dopiszZnacznikiJpk(std::string_view wartosc, Dokument& dokument) {
+    // Słowa na stosie: kody z pól, typ i zwykle kilka kodów już w dokumencie; więcej słów idzie do wektora.
+    constexpr std::size_t SLOWA_NA_STOSIE = 32;
+    std::array<std::string_view, SLOWA_NA_STOSIE> naStosie;
+    std::vector<std::string_view> wWektorze;
+    std::size_t liczba = 0;
+    const auto dodaj = [&](std::string_view slowo) {
+        if (liczba == SLOWA_NA_STOSIE && wWektorze.empty()) wWektorze.assign(naStosie.begin(), naStosie.end());
+        if (liczba >= SLOWA_NA_STOSIE)
+            wWektorze.push_back(slowo);
+        else
+            naStosie[liczba] = slowo;
+        ++liczba;
+    };
+
+    const std::string_view kody(dokument.kodyJPKV7);
+    std::size_t poczatekSlowa = 0;
+    for (std::size_t i = 0; i <= kody.size(); ++i) {
+        if (i < kody.size() && kody[i] != ' ' && kody[i] != ';') continue;
+        if (i > poczatekSlowa) dodaj(kody.substr(poczatekSlowa, i - poczatekSlowa));
+        poczatekSlowa = i + 1;
+    }
+
     std::size_t numer = 0;
     std::size_t poczatek = 0;
     std::string_view typ;  // pole LICZBA_POL_JPK
     for (std::size_t i = 0; i <= wartosc.size(); ++i) {
         if (i < wartosc.size() && wartosc[i] != ',') continue;
         const std::string_view pole = wartosc.substr(poczatek, i - poczatek);
-        if (numer < LICZBA_POL_JPK && pole == "1") (dokument.kodyJPKV7 += ' ') += znacznikiPolJpk[numer];
+        if (numer < LICZBA_POL_JPK && pole == "1") dodaj(znacznikiPolJpk[numer]);
         if (numer == LICZBA_POL_JPK) typ = pole;
         ++numer;
         poczatek = i + 1;
@@ -130,24 +277,19 @@ void dopiszZnacznikiJpk(std::string_view wartosc, Dokument& dokument) {
     // Typ tylko przy dokładnie LICZBA_POL_JPK + 1 polach: cyfra 1..5 wybiera typ dokumentu.
     if (numer == LICZBA_POL_JPK + 1 && typ.size() == 1 && typ[0] >= '1' &&
         static_cast<std::size_t>(typ[0] - '0') < std::size(typyDokumentuJpk))
-        dokument.kodyJPKV7 += typyDokumentuJpk[typ[0] - '0'];
-    // Kody różne, w porządku bajtów, rozdzielone pojedynczym odstępem (jak unikalneTeksty z podzielTekst:
-    // słowa między odstępami i ';', bez pustych).
-    const std::string_view kody(dokument.kodyJPKV7);
-    std::vector<std::string_view> slowa;
-    slowa.reserve(LICZBA_POL_JPK + 2);  // kody z pól, typ dokumentu i kody już w dokumencie (zwykle kilka)
-    std::size_t poczatekSlowa = 0;
-    for (std::size_t i = 0; i <= kody.size(); ++i) {
-        if (i < kody.size() && kody[i] != ' ' && kody[i] != ';') continue;
-        if (i > poczatekSlowa) slowa.push_back(kody.substr(poczatekSlowa, i - poczatekSlowa));
-        poczatekSlowa = i + 1;
-    }
+        dodaj(typyDokumentuJpk[typ[0] - '0']);
+
+    const std::span<std::string_view> slowa =
+        liczba > SLOWA_NA_STOSIE ? std::span<std::string_view>(wWektorze) : std::span(naStosie.data(), liczba);
     std::sort(slowa.begin(), slowa.end());
-    slowa.erase(std::unique(slowa.begin(), slowa.end()), slowa.end());
+    const auto koniec = std::unique(slowa.begin(), slowa.end());
+    std::size_t dlugosc = 0;
+    for (auto slowo = slowa.begin(); slowo != koniec; ++slowo) dlugosc += slowo->size() + 1;
     std::string wynik;
-    for (std::string_view kod : slowa) {
+    wynik.reserve(dlugosc);
+    for (auto slowo = slowa.begin(); slowo != koniec; ++slowo) {
         if (!wynik.empty()) wynik += ' ';
-        wynik += kod;
+        wynik += *slowo;
     }
     dokument.kodyJPKV7 = std::move(wynik);
 }
@@ -191,21 +333,32 @@ struct WpisSekcji {
 };
 using WartosciSekcji = std::vector<WpisSekcji>;
 
-// Równe klucze w kolejności pliku: widoki wskazują na ten sam tekst, więc porządek adresów to porządek wierszy
-// (sortowanie w miejscu daje to samo co stabilne, bez bufora pomocniczego).
+// Sortowane są małe wpisy (początek klucza, numer wiersza) zamiast całych wierszy; numery rosną w kolejności pliku,
+// więc równe klucze zostają w niej jak przy stabilnym sortowaniu. Wynik zebrany w nowy wektor dokładnej długości.
 void uporzadkujWpisy(WartosciSekcji& wpisy) {
-    std::sort(wpisy.begin(), wpisy.end(), [](const WpisSekcji& a, const WpisSekcji& b) {
+    struct MiejsceWpisu {
+        std::uint64_t poczatek;
+        std::size_t numer;
+    };
+    std::vector<MiejsceWpisu> porzadek(wpisy.size());
+    for (std::size_t i = 0; i < wpisy.size(); ++i) porzadek[i] = {wpisy[i].poczatek, i};
+    std::sort(porzadek.begin(), porzadek.end(), [&wpisy](const MiejsceWpisu& a, const MiejsceWpisu& b) {
         if (a.poczatek != b.poczatek) return a.poczatek < b.poczatek;
-        const int porownanie = a.klucz.compare(b.klucz);
-        return porownanie != 0 ? porownanie < 0 : a.wartosc.data() < b.wartosc.data();
+        const int porownanie = wpisy[a.numer].klucz.compare(wpisy[b.numer].klucz);
+        return porownanie != 0 ? porownanie < 0 : a.numer < b.numer;
     });
+    // Ostatni z serii równych kluczy wygrywa.
+    const auto ostatniZSerii = [&](std::size_t i) {
+        return i + 1 == porzadek.size() || wpisy[porzadek[i + 1].numer].klucz != wpisy[porzadek[i].numer].klucz;
+    };
     std::size_t zostaje = 0;
-    for (std::size_t i = 0; i < wpisy.size(); ++i) {
-        if (i + 1 < wpisy.size() && wpisy[i + 1].klucz == wpisy[i].klucz) continue;  // ostatni z serii wygrywa
-        if (zostaje != i) wpisy[zostaje] = wpisy[i];
-        ++zostaje;
-    }
-    wpisy.resize(zostaje);
+    for (std::size_t i = 0; i < porzadek.size(); ++i) zostaje += ostatniZSerii(i);
+    WartosciSekcji wynik;
+    wynik.reserve(zostaje);
+    platforma::doradzDuzeStrony(wynik.data(), wynik.capacity() * sizeof(WpisSekcji));
+    for (std::size_t i = 0; i < porzadek.size(); ++i)
+        if (ostatniZSerii(i)) wynik.push_back(wpisy[porzadek[i].numer]);
+    wpisy = std::move(wynik);
 }
 
 // Wartość dla klucza, gdy klucze przychodzą rosnąco (dokumenty po porządku kluczy): jedno przejście po wpisach.
@@ -224,9 +377,7 @@ private:
 
 // Górna granica liczby wierszy dlaKazdegoWiersza: każdy wiersz poza ostatnim kończy się LF albo ';'.
 std::size_t najwiecejWierszy(std::string_view tekst) {
-    std::size_t granice = 0;
-    for (char znak : tekst) granice += (znak == '\n') | (znak == ';');
-    return granice + 1;
+    return szukanie::policz(tekst.data(), tekst.size(), '\n') + szukanie::policz(tekst.data(), tekst.size(), ';') + 1;
 }
 
 // Wiersze jak podzielTekst(tekst, '\n'): cały tekst przycięty z odstępów, podział na LF i ';', bez pustych.
@@ -235,9 +386,9 @@ void dlaKazdegoWiersza(std::string_view tekst, Obsluga obsluz) {
     const std::size_t pierwszy = tekst.find_first_not_of(' ');
     if (pierwszy == std::string_view::npos) return;
     tekst = tekst.substr(pierwszy, tekst.find_last_not_of(' ') - pierwszy + 1);
-    std::size_t poczatek = 0;
-    for (std::size_t i = 0; i <= tekst.size(); ++i) {
-        if (i < tekst.size() && tekst[i] != '\n' && tekst[i] != ';') continue;
+    // Granice wierszy szukane blokami po 16 bajtów.
+    for (std::size_t poczatek = 0; poczatek <= tekst.size();) {
+        const std::size_t i = szukanie::pierwszyZDwoch<'\n', ';'>(tekst.data(), poczatek, tekst.size());
         if (i > poczatek) obsluz(tekst.substr(poczatek, i - poczatek));
         poczatek = i + 1;
     }
@@ -282,7 +433,7 @@ int CzytnikSubiektEpp::wczytajPlik() {
         return BLAD_POKAZANY;
 
     plikWczytany = true;
-    plikZSerwisuOnline = zawieraTekst(tekst, "1250,\"" + nazwaSerwisuOnline + "\",");
+    plikZSerwisuOnline = zawieraZnacznikSerwisu(tekst, nazwaSerwisuOnline);
 
     std::string info;
     if (pobierzWierszInfo(tekst, info)) {
@@ -296,37 +447,13 @@ int CzytnikSubiektEpp::wczytajPlik() {
         }
     }
 
-    // W polu w cudzysłowie przecinek i koniec wiersza stają się odstępem.
-    std::size_t poz = 0;
-    while (true) {
-        const std::size_t otwarcie = tekst.find('"', poz);
-        if (otwarcie == std::string::npos) break;
-        const std::size_t zamkniecie = tekst.find('"', otwarcie + 1);
-        if (zamkniecie == std::string::npos) return zglosNiesparowanyCudzyslow();
-        for (std::size_t i = otwarcie + 1; i < zamkniecie; ++i)
-            if (tekst[i] == ',' || tekst[i] == '\n' || tekst[i] == '\r') tekst[i] = ' ';
-        poz = zamkniecie + 1;
+    // W polu w cudzysłowie przecinek i koniec wiersza stają się odstępem; cudzysłów bez pary zgłaszany na
+    // tekście po zamianie pól przed nim.
+    if (szukanie::policz(tekst.data(), tekst.size(), '"') % 2 != 0) {
+        zamienWPolachWCudzyslowie(tekst);
+        return zglosNiesparowanyCudzyslow();
     }
-
-    // Czyszczenie w miejscu: wynik nigdy nie jest dłuższy od źródła. Bajt z tablicy zapisywany zawsze, a pozycja
-    // zapisu rośnie tylko dla bajtów, które zostają: bez skoku przy każdym cudzysłowie (jest ich w pliku mnóstwo).
-    std::size_t zapis = 0;
-    char* const dane = tekst.data();
-    for (std::size_t i = 0; i < tekst.size(); ++i) {
-        const unsigned char znak = static_cast<unsigned char>(dane[i]);
-        if (znak == '\r') {
-            if (i + 1 < tekst.size() && dane[i + 1] == '\n') {
-                dane[zapis++] = ' ';
-                ++i;
-            } else {
-                dane[zapis++] = '\r';
-            }
-            continue;
-        }
-        dane[zapis] = static_cast<char>(ZNAKI_CZYSZCZENIA.zamiana[znak]);
-        zapis += ZNAKI_CZYSZCZENIA.zostaje[znak];
-    }
-    tekst.resize(zapis);
+    oczyscTekstEpp(tekst);
     usunKonczaceZnakiZerowe(tekst);
     plikWczytany = true;
     return WCZYTANO;
@@ -405,6 +532,8 @@ void CzytnikSubiektEpp::przetworzSekcje() {
         }
     }
 
+    std::vector<std::size_t>().swap(znaczniki);  // pamięć dla porządku sekcji niżej
+
     WartosciSekcji wartosci[LICZBA_SEKCJI_SPECJALNYCH];
     for (std::size_t s = 0; s < LICZBA_SEKCJI_SPECJALNYCH; ++s) {
         if (!jestSpecjalna[s]) continue;
@@ -424,19 +553,26 @@ void CzytnikSubiektEpp::przetworzSekcje() {
     // Powtórzony klucz nie zastępuje wcześniejszej sekcji: eksport pisze każdy dokument raz, więc dwie sekcje
     // o tym samym kluczu to dwa dokumenty (np. pusty albo powtórzony numer z innego programu), a zastąpienie
     // gubiłoby bez słowa pierwszy z jego kwotami. Oba zostają, w kolejności pliku, z dopiskami sekcji specjalnych.
-    // Porządek kluczy jak w drzewie z powtórzeniami (adresy sekcji rosną w tekście, więc sortowanie w miejscu
-    // daje to samo co stabilne, bez bufora pomocniczego).
-    std::sort(dokumenty.begin(), dokumenty.end(), [](const SekcjaDokumentu& a, const SekcjaDokumentu& b) {
+    // Porządek kluczy jak w drzewie z powtórzeniami. Sortowane są małe wpisy (początek klucza, numer sekcji) zamiast
+    // całych sekcji z kluczem; numery rosną w kolejności pliku, więc równe klucze zostają w niej jak przy stabilnym.
+    struct MiejsceSekcji {
+        std::uint64_t poczatek;
+        std::size_t numer;
+    };
+    std::vector<MiejsceSekcji> porzadek(dokumenty.size());
+    for (std::size_t i = 0; i < dokumenty.size(); ++i) porzadek[i] = {dokumenty[i].poczatek, i};
+    std::sort(porzadek.begin(), porzadek.end(), [&dokumenty](const MiejsceSekcji& a, const MiejsceSekcji& b) {
         if (a.poczatek != b.poczatek) return a.poczatek < b.poczatek;
-        const int porownanie = a.klucz.compare(b.klucz);
-        return porownanie != 0 ? porownanie < 0 : a.tekst.data() < b.tekst.data();
+        const int porownanie = dokumenty[a.numer].klucz.compare(dokumenty[b.numer].klucz);
+        return porownanie != 0 ? porownanie < 0 : a.numer < b.numer;
     });
 
     WartosciPoKolei mpp(wartosci[MPP]), fiskalne(wartosci[FISKALNE]), kodyJpk(wartosci[ZNACZNIKI_JPK]),
         wsto(wartosci[WSTO]);
     ListaDokumentow& lista = *wczytaneDokumenty;
     zarezerwujDokumenty(lista, dokumenty.size());
-    for (const auto& [klucz, tekstSekcji, poczatek] : dokumenty) {
+    for (const MiejsceSekcji& miejsce : porzadek) {
+        const auto& [klucz, tekstSekcji, poczatek] = dokumenty[miejsce.numer];
         const bool raport = zaczynaSieOdJednego(tekstSekcji, mnemonikiRaportow, std::size(mnemonikiRaportow));
         // Scalenie ze świeżym dokumentem dałoby dokładnie dokument przekonwertowany: wypełniany od razu na liście.
         Dokument& dokument = lista.emplace_back();

@@ -1,6 +1,7 @@
 // Konwersja jednej sekcji dokumentu lub raportu dobowego pliku EDI++ Subiekta.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
@@ -43,17 +44,17 @@ struct KwotyKoszyka {
 };
 using KwotyKoszykow = std::array<KwotyKoszyka, LICZBA_KOSZYKOW>;
 
-std::string pierwsze8(const std::string& tekst) { return tekst.substr(0, 8); }
+std::string pierwsze8(std::string_view tekst) { return std::string(tekst.substr(0, 8)); }
 
-bool czyRodzajTransakcjiObcy(const std::string& rodzaj) { return rodzaj == "22" || rodzaj == "23"; }
+bool czyRodzajTransakcjiObcy(std::string_view rodzaj) { return rodzaj == "22" || rodzaj == "23"; }
 
 double r2(double wartosc) { return zaokraglij(2, wartosc); }
 
 bool pozaProgiem(double kwota) { return kwota > PROG_KWOTY || kwota < -PROG_KWOTY; }
 
-Koszyk koszykWiersza(const std::string& poleSymbolu, const std::string& rodzajTransakcji, const Dokument& dokument) {
+Koszyk koszykWiersza(std::string_view poleSymbolu, std::string_view rodzajTransakcji, const Dokument& dokument) {
     if (czyRodzajTransakcjiObcy(rodzajTransakcji)) return KOBCA1;
-    std::string symbol = poleSymbolu;
+    std::string symbol(poleSymbolu);
     zamienWszystkie(symbol, "%", "");
     usunSpacjeZKoncow(symbol);
     zamienNaWielkieLitery(symbol);
@@ -65,16 +66,24 @@ Koszyk koszykWiersza(const std::string& poleSymbolu, const std::string& rodzajTr
     return BRAK_KOSZYKA;
 }
 
-void dodajWiersz(KwotyKoszyka& kwoty, std::string_view wiersz, bool zaokraglaj) {
+// Pola wiersza stawki: symbol, stawka, netto, VAT, brutto (jak SekcjaEpp::widokPolaWiersza dla każdego numeru).
+using PolaWiersza = std::array<std::string_view, 5>;
+PolaWiersza polaWiersza(std::string_view wiersz) {
+    PolaWiersza pola;
+    widokiPol(wiersz, ',', pola);
+    return pola;
+}
+
+void dodajWiersz(KwotyKoszyka& kwoty, const PolaWiersza& pola, bool zaokraglaj) {
     auto liczba = [&](unsigned n) {
-        const double wartosc = tekstNaLiczbe(SekcjaEpp::widokPolaWiersza(wiersz, n));
+        const double wartosc = tekstNaLiczbe(pola[n]);
         return zaokraglaj ? r2(wartosc) : wartosc;
     };
     kwoty.jest = true;
     kwoty.netto += liczba(2);
     kwoty.vat += liczba(3);
     kwoty.brutto += liczba(4);
-    kwoty.symbol = SekcjaEpp::poleWiersza(wiersz, 0);
+    kwoty.symbol = std::string(pola[0]);
 }
 
 double stawkaObca(const KwotyKoszyka& obca) { return tekstNaLiczbeCalkowita(zostawTylkoCyfry(obca.symbol)); }
@@ -87,10 +96,10 @@ void kwotyWPln(const SekcjaEpp& sekcja, const KwotyKoszykow& kwoty, Dokument& d)
         d.*koszyki::wszystkie[k].brutto = kwoty[k].brutto;
     }
     if (kwoty[KOBCA1].jest) d.VATOBCA1_stawka = stawkaObca(kwoty[KOBCA1]);
-    d.sumaNetto = tekstNaLiczbe(sekcja.pole(27));
-    d.sumaVAT = tekstNaLiczbe(sekcja.pole(28));
-    d.sumaBrutto = tekstNaLiczbe(sekcja.pole(29));
-    d.zaplaconaKwota = tekstNaLiczbe(sekcja.pole(35));
+    d.sumaNetto = tekstNaLiczbe(sekcja.widokPola(27));
+    d.sumaVAT = tekstNaLiczbe(sekcja.widokPola(28));
+    d.sumaBrutto = tekstNaLiczbe(sekcja.widokPola(29));
+    d.zaplaconaKwota = tekstNaLiczbe(sekcja.widokPola(35));
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
 }
 
@@ -127,11 +136,11 @@ void kwotyWWalucie(const SekcjaEpp& sekcja, const KwotyKoszykow& kwoty, bool odB
         d.sumaVAT += d.*koszyk.vat;
     }
     d.sumaBrutto_WWalucie = d.sumaNetto_WWalucie + d.sumaVAT_WWalucie;
-    d.zaplaconaKwota_WWalucie = tekstNaLiczbe(sekcja.pole(35));
+    d.zaplaconaKwota_WWalucie = tekstNaLiczbe(sekcja.widokPola(35));
     d.pozostaloDoZaplaty_WWalucie = d.sumaBrutto_WWalucie - d.zaplaconaKwota_WWalucie;
 
     d.sumaBrutto = d.sumaNetto + d.sumaVAT;
-    d.zaplaconaKwota = r2(kurs * tekstNaLiczbe(sekcja.pole(35)));
+    d.zaplaconaKwota = r2(kurs * tekstNaLiczbe(sekcja.widokPola(35)));
     // Zapłata w granicach 1% brutto to zapłata całości.
     const bool calosc = kwotaWGroszach(d.sumaBrutto) != 0 ? d.zaplaconaKwota / d.sumaBrutto > 0.99
                                                           : kwotaWGroszach(d.zaplaconaKwota) > 0;
@@ -154,7 +163,7 @@ std::string rodzajSprzedazyWalutowej(const Dokument& d, bool korekta) {
     return {};
 }
 
-void zastosujRegulyOss(const std::string& rodzajTransakcji, bool korekta, Dokument& d) {
+void zastosujRegulyOss(std::string_view rodzajTransakcji, bool korekta, Dokument& d) {
     const char* const obca = korekta ? "KFVSWALOBCA" : "FVSWALOBCA";
     if (czyRodzajTransakcjiObcy(rodzajTransakcji)) {
         d.typDok = obca;
@@ -172,9 +181,9 @@ void zastosujRegulyOss(const std::string& rodzajTransakcji, bool korekta, Dokume
 std::string formaPlatnosci(const SekcjaEpp& sekcja) {
     std::string forma = sekcja.pole(33);
     if (forma.size() > 2) return forma;
-    if (tekstNaLiczbe(sekcja.pole(56)) > 0) return "KK";
-    if (tekstNaLiczbe(sekcja.pole(58)) > 0) return "Raty";
-    if (tekstNaLiczbe(sekcja.pole(35)) == tekstNaLiczbe(sekcja.pole(29))) return "G";
+    if (tekstNaLiczbe(sekcja.widokPola(56)) > 0) return "KK";
+    if (tekstNaLiczbe(sekcja.widokPola(58)) > 0) return "Raty";
+    if (tekstNaLiczbe(sekcja.widokPola(35)) == tekstNaLiczbe(sekcja.widokPola(29))) return "G";
     return "P";
 }
 
@@ -194,14 +203,14 @@ Dokument CzytnikSubiektEpp::odczytajRaportDobowy(std::string_view tekstSekcji) c
 
 void CzytnikSubiektEpp::wypelnijDokument(std::string_view tekstSekcji, Dokument& d) const {
     const SekcjaEpp sekcja(tekstSekcji);
-    const std::string rodzajTransakcji = sekcja.pole(54);
+    const std::string_view rodzajTransakcji = sekcja.widokPola(54);
     d.rodzTrans = rodzajTransakcji == "0" ? "KRJ" : "ZAGR";
 
-    d.dataWystawienia = pierwsze8(sekcja.pole(21));
-    const std::string dataSprzedazy = sekcja.pole(22);
+    d.dataWystawienia = pierwsze8(sekcja.widokPola(21));
+    const std::string_view dataSprzedazy = sekcja.widokPola(22);
     d.dataSprzedazy = dataSprzedazy.empty() ? d.dataWystawienia : pierwsze8(dataSprzedazy);
-    d.dataWplywu = pierwsze8(sekcja.pole(23));
-    d.terminZaplaty = pierwsze8(sekcja.pole(34));
+    d.dataWplywu = pierwsze8(sekcja.widokPola(23));
+    d.terminZaplaty = pierwsze8(sekcja.widokPola(34));
 
     d.kluczKontrahenta = sekcja.pole(plikZSerwisuOnline ? 13 : 11);
     d.symbolKontrahenta = sekcja.pole(11);
@@ -234,22 +243,23 @@ void CzytnikSubiektEpp::wypelnijDokument(std::string_view tekstSekcji, Dokument&
     if (d.krajKontrahenta.empty()) d.krajKontrahenta = "Polska";
     d.NIP = sekcja.pole(17);
 
-    const bool fiskalny = sekcja.pole(2) != "0";
+    const bool fiskalny = sekcja.widokPola(2) != "0";
     d.fiskalizacja = fiskalny ? "TAK" : "NIE";
     if (fiskalny) d.kodyJPKV7 += " FP";
 
     d.nrDokKorygowanego = sekcja.pole(7);
     d.dataDokKorygowanego = sekcja.pole(8);
     d.waluta = sekcja.pole(46);
-    d.kursWaluty = tekstNaLiczbe(sekcja.pole(47));
+    d.kursWaluty = tekstNaLiczbe(sekcja.widokPola(47));
     d.formaPlatnosci = formaPlatnosci(sekcja);
-    const bool odBrutto = sekcja.pole(25) == "0";
+    const bool odBrutto = sekcja.widokPola(25) == "0";
 
     KwotyKoszykow kwoty;
     const bool walutowy = !d.waluta.empty() && d.waluta != "PLN" && d.kursWaluty != 1.0;
     for (std::string_view wiersz : sekcja.wierszeZawartosci()) {
-        const Koszyk koszyk = koszykWiersza(SekcjaEpp::poleWiersza(wiersz, 0), rodzajTransakcji, d);
-        if (koszyk != BRAK_KOSZYKA) dodajWiersz(kwoty[koszyk], wiersz, walutowy);
+        const PolaWiersza pola = polaWiersza(wiersz);
+        const Koszyk koszyk = koszykWiersza(pola[0], rodzajTransakcji, d);
+        if (koszyk != BRAK_KOSZYKA) dodajWiersz(kwoty[koszyk], pola, walutowy);
     }
     if (walutowy)
         kwotyWWalucie(sekcja, kwoty, odBrutto, d);
@@ -328,21 +338,21 @@ void CzytnikSubiektEpp::wypelnijRaportDobowy(std::string_view tekstSekcji, Dokum
         d.typDok = "XXX";
         d.numerDok = sekcja.pole(6);
     }
-    d.dataWystawienia = d.dataSprzedazy = d.terminZaplaty = pierwsze8(sekcja.pole(5));
+    d.dataWystawienia = d.dataSprzedazy = d.terminZaplaty = pierwsze8(sekcja.widokPola(5));
     d.formaPlatnosci = 'G';
     d.kluczKontrahenta = d.symbolKontrahenta = d.nazwaKrotka = d.nazwaPelnaKontrahenta = SPRZEDAZ_DETALICZNA_EPP;
     d.fiskalizacja = "TAK";
-    d.sumaNetto = tekstNaLiczbe(sekcja.pole(8));
-    d.sumaVAT = tekstNaLiczbe(sekcja.pole(9));
-    d.sumaBrutto = tekstNaLiczbe(sekcja.pole(10));
-    d.zaplaconaKwota = tekstNaLiczbe(sekcja.pole(10));
+    d.sumaNetto = tekstNaLiczbe(sekcja.widokPola(8));
+    d.sumaVAT = tekstNaLiczbe(sekcja.widokPola(9));
+    d.sumaBrutto = tekstNaLiczbe(sekcja.widokPola(10));
+    d.zaplaconaKwota = tekstNaLiczbe(sekcja.widokPola(10));
     d.pozostaloDoZaplaty = 0.0;
 
     KwotyKoszykow kwoty;
     for (std::string_view wiersz : sekcja.wierszeZawartosci()) {
-        const std::string symbol = SekcjaEpp::poleWiersza(wiersz, 0);
+        const PolaWiersza pola = polaWiersza(wiersz);
         for (const SymbolStawki& s : symboleRaportu)
-            if (symbol == s.symbol) dodajWiersz(kwoty[s.koszyk], wiersz, false);
+            if (pola[0] == s.symbol) dodajWiersz(kwoty[s.koszyk], pola, false);
     }
     for (std::size_t k = 0; k < LICZBA_KOSZYKOW; ++k) {
         if (!kwoty[k].jest) continue;

@@ -10,22 +10,27 @@ namespace {
 constexpr std::string_view ZNACZNIK_ZAWARTOSCI = "[ZAWARTOSC]";
 constexpr std::size_t NAJKROTSZY_WIERSZ_ZAWARTOSCI = 6;
 
-std::string_view poleMiedzyPrzecinkami(std::string_view tekst, const std::vector<std::size_t>& przecinki, unsigned n) {
-    if (przecinki.empty()) return tekst;
-    const std::size_t k = std::min<std::size_t>(n, przecinki.size());
-    const std::size_t poczatek = k == 0 ? 0 : przecinki[k - 1] + 1;
-    const std::size_t koniec = k == przecinki.size() ? tekst.size() : przecinki[k];
-    return tekst.substr(poczatek, koniec - poczatek);
-}
-
 }  // namespace
 
 SekcjaEpp::SekcjaEpp(std::string_view tekstSekcji) : tekst(tekstSekcji) {
-    // Zwykła sekcja to ok. 60 pól nagłówka i po 4 przecinki w wierszu stawki: jeden przydział zamiast kolejnych
-    // podwojeń (dłuższa sekcja dalej rośnie sama).
-    constexpr std::size_t ZWYKLA_LICZBA_PRZECINKOW = 128;
-    przecinki.reserve(ZWYKLA_LICZBA_PRZECINKOW);
-    szukanie::dlaKazdegoZnaku<','>(tekst.data(), 0, tekst.size(), [&](std::size_t i) { przecinki.push_back(i); });
+    // Przecinki blokami po 16 bajtów, do pierwszego ponad zapamiętane.
+    const char* const dane = tekst.data();
+    const std::size_t n = tekst.size();
+    const auto dodaj = [&](std::size_t i) {
+        if (liczbaPrzecinkow == ZAPAMIETANE_PRZECINKI) {
+            wszystkiePrzecinki = false;
+            return false;
+        }
+        przecinki[liczbaPrzecinkow++] = i;
+        return true;
+    };
+    std::size_t i = 0;
+    bool dalej = true;
+    for (; dalej && i + 16 <= n; i += 16)
+        for (unsigned maska = szukanie::maskaZnakow<','>(dane + i); dalej && maska != 0; maska &= maska - 1)
+            dalej = dodaj(i + szukanie::pierwszyBit(maska));
+    for (; dalej && i < n; ++i)
+        if (dane[i] == ',') dalej = dodaj(i);
 
     const std::size_t zawartosc = tekst.find(ZNACZNIK_ZAWARTOSCI);
     if (zawartosc == std::string_view::npos) return;
@@ -39,7 +44,17 @@ SekcjaEpp::SekcjaEpp(std::string_view tekstSekcji) : tekst(tekstSekcji) {
     }
 }
 
-std::string SekcjaEpp::pole(unsigned n) const { return std::string(poleMiedzyPrzecinkami(tekst, przecinki, n)); }
+std::string_view SekcjaEpp::widokPola(unsigned n) const {
+    if (!wszystkiePrzecinki && n >= ZAPAMIETANE_PRZECINKI) return ::widokPola(tekst, n, ',');
+    if (liczbaPrzecinkow == 0) return tekst;
+    // Bez wszystkich przecinków n < zapamiętanych, więc przecinek za polem jest znany.
+    const std::size_t k = std::min<std::size_t>(n, liczbaPrzecinkow);
+    const std::size_t poczatek = k == 0 ? 0 : przecinki[k - 1] + 1;
+    const std::size_t koniec = k == liczbaPrzecinkow ? tekst.size() : przecinki[k];
+    return tekst.substr(poczatek, koniec - poczatek);
+}
+
+std::string SekcjaEpp::pole(unsigned n) const { return std::string(widokPola(n)); }
 
 std::string_view SekcjaEpp::wierszNaglowka() const { return tekst.substr(0, tekst.find('\n')); }
 
@@ -47,8 +62,6 @@ bool SekcjaEpp::czyMaKoniecWiersza() const { return tekst.find('\n') != std::str
 
 bool SekcjaEpp::zaczynaSieOd(std::string_view poczatek) const { return tekst.substr(0, poczatek.size()) == poczatek; }
 
-std::string SekcjaEpp::poleWiersza(std::string_view wiersz, unsigned n) {
-    return std::string(widokPolaWiersza(wiersz, n));
+std::string_view SekcjaEpp::widokPolaWiersza(std::string_view wiersz, unsigned n) {
+    return ::widokPola(wiersz, n, ',');
 }
-
-std::string_view SekcjaEpp::widokPolaWiersza(std::string_view wiersz, unsigned n) { return widokPola(wiersz, n, ','); }

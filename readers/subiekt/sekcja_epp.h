@@ -1,6 +1,7 @@
 // Jedna sekcja pliku EDI++: wiersz nagłówka, pola całego tekstu sekcji i wiersze zawartości.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@ public:
 
     // Pole n (od 0) całego tekstu sekcji rozdzielanego ','; numer za ostatnim polem daje ostatnie pole.
     std::string pole(unsigned n) const;
+    std::string_view widokPola(unsigned n) const;
     // Wiersz nagłówka (do pierwszego LF); bez LF cała sekcja.
     std::string_view wierszNaglowka() const;
     bool czyMaKoniecWiersza() const;
@@ -21,11 +23,16 @@ public:
     const std::vector<std::string_view>& wierszeZawartosci() const { return wiersze; }
 
     // Pole n wiersza zawartości; reguła jak w pole(). Widok wskazuje na wiersz.
-    static std::string poleWiersza(std::string_view wiersz, unsigned n);
     static std::string_view widokPolaWiersza(std::string_view wiersz, unsigned n);
 
 private:
+    // Pozycje pierwszych przecinków sekcji (czytane pola nagłówka leżą przed nimi); dalsze pola, gdy przecinków
+    // jest więcej, szukane w tekście wprost.
+    static constexpr std::size_t ZAPAMIETANE_PRZECINKI = 64;
+
     std::string_view tekst;
-    std::vector<std::size_t> przecinki;  // pozycje separatorów pól
+    std::array<std::size_t, ZAPAMIETANE_PRZECINKI> przecinki;
+    std::size_t liczbaPrzecinkow = 0;
+    bool wszystkiePrzecinki = true;  // false: w sekcji jest więcej przecinków niż zapamiętane
     std::vector<std::string_view> wiersze;
 };

@@ -1,6 +1,9 @@
 // Wartości tekstów "klucz=wartość" (Mała Księgowość, Symfonia Handel).
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,23 +16,32 @@ std::string wartoscKlucza(std::string_view tekst, std::string_view klucz);
 // więc "kwota " nie trafia w "wkwota =".
 std::string wartoscKluczaLinii(std::string_view tekst, std::string_view klucz);
 
-// Wartości kluczy jednego krótkiego tekstu (sekcji dokumentu) bez przeszukiwania go od początku dla każdego
-// klucza: pozycje '=' zebrane raz. "klucz=" stoi tam, gdzie klucz kończy się tuż przed którymś '=', więc
-// pierwsze takie '=' daje to samo co wartoscKlucza.
-class KluczeTekstu {
+// Stały zestaw kluczy czytany z wielu krótkich tekstów (sekcji dokumentów) jednym przejściem po '=' każdego
+// tekstu. "klucz=" stoi tam, gdzie klucz kończy się tuż przed którymś '=', więc przy każdym '=' porównywane są
+// tylko klucze, których ostatni bajt stoi tuż przed nim; pierwsze takie '=' daje to samo co wartoscKlucza.
+class ZestawKluczy {
 public:
-    explicit KluczeTekstu(std::string_view tekst);
-    // Jak wartoscKlucza(tekst, klucz).
-    std::string wartosc(std::string_view klucz) const;
-    // Jak zawieraTekst(tekst, klucz + "=" + poczatekWartosci), bez względu na wielkość liter.
-    bool zawieraBezWielkosciLiter(std::string_view klucz, std::string_view poczatekWartosci) const;
-    // Tylko '=', za którymi stoi poczatekWartosci (bez względu na wielkość liter): do wielu pytań
-    // zawieraBezWielkosciLiter o tę samą wartość.
-    KluczeTekstu zWartoscia(std::string_view poczatekWartosci) const;
+    static constexpr std::size_t NAJWIECEJ = 64;
+    // Czytanych jest najwyżej NAJWIECEJ pierwszych kluczy; zestaw trzyma widoki, klucze muszą żyć dłużej.
+    explicit ZestawKluczy(std::span<const std::string_view> klucze);
+
+    // wynik[i] jak wartoscKlucza(tekst, klucze[i]), jako widok w tekst (pusty, gdy klucza nie ma).
+    void wartosci(std::string_view tekst, std::span<std::string_view> wynik) const;
+    // Bit i ustawiony, gdy tekst zawiera klucze[i] + "=" + poczatekWartosci bez względu na wielkość liter.
+    std::uint64_t flagiBezWielkosciLiter(std::string_view tekst, std::string_view poczatekWartosci) const;
 
 private:
-    std::string_view tekst;
-    std::vector<std::size_t> rowne;
+    // Klucz i jego ostatnie (najwyżej 16) bajty: 16 bajtów tuż przed '=' porównane naraz rozstrzyga krótki klucz
+    // i odsiewa niepasujący długi bez porównania tekstów.
+    struct Klucz {
+        std::string_view tekst;
+        std::array<char, 16> koncowka{};  // ostatnie bajty klucza na końcu bloku
+        unsigned maska = 0;               // bity bajtów bloku należących do klucza
+    };
+    std::vector<Klucz> klucze;
+    std::array<std::uint64_t, 256> poOstatnimBajcie{};        // bajt przed '=' -> klucze kończące się nim
+    std::array<std::uint64_t, 256> poOstatniejLiterze{};      // to samo bez względu na wielkość liter
+    std::uint64_t puste = 0;                                  // pusty klucz pasuje do każdego '='
 };
 
 // Wartości wszystkich kluczy na początku linii (jak wartoscKluczaLinii), w kolejności w tekście.

@@ -359,18 +359,33 @@ TEST(CzytnikSubiektEpp, WariantPlikuZPola1WierszaInfo) {
 }
 
 TEST(CzytnikSubiektEpp, PlikZSerwisuOnlineBierzeKluczZPelnejNazwy) {
-    for (const bool zSerwisu : {false, true}) {
-        SCOPED_TRACE(zSerwisu);
+    // Znacznik "1250,"nazwa"," w dowolnym miejscu pliku, nazwa bez względu na wielkość liter; przesunięcia
+    // w polu 0 przesuwają go przez granice bloków szukania.
+    struct Przypadek {
+        std::string info;
+        std::string koniec;  // tekst za sekcją (na końcu pliku)
+        bool zSerwisu;
+    };
+    std::vector<Przypadek> przypadki = {
+        {"\"1.0\",0,1250,\"Subiekt GT\",\"x\"", "", false},
+        {"\"1.0\",0,1250,\"subiekt123.pl\"", "", false},  // bez przecinka za nazwą
+        {"\"1.0\",0,1250,\"subiekt123.plx\",\"x\"", "", false},
+        {"\"1.0\",0,1251,\"subiekt123.pl\",\"x\"", "", false},
+        {"\"1.0\",0,1250,\"Subiekt GT\",\"x\"", "1250,\"Subiekt123.PL\",", true},  // na samym końcu pliku
+        {"\"1.0\",0,1250,\"Subiekt GT\",\"x\"", "1250,\"Subiekt123.PL\"", false},
+    };
+    for (std::size_t odstepy = 0; odstepy <= 17; ++odstepy)
+        przypadki.push_back({"\"1.0" + std::string(odstepy, ' ') + "\",0,1250,\"SUBIEKT123.PL\",\"x\"", "", true});
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.info + " | " + p.koniec);
         testy::SrodowiskoCzytnika s;
-        const std::string info = zSerwisu ? "[INFO]\r\n\"1.0\",0,1250,\"SUBIEKT123.PL\",\"x\"\r\n"
-                                          : "[INFO]\r\n\"1.0\",0,1250,\"Subiekt GT\",\"x\"\r\n";
-        s.op.wybierzPlik(s.plik("o.epp", info + "[NAGLOWEK]\r\n" +
+        s.op.wybierzPlik(s.plik("o.epp", "[INFO]\r\n" + p.info + "\r\n[NAGLOWEK]\r\n" +
                                              naglowek({{0, "\"FS\""}, {2, "0"}, {6, "\"1/2024\""},
                                                        {11, "\"SYM\""}, {13, "\"Pełna nazwa\""}, {54, "0"}}) +
-                                             "[ZAWARTOSC]\r\n"));
+                                             "[ZAWARTOSC]\r\n" + p.koniec));
         ASSERT_EQ(wczytajJakOknoGlowne(), 0);
         ASSERT_EQ(s.lista.size(), 1u);
-        EXPECT_EQ(s.lista[0].kluczKontrahenta, zSerwisu ? "Pełna nazwa" : "SYM");
+        EXPECT_EQ(s.lista[0].kluczKontrahenta, p.zSerwisu ? "Pełna nazwa" : "SYM");
         EXPECT_EQ(s.lista[0].symbolKontrahenta, "SYM");
     }
 }

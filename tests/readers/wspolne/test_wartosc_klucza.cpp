@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/tekst.h"
@@ -40,18 +42,30 @@ TEST(WartoscKlucza, TylkoNaPoczatkuLinii) {
     EXPECT_TRUE(wartosciKluczaLinii(tekst, "brak ").empty());
 }
 
-// Klucze z pozycji '=' zebranych raz dają to samo co przeszukiwanie całego tekstu: klucz w wartości
-// i wewnątrz dłuższego klucza, kilka '=' w linii, wartość na końcu tekstu bez LF, '=' na początku i końcu.
-TEST(WartoscKlucza, KluczeTekstuJakPrzeszukiwanie) {
+// Zestaw kluczy czytany jednym przejściem po '=' daje to samo co przeszukiwanie całego tekstu: klucz w wartości
+// i wewnątrz dłuższego klucza, kilka '=' w linii, wartość na końcu tekstu bez LF, '=' na początku i końcu,
+// klucze z tym samym ostatnim bajtem, klucz z LF.
+TEST(WartoscKlucza, ZestawKluczyJakPrzeszukiwanie) {
     const std::string tekst = "[Dokument 1]\nOPIS=VAT=7 i NETTO=9\nXNETTO=1\nNETTO=2\n=start\nMPP=TAK\n"
-                              "Gtu-05=Takze\nŁÓDŹ=tak\nwew=nie\nWEW=tAk\nPUSTY=\nOSTATNI=koniec=";
-    const KluczeTekstu klucze(tekst);
-    for (const char* klucz : {"VAT", "NETTO", "XNETTO", "OPIS", "", "MPP", "PUSTY", "OSTATNI", "BRAK", "tak\nPUSTY",
-                              "[Dokument 1]\nOPIS"})
-        EXPECT_EQ(klucze.wartosc(klucz), wartoscKlucza(tekst, klucz)) << klucz;
-    EXPECT_EQ(klucze.wartosc("NETTO"), "9");
-    EXPECT_EQ(klucze.wartosc("OSTATNI"), "koniec=");
-    // Flagi bez względu na wielkość liter, także polskich; zawężenie do wartości nic nie zmienia.
+                              "Gtu-05=Takze\nŁÓDŹ=tak\nwew=nie\nWEW=tAk\nMIASTO=łódź\nPUSTY=\nOSTATNI=koniec=";
+    const std::vector<std::string_view> klucze = {"VAT",     "NETTO", "XNETTO", "OPIS", "",
+                                                  "MPP",     "PUSTY", "OSTATNI", "BRAK", "tak\nPUSTY",
+                                                  "[Dokument 1]\nOPIS", "TO", "ETTO", "x"};
+    const ZestawKluczy zestaw(klucze);
+    std::vector<std::string_view> wartosci(klucze.size(), "?");
+    zestaw.wartosci(tekst, wartosci);
+    for (std::size_t i = 0; i < klucze.size(); ++i)
+        EXPECT_EQ(std::string(wartosci[i]), wartoscKlucza(tekst, klucze[i])) << klucze[i];
+    EXPECT_EQ(wartosci[1], "9");
+    EXPECT_EQ(wartosci[7], "koniec=");
+    // Mniej miejsc na wyniki niż kluczy: tylko pierwsze.
+    std::vector<std::string_view> dwie(2);
+    zestaw.wartosci(tekst, dwie);
+    EXPECT_EQ(dwie, (std::vector<std::string_view>{"7 i NETTO=9", "9"}));
+    zestaw.wartosci("", wartosci);
+    for (std::string_view w : wartosci) EXPECT_EQ(w, "");
+
+    // Flagi bez względu na wielkość liter, także polskich.
     struct Flaga {
         const char* klucz;
         const char* wartosc;
@@ -61,13 +75,25 @@ TEST(WartoscKlucza, KluczeTekstuJakPrzeszukiwanie) {
         {"MPP", "tak", true},   {"mpp", "TAK", true}, {"GTU-05", "tak", true}, {"łódź", "TAK", true},
         {"WEW", "tak", true},   {"EW", "tak", true},  {"NETTO", "tak", false}, {"", "tak", true},
         {"OSTATNI", "koniec=", true}, {"OSTATNI", "koniec==", false}, {"PUSTY", "", true},
+        {"ŁÓDŹ", "Tak", true},  {"ódź", "tak", true}, {"GTU-06", "tak", false}, {"X", "tak", false},
+        {"miasto", "ŁÓDŹ", true}, {"ASTO", "Łó", true}, {"MIASTO", "lodz", false}, {"OSTATNI", "KONIEC", true},
     };
     for (const Flaga& f : flagi) {
         const std::string wzor = std::string(f.klucz) + "=" + f.wartosc;
         EXPECT_EQ(zawieraTekst(tekst, wzor), f.jest) << wzor;
-        EXPECT_EQ(klucze.zawieraBezWielkosciLiter(f.klucz, f.wartosc), f.jest) << wzor;
-        EXPECT_EQ(klucze.zWartoscia(f.wartosc).zawieraBezWielkosciLiter(f.klucz, f.wartosc), f.jest) << wzor;
+        const std::string_view klucz[] = {f.klucz};
+        EXPECT_EQ(ZestawKluczy(klucz).flagiBezWielkosciLiter(tekst, f.wartosc), f.jest ? 1u : 0u) << wzor;
     }
+    // Wszystkie klucze z wartością "tak" naraz: bit na klucz, w kolejności kluczy.
+    std::vector<std::string_view> kluczeFlag;
+    std::uint64_t oczekiwane = 0;
+    for (const Flaga& f : flagi) {
+        if (std::string_view(f.wartosc) != "tak") continue;
+        if (zawieraTekst(tekst, std::string(f.klucz) + "=tak")) oczekiwane |= std::uint64_t{1} << kluczeFlag.size();
+        kluczeFlag.push_back(f.klucz);
+    }
+    EXPECT_EQ(ZestawKluczy(kluczeFlag).flagiBezWielkosciLiter(tekst, "tak"), oczekiwane);
+    EXPECT_EQ(ZestawKluczy(kluczeFlag).flagiBezWielkosciLiter("", "tak"), 0u);
 }
 
 }  // namespace
