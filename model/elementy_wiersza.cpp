@@ -19,6 +19,8 @@ ElementyWiersza::ElementyWiersza(std::span<const std::string_view> listaNazw) {
         std::size_t m = miejsceNazwy(nazwa);
         while (miejsca[m].dlugosc != 0) m = (m + 1) & (miejsca.size() - 1);
         miejsca[m] = {poczatekNazwy(nazwa), ostatnieBajty(nazwa), nazwa.size(), static_cast<int>(nazwy.size())};
+        const auto pierwszy = static_cast<unsigned char>(nazwa.front());
+        pierwszeBajty[nazwa.size()][pierwszy >> 6] |= std::uint64_t{1} << (pierwszy & 63);
         nazwy.push_back(nazwa);
     }
     stany.resize(nazwy.size());
@@ -44,6 +46,8 @@ int ElementyWiersza::numerNazwy(std::string_view nazwa) const {
 int ElementyWiersza::numerNazwyWWierszu(std::size_t od, std::size_t dlugosc) const {
     const std::string_view nazwa = wiersz.substr(od, dlugosc);
     if (dlugosc > NAJDLUZSZA_NAZWA) return -1;
+    const auto pierwszy = static_cast<unsigned char>(nazwa.front());
+    if ((pierwszeBajty[dlugosc][pierwszy >> 6] >> (pierwszy & 63) & 1) == 0) return -1;
     // Pierwsze 8 bajtów jednym odczytem, gdy wiersz sięga tak daleko (zbędne bajty za nazwą odcięte).
     std::uint64_t poczatek;
     if (od + 8 <= wiersz.size()) {

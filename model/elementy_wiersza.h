@@ -3,6 +3,7 @@
 // widokZawartosciZnacznika(nazwa, wiersz): pierwsza zawartość elementu "<nazwa>" najwyższego poziomu.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -58,6 +59,10 @@ private:
         return (pierwszy + 31 * nazwa.size() + 131 * ostatni) & (miejsca.size() - 1);
     }
     std::vector<Miejsce> miejsca;
+    // Pierwsze bajty nazw z listy według długości (zbiory 256 bitów): znacznik spoza listy odpada zwykle
+    // bez liczenia miejsca w tablicy.
+    std::vector<std::array<std::uint64_t, 4>> pierwszeBajty = std::vector<std::array<std::uint64_t, 4>>(
+        NAJDLUZSZA_NAZWA + 1);
     std::vector<Stan> stany;
     std::string_view wiersz;
     mutable int ostatniePytanie = -1;  // numer nazwy z ostatniego zawartosc()

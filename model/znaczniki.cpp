@@ -23,11 +23,13 @@ void znajdzElementy(std::string_view nazwa, std::string_view tekst, bool zAtrybu
     NajblizszyKoniecZnacznika nawias(tekst);
 
     // Nazwa liczy się tylko tuż za '<' albo "</": kandydatem jest jej pierwszy znak za jednym z nich.
+    // Ostatni znak sprawdzany najpierw: nazwy elementów często mają wspólny początek ("customerStreet").
     auto nastepna = [&](std::size_t od) -> std::size_t {
         const char pierwszy = nazwa[0];
         for (std::size_t i = znakZaNawiasem(tekst, od, pierwszy); i != BRAK;
              i = znakZaNawiasem(tekst, i + 1, pierwszy)) {
             if (nazwa.size() > tekst.size() - i) return BRAK;
+            if (tekst[i + nazwa.size() - 1] != nazwa.back()) continue;
             std::size_t k = 1;
             while (k < nazwa.size() && tekst[i + k] == nazwa[k]) ++k;
             if (k == nazwa.size()) return i;

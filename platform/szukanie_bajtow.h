@@ -114,3 +114,31 @@ inline std::size_t policz(const char* dane, std::size_t n, char a) {
 }
 
 }  // namespace szukanie
+
+#include <string_view>
+
+namespace szukanie {
+
+// Pierwsze wystąpienie wzoru w dane[od, n); npos, gdy go nie ma. Kandydat to pozycja z pierwszym i ostatnim
+// bajtem wzoru na miejscu, szukany po 16 pozycji naraz (SSE2): w tekście z wieloma '<' dużo rzadszy niż
+// sam pierwszy bajt. Reszta, na którą blok już nie starcza, zwykłym szukaniem.
+inline std::size_t znajdz(const char* dane, std::size_t n, std::size_t od, std::string_view wzor) {
+    const std::string_view tekst(dane, n);
+    if (wzor.size() < 2 || od >= n) return tekst.find(wzor, od);
+    const std::size_t ostatni = wzor.size() - 1;
+    const __m128i pierwsze = _mm_set1_epi8(wzor.front()), ostatnie = _mm_set1_epi8(wzor.back());
+    std::size_t i = od;
+    for (; i + ostatni + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + i + ostatni));
+        for (auto maska = static_cast<unsigned>(
+                 _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, pierwsze), _mm_cmpeq_epi8(b, ostatnie))));
+             maska != 0; maska &= maska - 1) {
+            const std::size_t p = i + pierwszyBit(maska);
+            if (std::memcmp(dane + p + 1, wzor.data() + 1, ostatni - 1) == 0) return p;
+        }
+    }
+    return tekst.find(wzor, i);
+}
+
+}  // namespace szukanie

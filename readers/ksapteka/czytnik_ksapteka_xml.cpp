@@ -1,11 +1,14 @@
 #include "readers/ksapteka/czytnik_ksapteka_xml.h"
 
+#include <cstring>
+
 #include "data/stan_aplikacji.h"
 #include "model/elementy_wiersza.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
 #include "platform/platforma.h"
+#include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
@@ -35,7 +38,7 @@ const RodzajDokumentu rodzajeDokumentow[] = {
 };
 
 struct KwotaDokumentu {
-    const char* symbol;
+    std::string_view symbol;
     double Dokument::*pole;
 };
 const KwotaDokumentu kwotyDokumentu[] = {
@@ -159,6 +162,24 @@ Adres rozdzielAdresKartoteki(const std::string& adres) {
     return a;
 }
 
+// Każde wystąpienie usunięte w miejscu, od lewej, jak zamienWszystkieWMiejscu z pustym zamiennikiem; szukane
+// blokami (częsty pierwszy bajt wzoru kosztowałby porównanie przy każdym).
+void usunWszystkie(std::string& tekst, std::string_view szukany) {
+    char* const dane = tekst.data();
+    const std::size_t dlugosc = tekst.size();
+    std::size_t w = 0, od = 0;
+    // Zapis nigdy nie wyprzedza odczytu, a szukanie idzie po nieruszonej reszcie za dopasowaniem.
+    for (std::size_t p = szukanie::znajdz(dane, dlugosc, 0, szukany); p != std::string::npos;
+         p = szukanie::znajdz(dane, dlugosc, od, szukany)) {
+        if (w != od) std::memmove(dane + w, dane + od, p - od);
+        w += p - od;
+        od = p + szukany.size();
+    }
+    if (od == 0) return;
+    std::memmove(dane + w, dane + od, dlugosc - od);
+    tekst.resize(w + (dlugosc - od));
+}
+
 }  // namespace
 
 std::vector<std::string_view> widokiElementow(std::string_view tekst, std::string_view nazwa) {
@@ -167,9 +188,9 @@ std::vector<std::string_view> widokiElementow(std::string_view tekst, std::strin
     const std::string zamkniecie = "</" + std::string(nazwa) + ">";
     std::size_t poz = 0;
     while (true) {
-        const std::size_t poczatek = tekst.find(otwarcie, poz);
+        const std::size_t poczatek = szukanie::znajdz(tekst.data(), tekst.size(), poz, otwarcie);
         if (poczatek == std::string_view::npos) break;
-        const std::size_t koniec = tekst.find(zamkniecie, poczatek);
+        const std::size_t koniec = szukanie::znajdz(tekst.data(), tekst.size(), poczatek, zamkniecie);
         if (koniec == std::string_view::npos) break;
         elementy.push_back(tekst.substr(poczatek, koniec + zamkniecie.size() - poczatek));
         poz = koniec + 1;
@@ -239,7 +260,7 @@ int CzytnikKSAptekaXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     wczytajKontrahentow();
     // Element listy nie może zaczynać się od "<dokument".
-    zamienWszystkie(tekstPliku, "dokumenty ", "");
+    usunWszystkie(tekstPliku, "dokumenty ");
     const std::vector<std::string_view> elementy = widokiElementow(tekstPliku, "dokument");
     zarezerwujDokumenty(*wczytaneDokumenty, elementy.size());
     for (std::string_view element : elementy) {
@@ -268,16 +289,18 @@ Dokument CzytnikKSAptekaXml::odczytajDokument(std::string_view element) const {
     d.formaPlatnosci = zawartosc(e.zawartosc("forma-platnosci"), "symbol");
     if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
 
-    auto kontrahent = [this](const std::string& id) -> std::string {
+    auto kontrahent = [this](const std::string& id) -> std::string_view {
         const auto it = mapaKontrahentow.find(id);
-        return it == mapaKontrahentow.end() ? std::string() : it->second;
+        return it == mapaKontrahentow.end() ? std::string_view() : std::string_view(it->second);
     };
-    std::string wartosc = kontrahent(pole("nabywca"));
+    std::string_view wartosc = kontrahent(pole("nabywca"));
     if (wartosc.empty()) wartosc = kontrahent(pole("kontrahent"));
     if (wartosc.empty()) {
         d.kluczKontrahenta = d.symbolKontrahenta = d.nazwaKrotka = d.nazwaPelnaKontrahenta = SPRZEDAZ_DETALICZNA;
     } else {
-        for (unsigned n = 1; n < std::size(polaKontrahenta); ++n) d.*polaKontrahenta[n] = pobierzPoleSrednik(wartosc, n);
+        std::string_view pola[std::size(polaKontrahenta)];
+        widokiPol(wartosc, ';', pola);
+        for (unsigned n = 1; n < std::size(polaKontrahenta); ++n) d.*polaKontrahenta[n] = std::string(pola[n]);
     }
 
     d.fiskalizacja = (status == "P" || d.typDok == "RDF") ? "TAK" : "NIE";
@@ -285,10 +308,10 @@ Dokument CzytnikKSAptekaXml::odczytajDokument(std::string_view element) const {
     d.dataDokKorygowanego = zostawTylkoCyfry(pole("data-wystawienia-kor"));
 
     for (std::string_view kwota : widokiZawartosciZnacznika("kwota", e.zawartosc("kwoty"))) {
-        const std::string symbol = zawartosc(kwota, "symbol");
+        const std::string_view symbol = widokZawartosciZnacznika("symbol", kwota);
         for (const KwotaDokumentu& k : kwotyDokumentu) {
             if (symbol == k.symbol) {
-                d.*k.pole = tekstNaLiczbe(zawartosc(kwota, "wartosc"));
+                d.*k.pole = tekstNaLiczbe(widokZawartosciZnacznika("wartosc", kwota));
                 break;
             }
         }

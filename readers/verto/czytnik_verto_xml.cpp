@@ -8,6 +8,7 @@
 #include "model/tekst.h"
 #include "model/znaczniki.h"
 #include "platform/kursor_czekania.h"
+#include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "model/koszyki_stawek.h"
@@ -272,9 +273,10 @@ void ustawKontrahentaSprzedazy(std::string_view element, const ElementyKontrahen
     d.NIP = tekstElementuXml(element, e.nip);
 }
 
+// Szukane blokami po pierwszym i ostatnim bajcie (pierwszy bajt nazwy bywa w elemencie co kilka bajtów).
 bool zawiera(std::string_view tekst, std::initializer_list<std::string_view> fragmenty) {
     for (std::string_view f : fragmenty)
-        if (tekst.find(f) == std::string_view::npos) return false;
+        if (szukanie::znajdz(tekst.data(), tekst.size(), 0, f) == std::string_view::npos) return false;
     return true;
 }
 

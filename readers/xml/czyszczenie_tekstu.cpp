@@ -187,8 +187,9 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, Z
         w += i - niePrzepisane;
         niePrzepisane = i;
     };
+    ZwykleBajty::Blok blok;
     while (i < koniec) {
-        i = zwykle.pomin(zrodlo, i, koniec);
+        i = zwykle.pomin(zrodlo, i, koniec, blok);
         if (i >= koniec) break;
         const unsigned char b = static_cast<unsigned char>(tekst[i]);
         if (znaki == ZnakiUtf8::sekwencjeUtf8BezZmian && b >= 0x80) {

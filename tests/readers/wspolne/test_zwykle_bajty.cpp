@@ -46,8 +46,18 @@ TEST(ZwykleBajty, ZatrzymanieJakBajtPoBajcie) {
         {"pary", "; t<\r\xC5", {{' ', {'x', 'X'}, 2}, {'t', {'n'}, 1}, {'<', {'!'}, 1}, {'\r', {'\n'}, 1}}},
         {"wiele", wiele, {}},
         {"wiele z parą", wiele + " ", {{' ', {'x', 'y', 'z'}, 3}}},
+        // Jak tabele czytników XML: bajty sterujące i spoza ASCII w bloku jednym porównaniem, siedem par.
+        {"spoza ASCII i pary",
+         "\n\"&;\x84\x94\xC3\xC4\xC5 tTnN\r\xE2",
+         {{' ', {'x', 'X', 't'}, 3},
+          {'t', {'n'}, 1},
+          {'T', {'N'}, 1},
+          {'n', {'s'}, 1},
+          {'N', {'S'}, 1},
+          {'\r', {'\n'}, 1},
+          {'\xE2', {'\x80', '\x82'}, 2}}},
     };
-    const std::string alfabet = std::string("abtnxX <!;\"&\r\n\x84\x94\xC5\x82\xFF") + wiele;
+    const std::string alfabet = std::string("abtnxX <!;\"&\r\n\x84\x94\xC5\x82\xFF") + wiele + "sSTN\t\x80\xE2\xC3";
     std::mt19937 los(37);
     for (const ZestawBajtow& z : zestawy) {
         std::array<bool, 256> specjalny{};
@@ -63,6 +73,16 @@ TEST(ZwykleBajty, ZatrzymanieJakBajtPoBajcie) {
                     std::size_t oczekiwany = i;
                     while (oczekiwany < koniec && !stop(z, t, oczekiwany, koniec)) ++oczekiwany;
                     ASSERT_EQ(zwykle.pomin(t.data(), i, koniec), oczekiwany) << z.opis << " " << i << " " << koniec;
+                }
+                // Z pamięcią bloku: pytania o rosnące pozycje, jak w przejściu czyszczącym (od zatrzymania
+                // albo kilka bajtów dalej, w tym samym bloku albo za nim).
+                ZwykleBajty::Blok blok;
+                for (std::size_t i = 0; i <= koniec;) {
+                    std::size_t oczekiwany = i;
+                    while (oczekiwany < koniec && !stop(z, t, oczekiwany, koniec)) ++oczekiwany;
+                    ASSERT_EQ(zwykle.pomin(t.data(), i, koniec, blok), oczekiwany)
+                        << z.opis << " z blokiem " << i << " " << koniec;
+                    i = oczekiwany + 1 + los() % 4;
                 }
             }
         }
