@@ -335,7 +335,7 @@ int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
     char utworzono[32] = {};
     std::strftime(utworzono, sizeof utworzono, "%Y%m%d%H%M%S", &czas);
 
-    std::string bufor;
+    BuforWiersza bufor;
     WierszEpp w(bufor);
     w.tekst("1.09").surowe("0").surowe("1250").tekst("Subiekt GT");
     w.tekst("Zelanor").tekst("Zelanor").tekst("Zelanor");
@@ -346,7 +346,7 @@ int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
     else
         w.puste(2);
     w.tekst("Zelanor").surowe(utworzono).tekst("Polska").tekst("PL").puste().surowe("0");
-    plik << "[INFO]" << koniecWiersza << bufor << koniecWiersza << koniecWiersza;
+    plik << "[INFO]" << koniecWiersza << bufor.widok() << koniecWiersza << koniecWiersza;
     return 0;
 }
 
@@ -421,7 +421,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     numer.assign(numerBiezacy);
     if (zakup) numer.append(" [").append(std::to_string(licznikDokumentowZakupu)).append("]");
 
-    std::string& bufor = buforWiersza;
+    BuforWiersza& bufor = buforWiersza;
     WierszEpp w(bufor);
     w.tekst(kodEpp).surowe("1").surowe(fiskalnyNaglowek ? "1" : "0").surowe("0");
     w.tekst(przytnij(numerBiezacy, 20)).puste();
@@ -468,7 +468,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
         w.puste().surowe("0.0000");
     w.puste().surowe("0.0000").tekst(nazwaKrajuEpp(krajWiersza)).tekst(kodKrajuEpp(kraj));
     w.surowe(zListyWalutowej && krajUE(kraj) ? "1" : "0");
-    plik << "[NAGLOWEK]" << koniecWiersza << bufor << koniecWiersza << koniecWiersza;
+    plik << "[NAGLOWEK]" << koniecWiersza << bufor.widok() << koniecWiersza << koniecWiersza;
 
     plik << "[ZAWARTOSC]" << koniecWiersza;
     for (const StawkaEpp& s : zListyWalutowej ? std::span<const StawkaEpp>(stawkiWalutowe)
@@ -498,8 +498,8 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
         const double vat = kwota(s.koszyk.vat, s.koszyk.vatWWalucie);
         const double brutto = kwota(s.koszyk.brutto, s.koszyk.bruttoWWalucie);
         st.kwota(netto).kwota(vat).kwota(brutto).kwota(netto).kwota(vat).kwota(brutto);
-        for (int i = 0; i < 10; ++i) st.surowe("0.0000");
-        plik << bufor << koniecWiersza;
+        st.surowe("0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000");  // dziesięć zer
+        plik << bufor.widok() << koniecWiersza;
     }
     plik << koniecWiersza;
 
@@ -511,7 +511,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
 
 int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienWyjsciowy& plik) {
     numerBiezacy.assign(przytnij(d.numerDok, 30));
-    std::string bufor;
+    BuforWiersza& bufor = buforWiersza;
     WierszEpp w(bufor, WierszEpp::przecinekNaKoncu);
     const std::string& kategoriaRaportu = d.typDok == "SMRDF" ? ustawienia.SMRDF_kategoria : ustawienia.RDF_kategoria;
     w.tekst("RF").surowe("1").tekst(numerBiezacy).tekst(kategoriaRaportu).tekst("");
@@ -519,7 +519,7 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienW
     w.kwota(d.sumaNetto).kwota(d.sumaVAT).kwota(d.sumaBrutto).tekst("").tekst("").surowe("1");
     w.data(d.dataWystawienia).kwota(d.sumaBrutto).surowe("1").tekst("").tekst("");
     w.zakoncz();
-    plik << "[NAGLOWEK]" << koniecWiersza << bufor << koniecWiersza << koniecWiersza;
+    plik << "[NAGLOWEK]" << koniecWiersza << bufor.widok() << koniecWiersza << koniecWiersza;
 
     plik << "[ZAWARTOSC]" << koniecWiersza;
     for (const StawkaEpp& s : stawkiRaportu) {
@@ -527,9 +527,9 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienW
         WierszEpp st(bufor, WierszEpp::przecinekNaKoncu);
         st.tekst(s.kod).surowe(s.wartosc);
         st.kwota(d.*(s.koszyk.netto)).kwota(d.*(s.koszyk.vat)).kwota(d.*(s.koszyk.brutto));
-        for (int i = 0; i < 13; ++i) st.surowe("0");
+        st.surowe("0,0,0,0,0,0,0,0,0,0,0,0,0");  // trzynaście zer
         st.zakoncz();
-        plik << bufor << koniecWiersza;
+        plik << bufor.widok() << koniecWiersza;
     }
     plik << koniecWiersza;
 
@@ -539,19 +539,25 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienW
 
 void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, const std::string& identyfikator, bool fiskalny,
                                               bool raport) {
+    // Identyfikator i data z tekstów dokumentu: CR i LF zamienione na odstęp raz, nie w każdej z czterech sekcji.
     std::string& id = buforId;
     id.clear();
     dopiszWCudzyslowie(id, identyfikator);
-    wierszeDatZakonczenia.dodaj({id, ",", dataEpp(d.dataSprzedazy)});
+    WierszeSekcji::bezKoncowWierszy(id);
+    char data[NAJDLUZSZA_DATA_EPP + 1];
+    data[0] = ',';
+    std::string_view dataPola(data, static_cast<std::size_t>(zapiszDateEpp(data + 1, d.dataSprzedazy) - data));
+    WierszeSekcji::bezKoncowWierszy({data + 1, dataPola.size() - 1});
+    wierszeDatZakonczenia.dodaj({id, dataPola});
     wierszeDokumentowFiskalnych.dodaj({id, fiskalny ? ",1" : ",0"});
     if (!raport) wierszeWymagalnosciMpp.dodaj({id, zawieraKodJpk(d.kodyJPKV7, "MPP") ? ",1" : ",0"});
     if (raport) {
         // Raport bez znaczników; typ dokumentu z jego oznaczeń.
-        std::string znaczniki = id;
+        std::string znaczniki;
         for (std::size_t i = 0; i < std::size(znacznikiJpk); ++i) znaczniki += ",0";
         znaczniki += ',';
         znaczniki += typDokumentuJpk(d.kodyJPKV7);
-        wierszeZnacznikowJpk.dodaj({znaczniki});
+        wierszeZnacznikowJpk.dodaj({id, znaczniki});
     } else {
         if (!jestOstatniaKoncowka || ostatnieOznaczenia != d.kodyJPKV7) {
             ostatniaKoncowkaZnacznikow.clear();
@@ -569,12 +575,14 @@ void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, const std::stri
     }
 }
 
+void WierszeSekcji::bezKoncowWierszy(std::span<char> tekst) {
+    if (!szukanie::maZnak<'\r', '\n'>(tekst.data(), tekst.size())) return;
+    for (char& z : tekst)
+        if (z == '\r' || z == '\n') z = ' ';
+}
+
 void WierszeSekcji::dodaj(std::initializer_list<std::string_view> czesci) {
-    const std::size_t poczatek = tresc.size();
     for (const std::string_view czesc : czesci) tresc.append(czesc);
-    // Jak przy zapisie tekstu strumieniem: CR i LF w wierszu stają się odstępem (jedno przejście bez wywołań).
-    for (auto z = tresc.begin() + static_cast<std::ptrdiff_t>(poczatek); z != tresc.end(); ++z)
-        if (*z == '\r' || *z == '\n') *z = ' ';
     tresc += '\n';
 }
 
@@ -602,7 +610,7 @@ void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
               [](const std::string* a, const std::string* b) { return *a < *b; });
     plik << "[NAGLOWEK]" << koniecWiersza << "\"KONTRAHENCI\"" << koniecWiersza << koniecWiersza;
     plik << "[ZAWARTOSC]" << koniecWiersza;
-    std::string bufor;
+    BuforWiersza& bufor = buforWiersza;
     for (const std::string* wskaznik : kontrahenciPosortowani) {
         const std::string& wiersz = *wskaznik;
         const auto pole = [&](unsigned n) { return widokPola(wiersz, n, ';'); };
@@ -616,7 +624,7 @@ void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
         w.surowe("0").tekst(pole(0)).tekst(pole(1)).tekst(pole(2)).tekst(pole(3)).tekst(pole(4)).tekst(pole(5));
         w.tekst(pole(7)).puste(19).tekst(nazwaKrajuEpp(kraj)).tekst(kod);
         w.surowe(krajUE(kodNazwy) && !pole(7).empty() ? "1" : "0").tekst(kod);
-        plik << bufor << koniecWiersza;
+        plik << bufor.widok() << koniecWiersza;
     }
     plik << koniecWiersza;
     sekcja("DATYZAKONCZENIA", wierszeDatZakonczenia);

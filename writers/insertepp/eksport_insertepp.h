@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "writers/insertepp/wiersz_epp.h"
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
@@ -20,10 +22,11 @@ class c4_Exp_Ustawienia;
 class c4_Exp_Ust_InsertEPP;
 class StrumienWyjsciowy;
 
-// Wiersze sekcji zamykającej w jednym tekście (bez przydziału na wiersz), każdy zakończony '\n'; CR i LF
-// z treści wiersza zamienione na odstęp przy dodaniu.
+// Wiersze sekcji zamykającej w jednym tekście (bez przydziału na wiersz), każdy zakończony '\n'. Części
+// wiersza są już bez CR i LF (bezKoncowWierszy na tekstach z dokumentu), jak przy zapisie strumieniem.
 struct WierszeSekcji {
     std::string tresc;
+    static void bezKoncowWierszy(std::span<char> tekst);  // CR i LF jako odstęp
     void dodaj(std::initializer_list<std::string_view> czesci);
     void zapisz(StrumienWyjsciowy& plik) const;
 };
@@ -95,7 +98,7 @@ private:
     // Końcówka wiersza znaczników JPK (",0,1,...,typ") ostatniego tekstu oznaczeń: kolejne dokumenty mają
     // zwykle te same oznaczenia, a końcówka to ponad trzydzieści przeszukań tekstu.
     std::string ostatnieOznaczenia, ostatniaKoncowkaZnacznikow;
-    std::string buforWiersza;  // wiersze nagłówka i stawek faktury: jeden przydział na cały plik
+    BuforWiersza buforWiersza;  // wiersze nagłówków, stawek i kontrahentów: jeden przydział na cały plik
     // Teksty składane dla każdego dokumentu w tych samych buforach.
     std::string buforAdresu, buforKontrahenta, buforKraju, buforNumeru, buforIdentyfikatora, buforId;
     bool jestOstatniaKoncowka = false;
