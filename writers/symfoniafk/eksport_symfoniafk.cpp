@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -286,54 +287,23 @@ public:
             kwota("\trozrachunek =", ujemny ? -d.sumaBrutto : d.sumaBrutto);
     }
 
-    // Wiersze kontrahenta, potem te same (o jedno wcięcie głębiej) w blokach sprzedawcy i nabywcy.
-    void kontrahent() {
-        const std::string NIP(dane.pole(POLE_NIP));
-        const std::string kraj(dane.pole(POLE_KRAJU));
-        const std::string id = idKontrahenta(NIP, std::string(dane.pole(POLE_NAZWY)));
-        // Kod i nazwa kraju: dwuznakowy wprost, dłuższa nazwa przez tabelę krajów, pusty lub jednoznakowy to Polska.
-        std::string kodKraju = "PL", nazwaKraju = "Polska";
-        if (kraj.size() == 2) {
-            kodKraju = kraj;
-            nazwaKraju = kodKrajuNaNazwe(kraj);
-        } else if (kraj.size() > 2) {
-            kodKraju = nazwaKrajuNaKod(kraj);
-            nazwaKraju = kraj;
-        }
-        // Te same wartości trzy razy: wyliczone raz na dokument.
-        const std::pair<std::string_view, std::string_view> wartosci[] = {
-            {"khid =", id},
-            {"khkod =", dane.pole(POLE_SYMBOLU)},
-            {"khnazwa =", dane.pole(POLE_NAZWY)},
-            {"khadres =", dane.pole(POLE_ULICY)},
-            {"khdom =", dane.pole(POLE_DOMU)},
-            {"khlokal =", dane.pole(POLE_LOKALU)},
-            {"khmiasto =", dane.pole(POLE_MIASTA)},
-            {"khkodpocz =", dane.pole(POLE_KODU)},
-            {"khnip =", NIP},
-            {"khKrajKod =", kodKraju},
-            {"khKrajNazwa =", nazwaKraju},
+    // Wiersze kontrahenta, potem te same (o jedno wcięcie głębiej) w blokach sprzedawcy i nabywcy. zlozone:
+    // miejsce na wiersze złożone z wiersza kontrahenta dokumentu; złożone z innego wiersza są składane od nowa.
+    void kontrahent(EksportSYMFONIAFK::WierszeKontrahenta& zlozone) {
+        if (zlozone.wiersz != &dane.wiersz) zlozWierszeKontrahenta(zlozone);
+        const std::string_view t(zlozone.tekst);
+        const auto wierszeKontrahenta = [&](std::size_t pominieteTabulatory) {
+            for (std::size_t i = 0; i + 1 < zlozone.konce.size(); ++i)
+                plik << t.substr(zlozone.konce[i] + pominieteTabulatory,
+                                 zlozone.konce[i + 1] - zlozone.konce[i] - pominieteTabulatory)
+                     << koniecWiersza;
         };
-        // Wiersze "klucz =wartość" z wartością, jak stoi w pliku, złożone raz i pisane trzy razy.
-        std::string tekst;
-        tekst.reserve(512);
-        std::array<std::size_t, std::size(wartosci) + 1> konce{};
-        for (std::size_t i = 0; i < std::size(wartosci); ++i) {
-            tekst.append(wartosci[i].first);
-            dopiszWartoscWPliku(tekst, wartosci[i].second);
-            konce[i + 1] = tekst.size();
-        }
-        const auto wierszeKontrahenta = [&](std::string_view wciecie) {
-            const std::string_view t(tekst);
-            for (std::size_t i = 0; i < std::size(wartosci); ++i)
-                plik << wciecie << t.substr(konce[i], konce[i + 1] - konce[i]) << koniecWiersza;
-        };
-        wierszeKontrahenta("\t");
+        wierszeKontrahenta(1);
         staly("\tDane sprzedawcy{");
-        wierszeKontrahenta("\t\t");
+        wierszeKontrahenta(0);
         staly("\t}");
         staly("\tDane nabywcy{");
-        wierszeKontrahenta("\t\t");
+        wierszeKontrahenta(0);
         staly("\t}");
     }
 
@@ -366,6 +336,45 @@ public:
     }
 
 private:
+    void zlozWierszeKontrahenta(EksportSYMFONIAFK::WierszeKontrahenta& zlozone) const {
+        const std::string NIP(dane.pole(POLE_NIP));
+        const std::string kraj(dane.pole(POLE_KRAJU));
+        const std::string id = idKontrahenta(NIP, std::string(dane.pole(POLE_NAZWY)));
+        // Kod i nazwa kraju: dwuznakowy wprost, dłuższa nazwa przez tabelę krajów, pusty lub jednoznakowy to Polska.
+        std::string kodKraju = "PL", nazwaKraju = "Polska";
+        if (kraj.size() == 2) {
+            kodKraju = kraj;
+            nazwaKraju = kodKrajuNaNazwe(kraj);
+        } else if (kraj.size() > 2) {
+            kodKraju = nazwaKrajuNaKod(kraj);
+            nazwaKraju = kraj;
+        }
+        const std::pair<std::string_view, std::string_view> wartosci[] = {
+            {"khid =", id},
+            {"khkod =", dane.pole(POLE_SYMBOLU)},
+            {"khnazwa =", dane.pole(POLE_NAZWY)},
+            {"khadres =", dane.pole(POLE_ULICY)},
+            {"khdom =", dane.pole(POLE_DOMU)},
+            {"khlokal =", dane.pole(POLE_LOKALU)},
+            {"khmiasto =", dane.pole(POLE_MIASTA)},
+            {"khkodpocz =", dane.pole(POLE_KODU)},
+            {"khnip =", NIP},
+            {"khKrajKod =", kodKraju},
+            {"khKrajNazwa =", nazwaKraju},
+        };
+        static_assert(std::size(wartosci) + 1 == std::tuple_size_v<decltype(zlozone.konce)>);
+        // Wiersze "klucz =wartość" z wartością, jak stoi w pliku, z wcięciem bloków sprzedawcy i nabywcy.
+        zlozone.wiersz = nullptr;
+        zlozone.tekst.clear();
+        for (std::size_t i = 0; i < std::size(wartosci); ++i) {
+            zlozone.konce[i] = zlozone.tekst.size();
+            zlozone.tekst.append("\t\t").append(wartosci[i].first);
+            dopiszWartoscWPliku(zlozone.tekst, wartosci[i].second);
+        }
+        zlozone.konce.back() = zlozone.tekst.size();
+        zlozone.wiersz = &dane.wiersz;
+    }
+
     StrumienWyjsciowy& plik;
     const DaneDokumentu& dane;
     const Dokument& d;
@@ -515,6 +524,13 @@ void EksportSYMFONIAFK::wczytajDefinicjeDekretow(const Dokument& d) {
     zetonyMA = &it->second.ma;
 }
 
+EksportSYMFONIAFK::WierszeKontrahenta& EksportSYMFONIAFK::miejsceKontrahenta(const std::string& wiersz) {
+    constexpr std::size_t MIEJSC = 1024;
+    if (zlozeniKontrahenci.empty()) zlozeniKontrahenci.resize(MIEJSC);
+    const auto adres = reinterpret_cast<std::uintptr_t>(&wiersz);
+    return zlozeniKontrahenci[(adres / alignof(std::string)) % MIEJSC];
+}
+
 int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik, const K& u) {
     const RodzajKrajowy& r = rodzajKrajowy(d.typDok);
     const DaneDokumentu dane_(d, wierszKontrahenta(d));
@@ -542,7 +558,7 @@ int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, Strumi
     blok.opis(ustawieniaRodzaju(d.typDok), r.opisZPlatnoscia);
     blok.platnosc();
     blok.rozrachunekWzorca(r.zakup);
-    blok.kontrahent();
+    blok.kontrahent(miejsceKontrahenta(dane_.wiersz));
     blok.staly(r.zakup ? "\ttyp_rejestru_vat =0" : "\ttyp_rejestru_vat =1");
     zapiszDekretKrajowy(plik, d, *zetonyWN, *zetonyMA);
     for (const KoszykRejestru& k : koszykiKrajowe)
@@ -592,7 +608,7 @@ int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, Strum
     if (r) blok.opis(ustawieniaRodzaju(d.typDok), true);
     blok.platnosc();
     blok.rozrachunekWzorca(zakupKraj || zakupZagraniczny);
-    blok.kontrahent();
+    blok.kontrahent(miejsceKontrahenta(dane_.wiersz));
     blok.staly(zakupKraj ? "\ttyp_rejestru_vat =0" : "\ttyp_rejestru_vat =1");
     zapiszDekretWalutowy(plik, d, *zetonyWN, *zetonyMA);
     const std::string dataWystawienia = dataZMyslnikami(d.dataWystawienia);

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/dokument.h"
 #include "model/tekst.h"
@@ -45,6 +46,15 @@ public:
     static const WariantEksportu wariant;
     static constexpr int LISTA_KRAJOWA = 0, LISTA_WALUTOWA = 1;
 
+    // Wiersze bloku kontrahenta dokumentu, złożone raz dla wiersza mapy kontrahentów: dokumenty jednego
+    // kontrahenta mają ten sam wiersz. Stała liczba miejsc wybieranych adresem wiersza (wiersze mapy nie
+    // zmieniają się w trakcie generowania), więc pamięć nie rośnie z liczbą kontrahentów.
+    struct WierszeKontrahenta {
+        const std::string* wiersz = nullptr;  // wiersz, z którego złożono tekst; null: miejsce puste
+        std::string tekst;                    // "\t\tklucz =wartość" jeden za drugim
+        std::array<std::size_t, 12> konce{};  // konce[i]..konce[i + 1]: wiersz i
+    };
+
     PrzygotowanieEksportu dane;  // dokumentyKrajowe i dokumentyWalutowe, mapaKontrahentow, zbiorKontrahentow
     std::set<std::string> bledyGenerowania;
 
@@ -54,6 +64,7 @@ private:
     void zapiszNaglowek(StrumienWyjsciowy& plik);
     // Żetony obu stron dekretu rodzaju dokumentu; problem definicji trafia do bledyGenerowania.
     void wczytajDefinicjeDekretow(const Dokument& d);
+    WierszeKontrahenta& miejsceKontrahenta(const std::string& wiersz);  // miejsce w zlozeniKontrahenci
     int zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik,
                                         const c4_Exp_Ust_SYMFONIAFK& ustawienia);
     int zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik,
@@ -69,5 +80,6 @@ private:
     std::map<std::string, DekretRodzaju, std::less<>> dekretyRodzajow;  // rodzaj, '\0', forma płatności
     std::string kluczDekretu;
     int licznikDokumentow = 0;        // przez obie listy, bez zerowania
+    std::vector<WierszeKontrahenta> zlozeniKontrahenci;
     bool zapisano = false;
 };
