@@ -1,6 +1,7 @@
 #include "writers/insertepp/eksport_insertepp.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <ctime>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include "model/kraje.h"
 #include "model/tekst.h"
 #include "platform/platforma.h"
+#include "platform/szukanie_bajtow.h"
 #include "settings/c4_exp_ust_insertepp.h"
 #include "settings/formy_platnosci.h"
 #include "writers/insertepp/wiersz_epp.h"
@@ -286,12 +288,16 @@ const std::string& EksportInsertEPP::kategoria(const std::string& rodzaj) {
 }
 
 const std::string& EksportInsertEPP::kodZNazwyKraju(std::string_view nazwa) {
+    // Kolejne dokumenty mają zwykle ten sam kraj: jedno porównanie zamiast szukania w mapie.
+    if (ostatniKodKraju && nazwa == ostatniaNazwaKraju->first) return *ostatniKodKraju;
     auto it = kodyKrajow.find(nazwa);
     if (it == kodyKrajow.end()) {
         std::string tekst(nazwa);
         std::string kod = nazwaKrajuNaKod(tekst);
         it = kodyKrajow.emplace(std::move(tekst), std::move(kod)).first;
     }
+    ostatniaNazwaKraju = it;
+    ostatniKodKraju = &it->second;
     return it->second;
 }
 
@@ -320,7 +326,10 @@ std::string_view EksportInsertEPP::kodKrajuEpp(std::string_view kraj) {
 }
 
 bool EksportInsertEPP::krajUE(std::string_view kraj) {
-    return czyKrajUE(kraj.size() > 2 ? kodZNazwyKraju(kraj) : std::string(kraj));
+    auto it = krajeUE.find(kraj);
+    if (it == krajeUE.end())
+        it = krajeUE.emplace(kraj, czyKrajUE(kraj.size() > 2 ? kodZNazwyKraju(kraj) : std::string(kraj))).first;
+    return it->second;
 }
 
 int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
@@ -337,15 +346,15 @@ int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
 
     BuforWiersza bufor;
     WierszEpp w(bufor);
-    w.tekst("1.09").surowe("0").surowe("1250").tekst("Subiekt GT");
+    w.tekst("1.09").stale("0").stale("1250").tekst("Subiekt GT");
     w.tekst("Zelanor").tekst("Zelanor").tekst("Zelanor");
     w.tekst(MIASTO_NADAWCY).tekst(KOD_POCZTOWY_NADAWCY).tekst(MIASTO_NADAWCY).tekst(NIP_NADAWCY);
-    w.tekst("MAG").tekst("Główny").tekst("Magazyn główny").tekst("1").surowe("1");
+    w.tekst("MAG").tekst("Główny").tekst("Magazyn główny").tekst("1").stale("1");
     if (pierwsza)
         w.data(*pierwsza).data(*ostatnia);
     else
         w.puste(2);
-    w.tekst("Zelanor").surowe(utworzono).tekst("Polska").tekst("PL").puste().surowe("0");
+    w.tekst("Zelanor").surowe(utworzono).tekst("Polska").tekst("PL").puste().stale("0");
     plik << "[INFO]" << koniecWiersza << bufor.widok() << koniecWiersza << koniecWiersza;
     return 0;
 }
@@ -376,7 +385,9 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     wierszKontrahentaEpp(k, wiersz);
     // Kraj wiersza (pole 6, bez przecinków i ';') daje nazwę kraju nagłówka; kod kraju daje ta sama nazwa
     // przed cięciem do 20 znaków ("Zjednoczone Emiraty Arabskie" ucięte nie ma kodu).
-    const std::string_view krajWiersza = widokPola(wiersz, 6, ';');
+    // Pole kraju wiersza to kraj bez ',' i ';': bez nich sam kraj, bez szukania pola w wierszu.
+    const std::string_view krajWiersza =
+        szukanie::maZnak<',', ';'>(k.kraj.data(), k.kraj.size()) ? widokPola(wiersz, 6, ';') : k.kraj;
     std::string_view kraj = k.krajCaly;
     if (std::any_of(kraj.begin(), kraj.end(), [](char z) { return z == ',' || z == ';'; })) {
         buforKraju.assign(kraj);
@@ -423,7 +434,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
 
     BuforWiersza& bufor = buforWiersza;
     WierszEpp w(bufor);
-    w.tekst(kodEpp).surowe("1").surowe(fiskalnyNaglowek ? "1" : "0").surowe("0");
+    w.tekst(kodEpp).stale("1").surowe(fiskalnyNaglowek ? "1" : "0").stale("0");
     w.tekst(przytnij(numerBiezacy, 20)).puste();
     w.tekst(numer);
     const bool maKorygowany = d.nrDokKorygowanego.size() > 1;
@@ -445,28 +456,28 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     w.tekst(kategoria(d.typDok)).tekst("Dokument");
     w.tekst(linia ? przytnij(widokPola(*linia, 9, ';'), 30) : std::string_view(d.miastoKontrahenta));
     w.data(d.dataWystawienia).data(d.dataSprzedazy).data(d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu);
-    w.surowe("1").surowe("1").tekst("Cena ostatniej dost.");
+    w.stale("1").stale("1").tekst("Cena ostatniej dost.");
     w.kwota(kwota(&Dokument::sumaNetto, &Dokument::sumaNetto_WWalucie))
         .kwota(kwota(&Dokument::sumaVAT, &Dokument::sumaVAT_WWalucie))
         .kwota(kwota(&Dokument::sumaBrutto, &Dokument::sumaBrutto_WWalucie));
-    w.surowe("0.0000").puste().surowe("0.0000");
+    w.stale("0.0000").puste().stale("0.0000");
     const PlatnoscEpp p = platnosc(d, wlaczony(ustawienia.wyborFORMYPLATNOSCI));
     w.tekst(p.forma).data(d.terminZaplaty.size() >= 6 ? d.terminZaplaty : d.dataWystawienia);
     w.kwota(kwota(&Dokument::zaplaconaKwota, &Dokument::zaplaconaKwota_WWalucie))
         .kwota(kwota(&Dokument::sumaBrutto, &Dokument::sumaBrutto_WWalucie));
-    w.surowe("0").surowe("0").surowe("1").surowe("0").tekst("Administrator").puste(2);
-    w.surowe("0.0000").surowe("0.0000");
+    w.stale("0").stale("0").stale("1").stale("0").tekst("Administrator").puste(2);
+    w.stale("0.0000").stale("0.0000");
     if (wWalucie)
         w.tekst(d.waluta).kwota(d.kursWaluty);
     else
-        w.tekst("PLN").surowe("1.0000");
-    w.puste(4).surowe("0").surowe("0");
+        w.tekst("PLN").stale("1.0000");
+    w.puste(4).stale("0").stale("0");
     w.surowe(rodzajTransakcji);
     if (p.karta)
         w.tekst(d.formaPlatnosci).kwota(d.zaplaconaKwota);
     else
-        w.puste().surowe("0.0000");
-    w.puste().surowe("0.0000").tekst(nazwaKrajuEpp(krajWiersza)).tekst(kodKrajuEpp(kraj));
+        w.puste().stale("0.0000");
+    w.puste().stale("0.0000").tekst(nazwaKrajuEpp(krajWiersza)).tekst(kodKrajuEpp(kraj));
     w.surowe(zListyWalutowej && krajUE(kraj) ? "1" : "0");
     plik << "[NAGLOWEK]" << koniecWiersza << bufor.widok() << koniecWiersza << koniecWiersza;
 
@@ -481,9 +492,9 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
                 break;
             case RodzajStawki::zerowaWalutowa:
                 if (wWalucie && zagranica && krajUE(kodKraju))
-                    st.tekst("ue").surowe("-3.0000");
+                    st.tekst("ue").stale("-3.0000");
                 else if (wWalucie && zagranica)
-                    st.tekst("ex").surowe("-2.0000");
+                    st.tekst("ex").stale("-2.0000");
                 else
                     st.tekst(s.kod).surowe(s.wartosc);
                 break;
@@ -498,7 +509,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
         const double vat = kwota(s.koszyk.vat, s.koszyk.vatWWalucie);
         const double brutto = kwota(s.koszyk.brutto, s.koszyk.bruttoWWalucie);
         st.kwota(netto).kwota(vat).kwota(brutto).kwota(netto).kwota(vat).kwota(brutto);
-        st.surowe("0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000");  // dziesięć zer
+        st.stale("0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000");  // dziesięć zer
         plik << bufor.widok() << koniecWiersza;
     }
     plik << koniecWiersza;
@@ -514,10 +525,10 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienW
     BuforWiersza& bufor = buforWiersza;
     WierszEpp w(bufor, WierszEpp::przecinekNaKoncu);
     const std::string& kategoriaRaportu = d.typDok == "SMRDF" ? ustawienia.SMRDF_kategoria : ustawienia.RDF_kategoria;
-    w.tekst("RF").surowe("1").tekst(numerBiezacy).tekst(kategoriaRaportu).tekst("");
+    w.tekst("RF").stale("1").tekst(numerBiezacy).tekst(kategoriaRaportu).tekst("");
     w.data(d.dataWystawienia).data(d.dataWystawienia).data(d.dataWystawienia);
-    w.kwota(d.sumaNetto).kwota(d.sumaVAT).kwota(d.sumaBrutto).tekst("").tekst("").surowe("1");
-    w.data(d.dataWystawienia).kwota(d.sumaBrutto).surowe("1").tekst("").tekst("");
+    w.kwota(d.sumaNetto).kwota(d.sumaVAT).kwota(d.sumaBrutto).tekst("").tekst("").stale("1");
+    w.data(d.dataWystawienia).kwota(d.sumaBrutto).stale("1").tekst("").tekst("");
     w.zakoncz();
     plik << "[NAGLOWEK]" << koniecWiersza << bufor.widok() << koniecWiersza << koniecWiersza;
 
@@ -527,7 +538,7 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienW
         WierszEpp st(bufor, WierszEpp::przecinekNaKoncu);
         st.tekst(s.kod).surowe(s.wartosc);
         st.kwota(d.*(s.koszyk.netto)).kwota(d.*(s.koszyk.vat)).kwota(d.*(s.koszyk.brutto));
-        st.surowe("0,0,0,0,0,0,0,0,0,0,0,0,0");  // trzynaście zer
+        st.stale("0,0,0,0,0,0,0,0,0,0,0,0,0");  // trzynaście zer
         st.zakoncz();
         plik << bufor.widok() << koniecWiersza;
     }
@@ -548,16 +559,16 @@ void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, const std::stri
     data[0] = ',';
     std::string_view dataPola(data, static_cast<std::size_t>(zapiszDateEpp(data + 1, d.dataSprzedazy) - data));
     WierszeSekcji::bezKoncowWierszy({data + 1, dataPola.size() - 1});
-    wierszeDatZakonczenia.dodaj({id, dataPola});
-    wierszeDokumentowFiskalnych.dodaj({id, fiskalny ? ",1" : ",0"});
-    if (!raport) wierszeWymagalnosciMpp.dodaj({id, zawieraKodJpk(d.kodyJPKV7, "MPP") ? ",1" : ",0"});
+    wierszeDatZakonczenia.dodaj(id, dataPola);
+    wierszeDokumentowFiskalnych.dodaj(id, fiskalny ? ",1" : ",0");
+    if (!raport) wierszeWymagalnosciMpp.dodaj(id, zawieraKodJpk(d.kodyJPKV7, "MPP") ? ",1" : ",0");
     if (raport) {
         // Raport bez znaczników; typ dokumentu z jego oznaczeń.
         std::string znaczniki;
         for (std::size_t i = 0; i < std::size(znacznikiJpk); ++i) znaczniki += ",0";
         znaczniki += ',';
         znaczniki += typDokumentuJpk(d.kodyJPKV7);
-        wierszeZnacznikowJpk.dodaj({id, znaczniki});
+        wierszeZnacznikowJpk.dodaj(id, znaczniki);
     } else {
         if (!jestOstatniaKoncowka || ostatnieOznaczenia != d.kodyJPKV7) {
             ostatniaKoncowkaZnacznikow.clear();
@@ -571,7 +582,7 @@ void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, const std::stri
             ostatnieOznaczenia = d.kodyJPKV7;
             jestOstatniaKoncowka = true;
         }
-        wierszeZnacznikowJpk.dodaj({id, ostatniaKoncowkaZnacznikow});
+        wierszeZnacznikowJpk.dodaj(id, ostatniaKoncowkaZnacznikow);
     }
 }
 
@@ -579,11 +590,6 @@ void WierszeSekcji::bezKoncowWierszy(std::span<char> tekst) {
     if (!szukanie::maZnak<'\r', '\n'>(tekst.data(), tekst.size())) return;
     for (char& z : tekst)
         if (z == '\r' || z == '\n') z = ' ';
-}
-
-void WierszeSekcji::dodaj(std::initializer_list<std::string_view> czesci) {
-    for (const std::string_view czesc : czesci) tresc.append(czesc);
-    tresc += '\n';
 }
 
 void WierszeSekcji::zapisz(StrumienWyjsciowy& plik) const {
@@ -613,7 +619,9 @@ void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
     BuforWiersza& bufor = buforWiersza;
     for (const std::string* wskaznik : kontrahenciPosortowani) {
         const std::string& wiersz = *wskaznik;
-        const auto pole = [&](unsigned n) { return widokPola(wiersz, n, ';'); };
+        std::array<std::string_view, 8> pola;
+        widokiPol(wiersz, ';', pola);
+        const auto pole = [&](unsigned n) { return pola[n]; };
         if (pole(2).empty()) continue;
         const std::string kraj(pole(6));
         // Nazwa ucięta w wierszu: kod z całej nazwy, zapamiętany przy budowie wiersza.
@@ -621,7 +629,7 @@ void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
         const std::string& kodNazwy = ucieta != kodyKrajowUcietych.end() ? ucieta->second : kodZNazwyKraju(kraj);
         const std::string kod = kodNazwy.empty() ? std::string("PL") : kodNazwy;
         WierszEpp w(bufor);
-        w.surowe("0").tekst(pole(0)).tekst(pole(1)).tekst(pole(2)).tekst(pole(3)).tekst(pole(4)).tekst(pole(5));
+        w.stale("0").tekst(pole(0)).tekst(pole(1)).tekst(pole(2)).tekst(pole(3)).tekst(pole(4)).tekst(pole(5));
         w.tekst(pole(7)).puste(19).tekst(nazwaKrajuEpp(kraj)).tekst(kod);
         w.surowe(krajUE(kodNazwy) && !pole(7).empty() ? "1" : "0").tekst(kod);
         plik << bufor.widok() << koniecWiersza;

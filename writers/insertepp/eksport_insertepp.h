@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <map>
 #include <span>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -27,7 +26,11 @@ class StrumienWyjsciowy;
 struct WierszeSekcji {
     std::string tresc;
     static void bezKoncowWierszy(std::span<char> tekst);  // CR i LF jako odstęp
-    void dodaj(std::initializer_list<std::string_view> czesci);
+    template <class... Czesci>
+    void dodaj(const Czesci&... czesci) {
+        (tresc.append(std::string_view(czesci)), ...);
+        tresc += '\n';
+    }
     void zapisz(StrumienWyjsciowy& plik) const;
 };
 using ZbiorWierszy = std::unordered_set<std::string>;
@@ -92,6 +95,9 @@ private:
     const c4_Exp_Ust_InsertEPP& ustawienia;
     std::map<std::string, const std::string*, std::less<>> kategorie;  // rodzaj -> <K>_kategoria
     std::map<std::string, std::string, std::less<>> kodyKrajow;
+    std::map<std::string, std::string, std::less<>>::const_iterator ostatniaNazwaKraju;  // ważna przy ostatniKodKraju
+    const std::string* ostatniKodKraju = nullptr;
+    std::map<std::string, bool, std::less<>> krajeUE;  // kraj (kod albo nazwa) -> czyKrajUE
     std::map<std::string, std::string, std::less<>> nazwyKrajow;
     // Wiersz kontrahenta z nazwą kraju uciętą do 20 znaków -> kod kraju całej nazwy (sekcja KONTRAHENCI).
     std::map<std::string, std::string, std::less<>> kodyKrajowUcietych;

@@ -37,6 +37,16 @@ inline void dopiszKwoteEpp(std::string& cel, double kwota) {
 // Data stoi bez cudzysłowu, więc cudzysłów i przecinek z tekstu daty (dowolny tekst z wejścia) stają się
 // odstępem: inaczej otworzyłyby tekst albo dołożyły pole. CR i LF zamienia na odstęp strumień pliku.
 inline char* zapiszDateEpp(char* cel, std::string_view data) {
+    // Zwykła data (osiem znaków bez cudzysłowu i przecinka) jednym słowem.
+    std::uint64_t slowo;
+    if (data.size() >= sizeof slowo) {
+        std::memcpy(&slowo, data.data(), sizeof slowo);
+        if (!szukanie::slowoMaZnak<'"', ','>(slowo)) {
+            std::memcpy(cel, &slowo, sizeof slowo);
+            std::memcpy(cel + sizeof slowo, "000000", 6);
+            return cel + sizeof slowo + 6;
+        }
+    }
     for (const char znak : data.substr(0, 8)) *cel++ = znak == '"' || znak == ',' ? ' ' : znak;
     std::memcpy(cel, "000000", 6);
     return cel + 6;
@@ -154,6 +164,15 @@ public:
         char* p = separator(t.size() + 1);
         if (!t.empty()) std::memcpy(p, t.data(), t.size());
         tekstWiersza.ustawKoniec(p + t.size());
+        return *this;
+    }
+    // Stały tekst pisany wprost: długość znana przy kompilacji (tylko z literału), kopia bez wywołania.
+    template <std::size_t N>
+    WierszEpp& stale(const char (&t)[N]) {
+        static_assert(N > 1);
+        char* p = separator(N);
+        std::memcpy(p, t, N - 1);
+        tekstWiersza.ustawKoniec(p + N - 1);
         return *this;
     }
     WierszEpp& puste(int liczba = 1) {
