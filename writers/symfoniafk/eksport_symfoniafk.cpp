@@ -177,14 +177,21 @@ const char* nazwaRejestru(const RodzajWalutowy& r, std::size_t koszyk) {
 }
 
 
-// Wartości bloku dokumentu wyliczone raz: wiersz kontrahenta, listy oznaczeń JPK_V7 i GTU, tekst płatności.
+// Wartości bloku dokumentu wyliczone raz: wiersz kontrahenta, listy oznaczeń JPK_V7 i GTU (z listy ostatnich
+// oznaczeń eksportu: kolejne dokumenty mają zwykle te same), tekst płatności.
 struct DaneDokumentu {
-    DaneDokumentu(const Dokument& d, const std::string& wierszKontrahenta) : d(d), wiersz(wierszKontrahenta) {
+    DaneDokumentu(const Dokument& d, const std::string& wierszKontrahenta, EksportSYMFONIAFK::ListyOznaczen& listy)
+        : d(d), wiersz(wierszKontrahenta), jpk(listy.jpk), gtu(listy.gtu) {
+        if (listy.policzone && listy.kody == d.kodyJPKV7) return;
+        listy.kody = d.kodyJPKV7;
+        listy.jpk.clear();
+        listy.gtu.clear();
         for (const std::string& kod : podzielTekst(kodyRozdzieloneOdstepami(d.kodyJPKV7), ' ')) {
-            std::string& lista = zawieraTekst(kod, "GTU") ? gtu : jpk;
+            std::string& lista = zawieraTekst(kod, "GTU") ? listy.gtu : listy.jpk;
             if (!lista.empty()) lista += ',';
             lista += kod;
         }
+        listy.policzone = true;
     }
     // Pole wiersza kontrahenta jak widokPola(wiersz, n, ';'), z podziału zrobionego raz na dokument.
     std::string_view pole(unsigned n) const {
@@ -195,7 +202,7 @@ struct DaneDokumentu {
 
     const Dokument& d;
     const std::string& wiersz;
-    std::string jpk, gtu;
+    const std::string &jpk, &gtu;
 
 private:
     mutable std::array<std::string_view, 12> pola{};  // do POLE_NIP
@@ -533,7 +540,7 @@ EksportSYMFONIAFK::WierszeKontrahenta& EksportSYMFONIAFK::miejsceKontrahenta(con
 
 int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik, const K& u) {
     const RodzajKrajowy& r = rodzajKrajowy(d.typDok);
-    const DaneDokumentu dane_(d, wierszKontrahenta(d));
+    const DaneDokumentu dane_(d, wierszKontrahenta(d), ostatnieOznaczenia);
     BlokDokumentu blok(plik, dane_, u);
     const std::string dataRejestru = dataZMyslnikami(
         r.zakup ? (d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu)
@@ -572,7 +579,7 @@ int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, Strum
     const RodzajWalutowy* r = rodzajWalutowy(d.typDok);
     const bool zakupZagraniczny = r && r->zakup;
     const bool zakupKraj = zakupKrajowy(d.typDok);
-    const DaneDokumentu dane_(d, wierszKontrahenta(d));
+    const DaneDokumentu dane_(d, wierszKontrahenta(d), ostatnieOznaczenia);
     BlokDokumentu blok(plik, dane_, u);
     const std::string dataRejestru = dataZMyslnikami(
         zakupZagraniczny ? (d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu) : d.dataSprzedazy);

@@ -55,6 +55,12 @@ public:
         std::array<std::size_t, 12> konce{};  // konce[i]..konce[i + 1]: wiersz i
     };
 
+    // Listy oznaczeń JPK_V7 i GTU bloku dokumentu (po przecinku) z tekstu oznaczeń kody.
+    struct ListyOznaczen {
+        std::string kody, jpk, gtu;
+        bool policzone = false;
+    };
+
     PrzygotowanieEksportu dane;  // dokumentyKrajowe i dokumentyWalutowe, mapaKontrahentow, zbiorKontrahentow
     std::set<std::string> bledyGenerowania;
 
@@ -81,5 +87,6 @@ private:
     std::string kluczDekretu;
     int licznikDokumentow = 0;        // przez obie listy, bez zerowania
     std::vector<WierszeKontrahenta> zlozeniKontrahenci;
+    ListyOznaczen ostatnieOznaczenia;  // listy ostatnio zapisanego dokumentu
     bool zapisano = false;
 };
