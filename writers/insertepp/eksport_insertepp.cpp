@@ -165,7 +165,7 @@ KontrahentEpp kontrahentFaktury(const Dokument& d, const std::string* wierszBazy
         k.miasto = przytnij(pole(9), 30);
         kraj = pole(10);
         k.NIP = przytnij(pole(11), 20);
-    } else if (d.typDok == "RDF" || d.typDok == "SMRDF" || d.typDok == "MZKRFoFVS") {
+    } else if (rowneKody(d.typDok, "RDF") || rowneKody(d.typDok, "SMRDF") || rowneKody(d.typDok, "MZKRFoFVS")) {
         k.brak = true;
         return k;
     } else {
@@ -203,7 +203,7 @@ const std::string* wierszBazy(const std::string& klucz) {
     return &it->second;
 }
 
-bool wlaczony(const std::string& przelacznik) { return przelacznik == "1"; }
+bool wlaczony(const std::string& przelacznik) { return rowneKody(przelacznik, "1"); }
 
 // Kwota wiersza stawki: w walucie dokumentu albo w PLN.
 double kwotaKoszyka(const Dokument& d, double Dokument::*pln, double Dokument::*wWalucie, bool walutowy) {
@@ -246,8 +246,8 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     zapiszNaglowekInfoInsertEPP(plik);
     for (const Dokument& d : dokumentyKrajowe()) {
         if (!kodDokumentu(d.typDok) || d.sumaBrutto == 0.0) continue;
-        const bool raport = (d.typDok == "RDF" && wlaczony(ustawienia.RDF_decyzja)) ||
-                            (d.typDok == "SMRDF" && wlaczony(ustawienia.SMRDF_decyzja));
+        const bool raport = (rowneKody(d.typDok, "RDF") && wlaczony(ustawienia.RDF_decyzja)) ||
+                            (rowneKody(d.typDok, "SMRDF") && wlaczony(ustawienia.SMRDF_decyzja));
         if (raport)
             zapiszRaportFiskalnyInsertEPP(d, plik);
         else
@@ -397,31 +397,32 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     if (kraj.size() > krajWiersza.size()) kodyKrajowUcietych.try_emplace(wiersz, kodZNazwyKraju(kraj));
 
     // Dokument w walucie: kwoty z pól _WWalucie (tylko na liście walutowej).
-    const bool wWalucie = zListyWalutowej && !d.waluta.empty() && d.waluta != "PLN";
+    const bool wWalucie = zListyWalutowej && !d.waluta.empty() && !rowneKody(d.waluta, "PLN");
     const auto kwota = [&](double Dokument::*pln, double Dokument::*waluta) {
         return kwotaKoszyka(d, pln, waluta, wWalucie);
     };
     // Kod rodzaju transakcji i stawki 0.
     const std::string_view kodKraju = kraj.size() > 2 ? std::string_view(kodZNazwyKraju(kraj)) : kraj;
-    const bool zagranica = !kodKraju.empty() && kodKraju != "PL" && !d.NIP.empty();
+    const bool zagranica = !kodKraju.empty() && !rowneKody(kodKraju, "PL") && !d.NIP.empty();
 
     // Flaga fiskalna nagłówka i wiersza DOKUMENTYFISKALNEVAT.
     const bool bezFP = zawieraKodJpk(ustawienia.FVSF_JPKV7, "-FP");
-    const bool fp = d.fiskalizacja == "TAK" || zawieraKodJpk(d.kodyJPKV7, "FP");
+    const bool fp = rowneKody(d.fiskalizacja, "TAK") || zawieraKodJpk(d.kodyJPKV7, "FP");
     bool fiskalnyNaglowek, fiskalnyWiersz;
     if (zListyWalutowej) {
         fiskalnyNaglowek = fp;
         fiskalnyWiersz = !bezFP && fp;
     } else {
-        const bool fvsf = d.typDok == "FVSF" || d.typDok == "KFVSF";
-        fiskalnyNaglowek = fiskalnyWiersz = !(fvsf && bezFP) && (d.typDok == "FVSF" || fp);
+        const bool fvsf = rowneKody(d.typDok, "FVSF") || rowneKody(d.typDok, "KFVSF");
+        fiskalnyNaglowek = fiskalnyWiersz = !(fvsf && bezFP) && (rowneKody(d.typDok, "FVSF") || fp);
     }
 
     std::string_view rodzajTransakcji = "0";
     if (zListyWalutowej) {
-        if (d.typDok == "FVSWALOPL" || d.typDok == "KFVSWALOPL")
+        if (rowneKody(d.typDok, "FVSWALOPL") || rowneKody(d.typDok, "KFVSWALOPL"))
             rodzajTransakcji = "12";
-        else if (d.typDok == "FVSWALOBCA" || d.typDok == "KFVSWALOBCA" || zawieraKodJpk(d.kodyZLN, "OSS"))
+        else if (rowneKody(d.typDok, "FVSWALOBCA") || rowneKody(d.typDok, "KFVSWALOBCA") ||
+                 zawieraKodJpk(d.kodyZLN, "OSS"))
             rodzajTransakcji = "23";
         else if (zagranica)
             rodzajTransakcji = krajUE(kodKraju) ? "2" : "1";
@@ -524,7 +525,8 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienW
     numerBiezacy.assign(przytnij(d.numerDok, 30));
     BuforWiersza& bufor = buforWiersza;
     WierszEpp w(bufor, WierszEpp::przecinekNaKoncu);
-    const std::string& kategoriaRaportu = d.typDok == "SMRDF" ? ustawienia.SMRDF_kategoria : ustawienia.RDF_kategoria;
+    const std::string& kategoriaRaportu =
+        rowneKody(d.typDok, "SMRDF") ? ustawienia.SMRDF_kategoria : ustawienia.RDF_kategoria;
     w.tekst("RF").stale("1").tekst(numerBiezacy).tekst(kategoriaRaportu).tekst("");
     w.data(d.dataWystawienia).data(d.dataWystawienia).data(d.dataWystawienia);
     w.kwota(d.sumaNetto).kwota(d.sumaVAT).kwota(d.sumaBrutto).tekst("").tekst("").stale("1");
