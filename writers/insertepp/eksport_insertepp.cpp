@@ -238,6 +238,13 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     dane.dodajDokumentyZbiorcze();
     dane.uzupelnijDateSprzedazy(LISTA_KRAJOWA);
     dane.zastosujOznaczeniaJpkV7();
+    // Wiersze sekcji zamykających rosną do końca pliku: miejsce na zwykłą długość wierszy od razu, bez
+    // przepisywania przy każdym podwojeniu (część nie zapisana nie zajmuje stron pamięci).
+    const std::size_t dokumentow = dokumentyKrajowe().size() + dokumentyWalutowe().size();
+    wierszeDatZakonczenia.tresc.reserve(dokumentow * 48);
+    wierszeDokumentowFiskalnych.tresc.reserve(dokumentow * 32);
+    wierszeWymagalnosciMpp.tresc.reserve(dokumentow * 32);
+    wierszeZnacznikowJpk.tresc.reserve(dokumentow * 96);
     licznikDokumentowZakupu = 0;
     dane.ustalSciezkeWyjsciowa();
     dane.otworzPlikWyjsciowy();
