@@ -112,11 +112,11 @@ public:
     }
 
     // Miejsce na co najmniej bajty za końcem; wskaźnik ważny do następnego wywołania.
-    char* miejsce(std::size_t bajty) {
+    [[gnu::always_inline]] char* miejsce(std::size_t bajty) {
         if (bajty > pamiec.size() - koniec) powieksz(bajty);
         return pamiec.data() + koniec;
     }
-    void ustawKoniec(const char* nowyKoniec) { koniec = static_cast<std::size_t>(nowyKoniec - pamiec.data()); }
+    [[gnu::always_inline]] void ustawKoniec(const char* nowyKoniec) { koniec = static_cast<std::size_t>(nowyKoniec - pamiec.data()); }
     void wyczysc() { koniec = 0; }
     std::string_view widok() const { return {pamiec.data(), koniec}; }
 
@@ -134,7 +134,9 @@ private:
     std::size_t nastepnaKwota = 0;
 };
 
-// Wiersz składany w buforze (bufor czyszczony na początku).
+// Wiersz składany w buforze (bufor czyszczony na początku). Pola są krótkie, a nagłówek faktury ma ich
+// kilkadziesiąt w jednej długiej funkcji: bez wymuszenia (always_inline) kompilator woła każde pole osobno,
+// a wywołanie kosztuje tyle, co samo pole.
 class WierszEpp {
 public:
     enum Zakonczenie { bezPrzecinka, przecinekNaKoncu };
@@ -144,7 +146,7 @@ public:
         tekstWiersza.wyczysc();
     }
 
-    WierszEpp& tekst(std::string_view t) {
+    [[gnu::always_inline]] WierszEpp& tekst(std::string_view t) {
         // Najgorzej każdy znak to cudzysłów podwojony; do tego przecinek i dwa cudzysłowy.
         char* p = separator(2 * t.size() + 3);
         *p++ = '"';
@@ -160,7 +162,7 @@ public:
         tekstWiersza.ustawKoniec(p);
         return *this;
     }
-    WierszEpp& surowe(std::string_view t) {
+    [[gnu::always_inline]] WierszEpp& surowe(std::string_view t) {
         char* p = separator(t.size() + 1);
         if (!t.empty()) std::memcpy(p, t.data(), t.size());
         tekstWiersza.ustawKoniec(p + t.size());
@@ -168,22 +170,22 @@ public:
     }
     // Stały tekst pisany wprost: długość znana przy kompilacji (tylko z literału), kopia bez wywołania.
     template <std::size_t N>
-    WierszEpp& stale(const char (&t)[N]) {
+    [[gnu::always_inline]] WierszEpp& stale(const char (&t)[N]) {
         static_assert(N > 1);
         char* p = separator(N);
         std::memcpy(p, t, N - 1);
         tekstWiersza.ustawKoniec(p + N - 1);
         return *this;
     }
-    WierszEpp& puste(int liczba = 1) {
+    [[gnu::always_inline]] WierszEpp& puste(int liczba = 1) {
         for (int i = 0; i < liczba; ++i) tekstWiersza.ustawKoniec(separator(1));
         return *this;
     }
-    WierszEpp& kwota(double k) {
+    [[gnu::always_inline]] WierszEpp& kwota(double k) {
         tekstWiersza.ustawKoniec(tekstWiersza.zapiszKwote(separator(NAJDLUZSZY_ZAPIS_KWOTY + 1), k));
         return *this;
     }
-    WierszEpp& data(std::string_view d) {
+    [[gnu::always_inline]] WierszEpp& data(std::string_view d) {
         tekstWiersza.ustawKoniec(zapiszDateEpp(separator(NAJDLUZSZA_DATA_EPP + 1), d));
         return *this;
     }
@@ -198,7 +200,7 @@ public:
 
 private:
     // Przecinek przed polem (poza pierwszym) w miejscu na pole o najwyżej bajty znaków; zwraca początek pola.
-    char* separator(std::size_t bajty) {
+    [[gnu::always_inline]] char* separator(std::size_t bajty) {
         char* p = tekstWiersza.miejsce(bajty);
         if (!pierwsze) *p++ = ',';
         pierwsze = false;
