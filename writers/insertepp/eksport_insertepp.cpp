@@ -246,6 +246,7 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     wierszeWymagalnosciMpp.tresc.reserve(dokumentow * 32);
     wierszeZnacznikowJpk.tresc.reserve(dokumentow * 96);
     licznikDokumentowZakupu = 0;
+    fvsfBezFP = zawieraKodJpk(ustawienia.FVSF_JPKV7, "-FP");
     dane.ustalSciezkeWyjsciowa();
     dane.otworzPlikWyjsciowy();
     StrumienWyjsciowy& plik = dane.plik;
@@ -413,7 +414,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     const bool zagranica = !kodKraju.empty() && !rowneKody(kodKraju, "PL") && !d.NIP.empty();
 
     // Flaga fiskalna nagłówka i wiersza DOKUMENTYFISKALNEVAT.
-    const bool bezFP = zawieraKodJpk(ustawienia.FVSF_JPKV7, "-FP");
+    const bool bezFP = fvsfBezFP;
     const bool fp = rowneKody(d.fiskalizacja, "TAK") || zawieraKodJpk(d.kodyJPKV7, "FP");
     bool fiskalnyNaglowek, fiskalnyWiersz;
     if (zListyWalutowej) {
@@ -522,7 +523,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     }
     plik << koniecWiersza;
 
-    if (!wierszeKontrahentow.contains(wiersz)) wierszeKontrahentow.insert(wiersz);
+    wierszeKontrahentow.insert(wiersz);  // wiersz już zebrany: bez kopii, jedno szukanie
     buforIdentyfikatora.assign(kodEpp).append(1, ' ').append(numer);
     dodajWierszeZamykajace(d, buforIdentyfikatora, fiskalnyWiersz, false);
     return 0;

@@ -112,5 +112,6 @@ private:
     mutable std::string ostatniRodzajKodu;
     mutable const std::string* ostatniKod = nullptr;
     mutable bool jestOstatniKod = false;
+    bool fvsfBezFP = false;  // oznaczenia FVSF z ustawień mają "-FP": sprawdzone raz na plik
     bool zapisano = false;
 };
