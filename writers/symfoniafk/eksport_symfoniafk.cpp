@@ -217,12 +217,14 @@ public:
     BlokDokumentu(StrumienWyjsciowy& plik, const DaneDokumentu& dane, const K& ustawienia)
         : plik(plik), dane(dane), d(dane.d), ustawienia(ustawienia) {}
 
-    void wiersz(std::string_view klucz, std::string_view wartosc) {
+    [[gnu::always_inline]] void wiersz(std::string_view klucz, std::string_view wartosc) {
         zapiszWartosc(plik << klucz, wartosc) << koniecWiersza;
     }
-    void kwota(std::string_view klucz, double wartosc) { plik << klucz << wartosc << koniecWiersza; }
-    void staly(std::string_view wiersz) { plik << wiersz << koniecWiersza; }
-    void data(std::string_view klucz, const std::string& data) { wiersz(klucz, dataZMyslnikami(data)); }
+    [[gnu::always_inline]] void kwota(std::string_view klucz, double wartosc) {
+        plik << klucz << wartosc << koniecWiersza;
+    }
+    [[gnu::always_inline]] void staly(std::string_view wiersz) { plik << wiersz << koniecWiersza; }
+    [[gnu::always_inline]] void data(std::string_view klucz, const std::string& data) { wiersz(klucz, dataZMyslnikami(data)); }
 
     // Sześć dat, korekta, dokument korygowany, data wpływu.
     void daty() {
