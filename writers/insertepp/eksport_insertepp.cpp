@@ -415,7 +415,8 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
 
     // Flaga fiskalna nagłówka i wiersza DOKUMENTYFISKALNEVAT.
     const bool bezFP = fvsfBezFP;
-    const bool fp = rowneKody(d.fiskalizacja, "TAK") || zawieraKodJpk(d.kodyJPKV7, "FP");
+    ustawOznaczenia(d.kodyJPKV7);
+    const bool fp = rowneKody(d.fiskalizacja, "TAK") || oznaczeniaFP;
     bool fiskalnyNaglowek, fiskalnyWiersz;
     if (zListyWalutowej) {
         fiskalnyNaglowek = fp;
@@ -571,7 +572,10 @@ void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, const std::stri
     WierszeSekcji::bezKoncowWierszy({data + 1, dataPola.size() - 1});
     wierszeDatZakonczenia.dodaj(id, dataPola);
     wierszeDokumentowFiskalnych.dodaj(id, fiskalny ? ",1" : ",0");
-    if (!raport) wierszeWymagalnosciMpp.dodaj(id, zawieraKodJpk(d.kodyJPKV7, "MPP") ? ",1" : ",0");
+    if (!raport) {
+        ustawOznaczenia(d.kodyJPKV7);
+        wierszeWymagalnosciMpp.dodaj(id, oznaczeniaMPP ? ",1" : ",0");
+    }
     if (raport) {
         // Raport bez znaczników; typ dokumentu z jego oznaczeń.
         std::string znaczniki;
@@ -580,20 +584,23 @@ void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, const std::stri
         znaczniki += typDokumentuJpk(d.kodyJPKV7);
         wierszeZnacznikowJpk.dodaj(id, znaczniki);
     } else {
-        if (!jestOstatniaKoncowka || ostatnieOznaczenia != d.kodyJPKV7) {
-            ostatniaKoncowkaZnacznikow.clear();
-            for (const ZnacznikJpk& z : znacznikiJpk) {
-                const bool jest = zawieraKodJpk(d.kodyJPKV7, z.kod) ||
-                                  (!z.innaForma.empty() && zawieraKodJpk(d.kodyJPKV7, z.innaForma));
-                ostatniaKoncowkaZnacznikow += jest ? ",1" : ",0";
-            }
-            ostatniaKoncowkaZnacznikow += ',';
-            ostatniaKoncowkaZnacznikow += typDokumentuJpk(d.kodyJPKV7);
-            ostatnieOznaczenia = d.kodyJPKV7;
-            jestOstatniaKoncowka = true;
-        }
         wierszeZnacznikowJpk.dodaj(id, ostatniaKoncowkaZnacznikow);
     }
+}
+
+void EksportInsertEPP::ustawOznaczenia(const std::string& kody) {
+    if (jestOstatniaKoncowka && ostatnieOznaczenia == kody) return;
+    ostatniaKoncowkaZnacznikow.clear();
+    for (const ZnacznikJpk& z : znacznikiJpk) {
+        const bool jest = zawieraKodJpk(kody, z.kod) || (!z.innaForma.empty() && zawieraKodJpk(kody, z.innaForma));
+        ostatniaKoncowkaZnacznikow += jest ? ",1" : ",0";
+    }
+    ostatniaKoncowkaZnacznikow += ',';
+    ostatniaKoncowkaZnacznikow += typDokumentuJpk(kody);
+    oznaczeniaFP = zawieraKodJpk(kody, "FP");
+    oznaczeniaMPP = zawieraKodJpk(kody, "MPP");
+    ostatnieOznaczenia = kody;
+    jestOstatniaKoncowka = true;
 }
 
 void WierszeSekcji::bezKoncowWierszy(std::span<char> tekst) {

@@ -83,6 +83,8 @@ private:
                                ZbiorWierszy& wierszeKontrahentow);
     // Cztery wiersze sekcji zamykających dokumentu (raport: bez WYMAGALNOSCMPP i bez znaczników).
     void dodajWierszeZamykajace(const Dokument& d, const std::string& identyfikator, bool fiskalny, bool raport);
+    // Końcówka wiersza znaczników JPK i flagi FP, MPP tekstu oznaczeń (liczone, gdy tekst inny niż ostatni).
+    void ustawOznaczenia(const std::string& kody);
     const std::string& kategoria(const std::string& rodzaj);
     // Zamiany krajów raz na różny tekst (dokumenty powtarzają kilka krajów).
     const std::string& kodZNazwyKraju(std::string_view nazwa);  // nazwaKrajuNaKod
@@ -104,6 +106,7 @@ private:
     // Końcówka wiersza znaczników JPK (",0,1,...,typ") ostatniego tekstu oznaczeń: kolejne dokumenty mają
     // zwykle te same oznaczenia, a końcówka to ponad trzydzieści przeszukań tekstu.
     std::string ostatnieOznaczenia, ostatniaKoncowkaZnacznikow;
+    bool oznaczeniaFP = false, oznaczeniaMPP = false;  // ostatnie oznaczenia mają FP, MPP
     BuforWiersza buforWiersza;  // wiersze nagłówków, stawek i kontrahentów: jeden przydział na cały plik
     // Teksty składane dla każdego dokumentu w tych samych buforach.
     std::string buforAdresu, buforKontrahenta, buforKraju, buforNumeru, buforIdentyfikatora, buforId;

@@ -116,7 +116,9 @@ public:
         if (bajty > pamiec.size() - koniec) powieksz(bajty);
         return pamiec.data() + koniec;
     }
-    [[gnu::always_inline]] void ustawKoniec(const char* nowyKoniec) { koniec = static_cast<std::size_t>(nowyKoniec - pamiec.data()); }
+    [[gnu::always_inline]] void ustawKoniec(const char* nowyKoniec) {
+        koniec = static_cast<std::size_t>(nowyKoniec - pamiec.data());
+    }
     void wyczysc() { koniec = 0; }
     std::string_view widok() const { return {pamiec.data(), koniec}; }
 
