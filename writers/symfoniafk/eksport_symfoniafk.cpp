@@ -224,16 +224,21 @@ public:
         plik << klucz << wartosc << koniecWiersza;
     }
     [[gnu::always_inline]] void staly(std::string_view wiersz) { plik << wiersz << koniecWiersza; }
-    [[gnu::always_inline]] void data(std::string_view klucz, const std::string& data) { wiersz(klucz, dataZMyslnikami(data)); }
+    [[gnu::always_inline]] void data(std::string_view klucz, const std::string& data) {
+        wiersz(klucz, dataZMyslnikami(data));
+    }
 
     // Sześć dat, korekta, dokument korygowany, data wpływu.
     void daty() {
-        data("\tdata =", d.dataWystawienia);
-        data("\tdataWystawienia =", d.dataWystawienia);
-        data("\tdatasp =", d.dataSprzedazy);
-        data("\tdataSprzedazy =", d.dataSprzedazy);
-        data("\tdataWystawieniaObca =", d.dataWystawienia);
-        data("\tdata_obcy =", d.dataWystawienia);
+        // Te same daty pod kilkoma kluczami: z myślnikami raz.
+        const std::string wystawienia = dataZMyslnikami(d.dataWystawienia);
+        const std::string sprzedazy = dataZMyslnikami(d.dataSprzedazy);
+        wiersz("\tdata =", wystawienia);
+        wiersz("\tdataWystawienia =", wystawienia);
+        wiersz("\tdatasp =", sprzedazy);
+        wiersz("\tdataSprzedazy =", sprzedazy);
+        wiersz("\tdataWystawieniaObca =", wystawienia);
+        wiersz("\tdata_obcy =", wystawienia);
         if (d.dataDokKorygowanego.size() > 5) {
             data("\tDataObcyKor =", d.dataDokKorygowanego);
             data("\tDataKor =", d.dataDokKorygowanego);
@@ -245,9 +250,9 @@ public:
             data("\t\tdata =", d.dataDokKorygowanego);
             staly("\t}");
         }
-        const std::string& pozniejsza = d.dataSprzedazy < d.dataWystawienia ? d.dataWystawienia : d.dataSprzedazy;
-        data("\tdatawpl =", pozniejsza);
-        data("\tdatawp =", pozniejsza);
+        const std::string& pozniejsza = d.dataSprzedazy < d.dataWystawienia ? wystawienia : sprzedazy;
+        wiersz("\tdatawpl =", pozniejsza);
+        wiersz("\tdatawp =", pozniejsza);
     }
 
     void zakupKodMpp() {
@@ -258,8 +263,9 @@ public:
 
     void jpkITermin() {
         wiersz("\tJPK_V7 =", dane.jpk);
-        data("\tplattermin =", d.terminZaplaty);
-        data("\tterminPlatnosci  =", d.terminZaplaty);
+        const std::string termin = dataZMyslnikami(d.terminZaplaty);
+        wiersz("\tplattermin =", termin);
+        wiersz("\tterminPlatnosci  =", termin);
     }
 
     void opis(const UstawieniaRodzaju* rodzaj, bool zPlatnoscia) {
