@@ -214,8 +214,9 @@ constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_DOMU =
 
 class BlokDokumentu {
 public:
-    BlokDokumentu(StrumienWyjsciowy& plik, const DaneDokumentu& dane, const K& ustawienia)
-        : plik(plik), dane(dane), d(dane.d), ustawienia(ustawienia) {}
+    BlokDokumentu(StrumienWyjsciowy& plik, const DaneDokumentu& dane, const K& ustawienia,
+                  EksportSYMFONIAFK::OstatniaPlatnosc& ostatniaPlatnosc)
+        : plik(plik), dane(dane), d(dane.d), ustawienia(ustawienia), ostatniaPlatnosc(ostatniaPlatnosc) {}
 
     [[gnu::always_inline]] void wiersz(std::string_view klucz, std::string_view wartosc) {
         zapiszWartosc(plik << klucz, wartosc) << koniecWiersza;
@@ -269,20 +270,26 @@ public:
     }
 
     void opis(const UstawieniaRodzaju* rodzaj, bool zPlatnoscia) {
-        std::string tekst = rodzaj ? ustawienia.*(rodzaj->opis) : std::string();
-        if (zPlatnoscia && ustawienia.wyborFORMYPLATNOSCI == "1")
-            tekst.append(" - ").append(nazwaFormyPlatnosci(d.formaPlatnosci));
-        wiersz("\topis FK =", tekst);
+        EksportSYMFONIAFK::OstatniaPlatnosc& p = platnoscDokumentu();
+        if (!p.jestOpis || p.rodzajOpisu != rodzaj || p.opisZPlatnoscia != zPlatnoscia) {
+            p.opis = rodzaj ? ustawienia.*(rodzaj->opis) : std::string();
+            if (zPlatnoscia && ustawienia.wyborFORMYPLATNOSCI == "1")
+                p.opis.append(" - ").append(nazwaFormyPlatnosci(d.formaPlatnosci));
+            p.rodzajOpisu = rodzaj;
+            p.opisZPlatnoscia = zPlatnoscia;
+            p.jestOpis = true;
+        }
+        wiersz("\topis FK =", p.opis);
     }
 
     // Rejestr KASA dla każdej formy gotówkowej wspólnej reguły ("G" albo forma z "GOT"), także przy formach
     // z pliku: "Gotówka" w rejestrze BANK przeczyłaby dekretowi z sekcji [GOTÓWKA]. Forma z pliku zachowuje
     // przy tym swój tekst.
     void platnosc() {
-        std::string forma = d.formaPlatnosci;
-        zamienNaWielkieLitery(forma);
+        const EksportSYMFONIAFK::OstatniaPlatnosc& p = platnoscDokumentu();
+        const std::string& forma = p.wielkimi;
         const bool zPliku = ustawienia.wyborFORMYPLATNOSCI == "1";
-        const bool kasa = formaGotowkowa(d.formaPlatnosci);
+        const bool kasa = p.gotowkowa;
         staly(kasa ? "\trejestr_platnosci =KASA" : "\trejestr_platnosci =BANK");
         if (!zPliku)
             staly(kasa ? "\tforma_platnosci =gotówka" : "\tforma_platnosci =przelew");
@@ -351,6 +358,19 @@ public:
     }
 
 private:
+    // Forma płatności dokumentu w pamięci ostatniej formy: liczona od nowa, gdy dokument ma inną.
+    EksportSYMFONIAFK::OstatniaPlatnosc& platnoscDokumentu() {
+        EksportSYMFONIAFK::OstatniaPlatnosc& p = ostatniaPlatnosc;
+        if (p.policzona && p.forma == d.formaPlatnosci) return p;
+        p.forma = d.formaPlatnosci;
+        p.wielkimi = d.formaPlatnosci;
+        zamienNaWielkieLitery(p.wielkimi);
+        p.gotowkowa = formaGotowkowa(d.formaPlatnosci);
+        p.jestOpis = false;
+        p.policzona = true;
+        return p;
+    }
+
     void zlozWierszeKontrahenta(EksportSYMFONIAFK::WierszeKontrahenta& zlozone) const {
         const std::string NIP(dane.pole(POLE_NIP));
         const std::string kraj(dane.pole(POLE_KRAJU));
@@ -394,6 +414,7 @@ private:
     const DaneDokumentu& dane;
     const Dokument& d;
     const K& ustawienia;
+    EksportSYMFONIAFK::OstatniaPlatnosc& ostatniaPlatnosc;
 };
 
 }  // namespace
@@ -481,15 +502,17 @@ const std::string& EksportSYMFONIAFK::wierszKontrahenta(const Dokument& d) const
     // samego wiersza bazy), a wczytany dokument zostaje bez zmian (bez kopii dokumentu tylko dla klucza).
     // Raport dobowy i zestawienia mają kontrahenta detalicznego.
     static const std::string pusty;
-    const std::string* klucz = &d.kluczKontrahenta;
-    std::string kod;
-    const bool detaliczny = d.typDok == "RDF" || d.typDok == "SMRDF" || d.typDok == "MZKRFoFVS";
-    if (!detaliczny && ustawienia.wyborKODTONIP == "1") {
-        kod = kodZNIP(ustawienia, d, dane.wierszBazy(d.kluczKontrahenta));
-        if (!kod.empty()) klucz = &kod;
+    const bool detaliczny =
+        rowneKody(d.typDok, "RDF") || rowneKody(d.typDok, "SMRDF") || rowneKody(d.typDok, "MZKRFoFVS");
+    if (!detaliczny && rowneKody(ustawienia.wyborKODTONIP, "1")) {
+        const std::string kod(kodZNIP(ustawienia, d, dane.wierszBazy(d.kluczKontrahenta)));
+        if (!kod.empty()) {
+            const auto wiersz = dane.mapaKontrahentow.find(kod);
+            return wiersz == dane.mapaKontrahentow.end() ? pusty : wiersz->second;
+        }
     }
-    const auto wiersz = dane.mapaKontrahentow.find(*klucz);
-    return wiersz == dane.mapaKontrahentow.end() ? pusty : wiersz->second;
+    // Pod kluczem dokumentu: indeks kluczy przygotowania zamiast szukania wzdłuż drzewa mapy.
+    return dane.wierszKontrahentaDokumentu(d);
 }
 
 void EksportSYMFONIAFK::zapiszNaglowek(StrumienWyjsciowy& plik) {
@@ -524,6 +547,17 @@ void EksportSYMFONIAFK::wczytajDefinicjeDekretow(const Dokument& d) {
     if (!rodzaj) return;
     // Żetony zależą tylko od wzorców rodzaju i formy płatności (sekcja wzorca): wzorce czytane raz na parę.
     // Rodzaj z tabeli nie ma bajtu zerowego, więc klucz jest jednoznaczny.
+    // Kolejne dokumenty mają zwykle ten sam rodzaj i formę płatności: bez składania klucza i szukania w mapie.
+    if (ostatniDekret) {
+        const std::string_view klucz(ostatniDekret->first);
+        if (klucz.size() == d.typDok.size() + 1 + d.formaPlatnosci.size() &&
+            klucz.substr(0, d.typDok.size()) == d.typDok && klucz[d.typDok.size()] == '\0' &&
+            klucz.substr(d.typDok.size() + 1) == d.formaPlatnosci) {
+            zetonyWN = &ostatniDekret->second.wn;
+            zetonyMA = &ostatniDekret->second.ma;
+            return;
+        }
+    }
     kluczDekretu.assign(d.typDok).append(1, '\0').append(d.formaPlatnosci);
     auto it = dekretyRodzajow.find(kluczDekretu);
     if (it == dekretyRodzajow.end()) {
@@ -535,6 +569,7 @@ void EksportSYMFONIAFK::wczytajDefinicjeDekretow(const Dokument& d) {
         }
         it = dekretyRodzajow.emplace(kluczDekretu, std::move(dekret)).first;
     }
+    ostatniDekret = &*it;
     zetonyWN = &it->second.wn;
     zetonyMA = &it->second.ma;
 }
@@ -549,7 +584,7 @@ EksportSYMFONIAFK::WierszeKontrahenta& EksportSYMFONIAFK::miejsceKontrahenta(con
 int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik, const K& u) {
     const RodzajKrajowy& r = rodzajKrajowy(d.typDok);
     const DaneDokumentu dane_(d, wierszKontrahenta(d), ostatnieOznaczenia);
-    BlokDokumentu blok(plik, dane_, u);
+    BlokDokumentu blok(plik, dane_, u, ostatniaPlatnosc);
     const std::string dataRejestru = dataZMyslnikami(
         r.zakup ? (d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu)
                 : (zawieraTekst(d.kodyJPKV7, "FP") ? d.dataWystawienia : d.dataSprzedazy));
@@ -588,7 +623,7 @@ int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, Strum
     const bool zakupZagraniczny = r && r->zakup;
     const bool zakupKraj = zakupKrajowy(d.typDok);
     const DaneDokumentu dane_(d, wierszKontrahenta(d), ostatnieOznaczenia);
-    BlokDokumentu blok(plik, dane_, u);
+    BlokDokumentu blok(plik, dane_, u, ostatniaPlatnosc);
     const std::string dataRejestru = dataZMyslnikami(
         zakupZagraniczny ? (d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu) : d.dataSprzedazy);
 

@@ -61,6 +61,19 @@ public:
         bool policzone = false;
     };
 
+    // Forma płatności ostatniego dokumentu i teksty z niej; opis FK ostatniego rodzaju z tą formą. Kolejne
+    // dokumenty mają zwykle tę samą formę i rodzaj.
+    struct OstatniaPlatnosc {
+        std::string forma;     // forma płatności, z której policzono resztę
+        std::string wielkimi;  // ta sama wielkimi literami
+        bool gotowkowa = false;
+        bool policzona = false;
+        const void* rodzajOpisu = nullptr;  // ustawienia rodzaju opisu
+        bool opisZPlatnoscia = false;
+        bool jestOpis = false;
+        std::string opis;
+    };
+
     PrzygotowanieEksportu dane;  // dokumentyKrajowe i dokumentyWalutowe, mapaKontrahentow, zbiorKontrahentow
     std::set<std::string> bledyGenerowania;
 
@@ -85,8 +98,10 @@ private:
     };
     std::map<std::string, DekretRodzaju, std::less<>> dekretyRodzajow;  // rodzaj, '\0', forma płatności
     std::string kluczDekretu;
+    const std::pair<const std::string, DekretRodzaju>* ostatniDekret = nullptr;  // ostatnio znaleziony
     int licznikDokumentow = 0;        // przez obie listy, bez zerowania
     std::vector<WierszeKontrahenta> zlozeniKontrahenci;
     ListyOznaczen ostatnieOznaczenia;  // listy ostatnio zapisanego dokumentu
+    OstatniaPlatnosc ostatniaPlatnosc;
     bool zapisano = false;
 };
