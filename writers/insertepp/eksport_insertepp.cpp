@@ -1,6 +1,7 @@
 #include "writers/insertepp/eksport_insertepp.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <ctime>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include "model/kraje.h"
 #include "model/tekst.h"
 #include "platform/platforma.h"
+#include "platform/szukanie_bajtow.h"
 #include "settings/c4_exp_ust_insertepp.h"
 #include "settings/formy_platnosci.h"
 #include "writers/insertepp/wiersz_epp.h"
@@ -163,7 +165,7 @@ KontrahentEpp kontrahentFaktury(const Dokument& d, const std::string* wierszBazy
         k.miasto = przytnij(pole(9), 30);
         kraj = pole(10);
         k.NIP = przytnij(pole(11), 20);
-    } else if (d.typDok == "RDF" || d.typDok == "SMRDF" || d.typDok == "MZKRFoFVS") {
+    } else if (rowneKody(d.typDok, "RDF") || rowneKody(d.typDok, "SMRDF") || rowneKody(d.typDok, "MZKRFoFVS")) {
         k.brak = true;
         return k;
     } else {
@@ -201,7 +203,7 @@ const std::string* wierszBazy(const std::string& klucz) {
     return &it->second;
 }
 
-bool wlaczony(const std::string& przelacznik) { return przelacznik == "1"; }
+bool wlaczony(const std::string& przelacznik) { return rowneKody(przelacznik, "1"); }
 
 // Kwota wiersza stawki: w walucie dokumentu albo w PLN.
 double kwotaKoszyka(const Dokument& d, double Dokument::*pln, double Dokument::*wWalucie, bool walutowy) {
@@ -236,7 +238,15 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     dane.dodajDokumentyZbiorcze();
     dane.uzupelnijDateSprzedazy(LISTA_KRAJOWA);
     dane.zastosujOznaczeniaJpkV7();
+    // Wiersze sekcji zamykających rosną do końca pliku: miejsce na zwykłą długość wierszy od razu, bez
+    // przepisywania przy każdym podwojeniu (część nie zapisana nie zajmuje stron pamięci).
+    const std::size_t dokumentow = dokumentyKrajowe().size() + dokumentyWalutowe().size();
+    wierszeDatZakonczenia.tresc.reserve(dokumentow * 48);
+    wierszeDokumentowFiskalnych.tresc.reserve(dokumentow * 32);
+    wierszeWymagalnosciMpp.tresc.reserve(dokumentow * 32);
+    wierszeZnacznikowJpk.tresc.reserve(dokumentow * 96);
     licznikDokumentowZakupu = 0;
+    fvsfBezFP = zawieraKodJpk(ustawienia.FVSF_JPKV7, "-FP");
     dane.ustalSciezkeWyjsciowa();
     dane.otworzPlikWyjsciowy();
     StrumienWyjsciowy& plik = dane.plik;
@@ -244,8 +254,8 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     zapiszNaglowekInfoInsertEPP(plik);
     for (const Dokument& d : dokumentyKrajowe()) {
         if (!kodDokumentu(d.typDok) || d.sumaBrutto == 0.0) continue;
-        const bool raport = (d.typDok == "RDF" && wlaczony(ustawienia.RDF_decyzja)) ||
-                            (d.typDok == "SMRDF" && wlaczony(ustawienia.SMRDF_decyzja));
+        const bool raport = (rowneKody(d.typDok, "RDF") && wlaczony(ustawienia.RDF_decyzja)) ||
+                            (rowneKody(d.typDok, "SMRDF") && wlaczony(ustawienia.SMRDF_decyzja));
         if (raport)
             zapiszRaportFiskalnyInsertEPP(d, plik);
         else
@@ -286,12 +296,16 @@ const std::string& EksportInsertEPP::kategoria(const std::string& rodzaj) {
 }
 
 const std::string& EksportInsertEPP::kodZNazwyKraju(std::string_view nazwa) {
+    // Kolejne dokumenty mają zwykle ten sam kraj: jedno porównanie zamiast szukania w mapie.
+    if (ostatniKodKraju && nazwa == ostatniaNazwaKraju->first) return *ostatniKodKraju;
     auto it = kodyKrajow.find(nazwa);
     if (it == kodyKrajow.end()) {
         std::string tekst(nazwa);
         std::string kod = nazwaKrajuNaKod(tekst);
         it = kodyKrajow.emplace(std::move(tekst), std::move(kod)).first;
     }
+    ostatniaNazwaKraju = it;
+    ostatniKodKraju = &it->second;
     return it->second;
 }
 
@@ -320,7 +334,10 @@ std::string_view EksportInsertEPP::kodKrajuEpp(std::string_view kraj) {
 }
 
 bool EksportInsertEPP::krajUE(std::string_view kraj) {
-    return czyKrajUE(kraj.size() > 2 ? kodZNazwyKraju(kraj) : std::string(kraj));
+    auto it = krajeUE.find(kraj);
+    if (it == krajeUE.end())
+        it = krajeUE.emplace(kraj, czyKrajUE(kraj.size() > 2 ? kodZNazwyKraju(kraj) : std::string(kraj))).first;
+    return it->second;
 }
 
 int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
@@ -335,18 +352,18 @@ int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
     char utworzono[32] = {};
     std::strftime(utworzono, sizeof utworzono, "%Y%m%d%H%M%S", &czas);
 
-    std::string bufor;
+    BuforWiersza bufor;
     WierszEpp w(bufor);
-    w.tekst("1.09").surowe("0").surowe("1250").tekst("Subiekt GT");
+    w.tekst("1.09").stale("0").stale("1250").tekst("Subiekt GT");
     w.tekst("Zelanor").tekst("Zelanor").tekst("Zelanor");
     w.tekst(MIASTO_NADAWCY).tekst(KOD_POCZTOWY_NADAWCY).tekst(MIASTO_NADAWCY).tekst(NIP_NADAWCY);
-    w.tekst("MAG").tekst("Główny").tekst("Magazyn główny").tekst("1").surowe("1");
+    w.tekst("MAG").tekst("Główny").tekst("Magazyn główny").tekst("1").stale("1");
     if (pierwsza)
         w.data(*pierwsza).data(*ostatnia);
     else
         w.puste(2);
-    w.tekst("Zelanor").surowe(utworzono).tekst("Polska").tekst("PL").puste().surowe("0");
-    plik << "[INFO]" << koniecWiersza << bufor << koniecWiersza << koniecWiersza;
+    w.tekst("Zelanor").surowe(utworzono).tekst("Polska").tekst("PL").puste().stale("0");
+    plik << "[INFO]" << koniecWiersza << bufor.widok() << koniecWiersza << koniecWiersza;
     return 0;
 }
 
@@ -376,7 +393,9 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     wierszKontrahentaEpp(k, wiersz);
     // Kraj wiersza (pole 6, bez przecinków i ';') daje nazwę kraju nagłówka; kod kraju daje ta sama nazwa
     // przed cięciem do 20 znaków ("Zjednoczone Emiraty Arabskie" ucięte nie ma kodu).
-    const std::string_view krajWiersza = widokPola(wiersz, 6, ';');
+    // Pole kraju wiersza to kraj bez ',' i ';': bez nich sam kraj, bez szukania pola w wierszu.
+    const std::string_view krajWiersza =
+        szukanie::maZnak<',', ';'>(k.kraj.data(), k.kraj.size()) ? widokPola(wiersz, 6, ';') : k.kraj;
     std::string_view kraj = k.krajCaly;
     if (std::any_of(kraj.begin(), kraj.end(), [](char z) { return z == ',' || z == ';'; })) {
         buforKraju.assign(kraj);
@@ -386,31 +405,33 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     if (kraj.size() > krajWiersza.size()) kodyKrajowUcietych.try_emplace(wiersz, kodZNazwyKraju(kraj));
 
     // Dokument w walucie: kwoty z pól _WWalucie (tylko na liście walutowej).
-    const bool wWalucie = zListyWalutowej && !d.waluta.empty() && d.waluta != "PLN";
+    const bool wWalucie = zListyWalutowej && !d.waluta.empty() && !rowneKody(d.waluta, "PLN");
     const auto kwota = [&](double Dokument::*pln, double Dokument::*waluta) {
         return kwotaKoszyka(d, pln, waluta, wWalucie);
     };
     // Kod rodzaju transakcji i stawki 0.
     const std::string_view kodKraju = kraj.size() > 2 ? std::string_view(kodZNazwyKraju(kraj)) : kraj;
-    const bool zagranica = !kodKraju.empty() && kodKraju != "PL" && !d.NIP.empty();
+    const bool zagranica = !kodKraju.empty() && !rowneKody(kodKraju, "PL") && !d.NIP.empty();
 
     // Flaga fiskalna nagłówka i wiersza DOKUMENTYFISKALNEVAT.
-    const bool bezFP = zawieraKodJpk(ustawienia.FVSF_JPKV7, "-FP");
-    const bool fp = d.fiskalizacja == "TAK" || zawieraKodJpk(d.kodyJPKV7, "FP");
+    const bool bezFP = fvsfBezFP;
+    ustawOznaczenia(d.kodyJPKV7);
+    const bool fp = rowneKody(d.fiskalizacja, "TAK") || oznaczeniaFP;
     bool fiskalnyNaglowek, fiskalnyWiersz;
     if (zListyWalutowej) {
         fiskalnyNaglowek = fp;
         fiskalnyWiersz = !bezFP && fp;
     } else {
-        const bool fvsf = d.typDok == "FVSF" || d.typDok == "KFVSF";
-        fiskalnyNaglowek = fiskalnyWiersz = !(fvsf && bezFP) && (d.typDok == "FVSF" || fp);
+        const bool fvsf = rowneKody(d.typDok, "FVSF") || rowneKody(d.typDok, "KFVSF");
+        fiskalnyNaglowek = fiskalnyWiersz = !(fvsf && bezFP) && (rowneKody(d.typDok, "FVSF") || fp);
     }
 
     std::string_view rodzajTransakcji = "0";
     if (zListyWalutowej) {
-        if (d.typDok == "FVSWALOPL" || d.typDok == "KFVSWALOPL")
+        if (rowneKody(d.typDok, "FVSWALOPL") || rowneKody(d.typDok, "KFVSWALOPL"))
             rodzajTransakcji = "12";
-        else if (d.typDok == "FVSWALOBCA" || d.typDok == "KFVSWALOBCA" || zawieraKodJpk(d.kodyZLN, "OSS"))
+        else if (rowneKody(d.typDok, "FVSWALOBCA") || rowneKody(d.typDok, "KFVSWALOBCA") ||
+                 zawieraKodJpk(d.kodyZLN, "OSS"))
             rodzajTransakcji = "23";
         else if (zagranica)
             rodzajTransakcji = krajUE(kodKraju) ? "2" : "1";
@@ -421,9 +442,9 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     numer.assign(numerBiezacy);
     if (zakup) numer.append(" [").append(std::to_string(licznikDokumentowZakupu)).append("]");
 
-    std::string& bufor = buforWiersza;
+    BuforWiersza& bufor = buforWiersza;
     WierszEpp w(bufor);
-    w.tekst(kodEpp).surowe("1").surowe(fiskalnyNaglowek ? "1" : "0").surowe("0");
+    w.tekst(kodEpp).stale("1").surowe(fiskalnyNaglowek ? "1" : "0").stale("0");
     w.tekst(przytnij(numerBiezacy, 20)).puste();
     w.tekst(numer);
     const bool maKorygowany = d.nrDokKorygowanego.size() > 1;
@@ -445,30 +466,30 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     w.tekst(kategoria(d.typDok)).tekst("Dokument");
     w.tekst(linia ? przytnij(widokPola(*linia, 9, ';'), 30) : std::string_view(d.miastoKontrahenta));
     w.data(d.dataWystawienia).data(d.dataSprzedazy).data(d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu);
-    w.surowe("1").surowe("1").tekst("Cena ostatniej dost.");
+    w.stale("1").stale("1").tekst("Cena ostatniej dost.");
     w.kwota(kwota(&Dokument::sumaNetto, &Dokument::sumaNetto_WWalucie))
         .kwota(kwota(&Dokument::sumaVAT, &Dokument::sumaVAT_WWalucie))
         .kwota(kwota(&Dokument::sumaBrutto, &Dokument::sumaBrutto_WWalucie));
-    w.surowe("0.0000").puste().surowe("0.0000");
+    w.stale("0.0000").puste().stale("0.0000");
     const PlatnoscEpp p = platnosc(d, wlaczony(ustawienia.wyborFORMYPLATNOSCI));
     w.tekst(p.forma).data(d.terminZaplaty.size() >= 6 ? d.terminZaplaty : d.dataWystawienia);
     w.kwota(kwota(&Dokument::zaplaconaKwota, &Dokument::zaplaconaKwota_WWalucie))
         .kwota(kwota(&Dokument::sumaBrutto, &Dokument::sumaBrutto_WWalucie));
-    w.surowe("0").surowe("0").surowe("1").surowe("0").tekst("Administrator").puste(2);
-    w.surowe("0.0000").surowe("0.0000");
+    w.stale("0").stale("0").stale("1").stale("0").tekst("Administrator").puste(2);
+    w.stale("0.0000").stale("0.0000");
     if (wWalucie)
         w.tekst(d.waluta).kwota(d.kursWaluty);
     else
-        w.tekst("PLN").surowe("1.0000");
-    w.puste(4).surowe("0").surowe("0");
+        w.tekst("PLN").stale("1.0000");
+    w.puste(4).stale("0").stale("0");
     w.surowe(rodzajTransakcji);
     if (p.karta)
         w.tekst(d.formaPlatnosci).kwota(d.zaplaconaKwota);
     else
-        w.puste().surowe("0.0000");
-    w.puste().surowe("0.0000").tekst(nazwaKrajuEpp(krajWiersza)).tekst(kodKrajuEpp(kraj));
+        w.puste().stale("0.0000");
+    w.puste().stale("0.0000").tekst(nazwaKrajuEpp(krajWiersza)).tekst(kodKrajuEpp(kraj));
     w.surowe(zListyWalutowej && krajUE(kraj) ? "1" : "0");
-    plik << "[NAGLOWEK]" << koniecWiersza << bufor << koniecWiersza << koniecWiersza;
+    plik << "[NAGLOWEK]" << koniecWiersza << bufor.widok() << koniecWiersza << koniecWiersza;
 
     plik << "[ZAWARTOSC]" << koniecWiersza;
     for (const StawkaEpp& s : zListyWalutowej ? std::span<const StawkaEpp>(stawkiWalutowe)
@@ -481,9 +502,9 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
                 break;
             case RodzajStawki::zerowaWalutowa:
                 if (wWalucie && zagranica && krajUE(kodKraju))
-                    st.tekst("ue").surowe("-3.0000");
+                    st.tekst("ue").stale("-3.0000");
                 else if (wWalucie && zagranica)
-                    st.tekst("ex").surowe("-2.0000");
+                    st.tekst("ex").stale("-2.0000");
                 else
                     st.tekst(s.kod).surowe(s.wartosc);
                 break;
@@ -498,12 +519,12 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
         const double vat = kwota(s.koszyk.vat, s.koszyk.vatWWalucie);
         const double brutto = kwota(s.koszyk.brutto, s.koszyk.bruttoWWalucie);
         st.kwota(netto).kwota(vat).kwota(brutto).kwota(netto).kwota(vat).kwota(brutto);
-        for (int i = 0; i < 10; ++i) st.surowe("0.0000");
-        plik << bufor << koniecWiersza;
+        st.stale("0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000");  // dziesięć zer
+        plik << bufor.widok() << koniecWiersza;
     }
     plik << koniecWiersza;
 
-    if (!wierszeKontrahentow.contains(wiersz)) wierszeKontrahentow.insert(wiersz);
+    wierszeKontrahentow.insert(wiersz);  // wiersz już zebrany: bez kopii, jedno szukanie
     buforIdentyfikatora.assign(kodEpp).append(1, ' ').append(numer);
     dodajWierszeZamykajace(d, buforIdentyfikatora, fiskalnyWiersz, false);
     return 0;
@@ -511,15 +532,16 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
 
 int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienWyjsciowy& plik) {
     numerBiezacy.assign(przytnij(d.numerDok, 30));
-    std::string bufor;
+    BuforWiersza& bufor = buforWiersza;
     WierszEpp w(bufor, WierszEpp::przecinekNaKoncu);
-    const std::string& kategoriaRaportu = d.typDok == "SMRDF" ? ustawienia.SMRDF_kategoria : ustawienia.RDF_kategoria;
-    w.tekst("RF").surowe("1").tekst(numerBiezacy).tekst(kategoriaRaportu).tekst("");
+    const std::string& kategoriaRaportu =
+        rowneKody(d.typDok, "SMRDF") ? ustawienia.SMRDF_kategoria : ustawienia.RDF_kategoria;
+    w.tekst("RF").stale("1").tekst(numerBiezacy).tekst(kategoriaRaportu).tekst("");
     w.data(d.dataWystawienia).data(d.dataWystawienia).data(d.dataWystawienia);
-    w.kwota(d.sumaNetto).kwota(d.sumaVAT).kwota(d.sumaBrutto).tekst("").tekst("").surowe("1");
-    w.data(d.dataWystawienia).kwota(d.sumaBrutto).surowe("1").tekst("").tekst("");
+    w.kwota(d.sumaNetto).kwota(d.sumaVAT).kwota(d.sumaBrutto).tekst("").tekst("").stale("1");
+    w.data(d.dataWystawienia).kwota(d.sumaBrutto).stale("1").tekst("").tekst("");
     w.zakoncz();
-    plik << "[NAGLOWEK]" << koniecWiersza << bufor << koniecWiersza << koniecWiersza;
+    plik << "[NAGLOWEK]" << koniecWiersza << bufor.widok() << koniecWiersza << koniecWiersza;
 
     plik << "[ZAWARTOSC]" << koniecWiersza;
     for (const StawkaEpp& s : stawkiRaportu) {
@@ -527,9 +549,9 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienW
         WierszEpp st(bufor, WierszEpp::przecinekNaKoncu);
         st.tekst(s.kod).surowe(s.wartosc);
         st.kwota(d.*(s.koszyk.netto)).kwota(d.*(s.koszyk.vat)).kwota(d.*(s.koszyk.brutto));
-        for (int i = 0; i < 13; ++i) st.surowe("0");
+        st.stale("0,0,0,0,0,0,0,0,0,0,0,0,0");  // trzynaście zer
         st.zakoncz();
-        plik << bufor << koniecWiersza;
+        plik << bufor.widok() << koniecWiersza;
     }
     plik << koniecWiersza;
 
@@ -539,43 +561,52 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienW
 
 void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, const std::string& identyfikator, bool fiskalny,
                                               bool raport) {
+    // Identyfikator i data z tekstów dokumentu: CR i LF zamienione na odstęp raz, nie w każdej z czterech sekcji.
     std::string& id = buforId;
     id.clear();
     dopiszWCudzyslowie(id, identyfikator);
-    wierszeDatZakonczenia.dodaj({id, ",", dataEpp(d.dataSprzedazy)});
-    wierszeDokumentowFiskalnych.dodaj({id, fiskalny ? ",1" : ",0"});
-    if (!raport) wierszeWymagalnosciMpp.dodaj({id, zawieraKodJpk(d.kodyJPKV7, "MPP") ? ",1" : ",0"});
+    WierszeSekcji::bezKoncowWierszy(id);
+    char data[NAJDLUZSZA_DATA_EPP + 1];
+    data[0] = ',';
+    std::string_view dataPola(data, static_cast<std::size_t>(zapiszDateEpp(data + 1, d.dataSprzedazy) - data));
+    WierszeSekcji::bezKoncowWierszy({data + 1, dataPola.size() - 1});
+    wierszeDatZakonczenia.dodaj(id, dataPola);
+    wierszeDokumentowFiskalnych.dodaj(id, fiskalny ? ",1" : ",0");
+    if (!raport) {
+        ustawOznaczenia(d.kodyJPKV7);
+        wierszeWymagalnosciMpp.dodaj(id, oznaczeniaMPP ? ",1" : ",0");
+    }
     if (raport) {
         // Raport bez znaczników; typ dokumentu z jego oznaczeń.
-        std::string znaczniki = id;
+        std::string znaczniki;
         for (std::size_t i = 0; i < std::size(znacznikiJpk); ++i) znaczniki += ",0";
         znaczniki += ',';
         znaczniki += typDokumentuJpk(d.kodyJPKV7);
-        wierszeZnacznikowJpk.dodaj({znaczniki});
+        wierszeZnacznikowJpk.dodaj(id, znaczniki);
     } else {
-        if (!jestOstatniaKoncowka || ostatnieOznaczenia != d.kodyJPKV7) {
-            ostatniaKoncowkaZnacznikow.clear();
-            for (const ZnacznikJpk& z : znacznikiJpk) {
-                const bool jest = zawieraKodJpk(d.kodyJPKV7, z.kod) ||
-                                  (!z.innaForma.empty() && zawieraKodJpk(d.kodyJPKV7, z.innaForma));
-                ostatniaKoncowkaZnacznikow += jest ? ",1" : ",0";
-            }
-            ostatniaKoncowkaZnacznikow += ',';
-            ostatniaKoncowkaZnacznikow += typDokumentuJpk(d.kodyJPKV7);
-            ostatnieOznaczenia = d.kodyJPKV7;
-            jestOstatniaKoncowka = true;
-        }
-        wierszeZnacznikowJpk.dodaj({id, ostatniaKoncowkaZnacznikow});
+        wierszeZnacznikowJpk.dodaj(id, ostatniaKoncowkaZnacznikow);
     }
 }
 
-void WierszeSekcji::dodaj(std::initializer_list<std::string_view> czesci) {
-    const std::size_t poczatek = tresc.size();
-    for (const std::string_view czesc : czesci) tresc.append(czesc);
-    // Jak przy zapisie tekstu strumieniem: CR i LF w wierszu stają się odstępem (jedno przejście bez wywołań).
-    for (auto z = tresc.begin() + static_cast<std::ptrdiff_t>(poczatek); z != tresc.end(); ++z)
-        if (*z == '\r' || *z == '\n') *z = ' ';
-    tresc += '\n';
+void EksportInsertEPP::ustawOznaczenia(const std::string& kody) {
+    if (jestOstatniaKoncowka && ostatnieOznaczenia == kody) return;
+    ostatniaKoncowkaZnacznikow.clear();
+    for (const ZnacznikJpk& z : znacznikiJpk) {
+        const bool jest = zawieraKodJpk(kody, z.kod) || (!z.innaForma.empty() && zawieraKodJpk(kody, z.innaForma));
+        ostatniaKoncowkaZnacznikow += jest ? ",1" : ",0";
+    }
+    ostatniaKoncowkaZnacznikow += ',';
+    ostatniaKoncowkaZnacznikow += typDokumentuJpk(kody);
+    oznaczeniaFP = zawieraKodJpk(kody, "FP");
+    oznaczeniaMPP = zawieraKodJpk(kody, "MPP");
+    ostatnieOznaczenia = kody;
+    jestOstatniaKoncowka = true;
+}
+
+void WierszeSekcji::bezKoncowWierszy(std::span<char> tekst) {
+    if (!szukanie::maZnak<'\r', '\n'>(tekst.data(), tekst.size())) return;
+    for (char& z : tekst)
+        if (z == '\r' || z == '\n') z = ' ';
 }
 
 void WierszeSekcji::zapisz(StrumienWyjsciowy& plik) const {
@@ -602,10 +633,12 @@ void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
               [](const std::string* a, const std::string* b) { return *a < *b; });
     plik << "[NAGLOWEK]" << koniecWiersza << "\"KONTRAHENCI\"" << koniecWiersza << koniecWiersza;
     plik << "[ZAWARTOSC]" << koniecWiersza;
-    std::string bufor;
+    BuforWiersza& bufor = buforWiersza;
     for (const std::string* wskaznik : kontrahenciPosortowani) {
         const std::string& wiersz = *wskaznik;
-        const auto pole = [&](unsigned n) { return widokPola(wiersz, n, ';'); };
+        std::array<std::string_view, 8> pola;
+        widokiPol(wiersz, ';', pola);
+        const auto pole = [&](unsigned n) { return pola[n]; };
         if (pole(2).empty()) continue;
         const std::string kraj(pole(6));
         // Nazwa ucięta w wierszu: kod z całej nazwy, zapamiętany przy budowie wiersza.
@@ -613,10 +646,10 @@ void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
         const std::string& kodNazwy = ucieta != kodyKrajowUcietych.end() ? ucieta->second : kodZNazwyKraju(kraj);
         const std::string kod = kodNazwy.empty() ? std::string("PL") : kodNazwy;
         WierszEpp w(bufor);
-        w.surowe("0").tekst(pole(0)).tekst(pole(1)).tekst(pole(2)).tekst(pole(3)).tekst(pole(4)).tekst(pole(5));
+        w.stale("0").tekst(pole(0)).tekst(pole(1)).tekst(pole(2)).tekst(pole(3)).tekst(pole(4)).tekst(pole(5));
         w.tekst(pole(7)).puste(19).tekst(nazwaKrajuEpp(kraj)).tekst(kod);
         w.surowe(krajUE(kodNazwy) && !pole(7).empty() ? "1" : "0").tekst(kod);
-        plik << bufor << koniecWiersza;
+        plik << bufor.widok() << koniecWiersza;
     }
     plik << koniecWiersza;
     sekcja("DATYZAKONCZENIA", wierszeDatZakonczenia);

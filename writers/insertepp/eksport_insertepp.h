@@ -6,13 +6,14 @@
 
 #include <cstdint>
 #include <map>
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
 #include "model/dokument.h"
+#include "writers/insertepp/wiersz_epp.h"
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
@@ -20,11 +21,16 @@ class c4_Exp_Ustawienia;
 class c4_Exp_Ust_InsertEPP;
 class StrumienWyjsciowy;
 
-// Wiersze sekcji zamykającej w jednym tekście (bez przydziału na wiersz), każdy zakończony '\n'; CR i LF
-// z treści wiersza zamienione na odstęp przy dodaniu.
+// Wiersze sekcji zamykającej w jednym tekście (bez przydziału na wiersz), każdy zakończony '\n'. Części
+// wiersza są już bez CR i LF (bezKoncowWierszy na tekstach z dokumentu), jak przy zapisie strumieniem.
 struct WierszeSekcji {
     std::string tresc;
-    void dodaj(std::initializer_list<std::string_view> czesci);
+    static void bezKoncowWierszy(std::span<char> tekst);  // CR i LF jako odstęp
+    template <class... Czesci>
+    void dodaj(const Czesci&... czesci) {
+        (tresc.append(std::string_view(czesci)), ...);
+        tresc += '\n';
+    }
     void zapisz(StrumienWyjsciowy& plik) const;
 };
 using ZbiorWierszy = std::unordered_set<std::string>;
@@ -77,6 +83,8 @@ private:
                                ZbiorWierszy& wierszeKontrahentow);
     // Cztery wiersze sekcji zamykających dokumentu (raport: bez WYMAGALNOSCMPP i bez znaczników).
     void dodajWierszeZamykajace(const Dokument& d, const std::string& identyfikator, bool fiskalny, bool raport);
+    // Końcówka wiersza znaczników JPK i flagi FP, MPP tekstu oznaczeń (liczone, gdy tekst inny niż ostatni).
+    void ustawOznaczenia(const std::string& kody);
     const std::string& kategoria(const std::string& rodzaj);
     // Zamiany krajów raz na różny tekst (dokumenty powtarzają kilka krajów).
     const std::string& kodZNazwyKraju(std::string_view nazwa);  // nazwaKrajuNaKod
@@ -89,13 +97,17 @@ private:
     const c4_Exp_Ust_InsertEPP& ustawienia;
     std::map<std::string, const std::string*, std::less<>> kategorie;  // rodzaj -> <K>_kategoria
     std::map<std::string, std::string, std::less<>> kodyKrajow;
+    std::map<std::string, std::string, std::less<>>::const_iterator ostatniaNazwaKraju;  // ważna przy ostatniKodKraju
+    const std::string* ostatniKodKraju = nullptr;
+    std::map<std::string, bool, std::less<>> krajeUE;  // kraj (kod albo nazwa) -> czyKrajUE
     std::map<std::string, std::string, std::less<>> nazwyKrajow;
     // Wiersz kontrahenta z nazwą kraju uciętą do 20 znaków -> kod kraju całej nazwy (sekcja KONTRAHENCI).
     std::map<std::string, std::string, std::less<>> kodyKrajowUcietych;
     // Końcówka wiersza znaczników JPK (",0,1,...,typ") ostatniego tekstu oznaczeń: kolejne dokumenty mają
     // zwykle te same oznaczenia, a końcówka to ponad trzydzieści przeszukań tekstu.
     std::string ostatnieOznaczenia, ostatniaKoncowkaZnacznikow;
-    std::string buforWiersza;  // wiersze nagłówka i stawek faktury: jeden przydział na cały plik
+    bool oznaczeniaFP = false, oznaczeniaMPP = false;  // ostatnie oznaczenia mają FP, MPP
+    BuforWiersza buforWiersza;  // wiersze nagłówków, stawek i kontrahentów: jeden przydział na cały plik
     // Teksty składane dla każdego dokumentu w tych samych buforach.
     std::string buforAdresu, buforKontrahenta, buforKraju, buforNumeru, buforIdentyfikatora, buforId;
     bool jestOstatniaKoncowka = false;
@@ -103,5 +115,6 @@ private:
     mutable std::string ostatniRodzajKodu;
     mutable const std::string* ostatniKod = nullptr;
     mutable bool jestOstatniKod = false;
+    bool fvsfBezFP = false;  // oznaczenia FVSF z ustawień mają "-FP": sprawdzone raz na plik
     bool zapisano = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -176,14 +177,21 @@ const char* nazwaRejestru(const RodzajWalutowy& r, std::size_t koszyk) {
 }
 
 
-// Wartości bloku dokumentu wyliczone raz: wiersz kontrahenta, listy oznaczeń JPK_V7 i GTU, tekst płatności.
+// Wartości bloku dokumentu wyliczone raz: wiersz kontrahenta, listy oznaczeń JPK_V7 i GTU (z listy ostatnich
+// oznaczeń eksportu: kolejne dokumenty mają zwykle te same), tekst płatności.
 struct DaneDokumentu {
-    DaneDokumentu(const Dokument& d, const std::string& wierszKontrahenta) : d(d), wiersz(wierszKontrahenta) {
+    DaneDokumentu(const Dokument& d, const std::string& wierszKontrahenta, EksportSYMFONIAFK::ListyOznaczen& listy)
+        : d(d), wiersz(wierszKontrahenta), jpk(listy.jpk), gtu(listy.gtu) {
+        if (listy.policzone && listy.kody == d.kodyJPKV7) return;
+        listy.kody = d.kodyJPKV7;
+        listy.jpk.clear();
+        listy.gtu.clear();
         for (const std::string& kod : podzielTekst(kodyRozdzieloneOdstepami(d.kodyJPKV7), ' ')) {
-            std::string& lista = zawieraTekst(kod, "GTU") ? gtu : jpk;
+            std::string& lista = zawieraTekst(kod, "GTU") ? listy.gtu : listy.jpk;
             if (!lista.empty()) lista += ',';
             lista += kod;
         }
+        listy.policzone = true;
     }
     // Pole wiersza kontrahenta jak widokPola(wiersz, n, ';'), z podziału zrobionego raz na dokument.
     std::string_view pole(unsigned n) const {
@@ -194,7 +202,7 @@ struct DaneDokumentu {
 
     const Dokument& d;
     const std::string& wiersz;
-    std::string jpk, gtu;
+    const std::string &jpk, &gtu;
 
 private:
     mutable std::array<std::string_view, 12> pola{};  // do POLE_NIP
@@ -206,24 +214,32 @@ constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_DOMU =
 
 class BlokDokumentu {
 public:
-    BlokDokumentu(StrumienWyjsciowy& plik, const DaneDokumentu& dane, const K& ustawienia)
-        : plik(plik), dane(dane), d(dane.d), ustawienia(ustawienia) {}
+    BlokDokumentu(StrumienWyjsciowy& plik, const DaneDokumentu& dane, const K& ustawienia,
+                  EksportSYMFONIAFK::OstatniaPlatnosc& ostatniaPlatnosc)
+        : plik(plik), dane(dane), d(dane.d), ustawienia(ustawienia), ostatniaPlatnosc(ostatniaPlatnosc) {}
 
-    void wiersz(std::string_view klucz, std::string_view wartosc) {
+    [[gnu::always_inline]] void wiersz(std::string_view klucz, std::string_view wartosc) {
         zapiszWartosc(plik << klucz, wartosc) << koniecWiersza;
     }
-    void kwota(std::string_view klucz, double wartosc) { plik << klucz << wartosc << koniecWiersza; }
-    void staly(std::string_view wiersz) { plik << wiersz << koniecWiersza; }
-    void data(std::string_view klucz, const std::string& data) { wiersz(klucz, dataZMyslnikami(data)); }
+    [[gnu::always_inline]] void kwota(std::string_view klucz, double wartosc) {
+        plik << klucz << wartosc << koniecWiersza;
+    }
+    [[gnu::always_inline]] void staly(std::string_view wiersz) { plik << wiersz << koniecWiersza; }
+    [[gnu::always_inline]] void data(std::string_view klucz, const std::string& data) {
+        wiersz(klucz, dataZMyslnikami(data));
+    }
 
     // Sześć dat, korekta, dokument korygowany, data wpływu.
     void daty() {
-        data("\tdata =", d.dataWystawienia);
-        data("\tdataWystawienia =", d.dataWystawienia);
-        data("\tdatasp =", d.dataSprzedazy);
-        data("\tdataSprzedazy =", d.dataSprzedazy);
-        data("\tdataWystawieniaObca =", d.dataWystawienia);
-        data("\tdata_obcy =", d.dataWystawienia);
+        // Te same daty pod kilkoma kluczami: z myślnikami raz.
+        const std::string wystawienia = dataZMyslnikami(d.dataWystawienia);
+        const std::string sprzedazy = dataZMyslnikami(d.dataSprzedazy);
+        wiersz("\tdata =", wystawienia);
+        wiersz("\tdataWystawienia =", wystawienia);
+        wiersz("\tdatasp =", sprzedazy);
+        wiersz("\tdataSprzedazy =", sprzedazy);
+        wiersz("\tdataWystawieniaObca =", wystawienia);
+        wiersz("\tdata_obcy =", wystawienia);
         if (d.dataDokKorygowanego.size() > 5) {
             data("\tDataObcyKor =", d.dataDokKorygowanego);
             data("\tDataKor =", d.dataDokKorygowanego);
@@ -235,9 +251,9 @@ public:
             data("\t\tdata =", d.dataDokKorygowanego);
             staly("\t}");
         }
-        const std::string& pozniejsza = d.dataSprzedazy < d.dataWystawienia ? d.dataWystawienia : d.dataSprzedazy;
-        data("\tdatawpl =", pozniejsza);
-        data("\tdatawp =", pozniejsza);
+        const std::string& pozniejsza = d.dataSprzedazy < d.dataWystawienia ? wystawienia : sprzedazy;
+        wiersz("\tdatawpl =", pozniejsza);
+        wiersz("\tdatawp =", pozniejsza);
     }
 
     void zakupKodMpp() {
@@ -248,25 +264,32 @@ public:
 
     void jpkITermin() {
         wiersz("\tJPK_V7 =", dane.jpk);
-        data("\tplattermin =", d.terminZaplaty);
-        data("\tterminPlatnosci  =", d.terminZaplaty);
+        const std::string termin = dataZMyslnikami(d.terminZaplaty);
+        wiersz("\tplattermin =", termin);
+        wiersz("\tterminPlatnosci  =", termin);
     }
 
     void opis(const UstawieniaRodzaju* rodzaj, bool zPlatnoscia) {
-        std::string tekst = rodzaj ? ustawienia.*(rodzaj->opis) : std::string();
-        if (zPlatnoscia && ustawienia.wyborFORMYPLATNOSCI == "1")
-            tekst.append(" - ").append(nazwaFormyPlatnosci(d.formaPlatnosci));
-        wiersz("\topis FK =", tekst);
+        EksportSYMFONIAFK::OstatniaPlatnosc& p = platnoscDokumentu();
+        if (!p.jestOpis || p.rodzajOpisu != rodzaj || p.opisZPlatnoscia != zPlatnoscia) {
+            p.opis = rodzaj ? ustawienia.*(rodzaj->opis) : std::string();
+            if (zPlatnoscia && ustawienia.wyborFORMYPLATNOSCI == "1")
+                p.opis.append(" - ").append(nazwaFormyPlatnosci(d.formaPlatnosci));
+            p.rodzajOpisu = rodzaj;
+            p.opisZPlatnoscia = zPlatnoscia;
+            p.jestOpis = true;
+        }
+        wiersz("\topis FK =", p.opis);
     }
 
     // Rejestr KASA dla każdej formy gotówkowej wspólnej reguły ("G" albo forma z "GOT"), także przy formach
     // z pliku: "Gotówka" w rejestrze BANK przeczyłaby dekretowi z sekcji [GOTÓWKA]. Forma z pliku zachowuje
     // przy tym swój tekst.
     void platnosc() {
-        std::string forma = d.formaPlatnosci;
-        zamienNaWielkieLitery(forma);
+        const EksportSYMFONIAFK::OstatniaPlatnosc& p = platnoscDokumentu();
+        const std::string& forma = p.wielkimi;
         const bool zPliku = ustawienia.wyborFORMYPLATNOSCI == "1";
-        const bool kasa = formaGotowkowa(d.formaPlatnosci);
+        const bool kasa = p.gotowkowa;
         staly(kasa ? "\trejestr_platnosci =KASA" : "\trejestr_platnosci =BANK");
         if (!zPliku)
             staly(kasa ? "\tforma_platnosci =gotówka" : "\tforma_platnosci =przelew");
@@ -286,54 +309,23 @@ public:
             kwota("\trozrachunek =", ujemny ? -d.sumaBrutto : d.sumaBrutto);
     }
 
-    // Wiersze kontrahenta, potem te same (o jedno wcięcie głębiej) w blokach sprzedawcy i nabywcy.
-    void kontrahent() {
-        const std::string NIP(dane.pole(POLE_NIP));
-        const std::string kraj(dane.pole(POLE_KRAJU));
-        const std::string id = idKontrahenta(NIP, std::string(dane.pole(POLE_NAZWY)));
-        // Kod i nazwa kraju: dwuznakowy wprost, dłuższa nazwa przez tabelę krajów, pusty lub jednoznakowy to Polska.
-        std::string kodKraju = "PL", nazwaKraju = "Polska";
-        if (kraj.size() == 2) {
-            kodKraju = kraj;
-            nazwaKraju = kodKrajuNaNazwe(kraj);
-        } else if (kraj.size() > 2) {
-            kodKraju = nazwaKrajuNaKod(kraj);
-            nazwaKraju = kraj;
-        }
-        // Te same wartości trzy razy: wyliczone raz na dokument.
-        const std::pair<std::string_view, std::string_view> wartosci[] = {
-            {"khid =", id},
-            {"khkod =", dane.pole(POLE_SYMBOLU)},
-            {"khnazwa =", dane.pole(POLE_NAZWY)},
-            {"khadres =", dane.pole(POLE_ULICY)},
-            {"khdom =", dane.pole(POLE_DOMU)},
-            {"khlokal =", dane.pole(POLE_LOKALU)},
-            {"khmiasto =", dane.pole(POLE_MIASTA)},
-            {"khkodpocz =", dane.pole(POLE_KODU)},
-            {"khnip =", NIP},
-            {"khKrajKod =", kodKraju},
-            {"khKrajNazwa =", nazwaKraju},
+    // Wiersze kontrahenta, potem te same (o jedno wcięcie głębiej) w blokach sprzedawcy i nabywcy. zlozone:
+    // miejsce na wiersze złożone z wiersza kontrahenta dokumentu; złożone z innego wiersza są składane od nowa.
+    void kontrahent(EksportSYMFONIAFK::WierszeKontrahenta& zlozone) {
+        if (zlozone.wiersz != &dane.wiersz) zlozWierszeKontrahenta(zlozone);
+        const std::string_view t(zlozone.tekst);
+        const auto wierszeKontrahenta = [&](std::size_t pominieteTabulatory) {
+            for (std::size_t i = 0; i + 1 < zlozone.konce.size(); ++i)
+                plik << t.substr(zlozone.konce[i] + pominieteTabulatory,
+                                 zlozone.konce[i + 1] - zlozone.konce[i] - pominieteTabulatory)
+                     << koniecWiersza;
         };
-        // Wiersze "klucz =wartość" z wartością, jak stoi w pliku, złożone raz i pisane trzy razy.
-        std::string tekst;
-        tekst.reserve(512);
-        std::array<std::size_t, std::size(wartosci) + 1> konce{};
-        for (std::size_t i = 0; i < std::size(wartosci); ++i) {
-            tekst.append(wartosci[i].first);
-            dopiszWartoscWPliku(tekst, wartosci[i].second);
-            konce[i + 1] = tekst.size();
-        }
-        const auto wierszeKontrahenta = [&](std::string_view wciecie) {
-            const std::string_view t(tekst);
-            for (std::size_t i = 0; i < std::size(wartosci); ++i)
-                plik << wciecie << t.substr(konce[i], konce[i + 1] - konce[i]) << koniecWiersza;
-        };
-        wierszeKontrahenta("\t");
+        wierszeKontrahenta(1);
         staly("\tDane sprzedawcy{");
-        wierszeKontrahenta("\t\t");
+        wierszeKontrahenta(0);
         staly("\t}");
         staly("\tDane nabywcy{");
-        wierszeKontrahenta("\t\t");
+        wierszeKontrahenta(0);
         staly("\t}");
     }
 
@@ -366,10 +358,63 @@ public:
     }
 
 private:
+    // Forma płatności dokumentu w pamięci ostatniej formy: liczona od nowa, gdy dokument ma inną.
+    EksportSYMFONIAFK::OstatniaPlatnosc& platnoscDokumentu() {
+        EksportSYMFONIAFK::OstatniaPlatnosc& p = ostatniaPlatnosc;
+        if (p.policzona && p.forma == d.formaPlatnosci) return p;
+        p.forma = d.formaPlatnosci;
+        p.wielkimi = d.formaPlatnosci;
+        zamienNaWielkieLitery(p.wielkimi);
+        p.gotowkowa = formaGotowkowa(d.formaPlatnosci);
+        p.jestOpis = false;
+        p.policzona = true;
+        return p;
+    }
+
+    void zlozWierszeKontrahenta(EksportSYMFONIAFK::WierszeKontrahenta& zlozone) const {
+        const std::string NIP(dane.pole(POLE_NIP));
+        const std::string kraj(dane.pole(POLE_KRAJU));
+        const std::string id = idKontrahenta(NIP, std::string(dane.pole(POLE_NAZWY)));
+        // Kod i nazwa kraju: dwuznakowy wprost, dłuższa nazwa przez tabelę krajów, pusty lub jednoznakowy to Polska.
+        std::string kodKraju = "PL", nazwaKraju = "Polska";
+        if (kraj.size() == 2) {
+            kodKraju = kraj;
+            nazwaKraju = kodKrajuNaNazwe(kraj);
+        } else if (kraj.size() > 2) {
+            kodKraju = nazwaKrajuNaKod(kraj);
+            nazwaKraju = kraj;
+        }
+        const std::pair<std::string_view, std::string_view> wartosci[] = {
+            {"khid =", id},
+            {"khkod =", dane.pole(POLE_SYMBOLU)},
+            {"khnazwa =", dane.pole(POLE_NAZWY)},
+            {"khadres =", dane.pole(POLE_ULICY)},
+            {"khdom =", dane.pole(POLE_DOMU)},
+            {"khlokal =", dane.pole(POLE_LOKALU)},
+            {"khmiasto =", dane.pole(POLE_MIASTA)},
+            {"khkodpocz =", dane.pole(POLE_KODU)},
+            {"khnip =", NIP},
+            {"khKrajKod =", kodKraju},
+            {"khKrajNazwa =", nazwaKraju},
+        };
+        static_assert(std::size(wartosci) + 1 == std::tuple_size_v<decltype(zlozone.konce)>);
+        // Wiersze "klucz =wartość" z wartością, jak stoi w pliku, z wcięciem bloków sprzedawcy i nabywcy.
+        zlozone.wiersz = nullptr;
+        zlozone.tekst.clear();
+        for (std::size_t i = 0; i < std::size(wartosci); ++i) {
+            zlozone.konce[i] = zlozone.tekst.size();
+            zlozone.tekst.append("\t\t").append(wartosci[i].first);
+            dopiszWartoscWPliku(zlozone.tekst, wartosci[i].second);
+        }
+        zlozone.konce.back() = zlozone.tekst.size();
+        zlozone.wiersz = &dane.wiersz;
+    }
+
     StrumienWyjsciowy& plik;
     const DaneDokumentu& dane;
     const Dokument& d;
     const K& ustawienia;
+    EksportSYMFONIAFK::OstatniaPlatnosc& ostatniaPlatnosc;
 };
 
 }  // namespace
@@ -457,15 +502,17 @@ const std::string& EksportSYMFONIAFK::wierszKontrahenta(const Dokument& d) const
     // samego wiersza bazy), a wczytany dokument zostaje bez zmian (bez kopii dokumentu tylko dla klucza).
     // Raport dobowy i zestawienia mają kontrahenta detalicznego.
     static const std::string pusty;
-    const std::string* klucz = &d.kluczKontrahenta;
-    std::string kod;
-    const bool detaliczny = d.typDok == "RDF" || d.typDok == "SMRDF" || d.typDok == "MZKRFoFVS";
-    if (!detaliczny && ustawienia.wyborKODTONIP == "1") {
-        kod = kodZNIP(ustawienia, d, dane.wierszBazy(d.kluczKontrahenta));
-        if (!kod.empty()) klucz = &kod;
+    const bool detaliczny =
+        rowneKody(d.typDok, "RDF") || rowneKody(d.typDok, "SMRDF") || rowneKody(d.typDok, "MZKRFoFVS");
+    if (!detaliczny && rowneKody(ustawienia.wyborKODTONIP, "1")) {
+        const std::string kod(kodZNIP(ustawienia, d, dane.wierszBazy(d.kluczKontrahenta)));
+        if (!kod.empty()) {
+            const auto wiersz = dane.mapaKontrahentow.find(kod);
+            return wiersz == dane.mapaKontrahentow.end() ? pusty : wiersz->second;
+        }
     }
-    const auto wiersz = dane.mapaKontrahentow.find(*klucz);
-    return wiersz == dane.mapaKontrahentow.end() ? pusty : wiersz->second;
+    // Pod kluczem dokumentu: indeks kluczy przygotowania zamiast szukania wzdłuż drzewa mapy.
+    return dane.wierszKontrahentaDokumentu(d);
 }
 
 void EksportSYMFONIAFK::zapiszNaglowek(StrumienWyjsciowy& plik) {
@@ -500,6 +547,17 @@ void EksportSYMFONIAFK::wczytajDefinicjeDekretow(const Dokument& d) {
     if (!rodzaj) return;
     // Żetony zależą tylko od wzorców rodzaju i formy płatności (sekcja wzorca): wzorce czytane raz na parę.
     // Rodzaj z tabeli nie ma bajtu zerowego, więc klucz jest jednoznaczny.
+    // Kolejne dokumenty mają zwykle ten sam rodzaj i formę płatności: bez składania klucza i szukania w mapie.
+    if (ostatniDekret) {
+        const std::string_view klucz(ostatniDekret->first);
+        if (klucz.size() == d.typDok.size() + 1 + d.formaPlatnosci.size() &&
+            klucz.substr(0, d.typDok.size()) == d.typDok && klucz[d.typDok.size()] == '\0' &&
+            klucz.substr(d.typDok.size() + 1) == d.formaPlatnosci) {
+            zetonyWN = &ostatniDekret->second.wn;
+            zetonyMA = &ostatniDekret->second.ma;
+            return;
+        }
+    }
     kluczDekretu.assign(d.typDok).append(1, '\0').append(d.formaPlatnosci);
     auto it = dekretyRodzajow.find(kluczDekretu);
     if (it == dekretyRodzajow.end()) {
@@ -511,14 +569,22 @@ void EksportSYMFONIAFK::wczytajDefinicjeDekretow(const Dokument& d) {
         }
         it = dekretyRodzajow.emplace(kluczDekretu, std::move(dekret)).first;
     }
+    ostatniDekret = &*it;
     zetonyWN = &it->second.wn;
     zetonyMA = &it->second.ma;
 }
 
+EksportSYMFONIAFK::WierszeKontrahenta& EksportSYMFONIAFK::miejsceKontrahenta(const std::string& wiersz) {
+    constexpr std::size_t MIEJSC = 1024;
+    if (zlozeniKontrahenci.empty()) zlozeniKontrahenci.resize(MIEJSC);
+    const auto adres = reinterpret_cast<std::uintptr_t>(&wiersz);
+    return zlozeniKontrahenci[(adres / alignof(std::string)) % MIEJSC];
+}
+
 int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik, const K& u) {
     const RodzajKrajowy& r = rodzajKrajowy(d.typDok);
-    const DaneDokumentu dane_(d, wierszKontrahenta(d));
-    BlokDokumentu blok(plik, dane_, u);
+    const DaneDokumentu dane_(d, wierszKontrahenta(d), ostatnieOznaczenia);
+    BlokDokumentu blok(plik, dane_, u, ostatniaPlatnosc);
     const std::string dataRejestru = dataZMyslnikami(
         r.zakup ? (d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu)
                 : (zawieraTekst(d.kodyJPKV7, "FP") ? d.dataWystawienia : d.dataSprzedazy));
@@ -542,7 +608,7 @@ int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, Strumi
     blok.opis(ustawieniaRodzaju(d.typDok), r.opisZPlatnoscia);
     blok.platnosc();
     blok.rozrachunekWzorca(r.zakup);
-    blok.kontrahent();
+    blok.kontrahent(miejsceKontrahenta(dane_.wiersz));
     blok.staly(r.zakup ? "\ttyp_rejestru_vat =0" : "\ttyp_rejestru_vat =1");
     zapiszDekretKrajowy(plik, d, *zetonyWN, *zetonyMA);
     for (const KoszykRejestru& k : koszykiKrajowe)
@@ -556,8 +622,8 @@ int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, Strum
     const RodzajWalutowy* r = rodzajWalutowy(d.typDok);
     const bool zakupZagraniczny = r && r->zakup;
     const bool zakupKraj = zakupKrajowy(d.typDok);
-    const DaneDokumentu dane_(d, wierszKontrahenta(d));
-    BlokDokumentu blok(plik, dane_, u);
+    const DaneDokumentu dane_(d, wierszKontrahenta(d), ostatnieOznaczenia);
+    BlokDokumentu blok(plik, dane_, u, ostatniaPlatnosc);
     const std::string dataRejestru = dataZMyslnikami(
         zakupZagraniczny ? (d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu) : d.dataSprzedazy);
 
@@ -592,7 +658,7 @@ int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, Strum
     if (r) blok.opis(ustawieniaRodzaju(d.typDok), true);
     blok.platnosc();
     blok.rozrachunekWzorca(zakupKraj || zakupZagraniczny);
-    blok.kontrahent();
+    blok.kontrahent(miejsceKontrahenta(dane_.wiersz));
     blok.staly(zakupKraj ? "\ttyp_rejestru_vat =0" : "\ttyp_rejestru_vat =1");
     zapiszDekretWalutowy(plik, d, *zetonyWN, *zetonyMA);
     const std::string dataWystawienia = dataZMyslnikami(d.dataWystawienia);

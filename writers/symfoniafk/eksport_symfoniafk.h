@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/dokument.h"
 #include "model/tekst.h"
@@ -45,6 +46,34 @@ public:
     static const WariantEksportu wariant;
     static constexpr int LISTA_KRAJOWA = 0, LISTA_WALUTOWA = 1;
 
+    // Wiersze bloku kontrahenta dokumentu, złożone raz dla wiersza mapy kontrahentów: dokumenty jednego
+    // kontrahenta mają ten sam wiersz. Stała liczba miejsc wybieranych adresem wiersza (wiersze mapy nie
+    // zmieniają się w trakcie generowania), więc pamięć nie rośnie z liczbą kontrahentów.
+    struct WierszeKontrahenta {
+        const std::string* wiersz = nullptr;  // wiersz, z którego złożono tekst; null: miejsce puste
+        std::string tekst;                    // "\t\tklucz =wartość" jeden za drugim
+        std::array<std::size_t, 12> konce{};  // konce[i]..konce[i + 1]: wiersz i
+    };
+
+    // Listy oznaczeń JPK_V7 i GTU bloku dokumentu (po przecinku) z tekstu oznaczeń kody.
+    struct ListyOznaczen {
+        std::string kody, jpk, gtu;
+        bool policzone = false;
+    };
+
+    // Forma płatności ostatniego dokumentu i teksty z niej; opis FK ostatniego rodzaju z tą formą. Kolejne
+    // dokumenty mają zwykle tę samą formę i rodzaj.
+    struct OstatniaPlatnosc {
+        std::string forma;     // forma płatności, z której policzono resztę
+        std::string wielkimi;  // ta sama wielkimi literami
+        bool gotowkowa = false;
+        bool policzona = false;
+        const void* rodzajOpisu = nullptr;  // ustawienia rodzaju opisu
+        bool opisZPlatnoscia = false;
+        bool jestOpis = false;
+        std::string opis;
+    };
+
     PrzygotowanieEksportu dane;  // dokumentyKrajowe i dokumentyWalutowe, mapaKontrahentow, zbiorKontrahentow
     std::set<std::string> bledyGenerowania;
 
@@ -54,6 +83,7 @@ private:
     void zapiszNaglowek(StrumienWyjsciowy& plik);
     // Żetony obu stron dekretu rodzaju dokumentu; problem definicji trafia do bledyGenerowania.
     void wczytajDefinicjeDekretow(const Dokument& d);
+    WierszeKontrahenta& miejsceKontrahenta(const std::string& wiersz);  // miejsce w zlozeniKontrahenci
     int zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik,
                                         const c4_Exp_Ust_SYMFONIAFK& ustawienia);
     int zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik,
@@ -68,6 +98,10 @@ private:
     };
     std::map<std::string, DekretRodzaju, std::less<>> dekretyRodzajow;  // rodzaj, '\0', forma płatności
     std::string kluczDekretu;
+    const std::pair<const std::string, DekretRodzaju>* ostatniDekret = nullptr;  // ostatnio znaleziony
     int licznikDokumentow = 0;        // przez obie listy, bez zerowania
+    std::vector<WierszeKontrahenta> zlozeniKontrahenci;
+    ListyOznaczen ostatnieOznaczenia;  // listy ostatnio zapisanego dokumentu
+    OstatniaPlatnosc ostatniaPlatnosc;
     bool zapisano = false;
 };

@@ -32,13 +32,6 @@ std::string idKontrahenta(const std::string& NIP, const std::string& nazwaPelna)
     return cyfry.empty() ? wyliczIdKontrahenta(nazwaPelna) : cyfry;
 }
 
-namespace {
-
-// Większość wartości klamer nie ma i idzie do strumienia w całości.
-bool maKlamre(std::string_view tekst) { return szukanie::maZnak<'{', '}'>(tekst.data(), tekst.size()); }
-
-}  // namespace
-
 void dopiszWartoscWPliku(std::string& cel, std::string_view tekst) {
     const std::size_t poczatek = cel.size();
     cel.append(tekst);
@@ -53,8 +46,7 @@ void dopiszWartoscWPliku(std::string& cel, std::string_view tekst) {
     }
 }
 
-StrumienWyjsciowy& zapiszWartosc(StrumienWyjsciowy& plik, std::string_view tekst) {
-    if (!maKlamre(tekst)) return plik << tekst;
+StrumienWyjsciowy& zapiszWartoscZKlamrami(StrumienWyjsciowy& plik, std::string_view tekst) {
     std::size_t poczatek = 0;
     for (std::size_t i = 0; i < tekst.size(); ++i) {
         if (tekst[i] != '{' && tekst[i] != '}') continue;

@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/szukanie_bajtow.h"
+#include "writers/wspolne/strumien_wyjsciowy.h"
+
 class KluczeKontrahentow;
-class StrumienWyjsciowy;
 
 // Id z tekstu (pełnej nazwy kontrahenta bez cyfr w NIP); pusty tekst daje "123456789".
 std::string wyliczIdKontrahenta(const std::string& tekst);
@@ -16,8 +18,13 @@ std::string wyliczIdKontrahenta(const std::string& tekst);
 std::string idKontrahenta(const std::string& NIP, const std::string& nazwaPelna);
 
 // Tekst z pliku wejściowego jako wartość wiersza: nawiasy klamrowe stają się okrągłymi, żeby wartość nie
-// otworzyła ani nie zamknęła bloku (CR i LF zamienia już strumień).
-StrumienWyjsciowy& zapiszWartosc(StrumienWyjsciowy& plik, std::string_view tekst);
+// otworzyła ani nie zamknęła bloku (CR i LF zamienia już strumień). Większość wartości klamer nie ma i idzie
+// do strumienia w całości, w miejscu wywołania (wartości są krótkie, a bloki mają ich dziesiątki).
+StrumienWyjsciowy& zapiszWartoscZKlamrami(StrumienWyjsciowy& plik, std::string_view tekst);
+inline StrumienWyjsciowy& zapiszWartosc(StrumienWyjsciowy& plik, std::string_view tekst) {
+    if (!szukanie::maZnak<'{', '}'>(tekst.data(), tekst.size())) return plik << tekst;
+    return zapiszWartoscZKlamrami(plik, tekst);
+}
 // Wartość, jak stoi w pliku, dopisana do cel: klamry jako nawiasy (zapiszWartosc), CR i LF jako odstęp
 // (strumień). LF nie zostaje więc w żadnej wartości i może je rozdzielać.
 void dopiszWartoscWPliku(std::string& cel, std::string_view tekst);

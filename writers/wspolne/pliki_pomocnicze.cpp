@@ -1,11 +1,13 @@
 #include "writers/wspolne/pliki_pomocnicze.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "data/stan_aplikacji.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
+#include "platform/szukanie_bajtow.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 
 namespace {
@@ -60,7 +62,9 @@ std::span<const KolumnaMZRD> kolumnyFormy(FormaMZRD forma) {
 void dopiszPoleZSrednikiem(std::string& wiersz, std::string_view pole) {
     const std::size_t poczatek = wiersz.size() + 1;
     wiersz.append(1, ';').append(pole);
-    if (pole.find(';') != std::string_view::npos) std::replace(wiersz.begin() + poczatek, wiersz.end(), ';', ',');
+    // Pola są krótkie: sprawdzenie słowami w miejscu zamiast wywołania szukania.
+    if (szukanie::maZnak<';'>(pole.data(), pole.size()))
+        std::replace(wiersz.begin() + static_cast<std::ptrdiff_t>(poczatek), wiersz.end(), ';', ',');
 }
 
 bool zapiszPlikPomocniczy(std::string_view folder, std::string_view nazwa,
@@ -76,9 +80,11 @@ bool zapiszPlikPomocniczy(std::string_view folder, std::string_view nazwa,
 bool zapiszPlikKNTR(std::string_view folder, const std::map<std::string, std::string>& mapaKontrahentow) {
     return zapiszPlikPomocniczy(folder, NAZWA_PLIKU_KNTR, [&](StrumienWyjsciowy& plik) {
         plik << NAGLOWEK_KNTR << koniecWiersza;
+        // Pola wiersza wydzielone raz (bez kopii każdego pola i szukania go od początku wiersza).
+        std::array<std::string_view, OSTATNIE_POLE_KNTR + 1> pola;
         for (const auto& [klucz, wiersz] : mapaKontrahentow) {
-            for (unsigned pole = PIERWSZE_POLE_KNTR; pole <= OSTATNIE_POLE_KNTR; ++pole)
-                plik << pobierzPoleSrednik(wiersz, pole) << ';';
+            widokiPol(wiersz, ';', pola);
+            for (unsigned pole = PIERWSZE_POLE_KNTR; pole <= OSTATNIE_POLE_KNTR; ++pole) plik << pola[pole] << ';';
             plik << koniecWiersza;
         }
     });

@@ -99,14 +99,6 @@ void zapowiedzPola(const Lista& lista, std::size_t i, Pola... pola) {
     (__builtin_prefetch(&(d.*pola)), ...);
 }
 
-// Teksty poza rekordem (zapowiedzTeksty) bliżej niż rekord: wskaźnik jest już wtedy w pamięci podręcznej.
-constexpr std::size_t ZAPOWIEDZ_TEKSTOW_NAPRZOD = 2;
-
-template <class Lista, class... Pola>
-void zapowiedzTekstyPol(const Lista& lista, std::size_t i, Pola... pola) {
-    if (i + ZAPOWIEDZ_TEKSTOW_NAPRZOD < lista.size()) zapowiedzTeksty(lista[i + ZAPOWIEDZ_TEKSTOW_NAPRZOD], pola...);
-}
-
 constexpr unsigned POLE_SYMBOLU_WIERSZA = 2;
 
 // Pole n (od 0) wiersza rozdzielanego ';' zastąpione tekstem (';' tekstu jako ','); brakujące pola przed nim
@@ -291,6 +283,14 @@ const std::string* PrzygotowanieEksportu::wierszBazy(const std::string& klucz) c
     return znaleziony->second.size() >= wariant.minimalnaDlugoscWierszaBazy ? &znaleziony->second : nullptr;
 }
 
+std::string_view PrzygotowanieEksportu::kluczWMapie(const Dokument& d, bool detaliczny) const {
+    static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
+    const std::string& klucz = detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
+    if (!wariant.kodZNIP) return klucz;
+    const std::string_view kod = wariant.kodZNIP(ustawienia, d, wierszBazy(klucz));
+    return kod.empty() ? std::string_view(klucz) : kod;
+}
+
 std::string_view PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d, bool detaliczny,
                                                               std::string& wiersz) const {
     // Teksty detaliczne zastępują cztery pierwsze teksty kontrahenta (klucz, symbol, nazwy), jak nadajTekstyDetaliczne.
@@ -345,26 +345,17 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
     std::unordered_map<std::string_view, std::map<std::string, std::string>::iterator> indeks;
     for (auto it = mapaKontrahentow.begin(); it != mapaKontrahentow.end(); ++it) indeks.emplace(it->first, it);
     const ListaDokumentow& dokumenty = wczytane();
-    // Późniejszy dokument o tym samym kluczu zastępuje wiersz. Bez kodu z NIP-u klucz to klucz dokumentu
-    // (albo tekst detaliczny) i znany jest przed złożeniem wiersza: przebieg od końca składa wiersz tylko
-    // ostatniego dokumentu każdego klucza (kontrahentów jest zwykle o rzędy mniej niż dokumentów).
-    const bool odKonca = !wariant.kodZNIP;
+    // Późniejszy dokument o tym samym kluczu zastępuje wiersz. Klucz (klucz dokumentu, tekst detaliczny albo kod
+    // z NIP-u) znany jest przed złożeniem wiersza: przebieg od końca składa wiersz tylko ostatniego dokumentu
+    // każdego klucza (kontrahentów jest zwykle o rzędy mniej niż dokumentów).
     std::unordered_set<std::string_view> zebrane;
     for (std::size_t n = 0; n < dokumenty.size(); ++n) {
-        const std::size_t i = odKonca ? dokumenty.size() - 1 - n : n;
-        if (!odKonca) {
-            zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::kluczKontrahenta, &Dokument::nazwaKrotka,
-                          &Dokument::miastoKontrahenta, &Dokument::NIP);
-            zapowiedzTekstyPol(dokumenty, i, &Dokument::kluczKontrahenta, &Dokument::symbolKontrahenta,
-                               &Dokument::nazwaKrotka, &Dokument::nazwaPelnaKontrahenta, &Dokument::ulicaKontrahenta,
-                               &Dokument::miastoKontrahenta);
-        }
+        const std::size_t i = dokumenty.size() - 1 - n;
         const Dokument& d = wersjaDokumentu(dokumenty[i]);
         if (!przyjetyDoKontrahentow(d)) continue;
         const bool detaliczny = wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF");
         if (!detaliczny && d.kluczKontrahenta.empty()) continue;
-        if (odKonca && !zebrane.insert(detaliczny ? SPRZEDAZ_DETALICZNA : std::string_view(d.kluczKontrahenta)).second)
-            continue;
+        if (!zebrane.insert(kluczWMapie(d, detaliczny)).second) continue;
         // Klucz mapy to klucz dokumentu (albo kod z NIP-u), nie pole wiersza: w wierszu ';' klucza jest już ','.
         const std::string_view klucz = zlozWierszKontrahenta(d, detaliczny, wiersz);
         const auto znany = indeks.find(klucz);

@@ -114,6 +114,8 @@ private:
     // Wiersz kontrahenta do "wiersz" (z bazy albo z dokumentu); zwraca klucz wiersza w mapie (kod z NIP-u
     // wariantu albo klucz dokumentu), ważny, dopóki żyją dokument i baza.
     std::string_view zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz) const;
+    // Ten sam klucz, co zwróci zlozWierszKontrahenta, bez składania wiersza.
+    std::string_view kluczWMapie(const Dokument& d, bool detaliczny) const;
     void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis);
     void przywrocWczytane();
 

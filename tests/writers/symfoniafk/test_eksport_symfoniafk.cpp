@@ -237,6 +237,42 @@ TEST_F(EksportSymfoniaFK, KluczZNIPBezZmianyWczytanych) {
                    "\r\n7811767696;Hurt;Hurtownia Nowak;Polna;3;;60-100;Poznań;PL;7811767696;\r\n"));
 }
 
+// Kilka dokumentów pod jednym kluczem mapy: dwa różne klucze z tym samym kodem z NIP-u i trzeci, którego
+// klucz w pliku równa się temu kodowi (bez NIP-u). Wiersz daje ostatni z nich w rejestrze, w każdej kolejności.
+TEST_F(EksportSymfoniaFK, KodZNIPWspolnyOstatniDokumentDajeWiersz) {
+    Dokument pierwszy = fakturaZakupu();
+    pierwszy.kluczKontrahenta = pierwszy.symbolKontrahenta = "A";
+    pierwszy.nazwaKrotka = "Pierwsza";
+    pierwszy.NIP = "7811767696";
+    Dokument drugi = pierwszy;
+    drugi.kluczKontrahenta = drugi.symbolKontrahenta = "B";
+    drugi.nazwaKrotka = "Druga";
+    Dokument trzeci = fakturaZakupu();
+    trzeci.kluczKontrahenta = "7811767696";
+    trzeci.symbolKontrahenta = "C";
+    trzeci.nazwaKrotka = "Trzecia";
+    trzeci.NIP = "";
+    const std::string wierszDrugiego = "7;7811767696;7811767696;Druga;Hurtownia Nowak;Polna;3;;60-100;Poznań;PL;"
+                                       "7811767696;1";
+    const std::string wierszTrzeciego = "7;7811767696;C;Trzecia;Hurtownia Nowak;Polna;3;;60-100;Poznań;PL;;1";
+    const std::pair<ListaDokumentow, std::string> przypadki[] = {
+        {{pierwszy, trzeci, drugi}, wierszDrugiego},
+        {{pierwszy, drugi, trzeci}, wierszTrzeciego},
+        {{trzeci, drugi, pierwszy}, "7;7811767696;7811767696;Pierwsza;Hurtownia Nowak;Polna;3;;60-100;Poznań;PL;"
+                                    "7811767696;1"},
+    };
+    for (const auto& [rejestr, wiersz] : przypadki) {
+        wlacz(ustawienia, {"FVZT_decyzja", "wyborKODTONIP"});
+        *wczytaneDokumenty = rejestr;
+        EksportSYMFONIAFK eksport(ustawienia);
+        ASSERT_TRUE(eksport.czyZapisano());
+        std::vector<std::string> klucze;
+        for (const auto& [klucz, w] : eksport.dane.mapaKontrahentow) klucze.push_back(klucz);
+        EXPECT_EQ(klucze, (std::vector<std::string>{"7811767696", "Sprzedaż detaliczna"})) << wiersz;
+        EXPECT_EQ(eksport.dane.mapaKontrahentow["7811767696"], wiersz);
+    }
+}
+
 // Raport dobowy dostaje klucz detaliczny przed decyzją o kluczu z NIP-u, więc długi NIP daje wiersz pod NIP-em
 // także przy pustym kluczu w pliku; sam raport w pliku zostaje przy kontrahencie detalicznym.
 TEST_F(EksportSymfoniaFK, KluczZNIPRaportuDobowego) {
