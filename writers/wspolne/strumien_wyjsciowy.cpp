@@ -73,6 +73,22 @@ void StrumienWyjsciowy::dopiszZPrzelaniem(const char* tekst, std::size_t bajty) 
     if (maKoniecWiersza(tekst, bajty)) zamienKonceWierszy(bufor.get(), bajty);
 }
 
+void StrumienWyjsciowy::dopiszStalyZPrzelaniem(std::string_view tekst) {
+    przelejBufor();
+    while (!tekst.empty()) {
+        const std::size_t kawalek = tekst.size() < ROZMIAR_BUFORA ? tekst.size() : ROZMIAR_BUFORA;
+        std::memcpy(bufor.get(), tekst.data(), kawalek);
+        zajete = kawalek;
+        tekst.remove_prefix(kawalek);
+        if (!tekst.empty()) przelejBufor();
+    }
+}
+
+StrumienWyjsciowy& StrumienWyjsciowy::dlugiZnacznik(std::string_view przed, std::string_view znacznik,
+                                                    std::string_view po) {
+    return dopiszStaly(przed).dopiszStaly(znacznik).dopiszStaly(po);
+}
+
 void StrumienWyjsciowy::dopiszDuzaWartosc(const char* tekst, std::size_t bajty) {
     // Bufor jest pusty: kawałkami po całym buforze.
     while (bajty > 0) {

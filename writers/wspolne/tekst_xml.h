@@ -39,6 +39,7 @@ std::string tekstXml(const TekstXml& tekst);
 void dopiszTekstXml(std::string& cel, const TekstXml& tekst);
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const TekstXml& tekst);
 
-// Wiersz pliku: wcięcie, "<znacznik>", tekst z zamianami, "</znacznik>", koniec wiersza.
+// Wiersz pliku: wcięcie, "<znacznik>", tekst z zamianami, "</znacznik>", koniec wiersza. Znacznik i wcięcie
+// to stałe programu: idą do pliku bez sprawdzania.
 void zapiszElementXml(StrumienWyjsciowy& plik, std::string_view znacznik, std::string_view tekst,
                       std::string_view wciecie = {}, StronaKodowa strona = StronaKodowa::cp1250);
