@@ -52,11 +52,13 @@ private:
     void zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dokument& d);
     void zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const Dokument& d);
     // Rejestr i kategoria rodzaju dokumentu; rodzaj spoza list: puste.
-    const UstawieniaRodzaju& ustawieniaRodzaju(const std::string& rodzaj) const;
+    const UstawieniaRodzaju& ustawieniaRodzaju(const std::string& rodzaj);
 
     std::array<UstawieniaRodzaju, LICZBA_RODZAJOW> ustawieniaRodzajowUtf8;
     std::string bazaZrodlowaUtf8;
     std::string bazaDocelowaUtf8;
+    std::string ostatniRodzaj;  // rodzaj poprzedniego dokumentu i jego ustawienia
+    const UstawieniaRodzaju* ostatnieUstawienia = nullptr;
     bool formyPlatnosciZPliku = false;  // wyborFORMYPLATNOSCI "1"
     bool zapisano = false;
 };
