@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -55,13 +56,14 @@ constexpr std::string_view typyDokumentuZakupu[] = {"MK", "VAT_RR", "WEW"};
 constexpr std::string_view typyDokumentuInne[] = {"FP", "RO", "WEW"};
 
 // Kwoty dokumentu w kolejności elementów; pole nullptr: element bez danych ("0"). Kwoty (cyfry, znak,
-// przecinek) i stałe elementy nie potrzebują zamian XML: idą do pliku ze znacznikami złożonymi raz.
+// przecinek) i stałe elementy nie potrzebują zamian XML ani sprawdzania końców wierszy: idą do pliku ze
+// znacznikami złożonymi raz.
 struct Kwota {
     std::string_view otwarcie, zamkniecie;
     double Dokument::*pole;
 };
 
-#define KWOTA(Z, pole) {"<" #Z ">", "</" #Z ">", pole}
+#define KWOTA(Z, pole) {"<" #Z ">", "</" #Z ">\r\n", pole}
 const Kwota kwoty[] = {
     KWOTA(BRUTTO, &Dokument::sumaBrutto), KWOTA(NET_23, &Dokument::netto23), KWOTA(VAT_23, &Dokument::VAT23),
     KWOTA(NET_8, &Dokument::netto8),      KWOTA(VAT_8, &Dokument::VAT8),     KWOTA(NET_5, &Dokument::netto5),
@@ -75,11 +77,11 @@ const Kwota kwoty[] = {
 #undef KWOTA
 
 // Elementy ze stałą wartością, między kwotami a typem dokumentu.
-#define STALY(Z, wartosc) "<" #Z ">" wartosc "</" #Z ">"
-constexpr std::string_view staleZaKwotami[] = {
-    STALY(KONTO_UE, " "),   STALY(NUPT, "0"),      STALY(TR_UE3, "0"),     STALY(TERMIN_ZAPL, " "),
-    STALY(KONTO_ZAPL, " "), STALY(DATA_ZAPL, " "), STALY(KWOTA_ZAPL, "0"), STALY(OPIS_ZAPL, " "),
-};
+#define STALY(Z, wartosc) "<" #Z ">" wartosc "</" #Z ">\r\n"
+constexpr std::string_view staleZaKwotami = STALY(KONTO_UE, " ") STALY(NUPT, "0") STALY(TR_UE3, "0")
+    STALY(TERMIN_ZAPL, " ") STALY(KONTO_ZAPL, " ") STALY(DATA_ZAPL, " ") STALY(KWOTA_ZAPL, "0") STALY(OPIS_ZAPL, " ");
+constexpr std::string_view staleUwag = STALY(UWAGI, " ");
+constexpr std::string_view staleZaKorekta = STALY(PRZES_VAT, "0") STALY(TYLKO_MIES, "0");
 #undef STALY
 constexpr std::pair<const char*, const char*> staleKontrahenta[] = {
     {"BANK", " "}, {"KONTO", " "}, {"NOTATKI", " "}, {"MAIL", " "},       {"UPOWAZNIONY", " "},
@@ -92,6 +94,11 @@ constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, PO
                    POLE_LOKALU = 7, POLE_KODU = 8, POLE_MIASTA = 9, POLE_NIP = 11;
 
 std::string_view poczatek(std::string_view tekst, std::size_t n) { return tekst.substr(0, n); }
+
+// Element ze stałą programu jako wartością (bez znaków XML i sterujących): bez zamian i sprawdzania.
+void elementStaly(StrumienWyjsciowy& plik, std::string_view znacznik, std::string_view wartosc) {
+    plik.otworzZnacznik(znacznik).dopiszStaly(wartosc).zamknijZnacznik(znacznik, true);
+}
 
 // Numer dłuższy niż 22 znaki: bez odstępów, '/' i '-', a gdy nadal za długi, pierwsze 22 znaki (w krotszy).
 std::string_view numerDokumentu(const std::string& numer, std::string& krotszy) {
@@ -220,7 +227,7 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
     const std::string_view symbolKontrahenta =
         poczatek(widokPola(dane.wierszKontrahentaDokumentu(d), POLE_SYMBOLU, ';'), DLUGOSC_SYMBOLU);
 
-    plik << "<Dokument>" << koniecWiersza;
+    plik.dopiszStaly("<Dokument>\r\n");
     zapiszElementXml(plik, "SYMBOL_KONTA", rodzaj ? std::string_view(ustawienia.*(rodzaj->kategoria)) : " ");
     zapiszElementXml(plik, "SYMBOL_KONTRAH", symbolKontrahenta);
     zapiszElementXml(plik, "DATA_1", d.dataWystawienia);
@@ -229,22 +236,23 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
     zapiszElementXml(plik, "DZIEN_KPR", dataPelna ? std::string_view(d.dataWystawienia).substr(6) : "1");
     std::string krotszyNumer;
     zapiszElementXml(plik, "DOKUMENT", numerDokumentu(d.numerDok, krotszyNumer));
-    zapiszElementXml(plik, "OPIS", rodzaj ? rodzaj->opis : " ");
-    zapiszElementXml(plik, "UWAGI", " ");
-    zapiszElementXml(plik, "TYP_VAT", !rodzaj ? " " : rodzaj->grupa == Grupa::zakup ? "4" : "0");
-    zapiszElementXml(plik, "KOREKTA", rodzaj ? rodzaj->korekta : " ");
-    zapiszElementXml(plik, "PRZES_VAT", "0");
-    zapiszElementXml(plik, "TYLKO_MIES", "0");
+    elementStaly(plik, "OPIS", rodzaj ? rodzaj->opis : " ");
+    plik.dopiszStaly(staleUwag);
+    elementStaly(plik, "TYP_VAT", !rodzaj ? " " : rodzaj->grupa == Grupa::zakup ? "4" : "0");
+    elementStaly(plik, "KOREKTA", rodzaj ? rodzaj->korekta : " ");
+    plik.dopiszStaly(staleZaKorekta);
     char bufor[NAJDLUZSZY_ZAPIS_KWOTY];
     for (const Kwota& k : kwoty) {
-        plik << k.otwarcie;
-        if (k.pole)
-            plik << kwotaZPrzecinkiem(bufor, d.*(k.pole));
+        plik.dopiszStaly(k.otwarcie);
+        if (!k.pole)
+            plik.dopiszStaly("0");
+        else if (const double kwota = d.*(k.pole); kwota == 0.0)
+            plik.dopiszStaly(std::signbit(kwota) ? "-0,000000" : "0,000000");  // jak kwotaZPrzecinkiem
         else
-            plik << '0';
-        plik << k.zamkniecie << koniecWiersza;
+            plik.dopiszStaly(kwotaZPrzecinkiem(bufor, kwota));
+        plik.dopiszStaly(k.zamkniecie);
     }
-    for (std::string_view element : staleZaKwotami) plik << element << koniecWiersza;
+    plik.dopiszStaly(staleZaKwotami);
     zapiszElementXml(plik, "TYP_DOK", typDokumentu(d, rodzaj));
     if (!jestOstatniaListaGTU || ostatnieOznaczenia != d.kodyJPKV7) {
         ostatniaListaGTU.clear();
@@ -255,6 +263,7 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
         ostatnieOznaczenia = d.kodyJPKV7;
         jestOstatniaListaGTU = true;
     }
-    plik << "<LISTA_GTU>" << ostatniaListaGTU << "</LISTA_GTU></Dokument>" << koniecWiersza;
+    // Lista złożona ze stałych kodów.
+    plik.dopiszStaly("<LISTA_GTU>").dopiszStaly(ostatniaListaGTU).dopiszStaly("</LISTA_GTU></Dokument>\r\n");
     return 0;
 }
