@@ -157,7 +157,8 @@ bool zwyklyAscii(std::string_view t) {
 
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Cdata& c) {
     // Większość pól (symbole, numery, kody) to zwykły ASCII: bez przejścia na UTF-8 i szukania zamian.
-    if (zwyklyAscii(c.t.tekst)) return plik.dopiszStaly("<![CDATA[") << c.t.tekst << std::string_view("]]>");
+    // Sprawdzony tekst nie ma bajtów sterujących, więc ani CR, ani LF: idzie bez drugiego sprawdzania.
+    if (zwyklyAscii(c.t.tekst)) return plik.dopiszStaly("<![CDATA[").dopiszStaly(c.t.tekst).dopiszStaly("]]>");
     const std::string_view t = naUtf8(c.t);
     plik.dopiszStaly("<![CDATA[");
     std::size_t poczatek = 0;

@@ -163,8 +163,9 @@ public:
 
     // Stały tekst programu (znaczniki, złożone z góry stałe elementy) albo tekst, który program składa sam
     // ze znaków bez CR i LF (kwoty, listy stałych kodów), bez sprawdzania: CR LF w stałych są zamierzonymi
-    // końcami wierszy. Nigdy dla tekstu z dokumentu, wiersza kontrahenta czy ustawień.
-    StrumienWyjsciowy& dopiszStaly(std::string_view tekst) {
+    // końcami wierszy. Tekst z dokumentu, wiersza kontrahenta czy ustawień tylko wtedy, gdy wołający już
+    // sprawdził, że nie ma w nim CR ani LF.
+    [[gnu::always_inline]] StrumienWyjsciowy& dopiszStaly(std::string_view tekst) {
         if (tekst.size() > ROZMIAR_BUFORA - zajete) {
             dopiszStalyZPrzelaniem(tekst);
             return *this;
@@ -175,7 +176,7 @@ public:
     }
     // "<znacznik>" i "</znacznik>" (z CR LF, gdy koniecWiersza) dla znacznika będącego stałą programu:
     // jedno sprawdzenie miejsca, bez sprawdzania CR i LF.
-    StrumienWyjsciowy& otworzZnacznik(std::string_view znacznik) {
+    [[gnu::always_inline]] StrumienWyjsciowy& otworzZnacznik(std::string_view znacznik) {
         char* const cel = znacznikWBuforze(znacznik.size() + 2);
         if (!cel) return dlugiZnacznik("<", znacznik, ">");
         cel[0] = '<';
@@ -183,7 +184,7 @@ public:
         cel[znacznik.size() + 1] = '>';
         return *this;
     }
-    StrumienWyjsciowy& zamknijZnacznik(std::string_view znacznik, bool koniecWiersza = false) {
+    [[gnu::always_inline]] StrumienWyjsciowy& zamknijZnacznik(std::string_view znacznik, bool koniecWiersza = false) {
         const std::size_t koniec = znacznik.size() + 3;
         char* const cel = znacznikWBuforze(koniec + (koniecWiersza ? 2 : 0));
         if (!cel) return dlugiZnacznik("</", znacznik, koniecWiersza ? ">\r\n" : ">");
