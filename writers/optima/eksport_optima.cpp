@@ -175,8 +175,27 @@ StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Cdata& c) {
     return plik << t.substr(poczatek) << "]]>";
 }
 
-// Tekst bez CDATA: znaki XML zamienione.
+// Czy tekst ma tylko bajty 0x20..0x7F bez & < > ": bez zmian w obu stronach kodowych i bez zamian XML.
+bool bezZamianXml(std::string_view t) {
+    std::size_t p = 0;
+    for (; p + 16 <= t.size(); p += 16) {
+        const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + p));
+        const auto rowne = [&](char b) { return _mm_cmpeq_epi8(blok, _mm_set1_epi8(b)); };
+        const __m128i maska = _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(blok, _mm_set1_epi8(0x20)), rowne('&')),
+                                           _mm_or_si128(_mm_or_si128(rowne('<'), rowne('>')), rowne('"')));
+        if (_mm_movemask_epi8(maska)) return false;
+    }
+    for (; p < t.size(); ++p) {
+        const auto b = static_cast<unsigned char>(t[p]);
+        if (b < 0x20 || b >= 0x80 || b == '&' || b == '<' || b == '>' || b == '"') return false;
+    }
+    return true;
+}
+
+// Tekst bez CDATA: znaki XML zamienione. Zwykły tekst (daty, kody, kwoty) wprost: nie ma ani znaków do
+// zamiany, ani CR i LF.
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Tekst& t) {
+    if (bezZamianXml(t.tekst)) return plik.dopiszStaly(t.tekst);
     return plik << xml(naUtf8(t), StronaKodowa::utf8);
 }
 
@@ -190,6 +209,11 @@ template <class Tresc>
 void wiersz(StrumienWyjsciowy& plik, std::string_view znacznik, const Tresc& tresc) {
     plik.otworzZnacznik(znacznik) << tresc;
     plik.zamknijZnacznik(znacznik, true);
+}
+// Stała programu jako treść: bez sprawdzania.
+template <std::size_t N>
+void wiersz(StrumienWyjsciowy& plik, std::string_view znacznik, const char (&staly)[N]) {
+    plik.otworzZnacznik(znacznik).dopiszStaly(std::string_view(staly, N - 1)).zamknijZnacznik(znacznik, true);
 }
 void pusty(StrumienWyjsciowy& plik, std::string_view znacznik) { wiersz(plik, znacznik, std::string_view()); }
 
@@ -388,15 +412,26 @@ void zapiszPodzielonyNIP(StrumienWyjsciowy& plik, const PolaWiersza& pola) {
     wiersz(plik, "NIP", tekst(reszta));
 }
 
+// czyKrajUE z pamięcią ostatniego kraju: kolejne dokumenty mają zwykle ten sam (jeden wątek).
+bool krajUnii(const std::string& kraj) {
+    static std::string ostatni;
+    static bool wynik = false, jest = false;
+    if (!jest || kraj != ostatni) {
+        wynik = czyKrajUE(kraj);
+        ostatni = kraj;
+        jest = true;
+    }
+    return wynik;
+}
+
 // Sprzedaż w procedurze OSS: oznaczenie " OSS" albo konsument (bez NIP-u) z Unii przy stawce obcej.
-bool warunekOSS(const Dokument& d) {
-    return zawieraTekst(d.kodyZLN, "OSS") ||
-           (d.NIP.empty() && d.VATOBCA1_stawka > 1.0 && czyKrajUE(d.krajKontrahenta));
+bool warunekOSS(const Dokument& d, bool krajUE) {
+    return zawieraTekst(d.kodyZLN, "OSS") || (d.NIP.empty() && d.VATOBCA1_stawka > 1.0 && krajUE);
 }
 
 // Dostawa wewnątrzunijna: firma z Unii (NIP dłuższy niż 9 znaków) i kwota netto 0% albo NP.
-bool warunekWewnatrzunijny(const Dokument& d) {
-    return d.NIP.size() > 9 && (d.netto0 != 0.0 || d.nettoNP != 0.0) && czyKrajUE(d.krajKontrahenta);
+bool warunekWewnatrzunijny(const Dokument& d, bool krajUE) {
+    return d.NIP.size() > 9 && (d.netto0 != 0.0 || d.nettoNP != 0.0) && krajUE;
 }
 
 // Rok, "Q" i kwartał miesiąca daty wystawienia: '20240515' -> '2024Q2'.
@@ -602,8 +637,9 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
     // Zestawienie niesie NIP, kraj i oznaczenia ostatniego składnika, ale samo nie jest ani sprzedażą OSS,
     // ani dostawą wewnątrzunijną.
     const bool zestawienie = d.typDok == "SMRDF" || d.typDok == "MZKRFoFVS";
-    const bool oss = !zestawienie && warunekOSS(d);
-    const bool wewnatrzunijny = !zestawienie && warunekWewnatrzunijny(d);
+    const bool krajUE = krajUnii(d.krajKontrahenta);
+    const bool oss = !zestawienie && warunekOSS(d, krajUE);
+    const bool wewnatrzunijny = !zestawienie && warunekWewnatrzunijny(d, krajUE);
     const std::string forma = formaZaplaty(d.formaPlatnosci, formyPlatnosciZPliku);  // w Windows-1250
 
     wiersz(plik, "MODUL", "Rejestr Vat");
@@ -627,7 +663,7 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
     if (oss) {
         wiersz(plik, "NIP_KRAJ", cdata(nazwaKrajuNaKod(d.krajKontrahenta)));
         wiersz(plik, "NIP", cdata(zostawTylkoCyfry(w(POLE_NIP))));
-    } else if (czyKrajUE(d.krajKontrahenta)) {
+    } else if (krajUE) {
         zapiszPodzielonyNIP(plik, w);
     } else {
         pusty(plik, "NIP_KRAJ");
