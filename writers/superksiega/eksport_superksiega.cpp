@@ -111,12 +111,11 @@ std::string_view numerDokumentu(const std::string& numer, std::string& krotszy) 
     return krotszy;
 }
 
-const char* typDokumentu(const Dokument& d, const OpisRodzaju* rodzaj) {
+const char* typDokumentu(const std::string& kodyJPKV7, bool zakup) {
     static const char* const typy[] = {"1", "2", "3"};
-    const bool zakup = rodzaj && rodzaj->grupa == Grupa::zakup;
     const auto& kody = zakup ? typyDokumentuZakupu : typyDokumentuInne;
     for (std::size_t i = 0; i < std::size(kody); ++i)
-        if (zawieraKodJpk(d.kodyJPKV7, kody[i])) return typy[i];
+        if (zawieraKodJpk(kodyJPKV7, kody[i])) return typy[i];
     return "0";
 }
 
@@ -253,8 +252,9 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
         plik.dopiszStaly(k.zamkniecie);
     }
     plik.dopiszStaly(staleZaKwotami);
-    zapiszElementXml(plik, "TYP_DOK", typDokumentu(d, rodzaj));
     if (!jestOstatniaListaGTU || ostatnieOznaczenia != d.kodyJPKV7) {
+        ostatniTypZakupu = typDokumentu(d.kodyJPKV7, true);
+        ostatniTypInny = typDokumentu(d.kodyJPKV7, false);
         ostatniaListaGTU.clear();
         for (std::string_view kod : KODY_GTU)
             if (zawieraKodJpk(d.kodyJPKV7, kod)) ostatniaListaGTU.append("<GTU>").append(kod).append("</GTU>");
@@ -263,6 +263,8 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
         ostatnieOznaczenia = d.kodyJPKV7;
         jestOstatniaListaGTU = true;
     }
+    const bool zakup = rodzaj && rodzaj->grupa == Grupa::zakup;
+    elementStaly(plik, "TYP_DOK", zakup ? ostatniTypZakupu : ostatniTypInny);
     // Lista złożona ze stałych kodów.
     plik.dopiszStaly("<LISTA_GTU>").dopiszStaly(ostatniaListaGTU).dopiszStaly("</LISTA_GTU></Dokument>\r\n");
     return 0;

@@ -40,9 +40,11 @@ private:
     int zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_SUPERKSIEGA& ustawienia);
 
     unsigned licznikDokumentow = 0;
-    // Lista GTU ostatniego tekstu oznaczeń: kolejne dokumenty mają zwykle te same, a lista to kilkanaście
-    // przeszukań tekstu.
+    // Lista GTU i TYP_DOK (zakupu i innych) ostatniego tekstu oznaczeń: kolejne dokumenty mają zwykle te same,
+    // a to kilkanaście przeszukań tekstu.
     std::string ostatnieOznaczenia, ostatniaListaGTU;
+    const char* ostatniTypZakupu = "0";
+    const char* ostatniTypInny = "0";
     bool jestOstatniaListaGTU = false;
     bool zapisano = false;
 };
