@@ -95,10 +95,6 @@ constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, PO
 
 std::string_view poczatek(std::string_view tekst, std::size_t n) { return tekst.substr(0, n); }
 
-// Element ze stałą programu jako wartością (bez znaków XML i sterujących): bez zamian i sprawdzania.
-void elementStaly(StrumienWyjsciowy& plik, std::string_view znacznik, std::string_view wartosc) {
-    plik.otworzZnacznik(znacznik).dopiszStaly(wartosc).zamknijZnacznik(znacznik, true);
-}
 
 // Numer dłuższy niż 22 znaki: bez odstępów, '/' i '-', a gdy nadal za długi, pierwsze 22 znaki (w krotszy).
 std::string_view numerDokumentu(const std::string& numer, std::string& krotszy) {
@@ -235,10 +231,10 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
     zapiszElementXml(plik, "DZIEN_KPR", dataPelna ? std::string_view(d.dataWystawienia).substr(6) : "1");
     std::string krotszyNumer;
     zapiszElementXml(plik, "DOKUMENT", numerDokumentu(d.numerDok, krotszyNumer));
-    elementStaly(plik, "OPIS", rodzaj ? rodzaj->opis : " ");
+    zapiszElementStaly(plik, "OPIS", rodzaj ? rodzaj->opis : " ");
     plik.dopiszStaly(staleUwag);
-    elementStaly(plik, "TYP_VAT", !rodzaj ? " " : rodzaj->grupa == Grupa::zakup ? "4" : "0");
-    elementStaly(plik, "KOREKTA", rodzaj ? rodzaj->korekta : " ");
+    zapiszElementStaly(plik, "TYP_VAT", !rodzaj ? " " : rodzaj->grupa == Grupa::zakup ? "4" : "0");
+    zapiszElementStaly(plik, "KOREKTA", rodzaj ? rodzaj->korekta : " ");
     plik.dopiszStaly(staleZaKorekta);
     char bufor[NAJDLUZSZY_ZAPIS_KWOTY];
     for (const Kwota& k : kwoty) {
@@ -264,7 +260,7 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
         jestOstatniaListaGTU = true;
     }
     const bool zakup = rodzaj && rodzaj->grupa == Grupa::zakup;
-    elementStaly(plik, "TYP_DOK", zakup ? ostatniTypZakupu : ostatniTypInny);
+    zapiszElementStaly(plik, "TYP_DOK", zakup ? ostatniTypZakupu : ostatniTypInny);
     // Lista złożona ze stałych kodów.
     plik.dopiszStaly("<LISTA_GTU>").dopiszStaly(ostatniaListaGTU).dopiszStaly("</LISTA_GTU></Dokument>\r\n");
     return 0;

@@ -109,7 +109,7 @@ const BlokStawki blokiStawek[] = {
     {"0", koszyki::STAWKA_0, true, false},
 };
 
-// Stałe elementy, które stoją kolejno, złożone z góry w jeden tekst z końcami wierszy.
+// Stałe elementy złożone z góry w jeden tekst z końcami wierszy (kolejne razem).
 #define STALY(Z, wartosc) "<" #Z ">" wartosc "</" #Z ">\r\n"
 constexpr std::string_view staleMagazynu =
     STALY(ID_MAGAZYNU, "1") STALY(SYMBOL_MAGAZYNU, "MG") STALY(ID_ROZRACHUNKU, "0") STALY(OBLICZANIE_WG_CEN, "Netto");
@@ -130,7 +130,7 @@ Wartosc kwota(double k) { return {nullptr, k}; }
 Wartosc staly(const char* t) { return {t, 0.0}; }
 
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Wartosc& w) {
-    return w.staly ? plik << w.staly : plik << w.kwota;
+    return w.staly ? plik.dopiszStaly(w.staly) : plik << w.kwota;
 }
 
 template <class T>
@@ -162,12 +162,12 @@ void zapiszBlokStawki(StrumienWyjsciowy& plik, std::string_view kod, const Warto
     element(plik, "VAT", w.vat);
     element(plik, "NETTO_WALUTA", w.nettoWaluta);
     element(plik, "VAT_WALUTA", w.vatWaluta);
-    element(plik, "KW_NABYCIA", std::string_view(".00"));
-    element(plik, "MARZA", std::string_view("0"));
+    plik.dopiszStaly(STALY(KW_NABYCIA, ".00"));
+    plik.dopiszStaly(STALY(MARZA, "0"));
     element(plik, "DATA_VAT", dataVat);
     element(plik, "DATA_KURSU", dataVat);
     element(plik, "KURS_VAT", w.kurs);
-    element(plik, "ODWROTNY", std::string_view("0"));
+    plik.dopiszStaly(STALY(ODWROTNY, "0"));
     plik.dopiszStaly("<ODWROTNY_TOWAR_USLUGA/>");
     if (!koniecRazem) plik << koniecWiersza;
     plik.dopiszStaly("</STAWKA>\r\n");
@@ -213,7 +213,6 @@ std::string kodKontrahenta(const std::string& nazwa, const std::string& ulica, c
 constexpr std::string_view staleKontrahenta =
     STALY(NAZWA_KLASYFIKACJI, "Ogólna") STALY(NAZWA_GRUPY, "Ogólna") STALY(ODBIORCA, "1") STALY(DOSTAWCA, "1")
         STALY(ID_KLASYFIKACJI, "1") STALY(ID_GRUPY, "1") STALY(CZY_KONTRAHENT_UE, "0");
-#undef STALY
 
 }  // namespace
 
@@ -252,9 +251,9 @@ EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia) : dane(ustawienia
 
     plik << "<?xml version=\"1.0\" encoding=\"windows-1250\"?>" << koniecWiersza;
     plik.dopiszStaly("<MAGIK_EKSPORT>\r\n<INFO_EKSPORTU>\r\n");
-    element(plik, "WERSJA_MAGIKA", std::string_view("4.2.0"));
-    element(plik, "NAZWA_PROGRAMU", std::string_view("WAPRO MAG"));
-    element(plik, "WERSJA_PROGRAMU", std::string_view("8.60.0"));
+    plik.dopiszStaly(STALY(WERSJA_MAGIKA, "4.2.0"));
+    plik.dopiszStaly(STALY(NAZWA_PROGRAMU, "WAPRO MAG"));
+    plik.dopiszStaly(STALY(WERSJA_PROGRAMU, "8.60.0"));
     element(plik, "DATA_EKSPORTU", std::string_view(data));
     element(plik, "GODZINA_EKSPORTU", std::string_view(godzina));
     element(plik, "LICZBA_DOKUMENTOW", walutowe.size() + krajowe.size());
@@ -306,7 +305,15 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
     ++idDokumentuOryg;
     // Dokument bez wiersza kontrahenta (np. z pustym kluczem) ma puste identyfikatory; mapa się nie zmienia,
     // więc kartoteka nie dostaje pustego elementu.
-    const std::string idKontrahenta = pobierzPoleSrednik(dane.wierszKontrahentaDokumentu(d), POLE_NUMERU);
+    // Numer kontrahenta i numer dokumentu po zamianach XML raz, choć idą do kilku elementów.
+    const std::string& wierszKontrahenta = dane.wierszKontrahentaDokumentu(d);
+    if (numeryKontrahentowXml.size() >= NAJWIECEJ_NUMEROW && !numeryKontrahentowXml.contains(&wierszKontrahenta))
+        numeryKontrahentowXml.clear();
+    auto [id, nowy] = numeryKontrahentowXml.try_emplace(&wierszKontrahenta);
+    if (nowy) id->second = tekstXml(xml(widokPola(wierszKontrahenta, POLE_NUMERU, ';')));
+    const std::string& idKontrahentaXml = id->second;
+    numerDokumentuXml.clear();
+    dopiszTekstXml(numerDokumentuXml, xml(d.numerDok));
 
     const char* typ = TYP_NIEZNANY;
     const char* korekta = "0";
@@ -338,7 +345,12 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
         zakupSprzedaz = d.typDok == "FVZWAL" || d.typDok == "KFVZWAL" ? "z" : "s";
         if (walutaObca) symbolWaluty = d.waluta;
     }
-    const FormaPlatnosci forma = formaPlatnosci(d, ustawienia.wyborFORMYPLATNOSCI == "1");
+    if (!ostatnieIdFormy || d.formaPlatnosci != ostatniaFormaDokumentu) {
+        FormaPlatnosci forma = formaPlatnosci(d, ustawienia.wyborFORMYPLATNOSCI == "1");
+        ostatniaNazwaFormy = std::move(forma.nazwa);
+        ostatnieIdFormy = forma.id;
+        ostatniaFormaDokumentu = d.formaPlatnosci;
+    }
     const bool mpp = zawieraKodJpk(d.kodyJPKV7, "MPP");
     // Jeden wątek: każda z trzech dat pamięta ostatnią zamianę.
     static NumerDnia numerSprzedazy, numerWystawienia, numerTerminu;
@@ -346,40 +358,40 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
     const std::string& dataWystawienia = numerWystawienia(d.dataWystawienia);
 
     plik.dopiszStaly("<DOKUMENT>\r\n<NAGLOWEK_DOKUMENTU>\r\n");
-    element(plik, "RODZAJ_DOKUMENTU", std::string_view("H"));
-    zapiszElementXml(plik, "NUMER", d.numerDok);
+    plik.dopiszStaly(STALY(RODZAJ_DOKUMENTU, "H"));
+    zapiszElementStaly(plik, "NUMER", numerDokumentuXml);
     // Numer korygowanego w jednym wierszu z oboma znacznikami: złamanie wiersza byłoby częścią numeru.
     zapiszElementXml(plik, "NR_DOK_ORYG", d.nrDokKorygowanego);
     element(plik, "ID_DOKUMENTU_ORYG", idDokumentuOryg);
-    element(plik, "DOK_ZBIOR", std::string_view("0"));
+    plik.dopiszStaly(STALY(DOK_ZBIOR, "0"));
     for (const char* znacznik : {"ID_KONTRAHENTA", "ID_PLATNIKA", "ID_OPERATORA"})
-        zapiszElementXml(plik, znacznik, idKontrahenta);
-    element(plik, "ID_KONTRAHENTA_JST", std::string_view("0"));
-    element(plik, "ZAKUP_SPRZEDAZ", std::string_view(zakupSprzedaz));
+        zapiszElementStaly(plik, znacznik, idKontrahentaXml);
+    plik.dopiszStaly(STALY(ID_KONTRAHENTA_JST, "0"));
+    zapiszElementStaly(plik, "ZAKUP_SPRZEDAZ", zakupSprzedaz);
     plik.dopiszStaly(staleMagazynu);
-    element(plik, "TYP_DOKUMENTU", std::string_view(typ));
+    zapiszElementStaly(plik, "TYP_DOKUMENTU", typ);
     plik.dopiszStaly("<OPIS/>\r\n");
     zapiszElementXml(plik, "SYM_WAL", symbolWaluty);
-    zapiszElementXml(plik, "NR_PODSTAWY", d.numerDok);
-    element(plik, "ID_KASY", std::string_view("0"));
+    zapiszElementStaly(plik, "NR_PODSTAWY", numerDokumentuXml);
+    plik.dopiszStaly(STALY(ID_KASY, "0"));
     plik.dopiszStaly("<SYMBOL_KASY/>\r\n");
-    element(plik, "ID_RACHUNKU", std::string_view("0"));
+    plik.dopiszStaly(STALY(ID_RACHUNKU, "0"));
     plik.dopiszStaly("<NUMER_RACHUNKU/>\r\n<TYP_PLATNIKA/>\r\n");
-    element(plik, "CZY_DOKUMENT_KOREKTY", std::string_view(korekta));
+    zapiszElementStaly(plik, "CZY_DOKUMENT_KOREKTY", korekta);
     element(plik, "WYROZNIK", licznikDokumentow);
     plik.dopiszStaly(staleZaliczek);
-    element(plik, "POTWIERDZONY_UE", std::string_view(potwierdzonyUE ? "1" : "0"));
-    element(plik, "CZY_FISKALNY", std::string_view(d.fiskalizacja == "TAK" ? "1" : "0"));
-    zapiszElementXml(plik, "NR_DOKM", d.numerDok);
-    element(plik, "FORMA_PLATNOSCI", std::string_view(forma.nazwa));
-    element(plik, "ID_FORMY_PLAT", std::string_view(forma.id));
+    zapiszElementStaly(plik, "POTWIERDZONY_UE", potwierdzonyUE ? "1" : "0");
+    zapiszElementStaly(plik, "CZY_FISKALNY", d.fiskalizacja == "TAK" ? "1" : "0");
+    zapiszElementStaly(plik, "NR_DOKM", numerDokumentuXml);
+    element(plik, "FORMA_PLATNOSCI", std::string_view(ostatniaNazwaFormy));
+    zapiszElementStaly(plik, "ID_FORMY_PLAT", ostatnieIdFormy);
     plik.dopiszStaly(staleProcedur);
-    element(plik, "FAKTURA_DO_PARAGONU", std::string_view(zawieraKodJpk(d.kodyJPKV7, "FP") ? "1" : "0"));
-    element(plik, "PODLEGA_PP", std::string_view(mpp ? "1" : "0"));
+    zapiszElementStaly(plik, "FAKTURA_DO_PARAGONU", zawieraKodJpk(d.kodyJPKV7, "FP") ? "1" : "0");
+    zapiszElementStaly(plik, "PODLEGA_PP", mpp ? "1" : "0");
     plik.dopiszStaly("<PODZIELONA_PLATNOSC>\r\n");
-    element(plik, "PP", std::string_view(mpp ? "1" : "0"));
+    zapiszElementStaly(plik, "PP", mpp ? "1" : "0");
     if (mpp) {
-        zapiszElementXml(plik, "PP_NR_FAKTURY", d.numerDok);
+        zapiszElementStaly(plik, "PP_NR_FAKTURY", numerDokumentuXml);
         element(plik, "PP_NIP", zostawTylkoCyfry(d.NIP));
     } else {
         plik.dopiszStaly("<PP_NR_FAKTURY/>\r\n<PP_NIP/>\r\n");
@@ -463,8 +475,8 @@ int EksportWAPRO::zapiszKontrahentaWAPRO(StrumienWyjsciowy& plik, const std::str
     zapiszElementXml(plik, "NAZWA", nazwa);
     zapiszElementXml(plik, "NIP", NIP);
     plik.dopiszStaly("<PESEL/>\r\n");
-    element(plik, "RODZAJ_EWIDENCJI", std::string_view("1"));
-    element(plik, "VAT_CZYNNY", std::string_view("1"));
+    plik.dopiszStaly(STALY(RODZAJ_EWIDENCJI, "1"));
+    plik.dopiszStaly(STALY(VAT_CZYNNY, "1"));
     zapiszElementXml(plik, "KOD_POCZTOWY", kodPocztowyKarty);
     zapiszElementXml(plik, "MIEJSCOWOSC", miastoKarty);
     zapiszElementXml(plik, "ULICA_LOKAL", ulicaLokalKarty);
@@ -473,7 +485,7 @@ int EksportWAPRO::zapiszKontrahentaWAPRO(StrumienWyjsciowy& plik, const std::str
     zapiszElementXml(plik, "SYMBOL_KRAJU_KONTRAHENTA", symbolKraju);
     plik.dopiszStaly(staleKontrahenta);
     plik.dopiszStaly("<RAKS_KOD_KONTRAHENTA/>\r\n");
-    element(plik, "ID_KONTRAHENTA_JST", std::string_view("0"));
+    plik.dopiszStaly(STALY(ID_KONTRAHENTA_JST, "0"));
     plik.dopiszStaly("</KONTRAHENT>\r\n");
 
     // ID_KONTRAHENTA to tylko pozycja wiersza w mapie, symbolu karta nie ma: oba nie różnią kontrahentów.
@@ -484,3 +496,4 @@ int EksportWAPRO::zapiszKontrahentaWAPRO(StrumienWyjsciowy& plik, const std::str
                       widokPola(wiersz, POLE_SYMBOLU, ';'), nazwaPelna);
     return 0;
 }
+#undef STALY

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-class StrumienWyjsciowy;
+#include "writers/wspolne/strumien_wyjsciowy.h"
 
 // Strona kodowa pliku wyjściowego: Windows-1250 jak w programie albo UTF-8 (bez znacznika BOM).
 enum class StronaKodowa { cp1250, utf8 };
@@ -43,3 +43,10 @@ StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const TekstXml& tekst);
 // to stałe programu: idą do pliku bez sprawdzania.
 void zapiszElementXml(StrumienWyjsciowy& plik, std::string_view znacznik, std::string_view tekst,
                       std::string_view wciecie = {}, StronaKodowa strona = StronaKodowa::cp1250);
+
+// Wiersz pliku ze stałą programu jako wartością (bez znaków XML, sterujących i bajtów bez znaku) albo z tekstem
+// już po zamianach (tekstXml, dopiszTekstXml): bez zamian i sprawdzania. W nagłówku: stałe znaczniki kopiuje
+// się w miejscu wywołania.
+inline void zapiszElementStaly(StrumienWyjsciowy& plik, std::string_view znacznik, std::string_view wartosc) {
+    plik.otworzZnacznik(znacznik).dopiszStaly(wartosc).zamknijZnacznik(znacznik, true);
+}
