@@ -250,6 +250,25 @@ TEST(StrumienWyjsciowy, ZnacznikiIStaleTekstyProgramuBezZmianNaGranicachBufora) 
     EXPECT_EQ(pamiec.tresc(), "<A>1</A>\r\n");
 }
 
+TEST(StrumienWyjsciowy, ZabranaTrescPamieciZostawiaPustyStrumien) {
+    // Kawałek złożony raz w pamięci (wartości już z CR i LF jako odstęp) i pisany potem bez sprawdzania; treść
+    // większa niż bufor wraca cała.
+    StrumienWyjsciowy pamiec;
+    pamiec.otworzZnacznik("N") << "a\nb";
+    pamiec.zamknijZnacznik("N", true);
+    const std::string kawalek = pamiec.zabierzTresc();
+    EXPECT_EQ(kawalek, "<N>a b</N>\r\n");
+    EXPECT_EQ(pamiec.tresc(), "");
+    const std::string duzy(StrumienWyjsciowy::ROZMIAR_BUFORA + 10, 'd');
+    pamiec << "x" << duzy;
+    EXPECT_TRUE(pamiec.zabierzTresc() == "x" + duzy);
+    EXPECT_EQ(pamiec.zabierzTresc(), "");
+
+    StrumienWyjsciowy plik;
+    plik.dopiszStaly(kawalek).dopiszStaly(kawalek);
+    EXPECT_EQ(plik.tresc(), "<N>a b</N>\r\n<N>a b</N>\r\n");
+}
+
 TEST(StrumienWyjsciowy, SamoLFTylkoPrzezZnacznik) {
     testy::KatalogTymczasowy katalog;
     const std::string sciezka = katalog.sciezka("wynik.txt");

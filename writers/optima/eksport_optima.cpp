@@ -560,6 +560,19 @@ const EksportOptima::UstawieniaRodzaju& EksportOptima::ustawieniaRodzaju(const s
     return *ostatnieUstawienia;
 }
 
+const EksportOptima::WierszeKontrahenta& EksportOptima::wierszeKontrahenta(const std::string& wiersz) {
+    if (const auto zlozone = wierszeKontrahentow.find(&wiersz); zlozone != wierszeKontrahentow.end())
+        return zlozone->second;
+    if (wierszeKontrahentow.size() >= NAJWIECEJ_ZLOZONYCH) wierszeKontrahentow.clear();
+    WierszeKontrahenta& wiersze = wierszeKontrahentow[&wiersz];
+    const PolaWiersza pola(wiersz);
+    zapiszPodmiot(pamiecKontrahenta, pola);
+    wiersze.podmiot = pamiecKontrahenta.zabierzTresc();
+    zapiszAdres(pamiecKontrahenta, pola);
+    wiersze.adres = pamiecKontrahenta.zabierzTresc();
+    return wiersze;
+}
+
 void EksportOptima::zapiszNaglowekSekcji(StrumienWyjsciowy& plik) const {
     wiersz(plik, "WERSJA", "2.00");
     wiersz(plik, "BAZA_ZRD_ID", cdataUtf8(bazaZrodlowaUtf8));
@@ -618,9 +631,10 @@ void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dok
         wiersz(plik, "KOREKTA_NUMER", cdata(d.nrDokKorygowanego));
     else
         pusty(plik, "KOREKTA_NUMER");
-    zapiszPodmiot(plik, w);
+    const WierszeKontrahenta& kontrahent = wierszeKontrahenta(dane.wierszKontrahentaDokumentu(d));
+    plik.dopiszStaly(kontrahent.podmiot);
     zapiszPodzielonyNIP(plik, w);
-    zapiszAdres(plik, w);
+    plik.dopiszStaly(kontrahent.adres);
     wiersz(plik, "KATEGORIA", cdataUtf8(u.kategoria));
     wiersz(plik, "FORMA_PLATNOSCI", tekst(forma));
     wiersz(plik, "DEKLARACJA_VAT7", tekst(okresDeklaracji(d.dataWystawienia)));
@@ -659,7 +673,8 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
     wiersz(plik, "EKSPORT", tekst(oss ? "procedura oss" : wewnatrzunijny ? "wewnątrzunijny" : "nie"));
     wiersz(plik, "FINALNY", "Nie");
     wiersz(plik, "PODATNIK_CZYNNY", "Tak");
-    zapiszPodmiot(plik, w);
+    const WierszeKontrahenta& kontrahent = wierszeKontrahenta(dane.wierszKontrahentaDokumentu(d));
+    plik.dopiszStaly(kontrahent.podmiot);
     if (oss) {
         wiersz(plik, "NIP_KRAJ", cdata(nazwaKrajuNaKod(d.krajKontrahenta)));
         wiersz(plik, "NIP", cdata(zostawTylkoCyfry(w(POLE_NIP))));
@@ -669,7 +684,7 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
         pusty(plik, "NIP_KRAJ");
         wiersz(plik, "NIP", cdata(w(POLE_NIP)));
     }
-    zapiszAdres(plik, w);
+    plik.dopiszStaly(kontrahent.adres);
     wiersz(plik, "KATEGORIA", cdataUtf8(u.kategoria));
     wiersz(plik, "FORMA_PLATNOSCI", tekst(forma));
     wiersz(plik, "DEKLARACJA_VAT7", tekst(oss ? std::string("Nie") : okresDeklaracji(d.dataSprzedazy)));

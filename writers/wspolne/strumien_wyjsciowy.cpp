@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <functional>
+#include <utility>
 
 #include "model/liczby_daty.h"
 
@@ -36,6 +37,13 @@ const std::string& StrumienWyjsciowy::tresc() const {
     zawartosc.append(bufor.get(), zajete);
     zajete = 0;
     return zawartosc;
+}
+
+std::string StrumienWyjsciowy::zabierzTresc() {
+    tresc();
+    std::string wynik = std::move(zawartosc);
+    zawartosc.clear();
+    return wynik;
 }
 
 void StrumienWyjsciowy::przelejBufor() {

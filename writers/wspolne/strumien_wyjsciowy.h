@@ -164,7 +164,7 @@ public:
     // Stały tekst programu (znaczniki, złożone z góry stałe elementy) albo tekst, który program składa sam
     // ze znaków bez CR i LF (kwoty, listy stałych kodów), bez sprawdzania: CR LF w stałych są zamierzonymi
     // końcami wierszy. Tekst z dokumentu, wiersza kontrahenta czy ustawień tylko wtedy, gdy wołający już
-    // sprawdził, że nie ma w nim CR ani LF.
+    // sprawdził, że nie ma w nim CR ani LF, albo gdy to treść innego strumienia (zabierzTresc).
     [[gnu::always_inline]] StrumienWyjsciowy& dopiszStaly(std::string_view tekst) {
         if (tekst.size() > ROZMIAR_BUFORA - zajete) {
             dopiszStalyZPrzelaniem(tekst);
@@ -206,6 +206,9 @@ public:
     // Cała treść strumienia bez pliku; w strumieniu pliku tylko bajty czekające na zapis. Stan z chwili
     // wywołania: po dalszym pisaniu trzeba wywołać ponownie.
     const std::string& tresc() const;
+    // Strumień bez pliku: cała treść, po której strumień jest pusty (do złożenia kawałka raz i pisania go
+    // potem w strumień pliku przez dopiszStaly).
+    std::string zabierzTresc();
     const std::string& sciezka() const { return sciezkaPliku; }
 
 private:
