@@ -219,12 +219,23 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
                                                   const c4_Exp_Ust_SUPERKSIEGA& ustawienia) {
     ++licznikDokumentow;
     const OpisRodzaju* rodzaj = opisRodzaju(d.typDok);
-    const std::string_view symbolKontrahenta =
-        poczatek(widokPola(dane.wierszKontrahentaDokumentu(d), POLE_SYMBOLU, ';'), DLUGOSC_SYMBOLU);
+    // Symbol konta rodzaju i symbol kontrahenta po zamianach XML raz na rodzaj i wiersz mapy.
+    const std::string* kategoria = rodzaj ? &(ustawienia.*(rodzaj->kategoria)) : nullptr;
+    if (!jestSymbolKonta || kategoria != ostatniaKategoria) {
+        symbolKontaXml = kategoria ? tekstXml(xml(*kategoria)) : " ";
+        ostatniaKategoria = kategoria;
+        jestSymbolKonta = true;
+    }
+    const std::string& wierszKontrahenta = dane.wierszKontrahentaDokumentu(d);
+    if (symboleKontrahentowXml.size() >= NAJWIECEJ_SYMBOLI && !symboleKontrahentowXml.contains(&wierszKontrahenta))
+        symboleKontrahentowXml.clear();
+    auto [symbol, nowy] = symboleKontrahentowXml.try_emplace(&wierszKontrahenta);
+    if (nowy)
+        symbol->second = tekstXml(xml(poczatek(widokPola(wierszKontrahenta, POLE_SYMBOLU, ';'), DLUGOSC_SYMBOLU)));
 
     plik.dopiszStaly("<Dokument>\r\n");
-    zapiszElementXml(plik, "SYMBOL_KONTA", rodzaj ? std::string_view(ustawienia.*(rodzaj->kategoria)) : " ");
-    zapiszElementXml(plik, "SYMBOL_KONTRAH", symbolKontrahenta);
+    zapiszElementStaly(plik, "SYMBOL_KONTA", symbolKontaXml);
+    zapiszElementStaly(plik, "SYMBOL_KONTRAH", symbol->second);
     zapiszElementXml(plik, "DATA_1", d.dataWystawienia);
     zapiszElementXml(plik, "DATA_2", d.dataSprzedazy);
     const bool dataPelna = d.dataWystawienia.size() == 8;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
@@ -43,6 +44,13 @@ private:
     // Lista GTU i TYP_DOK (zakupu i innych) ostatniego tekstu oznaczeń: kolejne dokumenty mają zwykle te same,
     // a to kilkanaście przeszukań tekstu.
     std::string ostatnieOznaczenia, ostatniaListaGTU;
+    // Symbol konta ostatniego rodzaju i symbole kontrahentów wierszy mapy już użytych (najwyżej
+    // NAJWIECEJ_SYMBOLI naraz; wiersze mapy nie zmieniają się w czasie zapisu), po zamianach XML.
+    const std::string* ostatniaKategoria = nullptr;
+    std::string symbolKontaXml;
+    bool jestSymbolKonta = false;
+    static constexpr std::size_t NAJWIECEJ_SYMBOLI = 4096;
+    std::unordered_map<const std::string*, std::string> symboleKontrahentowXml;
     const char* ostatniTypZakupu = "0";
     const char* ostatniTypInny = "0";
     bool jestOstatniaListaGTU = false;
