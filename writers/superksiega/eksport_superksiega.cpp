@@ -215,6 +215,15 @@ int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, co
     return 0;
 }
 
+const std::string& EksportSUPERKSIEGA::OstatniTekstXml::operator()(std::string_view tekst) {
+    if (!jest || tekst != ostatni) {
+        ostatni = tekst;
+        poZamianach = tekstXml(xml(tekst));
+        jest = true;
+    }
+    return poZamianach;
+}
+
 int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyjsciowy& plik,
                                                   const c4_Exp_Ust_SUPERKSIEGA& ustawienia) {
     ++licznikDokumentow;
@@ -236,10 +245,10 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
     plik.dopiszStaly("<Dokument>\r\n");
     zapiszElementStaly(plik, "SYMBOL_KONTA", symbolKontaXml);
     zapiszElementStaly(plik, "SYMBOL_KONTRAH", symbol->second);
-    zapiszElementXml(plik, "DATA_1", d.dataWystawienia);
-    zapiszElementXml(plik, "DATA_2", d.dataSprzedazy);
+    zapiszElementStaly(plik, "DATA_1", dataWystawieniaXml(d.dataWystawienia));
+    zapiszElementStaly(plik, "DATA_2", dataSprzedazyXml(d.dataSprzedazy));
     const bool dataPelna = d.dataWystawienia.size() == 8;
-    zapiszElementXml(plik, "DZIEN_KPR", dataPelna ? std::string_view(d.dataWystawienia).substr(6) : "1");
+    zapiszElementStaly(plik, "DZIEN_KPR", dzienXml(dataPelna ? std::string_view(d.dataWystawienia).substr(6) : "1"));
     std::string krotszyNumer;
     zapiszElementXml(plik, "DOKUMENT", numerDokumentu(d.numerDok, krotszyNumer));
     zapiszElementStaly(plik, "OPIS", rodzaj ? rodzaj->opis : " ");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "model/dokument.h"
@@ -51,6 +52,16 @@ private:
     bool jestSymbolKonta = false;
     static constexpr std::size_t NAJWIECEJ_SYMBOLI = 4096;
     std::unordered_map<const std::string*, std::string> symboleKontrahentowXml;
+    // Tekst po zamianach XML z pamięcią ostatniego: kolejne dokumenty mają zwykle te same daty.
+    class OstatniTekstXml {
+    public:
+        const std::string& operator()(std::string_view tekst);
+
+    private:
+        std::string ostatni, poZamianach;
+        bool jest = false;
+    };
+    OstatniTekstXml dataWystawieniaXml, dataSprzedazyXml, dzienXml;
     const char* ostatniTypZakupu = "0";
     const char* ostatniTypInny = "0";
     bool jestOstatniaListaGTU = false;
