@@ -207,6 +207,68 @@ TEST(StrumienWyjsciowy, PrzelanieBuforaPrzyKazdejDlugosciITresciWzietejWTrakcie)
     }
 }
 
+TEST(StrumienWyjsciowy, ZnacznikiIStaleTekstyProgramuBezZmianNaGranicachBufora) {
+    // Znaczniki każdej długości do 80 bajtów i dłuższy niż bufor, stałe teksty z zamierzonym CR LF (także
+    // dłuższe niż dwa bufory), pisane od pozycji, przy których nie mieszczą się w reszcie bufora; wartość
+    // między znacznikami nadal ma CR i LF zamienione na odstęp.
+    testy::KatalogTymczasowy katalog;
+    constexpr std::size_t BUFOR = StrumienWyjsciowy::ROZMIAR_BUFORA;
+    std::vector<std::string> znaczniki;
+    for (std::size_t dlugosc = 0; dlugosc <= 80; ++dlugosc) {
+        std::string z;
+        for (std::size_t i = 0; i < dlugosc; ++i) z += static_cast<char>('A' + i % 26);
+        znaczniki.push_back(z);
+    }
+    znaczniki.push_back(std::string(BUFOR + 5, 'Z'));
+    std::string staly(2 * BUFOR + 3, 's');
+    for (std::size_t i = 0; i + 1 < staly.size(); i += 1000) staly.replace(i, 2, "\r\n");
+    for (const std::size_t zajete : {std::size_t{0}, BUFOR - 90, BUFOR - 3, BUFOR - 1}) {
+        SCOPED_TRACE(zajete);
+        const std::string sciezka = katalog.sciezka("znaczniki.xml");
+        StrumienWyjsciowy plik;
+        ASSERT_TRUE(plik.otworz(sciezka));
+        const std::string poczatek(zajete, 'p');
+        plik << poczatek;
+        std::string oczekiwane = poczatek;
+        for (const std::string& z : znaczniki) {
+            plik.otworzZnacznik(z) << "a\r\nb";
+            plik.zamknijZnacznik(z, z.size() % 2 == 0);
+            oczekiwane += "<" + z + ">a  b</" + z + ">" + (z.size() % 2 == 0 ? "\r\n" : "");
+            plik.dopiszStaly("\r\n<X>1</X>\r\n").dopiszStaly(std::string_view());
+            oczekiwane += "\r\n<X>1</X>\r\n";
+        }
+        plik.dopiszStaly(staly).dopiszStaly("k");
+        oczekiwane += staly + "k";
+        ASSERT_TRUE(plik.zamknij());
+        std::string bajty;
+        ASSERT_TRUE(pliki::wczytaj(sciezka, bajty));
+        ASSERT_EQ(bajty.size(), oczekiwane.size());
+        EXPECT_TRUE(bajty == oczekiwane);
+    }
+    StrumienWyjsciowy pamiec;  // bez pliku: ta sama treść w pamięci
+    pamiec.otworzZnacznik("A").dopiszStaly("1").zamknijZnacznik("A", true);
+    EXPECT_EQ(pamiec.tresc(), "<A>1</A>\r\n");
+}
+
+TEST(StrumienWyjsciowy, ZabranaTrescPamieciZostawiaPustyStrumien) {
+    // Kawałek złożony raz w pamięci (wartości już z CR i LF jako odstęp) i pisany potem bez sprawdzania; treść
+    // większa niż bufor wraca cała.
+    StrumienWyjsciowy pamiec;
+    pamiec.otworzZnacznik("N") << "a\nb";
+    pamiec.zamknijZnacznik("N", true);
+    const std::string kawalek = pamiec.zabierzTresc();
+    EXPECT_EQ(kawalek, "<N>a b</N>\r\n");
+    EXPECT_EQ(pamiec.tresc(), "");
+    const std::string duzy(StrumienWyjsciowy::ROZMIAR_BUFORA + 10, 'd');
+    pamiec << "x" << duzy;
+    EXPECT_TRUE(pamiec.zabierzTresc() == "x" + duzy);
+    EXPECT_EQ(pamiec.zabierzTresc(), "");
+
+    StrumienWyjsciowy plik;
+    plik.dopiszStaly(kawalek).dopiszStaly(kawalek);
+    EXPECT_EQ(plik.tresc(), "<N>a b</N>\r\n<N>a b</N>\r\n");
+}
+
 TEST(StrumienWyjsciowy, SamoLFTylkoPrzezZnacznik) {
     testy::KatalogTymczasowy katalog;
     const std::string sciezka = katalog.sciezka("wynik.txt");

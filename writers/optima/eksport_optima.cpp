@@ -102,9 +102,19 @@ struct Tekst {
     bool utf8 = false;
 };
 
+bool bezGornejPolowy(std::string_view t) {
+    std::size_t p = 0;
+    for (; p + 16 <= t.size(); p += 16)
+        if (_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + p)))) return false;
+    for (; p < t.size(); ++p)
+        if (static_cast<unsigned char>(t[p]) >= 0x80) return false;
+    return true;
+}
+
 // Jeden wątek: bufor przejścia na UTF-8 wspólny dla wszystkich zapisów.
 std::string_view naUtf8(const Tekst& t) {
-    if (t.utf8) return t.tekst;
+    // Tekst bez bajtów górnej połowy jest ten sam w obu stronach kodowych (daty, numery, kody): bez kopii.
+    if (t.utf8 || bezGornejPolowy(t.tekst)) return t.tekst;
     static std::string bufor;
     bufor.clear();
     dopiszCp1250NaUtf8(t.tekst, bufor);
@@ -147,9 +157,10 @@ bool zwyklyAscii(std::string_view t) {
 
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Cdata& c) {
     // Większość pól (symbole, numery, kody) to zwykły ASCII: bez przejścia na UTF-8 i szukania zamian.
-    if (zwyklyAscii(c.t.tekst)) return plik << "<![CDATA[" << c.t.tekst << "]]>";
+    // Sprawdzony tekst nie ma bajtów sterujących, więc ani CR, ani LF: idzie bez drugiego sprawdzania.
+    if (zwyklyAscii(c.t.tekst)) return plik.dopiszStaly("<![CDATA[").dopiszStaly(c.t.tekst).dopiszStaly("]]>");
     const std::string_view t = naUtf8(c.t);
-    plik << "<![CDATA[";
+    plik.dopiszStaly("<![CDATA[");
     std::size_t poczatek = 0;
     for (std::size_t p = sterujacyLubZamkniecie(t, 0); p < t.size(); p = sterujacyLubZamkniecie(t, p + 1)) {
         const auto b = static_cast<unsigned char>(t[p]);
@@ -164,19 +175,45 @@ StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Cdata& c) {
     return plik << t.substr(poczatek) << "]]>";
 }
 
-// Tekst bez CDATA: znaki XML zamienione.
+// Czy tekst ma tylko bajty 0x20..0x7F bez & < > ": bez zmian w obu stronach kodowych i bez zamian XML.
+bool bezZamianXml(std::string_view t) {
+    std::size_t p = 0;
+    for (; p + 16 <= t.size(); p += 16) {
+        const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + p));
+        const auto rowne = [&](char b) { return _mm_cmpeq_epi8(blok, _mm_set1_epi8(b)); };
+        const __m128i maska = _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(blok, _mm_set1_epi8(0x20)), rowne('&')),
+                                           _mm_or_si128(_mm_or_si128(rowne('<'), rowne('>')), rowne('"')));
+        if (_mm_movemask_epi8(maska)) return false;
+    }
+    for (; p < t.size(); ++p) {
+        const auto b = static_cast<unsigned char>(t[p]);
+        if (b < 0x20 || b >= 0x80 || b == '&' || b == '<' || b == '>' || b == '"') return false;
+    }
+    return true;
+}
+
+// Tekst bez CDATA: znaki XML zamienione. Zwykły tekst (daty, kody, kwoty) wprost: nie ma ani znaków do
+// zamiany, ani CR i LF.
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Tekst& t) {
+    if (bezZamianXml(t.tekst)) return plik.dopiszStaly(t.tekst);
     return plik << xml(naUtf8(t), StronaKodowa::utf8);
 }
 
 // "<znacznik>" treść "</znacznik>" bez końca wiersza.
 template <class Tresc>
 StrumienWyjsciowy& element(StrumienWyjsciowy& plik, std::string_view znacznik, const Tresc& tresc) {
-    return plik << '<' << znacznik << '>' << tresc << "</" << znacznik << '>';
+    plik.otworzZnacznik(znacznik) << tresc;
+    return plik.zamknijZnacznik(znacznik);
 }
 template <class Tresc>
 void wiersz(StrumienWyjsciowy& plik, std::string_view znacznik, const Tresc& tresc) {
-    element(plik, znacznik, tresc) << koniecWiersza;
+    plik.otworzZnacznik(znacznik) << tresc;
+    plik.zamknijZnacznik(znacznik, true);
+}
+// Stała programu jako treść: bez sprawdzania.
+template <std::size_t N>
+void wiersz(StrumienWyjsciowy& plik, std::string_view znacznik, const char (&staly)[N]) {
+    plik.otworzZnacznik(znacznik).dopiszStaly(std::string_view(staly, N - 1)).zamknijZnacznik(znacznik, true);
 }
 void pusty(StrumienWyjsciowy& plik, std::string_view znacznik) { wiersz(plik, znacznik, std::string_view()); }
 
@@ -261,27 +298,27 @@ void zapiszPozycje(StrumienWyjsciowy& plik, const Dokument& d, const std::string
             else
                 plik << kwota;
         };
-        plik << "<POZYCJA>";
+        plik.dopiszStaly("<POZYCJA>");
         wiersz(plik, "KATEGORIA_POS", cdataUtf8(kategoriaUtf8));
-        plik << "<STAWKA_VAT>";
+        plik.dopiszStaly("<STAWKA_VAT>");
         if (p.stawka)
             plik << p.stawka;
         else
             plik << d.VATOBCA1_stawka;
-        plik << "</STAWKA_VAT>" << koniecWiersza;
+        plik.dopiszStaly("</STAWKA_VAT>\r\n");
         wiersz(plik, "STATUS_VAT", p.status);
         plik << "<NETTO>" << (walutowy ? d.*(k.nettoWWalucie) : netto) << "</NETTO>" << koniecWiersza;
-        plik << "<VAT>";
+        plik.dopiszStaly("<VAT>");
         vat(walutowy ? d.*(k.vatWWalucie) : d.*(k.vat));
-        plik << "</VAT>" << koniecWiersza;
+        plik.dopiszStaly("</VAT>\r\n");
         plik << "<NETTO_SYS>" << netto << "</NETTO_SYS>" << koniecWiersza;
-        plik << "<VAT_SYS>";
+        plik.dopiszStaly("<VAT_SYS>");
         vat(d.*(k.vat));
-        plik << "</VAT_SYS>" << koniecWiersza;
+        plik.dopiszStaly("</VAT_SYS>\r\n");
         plik << "<NETTO_SYS2>" << netto << "</NETTO_SYS2>" << koniecWiersza;
-        plik << "<VAT_SYS2>";
+        plik.dopiszStaly("<VAT_SYS2>");
         vat(d.*(k.vat));
-        plik << "</VAT_SYS2>" << koniecWiersza;
+        plik.dopiszStaly("</VAT_SYS2>\r\n");
         if (sprzedaz) {
             wiersz(plik, "RODZAJ_SPRZEDAZY", "towary");
             wiersz(plik, "UWZ_W_PROPORCJI", "tak");
@@ -291,17 +328,17 @@ void zapiszPozycje(StrumienWyjsciowy& plik, const Dokument& d, const std::string
         }
         element(plik, "OPIS_POS", cdataUtf8(kategoriaUtf8)) << "</POZYCJA>" << koniecWiersza;
     };
-    plik << "<POZYCJE>";
+    plik.dopiszStaly("<POZYCJE>");
     for (const PozycjaRejestru& p : pozycjeRejestru) pozycja(p);
     if (sprzedaz) pozycja(pozycjaStawkiObcej);
-    plik << "</POZYCJE>" << koniecWiersza;
+    plik.dopiszStaly("</POZYCJE>\r\n");
 }
 
 // Płatność dokumentu; kierunek zależy od rejestru i znaku brutto.
 void zapiszPlatnosc(StrumienWyjsciowy& plik, const Dokument& d, const PolaWiersza& pola, const std::string& forma,
                     const char* kierunek) {
     if (d.sumaBrutto == 0.0) return;
-    plik << "<PLATNOSCI>" << koniecWiersza << "<PLATNOSC>" << koniecWiersza;
+    plik.dopiszStaly("<PLATNOSCI>\r\n<PLATNOSC>\r\n");
     wiersz(plik, "TERMIN_PLAT", tekst(data(d.terminZaplaty)));
     wiersz(plik, "FORMA_PLATNOSCI_PLAT", tekst(forma));
     wiersz(plik, "KWOTA_PLAT", std::fabs(walutaObca(d) ? d.sumaBrutto_WWalucie : d.sumaBrutto));
@@ -317,27 +354,36 @@ void zapiszPlatnosc(StrumienWyjsciowy& plik, const Dokument& d, const PolaWiersz
     wiersz(plik, "PLATNOSC_TYP_PODMIOTU", "kontrahent");
     wiersz(plik, "PLATNOSC_PODMIOT", cdata(pola(POLE_SYMBOLU)));
     wiersz(plik, "PLATNOSC_PODMIOT_NIP", cdata(pola(POLE_NIP)));
-    plik << "</PLATNOSC>" << koniecWiersza << "</PLATNOSCI>" << koniecWiersza;
+    plik.dopiszStaly("</PLATNOSC>\r\n</PLATNOSCI>\r\n");
 }
 
 // MPP i lista kodów JPK_V7 dokumentu.
+// Kolejne dokumenty mają zwykle te same oznaczenia: lista kodów liczona raz dla ostatnich (jeden wątek).
 void zapiszKodyJpk(StrumienWyjsciowy& plik, const Dokument& d) {
-    wiersz(plik, "MPP", zawieraTekst(d.kodyJPKV7, "MPP") ? "Tak" : "Nie");
-    std::string kody = kodyRozdzieloneOdstepami(d.kodyJPKV7);
-    zamienWszystkieWMiejscu(kody, "  ", " ");
-    zamienWszystkieWMiejscu(kody, "  ", " ");
-    usunSpacjeZKoncow(kody);
-    const ListaTekstow lista = podzielTekst(kody, ' ');
+    static std::string ostatnieOznaczenia;
+    static ListaTekstow lista;
+    static bool mpp = false, jestLista = false;
+    if (!jestLista || ostatnieOznaczenia != d.kodyJPKV7) {
+        mpp = zawieraTekst(d.kodyJPKV7, "MPP");
+        std::string kody = kodyRozdzieloneOdstepami(d.kodyJPKV7);
+        zamienWszystkieWMiejscu(kody, "  ", " ");
+        zamienWszystkieWMiejscu(kody, "  ", " ");
+        usunSpacjeZKoncow(kody);
+        lista = podzielTekst(kody, ' ');
+        ostatnieOznaczenia = d.kodyJPKV7;
+        jestLista = true;
+    }
+    wiersz(plik, "MPP", mpp ? "Tak" : "Nie");
     if (lista.empty()) {
-        plik << "<KODY_JPK/>" << koniecWiersza;
+        plik.dopiszStaly("<KODY_JPK/>\r\n");
         return;
     }
-    plik << "<KODY_JPK>" << koniecWiersza;
+    plik.dopiszStaly("<KODY_JPK>\r\n");
     for (const std::string& kod : lista) {
-        plik << "<KOD_JPK>";
+        plik.dopiszStaly("<KOD_JPK>");
         element(plik, "KOD", cdata(kod)) << "</KOD_JPK>" << koniecWiersza;
     }
-    plik << "</KODY_JPK>" << koniecWiersza;
+    plik.dopiszStaly("</KODY_JPK>\r\n");
 }
 
 // Wiersze kontrahenta wpisu od TYP_PODMIOTU do NAZWA2/NAZWA3.
@@ -366,15 +412,26 @@ void zapiszPodzielonyNIP(StrumienWyjsciowy& plik, const PolaWiersza& pola) {
     wiersz(plik, "NIP", tekst(reszta));
 }
 
+// czyKrajUE z pamięcią ostatniego kraju: kolejne dokumenty mają zwykle ten sam (jeden wątek).
+bool krajUnii(const std::string& kraj) {
+    static std::string ostatni;
+    static bool wynik = false, jest = false;
+    if (!jest || kraj != ostatni) {
+        wynik = czyKrajUE(kraj);
+        ostatni = kraj;
+        jest = true;
+    }
+    return wynik;
+}
+
 // Sprzedaż w procedurze OSS: oznaczenie " OSS" albo konsument (bez NIP-u) z Unii przy stawce obcej.
-bool warunekOSS(const Dokument& d) {
-    return zawieraTekst(d.kodyZLN, "OSS") ||
-           (d.NIP.empty() && d.VATOBCA1_stawka > 1.0 && czyKrajUE(d.krajKontrahenta));
+bool warunekOSS(const Dokument& d, bool krajUE) {
+    return zawieraTekst(d.kodyZLN, "OSS") || (d.NIP.empty() && d.VATOBCA1_stawka > 1.0 && krajUE);
 }
 
 // Dostawa wewnątrzunijna: firma z Unii (NIP dłuższy niż 9 znaków) i kwota netto 0% albo NP.
-bool warunekWewnatrzunijny(const Dokument& d) {
-    return d.NIP.size() > 9 && (d.netto0 != 0.0 || d.nettoNP != 0.0) && czyKrajUE(d.krajKontrahenta);
+bool warunekWewnatrzunijny(const Dokument& d, bool krajUE) {
+    return d.NIP.size() > 9 && (d.netto0 != 0.0 || d.nettoNP != 0.0) && krajUE;
 }
 
 // Rok, "Q" i kwartał miesiąca daty wystawienia: '20240515' -> '2024Q2'.
@@ -452,36 +509,36 @@ EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawie
     plik << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << koniecWiersza;
     plik << "<ROOT xmlns=\"" << PRZESTRZEN_NAZW << "\">" << koniecWiersza;
 
-    plik << "<KONTRAHENCI>" << koniecWiersza;
+    plik.dopiszStaly("<KONTRAHENCI>\r\n");
     zapiszNaglowekSekcji(plik);
     for (const auto& [klucz, wiersz] : dane.mapaKontrahentow) {
         zapiszKontrahentaOptima(plik, wiersz);
-        plik << koniecWiersza;
+        plik.dopiszStaly("\r\n");
     }
-    plik << "</KONTRAHENCI>" << koniecWiersza;
+    plik.dopiszStaly("</KONTRAHENCI>\r\n");
 
-    plik << "<REJESTRY_ZAKUPU_VAT>" << koniecWiersza;
+    plik.dopiszStaly("<REJESTRY_ZAKUPU_VAT>\r\n");
     zapiszNaglowekSekcji(plik);
     for (const Lista lista : {dokumentyZakupu, dokumentyZakupuWalutowe}) {
         for (const Dokument& d : dane.wybraneDokumenty[lista]) {
-            plik << "<REJESTR_ZAKUPU_VAT>";
+            plik.dopiszStaly("<REJESTR_ZAKUPU_VAT>");
             zapiszRejestrZakupuOptima(plik, d);
-            plik << "</REJESTR_ZAKUPU_VAT>" << koniecWiersza;
+            plik.dopiszStaly("</REJESTR_ZAKUPU_VAT>\r\n");
         }
     }
-    plik << "</REJESTRY_ZAKUPU_VAT>" << koniecWiersza;
+    plik.dopiszStaly("</REJESTRY_ZAKUPU_VAT>\r\n");
 
-    plik << "<REJESTRY_SPRZEDAZY_VAT>" << koniecWiersza;
+    plik.dopiszStaly("<REJESTRY_SPRZEDAZY_VAT>\r\n");
     zapiszNaglowekSekcji(plik);
     for (const Lista lista : {dokumentySprzedazy, dokumentySprzedazyWalutowe}) {
         for (const Dokument& d : dane.wybraneDokumenty[lista]) {
-            plik << "<REJESTR_SPRZEDAZY_VAT>";
+            plik.dopiszStaly("<REJESTR_SPRZEDAZY_VAT>");
             zapiszRejestrSprzedazyOptima(plik, d);
-            plik << "</REJESTR_SPRZEDAZY_VAT>" << koniecWiersza;
+            plik.dopiszStaly("</REJESTR_SPRZEDAZY_VAT>\r\n");
         }
     }
-    plik << "</REJESTRY_SPRZEDAZY_VAT>" << koniecWiersza;
-    plik << "</ROOT>" << koniecWiersza;
+    plik.dopiszStaly("</REJESTRY_SPRZEDAZY_VAT>\r\n");
+    plik.dopiszStaly("</ROOT>\r\n");
     zapisano = dane.zakonczZapis();
 }
 
@@ -489,11 +546,31 @@ bool EksportOptima::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania
     return generujEksport<EksportOptima, c4_Exp_Ust_Optima>(ustawienia, pokazWynik);
 }
 
-const EksportOptima::UstawieniaRodzaju& EksportOptima::ustawieniaRodzaju(const std::string& rodzaj) const {
+const EksportOptima::UstawieniaRodzaju& EksportOptima::ustawieniaRodzaju(const std::string& rodzaj) {
     static const UstawieniaRodzaju puste;
+    // Dokumenty idą listami rodzajów: zwykle ten sam rodzaj co poprzedni.
+    if (ostatnieUstawienia && rodzaj == ostatniRodzaj) return *ostatnieUstawienia;
+    ostatnieUstawienia = &puste;
     for (std::size_t i = 0; i < LICZBA_RODZAJOW; ++i)
-        if (rodzajeOptimy[i].rodzaj == rodzaj) return ustawieniaRodzajowUtf8[i];
-    return puste;
+        if (rodzajeOptimy[i].rodzaj == rodzaj) {
+            ostatnieUstawienia = &ustawieniaRodzajowUtf8[i];
+            break;
+        }
+    ostatniRodzaj = rodzaj;
+    return *ostatnieUstawienia;
+}
+
+const EksportOptima::WierszeKontrahenta& EksportOptima::wierszeKontrahenta(const std::string& wiersz) {
+    if (const auto zlozone = wierszeKontrahentow.find(&wiersz); zlozone != wierszeKontrahentow.end())
+        return zlozone->second;
+    if (wierszeKontrahentow.size() >= NAJWIECEJ_ZLOZONYCH) wierszeKontrahentow.clear();
+    WierszeKontrahenta& wiersze = wierszeKontrahentow[&wiersz];
+    const PolaWiersza pola(wiersz);
+    zapiszPodmiot(pamiecKontrahenta, pola);
+    wiersze.podmiot = pamiecKontrahenta.zabierzTresc();
+    zapiszAdres(pamiecKontrahenta, pola);
+    wiersze.adres = pamiecKontrahenta.zabierzTresc();
+    return wiersze;
 }
 
 void EksportOptima::zapiszNaglowekSekcji(StrumienWyjsciowy& plik) const {
@@ -510,11 +587,11 @@ void EksportOptima::zapiszKontrahentaOptima(StrumienWyjsciowy& plik, const std::
     const std::string kodKraju = kraj.size() == 2 ? kraj : nazwaKrajuNaKod(kraj);
     const std::string_view nip = pola(POLE_NIP);
 
-    plik << "<KONTRAHENT>" << koniecWiersza;
+    plik.dopiszStaly("<KONTRAHENT>\r\n");
     wiersz(plik, "AKRONIM", cdata(pola(POLE_SYMBOLU)));
     wiersz(plik, "KRAJ_ISO", tekst(kodKraju));
     wiersz(plik, "FINALNY", nip.empty() ? "Tak" : "Nie");
-    plik << "<ADRESY>" << koniecWiersza << "<ADRES>" << koniecWiersza;
+    plik.dopiszStaly("<ADRESY>\r\n<ADRES>\r\n");
     element(plik, "NAZWA1", cdata(pola(POLE_NAZWY))) << "<NAZWA2></NAZWA2>" << koniecWiersza;
     pusty(plik, "NAZWA3");
     wiersz(plik, "ULICA", cdata(pola(POLE_ULICY)));
@@ -529,7 +606,7 @@ void EksportOptima::zapiszKontrahentaOptima(StrumienWyjsciowy& plik, const std::
     } else {
         wiersz(plik, "NIP", cdata(nip));
     }
-    plik << "</ADRES>" << koniecWiersza << "</ADRESY>" << koniecWiersza << "</KONTRAHENT>";
+    plik.dopiszStaly("</ADRES>\r\n</ADRESY>\r\n</KONTRAHENT>");
 }
 
 void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dokument& d) {
@@ -554,9 +631,10 @@ void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dok
         wiersz(plik, "KOREKTA_NUMER", cdata(d.nrDokKorygowanego));
     else
         pusty(plik, "KOREKTA_NUMER");
-    zapiszPodmiot(plik, w);
+    const WierszeKontrahenta& kontrahent = wierszeKontrahenta(dane.wierszKontrahentaDokumentu(d));
+    plik.dopiszStaly(kontrahent.podmiot);
     zapiszPodzielonyNIP(plik, w);
-    zapiszAdres(plik, w);
+    plik.dopiszStaly(kontrahent.adres);
     wiersz(plik, "KATEGORIA", cdataUtf8(u.kategoria));
     wiersz(plik, "FORMA_PLATNOSCI", tekst(forma));
     wiersz(plik, "DEKLARACJA_VAT7", tekst(okresDeklaracji(d.dataWystawienia)));
@@ -573,8 +651,9 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
     // Zestawienie niesie NIP, kraj i oznaczenia ostatniego składnika, ale samo nie jest ani sprzedażą OSS,
     // ani dostawą wewnątrzunijną.
     const bool zestawienie = d.typDok == "SMRDF" || d.typDok == "MZKRFoFVS";
-    const bool oss = !zestawienie && warunekOSS(d);
-    const bool wewnatrzunijny = !zestawienie && warunekWewnatrzunijny(d);
+    const bool krajUE = krajUnii(d.krajKontrahenta);
+    const bool oss = !zestawienie && warunekOSS(d, krajUE);
+    const bool wewnatrzunijny = !zestawienie && warunekWewnatrzunijny(d, krajUE);
     const std::string forma = formaZaplaty(d.formaPlatnosci, formyPlatnosciZPliku);  // w Windows-1250
 
     wiersz(plik, "MODUL", "Rejestr Vat");
@@ -594,17 +673,18 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
     wiersz(plik, "EKSPORT", tekst(oss ? "procedura oss" : wewnatrzunijny ? "wewnątrzunijny" : "nie"));
     wiersz(plik, "FINALNY", "Nie");
     wiersz(plik, "PODATNIK_CZYNNY", "Tak");
-    zapiszPodmiot(plik, w);
+    const WierszeKontrahenta& kontrahent = wierszeKontrahenta(dane.wierszKontrahentaDokumentu(d));
+    plik.dopiszStaly(kontrahent.podmiot);
     if (oss) {
         wiersz(plik, "NIP_KRAJ", cdata(nazwaKrajuNaKod(d.krajKontrahenta)));
         wiersz(plik, "NIP", cdata(zostawTylkoCyfry(w(POLE_NIP))));
-    } else if (czyKrajUE(d.krajKontrahenta)) {
+    } else if (krajUE) {
         zapiszPodzielonyNIP(plik, w);
     } else {
         pusty(plik, "NIP_KRAJ");
         wiersz(plik, "NIP", cdata(w(POLE_NIP)));
     }
-    zapiszAdres(plik, w);
+    plik.dopiszStaly(kontrahent.adres);
     wiersz(plik, "KATEGORIA", cdataUtf8(u.kategoria));
     wiersz(plik, "FORMA_PLATNOSCI", tekst(forma));
     wiersz(plik, "DEKLARACJA_VAT7", tekst(oss ? std::string("Nie") : okresDeklaracji(d.dataSprzedazy)));

@@ -7,14 +7,15 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
+#include "writers/wspolne/strumien_wyjsciowy.h"
 
 class c4_Exp_Ustawienia;
 class c4_Exp_Ust_Optima;
-class StrumienWyjsciowy;
 
 class EksportOptima {
 public:
@@ -52,11 +53,23 @@ private:
     void zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dokument& d);
     void zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const Dokument& d);
     // Rejestr i kategoria rodzaju dokumentu; rodzaj spoza list: puste.
-    const UstawieniaRodzaju& ustawieniaRodzaju(const std::string& rodzaj) const;
+    const UstawieniaRodzaju& ustawieniaRodzaju(const std::string& rodzaj);
 
     std::array<UstawieniaRodzaju, LICZBA_RODZAJOW> ustawieniaRodzajowUtf8;
     std::string bazaZrodlowaUtf8;
     std::string bazaDocelowaUtf8;
+    // Wiersze podmiotu (TYP_PODMIOTU .. NAZWA3) i adresu wpisu złożone raz dla wiersza mapy kontrahentów
+    // (wiersze mapy nie zmieniają się w czasie zapisu); najwyżej NAJWIECEJ_ZLOZONYCH wierszy naraz, żeby
+    // rejestr o wielu kontrahentach nie trzymał ich wszystkich.
+    struct WierszeKontrahenta {
+        std::string podmiot, adres;
+    };
+    static constexpr std::size_t NAJWIECEJ_ZLOZONYCH = 4096;
+    const WierszeKontrahenta& wierszeKontrahenta(const std::string& wiersz);
+    std::unordered_map<const std::string*, WierszeKontrahenta> wierszeKontrahentow;
+    StrumienWyjsciowy pamiecKontrahenta;  // bez pliku: do składania wierszy
+    std::string ostatniRodzaj;  // rodzaj poprzedniego dokumentu i jego ustawienia
+    const UstawieniaRodzaju* ostatnieUstawienia = nullptr;
     bool formyPlatnosciZPliku = false;  // wyborFORMYPLATNOSCI "1"
     bool zapisano = false;
 };

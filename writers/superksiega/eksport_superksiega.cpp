@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -55,13 +56,14 @@ constexpr std::string_view typyDokumentuZakupu[] = {"MK", "VAT_RR", "WEW"};
 constexpr std::string_view typyDokumentuInne[] = {"FP", "RO", "WEW"};
 
 // Kwoty dokumentu w kolejności elementów; pole nullptr: element bez danych ("0"). Kwoty (cyfry, znak,
-// przecinek) i stałe elementy nie potrzebują zamian XML: idą do pliku ze znacznikami złożonymi raz.
+// przecinek) i stałe elementy nie potrzebują zamian XML ani sprawdzania końców wierszy: idą do pliku ze
+// znacznikami złożonymi raz.
 struct Kwota {
     std::string_view otwarcie, zamkniecie;
     double Dokument::*pole;
 };
 
-#define KWOTA(Z, pole) {"<" #Z ">", "</" #Z ">", pole}
+#define KWOTA(Z, pole) {"<" #Z ">", "</" #Z ">\r\n", pole}
 const Kwota kwoty[] = {
     KWOTA(BRUTTO, &Dokument::sumaBrutto), KWOTA(NET_23, &Dokument::netto23), KWOTA(VAT_23, &Dokument::VAT23),
     KWOTA(NET_8, &Dokument::netto8),      KWOTA(VAT_8, &Dokument::VAT8),     KWOTA(NET_5, &Dokument::netto5),
@@ -75,11 +77,11 @@ const Kwota kwoty[] = {
 #undef KWOTA
 
 // Elementy ze stałą wartością, między kwotami a typem dokumentu.
-#define STALY(Z, wartosc) "<" #Z ">" wartosc "</" #Z ">"
-constexpr std::string_view staleZaKwotami[] = {
-    STALY(KONTO_UE, " "),   STALY(NUPT, "0"),      STALY(TR_UE3, "0"),     STALY(TERMIN_ZAPL, " "),
-    STALY(KONTO_ZAPL, " "), STALY(DATA_ZAPL, " "), STALY(KWOTA_ZAPL, "0"), STALY(OPIS_ZAPL, " "),
-};
+#define STALY(Z, wartosc) "<" #Z ">" wartosc "</" #Z ">\r\n"
+constexpr std::string_view staleZaKwotami = STALY(KONTO_UE, " ") STALY(NUPT, "0") STALY(TR_UE3, "0")
+    STALY(TERMIN_ZAPL, " ") STALY(KONTO_ZAPL, " ") STALY(DATA_ZAPL, " ") STALY(KWOTA_ZAPL, "0") STALY(OPIS_ZAPL, " ");
+constexpr std::string_view staleUwag = STALY(UWAGI, " ");
+constexpr std::string_view staleZaKorekta = STALY(PRZES_VAT, "0") STALY(TYLKO_MIES, "0");
 #undef STALY
 constexpr std::pair<const char*, const char*> staleKontrahenta[] = {
     {"BANK", " "}, {"KONTO", " "}, {"NOTATKI", " "}, {"MAIL", " "},       {"UPOWAZNIONY", " "},
@@ -93,6 +95,7 @@ constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, PO
 
 std::string_view poczatek(std::string_view tekst, std::size_t n) { return tekst.substr(0, n); }
 
+
 // Numer dłuższy niż 22 znaki: bez odstępów, '/' i '-', a gdy nadal za długi, pierwsze 22 znaki (w krotszy).
 std::string_view numerDokumentu(const std::string& numer, std::string& krotszy) {
     if (numer.size() <= DLUGOSC_NUMERU) return numer;
@@ -104,12 +107,11 @@ std::string_view numerDokumentu(const std::string& numer, std::string& krotszy) 
     return krotszy;
 }
 
-const char* typDokumentu(const Dokument& d, const OpisRodzaju* rodzaj) {
+const char* typDokumentu(const std::string& kodyJPKV7, bool zakup) {
     static const char* const typy[] = {"1", "2", "3"};
-    const bool zakup = rodzaj && rodzaj->grupa == Grupa::zakup;
     const auto& kody = zakup ? typyDokumentuZakupu : typyDokumentuInne;
     for (std::size_t i = 0; i < std::size(kody); ++i)
-        if (zawieraKodJpk(d.kodyJPKV7, kody[i])) return typy[i];
+        if (zawieraKodJpk(kodyJPKV7, kody[i])) return typy[i];
     return "0";
 }
 
@@ -213,40 +215,62 @@ int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, co
     return 0;
 }
 
+const std::string& EksportSUPERKSIEGA::OstatniTekstXml::operator()(std::string_view tekst) {
+    if (!jest || tekst != ostatni) {
+        ostatni = tekst;
+        poZamianach = tekstXml(xml(tekst));
+        jest = true;
+    }
+    return poZamianach;
+}
+
 int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyjsciowy& plik,
                                                   const c4_Exp_Ust_SUPERKSIEGA& ustawienia) {
     ++licznikDokumentow;
     const OpisRodzaju* rodzaj = opisRodzaju(d.typDok);
-    const std::string_view symbolKontrahenta =
-        poczatek(widokPola(dane.wierszKontrahentaDokumentu(d), POLE_SYMBOLU, ';'), DLUGOSC_SYMBOLU);
+    // Symbol konta rodzaju i symbol kontrahenta po zamianach XML raz na rodzaj i wiersz mapy.
+    const std::string* kategoria = rodzaj ? &(ustawienia.*(rodzaj->kategoria)) : nullptr;
+    if (!jestSymbolKonta || kategoria != ostatniaKategoria) {
+        symbolKontaXml = kategoria ? tekstXml(xml(*kategoria)) : " ";
+        ostatniaKategoria = kategoria;
+        jestSymbolKonta = true;
+    }
+    const std::string& wierszKontrahenta = dane.wierszKontrahentaDokumentu(d);
+    if (symboleKontrahentowXml.size() >= NAJWIECEJ_SYMBOLI && !symboleKontrahentowXml.contains(&wierszKontrahenta))
+        symboleKontrahentowXml.clear();
+    auto [symbol, nowy] = symboleKontrahentowXml.try_emplace(&wierszKontrahenta);
+    if (nowy)
+        symbol->second = tekstXml(xml(poczatek(widokPola(wierszKontrahenta, POLE_SYMBOLU, ';'), DLUGOSC_SYMBOLU)));
 
-    plik << "<Dokument>" << koniecWiersza;
-    zapiszElementXml(plik, "SYMBOL_KONTA", rodzaj ? std::string_view(ustawienia.*(rodzaj->kategoria)) : " ");
-    zapiszElementXml(plik, "SYMBOL_KONTRAH", symbolKontrahenta);
-    zapiszElementXml(plik, "DATA_1", d.dataWystawienia);
-    zapiszElementXml(plik, "DATA_2", d.dataSprzedazy);
+    plik.dopiszStaly("<Dokument>\r\n");
+    zapiszElementStaly(plik, "SYMBOL_KONTA", symbolKontaXml);
+    zapiszElementStaly(plik, "SYMBOL_KONTRAH", symbol->second);
+    zapiszElementStaly(plik, "DATA_1", dataWystawieniaXml(d.dataWystawienia));
+    zapiszElementStaly(plik, "DATA_2", dataSprzedazyXml(d.dataSprzedazy));
     const bool dataPelna = d.dataWystawienia.size() == 8;
-    zapiszElementXml(plik, "DZIEN_KPR", dataPelna ? std::string_view(d.dataWystawienia).substr(6) : "1");
+    zapiszElementStaly(plik, "DZIEN_KPR", dzienXml(dataPelna ? std::string_view(d.dataWystawienia).substr(6) : "1"));
     std::string krotszyNumer;
     zapiszElementXml(plik, "DOKUMENT", numerDokumentu(d.numerDok, krotszyNumer));
-    zapiszElementXml(plik, "OPIS", rodzaj ? rodzaj->opis : " ");
-    zapiszElementXml(plik, "UWAGI", " ");
-    zapiszElementXml(plik, "TYP_VAT", !rodzaj ? " " : rodzaj->grupa == Grupa::zakup ? "4" : "0");
-    zapiszElementXml(plik, "KOREKTA", rodzaj ? rodzaj->korekta : " ");
-    zapiszElementXml(plik, "PRZES_VAT", "0");
-    zapiszElementXml(plik, "TYLKO_MIES", "0");
+    zapiszElementStaly(plik, "OPIS", rodzaj ? rodzaj->opis : " ");
+    plik.dopiszStaly(staleUwag);
+    zapiszElementStaly(plik, "TYP_VAT", !rodzaj ? " " : rodzaj->grupa == Grupa::zakup ? "4" : "0");
+    zapiszElementStaly(plik, "KOREKTA", rodzaj ? rodzaj->korekta : " ");
+    plik.dopiszStaly(staleZaKorekta);
     char bufor[NAJDLUZSZY_ZAPIS_KWOTY];
     for (const Kwota& k : kwoty) {
-        plik << k.otwarcie;
-        if (k.pole)
-            plik << kwotaZPrzecinkiem(bufor, d.*(k.pole));
+        plik.dopiszStaly(k.otwarcie);
+        if (!k.pole)
+            plik.dopiszStaly("0");
+        else if (const double kwota = d.*(k.pole); kwota == 0.0)
+            plik.dopiszStaly(std::signbit(kwota) ? "-0,000000" : "0,000000");  // jak kwotaZPrzecinkiem
         else
-            plik << '0';
-        plik << k.zamkniecie << koniecWiersza;
+            plik.dopiszStaly(kwotaZPrzecinkiem(bufor, kwota));
+        plik.dopiszStaly(k.zamkniecie);
     }
-    for (std::string_view element : staleZaKwotami) plik << element << koniecWiersza;
-    zapiszElementXml(plik, "TYP_DOK", typDokumentu(d, rodzaj));
+    plik.dopiszStaly(staleZaKwotami);
     if (!jestOstatniaListaGTU || ostatnieOznaczenia != d.kodyJPKV7) {
+        ostatniTypZakupu = typDokumentu(d.kodyJPKV7, true);
+        ostatniTypInny = typDokumentu(d.kodyJPKV7, false);
         ostatniaListaGTU.clear();
         for (std::string_view kod : KODY_GTU)
             if (zawieraKodJpk(d.kodyJPKV7, kod)) ostatniaListaGTU.append("<GTU>").append(kod).append("</GTU>");
@@ -255,6 +279,9 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
         ostatnieOznaczenia = d.kodyJPKV7;
         jestOstatniaListaGTU = true;
     }
-    plik << "<LISTA_GTU>" << ostatniaListaGTU << "</LISTA_GTU></Dokument>" << koniecWiersza;
+    const bool zakup = rodzaj && rodzaj->grupa == Grupa::zakup;
+    zapiszElementStaly(plik, "TYP_DOK", zakup ? ostatniTypZakupu : ostatniTypInny);
+    // Lista złożona ze stałych kodów.
+    plik.dopiszStaly("<LISTA_GTU>").dopiszStaly(ostatniaListaGTU).dopiszStaly("</LISTA_GTU></Dokument>\r\n");
     return 0;
 }

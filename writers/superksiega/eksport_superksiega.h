@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
@@ -40,9 +42,28 @@ private:
     int zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_SUPERKSIEGA& ustawienia);
 
     unsigned licznikDokumentow = 0;
-    // Lista GTU ostatniego tekstu oznaczeń: kolejne dokumenty mają zwykle te same, a lista to kilkanaście
-    // przeszukań tekstu.
+    // Lista GTU i TYP_DOK (zakupu i innych) ostatniego tekstu oznaczeń: kolejne dokumenty mają zwykle te same,
+    // a to kilkanaście przeszukań tekstu.
     std::string ostatnieOznaczenia, ostatniaListaGTU;
+    // Symbol konta ostatniego rodzaju i symbole kontrahentów wierszy mapy już użytych (najwyżej
+    // NAJWIECEJ_SYMBOLI naraz; wiersze mapy nie zmieniają się w czasie zapisu), po zamianach XML.
+    const std::string* ostatniaKategoria = nullptr;
+    std::string symbolKontaXml;
+    bool jestSymbolKonta = false;
+    static constexpr std::size_t NAJWIECEJ_SYMBOLI = 4096;
+    std::unordered_map<const std::string*, std::string> symboleKontrahentowXml;
+    // Tekst po zamianach XML z pamięcią ostatniego: kolejne dokumenty mają zwykle te same daty.
+    class OstatniTekstXml {
+    public:
+        const std::string& operator()(std::string_view tekst);
+
+    private:
+        std::string ostatni, poZamianach;
+        bool jest = false;
+    };
+    OstatniTekstXml dataWystawieniaXml, dataSprzedazyXml, dzienXml;
+    const char* ostatniTypZakupu = "0";
+    const char* ostatniTypInny = "0";
     bool jestOstatniaListaGTU = false;
     bool zapisano = false;
 };

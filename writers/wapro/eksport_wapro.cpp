@@ -1,7 +1,6 @@
 #include "writers/wapro/eksport_wapro.h"
 
 #include <ctime>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -110,16 +109,17 @@ const BlokStawki blokiStawek[] = {
     {"0", koszyki::STAWKA_0, true, false},
 };
 
-// Stałe elementy nagłówka dokumentu, które stoją kolejno.
-using StalyElement = std::pair<const char*, const char*>;
-constexpr StalyElement staleMagazynu[] = {
-    {"ID_MAGAZYNU", "1"}, {"SYMBOL_MAGAZYNU", "MG"}, {"ID_ROZRACHUNKU", "0"}, {"OBLICZANIE_WG_CEN", "Netto"}};
-constexpr StalyElement staleZaliczek[] = {
-    {"CZY_FAKTURA_ZALICZKOWA", "0"},    {"CZY_FAKTURA_KONCOWA", "0"},          {"CZY_KOREKTA_FZAL", "0"},
-    {"CZY_KOREKTA_FZAL_KONCOWEJ", "0"}, {"CZY_FZAL_100_PROCENT_BEZ_WZ", "0"}, {"CZY_FZAL_100_PROCENT_Z_WZ", "0"}};
-constexpr StalyElement staleProcedur[] = {
-    {"CZY_POZ_KOSZTOWE_BAZOWE", "0"}, {"TROJSTRONNY_UE", "0"}, {"WEWNETRZNY", "0"}, {"MP", "0"},
-    {"METODA_KASOWA", "0"},           {"ODWROTNY", "0"},       {"ZALICZKA_ODROCZONA", "0"}};
+// Stałe elementy złożone z góry w jeden tekst z końcami wierszy (kolejne razem).
+#define STALY(Z, wartosc) "<" #Z ">" wartosc "</" #Z ">\r\n"
+constexpr std::string_view staleMagazynu =
+    STALY(ID_MAGAZYNU, "1") STALY(SYMBOL_MAGAZYNU, "MG") STALY(ID_ROZRACHUNKU, "0") STALY(OBLICZANIE_WG_CEN, "Netto");
+constexpr std::string_view staleZaliczek =
+    STALY(CZY_FAKTURA_ZALICZKOWA, "0") STALY(CZY_FAKTURA_KONCOWA, "0") STALY(CZY_KOREKTA_FZAL, "0")
+        STALY(CZY_KOREKTA_FZAL_KONCOWEJ, "0") STALY(CZY_FZAL_100_PROCENT_BEZ_WZ, "0")
+            STALY(CZY_FZAL_100_PROCENT_Z_WZ, "0");
+constexpr std::string_view staleProcedur =
+    STALY(CZY_POZ_KOSZTOWE_BAZOWE, "0") STALY(TROJSTRONNY_UE, "0") STALY(WEWNETRZNY, "0") STALY(MP, "0")
+        STALY(METODA_KASOWA, "0") STALY(ODWROTNY, "0") STALY(ZALICZKA_ODROCZONA, "0");
 
 // Wartość elementu: kwota pisana przez strumień (cztery miejsca) albo stały tekst.
 struct Wartosc {
@@ -130,16 +130,13 @@ Wartosc kwota(double k) { return {nullptr, k}; }
 Wartosc staly(const char* t) { return {t, 0.0}; }
 
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Wartosc& w) {
-    return w.staly ? plik << w.staly : plik << w.kwota;
+    return w.staly ? plik.dopiszStaly(w.staly) : plik << w.kwota;
 }
 
 template <class T>
 void element(StrumienWyjsciowy& plik, std::string_view znacznik, const T& wartosc) {
-    plik << '<' << znacznik << '>' << wartosc << "</" << znacznik << '>' << koniecWiersza;
-}
-
-void stale(StrumienWyjsciowy& plik, std::span<const StalyElement> elementy) {
-    for (const auto& [znacznik, wartosc] : elementy) element(plik, znacznik, std::string_view(wartosc));
+    plik.otworzZnacznik(znacznik) << wartosc;
+    plik.zamknijZnacznik(znacznik, true);
 }
 
 
@@ -158,25 +155,42 @@ struct WartosciBloku {
 
 void zapiszBlokStawki(StrumienWyjsciowy& plik, std::string_view kod, const WartosciBloku& w,
                       const std::string& dataVat, bool nettoIVatRazem, bool koniecRazem) {
-    plik << "<STAWKA>" << koniecWiersza;
+    plik.dopiszStaly("<STAWKA>\r\n");
     element(plik, "KOD_VAT", kod);
     plik << "<NETTO>" << w.netto << "</NETTO>";
     if (!nettoIVatRazem) plik << koniecWiersza;
     element(plik, "VAT", w.vat);
     element(plik, "NETTO_WALUTA", w.nettoWaluta);
     element(plik, "VAT_WALUTA", w.vatWaluta);
-    element(plik, "KW_NABYCIA", std::string_view(".00"));
-    element(plik, "MARZA", std::string_view("0"));
+    plik.dopiszStaly(STALY(KW_NABYCIA, ".00"));
+    plik.dopiszStaly(STALY(MARZA, "0"));
     element(plik, "DATA_VAT", dataVat);
     element(plik, "DATA_KURSU", dataVat);
     element(plik, "KURS_VAT", w.kurs);
-    element(plik, "ODWROTNY", std::string_view("0"));
-    plik << "<ODWROTNY_TOWAR_USLUGA/>";
+    plik.dopiszStaly(STALY(ODWROTNY, "0"));
+    plik.dopiszStaly("<ODWROTNY_TOWAR_USLUGA/>");
     if (!koniecRazem) plik << koniecWiersza;
-    plik << "</STAWKA>" << koniecWiersza;
+    plik.dopiszStaly("</STAWKA>\r\n");
 }
 
 std::string_view poczatek(std::string_view tekst, std::size_t n) { return tekst.substr(0, n); }
+
+// Numer dnia daty z pamięcią ostatniej zamiany: kolejne dokumenty mają zwykle te same daty.
+class NumerDnia {
+public:
+    const std::string& operator()(const std::string& data) {
+        if (!jest || data != ostatnia) {
+            wynik = dataNaNumerDnia(data);
+            ostatnia = data;
+            jest = true;
+        }
+        return wynik;
+    }
+
+private:
+    std::string ostatnia, wynik;
+    bool jest = false;
+};
 
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_BUDYNKU = 6,
                    POLE_LOKALU = 7, POLE_KODU = 8, POLE_MIASTA = 9, POLE_KRAJU = 10, POLE_NIP = 11, POLE_NUMERU = 12;
@@ -196,9 +210,9 @@ std::string kodKontrahenta(const std::string& nazwa, const std::string& ulica, c
     return kod;
 }
 
-constexpr StalyElement staleKontrahenta[] = {
-    {"NAZWA_KLASYFIKACJI", "Ogólna"}, {"NAZWA_GRUPY", "Ogólna"}, {"ODBIORCA", "1"},  {"DOSTAWCA", "1"},
-    {"ID_KLASYFIKACJI", "1"},         {"ID_GRUPY", "1"},         {"CZY_KONTRAHENT_UE", "0"}};
+constexpr std::string_view staleKontrahenta =
+    STALY(NAZWA_KLASYFIKACJI, "Ogólna") STALY(NAZWA_GRUPY, "Ogólna") STALY(ODBIORCA, "1") STALY(DOSTAWCA, "1")
+        STALY(ID_KLASYFIKACJI, "1") STALY(ID_GRUPY, "1") STALY(CZY_KONTRAHENT_UE, "0");
 
 }  // namespace
 
@@ -236,14 +250,14 @@ EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia) : dane(ustawienia
     std::strftime(godzina, sizeof godzina, "%H:%M:%S", &czas);
 
     plik << "<?xml version=\"1.0\" encoding=\"windows-1250\"?>" << koniecWiersza;
-    plik << "<MAGIK_EKSPORT>" << koniecWiersza << "<INFO_EKSPORTU>" << koniecWiersza;
-    element(plik, "WERSJA_MAGIKA", std::string_view("4.2.0"));
-    element(plik, "NAZWA_PROGRAMU", std::string_view("WAPRO MAG"));
-    element(plik, "WERSJA_PROGRAMU", std::string_view("8.60.0"));
+    plik.dopiszStaly("<MAGIK_EKSPORT>\r\n<INFO_EKSPORTU>\r\n");
+    plik.dopiszStaly(STALY(WERSJA_MAGIKA, "4.2.0"));
+    plik.dopiszStaly(STALY(NAZWA_PROGRAMU, "WAPRO MAG"));
+    plik.dopiszStaly(STALY(WERSJA_PROGRAMU, "8.60.0"));
     element(plik, "DATA_EKSPORTU", std::string_view(data));
     element(plik, "GODZINA_EKSPORTU", std::string_view(godzina));
     element(plik, "LICZBA_DOKUMENTOW", walutowe.size() + krajowe.size());
-    plik << "</INFO_EKSPORTU>" << koniecWiersza << "<DOKUMENTY>" << koniecWiersza;
+    plik.dopiszStaly("</INFO_EKSPORTU>\r\n<DOKUMENTY>\r\n");
 
     // Obie listy jedną numeracją: waluty dalej po krajowych.
     licznikDokumentow = 0;
@@ -256,14 +270,14 @@ EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia) : dane(ustawienia
         ++licznikDokumentow;
         zapiszDokumentWalutowyWAPRO(d, plik, ustawienia);
     }
-    plik << "</DOKUMENTY>" << koniecWiersza << "<KARTOTEKA_KONTRAHENTOW>" << koniecWiersza;
+    plik.dopiszStaly("</DOKUMENTY>\r\n<KARTOTEKA_KONTRAHENTOW>\r\n");
     // WAPRO łączy kontrahentów po KOD_KONTRAHENTA: różne karty o tym samym kodzie idą do ostrzeżenia.
     KluczeKontrahentow klucze(KLUCZ_KONTRAHENTA_WAPRO);
     for (const auto& [klucz, wiersz] : dane.mapaKontrahentow) zapiszKontrahentaWAPRO(plik, wiersz, &klucze);
-    plik << "</KARTOTEKA_KONTRAHENTOW>" << koniecWiersza;
-    plik << "<KARTOTEKA_PRACOWNIKOW>" << koniecWiersza << "</KARTOTEKA_PRACOWNIKOW>" << koniecWiersza;
-    plik << "<KARTOTEKA_ARTYKULOW>" << koniecWiersza << "</KARTOTEKA_ARTYKULOW>" << koniecWiersza;
-    plik << "</MAGIK_EKSPORT>" << koniecWiersza;
+    plik.dopiszStaly("</KARTOTEKA_KONTRAHENTOW>\r\n");
+    plik.dopiszStaly("<KARTOTEKA_PRACOWNIKOW>\r\n</KARTOTEKA_PRACOWNIKOW>\r\n");
+    plik.dopiszStaly("<KARTOTEKA_ARTYKULOW>\r\n</KARTOTEKA_ARTYKULOW>\r\n");
+    plik.dopiszStaly("</MAGIK_EKSPORT>\r\n");
     zapisano = dane.zakonczZapis();
     klucze.pokazOstrzezenie();
 }
@@ -291,7 +305,15 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
     ++idDokumentuOryg;
     // Dokument bez wiersza kontrahenta (np. z pustym kluczem) ma puste identyfikatory; mapa się nie zmienia,
     // więc kartoteka nie dostaje pustego elementu.
-    const std::string idKontrahenta = pobierzPoleSrednik(dane.wierszKontrahentaDokumentu(d), POLE_NUMERU);
+    // Numer kontrahenta i numer dokumentu po zamianach XML raz, choć idą do kilku elementów.
+    const std::string& wierszKontrahenta = dane.wierszKontrahentaDokumentu(d);
+    if (numeryKontrahentowXml.size() >= NAJWIECEJ_NUMEROW && !numeryKontrahentowXml.contains(&wierszKontrahenta))
+        numeryKontrahentowXml.clear();
+    auto [id, nowy] = numeryKontrahentowXml.try_emplace(&wierszKontrahenta);
+    if (nowy) id->second = tekstXml(xml(widokPola(wierszKontrahenta, POLE_NUMERU, ';')));
+    const std::string& idKontrahentaXml = id->second;
+    numerDokumentuXml.clear();
+    dopiszTekstXml(numerDokumentuXml, xml(d.numerDok));
 
     const char* typ = TYP_NIEZNANY;
     const char* korekta = "0";
@@ -323,65 +345,72 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
         zakupSprzedaz = d.typDok == "FVZWAL" || d.typDok == "KFVZWAL" ? "z" : "s";
         if (walutaObca) symbolWaluty = d.waluta;
     }
-    const FormaPlatnosci forma = formaPlatnosci(d, ustawienia.wyborFORMYPLATNOSCI == "1");
+    if (!ostatnieIdFormy || d.formaPlatnosci != ostatniaFormaDokumentu) {
+        FormaPlatnosci forma = formaPlatnosci(d, ustawienia.wyborFORMYPLATNOSCI == "1");
+        ostatniaNazwaFormy = std::move(forma.nazwa);
+        ostatnieIdFormy = forma.id;
+        ostatniaFormaDokumentu = d.formaPlatnosci;
+    }
     const bool mpp = zawieraKodJpk(d.kodyJPKV7, "MPP");
-    const std::string dataSprzedazy = dataNaNumerDnia(d.dataSprzedazy);
-    const std::string dataWystawienia = dataNaNumerDnia(d.dataWystawienia);
+    // Jeden wątek: każda z trzech dat pamięta ostatnią zamianę.
+    static NumerDnia numerSprzedazy, numerWystawienia, numerTerminu;
+    const std::string& dataSprzedazy = numerSprzedazy(d.dataSprzedazy);
+    const std::string& dataWystawienia = numerWystawienia(d.dataWystawienia);
 
-    plik << "<DOKUMENT>" << koniecWiersza << "<NAGLOWEK_DOKUMENTU>" << koniecWiersza;
-    element(plik, "RODZAJ_DOKUMENTU", std::string_view("H"));
-    zapiszElementXml(plik, "NUMER", d.numerDok);
+    plik.dopiszStaly("<DOKUMENT>\r\n<NAGLOWEK_DOKUMENTU>\r\n");
+    plik.dopiszStaly(STALY(RODZAJ_DOKUMENTU, "H"));
+    zapiszElementStaly(plik, "NUMER", numerDokumentuXml);
     // Numer korygowanego w jednym wierszu z oboma znacznikami: złamanie wiersza byłoby częścią numeru.
     zapiszElementXml(plik, "NR_DOK_ORYG", d.nrDokKorygowanego);
     element(plik, "ID_DOKUMENTU_ORYG", idDokumentuOryg);
-    element(plik, "DOK_ZBIOR", std::string_view("0"));
+    plik.dopiszStaly(STALY(DOK_ZBIOR, "0"));
     for (const char* znacznik : {"ID_KONTRAHENTA", "ID_PLATNIKA", "ID_OPERATORA"})
-        zapiszElementXml(plik, znacznik, idKontrahenta);
-    element(plik, "ID_KONTRAHENTA_JST", std::string_view("0"));
-    element(plik, "ZAKUP_SPRZEDAZ", std::string_view(zakupSprzedaz));
-    stale(plik, staleMagazynu);
-    element(plik, "TYP_DOKUMENTU", std::string_view(typ));
-    plik << "<OPIS/>" << koniecWiersza;
+        zapiszElementStaly(plik, znacznik, idKontrahentaXml);
+    plik.dopiszStaly(STALY(ID_KONTRAHENTA_JST, "0"));
+    zapiszElementStaly(plik, "ZAKUP_SPRZEDAZ", zakupSprzedaz);
+    plik.dopiszStaly(staleMagazynu);
+    zapiszElementStaly(plik, "TYP_DOKUMENTU", typ);
+    plik.dopiszStaly("<OPIS/>\r\n");
     zapiszElementXml(plik, "SYM_WAL", symbolWaluty);
-    zapiszElementXml(plik, "NR_PODSTAWY", d.numerDok);
-    element(plik, "ID_KASY", std::string_view("0"));
-    plik << "<SYMBOL_KASY/>" << koniecWiersza;
-    element(plik, "ID_RACHUNKU", std::string_view("0"));
-    plik << "<NUMER_RACHUNKU/>" << koniecWiersza << "<TYP_PLATNIKA/>" << koniecWiersza;
-    element(plik, "CZY_DOKUMENT_KOREKTY", std::string_view(korekta));
+    zapiszElementStaly(plik, "NR_PODSTAWY", numerDokumentuXml);
+    plik.dopiszStaly(STALY(ID_KASY, "0"));
+    plik.dopiszStaly("<SYMBOL_KASY/>\r\n");
+    plik.dopiszStaly(STALY(ID_RACHUNKU, "0"));
+    plik.dopiszStaly("<NUMER_RACHUNKU/>\r\n<TYP_PLATNIKA/>\r\n");
+    zapiszElementStaly(plik, "CZY_DOKUMENT_KOREKTY", korekta);
     element(plik, "WYROZNIK", licznikDokumentow);
-    stale(plik, staleZaliczek);
-    element(plik, "POTWIERDZONY_UE", std::string_view(potwierdzonyUE ? "1" : "0"));
-    element(plik, "CZY_FISKALNY", std::string_view(d.fiskalizacja == "TAK" ? "1" : "0"));
-    zapiszElementXml(plik, "NR_DOKM", d.numerDok);
-    element(plik, "FORMA_PLATNOSCI", std::string_view(forma.nazwa));
-    element(plik, "ID_FORMY_PLAT", std::string_view(forma.id));
-    stale(plik, staleProcedur);
-    element(plik, "FAKTURA_DO_PARAGONU", std::string_view(zawieraKodJpk(d.kodyJPKV7, "FP") ? "1" : "0"));
-    element(plik, "PODLEGA_PP", std::string_view(mpp ? "1" : "0"));
-    plik << "<PODZIELONA_PLATNOSC>" << koniecWiersza;
-    element(plik, "PP", std::string_view(mpp ? "1" : "0"));
+    plik.dopiszStaly(staleZaliczek);
+    zapiszElementStaly(plik, "POTWIERDZONY_UE", potwierdzonyUE ? "1" : "0");
+    zapiszElementStaly(plik, "CZY_FISKALNY", d.fiskalizacja == "TAK" ? "1" : "0");
+    zapiszElementStaly(plik, "NR_DOKM", numerDokumentuXml);
+    element(plik, "FORMA_PLATNOSCI", std::string_view(ostatniaNazwaFormy));
+    zapiszElementStaly(plik, "ID_FORMY_PLAT", ostatnieIdFormy);
+    plik.dopiszStaly(staleProcedur);
+    zapiszElementStaly(plik, "FAKTURA_DO_PARAGONU", zawieraKodJpk(d.kodyJPKV7, "FP") ? "1" : "0");
+    zapiszElementStaly(plik, "PODLEGA_PP", mpp ? "1" : "0");
+    plik.dopiszStaly("<PODZIELONA_PLATNOSC>\r\n");
+    zapiszElementStaly(plik, "PP", mpp ? "1" : "0");
     if (mpp) {
-        zapiszElementXml(plik, "PP_NR_FAKTURY", d.numerDok);
+        zapiszElementStaly(plik, "PP_NR_FAKTURY", numerDokumentuXml);
         element(plik, "PP_NIP", zostawTylkoCyfry(d.NIP));
     } else {
-        plik << "<PP_NR_FAKTURY/>" << koniecWiersza << "<PP_NIP/>" << koniecWiersza;
+        plik.dopiszStaly("<PP_NR_FAKTURY/>\r\n<PP_NIP/>\r\n");
     }
     const Wartosc vatPP = mpp ? kwota(d.sumaVAT) : staly(".00");
     element(plik, "PP_KW_VAT_K", vatPP);
     element(plik, "PP_KW_VAT_R", vatPP);
-    plik << "</PODZIELONA_PLATNOSC>" << koniecWiersza;
+    plik.dopiszStaly("</PODZIELONA_PLATNOSC>\r\n");
     if (d.kodyJPKV7.size() >= 2)
         plik << "<RODZAJ_TRANSAKCJI_HANDLOWEJ>" << xml(d.kodyJPKV7) << " </RODZAJ_TRANSAKCJI_HANDLOWEJ>"
              << koniecWiersza;
     else
-        plik << "<RODZAJ_TRANSAKCJI_HANDLOWEJ/>" << koniecWiersza;
-    plik << "<DATY>" << koniecWiersza;
+        plik.dopiszStaly("<RODZAJ_TRANSAKCJI_HANDLOWEJ/>\r\n");
+    plik.dopiszStaly("<DATY>\r\n");
     element(plik, "DATA_WYSTAWIENIA", dataWystawienia);
     element(plik, "DATA_SPRZEDAZY", dataSprzedazy);
     element(plik, "DATA_WPLYWU", dataWystawienia);
-    element(plik, "TERMIN_PLATNOSCI", dataNaNumerDnia(d.terminZaplaty));
-    plik << "</DATY>" << koniecWiersza << "<WARTOSCI_NAGLOWKA>" << koniecWiersza;
+    element(plik, "TERMIN_PLATNOSCI", numerTerminu(d.terminZaplaty));
+    plik.dopiszStaly("</DATY>\r\n<WARTOSCI_NAGLOWKA>\r\n");
     element(plik, "NETTO_SPRZEDAZY", d.sumaNetto);
     element(plik, "BRUTTO_SPRZEDAZY", d.sumaBrutto);
     const Wartosc zeroWaluty = staly(".0000"), zeroKursu = staly(".00000000");
@@ -395,9 +424,9 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
     element(plik, "KW_ROZRACH_W", walutowy ? kwota(d.sumaBrutto_WWalucie) : zeroWaluty);
     element(plik, "KURS_WALUTY", walutowy ? kwota(d.kursWaluty) : zeroKursu);
     element(plik, "KURS_WALUTY_PZ", walutowy ? kwota(d.kursWaluty) : zeroKursu);
-    plik << "</WARTOSCI_NAGLOWKA>" << koniecWiersza << "</NAGLOWEK_DOKUMENTU>" << koniecWiersza;
+    plik.dopiszStaly("</WARTOSCI_NAGLOWKA>\r\n</NAGLOWEK_DOKUMENTU>\r\n");
 
-    plik << "<VAT>" << koniecWiersza;
+    plik.dopiszStaly("<VAT>\r\n");
     const Wartosc kurs = walutowy ? kwota(d.kursWaluty) : staly("1.00000000");
     for (const BlokStawki& b : blokiStawek) {
         const KoszykStawki& k = b.koszyk;
@@ -413,7 +442,7 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
                                  kwota(d.*k.vatWWalucie), kurs};
         zapiszBlokStawki(plik, std::to_string(kodStawkiObcej(d.VATOBCA1_stawka)), w, dataSprzedazy, true, false);
     }
-    plik << "</VAT>" << koniecWiersza << "</DOKUMENT>" << koniecWiersza;
+    plik.dopiszStaly("</VAT>\r\n</DOKUMENT>\r\n");
 }
 
 int EksportWAPRO::zapiszKontrahentaWAPRO(StrumienWyjsciowy& plik, const std::string& wiersz,
@@ -440,24 +469,24 @@ int EksportWAPRO::zapiszKontrahentaWAPRO(StrumienWyjsciowy& plik, const std::str
     const std::string_view nazwaPelnaKarty = poczatek(nazwaPelna, DLUGOSC_NAZWY_PELNEJ);
     const std::string_view adresKarty = poczatek(adres, DLUGOSC_ADRESU);
 
-    plik << "<KONTRAHENT>" << koniecWiersza;
+    plik.dopiszStaly("<KONTRAHENT>\r\n");
     zapiszElementXml(plik, "ID_KONTRAHENTA", pobierzPoleSrednik(wiersz, POLE_NUMERU));
     element(plik, "KOD_KONTRAHENTA", kod);
     zapiszElementXml(plik, "NAZWA", nazwa);
     zapiszElementXml(plik, "NIP", NIP);
-    plik << "<PESEL/>" << koniecWiersza;
-    element(plik, "RODZAJ_EWIDENCJI", std::string_view("1"));
-    element(plik, "VAT_CZYNNY", std::string_view("1"));
+    plik.dopiszStaly("<PESEL/>\r\n");
+    plik.dopiszStaly(STALY(RODZAJ_EWIDENCJI, "1"));
+    plik.dopiszStaly(STALY(VAT_CZYNNY, "1"));
     zapiszElementXml(plik, "KOD_POCZTOWY", kodPocztowyKarty);
     zapiszElementXml(plik, "MIEJSCOWOSC", miastoKarty);
     zapiszElementXml(plik, "ULICA_LOKAL", ulicaLokalKarty);
     zapiszElementXml(plik, "NAZWA_PELNA", nazwaPelnaKarty);
     zapiszElementXml(plik, "ADRES", adresKarty);
     zapiszElementXml(plik, "SYMBOL_KRAJU_KONTRAHENTA", symbolKraju);
-    stale(plik, staleKontrahenta);
-    plik << "<RAKS_KOD_KONTRAHENTA/>" << koniecWiersza;
-    element(plik, "ID_KONTRAHENTA_JST", std::string_view("0"));
-    plik << "</KONTRAHENT>" << koniecWiersza;
+    plik.dopiszStaly(staleKontrahenta);
+    plik.dopiszStaly("<RAKS_KOD_KONTRAHENTA/>\r\n");
+    plik.dopiszStaly(STALY(ID_KONTRAHENTA_JST, "0"));
+    plik.dopiszStaly("</KONTRAHENT>\r\n");
 
     // ID_KONTRAHENTA to tylko pozycja wiersza w mapie, symbolu karta nie ma: oba nie różnią kontrahentów.
     if (klucze)
@@ -467,3 +496,4 @@ int EksportWAPRO::zapiszKontrahentaWAPRO(StrumienWyjsciowy& plik, const std::str
                       widokPola(wiersz, POLE_SYMBOLU, ';'), nazwaPelna);
     return 0;
 }
+#undef STALY

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
@@ -52,5 +53,14 @@ private:
     // Bez zawijania przy dowolnej liczbie dokumentów.
     long long licznikDokumentow = 0;
     long long idDokumentuOryg = 10000;
+    // Numer kontrahenta po zamianach XML dla wiersza mapy, już użytego (wiersze mapy nie zmieniają się w czasie
+    // zapisu), najwyżej NAJWIECEJ_NUMEROW naraz; numer dokumentu po zamianach (miejsce używane dla każdego
+    // dokumentu).
+    static constexpr std::size_t NAJWIECEJ_NUMEROW = 4096;
+    std::unordered_map<const std::string*, std::string> numeryKontrahentowXml;
+    std::string numerDokumentuXml;
+    // Ostatnia forma płatności dokumentu z nazwą i numerem WAPRO: kolejne dokumenty mają zwykle tę samą.
+    std::string ostatniaFormaDokumentu, ostatniaNazwaFormy;
+    const char* ostatnieIdFormy = nullptr;
     bool zapisano = false;
 };

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <functional>
+#include <utility>
 
 #include "model/liczby_daty.h"
 
@@ -38,6 +39,13 @@ const std::string& StrumienWyjsciowy::tresc() const {
     return zawartosc;
 }
 
+std::string StrumienWyjsciowy::zabierzTresc() {
+    tresc();
+    std::string wynik = std::move(zawartosc);
+    zawartosc.clear();
+    return wynik;
+}
+
 void StrumienWyjsciowy::przelejBufor() {
     if (!doPliku) {
         zawartosc.append(bufor.get(), zajete);
@@ -71,6 +79,22 @@ void StrumienWyjsciowy::dopiszZPrzelaniem(const char* tekst, std::size_t bajty) 
     std::memcpy(bufor.get(), tekst, bajty);
     zajete = bajty;
     if (maKoniecWiersza(tekst, bajty)) zamienKonceWierszy(bufor.get(), bajty);
+}
+
+void StrumienWyjsciowy::dopiszStalyZPrzelaniem(std::string_view tekst) {
+    przelejBufor();
+    while (!tekst.empty()) {
+        const std::size_t kawalek = tekst.size() < ROZMIAR_BUFORA ? tekst.size() : ROZMIAR_BUFORA;
+        std::memcpy(bufor.get(), tekst.data(), kawalek);
+        zajete = kawalek;
+        tekst.remove_prefix(kawalek);
+        if (!tekst.empty()) przelejBufor();
+    }
+}
+
+StrumienWyjsciowy& StrumienWyjsciowy::dlugiZnacznik(std::string_view przed, std::string_view znacznik,
+                                                    std::string_view po) {
+    return dopiszStaly(przed).dopiszStaly(znacznik).dopiszStaly(po);
 }
 
 void StrumienWyjsciowy::dopiszDuzaWartosc(const char* tekst, std::size_t bajty) {

@@ -63,6 +63,32 @@ inline bool kopiujBloki(char* cel, const char* tekst, std::size_t bajty) {
     return koniec || blokMaKoniecWiersza(ostatni);
 }
 
+// Kopia bez sprawdzania (stałe teksty programu): jak wyżej, zachodzącymi słowami albo blokami.
+inline void kopiujKrotki(char* cel, const char* tekst, std::size_t bajty) {
+    if (bajty >= 16) {
+        std::size_t i = 0;
+        for (; i + 16 < bajty; i += 16)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(cel + i),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(tekst + i)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cel + bajty - 16),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(tekst + bajty - 16)));
+    } else if (bajty >= 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, tekst, 8);
+        std::memcpy(&b, tekst + bajty - 8, 8);
+        std::memcpy(cel, &a, 8);
+        std::memcpy(cel + bajty - 8, &b, 8);
+    } else if (bajty >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, tekst, 4);
+        std::memcpy(&b, tekst + bajty - 4, 4);
+        std::memcpy(cel, &a, 4);
+        std::memcpy(cel + bajty - 4, &b, 4);
+    } else {
+        for (std::size_t i = 0; i < bajty; ++i) cel[i] = tekst[i];
+    }
+}
+
 // Kopiuje tekst do cel; true, gdy tekst ma CR albo LF.
 inline bool kopiujZeSprawdzeniem(char* cel, const char* tekst, std::size_t bajty) {
     if (bajty >= 16) return kopiujBloki(cel, tekst, bajty);
@@ -135,6 +161,44 @@ public:
         return *this;
     }
 
+    // Stały tekst programu (znaczniki, złożone z góry stałe elementy) albo tekst, który program składa sam
+    // ze znaków bez CR i LF (kwoty, listy stałych kodów), bez sprawdzania: CR LF w stałych są zamierzonymi
+    // końcami wierszy. Tekst z dokumentu, wiersza kontrahenta czy ustawień tylko wtedy, gdy wołający już
+    // sprawdził, że nie ma w nim CR ani LF, albo gdy to treść innego strumienia (zabierzTresc).
+    [[gnu::always_inline]] StrumienWyjsciowy& dopiszStaly(std::string_view tekst) {
+        if (tekst.size() > ROZMIAR_BUFORA - zajete) {
+            dopiszStalyZPrzelaniem(tekst);
+            return *this;
+        }
+        strumien_wyjsciowy_szczegoly::kopiujKrotki(bufor.get() + zajete, tekst.data(), tekst.size());
+        zajete += tekst.size();
+        return *this;
+    }
+    // "<znacznik>" i "</znacznik>" (z CR LF, gdy koniecWiersza) dla znacznika będącego stałą programu:
+    // jedno sprawdzenie miejsca, bez sprawdzania CR i LF.
+    [[gnu::always_inline]] StrumienWyjsciowy& otworzZnacznik(std::string_view znacznik) {
+        char* const cel = znacznikWBuforze(znacznik.size() + 2);
+        if (!cel) return dlugiZnacznik("<", znacznik, ">");
+        cel[0] = '<';
+        strumien_wyjsciowy_szczegoly::kopiujKrotki(cel + 1, znacznik.data(), znacznik.size());
+        cel[znacznik.size() + 1] = '>';
+        return *this;
+    }
+    [[gnu::always_inline]] StrumienWyjsciowy& zamknijZnacznik(std::string_view znacznik, bool koniecWiersza = false) {
+        const std::size_t koniec = znacznik.size() + 3;
+        char* const cel = znacznikWBuforze(koniec + (koniecWiersza ? 2 : 0));
+        if (!cel) return dlugiZnacznik("</", znacznik, koniecWiersza ? ">\r\n" : ">");
+        cel[0] = '<';
+        cel[1] = '/';
+        strumien_wyjsciowy_szczegoly::kopiujKrotki(cel + 2, znacznik.data(), znacznik.size());
+        cel[koniec - 1] = '>';
+        if (koniecWiersza) {
+            cel[koniec] = '\r';
+            cel[koniec + 1] = '\n';
+        }
+        return *this;
+    }
+
     // Zapisuje resztę bufora i zamyka plik; true tylko, gdy plik utworzono, przyjął każdy bajt i zamknął się
     // bez błędu. Drugie wywołanie niczego nie pisze i zwraca wynik pierwszego.
     bool zamknij();
@@ -142,6 +206,9 @@ public:
     // Cała treść strumienia bez pliku; w strumieniu pliku tylko bajty czekające na zapis. Stan z chwili
     // wywołania: po dalszym pisaniu trzeba wywołać ponownie.
     const std::string& tresc() const;
+    // Strumień bez pliku: cała treść, po której strumień jest pusty (do złożenia kawałka raz i pisania go
+    // potem w strumień pliku przez dopiszStaly).
+    std::string zabierzTresc();
     const std::string& sciezka() const { return sciezkaPliku; }
 
 private:
@@ -149,7 +216,10 @@ private:
     friend StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const TekstXml& tekst);
     void dopiszBezKoncowWiersza(const char* tekst, std::size_t bajty) {
         if (bajty > ROZMIAR_BUFORA - zajete) return dopiszZPrzelaniem(tekst, bajty);
-        std::memcpy(bufor.get() + zajete, tekst, bajty);
+        if (bajty <= 64)
+            strumien_wyjsciowy_szczegoly::kopiujKrotki(bufor.get() + zajete, tekst, bajty);
+        else
+            std::memcpy(bufor.get() + zajete, tekst, bajty);
         zajete += bajty;
     }
 
@@ -192,7 +262,20 @@ private:
             if (tekst[i] == '\r' || tekst[i] == '\n') return true;
         return false;
     }
+    // Miejsce na bajty znacznika w buforze (zajęte już przesunięte); nullptr dla znacznika dłuższego niż bufor.
+    char* znacznikWBuforze(std::size_t bajty) {
+        if (bajty > ROZMIAR_BUFORA - zajete) {
+            if (bajty > ROZMIAR_BUFORA) return nullptr;
+            przelejBufor();
+        }
+        char* const cel = bufor.get() + zajete;
+        zajete += bajty;
+        return cel;
+    }
     static void zamienKonceWierszy(char* tekst, std::size_t bajty);
+    void dopiszStalyZPrzelaniem(std::string_view tekst);
+    // Znacznik dłuższy niż bufor: kawałkami, poza miejscem wywołania (reszta znaczników rozwija się w nim).
+    StrumienWyjsciowy& dlugiZnacznik(std::string_view przed, std::string_view znacznik, std::string_view po);
     void dopiszZPrzelaniem(const char* tekst, std::size_t bajty);
     void dopiszDuzaWartosc(const char* tekst, std::size_t bajty);
     // Bufor do pliku (strumień pliku), do treści w pamięci (strumień bez pliku) albo do kosza (plik, którego

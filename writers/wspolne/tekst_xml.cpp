@@ -210,5 +210,6 @@ StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const TekstXml& tekst) {
 
 void zapiszElementXml(StrumienWyjsciowy& plik, std::string_view znacznik, std::string_view tekst,
                       std::string_view wciecie, StronaKodowa strona) {
-    plik << wciecie << '<' << znacznik << '>' << xml(tekst, strona) << "</" << znacznik << '>' << koniecWiersza;
+    plik.dopiszStaly(wciecie).otworzZnacznik(znacznik) << xml(tekst, strona);
+    plik.zamknijZnacznik(znacznik, true);
 }

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-class StrumienWyjsciowy;
+#include "writers/wspolne/strumien_wyjsciowy.h"
 
 // Strona kodowa pliku wyjściowego: Windows-1250 jak w programie albo UTF-8 (bez znacznika BOM).
 enum class StronaKodowa { cp1250, utf8 };
@@ -39,6 +39,14 @@ std::string tekstXml(const TekstXml& tekst);
 void dopiszTekstXml(std::string& cel, const TekstXml& tekst);
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const TekstXml& tekst);
 
-// Wiersz pliku: wcięcie, "<znacznik>", tekst z zamianami, "</znacznik>", koniec wiersza.
+// Wiersz pliku: wcięcie, "<znacznik>", tekst z zamianami, "</znacznik>", koniec wiersza. Znacznik i wcięcie
+// to stałe programu: idą do pliku bez sprawdzania.
 void zapiszElementXml(StrumienWyjsciowy& plik, std::string_view znacznik, std::string_view tekst,
                       std::string_view wciecie = {}, StronaKodowa strona = StronaKodowa::cp1250);
+
+// Wiersz pliku ze stałą programu jako wartością (bez znaków XML, sterujących i bajtów bez znaku) albo z tekstem
+// już po zamianach (tekstXml, dopiszTekstXml): bez zamian i sprawdzania. W nagłówku: stałe znaczniki kopiuje
+// się w miejscu wywołania.
+inline void zapiszElementStaly(StrumienWyjsciowy& plik, std::string_view znacznik, std::string_view wartosc) {
+    plik.otworzZnacznik(znacznik).dopiszStaly(wartosc).zamknijZnacznik(znacznik, true);
+}
