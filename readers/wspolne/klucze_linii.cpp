@@ -46,42 +46,53 @@ KluczeLinii::KluczeLinii(std::string_view tekst) : tekst(tekst) {
     linie.reserve(tekst.size() / 16 + 1);  // zapas na linię co kilkanaście bajtów
     const char* const d = tekst.data();
     const std::size_t n = tekst.size();
-    std::size_t poczatekLinii = 0;
-    std::size_t rowna = BRAK;  // pierwszy '=' bieżącej linii
-    // LF i '=' blokami po 16 bajtów (końcówka bajt po bajcie do tej samej maski) zamiast dwóch memchr na linię.
-    // Po każdym LF linia z '=' trafia na koniec listy swojego koszyka; ostatnia linia może nie mieć LF.
-    for (std::size_t blok = 0; blok <= n; blok += 16) {
-        unsigned maska = 0;
-        if (blok + 16 <= n) {
-            maska = szukanie::maskaZnakow<'\n', '='>(d + blok);
-        } else {
-            for (std::size_t j = blok; j < n; ++j)
-                if (d[j] == '\n' || d[j] == '=') maska |= 1u << (j - blok);
-            maska |= 1u << (n - blok);  // koniec tekstu jak LF (bajt poza tekstem nie jest czytany)
-        }
-        for (; maska != 0; maska &= maska - 1) {
-            const std::size_t i = blok + szukanie::pierwszyBit(maska);
-            if (i < n && d[i] == '=') {
-                if (rowna == BRAK) rowna = i;
-                continue;
-            }
-            if (rowna != BRAK) {
-                std::size_t p = poczatekLinii;
-                while (d[p] == ' ' || d[p] == '\t') ++p;  // najdalej do '='
-                const std::uint32_t skrot = skrotKlucza(d + p, rowna - p);
-                const std::size_t k = skrot >> (32 - BITY_KOSZYKA);
-                if (pierwszaWKoszyku[k] == BRAK) {
-                    pierwszaWKoszyku[k] = linie.size();
-                } else {
-                    linie[ostatniaWKoszyku[k]].nastepna = linie.size();
+    // Linia po linii: odstępy, LF i pierwszy '=' z masek 32 bajtów od początku linii (linie są zwykle krótsze);
+    // dłuższa część linii przez memchr, a końcówka tekstu i linie z samych odstępów bajt po bajcie.
+    std::size_t p = 0;
+    while (p < n) {
+        std::size_t klucz, lf = n, rowna = BRAK;
+        unsigned odstepy = 0;
+        if (p + 32 <= n)
+            odstepy = szukanie::maskaZnakow<' ', '\t'>(d + p) | szukanie::maskaZnakow<' ', '\t'>(d + p + 16) << 16;
+        if (p + 32 <= n && odstepy != ~0u) {
+            const unsigned lfy = szukanie::maskaZnakow<'\n'>(d + p) | szukanie::maskaZnakow<'\n'>(d + p + 16) << 16;
+            const unsigned rowne = szukanie::maskaZnakow<'='>(d + p) | szukanie::maskaZnakow<'='>(d + p + 16) << 16;
+            klucz = p + szukanie::pierwszyBit(~odstepy);
+            if (lfy != 0) {
+                lf = p + szukanie::pierwszyBit(lfy);
+                const unsigned przedLf = rowne & ((1u << szukanie::pierwszyBit(lfy)) - 1);
+                if (przedLf != 0) rowna = p + szukanie::pierwszyBit(przedLf);
+            } else {
+                const void* dalej = std::memchr(d + p + 32, '\n', n - p - 32);
+                if (dalej != nullptr) lf = static_cast<std::size_t>(static_cast<const char*>(dalej) - d);
+                if (rowne != 0) {
+                    rowna = p + szukanie::pierwszyBit(rowne);
+                } else if (const void* r = std::memchr(d + p + 32, '=', lf - p - 32)) {
+                    rowna = static_cast<std::size_t>(static_cast<const char*>(r) - d);
                 }
-                ostatniaWKoszyku[k] = linie.size();
-                linie.push_back({std::string_view(d + p, rowna - p), std::string_view(d + rowna + 1, i - rowna - 1),
-                                 skrot, BRAK});
             }
-            poczatekLinii = i + 1;
-            rowna = BRAK;
+        } else {
+            while (p < n && (d[p] == ' ' || d[p] == '\t')) ++p;
+            klucz = p;
+            while (p < n && d[p] != '\n') {
+                if (d[p] == '=' && rowna == BRAK) rowna = p;
+                ++p;
+            }
+            lf = p;
         }
+        p = lf + 1;
+        if (rowna == BRAK) continue;
+        // Linia z '=' na koniec listy swojego koszyka.
+        const std::uint32_t skrot = skrotKlucza(d + klucz, rowna - klucz);
+        const std::size_t k = skrot >> (32 - BITY_KOSZYKA);
+        if (pierwszaWKoszyku[k] == BRAK) {
+            pierwszaWKoszyku[k] = linie.size();
+        } else {
+            linie[ostatniaWKoszyku[k]].nastepna = linie.size();
+        }
+        ostatniaWKoszyku[k] = linie.size();
+        linie.push_back({std::string_view(d + klucz, rowna - klucz), std::string_view(d + rowna + 1, lf - rowna - 1),
+                         skrot, BRAK});
     }
 }
 
