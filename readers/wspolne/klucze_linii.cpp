@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/wartosc_klucza.h"
 
 namespace {
@@ -28,14 +29,82 @@ void dlaKazdejLinii(std::string_view tekst, Obsluga obsluz) {
     }
 }
 
+// Skrót klucza z długości i trzech bajtów (pierwszy, środkowy, przedostatni): równe klucze mają równe skróty.
+inline std::uint32_t skrotKlucza(const char* d, std::size_t n) {
+    if (n == 0) return 0;
+    const auto bajt = [d](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(d[i])); };
+    const std::uint32_t x =
+        bajt(0) | bajt(n >> 1) << 8 | bajt(n - 1 - (n > 1 ? 1 : 0)) << 16 | static_cast<std::uint32_t>(n) << 24;
+    return x * 0x9E3779B1u;
+}
+
 }  // namespace
 
 KluczeLinii::KluczeLinii(std::string_view tekst) : tekst(tekst) {
+    pierwszaWKoszyku.fill(BRAK);
+    std::array<std::size_t, KOSZYKI> ostatniaWKoszyku;  // ważna, gdy koszyk niepusty
     linie.reserve(tekst.size() / 16 + 1);  // zapas na linię co kilkanaście bajtów
-    dlaKazdejLinii(tekst, [this](std::string_view klucz, std::string_view wartosc) {
-        linie.push_back({klucz, wartosc});
-        return true;
-    });
+    const char* const d = tekst.data();
+    const std::size_t n = tekst.size();
+    // Linia po linii: odstępy, LF i pierwszy '=' z masek 32 bajtów od początku linii (linie są zwykle krótsze);
+    // dłuższa część linii przez memchr, a końcówka tekstu i linie z samych odstępów bajt po bajcie.
+    std::size_t p = 0;
+    while (p < n) {
+        std::size_t klucz, lf = n, rowna = BRAK;
+        unsigned odstepy = 0;
+        if (p + 32 <= n)
+            odstepy = szukanie::maskaZnakow<' ', '\t'>(d + p) | szukanie::maskaZnakow<' ', '\t'>(d + p + 16) << 16;
+        if (p + 32 <= n && odstepy != ~0u) {
+            const unsigned lfy = szukanie::maskaZnakow<'\n'>(d + p) | szukanie::maskaZnakow<'\n'>(d + p + 16) << 16;
+            const unsigned rowne = szukanie::maskaZnakow<'='>(d + p) | szukanie::maskaZnakow<'='>(d + p + 16) << 16;
+            klucz = p + szukanie::pierwszyBit(~odstepy);
+            if (lfy != 0) {
+                lf = p + szukanie::pierwszyBit(lfy);
+                const unsigned przedLf = rowne & ((1u << szukanie::pierwszyBit(lfy)) - 1);
+                if (przedLf != 0) rowna = p + szukanie::pierwszyBit(przedLf);
+            } else {
+                const void* dalej = std::memchr(d + p + 32, '\n', n - p - 32);
+                if (dalej != nullptr) lf = static_cast<std::size_t>(static_cast<const char*>(dalej) - d);
+                if (rowne != 0) {
+                    rowna = p + szukanie::pierwszyBit(rowne);
+                } else if (const void* r = std::memchr(d + p + 32, '=', lf - p - 32)) {
+                    rowna = static_cast<std::size_t>(static_cast<const char*>(r) - d);
+                }
+            }
+        } else {
+            while (p < n && (d[p] == ' ' || d[p] == '\t')) ++p;
+            klucz = p;
+            while (p < n && d[p] != '\n') {
+                if (d[p] == '=' && rowna == BRAK) rowna = p;
+                ++p;
+            }
+            lf = p;
+        }
+        p = lf + 1;
+        if (rowna == BRAK) continue;
+        // Linia z '=' na koniec listy swojego koszyka.
+        const std::uint32_t skrot = skrotKlucza(d + klucz, rowna - klucz);
+        const std::size_t k = skrot >> (32 - BITY_KOSZYKA);
+        if (pierwszaWKoszyku[k] == BRAK) {
+            pierwszaWKoszyku[k] = linie.size();
+        } else {
+            linie[ostatniaWKoszyku[k]].nastepna = linie.size();
+        }
+        ostatniaWKoszyku[k] = linie.size();
+        linie.push_back({std::string_view(d + klucz, rowna - klucz), std::string_view(d + rowna + 1, lf - rowna - 1),
+                         skrot, BRAK});
+    }
+}
+
+std::size_t KluczeLinii::szukaj(std::string_view klucz, std::uint32_t skrot, std::size_t od) const {
+    for (std::size_t i = od; i != BRAK; i = linie[i].nastepna)
+        if (linie[i].skrot == skrot && linie[i].klucz == klucz) return i;
+    return BRAK;
+}
+
+std::size_t KluczeLinii::pierwsza(std::string_view klucz, std::uint32_t& skrot) const {
+    skrot = skrotKlucza(klucz.data(), klucz.size());
+    return szukaj(klucz, skrot, pierwszaWKoszyku[skrot >> (32 - BITY_KOSZYKA)]);
 }
 
 void pierwszeWartosciKluczy(std::string_view tekst, std::span<const std::string_view> klucze,
@@ -61,26 +130,29 @@ bool KluczeLinii::czyProsty(std::string_view klucz) {
     return true;
 }
 
+// Klucz linii nie zaczyna się odstępem i nie ma '=' ani LF, więc klucz nieprosty (poza pustym) nie trafia w żadną
+// linię listy: sprawdzany dopiero, gdy lista nic nie dała.
 std::string KluczeLinii::wartosc(std::string_view klucz) const {
-    if (!czyProsty(klucz)) return wartoscKluczaLinii(tekst, klucz);
-    // Klucz prosty nie jest pusty: pierwszy znak odsiewa większość linii tej samej długości bez memcmp.
-    for (const Linia& linia : linie)
-        if (linia.klucz.size() == klucz.size() && linia.klucz[0] == klucz[0] && linia.klucz == klucz)
-            return std::string(linia.wartosc);
-    return {};
+    if (klucz.empty()) return wartoscKluczaLinii(tekst, klucz);
+    std::uint32_t skrot;
+    const std::size_t i = pierwsza(klucz, skrot);
+    if (i != BRAK) return std::string(linie[i].wartosc);
+    return czyProsty(klucz) ? std::string() : wartoscKluczaLinii(tekst, klucz);
 }
 
 std::vector<std::string> KluczeLinii::wartosci(std::string_view klucz) const {
-    if (!czyProsty(klucz)) return wartosciKluczaLinii(tekst, klucz);
+    if (klucz.empty()) return wartosciKluczaLinii(tekst, klucz);
     std::vector<std::string> wynik;
-    for (const Linia& linia : linie)
-        if (linia.klucz == klucz) wynik.emplace_back(linia.wartosc);
+    std::uint32_t skrot;
+    for (std::size_t i = pierwsza(klucz, skrot); i != BRAK; i = szukaj(klucz, skrot, linie[i].nastepna))
+        wynik.emplace_back(linie[i].wartosc);
+    if (wynik.empty() && !czyProsty(klucz)) return wartosciKluczaLinii(tekst, klucz);
     return wynik;
 }
 
 bool KluczeLinii::zawiera(std::string_view klucz) const {
-    if (!czyProsty(klucz)) return !wartosciKluczaLinii(tekst, klucz).empty();
-    for (const Linia& linia : linie)
-        if (linia.klucz == klucz) return true;
-    return false;
+    if (klucz.empty()) return !wartosciKluczaLinii(tekst, klucz).empty();
+    std::uint32_t skrot;
+    if (pierwsza(klucz, skrot) != BRAK) return true;
+    return !czyProsty(klucz) && !wartosciKluczaLinii(tekst, klucz).empty();
 }

@@ -2,6 +2,9 @@
 // kilkudziesięciu kluczy bloku bez przeszukiwania całego bloku dla każdego z nich.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,17 +22,27 @@ public:
     bool zawiera(std::string_view klucz) const;
 
 private:
-    // Klucz linii to tekst od pierwszego znaku innego niż spacja i tabulacja do pierwszego '='.
+    // Klucz linii to tekst od pierwszego znaku innego niż spacja i tabulacja do pierwszego '='. Linie o tym samym
+    // skrócie klucza tworzą listę w kolejności tekstu, więc pierwsza pasująca na liście to pierwsza w tekście.
     struct Linia {
         std::string_view klucz;
         std::string_view wartosc;
+        std::uint32_t skrot;   // skrót klucza (porównywany przed kluczem)
+        std::size_t nastepna;  // następna linia tego samego koszyka skrótu albo BRAK
     };
+    static constexpr std::size_t BRAK = static_cast<std::size_t>(-1);
+    static constexpr unsigned BITY_KOSZYKA = 6;
+    static constexpr std::size_t KOSZYKI = std::size_t{1} << BITY_KOSZYKA;
     // Klucz, który nie może być kluczem linii (pusty, z odstępem na początku, z '=' albo LF), szuka się
     // w tekście wprost.
     static bool czyProsty(std::string_view klucz);
+    // Pierwsza linia z kluczem klucz od linii od po liście koszyka (BRAK, gdy nie ma); pierwsza też liczy skrót.
+    std::size_t szukaj(std::string_view klucz, std::uint32_t skrot, std::size_t od) const;
+    std::size_t pierwsza(std::string_view klucz, std::uint32_t& skrot) const;
 
     std::string_view tekst;
     std::vector<Linia> linie;
+    std::array<std::size_t, KOSZYKI> pierwszaWKoszyku;
 };
 
 // Pierwsze wartości kilku kluczy krótkiego tekstu jednym przejściem po jego liniach, bez zapisywania linii:
