@@ -160,6 +160,16 @@ constexpr std::string_view elementyDokumentu[] = {
 
 std::string tekst(std::string_view element, std::string_view nazwa) { return tekstElementuXml(element, nazwa); }
 
+// Zawartość elementu z rozkodowanymi encjami; bez '&' nie ma czego rozkodowywać (zwykle), więc bez kopii.
+std::string tekstZawartosci(std::string_view zawartosc) {
+    return zawartosc.find('&') == std::string_view::npos ? std::string(zawartosc) : dekodujEncjeXml(zawartosc);
+}
+
+double liczbaZawartosci(std::string_view zawartosc) {
+    return zawartosc.find('&') == std::string_view::npos ? tekstNaLiczbe(zawartosc)
+                                                           : tekstNaLiczbe(dekodujEncjeXml(zawartosc));
+}
+
 
 std::string wielkimi(std::string t) {
     zamienNaWielkieLitery(t);
@@ -255,10 +265,10 @@ void przeliczStawkeObca(double& stawka, double brutto, double netto) {
 
 // el: pola STAWKA-i (elementyStawki), czytane w jednym przejściu po każdej.
 void dodajStawki(Dokument& d, std::string_view vat, bool wWalucie, ElementyWiersza& el) {
-    auto liczba = [&el](std::string_view nazwa) { return tekstNaLiczbe(dekodujEncjeXml(el.zawartosc(nazwa))); };
+    auto liczba = [&el](std::string_view nazwa) { return liczbaZawartosci(el.zawartosc(nazwa)); };
     for (std::string_view stawka : widokiZawartosciZnacznika("STAWKA", vat)) {
         el.przeczytaj(stawka);
-        const std::string kod = wielkimi(przyciete(dekodujEncjeXml(el.zawartosc("KOD_VAT"))));
+        const std::string kod = wielkimi(przyciete(tekstZawartosci(el.zawartosc("KOD_VAT"))));
         const KoszykStawki* koszyk = &koszyki::OBCA1;
         for (const KodStawki& k : kodyStawek) {
             if (kod == k.kod) {
@@ -367,8 +377,8 @@ void CzytnikWaproMagXml::wczytajKontrahentow() {
 void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e) {
     ElementyWiersza& el = elementyDokumentu;
     el.przeczytaj(e);
-    auto tekstPola = [&el](std::string_view nazwa) { return dekodujEncjeXml(el.zawartosc(nazwa)); };
-    auto liczbaPola = [&tekstPola](std::string_view nazwa) { return tekstNaLiczbe(tekstPola(nazwa)); };
+    auto tekstPola = [&el](std::string_view nazwa) { return tekstZawartosci(el.zawartosc(nazwa)); };
+    auto liczbaPola = [&el](std::string_view nazwa) { return liczbaZawartosci(el.zawartosc(nazwa)); };
     auto dataPola = [&tekstPola](std::string_view nazwa) { return numerDniaNaDate(tekstPola(nazwa)); };
     d.waluta = przyciete(wielkimi(tekstPola("SYM_WAL")));
     d.kursWaluty = liczbaPola("KURS_WALUTY");
@@ -417,8 +427,8 @@ void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e) {
 
     for (std::string_view r : widokiZawartosciZnacznika("ROZLICZENIE", el.zawartosc("ROZLICZENIA"))) {
         elementyRozliczenia.przeczytaj(r);
-        d.zaplaconaKwota += tekstNaLiczbe(dekodujEncjeXml(elementyRozliczenia.zawartosc("KWOTA")));
-        d.zaplaconaKwota_WWalucie += tekstNaLiczbe(dekodujEncjeXml(elementyRozliczenia.zawartosc("KWOTA_W")));
+        d.zaplaconaKwota += liczbaZawartosci(elementyRozliczenia.zawartosc("KWOTA"));
+        d.zaplaconaKwota_WWalucie += liczbaZawartosci(elementyRozliczenia.zawartosc("KWOTA_W"));
     }
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
     d.pozostaloDoZaplaty_WWalucie = d.sumaBrutto_WWalucie - d.zaplaconaKwota_WWalucie;
