@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <cstring>
 #include <vector>
 
 #include "data/stan_aplikacji.h"
@@ -10,6 +10,7 @@
 #include "model/tekst.h"
 #include "model/znaczniki.h"
 #include "model/zrzut_rejestru.h"
+#include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "model/koszyki_stawek.h"
@@ -54,13 +55,24 @@ bool znakNazwyEncji(char z) {
 
 // Kody JPK_V7 bywają rozdzielone ';' ("TP;GTU_01"), a czyszczenie usuwa ';' i skleiłoby je w "TPGTU_01".
 // W tym elemencie ';' staje się więc wcześniej odstępem; ';' kończący encję ("&amp;") zostaje dla czyszczenia.
-// Otwarcie szukane przeskokami po długości nazwy (jest w każdym dokumencie, a zwykłe find zatrzymuje się
-// na każdym '<' pliku).
+// Otwarcie szukane po 16 pozycji naraz: kandydat ma 'R' na miejscu 1 i 'J' na miejscu 27 wzorca (w pliku
+// prawie tylko w samym otwarciu, które jest w każdym dokumencie), resztę rozstrzyga porównanie całego wzorca.
 std::size_t znajdzOtwarcieKodowJpk(const std::string& t, std::size_t od) {
-    static const std::boyer_moore_horspool_searcher szukacz(OTWARCIE_KODOW_JPK.begin(), OTWARCIE_KODOW_JPK.end());
-    const auto znalezione = std::search(t.begin() + static_cast<std::ptrdiff_t>(std::min(od, t.size())), t.end(),
-                                        szukacz);
-    return znalezione == t.end() ? std::string::npos : static_cast<std::size_t>(znalezione - t.begin());
+    constexpr std::size_t DLUGOSC = OTWARCIE_KODOW_JPK.size();
+    static_assert(OTWARCIE_KODOW_JPK[1] == 'R' && OTWARCIE_KODOW_JPK[27] == 'J');
+    const char* const d = t.data();
+    const auto pasuje = [&](std::size_t p) { return std::memcmp(d + p, OTWARCIE_KODOW_JPK.data(), DLUGOSC) == 0; };
+    std::size_t p = od;
+    // Blok czyta bajty do p + 42, a kandydat z końca bloku porównuje się do p + 15 + DLUGOSC - 1.
+    for (; p + 15 + DLUGOSC <= t.size(); p += 16) {
+        for (unsigned maska = szukanie::maskaZnakow<'R'>(d + p + 1) & szukanie::maskaZnakow<'J'>(d + p + 27);
+             maska != 0; maska &= maska - 1) {
+            if (pasuje(p + szukanie::pierwszyBit(maska))) return p + szukanie::pierwszyBit(maska);
+        }
+    }
+    for (; p + DLUGOSC <= t.size(); ++p)
+        if (pasuje(p)) return p;
+    return std::string::npos;
 }
 
 void srednikiKodowJpkNaOdstepy(std::string& t) {

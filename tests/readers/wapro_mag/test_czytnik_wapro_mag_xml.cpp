@@ -160,6 +160,15 @@ TEST(CzytnikWaproMagXml, CzyszczenieTekstu) {
         CzytnikWaproMagXml::oczyscTekst(tekst);
         EXPECT_EQ(tekst, wynik) << wejscie;
     }
+    // Otwarcie kodów w każdym położeniu względem bloków szukania, za prawie takim samym znacznikiem (bez '>').
+    for (std::size_t przesuniecie = 0; przesuniecie < 48; ++przesuniecie) {
+        const std::string przed(przesuniecie, 'x');
+        const std::string element = "<RODZAJ_TRANSAKCJI_HANDLOWEJ>C;D</RODZAJ_TRANSAKCJI_HANDLOWEJ>";
+        std::string tekst = przed + "<RODZAJ_TRANSAKCJI_HANDLOWEJ A;B" + element;
+        CzytnikWaproMagXml::oczyscTekst(tekst);
+        const std::string wynik = "<RODZAJ_TRANSAKCJI_HANDLOWEJ>C D</RODZAJ_TRANSAKCJI_HANDLOWEJ>";
+        EXPECT_EQ(tekst, przed + "<RODZAJ_TRANSAKCJI_HANDLOWEJ AB" + wynik) << przesuniecie;
+    }
 }
 
 TEST(CzytnikWaproMagXml, RekordKontrahentaIAdres) {
