@@ -2,9 +2,9 @@
 // zrzut rejestru do "Odczytane dokumenty.csv".
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "model/dokument.h"
 #include "model/elementy_wiersza.h"
@@ -33,7 +33,7 @@ public:
 
 private:
     std::string tekstPliku;
-    std::map<std::string, std::string> kartotekaKontrahentow;
+    std::unordered_map<std::string, std::string> kartotekaKontrahentow;  // tylko wyszukiwanie po id
     ElementyWiersza elementyDokumentu;  // pola DOKUMENT-u w jednym przejściu po nim
     ElementyWiersza elementyStawki, elementyRozliczenia;  // tak samo pola STAWKA-i i ROZLICZENIA
 };
