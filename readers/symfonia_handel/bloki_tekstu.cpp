@@ -26,47 +26,39 @@ template <std::size_t N>
 std::array<std::vector<std::string_view>, N> blokiNazw(std::string_view tekst,
                                                        const std::array<std::string_view, N>& nazwy) {
     // Jedno przejście po klamrach całego tekstu dla wszystkich nazw: znacznik to '{' z nazwą tuż przed nią
-    // (bez osobnego przeszukiwania tekstu o nazwę); dla każdej nazwy klamry przed jej pierwszym znacznikiem
-    // nie liczą się. Głębokość liczona od tego znacznika; otwarty blok zamyka się tam, gdzie głębokość wraca
-    // poniżej jego klamry. Znaczniki wszystkich nazw leżą w jednej liście, a stos otwartych bloków nazwy
-    // biegnie po niej wstecz (bez osobnych list na nazwę: w bloku dokumentu to kilka przydziałów mniej);
-    // pamięć nie rośnie od obcych klamer.
+    // (bez osobnego przeszukiwania tekstu o nazwę). Blok zamyka pierwsza '}', przy której głębokość klamer
+    // wraca do głębokości jego '{'. Głębokość liczona od początku tekstu różni się od liczonej od pierwszego
+    // znacznika nazwy o stałą, więc porównania są te same. Blok otwarty później zamyka się wcześniej: otwarte
+    // bloki wszystkich nazw leżą na jednym stosie (biegnącym wstecz po liście znaczników), a zamykane są te
+    // z jego szczytu. Pamięć nie rośnie od obcych klamer.
     struct Znacznik {
         std::size_t poczatek;
         std::size_t zamkniecie;
         long long glebokosc;
-        std::size_t nizszyOtwarty;  // poprzedni na stosie otwartych tej nazwy (BRAK: dno)
+        std::size_t nizszyOtwarty;  // poprzedni na stosie otwartych (BRAK: dno)
         std::size_t nazwa;
     };
     std::vector<Znacznik> znaczniki;
-    std::array<long long, N> glebokosc{};
-    std::array<bool, N> poPierwszym{};
-    std::array<std::size_t, N> otwarty;  // szczyt stosu otwartych nazwy
-    otwarty.fill(BRAK);
+    std::size_t otwarty = BRAK;  // szczyt stosu
+    long long glebokosc = 0;
     const auto czyZnacznik = [&tekst](std::size_t klamra, std::string_view nazwa) {
         return klamra >= nazwa.size() && (nazwa.empty() || tekst[klamra - 1] == nazwa.back()) &&
                tekst.substr(klamra - nazwa.size(), nazwa.size()) == nazwa;
     };
     dlaKazdejKlamry(tekst, 0, [&](std::size_t klamra, bool otwarcie) {
+        if (!otwarcie) {
+            for (; otwarty != BRAK && znaczniki[otwarty].glebokosc == glebokosc;
+                 otwarty = znaczniki[otwarty].nizszyOtwarty)
+                znaczniki[otwarty].zamkniecie = klamra;
+            --glebokosc;
+            return;
+        }
+        ++glebokosc;
         for (std::size_t i = 0; i < N; ++i) {
-            if (otwarcie) {
-                const bool znacznik = czyZnacznik(klamra, nazwy[i]);
-                if (!poPierwszym[i] && !znacznik) continue;
-                poPierwszym[i] = true;
-                ++glebokosc[i];
-                if (znacznik) {
-                    if (znaczniki.empty()) znaczniki.reserve(16);
-                    znaczniki.push_back({klamra - nazwy[i].size(), BRAK, glebokosc[i], otwarty[i], i});
-                    otwarty[i] = znaczniki.size() - 1;
-                }
-            } else {
-                if (!poPierwszym[i]) continue;
-                if (otwarty[i] != BRAK && znaczniki[otwarty[i]].glebokosc == glebokosc[i]) {
-                    znaczniki[otwarty[i]].zamkniecie = klamra;
-                    otwarty[i] = znaczniki[otwarty[i]].nizszyOtwarty;
-                }
-                --glebokosc[i];
-            }
+            if (!czyZnacznik(klamra, nazwy[i])) continue;
+            if (znaczniki.empty()) znaczniki.reserve(16);
+            znaczniki.push_back({klamra - nazwy[i].size(), BRAK, glebokosc, otwarty, i});
+            otwarty = znaczniki.size() - 1;
         }
     });
 
