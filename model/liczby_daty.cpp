@@ -38,8 +38,9 @@ DataKalendarza dataZDniOdEpoki(std::int64_t dni) {
 
 constexpr std::int64_t NUMER_DNIA_1970 = 61730;
 
-std::string dwieCyfry(unsigned liczba) {
-    return {static_cast<char>('0' + liczba / 10 % 10), static_cast<char>('0' + liczba % 10)};
+void dwieCyfry(char* cel, unsigned liczba) {
+    cel[0] = static_cast<char>('0' + liczba / 10 % 10);
+    cel[1] = static_cast<char>('0' + liczba % 10);
 }
 
 }  // namespace
@@ -279,14 +280,26 @@ std::string dataNaNumerDnia(const std::string& data) {
     return std::to_string(dni + NUMER_DNIA_1970);
 }
 
-std::string numerDniaNaDate(const std::string& numerDnia) {
+std::string numerDniaNaDate(std::string_view numerDnia) {
     // Brak numeru (inna długość) daje pustą datę: wołający uzupełnia ją wtedy inną datą.
     if (numerDnia.size() != 5) return "";
-    const double numer = tekstNaLiczbe(numerDnia);
-    const auto dni = static_cast<std::int64_t>(std::floor(numer)) - NUMER_DNIA_1970;
-    const DataKalendarza data = dataZDniOdEpoki(dni);
-    return dwieCyfry(static_cast<unsigned>(data.rok / 100)) + dwieCyfry(static_cast<unsigned>(data.rok % 100)) +
-           dwieCyfry(data.miesiac) + dwieCyfry(data.dzien);
+    // Zwykły numer to pięć cyfr: czytany wprost; inny zapis (znak, kropka, litery) łagodnym odczytem liczby.
+    std::int64_t numer = 0;
+    for (const char z : numerDnia) {
+        if (!czyCyfra(z)) {
+            numer = static_cast<std::int64_t>(std::floor(tekstNaLiczbe(numerDnia)));
+            break;
+        }
+        numer = numer * 10 + (z - '0');
+    }
+    const DataKalendarza data = dataZDniOdEpoki(numer - NUMER_DNIA_1970);
+    // Osiem znaków mieści się w samym obiekcie tekstu: bez przydziału pamięci i tekstów pośrednich.
+    char znaki[8];
+    dwieCyfry(znaki, static_cast<unsigned>(data.rok / 100));
+    dwieCyfry(znaki + 2, static_cast<unsigned>(data.rok % 100));
+    dwieCyfry(znaki + 4, data.miesiac);
+    dwieCyfry(znaki + 6, data.dzien);
+    return std::string(znaki, sizeof znaki);
 }
 
 std::string normalizujDate(std::string_view data) {

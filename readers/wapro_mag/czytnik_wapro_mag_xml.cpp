@@ -391,7 +391,11 @@ void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e) {
     el.przeczytaj(e);
     auto tekstPola = [&el](std::string_view nazwa) { return tekstZawartosci(el.zawartosc(nazwa)); };
     auto liczbaPola = [&el](std::string_view nazwa) { return liczbaZawartosci(el.zawartosc(nazwa)); };
-    auto dataPola = [&tekstPola](std::string_view nazwa) { return numerDniaNaDate(tekstPola(nazwa)); };
+    // Numer dnia bez '&' czytany wprost z pliku, bez kopii.
+    auto dataPola = [&el](std::string_view nazwa) {
+        const std::string_view z = el.zawartosc(nazwa);
+        return z.find('&') == std::string_view::npos ? numerDniaNaDate(z) : numerDniaNaDate(dekodujEncjeXml(z));
+    };
     d.waluta = przyciete(wielkimi(tekstPola("SYM_WAL")));
     d.kursWaluty = liczbaPola("KURS_WALUTY");
     const bool wWalucie = !d.waluta.empty() && d.waluta != "PLN" && d.kursWaluty != 1.0;
