@@ -144,8 +144,9 @@ int tekstNaLiczbeCalkowita(std::string_view tekst) {
 namespace {
 
 // Krótki zapis "cyfry[.cyfry]" na początku (do 15 cyfr): mantysa i potęga dziesięciu są w double dokładnie,
-// więc jedno dzielenie daje ten sam, poprawnie zaokrąglony wynik co from_chars. Inny zapis: false.
-bool krotkaLiczba(const char* p, const char* koniec, double& wartosc) {
+// więc jedno dzielenie daje ten sam, poprawnie zaokrąglony wynik co from_chars. Inny zapis: false. W zatrzymanie
+// (gdy podane) miejsce za zapisem.
+bool krotkaLiczba(const char* p, const char* koniec, double& wartosc, const char** zatrzymanie = nullptr) {
     static constexpr double potegi[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     constexpr int NAJWIECEJ_CYFR = 15;
@@ -160,12 +161,27 @@ bool krotkaLiczba(const char* p, const char* koniec, double& wartosc) {
     }
     if (cyfry > NAJWIECEJ_CYFR) return false;
     wartosc = static_cast<double>(mantysa) / potegi[poKropce];
+    if (zatrzymanie) *zatrzymanie = p;
+    return true;
+}
+
+// Cały tekst to "[znak]cyfry[.cyfry]": filtr niczego by w nim nie zmienił, więc wynik krótkiego zapisu jest
+// wynikiem całego odczytu; czytany wprost, bez kopii. Inny tekst: false.
+bool zwyklaLiczba(std::string_view tekst, double& wartosc) {
+    const char* p = tekst.data();
+    const char* const koniec = p + tekst.size();
+    const bool ujemna = p != koniec && *p == '-';
+    if (p != koniec && (*p == '+' || *p == '-')) ++p;
+    const char* zatrzymanie = nullptr;
+    if (!krotkaLiczba(p, koniec, wartosc, &zatrzymanie) || zatrzymanie != koniec) return false;
+    if (ujemna) wartosc = -wartosc;
     return true;
 }
 
 }  // namespace
 
 double tekstNaLiczbe(std::string_view tekst) {
+    if (double wartosc; zwyklaLiczba(tekst, wartosc)) return wartosc;
     // Zwykła kwota mieści się w buforze na stosie; dłuższy tekst dostaje bufor na stercie.
     constexpr std::size_t ROZMIAR_BUFORA = 64;
     char naStosie[ROZMIAR_BUFORA];
