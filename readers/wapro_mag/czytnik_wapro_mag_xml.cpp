@@ -13,6 +13,7 @@
 #include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/forma_prawna.h"
+#include "model/koniec_znacznika.h"
 #include "model/koszyki_stawek.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
@@ -53,26 +54,40 @@ bool znakNazwyEncji(char z) {
     return (z >= 'a' && z <= 'z') || (z >= 'A' && z <= 'Z') || (z >= '0' && z <= '9') || z == '#';
 }
 
-// Kody JPK_V7 bywają rozdzielone ';' ("TP;GTU_01"), a czyszczenie usuwa ';' i skleiłoby je w "TPGTU_01".
-// W tym elemencie ';' staje się więc wcześniej odstępem; ';' kończący encję ("&amp;") zostaje dla czyszczenia.
-// Otwarcie szukane po 16 pozycji naraz: kandydat ma 'R' na miejscu 1 i 'J' na miejscu 27 wzorca (w pliku
-// prawie tylko w samym otwarciu, które jest w każdym dokumencie), resztę rozstrzyga porównanie całego wzorca.
-std::size_t znajdzOtwarcieKodowJpk(const std::string& t, std::size_t od) {
-    constexpr std::size_t DLUGOSC = OTWARCIE_KODOW_JPK.size();
-    static_assert(OTWARCIE_KODOW_JPK[1] == 'R' && OTWARCIE_KODOW_JPK[27] == 'J');
+// Pierwsze wystąpienie wzorca od pozycji od, szukane po 16 pozycji naraz: kandydat ma bajty wzorca z miejsc a i b
+// (w pliku razem rzadkie), resztę rozstrzyga porównanie całego wzorca. a i b leżą we wzorcu.
+std::size_t znajdzWzorzec(std::string_view t, std::size_t od, std::string_view wzorzec, std::size_t a, std::size_t b) {
+    const std::size_t dlugosc = wzorzec.size();
     const char* const d = t.data();
-    const auto pasuje = [&](std::size_t p) { return std::memcmp(d + p, OTWARCIE_KODOW_JPK.data(), DLUGOSC) == 0; };
+    // Porównanie w miejscu, nie memcmp: wywołanie funkcji zabrałoby pętli rejestry z wzorcami bloków.
+    const auto pasuje = [&](std::size_t p) {
+        std::size_t k = 0;
+        while (k < dlugosc && d[p + k] == wzorzec[k]) ++k;
+        return k == dlugosc;
+    };
+    const __m128i znakA = _mm_set1_epi8(wzorzec[a]), znakB = _mm_set1_epi8(wzorzec[b]);
     std::size_t p = od;
-    // Blok czyta bajty do p + 42, a kandydat z końca bloku porównuje się do p + 15 + DLUGOSC - 1.
-    for (; p + 15 + DLUGOSC <= t.size(); p += 16) {
-        for (unsigned maska = szukanie::maskaZnakow<'R'>(d + p + 1) & szukanie::maskaZnakow<'J'>(d + p + 27);
+    // Blok czyta bajty do p + 15 + max(a, b), a kandydat z końca bloku porównuje się do p + 15 + dlugosc - 1.
+    for (; p + 15 + dlugosc <= t.size(); p += 16) {
+        const __m128i blokA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + p + a));
+        const __m128i blokB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + p + b));
+        for (auto maska = static_cast<unsigned>(
+                 _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(blokA, znakA), _mm_cmpeq_epi8(blokB, znakB))));
              maska != 0; maska &= maska - 1) {
             if (pasuje(p + szukanie::pierwszyBit(maska))) return p + szukanie::pierwszyBit(maska);
         }
     }
-    for (; p + DLUGOSC <= t.size(); ++p)
+    for (; p + dlugosc <= t.size(); ++p)
         if (pasuje(p)) return p;
-    return std::string::npos;
+    return std::string_view::npos;
+}
+
+// Kody JPK_V7 bywają rozdzielone ';' ("TP;GTU_01"), a czyszczenie usuwa ';' i skleiłoby je w "TPGTU_01".
+// W tym elemencie ';' staje się więc wcześniej odstępem; ';' kończący encję ("&amp;") zostaje dla czyszczenia.
+// Otwarcie ma 'R' na miejscu 1 i 'J' na miejscu 27 (w pliku razem prawie tylko w samym otwarciu).
+std::size_t znajdzOtwarcieKodowJpk(const std::string& t, std::size_t od) {
+    static_assert(OTWARCIE_KODOW_JPK[1] == 'R' && OTWARCIE_KODOW_JPK[27] == 'J');
+    return znajdzWzorzec(t, od, OTWARCIE_KODOW_JPK, 1, 27);
 }
 
 void srednikiKodowJpkNaOdstepy(std::string& t) {
@@ -471,11 +486,57 @@ void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e) {
     }
 }
 
+std::vector<std::string_view> CzytnikWaproMagXml::widokiDokumentow(std::string_view t) {
+    constexpr std::size_t BRAK = std::string_view::npos;
+    constexpr std::string_view DOKUMENT = "DOKUMENT";  // "DOKUMENTY" to ta nazwa z 'Y'
+    const auto ogolnie = [t] {
+        return widokiZawartosciZnacznika("DOKUMENT", widokZawartosciZnacznika("DOKUMENTY", t));
+    };
+    std::vector<std::string_view> wyniki;
+    std::size_t tresciDokumentow = BRAK;  // za "<DOKUMENTY>"
+    std::size_t trescDokumentu = BRAK;    // za otwartym "<DOKUMENT>"
+    // 'D' i 'T' z końców nazwy: "<DATA_" i tekst nie zatrzymują szukania.
+    for (std::size_t i = znajdzWzorzec(t, 0, DOKUMENT, 0, 7); i != BRAK;
+         i = znajdzWzorzec(t, i + 1, DOKUMENT, 0, 7)) {
+        // Znacznik to "<nazwa" albo "</nazwa"; "_DOKUMENT" (NAGLOWEK_DOKUMENTU), tekst i "/nazwa" bez '<'
+        // pomija także szukanie ogólne.
+        const bool zamkniecie = i >= 2 && t[i - 1] == '/' && t[i - 2] == '<';
+        if (!zamkniecie && (i < 1 || t[i - 1] != '<')) continue;
+        std::size_t za = i + DOKUMENT.size();
+        const bool wszystkie = za < t.size() && t[za] == 'Y';
+        if (wszystkie) ++za;
+        const char nastepny = za < t.size() ? t[za] : '\0';
+        if (nastepny != '>') {
+            if (bialyZnakXml(nastepny)) return ogolnie();  // atrybuty albo odstęp przed '>'
+            continue;  // dłuższa nazwa, "<DOKUMENT/>": nie liczy ich też szukanie ogólne
+        }
+        if (wszystkie) {
+            // Jedno DOKUMENTY bez zagnieżdżeń, zamknięte po zamknięciu każdego DOKUMENT-u.
+            if (!zamkniecie) {
+                if (tresciDokumentow != BRAK) return ogolnie();
+                tresciDokumentow = za + 1;
+                continue;
+            }
+            if (tresciDokumentow == BRAK || trescDokumentu != BRAK) return ogolnie();
+            return wyniki;
+        }
+        if (tresciDokumentow == BRAK) continue;  // DOKUMENT przed DOKUMENTY się nie liczy
+        if (!zamkniecie) {
+            if (trescDokumentu != BRAK) return ogolnie();  // zagnieżdżony
+            trescDokumentu = za + 1;
+        } else {
+            if (trescDokumentu == BRAK) return ogolnie();  // zamknięcie bez otwarcia
+            wyniki.push_back(t.substr(trescDokumentu, i - 2 - trescDokumentu));
+            trescDokumentu = BRAK;
+        }
+    }
+    return ogolnie();  // DOKUMENTY bez zamknięcia
+}
+
 int CzytnikWaproMagXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     wczytajKontrahentow();
-    const std::vector<std::string_view> dokumenty =
-        widokiZawartosciZnacznika("DOKUMENT", widokZawartosciZnacznika("DOKUMENTY", tekstPliku));
+    const std::vector<std::string_view> dokumenty = widokiDokumentow(tekstPliku);
     wczytaneDokumenty->reserve(wczytaneDokumenty->size() + dokumenty.size());
     for (std::string_view element : dokumenty) {
         wczytaneDokumenty->emplace_back();
