@@ -146,7 +146,8 @@ namespace {
 // Krótki zapis "cyfry[.cyfry]" na początku (do 15 cyfr): mantysa i potęga dziesięciu są w double dokładnie,
 // więc jedno dzielenie daje ten sam, poprawnie zaokrąglony wynik co from_chars. Inny zapis: false. W zatrzymanie
 // (gdy podane) miejsce za zapisem.
-bool krotkaLiczba(const char* p, const char* koniec, double& wartosc, const char** zatrzymanie = nullptr) {
+[[gnu::always_inline]] inline bool krotkaLiczba(const char* p, const char* koniec, double& wartosc,
+                                               const char** zatrzymanie = nullptr) {
     static constexpr double potegi[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     constexpr int NAJWIECEJ_CYFR = 15;
@@ -165,9 +166,14 @@ bool krotkaLiczba(const char* p, const char* koniec, double& wartosc, const char
     return true;
 }
 
-// Cały tekst to "[znak]cyfry[.cyfry]": filtr niczego by w nim nie zmienił, więc wynik krótkiego zapisu jest
+// Cały tekst to "[znak]cyfry[.cyfry]" albo pusty: filtr niczego by w nim nie zmienił, więc wynik krótkiego zapisu jest
 // wynikiem całego odczytu; czytany wprost, bez kopii. Inny tekst: false.
 bool zwyklaLiczba(std::string_view tekst, double& wartosc) {
+    // Pusty tekst (częste puste pole) to 0 jak tekst bez cyfr.
+    if (tekst.empty()) {
+        wartosc = 0.0;
+        return true;
+    }
     const char* p = tekst.data();
     const char* const koniec = p + tekst.size();
     const bool ujemna = p != koniec && *p == '-';
