@@ -1,8 +1,10 @@
 #include "model/zrzut_rejestru.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -107,11 +109,12 @@ char* zapiszTekst(char* cel, const std::string& t) {
 
 char* zapiszLiczbe(char* cel, double liczba) {
     // Większość kwot zrzutu to zera i liczby całkowite: ich zapis bez ogólnego zaokrąglania, ten sam.
-    if (liczba == 0.0 && !std::signbit(liczba)) {
-        std::memcpy(cel, "0.00000", 7);
+    // Zero dodatnie to same bity zerowe: jedno porównanie słowa.
+    if (std::bit_cast<std::uint64_t>(liczba) == 0) {
+        std::memcpy(cel, "0.00000;", 8);  // ';' i tak stawia wołający w tym samym miejscu
         return cel + 7;
     }
-    // -0.0 idzie drogą ogólną ("-0.00000").
+    // -0.0 idzie dalej (tu "0.00000" byłoby bez znaku).
     if (liczba != 0.0 && liczba > -1e15 && liczba < 1e15 &&
         liczba == static_cast<double>(static_cast<long long>(liczba))) {
         cel = std::to_chars(cel, cel + 24, static_cast<long long>(liczba)).ptr;
@@ -126,7 +129,8 @@ char* zapiszLiczbe(char* cel, double liczba) {
         const double odstep = iloczyn - static_cast<double>(calkowita);
         if (odstep < 0.49 && odstep > -0.49) {
             const auto m = static_cast<unsigned long long>(calkowita < 0 ? -calkowita : calkowita);
-            if (liczba < 0) *cel++ = '-';  // także gdy zaokrąglenie daje zero ("-0.00000")
+            // Znak z bitu znaku jak w to_chars: także przy zaokrągleniu do zera i przy -0.0 ("-0.00000").
+            if (std::signbit(liczba)) *cel++ = '-';
             cel = std::to_chars(cel, cel + 24, m / 100000).ptr;
             *cel++ = '.';
             unsigned ulamek = static_cast<unsigned>(m % 100000);

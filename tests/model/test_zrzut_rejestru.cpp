@@ -136,6 +136,8 @@ TEST(ZrzutRejestru, KwotyZPiecioMiejscami) {
         {123456789012.345, "123456789012.34500"},
         {1e-300, "0.00000"},
         {-7.000001, "-7.00000"},
+        {-0.0, "-0.00000"},  // zero ze znakiem minus
+        {0.0, "0.00000"},
     };
     for (const auto& p : przypadki) {
         ListaDokumentow lista(1);
