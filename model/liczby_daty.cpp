@@ -38,8 +38,9 @@ DataKalendarza dataZDniOdEpoki(std::int64_t dni) {
 
 constexpr std::int64_t NUMER_DNIA_1970 = 61730;
 
-std::string dwieCyfry(unsigned liczba) {
-    return {static_cast<char>('0' + liczba / 10 % 10), static_cast<char>('0' + liczba % 10)};
+void dwieCyfry(char* cel, unsigned liczba) {
+    cel[0] = static_cast<char>('0' + liczba / 10 % 10);
+    cel[1] = static_cast<char>('0' + liczba % 10);
 }
 
 }  // namespace
@@ -143,8 +144,10 @@ int tekstNaLiczbeCalkowita(std::string_view tekst) {
 namespace {
 
 // Krótki zapis "cyfry[.cyfry]" na początku (do 15 cyfr): mantysa i potęga dziesięciu są w double dokładnie,
-// więc jedno dzielenie daje ten sam, poprawnie zaokrąglony wynik co from_chars. Inny zapis: false.
-bool krotkaLiczba(const char* p, const char* koniec, double& wartosc) {
+// więc jedno dzielenie daje ten sam, poprawnie zaokrąglony wynik co from_chars. Inny zapis: false. W zatrzymanie
+// (gdy podane) miejsce za zapisem.
+[[gnu::always_inline]] inline bool krotkaLiczba(const char* p, const char* koniec, double& wartosc,
+                                               const char** zatrzymanie = nullptr) {
     static constexpr double potegi[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     constexpr int NAJWIECEJ_CYFR = 15;
@@ -159,12 +162,32 @@ bool krotkaLiczba(const char* p, const char* koniec, double& wartosc) {
     }
     if (cyfry > NAJWIECEJ_CYFR) return false;
     wartosc = static_cast<double>(mantysa) / potegi[poKropce];
+    if (zatrzymanie) *zatrzymanie = p;
+    return true;
+}
+
+// Cały tekst to "[znak]cyfry[.cyfry]" albo pusty: filtr niczego by w nim nie zmienił, więc wynik krótkiego zapisu jest
+// wynikiem całego odczytu; czytany wprost, bez kopii. Inny tekst: false.
+bool zwyklaLiczba(std::string_view tekst, double& wartosc) {
+    // Pusty tekst (częste puste pole) to 0 jak tekst bez cyfr.
+    if (tekst.empty()) {
+        wartosc = 0.0;
+        return true;
+    }
+    const char* p = tekst.data();
+    const char* const koniec = p + tekst.size();
+    const bool ujemna = p != koniec && *p == '-';
+    if (p != koniec && (*p == '+' || *p == '-')) ++p;
+    const char* zatrzymanie = nullptr;
+    if (!krotkaLiczba(p, koniec, wartosc, &zatrzymanie) || zatrzymanie != koniec) return false;
+    if (ujemna) wartosc = -wartosc;
     return true;
 }
 
 }  // namespace
 
 double tekstNaLiczbe(std::string_view tekst) {
+    if (double wartosc; zwyklaLiczba(tekst, wartosc)) return wartosc;
     // Zwykła kwota mieści się w buforze na stosie; dłuższy tekst dostaje bufor na stercie.
     constexpr std::size_t ROZMIAR_BUFORA = 64;
     char naStosie[ROZMIAR_BUFORA];
@@ -279,14 +302,26 @@ std::string dataNaNumerDnia(const std::string& data) {
     return std::to_string(dni + NUMER_DNIA_1970);
 }
 
-std::string numerDniaNaDate(const std::string& numerDnia) {
+std::string numerDniaNaDate(std::string_view numerDnia) {
     // Brak numeru (inna długość) daje pustą datę: wołający uzupełnia ją wtedy inną datą.
     if (numerDnia.size() != 5) return "";
-    const double numer = tekstNaLiczbe(numerDnia);
-    const auto dni = static_cast<std::int64_t>(std::floor(numer)) - NUMER_DNIA_1970;
-    const DataKalendarza data = dataZDniOdEpoki(dni);
-    return dwieCyfry(static_cast<unsigned>(data.rok / 100)) + dwieCyfry(static_cast<unsigned>(data.rok % 100)) +
-           dwieCyfry(data.miesiac) + dwieCyfry(data.dzien);
+    // Zwykły numer to pięć cyfr: czytany wprost; inny zapis (znak, kropka, litery) łagodnym odczytem liczby.
+    std::int64_t numer = 0;
+    for (const char z : numerDnia) {
+        if (!czyCyfra(z)) {
+            numer = static_cast<std::int64_t>(std::floor(tekstNaLiczbe(numerDnia)));
+            break;
+        }
+        numer = numer * 10 + (z - '0');
+    }
+    const DataKalendarza data = dataZDniOdEpoki(numer - NUMER_DNIA_1970);
+    // Osiem znaków mieści się w samym obiekcie tekstu: bez przydziału pamięci i tekstów pośrednich.
+    char znaki[8];
+    dwieCyfry(znaki, static_cast<unsigned>(data.rok / 100));
+    dwieCyfry(znaki + 2, static_cast<unsigned>(data.rok % 100));
+    dwieCyfry(znaki + 4, data.miesiac);
+    dwieCyfry(znaki + 6, data.dzien);
+    return std::string(znaki, sizeof znaki);
 }
 
 std::string normalizujDate(std::string_view data) {

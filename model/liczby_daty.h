@@ -80,7 +80,7 @@ std::string dataZUkosnikami(const std::string& data);  // DD/MM/RRRR
 // Numer dnia daty RRRRMMDD (miesiąc i dzień spoza zakresu przenoszone jak w kalendarzu); "" dla krótszej.
 std::string dataNaNumerDnia(const std::string& data);
 // Data RRRRMMDD dnia o numerze zapisanym pięcioma znakami; tekst innej długości daje "".
-std::string numerDniaNaDate(const std::string& numerDnia);
+std::string numerDniaNaDate(std::string_view numerDnia);
 
 // DD.MM.RRRR, DD-MM-RRRR, RRRR-MM-DD, RRRR.MM.DD na RRRRMMDD; inne teksty bez zmian.
 std::string normalizujDate(std::string_view data);

@@ -1,13 +1,16 @@
 #include "model/zrzut_rejestru.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "model/dokument.h"
 #include "platform/pliki.h"
+#include "platform/szukanie_bajtow.h"
 
 namespace {
 
@@ -56,8 +59,8 @@ std::vector<Kolumna> zbudujKolumny() {
     return kolumny;
 }
 
-// Bufor wierszy zrzutu pisany wprost pod wskaźnik: przed każdym polem miejsce na jego najdłuższy zapis,
-// bez sprawdzania pojemności przy każdym bajcie. Tekst ma rozmiar bufora, zapisane są pierwsze n bajtów.
+// Bufor wierszy zrzutu pisany wprost pod wskaźnik: przed wierszem miejsce na jego najdłuższy zapis, bez
+// sprawdzania pojemności przy każdym polu. Tekst ma rozmiar bufora, zapisane są pierwsze n bajtów.
 class Zrzut {
 public:
     explicit Zrzut(std::size_t poczatkowy) : tekst(poczatkowy, '\0') {}
@@ -73,41 +76,50 @@ public:
         std::memcpy(miejsce(ile), z, ile);
         n += ile;
     }
-    void dopiszLiczbe(double liczba);
-    // Tekst bez zmian, tylko CR i LF jako odstęp: pole nie może zacząć nowego wiersza.
-    void dopiszTekst(const std::string& t) {
-        char* const cel = miejsce(t.size());
-        std::memcpy(cel, t.data(), t.size());
-        for (std::size_t i = 0; i < t.size(); ++i)
-            if (cel[i] == '\r' || cel[i] == '\n') cel[i] = ' ';
-        n += t.size();
-    }
-    void dopiszZnak(char z) { *miejsce(1) = z, ++n; }
-
-private:
     // Wskaźnik na co najmniej ile wolnych bajtów za zapisanymi.
     char* miejsce(std::size_t ile) {
         if (tekst.size() - n < ile) tekst.resize(std::max(2 * tekst.size(), n + ile));
         return tekst.data() + n;
     }
+    // Koniec zapisu wskaźnikiem z miejsce().
+    void zapisanoDo(const char* koniec) { n = static_cast<std::size_t>(koniec - tekst.data()); }
+
+private:
     std::string tekst;
     std::size_t n = 0;
 };
 
-void Zrzut::dopiszLiczbe(double liczba) {
-    // Większość kwot zrzutu to zera i liczby całkowite: ich zapis bez ogólnego zaokrąglania, ten sam.
-    if (liczba == 0.0 && !std::signbit(liczba)) {
-        dopisz("0.00000", 7);
-        return;
+// Najdłuższy zapis liczby (droga ogólna: 309 cyfr największego double, kropka, 5 miejsc, znak).
+constexpr std::size_t NAJDLUZSZA_LICZBA = 400;
+// Zapas za tekstem: blok 16 bajtów sprawdzający jego koniec czyta za nim (w buforze).
+constexpr std::size_t ZAPAS_BLOKU = 16;
+
+// Tekst bez zmian, tylko CR i LF jako odstęp: pole nie może zacząć nowego wiersza. Szukane blokami po 16
+// bajtów w już skopiowanym tekście; bajty bufora za tekstem odcina maska.
+char* zapiszTekst(char* cel, const std::string& t) {
+    const std::size_t ile = t.size();
+    std::memcpy(cel, t.data(), ile);
+    for (std::size_t i = 0; i < ile; i += 16) {
+        unsigned maska = szukanie::maskaZnakow<'\r', '\n'>(cel + i);
+        if (ile - i < 16) maska &= (1u << (ile - i)) - 1;
+        for (; maska != 0; maska &= maska - 1) cel[i + szukanie::pierwszyBit(maska)] = ' ';
     }
-    // -0.0 idzie drogą ogólną ("-0.00000").
+    return cel + ile;
+}
+
+char* zapiszLiczbe(char* cel, double liczba) {
+    // Większość kwot zrzutu to zera i liczby całkowite: ich zapis bez ogólnego zaokrąglania, ten sam.
+    // Zero dodatnie to same bity zerowe: jedno porównanie słowa.
+    if (std::bit_cast<std::uint64_t>(liczba) == 0) {
+        std::memcpy(cel, "0.00000;", 8);  // ';' i tak stawia wołający w tym samym miejscu
+        return cel + 7;
+    }
+    // -0.0 idzie dalej (tu "0.00000" byłoby bez znaku).
     if (liczba != 0.0 && liczba > -1e15 && liczba < 1e15 &&
         liczba == static_cast<double>(static_cast<long long>(liczba))) {
-        char* const cel = miejsce(32);
-        const auto r = std::to_chars(cel, cel + 24, static_cast<long long>(liczba));
-        std::memcpy(r.ptr, ".00000", 6);
-        n += static_cast<std::size_t>(r.ptr - cel) + 6;
-        return;
+        cel = std::to_chars(cel, cel + 24, static_cast<long long>(liczba)).ptr;
+        std::memcpy(cel, ".00000", 6);
+        return cel + 6;
     }
     // Kwota z groszami: liczba stutysięcznych, gdy iloczyn leży wyraźnie przy całkowitej (błąd mnożenia
     // przy |liczba| < 1e9 to najwyżej 1/64), więc zaokrąglenie ogólne dałoby to samo; reszta drogą ogólną.
@@ -116,47 +128,62 @@ void Zrzut::dopiszLiczbe(double liczba) {
         const long long calkowita = std::llround(iloczyn);
         const double odstep = iloczyn - static_cast<double>(calkowita);
         if (odstep < 0.49 && odstep > -0.49) {
-            char zapis[32];
-            char* k = zapis + sizeof zapis;
-            unsigned long long m = static_cast<unsigned long long>(calkowita < 0 ? -calkowita : calkowita);
-            for (int i = 0; i < 5; ++i, m /= 10) *--k = static_cast<char>('0' + m % 10);
-            *--k = '.';
-            do {
-                *--k = static_cast<char>('0' + m % 10);
-                m /= 10;
-            } while (m != 0);
-            if (liczba < 0) *--k = '-';  // także gdy zaokrąglenie daje zero ("-0.00000")
-            dopisz(k, static_cast<std::size_t>(zapis + sizeof zapis - k));
-            return;
+            const auto m = static_cast<unsigned long long>(calkowita < 0 ? -calkowita : calkowita);
+            // Znak z bitu znaku jak w to_chars: także przy zaokrągleniu do zera i przy -0.0 ("-0.00000").
+            if (std::signbit(liczba)) *cel++ = '-';
+            cel = std::to_chars(cel, cel + 24, m / 100000).ptr;
+            *cel++ = '.';
+            unsigned ulamek = static_cast<unsigned>(m % 100000);
+            for (int i = 4; i >= 0; --i, ulamek /= 10) cel[i] = static_cast<char>('0' + ulamek % 10);
+            return cel + 5;
         }
     }
-    char* const cel = miejsce(400);
-    const auto r = std::to_chars(cel, cel + 400, liczba, std::chars_format::fixed, 5);
-    if (r.ec == std::errc()) n += static_cast<std::size_t>(r.ptr - cel);
+    const auto r = std::to_chars(cel, cel + NAJDLUZSZA_LICZBA, liczba, std::chars_format::fixed, 5);
+    return r.ec == std::errc() ? r.ptr : cel;
 }
 
-const std::vector<Kolumna>& kolumny() {
-    static const std::vector<Kolumna> k = zbudujKolumny();
-    return k;
+// Kolumny i osobno pola tekstowe (ich długość wyznacza miejsce na wiersz), zbudowane raz.
+struct Uklad {
+    std::vector<Kolumna> kolumny;
+    std::vector<std::string Dokument::*> teksty;
+};
+
+const Uklad& uklad() {
+    static const Uklad u = [] {
+        Uklad wynik{zbudujKolumny(), {}};
+        for (const Kolumna& k : wynik.kolumny)
+            if (k.tekst) wynik.teksty.push_back(k.tekst);
+        return wynik;
+    }();
+    return u;
 }
+
+const std::vector<Kolumna>& kolumny() { return uklad().kolumny; }
 
 void dopiszNaglowek(Zrzut& wynik) {
     for (const Kolumna& k : kolumny()) {
         wynik.dopisz(k.naglowek, std::strlen(k.naglowek));
-        wynik.dopiszZnak(';');
+        wynik.dopisz(";", 1);
     }
     wynik.dopisz("\r\n", 2);
 }
 
 void dopiszWiersz(Zrzut& wynik, const Dokument& d) {
-    for (const Kolumna& k : kolumny()) {
-        if (k.tekst)
-            wynik.dopiszTekst(d.*k.tekst);
-        else if (k.liczba)
-            wynik.dopiszLiczbe(d.*k.liczba);
-        wynik.dopiszZnak(';');
+    const Uklad& u = uklad();
+    // Każda kolumna z ';' jak liczba w najdłuższym zapisie, do tego teksty z zapasem bloku i CR LF.
+    std::size_t najwiecej = u.kolumny.size() * (NAJDLUZSZA_LICZBA + 1) + 2;
+    for (std::string Dokument::*t : u.teksty) najwiecej += (d.*t).size() + ZAPAS_BLOKU;
+    char* w = wynik.miejsce(najwiecej);
+    for (const Kolumna& kolumna : u.kolumny) {
+        if (kolumna.tekst)
+            w = zapiszTekst(w, d.*kolumna.tekst);
+        else if (kolumna.liczba)
+            w = zapiszLiczbe(w, d.*kolumna.liczba);
+        *w++ = ';';
     }
-    wynik.dopisz("\r\n", 2);
+    *w++ = '\r';
+    *w++ = '\n';
+    wynik.zapisanoDo(w);
 }
 
 }  // namespace
@@ -175,7 +202,7 @@ std::size_t zapiszOdczytaneDokumenty() {
     constexpr std::size_t KAWALEK = 256 * 1024;
     pliki::PlikZapisu plik;
     if (plik.otworz(NAZWA_PLIKU_ODCZYTANYCH)) {
-        Zrzut bufor(KAWALEK + 8192);
+        Zrzut bufor(KAWALEK + 64 * 1024);  // zapas na najdłuższy zwykły wiersz
         dopiszNaglowek(bufor);
         bool dobrze = true;
         if (wczytaneDokumenty) {

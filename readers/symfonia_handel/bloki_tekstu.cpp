@@ -26,62 +26,57 @@ template <std::size_t N>
 std::array<std::vector<std::string_view>, N> blokiNazw(std::string_view tekst,
                                                        const std::array<std::string_view, N>& nazwy) {
     // Jedno przejście po klamrach całego tekstu dla wszystkich nazw: znacznik to '{' z nazwą tuż przed nią
-    // (bez osobnego przeszukiwania tekstu o nazwę); dla każdej nazwy klamry przed jej pierwszym znacznikiem
-    // nie liczą się. Głębokość liczona od tego znacznika; otwarty blok zamyka się tam, gdzie głębokość wraca
-    // poniżej jego klamry. Stos trzyma tylko bloki z listy, więc pamięć nie rośnie od obcych klamer.
-    struct Otwarty {
-        std::size_t indeks;
+    // (bez osobnego przeszukiwania tekstu o nazwę). Blok zamyka pierwsza '}', przy której głębokość klamer
+    // wraca do głębokości jego '{'. Głębokość liczona od początku tekstu różni się od liczonej od pierwszego
+    // znacznika nazwy o stałą, więc porównania są te same. Blok otwarty później zamyka się wcześniej: otwarte
+    // bloki wszystkich nazw leżą na jednym stosie (biegnącym wstecz po liście znaczników), a zamykane są te
+    // z jego szczytu. Pamięć nie rośnie od obcych klamer.
+    struct Znacznik {
+        std::size_t poczatek;
+        std::size_t zamkniecie;
         long long glebokosc;
+        std::size_t nizszyOtwarty;  // poprzedni na stosie otwartych (BRAK: dno)
+        std::size_t nazwa;
     };
-    struct StanNazwy {
-        std::string_view nazwa;
-        std::vector<std::size_t> poczatki;
-        std::vector<std::size_t> zamkniecia;
-        std::vector<Otwarty> otwarte;
-        long long glebokosc = 0;
-    };
-    std::array<StanNazwy, N> stany;
-    for (std::size_t i = 0; i < N; ++i) stany[i].nazwa = nazwy[i];
+    std::vector<Znacznik> znaczniki;
+    std::size_t otwarty = BRAK;  // szczyt stosu
+    long long glebokosc = 0;
     const auto czyZnacznik = [&tekst](std::size_t klamra, std::string_view nazwa) {
         return klamra >= nazwa.size() && (nazwa.empty() || tekst[klamra - 1] == nazwa.back()) &&
                tekst.substr(klamra - nazwa.size(), nazwa.size()) == nazwa;
     };
     dlaKazdejKlamry(tekst, 0, [&](std::size_t klamra, bool otwarcie) {
-        for (StanNazwy& s : stany) {
-            if (otwarcie) {
-                const bool znacznik = czyZnacznik(klamra, s.nazwa);
-                if (s.poczatki.empty() && !znacznik) continue;
-                ++s.glebokosc;
-                if (znacznik) {
-                    s.otwarte.push_back({s.poczatki.size(), s.glebokosc});
-                    s.poczatki.push_back(klamra - s.nazwa.size());
-                    s.zamkniecia.push_back(BRAK);
-                }
-            } else {
-                if (s.poczatki.empty()) continue;
-                if (!s.otwarte.empty() && s.otwarte.back().glebokosc == s.glebokosc) {
-                    s.zamkniecia[s.otwarte.back().indeks] = klamra;
-                    s.otwarte.pop_back();
-                }
-                --s.glebokosc;
-            }
+        if (!otwarcie) {
+            for (; otwarty != BRAK && znaczniki[otwarty].glebokosc == glebokosc;
+                 otwarty = znaczniki[otwarty].nizszyOtwarty)
+                znaczniki[otwarty].zamkniecie = klamra;
+            --glebokosc;
+            return;
+        }
+        ++glebokosc;
+        for (std::size_t i = 0; i < N; ++i) {
+            if (!czyZnacznik(klamra, nazwy[i])) continue;
+            if (znaczniki.empty()) znaczniki.reserve(16);
+            znaczniki.push_back({klamra - nazwy[i].size(), BRAK, glebokosc, otwarty, i});
+            otwarty = znaczniki.size() - 1;
         }
     });
 
     std::array<std::vector<std::string_view>, N> wynik;
-    for (std::size_t i = 0; i < N; ++i) {
-        const StanNazwy& s = stany[i];
-        std::size_t szukajOd = 0;
-        for (std::size_t k = 0; k < s.poczatki.size(); ++k) {
-            if (s.poczatki[k] < szukajOd) continue;
-            if (s.zamkniecia[k] == BRAK) {
-                szukajOd = s.poczatki[k] + 1;
-                continue;
-            }
-            const std::size_t klamra = s.poczatki[k] + s.nazwa.size();
-            wynik[i].push_back(tekst.substr(klamra + 1, s.zamkniecia[k] - klamra - 1));
-            szukajOd = s.zamkniecia[k] + 1;
+    std::array<std::size_t, N> zamknietych{};
+    for (const Znacznik& z : znaczniki) zamknietych[z.nazwa] += z.zamkniecie != BRAK;
+    for (std::size_t i = 0; i < N; ++i) wynik[i].reserve(zamknietych[i]);
+    std::array<std::size_t, N> szukajOd{};
+    for (const Znacznik& z : znaczniki) {
+        std::size_t& od = szukajOd[z.nazwa];
+        if (z.poczatek < od) continue;
+        if (z.zamkniecie == BRAK) {
+            od = z.poczatek + 1;
+            continue;
         }
+        const std::size_t klamra = z.poczatek + nazwy[z.nazwa].size();
+        wynik[z.nazwa].push_back(tekst.substr(klamra + 1, z.zamkniecie - klamra - 1));
+        od = z.zamkniecie + 1;
     }
     return wynik;
 }
@@ -92,10 +87,15 @@ std::vector<std::string_view> pobierzBloki(std::string_view tekst, std::string_v
     return std::move(blokiNazw<1>(tekst, {nazwa})[0]);
 }
 
-std::array<std::vector<std::string_view>, 2> pobierzBloki(std::string_view tekst,
-                                                          const std::array<std::string_view, 2>& nazwy) {
-    return blokiNazw<2>(tekst, nazwy);
+template <std::size_t N>
+std::array<std::vector<std::string_view>, N> pobierzBloki(std::string_view tekst,
+                                                          const std::array<std::string_view, N>& nazwy) {
+    return blokiNazw<N>(tekst, nazwy);
 }
+template std::array<std::vector<std::string_view>, 2> pobierzBloki(std::string_view,
+                                                                   const std::array<std::string_view, 2>&);
+template std::array<std::vector<std::string_view>, 4> pobierzBloki(std::string_view,
+                                                                   const std::array<std::string_view, 4>&);
 
 std::size_t zamkniecieBloku(std::string_view tekst, std::size_t klamra) {
     long long glebokosc = 0;

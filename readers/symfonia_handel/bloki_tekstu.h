@@ -11,9 +11,10 @@
 // idzie od znaku za początkiem jego nazwy. Dłuższa nazwa kończąca się tą nazwą też pasuje. Liniowo także
 // przy wielu niezamkniętych blokach. Widoki wskazują w tekst.
 std::vector<std::string_view> pobierzBloki(std::string_view tekst, std::string_view nazwa);
-// To samo dla dwóch nazw jednym przejściem po tekście (wynik w kolejności nazw).
-std::array<std::vector<std::string_view>, 2> pobierzBloki(std::string_view tekst,
-                                                          const std::array<std::string_view, 2>& nazwy);
+// To samo dla kilku nazw jednym przejściem po tekście (wynik w kolejności nazw; N = 2 albo 4).
+template <std::size_t N>
+std::array<std::vector<std::string_view>, N> pobierzBloki(std::string_view tekst,
+                                                          const std::array<std::string_view, N>& nazwy);
 
 // Pozycja "}" zamykającej "{" stojącą na podanej pozycji (zagnieżdżenia liczone); npos, gdy brak.
 std::size_t zamkniecieBloku(std::string_view tekst, std::size_t klamra);

@@ -67,8 +67,10 @@ bool CzytnikSymfoniaHandelTxt::czyAnulowany(std::string_view blok) {
 
 bool CzytnikSymfoniaHandelTxt::czyAnulowany(std::string_view blok, const KluczeLinii& klucze) {
     // Linia "anulowany =" sama zawiera "ANULOWANY " (wielkość liter bez znaczenia): wtedy decyduje jej wartość.
+    // Bez tego tekstu nie ma też takiej linii, więc zwykle wystarcza jedno szukanie.
+    if (!zawieraWielkimi(blok, "ANULOWANY ")) return false;
     if (klucze.zawiera("anulowany ")) return klucze.wartosc("anulowany ") != "0";
-    return zawieraWielkimi(blok, "ANULOWANY ");
+    return true;
 }
 
 int CzytnikSymfoniaHandelTxt::wczytajPlik() {

@@ -1,5 +1,6 @@
 // Jeden blok dokumentu eksportu Symfonii Handel na Dokument (część klasy CzytnikSymfoniaHandelTxt).
-#include <set>
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,11 +101,13 @@ std::string bezNawiasu(std::string tekst) {
     return przyciete(std::move(tekst));
 }
 
+constexpr std::string_view NAZWY_ROZLICZEN[] = {"Handel_RL", "RozliczenieDok"};
+
 // Kopia bloku z wyczyszczonymi podblokami "Handel_RL" i "RozliczenieDok" (bez liczenia zagnieżdżeń):
 // od pierwszej "{" po nazwie do pierwszej "}" po niej, bez "}" do końca.
 std::string_view blokBezRozliczen(std::string_view blok, std::string& kopia) {
     std::string_view wynik = blok;
-    for (std::string_view nazwa : {std::string_view("Handel_RL"), std::string_view("RozliczenieDok")}) {
+    for (std::string_view nazwa : NAZWY_ROZLICZEN) {
         const std::size_t pozycja = wynik.find(nazwa);
         if (pozycja == BRAK) continue;
         const std::size_t otwarcie = wynik.find('{', pozycja);
@@ -121,17 +124,53 @@ std::string_view blokBezRozliczen(std::string_view blok, std::string& kopia) {
     return wynik;
 }
 
+// Klucze linii bloku bez rozliczeń (jak wartoscKluczaLinii na blokBezRozliczen). Cięcie zaczyna się
+// najwcześniej na pierwszej "{" za którąś z nazw, więc linie przed linią tej klamry są w kopii takie same
+// jak w bloku: klucz znaleziony w nich nie wymaga kopii (zwykle data stoi przed rozliczeniami).
+class KluczeBezRozliczen {
+public:
+    explicit KluczeBezRozliczen(std::string_view blok) : blok(blok) {
+        std::size_t ciecie = BRAK;
+        for (std::string_view nazwa : NAZWY_ROZLICZEN) {
+            const std::size_t pozycja = blok.find(nazwa);
+            if (pozycja != BRAK) ciecie = std::min(ciecie, blok.find('{', pozycja));
+        }
+        zmieniony = ciecie != BRAK;
+        if (zmieniony) przedCieciem = blok.substr(0, blok.rfind('\n', ciecie) + 1);
+    }
+    // Czy blok bez rozliczeń różni się od bloku (bez tego klucze czyta się z kluczy samego bloku).
+    bool czyZmieniony() const { return zmieniony; }
+    std::string wartosc(std::string_view klucz) {
+        // Pusta wartość nie odróżnia braku klucza od pustego wpisu: wtedy szukanie w całej kopii.
+        std::string wynik = wartoscKluczaLinii(przedCieciem, klucz);
+        if (!wynik.empty()) return wynik;
+        if (!skopiowany) {
+            bezRozliczen = blokBezRozliczen(blok, kopia);
+            skopiowany = true;
+        }
+        return wartoscKluczaLinii(bezRozliczen, klucz);
+    }
+
+private:
+    std::string_view blok;
+    std::string_view przedCieciem;
+    bool zmieniony = false;
+    bool skopiowany = false;
+    std::string kopia;
+    std::string_view bezRozliczen;
+};
+
 // Cyfry daty z kolejnych kluczy: następny czytany, gdy dotychczasowa ma mniej niż 8 cyfr (zastępuje ją,
 // choćby był krótszy).
 struct ZrodloDaty {
-    const KluczeLinii* klucze;  // nullptr: klucz szukany w tekście wprost
-    std::string_view tekst;
+    const KluczeLinii* klucze;  // nullptr: klucz z bloku bez rozliczeń
+    KluczeBezRozliczen* bezRozliczen;
     std::string_view klucz;
 };
 std::string data(std::initializer_list<ZrodloDaty> zrodla) {
     std::string wynik;
     for (const ZrodloDaty& z : zrodla) {
-        wynik = zostawTylkoCyfry(z.klucze ? z.klucze->wartosc(z.klucz) : wartoscKluczaLinii(z.tekst, z.klucz));
+        wynik = zostawTylkoCyfry(z.klucze ? z.klucze->wartosc(z.klucz) : z.bezRozliczen->wartosc(z.klucz));
         if (wynik.size() >= 8) break;
     }
     return wynik;
@@ -198,8 +237,11 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
     // Każdy odczyt jak wartoscKluczaLinii(blok, klucz), bez przeszukiwania bloku od nowa.
     const auto wartosc = [&klucze](std::string_view klucz) { return klucze.wartosc(klucz); };
 
+    // Podbloki dokumentu z jednego przejścia po jego klamrach.
+    const auto [atrybutyWaluty, korygowane, rejestr, pozycje] = pobierzBloki(
+        blok, std::array<std::string_view, 4>{"AtrybutWaluta", "Dokument korygowany", "Rejestr", "Pozycja dokumentu"});
+
     // Waluta: z bloków "AtrybutWaluta" zawierających "VAT" (ostatni wygrywa), bez nich z samego bloku.
-    const std::vector<std::string_view> atrybutyWaluty = pobierzBloki(blok, "AtrybutWaluta");
     if (atrybutyWaluty.empty()) {
         d.waluta = wartosc("waluta ");
         d.kursWaluty = liczba(wartosc("kurs "));
@@ -222,14 +264,14 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
         if (d.numerDok.empty()) d.numerDok = przyciete(wartosc("kod "));
     }
 
-    std::string kopia;
-    const std::string_view b = blokBezRozliczen(blok, kopia);
-    // Kopia bez rozliczeń jest czytana tylko kilkoma kluczami dat: wprost, bez wypisywania jej kluczy.
-    const KluczeLinii* const kb = kopia.empty() ? &klucze : nullptr;
-    d.dataWystawienia = data({{&klucze, blok, "data_obcy "}, {kb, b, "data "}, {kb, b, "dataWystawienia "}});
-    d.dataSprzedazy = data({{&klucze, blok, "datasp "}, {kb, b, "dataSprzedazy "}, {kb, b, "dataZakupu "}});
+    // Blok bez rozliczeń jest czytany tylko kilkoma kluczami dat: wprost, bez wypisywania jego kluczy.
+    KluczeBezRozliczen bez(blok);
+    KluczeBezRozliczen* const b = &bez;
+    const KluczeLinii* const kb = bez.czyZmieniony() ? nullptr : &klucze;
+    d.dataWystawienia = data({{&klucze, b, "data_obcy "}, {kb, b, "data "}, {kb, b, "dataWystawienia "}});
+    d.dataSprzedazy = data({{&klucze, b, "datasp "}, {kb, b, "dataSprzedazy "}, {kb, b, "dataZakupu "}});
     if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
-    d.terminZaplaty = data({{&klucze, blok, "plattermin "}, {kb, b, "terminPlatnosci "}});
+    d.terminZaplaty = data({{&klucze, b, "plattermin "}, {kb, b, "terminPlatnosci "}});
     if (d.terminZaplaty.size() < 8) d.terminZaplaty = d.dataWystawienia;
 
     d.formaPlatnosci = przyciete(wartosc("forma_platnosci "));
@@ -260,7 +302,6 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
 
     d.nrDokKorygowanego = bezNawiasu(wartosc("NazwaKor "));
     d.dataDokKorygowanego = zostawTylkoCyfry(wartosc("DataObcyKor "));
-    const std::vector<std::string_view> korygowane = pobierzBloki(blok, "Dokument korygowany");
     const std::string_view korygowany = korygowane.empty() ? std::string_view() : korygowane.front();
     if (d.nrDokKorygowanego.empty()) {
         d.nrDokKorygowanego = wartoscKluczaLinii(korygowany, "kod ");
@@ -302,22 +343,22 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
 
     // Oznaczenia JPK_V7: linie "JPK_V7 =" (klucz na początku linii jak pozostałe, więc "uwagi =kody JPK_V7 =MPP"
     // nie daje MPP) i kody z symbolu, pola po ',' i ';', każdy kod raz, rosnąco.
-    std::vector<std::string> linieJpk = klucze.wartosci("JPK_V7 ");
-    linieJpk.push_back(przyciete(dodatkoweKodyJpk));
-    zamienWszystkie(linieJpk.back(), " ", ",");
-    std::set<std::string> kody;
-    for (std::string& linia : linieJpk) {
-        zamienWszystkie(linia, ",", ";");
-        std::size_t poczatek = 0;
-        while (true) {
-            const std::size_t srednik = linia.find(';', poczatek);
-            kody.insert(linia.substr(poczatek, srednik == std::string::npos ? std::string::npos : srednik - poczatek));
-            if (srednik == std::string::npos) break;
-            poczatek = srednik + 1;
+    // Kody jako widoki w linie, posortowane bez powtórzeń (porządek bajtów, jak w zbiorze tekstów).
+    const std::vector<std::string> linieJpk = klucze.wartosci("JPK_V7 ");
+    const std::string kodyZSymbolu = przyciete(dodatkoweKodyJpk);
+    std::vector<std::string_view> kody;
+    const auto dodajKody = [&kody](std::string_view linia, std::string_view rozdzielajace) {
+        for (std::size_t poczatek = 0; poczatek <= linia.size();) {
+            const std::size_t koniec = std::min(linia.find_first_of(rozdzielajace, poczatek), linia.size());
+            if (koniec > poczatek) kody.push_back(linia.substr(poczatek, koniec - poczatek));
+            poczatek = koniec + 1;
         }
-    }
-    for (const std::string& kod : kody) {
-        if (kod.empty()) continue;
+    };
+    for (const std::string& linia : linieJpk) dodajKody(linia, ",;");
+    dodajKody(kodyZSymbolu, " ,;");
+    std::sort(kody.begin(), kody.end());
+    kody.erase(std::unique(kody.begin(), kody.end()), kody.end());
+    for (std::string_view kod : kody) {
         d.kodyJPKV7 += ' ';
         d.kodyJPKV7 += kod;
     }
@@ -328,14 +369,12 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
     const bool nabywcaUEWalutowy = d.NIP.size() < 3 && d.waluta != "PLN" && d.kursWaluty != 1.0 &&
                                    d.kursWaluty > 0.0 && czyKrajUE(d.krajKontrahenta);
     const std::string rodzaj = wielkimi(wartosc("rodzaj_dok "));
-    std::vector<std::string_view> linie = pobierzBloki(blok, "Rejestr");
-    const bool zRejestru = !linie.empty();
-    if (!zRejestru) linie = pobierzBloki(blok, "Pozycja dokumentu");
+    const bool zRejestru = !rejestr.empty();
+    const std::vector<std::string_view>& linie = zRejestru ? rejestr : pozycje;
     const bool zakup = rodzaj.find("ZAKU") != std::string::npos;
     for (std::string_view tekstLinii : linie) {
         LiniaStawki l = zRejestru ? liniaRejestru(tekstLinii) : liniaPozycji(tekstLinii, zakup);
-        zamienWszystkie(l.stawka, "%", "");
-        zamienWszystkie(l.stawka, " ", "");
+        std::erase_if(l.stawka, [](char z) { return z == '%' || z == ' '; });
         if (l.nw == 0.0 && obcy) {
             l.nw = zaokraglij(l.n / d.kursWaluty, 2);
             l.vw = zaokraglij(l.v / d.kursWaluty, 2);

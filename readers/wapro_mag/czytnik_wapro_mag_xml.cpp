@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <cstring>
 #include <vector>
 
 #include "data/stan_aplikacji.h"
@@ -10,8 +10,10 @@
 #include "model/tekst.h"
 #include "model/znaczniki.h"
 #include "model/zrzut_rejestru.h"
+#include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/forma_prawna.h"
+#include "model/koniec_znacznika.h"
 #include "model/koszyki_stawek.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
@@ -52,15 +54,40 @@ bool znakNazwyEncji(char z) {
     return (z >= 'a' && z <= 'z') || (z >= 'A' && z <= 'Z') || (z >= '0' && z <= '9') || z == '#';
 }
 
+// Pierwsze wystąpienie wzorca od pozycji od, szukane po 16 pozycji naraz: kandydat ma bajty wzorca z miejsc a i b
+// (w pliku razem rzadkie), resztę rozstrzyga porównanie całego wzorca. a i b leżą we wzorcu.
+std::size_t znajdzWzorzec(std::string_view t, std::size_t od, std::string_view wzorzec, std::size_t a, std::size_t b) {
+    const std::size_t dlugosc = wzorzec.size();
+    const char* const d = t.data();
+    // Porównanie w miejscu, nie memcmp: wywołanie funkcji zabrałoby pętli rejestry z wzorcami bloków.
+    const auto pasuje = [&](std::size_t p) {
+        std::size_t k = 0;
+        while (k < dlugosc && d[p + k] == wzorzec[k]) ++k;
+        return k == dlugosc;
+    };
+    const __m128i znakA = _mm_set1_epi8(wzorzec[a]), znakB = _mm_set1_epi8(wzorzec[b]);
+    std::size_t p = od;
+    // Blok czyta bajty do p + 15 + max(a, b), a kandydat z końca bloku porównuje się do p + 15 + dlugosc - 1.
+    for (; p + 15 + dlugosc <= t.size(); p += 16) {
+        const __m128i blokA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + p + a));
+        const __m128i blokB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + p + b));
+        for (auto maska = static_cast<unsigned>(
+                 _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(blokA, znakA), _mm_cmpeq_epi8(blokB, znakB))));
+             maska != 0; maska &= maska - 1) {
+            if (pasuje(p + szukanie::pierwszyBit(maska))) return p + szukanie::pierwszyBit(maska);
+        }
+    }
+    for (; p + dlugosc <= t.size(); ++p)
+        if (pasuje(p)) return p;
+    return std::string_view::npos;
+}
+
 // Kody JPK_V7 bywają rozdzielone ';' ("TP;GTU_01"), a czyszczenie usuwa ';' i skleiłoby je w "TPGTU_01".
 // W tym elemencie ';' staje się więc wcześniej odstępem; ';' kończący encję ("&amp;") zostaje dla czyszczenia.
-// Otwarcie szukane przeskokami po długości nazwy (jest w każdym dokumencie, a zwykłe find zatrzymuje się
-// na każdym '<' pliku).
+// Otwarcie ma 'R' na miejscu 1 i 'J' na miejscu 27 (w pliku razem prawie tylko w samym otwarciu).
 std::size_t znajdzOtwarcieKodowJpk(const std::string& t, std::size_t od) {
-    static const std::boyer_moore_horspool_searcher szukacz(OTWARCIE_KODOW_JPK.begin(), OTWARCIE_KODOW_JPK.end());
-    const auto znalezione = std::search(t.begin() + static_cast<std::ptrdiff_t>(std::min(od, t.size())), t.end(),
-                                        szukacz);
-    return znalezione == t.end() ? std::string::npos : static_cast<std::size_t>(znalezione - t.begin());
+    static_assert(OTWARCIE_KODOW_JPK[1] == 'R' && OTWARCIE_KODOW_JPK[27] == 'J');
+    return znajdzWzorzec(t, od, OTWARCIE_KODOW_JPK, 1, 27);
 }
 
 void srednikiKodowJpkNaOdstepy(std::string& t) {
@@ -160,6 +187,16 @@ constexpr std::string_view elementyDokumentu[] = {
 
 std::string tekst(std::string_view element, std::string_view nazwa) { return tekstElementuXml(element, nazwa); }
 
+// Zawartość elementu z rozkodowanymi encjami; bez '&' nie ma czego rozkodowywać (zwykle), więc bez kopii.
+std::string tekstZawartosci(std::string_view zawartosc) {
+    return zawartosc.find('&') == std::string_view::npos ? std::string(zawartosc) : dekodujEncjeXml(zawartosc);
+}
+
+double liczbaZawartosci(std::string_view zawartosc) {
+    return zawartosc.find('&') == std::string_view::npos ? tekstNaLiczbe(zawartosc)
+                                                           : tekstNaLiczbe(dekodujEncjeXml(zawartosc));
+}
+
 
 std::string wielkimi(std::string t) {
     zamienNaWielkieLitery(t);
@@ -255,10 +292,10 @@ void przeliczStawkeObca(double& stawka, double brutto, double netto) {
 
 // el: pola STAWKA-i (elementyStawki), czytane w jednym przejściu po każdej.
 void dodajStawki(Dokument& d, std::string_view vat, bool wWalucie, ElementyWiersza& el) {
-    auto liczba = [&el](std::string_view nazwa) { return tekstNaLiczbe(dekodujEncjeXml(el.zawartosc(nazwa))); };
+    auto liczba = [&el](std::string_view nazwa) { return liczbaZawartosci(el.zawartosc(nazwa)); };
     for (std::string_view stawka : widokiZawartosciZnacznika("STAWKA", vat)) {
         el.przeczytaj(stawka);
-        const std::string kod = wielkimi(przyciete(dekodujEncjeXml(el.zawartosc("KOD_VAT"))));
+        const std::string kod = wielkimi(przyciete(tekstZawartosci(el.zawartosc("KOD_VAT"))));
         const KoszykStawki* koszyk = &koszyki::OBCA1;
         for (const KodStawki& k : kodyStawek) {
             if (kod == k.kod) {
@@ -367,9 +404,13 @@ void CzytnikWaproMagXml::wczytajKontrahentow() {
 void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e) {
     ElementyWiersza& el = elementyDokumentu;
     el.przeczytaj(e);
-    auto tekstPola = [&el](std::string_view nazwa) { return dekodujEncjeXml(el.zawartosc(nazwa)); };
-    auto liczbaPola = [&tekstPola](std::string_view nazwa) { return tekstNaLiczbe(tekstPola(nazwa)); };
-    auto dataPola = [&tekstPola](std::string_view nazwa) { return numerDniaNaDate(tekstPola(nazwa)); };
+    auto tekstPola = [&el](std::string_view nazwa) { return tekstZawartosci(el.zawartosc(nazwa)); };
+    auto liczbaPola = [&el](std::string_view nazwa) { return liczbaZawartosci(el.zawartosc(nazwa)); };
+    // Numer dnia bez '&' czytany wprost z pliku, bez kopii.
+    auto dataPola = [&el](std::string_view nazwa) {
+        const std::string_view z = el.zawartosc(nazwa);
+        return z.find('&') == std::string_view::npos ? numerDniaNaDate(z) : numerDniaNaDate(dekodujEncjeXml(z));
+    };
     d.waluta = przyciete(wielkimi(tekstPola("SYM_WAL")));
     d.kursWaluty = liczbaPola("KURS_WALUTY");
     const bool wWalucie = !d.waluta.empty() && d.waluta != "PLN" && d.kursWaluty != 1.0;
@@ -417,8 +458,8 @@ void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e) {
 
     for (std::string_view r : widokiZawartosciZnacznika("ROZLICZENIE", el.zawartosc("ROZLICZENIA"))) {
         elementyRozliczenia.przeczytaj(r);
-        d.zaplaconaKwota += tekstNaLiczbe(dekodujEncjeXml(elementyRozliczenia.zawartosc("KWOTA")));
-        d.zaplaconaKwota_WWalucie += tekstNaLiczbe(dekodujEncjeXml(elementyRozliczenia.zawartosc("KWOTA_W")));
+        d.zaplaconaKwota += liczbaZawartosci(elementyRozliczenia.zawartosc("KWOTA"));
+        d.zaplaconaKwota_WWalucie += liczbaZawartosci(elementyRozliczenia.zawartosc("KWOTA_W"));
     }
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
     d.pozostaloDoZaplaty_WWalucie = d.sumaBrutto_WWalucie - d.zaplaconaKwota_WWalucie;
@@ -445,11 +486,57 @@ void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e) {
     }
 }
 
+std::vector<std::string_view> CzytnikWaproMagXml::widokiDokumentow(std::string_view t) {
+    constexpr std::size_t BRAK = std::string_view::npos;
+    constexpr std::string_view DOKUMENT = "DOKUMENT";  // "DOKUMENTY" to ta nazwa z 'Y'
+    const auto ogolnie = [t] {
+        return widokiZawartosciZnacznika("DOKUMENT", widokZawartosciZnacznika("DOKUMENTY", t));
+    };
+    std::vector<std::string_view> wyniki;
+    std::size_t tresciDokumentow = BRAK;  // za "<DOKUMENTY>"
+    std::size_t trescDokumentu = BRAK;    // za otwartym "<DOKUMENT>"
+    // 'D' i 'T' z końców nazwy: "<DATA_" i tekst nie zatrzymują szukania.
+    for (std::size_t i = znajdzWzorzec(t, 0, DOKUMENT, 0, 7); i != BRAK;
+         i = znajdzWzorzec(t, i + 1, DOKUMENT, 0, 7)) {
+        // Znacznik to "<nazwa" albo "</nazwa"; "_DOKUMENT" (NAGLOWEK_DOKUMENTU), tekst i "/nazwa" bez '<'
+        // pomija także szukanie ogólne.
+        const bool zamkniecie = i >= 2 && t[i - 1] == '/' && t[i - 2] == '<';
+        if (!zamkniecie && (i < 1 || t[i - 1] != '<')) continue;
+        std::size_t za = i + DOKUMENT.size();
+        const bool wszystkie = za < t.size() && t[za] == 'Y';
+        if (wszystkie) ++za;
+        const char nastepny = za < t.size() ? t[za] : '\0';
+        if (nastepny != '>') {
+            if (bialyZnakXml(nastepny)) return ogolnie();  // atrybuty albo odstęp przed '>'
+            continue;  // dłuższa nazwa, "<DOKUMENT/>": nie liczy ich też szukanie ogólne
+        }
+        if (wszystkie) {
+            // Jedno DOKUMENTY bez zagnieżdżeń, zamknięte po zamknięciu każdego DOKUMENT-u.
+            if (!zamkniecie) {
+                if (tresciDokumentow != BRAK) return ogolnie();
+                tresciDokumentow = za + 1;
+                continue;
+            }
+            if (tresciDokumentow == BRAK || trescDokumentu != BRAK) return ogolnie();
+            return wyniki;
+        }
+        if (tresciDokumentow == BRAK) continue;  // DOKUMENT przed DOKUMENTY się nie liczy
+        if (!zamkniecie) {
+            if (trescDokumentu != BRAK) return ogolnie();  // zagnieżdżony
+            trescDokumentu = za + 1;
+        } else {
+            if (trescDokumentu == BRAK) return ogolnie();  // zamknięcie bez otwarcia
+            wyniki.push_back(t.substr(trescDokumentu, i - 2 - trescDokumentu));
+            trescDokumentu = BRAK;
+        }
+    }
+    return ogolnie();  // DOKUMENTY bez zamknięcia
+}
+
 int CzytnikWaproMagXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     wczytajKontrahentow();
-    const std::vector<std::string_view> dokumenty =
-        widokiZawartosciZnacznika("DOKUMENT", widokZawartosciZnacznika("DOKUMENTY", tekstPliku));
+    const std::vector<std::string_view> dokumenty = widokiDokumentow(tekstPliku);
     wczytaneDokumenty->reserve(wczytaneDokumenty->size() + dokumenty.size());
     for (std::string_view element : dokumenty) {
         wczytaneDokumenty->emplace_back();

@@ -2,9 +2,10 @@
 // zrzut rejestru do "Odczytane dokumenty.csv".
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "model/dokument.h"
 #include "model/elementy_wiersza.h"
@@ -30,10 +31,15 @@ public:
     // &amp; &lt; &gt; zostają do rozkodowania w tekście elementu. W RODZAJ_TRANSAKCJI_HANDLOWEJ ';'
     // rozdzielający kody staje się odstępem.
     static void oczyscTekst(std::string& tekst);
+    // Zawartości DOKUMENT-ów w pierwszym DOKUMENTY, dokładnie jak widokiZawartosciZnacznika("DOKUMENT",
+    // widokZawartosciZnacznika("DOKUMENTY", tekst)), w zwykłym układzie (jedno DOKUMENTY, w nim kolejne
+    // DOKUMENT-y bez zagnieżdżeń i atrybutów) jednym przejściem po wystąpieniach nazwy; inny układ szukany
+    // ogólnie.
+    static std::vector<std::string_view> widokiDokumentow(std::string_view tekst);
 
 private:
     std::string tekstPliku;
-    std::map<std::string, std::string> kartotekaKontrahentow;
+    std::unordered_map<std::string, std::string> kartotekaKontrahentow;  // tylko wyszukiwanie po id
     ElementyWiersza elementyDokumentu;  // pola DOKUMENT-u w jednym przejściu po nim
     ElementyWiersza elementyStawki, elementyRozliczenia;  // tak samo pola STAWKA-i i ROZLICZENIA
 };

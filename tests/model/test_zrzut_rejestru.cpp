@@ -136,6 +136,8 @@ TEST(ZrzutRejestru, KwotyZPiecioMiejscami) {
         {123456789012.345, "123456789012.34500"},
         {1e-300, "0.00000"},
         {-7.000001, "-7.00000"},
+        {-0.0, "-0.00000"},  // zero ze znakiem minus
+        {0.0, "0.00000"},
     };
     for (const auto& p : przypadki) {
         ListaDokumentow lista(1);
@@ -145,4 +147,49 @@ TEST(ZrzutRejestru, KwotyZPiecioMiejscami) {
         const std::string wiersz = tekst.substr(naglowek.size());
         EXPECT_EQ(wiersz.substr(0, wiersz.find(';', 11)), powtorz(";", 11) + p.zapis) << p.zapis;
     }
+}
+
+// CR i LF w polu stają się odstępem w każdym położeniu tekstu (początek, środek, ostatni bajt, za granicą
+// 16 bajtów); inne bajty, także 0x0D+0x80 w znakach polskich, zostają bez zmian.
+TEST(ZrzutRejestru, KoncaWierszyWPolachWKazdymPolozeniu) {
+    for (std::size_t dlugosc = 1; dlugosc <= 40; ++dlugosc) {
+        for (std::size_t p = 0; p < dlugosc; ++p) {
+            for (const char koniec : {'\r', '\n'}) {
+                ListaDokumentow lista(1);
+                std::string nip(dlugosc, '\x8D');  // 'Ť' w CP1250, bajt o tych samych dolnych bitach co CR
+                nip[p] = koniec;
+                lista[0].NIP = nip;
+                ZamianaListy z(&lista);
+                std::string oczekiwany(dlugosc, '\x8D');
+                oczekiwany[p] = ' ';
+                const std::string tekst = tekstOdczytanychDokumentow();
+                const std::string wiersz = tekst.substr(naglowek.size());
+                const std::string przedNip = powtorz(";", 11) + powtorz("0.00000;", 30) + ";1.00000;" +
+                                             powtorz("0.00000;", 30) + powtorz(";", 10);
+                EXPECT_EQ(wiersz, przedNip + oczekiwany + ";;;\r\n") << dlugosc << " " << p;
+            }
+        }
+    }
+}
+
+// Wiersze dłuższe niż kawałek zapisu (256 KB) i liczby w pełnym zapisie: plik ma wszystkie bajty po kolei.
+TEST(ZrzutRejestru, DlugieWierszeIWielkieLiczby) {
+    testy::KatalogTymczasowy katalog;
+    WKatalogu w(katalog.folder());
+    ListaDokumentow lista(5);
+    std::string oczekiwany = naglowek;
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        lista[i].nazwaPelnaKontrahenta = std::string(100000 * i, 'a') + "\n" + std::string(i, 'b');
+        lista[i].sumaBrutto = 1208925819614629174706176.0;  // 2^80: dokładnie w double, ponad zakres skrótów
+        oczekiwany += powtorz(";", 11) + "0.00000;0.00000;1208925819614629174706176.00000;" +
+                      powtorz("0.00000;", 27) + ";1.00000;" + powtorz("0.00000;", 30) + ";;;" +
+                      std::string(100000 * i, 'a') + " " + std::string(i, 'b') + powtorz(";", 10) + "\r\n";
+    }
+    ZamianaListy z(&lista);
+    EXPECT_EQ(zapiszOdczytaneDokumenty(), 5u);
+    std::string tresc;
+    ASSERT_TRUE(pliki::wczytaj(katalog.sciezka("Odczytane dokumenty.csv"), tresc));
+    // Porównanie bez wypisywania megabajtów przy błędzie.
+    EXPECT_TRUE(tresc == oczekiwany) << tresc.size() << " " << oczekiwany.size();
+    EXPECT_TRUE(tekstOdczytanychDokumentow() == oczekiwany);
 }

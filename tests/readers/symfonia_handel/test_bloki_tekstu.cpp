@@ -63,10 +63,15 @@ TEST(BlokiTekstu, JakSzukanieWprost) {
         const int dlugosc = static_cast<int>(los() % 90);
         for (int i = 0; i < dlugosc; ++i) tekst += znaki[los() % std::size(znaki)];
         ASSERT_EQ(pobierzBloki(tekst, "AB"), wprost(tekst)) << tekst;
-        // Dwie nazwy jednym przejściem (także nazwa kończąca drugą): jak każda osobno.
+        // Dwie i cztery nazwy jednym przejściem (także nazwa kończąca drugą): jak każda osobno.
         const auto dwie = pobierzBloki(tekst, std::array<std::string_view, 2>{"AB", "B"});
         ASSERT_EQ(dwie[0], pobierzBloki(tekst, "AB")) << tekst;
         ASSERT_EQ(dwie[1], pobierzBloki(tekst, "B")) << tekst;
+        const auto cztery = pobierzBloki(tekst, std::array<std::string_view, 4>{"B", "x", "AB", "xAB"});
+        ASSERT_EQ(cztery[0], dwie[1]) << tekst;
+        ASSERT_EQ(cztery[1], pobierzBloki(tekst, "x")) << tekst;
+        ASSERT_EQ(cztery[2], dwie[0]) << tekst;
+        ASSERT_EQ(cztery[3], pobierzBloki(tekst, "xAB")) << tekst;
     }
 }
 

@@ -221,6 +221,12 @@ TEST(CzytnikSymfoniaHandelTxt, NumerIDaty) {
          "20240302", "20240302", "20240302"},
         {"RozliczenieDok{\ndata_obcy =2097-01-01\n}\n", "", "20970101", "20970101", "20970101"},
         {"Handel_RL{\ndata =2099-01-01\n", "", "", "", ""},
+        // Linie przed rozliczeniami, linia z klamrą rozliczeń i pusta wartość przed nimi (pierwsza linia klucza).
+        {"data =2024-03-05\nHandel_RL{\ndata =2099-01-01\n}\n", "", "20240305", "20240305", "20240305"},
+        {"data =2024-03-13 Handel_RL{ x\ndata =2099-02-02\n}\n", "", "20240313", "20240313", "20240313"},
+        {"data =\nHandel_RL{\ndata =2099-01-01\n}\ndata =2024-03-10\n", "", "", "", ""},
+        {"RozliczenieDok{\ndata =2099-01-01\n}\ndata =2024-03-11\nHandel_RL{\ndata =2098-01-01\n}\n", "",
+         "20240311", "20240311", "20240311"},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.blok);

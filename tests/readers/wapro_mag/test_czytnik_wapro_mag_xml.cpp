@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "data/stan_aplikacji.h"
 #include "model/tekst.h"
+#include "model/znaczniki.h"
 #include "platform/pliki.h"
 #include "readers/wapro_mag/czytnik_wapro_mag_xml.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
@@ -160,6 +162,60 @@ TEST(CzytnikWaproMagXml, CzyszczenieTekstu) {
         CzytnikWaproMagXml::oczyscTekst(tekst);
         EXPECT_EQ(tekst, wynik) << wejscie;
     }
+    // Otwarcie kodów w każdym położeniu względem bloków szukania, za prawie takim samym znacznikiem (bez '>').
+    for (std::size_t przesuniecie = 0; przesuniecie < 48; ++przesuniecie) {
+        const std::string przed(przesuniecie, 'x');
+        const std::string element = "<RODZAJ_TRANSAKCJI_HANDLOWEJ>C;D</RODZAJ_TRANSAKCJI_HANDLOWEJ>";
+        std::string tekst = przed + "<RODZAJ_TRANSAKCJI_HANDLOWEJ A;B" + element;
+        CzytnikWaproMagXml::oczyscTekst(tekst);
+        const std::string wynik = "<RODZAJ_TRANSAKCJI_HANDLOWEJ>C D</RODZAJ_TRANSAKCJI_HANDLOWEJ>";
+        EXPECT_EQ(tekst, przed + "<RODZAJ_TRANSAKCJI_HANDLOWEJ AB" + wynik) << przesuniecie;
+    }
+}
+
+// Dokumenty w pierwszym DOKUMENTY: te same widoki (miejsce i długość) co dwa szukania ogólne, w zwykłym układzie
+// i w każdym innym (zagnieżdżenia, atrybuty, odstępy, zamknięcia bez otwarć, dłuższe nazwy, ucięty tekst).
+TEST(CzytnikWaproMagXml, DokumentyJakSzukanieOgolne) {
+    const auto porownaj = [](const std::string& tekst) {
+        const std::vector<std::string_view> wzor =
+            widokiZawartosciZnacznika("DOKUMENT", widokZawartosciZnacznika("DOKUMENTY", tekst));
+        const std::vector<std::string_view> wynik = CzytnikWaproMagXml::widokiDokumentow(tekst);
+        ASSERT_EQ(wynik.size(), wzor.size()) << tekst;
+        for (std::size_t i = 0; i < wzor.size(); ++i) {
+            EXPECT_EQ(wynik[i].data(), wzor[i].data()) << tekst;
+            EXPECT_EQ(wynik[i].size(), wzor[i].size()) << tekst;
+        }
+    };
+    const char* const kawalki[] = {
+        "<DOKUMENTY>", "</DOKUMENTY>", "<DOKUMENT>", "</DOKUMENT>", "<DOKUMENT a=1>", "<DOKUMENT/>",
+        "</DOKUMENT >", "<DOKUMENTY >", "</DOKUMENTY\n>", "<DOKUMENTYX>", "</DOKUMENTU>", "<NAGLOWEK_DOKUMENTU>",
+        "/DOKUMENT>", "x/DOKUMENTY>", "DOKUMENT>", "<DATA>7</DATA>", "x", "<", ">", "<DOKUMENT", "</DOKUMENTY",
+        "<DOKUMENT\t>", "<DOKUMENTY/>",
+    };
+    // Co druga próba tylko z kawałków bez odstępów i atrybutów, żeby zagnieżdżenia i zamknięcia bez otwarć
+    // trafiały też do jednego przejścia.
+    const char* const proste[] = {"<DOKUMENTY>", "</DOKUMENTY>", "<DOKUMENT>", "</DOKUMENT>",
+                                  "x", "<NAGLOWEK_DOKUMENTU>", "/DOKUMENT>", "<DOKUMENTYX>"};
+    std::mt19937 los(37);
+    for (int proba = 0; proba < 60000; ++proba) {
+        std::string tekst;
+        const int ile = static_cast<int>(los() % 14);
+        for (int i = 0; i < ile; ++i)
+            tekst += proba % 2 ? proste[los() % std::size(proste)] : kawalki[los() % std::size(kawalki)];
+        // Ucięcie w dowolnym miejscu: znacznik bez końca albo nazwa na samym końcu tekstu.
+        if (los() % 4 == 0 && !tekst.empty()) tekst.resize(los() % tekst.size());
+        porownaj(tekst);
+    }
+    // Zwykły układ przy każdym położeniu względem bloków szukania.
+    for (std::size_t przesuniecie = 0; przesuniecie < 40; ++przesuniecie) {
+        porownaj(std::string(przesuniecie, 'x') + "<DOKUMENTY><DOKUMENT>a</DOKUMENT><DOKUMENT></DOKUMENT>"
+                 "<NAGLOWEK_DOKUMENTU><DOKUMENT>b</DOKUMENT></DOKUMENTY><DOKUMENT>c</DOKUMENT>");
+    }
+    const std::string zwykly = "<DOKUMENTY><DOKUMENT>a</DOKUMENT><DOKUMENT>bc</DOKUMENT></DOKUMENTY>";
+    const std::vector<std::string_view> dokumenty = CzytnikWaproMagXml::widokiDokumentow(zwykly);
+    ASSERT_EQ(dokumenty.size(), 2u);
+    EXPECT_EQ(dokumenty[0], "a");
+    EXPECT_EQ(dokumenty[1], "bc");
 }
 
 TEST(CzytnikWaproMagXml, RekordKontrahentaIAdres) {
