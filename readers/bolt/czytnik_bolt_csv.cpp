@@ -3,7 +3,6 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "readers/wspolne/adres_odbiorcy.h"
-#include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/stawki.h"
@@ -53,7 +52,7 @@ void CzytnikBoltCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) cons
     d.dataWplywu = d.dataWystawienia;
     d.terminZaplaty = d.dataWystawienia;
 
-    wpiszNazwyKontrahenta(d, pola.poleKolumny(indeksKolumny(ODBIORCA)));
+    wpiszNazwyKontrahentaRaportu(d, pola.poleKolumny(indeksKolumny(ODBIORCA)));
 
     rozdzielAdresOdbiorcy(pola.poleKolumny(indeksKolumny(ADRES)), d);
     d.krajKontrahenta = "Polska";

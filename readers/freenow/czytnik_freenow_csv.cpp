@@ -6,7 +6,6 @@
 #include "model/tekst.h"
 #include "platform/platforma.h"
 #include "readers/wspolne/adres_odbiorcy.h"
-#include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/stawki.h"
@@ -99,8 +98,8 @@ void CzytnikFreeNowCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
     }
 
     const std::string firma = pola.poleKolumny(indeksKolumny(NAZWA_FIRMY));
-    wpiszNazwyKontrahenta(d, nazwaOdbiorcy(firma, pola.poleKolumny(indeksKolumny(IMIE)),
-                                           pola.poleKolumny(indeksKolumny(NAZWISKO))));
+    wpiszNazwyKontrahentaRaportu(d, nazwaOdbiorcy(firma, pola.poleKolumny(indeksKolumny(IMIE)),
+                                                  pola.poleKolumny(indeksKolumny(NAZWISKO))));
 
     std::string adres = pola.poleKolumny(indeksKolumny(ADRES));
     usunSpacjeZKoncow(adres);

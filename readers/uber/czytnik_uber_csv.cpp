@@ -8,7 +8,6 @@
 #include "readers/uber/slowa_zawierajace.h"
 #include "readers/wspolne/adres_odbiorcy.h"
 #include "readers/wspolne/data_z_pola.h"
-#include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 
@@ -98,7 +97,7 @@ void CzytnikUberCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) cons
     // Nazwa firmy krótsza niż 3 znaki to nie nazwa: wtedy imię i nazwisko.
     std::string nazwa = pole(NAZWA_FIRMY);
     if (nazwa.size() <= 2) nazwa = przyciete(IMIE) + " " + przyciete(NAZWISKO);
-    wpiszNazwyKontrahenta(d, nazwa);
+    wpiszNazwyKontrahentaRaportu(d, nazwa);
 
     rozdzielAdresOdbiorcy(przyciete(ADRES1) + " " + przyciete(ADRES2) + " " +
                               przyciete(KOD_POCZTOWY) + " " + przyciete(MIASTO),
