@@ -1,6 +1,8 @@
 #include "readers/freenow/czytnik_freenow_csv.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
@@ -47,9 +49,31 @@ constexpr NazwaMiesiaca miesiace[] = {
     {"Jul", "07"}, {"Aug", "08"}, {"Sep", "09"}, {"Oct", "10"}, {"Nov", "11"}, {"Dec", "12"},
 };
 
+// Skróty miesięcy na numery w jednym przejściu, w miejscu. Wynik jak po zamianach miesiąc po miesiącu:
+// skrót to wielka litera i dwie małe, więc dwa skróty nie zachodzą na siebie, a wstawione cyfry nie tworzą
+// nowego skrótu.
+void zamienMiesiaceNaNumery(std::string& t) {
+    std::size_t zapis = 0;
+    for (std::size_t i = 0; i < t.size();) {
+        if (t[i] >= 'A' && t[i] <= 'Z' && i + 3 <= t.size()) {
+            const std::string_view trzy(t.data() + i, 3);
+            const auto m = std::find_if(std::begin(miesiace), std::end(miesiace),
+                                        [trzy](const NazwaMiesiaca& n) { return trzy == n.skrot; });
+            if (m != std::end(miesiace)) {
+                t[zapis++] = m->numer[0];
+                t[zapis++] = m->numer[1];
+                i += 3;
+                continue;
+            }
+        }
+        t[zapis++] = t[i++];
+    }
+    t.resize(zapis);
+}
+
 // Drugie słowo daty wystawienia ("Mon 15-Apr-2024 10:30") jako RRRRMMDD. false: brak dwóch odstępów.
 bool odczytajDateWystawienia(std::string t, std::string& data) {
-    for (const NazwaMiesiaca& m : miesiace) zamienWszystkie(t, m.skrot, m.numer);
+    zamienMiesiaceNaNumery(t);
     const std::size_t p1 = t.find(' ');
     if (p1 == std::string::npos) return false;
     const std::size_t p2 = t.find(' ', p1 + 1);
@@ -103,7 +127,7 @@ void CzytnikFreeNowCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
 
     std::string adres = pola.poleKolumny(indeksKolumny(ADRES));
     usunSpacjeZKoncow(adres);
-    zamienWszystkie(adres, "Adres: nie podano", "");
+    zamienWszystkieWMiejscu(adres, "Adres: nie podano", "");
     rozdzielAdresOdbiorcy(std::move(adres), d);
     d.krajKontrahenta = "Polska";
     if (indeksKolumny(ZRODLO_NIP) != -1) d.NIP = nipZNazwyFirmy(pola.poleKolumny(indeksKolumny(ZRODLO_NIP)));
