@@ -1,22 +1,104 @@
 #include "readers/wspolne/adres_odbiorcy.h"
 
+#include <cstring>
+
 #include "model/dokument.h"
-#include "model/liczby_daty.h"
 #include "model/tekst.h"
 
 namespace {
 
+constexpr std::size_t BRAK = std::string_view::npos;
+
 bool cyfra(char znak) { return znak >= '0' && znak <= '9'; }
 
-// Pierwsza pozycja odstępu, po którym stoi kod pocztowy "NN-NNN"; npos, gdy brak.
-std::size_t pozycjaKoduPocztowego(const std::string& a) {
-    if (a.size() < 8) return std::string::npos;
+std::string_view przyciety(std::string_view tekst) {
+    const std::size_t poczatek = tekst.find_first_not_of(' ');
+    if (poczatek == BRAK) return {};
+    return tekst.substr(poczatek, tekst.find_last_not_of(' ') - poczatek + 1);
+}
+
+// Tekst bez każdego wystąpienia wzorca, jak zamienWszystkieWMiejscu z pustym zamiennikiem (wzorzec złożony
+// dopiero przez usunięcie zostaje). Bez wzorca sam widok, bez kopii; z nim kopia w miejsce.
+std::string_view bezWzorca(std::string_view tekst, std::string_view wzorzec, std::string& miejsce) {
+    if (tekst.find(wzorzec) == BRAK) return tekst;
+    miejsce.assign(tekst);
+    zamienWszystkieWMiejscu(miejsce, wzorzec, "");
+    return miejsce;
+}
+
+// Pierwsza pozycja odstępu, po którym stoi kod pocztowy "NN-NNN" i jeszcze jakiś znak; BRAK, gdy nie ma.
+std::size_t pozycjaKoduPocztowego(std::string_view a) {
+    if (a.size() < 8) return BRAK;
     for (std::size_t i = 0; i + 8 <= a.size(); ++i) {
         if (a[i] == ' ' && cyfra(a[i + 1]) && cyfra(a[i + 2]) && a[i + 3] == '-' && cyfra(a[i + 4]) &&
             cyfra(a[i + 5]) && cyfra(a[i + 6]))
             return i;
     }
-    return std::string::npos;
+    return BRAK;
+}
+
+// Miasto w miejscu: bajty bez cyfr zsunięte, przycięte, '-' na początku jako odstęp i znów przycięte.
+std::string_view miastoWMiejscu(char* dane, std::size_t n) {
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!cyfra(dane[i])) dane[w++] = dane[i];
+    std::string_view miasto = przyciety(std::string_view(dane, w));
+    if (!miasto.empty() && miasto[0] == '-') miasto = przyciety(miasto.substr(1));
+    return miasto;
+}
+
+// Kod z cyfr części adresu: pierwsze pięć jako "NN-NNN", mniej niż pięć tak, jak stoją.
+void wpiszKodPocztowy(std::string_view czesc, std::string& kod) {
+    char cyfry[6];
+    std::size_t ile = 0;
+    for (const char znak : czesc) {
+        if (!cyfra(znak)) continue;
+        if (ile < 5) cyfry[ile] = znak;
+        if (++ile == 5) break;
+    }
+    if (ile < 5) {
+        kod.assign(cyfry, ile);
+        return;
+    }
+    const char wynik[6] = {cyfry[0], cyfry[1], '-', cyfry[2], cyfry[3], cyfry[4]};
+    kod.assign(wynik, 6);
+}
+
+// Odstępy zbite jak trzy przebiegi zamiany "  " na " " (ciąg n odstępów daje n/8 w górę); nowa długość.
+std::size_t zbijOdstepy(char* dane, std::size_t n) {
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < n;) {
+        if (dane[i] != ' ') {
+            dane[w++] = dane[i++];
+            continue;
+        }
+        std::size_t koniec = i;
+        while (koniec < n && dane[koniec] == ' ') ++koniec;
+        for (std::size_t k = (koniec - i + 7) / 8; k > 0; --k) dane[w++] = ' ';
+        i = koniec;
+    }
+    return w;
+}
+
+// Ulica bez "UL." przycięta (przy bezUl także bez "Ul." i "ul." za przycięciem), numer i lokal.
+void wpiszUliceINumer(std::string_view ulicaINumer, Dokument& dokument, bool lokalZaKoncowymUkosnikiem,
+                      bool bezUl) {
+    std::size_t pierwszaCyfra = 0;
+    while (pierwszaCyfra < ulicaINumer.size() && !cyfra(ulicaINumer[pierwszaCyfra])) ++pierwszaCyfra;
+    if (pierwszaCyfra == ulicaINumer.size()) pierwszaCyfra = 0;  // bez cyfr: wszystko idzie do numeru
+    std::string miejsca[3];
+    std::string_view ulica = przyciety(bezWzorca(ulicaINumer.substr(0, pierwszaCyfra), "UL.", miejsca[0]));
+    if (bezUl) ulica = bezWzorca(bezWzorca(ulica, "Ul.", miejsca[1]), "ul.", miejsca[2]);
+    dokument.ulicaKontrahenta.assign(ulica);
+
+    std::string_view numer = ulicaINumer.substr(pierwszaCyfra);
+    const std::size_t ukosnik = numer.find('/');
+    if (ukosnik != BRAK && (lokalZaKoncowymUkosnikiem || ukosnik + 1 < numer.size())) {
+        std::string bezUkosnikow;
+        dokument.nrLokaluKontrahenta.assign(przyciety(bezWzorca(numer.substr(ukosnik + 1), "/", bezUkosnikow)));
+        numer = przyciety(numer.substr(0, ukosnik));
+    }
+    dokument.nrBudynkuKontrahenta.assign(numer);
 }
 
 }  // namespace
@@ -27,58 +109,50 @@ std::string kodPocztowyZCyfr(const std::string& cyfry) {
 }
 
 std::string miastoBezCyfr(const std::string& czesc) {
-    std::string miasto;
-    for (char znak : czesc)
-        if (!cyfra(znak)) miasto += znak;
-    usunSpacjeZKoncow(miasto);
-    if (!miasto.empty() && miasto[0] == '-') miasto[0] = ' ';
-    usunSpacjeZKoncow(miasto);
-    return miasto;
+    std::string kopia(czesc);
+    return std::string(miastoWMiejscu(kopia.data(), kopia.size()));
 }
 
-void rozdzielUliceINumer(const std::string& ulicaINumer, Dokument& dokument, bool lokalZaKoncowymUkosnikiem) {
-    std::size_t pierwszaCyfra = 0;
-    while (pierwszaCyfra < ulicaINumer.size() && !cyfra(ulicaINumer[pierwszaCyfra])) ++pierwszaCyfra;
-    if (pierwszaCyfra == ulicaINumer.size()) pierwszaCyfra = 0;  // bez cyfr: wszystko idzie do numeru
-    std::string ulica = ulicaINumer.substr(0, pierwszaCyfra);
-    zamienWszystkieWMiejscu(ulica, "UL.", "");
-    usunSpacjeZKoncow(ulica);
-    dokument.ulicaKontrahenta = ulica;
-
-    std::string numer = ulicaINumer.substr(pierwszaCyfra);
-    const std::size_t ukosnik = numer.find('/');
-    if (ukosnik != std::string::npos && (lokalZaKoncowymUkosnikiem || ukosnik + 1 < numer.size())) {
-        std::string lokal = numer.substr(ukosnik + 1);
-        zamienWszystkieWMiejscu(lokal, "/", "");
-        usunSpacjeZKoncow(lokal);
-        dokument.nrLokaluKontrahenta = lokal;
-        numer.resize(ukosnik);
-        usunSpacjeZKoncow(numer);
-    }
-    dokument.nrBudynkuKontrahenta = numer;
+void rozdzielUliceINumer(std::string_view ulicaINumer, Dokument& dokument, bool lokalZaKoncowymUkosnikiem) {
+    wpiszUliceINumer(ulicaINumer, dokument, lokalZaKoncowymUkosnikiem, false);
 }
 
-void rozdzielAdresOdbiorcy(std::string adres, Dokument& dokument, bool przytnijNaPoczatku) {
-    if (przytnijNaPoczatku) usunSpacjeZKoncow(adres);
-    if (adres.find(',') == std::string::npos) {
-        const std::size_t kod = pozycjaKoduPocztowego(adres);
-        if (kod != std::string::npos && kod != 0) adres.insert(kod, ", ");
+void rozdzielAdresOdbiorcy(std::string_view adres, Dokument& dokument, bool przytnijNaPoczatku) {
+    if (przytnijNaPoczatku) adres = przyciety(adres);
+    std::size_t kod = BRAK;
+    if (adres.find(',') == BRAK) {
+        kod = pozycjaKoduPocztowego(adres);
+        if (kod == 0) kod = BRAK;
     }
-    for (int i = 0; i < 3; ++i) zamienWszystkieWMiejscu(adres, "  ", " ");
-    usunSpacjeZKoncow(adres);
-
-    const std::size_t przecinek = adres.find(',');
-    if (przecinek == std::string::npos) {
-        dokument.ulicaKontrahenta = adres;
+    // Adres z ", " przed kodem składany w buforze: krótki na stosie, długi w przydzielonym.
+    const std::size_t dlugosc = adres.size() + (kod != BRAK ? 2 : 0);
+    char naStosie[256];
+    std::string przydzielony;
+    char* bufor = naStosie;
+    if (dlugosc > sizeof naStosie) {
+        przydzielony.resize(dlugosc);
+        bufor = przydzielony.data();
+    }
+    if (kod == BRAK) {
+        if (!adres.empty()) std::memcpy(bufor, adres.data(), adres.size());
     } else {
-        const std::string ulicaINumer = adres.substr(0, przecinek);
-        const std::string kodIMiasto = adres.substr(przecinek + 1);
-        dokument.kodPocztowy = kodPocztowyZCyfr(zostawTylkoCyfry(kodIMiasto));
-        dokument.miastoKontrahenta = miastoBezCyfr(kodIMiasto);
-
-        rozdzielUliceINumer(ulicaINumer, dokument, false);
+        std::memcpy(bufor, adres.data(), kod);
+        std::memcpy(bufor + kod, ", ", 2);
+        std::memcpy(bufor + kod + 2, adres.data() + kod, adres.size() - kod);
     }
-    // Po tym usunięciu ulica nie jest już przycinana ("ul. Długa" daje " Długa").
-    zamienWszystkieWMiejscu(dokument.ulicaKontrahenta, "Ul.", "");
-    zamienWszystkieWMiejscu(dokument.ulicaKontrahenta, "ul.", "");
+    const std::string_view caly = przyciety(std::string_view(bufor, zbijOdstepy(bufor, dlugosc)));
+
+    const std::size_t przecinek = caly.find(',');
+    if (przecinek == BRAK) {
+        // Po tym usunięciu ulica nie jest już przycinana ("ul. Długa" daje " Długa").
+        std::string miejsca[2];
+        dokument.ulicaKontrahenta.assign(bezWzorca(bezWzorca(caly, "Ul.", miejsca[0]), "ul.", miejsca[1]));
+        return;
+    }
+    const std::string_view kodIMiasto = caly.substr(przecinek + 1);
+    wpiszKodPocztowy(kodIMiasto, dokument.kodPocztowy);
+    // Część za przecinkiem leży w buforze: miasto zsuwane w nim w miejscu.
+    dokument.miastoKontrahenta.assign(
+        miastoWMiejscu(bufor + (kodIMiasto.data() - bufor), kodIMiasto.size()));
+    wpiszUliceINumer(caly.substr(0, przecinek), dokument, false, true);
 }
