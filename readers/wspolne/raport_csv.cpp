@@ -149,6 +149,7 @@ bool przetworzRaportCsv(std::string& tekst, const std::vector<KolumnaCsv>& kolum
     LinieCsv linie(tekst, zasady, separator);
     std::string_view linia;
     std::string wiersz;
+    PolaWiersza pola(separator, zasady.brakujacePolaPuste);  // jeden na wszystkie wiersze: bez przydziałów
     for (;;) {
         linie.zwolnijPrzeczytane(tekst);
         if (!linie.nastepna(linia)) break;
@@ -166,7 +167,8 @@ bool przetworzRaportCsv(std::string& tekst, const std::vector<KolumnaCsv>& kolum
         // i pliki programu dzielą pola średnikiem: zamieniany jak ';' w cudzysłowie.
         if (separator == ',' && wiersz.find(';') != std::string::npos)
             std::replace(wiersz.begin(), wiersz.end(), ';', zasady.zamiennikSrednika);
-        obsluzWiersz(PolaWiersza(wiersz, separator, zasady.brakujacePolaPuste));
+        pola.ustaw(wiersz);
+        obsluzWiersz(pola);
     }
     return naglowekPrzeczytany;
 }
