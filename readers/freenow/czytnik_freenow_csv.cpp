@@ -72,6 +72,8 @@ void zamienMiesiaceNaNumery(std::string& t) {
 }
 
 // Drugie słowo daty wystawienia ("Mon 15-Apr-2024 10:30") jako RRRRMMDD. false: brak dwóch odstępów.
+constexpr std::string_view BRAK_ADRESU = "Adres: nie podano";
+
 bool odczytajDateWystawienia(std::string t, std::string& data) {
     zamienMiesiaceNaNumery(t);
     const std::size_t p1 = t.find(' ');
@@ -110,7 +112,7 @@ CzytnikFreeNowCsv::CzytnikFreeNowCsv() : CzytnikRaportuCsv(opisFreeNow()) {}
 void CzytnikFreeNowCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) const {
     d.rodzTrans = "KRJ";
     d.typDok = "FVSF";
-    d.numerDok = pola.poleKolumny(indeksKolumny(NUMER));
+    d.numerDok = std::string(pola.widokKolumny(indeksKolumny(NUMER)));
 
     if (indeksKolumny(DATA) != -1) {
         if (!odczytajDateWystawienia(pola.poleKolumny(indeksKolumny(DATA)), d.dataWystawienia))
@@ -125,16 +127,21 @@ void CzytnikFreeNowCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
     wpiszNazwyKontrahentaRaportu(d, nazwaOdbiorcy(firma, pola.poleKolumny(indeksKolumny(IMIE)),
                                                   pola.poleKolumny(indeksKolumny(NAZWISKO))));
 
-    std::string adres = pola.poleKolumny(indeksKolumny(ADRES));
-    usunSpacjeZKoncow(adres);
-    zamienWszystkieWMiejscu(adres, "Adres: nie podano", "");
-    rozdzielAdresOdbiorcy(std::move(adres), d);
+    // Bez zastępczego tekstu adres idzie do rozdziału jako widok na wiersz (rozdział sam go przycina).
+    const std::string_view adres = pola.widokKolumnyPrzyciety(indeksKolumny(ADRES));
+    if (adres.find(BRAK_ADRESU) == std::string_view::npos) {
+        rozdzielAdresOdbiorcy(adres, d);
+    } else {
+        std::string bezBraku(adres);
+        zamienWszystkieWMiejscu(bezBraku, BRAK_ADRESU, "");
+        rozdzielAdresOdbiorcy(bezBraku, d);
+    }
     d.krajKontrahenta = "Polska";
     if (indeksKolumny(ZRODLO_NIP) != -1) d.NIP = nipZNazwyFirmy(pola.poleKolumny(indeksKolumny(ZRODLO_NIP)));
 
-    if (indeksKolumny(NETTO) != -1) d.sumaNetto = tekstNaKwote(pola.poleKolumny(indeksKolumny(NETTO)));
-    if (indeksKolumny(VAT) != -1) d.sumaVAT = tekstNaKwote(pola.poleKolumny(indeksKolumny(VAT)));
-    if (indeksKolumny(BRUTTO) != -1) d.sumaBrutto = tekstNaKwote(pola.poleKolumny(indeksKolumny(BRUTTO)));
+    if (indeksKolumny(NETTO) != -1) d.sumaNetto = tekstNaKwote(pola.widokKolumny(indeksKolumny(NETTO)));
+    if (indeksKolumny(VAT) != -1) d.sumaVAT = tekstNaKwote(pola.widokKolumny(indeksKolumny(VAT)));
+    if (indeksKolumny(BRUTTO) != -1) d.sumaBrutto = tekstNaKwote(pola.widokKolumny(indeksKolumny(BRUTTO)));
     d.formaPlatnosci = std::string("G");  // raport nie ma kolumny płatności
     d.zaplaconaKwota = d.sumaBrutto;
     d.pozostaloDoZaplaty = 0.0;

@@ -79,7 +79,7 @@ Dokument CzytnikRaportuCsv::odczytajDokument(const std::string& wiersz) const {
     return d;
 }
 
-void CzytnikRaportuCsv::wpiszNazwyKontrahentaRaportu(Dokument& d, const std::string& nazwa) const {
+void CzytnikRaportuCsv::wpiszNazwyKontrahentaRaportu(Dokument& d, std::string_view nazwa) const {
     if (pamiecNazw.empty()) pamiecNazw.resize(MIEJSCA_PAMIECI_NAZW);
     ZapamietaneNazwy& z = pamiecNazw[std::hash<std::string_view>{}(nazwa) % MIEJSCA_PAMIECI_NAZW];
     if (z.wpisane && z.nazwa == nazwa) {

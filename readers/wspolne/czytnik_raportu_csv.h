@@ -46,7 +46,7 @@ protected:
     int indeksKolumnyRaportu(std::size_t kolumna) const { return indeksyKolumn[kolumna]; }
     // wpiszNazwyKontrahenta z pamięcią ostatnich nazw: nazwa, która już była (wiersze bez odbiorcy, stali
     // klienci), daje cztery pola nazw skopiowane z pamięci zamiast składania form prawnych od nowa.
-    void wpiszNazwyKontrahentaRaportu(Dokument& d, const std::string& nazwa) const;
+    void wpiszNazwyKontrahentaRaportu(Dokument& d, std::string_view nazwa) const;
 
 private:
     // Wypełnia świeży (domyślny) dokument polami wiersza.

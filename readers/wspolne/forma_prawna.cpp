@@ -117,7 +117,7 @@ void bezZapasu(std::string& tekst) {
     if (tekst.capacity() - tekst.size() >= 16) tekst.shrink_to_fit();
 }
 
-NazwyKontrahenta zlozNazwyKontrahenta(const std::string& nazwa, OdmianaNazwKontrahenta odmiana) {
+NazwyKontrahenta zlozNazwyKontrahenta(std::string_view nazwa, OdmianaNazwKontrahenta odmiana) {
     NazwyKontrahenta wynik;
     wynik.pelna = std::string(nazwa);
     usunSpacjeZKoncow(wynik.pelna);
@@ -137,7 +137,7 @@ NazwyKontrahenta zlozNazwyKontrahenta(const std::string& nazwa, OdmianaNazwKontr
     return wynik;
 }
 
-void wpiszNazwyKontrahenta(Dokument& dokument, const std::string& nazwa) {
+void wpiszNazwyKontrahenta(Dokument& dokument, std::string_view nazwa) {
     NazwyKontrahenta nazwy = zlozNazwyKontrahenta(nazwa);
     dokument.kluczKontrahenta = std::string(nazwy.pelna);
     dokument.nazwaPelnaKontrahenta = std::move(nazwy.pelna);
