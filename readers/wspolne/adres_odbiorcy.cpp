@@ -4,6 +4,7 @@
 
 #include "model/dokument.h"
 #include "model/tekst.h"
+#include "platform/szukanie_bajtow.h"
 
 namespace {
 
@@ -64,6 +65,24 @@ void wpiszKodPocztowy(std::string_view czesc, std::string& kod) {
     kod.assign(wynik, 6);
 }
 
+// Czy w dane[0, n) stoją dwa odstępy obok siebie: maska odstępów bloku 16 bajtów AND ta sama przesunięta o bajt
+// (z odstępem na końcu poprzedniego bloku), końcówka po bajcie.
+bool maPodwojnyOdstep(const char* dane, std::size_t n) {
+    unsigned poprzedni = 0;
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const unsigned maska = szukanie::maskaBajtow(dane + i, ' ');
+        if ((maska & ((maska << 1) | poprzedni)) != 0) return true;
+        poprzedni = maska >> 15;
+    }
+    for (; i < n; ++i) {
+        const unsigned odstep = dane[i] == ' ' ? 1 : 0;
+        if ((odstep & poprzedni) != 0) return true;
+        poprzedni = odstep;
+    }
+    return false;
+}
+
 // Odstępy zbite jak trzy przebiegi zamiany "  " na " " (ciąg n odstępów daje n/8 w górę); nowa długość.
 std::size_t zbijOdstepy(char* dane, std::size_t n) {
     std::size_t w = 0;
@@ -87,8 +106,11 @@ void wpiszUliceINumer(std::string_view ulicaINumer, Dokument& dokument, bool lok
     while (pierwszaCyfra < ulicaINumer.size() && !cyfra(ulicaINumer[pierwszaCyfra])) ++pierwszaCyfra;
     if (pierwszaCyfra == ulicaINumer.size()) pierwszaCyfra = 0;  // bez cyfr: wszystko idzie do numeru
     std::string miejsca[3];
-    std::string_view ulica = przyciety(bezWzorca(ulicaINumer.substr(0, pierwszaCyfra), "UL.", miejsca[0]));
-    if (bezUl) ulica = bezWzorca(bezWzorca(ulica, "Ul.", miejsca[1]), "ul.", miejsca[2]);
+    std::string_view ulica = ulicaINumer.substr(0, pierwszaCyfra);
+    const bool zKropka = ulica.find('.') != BRAK;  // każdy usuwany skrót kończy się kropką
+    if (zKropka) ulica = bezWzorca(ulica, "UL.", miejsca[0]);
+    ulica = przyciety(ulica);
+    if (zKropka && bezUl) ulica = bezWzorca(bezWzorca(ulica, "Ul.", miejsca[1]), "ul.", miejsca[2]);
     dokument.ulicaKontrahenta.assign(ulica);
 
     std::string_view numer = ulicaINumer.substr(pierwszaCyfra);
@@ -124,8 +146,9 @@ void rozdzielAdresOdbiorcy(std::string_view adres, Dokument& dokument, bool przy
         kod = pozycjaKoduPocztowego(adres);
         if (kod == 0) kod = BRAK;
     }
-    // Adres z ", " przed kodem składany w buforze: krótki na stosie, długi w przydzielonym.
-    const std::size_t dlugosc = adres.size() + (kod != BRAK ? 2 : 0);
+    // Adres z przecinkiem przed kodem składany w buforze: krótki na stosie, długi w przydzielonym. Wstawiony
+    // jest sam ',': ", " przed odstępem kodu dałoby dwa odstępy, które zbicie i tak łączy w jeden.
+    const std::size_t dlugosc = adres.size() + (kod != BRAK ? 1 : 0);
     char naStosie[256];
     std::string przydzielony;
     char* bufor = naStosie;
@@ -137,16 +160,20 @@ void rozdzielAdresOdbiorcy(std::string_view adres, Dokument& dokument, bool przy
         if (!adres.empty()) std::memcpy(bufor, adres.data(), adres.size());
     } else {
         std::memcpy(bufor, adres.data(), kod);
-        std::memcpy(bufor + kod, ", ", 2);
-        std::memcpy(bufor + kod + 2, adres.data() + kod, adres.size() - kod);
+        bufor[kod] = ',';
+        std::memcpy(bufor + kod + 1, adres.data() + kod, adres.size() - kod);
     }
-    const std::string_view caly = przyciety(std::string_view(bufor, zbijOdstepy(bufor, dlugosc)));
+    const std::size_t zbita = maPodwojnyOdstep(bufor, dlugosc) ? zbijOdstepy(bufor, dlugosc) : dlugosc;
+    const std::string_view caly = przyciety(std::string_view(bufor, zbita));
 
     const std::size_t przecinek = caly.find(',');
     if (przecinek == BRAK) {
         // Po tym usunięciu ulica nie jest już przycinana ("ul. Długa" daje " Długa").
         std::string miejsca[2];
-        dokument.ulicaKontrahenta.assign(bezWzorca(bezWzorca(caly, "Ul.", miejsca[0]), "ul.", miejsca[1]));
+        if (caly.find('.') == BRAK)
+            dokument.ulicaKontrahenta.assign(caly);
+        else
+            dokument.ulicaKontrahenta.assign(bezWzorca(bezWzorca(caly, "Ul.", miejsca[0]), "ul.", miejsca[1]));
         return;
     }
     const std::string_view kodIMiasto = caly.substr(przecinek + 1);

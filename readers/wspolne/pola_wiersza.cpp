@@ -17,11 +17,11 @@ void PolaWiersza::ustaw(std::string_view wiersz) {
 }
 
 void PolaWiersza::podziel() {
-    // Separatory blokami po 16 bajtów (bit maski na każdy), końcówka po bajcie; lista pól przydzielona raz.
+    // Separatory blokami po 16 bajtów (bit maski na każdy), końcówka po bajcie. Lista pól rośnie tylko przy
+    // pierwszych wierszach: potem ten sam obiekt ma już jej miejsce.
     const char* const dane = tekst.data();
     const std::size_t n = tekst.size();
     pola.clear();
-    pola.reserve(szukanie::policz(dane, n, separator) + 1);
     std::size_t poczatek = 0;
     std::size_t i = 0;
     for (; i + 16 <= n; i += 16) {
