@@ -14,7 +14,7 @@ bool cyfra(char znak) { return znak >= '0' && znak <= '9'; }
 
 std::string_view przyciety(std::string_view tekst) {
     const std::size_t poczatek = tekst.find_first_not_of(' ');
-    if (poczatek == BRAK) return {};
+    if (poczatek == BRAK) return tekst.substr(tekst.size());  // pusty, ale wciąż w tym samym buforze
     return tekst.substr(poczatek, tekst.find_last_not_of(' ') - poczatek + 1);
 }
 
@@ -26,6 +26,41 @@ std::string_view bezWzorca(std::string_view tekst, std::string_view wzorzec, std
     zamienWszystkieWMiejscu(miejsce, wzorzec, "");
     return miejsce;
 }
+
+// To samo w miejscu na dane[0, n): zapis nigdy nie wyprzedza odczytu, a szukanie idzie po nieruszonej reszcie
+// za dopasowaniem. Nowa długość.
+std::size_t usunWzorzec(char* dane, std::size_t n, std::string_view wzorzec) {
+    const std::string_view tekst(dane, n);
+    std::size_t p = tekst.find(wzorzec);
+    if (p == BRAK) return n;
+    std::size_t zapis = p;
+    for (;;) {
+        const std::size_t od = p + wzorzec.size();
+        p = tekst.find(wzorzec, od);
+        const std::size_t koniec = p == BRAK ? n : p;
+        std::memmove(dane + zapis, dane + od, koniec - od);
+        zapis += koniec - od;
+        if (p == BRAK) return zapis;
+    }
+}
+
+// Bufor na tekst długości n: krótki na stosie, długi w przydzielonym.
+class Bufor {
+public:
+    explicit Bufor(std::size_t n) {
+        if (n > sizeof naStosie) {
+            przydzielony.resize(n);
+            dane = przydzielony.data();
+        }
+    }
+    Bufor(const Bufor&) = delete;
+    Bufor& operator=(const Bufor&) = delete;
+    char* dane = naStosie;
+
+private:
+    char naStosie[256];
+    std::string przydzielony;
+};
 
 // Pierwsza pozycja odstępu, po którym stoi kod pocztowy "NN-NNN" i jeszcze jakiś znak; BRAK, gdy nie ma.
 std::size_t pozycjaKoduPocztowego(std::string_view a) {
@@ -105,12 +140,19 @@ void wpiszUliceINumer(std::string_view ulicaINumer, Dokument& dokument, bool lok
     std::size_t pierwszaCyfra = 0;
     while (pierwszaCyfra < ulicaINumer.size() && !cyfra(ulicaINumer[pierwszaCyfra])) ++pierwszaCyfra;
     if (pierwszaCyfra == ulicaINumer.size()) pierwszaCyfra = 0;  // bez cyfr: wszystko idzie do numeru
-    std::string miejsca[3];
-    std::string_view ulica = ulicaINumer.substr(0, pierwszaCyfra);
-    const bool zKropka = ulica.find('.') != BRAK;  // każdy usuwany skrót kończy się kropką
-    if (zKropka) ulica = bezWzorca(ulica, "UL.", miejsca[0]);
-    ulica = przyciety(ulica);
-    if (zKropka && bezUl) ulica = bezWzorca(bezWzorca(ulica, "Ul.", miejsca[1]), "ul.", miejsca[2]);
+    // Każdy usuwany skrót kończy się kropką: bez niej ulica to przycięta część przed numerem.
+    const bool zKropka = ulicaINumer.substr(0, pierwszaCyfra).find('.') != BRAK;
+    std::string_view ulica = przyciety(ulicaINumer.substr(0, pierwszaCyfra));
+    Bufor bufor(zKropka ? pierwszaCyfra : 0);
+    if (zKropka) {
+        std::memcpy(bufor.dane, ulicaINumer.data(), pierwszaCyfra);
+        ulica = przyciety(std::string_view(bufor.dane, usunWzorzec(bufor.dane, pierwszaCyfra, "UL.")));
+        if (bezUl) {
+            char* const poczatek = bufor.dane + (ulica.data() - bufor.dane);
+            const std::size_t n = usunWzorzec(poczatek, usunWzorzec(poczatek, ulica.size(), "Ul."), "ul.");
+            ulica = std::string_view(poczatek, n);
+        }
+    }
     dokument.ulicaKontrahenta.assign(ulica);
 
     std::string_view numer = ulicaINumer.substr(pierwszaCyfra);
@@ -146,16 +188,11 @@ void rozdzielAdresOdbiorcy(std::string_view adres, Dokument& dokument, bool przy
         kod = pozycjaKoduPocztowego(adres);
         if (kod == 0) kod = BRAK;
     }
-    // Adres z przecinkiem przed kodem składany w buforze: krótki na stosie, długi w przydzielonym. Wstawiony
-    // jest sam ',': ", " przed odstępem kodu dałoby dwa odstępy, które zbicie i tak łączy w jeden.
+    // Adres z przecinkiem przed kodem składany w buforze. Wstawiony jest sam ',': ", " przed odstępem kodu dałoby
+    // dwa odstępy, które zbicie i tak łączy w jeden.
     const std::size_t dlugosc = adres.size() + (kod != BRAK ? 1 : 0);
-    char naStosie[256];
-    std::string przydzielony;
-    char* bufor = naStosie;
-    if (dlugosc > sizeof naStosie) {
-        przydzielony.resize(dlugosc);
-        bufor = przydzielony.data();
-    }
+    Bufor miejsce(dlugosc);
+    char* const bufor = miejsce.dane;
     if (kod == BRAK) {
         if (!adres.empty()) std::memcpy(bufor, adres.data(), adres.size());
     } else {
@@ -169,11 +206,9 @@ void rozdzielAdresOdbiorcy(std::string_view adres, Dokument& dokument, bool przy
     const std::size_t przecinek = caly.find(',');
     if (przecinek == BRAK) {
         // Po tym usunięciu ulica nie jest już przycinana ("ul. Długa" daje " Długa").
-        std::string miejsca[2];
-        if (caly.find('.') == BRAK)
-            dokument.ulicaKontrahenta.assign(caly);
-        else
-            dokument.ulicaKontrahenta.assign(bezWzorca(bezWzorca(caly, "Ul.", miejsca[0]), "ul.", miejsca[1]));
+        char* const poczatek = bufor + (caly.data() - bufor);
+        const std::size_t n = usunWzorzec(poczatek, usunWzorzec(poczatek, caly.size(), "Ul."), "ul.");
+        dokument.ulicaKontrahenta.assign(poczatek, n);
         return;
     }
     const std::string_view kodIMiasto = caly.substr(przecinek + 1);
