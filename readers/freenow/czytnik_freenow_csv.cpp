@@ -71,9 +71,9 @@ void zamienMiesiaceNaNumery(std::string& t) {
     t.resize(zapis);
 }
 
-// Drugie słowo daty wystawienia ("Mon 15-Apr-2024 10:30") jako RRRRMMDD. false: brak dwóch odstępów.
 constexpr std::string_view BRAK_ADRESU = "Adres: nie podano";
 
+// Drugie słowo daty wystawienia ("Mon 15-Apr-2024 10:30") jako RRRRMMDD. false: brak dwóch odstępów.
 bool odczytajDateWystawienia(std::string t, std::string& data) {
     zamienMiesiaceNaNumery(t);
     const std::size_t p1 = t.find(' ');
