@@ -42,17 +42,17 @@ std::string SzyfratorPlikow::wybierzKlucz(const char* wartoscZmiennej) {
 std::string SzyfratorPlikow::kluczInstalacji() { return wybierzKlucz(std::getenv(ZMIENNA_KLUCZA_SZYFRU)); }
 
 SzyfratorPlikow::SzyfratorPlikow(std::string klucz) : kluczSzyfru(std::move(klucz)) {
-    for (int k = 0; k < 10; ++k)
-        for (int i = 0; i < 256; ++i) wirniki[k][i] = tablice_szyfru::wirniki[k][i];
+    for (int k = 0; k < 10; ++k) {
+        for (int i = 0; i < 256; ++i) {
+            wirniki[k][i] = tablice_szyfru::wirniki[k][i];
+            wirnikiOdwrotne[k][wirniki[k][i]] = static_cast<unsigned char>(i);
+        }
+    }
     for (int i = 0; i < 256; ++i) {
         permutacjaStala[i] = tablice_szyfru::permutacjaStala[i];
-        tabliceWprost[10][i] = permutacjaStala[i];
-        tabliceOdwrotne[10][permutacjaStala[i]] = static_cast<unsigned char>(i);
+        permutacjaOdwrotna[permutacjaStala[i]] = static_cast<unsigned char>(i);
     }
     ustawKlucz(kluczSzyfru);
-    // Tablice wirników są jeszcze puste: niezgodny pierwszy bajt wymusza zbudowanie każdej.
-    for (int k = 0; k < 10; ++k) tabliceWprost[k][0] = static_cast<unsigned char>(wirniki[k][pozycjeWirnikow[k]] ^ 1);
-    odswiezTablice();
 }
 
 SzyfratorPlikow::~SzyfratorPlikow() = default;
@@ -70,46 +70,31 @@ void SzyfratorPlikow::ustawPozycjeZKlucza() {
         ustawKlucz(kluczSzyfru);
 }
 
-void SzyfratorPlikow::odswiezTablice() {
-    for (int k = 0; k < 10; ++k) {
-        const unsigned p = pozycjeWirnikow[k];
-        // Wirnik jest permutacją, więc zgodność pierwszego bajtu oznacza tablicę dla tej pozycji.
-        if (tabliceWprost[k][0] == wirniki[k][p]) continue;
-        for (unsigned i = 0; i < 256; ++i) {
-            const unsigned char wartosc = wirniki[k][(p + i) & 0xFF];
-            tabliceWprost[k][i] = wartosc;
-            tabliceOdwrotne[k][wartosc] = static_cast<unsigned char>(i);
-        }
-    }
-}
-
 void SzyfratorPlikow::przesunWirniki() {
     for (int k = 0; k < 10; ++k)
         if (++pozycjeWirnikow[k] != 0) return;  // przeniesienie tylko przy przejściu 255 -> 0
 }
 
 unsigned char SzyfratorPlikow::zaszyfrujBajt(unsigned char x) const {
-    for (int k = 0; k < 10; ++k) x = tabliceWprost[k][x];
-    x = tabliceWprost[10][x];
-    for (int k = 9; k >= 0; --k) x = tabliceOdwrotne[k][x];
+    for (int k = 0; k < 10; ++k) x = wirniki[k][static_cast<unsigned char>(pozycjeWirnikow[k] + x)];
+    x = permutacjaStala[x];
+    for (int k = 9; k >= 0; --k) x = static_cast<unsigned char>(wirnikiOdwrotne[k][x] - pozycjeWirnikow[k]);
     return x;
 }
 
 unsigned char SzyfratorPlikow::odszyfrujBajt(unsigned char x) const {
-    for (int k = 0; k < 10; ++k) x = tabliceWprost[k][x];
-    x = tabliceOdwrotne[10][x];
-    for (int k = 9; k >= 0; --k) x = tabliceOdwrotne[k][x];
+    for (int k = 0; k < 10; ++k) x = wirniki[k][static_cast<unsigned char>(pozycjeWirnikow[k] + x)];
+    x = permutacjaOdwrotna[x];
+    for (int k = 9; k >= 0; --k) x = static_cast<unsigned char>(wirnikiOdwrotne[k][x] - pozycjeWirnikow[k]);
     return x;
 }
 
 void SzyfratorPlikow::przetworzOdKlucza(std::string& tekst, bool szyfrowanie) {
     ustawPozycjeZKlucza();
-    odswiezTablice();
     for (char& znak : tekst) {
         const auto bajt = static_cast<unsigned char>(znak);
         znak = static_cast<char>(szyfrowanie ? zaszyfrujBajt(bajt) : odszyfrujBajt(bajt));
         przesunWirniki();
-        odswiezTablice();
     }
 }
 

@@ -50,7 +50,6 @@ private:
     using Tablica = std::array<unsigned char, 256>;
 
     void ustawPozycjeZKlucza();
-    void odswiezTablice();
     void przesunWirniki();
     unsigned char zaszyfrujBajt(unsigned char x) const;
     unsigned char odszyfrujBajt(unsigned char x) const;
@@ -59,11 +58,13 @@ private:
     void zglosRaz(const std::string& rodzaj, const std::string& sciezka, const std::string& tekst);
 
     std::string kluczSzyfru;
+    // Wirnik k w pozycji p przestawia bajt x na wirniki[k][(p + x) mod 256]; wirnik odwrotny cofa to
+    // przestawienie. Bez tablic budowanych dla każdej pozycji: pierwszy wirnik zmienia ją z każdym bajtem.
     std::array<Tablica, 10> wirniki{};
+    std::array<Tablica, 10> wirnikiOdwrotne{};
     Tablica permutacjaStala{};
+    Tablica permutacjaOdwrotna{};
     std::array<unsigned char, 10> pozycjeWirnikow{};
-    std::array<Tablica, 11> tabliceWprost{};    // F0..F9 i M
-    std::array<Tablica, 11> tabliceOdwrotne{};  // I0..I9 i M odwrotna
     WynikOdczytu wynikOstatniegoOdczytu = WynikOdczytu::brakPliku;
     std::set<std::string> zablokowaneDoZapisu;  // pliki, których nie udało się przeczytać
     std::set<std::string> zgloszoneBledy;       // rodzaj + ścieżka: każdy błąd pokazujemy raz

@@ -3,7 +3,6 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "readers/wspolne/adres_odbiorcy.h"
-#include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/stawki.h"
@@ -33,10 +32,11 @@ const OpisRaportuCsv& opisBolt() {
 }
 
 // Data dzień-miesiąc-rok z dowolnymi separatorami (15.04.2024) na RRRRMMDD; inna długość daje "".
-std::string dataDzienMiesiacRok(std::string pole) {
-    if (pole.size() > 10) pole.resize(10);
-    if (pole.size() != 10) return {};
-    return pole.substr(6, 4) + pole.substr(3, 2) + pole.substr(0, 2);
+std::string dataDzienMiesiacRok(std::string_view pole) {
+    if (pole.size() < 10) return {};
+    std::string data;
+    data.append(pole.substr(6, 4)).append(pole.substr(3, 2)).append(pole.substr(0, 2));
+    return data;
 }
 
 }  // namespace
@@ -44,30 +44,32 @@ std::string dataDzienMiesiacRok(std::string pole) {
 CzytnikBoltCsv::CzytnikBoltCsv() : CzytnikRaportuCsv(opisBolt()) {}
 
 void CzytnikBoltCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) const {
+    // Pola czytane jako widoki na wiersz; tekst dokumentu powstaje raz, na swoją długość.
+    const auto pole = [&](Kolumna k) { return pola.widokKolumny(indeksKolumny(k)); };
     d.rodzTrans = "KRJ";
     d.typDok = "FVSF";
-    d.numerDok = pola.poleKolumny(indeksKolumny(NUMER));
+    d.numerDok = std::string(pole(NUMER));
 
-    d.dataWystawienia = dataDzienMiesiacRok(pola.poleKolumny(indeksKolumny(DATA)));
+    d.dataWystawienia = dataDzienMiesiacRok(pole(DATA));
     d.dataSprzedazy = d.dataWystawienia;
     d.dataWplywu = d.dataWystawienia;
     d.terminZaplaty = d.dataWystawienia;
 
-    wpiszNazwyKontrahenta(d, pola.poleKolumny(indeksKolumny(ODBIORCA)));
+    wpiszNazwyKontrahentaRaportu(d, pole(ODBIORCA));
 
-    rozdzielAdresOdbiorcy(pola.poleKolumny(indeksKolumny(ADRES)), d);
+    rozdzielAdresOdbiorcy(pole(ADRES), d);
     d.krajKontrahenta = "Polska";
     if (indeksKolumny(NIP) != -1) {
-        d.NIP = zostawTylkoCyfry(pola.poleKolumny(indeksKolumny(NIP)));
+        d.NIP = zostawTylkoCyfry(pole(NIP));
         usunSpacjeZKoncow(d.NIP);
     }
     d.fiskalizacja = "TAK";
 
-    if (indeksKolumny(NETTO) != -1) d.sumaNetto = tekstNaKwote(pola.poleKolumny(indeksKolumny(NETTO)));
-    if (indeksKolumny(VAT) != -1) d.sumaVAT = tekstNaKwote(pola.poleKolumny(indeksKolumny(VAT)));
-    if (indeksKolumny(BRUTTO) != -1) d.sumaBrutto = tekstNaKwote(pola.poleKolumny(indeksKolumny(BRUTTO)));
+    if (indeksKolumny(NETTO) != -1) d.sumaNetto = tekstNaKwote(pole(NETTO));
+    if (indeksKolumny(VAT) != -1) d.sumaVAT = tekstNaKwote(pole(VAT));
+    if (indeksKolumny(BRUTTO) != -1) d.sumaBrutto = tekstNaKwote(pole(BRUTTO));
 
-    d.formaPlatnosci = indeksKolumny(METODA_PLATNOSCI) != -1 ? pola.poleKolumny(indeksKolumny(METODA_PLATNOSCI)) : "G";
+    d.formaPlatnosci = indeksKolumny(METODA_PLATNOSCI) != -1 ? std::string(pole(METODA_PLATNOSCI)) : "G";
     d.zaplaconaKwota = d.sumaBrutto;
     d.pozostaloDoZaplaty = 0.0;
     rozpoznajStawkeZProporcji(d);

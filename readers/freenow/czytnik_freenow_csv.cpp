@@ -1,12 +1,13 @@
 #include "readers/freenow/czytnik_freenow_csv.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "platform/platforma.h"
 #include "readers/wspolne/adres_odbiorcy.h"
-#include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/stawki.h"
@@ -48,9 +49,33 @@ constexpr NazwaMiesiaca miesiace[] = {
     {"Jul", "07"}, {"Aug", "08"}, {"Sep", "09"}, {"Oct", "10"}, {"Nov", "11"}, {"Dec", "12"},
 };
 
+// Skróty miesięcy na numery w jednym przejściu, w miejscu. Wynik jak po zamianach miesiąc po miesiącu:
+// skrót to wielka litera i dwie małe, więc dwa skróty nie zachodzą na siebie, a wstawione cyfry nie tworzą
+// nowego skrótu.
+void zamienMiesiaceNaNumery(std::string& t) {
+    std::size_t zapis = 0;
+    for (std::size_t i = 0; i < t.size();) {
+        if (t[i] >= 'A' && t[i] <= 'Z' && i + 3 <= t.size()) {
+            const std::string_view trzy(t.data() + i, 3);
+            const auto m = std::find_if(std::begin(miesiace), std::end(miesiace),
+                                        [trzy](const NazwaMiesiaca& n) { return trzy == n.skrot; });
+            if (m != std::end(miesiace)) {
+                t[zapis++] = m->numer[0];
+                t[zapis++] = m->numer[1];
+                i += 3;
+                continue;
+            }
+        }
+        t[zapis++] = t[i++];
+    }
+    t.resize(zapis);
+}
+
+constexpr std::string_view BRAK_ADRESU = "Adres: nie podano";
+
 // Drugie słowo daty wystawienia ("Mon 15-Apr-2024 10:30") jako RRRRMMDD. false: brak dwóch odstępów.
 bool odczytajDateWystawienia(std::string t, std::string& data) {
-    for (const NazwaMiesiaca& m : miesiace) zamienWszystkie(t, m.skrot, m.numer);
+    zamienMiesiaceNaNumery(t);
     const std::size_t p1 = t.find(' ');
     if (p1 == std::string::npos) return false;
     const std::size_t p2 = t.find(' ', p1 + 1);
@@ -87,7 +112,7 @@ CzytnikFreeNowCsv::CzytnikFreeNowCsv() : CzytnikRaportuCsv(opisFreeNow()) {}
 void CzytnikFreeNowCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) const {
     d.rodzTrans = "KRJ";
     d.typDok = "FVSF";
-    d.numerDok = pola.poleKolumny(indeksKolumny(NUMER));
+    d.numerDok = std::string(pola.widokKolumny(indeksKolumny(NUMER)));
 
     if (indeksKolumny(DATA) != -1) {
         if (!odczytajDateWystawienia(pola.poleKolumny(indeksKolumny(DATA)), d.dataWystawienia))
@@ -99,19 +124,24 @@ void CzytnikFreeNowCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
     }
 
     const std::string firma = pola.poleKolumny(indeksKolumny(NAZWA_FIRMY));
-    wpiszNazwyKontrahenta(d, nazwaOdbiorcy(firma, pola.poleKolumny(indeksKolumny(IMIE)),
-                                           pola.poleKolumny(indeksKolumny(NAZWISKO))));
+    wpiszNazwyKontrahentaRaportu(d, nazwaOdbiorcy(firma, pola.poleKolumny(indeksKolumny(IMIE)),
+                                                  pola.poleKolumny(indeksKolumny(NAZWISKO))));
 
-    std::string adres = pola.poleKolumny(indeksKolumny(ADRES));
-    usunSpacjeZKoncow(adres);
-    zamienWszystkie(adres, "Adres: nie podano", "");
-    rozdzielAdresOdbiorcy(std::move(adres), d);
+    // Bez zastępczego tekstu adres idzie do rozdziału jako widok na wiersz (rozdział sam go przycina).
+    const std::string_view adres = pola.widokKolumnyPrzyciety(indeksKolumny(ADRES));
+    if (adres.find(BRAK_ADRESU) == std::string_view::npos) {
+        rozdzielAdresOdbiorcy(adres, d);
+    } else {
+        std::string bezBraku(adres);
+        zamienWszystkieWMiejscu(bezBraku, BRAK_ADRESU, "");
+        rozdzielAdresOdbiorcy(bezBraku, d);
+    }
     d.krajKontrahenta = "Polska";
     if (indeksKolumny(ZRODLO_NIP) != -1) d.NIP = nipZNazwyFirmy(pola.poleKolumny(indeksKolumny(ZRODLO_NIP)));
 
-    if (indeksKolumny(NETTO) != -1) d.sumaNetto = tekstNaKwote(pola.poleKolumny(indeksKolumny(NETTO)));
-    if (indeksKolumny(VAT) != -1) d.sumaVAT = tekstNaKwote(pola.poleKolumny(indeksKolumny(VAT)));
-    if (indeksKolumny(BRUTTO) != -1) d.sumaBrutto = tekstNaKwote(pola.poleKolumny(indeksKolumny(BRUTTO)));
+    if (indeksKolumny(NETTO) != -1) d.sumaNetto = tekstNaKwote(pola.widokKolumny(indeksKolumny(NETTO)));
+    if (indeksKolumny(VAT) != -1) d.sumaVAT = tekstNaKwote(pola.widokKolumny(indeksKolumny(VAT)));
+    if (indeksKolumny(BRUTTO) != -1) d.sumaBrutto = tekstNaKwote(pola.widokKolumny(indeksKolumny(BRUTTO)));
     d.formaPlatnosci = std::string("G");  // raport nie ma kolumny płatności
     d.zaplaconaKwota = d.sumaBrutto;
     d.pozostaloDoZaplaty = 0.0;

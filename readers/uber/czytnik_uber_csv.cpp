@@ -1,6 +1,8 @@
 #include "readers/uber/czytnik_uber_csv.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
 
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
@@ -8,7 +10,6 @@
 #include "readers/uber/slowa_zawierajace.h"
 #include "readers/wspolne/adres_odbiorcy.h"
 #include "readers/wspolne/data_z_pola.h"
-#include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 
@@ -78,34 +79,51 @@ const KoszykStawki* koszykStawki(double stawka) {
 
 constexpr const char* WYPELNIACZ_ADRESU = "default_";
 
+// Części złączone pojedynczym odstępem w tekst (jeden przydział na całość); wynik to ten tekst.
+std::string_view polaczOdstepami(std::string& tekst, std::initializer_list<std::string_view> czesci) {
+    std::size_t dlugosc = czesci.size();
+    for (const std::string_view czesc : czesci) dlugosc += czesc.size();
+    tekst.reserve(dlugosc);
+    bool pierwsza = true;
+    for (const std::string_view czesc : czesci) {
+        if (!pierwsza) tekst += ' ';
+        tekst += czesc;
+        pierwsza = false;
+    }
+    return tekst;
+}
+
 }  // namespace
 
 CzytnikUberCsv::CzytnikUberCsv() : CzytnikRaportuCsv(opisUber()) {}
 
 void CzytnikUberCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) const {
-    const auto pole = [&](Kolumna k) { return pola.poleKolumny(indeksKolumny(k)); };
-    const auto przyciete = [&](Kolumna k) { return pola.poleKolumnyPrzyciete(indeksKolumny(k)); };
+    // Pola czytane jako widoki na wiersz; tekst dokumentu powstaje raz, na swoją długość.
+    const auto pole = [&](Kolumna k) { return pola.widokKolumny(indeksKolumny(k)); };
+    const auto przyciete = [&](Kolumna k) { return pola.widokKolumnyPrzyciety(indeksKolumny(k)); };
 
     d.rodzTrans = "KRJ";
     d.typDok = "FVSF";
-    d.numerDok = pole(NUMER);
-    d.dataWystawienia = dataZPola(pole(DATA));
+    d.numerDok = std::string(pole(NUMER));
+    d.dataWystawienia = dataZPola(std::string(pole(DATA)));
     d.dataSprzedazy = d.dataWystawienia;
     d.dataWplywu = d.dataWystawienia;
     d.terminZaplaty = d.dataWystawienia;
     d.formaPlatnosci = std::string("G");  // przez std::string: bez fałszywego -Wrestrict w g++ 12 dla jednego znaku
 
     // Nazwa firmy krótsza niż 3 znaki to nie nazwa: wtedy imię i nazwisko.
-    std::string nazwa = pole(NAZWA_FIRMY);
-    if (nazwa.size() <= 2) nazwa = przyciete(IMIE) + " " + przyciete(NAZWISKO);
-    wpiszNazwyKontrahenta(d, nazwa);
+    std::string_view nazwa = pole(NAZWA_FIRMY);
+    std::string imieINazwisko;
+    if (nazwa.size() <= 2) nazwa = polaczOdstepami(imieINazwisko, {przyciete(IMIE), przyciete(NAZWISKO)});
+    wpiszNazwyKontrahentaRaportu(d, nazwa);
 
-    rozdzielAdresOdbiorcy(przyciete(ADRES1) + " " + przyciete(ADRES2) + " " +
-                              przyciete(KOD_POCZTOWY) + " " + przyciete(MIASTO),
-                          d, false);
+    std::string adres;
+    rozdzielAdresOdbiorcy(
+        polaczOdstepami(adres, {przyciete(ADRES1), przyciete(ADRES2), przyciete(KOD_POCZTOWY), przyciete(MIASTO)}), d,
+        false);
     for (std::string* czesc : {&d.ulicaKontrahenta, &d.nrBudynkuKontrahenta, &d.kodPocztowy, &d.miastoKontrahenta})
         usunSlowaZawierajace(*czesc, WYPELNIACZ_ADRESU);
-    d.krajKontrahenta = kodKraju3NaNazwe(przyciete(KRAJ));
+    d.krajKontrahenta = kodKraju3NaNazwe(std::string(przyciete(KRAJ)));
     d.NIP = zostawTylkoCyfry(pole(NIP));
     d.fiskalizacja = "TAK";
 

@@ -1,22 +1,168 @@
 #include "readers/wspolne/adres_odbiorcy.h"
 
+#include <cstring>
+
 #include "model/dokument.h"
-#include "model/liczby_daty.h"
 #include "model/tekst.h"
+#include "platform/szukanie_bajtow.h"
 
 namespace {
 
+constexpr std::size_t BRAK = std::string_view::npos;
+
 bool cyfra(char znak) { return znak >= '0' && znak <= '9'; }
 
-// Pierwsza pozycja odstępu, po którym stoi kod pocztowy "NN-NNN"; npos, gdy brak.
-std::size_t pozycjaKoduPocztowego(const std::string& a) {
-    if (a.size() < 8) return std::string::npos;
+std::string_view przyciety(std::string_view tekst) {
+    const std::size_t poczatek = tekst.find_first_not_of(' ');
+    if (poczatek == BRAK) return tekst.substr(tekst.size());  // pusty, ale wciąż w tym samym buforze
+    return tekst.substr(poczatek, tekst.find_last_not_of(' ') - poczatek + 1);
+}
+
+// Tekst bez każdego wystąpienia wzorca, jak zamienWszystkieWMiejscu z pustym zamiennikiem (wzorzec złożony
+// dopiero przez usunięcie zostaje). Bez wzorca sam widok, bez kopii; z nim kopia w miejsce.
+std::string_view bezWzorca(std::string_view tekst, std::string_view wzorzec, std::string& miejsce) {
+    if (tekst.find(wzorzec) == BRAK) return tekst;
+    miejsce.assign(tekst);
+    zamienWszystkieWMiejscu(miejsce, wzorzec, "");
+    return miejsce;
+}
+
+// To samo w miejscu na dane[0, n): zapis nigdy nie wyprzedza odczytu, a szukanie idzie po nieruszonej reszcie
+// za dopasowaniem. Nowa długość.
+std::size_t usunWzorzec(char* dane, std::size_t n, std::string_view wzorzec) {
+    const std::string_view tekst(dane, n);
+    std::size_t p = tekst.find(wzorzec);
+    if (p == BRAK) return n;
+    std::size_t zapis = p;
+    for (;;) {
+        const std::size_t od = p + wzorzec.size();
+        p = tekst.find(wzorzec, od);
+        const std::size_t koniec = p == BRAK ? n : p;
+        std::memmove(dane + zapis, dane + od, koniec - od);
+        zapis += koniec - od;
+        if (p == BRAK) return zapis;
+    }
+}
+
+// Bufor na tekst długości n: krótki na stosie, długi w przydzielonym.
+class Bufor {
+public:
+    explicit Bufor(std::size_t n) {
+        if (n > sizeof naStosie) {
+            przydzielony.resize(n);
+            dane = przydzielony.data();
+        }
+    }
+    Bufor(const Bufor&) = delete;
+    Bufor& operator=(const Bufor&) = delete;
+    char* dane = naStosie;
+
+private:
+    char naStosie[256];
+    std::string przydzielony;
+};
+
+// Pierwsza pozycja odstępu, po którym stoi kod pocztowy "NN-NNN" i jeszcze jakiś znak; BRAK, gdy nie ma.
+std::size_t pozycjaKoduPocztowego(std::string_view a) {
+    if (a.size() < 8) return BRAK;
     for (std::size_t i = 0; i + 8 <= a.size(); ++i) {
         if (a[i] == ' ' && cyfra(a[i + 1]) && cyfra(a[i + 2]) && a[i + 3] == '-' && cyfra(a[i + 4]) &&
             cyfra(a[i + 5]) && cyfra(a[i + 6]))
             return i;
     }
-    return std::string::npos;
+    return BRAK;
+}
+
+// Miasto w miejscu: bajty bez cyfr zsunięte, przycięte, '-' na początku jako odstęp i znów przycięte.
+std::string_view miastoWMiejscu(char* dane, std::size_t n) {
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!cyfra(dane[i])) dane[w++] = dane[i];
+    std::string_view miasto = przyciety(std::string_view(dane, w));
+    if (!miasto.empty() && miasto[0] == '-') miasto = przyciety(miasto.substr(1));
+    return miasto;
+}
+
+// Kod z cyfr części adresu: pierwsze pięć jako "NN-NNN", mniej niż pięć tak, jak stoją.
+void wpiszKodPocztowy(std::string_view czesc, std::string& kod) {
+    char cyfry[6];
+    std::size_t ile = 0;
+    for (const char znak : czesc) {
+        if (!cyfra(znak)) continue;
+        if (ile < 5) cyfry[ile] = znak;
+        if (++ile == 5) break;
+    }
+    if (ile < 5) {
+        kod.assign(cyfry, ile);
+        return;
+    }
+    const char wynik[6] = {cyfry[0], cyfry[1], '-', cyfry[2], cyfry[3], cyfry[4]};
+    kod.assign(wynik, 6);
+}
+
+// Czy w dane[0, n) stoją dwa odstępy obok siebie: maska odstępów bloku 16 bajtów AND ta sama przesunięta o bajt
+// (z odstępem na końcu poprzedniego bloku), końcówka po bajcie.
+bool maPodwojnyOdstep(const char* dane, std::size_t n) {
+    unsigned poprzedni = 0;
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const unsigned maska = szukanie::maskaBajtow(dane + i, ' ');
+        if ((maska & ((maska << 1) | poprzedni)) != 0) return true;
+        poprzedni = maska >> 15;
+    }
+    for (; i < n; ++i) {
+        const unsigned odstep = dane[i] == ' ' ? 1 : 0;
+        if ((odstep & poprzedni) != 0) return true;
+        poprzedni = odstep;
+    }
+    return false;
+}
+
+// Odstępy zbite jak trzy przebiegi zamiany "  " na " " (ciąg n odstępów daje n/8 w górę); nowa długość.
+std::size_t zbijOdstepy(char* dane, std::size_t n) {
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < n;) {
+        if (dane[i] != ' ') {
+            dane[w++] = dane[i++];
+            continue;
+        }
+        std::size_t koniec = i;
+        while (koniec < n && dane[koniec] == ' ') ++koniec;
+        for (std::size_t k = (koniec - i + 7) / 8; k > 0; --k) dane[w++] = ' ';
+        i = koniec;
+    }
+    return w;
+}
+
+// Ulica bez "UL." przycięta (przy bezUl także bez "Ul." i "ul." za przycięciem), numer i lokal.
+void wpiszUliceINumer(std::string_view ulicaINumer, Dokument& dokument, bool lokalZaKoncowymUkosnikiem,
+                      bool bezUl) {
+    std::size_t pierwszaCyfra = 0;
+    while (pierwszaCyfra < ulicaINumer.size() && !cyfra(ulicaINumer[pierwszaCyfra])) ++pierwszaCyfra;
+    if (pierwszaCyfra == ulicaINumer.size()) pierwszaCyfra = 0;  // bez cyfr: wszystko idzie do numeru
+    // Każdy usuwany skrót kończy się kropką: bez niej ulica to przycięta część przed numerem.
+    const bool zKropka = ulicaINumer.substr(0, pierwszaCyfra).find('.') != BRAK;
+    std::string_view ulica = przyciety(ulicaINumer.substr(0, pierwszaCyfra));
+    Bufor bufor(zKropka ? pierwszaCyfra : 0);
+    if (zKropka) {
+        std::memcpy(bufor.dane, ulicaINumer.data(), pierwszaCyfra);
+        ulica = przyciety(std::string_view(bufor.dane, usunWzorzec(bufor.dane, pierwszaCyfra, "UL.")));
+        if (bezUl) {
+            char* const poczatek = bufor.dane + (ulica.data() - bufor.dane);
+            const std::size_t n = usunWzorzec(poczatek, usunWzorzec(poczatek, ulica.size(), "Ul."), "ul.");
+            ulica = std::string_view(poczatek, n);
+        }
+    }
+    dokument.ulicaKontrahenta.assign(ulica);
+
+    std::string_view numer = ulicaINumer.substr(pierwszaCyfra);
+    const std::size_t ukosnik = numer.find('/');
+    if (ukosnik != BRAK && (lokalZaKoncowymUkosnikiem || ukosnik + 1 < numer.size())) {
+        std::string bezUkosnikow;
+        dokument.nrLokaluKontrahenta.assign(przyciety(bezWzorca(numer.substr(ukosnik + 1), "/", bezUkosnikow)));
+        numer = przyciety(numer.substr(0, ukosnik));
+    }
+    dokument.nrBudynkuKontrahenta.assign(numer);
 }
 
 }  // namespace
@@ -27,58 +173,48 @@ std::string kodPocztowyZCyfr(const std::string& cyfry) {
 }
 
 std::string miastoBezCyfr(const std::string& czesc) {
-    std::string miasto;
-    for (char znak : czesc)
-        if (!cyfra(znak)) miasto += znak;
-    usunSpacjeZKoncow(miasto);
-    if (!miasto.empty() && miasto[0] == '-') miasto[0] = ' ';
-    usunSpacjeZKoncow(miasto);
-    return miasto;
+    std::string kopia(czesc);
+    return std::string(miastoWMiejscu(kopia.data(), kopia.size()));
 }
 
-void rozdzielUliceINumer(const std::string& ulicaINumer, Dokument& dokument, bool lokalZaKoncowymUkosnikiem) {
-    std::size_t pierwszaCyfra = 0;
-    while (pierwszaCyfra < ulicaINumer.size() && !cyfra(ulicaINumer[pierwszaCyfra])) ++pierwszaCyfra;
-    if (pierwszaCyfra == ulicaINumer.size()) pierwszaCyfra = 0;  // bez cyfr: wszystko idzie do numeru
-    std::string ulica = ulicaINumer.substr(0, pierwszaCyfra);
-    zamienWszystkieWMiejscu(ulica, "UL.", "");
-    usunSpacjeZKoncow(ulica);
-    dokument.ulicaKontrahenta = ulica;
-
-    std::string numer = ulicaINumer.substr(pierwszaCyfra);
-    const std::size_t ukosnik = numer.find('/');
-    if (ukosnik != std::string::npos && (lokalZaKoncowymUkosnikiem || ukosnik + 1 < numer.size())) {
-        std::string lokal = numer.substr(ukosnik + 1);
-        zamienWszystkieWMiejscu(lokal, "/", "");
-        usunSpacjeZKoncow(lokal);
-        dokument.nrLokaluKontrahenta = lokal;
-        numer.resize(ukosnik);
-        usunSpacjeZKoncow(numer);
-    }
-    dokument.nrBudynkuKontrahenta = numer;
+void rozdzielUliceINumer(std::string_view ulicaINumer, Dokument& dokument, bool lokalZaKoncowymUkosnikiem) {
+    wpiszUliceINumer(ulicaINumer, dokument, lokalZaKoncowymUkosnikiem, false);
 }
 
-void rozdzielAdresOdbiorcy(std::string adres, Dokument& dokument, bool przytnijNaPoczatku) {
-    if (przytnijNaPoczatku) usunSpacjeZKoncow(adres);
-    if (adres.find(',') == std::string::npos) {
-        const std::size_t kod = pozycjaKoduPocztowego(adres);
-        if (kod != std::string::npos && kod != 0) adres.insert(kod, ", ");
+void rozdzielAdresOdbiorcy(std::string_view adres, Dokument& dokument, bool przytnijNaPoczatku) {
+    if (przytnijNaPoczatku) adres = przyciety(adres);
+    std::size_t kod = BRAK;
+    if (adres.find(',') == BRAK) {
+        kod = pozycjaKoduPocztowego(adres);
+        if (kod == 0) kod = BRAK;
     }
-    for (int i = 0; i < 3; ++i) zamienWszystkieWMiejscu(adres, "  ", " ");
-    usunSpacjeZKoncow(adres);
-
-    const std::size_t przecinek = adres.find(',');
-    if (przecinek == std::string::npos) {
-        dokument.ulicaKontrahenta = adres;
+    // Adres z przecinkiem przed kodem składany w buforze. Wstawiony jest sam ',': ", " przed odstępem kodu dałoby
+    // dwa odstępy, które zbicie i tak łączy w jeden.
+    const std::size_t dlugosc = adres.size() + (kod != BRAK ? 1 : 0);
+    Bufor miejsce(dlugosc);
+    char* const bufor = miejsce.dane;
+    if (kod == BRAK) {
+        if (!adres.empty()) std::memcpy(bufor, adres.data(), adres.size());
     } else {
-        const std::string ulicaINumer = adres.substr(0, przecinek);
-        const std::string kodIMiasto = adres.substr(przecinek + 1);
-        dokument.kodPocztowy = kodPocztowyZCyfr(zostawTylkoCyfry(kodIMiasto));
-        dokument.miastoKontrahenta = miastoBezCyfr(kodIMiasto);
-
-        rozdzielUliceINumer(ulicaINumer, dokument, false);
+        std::memcpy(bufor, adres.data(), kod);
+        bufor[kod] = ',';
+        std::memcpy(bufor + kod + 1, adres.data() + kod, adres.size() - kod);
     }
-    // Po tym usunięciu ulica nie jest już przycinana ("ul. Długa" daje " Długa").
-    zamienWszystkieWMiejscu(dokument.ulicaKontrahenta, "Ul.", "");
-    zamienWszystkieWMiejscu(dokument.ulicaKontrahenta, "ul.", "");
+    const std::size_t zbita = maPodwojnyOdstep(bufor, dlugosc) ? zbijOdstepy(bufor, dlugosc) : dlugosc;
+    const std::string_view caly = przyciety(std::string_view(bufor, zbita));
+
+    const std::size_t przecinek = caly.find(',');
+    if (przecinek == BRAK) {
+        // Po tym usunięciu ulica nie jest już przycinana ("ul. Długa" daje " Długa").
+        char* const poczatek = bufor + (caly.data() - bufor);
+        const std::size_t n = usunWzorzec(poczatek, usunWzorzec(poczatek, caly.size(), "Ul."), "ul.");
+        dokument.ulicaKontrahenta.assign(poczatek, n);
+        return;
+    }
+    const std::string_view kodIMiasto = caly.substr(przecinek + 1);
+    wpiszKodPocztowy(kodIMiasto, dokument.kodPocztowy);
+    // Część za przecinkiem leży w buforze: miasto zsuwane w nim w miejscu.
+    dokument.miastoKontrahenta.assign(
+        miastoWMiejscu(bufor + (kodIMiasto.data() - bufor), kodIMiasto.size()));
+    wpiszUliceINumer(caly.substr(0, przecinek), dokument, false, true);
 }

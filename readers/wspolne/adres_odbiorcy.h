@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class Dokument;
 
@@ -9,7 +10,7 @@ class Dokument;
 // kod 00-950, miasto Warszawa. Bez przecinka (także po wstawieniu go przed kodem) cały adres jest ulicą.
 // Bez przycięcia na początku adres złożony z pustej ulicy i kodu (" 00-950 Warszawa") też dostaje
 // przecinek przed kodem.
-void rozdzielAdresOdbiorcy(std::string adres, Dokument& dokument, bool przytnijNaPoczatku = true);
+void rozdzielAdresOdbiorcy(std::string_view adres, Dokument& dokument, bool przytnijNaPoczatku = true);
 
 // Części adresu wspólne czytnikom raportów.
 // Kod pocztowy z cyfr: pierwsze pięć jako "NN-NNN"; mniej niż pięć cyfr zostaje, jak jest.
@@ -18,4 +19,4 @@ std::string kodPocztowyZCyfr(const std::string& cyfry);
 std::string miastoBezCyfr(const std::string& czesc);
 // Ulica bez "UL." do pierwszej cyfry, numer od niej (bez cyfr cała część jest numerem); lokal za pierwszym
 // '/' (bez '/', przycięty), a przy lokalZaKoncowymUkosnikiem false tylko, gdy coś za '/' stoi.
-void rozdzielUliceINumer(const std::string& ulicaINumer, Dokument& dokument, bool lokalZaKoncowymUkosnikiem);
+void rozdzielUliceINumer(std::string_view ulicaINumer, Dokument& dokument, bool lokalZaKoncowymUkosnikiem);

@@ -1,10 +1,12 @@
 #include "readers/wspolne/czytnik_raportu_csv.h"
 
+#include <functional>
 #include <new>
 
 #include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "platform/kursor_czekania.h"
+#include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_wiersza.h"
@@ -14,6 +16,7 @@
 namespace {
 
 constexpr const char* TEKST_BLEDU_STRUKTURY = "Plik ma nieprawidłową strukturę!";
+constexpr std::size_t MIEJSCA_PAMIECI_NAZW = 64;
 
 bool przygotujTekstRaportu(std::string& tekst, const OpisRaportuCsv& opis) {
     const bool bom = tekst.compare(0, 3, "\xEF\xBB\xBF") == 0;
@@ -74,4 +77,24 @@ Dokument CzytnikRaportuCsv::odczytajDokument(const std::string& wiersz) const {
     Dokument d = utworzDokument();
     wypelnijDokument(PolaWiersza(wiersz, separatorPrzecinek ? ',' : ';', opis.zasady.brakujacePolaPuste), d);
     return d;
+}
+
+void CzytnikRaportuCsv::wpiszNazwyKontrahentaRaportu(Dokument& d, std::string_view nazwa) const {
+    if (pamiecNazw.empty()) pamiecNazw.resize(MIEJSCA_PAMIECI_NAZW);
+    ZapamietaneNazwy& z = pamiecNazw[std::hash<std::string_view>{}(nazwa) % MIEJSCA_PAMIECI_NAZW];
+    if (z.wpisane && z.nazwa == nazwa) {
+        // Kopie na długość tekstu, jak pola składane od nowa (bez zapasu przy przypisaniu).
+        d.kluczKontrahenta = std::string(z.klucz);
+        d.nazwaPelnaKontrahenta = std::string(z.pelna);
+        d.nazwaKrotka = std::string(z.krotka);
+        d.symbolKontrahenta = std::string(z.symbol);
+        return;
+    }
+    wpiszNazwyKontrahenta(d, nazwa);
+    z.wpisane = true;
+    z.nazwa = nazwa;
+    z.klucz = d.kluczKontrahenta;
+    z.pelna = d.nazwaPelnaKontrahenta;
+    z.krotka = d.nazwaKrotka;
+    z.symbol = d.symbolKontrahenta;
 }

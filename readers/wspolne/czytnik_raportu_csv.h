@@ -44,6 +44,9 @@ protected:
     ~CzytnikRaportuCsv() = default;
     // Indeks z nagłówka dla kolumny opisu; -1: brak kolumny.
     int indeksKolumnyRaportu(std::size_t kolumna) const { return indeksyKolumn[kolumna]; }
+    // wpiszNazwyKontrahenta z pamięcią ostatnich nazw: nazwa, która już była (wiersze bez odbiorcy, stali
+    // klienci), daje cztery pola nazw skopiowane z pamięci zamiast składania form prawnych od nowa.
+    void wpiszNazwyKontrahentaRaportu(Dokument& d, std::string_view nazwa) const;
 
 private:
     // Wypełnia świeży (domyślny) dokument polami wiersza.
@@ -55,7 +58,18 @@ private:
     // Dokumenty tego wczytania (od pierwszy do końca listy), przed proponowaną nazwą i podsumowaniem.
     virtual void poWierszach(ListaDokumentow& /*lista*/, std::size_t /*pierwszy*/) const {}
 
+    // Pola nazw po wpiszNazwyKontrahenta dla jednej nazwy.
+    struct ZapamietaneNazwy {
+        bool wpisane = false;
+        std::string nazwa;
+        std::string klucz;
+        std::string pelna;
+        std::string krotka;
+        std::string symbol;
+    };
+
     const OpisRaportuCsv& opis;
+    mutable std::vector<ZapamietaneNazwy> pamiecNazw;  // miejsce według skrótu nazwy
     unsigned char status = 0;
     std::string tekst;
     bool separatorPrzecinek = false;

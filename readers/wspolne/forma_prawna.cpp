@@ -61,29 +61,36 @@ void uzupelnijKrotka(std::string& nazwa) {
 
 namespace {
 
-// Zbiór bajtów jako 256 bitów.
-struct ZbiorBajtow {
-    std::array<std::uint64_t, 4> slowa{};
-    void dodaj(char z) {
-        const auto b = static_cast<unsigned char>(z);
-        slowa[b >> 6] |= std::uint64_t{1} << (b & 63);
-    }
-    // Każdy bajt tego zbioru jest w innym.
-    bool zawartyW(const ZbiorBajtow& inny) const {
-        return ((slowa[0] & ~inny.slowa[0]) | (slowa[1] & ~inny.slowa[1]) | (slowa[2] & ~inny.slowa[2]) |
-                (slowa[3] & ~inny.slowa[3])) == 0;
-    }
+// Bajty wzorców kroków (wielkie litery, odstęp, cudzysłów, kropka) to mniej niż 64 różne bajty: każdy dostaje
+// swój bit słowa, inne bajty żadnego. Zbiór bajtów tekstu to wtedy jedno OR na bajt, a "każdy bajt wzorca
+// jest w tekście" to jedno AND.
+struct BityBajtow {
+    std::array<std::uint64_t, 256> bit{};
+    int liczba = 0;
 };
 
-ZbiorBajtow bajtyTekstu(std::string_view tekst) {
-    ZbiorBajtow zbior;
-    for (const char z : tekst) zbior.dodaj(z);
+constexpr BityBajtow bityBajtowWzorcow() {
+    BityBajtow wynik;
+    for (const KrokFormyPrawnej& k : krokiFormyPrawnej)
+        for (const char z : k.szukany) {
+            std::uint64_t& b = wynik.bit[static_cast<unsigned char>(z)];
+            if (b == 0 && wynik.liczba < 64) b = std::uint64_t{1} << wynik.liczba++;
+        }
+    return wynik;
+}
+
+constexpr BityBajtow bityBajtow = bityBajtowWzorcow();
+static_assert(bityBajtow.liczba < 64, "każdy bajt wzorca musi mieć własny bit");
+
+constexpr std::uint64_t bajtyTekstu(std::string_view tekst) {
+    std::uint64_t zbior = 0;
+    for (const char z : tekst) zbior |= bityBajtow.bit[static_cast<unsigned char>(z)];
     return zbior;
 }
 
 // Bajty wzorca każdego kroku, policzone raz.
-const std::array<ZbiorBajtow, KROK_OSTATNI> bajtyKrokow = [] {
-    std::array<ZbiorBajtow, KROK_OSTATNI> wynik;
+constexpr std::array<std::uint64_t, KROK_OSTATNI> bajtyKrokow = [] {
+    std::array<std::uint64_t, KROK_OSTATNI> wynik{};
     for (int k = 0; k < KROK_OSTATNI; ++k) wynik[k] = bajtyTekstu(krokiFormyPrawnej[k].szukany);
     return wynik;
 }();
@@ -94,10 +101,10 @@ std::string usunFormePrawna(std::string tekst, int odKroku, int doKroku, bool zK
     if (odKroku < KROK_PIERWSZY) odKroku = KROK_PIERWSZY;
     if (doKroku > KROK_OSTATNI) doKroku = KROK_OSTATNI;
     // Krok, którego wzorzec ma bajt spoza tekstu, nie może niczego zamienić.
-    ZbiorBajtow bajty = bajtyTekstu(tekst);
+    std::uint64_t bajty = bajtyTekstu(tekst);
     for (int krok = odKroku; krok <= doKroku; ++krok) {
         if (!zKrokamiFarm && krok >= KROK_PIERWSZY_FARM && krok <= KROK_OSTATNI_FARM) continue;
-        if (!bajtyKrokow[krok - 1].zawartyW(bajty)) continue;
+        if ((bajtyKrokow[krok - 1] & ~bajty) != 0) continue;
         const KrokFormyPrawnej& k = krokiFormyPrawnej[krok - 1];
         const std::size_t przed = tekst.size();
         zamienWszystkieWMiejscu(tekst, k.szukany, k.zamiennik);  // każdy krok skraca tekst: bez przydziału
@@ -110,7 +117,7 @@ void bezZapasu(std::string& tekst) {
     if (tekst.capacity() - tekst.size() >= 16) tekst.shrink_to_fit();
 }
 
-NazwyKontrahenta zlozNazwyKontrahenta(const std::string& nazwa, OdmianaNazwKontrahenta odmiana) {
+NazwyKontrahenta zlozNazwyKontrahenta(std::string_view nazwa, OdmianaNazwKontrahenta odmiana) {
     NazwyKontrahenta wynik;
     wynik.pelna = std::string(nazwa);
     usunSpacjeZKoncow(wynik.pelna);
@@ -130,7 +137,7 @@ NazwyKontrahenta zlozNazwyKontrahenta(const std::string& nazwa, OdmianaNazwKontr
     return wynik;
 }
 
-void wpiszNazwyKontrahenta(Dokument& dokument, const std::string& nazwa) {
+void wpiszNazwyKontrahenta(Dokument& dokument, std::string_view nazwa) {
     NazwyKontrahenta nazwy = zlozNazwyKontrahenta(nazwa);
     dokument.kluczKontrahenta = std::string(nazwy.pelna);
     dokument.nazwaPelnaKontrahenta = std::move(nazwy.pelna);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class Dokument;
 
@@ -38,8 +39,8 @@ struct OdmianaNazwKontrahenta {
 
 // Skład standardowy: nazwa przycięta i wielkimi literami; symbol po krokach 1-32; krótka z symbolu;
 // wynik krótszy niż dwa znaki zastępuje "SPRZEDAŻ DETALICZNA".
-NazwyKontrahenta zlozNazwyKontrahenta(const std::string& nazwa, OdmianaNazwKontrahenta odmiana = {});
+NazwyKontrahenta zlozNazwyKontrahenta(std::string_view nazwa, OdmianaNazwKontrahenta odmiana = {});
 
 // Skład standardowy wpisany do dokumentu: pełna nazwa do kluczKontrahenta i nazwaPelnaKontrahenta, krótka do
 // nazwaKrotka, symbol do symbolKontrahenta (symbol krótszy niż trzy znaki zastępuje nazwa krótka).
-void wpiszNazwyKontrahenta(Dokument& dokument, const std::string& nazwa);
+void wpiszNazwyKontrahenta(Dokument& dokument, std::string_view nazwa);

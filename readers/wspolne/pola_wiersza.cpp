@@ -1,14 +1,27 @@
 #include "readers/wspolne/pola_wiersza.h"
 
-#include "model/tekst.h"
 #include "platform/szukanie_bajtow.h"
 
 PolaWiersza::PolaWiersza(std::string wiersz, char separator, bool brakujacePuste)
-    : tekst(std::move(wiersz)), brakujacePuste(brakujacePuste) {
-    // Separatory blokami po 16 bajtów (bit maski na każdy), końcówka po bajcie; lista pól przydzielona raz.
+    : tekst(std::move(wiersz)), separator(separator), brakujacePuste(brakujacePuste) {
+    podziel();
+}
+
+PolaWiersza::PolaWiersza(char separator, bool brakujacePuste) : separator(separator), brakujacePuste(brakujacePuste) {
+    podziel();
+}
+
+void PolaWiersza::ustaw(std::string_view wiersz) {
+    tekst.assign(wiersz);
+    podziel();
+}
+
+void PolaWiersza::podziel() {
+    // Separatory blokami po 16 bajtów (bit maski na każdy), końcówka po bajcie. Lista pól rośnie tylko przy
+    // pierwszych wierszach: potem ten sam obiekt ma już jej miejsce.
     const char* const dane = tekst.data();
     const std::size_t n = tekst.size();
-    pola.reserve(szukanie::policz(dane, n, separator) + 1);
+    pola.clear();
     std::size_t poczatek = 0;
     std::size_t i = 0;
     for (; i + 16 <= n; i += 16) {
@@ -26,19 +39,22 @@ PolaWiersza::PolaWiersza(std::string wiersz, char separator, bool brakujacePuste
     pola.push_back({poczatek, n - poczatek});
 }
 
-std::string PolaWiersza::pole(unsigned n) const {
+std::string_view PolaWiersza::widok(unsigned n) const {
     if (n >= pola.size() && brakujacePuste) return {};
     const Zakres& z = pola[n < pola.size() ? n : pola.size() - 1];
-    return tekst.substr(z.poczatek, z.dlugosc);
+    return std::string_view(tekst).substr(z.poczatek, z.dlugosc);
 }
 
-std::string PolaWiersza::poleKolumny(int indeks) const {
+std::string_view PolaWiersza::widokKolumny(int indeks) const {
     if (indeks < 0) return {};
-    return pole(static_cast<unsigned>(indeks));
+    return widok(static_cast<unsigned>(indeks));
 }
 
-std::string PolaWiersza::poleKolumnyPrzyciete(int indeks) const {
-    std::string wynik = poleKolumny(indeks);
-    usunSpacjeZKoncow(wynik);
-    return wynik;
+std::string_view PolaWiersza::widokKolumnyPrzyciety(int indeks) const {
+    const std::string_view pole = widokKolumny(indeks);
+    const std::size_t poczatek = pole.find_first_not_of(' ');
+    if (poczatek == std::string_view::npos) return {};
+    return pole.substr(poczatek, pole.find_last_not_of(' ') - poczatek + 1);
 }
+
+std::string PolaWiersza::poleKolumnyPrzyciete(int indeks) const { return std::string(widokKolumnyPrzyciety(indeks)); }

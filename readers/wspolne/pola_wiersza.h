@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class PolaWiersza {
@@ -9,22 +10,34 @@ public:
     // brakujacePuste: numer za ostatnim polem daje tekst pusty zamiast ostatniego pola (wiersz krótszy
     // niż nagłówek nie powtarza swojego ostatniego pola w brakujących kolumnach).
     PolaWiersza(std::string wiersz, char separator, bool brakujacePuste = false);
+    // Bez wiersza: wiersze podawane potem przez ustaw.
+    PolaWiersza(char separator, bool brakujacePuste);
+
+    // Następny wiersz w tym samym obiekcie: tekst i lista pól w pamięci poprzednich (bez przydziału na wiersz).
+    void ustaw(std::string_view wiersz);
 
     // Pole n liczone od 0, dokładnie jak stoi; numer za ostatnim polem daje ostatnie pole
     // (puste, gdy wiersz kończy się separatorem) albo pusty tekst; wiersz bez separatora jest jednym polem.
-    std::string pole(unsigned n) const;
+    std::string pole(unsigned n) const { return std::string(widok(n)); }
     // Pole kolumny o indeksie z nagłówka; -1 (brak kolumny) daje tekst pusty.
-    std::string poleKolumny(int indeks) const;
+    std::string poleKolumny(int indeks) const { return std::string(widokKolumny(indeks)); }
     // To samo bez odstępów na obu końcach.
     std::string poleKolumnyPrzyciete(int indeks) const;
+    // Te same pola jako widoki na wiersz, ważne do następnego ustaw (bez kopii tam, gdzie wystarczy odczyt).
+    std::string_view widok(unsigned n) const;
+    std::string_view widokKolumny(int indeks) const;
+    std::string_view widokKolumnyPrzyciety(int indeks) const;
     std::size_t liczbaPol() const { return pola.size(); }
 
 private:
+    void podziel();
+
     struct Zakres {
         std::size_t poczatek;
         std::size_t dlugosc;
     };
     std::string tekst;
     std::vector<Zakres> pola;
+    char separator;
     bool brakujacePuste;
 };

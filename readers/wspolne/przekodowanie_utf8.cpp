@@ -3,8 +3,10 @@
 #include <array>
 #include <cstring>
 
+#include <emmintrin.h>
+
 #include "platform/cp1250.h"
-#include "readers/wspolne/zwykle_bajty.h"
+#include "platform/szukanie_bajtow.h"
 
 namespace {
 
@@ -49,20 +51,32 @@ namespace {
 // Przekodowanie od początku do wyjście; wyjściem może być sam tekst (zapis nigdy nie wyprzedza odczytu).
 std::size_t przekodujDo(const char* const dane, const std::size_t n, unsigned reguly, char* const wyjscie) {
     const TabelaPar& tabela = tabelaSzeroka();
-    // Bajty, przy których trzeba się zatrzymać; resztę kopiujemy odcinkami.
-    std::array<bool, 256> specjalny{};
-    for (unsigned b = 0xC2; b <= 0xC5; ++b) specjalny[b] = true;
-    specjalny[0xE2] = true;
-    if (reguly & REGULA_BEZ_BOM) specjalny[0xEF] = true;
-    if (reguly & REGULA_03_NA_SPACJE) specjalny[0x03] = true;
-    if (reguly & REGULA_AMPERSAND_NA_SPACJE) specjalny[static_cast<unsigned char>('&')] = true;
-    if (reguly & REGULA_AD_NA_SPACJE) specjalny[0xAD] = true;
-    const ZwykleBajty zwykle(specjalny);
+    // Zatrzymuje każdy bajt spoza ASCII i bajt reguły ('&', 03): jeden test bloku 16 bajtów zamiast przedziałów
+    // bajtów specjalnych; bajt spoza ASCII bez reguły przechodzi niżej sam. Resztę kopiujemy odcinkami.
+    const __m128i ampersand = _mm_set1_epi8('&');
+    const __m128i bajt03 = _mm_set1_epi8(3);
+    const bool zAmpersandem = (reguly & REGULA_AMPERSAND_NA_SPACJE) != 0;
+    const bool z03 = (reguly & REGULA_03_NA_SPACJE) != 0;
 
     std::size_t w = 0;
     std::size_t i = 0;
     while (i < n) {
-        const std::size_t odcinek = zwykle.pomin(dane, i, n);
+        std::size_t odcinek = i;
+        for (; odcinek + 16 <= n; odcinek += 16) {
+            const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + odcinek));
+            unsigned maska = static_cast<unsigned>(_mm_movemask_epi8(blok));
+            if (zAmpersandem) maska |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(blok, ampersand)));
+            if (z03) maska |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(blok, bajt03)));
+            if (maska != 0) {
+                odcinek += szukanie::pierwszyBit(maska);
+                break;
+            }
+        }
+        // Końcówka krótsza niż blok po bajcie, nie czytając za koniec.
+        if (odcinek + 16 > n)
+            while (odcinek < n && static_cast<unsigned char>(dane[odcinek]) < 0x80 &&
+                   !(zAmpersandem && dane[odcinek] == '&') && !(z03 && dane[odcinek] == 3))
+                ++odcinek;
         if (wyjscie + w != dane + i) std::memmove(wyjscie + w, dane + i, odcinek - i);
         w += odcinek - i;
         i = odcinek;

@@ -11,13 +11,15 @@
 namespace {
 
 constexpr std::size_t NAJDLUZSZA_LINIA_POMIJANA = 5;
+// Przeczytany początek tekstu jest zwalniany, gdy to co najmniej tyle bajtów i ponad połowa tekstu.
+constexpr std::size_t NAJMNIEJ_DO_ZWOLNIENIA = std::size_t{256} << 10;
 
 // Linie tekstu według zasad: zwykłe (do LF) albo z polami w cudzysłowach przez kilka linii. Pierwsza
 // linia dłuższa niż 5 znaków to nagłówek: jego separatory + 1 to liczba pól, według której pole dalszego
 // wiersza sięga przez podział wiersza tylko z wiersza jeszcze niepełnego (zamkniecieCudzyslowu).
 class LinieCsv {
 public:
-    LinieCsv(const std::string& tekst, const ZasadyCsv& zasady, char separator)
+    LinieCsv(std::string_view tekst, const ZasadyCsv& zasady, char separator)
         : tekst(tekst), polaPrzezLinie(zasady.polaPrzezLinie), separator(separator) {}
     bool nastepna(std::string_view& linia) {
         if (!polaPrzezLinie) return nastepnaLinia(tekst, pozycja, linia);
@@ -25,6 +27,16 @@ public:
         if (liczbaPol == 0 && linia.size() > NAJDLUZSZA_LINIA_POMIJANA)
             liczbaPol = static_cast<std::size_t>(std::count(linia.begin(), linia.end(), separator)) + 1;
         return true;
+    }
+    // Między wierszami (żadna linia nie wskazuje już w tekst): reszta tekstu do nowego, mniejszego bufora,
+    // stary zwolniony. Tak tekst pliku nie leży w pamięci obok prawie wszystkich już wypełnionych rekordów,
+    // a kopiowanie razem nie przekracza długości tekstu. Linia zaczyna się tak samo od każdej pozycji.
+    void zwolnijPrzeczytane(std::string& wlasciciel) {
+        if (pozycja < NAJMNIEJ_DO_ZWOLNIENIA || pozycja <= wlasciciel.size() / 2) return;
+        std::string reszta(wlasciciel, pozycja);
+        wlasciciel.swap(reszta);
+        tekst = wlasciciel;
+        pozycja = 0;
     }
 
 private:
@@ -129,7 +141,7 @@ std::size_t policzWierszeDanychCsv(const std::string& tekst, const ZasadyCsv& za
     return wiersze > 0 ? wiersze - 1 : 0;
 }
 
-bool przetworzRaportCsv(const std::string& tekst, const std::vector<KolumnaCsv>& kolumny, const ZasadyCsv& zasady,
+bool przetworzRaportCsv(std::string& tekst, const std::vector<KolumnaCsv>& kolumny, const ZasadyCsv& zasady,
                         bool separatorPrzecinek, std::vector<int>& indeksyKolumn,
                         const std::function<void(const PolaWiersza&)>& obsluzWiersz) {
     const char separator = separatorPrzecinek ? ',' : ';';
@@ -137,7 +149,10 @@ bool przetworzRaportCsv(const std::string& tekst, const std::vector<KolumnaCsv>&
     LinieCsv linie(tekst, zasady, separator);
     std::string_view linia;
     std::string wiersz;
-    while (linie.nastepna(linia)) {
+    PolaWiersza pola(separator, zasady.brakujacePolaPuste);  // jeden na wszystkie wiersze: bez przydziałów
+    for (;;) {
+        linie.zwolnijPrzeczytane(tekst);
+        if (!linie.nastepna(linia)) break;
         if (linia.size() <= NAJDLUZSZA_LINIA_POMIJANA) continue;
         wiersz.assign(linia);
         if (zasady.rozwijajLinieWCudzyslowie) rozwinLinieWCudzyslowie(wiersz);
@@ -152,7 +167,8 @@ bool przetworzRaportCsv(const std::string& tekst, const std::vector<KolumnaCsv>&
         // i pliki programu dzielą pola średnikiem: zamieniany jak ';' w cudzysłowie.
         if (separator == ',' && wiersz.find(';') != std::string::npos)
             std::replace(wiersz.begin(), wiersz.end(), ';', zasady.zamiennikSrednika);
-        obsluzWiersz(PolaWiersza(wiersz, separator, zasady.brakujacePolaPuste));
+        pola.ustaw(wiersz);
+        obsluzWiersz(pola);
     }
     return naglowekPrzeczytany;
 }

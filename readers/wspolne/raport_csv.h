@@ -39,7 +39,8 @@ std::size_t policzWierszeDanychCsv(const std::string& tekst, const ZasadyCsv& za
 // Nagłówek: pierwszy wiersz; komórka pasująca do kolumny daje jej indeks (późniejsza zastępuje
 // wcześniejszą). Potem po jednym oknie na każdą brakującą kolumnę, w kolejności kolumn, i każdy dalszy
 // wiersz do obsluzWiersz. Linie do 5 znaków nie są wierszami. false, gdy nie było żadnego wiersza
-// (nic się nie dzieje).
-bool przetworzRaportCsv(const std::string& tekst, const std::vector<KolumnaCsv>& kolumny, const ZasadyCsv& zasady,
+// (nic się nie dzieje). Przeczytany początek tekstu jest po drodze zwalniany: po powrocie tekst to
+// nieprzeczytana reszta (pusta albo krótka).
+bool przetworzRaportCsv(std::string& tekst, const std::vector<KolumnaCsv>& kolumny, const ZasadyCsv& zasady,
                         bool separatorPrzecinek, std::vector<int>& indeksyKolumn,
                         const std::function<void(const PolaWiersza&)>& obsluzWiersz);

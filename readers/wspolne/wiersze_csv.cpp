@@ -126,7 +126,7 @@ void rozwinLinieWCudzyslowie(std::string& linia) {
     linia[0] = ' ';
     linia[n - 1] = ' ';
     usunSpacjeZKoncow(linia);
-    zamienWszystkie(linia, "\"\"", "\"");
+    zamienWszystkieWMiejscu(linia, "\"\"", "\"");
 }
 
 void przygotujLinieCsv(std::string& linia, char separator, char zamiennikSrednika) {

@@ -127,6 +127,13 @@ TEST(CzytnikFreeNowCsv, DatyNazwyINip) {
         {"", "", "", true, "JAN NOWAK", ""},
         {"x 15-04-2024", "", "", true, "JAN NOWAK", ""},  // jeden odstęp
         {"x 15-04-2024 ", "", "20240415", false, "JAN NOWAK", ""},
+        // Skróty miesięcy tylko wielką i dwiema małymi literami, każdy na swoje miejsce, także znak za drugim
+        // odstępem: "1-04-2024 12" daje cyfry 10420241.
+        {"Mon 1-Apr-2024 Dec", "", "02414210", false, "JAN NOWAK", ""},
+        {"Mon 15-AprMay-2024 x", "", "05200415", false, "JAN NOWAK", ""},
+        {"Mon 15-apr-2024 10:30", "", "", false, "JAN NOWAK", ""},
+        {"Mon 15-APR-2024 10:30", "", "", false, "JAN NOWAK", ""},
+        {"x 15-04-2024 Ja", "", "20240415", false, "JAN NOWAK", ""},
         {"x y z", "Beta 5213017228", "", false, "BETA", "5213017228"},
         {"x y z", "Beta 521301722", "", false, "BETA", ""},         // za mało cyfr
         {"x y z", "5213017228", "", false, "", "5213017228"},  // bez odstępu: cała komórka; nazwa bez cyfr pusta

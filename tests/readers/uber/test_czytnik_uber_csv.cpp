@@ -198,6 +198,9 @@ TEST(CzytnikUberCsv, UsunSlowaZawierajace) {
     };
     const Przypadek przypadki[] = {
         {"ul. default_street 12", "ul. 12"}, {"DEFAULT_CITY", ""}, {"  ", "  "}, {"", ""}, {" a  b ", "a b"},
+        // Bez fragmentu: ';' też rozdziela słowa, tabulacja nie; tekst z samych odstępów i ';' zostaje.
+        {"a;b", "a b"}, {" ;x; y;", "x y"}, {";;", ";;"}, {"\tA ", "\tA"}, {"Marsza\xB3kowska", "Marsza\xB3kowska"},
+        {"default", "default"}, {"a default_x;b", "a b"},
     };
     for (auto p : przypadki) {
         usunSlowaZawierajace(p.tekst, "default_");

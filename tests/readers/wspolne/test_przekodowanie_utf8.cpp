@@ -69,3 +69,29 @@ TEST(PrzekodowanieUtf8, TabelaPolska) {
 }
 
 }  // namespace
+
+// Bajt do przekodowania na każdej pozycji względem bloków 16 bajtów, także na samym końcu tekstu i ucięty:
+// wynik jak dla tego bajtu osobno, w miejscu tak samo jak do kopii.
+TEST(PrzekodowanieUtf8, ZnakiNaGranicachBlokow) {
+    struct Przypadek {
+        std::string wejscie, wynik;
+    };
+    const unsigned reguly = REGULA_BEZ_BOM | REGULA_03_NA_SPACJE | REGULA_AMPERSAND_NA_SPACJE | REGULA_AD_NA_SPACJE;
+    const Przypadek przypadki[] = {
+        {"\xC4\x84", "\xA5"}, {"\xE2\x82\xAC", "\x80"}, {"\xEF\xBB\xBF", ""}, {"&", " "}, {"\x03", " "},
+        {"\xAD", " "},         {"\xD0\x96", "\xD0\x96"}, {"\xC4", "\xC4"},   {"\xE2\x82", "\xE2\x82"}, {"\x80", "\x80"},
+    };
+    for (const Przypadek& p : przypadki) {
+        for (std::size_t przed = 0; przed <= 40; ++przed) {
+            for (std::size_t po : {std::size_t{0}, std::size_t{1}, std::size_t{15}, std::size_t{16}, std::size_t{33}}) {
+                const std::string wejscie = std::string(przed, 'a') + p.wejscie + std::string(po, 'b');
+                const std::string wynik = std::string(przed, 'a') + p.wynik + std::string(po, 'b');
+                SCOPED_TRACE(std::to_string(przed) + " " + std::to_string(po) + " " + p.wejscie);
+                EXPECT_EQ(przekodujTekstUtf8(wejscie, reguly), wynik);
+                std::string wMiejscu = wejscie;
+                przekodujTekstUtf8WMiejscu(wMiejscu, reguly);
+                EXPECT_EQ(wMiejscu, wynik);
+            }
+        }
+    }
+}

@@ -1,0 +1,65 @@
+// Wybór kroków form prawnych po bajtach tekstu nie może pominąć kroku, który by coś zamienił: wynik na losowych
+// nazwach porównany z wykonaniem każdego kroku po kolei.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <utility>
+
+#include "model/tekst.h"
+#include "readers/wspolne/forma_prawna.h"
+
+namespace {
+
+const std::pair<const char*, const char*> kroki[KROK_OSTATNI] = {
+    {"SPÓŁKA AKCYJNA", "S.A."}, {"SPOŁKA AKCYJNA", "S.A."}, {"SPÓLKA AKCYJNA", "S.A."},
+    {"SPOLKA AKCYJNA", "S.A."}, {"SPÓŁKA", "SP."},          {"SPOŁKA", "SP."},
+    {"SPÓLKA", "SP."},          {"SPOLKA", "SP."},          {"Z OGRANICZONĄ", "Z O."},
+    {"Z OGRANICZONA", "Z O."},  {"Z OGRANICZOĄ", "Z O."},   {"ODPOWIEDZIALNOŚCIĄ", "O."},
+    {"ODPOWIEDZIALNOSCIĄ", "O."}, {"ODPOWIEDZIALNOŚCIA", "O."}, {"ODPOWIEDZIALNOSCIA", "O."},
+    {"FARMACJI", "FARM."},      {"FARMACEUTYCZNA", "FARM."}, {"FARMACEUTYCZNE", "FARM."},
+    {"HURTOWNIA", "HURT."},     {"HURTOWNIE", "HURT."},     {"  ", " "},
+    {"\"", ""},                 {"SP. Z O.O.", ""},         {"SP. Z O. O.", ""},
+    {"SP.Z O.O.", ""},          {"SP.Z OO", ""},            {"SP. ZOO", ""},
+    {"SP.Z OO", ""},            {"SP Z O.O.", ""},          {"S.A.", ""},
+    {"S. A.", ""},              {"  ", " "},
+};
+
+std::string kazdyKrok(std::string tekst, int od, int doKroku, bool zFarm) {
+    for (int k = od; k <= doKroku; ++k) {
+        if (!zFarm && k >= 16 && k <= 18) continue;
+        zamienWszystkieWMiejscu(tekst, kroki[k - 1].first, kroki[k - 1].second);
+    }
+    return tekst;
+}
+
+// Nazwy z kawałków form (całych i uciętych, także małymi literami), odstępów, cudzysłowów i kropek.
+std::string losowaNazwa(std::mt19937& los) {
+    static const char* const kawalki[] = {
+        "SPÓŁKA", " AKCYJNA", "SPOŁKA", "SPÓLKA", "SPOLKA", " Z OGRANICZONĄ", " Z OGRANICZONA", "Z OGRANICZOĄ",
+        " ODPOWIEDZIALNOŚCIĄ", "ODPOWIEDZIALNOSCIA", "FARMACJI", "FARMACEUTYCZN", "A", "E", "HURTOWNI", "SP.",
+        "SP", " Z O.O.", " Z O. O.", "Z OO", " ZOO", "S.A.", "S. A.", "S.", " ", "  ", "\"", ".", "O", "Z",
+        "spółka", "Łódź", "ą", "1", "APTEKA", "ODPOWIEDZIALNO", "ŚCIĄ", "SCI", "Ą", "Ó", "Ł",
+    };
+    constexpr std::size_t liczba = sizeof kawalki / sizeof kawalki[0];
+    std::string nazwa;
+    const int ile = static_cast<int>(los() % 10);
+    for (int i = 0; i < ile; ++i) nazwa += kawalki[los() % liczba];
+    return nazwa;
+}
+
+TEST(FormaPrawnaLosowo, TenSamWynikCoKazdyKrokPoKolei) {
+    std::mt19937 los(37);
+    const std::pair<int, int> zakresy[] = {{KROK_PIERWSZY, KROK_OSTATNI},
+                                           {KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA},
+                                           {KROK_PIERWSZY_USUWANIA, KROK_OSTATNI}};
+    for (int n = 0; n < 100000; ++n) {
+        const std::string nazwa = losowaNazwa(los);
+        for (const auto& [od, doKroku] : zakresy)
+            for (const bool zFarm : {true, false})
+                ASSERT_EQ(usunFormePrawna(nazwa, od, doKroku, zFarm), kazdyKrok(nazwa, od, doKroku, zFarm))
+                    << "[" << nazwa << "] " << od << "-" << doKroku << " " << zFarm;
+    }
+}
+
+}  // namespace
