@@ -215,6 +215,10 @@ double tekstNaLiczbe(std::string_view tekst) {
 }
 
 double tekstNaKwote(std::string_view tekst) {
+    // Separatory tysięcy wymagają co najmniej dwóch separatorów: bez nich zwykła reguła, bez kopii.
+    std::size_t mozliweSeparatory = 0;
+    for (char znak : tekst) mozliweSeparatory += znak == '.' || znak == ',' || znak == ' ' || znak == '\xA0';
+    if (mozliweSeparatory < 2) return tekstNaLiczbe(tekst);
     std::string liczba;
     for (char znak : tekst) {
         if (czyCyfra(znak) || znak == '+' || znak == '-' || znak == '.' || znak == ',') liczba += znak;
