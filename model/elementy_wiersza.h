@@ -32,6 +32,7 @@ private:
         std::string_view tresc;
     };
     static constexpr std::size_t NAJDLUZSZA_NAZWA = 64;
+    static constexpr std::size_t MIEJSCA_OBCYCH = 16;  // przewidywań za znacznikami spoza listy
 
     // Numer nazwy z listy albo -1.
     int numerNazwy(std::string_view nazwa) const;
@@ -64,6 +65,8 @@ private:
     std::vector<std::array<std::uint64_t, 4>> pierwszeBajty = std::vector<std::array<std::uint64_t, 4>>(
         NAJDLUZSZA_NAZWA + 1);
     std::vector<Stan> stany;
+    // Numer nazwy, której otwarcie szło ostatnio po danym znaczniku (-1: brak); patrz przeczytaj.
+    std::vector<int> przewidziane;
     std::string_view wiersz;
     mutable int ostatniePytanie = -1;  // numer nazwy z ostatniego zawartosc()
 };
