@@ -264,7 +264,7 @@ void ElementyWiersza::przeczytaj(std::string_view tekst) {
 }
 
 
-std::string_view ElementyWiersza::zawartosc(std::string_view nazwa) const {
+std::string_view ElementyWiersza::zawartoscSzukana(std::string_view nazwa) const {
     // Czytniki pytają zwykle w kolejności listy: najpierw nazwa za poprzednio pytaną (nazwy na liście są
     // różne, więc równa jej to ten sam numer, co z tablicy).
     int numer = ostatniePytanie + 1 < static_cast<int>(nazwy.size()) ? ostatniePytanie + 1 : 0;
