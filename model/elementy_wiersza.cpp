@@ -8,6 +8,43 @@
 #include "model/znaczniki.h"
 #include "platform/szukanie_bajtow.h"
 
+namespace {
+
+// Czy n bajtów (1..64) pod a i pod b jest równych: słowami po 8 (ostatnie zachodzi na poprzednie), krótsze
+// nazwy słowami po 4 albo bajtami; bez czytania poza n bajtów.
+inline bool rowneBajty(const char* a, const char* b, std::size_t n) {
+    if (n >= 8) {
+        std::uint64_t x, y;
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            if (x != y) return false;
+        }
+        std::memcpy(&x, a + n - 8, 8);
+        std::memcpy(&y, b + n - 8, 8);
+        return x == y;
+    }
+    if (n >= 4) {
+        std::uint32_t x, y, x2, y2;
+        std::memcpy(&x, a, 4);
+        std::memcpy(&y, b, 4);
+        std::memcpy(&x2, a + n - 4, 4);
+        std::memcpy(&y2, b + n - 4, 4);
+        return x == y && x2 == y2;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+// Równość nazwy z listy (1..64 bajtów) z pytaną; czytniki podają zwykle ten sam napis stały, co na liście.
+inline bool tenSamTekst(std::string_view zListy, std::string_view nazwa) {
+    return zListy.size() == nazwa.size() &&
+           (zListy.data() == nazwa.data() || rowneBajty(zListy.data(), nazwa.data(), nazwa.size()));
+}
+
+}  // namespace
+
 ElementyWiersza::ElementyWiersza(std::span<const std::string_view> listaNazw) {
     std::size_t rozmiar = 64;
     while (rozmiar < 4 * listaNazw.size()) rozmiar *= 2;
@@ -24,6 +61,7 @@ ElementyWiersza::ElementyWiersza(std::span<const std::string_view> listaNazw) {
         nazwy.push_back(nazwa);
     }
     stany.resize(nazwy.size());
+    przewidziane.assign(2 * nazwy.size() + 1 + MIEJSCA_OBCYCH, -1);
 }
 
 std::uint64_t ElementyWiersza::poczatekNazwy(std::string_view nazwa) {
@@ -43,29 +81,32 @@ int ElementyWiersza::numerNazwy(std::string_view nazwa) const {
     return numerNazwy(nazwa, poczatekNazwy(nazwa), ostatnieBajty(nazwa));
 }
 
-int ElementyWiersza::numerNazwyWWierszu(std::size_t od, std::size_t dlugosc) const {
-    const std::string_view nazwa = wiersz.substr(od, dlugosc);
+// Wołane dla każdego znacznika: wbudowane w przejście (bez tego kompilator zostawia wywołanie).
+[[gnu::always_inline]] inline int ElementyWiersza::numerNazwyWWierszu(std::size_t od, std::size_t dlugosc) const {
     if (dlugosc > NAJDLUZSZA_NAZWA) return -1;
-    const auto pierwszy = static_cast<unsigned char>(nazwa.front());
+    const char* const nazwa = wiersz.data() + od;
+    const auto pierwszy = static_cast<unsigned char>(nazwa[0]);
     if ((pierwszeBajty[dlugosc][pierwszy >> 6] >> (pierwszy & 63) & 1) == 0) return -1;
     // Pierwsze 8 bajtów jednym odczytem, gdy wiersz sięga tak daleko (zbędne bajty za nazwą odcięte).
     std::uint64_t poczatek;
     if (od + 8 <= wiersz.size()) {
-        std::memcpy(&poczatek, wiersz.data() + od, 8);
+        std::memcpy(&poczatek, nazwa, 8);
         if (dlugosc < 8) poczatek &= (std::uint64_t{1} << (8 * dlugosc)) - 1;
     } else {
-        poczatek = poczatekNazwy(nazwa);
+        poczatek = poczatekNazwy({nazwa, dlugosc});
     }
-    return numerNazwy(nazwa, poczatek, ostatnieBajty(nazwa));
+    std::uint64_t koniec = 0;
+    if (dlugosc > 8) std::memcpy(&koniec, nazwa + dlugosc - 8, 8);
+    return numerNazwy({nazwa, dlugosc}, poczatek, koniec);
 }
 
-int ElementyWiersza::numerNazwy(std::string_view nazwa, std::uint64_t poczatek, std::uint64_t koniec) const {
+[[gnu::always_inline]] inline int
+ElementyWiersza::numerNazwy(std::string_view nazwa, std::uint64_t poczatek, std::uint64_t koniec) const {
     for (std::size_t m = miejsceNazwy(nazwa); miejsca[m].dlugosc != 0; m = (m + 1) & (miejsca.size() - 1)) {
         const Miejsce& miejsce = miejsca[m];
         if (miejsce.dlugosc != nazwa.size() || miejsce.poczatek != poczatek || miejsce.koniec != koniec) continue;
         if (nazwa.size() <= 16 ||
-            std::memcmp(nazwy[static_cast<std::size_t>(miejsce.numer)].data() + 8, nazwa.data() + 8,
-                        nazwa.size() - 16) == 0)
+            rowneBajty(nazwy[static_cast<std::size_t>(miejsce.numer)].data() + 8, nazwa.data() + 8, nazwa.size() - 16))
             return miejsce.numer;
     }
     return -1;
@@ -114,47 +155,8 @@ private:
 
 }  // namespace
 
-void ElementyWiersza::przeczytaj(std::string_view tekst) {
-    wiersz = tekst;
-    for (Stan& stan : stany) stan = Stan{};
-    // Znacznik to '<', nazwa (przy zamknięciu "</") i '>' albo odstęp: nazwa bez '<', '/' i '>' kończy się
-    // więc na pierwszym odstępie albo '>' za '<'. Nazwę czyta się najwyżej na długości najdłuższej nazwy;
-    // '>' za nią (zwykły znacznik bez atrybutów) jest od razu końcem znacznika. Dopiero za odstępem szuka
-    // się '>' dalej, a ten '>' jest pamiętany, żeby wiele '<' bez '>' nie kosztowało kwadratowo.
-    constexpr std::size_t BRAK = std::string_view::npos;
-    NajblizszyKoniecZnacznika koniecZnacznika(tekst);
-    KolejneNawiasy nawiasy(tekst);
-    for (std::size_t p = nawiasy.nastepny(); p != BRAK; p = nawiasy.nastepny()) {
-        const bool zamkniecie = p + 1 < tekst.size() && tekst[p + 1] == '/';
-        const std::size_t nazwa = p + (zamkniecie ? 2 : 1);
-        const std::size_t granica = std::min(tekst.size(), nazwa + NAJDLUZSZA_NAZWA + 1);
-        std::size_t koniecNazwy = koniecNazwyZnacznika(tekst, nazwa, granica);
-        if (koniecNazwy == tekst.size()) break;  // dalej nie ma już '>'
-        if (koniecNazwy == granica) continue;     // nazwa za długa na którąkolwiek z listy
-        if (tekst[koniecNazwy] == '>') {
-            // Cała nazwa do '>' (przy otwarciu "<nazwa/>" z '/' na końcu, której nie ma na liście).
-            if (koniecNazwy == nazwa) continue;
-            const int numer = numerNazwyWWierszu(nazwa, koniecNazwy - nazwa);
-            if (numer >= 0) znacznik(numer, nazwa, zamkniecie, koniecNazwy);
-            continue;
-        }
-        const std::size_t nawias = koniecZnacznika.od(koniecNazwy);
-        if (nawias == BRAK) break;
-        if (koniecNazwy == nazwa) continue;
-        const int numer = numerNazwyWWierszu(nazwa, koniecNazwy - nazwa);
-        if (numer < 0) continue;
-        if (zamkniecie) {
-            // Zamknięcie z odstępami przed '>'; cokolwiek innego za nazwą to nie zamknięcie.
-            std::size_t k = koniecNazwy;
-            while (k < nawias && bialyZnakXml(tekst[k])) ++k;
-            if (k == nawias) znacznik(numer, nazwa, true, nawias);
-        } else if (tekst[nawias - 1] != '/') {  // otwarcie z atrybutami; samozamknięte pomijane
-            znacznik(numer, nazwa, false, nawias);
-        }
-    }
-}
-
-void ElementyWiersza::znacznik(int numer, std::size_t pozycjaNazwy, bool zamkniecie, std::size_t nawias) {
+[[gnu::always_inline]] inline void ElementyWiersza::znacznik(int numer, std::size_t pozycjaNazwy, bool zamkniecie,
+                                                              std::size_t nawias) {
     Stan& s = stany[static_cast<std::size_t>(numer)];
     if (s.znaleziona) return;
     if (!s.rozpoznanoPierwszy) {
@@ -177,11 +179,96 @@ void ElementyWiersza::znacznik(int numer, std::size_t pozycjaNazwy, bool zamknie
     }
 }
 
-std::string_view ElementyWiersza::zawartosc(std::string_view nazwa) const {
+void ElementyWiersza::przeczytaj(std::string_view tekst) {
+    wiersz = tekst;
+    for (Stan& stan : stany) stan = Stan{};
+    // Znacznik to '<', nazwa (przy zamknięciu "</") i '>' albo odstęp: nazwa bez '<', '/' i '>' kończy się
+    // więc na pierwszym odstępie albo '>' za '<'. Nazwę czyta się najwyżej na długości najdłuższej nazwy;
+    // '>' za nią (zwykły znacznik bez atrybutów) jest od razu końcem znacznika. Dopiero za odstępem szuka
+    // się '>' dalej, a ten '>' jest pamiętany, żeby wiele '<' bez '>' nie kosztowało kwadratowo.
+    constexpr std::size_t BRAK = std::string_view::npos;
+    // Ostatnie otwarcie zwykłego znacznika (nazwa bez odstępów i '>', do '>'): zamknięcie z tymi samymi bajtami
+    // nazwy, za którymi stoi '>', ma ten sam numer bez szukania końca nazwy i bez tablicy nazw.
+    std::size_t otwarta = BRAK, dlugoscOtwartej = 0;
+    int numerOtwartej = -1;
+    // Miejsce w przewidziane: n za zamknięciem nazwy n, liczba nazw + n za jej otwarciem, potem początek
+    // wiersza (i znacznik z atrybutami), a dalej miejsca znaczników spoza listy według długości i pierwszego bajtu.
+    const std::size_t poOtwarciu = nazwy.size(), poczatekWiersza = 2 * nazwy.size();
+    auto poObcym = [&](std::size_t od, std::size_t dlugosc) {
+        return poczatekWiersza + 1 + ((dlugosc + 7 * static_cast<unsigned char>(tekst[od])) & (MIEJSCA_OBCYCH - 1));
+    };
+    std::size_t kontekst = poczatekWiersza;
+    NajblizszyKoniecZnacznika koniecZnacznika(tekst);
+    KolejneNawiasy nawiasy(tekst);
+    for (std::size_t p = nawiasy.nastepny(); p != BRAK; p = nawiasy.nastepny()) {
+        const bool zamkniecie = p + 1 < tekst.size() && tekst[p + 1] == '/';
+        const std::size_t nazwa = p + (zamkniecie ? 2 : 1);
+        if (zamkniecie && otwarta != BRAK && nazwa + dlugoscOtwartej < tekst.size() &&
+            tekst[nazwa + dlugoscOtwartej] == '>' &&
+            rowneBajty(tekst.data() + nazwa, tekst.data() + otwarta, dlugoscOtwartej)) {
+            if (numerOtwartej >= 0) znacznik(numerOtwartej, nazwa, true, nazwa + dlugoscOtwartej);
+            kontekst = numerOtwartej >= 0 ? static_cast<std::size_t>(numerOtwartej) : poObcym(nazwa, dlugoscOtwartej);
+            continue;
+        }
+        // Otwarcie nazwy, która w poprzednich wierszach szła po tym samym znaczniku: jej bajty i '>' za nimi
+        // dają ten sam numer, co szukanie (nazwa trafiła tam z szukania, więc nie ma odstępów ani '>').
+        if (const int m = przewidziane[kontekst]; !zamkniecie && m >= 0) {
+            const std::string_view n = nazwy[static_cast<std::size_t>(m)];
+            if (nazwa + n.size() < tekst.size() && tekst[nazwa + n.size()] == '>' &&
+                rowneBajty(tekst.data() + nazwa, n.data(), n.size())) {
+                otwarta = nazwa;
+                dlugoscOtwartej = n.size();
+                numerOtwartej = m;
+                znacznik(m, nazwa, false, nazwa + n.size());
+                kontekst = poOtwarciu + static_cast<std::size_t>(m);
+                continue;
+            }
+        }
+        const std::size_t granica = std::min(tekst.size(), nazwa + NAJDLUZSZA_NAZWA + 1);
+        std::size_t koniecNazwy = koniecNazwyZnacznika(tekst, nazwa, granica);
+        if (koniecNazwy == tekst.size()) break;  // dalej nie ma już '>'
+        if (koniecNazwy == granica) continue;     // nazwa za długa na którąkolwiek z listy
+        if (tekst[koniecNazwy] == '>') {
+            // Cała nazwa do '>' (przy otwarciu "<nazwa/>" z '/' na końcu, której nie ma na liście).
+            if (koniecNazwy == nazwa) continue;
+            const int numer = numerNazwyWWierszu(nazwa, koniecNazwy - nazwa);
+            if (!zamkniecie) {
+                otwarta = nazwa;
+                dlugoscOtwartej = koniecNazwy - nazwa;
+                numerOtwartej = numer;
+                if (numer >= 0) przewidziane[kontekst] = numer;
+            }
+            if (numer < 0) {
+                kontekst = poObcym(nazwa, koniecNazwy - nazwa);
+                continue;
+            }
+            znacznik(numer, nazwa, zamkniecie, koniecNazwy);
+            kontekst = (zamkniecie ? 0 : poOtwarciu) + static_cast<std::size_t>(numer);
+            continue;
+        }
+        kontekst = poczatekWiersza;
+        const std::size_t nawias = koniecZnacznika.od(koniecNazwy);
+        if (nawias == BRAK) break;
+        if (koniecNazwy == nazwa) continue;
+        const int numer = numerNazwyWWierszu(nazwa, koniecNazwy - nazwa);
+        if (numer < 0) continue;
+        if (zamkniecie) {
+            // Zamknięcie z odstępami przed '>'; cokolwiek innego za nazwą to nie zamknięcie.
+            std::size_t k = koniecNazwy;
+            while (k < nawias && bialyZnakXml(tekst[k])) ++k;
+            if (k == nawias) znacznik(numer, nazwa, true, nawias);
+        } else if (tekst[nawias - 1] != '/') {  // otwarcie z atrybutami; samozamknięte pomijane
+            znacznik(numer, nazwa, false, nawias);
+        }
+    }
+}
+
+
+std::string_view ElementyWiersza::zawartoscSzukana(std::string_view nazwa) const {
     // Czytniki pytają zwykle w kolejności listy: najpierw nazwa za poprzednio pytaną (nazwy na liście są
     // różne, więc równa jej to ten sam numer, co z tablicy).
     int numer = ostatniePytanie + 1 < static_cast<int>(nazwy.size()) ? ostatniePytanie + 1 : 0;
-    if (nazwy.empty() || nazwy[static_cast<std::size_t>(numer)] != nazwa) numer = numerNazwy(nazwa);
+    if (nazwy.empty() || !tenSamTekst(nazwy[static_cast<std::size_t>(numer)], nazwa)) numer = numerNazwy(nazwa);
     if (numer < 0) return widokZawartosciZnacznika(nazwa, wiersz);
     ostatniePytanie = numer;
     return stany[static_cast<std::size_t>(numer)].tresc;

@@ -18,8 +18,17 @@ public:
 
     // Nowy wiersz; musi żyć, dopóki czyta się jego zawartości.
     void przeczytaj(std::string_view wiersz);
-    // Zawartość elementu o nazwie w bieżącym wierszu ("" gdy brak).
-    std::string_view zawartosc(std::string_view nazwa) const;
+    // Zawartość elementu o nazwie w bieżącym wierszu ("" gdy brak). Czytniki pytają zwykle w kolejności
+    // listy tym samym napisem stałym, co na liście: wtedy bez porównywania bajtów i bez wywołania.
+    std::string_view zawartosc(std::string_view nazwa) const {
+        const auto nastepna = static_cast<std::size_t>(ostatniePytanie + 1);
+        if (nastepna < nazwy.size() && nazwy[nastepna].data() == nazwa.data() &&
+            nazwy[nastepna].size() == nazwa.size()) {
+            ostatniePytanie = static_cast<int>(nastepna);
+            return stany[nastepna].tresc;
+        }
+        return zawartoscSzukana(nazwa);
+    }
 
 private:
     // Stan liczenia zagnieżdżeń jednej nazwy, jak w jednym przejściu widokZawartosciZnacznika.
@@ -32,7 +41,9 @@ private:
         std::string_view tresc;
     };
     static constexpr std::size_t NAJDLUZSZA_NAZWA = 64;
+    static constexpr std::size_t MIEJSCA_OBCYCH = 16;  // przewidywań za znacznikami spoza listy
 
+    std::string_view zawartoscSzukana(std::string_view nazwa) const;
     // Numer nazwy z listy albo -1.
     int numerNazwy(std::string_view nazwa) const;
     // To samo dla nazwy z bieżącego wiersza (od, dlugosc >= 1), za którą stoi w nim jeszcze co najmniej bajt.
@@ -64,6 +75,8 @@ private:
     std::vector<std::array<std::uint64_t, 4>> pierwszeBajty = std::vector<std::array<std::uint64_t, 4>>(
         NAJDLUZSZA_NAZWA + 1);
     std::vector<Stan> stany;
+    // Numer nazwy, której otwarcie szło ostatnio po danym znaczniku (-1: brak); patrz przeczytaj.
+    std::vector<int> przewidziane;
     std::string_view wiersz;
     mutable int ostatniePytanie = -1;  // numer nazwy z ostatniego zawartosc()
 };

@@ -61,7 +61,9 @@ TEST(ElementyWiersza, LosoweWierszeDajaToSamoCoOsobneSzukanie) {
                                         "<DATA_WYSTAWIENIA_KOREKTY_DOKUMENTU_SPRZEDAZY_WALUTOWEJ_Z_DNIA_X>",
                                         "</DATA_WYSTAWIENIA_KOREKTY_DOKUMENTU_SPRZEDAZY_WALUTOWEJ_Z_DNIA_X>",
                                         "<N_123456789012345678901234567890123456789012345678901234567890123456789>",
-                                        "</N_123456789012345678901234567890123456789012345678901234567890123456789>"};
+                                        "</N_123456789012345678901234567890123456789012345678901234567890123456789>",
+                                        // zamknięcia zaraz po otwarciu: nazwy spoza listy, dłuższe, urwane
+                                        "<c>", "</c>", "<cd>", "</cd>", "</a", "</ab", "</abc>", "</K_19>"};
     std::mt19937 los(2024);
     ElementyWiersza elementy(nazwy);
     for (int proba = 0; proba < 20000; ++proba) {
@@ -69,8 +71,13 @@ TEST(ElementyWiersza, LosoweWierszeDajaToSamoCoOsobneSzukanie) {
         const int dlugosc = static_cast<int>(los() % 24);
         for (int i = 0; i < dlugosc; ++i) w += kawalki[los() % std::size(kawalki)];
         elementy.przeczytaj(w);
-        for (std::string_view nazwa : nazwy)
+        for (std::string_view nazwa : nazwy) {
             ASSERT_EQ(elementy.zawartosc(nazwa), widokZawartosciZnacznika(nazwa, w)) << w << " / " << nazwa;
+            // Ta sama nazwa w innym miejscu pamięci (kopia) daje to samo.
+            const std::string kopia(nazwa);
+            ASSERT_EQ(elementy.zawartosc(kopia), widokZawartosciZnacznika(nazwa, w)) << w << " / " << nazwa;
+        }
+        ASSERT_EQ(elementy.zawartosc("c"), widokZawartosciZnacznika("c", w)) << w;
     }
 }
 
