@@ -192,31 +192,31 @@ double zapiszZapisDekretu(StrumienWyjsciowy& plik, std::string_view strona, std:
     if (pln == 0.0) return 0.0;
     const bool walutaObca = czyWalutaObca(d);
 
-    plik << "\tZapis{" << koniecWiersza;
-    plik << "\t\tstrona =" << strona << koniecWiersza;
-    plik << "\t\tkwota =" << pln << koniecWiersza;
+    plik.dopiszStaly("\tZapis{\r\n");
+    plik.dopiszStaly("\t\tstrona =").dopiszStaly(strona) << koniecWiersza;
+    plik.dopiszStaly("\t\tkwota =") << pln << koniecWiersza;
     if (walutaObca && (wWalucie < -PROG_KWOTY_WALUTY || wWalucie > PROG_KWOTY_WALUTY)) {
-        plik << "\t\tkurs =" << d.kursWaluty << koniecWiersza;
-        zapiszWartosc(plik << "\t\twaluta =", d.waluta) << koniecWiersza;
-        plik << "\t\twkwota =" << wWalucie << koniecWiersza;
+        plik.dopiszStaly("\t\tkurs =") << d.kursWaluty << koniecWiersza;
+        zapiszWartosc(plik.dopiszStaly("\t\twaluta ="), d.waluta) << koniecWiersza;
+        plik.dopiszStaly("\t\twkwota =") << wWalucie << koniecWiersza;
     }
-    zapiszWartosc(plik << "\t\tkonto =", konto) << koniecWiersza;
-    plik << "\t\tIdDlaRozliczen =" << idDlaRozliczen << koniecWiersza;
-    zapiszWartosc(plik << "\t\tNumerDok =", d.numerDok) << koniecWiersza;
-    plik << "\t\tPozycja =" << pozycja << koniecWiersza;
-    plik << "\t\tZapisRownolegly =" << zapisRownolegly << koniecWiersza;
-    plik << "\t}" << koniecWiersza;
+    zapiszWartosc(plik.dopiszStaly("\t\tkonto ="), konto) << koniecWiersza;
+    plik.dopiszStaly("\t\tIdDlaRozliczen =") << idDlaRozliczen << koniecWiersza;
+    zapiszWartosc(plik.dopiszStaly("\t\tNumerDok ="), d.numerDok) << koniecWiersza;
+    plik.dopiszStaly("\t\tPozycja =") << pozycja << koniecWiersza;
+    plik.dopiszStaly("\t\tZapisRownolegly =") << zapisRownolegly << koniecWiersza;
+    plik.dopiszStaly("\t}\r\n");
 
     if (zeton.back() == 'R') {
-        plik << "\tTransakcja{" << koniecWiersza;
-        plik << "\t\tIdDlaRozliczen =" << idDlaRozliczen << koniecWiersza;
-        plik << "\t\tkwota =" << pln << koniecWiersza;
-        zapiszWartosc(plik << "\t\ttermin =", dataZMyslnikami(d.terminZaplaty)) << koniecWiersza;
+        plik.dopiszStaly("\tTransakcja{\r\n");
+        plik.dopiszStaly("\t\tIdDlaRozliczen =") << idDlaRozliczen << koniecWiersza;
+        plik.dopiszStaly("\t\tkwota =") << pln << koniecWiersza;
+        zapiszWartosc(plik.dopiszStaly("\t\ttermin ="), dataZMyslnikami(d.terminZaplaty)) << koniecWiersza;
         if (walutaObca) {
-            plik << "\t\tkwotaWal =" << wWalucie << koniecWiersza;
-            zapiszWartosc(plik << "\t\twaluta =", d.waluta) << koniecWiersza;
+            plik.dopiszStaly("\t\tkwotaWal =") << wWalucie << koniecWiersza;
+            zapiszWartosc(plik.dopiszStaly("\t\twaluta ="), d.waluta) << koniecWiersza;
         }
-        plik << "\t}" << koniecWiersza;
+        plik.dopiszStaly("\t}\r\n");
     }
     return pln;
 }
