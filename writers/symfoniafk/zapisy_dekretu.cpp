@@ -192,31 +192,30 @@ double zapiszZapisDekretu(StrumienWyjsciowy& plik, std::string_view strona, std:
     if (pln == 0.0) return 0.0;
     const bool walutaObca = czyWalutaObca(d);
 
-    plik.dopiszStaly("\tZapis{\r\n");
-    plik.dopiszStaly("\t\tstrona =").dopiszStaly(strona) << koniecWiersza;
-    plik.dopiszStaly("\t\tkwota =") << pln << koniecWiersza;
+    // Koniec wiersza razem z kluczem następnego wiersza: jedno dopisanie stałej.
+    plik.dopiszStaly("\tZapis{\r\n\t\tstrona =").dopiszStaly(strona);
+    plik.dopiszStaly("\r\n\t\tkwota =") << pln;
     if (walutaObca && (wWalucie < -PROG_KWOTY_WALUTY || wWalucie > PROG_KWOTY_WALUTY)) {
-        plik.dopiszStaly("\t\tkurs =") << d.kursWaluty << koniecWiersza;
-        zapiszWartosc(plik.dopiszStaly("\t\twaluta ="), d.waluta) << koniecWiersza;
-        plik.dopiszStaly("\t\twkwota =") << wWalucie << koniecWiersza;
+        plik.dopiszStaly("\r\n\t\tkurs =") << d.kursWaluty;
+        zapiszWartosc(plik.dopiszStaly("\r\n\t\twaluta ="), d.waluta);
+        plik.dopiszStaly("\r\n\t\twkwota =") << wWalucie;
     }
-    zapiszWartosc(plik.dopiszStaly("\t\tkonto ="), konto) << koniecWiersza;
-    plik.dopiszStaly("\t\tIdDlaRozliczen =") << idDlaRozliczen << koniecWiersza;
-    zapiszWartosc(plik.dopiszStaly("\t\tNumerDok ="), d.numerDok) << koniecWiersza;
-    plik.dopiszStaly("\t\tPozycja =") << pozycja << koniecWiersza;
-    plik.dopiszStaly("\t\tZapisRownolegly =") << zapisRownolegly << koniecWiersza;
-    plik.dopiszStaly("\t}\r\n");
+    zapiszWartosc(plik.dopiszStaly("\r\n\t\tkonto ="), konto);
+    plik.dopiszStaly("\r\n\t\tIdDlaRozliczen =") << idDlaRozliczen;
+    zapiszWartosc(plik.dopiszStaly("\r\n\t\tNumerDok ="), d.numerDok);
+    plik.dopiszStaly("\r\n\t\tPozycja =") << pozycja;
+    plik.dopiszStaly("\r\n\t\tZapisRownolegly =") << zapisRownolegly;
+    plik.dopiszStaly("\r\n\t}\r\n");
 
     if (zeton.back() == 'R') {
-        plik.dopiszStaly("\tTransakcja{\r\n");
-        plik.dopiszStaly("\t\tIdDlaRozliczen =") << idDlaRozliczen << koniecWiersza;
-        plik.dopiszStaly("\t\tkwota =") << pln << koniecWiersza;
-        zapiszWartosc(plik.dopiszStaly("\t\ttermin ="), dataZMyslnikami(d.terminZaplaty)) << koniecWiersza;
+        plik.dopiszStaly("\tTransakcja{\r\n\t\tIdDlaRozliczen =") << idDlaRozliczen;
+        plik.dopiszStaly("\r\n\t\tkwota =") << pln;
+        zapiszWartosc(plik.dopiszStaly("\r\n\t\ttermin ="), dataZMyslnikami(d.terminZaplaty));
         if (walutaObca) {
-            plik.dopiszStaly("\t\tkwotaWal =") << wWalucie << koniecWiersza;
-            zapiszWartosc(plik.dopiszStaly("\t\twaluta ="), d.waluta) << koniecWiersza;
+            plik.dopiszStaly("\r\n\t\tkwotaWal =") << wWalucie;
+            zapiszWartosc(plik.dopiszStaly("\r\n\t\twaluta ="), d.waluta);
         }
-        plik.dopiszStaly("\t}\r\n");
+        plik.dopiszStaly("\r\n\t}\r\n");
     }
     return pln;
 }
