@@ -363,7 +363,7 @@ int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
     else
         w.puste(2);
     w.tekst("Zelanor").surowe(utworzono).tekst("Polska").tekst("PL").puste().stale("0");
-    plik << "[INFO]" << koniecWiersza << bufor.widok() << koniecWiersza << koniecWiersza;
+    plik.dopiszStaly("[INFO]\r\n") << bufor.widok() << koniecWiersza << koniecWiersza;
     return 0;
 }
 
@@ -489,9 +489,9 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
         w.puste().stale("0.0000");
     w.puste().stale("0.0000").tekst(nazwaKrajuEpp(krajWiersza)).tekst(kodKrajuEpp(kraj));
     w.surowe(zListyWalutowej && krajUE(kraj) ? "1" : "0");
-    plik << "[NAGLOWEK]" << koniecWiersza << bufor.widok() << koniecWiersza << koniecWiersza;
+    plik.dopiszStaly("[NAGLOWEK]\r\n") << bufor.widok() << koniecWiersza << koniecWiersza;
 
-    plik << "[ZAWARTOSC]" << koniecWiersza;
+    plik.dopiszStaly("[ZAWARTOSC]\r\n");
     for (const StawkaEpp& s : zListyWalutowej ? std::span<const StawkaEpp>(stawkiWalutowe)
                                               : std::span<const StawkaEpp>(stawkiKrajowe)) {
         if (d.*(s.koszyk.brutto) == 0.0) continue;
@@ -541,9 +541,9 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienW
     w.kwota(d.sumaNetto).kwota(d.sumaVAT).kwota(d.sumaBrutto).tekst("").tekst("").stale("1");
     w.data(d.dataWystawienia).kwota(d.sumaBrutto).stale("1").tekst("").tekst("");
     w.zakoncz();
-    plik << "[NAGLOWEK]" << koniecWiersza << bufor.widok() << koniecWiersza << koniecWiersza;
+    plik.dopiszStaly("[NAGLOWEK]\r\n") << bufor.widok() << koniecWiersza << koniecWiersza;
 
-    plik << "[ZAWARTOSC]" << koniecWiersza;
+    plik.dopiszStaly("[ZAWARTOSC]\r\n");
     for (const StawkaEpp& s : stawkiRaportu) {
         if (d.*(s.koszyk.brutto) == 0.0) continue;
         WierszEpp st(bufor, WierszEpp::przecinekNaKoncu);
@@ -609,19 +609,12 @@ void WierszeSekcji::bezKoncowWierszy(std::span<char> tekst) {
         if (z == '\r' || z == '\n') z = ' ';
 }
 
-void WierszeSekcji::zapisz(StrumienWyjsciowy& plik) const {
-    const std::string_view t(tresc);
-    for (std::size_t poczatek = 0; poczatek < t.size();) {
-        const std::size_t koniec = t.find('\n', poczatek);
-        plik << t.substr(poczatek, koniec - poczatek) << koniecWiersza;
-        poczatek = koniec + 1;
-    }
-}
+void WierszeSekcji::zapisz(StrumienWyjsciowy& plik) const { plik.dopiszStaly(tresc); }
 
 void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
     const auto sekcja = [&](const char* nazwa, const WierszeSekcji& wiersze) {
         plik << "[NAGLOWEK]" << koniecWiersza << '"' << nazwa << '"' << koniecWiersza << koniecWiersza;
-        plik << "[ZAWARTOSC]" << koniecWiersza;
+        plik.dopiszStaly("[ZAWARTOSC]\r\n");
         wiersze.zapisz(plik);
         plik << koniecWiersza;
     };
@@ -632,7 +625,7 @@ void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
     std::sort(kontrahenciPosortowani.begin(), kontrahenciPosortowani.end(),
               [](const std::string* a, const std::string* b) { return *a < *b; });
     plik << "[NAGLOWEK]" << koniecWiersza << "\"KONTRAHENCI\"" << koniecWiersza << koniecWiersza;
-    plik << "[ZAWARTOSC]" << koniecWiersza;
+    plik.dopiszStaly("[ZAWARTOSC]\r\n");
     BuforWiersza& bufor = buforWiersza;
     for (const std::string* wskaznik : kontrahenciPosortowani) {
         const std::string& wiersz = *wskaznik;

@@ -21,15 +21,16 @@ class c4_Exp_Ustawienia;
 class c4_Exp_Ust_InsertEPP;
 class StrumienWyjsciowy;
 
-// Wiersze sekcji zamykającej w jednym tekście (bez przydziału na wiersz), każdy zakończony '\n'. Części
-// wiersza są już bez CR i LF (bezKoncowWierszy na tekstach z dokumentu), jak przy zapisie strumieniem.
+// Wiersze sekcji zamykającej w jednym tekście (bez przydziału na wiersz), każdy zakończony CR LF. Części
+// wiersza są już bez CR i LF (bezKoncowWierszy na tekstach z dokumentu, stałe), jak przy zapisie strumieniem,
+// więc treść idzie do strumienia jednym dopisaniem bez sprawdzania.
 struct WierszeSekcji {
     std::string tresc;
     static void bezKoncowWierszy(std::span<char> tekst);  // CR i LF jako odstęp
     template <class... Czesci>
     void dodaj(const Czesci&... czesci) {
         (tresc.append(std::string_view(czesci)), ...);
-        tresc += '\n';
+        tresc += "\r\n";
     }
     void zapisz(StrumienWyjsciowy& plik) const;
 };

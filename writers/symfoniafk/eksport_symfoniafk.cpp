@@ -219,12 +219,12 @@ public:
         : plik(plik), dane(dane), d(dane.d), ustawienia(ustawienia), ostatniaPlatnosc(ostatniaPlatnosc) {}
 
     [[gnu::always_inline]] void wiersz(std::string_view klucz, std::string_view wartosc) {
-        zapiszWartosc(plik << klucz, wartosc) << koniecWiersza;
+        zapiszWartosc(plik.dopiszStaly(klucz), wartosc) << koniecWiersza;
     }
     [[gnu::always_inline]] void kwota(std::string_view klucz, double wartosc) {
-        plik << klucz << wartosc << koniecWiersza;
+        plik.dopiszStaly(klucz) << wartosc << koniecWiersza;
     }
-    [[gnu::always_inline]] void staly(std::string_view wiersz) { plik << wiersz << koniecWiersza; }
+    [[gnu::always_inline]] void staly(std::string_view wiersz) { plik.dopiszStaly(wiersz) << koniecWiersza; }
     [[gnu::always_inline]] void data(std::string_view klucz, const std::string& data) {
         wiersz(klucz, dataZMyslnikami(data));
     }
@@ -311,22 +311,10 @@ public:
 
     // Wiersze kontrahenta, potem te same (o jedno wcięcie głębiej) w blokach sprzedawcy i nabywcy. zlozone:
     // miejsce na wiersze złożone z wiersza kontrahenta dokumentu; złożone z innego wiersza są składane od nowa.
+    // Wartości złożonych wierszy nie mają już CR ani LF (dopiszWartoscWPliku): cały tekst jednym dopisaniem.
     void kontrahent(EksportSYMFONIAFK::WierszeKontrahenta& zlozone) {
         if (zlozone.wiersz != &dane.wiersz) zlozWierszeKontrahenta(zlozone);
-        const std::string_view t(zlozone.tekst);
-        const auto wierszeKontrahenta = [&](std::size_t pominieteTabulatory) {
-            for (std::size_t i = 0; i + 1 < zlozone.konce.size(); ++i)
-                plik << t.substr(zlozone.konce[i] + pominieteTabulatory,
-                                 zlozone.konce[i + 1] - zlozone.konce[i] - pominieteTabulatory)
-                     << koniecWiersza;
-        };
-        wierszeKontrahenta(1);
-        staly("\tDane sprzedawcy{");
-        wierszeKontrahenta(0);
-        staly("\t}");
-        staly("\tDane nabywcy{");
-        wierszeKontrahenta(0);
-        staly("\t}");
+        plik.dopiszStaly(zlozone.tekst);
     }
 
     // Blok rejestru: nagłówek (Skrot, Nazwa, Naliczony, JPK_V7 albo nic), daty, stawka, kwoty.
@@ -334,8 +322,8 @@ public:
                  const KoszykRejestru& k, bool zWaluta) {
         staly("\tRejestr{");
         if (skrot) {
-            plik << "\t\tSkrot =" << skrot << koniecWiersza;
-            plik << "\t\tNazwa =" << nazwa << koniecWiersza;
+            plik.dopiszStaly("\t\tSkrot =").dopiszStaly(skrot) << koniecWiersza;
+            plik.dopiszStaly("\t\tNazwa =").dopiszStaly(nazwa) << koniecWiersza;
             if (naliczony) staly(naliczony);
             wiersz("\t\tJPK_V7 =", dane.gtu);
         }
@@ -343,7 +331,7 @@ public:
         wiersz("\t\tokres =", dataRejestru);
         wiersz("\t\tdatarej =", dataRejestru);
         if (k.stawka)
-            plik << "\t\tstawka =" << k.stawka << koniecWiersza;
+            plik.dopiszStaly("\t\tstawka =").dopiszStaly(k.stawka) << koniecWiersza;
         else
             kwota("\t\tstawka =", d.VATOBCA1_stawka);
         kwota("\t\tbrutto =", d.*(k.koszyk.brutto));
@@ -397,16 +385,24 @@ private:
             {"khKrajKod =", kodKraju},
             {"khKrajNazwa =", nazwaKraju},
         };
-        static_assert(std::size(wartosci) + 1 == std::tuple_size_v<decltype(zlozone.konce)>);
-        // Wiersze "klucz =wartość" z wartością, jak stoi w pliku, z wcięciem bloków sprzedawcy i nabywcy.
+        // Wiersze "klucz =wartość" z wartością, jak stoi w pliku: najpierw z jednym wcięciem, potem z dwoma
+        // w blokach sprzedawcy i nabywcy.
         zlozone.wiersz = nullptr;
-        zlozone.tekst.clear();
-        for (std::size_t i = 0; i < std::size(wartosci); ++i) {
-            zlozone.konce[i] = zlozone.tekst.size();
-            zlozone.tekst.append("\t\t").append(wartosci[i].first);
-            dopiszWartoscWPliku(zlozone.tekst, wartosci[i].second);
-        }
-        zlozone.konce.back() = zlozone.tekst.size();
+        std::string& tekst = zlozone.tekst;
+        tekst.clear();
+        const auto wiersze = [&](std::string_view wciecie) {
+            for (const auto& [klucz, wartosc] : wartosci) {
+                tekst.append(wciecie).append(klucz);
+                dopiszWartoscWPliku(tekst, wartosc);
+                tekst.append("\r\n");
+            }
+        };
+        wiersze("\t");
+        tekst.append("\tDane sprzedawcy{\r\n");
+        wiersze("\t\t");
+        tekst.append("\t}\r\n\tDane nabywcy{\r\n");
+        wiersze("\t\t");
+        tekst.append("\t}\r\n");
         zlozone.wiersz = &dane.wiersz;
     }
 
@@ -592,18 +588,18 @@ int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, Strumi
     blok.staly("Dokument{");
     blok.staly(r.zakup ? "\trodzaj_dok =zakupu" : "\trodzaj_dok =sprzedaży");
     blok.staly("\tnaliczenie_VAT =0");
-    plik << "\tid =" << ++licznikDokumentow << koniecWiersza;
+    plik.dopiszStaly("\tid =") << ++licznikDokumentow << koniecWiersza;
     blok.kwota("\tdozaplaty =", d.pozostaloDoZaplaty);
     blok.wiersz("\tFK nazwa =", d.numerDok);
     blok.kwota("\tkwota =", d.sumaBrutto);
-    plik << "\tobsluguj jak =" << r.kod << koniecWiersza;
-    plik << "\tsymbol FK =" << r.kod << koniecWiersza;
-    plik << "\ttyp_dk =" << r.kod << koniecWiersza;
-    plik << "\trejestr_vat =" << r.rejestr << koniecWiersza;
+    plik.dopiszStaly("\tobsluguj jak =").dopiszStaly(r.kod) << koniecWiersza;
+    plik.dopiszStaly("\tsymbol FK =").dopiszStaly(r.kod) << koniecWiersza;
+    plik.dopiszStaly("\ttyp_dk =").dopiszStaly(r.kod) << koniecWiersza;
+    plik.dopiszStaly("\trejestr_vat =").dopiszStaly(r.rejestr) << koniecWiersza;
     blok.daty();
     blok.wiersz("\tdatarej =", dataRejestru);
     blok.zakupKodMpp();
-    plik << "\tjpk =" << r.jpk << koniecWiersza;
+    plik.dopiszStaly("\tjpk =") << r.jpk << koniecWiersza;
     blok.jpkITermin();
     blok.opis(ustawieniaRodzaju(d.typDok), r.opisZPlatnoscia);
     blok.platnosc();
@@ -630,7 +626,7 @@ int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, Strum
     blok.staly("Dokument{");
     blok.staly(zakupZagraniczny ? "\trodzaj_dok =zakupu" : "\trodzaj_dok =sprzedaży");
     blok.staly("\tnaliczenie_VAT =0");
-    plik << "\tid =" << ++licznikDokumentow << koniecWiersza;
+    plik.dopiszStaly("\tid =") << ++licznikDokumentow << koniecWiersza;
     blok.kwota("\tdozaplaty =", d.pozostaloDoZaplaty_WWalucie);
     blok.kwota("\trozrachunek =", d.pozostaloDoZaplaty_WWalucie);
     blok.wiersz("\tFK nazwa =", d.numerDok);
@@ -642,14 +638,14 @@ int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, Strum
         blok.staly("\tAtrybutWaluta{");
         blok.kwota("\t\tkurs =", d.kursWaluty);
         blok.wiersz("\t\twaluta =", d.waluta);
-        plik << "\t\tdane =" << rodzajKursu << koniecWiersza;
+        plik.dopiszStaly("\t\tdane =").dopiszStaly(rodzajKursu) << koniecWiersza;
         blok.staly("\t}");
     }
     if (r) {
-        plik << "\tobsluguj jak =" << r->obslugujJak << koniecWiersza;
-        plik << "\tsymbol FK =" << r->symbol << koniecWiersza;
-        plik << "\ttyp_dk =" << r->symbol << koniecWiersza;
-        plik << "\trejestr_vat =" << r->rejestrVat << koniecWiersza;
+        plik.dopiszStaly("\tobsluguj jak =").dopiszStaly(r->obslugujJak) << koniecWiersza;
+        plik.dopiszStaly("\tsymbol FK =").dopiszStaly(r->symbol) << koniecWiersza;
+        plik.dopiszStaly("\ttyp_dk =").dopiszStaly(r->symbol) << koniecWiersza;
+        plik.dopiszStaly("\trejestr_vat =").dopiszStaly(r->rejestrVat) << koniecWiersza;
     }
     blok.daty();
     blok.wiersz("\tdatarej =", dataRejestru);

@@ -192,31 +192,30 @@ double zapiszZapisDekretu(StrumienWyjsciowy& plik, std::string_view strona, std:
     if (pln == 0.0) return 0.0;
     const bool walutaObca = czyWalutaObca(d);
 
-    plik << "\tZapis{" << koniecWiersza;
-    plik << "\t\tstrona =" << strona << koniecWiersza;
-    plik << "\t\tkwota =" << pln << koniecWiersza;
+    // Koniec wiersza razem z kluczem następnego wiersza: jedno dopisanie stałej.
+    plik.dopiszStaly("\tZapis{\r\n\t\tstrona =").dopiszStaly(strona);
+    plik.dopiszStaly("\r\n\t\tkwota =") << pln;
     if (walutaObca && (wWalucie < -PROG_KWOTY_WALUTY || wWalucie > PROG_KWOTY_WALUTY)) {
-        plik << "\t\tkurs =" << d.kursWaluty << koniecWiersza;
-        zapiszWartosc(plik << "\t\twaluta =", d.waluta) << koniecWiersza;
-        plik << "\t\twkwota =" << wWalucie << koniecWiersza;
+        plik.dopiszStaly("\r\n\t\tkurs =") << d.kursWaluty;
+        zapiszWartosc(plik.dopiszStaly("\r\n\t\twaluta ="), d.waluta);
+        plik.dopiszStaly("\r\n\t\twkwota =") << wWalucie;
     }
-    zapiszWartosc(plik << "\t\tkonto =", konto) << koniecWiersza;
-    plik << "\t\tIdDlaRozliczen =" << idDlaRozliczen << koniecWiersza;
-    zapiszWartosc(plik << "\t\tNumerDok =", d.numerDok) << koniecWiersza;
-    plik << "\t\tPozycja =" << pozycja << koniecWiersza;
-    plik << "\t\tZapisRownolegly =" << zapisRownolegly << koniecWiersza;
-    plik << "\t}" << koniecWiersza;
+    zapiszWartosc(plik.dopiszStaly("\r\n\t\tkonto ="), konto);
+    plik.dopiszStaly("\r\n\t\tIdDlaRozliczen =") << idDlaRozliczen;
+    zapiszWartosc(plik.dopiszStaly("\r\n\t\tNumerDok ="), d.numerDok);
+    plik.dopiszStaly("\r\n\t\tPozycja =") << pozycja;
+    plik.dopiszStaly("\r\n\t\tZapisRownolegly =") << zapisRownolegly;
+    plik.dopiszStaly("\r\n\t}\r\n");
 
     if (zeton.back() == 'R') {
-        plik << "\tTransakcja{" << koniecWiersza;
-        plik << "\t\tIdDlaRozliczen =" << idDlaRozliczen << koniecWiersza;
-        plik << "\t\tkwota =" << pln << koniecWiersza;
-        zapiszWartosc(plik << "\t\ttermin =", dataZMyslnikami(d.terminZaplaty)) << koniecWiersza;
+        plik.dopiszStaly("\tTransakcja{\r\n\t\tIdDlaRozliczen =") << idDlaRozliczen;
+        plik.dopiszStaly("\r\n\t\tkwota =") << pln;
+        zapiszWartosc(plik.dopiszStaly("\r\n\t\ttermin ="), dataZMyslnikami(d.terminZaplaty));
         if (walutaObca) {
-            plik << "\t\tkwotaWal =" << wWalucie << koniecWiersza;
-            zapiszWartosc(plik << "\t\twaluta =", d.waluta) << koniecWiersza;
+            plik.dopiszStaly("\r\n\t\tkwotaWal =") << wWalucie;
+            zapiszWartosc(plik.dopiszStaly("\r\n\t\twaluta ="), d.waluta);
         }
-        plik << "\t}" << koniecWiersza;
+        plik.dopiszStaly("\r\n\t}\r\n");
     }
     return pln;
 }

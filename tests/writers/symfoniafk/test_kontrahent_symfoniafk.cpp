@@ -107,3 +107,20 @@ TEST(KontrahentSymfoniaFK, KlamryWartosciNaKazdejPozycji) {
     zapiszWartosc(plik, "bez klamer, ale Łódź");
     EXPECT_EQ(plik.tresc(), "bez klamer, ale Łódź");
 }
+
+// Wartość bez klamer z samym CR albo LF na każdej pozycji: koniec wiersza staje się odstępem i bez klamer.
+TEST(KontrahentSymfoniaFK, KoniecWierszaBezKlamerNaKazdejPozycji) {
+    for (std::size_t dlugosc = 1; dlugosc <= 40; ++dlugosc) {
+        for (std::size_t pozycja = 0; pozycja < dlugosc; ++pozycja) {
+            for (const char koniec : {'\r', '\n'}) {
+                std::string tekst(dlugosc, 'a');
+                tekst[pozycja] = koniec;
+                std::string oczekiwany(dlugosc, 'a');
+                oczekiwany[pozycja] = ' ';
+                StrumienWyjsciowy plik;
+                zapiszWartosc(plik, tekst);
+                EXPECT_EQ(plik.tresc(), oczekiwany) << dlugosc << " " << pozycja;
+            }
+        }
+    }
+}
