@@ -17,6 +17,7 @@
 #include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
+#include "platform/kopiowanie_bajtow.h"
 #include "platform/platforma.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
@@ -51,24 +52,6 @@ std::vector<std::string> zadeklarowanePrefiksy(const std::string& tekst) {
     return prefiksy;
 }
 
-// memmove krótkiego odcinka w tekście, który się skraca (cel przed źródłem): odcinki między prefiksami mają
-// zwykle kilkanaście bajtów, więc bez wołania. Każdy odczyt odcinka przed zapisem, więc zachodzenie nie szkodzi.
-inline void kopiujDoPrzodu(char* cel, const char* zrodlo, std::size_t n) {
-    if (n >= 16 && n <= 32) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zrodlo));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zrodlo + n - 16));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(cel), a);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(cel + n - 16), b);
-    } else if (n >= 8 && n < 16) {
-        std::uint64_t a, b;
-        std::memcpy(&a, zrodlo, 8);
-        std::memcpy(&b, zrodlo + n - 8, 8);
-        std::memcpy(cel, &a, 8);
-        std::memcpy(cel + n - 8, &b, 8);
-    } else {
-        std::memmove(cel, zrodlo, n);
-    }
-}
 
 // Prefiks bez ':' (zwykły przypadek): każde ':' poprzedzone prefiksem to wystąpienie "prefiks:", a dwa
 // wystąpienia nie mogą na siebie zachodzić. Kandydaci (pierwszy znak prefiksu i ':' za nim) szukani po 16
@@ -85,7 +68,7 @@ void usunPrefiksBezDwukropka(std::string& tekst, std::string_view prefiks) {
         // Pierwszy bajt i ':' już się zgadzają; prefiks ma kilka bajtów, więc bez wołania memcmp.
         for (std::size_t k = 1; k < dlugosc; ++k)
             if (dane[poczatek + k] != prefiks[k]) return;
-        if (w != od) kopiujDoPrzodu(dane + w, dane + od, poczatek - od);
+        if (w != od) kopiowanie::kopiujWPrzod(dane + w, dane + od, poczatek - od);
         w += poczatek - od;
         od = poczatek + dlugosc + 1;
         jest = true;

@@ -333,13 +333,15 @@ struct WpisSekcji {
 };
 using WartosciSekcji = std::vector<WpisSekcji>;
 
-// Sortowane są małe wpisy (początek klucza, numer wiersza) zamiast całych wierszy; numery rosną w kolejności pliku,
-// więc równe klucze zostają w niej jak przy stabilnym sortowaniu. Wynik zebrany w nowy wektor dokładnej długości.
-void uporzadkujWpisy(WartosciSekcji& wpisy) {
-    struct MiejsceWpisu {
-        std::uint64_t poczatek;
-        std::size_t numer;
-    };
+struct MiejsceWpisu {
+    std::uint64_t poczatek;
+    std::size_t numer;
+};
+
+// Porządek wpisów (wierszy albo sekcji) po kluczu. Sortowane są małe wpisy (początek klucza, numer) zamiast
+// całych; numery rosną w kolejności pliku, więc równe klucze zostają w niej jak przy stabilnym sortowaniu.
+template <class Wpisy>
+std::vector<MiejsceWpisu> porzadekKluczy(const Wpisy& wpisy) {
     std::vector<MiejsceWpisu> porzadek(wpisy.size());
     for (std::size_t i = 0; i < wpisy.size(); ++i) porzadek[i] = {wpisy[i].poczatek, i};
     std::sort(porzadek.begin(), porzadek.end(), [&wpisy](const MiejsceWpisu& a, const MiejsceWpisu& b) {
@@ -347,6 +349,12 @@ void uporzadkujWpisy(WartosciSekcji& wpisy) {
         const int porownanie = wpisy[a.numer].klucz.compare(wpisy[b.numer].klucz);
         return porownanie != 0 ? porownanie < 0 : a.numer < b.numer;
     });
+    return porzadek;
+}
+
+// Wynik zebrany w nowy wektor dokładnej długości.
+void uporzadkujWpisy(WartosciSekcji& wpisy) {
+    const std::vector<MiejsceWpisu> porzadek = porzadekKluczy(wpisy);
     // Ostatni z serii równych kluczy wygrywa.
     const auto ostatniZSerii = [&](std::size_t i) {
         return i + 1 == porzadek.size() || wpisy[porzadek[i + 1].numer].klucz != wpisy[porzadek[i].numer].klucz;
@@ -553,25 +561,14 @@ void CzytnikSubiektEpp::przetworzSekcje() {
     // Powtórzony klucz nie zastępuje wcześniejszej sekcji: eksport pisze każdy dokument raz, więc dwie sekcje
     // o tym samym kluczu to dwa dokumenty (np. pusty albo powtórzony numer z innego programu), a zastąpienie
     // gubiłoby bez słowa pierwszy z jego kwotami. Oba zostają, w kolejności pliku, z dopiskami sekcji specjalnych.
-    // Porządek kluczy jak w drzewie z powtórzeniami. Sortowane są małe wpisy (początek klucza, numer sekcji) zamiast
-    // całych sekcji z kluczem; numery rosną w kolejności pliku, więc równe klucze zostają w niej jak przy stabilnym.
-    struct MiejsceSekcji {
-        std::uint64_t poczatek;
-        std::size_t numer;
-    };
-    std::vector<MiejsceSekcji> porzadek(dokumenty.size());
-    for (std::size_t i = 0; i < dokumenty.size(); ++i) porzadek[i] = {dokumenty[i].poczatek, i};
-    std::sort(porzadek.begin(), porzadek.end(), [&dokumenty](const MiejsceSekcji& a, const MiejsceSekcji& b) {
-        if (a.poczatek != b.poczatek) return a.poczatek < b.poczatek;
-        const int porownanie = dokumenty[a.numer].klucz.compare(dokumenty[b.numer].klucz);
-        return porownanie != 0 ? porownanie < 0 : a.numer < b.numer;
-    });
+    // Porządek kluczy jak w drzewie z powtórzeniami.
+    const std::vector<MiejsceWpisu> porzadek = porzadekKluczy(dokumenty);
 
     WartosciPoKolei mpp(wartosci[MPP]), fiskalne(wartosci[FISKALNE]), kodyJpk(wartosci[ZNACZNIKI_JPK]),
         wsto(wartosci[WSTO]);
     ListaDokumentow& lista = *wczytaneDokumenty;
     zarezerwujDokumenty(lista, dokumenty.size());
-    for (const MiejsceSekcji& miejsce : porzadek) {
+    for (const MiejsceWpisu& miejsce : porzadek) {
         const auto& [klucz, tekstSekcji, poczatek] = dokumenty[miejsce.numer];
         const bool raport = zaczynaSieOdJednego(tekstSekcji, mnemonikiRaportow, std::size(mnemonikiRaportow));
         // Scalenie ze świeżym dokumentem dałoby dokładnie dokument przekonwertowany: wypełniany od razu na liście.

@@ -8,6 +8,7 @@
 
 #include <emmintrin.h>
 
+#include "platform/kopiowanie_bajtow.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/zwykle_bajty.h"
 
@@ -95,37 +96,6 @@ unsigned char znakTabeliSzerokiej(unsigned char wiodacy, unsigned char drugi) {
 
 namespace {
 
-// Kopia odcinka, gdy cel leży przed źródłem albo osobno (zapis nigdy nie wyprzedza odczytu): krótkie
-// odcinki (zwykle linia albo kilka bajtów między zmianami) bez wywołania memmove i bez pętli po bajcie:
-// końcówkę kopiuje jeden zapis zachodzący na poprzedni, odczytana przed wszystkimi zapisami (cel może
-// zachodzić na źródło).
-void kopiujWPrzod(char* cel, const char* zrodlo, std::size_t n) {
-    if (n > 64) {
-        std::memmove(cel, zrodlo, n);
-        return;
-    }
-    if (n >= 16) {
-        const __m128i koncowka = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zrodlo + n - 16));
-        for (std::size_t k = 0; k + 16 <= n; k += 16)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(cel + k),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(zrodlo + k)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(cel + n - 16), koncowka);
-    } else if (n >= 8) {
-        std::uint64_t poczatek, koniec;
-        std::memcpy(&poczatek, zrodlo, 8);
-        std::memcpy(&koniec, zrodlo + n - 8, 8);
-        std::memcpy(cel, &poczatek, 8);
-        std::memcpy(cel + n - 8, &koniec, 8);
-    } else if (n >= 4) {
-        std::uint32_t poczatek, koniec;
-        std::memcpy(&poczatek, zrodlo, 4);
-        std::memcpy(&koniec, zrodlo + n - 4, 4);
-        std::memcpy(cel, &poczatek, 4);
-        std::memcpy(cel + n - 4, &koniec, 4);
-    } else {
-        for (std::size_t k = 0; k < n; ++k) cel[k] = zrodlo[k];
-    }
-}
 
 // Wynik zapisywany od początku bufora wyjściowego. Żadna reguła nie daje więcej bajtów, niż zużywa,
 // więc wyjściem może być sam tekst (zapis nigdy nie wyprzedza odczytu).
@@ -183,7 +153,8 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, Z
     std::size_t niePrzepisane = 0;
     auto przepisz = [&] {
         if (i <= niePrzepisane) return;
-        if (wyjscie + w != zrodlo + niePrzepisane) kopiujWPrzod(wyjscie + w, zrodlo + niePrzepisane, i - niePrzepisane);
+        if (wyjscie + w != zrodlo + niePrzepisane)
+            kopiowanie::kopiujWPrzod(wyjscie + w, zrodlo + niePrzepisane, i - niePrzepisane);
         w += i - niePrzepisane;
         niePrzepisane = i;
     };

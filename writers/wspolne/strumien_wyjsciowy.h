@@ -14,6 +14,7 @@
 
 #include <emmintrin.h>
 
+#include "platform/kopiowanie_bajtow.h"
 #include "platform/pliki.h"
 #include "platform/szukanie_bajtow.h"
 
@@ -63,31 +64,6 @@ inline bool kopiujBloki(char* cel, const char* tekst, std::size_t bajty) {
     return koniec || blokMaKoniecWiersza(ostatni);
 }
 
-// Kopia bez sprawdzania (stałe teksty programu): jak wyżej, zachodzącymi słowami albo blokami.
-inline void kopiujKrotki(char* cel, const char* tekst, std::size_t bajty) {
-    if (bajty >= 16) {
-        std::size_t i = 0;
-        for (; i + 16 < bajty; i += 16)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(cel + i),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(tekst + i)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(cel + bajty - 16),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(tekst + bajty - 16)));
-    } else if (bajty >= 8) {
-        std::uint64_t a, b;
-        std::memcpy(&a, tekst, 8);
-        std::memcpy(&b, tekst + bajty - 8, 8);
-        std::memcpy(cel, &a, 8);
-        std::memcpy(cel + bajty - 8, &b, 8);
-    } else if (bajty >= 4) {
-        std::uint32_t a, b;
-        std::memcpy(&a, tekst, 4);
-        std::memcpy(&b, tekst + bajty - 4, 4);
-        std::memcpy(cel, &a, 4);
-        std::memcpy(cel + bajty - 4, &b, 4);
-    } else {
-        for (std::size_t i = 0; i < bajty; ++i) cel[i] = tekst[i];
-    }
-}
 
 // Kopiuje tekst do cel; true, gdy tekst ma CR albo LF.
 inline bool kopiujZeSprawdzeniem(char* cel, const char* tekst, std::size_t bajty) {
@@ -170,7 +146,7 @@ public:
             dopiszStalyZPrzelaniem(tekst);
             return *this;
         }
-        strumien_wyjsciowy_szczegoly::kopiujKrotki(bufor.get() + zajete, tekst.data(), tekst.size());
+        kopiowanie::kopiujWPrzod(bufor.get() + zajete, tekst.data(), tekst.size());
         zajete += tekst.size();
         return *this;
     }
@@ -180,7 +156,7 @@ public:
         char* const cel = znacznikWBuforze(znacznik.size() + 2);
         if (!cel) return dlugiZnacznik("<", znacznik, ">");
         cel[0] = '<';
-        strumien_wyjsciowy_szczegoly::kopiujKrotki(cel + 1, znacznik.data(), znacznik.size());
+        kopiowanie::kopiujWPrzod(cel + 1, znacznik.data(), znacznik.size());
         cel[znacznik.size() + 1] = '>';
         return *this;
     }
@@ -190,7 +166,7 @@ public:
         if (!cel) return dlugiZnacznik("</", znacznik, koniecWiersza ? ">\r\n" : ">");
         cel[0] = '<';
         cel[1] = '/';
-        strumien_wyjsciowy_szczegoly::kopiujKrotki(cel + 2, znacznik.data(), znacznik.size());
+        kopiowanie::kopiujWPrzod(cel + 2, znacznik.data(), znacznik.size());
         cel[koniec - 1] = '>';
         if (koniecWiersza) {
             cel[koniec] = '\r';
@@ -217,7 +193,7 @@ private:
     void dopiszBezKoncowWiersza(const char* tekst, std::size_t bajty) {
         if (bajty > ROZMIAR_BUFORA - zajete) return dopiszZPrzelaniem(tekst, bajty);
         if (bajty <= 64)
-            strumien_wyjsciowy_szczegoly::kopiujKrotki(bufor.get() + zajete, tekst, bajty);
+            kopiowanie::kopiujWPrzod(bufor.get() + zajete, tekst, bajty);
         else
             std::memcpy(bufor.get() + zajete, tekst, bajty);
         zajete += bajty;

@@ -35,7 +35,8 @@ TEST(KluczeLinii, JakSzukanieWprost) {
     // Linie dłuższe niż 32 bajty: '=' i LF daleko od początku, długi klucz, same odstępy przed kluczem.
     const std::string dlugiKlucz = "bardzo dlugi klucz linii " + std::string(30, 'x') + " ";
     teksty.push_back("\t" + dlugiKlucz + "=1\n" + dlugiKlucz + "=2\r\nkod =" + std::string(50, 'y') + "\nkod =3");
-    teksty.push_back(std::string(40, '\t') + "kod =" + std::string(40, ' ') + "\n" + std::string(70, ' ') + "\nkwota =1");
+    teksty.push_back(std::string(40, '\t') + "kod =" + std::string(40, ' ') + "\n" + std::string(70, ' ') +
+                     "\nkwota =1");
     teksty.push_back("x" + std::string(60, 'z') + "\n" + std::string(45, ' ') + "kod =" + std::string(45, '='));
     klucze.push_back(dlugiKlucz);
     klucze.push_back("x" + std::string(60, 'z'));
