@@ -8,6 +8,21 @@
 
 namespace {
 
+// Adres z tabeli i części, które ma dać.
+struct PrzypadekAdresu {
+    const char* adres;
+    const char *ulica, *budynek, *lokal, *kod, *miasto, *kraj;
+};
+
+void sprawdzCzesciAdresu(const Dokument& d, const PrzypadekAdresu& p) {
+    EXPECT_EQ(d.ulicaKontrahenta, p.ulica);
+    EXPECT_EQ(d.nrBudynkuKontrahenta, p.budynek);
+    EXPECT_EQ(d.nrLokaluKontrahenta, p.lokal);
+    EXPECT_EQ(d.kodPocztowy, p.kod);
+    EXPECT_EQ(d.miastoKontrahenta, p.miasto);
+    EXPECT_EQ(d.krajKontrahenta, p.kraj);
+}
+
 // Każde "prefiks:" znika, wystąpienia szukane w tekście przed usuwaniem, od lewej, bez nakładania; tekst długi
 // i krótki (okna po 16 bajtów i końcówka), prefiks na początku i na końcu, powtórzony, NUL na końcu.
 TEST(PrefiksJpk, JakUsuwanieZnalezionych) {
@@ -40,16 +55,7 @@ TEST(PrefiksJpk, JakUsuwanieZnalezionych) {
 }
 
 TEST(RozdzielAdres, PolaAdresuZTabeli) {
-    struct Przypadek {
-        const char* adres;
-        const char* ulica;
-        const char* budynek;
-        const char* lokal;
-        const char* kod;
-        const char* miasto;
-        const char* kraj;
-    };
-    const Przypadek przypadki[] = {
+    const PrzypadekAdresu przypadki[] = {
         {"UL. KWIATOWA 5/3, 00-950 WARSZAWA", "KWIATOWA", "5", "3", "00-950", "WARSZAWA", "POLSKA"},
         {"BERLINER STR. 7, 10115 BERLIN, NIEMCY", "BERLINER STR.", "7", "", "10-115", "BERLIN", " NIEMCY"},
         {"00-950 WARSZAWA, KWIATOWA 5", "KWIATOWA", "5", "", "00-950", "WARSZAWA", "POLSKA"},
@@ -64,16 +70,11 @@ TEST(RozdzielAdres, PolaAdresuZTabeli) {
         {",,,,", ",,,,", "", "", "", "", "POLSKA"},
         {"00-950,", ", 00-950", "", "", "", "", "POLSKA"},
     };
-    for (const Przypadek& p : przypadki) {
+    for (const PrzypadekAdresu& p : przypadki) {
         SCOPED_TRACE(p.adres);
         Dokument d;
         rozdzielAdres(p.adres, d);
-        EXPECT_EQ(d.ulicaKontrahenta, p.ulica);
-        EXPECT_EQ(d.nrBudynkuKontrahenta, p.budynek);
-        EXPECT_EQ(d.nrLokaluKontrahenta, p.lokal);
-        EXPECT_EQ(d.kodPocztowy, p.kod);
-        EXPECT_EQ(d.miastoKontrahenta, p.miasto);
-        EXPECT_EQ(d.krajKontrahenta, p.kraj);
+        sprawdzCzesciAdresu(d, p);
     }
 }
 
@@ -185,26 +186,17 @@ TEST(NazwyKontrahentaJpk, KazdaNazwaTakSamoPrzyPowtorzeniach) {
 
 // Adres z pliku: te same części za każdym razem; dokument, który ma już miasto, dostaje kraj z niego jak dotąd.
 TEST(AdresJpk, TeSameCzesciPrzyPowtorzeniachIPolachJuzWypelnionych) {
-    struct Przypadek {
-        const char* adres;
-        const char *ulica, *budynek, *lokal, *kod, *miasto, *kraj;
-    };
-    const Przypadek przypadki[] = {
+    const PrzypadekAdresu przypadki[] = {
         {"ul. Długa 10/2, 00-950 Warszawa", "DŁUGA", "10", "2", "00-950", "WARSZAWA", "POLSKA"},
         {"Kwiatowa 1 31-147 Kraków", "KWIATOWA", "1", "", "31-147", "KRAKÓW", "POLSKA"},
         {"", "", "", "", "", "", "POLSKA"},
     };
     for (int powtorzenie = 0; powtorzenie < 2; ++powtorzenie) {
-        for (const Przypadek& p : przypadki) {
+        for (const PrzypadekAdresu& p : przypadki) {
             SCOPED_TRACE(p.adres);
             Dokument d;
             ustawAdresJpk(p.adres, d);
-            EXPECT_EQ(d.ulicaKontrahenta, p.ulica);
-            EXPECT_EQ(d.nrBudynkuKontrahenta, p.budynek);
-            EXPECT_EQ(d.nrLokaluKontrahenta, p.lokal);
-            EXPECT_EQ(d.kodPocztowy, p.kod);
-            EXPECT_EQ(d.miastoKontrahenta, p.miasto);
-            EXPECT_EQ(d.krajKontrahenta, p.kraj);
+            sprawdzCzesciAdresu(d, p);
         }
     }
     Dokument d;
