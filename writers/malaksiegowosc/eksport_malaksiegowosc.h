@@ -4,6 +4,8 @@
 // więc żaden tekst nie zacznie nowego klucza ani sekcji.
 #pragma once
 
+#include <string>
+
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
@@ -34,6 +36,15 @@ private:
     int zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, StrumienWyjsciowy& plik,
                                      const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia);
 
+    // Wiersze zależne tylko od oznaczeń JPK ostatniego tekstu oznaczeń: kolejne dokumenty mają zwykle te same.
+    void ustawWierszeJpk(const std::string& kodyJPKV7);
+    // Forma zapłaty ostatniej formy płatności dokumentu.
+    const std::string& formaZaplatyDokumentu(const std::string& forma, bool formaZPliku);
+
+    std::string ostatnieOznaczenia, typFaktury, wierszeKodow;
+    bool jestOstatnieJpk = false;
+    std::string ostatniaForma, ostatniaFormaZaplaty;
+    bool jestOstatniaForma = false;
     unsigned licznikDokumentow = 0;
     bool zapisano = false;
 };
