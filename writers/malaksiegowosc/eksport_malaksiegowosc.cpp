@@ -72,6 +72,14 @@ constexpr std::string_view oznaczeniaDokumentu[] = {"RO", "WEW", "FP", "MK", "VA
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_PELNEJ = 4, POLE_ULICY = 5, POLE_KODU = 8, POLE_MIASTA = 9,
                    POLE_NIP = 11;
 
+// Tekst dopisany jak przez strumień: CR i LF jako odstęp.
+void dopiszWartosc(std::string& cel, std::string_view tekst) {
+    const std::size_t od = cel.size();
+    cel.append(tekst);
+    for (std::size_t i = od; i < cel.size(); ++i)
+        if (cel[i] == '\r' || cel[i] == '\n') cel[i] = ' ';
+}
+
 }  // namespace
 
 const WariantEksportu EksportMALAKSIEGOWOSC::wariant = wariantJednejListyKrajowej("", ".ini", false);
@@ -108,6 +116,31 @@ void EksportMALAKSIEGOWOSC::ustawWierszeJpk(const std::string& kodyJPKV7) {
     jestOstatnieJpk = true;
 }
 
+const EksportMALAKSIEGOWOSC::WierszeKontrahenta& EksportMALAKSIEGOWOSC::wierszeKontrahenta(
+    const std::string& kontrahent) {
+    const auto [wiersze, nowy] = kontrahenci.try_emplace(&kontrahent);
+    if (!nowy) return wiersze->second;
+    // Pola wiersza kontrahenta z jednego podziału.
+    std::array<std::string_view, POLE_NIP + 1> pola;
+    widokiPol(kontrahent, ';', pola);
+    WierszeKontrahenta& w = wiersze->second;
+    w.symbol = "KONTRAHENT=";
+    dopiszWartosc(w.symbol, pola[POLE_SYMBOLU]);
+    w.symbol += "\r\nNUMER DOKUMENTU=";
+    w.dane = "\r\nKONTRAHENT-NAZWA PELNA=";
+    dopiszWartosc(w.dane, pola[POLE_NAZWY_PELNEJ]);
+    w.dane += "\r\nKONTRAHENT-ULICA=";
+    dopiszWartosc(w.dane, pola[POLE_ULICY]);
+    w.dane += "\r\nKONTRAHENT-MIEJSCOWOSC=";
+    dopiszWartosc(w.dane, pola[POLE_MIASTA]);
+    w.dane += "\r\nKONTRAHENT-KOD POCZTOWY=";
+    dopiszWartosc(w.dane, pola[POLE_KODU]);
+    w.dane += "\r\nKONTRAHENT-NIP=";
+    dopiszWartosc(w.dane, pola[POLE_NIP]);
+    w.dane += "\r\nZAPŁACONO=";
+    return w;
+}
+
 const std::string& EksportMALAKSIEGOWOSC::formaZaplatyDokumentu(const std::string& forma, bool formaZPliku) {
     if (!jestOstatniaForma || ostatniaForma != forma) {
         ostatniaFormaZaplaty = formaZaplaty(forma, formaZPliku);
@@ -120,17 +153,14 @@ const std::string& EksportMALAKSIEGOWOSC::formaZaplatyDokumentu(const std::strin
 int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, StrumienWyjsciowy& plik,
                                                        const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia) {
     ++licznikDokumentow;
-    const std::string& kontrahent = dane.wierszKontrahentaDokumentu(d);
+    const WierszeKontrahenta& kontrahent = wierszeKontrahenta(dane.wierszKontrahentaDokumentu(d));
     const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
     ustawWierszeJpk(d.kodyJPKV7);
-    // Pola wiersza kontrahenta z jednego podziału.
-    std::array<std::string_view, POLE_NIP + 1> pola;
-    widokiPol(kontrahent, ';', pola);
 
-    // Klucze i stałe wiersze wprost (dopiszStaly); teksty dokumentu i kontrahenta przez sprawdzanie CR i LF.
+    // Klucze, stałe wiersze i gotowe wiersze kontrahenta wprost (dopiszStaly); teksty dokumentu przez sprawdzanie
+    // CR i LF.
     plik.dopiszStaly("[Dokument ") << licznikDokumentow;
-    plik.dopiszStaly("]\r\nTYP=Dokument księgowy\r\nKONTRAHENT=") << pola[POLE_SYMBOLU];
-    plik.dopiszStaly("\r\nNUMER DOKUMENTU=") << d.numerDok;
+    plik.dopiszStaly("]\r\nTYP=Dokument księgowy\r\n").dopiszStaly(kontrahent.symbol) << d.numerDok;
     plik.dopiszStaly("\r\nDATA=") << DataOdDnia(d.dataWystawienia, '/');
     plik.dopiszStaly("\r\n").dopiszStaly(rodzaj.opis).dopiszStaly("\r\n").dopiszStaly(rodzaj.rejestr);
     plik.dopiszStaly("\r\n").dopiszStaly(typFaktury).dopiszStaly(rodzaj.kolumna).dopiszStaly("\r\n");
@@ -146,12 +176,7 @@ int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, Strum
     plik.dopiszStaly("KWOTA=") << d.sumaBrutto;
     plik.dopiszStaly(rodzaj.korekta ? "\r\nKOREKTA=tak\r\nDATA OTRZYMANIA=" : "\r\nKOREKTA=nie\r\nDATA OTRZYMANIA=")
         << DataOdDnia(d.dataWystawienia, '/');
-    plik.dopiszStaly("\r\nKONTRAHENT-NAZWA PELNA=") << pola[POLE_NAZWY_PELNEJ];
-    plik.dopiszStaly("\r\nKONTRAHENT-ULICA=") << pola[POLE_ULICY];
-    plik.dopiszStaly("\r\nKONTRAHENT-MIEJSCOWOSC=") << pola[POLE_MIASTA];
-    plik.dopiszStaly("\r\nKONTRAHENT-KOD POCZTOWY=") << pola[POLE_KODU];
-    plik.dopiszStaly("\r\nKONTRAHENT-NIP=") << pola[POLE_NIP];
-    plik.dopiszStaly("\r\nZAPŁACONO=") << d.zaplaconaKwota;
+    plik.dopiszStaly(kontrahent.dane) << d.zaplaconaKwota;
     plik.dopiszStaly("\r\nFORMA ZAPŁATY=")
         << formaZaplatyDokumentu(d.formaPlatnosci, ustawienia.wyborFORMYPLATNOSCI == "1");
     plik.dopiszStaly("\r\nTERMIN ZAPŁATY=") << DataOdDnia(d.terminZaplaty, '/');

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
@@ -40,6 +41,15 @@ private:
     void ustawWierszeJpk(const std::string& kodyJPKV7);
     // Forma zapłaty ostatniej formy płatności dokumentu.
     const std::string& formaZaplatyDokumentu(const std::string& forma, bool formaZPliku);
+
+    // Wiersze z polami wiersza kontrahenta (CR i LF już jako odstęp) złożone raz na wiersz: od "KONTRAHENT=" do
+    // "NUMER DOKUMENTU=" i od "KONTRAHENT-NAZWA PELNA=" do "ZAPŁACONO=". Wiersze leżą w mapie kontrahentów,
+    // która podczas zapisu się nie zmienia.
+    struct WierszeKontrahenta {
+        std::string symbol, dane;
+    };
+    const WierszeKontrahenta& wierszeKontrahenta(const std::string& kontrahent);
+    std::unordered_map<const std::string*, WierszeKontrahenta> kontrahenci;
 
     std::string ostatnieOznaczenia, typFaktury, wierszeKodow;
     bool jestOstatnieJpk = false;
