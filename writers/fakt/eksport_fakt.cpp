@@ -55,51 +55,64 @@ bool jestWsrod(const std::string& rodzaj, std::span<const std::string_view> rodz
     return false;
 }
 
-// Wiersze 2-9 obu sekcji: kontrahent i numer.
+// Wiersze 2-9 obu sekcji: kontrahent i numer. Klucze i stałe wiersze wprost, teksty dokumentu ze sprawdzaniem
+// CR i LF.
 void zapiszKontrahentaINumer(const Dokument& d, StrumienWyjsciowy& plik) {
     // Podział nazwy na słowie (podzielNaSlowie) na widoku, bez kopii.
     const std::string_view nazwa(d.nazwaPelnaKontrahenta);
     const std::size_t ciecie = miejsceCieciaNaSlowie(nazwa, DLUGOSC_NAZWY);
-    plik << "kontrahent1=" << nazwa.substr(0, ciecie) << koniecWiersza;
-    plik << "kontrahent2=" << nazwa.substr(ciecie).substr(0, DLUGOSC_NAZWY) << koniecWiersza;
-    plik << "kontrahentTyp=0" << koniecWiersza;
-    plik << "kontrahentAdres1=" << d.kodPocztowy << ' ' << d.miastoKontrahenta << koniecWiersza;
-    plik << "kontrahentAdres2=" << d.ulicaKontrahenta << ' ' << d.nrBudynkuKontrahenta;
+    plik.dopiszStaly("kontrahent1=") << nazwa.substr(0, ciecie);
+    plik.dopiszStaly("\r\nkontrahent2=") << nazwa.substr(ciecie).substr(0, DLUGOSC_NAZWY);
+    plik.dopiszStaly("\r\nkontrahentTyp=0\r\nkontrahentAdres1=") << d.kodPocztowy << ' ' << d.miastoKontrahenta;
+    plik.dopiszStaly("\r\nkontrahentAdres2=") << d.ulicaKontrahenta << ' ' << d.nrBudynkuKontrahenta;
     if (!d.nrLokaluKontrahenta.empty()) plik << '/' << d.nrLokaluKontrahenta;
-    plik << koniecWiersza;
-    plik << "kontrahentGrupaId=0" << koniecWiersza;
-    plik << "numer=" << d.numerDok << koniecWiersza;
-    plik << "numer_pelny=" << d.numerDok << koniecWiersza;
+    plik.dopiszStaly("\r\nkontrahentGrupaId=0\r\nnumer=") << d.numerDok;
+    plik.dopiszStaly("\r\nnumer_pelny=") << d.numerDok;
+    plik.dopiszStaly("\r\n");
 }
 
 // Forma płatności porównywana bez względu na wielkość liter (dokument zostaje bez zmian).
 std::string_view typPlatnosci(const std::string& forma) {
-    if (rowneBezWielkosciLiter(forma, "G") || zawieraTekst(forma, "GOT")) return "typ_platn=1";
-    if (rowneBezWielkosciLiter(forma, "K") || zawieraTekst(forma, "KART")) return "typ_platn=5";
-    return "typ_platn=2";
+    if (rowneBezWielkosciLiter(forma, "G") || zawieraTekst(forma, "GOT")) return "typ_platn=1\r\n";
+    if (rowneBezWielkosciLiter(forma, "K") || zawieraTekst(forma, "KART")) return "typ_platn=5\r\n";
+    return "typ_platn=2\r\n";
+}
+
+// Kolejne dokumenty mają zwykle tę samą formę płatności i te same oznaczenia: wiersze od nich zależne liczone
+// raz dla ostatnich (jeden wątek).
+std::string_view typPlatnosciOstatniej(const std::string& forma) {
+    static std::string ostatnia;
+    static std::string_view typ;
+    if (typ.empty() || forma != ostatnia) {
+        typ = typPlatnosci(forma);
+        ostatnia = forma;
+    }
+    return typ;
 }
 
 // Wiersze 14-18: kwoty i płatność.
 void zapiszKwotyIPlatnosc(const Dokument& d, StrumienWyjsciowy& plik) {
-    plik << "zaplata=" << d.zaplaconaKwota << koniecWiersza;
-    plik << "netto=" << d.sumaNetto << koniecWiersza;
-    plik << "vat=" << d.sumaVAT << koniecWiersza;
-    plik << "sumyDok=1" << koniecWiersza;
-    plik << typPlatnosci(d.formaPlatnosci) << koniecWiersza;
+    plik.dopiszStaly("zaplata=") << d.zaplaconaKwota;
+    plik.dopiszStaly("\r\nnetto=") << d.sumaNetto;
+    plik.dopiszStaly("\r\nvat=") << d.sumaVAT;
+    plik.dopiszStaly("\r\nsumyDok=1\r\n").dopiszStaly(typPlatnosciOstatniej(d.formaPlatnosci));
 }
 
-// Wiersze 20-24: oznaczenia JPK_V7.
-void zapiszOznaczeniaJpk(const Dokument& d, StrumienWyjsciowy& plik) {
-    const auto ma = [&](std::string_view kod) { return zawieraTekst(d.kodyJPKV7, kod); };  // bez względu na wielkość
+// Wiersze 20-24: oznaczenia JPK_V7, złożone raz dla ostatniego tekstu oznaczeń (same stałe, bez tekstu dokumentu).
+const std::string& wierszeOznaczenJpk(const std::string& kodyJPKV7) {
+    static std::string ostatnie, wiersze;
+    if (!wiersze.empty() && kodyJPKV7 == ostatnie) return wiersze;
+    const auto ma = [&](std::string_view kod) { return zawieraTekst(kodyJPKV7, kod); };  // bez względu na wielkość
     const bool mpp = ma("MPP");
-    plik << "split_payment=" << (mpp ? '1' : '0') << koniecWiersza;
-    plik << "samofakturowanie=0" << koniecWiersza;
-    plik << "grupy_jpk=";
+    wiersze.assign("split_payment=").push_back(mpp ? '1' : '0');
+    wiersze.append("\r\nsamofakturowanie=0\r\ngrupy_jpk=");
     const bool jakasGrupa = ma("GTU_");  // bez niej żadnej z trzynastu: jedno szukanie zamiast trzynastu
-    for (std::string_view grupa : grupyGTU) plik << (jakasGrupa && ma(grupa) ? '1' : '0');
-    plik << koniecWiersza;
-    plik << "podmioty_powiazane=" << (ma("TP") ? '1' : '0') << koniecWiersza;
-    plik << "proc_mpp=" << (mpp ? '1' : '0') << koniecWiersza;
+    for (std::string_view grupa : grupyGTU) wiersze.push_back(jakasGrupa && ma(grupa) ? '1' : '0');
+    wiersze.append("\r\npodmioty_powiazane=").push_back(ma("TP") ? '1' : '0');
+    wiersze.append("\r\nproc_mpp=").push_back(mpp ? '1' : '0');
+    wiersze.append("\r\n");
+    ostatnie = kodyJPKV7;
+    return wiersze;
 }
 
 }  // namespace
@@ -142,54 +155,44 @@ bool EksportFAKT::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania p
 }
 
 int EksportFAKT::zapiszFaktureSprzedazyFAKT(const Dokument& d, StrumienWyjsciowy& plik) {
-    plik << "[faktura]" << koniecWiersza;
+    plik.dopiszStaly("[faktura]\r\n");
     zapiszKontrahentaINumer(d, plik);
-    plik << "typ=2" << koniecWiersza;
-    plik << "data_sprzed=" << DataOdDnia(d.dataSprzedazy, '.') << koniecWiersza;
-    plik << "data_wyst=" << DataOdDnia(d.dataWystawienia, '.') << koniecWiersza;
-    plik << "data_vat=" << DataOdDnia(d.dataSprzedazy, '.') << koniecWiersza;
+    plik.dopiszStaly("typ=2\r\ndata_sprzed=") << DataOdDnia(d.dataSprzedazy, '.');
+    plik.dopiszStaly("\r\ndata_wyst=") << DataOdDnia(d.dataWystawienia, '.');
+    plik.dopiszStaly("\r\ndata_vat=") << DataOdDnia(d.dataSprzedazy, '.');
+    plik.dopiszStaly("\r\n");
     zapiszKwotyIPlatnosc(d, plik);
-    plik << "korekta=" << (rowneKody(d.typDok, "KFVSN") || rowneKody(d.typDok, "KFVSF") ? '1' : '0') << koniecWiersza;
-    zapiszOznaczeniaJpk(d, plik);
-    plik << "typ_dok_jpk=3" << koniecWiersza;
+    plik.dopiszStaly(rowneKody(d.typDok, "KFVSN") || rowneKody(d.typDok, "KFVSF") ? "korekta=1\r\n" : "korekta=0\r\n");
+    plik.dopiszStaly(wierszeOznaczenJpk(d.kodyJPKV7));
+    plik.dopiszStaly("typ_dok_jpk=3\r\n");
     if (const KoszykStawki* k = koszykPozycji(d)) {
-        plik << "[faktura-linia1]" << koniecWiersza;
-        plik << k->towar << koniecWiersza;
-        plik << "towarBezewid=1" << koniecWiersza;
-        plik << "ilosc=1.0000" << koniecWiersza;
-        plik << "cena=" << d.*(k->netto) << koniecWiersza;
-        plik << "vat=" << d.*(k->vat) << koniecWiersza;
-        plik << k->stawkaVat << koniecWiersza;
-        plik << "dataVat=0" << koniecWiersza;
-        plik << "kolKpir=0" << koniecWiersza;
+        plik.dopiszStaly("[faktura-linia1]\r\n").dopiszStaly(k->towar);
+        plik.dopiszStaly("\r\ntowarBezewid=1\r\nilosc=1.0000\r\ncena=") << d.*(k->netto);
+        plik.dopiszStaly("\r\nvat=") << d.*(k->vat);
+        plik.dopiszStaly("\r\n").dopiszStaly(k->stawkaVat).dopiszStaly("\r\ndataVat=0\r\nkolKpir=0\r\n");
     }
-    plik << koniecWiersza;
+    plik.dopiszStaly("\r\n");
     return 0;
 }
 
 int EksportFAKT::zapiszFaktureZakupuFAKT(const Dokument& d, StrumienWyjsciowy& plik) {
-    plik << "[faktura_zak]" << koniecWiersza;
+    plik.dopiszStaly("[faktura_zak]\r\n");
     zapiszKontrahentaINumer(d, plik);
-    plik << "typ=1" << koniecWiersza;
-    plik << "data_otrz=" << DataOdDnia(d.dataWplywu, '.') << koniecWiersza;
-    plik << "data_wyst=" << DataOdDnia(d.dataWystawienia, '.') << koniecWiersza;
-    plik << "data_vat=" << DataOdDnia(d.dataWplywu, '.') << koniecWiersza;
+    plik.dopiszStaly("typ=1\r\ndata_otrz=") << DataOdDnia(d.dataWplywu, '.');
+    plik.dopiszStaly("\r\ndata_wyst=") << DataOdDnia(d.dataWystawienia, '.');
+    plik.dopiszStaly("\r\ndata_vat=") << DataOdDnia(d.dataWplywu, '.');
+    plik.dopiszStaly("\r\n");
     zapiszKwotyIPlatnosc(d, plik);
-    plik << "korekta=" << (rowneKody(d.typDok, "KFVZT") || rowneKody(d.typDok, "KFVZK") ? '1' : '0') << koniecWiersza;
-    zapiszOznaczeniaJpk(d, plik);
-    plik << "typ_dok_jpk=0" << koniecWiersza;
+    plik.dopiszStaly(rowneKody(d.typDok, "KFVZT") || rowneKody(d.typDok, "KFVZK") ? "korekta=1\r\n" : "korekta=0\r\n");
+    plik.dopiszStaly(wierszeOznaczenJpk(d.kodyJPKV7));
+    plik.dopiszStaly("typ_dok_jpk=0\r\n");
     if (const KoszykStawki* k = koszykPozycji(d)) {
-        plik << "[faktura_zak-linia1]" << koniecWiersza;
-        plik << k->towar << koniecWiersza;
-        plik << "towarBezewid=1" << koniecWiersza;
-        plik << "ilosc=1.0000" << koniecWiersza;
-        plik << "cena=" << d.*(k->netto) << koniecWiersza;
-        plik << "vat=" << d.*(k->vat) << koniecWiersza;
-        plik << "vatodlicz=" << d.*(k->vat) << koniecWiersza;
-        plik << "typOdlVat=1" << koniecWiersza;
-        plik << k->stawkaVat << koniecWiersza;
-        plik << "kolKpir=2" << koniecWiersza;
+        plik.dopiszStaly("[faktura_zak-linia1]\r\n").dopiszStaly(k->towar);
+        plik.dopiszStaly("\r\ntowarBezewid=1\r\nilosc=1.0000\r\ncena=") << d.*(k->netto);
+        plik.dopiszStaly("\r\nvat=") << d.*(k->vat);
+        plik.dopiszStaly("\r\nvatodlicz=") << d.*(k->vat);
+        plik.dopiszStaly("\r\ntypOdlVat=1\r\n").dopiszStaly(k->stawkaVat).dopiszStaly("\r\nkolKpir=2\r\n");
     }
-    plik << koniecWiersza;
+    plik.dopiszStaly("\r\n");
     return 0;
 }

@@ -72,6 +72,14 @@ constexpr std::string_view oznaczeniaDokumentu[] = {"RO", "WEW", "FP", "MK", "VA
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_PELNEJ = 4, POLE_ULICY = 5, POLE_KODU = 8, POLE_MIASTA = 9,
                    POLE_NIP = 11;
 
+// Tekst dopisany jak przez strumień: CR i LF jako odstęp.
+void dopiszWartosc(std::string& cel, std::string_view tekst) {
+    const std::size_t od = cel.size();
+    cel.append(tekst);
+    for (std::size_t i = od; i < cel.size(); ++i)
+        if (cel[i] == '\r' || cel[i] == '\n') cel[i] = ' ';
+}
+
 }  // namespace
 
 const WariantEksportu EksportMALAKSIEGOWOSC::wariant = wariantJednejListyKrajowej("", ".ini", false);
@@ -87,52 +95,91 @@ bool EksportMALAKSIEGOWOSC::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGen
     return generujEksport<EksportMALAKSIEGOWOSC, c4_Exp_Ust_MALAKSIEGOWOSC>(ustawienia, pokazWynik);
 }
 
-int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, StrumienWyjsciowy& plik,
-                                                       const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia) {
-    ++licznikDokumentow;
-    const std::string& kontrahent = dane.wierszKontrahentaDokumentu(d);
-    const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
-    const SlowaKodowJpk kody(d.kodyJPKV7);
+void EksportMALAKSIEGOWOSC::ustawWierszeJpk(const std::string& kodyJPKV7) {
+    if (jestOstatnieJpk && ostatnieOznaczenia == kodyJPKV7) return;
+    const SlowaKodowJpk kody(kodyJPKV7);
     const auto ma = [&](std::string_view kod) { return kody.zawiera(kod); };
-    // Pola wiersza kontrahenta z jednego podziału.
-    std::array<std::string_view, POLE_NIP + 1> pola;
-    widokiPol(kontrahent, ';', pola);
-
-    plik << "[Dokument " << licznikDokumentow << "]" << koniecWiersza;
-    plik << "TYP=Dokument księgowy" << koniecWiersza;
-    plik << "KONTRAHENT=" << pola[POLE_SYMBOLU] << koniecWiersza;
-    plik << "NUMER DOKUMENTU=" << d.numerDok << koniecWiersza;
-    plik << "DATA=" << DataOdDnia(d.dataWystawienia, '/') << koniecWiersza;
-    plik << rodzaj.opis << koniecWiersza;
-    plik << rodzaj.rejestr << koniecWiersza;
-    plik << (ma("MPP") ? "TYP FAKTURY=20" : ma("IMP") ? "TYP FAKTURY=16" : "TYP FAKTURY=0") << koniecWiersza;
-    plik << rodzaj.kolumna << koniecWiersza;
-    for (const Stawka& s : stawki) {
-        if (!rozneOdZera(d.*(s.brutto))) continue;
-        plik << s.kluczNetto << d.*(s.netto) << koniecWiersza;
-        if (s.vat) plik << s.kluczVat << d.*(s.vat) << koniecWiersza;
-    }
-    plik << "KWOTA=" << d.sumaBrutto << koniecWiersza;
-    plik << (rodzaj.korekta ? "KOREKTA=tak" : "KOREKTA=nie") << koniecWiersza;
-    plik << "DATA OTRZYMANIA=" << DataOdDnia(d.dataWystawienia, '/') << koniecWiersza;
-    plik << "KONTRAHENT-NAZWA PELNA=" << pola[POLE_NAZWY_PELNEJ] << koniecWiersza;
-    plik << "KONTRAHENT-ULICA=" << pola[POLE_ULICY] << koniecWiersza;
-    plik << "KONTRAHENT-MIEJSCOWOSC=" << pola[POLE_MIASTA] << koniecWiersza;
-    plik << "KONTRAHENT-KOD POCZTOWY=" << pola[POLE_KODU] << koniecWiersza;
-    plik << "KONTRAHENT-NIP=" << pola[POLE_NIP] << koniecWiersza;
-    plik << "ZAPŁACONO=" << d.zaplaconaKwota << koniecWiersza;
-    plik << "FORMA ZAPŁATY=" << formaZaplaty(d.formaPlatnosci, ustawienia.wyborFORMYPLATNOSCI == "1")
-         << koniecWiersza;
-    plik << "TERMIN ZAPŁATY=" << DataOdDnia(d.terminZaplaty, '/') << koniecWiersza;
+    typFaktury = ma("MPP") ? "TYP FAKTURY=20\r\n" : ma("IMP") ? "TYP FAKTURY=16\r\n" : "TYP FAKTURY=0\r\n";
+    // Same stałe kody: bez CR i LF, pisane potem wprost.
+    wierszeKodow.clear();
     for (std::string_view kod : oznaczeniaDokumentu) {
         if (!ma(kod)) continue;
-        plik << "OZNACZENIE DOKUMENTU VAT=" << kod << koniecWiersza;
+        wierszeKodow.append("OZNACZENIE DOKUMENTU VAT=").append(kod).append("\r\n");
         break;
     }
     for (std::string_view kod : KODY_GTU)
-        if (ma(kod)) plik << "GTU-" << kod.substr(4) << "=tak" << koniecWiersza;  // GTU_01 -> GTU-01
+        if (ma(kod)) wierszeKodow.append("GTU-").append(kod.substr(4)).append("=tak\r\n");  // GTU_01 -> GTU-01
     for (std::string_view kod : KODY_PROCEDUR)
-        if (ma(kod)) plik << kod << "=tak" << koniecWiersza;
-    plik << koniecWiersza;
+        if (ma(kod)) wierszeKodow.append(kod).append("=tak\r\n");
+    wierszeKodow.append("\r\n");
+    ostatnieOznaczenia = kodyJPKV7;
+    jestOstatnieJpk = true;
+}
+
+const EksportMALAKSIEGOWOSC::WierszeKontrahenta& EksportMALAKSIEGOWOSC::wierszeKontrahenta(
+    const std::string& kontrahent) {
+    const auto [wiersze, nowy] = kontrahenci.try_emplace(&kontrahent);
+    if (!nowy) return wiersze->second;
+    // Pola wiersza kontrahenta z jednego podziału.
+    std::array<std::string_view, POLE_NIP + 1> pola;
+    widokiPol(kontrahent, ';', pola);
+    WierszeKontrahenta& w = wiersze->second;
+    w.symbol = "KONTRAHENT=";
+    dopiszWartosc(w.symbol, pola[POLE_SYMBOLU]);
+    w.symbol += "\r\nNUMER DOKUMENTU=";
+    w.dane = "\r\nKONTRAHENT-NAZWA PELNA=";
+    dopiszWartosc(w.dane, pola[POLE_NAZWY_PELNEJ]);
+    w.dane += "\r\nKONTRAHENT-ULICA=";
+    dopiszWartosc(w.dane, pola[POLE_ULICY]);
+    w.dane += "\r\nKONTRAHENT-MIEJSCOWOSC=";
+    dopiszWartosc(w.dane, pola[POLE_MIASTA]);
+    w.dane += "\r\nKONTRAHENT-KOD POCZTOWY=";
+    dopiszWartosc(w.dane, pola[POLE_KODU]);
+    w.dane += "\r\nKONTRAHENT-NIP=";
+    dopiszWartosc(w.dane, pola[POLE_NIP]);
+    w.dane += "\r\nZAPŁACONO=";
+    return w;
+}
+
+const std::string& EksportMALAKSIEGOWOSC::formaZaplatyDokumentu(const std::string& forma, bool formaZPliku) {
+    if (!jestOstatniaForma || ostatniaForma != forma) {
+        ostatniaFormaZaplaty = formaZaplaty(forma, formaZPliku);
+        ostatniaForma = forma;
+        jestOstatniaForma = true;
+    }
+    return ostatniaFormaZaplaty;
+}
+
+int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, StrumienWyjsciowy& plik,
+                                                       const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia) {
+    ++licznikDokumentow;
+    const WierszeKontrahenta& kontrahent = wierszeKontrahenta(dane.wierszKontrahentaDokumentu(d));
+    const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
+    ustawWierszeJpk(d.kodyJPKV7);
+
+    // Klucze, stałe wiersze i gotowe wiersze kontrahenta wprost (dopiszStaly); teksty dokumentu przez sprawdzanie
+    // CR i LF.
+    plik.dopiszStaly("[Dokument ") << licznikDokumentow;
+    plik.dopiszStaly("]\r\nTYP=Dokument księgowy\r\n").dopiszStaly(kontrahent.symbol) << d.numerDok;
+    plik.dopiszStaly("\r\nDATA=") << DataOdDnia(d.dataWystawienia, '/');
+    plik.dopiszStaly("\r\n").dopiszStaly(rodzaj.opis).dopiszStaly("\r\n").dopiszStaly(rodzaj.rejestr);
+    plik.dopiszStaly("\r\n").dopiszStaly(typFaktury).dopiszStaly(rodzaj.kolumna).dopiszStaly("\r\n");
+    for (const Stawka& s : stawki) {
+        if (!rozneOdZera(d.*(s.brutto))) continue;
+        plik.dopiszStaly(s.kluczNetto) << d.*(s.netto);
+        plik.dopiszStaly("\r\n");
+        if (s.vat) {
+            plik.dopiszStaly(s.kluczVat) << d.*(s.vat);
+            plik.dopiszStaly("\r\n");
+        }
+    }
+    plik.dopiszStaly("KWOTA=") << d.sumaBrutto;
+    plik.dopiszStaly(rodzaj.korekta ? "\r\nKOREKTA=tak\r\nDATA OTRZYMANIA=" : "\r\nKOREKTA=nie\r\nDATA OTRZYMANIA=")
+        << DataOdDnia(d.dataWystawienia, '/');
+    plik.dopiszStaly(kontrahent.dane) << d.zaplaconaKwota;
+    plik.dopiszStaly("\r\nFORMA ZAPŁATY=")
+        << formaZaplatyDokumentu(d.formaPlatnosci, ustawienia.wyborFORMYPLATNOSCI == "1");
+    plik.dopiszStaly("\r\nTERMIN ZAPŁATY=") << DataOdDnia(d.terminZaplaty, '/');
+    plik.dopiszStaly("\r\n").dopiszStaly(wierszeKodow);
     return 0;
 }

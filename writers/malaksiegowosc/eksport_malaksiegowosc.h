@@ -4,6 +4,9 @@
 // więc żaden tekst nie zacznie nowego klucza ani sekcji.
 #pragma once
 
+#include <string>
+#include <unordered_map>
+
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
@@ -34,6 +37,24 @@ private:
     int zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, StrumienWyjsciowy& plik,
                                      const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia);
 
+    // Wiersze zależne tylko od oznaczeń JPK ostatniego tekstu oznaczeń: kolejne dokumenty mają zwykle te same.
+    void ustawWierszeJpk(const std::string& kodyJPKV7);
+    // Forma zapłaty ostatniej formy płatności dokumentu.
+    const std::string& formaZaplatyDokumentu(const std::string& forma, bool formaZPliku);
+
+    // Wiersze z polami wiersza kontrahenta (CR i LF już jako odstęp) złożone raz na wiersz: od "KONTRAHENT=" do
+    // "NUMER DOKUMENTU=" i od "KONTRAHENT-NAZWA PELNA=" do "ZAPŁACONO=". Wiersze leżą w mapie kontrahentów,
+    // która podczas zapisu się nie zmienia.
+    struct WierszeKontrahenta {
+        std::string symbol, dane;
+    };
+    const WierszeKontrahenta& wierszeKontrahenta(const std::string& kontrahent);
+    std::unordered_map<const std::string*, WierszeKontrahenta> kontrahenci;
+
+    std::string ostatnieOznaczenia, typFaktury, wierszeKodow;
+    bool jestOstatnieJpk = false;
+    std::string ostatniaForma, ostatniaFormaZaplaty;
+    bool jestOstatniaForma = false;
     unsigned licznikDokumentow = 0;
     bool zapisano = false;
 };

@@ -101,6 +101,18 @@ constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, PO
                    POLE_MIASTA = 9, POLE_NIP = 11, POLE_NUMERU = 12;
 constexpr std::string_view WCIECIE = "\t\t";
 
+// Data z samych cyfr i myślników (zwykła) nie ma czego zamieniać: wprost; każda inna przez zamiany XML.
+void zapiszDate(StrumienWyjsciowy& plik, std::string_view znacznik, const std::string& data) {
+    const std::string tekst = dataZMyslnikami(data);
+    for (char znak : tekst) {
+        if ((znak < '0' || znak > '9') && znak != '-') {
+            zapiszElementXml(plik, znacznik, tekst, WCIECIE);
+            return;
+        }
+    }
+    zapiszElementStaly(plik.dopiszStaly(WCIECIE), znacznik, tekst);
+}
+
 }  // namespace
 
 // Kontrahenci pliku to zbiór różnych kontrahentów.
@@ -139,19 +151,16 @@ int EksportRAMZES::kodFormyPlatnosci(const Dokument& d, bool formaZPliku) {
 int EksportRAMZES::zapiszKontrahentaRAMZES(StrumienWyjsciowy& plik, const std::string& kontrahent) {
     std::array<std::string_view, POLE_NUMERU + 1> pola;  // jeden podział wiersza
     widokiPol(kontrahent, ';', pola);
-    plik << "\t<knt_Kontrahenci>" << koniecWiersza;
+    plik.dopiszStaly("\t<knt_Kontrahenci>\r\n");
     zapiszElementXml(plik, "knt_Id", pola[POLE_NUMERU], WCIECIE);
     zapiszElementXml(plik, "knt_NazwaSkr", pola[POLE_NAZWY_KROTKIEJ], WCIECIE);
     zapiszElementXml(plik, "knt_Nazwa", pola[POLE_NAZWY], WCIECIE);
     zapiszElementXml(plik, "knt_Nip", pola[POLE_NIP], WCIECIE);
-    plik << "\t\t<knt_Pesel></knt_Pesel>" << koniecWiersza;
-    plik << "\t\t<knt_Regon></knt_Regon>" << koniecWiersza;
+    plik.dopiszStaly("\t\t<knt_Pesel></knt_Pesel>\r\n\t\t<knt_Regon></knt_Regon>\r\n");
     zapiszElementXml(plik, "knt_Kod", pola[POLE_KODU], WCIECIE);
     zapiszElementXml(plik, "knt_Miasto", pola[POLE_MIASTA], WCIECIE);
     zapiszElementXml(plik, "knt_Ulica", pola[POLE_ULICY], WCIECIE);
-    plik << "\t\t<knt_DMP></knt_DMP>" << koniecWiersza;
-    plik << "\t\t<knt_CPV></knt_CPV>" << koniecWiersza;
-    plik << "\t</knt_Kontrahenci>" << koniecWiersza;
+    plik.dopiszStaly("\t\t<knt_DMP></knt_DMP>\r\n\t\t<knt_CPV></knt_CPV>\r\n\t</knt_Kontrahenci>\r\n");
     return 0;
 }
 
@@ -160,28 +169,46 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
     ++licznikDokumentow;
     const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
     if (!jestOstatnieJpk || ostatnieOznaczenia != d.kodyJPKV7) {
-        ostatnieJpk = kodyRozdzieloneOdstepami(d.kodyJPKV7);
-        zamienWszystkie(ostatnieJpk, "GTU_", "");
+        std::string jpk = kodyRozdzieloneOdstepami(d.kodyJPKV7);
+        zamienWszystkie(jpk, "GTU_", "");
+        ostatnieJpk = tekstXml(xml(jpk));
+        ostatnieMpp = zawieraKodJpk(d.kodyJPKV7, "MPP");
         ostatnieOznaczenia = d.kodyJPKV7;
         jestOstatnieJpk = true;
     }
-    plik << "\t<dok_Nagdok>" << koniecWiersza;
-    zapiszElementXml(plik, "dok_KntId", widokPola(dane.wierszKontrahentaDokumentu(d), POLE_NUMERU, ';'), WCIECIE);
-    plik << "\t\t<dok_DokId>" << licznikDokumentow << "</dok_DokId>" << koniecWiersza;
+    const bool formaZPliku = ustawienia.wyborFORMYPLATNOSCI == "1";
+    const bool czyZaplacony = zaplacony(d);
+    if (!jestOstatniaForma || ostatnioZaplacony != czyZaplacony || ostatniaForma != d.formaPlatnosci) {
+        ostatniKodFormy = kodFormyPlatnosci(d, formaZPliku);
+        ostatniaForma = d.formaPlatnosci;
+        ostatnioZaplacony = czyZaplacony;
+        jestOstatniaForma = true;
+    }
+    plik.dopiszStaly("\t<dok_Nagdok>\r\n");
+    const std::string& kontrahent = dane.wierszKontrahentaDokumentu(d);
+    auto [kntId, nowy] = wierszeKntId.try_emplace(&kontrahent);
+    if (nowy) {
+        kntId->second = "\t\t<dok_KntId>";
+        dopiszTekstXml(kntId->second, xml(widokPola(kontrahent, POLE_NUMERU, ';')));
+        kntId->second += "</dok_KntId>\r\n";
+    }
+    plik.dopiszStaly(kntId->second);
+    plik.dopiszStaly("\t\t<dok_DokId>") << licznikDokumentow;
+    plik.dopiszStaly("</dok_DokId>\r\n");
     zapiszElementXml(plik, "dok_Numer", d.numerDok, WCIECIE);
-    zapiszElementXml(plik, "dok_DataDat", dataZMyslnikami(d.dataWystawienia), WCIECIE);
-    zapiszElementXml(plik, "dok_DataOper", dataZMyslnikami(d.dataSprzedazy), WCIECIE);
-    zapiszElementXml(plik, "dok_DataZap", dataZMyslnikami(d.terminZaplaty), WCIECIE);
-    zapiszElementXml(plik, "dok_Opis", rodzaj.opis, WCIECIE);
-    zapiszElementXml(plik, "dok_Typ", rodzaj.typ, WCIECIE);
-    plik << "\t\t<dok_DokFoz>" << kodFormyPlatnosci(d, ustawienia.wyborFORMYPLATNOSCI == "1") << "</dok_DokFoz>"
-         << koniecWiersza;
-    plik << "\t\t<dok_DMP>F</dok_DMP>" << koniecWiersza;
-    plik << "\t\t<dok_CPV>F</dok_CPV>" << koniecWiersza;
-    plik << (zawieraKodJpk(d.kodyJPKV7, "MPP") ? "\t\t<dok_MPP>T</dok_MPP>" : "\t\t<dok_MPP>F</dok_MPP>")
-         << koniecWiersza;
-    zapiszElementXml(plik, "dok_JPK", ostatnieJpk, WCIECIE);
-    plik << "</dok_Nagdok>" << koniecWiersza;
+    zapiszDate(plik, "dok_DataDat", d.dataWystawienia);
+    zapiszDate(plik, "dok_DataOper", d.dataSprzedazy);
+    zapiszDate(plik, "dok_DataZap", d.terminZaplaty);
+    // Opis i typ to stałe tabeli rodzajów (bez znaków do zamiany), dok_JPK już po zamianach.
+    zapiszElementStaly(plik.dopiszStaly(WCIECIE), "dok_Opis", rodzaj.opis);
+    zapiszElementStaly(plik.dopiszStaly(WCIECIE), "dok_Typ", rodzaj.typ);
+    plik.dopiszStaly("\t\t<dok_DokFoz>") << ostatniKodFormy;
+    plik.dopiszStaly(ostatnieMpp ? "</dok_DokFoz>\r\n\t\t<dok_DMP>F</dok_DMP>\r\n\t\t<dok_CPV>F</dok_CPV>\r\n"
+                                   "\t\t<dok_MPP>T</dok_MPP>\r\n"
+                                 : "</dok_DokFoz>\r\n\t\t<dok_DMP>F</dok_DMP>\r\n\t\t<dok_CPV>F</dok_CPV>\r\n"
+                                   "\t\t<dok_MPP>F</dok_MPP>\r\n");
+    zapiszElementStaly(plik.dopiszStaly(WCIECIE), "dok_JPK", ostatnieJpk);
+    plik.dopiszStaly("</dok_Nagdok>\r\n");
     // Dekret na każdą stawkę, której brutto jest mniejsze albo większe od zera; dekrety idą po wszystkich
     // nagłówkach, z numerem dokumentu nagłówka.
     for (unsigned i = 0; i < std::size(stawki); ++i) {
@@ -193,11 +220,10 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
 }
 
 void EksportRAMZES::zapiszDekretRAMZES(const Dekret& dekret, StrumienWyjsciowy& plik) {
-    plik << "<dod_Dekrety>" << koniecWiersza;
-    plik << "<dod_DokId>" << dekret.dokument << "</dod_DokId >" << koniecWiersza;
-    plik << "<dod_PozNet>" << dekret.netto << "</dod_PozNet>" << koniecWiersza;
-    plik << "<dod_PozBru>" << dekret.brutto << "</dod_PozBru>" << koniecWiersza;
-    plik << "<dod_PozVat>" << dekret.vat << "</dod_PozVat>" << koniecWiersza;
-    plik << "<dod_PozSvt>" << stawki[dekret.stawka].tekst << "</dod_PozSvt>" << koniecWiersza;
-    plik << "</dod_Dekrety>" << koniecWiersza;
+    plik.dopiszStaly("<dod_Dekrety>\r\n<dod_DokId>") << dekret.dokument;
+    plik.dopiszStaly("</dod_DokId >\r\n<dod_PozNet>") << dekret.netto;
+    plik.dopiszStaly("</dod_PozNet>\r\n<dod_PozBru>") << dekret.brutto;
+    plik.dopiszStaly("</dod_PozBru>\r\n<dod_PozVat>") << dekret.vat;
+    plik.dopiszStaly("</dod_PozVat>\r\n<dod_PozSvt>").dopiszStaly(stawki[dekret.stawka].tekst);
+    plik.dopiszStaly("</dod_PozSvt>\r\n</dod_Dekrety>\r\n");
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/dokument.h"
@@ -50,8 +51,15 @@ private:
 
     unsigned licznikDokumentow = 0;
     std::vector<Dekret> dekrety;
-    // dok_JPK ostatniego tekstu oznaczeń: kolejne dokumenty mają zwykle te same.
+    // dok_JPK (już po zamianach XML) i MPP ostatniego tekstu oznaczeń: kolejne dokumenty mają zwykle te same.
     std::string ostatnieOznaczenia, ostatnieJpk;
-    bool jestOstatnieJpk = false;
+    bool jestOstatnieJpk = false, ostatnieMpp = false;
+    // Kod formy płatności ostatniej formy i stanu zapłaty.
+    std::string ostatniaForma;
+    bool jestOstatniaForma = false, ostatnioZaplacony = false;
+    int ostatniKodFormy = 0;
+    // Wiersz dok_KntId (numer po zamianach XML) każdego wiersza kontrahenta, złożony raz: wiersze leżą w mapie
+    // kontrahentów, która podczas zapisu się nie zmienia.
+    std::unordered_map<const std::string*, std::string> wierszeKntId;
     bool zapisano = false;
 };
