@@ -1,9 +1,11 @@
 #include "model/liczby_daty.h"
 
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -55,6 +57,33 @@ constexpr std::uint64_t POTEGI_CALKOWITE[] = {1, 10, 100, 1000, 10000, 100000, 1
 // liczby co w to_chars. Inaczej nullptr. Zaokrąglenie przez obcięcie iloczynu + 0,5 (suma dokładna od 0,5 do
 // 2^40; mniejsze rozstrzyga warunek 0,49): różni się od zaokrąglenia do parzystej tylko przy połówce, a tę
 // odrzuca warunek 0,49. Miejsca jako stała szablonu: dzielenie przez stałą potęgę zamiast rozkazu dzielenia.
+// Pary cyfr "00".."99": dwie cyfry na jedno dzielenie przez stałą.
+constexpr auto PARY_CYFR = [] {
+    std::array<char, 200> pary{};
+    for (int i = 0; i < 100; ++i) {
+        pary[2 * i] = static_cast<char>('0' + i / 10);
+        pary[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pary;
+}();
+
+// Liczba mniejsza niż 10^19 dziesiętnie, bez zer wiodących (jak to_chars); zwraca koniec zapisu.
+char* zapiszCyfry(char* cel, std::uint64_t liczba) {
+    int cyfry = 1;
+    for (std::uint64_t prog = 10; cyfry < 19 && liczba >= prog; prog *= 10) ++cyfry;
+    char* p = cel + cyfry;
+    while (liczba >= 100) {
+        p -= 2;
+        std::memcpy(p, &PARY_CYFR[2 * (liczba % 100)], 2);
+        liczba /= 100;
+    }
+    if (liczba >= 10)
+        std::memcpy(p - 2, &PARY_CYFR[2 * liczba], 2);
+    else
+        p[-1] = static_cast<char>('0' + liczba);
+    return cel + cyfry;
+}
+
 template <int MIEJSCA>
 char* zapiszSkrotem(char* cel, double liczba) {
     constexpr std::uint64_t potega = POTEGI_CALKOWITE[MIEJSCA];
@@ -64,13 +93,19 @@ char* zapiszSkrotem(char* cel, double liczba) {
     const auto calosc = static_cast<std::uint64_t>(iloczyn + 0.5);
     if (!(std::fabs(iloczyn - static_cast<double>(calosc)) < 0.49)) return nullptr;
     if (std::signbit(liczba)) *cel++ = '-';  // jak to_chars: także -0.00
-    cel = std::to_chars(cel, cel + 24, calosc / potega).ptr;
+    cel = zapiszCyfry(cel, calosc / potega);
     if constexpr (MIEJSCA == 0) {
         return cel;
     } else {
         *cel++ = '.';
-        std::uint64_t ulamek = calosc % potega;
-        for (int i = MIEJSCA - 1; i >= 0; --i, ulamek /= 10) cel[i] = static_cast<char>('0' + ulamek % 10);
+        // Miejsca po kropce od końca parami; przy nieparzystej liczbie miejsc pierwsza cyfra osobno.
+        auto ulamek = static_cast<std::uint32_t>(calosc % potega);
+        char* p = cel + MIEJSCA;
+        for (int i = 0; i < MIEJSCA / 2; ++i, ulamek /= 100) {
+            p -= 2;
+            std::memcpy(p, &PARY_CYFR[2 * (ulamek % 100)], 2);
+        }
+        if constexpr (MIEJSCA % 2 == 1) p[-1] = static_cast<char>('0' + ulamek);
         return cel + MIEJSCA;
     }
 }
