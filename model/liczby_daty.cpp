@@ -1,6 +1,7 @@
 #include "model/liczby_daty.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -67,10 +68,20 @@ constexpr auto PARY_CYFR = [] {
     return pary;
 }();
 
-// Liczba mniejsza niż 10^19 dziesiętnie, bez zer wiodących (jak to_chars); zwraca koniec zapisu.
+constexpr auto POTEGI_DZIESIECIU_64 = [] {
+    std::array<std::uint64_t, 20> potegi{};
+    potegi[0] = 1;
+    for (std::size_t i = 1; i < potegi.size(); ++i) potegi[i] = potegi[i - 1] * 10;
+    return potegi;
+}();
+
+// Liczba dziesiętnie, bez zer wiodących (jak to_chars); zwraca koniec zapisu. Liczba cyfr z długości w bitach
+// (1233/4096 to prawie log10(2)) poprawiona jednym porównaniem; liczba | 1 ma tyle cyfr co liczba (10^k - 1
+// jest nieparzyste), a zero liczy jako jedną cyfrę.
 char* zapiszCyfry(char* cel, std::uint64_t liczba) {
-    int cyfry = 1;
-    for (std::uint64_t prog = 10; cyfry < 19 && liczba >= prog; prog *= 10) ++cyfry;
+    const std::uint64_t niezerowa = liczba | 1;
+    const int przyblizenie = std::bit_width(niezerowa) * 1233 >> 12;
+    const int cyfry = przyblizenie + 1 - (niezerowa < POTEGI_DZIESIECIU_64[przyblizenie]);
     char* p = cel + cyfry;
     while (liczba >= 100) {
         p -= 2;
@@ -143,7 +154,11 @@ std::string liczbaNaTekst(double liczba) { return formatujLiczbe(liczba); }
 std::string_view kwotaZPrzecinkiem(char (&bufor)[NAJDLUZSZY_ZAPIS_KWOTY], double liczba) {
     char* const koniec = zapiszStaloprzecinkowo(bufor, liczba, 6);
     if (koniec == bufor) return "0,000000";
-    // Kropka (jedyna w zapisie) stoi tuż przed sześcioma miejscami: szukana od końca.
+    // Kropka (jedyna w zapisie) stoi zwykle tuż przed sześcioma miejscami; inaczej szukana od końca.
+    if (koniec - bufor >= 7 && koniec[-7] == '.') {
+        koniec[-7] = ',';
+        return std::string_view(bufor, static_cast<std::size_t>(koniec - bufor));
+    }
     for (char* p = koniec; p != bufor;) {
         if (*--p == '.') {
             *p = ',';

@@ -90,4 +90,11 @@ TEST(ZapisKwot, KwotaZPrzecinkiemJakZapisZKropka) {
         if (const auto kropka = oczekiwany.find('.'); kropka != std::string::npos) oczekiwany[kropka] = ',';
         EXPECT_EQ(kwotaZPrzecinkiem(x), oczekiwany) << x;
     }
+    std::mt19937_64 los(1215);
+    for (int i = 0; i < 100000; ++i) {
+        const double x = i % 2 ? std::bit_cast<double>(los()) : static_cast<double>(los() % 10000000000) / 100.0;
+        std::string oczekiwany = wzorzec(x, 6);
+        if (const auto kropka = oczekiwany.find('.'); kropka != std::string::npos) oczekiwany[kropka] = ',';
+        ASSERT_EQ(kwotaZPrzecinkiem(x), oczekiwany) << std::hexfloat << x;
+    }
 }
