@@ -112,6 +112,7 @@ char* zapiszSkrotem(char* cel, double liczba) {
         // Miejsca po kropce od końca parami; przy nieparzystej liczbie miejsc pierwsza cyfra osobno.
         auto ulamek = static_cast<std::uint32_t>(calosc % potega);
         char* p = cel + MIEJSCA;
+#pragma GCC unroll 3
         for (int i = 0; i < MIEJSCA / 2; ++i, ulamek /= 100) {
             p -= 2;
             std::memcpy(p, &PARY_CYFR[2 * (ulamek % 100)], 2);
