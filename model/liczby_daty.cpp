@@ -1,9 +1,12 @@
 #include "model/liczby_daty.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -55,6 +58,43 @@ constexpr std::uint64_t POTEGI_CALKOWITE[] = {1, 10, 100, 1000, 10000, 100000, 1
 // liczby co w to_chars. Inaczej nullptr. Zaokrąglenie przez obcięcie iloczynu + 0,5 (suma dokładna od 0,5 do
 // 2^40; mniejsze rozstrzyga warunek 0,49): różni się od zaokrąglenia do parzystej tylko przy połówce, a tę
 // odrzuca warunek 0,49. Miejsca jako stała szablonu: dzielenie przez stałą potęgę zamiast rozkazu dzielenia.
+// Pary cyfr "00".."99": dwie cyfry na jedno dzielenie przez stałą.
+constexpr auto PARY_CYFR = [] {
+    std::array<char, 200> pary{};
+    for (int i = 0; i < 100; ++i) {
+        pary[2 * i] = static_cast<char>('0' + i / 10);
+        pary[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pary;
+}();
+
+constexpr auto POTEGI_DZIESIECIU_64 = [] {
+    std::array<std::uint64_t, 20> potegi{};
+    potegi[0] = 1;
+    for (std::size_t i = 1; i < potegi.size(); ++i) potegi[i] = potegi[i - 1] * 10;
+    return potegi;
+}();
+
+// Liczba dziesiętnie, bez zer wiodących (jak to_chars); zwraca koniec zapisu. Liczba cyfr z długości w bitach
+// (1233/4096 to prawie log10(2)) poprawiona jednym porównaniem; liczba | 1 ma tyle cyfr co liczba (10^k - 1
+// jest nieparzyste), a zero liczy jako jedną cyfrę.
+char* zapiszCyfry(char* cel, std::uint64_t liczba) {
+    const std::uint64_t niezerowa = liczba | 1;
+    const int przyblizenie = std::bit_width(niezerowa) * 1233 >> 12;
+    const int cyfry = przyblizenie + 1 - (niezerowa < POTEGI_DZIESIECIU_64[przyblizenie]);
+    char* p = cel + cyfry;
+    while (liczba >= 100) {
+        p -= 2;
+        std::memcpy(p, &PARY_CYFR[2 * (liczba % 100)], 2);
+        liczba /= 100;
+    }
+    if (liczba >= 10)
+        std::memcpy(p - 2, &PARY_CYFR[2 * liczba], 2);
+    else
+        p[-1] = static_cast<char>('0' + liczba);
+    return cel + cyfry;
+}
+
 template <int MIEJSCA>
 char* zapiszSkrotem(char* cel, double liczba) {
     constexpr std::uint64_t potega = POTEGI_CALKOWITE[MIEJSCA];
@@ -64,13 +104,20 @@ char* zapiszSkrotem(char* cel, double liczba) {
     const auto calosc = static_cast<std::uint64_t>(iloczyn + 0.5);
     if (!(std::fabs(iloczyn - static_cast<double>(calosc)) < 0.49)) return nullptr;
     if (std::signbit(liczba)) *cel++ = '-';  // jak to_chars: także -0.00
-    cel = std::to_chars(cel, cel + 24, calosc / potega).ptr;
+    cel = zapiszCyfry(cel, calosc / potega);
     if constexpr (MIEJSCA == 0) {
         return cel;
     } else {
         *cel++ = '.';
-        std::uint64_t ulamek = calosc % potega;
-        for (int i = MIEJSCA - 1; i >= 0; --i, ulamek /= 10) cel[i] = static_cast<char>('0' + ulamek % 10);
+        // Miejsca po kropce od końca parami; przy nieparzystej liczbie miejsc pierwsza cyfra osobno.
+        auto ulamek = static_cast<std::uint32_t>(calosc % potega);
+        char* p = cel + MIEJSCA;
+#pragma GCC unroll 3
+        for (int i = 0; i < MIEJSCA / 2; ++i, ulamek /= 100) {
+            p -= 2;
+            std::memcpy(p, &PARY_CYFR[2 * (ulamek % 100)], 2);
+        }
+        if constexpr (MIEJSCA % 2 == 1) p[-1] = static_cast<char>('0' + ulamek);
         return cel + MIEJSCA;
     }
 }
@@ -108,7 +155,11 @@ std::string liczbaNaTekst(double liczba) { return formatujLiczbe(liczba); }
 std::string_view kwotaZPrzecinkiem(char (&bufor)[NAJDLUZSZY_ZAPIS_KWOTY], double liczba) {
     char* const koniec = zapiszStaloprzecinkowo(bufor, liczba, 6);
     if (koniec == bufor) return "0,000000";
-    // Kropka (jedyna w zapisie) stoi tuż przed sześcioma miejscami: szukana od końca.
+    // Kropka (jedyna w zapisie) stoi zwykle tuż przed sześcioma miejscami; inaczej szukana od końca.
+    if (koniec - bufor >= 7 && koniec[-7] == '.') {
+        koniec[-7] = ',';
+        return std::string_view(bufor, static_cast<std::size_t>(koniec - bufor));
+    }
     for (char* p = koniec; p != bufor;) {
         if (*--p == '.') {
             *p = ',';
