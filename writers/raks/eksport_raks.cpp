@@ -916,15 +916,16 @@ const ZapisTabeli& zapisTabeli(std::span<const Atrybut> atrybuty) {
     return zlozone.back().second;
 }
 
-// Atrybuty tabeli, każdy jako odstęp, nazwa, ="wartość"; teksty wierszy po cięciu z zamianami XML.
+// Atrybuty tabeli, każdy jako odstęp, nazwa, ="wartość"; teksty wierszy po cięciu z zamianami XML. Odcinki
+// tabel i wartości liczone przez eksport nie mają CR ani LF: szybką drogą strumienia.
 void zapiszAtrybuty(StrumienWyjsciowy& plik, std::span<const Atrybut> atrybuty, const WartosciWierszaRAKS* w) {
     for (const Odcinek& o : zapisTabeli(atrybuty)) {
-        plik << o.tekst;
+        plik.dopiszStaly(o.tekst);
         if (o.pole == Pole::stala) continue;
         std::string_view wartosc = (*w)[o.pole];
         if (o.ciecie) wartosc = przytnijUtf8(wartosc, o.ciecie);
         if (o.bezZamian)
-            plik << wartosc;
+            plik.dopiszStaly(wartosc);
         else
             plik << atrybutXml(wartosc, StronaKodowa::utf8);
     }
@@ -1145,34 +1146,31 @@ void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const Dokument& d,
     while (artykul < KODY_GTU.size() && !zawieraKodJpk(d.kodyJPKV7, KODY_GTU[artykul])) ++artykul;
     w[Pole::artykul] = std::to_string(artykul + 1);
 
-    plik << opis.wciecieNaglowka << "<WIERSZ";
+    // Wcięcia, znaczniki i nazwy sekcji to stałe programu: szybką drogą strumienia, CR LF w nich zamierzone.
+    plik.dopiszStaly(opis.wciecieNaglowka).dopiszStaly("<WIERSZ");
     zapiszAtrybuty(plik, opis.naglowek, &w);
-    plik << '>' << koniecWiersza << "  <POZYCJE>" << koniecWiersza;
+    plik.dopiszStaly(">\r\n  <POZYCJE>\r\n");
     for (const StawkaRAKS& s : stawki) {
         if (!rozneOdZera(d.*(s.brutto))) continue;
         w.stawka(s, d, ++licznikPozycji);
-        plik << opis.wcieciePozycji << "<WIERSZ";
+        plik.dopiszStaly(opis.wcieciePozycji).dopiszStaly("<WIERSZ");
         zapiszAtrybuty(plik, opis.pozycja, &w);
-        plik << " />" << koniecWiersza;
+        plik.dopiszStaly(" />\r\n");
     }
-    plik << "  </POZYCJE>" << koniecWiersza;
+    plik.dopiszStaly("  </POZYCJE>\r\n");
     for (const OpisWierszaRAKS::Sekcja& sekcja : opis.sekcjeStawek) {
-        plik << "  <" << sekcja.nazwa << '>' << koniecWiersza;
+        plik.dopiszStaly("  <").dopiszStaly(sekcja.nazwa).dopiszStaly(">\r\n");
         for (const StawkaRAKS& s : stawki) {
             if (!rozneOdZera(d.*(s.brutto))) continue;
             w.stawka(s, d, licznikPozycji);
-            plik << "   <WIERSZ";
+            plik.dopiszStaly("   <WIERSZ");
             zapiszAtrybuty(plik, sekcja.wiersz, &w);
-            plik << " />" << koniecWiersza;
+            plik.dopiszStaly(" />\r\n");
         }
-        plik << "  </" << sekcja.nazwa << '>' << koniecWiersza;
+        plik.dopiszStaly("  </").dopiszStaly(sekcja.nazwa).dopiszStaly(">\r\n");
     }
-    plik << "  <PLATNOSCI>" << koniecWiersza << "   <WIERSZ";
+    plik.dopiszStaly("  <PLATNOSCI>\r\n   <WIERSZ");
     zapiszAtrybuty(plik, atrybutyPlatnosci, &w);
-    plik << " />";
-    if (opis.platnoscZZamknieciem)
-        plik << "  </PLATNOSCI>" << koniecWiersza;
-    else
-        plik << koniecWiersza << "  </PLATNOSCI>" << koniecWiersza;
-    plik << " </WIERSZ>" << koniecWiersza;
+    plik.dopiszStaly(opis.platnoscZZamknieciem ? " />  </PLATNOSCI>\r\n </WIERSZ>\r\n"
+                                               : " />\r\n  </PLATNOSCI>\r\n </WIERSZ>\r\n");
 }
