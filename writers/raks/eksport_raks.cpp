@@ -871,6 +871,10 @@ struct WartosciWierszaRAKS {
     // dokumentu biorą je stąd zamiast składać kwoty od nowa.
     std::array<std::array<std::string, 3>, std::size(stawki)> kwotyStawek;
     const StawkaRAKS* ostatniaStawka = nullptr;  // stawka, której stałe teksty są w polach
+    // Lista kodów JPK, z której są pola mpp, procedur i artykułu, i czy ma kod FP.
+    std::string ostatnieKodyJpk;
+    bool jestListaKodow = false;
+    bool kodFP = false;
 
     // kwotyZPozycji: kwoty stawki już złożone dla tego dokumentu (sekcje stawek po pozycjach).
     void stawka(const StawkaRAKS& s, const Dokument& d, int idPozycji, bool kwotyZPozycji) {
@@ -1182,22 +1186,28 @@ void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const Dokument& d,
     const SposobPlatnosciRAKS platnosc = wybierzSposobPlatnosciRAKS(d.formaPlatnosci, ustawienia.wyborFORMYPLATNOSCI == "1");
     w[Pole::idPlatnosci] = std::to_string(platnosc.id);
     w[Pole::nazwaPlatnosci] = platnosc.nazwa;
-    w[Pole::mpp] = zawieraKodJpk(d.kodyJPKV7, "MPP") ? "1" : "0";
-    std::string& procedury = w[Pole::proceduryVat];
-    ustawUtf8(procedury, kodyRozdzieloneOdstepami(d.kodyJPKV7));
-    std::string& proceduryZakupu = w[Pole::proceduryZakupu];
-    proceduryZakupu = procedury;
-    usunSpacjeZKoncow(proceduryZakupu);
-    std::replace(procedury.begin(), procedury.end(), ' ', ',');
-    std::replace(proceduryZakupu.begin(), proceduryZakupu.end(), ' ', ',');
-    const bool fiskalny = d.fiskalizacja == "TAK" || zawieraKodJpk(d.kodyJPKV7, "FP");
+    // Pola z listy kodów JPK liczone tylko przy liście innej niż poprzedniego dokumentu (listy się powtarzają).
+    if (!w.jestListaKodow || d.kodyJPKV7 != w.ostatnieKodyJpk) {
+        w.ostatnieKodyJpk = d.kodyJPKV7;
+        w.jestListaKodow = true;
+        w[Pole::mpp] = zawieraKodJpk(d.kodyJPKV7, "MPP") ? "1" : "0";
+        std::string& procedury = w[Pole::proceduryVat];
+        ustawUtf8(procedury, kodyRozdzieloneOdstepami(d.kodyJPKV7));
+        std::string& proceduryZakupu = w[Pole::proceduryZakupu];
+        proceduryZakupu = procedury;
+        usunSpacjeZKoncow(proceduryZakupu);
+        std::replace(procedury.begin(), procedury.end(), ' ', ',');
+        std::replace(proceduryZakupu.begin(), proceduryZakupu.end(), ' ', ',');
+        w.kodFP = zawieraKodJpk(d.kodyJPKV7, "FP");
+        // Artykuł: najniższa grupa GTU wśród oznaczeń, 14 bez grupy.
+        std::size_t artykul = 0;
+        while (artykul < KODY_GTU.size() && !zawieraKodJpk(d.kodyJPKV7, KODY_GTU[artykul])) ++artykul;
+        w[Pole::artykul] = std::to_string(artykul + 1);
+    }
+    const bool fiskalny = d.fiskalizacja == "TAK" || w.kodFP;
     w[Pole::zafiskalizowany] = prawdaFalsz(fiskalny);
     w[Pole::numerFsDoPa] = fiskalny ? w[Pole::numerDok] : std::string_view();
     w[Pole::dataFsDoPa] = fiskalny ? w[Pole::dataWystawienia] : std::string_view();
-    // Artykuł: najniższa grupa GTU wśród oznaczeń, 14 bez grupy.
-    std::size_t artykul = 0;
-    while (artykul < KODY_GTU.size() && !zawieraKodJpk(d.kodyJPKV7, KODY_GTU[artykul])) ++artykul;
-    w[Pole::artykul] = std::to_string(artykul + 1);
 
     // Wcięcia, znaczniki i nazwy sekcji to stałe programu: szybką drogą strumienia, CR LF w nich zamierzone.
     plik.dopiszStaly(opis.wciecieNaglowka).dopiszStaly("<WIERSZ");
