@@ -187,6 +187,8 @@ const ProceduraENOVA proceduryNaSprzedazy[] = {
 const ProceduraENOVA proceduryNaZakupie[] = {
     {"MK", "0017"}, {"VAT_RR", "0018"}, {"WEW", "0019"}, {"IMP", "0033"}, {"MPP", "0034"},
 };
+// Procedury dokumentu pamiętane jako bity jednego słowa.
+static_assert(std::size(proceduryNaSprzedazy) <= 64 && std::size(proceduryNaZakupie) <= 64);
 
 // Sposób zapłaty: forma płatności wielkimi literami zawiera któryś tekst albo jest którymś z tekstów.
 struct SposobZaplaty {
@@ -413,6 +415,13 @@ void EksportENOVA::zapiszTekst(StrumienWyjsciowy& plik, std::string_view tekst) 
     plik << xml(bufor, UTF8);
 }
 
+void EksportENOVA::ustawTekstXml(std::string& cel, std::string_view tekst) {
+    bufor.clear();
+    dopiszCp1250NaUtf8(tekst, bufor);
+    cel.clear();
+    dopiszTekstXml(cel, xml(bufor, UTF8));
+}
+
 int EksportENOVA::zapiszDokumentKrajowyENOVA(const Dokument& d, StrumienWyjsciowy& plik,
                                              const c4_Exp_Ust_ENOVA& ustawienia) {
     return zapiszDokumentENOVA(d, plik, ustawienia, false);
@@ -441,143 +450,158 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, StrumienWyjsciowy& plik
             definicja = "00000000-0012-0003-0001-000000000000";
     }
 
+    // Teksty z dokumentu powtarzają się w nim kilka razy: zamiany XML raz, potem szybką drogą strumienia (po
+    // zamianach nie mają CR ani LF). Znaczniki, identyfikatory z tabel, kwoty i liczby składa sam program.
     const unsigned D = ++numerDokumentuEwidencji;
-    const std::string_view N = numerKontrahenta(d);
+    kontrahentXml.clear();
+    dopiszTekstXml(kontrahentXml, xml(numerKontrahenta(d), UTF8));
+    ustawTekstXml(numerXml, d.numerDok);
     const std::string dataWystawienia = dataZMyslnikami(d.dataWystawienia);
-    const std::string dataSprzedazy = dataZMyslnikami(d.dataSprzedazy);
-    const auto element = [&](std::string_view znacznik, std::string_view tekst1250) {
-        plik << '<' << znacznik << '>';
-        zapiszTekst(plik, tekst1250);
-        plik << "</" << znacznik << '>';
+    ustawTekstXml(wystawienieXml, dataWystawienia);
+    ustawTekstXml(sprzedazXml, dataZMyslnikami(d.dataSprzedazy));
+    const auto element = [&](std::string_view znacznik, std::string_view gotowy) {
+        plik.otworzZnacznik(znacznik).dopiszStaly(gotowy).zamknijZnacznik(znacznik);
     };
-    const auto podmiot = [&] { plik << "<Podmiot>Kontrahent_" << xml(N, UTF8) << "</Podmiot>"; };
+    const auto podmiot = [&] {
+        plik.dopiszStaly("<Podmiot>Kontrahent_").dopiszStaly(kontrahentXml).dopiszStaly("</Podmiot>");
+    };
+    const auto staly = [&](std::string_view otwarcie, std::string_view tekst, std::string_view zamkniecie) {
+        plik.dopiszStaly(otwarcie).dopiszStaly(tekst).dopiszStaly(zamkniecie);
+    };
     // Kwoty w walucie dokumentu tylko przy jego danych walutowych; dokument bez nich (np. faktura w PLN
     // dla kontrahenta z zagranicy na liście walutowej) ma wartość i płatność w PLN.
     const bool wWalucie = walutowy && rozneOdZera(d.sumaBrutto_WWalucie) && !d.waluta.empty();
+    if (wWalucie) ustawTekstXml(walutaXml, d.waluta);
     const auto wartosc = [&] {
-        plik << "<Wartosc>";
+        plik.dopiszStaly("<Wartosc>");
         if (wWalucie) {
-            plik << d.sumaBrutto_WWalucie << ' ';
-            zapiszTekst(plik, d.waluta);
+            plik << d.sumaBrutto_WWalucie;
+            staly(" ", walutaXml, "</Wartosc>");
         } else {
-            plik << d.sumaBrutto << " PLN";
+            plik << d.sumaBrutto;
+            plik.dopiszStaly(" PLN</Wartosc>");
         }
-        plik << "</Wartosc>";
     };
 
-    plik << strona.otwarcieDokumentu << D << "\">";
+    plik.dopiszStaly(strona.otwarcieDokumentu) << D;
+    plik.dopiszStaly("\">");
     podmiot();
-    plik << "<Definicja>" << definicja << "</Definicja>";
-    plik << "<Typ>" << *strona.typDokumentu << "</Typ>";
-    plik << "<Stan>Bufor</Stan><BuforK>True</BuforK>";
-    element("Opis", opisRodzaju(d.typDok, walutowy ? std::span<const OpisRodzaju>(opisyWalutowe)
-                                                  : std::span<const OpisRodzaju>(opisyKrajowe)));
-    element("NumerDokumentu", d.numerDok);
-    element("DataDokumentu", dataWystawienia);
-    element("DataOperacji", dataSprzedazy);
-    element("DataWplywu", dataWystawienia);
-    element("DataEwidencji", dataSprzedazy);
+    staly("<Definicja>", definicja, "</Definicja>");
+    staly("<Typ>", *strona.typDokumentu, "</Typ>");
+    plik.dopiszStaly("<Stan>Bufor</Stan><BuforK>True</BuforK><Opis>");
+    zapiszTekst(plik, opisRodzaju(d.typDok, walutowy ? std::span<const OpisRodzaju>(opisyWalutowe)
+                                                    : std::span<const OpisRodzaju>(opisyKrajowe)));
+    plik.dopiszStaly("</Opis>");
+    element("NumerDokumentu", numerXml);
+    element("DataDokumentu", wystawienieXml);
+    element("DataOperacji", sprzedazXml);
+    element("DataWplywu", wystawienieXml);
+    element("DataEwidencji", sprzedazXml);
     wartosc();
 
     if (wlaczony(ustawienia.generujPlatnosci)) {
         const unsigned P = ++numerPlatnosci;
-        plik << "<Platnosci xmlns=\"http://" << HOST_PRZESTRZENI_ENOVA << "/schema/business\">";
-        plik << "<Platnosc id=\"Platnosc_" << P << "\" class=\"Soneta.Kasa.Zobowiazanie,Soneta.Kasa\" business=\"false\">";
+        staly("<Platnosci xmlns=\"http://", HOST_PRZESTRZENI_ENOVA, "/schema/business\"><Platnosc id=\"Platnosc_");
+        plik << P;
+        plik.dopiszStaly("\" class=\"Soneta.Kasa.Zobowiazanie,Soneta.Kasa\" business=\"false\">");
         podmiot();
-        plik << "<Dokument>DokEwidencji_" << D << "</Dokument>";
-        plik << "<EwidencjaSP>" << strona.ewidencjaSP << "</EwidencjaSP>";
-        plik << "<Bufor>True</Bufor><Rozliczana>True</Rozliczana>";
-        plik << "<Kierunek>" << (d.sumaBrutto > 0.0 ? strona.kierunekDodatni : strona.kierunekUjemny) << "</Kierunek>";
-        plik << "<SposobZaplaty>" << identyfikatorSposobuZaplaty(d.formaPlatnosci, wlaczony(ustawienia.wyborFORMYPLATNOSCI))
-             << "</SposobZaplaty>";
-        plik << "<TypPrzelewu>Standardowy</TypPrzelewu>";
+        plik.dopiszStaly("<Dokument>DokEwidencji_") << D;
+        plik.dopiszStaly("</Dokument>");
+        staly("<EwidencjaSP>", strona.ewidencjaSP, "</EwidencjaSP>");
+        plik.dopiszStaly("<Bufor>True</Bufor><Rozliczana>True</Rozliczana>");
+        staly("<Kierunek>", d.sumaBrutto > 0.0 ? strona.kierunekDodatni : strona.kierunekUjemny, "</Kierunek>");
+        staly("<SposobZaplaty>",
+              identyfikatorSposobuZaplaty(d.formaPlatnosci, wlaczony(ustawienia.wyborFORMYPLATNOSCI)),
+              "</SposobZaplaty>");
+        plik.dopiszStaly("<TypPrzelewu>Standardowy</TypPrzelewu>");
         const bool terminPozniejszy = d.terminZaplaty.size() == 8 && czyTekstWiekszy(d.terminZaplaty, d.dataWystawienia);
-        const std::string termin = terminPozniejszy ? dataZMyslnikami(d.terminZaplaty) : dataWystawienia;
+        const std::string& termin = terminPozniejszy ? terminXml : wystawienieXml;
+        if (terminPozniejszy) ustawTekstXml(terminXml, dataZMyslnikami(d.terminZaplaty));
         element("Termin", termin);
-        element("TerminLiczonyOd", dataWystawienia);
+        element("TerminLiczonyOd", wystawienieXml);
         if (wWalucie) {
-            plik << "<Kwota>" << bezZnaku(d.sumaBrutto_WWalucie) << ' ';
-            zapiszTekst(plik, d.waluta);
-            plik << "</Kwota><Priorytet>0</Priorytet>";
+            plik.dopiszStaly("<Kwota>") << bezZnaku(d.sumaBrutto_WWalucie);
+            staly(" ", walutaXml, "</Kwota><Priorytet>0</Priorytet>");
         } else if (walutowy) {
-            plik << "<Kwota>" << bezZnaku(d.sumaBrutto) << " PLN</Kwota><Priorytet>0</Priorytet>";
+            plik.dopiszStaly("<Kwota>") << bezZnaku(d.sumaBrutto);
+            plik.dopiszStaly(" PLN</Kwota><Priorytet>0</Priorytet>");
         } else {
             const double kwota = bezZnaku(d.sumaBrutto);
-            plik << "<Kwota>" << kwota << "</Kwota><Priorytet>0</Priorytet>";
-            plik << "<KwotaKsiegi>" << kwota << "</KwotaKsiegi>";
+            plik.dopiszStaly("<Kwota>") << kwota;
+            plik.dopiszStaly("</Kwota><Priorytet>0</Priorytet><KwotaKsiegi>") << kwota;
+            plik.dopiszStaly("</KwotaKsiegi>");
         }
-        plik << "<KsiegujZbiorczo>False</KsiegujZbiorczo><ZwrotInfo>Dokument</ZwrotInfo>";
-        element("Opis", d.numerDok);
-        element("NumerDokumentu", d.numerDok);
-        element("DataDokumentu", dataWystawienia);
-        plik << "<Automatyczne>False</Automatyczne><DataRozliczenia>(max)</DataRozliczenia>";
-        if (wWalucie) {
-            plik << "<KwotaRozliczona>0.00 ";
-            zapiszTekst(plik, d.waluta);
-            plik << "</KwotaRozliczona>";
-        } else {
-            plik << "<KwotaRozliczona>0.00 PLN</KwotaRozliczona>";
-        }
+        plik.dopiszStaly("<KsiegujZbiorczo>False</KsiegujZbiorczo><ZwrotInfo>Dokument</ZwrotInfo>");
+        element("Opis", numerXml);
+        element("NumerDokumentu", numerXml);
+        element("DataDokumentu", wystawienieXml);
+        plik.dopiszStaly("<Automatyczne>False</Automatyczne><DataRozliczenia>(max)</DataRozliczenia>");
+        if (wWalucie)
+            staly("<KwotaRozliczona>0.00 ", walutaXml, "</KwotaRozliczona>");
+        else
+            plik.dopiszStaly("<KwotaRozliczona>0.00 PLN</KwotaRozliczona>");
         element("TerminPlanowany", termin);
-        plik << "</Platnosc></Platnosci>";
+        plik.dopiszStaly("</Platnosc></Platnosci>");
     }
 
-    plik << '<' << DANE_KONTRAHENTOW << "><DaneKontrahenta>Kontrahent_" << xml(N, UTF8)
-         << "</DaneKontrahenta></" << DANE_KONTRAHENTOW << '>';
+    plik.otworzZnacznik(DANE_KONTRAHENTOW);
+    staly("<DaneKontrahenta>Kontrahent_", kontrahentXml, "</DaneKontrahenta>");
+    plik.zamknijZnacznik(DANE_KONTRAHENTOW);
 
     // Nagłówek VAT w pojemniku o tej samej nazwie.
-    plik << "<NagEwidencjiVATAkcyzy><NagEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat." << strona.klasaNaglowka
-         << ",Soneta.Ksiega\" id=\"NagEwidencjiVATAkcyzy_" << D << "\" business=\"false\">";
-    plik << "<Ewidencja>DokEwidencji_" << D << "</Ewidencja>";
-    plik << "<Typ>" << typ << "</Typ>";
-    element("NumerDokumentu", d.numerDok);
-    plik << "<Definicja>" << definicja << "</Definicja>";
+    staly("<NagEwidencjiVATAkcyzy><NagEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat.", strona.klasaNaglowka,
+          ",Soneta.Ksiega\" id=\"NagEwidencjiVATAkcyzy_");
+    plik << D;
+    plik.dopiszStaly("\" business=\"false\"><Ewidencja>DokEwidencji_") << D;
+    staly("</Ewidencja><Typ>", typ, "</Typ>");
+    element("NumerDokumentu", numerXml);
+    staly("<Definicja>", definicja, "</Definicja>");
     podmiot();
-    element("DataZaewidencjonowania", dataSprzedazy);
-    plik << "<Kraj>" << KRAJ_POLSKA << "</Kraj>";
-    plik << "<DefinicjaPowstaniaObowiazku>" << DEFINICJA_OBOWIAZKU << "</DefinicjaPowstaniaObowiazku>";
-    plik << POWSTANIE_OBOWIAZKU;
-    plik << "<Netto>" << d.sumaNetto << " PLN</Netto>";
-    plik << "<VAT>" << d.sumaVAT << " PLN</VAT>";
-    plik << "<Brutto>" << d.sumaBrutto << " PLN</Brutto>";
+    element("DataZaewidencjonowania", sprzedazXml);
+    staly("<Kraj>", KRAJ_POLSKA, "</Kraj>");
+    staly("<DefinicjaPowstaniaObowiazku>", DEFINICJA_OBOWIAZKU, "</DefinicjaPowstaniaObowiazku>");
+    plik.dopiszStaly(POWSTANIE_OBOWIAZKU);
+    plik.dopiszStaly("<Netto>") << d.sumaNetto;
+    plik.dopiszStaly(" PLN</Netto><VAT>") << d.sumaVAT;
+    plik.dopiszStaly(" PLN</VAT><Brutto>") << d.sumaBrutto;
+    plik.dopiszStaly(" PLN</Brutto>");
     std::string_view krajWydania = KRAJ_POLSKA;
     if (walutowy && !d.krajKontrahenta.empty()) {
         const std::string kod = d.krajKontrahenta.size() == 2 ? d.krajKontrahenta : nazwaKrajuNaKod(d.krajKontrahenta);
         if (const auto kraj = kodyKrajowENOVA.find(kod); kraj != kodyKrajowENOVA.end()) krajWydania = kraj->second;
     }
-    plik << "<KrajWydania>" << krajWydania << "</KrajWydania>";
-    plik << "<ProceduraOSS>Brak</ProceduraOSS>";
+    staly("<KrajWydania>", krajWydania, "</KrajWydania>");
+    plik.dopiszStaly("<ProceduraOSS>Brak</ProceduraOSS><Elementy>");
 
-    plik << "<Elementy>";
     lpElementu = 0;
     for (const StawkaENOVA& s : stawki) {
         if (s.tylkoWalutowa && !walutowy) continue;
         if (!rozneOdZera(d.*(s.brutto))) continue;
         const unsigned E = ++numerElementuEwidencji;
         const unsigned L = ++lpElementu;
-        plik << "<ElemEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat." << strona.klasaElementu
-             << ",Soneta.Ksiega\" id=\"ElemEwidencjiVATAkcyzy_" << E << "\">";
-        plik << "<Naglowek>NagEwidencjiVATAkcyzy_" << D << "</Naglowek>";
-        plik << "<Lp>" << L << "</Lp>";
-        plik << "<Typ>" << typ << "</Typ>";
-        element("NumerDokumentu", d.numerDok);
-        plik << "<Definicja>" << definicja << "</Definicja>";
+        staly("<ElemEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat.", strona.klasaElementu,
+              ",Soneta.Ksiega\" id=\"ElemEwidencjiVATAkcyzy_");
+        plik << E;
+        plik.dopiszStaly("\"><Naglowek>NagEwidencjiVATAkcyzy_") << D;
+        plik.dopiszStaly("</Naglowek><Lp>") << L;
+        staly("</Lp><Typ>", typ, "</Typ>");
+        element("NumerDokumentu", numerXml);
+        staly("<Definicja>", definicja, "</Definicja>");
         podmiot();
-        element("DataZaewidencjonowania", dataSprzedazy);
-        plik << "<DefinicjaStawki>" << s.definicja << "</DefinicjaStawki>";
+        element("DataZaewidencjonowania", sprzedazXml);
+        staly("<DefinicjaStawki>", s.definicja, "</DefinicjaStawki>");
         const std::string_view procent = walutowy ? s.procentWalutowy : s.procent;
-        plik << "<Stawka><Status>" << s.status << "</Status><Procent>" << procent << "</Procent><Zrodlowa>"
-             << procent << "</Zrodlowa><Kraj>" << KRAJ_POLSKA << "</Kraj></Stawka>";
-        plik << "<Netto>" << d.*(s.netto) << "</Netto>";
-        plik << "<VAT>" << d.*(s.vat) << "</VAT>";
-        plik << "<Brutto>" << d.*(s.brutto) << "</Brutto>";
-        plik << "<Kolumna>" << *strona.kolumna << "</Kolumna>";
-        plik << "</ElemEwidencjiVATAkcyzy>";
+        staly("<Stawka><Status>", s.status, "</Status><Procent>");
+        staly(procent, "</Procent><Zrodlowa>", procent);
+        staly("</Zrodlowa><Kraj>", KRAJ_POLSKA, "</Kraj></Stawka><Netto>");
+        plik << d.*(s.netto);
+        plik.dopiszStaly("</Netto><VAT>") << d.*(s.vat);
+        plik.dopiszStaly("</VAT><Brutto>") << d.*(s.brutto);
+        staly("</Brutto><Kolumna>", *strona.kolumna, "</Kolumna></ElemEwidencjiVATAkcyzy>");
     }
-    plik << "</Elementy>";
-    plik << "</NagEwidencjiVATAkcyzy></NagEwidencjiVATAkcyzy>";
+    plik.dopiszStaly("</Elementy></NagEwidencjiVATAkcyzy></NagEwidencjiVATAkcyzy>");
     if (!walutowy) wartosc();
-    plik << "</DokEwidencji>" << koniecWiersza;
+    plik.dopiszStaly("</DokEwidencji>\r\n");
 
     // Relacje procedur tylko przy dokumentach krajowych; raporty dobowe i zestawienia ich nie mają.
     if (walutowy) return 0;
@@ -586,13 +610,22 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, StrumienWyjsciowy& plik
         procedury = proceduryNaZakupie;
     else if (jestWsrod(d.typDok, {"FVSF", "KFVSF", "FVSN", "KFVSN"}))
         procedury = proceduryNaSprzedazy;
-    for (const ProceduraENOVA& p : procedury) {
-        if (!zawieraKodJpk(d.kodyJPKV7, p.kod)) continue;
+    if (procedury.empty()) return 0;
+    // Kolejne dokumenty mają zwykle tę samą listę kodów: wynik dla ostatniej listy i tabeli pamiętany.
+    if (procedury.data() != ostatnieProcedury || d.kodyJPKV7 != ostatnieKodyJpk) {
+        ostatnieBityProcedur = 0;
+        for (std::size_t i = 0; i < procedury.size(); ++i)
+            if (zawieraKodJpk(d.kodyJPKV7, procedury[i].kod)) ostatnieBityProcedur |= std::uint64_t{1} << i;
+        ostatnieProcedury = procedury.data();
+        ostatnieKodyJpk = d.kodyJPKV7;
+    }
+    for (std::size_t i = 0; i < procedury.size(); ++i) {
+        if (!(ostatnieBityProcedur >> i & 1)) continue;
         const unsigned R = ++numerRelacjiProcedury;
-        plik << "<RelProceduraVAT id=\"RelProceduraVAT_" << R << "\" business=\"false\">" << koniecWiersza;
-        plik << " <Dokument>DokEwidencji_" << D << "</Dokument>" << koniecWiersza;
-        plik << "<Procedura>00000000-0001-0044-" << p.numer << "-000000000000</Procedura>" << koniecWiersza;
-        plik << "</RelProceduraVAT>" << koniecWiersza;
+        plik.dopiszStaly("<RelProceduraVAT id=\"RelProceduraVAT_") << R;
+        plik.dopiszStaly("\" business=\"false\">\r\n <Dokument>DokEwidencji_") << D;
+        staly("</Dokument>\r\n<Procedura>00000000-0001-0044-", procedury[i].numer,
+              "-000000000000</Procedura>\r\n</RelProceduraVAT>\r\n");
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 // rozcina znaku UTF-8.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -68,6 +69,15 @@ private:
     // Tekst Windows-1250 w UTF-8 z zamianami znaków XML.
     void zapiszTekst(StrumienWyjsciowy& plik, std::string_view tekst);
 
+    // Tekst Windows-1250 w UTF-8 z zamianami znaków XML do cel: pole powtarzane w dokumencie zamieniane raz.
+    void ustawTekstXml(std::string& cel, std::string_view tekst);
+
     std::string bufor;
+    // Teksty bieżącego dokumentu po zamianach: numer, numer kontrahenta, daty, termin, waluta.
+    std::string numerXml, kontrahentXml, wystawienieXml, sprzedazXml, terminXml, walutaXml;
+    // Procedury ostatniej listy kodów JPK (kody dokumentów powtarzają się): bit i to procedura i tabeli.
+    std::string ostatnieKodyJpk;
+    const void* ostatnieProcedury = nullptr;
+    std::uint64_t ostatnieBityProcedur = 0;
     bool zapisano = false;
 };

@@ -817,9 +817,38 @@ void ustawDateUtf8(std::string& cel, const std::string& data) {
 // Wartości atrybutów bieżącego wiersza; jeden obiekt na cały zapis, więc teksty nie przydzielają pamięci
 // od nowa dla każdego dokumentu.
 struct WartosciWierszaRAKS {
-    std::array<std::string, static_cast<std::size_t>(Pole::liczba)> w;
+    static constexpr std::size_t LICZBA = static_cast<std::size_t>(Pole::liczba);
+    static constexpr std::size_t NIEWAZNE = static_cast<std::size_t>(-1);
+    std::array<std::string, LICZBA> w;
     std::string& operator[](Pole p) { return w[static_cast<std::size_t>(p)]; }
     const std::string& operator[](Pole p) const { return w[static_cast<std::size_t>(p)]; }
+
+    // Wartości po cięciu i zamianach XML, jak idą do pliku, z cięciem, dla którego je złożono (NIEWAZNE: brak).
+    // Pole powtarzane w wierszach dokumentu i pola kontrahenta kolejnych dokumentów tego samego kontrahenta
+    // przechodzą zamiany raz.
+    std::array<std::string, LICZBA> gotowe;
+    std::array<std::size_t, LICZBA> cieciaGotowych = nieWazne();
+    std::string ostatniWiersz;  // wiersz kontrahenta, z którego są pola kontrahenta i ich gotowe teksty
+    bool jestWiersz = false;
+
+    static std::array<std::size_t, LICZBA> nieWazne() {
+        std::array<std::size_t, LICZBA> c;
+        c.fill(NIEWAZNE);
+        return c;
+    }
+    static bool poleKontrahenta(std::size_t p) {
+        return p >= static_cast<std::size_t>(Pole::numerKontrahenta) && p <= static_cast<std::size_t>(Pole::platnikVat);
+    }
+    // Nowy dokument: gotowe teksty jego pól tracą ważność; pól kontrahenta tylko przy innym wierszu.
+    void kontrahentDokumentu(std::string_view wiersz) {
+        const bool inny = !jestWiersz || wiersz != ostatniWiersz;
+        for (std::size_t p = 0; p < LICZBA; ++p)
+            if (inny || !poleKontrahenta(p)) cieciaGotowych[p] = NIEWAZNE;
+        if (!inny) return;
+        ostatniWiersz.assign(wiersz);
+        jestWiersz = true;
+        kontrahent(wiersz);
+    }
 
     // Pola wiersza kontrahenta (UTF-8) wspólne dla dokumentów i kontaktów.
     void kontrahent(std::string_view wiersz) {
@@ -838,17 +867,36 @@ struct WartosciWierszaRAKS {
         (*this)[Pole::platnikVat] = prawdaFalsz((*this)[Pole::nip].size() >= NAJKROTSZY_NIP_PLATNIKA);
     }
 
-    void stawka(const StawkaRAKS& s, const Dokument& d, int idPozycji) {
+    // Kwoty netto, VAT i brutto stawek bieżącego dokumentu, złożone przy pozycjach; sekcje stawek tego samego
+    // dokumentu biorą je stąd zamiast składać kwoty od nowa.
+    std::array<std::array<std::string, 3>, std::size(stawki)> kwotyStawek;
+    const StawkaRAKS* ostatniaStawka = nullptr;  // stawka, której stałe teksty są w polach
+    // Lista kodów JPK, z której są pola mpp, procedur i artykułu, i czy ma kod FP.
+    std::string ostatnieKodyJpk;
+    bool jestListaKodow = false;
+    bool kodFP = false;
+
+    // kwotyZPozycji: kwoty stawki już złożone dla tego dokumentu (sekcje stawek po pozycjach).
+    void stawka(const StawkaRAKS& s, const Dokument& d, int idPozycji, bool kwotyZPozycji) {
         (*this)[Pole::idPozycji] = std::to_string(idPozycji);
-        ustawKwote((*this)[Pole::netto], d.*(s.netto));
-        ustawKwote((*this)[Pole::vat], d.*(s.vat));
-        ustawKwote((*this)[Pole::brutto], d.*(s.brutto));
-        (*this)[Pole::idStawkiZakupu] = s.idZakupu;
-        (*this)[Pole::stawkaZakupu] = s.stawkaZakupu;
-        (*this)[Pole::stawkaKorektyZakupu] = s.stawkaKorektyZakupu;
-        (*this)[Pole::idStawki] = s.id;
-        (*this)[Pole::stawkaVat] = s.stawkaVat;
-        (*this)[Pole::stawkaKrotka] = s.stawkaKrotka;
+        std::array<std::string, 3>& kwoty = kwotyStawek[static_cast<std::size_t>(&s - stawki)];
+        if (!kwotyZPozycji) {
+            ustawKwote(kwoty[0], d.*(s.netto));
+            ustawKwote(kwoty[1], d.*(s.vat));
+            ustawKwote(kwoty[2], d.*(s.brutto));
+        }
+        (*this)[Pole::netto] = kwoty[0];
+        (*this)[Pole::vat] = kwoty[1];
+        (*this)[Pole::brutto] = kwoty[2];
+        if (&s != ostatniaStawka) {
+            ostatniaStawka = &s;
+            (*this)[Pole::idStawkiZakupu] = s.idZakupu;
+            (*this)[Pole::stawkaZakupu] = s.stawkaZakupu;
+            (*this)[Pole::stawkaKorektyZakupu] = s.stawkaKorektyZakupu;
+            (*this)[Pole::idStawki] = s.id;
+            (*this)[Pole::stawkaVat] = s.stawkaVat;
+            (*this)[Pole::stawkaKrotka] = s.stawkaKrotka;
+        }
         (*this)[Pole::indeksArtykuluSprzedazy] = s.indeksZArtykulu ? (*this)[Pole::artykul] : "1";
     }
 };
@@ -916,17 +964,27 @@ const ZapisTabeli& zapisTabeli(std::span<const Atrybut> atrybuty) {
     return zlozone.back().second;
 }
 
-// Atrybuty tabeli, każdy jako odstęp, nazwa, ="wartość"; teksty wierszy po cięciu z zamianami XML.
-void zapiszAtrybuty(StrumienWyjsciowy& plik, std::span<const Atrybut> atrybuty, const WartosciWierszaRAKS* w) {
+// Atrybuty tabeli, każdy jako odstęp, nazwa, ="wartość"; teksty wierszy po cięciu z zamianami XML. Odcinki
+// tabel i wartości liczone przez eksport nie mają CR ani LF: szybką drogą strumienia.
+void zapiszAtrybuty(StrumienWyjsciowy& plik, std::span<const Atrybut> atrybuty, WartosciWierszaRAKS* w) {
     for (const Odcinek& o : zapisTabeli(atrybuty)) {
-        plik << o.tekst;
+        plik.dopiszStaly(o.tekst);
         if (o.pole == Pole::stala) continue;
         std::string_view wartosc = (*w)[o.pole];
         if (o.ciecie) wartosc = przytnijUtf8(wartosc, o.ciecie);
-        if (o.bezZamian)
-            plik << wartosc;
-        else
-            plik << atrybutXml(wartosc, StronaKodowa::utf8);
+        if (o.bezZamian) {
+            plik.dopiszStaly(wartosc);
+            continue;
+        }
+        // Tekst po zamianach nie ma CR ani LF.
+        const std::size_t p = static_cast<std::size_t>(o.pole);
+        std::string& gotowy = w->gotowe[p];
+        if (w->cieciaGotowych[p] != o.ciecie) {
+            gotowy.clear();
+            dopiszTekstXml(gotowy, atrybutXml(wartosc, StronaKodowa::utf8));
+            w->cieciaGotowych[p] = o.ciecie;
+        }
+        plik.dopiszStaly(gotowy);
     }
 }
 
@@ -1115,7 +1173,7 @@ void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const Dokument& d,
     if (!wartosci) wartosci = std::make_unique<WartosciWierszaRAKS>();
     WartosciWierszaRAKS& w = *wartosci;
     w[Pole::id] = std::to_string(licznikDokumentow);
-    w.kontrahent(dane.wierszKontrahentaDokumentu(d));
+    w.kontrahentDokumentu(dane.wierszKontrahentaDokumentu(d));
     ustawDateUtf8(w[Pole::dataWystawienia], d.dataWystawienia);
     ustawDateUtf8(w[Pole::dataSprzedazy], d.dataSprzedazy);
     ustawDateUtf8(w[Pole::terminZaplaty], d.terminZaplaty);
@@ -1128,51 +1186,54 @@ void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const Dokument& d,
     const SposobPlatnosciRAKS platnosc = wybierzSposobPlatnosciRAKS(d.formaPlatnosci, ustawienia.wyborFORMYPLATNOSCI == "1");
     w[Pole::idPlatnosci] = std::to_string(platnosc.id);
     w[Pole::nazwaPlatnosci] = platnosc.nazwa;
-    w[Pole::mpp] = zawieraKodJpk(d.kodyJPKV7, "MPP") ? "1" : "0";
-    std::string& procedury = w[Pole::proceduryVat];
-    ustawUtf8(procedury, kodyRozdzieloneOdstepami(d.kodyJPKV7));
-    std::string& proceduryZakupu = w[Pole::proceduryZakupu];
-    proceduryZakupu = procedury;
-    usunSpacjeZKoncow(proceduryZakupu);
-    std::replace(procedury.begin(), procedury.end(), ' ', ',');
-    std::replace(proceduryZakupu.begin(), proceduryZakupu.end(), ' ', ',');
-    const bool fiskalny = d.fiskalizacja == "TAK" || zawieraKodJpk(d.kodyJPKV7, "FP");
+    // Pola z listy kodów JPK liczone tylko przy liście innej niż poprzedniego dokumentu (listy się powtarzają).
+    if (!w.jestListaKodow || d.kodyJPKV7 != w.ostatnieKodyJpk) {
+        w.ostatnieKodyJpk = d.kodyJPKV7;
+        w.jestListaKodow = true;
+        w[Pole::mpp] = zawieraKodJpk(d.kodyJPKV7, "MPP") ? "1" : "0";
+        std::string& procedury = w[Pole::proceduryVat];
+        ustawUtf8(procedury, kodyRozdzieloneOdstepami(d.kodyJPKV7));
+        std::string& proceduryZakupu = w[Pole::proceduryZakupu];
+        proceduryZakupu = procedury;
+        usunSpacjeZKoncow(proceduryZakupu);
+        std::replace(procedury.begin(), procedury.end(), ' ', ',');
+        std::replace(proceduryZakupu.begin(), proceduryZakupu.end(), ' ', ',');
+        w.kodFP = zawieraKodJpk(d.kodyJPKV7, "FP");
+        // Artykuł: najniższa grupa GTU wśród oznaczeń, 14 bez grupy.
+        std::size_t artykul = 0;
+        while (artykul < KODY_GTU.size() && !zawieraKodJpk(d.kodyJPKV7, KODY_GTU[artykul])) ++artykul;
+        w[Pole::artykul] = std::to_string(artykul + 1);
+    }
+    const bool fiskalny = d.fiskalizacja == "TAK" || w.kodFP;
     w[Pole::zafiskalizowany] = prawdaFalsz(fiskalny);
     w[Pole::numerFsDoPa] = fiskalny ? w[Pole::numerDok] : std::string_view();
     w[Pole::dataFsDoPa] = fiskalny ? w[Pole::dataWystawienia] : std::string_view();
-    // Artykuł: najniższa grupa GTU wśród oznaczeń, 14 bez grupy.
-    std::size_t artykul = 0;
-    while (artykul < KODY_GTU.size() && !zawieraKodJpk(d.kodyJPKV7, KODY_GTU[artykul])) ++artykul;
-    w[Pole::artykul] = std::to_string(artykul + 1);
 
-    plik << opis.wciecieNaglowka << "<WIERSZ";
+    // Wcięcia, znaczniki i nazwy sekcji to stałe programu: szybką drogą strumienia, CR LF w nich zamierzone.
+    plik.dopiszStaly(opis.wciecieNaglowka).dopiszStaly("<WIERSZ");
     zapiszAtrybuty(plik, opis.naglowek, &w);
-    plik << '>' << koniecWiersza << "  <POZYCJE>" << koniecWiersza;
+    plik.dopiszStaly(">\r\n  <POZYCJE>\r\n");
     for (const StawkaRAKS& s : stawki) {
         if (!rozneOdZera(d.*(s.brutto))) continue;
-        w.stawka(s, d, ++licznikPozycji);
-        plik << opis.wcieciePozycji << "<WIERSZ";
+        w.stawka(s, d, ++licznikPozycji, false);
+        plik.dopiszStaly(opis.wcieciePozycji).dopiszStaly("<WIERSZ");
         zapiszAtrybuty(plik, opis.pozycja, &w);
-        plik << " />" << koniecWiersza;
+        plik.dopiszStaly(" />\r\n");
     }
-    plik << "  </POZYCJE>" << koniecWiersza;
+    plik.dopiszStaly("  </POZYCJE>\r\n");
     for (const OpisWierszaRAKS::Sekcja& sekcja : opis.sekcjeStawek) {
-        plik << "  <" << sekcja.nazwa << '>' << koniecWiersza;
+        plik.dopiszStaly("  <").dopiszStaly(sekcja.nazwa).dopiszStaly(">\r\n");
         for (const StawkaRAKS& s : stawki) {
             if (!rozneOdZera(d.*(s.brutto))) continue;
-            w.stawka(s, d, licznikPozycji);
-            plik << "   <WIERSZ";
+            w.stawka(s, d, licznikPozycji, true);
+            plik.dopiszStaly("   <WIERSZ");
             zapiszAtrybuty(plik, sekcja.wiersz, &w);
-            plik << " />" << koniecWiersza;
+            plik.dopiszStaly(" />\r\n");
         }
-        plik << "  </" << sekcja.nazwa << '>' << koniecWiersza;
+        plik.dopiszStaly("  </").dopiszStaly(sekcja.nazwa).dopiszStaly(">\r\n");
     }
-    plik << "  <PLATNOSCI>" << koniecWiersza << "   <WIERSZ";
+    plik.dopiszStaly("  <PLATNOSCI>\r\n   <WIERSZ");
     zapiszAtrybuty(plik, atrybutyPlatnosci, &w);
-    plik << " />";
-    if (opis.platnoscZZamknieciem)
-        plik << "  </PLATNOSCI>" << koniecWiersza;
-    else
-        plik << koniecWiersza << "  </PLATNOSCI>" << koniecWiersza;
-    plik << " </WIERSZ>" << koniecWiersza;
+    plik.dopiszStaly(opis.platnoscZZamknieciem ? " />  </PLATNOSCI>\r\n </WIERSZ>\r\n"
+                                               : " />\r\n  </PLATNOSCI>\r\n </WIERSZ>\r\n");
 }
