@@ -195,8 +195,7 @@ void bezZapasu(std::string& tekst) {
 
 NazwyKontrahenta zlozNazwyKontrahenta(std::string_view nazwa, OdmianaNazwKontrahenta odmiana) {
     NazwyKontrahenta wynik;
-    wynik.pelna = std::string(nazwa);
-    usunSpacjeZKoncow(wynik.pelna);
+    wynik.pelna = std::string(bezOdstepowNaKoncach(nazwa));
     zamienNaWielkieLitery(wynik.pelna);
     if (odmiana.zastepczaPelna) uzupelnijKrotka(wynik.pelna);
 
@@ -216,10 +215,9 @@ NazwyKontrahenta zlozNazwyKontrahenta(std::string_view nazwa, OdmianaNazwKontrah
         usunFormePrawnaWMiejscu(dane, zrodlo.size(), KROK_PIERWSZY, KROK_OSTATNI, odmiana.zKrokamiFarm);
     wynik.symbol = std::string(bezOdstepowNaKoncach(std::string_view(dane, n)));
 
-    wynik.krotka = std::string(wynik.symbol);
-    uzupelnijKrotka(wynik.krotka);
-    usunSpacjeZKoncow(wynik.krotka);
-    zamienNaWielkieLitery(wynik.krotka);
+    // Symbol jest już przycięty i wielkimi literami (pełna nazwa wielkimi, zamienniki kroków też, a wielkie litery
+    // zostają wielkimi), tak jak tekst zastępczy: krótka to sam symbol albo tekst zastępczy.
+    wynik.krotka = wynik.symbol.size() < 2 ? std::string(SPRZEDAZ_DETALICZNA) : std::string(wynik.symbol);
     return wynik;
 }
 

@@ -105,3 +105,18 @@ TEST(FormaPrawnaLosowo, SkladNazwJakKrokPoKroku) {
 }
 
 }  // namespace
+
+namespace {
+
+// Krótka nazwa powstaje z symbolu bez ponownej zamiany na wielkie litery: wielka litera musi zostać wielką.
+TEST(FormaPrawnaLosowo, WielkieLiteryZostajaWielkimi) {
+    for (int bajt = 0; bajt < 256; ++bajt) {
+        std::string raz(1, static_cast<char>(bajt));
+        zamienNaWielkieLitery(raz);
+        std::string dwa = raz;
+        zamienNaWielkieLitery(dwa);
+        EXPECT_EQ(dwa, raz) << bajt;
+    }
+}
+
+}  // namespace
