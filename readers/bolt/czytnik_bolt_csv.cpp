@@ -34,9 +34,8 @@ const OpisRaportuCsv& opisBolt() {
 // Data dzień-miesiąc-rok z dowolnymi separatorami (15.04.2024) na RRRRMMDD; inna długość daje "".
 std::string dataDzienMiesiacRok(std::string_view pole) {
     if (pole.size() < 10) return {};
-    std::string data;
-    data.append(pole.substr(6, 4)).append(pole.substr(3, 2)).append(pole.substr(0, 2));
-    return data;
+    const char data[8] = {pole[6], pole[7], pole[8], pole[9], pole[3], pole[4], pole[0], pole[1]};
+    return std::string(data, sizeof data);
 }
 
 }  // namespace
@@ -44,26 +43,27 @@ std::string dataDzienMiesiacRok(std::string_view pole) {
 CzytnikBoltCsv::CzytnikBoltCsv() : CzytnikRaportuCsv(opisBolt()) {}
 
 void CzytnikBoltCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) const {
-    // Pola czytane jako widoki na wiersz; tekst dokumentu powstaje raz, na swoją długość.
+    // Pola czytane jako widoki na wiersz; tekst dokumentu powstaje raz, na swoją długość (także stałe: budowa
+    // krótkiego tekstu i przeniesienie są tańsze niż przypisanie z zamianą w miejscu).
     const auto pole = [&](Kolumna k) { return pola.widokKolumny(indeksKolumny(k)); };
-    d.rodzTrans = "KRJ";
-    d.typDok = "FVSF";
+    d.rodzTrans = std::string("KRJ");
+    d.typDok = std::string("FVSF");
     d.numerDok = std::string(pole(NUMER));
 
     d.dataWystawienia = dataDzienMiesiacRok(pole(DATA));
-    d.dataSprzedazy = d.dataWystawienia;
-    d.dataWplywu = d.dataWystawienia;
-    d.terminZaplaty = d.dataWystawienia;
+    d.dataSprzedazy = std::string(d.dataWystawienia);
+    d.dataWplywu = std::string(d.dataWystawienia);
+    d.terminZaplaty = std::string(d.dataWystawienia);
 
     wpiszNazwyKontrahentaRaportu(d, pole(ODBIORCA));
 
     rozdzielAdresOdbiorcy(pole(ADRES), d);
-    d.krajKontrahenta = "Polska";
+    d.krajKontrahenta = std::string("Polska");
     if (indeksKolumny(NIP) != -1) {
         d.NIP = zostawTylkoCyfry(pole(NIP));
         usunSpacjeZKoncow(d.NIP);
     }
-    d.fiskalizacja = "TAK";
+    d.fiskalizacja = std::string("TAK");
 
     if (indeksKolumny(NETTO) != -1) d.sumaNetto = tekstNaKwote(pole(NETTO));
     if (indeksKolumny(VAT) != -1) d.sumaVAT = tekstNaKwote(pole(VAT));

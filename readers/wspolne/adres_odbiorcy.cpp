@@ -93,11 +93,11 @@ void wpiszKodPocztowy(std::string_view czesc, std::string& kod) {
         if (++ile == 5) break;
     }
     if (ile < 5) {
-        kod.assign(cyfry, ile);
+        kod = std::string(cyfry, ile);
         return;
     }
     const char wynik[6] = {cyfry[0], cyfry[1], '-', cyfry[2], cyfry[3], cyfry[4]};
-    kod.assign(wynik, 6);
+    kod = std::string(wynik, 6);
 }
 
 // Czy w dane[0, n) stoją dwa odstępy obok siebie: maska odstępów bloku 16 bajtów AND ta sama przesunięta o bajt
@@ -153,16 +153,16 @@ void wpiszUliceINumer(std::string_view ulicaINumer, Dokument& dokument, bool lok
             ulica = std::string_view(poczatek, n);
         }
     }
-    dokument.ulicaKontrahenta.assign(ulica);
+    dokument.ulicaKontrahenta = std::string(ulica);
 
     std::string_view numer = ulicaINumer.substr(pierwszaCyfra);
     const std::size_t ukosnik = numer.find('/');
     if (ukosnik != BRAK && (lokalZaKoncowymUkosnikiem || ukosnik + 1 < numer.size())) {
         std::string bezUkosnikow;
-        dokument.nrLokaluKontrahenta.assign(przyciety(bezWzorca(numer.substr(ukosnik + 1), "/", bezUkosnikow)));
+        dokument.nrLokaluKontrahenta = std::string(przyciety(bezWzorca(numer.substr(ukosnik + 1), "/", bezUkosnikow)));
         numer = przyciety(numer.substr(0, ukosnik));
     }
-    dokument.nrBudynkuKontrahenta.assign(numer);
+    dokument.nrBudynkuKontrahenta = std::string(numer);
 }
 
 }  // namespace
@@ -208,13 +208,13 @@ void rozdzielAdresOdbiorcy(std::string_view adres, Dokument& dokument, bool przy
         // Po tym usunięciu ulica nie jest już przycinana ("ul. Długa" daje " Długa").
         char* const poczatek = bufor + (caly.data() - bufor);
         const std::size_t n = usunWzorzec(poczatek, usunWzorzec(poczatek, caly.size(), "Ul."), "ul.");
-        dokument.ulicaKontrahenta.assign(poczatek, n);
+        dokument.ulicaKontrahenta = std::string(poczatek, n);
         return;
     }
     const std::string_view kodIMiasto = caly.substr(przecinek + 1);
     wpiszKodPocztowy(kodIMiasto, dokument.kodPocztowy);
     // Część za przecinkiem leży w buforze: miasto zsuwane w nim w miejscu.
-    dokument.miastoKontrahenta.assign(
+    dokument.miastoKontrahenta = std::string(
         miastoWMiejscu(bufor + (kodIMiasto.data() - bufor), kodIMiasto.size()));
     wpiszUliceINumer(caly.substr(0, przecinek), dokument, false, true);
 }

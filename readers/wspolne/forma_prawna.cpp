@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "model/dokument.h"
 #include "model/tekst.h"
+#include "platform/szukanie_bajtow.h"
 
 namespace {
 
@@ -83,9 +85,18 @@ constexpr BityBajtow bityBajtow = bityBajtowWzorcow();
 static_assert(bityBajtow.liczba < 64, "każdy bajt wzorca musi mieć własny bit");
 
 constexpr std::uint64_t bajtyTekstu(std::string_view tekst) {
+    // Po cztery bajty na obrót do dwóch zbiorów: liczony po każdej zmianie tekstu, pętla po bajcie kosztowała
+    // więcej niż samo OR.
+    const auto bit = [&](std::size_t i) { return bityBajtow.bit[static_cast<unsigned char>(tekst[i])]; };
     std::uint64_t zbior = 0;
-    for (const char z : tekst) zbior |= bityBajtow.bit[static_cast<unsigned char>(z)];
-    return zbior;
+    std::uint64_t drugi = 0;
+    std::size_t i = 0;
+    for (; i + 4 <= tekst.size(); i += 4) {
+        zbior |= bit(i) | bit(i + 1);
+        drugi |= bit(i + 2) | bit(i + 3);
+    }
+    for (; i < tekst.size(); ++i) zbior |= bit(i);
+    return zbior | drugi;
 }
 
 // Bajty wzorca każdego kroku, policzone raz.
@@ -95,21 +106,86 @@ constexpr std::array<std::uint64_t, KROK_OSTATNI> bajtyKrokow = [] {
     return wynik;
 }();
 
-}  // namespace
+constexpr bool kazdyKrokSkraca = [] {
+    for (const KrokFormyPrawnej& k : krokiFormyPrawnej)
+        if (k.szukany.empty() || k.zamiennik.size() > k.szukany.size()) return false;
+    return true;
+}();
+static_assert(kazdyKrokSkraca, "zamiana w miejscu wymaga zamiennika nie dłuższego niż wzorzec");
 
-std::string usunFormePrawna(std::string tekst, int odKroku, int doKroku, bool zKrokamiFarm) {
+constexpr std::size_t BRAK = std::string_view::npos;
+
+// Pierwsze wystąpienie wzorca w dane[od, n). Kandydaci to pozycje, gdzie stoją oba pierwsze bajty wzorca (dwie
+// maski bloku 16 bajtów): w nazwach pierwszy bajt wzorca ("S", "Z", "O") stoi często, para rzadko. Końcówka
+// po bajcie; nic za n nie jest czytane.
+std::size_t znajdz(const char* dane, std::size_t n, std::size_t od, std::string_view wzorzec) {
+    const std::size_t m = wzorzec.size();
+    if (m > n || od > n - m) return BRAK;
+    if (m == 1) {
+        const void* p = std::memchr(dane + od, wzorzec[0], n - od);
+        return p == nullptr ? BRAK : static_cast<std::size_t>(static_cast<const char*>(p) - dane);
+    }
+    const std::size_t ostatni = n - m;
+    const char a = wzorzec[0];
+    const char b = wzorzec[1];
+    std::size_t i = od;
+    for (; i + 17 <= n && i <= ostatni; i += 16) {
+        unsigned maska = szukanie::maskaBajtow(dane + i, a) & szukanie::maskaBajtow(dane + i + 1, b);
+        for (; maska != 0; maska &= maska - 1) {
+            const std::size_t p = i + szukanie::pierwszyBit(maska);
+            if (p > ostatni) return BRAK;
+            if (std::memcmp(dane + p + 2, wzorzec.data() + 2, m - 2) == 0) return p;
+        }
+    }
+    for (; i <= ostatni; ++i)
+        if (dane[i] == a && dane[i + 1] == b && std::memcmp(dane + i + 2, wzorzec.data() + 2, m - 2) == 0) return i;
+    return BRAK;
+}
+
+// Zamiana wszystkich wystąpień na dane[0, n) jak zamienWszystkieWMiejscu: zapis nigdy nie wyprzedza odczytu,
+// a szukanie idzie po nieruszonej reszcie za dopasowaniem. Nowa długość.
+std::size_t zamienWMiejscu(char* dane, std::size_t n, const KrokFormyPrawnej& k) {
+    std::size_t p = znajdz(dane, n, 0, k.szukany);
+    if (p == BRAK) return n;
+    std::size_t w = p;
+    for (;;) {
+        if (!k.zamiennik.empty()) std::memcpy(dane + w, k.zamiennik.data(), k.zamiennik.size());
+        w += k.zamiennik.size();
+        const std::size_t od = p + k.szukany.size();
+        p = znajdz(dane, n, od, k.szukany);
+        const std::size_t koniec = p == BRAK ? n : p;
+        if (w != od) std::memmove(dane + w, dane + od, koniec - od);
+        w += koniec - od;
+        if (p == BRAK) return w;
+    }
+}
+
+// Kroki od..do na dane[0, n) w miejscu (każdy krok skraca tekst); nowa długość.
+std::size_t usunFormePrawnaWMiejscu(char* dane, std::size_t n, int odKroku, int doKroku, bool zKrokamiFarm) {
     if (odKroku < KROK_PIERWSZY) odKroku = KROK_PIERWSZY;
     if (doKroku > KROK_OSTATNI) doKroku = KROK_OSTATNI;
     // Krok, którego wzorzec ma bajt spoza tekstu, nie może niczego zamienić.
-    std::uint64_t bajty = bajtyTekstu(tekst);
+    std::uint64_t bajty = bajtyTekstu(std::string_view(dane, n));
     for (int krok = odKroku; krok <= doKroku; ++krok) {
         if (!zKrokamiFarm && krok >= KROK_PIERWSZY_FARM && krok <= KROK_OSTATNI_FARM) continue;
         if ((bajtyKrokow[krok - 1] & ~bajty) != 0) continue;
-        const KrokFormyPrawnej& k = krokiFormyPrawnej[krok - 1];
-        const std::size_t przed = tekst.size();
-        zamienWszystkieWMiejscu(tekst, k.szukany, k.zamiennik);  // każdy krok skraca tekst: bez przydziału
-        if (tekst.size() != przed) bajty = bajtyTekstu(tekst);
+        const std::size_t przed = n;
+        n = zamienWMiejscu(dane, n, krokiFormyPrawnej[krok - 1]);
+        if (n != przed) bajty = bajtyTekstu(std::string_view(dane, n));
     }
+    return n;
+}
+
+std::string_view bezOdstepowNaKoncach(std::string_view tekst) {
+    const std::size_t poczatek = tekst.find_first_not_of(' ');
+    if (poczatek == std::string_view::npos) return {};
+    return tekst.substr(poczatek, tekst.find_last_not_of(' ') - poczatek + 1);
+}
+
+}  // namespace
+
+std::string usunFormePrawna(std::string tekst, int odKroku, int doKroku, bool zKrokamiFarm) {
+    tekst.resize(usunFormePrawnaWMiejscu(tekst.data(), tekst.size(), odKroku, doKroku, zKrokamiFarm));
     return tekst;
 }
 
@@ -119,21 +195,29 @@ void bezZapasu(std::string& tekst) {
 
 NazwyKontrahenta zlozNazwyKontrahenta(std::string_view nazwa, OdmianaNazwKontrahenta odmiana) {
     NazwyKontrahenta wynik;
-    wynik.pelna = std::string(nazwa);
-    usunSpacjeZKoncow(wynik.pelna);
+    wynik.pelna = std::string(bezOdstepowNaKoncach(nazwa));
     zamienNaWielkieLitery(wynik.pelna);
     if (odmiana.zastepczaPelna) uzupelnijKrotka(wynik.pelna);
 
-    std::string symbol = wynik.pelna;
-    uzupelnijKrotka(symbol);
-    wynik.symbol = usunFormePrawna(std::move(symbol), KROK_PIERWSZY, KROK_OSTATNI, odmiana.zKrokamiFarm);
-    usunSpacjeZKoncow(wynik.symbol);
-    bezZapasu(wynik.symbol);  // forma prawna skróciła kopię pełnej nazwy
+    // Symbol składany w buforze (krótki na stosie) i przypisany raz, na swoją długość.
+    const std::string_view zrodlo =
+        wynik.pelna.size() < 2 ? std::string_view(SPRZEDAZ_DETALICZNA) : std::string_view(wynik.pelna);
+    char naStosie[256];
+    std::string przydzielony;
+    char* dane = naStosie;
+    if (zrodlo.size() > sizeof naStosie) {
+        przydzielony.assign(zrodlo);
+        dane = przydzielony.data();
+    } else {
+        std::memcpy(dane, zrodlo.data(), zrodlo.size());
+    }
+    const std::size_t n =
+        usunFormePrawnaWMiejscu(dane, zrodlo.size(), KROK_PIERWSZY, KROK_OSTATNI, odmiana.zKrokamiFarm);
+    wynik.symbol = std::string(bezOdstepowNaKoncach(std::string_view(dane, n)));
 
-    wynik.krotka = std::string(wynik.symbol);
-    uzupelnijKrotka(wynik.krotka);
-    usunSpacjeZKoncow(wynik.krotka);
-    zamienNaWielkieLitery(wynik.krotka);
+    // Symbol jest już przycięty i wielkimi literami (pełna nazwa wielkimi, zamienniki kroków też, a wielkie litery
+    // zostają wielkimi), tak jak tekst zastępczy: krótka to sam symbol albo tekst zastępczy.
+    wynik.krotka = wynik.symbol.size() < 2 ? std::string(SPRZEDAZ_DETALICZNA) : std::string(wynik.symbol);
     return wynik;
 }
 

@@ -39,17 +39,6 @@ void PolaWiersza::podziel() {
     pola.push_back({poczatek, n - poczatek});
 }
 
-std::string_view PolaWiersza::widok(unsigned n) const {
-    if (n >= pola.size() && brakujacePuste) return {};
-    const Zakres& z = pola[n < pola.size() ? n : pola.size() - 1];
-    return std::string_view(tekst).substr(z.poczatek, z.dlugosc);
-}
-
-std::string_view PolaWiersza::widokKolumny(int indeks) const {
-    if (indeks < 0) return {};
-    return widok(static_cast<unsigned>(indeks));
-}
-
 std::string_view PolaWiersza::widokKolumnyPrzyciety(int indeks) const {
     const std::string_view pole = widokKolumny(indeks);
     const std::size_t poczatek = pole.find_first_not_of(' ');

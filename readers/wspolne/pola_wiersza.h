@@ -24,8 +24,16 @@ public:
     // To samo bez odstępów na obu końcach.
     std::string poleKolumnyPrzyciete(int indeks) const;
     // Te same pola jako widoki na wiersz, ważne do następnego ustaw (bez kopii tam, gdzie wystarczy odczyt).
-    std::string_view widok(unsigned n) const;
-    std::string_view widokKolumny(int indeks) const;
+    // W nagłówku: czytniki biorą po kilka pól na wiersz, a wywołanie kosztowało więcej niż samo pole.
+    std::string_view widok(unsigned n) const {
+        if (n >= pola.size() && brakujacePuste) return {};
+        const Zakres& z = pola[n < pola.size() ? n : pola.size() - 1];
+        return std::string_view(tekst).substr(z.poczatek, z.dlugosc);
+    }
+    std::string_view widokKolumny(int indeks) const {
+        if (indeks < 0) return {};
+        return widok(static_cast<unsigned>(indeks));
+    }
     std::string_view widokKolumnyPrzyciety(int indeks) const;
     std::size_t liczbaPol() const { return pola.size(); }
 

@@ -62,4 +62,61 @@ TEST(FormaPrawnaLosowo, TenSamWynikCoKazdyKrokPoKolei) {
     }
 }
 
+// Skład nazw (pełna, symbol, krótka) porównany ze składem krok po kroku na kopiach tekstu; nazwy także
+// dłuższe niż bufor na stosie, puste, jednoznakowe i z odstępami na końcach.
+NazwyKontrahenta zlozPoKolei(const std::string& nazwa, OdmianaNazwKontrahenta odmiana) {
+    const auto zastepcza = [](std::string& t) {
+        if (t.size() < 2) t = "SPRZEDAŻ DETALICZNA";
+    };
+    NazwyKontrahenta wynik;
+    wynik.pelna = nazwa;
+    usunSpacjeZKoncow(wynik.pelna);
+    zamienNaWielkieLitery(wynik.pelna);
+    if (odmiana.zastepczaPelna) zastepcza(wynik.pelna);
+    wynik.symbol = wynik.pelna;
+    zastepcza(wynik.symbol);
+    wynik.symbol = kazdyKrok(wynik.symbol, KROK_PIERWSZY, KROK_OSTATNI, odmiana.zKrokamiFarm);
+    usunSpacjeZKoncow(wynik.symbol);
+    wynik.krotka = wynik.symbol;
+    zastepcza(wynik.krotka);
+    usunSpacjeZKoncow(wynik.krotka);
+    zamienNaWielkieLitery(wynik.krotka);
+    return wynik;
+}
+
+TEST(FormaPrawnaLosowo, SkladNazwJakKrokPoKroku) {
+    std::mt19937 los(38);
+    for (int n = 0; n < 30000; ++n) {
+        std::string nazwa = losowaNazwa(los);
+        if (n % 7 == 0) nazwa = " " + nazwa + "  ";
+        if (n % 11 == 0)
+            while (nazwa.size() < 300) nazwa += losowaNazwa(los) + "x";
+        if (n % 13 == 0) nazwa = nazwa.substr(0, n % 3);
+        for (const bool zFarm : {true, false})
+            for (const bool zastepczaPelna : {false, true}) {
+                const OdmianaNazwKontrahenta odmiana{zFarm, zastepczaPelna};
+                const NazwyKontrahenta oczekiwane = zlozPoKolei(nazwa, odmiana);
+                const NazwyKontrahenta nazwy = zlozNazwyKontrahenta(nazwa, odmiana);
+                ASSERT_EQ(nazwy.pelna, oczekiwane.pelna) << "[" << nazwa << "]";
+                ASSERT_EQ(nazwy.symbol, oczekiwane.symbol) << "[" << nazwa << "]";
+                ASSERT_EQ(nazwy.krotka, oczekiwane.krotka) << "[" << nazwa << "]";
+            }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Krótka nazwa powstaje z symbolu bez ponownej zamiany na wielkie litery: wielka litera musi zostać wielką.
+TEST(FormaPrawnaLosowo, WielkieLiteryZostajaWielkimi) {
+    for (int bajt = 0; bajt < 256; ++bajt) {
+        std::string raz(1, static_cast<char>(bajt));
+        zamienNaWielkieLitery(raz);
+        std::string dwa = raz;
+        zamienNaWielkieLitery(dwa);
+        EXPECT_EQ(dwa, raz) << bajt;
+    }
+}
+
 }  // namespace
