@@ -6,6 +6,7 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "settings/c4_exp_ust_fakt.h"
+#include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 
 namespace {
@@ -78,30 +79,23 @@ std::string_view typPlatnosci(const std::string& forma) {
     return "typ_platn=2\r\n";
 }
 
+
 // Kolejne dokumenty mają zwykle tę samą formę płatności i te same oznaczenia: wiersze od nich zależne liczone
 // raz dla ostatnich (jeden wątek).
-std::string_view typPlatnosciOstatniej(const std::string& forma) {
-    static std::string ostatnia;
-    static std::string_view typ;
-    if (typ.empty() || forma != ostatnia) {
-        typ = typPlatnosci(forma);
-        ostatnia = forma;
-    }
-    return typ;
-}
+PamiecOstatniego<std::string_view> typPlatnosciOstatniej;
+PamiecOstatniego<std::string> oznaczeniaJpkOstatnie;
 
 // Wiersze 14-18: kwoty i płatność.
 void zapiszKwotyIPlatnosc(const Dokument& d, StrumienWyjsciowy& plik) {
     plik.dopiszStaly("zaplata=") << d.zaplaconaKwota;
     plik.dopiszStaly("\r\nnetto=") << d.sumaNetto;
     plik.dopiszStaly("\r\nvat=") << d.sumaVAT;
-    plik.dopiszStaly("\r\nsumyDok=1\r\n").dopiszStaly(typPlatnosciOstatniej(d.formaPlatnosci));
+    plik.dopiszStaly("\r\nsumyDok=1\r\n").dopiszStaly(typPlatnosciOstatniej(d.formaPlatnosci, typPlatnosci));
 }
 
-// Wiersze 20-24: oznaczenia JPK_V7, złożone raz dla ostatniego tekstu oznaczeń (same stałe, bez tekstu dokumentu).
-const std::string& wierszeOznaczenJpk(const std::string& kodyJPKV7) {
-    static std::string ostatnie, wiersze;
-    if (!wiersze.empty() && kodyJPKV7 == ostatnie) return wiersze;
+// Wiersze 20-24: oznaczenia JPK_V7 (same stałe, bez tekstu dokumentu).
+std::string wierszeOznaczenJpk(const std::string& kodyJPKV7) {
+    std::string wiersze;
     const auto ma = [&](std::string_view kod) { return zawieraTekst(kodyJPKV7, kod); };  // bez względu na wielkość
     const bool mpp = ma("MPP");
     wiersze.assign("split_payment=").push_back(mpp ? '1' : '0');
@@ -111,7 +105,6 @@ const std::string& wierszeOznaczenJpk(const std::string& kodyJPKV7) {
     wiersze.append("\r\npodmioty_powiazane=").push_back(ma("TP") ? '1' : '0');
     wiersze.append("\r\nproc_mpp=").push_back(mpp ? '1' : '0');
     wiersze.append("\r\n");
-    ostatnie = kodyJPKV7;
     return wiersze;
 }
 
@@ -163,7 +156,7 @@ int EksportFAKT::zapiszFaktureSprzedazyFAKT(const Dokument& d, StrumienWyjsciowy
     plik.dopiszStaly("\r\n");
     zapiszKwotyIPlatnosc(d, plik);
     plik.dopiszStaly(rowneKody(d.typDok, "KFVSN") || rowneKody(d.typDok, "KFVSF") ? "korekta=1\r\n" : "korekta=0\r\n");
-    plik.dopiszStaly(wierszeOznaczenJpk(d.kodyJPKV7));
+    plik.dopiszStaly(oznaczeniaJpkOstatnie(d.kodyJPKV7, wierszeOznaczenJpk));
     plik.dopiszStaly("typ_dok_jpk=3\r\n");
     if (const KoszykStawki* k = koszykPozycji(d)) {
         plik.dopiszStaly("[faktura-linia1]\r\n").dopiszStaly(k->towar);
@@ -184,7 +177,7 @@ int EksportFAKT::zapiszFaktureZakupuFAKT(const Dokument& d, StrumienWyjsciowy& p
     plik.dopiszStaly("\r\n");
     zapiszKwotyIPlatnosc(d, plik);
     plik.dopiszStaly(rowneKody(d.typDok, "KFVZT") || rowneKody(d.typDok, "KFVZK") ? "korekta=1\r\n" : "korekta=0\r\n");
-    plik.dopiszStaly(wierszeOznaczenJpk(d.kodyJPKV7));
+    plik.dopiszStaly(oznaczeniaJpkOstatnie(d.kodyJPKV7, wierszeOznaczenJpk));
     plik.dopiszStaly("typ_dok_jpk=0\r\n");
     if (const KoszykStawki* k = koszykPozycji(d)) {
         plik.dopiszStaly("[faktura_zak-linia1]\r\n").dopiszStaly(k->towar);

@@ -15,6 +15,7 @@
 #include "model/tekst.h"
 #include "settings/c4_exp_ust_optima.h"
 #include "settings/formy_platnosci.h"
+#include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 #include "writers/wspolne/utf8_eksportu.h"
@@ -412,18 +413,6 @@ void zapiszPodzielonyNIP(StrumienWyjsciowy& plik, const PolaWiersza& pola) {
     wiersz(plik, "NIP", tekst(reszta));
 }
 
-// czyKrajUE z pamięcią ostatniego kraju: kolejne dokumenty mają zwykle ten sam (jeden wątek).
-bool krajUnii(const std::string& kraj) {
-    static std::string ostatni;
-    static bool wynik = false, jest = false;
-    if (!jest || kraj != ostatni) {
-        wynik = czyKrajUE(kraj);
-        ostatni = kraj;
-        jest = true;
-    }
-    return wynik;
-}
-
 // Sprzedaż w procedurze OSS: oznaczenie " OSS" albo konsument (bez NIP-u) z Unii przy stawce obcej.
 bool warunekOSS(const Dokument& d, bool krajUE) {
     return zawieraTekst(d.kodyZLN, "OSS") || (d.NIP.empty() && d.VATOBCA1_stawka > 1.0 && krajUE);
@@ -651,7 +640,8 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
     // Zestawienie niesie NIP, kraj i oznaczenia ostatniego składnika, ale samo nie jest ani sprzedażą OSS,
     // ani dostawą wewnątrzunijną.
     const bool zestawienie = d.typDok == "SMRDF" || d.typDok == "MZKRFoFVS";
-    const bool krajUE = krajUnii(d.krajKontrahenta);
+    static PamiecOstatniego<bool> krajUnii;  // jeden wątek
+    const bool krajUE = krajUnii(d.krajKontrahenta, czyKrajUE);
     const bool oss = !zestawienie && warunekOSS(d, krajUE);
     const bool wewnatrzunijny = !zestawienie && warunekWewnatrzunijny(d, krajUE);
     const std::string forma = formaZaplaty(d.formaPlatnosci, formyPlatnosciZPliku);  // w Windows-1250

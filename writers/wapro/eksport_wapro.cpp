@@ -15,6 +15,7 @@
 #include "settings/formy_platnosci.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
+#include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 
@@ -175,22 +176,6 @@ void zapiszBlokStawki(StrumienWyjsciowy& plik, std::string_view kod, const Warto
 
 std::string_view poczatek(std::string_view tekst, std::size_t n) { return tekst.substr(0, n); }
 
-// Numer dnia daty z pamięcią ostatniej zamiany: kolejne dokumenty mają zwykle te same daty.
-class NumerDnia {
-public:
-    const std::string& operator()(const std::string& data) {
-        if (!jest || data != ostatnia) {
-            wynik = dataNaNumerDnia(data);
-            ostatnia = data;
-            jest = true;
-        }
-        return wynik;
-    }
-
-private:
-    std::string ostatnia, wynik;
-    bool jest = false;
-};
 
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_BUDYNKU = 6,
                    POLE_LOKALU = 7, POLE_KODU = 8, POLE_MIASTA = 9, POLE_KRAJU = 10, POLE_NIP = 11, POLE_NUMERU = 12;
@@ -353,9 +338,9 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
     }
     const bool mpp = zawieraKodJpk(d.kodyJPKV7, "MPP");
     // Jeden wątek: każda z trzech dat pamięta ostatnią zamianę.
-    static NumerDnia numerSprzedazy, numerWystawienia, numerTerminu;
-    const std::string& dataSprzedazy = numerSprzedazy(d.dataSprzedazy);
-    const std::string& dataWystawienia = numerWystawienia(d.dataWystawienia);
+    static PamiecOstatniego<std::string> numerSprzedazy, numerWystawienia, numerTerminu;
+    const std::string& dataSprzedazy = numerSprzedazy(d.dataSprzedazy, dataNaNumerDnia);
+    const std::string& dataWystawienia = numerWystawienia(d.dataWystawienia, dataNaNumerDnia);
 
     plik.dopiszStaly("<DOKUMENT>\r\n<NAGLOWEK_DOKUMENTU>\r\n");
     plik.dopiszStaly(STALY(RODZAJ_DOKUMENTU, "H"));
@@ -409,7 +394,7 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
     element(plik, "DATA_WYSTAWIENIA", dataWystawienia);
     element(plik, "DATA_SPRZEDAZY", dataSprzedazy);
     element(plik, "DATA_WPLYWU", dataWystawienia);
-    element(plik, "TERMIN_PLATNOSCI", numerTerminu(d.terminZaplaty));
+    element(plik, "TERMIN_PLATNOSCI", numerTerminu(d.terminZaplaty, dataNaNumerDnia));
     plik.dopiszStaly("</DATY>\r\n<WARTOSCI_NAGLOWKA>\r\n");
     element(plik, "NETTO_SPRZEDAZY", d.sumaNetto);
     element(plik, "BRUTTO_SPRZEDAZY", d.sumaBrutto);
