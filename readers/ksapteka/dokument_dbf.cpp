@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/dokument.h"
 #include "model/tekst.h"
 #include "readers/ksapteka/mapa_kolumn_ksapteka.h"
 #include "readers/ksapteka/tabela_dbf.h"
@@ -175,7 +176,7 @@ Dokument odczytajDokumentDbf(std::string_view rekord, const MapaKolumnKSApteka& 
 // Wczytany wskrzesiłby usunięty dokument (np. wprowadzony ponownie), a jego kwoty weszłyby do VAT drugi raz.
 ListaDokumentow zbudujListeDokumentowDbf(const TabelaDbf& tabela, const MapaKolumnKSApteka& mapa) {
     ListaDokumentow lista;
-    lista.reserve(tabela.liczbaRekordow());
+    zarezerwujDokumenty(lista, tabela.liczbaRekordow());  // z radą dużych stron jak w innych czytnikach
     for (std::size_t i = 0; i < tabela.liczbaRekordow(); ++i)
         if (!tabela.czyRekordUsuniety(i)) lista.push_back(odczytajDokumentDbf(tabela.rekord(i), mapa));
     return lista;
