@@ -196,7 +196,8 @@ namespace {
 
 // Krótki zapis "cyfry[.cyfry]" na początku (do 15 cyfr): mantysa i potęga dziesięciu są w double dokładnie,
 // więc jedno dzielenie daje ten sam, poprawnie zaokrąglony wynik co from_chars. Inny zapis: false. W zatrzymanie
-// (gdy podane) miejsce za zapisem.
+// (gdy podane) miejsce za zapisem. Przecinek dziesiętny czytany jak kropka (filtr łagodnego odczytu i tak
+// zamienia ',' na '.'), więc zwykła kwota "10,20" też nie potrzebuje kopii.
 [[gnu::always_inline]] inline bool krotkaLiczba(const char* p, const char* koniec, double& wartosc,
                                                const char** zatrzymanie = nullptr) {
     static constexpr double potegi[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -207,7 +208,7 @@ namespace {
     int cyfry = 0;
     int poKropce = 0;
     for (; p != koniec && czyCyfra(*p); ++p, ++cyfry) mantysa = mantysa * 10 + static_cast<unsigned>(*p - '0');
-    if (p != koniec && *p == '.') {
+    if (p != koniec && (*p == '.' || *p == ',')) {
         for (++p; p != koniec && czyCyfra(*p); ++p, ++cyfry, ++poKropce)
             mantysa = mantysa * 10 + static_cast<unsigned>(*p - '0');
     }
@@ -217,8 +218,8 @@ namespace {
     return true;
 }
 
-// Cały tekst to "[znak]cyfry[.cyfry]" albo pusty: filtr niczego by w nim nie zmienił, więc wynik krótkiego zapisu jest
-// wynikiem całego odczytu; czytany wprost, bez kopii. Inny tekst: false.
+// Cały tekst to "[znak]cyfry[.cyfry]" albo "[znak]cyfry[,cyfry]", albo pusty: filtr co najwyżej zamieniłby ','
+// na '.', więc wynik krótkiego zapisu jest wynikiem całego odczytu; czytany wprost, bez kopii. Inny tekst: false.
 bool zwyklaLiczba(std::string_view tekst, double& wartosc) {
     // Pusty tekst (częste puste pole) to 0 jak tekst bez cyfr.
     if (tekst.empty()) {
@@ -266,6 +267,8 @@ double tekstNaLiczbe(std::string_view tekst) {
 }
 
 double tekstNaKwote(std::string_view tekst) {
+    // Zwykły zapis ma najwyżej jeden separator, więc to wynik zwykłej reguły; bez liczenia separatorów.
+    if (double wartosc; zwyklaLiczba(tekst, wartosc)) return wartosc;
     // Separatory tysięcy wymagają co najmniej dwóch separatorów: bez nich zwykła reguła, bez kopii.
     std::size_t mozliweSeparatory = 0;
     for (char znak : tekst) mozliweSeparatory += znak == '.' || znak == ',' || znak == ' ' || znak == '\xA0';
