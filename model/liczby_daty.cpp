@@ -309,6 +309,16 @@ double tekstNaKwote(std::string_view tekst) {
 }
 
 std::string zostawTylkoCyfry(std::string_view tekst) {
+    // Zwykłe pole (NIP, numer) zbierane w buforze bez rozgałęzień i przypisane raz, na swoją długość.
+    char bufor[64];
+    if (tekst.size() <= sizeof bufor) {
+        std::size_t n = 0;
+        for (const char znak : tekst) {
+            bufor[n] = znak;
+            n += czyCyfra(znak);
+        }
+        return std::string(bufor, n);
+    }
     std::string cyfry;
     for (char znak : tekst)
         if (czyCyfra(znak)) cyfry += znak;

@@ -41,6 +41,8 @@ std::string wielkimiLiterami(const std::string& tekst) {
 }
 
 void przytnijZnak(std::string& tekst, char znak) {
+    // Zwykle nie ma czego przycinać: bez wyszukiwań i wywołań erase.
+    if (!tekst.empty() && tekst.front() != znak && tekst.back() != znak) return;
     const std::size_t koniec = tekst.find_last_not_of(znak);
     if (koniec == std::string::npos) {
         tekst.clear();

@@ -154,6 +154,12 @@ TEST(LiczbyDaty, KwotaZSeparatoramiTysiecy) {
 TEST(LiczbyDaty, CyfryIZaokraglanie) {
     EXPECT_EQ(zostawTylkoCyfry("PL 123-45-67 ab8"), "12345678");
     EXPECT_EQ(zostawTylkoCyfry("brak"), "");
+    // Pola krótkie i długie (powyżej 64 bajtów), z cyframi na obu końcach i bajtami spoza ASCII.
+    const std::string dlugi = "PL" + std::string(30, '1') + "-\xB9 " + std::string(40, '2') + "x9";
+    EXPECT_EQ(zostawTylkoCyfry(dlugi), std::string(30, '1') + std::string(40, '2') + "9");
+    EXPECT_EQ(zostawTylkoCyfry(std::string(64, '7')), std::string(64, '7'));
+    EXPECT_EQ(zostawTylkoCyfry(std::string(65, '7')), std::string(65, '7'));
+    EXPECT_EQ(zostawTylkoCyfry(std::string("0\0" "9", 3)), "09");
     EXPECT_TRUE(czyCyfra('0'));
     EXPECT_TRUE(czyCyfra('9'));
     EXPECT_FALSE(czyCyfra('a'));

@@ -82,6 +82,10 @@ TEST(Tekst, Przycinanie) {
         {"\"\"Firma \"X\"\"", "\"\"Firma \"X\"\"", "Firma \"X"},
         {"", "", ""},
         {" \r\n", "\r\n", " \r\n"},
+        {"a ", "a", "a "},
+        {" a", "a", " a"},
+        {"\"a", "\"a", "a"},
+        {"x", "x", "x"},
     };
     for (const auto& p : przypadki) {
         std::string a = p.tekst;
