@@ -11,8 +11,8 @@ PolaWiersza::PolaWiersza(char separator, bool brakujacePuste) : separator(separa
     podziel();
 }
 
-void PolaWiersza::ustaw(std::string_view wiersz) {
-    tekst.assign(wiersz);
+void PolaWiersza::ustaw(std::string& wiersz) {
+    tekst.swap(wiersz);
     podziel();
 }
 

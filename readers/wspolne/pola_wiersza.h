@@ -13,8 +13,9 @@ public:
     // Bez wiersza: wiersze podawane potem przez ustaw.
     PolaWiersza(char separator, bool brakujacePuste);
 
-    // Następny wiersz w tym samym obiekcie: tekst i lista pól w pamięci poprzednich (bez przydziału na wiersz).
-    void ustaw(std::string_view wiersz);
+    // Następny wiersz w tym samym obiekcie: tekst przejęty przez zamianę (bez kopii), lista pól w pamięci
+    // poprzednich (bez przydziału na wiersz). W wiersz wraca poprzedni tekst: bufor na następny wiersz.
+    void ustaw(std::string& wiersz);
 
     // Pole n liczone od 0, dokładnie jak stoi; numer za ostatnim polem daje ostatnie pole
     // (puste, gdy wiersz kończy się separatorem) albo pusty tekst; wiersz bez separatora jest jednym polem.
