@@ -85,15 +85,15 @@ constexpr BityBajtow bityBajtow = bityBajtowWzorcow();
 static_assert(bityBajtow.liczba < 64, "każdy bajt wzorca musi mieć własny bit");
 
 constexpr std::uint64_t bajtyTekstu(std::string_view tekst) {
-    // Po cztery bajty na obrót do dwóch zbiorów: liczony po każdej zmianie tekstu, pętla po bajcie kosztowała
+    // Po osiem bajtów na obrót do dwóch zbiorów: liczony po każdej zmianie tekstu, pętla po bajcie kosztowała
     // więcej niż samo OR.
     const auto bit = [&](std::size_t i) { return bityBajtow.bit[static_cast<unsigned char>(tekst[i])]; };
     std::uint64_t zbior = 0;
     std::uint64_t drugi = 0;
     std::size_t i = 0;
-    for (; i + 4 <= tekst.size(); i += 4) {
-        zbior |= bit(i) | bit(i + 1);
-        drugi |= bit(i + 2) | bit(i + 3);
+    for (; i + 8 <= tekst.size(); i += 8) {
+        zbior |= bit(i) | bit(i + 1) | bit(i + 2) | bit(i + 3);
+        drugi |= bit(i + 4) | bit(i + 5) | bit(i + 6) | bit(i + 7);
     }
     for (; i < tekst.size(); ++i) zbior |= bit(i);
     return zbior | drugi;
@@ -173,7 +173,10 @@ std::size_t usunFormePrawnaWMiejscu(char* dane, std::size_t n, int odKroku, int 
     if (doKroku > KROK_OSTATNI) doKroku = KROK_OSTATNI;
     // Krok, którego wzorzec ma bajt spoza tekstu, nie może niczego zamienić.
     std::uint64_t bajty = bajtyTekstu(std::string_view(dane, n));
-    for (int krok = odKroku; krok <= doKroku; ++krok) {
+    // Pętla rozwinięta: bajty wzorca każdego kroku to stała w rozkazie, a zakres sprawdzany bez skoku pętli.
+#pragma GCC unroll 32
+    for (int krok = KROK_PIERWSZY; krok <= KROK_OSTATNI; ++krok) {
+        if (krok < odKroku || krok > doKroku) continue;
         if (!zKrokamiFarm && krok >= KROK_PIERWSZY_FARM && krok <= KROK_OSTATNI_FARM) continue;
         if ((bajtyKrokow[krok - 1] & ~bajty) != 0) continue;
         const std::size_t przed = n;
