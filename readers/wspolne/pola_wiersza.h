@@ -27,8 +27,8 @@ public:
     // Te same pola jako widoki na wiersz, ważne do następnego ustaw (bez kopii tam, gdzie wystarczy odczyt).
     // W nagłówku: czytniki biorą po kilka pól na wiersz, a wywołanie kosztowało więcej niż samo pole.
     std::string_view widok(unsigned n) const {
-        if (n >= pola.size() && brakujacePuste) return {};
-        const Zakres& z = pola[n < pola.size() ? n : pola.size() - 1];
+        if (n >= liczba && brakujacePuste) return {};
+        const Zakres& z = pola[n < liczba ? n : liczba - 1];
         return std::string_view(tekst).substr(z.poczatek, z.dlugosc);
     }
     std::string_view widokKolumny(int indeks) const {
@@ -36,7 +36,7 @@ public:
         return widok(static_cast<unsigned>(indeks));
     }
     std::string_view widokKolumnyPrzyciety(int indeks) const;
-    std::size_t liczbaPol() const { return pola.size(); }
+    std::size_t liczbaPol() const { return liczba; }
 
 private:
     void podziel();
@@ -46,7 +46,8 @@ private:
         std::size_t dlugosc;
     };
     std::string tekst;
-    std::vector<Zakres> pola;
+    std::vector<Zakres> pola;  // miejsce na pola (rośnie tylko przy pierwszych wierszach); zajęte pierwsze liczba
+    std::size_t liczba = 0;
     char separator;
     bool brakujacePuste;
 };

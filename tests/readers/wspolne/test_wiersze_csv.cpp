@@ -260,6 +260,15 @@ TEST(WierszeCsv, PolaKolejnychWierszyWJednymObiekcie) {
         for (unsigned p = 0; p < oczekiwane[w].size(); ++p) EXPECT_EQ(pola.pole(p), oczekiwane[w][p]) << w;
         EXPECT_EQ(pola.pole(9), "") << w;
     }
+    // Wiersz z wieloma polami w jednym bloku i w wielu blokach (miejsce na pola rośnie w środku wiersza).
+    std::string dlugi;
+    for (int k = 0; k < 70; ++k) dlugi += std::string(static_cast<std::size_t>(k % 3), 'a' + k % 26) + ";";
+    wiersz = dlugi;
+    pola.ustaw(wiersz);
+    ASSERT_EQ(pola.liczbaPol(), 71u);
+    for (unsigned k = 0; k < 70; ++k)
+        EXPECT_EQ(pola.pole(k), std::string(k % 3, static_cast<char>('a' + k % 26))) << k;
+    EXPECT_EQ(pola.pole(70), "");
 }
 
 }  // namespace
