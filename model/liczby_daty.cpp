@@ -196,20 +196,26 @@ namespace {
 
 // Krótki zapis "cyfry[.cyfry]" na początku (do 15 cyfr): mantysa i potęga dziesięciu są w double dokładnie,
 // więc jedno dzielenie daje ten sam, poprawnie zaokrąglony wynik co from_chars. Inny zapis: false. W zatrzymanie
-// (gdy podane) miejsce za zapisem.
+// (gdy podane) miejsce za zapisem. Przecinek dziesiętny czytany jak kropka (filtr łagodnego odczytu i tak
+// zamienia ',' na '.'), więc zwykła kwota "10,20" też nie potrzebuje kopii.
 [[gnu::always_inline]] inline bool krotkaLiczba(const char* p, const char* koniec, double& wartosc,
                                                const char** zatrzymanie = nullptr) {
     static constexpr double potegi[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     constexpr int NAJWIECEJ_CYFR = 15;
     if (p == koniec || !czyCyfra(*p)) return false;
+    // Liczby cyfr z położenia wskaźników, nie z liczników w pętlach (mantysa dłuższego zapisu może się przewinąć:
+    // taki zapis i tak nie przechodzi).
     std::uint64_t mantysa = 0;
-    int cyfry = 0;
-    int poKropce = 0;
-    for (; p != koniec && czyCyfra(*p); ++p, ++cyfry) mantysa = mantysa * 10 + static_cast<unsigned>(*p - '0');
-    if (p != koniec && *p == '.') {
-        for (++p; p != koniec && czyCyfra(*p); ++p, ++cyfry, ++poKropce)
-            mantysa = mantysa * 10 + static_cast<unsigned>(*p - '0');
+    const char* const poczatek = p;
+    for (; p != koniec && czyCyfra(*p); ++p) mantysa = mantysa * 10 + static_cast<unsigned>(*p - '0');
+    std::ptrdiff_t cyfry = p - poczatek;
+    std::ptrdiff_t poKropce = 0;
+    if (p != koniec && (*p == '.' || *p == ',')) {
+        const char* const ulamek = ++p;
+        for (; p != koniec && czyCyfra(*p); ++p) mantysa = mantysa * 10 + static_cast<unsigned>(*p - '0');
+        poKropce = p - ulamek;
+        cyfry += poKropce;
     }
     if (cyfry > NAJWIECEJ_CYFR) return false;
     wartosc = static_cast<double>(mantysa) / potegi[poKropce];
@@ -217,9 +223,9 @@ namespace {
     return true;
 }
 
-// Cały tekst to "[znak]cyfry[.cyfry]" albo pusty: filtr niczego by w nim nie zmienił, więc wynik krótkiego zapisu jest
-// wynikiem całego odczytu; czytany wprost, bez kopii. Inny tekst: false.
-bool zwyklaLiczba(std::string_view tekst, double& wartosc) {
+// Cały tekst to "[znak]cyfry[.cyfry]" albo "[znak]cyfry[,cyfry]", albo pusty: filtr co najwyżej zamieniłby ','
+// na '.', więc wynik krótkiego zapisu jest wynikiem całego odczytu; czytany wprost, bez kopii. Inny tekst: false.
+[[gnu::always_inline]] inline bool zwyklaLiczba(std::string_view tekst, double& wartosc) {
     // Pusty tekst (częste puste pole) to 0 jak tekst bez cyfr.
     if (tekst.empty()) {
         wartosc = 0.0;
@@ -235,10 +241,9 @@ bool zwyklaLiczba(std::string_view tekst, double& wartosc) {
     return true;
 }
 
-}  // namespace
-
-double tekstNaLiczbe(std::string_view tekst) {
-    if (double wartosc; zwyklaLiczba(tekst, wartosc)) return wartosc;
+// Odczyt przez kopię z samymi znakami liczby. Osobno od zwykłej drogi (rzadki): wołanie zwykłej liczby nie
+// zapisuje rejestrów, których potrzebuje tylko ta droga.
+[[gnu::noinline]] double liczbaPoFiltrze(std::string_view tekst) {
     // Zwykła kwota mieści się w buforze na stosie; dłuższy tekst dostaje bufor na stercie.
     constexpr std::size_t ROZMIAR_BUFORA = 64;
     char naStosie[ROZMIAR_BUFORA];
@@ -265,7 +270,8 @@ double tekstNaLiczbe(std::string_view tekst) {
     return ujemna ? -wartosc : wartosc;
 }
 
-double tekstNaKwote(std::string_view tekst) {
+// Kwota zapisu innego niż zwykły (osobno z tego samego powodu).
+[[gnu::noinline]] double kwotaNieZwykla(std::string_view tekst) {
     // Separatory tysięcy wymagają co najmniej dwóch separatorów: bez nich zwykła reguła, bez kopii.
     std::size_t mozliweSeparatory = 0;
     for (char znak : tekst) mozliweSeparatory += znak == '.' || znak == ',' || znak == ' ' || znak == '\xA0';
@@ -305,7 +311,31 @@ double tekstNaKwote(std::string_view tekst) {
     return ujemna ? -wartosc : wartosc;
 }
 
+}  // namespace
+
+double tekstNaLiczbe(std::string_view tekst) {
+    if (double wartosc; zwyklaLiczba(tekst, wartosc)) return wartosc;
+    return liczbaPoFiltrze(tekst);
+}
+
+double tekstNaKwote(std::string_view tekst) {
+    // Zwykły zapis ma najwyżej jeden separator, więc to wynik zwykłej reguły; bez liczenia separatorów.
+    if (double wartosc; zwyklaLiczba(tekst, wartosc)) return wartosc;
+    return kwotaNieZwykla(tekst);
+}
+
 std::string zostawTylkoCyfry(std::string_view tekst) {
+    // Zwykłe pole (NIP, numer) zbierane w buforze bez rozgałęzień i przypisane raz, na swoją długość.
+    char bufor[64];
+    if (tekst.size() <= sizeof bufor) {
+        std::size_t n = 0;
+#pragma GCC unroll 4
+        for (const char znak : tekst) {
+            bufor[n] = znak;
+            n += czyCyfra(znak);
+        }
+        return std::string(bufor, n);
+    }
     std::string cyfry;
     for (char znak : tekst)
         if (czyCyfra(znak)) cyfry += znak;

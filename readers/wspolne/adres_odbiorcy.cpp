@@ -13,9 +13,12 @@ constexpr std::size_t BRAK = std::string_view::npos;
 bool cyfra(char znak) { return znak >= '0' && znak <= '9'; }
 
 std::string_view przyciety(std::string_view tekst) {
-    const std::size_t poczatek = tekst.find_first_not_of(' ');
-    if (poczatek == BRAK) return tekst.substr(tekst.size());  // pusty, ale wciąż w tym samym buforze
-    return tekst.substr(poczatek, tekst.find_last_not_of(' ') - poczatek + 1);
+    // Pętle wprost: części adresu są krótkie, a ogólne find_first_not_of kosztowało więcej niż one same.
+    const char* poczatek = tekst.data();
+    const char* koniec = poczatek + tekst.size();
+    while (poczatek != koniec && *poczatek == ' ') ++poczatek;
+    while (koniec != poczatek && koniec[-1] == ' ') --koniec;  // pusty zostaje w tym samym buforze
+    return std::string_view(poczatek, static_cast<std::size_t>(koniec - poczatek));
 }
 
 // Tekst bez każdego wystąpienia wzorca, jak zamienWszystkieWMiejscu z pustym zamiennikiem (wzorzec złożony
@@ -63,11 +66,14 @@ private:
 };
 
 // Pierwsza pozycja odstępu, po którym stoi kod pocztowy "NN-NNN" i jeszcze jakiś znak; BRAK, gdy nie ma.
+// Kandydaci od kolejnych '-' (w adresie rzadkich), po rosnących pozycjach: pierwszy pasujący jest najwcześniejszy.
 std::size_t pozycjaKoduPocztowego(std::string_view a) {
     if (a.size() < 8) return BRAK;
-    for (std::size_t i = 0; i + 8 <= a.size(); ++i) {
-        if (a[i] == ' ' && cyfra(a[i + 1]) && cyfra(a[i + 2]) && a[i + 3] == '-' && cyfra(a[i + 4]) &&
-            cyfra(a[i + 5]) && cyfra(a[i + 6]))
+    const std::size_t ostatni = a.size() - 8;  // ostatnia możliwa pozycja odstępu
+    for (std::size_t kreska = a.find('-', 3); kreska != BRAK; kreska = a.find('-', kreska + 1)) {
+        const std::size_t i = kreska - 3;
+        if (i > ostatni) return BRAK;
+        if (a[i] == ' ' && cyfra(a[i + 1]) && cyfra(a[i + 2]) && cyfra(a[i + 4]) && cyfra(a[i + 5]) && cyfra(a[i + 6]))
             return i;
     }
     return BRAK;
@@ -101,7 +107,8 @@ void wpiszKodPocztowy(std::string_view czesc, std::string& kod) {
 }
 
 // Czy w dane[0, n) stoją dwa odstępy obok siebie: maska odstępów bloku 16 bajtów AND ta sama przesunięta o bajt
-// (z odstępem na końcu poprzedniego bloku), końcówka po bajcie.
+// (z odstępem na końcu poprzedniego bloku). Końcówka to ostatni pełny blok, zachodzący na sprawdzone już pary
+// (te odcina maska); tekst krótszy niż blok po bajcie.
 bool maPodwojnyOdstep(const char* dane, std::size_t n) {
     unsigned poprzedni = 0;
     std::size_t i = 0;
@@ -109,6 +116,11 @@ bool maPodwojnyOdstep(const char* dane, std::size_t n) {
         const unsigned maska = szukanie::maskaBajtow(dane + i, ' ');
         if ((maska & ((maska << 1) | poprzedni)) != 0) return true;
         poprzedni = maska >> 15;
+    }
+    if (i < n && n >= 16) {
+        // Para kończąca się na pozycji bloku k >= i - (n - 16) >= 1 leży cała w bloku.
+        const unsigned maska = szukanie::maskaBajtow(dane + n - 16, ' ');
+        return (maska & (maska << 1) & (~0u << (i - (n - 16)))) != 0;
     }
     for (; i < n; ++i) {
         const unsigned odstep = dane[i] == ' ' ? 1 : 0;

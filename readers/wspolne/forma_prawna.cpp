@@ -85,15 +85,15 @@ constexpr BityBajtow bityBajtow = bityBajtowWzorcow();
 static_assert(bityBajtow.liczba < 64, "każdy bajt wzorca musi mieć własny bit");
 
 constexpr std::uint64_t bajtyTekstu(std::string_view tekst) {
-    // Po cztery bajty na obrót do dwóch zbiorów: liczony po każdej zmianie tekstu, pętla po bajcie kosztowała
+    // Po osiem bajtów na obrót do dwóch zbiorów: liczony po każdej zmianie tekstu, pętla po bajcie kosztowała
     // więcej niż samo OR.
     const auto bit = [&](std::size_t i) { return bityBajtow.bit[static_cast<unsigned char>(tekst[i])]; };
     std::uint64_t zbior = 0;
     std::uint64_t drugi = 0;
     std::size_t i = 0;
-    for (; i + 4 <= tekst.size(); i += 4) {
-        zbior |= bit(i) | bit(i + 1);
-        drugi |= bit(i + 2) | bit(i + 3);
+    for (; i + 8 <= tekst.size(); i += 8) {
+        zbior |= bit(i) | bit(i + 1) | bit(i + 2) | bit(i + 3);
+        drugi |= bit(i + 4) | bit(i + 5) | bit(i + 6) | bit(i + 7);
     }
     for (; i < tekst.size(); ++i) zbior |= bit(i);
     return zbior | drugi;
@@ -117,7 +117,8 @@ constexpr std::size_t BRAK = std::string_view::npos;
 
 // Pierwsze wystąpienie wzorca w dane[od, n). Kandydaci to pozycje, gdzie stoją oba pierwsze bajty wzorca (dwie
 // maski bloku 16 bajtów): w nazwach pierwszy bajt wzorca ("S", "Z", "O") stoi często, para rzadko. Końcówka
-// po bajcie; nic za n nie jest czytane.
+// to ostatni pełny blok, zachodzący na już sprawdzone pozycje (te odcina maska); tekst krótszy niż blok po
+// bajcie. Nic za n nie jest czytane.
 std::size_t znajdz(const char* dane, std::size_t n, std::size_t od, std::string_view wzorzec) {
     const std::size_t m = wzorzec.size();
     if (m > n || od > n - m) return BRAK;
@@ -128,15 +129,21 @@ std::size_t znajdz(const char* dane, std::size_t n, std::size_t od, std::string_
     const std::size_t ostatni = n - m;
     const char a = wzorzec[0];
     const char b = wzorzec[1];
-    std::size_t i = od;
-    for (; i + 17 <= n && i <= ostatni; i += 16) {
-        unsigned maska = szukanie::maskaBajtow(dane + i, a) & szukanie::maskaBajtow(dane + i + 1, b);
-        for (; maska != 0; maska &= maska - 1) {
-            const std::size_t p = i + szukanie::pierwszyBit(maska);
+    // Kandydaci bloku od pozycji blok, bez pozycji przed od.
+    const auto wBloku = [&](std::size_t blok, std::size_t od) -> std::size_t {
+        unsigned maska = szukanie::maskaBajtow(dane + blok, a) & szukanie::maskaBajtow(dane + blok + 1, b);
+        for (maska &= ~0u << (od - blok); maska != 0; maska &= maska - 1) {
+            const std::size_t p = blok + szukanie::pierwszyBit(maska);
             if (p > ostatni) return BRAK;
             if (std::memcmp(dane + p + 2, wzorzec.data() + 2, m - 2) == 0) return p;
         }
-    }
+        return BRAK;
+    };
+    std::size_t i = od;
+    for (; i + 17 <= n && i <= ostatni; i += 16)
+        if (const std::size_t p = wBloku(i, i); p != BRAK) return p;
+    if (i > ostatni) return BRAK;
+    if (n >= 17) return wBloku(n - 17, i);
     for (; i <= ostatni; ++i)
         if (dane[i] == a && dane[i + 1] == b && std::memcmp(dane + i + 2, wzorzec.data() + 2, m - 2) == 0) return i;
     return BRAK;
@@ -166,7 +173,10 @@ std::size_t usunFormePrawnaWMiejscu(char* dane, std::size_t n, int odKroku, int 
     if (doKroku > KROK_OSTATNI) doKroku = KROK_OSTATNI;
     // Krok, którego wzorzec ma bajt spoza tekstu, nie może niczego zamienić.
     std::uint64_t bajty = bajtyTekstu(std::string_view(dane, n));
-    for (int krok = odKroku; krok <= doKroku; ++krok) {
+    // Pętla rozwinięta: bajty wzorca każdego kroku to stała w rozkazie, a zakres sprawdzany bez skoku pętli.
+#pragma GCC unroll 32
+    for (int krok = KROK_PIERWSZY; krok <= KROK_OSTATNI; ++krok) {
+        if (krok < odKroku || krok > doKroku) continue;
         if (!zKrokamiFarm && krok >= KROK_PIERWSZY_FARM && krok <= KROK_OSTATNI_FARM) continue;
         if ((bajtyKrokow[krok - 1] & ~bajty) != 0) continue;
         const std::size_t przed = n;

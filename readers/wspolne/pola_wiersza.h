@@ -13,8 +13,9 @@ public:
     // Bez wiersza: wiersze podawane potem przez ustaw.
     PolaWiersza(char separator, bool brakujacePuste);
 
-    // Następny wiersz w tym samym obiekcie: tekst i lista pól w pamięci poprzednich (bez przydziału na wiersz).
-    void ustaw(std::string_view wiersz);
+    // Następny wiersz w tym samym obiekcie: tekst przejęty przez zamianę (bez kopii), lista pól w pamięci
+    // poprzednich (bez przydziału na wiersz). W wiersz wraca poprzedni tekst: bufor na następny wiersz.
+    void ustaw(std::string& wiersz);
 
     // Pole n liczone od 0, dokładnie jak stoi; numer za ostatnim polem daje ostatnie pole
     // (puste, gdy wiersz kończy się separatorem) albo pusty tekst; wiersz bez separatora jest jednym polem.
@@ -26,8 +27,8 @@ public:
     // Te same pola jako widoki na wiersz, ważne do następnego ustaw (bez kopii tam, gdzie wystarczy odczyt).
     // W nagłówku: czytniki biorą po kilka pól na wiersz, a wywołanie kosztowało więcej niż samo pole.
     std::string_view widok(unsigned n) const {
-        if (n >= pola.size() && brakujacePuste) return {};
-        const Zakres& z = pola[n < pola.size() ? n : pola.size() - 1];
+        if (n >= liczba && brakujacePuste) return {};
+        const Zakres& z = pola[n < liczba ? n : liczba - 1];
         return std::string_view(tekst).substr(z.poczatek, z.dlugosc);
     }
     std::string_view widokKolumny(int indeks) const {
@@ -35,7 +36,7 @@ public:
         return widok(static_cast<unsigned>(indeks));
     }
     std::string_view widokKolumnyPrzyciety(int indeks) const;
-    std::size_t liczbaPol() const { return pola.size(); }
+    std::size_t liczbaPol() const { return liczba; }
 
 private:
     void podziel();
@@ -45,7 +46,8 @@ private:
         std::size_t dlugosc;
     };
     std::string tekst;
-    std::vector<Zakres> pola;
+    std::vector<Zakres> pola;  // miejsce na pola (rośnie tylko przy pierwszych wierszach); zajęte pierwsze liczba
+    std::size_t liczba = 0;
     char separator;
     bool brakujacePuste;
 };

@@ -148,7 +148,7 @@ bool przetworzRaportCsv(std::string& tekst, const std::vector<KolumnaCsv>& kolum
     bool naglowekPrzeczytany = false;
     LinieCsv linie(tekst, zasady, separator);
     std::string_view linia;
-    std::string wiersz;
+    std::string wiersz;  // bufor wiersza wymieniany z tekstem pól (bez kopii wiersza)
     PolaWiersza pola(separator, zasady.brakujacePolaPuste);  // jeden na wszystkie wiersze: bez przydziałów
     for (;;) {
         linie.zwolnijPrzeczytane(tekst);

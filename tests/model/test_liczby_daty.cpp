@@ -94,7 +94,9 @@ TEST(LiczbyDaty, LagodnaLiczbaJakFromChars) {
     }
     for (const char* tekst : {"0.1", "-0", "-0.00", "999999999999999", "9999999999999999", "0.000000000000001",
                               "123456789012345.6", "1.7976931348623157", "4503599627370497.5", "0.30000000000000004",
-                              "+0.5", "-12.50", "7.5.1", "1.5 ", " 1.5", "1.5x2", "-999999999999999", "12."})
+                              "+0.5", "-12.50", "7.5.1", "1.5 ", " 1.5", "1.5x2", "-999999999999999", "12.",
+                              "10,20", "-0,00", "12,", "+3,25", "1,2,3", "1,2.3", "999999999999999,9",
+                              "9999999999999999,5", "0,000000000000001", "-,5"})
         EXPECT_EQ(std::bit_cast<std::uint64_t>(tekstNaLiczbe(tekst)), std::bit_cast<std::uint64_t>(wzor(tekst)))
             << tekst;
 }
@@ -125,6 +127,10 @@ TEST(LiczbyDaty, KwotaZSeparatoramiTysiecy) {
         {"1250.00", 1250.0},
         {"1.25", 1.25},
         {"-12,30", -12.3},
+        {"10,20", 10.2},
+        {"+0,5", 0.5},
+        {"7,", 7.0},
+        {"1234567890123456,5", 1234567890123456.5},
         {"1.2345,00", 1.2345},
         {"1234.567,89", 1234.567},
         {"1.250,0", 1.25},
@@ -148,6 +154,12 @@ TEST(LiczbyDaty, KwotaZSeparatoramiTysiecy) {
 TEST(LiczbyDaty, CyfryIZaokraglanie) {
     EXPECT_EQ(zostawTylkoCyfry("PL 123-45-67 ab8"), "12345678");
     EXPECT_EQ(zostawTylkoCyfry("brak"), "");
+    // Pola krótkie i długie (powyżej 64 bajtów), z cyframi na obu końcach i bajtami spoza ASCII.
+    const std::string dlugi = "PL" + std::string(30, '1') + "-\xB9 " + std::string(40, '2') + "x9";
+    EXPECT_EQ(zostawTylkoCyfry(dlugi), std::string(30, '1') + std::string(40, '2') + "9");
+    EXPECT_EQ(zostawTylkoCyfry(std::string(64, '7')), std::string(64, '7'));
+    EXPECT_EQ(zostawTylkoCyfry(std::string(65, '7')), std::string(65, '7'));
+    EXPECT_EQ(zostawTylkoCyfry(std::string("0\0" "9", 3)), "09");
     EXPECT_TRUE(czyCyfra('0'));
     EXPECT_TRUE(czyCyfra('9'));
     EXPECT_FALSE(czyCyfra('a'));

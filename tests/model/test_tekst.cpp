@@ -37,6 +37,16 @@ TEST(Tekst, WielkieLitery) {
     int zmienione = 0;
     for (int b = 0; b < 256; ++b) zmienione += kopia[b] != wszystkie[b];
     EXPECT_EQ(zmienione, 26 + 40);
+    // Każdy bajt na każdej pozycji względem bloków 16 bajtów (także w końcówce) zmienia się tak samo jak sam.
+    for (int b = 0; b < 256; ++b) {
+        std::string sam(1, static_cast<char>(b));
+        zamienNaWielkieLitery(sam);
+        for (std::size_t pozycja = 0; pozycja < 40; ++pozycja) {
+            std::string tekst = std::string(pozycja, 'q') + static_cast<char>(b) + std::string(pozycja % 7, '\xE6');
+            zamienNaWielkieLitery(tekst);
+            ASSERT_EQ(tekst, std::string(pozycja, 'Q') + sam + std::string(pozycja % 7, '\xC6')) << b << " " << pozycja;
+        }
+    }
 }
 
 TEST(Tekst, PolaRozdzielane) {
@@ -82,6 +92,10 @@ TEST(Tekst, Przycinanie) {
         {"\"\"Firma \"X\"\"", "\"\"Firma \"X\"\"", "Firma \"X"},
         {"", "", ""},
         {" \r\n", "\r\n", " \r\n"},
+        {"a ", "a", "a "},
+        {" a", "a", " a"},
+        {"\"a", "\"a", "a"},
+        {"x", "x", "x"},
     };
     for (const auto& p : przypadki) {
         std::string a = p.tekst;

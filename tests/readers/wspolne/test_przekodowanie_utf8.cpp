@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 TEST(PrzekodowanieUtf8, TabelaSzerokaMa97ParITylkoBajtyWiodaceC2DoC5) {
@@ -93,5 +95,58 @@ TEST(PrzekodowanieUtf8, ZnakiNaGranicachBlokow) {
                 EXPECT_EQ(wMiejscu, wynik);
             }
         }
+    }
+}
+
+// Długie teksty z wieloma bajtami do przekodowania w dowolnych odstępach (przesunięcie zapisu względem odczytu
+// rośnie od zera przez 16 bajtów w górę) dają to samo co przekodowanie znak po znaku, w miejscu i do kopii.
+TEST(PrzekodowanieUtf8, LosoweTekstyJakZnakPoZnaku) {
+    const auto znakPoZnaku = [](const std::string& t, unsigned reguly) {
+        std::string wynik;
+        for (std::size_t i = 0; i < t.size();) {
+            const auto bajt = [&](std::size_t k) { return k < t.size() ? static_cast<unsigned char>(t[k]) : 0u; };
+            const unsigned b = bajt(i);
+            if (b >= 0xC2 && b <= 0xC5 && bajt(i + 1) >= 0x80 && bajt(i + 1) <= 0xBF) {
+                const std::string para = przekodujTekstUtf8(t.substr(i, 2), 0);  // tabela sprawdzona osobno
+                if (para.size() == 1) {
+                    wynik += para;
+                    i += 2;
+                    continue;
+                }
+            }
+            if (b == 0xE2 && bajt(i + 1) == 0x82 && bajt(i + 2) == 0xAC) {
+                wynik += '\x80';
+                i += 3;
+            } else if ((reguly & REGULA_BEZ_BOM) && b == 0xEF && bajt(i + 1) == 0xBB && bajt(i + 2) == 0xBF) {
+                i += 3;
+            } else if (((reguly & REGULA_03_NA_SPACJE) && b == 0x03) ||
+                       ((reguly & REGULA_AMPERSAND_NA_SPACJE) && b == '&') ||
+                       ((reguly & REGULA_AD_NA_SPACJE) && b == 0xAD)) {
+                wynik += ' ';
+                ++i;
+            } else {
+                wynik += t[i++];
+            }
+        }
+        return wynik;
+    };
+    static const char* const kawalki[] = {
+        "\xC4\x85", "\xC5\x81", "\xC3\xB3", "\xE2\x82\xAC", "\xEF\xBB\xBF", "&", "\x03", "\xAD", "\xC4",
+        "\xE2\x82", "\xC3\xA9", "\xD0\x96", "\xC2\xA0", "\xFF", ";", "\n",
+    };
+    std::mt19937 los(1250);
+    for (int proba = 0; proba < 20000; ++proba) {
+        std::string tekst;
+        const int ile = static_cast<int>(los() % 40);
+        for (int k = 0; k < ile; ++k) {
+            if (los() % 2 == 0) tekst += std::string(los() % 40, static_cast<char>('a' + los() % 26));
+            else tekst += kawalki[los() % std::size(kawalki)];
+        }
+        const unsigned reguly = los() % 16;
+        const std::string wzor = znakPoZnaku(tekst, reguly);
+        ASSERT_EQ(przekodujTekstUtf8(tekst, reguly), wzor) << tekst << " " << reguly;
+        std::string wMiejscu = tekst;
+        przekodujTekstUtf8WMiejscu(wMiejscu, reguly);
+        ASSERT_EQ(wMiejscu, wzor) << tekst << " " << reguly;
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -241,6 +242,33 @@ TEST(WierszeCsv, PolaWierszaBrakujacePuste) {
     EXPECT_EQ(krotki.pole(40), "");
     EXPECT_EQ(krotki.poleKolumny(-1), "");
     EXPECT_EQ(PolaWiersza("abc", ';', true).pole(1), "");
+}
+
+// Kolejne wiersze w jednym obiekcie, bufor wiersza wymieniany z tekstem pól: pola zawsze z bieżącego wiersza,
+// także po krótszym i dłuższym wierszu i gdy wołający nadpisze oddany bufor.
+TEST(WierszeCsv, PolaKolejnychWierszyWJednymObiekcie) {
+    PolaWiersza pola(';', true);
+    std::string wiersz;
+    const char* const wiersze[] = {"abc;de;" "0123456789012345678901234567890", "x", "k;l;m;n", "", ";;"};
+    const std::vector<std::vector<std::string>> oczekiwane = {
+        {"abc", "de", "0123456789012345678901234567890"}, {"x"}, {"k", "l", "m", "n"}, {""}, {"", "", ""}};
+    for (std::size_t w = 0; w < std::size(wiersze); ++w) {
+        wiersz.assign(wiersze[w]);
+        pola.ustaw(wiersz);
+        wiersz.assign("zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz;zz");  // oddany bufor nie jest już tekstem pól
+        ASSERT_EQ(pola.liczbaPol(), oczekiwane[w].size()) << w;
+        for (unsigned p = 0; p < oczekiwane[w].size(); ++p) EXPECT_EQ(pola.pole(p), oczekiwane[w][p]) << w;
+        EXPECT_EQ(pola.pole(9), "") << w;
+    }
+    // Wiersz z wieloma polami w jednym bloku i w wielu blokach (miejsce na pola rośnie w środku wiersza).
+    std::string dlugi;
+    for (int k = 0; k < 70; ++k) dlugi += std::string(static_cast<std::size_t>(k % 3), 'a' + k % 26) + ";";
+    wiersz = dlugi;
+    pola.ustaw(wiersz);
+    ASSERT_EQ(pola.liczbaPol(), 71u);
+    for (unsigned k = 0; k < 70; ++k)
+        EXPECT_EQ(pola.pole(k), std::string(k % 3, static_cast<char>('a' + k % 26))) << k;
+    EXPECT_EQ(pola.pole(70), "");
 }
 
 }  // namespace
