@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <ctime>
 #include <iterator>
 
@@ -185,15 +186,27 @@ KontrahentEpp kontrahentFaktury(const Dokument& d, const std::string* wierszBazy
 }
 
 // symbol;nazwa krótka;nazwa pełna;miasto;kod;adres;kraj;NIP bez przecinków. ';' z tekstów dokumentu staje się
-// ',' jak we wspólnych wierszach kontrahentów (sekcja KONTRAHENCI i KNTR dzielą wiersz na ';'), więc też znika.
+// ',' jak we wspólnych wierszach kontrahentów (sekcja KONTRAHENCI i KNTR dzielą wiersz na ';'), więc też znika:
+// pola kopiowane wprost bez ',' i ';' (zwykle bez nich: jedną kopią).
 void wierszKontrahentaEpp(const KontrahentEpp& k, std::string& wiersz) {
     wiersz.clear();
     if (k.brak) return;
-    for (const std::string_view pole : {k.symbol, k.nazwaKrotka, k.nazwaPelna, k.miasto, k.kodPocztowy, k.adres,
-                                        k.kraj, k.NIP})
-        dopiszPoleZSrednikiem(wiersz, pole);
-    if (wiersz.find(',') != std::string::npos) std::erase(wiersz, ',');
-    wiersz.erase(0, 1);  // ';' przed symbolem
+    const std::string_view pola[] = {k.symbol, k.nazwaKrotka, k.nazwaPelna, k.miasto,
+                                     k.kodPocztowy, k.adres, k.kraj, k.NIP};
+    std::size_t dlugosc = std::size(pola) - 1;
+    for (const std::string_view pole : pola) dlugosc += pole.size();
+    wiersz.resize(dlugosc);
+    char* p = wiersz.data();
+    for (const std::string_view pole : pola) {
+        if (!kopiujSprawdzajacZnaki<',', ';'>(p, pole.data(), pole.size())) {
+            p += pole.size();
+        } else {
+            for (const char z : pole)
+                if (z != ',' && z != ';') *p++ = z;
+        }
+        *p++ = ';';
+    }
+    wiersz.resize(static_cast<std::size_t>(p - 1 - wiersz.data()));  // bez ';' po NIP
 }
 
 const std::string* wierszBazy(const std::string& klucz) {
@@ -241,10 +254,10 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     // Wiersze sekcji zamykających rosną do końca pliku: miejsce na zwykłą długość wierszy od razu, bez
     // przepisywania przy każdym podwojeniu (część nie zapisana nie zajmuje stron pamięci).
     const std::size_t dokumentow = dokumentyKrajowe().size() + dokumentyWalutowe().size();
-    wierszeDatZakonczenia.tresc.reserve(dokumentow * 48);
-    wierszeDokumentowFiskalnych.tresc.reserve(dokumentow * 32);
-    wierszeWymagalnosciMpp.tresc.reserve(dokumentow * 32);
-    wierszeZnacznikowJpk.tresc.reserve(dokumentow * 96);
+    wierszeDatZakonczenia.zarezerwuj(dokumentow * 48);
+    wierszeDokumentowFiskalnych.zarezerwuj(dokumentow * 32);
+    wierszeWymagalnosciMpp.zarezerwuj(dokumentow * 32);
+    wierszeZnacznikowJpk.zarezerwuj(dokumentow * 96);
     licznikDokumentowZakupu = 0;
     fvsfBezFP = zawieraKodJpk(ustawienia.FVSF_JPKV7, "-FP");
     dane.ustalSciezkeWyjsciowa();
@@ -287,6 +300,16 @@ const std::string* EksportInsertEPP::kodDokumentu(const std::string& rodzaj) con
     ostatniRodzajKodu = rodzaj;
     jestOstatniKod = true;
     return ostatniKod;
+}
+
+const EksportInsertEPP::CechyRodzaju& EksportInsertEPP::cechyRodzaju(const std::string& rodzaj) {
+    if (saCechy && rodzaj == rodzajCech) return cechy;
+    cechy.zakup = jestWsrod(rodzaj, rodzajeZakupu);
+    cechy.korektaZWlasnymNumerem = jestWsrod(rodzaj, korektyZWlasnymNumerem);
+    cechy.kategoria = &kategoria(rodzaj);
+    rodzajCech = rodzaj;
+    saCechy = true;
+    return cechy;
 }
 
 const std::string& EksportInsertEPP::kategoria(const std::string& rodzaj) {
@@ -352,18 +375,17 @@ int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
     char utworzono[32] = {};
     std::strftime(utworzono, sizeof utworzono, "%Y%m%d%H%M%S", &czas);
 
-    BuforWiersza bufor;
-    WierszEpp w(bufor);
-    w.tekst("1.09").stale("0").stale("1250").tekst("Subiekt GT");
+    WierszEpp w(buforWiersza);
+    w.tekst("1.09").stale("0,1250,").tekst("Subiekt GT");
     w.tekst("Zelanor").tekst("Zelanor").tekst("Zelanor");
     w.tekst(MIASTO_NADAWCY).tekst(KOD_POCZTOWY_NADAWCY).tekst(MIASTO_NADAWCY).tekst(NIP_NADAWCY);
-    w.tekst("MAG").tekst("Główny").tekst("Magazyn główny").tekst("1").stale("1");
+    w.tekst("MAG").tekst("Główny").tekst("Magazyn główny").tekst("1").stale("1,");
     if (pierwsza)
         w.data(*pierwsza).data(*ostatnia);
     else
         w.puste(2);
-    w.tekst("Zelanor").surowe(utworzono).tekst("Polska").tekst("PL").puste().stale("0");
-    plik.dopiszStaly("[INFO]\r\n") << bufor.widok() << koniecWiersza << koniecWiersza;
+    w.tekst("Zelanor").surowe(utworzono).tekst("Polska").tekst("PL").puste().stale("0,").koniecWiersza();
+    plik.dopiszStaly("[INFO]\r\n").dopiszStaly(w.widok()) << koniecWiersza;
     return 0;
 }
 
@@ -380,7 +402,8 @@ int EksportInsertEPP::zapiszDokumentWalutowyInsertEPP(const Dokument& d, Strumie
 int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalutowej, StrumienWyjsciowy& plik,
                                              ZbiorWierszy& wierszeKontrahentow) {
     numerBiezacy.assign(przytnij(d.numerDok, 30));
-    const bool zakup = jestWsrod(d.typDok, rodzajeZakupu);
+    const CechyRodzaju& rodzaj = cechyRodzaju(d.typDok);
+    const bool zakup = rodzaj.zakup;
     if (zakup) ++licznikDokumentowZakupu;
     static const std::string brakKodu;
     const std::string* kod = kodDokumentu(d.typDok);
@@ -442,18 +465,19 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     numer.assign(numerBiezacy);
     if (zakup) numer.append(" [").append(std::to_string(licznikDokumentowZakupu)).append("]");
 
-    BuforWiersza& bufor = buforWiersza;
-    WierszEpp w(bufor);
-    w.tekst(kodEpp).stale("1").surowe(fiskalnyNaglowek ? "1" : "0").stale("0");
+    // Cała sekcja dokumentu (nagłówek i stawki) w buforze, do pliku jednym dopisaniem.
+    WierszEpp w(buforWiersza);
+    w.stale("[NAGLOWEK]\r\n");
+    w.tekst(kodEpp).stale("1,").znak(fiskalnyNaglowek ? '1' : '0').stale("0,");
     w.tekst(przytnij(numerBiezacy, 20)).puste();
     w.tekst(numer);
     const bool maKorygowany = d.nrDokKorygowanego.size() > 1;
-    if (maKorygowany || jestWsrod(d.typDok, korektyZWlasnymNumerem)) {
+    if (maKorygowany || rodzaj.korektaZWlasnymNumerem) {
         w.tekst(przytnij(maKorygowany ? d.nrDokKorygowanego : d.numerDok, 30));
         if (d.dataDokKorygowanego.size() > 5)
             w.tekst(dataEpp(d.dataDokKorygowanego));
         else
-            w.tekst("");
+            w.stale("\"\",");
     } else {
         w.puste(2);
     }
@@ -463,66 +487,63 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     else
         w.tekst(k.symbol).tekst(k.nazwaKrotka).tekst(k.nazwaPelna).tekst(k.miasto).tekst(k.kodPocztowy).tekst(k.adres)
             .tekst(k.NIP);
-    w.tekst(kategoria(d.typDok)).tekst("Dokument");
+    w.tekst(*rodzaj.kategoria).stale("\"Dokument\",");
     w.tekst(linia ? przytnij(widokPola(*linia, 9, ';'), 30) : std::string_view(d.miastoKontrahenta));
     w.data(d.dataWystawienia).data(d.dataSprzedazy).data(d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu);
-    w.stale("1").stale("1").tekst("Cena ostatniej dost.");
+    w.stale("1,1,\"Cena ostatniej dost.\",");
     w.kwota(kwota(&Dokument::sumaNetto, &Dokument::sumaNetto_WWalucie))
         .kwota(kwota(&Dokument::sumaVAT, &Dokument::sumaVAT_WWalucie))
         .kwota(kwota(&Dokument::sumaBrutto, &Dokument::sumaBrutto_WWalucie));
-    w.stale("0.0000").puste().stale("0.0000");
+    w.stale("0.0000,,0.0000,");
     const PlatnoscEpp p = platnosc(d, wlaczony(ustawienia.wyborFORMYPLATNOSCI));
     w.tekst(p.forma).data(d.terminZaplaty.size() >= 6 ? d.terminZaplaty : d.dataWystawienia);
     w.kwota(kwota(&Dokument::zaplaconaKwota, &Dokument::zaplaconaKwota_WWalucie))
         .kwota(kwota(&Dokument::sumaBrutto, &Dokument::sumaBrutto_WWalucie));
-    w.stale("0").stale("0").stale("1").stale("0").tekst("Administrator").puste(2);
-    w.stale("0.0000").stale("0.0000");
+    w.stale("0,0,1,0,\"Administrator\",,,0.0000,0.0000,");
     if (wWalucie)
         w.tekst(d.waluta).kwota(d.kursWaluty);
     else
-        w.tekst("PLN").stale("1.0000");
-    w.puste(4).stale("0").stale("0");
-    w.surowe(rodzajTransakcji);
+        w.stale("\"PLN\",1.0000,");
+    w.stale(",,,,0,0,").surowe(rodzajTransakcji);
     if (p.karta)
         w.tekst(d.formaPlatnosci).kwota(d.zaplaconaKwota);
     else
-        w.puste().stale("0.0000");
-    w.puste().stale("0.0000").tekst(nazwaKrajuEpp(krajWiersza)).tekst(kodKrajuEpp(kraj));
-    w.surowe(zListyWalutowej && krajUE(kraj) ? "1" : "0");
-    plik.dopiszStaly("[NAGLOWEK]\r\n") << bufor.widok() << koniecWiersza << koniecWiersza;
-
-    plik.dopiszStaly("[ZAWARTOSC]\r\n");
+        w.stale(",0.0000,");
+    w.stale(",0.0000,").tekst(nazwaKrajuEpp(krajWiersza)).tekst(kodKrajuEpp(kraj));
+    w.znak(zListyWalutowej && krajUE(kraj) ? '1' : '0').koniecWiersza();
+    w.stale("\r\n[ZAWARTOSC]\r\n");
     for (const StawkaEpp& s : zListyWalutowej ? std::span<const StawkaEpp>(stawkiWalutowe)
                                               : std::span<const StawkaEpp>(stawkiKrajowe)) {
         if (d.*(s.koszyk.brutto) == 0.0) continue;
-        WierszEpp st(bufor);
         switch (s.rodzaj) {
             case RodzajStawki::zwykla:
-                st.tekst(s.kod).surowe(s.wartosc);
+                w.tekst(s.kod).surowe(s.wartosc);
                 break;
             case RodzajStawki::zerowaWalutowa:
                 if (wWalucie && zagranica && krajUE(kodKraju))
-                    st.tekst("ue").stale("-3.0000");
+                    w.stale("\"ue\",-3.0000,");
                 else if (wWalucie && zagranica)
-                    st.tekst("ex").stale("-2.0000");
+                    w.stale("\"ex\",-2.0000,");
                 else
-                    st.tekst(s.kod).surowe(s.wartosc);
+                    w.tekst(s.kod).surowe(s.wartosc);
                 break;
             case RodzajStawki::obca: {
                 std::string stawka;
                 dopiszKwoteEpp(stawka, d.VATOBCA1_stawka);
-                st.tekst(stawka).surowe(stawka);
+                w.tekst(stawka).surowe(stawka);
                 break;
             }
         }
-        const double netto = kwota(s.koszyk.netto, s.koszyk.nettoWWalucie);
-        const double vat = kwota(s.koszyk.vat, s.koszyk.vatWWalucie);
-        const double brutto = kwota(s.koszyk.brutto, s.koszyk.bruttoWWalucie);
-        st.kwota(netto).kwota(vat).kwota(brutto).kwota(netto).kwota(vat).kwota(brutto);
-        st.stale("0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000");  // dziesięć zer
-        plik << bufor.widok() << koniecWiersza;
+        // Netto, VAT i brutto dwa razy: drugi raz kopia zapisu pierwszego.
+        const std::size_t kwoty = w.dlugosc();
+        w.kwota(kwota(s.koszyk.netto, s.koszyk.nettoWWalucie))
+            .kwota(kwota(s.koszyk.vat, s.koszyk.vatWWalucie))
+            .kwota(kwota(s.koszyk.brutto, s.koszyk.bruttoWWalucie))
+            .powtorz(kwoty);
+        w.stale("0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,").koniecWiersza();
     }
-    plik << koniecWiersza;
+    w.stale("\r\n");
+    plik.dopiszStaly(w.widok());
 
     wierszeKontrahentow.insert(wiersz);  // wiersz już zebrany: bez kopii, jedno szukanie
     buforIdentyfikatora.assign(kodEpp).append(1, ' ').append(numer);
@@ -532,28 +553,22 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
 
 int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienWyjsciowy& plik) {
     numerBiezacy.assign(przytnij(d.numerDok, 30));
-    BuforWiersza& bufor = buforWiersza;
-    WierszEpp w(bufor, WierszEpp::przecinekNaKoncu);
+    // Wiersze raportu: każde pole kończy przecinek, także ostatnie.
+    WierszEpp w(buforWiersza);
     const std::string& kategoriaRaportu =
         rowneKody(d.typDok, "SMRDF") ? ustawienia.SMRDF_kategoria : ustawienia.RDF_kategoria;
-    w.tekst("RF").stale("1").tekst(numerBiezacy).tekst(kategoriaRaportu).tekst("");
+    w.stale("[NAGLOWEK]\r\n\"RF\",1,").tekst(numerBiezacy).tekst(kategoriaRaportu).stale("\"\",");
     w.data(d.dataWystawienia).data(d.dataWystawienia).data(d.dataWystawienia);
-    w.kwota(d.sumaNetto).kwota(d.sumaVAT).kwota(d.sumaBrutto).tekst("").tekst("").stale("1");
-    w.data(d.dataWystawienia).kwota(d.sumaBrutto).stale("1").tekst("").tekst("");
-    w.zakoncz();
-    plik.dopiszStaly("[NAGLOWEK]\r\n") << bufor.widok() << koniecWiersza << koniecWiersza;
-
-    plik.dopiszStaly("[ZAWARTOSC]\r\n");
+    w.kwota(d.sumaNetto).kwota(d.sumaVAT).kwota(d.sumaBrutto).stale("\"\",\"\",1,");
+    w.data(d.dataWystawienia).kwota(d.sumaBrutto).stale("1,\"\",\"\",\r\n\r\n[ZAWARTOSC]\r\n");
     for (const StawkaEpp& s : stawkiRaportu) {
         if (d.*(s.koszyk.brutto) == 0.0) continue;
-        WierszEpp st(bufor, WierszEpp::przecinekNaKoncu);
-        st.tekst(s.kod).surowe(s.wartosc);
-        st.kwota(d.*(s.koszyk.netto)).kwota(d.*(s.koszyk.vat)).kwota(d.*(s.koszyk.brutto));
-        st.stale("0,0,0,0,0,0,0,0,0,0,0,0,0");  // trzynaście zer
-        st.zakoncz();
-        plik << bufor.widok() << koniecWiersza;
+        w.tekst(s.kod).surowe(s.wartosc);
+        w.kwota(d.*(s.koszyk.netto)).kwota(d.*(s.koszyk.vat)).kwota(d.*(s.koszyk.brutto));
+        w.stale("0,0,0,0,0,0,0,0,0,0,0,0,0,\r\n");  // trzynaście zer
     }
-    plik << koniecWiersza;
+    w.stale("\r\n");
+    plik.dopiszStaly(w.widok());
 
     dodajWierszeZamykajace(d, "RF " + numerBiezacy, true, true);
     return 0;
@@ -561,16 +576,12 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienW
 
 void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, const std::string& identyfikator, bool fiskalny,
                                               bool raport) {
-    // Identyfikator i data z tekstów dokumentu: CR i LF zamienione na odstęp raz, nie w każdej z czterech sekcji.
+    // Identyfikator z tekstów dokumentu: CR i LF zamienione na odstęp raz, nie w każdej z czterech sekcji.
     std::string& id = buforId;
     id.clear();
     dopiszWCudzyslowie(id, identyfikator);
     WierszeSekcji::bezKoncowWierszy(id);
-    char data[NAJDLUZSZA_DATA_EPP + 1];
-    data[0] = ',';
-    std::string_view dataPola(data, static_cast<std::size_t>(zapiszDateEpp(data + 1, d.dataSprzedazy) - data));
-    WierszeSekcji::bezKoncowWierszy({data + 1, dataPola.size() - 1});
-    wierszeDatZakonczenia.dodaj(id, dataPola);
+    wierszeDatZakonczenia.dodajZData(id, d.dataSprzedazy);
     wierszeDokumentowFiskalnych.dodaj(id, fiskalny ? ",1" : ",0");
     if (!raport) {
         ustawOznaczenia(d.kodyJPKV7);
@@ -609,7 +620,17 @@ void WierszeSekcji::bezKoncowWierszy(std::span<char> tekst) {
         if (z == '\r' || z == '\n') z = ' ';
 }
 
-void WierszeSekcji::zapisz(StrumienWyjsciowy& plik) const { plik.dopiszStaly(tresc); }
+void WierszeSekcji::zarezerwuj(std::size_t bajty) {
+    if (bajty <= pojemnosc) return;
+    std::unique_ptr<char[]> nowa(new char[bajty]);
+    if (zajete) std::memcpy(nowa.get(), pamiec.get(), zajete);
+    pamiec = std::move(nowa);
+    pojemnosc = bajty;
+}
+
+void WierszeSekcji::powieksz(std::size_t bajty) { zarezerwuj(std::max(2 * pojemnosc, zajete + bajty)); }
+
+void WierszeSekcji::zapisz(StrumienWyjsciowy& plik) const { plik.dopiszStaly(tresc()); }
 
 void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
     const auto sekcja = [&](const char* nazwa, const WierszeSekcji& wiersze) {
@@ -626,7 +647,6 @@ void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
               [](const std::string* a, const std::string* b) { return *a < *b; });
     plik << "[NAGLOWEK]" << koniecWiersza << "\"KONTRAHENCI\"" << koniecWiersza << koniecWiersza;
     plik.dopiszStaly("[ZAWARTOSC]\r\n");
-    BuforWiersza& bufor = buforWiersza;
     for (const std::string* wskaznik : kontrahenciPosortowani) {
         const std::string& wiersz = *wskaznik;
         std::array<std::string_view, 8> pola;
@@ -638,11 +658,11 @@ void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
         const auto ucieta = kodyKrajowUcietych.find(wiersz);
         const std::string& kodNazwy = ucieta != kodyKrajowUcietych.end() ? ucieta->second : kodZNazwyKraju(kraj);
         const std::string kod = kodNazwy.empty() ? std::string("PL") : kodNazwy;
-        WierszEpp w(bufor);
-        w.stale("0").tekst(pole(0)).tekst(pole(1)).tekst(pole(2)).tekst(pole(3)).tekst(pole(4)).tekst(pole(5));
+        WierszEpp w(buforWiersza);
+        w.stale("0,").tekst(pole(0)).tekst(pole(1)).tekst(pole(2)).tekst(pole(3)).tekst(pole(4)).tekst(pole(5));
         w.tekst(pole(7)).puste(19).tekst(nazwaKrajuEpp(kraj)).tekst(kod);
-        w.surowe(krajUE(kodNazwy) && !pole(7).empty() ? "1" : "0").tekst(kod);
-        plik << bufor.widok() << koniecWiersza;
+        w.znak(krajUE(kodNazwy) && !pole(7).empty() ? '1' : '0').tekst(kod).koniecWiersza();
+        plik.dopiszStaly(w.widok());
     }
     plik << koniecWiersza;
     sekcja("DATYZAKONCZENIA", wierszeDatZakonczenia);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "platform/kopiowanie_bajtow.h"
 #include "writers/insertepp/wiersz_epp.h"
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
@@ -21,18 +23,49 @@ class c4_Exp_Ustawienia;
 class c4_Exp_Ust_InsertEPP;
 class StrumienWyjsciowy;
 
-// Wiersze sekcji zamykającej w jednym tekście (bez przydziału na wiersz), każdy zakończony CR LF. Części
+// Wiersze sekcji zamykającej w jednej pamięci (bez przydziału na wiersz), każdy zakończony CR LF. Części
 // wiersza są już bez CR i LF (bezKoncowWierszy na tekstach z dokumentu, stałe), jak przy zapisie strumieniem,
 // więc treść idzie do strumienia jednym dopisaniem bez sprawdzania.
-struct WierszeSekcji {
-    std::string tresc;
+class WierszeSekcji {
+public:
+    // Miejsce na zwykłą długość wierszy od razu, bez przepisywania przy każdym podwojeniu; pamięć bez
+    // wypełniania, więc część nie zapisana nie zajmuje stron.
+    void zarezerwuj(std::size_t bajty);
     static void bezKoncowWierszy(std::span<char> tekst);  // CR i LF jako odstęp
     template <class... Czesci>
     void dodaj(const Czesci&... czesci) {
-        (tresc.append(std::string_view(czesci)), ...);
-        tresc += "\r\n";
+        const std::size_t dlugosc = (std::string_view(czesci).size() + ...) + 2;
+        if (dlugosc > pojemnosc - zajete) powieksz(dlugosc);
+        char* p = pamiec.get() + zajete;
+        ((p = dopisz(p, std::string_view(czesci))), ...);
+        p[0] = '\r';
+        p[1] = '\n';
+        zajete += dlugosc;
     }
+    // Wiersz: część, przecinek i data (jak w polu daty nagłówka, bez CR i LF).
+    void dodajZData(std::string_view czesc, std::string_view data) {
+        const std::size_t najwiecej = czesc.size() + 1 + NAJDLUZSZA_DATA_EPP + 2;
+        if (najwiecej > pojemnosc - zajete) powieksz(najwiecej);
+        char* p = dopisz(pamiec.get() + zajete, czesc);
+        *p++ = ',';
+        p = zapiszDateEpp(p, data);
+        p[0] = '\r';
+        p[1] = '\n';
+        zajete = static_cast<std::size_t>(p + 2 - pamiec.get());
+    }
+    std::string_view tresc() const { return {pamiec.get(), zajete}; }
     void zapisz(StrumienWyjsciowy& plik) const;
+
+private:
+    static char* dopisz(char* cel, std::string_view czesc) {
+        kopiowanie::kopiujWPrzod(cel, czesc.data(), czesc.size());
+        return cel + czesc.size();
+    }
+    void powieksz(std::size_t bajty);
+
+    std::unique_ptr<char[]> pamiec;
+    std::size_t pojemnosc = 0;
+    std::size_t zajete = 0;
 };
 using ZbiorWierszy = std::unordered_set<std::string>;
 
@@ -87,6 +120,13 @@ private:
     // Końcówka wiersza znaczników JPK i flagi FP, MPP tekstu oznaczeń (liczone, gdy tekst inny niż ostatni).
     void ustawOznaczenia(const std::string& kody);
     const std::string& kategoria(const std::string& rodzaj);
+    // Cechy rodzaju dokumentu liczone raz na zmianę rodzaju (kolejne dokumenty mają zwykle ten sam).
+    struct CechyRodzaju {
+        bool zakup = false;
+        bool korektaZWlasnymNumerem = false;  // bez numeru korygowanego podaje własny
+        const std::string* kategoria = nullptr;
+    };
+    const CechyRodzaju& cechyRodzaju(const std::string& rodzaj);
     // Zamiany krajów raz na różny tekst (dokumenty powtarzają kilka krajów).
     const std::string& kodZNazwyKraju(std::string_view nazwa);  // nazwaKrajuNaKod
     const std::string& nazwaZKoduKraju(std::string_view kod);   // kodKrajuNaNazwe
@@ -116,6 +156,9 @@ private:
     mutable std::string ostatniRodzajKodu;
     mutable const std::string* ostatniKod = nullptr;
     mutable bool jestOstatniKod = false;
+    std::string rodzajCech;
+    CechyRodzaju cechy;
+    bool saCechy = false;
     bool fvsfBezFP = false;  // oznaczenia FVSF z ustawień mają "-FP": sprawdzone raz na plik
     bool zapisano = false;
 };

@@ -35,19 +35,20 @@ inline void dopiszKwoteEpp(std::string& cel, double kwota) {
 
 // Pierwsze osiem znaków daty i czas 000000: data z czasem (czternaście cyfr) nie rośnie do dwudziestu.
 // Data stoi bez cudzysłowu, więc cudzysłów i przecinek z tekstu daty (dowolny tekst z wejścia) stają się
-// odstępem: inaczej otworzyłyby tekst albo dołożyły pole. CR i LF zamienia na odstęp strumień pliku.
+// odstępem: inaczej otworzyłyby tekst albo dołożyły pole; CR i LF też, jak każdy tekst wartości w pliku.
 inline char* zapiszDateEpp(char* cel, std::string_view data) {
-    // Zwykła data (osiem znaków bez cudzysłowu i przecinka) jednym słowem.
+    // Zwykła data (osiem znaków bez cudzysłowu, przecinka, CR i LF) jednym słowem.
     std::uint64_t slowo;
     if (data.size() >= sizeof slowo) {
         std::memcpy(&slowo, data.data(), sizeof slowo);
-        if (!szukanie::slowoMaZnak<'"', ','>(slowo)) {
+        if (!szukanie::slowoMaZnak<'"', ',', '\r', '\n'>(slowo)) {
             std::memcpy(cel, &slowo, sizeof slowo);
             std::memcpy(cel + sizeof slowo, "000000", 6);
             return cel + sizeof slowo + 6;
         }
     }
-    for (const char znak : data.substr(0, 8)) *cel++ = znak == '"' || znak == ',' ? ' ' : znak;
+    for (const char znak : data.substr(0, 8))
+        *cel++ = znak == '"' || znak == ',' || znak == '\r' || znak == '\n' ? ' ' : znak;
     std::memcpy(cel, "000000", 6);
     return cel + 6;
 }
@@ -59,9 +60,19 @@ inline std::string dataEpp(std::string_view data) {
     return std::string(bufor, zapiszDateEpp(bufor, data));
 }
 
-// Kopia n bajtów; true, gdy wśród nich jest cudzysłów. Pola są zwykle krótkie: do 16 bajtów dwoma
-// zachodzącymi na siebie słowami, sprawdzanymi już w rejestrach (bez wywołania memcpy); czyta i pisze tylko
-// [0, n).
+// Czy słowo ma cudzysłów albo bajt poniżej 0x0E (wśród nich CR i LF): jedno odejmowanie zamiast sprawdzania
+// każdego z trzech znaków. Inne bajty sterujące (tabulator, NUL) tylko kierują pole na wolną drogę.
+template <class Slowo>
+inline bool slowoMaCudzyslowLubSterujacy(Slowo slowo) {
+    constexpr Slowo jedynki = static_cast<Slowo>(0x0101010101010101ULL);
+    constexpr Slowo gorneBity = static_cast<Slowo>(0x8080808080808080ULL);
+    const Slowo cudzyslow = slowo ^ static_cast<Slowo>(jedynki * '"');
+    return (((cudzyslow - jedynki) & ~cudzyslow) | ((slowo - jedynki * 0x0E) & ~slowo)) & gorneBity;
+}
+
+// Kopia n bajtów; false, gdy wśród nich na pewno nie ma cudzysłowu, CR ani LF (true może też znaczyć inny bajt
+// sterujący). Pola są zwykle krótkie: do 16 bajtów dwoma zachodzącymi na siebie słowami, sprawdzanymi już
+// w rejestrach (bez wywołania memcpy); czyta i pisze tylko [0, n).
 inline bool kopiujSprawdzajacCudzyslow(char* cel, const char* zrodlo, std::size_t n) {
     const auto slowa = [&]<class Slowo>(Slowo a) {
         Slowo b;
@@ -69,24 +80,48 @@ inline bool kopiujSprawdzajacCudzyslow(char* cel, const char* zrodlo, std::size_
         std::memcpy(&b, zrodlo + n - sizeof b, sizeof b);
         std::memcpy(cel, &a, sizeof a);
         std::memcpy(cel + n - sizeof b, &b, sizeof b);
-        return szukanie::slowoMaBajt(a, '"') || szukanie::slowoMaBajt(b, '"');
+        return slowoMaCudzyslowLubSterujacy(a) || slowoMaCudzyslowLubSterujacy(b);
     };
     if (n > 16) {
         std::memcpy(cel, zrodlo, n);
-        return szukanie::maZnak<'"'>(zrodlo, n);
+        return szukanie::maZnak<'"', '\r', '\n'>(zrodlo, n);
     }
     if (n >= 8) return slowa(std::uint64_t{});
     if (n >= 4) return slowa(std::uint32_t{});
     bool jest = false;
     for (std::size_t i = 0; i < n; ++i) {
         cel[i] = zrodlo[i];
-        jest |= zrodlo[i] == '"';
+        jest |= zrodlo[i] == '"' || zrodlo[i] == '\r' || zrodlo[i] == '\n';
     }
     return jest;
 }
 
-// Pamięć wiersza: miejsce zapewniane raz na pole, pola pisane wprost (bez sprawdzeń długości przy każdym
-// znaku, jak przy dopisywaniu do std::string). Jedna na cały plik: rośnie tylko do najdłuższego wiersza.
+// Kopia n bajtów; true, gdy wśród nich jest któryś ze Znaki. Krótkie pola tak jak wyżej, w rejestrach.
+template <char... Znaki>
+[[gnu::always_inline]] inline bool kopiujSprawdzajacZnaki(char* cel, const char* zrodlo, std::size_t n) {
+    const auto slowa = [&]<class Slowo>(Slowo a) {
+        Slowo b;
+        std::memcpy(&a, zrodlo, sizeof a);
+        std::memcpy(&b, zrodlo + n - sizeof b, sizeof b);
+        std::memcpy(cel, &a, sizeof a);
+        std::memcpy(cel + n - sizeof b, &b, sizeof b);
+        return szukanie::slowoMaZnak<Znaki...>(a) || szukanie::slowoMaZnak<Znaki...>(b);
+    };
+    if (n > 16) {
+        std::memcpy(cel, zrodlo, n);
+        return szukanie::maZnak<Znaki...>(zrodlo, n);
+    }
+    if (n >= 8) return slowa(std::uint64_t{});
+    if (n >= 4) return slowa(std::uint32_t{});
+    bool jest = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        cel[i] = zrodlo[i];
+        jest |= ((zrodlo[i] == Znaki) || ...);
+    }
+    return jest;
+}
+
+// Pamięć składanych wierszy: jedna na cały plik, rośnie tylko do najdłuższego dokumentu.
 class BuforWiersza {
 public:
     // Kwota w zapisie z czterema miejscami od cel (miejsce na NAJDLUZSZY_ZAPIS_KWOTY bajtów); zwraca koniec.
@@ -111,22 +146,16 @@ public:
         return koniec;
     }
 
-    // Miejsce na co najmniej bajty za końcem; wskaźnik ważny do następnego wywołania.
-    [[gnu::always_inline]] char* miejsce(std::size_t bajty) {
-        if (bajty > pamiec.size() - koniec) powieksz(bajty);
-        return pamiec.data() + koniec;
+    char* poczatek() { return pamiec.data(); }
+    std::size_t rozmiar() const { return pamiec.size(); }
+    // Pamięć na zajete bajty treści i co najmniej bajty za nimi (treść zostaje); zwraca nowy początek.
+    [[gnu::noinline]] char* powieksz(std::size_t zajete, std::size_t bajty) {
+        pamiec.resize(std::max(2 * pamiec.size(), zajete + bajty));
+        return pamiec.data();
     }
-    [[gnu::always_inline]] void ustawKoniec(const char* nowyKoniec) {
-        koniec = static_cast<std::size_t>(nowyKoniec - pamiec.data());
-    }
-    void wyczysc() { koniec = 0; }
-    std::string_view widok() const { return {pamiec.data(), koniec}; }
 
 private:
-    void powieksz(std::size_t bajty) { pamiec.resize(std::max(2 * pamiec.size(), koniec + bajty)); }
-
-    std::string pamiec;  // cały rozmiar to pojemność; treść to [0, koniec)
-    std::size_t koniec = 0;
+    std::string pamiec;  // cały rozmiar to pojemność
     struct ZapisKwoty {
         std::uint64_t bity = 0;
         std::uint8_t dlugosc = 0;  // 0: miejsce puste
@@ -136,80 +165,109 @@ private:
     std::size_t nastepnaKwota = 0;
 };
 
-// Wiersz składany w buforze (bufor czyszczony na początku). Pola są krótkie, a nagłówek faktury ma ich
-// kilkadziesiąt w jednej długiej funkcji: bez wymuszenia (always_inline) kompilator woła każde pole osobno,
-// a wywołanie kosztuje tyle, co samo pole.
+// Wiersze składane w buforze od jego początku (np. cała sekcja dokumentu naraz), potem jednym dopisaniem do
+// strumienia. Każde pole kończy przecinek; koniecWiersza zamienia ostatni na CR LF. Teksty i daty mają już CR
+// i LF zamienione na odstęp (jak przy zapisie wartości strumieniem), więc treść nie wymaga sprawdzania.
+// Pola są krótkie, a nagłówek faktury ma ich kilkadziesiąt w jednej długiej funkcji: bez wymuszenia
+// (always_inline) kompilator woła każde pole osobno; stan pisania w zmiennych obiektu, którego adres nie
+// wychodzi poza funkcję, więc zostaje w rejestrach.
 class WierszEpp {
 public:
-    enum Zakonczenie { bezPrzecinka, przecinekNaKoncu };
-
-    explicit WierszEpp(BuforWiersza& bufor, Zakonczenie zakonczenie = bezPrzecinka)
-        : tekstWiersza(bufor), zakonczenie(zakonczenie) {
-        tekstWiersza.wyczysc();
-    }
+    explicit WierszEpp(BuforWiersza& bufor)
+        : pamiec(bufor), poczatek(bufor.poczatek()), p(poczatek), granica(poczatek + bufor.rozmiar()) {}
 
     [[gnu::always_inline]] WierszEpp& tekst(std::string_view t) {
-        // Najgorzej każdy znak to cudzysłów podwojony; do tego przecinek i dwa cudzysłowy.
-        char* p = separator(2 * t.size() + 3);
+        // Najgorzej każdy znak to cudzysłów podwojony; do tego dwa cudzysłowy i przecinek.
+        miejsce(2 * t.size() + 3);
         *p++ = '"';
         if (!kopiujSprawdzajacCudzyslow(p, t.data(), t.size())) {
             p += t.size();
         } else {
             for (const char znak : t) {
-                *p++ = znak;
+                *p++ = znak == '\r' || znak == '\n' ? ' ' : znak;
                 if (znak == '"') *p++ = '"';
             }
         }
-        *p++ = '"';
-        tekstWiersza.ustawKoniec(p);
+        p[0] = '"';
+        p[1] = ',';
+        p += 2;
         return *this;
     }
+    // Tekst programu bez CR i LF (cyfry, kody).
     [[gnu::always_inline]] WierszEpp& surowe(std::string_view t) {
-        char* p = separator(t.size() + 1);
+        miejsce(t.size() + 1);
         if (!t.empty()) std::memcpy(p, t.data(), t.size());
-        tekstWiersza.ustawKoniec(p + t.size());
+        p += t.size();
+        *p++ = ',';
         return *this;
     }
-    // Stały tekst pisany wprost: długość znana przy kompilacji (tylko z literału), kopia bez wywołania.
+    // Stały tekst pisany dosłownie (przecinki pól w nim): długość znana przy kompilacji, kopia bez wywołania.
     template <std::size_t N>
     [[gnu::always_inline]] WierszEpp& stale(const char (&t)[N]) {
         static_assert(N > 1);
-        char* p = separator(N);
+        miejsce(N - 1);
         std::memcpy(p, t, N - 1);
-        tekstWiersza.ustawKoniec(p + N - 1);
+        p += N - 1;
+        return *this;
+    }
+    [[gnu::always_inline]] WierszEpp& znak(char z) {
+        miejsce(2);
+        p[0] = z;
+        p[1] = ',';
+        p += 2;
         return *this;
     }
     [[gnu::always_inline]] WierszEpp& puste(int liczba = 1) {
-        for (int i = 0; i < liczba; ++i) tekstWiersza.ustawKoniec(separator(1));
+        miejsce(static_cast<std::size_t>(liczba));
+        for (int i = 0; i < liczba; ++i) *p++ = ',';
         return *this;
     }
     [[gnu::always_inline]] WierszEpp& kwota(double k) {
-        tekstWiersza.ustawKoniec(tekstWiersza.zapiszKwote(separator(NAJDLUZSZY_ZAPIS_KWOTY + 1), k));
+        miejsce(NAJDLUZSZY_ZAPIS_KWOTY + 1);
+        p = pamiec.zapiszKwote(p, k);
+        *p++ = ',';
         return *this;
     }
     [[gnu::always_inline]] WierszEpp& data(std::string_view d) {
-        tekstWiersza.ustawKoniec(zapiszDateEpp(separator(NAJDLUZSZA_DATA_EPP + 1), d));
+        miejsce(NAJDLUZSZA_DATA_EPP + 1);
+        p = zapiszDateEpp(p, d);
+        *p++ = ',';
         return *this;
     }
-    // Wiersz, w którym każde pole kończy przecinek (raport dobowy).
-    void zakoncz() {
-        if (zakonczenie == przecinekNaKoncu) {
-            char* p = tekstWiersza.miejsce(1);
-            *p = ',';
-            tekstWiersza.ustawKoniec(p + 1);
-        }
+    // Powtórzenie pól od bajtu od wiersza do końca (te same kwoty drugi raz).
+    [[gnu::always_inline]] WierszEpp& powtorz(std::size_t od) {
+        const auto dlugosc = static_cast<std::size_t>(p - poczatek) - od;
+        miejsce(dlugosc);
+        std::memcpy(p, poczatek + od, dlugosc);
+        p += dlugosc;
+        return *this;
     }
-
-private:
-    // Przecinek przed polem (poza pierwszym) w miejscu na pole o najwyżej bajty znaków; zwraca początek pola.
-    [[gnu::always_inline]] char* separator(std::size_t bajty) {
-        char* p = tekstWiersza.miejsce(bajty);
-        if (!pierwsze) *p++ = ',';
-        pierwsze = false;
+    std::size_t dlugosc() const { return static_cast<std::size_t>(p - poczatek); }
+    // Ostatni przecinek (po ostatnim polu) staje się CR LF.
+    [[gnu::always_inline]] WierszEpp& koniecWiersza() {
+        miejsce(1);
+        p[-1] = '\r';
+        *p++ = '\n';
+        return *this;
+    }
+    // Pole sekcji pisane wprost (bez przecinka i sprawdzania); miejsce na bajty.
+    [[gnu::always_inline]] char* miejsce(std::size_t bajty) {
+        if (bajty > static_cast<std::size_t>(granica - p)) powieksz(bajty);
         return p;
     }
+    [[gnu::always_inline]] void ustawKoniec(char* koniec) { p = koniec; }
+    std::string_view widok() const { return {poczatek, static_cast<std::size_t>(p - poczatek)}; }
 
-    BuforWiersza& tekstWiersza;
-    Zakonczenie zakonczenie;
-    bool pierwsze = true;
+private:
+    [[gnu::always_inline]] void powieksz(std::size_t bajty) {
+        const auto zajete = static_cast<std::size_t>(p - poczatek);
+        poczatek = pamiec.powieksz(zajete, bajty);
+        p = poczatek + zajete;
+        granica = poczatek + pamiec.rozmiar();
+    }
+
+    BuforWiersza& pamiec;
+    char* poczatek;
+    char* p;
+    char* granica;
 };
