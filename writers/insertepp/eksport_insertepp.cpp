@@ -48,7 +48,7 @@ bool jestWsrod(const std::string& rodzaj, std::span<const std::string_view> rodz
     return std::find(rodzaje.begin(), rodzaje.end(), rodzaj) != rodzaje.end();
 }
 
-std::string_view przytnij(std::string_view tekst, std::size_t n) { return tekst.substr(0, n); }
+std::string_view przytnij(std::string_view tekst, std::size_t n) { return {tekst.data(), std::min(tekst.size(), n)}; }
 
 // Wiersze stawek faktur i raportów: kod, wartość stawki i koszyk kwot.
 enum class RodzajStawki { zwykla, zerowaWalutowa, obca };
@@ -144,8 +144,14 @@ constexpr std::size_t DLUGOSC_WIERSZA_BAZY = 20;  // wiersz bazy liczy się, gdy
 
 std::string_view ustawAdres(std::string& adres, std::string_view ulica, std::string_view budynek,
                             std::string_view lokal) {
-    adres.assign(ulica).append(1, ' ').append(budynek);
-    if (!lokal.empty()) adres.append(1, '/').append(lokal);
+    // push_back w miejscu wywołania; append(1, znak) idzie przez ogólną zamianę fragmentu.
+    adres.assign(ulica);
+    adres.push_back(' ');
+    adres.append(budynek);
+    if (!lokal.empty()) {
+        adres.push_back('/');
+        adres.append(lokal);
+    }
     return przytnij(adres, 50);
 }
 
@@ -198,7 +204,7 @@ void wierszKontrahentaEpp(const KontrahentEpp& k, std::string& wiersz) {
     wiersz.resize(dlugosc);
     char* p = wiersz.data();
     for (const std::string_view pole : pola) {
-        if (!kopiujSprawdzajacZnaki<',', ';'>(p, pole.data(), pole.size())) {
+        if (!kopiujSprawdzajac<',', ';'>(p, pole.data(), pole.size())) {
             p += pole.size();
         } else {
             for (const char z : pole)

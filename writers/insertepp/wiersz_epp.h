@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include <emmintrin.h>
+
 #include "model/liczby_daty.h"
 #include "platform/szukanie_bajtow.h"
 
@@ -60,65 +62,52 @@ inline std::string dataEpp(std::string_view data) {
     return std::string(bufor, zapiszDateEpp(bufor, data));
 }
 
-// Czy słowo ma cudzysłów albo bajt poniżej 0x0E (wśród nich CR i LF): jedno odejmowanie zamiast sprawdzania
-// każdego z trzech znaków. Inne bajty sterujące (tabulator, NUL) tylko kierują pole na wolną drogę.
-template <class Slowo>
-inline bool slowoMaCudzyslowLubSterujacy(Slowo slowo) {
-    constexpr Slowo jedynki = static_cast<Slowo>(0x0101010101010101ULL);
-    constexpr Slowo gorneBity = static_cast<Slowo>(0x8080808080808080ULL);
-    const Slowo cudzyslow = slowo ^ static_cast<Slowo>(jedynki * '"');
-    return (((cudzyslow - jedynki) & ~cudzyslow) | ((slowo - jedynki * 0x0E) & ~slowo)) & gorneBity;
-}
-
-// Kopia n bajtów; false, gdy wśród nich na pewno nie ma cudzysłowu, CR ani LF (true może też znaczyć inny bajt
-// sterujący). Pola są zwykle krótkie: do 16 bajtów dwoma zachodzącymi na siebie słowami, sprawdzanymi już
-// w rejestrach (bez wywołania memcpy); czyta i pisze tylko [0, n).
-inline bool kopiujSprawdzajacCudzyslow(char* cel, const char* zrodlo, std::size_t n) {
-    const auto slowa = [&]<class Slowo>(Slowo a) {
-        Slowo b;
-        std::memcpy(&a, zrodlo, sizeof a);
-        std::memcpy(&b, zrodlo + n - sizeof b, sizeof b);
-        std::memcpy(cel, &a, sizeof a);
-        std::memcpy(cel + n - sizeof b, &b, sizeof b);
-        return slowoMaCudzyslowLubSterujacy(a) || slowoMaCudzyslowLubSterujacy(b);
-    };
-    if (n > 16) {
-        std::memcpy(cel, zrodlo, n);
-        return szukanie::maZnak<'"', '\r', '\n'>(zrodlo, n);
-    }
-    if (n >= 8) return slowa(std::uint64_t{});
-    if (n >= 4) return slowa(std::uint32_t{});
-    bool jest = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        cel[i] = zrodlo[i];
-        jest |= zrodlo[i] == '"' || zrodlo[i] == '\r' || zrodlo[i] == '\n';
-    }
-    return jest;
-}
-
-// Kopia n bajtów; true, gdy wśród nich jest któryś ze Znaki. Krótkie pola tak jak wyżej, w rejestrach.
+// Kopia n bajtów; true, gdy wśród nich jest któryś ze Znaki. Krótkie pola (do 16 bajtów) dwoma zachodzącymi
+// na siebie słowami złożonymi w jeden blok SSE2 i sprawdzonymi naraz, dłuższe blokami kopiowanymi i sprawdzanymi
+// w jednym przejściu (ostatni zachodzi na poprzedni); bez wywołania memcpy, czyta i pisze tylko [0, n).
 template <char... Znaki>
-[[gnu::always_inline]] inline bool kopiujSprawdzajacZnaki(char* cel, const char* zrodlo, std::size_t n) {
+inline bool kopiujSprawdzajac(char* cel, const char* zrodlo, std::size_t n) {
+    const auto trafione = [](__m128i blok) {
+        __m128i rowne = _mm_setzero_si128();
+        ((rowne = _mm_or_si128(rowne, _mm_cmpeq_epi8(blok, _mm_set1_epi8(Znaki)))), ...);
+        return rowne;
+    };
     const auto slowa = [&]<class Slowo>(Slowo a) {
         Slowo b;
         std::memcpy(&a, zrodlo, sizeof a);
         std::memcpy(&b, zrodlo + n - sizeof b, sizeof b);
         std::memcpy(cel, &a, sizeof a);
         std::memcpy(cel + n - sizeof b, &b, sizeof b);
-        return szukanie::slowoMaZnak<Znaki...>(a) || szukanie::slowoMaZnak<Znaki...>(b);
+        const __m128i blok = _mm_set_epi64x(static_cast<long long>(b), static_cast<long long>(a));
+        return _mm_movemask_epi8(trafione(blok)) != 0;
     };
-    if (n > 16) {
-        std::memcpy(cel, zrodlo, n);
-        return szukanie::maZnak<Znaki...>(zrodlo, n);
+    if (n >= 16) {
+        __m128i wszystkie = _mm_setzero_si128();
+        const auto blok = [&](std::size_t i) {
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zrodlo + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(cel + i), b);
+            wszystkie = _mm_or_si128(wszystkie, trafione(b));
+        };
+        for (std::size_t i = 0; i + 16 < n; i += 16) blok(i);
+        blok(n - 16);
+        return _mm_movemask_epi8(wszystkie) != 0;
     }
     if (n >= 8) return slowa(std::uint64_t{});
     if (n >= 4) return slowa(std::uint32_t{});
+    // 1..3 bajty: pierwszy, środkowy i ostatni to wszystkie.
+    if (n == 0) return false;
+    const char z[3] = {zrodlo[0], zrodlo[n / 2], zrodlo[n - 1]};
+    cel[0] = z[0];
+    cel[n / 2] = z[1];
+    cel[n - 1] = z[2];
     bool jest = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        cel[i] = zrodlo[i];
-        jest |= ((zrodlo[i] == Znaki) || ...);
-    }
+    for (const char x : z) jest |= ((x == Znaki) || ...);
     return jest;
+}
+
+// Pole tekstu: cudzysłów trzeba podwoić, a CR i LF zamienić na odstęp.
+inline bool kopiujSprawdzajacCudzyslow(char* cel, const char* zrodlo, std::size_t n) {
+    return kopiujSprawdzajac<'"', '\r', '\n'>(cel, zrodlo, n);
 }
 
 // Pamięć składanych wierszy: jedna na cały plik, rośnie tylko do najdłuższego dokumentu.
