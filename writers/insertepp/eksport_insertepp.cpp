@@ -121,15 +121,12 @@ struct PlatnoscEpp {
 };
 
 PlatnoscEpp platnosc(const Dokument& d, bool formyZPliku) {
+    if (!formyZPliku) return {formaGotowkowa(d.formaPlatnosci) ? "Gotówka" : "Przelew"};
     std::string P = d.formaPlatnosci;
     zamienNaWielkieLitery(P);
-    if (formyZPliku) {
-        if (P == "G") return {"Gotówka"};
-        if (P == "P" || P.empty()) return {"Przelew"};
-        return {d.formaPlatnosci, P.find("KART") != std::string::npos || P == "KK"};
-    }
-    if (formaGotowkowa(d.formaPlatnosci)) return {"Gotówka"};
-    return {"Przelew"};
+    if (P == "G") return {"Gotówka"};
+    if (P == "P" || P.empty()) return {"Przelew"};
+    return {d.formaPlatnosci, P.find("KART") != std::string::npos || P == "KK"};
 }
 
 // Dane kontrahenta nagłówka faktury przycięte do szerokości pól; wiersz zbioru z nich.
@@ -144,13 +141,19 @@ constexpr std::size_t DLUGOSC_WIERSZA_BAZY = 20;  // wiersz bazy liczy się, gdy
 
 std::string_view ustawAdres(std::string& adres, std::string_view ulica, std::string_view budynek,
                             std::string_view lokal) {
-    // push_back w miejscu wywołania; append(1, znak) idzie przez ogólną zamianę fragmentu.
-    adres.assign(ulica);
-    adres.push_back(' ');
-    adres.append(budynek);
+    // Jedna zmiana długości i kopie części wprost (bez dopisywania po kawałku).
+    adres.resize(ulica.size() + 1 + budynek.size() + (lokal.empty() ? 0 : 1 + lokal.size()));
+    char* p = adres.data();
+    const auto dopisz = [&](std::string_view czesc) {
+        kopiowanie::kopiujWPrzod(p, czesc.data(), czesc.size());
+        p += czesc.size();
+    };
+    dopisz(ulica);
+    *p++ = ' ';
+    dopisz(budynek);
     if (!lokal.empty()) {
-        adres.push_back('/');
-        adres.append(lokal);
+        *p++ = '/';
+        dopisz(lokal);
     }
     return przytnij(adres, 50);
 }
@@ -584,9 +587,8 @@ void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, const std::stri
                                               bool raport) {
     // Identyfikator z tekstów dokumentu: CR i LF zamienione na odstęp raz, nie w każdej z czterech sekcji.
     std::string& id = buforId;
-    id.clear();
-    dopiszWCudzyslowie(id, identyfikator);
-    WierszeSekcji::bezKoncowWierszy(id);
+    id.resize(2 * identyfikator.size() + 2);
+    id.resize(static_cast<std::size_t>(zapiszTekstEpp(id.data(), identyfikator) - id.data()));
     wierszeDatZakonczenia.dodajZData(id, d.dataSprzedazy);
     wierszeDokumentowFiskalnych.dodaj(id, fiskalny ? ",1" : ",0");
     if (!raport) {
@@ -620,10 +622,27 @@ void EksportInsertEPP::ustawOznaczenia(const std::string& kody) {
     jestOstatniaKoncowka = true;
 }
 
-void WierszeSekcji::bezKoncowWierszy(std::span<char> tekst) {
-    if (!szukanie::maZnak<'\r', '\n'>(tekst.data(), tekst.size())) return;
-    for (char& z : tekst)
-        if (z == '\r' || z == '\n') z = ' ';
+std::size_t SkrotWiersza::operator()(std::string_view wiersz) const {
+    constexpr std::uint64_t mnoznik = 0x9E3779B97F4A7C15ULL;
+    const char* p = wiersz.data();
+    std::size_t n = wiersz.size();
+    std::uint64_t skrot = n * mnoznik;
+    const auto dolicz = [&](std::uint64_t slowo) {
+        skrot = (skrot ^ slowo) * mnoznik;
+        skrot ^= skrot >> 29;
+    };
+    std::uint64_t slowo;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::memcpy(&slowo, p, 8);
+        dolicz(slowo);
+    }
+    if (n > 0) {
+        slowo = 0;
+        std::memcpy(&slowo, p, n);
+        dolicz(slowo);
+    }
+    skrot ^= skrot >> 32;
+    return static_cast<std::size_t>(skrot * mnoznik);
 }
 
 void WierszeSekcji::zarezerwuj(std::size_t bajty) {

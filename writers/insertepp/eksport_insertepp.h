@@ -24,14 +24,13 @@ class c4_Exp_Ust_InsertEPP;
 class StrumienWyjsciowy;
 
 // Wiersze sekcji zamykającej w jednej pamięci (bez przydziału na wiersz), każdy zakończony CR LF. Części
-// wiersza są już bez CR i LF (bezKoncowWierszy na tekstach z dokumentu, stałe), jak przy zapisie strumieniem,
-// więc treść idzie do strumienia jednym dopisaniem bez sprawdzania.
+// wiersza są już bez CR i LF (teksty z dokumentu przez zapiszTekstEpp, daty, stałe), jak przy zapisie
+// strumieniem, więc treść idzie do strumienia jednym dopisaniem bez sprawdzania.
 class WierszeSekcji {
 public:
     // Miejsce na zwykłą długość wierszy od razu, bez przepisywania przy każdym podwojeniu; pamięć bez
     // wypełniania, więc część nie zapisana nie zajmuje stron.
     void zarezerwuj(std::size_t bajty);
-    static void bezKoncowWierszy(std::span<char> tekst);  // CR i LF jako odstęp
     template <class... Czesci>
     void dodaj(const Czesci&... czesci) {
         const std::size_t dlugosc = (std::string_view(czesci).size() + ...) + 2;
@@ -67,7 +66,13 @@ private:
     std::size_t pojemnosc = 0;
     std::size_t zajete = 0;
 };
-using ZbiorWierszy = std::unordered_set<std::string>;
+// Skrót wiersza kontrahenta słowami po 8 bajtów: wiersze mają ~100 bajtów, a ogólny skrót biblioteki liczy je
+// kilka razy dłużej. Bez noexcept, żeby zbiór pamiętał skróty w węzłach (porównuje je przed tekstami i nie
+// liczy ich od nowa przy powiększaniu).
+struct SkrotWiersza {
+    std::size_t operator()(std::string_view wiersz) const;
+};
+using ZbiorWierszy = std::unordered_set<std::string, SkrotWiersza>;
 
 class EksportInsertEPP {
 public:

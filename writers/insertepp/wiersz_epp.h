@@ -14,21 +14,6 @@
 #include "model/liczby_daty.h"
 #include "platform/szukanie_bajtow.h"
 
-inline void dopiszWCudzyslowie(std::string& cel, std::string_view tekst) {
-    cel += '"';
-    // Odcinki do cudzysłowu (z nim) dopisywane w całości, cudzysłów powtórzony za każdym.
-    for (std::size_t poczatek = 0;;) {
-        const std::size_t cudzyslow = tekst.find('"', poczatek);
-        if (cudzyslow == std::string_view::npos) {
-            cel.append(tekst.substr(poczatek));
-            break;
-        }
-        cel.append(tekst.substr(poczatek, cudzyslow + 1 - poczatek)).append(1, '"');
-        poczatek = cudzyslow + 1;
-    }
-    cel += '"';
-}
-
 // Zwykłe kwoty wspólnym skrótem bez pełnego algorytmu to_chars (bajty te same).
 inline void dopiszKwoteEpp(std::string& cel, double kwota) {
     char bufor[NAJDLUZSZY_ZAPIS_KWOTY];
@@ -110,6 +95,22 @@ inline bool kopiujSprawdzajacCudzyslow(char* cel, const char* zrodlo, std::size_
     return kopiujSprawdzajac<'"', '\r', '\n'>(cel, zrodlo, n);
 }
 
+// Tekst w cudzysłowie od cel (miejsce na 2 × długość + 2 bajty): cudzysłów podwojony, żeby nie kończył pola,
+// CR i LF jako odstęp; zwraca koniec.
+[[gnu::always_inline]] inline char* zapiszTekstEpp(char* cel, std::string_view t) {
+    *cel++ = '"';
+    if (!kopiujSprawdzajacCudzyslow(cel, t.data(), t.size())) {
+        cel += t.size();
+    } else {
+        for (const char znak : t) {
+            *cel++ = znak == '\r' || znak == '\n' ? ' ' : znak;
+            if (znak == '"') *cel++ = '"';
+        }
+    }
+    *cel++ = '"';
+    return cel;
+}
+
 // Pamięć składanych wierszy: jedna na cały plik, rośnie tylko do najdłuższego dokumentu.
 class BuforWiersza {
 public:
@@ -168,18 +169,8 @@ public:
     [[gnu::always_inline]] WierszEpp& tekst(std::string_view t) {
         // Najgorzej każdy znak to cudzysłów podwojony; do tego dwa cudzysłowy i przecinek.
         miejsce(2 * t.size() + 3);
-        *p++ = '"';
-        if (!kopiujSprawdzajacCudzyslow(p, t.data(), t.size())) {
-            p += t.size();
-        } else {
-            for (const char znak : t) {
-                *p++ = znak == '\r' || znak == '\n' ? ' ' : znak;
-                if (znak == '"') *p++ = '"';
-            }
-        }
-        p[0] = '"';
-        p[1] = ',';
-        p += 2;
+        p = zapiszTekstEpp(p, t);
+        *p++ = ',';
         return *this;
     }
     // Tekst programu bez CR i LF (cyfry, kody).
