@@ -118,14 +118,19 @@ char typDokumentuJpk(const std::string& kody) {
 struct PlatnoscEpp {
     std::string_view forma;
     bool karta = false;
+    std::string_view pole = {};  // stała forma gotowa do wpisania ("forma",), pusta dla formy z dokumentu
 };
 
+constexpr std::string_view GOTOWKA = "Gotówka", POLE_GOTOWKI = "\"Gotówka\",";
+constexpr std::string_view PRZELEW = "Przelew", POLE_PRZELEWU = "\"Przelew\",";
+
 PlatnoscEpp platnosc(const Dokument& d, bool formyZPliku) {
-    if (!formyZPliku) return {formaGotowkowa(d.formaPlatnosci) ? "Gotówka" : "Przelew"};
+    const PlatnoscEpp gotowka{GOTOWKA, false, POLE_GOTOWKI}, przelew{PRZELEW, false, POLE_PRZELEWU};
+    if (!formyZPliku) return formaGotowkowa(d.formaPlatnosci) ? gotowka : przelew;
     std::string P = d.formaPlatnosci;
     zamienNaWielkieLitery(P);
-    if (P == "G") return {"Gotówka"};
-    if (P == "P" || P.empty()) return {"Przelew"};
+    if (P == "G") return gotowka;
+    if (P == "P" || P.empty()) return przelew;
     return {d.formaPlatnosci, P.find("KART") != std::string::npos || P == "KK"};
 }
 
@@ -315,7 +320,15 @@ const EksportInsertEPP::CechyRodzaju& EksportInsertEPP::cechyRodzaju(const std::
     if (saCechy && rodzaj == rodzajCech) return cechy;
     cechy.zakup = jestWsrod(rodzaj, rodzajeZakupu);
     cechy.korektaZWlasnymNumerem = jestWsrod(rodzaj, korektyZWlasnymNumerem);
-    cechy.kategoria = &kategoria(rodzaj);
+    static const std::string brakKodu;
+    const std::string* kod = kodDokumentu(rodzaj);
+    BuforWiersza bufor;
+    WierszEpp pola(bufor);
+    pola.tekst(kod ? *kod : brakKodu);
+    cechy.poleKodu.assign(pola.widok());
+    WierszEpp polaKategorii(bufor);
+    polaKategorii.tekst(kategoria(rodzaj)).stale("\"Dokument\",");
+    cechy.poleKategorii.assign(polaKategorii.widok());
     rodzajCech = rodzaj;
     saCechy = true;
     return cechy;
@@ -477,7 +490,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     // Cała sekcja dokumentu (nagłówek i stawki) w buforze, do pliku jednym dopisaniem.
     WierszEpp w(buforWiersza);
     w.stale("[NAGLOWEK]\r\n");
-    w.tekst(kodEpp).stale("1,").znak(fiskalnyNaglowek ? '1' : '0').stale("0,");
+    w.gotowe(rodzaj.poleKodu).stale("1,").znak(fiskalnyNaglowek ? '1' : '0').stale("0,");
     w.tekst(przytnij(numerBiezacy, 20)).puste();
     w.tekst(numer);
     const bool maKorygowany = d.nrDokKorygowanego.size() > 1;
@@ -496,16 +509,24 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     else
         w.tekst(k.symbol).tekst(k.nazwaKrotka).tekst(k.nazwaPelna).tekst(k.miasto).tekst(k.kodPocztowy).tekst(k.adres)
             .tekst(k.NIP);
-    w.tekst(*rodzaj.kategoria).stale("\"Dokument\",");
+    w.gotowe(rodzaj.poleKategorii);
     w.tekst(linia ? przytnij(widokPola(*linia, 9, ';'), 30) : std::string_view(d.miastoKontrahenta));
     w.data(d.dataWystawienia).data(d.dataSprzedazy).data(d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu);
     w.stale("1,1,\"Cena ostatniej dost.\",");
-    w.kwota(kwota(&Dokument::sumaNetto, &Dokument::sumaNetto_WWalucie))
-        .kwota(kwota(&Dokument::sumaVAT, &Dokument::sumaVAT_WWalucie))
-        .kwota(kwota(&Dokument::sumaBrutto, &Dokument::sumaBrutto_WWalucie));
+    // Sumy nagłówka: wiersz jedynej stawki ma zwykle te same trzy kwoty, kopiowane wtedy z ich zapisu.
+    const double sumy[] = {kwota(&Dokument::sumaNetto, &Dokument::sumaNetto_WWalucie),
+                           kwota(&Dokument::sumaVAT, &Dokument::sumaVAT_WWalucie),
+                           kwota(&Dokument::sumaBrutto, &Dokument::sumaBrutto_WWalucie)};
+    const std::size_t sumyOd = w.dlugosc();
+    w.kwota(sumy[0]).kwota(sumy[1]).kwota(sumy[2]);
+    const std::size_t sumyDo = w.dlugosc();
     w.stale("0.0000,,0.0000,");
     const PlatnoscEpp p = platnosc(d, wlaczony(ustawienia.wyborFORMYPLATNOSCI));
-    w.tekst(p.forma).data(d.terminZaplaty.size() >= 6 ? d.terminZaplaty : d.dataWystawienia);
+    if (!p.pole.empty())
+        w.gotowe(p.pole);
+    else
+        w.tekst(p.forma);
+    w.data(d.terminZaplaty.size() >= 6 ? d.terminZaplaty : d.dataWystawienia);
     w.kwota(kwota(&Dokument::zaplaconaKwota, &Dokument::zaplaconaKwota_WWalucie))
         .kwota(kwota(&Dokument::sumaBrutto, &Dokument::sumaBrutto_WWalucie));
     w.stale("0,0,1,0,\"Administrator\",,,0.0000,0.0000,");
@@ -518,7 +539,16 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
         w.tekst(d.formaPlatnosci).kwota(d.zaplaconaKwota);
     else
         w.stale(",0.0000,");
-    w.stale(",0.0000,").tekst(nazwaKrajuEpp(krajWiersza)).tekst(kodKrajuEpp(kraj));
+    if (!saPolaKraju || krajWiersza != ostatniKrajWiersza || kraj != ostatniKraj) {
+        BuforWiersza bufor;
+        WierszEpp pola(bufor);
+        pola.tekst(nazwaKrajuEpp(krajWiersza)).tekst(kodKrajuEpp(kraj));
+        polaKraju.assign(pola.widok());
+        ostatniKrajWiersza.assign(krajWiersza);
+        ostatniKraj.assign(kraj);
+        saPolaKraju = true;
+    }
+    w.stale(",0.0000,").gotowe(polaKraju);
     w.znak(zListyWalutowej && krajUE(kraj) ? '1' : '0').koniecWiersza();
     w.stale("\r\n[ZAWARTOSC]\r\n");
     for (const StawkaEpp& s : zListyWalutowej ? std::span<const StawkaEpp>(stawkiWalutowe)
@@ -545,10 +575,13 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
         }
         // Netto, VAT i brutto dwa razy: drugi raz kopia zapisu pierwszego.
         const std::size_t kwoty = w.dlugosc();
-        w.kwota(kwota(s.koszyk.netto, s.koszyk.nettoWWalucie))
-            .kwota(kwota(s.koszyk.vat, s.koszyk.vatWWalucie))
-            .kwota(kwota(s.koszyk.brutto, s.koszyk.bruttoWWalucie))
-            .powtorz(kwoty);
+        const double stawki[] = {kwota(s.koszyk.netto, s.koszyk.nettoWWalucie), kwota(s.koszyk.vat, s.koszyk.vatWWalucie),
+                                 kwota(s.koszyk.brutto, s.koszyk.bruttoWWalucie)};
+        if (std::memcmp(stawki, sumy, sizeof sumy) == 0)  // te same bity: ten sam zapis
+            w.kopiuj(sumyOd, sumyDo);
+        else
+            w.kwota(stawki[0]).kwota(stawki[1]).kwota(stawki[2]);
+        w.kopiuj(kwoty, w.dlugosc());
         w.stale("0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,").koniecWiersza();
     }
     w.stale("\r\n");

@@ -129,7 +129,8 @@ private:
     struct CechyRodzaju {
         bool zakup = false;
         bool korektaZWlasnymNumerem = false;  // bez numeru korygowanego podaje własny
-        const std::string* kategoria = nullptr;
+        std::string poleKodu;                 // "kod EDI++", (pole 1 nagłówka gotowe)
+        std::string poleKategorii;            // "kategoria","Dokument", (pola 19 i 20)
     };
     const CechyRodzaju& cechyRodzaju(const std::string& rodzaj);
     // Zamiany krajów raz na różny tekst (dokumenty powtarzają kilka krajów).
@@ -161,6 +162,9 @@ private:
     mutable std::string ostatniRodzajKodu;
     mutable const std::string* ostatniKod = nullptr;
     mutable bool jestOstatniKod = false;
+    // Pola nazwy i kodu kraju nagłówka ("nazwa","kod",) dla ostatniego kraju wiersza i całej nazwy kraju.
+    std::string ostatniKrajWiersza, ostatniKraj, polaKraju;
+    bool saPolaKraju = false;
     std::string rodzajCech;
     CechyRodzaju cechy;
     bool saCechy = false;

@@ -12,6 +12,7 @@
 #include <emmintrin.h>
 
 #include "model/liczby_daty.h"
+#include "platform/kopiowanie_bajtow.h"
 #include "platform/szukanie_bajtow.h"
 
 // Zwykłe kwoty wspólnym skrótem bez pełnego algorytmu to_chars (bajty te same).
@@ -173,6 +174,13 @@ public:
         *p++ = ',';
         return *this;
     }
+    // Pola złożone wcześniej tymi samymi funkcjami (z przecinkami), bez sprawdzania.
+    [[gnu::always_inline]] WierszEpp& gotowe(std::string_view t) {
+        miejsce(t.size());
+        kopiowanie::kopiujWPrzod(p, t.data(), t.size());
+        p += t.size();
+        return *this;
+    }
     // Tekst programu bez CR i LF (cyfry, kody).
     [[gnu::always_inline]] WierszEpp& surowe(std::string_view t) {
         miejsce(t.size() + 1);
@@ -214,9 +222,9 @@ public:
         *p++ = ',';
         return *this;
     }
-    // Powtórzenie pól od bajtu od wiersza do końca (te same kwoty drugi raz).
-    [[gnu::always_inline]] WierszEpp& powtorz(std::size_t od) {
-        const auto dlugosc = static_cast<std::size_t>(p - poczatek) - od;
+    // Powtórzenie bajtów [od, do) już zapisanych (te same kwoty drugi raz).
+    [[gnu::always_inline]] WierszEpp& kopiuj(std::size_t od, std::size_t doBajtu) {
+        const std::size_t dlugosc = doBajtu - od;
         miejsce(dlugosc);
         std::memcpy(p, poczatek + od, dlugosc);
         p += dlugosc;
