@@ -625,7 +625,7 @@ void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, const std::stri
     wierszeDatZakonczenia.dodajZData(id, d.dataSprzedazy);
     wierszeDokumentowFiskalnych.dodaj(id, fiskalny ? ",1" : ",0");
     if (!raport) {
-        ustawOznaczenia(d.kodyJPKV7);
+        // Oznaczenia ustawione już dla tego dokumentu (zapiszFaktureInsertEPP).
         wierszeWymagalnosciMpp.dodaj(id, oznaczeniaMPP ? ",1" : ",0");
     }
     if (raport) {

@@ -25,11 +25,13 @@ inline void dopiszKwoteEpp(std::string& cel, double kwota) {
 // Data stoi bez cudzysłowu, więc cudzysłów i przecinek z tekstu daty (dowolny tekst z wejścia) stają się
 // odstępem: inaczej otworzyłyby tekst albo dołożyły pole; CR i LF też, jak każdy tekst wartości w pliku.
 inline char* zapiszDateEpp(char* cel, std::string_view data) {
-    // Zwykła data (osiem znaków bez cudzysłowu, przecinka, CR i LF) jednym słowem.
+    // Zwykła data (osiem cyfr) jednym słowem: bajt spoza '0'..'9' daje górny bit w odjęciu '0' albo w dodaniu
+    // 0x46 (najniższy taki bajt zawsze, niższe cyfry nie pożyczają ani nie przenoszą); inne idą bajt po bajcie.
     std::uint64_t slowo;
     if (data.size() >= sizeof slowo) {
         std::memcpy(&slowo, data.data(), sizeof slowo);
-        if (!szukanie::slowoMaZnak<'"', ',', '\r', '\n'>(slowo)) {
+        constexpr std::uint64_t jedynki = 0x0101010101010101ULL;
+        if ((((slowo - jedynki * '0') | (slowo + jedynki * 0x46)) & (jedynki * 0x80)) == 0) {
             std::memcpy(cel, &slowo, sizeof slowo);
             std::memcpy(cel + sizeof slowo, "000000", 6);
             return cel + sizeof slowo + 6;
