@@ -50,39 +50,40 @@ bool jestWsrod(const std::string& rodzaj, std::span<const std::string_view> rodz
 
 std::string_view przytnij(std::string_view tekst, std::size_t n) { return {tekst.data(), std::min(tekst.size(), n)}; }
 
-// Wiersze stawek faktur i raportów: kod, wartość stawki i koszyk kwot.
+// Wiersze stawek faktur i raportów: pola kodu i wartości stawki (gotowe, z przecinkami) i koszyk kwot.
 enum class RodzajStawki { zwykla, zerowaWalutowa, obca };
 struct StawkaEpp {
-    const char* kod;
-    const char* wartosc;
+    std::string_view pola;  // "kod",wartość,
     KoszykStawki koszyk;
     RodzajStawki rodzaj = RodzajStawki::zwykla;
 };
 
 const StawkaEpp stawkiKrajowe[] = {
-    {"23", "23.0000", koszyki::STAWKA_23}, {"8", "8.0000", koszyki::STAWKA_8}, {"7", "7.0000", koszyki::STAWKA_7},
-    {"5", "5.0000", koszyki::STAWKA_5},    {"3", "3.0000", koszyki::STAWKA_3}, {"0", "0.0000", koszyki::STAWKA_0},
-    {"zw", "-1.0000", koszyki::ZW},        {"npo", "-4.0000", koszyki::NP},
+    {"\"23\",23.0000,", koszyki::STAWKA_23}, {"\"8\",8.0000,", koszyki::STAWKA_8},
+    {"\"7\",7.0000,", koszyki::STAWKA_7},    {"\"5\",5.0000,", koszyki::STAWKA_5},
+    {"\"3\",3.0000,", koszyki::STAWKA_3},    {"\"0\",0.0000,", koszyki::STAWKA_0},
+    {"\"zw\",-1.0000,", koszyki::ZW},       {"\"npo\",-4.0000,", koszyki::NP},
 };
 
 const StawkaEpp stawkiWalutowe[] = {
-    {"23", "23.0000", koszyki::STAWKA_23},
-    {"22", "22.0000", koszyki::STAWKA_22},
-    {"8", "8.0000", koszyki::STAWKA_8},
-    {"7", "7.0000", koszyki::STAWKA_7},
-    {"5", "5.0000", koszyki::STAWKA_5},
-    {"3", "3.0000", koszyki::STAWKA_3},
-    {"0", "0.0000", koszyki::STAWKA_0, RodzajStawki::zerowaWalutowa},
-    {"zw", "-1.0000", koszyki::ZW},
-    {"npo", "-4.0000", koszyki::NP},
-    {"", "", koszyki::OBCA1, RodzajStawki::obca},
+    {"\"23\",23.0000,", koszyki::STAWKA_23},
+    {"\"22\",22.0000,", koszyki::STAWKA_22},
+    {"\"8\",8.0000,", koszyki::STAWKA_8},
+    {"\"7\",7.0000,", koszyki::STAWKA_7},
+    {"\"5\",5.0000,", koszyki::STAWKA_5},
+    {"\"3\",3.0000,", koszyki::STAWKA_3},
+    {"\"0\",0.0000,", koszyki::STAWKA_0, RodzajStawki::zerowaWalutowa},
+    {"\"zw\",-1.0000,", koszyki::ZW},
+    {"\"npo\",-4.0000,", koszyki::NP},
+    {"", koszyki::OBCA1, RodzajStawki::obca},
 };
 
 // Raport dobowy: sprzedaż niepodlegająca pod kodem "ue".
 const StawkaEpp stawkiRaportu[] = {
-    {"23", "23.0000", koszyki::STAWKA_23}, {"8", "8.0000", koszyki::STAWKA_8}, {"7", "7.0000", koszyki::STAWKA_7},
-    {"5", "5.0000", koszyki::STAWKA_5},    {"0", "0.0000", koszyki::STAWKA_0}, {"zw", "-1.0000", koszyki::ZW},
-    {"ue", "-3.0000", koszyki::NP},
+    {"\"23\",23.0000,", koszyki::STAWKA_23}, {"\"8\",8.0000,", koszyki::STAWKA_8},
+    {"\"7\",7.0000,", koszyki::STAWKA_7},    {"\"5\",5.0000,", koszyki::STAWKA_5},
+    {"\"0\",0.0000,", koszyki::STAWKA_0},    {"\"zw\",-1.0000,", koszyki::ZW},
+    {"\"ue\",-3.0000,", koszyki::NP},
 };
 
 // Znaczniki sekcji DOKUMENTYZNACZNIKIJPKVAT w kolejności pól; znacznik jest, gdy jest któryś z jego kodów.
@@ -324,7 +325,7 @@ const EksportInsertEPP::CechyRodzaju& EksportInsertEPP::cechyRodzaju(const std::
     const std::string* kod = kodDokumentu(rodzaj);
     BuforWiersza bufor;
     WierszEpp pola(bufor);
-    pola.tekst(kod ? *kod : brakKodu);
+    pola.stale("[NAGLOWEK]\r\n").tekst(kod ? *kod : brakKodu);
     cechy.poleKodu.assign(pola.widok());
     WierszEpp polaKategorii(bufor);
     polaKategorii.tekst(kategoria(rodzaj)).stale("\"Dokument\",");
@@ -471,15 +472,16 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
         fiskalnyNaglowek = fiskalnyWiersz = !(fvsf && bezFP) && (rowneKody(d.typDok, "FVSF") || fp);
     }
 
-    std::string_view rodzajTransakcji = "0";
+    // Rodzaj transakcji (pole 55) z czterema pustymi polami i dwoma zerami przed nim.
+    std::string_view rodzajTransakcji = ",,,,0,0,0,";
     if (zListyWalutowej) {
         if (rowneKody(d.typDok, "FVSWALOPL") || rowneKody(d.typDok, "KFVSWALOPL"))
-            rodzajTransakcji = "12";
+            rodzajTransakcji = ",,,,0,0,12,";
         else if (rowneKody(d.typDok, "FVSWALOBCA") || rowneKody(d.typDok, "KFVSWALOBCA") ||
                  zawieraKodJpk(d.kodyZLN, "OSS"))
-            rodzajTransakcji = "23";
+            rodzajTransakcji = ",,,,0,0,23,";
         else if (zagranica)
-            rodzajTransakcji = krajUE(kodKraju) ? "2" : "1";
+            rodzajTransakcji = krajUE(kodKraju) ? ",,,,0,0,2," : ",,,,0,0,1,";
     }
 
     // Numer w polu 7 i w nazwie dokumentu sekcji zamykających; zakup z licznikiem w nawiasie.
@@ -489,21 +491,23 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
 
     // Cała sekcja dokumentu (nagłówek i stawki) w buforze, do pliku jednym dopisaniem.
     WierszEpp w(buforWiersza);
-    w.stale("[NAGLOWEK]\r\n");
-    w.gotowe(rodzaj.poleKodu).stale("1,").znak(fiskalnyNaglowek ? '1' : '0').stale("0,");
+    w.gotowe(rodzaj.poleKodu);
+    if (fiskalnyNaglowek)
+        w.stale("1,1,0,");
+    else
+        w.stale("1,0,0,");
     w.tekst(przytnij(numerBiezacy, 20)).puste();
     w.tekst(numer);
     const bool maKorygowany = d.nrDokKorygowanego.size() > 1;
     if (maKorygowany || rodzaj.korektaZWlasnymNumerem) {
         w.tekst(przytnij(maKorygowany ? d.nrDokKorygowanego : d.numerDok, 30));
         if (d.dataDokKorygowanego.size() > 5)
-            w.tekst(dataEpp(d.dataDokKorygowanego));
+            w.tekst(dataEpp(d.dataDokKorygowanego)).stale(",,");
         else
-            w.stale("\"\",");
+            w.stale("\"\",,,");
     } else {
-        w.puste(2);
+        w.stale(",,,,");
     }
-    w.puste(2);
     if (k.brak)
         w.puste(7);
     else
@@ -534,11 +538,11 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
         w.tekst(d.waluta).kwota(d.kursWaluty);
     else
         w.stale("\"PLN\",1.0000,");
-    w.stale(",,,,0,0,").surowe(rodzajTransakcji);
+    w.gotowe(rodzajTransakcji);
     if (p.karta)
-        w.tekst(d.formaPlatnosci).kwota(d.zaplaconaKwota);
+        w.tekst(d.formaPlatnosci).kwota(d.zaplaconaKwota).stale(",0.0000,");
     else
-        w.stale(",0.0000,");
+        w.stale(",0.0000,,0.0000,");
     if (!saPolaKraju || krajWiersza != ostatniKrajWiersza || kraj != ostatniKraj) {
         BuforWiersza bufor;
         WierszEpp pola(bufor);
@@ -548,15 +552,17 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
         ostatniKraj.assign(kraj);
         saPolaKraju = true;
     }
-    w.stale(",0.0000,").gotowe(polaKraju);
-    w.znak(zListyWalutowej && krajUE(kraj) ? '1' : '0').koniecWiersza();
-    w.stale("\r\n[ZAWARTOSC]\r\n");
+    w.gotowe(polaKraju);
+    if (zListyWalutowej && krajUE(kraj))
+        w.stale("1\r\n\r\n[ZAWARTOSC]\r\n");
+    else
+        w.stale("0\r\n\r\n[ZAWARTOSC]\r\n");
     for (const StawkaEpp& s : zListyWalutowej ? std::span<const StawkaEpp>(stawkiWalutowe)
                                               : std::span<const StawkaEpp>(stawkiKrajowe)) {
         if (d.*(s.koszyk.brutto) == 0.0) continue;
         switch (s.rodzaj) {
             case RodzajStawki::zwykla:
-                w.tekst(s.kod).surowe(s.wartosc);
+                w.gotowe(s.pola);
                 break;
             case RodzajStawki::zerowaWalutowa:
                 if (wWalucie && zagranica && krajUE(kodKraju))
@@ -564,7 +570,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
                 else if (wWalucie && zagranica)
                     w.stale("\"ex\",-2.0000,");
                 else
-                    w.tekst(s.kod).surowe(s.wartosc);
+                    w.gotowe(s.pola);
                 break;
             case RodzajStawki::obca: {
                 std::string stawka;
@@ -582,7 +588,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
         else
             w.kwota(stawki[0]).kwota(stawki[1]).kwota(stawki[2]);
         w.kopiuj(kwoty, w.dlugosc());
-        w.stale("0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,").koniecWiersza();
+        w.stale("0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000\r\n");
     }
     w.stale("\r\n");
     plik.dopiszStaly(w.widok());
@@ -605,7 +611,7 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienW
     w.data(d.dataWystawienia).kwota(d.sumaBrutto).stale("1,\"\",\"\",\r\n\r\n[ZAWARTOSC]\r\n");
     for (const StawkaEpp& s : stawkiRaportu) {
         if (d.*(s.koszyk.brutto) == 0.0) continue;
-        w.tekst(s.kod).surowe(s.wartosc);
+        w.gotowe(s.pola);
         w.kwota(d.*(s.koszyk.netto)).kwota(d.*(s.koszyk.vat)).kwota(d.*(s.koszyk.brutto));
         w.stale("0,0,0,0,0,0,0,0,0,0,0,0,0,\r\n");  // trzynaście zer
     }

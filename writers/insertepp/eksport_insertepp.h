@@ -129,7 +129,7 @@ private:
     struct CechyRodzaju {
         bool zakup = false;
         bool korektaZWlasnymNumerem = false;  // bez numeru korygowanego podaje własny
-        std::string poleKodu;                 // "kod EDI++", (pole 1 nagłówka gotowe)
+        std::string poleKodu;                 // [NAGLOWEK] CR LF "kod EDI++", (początek sekcji dokumentu)
         std::string poleKategorii;            // "kategoria","Dokument", (pola 19 i 20)
     };
     const CechyRodzaju& cechyRodzaju(const std::string& rodzaj);
