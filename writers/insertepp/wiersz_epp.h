@@ -117,17 +117,31 @@ inline bool kopiujSprawdzajacCudzyslow(char* cel, const char* zrodlo, std::size_
 // Pamięć składanych wierszy: jedna na cały plik, rośnie tylko do najdłuższego dokumentu.
 class BuforWiersza {
 public:
+    // Miejsca zapisów kwot od początku zajęte zapisem zera: każde ważne, bez sprawdzania pustych.
+    BuforWiersza() {
+        char zero[NAJDLUZSZY_ZAPIS_KWOTY];
+        const auto dlugosc = static_cast<std::size_t>(zapiszStaloprzecinkowo(zero, 0.0, 4) - zero);
+        for (ZapisKwoty& z : ostatnieKwoty) {
+            std::memcpy(z.znaki, zero, dlugosc);
+            z.dlugosc = static_cast<std::uint8_t>(dlugosc);
+        }
+    }
+
     // Kwota w zapisie z czterema miejscami od cel (miejsce na NAJDLUZSZY_ZAPIS_KWOTY bajtów); zwraca koniec.
     // Wiersze faktury powtarzają kilka tych samych kwot (sumy nagłówka w wierszu stawki, netto, VAT i brutto
-    // dwa razy): zapis kilku ostatnich kwot pamiętany pod ich bitami.
-    char* zapiszKwote(char* cel, double kwota) {
+    // dwa razy): zapis kilku ostatnich kwot pamiętany pod ich bitami. Szukanie w miejscu wywołania, nowa
+    // kwota poza nim.
+    [[gnu::always_inline]] char* zapiszKwote(char* cel, double kwota) {
         std::uint64_t bity;
         std::memcpy(&bity, &kwota, sizeof bity);
         for (const ZapisKwoty& z : ostatnieKwoty)
-            if (z.dlugosc != 0 && z.bity == bity) {
+            if (z.bity == bity) {
                 std::memcpy(cel, z.znaki, sizeof z.znaki);
                 return cel + z.dlugosc;
             }
+        return zapiszNowaKwote(cel, kwota, bity);
+    }
+    [[gnu::noinline]] char* zapiszNowaKwote(char* cel, double kwota, std::uint64_t bity) {
         char* const koniec = zapiszStaloprzecinkowo(cel, kwota, 4);
         const auto dlugosc = static_cast<std::size_t>(koniec - cel);
         if (dlugosc != 0 && dlugosc <= sizeof(ZapisKwoty::znaki)) {
@@ -150,9 +164,9 @@ public:
 private:
     std::string pamiec;  // cały rozmiar to pojemność
     struct ZapisKwoty {
-        std::uint64_t bity = 0;
-        std::uint8_t dlugosc = 0;  // 0: miejsce puste
-        char znaki[23] = {};       // kopiowane całe (za zapisem krótszej kwoty zostaje miejsce pola)
+        std::uint64_t bity = 0;  // bity kwoty (0: zero)
+        std::uint8_t dlugosc = 0;
+        char znaki[23] = {};  // kopiowane całe (za zapisem krótszej kwoty zostaje miejsce pola)
     };
     ZapisKwoty ostatnieKwoty[4];
     std::size_t nastepnaKwota = 0;
