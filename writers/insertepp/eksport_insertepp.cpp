@@ -581,7 +581,8 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
         }
         // Netto, VAT i brutto dwa razy: drugi raz kopia zapisu pierwszego.
         const std::size_t kwoty = w.dlugosc();
-        const double stawki[] = {kwota(s.koszyk.netto, s.koszyk.nettoWWalucie), kwota(s.koszyk.vat, s.koszyk.vatWWalucie),
+        const double stawki[] = {kwota(s.koszyk.netto, s.koszyk.nettoWWalucie),
+                                 kwota(s.koszyk.vat, s.koszyk.vatWWalucie),
                                  kwota(s.koszyk.brutto, s.koszyk.bruttoWWalucie)};
         if (std::memcmp(stawki, sumy, sizeof sumy) == 0)  // te same bity: ten sam zapis
             w.kopiuj(sumyOd, sumyDo);
@@ -625,9 +626,9 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienW
 void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, const std::string& identyfikator, bool fiskalny,
                                               bool raport) {
     // Identyfikator z tekstów dokumentu: CR i LF zamienione na odstęp raz, nie w każdej z czterech sekcji.
-    std::string& id = buforId;
-    id.resize(2 * identyfikator.size() + 2);
-    id.resize(static_cast<std::size_t>(zapiszTekstEpp(id.data(), identyfikator) - id.data()));
+    WierszEpp poleId(buforId);
+    poleId.tekst(identyfikator);
+    const std::string_view id = poleId.widok().substr(0, poleId.dlugosc() - 1);  // bez przecinka pola
     wierszeDatZakonczenia.dodajZData(id, d.dataSprzedazy);
     wierszeDokumentowFiskalnych.dodaj(id, fiskalny ? ",1" : ",0");
     if (!raport) {

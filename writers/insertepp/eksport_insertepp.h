@@ -156,7 +156,8 @@ private:
     bool oznaczeniaFP = false, oznaczeniaMPP = false;  // ostatnie oznaczenia mają FP, MPP
     BuforWiersza buforWiersza;  // wiersze nagłówków, stawek i kontrahentów: jeden przydział na cały plik
     // Teksty składane dla każdego dokumentu w tych samych buforach.
-    std::string buforAdresu, buforKontrahenta, buforKraju, buforNumeru, buforIdentyfikatora, buforId;
+    std::string buforAdresu, buforKontrahenta, buforKraju, buforNumeru, buforIdentyfikatora;
+    BuforWiersza buforId;  // identyfikator dokumentu w cudzysłowie (sekcje zamykające)
     bool jestOstatniaKoncowka = false;
     // Kod EDI++ ostatnio szukanego rodzaju dokumentu (kodDokumentu).
     mutable std::string ostatniRodzajKodu;
