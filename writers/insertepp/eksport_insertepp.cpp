@@ -327,6 +327,7 @@ const EksportInsertEPP::CechyRodzaju& EksportInsertEPP::cechyRodzaju(const std::
     WierszEpp pola(bufor);
     pola.stale("[NAGLOWEK]\r\n").tekst(kod ? *kod : brakKodu);
     cechy.poleKodu.assign(pola.widok());
+    cechy.poczatekId.assign(pola.widok().substr(12, pola.dlugosc() - 12 - 2)).push_back(' ');  // bez [NAGLOWEK], ",
     WierszEpp polaKategorii(bufor);
     polaKategorii.tekst(kategoria(rodzaj)).stale("\"Dokument\",");
     cechy.poleKategorii.assign(polaKategorii.widok());
@@ -424,13 +425,10 @@ int EksportInsertEPP::zapiszDokumentWalutowyInsertEPP(const Dokument& d, Strumie
 
 int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalutowej, StrumienWyjsciowy& plik,
                                              ZbiorWierszy& wierszeKontrahentow) {
-    numerBiezacy.assign(przytnij(d.numerDok, 30));
+    const std::string_view numerBiezacy = przytnij(d.numerDok, 30);
     const CechyRodzaju& rodzaj = cechyRodzaju(d.typDok);
     const bool zakup = rodzaj.zakup;
     if (zakup) ++licznikDokumentowZakupu;
-    static const std::string brakKodu;
-    const std::string* kod = kodDokumentu(d.typDok);
-    const std::string& kodEpp = kod ? *kod : brakKodu;
 
     const std::string* linia = wierszBazy(d.kluczKontrahenta);
     const KontrahentEpp k = kontrahentFaktury(
@@ -484,11 +482,6 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
             rodzajTransakcji = krajUE(kodKraju) ? ",,,,0,0,2," : ",,,,0,0,1,";
     }
 
-    // Numer w polu 7 i w nazwie dokumentu sekcji zamykających; zakup z licznikiem w nawiasie.
-    std::string& numer = buforNumeru;
-    numer.assign(numerBiezacy);
-    if (zakup) numer.append(" [").append(std::to_string(licznikDokumentowZakupu)).append("]");
-
     // Cała sekcja dokumentu (nagłówek i stawki) w buforze, do pliku jednym dopisaniem.
     WierszEpp w(buforWiersza);
     w.gotowe(rodzaj.poleKodu);
@@ -496,8 +489,22 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
         w.stale("1,1,0,");
     else
         w.stale("1,0,0,");
+    // Numer w polu 5 (do 20 znaków) i w polu 7, w nim zakup z licznikiem w nawiasie; pole 7 daje też nazwę
+    // dokumentu w sekcjach zamykających. Zapis tekstu to zapis kolejnych znaków, więc krótki numer pola 5 jest
+    // gotowym początkiem pola 7.
+    const std::size_t pole5 = w.dlugosc();
     w.tekst(przytnij(numerBiezacy, 20)).puste();
-    w.tekst(numer);
+    const std::size_t pole7 = w.dlugosc();
+    if (numerBiezacy.size() <= 20)
+        w.kopiuj(pole5, pole7 - 1);
+    else
+        w.tekst(numerBiezacy);
+    if (zakup) {
+        char licznik[16];
+        const auto koniec = std::to_chars(licznik, licznik + sizeof licznik, licznikDokumentowZakupu).ptr;
+        w.cofnij(2).stale(" [").gotowe({licznik, static_cast<std::size_t>(koniec - licznik)}).stale("]\",");
+    }
+    const std::size_t pole8 = w.dlugosc();
     const bool maKorygowany = d.nrDokKorygowanego.size() > 1;
     if (maKorygowany || rodzaj.korektaZWlasnymNumerem) {
         w.tekst(przytnij(maKorygowany ? d.nrDokKorygowanego : d.numerDok, 30));
@@ -595,13 +602,15 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     plik.dopiszStaly(w.widok());
 
     wierszeKontrahentow.insert(wiersz);  // wiersz już zebrany: bez kopii, jedno szukanie
-    buforIdentyfikatora.assign(kodEpp).append(1, ' ').append(numer);
-    dodajWierszeZamykajace(d, buforIdentyfikatora, fiskalnyWiersz, false);
+    // "kod numer": początek z cech rodzaju, numer z pola 7 (bez cudzysłowu na początku i przecinka na końcu).
+    WierszEpp id(buforId);
+    id.gotowe(rodzaj.poczatekId).gotowe(w.widok().substr(pole7 + 1, pole8 - pole7 - 2));
+    dodajWierszeZamykajace(d, id.widok(), fiskalnyWiersz, false);
     return 0;
 }
 
 int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienWyjsciowy& plik) {
-    numerBiezacy.assign(przytnij(d.numerDok, 30));
+    const std::string_view numerBiezacy = przytnij(d.numerDok, 30);
     // Wiersze raportu: każde pole kończy przecinek, także ostatnie.
     WierszEpp w(buforWiersza);
     const std::string& kategoriaRaportu =
@@ -619,16 +628,13 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienW
     w.stale("\r\n");
     plik.dopiszStaly(w.widok());
 
-    dodajWierszeZamykajace(d, "RF " + numerBiezacy, true, true);
+    WierszEpp id(buforId);
+    id.tekst("RF " + std::string(numerBiezacy));
+    dodajWierszeZamykajace(d, id.widok().substr(0, id.dlugosc() - 1), true, true);  // bez przecinka pola
     return 0;
 }
 
-void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, const std::string& identyfikator, bool fiskalny,
-                                              bool raport) {
-    // Identyfikator z tekstów dokumentu: CR i LF zamienione na odstęp raz, nie w każdej z czterech sekcji.
-    WierszEpp poleId(buforId);
-    poleId.tekst(identyfikator);
-    const std::string_view id = poleId.widok().substr(0, poleId.dlugosc() - 1);  // bez przecinka pola
+void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, std::string_view id, bool fiskalny, bool raport) {
     wierszeDatZakonczenia.dodajZData(id, d.dataSprzedazy);
     wierszeDokumentowFiskalnych.dodaj(id, fiskalny ? ",1" : ",0");
     if (!raport) {

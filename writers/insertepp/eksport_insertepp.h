@@ -97,7 +97,6 @@ public:
     PrzygotowanieEksportu dane;
 
     std::uint32_t licznikDokumentowZakupu = 0;  // w całym pliku: lista krajowa, potem walutowa
-    std::string numerBiezacy;                   // numerDok zapisywanego dokumentu, do 30 znaków
     WierszeSekcji wierszeDatZakonczenia;
     WierszeSekcji wierszeDokumentowFiskalnych;
     WierszeSekcji wierszeWymagalnosciMpp;
@@ -121,7 +120,8 @@ private:
     int zapiszFaktureInsertEPP(const Dokument& d, bool walutowy, StrumienWyjsciowy& plik,
                                ZbiorWierszy& wierszeKontrahentow);
     // Cztery wiersze sekcji zamykających dokumentu (raport: bez WYMAGALNOSCMPP i bez znaczników).
-    void dodajWierszeZamykajace(const Dokument& d, const std::string& identyfikator, bool fiskalny, bool raport);
+    // id: nazwa dokumentu w cudzysłowie, już bez CR i LF.
+    void dodajWierszeZamykajace(const Dokument& d, std::string_view id, bool fiskalny, bool raport);
     // Końcówka wiersza znaczników JPK i flagi FP, MPP tekstu oznaczeń (liczone, gdy tekst inny niż ostatni).
     void ustawOznaczenia(const std::string& kody);
     const std::string& kategoria(const std::string& rodzaj);
@@ -131,6 +131,7 @@ private:
         bool korektaZWlasnymNumerem = false;  // bez numeru korygowanego podaje własny
         std::string poleKodu;                 // [NAGLOWEK] CR LF "kod EDI++", (początek sekcji dokumentu)
         std::string poleKategorii;            // "kategoria","Dokument", (pola 19 i 20)
+        std::string poczatekId;               // "kod EDI++ i odstęp (początek nazwy w sekcjach zamykających)
     };
     const CechyRodzaju& cechyRodzaju(const std::string& rodzaj);
     // Zamiany krajów raz na różny tekst (dokumenty powtarzają kilka krajów).
@@ -156,7 +157,7 @@ private:
     bool oznaczeniaFP = false, oznaczeniaMPP = false;  // ostatnie oznaczenia mają FP, MPP
     BuforWiersza buforWiersza;  // wiersze nagłówków, stawek i kontrahentów: jeden przydział na cały plik
     // Teksty składane dla każdego dokumentu w tych samych buforach.
-    std::string buforAdresu, buforKontrahenta, buforKraju, buforNumeru, buforIdentyfikatora;
+    std::string buforAdresu, buforKontrahenta, buforKraju;
     BuforWiersza buforId;  // identyfikator dokumentu w cudzysłowie (sekcje zamykające)
     bool jestOstatniaKoncowka = false;
     // Kod EDI++ ostatnio szukanego rodzaju dokumentu (kodDokumentu).

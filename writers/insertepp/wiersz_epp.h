@@ -247,6 +247,11 @@ public:
         return *this;
     }
     std::size_t dlugosc() const { return static_cast<std::size_t>(p - poczatek); }
+    // Usuwa ostatnie bajty (najwyżej tyle, ile zapisano).
+    [[gnu::always_inline]] WierszEpp& cofnij(std::size_t bajty) {
+        p -= bajty;
+        return *this;
+    }
     // Ostatni przecinek (po ostatnim polu) staje się CR LF.
     [[gnu::always_inline]] WierszEpp& koniecWiersza() {
         miejsce(1);
