@@ -125,9 +125,10 @@ struct PlatnoscEpp {
 constexpr std::string_view GOTOWKA = "Gotówka", POLE_GOTOWKI = "\"Gotówka\",";
 constexpr std::string_view PRZELEW = "Przelew", POLE_PRZELEWU = "\"Przelew\",";
 
-PlatnoscEpp platnosc(const Dokument& d, bool formyZPliku) {
-    const PlatnoscEpp gotowka{GOTOWKA, false, POLE_GOTOWKI}, przelew{PRZELEW, false, POLE_PRZELEWU};
-    if (!formyZPliku) return formaGotowkowa(d.formaPlatnosci) ? gotowka : przelew;
+const PlatnoscEpp gotowka{GOTOWKA, false, POLE_GOTOWKI}, przelew{PRZELEW, false, POLE_PRZELEWU};
+
+// Formy płatności z pliku (inaczej tylko gotówka albo przelew według reguły gotówki).
+PlatnoscEpp platnoscZPliku(const Dokument& d) {
     std::string P = d.formaPlatnosci;
     zamienNaWielkieLitery(P);
     if (P == "G") return gotowka;
@@ -166,8 +167,8 @@ std::string_view ustawAdres(std::string& adres, std::string_view ulica, std::str
 
 // adres: bufor na złożony adres, żyje dłużej niż wynik.
 template <class NazwaKraju>
-KontrahentEpp kontrahentFaktury(const Dokument& d, const std::string* wierszBazy, NazwaKraju nazwaZKodu,
-                                std::string& adres) {
+KontrahentEpp kontrahentFaktury(const Dokument& d, bool zestawienie, const std::string* wierszBazy,
+                                NazwaKraju nazwaZKodu, std::string& adres) {
     KontrahentEpp k;
     std::string_view kraj;
     if (wierszBazy) {
@@ -181,7 +182,7 @@ KontrahentEpp kontrahentFaktury(const Dokument& d, const std::string* wierszBazy
         k.miasto = przytnij(pole(9), 30);
         kraj = pole(10);
         k.NIP = przytnij(pole(11), 20);
-    } else if (rowneKody(d.typDok, "RDF") || rowneKody(d.typDok, "SMRDF") || rowneKody(d.typDok, "MZKRFoFVS")) {
+    } else if (zestawienie) {
         k.brak = true;
         return k;
     } else {
@@ -233,6 +234,18 @@ const std::string* wierszBazy(const std::string& klucz) {
 
 bool wlaczony(const std::string& przelacznik) { return rowneKody(przelacznik, "1"); }
 
+// Porządek bajtów dwóch tekstów (jak porównanie std::string); zwykłe daty, po osiem znaków, porównaniem
+// słów w kolejności bajtów zamiast wywołania memcmp.
+int porownajBajty(std::string_view a, std::string_view b) {
+    if (a.size() != 8 || b.size() != 8) return a.compare(b);
+    std::uint64_t x, y;
+    std::memcpy(&x, a.data(), 8);
+    std::memcpy(&y, b.data(), 8);
+    x = __builtin_bswap64(x);
+    y = __builtin_bswap64(y);
+    return (x > y) - (x < y);
+}
+
 // Kwota wiersza stawki: w walucie dokumentu albo w PLN.
 double kwotaKoszyka(const Dokument& d, double Dokument::*pln, double Dokument::*wWalucie, bool walutowy) {
     return walutowy ? d.*wWalucie : d.*pln;
@@ -281,16 +294,15 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
 
     zapiszNaglowekInfoInsertEPP(plik);
     for (const Dokument& d : dokumentyKrajowe()) {
-        if (!kodDokumentu(d.typDok) || d.sumaBrutto == 0.0) continue;
-        const bool raport = (rowneKody(d.typDok, "RDF") && wlaczony(ustawienia.RDF_decyzja)) ||
-                            (rowneKody(d.typDok, "SMRDF") && wlaczony(ustawienia.SMRDF_decyzja));
-        if (raport)
+        const CechyRodzaju& rodzaj = cechyRodzaju(d.typDok);
+        if (!rodzaj.maKod || d.sumaBrutto == 0.0) continue;
+        if (rodzaj.raport)
             zapiszRaportFiskalnyInsertEPP(d, plik);
         else
             zapiszDokumentKrajowyInsertEPP(d, plik, wierszeKontrahentowEpp);
     }
     for (const Dokument& d : dokumentyWalutowe())
-        if (kodDokumentu(d.typDok) && d.sumaBrutto != 0.0)
+        if (cechyRodzaju(d.typDok).maKod && d.sumaBrutto != 0.0)
             zapiszDokumentWalutowyInsertEPP(d, plik, wierszeKontrahentowEpp);
     plik << koniecWiersza;
     zapiszSekcjeZamykajace(plik);
@@ -320,6 +332,15 @@ const std::string* EksportInsertEPP::kodDokumentu(const std::string& rodzaj) con
 const EksportInsertEPP::CechyRodzaju& EksportInsertEPP::cechyRodzaju(const std::string& rodzaj) {
     if (saCechy && rodzaj == rodzajCech) return cechy;
     cechy.zakup = jestWsrod(rodzaj, rodzajeZakupu);
+    cechy.maKod = kodDokumentu(rodzaj) != nullptr;
+    const auto jest = [&](std::string_view r) { return rowneKody(rodzaj, r); };
+    cechy.raport = (jest("RDF") && wlaczony(ustawienia.RDF_decyzja)) ||
+                   (jest("SMRDF") && wlaczony(ustawienia.SMRDF_decyzja));
+    cechy.zestawienie = jest("RDF") || jest("SMRDF") || jest("MZKRFoFVS");
+    cechy.fvsf = jest("FVSF");
+    cechy.fvsfLubKorekta = jest("FVSF") || jest("KFVSF");
+    cechy.walutowaOpl = jest("FVSWALOPL") || jest("KFVSWALOPL");
+    cechy.walutowaObca = jest("FVSWALOBCA") || jest("KFVSWALOBCA");
     cechy.korektaZWlasnymNumerem = jestWsrod(rodzaj, korektyZWlasnymNumerem);
     static const std::string brakKodu;
     const std::string* kod = kodDokumentu(rodzaj);
@@ -334,6 +355,14 @@ const EksportInsertEPP::CechyRodzaju& EksportInsertEPP::cechyRodzaju(const std::
     rodzajCech = rodzaj;
     saCechy = true;
     return cechy;
+}
+
+bool EksportInsertEPP::gotowkowa(const std::string& forma) {
+    if (jestOstatniaForma && forma == ostatniaForma) return ostatniaGotowkowa;
+    ostatniaGotowkowa = formaGotowkowa(forma);
+    ostatniaForma = forma;
+    jestOstatniaForma = true;
+    return ostatniaGotowkowa;
 }
 
 const std::string& EksportInsertEPP::kategoria(const std::string& rodzaj) {
@@ -392,8 +421,8 @@ int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
     const std::string* pierwsza = nullptr;
     const std::string* ostatnia = nullptr;
     for (const Dokument& d : dokumentyKrajowe()) {
-        if (!pierwsza || d.dataSprzedazy < *pierwsza) pierwsza = &d.dataSprzedazy;
-        if (!ostatnia || d.dataSprzedazy > *ostatnia) ostatnia = &d.dataSprzedazy;
+        if (!pierwsza || porownajBajty(d.dataSprzedazy, *pierwsza) < 0) pierwsza = &d.dataSprzedazy;
+        if (!ostatnia || porownajBajty(d.dataSprzedazy, *ostatnia) > 0) ostatnia = &d.dataSprzedazy;
     }
     const std::tm czas = platforma::czasLokalny();
     char utworzono[32] = {};
@@ -431,8 +460,8 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     if (zakup) ++licznikDokumentowZakupu;
 
     const std::string* linia = wierszBazy(d.kluczKontrahenta);
-    const KontrahentEpp k = kontrahentFaktury(
-        d, linia, [this](std::string_view kod) -> const std::string& { return nazwaZKoduKraju(kod); }, buforAdresu);
+    const auto nazwaZKodu = [this](std::string_view kod) -> const std::string& { return nazwaZKoduKraju(kod); };
+    const KontrahentEpp k = kontrahentFaktury(d, rodzaj.zestawienie, linia, nazwaZKodu, buforAdresu);
     std::string& wiersz = buforKontrahenta;
     wierszKontrahentaEpp(k, wiersz);
     // Kraj wiersza (pole 6, bez przecinków i ';') daje nazwę kraju nagłówka; kod kraju daje ta sama nazwa
@@ -466,17 +495,15 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
         fiskalnyNaglowek = fp;
         fiskalnyWiersz = !bezFP && fp;
     } else {
-        const bool fvsf = rowneKody(d.typDok, "FVSF") || rowneKody(d.typDok, "KFVSF");
-        fiskalnyNaglowek = fiskalnyWiersz = !(fvsf && bezFP) && (rowneKody(d.typDok, "FVSF") || fp);
+        fiskalnyNaglowek = fiskalnyWiersz = !(rodzaj.fvsfLubKorekta && bezFP) && (rodzaj.fvsf || fp);
     }
 
     // Rodzaj transakcji (pole 55) z czterema pustymi polami i dwoma zerami przed nim.
     std::string_view rodzajTransakcji = ",,,,0,0,0,";
     if (zListyWalutowej) {
-        if (rowneKody(d.typDok, "FVSWALOPL") || rowneKody(d.typDok, "KFVSWALOPL"))
+        if (rodzaj.walutowaOpl)
             rodzajTransakcji = ",,,,0,0,12,";
-        else if (rowneKody(d.typDok, "FVSWALOBCA") || rowneKody(d.typDok, "KFVSWALOBCA") ||
-                 zawieraKodJpk(d.kodyZLN, "OSS"))
+        else if (rodzaj.walutowaObca || zawieraKodJpk(d.kodyZLN, "OSS"))
             rodzajTransakcji = ",,,,0,0,23,";
         else if (zagranica)
             rodzajTransakcji = krajUE(kodKraju) ? ",,,,0,0,2," : ",,,,0,0,1,";
@@ -532,7 +559,9 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     w.kwota(sumy[0]).kwota(sumy[1]).kwota(sumy[2]);
     const std::size_t sumyDo = w.dlugosc();
     w.stale("0.0000,,0.0000,");
-    const PlatnoscEpp p = platnosc(d, wlaczony(ustawienia.wyborFORMYPLATNOSCI));
+    const PlatnoscEpp p = wlaczony(ustawienia.wyborFORMYPLATNOSCI) ? platnoscZPliku(d)
+                          : gotowkowa(d.formaPlatnosci)               ? gotowka
+                                                                      : przelew;
     if (!p.pole.empty())
         w.gotowe(p.pole);
     else

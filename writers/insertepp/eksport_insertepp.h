@@ -127,6 +127,11 @@ private:
     const std::string& kategoria(const std::string& rodzaj);
     // Cechy rodzaju dokumentu liczone raz na zmianę rodzaju (kolejne dokumenty mają zwykle ten sam).
     struct CechyRodzaju {
+        bool maKod = false;  // rodzaj ma kod EDI++ (bez niego dokument się pomija)
+        bool raport = false;  // raport dobowy pisany jako raport (RDF, SMRDF z decyzją)
+        bool zestawienie = false;  // RDF, SMRDF, MZKRFoFVS: bez kontrahenta
+        bool fvsf = false, fvsfLubKorekta = false;
+        bool walutowaOpl = false, walutowaObca = false;  // FVSWALOPL, FVSWALOBCA i ich korekty
         bool zakup = false;
         bool korektaZWlasnymNumerem = false;  // bez numeru korygowanego podaje własny
         std::string poleKodu;                 // [NAGLOWEK] CR LF "kod EDI++", (początek sekcji dokumentu)
@@ -134,6 +139,10 @@ private:
         std::string poczatekId;               // "kod EDI++ i odstęp (początek nazwy w sekcjach zamykających)
     };
     const CechyRodzaju& cechyRodzaju(const std::string& rodzaj);
+    // formaGotowkowa ostatniej formy płatności (kolejne dokumenty mają zwykle tę samą).
+    bool gotowkowa(const std::string& forma);
+    std::string ostatniaForma;
+    bool ostatniaGotowkowa = false, jestOstatniaForma = false;
     // Zamiany krajów raz na różny tekst (dokumenty powtarzają kilka krajów).
     const std::string& kodZNazwyKraju(std::string_view nazwa);  // nazwaKrajuNaKod
     const std::string& nazwaZKoduKraju(std::string_view kod);   // kodKrajuNaNazwe
