@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <ctime>
 #include <iterator>
 
@@ -47,41 +48,42 @@ bool jestWsrod(const std::string& rodzaj, std::span<const std::string_view> rodz
     return std::find(rodzaje.begin(), rodzaje.end(), rodzaj) != rodzaje.end();
 }
 
-std::string_view przytnij(std::string_view tekst, std::size_t n) { return tekst.substr(0, n); }
+std::string_view przytnij(std::string_view tekst, std::size_t n) { return {tekst.data(), std::min(tekst.size(), n)}; }
 
-// Wiersze stawek faktur i raportów: kod, wartość stawki i koszyk kwot.
+// Wiersze stawek faktur i raportów: pola kodu i wartości stawki (gotowe, z przecinkami) i koszyk kwot.
 enum class RodzajStawki { zwykla, zerowaWalutowa, obca };
 struct StawkaEpp {
-    const char* kod;
-    const char* wartosc;
+    std::string_view pola;  // "kod",wartość,
     KoszykStawki koszyk;
     RodzajStawki rodzaj = RodzajStawki::zwykla;
 };
 
 const StawkaEpp stawkiKrajowe[] = {
-    {"23", "23.0000", koszyki::STAWKA_23}, {"8", "8.0000", koszyki::STAWKA_8}, {"7", "7.0000", koszyki::STAWKA_7},
-    {"5", "5.0000", koszyki::STAWKA_5},    {"3", "3.0000", koszyki::STAWKA_3}, {"0", "0.0000", koszyki::STAWKA_0},
-    {"zw", "-1.0000", koszyki::ZW},        {"npo", "-4.0000", koszyki::NP},
+    {"\"23\",23.0000,", koszyki::STAWKA_23}, {"\"8\",8.0000,", koszyki::STAWKA_8},
+    {"\"7\",7.0000,", koszyki::STAWKA_7},    {"\"5\",5.0000,", koszyki::STAWKA_5},
+    {"\"3\",3.0000,", koszyki::STAWKA_3},    {"\"0\",0.0000,", koszyki::STAWKA_0},
+    {"\"zw\",-1.0000,", koszyki::ZW},       {"\"npo\",-4.0000,", koszyki::NP},
 };
 
 const StawkaEpp stawkiWalutowe[] = {
-    {"23", "23.0000", koszyki::STAWKA_23},
-    {"22", "22.0000", koszyki::STAWKA_22},
-    {"8", "8.0000", koszyki::STAWKA_8},
-    {"7", "7.0000", koszyki::STAWKA_7},
-    {"5", "5.0000", koszyki::STAWKA_5},
-    {"3", "3.0000", koszyki::STAWKA_3},
-    {"0", "0.0000", koszyki::STAWKA_0, RodzajStawki::zerowaWalutowa},
-    {"zw", "-1.0000", koszyki::ZW},
-    {"npo", "-4.0000", koszyki::NP},
-    {"", "", koszyki::OBCA1, RodzajStawki::obca},
+    {"\"23\",23.0000,", koszyki::STAWKA_23},
+    {"\"22\",22.0000,", koszyki::STAWKA_22},
+    {"\"8\",8.0000,", koszyki::STAWKA_8},
+    {"\"7\",7.0000,", koszyki::STAWKA_7},
+    {"\"5\",5.0000,", koszyki::STAWKA_5},
+    {"\"3\",3.0000,", koszyki::STAWKA_3},
+    {"\"0\",0.0000,", koszyki::STAWKA_0, RodzajStawki::zerowaWalutowa},
+    {"\"zw\",-1.0000,", koszyki::ZW},
+    {"\"npo\",-4.0000,", koszyki::NP},
+    {"", koszyki::OBCA1, RodzajStawki::obca},
 };
 
 // Raport dobowy: sprzedaż niepodlegająca pod kodem "ue".
 const StawkaEpp stawkiRaportu[] = {
-    {"23", "23.0000", koszyki::STAWKA_23}, {"8", "8.0000", koszyki::STAWKA_8}, {"7", "7.0000", koszyki::STAWKA_7},
-    {"5", "5.0000", koszyki::STAWKA_5},    {"0", "0.0000", koszyki::STAWKA_0}, {"zw", "-1.0000", koszyki::ZW},
-    {"ue", "-3.0000", koszyki::NP},
+    {"\"23\",23.0000,", koszyki::STAWKA_23}, {"\"8\",8.0000,", koszyki::STAWKA_8},
+    {"\"7\",7.0000,", koszyki::STAWKA_7},    {"\"5\",5.0000,", koszyki::STAWKA_5},
+    {"\"0\",0.0000,", koszyki::STAWKA_0},    {"\"zw\",-1.0000,", koszyki::ZW},
+    {"\"ue\",-3.0000,", koszyki::NP},
 };
 
 // Znaczniki sekcji DOKUMENTYZNACZNIKIJPKVAT w kolejności pól; znacznik jest, gdy jest któryś z jego kodów.
@@ -117,18 +119,21 @@ char typDokumentuJpk(const std::string& kody) {
 struct PlatnoscEpp {
     std::string_view forma;
     bool karta = false;
+    std::string_view pole = {};  // stała forma gotowa do wpisania ("forma",), pusta dla formy z dokumentu
 };
 
-PlatnoscEpp platnosc(const Dokument& d, bool formyZPliku) {
+constexpr std::string_view GOTOWKA = "Gotówka", POLE_GOTOWKI = "\"Gotówka\",";
+constexpr std::string_view PRZELEW = "Przelew", POLE_PRZELEWU = "\"Przelew\",";
+
+const PlatnoscEpp gotowka{GOTOWKA, false, POLE_GOTOWKI}, przelew{PRZELEW, false, POLE_PRZELEWU};
+
+// Formy płatności z pliku (inaczej tylko gotówka albo przelew według reguły gotówki).
+PlatnoscEpp platnoscZPliku(const Dokument& d) {
     std::string P = d.formaPlatnosci;
     zamienNaWielkieLitery(P);
-    if (formyZPliku) {
-        if (P == "G") return {"Gotówka"};
-        if (P == "P" || P.empty()) return {"Przelew"};
-        return {d.formaPlatnosci, P.find("KART") != std::string::npos || P == "KK"};
-    }
-    if (formaGotowkowa(d.formaPlatnosci)) return {"Gotówka"};
-    return {"Przelew"};
+    if (P == "G") return gotowka;
+    if (P == "P" || P.empty()) return przelew;
+    return {d.formaPlatnosci, P.find("KART") != std::string::npos || P == "KK"};
 }
 
 // Dane kontrahenta nagłówka faktury przycięte do szerokości pól; wiersz zbioru z nich.
@@ -143,15 +148,27 @@ constexpr std::size_t DLUGOSC_WIERSZA_BAZY = 20;  // wiersz bazy liczy się, gdy
 
 std::string_view ustawAdres(std::string& adres, std::string_view ulica, std::string_view budynek,
                             std::string_view lokal) {
-    adres.assign(ulica).append(1, ' ').append(budynek);
-    if (!lokal.empty()) adres.append(1, '/').append(lokal);
+    // Jedna zmiana długości i kopie części wprost (bez dopisywania po kawałku).
+    adres.resize(ulica.size() + 1 + budynek.size() + (lokal.empty() ? 0 : 1 + lokal.size()));
+    char* p = adres.data();
+    const auto dopisz = [&](std::string_view czesc) {
+        kopiowanie::kopiujWPrzod(p, czesc.data(), czesc.size());
+        p += czesc.size();
+    };
+    dopisz(ulica);
+    *p++ = ' ';
+    dopisz(budynek);
+    if (!lokal.empty()) {
+        *p++ = '/';
+        dopisz(lokal);
+    }
     return przytnij(adres, 50);
 }
 
 // adres: bufor na złożony adres, żyje dłużej niż wynik.
 template <class NazwaKraju>
-KontrahentEpp kontrahentFaktury(const Dokument& d, const std::string* wierszBazy, NazwaKraju nazwaZKodu,
-                                std::string& adres) {
+KontrahentEpp kontrahentFaktury(const Dokument& d, bool zestawienie, const std::string* wierszBazy,
+                                NazwaKraju nazwaZKodu, std::string& adres) {
     KontrahentEpp k;
     std::string_view kraj;
     if (wierszBazy) {
@@ -165,7 +182,7 @@ KontrahentEpp kontrahentFaktury(const Dokument& d, const std::string* wierszBazy
         k.miasto = przytnij(pole(9), 30);
         kraj = pole(10);
         k.NIP = przytnij(pole(11), 20);
-    } else if (rowneKody(d.typDok, "RDF") || rowneKody(d.typDok, "SMRDF") || rowneKody(d.typDok, "MZKRFoFVS")) {
+    } else if (zestawienie) {
         k.brak = true;
         return k;
     } else {
@@ -185,15 +202,27 @@ KontrahentEpp kontrahentFaktury(const Dokument& d, const std::string* wierszBazy
 }
 
 // symbol;nazwa krótka;nazwa pełna;miasto;kod;adres;kraj;NIP bez przecinków. ';' z tekstów dokumentu staje się
-// ',' jak we wspólnych wierszach kontrahentów (sekcja KONTRAHENCI i KNTR dzielą wiersz na ';'), więc też znika.
+// ',' jak we wspólnych wierszach kontrahentów (sekcja KONTRAHENCI i KNTR dzielą wiersz na ';'), więc też znika:
+// pola kopiowane wprost bez ',' i ';' (zwykle bez nich: jedną kopią).
 void wierszKontrahentaEpp(const KontrahentEpp& k, std::string& wiersz) {
     wiersz.clear();
     if (k.brak) return;
-    for (const std::string_view pole : {k.symbol, k.nazwaKrotka, k.nazwaPelna, k.miasto, k.kodPocztowy, k.adres,
-                                        k.kraj, k.NIP})
-        dopiszPoleZSrednikiem(wiersz, pole);
-    if (wiersz.find(',') != std::string::npos) std::erase(wiersz, ',');
-    wiersz.erase(0, 1);  // ';' przed symbolem
+    const std::string_view pola[] = {k.symbol, k.nazwaKrotka, k.nazwaPelna, k.miasto,
+                                     k.kodPocztowy, k.adres, k.kraj, k.NIP};
+    std::size_t dlugosc = std::size(pola) - 1;
+    for (const std::string_view pole : pola) dlugosc += pole.size();
+    wiersz.resize(dlugosc);
+    char* p = wiersz.data();
+    for (const std::string_view pole : pola) {
+        if (!kopiujSprawdzajac<',', ';'>(p, pole.data(), pole.size())) {
+            p += pole.size();
+        } else {
+            for (const char z : pole)
+                if (z != ',' && z != ';') *p++ = z;
+        }
+        *p++ = ';';
+    }
+    wiersz.resize(static_cast<std::size_t>(p - 1 - wiersz.data()));  // bez ';' po NIP
 }
 
 const std::string* wierszBazy(const std::string& klucz) {
@@ -204,6 +233,18 @@ const std::string* wierszBazy(const std::string& klucz) {
 }
 
 bool wlaczony(const std::string& przelacznik) { return rowneKody(przelacznik, "1"); }
+
+// Porządek bajtów dwóch tekstów (jak porównanie std::string); zwykłe daty, po osiem znaków, porównaniem
+// słów w kolejności bajtów zamiast wywołania memcmp.
+int porownajBajty(std::string_view a, std::string_view b) {
+    if (a.size() != 8 || b.size() != 8) return a.compare(b);
+    std::uint64_t x, y;
+    std::memcpy(&x, a.data(), 8);
+    std::memcpy(&y, b.data(), 8);
+    x = __builtin_bswap64(x);
+    y = __builtin_bswap64(y);
+    return (x > y) - (x < y);
+}
 
 // Kwota wiersza stawki: w walucie dokumentu albo w PLN.
 double kwotaKoszyka(const Dokument& d, double Dokument::*pln, double Dokument::*wWalucie, bool walutowy) {
@@ -241,10 +282,10 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     // Wiersze sekcji zamykających rosną do końca pliku: miejsce na zwykłą długość wierszy od razu, bez
     // przepisywania przy każdym podwojeniu (część nie zapisana nie zajmuje stron pamięci).
     const std::size_t dokumentow = dokumentyKrajowe().size() + dokumentyWalutowe().size();
-    wierszeDatZakonczenia.tresc.reserve(dokumentow * 48);
-    wierszeDokumentowFiskalnych.tresc.reserve(dokumentow * 32);
-    wierszeWymagalnosciMpp.tresc.reserve(dokumentow * 32);
-    wierszeZnacznikowJpk.tresc.reserve(dokumentow * 96);
+    wierszeDatZakonczenia.zarezerwuj(dokumentow * 48);
+    wierszeDokumentowFiskalnych.zarezerwuj(dokumentow * 32);
+    wierszeWymagalnosciMpp.zarezerwuj(dokumentow * 32);
+    wierszeZnacznikowJpk.zarezerwuj(dokumentow * 96);
     licznikDokumentowZakupu = 0;
     fvsfBezFP = zawieraKodJpk(ustawienia.FVSF_JPKV7, "-FP");
     dane.ustalSciezkeWyjsciowa();
@@ -253,16 +294,15 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
 
     zapiszNaglowekInfoInsertEPP(plik);
     for (const Dokument& d : dokumentyKrajowe()) {
-        if (!kodDokumentu(d.typDok) || d.sumaBrutto == 0.0) continue;
-        const bool raport = (rowneKody(d.typDok, "RDF") && wlaczony(ustawienia.RDF_decyzja)) ||
-                            (rowneKody(d.typDok, "SMRDF") && wlaczony(ustawienia.SMRDF_decyzja));
-        if (raport)
+        const CechyRodzaju& rodzaj = cechyRodzaju(d.typDok);
+        if (!rodzaj.maKod || d.sumaBrutto == 0.0) continue;
+        if (rodzaj.raport)
             zapiszRaportFiskalnyInsertEPP(d, plik);
         else
             zapiszDokumentKrajowyInsertEPP(d, plik, wierszeKontrahentowEpp);
     }
     for (const Dokument& d : dokumentyWalutowe())
-        if (kodDokumentu(d.typDok) && d.sumaBrutto != 0.0)
+        if (cechyRodzaju(d.typDok).maKod && d.sumaBrutto != 0.0)
             zapiszDokumentWalutowyInsertEPP(d, plik, wierszeKontrahentowEpp);
     plik << koniecWiersza;
     zapiszSekcjeZamykajace(plik);
@@ -287,6 +327,42 @@ const std::string* EksportInsertEPP::kodDokumentu(const std::string& rodzaj) con
     ostatniRodzajKodu = rodzaj;
     jestOstatniKod = true;
     return ostatniKod;
+}
+
+const EksportInsertEPP::CechyRodzaju& EksportInsertEPP::cechyRodzaju(const std::string& rodzaj) {
+    if (saCechy && rodzaj == rodzajCech) return cechy;
+    cechy.zakup = jestWsrod(rodzaj, rodzajeZakupu);
+    cechy.maKod = kodDokumentu(rodzaj) != nullptr;
+    const auto jest = [&](std::string_view r) { return rowneKody(rodzaj, r); };
+    cechy.raport = (jest("RDF") && wlaczony(ustawienia.RDF_decyzja)) ||
+                   (jest("SMRDF") && wlaczony(ustawienia.SMRDF_decyzja));
+    cechy.zestawienie = jest("RDF") || jest("SMRDF") || jest("MZKRFoFVS");
+    cechy.fvsf = jest("FVSF");
+    cechy.fvsfLubKorekta = jest("FVSF") || jest("KFVSF");
+    cechy.walutowaOpl = jest("FVSWALOPL") || jest("KFVSWALOPL");
+    cechy.walutowaObca = jest("FVSWALOBCA") || jest("KFVSWALOBCA");
+    cechy.korektaZWlasnymNumerem = jestWsrod(rodzaj, korektyZWlasnymNumerem);
+    static const std::string brakKodu;
+    const std::string* kod = kodDokumentu(rodzaj);
+    BuforWiersza bufor;
+    WierszEpp pola(bufor);
+    pola.stale("[NAGLOWEK]\r\n").tekst(kod ? *kod : brakKodu);
+    cechy.poleKodu.assign(pola.widok());
+    cechy.poczatekId.assign(pola.widok().substr(12, pola.dlugosc() - 12 - 2)).push_back(' ');  // bez [NAGLOWEK], ",
+    WierszEpp polaKategorii(bufor);
+    polaKategorii.tekst(kategoria(rodzaj)).stale("\"Dokument\",");
+    cechy.poleKategorii.assign(polaKategorii.widok());
+    rodzajCech = rodzaj;
+    saCechy = true;
+    return cechy;
+}
+
+bool EksportInsertEPP::gotowkowa(const std::string& forma) {
+    if (jestOstatniaForma && forma == ostatniaForma) return ostatniaGotowkowa;
+    ostatniaGotowkowa = formaGotowkowa(forma);
+    ostatniaForma = forma;
+    jestOstatniaForma = true;
+    return ostatniaGotowkowa;
 }
 
 const std::string& EksportInsertEPP::kategoria(const std::string& rodzaj) {
@@ -345,25 +421,24 @@ int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
     const std::string* pierwsza = nullptr;
     const std::string* ostatnia = nullptr;
     for (const Dokument& d : dokumentyKrajowe()) {
-        if (!pierwsza || d.dataSprzedazy < *pierwsza) pierwsza = &d.dataSprzedazy;
-        if (!ostatnia || d.dataSprzedazy > *ostatnia) ostatnia = &d.dataSprzedazy;
+        if (!pierwsza || porownajBajty(d.dataSprzedazy, *pierwsza) < 0) pierwsza = &d.dataSprzedazy;
+        if (!ostatnia || porownajBajty(d.dataSprzedazy, *ostatnia) > 0) ostatnia = &d.dataSprzedazy;
     }
     const std::tm czas = platforma::czasLokalny();
     char utworzono[32] = {};
     std::strftime(utworzono, sizeof utworzono, "%Y%m%d%H%M%S", &czas);
 
-    BuforWiersza bufor;
-    WierszEpp w(bufor);
-    w.tekst("1.09").stale("0").stale("1250").tekst("Subiekt GT");
+    WierszEpp w(buforWiersza);
+    w.tekst("1.09").stale("0,1250,").tekst("Subiekt GT");
     w.tekst("Zelanor").tekst("Zelanor").tekst("Zelanor");
     w.tekst(MIASTO_NADAWCY).tekst(KOD_POCZTOWY_NADAWCY).tekst(MIASTO_NADAWCY).tekst(NIP_NADAWCY);
-    w.tekst("MAG").tekst("Główny").tekst("Magazyn główny").tekst("1").stale("1");
+    w.tekst("MAG").tekst("Główny").tekst("Magazyn główny").tekst("1").stale("1,");
     if (pierwsza)
         w.data(*pierwsza).data(*ostatnia);
     else
         w.puste(2);
-    w.tekst("Zelanor").surowe(utworzono).tekst("Polska").tekst("PL").puste().stale("0");
-    plik.dopiszStaly("[INFO]\r\n") << bufor.widok() << koniecWiersza << koniecWiersza;
+    w.tekst("Zelanor").surowe(utworzono).tekst("Polska").tekst("PL").puste().stale("0,").koniecWiersza();
+    plik.dopiszStaly("[INFO]\r\n").dopiszStaly(w.widok()) << koniecWiersza;
     return 0;
 }
 
@@ -379,16 +454,14 @@ int EksportInsertEPP::zapiszDokumentWalutowyInsertEPP(const Dokument& d, Strumie
 
 int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalutowej, StrumienWyjsciowy& plik,
                                              ZbiorWierszy& wierszeKontrahentow) {
-    numerBiezacy.assign(przytnij(d.numerDok, 30));
-    const bool zakup = jestWsrod(d.typDok, rodzajeZakupu);
+    const std::string_view numerBiezacy = przytnij(d.numerDok, 30);
+    const CechyRodzaju& rodzaj = cechyRodzaju(d.typDok);
+    const bool zakup = rodzaj.zakup;
     if (zakup) ++licznikDokumentowZakupu;
-    static const std::string brakKodu;
-    const std::string* kod = kodDokumentu(d.typDok);
-    const std::string& kodEpp = kod ? *kod : brakKodu;
 
     const std::string* linia = wierszBazy(d.kluczKontrahenta);
-    const KontrahentEpp k = kontrahentFaktury(
-        d, linia, [this](std::string_view kod) -> const std::string& { return nazwaZKoduKraju(kod); }, buforAdresu);
+    const auto nazwaZKodu = [this](std::string_view kod) -> const std::string& { return nazwaZKoduKraju(kod); };
+    const KontrahentEpp k = kontrahentFaktury(d, rodzaj.zestawienie, linia, nazwaZKodu, buforAdresu);
     std::string& wiersz = buforKontrahenta;
     wierszKontrahentaEpp(k, wiersz);
     // Kraj wiersza (pole 6, bez przecinków i ';') daje nazwę kraju nagłówka; kod kraju daje ta sama nazwa
@@ -422,158 +495,179 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
         fiskalnyNaglowek = fp;
         fiskalnyWiersz = !bezFP && fp;
     } else {
-        const bool fvsf = rowneKody(d.typDok, "FVSF") || rowneKody(d.typDok, "KFVSF");
-        fiskalnyNaglowek = fiskalnyWiersz = !(fvsf && bezFP) && (rowneKody(d.typDok, "FVSF") || fp);
+        fiskalnyNaglowek = fiskalnyWiersz = !(rodzaj.fvsfLubKorekta && bezFP) && (rodzaj.fvsf || fp);
     }
 
-    std::string_view rodzajTransakcji = "0";
+    // Rodzaj transakcji (pole 55) z czterema pustymi polami i dwoma zerami przed nim.
+    std::string_view rodzajTransakcji = ",,,,0,0,0,";
     if (zListyWalutowej) {
-        if (rowneKody(d.typDok, "FVSWALOPL") || rowneKody(d.typDok, "KFVSWALOPL"))
-            rodzajTransakcji = "12";
-        else if (rowneKody(d.typDok, "FVSWALOBCA") || rowneKody(d.typDok, "KFVSWALOBCA") ||
-                 zawieraKodJpk(d.kodyZLN, "OSS"))
-            rodzajTransakcji = "23";
+        if (rodzaj.walutowaOpl)
+            rodzajTransakcji = ",,,,0,0,12,";
+        else if (rodzaj.walutowaObca || zawieraKodJpk(d.kodyZLN, "OSS"))
+            rodzajTransakcji = ",,,,0,0,23,";
         else if (zagranica)
-            rodzajTransakcji = krajUE(kodKraju) ? "2" : "1";
+            rodzajTransakcji = krajUE(kodKraju) ? ",,,,0,0,2," : ",,,,0,0,1,";
     }
 
-    // Numer w polu 7 i w nazwie dokumentu sekcji zamykających; zakup z licznikiem w nawiasie.
-    std::string& numer = buforNumeru;
-    numer.assign(numerBiezacy);
-    if (zakup) numer.append(" [").append(std::to_string(licznikDokumentowZakupu)).append("]");
-
-    BuforWiersza& bufor = buforWiersza;
-    WierszEpp w(bufor);
-    w.tekst(kodEpp).stale("1").surowe(fiskalnyNaglowek ? "1" : "0").stale("0");
+    // Cała sekcja dokumentu (nagłówek i stawki) w buforze, do pliku jednym dopisaniem.
+    WierszEpp w(buforWiersza);
+    w.gotowe(rodzaj.poleKodu);
+    if (fiskalnyNaglowek)
+        w.stale("1,1,0,");
+    else
+        w.stale("1,0,0,");
+    // Numer w polu 5 (do 20 znaków) i w polu 7, w nim zakup z licznikiem w nawiasie; pole 7 daje też nazwę
+    // dokumentu w sekcjach zamykających. Zapis tekstu to zapis kolejnych znaków, więc krótki numer pola 5 jest
+    // gotowym początkiem pola 7.
+    const std::size_t pole5 = w.dlugosc();
     w.tekst(przytnij(numerBiezacy, 20)).puste();
-    w.tekst(numer);
+    const std::size_t pole7 = w.dlugosc();
+    if (numerBiezacy.size() <= 20)
+        w.kopiuj(pole5, pole7 - 1);
+    else
+        w.tekst(numerBiezacy);
+    if (zakup) {
+        char licznik[16];
+        const auto koniec = std::to_chars(licznik, licznik + sizeof licznik, licznikDokumentowZakupu).ptr;
+        w.cofnij(2).stale(" [").gotowe({licznik, static_cast<std::size_t>(koniec - licznik)}).stale("]\",");
+    }
+    const std::size_t pole8 = w.dlugosc();
     const bool maKorygowany = d.nrDokKorygowanego.size() > 1;
-    if (maKorygowany || jestWsrod(d.typDok, korektyZWlasnymNumerem)) {
+    if (maKorygowany || rodzaj.korektaZWlasnymNumerem) {
         w.tekst(przytnij(maKorygowany ? d.nrDokKorygowanego : d.numerDok, 30));
         if (d.dataDokKorygowanego.size() > 5)
-            w.tekst(dataEpp(d.dataDokKorygowanego));
+            w.tekst(dataEpp(d.dataDokKorygowanego)).stale(",,");
         else
-            w.tekst("");
+            w.stale("\"\",,,");
     } else {
-        w.puste(2);
+        w.stale(",,,,");
     }
-    w.puste(2);
     if (k.brak)
         w.puste(7);
     else
         w.tekst(k.symbol).tekst(k.nazwaKrotka).tekst(k.nazwaPelna).tekst(k.miasto).tekst(k.kodPocztowy).tekst(k.adres)
             .tekst(k.NIP);
-    w.tekst(kategoria(d.typDok)).tekst("Dokument");
+    w.gotowe(rodzaj.poleKategorii);
     w.tekst(linia ? przytnij(widokPola(*linia, 9, ';'), 30) : std::string_view(d.miastoKontrahenta));
     w.data(d.dataWystawienia).data(d.dataSprzedazy).data(d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu);
-    w.stale("1").stale("1").tekst("Cena ostatniej dost.");
-    w.kwota(kwota(&Dokument::sumaNetto, &Dokument::sumaNetto_WWalucie))
-        .kwota(kwota(&Dokument::sumaVAT, &Dokument::sumaVAT_WWalucie))
-        .kwota(kwota(&Dokument::sumaBrutto, &Dokument::sumaBrutto_WWalucie));
-    w.stale("0.0000").puste().stale("0.0000");
-    const PlatnoscEpp p = platnosc(d, wlaczony(ustawienia.wyborFORMYPLATNOSCI));
-    w.tekst(p.forma).data(d.terminZaplaty.size() >= 6 ? d.terminZaplaty : d.dataWystawienia);
+    w.stale("1,1,\"Cena ostatniej dost.\",");
+    // Sumy nagłówka: wiersz jedynej stawki ma zwykle te same trzy kwoty, kopiowane wtedy z ich zapisu.
+    const double sumy[] = {kwota(&Dokument::sumaNetto, &Dokument::sumaNetto_WWalucie),
+                           kwota(&Dokument::sumaVAT, &Dokument::sumaVAT_WWalucie),
+                           kwota(&Dokument::sumaBrutto, &Dokument::sumaBrutto_WWalucie)};
+    const std::size_t sumyOd = w.dlugosc();
+    w.kwota(sumy[0]).kwota(sumy[1]).kwota(sumy[2]);
+    const std::size_t sumyDo = w.dlugosc();
+    w.stale("0.0000,,0.0000,");
+    const PlatnoscEpp p = wlaczony(ustawienia.wyborFORMYPLATNOSCI) ? platnoscZPliku(d)
+                          : gotowkowa(d.formaPlatnosci)               ? gotowka
+                                                                      : przelew;
+    if (!p.pole.empty())
+        w.gotowe(p.pole);
+    else
+        w.tekst(p.forma);
+    w.data(d.terminZaplaty.size() >= 6 ? d.terminZaplaty : d.dataWystawienia);
     w.kwota(kwota(&Dokument::zaplaconaKwota, &Dokument::zaplaconaKwota_WWalucie))
         .kwota(kwota(&Dokument::sumaBrutto, &Dokument::sumaBrutto_WWalucie));
-    w.stale("0").stale("0").stale("1").stale("0").tekst("Administrator").puste(2);
-    w.stale("0.0000").stale("0.0000");
+    w.stale("0,0,1,0,\"Administrator\",,,0.0000,0.0000,");
     if (wWalucie)
         w.tekst(d.waluta).kwota(d.kursWaluty);
     else
-        w.tekst("PLN").stale("1.0000");
-    w.puste(4).stale("0").stale("0");
-    w.surowe(rodzajTransakcji);
+        w.stale("\"PLN\",1.0000,");
+    w.gotowe(rodzajTransakcji);
     if (p.karta)
-        w.tekst(d.formaPlatnosci).kwota(d.zaplaconaKwota);
+        w.tekst(d.formaPlatnosci).kwota(d.zaplaconaKwota).stale(",0.0000,");
     else
-        w.puste().stale("0.0000");
-    w.puste().stale("0.0000").tekst(nazwaKrajuEpp(krajWiersza)).tekst(kodKrajuEpp(kraj));
-    w.surowe(zListyWalutowej && krajUE(kraj) ? "1" : "0");
-    plik.dopiszStaly("[NAGLOWEK]\r\n") << bufor.widok() << koniecWiersza << koniecWiersza;
-
-    plik.dopiszStaly("[ZAWARTOSC]\r\n");
+        w.stale(",0.0000,,0.0000,");
+    if (!saPolaKraju || krajWiersza != ostatniKrajWiersza || kraj != ostatniKraj) {
+        BuforWiersza bufor;
+        WierszEpp pola(bufor);
+        pola.tekst(nazwaKrajuEpp(krajWiersza)).tekst(kodKrajuEpp(kraj));
+        polaKraju.assign(pola.widok());
+        ostatniKrajWiersza.assign(krajWiersza);
+        ostatniKraj.assign(kraj);
+        saPolaKraju = true;
+    }
+    w.gotowe(polaKraju);
+    if (zListyWalutowej && krajUE(kraj))
+        w.stale("1\r\n\r\n[ZAWARTOSC]\r\n");
+    else
+        w.stale("0\r\n\r\n[ZAWARTOSC]\r\n");
     for (const StawkaEpp& s : zListyWalutowej ? std::span<const StawkaEpp>(stawkiWalutowe)
                                               : std::span<const StawkaEpp>(stawkiKrajowe)) {
         if (d.*(s.koszyk.brutto) == 0.0) continue;
-        WierszEpp st(bufor);
         switch (s.rodzaj) {
             case RodzajStawki::zwykla:
-                st.tekst(s.kod).surowe(s.wartosc);
+                w.gotowe(s.pola);
                 break;
             case RodzajStawki::zerowaWalutowa:
                 if (wWalucie && zagranica && krajUE(kodKraju))
-                    st.tekst("ue").stale("-3.0000");
+                    w.stale("\"ue\",-3.0000,");
                 else if (wWalucie && zagranica)
-                    st.tekst("ex").stale("-2.0000");
+                    w.stale("\"ex\",-2.0000,");
                 else
-                    st.tekst(s.kod).surowe(s.wartosc);
+                    w.gotowe(s.pola);
                 break;
             case RodzajStawki::obca: {
                 std::string stawka;
                 dopiszKwoteEpp(stawka, d.VATOBCA1_stawka);
-                st.tekst(stawka).surowe(stawka);
+                w.tekst(stawka).surowe(stawka);
                 break;
             }
         }
-        const double netto = kwota(s.koszyk.netto, s.koszyk.nettoWWalucie);
-        const double vat = kwota(s.koszyk.vat, s.koszyk.vatWWalucie);
-        const double brutto = kwota(s.koszyk.brutto, s.koszyk.bruttoWWalucie);
-        st.kwota(netto).kwota(vat).kwota(brutto).kwota(netto).kwota(vat).kwota(brutto);
-        st.stale("0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000");  // dziesięć zer
-        plik << bufor.widok() << koniecWiersza;
+        // Netto, VAT i brutto dwa razy: drugi raz kopia zapisu pierwszego.
+        const std::size_t kwoty = w.dlugosc();
+        const double stawki[] = {kwota(s.koszyk.netto, s.koszyk.nettoWWalucie),
+                                 kwota(s.koszyk.vat, s.koszyk.vatWWalucie),
+                                 kwota(s.koszyk.brutto, s.koszyk.bruttoWWalucie)};
+        if (std::memcmp(stawki, sumy, sizeof sumy) == 0)  // te same bity: ten sam zapis
+            w.kopiuj(sumyOd, sumyDo);
+        else
+            w.kwota(stawki[0]).kwota(stawki[1]).kwota(stawki[2]);
+        w.kopiuj(kwoty, w.dlugosc());
+        w.stale("0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000\r\n");
     }
-    plik << koniecWiersza;
+    w.stale("\r\n");
+    plik.dopiszStaly(w.widok());
 
     wierszeKontrahentow.insert(wiersz);  // wiersz już zebrany: bez kopii, jedno szukanie
-    buforIdentyfikatora.assign(kodEpp).append(1, ' ').append(numer);
-    dodajWierszeZamykajace(d, buforIdentyfikatora, fiskalnyWiersz, false);
+    // "kod numer": początek z cech rodzaju, numer z pola 7 (bez cudzysłowu na początku i przecinka na końcu).
+    WierszEpp id(buforId);
+    id.gotowe(rodzaj.poczatekId).gotowe(w.widok().substr(pole7 + 1, pole8 - pole7 - 2));
+    dodajWierszeZamykajace(d, id.widok(), fiskalnyWiersz, false);
     return 0;
 }
 
 int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienWyjsciowy& plik) {
-    numerBiezacy.assign(przytnij(d.numerDok, 30));
-    BuforWiersza& bufor = buforWiersza;
-    WierszEpp w(bufor, WierszEpp::przecinekNaKoncu);
+    const std::string_view numerBiezacy = przytnij(d.numerDok, 30);
+    // Wiersze raportu: każde pole kończy przecinek, także ostatnie.
+    WierszEpp w(buforWiersza);
     const std::string& kategoriaRaportu =
         rowneKody(d.typDok, "SMRDF") ? ustawienia.SMRDF_kategoria : ustawienia.RDF_kategoria;
-    w.tekst("RF").stale("1").tekst(numerBiezacy).tekst(kategoriaRaportu).tekst("");
+    w.stale("[NAGLOWEK]\r\n\"RF\",1,").tekst(numerBiezacy).tekst(kategoriaRaportu).stale("\"\",");
     w.data(d.dataWystawienia).data(d.dataWystawienia).data(d.dataWystawienia);
-    w.kwota(d.sumaNetto).kwota(d.sumaVAT).kwota(d.sumaBrutto).tekst("").tekst("").stale("1");
-    w.data(d.dataWystawienia).kwota(d.sumaBrutto).stale("1").tekst("").tekst("");
-    w.zakoncz();
-    plik.dopiszStaly("[NAGLOWEK]\r\n") << bufor.widok() << koniecWiersza << koniecWiersza;
-
-    plik.dopiszStaly("[ZAWARTOSC]\r\n");
+    w.kwota(d.sumaNetto).kwota(d.sumaVAT).kwota(d.sumaBrutto).stale("\"\",\"\",1,");
+    w.data(d.dataWystawienia).kwota(d.sumaBrutto).stale("1,\"\",\"\",\r\n\r\n[ZAWARTOSC]\r\n");
     for (const StawkaEpp& s : stawkiRaportu) {
         if (d.*(s.koszyk.brutto) == 0.0) continue;
-        WierszEpp st(bufor, WierszEpp::przecinekNaKoncu);
-        st.tekst(s.kod).surowe(s.wartosc);
-        st.kwota(d.*(s.koszyk.netto)).kwota(d.*(s.koszyk.vat)).kwota(d.*(s.koszyk.brutto));
-        st.stale("0,0,0,0,0,0,0,0,0,0,0,0,0");  // trzynaście zer
-        st.zakoncz();
-        plik << bufor.widok() << koniecWiersza;
+        w.gotowe(s.pola);
+        w.kwota(d.*(s.koszyk.netto)).kwota(d.*(s.koszyk.vat)).kwota(d.*(s.koszyk.brutto));
+        w.stale("0,0,0,0,0,0,0,0,0,0,0,0,0,\r\n");  // trzynaście zer
     }
-    plik << koniecWiersza;
+    w.stale("\r\n");
+    plik.dopiszStaly(w.widok());
 
-    dodajWierszeZamykajace(d, "RF " + numerBiezacy, true, true);
+    WierszEpp id(buforId);
+    id.tekst("RF " + std::string(numerBiezacy));
+    dodajWierszeZamykajace(d, id.widok().substr(0, id.dlugosc() - 1), true, true);  // bez przecinka pola
     return 0;
 }
 
-void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, const std::string& identyfikator, bool fiskalny,
-                                              bool raport) {
-    // Identyfikator i data z tekstów dokumentu: CR i LF zamienione na odstęp raz, nie w każdej z czterech sekcji.
-    std::string& id = buforId;
-    id.clear();
-    dopiszWCudzyslowie(id, identyfikator);
-    WierszeSekcji::bezKoncowWierszy(id);
-    char data[NAJDLUZSZA_DATA_EPP + 1];
-    data[0] = ',';
-    std::string_view dataPola(data, static_cast<std::size_t>(zapiszDateEpp(data + 1, d.dataSprzedazy) - data));
-    WierszeSekcji::bezKoncowWierszy({data + 1, dataPola.size() - 1});
-    wierszeDatZakonczenia.dodaj(id, dataPola);
+void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, std::string_view id, bool fiskalny, bool raport) {
+    wierszeDatZakonczenia.dodajZData(id, d.dataSprzedazy);
     wierszeDokumentowFiskalnych.dodaj(id, fiskalny ? ",1" : ",0");
     if (!raport) {
-        ustawOznaczenia(d.kodyJPKV7);
+        // Oznaczenia ustawione już dla tego dokumentu (zapiszFaktureInsertEPP).
         wierszeWymagalnosciMpp.dodaj(id, oznaczeniaMPP ? ",1" : ",0");
     }
     if (raport) {
@@ -603,13 +697,40 @@ void EksportInsertEPP::ustawOznaczenia(const std::string& kody) {
     jestOstatniaKoncowka = true;
 }
 
-void WierszeSekcji::bezKoncowWierszy(std::span<char> tekst) {
-    if (!szukanie::maZnak<'\r', '\n'>(tekst.data(), tekst.size())) return;
-    for (char& z : tekst)
-        if (z == '\r' || z == '\n') z = ' ';
+std::size_t SkrotWiersza::operator()(std::string_view wiersz) const {
+    constexpr std::uint64_t mnoznik = 0x9E3779B97F4A7C15ULL;
+    const char* p = wiersz.data();
+    std::size_t n = wiersz.size();
+    std::uint64_t skrot = n * mnoznik;
+    const auto dolicz = [&](std::uint64_t slowo) {
+        skrot = (skrot ^ slowo) * mnoznik;
+        skrot ^= skrot >> 29;
+    };
+    std::uint64_t slowo;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::memcpy(&slowo, p, 8);
+        dolicz(slowo);
+    }
+    if (n > 0) {
+        slowo = 0;
+        std::memcpy(&slowo, p, n);
+        dolicz(slowo);
+    }
+    skrot ^= skrot >> 32;
+    return static_cast<std::size_t>(skrot * mnoznik);
 }
 
-void WierszeSekcji::zapisz(StrumienWyjsciowy& plik) const { plik.dopiszStaly(tresc); }
+void WierszeSekcji::zarezerwuj(std::size_t bajty) {
+    if (bajty <= pojemnosc) return;
+    std::unique_ptr<char[]> nowa(new char[bajty]);
+    if (zajete) std::memcpy(nowa.get(), pamiec.get(), zajete);
+    pamiec = std::move(nowa);
+    pojemnosc = bajty;
+}
+
+void WierszeSekcji::powieksz(std::size_t bajty) { zarezerwuj(std::max(2 * pojemnosc, zajete + bajty)); }
+
+void WierszeSekcji::zapisz(StrumienWyjsciowy& plik) const { plik.dopiszStaly(tresc()); }
 
 void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
     const auto sekcja = [&](const char* nazwa, const WierszeSekcji& wiersze) {
@@ -626,7 +747,6 @@ void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
               [](const std::string* a, const std::string* b) { return *a < *b; });
     plik << "[NAGLOWEK]" << koniecWiersza << "\"KONTRAHENCI\"" << koniecWiersza << koniecWiersza;
     plik.dopiszStaly("[ZAWARTOSC]\r\n");
-    BuforWiersza& bufor = buforWiersza;
     for (const std::string* wskaznik : kontrahenciPosortowani) {
         const std::string& wiersz = *wskaznik;
         std::array<std::string_view, 8> pola;
@@ -638,11 +758,11 @@ void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
         const auto ucieta = kodyKrajowUcietych.find(wiersz);
         const std::string& kodNazwy = ucieta != kodyKrajowUcietych.end() ? ucieta->second : kodZNazwyKraju(kraj);
         const std::string kod = kodNazwy.empty() ? std::string("PL") : kodNazwy;
-        WierszEpp w(bufor);
-        w.stale("0").tekst(pole(0)).tekst(pole(1)).tekst(pole(2)).tekst(pole(3)).tekst(pole(4)).tekst(pole(5));
+        WierszEpp w(buforWiersza);
+        w.stale("0,").tekst(pole(0)).tekst(pole(1)).tekst(pole(2)).tekst(pole(3)).tekst(pole(4)).tekst(pole(5));
         w.tekst(pole(7)).puste(19).tekst(nazwaKrajuEpp(kraj)).tekst(kod);
-        w.surowe(krajUE(kodNazwy) && !pole(7).empty() ? "1" : "0").tekst(kod);
-        plik << bufor.widok() << koniecWiersza;
+        w.znak(krajUE(kodNazwy) && !pole(7).empty() ? '1' : '0').tekst(kod).koniecWiersza();
+        plik.dopiszStaly(w.widok());
     }
     plik << koniecWiersza;
     sekcja("DATYZAKONCZENIA", wierszeDatZakonczenia);

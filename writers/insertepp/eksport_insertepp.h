@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "platform/kopiowanie_bajtow.h"
 #include "writers/insertepp/wiersz_epp.h"
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
@@ -21,20 +23,56 @@ class c4_Exp_Ustawienia;
 class c4_Exp_Ust_InsertEPP;
 class StrumienWyjsciowy;
 
-// Wiersze sekcji zamykającej w jednym tekście (bez przydziału na wiersz), każdy zakończony CR LF. Części
-// wiersza są już bez CR i LF (bezKoncowWierszy na tekstach z dokumentu, stałe), jak przy zapisie strumieniem,
-// więc treść idzie do strumienia jednym dopisaniem bez sprawdzania.
-struct WierszeSekcji {
-    std::string tresc;
-    static void bezKoncowWierszy(std::span<char> tekst);  // CR i LF jako odstęp
+// Wiersze sekcji zamykającej w jednej pamięci (bez przydziału na wiersz), każdy zakończony CR LF. Części
+// wiersza są już bez CR i LF (teksty z dokumentu przez zapiszTekstEpp, daty, stałe), jak przy zapisie
+// strumieniem, więc treść idzie do strumienia jednym dopisaniem bez sprawdzania.
+class WierszeSekcji {
+public:
+    // Miejsce na zwykłą długość wierszy od razu, bez przepisywania przy każdym podwojeniu; pamięć bez
+    // wypełniania, więc część nie zapisana nie zajmuje stron.
+    void zarezerwuj(std::size_t bajty);
     template <class... Czesci>
     void dodaj(const Czesci&... czesci) {
-        (tresc.append(std::string_view(czesci)), ...);
-        tresc += "\r\n";
+        const std::size_t dlugosc = (std::string_view(czesci).size() + ...) + 2;
+        if (dlugosc > pojemnosc - zajete) powieksz(dlugosc);
+        char* p = pamiec.get() + zajete;
+        ((p = dopisz(p, std::string_view(czesci))), ...);
+        p[0] = '\r';
+        p[1] = '\n';
+        zajete += dlugosc;
     }
+    // Wiersz: część, przecinek i data (jak w polu daty nagłówka, bez CR i LF).
+    void dodajZData(std::string_view czesc, std::string_view data) {
+        const std::size_t najwiecej = czesc.size() + 1 + NAJDLUZSZA_DATA_EPP + 2;
+        if (najwiecej > pojemnosc - zajete) powieksz(najwiecej);
+        char* p = dopisz(pamiec.get() + zajete, czesc);
+        *p++ = ',';
+        p = zapiszDateEpp(p, data);
+        p[0] = '\r';
+        p[1] = '\n';
+        zajete = static_cast<std::size_t>(p + 2 - pamiec.get());
+    }
+    std::string_view tresc() const { return {pamiec.get(), zajete}; }
     void zapisz(StrumienWyjsciowy& plik) const;
+
+private:
+    static char* dopisz(char* cel, std::string_view czesc) {
+        kopiowanie::kopiujWPrzod(cel, czesc.data(), czesc.size());
+        return cel + czesc.size();
+    }
+    void powieksz(std::size_t bajty);
+
+    std::unique_ptr<char[]> pamiec;
+    std::size_t pojemnosc = 0;
+    std::size_t zajete = 0;
 };
-using ZbiorWierszy = std::unordered_set<std::string>;
+// Skrót wiersza kontrahenta słowami po 8 bajtów: wiersze mają ~100 bajtów, a ogólny skrót biblioteki liczy je
+// kilka razy dłużej. Bez noexcept, żeby zbiór pamiętał skróty w węzłach (porównuje je przed tekstami i nie
+// liczy ich od nowa przy powiększaniu).
+struct SkrotWiersza {
+    std::size_t operator()(std::string_view wiersz) const;
+};
+using ZbiorWierszy = std::unordered_set<std::string, SkrotWiersza>;
 
 class EksportInsertEPP {
 public:
@@ -59,7 +97,6 @@ public:
     PrzygotowanieEksportu dane;
 
     std::uint32_t licznikDokumentowZakupu = 0;  // w całym pliku: lista krajowa, potem walutowa
-    std::string numerBiezacy;                   // numerDok zapisywanego dokumentu, do 30 znaków
     WierszeSekcji wierszeDatZakonczenia;
     WierszeSekcji wierszeDokumentowFiskalnych;
     WierszeSekcji wierszeWymagalnosciMpp;
@@ -83,10 +120,29 @@ private:
     int zapiszFaktureInsertEPP(const Dokument& d, bool walutowy, StrumienWyjsciowy& plik,
                                ZbiorWierszy& wierszeKontrahentow);
     // Cztery wiersze sekcji zamykających dokumentu (raport: bez WYMAGALNOSCMPP i bez znaczników).
-    void dodajWierszeZamykajace(const Dokument& d, const std::string& identyfikator, bool fiskalny, bool raport);
+    // id: nazwa dokumentu w cudzysłowie, już bez CR i LF.
+    void dodajWierszeZamykajace(const Dokument& d, std::string_view id, bool fiskalny, bool raport);
     // Końcówka wiersza znaczników JPK i flagi FP, MPP tekstu oznaczeń (liczone, gdy tekst inny niż ostatni).
     void ustawOznaczenia(const std::string& kody);
     const std::string& kategoria(const std::string& rodzaj);
+    // Cechy rodzaju dokumentu liczone raz na zmianę rodzaju (kolejne dokumenty mają zwykle ten sam).
+    struct CechyRodzaju {
+        bool maKod = false;  // rodzaj ma kod EDI++ (bez niego dokument się pomija)
+        bool raport = false;  // raport dobowy pisany jako raport (RDF, SMRDF z decyzją)
+        bool zestawienie = false;  // RDF, SMRDF, MZKRFoFVS: bez kontrahenta
+        bool fvsf = false, fvsfLubKorekta = false;
+        bool walutowaOpl = false, walutowaObca = false;  // FVSWALOPL, FVSWALOBCA i ich korekty
+        bool zakup = false;
+        bool korektaZWlasnymNumerem = false;  // bez numeru korygowanego podaje własny
+        std::string poleKodu;                 // [NAGLOWEK] CR LF "kod EDI++", (początek sekcji dokumentu)
+        std::string poleKategorii;            // "kategoria","Dokument", (pola 19 i 20)
+        std::string poczatekId;               // "kod EDI++ i odstęp (początek nazwy w sekcjach zamykających)
+    };
+    const CechyRodzaju& cechyRodzaju(const std::string& rodzaj);
+    // formaGotowkowa ostatniej formy płatności (kolejne dokumenty mają zwykle tę samą).
+    bool gotowkowa(const std::string& forma);
+    std::string ostatniaForma;
+    bool ostatniaGotowkowa = false, jestOstatniaForma = false;
     // Zamiany krajów raz na różny tekst (dokumenty powtarzają kilka krajów).
     const std::string& kodZNazwyKraju(std::string_view nazwa);  // nazwaKrajuNaKod
     const std::string& nazwaZKoduKraju(std::string_view kod);   // kodKrajuNaNazwe
@@ -110,12 +166,19 @@ private:
     bool oznaczeniaFP = false, oznaczeniaMPP = false;  // ostatnie oznaczenia mają FP, MPP
     BuforWiersza buforWiersza;  // wiersze nagłówków, stawek i kontrahentów: jeden przydział na cały plik
     // Teksty składane dla każdego dokumentu w tych samych buforach.
-    std::string buforAdresu, buforKontrahenta, buforKraju, buforNumeru, buforIdentyfikatora, buforId;
+    std::string buforAdresu, buforKontrahenta, buforKraju;
+    BuforWiersza buforId;  // identyfikator dokumentu w cudzysłowie (sekcje zamykające)
     bool jestOstatniaKoncowka = false;
     // Kod EDI++ ostatnio szukanego rodzaju dokumentu (kodDokumentu).
     mutable std::string ostatniRodzajKodu;
     mutable const std::string* ostatniKod = nullptr;
     mutable bool jestOstatniKod = false;
+    // Pola nazwy i kodu kraju nagłówka ("nazwa","kod",) dla ostatniego kraju wiersza i całej nazwy kraju.
+    std::string ostatniKrajWiersza, ostatniKraj, polaKraju;
+    bool saPolaKraju = false;
+    std::string rodzajCech;
+    CechyRodzaju cechy;
+    bool saCechy = false;
     bool fvsfBezFP = false;  // oznaczenia FVSF z ustawień mają "-FP": sprawdzone raz na plik
     bool zapisano = false;
 };

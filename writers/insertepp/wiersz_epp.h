@@ -9,23 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "model/liczby_daty.h"
-#include "platform/szukanie_bajtow.h"
+#include <emmintrin.h>
 
-inline void dopiszWCudzyslowie(std::string& cel, std::string_view tekst) {
-    cel += '"';
-    // Odcinki do cudzysłowu (z nim) dopisywane w całości, cudzysłów powtórzony za każdym.
-    for (std::size_t poczatek = 0;;) {
-        const std::size_t cudzyslow = tekst.find('"', poczatek);
-        if (cudzyslow == std::string_view::npos) {
-            cel.append(tekst.substr(poczatek));
-            break;
-        }
-        cel.append(tekst.substr(poczatek, cudzyslow + 1 - poczatek)).append(1, '"');
-        poczatek = cudzyslow + 1;
-    }
-    cel += '"';
-}
+#include "model/liczby_daty.h"
+#include "platform/kopiowanie_bajtow.h"
+#include "platform/szukanie_bajtow.h"
 
 // Zwykłe kwoty wspólnym skrótem bez pełnego algorytmu to_chars (bajty te same).
 inline void dopiszKwoteEpp(std::string& cel, double kwota) {
@@ -35,19 +23,22 @@ inline void dopiszKwoteEpp(std::string& cel, double kwota) {
 
 // Pierwsze osiem znaków daty i czas 000000: data z czasem (czternaście cyfr) nie rośnie do dwudziestu.
 // Data stoi bez cudzysłowu, więc cudzysłów i przecinek z tekstu daty (dowolny tekst z wejścia) stają się
-// odstępem: inaczej otworzyłyby tekst albo dołożyły pole. CR i LF zamienia na odstęp strumień pliku.
+// odstępem: inaczej otworzyłyby tekst albo dołożyły pole; CR i LF też, jak każdy tekst wartości w pliku.
 inline char* zapiszDateEpp(char* cel, std::string_view data) {
-    // Zwykła data (osiem znaków bez cudzysłowu i przecinka) jednym słowem.
+    // Zwykła data (osiem cyfr) jednym słowem: bajt spoza '0'..'9' daje górny bit w odjęciu '0' albo w dodaniu
+    // 0x46 (najniższy taki bajt zawsze, niższe cyfry nie pożyczają ani nie przenoszą); inne idą bajt po bajcie.
     std::uint64_t slowo;
     if (data.size() >= sizeof slowo) {
         std::memcpy(&slowo, data.data(), sizeof slowo);
-        if (!szukanie::slowoMaZnak<'"', ','>(slowo)) {
+        constexpr std::uint64_t jedynki = 0x0101010101010101ULL;
+        if ((((slowo - jedynki * '0') | (slowo + jedynki * 0x46)) & (jedynki * 0x80)) == 0) {
             std::memcpy(cel, &slowo, sizeof slowo);
             std::memcpy(cel + sizeof slowo, "000000", 6);
             return cel + sizeof slowo + 6;
         }
     }
-    for (const char znak : data.substr(0, 8)) *cel++ = znak == '"' || znak == ',' ? ' ' : znak;
+    for (const char znak : data.substr(0, 8))
+        *cel++ = znak == '"' || znak == ',' || znak == '\r' || znak == '\n' ? ' ' : znak;
     std::memcpy(cel, "000000", 6);
     return cel + 6;
 }
@@ -59,47 +50,98 @@ inline std::string dataEpp(std::string_view data) {
     return std::string(bufor, zapiszDateEpp(bufor, data));
 }
 
-// Kopia n bajtów; true, gdy wśród nich jest cudzysłów. Pola są zwykle krótkie: do 16 bajtów dwoma
-// zachodzącymi na siebie słowami, sprawdzanymi już w rejestrach (bez wywołania memcpy); czyta i pisze tylko
-// [0, n).
-inline bool kopiujSprawdzajacCudzyslow(char* cel, const char* zrodlo, std::size_t n) {
+// Kopia n bajtów; true, gdy wśród nich jest któryś ze Znaki. Krótkie pola (do 16 bajtów) dwoma zachodzącymi
+// na siebie słowami złożonymi w jeden blok SSE2 i sprawdzonymi naraz, dłuższe blokami kopiowanymi i sprawdzanymi
+// w jednym przejściu (ostatni zachodzi na poprzedni); bez wywołania memcpy, czyta i pisze tylko [0, n).
+template <char... Znaki>
+inline bool kopiujSprawdzajac(char* cel, const char* zrodlo, std::size_t n) {
+    const auto trafione = [](__m128i blok) {
+        __m128i rowne = _mm_setzero_si128();
+        ((rowne = _mm_or_si128(rowne, _mm_cmpeq_epi8(blok, _mm_set1_epi8(Znaki)))), ...);
+        return rowne;
+    };
     const auto slowa = [&]<class Slowo>(Slowo a) {
         Slowo b;
         std::memcpy(&a, zrodlo, sizeof a);
         std::memcpy(&b, zrodlo + n - sizeof b, sizeof b);
         std::memcpy(cel, &a, sizeof a);
         std::memcpy(cel + n - sizeof b, &b, sizeof b);
-        return szukanie::slowoMaBajt(a, '"') || szukanie::slowoMaBajt(b, '"');
+        const __m128i blok = _mm_set_epi64x(static_cast<long long>(b), static_cast<long long>(a));
+        return _mm_movemask_epi8(trafione(blok)) != 0;
     };
-    if (n > 16) {
-        std::memcpy(cel, zrodlo, n);
-        return szukanie::maZnak<'"'>(zrodlo, n);
+    if (n >= 16) {
+        __m128i wszystkie = _mm_setzero_si128();
+        const auto blok = [&](std::size_t i) {
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zrodlo + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(cel + i), b);
+            wszystkie = _mm_or_si128(wszystkie, trafione(b));
+        };
+        for (std::size_t i = 0; i + 16 < n; i += 16) blok(i);
+        blok(n - 16);
+        return _mm_movemask_epi8(wszystkie) != 0;
     }
     if (n >= 8) return slowa(std::uint64_t{});
     if (n >= 4) return slowa(std::uint32_t{});
+    // 1..3 bajty: pierwszy, środkowy i ostatni to wszystkie.
+    if (n == 0) return false;
+    const char z[3] = {zrodlo[0], zrodlo[n / 2], zrodlo[n - 1]};
+    cel[0] = z[0];
+    cel[n / 2] = z[1];
+    cel[n - 1] = z[2];
     bool jest = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        cel[i] = zrodlo[i];
-        jest |= zrodlo[i] == '"';
-    }
+    for (const char x : z) jest |= ((x == Znaki) || ...);
     return jest;
 }
 
-// Pamięć wiersza: miejsce zapewniane raz na pole, pola pisane wprost (bez sprawdzeń długości przy każdym
-// znaku, jak przy dopisywaniu do std::string). Jedna na cały plik: rośnie tylko do najdłuższego wiersza.
+// Pole tekstu: cudzysłów trzeba podwoić, a CR i LF zamienić na odstęp.
+inline bool kopiujSprawdzajacCudzyslow(char* cel, const char* zrodlo, std::size_t n) {
+    return kopiujSprawdzajac<'"', '\r', '\n'>(cel, zrodlo, n);
+}
+
+// Tekst w cudzysłowie od cel (miejsce na 2 × długość + 2 bajty): cudzysłów podwojony, żeby nie kończył pola,
+// CR i LF jako odstęp; zwraca koniec.
+[[gnu::always_inline]] inline char* zapiszTekstEpp(char* cel, std::string_view t) {
+    *cel++ = '"';
+    if (!kopiujSprawdzajacCudzyslow(cel, t.data(), t.size())) {
+        cel += t.size();
+    } else {
+        for (const char znak : t) {
+            *cel++ = znak == '\r' || znak == '\n' ? ' ' : znak;
+            if (znak == '"') *cel++ = '"';
+        }
+    }
+    *cel++ = '"';
+    return cel;
+}
+
+// Pamięć składanych wierszy: jedna na cały plik, rośnie tylko do najdłuższego dokumentu.
 class BuforWiersza {
 public:
+    // Miejsca zapisów kwot od początku zajęte zapisem zera: każde ważne, bez sprawdzania pustych.
+    BuforWiersza() {
+        char zero[NAJDLUZSZY_ZAPIS_KWOTY];
+        const auto dlugosc = static_cast<std::size_t>(zapiszStaloprzecinkowo(zero, 0.0, 4) - zero);
+        for (ZapisKwoty& z : ostatnieKwoty) {
+            std::memcpy(z.znaki, zero, dlugosc);
+            z.dlugosc = static_cast<std::uint8_t>(dlugosc);
+        }
+    }
+
     // Kwota w zapisie z czterema miejscami od cel (miejsce na NAJDLUZSZY_ZAPIS_KWOTY bajtów); zwraca koniec.
     // Wiersze faktury powtarzają kilka tych samych kwot (sumy nagłówka w wierszu stawki, netto, VAT i brutto
-    // dwa razy): zapis kilku ostatnich kwot pamiętany pod ich bitami.
-    char* zapiszKwote(char* cel, double kwota) {
+    // dwa razy): zapis kilku ostatnich kwot pamiętany pod ich bitami. Szukanie w miejscu wywołania, nowa
+    // kwota poza nim.
+    [[gnu::always_inline]] char* zapiszKwote(char* cel, double kwota) {
         std::uint64_t bity;
         std::memcpy(&bity, &kwota, sizeof bity);
         for (const ZapisKwoty& z : ostatnieKwoty)
-            if (z.dlugosc != 0 && z.bity == bity) {
+            if (z.bity == bity) {
                 std::memcpy(cel, z.znaki, sizeof z.znaki);
                 return cel + z.dlugosc;
             }
+        return zapiszNowaKwote(cel, kwota, bity);
+    }
+    [[gnu::noinline]] char* zapiszNowaKwote(char* cel, double kwota, std::uint64_t bity) {
         char* const koniec = zapiszStaloprzecinkowo(cel, kwota, 4);
         const auto dlugosc = static_cast<std::size_t>(koniec - cel);
         if (dlugosc != 0 && dlugosc <= sizeof(ZapisKwoty::znaki)) {
@@ -111,105 +153,130 @@ public:
         return koniec;
     }
 
-    // Miejsce na co najmniej bajty za końcem; wskaźnik ważny do następnego wywołania.
-    [[gnu::always_inline]] char* miejsce(std::size_t bajty) {
-        if (bajty > pamiec.size() - koniec) powieksz(bajty);
-        return pamiec.data() + koniec;
+    char* poczatek() { return pamiec.data(); }
+    std::size_t rozmiar() const { return pamiec.size(); }
+    // Pamięć na zajete bajty treści i co najmniej bajty za nimi (treść zostaje); zwraca nowy początek.
+    [[gnu::noinline]] char* powieksz(std::size_t zajete, std::size_t bajty) {
+        pamiec.resize(std::max(2 * pamiec.size(), zajete + bajty));
+        return pamiec.data();
     }
-    [[gnu::always_inline]] void ustawKoniec(const char* nowyKoniec) {
-        koniec = static_cast<std::size_t>(nowyKoniec - pamiec.data());
-    }
-    void wyczysc() { koniec = 0; }
-    std::string_view widok() const { return {pamiec.data(), koniec}; }
 
 private:
-    void powieksz(std::size_t bajty) { pamiec.resize(std::max(2 * pamiec.size(), koniec + bajty)); }
-
-    std::string pamiec;  // cały rozmiar to pojemność; treść to [0, koniec)
-    std::size_t koniec = 0;
+    std::string pamiec;  // cały rozmiar to pojemność
     struct ZapisKwoty {
-        std::uint64_t bity = 0;
-        std::uint8_t dlugosc = 0;  // 0: miejsce puste
-        char znaki[23] = {};       // kopiowane całe (za zapisem krótszej kwoty zostaje miejsce pola)
+        std::uint64_t bity = 0;  // bity kwoty (0: zero)
+        std::uint8_t dlugosc = 0;
+        char znaki[23] = {};  // kopiowane całe (za zapisem krótszej kwoty zostaje miejsce pola)
     };
     ZapisKwoty ostatnieKwoty[4];
     std::size_t nastepnaKwota = 0;
 };
 
-// Wiersz składany w buforze (bufor czyszczony na początku). Pola są krótkie, a nagłówek faktury ma ich
-// kilkadziesiąt w jednej długiej funkcji: bez wymuszenia (always_inline) kompilator woła każde pole osobno,
-// a wywołanie kosztuje tyle, co samo pole.
+// Wiersze składane w buforze od jego początku (np. cała sekcja dokumentu naraz), potem jednym dopisaniem do
+// strumienia. Każde pole kończy przecinek; koniecWiersza zamienia ostatni na CR LF. Teksty i daty mają już CR
+// i LF zamienione na odstęp (jak przy zapisie wartości strumieniem), więc treść nie wymaga sprawdzania.
+// Pola są krótkie, a nagłówek faktury ma ich kilkadziesiąt w jednej długiej funkcji: bez wymuszenia
+// (always_inline) kompilator woła każde pole osobno; stan pisania w zmiennych obiektu, którego adres nie
+// wychodzi poza funkcję, więc zostaje w rejestrach.
 class WierszEpp {
 public:
-    enum Zakonczenie { bezPrzecinka, przecinekNaKoncu };
-
-    explicit WierszEpp(BuforWiersza& bufor, Zakonczenie zakonczenie = bezPrzecinka)
-        : tekstWiersza(bufor), zakonczenie(zakonczenie) {
-        tekstWiersza.wyczysc();
-    }
+    explicit WierszEpp(BuforWiersza& bufor)
+        : pamiec(bufor), poczatek(bufor.poczatek()), p(poczatek), granica(poczatek + bufor.rozmiar()) {}
 
     [[gnu::always_inline]] WierszEpp& tekst(std::string_view t) {
-        // Najgorzej każdy znak to cudzysłów podwojony; do tego przecinek i dwa cudzysłowy.
-        char* p = separator(2 * t.size() + 3);
-        *p++ = '"';
-        if (!kopiujSprawdzajacCudzyslow(p, t.data(), t.size())) {
-            p += t.size();
-        } else {
-            for (const char znak : t) {
-                *p++ = znak;
-                if (znak == '"') *p++ = '"';
-            }
-        }
-        *p++ = '"';
-        tekstWiersza.ustawKoniec(p);
+        // Najgorzej każdy znak to cudzysłów podwojony; do tego dwa cudzysłowy i przecinek.
+        miejsce(2 * t.size() + 3);
+        p = zapiszTekstEpp(p, t);
+        *p++ = ',';
         return *this;
     }
+    // Pola złożone wcześniej tymi samymi funkcjami (z przecinkami), bez sprawdzania.
+    [[gnu::always_inline]] WierszEpp& gotowe(std::string_view t) {
+        miejsce(t.size());
+        kopiowanie::kopiujWPrzod(p, t.data(), t.size());
+        p += t.size();
+        return *this;
+    }
+    // Tekst programu bez CR i LF (cyfry, kody).
     [[gnu::always_inline]] WierszEpp& surowe(std::string_view t) {
-        char* p = separator(t.size() + 1);
+        miejsce(t.size() + 1);
         if (!t.empty()) std::memcpy(p, t.data(), t.size());
-        tekstWiersza.ustawKoniec(p + t.size());
+        p += t.size();
+        *p++ = ',';
         return *this;
     }
-    // Stały tekst pisany wprost: długość znana przy kompilacji (tylko z literału), kopia bez wywołania.
+    // Stały tekst pisany dosłownie (przecinki pól w nim): długość znana przy kompilacji, kopia bez wywołania.
     template <std::size_t N>
     [[gnu::always_inline]] WierszEpp& stale(const char (&t)[N]) {
         static_assert(N > 1);
-        char* p = separator(N);
+        miejsce(N - 1);
         std::memcpy(p, t, N - 1);
-        tekstWiersza.ustawKoniec(p + N - 1);
+        p += N - 1;
+        return *this;
+    }
+    [[gnu::always_inline]] WierszEpp& znak(char z) {
+        miejsce(2);
+        p[0] = z;
+        p[1] = ',';
+        p += 2;
         return *this;
     }
     [[gnu::always_inline]] WierszEpp& puste(int liczba = 1) {
-        for (int i = 0; i < liczba; ++i) tekstWiersza.ustawKoniec(separator(1));
+        miejsce(static_cast<std::size_t>(liczba));
+        for (int i = 0; i < liczba; ++i) *p++ = ',';
         return *this;
     }
     [[gnu::always_inline]] WierszEpp& kwota(double k) {
-        tekstWiersza.ustawKoniec(tekstWiersza.zapiszKwote(separator(NAJDLUZSZY_ZAPIS_KWOTY + 1), k));
+        miejsce(NAJDLUZSZY_ZAPIS_KWOTY + 1);
+        p = pamiec.zapiszKwote(p, k);
+        *p++ = ',';
         return *this;
     }
     [[gnu::always_inline]] WierszEpp& data(std::string_view d) {
-        tekstWiersza.ustawKoniec(zapiszDateEpp(separator(NAJDLUZSZA_DATA_EPP + 1), d));
+        miejsce(NAJDLUZSZA_DATA_EPP + 1);
+        p = zapiszDateEpp(p, d);
+        *p++ = ',';
         return *this;
     }
-    // Wiersz, w którym każde pole kończy przecinek (raport dobowy).
-    void zakoncz() {
-        if (zakonczenie == przecinekNaKoncu) {
-            char* p = tekstWiersza.miejsce(1);
-            *p = ',';
-            tekstWiersza.ustawKoniec(p + 1);
-        }
+    // Powtórzenie bajtów [od, do) już zapisanych (te same kwoty drugi raz).
+    [[gnu::always_inline]] WierszEpp& kopiuj(std::size_t od, std::size_t doBajtu) {
+        const std::size_t dlugosc = doBajtu - od;
+        miejsce(dlugosc);
+        std::memcpy(p, poczatek + od, dlugosc);
+        p += dlugosc;
+        return *this;
     }
-
-private:
-    // Przecinek przed polem (poza pierwszym) w miejscu na pole o najwyżej bajty znaków; zwraca początek pola.
-    [[gnu::always_inline]] char* separator(std::size_t bajty) {
-        char* p = tekstWiersza.miejsce(bajty);
-        if (!pierwsze) *p++ = ',';
-        pierwsze = false;
+    std::size_t dlugosc() const { return static_cast<std::size_t>(p - poczatek); }
+    // Usuwa ostatnie bajty (najwyżej tyle, ile zapisano).
+    [[gnu::always_inline]] WierszEpp& cofnij(std::size_t bajty) {
+        p -= bajty;
+        return *this;
+    }
+    // Ostatni przecinek (po ostatnim polu) staje się CR LF.
+    [[gnu::always_inline]] WierszEpp& koniecWiersza() {
+        miejsce(1);
+        p[-1] = '\r';
+        *p++ = '\n';
+        return *this;
+    }
+    // Pole sekcji pisane wprost (bez przecinka i sprawdzania); miejsce na bajty.
+    [[gnu::always_inline]] char* miejsce(std::size_t bajty) {
+        if (bajty > static_cast<std::size_t>(granica - p)) powieksz(bajty);
         return p;
     }
+    [[gnu::always_inline]] void ustawKoniec(char* koniec) { p = koniec; }
+    std::string_view widok() const { return {poczatek, static_cast<std::size_t>(p - poczatek)}; }
 
-    BuforWiersza& tekstWiersza;
-    Zakonczenie zakonczenie;
-    bool pierwsze = true;
+private:
+    [[gnu::always_inline]] void powieksz(std::size_t bajty) {
+        const auto zajete = static_cast<std::size_t>(p - poczatek);
+        poczatek = pamiec.powieksz(zajete, bajty);
+        p = poczatek + zajete;
+        granica = poczatek + pamiec.rozmiar();
+    }
+
+    BuforWiersza& pamiec;
+    char* poczatek;
+    char* p;
+    char* granica;
 };

@@ -347,6 +347,11 @@ TEST_F(EksportInsertEpp, NumerIDatyKorekty) {
         {"KFVSWALOPL", "K/2", "", "20240301", "\"K/2\"", "\"K/2\"", "", ""},
         {"KFVSWALNP", "K/2", "FE/1", "20240301", "\"K/2\"", "\"K/2\"", "\"FE/1\"", "\"20240301000000\""},
         {"KFVZWAL", "K/3", "", "20240301", "\"K/3\"", "\"K/3 [1]\"", "\"K/3\"", "\"20240301000000\""},
+        // Numer na granicy 20 znaków pola 5; cudzysłów i koniec wiersza w numerze.
+        {"FVZT", "ABCDEFGHIJKLMNOPQRST", "", "", "\"ABCDEFGHIJKLMNOPQRST\"", "\"ABCDEFGHIJKLMNOPQRST [1]\"", "", ""},
+        {"FVZT", "ABCDEFGHIJKLMNOPQRSTU", "", "", "\"ABCDEFGHIJKLMNOPQRST\"", "\"ABCDEFGHIJKLMNOPQRSTU [1]\"", "", ""},
+        {"FVSN", "ABCDEFGHIJKLMNOPQRS\"", "", "", "\"ABCDEFGHIJKLMNOPQRS\"\"\"", "\"ABCDEFGHIJKLMNOPQRS\"\"\"", "", ""},
+        {"FVZT", "A\"B\r\nC", "", "", "\"A\"\"B  C\"", "\"A\"\"B  C [1]\"", "", ""},
     };
     ustaw({"KFVSWALOPL_decyzja", "KFVSWALNP_decyzja", "KFVZWAL_decyzja"}, "1");
     for (const auto& p : przypadki) {
@@ -362,6 +367,36 @@ TEST_F(EksportInsertEpp, NumerIDatyKorekty) {
         EXPECT_EQ(f[6], p.pole7);
         EXPECT_EQ(f[7], p.pole8);
         EXPECT_EQ(f[8], p.pole9);
+    }
+}
+
+// Nazwa dokumentu w sekcjach zamykających: kod rodzaju, odstęp i numer do 30 znaków (zakup z licznikiem),
+// cudzysłów podwojony także w kodzie, koniec wiersza jako odstęp.
+TEST_F(EksportInsertEpp, NazwaDokumentuWSekcjachZamykajacych) {
+    struct Przypadek {
+        const char* typ;
+        const char* kod;
+        std::string numer;
+        std::string nazwa;
+    };
+    const Przypadek przypadki[] = {
+        {"FVZT", "FZ", "ABCDEFGHIJKLMNOPQRST", "\"FZ ABCDEFGHIJKLMNOPQRST [1]\""},
+        {"FVZT", "FZ", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", "\"FZ ABCDEFGHIJKLMNOPQRSTUVWXYZ0123 [1]\""},
+        {"FVSN", "FS", "ABCDEFGHIJKLMNOPQRSTUVWX\"Z123456789", "\"FS ABCDEFGHIJKLMNOPQRSTUVWX\"\"Z1234\""},
+        {"FVZT", "FZ", "A\"B\r\nC", "\"FZ A\"\"B  C [1]\""},
+        {"FVSN", "F\"S\n", "F/1", "\"F\"\"S  F/1\""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.numer);
+        ustawienia.kodyDokumentowEpp[p.typ] = p.kod;
+        Dokument d = fakturaZakupu();
+        d.typDok = p.typ;
+        d.numerDok = p.numer;
+        *wczytaneDokumenty = {d};
+        const std::string plik = generuj();
+        EXPECT_EQ(sekcja(plik, "DATYZAKONCZENIA"), std::vector<std::string>{p.nazwa + ",20240401000000"});
+        EXPECT_EQ(sekcja(plik, "DOKUMENTYFISKALNEVAT"), std::vector<std::string>{p.nazwa + ",0"});
+        EXPECT_EQ(sekcja(plik, "WYMAGALNOSCMPP"), std::vector<std::string>{p.nazwa + ",1"});
     }
 }
 
