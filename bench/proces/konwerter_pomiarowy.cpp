@@ -11,11 +11,14 @@
 //   konwerter_pomiarowy wczytaj REJESTR PLIK
 //   konwerter_pomiarowy konwertuj REJESTR PLIK [--wyjscia E01,...,E10]   (domyślnie E10)
 //   konwerter_pomiarowy zrzut REJESTR PLIK ZRZUT   (każde pole każdego wczytanego dokumentu, do porównań)
+//   konwerter_pomiarowy rekordy REJESTR PLIK       (wczytanie i pamięć rekordów, poza mierzonymi przebiegami)
 //
 // REJESTR to kod rejestru (jpk, epp, bolt, ...) albo kod formatu wejściowego (I12; I01 to odmiana XML).
-// Wczytanie wypisuje "dokumenty N" i "rekordy_bajty N" (rekordy listy z tekstami poza rekordem); konwersja
-// dopisuje na każdy format "zapisano KOD 1|0", "wyjscie_bajty KOD N" i "plik_wyjsciowy KOD ŚCIEŻKA" na każdy
-// plik, który powstał albo się zmienił w folderze rejestru albo w bieżącym katalogu.
+// Wczytanie wypisuje "dokumenty N"; "rekordy" dopisuje "rekordy_bajty N" (rekordy listy z tekstami poza
+// rekordem): policzenie ich to przejście po całej liście, którego zwykłe wczytanie nie robi, więc mierzone
+// przebiegi go nie płacą. Konwersja dopisuje na każdy format "zapisano KOD 1|0", "wyjscie_bajty KOD N"
+// i "plik_wyjsciowy KOD ŚCIEŻKA" na każdy plik, który powstał albo się zmienił w folderze rejestru albo
+// w bieżącym katalogu.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +49,8 @@ int uzycie() {
                "        konwerter_pomiarowy generuj REJESTR LICZBA PLIK\n"
                "        konwerter_pomiarowy wczytaj REJESTR PLIK\n"
                "        konwerter_pomiarowy konwertuj REJESTR PLIK [--wyjscia E01,...,E10]\n"
-               "        konwerter_pomiarowy zrzut REJESTR PLIK ZRZUT\n",
+               "        konwerter_pomiarowy zrzut REJESTR PLIK ZRZUT\n"
+               "        konwerter_pomiarowy rekordy REJESTR PLIK\n",
                stderr);
     return 2;
 }
@@ -172,7 +176,8 @@ int main(int argc, char** argv) {
         for (const std::string& kod : wyjscia)
             if (kod.size() != 3 || kod[0] != 'E') return uzycie();
         if (wyjscia.empty()) return uzycie();
-    } else if (polecenie == "zrzut" ? argc != 5 : (polecenie != "wczytaj" || argc != 4)) {
+    } else if (polecenie == "zrzut" ? argc != 5
+                                    : ((polecenie != "wczytaj" && polecenie != "rekordy") || argc != 4)) {
         return uzycie();
     }
 
@@ -184,8 +189,8 @@ int main(int argc, char** argv) {
     {
         OknoPomiaru okno(rejestr->kodFormatu, wyjscia.front());
         if (!okno.wczytaj(sciezka)) return 1;
-        std::printf("dokumenty %zu\nrekordy_bajty %zu\n", wczytaneDokumenty->size(),
-                    bajtyRekordow(*wczytaneDokumenty));
+        std::printf("dokumenty %zu\n", wczytaneDokumenty->size());
+        if (polecenie == "rekordy") std::printf("rekordy_bajty %zu\n", bajtyRekordow(*wczytaneDokumenty));
         if (wczytaneDokumenty->empty()) wynik = 1;
         if (polecenie == "zrzut" && !pliki::zapisz(platforma::utf8NaCp1250(argv[4]), zrzutPol(*wczytaneDokumenty)))
             wynik = 1;

@@ -133,6 +133,12 @@ class Pomiar:
         """(przyrostek nazwy polecenia, program): nasz i odniesienie."""
         return [("", self.program)] + ([(" odn.", self.odniesienie)] if self.odniesienie else [])
 
+    def bajtyRekordow(self, kod, plik):
+        """Pamięć rekordów wczytanej listy: osobny, niemierzony przebieg (liczenie przechodzi całą listę)."""
+        wyjscie = subprocess.run([self.program, "rekordy", kod, plik], check=True, capture_output=True,
+                                 cwd=self.katalog).stdout.decode(errors="replace")
+        return wartosc(wyjscie, "rekordy_bajty")
+
     def rejestr(self, kod, liczba):
         _, rozszerzenie, _ = self.rejestry[kod]
         plik = os.path.join(self.katalog, f"{kod}{liczba}{rozszerzenie}")
@@ -170,7 +176,7 @@ class Pomiar:
                 for n, (_, _, wyjscie) in w.items():
                     sprawdzLiczbe(f"{n} {kod} {liczba}", wyjscie, liczba)
                 czasy[liczba] = {n: t for n, (t, _, _) in w.items()}
-                rekordy = wartosc(w["wczytanie"][2], "rekordy_bajty") / MB
+                rekordy = self.bajtyRekordow(kod, plik) / MB
                 granica = rekordy + 1.5 * rozmiar
                 for przyrostek, _ in self.programy():
                     tw, pw, _ = w["wczytanie" + przyrostek]
