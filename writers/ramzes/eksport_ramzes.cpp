@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
+
+#include <emmintrin.h>
 
 #include "model/kody_jpk.h"
 #include "model/liczby_daty.h"
@@ -101,16 +104,29 @@ constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, PO
                    POLE_MIASTA = 9, POLE_NIP = 11, POLE_NUMERU = 12;
 constexpr std::string_view WCIECIE = "\t\t";
 
-// Data z samych cyfr i myślników (zwykła) nie ma czego zamieniać: wprost; każda inna przez zamiany XML.
-void zapiszDate(StrumienWyjsciowy& plik, std::string_view znacznik, const std::string& data) {
-    const std::string tekst = dataZMyslnikami(data);
-    for (char znak : tekst) {
-        if ((znak < '0' || znak > '9') && znak != '-') {
-            zapiszElementXml(plik, znacznik, tekst, WCIECIE);
-            return;
-        }
+// Treść daty (jak dataZMyslnikami) bez tekstu pośredniego: zwykła (same cyfry i myślniki) wprost, każda inna
+// przez zamiany XML. Osiem znaków daty sprawdzanych naraz w jednym rejestrze.
+void zapiszDate(StrumienWyjsciowy& plik, const std::string& data) {
+    if (data.size() < 8) {
+        plik << xml(data);  // zwykła wychodzi z zamian bez zmian
+        return;
     }
-    zapiszElementStaly(plik.dopiszStaly(WCIECIE), znacznik, tekst);
+    const __m128i znakiDaty = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(data.data()));
+    const __m128i odZera = _mm_sub_epi8(znakiDaty, _mm_set1_epi8('0'));
+    const __m128i cyfry = _mm_cmpeq_epi8(_mm_min_epu8(odZera, _mm_set1_epi8(9)), odZera);
+    const __m128i myslniki = _mm_cmpeq_epi8(znakiDaty, _mm_set1_epi8('-'));
+    const bool zwykla = (_mm_movemask_epi8(_mm_or_si128(cyfry, myslniki)) & 0xFF) == 0xFF;
+    char znaki[10];
+    std::memcpy(znaki, data.data(), 4);
+    znaki[4] = '-';
+    std::memcpy(znaki + 5, data.data() + 4, 2);
+    znaki[7] = '-';
+    std::memcpy(znaki + 8, data.data() + 6, 2);
+    const std::string_view tekst(znaki, sizeof znaki);
+    if (zwykla)
+        plik.dopiszStaly(tekst);
+    else
+        plik << xml(tekst);
 }
 
 }  // namespace
@@ -164,6 +180,19 @@ int EksportRAMZES::zapiszKontrahentaRAMZES(StrumienWyjsciowy& plik, const std::s
     return 0;
 }
 
+void EksportRAMZES::zlozOgonNaglowka(const char* opis, const char* typ) {
+    // Opis i typ to stałe tabeli rodzajów (bez znaków do zamiany), dok_JPK już po zamianach.
+    ogonNaglowka.assign("</dok_DataZap>\r\n\t\t<dok_Opis>").append(opis);
+    ogonNaglowka.append("</dok_Opis>\r\n\t\t<dok_Typ>").append(typ);
+    ogonNaglowka.append("</dok_Typ>\r\n\t\t<dok_DokFoz>").append(std::to_string(ostatniKodFormy));
+    ogonNaglowka.append("</dok_DokFoz>\r\n\t\t<dok_DMP>F</dok_DMP>\r\n\t\t<dok_CPV>F</dok_CPV>\r\n\t\t<dok_MPP>");
+    ogonNaglowka.append(ostatnieMpp ? "T" : "F").append("</dok_MPP>\r\n\t\t<dok_JPK>").append(ostatnieJpk);
+    ogonNaglowka.append("</dok_JPK>\r\n</dok_Nagdok>\r\n");
+    opisOgona = opis;
+    typOgona = typ;
+    kodOgona = ostatniKodFormy;
+}
+
 int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjsciowy& plik,
                                                 const c4_Exp_Ust_RAMZES& ustawienia) {
     ++licznikDokumentow;
@@ -175,6 +204,7 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
         ostatnieMpp = zawieraKodJpk(d.kodyJPKV7, "MPP");
         ostatnieOznaczenia = d.kodyJPKV7;
         jestOstatnieJpk = true;
+        opisOgona = nullptr;
     }
     const bool formaZPliku = ustawienia.wyborFORMYPLATNOSCI == "1";
     const bool czyZaplacony = zaplacony(d);
@@ -184,31 +214,22 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
         ostatnioZaplacony = czyZaplacony;
         jestOstatniaForma = true;
     }
-    plik.dopiszStaly("\t<dok_Nagdok>\r\n");
+    if (opisOgona != rodzaj.opis || typOgona != rodzaj.typ || kodOgona != ostatniKodFormy)
+        zlozOgonNaglowka(rodzaj.opis, rodzaj.typ);
     const std::string& kontrahent = dane.wierszKontrahentaDokumentu(d);
     auto [kntId, nowy] = wierszeKntId.try_emplace(&kontrahent);
     if (nowy) {
-        kntId->second = "\t\t<dok_KntId>";
+        kntId->second = "\t<dok_Nagdok>\r\n\t\t<dok_KntId>";
         dopiszTekstXml(kntId->second, xml(widokPola(kontrahent, POLE_NUMERU, ';')));
-        kntId->second += "</dok_KntId>\r\n";
+        kntId->second += "</dok_KntId>\r\n\t\t<dok_DokId>";
     }
-    plik.dopiszStaly(kntId->second);
-    plik.dopiszStaly("\t\t<dok_DokId>") << licznikDokumentow;
-    plik.dopiszStaly("</dok_DokId>\r\n");
-    zapiszElementXml(plik, "dok_Numer", d.numerDok, WCIECIE);
-    zapiszDate(plik, "dok_DataDat", d.dataWystawienia);
-    zapiszDate(plik, "dok_DataOper", d.dataSprzedazy);
-    zapiszDate(plik, "dok_DataZap", d.terminZaplaty);
-    // Opis i typ to stałe tabeli rodzajów (bez znaków do zamiany), dok_JPK już po zamianach.
-    zapiszElementStaly(plik.dopiszStaly(WCIECIE), "dok_Opis", rodzaj.opis);
-    zapiszElementStaly(plik.dopiszStaly(WCIECIE), "dok_Typ", rodzaj.typ);
-    plik.dopiszStaly("\t\t<dok_DokFoz>") << ostatniKodFormy;
-    plik.dopiszStaly(ostatnieMpp ? "</dok_DokFoz>\r\n\t\t<dok_DMP>F</dok_DMP>\r\n\t\t<dok_CPV>F</dok_CPV>\r\n"
-                                   "\t\t<dok_MPP>T</dok_MPP>\r\n"
-                                 : "</dok_DokFoz>\r\n\t\t<dok_DMP>F</dok_DMP>\r\n\t\t<dok_CPV>F</dok_CPV>\r\n"
-                                   "\t\t<dok_MPP>F</dok_MPP>\r\n");
-    zapiszElementStaly(plik.dopiszStaly(WCIECIE), "dok_JPK", ostatnieJpk);
-    plik.dopiszStaly("</dok_Nagdok>\r\n");
+    // Znaczniki między wartościami złożone w jeden stały tekst: wartości idą do bufora wprost.
+    plik.dopiszStaly(kntId->second) << licznikDokumentow;
+    plik.dopiszStaly("</dok_DokId>\r\n\t\t<dok_Numer>") << xml(d.numerDok);
+    zapiszDate(plik.dopiszStaly("</dok_Numer>\r\n\t\t<dok_DataDat>"), d.dataWystawienia);
+    zapiszDate(plik.dopiszStaly("</dok_DataDat>\r\n\t\t<dok_DataOper>"), d.dataSprzedazy);
+    zapiszDate(plik.dopiszStaly("</dok_DataOper>\r\n\t\t<dok_DataZap>"), d.terminZaplaty);
+    plik.dopiszStaly(ogonNaglowka);
     // Dekret na każdą stawkę, której brutto jest mniejsze albo większe od zera; dekrety idą po wszystkich
     // nagłówkach, z numerem dokumentu nagłówka.
     for (unsigned i = 0; i < std::size(stawki); ++i) {

@@ -47,6 +47,9 @@ private:
     // Nagłówek dokumentu; dodaje 1 do licznikDokumentow przed zapisem, dekrety dokumentu dopisuje do dekrety;
     // zwraca 0.
     int zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_RAMZES& ustawienia);
+    // Część nagłówka od "</dok_DataZap>" do końca (opis, typ, forma płatności, MPP, dok_JPK) do ogonNaglowka:
+    // zależy tylko od rodzaju, kodu formy i oznaczeń, które kolejne dokumenty zwykle powtarzają.
+    void zlozOgonNaglowka(const char* opis, const char* typ);
     static void zapiszDekretRAMZES(const Dekret& dekret, StrumienWyjsciowy& plik);
 
     unsigned licznikDokumentow = 0;
@@ -58,8 +61,13 @@ private:
     std::string ostatniaForma;
     bool jestOstatniaForma = false, ostatnioZaplacony = false;
     int ostatniKodFormy = 0;
-    // Wiersz dok_KntId (numer po zamianach XML) każdego wiersza kontrahenta, złożony raz: wiersze leżą w mapie
-    // kontrahentów, która podczas zapisu się nie zmienia.
+    // Ogon nagłówka złożony dla tych tekstów rodzaju i kodu formy (null: do złożenia po zmianie oznaczeń).
+    std::string ogonNaglowka;
+    const char* opisOgona = nullptr;
+    const char* typOgona = nullptr;
+    int kodOgona = 0;
+    // Początek nagłówka do otwarcia dok_DokId z wierszem dok_KntId (numer po zamianach XML) każdego wiersza
+    // kontrahenta, złożony raz: wiersze leżą w mapie kontrahentów, która podczas zapisu się nie zmienia.
     std::unordered_map<const std::string*, std::string> wierszeKntId;
     bool zapisano = false;
 };
