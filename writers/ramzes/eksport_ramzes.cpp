@@ -43,7 +43,7 @@ const OpisRodzaju opisNieznany = {"", "", ""};
 
 const OpisRodzaju& opisRodzaju(const std::string& rodzaj) {
     for (const OpisRodzaju& o : opisyRodzajow)
-        if (o.rodzaj == rodzaj) return o;
+        if (rownyKodRodzaju(o.rodzaj, rodzaj)) return o;
     return opisNieznany;
 }
 
@@ -134,7 +134,8 @@ void zapiszDate(StrumienWyjsciowy& plik, const std::string& data) {
 // Kontrahenci pliku to zbiór różnych kontrahentów.
 const WariantEksportu EksportRAMZES::wariant = wariantJednejListyKrajowej("", ".xml", true);
 
-EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia) : dane(ustawienia, wariant) {
+EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia)
+    : dane(ustawienia, wariant), formaZPliku(ustawienia.wyborFORMYPLATNOSCI == "1") {
     dane.przygotujDaneEksportu();
     const auto& dokumenty = dane.wybraneDokumenty[0];
     StrumienWyjsciowy& plik = dane.plik;
@@ -142,7 +143,10 @@ EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia) : dane(ustawie
     for (const std::string& kontrahent : dane.zbiorKontrahentow) zapiszKontrahentaRAMZES(plik, kontrahent);
     licznikDokumentow = 0;
     dekrety.reserve(dokumenty.size() * 2);
-    for (const Dokument& d : dokumenty) zapiszNaglowekDokumentuRAMZES(d, plik, ustawienia);
+    static_assert(std::size(stawki) == std::tuple_size_v<decltype(konceDekretow)>);
+    for (unsigned i = 0; i < std::size(stawki); ++i)
+        konceDekretow[i] = std::string("</dod_PozVat>\r\n<dod_PozSvt>") + stawki[i].tekst + "</dod_PozSvt>\r\n</dod_Dekrety>\r\n";
+    for (const Dokument& d : dokumenty) zapiszNaglowekDokumentuRAMZES(d, plik);
     for (const Dekret& dekret : dekrety) zapiszDekretRAMZES(dekret, plik);
     plik << "</BAZA>" << koniecWiersza;
     zapisano = dane.zakonczZapis();
@@ -193,8 +197,7 @@ void EksportRAMZES::zlozOgonNaglowka(const char* opis, const char* typ) {
     kodOgona = ostatniKodFormy;
 }
 
-int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjsciowy& plik,
-                                                const c4_Exp_Ust_RAMZES& ustawienia) {
+int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjsciowy& plik) {
     ++licznikDokumentow;
     const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
     if (!jestOstatnieJpk || ostatnieOznaczenia != d.kodyJPKV7) {
@@ -206,7 +209,6 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
         jestOstatnieJpk = true;
         opisOgona = nullptr;
     }
-    const bool formaZPliku = ustawienia.wyborFORMYPLATNOSCI == "1";
     const bool czyZaplacony = zaplacony(d);
     if (!jestOstatniaForma || ostatnioZaplacony != czyZaplacony || ostatniaForma != d.formaPlatnosci) {
         ostatniKodFormy = kodFormyPlatnosci(d, formaZPliku);
@@ -216,9 +218,9 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
     }
     if (opisOgona != rodzaj.opis || typOgona != rodzaj.typ || kodOgona != ostatniKodFormy)
         zlozOgonNaglowka(rodzaj.opis, rodzaj.typ);
-    const std::string& kontrahent = dane.wierszKontrahentaDokumentu(d);
-    auto [kntId, nowy] = wierszeKntId.try_emplace(&kontrahent);
+    auto [kntId, nowy] = wierszeKntId.try_emplace(KluczZeSkrotem(d.kluczKontrahenta));
     if (nowy) {
+        const std::string& kontrahent = dane.wierszKontrahentaDokumentu(d);
         kntId->second = "\t<dok_Nagdok>\r\n\t\t<dok_KntId>";
         dopiszTekstXml(kntId->second, xml(widokPola(kontrahent, POLE_NUMERU, ';')));
         kntId->second += "</dok_KntId>\r\n\t\t<dok_DokId>";
@@ -240,11 +242,10 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
     return 0;
 }
 
-void EksportRAMZES::zapiszDekretRAMZES(const Dekret& dekret, StrumienWyjsciowy& plik) {
+void EksportRAMZES::zapiszDekretRAMZES(const Dekret& dekret, StrumienWyjsciowy& plik) const {
     plik.dopiszStaly("<dod_Dekrety>\r\n<dod_DokId>") << dekret.dokument;
     plik.dopiszStaly("</dod_DokId >\r\n<dod_PozNet>") << dekret.netto;
     plik.dopiszStaly("</dod_PozNet>\r\n<dod_PozBru>") << dekret.brutto;
     plik.dopiszStaly("</dod_PozBru>\r\n<dod_PozVat>") << dekret.vat;
-    plik.dopiszStaly("</dod_PozVat>\r\n<dod_PozSvt>").dopiszStaly(stawki[dekret.stawka].tekst);
-    plik.dopiszStaly("</dod_PozSvt>\r\n</dod_Dekrety>\r\n");
+    plik.dopiszStaly(konceDekretow[dekret.stawka]);
 }

@@ -29,6 +29,24 @@ class c4_Exp_Ustawienia;
 // (z nim) do końca; wiersz z mniej niż dwoma ';' cały.
 std::string_view daneKontrahenta(std::string_view wiersz);
 
+// Równość kodów rodzaju dokumentu (zwykle 3–12 znaków), sprawdzana przy każdym dokumencie: dwa zachodzące na
+// siebie słowa każdego tekstu zamiast pętli po bajtach albo wywołania memcmp. Czyta tylko [0, size()).
+inline bool rownyKodRodzaju(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const auto rowneSlowa = [&]<class Slowo>(Slowo) {
+        Slowo a0, a1, b0, b1;
+        std::memcpy(&a0, a.data(), sizeof a0);
+        std::memcpy(&a1, a.data() + n - sizeof a1, sizeof a1);
+        std::memcpy(&b0, b.data(), sizeof b0);
+        std::memcpy(&b1, b.data() + n - sizeof b1, sizeof b1);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    };
+    if (n >= 8 && n <= 16) return rowneSlowa(std::uint64_t{});
+    if (n >= 4 && n < 8) return rowneSlowa(std::uint32_t{});
+    return rowneKody(a, b);
+}
+
 // Klucz (kontrahenta) ze skrótem policzonym raz, dla tablic, w których przebiegi szukają przy każdym dokumencie.
 // Skrót ze słów po 8 bajtów (ostatnie zachodzi na poprzednie) mieszanych mnożeniem, kilka razy taniej niż
 // std::hash; tablica porównuje najpierw skróty i nie liczy skrótu węzła ponownie. Tekst musi żyć dłużej niż klucz.
@@ -133,26 +151,9 @@ private:
     [[gnu::always_inline]] RegulyRodzaju& reguly(const std::string& rodzaj) const {
         for (auto* ostatnie : ostatnieReguly) {
             if (!ostatnie) break;  // miejsca zajmowane po kolei: za pustym nie ma już zajętych
-            if (rownyRodzaj(ostatnie->first, rodzaj)) return ostatnie->second;
+            if (rownyKodRodzaju(ostatnie->first, rodzaj)) return ostatnie->second;
         }
         return regulySpozaOstatnich(rodzaj);
-    }
-    // Równość kodów rodzaju (zwykle 3–12 znaków): dwa zachodzące na siebie słowa każdego tekstu zamiast pętli
-    // po bajtach. Czyta tylko [0, size()).
-    static bool rownyRodzaj(std::string_view a, std::string_view b) {
-        const std::size_t n = a.size();
-        if (n != b.size()) return false;
-        const auto rowneSlowa = [&]<class Slowo>(Slowo) {
-            Slowo a0, a1, b0, b1;
-            std::memcpy(&a0, a.data(), sizeof a0);
-            std::memcpy(&a1, a.data() + n - sizeof a1, sizeof a1);
-            std::memcpy(&b0, b.data(), sizeof b0);
-            std::memcpy(&b1, b.data() + n - sizeof b1, sizeof b1);
-            return ((a0 ^ b0) | (a1 ^ b1)) == 0;
-        };
-        if (n >= 8 && n <= 16) return rowneSlowa(std::uint64_t{});
-        if (n >= 4 && n < 8) return rowneSlowa(std::uint32_t{});
-        return rowneKody(a, b);
     }
     [[gnu::noinline]] RegulyRodzaju& regulySpozaOstatnich(const std::string& rodzaj) const;
     RegulyRodzaju policzReguly(const std::string& rodzaj) const;
