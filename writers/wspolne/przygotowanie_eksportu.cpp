@@ -384,6 +384,15 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
     std::unordered_set<KluczZeSkrotem, KluczZeSkrotem::Skrot> zebrane;
     for (std::size_t n = 0; n < dokumenty.size(); ++n) {
         const std::size_t i = dokumenty.size() - 1 - n;
+        // Przebieg od końca: linie rodzaju, NIP-u i klucza zamawiane o kilka dokumentów wstecz, bajty klucza
+        // (poza rekordem, gdy dłuższy) bliżej, gdy linia ze wskaźnikiem już jest na miejscu.
+        if (i >= ZAPOWIEDZ_NAPRZOD) {
+            const Dokument& dalszy = dokumenty[i - ZAPOWIEDZ_NAPRZOD];
+            __builtin_prefetch(&dalszy.typDok);
+            __builtin_prefetch(&dalszy.NIP);
+            __builtin_prefetch(&dalszy.kluczKontrahenta);
+        }
+        if (i >= ZAPOWIEDZ_NAPRZOD / 2) zapowiedzTeksty(dokumenty[i - ZAPOWIEDZ_NAPRZOD / 2], &Dokument::kluczKontrahenta);
         const Dokument& d = wersjaDokumentu(dokumenty[i]);
         if (!przyjetyDoKontrahentow(d)) continue;
         const bool detaliczny = wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF");
