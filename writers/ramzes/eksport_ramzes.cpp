@@ -147,7 +147,8 @@ EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia)
     dekrety.reserve(dokumenty.size() * 2);
     static_assert(std::size(stawki) == std::tuple_size_v<decltype(konceDekretow)>);
     for (unsigned i = 0; i < std::size(stawki); ++i)
-        konceDekretow[i] = std::string("</dod_PozVat>\r\n<dod_PozSvt>") + stawki[i].tekst + "</dod_PozSvt>\r\n</dod_Dekrety>\r\n";
+        konceDekretow[i] =
+            std::string("</dod_PozVat>\r\n<dod_PozSvt>") + stawki[i].tekst + "</dod_PozSvt>\r\n</dod_Dekrety>\r\n";
     // Nagłówki czekają głównie na linie rekordów (kwoty stawek, rodzaj, oznaczenia), nie na obliczenia: cały rekord
     // zamawiany kilka dokumentów naprzód, klucz kontrahenta (poza rekordem) bliżej, gdy linia ze wskaźnikiem już
     // jest na miejscu.

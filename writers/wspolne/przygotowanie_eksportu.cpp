@@ -392,7 +392,8 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
             __builtin_prefetch(&dalszy.NIP);
             __builtin_prefetch(&dalszy.kluczKontrahenta);
         }
-        if (i >= ZAPOWIEDZ_NAPRZOD / 2) zapowiedzTeksty(dokumenty[i - ZAPOWIEDZ_NAPRZOD / 2], &Dokument::kluczKontrahenta);
+        if (i >= ZAPOWIEDZ_NAPRZOD / 2)
+            zapowiedzTeksty(dokumenty[i - ZAPOWIEDZ_NAPRZOD / 2], &Dokument::kluczKontrahenta);
         const Dokument& d = wersjaDokumentu(dokumenty[i]);
         if (!przyjetyDoKontrahentow(d)) continue;
         const bool detaliczny = wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF");

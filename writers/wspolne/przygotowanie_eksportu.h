@@ -55,7 +55,9 @@ public:
     explicit KluczZeSkrotem(std::string_view tekst) : tekstKlucza(tekst), skrotKlucza(policz(tekst)) {}
     std::string_view tekst() const { return tekstKlucza; }
     std::size_t skrot() const { return skrotKlucza; }
-    bool operator==(const KluczZeSkrotem& k) const { return skrotKlucza == k.skrotKlucza && tekstKlucza == k.tekstKlucza; }
+    bool operator==(const KluczZeSkrotem& k) const {
+        return skrotKlucza == k.skrotKlucza && tekstKlucza == k.tekstKlucza;
+    }
     struct Skrot {
         std::size_t operator()(const KluczZeSkrotem& k) const noexcept { return k.skrotKlucza; }
     };
@@ -184,6 +186,6 @@ private:
     mutable std::size_t miejsceOstatnich = 0;
     // Wiersze mapaKontrahentow już znalezione przez wierszKontrahentaDokumentu (wiersze mapy nie znikają
     // w trakcie generowania).
-    mutable std::unordered_map<KluczZeSkrotem, std::map<std::string, std::string>::const_iterator, KluczZeSkrotem::Skrot>
-        indeksWierszy;
+    using WierszMapy = std::map<std::string, std::string>::const_iterator;
+    mutable std::unordered_map<KluczZeSkrotem, WierszMapy, KluczZeSkrotem::Skrot> indeksWierszy;
 };
