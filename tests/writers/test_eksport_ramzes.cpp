@@ -197,6 +197,72 @@ TEST_F(EksportRamzes, DekretyWszystkichStawek) {
     EXPECT_EQ(wartosci(plik, "dod_DokId"), "1|1|1|1|1|1|1|1|");
 }
 
+// Data z myślnikami po czwartym i szóstym znaku (dalsze znaki odpadają, krótsza zostaje); treść z samych cyfr
+// i myślników wprost, inna przez zamiany XML. Znaki tuż obok cyfr ('/', ':') i litera z górnej połowy też.
+TEST_F(EksportRamzes, DatyZwykleIZZamianami) {
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"20240401", "2024-04-01"},
+        {"20240401T1200", "2024-04-01"},
+        {"2024-04-01", "2024--0-4-"},
+        {"--------", "----------"},
+        {"2024/4:1", "2024-/4-:1"},
+        {"2024&4<1", "2024-&amp;4-&lt;1"},
+        {"2024\x01" "04\r1", "2024- 0-4 "},
+        {"2024\xb9" "401", "2024-\xb9" "4-01"},
+        {"2024\x98" "401", "2024- 4-01"},
+        {"2024040", "2024040"},
+        {"20&4", "20&amp;4"},
+        {"", ""},
+    };
+    std::string oczekiwane;
+    for (const auto& [data, zapis] : przypadki) {
+        Dokument d = testy::dokumentPrzykladowy("FVSN", "F", data, "20240415", "",
+                                                {"K", "K", "K", "K", "", "", "", "", "", ""});
+        testy::sumyDokumentu(d, 100, 23, 123, 0);
+        wczytaneDokumenty->push_back(d);
+        oczekiwane += std::string(zapis) + "|";
+    }
+    ASSERT_TRUE(EksportRAMZES::generuj(ustawienia));
+    const std::string plik = plikWFolderze("Plik_wyjściowy.xml");
+    EXPECT_EQ(wartosci(plik, "dok_DataDat"), oczekiwane);
+    EXPECT_EQ(wartosci(plik, "dok_DataOper"), oczekiwane);
+    EXPECT_EQ(testy::bledyXmllint(plik), "");
+}
+
+// Część nagłówka po datach (opis, typ, forma płatności, MPP, dok_JPK) każdego dokumentu z jego własnych danych,
+// gdy kolejne dokumenty zmieniają po jednej z nich albo wracają do wcześniejszych.
+TEST_F(EksportRamzes, NaglowekPoDatachZDanychDokumentu) {
+    struct Przypadek {
+        const char* rodzaj;
+        const char* forma;
+        const char* kody;
+    };
+    const Przypadek przypadki[] = {
+        {"FVSN", "przelew", " MPP"}, {"FVSN", "przelew", " MPP"},    {"FVSN", "gotówka", " MPP"},
+        {"FVSN", "gotówka", ""},     {"FVZT", "gotówka", ""},        {"FVZK", "gotówka", ""},
+        {"FVSN", "przelew", " MPP"}, {"KFVSN", "przelew", " GTU_01"}, {"FVSN", "przelew", " GTU_01"},
+    };
+    ustawienia.FVSF_tylkoNIP = "0";
+    for (const auto& p : przypadki) {
+        Dokument d = testy::dokumentPrzykladowy(p.rodzaj, "F", "20240401", "20240415", p.forma,
+                                                {"K", "K", "K", "K", "", "", "", "", "", ""});
+        d.kodyJPKV7 = p.kody;
+        testy::sumyDokumentu(d, 100, 23, 123, 0);
+        wczytaneDokumenty->push_back(d);
+    }
+    ASSERT_TRUE(EksportRAMZES::generuj(ustawienia));
+    const std::string plik = plikWFolderze("Plik_wyjściowy.xml");
+    EXPECT_EQ(wartosci(plik, "dok_Opis"),
+              "faktura sprzedaży|faktura sprzedaży|faktura sprzedaży|faktura sprzedaży|faktura zakupu|"
+              "faktura zakupu|faktura sprzedaży|korekta faktury sprzedaży|faktura sprzedaży|");
+    EXPECT_EQ(wartosci(plik, "dok_Typ"), "1|1|1|1|2|2|1|3|1|");
+    EXPECT_EQ(wartosci(plik, "dok_DokFoz"), "2|2|1|1|1|1|2|2|2|");
+    EXPECT_EQ(wartosci(plik, "dok_MPP"), "T|T|T|F|F|F|T|F|F|");
+    // Żetony ustawień przykładowych: FVZT dostaje MK, KFVSN traci GTU_01.
+    EXPECT_EQ(wartosci(plik, "dok_JPK"), " MPP| MPP| MPP||MK|| MPP|| 01|");
+    EXPECT_EQ(wartosci(plik, "dok_DokId"), "1|2|3|4|5|6|7|8|9|");
+}
+
 TEST_F(EksportRamzes, BezDokumentowKontrahentDetalicznyIBladZapisu) {
     ustawienia.eksportujKNTR = ustawienia.eksportujMZRD = "0";
     EXPECT_TRUE(EksportRAMZES::generuj(ustawienia));

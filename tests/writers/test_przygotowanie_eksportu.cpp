@@ -3,7 +3,9 @@
 // (wiersze kontrahentów przechodzą na UTF-8 po plikach pomocniczych) i zbiór różnych kontrahentów.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <iterator>
+#include <memory>
 #include <map>
 #include <set>
 #include <string>
@@ -521,6 +523,62 @@ TEST_F(Przygotowanie, ListaKrajowaIWalutowaBezZbioruKontrahentow) {
     ASSERT_EQ(dane.wybraneDokumenty[1].size(), 1u) << "FVZWAL z zerową kwotą brutto pominięty";
     EXPECT_EQ(dane.wybraneDokumenty[1][0].numerDok + "|" + dane.wybraneDokumenty[1][0].kodyJPKV7, "FVSWALNP/ZAGR|SW");
     EXPECT_TRUE(dane.zbiorKontrahentow.empty()) << "bez zbioru różnych kontrahentów";
+}
+
+// Reguły rodzaju po kodzie rodzaju: każdy z 19 rodzajów (3–12 znaków, więcej niż ostatnio używanych) na swojej
+// liście, a kod różny od niego jednym bajtem (na początku, w środku, na końcu) na żadnej, także tuż po nim.
+TEST_F(Przygotowanie, RegulyRodzajuPoCalymKodzie) {
+    wlacz(ustawienia, {"FVZT_decyzja", "KFVZT_decyzja", "FVZK_decyzja", "KFVZK_decyzja", "FVSF_decyzja",
+                       "KFVSF_decyzja", "FVSN_decyzja", "KFVSN_decyzja", "RDF_decyzja"});
+    for (std::string* decyzja : {&ustawienia.FVSWALOPL_decyzja, &ustawienia.KFVSWALOPL_decyzja,
+                                 &ustawienia.FVSWALNP_decyzja, &ustawienia.KFVSWALNP_decyzja,
+                                 &ustawienia.FVSWALZEROP_decyzja, &ustawienia.KFVSWALZEROP_decyzja,
+                                 &ustawienia.FVSWALOBCA_decyzja, &ustawienia.KFVSWALOBCA_decyzja,
+                                 &ustawienia.FVZWAL_decyzja, &ustawienia.KFVZWAL_decyzja})
+        *decyzja = "1";
+    WariantEksportu w;
+    w.liczbaList = 2;
+    w.rodzaje = rodzajeKrajoweIWalutowe;
+    PrzygotowanieEksportu dane(ustawienia, w);
+    std::string wynik, oczekiwany;
+    for (int przebieg = 0; przebieg < 2; ++przebieg) {
+        for (const RodzajNaLiscie& r : rodzajeKrajoweIWalutowe) {
+            const std::string kod(r.rodzaj);
+            oczekiwany += kod + ":" + std::to_string(r.lista) + " ";
+            wynik += kod + ":" + std::to_string(dane.listaWyboru(dokument(kod.c_str(), "K", "K", 1))) + " ";
+            for (const std::size_t miejsce : {std::size_t{0}, kod.size() / 2, kod.size() - 1}) {
+                std::string inny = kod;
+                inny[miejsce] = '#';
+                oczekiwany += inny + ":-1 ";
+                wynik += inny + ":" + std::to_string(dane.listaWyboru(dokument(inny.c_str(), "K", "K", 1))) + " ";
+            }
+        }
+    }
+    EXPECT_EQ(wynik, oczekiwany);
+}
+
+// Skrót klucza: czyta tylko bajty tekstu (osobny przydział dokładnej długości, pod ASan), nie zależy od miejsca
+// tekstu w pamięci, a zmiana jednego bajtu albo długości zmienia skrót; równość kluczy to równość tekstów.
+TEST(KluczZeSkrotem, SkrotZCalegoTekstuIRownoscTekstow) {
+    const std::string wzor = "APTEKA POD LIPAMI 123 SP. Z O.O. ŁÓDŹ;";
+    for (std::size_t n = 0; n <= wzor.size(); ++n) {
+        std::unique_ptr<char[]> a(new char[n]), b(new char[n]);
+        std::memcpy(a.get(), wzor.data(), n);
+        std::memcpy(b.get(), wzor.data(), n);
+        const std::string_view ta(a.get(), n), tb(b.get(), n);
+        const std::size_t skrot = KluczZeSkrotem::policz(ta);
+        EXPECT_EQ(KluczZeSkrotem::policz(tb), skrot) << n;
+        EXPECT_TRUE(KluczZeSkrotem(ta) == KluczZeSkrotem(tb)) << n;
+        if (n > 0) {
+            EXPECT_NE(KluczZeSkrotem::policz(ta.substr(0, n - 1)), skrot) << n;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            b[i] ^= 0x20;
+            EXPECT_NE(KluczZeSkrotem::policz(tb), skrot) << n << " " << i;
+            EXPECT_FALSE(KluczZeSkrotem(ta) == KluczZeSkrotem(tb)) << n << " " << i;
+            b[i] ^= 0x20;
+        }
+    }
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
+
+#include <emmintrin.h>
 
 #include "model/kody_jpk.h"
 #include "model/liczby_daty.h"
@@ -40,7 +43,7 @@ const OpisRodzaju opisNieznany = {"", "", ""};
 
 const OpisRodzaju& opisRodzaju(const std::string& rodzaj) {
     for (const OpisRodzaju& o : opisyRodzajow)
-        if (o.rodzaj == rodzaj) return o;
+        if (rownyKodRodzaju(o.rodzaj, rodzaj)) return o;
     return opisNieznany;
 }
 
@@ -100,17 +103,32 @@ constexpr const char* DEKLARACJA = "<?xml version=\"1.0\" encoding=\"windows-125
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_KODU = 8,
                    POLE_MIASTA = 9, POLE_NIP = 11, POLE_NUMERU = 12;
 constexpr std::string_view WCIECIE = "\t\t";
+constexpr std::size_t ZAPOWIEDZ_REKORD = 4, ZAPOWIEDZ_TEKSTY = 2;  // o tyle dokumentów przed zapisywanym
 
-// Data z samych cyfr i myślników (zwykła) nie ma czego zamieniać: wprost; każda inna przez zamiany XML.
-void zapiszDate(StrumienWyjsciowy& plik, std::string_view znacznik, const std::string& data) {
-    const std::string tekst = dataZMyslnikami(data);
-    for (char znak : tekst) {
-        if ((znak < '0' || znak > '9') && znak != '-') {
-            zapiszElementXml(plik, znacznik, tekst, WCIECIE);
-            return;
-        }
+
+// Treść daty (jak dataZMyslnikami) bez tekstu pośredniego: zwykła (same cyfry i myślniki) wprost, każda inna
+// przez zamiany XML. Osiem znaków daty sprawdzanych naraz w jednym rejestrze.
+void zapiszDate(StrumienWyjsciowy& plik, const std::string& data) {
+    if (data.size() < 8) {
+        plik << xml(data);  // zwykła wychodzi z zamian bez zmian
+        return;
     }
-    zapiszElementStaly(plik.dopiszStaly(WCIECIE), znacznik, tekst);
+    const __m128i znakiDaty = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(data.data()));
+    const __m128i odZera = _mm_sub_epi8(znakiDaty, _mm_set1_epi8('0'));
+    const __m128i cyfry = _mm_cmpeq_epi8(_mm_min_epu8(odZera, _mm_set1_epi8(9)), odZera);
+    const __m128i myslniki = _mm_cmpeq_epi8(znakiDaty, _mm_set1_epi8('-'));
+    const bool zwykla = (_mm_movemask_epi8(_mm_or_si128(cyfry, myslniki)) & 0xFF) == 0xFF;
+    char znaki[10];
+    std::memcpy(znaki, data.data(), 4);
+    znaki[4] = '-';
+    std::memcpy(znaki + 5, data.data() + 4, 2);
+    znaki[7] = '-';
+    std::memcpy(znaki + 8, data.data() + 6, 2);
+    const std::string_view tekst(znaki, sizeof znaki);
+    if (zwykla)
+        plik.dopiszStaly(tekst);
+    else
+        plik << xml(tekst);
 }
 
 }  // namespace
@@ -118,7 +136,8 @@ void zapiszDate(StrumienWyjsciowy& plik, std::string_view znacznik, const std::s
 // Kontrahenci pliku to zbiór różnych kontrahentów.
 const WariantEksportu EksportRAMZES::wariant = wariantJednejListyKrajowej("", ".xml", true);
 
-EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia) : dane(ustawienia, wariant) {
+EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia)
+    : dane(ustawienia, wariant), formaZPliku(ustawienia.wyborFORMYPLATNOSCI == "1") {
     dane.przygotujDaneEksportu();
     const auto& dokumenty = dane.wybraneDokumenty[0];
     StrumienWyjsciowy& plik = dane.plik;
@@ -126,7 +145,19 @@ EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia) : dane(ustawie
     for (const std::string& kontrahent : dane.zbiorKontrahentow) zapiszKontrahentaRAMZES(plik, kontrahent);
     licznikDokumentow = 0;
     dekrety.reserve(dokumenty.size() * 2);
-    for (const Dokument& d : dokumenty) zapiszNaglowekDokumentuRAMZES(d, plik, ustawienia);
+    static_assert(std::size(stawki) == std::tuple_size_v<decltype(konceDekretow)>);
+    for (unsigned i = 0; i < std::size(stawki); ++i)
+        konceDekretow[i] =
+            std::string("</dod_PozVat>\r\n<dod_PozSvt>") + stawki[i].tekst + "</dod_PozSvt>\r\n</dod_Dekrety>\r\n";
+    // Nagłówki czekają głównie na linie rekordów (kwoty stawek, rodzaj, oznaczenia), nie na obliczenia: cały rekord
+    // zamawiany kilka dokumentów naprzód, klucz kontrahenta (poza rekordem) bliżej, gdy linia ze wskaźnikiem już
+    // jest na miejscu.
+    for (std::size_t i = 0; i < dokumenty.size(); ++i) {
+        if (i + ZAPOWIEDZ_REKORD < dokumenty.size()) zapowiedzOdczyt(dokumenty[i + ZAPOWIEDZ_REKORD]);
+        if (i + ZAPOWIEDZ_TEKSTY < dokumenty.size())
+            zapowiedzTeksty(dokumenty[i + ZAPOWIEDZ_TEKSTY], &Dokument::kluczKontrahenta, &Dokument::numerDok);
+        zapiszNaglowekDokumentuRAMZES(dokumenty[i], plik);
+    }
     for (const Dekret& dekret : dekrety) zapiszDekretRAMZES(dekret, plik);
     plik << "</BAZA>" << koniecWiersza;
     zapisano = dane.zakonczZapis();
@@ -164,8 +195,20 @@ int EksportRAMZES::zapiszKontrahentaRAMZES(StrumienWyjsciowy& plik, const std::s
     return 0;
 }
 
-int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjsciowy& plik,
-                                                const c4_Exp_Ust_RAMZES& ustawienia) {
+void EksportRAMZES::zlozOgonNaglowka(const char* opis, const char* typ) {
+    // Opis i typ to stałe tabeli rodzajów (bez znaków do zamiany), dok_JPK już po zamianach.
+    ogonNaglowka.assign("</dok_DataZap>\r\n\t\t<dok_Opis>").append(opis);
+    ogonNaglowka.append("</dok_Opis>\r\n\t\t<dok_Typ>").append(typ);
+    ogonNaglowka.append("</dok_Typ>\r\n\t\t<dok_DokFoz>").append(std::to_string(ostatniKodFormy));
+    ogonNaglowka.append("</dok_DokFoz>\r\n\t\t<dok_DMP>F</dok_DMP>\r\n\t\t<dok_CPV>F</dok_CPV>\r\n\t\t<dok_MPP>");
+    ogonNaglowka.append(ostatnieMpp ? "T" : "F").append("</dok_MPP>\r\n\t\t<dok_JPK>").append(ostatnieJpk);
+    ogonNaglowka.append("</dok_JPK>\r\n</dok_Nagdok>\r\n");
+    opisOgona = opis;
+    typOgona = typ;
+    kodOgona = ostatniKodFormy;
+}
+
+int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjsciowy& plik) {
     ++licznikDokumentow;
     const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
     if (!jestOstatnieJpk || ostatnieOznaczenia != d.kodyJPKV7) {
@@ -175,8 +218,8 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
         ostatnieMpp = zawieraKodJpk(d.kodyJPKV7, "MPP");
         ostatnieOznaczenia = d.kodyJPKV7;
         jestOstatnieJpk = true;
+        opisOgona = nullptr;
     }
-    const bool formaZPliku = ustawienia.wyborFORMYPLATNOSCI == "1";
     const bool czyZaplacony = zaplacony(d);
     if (!jestOstatniaForma || ostatnioZaplacony != czyZaplacony || ostatniaForma != d.formaPlatnosci) {
         ostatniKodFormy = kodFormyPlatnosci(d, formaZPliku);
@@ -184,31 +227,22 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
         ostatnioZaplacony = czyZaplacony;
         jestOstatniaForma = true;
     }
-    plik.dopiszStaly("\t<dok_Nagdok>\r\n");
-    const std::string& kontrahent = dane.wierszKontrahentaDokumentu(d);
-    auto [kntId, nowy] = wierszeKntId.try_emplace(&kontrahent);
+    if (opisOgona != rodzaj.opis || typOgona != rodzaj.typ || kodOgona != ostatniKodFormy)
+        zlozOgonNaglowka(rodzaj.opis, rodzaj.typ);
+    auto [kntId, nowy] = wierszeKntId.try_emplace(KluczZeSkrotem(d.kluczKontrahenta));
     if (nowy) {
-        kntId->second = "\t\t<dok_KntId>";
+        const std::string& kontrahent = dane.wierszKontrahentaDokumentu(d);
+        kntId->second = "\t<dok_Nagdok>\r\n\t\t<dok_KntId>";
         dopiszTekstXml(kntId->second, xml(widokPola(kontrahent, POLE_NUMERU, ';')));
-        kntId->second += "</dok_KntId>\r\n";
+        kntId->second += "</dok_KntId>\r\n\t\t<dok_DokId>";
     }
-    plik.dopiszStaly(kntId->second);
-    plik.dopiszStaly("\t\t<dok_DokId>") << licznikDokumentow;
-    plik.dopiszStaly("</dok_DokId>\r\n");
-    zapiszElementXml(plik, "dok_Numer", d.numerDok, WCIECIE);
-    zapiszDate(plik, "dok_DataDat", d.dataWystawienia);
-    zapiszDate(plik, "dok_DataOper", d.dataSprzedazy);
-    zapiszDate(plik, "dok_DataZap", d.terminZaplaty);
-    // Opis i typ to stałe tabeli rodzajów (bez znaków do zamiany), dok_JPK już po zamianach.
-    zapiszElementStaly(plik.dopiszStaly(WCIECIE), "dok_Opis", rodzaj.opis);
-    zapiszElementStaly(plik.dopiszStaly(WCIECIE), "dok_Typ", rodzaj.typ);
-    plik.dopiszStaly("\t\t<dok_DokFoz>") << ostatniKodFormy;
-    plik.dopiszStaly(ostatnieMpp ? "</dok_DokFoz>\r\n\t\t<dok_DMP>F</dok_DMP>\r\n\t\t<dok_CPV>F</dok_CPV>\r\n"
-                                   "\t\t<dok_MPP>T</dok_MPP>\r\n"
-                                 : "</dok_DokFoz>\r\n\t\t<dok_DMP>F</dok_DMP>\r\n\t\t<dok_CPV>F</dok_CPV>\r\n"
-                                   "\t\t<dok_MPP>F</dok_MPP>\r\n");
-    zapiszElementStaly(plik.dopiszStaly(WCIECIE), "dok_JPK", ostatnieJpk);
-    plik.dopiszStaly("</dok_Nagdok>\r\n");
+    // Znaczniki między wartościami złożone w jeden stały tekst: wartości idą do bufora wprost.
+    plik.dopiszStaly(kntId->second) << licznikDokumentow;
+    plik.dopiszStaly("</dok_DokId>\r\n\t\t<dok_Numer>") << xml(d.numerDok);
+    zapiszDate(plik.dopiszStaly("</dok_Numer>\r\n\t\t<dok_DataDat>"), d.dataWystawienia);
+    zapiszDate(plik.dopiszStaly("</dok_DataDat>\r\n\t\t<dok_DataOper>"), d.dataSprzedazy);
+    zapiszDate(plik.dopiszStaly("</dok_DataOper>\r\n\t\t<dok_DataZap>"), d.terminZaplaty);
+    plik.dopiszStaly(ogonNaglowka);
     // Dekret na każdą stawkę, której brutto jest mniejsze albo większe od zera; dekrety idą po wszystkich
     // nagłówkach, z numerem dokumentu nagłówka.
     for (unsigned i = 0; i < std::size(stawki); ++i) {
@@ -219,11 +253,10 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
     return 0;
 }
 
-void EksportRAMZES::zapiszDekretRAMZES(const Dekret& dekret, StrumienWyjsciowy& plik) {
+void EksportRAMZES::zapiszDekretRAMZES(const Dekret& dekret, StrumienWyjsciowy& plik) const {
     plik.dopiszStaly("<dod_Dekrety>\r\n<dod_DokId>") << dekret.dokument;
     plik.dopiszStaly("</dod_DokId >\r\n<dod_PozNet>") << dekret.netto;
     plik.dopiszStaly("</dod_PozNet>\r\n<dod_PozBru>") << dekret.brutto;
     plik.dopiszStaly("</dod_PozBru>\r\n<dod_PozVat>") << dekret.vat;
-    plik.dopiszStaly("</dod_PozVat>\r\n<dod_PozSvt>").dopiszStaly(stawki[dekret.stawka].tekst);
-    plik.dopiszStaly("</dod_PozSvt>\r\n</dod_Dekrety>\r\n");
+    plik.dopiszStaly(konceDekretow[dekret.stawka]);
 }

@@ -3,6 +3,7 @@
 // dokumenty wskazują kontrahentów numerem kontrahenta, dekrety dokumenty numerem dokumentu.
 #pragma once
 
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,11 +47,17 @@ private:
     };
     // Nagłówek dokumentu; dodaje 1 do licznikDokumentow przed zapisem, dekrety dokumentu dopisuje do dekrety;
     // zwraca 0.
-    int zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_RAMZES& ustawienia);
-    static void zapiszDekretRAMZES(const Dekret& dekret, StrumienWyjsciowy& plik);
+    int zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjsciowy& plik);
+    // Część nagłówka od "</dok_DataZap>" do końca (opis, typ, forma płatności, MPP, dok_JPK) do ogonNaglowka:
+    // zależy tylko od rodzaju, kodu formy i oznaczeń, które kolejne dokumenty zwykle powtarzają.
+    void zlozOgonNaglowka(const char* opis, const char* typ);
+    void zapiszDekretRAMZES(const Dekret& dekret, StrumienWyjsciowy& plik) const;
 
+    const bool formaZPliku;  // kod formy płatności z formy przeniesionej z pliku (ustawienie "1")
     unsigned licznikDokumentow = 0;
     std::vector<Dekret> dekrety;
+    // Koniec dekretu każdej stawki od "</dod_PozVat>" (stawka i zamknięcia), złożony raz.
+    std::array<std::string, 8> konceDekretow;
     // dok_JPK (już po zamianach XML) i MPP ostatniego tekstu oznaczeń: kolejne dokumenty mają zwykle te same.
     std::string ostatnieOznaczenia, ostatnieJpk;
     bool jestOstatnieJpk = false, ostatnieMpp = false;
@@ -58,8 +65,14 @@ private:
     std::string ostatniaForma;
     bool jestOstatniaForma = false, ostatnioZaplacony = false;
     int ostatniKodFormy = 0;
-    // Wiersz dok_KntId (numer po zamianach XML) każdego wiersza kontrahenta, złożony raz: wiersze leżą w mapie
-    // kontrahentów, która podczas zapisu się nie zmienia.
-    std::unordered_map<const std::string*, std::string> wierszeKntId;
+    // Ogon nagłówka złożony dla tych tekstów rodzaju i kodu formy (null: do złożenia po zmianie oznaczeń).
+    std::string ogonNaglowka;
+    const char* opisOgona = nullptr;
+    const char* typOgona = nullptr;
+    int kodOgona = 0;
+    // Początek nagłówka do otwarcia dok_DokId z wierszem dok_KntId (numer po zamianach XML) pod kluczem
+    // kontrahenta dokumentu, złożony raz: klucz wskazuje zawsze ten sam wiersz mapy kontrahentów, która podczas
+    // zapisu się nie zmienia, a klucze leżą w dokumentach list, które żyją do końca zapisu.
+    std::unordered_map<KluczZeSkrotem, std::string, KluczZeSkrotem::Skrot> wierszeKntId;
     bool zapisano = false;
 };

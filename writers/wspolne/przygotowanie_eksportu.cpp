@@ -149,6 +149,40 @@ private:
 
 }  // namespace
 
+namespace {
+
+constexpr std::uint64_t MNOZNIK_SKROTU = 0x9E3779B97F4A7C15ull;
+
+std::uint64_t wymieszaj(std::uint64_t x) {
+    x *= MNOZNIK_SKROTU;
+    return x ^ (x >> 29);
+}
+
+}  // namespace
+
+std::size_t KluczZeSkrotem::policz(std::string_view t) {
+    const std::size_t n = t.size();
+    std::uint64_t h = (n + 1) * MNOZNIK_SKROTU;
+    if (n >= 8) {
+        std::uint64_t slowo;
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&slowo, t.data() + i, 8);
+            h = wymieszaj(h ^ slowo);
+        }
+        std::memcpy(&slowo, t.data() + n - 8, 8);
+        h = wymieszaj(h ^ slowo);
+    } else if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, t.data(), 4);
+        std::memcpy(&b, t.data() + n - 4, 4);
+        h = wymieszaj(h ^ (a | static_cast<std::uint64_t>(b) << 32));
+    } else if (n > 0) {
+        const auto bajt = [&](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(t[i])); };
+        h = wymieszaj(h ^ (bajt(0) | bajt(n / 2) << 8 | bajt(n - 1) << 16));
+    }
+    return static_cast<std::size_t>(h ^ (h >> 32));
+}
+
 std::string_view daneKontrahenta(std::string_view wiersz) {
     const std::size_t pierwszy = wiersz.find(';');
     const std::size_t drugi = pierwszy == std::string_view::npos ? pierwszy : wiersz.find(';', pierwszy + 1);
@@ -245,9 +279,7 @@ PrzygotowanieEksportu::RegulyRodzaju PrzygotowanieEksportu::policzReguly(const s
     return r;
 }
 
-PrzygotowanieEksportu::RegulyRodzaju& PrzygotowanieEksportu::reguly(const std::string& rodzaj) const {
-    for (auto* ostatnie : ostatnieReguly)
-        if (ostatnie && rowneKody(ostatnie->first, rodzaj)) return ostatnie->second;
+PrzygotowanieEksportu::RegulyRodzaju& PrzygotowanieEksportu::regulySpozaOstatnich(const std::string& rodzaj) const {
     auto it = regulyRodzajow.find(rodzaj);
     if (it == regulyRodzajow.end()) it = regulyRodzajow.emplace(rodzaj, policzReguly(rodzaj)).first;
     ostatnieReguly[miejsceOstatnich++ % ostatnieReguly.size()] = &*it;
@@ -330,11 +362,11 @@ const std::string& PrzygotowanieEksportu::wierszKontrahentaDokumentu(const Dokum
     static const std::string pusty;
     // Eksport pyta o wiersz przy każdym dokumencie: indeks kluczy zamiast porównań wzdłuż drzewa. Klucz spoza
     // indeksu szuka się w mapie (wiersze dokładane później), znaleziony trafia do indeksu.
-    if (const auto znany = indeksWierszy.find(d.kluczKontrahenta); znany != indeksWierszy.end())
-        return znany->second->second;
+    const KluczZeSkrotem klucz(d.kluczKontrahenta);
+    if (const auto znany = indeksWierszy.find(klucz); znany != indeksWierszy.end()) return znany->second->second;
     const auto wiersz = mapaKontrahentow.find(d.kluczKontrahenta);
     if (wiersz == mapaKontrahentow.end()) return pusty;
-    indeksWierszy.emplace(wiersz->first, wiersz);
+    indeksWierszy.emplace(KluczZeSkrotem(wiersz->first), wiersz);
     return wiersz->second;
 }
 
@@ -342,26 +374,37 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
     // Bufor wiersza na cały przebieg: nowy przydział tylko dla nowego kontrahenta.
     std::string wiersz;
     // Indeks mapy po kluczu: szukanie bez porównań wzdłuż drzewa (klucze mapy nie zmieniają miejsca).
-    std::unordered_map<std::string_view, std::map<std::string, std::string>::iterator> indeks;
-    for (auto it = mapaKontrahentow.begin(); it != mapaKontrahentow.end(); ++it) indeks.emplace(it->first, it);
+    std::unordered_map<KluczZeSkrotem, std::map<std::string, std::string>::iterator, KluczZeSkrotem::Skrot> indeks;
+    for (auto it = mapaKontrahentow.begin(); it != mapaKontrahentow.end(); ++it)
+        indeks.emplace(KluczZeSkrotem(it->first), it);
     const ListaDokumentow& dokumenty = wczytane();
     // Późniejszy dokument o tym samym kluczu zastępuje wiersz. Klucz (klucz dokumentu, tekst detaliczny albo kod
     // z NIP-u) znany jest przed złożeniem wiersza: przebieg od końca składa wiersz tylko ostatniego dokumentu
     // każdego klucza (kontrahentów jest zwykle o rzędy mniej niż dokumentów).
-    std::unordered_set<std::string_view> zebrane;
+    std::unordered_set<KluczZeSkrotem, KluczZeSkrotem::Skrot> zebrane;
     for (std::size_t n = 0; n < dokumenty.size(); ++n) {
         const std::size_t i = dokumenty.size() - 1 - n;
+        // Przebieg od końca: linie rodzaju, NIP-u i klucza zamawiane o kilka dokumentów wstecz, bajty klucza
+        // (poza rekordem, gdy dłuższy) bliżej, gdy linia ze wskaźnikiem już jest na miejscu.
+        if (i >= ZAPOWIEDZ_NAPRZOD) {
+            const Dokument& dalszy = dokumenty[i - ZAPOWIEDZ_NAPRZOD];
+            __builtin_prefetch(&dalszy.typDok);
+            __builtin_prefetch(&dalszy.NIP);
+            __builtin_prefetch(&dalszy.kluczKontrahenta);
+        }
+        if (i >= ZAPOWIEDZ_NAPRZOD / 2)
+            zapowiedzTeksty(dokumenty[i - ZAPOWIEDZ_NAPRZOD / 2], &Dokument::kluczKontrahenta);
         const Dokument& d = wersjaDokumentu(dokumenty[i]);
         if (!przyjetyDoKontrahentow(d)) continue;
         const bool detaliczny = wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF");
         if (!detaliczny && d.kluczKontrahenta.empty()) continue;
-        if (!zebrane.insert(kluczWMapie(d, detaliczny)).second) continue;
+        if (!zebrane.insert(KluczZeSkrotem(kluczWMapie(d, detaliczny))).second) continue;
         // Klucz mapy to klucz dokumentu (albo kod z NIP-u), nie pole wiersza: w wierszu ';' klucza jest już ','.
         const std::string_view klucz = zlozWierszKontrahenta(d, detaliczny, wiersz);
-        const auto znany = indeks.find(klucz);
+        const auto znany = indeks.find(KluczZeSkrotem(klucz));
         if (znany == indeks.end()) {
             const auto it = mapaKontrahentow.emplace(std::string(klucz), wiersz).first;
-            indeks.emplace(it->first, it);
+            indeks.emplace(KluczZeSkrotem(it->first), it);
         } else if (znany->second->second != wiersz) {
             znany->second->second = wiersz;
         }

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/tekst.h"
 #include "writers/wspolne/lista_wyboru.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/wariant_eksportu.h"
@@ -25,6 +28,46 @@ class c4_Exp_Ustawienia;
 // Dane kontrahenta wiersza jak w bazie kontrahentów (pola od 2, bez numeru podmiotu i klucza): od drugiego ';'
 // (z nim) do końca; wiersz z mniej niż dwoma ';' cały.
 std::string_view daneKontrahenta(std::string_view wiersz);
+
+// Równość kodów rodzaju dokumentu (zwykle 3–12 znaków), sprawdzana przy każdym dokumencie: dwa zachodzące na
+// siebie słowa każdego tekstu zamiast pętli po bajtach albo wywołania memcmp. Czyta tylko [0, size()).
+inline bool rownyKodRodzaju(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const auto rowneSlowa = [&]<class Slowo>(Slowo) {
+        Slowo a0, a1, b0, b1;
+        std::memcpy(&a0, a.data(), sizeof a0);
+        std::memcpy(&a1, a.data() + n - sizeof a1, sizeof a1);
+        std::memcpy(&b0, b.data(), sizeof b0);
+        std::memcpy(&b1, b.data() + n - sizeof b1, sizeof b1);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    };
+    if (n >= 8 && n <= 16) return rowneSlowa(std::uint64_t{});
+    if (n >= 4 && n < 8) return rowneSlowa(std::uint32_t{});
+    return rowneKody(a, b);
+}
+
+// Klucz (kontrahenta) ze skrótem policzonym raz, dla tablic, w których przebiegi szukają przy każdym dokumencie.
+// Skrót ze słów po 8 bajtów (ostatnie zachodzi na poprzednie) mieszanych mnożeniem, kilka razy taniej niż
+// std::hash; tablica porównuje najpierw skróty i nie liczy skrótu węzła ponownie. Tekst musi żyć dłużej niż klucz.
+class KluczZeSkrotem {
+public:
+    explicit KluczZeSkrotem(std::string_view tekst) : tekstKlucza(tekst), skrotKlucza(policz(tekst)) {}
+    std::string_view tekst() const { return tekstKlucza; }
+    std::size_t skrot() const { return skrotKlucza; }
+    bool operator==(const KluczZeSkrotem& k) const {
+        return skrotKlucza == k.skrotKlucza && tekstKlucza == k.tekstKlucza;
+    }
+    struct Skrot {
+        std::size_t operator()(const KluczZeSkrotem& k) const noexcept { return k.skrotKlucza; }
+    };
+    // Czyta tylko [0, size()); różne długości zaczynają od różnych ziaren.
+    static std::size_t policz(std::string_view tekst);
+
+private:
+    std::string_view tekstKlucza;
+    std::size_t skrotKlucza;
+};
 
 class PrzygotowanieEksportu {
 public:
@@ -105,7 +148,16 @@ private:
         bool jestOstatnie = false;
         std::size_t numerPierwotnych = BRAK_PIERWOTNYCH;  // ostatnieKody w pierwotneKody, gdy już tam są
     };
-    RegulyRodzaju& reguly(const std::string& rodzaj) const;
+    // Reguły rodzaju; szybka droga (rodzaj wśród ostatnio użytych) w miejscu wywołania, bez zapisu rejestrów
+    // wolnej drogi, która szuka w tablicy albo liczy reguły.
+    [[gnu::always_inline]] RegulyRodzaju& reguly(const std::string& rodzaj) const {
+        for (auto* ostatnie : ostatnieReguly) {
+            if (!ostatnie) break;  // miejsca zajmowane po kolei: za pustym nie ma już zajętych
+            if (rownyKodRodzaju(ostatnie->first, rodzaj)) return ostatnie->second;
+        }
+        return regulySpozaOstatnich(rodzaj);
+    }
+    [[gnu::noinline]] RegulyRodzaju& regulySpozaOstatnich(const std::string& rodzaj) const;
     RegulyRodzaju policzReguly(const std::string& rodzaj) const;
 
     const ListaDokumentow& wczytane() const;
@@ -134,5 +186,6 @@ private:
     mutable std::size_t miejsceOstatnich = 0;
     // Wiersze mapaKontrahentow już znalezione przez wierszKontrahentaDokumentu (wiersze mapy nie znikają
     // w trakcie generowania).
-    mutable std::unordered_map<std::string_view, std::map<std::string, std::string>::const_iterator> indeksWierszy;
+    using WierszMapy = std::map<std::string, std::string>::const_iterator;
+    mutable std::unordered_map<KluczZeSkrotem, WierszMapy, KluczZeSkrotem::Skrot> indeksWierszy;
 };

@@ -19,16 +19,20 @@ constexpr std::string_view ODSTEP = " ";
 // s: początek bloku; bajt przed nim i 16 bajtów od s + 1 wolno czytać, gdy jestPoprzedni / jestNastepny
 // (inaczej liczą się jako zero: ani prowadzący, ani kontynuacja).
 // Maska bajtów do zamiany bez względu na sąsiadów: & < > " i sterujące, w Windows-1250 także bajty bez znaku.
+// Pary bajtów różnych jednym bitem sprawdzane jednym porównaniem: (b | bit) == para, np. '"' 0x22 i '&' 0x26.
 inline unsigned doZamianyWBloku(__m128i blok, bool cp1250) {
-    const auto rowne = [&](char b) { return _mm_cmpeq_epi8(blok, _mm_set1_epi8(b)); };
-    __m128i maska = _mm_or_si128(_mm_or_si128(rowne('&'), rowne('<')), _mm_or_si128(rowne('>'), rowne('"')));
+    const auto para = [&](char bit, char b) {
+        return _mm_cmpeq_epi8(_mm_or_si128(blok, _mm_set1_epi8(bit)), _mm_set1_epi8(b));
+    };
+    // '"' i '&', '<' i '>'.
+    __m128i maska = _mm_or_si128(para(0x04, '&'), para(0x02, '>'));
     // Bajt poniżej 0x20: max(b, 0x20) != b.
     maska = _mm_or_si128(maska, _mm_xor_si128(_mm_cmpeq_epi8(_mm_max_epu8(blok, _mm_set1_epi8(0x20)), blok),
                                               _mm_set1_epi8(-1)));
     if (cp1250) {
-        maska = _mm_or_si128(maska, _mm_or_si128(_mm_or_si128(rowne('\x81'), rowne('\x83')),
-                                                 _mm_or_si128(rowne('\x88'), rowne('\x90'))));
-        maska = _mm_or_si128(maska, rowne('\x98'));
+        // 0x81 i 0x83, 0x88 i 0x98, 0x90.
+        maska = _mm_or_si128(maska, _mm_or_si128(para(0x02, '\x83'), para(0x10, '\x98')));
+        maska = _mm_or_si128(maska, _mm_cmpeq_epi8(blok, _mm_set1_epi8('\x90')));
     }
     return static_cast<unsigned>(_mm_movemask_epi8(maska));
 }
@@ -145,22 +149,21 @@ std::size_t dlugoscZnakuUtf8(std::string_view t, std::size_t p) {
     return n;
 }
 
-// Przechodzi tekst raz; fragmenty bez zmian i zamienniki oddaje kolejno do dopisz.
+// Przechodzi tekst raz od p, pierwszej pozycji do sprawdzenia (pierwszyNiezwykly od początku, mniejsza od
+// długości); fragmenty bez zmian i zamienniki oddaje kolejno do dopisz. Tekst bez niczego do sprawdzenia
+// (zwykle cała wartość) wołający dopisuje sam, bez przejścia.
 template <class Dopisz>
-void przejdzTekst(const TekstXml& x, Dopisz dopisz) {
+void przejdzTekst(const TekstXml& x, Dopisz dopisz, std::size_t p) {
     const std::string_view t = x.tekst;
     std::size_t poczatek = 0;
-    std::size_t p = 0;
     const auto zamien = [&](std::string_view zamiennik, std::size_t dlugosc) {
         dopisz(t.substr(poczatek, p - poczatek));
         dopisz(zamiennik);
         p += dlugosc;
         poczatek = p;
     };
-    while (p < t.size()) {
-        // Zwykłe znaki (bez &, <, >, cudzysłowu, sterujących i bajtów do sprawdzenia) przechodzą blokami.
-        p = pierwszyNiezwykly(t, p, x.strona == StronaKodowa::cp1250);
-        if (p == t.size()) break;
+    // Zwykłe znaki (bez &, <, >, cudzysłowu, sterujących i bajtów do sprawdzenia) przechodzą blokami.
+    for (; p < t.size(); p = pierwszyNiezwykly(t, p, x.strona == StronaKodowa::cp1250)) {
         const auto b = static_cast<unsigned char>(t[p]);
         if (b == '&') {
             zamien("&amp;", 1);
@@ -198,13 +201,23 @@ std::string tekstXml(const TekstXml& tekst) {
 }
 
 void dopiszTekstXml(std::string& cel, const TekstXml& tekst) {
-    przejdzTekst(tekst, [&](std::string_view kawalek) { cel.append(kawalek); });
+    const std::size_t p = pierwszyNiezwykly(tekst.tekst, 0, tekst.strona == StronaKodowa::cp1250);
+    if (p == tekst.tekst.size()) {
+        cel.append(tekst.tekst);
+        return;
+    }
+    przejdzTekst(tekst, [&](std::string_view kawalek) { cel.append(kawalek); }, p);
 }
 
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const TekstXml& tekst) {
+    const std::size_t p = pierwszyNiezwykly(tekst.tekst, 0, tekst.strona == StronaKodowa::cp1250);
+    if (p == tekst.tekst.size()) {
+        if (p > 0) plik.dopiszBezKoncowWiersza(tekst.tekst.data(), p);
+        return plik;
+    }
     przejdzTekst(tekst, [&](std::string_view kawalek) {
         if (!kawalek.empty()) plik.dopiszBezKoncowWiersza(kawalek.data(), kawalek.size());
-    });
+    }, p);
     return plik;
 }
 
