@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/stan_aplikacji.h"
+#include "model/dokument.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
@@ -215,7 +216,7 @@ int CzytnikPetroRetailXml::przetworzPlik() {
                 zNipem.push_back(i);
         }
 
-        lista.reserve(lista.size() + raportyDobowe.size() + zNipem.size() + faktury.size());
+        zarezerwujDokumenty(lista, raportyDobowe.size() + zNipem.size() + faktury.size());
         // Raporty w porządku bajtów numerów ("10" przed "9").
         for (auto& [numer, raport] : raportyDobowe) lista.push_back(std::move(raport));
         raportyDobowe.clear();

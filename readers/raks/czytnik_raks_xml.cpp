@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/stan_aplikacji.h"
+#include "model/dokument.h"
 #include "model/wiersze_xml.h"
 #include "model/znaczniki.h"
 #include "platform/kursor_czekania.h"
@@ -90,7 +91,7 @@ int CzytnikRaksXml::przetworzPlik() {
             wiersze.insert(wiersze.end(), wierszeSekcji.begin(), wierszeSekcji.end());
         }
         ListaDokumentow& lista = *wczytaneDokumenty;
-        lista.reserve(lista.size() + wiersze.size());
+        zarezerwujDokumenty(lista, wiersze.size());
         for (std::string_view wiersz : wiersze) odczytajDokument(lista.emplace_back(), wiersz);
         zakonczWczytanie();
     } catch (const std::bad_alloc&) {

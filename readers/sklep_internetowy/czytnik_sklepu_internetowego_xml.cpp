@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/stan_aplikacji.h"
+#include "model/dokument.h"
 #include "model/elementy_wiersza.h"
 #include "model/liczby_daty.h"
 #include "model/strony_kodowe.h"
@@ -130,7 +131,7 @@ void CzytnikSklepuInternetowegoXml::odczytajDokument(Dokument& d, std::string_vi
 int CzytnikSklepuInternetowegoXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     const std::vector<std::string_view> elementy = widokiZawartosciZnacznika("item", tekstPliku);
-    wczytaneDokumenty->reserve(wczytaneDokumenty->size() + elementy.size());
+    zarezerwujDokumenty(*wczytaneDokumenty, elementy.size());
     for (std::string_view item : elementy) {
         wczytaneDokumenty->emplace_back();
         odczytajDokument(wczytaneDokumenty->back(), item);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/stan_aplikacji.h"
+#include "model/dokument.h"
 #include "model/tekst.h"
 #include "platform/kursor_czekania.h"
 #include "readers/symfonia_handel/bloki_tekstu.h"
@@ -112,7 +113,7 @@ int CzytnikSymfoniaHandelTxt::przetworzPlik() {
         const auto [karty, bloki] = pobierzBloki(tekstPliku, std::array<std::string_view, 2>{"Kontrahent", "Dokument"});
         wczytajKontrahentow(karty);
         ListaDokumentow& lista = *wczytaneDokumenty;
-        lista.reserve(lista.size() + bloki.size());
+        zarezerwujDokumenty(lista, bloki.size());
         for (std::string_view blok : bloki) {
             const KluczeLinii klucze(blok);
             if (!czyAnulowany(blok, klucze)) odczytajDokument(lista.emplace_back(), blok, klucze);

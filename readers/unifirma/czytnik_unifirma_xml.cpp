@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "data/stan_aplikacji.h"
+#include "model/dokument.h"
 #include "model/liczby_daty.h"
 #include "model/strony_kodowe.h"
 #include "model/tekst.h"
@@ -215,7 +216,7 @@ int CzytnikUnifirmaXml::przetworzPlik() {
         if (indeksyKolumn[k] == -1) platforma::pokazKomunikat(nullptr, kolumny[k].brak, TYTUL_UWAGA, platforma::KOM_OK);
     }
 
-    wczytaneDokumenty->reserve(wczytaneDokumenty->size() + wiersze.size() - w);
+    zarezerwujDokumenty(*wczytaneDokumenty, wiersze.size() - w);
     std::vector<std::string> komorki;
     for (; w < wiersze.size(); ++w) {
         const std::vector<std::string_view> widoki = widokiZawartosciZnacznikaZAtrybutami("CELL", wiersze[w]);

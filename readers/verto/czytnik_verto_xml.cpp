@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/stan_aplikacji.h"
+#include "model/dokument.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
@@ -372,7 +373,7 @@ int CzytnikVertoXml::przetworzPlik() {
                 zakupy.push_back(dio);
         }
         ListaDokumentow& lista = *wczytaneDokumenty;
-        lista.reserve(lista.size() + sprzedaz.size() + korekty.size() + zakupy.size());
+        zarezerwujDokumenty(lista, sprzedaz.size() + korekty.size() + zakupy.size());
         // Dokumenty wypełniane od razu na liście.
         for (std::string_view dio : sprzedaz) odczytajFaktureSprzedazy(dio, lista.emplace_back());
         for (std::string_view dio : korekty) odczytajKorekteSprzedazy(dio, lista.emplace_back());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/stan_aplikacji.h"
+#include "model/dokument.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
@@ -537,7 +538,7 @@ int CzytnikWaproMagXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     wczytajKontrahentow();
     const std::vector<std::string_view> dokumenty = widokiDokumentow(tekstPliku);
-    wczytaneDokumenty->reserve(wczytaneDokumenty->size() + dokumenty.size());
+    zarezerwujDokumenty(*wczytaneDokumenty, dokumenty.size());
     for (std::string_view element : dokumenty) {
         wczytaneDokumenty->emplace_back();
         odczytajDokument(wczytaneDokumenty->back(), element);
