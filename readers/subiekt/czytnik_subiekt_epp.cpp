@@ -513,6 +513,8 @@ void CzytnikSubiektEpp::przetworzSekcje() {
     std::vector<SekcjaDokumentu> dokumenty;
     dokumenty.reserve(znaczniki.size());
     platforma::doradzDuzeStrony(dokumenty.data(), dokumenty.capacity() * sizeof(SekcjaDokumentu));
+    // Wpisy sekcji idą na stertę, zanim powstaną dokumenty (ich rezerwacja doradza stertę dopiero potem).
+    platforma::doradzDuzeStronySterty(tekst.size());
     std::string_view specjalne[LICZBA_SEKCJI_SPECJALNYCH];
     bool jestSpecjalna[LICZBA_SEKCJI_SPECJALNYCH] = {};
     for (std::size_t i = 0; i < znaczniki.size(); ++i) {
