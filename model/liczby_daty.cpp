@@ -51,13 +51,7 @@ void dwieCyfry(char* cel, unsigned liczba) {
 namespace {
 
 constexpr double POTEGI_DZIESIECIU[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
-constexpr std::uint64_t POTEGI_CALKOWITE[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
-// Skrót, gdy wynik jest pewny: liczba razy 10^miejsca leży bliżej jednej liczby całkowitej niż 0,49, a iloczyn
-// jest mniejszy niż 2^40 (błąd mnożenia najwyżej 2^-14), więc dokładna wartość zaokrągla się do tej samej
-// liczby co w to_chars. Inaczej nullptr. Zaokrąglenie przez obcięcie iloczynu + 0,5 (suma dokładna od 0,5 do
-// 2^40; mniejsze rozstrzyga warunek 0,49): różni się od zaokrąglenia do parzystej tylko przy połówce, a tę
-// odrzuca warunek 0,49. Miejsca jako stała szablonu: dzielenie przez stałą potęgę zamiast rozkazu dzielenia.
 // Pary cyfr "00".."99": dwie cyfry na jedno dzielenie przez stałą.
 constexpr auto PARY_CYFR = [] {
     std::array<char, 200> pary{};
@@ -95,9 +89,14 @@ char* zapiszCyfry(char* cel, std::uint64_t liczba) {
     return cel + cyfry;
 }
 
+// Skrót, gdy wynik jest pewny: liczba razy 10^miejsca leży bliżej jednej liczby całkowitej niż 0,49, a iloczyn
+// jest mniejszy niż 2^40 (błąd mnożenia najwyżej 2^-14), więc dokładna wartość zaokrągla się do tej samej
+// liczby co w to_chars. Inaczej nullptr. Zaokrąglenie przez obcięcie iloczynu + 0,5 (suma dokładna od 0,5 do
+// 2^40; mniejsze rozstrzyga warunek 0,49): różni się od zaokrąglenia do parzystej tylko przy połówce, a tę
+// odrzuca warunek 0,49. Miejsca jako stała szablonu: dzielenie przez stałą potęgę zamiast rozkazu dzielenia.
 template <int MIEJSCA>
 char* zapiszSkrotem(char* cel, double liczba) {
-    constexpr std::uint64_t potega = POTEGI_CALKOWITE[MIEJSCA];
+    constexpr std::uint64_t potega = POTEGI_DZIESIECIU_64[MIEJSCA];
     if (!std::isfinite(liczba)) return nullptr;
     const double iloczyn = std::fabs(liczba) * POTEGI_DZIESIECIU[MIEJSCA];
     if (!(iloczyn < 0x1p40)) return nullptr;
