@@ -115,51 +115,17 @@ static_assert(kazdyKrokSkraca, "zamiana w miejscu wymaga zamiennika nie dłuższ
 
 constexpr std::size_t BRAK = std::string_view::npos;
 
-// Pierwsze wystąpienie wzorca w dane[od, n). Kandydaci to pozycje, gdzie stoją oba pierwsze bajty wzorca (dwie
-// maski bloku 16 bajtów): w nazwach pierwszy bajt wzorca ("S", "Z", "O") stoi często, para rzadko. Końcówka
-// to ostatni pełny blok, zachodzący na już sprawdzone pozycje (te odcina maska); tekst krótszy niż blok po
-// bajcie. Nic za n nie jest czytane.
-std::size_t znajdz(const char* dane, std::size_t n, std::size_t od, std::string_view wzorzec) {
-    const std::size_t m = wzorzec.size();
-    if (m > n || od > n - m) return BRAK;
-    if (m == 1) {
-        const void* p = std::memchr(dane + od, wzorzec[0], n - od);
-        return p == nullptr ? BRAK : static_cast<std::size_t>(static_cast<const char*>(p) - dane);
-    }
-    const std::size_t ostatni = n - m;
-    const char a = wzorzec[0];
-    const char b = wzorzec[1];
-    // Kandydaci bloku od pozycji blok, bez pozycji przed od.
-    const auto wBloku = [&](std::size_t blok, std::size_t od) -> std::size_t {
-        unsigned maska = szukanie::maskaBajtow(dane + blok, a) & szukanie::maskaBajtow(dane + blok + 1, b);
-        for (maska &= ~0u << (od - blok); maska != 0; maska &= maska - 1) {
-            const std::size_t p = blok + szukanie::pierwszyBit(maska);
-            if (p > ostatni) return BRAK;
-            if (std::memcmp(dane + p + 2, wzorzec.data() + 2, m - 2) == 0) return p;
-        }
-        return BRAK;
-    };
-    std::size_t i = od;
-    for (; i + 17 <= n && i <= ostatni; i += 16)
-        if (const std::size_t p = wBloku(i, i); p != BRAK) return p;
-    if (i > ostatni) return BRAK;
-    if (n >= 17) return wBloku(n - 17, i);
-    for (; i <= ostatni; ++i)
-        if (dane[i] == a && dane[i + 1] == b && std::memcmp(dane + i + 2, wzorzec.data() + 2, m - 2) == 0) return i;
-    return BRAK;
-}
-
 // Zamiana wszystkich wystąpień na dane[0, n) jak zamienWszystkieWMiejscu: zapis nigdy nie wyprzedza odczytu,
 // a szukanie idzie po nieruszonej reszcie za dopasowaniem. Nowa długość.
 std::size_t zamienWMiejscu(char* dane, std::size_t n, const KrokFormyPrawnej& k) {
-    std::size_t p = znajdz(dane, n, 0, k.szukany);
+    std::size_t p = szukanie::znajdz(dane, n, 0, k.szukany);
     if (p == BRAK) return n;
     std::size_t w = p;
     for (;;) {
         if (!k.zamiennik.empty()) std::memcpy(dane + w, k.zamiennik.data(), k.zamiennik.size());
         w += k.zamiennik.size();
         const std::size_t od = p + k.szukany.size();
-        p = znajdz(dane, n, od, k.szukany);
+        p = szukanie::znajdz(dane, n, od, k.szukany);
         const std::size_t koniec = p == BRAK ? n : p;
         if (w != od) std::memmove(dane + w, dane + od, koniec - od);
         w += koniec - od;
