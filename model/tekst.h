@@ -31,6 +31,15 @@ void widokiPol(std::string_view tekst, char separator, std::span<std::string_vie
 int zamienSrednikiNaPrzecinki(std::string& tekst);
 
 void usunSpacjeZKoncow(std::string& tekst);
+// To samo na widoku, bez kopii; pusty wynik zostaje w tym samym buforze. Pętle wprost: teksty są zwykle krótkie
+// (części adresu, nazwy), a ogólne find_first_not_of kosztowało więcej niż one same.
+inline std::string_view przycietyWidok(std::string_view tekst) {
+    const char* poczatek = tekst.data();
+    const char* koniec = poczatek + tekst.size();
+    while (poczatek != koniec && *poczatek == ' ') ++poczatek;
+    while (koniec != poczatek && koniec[-1] == ' ') --koniec;
+    return std::string_view(poczatek, static_cast<std::size_t>(koniec - poczatek));
+}
 std::string usunCudzyslowyZKoncow(std::string& tekst);
 int usunKonczaceZnakiZerowe(std::string& tekst);
 

@@ -213,13 +213,6 @@ void oczyscTekstJpk(std::string& tekst, bool zPrefiksemEtd) {
 
 namespace {
 
-// usunSpacjeZKoncow na widoku: bez kopii.
-std::string_view przycietyWidok(std::string_view t) {
-    const std::size_t poczatek = t.find_first_not_of(' ');
-    if (poczatek == std::string_view::npos) return {};
-    return t.substr(poczatek, t.find_last_not_of(' ') - poczatek + 1);
-}
-
 // rozdzielAdres na tekście, który wolno zmienić; części trafiają od razu do pól dokumentu.
 void rozdzielAdresTekstu(std::string& a, Dokument& d) {
     // Kolejność: "kod miasto, ulica" na "ulica, kod miasto"; bez przecinka wstawiony przed kodem.

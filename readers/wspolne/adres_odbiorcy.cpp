@@ -12,15 +12,6 @@ constexpr std::size_t BRAK = std::string_view::npos;
 
 bool cyfra(char znak) { return znak >= '0' && znak <= '9'; }
 
-std::string_view przyciety(std::string_view tekst) {
-    // Pętle wprost: części adresu są krótkie, a ogólne find_first_not_of kosztowało więcej niż one same.
-    const char* poczatek = tekst.data();
-    const char* koniec = poczatek + tekst.size();
-    while (poczatek != koniec && *poczatek == ' ') ++poczatek;
-    while (koniec != poczatek && koniec[-1] == ' ') --koniec;  // pusty zostaje w tym samym buforze
-    return std::string_view(poczatek, static_cast<std::size_t>(koniec - poczatek));
-}
-
 // Tekst bez każdego wystąpienia wzorca, jak zamienWszystkieWMiejscu z pustym zamiennikiem (wzorzec złożony
 // dopiero przez usunięcie zostaje). Bez wzorca sam widok, bez kopii; z nim kopia w miejsce.
 std::string_view bezWzorca(std::string_view tekst, std::string_view wzorzec, std::string& miejsce) {
@@ -84,8 +75,8 @@ std::string_view miastoWMiejscu(char* dane, std::size_t n) {
     std::size_t w = 0;
     for (std::size_t i = 0; i < n; ++i)
         if (!cyfra(dane[i])) dane[w++] = dane[i];
-    std::string_view miasto = przyciety(std::string_view(dane, w));
-    if (!miasto.empty() && miasto[0] == '-') miasto = przyciety(miasto.substr(1));
+    std::string_view miasto = przycietyWidok(std::string_view(dane, w));
+    if (!miasto.empty() && miasto[0] == '-') miasto = przycietyWidok(miasto.substr(1));
     return miasto;
 }
 
@@ -154,11 +145,11 @@ void wpiszUliceINumer(std::string_view ulicaINumer, Dokument& dokument, bool lok
     if (pierwszaCyfra == ulicaINumer.size()) pierwszaCyfra = 0;  // bez cyfr: wszystko idzie do numeru
     // Każdy usuwany skrót kończy się kropką: bez niej ulica to przycięta część przed numerem.
     const bool zKropka = ulicaINumer.substr(0, pierwszaCyfra).find('.') != BRAK;
-    std::string_view ulica = przyciety(ulicaINumer.substr(0, pierwszaCyfra));
+    std::string_view ulica = przycietyWidok(ulicaINumer.substr(0, pierwszaCyfra));
     Bufor bufor(zKropka ? pierwszaCyfra : 0);
     if (zKropka) {
         std::memcpy(bufor.dane, ulicaINumer.data(), pierwszaCyfra);
-        ulica = przyciety(std::string_view(bufor.dane, usunWzorzec(bufor.dane, pierwszaCyfra, "UL.")));
+        ulica = przycietyWidok(std::string_view(bufor.dane, usunWzorzec(bufor.dane, pierwszaCyfra, "UL.")));
         if (bezUl) {
             char* const poczatek = bufor.dane + (ulica.data() - bufor.dane);
             const std::size_t n = usunWzorzec(poczatek, usunWzorzec(poczatek, ulica.size(), "Ul."), "ul.");
@@ -171,8 +162,9 @@ void wpiszUliceINumer(std::string_view ulicaINumer, Dokument& dokument, bool lok
     const std::size_t ukosnik = numer.find('/');
     if (ukosnik != BRAK && (lokalZaKoncowymUkosnikiem || ukosnik + 1 < numer.size())) {
         std::string bezUkosnikow;
-        dokument.nrLokaluKontrahenta = std::string(przyciety(bezWzorca(numer.substr(ukosnik + 1), "/", bezUkosnikow)));
-        numer = przyciety(numer.substr(0, ukosnik));
+        dokument.nrLokaluKontrahenta =
+            std::string(przycietyWidok(bezWzorca(numer.substr(ukosnik + 1), "/", bezUkosnikow)));
+        numer = przycietyWidok(numer.substr(0, ukosnik));
     }
     dokument.nrBudynkuKontrahenta = std::string(numer);
 }
@@ -194,7 +186,7 @@ void rozdzielUliceINumer(std::string_view ulicaINumer, Dokument& dokument, bool 
 }
 
 void rozdzielAdresOdbiorcy(std::string_view adres, Dokument& dokument, bool przytnijNaPoczatku) {
-    if (przytnijNaPoczatku) adres = przyciety(adres);
+    if (przytnijNaPoczatku) adres = przycietyWidok(adres);
     std::size_t kod = BRAK;
     if (adres.find(',') == BRAK) {
         kod = pozycjaKoduPocztowego(adres);
@@ -213,7 +205,7 @@ void rozdzielAdresOdbiorcy(std::string_view adres, Dokument& dokument, bool przy
         std::memcpy(bufor + kod + 1, adres.data() + kod, adres.size() - kod);
     }
     const std::size_t zbita = maPodwojnyOdstep(bufor, dlugosc) ? zbijOdstepy(bufor, dlugosc) : dlugosc;
-    const std::string_view caly = przyciety(std::string_view(bufor, zbita));
+    const std::string_view caly = przycietyWidok(std::string_view(bufor, zbita));
 
     const std::size_t przecinek = caly.find(',');
     if (przecinek == BRAK) {

@@ -152,12 +152,6 @@ std::size_t usunFormePrawnaWMiejscu(char* dane, std::size_t n, int odKroku, int 
     return n;
 }
 
-std::string_view bezOdstepowNaKoncach(std::string_view tekst) {
-    const std::size_t poczatek = tekst.find_first_not_of(' ');
-    if (poczatek == std::string_view::npos) return {};
-    return tekst.substr(poczatek, tekst.find_last_not_of(' ') - poczatek + 1);
-}
-
 }  // namespace
 
 std::string usunFormePrawna(std::string tekst, int odKroku, int doKroku, bool zKrokamiFarm) {
@@ -171,7 +165,7 @@ void bezZapasu(std::string& tekst) {
 
 NazwyKontrahenta zlozNazwyKontrahenta(std::string_view nazwa, OdmianaNazwKontrahenta odmiana) {
     NazwyKontrahenta wynik;
-    wynik.pelna = std::string(bezOdstepowNaKoncach(nazwa));
+    wynik.pelna = std::string(przycietyWidok(nazwa));
     zamienNaWielkieLitery(wynik.pelna);
     if (odmiana.zastepczaPelna) uzupelnijKrotka(wynik.pelna);
 
@@ -189,7 +183,7 @@ NazwyKontrahenta zlozNazwyKontrahenta(std::string_view nazwa, OdmianaNazwKontrah
     }
     const std::size_t n =
         usunFormePrawnaWMiejscu(dane, zrodlo.size(), KROK_PIERWSZY, KROK_OSTATNI, odmiana.zKrokamiFarm);
-    wynik.symbol = std::string(bezOdstepowNaKoncach(std::string_view(dane, n)));
+    wynik.symbol = std::string(przycietyWidok(std::string_view(dane, n)));
 
     // Symbol jest już przycięty i wielkimi literami (pełna nazwa wielkimi, zamienniki kroków też, a wielkie litery
     // zostają wielkimi), tak jak tekst zastępczy: krótka to sam symbol albo tekst zastępczy.
