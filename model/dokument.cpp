@@ -288,8 +288,7 @@ std::size_t liczbaDokumentow(const ListaDokumentow& lista) { return lista.size()
 void zarezerwujDokumenty(ListaDokumentow& lista, std::size_t dodatkowe) {
     const std::size_t potrzebne = lista.size() + dodatkowe;
     if (potrzebne <= lista.capacity()) return;
-    lista.reserve(potrzebne);
-    platforma::doradzDuzeStrony(lista.data() + lista.size(), (lista.capacity() - lista.size()) * sizeof(Dokument));
+    lista.reserve(potrzebne);  // blok z radą dużych stron (PrzydzialDuzychBlokow)
     platforma::doradzDuzeStronySterty(dodatkowe * BAJTY_TEKSTOW_DOKUMENTU);
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/przydzial_duzych_blokow.h"
+
 class Dokument {
 public:
     // 25 tekstów (Windows-1250), w tej kolejności.
@@ -112,7 +114,8 @@ inline void zapowiedzTeksty(const Dokument& d, Pola... pola) {
 Dokument utworzDokument();
 Dokument kopiujDokument(const Dokument& zrodlo);
 
-using ListaDokumentow = std::vector<Dokument>;
+// Setki tysięcy rekordów po 1,5 KB: blok na dużych stronach od pierwszego bajtu.
+using ListaDokumentow = std::vector<Dokument, PrzydzialDuzychBlokow<Dokument>>;
 
 std::size_t liczbaDokumentow(const ListaDokumentow& lista);
 

@@ -1,5 +1,7 @@
 #include "model/znaczniki.h"
 
+#include <algorithm>
+
 #include "model/koniec_znacznika.h"
 
 namespace {
@@ -94,16 +96,22 @@ std::string_view pierwszaZawartosc(std::string_view nazwa, std::string_view teks
     return wynik;
 }
 
-std::vector<std::string_view> wszystkieZawartosci(std::string_view nazwa, std::string_view tekst, bool zAtrybutami) {
-    std::vector<std::string_view> wyniki;
+WidokiElementow wszystkieZawartosci(std::string_view nazwa, std::string_view tekst, bool zAtrybutami) {
+    WidokiElementow wyniki;
     znajdzElementy(nazwa, tekst, zAtrybutami, [&wyniki](std::string_view zawartosc) {
+        // Od 256 KB widoków (wiersze całego pliku) tablica rośnie od razu do 2 MB: dalej na dużych stronach,
+        // zamiast przerwania co 4 KB przy każdym podwojeniu.
+        constexpr std::size_t DUZO = (std::size_t{256} << 10) / sizeof(std::string_view);
+        constexpr std::size_t DUZA_STRONA = (std::size_t{2} << 20) / sizeof(std::string_view);
+        if (wyniki.size() == wyniki.capacity() && wyniki.capacity() >= DUZO)
+            wyniki.reserve(std::max(2 * wyniki.capacity(), DUZA_STRONA));
         wyniki.push_back(zawartosc);
         return true;
     });
     return wyniki;
 }
 
-std::vector<std::string> kopie(const std::vector<std::string_view>& widoki) {
+std::vector<std::string> kopie(const WidokiElementow& widoki) {
     return std::vector<std::string>(widoki.begin(), widoki.end());
 }
 
@@ -129,7 +137,7 @@ std::string_view widokZawartosciZnacznika(std::string_view nazwa, std::string_vi
     return pierwszaZawartosc(nazwa, tekst, false);
 }
 
-std::vector<std::string_view> widokiZawartosciZnacznika(std::string_view nazwa, std::string_view tekst) {
+WidokiElementow widokiZawartosciZnacznika(std::string_view nazwa, std::string_view tekst) {
     return wszystkieZawartosci(nazwa, tekst, false);
 }
 
@@ -137,7 +145,7 @@ std::string_view widokZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std
     return pierwszaZawartosc(nazwa, tekst, true);
 }
 
-std::vector<std::string_view> widokiZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst) {
+WidokiElementow widokiZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst) {
     return wszystkieZawartosci(nazwa, tekst, true);
 }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/przydzial_duzych_blokow.h"
+
 // Otwarcie "<nazwa>" albo "<nazwa" z odstępem i atrybutami, zamknięcie "</nazwa>"; zagnieżdżenia liczone.
 // Dłuższa nazwa o tym początku się nie liczy; "<nazwa/>" i "<nazwa a='1'/>" są pomijane.
 std::string pobierzZawartoscZnacznika(const std::string& nazwa, const std::string& tekst);
@@ -16,11 +18,13 @@ std::vector<std::string> pobierzZawartosciZnacznika(const std::string& nazwa, co
 std::string pobierzZawartoscZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst);
 std::vector<std::string> pobierzZawartosciZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst);
 
-// Te same wyszukiwania bez kopii: widoki wskazują na tekst, który musi żyć dłużej niż one.
+// Te same wyszukiwania bez kopii: widoki wskazują na tekst, który musi żyć dłużej niż one. Widoki wierszy całego
+// pliku to megabajty: ich tablica na dużych stronach.
+using WidokiElementow = std::vector<std::string_view, PrzydzialDuzychBlokow<std::string_view>>;
 std::string_view widokZawartosciZnacznika(std::string_view nazwa, std::string_view tekst);
-std::vector<std::string_view> widokiZawartosciZnacznika(std::string_view nazwa, std::string_view tekst);
+WidokiElementow widokiZawartosciZnacznika(std::string_view nazwa, std::string_view tekst);
 std::string_view widokZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst);
-std::vector<std::string_view> widokiZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst);
+WidokiElementow widokiZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst);
 
 // Teksty między każdym znacznikiem początku a najbliższym dalszym znacznikiem końca (puste pomijane).
 std::vector<std::string> pobierzTekstyMiedzy(std::string_view poczatek, std::string_view koniec,

@@ -84,7 +84,13 @@ bool wczytaj(const std::string& sciezka, std::string& zawartosc, bool zamienCrLf
         const long rozmiar = std::ftell(plik.get());
         constexpr long najwiekszaRezerwacja = 1L << 30;
         if (rozmiar > 0 && rozmiar <= najwiekszaRezerwacja) {
-            bufor.reserve(static_cast<std::size_t>(rozmiar));
+            // Duży blok o długości pełnych 2 MB system kładzie na granicy dużej strony: wtedy cały, z brzegami,
+            // może dostać duże strony (zapas na nagłówek bloku i zero na końcu tekstu).
+            constexpr std::size_t DUZA_STRONA = std::size_t{2} << 20, ZAPAS = 64;
+            std::size_t miejsce = static_cast<std::size_t>(rozmiar);
+            if (miejsce >= 2 * DUZA_STRONA)
+                miejsce = (miejsce + ZAPAS + DUZA_STRONA - 1) / DUZA_STRONA * DUZA_STRONA - ZAPAS;
+            bufor.reserve(miejsce);
             platforma::doradzDuzeStrony(bufor.data(), bufor.capacity());
             bufor.resize(static_cast<std::size_t>(rozmiar));
         }

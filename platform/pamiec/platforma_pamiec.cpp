@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <system_error>
 #include <malloc.h>
+#include <new>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -156,15 +157,25 @@ bool usunPlik(const std::string& sciezka) { return std::remove(sciezkaSystemowa(
 namespace {
 constexpr std::uintptr_t DUZA_STRONA = std::uintptr_t{2} << 20;
 constexpr std::uintptr_t STRONA = 4096;
+#ifdef MADV_COLLAPSE
+constexpr int RADA_SCALENIA = MADV_COLLAPSE;
+#else
+constexpr int RADA_SCALENIA = 25;  // MADV_COLLAPSE jądra Linux od 6.1, gdy nagłówki biblioteki go nie znają
+#endif
 }  // namespace
 
 void doradzDuzeStrony(void* poczatek, std::size_t bajty) {
 #ifdef MADV_HUGEPAGE
-    // Tylko bloki, w których mieszczą się całe duże strony (2 MB); madvise chce granic stron.
+    // Tylko bloki, w których mieszczą się całe duże strony (2 MB). Rada na całe strony z bajtami bloku, także
+    // brzegowe (cudzym bajtom na nich, nagłówkowi bloku czy sąsiadowi na stercie, rada niczego nie zmienia): bez
+    // nich brzegowe 2 MB szłyby po 4 KB.
     if (poczatek == nullptr || bajty < 2 * DUZA_STRONA) return;
-    const auto od = (reinterpret_cast<std::uintptr_t>(poczatek) + STRONA - 1) & ~(STRONA - 1);
-    const auto doAdresu = (reinterpret_cast<std::uintptr_t>(poczatek) + bajty) & ~(STRONA - 1);
+    const auto od = reinterpret_cast<std::uintptr_t>(poczatek) & ~(STRONA - 1);
+    const auto doAdresu = (reinterpret_cast<std::uintptr_t>(poczatek) + bajty + STRONA - 1) & ~(STRONA - 1);
     ::madvise(reinterpret_cast<void*>(od), doAdresu - od, MADV_HUGEPAGE);  // błąd rady niczego nie psuje
+    // Blok odwzorowany od granicy dużej strony ma już zapisany nagłówek na pierwszej stronie, więc jego pierwsze
+    // 2 MB dostałyby strony po 4 KB: scalone od razu w dużą stronę (jądro bez tej rady ją odrzuca).
+    if ((od & (DUZA_STRONA - 1)) == 0) ::madvise(reinterpret_cast<void*>(od), DUZA_STRONA, RADA_SCALENIA);
 #else
     (void)poczatek;
     (void)bajty;
@@ -193,14 +204,62 @@ void doradzDuzeStronySterty(std::size_t bajty) {
         for (int i = 0; i < liczba; ++i) std::free(bloki[i]);
     }
     const auto koniec = reinterpret_cast<std::uintptr_t>(::sbrk(0));
-    const std::size_t wolne = mallinfo2().keepcost;  // wolny szczyt sterty kończy się na końcu brk
-    if (wolne > koniec) return;
-    const auto od = (koniec - wolne + STRONA - 1) & ~(STRONA - 1);
+    const struct mallinfo2 stan = mallinfo2();
+    const std::size_t wolne = stan.keepcost;  // wolny szczyt sterty kończy się na końcu brk
+    if (wolne > koniec || stan.arena > koniec) return;
+    auto od = (koniec - wolne + STRONA - 1) & ~(STRONA - 1);
     const auto doAdresu = koniec & ~(STRONA - 1);
+    // Duża strona, w której zaczyna się wolny szczyt, ma już zajęte strony po 4 KB: reszta jej wolnej części
+    // szłaby po 4 KB. Gdy leży cała w stercie, rada obejmuje ją całą, a strona jest od razu scalona.
+    const auto poczatekDuzej = od & ~(DUZA_STRONA - 1);
+    const bool scalic = poczatekDuzej < od && poczatekDuzej >= koniec - stan.arena &&
+                        poczatekDuzej + DUZA_STRONA <= doAdresu;
+    if (scalic) od = poczatekDuzej;
     if (doAdresu > od) ::madvise(reinterpret_cast<void*>(od), doAdresu - od, MADV_HUGEPAGE);
+    if (scalic) ::madvise(reinterpret_cast<void*>(od), DUZA_STRONA, RADA_SCALENIA);
 #else
     (void)bajty;
 #endif
+}
+
+namespace {
+// Pod sanitizerem adresów zwykły przydział: jego strażnicy widzą wyjście poza tablicę.
+#if defined(__SANITIZE_ADDRESS__)
+#define POD_SANITIZEREM_ADRESOW 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define POD_SANITIZEREM_ADRESOW 1
+#endif
+#endif
+#if defined(MADV_HUGEPAGE) && !defined(POD_SANITIZEREM_ADRESOW)
+constexpr bool BLOKI_Z_MMAP = true;
+#else
+constexpr bool BLOKI_Z_MMAP = false;
+#endif
+bool blokZMmap(std::size_t bajty) { return BLOKI_Z_MMAP && bajty >= DUZA_STRONA; }
+std::size_t dlugoscBloku(std::size_t bajty) { return (bajty + DUZA_STRONA - 1) & ~(DUZA_STRONA - 1); }
+}  // namespace
+
+void* przydzielDuzyBlok(std::size_t bajty) {
+    if (!blokZMmap(bajty)) return ::operator new(bajty);
+    // Odwzorowanie o dużą stronę dłuższe, z którego zostaje część od granicy dużej strony.
+    const std::size_t dlugosc = dlugoscBloku(bajty);
+    void* const odwzorowanie =
+        ::mmap(nullptr, dlugosc + DUZA_STRONA, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (odwzorowanie == MAP_FAILED) throw std::bad_alloc();
+    const auto poczatek = reinterpret_cast<std::uintptr_t>(odwzorowanie);
+    const auto blok = (poczatek + DUZA_STRONA - 1) & ~(DUZA_STRONA - 1);
+    if (blok > poczatek) ::munmap(odwzorowanie, blok - poczatek);
+    const auto koniec = poczatek + dlugosc + DUZA_STRONA;
+    if (koniec > blok + dlugosc) ::munmap(reinterpret_cast<void*>(blok + dlugosc), koniec - (blok + dlugosc));
+    ::madvise(reinterpret_cast<void*>(blok), dlugosc, MADV_HUGEPAGE);  // błąd rady niczego nie psuje
+    return reinterpret_cast<void*>(blok);
+}
+
+void zwolnijDuzyBlok(void* blok, std::size_t bajty) noexcept {
+    if (blok == nullptr) return;
+    if (!blokZMmap(bajty)) return ::operator delete(blok);
+    ::munmap(blok, dlugoscBloku(bajty));
 }
 
 void oddajStrony(void* poczatek, std::size_t bajty) {

@@ -82,7 +82,7 @@ bool kodPocztowyPrzed(const std::string& t, std::size_t przecinek) {
 }
 
 // NIP najczęstszy wśród sprzedawców i nabywców faktur; przy remisie najmniejszy w porządku bajtów.
-std::string najczestszyNip(const std::vector<std::string_view>& faktury) {
+std::string najczestszyNip(const WidokiElementow& faktury) {
     std::map<std::string, unsigned long> liczniki;
     ElementyWiersza& f = polaFaktury();
     for (std::string_view faktura : faktury) {
@@ -110,7 +110,7 @@ int CzytnikJpkFaXml::wczytajPlik() {
 int CzytnikJpkFaXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     wlasnyNip = zostawTylkoCyfry(element(element(tekstPliku, "Podmiot1"), "NIP"));
-    const std::vector<std::string_view> faktury = widokiZawartosciZnacznika("Faktura", tekstPliku);
+    const WidokiElementow faktury = widokiZawartosciZnacznika("Faktura", tekstPliku);
     if (!faktury.empty()) {
         if (wlasnyNip.empty()) wlasnyNip = najczestszyNip(faktury);
         if (wlasnyNip.size() < 3) {

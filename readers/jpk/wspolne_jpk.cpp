@@ -464,8 +464,8 @@ private:
 int CzytnikEwidencjiJpk::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     // Wiersze jako widoki na tekst pliku; dokumenty wypełniane od razu na liście.
-    const std::vector<std::string_view> zakupy = widokiZawartosciZnacznika("ZakupWiersz", tekstPliku);
-    const std::vector<std::string_view> sprzedaz = widokiZawartosciZnacznika("SprzedazWiersz", tekstPliku);
+    const WidokiElementow zakupy = widokiZawartosciZnacznika("ZakupWiersz", tekstPliku);
+    const WidokiElementow sprzedaz = widokiZawartosciZnacznika("SprzedazWiersz", tekstPliku);
     zarezerwujDokumenty(*wczytaneDokumenty, zakupy.size() + sprzedaz.size());
     // Wiersze jednej nazwy idą po kolei i nie zachodzą na siebie, więc tekst przed bieżącym wierszem jest
     // przeczytany. Przy zakupach oddawany dopiero za końcem ostatniego wiersza sprzedaży (czytanej potem).

@@ -185,8 +185,8 @@ int CzytnikOptimaXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     const std::string_view zakupy = widokZawartosciZnacznika("REJESTRY_ZAKUPU_VAT", tekstPliku);
     const std::string_view sprzedaz = widokZawartosciZnacznika("REJESTRY_SPRZEDAZY_VAT", tekstPliku);
-    const std::vector<std::string_view> wpisyZakupu = widokiZawartosciZnacznika("REJESTR_ZAKUPU_VAT", zakupy);
-    const std::vector<std::string_view> wpisySprzedazy =
+    const WidokiElementow wpisyZakupu = widokiZawartosciZnacznika("REJESTR_ZAKUPU_VAT", zakupy);
+    const WidokiElementow wpisySprzedazy =
         widokiZawartosciZnacznika("REJESTR_SPRZEDAZY_VAT", sprzedaz);
     zarezerwujDokumenty(*wczytaneDokumenty, wpisyZakupu.size() + wpisySprzedazy.size());
     for (std::string_view wpis : wpisyZakupu) wczytaneDokumenty->push_back(odczytajDokument(wpis));
@@ -335,7 +335,7 @@ Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
         oss = true;
     }
 
-    const std::vector<std::string_view> pozycje = widokiZawartosciZnacznika("POZYCJA", e.zawartosc("POZYCJE"));
+    const WidokiElementow pozycje = widokiZawartosciZnacznika("POZYCJA", e.zawartosc("POZYCJE"));
     for (std::string_view p : pozycje) {
         d.sumaNetto += liczbaElementu(p, "NETTO_SYS");
         d.sumaVAT += liczbaElementu(p, "VAT_SYS");

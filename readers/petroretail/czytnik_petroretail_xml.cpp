@@ -92,7 +92,7 @@ void dopiszOznaczenie(std::string& kody, const std::string& kod) {
     usunSpacjeZKoncow(kody);
 }
 
-void dopiszKodyGtu(std::string& kody, const std::vector<std::string_view>& pozycje) {
+void dopiszKodyGtu(std::string& kody, const WidokiElementow& pozycje) {
     for (std::string_view pozycja : pozycje) {
         if (kody.size() >= NAJDLUZSZE_KODY_POZYCJI) return;
         dopiszOznaczenie(kody, tekstElementuXml(pozycja, "JPK_GTU"));
@@ -186,9 +186,9 @@ int CzytnikPetroRetailXml::przetworzPlik() {
         ListaDokumentow& lista = *wczytaneDokumenty;
         const std::string_view tekst(tekstPliku);
         wczytajSymboleStawek(tekst);
-        const std::vector<std::string_view> paragony =
+        const WidokiElementow paragony =
             widokiZawartosciZnacznika("Receipt", widokZawartosciZnacznika("Receipts", tekst));
-        const std::vector<std::string_view> faktury =
+        const WidokiElementow faktury =
             widokiZawartosciZnacznika("Invoice", widokZawartosciZnacznika("Invoices", tekst));
 
         // Pierwsze przejście: paragony sprzedaży dodane do raportu swojego dnia, zwroty odjęte. Przy okazji
@@ -274,7 +274,7 @@ void CzytnikPetroRetailXml::odczytajFaktureDoParagonu(std::string_view paragon, 
     d.fiskalizacja = tekstElementuXml(paragon, "IsFiscal") == "1" ? "TAK" : "NIE";
 
     // Pozycje paragonu podają stawkę w "IdVatRate" (inaczej niż sumy stawek).
-    const std::vector<std::string_view> pozycje = widokiZawartosciZnacznika("ReceiptItem", paragon);
+    const WidokiElementow pozycje = widokiZawartosciZnacznika("ReceiptItem", paragon);
     dodajKwotyParagonu(widokiZawartosciZnacznika("ReceiptTaxSummary", paragon), "IdVATRate", d);
     zsumujKoszyki(d);
     if (kwotaWGroszach(d.sumaBrutto) == 0) {
@@ -311,7 +311,7 @@ void CzytnikPetroRetailXml::odczytajFakture(std::string_view faktura, Dokument& 
         d.*koszyk->netto += liczbaElementuXml(suma, "NetAmount");
     }
     zsumujKoszyki(d);
-    const std::vector<std::string_view> pozycje = widokiZawartosciZnacznika("InvoiceItem", faktura);
+    const WidokiElementow pozycje = widokiZawartosciZnacznika("InvoiceItem", faktura);
     dopiszKodyGtu(d.kodyJPKV7, pozycje);
     if (kwotaWGroszach(d.sumaBrutto) == 0) {
         // Pozycje podają symbol stawki wprost, bez listy stawek pliku.
@@ -341,7 +341,7 @@ const KoszykStawki* CzytnikPetroRetailXml::koszykStawki(const std::string& idSta
 }
 
 // Brutto i VAT dodane do koszyka stawki, netto z ich bieżącej różnicy.
-void CzytnikPetroRetailXml::dodajKwotyParagonu(const std::vector<std::string_view>& elementy,
+void CzytnikPetroRetailXml::dodajKwotyParagonu(const WidokiElementow& elementy,
                                                std::string_view nazwaStawki, Dokument& d) const {
     for (std::string_view element : elementy) {
         const KoszykStawki* koszyk = koszykStawki(tekstElementuXml(element, nazwaStawki));

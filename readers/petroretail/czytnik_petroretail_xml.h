@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/znaczniki.h"
 
 struct KoszykStawki;
 
@@ -37,7 +38,7 @@ public:
 private:
     // Koszyk stawki o tym id (przez jej symbol); nullptr, gdy id albo symbol są nieznane.
     const KoszykStawki* koszykStawki(const std::string& idStawki) const;
-    void dodajKwotyParagonu(const std::vector<std::string_view>& elementy, std::string_view nazwaStawki,
+    void dodajKwotyParagonu(const WidokiElementow& elementy, std::string_view nazwaStawki,
                             Dokument& d) const;
 
     unsigned char plikWybrany = 0;

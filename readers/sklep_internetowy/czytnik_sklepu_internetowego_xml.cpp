@@ -130,7 +130,7 @@ void CzytnikSklepuInternetowegoXml::odczytajDokument(Dokument& d, std::string_vi
 
 int CzytnikSklepuInternetowegoXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
-    const std::vector<std::string_view> elementy = widokiZawartosciZnacznika("item", tekstPliku);
+    const WidokiElementow elementy = widokiZawartosciZnacznika("item", tekstPliku);
     zarezerwujDokumenty(*wczytaneDokumenty, elementy.size());
     for (std::string_view item : elementy) {
         wczytaneDokumenty->emplace_back();

@@ -198,11 +198,11 @@ int CzytnikUnifirmaXml::przetworzPlik() {
     if (tytul.find("zakup") != std::string_view::npos) rodzajDokumentow = "FVZT";
     if (tytul.find("sprzed") != std::string_view::npos) rodzajDokumentow = "FVSN";
 
-    const std::vector<std::string_view> wiersze =
+    const WidokiElementow wiersze =
         widokiZawartosciZnacznikaZAtrybutami("LINE", widokZawartosciZnacznikaZAtrybutami("LINES", tekstPliku));
     // Wiersz bez żadnej komórki (np. samozamknięty <LINE Height="0"/>) nie jest ani nagłówkiem, ani dokumentem.
     std::size_t w = 0;
-    std::vector<std::string_view> naglowek;
+    WidokiElementow naglowek;
     while (naglowek.empty() && w < wiersze.size())
         naglowek = widokiZawartosciZnacznikaZAtrybutami("CELL", wiersze[w++]);
     if (naglowek.empty()) return 0;
@@ -219,7 +219,7 @@ int CzytnikUnifirmaXml::przetworzPlik() {
     zarezerwujDokumenty(*wczytaneDokumenty, wiersze.size() - w);
     std::vector<std::string> komorki;
     for (; w < wiersze.size(); ++w) {
-        const std::vector<std::string_view> widoki = widokiZawartosciZnacznikaZAtrybutami("CELL", wiersze[w]);
+        const WidokiElementow widoki = widokiZawartosciZnacznikaZAtrybutami("CELL", wiersze[w]);
         if (widoki.empty()) continue;
         komorki.clear();
         for (std::string_view k : widoki) komorki.push_back(tekstKomorki(k, true));

@@ -364,7 +364,7 @@ int CzytnikVertoXml::przetworzPlik() {
     KursorCzekania kursor;
     try {
         // Grupy po teście nazw w treści; element może trafić do sprzedaży i do zakupów naraz.
-        std::vector<std::string_view> sprzedaz, korekty, zakupy;
+        WidokiElementow sprzedaz, korekty, zakupy;
         for (std::string_view dio : widokiZawartosciZnacznika("dio", tekstPliku)) {
             const bool sprzedazLubKorekta = zawiera(dio, {"saleDate", "saleDocumentItem"});
             const bool korekta = zawiera(dio, {"documentSrcNumber"});

@@ -487,13 +487,13 @@ void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e) {
     }
 }
 
-std::vector<std::string_view> CzytnikWaproMagXml::widokiDokumentow(std::string_view t) {
+WidokiElementow CzytnikWaproMagXml::widokiDokumentow(std::string_view t) {
     constexpr std::size_t BRAK = std::string_view::npos;
     constexpr std::string_view DOKUMENT = "DOKUMENT";  // "DOKUMENTY" to ta nazwa z 'Y'
     const auto ogolnie = [t] {
         return widokiZawartosciZnacznika("DOKUMENT", widokZawartosciZnacznika("DOKUMENTY", t));
     };
-    std::vector<std::string_view> wyniki;
+    WidokiElementow wyniki;
     std::size_t tresciDokumentow = BRAK;  // za "<DOKUMENTY>"
     std::size_t trescDokumentu = BRAK;    // za otwartym "<DOKUMENT>"
     // 'D' i 'T' z końców nazwy: "<DATA_" i tekst nie zatrzymują szukania.
@@ -537,7 +537,7 @@ std::vector<std::string_view> CzytnikWaproMagXml::widokiDokumentow(std::string_v
 int CzytnikWaproMagXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     wczytajKontrahentow();
-    const std::vector<std::string_view> dokumenty = widokiDokumentow(tekstPliku);
+    const WidokiElementow dokumenty = widokiDokumentow(tekstPliku);
     zarezerwujDokumenty(*wczytaneDokumenty, dokumenty.size());
     for (std::string_view element : dokumenty) {
         wczytaneDokumenty->emplace_back();

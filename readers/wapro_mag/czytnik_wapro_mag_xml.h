@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/znaczniki.h"
 #include "model/elementy_wiersza.h"
 
 class CzytnikWaproMagXml {
@@ -35,7 +36,7 @@ public:
     // widokZawartosciZnacznika("DOKUMENTY", tekst)), w zwykłym układzie (jedno DOKUMENTY, w nim kolejne
     // DOKUMENT-y bez zagnieżdżeń i atrybutów) jednym przejściem po wystąpieniach nazwy; inny układ szukany
     // ogólnie.
-    static std::vector<std::string_view> widokiDokumentow(std::string_view tekst);
+    static WidokiElementow widokiDokumentow(std::string_view tekst);
 
 private:
     std::string tekstPliku;

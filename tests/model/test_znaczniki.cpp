@@ -11,7 +11,7 @@ using Lista = std::vector<std::string>;
 namespace {
 
 // Widoki dają te same teksty co kopie i wskazują na sam tekst źródłowy.
-void sprawdzWidoki(std::string_view pierwszy, const std::vector<std::string_view>& wszystkie, const std::string& tekst,
+void sprawdzWidoki(std::string_view pierwszy, const WidokiElementow& wszystkie, const std::string& tekst,
                    const std::string& oczekiwanyPierwszy, const Lista& oczekiwane) {
     EXPECT_EQ(pierwszy, oczekiwanyPierwszy) << tekst;
     EXPECT_EQ(Lista(wszystkie.begin(), wszystkie.end()), oczekiwane) << tekst;
@@ -105,4 +105,18 @@ TEST(Znaczniki, ZlosliweWejscieKonczySieLiniowo) {
     std::string niezamkniete;
     for (int i = 0; i < 300'000; ++i) niezamkniete += "<a>";
     EXPECT_TRUE(pobierzZawartosciZnacznika("a", niezamkniete).empty());
+}
+
+// Wiersze całego pliku: tablica widoków przeskakuje na duży blok (od 16 384 widoków) i dalej rośnie; każdy
+// element na swoim miejscu, także tuż przy przeskoku i na końcu.
+TEST(Znaczniki, WieleElementowWKolejnosci) {
+    std::string tekst = "<r>";
+    constexpr int LICZBA = 300000;
+    for (int i = 0; i < LICZBA; ++i) tekst += "<w>" + std::to_string(i) + "</w><x>-</x>";
+    tekst += "</r>";
+    for (const WidokiElementow& widoki :
+         {widokiZawartosciZnacznika("w", tekst), widokiZawartosciZnacznikaZAtrybutami("w", tekst)}) {
+        ASSERT_EQ(widoki.size(), static_cast<std::size_t>(LICZBA));
+        for (int i = 0; i < LICZBA; ++i) ASSERT_EQ(widoki[i], std::to_string(i));
+    }
 }

@@ -15,6 +15,7 @@
 
 #include "model/dokument.h"
 #include "platform/kopiowanie_bajtow.h"
+#include "platform/przydzial_duzych_blokow.h"
 #include "writers/insertepp/wiersz_epp.h"
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
@@ -62,7 +63,8 @@ private:
     }
     void powieksz(std::size_t bajty);
 
-    std::unique_ptr<char[]> pamiec;
+    // Megabajty wierszy zapisywane od początku: blok na dużych stronach.
+    std::unique_ptr<char[], ZwolnienieDuzegoBloku> pamiec;
     std::size_t pojemnosc = 0;
     std::size_t zajete = 0;
 };

@@ -177,9 +177,9 @@ TEST(CzytnikWaproMagXml, CzyszczenieTekstu) {
 // i w każdym innym (zagnieżdżenia, atrybuty, odstępy, zamknięcia bez otwarć, dłuższe nazwy, ucięty tekst).
 TEST(CzytnikWaproMagXml, DokumentyJakSzukanieOgolne) {
     const auto porownaj = [](const std::string& tekst) {
-        const std::vector<std::string_view> wzor =
+        const WidokiElementow wzor =
             widokiZawartosciZnacznika("DOKUMENT", widokZawartosciZnacznika("DOKUMENTY", tekst));
-        const std::vector<std::string_view> wynik = CzytnikWaproMagXml::widokiDokumentow(tekst);
+        const WidokiElementow wynik = CzytnikWaproMagXml::widokiDokumentow(tekst);
         ASSERT_EQ(wynik.size(), wzor.size()) << tekst;
         for (std::size_t i = 0; i < wzor.size(); ++i) {
             EXPECT_EQ(wynik[i].data(), wzor[i].data()) << tekst;
@@ -212,7 +212,7 @@ TEST(CzytnikWaproMagXml, DokumentyJakSzukanieOgolne) {
                  "<NAGLOWEK_DOKUMENTU><DOKUMENT>b</DOKUMENT></DOKUMENTY><DOKUMENT>c</DOKUMENT>");
     }
     const std::string zwykly = "<DOKUMENTY><DOKUMENT>a</DOKUMENT><DOKUMENT>bc</DOKUMENT></DOKUMENTY>";
-    const std::vector<std::string_view> dokumenty = CzytnikWaproMagXml::widokiDokumentow(zwykly);
+    const WidokiElementow dokumenty = CzytnikWaproMagXml::widokiDokumentow(zwykly);
     ASSERT_EQ(dokumenty.size(), 2u);
     EXPECT_EQ(dokumenty[0], "a");
     EXPECT_EQ(dokumenty[1], "bc");

@@ -246,7 +246,7 @@ TEST_F(EksportOptimaTest, DowolneBajtyWTekstach) {
     std::string bajty;
     for (int b = 255; b >= 0; --b) bajty += static_cast<char>(b);
     bajty += "]]>]]]>;; PESEL12345678901 OSS KRAJDOSTAWY[";
-    std::vector<Dokument> dokumenty;
+    ListaDokumentow dokumenty;
     for (const char* typ : {"FVZT", "KFVZT", "FVSN", "FVZWAL", "FVSWALOBCA", "RDF"}) {
         Dokument d = utworzDokument();
         for (const auto& pole : polaTekstoweDokumentu) d.*(pole.pole) = bajty;

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/platforma.h"
+#include "platform/przydzial_duzych_blokow.h"
+
+// Bloki wokół progu dużej strony (2 MB) i nie wielokrotności 4 KB: cały blok zapisywalny, treść zostaje do
+// zwolnienia, a bloki duże nie nachodzą na siebie.
+TEST(PrzydzialDuzychBlokow, BlokiWokolProguSaCaleIRozlaczne) {
+    constexpr std::size_t MB = std::size_t{1} << 20;
+    for (const std::size_t bajty : {std::size_t{1}, std::size_t{4095}, 2 * MB - 1, 2 * MB, 2 * MB + 1, 5 * MB + 123}) {
+        SCOPED_TRACE("bajty=" + std::to_string(bajty));
+        std::unique_ptr<char[], ZwolnienieDuzegoBloku> a(static_cast<char*>(platforma::przydzielDuzyBlok(bajty)),
+                                                         ZwolnienieDuzegoBloku{bajty});
+        std::unique_ptr<char[], ZwolnienieDuzegoBloku> b(static_cast<char*>(platforma::przydzielDuzyBlok(bajty)),
+                                                         ZwolnienieDuzegoBloku{bajty});
+        ASSERT_NE(a.get(), nullptr);
+        ASSERT_NE(b.get(), nullptr);
+        std::memset(a.get(), 'a', bajty);
+        std::memset(b.get(), 'b', bajty);
+        EXPECT_EQ(a[0], 'a');
+        EXPECT_EQ(a[bajty - 1], 'a');
+        EXPECT_EQ(b[0], 'b');
+        EXPECT_EQ(b[bajty - 1], 'b');
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(a.get()) % alignof(std::max_align_t), 0u);
+    }
+}
+
+// Tablica na tym przydziale rośnie przez próg i kopiuje rekordy jak zwykły wektor.
+TEST(PrzydzialDuzychBlokow, WektorRosnieIPrzenosiTresc) {
+    std::vector<std::string, PrzydzialDuzychBlokow<std::string>> teksty;
+    std::vector<std::uint64_t, PrzydzialDuzychBlokow<std::uint64_t>> liczby;
+    for (std::uint64_t i = 0; i < 600000; ++i) {
+        liczby.push_back(i * 7);
+        if (i % 1000 == 0) teksty.push_back("tekst dluzszy niz bufor krotkiego napisu " + std::to_string(i));
+    }
+    for (std::uint64_t i = 0; i < liczby.size(); ++i) ASSERT_EQ(liczby[i], i * 7);
+    ASSERT_EQ(teksty.size(), 600u);
+    EXPECT_EQ(teksty[599], "tekst dluzszy niz bufor krotkiego napisu 599000");
+    auto kopia = liczby;
+    liczby.clear();
+    liczby.shrink_to_fit();
+    EXPECT_EQ(kopia.size(), 600000u);
+    EXPECT_EQ(kopia.back(), 599999u * 7);
+}
