@@ -1,5 +1,5 @@
 // Przydział tablic, które rosną do wielu megabajtów i są zapisywane od początku (lista dokumentów, widoki
-// elementów pliku): bloki od 2 MB dostają całe duże strony (platforma::przydzielDuzyBlok).
+// elementów pliku): bloki od 1 MB dostają całe duże strony (platforma::przydzielDuzyBlok).
 #pragma once
 
 #include <cstddef>

@@ -236,7 +236,8 @@ constexpr bool BLOKI_Z_MMAP = true;
 #else
 constexpr bool BLOKI_Z_MMAP = false;
 #endif
-bool blokZMmap(std::size_t bajty) { return BLOKI_Z_MMAP && bajty >= DUZA_STRONA; }
+// Od pół dużej strony: blok dostaje co najmniej jedną całą (najwyżej 1 MB więcej, niż chciał).
+bool blokZMmap(std::size_t bajty) { return BLOKI_Z_MMAP && bajty >= DUZA_STRONA / 2; }
 std::size_t dlugoscBloku(std::size_t bajty) { return (bajty + DUZA_STRONA - 1) & ~(DUZA_STRONA - 1); }
 }  // namespace
 

@@ -11,12 +11,16 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "platform/przydzial_duzych_blokow.h"
 
 class ListaWyboru {
     struct Wpis {
         Dokument* dokument;
         bool wlasny;
     };
+
+    // Wpis na każdy wybrany dokument: przy setkach tysięcy megabajty, na dużych stronach.
+    using Wpisy = std::vector<Wpis, PrzydzialDuzychBlokow<Wpis>>;
 
 public:
     class Iterator {
@@ -28,7 +32,7 @@ public:
         using reference = const Dokument&;
 
         Iterator() = default;
-        explicit Iterator(std::vector<Wpis>::const_iterator it) : it(it) {}
+        explicit Iterator(Wpisy::const_iterator it) : it(it) {}
         reference operator*() const { return *it->dokument; }
         pointer operator->() const { return it->dokument; }
         reference operator[](difference_type n) const { return *it[n].dokument; }
@@ -46,7 +50,7 @@ public:
         friend auto operator<=>(const Iterator& a, const Iterator& b) { return a.it <=> b.it; }
 
     private:
-        std::vector<Wpis>::const_iterator it;
+        Wpisy::const_iterator it;
     };
 
     ListaWyboru() = default;
@@ -81,6 +85,6 @@ public:
     Dokument& wskazany(std::size_t i) { return *wpisy[i].dokument; }
 
 private:
-    std::vector<Wpis> wpisy;
+    Wpisy wpisy;
     std::deque<Dokument> wlasne;  // deque: dokładanie nie przenosi już wskazanych dokumentów
 };
