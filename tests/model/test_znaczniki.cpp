@@ -107,7 +107,7 @@ TEST(Znaczniki, ZlosliweWejscieKonczySieLiniowo) {
     EXPECT_TRUE(pobierzZawartosciZnacznika("a", niezamkniete).empty());
 }
 
-// Wiersze całego pliku: tablica widoków przeskakuje na duży blok (od 2048 widoków) i dalej rośnie; każdy
+// Wiersze całego pliku: tablica widoków przeskakuje na duży blok (od 16 384 widoków) i dalej rośnie; każdy
 // element na swoim miejscu, także tuż przy przeskoku i na końcu.
 TEST(Znaczniki, WieleElementowWKolejnosci) {
     std::string tekst = "<r>";
