@@ -79,8 +79,14 @@ class Kolejka:
         """Dla każdego polecenia: (najmniejszy czas, największa pamięć, wyjście ostatniego przebiegu)."""
         pomiary = {nazwa: [] for nazwa in polecenia}
         wyjscia = {}
+        # Skrypt Pythona na końcu przebiegu, a nasze polecenia przesunięte o jedno w każdym przebiegu: tuż po
+        # skrypcie (jego pamięć dopiero co zwolniona, jądro musi zbierać duże strony) każde polecenie trafia raz,
+        # nie w każdym przebiegu, więc najmniejszy czas to miejsce omija.
+        nasze = [p for p in polecenia.items() if p[0] != "python"]
+        skrypty = [p for p in polecenia.items() if p[0] == "python"]
         for przebieg in range(self.powtorzenia + 1):
-            for nazwa, (polecenie, konwersja) in polecenia.items():
+            przesuniecie = przebieg % len(nasze) if nasze else 0
+            for nazwa, (polecenie, konwersja) in nasze[przesuniecie:] + nasze[:przesuniecie] + skrypty:
                 if konwersja and not self.nadpisz:
                     for plik in self.wyniki:
                         if os.path.exists(plik):
