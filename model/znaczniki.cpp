@@ -102,9 +102,9 @@ WidokiElementow wszystkieZawartosci(std::string_view nazwa, std::string_view tek
         // Od 256 KB widoków (wiersze całego pliku) tablica rośnie od razu do 2 MB: dalej na dużych stronach,
         // zamiast przerwania co 4 KB przy każdym podwojeniu. Mniejsze pliki nie płacą pełną dużą stroną.
         constexpr std::size_t DUZO = (std::size_t{256} << 10) / sizeof(std::string_view);
-        constexpr std::size_t DUZA_STRONA = (std::size_t{2} << 20) / sizeof(std::string_view);
+        constexpr std::size_t NA_DUZEJ_STRONIE = platforma::DUZA_STRONA / sizeof(std::string_view);
         if (wyniki.size() == wyniki.capacity() && wyniki.capacity() >= DUZO)
-            wyniki.reserve(std::max(2 * wyniki.capacity(), DUZA_STRONA));
+            wyniki.reserve(std::max(2 * wyniki.capacity(), NA_DUZEJ_STRONIE));
         wyniki.push_back(zawartosc);
         return true;
     });

@@ -86,7 +86,8 @@ bool wczytaj(const std::string& sciezka, std::string& zawartosc, bool zamienCrLf
         if (rozmiar > 0 && rozmiar <= najwiekszaRezerwacja) {
             // Duży blok o długości pełnych 2 MB system kładzie na granicy dużej strony: wtedy cały, z brzegami,
             // może dostać duże strony (zapas na nagłówek bloku i zero na końcu tekstu).
-            constexpr std::size_t DUZA_STRONA = std::size_t{2} << 20, ZAPAS = 64;
+            using platforma::DUZA_STRONA;
+            constexpr std::size_t ZAPAS = 64;
             std::size_t miejsce = static_cast<std::size_t>(rozmiar);
             if (miejsce >= 2 * DUZA_STRONA)
                 miejsce = (miejsce + ZAPAS + DUZA_STRONA - 1) / DUZA_STRONA * DUZA_STRONA - ZAPAS;

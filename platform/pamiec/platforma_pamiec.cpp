@@ -155,7 +155,6 @@ bool zastapPlik(const std::string& zrodlo, const std::string& cel) {
 bool usunPlik(const std::string& sciezka) { return std::remove(sciezkaSystemowa(sciezka).c_str()) == 0; }
 
 namespace {
-constexpr std::uintptr_t DUZA_STRONA = std::uintptr_t{2} << 20;
 constexpr std::uintptr_t STRONA = 4096;
 #ifdef MADV_COLLAPSE
 constexpr int RADA_SCALENIA = MADV_COLLAPSE;

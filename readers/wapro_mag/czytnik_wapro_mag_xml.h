@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "model/dokument.h"
-#include "model/znaczniki.h"
 #include "model/elementy_wiersza.h"
+#include "model/znaczniki.h"
 
 class CzytnikWaproMagXml {
 public:
