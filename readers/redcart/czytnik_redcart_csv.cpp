@@ -1,5 +1,7 @@
 #include "readers/redcart/czytnik_redcart_csv.h"
 
+#include <string>
+
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "readers/redcart/faktury_wg_numeru.h"
@@ -63,10 +65,11 @@ CzytnikRedCartCsv::CzytnikRedCartCsv() : CzytnikRaportuCsv(opisRedCart()) {}
 void CzytnikRedCartCsv::poWierszu(ListaDokumentow& lista, std::size_t pierwszy) {
     // Dalsza pozycja faktury dołącza do pierwszej od razu, w kolejności pliku jak przy scalaniu na końcu:
     // lista nie trzyma naraz rekordu każdej pozycji.
-    if (lista.size() - 1 == pierwszy) faktury.clear();  // pierwszy wiersz tego wczytania
-    const auto [miejsce, nowa] = faktury.try_emplace(lista.back().numerDok, lista.size() - 1);
-    if (nowa) return;
-    lista[miejsce->second].dodajDoZestawienia(lista.back());
+    const std::size_t nowe = lista.size() - 1;
+    if (nowe == pierwszy) faktury.wyczysc();  // pierwszy wiersz tego wczytania
+    const std::size_t miejsce = faktury.znajdzLubDodaj(lista, nowe);
+    if (miejsce == nowe) return;
+    lista[miejsce].dodajDoZestawienia(lista.back());
     lista.pop_back();
 }
 

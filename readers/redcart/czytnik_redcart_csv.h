@@ -3,9 +3,8 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
-#include <unordered_map>
 
+#include "readers/redcart/miejsca_faktur.h"
 #include "readers/wspolne/czytnik_raportu_csv.h"
 
 class CzytnikRedCartCsv final : public CzytnikRaportuCsv {
@@ -24,5 +23,5 @@ private:
     void poWierszu(ListaDokumentow& lista, std::size_t pierwszy) override;
     void poWierszach(ListaDokumentow& lista, std::size_t pierwszy) const override;
 
-    std::unordered_map<std::string, std::size_t> faktury;  // numer -> miejsce faktury na liście (to wczytanie)
+    MiejscaFaktur faktury;  // numer -> miejsce faktury na liście (to wczytanie)
 };

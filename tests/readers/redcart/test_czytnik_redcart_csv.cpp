@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,31 @@ TEST(CzytnikRedCartCsv, PozycjeScalaneWObrebieWczytania) {
         EXPECT_EQ(srodowisko.lista[i].sumaNetto, sumy[i]) << i;
     }
     EXPECT_EQ(srodowisko.lista[2].kluczKontrahenta, "EWA LIS");
+}
+
+// Tysiące faktur, których pozycje przeplatają się w całym pliku (tablica miejsc rośnie kilka razy w trakcie):
+// każda pozycja trafia do swojej faktury, także przy numerach różnych dopiero daleko za początkiem.
+TEST(CzytnikRedCartCsv, WieleFakturPrzeplatanych) {
+    constexpr int FAKTUR = 5000;
+    const auto numer = [](int i) {
+        return (i % 2 ? std::string("FAKTURA-SPRZEDAZY-INTERNETOWEJ/2024/") : std::string("F")) + std::to_string(i);
+    };
+    std::string tekst = "Numer faktury;" + NAGLOWEK;
+    for (int pozycja = 1; pozycja <= 3; ++pozycja)
+        for (int i = 0; i < FAKTUR; ++i)
+            tekst += numer(i) + ";Z;2024-03-22;Jan;Nowak;" + std::to_string(pozycja * (i + 1)) + ";0;1\n";
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(srodowisko.plik("wiele.csv", tekst)), 0);
+    ASSERT_EQ(srodowisko.lista.size(), static_cast<std::size_t>(FAKTUR));
+    std::vector<std::string> numery;
+    for (int i = 0; i < FAKTUR; ++i) numery.push_back(numer(i));
+    std::sort(numery.begin(), numery.end());
+    for (int k = 0; k < FAKTUR; ++k) {
+        const Dokument& d = srodowisko.lista[static_cast<std::size_t>(k)];
+        ASSERT_EQ(d.numerDok, numery[static_cast<std::size_t>(k)]) << k;
+        const int i = std::stoi(d.numerDok.substr(d.numerDok.find_last_not_of("0123456789") + 1));
+        ASSERT_EQ(d.sumaNetto, 6.0 * (i + 1)) << d.numerDok;
+    }
 }
 
 TEST(CzytnikRedCartCsv, DuzyPlik) {
