@@ -165,16 +165,19 @@ constexpr int RADA_SCALENIA = 25;  // MADV_COLLAPSE jądra Linux od 6.1, gdy nag
 
 void doradzDuzeStrony(void* poczatek, std::size_t bajty) {
 #ifdef MADV_HUGEPAGE
-    // Tylko bloki, w których mieszczą się całe duże strony (2 MB). Rada na całe strony z bajtami bloku, także
-    // brzegowe (cudzym bajtom na nich, nagłówkowi bloku czy sąsiadowi na stercie, rada niczego nie zmienia): bez
-    // nich brzegowe 2 MB szłyby po 4 KB.
-    if (poczatek == nullptr || bajty < 2 * DUZA_STRONA) return;
+    // Tylko bloki, w których mieszczą się całe duże strony (2 MB): od 4 MB w dowolnym miejscu, mniejsze, gdy
+    // zaczynają się na granicy dużej strony. Rada na całe strony z bajtami bloku, także brzegowe (cudzym bajtom
+    // na nich, nagłówkowi bloku czy sąsiadowi na stercie, rada niczego nie zmienia): bez nich brzegowe 2 MB
+    // szłyby po 4 KB.
+    if (poczatek == nullptr) return;
     const auto od = reinterpret_cast<std::uintptr_t>(poczatek) & ~(STRONA - 1);
     const auto doAdresu = (reinterpret_cast<std::uintptr_t>(poczatek) + bajty + STRONA - 1) & ~(STRONA - 1);
+    const bool odGranicy = (od & (DUZA_STRONA - 1)) == 0 && doAdresu - od >= DUZA_STRONA;
+    if (bajty < 2 * DUZA_STRONA && !odGranicy) return;
     ::madvise(reinterpret_cast<void*>(od), doAdresu - od, MADV_HUGEPAGE);  // błąd rady niczego nie psuje
     // Blok odwzorowany od granicy dużej strony ma już zapisany nagłówek na pierwszej stronie, więc jego pierwsze
     // 2 MB dostałyby strony po 4 KB: scalone od razu w dużą stronę (jądro bez tej rady ją odrzuca).
-    if ((od & (DUZA_STRONA - 1)) == 0) ::madvise(reinterpret_cast<void*>(od), DUZA_STRONA, RADA_SCALENIA);
+    if (odGranicy) ::madvise(reinterpret_cast<void*>(od), DUZA_STRONA, RADA_SCALENIA);
 #else
     (void)poczatek;
     (void)bajty;

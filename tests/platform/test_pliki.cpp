@@ -65,11 +65,14 @@ TEST(Pliki, ZapisTekstowyIOdczytZZamianaCrLf) {
     EXPECT_EQ(tekst, "");
 }
 
-// Odczyt wprost do wyniku: plik pusty, krótszy i dłuższy od kawałka 64 KB; folder to błąd, nie pusty tekst.
+// Odczyt wprost do wyniku: plik pusty, krótszy i dłuższy od kawałka 64 KB, wokół progów bloku na dużych stronach
+// (1 MB, 2 MB bez zapasu, 4 MB); folder to błąd, nie pusty tekst.
 TEST(Pliki, OdczytCalegoPlikuKazdegoRozmiaru) {
     testy::KatalogTymczasowy katalog;
+    constexpr std::size_t MB = std::size_t{1} << 20;
     for (const std::size_t rozmiar : {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{65537},
-                                      std::size_t{300001}}) {
+                                      std::size_t{300001}, MB - 1, MB, 2 * MB - 65, 2 * MB - 64, 2 * MB,
+                                      4 * MB + 1}) {
         std::string dane(rozmiar, '\0');
         for (std::size_t i = 0; i < rozmiar; ++i) dane[i] = static_cast<char>((i * 7 + i / 251) % 256);
         const std::string sciezka = katalog.sciezka("plik" + std::to_string(rozmiar) + ".bin");
