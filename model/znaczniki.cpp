@@ -99,13 +99,7 @@ std::string_view pierwszaZawartosc(std::string_view nazwa, std::string_view teks
 WidokiElementow wszystkieZawartosci(std::string_view nazwa, std::string_view tekst, bool zAtrybutami) {
     WidokiElementow wyniki;
     znajdzElementy(nazwa, tekst, zAtrybutami, [&wyniki](std::string_view zawartosc) {
-        // Od 256 KB widoków (wiersze całego pliku) tablica rośnie od razu do 2 MB: dalej na dużych stronach,
-        // zamiast przerwania co 4 KB przy każdym podwojeniu. Mniejsze pliki nie płacą pełną dużą stroną.
-        constexpr std::size_t DUZO = (std::size_t{256} << 10) / sizeof(std::string_view);
-        constexpr std::size_t NA_DUZEJ_STRONIE = platforma::DUZA_STRONA / sizeof(std::string_view);
-        if (wyniki.size() == wyniki.capacity() && wyniki.capacity() >= DUZO)
-            wyniki.reserve(std::max(2 * wyniki.capacity(), NA_DUZEJ_STRONIE));
-        wyniki.push_back(zawartosc);
+        dolozDoDuzejTablicy(wyniki, zawartosc);
         return true;
     });
     return wyniki;

@@ -20,7 +20,7 @@ std::vector<std::string> pobierzZawartosciZnacznikaZAtrybutami(const std::string
 
 // Te same wyszukiwania bez kopii: widoki wskazują na tekst, który musi żyć dłużej niż one. Widoki wierszy całego
 // pliku to megabajty: ich tablica na dużych stronach.
-using WidokiElementow = std::vector<std::string_view, PrzydzialDuzychBlokow<std::string_view>>;
+using WidokiElementow = DuzaTablica<std::string_view>;
 std::string_view widokZawartosciZnacznika(std::string_view nazwa, std::string_view tekst);
 WidokiElementow widokiZawartosciZnacznika(std::string_view nazwa, std::string_view tekst);
 std::string_view widokZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/platforma.h"
+#include "platform/przydzial_duzych_blokow.h"
 #include "platform/szukanie_bajtow.h"
 
 namespace pliki {
@@ -84,16 +85,7 @@ bool wczytaj(const std::string& sciezka, std::string& zawartosc, bool zamienCrLf
         const long rozmiar = std::ftell(plik.get());
         constexpr long najwiekszaRezerwacja = 1L << 30;
         if (rozmiar > 0 && rozmiar <= najwiekszaRezerwacja) {
-            // Duży blok o długości pełnych 2 MB system kładzie na granicy dużej strony: wtedy cały, z brzegami,
-            // może dostać duże strony (zapas na nagłówek bloku i zero na końcu tekstu). Od pół dużej strony, jak
-            // bloki platformy: najwyżej 1 MB więcej, a plik nie idzie po 4 KB.
-            using platforma::DUZA_STRONA;
-            constexpr std::size_t ZAPAS = 64;
-            std::size_t miejsce = static_cast<std::size_t>(rozmiar);
-            if (miejsce >= DUZA_STRONA / 2)
-                miejsce = (miejsce + ZAPAS + DUZA_STRONA - 1) / DUZA_STRONA * DUZA_STRONA - ZAPAS;
-            bufor.reserve(miejsce);
-            platforma::doradzDuzeStrony(bufor.data(), bufor.capacity());
+            zarezerwujTekstNaDuzychStronach(bufor, static_cast<std::size_t>(rozmiar));
             bufor.resize(static_cast<std::size_t>(rozmiar));
         }
         std::rewind(plik.get());

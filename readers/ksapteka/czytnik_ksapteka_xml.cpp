@@ -182,8 +182,8 @@ void usunWszystkie(std::string& tekst, std::string_view szukany) {
 
 }  // namespace
 
-std::vector<std::string_view> widokiElementow(std::string_view tekst, std::string_view nazwa) {
-    std::vector<std::string_view> elementy;
+WidokiElementow widokiElementow(std::string_view tekst, std::string_view nazwa) {
+    WidokiElementow elementy;
     const std::string otwarcie = "<" + std::string(nazwa);
     const std::string zamkniecie = "</" + std::string(nazwa) + ">";
     std::size_t poz = 0;
@@ -192,14 +192,14 @@ std::vector<std::string_view> widokiElementow(std::string_view tekst, std::strin
         if (poczatek == std::string_view::npos) break;
         const std::size_t koniec = szukanie::znajdz(tekst.data(), tekst.size(), poczatek, zamkniecie);
         if (koniec == std::string_view::npos) break;
-        elementy.push_back(tekst.substr(poczatek, koniec + zamkniecie.size() - poczatek));
+        dolozDoDuzejTablicy(elementy, tekst.substr(poczatek, koniec + zamkniecie.size() - poczatek));
         poz = koniec + 1;
     }
     return elementy;
 }
 
 std::vector<std::string> pobierzElementy(const std::string& tekst, const std::string& nazwa) {
-    const std::vector<std::string_view> widoki = widokiElementow(tekst, nazwa);
+    const WidokiElementow widoki = widokiElementow(tekst, nazwa);
     return std::vector<std::string>(widoki.begin(), widoki.end());
 }
 
@@ -226,7 +226,7 @@ int CzytnikKSAptekaXml::wczytajPlik() {
 }
 
 int CzytnikKSAptekaXml::wczytajKontrahentow() {
-    const std::vector<std::string_view> karty =
+    const WidokiElementow karty =
         widokiElementow(widokZawartosciZnacznika("kartoteki", tekstPliku), "kartoteka");
     for (std::string_view karta : karty) {
         std::string nazwa = zawartosc(karta, "nazwa1");
@@ -261,7 +261,7 @@ int CzytnikKSAptekaXml::przetworzPlik() {
     wczytajKontrahentow();
     // Element listy nie może zaczynać się od "<dokument".
     usunWszystkie(tekstPliku, "dokumenty ");
-    const std::vector<std::string_view> elementy = widokiElementow(tekstPliku, "dokument");
+    const WidokiElementow elementy = widokiElementow(tekstPliku, "dokument");
     zarezerwujDokumenty(*wczytaneDokumenty, elementy.size());
     for (std::string_view element : elementy) {
         Dokument d = odczytajDokument(element);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/znaczniki.h"
 
 class CzytnikKSAptekaXml {
 public:
@@ -38,4 +39,4 @@ private:
 // kończy szukanie i nie daje kawałka.
 std::vector<std::string> pobierzElementy(const std::string& tekst, const std::string& nazwa);
 // To samo jako widoki na tekst, który musi żyć dłużej niż one.
-std::vector<std::string_view> widokiElementow(std::string_view tekst, std::string_view nazwa);
+WidokiElementow widokiElementow(std::string_view tekst, std::string_view nazwa);

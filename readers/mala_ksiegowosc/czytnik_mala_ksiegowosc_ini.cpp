@@ -14,6 +14,7 @@
 #include "readers/mala_ksiegowosc/sekcje_ini.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "platform/kursor_czekania.h"
+#include "platform/przydzial_duzych_blokow.h"
 #include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
@@ -208,15 +209,15 @@ struct Faktura {
 };
 
 // Faktury po kolei: flagi każdej sekcji zebrane jednym przejściem.
-std::vector<Faktura> znajdzFaktury(const std::string& tekst) {
-    std::vector<Faktura> faktury;
+DuzaTablica<Faktura> znajdzFaktury(const std::string& tekst) {
+    DuzaTablica<Faktura> faktury;
     const std::string_view widok(tekst);
     for (std::size_t poczatek = nastepnaSekcja(tekst, 0); poczatek != std::string::npos;) {
         const std::size_t nastepny = nastepnaSekcja(tekst, poczatek + 1);
         const std::string_view sekcja =
             widok.substr(poczatek, nastepny == std::string::npos ? std::string::npos : nastepny - poczatek);
         const std::uint64_t flagi = zestawFlag().flagiBezWielkosciLiter(sekcja, WARTOSC_FLAGI);
-        if (flagi & FLAGA_FAKTURY) faktury.push_back({sekcja, flagi});
+        if (flagi & FLAGA_FAKTURY) dolozDoDuzejTablicy(faktury, Faktura{sekcja, flagi});
         poczatek = nastepny;
     }
     return faktury;
@@ -318,7 +319,7 @@ int CzytnikMalaKsiegowoscIni::przetworzPlik() {
     KursorCzekania kursor;
     try {
         // Najpierw wszystkie faktury: lista zarezerwowana raz, bez przenoszenia dużych rekordów przy jej wzroście.
-        const std::vector<Faktura> faktury = znajdzFaktury(tekst);
+        const DuzaTablica<Faktura> faktury = znajdzFaktury(tekst);
         ListaDokumentow& lista = *wczytaneDokumenty;
         zarezerwujDokumenty(lista, faktury.size());
         for (const Faktura& f : faktury) {

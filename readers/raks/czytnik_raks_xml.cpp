@@ -2,6 +2,7 @@
 
 #include <new>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/stan_aplikacji.h"
@@ -84,11 +85,13 @@ int CzytnikRaksXml::przetworzPlik() {
         for (std::string_view wiersz : pobierzWiersze(widokZawartosciZnacznika("ARTYKULY", tekstPliku)))
             dodajArtykul(wiersz);
         // Wiersze wszystkich sekcji najpierw: lista dokumentów rośnie raz, bez przenoszenia dokumentów.
-        std::vector<std::string_view> wiersze;
+        DuzaTablica<std::string_view> wiersze;
         for (std::string_view sekcja : sekcjeDokumentow) {
-            const std::vector<std::string_view> wierszeSekcji =
-                pobierzWiersze(widokZawartosciZnacznika(sekcja, tekstPliku));
-            wiersze.insert(wiersze.end(), wierszeSekcji.begin(), wierszeSekcji.end());
+            DuzaTablica<std::string_view> wierszeSekcji = pobierzWiersze(widokZawartosciZnacznika(sekcja, tekstPliku));
+            if (wiersze.empty())
+                wiersze = std::move(wierszeSekcji);
+            else
+                wiersze.insert(wiersze.end(), wierszeSekcji.begin(), wierszeSekcji.end());
         }
         ListaDokumentow& lista = *wczytaneDokumenty;
         zarezerwujDokumenty(lista, wiersze.size());

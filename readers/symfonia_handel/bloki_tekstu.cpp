@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/przydzial_duzych_blokow.h"
 #include "platform/szukanie_bajtow.h"
 
 namespace {
@@ -38,7 +39,7 @@ std::array<std::vector<std::string_view>, N> blokiNazw(std::string_view tekst,
         std::size_t nizszyOtwarty;  // poprzedni na stosie otwartych (BRAK: dno)
         std::size_t nazwa;
     };
-    std::vector<Znacznik> znaczniki;
+    DuzaTablica<Znacznik> znaczniki;  // znaczniki całego pliku: megabajty
     std::size_t otwarty = BRAK;  // szczyt stosu
     long long glebokosc = 0;
     const auto czyZnacznik = [&tekst](std::size_t klamra, std::string_view nazwa) {
@@ -57,7 +58,7 @@ std::array<std::vector<std::string_view>, N> blokiNazw(std::string_view tekst,
         for (std::size_t i = 0; i < N; ++i) {
             if (!czyZnacznik(klamra, nazwy[i])) continue;
             if (znaczniki.empty()) znaczniki.reserve(16);
-            znaczniki.push_back({klamra - nazwy[i].size(), BRAK, glebokosc, otwarty, i});
+            dolozDoDuzejTablicy(znaczniki, Znacznik{klamra - nazwy[i].size(), BRAK, glebokosc, otwarty, i});
             otwarty = znaczniki.size() - 1;
         }
     });

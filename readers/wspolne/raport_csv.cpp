@@ -33,7 +33,13 @@ public:
     // a kopiowanie razem nie przekracza długości tekstu. Linia zaczyna się tak samo od każdej pozycji.
     void zwolnijPrzeczytane(std::string& wlasciciel) {
         if (pozycja < NAJMNIEJ_DO_ZWOLNIENIA || pozycja <= wlasciciel.size() / 2) return;
-        std::string reszta(wlasciciel, pozycja);
+        // Rezerwacja co do bajtu (bez zaokrąglenia do dużych stron): ta kopia żyje obok prawie całej listy
+        // dokumentów, więc każdy megabajt zapasu podnosi szczyt pamięci; rada obejmuje tylko całe duże strony
+        // w środku bloku.
+        std::string reszta;
+        reszta.reserve(wlasciciel.size() - pozycja);
+        platforma::doradzDuzeStrony(reszta.data(), reszta.capacity());
+        reszta.append(wlasciciel, pozycja);
         wlasciciel.swap(reszta);
         tekst = wlasciciel;
         pozycja = 0;

@@ -35,7 +35,8 @@ TEST(WierszeXml, WierszeNajwyzszegoPoziomu) {
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.zrodlo);
-        EXPECT_EQ(pobierzWiersze(p.zrodlo), p.wiersze);
+        const auto wiersze = pobierzWiersze(p.zrodlo);
+        EXPECT_EQ(std::vector<std::string_view>(wiersze.begin(), wiersze.end()), p.wiersze);
     }
 }
 

@@ -48,3 +48,43 @@ TEST(PrzydzialDuzychBlokow, WektorRosnieIPrzenosiTresc) {
     EXPECT_EQ(kopia.size(), 600000u);
     EXPECT_EQ(kopia.back(), 599999u * 7);
 }
+
+// Dokładanie po jednym przez skok do pełnej dużej strony (256 KB) i dalej: kolejność i treść jak w zwykłym wektorze,
+// tablica pod progiem nie dostaje zapasu dużej strony.
+TEST(PrzydzialDuzychBlokow, DokladanieDoDuzejTablicy) {
+    struct Rekord {
+        std::uint64_t a, b, c;
+        std::uint32_t d;
+    };
+    DuzaTablica<Rekord> rekordy;
+    for (std::uint64_t i = 0; i < 300000; ++i) {
+        dolozDoDuzejTablicy(rekordy, Rekord{i, i * 3, ~i, static_cast<std::uint32_t>(i % 97)});
+        if (i == 100) {
+            EXPECT_LT(rekordy.capacity() * sizeof(Rekord), std::size_t{256} << 10);
+        }
+    }
+    ASSERT_EQ(rekordy.size(), 300000u);
+    for (std::uint64_t i = 0; i < rekordy.size(); ++i) {
+        ASSERT_EQ(rekordy[i].a, i);
+        ASSERT_EQ(rekordy[i].b, i * 3);
+        ASSERT_EQ(rekordy[i].c, ~i);
+        ASSERT_EQ(rekordy[i].d, i % 97);
+    }
+}
+
+// Miejsce na tekst: co najmniej tyle, ile trzeba, przy rozmiarach wokół progów; cały zapisywalny.
+TEST(PrzydzialDuzychBlokow, MiejsceNaTekstWokolProgow) {
+    constexpr std::size_t MB = std::size_t{1} << 20;
+    for (const std::size_t bajty : {std::size_t{0}, std::size_t{100}, MB - 1, MB, 2 * MB - 64, 2 * MB, 5 * MB + 7}) {
+        SCOPED_TRACE("bajty=" + std::to_string(bajty));
+        std::string tekst;
+        zarezerwujTekstNaDuzychStronach(tekst, bajty);
+        EXPECT_GE(tekst.capacity(), bajty);
+        EXPECT_LE(tekst.capacity(), bajty + 2 * MB);
+        tekst.assign(bajty, 'x');
+        EXPECT_EQ(tekst.size(), bajty);
+        if (bajty > 0) {
+            EXPECT_EQ(tekst.back(), 'x');
+        }
+    }
+}

@@ -20,7 +20,7 @@ const char* const ZNACZNIKI = "<EXPORT ID=\"1\" PROGRAM=\"RAKS_R3\"><X><WIERSZ I
 Dokument zWiersza(const std::string& xml, const std::string& artykuly = "") {
     CzytnikRaksXml czytnik;
     for (std::string_view w : pobierzWiersze(artykuly)) czytnik.dodajArtykul(w);
-    const std::vector<std::string_view> wiersze = pobierzWiersze(xml);
+    const auto wiersze = pobierzWiersze(xml);
     Dokument d;
     EXPECT_EQ(wiersze.size(), 1u) << xml;
     if (!wiersze.empty()) czytnik.odczytajDokument(d, wiersze[0]);
