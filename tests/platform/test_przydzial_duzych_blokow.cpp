@@ -49,8 +49,8 @@ TEST(PrzydzialDuzychBlokow, WektorRosnieIPrzenosiTresc) {
     EXPECT_EQ(kopia.back(), 599999u * 7);
 }
 
-// Dokładanie po jednym przez skok do pełnej dużej strony (256 KB) i dalej: kolejność i treść jak w zwykłym wektorze,
-// tablica pod progiem nie dostaje zapasu dużej strony.
+// Dokładanie po jednym: pod 256 KB tablica rośnie zwykłym podwajaniem, za progiem od razu ma co najmniej pełną
+// dużą stronę; kolejność i treść jak w zwykłym wektorze.
 TEST(PrzydzialDuzychBlokow, DokladanieDoDuzejTablicy) {
     struct Rekord {
         std::uint64_t a, b, c;
@@ -59,8 +59,11 @@ TEST(PrzydzialDuzychBlokow, DokladanieDoDuzejTablicy) {
     DuzaTablica<Rekord> rekordy;
     for (std::uint64_t i = 0; i < 300000; ++i) {
         dolozDoDuzejTablicy(rekordy, Rekord{i, i * 3, ~i, static_cast<std::uint32_t>(i % 97)});
-        if (i == 100) {
-            EXPECT_LT(rekordy.capacity() * sizeof(Rekord), std::size_t{256} << 10);
+        const std::size_t bajty = rekordy.capacity() * sizeof(Rekord);
+        if (rekordy.size() * sizeof(Rekord) > (std::size_t{256} << 10)) {
+            ASSERT_GE(bajty, platforma::DUZA_STRONA) << i;
+        } else {
+            ASSERT_LE(bajty, std::size_t{512} << 10) << i;
         }
     }
     ASSERT_EQ(rekordy.size(), 300000u);
@@ -75,7 +78,8 @@ TEST(PrzydzialDuzychBlokow, DokladanieDoDuzejTablicy) {
 // Miejsce na tekst: co najmniej tyle, ile trzeba, przy rozmiarach wokół progów; cały zapisywalny.
 TEST(PrzydzialDuzychBlokow, MiejsceNaTekstWokolProgow) {
     constexpr std::size_t MB = std::size_t{1} << 20;
-    for (const std::size_t bajty : {std::size_t{0}, std::size_t{100}, MB - 1, MB, 2 * MB - 64, 2 * MB, 5 * MB + 7}) {
+    for (const std::size_t bajty :
+         {std::size_t{0}, std::size_t{100}, MB - 1, MB, 2 * MB - 64, 2 * MB - 63, 2 * MB, 5 * MB + 7}) {
         SCOPED_TRACE("bajty=" + std::to_string(bajty));
         std::string tekst;
         zarezerwujTekstNaDuzychStronach(tekst, bajty);

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "readers/redcart/faktury_wg_numeru.h"
+#include "readers/redcart/miejsca_faktur.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/przebieg_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
@@ -222,29 +222,29 @@ TEST(CzytnikRedCartCsv, PozycjeScalaneWObrebieWczytania) {
     EXPECT_EQ(srodowisko.lista[2].kluczKontrahenta, "EWA LIS");
 }
 
-// Tysiące faktur, których pozycje przeplatają się w całym pliku (tablica miejsc rośnie kilka razy w trakcie):
-// każda pozycja trafia do swojej faktury, także przy numerach różnych dopiero daleko za początkiem.
-TEST(CzytnikRedCartCsv, WieleFakturPrzeplatanych) {
-    constexpr int FAKTUR = 5000;
-    const auto numer = [](int i) {
-        return (i % 2 ? std::string("FAKTURA-SPRZEDAZY-INTERNETOWEJ/2024/") : std::string("F")) + std::to_string(i);
-    };
-    std::string tekst = "Numer faktury;" + NAGLOWEK;
-    for (int pozycja = 1; pozycja <= 3; ++pozycja)
-        for (int i = 0; i < FAKTUR; ++i)
-            tekst += numer(i) + ";Z;2024-03-22;Jan;Nowak;" + std::to_string(pozycja * (i + 1)) + ";0;1\n";
-    testy::SrodowiskoCzytnika srodowisko;
-    ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(srodowisko.plik("wiele.csv", tekst)), 0);
-    ASSERT_EQ(srodowisko.lista.size(), static_cast<std::size_t>(FAKTUR));
-    std::vector<std::string> numery;
-    for (int i = 0; i < FAKTUR; ++i) numery.push_back(numer(i));
-    std::sort(numery.begin(), numery.end());
-    for (int k = 0; k < FAKTUR; ++k) {
-        const Dokument& d = srodowisko.lista[static_cast<std::size_t>(k)];
-        ASSERT_EQ(d.numerDok, numery[static_cast<std::size_t>(k)]) << k;
-        const int i = std::stoi(d.numerDok.substr(d.numerDok.find_last_not_of("0123456789") + 1));
-        ASSERT_EQ(d.sumaNetto, 6.0 * (i + 1)) << d.numerDok;
+// Miejsca faktur wprost (czytnik i tak scala równe numery na końcu, więc przez plik zgubione miejsce by nie
+// wyszło): tysiące numerów przez kilka powiększeń tablicy, pusty numer, numery różne dopiero w ostatnim bajcie
+// długiego tekstu; po wyczyszczeniu każdy numer jest znów nowy.
+TEST(CzytnikRedCartCsv, MiejscaFakturWgNumeru) {
+    constexpr std::size_t NUMEROW = 3000;
+    ListaDokumentow lista(1);
+    lista[0].numerDok = "przed";
+    std::vector<std::string> numery = {"", "FAKTURA-SPRZEDAZY-INTERNETOWEJ/2024/A",
+                                       "FAKTURA-SPRZEDAZY-INTERNETOWEJ/2024/B"};
+    for (std::size_t i = numery.size(); i < NUMEROW; ++i) numery.push_back("FV/" + std::to_string(i));
+    MiejscaFaktur miejsca;
+    for (const std::string& numer : numery) {
+        lista.emplace_back().numerDok = numer;
+        ASSERT_EQ(miejsca.znajdzLubDodaj(lista, lista.size() - 1), lista.size() - 1) << numer;
     }
+    for (std::size_t i = 0; i < NUMEROW; ++i) {
+        lista.emplace_back().numerDok = numery[i];
+        ASSERT_EQ(miejsca.znajdzLubDodaj(lista, lista.size() - 1), i + 1) << numery[i];
+        lista.pop_back();
+    }
+    miejsca.wyczysc();
+    lista.emplace_back().numerDok = numery[5];
+    EXPECT_EQ(miejsca.znajdzLubDodaj(lista, lista.size() - 1), lista.size() - 1);
 }
 
 TEST(CzytnikRedCartCsv, DuzyPlik) {
