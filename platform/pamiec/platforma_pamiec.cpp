@@ -189,7 +189,10 @@ void doradzDuzeStronySterty(std::size_t bajty) {
     // Sterta glibc rośnie przez brk po trochu i bez rady dużych stron, więc każde 4 KB tekstów dokumentów to
     // osobne przerwanie. Zapas szczytu sterty (M_TOP_PAD) sprawia, że najbliższy rozrost doda co najmniej tyle
     // bajtów naraz i że zwalnianie nie odda ich od razu systemowi; wolny szczyt sterty dostaje radę dużych stron.
-    if (bajty < 2 * DUZA_STRONA) return;
+    if (bajty < DUZA_STRONA / 2) return;
+    // Mniej niż dwie duże strony: zapas o jedną większy, żeby w wolnym szczycie leżała cała duża strona
+    // od jej granicy (inaczej rada nie daje żadnej).
+    if (bajty < 2 * DUZA_STRONA) bajty += DUZA_STRONA;
     mallopt(M_TOP_PAD, static_cast<int>(std::min<std::size_t>(bajty, INT_MAX)));
     if (mallinfo2().keepcost < bajty) {
         // Rozrost wymuszają bloki mniejsze od progu mmap (128 KB), więc brane ze sterty.
