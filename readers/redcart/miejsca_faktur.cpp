@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 
 void MiejscaFaktur::wyczysc() {
     wpisy.clear();
@@ -26,8 +27,8 @@ std::size_t MiejscaFaktur::znajdzLubDodaj(const ListaDokumentow& lista, std::siz
 }
 
 void MiejscaFaktur::powieksz() {
-    std::vector<Wpis> stare(wpisy.empty() ? 1024 : 2 * wpisy.size());
-    stare.swap(wpisy);
+    const std::vector<Wpis> stare = std::move(wpisy);
+    wpisy.assign(stare.empty() ? 1024 : 2 * stare.size(), Wpis{});
     const std::size_t maska = wpisy.size() - 1;
     for (const Wpis& wpis : stare) {
         if (wpis.miejsce == WOLNY) continue;
