@@ -1,5 +1,6 @@
 #include "data/szyfrator_plikow.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -75,26 +76,71 @@ void SzyfratorPlikow::przesunWirniki() {
         if (++pozycjeWirnikow[k] != 0) return;  // przeniesienie tylko przy przejściu 255 -> 0
 }
 
-unsigned char SzyfratorPlikow::zaszyfrujBajt(unsigned char x) const {
-    for (int k = 0; k < 10; ++k) x = wirniki[k][static_cast<unsigned char>(pozycjeWirnikow[k] + x)];
-    x = permutacjaStala[x];
-    for (int k = 9; k >= 0; --k) x = static_cast<unsigned char>(wirnikiOdwrotne[k][x] - pozycjeWirnikow[k]);
+unsigned char SzyfratorPlikow::przejdzSrodek(unsigned char x, const Tablica& permutacja) const {
+    for (int k = 1; k < 10; ++k) x = wirniki[k][static_cast<unsigned char>(pozycjeWirnikow[k] + x)];
+    x = permutacja[x];
+    for (int k = 9; k >= 1; --k) x = static_cast<unsigned char>(wirnikiOdwrotne[k][x] - pozycjeWirnikow[k]);
     return x;
 }
 
-unsigned char SzyfratorPlikow::odszyfrujBajt(unsigned char x) const {
-    for (int k = 0; k < 10; ++k) x = wirniki[k][static_cast<unsigned char>(pozycjeWirnikow[k] + x)];
-    x = permutacjaOdwrotna[x];
-    for (int k = 9; k >= 0; --k) x = static_cast<unsigned char>(wirnikiOdwrotne[k][x] - pozycjeWirnikow[k]);
-    return x;
+SzyfratorPlikow::Tablica SzyfratorPlikow::zlozPrzejscie(int od, const Tablica& permutacja) const {
+    // Warstwa po warstwie: 256 niezależnych odczytów na wirnik zamiast łańcucha odczytów na pozycję.
+    Tablica t;
+    for (int y = 0; y < 256; ++y) t[y] = static_cast<unsigned char>(y);
+    for (int k = od; k < 10; ++k) {
+        const unsigned char p = pozycjeWirnikow[k];
+        for (unsigned char& x : t) x = wirniki[k][static_cast<unsigned char>(p + x)];
+    }
+    for (unsigned char& x : t) x = permutacja[x];
+    for (int k = 9; k >= od; --k) {
+        const unsigned char p = pozycjeWirnikow[k];
+        for (unsigned char& x : t) x = static_cast<unsigned char>(wirnikiOdwrotne[k][x] - p);
+    }
+    return t;
+}
+
+unsigned char SzyfratorPlikow::przejdzBajt(unsigned char x, const Tablica& permutacja) const {
+    const unsigned char p0 = pozycjeWirnikow[0];
+    x = wirniki[0][static_cast<unsigned char>(p0 + x)];
+    return static_cast<unsigned char>(wirnikiOdwrotne[0][przejdzSrodek(x, permutacja)] - p0);
 }
 
 void SzyfratorPlikow::przetworzOdKlucza(std::string& tekst, bool szyfrowanie) {
     ustawPozycjeZKlucza();
-    for (char& znak : tekst) {
-        const auto bajt = static_cast<unsigned char>(znak);
-        znak = static_cast<char>(szyfrowanie ? zaszyfrujBajt(bajt) : odszyfrujBajt(bajt));
-        przesunWirniki();
+    const Tablica& permutacja = szyfrowanie ? permutacjaStala : permutacjaOdwrotna;
+    // Wirniki 1–9 stoją, dopóki wirnik 0 nie przejdzie z 255 na 0, a wirniki 2–9 przez 256 takich obrotów:
+    // przejście przez nie (z permutacją i powrotem) to na tych odcinkach jedna tablica. Jej 256 pozycji liczy
+    // się niezależnie od siebie, a bajt po bajcie każdy bajt czeka na 21 kolejnych odczytów.
+    Tablica dalsze{};  // wirniki 2–9 przy pozycjachDalszych
+    std::array<unsigned char, 8> pozycjeDalszych{};
+    bool saDalsze = false;
+    std::size_t i = 0;
+    while (i < tekst.size()) {
+        const std::size_t odcinek = std::min<std::size_t>(tekst.size() - i, 256u - pozycjeWirnikow[0]);
+        const std::size_t koniec = i + odcinek;
+        if (odcinek < NAJKROTSZY_ODCINEK_Z_TABLICA) {
+            for (; i < koniec; ++i) {
+                tekst[i] = static_cast<char>(przejdzBajt(static_cast<unsigned char>(tekst[i]), permutacja));
+                przesunWirniki();
+            }
+            continue;
+        }
+        if (!saDalsze || !std::equal(pozycjeDalszych.begin(), pozycjeDalszych.end(), pozycjeWirnikow.begin() + 2)) {
+            dalsze = zlozPrzejscie(2, permutacja);
+            std::copy(pozycjeWirnikow.begin() + 2, pozycjeWirnikow.end(), pozycjeDalszych.begin());
+            saDalsze = true;
+        }
+        const unsigned char p1 = pozycjeWirnikow[1];
+        Tablica srodek;
+        for (int y = 0; y < 256; ++y)
+            srodek[y] = static_cast<unsigned char>(
+                wirnikiOdwrotne[1][dalsze[wirniki[1][static_cast<unsigned char>(p1 + y)]]] - p1);
+        for (; i < koniec; ++i) {
+            const unsigned char p0 = pozycjeWirnikow[0];
+            const unsigned char x = wirniki[0][static_cast<unsigned char>(p0 + static_cast<unsigned char>(tekst[i]))];
+            tekst[i] = static_cast<char>(static_cast<unsigned char>(wirnikiOdwrotne[0][srodek[x]] - p0));
+            przesunWirniki();
+        }
     }
 }
 

@@ -51,9 +51,14 @@ private:
 
     void ustawPozycjeZKlucza();
     void przesunWirniki();
-    unsigned char zaszyfrujBajt(unsigned char x) const;
-    unsigned char odszyfrujBajt(unsigned char x) const;
+    // Wirniki 1–9, permutacja i powrót przez nie (bez wirnika 0).
+    unsigned char przejdzSrodek(unsigned char x, const Tablica& permutacja) const;
+    // Przejście przez wirniki od..9, permutację i z powrotem dla wszystkich 256 bajtów przy obecnych pozycjach.
+    Tablica zlozPrzejscie(int od, const Tablica& permutacja) const;
+    // Jeden bajt przez wszystkie wirniki (permutacjaStala szyfruje, permutacjaOdwrotna odszyfrowuje).
+    unsigned char przejdzBajt(unsigned char x, const Tablica& permutacja) const;
     // Cały tekst od pozycji klucza, bajt po bajcie z krokiem wirników.
+    static constexpr std::size_t NAJKROTSZY_ODCINEK_Z_TABLICA = 32;
     void przetworzOdKlucza(std::string& tekst, bool szyfrowanie);
     void zglosRaz(const std::string& rodzaj, const std::string& sciezka, const std::string& tekst);
 

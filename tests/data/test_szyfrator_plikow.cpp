@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -81,6 +82,49 @@ TEST(SzyfratorPlikow, PlikWzorcowyUtrwalaStaleSzyfru) {
     testy::KatalogTymczasowy katalog;
     EXPECT_FALSE(szyfr.zaszyfrujIZapiszDoPlikuStringBezKonwerji(jawny, katalog.sciezka("w.zln")));
     EXPECT_EQ(bajty(katalog.sciezka("w.zln")), zaszyfrowany);
+}
+
+// Skrót FNV-1a szyfrogramu: utrwala bajty długich plików bez trzymania ich w fiksturach.
+std::uint64_t skrot(const std::string& bajty) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char b : bajty) h = (h ^ b) * 0x100000001b3ull;
+    return h;
+}
+
+TEST(SzyfratorPlikow, SzyfrogramyUtrwaloneDlaKluczyIDlugosci) {
+    // Długości wokół końca pierwszego obrotu wirnika 0 (od pozycji klucza) i ponad przeniesienia do wirników
+    // 1 i 2: pliki zapisane wcześniej muszą dać się przeczytać.
+    struct Przypadek {
+        const char* klucz;
+        std::size_t dlugosc;
+        std::uint64_t skrotSzyfrogramu;
+    };
+    const Przypadek przypadki[] = {
+        {"4826039175", 1, 0xaf63b84c8601af60ull},
+        {"4826039175", 31, 0xb3bde6bb9c21651dull},
+        {"4826039175", 203, 0x8fc1bf552d29845eull},
+        {"4826039175", 204, 0x6fbcb8bbbd8c5361ull},
+        {"4826039175", 205, 0x6a017d03157207e2ull},
+        {"4826039175", 70000, 0x0d8bfe8a31114ac5ull},
+        {"9999999999", 300, 0xcd183d3cf1c8cd05ull},
+        {"0000000000", 140000, 0x08d8b193592811c1ull},
+        {"1234567890", 5870, 0x37e287c0876f1a65ull},
+    };
+    testy::KatalogTymczasowy katalog;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.klucz) + " " + std::to_string(p.dlugosc));
+        SzyfratorPlikow szyfr(p.klucz);
+        const std::string tekst = wszystkieBajty(p.dlugosc);
+        ASSERT_FALSE(szyfr.zaszyfrujIZapiszDoPlikuStringBezKonwerji(tekst, katalog.sciezka("s.zln")));
+        const std::string zapisane = bajty(katalog.sciezka("s.zln"));
+        ASSERT_EQ(zapisane.size(), p.dlugosc);
+        EXPECT_EQ(skrot(zapisane), p.skrotSzyfrogramu) << std::hex << skrot(zapisane);
+        std::string odczytany;
+        testing::internal::CaptureStdout();
+        szyfr.odszyfrujPlik(katalog.sciezka("s.zln"), odczytany);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(odczytany, tekst);
+    }
 }
 
 TEST(SzyfratorPlikow, TabliceSaPermutacjami) {
