@@ -111,7 +111,7 @@ void SzyfratorPlikow::przetworzOdKlucza(std::string& tekst, bool szyfrowanie) {
     // Wirniki 1–9 stoją, dopóki wirnik 0 nie przejdzie z 255 na 0, a wirniki 2–9 przez 256 takich obrotów:
     // przejście przez nie (z permutacją i powrotem) to na tych odcinkach jedna tablica. Jej 256 pozycji liczy
     // się niezależnie od siebie, a bajt po bajcie każdy bajt czeka na 21 kolejnych odczytów.
-    Tablica dalsze{};  // wirniki 2–9 przy pozycjachDalszych
+    Tablica dalsze{};  // wirniki 2–9 przy pozycjeDalszych
     std::array<unsigned char, 8> pozycjeDalszych{};
     bool saDalsze = false;
     std::size_t i = 0;
