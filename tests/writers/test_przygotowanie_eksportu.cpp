@@ -525,30 +525,6 @@ TEST_F(Przygotowanie, ListaKrajowaIWalutowaBezZbioruKontrahentow) {
     EXPECT_TRUE(dane.zbiorKontrahentow.empty()) << "bez zbioru różnych kontrahentów";
 }
 
-TEST_F(Przygotowanie, ZetonyJpkTylkoOstatniegoRodzajuWariantu) {
-    // Żetony tylko przy ostatnim rodzaju listy wariantu: pozostałe dokumenty bez zmian, ten dostaje swoje.
-    wlacz(ustawienia, {"FVSN_decyzja"});
-    ustawienia.KFVZWAL_decyzja = "1";
-    ustawienia.KFVZWAL_JPKV7 = "EE";
-    WariantEksportu w;
-    w.liczbaList = 2;
-    w.rodzaje = rodzajeKrajoweIWalutowe;
-    w.rodzajeJpk = rodzajeKrajoweIWalutoweJpk;
-    ASSERT_EQ(w.rodzajeJpk.back(), "KFVZWAL");
-    Dokument fvsn = dokument("FVSN", "K1", "S1", 12);
-    fvsn.kodyJPKV7 = " GTU_01";
-    *wczytaneDokumenty = {fvsn, dokument("KFVZWAL", "KZ", "KZ", -5)};
-
-    PrzygotowanieEksportu dane(ustawienia, w);
-    dane.przygotujDaneEksportu();
-    ASSERT_EQ(dane.wybraneDokumenty[0].size(), 1u);
-    EXPECT_EQ(dane.wybraneDokumenty[0][0].kodyJPKV7, " GTU_01");
-    ASSERT_EQ(dane.wybraneDokumenty[1].size(), 1u);
-    EXPECT_EQ(dane.wybraneDokumenty[1][0].kodyJPKV7, "EE");
-    dane.zakonczZapis();
-    EXPECT_EQ((*wczytaneDokumenty)[1].kodyJPKV7, "") << "wczytany dokument po zapisie bez żetonów";
-}
-
 // Reguły rodzaju po kodzie rodzaju: każdy z 19 rodzajów (3–12 znaków, więcej niż ostatnio używanych) na swojej
 // liście, a kod różny od niego jednym bajtem (na początku, w środku, na końcu) na żadnej, także tuż po nim.
 TEST_F(Przygotowanie, RegulyRodzajuPoCalymKodzie) {

@@ -541,11 +541,6 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
 }
 
 void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
-    // Żaden rodzaj wariantu bez żetonów w ustawieniach (zwykłe ustawienia): przebieg po listach niczego by nie
-    // zmienił.
-    if (std::none_of(wariant.rodzajeJpk.begin(), wariant.rodzajeJpk.end(),
-                     [&](std::string_view rodzaj) { return !ustawienia.jpkv7(rodzaj).empty(); }))
-        return;
     std::size_t wszystkich = 0;
     for (const ListaWyboru& l : wybraneDokumenty) wszystkich += l.size();
     pierwotneOznaczenia.reserve(wszystkich);
