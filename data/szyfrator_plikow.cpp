@@ -13,6 +13,9 @@ SzyfratorPlikow* szyfrator = nullptr;
 
 namespace {
 
+// Krótszy odcinek bajt po bajcie: złożenie tablicy kosztowałoby więcej, niż oszczędza.
+constexpr std::size_t NAJKROTSZY_ODCINEK_Z_TABLICA = 32;
+
 const char* const TYTUL_BLEDU_PLIKU = "Błąd pliku danych";
 const char* const TEKST_BLEDU_ODCZYTU = "Nie można odczytać pliku danych:\r\n";
 const char* const DOPISEK_BLEDU_ODCZYTU =
@@ -83,16 +86,16 @@ unsigned char SzyfratorPlikow::przejdzSrodek(unsigned char x, const Tablica& per
     return x;
 }
 
-SzyfratorPlikow::Tablica SzyfratorPlikow::zlozPrzejscie(int od, const Tablica& permutacja) const {
+SzyfratorPlikow::Tablica SzyfratorPlikow::zlozDalsze(const Tablica& permutacja) const {
     // Warstwa po warstwie: 256 niezależnych odczytów na wirnik zamiast łańcucha odczytów na pozycję.
     Tablica t;
     for (int y = 0; y < 256; ++y) t[y] = static_cast<unsigned char>(y);
-    for (int k = od; k < 10; ++k) {
+    for (int k = 2; k < 10; ++k) {
         const unsigned char p = pozycjeWirnikow[k];
         for (unsigned char& x : t) x = wirniki[k][static_cast<unsigned char>(p + x)];
     }
     for (unsigned char& x : t) x = permutacja[x];
-    for (int k = 9; k >= od; --k) {
+    for (int k = 9; k >= 2; --k) {
         const unsigned char p = pozycjeWirnikow[k];
         for (unsigned char& x : t) x = static_cast<unsigned char>(wirnikiOdwrotne[k][x] - p);
     }
@@ -126,7 +129,7 @@ void SzyfratorPlikow::przetworzOdKlucza(std::string& tekst, bool szyfrowanie) {
             continue;
         }
         if (!saDalsze || !std::equal(pozycjeDalszych.begin(), pozycjeDalszych.end(), pozycjeWirnikow.begin() + 2)) {
-            dalsze = zlozPrzejscie(2, permutacja);
+            dalsze = zlozDalsze(permutacja);
             std::copy(pozycjeWirnikow.begin() + 2, pozycjeWirnikow.end(), pozycjeDalszych.begin());
             saDalsze = true;
         }

@@ -53,18 +53,17 @@ private:
     void przesunWirniki();
     // Wirniki 1–9, permutacja i powrót przez nie (bez wirnika 0).
     unsigned char przejdzSrodek(unsigned char x, const Tablica& permutacja) const;
-    // Przejście przez wirniki od..9, permutację i z powrotem dla wszystkich 256 bajtów przy obecnych pozycjach.
-    Tablica zlozPrzejscie(int od, const Tablica& permutacja) const;
+    // Przejście przez wirniki 2–9, permutację i z powrotem dla wszystkich 256 bajtów przy obecnych pozycjach.
+    Tablica zlozDalsze(const Tablica& permutacja) const;
     // Jeden bajt przez wszystkie wirniki (permutacjaStala szyfruje, permutacjaOdwrotna odszyfrowuje).
     unsigned char przejdzBajt(unsigned char x, const Tablica& permutacja) const;
-    // Cały tekst od pozycji klucza, bajt po bajcie z krokiem wirników.
-    static constexpr std::size_t NAJKROTSZY_ODCINEK_Z_TABLICA = 32;
+    // Cały tekst od pozycji klucza, z krokiem wirników po każdym bajcie.
     void przetworzOdKlucza(std::string& tekst, bool szyfrowanie);
     void zglosRaz(const std::string& rodzaj, const std::string& sciezka, const std::string& tekst);
 
     std::string kluczSzyfru;
     // Wirnik k w pozycji p przestawia bajt x na wirniki[k][(p + x) mod 256]; wirnik odwrotny cofa to
-    // przestawienie. Bez tablic budowanych dla każdej pozycji: pierwszy wirnik zmienia ją z każdym bajtem.
+    // przestawienie. Złożone przejście wirników 1–9 liczy przetworzOdKlucza na każdy obrót wirnika 0.
     std::array<Tablica, 10> wirniki{};
     std::array<Tablica, 10> wirnikiOdwrotne{};
     Tablica permutacjaStala{};
