@@ -15,6 +15,7 @@
 #include "data/ustawienia_ogolne.h"
 #include "model/dokument.h"
 #include "model/kontrolki.h"
+#include "model/podsumowanie.h"
 #include "platform/kursor_czekania.h"
 #include "settings/c4_exp_ust_enova.h"
 #include "settings/c4_exp_ust_raks.h"
@@ -53,6 +54,7 @@ void odswiez() {
 void nowaPustaListaDokumentow() {
     zwolnijListeDokumentow(wczytaneDokumenty);
     wczytaneDokumenty = new ListaDokumentow();
+    wyzerujPominieteDokumenty();
 }
 
 // Domyślny format podmiotu na liście: wyszukiwanie przedrostkiem listy, kod z tekstu listy.

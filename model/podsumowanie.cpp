@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <iterator>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/dokument.h"
 #include "model/tekst.h"
@@ -85,7 +87,22 @@ bool dopiszGrupe(std::string& tekst, const char* naglowek, const RodzajWPodsumow
     return true;
 }
 
+// Pominięte dokumenty ostatniego wczytania: etykieta powodu i liczba.
+std::vector<std::pair<std::string, unsigned>> pominiete;
+
 }  // namespace
+
+void policzPominietyDokument(std::string_view etykietaPowodu) {
+    for (auto& [etykieta, liczba] : pominiete) {
+        if (etykieta == etykietaPowodu) {
+            ++liczba;
+            return;
+        }
+    }
+    pominiete.emplace_back(std::string(etykietaPowodu), 1u);
+}
+
+void wyzerujPominieteDokumenty() { pominiete.clear(); }
 
 std::string podsumowanieWczytanych() {
     unsigned krajowe[LICZBA_KRAJOWYCH] = {};
@@ -108,6 +125,16 @@ std::string podsumowanieWczytanych() {
         tekst += "\r\n";
         tekst += ETYKIETA_BEZ_RODZAJU;
         tekst += liczbaBezZnakuNaTekst(bezRodzaju);
+        tekst += "\r\n";
+    }
+    // Pominięte przez czytnik: w tym samym bloku co dokumenty bez rodzaju, wiersz na powód.
+    if (!pominiete.empty() && bezRodzaju == 0) {
+        if (!saKrajowe && !saZagraniczne) tekst += "\r\n";
+        tekst += "\r\n";
+    }
+    for (const auto& [etykieta, liczba] : pominiete) {
+        tekst += etykieta;
+        tekst += liczbaBezZnakuNaTekst(liczba);
         tekst += "\r\n";
     }
     return tekst;

@@ -3,8 +3,17 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
-// Tekst podsumowania (wiersze kończone "\r\n"). Bez listy: jak pusta lista.
+// Tekst podsumowania (wiersze kończone "\r\n"). Bez listy: jak pusta lista. Po wierszach rodzajów wiersz
+// na każdy powód, z którego czytnik pominął dokumenty (policzPominietyDokument).
 std::string podsumowanieWczytanych();
+
+// Dokument, którego czytnik nie dołożył do listy: liczony pod etykietą powodu (tekst wiersza przed liczbą,
+// np. "Dokumenty pominięte (zerowa kwota brutto): "), w kolejności pierwszego wystąpienia powodu.
+// Operator widzi w podsumowaniu, ile dokumentów pliku nie wczytano i dlaczego.
+void policzPominietyDokument(std::string_view etykietaPowodu);
+// Nowe wczytanie zaczyna bez pominiętych (okno główne przy tworzeniu nowej listy).
+void wyzerujPominieteDokumenty();
 // Różne formaPlatnosci dokumentów w rosnącym porządku bajtów (pusty tekst też). Bez listy: zbiór pusty.
 std::set<std::string> zbierzFormyPlatnosci();

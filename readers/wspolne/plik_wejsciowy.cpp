@@ -3,6 +3,8 @@
 #include <new>
 
 #include "data/stan_aplikacji.h"
+#include "model/dokument.h"
+#include "model/podsumowanie.h"
 #include "platform/kursor_czekania.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
@@ -41,6 +43,12 @@ void odrzucPlikZaStrukture(const std::string& tekstBledu, const std::string& tyt
     plikWczytany = false;
     platforma::pokazKomunikat(nullptr, tekstBledu, tytulBledu,
                               platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
+}
+
+void odrzucPlikNiekompletny(const std::string& tytulBledu) {
+    if (wczytaneDokumenty) wczytaneDokumenty->clear();
+    wyzerujPominieteDokumenty();
+    odrzucPlikZaStrukture(TEKST_PLIK_NIEKOMPLETNY, tytulBledu);
 }
 
 bool sprawdzZnaczniki(const std::string& tekst, std::span<const std::string_view> znaczniki,

@@ -39,6 +39,13 @@ bool wczytajCalyPlik(std::string& tekst, const std::string& tekstBledu);
 // bez właściciela) z podanym tekstem i tytułem.
 void odrzucPlikZaStrukture(const std::string& tekstBledu, const std::string& tytulBledu);
 
+// Plik urwany przed końcem, który format musi osiągnąć (znacznik zamykający, koniec ostatniego bloku,
+// liczba rekordów, koniec ostatniego wiersza): nic z niego nie zostaje na liście, plikWczytany = false
+// i okno błędu w stylu błędu struktury (ikona błędu, zadaniowe, bez właściciela) z podanym tytułem.
+inline constexpr const char* TEKST_PLIK_NIEKOMPLETNY =
+    "Plik jest niekompletny: urywa się przed końcem.\r\nWyeksportuj go ponownie z programu źródłowego.";
+void odrzucPlikNiekompletny(const std::string& tytulBledu);
+
 // Każdy znacznik musi wystąpić w tekście (dokładnie, z wielkością liter). Ustawia plikWczytany;
 // przy braku odrzuca plik (odrzucPlikZaStrukture) i zwraca false.
 bool sprawdzZnaczniki(const std::string& tekst, std::span<const std::string_view> znaczniki,

@@ -107,3 +107,31 @@ TEST(Podsumowanie, FormyPlatnosci) {
     lista.lista.clear();
     EXPECT_TRUE(zbierzFormyPlatnosci().empty());
 }
+
+// Pominięte przez czytnik: wiersz na powód, w kolejności pierwszego wystąpienia, w bloku dokumentów bez rodzaju
+// albo w nowym bloku; nowe wczytanie zaczyna od zera.
+TEST(Podsumowanie, PominieteDokumentyWierszNaPowod) {
+    struct Przypadek {
+        std::vector<std::string> rodzaje;
+        std::string oczekiwany;
+    };
+    const std::string krajowe = "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                                "DOKUMENTY KRAJOWE:\r\n- faktury zakupu towaru - 1\r\n";
+    const std::string powody = "Pominięte (zerowa kwota): 2\r\nPominięte (rodzaj spoza tabeli): 1\r\n";
+    const Przypadek przypadki[] = {
+        {{"FVZT"}, krajowe + "\r\n" + powody},
+        {{"FVZT", "XXX"}, krajowe + "\r\nDokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\n" + powody},
+        {{}, "Ilość wczytanych poprawnie dokumentów: 0\r\n\r\n" + powody},
+    };
+    for (const auto& p : przypadki) {
+        ListaTestowa lista(p.rodzaje);
+        wyzerujPominieteDokumenty();
+        policzPominietyDokument("Pominięte (zerowa kwota): ");
+        policzPominietyDokument("Pominięte (rodzaj spoza tabeli): ");
+        policzPominietyDokument("Pominięte (zerowa kwota): ");
+        EXPECT_EQ(podsumowanieWczytanych(), p.oczekiwany);
+    }
+    wyzerujPominieteDokumenty();
+    ListaTestowa lista({"FVZT"});
+    EXPECT_EQ(podsumowanieWczytanych(), krajowe);
+}

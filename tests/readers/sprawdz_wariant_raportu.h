@@ -34,7 +34,9 @@ void sprawdzWariant(const std::string& sciezka, const std::vector<PolaWariantu>&
         EXPECT_EQ(d.numerDok, o.numer);
         EXPECT_EQ(d.kluczKontrahenta, o.klucz);
         EXPECT_EQ(d.NIP, o.nip);
-        if (o.forma) EXPECT_EQ(d.formaPlatnosci, o.forma);
+        if (o.forma) {
+            EXPECT_EQ(d.formaPlatnosci, o.forma);
+        }
         EXPECT_DOUBLE_EQ(d.sumaNetto, o.netto);
         EXPECT_DOUBLE_EQ(d.sumaVAT, o.vat);
         EXPECT_DOUBLE_EQ(d.sumaBrutto, o.brutto);
