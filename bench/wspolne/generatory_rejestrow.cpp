@@ -1,6 +1,7 @@
 #include "bench/wspolne/generatory_rejestrow.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <utility>
 
@@ -12,16 +13,58 @@ namespace {
 
 std::string komorka(const std::string& tekst) { return "<CELL Align=\"Left\" Width=\"40\">" + tekst + "</CELL>"; }
 
-std::string kwota(int grosze) { return std::to_string(grosze / 100) + "." + std::to_string(10 + grosze % 90); }
-
-std::string podsumowanie(const char* kod, int netto) {
-    return std::string("<tns:vatSummary><tns:code>") + kod + "</tns:code><tns:netValue>" + kwota(netto) +
-           "</tns:netValue><tns:vatValue>" + kwota(netto * 23 / 100) + "</tns:vatValue><tns:grossValue>" +
-           kwota(netto * 123 / 100) + "</tns:grossValue></tns:vatSummary>";
+// Kwota z groszy z dwiema cyframi po separatorze, także ujemna.
+std::string kwotaDokladna(long long grosze, char separator = '.') {
+    std::string t = grosze < 0 ? "-" : "";
+    const long long bez = grosze < 0 ? -grosze : grosze;
+    t += std::to_string(bez / 100);
+    t += separator;
+    t += static_cast<char>('0' + bez % 100 / 10);
+    t += static_cast<char>('0' + bez % 10);
+    return t;
 }
 
+// Kwota w groszach zależna od numeru dokumentu i numeru kwoty w nim: od `od` w górę o mniej niż `zakres`,
+// złote i grosze rozrzucone, ta sama dla tego samego numeru.
+long long kwotaDokumentu(int i, int ktora, long long od, long long zakres) {
+    return od + (static_cast<long long>(i) * 7919 + ktora * 104729LL + 4111) % zakres;
+}
+
+// VAT od netto w groszach przy stawce w procentach, zaokrąglony do grosza jak na fakturze (połówka od zera,
+// więc korekta ma VAT faktury ze znakiem minus).
+long long vatOd(long long netto, int stawka) {
+    const long long bez = netto < 0 ? -netto : netto;
+    const long long vat = (bez * stawka + 50) / 100;
+    return netto < 0 ? -vat : vat;
+}
+
+// Kwota w walucie przeliczona na złote kursem w dziesięciotysięcznych (4,3215 to 43215), do grosza.
+long long naZlote(long long grosze, long long kurs) {
+    const long long bez = grosze < 0 ? -grosze : grosze;
+    const long long zlote = (bez * kurs + 5000) / 10000;
+    return grosze < 0 ? -zlote : zlote;
+}
+
+// Wiersz stawki: netto, VAT i brutto w groszach.
+struct Stawka {
+    long long netto, vat, brutto;
+};
+Stawka stawka(long long netto, int procent) {
+    const long long vat = vatOd(netto, procent);
+    return {netto, vat, netto + vat};
+}
+
+std::string podsumowanieVerto(const char* kod, const Stawka& s) {
+    return std::string("<tns:vatSummary><tns:code>") + kod + "</tns:code><tns:netValue>" + kwotaDokladna(s.netto) +
+           "</tns:netValue><tns:vatValue>" + kwotaDokladna(s.vat) + "</tns:vatValue><tns:grossValue>" +
+           kwotaDokladna(s.brutto) + "</tns:grossValue></tns:vatSummary>";
+}
+
+// Sprzedaż Verto: krajowa w 23% i 8%, walutowa dostawa wewnątrzwspólnotowa w 0%; korekta ma różnice ujemne.
 std::string sprzedazVerto(int i, bool walutowa, bool korekta) {
-    const int netto = 1000 + i % 90000;
+    const long long znak = korekta ? -1 : 1;
+    const Stawka s23 = stawka(znak * kwotaDokumentu(i, 0, 1000, 90000), walutowa ? 0 : 23);
+    const Stawka s8 = stawka(znak * kwotaDokumentu(i, 1, 500, 30000), walutowa ? 0 : 8);
     std::string t = "<tns:dio>\r\n<tns:documentInternalNumber>" + std::to_string(i) +
                     "</tns:documentInternalNumber>\r\n<tns:documentNumber>FV/" + std::to_string(i) +
                     "/2024</tns:documentNumber>\r\n<tns:documentDate>2024-04-02T00:00:00</tns:documentDate>\r\n"
@@ -33,8 +76,8 @@ std::string sprzedazVerto(int i, bool walutowa, bool korekta) {
     t += std::string("<tns:currencyRate>") + (walutowa ? "4.3215" : "1") + "</tns:currencyRate>\r\n"
          "<tns:fiscalStatus>niefiskalizowany</tns:fiscalStatus>\r\n";
     if (korekta) {
-        t += "<tns:documentSrcNumber>FV/1/2024</tns:documentSrcNumber><tns:documentSrcDate>2024-04-02"
-             "</tns:documentSrcDate>\r\n<tns:deliveryPlace><tns:number>K" + std::to_string(i % 900) +
+        t += "<tns:documentSrcNumber>FV/" + std::to_string(i - 2) + "/2024</tns:documentSrcNumber><tns:documentSrcDate>"
+             "2024-04-02</tns:documentSrcDate>\r\n<tns:deliveryPlace><tns:number>K" + std::to_string(i % 900) +
              "</tns:number><tns:fullName>Jan Kowalski</tns:fullName><tns:street>ul. Polna 12/3</tns:street>"
              "<tns:postCode>61-001</tns:postCode><tns:locality>Pozna\xC5\x84</tns:locality><tns:countryCode>PL"
              "</tns:countryCode></tns:deliveryPlace>\r\n";
@@ -46,21 +89,28 @@ std::string sprzedazVerto(int i, bool walutowa, bool korekta) {
              "A/3B</tns:customerStreet>\r\n<tns:customerPostCode>00-950</tns:customerPostCode>\r\n"
              "<tns:customerLocality>Pozna\xC5\x84</tns:customerLocality>\r\n<tns:customerCountryCode>" +
              std::string(walutowa ? "DE" : "PL") + "</tns:customerCountryCode>\r\n"
-             "<tns:receiverTin>7792345678</tns:receiverTin>\r\n";
+             "<tns:receiverTin>" + (walutowa ? "DE123456789" : "7792345678") + "</tns:receiverTin>\r\n";
     }
-    t += "<tns:vatSummaries>" + podsumowanie("23%", netto) + podsumowanie("8 %", netto / 3) +
-         "</tns:vatSummaries>\r\n<tns:saleDocumentItems>";
-    for (const char* stawka : {"0.23", "0.08"}) {
-        t += std::string("<tns:saleDocumentItem><tns:vat>") + stawka + "</tns:vat><tns:netValueDifference>-" +
-             kwota(netto) + "</tns:netValueDifference><tns:vatQuotaDifference>-" + kwota(netto / 5) +
-             "</tns:vatQuotaDifference><tns:grossValueDifference>-" + kwota(netto * 6 / 5) +
+    // Walutowa ma jedną stawkę 0% (dwie pozycje), krajowa po pozycji w 23% i 8%.
+    if (walutowa) {
+        const long long netto = s23.netto + s8.netto;
+        t += "<tns:vatSummaries>" + podsumowanieVerto("0%", {netto, 0, netto});
+    } else {
+        t += "<tns:vatSummaries>" + podsumowanieVerto("23%", s23) + podsumowanieVerto("8 %", s8);
+    }
+    t += "</tns:vatSummaries>\r\n<tns:saleDocumentItems>";
+    const std::pair<const char*, Stawka> pozycje[] = {{walutowa ? "0" : "0.23", s23}, {walutowa ? "0" : "0.08", s8}};
+    for (const auto& [stawkaPozycji, s] : pozycje) {
+        t += std::string("<tns:saleDocumentItem><tns:vat>") + stawkaPozycji + "</tns:vat><tns:netValueDifference>" +
+             kwotaDokladna(s.netto) + "</tns:netValueDifference><tns:vatQuotaDifference>" + kwotaDokladna(s.vat) +
+             "</tns:vatQuotaDifference><tns:grossValueDifference>" + kwotaDokladna(s.brutto) +
              "</tns:grossValueDifference></tns:saleDocumentItem>";
     }
     return t + "</tns:saleDocumentItems>\r\n</tns:dio>\r\n";
 }
 
+// Zakup Verto: krajowy w 23%, 8% i zw, walutowy od dostawcy z Niemiec nie podlega VAT w kraju (np).
 std::string zakupVerto(int i, bool walutowa) {
-    const int netto = 1000 + i % 90000;
     std::string t = "<tns:dio>\r\n<tns:documentInternalNumber>" + std::to_string(i) +
                     "</tns:documentInternalNumber>\r\n<tns:documentNumber>FZ/" + std::to_string(i) +
                     "/2024</tns:documentNumber>\r\n<tns:documentDefinition><tns:code>FZK koszty</tns:code>"
@@ -74,28 +124,21 @@ std::string zakupVerto(int i, bool walutowa) {
                     "<tns:countryCode>" + (walutowa ? "DE" : "PL") + "</tns:countryCode><tns:tin>7781234567"
                     "</tns:tin></tns:customer>\r\n<tns:purchasePlace>Magazyn</tns:purchasePlace>\r\n"
                     "<tns:purchaseItems>";
-    for (const char* kod : {"23%", "8 %", "zw"}) {
+    static const char* const kodyKrajowe[] = {"23%", "8 %", "zw"};
+    static const int procentyKrajowe[] = {23, 8, 0};
+    for (int p = 0; p < (walutowa ? 2 : 3); ++p) {
+        const char* kod = walutowa ? "np" : kodyKrajowe[p];
+        const Stawka s = stawka(kwotaDokumentu(i, p, 1000, 90000), walutowa ? 0 : procentyKrajowe[p]);
         t += std::string("<tns:purchaseItem><tns:vatRateCode>") + kod + "</tns:vatRateCode>"
-             "<tns:netValueAfterAllowance>" + kwota(netto) + "</tns:netValueAfterAllowance>"
-             "<tns:vatValueAfterAllowance>" + kwota(netto / 5) + "</tns:vatValueAfterAllowance>"
-             "<tns:grossValueAfterAllowance>" + kwota(netto * 6 / 5) + "</tns:grossValueAfterAllowance>"
+             "<tns:netValueAfterAllowance>" + kwotaDokladna(s.netto) + "</tns:netValueAfterAllowance>"
+             "<tns:vatValueAfterAllowance>" + kwotaDokladna(s.vat) + "</tns:vatValueAfterAllowance>"
+             "<tns:grossValueAfterAllowance>" + kwotaDokladna(s.brutto) + "</tns:grossValueAfterAllowance>"
              "</tns:purchaseItem>";
     }
     return t + "</tns:purchaseItems>\r\n</tns:dio>\r\n";
 }
 
 constexpr int RAPORTOW = 100;
-
-// Kwota z groszy z dwiema cyframi po separatorze, także ujemna.
-std::string kwotaDokladna(long long grosze, char separator = '.') {
-    std::string t = grosze < 0 ? "-" : "";
-    const long long bez = grosze < 0 ? -grosze : grosze;
-    t += std::to_string(bez / 100);
-    t += separator;
-    t += static_cast<char>('0' + bez % 100 / 10);
-    t += static_cast<char>('0' + bez % 10);
-    return t;
-}
 
 // Teksty pisane w źródle (Windows-1250 w programie) dla formatów w UTF-8.
 std::string utf8(const char* tekst) { return platforma::cp1250NaUtf8(tekst); }
@@ -136,54 +179,104 @@ std::string wygenerujJpkV7(int dokumenty) {
         "<tns:CelZlozenia poz=\"P_7\">1</tns:CelZlozenia></tns:Naglowek>\r\n"
         "<tns:Deklaracja><tns:PozycjeSzczegolowe><tns:P_19>100</tns:P_19></tns:PozycjeSzczegolowe>"
         "</tns:Deklaracja>\r\n<tns:Ewidencja>\r\n";
+    // Wiersze sprzedaży, potem zakupu, każda część ze swoją sumą kontrolną; co czwarty dokument to zakup.
+    long long nalezny = 0, naliczony = 0;
+    int sprzedazy = 0, zakupow = 0;
     for (int i = 0; i < dokumenty; ++i) {
-        const std::string lp = std::to_string(i + 1);
-        const std::string netto = std::to_string(100 + i % 9000) + "." + std::to_string(10 + i % 90);
-        if (i % 4 == 3) {
-            tekst += "<tns:ZakupWiersz>\r\n<tns:LpZakupu>" + lp + "</tns:LpZakupu>\r\n"
-                     "<tns:NrDostawcy>5213001122</tns:NrDostawcy>\r\n"
-                     "<tns:NazwaDostawcy>Hurtownia Farmaceutyczna &quot;Zdrowie&quot; Sp\xC3\xB3\xC5\x82ka z "
-                     "ograniczon\xC4\x85 odpowiedzialno\xC5\x9B" "ci\xC4\x85</tns:NazwaDostawcy>\r\n"
-                     "<tns:AdresDostawcy>ul. D\xC5\x82uga " + std::to_string(1 + i % 90) +
-                     "/2, 00-950 Warszawa</tns:AdresDostawcy>\r\n"
-                     "<tns:DowodZakupu>FZ/" + lp + "/2024</tns:DowodZakupu>\r\n"
-                     "<tns:DataZakupu>2024-03-15</tns:DataZakupu>\r\n<tns:DataWplywu>2024-03-18</tns:DataWplywu>\r\n"
-                     "<tns:K_42>" + netto + "</tns:K_42>\r\n<tns:K_43>" + netto + "</tns:K_43>\r\n"
-                     "</tns:ZakupWiersz>\r\n";
-        } else {
-            tekst += "<tns:SprzedazWiersz>\r\n<tns:LpSprzedazy>" + lp + "</tns:LpSprzedazy>\r\n"
-                     "<tns:KodKrajuNadaniaTIN>PL</tns:KodKrajuNadaniaTIN>\r\n"
-                     "<tns:NrKontrahenta>7010002233</tns:NrKontrahenta>\r\n"
-                     "<tns:NazwaKontrahenta>Apteka pod Lipami " + std::to_string(i % 500) +
-                     " sp. z o.o.</tns:NazwaKontrahenta>\r\n"
-                     "<tns:AdresKontrahenta>Kwiatowa " + std::to_string(1 + i % 90) +
-                     " 31-147 Krak\xC3\xB3w</tns:AdresKontrahenta>\r\n"
-                     "<tns:DowodSprzedazy>FV/" + lp + "/03/2024</tns:DowodSprzedazy>\r\n"
-                     "<tns:DataWystawienia>2024-03-05</tns:DataWystawienia>\r\n"
-                     "<tns:DataSprzedazy>2024-03-04</tns:DataSprzedazy>\r\n"
-                     "<tns:GTU_01>1</tns:GTU_01>\r\n<tns:MPP>1</tns:MPP>\r\n"
-                     "<tns:K_19>" + netto + "</tns:K_19>\r\n<tns:K_20>23.00</tns:K_20>\r\n"
-                     "</tns:SprzedazWiersz>\r\n";
-        }
+        if (i % 4 == 3) continue;
+        const std::string lp = std::to_string(++sprzedazy);
+        // Co dwudziesty wiersz to korekta (kwoty ujemne); obok 23% bywa 8%, 5% i sprzedaż zwolniona.
+        const long long znak = i % 20 == 9 ? -1 : 1;
+        const Stawka s23 = stawka(znak * kwotaDokumentu(i, 0, 10000, 900000), 23);
+        const Stawka s8 = stawka(i % 3 == 1 ? znak * kwotaDokumentu(i, 1, 500, 300000) : 0, 8);
+        const Stawka s5 = stawka(i % 7 == 2 ? znak * kwotaDokumentu(i, 2, 500, 50000) : 0, 5);
+        const long long zw = i % 5 == 0 ? znak * kwotaDokumentu(i, 3, 100, 20000) : 0;
+        nalezny += s23.vat + s8.vat + s5.vat;
+        tekst += "<tns:SprzedazWiersz>\r\n<tns:LpSprzedazy>" + lp + "</tns:LpSprzedazy>\r\n"
+                 "<tns:KodKrajuNadaniaTIN>PL</tns:KodKrajuNadaniaTIN>\r\n"
+                 "<tns:NrKontrahenta>7010002233</tns:NrKontrahenta>\r\n"
+                 "<tns:NazwaKontrahenta>Apteka pod Lipami " + std::to_string(i % 500) +
+                 " sp. z o.o.</tns:NazwaKontrahenta>\r\n"
+                 "<tns:AdresKontrahenta>Kwiatowa " + std::to_string(1 + i % 90) +
+                 " 31-147 Krak\xC3\xB3w</tns:AdresKontrahenta>\r\n"
+                 "<tns:DowodSprzedazy>FV/" + std::to_string(i + 1) + "/03/2024</tns:DowodSprzedazy>\r\n"
+                 "<tns:DataWystawienia>2024-03-05</tns:DataWystawienia>\r\n"
+                 "<tns:DataSprzedazy>2024-03-04</tns:DataSprzedazy>\r\n"
+                 "<tns:GTU_01>1</tns:GTU_01>\r\n<tns:MPP>1</tns:MPP>\r\n";
+        if (zw) tekst += "<tns:K_10>" + kwotaDokladna(zw) + "</tns:K_10>\r\n";
+        if (s5.netto)
+            tekst += "<tns:K_15>" + kwotaDokladna(s5.netto) + "</tns:K_15>\r\n<tns:K_16>" + kwotaDokladna(s5.vat) +
+                     "</tns:K_16>\r\n";
+        if (s8.netto)
+            tekst += "<tns:K_17>" + kwotaDokladna(s8.netto) + "</tns:K_17>\r\n<tns:K_18>" + kwotaDokladna(s8.vat) +
+                     "</tns:K_18>\r\n";
+        tekst += "<tns:K_19>" + kwotaDokladna(s23.netto) + "</tns:K_19>\r\n<tns:K_20>" + kwotaDokladna(s23.vat) +
+                 "</tns:K_20>\r\n</tns:SprzedazWiersz>\r\n";
     }
-    tekst += "</tns:Ewidencja>\r\n</tns:JPK>\r\n";
+    tekst += "<tns:SprzedazCtrl><tns:LiczbaWierszySprzedazy>" + std::to_string(sprzedazy) +
+             "</tns:LiczbaWierszySprzedazy><tns:PodatekNalezny>" + kwotaDokladna(nalezny) +
+             "</tns:PodatekNalezny></tns:SprzedazCtrl>\r\n";
+    for (int i = 3; i < dokumenty; i += 4) {
+        const std::string lp = std::to_string(++zakupow);
+        // Zakupy towarów w 23% albo 8%, co trzeci z 23% ma też środek trwały (K_40, K_41).
+        const Stawka s = stawka(kwotaDokumentu(i, 0, 10000, 900000), i % 8 == 7 ? 8 : 23);
+        const Stawka trwale = stawka(i % 8 == 3 && i % 3 == 0 ? kwotaDokumentu(i, 1, 100000, 2000000) : 0, 23);
+        naliczony += s.vat + trwale.vat;
+        tekst += "<tns:ZakupWiersz>\r\n<tns:LpZakupu>" + lp + "</tns:LpZakupu>\r\n"
+                 "<tns:NrDostawcy>5213001122</tns:NrDostawcy>\r\n"
+                 "<tns:NazwaDostawcy>Hurtownia Farmaceutyczna &quot;Zdrowie&quot; Sp\xC3\xB3\xC5\x82ka z "
+                 "ograniczon\xC4\x85 odpowiedzialno\xC5\x9B" "ci\xC4\x85</tns:NazwaDostawcy>\r\n"
+                 "<tns:AdresDostawcy>ul. D\xC5\x82uga " + std::to_string(1 + i % 90) +
+                 "/2, 00-950 Warszawa</tns:AdresDostawcy>\r\n"
+                 "<tns:DowodZakupu>FZ/" + std::to_string(i + 1) + "/2024</tns:DowodZakupu>\r\n"
+                 "<tns:DataZakupu>2024-03-15</tns:DataZakupu>\r\n<tns:DataWplywu>2024-03-18</tns:DataWplywu>\r\n";
+        if (trwale.netto)
+            tekst += "<tns:K_40>" + kwotaDokladna(trwale.netto) + "</tns:K_40>\r\n<tns:K_41>" +
+                     kwotaDokladna(trwale.vat) + "</tns:K_41>\r\n";
+        tekst += "<tns:K_42>" + kwotaDokladna(s.netto) + "</tns:K_42>\r\n<tns:K_43>" + kwotaDokladna(s.vat) +
+                 "</tns:K_43>\r\n</tns:ZakupWiersz>\r\n";
+    }
+    tekst += "<tns:ZakupCtrl><tns:LiczbaWierszyZakupow>" + std::to_string(zakupow) +
+             "</tns:LiczbaWierszyZakupow><tns:PodatekNaliczony>" + kwotaDokladna(naliczony) +
+             "</tns:PodatekNaliczony></tns:ZakupCtrl>\r\n</tns:Ewidencja>\r\n</tns:JPK>\r\n";
     return tekst;
 }
 
 std::string wygenerujEpp(int dokumenty) {
+    // Kwota EDI++: cztery miejsca po kropce.
+    auto kwota4 = [](long long grosze) { return kwotaDokladna(grosze) + "00"; };
     std::string tekst = "[INFO]\r\n\"1.11\",0,1250,\"Subiekt GT\"\r\n\r\n";
     std::string mpp, jpk;
     for (int i = 0; i < dokumenty; ++i) {
+        // Co dwudziesty dokument to korekta poprzedniej faktury (kwoty ujemne).
+        const bool korekta = i % 20 == 9;
+        const long long znak = korekta ? -1 : 1;
         const std::string numer = std::to_string(i + 1) + "/2024";
-        tekst += "[NAGLOWEK]\r\n\"FS\",1,0,1,\"" + numer + "\",\"\",\"" + numer +
-                 "\",\"\",\"\",\"\",\"\",\"KONTR" + std::to_string(i % 500) +
+        const std::string klucz = (korekta ? "KFS " : "FS ") + numer;
+        const Stawka s23 = stawka(znak * kwotaDokumentu(i, 0, 1000, 90000), 23);
+        const Stawka s8 = stawka(znak * kwotaDokumentu(i, 1, 500, 30000), 8);
+        const Stawka s5 = stawka(i % 5 == 2 ? znak * kwotaDokumentu(i, 2, 500, 10000) : 0, 5);
+        const long long zw = i % 4 == 0 ? znak * kwotaDokumentu(i, 3, 100, 5000) : 0;
+        const long long netto = s23.netto + s8.netto + s5.netto + zw, vat = s23.vat + s8.vat + s5.vat;
+        tekst += std::string("[NAGLOWEK]\r\n\"") + (korekta ? "KFS" : "FS") + "\",1,0,1,\"" + numer + "\",\"\",\"" +
+                 numer + "\",\"" + (korekta ? "FS " + std::to_string(i) + "/2024" : std::string()) + "\"," +
+                 (korekta ? "20240105000000" : "\"\"") + ",\"\",\"\",\"KONTR" + std::to_string(i % 500) +
                  "\",\"Kontrahent Sp. z o.o.\",\"Kontrahent, Spółka z o.o.\",\"Kraków\",\"30-001\",\"ul. Długa 5/3\","
-                 "\"6750000000\",\"\",\"\",\"Kraków\",20240105000000,20240105000000,20240105000000,\"\",1,0,"
-                 "150.0000,27.0000,177.0000,0,0,0,\"przelew\",20240119000000,0.0000,0,0,,,,,,,,,\"PLN\",1.0000,,,,"
-                 ",,,0,,0.0000,,0.0000,\"Polska\",\"\",\"\",\"\"\r\n\r\n[ZAWARTOSC]\r\n"
-                 "\"23\",23.0000,100.0000,23.0000,123.0000\r\n\"8\",8.0000,50.0000,4.0000,54.0000\r\n\r\n";
-        mpp += "\"FS " + numer + "\",1\r\n";
-        jpk += "\"FS " + numer + "\",1,0,0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,1\r\n";
+                 "\"6750000000\",\"\",\"\",\"Kraków\",20240105000000,20240105000000,20240105000000,\"\",1,0," +
+                 kwota4(netto) + "," + kwota4(vat) + "," + kwota4(netto + vat) +
+                 ",0,0,0,\"przelew\",20240119000000,0.0000,0,0,,,,,,,,,\"PLN\",1.0000,,,,"
+                 ",,,0,,0.0000,,0.0000,\"Polska\",\"\",\"\",\"\"\r\n\r\n[ZAWARTOSC]\r\n";
+        auto wiersz = [&](const char* symbol, const char* procent, const Stawka& s) {
+            tekst += std::string("\"") + symbol + "\"," + procent + "," + kwota4(s.netto) + "," + kwota4(s.vat) + "," +
+                     kwota4(s.brutto) + "\r\n";
+        };
+        wiersz("23", "23.0000", s23);
+        wiersz("8", "8.0000", s8);
+        if (s5.netto) wiersz("5", "5.0000", s5);
+        if (zw) wiersz("zw", "0.0000", {zw, 0, zw});
+        tekst += "\r\n";
+        mpp += "\"" + klucz + "\",1\r\n";
+        jpk += "\"" + klucz + "\",1,0,0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,1\r\n";
     }
     tekst += "[NAGLOWEK]\r\n\"WYMAGALNOSCMPP\"\r\n\r\n[ZAWARTOSC]\r\n" + mpp + "\r\n";
     tekst += "[NAGLOWEK]\r\n\"DOKUMENTYZNACZNIKIJPKVAT\"\r\n\r\n[ZAWARTOSC]\r\n" + jpk + "\r\n";
@@ -195,35 +288,100 @@ std::string wygenerujBolt(int dokumenty) {
         "\xEF\xBB\xBFNumer faktury;Data;Data przejazdu;Kierowca;Nazwa Firmy (Kierowca);Odbiorca;Adres odbiorcy;"
         "NIP odbiorcy;Cena netto;VAT;Cena brutto;Metoda p\xC5\x82" "atno\xC5\x9B" "ci\r\n";
     for (int i = 0; i < dokumenty; ++i) {
-        const int netto = 1000 + i % 9000;
+        // Przewóz osób: 8%.
+        const Stawka s = stawka(kwotaDokumentu(i, 0, 1000, 9000), 8);
         tekst += "FV/2024/" + std::to_string(i) + ";15.04.2024 10:" + std::to_string(10 + i % 50) +
                  ";15.04.2024;Jan Nowak;Nowak Transport;";
         tekst += (i % 3 == 0) ? std::string("Przedsi\xC4\x99" "biorstwo ") + std::to_string(i % 500) +
                                     " Sp\xC3\xB3\xC5\x82ka z ograniczon\xC4\x85 odpowiedzialno\xC5\x9B" "ci\xC4\x85"
                               : std::string();
         tekst += ";D\xC5\x82uga " + std::to_string(1 + i % 90) + "/2 00-950 Warszawa;PL 521-301-72-28;";
-        tekst += std::to_string(netto / 100) + "," + std::to_string(10 + netto % 90) + ";" +
-                 std::to_string(netto * 8 / 10000) + ",00;" + std::to_string(netto * 108 / 10000) + ",00;Karta\r\n";
+        tekst += kwotaDokladna(s.netto, ',') + ";" + kwotaDokladna(s.vat, ',') + ";" + kwotaDokladna(s.brutto, ',') +
+                 ";Karta\r\n";
     }
     return tekst;
 }
 
 std::string wygenerujTranssped(int dokumenty) {
+    using K = CzytnikTransspedCsv;
     std::string tekst;
-    for (int k = 0; k < CzytnikTransspedCsv::LICZBA_KOLUMN; ++k) {
+    for (int k = 0; k < K::LICZBA_KOLUMN; ++k) {
         if (!tekst.empty()) tekst += ';';
-        tekst += CzytnikTransspedCsv::nazwaKolumny(static_cast<CzytnikTransspedCsv::Kolumna>(k));
+        tekst += K::nazwaKolumny(static_cast<K::Kolumna>(k));
     }
     tekst += "\r\n";
+    std::string pola[K::LICZBA_KOLUMN];
     for (int i = 0; i < dokumenty; ++i) {
-        const std::string netto = std::to_string(100 + i % 900) + ",00";
+        // Krajowy przewóz w 23% (co czwarty z przewozem osób w 8%); co piąty dokument w euro dla płatnika
+        // z Niemiec: usługa poza krajem (np) albo przewóz międzynarodowy w 0%.
         const bool euro = i % 5 == 0;
-        tekst += "Przedsi\xEA" "biorstwo " + std::to_string(i % 700) + " Sp\xF3\xB3ka z o.o.;\"D\xB3uga " +
-                 std::to_string(1 + i % 90) + "/2\r\nlok. 3\";00-950;Warszawa;526-025-02-74;" +
-                 (euro ? "Niemcy" : "Polska") + ";FV " + std::to_string(i) + "/2024;2024-03-22;2024-04-05;" +
-                 "2024-03-22;" + (euro ? "EUR;4,30" : "PLN;1") + ";0;;;;;;" + netto + ";" + netto + ";" + netto +
-                 ";23,00;23,00;;;23,00;" + netto + ";" + netto + ";" + netto + ";" + netto + ";;;;;;" + netto + ";" +
-                 netto + ";" + netto + ";23,00;23,00;;;23,00;" + netto + ";" + netto + ";;;;;;;10,00;0\r\n";
+        constexpr long long KURS = 43000;
+        for (std::string& pole : pola) pole.clear();
+        pola[K::PLATNIK_NAZWA] = "Przedsi\xEA" "biorstwo " + std::to_string(i % 700) + " Sp\xF3\xB3ka z o.o.";
+        pola[K::PLATNIK_ADRES] = "\"D\xB3uga " + std::to_string(1 + i % 90) + "/2\r\nlok. 3\"";
+        pola[K::PLATNIK_KOD] = "00-950";
+        pola[K::PLATNIK_MIASTO] = "Warszawa";
+        pola[K::PLATNIK_NIP] = "526-025-02-74";
+        pola[K::PLATNIK_KRAJ] = euro ? "Niemcy" : "Polska";
+        pola[K::NR] = "FV " + std::to_string(i) + "/2024";
+        pola[K::DATA_WYSTAWIENIA] = "2024-03-22";
+        pola[K::TERMIN_ZAPLATY] = "2024-04-05";
+        pola[K::DATA_SPRZEDAZY] = "2024-03-22";
+        pola[K::WALUTA] = euro ? "EUR" : "PLN";
+        pola[K::KURS_WYCENY] = euro ? "4,30" : "1";
+        pola[K::UNIJNA] = euro ? "1" : "0";
+        // Kwoty stawki w walucie dokumentu i w złotych (VAT od podstawy w złotych); stawki 0% i np nie mają
+        // kolumn VAT (LICZBA_KOLUMN w ich miejscu).
+        long long nettoWaluta = 0, vatWaluta = 0, nettoPln = 0, vatPln = 0;
+        auto wpisz = [&](K::Kolumna podstawaWaluta, K::Kolumna vatWalutaKolumna, K::Kolumna podstawaPln,
+                         K::Kolumna vatPlnKolumna, long long netto, int procent) {
+            const Stawka w = stawka(netto, procent);
+            const Stawka z = euro ? stawka(naZlote(netto, KURS), procent) : w;
+            pola[podstawaWaluta] = kwotaDokladna(w.netto, ',');
+            pola[podstawaPln] = kwotaDokladna(z.netto, ',');
+            if (vatWalutaKolumna != K::LICZBA_KOLUMN) {
+                pola[vatWalutaKolumna] = kwotaDokladna(w.vat, ',');
+                pola[vatPlnKolumna] = kwotaDokladna(z.vat, ',');
+            }
+            nettoWaluta += w.netto;
+            vatWaluta += w.vat;
+            nettoPln += z.netto;
+            vatPln += z.vat;
+        };
+        const long long netto = kwotaDokumentu(i, 0, 10000, 90000);
+        if (!euro) {
+            wpisz(K::PODSTAWA_22_WALUTA, K::VAT22_WALUTA, K::PODSTAWA_22_PLN, K::VAT22_PLN, netto, 23);
+            if (i % 4 == 1)
+                wpisz(K::PODSTAWA_7_WALUTA, K::VAT7_WALUTA, K::PODSTAWA_7_PLN, K::VAT7_PLN,
+                      kwotaDokumentu(i, 1, 5000, 30000), 8);
+        } else if (i % 10 == 0) {
+            wpisz(K::PODSTAWA_NP_WALUTA, K::LICZBA_KOLUMN, K::PODSTAWA_NP_PLN, K::LICZBA_KOLUMN, netto, 0);
+        } else {
+            wpisz(K::PODSTAWA_0_WALUTA, K::LICZBA_KOLUMN, K::PODSTAWA_0_PLN, K::LICZBA_KOLUMN, netto, 0);
+        }
+        const std::string nettoW = kwotaDokladna(nettoWaluta, ','), vatW = kwotaDokladna(vatWaluta, ',');
+        const std::string bruttoW = kwotaDokladna(nettoWaluta + vatWaluta, ',');
+        for (K::Kolumna k : {K::NETTO_WALUTA, K::NETTO_WALUTA_LISTA}) pola[k] = nettoW;
+        for (K::Kolumna k : {K::VAT_WALUTA, K::VAT_WALUTA_LISTA}) pola[k] = vatW;
+        for (K::Kolumna k : {K::BRUTTO_WALUTA, K::BRUTTO_WALUTA_LISTA, K::BRUTTO_WALUTA_ZAOKRAGLENIE,
+                             K::BRUTTO_WALUTA_LISTA_ZAOKRAGLENIE})
+            pola[k] = bruttoW;
+        for (K::Kolumna k : {K::NETTO_PLN, K::NETTO_PLN_LISTA}) pola[k] = kwotaDokladna(nettoPln, ',');
+        for (K::Kolumna k : {K::VAT_PLN, K::VAT_PLN_LISTA}) pola[k] = kwotaDokladna(vatPln, ',');
+        for (K::Kolumna k : {K::BRUTTO_PLN, K::BRUTTO_PLN_LISTA}) pola[k] = kwotaDokladna(nettoPln + vatPln, ',');
+        if (euro) {
+            for (K::Kolumna k : {K::NETTO_EUR, K::NETTO_EUR_LISTA}) pola[k] = nettoW;
+            for (K::Kolumna k : {K::VAT_EUR, K::VAT_EUR_LISTA}) pola[k] = vatW;
+            for (K::Kolumna k : {K::BRUTTO_EUR, K::BRUTTO_EUR_LISTA}) pola[k] = bruttoW;
+        }
+        // Co trzecia faktura zapłacona w całości.
+        pola[K::ZAPLACONO_WALUTA] = i % 3 == 0 ? bruttoW : "0,00";
+        pola[K::DO_ZAPLATY_WALUTA] = i % 3 == 0 ? "0,00" : bruttoW;
+        for (int k = 0; k < K::LICZBA_KOLUMN; ++k) {
+            if (k) tekst += ';';
+            tekst += pola[k];
+        }
+        tekst += "\r\n";
     }
     return tekst;
 }
@@ -233,12 +391,16 @@ std::string wygenerujUber(int dokumenty) {
         "\xEF\xBB\xBFinvoice_number,issue_date,trip_date,firstname,lastname,biz_name,c_nip,address1,address2,"
         "postal_code,city,country,net_value,vat_rate,vat_value,gross_value\r\n";
     for (int i = 0; i < dokumenty; ++i) {
+        // Przewóz osób: 8%.
+        const Stawka s = stawka(kwotaDokumentu(i, 0, 1000, 20000), 8);
         tekst += "UBR-" + std::to_string(i) + ",2024-03-22 14:22:10,2024-03-22,";
         tekst += i % 4 == 0 ? "\xD0\xAD\xD0\xB4\xD1\x83\xD0\xB0\xD1\x80\xD0\xB4,"
                               "\xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2,,"
                             : "Jan,Kowalski,Biuro Podr\xC3\xB3\xC5\xBCy " + std::to_string(i % 300) + " Sp. z o.o.,";
         tekst += "PL 526-025-02-74,ul. Marsza\xC5\x82kowska " + std::to_string(1 + i % 90) +
-                 "/2,,00-950,Warszawa,POL,18.52," + (i % 2 ? "8" : "0.08") + ",1.48,20.00\r\n";
+                 "/2,,00-950,Warszawa,POL," +
+                 kwotaDokladna(s.netto) + "," + (i % 2 ? "8" : "0.08") + "," + kwotaDokladna(s.vat) + "," +
+                 kwotaDokladna(s.brutto) + "\r\n";
     }
     return tekst;
 }
@@ -251,11 +413,16 @@ std::string wygenerujRedCart(int dokumenty) {
         "Miasto  kupuj\xC4\x85" "cego;Kraj;P\xC5\x82" "atno\xC5\x9B\xC4\x87;Waluta;Nazwa  produktu;"
         "Cena  netto  produktu;Suma  netto;Suma  brutto\r\n";
     for (int i = 0; i < wiersze; ++i) {
+        // Wiersz na produkt: książka w 5%, zakładka w 23%; suma netto to cena razy ilość, VAT od sumy.
+        const bool ksiazka = i % 2 == 0;
         const std::string numer = "FV/" + std::to_string(wiersze - i / 2);
+        const long long cena = kwotaDokumentu(i, 0, 990, 20000);
+        const Stawka s = stawka(cena * (1 + i % 3), ksiazka ? 5 : 23);
         tekst += numer + ";Z-" + std::to_string(i / 2) + ";2024-03-22 10:15:00;Jan;Kowalski " +
-                 std::to_string(i % 1000) +
-                 ";ul. D\xC5\x82uga;5;Krak\xC3\xB3w;Polska;Przelew;PLN;\"Ksi\xC4\x85\xC5\xBCka; tom " +
-                 std::to_string(i % 7) + "\";100,00;100,00;" + (i % 2 ? "123,00" : "108,00") + "\r\n";
+                 std::to_string(i % 1000) + ";ul. D\xC5\x82uga;5;Krak\xC3\xB3w;Polska;Przelew;PLN;\"" +
+                 (ksiazka ? "Ksi\xC4\x85\xC5\xBCka; tom " : "Zak\xC5\x82" "adka; wz\xC3\xB3r ") +
+                 std::to_string(i % 7) + "\";" + kwotaDokladna(cena, ',') + ";" + kwotaDokladna(s.netto, ',') + ";" +
+                 kwotaDokladna(s.brutto, ',') + "\r\n";
     }
     return tekst;
 }
@@ -268,15 +435,24 @@ std::string wygenerujUnifirma(int dokumenty) {
                           "Brutto PLN", "Typ p\xC5\x82" "atno\xC5\x9B" "ci"})
         t += komorka(n);
     t += "</LINE>\r\n";
+    // Kwota jak na wydruku: tysiące oddzielone odstępem, przecinek dziesiętny.
+    auto kwotaWydruku = [](long long grosze) {
+        std::string t = kwotaDokladna(grosze, ',');
+        for (std::size_t p = t.size() - 3; p > 3 && std::isdigit(static_cast<unsigned char>(t[p - 4])); p -= 3)
+            t.insert(p - 3, 1, ' ');
+        return t;
+    };
     for (int i = 0; i < dokumenty; ++i) {
-        const std::string netto = std::to_string(100 + i % 9000) + "," + std::to_string(10 + i % 90);
+        // Rejestr sprzedaży w 23%.
+        const Stawka s = stawka(kwotaDokumentu(i, 0, 10000, 900000), 23);
         t += "<LINE Height=\"12\">" + komorka(std::to_string(i + 1)) + komorka("FV " + std::to_string(i) + "/03/2024") +
              komorka("05.03.2024") + komorka("19.03.2024") + komorka("12.03.2024") +
              komorka(i % 2 == 0 ? "&#321;&#117;&#107;&#97;&#115;&#122;&#32;&#379;&#97;&#107;&#59;"
                                 : "Hurtownia &quot;Zdrowie&quot; Sp\xC3\xB3\xC5\x82ka z o.o.") +
              komorka("PL 526-025-02-74") + komorka("00-950 Warszawa, ul. D\xC5\x82uga " + std::to_string(1 + i % 90) +
                                                    "/12") +
-             komorka(netto) + komorka("23,00") + komorka("1 230,50") + komorka(i % 3 == 0 ? "G" : "przelew") +
+             komorka(kwotaWydruku(s.netto)) + komorka(kwotaWydruku(s.vat)) + komorka(kwotaWydruku(s.brutto)) +
+             komorka(i % 3 == 0 ? "G" : "przelew") +
              "</LINE>\r\n";
     }
     return t + "</LINES>\r\n</REPORT>\r\n";
@@ -310,8 +486,39 @@ std::string wygenerujWaproMag(int dokumenty) {
     }
     t += "</KARTOTEKA_KONTRAHENTOW>\r\n<DOKUMENTY>\r\n";
     for (int i = 0; i < dokumenty; ++i) {
-        const std::string netto = std::to_string(100 + i % 9000) + "." + std::to_string(10 + i % 90);
+        // Sprzedaż i zakupy w 23% i 8%, co szósty dokument z pozycją zwolnioną; co piąty w euro (kwoty
+        // w złotych to przeliczone kwoty w euro, VAT w złotych od przeliczonej podstawy).
         const bool waluta = i % 5 == 4;
+        constexpr long long KURS = 43000;
+        struct Wiersz {
+            const char* kod;
+            Stawka waluta, zlote;
+        };
+        Wiersz wiersze[3];
+        int ile = 0;
+        auto dodaj = [&](const char* kod, long long netto, int procent) {
+            const Stawka w = stawka(netto, procent);
+            wiersze[ile++] = {kod, w, waluta ? stawka(naZlote(netto, KURS), procent) : w};
+        };
+        dodaj("23", kwotaDokumentu(i, 0, 10000, 900000), 23);
+        dodaj("8", kwotaDokumentu(i, 1, 100, 100000), 8);
+        if (i % 6 == 1) dodaj("zw", kwotaDokumentu(i, 2, 100, 10000), 0);
+        Stawka suma{}, sumaWaluty{};
+        std::string stawki;
+        for (int w = 0; w < ile; ++w) {
+            const Wiersz& wiersz = wiersze[w];
+            suma = {suma.netto + wiersz.zlote.netto, suma.vat + wiersz.zlote.vat, suma.brutto + wiersz.zlote.brutto};
+            sumaWaluty = {sumaWaluty.netto + wiersz.waluta.netto, sumaWaluty.vat + wiersz.waluta.vat,
+                          sumaWaluty.brutto + wiersz.waluta.brutto};
+            stawki += std::string("<STAWKA><KOD_VAT>") + wiersz.kod + "</KOD_VAT><NETTO>" +
+                      kwotaDokladna(wiersz.zlote.netto) + "</NETTO><VAT>" + kwotaDokladna(wiersz.zlote.vat) + "</VAT>";
+            if (waluta)
+                stawki += "<NETTO_WALUTA>" + kwotaDokladna(wiersz.waluta.netto) + "</NETTO_WALUTA><VAT_WALUTA>" +
+                          kwotaDokladna(wiersz.waluta.vat) + "</VAT_WALUTA>";
+            stawki += "</STAWKA>\r\n";
+        }
+        // Co czwarty dokument rozliczony w całości.
+        const bool zaplacony = i % 4 == 0;
         t += std::string("<DOKUMENT>\r\n<NAGLOWEK_DOKUMENTU>\r\n<TYP_DOKUMENTU>") + (i % 3 == 0 ? "FZ" : "FV") +
              "</TYP_DOKUMENTU>\r\n<NUMER>FV " + std::to_string(i) + "/03/2024</NUMER>\r\n<SYM_WAL>" +
              (waluta ? "EUR" : "PLN") + "</SYM_WAL>\r\n<KURS_WALUTY>" + (waluta ? "4.3000" : "1.0000") +
@@ -319,22 +526,25 @@ std::string wygenerujWaproMag(int dokumenty) {
              "</DATA_SPRZEDAZY>\r\n<TERMIN_PLATNOSCI>81531</TERMIN_PLATNOSCI>\r\n<FORMA_PLATNOSCI>przelew"
              "</FORMA_PLATNOSCI>\r\n<ID_KONTRAHENTA>" + std::to_string(i % 2000) + "</ID_KONTRAHENTA>\r\n"
              "<CZY_FISKALNY>0</CZY_FISKALNY>\r\n<FAKTURA_DO_PARAGONU>" + (i % 7 == 0 ? "1" : "0") +
-             "</FAKTURA_DO_PARAGONU>\r\n<NETTO_SPRZEDAZY>" + netto + "</NETTO_SPRZEDAZY>\r\n<BRUTTO_SPRZEDAZY>" +
-             netto + "</BRUTTO_SPRZEDAZY>\r\n<NETTO_SPRZEDAZY_WALUTA>" + netto +
-             "</NETTO_SPRZEDAZY_WALUTA>\r\n<RODZAJ_TRANSAKCJI_HANDLOWEJ>GTU_01</RODZAJ_TRANSAKCJI_HANDLOWEJ>\r\n"
-             "<PODLEGA_PP>1</PODLEGA_PP>\r\n</NAGLOWEK_DOKUMENTU>\r\n<ROZLICZENIA><ROZLICZENIE><KWOTA>10.00</KWOTA>"
-             "<KWOTA_W>2.00</KWOTA_W></ROZLICZENIE></ROZLICZENIA>\r\n<VAT>\r\n<STAWKA><KOD_VAT>23</KOD_VAT><NETTO>" +
-             netto + "</NETTO><VAT>23.00</VAT><NETTO_WALUTA>" + netto + "</NETTO_WALUTA><VAT_WALUTA>5.35"
-             "</VAT_WALUTA></STAWKA>\r\n<STAWKA><KOD_VAT>np</KOD_VAT><NETTO>1.00</NETTO><VAT>0.00</VAT></STAWKA>\r\n"
-             "</VAT>\r\n</DOKUMENT>\r\n";
+             "</FAKTURA_DO_PARAGONU>\r\n<NETTO_SPRZEDAZY>" + kwotaDokladna(suma.netto) +
+             "</NETTO_SPRZEDAZY>\r\n<BRUTTO_SPRZEDAZY>" + kwotaDokladna(suma.brutto) + "</BRUTTO_SPRZEDAZY>\r\n";
+        if (waluta)
+            t += "<NETTO_SPRZEDAZY_WALUTA>" + kwotaDokladna(sumaWaluty.netto) + "</NETTO_SPRZEDAZY_WALUTA>\r\n"
+                 "<BRUTTO_SPRZEDAZY_WALUTA>" + kwotaDokladna(sumaWaluty.brutto) + "</BRUTTO_SPRZEDAZY_WALUTA>\r\n";
+        t += "<RODZAJ_TRANSAKCJI_HANDLOWEJ>GTU_01</RODZAJ_TRANSAKCJI_HANDLOWEJ>\r\n"
+             "<PODLEGA_PP>1</PODLEGA_PP>\r\n</NAGLOWEK_DOKUMENTU>\r\n<ROZLICZENIA><ROZLICZENIE><KWOTA>" +
+             kwotaDokladna(zaplacony ? suma.brutto : 0) + "</KWOTA><KWOTA_W>" +
+             kwotaDokladna(zaplacony && waluta ? sumaWaluty.brutto : 0) + "</KWOTA_W></ROZLICZENIE></ROZLICZENIA>\r\n"
+             "<VAT>\r\n" + stawki + "</VAT>\r\n</DOKUMENT>\r\n";
     }
     return t + "</DOKUMENTY>\r\n</MAGIK_EKSPORT>\r\n";
 }
 
 std::string wygenerujPetroRetail(int dokumenty) {
-    // Dokumentów = raporty + paragony z NIP + faktury (po połowie reszty).
-    const int raportow = std::min(RAPORTOW, dokumenty);
-    const int paragonow = (dokumenty - raportow) / 2;
+    // Dokumentów = raporty + paragony z NIP + faktury (po połowie reszty). Raport powstaje z paragonów swojego
+    // dnia, więc raportów jest najwyżej tyle, co paragonów.
+    const int raportow = std::min(RAPORTOW, dokumenty / 3);
+    const int paragonow = raportow ? (dokumenty - raportow) / 2 : 0;
     const int faktur = dokumenty - raportow - paragonow;
     std::string tekst =
         "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<PetroRetail>\r\n<VatRates>"
@@ -342,7 +552,9 @@ std::string wygenerujPetroRetail(int dokumenty) {
         "<VatRate><IdVATRate>2</IdVATRate><Symbol>8%</Symbol></VatRate>"
         "<VatRate><IdVATRate>3</IdVATRate><Symbol>Zw.</Symbol></VatRate></VatRates>\r\n<Receipts>\r\n";
     for (int i = 0; i < paragonow; ++i) {
-        const int brutto = 1000 + i % 30000;
+        // Paliwo w 23% i sklep w 8%, razem do 450 zł brutto (paragon z NIP-em nabywcy zamiast faktury).
+        const Stawka s23 = stawka(kwotaDokumentu(i, 0, 800, 24000), 23);
+        const Stawka s8 = stawka(kwotaDokumentu(i, 1, 100, 5000), 8);
         tekst += "<Receipt>\r\n<IdReceiptType>" + std::string(i % 10 == 9 ? "2" : "1") +
                  "</IdReceiptType>\r\n<IdDailyReport>" + std::to_string(i % raportow) +
                  "</IdDailyReport>\r\n<FullNumber>PAR/" + std::to_string(i) +
@@ -354,30 +566,45 @@ std::string wygenerujPetroRetail(int dokumenty) {
                  "</ContractorStreetAddress>\r\n<ContractorPostalInfoAddress>00-950 Warszawa"
                  "</ContractorPostalInfoAddress>\r\n<ContractorTaxId>PL 526-025-02-74</ContractorTaxId>\r\n"
                  "<IdInvoice></IdInvoice>\r\n<ReceiptTaxSummaries>\r\n<ReceiptTaxSummary><IdVATRate>1</IdVATRate>"
-                 "<SaleGrossAmount>" + kwota(brutto) + "</SaleGrossAmount><SaleVatAmount>" + kwota(brutto / 6) +
-                 "</SaleVatAmount></ReceiptTaxSummary>\r\n<ReceiptTaxSummary><IdVATRate>2</IdVATRate>"
-                 "<SaleGrossAmount>10.80</SaleGrossAmount><SaleVatAmount>0.80</SaleVatAmount>"
-                 "</ReceiptTaxSummary>\r\n</ReceiptTaxSummaries>\r\n<ReceiptItems>\r\n<ReceiptItem><JPK_GTU>GTU_02"
-                 "</JPK_GTU><IdVatRate>1</IdVatRate></ReceiptItem>\r\n</ReceiptItems>\r\n</Receipt>\r\n";
+                 "<SaleGrossAmount>" + kwotaDokladna(s23.brutto) + "</SaleGrossAmount><SaleVatAmount>" +
+                 kwotaDokladna(s23.vat) + "</SaleVatAmount></ReceiptTaxSummary>\r\n<ReceiptTaxSummary><IdVATRate>2"
+                 "</IdVATRate><SaleGrossAmount>" + kwotaDokladna(s8.brutto) + "</SaleGrossAmount><SaleVatAmount>" +
+                 kwotaDokladna(s8.vat) + "</SaleVatAmount></ReceiptTaxSummary>\r\n</ReceiptTaxSummaries>\r\n"
+                 "<ReceiptItems>\r\n<ReceiptItem><JPK_GTU>GTU_02</JPK_GTU><IdVatRate>1</IdVatRate></ReceiptItem>\r\n"
+                 "<ReceiptItem><JPK_GTU></JPK_GTU><IdVatRate>2</IdVatRate></ReceiptItem>\r\n</ReceiptItems>\r\n"
+                 "</Receipt>\r\n";
     }
     tekst += "</Receipts>\r\n<Invoices>\r\n";
     for (int i = 0; i < faktur; ++i) {
-        const int netto = 1000 + i % 90000;
+        // Faktury w 23%, co trzecia także z towarem w 8%; faktura do paragonów jest zapłacona na stacji.
+        const bool doParagonow = i % 2;
+        const Stawka s23 = stawka(kwotaDokumentu(i, 0, 1000, 90000), 23);
+        const Stawka s8 = stawka(i % 3 == 1 ? kwotaDokumentu(i, 1, 100, 20000) : 0, 8);
+        std::string podsumowania = "<InvoiceTaxSummary><IdVATRate>1</IdVATRate><GrossAmount>" +
+                                   kwotaDokladna(s23.brutto) + "</GrossAmount><VatAmount>" + kwotaDokladna(s23.vat) +
+                                   "</VatAmount><NetAmount>" + kwotaDokladna(s23.netto) +
+                                   "</NetAmount></InvoiceTaxSummary>\r\n";
+        std::string pozycje =
+            "<InvoiceItem><JPK_GTU>GTU_07</JPK_GTU><VatRateSymbol>23%</VatRateSymbol></InvoiceItem>\r\n";
+        if (s8.netto) {
+            podsumowania += "<InvoiceTaxSummary><IdVATRate>2</IdVATRate><GrossAmount>" + kwotaDokladna(s8.brutto) +
+                            "</GrossAmount><VatAmount>" + kwotaDokladna(s8.vat) + "</VatAmount><NetAmount>" +
+                            kwotaDokladna(s8.netto) + "</NetAmount></InvoiceTaxSummary>\r\n";
+            pozycje += "<InvoiceItem><JPK_GTU></JPK_GTU><VatRateSymbol>8%</VatRateSymbol></InvoiceItem>\r\n";
+        }
         tekst += "<Invoice>\r\n<FullNumber>FV/" + std::to_string(i) + "/2024</FullNumber>\r\n<IdCorrectionInvoice>" +
                  std::string(i % 20 == 19 ? "FV/1/2024" : "") + "</IdCorrectionInvoice>\r\n<ReceiptsNumber>" +
-                 std::string(i % 2 ? "PAR/1" : "") + "</ReceiptsNumber>\r\n<IssueDate>2024-04-10</IssueDate>\r\n"
+                 std::string(doParagonow ? "PAR/1" : "") + "</ReceiptsNumber>\r\n<IssueDate>2024-04-10</IssueDate>\r\n"
                  "<DateOfSaleEnds>2024-04-10</DateOfSaleEnds>\r\n<DateCreated>2024-04-11T07:00:00</DateCreated>\r\n"
                  "<PaymentTerm>2024-04-24</PaymentTerm>\r\n<ContractorName>Firma Handlowa &quot;Omega " +
                  std::to_string(i % 700) + "&quot; S.A.</ContractorName>\r\n<ContractorStreetAddress>Al. 3 Maja " +
                  std::to_string(1 + i % 50) + "</ContractorStreetAddress>\r\n<ContractorPostalInfoAddress>31-042 "
                  "Krak\xF3w</ContractorPostalInfoAddress>\r\n<ContractorTaxId>1234563218</ContractorTaxId>\r\n"
-                 "<InvoiceTaxSummaries>\r\n<InvoiceTaxSummary><IdVATRate>1</IdVATRate><GrossAmount>" +
-                 kwota(netto * 123 / 100) + "</GrossAmount><VatAmount>" + kwota(netto * 23 / 100) +
-                 "</VatAmount><NetAmount>" + kwota(netto) + "</NetAmount></InvoiceTaxSummary>\r\n"
-                 "</InvoiceTaxSummaries>\r\n<InvoiceItems>\r\n<InvoiceItem><JPK_GTU>GTU_07</JPK_GTU>"
-                 "<VatRateSymbol>23%</VatRateSymbol></InvoiceItem>\r\n</InvoiceItems>\r\n<WasPaid>" +
-                 kwota(netto) + "</WasPaid>\r\n<PaymentTypes></PaymentTypes>\r\n<IsJPKTP>0</IsJPKTP>\r\n"
-                 "<IsSplitPaymentInvoice>1</IsSplitPaymentInvoice>\r\n</Invoice>\r\n";
+                 "<InvoiceTaxSummaries>\r\n" + podsumowania + "</InvoiceTaxSummaries>\r\n<InvoiceItems>\r\n" +
+                 pozycje + "</InvoiceItems>\r\n<WasPaid>" +
+                 kwotaDokladna(doParagonow ? s23.brutto + s8.brutto : 0) +
+                 "</WasPaid>\r\n<PaymentTypes></PaymentTypes>\r\n"
+                 "<IsJPKTP>0</IsJPKTP>\r\n<IsSplitPaymentInvoice>1</IsSplitPaymentInvoice>\r\n</Invoice>\r\n";
     }
     tekst += "</Invoices>\r\n<InvoiceTaxSummaries/>\r\n</PetroRetail>\r\n";
     return tekst;
@@ -399,8 +626,15 @@ std::string wygenerujRaks(int dokumenty) {
         const int doN = zakup ? zakupy : dokumenty;
         for (int i = od; i < doN; ++i) {
             const std::string n = std::to_string(i);
-            const std::string netto = std::to_string(100 + i % 9000) + "." + std::to_string(10 + i % 90);
             const std::string strona = zakup ? "DOSTAWCY" : "NABYWCY";
+            // Dwie pozycje w 23% i jedna w 8%, co piąty dokument także ze sprzedażą zwolnioną (stawka 0 o id 6).
+            const long long pierwsza = kwotaDokumentu(i, 0, 500, 45000), druga = kwotaDokumentu(i, 1, 500, 45000);
+            const Stawka s23 = stawka(pierwsza + druga, 23);
+            const Stawka s8 = stawka(kwotaDokumentu(i, 2, 100, 10000), 8);
+            const long long zw = i % 5 == 3 ? kwotaDokumentu(i, 3, 100, 5000) : 0;
+            const Stawka suma{s23.netto + s8.netto + zw, s23.vat + s8.vat, s23.brutto + s8.brutto + zw};
+            const std::string netto = kwotaDokladna(suma.netto), vat = kwotaDokladna(suma.vat);
+            const std::string brutto = kwotaDokladna(suma.brutto);
             tekst += "<WIERSZ ID=\"" + n + "\" NAZWA_DOKUMENTU=\"" + (zakup ? "Faktura zakupu" : "Faktura VAT") +
                      "\" ZAFISKALIZOWANY=\"" + (i % 2 ? "True" : "False") + "\" NUMER_DOKUMENTU=\"FV/" + n +
                      "/2024\"" +
@@ -415,20 +649,26 @@ std::string wygenerujRaks(int dokumenty) {
                      strona + "=\"31-147\" MIEJSCOWOSC_" + strona + "=\"Kraków\" PANSTWO_" + strona +
                      "=\"Polska\" NIP_" + strona + "=\"7010002233\" PROCEDURY_VAT=\"MPP\" UWAGI=\"Dostawa &quot;" +
                      "ekspres&quot; ; zwykła\" " +
-                     (zakup ? "WARTOSC_NETTO_ZAKUPU_PLN=\"" + netto + "\" KWOTA_VAT_ZAKUPU_PLN=\"23.00\" "
-                              "WARTOSC_BRUTO_ZAKUPU_PLN=\"123.00\""
-                            : "WARTOSC_NETTO_ZLOTOWKOWA=\"" + netto + "\" KWOTA_VAT_ZLOTOWKOWA=\"23.00\" "
-                              "WARTOSC_BRUTTO_ZLOTOWKOWA=\"123.00\"") +
+                     (zakup ? "WARTOSC_NETTO_ZAKUPU_PLN=\"" + netto + "\" KWOTA_VAT_ZAKUPU_PLN=\"" + vat +
+                                  "\" WARTOSC_BRUTO_ZAKUPU_PLN=\"" + brutto + "\""
+                            : "WARTOSC_NETTO_ZLOTOWKOWA=\"" + netto + "\" KWOTA_VAT_ZLOTOWKOWA=\"" + vat +
+                                  "\" WARTOSC_BRUTTO_ZLOTOWKOWA=\"" + brutto + "\"") +
                      ">\r\n<POZYCJE>\r\n";
-            for (int p = 0; p < 3; ++p)
+            const std::pair<long long, const char*> pozycje[] = {
+                {pierwsza, "23"}, {druga, "23"}, {s8.netto, "8"}, {zw, "0"}};
+            for (int p = 0; p < (zw ? 4 : 3); ++p)
                 tekst += "<WIERSZ ID=\"" + std::to_string(p) + "\" ID_ARTYKULU=\"" + std::to_string((i + p) % 500) +
-                         "\" ILOSC=\"1\" CENA_NETTO=\"" + netto + "\" STAWKA_VAT=\"23\"/>\r\n";
-            tekst += "</POZYCJE>\r\n<PLATNOSCI>\r\n<WIERSZ ID=\"1\" WARTOSC_PLN=\"123.00\" TERMIN=\"2024-03-19\"/>\r\n"
-                     "</PLATNOSCI>\r\n<WARTOSCI_W_STAWKACH>\r\n"
-                     "<WIERSZ ID=\"1\" STAWKA_VAT=\"23\" ID_STAWKI_VAT=\"1\" WARTOSC_NETTO_PLN=\"" + netto +
-                     "\" KWOTA_VAT_PLN=\"23.00\" WARTOSC_BRUTTO_PLN=\"123.00\"/>\r\n"
-                     "<WIERSZ ID=\"2\" STAWKA_VAT=\"8\" ID_STAWKI_VAT=\"3\" WARTOSC_NETTO_PLN=\"10.00\" "
-                     "KWOTA_VAT_PLN=\"0.80\" WARTOSC_BRUTTO_PLN=\"10.80\"/>\r\n"
+                         "\" ILOSC=\"1\" CENA_NETTO=\"" + kwotaDokladna(pozycje[p].first) + "\" STAWKA_VAT=\"" +
+                         pozycje[p].second + "\"/>\r\n";
+            auto wierszStawki = [](int id, const char* stawkaVat, const char* idStawki, const Stawka& s) {
+                return "<WIERSZ ID=\"" + std::to_string(id) + "\" STAWKA_VAT=\"" + stawkaVat + "\" ID_STAWKI_VAT=\"" +
+                       idStawki + "\" WARTOSC_NETTO_PLN=\"" + kwotaDokladna(s.netto) + "\" KWOTA_VAT_PLN=\"" +
+                       kwotaDokladna(s.vat) + "\" WARTOSC_BRUTTO_PLN=\"" + kwotaDokladna(s.brutto) + "\"/>\r\n";
+            };
+            tekst += "</POZYCJE>\r\n<PLATNOSCI>\r\n<WIERSZ ID=\"1\" WARTOSC_PLN=\"" + brutto +
+                     "\" TERMIN=\"2024-03-19\"/>\r\n</PLATNOSCI>\r\n<WARTOSCI_W_STAWKACH>\r\n" +
+                     wierszStawki(1, "23", "1", s23) + wierszStawki(2, "8", "3", s8) +
+                     (zw ? wierszStawki(3, "0", "6", {zw, 0, zw}) : std::string()) +
                      "</WARTOSCI_W_STAWKACH>\r\n</WIERSZ>\r\n";
         }
         tekst += zakup ? "</FAKTURY_ZAKUPU>\r\n" : "</FAKTURY_SPRZEDAZY>\r\n";
@@ -440,16 +680,17 @@ std::string wygenerujRaks(int dokumenty) {
 std::string wygenerujSklepInternetowy(int dokumenty) {
     std::string t = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<invoices>\n";
     for (int i = 0; i < dokumenty; ++i) {
-        const std::string netto = std::to_string(100 + i % 9000) + "." + std::to_string(10 + i % 90);
+        // Sprzedaż w 23%; co dziesiąta faktura to korekta z kwotami ujemnymi.
+        const Stawka s = stawka((i % 10 == 0 ? -1 : 1) * kwotaDokumentu(i, 0, 1000, 900000), 23);
         t += "<item>\n<id>" + std::to_string(i) + "</id>\n<inv_number_string><![CDATA[FV/" + std::to_string(i) +
              "/03/2024]]></inv_number_string>\n<inv_date>2024-03-05</inv_date>\n<inv_sell_date>2024-03-04"
              "</inv_sell_date>\n<inv_bill_company><![CDATA[Przedsi\xC4\x99" "biorstwo \"Gda\xC5\x84sk\" " +
              std::to_string(i % 500) + " Sp\xC3\xB3\xC5\x82ka z o.o.]]></inv_bill_company>\n"
              "<inv_bill_code>80-001</inv_bill_code>\n<inv_bill_city>Gda\xC5\x84sk</inv_bill_city>\n"
              "<inv_bill_street>ul. D\xC5\x82uga " + std::to_string(1 + i % 90) + "/3</inv_bill_street>\n"
-             "<inv_bill_vat>" + (i % 2 == 0 ? "5260250274" : "") + "</inv_bill_vat>\n<inv_price_net>" + netto +
-             "</inv_price_net>\n<inv_tax>23.00</inv_tax>\n<inv_price>" + netto + "</inv_price>\n<invprice>" +
-             (i % 10 == 0 ? "-" : "") + netto + "</invprice>\n</item>\n";
+             "<inv_bill_vat>" + (i % 2 == 0 ? "5260250274" : "") + "</inv_bill_vat>\n<inv_price_net>" +
+             kwotaDokladna(s.netto) + "</inv_price_net>\n<inv_tax>" + kwotaDokladna(s.vat) + "</inv_tax>\n<inv_price>" +
+             kwotaDokladna(s.brutto) + "</inv_price>\n<invprice>" + kwotaDokladna(s.brutto) + "</invprice>\n</item>\n";
     }
     return t + "</invoices>\n";
 }
@@ -464,7 +705,11 @@ std::string wygenerujSymfoniaHandel(int dokumenty) {
                  "\tkodpocz =00-950\r\n\tmiejscowosc =Warszawa\r\n\tkrajKod =PL\r\n\tnip =526-025-09-95\r\n}\r\n";
     for (int i = 0; i < dokumenty; ++i) {
         const std::string n = std::to_string(i);
-        const std::string netto = std::to_string(100 + i % 9000) + ".00";
+        // Dwie pozycje w 23% i jedna w 8%; rejestr VAT sumuje je po stawkach.
+        const long long pozycje[] = {kwotaDokumentu(i, 0, 500, 45000), kwotaDokumentu(i, 1, 500, 45000),
+                                     kwotaDokumentu(i, 2, 100, 10000)};
+        const int stawkiPozycji[] = {23, 23, 8};
+        const Stawka s23 = stawka(pozycje[0] + pozycje[1], 23), s8 = stawka(pozycje[2], 8);
         const bool zKarty = i % 4 == 0;
         tekst += "Dokument{\r\n\ttyp_dk =" + std::string(i % 3 == 0 ? "FVZ" : "FVS") + "\r\n\tkod =FV/" + n +
                  "/2024\r\n\tFK nazwa =FV/" + n + "/2024 [" + n + "]\r\n\tdata =2024-03-05\r\n\tdatasp =2024-03-04\r\n"
@@ -478,14 +723,17 @@ std::string wygenerujSymfoniaHandel(int dokumenty) {
         tekst += "\tparagon =" + std::string(i % 2 ? "1" : "0") + "\r\n\trodzaj_dok =" +
                  (i % 3 == 0 ? "zakupu" : "sprzedaży") + "\r\n\tuwagi =Dostawa 'ekspres'; zwykła & szybka\r\n"
                  "\tJPK_V7 =MPP,GTU_12\r\n\twaluta =PLN\r\n\tkurs =1\r\n"
-                 "\tHandel_RL{\r\n\t\tdata =2024-03-05\r\n\t\tkwota =123.00\r\n\t}\r\n"
-                 "\tRejestr{\r\n\t\tstawka =23%\r\n\t\tnetto =" + netto +
-                 "\r\n\t\tvat =23.00\r\n\t\tbrutto =123.00\r\n\t}\r\n"
-                 "\tRejestr{\r\n\t\tstawka =8%\r\n\t\tnetto =10.00\r\n\t\tvat =0.80\r\n\t\tbrutto =10.80\r\n\t}\r\n";
+                 "\tHandel_RL{\r\n\t\tdata =2024-03-05\r\n\t\tkwota =" + kwotaDokladna(s23.brutto + s8.brutto) +
+                 "\r\n\t}\r\n";
+        for (const auto& [nazwa, s] : {std::pair("23%", s23), std::pair("8%", s8)})
+            tekst += std::string("\tRejestr{\r\n\t\tstawka =") + nazwa + "\r\n\t\tnetto =" + kwotaDokladna(s.netto) +
+                     "\r\n\t\tvat =" + kwotaDokladna(s.vat) + "\r\n\t\tbrutto =" + kwotaDokladna(s.brutto) +
+                     "\r\n\t}\r\n";
         for (int p = 0; p < 3; ++p)
-            tekst += "\tPozycja dokumentu{\r\n\t\tkod =TOWAR" + std::to_string(p) + "\r\n\t\tstawkaVAT =23%\r\n"
-                     "\t\twartNetto =" + netto +
-                     "\r\n\t\twartVat =23.00\r\n\t\twalnetto =0\r\n\t\twalbrutto =0\r\n\t}\r\n";
+            tekst += "\tPozycja dokumentu{\r\n\t\tkod =TOWAR" + std::to_string(p) + "\r\n\t\tstawkaVAT =" +
+                     std::to_string(stawkiPozycji[p]) + "%\r\n\t\twartNetto =" + kwotaDokladna(pozycje[p]) +
+                     "\r\n\t\twartVat =" + kwotaDokladna(vatOd(pozycje[p], stawkiPozycji[p])) +
+                     "\r\n\t\twalnetto =0\r\n\t\twalbrutto =0\r\n\t}\r\n";
         tekst += "}\r\n";
     }
     return tekst;
@@ -520,11 +768,13 @@ std::string wygenerujKSAptekaXml(int dokumenty) {
         const bool raport = rodzaj == 9;
         const char* typ = zakup ? "FZ" : korekta ? "KFS" : raport ? "SBKF" : "FS";
         const char* status = rodzaj < 5 ? "P" : (rodzaj == 5 || korekta) ? "N" : nullptr;
+        // Leki w 8%, reszta w 23%, co szósty dokument z 5%, co czwarty ze sprzedażą zwolnioną.
         const long long znak = korekta ? -1 : 1;
-        const long long netto23 = znak * (1000 + i % 90000), vat23 = netto23 * 23 / 100;
-        const long long netto8 = znak * (500 + i % 3000), vat8 = netto8 * 8 / 100;
-        const long long zw = i % 4 == 0 ? znak * 250 : 0;
-        const long long netto = netto23 + netto8 + zw, vat = vat23 + vat8;
+        const Stawka s23 = stawka(znak * kwotaDokumentu(i, 0, 1000, 90000), 23);
+        const Stawka s8 = stawka(znak * kwotaDokumentu(i, 1, 500, 30000), 8);
+        const Stawka s5 = stawka(i % 6 == 1 ? znak * kwotaDokumentu(i, 2, 100, 5000) : 0, 5);
+        const long long zw = i % 4 == 0 ? znak * kwotaDokumentu(i, 3, 100, 1000) : 0;
+        const long long netto = s23.netto + s8.netto + s5.netto + zw, vat = s23.vat + s8.vat + s5.vat;
         const std::string n = std::to_string(i + 1);
         const std::string data = dataKwietnia(1 + i % 28);
         const std::string kontrahent = std::to_string(100 + i % KONTRAHENTOW);
@@ -547,24 +797,35 @@ std::string wygenerujKSAptekaXml(int dokumenty) {
             t += "<nr-dokumentu-kor>FS/" + std::to_string(i) + "/04/2024</nr-dokumentu-kor>\r\n"
                  "<data-wystawienia-kor>" + dataKwietnia(1 + (i + 20) % 28) + "</data-wystawienia-kor>\r\n";
         t += std::string("<oznaczenia-jpk>") + (i % 5 == 0 ? "MPP,GTU_05" : "") + "</oznaczenia-jpk>\r\n<kwoty>\r\n";
-        auto dopiszKwote = [&t](const char* symbol, long long grosze) {
-            t += std::string("<kwota><symbol>") + symbol + "</symbol><wartosc>" + kwotaDokladna(grosze) +
-                 "</wartosc></kwota>\r\n";
+        auto dopiszKwote = [&t](const std::string& symbol, long long grosze) {
+            t += "<kwota><symbol>" + symbol + "</symbol><wartosc>" + kwotaDokladna(grosze) + "</wartosc></kwota>\r\n";
+        };
+        // Kwoty stawki: netto i VAT, w sprzedaży (transakcji) także brutto.
+        auto dopiszStawke = [&](const std::string& rodzaj, const char* symbolStawki, const Stawka& s) {
+            const std::string koniec = "-" + rodzaj + "-" + symbolStawki;
+            dopiszKwote("kwd-netto" + koniec, s.netto);
+            dopiszKwote("kwd-vat" + koniec, s.vat);
+            if (rodzaj == "transakcji") dopiszKwote("kwd-brutto" + koniec, s.brutto);
         };
         dopiszKwote("kwd-netto-transakcji", netto);
         dopiszKwote("kwd-vat-transakcji", vat);
         dopiszKwote("kwd-brutto-transakcji", netto + vat);
-        dopiszKwote("kwd-netto-transakcji-23", netto23);
-        dopiszKwote("kwd-vat-transakcji-23", vat23);
-        dopiszKwote("kwd-brutto-transakcji-23", netto23 + vat23);
-        dopiszKwote("kwd-netto-transakcji-8", netto8);
-        dopiszKwote("kwd-vat-transakcji-8", vat8);
-        dopiszKwote("kwd-brutto-transakcji-8", netto8 + vat8);
-        if (zw) dopiszKwote("kwd-netto-transakcji-zw", zw);
+        dopiszStawke("transakcji", "23", s23);
+        dopiszStawke("transakcji", "8", s8);
+        if (s5.netto) dopiszStawke("transakcji", "5", s5);
+        if (zw) dopiszStawke("transakcji", "zw", {zw, 0, zw});
         if (!zakup && !raport) {
-            dopiszKwote("kwd-netto-zakupu", netto * 7 / 10);
-            dopiszKwote("kwd-netto-zakupu-23", netto23 * 7 / 10);
-            dopiszKwote("kwd-vat-zakupu-23", vat23 * 7 / 10);
+            // Wartość zakupu sprzedanych towarów: 70% wartości sprzedaży w każdej stawce.
+            const Stawka z23 = stawka(s23.netto * 7 / 10, 23), z8 = stawka(s8.netto * 7 / 10, 8);
+            const Stawka z5 = stawka(s5.netto * 7 / 10, 5);
+            const long long zakupZw = zw * 7 / 10;
+            dopiszKwote("kwd-netto-zakupu", z23.netto + z8.netto + z5.netto + zakupZw);
+            dopiszKwote("kwd-vat-zakupu", z23.vat + z8.vat + z5.vat);
+            dopiszKwote("kwd-brutto-zakupu", z23.brutto + z8.brutto + z5.brutto + zakupZw);
+            dopiszStawke("zakupu", "23", z23);
+            dopiszStawke("zakupu", "8", z8);
+            if (z5.netto) dopiszStawke("zakupu", "5", z5);
+            if (zakupZw) dopiszStawke("zakupu", "zw", {zakupZw, 0, zakupZw});
         }
         if (i % 3 == 0) dopiszKwote("kwd-zaplata", netto + vat);
         t += "</kwoty>\r\n</dokument>\r\n";
@@ -586,11 +847,13 @@ std::string wygenerujKSAptekaDbf(int dokumenty) {
         const bool zakup = rodzaj == 6 || rodzaj == 7;
         const bool raport = rodzaj == 9;
         const char* typd = zakup ? "FZV" : rodzaj == 8 ? "KSV" : raport ? "SBK" : "FSV";
+        // Leki w 8%, reszta w 23%, co szósty dokument z 5%, co czwarty ze sprzedażą zwolnioną.
         const long long znak = rodzaj == 8 ? -1 : 1;
-        const long long netto23 = znak * (1000 + i % 90000), vat23 = netto23 * 23 / 100;
-        const long long netto8 = znak * (500 + i % 3000), vat8 = netto8 * 8 / 100;
-        const long long zw = i % 4 == 0 ? znak * 250 : 0;
-        const long long netto = netto23 + netto8 + zw, vat = vat23 + vat8;
+        const Stawka s23 = stawka(znak * kwotaDokumentu(i, 0, 1000, 90000), 23);
+        const Stawka s8 = stawka(znak * kwotaDokumentu(i, 1, 500, 30000), 8);
+        const Stawka s5 = stawka(i % 6 == 1 ? znak * kwotaDokumentu(i, 2, 100, 5000) : 0, 5);
+        const long long zw = i % 4 == 0 ? znak * kwotaDokumentu(i, 3, 100, 1000) : 0;
+        const long long netto = s23.netto + s8.netto + s5.netto + zw, vat = s23.vat + s8.vat + s5.vat;
         const std::string dzien = std::to_string(10 + i % 19);
         testy::RekordTestowy r;
         r.wartosci = {{"TYPD", typd},
@@ -603,10 +866,14 @@ std::string wygenerujKSAptekaDbf(int dokumenty) {
                       {"P11", kwotaDokladna(netto + vat)},
                       {"P12", kwotaDokladna(netto)},
                       {"P13", kwotaDokladna(vat)},
-                      {"P51", kwotaDokladna(netto23)},
-                      {"P61", kwotaDokladna(vat23)},
-                      {"P52", kwotaDokladna(netto8)},
-                      {"P62", kwotaDokladna(vat8)}};
+                      {"P51", kwotaDokladna(s23.netto)},
+                      {"P61", kwotaDokladna(s23.vat)},
+                      {"P52", kwotaDokladna(s8.netto)},
+                      {"P62", kwotaDokladna(s8.vat)}};
+        if (s5.netto) {
+            r.wartosci["P53"] = kwotaDokladna(s5.netto);
+            r.wartosci["P63"] = kwotaDokladna(s5.vat);
+        }
         if (zw) r.wartosci["P55"] = kwotaDokladna(zw);
         if (!raport) {
             // Kontrahent powtarza się co 700 dokumentów; co czwarta nazwa pusta (sprzedaż detaliczna).
@@ -637,10 +904,13 @@ std::string wygenerujOptima(int dokumenty) {
         const std::string numer = std::string(zakup ? "FZ/" : "FS/") + std::to_string(i + 1) + "/2024";
         const std::string data = dataKwietnia(1 + i % 28);
         const int k = i % 900;
-        const long long netto23 = 1000 + i % 90000, vat23 = netto23 * 23 / 100;
-        const long long netto8 = 500 + i % 3000, vat8 = netto8 * 8 / 100;
+        // Krajowe w 23% i 8% (co czwarty dokument także zwolniona), walutowe w 0%; korekta z kwotami ujemnymi.
+        const long long znak = korekta ? -1 : 1;
+        const Stawka s23 = stawka(znak * kwotaDokumentu(i, 0, 1000, 90000), 23);
+        const Stawka s8 = stawka(znak * kwotaDokumentu(i, 1, 500, 30000), 8);
+        const long long zw = i % 4 == 0 ? znak * kwotaDokumentu(i, 2, 100, 1000) : 0;
         const std::string kurs = walutowy ? "432.15" : "1", zaIle = walutowy ? "100" : "1";
-        auto pln = [walutowy](long long grosze) { return walutowy ? grosze * 43215 / 10000 : grosze; };
+        auto pln = [walutowy](long long grosze) { return walutowy ? naZlote(grosze, 43215) : grosze; };
         std::string t = "    <" + element + ">\r\n      <ID_ZRODLA>" + std::to_string(1000000 + i) +
                         "</ID_ZRODLA>\r\n      <MODUL>Rejestr Vat</MODUL>\r\n      <TYP>" +
                         (zakup ? std::string("Rejestr zakupu") : sprzedazy) + "</TYP>\r\n      <REJESTR>" +
@@ -678,19 +948,22 @@ std::string wygenerujOptima(int dokumenty) {
                  kwotaDokladna(pln(vat)) + "</VAT_SYS>\r\n        </POZYCJA>\r\n";
         };
         if (walutowy) {
-            pozycja("0.00", "opodatkowana", netto23 + netto8, 0);
+            pozycja("0.00", "opodatkowana", s23.netto + s8.netto, 0);
         } else {
-            pozycja("23.00", "opodatkowana", netto23, vat23);
-            pozycja("8.00", "opodatkowana", netto8, vat8);
-            if (i % 4 == 0) pozycja("0.00", "zwolniona", 250, 0);
+            pozycja("23.00", "opodatkowana", s23.netto, s23.vat);
+            pozycja("8.00", "opodatkowana", s8.netto, s8.vat);
+            if (zw) pozycja("0.00", "zwolniona", zw, 0);
         }
         t += "      </POZYCJE>\r\n";
         if (i % 5 == 0)
             t += "      <KODY_JPK>\r\n        <KOD_JPK><KOD>GTU_12</KOD></KOD_JPK>\r\n      </KODY_JPK>\r\n";
-        const long long brutto = walutowy ? netto23 + netto8 : netto23 + vat23 + netto8 + vat8;
-        t += "      <PLATNOSCI>\r\n        <PLATNOSC>\r\n          <KIERUNEK>" + (zakup ? rozchod : przychod) +
-             "</KIERUNEK>\r\n          <KWOTA_PLAT>" + kwotaDokladna(brutto) + "</KWOTA_PLAT>\r\n          "
-             "<KWOTA_PLN_PLAT>" + kwotaDokladna(pln(brutto)) + "</KWOTA_PLN_PLAT>\r\n        </PLATNOSC>\r\n"
+        // Płatność na kwotę brutto bez znaku; zwrot z korekty idzie w drugą stronę.
+        const long long brutto = walutowy ? s23.netto + s8.netto : s23.brutto + s8.brutto + zw;
+        const long long doZaplaty = brutto < 0 ? -brutto : brutto;
+        const bool rozchodem = zakup != korekta;
+        t += "      <PLATNOSCI>\r\n        <PLATNOSC>\r\n          <KIERUNEK>" + (rozchodem ? rozchod : przychod) +
+             "</KIERUNEK>\r\n          <KWOTA_PLAT>" + kwotaDokladna(doZaplaty) + "</KWOTA_PLAT>\r\n          "
+             "<KWOTA_PLN_PLAT>" + kwotaDokladna(pln(doZaplaty)) + "</KWOTA_PLN_PLAT>\r\n        </PLATNOSC>\r\n"
              "      </PLATNOSCI>\r\n    </" + element + ">\r\n";
         return t;
     };
@@ -720,11 +993,15 @@ std::string wygenerujJpkVat(int dokumenty) {
                     "  <Podmiot1>\r\n    <etd:NIP>5260250995</etd:NIP>\r\n"
                     "    <etd:PelnaNazwa>Firma</etd:PelnaNazwa>\r\n  </Podmiot1>\r\n";
     int lp = 0;
+    long long nalezny = 0;
     // Co czwarty dokument to zakup; wiersze zakupu po wierszach sprzedaży, jak w pliku.
     for (int i = 0; i < dokumenty; ++i) {
         if (i % 4 == 3) continue;
         const int k = i % 700;
-        const long long netto23 = 1000 + i % 90000, netto8 = 500 + i % 3000;
+        // Sprzedaż w 23% i 8%, co szósta także zwolniona.
+        const Stawka s23 = stawka(kwotaDokumentu(i, 0, 1000, 90000), 23);
+        const Stawka s8 = stawka(kwotaDokumentu(i, 1, 500, 30000), 8);
+        nalezny += s23.vat + s8.vat;
         t += "  <SprzedazWiersz>\r\n    <LpSprzedazy>" + std::to_string(++lp) +
              "</LpSprzedazy>\r\n    <NrKontrahenta>" +
              (i % 5 == 0 ? std::string("brak") : "526025" + std::to_string(1000 + k)) +
@@ -735,26 +1012,31 @@ std::string wygenerujJpkVat(int dokumenty) {
              "/2, 30-001 " + krakow + "</AdresKontrahenta>\r\n    <DowodSprzedazy>FV/" + std::to_string(i + 1) +
              "/04/2024</DowodSprzedazy>\r\n    <DataWystawienia>" + dataKwietnia(1 + i % 28) +
              "</DataWystawienia>\r\n    <DataSprzedazy>" + dataKwietnia(1 + (i + 27) % 28) + "</DataSprzedazy>\r\n";
-        if (i % 6 == 0) t += "    <K_10>2.50</K_10>\r\n";
-        t += "    <K_17>" + kwotaDokladna(netto8) + "</K_17>\r\n    <K_18>" + kwotaDokladna(netto8 * 8 / 100) +
-             "</K_18>\r\n    <K_19>" + kwotaDokladna(netto23) + "</K_19>\r\n    <K_20>" +
-             kwotaDokladna(netto23 * 23 / 100) + "</K_20>\r\n  </SprzedazWiersz>\r\n";
+        if (i % 6 == 0) t += "    <K_10>" + kwotaDokladna(kwotaDokumentu(i, 2, 100, 1000)) + "</K_10>\r\n";
+        t += "    <K_17>" + kwotaDokladna(s8.netto) + "</K_17>\r\n    <K_18>" + kwotaDokladna(s8.vat) +
+             "</K_18>\r\n    <K_19>" + kwotaDokladna(s23.netto) + "</K_19>\r\n    <K_20>" + kwotaDokladna(s23.vat) +
+             "</K_20>\r\n  </SprzedazWiersz>\r\n";
     }
     t += "  <SprzedazCtrl>\r\n    <LiczbaWierszySprzedazy>" + std::to_string(lp) +
-         "</LiczbaWierszySprzedazy>\r\n    <PodatekNalezny>0.00</PodatekNalezny>\r\n  </SprzedazCtrl>\r\n";
+         "</LiczbaWierszySprzedazy>\r\n    <PodatekNalezny>" + kwotaDokladna(nalezny) +
+         "</PodatekNalezny>\r\n  </SprzedazCtrl>\r\n";
     lp = 0;
+    long long naliczony = 0;
     for (int i = 3; i < dokumenty; i += 4) {
-        const long long netto = 1000 + i % 90000;
+        // Zakupy w 23%, co drugi w 8%.
+        const Stawka s = stawka(kwotaDokumentu(i, 0, 1000, 90000), i % 8 == 7 ? 8 : 23);
+        naliczony += s.vat;
         t += "  <ZakupWiersz>\r\n    <LpZakupu>" + std::to_string(++lp) + "</LpZakupu>\r\n    <NrDostawcy>" +
              "777000" + std::to_string(1000 + i % 300) + "</NrDostawcy>\r\n    <NazwaDostawcy>" + lekow + " " +
              std::to_string(i % 300) + "</NazwaDostawcy>\r\n    <AdresDostawcy>Lekowa 3, 00-001 Warszawa"
              "</AdresDostawcy>\r\n    <DowodZakupu>FZ/" + std::to_string(i + 1) + "/2024</DowodZakupu>\r\n"
              "    <DataZakupu>" + dataKwietnia(1 + i % 28) + "</DataZakupu>\r\n    <DataWplywu>" +
-             dataKwietnia(1 + (i + 2) % 28) + "</DataWplywu>\r\n    <K_45>" + kwotaDokladna(netto) +
-             "</K_45>\r\n    <K_46>" + kwotaDokladna(netto * 23 / 100) + "</K_46>\r\n  </ZakupWiersz>\r\n";
+             dataKwietnia(1 + (i + 2) % 28) + "</DataWplywu>\r\n    <K_45>" + kwotaDokladna(s.netto) +
+             "</K_45>\r\n    <K_46>" + kwotaDokladna(s.vat) + "</K_46>\r\n  </ZakupWiersz>\r\n";
     }
     t += "  <ZakupCtrl>\r\n    <LiczbaWierszyZakupow>" + std::to_string(lp) +
-         "</LiczbaWierszyZakupow>\r\n    <PodatekNaliczony>0.00</PodatekNaliczony>\r\n  </ZakupCtrl>\r\n</JPK>\r\n";
+         "</LiczbaWierszyZakupow>\r\n    <PodatekNaliczony>" + kwotaDokladna(naliczony) +
+         "</PodatekNaliczony>\r\n  </ZakupCtrl>\r\n</JPK>\r\n";
     return t;
 }
 
@@ -767,10 +1049,10 @@ std::string wygenerujMalaKsiegowosc(int dokumenty) {
         const bool korekta = rodzaj == 9;
         const int k = i % 800;
         const long long znak = korekta ? -1 : 1;
-        const long long netto23 = znak * (1000 + i % 90000), vat23 = netto23 * 23 / 100;
-        const long long netto8 = znak * (500 + i % 3000), vat8 = netto8 * 8 / 100;
-        const long long zw = i % 4 == 0 ? znak * 250 : 0;
-        const long long netto = netto23 + netto8 + zw, vat = vat23 + vat8;
+        const Stawka s23 = stawka(znak * kwotaDokumentu(i, 0, 1000, 90000), 23);
+        const Stawka s8 = stawka(znak * kwotaDokumentu(i, 1, 500, 30000), 8);
+        const long long zw = i % 4 == 0 ? znak * kwotaDokumentu(i, 2, 100, 1000) : 0;
+        const long long netto = s23.netto + s8.netto + zw, vat = s23.vat + s8.vat;
         const std::string dzien = std::to_string(10 + i % 19);
         t += "[Dokument " + std::to_string(i + 1) + "]\r\nFAKTURA=tak\r\nTYP=" + (zakup ? "PZ" : "FA") +
              "\r\nSYMBOL DOKUMENTU=" + (zakup ? "PZ" : "FA") + "\r\nKOREKTA=" + (korekta ? "tak" : "nie") +
@@ -785,8 +1067,8 @@ std::string wygenerujMalaKsiegowosc(int dokumenty) {
              "\r\nKONTRAHENT-KOD POCZTOWY=00-" + std::to_string(100 + k) +
              "\r\nKONTRAHENT-MIEJSCOWOSC=Łódź\r\nKONTRAHENT-KRAJ=Polska\r\nKONTRAHENT-NIP=" +
              (k % 7 ? "521-301-" + std::to_string(10 + k % 90) + "-28" : std::string()) + "\r\nNETTO-23=" +
-             kwotaDokladna(netto23, ',') + "\r\nVAT-23=" + kwotaDokladna(vat23, ',') + "\r\nNETTO-08=" +
-             kwotaDokladna(netto8, ',') + "\r\nVAT-08=" + kwotaDokladna(vat8, ',') + "\r\n";
+             kwotaDokladna(s23.netto, ',') + "\r\nVAT-23=" + kwotaDokladna(s23.vat, ',') + "\r\nNETTO-08=" +
+             kwotaDokladna(s8.netto, ',') + "\r\nVAT-08=" + kwotaDokladna(s8.vat, ',') + "\r\n";
         if (zw) t += "NETTO ZWOLNIONE=" + kwotaDokladna(zw, ',') + "\r\n";
         t += "NETTO=" + kwotaDokladna(netto, ',') + "\r\nVAT=" + kwotaDokladna(vat, ',') + "\r\nBRUTTO=" +
              kwotaDokladna(netto + vat, ',') + "\r\nZAPŁACONO=" + (i % 3 ? "0" : kwotaDokladna(netto + vat, ',')) +
@@ -818,9 +1100,9 @@ std::string wygenerujJpkFa(int dokumenty) {
         const bool korekta = i % 20 == 9;
         const int k = i % 700;
         const long long znak = korekta ? -1 : 1;
-        const long long netto23 = znak * (1000 + i % 90000), vat23 = netto23 * 23 / 100;
-        const long long netto8 = znak * (500 + i % 3000), vat8 = netto8 * 8 / 100;
-        const long long np = i % 6 == 0 ? znak * 300 : 0;
+        const long long netto23 = znak * kwotaDokumentu(i, 0, 1000, 90000), vat23 = vatOd(netto23, 23);
+        const long long netto8 = znak * kwotaDokumentu(i, 1, 500, 30000), vat8 = vatOd(netto8, 8);
+        const long long np = i % 6 == 0 ? znak * kwotaDokumentu(i, 2, 100, 1000) : 0;
         const long long brutto = netto23 + vat23 + netto8 + vat8 + np;
         wartosc += brutto;
         const std::string kontrahent = (k % 2 ? "Hurtownia &amp; Dystrybucja " + std::to_string(k) + " " + spolka
@@ -854,14 +1136,30 @@ std::string wygenerujJpkFa(int dokumenty) {
     t += "  <tns:FakturaCtrl>\r\n    <tns:LiczbaFaktur>" + std::to_string(dokumenty) +
          "</tns:LiczbaFaktur>\r\n    <tns:WartoscFaktur>" + kwotaDokladna(wartosc) +
          "</tns:WartoscFaktur>\r\n  </tns:FakturaCtrl>\r\n";
-    // Wiersze faktur sprzedaży po fakturach, jak w pliku.
+    // Wiersze faktur sprzedaży po fakturach, jak w pliku: wiersz na stawkę, wartość netto wiersza ze znakiem
+    // faktury.
+    long long wierszy = 0, wartoscWierszy = 0;
     for (int i = 0; i < dokumenty; ++i) {
         if (i % 4 == 3) continue;
-        t += "  <tns:FakturaWiersz typ=\"G\">\r\n    <tns:P_2B>FS/" + std::to_string(i + 1) + "/2024</tns:P_2B>\r\n"
-             "    <tns:P_7>" + towar + "</tns:P_7>\r\n    <tns:P_8A>szt.</tns:P_8A>\r\n    <tns:P_8B>1</tns:P_8B>\r\n"
-             "    <tns:P_11>" + kwotaDokladna(1000 + i % 90000) + "</tns:P_11>\r\n    <tns:P_12>23</tns:P_12>\r\n"
-             "  </tns:FakturaWiersz>\r\n";
+        const long long znak = i % 20 == 9 ? -1 : 1;
+        const std::pair<long long, const char*> wiersze[] = {
+            {znak * kwotaDokumentu(i, 0, 1000, 90000), "23"},
+            {znak * kwotaDokumentu(i, 1, 500, 30000), "8"},
+            {i % 6 == 0 ? znak * kwotaDokumentu(i, 2, 100, 1000) : 0, "np"}};
+        for (const auto& [netto, stawkaWiersza] : wiersze) {
+            if (!netto) continue;
+            ++wierszy;
+            wartoscWierszy += netto;
+            t += "  <tns:FakturaWiersz typ=\"G\">\r\n    <tns:P_2B>FS/" + std::to_string(i + 1) + "/2024</tns:P_2B>\r\n"
+                 "    <tns:P_7>" + towar +
+                 "</tns:P_7>\r\n    <tns:P_8A>szt.</tns:P_8A>\r\n    <tns:P_8B>1</tns:P_8B>\r\n"
+                 "    <tns:P_11>" + kwotaDokladna(netto) + "</tns:P_11>\r\n    <tns:P_12>" + stawkaWiersza +
+                 "</tns:P_12>\r\n  </tns:FakturaWiersz>\r\n";
+        }
     }
+    t += "  <tns:FakturaWierszCtrl>\r\n    <tns:LiczbaWierszyFaktur>" + std::to_string(wierszy) +
+         "</tns:LiczbaWierszyFaktur>\r\n    <tns:WartoscWierszyFaktur>" + kwotaDokladna(wartoscWierszy) +
+         "</tns:WartoscWierszyFaktur>\r\n  </tns:FakturaWierszCtrl>\r\n";
     return t + "</tns:JPK>\r\n";
 }
 
@@ -875,7 +1173,7 @@ std::string wygenerujFreeNow(int dokumenty) {
         const int dzien = 1 + i % 28;
         const int k = i % 600;
         // Co piąty przejazd rozliczony stawką 23%, reszta 8%.
-        const long long netto = 1000 + i % 20000, vat = netto * (i % 5 == 4 ? 23 : 8) / 100;
+        const Stawka s = stawka(kwotaDokumentu(i, 0, 1000, 20000), i % 5 == 4 ? 23 : 8);
         t += "FN-" + std::to_string(100000 + i) + "," + dni[(dzien - 1) % 7] + " " + (dzien < 10 ? "0" : "") +
              std::to_string(dzien) + "-Apr-2024 " + std::to_string(10 + i % 12) + ":" + std::to_string(10 + i % 50) +
              (i % 2 ? ",Jan,Kowalski," : ",Anna," + nazwisko + ",");
@@ -883,7 +1181,7 @@ std::string wygenerujFreeNow(int dokumenty) {
         t += i % 9 == 8 ? ",Adres: nie podano,"
                         : ",\"" + dluga + " " + std::to_string(1 + k % 90) + "/12, 80-" + std::to_string(100 + k) +
                               " " + gdansk + "\",";
-        t += kwotaDokladna(netto) + "," + kwotaDokladna(vat) + "," + kwotaDokladna(netto + vat) + "\r\n";
+        t += kwotaDokladna(s.netto) + "," + kwotaDokladna(s.vat) + "," + kwotaDokladna(s.brutto) + "\r\n";
     }
     return t;
 }

@@ -1,7 +1,9 @@
 // Wygenerowane rejestry do pomiarów: te same pliki dla pomiarów w procesie i pomiaru całych procesów.
 // Każdy generator bierze liczbę dokumentów i daje plik, z którego czytnik formatu wczytuje dokładnie tyle
 // dokumentów: polskie litery w kodowaniu formatu, encje tam, gdzie format je ma, puste pola, kilka stawek,
-// powtarzający się kontrahenci.
+// powtarzający się kontrahenci. Kwoty są jak w prawdziwym eksporcie: tylko stawki, które format zna, VAT
+// każdej stawki od jej netto zaokrąglony do grosza, brutto = netto + VAT, sumy dokumentu z jego stawek,
+// korekty z kwotami ujemnymi tam, gdzie format je ma.
 #pragma once
 
 #include <span>
@@ -10,21 +12,24 @@
 
 namespace pomiary {
 
-// I12 JPK_V7M: co czwarty wiersz to zakup, reszta sprzedaż; polskie litery w UTF-8, encje w nazwach (ok. 590 B).
+// I12 JPK_V7M: co czwarty dokument to zakup (wiersze zakupu po sprzedaży, z sumami kontrolnymi), co dwudziesty
+// wiersz sprzedaży to korekta; polskie litery w UTF-8, encje w nazwach (ok. 590 B).
 std::string wygenerujJpkV7(int dokumenty);
-// I02 EDI++ Subiekta: dokument FS z dwoma wierszami stawek i wpisy sekcji MPP i znaczników JPK (ok. 550 B).
+// I02 EDI++ Subiekta: dokument FS (co dwudziesty KFS) z wierszami stawek 23% i 8%, czasem 5% i zw, i wpisy
+// sekcji MPP i znaczników JPK (ok. 550 B).
 std::string wygenerujEpp(int dokumenty);
-// I16 raport CSV Bolt: co trzeci odbiorca to firma z formą prawną (ok. 160 B).
+// I16 raport CSV Bolt: przejazdy w 8%, co trzeci odbiorca to firma z formą prawną (ok. 160 B).
 std::string wygenerujBolt(int dokumenty);
-// I17 lista Transsped (Windows-1250): adres w cudzysłowie przez dwa wiersze, co piąty dokument w euro.
+// I17 lista Transsped (Windows-1250): adres w cudzysłowie przez dwa wiersze, co piąty dokument w euro
+// (usługa np albo przewóz w 0%).
 std::string wygenerujTranssped(int dokumenty);
 // I15 raport Uber (UTF-8): co czwarty pasażer cyrylicą bez firmy, stawka raz "8", raz "0.08".
 std::string wygenerujUber(int dokumenty);
-// I19 raport RedCart (UTF-8): dwie pozycje na fakturę (8% i 23%), numery w kolejności malejącej.
+// I19 raport RedCart (UTF-8): dwie pozycje na fakturę (5% i 23%), numery w kolejności malejącej.
 std::string wygenerujRedCart(int dokumenty);
 // I07 raport Unifirma AS: encje znakowe liczbowe i nazwane w komórkach.
 std::string wygenerujUnifirma(int dokumenty);
-// I14 rejestr Verto: sprzedaż w PLN i EUR, korekty, zakupy krajowe i w EUR.
+// I14 rejestr Verto: sprzedaż w PLN i EUR (0%), korekty, zakupy krajowe i w EUR (np).
 std::string wygenerujVerto(int dokumenty);
 // I03 eksport WAPRO Mag (Windows-1250): 2 000 kontrahentów w kartotece, co piąty dokument w euro.
 std::string wygenerujWaproMag(int dokumenty);
