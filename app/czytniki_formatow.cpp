@@ -108,6 +108,10 @@ void odrzucWczytaniePoBrakuPamieci() noexcept {
     plikWczytany = false;
     zwolnijListeDokumentow(wczytaneDokumenty);
     wczytaneDokumenty = new (std::nothrow) ListaDokumentow();
+    pokazBrakPamieciPrzyWczytaniu();
+}
+
+void pokazBrakPamieciPrzyWczytaniu() noexcept {
     try {
         platforma::pokazKomunikat(nullptr, komunikaty_okna::BRAK_PAMIECI_PRZY_WCZYTANIU,
                                   komunikaty_okna::TYTUL_BRAK_PAMIECI,

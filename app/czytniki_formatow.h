@@ -20,6 +20,8 @@ void plikWczytanyPoBledzie();
 // i jedno okno błędu o braku pamięci. Jedyna droga braku pamięci wszystkich czytników. Sama nie rzuca:
 // gdy zabraknie pamięci na nową listę albo na okno, listy nie ma (nullptr) albo nie ma okna.
 void odrzucWczytaniePoBrakuPamieci() noexcept;
+// Samo okno błędu o braku pamięci przy wczytaniu (bez okna, gdy nie starczy na nie pamięci).
+void pokazBrakPamieciPrzyWczytaniu() noexcept;
 
 // Przebieg czytnika: konstrukcja, wczytajPlik, przy 0 przetworzPlik, destrukcja.
 // "Plik nie został wczytany" i okno braku pamięci pokazują się przed zniszczeniem czytnika (czytnik EDI++

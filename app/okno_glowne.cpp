@@ -3,6 +3,8 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "app/czytniki_formatow.h"
 #include "app/eksporty_formatow.h"
@@ -121,6 +123,52 @@ void usunWczytaneDokumenty() {
     odswiez();
 }
 
+// Rejestr poprzedniego wczytania z tym, co o nim mówi okno (ścieżka, flaga, pominięte, pole nazwy),
+// odłożony na czas nowego wczytania: nieudane wczytanie (błąd pliku, anulowany wybór, brak pamięci) oddaje
+// go w całości, udane go zwalnia. Lista, licznik i ścieżka przechodzą bez przydziałów pamięci, więc oddanie
+// działa także wtedy, gdy pamięci zabrakło.
+class OdlozoneWczytanie {
+public:
+    explicit OdlozoneWczytanie(std::string nazwaWyjsciowa) noexcept : nazwaWyjsciowa(std::move(nazwaWyjsciowa)) {
+        dokumenty = std::exchange(wczytaneDokumenty, nullptr);
+        zamienPominieteDokumenty(pominiete);
+        sciezka.swap(sciezkaPlikuWejsciowego);
+        wczytany = std::exchange(plikWczytany, false);
+    }
+    ~OdlozoneWczytanie() {
+        if (przyjete) {
+            zwolnijListeDokumentow(dokumenty);
+            return;
+        }
+        zwolnijListeDokumentow(wczytaneDokumenty);
+        wczytaneDokumenty = std::exchange(dokumenty, nullptr);
+        zamienPominieteDokumenty(pominiete);
+        sciezkaPlikuWejsciowego.swap(sciezka);
+        plikWczytany = wczytany;
+        try {
+            platforma::ustawTekstOkna(poleNazwyPlikuWyjsciowego, nazwaWyjsciowa);
+        } catch (...) {
+            // Bez pamięci na tekst pole nie może zostać z nazwą pliku, który się nie wczytał.
+            try {
+                platforma::ustawTekstOkna(poleNazwyPlikuWyjsciowego, std::string());
+            } catch (...) {
+            }
+        }
+    }
+    OdlozoneWczytanie(const OdlozoneWczytanie&) = delete;
+    OdlozoneWczytanie& operator=(const OdlozoneWczytanie&) = delete;
+
+    void przyjmij() noexcept { przyjete = true; }
+
+private:
+    ListaDokumentow* dokumenty = nullptr;
+    PominieteDokumenty pominiete;
+    std::string sciezka;
+    std::string nazwaWyjsciowa;
+    bool wczytany = false;
+    bool przyjete = false;
+};
+
 void zapiszBazeGdyWczytano() {
     if (plikWczytany && bazaKontrahentow) bazaKontrahentow->zapisz();
 }
@@ -134,15 +182,27 @@ void wczytajPlikWejsciowy() {
         platforma::pokazKomunikat(nullptr, WYBIERZ_FORMAT_WEJSCIOWY, TYTUL_ZLA_OPCJA, INFORMACJA_ZADANIA);
         return;
     }
-    WynikWczytania wynik = WynikWczytania::przerwano;
+    std::string nazwaWyjsciowa;
     try {
-        nowaPustaListaDokumentow();
-        plikWczytany = false;
-        wynik = uruchomCzytnik(kodFormatuWejsciowego);
+        nazwaWyjsciowa = platforma::pobierzTekstOkna(poleNazwyPlikuWyjsciowego);
     } catch (const std::bad_alloc&) {
-        // Brak pamięci poza przebiegiem czytnika (nowa lista, okno wyboru I01, czytnik dBase): ta sama droga.
-        odrzucWczytaniePoBrakuPamieci();
+        pokazBrakPamieciPrzyWczytaniu();  // nic jeszcze nie zmienione
         return;
+    }
+    WynikWczytania wynik = WynikWczytania::przerwano;
+    {
+        // Nowy rejestr powstaje obok poprzedniego i zastępuje go dopiero po udanym wczytaniu.
+        OdlozoneWczytanie poprzednie(std::move(nazwaWyjsciowa));
+        try {
+            wczytaneDokumenty = new ListaDokumentow();
+            wynik = uruchomCzytnik(kodFormatuWejsciowego);
+        } catch (const std::bad_alloc&) {
+            // Brak pamięci poza przebiegiem czytnika (nowa lista, okno wyboru I01, czytnik dBase): ta sama droga.
+            odrzucWczytaniePoBrakuPamieci();
+            wynik = WynikWczytania::przerwano;
+        }
+        // Czytnik może odrzucić plik także w przetworzPlik (plik urwany): wtedy plikWczytany jest false.
+        if (wynik == WynikWczytania::wczytano && plikWczytany && wczytaneDokumenty) poprzednie.przyjmij();
     }
     if (wynik == WynikWczytania::nieWczytano)
         platforma::pokazKomunikat(oknoGlowne, PLIK_NIE_WCZYTANY, TYTUL_UWAGA_WYKRZYKNIK, OSTRZEZENIE_ZADANIA);
@@ -171,7 +231,8 @@ void generujPlikWyjsciowy() {
     if (!czyWybranoPodmiot()) return odmowa(NAJPIERW_WYBIERZ_PODMIOT_W);
     if (kodFormatuWejsciowego.empty()) return odmowa(WYBIERZ_FORMAT_WEJSCIOWY_W);
     if (kodFormatuWyjsciowego.empty()) return odmowa(WYBIERZ_FORMAT_WYJSCIOWY_W);
-    if (!wczytaneDokumenty) return odmowa(WCZYTAJ_PRAWIDLOWY_PLIK);
+    // Nic nie wczytano od wyboru podmiotu albo formatu (nieudane wczytanie zostawia poprzedni stan).
+    if (!wczytaneDokumenty || (!plikWczytany && wczytaneDokumenty->empty())) return odmowa(WCZYTAJ_PRAWIDLOWY_PLIK);
     if (!plikWczytany) {
         platforma::pokazKomunikat(oknoGlowne, PLIK_USZKODZONY, TYTUL_UWAGA_WYKRZYKNIK, BLAD_ZADANIA);
         return;

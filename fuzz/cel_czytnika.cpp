@@ -11,6 +11,7 @@
 #include "data/stan_aplikacji.h"
 #include "fuzz/przebieg_eksportow.h"
 #include "fuzz/srodowisko_fuzz.h"
+#include "model/dokument.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
 
@@ -54,6 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     fuzz::OperatorWejscia operatorWejscia(sterowanie, ODPOWIEDZI_OK_ANULUJ ? platforma::ODP_OK : platforma::ODP_TAK,
                                           ODPOWIEDZI_OK_ANULUJ ? platforma::ODP_ANULUJ : platforma::ODP_NIE);
     operatorWejscia.op.wybierzPlik(program.sciezkaWejscia);
+    // Nieudane wczytanie zostawia poprzedni rejestr: każde wejście zaczyna bez niego, żeby eksporty szły
+    // tylko z tego, co wczytało to wejście (awaria odtwarzalna z jednego pliku).
+    zwolnijListeDokumentow(wczytaneDokumenty);
+    plikWczytany = false;
     obsluzPolecenie(POLECENIE_WCZYTAJ);
     program.eksporty->generujKazdymEksportem(program.sciezkaWejscia);
     return 0;

@@ -88,7 +88,7 @@ bool dopiszGrupe(std::string& tekst, const char* naglowek, const RodzajWPodsumow
 }
 
 // Pominięte dokumenty ostatniego wczytania: etykieta powodu i liczba.
-std::vector<std::pair<std::string, unsigned>> pominiete;
+PominieteDokumenty pominiete;
 
 }  // namespace
 
@@ -103,6 +103,8 @@ void policzPominietyDokument(std::string_view etykietaPowodu) {
 }
 
 void wyzerujPominieteDokumenty() { pominiete.clear(); }
+
+void zamienPominieteDokumenty(PominieteDokumenty& inne) noexcept { pominiete.swap(inne); }
 
 std::string podsumowanieWczytanych() {
     unsigned krajowe[LICZBA_KRAJOWYCH] = {};

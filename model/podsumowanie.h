@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // Tekst podsumowania (wiersze kończone "\r\n"). Bez listy: jak pusta lista. Po wierszach rodzajów wiersz
 // na każdy powód, z którego czytnik pominął dokumenty (policzPominietyDokument).
@@ -15,5 +17,10 @@ std::string podsumowanieWczytanych();
 void policzPominietyDokument(std::string_view etykietaPowodu);
 // Nowe wczytanie zaczyna bez pominiętych (okno główne przy tworzeniu nowej listy).
 void wyzerujPominieteDokumenty();
+// Pominięte jednego wczytania: etykieta powodu i liczba.
+using PominieteDokumenty = std::vector<std::pair<std::string, unsigned>>;
+// Zamienia licznik z podanym: okno główne odkłada licznik poprzedniego rejestru na czas wczytania
+// i oddaje go, gdy wczytanie się nie uda.
+void zamienPominieteDokumenty(PominieteDokumenty& inne) noexcept;
 // Różne formaPlatnosci dokumentów w rosnącym porządku bajtów (pusty tekst też). Bez listy: zbiór pusty.
 std::set<std::string> zbierzFormyPlatnosci();

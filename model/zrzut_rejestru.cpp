@@ -196,12 +196,17 @@ std::string tekstOdczytanychDokumentow() {
     return std::move(wynik).wynik();
 }
 
-std::size_t zapiszOdczytaneDokumenty() {
+std::size_t zapiszOdczytaneDokumenty(std::string_view sciezkaWejscia) {
     // Plik pisany kawałkami w miarę powstawania wierszy, bez całego tekstu w pamięci. Nieudany zapis (plik
     // otwarty gdzie indziej, katalog tylko do odczytu) niczego nie zgłasza.
     constexpr std::size_t KAWALEK = 256 * 1024;
     pliki::PlikZapisu plik;
-    if (plik.otworz(NAZWA_PLIKU_ODCZYTANYCH)) {
+    // Okno wyboru nie zawsze przenosi bieżący katalog (ścieżka wpisana w oknie pod Wine).
+    const std::size_t separator = sciezkaWejscia.find_last_of("\\/");
+    std::string sciezka(separator == std::string_view::npos ? std::string_view()
+                                                              : sciezkaWejscia.substr(0, separator + 1));
+    sciezka.append(NAZWA_PLIKU_ODCZYTANYCH);
+    if (plik.otworz(sciezka)) {
         Zrzut bufor(KAWALEK + 64 * 1024);  // zapas na najdłuższy zwykły wiersz
         dopiszNaglowek(bufor);
         bool dobrze = true;

@@ -3,10 +3,12 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 inline constexpr const char* NAZWA_PLIKU_ODCZYTANYCH = "Odczytane dokumenty.csv";
 
 // Tekst pliku: nagłówek i wiersz na dokument, 86 pól, każde z ';', wiersze kończone CR LF.
 std::string tekstOdczytanychDokumentow();
-// Zapisuje plik w bieżącym katalogu (nadpisuje); zwraca liczbę dokumentów, także gdy zapis się nie udał.
-std::size_t zapiszOdczytaneDokumenty();
+// Zapisuje plik pełną ścieżką w folderze pliku wejściowego (nadpisuje), niezależnie od bieżącego katalogu;
+// ścieżka bez separatora: bieżący katalog. Zwraca liczbę dokumentów, także gdy zapis się nie udał.
+std::size_t zapiszOdczytaneDokumenty(std::string_view sciezkaWejscia);

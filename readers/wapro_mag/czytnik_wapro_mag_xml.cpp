@@ -544,7 +544,7 @@ int CzytnikWaproMagXml::przetworzPlik() {
         odczytajDokument(wczytaneDokumenty->back(), element);
     }
     oznaczDokumentyZagraniczne(true);
-    zapiszOdczytaneDokumenty();
+    zapiszOdczytaneDokumenty(sciezkaPlikuWejsciowego);
     zakonczWczytanie();
     return 0;
 }

@@ -1,6 +1,6 @@
 // Brak pamięci w trakcie polecenia "WCZYTAJ PLIK WEJŚCIOWY", wstrzykiwany po kolei przy każdym przydziale
-// przebiegu (okno wyboru, odczyt pliku, dokumenty, podsumowanie): niepełny rejestr odrzucony, plik
-// niewczytany, jedno okno o braku pamięci i generowanie odmówione, dla czytnika każdego formatu.
+// przebiegu (okno wyboru, odczyt pliku, dokumenty, podsumowanie): niepełny rejestr odrzucony, poprzedni
+// rejestr zostaje w całości i jedno okno o braku pamięci, dla czytnika każdego formatu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,11 +89,9 @@ std::vector<std::string> okna(const std::vector<ZapisKomunikatu>& komunikaty) {
 }
 
 constexpr unsigned INFORMACJA_ZADANIOWA = 0x00000040 | 0x00002000;  // MB_OK | MB_ICONINFORMATION | MB_TASKMODAL
-// Podsumowanie EDI++ pustego rejestru (z destruktora czytnika) i odmowa generowania po odrzuconym pliku.
+// Podsumowanie EDI++ pustego rejestru (z destruktora czytnika).
 const std::string PODSUMOWANIE_PUSTEGO_EDI =
     " | Ilość wczytanych poprawnie dokumentów: 0 | " + std::to_string(INFORMACJA_ZADANIOWA) + " | bez właściciela";
-const std::string ODMOWA_USZKODZONY = "Uwaga! | Plik wejściowy ma nieprawidłową strukturę lub jest uszkodzony! | " +
-                                      std::to_string(BLAD_ZADANIOWY) + " | okno główne";
 
 class BrakPamieciWczytania : public OknoGlowne {
 protected:
@@ -111,6 +109,17 @@ protected:
         zapiszPodmioty("Firma;I15;E10;1\n");
         start();
         wybierzPodmiot("Firma");
+    }
+
+    // Poprzedni rejestr po nieudanym wczytaniu: ta sama lista w całości, z plikiem, flagą i nazwą w polu.
+    void sprawdzPoprzedniRejestr(const ListaDokumentow* rejestr, std::size_t dokumenty, const std::string& sciezka,
+                                 const std::string& nazwaWPolu) {
+        EXPECT_EQ(wczytaneDokumenty, rejestr);
+        ASSERT_NE(wczytaneDokumenty, nullptr);
+        EXPECT_EQ(wczytaneDokumenty->size(), dokumenty);
+        EXPECT_TRUE(plikWczytany);
+        EXPECT_EQ(sciezkaPlikuWejsciowego, sciezka);
+        EXPECT_EQ(poleNazwy.tekst, nazwaWPolu);
     }
 
     // Fikstura skopiowana do katalogu testu i wczytana bez awarii dwa razy (pierwszy przebieg inicjuje
@@ -131,8 +140,8 @@ protected:
 };
 
 // Każdy przydział przebiegu po kolei zawodzi. Brak pamięci, który biblioteka sama przełknęła (np. przy
-// shrink_to_fit), nie szkodzi: wtedy wczytanie musi być takie jak bez awarii. Każdy inny kończy się
-// pustym rejestrem, plikiem niewczytanym i jednym oknem o braku pamięci, nigdy rejestrem niepełnym.
+// shrink_to_fit), nie szkodzi: wtedy wczytanie musi być takie jak bez awarii (nowy rejestr). Każdy inny
+// kończy się jednym oknem o braku pamięci i poprzednim rejestrem w całości, nigdy rejestrem niepełnym.
 TEST_F(BrakPamieciWczytania, NiepelnyRejestrOdrzuconyJednymOknemWKazdymMiejscuPrzebiegu) {
     for (const Wczytanie& w : wczytania) {
         SCOPED_TRACE(w.fikstura);
@@ -152,6 +161,8 @@ TEST_F(BrakPamieciWczytania, NiepelnyRejestrOdrzuconyJednymOknemWKazdymMiejscuPr
         for (std::size_t ktory = 1; ktory <= przydzialy; ++ktory) {
             SCOPED_TRACE("awaria przydziału " + std::to_string(ktory) + " z " + std::to_string(przydzialy));
             wybierzJedenPlik(sciezka);
+            const ListaDokumentow* poprzedni = wczytaneDokumenty;
+            const std::string nazwaWPolu = poleNazwy.tekst;
             dokumentyPrzyAwarii = 0;
             {
                 testy::AwariaPrzydzialu awaria(ktory, zapamietajDokumentyPrzyAwarii);
@@ -164,6 +175,7 @@ TEST_F(BrakPamieciWczytania, NiepelnyRejestrOdrzuconyJednymOknemWKazdymMiejscuPr
                 // Awaria przełknięta bez szkody: cały rejestr i okna jak bez awarii (EDI++: może zabraknąć
                 // tylko podsumowania, gdy pamięci zabrakło na nie samo w destruktorze).
                 ASSERT_TRUE(plikWczytany) << "bez okna o braku pamięci";
+                ASSERT_NE(wczytaneDokumenty, poprzedni) << "bez okna o braku pamięci";
                 ASSERT_EQ(wczytaneDokumenty->size(), wszystkieDokumenty) << "bez okna o braku pamięci";
                 std::vector<std::string> oczekiwane = oknaPrzebiegu;
                 if (w.podsumowanieZDestruktora && op.komunikaty.size() < oczekiwane.size()) oczekiwane.pop_back();
@@ -172,9 +184,7 @@ TEST_F(BrakPamieciWczytania, NiepelnyRejestrOdrzuconyJednymOknemWKazdymMiejscuPr
             }
             ++odrzucenia;
             najwiecejDokumentowPrzyAwarii = std::max(najwiecejDokumentowPrzyAwarii, dokumentyPrzyAwarii);
-            ASSERT_NE(wczytaneDokumenty, nullptr);
-            ASSERT_TRUE(wczytaneDokumenty->empty());
-            ASSERT_FALSE(plikWczytany);
+            ASSERT_NO_FATAL_FAILURE(sprawdzPoprzedniRejestr(poprzedni, wszystkieDokumenty, sciezka, nazwaWPolu));
             // Przed oknem tylko okna, które przebieg pokazuje przed podsumowaniem; po nim nic, a w EDI++
             // (gdy czytnik już powstał) podsumowanie pustego rejestru.
             const std::vector<std::string> przed = okna(op.komunikaty.begin(), oknoPamieci);
@@ -185,10 +195,6 @@ TEST_F(BrakPamieciWczytania, NiepelnyRejestrOdrzuconyJednymOknemWKazdymMiejscuPr
                 EXPECT_EQ(po, std::vector<std::string>{PODSUMOWANIE_PUSTEGO_EDI});
             else
                 EXPECT_TRUE(po.empty());
-
-            op.komunikaty.clear();
-            obsluzPolecenie(POLECENIE_GENERUJ);
-            EXPECT_EQ(okna(op.komunikaty), std::vector<std::string>{ODMOWA_USZKODZONY});
         }
         EXPECT_GT(odrzucenia, przydzialy / 2);
         EXPECT_GT(najwiecejDokumentowPrzyAwarii, 0u) << "żadna awaria nie trafiła w częściowo pełny rejestr";
@@ -196,8 +202,8 @@ TEST_F(BrakPamieciWczytania, NiepelnyRejestrOdrzuconyJednymOknemWKazdymMiejscuPr
 }
 
 // Pamięć nie wraca: od wskazanego przydziału zawodzi każdy, także przydziały samego okna o braku pamięci
-// i nowej listy. Z polecenia nic nie wychodzi, plik jest niewczytany, listy nie ma, a okna pokazane przed
-// awarią są tymi z przebiegu bez awarii; generowanie potem odmawia.
+// i nowej listy. Z polecenia nic nie wychodzi, poprzedni rejestr wraca bez żadnego przydziału, a okna
+// pokazane przed awarią są tymi z przebiegu bez awarii.
 TEST_F(BrakPamieciWczytania, TrwalyBrakPamieciBezWyjatkuINawetBezOkna) {
     for (const Wczytanie& w : wczytania) {
         SCOPED_TRACE(w.fikstura);
@@ -211,6 +217,8 @@ TEST_F(BrakPamieciWczytania, TrwalyBrakPamieciBezWyjatkuINawetBezOkna) {
         for (std::size_t ktory = 1; ktory <= przydzialy; ++ktory) {
             SCOPED_TRACE("trwała awaria od przydziału " + std::to_string(ktory) + " z " + std::to_string(przydzialy));
             wybierzJedenPlik(sciezka);
+            const ListaDokumentow* poprzedni = wczytaneDokumenty;
+            const std::string nazwaWPolu = poleNazwy.tekst;
             bool zadzialala = false;
             bool wyjatek = false;  // sprawdzany po rozbrojeniu: komunikat porażki też potrzebuje pamięci
             {
@@ -225,27 +233,22 @@ TEST_F(BrakPamieciWczytania, TrwalyBrakPamieciBezWyjatkuINawetBezOkna) {
             ASSERT_FALSE(wyjatek) << "wyjątek wyszedł z polecenia wczytania";
             ASSERT_TRUE(zadzialala);
             const std::vector<std::string> pokazane = okna(op.komunikaty);
-            if (plikWczytany) {
+            if (wczytaneDokumenty != poprzedni) {
                 // Awarie przełknięte bez szkody aż do końca przebiegu (EDI++: brak tylko podsumowania, na które
                 // zabrakło pamięci w destruktorze czytnika).
                 ASSERT_NE(wczytaneDokumenty, nullptr);
+                EXPECT_TRUE(plikWczytany);
                 EXPECT_EQ(wczytaneDokumenty->size(), wszystkieDokumenty);
                 std::vector<std::string> oczekiwane = oknaPrzebiegu;
                 if (w.podsumowanieZDestruktora && pokazane.size() < oczekiwane.size()) oczekiwane.pop_back();
                 EXPECT_EQ(pokazane, oczekiwane);
                 continue;
             }
-            EXPECT_EQ(wczytaneDokumenty, nullptr);
+            ASSERT_NO_FATAL_FAILURE(sprawdzPoprzedniRejestr(poprzedni, wszystkieDokumenty, sciezka, nazwaWPolu));
             ASSERT_LE(pokazane.size(), oknaPrzebiegu.size());
             EXPECT_TRUE(std::equal(pokazane.begin(), pokazane.end(), oknaPrzebiegu.begin()));
             EXPECT_EQ(std::find_if(op.komunikaty.begin(), op.komunikaty.end(), czyOknoBrakuPamieci),
                       op.komunikaty.end());
-
-            op.komunikaty.clear();
-            obsluzPolecenie(POLECENIE_GENERUJ);
-            const std::string odmowa = "Wybrano nieprawidłową opcję... | Wczytaj prawidłowy plik WEJŚCIOWY! | " +
-                                       std::to_string(INFORMACJA_ZADANIOWA) + " | okno główne";
-            EXPECT_EQ(okna(op.komunikaty), std::vector<std::string>{odmowa});
         }
     }
 }

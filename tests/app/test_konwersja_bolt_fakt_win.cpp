@@ -14,14 +14,20 @@
 namespace {
 
 using testy::fikstura;
-using KonwersjaBoltFakt = testy::KonwersjaPrzezOkno;
+
+class KonwersjaBoltFakt : public testy::KonwersjaPrzezOkno {
+protected:
+    void zapiszPlikiDanych() {
+        zaszyfruj("Pdmklc.zln", "Przewozy Nowak;I16;E10;1\n");
+        zaszyfruj("Ustaw.zln",
+                  "1;E10;FVSF_decyzja;1\n1;E10;FVSF_JPKV7;FP\n1;E10;FVSF_tylkoNIP;0\n1;E10;SMRDF_decyzja;1\n"
+                  "1;E10;SMRDF_JPKV7;RO\n1;E10;MZKRFoFVS_decyzja;1\n1;E10;MZKRFoFVS_JPKV7;\n"
+                  "1;E10;eksportujKNTR;1\n1;E10;eksportujMZRD;1\n");
+    }
+};
 
 TEST_F(KonwersjaBoltFakt, RaportBoltDajePlikFaktIPlikiPomocniczeJakWzorce) {
-    zaszyfruj("Pdmklc.zln", "Przewozy Nowak;I16;E10;1\n");
-    zaszyfruj("Ustaw.zln",
-              "1;E10;FVSF_decyzja;1\n1;E10;FVSF_JPKV7;FP\n1;E10;FVSF_tylkoNIP;0\n1;E10;SMRDF_decyzja;1\n"
-              "1;E10;SMRDF_JPKV7;RO\n1;E10;MZKRFoFVS_decyzja;1\n1;E10;MZKRFoFVS_JPKV7;\n"
-              "1;E10;eksportujKNTR;1\n1;E10;eksportujMZRD;1\n");
+    zapiszPlikiDanych();
     polozPlikWejscia("bolt.csv", "fakt/bolt_przejazdy.csv");
     op.ustawCzas(2024, 4, 15);
 
@@ -44,6 +50,39 @@ TEST_F(KonwersjaBoltFakt, RaportBoltDajePlikFaktIPlikiPomocniczeJakWzorce) {
     EXPECT_EQ(plikWejscia("MZRD - mies. zest. rap. dobowych.csv"), fikstura("fakt/bolt_przejazdy_mzrd.csv"));
     EXPECT_FALSE(pliki::istnieje(katalog.sciezka("KNTR - dane kontrahentów.csv")));
     EXPECT_FALSE(pliki::istnieje(katalog.sciezka("MZRD - mies. zest. rap. dobowych.csv")));
+}
+
+// Plik EDI++ wybrany dla formatu Bolt: błąd struktury i "Plik nie został wczytany", a okno zostaje przy
+// raporcie Bolt (nazwa w polu, rejestr), więc generowanie daje ten sam plik Fakt co bez nieudanej próby.
+TEST_F(KonwersjaBoltFakt, NieudaneWczytanieZostawiaRaportIJegoNazwe) {
+    zapiszPlikiDanych();
+    polozPlikWejscia("bolt.csv", "fakt/bolt_przejazdy.csv");
+    polozPlikWejscia("subiekt.epp", "subiekt/dobry.epp");
+    op.ustawCzas(2024, 4, 15);
+    ASSERT_NO_FATAL_FAILURE(otworzOknoZPodmiotem("Przewozy Nowak"));
+    op.wybierzPlik(folderWejscia + "\\bolt.csv");
+    polecenie(210);
+    ASSERT_TRUE(plikWczytany);
+    ASSERT_EQ(poleNazwyWyjsciowej(), "bolt-ZLN-20240415");
+
+    op.komunikaty.clear();
+    op.wybierzPlik(folderWejscia + "\\subiekt.epp");
+    polecenie(210);
+    ASSERT_EQ(op.komunikaty.size(), 2u);
+    EXPECT_EQ(op.komunikaty[0].tekst, "Plik ma nieprawidłową strukturę!");
+    EXPECT_EQ(op.komunikaty[0].tytul, "Błąd 243");
+    EXPECT_EQ(op.komunikaty[0].flagi, static_cast<unsigned>(MB_OK | MB_ICONERROR | MB_TASKMODAL));
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+    EXPECT_EQ(op.komunikaty[1].tekst, "Plik nie został wczytany");
+    EXPECT_EQ(op.komunikaty[1].tytul, "Uwaga!");
+    EXPECT_EQ(op.komunikaty[1].flagi, static_cast<unsigned>(MB_OK | MB_ICONWARNING | MB_TASKMODAL));
+    EXPECT_EQ(op.komunikaty[1].wlasciciel, okno);
+    EXPECT_TRUE(plikWczytany);
+    EXPECT_EQ(sciezkaPlikuWejsciowego, folderWejscia + "\\bolt.csv");
+    EXPECT_EQ(poleNazwyWyjsciowej(), "bolt-ZLN-20240415");
+
+    ASSERT_NO_FATAL_FAILURE(generujPlikWyjsciowy());
+    EXPECT_EQ(plikWejscia("bolt-ZLN-20240415.imp"), fikstura("fakt/bolt_przejazdy.imp"));
 }
 
 }  // namespace

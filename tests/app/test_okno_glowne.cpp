@@ -12,6 +12,7 @@
 #include "data/szyfrator_plikow.h"
 #include "data/ustawienia_ogolne.h"
 #include "model/dokument.h"
+#include "model/podsumowanie.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "platform/pliki.h"
@@ -109,11 +110,12 @@ TEST_F(OknoGlowne, KontrolePolecenPokazujaSwojeKomunikaty) {
          "Wybrano nieprawidłową opcję...", 0x2040, true},
         {"generowanie bez formatu wyjściowego", 2, 213, "Wybierz format pliku WYJŚCIOWEGO!",
          "Wybrano nieprawidłową opcję...", 0x2040, true},
-        {"generowanie bez wczytanego pliku", 3, 213,
-         "Plik wejściowy ma nieprawidłową strukturę lub jest uszkodzony!", "Uwaga!", 0x2010, true},
+        // Wybór podmiotu tworzy pustą listę: to jeszcze nie wczytany rejestr.
+        {"generowanie bez wczytanego pliku", 3, 213, "Wczytaj prawidłowy plik WEJŚCIOWY!",
+         "Wybrano nieprawidłową opcję...", 0x2040, true},
         {"wczytanie formatu bez czytnika", 3, 210, "Plik nie został wczytany", "Uwaga!", 0x2030, true},
-        {"generowanie po nieudanym wczytaniu", 4, 213,
-         "Plik wejściowy ma nieprawidłową strukturę lub jest uszkodzony!", "Uwaga!", 0x2010, true},
+        {"generowanie po nieudanym wczytaniu", 4, 213, "Wczytaj prawidłowy plik WEJŚCIOWY!",
+         "Wybrano nieprawidłową opcję...", 0x2040, true},
     };
     zapiszPodmioty("Bez;;;1\nWe;I03;;2\nOba;I03;E10;3\n");
     start();
@@ -179,7 +181,8 @@ TEST_F(OknoGlowne, WczytanieKSAptekiWybieraCzytnikPoKoncowceNazwy) {
               (std::vector<std::string>{"Pliki XML (*.xml)", "*.xml", "Pliki DBF (*.dbf)", "*.dbf"}));
     EXPECT_EQ(op.wyboryPlikow[0].domyslneRozszerzenie, "xml");
     EXPECT_EQ(op.wyboryPlikow[0].wlasciciel, oknoGlowne);
-    EXPECT_EQ(sciezkaPlikuWejsciowego, katalog.sciezka("raport.txt"));
+    // Nieudane wczytanie zostawia stan sprzed niego: żadnej ścieżki.
+    EXPECT_EQ(sciezkaPlikuWejsciowego, "");
     EXPECT_FALSE(plikWczytany);
 }
 
@@ -196,17 +199,95 @@ TEST_F(OknoGlowne, WczytanieUruchamiaCzytnikFormatuPodmiotu) {
     ASSERT_EQ(op.wyboryPlikow.size(), 1u);
     EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
 
-    // Anulowany wybór: "Plik nie został wczytany", poprzednie dokumenty znikają.
-    op.komunikaty.clear();
-    op.anulujWyborPliku();
+}
+
+// Nieudane wczytanie (zły plik, anulowany wybór, plik, którego nie ma) zostawia poprzedni rejestr z jego
+// ścieżką, flagą, nazwą w polu i podsumowaniem, więc generowanie tworzy plik z tego rejestru. Udane
+// wczytanie zaczyna od nowego licznika pominiętych.
+TEST_F(OknoGlowne, NieudaneWczytanieZostawiaPoprzedniRejestr) {
+    zapiszPodmioty("Taxi;I16;E10;1\n");
+    start();
+    wybierzPodmiot("Taxi");
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/bolt/bolt_formy_platnosci.csv", bajty));
+    const std::string bolt = katalog.sciezka("bolt.csv");
+    ASSERT_TRUE(pliki::zapisz(bolt, bajty));
+    op.wybierzPlik(bolt);
     obsluzPolecenie(POLECENIE_WCZYTAJ);
-    ASSERT_FALSE(op.komunikaty.empty());
-    EXPECT_EQ(op.komunikaty.back().tekst, "Plik nie został wczytany");
-    EXPECT_EQ(op.komunikaty.back().tytul, "Uwaga!");
-    EXPECT_EQ(op.komunikaty.back().wlasciciel, oknoGlowne);
-    EXPECT_FALSE(plikWczytany);
-    EXPECT_EQ(liczbaDokumentow(*wczytaneDokumenty), 0u);
-    EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+    ASSERT_TRUE(plikWczytany);
+    // Czytnik pominął dokument: licznik należy do tego rejestru.
+    policzPominietyDokument("Dokumenty pominięte (próba): ");
+    const ListaDokumentow* rejestr = wczytaneDokumenty;
+    const std::size_t dokumenty = wczytaneDokumenty->size();
+    ASSERT_GT(dokumenty, 0u);
+    const std::string podsumowanie = podsumowanieWczytanych();
+    ASSERT_NE(podsumowanie.find("Dokumenty pominięte (próba): 1"), std::string::npos);
+    ASSERT_EQ(poleNazwy.tekst, "bolt-ZLN-20240415");
+
+    const ZapisKomunikatu nieWczytano{oknoGlowne, "Plik nie został wczytany", "Uwaga!", 0x2030};
+    const struct {
+        const char* opis;
+        std::string plik;  // pusty: anulowany wybór
+        std::vector<ZapisKomunikatu> okna;
+    } przypadki[] = {
+        {"plik EDI++ wybrany dla formatu Bolt", std::string(KATALOG_FIKSTUR) + "/subiekt/dobry.epp",
+         {{nullptr, "Plik ma nieprawidłową strukturę!", "Błąd 243", 0x2010}, nieWczytano}},
+        {"anulowany wybór", "", {nieWczytano}},
+        {"brak pliku", katalog.sciezka("brak.csv"),
+         {{nullptr,
+           "Plik NIE został wczytany.\r\nNazwa pliku może zawierać nietypowe znaki, plik może być uszkodony lub nie "
+           "istnieje",
+           "UWAGA!", 0x2010},
+          nieWczytano}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        op.komunikaty.clear();
+        if (p.plik.empty())
+            op.anulujWyborPliku();
+        else
+            op.wybierzPlik(p.plik);
+        obsluzPolecenie(POLECENIE_WCZYTAJ);
+        ASSERT_EQ(op.komunikaty.size(), p.okna.size());
+        for (std::size_t i = 0; i < p.okna.size(); ++i) {
+            EXPECT_EQ(op.komunikaty[i].tekst, p.okna[i].tekst);
+            EXPECT_EQ(op.komunikaty[i].tytul, p.okna[i].tytul);
+            EXPECT_EQ(op.komunikaty[i].flagi, p.okna[i].flagi);
+            EXPECT_EQ(op.komunikaty[i].wlasciciel, p.okna[i].wlasciciel);
+        }
+        EXPECT_EQ(wczytaneDokumenty, rejestr);
+        EXPECT_EQ(wczytaneDokumenty->size(), dokumenty);
+        EXPECT_TRUE(plikWczytany);
+        EXPECT_EQ(sciezkaPlikuWejsciowego, bolt);
+        EXPECT_EQ(poleNazwy.tekst, "bolt-ZLN-20240415");
+        EXPECT_EQ(podsumowanieWczytanych(), podsumowanie);
+        EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+    }
+
+    // Generowanie tworzy plik z poprzedniego rejestru, obok jego pliku.
+    op.komunikaty.clear();
+    obsluzPolecenie(POLECENIE_GENERUJ);
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
+    EXPECT_EQ(op.komunikaty[0].tytul, "");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x2040u);
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, oknoGlowne);
+    EXPECT_TRUE(pliki::istnieje(katalog.sciezka("bolt-ZLN-20240415.imp")));
+
+    // Udane wczytanie zastępuje rejestr i nie niesie pominiętych poprzedniego.
+    const std::string drugi = katalog.sciezka("drugi.csv");
+    ASSERT_TRUE(pliki::zapisz(drugi, bajty));
+    op.komunikaty.clear();
+    op.wybierzPlik(drugi);
+    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    EXPECT_TRUE(plikWczytany);
+    EXPECT_EQ(wczytaneDokumenty->size(), dokumenty);
+    EXPECT_EQ(sciezkaPlikuWejsciowego, drugi);
+    EXPECT_EQ(poleNazwy.tekst, "drugi-ZLN-20240415");
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst, podsumowanieWczytanych());
+    EXPECT_EQ(op.komunikaty[0].tekst.find("pominięte"), std::string::npos);
 }
 
 TEST_F(OknoGlowne, KazdyGotowyFormatMaSwojCzytnik) {
@@ -281,9 +362,9 @@ TEST_F(OknoGlowne, ZlyPlikDbfOdrzucaPlikAProgramDzialaDalej) {
         op.komunikaty.clear();
         obsluzPolecenie(POLECENIE_GENERUJ);
         ASSERT_EQ(op.komunikaty.size(), 1u);
-        EXPECT_EQ(op.komunikaty[0].tekst, "Plik wejściowy ma nieprawidłową strukturę lub jest uszkodzony!");
-        EXPECT_EQ(op.komunikaty[0].tytul, "Uwaga!");
-        EXPECT_EQ(op.komunikaty[0].flagi, 0x2010u);
+        EXPECT_EQ(op.komunikaty[0].tekst, "Wczytaj prawidłowy plik WEJŚCIOWY!");
+        EXPECT_EQ(op.komunikaty[0].tytul, "Wybrano nieprawidłową opcję...");
+        EXPECT_EQ(op.komunikaty[0].flagi, 0x2040u);
         EXPECT_EQ(op.komunikaty[0].wlasciciel, oknoGlowne);
     }
     uslugiOknaGlownego = UslugiOknaGlownego{};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "model/dokument.h"
@@ -57,10 +58,9 @@ private:
 
 TEST(ZrzutRejestru, PustaListaDajeSamNaglowek) {
     testy::KatalogTymczasowy katalog;
-    WKatalogu w(katalog.folder());
     ListaDokumentow lista;
     ZamianaListy z(&lista);
-    EXPECT_EQ(zapiszOdczytaneDokumenty(), 0u);
+    EXPECT_EQ(zapiszOdczytaneDokumenty(katalog.sciezka("rejestr.xml")), 0u);
     std::string tresc;
     ASSERT_TRUE(pliki::wczytaj(katalog.sciezka("Odczytane dokumenty.csv"), tresc));
     EXPECT_EQ(tresc, naglowek);
@@ -68,7 +68,7 @@ TEST(ZrzutRejestru, PustaListaDajeSamNaglowek) {
 
 TEST(ZrzutRejestru, WierszeDokumentow) {
     testy::KatalogTymczasowy katalog;
-    WKatalogu w(katalog.folder());
+    const std::string wejscie = katalog.sciezka("rejestr.xml");
     ListaDokumentow lista(1);  // dokument domyślny
     Dokument d;
     d.rodzTrans = "KRJ";
@@ -93,26 +93,59 @@ TEST(ZrzutRejestru, WierszeDokumentow) {
     const std::string drugi = "KRJ;FVZT;20240105;;;F/1;;;;;;1234.50000;-0.12500;" + powtorz("0.00000;", 28) +
                               "EUR;4.31235;" + powtorz("0.00000;", 27) + "19.00000;0.00000;0.00000;" +
                               ";;A;B;;;;;;;;123  456;;OSS;\r\n";
-    EXPECT_EQ(zapiszOdczytaneDokumenty(), 2u);
+    EXPECT_EQ(zapiszOdczytaneDokumenty(wejscie), 2u);
     std::string tresc;
     ASSERT_TRUE(pliki::wczytaj(katalog.sciezka("Odczytane dokumenty.csv"), tresc));
     EXPECT_EQ(tresc, naglowek + domyslny + drugi);
 
     // Drugie wywołanie nadpisuje plik.
     lista.resize(1);
-    EXPECT_EQ(zapiszOdczytaneDokumenty(), 1u);
+    EXPECT_EQ(zapiszOdczytaneDokumenty(wejscie), 1u);
     ASSERT_TRUE(pliki::wczytaj(katalog.sciezka("Odczytane dokumenty.csv"), tresc));
     EXPECT_EQ(tresc, naglowek + domyslny);
 }
 
 TEST(ZrzutRejestru, NieudanyZapisNadalZwracaLiczbe) {
     testy::KatalogTymczasowy katalog;
-    WKatalogu w(katalog.folder());
     // Folder o nazwie pliku: zapis się nie uda, bez komunikatu i bez wyjątku.
     std::filesystem::create_directory(katalog.sciezkaSystemowa() + "/Odczytane dokumenty.csv");
     ListaDokumentow lista(3);
     ZamianaListy z(&lista);
-    EXPECT_EQ(zapiszOdczytaneDokumenty(), 3u);
+    EXPECT_EQ(zapiszOdczytaneDokumenty(katalog.sciezka("rejestr.xml")), 3u);
+}
+
+// Zrzut leży obok pliku wejściowego, dokąd by nie wskazywał bieżący katalog (ścieżka wpisana w oknie wyboru
+// go nie zmienia); oba separatory; ścieżka bez folderu: bieżący katalog, jak dotąd.
+TEST(ZrzutRejestru, ObokPlikuWejsciowegoNiezaleznieOdBiezacegoKatalogu) {
+    testy::KatalogTymczasowy wejscia;
+    testy::KatalogTymczasowy biezacy;
+    const std::string lodz = wejscia.sciezka("Łódź");
+    ASSERT_TRUE(std::filesystem::create_directory(platforma::sciezkaSystemowa(lodz)));
+    WKatalogu w(biezacy.folder());
+    const std::string obokWejscia = wejscia.sciezka("Odczytane dokumenty.csv");
+    const std::string wLodzi = lodz + "/Odczytane dokumenty.csv";
+    const std::string wBiezacym = biezacy.sciezka("Odczytane dokumenty.csv");
+    const struct {
+        std::string wejscie;
+        std::string zrzut;
+    } przypadki[] = {
+        {wejscia.sciezka("rejestr.xml"), obokWejscia},
+        {lodz + "\\rejestr.xml", wLodzi},
+        {lodz + "/", wLodzi},
+        {"rejestr.xml", wBiezacym},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wejscie);
+        for (const std::string& zrzut : {obokWejscia, wLodzi, wBiezacym}) platforma::usunPlik(zrzut);
+        ListaDokumentow lista(2);
+        ZamianaListy z(&lista);
+        EXPECT_EQ(zapiszOdczytaneDokumenty(p.wejscie), 2u);
+        std::string tresc;
+        ASSERT_TRUE(pliki::wczytaj(p.zrzut, tresc));
+        EXPECT_EQ(tresc, tekstOdczytanychDokumentow());
+        for (const std::string& zrzut : {obokWejscia, wLodzi, wBiezacym})
+            EXPECT_EQ(pliki::istnieje(zrzut), zrzut == p.zrzut) << zrzut;
+    }
 }
 
 // Kwoty z groszami i ułamkami: zapis z pięcioma miejscami zaokrąglonymi od dokładnej wartości liczby
@@ -175,7 +208,6 @@ TEST(ZrzutRejestru, KoncaWierszyWPolachWKazdymPolozeniu) {
 // Wiersze dłuższe niż kawałek zapisu (256 KB) i liczby w pełnym zapisie: plik ma wszystkie bajty po kolei.
 TEST(ZrzutRejestru, DlugieWierszeIWielkieLiczby) {
     testy::KatalogTymczasowy katalog;
-    WKatalogu w(katalog.folder());
     ListaDokumentow lista(5);
     std::string oczekiwany = naglowek;
     for (std::size_t i = 0; i < lista.size(); ++i) {
@@ -186,7 +218,7 @@ TEST(ZrzutRejestru, DlugieWierszeIWielkieLiczby) {
                       std::string(100000 * i, 'a') + " " + std::string(i, 'b') + powtorz(";", 10) + "\r\n";
     }
     ZamianaListy z(&lista);
-    EXPECT_EQ(zapiszOdczytaneDokumenty(), 5u);
+    EXPECT_EQ(zapiszOdczytaneDokumenty(katalog.sciezka("rejestr.xml")), 5u);
     std::string tresc;
     ASSERT_TRUE(pliki::wczytaj(katalog.sciezka("Odczytane dokumenty.csv"), tresc));
     // Porównanie bez wypisywania megabajtów przy błędzie.
