@@ -13,6 +13,7 @@
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/czyszczenie_tekstu.h"
+#include "readers/xml/komentarze_i_koniec_xml.h"
 
 namespace {
 
@@ -215,9 +216,14 @@ int CzytnikKSAptekaXml::wczytajPlik() {
     if (sciezkaPlikuWejsciowego.empty()) return 2;
     platforma::ustawKursor(platforma::Kursor::czekanie);
     if (!wczytajCalyPlik(tekstPliku, TEKST_PLIK_NIE_WCZYTANY)) return 1;
+    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::jakoTekst);
     if (!sprawdzZnaczniki(tekstPliku, {"KS-FKW-XML", "<kartoteki>", "KS-AOW"}, "Plik ma nieprawidłową strukturę!",
                           "Błąd 274"))
         return 1;
+    if (!caly) {
+        odrzucPlikNiekompletny("Błąd 274");
+        return 1;
+    }
     // Ostatni bajt pliku nie przechodzi do tekstu.
     czyszczenie::oczyscWMiejscu(tekstPliku, regulyCzyszczenia(), czyszczenie::ZnakiUtf8::polskaTabela,
                                 tekstPliku.empty() ? 0 : tekstPliku.size() - 1);

@@ -14,6 +14,7 @@
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/encje_xml.h"
+#include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
 
 using namespace std::string_view_literals;
@@ -167,10 +168,19 @@ std::string CzytnikPetroRetailXml::oczyscTekst(const std::string& tekst) {
 
 int CzytnikPetroRetailXml::wczytajPlik() {
     return wczytajPlikXml(plikWybrany, tekstPliku, [](std::string& tekst) {
+        // Znacznik w komentarzu też się liczy, więc szukane przed usunięciem komentarzy. Czyszczenie nie usuwa
+        // liter, więc znaczniki są w tekście przed nim wtedy, gdy po nim.
+        if (!sprawdzZnaczniki(tekst, {"PetroRetail", "Receipts", "InvoiceTaxSummaries"},
+                              "Plik ma nieprawidłową strukturę!", "Błąd 1156"))
+            return false;
+        // Osłony CDATA zdejmuje czyszczenie.
+        if (!przygotujTekstXml(tekst, SekcjeCdata::zostaw)) {
+            odrzucPlikNiekompletny("Błąd 1156");
+            return false;
+        }
         czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia(), czyszczenie::ZnakiUtf8::bezPrzekodowania,
                                     tekst.size());
-        return sprawdzZnaczniki(tekst, {"PetroRetail", "Receipts", "InvoiceTaxSummaries"},
-                                "Plik ma nieprawidłową strukturę!", "Błąd 1156");
+        return true;
     });
 }
 

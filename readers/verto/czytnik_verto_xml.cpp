@@ -17,6 +17,7 @@
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/encje_xml.h"
+#include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
 
 using namespace std::string_view_literals;
@@ -351,11 +352,15 @@ std::string CzytnikVertoXml::oczyscTekst(const std::string& tekst) {
 
 int CzytnikVertoXml::wczytajPlik() {
     return wczytajPlikXml(plikWybrany, tekstPliku, [](std::string& tekst) {
+        const bool caly = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst);
         czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia(), czyszczenie::ZnakiUtf8::szerokaTabelaZawsze,
                                     tekst.size());
         usunKonczaceZnakiZerowe(tekst);
-        return sprawdzZnaczniki(tekst, {"documentInternalNumber", "dio", "documentDate"},
-                                "Plik ma nieprawidłową strukturę!\r\n", "Błąd 347");
+        if (!sprawdzZnaczniki(tekst, {"documentInternalNumber", "dio", "documentDate"},
+                              "Plik ma nieprawidłową strukturę!\r\n", "Błąd 347"))
+            return false;
+        if (!caly) odrzucPlikNiekompletny("Błąd 347");
+        return caly;
     });
 }
 

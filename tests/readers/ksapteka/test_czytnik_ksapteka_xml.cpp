@@ -209,11 +209,22 @@ TEST(CzytnikKSAptekaXml, WejsciaUszkodzoneNieWywracajaCzytnika) {
         z + " xmlns",
         z + "\xC4",
     };
+    // Bez zamknięcia KS-FKW-XML plik jest urwany: odrzucony. Z zamknięciem uszkodzona treść się wczytuje.
     for (const std::string& tresc : przypadki) {
         SCOPED_TRACE(tresc.substr(0, 200));
-        testy::SrodowiskoCzytnika s;
-        EXPECT_EQ(wczytajIPrzetworz(s.plik("uszkodzony.xml", tresc)), 0);
-        EXPECT_EQ(s.op.komunikaty.size(), 1u);
+        testy::SrodowiskoCzytnika urwany;
+        plikWczytany = true;
+        EXPECT_EQ(wczytajIPrzetworz(urwany.plik("uszkodzony.xml", tresc)), 1);
+        EXPECT_FALSE(plikWczytany);
+        EXPECT_TRUE(urwany.lista.empty());
+        ASSERT_EQ(urwany.op.komunikaty.size(), 1u);
+        testy::sprawdzKomunikat(urwany.op.komunikaty[0],
+                                "Plik jest niekompletny: urywa się przed końcem.\r\n"
+                                "Wyeksportuj go ponownie z programu źródłowego.",
+                                "Błąd 274", testy::BLAD_ZADANIOWY);
+        testy::SrodowiskoCzytnika zamkniety;
+        EXPECT_EQ(wczytajIPrzetworz(zamkniety.plik("uszkodzony.xml", tresc + "</KS-FKW-XML>\n")), 0);
+        EXPECT_EQ(zamkniety.op.komunikaty.size(), 1u);
     }
 }
 

@@ -551,23 +551,28 @@ TEST(CzytnikPetroRetailXml, WrogieWejscieNieWywracaCzytnika) {
     std::string wieleRaportow = znaczniki + "<Receipts>";
     for (int i = 0; i < 10000; ++i) wieleRaportow += paragon("1", std::to_string(i), "1");
     wieleRaportow += "</Receipts>";
+    // Uszkodzenia w środku pliku zamkniętego "</PetroRetail>" (k); bez niego plik jest urwany.
+    const std::string k = "</PetroRetail>";
     struct Przypadek {
         const char* opis;
         std::string tresc;
+        bool urwany = false;
     };
     const Przypadek przypadki[] = {
         {"pusty", ""},
-        {"ucięty", plikPetroRetail(paragon("1", "9", "10")).substr(0, 150)},
-        {"niezamknięty paragon", znaczniki + "<Receipts><Receipt><IdReceiptType>1</IdReceiptType>"},
+        {"ucięty przed znacznikami", plikPetroRetail(paragon("1", "9", "10")).substr(0, 150)},
+        {"ucięty w paragonie", znaczniki + "<Receipts><Receipt><IdReceiptType>1</IdReceiptType>", true},
+        {"niezamknięty paragon", znaczniki + "<Receipts><Receipt><IdReceiptType>1</IdReceiptType>" + k},
         {"źle zagnieżdżony", znaczniki + "<Receipts><Receipt></Receipts></Receipt><Invoices><Invoice>"
-                                         "</Invoices></Invoice>"},
-        {"zamknięcia przed otwarciami", znaczniki + "</Receipt></Receipts><Receipts><Receipt>1</Receipt>"},
+                                         "</Invoices></Invoice>" + k},
+        {"zamknięcia przed otwarciami", znaczniki + "</Receipt></Receipts><Receipts><Receipt>1</Receipt>" + k},
         {"śmieci", testy::losoweBajty(1156, 200000)},
-        {"śmieci ze znacznikami", znaczniki + "<Receipts>" + testy::losoweBajty(11, 200000) + "</Receipts>"},
+        {"śmieci ze znacznikami", znaczniki + "<Receipts>" + testy::losoweBajty(11, 200000) + "</Receipts>" + k},
         {"liczby nie do odczytania", plikPetroRetail(paragon("1", "1", "1e400-+.,", "<IdDailyReport>x"))},
-        {"100000 otwarć bez zamknięć", otwarcia},
-        {"100000 różnych kodów GTU", wielePozycji},
-        {"10000 raportów", wieleRaportow},
+        {"100000 otwarć bez zamknięć", otwarcia + k},
+        {"100000 otwarć, urwany", otwarcia, true},
+        {"100000 różnych kodów GTU", wielePozycji + k},
+        {"10000 raportów", wieleRaportow + k},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -578,7 +583,14 @@ TEST(CzytnikPetroRetailXml, WrogieWejscieNieWywracaCzytnika) {
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
         EXPECT_TRUE(wynik == 0 || wynik == 1);
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
-        if (wynik == 1) {
+        if (p.urwany) {
+            EXPECT_EQ(wynik, 1);
+            testy::sprawdzKomunikat(s.op.komunikaty[0],
+                                    "Plik jest niekompletny: urywa się przed końcem.\r\n"
+                                    "Wyeksportuj go ponownie z programu źródłowego.",
+                                    "Błąd 1156", testy::BLAD_ZADANIOWY);
+            EXPECT_TRUE(s.lista.empty());
+        } else if (wynik == 1) {
             testy::sprawdzKomunikat(s.op.komunikaty[0], "Plik ma nieprawidłową strukturę!", "Błąd 1156",
                                     testy::BLAD_ZADANIOWY);
             EXPECT_TRUE(s.lista.empty());

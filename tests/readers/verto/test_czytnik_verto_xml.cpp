@@ -510,10 +510,11 @@ TEST(CzytnikVertoXml, WrogieWejscieNieWywracaCzytnika) {
     struct Przypadek {
         const char* opis;
         std::string tresc;
+        bool urwany = false;
     };
     const Przypadek przypadki[] = {
         {"pusty", ""},
-        {"ucięty", plikVerto("<dio><saleDate/><saleDocumentItem/></dio>").substr(0, 60)},
+        {"ucięty", plikVerto("<dio><saleDate/><saleDocumentItem/></dio>").substr(0, 60), true},
         {"niezamknięty dio", znaczniki + "<dio><saleDate/><saleDocumentItem/>"},
         {"źle zagnieżdżony", znaczniki + "<dio><customer></dio></customer><dio><saleDate></dio>"},
         {"xmlns bez nawiasu", znaczniki + "<dio xmlns=" + std::string(100000, 'x')},
@@ -532,7 +533,14 @@ TEST(CzytnikVertoXml, WrogieWejscieNieWywracaCzytnika) {
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
         EXPECT_TRUE(wynik == 0 || wynik == 1);
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
-        if (wynik == 1) {
+        if (p.urwany) {
+            EXPECT_EQ(wynik, 1);
+            testy::sprawdzKomunikat(s.op.komunikaty[0],
+                                    "Plik jest niekompletny: urywa się przed końcem.\r\n"
+                                    "Wyeksportuj go ponownie z programu źródłowego.",
+                                    "Błąd 347", testy::BLAD_ZADANIOWY);
+            EXPECT_TRUE(s.lista.empty());
+        } else if (wynik == 1) {
             testy::sprawdzKomunikat(s.op.komunikaty[0], "Plik ma nieprawidłową strukturę!\r\n", "Błąd 347",
                                     testy::BLAD_ZADANIOWY);
             EXPECT_TRUE(s.lista.empty());
