@@ -5,6 +5,7 @@
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/liczby_daty.h"
+#include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
 #include "platform/kursor_czekania.h"
@@ -155,6 +156,9 @@ void zaneguj(Dokument& d) {
     d.scalDokument(ujemny);
 }
 
+// Paragon innego rodzaju, który nie dał ani raportu dobowego, ani faktury: liczony w podsumowaniu.
+constexpr const char* POMINIETE_PARAGONY = "Dokumenty pominięte (paragony innego rodzaju niż sprzedaż i zwrot): ";
+
 const char* const RODZAJ_PARAGONU_SPRZEDAZY = "1";
 const char* const RODZAJ_PARAGONU_ZWROTU = "2";
 constexpr double NAJWIEKSZY_PARAGON_Z_FAKTURA = 450.0;
@@ -224,6 +228,8 @@ int CzytnikPetroRetailXml::przetworzPlik() {
             if (widokZawartosciZnacznika("IdInvoice", paragon).empty() &&
                 zostawTylkoCyfry(tekstElementuXml(paragon, "ContractorTaxId")).size() >= NAJKROTSZY_NIP)
                 zNipem.push_back(i);
+            else if (!zwrot && rodzaj != RODZAJ_PARAGONU_SPRZEDAZY)
+                policzPominietyDokument(POMINIETE_PARAGONY);
         }
 
         zarezerwujDokumenty(lista, raportyDobowe.size() + zNipem.size() + faktury.size());
@@ -235,8 +241,14 @@ int CzytnikPetroRetailXml::przetworzPlik() {
         for (std::size_t i : zNipem) {
             Dokument& faktura = lista.emplace_back();
             odczytajFaktureDoParagonu(paragony[i], faktura);
-            if (tekstElementuXml(paragony[i], "IdReceiptType") == RODZAJ_PARAGONU_ZWROTU) zaneguj(faktura);
-            if (kwotaWGroszach(faktura.sumaBrutto) > kwotaWGroszach(NAJWIEKSZY_PARAGON_Z_FAKTURA)) lista.pop_back();
+            const std::string rodzaj = tekstElementuXml(paragony[i], "IdReceiptType");
+            if (rodzaj == RODZAJ_PARAGONU_ZWROTU) zaneguj(faktura);
+            if (kwotaWGroszach(faktura.sumaBrutto) > kwotaWGroszach(NAJWIEKSZY_PARAGON_Z_FAKTURA)) {
+                lista.pop_back();
+                // Paragon sprzedaży albo zwrotu jest w raporcie dobowym; innego rodzaju przepada.
+                if (rodzaj != RODZAJ_PARAGONU_SPRZEDAZY && rodzaj != RODZAJ_PARAGONU_ZWROTU)
+                    policzPominietyDokument(POMINIETE_PARAGONY);
+            }
         }
         for (std::string_view element : faktury) {
             Dokument& faktura = lista.emplace_back();

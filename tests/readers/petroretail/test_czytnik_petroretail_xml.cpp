@@ -126,7 +126,9 @@ TEST(CzytnikPetroRetailXml, PlikZRaportamiParagonamiIFakturami) {
         "- faktury sprzedaży - zafiskalizowane - 2\r\n"
         "- korekty faktur sprzedaży - zafiskalizowanych - 1\r\n"
         "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n"
-        "- raporty fiskalne dobowe - 2\r\n");
+        "- raporty fiskalne dobowe - 2\r\n"
+        "\r\n"
+        "Dokumenty pominięte (paragony innego rodzaju niż sprzedaż i zwrot): 1\r\n");
     ASSERT_EQ(s.op.wyboryPlikow.size(), 1u);
     EXPECT_EQ(s.op.wyboryPlikow[0].filtr, std::string("xml (*.xml)\0*.xml\0All Files (*.*)\0*.*\0", 38));
     EXPECT_EQ(s.op.wyboryPlikow[0].domyslneRozszerzenie, "xml");
@@ -535,6 +537,31 @@ TEST(CzytnikPetroRetailXml, FakturyDoParagonow) {
         EXPECT_DOUBLE_EQ(lista.back().sumaBrutto, p.bruttoFaktury);
         EXPECT_EQ(lista.back().NIP, "5260250274");
     }
+}
+
+// Paragon innego rodzaju niż sprzedaż i zwrot, który nie daje faktury (bez NIP, z własną fakturą, ponad 450 zł),
+// przepada i jest liczony w podsumowaniu; ten, który fakturę daje, jest dokumentem bez rodzaju, a paragon
+// sprzedaży ponad 450 zł jest w raporcie dobowym (żaden z nich nie jest pominięty).
+TEST(CzytnikPetroRetailXml, ParagonyInnegoRodzajuLiczoneWPodsumowaniu) {
+    const std::string nip = "<ContractorTaxId>5260250274</ContractorTaxId>";
+    const std::string paragony = paragon("1", "1", "10") + paragon("3", "1", "10") + paragon("3", "1", "500", nip) +
+                                 paragon("3", "1", "10", nip + "<IdInvoice>5</IdInvoice>") +
+                                 paragon("4", "1", "10", nip) + paragon("1", "1", "500", nip);
+    testy::SrodowiskoCzytnika s;
+    ASSERT_EQ(s.wczytaj<CzytnikPetroRetailXml>(s.plik("petro.xml", plikPetroRetail(paragony))), 0);
+    ASSERT_EQ(s.lista.size(), 2u);
+    EXPECT_EQ(s.lista[0].typDok, "RDF");
+    EXPECT_DOUBLE_EQ(s.lista[0].sumaBrutto, 510.0);
+    EXPECT_EQ(s.lista[1].typDok, "XXX");
+    ASSERT_EQ(s.op.komunikaty.size(), 1u);
+    testy::sprawdzKomunikat(s.op.komunikaty[0],
+                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                            "DOKUMENTY KRAJOWE:\r\n"
+                            "- raporty fiskalne dobowe - 1\r\n"
+                            "\r\n"
+                            "Dokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\n"
+                            "Dokumenty pominięte (paragony innego rodzaju niż sprzedaż i zwrot): 3\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
 }
 
 // Dowolne bajty i uszkodzona budowa: okno błędu 1156 albo wczytane to, co się dało; nigdy wywrotka
