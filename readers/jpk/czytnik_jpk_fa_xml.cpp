@@ -5,6 +5,7 @@
 
 #include "model/elementy_wiersza.h"
 #include "model/liczby_daty.h"
+#include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
 #include "platform/platforma.h"
@@ -21,6 +22,9 @@ const OpisPlikuJpk opisPlikuFa = {
     true,
     true,
 };
+
+// Faktura, w której podatnik pliku nie jest ani sprzedawcą, ani nabywcą: liczona w podsumowaniu.
+constexpr const char* POMINIETE_OBCE_FAKTURY = "Dokumenty pominięte (podmiot pliku nie jest sprzedawcą ani nabywcą): ";
 
 std::string element(std::string_view tekst, const char* nazwa) {
     return std::string(widokZawartosciZnacznika(nazwa, tekst));
@@ -127,6 +131,8 @@ int CzytnikJpkFaXml::przetworzPlik() {
                 wczytaneDokumenty->push_back(odczytajFaktureZakupu(f));
             } else if (sprzedawca == wlasnyNip || (sprzedawca.empty() && !nabywca.empty())) {
                 wczytaneDokumenty->push_back(odczytajFaktureSprzedazy(f));
+            } else {
+                policzPominietyDokument(POMINIETE_OBCE_FAKTURY);
             }
         }
     }

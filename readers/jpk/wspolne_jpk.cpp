@@ -23,6 +23,7 @@
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/czyszczenie_tekstu.h"
+#include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
 
 using namespace std::string_view_literals;
@@ -414,6 +415,7 @@ int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& s
     const int wynik = wybierzIWczytajPlikXml(tekst, status);
     if (wynik != WCZYTANO) return wynik;
     usunKonczaceZnakiZerowe(tekst);
+    const bool caly = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst);
     oczyscTekstJpk(tekst, opis.zPrefiksemEtd);
     if (opis.transliteracjaCyrylicy) transliterujCyryliceWMiejscu(tekst);
     if (!sprawdzZnaczniki(tekst, {opis.znaczniki[0], opis.znaczniki[1], opis.znaczniki[2]}, opis.tekstBledu,
@@ -421,6 +423,11 @@ int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& s
         return BLAD_POKAZANY;
     if (maKodFormularza(tekst, opis.odrzucaneKodyFormularza)) {
         odrzucPlikZaStrukture(opis.tekstBledu, opis.tytulBledu);
+        return BLAD_POKAZANY;
+    }
+    // Plik innego formatu ma swoje okno, urwany tego formatu swoje.
+    if (!caly) {
+        odrzucPlikNiekompletny(opis.tytulBledu);
         return BLAD_POKAZANY;
     }
     if (opis.bezDeklaracji) {

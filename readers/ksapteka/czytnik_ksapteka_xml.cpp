@@ -4,7 +4,9 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/elementy_wiersza.h"
+#include "model/koniec_znacznika.h"
 #include "model/liczby_daty.h"
+#include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
 #include "platform/platforma.h"
@@ -13,6 +15,7 @@
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/czyszczenie_tekstu.h"
+#include "readers/xml/komentarze_i_koniec_xml.h"
 
 namespace {
 
@@ -30,7 +33,7 @@ struct RodzajDokumentu {
     bool statusInny;     // true: każdy status poza podanym
     const char* typDok;
 };
-// Pierwszy pasujący wiersz wygrywa; nieznany rodzaj to "-XXX-" (dokument pomijany).
+// Pierwszy pasujący wiersz wygrywa; nieznany rodzaj to "-XXX-" (dokument pomijany i liczony w podsumowaniu).
 const RodzajDokumentu rodzajeDokumentow[] = {
     {"FZ", nullptr, false, "FVZT"},  {"KFZ", nullptr, false, "KFVZT"}, {"FS", "P", false, "FVSF"},
     {"KFS", "P", false, "KFVSF"},    {"FS", "P", true, "FVSN"},        {"KFS", "P", true, "KFVSN"},
@@ -121,6 +124,17 @@ std::string przyciete(std::string t) {
     usunSpacjeZKoncow(t);
     return t;
 }
+
+// Bez odstępów XML z obu końców (spacje, tabulatory, końce linii, które zostały po czyszczeniu).
+std::string bezOdstepow(std::string_view t) {
+    while (!t.empty() && bialyZnakXml(t.front())) t.remove_prefix(1);
+    while (!t.empty() && bialyZnakXml(t.back())) t.remove_suffix(1);
+    return std::string(t);
+}
+
+// Powody pominięcia dokumentu w podsumowaniu wczytania.
+constexpr const char* POMINIETE_NIEZNANY_RODZAJ = "Dokumenty pominięte (nieznany rodzaj dokumentu): ";
+constexpr const char* POMINIETE_ZEROWE_BRUTTO = "Dokumenty pominięte (zerowa kwota brutto): ";
 
 std::string rodzajDokumentu(const std::string& typ, const std::string& status) {
     for (const RodzajDokumentu& r : rodzajeDokumentow) {
@@ -215,9 +229,14 @@ int CzytnikKSAptekaXml::wczytajPlik() {
     if (sciezkaPlikuWejsciowego.empty()) return 2;
     platforma::ustawKursor(platforma::Kursor::czekanie);
     if (!wczytajCalyPlik(tekstPliku, TEKST_PLIK_NIE_WCZYTANY)) return 1;
+    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::jakoTekst);
     if (!sprawdzZnaczniki(tekstPliku, {"KS-FKW-XML", "<kartoteki>", "KS-AOW"}, "Plik ma nieprawidłową strukturę!",
                           "Błąd 274"))
         return 1;
+    if (!caly) {
+        odrzucPlikNiekompletny("Błąd 274");
+        return 1;
+    }
     // Ostatni bajt pliku nie przechodzi do tekstu.
     czyszczenie::oczyscWMiejscu(tekstPliku, regulyCzyszczenia(), czyszczenie::ZnakiUtf8::polskaTabela,
                                 tekstPliku.empty() ? 0 : tekstPliku.size() - 1);
@@ -265,7 +284,13 @@ int CzytnikKSAptekaXml::przetworzPlik() {
     zarezerwujDokumenty(*wczytaneDokumenty, elementy.size());
     for (std::string_view element : elementy) {
         Dokument d = odczytajDokument(element);
-        if (d.typDok != "-XXX-" && kwotaWGroszach(d.sumaBrutto) != 0) wczytaneDokumenty->push_back(std::move(d));
+        if (d.typDok == "-XXX-") {
+            policzPominietyDokument(POMINIETE_NIEZNANY_RODZAJ);
+        } else if (kwotaWGroszach(d.sumaBrutto) == 0) {
+            policzPominietyDokument(POMINIETE_ZEROWE_BRUTTO);
+        } else {
+            wczytaneDokumenty->push_back(std::move(d));
+        }
     }
     zakonczWczytanie();
     return 0;
@@ -277,8 +302,9 @@ Dokument CzytnikKSAptekaXml::odczytajDokument(std::string_view element) const {
     auto pole = [](const char* nazwa) { return std::string(e.zawartosc(nazwa)); };
     Dokument d = utworzDokument();
     d.rodzTrans = "KRJ";
-    const std::string status = pole("status-fiskalny");
-    d.typDok = rodzajDokumentu(pole("typ-dokumentu"), status);
+    // Rodzaj i status bez odstępów wokół: "FS " to ten sam rodzaj co "FS".
+    const std::string status = bezOdstepow(e.zawartosc("status-fiskalny"));
+    d.typDok = rodzajDokumentu(bezOdstepow(e.zawartosc("typ-dokumentu")), status);
     d.numerDok = pole("nr-dokumentu");
     d.dataWystawienia = zostawTylkoCyfry(pole("data-wystawienia"));
     d.dataSprzedazy = zostawTylkoCyfry(pole("data-sprzedazy"));

@@ -16,7 +16,8 @@ public:
 
     // Plik z sciezkaPlikuWejsciowego: 0 wczytany, 1 pokazano błąd, 2 brak ścieżki.
     int wczytajPlik();
-    // Kartoteki, dokumenty (bez nieznanych rodzajów i o brutto 0), nazwa i podsumowanie; zawsze 0.
+    // Kartoteki, dokumenty (bez nieznanych rodzajów i o brutto 0, liczonych w podsumowaniu), nazwa
+    // i podsumowanie; zawsze 0.
     int przetworzPlik();
 
     // Kartoteki do mapy: id -> ";klucz;symbol;krótka;pełna;ulica;budynek;lokal;kod;miasto;kraj;NIP".

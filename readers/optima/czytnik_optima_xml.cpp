@@ -15,6 +15,7 @@
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/czyszczenie_tekstu.h"
+#include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
 
 using namespace std::string_view_literals;
@@ -173,11 +174,17 @@ std::string CzytnikOptimaXml::oczyscTekst(const std::string& t) {
 int CzytnikOptimaXml::wczytajPlik() {
     const int wynik = wybierzIWczytajPlikXml(tekstPliku, status);
     if (wynik != WCZYTANO) return wynik;
+    // Osłony CDATA zdejmuje czyszczenie.
+    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::zostaw);
     czyszczenie::oczyscWMiejscu(tekstPliku, regulyCzyszczenia, czyszczenie::ZnakiUtf8::szerokaTabelaZawsze,
                                 tekstPliku.size());
     if (!sprawdzZnaczniki(tekstPliku, {"BAZA_ZRD_ID", "IDENTYFIKATOR_KSIEGOWY", "comarch"},
                           "Plik ma nieprawidłową strukturę!", "Błąd 211"))
         return BLAD_POKAZANY;
+    if (!caly) {
+        odrzucPlikNiekompletny("Błąd 211");
+        return BLAD_POKAZANY;
+    }
     return WCZYTANO;
 }
 

@@ -5,6 +5,7 @@
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/liczby_daty.h"
+#include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
 #include "platform/kursor_czekania.h"
@@ -14,6 +15,7 @@
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/encje_xml.h"
+#include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
 
 using namespace std::string_view_literals;
@@ -154,6 +156,9 @@ void zaneguj(Dokument& d) {
     d.scalDokument(ujemny);
 }
 
+// Paragon innego rodzaju, który nie dał ani raportu dobowego, ani faktury: liczony w podsumowaniu.
+constexpr const char* POMINIETE_PARAGONY = "Dokumenty pominięte (paragony innego rodzaju niż sprzedaż i zwrot): ";
+
 const char* const RODZAJ_PARAGONU_SPRZEDAZY = "1";
 const char* const RODZAJ_PARAGONU_ZWROTU = "2";
 constexpr double NAJWIEKSZY_PARAGON_Z_FAKTURA = 450.0;
@@ -167,10 +172,19 @@ std::string CzytnikPetroRetailXml::oczyscTekst(const std::string& tekst) {
 
 int CzytnikPetroRetailXml::wczytajPlik() {
     return wczytajPlikXml(plikWybrany, tekstPliku, [](std::string& tekst) {
+        // Znacznik w komentarzu też się liczy, więc szukane przed usunięciem komentarzy. Czyszczenie nie usuwa
+        // liter, więc znaczniki są w tekście przed nim wtedy, gdy po nim.
+        if (!sprawdzZnaczniki(tekst, {"PetroRetail", "Receipts", "InvoiceTaxSummaries"},
+                              "Plik ma nieprawidłową strukturę!", "Błąd 1156"))
+            return false;
+        // Osłony CDATA zdejmuje czyszczenie.
+        if (!przygotujTekstXml(tekst, SekcjeCdata::zostaw)) {
+            odrzucPlikNiekompletny("Błąd 1156");
+            return false;
+        }
         czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia(), czyszczenie::ZnakiUtf8::bezPrzekodowania,
                                     tekst.size());
-        return sprawdzZnaczniki(tekst, {"PetroRetail", "Receipts", "InvoiceTaxSummaries"},
-                                "Plik ma nieprawidłową strukturę!", "Błąd 1156");
+        return true;
     });
 }
 
@@ -214,6 +228,8 @@ int CzytnikPetroRetailXml::przetworzPlik() {
             if (widokZawartosciZnacznika("IdInvoice", paragon).empty() &&
                 zostawTylkoCyfry(tekstElementuXml(paragon, "ContractorTaxId")).size() >= NAJKROTSZY_NIP)
                 zNipem.push_back(i);
+            else if (!zwrot && rodzaj != RODZAJ_PARAGONU_SPRZEDAZY)
+                policzPominietyDokument(POMINIETE_PARAGONY);
         }
 
         zarezerwujDokumenty(lista, raportyDobowe.size() + zNipem.size() + faktury.size());
@@ -225,8 +241,14 @@ int CzytnikPetroRetailXml::przetworzPlik() {
         for (std::size_t i : zNipem) {
             Dokument& faktura = lista.emplace_back();
             odczytajFaktureDoParagonu(paragony[i], faktura);
-            if (tekstElementuXml(paragony[i], "IdReceiptType") == RODZAJ_PARAGONU_ZWROTU) zaneguj(faktura);
-            if (kwotaWGroszach(faktura.sumaBrutto) > kwotaWGroszach(NAJWIEKSZY_PARAGON_Z_FAKTURA)) lista.pop_back();
+            const std::string rodzaj = tekstElementuXml(paragony[i], "IdReceiptType");
+            if (rodzaj == RODZAJ_PARAGONU_ZWROTU) zaneguj(faktura);
+            if (kwotaWGroszach(faktura.sumaBrutto) > kwotaWGroszach(NAJWIEKSZY_PARAGON_Z_FAKTURA)) {
+                lista.pop_back();
+                // Paragon sprzedaży albo zwrotu jest w raporcie dobowym; innego rodzaju przepada.
+                if (rodzaj != RODZAJ_PARAGONU_SPRZEDAZY && rodzaj != RODZAJ_PARAGONU_ZWROTU)
+                    policzPominietyDokument(POMINIETE_PARAGONY);
+            }
         }
         for (std::string_view element : faktury) {
             Dokument& faktura = lista.emplace_back();

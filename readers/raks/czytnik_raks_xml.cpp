@@ -13,6 +13,7 @@
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/czyszczenie_tekstu.h"
+#include "readers/xml/komentarze_i_koniec_xml.h"
 
 using namespace std::string_view_literals;
 
@@ -43,9 +44,14 @@ constexpr std::string_view sekcjeDokumentow[] = {
 };
 
 bool oczyscISprawdz(std::string& tekst) {
+    // Dane w atrybutach; CDATA jako tekst, żeby "<WIERSZ" w niej nie był wierszem.
+    const bool caly = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst);
     CzytnikRaksXml::przygotujTekst(tekst);
-    return sprawdzZnaczniki(tekst, {"RAKS_R3", "WIERSZ ID", "EXPORT ID"}, "Plik ma nieprawidłową strukturę!",
-                            "Błąd 211");
+    if (!sprawdzZnaczniki(tekst, {"RAKS_R3", "WIERSZ ID", "EXPORT ID"}, "Plik ma nieprawidłową strukturę!",
+                          "Błąd 211"))
+        return false;
+    if (!caly) odrzucPlikNiekompletny("Błąd 211");
+    return caly;
 }
 
 }  // namespace

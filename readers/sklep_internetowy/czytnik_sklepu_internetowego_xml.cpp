@@ -15,6 +15,7 @@
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/encje_xml.h"
+#include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
 
 using namespace std::string_view_literals;
@@ -83,11 +84,17 @@ void CzytnikSklepuInternetowegoXml::oczyscTekst(std::string& t) {
 int CzytnikSklepuInternetowegoXml::wczytajPlik() {
     const int wynik = wybierzIWczytajPlikXml(tekstPliku, plikWybrany);
     if (wynik != WCZYTANO) return wynik;
+    // Osłony CDATA zdejmuje czyszczenie.
+    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::zostaw);
     oczyscTekst(tekstPliku);
     konwertujUtf8NaCp1250WMiejscu(tekstPliku);
     if (!sprawdzZnaczniki(tekstPliku, {"inv_number_string", "inv_price_net", "inv_bill_street"},
                           "Plik ma nieprawidłową strukturę!", "Błąd 211"))
         return BLAD_POKAZANY;
+    if (!caly) {
+        odrzucPlikNiekompletny("Błąd 211");
+        return BLAD_POKAZANY;
+    }
     return WCZYTANO;
 }
 

@@ -14,6 +14,7 @@
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/encje_xml.h"
+#include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
 
 namespace {
@@ -132,9 +133,14 @@ int CzytnikUnifirmaXml::wczytajPlik() {
     unsigned char wybrano = 0;  // stan okna wyboru nie jest tu potrzebny
     const int wynik = wybierzIWczytajPlikXml(tekstPliku, wybrano);
     if (wynik != WCZYTANO) return wynik;
+    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::jakoTekst);
     if (!sprawdzZnaczniki(tekstPliku, {"CELL", "Align=", "Height="}, "Plik ma nieprawidłową strukturę!",
                           "Błąd 211"))
         return BLAD_POKAZANY;
+    if (!caly) {
+        odrzucPlikNiekompletny("Błąd 211");
+        return BLAD_POKAZANY;
+    }
     return WCZYTANO;
 }
 
@@ -205,7 +211,11 @@ int CzytnikUnifirmaXml::przetworzPlik() {
     WidokiElementow naglowek;
     while (naglowek.empty() && w < wiersze.size())
         naglowek = widokiZawartosciZnacznikaZAtrybutami("CELL", wiersze[w++]);
-    if (naglowek.empty()) return 0;
+    // Bez wiersza nagłówka nie ma dokumentów, ale wczytanie kończy się jak każde: nazwą i podsumowaniem.
+    if (naglowek.empty()) {
+        zakonczWczytanie();
+        return 0;
+    }
 
     for (std::size_t pozycja = 0; pozycja < naglowek.size(); ++pozycja) {
         const std::string tekst = tekstKomorki(naglowek[pozycja], false);

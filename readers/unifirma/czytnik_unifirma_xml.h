@@ -23,7 +23,7 @@ public:
     // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku.
     int wczytajPlik();
     // Rodzaj z tytułu, kolumny z nagłówka (okno o każdej brakującej), wiersze na dokumenty, nazwa
-    // i podsumowanie; bez wierszy tabeli nic się nie dzieje. Zawsze 0.
+    // i podsumowanie (także bez wierszy tabeli: wtedy bez dokumentów). Zawsze 0.
     int przetworzPlik();
 
     // Jeden wiersz danych (teksty komórek po tekstKomorki) do świeżego dokumentu.

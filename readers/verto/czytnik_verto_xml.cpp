@@ -6,6 +6,7 @@
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/liczby_daty.h"
+#include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
 #include "platform/kursor_czekania.h"
@@ -17,6 +18,7 @@
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/encje_xml.h"
+#include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
 
 using namespace std::string_view_literals;
@@ -26,6 +28,10 @@ namespace {
 using czyszczenie::Regula;
 
 const Regula regulaEuro[] = {{"\xE2\x82\xAC"sv, "\x80"sv}};
+
+// Powody pominięcia elementu "dio" w podsumowaniu wczytania.
+constexpr const char* POMINIETE_NIEZNANY_RODZAJ = "Dokumenty pominięte (nieznany rodzaj dokumentu): ";
+constexpr const char* POMINIETE_KOREKTY_ZAKUPU = "Dokumenty pominięte (korekty zakupu): ";
 
 // Encje do odczytu stoją przed regułami, które usuwają '&' i ';' (pierwsza pasująca reguła wygrywa).
 const std::vector<Regula>& regulyCzyszczenia() {
@@ -351,11 +357,15 @@ std::string CzytnikVertoXml::oczyscTekst(const std::string& tekst) {
 
 int CzytnikVertoXml::wczytajPlik() {
     return wczytajPlikXml(plikWybrany, tekstPliku, [](std::string& tekst) {
+        const bool caly = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst);
         czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia(), czyszczenie::ZnakiUtf8::szerokaTabelaZawsze,
                                     tekst.size());
         usunKonczaceZnakiZerowe(tekst);
-        return sprawdzZnaczniki(tekst, {"documentInternalNumber", "dio", "documentDate"},
-                                "Plik ma nieprawidłową strukturę!\r\n", "Błąd 347");
+        if (!sprawdzZnaczniki(tekst, {"documentInternalNumber", "dio", "documentDate"},
+                              "Plik ma nieprawidłową strukturę!\r\n", "Błąd 347"))
+            return false;
+        if (!caly) odrzucPlikNiekompletny("Błąd 347");
+        return caly;
     });
 }
 
@@ -369,8 +379,12 @@ int CzytnikVertoXml::przetworzPlik() {
             const bool sprzedazLubKorekta = zawiera(dio, {"saleDate", "saleDocumentItem"});
             const bool korekta = zawiera(dio, {"documentSrcNumber"});
             if (sprzedazLubKorekta) (korekta ? korekty : sprzedaz).push_back(dio);
-            if (zawiera(dio, {"purchasePlace", "purchaseItem"}) && !zawiera(dio, {"numerDokumentuKorygowanego"}))
-                zakupy.push_back(dio);
+            const bool zakupLubKorekta = zawiera(dio, {"purchasePlace", "purchaseItem"});
+            const bool korektaZakupu = zakupLubKorekta && zawiera(dio, {"numerDokumentuKorygowanego"});
+            if (zakupLubKorekta && !korektaZakupu) zakupy.push_back(dio);
+            // Element, z którego nie powstaje żaden dokument, liczony w podsumowaniu.
+            if (!sprzedazLubKorekta && !zakupLubKorekta) policzPominietyDokument(POMINIETE_NIEZNANY_RODZAJ);
+            if (!sprzedazLubKorekta && korektaZakupu) policzPominietyDokument(POMINIETE_KOREKTY_ZAKUPU);
         }
         ListaDokumentow& lista = *wczytaneDokumenty;
         zarezerwujDokumenty(lista, sprzedaz.size() + korekty.size() + zakupy.size());

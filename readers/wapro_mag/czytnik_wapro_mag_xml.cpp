@@ -20,6 +20,7 @@
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/encje_xml.h"
+#include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
 
 using namespace std::string_view_literals;
@@ -358,9 +359,14 @@ int CzytnikWaproMagXml::wczytajPlik() {
     unsigned char wybrano = 0;  // stan okna wyboru nie jest tu potrzebny
     const int wynik = wybierzIWczytajPlikXml(tekstPliku, wybrano);
     if (wynik != WCZYTANO) return wynik;
+    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::jakoTekst);
     if (!sprawdzZnaczniki(tekstPliku, {"<WERSJA_MAGIKA>", "<DOKUMENTY>", "<NAGLOWEK_DOKUMENTU>"},
                           "Plik ma nieprawidłową strukturę!", "Błąd 211"))
         return BLAD_POKAZANY;
+    if (!caly) {
+        odrzucPlikNiekompletny("Błąd 211");
+        return BLAD_POKAZANY;
+    }
     oczyscTekst(tekstPliku);
     return WCZYTANO;
 }

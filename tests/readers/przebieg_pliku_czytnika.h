@@ -69,6 +69,7 @@ struct WrogiePrzypadek {
     int wynik;
     std::size_t dokumenty;
     std::size_t okna = 1;  // okna przy wyniku 0 (zwykle samo podsumowanie)
+    bool urwany = false;   // wynik 1: okno pliku niekompletnego zamiast błędu budowy
 };
 
 template <typename Czytnik>
@@ -81,8 +82,11 @@ void sprawdzWrogieWejscia(const std::vector<WrogiePrzypadek>& przypadki, const s
         EXPECT_EQ(plikWczytany, p.wynik == 0) << p.opis;
         ASSERT_EQ(s.op.komunikaty.size(), p.wynik == 1 ? 1u : p.okna) << p.opis;
         if (p.wynik == 1)
-            sprawdzKomunikat(s.op.komunikaty[0], "Plik ma nieprawidłową strukturę!", tytulBledu, BLAD_ZADANIOWY,
-                             p.opis);
+            sprawdzKomunikat(s.op.komunikaty[0],
+                             p.urwany ? "Plik jest niekompletny: urywa się przed końcem.\r\n"
+                                        "Wyeksportuj go ponownie z programu źródłowego."
+                                      : "Plik ma nieprawidłową strukturę!",
+                             tytulBledu, BLAD_ZADANIOWY, p.opis);
         EXPECT_EQ(s.lista.size(), p.dokumenty) << p.opis;
     }
 }

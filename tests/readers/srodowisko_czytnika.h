@@ -10,6 +10,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/podsumowanie.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "platform/platforma.h"
@@ -27,6 +28,8 @@ public:
         poleNazwyPlikuWyjsciowego = pole.uchwyt();
         sciezkaPlikuWejsciowego.clear();
         plikWczytany = false;
+        // Jak okno główne przy nowej liście: pominięte dokumenty liczone od zera.
+        wyzerujPominieteDokumenty();
         op.ustawCzas(2024, 4, 15);
     }
     ~SrodowiskoCzytnika() {
@@ -35,6 +38,7 @@ public:
         poleNazwyPlikuWyjsciowego = poprzedniePole;
         sciezkaPlikuWejsciowego.clear();
         plikWczytany = false;
+        wyzerujPominieteDokumenty();
     }
     SrodowiskoCzytnika(const SrodowiskoCzytnika&) = delete;
     SrodowiskoCzytnika& operator=(const SrodowiskoCzytnika&) = delete;

@@ -55,7 +55,9 @@ TEST(CzytnikJpkFaXml, PlikZDanymiPodatnika) {
         "DOKUMENTY KRAJOWE:\r\n"
         "- faktury zakupu towaru - 1\r\n"
         "- faktury sprzedaży - niezafiskalizowane - 1\r\n"
-        "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n");
+        "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n"
+        "\r\n"
+        "Dokumenty pominięte (podmiot pliku nie jest sprzedawcą ani nabywcą): 1\r\n");
 }
 
 TEST(CzytnikJpkFaXml, BezDanychPodatnikaNipZFaktur) {

@@ -88,7 +88,10 @@ TEST(CzytnikKSAptekaXml, RodzajeDokumentowIKartoteki) {
         "- faktury zakupu towaru - 1\r\n"
         "- faktury sprzedaży - zafiskalizowane - 1\r\n"
         "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n"
-        "- raporty fiskalne dobowe - 1\r\n");
+        "- raporty fiskalne dobowe - 1\r\n"
+        "\r\n"
+        "Dokumenty pominięte (zerowa kwota brutto): 1\r\n"
+        "Dokumenty pominięte (nieznany rodzaj dokumentu): 1\r\n");
     EXPECT_TRUE(s.op.wyboryPlikow.empty());
 }
 
@@ -164,6 +167,41 @@ TEST(CzytnikKSAptekaXml, BruttoZeroweWGroszachPomija) {
     EXPECT_EQ(numery, (std::vector<std::string>{"0.01", "-0.01"}));
 }
 
+// Rodzaj i status z odstępami wokół albo w CDATA rozpoznane; dokument w komentarzu nie istnieje; dokumenty
+// pominięte (rodzaj spoza tabeli, brutto zerowe w groszach) policzone w podsumowaniu, wiersz na powód.
+TEST(CzytnikKSAptekaXml, RodzajBezOdstepowIPominieteWPodsumowaniu) {
+    auto dokument = [](const std::string& typ, const std::string& numer, const std::string& brutto) {
+        return "<dokument>\n<typ-dokumentu>" + typ + "</typ-dokumentu>\n<status-fiskalny> P </status-fiskalny>\n"
+               "<nr-dokumentu>" + numer + "</nr-dokumentu>\n<kwoty><kwota><symbol>kwd-brutto-transakcji</symbol>"
+               "<wartosc>" + brutto + "</wartosc></kwota></kwoty>\n</dokument>\n";
+    };
+    const std::string tresc = std::string(ZNACZNIKI_KS) + "</kartoteki>\n<dokumenty typ=\"rejestr\">\n<!-- " +
+                              dokument("FS", "FS/0", "10") + " -->\n" + dokument("FS ", "FS/1", "10") +
+                              dokument(" FZ\t", "FZ/1", "20") + dokument("<![CDATA[KFS]]>", "KFS/1", "-5") +
+                              dokument("PZ", "PZ/1", "30") + dokument("FS", "FS/2", "0.00") +
+                              dokument("FZ", "FZ/2", "0.004") + "</dokumenty>\n</KS-FKW-XML>\n";
+    testy::SrodowiskoCzytnika s;
+    ASSERT_EQ(wczytajIPrzetworz(s.plik("rejestr.xml", tresc)), 0);
+    const std::pair<const char*, const char*> oczekiwane[] = {{"FS/1", "FVSF"}, {"FZ/1", "FVZT"}, {"KFS/1", "KFVSF"}};
+    ASSERT_EQ(s.lista.size(), std::size(oczekiwane));
+    for (std::size_t i = 0; i < s.lista.size(); ++i) {
+        EXPECT_EQ(s.lista[i].numerDok, oczekiwane[i].first);
+        EXPECT_EQ(s.lista[i].typDok, oczekiwane[i].second);
+        EXPECT_EQ(s.lista[i].fiskalizacja, "TAK");
+    }
+    ASSERT_EQ(s.op.komunikaty.size(), 1u);
+    testy::sprawdzKomunikat(s.op.komunikaty[0],
+                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                            "DOKUMENTY KRAJOWE:\r\n"
+                            "- faktury zakupu towaru - 1\r\n"
+                            "- faktury sprzedaży - zafiskalizowane - 1\r\n"
+                            "- korekty faktur sprzedaży - zafiskalizowanych - 1\r\n"
+                            "\r\n"
+                            "Dokumenty pominięte (nieznany rodzaj dokumentu): 1\r\n"
+                            "Dokumenty pominięte (zerowa kwota brutto): 2\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
+}
+
 TEST(CzytnikKSAptekaXml, CzyszczenieTekstu) {
     const std::pair<std::string, std::string> przypadki[] = {
         {"\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87!", "żółć"},
@@ -209,11 +247,22 @@ TEST(CzytnikKSAptekaXml, WejsciaUszkodzoneNieWywracajaCzytnika) {
         z + " xmlns",
         z + "\xC4",
     };
+    // Bez zamknięcia KS-FKW-XML plik jest urwany: odrzucony. Z zamknięciem uszkodzona treść się wczytuje.
     for (const std::string& tresc : przypadki) {
         SCOPED_TRACE(tresc.substr(0, 200));
-        testy::SrodowiskoCzytnika s;
-        EXPECT_EQ(wczytajIPrzetworz(s.plik("uszkodzony.xml", tresc)), 0);
-        EXPECT_EQ(s.op.komunikaty.size(), 1u);
+        testy::SrodowiskoCzytnika urwany;
+        plikWczytany = true;
+        EXPECT_EQ(wczytajIPrzetworz(urwany.plik("uszkodzony.xml", tresc)), 1);
+        EXPECT_FALSE(plikWczytany);
+        EXPECT_TRUE(urwany.lista.empty());
+        ASSERT_EQ(urwany.op.komunikaty.size(), 1u);
+        testy::sprawdzKomunikat(urwany.op.komunikaty[0],
+                                "Plik jest niekompletny: urywa się przed końcem.\r\n"
+                                "Wyeksportuj go ponownie z programu źródłowego.",
+                                "Błąd 274", testy::BLAD_ZADANIOWY);
+        testy::SrodowiskoCzytnika zamkniety;
+        EXPECT_EQ(wczytajIPrzetworz(zamkniety.plik("uszkodzony.xml", tresc + "</KS-FKW-XML>\n")), 0);
+        EXPECT_EQ(zamkniety.op.komunikaty.size(), 1u);
     }
 }
 

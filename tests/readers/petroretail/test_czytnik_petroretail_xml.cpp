@@ -126,7 +126,9 @@ TEST(CzytnikPetroRetailXml, PlikZRaportamiParagonamiIFakturami) {
         "- faktury sprzedaży - zafiskalizowane - 2\r\n"
         "- korekty faktur sprzedaży - zafiskalizowanych - 1\r\n"
         "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n"
-        "- raporty fiskalne dobowe - 2\r\n");
+        "- raporty fiskalne dobowe - 2\r\n"
+        "\r\n"
+        "Dokumenty pominięte (paragony innego rodzaju niż sprzedaż i zwrot): 1\r\n");
     ASSERT_EQ(s.op.wyboryPlikow.size(), 1u);
     EXPECT_EQ(s.op.wyboryPlikow[0].filtr, std::string("xml (*.xml)\0*.xml\0All Files (*.*)\0*.*\0", 38));
     EXPECT_EQ(s.op.wyboryPlikow[0].domyslneRozszerzenie, "xml");
@@ -537,6 +539,31 @@ TEST(CzytnikPetroRetailXml, FakturyDoParagonow) {
     }
 }
 
+// Paragon innego rodzaju niż sprzedaż i zwrot, który nie daje faktury (bez NIP, z własną fakturą, ponad 450 zł),
+// przepada i jest liczony w podsumowaniu; ten, który fakturę daje, jest dokumentem bez rodzaju, a paragon
+// sprzedaży ponad 450 zł jest w raporcie dobowym (żaden z nich nie jest pominięty).
+TEST(CzytnikPetroRetailXml, ParagonyInnegoRodzajuLiczoneWPodsumowaniu) {
+    const std::string nip = "<ContractorTaxId>5260250274</ContractorTaxId>";
+    const std::string paragony = paragon("1", "1", "10") + paragon("3", "1", "10") + paragon("3", "1", "500", nip) +
+                                 paragon("3", "1", "10", nip + "<IdInvoice>5</IdInvoice>") +
+                                 paragon("4", "1", "10", nip) + paragon("1", "1", "500", nip);
+    testy::SrodowiskoCzytnika s;
+    ASSERT_EQ(s.wczytaj<CzytnikPetroRetailXml>(s.plik("petro.xml", plikPetroRetail(paragony))), 0);
+    ASSERT_EQ(s.lista.size(), 2u);
+    EXPECT_EQ(s.lista[0].typDok, "RDF");
+    EXPECT_DOUBLE_EQ(s.lista[0].sumaBrutto, 510.0);
+    EXPECT_EQ(s.lista[1].typDok, "XXX");
+    ASSERT_EQ(s.op.komunikaty.size(), 1u);
+    testy::sprawdzKomunikat(s.op.komunikaty[0],
+                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                            "DOKUMENTY KRAJOWE:\r\n"
+                            "- raporty fiskalne dobowe - 1\r\n"
+                            "\r\n"
+                            "Dokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\n"
+                            "Dokumenty pominięte (paragony innego rodzaju niż sprzedaż i zwrot): 3\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
+}
+
 // Dowolne bajty i uszkodzona budowa: okno błędu 1156 albo wczytane to, co się dało; nigdy wywrotka
 // ani zawieszenie, także na dużym wejściu z wieloma otwarciami bez zamknięć.
 TEST(CzytnikPetroRetailXml, WrogieWejscieNieWywracaCzytnika) {
@@ -551,23 +578,28 @@ TEST(CzytnikPetroRetailXml, WrogieWejscieNieWywracaCzytnika) {
     std::string wieleRaportow = znaczniki + "<Receipts>";
     for (int i = 0; i < 10000; ++i) wieleRaportow += paragon("1", std::to_string(i), "1");
     wieleRaportow += "</Receipts>";
+    // Uszkodzenia w środku pliku zamkniętego "</PetroRetail>" (k); bez niego plik jest urwany.
+    const std::string k = "</PetroRetail>";
     struct Przypadek {
         const char* opis;
         std::string tresc;
+        bool urwany = false;
     };
     const Przypadek przypadki[] = {
         {"pusty", ""},
-        {"ucięty", plikPetroRetail(paragon("1", "9", "10")).substr(0, 150)},
-        {"niezamknięty paragon", znaczniki + "<Receipts><Receipt><IdReceiptType>1</IdReceiptType>"},
+        {"ucięty przed znacznikami", plikPetroRetail(paragon("1", "9", "10")).substr(0, 150)},
+        {"ucięty w paragonie", znaczniki + "<Receipts><Receipt><IdReceiptType>1</IdReceiptType>", true},
+        {"niezamknięty paragon", znaczniki + "<Receipts><Receipt><IdReceiptType>1</IdReceiptType>" + k},
         {"źle zagnieżdżony", znaczniki + "<Receipts><Receipt></Receipts></Receipt><Invoices><Invoice>"
-                                         "</Invoices></Invoice>"},
-        {"zamknięcia przed otwarciami", znaczniki + "</Receipt></Receipts><Receipts><Receipt>1</Receipt>"},
+                                         "</Invoices></Invoice>" + k},
+        {"zamknięcia przed otwarciami", znaczniki + "</Receipt></Receipts><Receipts><Receipt>1</Receipt>" + k},
         {"śmieci", testy::losoweBajty(1156, 200000)},
-        {"śmieci ze znacznikami", znaczniki + "<Receipts>" + testy::losoweBajty(11, 200000) + "</Receipts>"},
+        {"śmieci ze znacznikami", znaczniki + "<Receipts>" + testy::losoweBajty(11, 200000) + "</Receipts>" + k},
         {"liczby nie do odczytania", plikPetroRetail(paragon("1", "1", "1e400-+.,", "<IdDailyReport>x"))},
-        {"100000 otwarć bez zamknięć", otwarcia},
-        {"100000 różnych kodów GTU", wielePozycji},
-        {"10000 raportów", wieleRaportow},
+        {"100000 otwarć bez zamknięć", otwarcia + k},
+        {"100000 otwarć, urwany", otwarcia, true},
+        {"100000 różnych kodów GTU", wielePozycji + k},
+        {"10000 raportów", wieleRaportow + k},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -578,7 +610,14 @@ TEST(CzytnikPetroRetailXml, WrogieWejscieNieWywracaCzytnika) {
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
         EXPECT_TRUE(wynik == 0 || wynik == 1);
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
-        if (wynik == 1) {
+        if (p.urwany) {
+            EXPECT_EQ(wynik, 1);
+            testy::sprawdzKomunikat(s.op.komunikaty[0],
+                                    "Plik jest niekompletny: urywa się przed końcem.\r\n"
+                                    "Wyeksportuj go ponownie z programu źródłowego.",
+                                    "Błąd 1156", testy::BLAD_ZADANIOWY);
+            EXPECT_TRUE(s.lista.empty());
+        } else if (wynik == 1) {
             testy::sprawdzKomunikat(s.op.komunikaty[0], "Plik ma nieprawidłową strukturę!", "Błąd 1156",
                                     testy::BLAD_ZADANIOWY);
             EXPECT_TRUE(s.lista.empty());

@@ -134,7 +134,7 @@ TEST(CzytnikRaksXml, BrakZnacznikaDajeBlad211) {
 
 TEST(CzytnikRaksXml, SameZnacznikiDajaPodsumowanieZZeremINazwe) {
     testy::SrodowiskoCzytnika s;
-    ASSERT_EQ(s.wczytaj<CzytnikRaksXml>(s.plik("pusty.eksport.xml", ZNACZNIKI)), 0);
+    ASSERT_EQ(s.wczytaj<CzytnikRaksXml>(s.plik("pusty.eksport.xml", std::string(ZNACZNIKI) + "</EXPORT>")), 0);
     EXPECT_TRUE(plikWczytany);
     EXPECT_TRUE(s.lista.empty());
     EXPECT_EQ(s.pole.tekst, "pusty.eksport-ZLN-20240415");
@@ -358,8 +358,10 @@ TEST(CzytnikRaksXml, KodyGtuArtykulowPozycji) {
 }
 
 // Wejścia uszkodzone, obcięte i złośliwe: okno błędu albo czysty rejestr, nigdy awaria ani zawieszenie.
+// Uszkodzenia w środku pliku zamkniętego "</EXPORT>" (k); bez niego plik jest urwany.
 TEST(CzytnikRaksXml, WejsciaUszkodzoneNieWywracajaCzytnika) {
     const std::string z = ZNACZNIKI;
+    const std::string k = "</EXPORT>";
     const std::string wiersz = "<WIERSZ ID=\"1\" NAZWA_DOKUMENTU=\"Faktura VAT\" WARTOSC_BRUTTO_ZLOTOWKOWA=\"1\"";
     std::string wieleOtwarc;
     for (int i = 0; i < 20000; ++i) wieleOtwarc += "<WIERSZ ";
@@ -367,30 +369,37 @@ TEST(CzytnikRaksXml, WejsciaUszkodzoneNieWywracajaCzytnika) {
     for (int i = 0; i < 20000; ++i) zagniezdzone += "<WIERSZ ID=\"1\">";
     std::string wieleSekcji;
     for (int i = 0; i < 20000; ++i) wieleSekcji += "<FAKTURY_SPRZEDAZY>" + wiersz + "/>";
+    // Dowolne bajty bez '<': element główny to EXPORT za nimi.
+    std::string bezNawiasow = testy::losoweBajty(7, 200000);
+    for (char& b : bezNawiasow)
+        if (b == '<') b = ' ';
     testy::sprawdzWrogieWejscia<CzytnikRaksXml>(
         {
-            {"sekcja bez zamknięcia", z + "<FAKTURY_SPRZEDAZY>" + wiersz, 0, 0},
-            {"wiersz bez zamknięcia", z + "<FAKTURY_SPRZEDAZY>" + wiersz + "></FAKTURY_SPRZEDAZY>", 0, 0},
-            {"wiersz samozamknięty", z + "<FAKTURY_SPRZEDAZY>" + wiersz + "/></FAKTURY_SPRZEDAZY>", 0, 1},
+            {"sekcja bez zamknięcia", z + "<FAKTURY_SPRZEDAZY>" + wiersz + k, 0, 0},
+            {"urwany w wierszu", z + "<FAKTURY_SPRZEDAZY>" + wiersz, 1, 0, 1, true},
+            {"wiersz bez zamknięcia", z + "<FAKTURY_SPRZEDAZY>" + wiersz + "></FAKTURY_SPRZEDAZY>" + k, 0, 0},
+            {"wiersz samozamknięty", z + "<FAKTURY_SPRZEDAZY>" + wiersz + "/></FAKTURY_SPRZEDAZY>" + k, 0, 1},
             {"wartość bez cudzysłowu końcowego",
-             z + "<FAKTURY_SPRZEDAZY><WIERSZ ID=\"1\" NAZWA_DOKUMENTU=\"Faktura VAT/></FAKTURY_SPRZEDAZY>", 0, 1},
+             z + "<FAKTURY_SPRZEDAZY><WIERSZ ID=\"1\" NAZWA_DOKUMENTU=\"Faktura VAT/></FAKTURY_SPRZEDAZY>" + k, 0, 1},
             {"zagnieżdżony wiersz bez zamknięcia",
              z + "<FAKTURY_SPRZEDAZY><WIERSZ NAZWA_DOKUMENTU=\"Faktura VAT\"><POZYCJE><WIERSZ "
-                 "ID_ARTYKULU=\"1\"></POZYCJE></WIERSZ></FAKTURY_SPRZEDAZY>",
+                 "ID_ARTYKULU=\"1\"></POZYCJE></WIERSZ></FAKTURY_SPRZEDAZY>" + k,
              0, 0},
-            {"zamknięcia przed otwarciem", z + "<FAKTURY_SPRZEDAZY></WIERSZ></WIERSZ><WIERSZ/></FAKTURY_SPRZEDAZY>", 0,
-             1},
-            {"otwarcia bez '>'", z + "<FAKTURY_SPRZEDAZY>" + wieleOtwarc + "</FAKTURY_SPRZEDAZY>", 0, 0},
-            {"zagnieżdżenia bez zamknięć", z + "<FAKTURY_SPRZEDAZY>" + zagniezdzone + "</FAKTURY_SPRZEDAZY>", 0, 0},
-            {"sekcje bez zamknięć", z + wieleSekcji, 0, 0},
-            {"artykuł bez cudzysłowu", z + "<ARTYKULY><WIERSZ ID=\"1\" OZNACZENIE_GTU_VAT=\"01/></ARTYKULY>", 0, 0},
-            {"opis pliku bez zamknięcia", z + "<METADANE>", 0, 0},
-            {"encja na końcu", z + "&quot", 0, 0},
-            {"cudzysłowy i znaki równości", z + std::string(100000, '"') + std::string(100000, '='), 0, 0},
+            {"zamknięcia przed otwarciem",
+             z + "<FAKTURY_SPRZEDAZY></WIERSZ></WIERSZ><WIERSZ/></FAKTURY_SPRZEDAZY>" + k, 0, 1},
+            {"otwarcia bez '>'", z + "<FAKTURY_SPRZEDAZY>" + wieleOtwarc + "</FAKTURY_SPRZEDAZY>" + k, 0, 0},
+            {"zagnieżdżenia bez zamknięć", z + "<FAKTURY_SPRZEDAZY>" + zagniezdzone + "</FAKTURY_SPRZEDAZY>" + k, 0,
+             0},
+            {"sekcje bez zamknięć", z + wieleSekcji + k, 0, 0},
+            {"artykuł bez cudzysłowu",
+             z + "<ARTYKULY><WIERSZ ID=\"1\" OZNACZENIE_GTU_VAT=\"01/></ARTYKULY>" + k, 0, 0},
+            {"opis pliku bez zamknięcia", z + "<METADANE>" + k, 0, 0},
+            {"encja na końcu", z + "&quot", 1, 0, 1, true},
+            {"cudzysłowy i znaki równości", z + std::string(100000, '"') + std::string(100000, '=') + k, 0, 0},
             {"znaki równości w wierszu",
-             z + "<FAKTURY_SPRZEDAZY>" + wiersz + std::string(100000, '=') + "/></FAKTURY_SPRZEDAZY>", 0, 1},
-            {"bajty zerowe", std::string("\0\0\0", 3) + z, 0, 0},
-            {"dowolne bajty przed znacznikami", testy::losoweBajty(7, 200000) + z, 0, 0},
+             z + "<FAKTURY_SPRZEDAZY>" + wiersz + std::string(100000, '=') + "/></FAKTURY_SPRZEDAZY>" + k, 0, 1},
+            {"bajty zerowe", std::string("\0\0\0", 3) + z + k, 0, 0},
+            {"dowolne bajty przed znacznikami", bezNawiasow + z + k, 0, 0},
             {"dowolne bajty", testy::losoweBajty(8, 200000), 1, 0},
         },
         "Błąd 211");

@@ -163,7 +163,8 @@ TEST(CzytnikSklepuInternetowegoXml, WrogieWejscie) {
         {"ucięty w elemencie", ZNACZNIKI + item + item.substr(0, 30), 0, 1},
         {"niezamknięty CDATA", ZNACZNIKI + "<item><inv_price><![CDATA[5</inv_price></item>", 0, 1},
         {"źle zagnieżdżone", ZNACZNIKI + "<item><inv_price></item></inv_price>" + item, 0, 2},
-        {"głęboko zagnieżdżone", zagniezdzone, 0, 0},
+        {"głęboko zagnieżdżone, bez zamknięcia invoices", zagniezdzone, 1, 0, 1, true},
+        {"głęboko zagnieżdżone", zagniezdzone + "</invoices>", 0, 0},
         {"wiele osłon CDATA", cdata, 0, 0},
         {"ucięty znak UTF-8 na końcu", ZNACZNIKI + item + "\xC5", 0, 1},
     }, "Błąd 211");

@@ -302,16 +302,19 @@ TEST(CzytnikUnifirmaXml, WierszBezKomorekPominiety) {
     }
 }
 
-TEST(CzytnikUnifirmaXml, BezWierszyTabeliNicSieNieDzieje) {
-    for (const std::string tresc : {"<TITLE Align=\"1\" Height=\"2\">sprzed</TITLE><CELL>", 
+// Bez wierszy tabeli nie ma dokumentów, ale wczytanie kończy się jak każde: nazwą i podsumowaniem z zerem
+// (wcześniej bez żadnego okna, z plikiem "wczytanym", z którego generowanie robiło pusty plik).
+TEST(CzytnikUnifirmaXml, BezWierszyTabeliPodsumowanieZZerem) {
+    for (const std::string tresc : {"<REPORT><TITLE Align=\"1\" Height=\"2\">sprzed</TITLE><CELL></REPORT>",
                                     "<LINES Align=\"1\" Height=\"2\"><CELL>x</CELL></LINES>"}) {
         testy::SrodowiskoCzytnika s;
-        s.pole.tekst = "bez zmian";
         EXPECT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik("r.xml", tresc)), 0) << tresc;
         EXPECT_TRUE(plikWczytany);
-        EXPECT_TRUE(s.op.komunikaty.empty()) << tresc;
         EXPECT_TRUE(s.lista.empty());
-        EXPECT_EQ(s.pole.tekst, "bez zmian");
+        EXPECT_EQ(s.pole.tekst, "r-ZLN-20240415");
+        ASSERT_EQ(s.op.komunikaty.size(), 1u) << tresc;
+        testy::sprawdzKomunikat(s.op.komunikaty[0], "Ilość wczytanych poprawnie dokumentów: 0", "",
+                                testy::INFORMACJA_ZADANIOWA);
     }
 }
 
@@ -336,7 +339,8 @@ TEST(CzytnikUnifirmaXml, AnulowanieINieistniejacyPlik) {
 TEST(CzytnikUnifirmaXml, WrogieWejscie) {
     const std::string naglowek = wiersz(NAGLOWEK);
     const std::string dane = wiersz(faktura("1", "01.01.2024", "&#65;;;;", "1", "a,b", "1", "G"));
-    const std::string poczatek = "<TITLE Align=\"C\" Height=\"1\">sprzed</TITLE><LINES>";
+    const std::string poczatek = "<REPORT><TITLE Align=\"C\" Height=\"1\">sprzed</TITLE><LINES>";
+    const std::string koniec = "</REPORT>";
     std::string zagniezdzone = poczatek + naglowek;
     for (int i = 0; i < 100000; ++i) zagniezdzone += "<LINE><CELL>";
     std::string komorki = poczatek + naglowek + "<LINE>";
@@ -347,15 +351,16 @@ TEST(CzytnikUnifirmaXml, WrogieWejscie) {
     testy::sprawdzWrogieWejscia<CzytnikUnifirmaXml>({
         {"pusty", "", 1, 0},
         {"śmieci", smieci, 1, 0},
-        {"śmieci ze znacznikami", "CELL Align= Height=" + smieci, 0, 0, 0},
-        // Bez zamknięcia tabeli nie ma wierszy: nic się nie dzieje.
-        {"ucięty w wierszu", poczatek + naglowek + dane + dane.substr(0, 30), 0, 0, 0},
-        {"niezamknięte LINES", poczatek + naglowek + dane + dane, 0, 0, 0},
+        // W dowolnych bajtach jest '<' z nazwą bez zamknięcia: plik urwany.
+        {"śmieci ze znacznikami", "CELL Align= Height=" + smieci, 1, 0, 1, true},
+        {"ucięty w wierszu", poczatek + naglowek + dane + dane.substr(0, 30), 1, 0, 1, true},
+        // Bez zamknięcia tabeli nie ma wierszy: podsumowanie z zerem.
+        {"niezamknięte LINES", poczatek + naglowek + dane + dane + koniec, 0, 0},
         // Wiersz bez całej komórki nie ma żadnej komórki: pominięty.
-        {"źle zagnieżdżone", poczatek + naglowek + "<LINE><CELL>1</LINE></CELL>" + dane + "</LINES>", 0, 1},
-        {"głęboko zagnieżdżone", zagniezdzone + "</LINES>", 0, 0},
-        {"wiele pustych referencji", komorki + "</LINE></LINES>", 0, 1},
-        {"same średniki", srednikow + "</LINES>", 0, 1},
+        {"źle zagnieżdżone", poczatek + naglowek + "<LINE><CELL>1</LINE></CELL>" + dane + "</LINES>" + koniec, 0, 1},
+        {"głęboko zagnieżdżone", zagniezdzone + "</LINES>" + koniec, 0, 0},
+        {"wiele pustych referencji", komorki + "</LINE></LINES>" + koniec, 0, 1},
+        {"same średniki", srednikow + "</LINES>" + koniec, 0, 1},
     }, "Błąd 211");
 }
 

@@ -125,7 +125,9 @@ TEST(CzytnikVertoXml, PlikZeSprzedazaKorektaIZakupami) {
         "- faktury sprzedaży - niezafiskalizowane - 1\r\n"
         "\r\nDOKUMENTY ZAGRANICZNE:\r\n"
         "- faktury sprzedaży zagraniczne opodatkowane w PL - 1\r\n"
-        "- faktury zakupu zagraniczne - 1\r\n");
+        "- faktury zakupu zagraniczne - 1\r\n"
+        "\r\n"
+        "Dokumenty pominięte (korekty zakupu): 1\r\n");
     ASSERT_EQ(s.op.wyboryPlikow.size(), 1u);
     EXPECT_EQ(s.op.wyboryPlikow[0].filtr, std::string("xml (*.xml)\0*.xml\0All Files (*.*)\0*.*\0", 38));
     EXPECT_EQ(s.op.wyboryPlikow[0].domyslneRozszerzenie, "xml");
@@ -474,11 +476,25 @@ TEST(CzytnikVertoXml, GrupyElementow) {
     const std::string zNamespace = "<dio xmlns=\"u\" nr=\"1\"><documentNumber>N1</documentNumber><saleDate/>"
                                    "<saleDocumentItem/></dio>";
     const std::string nic = "<dio><documentNumber>X1</documentNumber></dio>";
-    // Element z atrybutem bez deklaracji przestrzeni nazw jest wczytany jak każdy inny.
-    EXPECT_EQ(rodzaje(wczytaj(plikVerto(zakup1 + korekta1 + pominiety + sprzedaz1 + zAtrybutem + obie + zNamespace +
-                                        nic))),
-              (std::vector<std::string>{"FVSF S1", "FVSF A1", "FVSF O1", "FVSF N1", "KFVSF K1", "FVZT Z1",
-                                        "FVZT O1"}));
+    // Element z atrybutem bez deklaracji przestrzeni nazw jest wczytany jak każdy inny. Korekta zakupu i element
+    // bez żadnej grupy nie dają dokumentu: podsumowanie je liczy (O1 to dwa dokumenty, nic pominiętego).
+    testy::SrodowiskoCzytnika s;
+    ASSERT_EQ(s.wczytaj<CzytnikVertoXml>(s.plik("v.xml", plikVerto(zakup1 + korekta1 + pominiety + sprzedaz1 +
+                                                                   zAtrybutem + obie + zNamespace + nic))),
+              0);
+    EXPECT_EQ(rodzaje(s.lista), (std::vector<std::string>{"FVSF S1", "FVSF A1", "FVSF O1", "FVSF N1", "KFVSF K1",
+                                                          "FVZT Z1", "FVZT O1"}));
+    ASSERT_EQ(s.op.komunikaty.size(), 1u);
+    testy::sprawdzKomunikat(s.op.komunikaty[0],
+                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                            "DOKUMENTY KRAJOWE:\r\n"
+                            "- faktury zakupu towaru - 2\r\n"
+                            "- faktury sprzedaży - zafiskalizowane - 4\r\n"
+                            "- korekty faktur sprzedaży - zafiskalizowanych - 1\r\n"
+                            "\r\n"
+                            "Dokumenty pominięte (korekty zakupu): 1\r\n"
+                            "Dokumenty pominięte (nieznany rodzaj dokumentu): 1\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
     // Drugi z czterech dokumentów z atrybutem: wczytane wszystkie cztery (dawniej tylko pierwszy).
     std::string cztery;
     for (const char* numer : {"S1", "S2", "S3", "S4"})
@@ -510,10 +526,11 @@ TEST(CzytnikVertoXml, WrogieWejscieNieWywracaCzytnika) {
     struct Przypadek {
         const char* opis;
         std::string tresc;
+        bool urwany = false;
     };
     const Przypadek przypadki[] = {
         {"pusty", ""},
-        {"ucięty", plikVerto("<dio><saleDate/><saleDocumentItem/></dio>").substr(0, 60)},
+        {"ucięty", plikVerto("<dio><saleDate/><saleDocumentItem/></dio>").substr(0, 60), true},
         {"niezamknięty dio", znaczniki + "<dio><saleDate/><saleDocumentItem/>"},
         {"źle zagnieżdżony", znaczniki + "<dio><customer></dio></customer><dio><saleDate></dio>"},
         {"xmlns bez nawiasu", znaczniki + "<dio xmlns=" + std::string(100000, 'x')},
@@ -532,7 +549,14 @@ TEST(CzytnikVertoXml, WrogieWejscieNieWywracaCzytnika) {
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
         EXPECT_TRUE(wynik == 0 || wynik == 1);
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
-        if (wynik == 1) {
+        if (p.urwany) {
+            EXPECT_EQ(wynik, 1);
+            testy::sprawdzKomunikat(s.op.komunikaty[0],
+                                    "Plik jest niekompletny: urywa się przed końcem.\r\n"
+                                    "Wyeksportuj go ponownie z programu źródłowego.",
+                                    "Błąd 347", testy::BLAD_ZADANIOWY);
+            EXPECT_TRUE(s.lista.empty());
+        } else if (wynik == 1) {
             testy::sprawdzKomunikat(s.op.komunikaty[0], "Plik ma nieprawidłową strukturę!\r\n", "Błąd 347",
                                     testy::BLAD_ZADANIOWY);
             EXPECT_TRUE(s.lista.empty());

@@ -1,0 +1,25 @@
+// Tekst pliku XML przed czyszczeniem czytnika: bez komentarzy, z sekcjami CDATA jako tekstem i ze sprawdzeniem,
+// czy plik dochodzi do zamknięcia elementu głównego (plik urwany przy kopiowaniu albo eksporcie).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Co zrobić z sekcją "<![CDATA[...]]>".
+enum class SekcjeCdata {
+    zostaw,     // bez zmian: czytnik zdejmuje osłony sam przy czyszczeniu
+    jakoTekst,  // jej tekst, z '&', '<' i '>' jako encjami: czyta się jak ta sama wartość zapisana bez osłony
+};
+
+// Każdy komentarz "<!-- ... -->" znika razem z tym, co w nim (znaczniki, '>', końce linii, "--" bez '>');
+// komentarz bez "-->" sięga do końca tekstu. "<!--" w sekcji CDATA nie zaczyna komentarza; sekcja bez "]]>"
+// sięga do końca tekstu. Tekst bez komentarzy i bez sekcji do zamiany zostaje nietknięty.
+void usunKomentarzeXml(std::string& tekst, SekcjeCdata cdata);
+
+// Czy po pierwszym elemencie tekstu (elemencie głównym) stoi jego zamknięcie "</nazwa>" (z odstępami przed '>');
+// dalej może być cokolwiek. Element samozamknięty i tekst bez elementu: tak.
+bool zamknietyElementGlowny(std::string_view tekst);
+
+// Oba kroki na świeżo wczytanym tekście pliku: komentarze i CDATA, potem wynik zamknietyElementGlowny.
+// Czytnik sprawdza najpierw swoje znaczniki, a plik urwany odrzuca dopiero po nich (odrzucPlikNiekompletny).
+bool przygotujTekstXml(std::string& tekst, SekcjeCdata cdata);

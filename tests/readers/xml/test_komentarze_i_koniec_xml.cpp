@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "readers/xml/komentarze_i_koniec_xml.h"
+
+namespace {
+
+struct PrzypadekKomentarzy {
+    std::string wejscie;
+    std::string cdataZostaw;   // wynik przy SekcjeCdata::zostaw
+    std::string cdataJakoTekst;
+};
+
+TEST(KomentarzeXml, KomentarzeZnikajaCdataZostajeAlboJestTekstem) {
+    const PrzypadekKomentarzy przypadki[] = {
+        // Komentarz ze znacznikami, '>', końcem linii i "--" bez '>' w środku.
+        {"<a><!-- <d>1</d> > \n -- -x --><d>2</d></a>", "<a><d>2</d></a>", "<a><d>2</d></a>"},
+        {"<a>1<!---->2<!-- x ---->3</a>", "<a>123</a>", "<a>123</a>"},
+        // "<!-->" nie zamyka komentarza: ten sięga do pierwszego "-->".
+        {"<a><!-->x<d/>--><d/></a>", "<a><d/></a>", "<a><d/></a>"},
+        // Bez "-->" komentarz sięga do końca tekstu.
+        {"<a><d>1</d><!-- <d>2</d></a>\n", "<a><d>1</d>", "<a><d>1</d>"},
+        // CDATA: znaki specjalne jako encje; "<!--" w niej to tekst, "-->" i "]]" też.
+        {"<t><![CDATA[FS]]></t>", "<t><![CDATA[FS]]></t>", "<t>FS</t>"},
+        {"<t><![CDATA[A & <b> ]] -->]]></t>", "<t><![CDATA[A & <b> ]] -->]]></t>", "<t>A &amp; &lt;b&gt; ]] --&gt;</t>"},
+        {"<t><![CDATA[<!-- x -->]]></t><!--y-->", "<t><![CDATA[<!-- x -->]]></t>", "<t>&lt;!-- x --&gt;</t>"},
+        // "<![CDATA[" w komentarzu nie zaczyna sekcji.
+        {"<t><!-- <![CDATA[ -->1</t>", "<t>1</t>", "<t>1</t>"},
+        // Sekcja bez "]]>" sięga do końca.
+        {"<t><![CDATA[a<b", "<t><![CDATA[a<b", "<t>a&lt;b"},
+        // Inne "<!" i "/!" zostają.
+        {"<!DOCTYPE a><a>/!x<!x></a>", "<!DOCTYPE a><a>/!x<!x></a>", "<!DOCTYPE a><a>/!x<!x></a>"},
+        {"<!-", "<!-", "<!-"},
+        {"", "", ""},
+    };
+    for (const PrzypadekKomentarzy& p : przypadki) {
+        std::string zostaw = p.wejscie, jakoTekst = p.wejscie;
+        usunKomentarzeXml(zostaw, SekcjeCdata::zostaw);
+        usunKomentarzeXml(jakoTekst, SekcjeCdata::jakoTekst);
+        EXPECT_EQ(zostaw, p.cdataZostaw) << p.wejscie;
+        EXPECT_EQ(jakoTekst, p.cdataJakoTekst) << p.wejscie;
+    }
+}
+
+TEST(KomentarzeXml, ZamkniecieElementuGlownego) {
+    const std::pair<std::string, bool> przypadki[] = {
+        {"<?xml version=\"1.0\"?>\n<tns:JPK a=\"1\"><b>1</b></tns:JPK>", true},
+        // Odstępy, komentarze i cokolwiek po zamknięciu nie przeszkadzają.
+        {"\xEF\xBB\xBF<R>\r\n<d/>\r\n</R >\r\n\r\n", true},
+        {"<R><d/></R>\x1A", true},
+        {"<R/>", true},
+        {"<R a=\"1\" />", true},
+        {"bez elementu", true},
+        {"", true},
+        // Urwany: w dokumencie, w zamknięciu, przed nim, w otwarciu.
+        {"<R><d>1</d><d>2", false},
+        {"<R><d>1</d></R", false},
+        {"<R><d>1</d></", false},
+        {"<R><d>1</d>", false},
+        {"<R a=\"1\"", false},
+        // Zamknięcie innej nazwy, dłuższej albo krótszej, się nie liczy.
+        {"<R><d>1</d></RR>", false},
+        {"<RR><d>1</d></R>", false},
+        {"<R><d>1</d></R x>", false},
+        // Zamknięcie przed otwarciem elementu głównego też nie.
+        {"</R><R><d>", false},
+    };
+    for (const auto& [tekst, zamkniety] : przypadki) EXPECT_EQ(zamknietyElementGlowny(tekst), zamkniety) << tekst;
+}
+
+TEST(KomentarzeXml, PrzygotowanieTekstu) {
+    // Zamknięcie w komentarzu nie jest zamknięciem; komentarz bez końca zabiera zamknięcie.
+    const std::pair<std::string, bool> przypadki[] = {
+        {"<R><d>1</d></R><!-- koniec -->", true},
+        {"<R><d>1</d><!-- </R> -->", false},
+        {"<R><d>1</d><!-- <d>2</d> </R>", false},
+        {"<R><d><![CDATA[</R>]]></d>", false},
+    };
+    for (const auto& [wejscie, caly] : przypadki) {
+        std::string tekst = wejscie;
+        EXPECT_EQ(przygotujTekstXml(tekst, SekcjeCdata::jakoTekst), caly) << wejscie;
+    }
+}
+
+// Wiele otwarć bez zamknięć i długie nazwy: praca liniowa (kwadratowa trwałaby minuty).
+TEST(KomentarzeXml, WrogieWejsciaLiniowo) {
+    std::string otwarcia;
+    for (int i = 0; i < 200000; ++i) otwarcia += "<![CDATA[<!-";
+    const std::string dlugaNazwa(1 << 20, 'a');
+    std::string zamkniecia = "<" + dlugaNazwa + ">";
+    for (int i = 0; i < 4; ++i) zamkniecia += "</" + dlugaNazwa.substr(1) + "b>";
+    const auto start = std::chrono::steady_clock::now();
+    std::string t = otwarcia;
+    usunKomentarzeXml(t, SekcjeCdata::jakoTekst);
+    // Pierwsza sekcja sięga do końca: bez osłony, każdy z pozostałych '<' jako "&lt;".
+    EXPECT_EQ(t.size(), otwarcia.size() - 9 + 3 * (2 * 200000 - 1));
+    EXPECT_FALSE(zamknietyElementGlowny(zamkniecia));
+    std::string komentarze;
+    for (int i = 0; i < 200000; ++i) komentarze += "<!--";
+    usunKomentarzeXml(komentarze, SekcjeCdata::zostaw);
+    EXPECT_EQ(komentarze, "");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+// Każdy czytnik XML na własnej fiksturze: plik urwany przed zamknięciem elementu głównego jest odrzucany,
+// dokument w komentarzu nie jest wczytywany, a wartości w sekcjach CDATA czytają się jak bez osłony.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "data/stan_aplikacji.h"
+#include "model/dokument.h"
+#include "platform/pliki.h"
+#include "readers/jpk/czytnik_jpk_fa_xml.h"
+#include "readers/jpk/czytnik_jpk_v7_xml.h"
+#include "readers/jpk/czytnik_jpk_vat_xml.h"
+#include "readers/ksapteka/czytnik_ksapteka_xml.h"
+#include "readers/optima/czytnik_optima_xml.h"
+#include "readers/petroretail/czytnik_petroretail_xml.h"
+#include "readers/raks/czytnik_raks_xml.h"
+#include "readers/sklep_internetowy/czytnik_sklepu_internetowego_xml.h"
+#include "readers/unifirma/czytnik_unifirma_xml.h"
+#include "readers/verto/czytnik_verto_xml.h"
+#include "readers/wapro_mag/czytnik_wapro_mag_xml.h"
+#include "tests/readers/sprawdz_komunikat.h"
+#include "tests/readers/srodowisko_czytnika.h"
+
+namespace {
+
+using Wczytanie = int (*)(testy::SrodowiskoCzytnika&, const std::string&);
+
+template <class Czytnik>
+int zOknaWyboru(testy::SrodowiskoCzytnika& s, const std::string& sciezka) {
+    return s.wczytaj<Czytnik>(sciezka);
+}
+
+// I01: ścieżkę podaje okno główne.
+int odOknaGlownego(testy::SrodowiskoCzytnika&, const std::string& sciezka) {
+    sciezkaPlikuWejsciowego = sciezka;
+    CzytnikKSAptekaXml czytnik;
+    const int wynik = czytnik.wczytajPlik();
+    if (wynik == 0) czytnik.przetworzPlik();
+    return wynik;
+}
+
+struct CzytnikXml {
+    const char* kod;
+    const char* fikstura;
+    const char* tytulBledu;
+    Wczytanie wczytaj;
+    // Pierwszy dokument pliku: od pierwszego wystąpienia początku do najbliższego za nim końca (włącznie).
+    const char* poczatekDokumentu;
+    const char* koniecDokumentu;
+    // Czytnik zdejmuje osłony CDATA sam przy czyszczeniu, bez rozkodowania encji w nich.
+    bool oslonyCdataSam;
+};
+
+const CzytnikXml czytniki[] = {
+    {"I01", "ksapteka_xml/ksapteka.xml", "Błąd 274", odOknaGlownego, "<dokument>", "</dokument>", false},
+    {"I03", "wapro_mag/rejestr_wapro.xml", "Błąd 211", zOknaWyboru<CzytnikWaproMagXml>, "<DOKUMENT>", "</DOKUMENT>",
+     false},
+    {"I05", "optima/rejestry_vat.xml", "Błąd 211", zOknaWyboru<CzytnikOptimaXml>, "<REJESTR_SPRZEDAZY_VAT>",
+     "</REJESTR_SPRZEDAZY_VAT>", true},
+    {"I06", "raks/raks_eksport.xml", "Błąd 211", zOknaWyboru<CzytnikRaksXml>, "<WIERSZ ID=\"302\"", "/>", false},
+    {"I07", "unifirma/rejestr_sprzedazy.xml", "Błąd 211", zOknaWyboru<CzytnikUnifirmaXml>, "<LINE Height=\"12\">",
+     "</LINE>", false},
+    {"I08", "sklep_internetowy/faktury_sklepu.xml", "Błąd 211", zOknaWyboru<CzytnikSklepuInternetowegoXml>,
+     "<item>", "</item>", true},
+    {"I09", "jpk_vat/jpk_vat.xml", "Błąd 291", zOknaWyboru<CzytnikJpkVatXml>, "<SprzedazWiersz",
+     "</SprzedazWiersz>", false},
+    {"I11", "petroretail/petroretail.xml", "Błąd 1156", zOknaWyboru<CzytnikPetroRetailXml>, "<Invoice>",
+     "</Invoice>", true},
+    // Pierwszy wiersz sprzedaży poza deklaracją (ta nie trafia do dokumentów).
+    {"I12", "jpk_v7/jpk_v7m.xml", "Błąd 574", zOknaWyboru<CzytnikJpkV7Xml>, "<tns:SprzedazWiersz>\r\n",
+     "</tns:SprzedazWiersz>", false},
+    {"I13", "jpk_fa/jpk_fa.xml", "Błąd 584", zOknaWyboru<CzytnikJpkFaXml>, "<tns:Faktura typ=\"G\">",
+     "</tns:Faktura>", false},
+    {"I14", "verto/verto.xml", "Błąd 347", zOknaWyboru<CzytnikVertoXml>, "<tns:dio>", "</tns:dio>", false},
+};
+
+std::string fikstura(const CzytnikXml& c) {
+    std::string bajty;
+    EXPECT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/" + c.fikstura, bajty)) << c.fikstura;
+    return bajty;
+}
+
+// Każde pole każdego dokumentu listy i teksty okien: dwa wczytania porównywane jednym tekstem.
+std::string przebieg(const testy::SrodowiskoCzytnika& s, int wynik) {
+    std::string t = "wynik " + std::to_string(wynik) + ", dokumentów " + std::to_string(s.lista.size()) + "\n";
+    for (const Dokument& d : s.lista) {
+        for (const OpisPolaTekstowego& p : polaTekstoweDokumentu) t += std::string(p.nazwa) + "=" + d.*p.pole + ";";
+        for (const OpisPolaLiczbowego& p : polaLiczboweDokumentu) {
+            char liczba[64];
+            std::snprintf(liczba, sizeof liczba, "%.17g", d.*p.pole);
+            t += std::string(p.nazwa) + "=" + liczba + ";";
+        }
+        t += "\n";
+    }
+    for (const auto& k : s.op.komunikaty) t += "okno: " + k.tytul + ": " + k.tekst + "\n";
+    return t;
+}
+
+std::string wczytajBajty(const CzytnikXml& c, const std::string& bajty) {
+    testy::SrodowiskoCzytnika s;
+    const int wynik = c.wczytaj(s, s.plik("rejestr.xml", bajty));
+    return przebieg(s, wynik);
+}
+
+// Plik urwany w dowolnym miejscu przed końcem zamknięcia elementu głównego: wynik 1, plikWczytany zgaszony,
+// nic na liście i jedno okno w stylu błędu budowy czytnika.
+TEST(PlikiCzytnikowXml, UrwanyPrzedKoncemOdrzucony) {
+    for (const CzytnikXml& c : czytniki) {
+        const std::string calosc = fikstura(c);
+        const std::size_t ostatniDokument = calosc.rfind(c.poczatekDokumentu);
+        ASSERT_NE(ostatniDokument, std::string::npos) << c.kod;
+        const std::size_t zamkniecie = calosc.rfind("</");
+        const std::size_t ciecia[] = {
+            calosc.size() * 98 / 100,
+            ostatniDokument + (calosc.find(c.koniecDokumentu, ostatniDokument) - ostatniDokument) / 2,
+            zamkniecie,
+            calosc.find('>', zamkniecie),  // bez samego '>'
+        };
+        for (std::size_t ciecie : ciecia) {
+            SCOPED_TRACE(std::string(c.kod) + " ucięty na " + std::to_string(ciecie) + " z " +
+                         std::to_string(calosc.size()));
+            testy::SrodowiskoCzytnika s;
+            plikWczytany = true;
+            EXPECT_EQ(c.wczytaj(s, s.plik("urwany.xml", calosc.substr(0, ciecie))), 1);
+            EXPECT_FALSE(plikWczytany);
+            EXPECT_TRUE(s.lista.empty());
+            ASSERT_EQ(s.op.komunikaty.size(), 1u);
+            testy::sprawdzKomunikat(s.op.komunikaty[0],
+                                    "Plik jest niekompletny: urywa się przed końcem.\r\n"
+                                    "Wyeksportuj go ponownie z programu źródłowego.",
+                                    c.tytulBledu, testy::BLAD_ZADANIOWY);
+        }
+    }
+}
+
+// Sąsiedzi urwania: plik kończący się zaraz za zamknięciem albo z odstępami i komentarzem za nim wczytuje się
+// tak samo jak cały; podsumowanie jest jedynym oknem.
+TEST(PlikiCzytnikowXml, KoniecZaZamknieciemBezZmian) {
+    for (const CzytnikXml& c : czytniki) {
+        SCOPED_TRACE(c.kod);
+        const std::string calosc = fikstura(c);
+        const std::string wzor = wczytajBajty(c, calosc);
+        EXPECT_EQ(wzor.rfind("wynik 0", 0), 0u) << wzor;
+        EXPECT_EQ(wzor.find("okno: ", wzor.find("okno: ") + 1), std::string::npos) << wzor;
+        const std::size_t koniec = calosc.find('>', calosc.rfind("</")) + 1;
+        EXPECT_EQ(wczytajBajty(c, calosc.substr(0, koniec)), wzor);
+        EXPECT_EQ(wczytajBajty(c, calosc + "\r\n \t\n\n<!-- koniec <a> -->\n\n"), wzor);
+    }
+}
+
+// Kopia pierwszego dokumentu w komentarzu przed nim (operator tak wyłącza dokument) nie zmienia niczego,
+// także gdy komentarz ma końce linii, "--" i '>' w środku.
+TEST(PlikiCzytnikowXml, DokumentWKomentarzuPominiety) {
+    for (const CzytnikXml& c : czytniki) {
+        SCOPED_TRACE(c.kod);
+        const std::string calosc = fikstura(c);
+        const std::size_t poczatek = calosc.find(c.poczatekDokumentu);
+        ASSERT_NE(poczatek, std::string::npos);
+        const std::size_t koniec = calosc.find(c.koniecDokumentu, poczatek) + std::string(c.koniecDokumentu).size();
+        const std::string dokument = calosc.substr(poczatek, koniec - poczatek);
+        std::string zKomentarzem = calosc;
+        zKomentarzem.insert(poczatek, "<!-- wyłączony ręcznie -- > \r\n" + dokument + "\r\n-->\r\n");
+        EXPECT_EQ(wczytajBajty(c, zKomentarzem), wczytajBajty(c, calosc));
+    }
+}
+
+// Encje, które czytniki rozkodowują, w tekście sekcji CDATA zapisane wprost; "" gdy w zawartości jest inna.
+std::string tekstDoCdata(const std::string& zawartosc) {
+    static const std::pair<std::string, char> encje[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}};
+    std::string wynik;
+    for (std::size_t i = 0; i < zawartosc.size();) {
+        if (zawartosc[i] != '&') {
+            wynik += zawartosc[i++];
+            continue;
+        }
+        bool znana = false;
+        for (const auto& [encja, znak] : encje) {
+            if (zawartosc.compare(i, encja.size(), encja) == 0) {
+                wynik += znak;
+                i += encja.size();
+                znana = true;
+                break;
+            }
+        }
+        if (!znana) return "";
+    }
+    return wynik;
+}
+
+// Każda niepusta zawartość elementu bez znaczników w sekcji CDATA (encje zapisane wprost) czyta się tak samo
+// jak bez osłony: wartość w CDATA jest swoim tekstem. Czytniki, które zdejmują osłony same, dostają tylko
+// zawartości bez encji (ich czyszczenie traktuje '&' w osłonie inaczej niż encję).
+TEST(PlikiCzytnikowXml, WartosciWCdataJakBezOslony) {
+    for (const CzytnikXml& c : czytniki) {
+        SCOPED_TRACE(c.kod);
+        const std::string calosc = fikstura(c);
+        std::string wCdata;
+        int sekcje = 0;
+        std::size_t przepisane = 0;
+        for (std::size_t nawias = calosc.find('>'); nawias != std::string::npos; nawias = calosc.find('>', nawias + 1)) {
+            const std::size_t nastepny = calosc.find('<', nawias);
+            if (nastepny == std::string::npos || calosc.compare(nastepny, 2, "</") != 0) continue;
+            const std::string zawartosc = calosc.substr(nawias + 1, nastepny - nawias - 1);
+            if (zawartosc.find_first_not_of(" \t\r\n") == std::string::npos) continue;
+            if (zawartosc.find("&#") != std::string::npos) continue;  // referencje liczbowe Unifirmy
+            if (c.oslonyCdataSam && zawartosc.find('&') != std::string::npos) continue;
+            const std::string tekst = tekstDoCdata(zawartosc);
+            if (tekst.empty()) continue;
+            wCdata += calosc.substr(przepisane, nawias + 1 - przepisane) + "<![CDATA[" + tekst + "]]>";
+            przepisane = nastepny;
+            ++sekcje;
+        }
+        wCdata += calosc.substr(przepisane);
+        EXPECT_GT(sekcje, 0);
+        EXPECT_EQ(wczytajBajty(c, wCdata), wczytajBajty(c, calosc));
+    }
+}
+
+}  // namespace
