@@ -114,6 +114,78 @@ TEST(KluczeKontrahentow, OknoWymieniaDziesiecKluczyPoPieciuKontrahentowITekstyDo
     EXPECT_EQ(klucze.ostrzezenie(), oczekiwany);
 }
 
+TEST(KluczeKontrahentow, KilkaKluczyPlikuWJednymOknie) {
+    platforma::OperatorSkryptowy op;
+    KluczeKontrahentow klucze{"KONTO_ODBIORCY", "KONTO_DOSTAWCY"};
+    const auto kontakt = [&](const char* odbiorcy, const char* dostawcy, const char* dane, const char* symbol,
+                             const char* nazwa) {
+        klucze.dodaj(0, odbiorcy, dane, symbol, nazwa);
+        klucze.dodaj(1, dostawcy, dane, symbol, nazwa);
+    };
+    // Oba konta wspólne dla tych samych kontaktów: jeden nagłówek.
+    kontakt("ABC", "ABC", "1", "ABC", "ABC Sp. z o.o.");
+    kontakt("ABC", "ABC", "2", "abc", "ABC S.A.");
+    // Wspólne tylko konto odbiorcy.
+    kontakt("00034", "00012", "3", "d:00012 o:00034", "Beta");
+    kontakt("00034", "00099", "4", "d:00099 o:00034", "Beta Oddział");
+    // Ten sam tekst obu kont, ale inni kontrahenci pod każdym: dwa nagłówki, odbiorcy pierwszy.
+    kontakt("Q", "Q7", "7", "Q7", "Q siedem");
+    kontakt("Q", "Q8", "8", "Q8", "Q osiem");
+    kontakt("Q9", "Q", "9", "Q9", "Q dziewięć");
+    kontakt("Q10", "Q", "10", "Q10", "Q dziesięć");
+    // Konto odbiorcy jednego równe kontu dostawcy drugiego: to różne klucze.
+    kontakt("X", "Y", "11", "XY", "Iks");
+    kontakt("Y", "X", "12", "YX", "Igrek");
+
+    klucze.pokazOstrzezenie();
+
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst, poczatek("KONTO_ODBIORCY, KONTO_DOSTAWCY") +
+                                          "\r\nKONTO_ODBIORCY: 00034\r\n"
+                                          "   symbol: d:00012 o:00034, nazwa: Beta\r\n"
+                                          "   symbol: d:00099 o:00034, nazwa: Beta Oddział\r\n"
+                                          "\r\nKONTO_ODBIORCY, KONTO_DOSTAWCY: ABC\r\n"
+                                          "   symbol: ABC, nazwa: ABC Sp. z o.o.\r\n"
+                                          "   symbol: abc, nazwa: ABC S.A.\r\n"
+                                          "\r\nKONTO_ODBIORCY: Q\r\n"
+                                          "   symbol: Q7, nazwa: Q siedem\r\n"
+                                          "   symbol: Q8, nazwa: Q osiem\r\n"
+                                          "\r\nKONTO_DOSTAWCY: Q\r\n"
+                                          "   symbol: Q9, nazwa: Q dziewięć\r\n"
+                                          "   symbol: Q10, nazwa: Q dziesięć\r\n" +
+                                          ZAKONCZENIE);
+    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x30u | 0x2000u);  // ostrzeżenie, OK, modalne zadania
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+
+    // Początek okna wymienia tylko klucze, które są wspólne.
+    KluczeKontrahentow dostawcy{"KONTO_ODBIORCY", "KONTO_DOSTAWCY"};
+    dostawcy.dodaj(0, "A1", "1", "A", "A");
+    dostawcy.dodaj(1, "Z", "1", "A", "A");
+    dostawcy.dodaj(0, "A2", "2", "B", "B");
+    dostawcy.dodaj(1, "Z", "2", "B", "B");
+    EXPECT_EQ(dostawcy.ostrzezenie(), poczatek("KONTO_DOSTAWCY") +
+                                          "\r\nKONTO_DOSTAWCY: Z\r\n   symbol: A, nazwa: A\r\n   symbol: B, nazwa: B\r\n" +
+                                          ZAKONCZENIE);
+}
+
+TEST(KluczeKontrahentow, DziesiecNaglowkowZLaczonymiKluczami) {
+    // Dwanaście tekstów, każdy wspólny w obu kluczach dla tych samych dwóch kontaktów: dziesięć nagłówków
+    // (dwadzieścia kluczy), cztery klucze poza oknem.
+    KluczeKontrahentow klucze{"KONTO_ODBIORCY", "KONTO_DOSTAWCY"};
+    for (int i = 11; i >= 0; --i) {
+        const std::string konto = std::string("K") + char('0' + i / 10) + char('0' + i % 10);
+        for (const char* kontakt : {"a", "b"})
+            for (std::size_t numer : {0u, 1u}) klucze.dodaj(numer, konto, konto + kontakt, kontakt, "N");
+    }
+    std::string oczekiwany = poczatek("KONTO_ODBIORCY, KONTO_DOSTAWCY");
+    for (int i = 0; i < 10; ++i)
+        oczekiwany += std::string("\r\nKONTO_ODBIORCY, KONTO_DOSTAWCY: K0") + char('0' + i) +
+                      "\r\n   symbol: a, nazwa: N\r\n   symbol: b, nazwa: N\r\n";
+    oczekiwany += "\r\n(i inne wspólne klucze: 4)\r\n" + ZAKONCZENIE;
+    EXPECT_EQ(klucze.ostrzezenie(), oczekiwany);
+}
+
 TEST(KluczeKontrahentow, WielkiPlikLiniowoIOknoOgraniczone) {
     // 100 000 różnych kontrahentów pod jednym kluczem i 100 000 kluczy po dwóch: porównania parami trwałyby
     // godzinami, a okno rosłoby bez końca.

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "writers/wspolne/tekst_xml.h"
@@ -29,10 +30,20 @@ public:
 
     // nazwaKlucza: jak klucz nazywa się w pliku ("Kod", "id" ...).
     explicit KluczeKontrahentow(std::string_view nazwaKlucza);
+    // Plik z kilkoma kluczami kontrahenta (konto odbiorcy i konto dostawcy): każdy klucz dodawany pod numerem
+    // swojej nazwy. Ten sam tekst różnych kluczy to różne klucze; okno łączy je w jeden nagłówek, gdy mają tych
+    // samych kontrahentów. strona: strona kodowa kluczy, symboli i nazw z dodaj (UTF-8 okno przekłada na
+    // Windows-1250 dopiero przy pokazaniu: tylko teksty, które wymienia).
+    explicit KluczeKontrahentow(std::initializer_list<std::string_view> nazwyKluczy,
+                                StronaKodowa strona = StronaKodowa::cp1250);
 
     // Kontrahent zapisany w pliku pod kluczem. dane: jego dane w pliku (równe dane to ten sam kontrahent);
-    // symbol i nazwa idą do okna, w Windows-1250 jak klucz.
-    void dodaj(std::string_view klucz, std::string dane, std::string_view symbol, std::string_view nazwa);
+    // symbol i nazwa idą do okna: te, które pokazuje porównanie kontrahentów.
+    void dodaj(std::string_view klucz, std::string dane, std::string_view symbol, std::string_view nazwa) {
+        dodaj(0, klucz, std::move(dane), symbol, nazwa);
+    }
+    void dodaj(std::size_t numerNazwy, std::string_view klucz, std::string dane, std::string_view symbol,
+               std::string_view nazwa);
 
     // Tekst ostrzeżenia; pusty, gdy żaden klucz nie ma różnych kontrahentów.
     std::string ostrzezenie() const;
@@ -42,6 +53,7 @@ public:
 private:
     struct Kontrahent {
         std::string symbol, nazwa;
+        bool operator==(const Kontrahent&) const = default;
     };
     struct Klucz {
         std::string pierwszeDane;
@@ -49,7 +61,9 @@ private:
         std::unordered_set<std::string> wszystkieDane;  // dopiero przy drugich różnych danych
     };
 
-    std::string nazwaKlucza;
+    std::vector<std::string> nazwyKluczy;
+    StronaKodowa strona = StronaKodowa::cp1250;
+    // Pod numerem nazwy (pierwszy bajt) i tekstem klucza.
     std::unordered_map<std::string, Klucz> klucze;
 };
 
