@@ -1,8 +1,8 @@
 // Klucze, po których program docelowy rozpoznaje kontrahentów: jedno okno przed oknem wyniku, gdy różni
-// kontrahenci pliku dostają ten sam klucz (WAPRO, enova365, Symfonia FK, SuperKsięga); ten sam kontrahent na
-// wielu dokumentach albo pod wieloma kluczami bazy nie jest kolizją, tak samo kontrahenci różni tylko w tym,
-// czego plik nie zawiera (pole niepisane, reszta za długością pola, zapis zamieniony); wymienianie ograniczone;
-// plik bez zmian.
+// kontrahenci pliku dostają ten sam klucz (WAPRO, enova365, Symfonia FK także przy kodach z NIP-u,
+// SuperKsięga); ten sam kontrahent na wielu dokumentach albo pod wieloma kluczami bazy nie jest kolizją, tak
+// samo kontrahenci różni tylko w tym, czego plik nie zawiera (pole niepisane, reszta za długością pola, zapis
+// zamieniony); okno pokazuje symbol i nazwę z porównania kontrahentów; wymienianie ograniczone; plik bez zmian.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -223,7 +223,7 @@ TEST(KluczeKontrahentow, DaneElementuXmlRowneTylkoPrzyTymSamymZapisieWPliku) {
         EXPECT_EQ(daneElementuXml(p.a, p.strona) == daneElementuXml(p.b, p.strona), p.rowne) << &p - przypadki;
 }
 
-// Cztery eksporty, które łączą kontrahentów po kluczu. Dwa dokumenty różnych kontrahentów o wspólnym kluczu,
+// Eksporty, które łączą kontrahentów po kluczu. Dwa dokumenty różnych kontrahentów o wspólnym kluczu,
 // trzeci dokument pierwszego kontrahenta i czwarty z jego danymi pod drugim kluczem bazy.
 class KluczeWEksportach : public testy::SrodowiskoEksportu {
 protected:
@@ -232,6 +232,7 @@ protected:
         wlacz(enovaPrzyciete, {"FVSN_decyzja", "wyborAUTOOBETNIJDANETEKSTOWE"});
         wlacz(enovaCale, {"FVSN_decyzja"});
         wlacz(symfonia, {"FVSN_decyzja"});
+        wlacz(symfoniaKodyZNIP, {"FVSN_decyzja", "wyborKODTONIP"});
         wlacz(superksiega, {"FVSN_decyzja"});
     }
     void wczytaj(const DaneKontrahenta& a, const DaneKontrahenta& b) {
@@ -252,7 +253,7 @@ protected:
 
     c4_Exp_Ust_WAPRO wapro;
     c4_Exp_Ust_ENOVA enovaPrzyciete, enovaCale;
-    c4_Exp_Ust_SYMFONIAFK symfonia;
+    c4_Exp_Ust_SYMFONIAFK symfonia, symfoniaKodyZNIP;
     c4_Exp_Ust_SUPERKSIEGA superksiega;
 };
 
@@ -306,6 +307,20 @@ TEST_F(KluczeWEksportach, OknoPrzedOknemWynikuTylkoORoznychDanychWPliku) {
          "   symbol: HURTOWNIA ARTYKUŁÓW SPOŻYWCZYCH GNIEZNO, nazwa: Hurtownia Gniezno\r\n"
          "   symbol: HURTOWNIA ARTYKUŁÓW SPOŻYWCZYCH POZNAŃ, nazwa: Hurtownia Poznań\r\n",
          "<SYMBOL>HURTOWNIA ARTYKUŁÓW SPOŻYWCZYC</SYMBOL>", 2},
+        // Kod z NIP-u: obaj kontrahenci dostają kod "123-456-32-18" i jeden blok (wiersz ostatniego dokumentu);
+        // okno wymienia symbole z dokumentów, nie kod, który zastąpił je w bloku.
+        {"E05", EksportSYMFONIAFK::generuj, symfoniaKodyZNIP, "Plik_wyjściowy.txt",
+         {"A", "FIRMA X", "Firma X", "Firma X Jan Nowak", "Długa", "1", "", "00-950", "Warszawa", "123-456-32-18"},
+         {"B", "FIRMA X", "Firma X", "Firma X Anna Kowal", "Rynek", "2", "", "31-042", "Kraków", "123-456-32-18"},
+         "\r\nid: 1234563218\r\n   symbol: FIRMA X, nazwa: Firma X Jan Nowak\r\n"
+         "   symbol: FIRMA X, nazwa: Firma X Anna Kowal\r\n",
+         "\tid =1234563218\r\n", 1},
+        // Dwa zapisy NIP-u: dwa kody, dwa bloki, wspólne id; w oknie symbole, nie kody.
+        {"E05", EksportSYMFONIAFK::generuj, symfoniaKodyZNIP, "Plik_wyjściowy.txt",
+         {"A", "ALFA", "Alfa", "Alfa Sp. z o.o.", "Polna", "3", "", "60-100", "Poznań", "PL 123-456-32-18"},
+         {"B", "BETA", "Beta", "Beta S.A.", "Polna", "3", "", "60-100", "Poznań", "1234563218"},
+         "\r\nid: 1234563218\r\n   symbol: BETA, nazwa: Beta S.A.\r\n   symbol: ALFA, nazwa: Alfa Sp. z o.o.\r\n",
+         "\tid =1234563218\r\n", 2},
 
         // Pod wspólnym kluczem w pliku te same dane: elementy różnią się najwyżej numerem, więc okna nie ma.
         // Karta WAPRO nie ma symbolu.
@@ -338,6 +353,11 @@ TEST_F(KluczeWEksportach, OknoPrzedOknemWynikuTylkoORoznychDanychWPliku) {
          {"A", "ALFA", "Alfa", "Alfa {1}", "Polna", "3", "", "60-100", "Poznań", "5260250274"},
          {"B", "ALFA", "ALFA 1", "Alfa (1)", "Polna", "3", "", "60-100", "Poznań", "5260250274"},
          "", "\tid =5260250274\r\n", 2},
+        // Kod z NIP-u zastępuje w bloku symbol, którym różnią się kontrahenci.
+        {"E05", EksportSYMFONIAFK::generuj, symfoniaKodyZNIP, "Plik_wyjściowy.txt",
+         {"A", "FIRMA X", "Firma X", "Firma X", "Długa", "1", "", "00-950", "Warszawa", "123-456-32-18"},
+         {"B", "FIRMA X SP", "Firma X", "Firma X", "Długa", "1", "", "00-950", "Warszawa", "123-456-32-18"},
+         "", "\tid =1234563218\r\n", 1},
         // SuperKsięga pisze 30 znaków symbolu i nazwy skróconej.
         {"E09", EksportSUPERKSIEGA::generuj, superksiega, "ZS_Plik_wyjściowy.xml",
          {"A", "HURTOWNIA ARTYKUŁÓW SPOŻYWCZYCH POZNAŃ", "HURTOWNIA ARTYKUŁÓW SPOŻYWCZYCH POZNAŃ", "Hurtownia",
@@ -362,13 +382,48 @@ TEST_F(KluczeWEksportach, OknoPrzedOknemWynikuTylkoORoznychDanychWPliku) {
             continue;
         }
         const std::string nazwaKlucza = p.klucze.substr(2, p.klucze.find(':') - 2);
-        ASSERT_EQ(op.komunikaty.size(), 2u);
+        if (op.komunikaty.size() != 2u) {
+            ADD_FAILURE() << "okien: " << op.komunikaty.size();
+            continue;
+        }
         EXPECT_EQ(op.komunikaty[0].tekst, poczatek(nazwaKlucza) + p.klucze + ZAKONCZENIE);
         EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
         EXPECT_EQ(op.komunikaty[0].flagi, 0x30u | 0x2000u);
         EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
         EXPECT_EQ(op.komunikaty[1].tekst, "WYNIK");
     }
+}
+
+// Symfonia FK z kodem z NIP-u, kontrahent z bazy: w oknie symbol wiersza bazy (dolny wiersz porównania), nie kod.
+TEST_F(KluczeWEksportach, KodZNipuISymbolZBazy) {
+    bazaKontrahentow->kontrahenci["A"] = "7;A;KOWAL;Kowal;Anna Kowal z bazy;Rynek;2;;31-042;Kraków;PL;123-456-32-18";
+    const DaneKontrahenta b{"B", "FIRMA X", "Firma X", "Firma X Jan Nowak", "Długa", "1", "", "00-950", "Warszawa",
+                            "123-456-32-18"};
+    const DaneKontrahenta aWDokumencie{"A", "FIRMA X", "Firma X", "Firma X Anna Kowal", "", "", "", "", "",
+                                       "123-456-32-18"};
+    wczytaneDokumenty->clear();
+    for (const DaneKontrahenta* k : {&b, &aWDokumencie}) {
+        Dokument d = testy::dokumentPrzykladowy("FVSN", "FS/1", "20240301", "", "", *k);
+        d.sumaBrutto = d.brutto23 = 100;
+        wczytaneDokumenty->push_back(d);
+    }
+    op.komunikaty.clear();
+
+    EXPECT_TRUE(EksportSYMFONIAFK::generuj(symfoniaKodyZNIP, pokazWynik));
+
+    const std::string plik = plikWFolderze("Plik_wyjściowy.txt");
+    EXPECT_EQ(ile(plik, "\tid =1234563218\r\n"), 1u);
+    EXPECT_EQ(ile(plik, "\tnazwa =Anna Kowal z bazy\r\n"), 1u) << "blok z wiersza ostatniego dokumentu";
+    ASSERT_EQ(op.komunikaty.size(), 2u);
+    EXPECT_EQ(op.komunikaty[0].tekst, poczatek("id") +
+                                          "\r\nid: 1234563218\r\n"
+                                          "   symbol: KOWAL, nazwa: Anna Kowal z bazy\r\n"
+                                          "   symbol: FIRMA X, nazwa: Firma X Jan Nowak\r\n" +
+                                          ZAKONCZENIE);
+    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x30u | 0x2000u);
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+    EXPECT_EQ(op.komunikaty[1].tekst, "WYNIK");
 }
 
 }  // namespace
