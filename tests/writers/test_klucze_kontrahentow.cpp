@@ -1,8 +1,9 @@
 // Klucze, po których program docelowy rozpoznaje kontrahentów: jedno okno przed oknem wyniku, gdy różni
-// kontrahenci pliku dostają ten sam klucz (WAPRO, enova365, Symfonia FK także przy kodach z NIP-u,
-// SuperKsięga); ten sam kontrahent na wielu dokumentach albo pod wieloma kluczami bazy nie jest kolizją, tak
-// samo kontrahenci różni tylko w tym, czego plik nie zawiera (pole niepisane, reszta za długością pola, zapis
-// zamieniony); okno pokazuje symbol i nazwę z porównania kontrahentów; wymienianie ograniczone; plik bez zmian.
+// kontrahenci pliku dostają ten sam klucz (EDI++, Optima, WAPRO, enova365, Symfonia FK także przy kodach
+// z NIP-u, RaksSQL, Mała Księgowość, SuperKsięga); ten sam kontrahent na wielu dokumentach albo pod wieloma
+// kluczami bazy nie jest kolizją, tak samo kontrahenci różni tylko w tym, czego plik nie zawiera (pole
+// niepisane, reszta za długością pola, zapis zamieniony); okno pokazuje symbol i nazwę z porównania
+// kontrahentów; wymienianie ograniczone; plik bez zmian.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,12 +14,20 @@
 
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_enova.h"
+#include "settings/c4_exp_ust_insertepp.h"
+#include "settings/c4_exp_ust_malaksiegowosc.h"
+#include "settings/c4_exp_ust_optima.h"
+#include "settings/c4_exp_ust_raks.h"
 #include "settings/c4_exp_ust_superksiega.h"
 #include "settings/c4_exp_ust_symfoniafk.h"
 #include "settings/c4_exp_ust_wapro.h"
 #include "tests/writers/rejestr_przykladowy.h"
 #include "tests/writers/srodowisko_eksportu.h"
 #include "writers/enova/eksport_enova.h"
+#include "writers/insertepp/eksport_insertepp.h"
+#include "writers/malaksiegowosc/eksport_malaksiegowosc.h"
+#include "writers/optima/eksport_optima.h"
+#include "writers/raks/eksport_raks.h"
 #include "writers/superksiega/eksport_superksiega.h"
 #include "writers/symfoniafk/eksport_symfoniafk.h"
 #include "writers/wapro/eksport_wapro.h"
@@ -228,11 +237,16 @@ TEST(KluczeKontrahentow, DaneElementuXmlRowneTylkoPrzyTymSamymZapisieWPliku) {
 class KluczeWEksportach : public testy::SrodowiskoEksportu {
 protected:
     KluczeWEksportach() {
+        wlacz(epp, {"FVSN_decyzja"});
+        epp.kodyDokumentowEpp = {{"FVSN", "FS"}};
+        wlacz(optima, {"FVSN_decyzja"});
         wlacz(wapro, {"FVSN_decyzja"});
         wlacz(enovaPrzyciete, {"FVSN_decyzja", "wyborAUTOOBETNIJDANETEKSTOWE"});
         wlacz(enovaCale, {"FVSN_decyzja"});
         wlacz(symfonia, {"FVSN_decyzja"});
         wlacz(symfoniaKodyZNIP, {"FVSN_decyzja", "wyborKODTONIP"});
+        wlacz(raks, {"FVSN_decyzja"});
+        wlacz(malaKsiegowosc, {"FVSN_decyzja"});
         wlacz(superksiega, {"FVSN_decyzja"});
     }
     void wczytaj(const DaneKontrahenta& a, const DaneKontrahenta& b) {
@@ -251,9 +265,13 @@ protected:
         }
     }
 
+    c4_Exp_Ust_InsertEPP epp;
+    c4_Exp_Ust_Optima optima;
     c4_Exp_Ust_WAPRO wapro;
     c4_Exp_Ust_ENOVA enovaPrzyciete, enovaCale;
     c4_Exp_Ust_SYMFONIAFK symfonia, symfoniaKodyZNIP;
+    c4_Exp_Ust_RAKS raks;
+    c4_Exp_Ust_MALAKSIEGOWOSC malaKsiegowosc;
     c4_Exp_Ust_SUPERKSIEGA superksiega;
 };
 
@@ -321,6 +339,41 @@ TEST_F(KluczeWEksportach, OknoPrzedOknemWynikuTylkoORoznychDanychWPliku) {
          {"B", "BETA", "Beta", "Beta S.A.", "Polna", "3", "", "60-100", "Poznań", "1234563218"},
          "\r\nid: 1234563218\r\n   symbol: BETA, nazwa: Beta S.A.\r\n   symbol: ALFA, nazwa: Alfa Sp. z o.o.\r\n",
          "\tid =1234563218\r\n", 2},
+        // EDI++: symbol przycięty do 20 znaków w wierszu KONTRAHENCI; w oknie symbol cały.
+        {"E01", EksportInsertEPP::generuj, epp, "Plik_wyjściowy.epp",
+         {"A", "PRZEDSIEBIORSTWO HANDLOWE ALFA", "Alfa", "Przedsiębiorstwo Handlowe Alfa", "", "", "", "", "", ""},
+         {"B", "PRZEDSIEBIORSTWO HANDLOWE BETA", "Beta", "Przedsiębiorstwo Handlowe Beta", "", "", "", "", "", ""},
+         "\r\nsymbol: PRZEDSIEBIORSTWO HAN\r\n"
+         "   symbol: PRZEDSIEBIORSTWO HANDLOWE ALFA, nazwa: Przedsiębiorstwo Handlowe Alfa\r\n"
+         "   symbol: PRZEDSIEBIORSTWO HANDLOWE BETA, nazwa: Przedsiębiorstwo Handlowe Beta\r\n",
+         "\r\n0,\"PRZEDSIEBIORSTWO HAN\",", 2},
+        // Optima: ten sam akronim, inna nazwa (element pod każdym kluczem mapy).
+        {"E02", EksportOptima::generuj, optima, "Plik_wyjściowy.xml",
+         {"A", "ABC", "ABC", "ABC Spółka z o.o.", "", "", "", "", "", "1111111111"},
+         {"B", "ABC", "ABC", "ABC S.A.", "", "", "", "", "", "2222222222"},
+         "\r\nAKRONIM: ABC\r\n   symbol: ABC, nazwa: ABC Spółka z o.o.\r\n   symbol: ABC, nazwa: ABC S.A.\r\n",
+         "<AKRONIM><![CDATA[ABC]]></AKRONIM>", 3},
+        // RaksSQL: konta z symbolu bez odstępów i ogonków; oba konta wspólne, jeden nagłówek; symbol w oknie
+        // w Windows-1250 (kontakty są w UTF-8).
+        {"E06", EksportRAKS::generuj, raks, "Plik_wyjściowy.xml",
+         {"A", "ŁAD", "Ład", "Ład Sp. z o.o.", "", "", "", "", "", ""},
+         {"B", "LAD", "Lad", "Lad S.A.", "", "", "", "", "", ""},
+         "\r\nKONTO_ODBIORCY, KONTO_DOSTAWCY: LAD\r\n   symbol: LAD, nazwa: Lad S.A.\r\n"
+         "   symbol: ŁAD, nazwa: Ład Sp. z o.o.\r\n",
+         "KONTO_ODBIORCY=\"LAD\"", 2},
+        // Konta z oznaczeń karty RaksSQL: wspólne tylko konto odbiorcy.
+        {"E06", EksportRAKS::generuj, raks, "Plik_wyjściowy.xml",
+         {"A", "d:00012 o:00034", "Beta", "Beta", "", "", "", "", "", ""},
+         {"B", "d:00099 o:00034", "Beta", "Beta Oddział", "", "", "", "", "", ""},
+         "\r\nKONTO_ODBIORCY: 00034\r\n   symbol: d:00012 o:00034, nazwa: Beta\r\n"
+         "   symbol: d:00099 o:00034, nazwa: Beta Oddział\r\n",
+         "KONTO_ODBIORCY=\"00034\"", 2},
+        // Mała Księgowość: symbol w każdej sekcji dokumentu.
+        {"E08", EksportMALAKSIEGOWOSC::generuj, malaKsiegowosc, "Plik_wyjściowy.ini",
+         {"A", "ABC", "ABC", "ABC Spółka z o.o.", "Polna", "3", "", "60-100", "Poznań", "1111111111"},
+         {"B", "ABC", "ABC", "ABC S.A.", "Polna", "3", "", "60-100", "Poznań", "1111111111"},
+         "\r\nKONTRAHENT: ABC\r\n   symbol: ABC, nazwa: ABC Spółka z o.o.\r\n   symbol: ABC, nazwa: ABC S.A.\r\n",
+         "KONTRAHENT=ABC\r\n", 4},
 
         // Pod wspólnym kluczem w pliku te same dane: elementy różnią się najwyżej numerem, więc okna nie ma.
         // Karta WAPRO nie ma symbolu.
@@ -358,6 +411,26 @@ TEST_F(KluczeWEksportach, OknoPrzedOknemWynikuTylkoORoznychDanychWPliku) {
          {"A", "FIRMA X", "Firma X", "Firma X", "Długa", "1", "", "00-950", "Warszawa", "123-456-32-18"},
          {"B", "FIRMA X SP", "Firma X", "Firma X", "Długa", "1", "", "00-950", "Warszawa", "123-456-32-18"},
          "", "\tid =1234563218\r\n", 1},
+        // Symbole różne dopiero za 20 znakami, reszta równa: jeden wiersz KONTRAHENCI.
+        {"E01", EksportInsertEPP::generuj, epp, "Plik_wyjściowy.epp",
+         {"A", "PRZEDSIEBIORSTWO HANDLOWE ALFA", "P", "Przedsiębiorstwo", "", "", "", "", "", ""},
+         {"B", "PRZEDSIEBIORSTWO HANDLOWE BETA", "P", "Przedsiębiorstwo", "", "", "", "", "", ""},
+         "", "\r\n0,\"PRZEDSIEBIORSTWO HAN\",", 1},
+        // Znak sterujący idzie do CDATA jako odstęp: elementy Optimy te same.
+        {"E02", EksportOptima::generuj, optima, "Plik_wyjściowy.xml",
+         {"A", "A\x01" "B", "AB", "AB Spółka z o.o.", "", "", "", "", "", "1111111111"},
+         {"B", "A B", "AB", "AB Spółka z o.o.", "", "", "", "", "", "1111111111"},
+         "", "<AKRONIM><![CDATA[A B]]></AKRONIM>", 3},
+        // Kontakty RaksSQL różne tylko w numerze domu, którego plik nie ma: dwa kontakty, te same dane.
+        {"E06", EksportRAKS::generuj, raks, "Plik_wyjściowy.xml",
+         {"A", "ABC", "ABC", "ABC S.A.", "Polna", "3", "", "60-100", "Poznań", "1111111111"},
+         {"B", "ABC", "ABC", "ABC S.A.", "Polna", "5", "", "60-100", "Poznań", "1111111111"},
+         "", "KONTO_ODBIORCY=\"ABC\"", 2},
+        // Sekcja Małej Księgowości nie ma nazwy krótkiej.
+        {"E08", EksportMALAKSIEGOWOSC::generuj, malaKsiegowosc, "Plik_wyjściowy.ini",
+         {"A", "ABC", "ABC", "ABC S.A.", "Polna", "3", "", "60-100", "Poznań", "1111111111"},
+         {"B", "ABC", "ABC Kraków", "ABC S.A.", "Polna", "3", "", "60-100", "Poznań", "1111111111"},
+         "", "KONTRAHENT=ABC\r\n", 4},
         // SuperKsięga pisze 30 znaków symbolu i nazwy skróconej.
         {"E09", EksportSUPERKSIEGA::generuj, superksiega, "ZS_Plik_wyjściowy.xml",
          {"A", "HURTOWNIA ARTYKUŁÓW SPOŻYWCZYCH POZNAŃ", "HURTOWNIA ARTYKUŁÓW SPOŻYWCZYCH POZNAŃ", "Hurtownia",
