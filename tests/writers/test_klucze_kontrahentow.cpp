@@ -173,9 +173,9 @@ TEST(KluczeKontrahentow, KilkaKluczyPlikuWJednymOknie) {
     dostawcy.dodaj(1, "Z", "1", "A", "A");
     dostawcy.dodaj(0, "A2", "2", "B", "B");
     dostawcy.dodaj(1, "Z", "2", "B", "B");
-    EXPECT_EQ(dostawcy.ostrzezenie(), poczatek("KONTO_DOSTAWCY") +
-                                          "\r\nKONTO_DOSTAWCY: Z\r\n   symbol: A, nazwa: A\r\n   symbol: B, nazwa: B\r\n" +
-                                          ZAKONCZENIE);
+    EXPECT_EQ(dostawcy.ostrzezenie(),
+              poczatek("KONTO_DOSTAWCY") + "\r\nKONTO_DOSTAWCY: Z\r\n   symbol: A, nazwa: A\r\n   symbol: B, nazwa: B\r\n" +
+                  ZAKONCZENIE);
 }
 
 TEST(KluczeKontrahentow, DziesiecNaglowkowZLaczonymiKluczami) {

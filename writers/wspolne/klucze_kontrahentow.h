@@ -1,7 +1,9 @@
 // Klucze, po których program docelowy rozpoznaje kontrahentów pliku. Eksport podaje klucz każdego kontrahenta,
-// którego zapisuje; gdy ten sam klucz dostają różni kontrahenci, program docelowy połączyłby ich w jednego (i księgował
+// którego zapisuje (także tego, którego eksport sam połączył z innym pod tym kluczem, z danymi, jakie miałby
+// w pliku); gdy ten sam klucz dostają różni kontrahenci, program docelowy połączyłby ich w jednego (i księgował
 // dokumenty jednej firmy na drugą) albo odrzucił plik. Operator dostaje przed oknem wyniku jedno okno z takimi
-// kluczami i ich kontrahentami, żeby poprawił dane w porównaniu kontrahentów. Plik się od tego nie zmienia.
+// kluczami i ich kontrahentami (symbol i nazwa, jak w porównaniu kontrahentów), żeby poprawił tam ich dane. Plik
+// się od tego nie zmienia.
 //
 // Różni kontrahenci to różne dane w pliku: teksty, które eksport pisze w elemencie kontrahenta, po jego cięciu
 // i zamianach (bez numeru elementu, który jest tylko pozycją). Pole, którego eksport nie pisze albo którego
