@@ -1,8 +1,9 @@
 // Klucze, po których program docelowy rozpoznaje kontrahentów: jedno okno przed oknem wyniku, gdy różni
-// kontrahenci pliku dostają ten sam klucz (WAPRO, enova365, Symfonia FK, SuperKsięga); ten sam kontrahent na
-// wielu dokumentach albo pod wieloma kluczami bazy nie jest kolizją, tak samo kontrahenci różni tylko w tym,
-// czego plik nie zawiera (pole niepisane, reszta za długością pola, zapis zamieniony); wymienianie ograniczone;
-// plik bez zmian.
+// kontrahenci pliku dostają ten sam klucz (EDI++, Optima, WAPRO, enova365, Symfonia FK także przy kodach
+// z NIP-u, RaksSQL, Mała Księgowość, SuperKsięga); ten sam kontrahent na wielu dokumentach albo pod wieloma
+// kluczami bazy nie jest kolizją, tak samo kontrahenci różni tylko w tym, czego plik nie zawiera (pole
+// niepisane, reszta za długością pola, zapis zamieniony); okno pokazuje symbol i nazwę z porównania
+// kontrahentów; wymienianie ograniczone; plik bez zmian.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,12 +14,20 @@
 
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_enova.h"
+#include "settings/c4_exp_ust_insertepp.h"
+#include "settings/c4_exp_ust_malaksiegowosc.h"
+#include "settings/c4_exp_ust_optima.h"
+#include "settings/c4_exp_ust_raks.h"
 #include "settings/c4_exp_ust_superksiega.h"
 #include "settings/c4_exp_ust_symfoniafk.h"
 #include "settings/c4_exp_ust_wapro.h"
 #include "tests/writers/rejestr_przykladowy.h"
 #include "tests/writers/srodowisko_eksportu.h"
 #include "writers/enova/eksport_enova.h"
+#include "writers/insertepp/eksport_insertepp.h"
+#include "writers/malaksiegowosc/eksport_malaksiegowosc.h"
+#include "writers/optima/eksport_optima.h"
+#include "writers/raks/eksport_raks.h"
 #include "writers/superksiega/eksport_superksiega.h"
 #include "writers/symfoniafk/eksport_symfoniafk.h"
 #include "writers/wapro/eksport_wapro.h"
@@ -114,6 +123,78 @@ TEST(KluczeKontrahentow, OknoWymieniaDziesiecKluczyPoPieciuKontrahentowITekstyDo
     EXPECT_EQ(klucze.ostrzezenie(), oczekiwany);
 }
 
+TEST(KluczeKontrahentow, KilkaKluczyPlikuWJednymOknie) {
+    platforma::OperatorSkryptowy op;
+    KluczeKontrahentow klucze{"KONTO_ODBIORCY", "KONTO_DOSTAWCY"};
+    const auto kontakt = [&](const char* odbiorcy, const char* dostawcy, const char* dane, const char* symbol,
+                             const char* nazwa) {
+        klucze.dodaj(0, odbiorcy, dane, symbol, nazwa);
+        klucze.dodaj(1, dostawcy, dane, symbol, nazwa);
+    };
+    // Oba konta wspólne dla tych samych kontaktów: jeden nagłówek.
+    kontakt("ABC", "ABC", "1", "ABC", "ABC Sp. z o.o.");
+    kontakt("ABC", "ABC", "2", "abc", "ABC S.A.");
+    // Wspólne tylko konto odbiorcy.
+    kontakt("00034", "00012", "3", "d:00012 o:00034", "Beta");
+    kontakt("00034", "00099", "4", "d:00099 o:00034", "Beta Oddział");
+    // Ten sam tekst obu kont, ale inni kontrahenci pod każdym: dwa nagłówki, odbiorcy pierwszy.
+    kontakt("Q", "Q7", "7", "Q7", "Q siedem");
+    kontakt("Q", "Q8", "8", "Q8", "Q osiem");
+    kontakt("Q9", "Q", "9", "Q9", "Q dziewięć");
+    kontakt("Q10", "Q", "10", "Q10", "Q dziesięć");
+    // Konto odbiorcy jednego równe kontu dostawcy drugiego: to różne klucze.
+    kontakt("X", "Y", "11", "XY", "Iks");
+    kontakt("Y", "X", "12", "YX", "Igrek");
+
+    klucze.pokazOstrzezenie();
+
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst, poczatek("KONTO_ODBIORCY, KONTO_DOSTAWCY") +
+                                          "\r\nKONTO_ODBIORCY: 00034\r\n"
+                                          "   symbol: d:00012 o:00034, nazwa: Beta\r\n"
+                                          "   symbol: d:00099 o:00034, nazwa: Beta Oddział\r\n"
+                                          "\r\nKONTO_ODBIORCY, KONTO_DOSTAWCY: ABC\r\n"
+                                          "   symbol: ABC, nazwa: ABC Sp. z o.o.\r\n"
+                                          "   symbol: abc, nazwa: ABC S.A.\r\n"
+                                          "\r\nKONTO_ODBIORCY: Q\r\n"
+                                          "   symbol: Q7, nazwa: Q siedem\r\n"
+                                          "   symbol: Q8, nazwa: Q osiem\r\n"
+                                          "\r\nKONTO_DOSTAWCY: Q\r\n"
+                                          "   symbol: Q9, nazwa: Q dziewięć\r\n"
+                                          "   symbol: Q10, nazwa: Q dziesięć\r\n" +
+                                          ZAKONCZENIE);
+    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x30u | 0x2000u);  // ostrzeżenie, OK, modalne zadania
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+
+    // Początek okna wymienia tylko klucze, które są wspólne.
+    KluczeKontrahentow dostawcy{"KONTO_ODBIORCY", "KONTO_DOSTAWCY"};
+    dostawcy.dodaj(0, "A1", "1", "A", "A");
+    dostawcy.dodaj(1, "Z", "1", "A", "A");
+    dostawcy.dodaj(0, "A2", "2", "B", "B");
+    dostawcy.dodaj(1, "Z", "2", "B", "B");
+    EXPECT_EQ(dostawcy.ostrzezenie(),
+              poczatek("KONTO_DOSTAWCY") + "\r\nKONTO_DOSTAWCY: Z\r\n   symbol: A, nazwa: A\r\n   symbol: B, nazwa: B\r\n" +
+                  ZAKONCZENIE);
+}
+
+TEST(KluczeKontrahentow, DziesiecNaglowkowZLaczonymiKluczami) {
+    // Dwanaście tekstów, każdy wspólny w obu kluczach dla tych samych dwóch kontaktów: dziesięć nagłówków
+    // (dwadzieścia kluczy), cztery klucze poza oknem.
+    KluczeKontrahentow klucze{"KONTO_ODBIORCY", "KONTO_DOSTAWCY"};
+    for (int i = 11; i >= 0; --i) {
+        const std::string konto = std::string("K") + char('0' + i / 10) + char('0' + i % 10);
+        for (const char* kontakt : {"a", "b"})
+            for (std::size_t numer : {0u, 1u}) klucze.dodaj(numer, konto, konto + kontakt, kontakt, "N");
+    }
+    std::string oczekiwany = poczatek("KONTO_ODBIORCY, KONTO_DOSTAWCY");
+    for (int i = 0; i < 10; ++i)
+        oczekiwany += std::string("\r\nKONTO_ODBIORCY, KONTO_DOSTAWCY: K0") + char('0' + i) +
+                      "\r\n   symbol: a, nazwa: N\r\n   symbol: b, nazwa: N\r\n";
+    oczekiwany += "\r\n(i inne wspólne klucze: 4)\r\n" + ZAKONCZENIE;
+    EXPECT_EQ(klucze.ostrzezenie(), oczekiwany);
+}
+
 TEST(KluczeKontrahentow, WielkiPlikLiniowoIOknoOgraniczone) {
     // 100 000 różnych kontrahentów pod jednym kluczem i 100 000 kluczy po dwóch: porównania parami trwałyby
     // godzinami, a okno rosłoby bez końca.
@@ -151,15 +232,21 @@ TEST(KluczeKontrahentow, DaneElementuXmlRowneTylkoPrzyTymSamymZapisieWPliku) {
         EXPECT_EQ(daneElementuXml(p.a, p.strona) == daneElementuXml(p.b, p.strona), p.rowne) << &p - przypadki;
 }
 
-// Cztery eksporty, które łączą kontrahentów po kluczu. Dwa dokumenty różnych kontrahentów o wspólnym kluczu,
+// Eksporty, które łączą kontrahentów po kluczu. Dwa dokumenty różnych kontrahentów o wspólnym kluczu,
 // trzeci dokument pierwszego kontrahenta i czwarty z jego danymi pod drugim kluczem bazy.
 class KluczeWEksportach : public testy::SrodowiskoEksportu {
 protected:
     KluczeWEksportach() {
+        wlacz(epp, {"FVSN_decyzja"});
+        epp.kodyDokumentowEpp = {{"FVSN", "FS"}};
+        wlacz(optima, {"FVSN_decyzja"});
         wlacz(wapro, {"FVSN_decyzja"});
         wlacz(enovaPrzyciete, {"FVSN_decyzja", "wyborAUTOOBETNIJDANETEKSTOWE"});
         wlacz(enovaCale, {"FVSN_decyzja"});
         wlacz(symfonia, {"FVSN_decyzja"});
+        wlacz(symfoniaKodyZNIP, {"FVSN_decyzja", "wyborKODTONIP"});
+        wlacz(raks, {"FVSN_decyzja"});
+        wlacz(malaKsiegowosc, {"FVSN_decyzja"});
         wlacz(superksiega, {"FVSN_decyzja"});
     }
     void wczytaj(const DaneKontrahenta& a, const DaneKontrahenta& b) {
@@ -178,9 +265,13 @@ protected:
         }
     }
 
+    c4_Exp_Ust_InsertEPP epp;
+    c4_Exp_Ust_Optima optima;
     c4_Exp_Ust_WAPRO wapro;
     c4_Exp_Ust_ENOVA enovaPrzyciete, enovaCale;
-    c4_Exp_Ust_SYMFONIAFK symfonia;
+    c4_Exp_Ust_SYMFONIAFK symfonia, symfoniaKodyZNIP;
+    c4_Exp_Ust_RAKS raks;
+    c4_Exp_Ust_MALAKSIEGOWOSC malaKsiegowosc;
     c4_Exp_Ust_SUPERKSIEGA superksiega;
 };
 
@@ -234,6 +325,55 @@ TEST_F(KluczeWEksportach, OknoPrzedOknemWynikuTylkoORoznychDanychWPliku) {
          "   symbol: HURTOWNIA ARTYKUŁÓW SPOŻYWCZYCH GNIEZNO, nazwa: Hurtownia Gniezno\r\n"
          "   symbol: HURTOWNIA ARTYKUŁÓW SPOŻYWCZYCH POZNAŃ, nazwa: Hurtownia Poznań\r\n",
          "<SYMBOL>HURTOWNIA ARTYKUŁÓW SPOŻYWCZYC</SYMBOL>", 2},
+        // Kod z NIP-u: obaj kontrahenci dostają kod "123-456-32-18" i jeden blok (wiersz ostatniego dokumentu);
+        // okno wymienia symbole z dokumentów, nie kod, który zastąpił je w bloku.
+        {"E05", EksportSYMFONIAFK::generuj, symfoniaKodyZNIP, "Plik_wyjściowy.txt",
+         {"A", "FIRMA X", "Firma X", "Firma X Jan Nowak", "Długa", "1", "", "00-950", "Warszawa", "123-456-32-18"},
+         {"B", "FIRMA X", "Firma X", "Firma X Anna Kowal", "Rynek", "2", "", "31-042", "Kraków", "123-456-32-18"},
+         "\r\nid: 1234563218\r\n   symbol: FIRMA X, nazwa: Firma X Jan Nowak\r\n"
+         "   symbol: FIRMA X, nazwa: Firma X Anna Kowal\r\n",
+         "\tid =1234563218\r\n", 1},
+        // Dwa zapisy NIP-u: dwa kody, dwa bloki, wspólne id; w oknie symbole, nie kody.
+        {"E05", EksportSYMFONIAFK::generuj, symfoniaKodyZNIP, "Plik_wyjściowy.txt",
+         {"A", "ALFA", "Alfa", "Alfa Sp. z o.o.", "Polna", "3", "", "60-100", "Poznań", "PL 123-456-32-18"},
+         {"B", "BETA", "Beta", "Beta S.A.", "Polna", "3", "", "60-100", "Poznań", "1234563218"},
+         "\r\nid: 1234563218\r\n   symbol: BETA, nazwa: Beta S.A.\r\n   symbol: ALFA, nazwa: Alfa Sp. z o.o.\r\n",
+         "\tid =1234563218\r\n", 2},
+        // EDI++: symbol przycięty do 20 znaków w wierszu KONTRAHENCI; w oknie symbol cały.
+        {"E01", EksportInsertEPP::generuj, epp, "Plik_wyjściowy.epp",
+         {"A", "PRZEDSIEBIORSTWO HANDLOWE ALFA", "Alfa", "Przedsiębiorstwo Handlowe Alfa", "", "", "", "", "", ""},
+         {"B", "PRZEDSIEBIORSTWO HANDLOWE BETA", "Beta", "Przedsiębiorstwo Handlowe Beta", "", "", "", "", "", ""},
+         "\r\nsymbol: PRZEDSIEBIORSTWO HAN\r\n"
+         "   symbol: PRZEDSIEBIORSTWO HANDLOWE ALFA, nazwa: Przedsiębiorstwo Handlowe Alfa\r\n"
+         "   symbol: PRZEDSIEBIORSTWO HANDLOWE BETA, nazwa: Przedsiębiorstwo Handlowe Beta\r\n",
+         "\r\n0,\"PRZEDSIEBIORSTWO HAN\",", 2},
+        // Optima: ten sam akronim, inna nazwa (element pod każdym kluczem mapy).
+        {"E02", EksportOptima::generuj, optima, "Plik_wyjściowy.xml",
+         {"A", "ABC", "ABC", "ABC Spółka z o.o.", "", "", "", "", "", "1111111111"},
+         {"B", "ABC", "ABC", "ABC S.A.", "", "", "", "", "", "2222222222"},
+         "\r\nAKRONIM: ABC\r\n   symbol: ABC, nazwa: ABC Spółka z o.o.\r\n   symbol: ABC, nazwa: ABC S.A.\r\n",
+         "<AKRONIM><![CDATA[ABC]]></AKRONIM>", 3},
+        // RaksSQL: konta z symbolu bez odstępów i ogonków; oba konta wspólne, jeden nagłówek; symbol w oknie
+        // w Windows-1250 (kontakty są w UTF-8).
+        {"E06", EksportRAKS::generuj, raks, "Plik_wyjściowy.xml",
+         {"A", "ŁAD", "Ład", "Ład Sp. z o.o.", "", "", "", "", "", ""},
+         {"B", "LAD", "Lad", "Lad S.A.", "", "", "", "", "", ""},
+         "\r\nKONTO_ODBIORCY, KONTO_DOSTAWCY: LAD\r\n   symbol: LAD, nazwa: Lad S.A.\r\n"
+         "   symbol: ŁAD, nazwa: Ład Sp. z o.o.\r\n",
+         "KONTO_ODBIORCY=\"LAD\"", 2},
+        // Konta z oznaczeń karty RaksSQL: wspólne tylko konto odbiorcy.
+        {"E06", EksportRAKS::generuj, raks, "Plik_wyjściowy.xml",
+         {"A", "d:00012 o:00034", "Beta", "Beta", "", "", "", "", "", ""},
+         {"B", "d:00099 o:00034", "Beta", "Beta Oddział", "", "", "", "", "", ""},
+         "\r\nKONTO_ODBIORCY: 00034\r\n   symbol: d:00012 o:00034, nazwa: Beta\r\n"
+         "   symbol: d:00099 o:00034, nazwa: Beta Oddział\r\n",
+         "KONTO_ODBIORCY=\"00034\"", 2},
+        // Mała Księgowość: symbol w każdej sekcji dokumentu.
+        {"E08", EksportMALAKSIEGOWOSC::generuj, malaKsiegowosc, "Plik_wyjściowy.ini",
+         {"A", "ABC", "ABC", "ABC Spółka z o.o.", "Polna", "3", "", "60-100", "Poznań", "1111111111"},
+         {"B", "ABC", "ABC", "ABC S.A.", "Polna", "3", "", "60-100", "Poznań", "1111111111"},
+         "\r\nKONTRAHENT: ABC\r\n   symbol: ABC, nazwa: ABC Spółka z o.o.\r\n   symbol: ABC, nazwa: ABC S.A.\r\n",
+         "KONTRAHENT=ABC\r\n", 4},
 
         // Pod wspólnym kluczem w pliku te same dane: elementy różnią się najwyżej numerem, więc okna nie ma.
         // Karta WAPRO nie ma symbolu.
@@ -266,6 +406,31 @@ TEST_F(KluczeWEksportach, OknoPrzedOknemWynikuTylkoORoznychDanychWPliku) {
          {"A", "ALFA", "Alfa", "Alfa {1}", "Polna", "3", "", "60-100", "Poznań", "5260250274"},
          {"B", "ALFA", "ALFA 1", "Alfa (1)", "Polna", "3", "", "60-100", "Poznań", "5260250274"},
          "", "\tid =5260250274\r\n", 2},
+        // Kod z NIP-u zastępuje w bloku symbol, którym różnią się kontrahenci.
+        {"E05", EksportSYMFONIAFK::generuj, symfoniaKodyZNIP, "Plik_wyjściowy.txt",
+         {"A", "FIRMA X", "Firma X", "Firma X", "Długa", "1", "", "00-950", "Warszawa", "123-456-32-18"},
+         {"B", "FIRMA X SP", "Firma X", "Firma X", "Długa", "1", "", "00-950", "Warszawa", "123-456-32-18"},
+         "", "\tid =1234563218\r\n", 1},
+        // Symbole różne dopiero za 20 znakami, reszta równa: jeden wiersz KONTRAHENCI.
+        {"E01", EksportInsertEPP::generuj, epp, "Plik_wyjściowy.epp",
+         {"A", "PRZEDSIEBIORSTWO HANDLOWE ALFA", "P", "Przedsiębiorstwo", "", "", "", "", "", ""},
+         {"B", "PRZEDSIEBIORSTWO HANDLOWE BETA", "P", "Przedsiębiorstwo", "", "", "", "", "", ""},
+         "", "\r\n0,\"PRZEDSIEBIORSTWO HAN\",", 1},
+        // Znak sterujący idzie do CDATA jako odstęp: elementy Optimy te same.
+        {"E02", EksportOptima::generuj, optima, "Plik_wyjściowy.xml",
+         {"A", "A\x01" "B", "AB", "AB Spółka z o.o.", "", "", "", "", "", "1111111111"},
+         {"B", "A B", "AB", "AB Spółka z o.o.", "", "", "", "", "", "1111111111"},
+         "", "<AKRONIM><![CDATA[A B]]></AKRONIM>", 3},
+        // Kontakty RaksSQL różne tylko w numerze domu, którego plik nie ma: dwa kontakty, te same dane.
+        {"E06", EksportRAKS::generuj, raks, "Plik_wyjściowy.xml",
+         {"A", "ABC", "ABC", "ABC S.A.", "Polna", "3", "", "60-100", "Poznań", "1111111111"},
+         {"B", "ABC", "ABC", "ABC S.A.", "Polna", "5", "", "60-100", "Poznań", "1111111111"},
+         "", "KONTO_ODBIORCY=\"ABC\"", 2},
+        // Sekcja Małej Księgowości nie ma nazwy krótkiej.
+        {"E08", EksportMALAKSIEGOWOSC::generuj, malaKsiegowosc, "Plik_wyjściowy.ini",
+         {"A", "ABC", "ABC", "ABC S.A.", "Polna", "3", "", "60-100", "Poznań", "1111111111"},
+         {"B", "ABC", "ABC Kraków", "ABC S.A.", "Polna", "3", "", "60-100", "Poznań", "1111111111"},
+         "", "KONTRAHENT=ABC\r\n", 4},
         // SuperKsięga pisze 30 znaków symbolu i nazwy skróconej.
         {"E09", EksportSUPERKSIEGA::generuj, superksiega, "ZS_Plik_wyjściowy.xml",
          {"A", "HURTOWNIA ARTYKUŁÓW SPOŻYWCZYCH POZNAŃ", "HURTOWNIA ARTYKUŁÓW SPOŻYWCZYCH POZNAŃ", "Hurtownia",
@@ -290,13 +455,48 @@ TEST_F(KluczeWEksportach, OknoPrzedOknemWynikuTylkoORoznychDanychWPliku) {
             continue;
         }
         const std::string nazwaKlucza = p.klucze.substr(2, p.klucze.find(':') - 2);
-        ASSERT_EQ(op.komunikaty.size(), 2u);
+        if (op.komunikaty.size() != 2u) {
+            ADD_FAILURE() << "okien: " << op.komunikaty.size();
+            continue;
+        }
         EXPECT_EQ(op.komunikaty[0].tekst, poczatek(nazwaKlucza) + p.klucze + ZAKONCZENIE);
         EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
         EXPECT_EQ(op.komunikaty[0].flagi, 0x30u | 0x2000u);
         EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
         EXPECT_EQ(op.komunikaty[1].tekst, "WYNIK");
     }
+}
+
+// Symfonia FK z kodem z NIP-u, kontrahent z bazy: w oknie symbol wiersza bazy (dolny wiersz porównania), nie kod.
+TEST_F(KluczeWEksportach, KodZNipuISymbolZBazy) {
+    bazaKontrahentow->kontrahenci["A"] = "7;A;KOWAL;Kowal;Anna Kowal z bazy;Rynek;2;;31-042;Kraków;PL;123-456-32-18";
+    const DaneKontrahenta b{"B", "FIRMA X", "Firma X", "Firma X Jan Nowak", "Długa", "1", "", "00-950", "Warszawa",
+                            "123-456-32-18"};
+    const DaneKontrahenta aWDokumencie{"A", "FIRMA X", "Firma X", "Firma X Anna Kowal", "", "", "", "", "",
+                                       "123-456-32-18"};
+    wczytaneDokumenty->clear();
+    for (const DaneKontrahenta* k : {&b, &aWDokumencie}) {
+        Dokument d = testy::dokumentPrzykladowy("FVSN", "FS/1", "20240301", "", "", *k);
+        d.sumaBrutto = d.brutto23 = 100;
+        wczytaneDokumenty->push_back(d);
+    }
+    op.komunikaty.clear();
+
+    EXPECT_TRUE(EksportSYMFONIAFK::generuj(symfoniaKodyZNIP, pokazWynik));
+
+    const std::string plik = plikWFolderze("Plik_wyjściowy.txt");
+    EXPECT_EQ(ile(plik, "\tid =1234563218\r\n"), 1u);
+    EXPECT_EQ(ile(plik, "\tnazwa =Anna Kowal z bazy\r\n"), 1u) << "blok z wiersza ostatniego dokumentu";
+    ASSERT_EQ(op.komunikaty.size(), 2u);
+    EXPECT_EQ(op.komunikaty[0].tekst, poczatek("id") +
+                                          "\r\nid: 1234563218\r\n"
+                                          "   symbol: KOWAL, nazwa: Anna Kowal z bazy\r\n"
+                                          "   symbol: FIRMA X, nazwa: Firma X Jan Nowak\r\n" +
+                                          ZAKONCZENIE);
+    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x30u | 0x2000u);
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+    EXPECT_EQ(op.komunikaty[1].tekst, "WYNIK");
 }
 
 }  // namespace

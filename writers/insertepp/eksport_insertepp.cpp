@@ -315,6 +315,7 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     zapiszSekcjeZamykajace(plik);
     zapiszPlikiPomocnicze();
     zapisano = dane.zakonczZapis();
+    klucze.pokazOstrzezenie();
 }
 
 bool EksportInsertEPP::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
@@ -637,7 +638,12 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     w.stale("\r\n");
     plik.dopiszStaly(w.widok());
 
-    wierszeKontrahentow.insert(wiersz);  // wiersz już zebrany: bez kopii, jedno szukanie
+    // Wiersz już zebrany: bez kopii, jedno szukanie. Nowy wiersz (kontrahent z danymi) idzie do ostrzeżenia
+    // o wspólnych symbolach z symbolem i nazwą sprzed cięcia, jak w porównaniu kontrahentów.
+    if (wierszeKontrahentow.insert(wiersz).second && !k.brak)
+        klucze.dodaj(widokPola(wiersz, 0, ';'), wiersz,
+                     linia ? widokPola(*linia, 2, ';') : std::string_view(d.symbolKontrahenta),
+                     linia ? widokPola(*linia, 4, ';') : std::string_view(d.nazwaPelnaKontrahenta));
     // "kod numer": początek z cech rodzaju, numer z pola 7 (bez cudzysłowu na początku i przecinka na końcu).
     WierszEpp id(buforId);
     id.gotowe(rodzaj.poczatekId).gotowe(w.widok().substr(pole7 + 1, pole8 - pole7 - 2));

@@ -18,6 +18,8 @@
 #include "platform/przydzial_duzych_blokow.h"
 #include "writers/insertepp/wiersz_epp.h"
 #include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/klucze_kontrahentow.h"
+#include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
 class c4_Exp_Ustawienia;
@@ -107,6 +109,9 @@ public:
     // bajtów (kontrahenciPosortowani).
     ZbiorWierszy wierszeKontrahentowEpp;
     std::vector<const std::string*> kontrahenciPosortowani;
+    // Rewizor i Rachmistrz rozpoznają kontrahenta po symbolu (do 20 znaków): różne wiersze kontrahentów o tym
+    // samym symbolu idą do ostrzeżenia.
+    KluczeKontrahentow klucze{KLUCZ_KONTRAHENTA_EPP};
 
 private:
     int zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik);

@@ -72,6 +72,8 @@ constexpr std::string_view oznaczeniaDokumentu[] = {"RO", "WEW", "FP", "MK", "VA
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_PELNEJ = 4, POLE_ULICY = 5, POLE_KODU = 8, POLE_MIASTA = 9,
                    POLE_NIP = 11;
 
+constexpr std::string_view PRZED_SYMBOLEM = "KONTRAHENT=", PO_SYMBOLU = "\r\nNUMER DOKUMENTU=";
+
 // Tekst dopisany jak przez strumień: CR i LF jako odstęp.
 void dopiszWartosc(std::string& cel, std::string_view tekst) {
     const std::size_t od = cel.size();
@@ -89,6 +91,7 @@ EksportMALAKSIEGOWOSC::EksportMALAKSIEGOWOSC(const c4_Exp_Ust_MALAKSIEGOWOSC& us
     licznikDokumentow = 0;
     for (const Dokument& d : dane.wybraneDokumenty[0]) zapiszDokumentMALAKSIEGOWOSC(d, dane.plik, ustawienia);
     zapisano = dane.zakonczZapis();
+    klucze.pokazOstrzezenie();
 }
 
 bool EksportMALAKSIEGOWOSC::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
@@ -124,9 +127,9 @@ const EksportMALAKSIEGOWOSC::WierszeKontrahenta& EksportMALAKSIEGOWOSC::wierszeK
     std::array<std::string_view, POLE_NIP + 1> pola;
     widokiPol(kontrahent, ';', pola);
     WierszeKontrahenta& w = wiersze->second;
-    w.symbol = "KONTRAHENT=";
+    w.symbol = PRZED_SYMBOLEM;
     dopiszWartosc(w.symbol, pola[POLE_SYMBOLU]);
-    w.symbol += "\r\nNUMER DOKUMENTU=";
+    w.symbol += PO_SYMBOLU;
     w.dane = "\r\nKONTRAHENT-NAZWA PELNA=";
     dopiszWartosc(w.dane, pola[POLE_NAZWY_PELNEJ]);
     w.dane += "\r\nKONTRAHENT-ULICA=";
@@ -138,6 +141,10 @@ const EksportMALAKSIEGOWOSC::WierszeKontrahenta& EksportMALAKSIEGOWOSC::wierszeK
     w.dane += "\r\nKONTRAHENT-NIP=";
     dopiszWartosc(w.dane, pola[POLE_NIP]);
     w.dane += "\r\nZAPŁACONO=";
+    // Symbol po "KONTRAHENT=", jak w pliku, i wiersze z polami kontrahenta: raz na wiersz kontrahenta.
+    const std::string_view symbolWPliku = std::string_view(w.symbol).substr(
+        PRZED_SYMBOLEM.size(), w.symbol.size() - PRZED_SYMBOLEM.size() - PO_SYMBOLU.size());
+    klucze.dodaj(symbolWPliku, w.dane, pola[POLE_SYMBOLU], pola[POLE_NAZWY_PELNEJ]);
     return w;
 }
 

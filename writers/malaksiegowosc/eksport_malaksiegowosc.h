@@ -9,6 +9,8 @@
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/klucze_kontrahentow.h"
+#include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
 class c4_Exp_Ustawienia;
@@ -50,6 +52,9 @@ private:
     };
     const WierszeKontrahenta& wierszeKontrahenta(const std::string& kontrahent);
     std::unordered_map<const std::string*, WierszeKontrahenta> kontrahenci;
+    // Mała Księgowość rozpoznaje kontrahenta po symbolu w "KONTRAHENT=": różni kontrahenci zapisanych
+    // dokumentów o tym samym symbolu idą do ostrzeżenia.
+    KluczeKontrahentow klucze{KLUCZ_KONTRAHENTA_MALAKSIEGOWOSC};
 
     std::string ostatnieOznaczenia, typFaktury, wierszeKodow;
     bool jestOstatnieJpk = false;

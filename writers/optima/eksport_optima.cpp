@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <emmintrin.h>
 
@@ -13,8 +14,11 @@
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
+#include "platform/cp1250.h"
 #include "settings/c4_exp_ust_optima.h"
 #include "settings/formy_platnosci.h"
+#include "writers/wspolne/klucze_kontrahentow.h"
+#include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
@@ -233,6 +237,17 @@ private:
 };
 
 std::string data(const std::string& d) { return dataZMyslnikami(d); }
+
+// Akronim tak, jak stoi w pliku (ten sam zapis CDATA co w elemencie), z powrotem w Windows-1250 do okna.
+std::string akronimWPliku(StrumienWyjsciowy& pamiec, std::string_view symbol) {
+    static constexpr std::string_view POCZATEK = "<![CDATA[", KONIEC = "]]>";
+    if (zwyklyAscii(symbol)) return std::string(symbol);  // w CDATA bez zmian
+    pamiec << cdata(symbol);
+    const std::string zapis = pamiec.zabierzTresc();
+    const std::string_view tresc =
+        std::string_view(zapis).substr(POCZATEK.size(), zapis.size() - POCZATEK.size() - KONIEC.size());
+    return platforma::utf8NaCp1250(std::string(tresc));
+}
 
 bool literaAscii(char z) { return (z >= 'A' && z <= 'Z') || (z >= 'a' && z <= 'z'); }
 
@@ -500,9 +515,16 @@ EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawie
 
     plik.dopiszStaly("<KONTRAHENCI>\r\n");
     zapiszNaglowekSekcji(plik);
+    // Optima rozpoznaje kontrahenta po akronimie: różne elementy o tym samym akronimie idą do ostrzeżenia.
+    // Element składany w pamięci: jego bajty to dane kontrahenta w pliku.
+    KluczeKontrahentow klucze(KLUCZ_KONTRAHENTA_OPTIMA);
     for (const auto& [klucz, wiersz] : dane.mapaKontrahentow) {
-        zapiszKontrahentaOptima(plik, wiersz);
-        plik.dopiszStaly("\r\n");
+        const std::string_view symbol = widokPola(wiersz, POLE_SYMBOLU, ';');
+        std::string akronim = akronimWPliku(pamiecKontrahenta, symbol);
+        zapiszKontrahentaOptima(pamiecKontrahenta, wiersz);
+        std::string element = pamiecKontrahenta.zabierzTresc();
+        plik.dopiszStaly(element).dopiszStaly("\r\n");
+        klucze.dodaj(akronim, std::move(element), symbol, widokPola(wiersz, POLE_NAZWY, ';'));
     }
     plik.dopiszStaly("</KONTRAHENCI>\r\n");
 
@@ -529,6 +551,7 @@ EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawie
     plik.dopiszStaly("</REJESTRY_SPRZEDAZY_VAT>\r\n");
     plik.dopiszStaly("</ROOT>\r\n");
     zapisano = dane.zakonczZapis();
+    klucze.pokazOstrzezenie();
 }
 
 bool EksportOptima::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {

@@ -18,6 +18,8 @@
 #include "platform/cp1250.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_raks.h"
+#include "writers/wspolne/klucze_kontrahentow.h"
+#include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 #include "writers/wspolne/utf8_eksportu.h"
@@ -1050,7 +1052,9 @@ EksportRAKS::EksportRAKS(const c4_Exp_Ust_RAKS& ustawienia) : dane(ustawienia, w
          << "<EXPORT ID=\"1\" DATA_EKSPORTU=\"" << data << "\" EKSPORTUJACY=\"ADMIN\" WERSJA=\"59\">" << koniecWiersza;
 
     plik << "<KONTAKTY>" << koniecWiersza;
-    for (const std::string& k : dane.zbiorKontrahentow) zapiszKontaktRAKS(plik, k);
+    // Symbol i nazwa kontaktu w UTF-8: okno dostaje je w Windows-1250, jak w porównaniu kontrahentów.
+    KluczeKontrahentow klucze({KONTO_ODBIORCY_RAKS, KONTO_DOSTAWCY_RAKS}, StronaKodowa::utf8);
+    for (const std::string& k : dane.zbiorKontrahentow) zapiszKontaktRAKS(plik, k, &klucze);
     plik << "</KONTAKTY>" << koniecWiersza;
 
     plik << "<ARTYKULY>" << koniecWiersza;
@@ -1091,6 +1095,7 @@ EksportRAKS::EksportRAKS(const c4_Exp_Ust_RAKS& ustawienia) : dane(ustawienia, w
     for (const Dokument& d : dane.wybraneDokumenty[korektySprzedazy]) zapiszKorekteSprzedazyRAKS(d, plik, ustawienia);
     plik << "</KOREKTY_SPRZEDAZY>" << koniecWiersza << "</EXPORT>" << koniecWiersza << "</RAKS_R3>" << koniecWiersza;
     zapisano = dane.zakonczZapis();
+    klucze.pokazOstrzezenie();
 }
 
 EksportRAKS::~EksportRAKS() = default;
@@ -1111,7 +1116,7 @@ SposobPlatnosciRAKS EksportRAKS::wybierzSposobPlatnosciRAKS(const std::string& f
     return sposob(SPOSOB_PRZELEW);
 }
 
-int EksportRAKS::zapiszKontaktRAKS(StrumienWyjsciowy& plik, std::string kontakt) {
+int EksportRAKS::zapiszKontaktRAKS(StrumienWyjsciowy& plik, std::string kontakt, KluczeKontrahentow* klucze) {
     WartosciWierszaRAKS w;
     w.kontrahent(kontakt);
     const std::string_view poleSymbolu = widokPola(kontakt, POLE_SYMBOLU, ';');
@@ -1140,6 +1145,21 @@ int EksportRAKS::zapiszKontaktRAKS(StrumienWyjsciowy& plik, std::string kontakt)
     plik << "   <WIERSZ ID = \"" << numer << '"';
     zapiszAtrybuty(plik, daneDodatkowe, &w);
     plik << "/>" << koniecWiersza << "  </DANE_DODATKOWE>" << koniecWiersza << " </WIERSZ>" << koniecWiersza;
+
+    // RaksSQL rozpoznaje kontakt po kontach. Dane kontaktu to wartości atrybutów, jak je właśnie zapisano (po
+    // cięciu i zamianach); ID to tylko numer, a symbol, numer domu i lokalu plik ma najwyżej w kontach.
+    if (klucze) {
+        std::string dane;
+        for (const std::span<const Atrybut> tabela : {std::span<const Atrybut>(atrybutyKontaktu),
+                                                      std::span<const Atrybut>(daneDodatkowe)})
+            for (const Atrybut& a : tabela) {
+                if (a.pole == Pole::stala) continue;
+                dane.append(bezZamianXml(a.pole) ? w[a.pole] : w.gotowe[static_cast<std::size_t>(a.pole)]);
+                dane += '<';
+            }
+        klucze->dodaj(0, w[Pole::kontoOdbiorcy], dane, poleSymbolu, w[Pole::nazwaPelna]);
+        klucze->dodaj(1, w[Pole::kontoDostawcy], std::move(dane), poleSymbolu, w[Pole::nazwaPelna]);
+    }
     return 0;
 }
 

@@ -16,6 +16,7 @@
 class c4_Exp_Ustawienia;
 class c4_Exp_Ust_RAKS;
 class StrumienWyjsciowy;
+class KluczeKontrahentow;
 struct OpisWierszaRAKS;  // atrybuty i sekcje jednego rodzaju wiersza dokumentu
 struct WartosciWierszaRAKS;
 
@@ -46,7 +47,8 @@ public:
     static SposobPlatnosciRAKS wybierzSposobPlatnosciRAKS(const std::string& formaPlatnosci, bool formaZPliku);
 
     // Wiersz KONTAKTY kontrahenta ze zbioru różnych kontrahentów (";;" + pola 2..12, UTF-8); zwraca 0.
-    static int zapiszKontaktRAKS(StrumienWyjsciowy& plik, std::string kontakt);
+    // klucze (gdy podane) dostają oba konta kontaktu (KONTO_ODBIORCY, KONTO_DOSTAWCY) z jego danymi.
+    static int zapiszKontaktRAKS(StrumienWyjsciowy& plik, std::string kontakt, KluczeKontrahentow* klucze = nullptr);
 
     static const WariantEksportu wariant;
 

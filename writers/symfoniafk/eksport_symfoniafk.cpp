@@ -465,10 +465,18 @@ EksportSYMFONIAFK::EksportSYMFONIAFK(const K& ustawienia_) : dane(ustawienia_, w
     dane.przygotujDaneEksportu();
     StrumienWyjsciowy& plik = dane.plik;
     zapiszNaglowek(plik);
+    for (const std::string& kontrahent : dane.zbiorKontrahentow) zapiszKontrahentaSYMFONIAFK(plik, kontrahent);
     // Symfonia FK łączy kontrahentów po id (cyfry NIP-u albo liczba z nazwy): różni kontrahenci o tym samym id
-    // idą do ostrzeżenia.
+    // idą do ostrzeżenia, także ci, których wiersz ustąpił w mapie innemu kontrahentowi z tym samym kodem z NIP-u.
     KluczeKontrahentow klucze(KLUCZ_KONTRAHENTA_SYMFONIAFK);
-    for (const std::string& kontrahent : dane.zbiorKontrahentow) zapiszKontrahentaSYMFONIAFK(plik, kontrahent, &klucze);
+    for (const auto& [klucz, wiersz] : dane.mapaKontrahentow) {
+        const auto symbol = dane.symbolePorownania.find(klucz);
+        dodajKontrahentaSYMFONIAFK(klucze, wiersz,
+                                   symbol == dane.symbolePorownania.end() ? widokPola(wiersz, POLE_SYMBOLU, ';')
+                                                                          : std::string_view(symbol->second));
+    }
+    for (const auto& podKodem : dane.wierszePodZajetymKodem)
+        dodajKontrahentaSYMFONIAFK(klucze, podKodem.wiersz, podKodem.symbol);
     for (const Dokument& d : dane.wybraneDokumenty[LISTA_KRAJOWA]) {
         wczytajDefinicjeDekretow(d);
         if (czyWalutaObca(d))

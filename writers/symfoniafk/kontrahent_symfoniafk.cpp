@@ -1,5 +1,7 @@
 #include "writers/symfoniafk/kontrahent_symfoniafk.h"
 
+#include <array>
+#include <string_view>
 #include <utility>
 
 #include "model/kraje.h"
@@ -33,6 +35,10 @@ std::string idKontrahenta(const std::string& NIP, const std::string& nazwaPelna)
 }
 
 void dopiszWartoscWPliku(std::string& cel, std::string_view tekst) {
+    if (!szukanie::maZnak<'{', '}', '\r', '\n'>(tekst.data(), tekst.size())) {
+        cel.append(tekst);
+        return;
+    }
     const std::size_t poczatek = cel.size();
     cel.append(tekst);
     // Cztery znaki do zamiany są rzadkie: jedno przejście z rozgałęzieniem, które prawie zawsze przechodzi.
@@ -56,46 +62,72 @@ StrumienWyjsciowy& zapiszWartoscZKlamrami(StrumienWyjsciowy& plik, std::string_v
     return plik << tekst.substr(poczatek);
 }
 
-void zapiszKontrahentaSYMFONIAFK(StrumienWyjsciowy& plik, const std::string& kontrahent, KluczeKontrahentow* klucze) {
-    const auto pole = [&](unsigned n) { return widokPola(kontrahent, n, ';'); };
-    const std::string NIP(pole(POLE_NIP));
-    const std::string kraj(pole(POLE_KRAJU));
-    const std::string id = idKontrahenta(NIP, std::string(pole(POLE_NAZWY)));
-    // Kod kraju: dwuznakowy wprost, dłuższa nazwa przez tabelę krajów, pusty lub jednoznakowy to Polska.
-    const std::string kod = kraj.size() == 2 ? kraj : kraj.size() > 2 ? nazwaKrajuNaKod(kraj) : "PL";
-    const std::string VIES = kraj.size() >= 2 && czyKrajUE(kraj) ? kod + zostawTylkoCyfry(NIP) : "0";
+namespace {
 
-    // Wiersze bloku przed krajem; ich wartości (z kodem kraju, który powtarza "symbol =") trafiają też do
-    // ostrzeżenia o wspólnych id.
-    const std::pair<std::string_view, std::string_view> wiersze[] = {
-        {"\tid =", id},
-        {"\tinfo =", "N"},
-        {"\tkod =", pole(POLE_SYMBOLU)},
-        {"\tnazwa =", pole(POLE_NAZWY)},
-        {"\tmiejscowosc =", pole(POLE_MIASTA)},
-        {"\tulica =", pole(POLE_ULICY)},
-        {"\tdom =", pole(POLE_DOMU)},
-        {"\tlokal =", pole(POLE_LOKALU)},
-        {"\tkodPocztowy =", pole(POLE_KODU)},
-        {"\tnip =", NIP},
-        {"\tkrajKod =", kod},
-        {"\tVIES =", VIES},
-        {"\tosfiz =", "0"},
-    };
+// Wartości bloku kontrahenta z wiersza (elementu zbioru albo wiersza mapy: pola pod tymi samymi numerami).
+struct BlokKontrahenta {
+    using Pola = std::array<std::string_view, POLE_NIP + 1>;
+
+    explicit BlokKontrahenta(std::string_view kontrahent)
+        : pola(podziel(kontrahent)),
+          NIP(pole(POLE_NIP)),
+          kraj(pole(POLE_KRAJU)),
+          id(idKontrahenta(NIP, std::string(pole(POLE_NAZWY)))),
+          // Kod kraju: dwuznakowy wprost, dłuższa nazwa przez tabelę krajów, pusty lub jednoznakowy to Polska.
+          kod(kraj.size() == 2 ? kraj : kraj.size() > 2 ? nazwaKrajuNaKod(kraj) : "PL"),
+          VIES(kraj.size() >= 2 && czyKrajUE(kraj) ? kod + zostawTylkoCyfry(NIP) : "0") {}
+
+    // Pola do NIP-u jednym przejściem wiersza.
+    static Pola podziel(std::string_view kontrahent) {
+        Pola wynik;
+        widokiPol(kontrahent, ';', wynik);
+        return wynik;
+    }
+    std::string_view pole(unsigned n) const { return pola[n]; }
+
+    // Wiersze bloku przed krajem; ich wartości (z kodem kraju, który powtarza "symbol =") są danymi kontrahenta
+    // w ostrzeżeniu o wspólnych id.
+    std::array<std::pair<std::string_view, std::string_view>, 13> wiersze() const {
+        return {{
+            {"\tid =", id},
+            {"\tinfo =", "N"},
+            {"\tkod =", pole(POLE_SYMBOLU)},
+            {"\tnazwa =", pole(POLE_NAZWY)},
+            {"\tmiejscowosc =", pole(POLE_MIASTA)},
+            {"\tulica =", pole(POLE_ULICY)},
+            {"\tdom =", pole(POLE_DOMU)},
+            {"\tlokal =", pole(POLE_LOKALU)},
+            {"\tkodPocztowy =", pole(POLE_KODU)},
+            {"\tnip =", NIP},
+            {"\tkrajKod =", kod},
+            {"\tVIES =", VIES},
+            {"\tosfiz =", "0"},
+        }};
+    }
+
+    const Pola pola;
+    const std::string NIP, kraj, id, kod, VIES;
+};
+
+}  // namespace
+
+void zapiszKontrahentaSYMFONIAFK(StrumienWyjsciowy& plik, const std::string& kontrahent) {
+    const BlokKontrahenta blok(kontrahent);
     plik << "Kontrahent{" << koniecWiersza;
-    for (const auto& [klucz, wartosc] : wiersze) zapiszWartosc(plik << klucz, wartosc) << koniecWiersza;
+    for (const auto& [klucz, wartosc] : blok.wiersze()) zapiszWartosc(plik << klucz, wartosc) << koniecWiersza;
     plik << "\tkraj{" << koniecWiersza;
-    zapiszWartosc(plik << "\t\tsymbol =", kod) << koniecWiersza;
+    zapiszWartosc(plik << "\t\tsymbol =", blok.kod) << koniecWiersza;
     plik << "\t}" << koniecWiersza;
     plik << "}" << koniecWiersza;
+}
 
+void dodajKontrahentaSYMFONIAFK(KluczeKontrahentow& klucze, std::string_view wiersz, std::string_view symbol) {
     // Nazwy krótkiej i numeru blok nie ma: nie różnią kontrahentów.
-    if (klucze) {
-        std::string dane;
-        for (const auto& wiersz : wiersze) {
-            dopiszWartoscWPliku(dane, wiersz.second);
-            dane += '\n';
-        }
-        klucze->dodaj(id, std::move(dane), pole(POLE_SYMBOLU), pole(POLE_NAZWY));
+    const BlokKontrahenta blok(wiersz);
+    std::string dane;
+    for (const auto& w : blok.wiersze()) {
+        dopiszWartoscWPliku(dane, w.second);
+        dane += '\n';
     }
+    klucze.dodaj(blok.id, std::move(dane), symbol, blok.pole(POLE_NAZWY));
 }

@@ -30,7 +30,9 @@ inline StrumienWyjsciowy& zapiszWartosc(StrumienWyjsciowy& plik, std::string_vie
 // (strumień). LF nie zostaje więc w żadnej wartości i może je rozdzielać.
 void dopiszWartoscWPliku(std::string& cel, std::string_view tekst);
 
-// Blok kontrahenta z elementu zbioru różnych kontrahentów (";;" + pola 2..12 wiersza kontrahenta). klucze
-// (gdy podane) dostają id i wartości bloku do ostrzeżenia o id wspólnym dla różnych kontrahentów.
-void zapiszKontrahentaSYMFONIAFK(StrumienWyjsciowy& plik, const std::string& kontrahent,
-                                 KluczeKontrahentow* klucze = nullptr);
+// Blok kontrahenta z elementu zbioru różnych kontrahentów (";;" + pola 2..12 wiersza kontrahenta).
+void zapiszKontrahentaSYMFONIAFK(StrumienWyjsciowy& plik, const std::string& kontrahent);
+
+// Id i wartości bloku, który dałby wiersz kontrahenta (wiersz mapy albo element zbioru), do ostrzeżenia o id
+// wspólnym dla różnych kontrahentów; symbol: jak w porównaniu kontrahentów.
+void dodajKontrahentaSYMFONIAFK(KluczeKontrahentow& klucze, std::string_view wiersz, std::string_view symbol);

@@ -5,12 +5,16 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/cp1250.h"
 #include "platform/platforma.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
 
 namespace {
 
-void dopiszSkrot(std::string& tekst, std::string_view wartosc) {
+// Tekst w Windows-1250 skrócony do ZNAKOW_TEKSTU (tekst w UTF-8 najpierw przełożony).
+void dopiszSkrot(std::string& tekst, std::string_view wartosc, StronaKodowa strona) {
+    if (strona == StronaKodowa::utf8)
+        return dopiszSkrot(tekst, platforma::utf8NaCp1250(std::string(wartosc)), StronaKodowa::cp1250);
     if (wartosc.size() <= KluczeKontrahentow::ZNAKOW_TEKSTU) {
         tekst.append(wartosc);
         return;
@@ -20,11 +24,17 @@ void dopiszSkrot(std::string& tekst, std::string_view wartosc) {
 
 }  // namespace
 
-KluczeKontrahentow::KluczeKontrahentow(std::string_view nazwaKlucza_) : nazwaKlucza(nazwaKlucza_) {}
+KluczeKontrahentow::KluczeKontrahentow(std::string_view nazwaKlucza) : nazwyKluczy{std::string(nazwaKlucza)} {}
 
-void KluczeKontrahentow::dodaj(std::string_view klucz, std::string dane, std::string_view symbol,
-                               std::string_view nazwa) {
-    const auto [it, nowy] = klucze.try_emplace(std::string(klucz));
+KluczeKontrahentow::KluczeKontrahentow(std::initializer_list<std::string_view> nazwy, StronaKodowa strona_)
+    : nazwyKluczy(nazwy.begin(), nazwy.end()), strona(strona_) {}
+
+void KluczeKontrahentow::dodaj(std::size_t numerNazwy, std::string_view klucz, std::string dane,
+                               std::string_view symbol, std::string_view nazwa) {
+    if (numerNazwy >= nazwyKluczy.size()) return;
+    std::string pelnyKlucz(1, static_cast<char>(numerNazwy));
+    pelnyKlucz.append(klucz);
+    const auto [it, nowy] = klucze.try_emplace(std::move(pelnyKlucz));
     Klucz& k = it->second;
     if (nowy) {
         k.pierwszeDane = std::move(dane);
@@ -43,36 +53,68 @@ void KluczeKontrahentow::dodaj(std::string_view klucz, std::string dane, std::st
 }
 
 std::string KluczeKontrahentow::ostrzezenie() const {
-    std::vector<const std::pair<const std::string, Klucz>*> wspolne;
-    for (const auto& wpis : klucze)
-        if (!wpis.second.wszystkieDane.empty()) wspolne.push_back(&wpis);
+    using Wpis = std::pair<const std::string, Klucz>;
+    std::vector<const Wpis*> wspolne;
+    std::vector<char> nazwyWspolnych(nazwyKluczy.size(), 0);
+    for (const auto& wpis : klucze) {
+        if (wpis.second.wszystkieDane.empty()) continue;
+        wspolne.push_back(&wpis);
+        nazwyWspolnych[static_cast<unsigned char>(wpis.first[0])] = 1;
+    }
     if (wspolne.empty()) return {};
-    // Klucze w porządku bajtów; sortowane tylko te, które okno wymienia.
-    const std::size_t wymienionych = std::min(wspolne.size(), WYMIENIANYCH_KLUCZY);
-    std::partial_sort(wspolne.begin(), wspolne.begin() + static_cast<std::ptrdiff_t>(wymienionych), wspolne.end(),
-                      [](const auto* a, const auto* b) { return a->first < b->first; });
+    // Klucze w porządku bajtów tekstu, ten sam tekst różnych kluczy obok siebie w porządku nazw; sortowane tylko
+    // te, które okno może wymienić (nagłówek łączy najwyżej wszystkie nazwy).
+    const std::size_t posortowanych = std::min(wspolne.size(), WYMIENIANYCH_KLUCZY * nazwyKluczy.size());
+    const auto tekstKlucza = [](const Wpis* w) { return std::string_view(w->first).substr(1); };
+    std::partial_sort(wspolne.begin(), wspolne.begin() + static_cast<std::ptrdiff_t>(posortowanych), wspolne.end(),
+                      [&](const Wpis* a, const Wpis* b) {
+                          const int r = tekstKlucza(a).compare(tekstKlucza(b));
+                          return r != 0 ? r < 0 : a->first[0] < b->first[0];
+                      });
+    const auto nazwy = [&](std::size_t od, std::size_t doWpisu) {
+        std::string wynik;
+        for (std::size_t i = od; i < doWpisu; ++i) {
+            if (i > od) wynik.append(", ");
+            wynik.append(nazwyKluczy[static_cast<unsigned char>(wspolne[i]->first[0])]);
+        }
+        return wynik;
+    };
 
     std::string tekst = WSPOLNE_KLUCZE_POCZATEK;
-    tekst.append(nazwaKlucza).append(WSPOLNE_KLUCZE_SKUTEK).append("\r\n");
-    for (std::size_t i = 0; i < wymienionych; ++i) {
-        const auto& [klucz, k] = *wspolne[i];
-        tekst.append("\r\n").append(nazwaKlucza).append(": ");
-        dopiszSkrot(tekst, klucz);
+    bool pierwsza = true;
+    for (std::size_t n = 0; n < nazwyKluczy.size(); ++n) {
+        if (!nazwyWspolnych[n]) continue;
+        if (!pierwsza) tekst.append(", ");
+        tekst.append(nazwyKluczy[n]);
+        pierwsza = false;
+    }
+    tekst.append(WSPOLNE_KLUCZE_SKUTEK).append("\r\n");
+    std::size_t i = 0;
+    for (std::size_t naglowkow = 0; i < posortowanych && naglowkow < WYMIENIANYCH_KLUCZY; ++naglowkow) {
+        const Klucz& k = wspolne[i]->second;
+        // Ten sam tekst kilku kluczy z tymi samymi kontrahentami: jeden nagłówek z ich nazwami.
+        std::size_t j = i + 1;
+        while (j < posortowanych && tekstKlucza(wspolne[j]) == tekstKlucza(wspolne[i]) &&
+               wspolne[j]->second.kontrahenci == k.kontrahenci &&
+               wspolne[j]->second.wszystkieDane.size() == k.wszystkieDane.size())
+            ++j;
+        tekst.append("\r\n").append(nazwy(i, j)).append(": ");
+        dopiszSkrot(tekst, tekstKlucza(wspolne[i]), strona);
         tekst.append("\r\n");
         for (const Kontrahent& kontrahent : k.kontrahenci) {
             tekst.append(WSPOLNY_KLUCZ_SYMBOL);
-            dopiszSkrot(tekst, kontrahent.symbol);
+            dopiszSkrot(tekst, kontrahent.symbol, strona);
             tekst.append(WSPOLNY_KLUCZ_NAZWA);
-            dopiszSkrot(tekst, kontrahent.nazwa);
+            dopiszSkrot(tekst, kontrahent.nazwa, strona);
             tekst.append("\r\n");
         }
         if (k.wszystkieDane.size() > k.kontrahenci.size())
             tekst.append(INNI_Z_TYM_KLUCZEM).append(std::to_string(k.wszystkieDane.size() - k.kontrahenci.size()))
                 .append(")\r\n");
+        i = j;
     }
-    if (wspolne.size() > wymienionych)
-        tekst.append("\r\n").append(INNE_WSPOLNE_KLUCZE).append(std::to_string(wspolne.size() - wymienionych))
-            .append(")\r\n");
+    if (wspolne.size() > i)
+        tekst.append("\r\n").append(INNE_WSPOLNE_KLUCZE).append(std::to_string(wspolne.size() - i)).append(")\r\n");
     tekst.append("\r\n").append(WSPOLNE_KLUCZE_ZAKONCZENIE);
     return tekst;
 }

@@ -1,7 +1,9 @@
 // Klucze, po których program docelowy rozpoznaje kontrahentów pliku. Eksport podaje klucz każdego kontrahenta,
-// którego zapisuje; gdy ten sam klucz dostają różni kontrahenci, program docelowy połączyłby ich w jednego (i księgował
+// którego zapisuje (także tego, którego eksport sam połączył z innym pod tym kluczem, z danymi, jakie miałby
+// w pliku); gdy ten sam klucz dostają różni kontrahenci, program docelowy połączyłby ich w jednego (i księgował
 // dokumenty jednej firmy na drugą) albo odrzucił plik. Operator dostaje przed oknem wyniku jedno okno z takimi
-// kluczami i ich kontrahentami, żeby poprawił dane w porównaniu kontrahentów. Plik się od tego nie zmienia.
+// kluczami i ich kontrahentami (symbol i nazwa, jak w porównaniu kontrahentów), żeby poprawił tam ich dane. Plik
+// się od tego nie zmienia.
 //
 // Różni kontrahenci to różne dane w pliku: teksty, które eksport pisze w elemencie kontrahenta, po jego cięciu
 // i zamianach (bez numeru elementu, który jest tylko pozycją). Pole, którego eksport nie pisze albo którego
@@ -15,6 +17,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "writers/wspolne/tekst_xml.h"
@@ -29,10 +32,20 @@ public:
 
     // nazwaKlucza: jak klucz nazywa się w pliku ("Kod", "id" ...).
     explicit KluczeKontrahentow(std::string_view nazwaKlucza);
+    // Plik z kilkoma kluczami kontrahenta (konto odbiorcy i konto dostawcy): każdy klucz dodawany pod numerem
+    // swojej nazwy. Ten sam tekst różnych kluczy to różne klucze; okno łączy je w jeden nagłówek, gdy mają tych
+    // samych kontrahentów. strona: strona kodowa kluczy, symboli i nazw z dodaj (UTF-8 okno przekłada na
+    // Windows-1250 dopiero przy pokazaniu: tylko teksty, które wymienia).
+    explicit KluczeKontrahentow(std::initializer_list<std::string_view> nazwyKluczy,
+                                StronaKodowa strona = StronaKodowa::cp1250);
 
     // Kontrahent zapisany w pliku pod kluczem. dane: jego dane w pliku (równe dane to ten sam kontrahent);
-    // symbol i nazwa idą do okna, w Windows-1250 jak klucz.
-    void dodaj(std::string_view klucz, std::string dane, std::string_view symbol, std::string_view nazwa);
+    // symbol i nazwa idą do okna: te, które pokazuje porównanie kontrahentów.
+    void dodaj(std::string_view klucz, std::string dane, std::string_view symbol, std::string_view nazwa) {
+        dodaj(0, klucz, std::move(dane), symbol, nazwa);
+    }
+    void dodaj(std::size_t numerNazwy, std::string_view klucz, std::string dane, std::string_view symbol,
+               std::string_view nazwa);
 
     // Tekst ostrzeżenia; pusty, gdy żaden klucz nie ma różnych kontrahentów.
     std::string ostrzezenie() const;
@@ -42,6 +55,7 @@ public:
 private:
     struct Kontrahent {
         std::string symbol, nazwa;
+        bool operator==(const Kontrahent&) const = default;
     };
     struct Klucz {
         std::string pierwszeDane;
@@ -49,7 +63,9 @@ private:
         std::unordered_set<std::string> wszystkieDane;  // dopiero przy drugich różnych danych
     };
 
-    std::string nazwaKlucza;
+    std::vector<std::string> nazwyKluczy;
+    StronaKodowa strona = StronaKodowa::cp1250;
+    // Pod numerem nazwy (pierwszy bajt) i tekstem klucza.
     std::unordered_map<std::string, Klucz> klucze;
 };
 

@@ -22,3 +22,9 @@ inline constexpr const char* KLUCZ_KONTRAHENTA_WAPRO = "KOD_KONTRAHENTA";
 inline constexpr const char* KLUCZ_KONTRAHENTA_ENOVA = "Kod";
 inline constexpr const char* KLUCZ_KONTRAHENTA_SYMFONIAFK = "id";
 inline constexpr const char* KLUCZ_KONTRAHENTA_SUPERKSIEGA = "SYMBOL";
+inline constexpr const char* KLUCZ_KONTRAHENTA_EPP = "symbol";
+inline constexpr const char* KLUCZ_KONTRAHENTA_OPTIMA = "AKRONIM";
+inline constexpr const char* KLUCZ_KONTRAHENTA_MALAKSIEGOWOSC = "KONTRAHENT";
+// RaksSQL: dwa klucze kontaktu.
+inline constexpr const char* KONTO_ODBIORCY_RAKS = "KONTO_ODBIORCY";
+inline constexpr const char* KONTO_DOSTAWCY_RAKS = "KONTO_DOSTAWCY";

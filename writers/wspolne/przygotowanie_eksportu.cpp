@@ -324,7 +324,7 @@ std::string_view PrzygotowanieEksportu::kluczWMapie(const Dokument& d, bool deta
 }
 
 std::string_view PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d, bool detaliczny,
-                                                              std::string& wiersz) const {
+                                                              std::string& wiersz, std::string_view* symbol) const {
     // Teksty detaliczne zastępują cztery pierwsze teksty kontrahenta (klucz, symbol, nazwy), jak nadajTekstyDetaliczne.
     static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
     const std::string& klucz = detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
@@ -332,6 +332,7 @@ std::string_view PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d,
     const std::string_view kod = wariant.kodZNIP ? wariant.kodZNIP(ustawienia, d, zBazy) : std::string_view();
     if (zBazy) {
         wiersz = *zBazy;
+        if (symbol) *symbol = widokPola(*zBazy, POLE_SYMBOLU_WIERSZA, ';');
         if (kod.empty()) return klucz;
         // Poprawki operatora zostają; kod zastępuje tylko symbol.
         zastapPole(wiersz, POLE_SYMBOLU_WIERSZA, kod);
@@ -341,9 +342,11 @@ std::string_view PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d,
         // Wiersz bazy zapisany pod samym kodem (baza, w której kontrahent stoi pod NIP-em), jak stoi.
         if (const std::string* podKodem = wierszBazy(std::string(kod))) {
             wiersz = *podKodem;
+            if (symbol) *symbol = widokPola(*podKodem, POLE_SYMBOLU_WIERSZA, ';');
             return kod;
         }
     }
+    if (symbol) *symbol = detaliczny ? std::string_view(tekstDetaliczny) : std::string_view(d.symbolKontrahenta);
     const std::string_view pola[] = {d.kluczKontrahenta,     d.symbolKontrahenta,     d.nazwaKrotka,
                                      d.nazwaPelnaKontrahenta, d.ulicaKontrahenta,      d.nrBudynkuKontrahenta,
                                      d.nrLokaluKontrahenta,   d.kodPocztowy,           d.miastoKontrahenta,
@@ -380,8 +383,21 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
     const ListaDokumentow& dokumenty = wczytane();
     // Późniejszy dokument o tym samym kluczu zastępuje wiersz. Klucz (klucz dokumentu, tekst detaliczny albo kod
     // z NIP-u) znany jest przed złożeniem wiersza: przebieg od końca składa wiersz tylko ostatniego dokumentu
-    // każdego klucza (kontrahentów jest zwykle o rzędy mniej niż dokumentów).
-    std::unordered_set<KluczZeSkrotem, KluczZeSkrotem::Skrot> zebrane;
+    // każdego klucza (kontrahentów jest zwykle o rzędy mniej niż dokumentów). Przy kodach z NIP-u klucz mapy
+    // pamięta klucz, którego wiersz w nim stoi: inny klucz pod tym samym kodem to inny kontrahent.
+    static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
+    std::unordered_map<KluczZeSkrotem, std::string_view, KluczZeSkrotem::Skrot> zebrane;
+    // Pary kodu i klucza, których wiersz pod zajętym kodem już złożono (widoki tekstów dokumentów i bazy).
+    struct KodIKlucz {
+        KluczZeSkrotem kod, klucz;
+        bool operator==(const KodIKlucz&) const = default;
+    };
+    struct SkrotPary {
+        std::size_t operator()(const KodIKlucz& p) const noexcept { return p.kod.skrot() * 31 + p.klucz.skrot(); }
+    };
+    std::unordered_set<KodIKlucz, SkrotPary> zajeteKody;
+    symbolePorownania.clear();
+    wierszePodZajetymKodem.clear();
     for (std::size_t n = 0; n < dokumenty.size(); ++n) {
         const std::size_t i = dokumenty.size() - 1 - n;
         // Przebieg od końca: linie rodzaju, NIP-u i klucza zamawiane o kilka dokumentów wstecz, bajty klucza
@@ -398,9 +414,26 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
         if (!przyjetyDoKontrahentow(d)) continue;
         const bool detaliczny = wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF");
         if (!detaliczny && d.kluczKontrahenta.empty()) continue;
-        if (!zebrane.insert(KluczZeSkrotem(kluczWMapie(d, detaliczny))).second) continue;
+        const std::string& kluczDokumentu = detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
+        const auto [zebrany, nowy] = zebrane.try_emplace(KluczZeSkrotem(kluczWMapie(d, detaliczny)), kluczDokumentu);
+        if (!nowy) {
+            // Inny klucz pod kodem, który już ma wiersz: jego własny wiersz raz na parę kodu i klucza.
+            if (wariant.kodZNIP && zebrany->second != kluczDokumentu) {
+                if (zajeteKody.insert({zebrany->first, KluczZeSkrotem(kluczDokumentu)}).second) {
+                    WierszPodZajetymKodem podKodem;
+                    std::string_view symbol;
+                    podKodem.kod = zlozWierszKontrahenta(d, detaliczny, podKodem.wiersz, &symbol);
+                    podKodem.symbol = symbol;
+                    wierszePodZajetymKodem.push_back(std::move(podKodem));
+                }
+            }
+            continue;
+        }
         // Klucz mapy to klucz dokumentu (albo kod z NIP-u), nie pole wiersza: w wierszu ';' klucza jest już ','.
-        const std::string_view klucz = zlozWierszKontrahenta(d, detaliczny, wiersz);
+        std::string_view symbol;
+        const std::string_view klucz = zlozWierszKontrahenta(d, detaliczny, wiersz, &symbol);
+        if (wariant.kodZNIP && symbol != widokPola(wiersz, POLE_SYMBOLU_WIERSZA, ';'))
+            symbolePorownania[std::string(klucz)] = symbol;
         const auto znany = indeks.find(KluczZeSkrotem(klucz));
         if (znany == indeks.end()) {
             const auto it = mapaKontrahentow.emplace(std::string(klucz), wiersz).first;
@@ -416,6 +449,7 @@ void PrzygotowanieEksportu::dodajWierszDetaliczny() {
     for (int i = 0; i < 4; ++i) wiersz.append(1, ';').append(SPRZEDAZ_DETALICZNA);
     wiersz.append(7, ';');
     mapaKontrahentow[SPRZEDAZ_DETALICZNA] = std::move(wiersz);
+    symbolePorownania.erase(SPRZEDAZ_DETALICZNA);
 }
 
 void PrzygotowanieEksportu::ponumerujKontrahentow() {

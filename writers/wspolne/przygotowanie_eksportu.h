@@ -126,6 +126,16 @@ public:
     std::vector<ListaWyboru> wybraneDokumenty;            // listy eksportu (wariant.liczbaList), tylko do odczytu
     std::map<std::string, std::string> mapaKontrahentow;  // klucz -> wiersz jak w bazie kontrahentów
     std::set<std::string> zbiorKontrahentow;              // ";" + dane kontrahenta (pola 2..12), bez powtórzeń
+    // Kontrahenci pod kodem z NIP-u (wariant.kodZNIP), tylko dla ostrzeżenia o wspólnych kluczach. Kod zastępuje
+    // symbol w wierszu mapy, a porównanie kontrahentów pokazuje symbol wiersza bazy albo dokumentu: ten symbol
+    // pod kluczem mapy, gdy jest inny niż w wierszu.
+    std::unordered_map<std::string, std::string> symbolePorownania;
+    // Kontrahenci innych kluczy (dokumentu albo bazy), którzy dostali kod już zajęty w mapie: w mapie i w pliku
+    // stoi wiersz pierwszego (program docelowy i tak połączy ich po kodzie), ich wiersze (bez numeru) są tutaj.
+    struct WierszPodZajetymKodem {
+        std::string kod, wiersz, symbol;  // symbol: jak w porównaniu kontrahentów
+    };
+    std::vector<WierszPodZajetymKodem> wierszePodZajetymKodem;
     StrumienWyjsciowy plik;
     // Folder pliku wejściowego z separatorem na końcu (pusty: ścieżka wejścia bez folderu); w nim plik
     // wyjściowy i pliki pomocnicze.
@@ -164,8 +174,10 @@ private:
     bool przelacznik(std::string_view rodzaj) const;
     ListaWyboru* lista(int numer);
     // Wiersz kontrahenta do "wiersz" (z bazy albo z dokumentu); zwraca klucz wiersza w mapie (kod z NIP-u
-    // wariantu albo klucz dokumentu), ważny, dopóki żyją dokument i baza.
-    std::string_view zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz) const;
+    // wariantu albo klucz dokumentu), ważny, dopóki żyją dokument i baza. symbol (gdy podany): symbol wiersza
+    // sprzed zastąpienia kodem, jak w porównaniu kontrahentów, ważny tak samo.
+    std::string_view zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz,
+                                           std::string_view* symbol = nullptr) const;
     // Ten sam klucz, co zwróci zlozWierszKontrahenta, bez składania wiersza.
     std::string_view kluczWMapie(const Dokument& d, bool detaliczny) const;
     void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis);
