@@ -197,7 +197,7 @@ TEST(KluczeKontrahentow, DziesiecNaglowkowZLaczonymiKluczami) {
 
 TEST(KluczeKontrahentow, WielkiPlikLiniowoIOknoOgraniczone) {
     // 100 000 różnych kontrahentów pod jednym kluczem i 100 000 kluczy po dwóch: porównania parami trwałyby
-    // godzinami, a okno rosłoby bez końca.
+    // godzinami, a okno rosłoby bez końca. Granica czasu z zapasem na budowę z sanitizerami na zajętej maszynie.
     KluczeKontrahentow klucze("Kod");
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 100000; ++i) {
@@ -207,7 +207,7 @@ TEST(KluczeKontrahentow, WielkiPlikLiniowoIOknoOgraniczone) {
         klucze.dodaj("K" + std::to_string(i), dane + "x", "S", "N");
     }
     const std::string tekst = klucze.ostrzezenie();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(120));
     EXPECT_LT(tekst.size(), 2000u);
     EXPECT_NE(tekst.find("(i inne wspólne klucze: 99991)"), std::string::npos) << tekst;
 }
