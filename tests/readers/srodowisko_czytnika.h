@@ -10,6 +10,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/podsumowanie.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "platform/platforma.h"
@@ -27,6 +28,7 @@ public:
         poleNazwyPlikuWyjsciowego = pole.uchwyt();
         sciezkaPlikuWejsciowego.clear();
         plikWczytany = false;
+        wyzerujPominieteDokumenty();  // jak okno główne przed każdym wczytaniem
         op.ustawCzas(2024, 4, 15);
     }
     ~SrodowiskoCzytnika() {
