@@ -269,8 +269,8 @@ namespace {
     return ujemna ? -wartosc : wartosc;
 }
 
-// Kwota zapisu innego niż zwykły (osobno z tego samego powodu).
-[[gnu::noinline]] double kwotaNieZwykla(std::string_view tekst) {
+// Kwota z separatorami tysięcy albo zapis czytany jak tekstNaLiczbe.
+double kwotaZSeparatorami(std::string_view tekst) {
     // Separatory tysięcy wymagają co najmniej dwóch separatorów: bez nich zwykła reguła, bez kopii.
     std::size_t mozliweSeparatory = 0;
     for (char znak : tekst) mozliweSeparatory += znak == '.' || znak == ',' || znak == ' ' || znak == '\xA0';
@@ -308,6 +308,24 @@ namespace {
     cyfry.insert(cyfry.size() - 2, 1, '.');
     const double wartosc = tekstNaLiczbe(cyfry);
     return ujemna ? -wartosc : wartosc;
+}
+
+std::string_view bezOdstepowNaKoncach(std::string_view tekst) {
+    const std::size_t poczatek = tekst.find_first_not_of(" \t\xA0");
+    if (poczatek == std::string_view::npos) return {};
+    return tekst.substr(poczatek, tekst.find_last_not_of(" \t\xA0") - poczatek + 1);
+}
+
+// Kwota zapisu innego niż zwykły (osobno z tego samego powodu).
+[[gnu::noinline]] double kwotaNieZwykla(std::string_view tekst) {
+    // Zapis księgowy: kwota w nawiasach jest ujemna, "(10,00)" to -10. Znak w nawiasie już mówi sam za siebie.
+    const std::string_view przyciety = bezOdstepowNaKoncach(tekst);
+    if (przyciety.size() < 2 || przyciety.front() != '(' || przyciety.back() != ')') return kwotaZSeparatorami(tekst);
+    const std::string_view srodek = bezOdstepowNaKoncach(przyciety.substr(1, przyciety.size() - 2));
+    double wartosc = 0.0;
+    if (!zwyklaLiczba(srodek, wartosc)) wartosc = kwotaZSeparatorami(srodek);
+    if (!srodek.empty() && (srodek.front() == '-' || srodek.front() == '+')) return wartosc;
+    return wartosc == 0.0 ? 0.0 : -wartosc;  // bez -0, które eksporty zapisałyby jako "-0.00"
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ double tekstNaLiczbe(std::string_view tekst);
 // wcześniejszy ('.', ',', odstęp, twardy odstęp A0) stoi za grupą (pierwsza 1 do 3 cyfr, dalsze po 3),
 // wcześniejsze są separatorami tysięcy: "1.250,00", "1,250.00" i "1 250,00" to 1250. Znaki inne niż cyfry,
 // znaki liczby, separatory i odstępy są pomijane jak w tekstNaLiczbe; każdy inny zapis czyta tekstNaLiczbe.
+// Kwota ujęta w całości w nawias jest ujemna: "(10,00)" i "(1.250,00 zł)" to -10 i -1250 ("(-5)" zostaje -5).
 double tekstNaKwote(std::string_view tekst);
 
 std::string zostawTylkoCyfry(std::string_view tekst);

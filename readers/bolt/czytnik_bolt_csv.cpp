@@ -3,6 +3,7 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "readers/wspolne/adres_odbiorcy.h"
+#include "readers/wspolne/data_z_pola.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/stawki.h"
@@ -31,13 +32,6 @@ const OpisRaportuCsv& opisBolt() {
     return opis;
 }
 
-// Data dzień-miesiąc-rok z dowolnymi separatorami (15.04.2024) na RRRRMMDD; inna długość daje "".
-std::string dataDzienMiesiacRok(std::string_view pole) {
-    if (pole.size() < 10) return {};
-    const char data[8] = {pole[6], pole[7], pole[8], pole[9], pole[3], pole[4], pole[0], pole[1]};
-    return std::string(data, sizeof data);
-}
-
 }  // namespace
 
 CzytnikBoltCsv::CzytnikBoltCsv() : CzytnikRaportuCsv(opisBolt()) {}
@@ -50,7 +44,7 @@ void CzytnikBoltCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) cons
     d.typDok = std::string("FVSF");
     d.numerDok = std::string(pole(NUMER));
 
-    d.dataWystawienia = dataDzienMiesiacRok(pole(DATA));
+    if (!dataZPola(pole(DATA), d.dataWystawienia)) pokazBladDaty(d.numerDok, pole(DATA));
     d.dataSprzedazy = std::string(d.dataWystawienia);
     d.dataWplywu = std::string(d.dataWystawienia);
     d.terminZaplaty = std::string(d.dataWystawienia);

@@ -6,16 +6,13 @@
 
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
-#include "platform/platforma.h"
 #include "readers/wspolne/adres_odbiorcy.h"
+#include "readers/wspolne/data_z_pola.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/stawki.h"
 
 namespace {
-
-constexpr const char* TEKST_BLEDU_DATY = "Nie można odczytać daty";
-constexpr const char* TYTUL_BLEDU_DATY = "Błąd!";
 
 const OpisRaportuCsv& opisFreeNow() {
     static const OpisRaportuCsv opis = {
@@ -73,17 +70,16 @@ void zamienMiesiaceNaNumery(std::string& t) {
 
 constexpr std::string_view BRAK_ADRESU = "Adres: nie podano";
 
-// Drugie słowo daty wystawienia ("Mon 15-Apr-2024 10:30") jako RRRRMMDD. false: brak dwóch odstępów.
+// Drugie słowo daty wystawienia ("Mon 15-Apr-2024 10:30", skrót miesiąca na numer) jako RRRRMMDD.
+// false: brak dwóch odstępów albo słowo, którego nie da się odczytać jako daty (data zostaje pusta).
 bool odczytajDateWystawienia(std::string t, std::string& data) {
     zamienMiesiaceNaNumery(t);
     const std::size_t p1 = t.find(' ');
     if (p1 == std::string::npos) return false;
     const std::size_t p2 = t.find(' ', p1 + 1);
     if (p2 == std::string::npos) return false;
-    // Słowo, odstęp za nim i jeden znak dalej (ucięte na końcu tekstu).
-    const std::string cyfry = zostawTylkoCyfry(t.substr(p1 + 1, p2 - p1 + 1));
-    if (cyfry.size() >= 8) data = cyfry.substr(4, 4) + cyfry.substr(2, 2) + cyfry.substr(0, 2);
-    return true;
+    const std::string_view slowo = std::string_view(t).substr(p1 + 1, p2 - p1 - 1);
+    return !slowo.empty() && dataZPola(slowo, data);
 }
 
 std::string nazwaOdbiorcy(std::string firma, const std::string& imie, const std::string& nazwisko) {
@@ -115,9 +111,8 @@ void CzytnikFreeNowCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
     d.numerDok = std::string(pola.widokKolumny(indeksKolumny(NUMER)));
 
     if (indeksKolumny(DATA) != -1) {
-        if (!odczytajDateWystawienia(pola.poleKolumny(indeksKolumny(DATA)), d.dataWystawienia))
-            platforma::pokazKomunikat(nullptr, TEKST_BLEDU_DATY, TYTUL_BLEDU_DATY,
-                                      platforma::KOM_OK | platforma::KOM_IKONA_BLAD);
+        const std::string_view data = pola.widokKolumny(indeksKolumny(DATA));
+        if (!odczytajDateWystawienia(std::string(data), d.dataWystawienia)) pokazBladDaty(d.numerDok, data);
         d.dataSprzedazy = d.dataWystawienia;
         d.dataWplywu = d.dataWystawienia;
         d.terminZaplaty = d.dataWystawienia;

@@ -8,6 +8,7 @@
 #include "readers/ksapteka/dokument_dbf.h"
 #include "readers/ksapteka/mapa_kolumn_ksapteka.h"
 #include "readers/ksapteka/tabela_dbf.h"
+#include "readers/wspolne/plik_wejsciowy.h"
 
 namespace {
 
@@ -29,12 +30,10 @@ int CzytnikKSAptekaDbf::wczytajIPrzetworzPlik(platforma::Uchwyt wlasciciel) {
         return wynik;
     }
     if (tabela.liczbaRekordow() < tabela.liczbaZadeklarowanychRekordow()) {
-        platforma::pokazKomunikat(
-            wlasciciel,
-            "Plik jest krótszy, niż podaje jego nagłówek.\r\nLiczba rekordów w nagłówku: " +
-                std::to_string(tabela.liczbaZadeklarowanychRekordow()) +
-                "\r\nLiczba wczytanych rekordów: " + std::to_string(tabela.liczbaRekordow()),
-            "UWAGA!", platforma::KOM_OK | platforma::KOM_IKONA_OSTRZEZENIE | platforma::KOM_MODALNY_ZADANIA);
+        // Plik krótszy, niż podaje nagłówek: urwany, więc nie wczytany wcale (jak błędy struktury tabeli).
+        odrzucPlikNiekompletny("UWAGA");
+        wynik = WYNIK_NIE_WCZYTANO;
+        return wynik;
     }
     MapaKolumnKSApteka mapa;
     if (!plikWczytany) {

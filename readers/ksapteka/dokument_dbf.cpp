@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/dokument.h"
+#include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "readers/ksapteka/mapa_kolumn_ksapteka.h"
 #include "readers/ksapteka/tabela_dbf.h"
@@ -172,12 +173,19 @@ Dokument odczytajDokumentDbf(std::string_view rekord, const MapaKolumnKSApteka& 
     return dokument;
 }
 
+constexpr const char* ETYKIETA_USUNIETE = "Dokumenty pominięte (usunięte w programie apteki): ";
+
 // Rekord oznaczony '*' program apteki usunął, a tylko nie spakował jeszcze tabeli: nie jest częścią rejestru.
 // Wczytany wskrzesiłby usunięty dokument (np. wprowadzony ponownie), a jego kwoty weszłyby do VAT drugi raz.
+// Podsumowanie liczy takie rekordy osobno.
 ListaDokumentow zbudujListeDokumentowDbf(const TabelaDbf& tabela, const MapaKolumnKSApteka& mapa) {
     ListaDokumentow lista;
     zarezerwujDokumenty(lista, tabela.liczbaRekordow());  // z radą dużych stron jak w innych czytnikach
-    for (std::size_t i = 0; i < tabela.liczbaRekordow(); ++i)
-        if (!tabela.czyRekordUsuniety(i)) lista.push_back(odczytajDokumentDbf(tabela.rekord(i), mapa));
+    for (std::size_t i = 0; i < tabela.liczbaRekordow(); ++i) {
+        if (tabela.czyRekordUsuniety(i))
+            policzPominietyDokument(ETYKIETA_USUNIETE);
+        else
+            lista.push_back(odczytajDokumentDbf(tabela.rekord(i), mapa));
+    }
     return lista;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/liczby_daty.h"
+#include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "readers/mala_ksiegowosc/sekcje_ini.h"
 #include "readers/wspolne/forma_prawna.h"
@@ -208,7 +209,10 @@ struct Faktura {
     std::uint64_t flagi;
 };
 
-// Faktury po kolei: flagi każdej sekcji zebrane jednym przejściem.
+constexpr const char* ETYKIETA_NIE_FAKTURY = "Dokumenty pominięte (nie są fakturami): ";
+
+// Faktury po kolei: flagi każdej sekcji zebrane jednym przejściem. Sekcja bez "FAKTURA=tak" liczy się
+// w podsumowaniu jako pominięta.
 DuzaTablica<Faktura> znajdzFaktury(const std::string& tekst) {
     DuzaTablica<Faktura> faktury;
     const std::string_view widok(tekst);
@@ -217,7 +221,10 @@ DuzaTablica<Faktura> znajdzFaktury(const std::string& tekst) {
         const std::string_view sekcja =
             widok.substr(poczatek, nastepny == std::string::npos ? std::string::npos : nastepny - poczatek);
         const std::uint64_t flagi = zestawFlag().flagiBezWielkosciLiter(sekcja, WARTOSC_FLAGI);
-        if (flagi & FLAGA_FAKTURY) dolozDoDuzejTablicy(faktury, Faktura{sekcja, flagi});
+        if (flagi & FLAGA_FAKTURY)
+            dolozDoDuzejTablicy(faktury, Faktura{sekcja, flagi});
+        else
+            policzPominietyDokument(ETYKIETA_NIE_FAKTURY);
         poczatek = nastepny;
     }
     return faktury;
@@ -311,11 +318,20 @@ CzytnikMalaKsiegowoscIni::~CzytnikMalaKsiegowoscIni() = default;
 
 int CzytnikMalaKsiegowoscIni::wczytajPlik() {
     return wczytajPlikCzytnika(filtrOkna({{"ini (*.ini)", "*.ini"}, {"All Files (*.*)", "*.*"}}), "ini",
-                               TEKST_PLIK_NIE_WCZYTANY, status, tekst, przygotujTekst);
+                               TEKST_PLIK_NIE_WCZYTANY, status, tekst, [this](std::string& t) {
+                                   // Koniec ostatniej linii sprawdzany, zanim odczyt liniami dopisze LF.
+                                   urwany = ostatniaLiniaUrwana(t);
+                                   return przygotujTekst(t);
+                               });
 }
 
 int CzytnikMalaKsiegowoscIni::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    if (urwany) {
+        // Plik urwany w środku ostatniej linii: ostatnia sekcja bez części kwot i oznaczeń.
+        odrzucPlikNiekompletny(TYTUL_BLEDU_STRUKTURY);
+        return 0;
+    }
     KursorCzekania kursor;
     try {
         // Najpierw wszystkie faktury: lista zarezerwowana raz, bez przenoszenia dużych rekordów przy jej wzroście.

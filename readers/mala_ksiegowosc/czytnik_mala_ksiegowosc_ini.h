@@ -16,7 +16,8 @@ public:
 
     // 0 wczytany, 1 błąd już pokazany, 2 nie wybrano pliku.
     int wczytajPlik();
-    // Sekcje z "FAKTURA=tak" do wczytaneDokumenty, proponowana nazwa, podsumowanie; zwraca 0.
+    // Sekcje z "FAKTURA=tak" do wczytaneDokumenty, proponowana nazwa, podsumowanie; zwraca 0. Plik urwany
+    // w środku ostatniej linii: odrzucony (odrzucPlikNiekompletny), nic nie zostaje na liście.
     int przetworzPlik();
     // Jedna sekcja; nie czyta niczego z obiektu.
     static Dokument odczytajDokument(std::string_view sekcja);
@@ -26,4 +27,5 @@ public:
 private:
     unsigned char status = 0;
     std::string tekst;
+    bool urwany = false;  // plik kończy się w środku linii
 };

@@ -1,6 +1,7 @@
 #include "readers/redcart/czytnik_redcart_csv.h"
 
 #include <string>
+#include <string_view>
 
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
@@ -85,7 +86,13 @@ void CzytnikRedCartCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
     d.typDok = "FVSF";
     d.numerDok = pole(NUMER);
     if (indeksKolumny(DATA) != -1) {
-        d.dataWystawienia = dataZPola(pole(DATA));
+        // Pozycje jednej faktury stoją zwykle po kolei: jedno okno na fakturę, nie na każdą pozycję.
+        const std::string_view data = pola.widokKolumny(indeksKolumny(DATA));
+        if (!dataZPola(data, d.dataWystawienia) && !(bladDatyPokazany && d.numerDok == numerPoBledzieDaty)) {
+            pokazBladDaty(d.numerDok, data);
+            bladDatyPokazany = true;
+            numerPoBledzieDaty = d.numerDok;
+        }
         d.dataSprzedazy = d.dataWystawienia;
         d.dataWplywu = d.dataWystawienia;
         d.terminZaplaty = d.dataWystawienia;
@@ -103,8 +110,8 @@ void CzytnikRedCartCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
 
     // Sumy zostają kwotami wiersza także wtedy, gdy proporcja nie trafia w żaden koszyk (groszowe kwoty):
     // inaczej pozycja znikałaby z faktury.
-    d.sumaNetto = tekstNaLiczbe(pole(NETTO));
-    d.sumaBrutto = tekstNaLiczbe(pole(BRUTTO));
+    d.sumaNetto = tekstNaKwote(pola.widokKolumny(indeksKolumny(NETTO)));
+    d.sumaBrutto = tekstNaKwote(pola.widokKolumny(indeksKolumny(BRUTTO)));
     d.sumaVAT = d.sumaBrutto - d.sumaNetto;
     rozpoznajStawkeZProporcji(d, KoszykBezVat::ZW);
     d.zaplaconaKwota = d.sumaBrutto;

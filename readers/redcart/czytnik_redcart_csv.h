@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "readers/redcart/miejsca_faktur.h"
 #include "readers/wspolne/czytnik_raportu_csv.h"
@@ -24,4 +25,7 @@ private:
     void poWierszach(ListaDokumentow& lista, std::size_t pierwszy) const override;
 
     MiejscaFaktur faktury;  // numer -> miejsce faktury na liście (to wczytanie)
+    // Faktura, której pozycja miała ostatnio datę nie do odczytania (okno już pokazane).
+    mutable bool bladDatyPokazany = false;
+    mutable std::string numerPoBledzieDaty;
 };

@@ -44,6 +44,8 @@ const char* const tekstBleduWersji =
     "\"Instrukcje do formatów wejściowych\".";
 
 const char* const tekstNieWczytano = "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje";
+constexpr const char* TYTUL_BLEDU_STRUKTURY = "Błąd 211";
+constexpr const char* ETYKIETA_INNY_RODZAJ = "Dokumenty pominięte (nieobsługiwany rodzaj dokumentu): ";
 
 const std::string_view mnemonikiDokumentow[] = {"FZ", "FS", "KFZ", "KFS", "PA", "RZ", "RS"};
 const std::string_view mnemonikiRaportow[] = {"RF", "PRF"};
@@ -437,7 +439,7 @@ int CzytnikSubiektEpp::wczytajPlik() {
     if (!sprawdzZnaczniki(tekst, {ZNACZNIK_NAGLOWKA, ZNACZNIK_ZAWARTOSCI},
                           "Plik został wczytany, ale ma nieprawidłową strukturę.\r\n"
                           "Przekonwertowanie tego pliku jest niemożliwe.",
-                          "Błąd 211"))
+                          TYTUL_BLEDU_STRUKTURY))
         return BLAD_POKAZANY;
 
     plikWczytany = true;
@@ -495,6 +497,12 @@ int CzytnikSubiektEpp::zglosNiesparowanyCudzyslow() {
 
 int CzytnikSubiektEpp::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    if (ostatniaLiniaUrwana(tekst)) {
+        // Plik urwany w środku wiersza (poza cudzysłowem, ten zgłasza wczytajPlik): bez pytania o mnemonik,
+        // podsumowanie z destruktora mówi o zerze dokumentów.
+        odrzucPlikNiekompletny(TYTUL_BLEDU_STRUKTURY);
+        return 0;
+    }
     // Brak pamięci wychodzi wyjątkiem: niepełny rejestr odrzuca polecenie wczytania.
     przetworzSekcje();
     zapytajOMnemonik();
@@ -531,6 +539,8 @@ void CzytnikSubiektEpp::przetworzSekcje() {
                 std::string klucz(SekcjaEpp::widokPolaWiersza(tekstSekcji, 0));
                 klucz.append(1, ' ').append(SekcjaEpp::widokPolaWiersza(tekstSekcji, 6));
                 dokumenty.push_back({std::move(klucz), tekstSekcji});
+            } else if (naglowek.find_first_not_of(' ') != std::string_view::npos) {
+                policzPominietyDokument(ETYKIETA_INNY_RODZAJ);  // dokument innego rodzaju (zamówienie, WZ, ...)
             }
             continue;
         }

@@ -25,7 +25,8 @@ namespace {
 
 template <std::size_t N>
 std::array<std::vector<std::string_view>, N> blokiNazw(std::string_view tekst,
-                                                       const std::array<std::string_view, N>& nazwy) {
+                                                       const std::array<std::string_view, N>& nazwy,
+                                                       bool* urwany = nullptr) {
     // Jedno przejście po klamrach całego tekstu dla wszystkich nazw: znacznik to '{' z nazwą tuż przed nią
     // (bez osobnego przeszukiwania tekstu o nazwę). Blok zamyka pierwsza '}', przy której głębokość klamer
     // wraca do głębokości jego '{'. Głębokość liczona od początku tekstu różni się od liczonej od pierwszego
@@ -42,6 +43,10 @@ std::array<std::vector<std::string_view>, N> blokiNazw(std::string_view tekst,
     DuzaTablica<Znacznik> znaczniki;  // znaczniki całego pliku: megabajty
     std::size_t otwarty = BRAK;  // szczyt stosu
     long long glebokosc = 0;
+    // Bloki jeszcze otwarte, bez schodzenia poniżej zera (nadmiarowa "}", jak "}" bloku INFO po usunięciu
+    // jego treści, niczego nie zamyka), i ostatnia "}": do rozpoznania tekstu urwanego w bloku.
+    long long otwarte = 0;
+    std::size_t ostatniaZamykajaca = BRAK;
     const auto czyZnacznik = [&tekst](std::size_t klamra, std::string_view nazwa) {
         return klamra >= nazwa.size() && (nazwa.empty() || tekst[klamra - 1] == nazwa.back()) &&
                tekst.substr(klamra - nazwa.size(), nazwa.size()) == nazwa;
@@ -52,9 +57,12 @@ std::array<std::vector<std::string_view>, N> blokiNazw(std::string_view tekst,
                  otwarty = znaczniki[otwarty].nizszyOtwarty)
                 znaczniki[otwarty].zamkniecie = klamra;
             --glebokosc;
+            otwarte -= otwarte > 0;
+            ostatniaZamykajaca = klamra;
             return;
         }
         ++glebokosc;
+        ++otwarte;
         for (std::size_t i = 0; i < N; ++i) {
             if (!czyZnacznik(klamra, nazwy[i])) continue;
             if (znaczniki.empty()) znaczniki.reserve(16);
@@ -62,6 +70,11 @@ std::array<std::vector<std::string_view>, N> blokiNazw(std::string_view tekst,
             otwarty = znaczniki.size() - 1;
         }
     });
+
+    if (urwany) {
+        const std::size_t reszta = ostatniaZamykajaca == BRAK ? 0 : ostatniaZamykajaca + 1;
+        *urwany = otwarte > 0 || tekst.find_first_not_of(" \t\r\n", reszta) != std::string_view::npos;
+    }
 
     std::array<std::vector<std::string_view>, N> wynik;
     std::array<std::size_t, N> zamknietych{};
@@ -97,6 +110,12 @@ template std::array<std::vector<std::string_view>, 2> pobierzBloki(std::string_v
                                                                    const std::array<std::string_view, 2>&);
 template std::array<std::vector<std::string_view>, 4> pobierzBloki(std::string_view,
                                                                    const std::array<std::string_view, 4>&);
+
+std::array<std::vector<std::string_view>, 2> pobierzBloki(std::string_view tekst,
+                                                          const std::array<std::string_view, 2>& nazwy,
+                                                          bool& urwany) {
+    return blokiNazw<2>(tekst, nazwy, &urwany);
+}
 
 std::size_t zamkniecieBloku(std::string_view tekst, std::size_t klamra) {
     long long glebokosc = 0;

@@ -6,6 +6,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "platform/kursor_czekania.h"
 #include "readers/symfonia_handel/bloki_tekstu.h"
@@ -30,6 +31,8 @@ constexpr Regula regulyCzyszczenia[] = {
 };
 
 constexpr std::string_view ZNACZNIK_INFO = "INFO{";
+constexpr const char* TYTUL_BLEDU_STRUKTURY = "Błąd 211";
+constexpr const char* ETYKIETA_ANULOWANE = "Dokumenty pominięte (anulowane): ";
 
 // Treść bloku INFO znika (zostaje "INFO}"), żeby karta firmy zagnieżdżona w nim nie była kontrahentem.
 void usunTrescInfo(std::string& tekst) {
@@ -55,7 +58,7 @@ bool CzytnikSymfoniaHandelTxt::przygotujTekst(std::string& tekst) {
     // Czytany liniami: ostatnia linia też kończy się LF.
     if (!tekst.empty() && tekst.back() != '\n') tekst += '\n';
     if (!sprawdzZnaczniki(tekst, {"INFO{", "Kontrahent{", "Dokument{", "khnip"}, "Plik ma nieprawidłową strukturę",
-                          "Błąd 211"))
+                          TYTUL_BLEDU_STRUKTURY))
         return false;
     czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia, czyszczenie::ZnakiUtf8::bezPrzekodowania, tekst.size());
     usunTrescInfo(tekst);
@@ -110,13 +113,23 @@ int CzytnikSymfoniaHandelTxt::przetworzPlik() {
     KursorCzekania kursor;
     try {
         // Karty i dokumenty z jednego przejścia po klamrach pliku.
-        const auto [karty, bloki] = pobierzBloki(tekstPliku, std::array<std::string_view, 2>{"Kontrahent", "Dokument"});
+        bool urwany = false;
+        const auto [karty, bloki] =
+            pobierzBloki(tekstPliku, std::array<std::string_view, 2>{"Kontrahent", "Dokument"}, urwany);
+        if (urwany) {
+            // Plik urwany w bloku: ostatni dokument (i każdy blok bez zamknięcia) zniknąłby bez słowa.
+            odrzucPlikNiekompletny(TYTUL_BLEDU_STRUKTURY);
+            return 0;
+        }
         wczytajKontrahentow(karty);
         ListaDokumentow& lista = *wczytaneDokumenty;
         zarezerwujDokumenty(lista, bloki.size());
         for (std::string_view blok : bloki) {
             const KluczeLinii klucze(blok);
-            if (!czyAnulowany(blok, klucze)) odczytajDokument(lista.emplace_back(), blok, klucze);
+            if (czyAnulowany(blok, klucze))
+                policzPominietyDokument(ETYKIETA_ANULOWANE);
+            else
+                odczytajDokument(lista.emplace_back(), blok, klucze);
         }
         oznaczDokumentyZagraniczne();
         zakonczWczytanie();

@@ -27,6 +27,7 @@ public:
     // 0 wczytany, 1 błąd już pokazany, 2 nie wybrano pliku.
     int wczytajPlik();
     // Karty kontrahentów, dokumenty bez anulowanych, przekodowanie zagranicznych, nazwa, podsumowanie; 0.
+    // Plik urwany w bloku: odrzucony (odrzucPlikNiekompletny), nic nie zostaje na liście.
     int przetworzPlik();
     // Karty kontrahentów pliku (późniejsza karta o tym samym id zastępuje wcześniejszą).
     void wczytajKontrahentow();

@@ -139,12 +139,16 @@ void CzytnikTransspedCsv::poWierszach(ListaDokumentow& lista, std::size_t pierws
 void CzytnikTransspedCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) const {
     const auto pole = [&](Kolumna k) { return pola.poleKolumny(indeksKolumny(k)); };
     const auto przyciete = [&](Kolumna k) { return pola.poleKolumnyPrzyciete(indeksKolumny(k)); };
+    const auto widok = [&](Kolumna k) { return pola.widokKolumny(indeksKolumny(k)); };
+    const auto kwota = [&](Kolumna k) { return tekstNaKwote(widok(k)); };
 
     d.numerDok = pole(NR);
-    d.dataWystawienia = dataZPola(pole(DATA_WYSTAWIENIA));
-    d.dataSprzedazy = dataZPola(pole(DATA_SPRZEDAZY));
+    DatyDokumentu daty;
+    d.dataWystawienia = daty(widok(DATA_WYSTAWIENIA));
+    d.dataSprzedazy = daty(widok(DATA_SPRZEDAZY));
     d.dataWplywu = d.dataWystawienia;
-    d.terminZaplaty = dataZPola(pole(TERMIN_ZAPLATY));
+    d.terminZaplaty = daty(widok(TERMIN_ZAPLATY));
+    daty.zglosBlad(d.numerDok);
     d.formaPlatnosci = std::string("P");  // przez std::string: bez fałszywego -Wrestrict w g++ 12 dla jednego znaku
 
     wpiszNazwyKontrahenta(d, pole(PLATNIK_NAZWA));
@@ -162,12 +166,12 @@ void CzytnikTransspedCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d)
     const bool wWalucie = !d.waluta.empty() && d.waluta != "PLN";
     // Brak kolumny daje pusty tekst, czyli 0: tyle co w świeżym dokumencie.
     if (wWalucie) {
-        for (const KwotaKolumny& k : kwotyWWalucie) d.*k.pole = tekstNaLiczbe(pole(k.kolumna));
+        for (const KwotaKolumny& k : kwotyWWalucie) d.*k.pole = kwota(k.kolumna);
     }
-    for (const KwotaKolumny& k : kwotyPln) d.*k.pole = tekstNaLiczbe(pole(k.kolumna));
+    for (const KwotaKolumny& k : kwotyPln) d.*k.pole = kwota(k.kolumna);
     for (const KoszykBrutto& k : koszykiBrutto) d.*k.brutto = d.*k.netto + d.*k.vat;
 
-    d.zaplaconaKwota_WWalucie = tekstNaLiczbe(pole(ZAPLACONO_WALUTA));
+    d.zaplaconaKwota_WWalucie = kwota(ZAPLACONO_WALUTA);
     // Wpłata w pliku jest tylko w walucie: każda wpłata liczy się jako zapłata całości.
     if (kwotaWGroszach(d.zaplaconaKwota_WWalucie) > 0) d.zaplaconaKwota = d.sumaBrutto;
     d.pozostaloDoZaplaty_WWalucie = d.sumaBrutto_WWalucie - d.zaplaconaKwota_WWalucie;

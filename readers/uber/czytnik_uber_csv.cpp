@@ -105,7 +105,7 @@ void CzytnikUberCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) cons
     d.rodzTrans = "KRJ";
     d.typDok = "FVSF";
     d.numerDok = std::string(pole(NUMER));
-    d.dataWystawienia = dataZPola(std::string(pole(DATA)));
+    if (!dataZPola(pole(DATA), d.dataWystawienia)) pokazBladDaty(d.numerDok, pole(DATA));
     d.dataSprzedazy = d.dataWystawienia;
     d.dataWplywu = d.dataWystawienia;
     d.terminZaplaty = d.dataWystawienia;
@@ -127,9 +127,9 @@ void CzytnikUberCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) cons
     d.NIP = zostawTylkoCyfry(pole(NIP));
     d.fiskalizacja = "TAK";
 
-    d.sumaNetto = tekstNaLiczbe(pole(NETTO));
-    d.sumaVAT = tekstNaLiczbe(pole(VAT));
-    d.sumaBrutto = tekstNaLiczbe(pole(BRUTTO));
+    d.sumaNetto = tekstNaKwote(pole(NETTO));
+    d.sumaVAT = tekstNaKwote(pole(VAT));
+    d.sumaBrutto = tekstNaKwote(pole(BRUTTO));
     d.zaplaconaKwota = d.sumaBrutto;
     d.pozostaloDoZaplaty = 0.0;
 

@@ -53,7 +53,13 @@ int CzytnikRaportuCsv::przetworzPlik() {
         przygotujTekstWierszy(tekst);
         ListaDokumentow& lista = *wczytaneDokumenty;
         const std::size_t pierwszy = lista.size();
-        zarezerwujDokumenty(lista, policzWierszeDanychCsv(tekst, opis.zasady, separatorPrzecinek));
+        const WierszeRaportuCsv wiersze = policzWierszeRaportuCsv(tekst, opis.zasady, separatorPrzecinek);
+        if (wiersze.ostatniUrwany) {
+            // Plik urwany w ostatnim wierszu: odrzucony przed pierwszym wierszem (bez okien braków i dat).
+            odrzucPlikNiekompletny(opis.tytulBleduStruktury);
+            return 0;
+        }
+        zarezerwujDokumenty(lista, wiersze.danych);
         const auto obsluzWiersz = [this, &lista, pierwszy](const PolaWiersza& pola) {
             // Wypełniany od razu na liście: bez przenoszenia dużego rekordu.
             lista.emplace_back();

@@ -1,19 +1,133 @@
 #include "readers/wspolne/data_z_pola.h"
 
-#include "model/liczby_daty.h"
-#include "model/tekst.h"
+#include <algorithm>
+
+#include "platform/platforma.h"
 
 namespace {
 
-constexpr std::size_t DLUGOSC_DATY_Z_SEPARATORAMI = 10;
-constexpr std::size_t CYFRY_DATY = 8;
+constexpr const char* TEKST_BLEDU_DATY = "Nie można odczytać daty";
+constexpr const char* TYTUL_BLEDU_DATY = "Błąd!";
+// Dłuższy numer albo tekst pola (wrogi plik) nie rozciąga okna.
+constexpr std::size_t NAJDLUZSZY_TEKST_W_OKNIE = 60;
+
+bool czyOdstep(char znak) { return znak == ' ' || znak == '\t'; }
+
+// Pętle wprost: pole daty jest w każdym wierszu raportu.
+std::string_view przyciete(std::string_view pole) {
+    std::size_t poczatek = 0;
+    std::size_t koniec = pole.size();
+    while (poczatek < koniec && czyOdstep(pole[poczatek])) ++poczatek;
+    while (koniec > poczatek && czyOdstep(pole[koniec - 1])) --koniec;
+    return pole.substr(poczatek, koniec - poczatek);
+}
+
+bool cyfra(char znak) { return znak >= '0' && znak <= '9'; }
+bool czySeparatorDaty(char znak) { return znak == '-' || znak == '.' || znak == '/'; }
+
+struct Data {
+    unsigned rok = 0, miesiac = 0, dzien = 0;
+};
+
+// Jedno przejście: trzy grupy cyfr rozdzielone separatorami daty, za ostatnią koniec pola albo znak inny niż
+// cyfra (pora dnia). Rok pierwszy (4, 1-2, 1-2 cyfry) albo dzień pierwszy (1-2, 1-2, 4); osiem cyfr na początku
+// to RRRRMMDD.
+bool odczytajCzesci(std::string_view t, Data& d) {
+    if (t.size() >= 8) {
+        unsigned w = 0;
+        std::size_t i = 0;
+        for (; i < 8 && cyfra(t[i]); ++i) w = w * 10 + static_cast<unsigned>(t[i] - '0');
+        if (i == 8) {
+            d = {w / 10000, w / 100 % 100, w % 100};
+            return true;
+        }
+    }
+    constexpr std::size_t NAJWIECEJ_CYFR = 5;  // więcej i tak nie jest ani rokiem, ani dniem
+    std::size_t i = 0;
+    const std::size_t n = t.size();
+    // Grupa cyfr od pozycji i: jej wartość i liczba cyfr.
+    const auto grupa = [&](unsigned& wartosc) {
+        const std::size_t poczatek = i;
+        const std::size_t granica = std::min(n, i + NAJWIECEJ_CYFR);
+        for (wartosc = 0; i < granica && cyfra(t[i]); ++i) wartosc = wartosc * 10 + static_cast<unsigned>(t[i] - '0');
+        return i - poczatek;
+    };
+    const auto separator = [&] {
+        if (i >= n || !czySeparatorDaty(t[i])) return false;
+        ++i;
+        return true;
+    };
+    unsigned wartosci[3];
+    std::size_t cyfry[3];
+    cyfry[0] = grupa(wartosci[0]);
+    if (!separator()) return false;
+    cyfry[1] = grupa(wartosci[1]);
+    if (!separator()) return false;
+    cyfry[2] = grupa(wartosci[2]);
+    const auto dzienLubMiesiac = [](std::size_t liczbaCyfr) { return liczbaCyfr == 1 || liczbaCyfr == 2; };
+    if (cyfry[0] == 4 && dzienLubMiesiac(cyfry[1]) && dzienLubMiesiac(cyfry[2])) {
+        d = {wartosci[0], wartosci[1], wartosci[2]};
+    } else if (dzienLubMiesiac(cyfry[0]) && dzienLubMiesiac(cyfry[1]) && cyfry[2] == 4) {
+        d = {wartosci[2], wartosci[1], wartosci[0]};
+    } else {
+        return false;
+    }
+    return i == t.size() || !cyfra(t[i]);
+}
+
+bool czyWKalendarzu(const Data& d) {
+    static constexpr unsigned dniMiesiaca[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (d.miesiac < 1 || d.miesiac > 12 || d.dzien < 1) return false;
+    const bool przestepny = (d.rok % 4 == 0 && d.rok % 100 != 0) || d.rok % 400 == 0;
+    return d.dzien <= dniMiesiaca[d.miesiac - 1] + (d.miesiac == 2 && przestepny ? 1u : 0u);
+}
+
+std::string uciete(std::string_view tekst) {
+    return std::string(tekst.substr(0, NAJDLUZSZY_TEKST_W_OKNIE));
+}
 
 }  // namespace
 
-std::string dataZPola(std::string pole) {
-    usunSpacjeZKoncow(pole);
-    if (pole.size() > DLUGOSC_DATY_Z_SEPARATORAMI) pole.resize(DLUGOSC_DATY_Z_SEPARATORAMI);
-    std::string cyfry = zostawTylkoCyfry(normalizujDate(pole));
-    if (cyfry.size() > CYFRY_DATY) cyfry.resize(CYFRY_DATY);
-    return cyfry;
+bool dataZPola(std::string_view pole, std::string& data) {
+    const std::string_view t = przyciete(pole);
+    Data d;
+    if (t.empty() || !odczytajCzesci(t, d) || !czyWKalendarzu(d)) {
+        data.clear();
+        return t.empty();
+    }
+    const auto dwieCyfry = [](char* cel, unsigned liczba) {
+        cel[0] = static_cast<char>('0' + liczba / 10);
+        cel[1] = static_cast<char>('0' + liczba % 10);
+    };
+    char znaki[8];
+    dwieCyfry(znaki, d.rok / 100);
+    dwieCyfry(znaki + 2, d.rok % 100);
+    dwieCyfry(znaki + 4, d.miesiac);
+    dwieCyfry(znaki + 6, d.dzien);
+    data.assign(znaki, sizeof znaki);  // osiem znaków w samym obiekcie tekstu: bez przydziału
+    return true;
+}
+
+std::string tekstBleduDaty(std::string_view numerDokumentu, std::string_view pole) {
+    return std::string(TEKST_BLEDU_DATY) + "\r\nDokument: " + uciete(numerDokumentu) +
+           "\r\nData w pliku: " + uciete(przyciete(pole));
+}
+
+void pokazBladDaty(std::string_view numerDokumentu, std::string_view pole) {
+    platforma::pokazKomunikat(nullptr, tekstBleduDaty(numerDokumentu, pole), TYTUL_BLEDU_DATY,
+                              platforma::KOM_OK | platforma::KOM_IKONA_BLAD);
+}
+
+std::string DatyDokumentu::operator()(std::string_view pole) {
+    std::string data;
+    if (!dataZPola(pole, data) && !blad) {
+        blad = true;
+        nieczytelne = pole;
+    }
+    return data;
+}
+
+bool DatyDokumentu::zglosBlad(std::string_view numerDokumentu) const {
+    if (blad) pokazBladDaty(numerDokumentu, nieczytelne);
+    return blad;
 }

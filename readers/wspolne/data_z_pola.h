@@ -1,9 +1,30 @@
-// Data dokumentu z pola raportu CSV.
+// Data dokumentu z pola raportu CSV i okno o dacie, której nie da się odczytać.
 #pragma once
 
 #include <string>
+#include <string_view>
 
-// Osiem cyfr RRRRMMDD: bez pory dnia (liczy się pierwsze 10 znaków przyciętego pola), zapis dzień-miesiąc-rok
-// z kropkami albo myślnikami przestawiony (normalizujDate), potem same cyfry, najwyżej osiem.
-// "2024-03-22 10:15" i "22.03.2024" dają "20240322"; pole bez cyfr daje "".
-std::string dataZPola(std::string pole);
+// Data RRRRMMDD z pola: rok pierwszy ("2024-4-5", "2024/04/05", "2024.04.05") albo dzień pierwszy ("5.4.2024",
+// "05-04-2024", "5/4/2024"), dzień i miesiąc jedną albo dwiema cyframi, separatory '-', '.', '/'; albo osiem
+// cyfr RRRRMMDD ("20240322", także z dalszymi cyframi pory dnia). Za datą może stać pora dnia po znaku innym
+// niż cyfra ("2024-03-22 14:22:10", "2024-03-22T14:22"). Odstępy na końcach się nie liczą.
+// Pole puste daje "" i true; inny zapis albo dzień, którego nie ma w kalendarzu, daje "" i false.
+bool dataZPola(std::string_view pole, std::string& data);
+
+// Tekst okna o dacie, której nie da się odczytać: numer dokumentu i tekst pola.
+std::string tekstBleduDaty(std::string_view numerDokumentu, std::string_view pole);
+// Okno "Błąd!" z tym tekstem (ikona błędu, bez właściciela, niezadaniowe); dokument wczytuje się bez tej daty.
+void pokazBladDaty(std::string_view numerDokumentu, std::string_view pole);
+
+// Daty jednego dokumentu z kilku pól: każda przez dataZPola, a pierwsze pole, którego nie da się odczytać,
+// zostaje zapamiętane, żeby dokument dostał jedno okno.
+class DatyDokumentu {
+public:
+    std::string operator()(std::string_view pole);
+    // Okno, gdy któreś pole było nie do odczytania; true, gdy było.
+    bool zglosBlad(std::string_view numerDokumentu) const;
+
+private:
+    bool blad = false;
+    std::string nieczytelne;
+};

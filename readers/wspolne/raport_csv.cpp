@@ -129,6 +129,14 @@ void dopasujNaglowek(const std::string& wiersz, char separator, const std::vecto
     }
 }
 
+// Pola linii tak, jak je podzieli wiersz danych: po rozwinięciu i zamianach w polach w cudzysłowach.
+std::size_t liczbaPolWiersza(std::string_view linia, const ZasadyCsv& zasady, char separator) {
+    std::string wiersz(linia);
+    if (zasady.rozwijajLinieWCudzyslowie) rozwinLinieWCudzyslowie(wiersz);
+    przygotujLinieCsv(wiersz, separator, zasady.zamiennikSrednika);
+    return static_cast<std::size_t>(std::count(wiersz.begin(), wiersz.end(), separator)) + 1;
+}
+
 void zglosBrakujaceKolumny(const std::vector<KolumnaCsv>& kolumny, const std::vector<int>& indeksyKolumn) {
     for (std::size_t k = 0; k < kolumny.size() && k < indeksyKolumn.size(); ++k) {
         if (indeksyKolumn[k] == -1 && !kolumny[k].komunikatBraku.empty())
@@ -138,13 +146,26 @@ void zglosBrakujaceKolumny(const std::vector<KolumnaCsv>& kolumny, const std::ve
 
 }  // namespace
 
-std::size_t policzWierszeDanychCsv(const std::string& tekst, const ZasadyCsv& zasady, bool separatorPrzecinek) {
+WierszeRaportuCsv policzWierszeRaportuCsv(const std::string& tekst, const ZasadyCsv& zasady,
+                                          bool separatorPrzecinek) {
+    const char separator = separatorPrzecinek ? ',' : ';';
     std::size_t wiersze = 0;
-    LinieCsv linie(tekst, zasady, separatorPrzecinek ? ',' : ';');
+    std::string_view naglowek;
+    std::string_view ostatnia;
+    LinieCsv linie(tekst, zasady, separator);
     std::string_view linia;
-    while (linie.nastepna(linia))
-        if (linia.size() > NAJDLUZSZA_LINIA_POMIJANA) ++wiersze;
-    return wiersze > 0 ? wiersze - 1 : 0;
+    while (linie.nastepna(linia)) {
+        if (linia.size() > NAJDLUZSZA_LINIA_POMIJANA && wiersze++ == 0) naglowek = linia;
+        ostatnia = linia;
+    }
+    WierszeRaportuCsv wynik{wiersze > 0 ? wiersze - 1 : 0, false};
+    // Ostatnia linia bez LF to zwykły koniec pliku; urwana jest tylko wtedy, gdy ma mniej pól niż nagłówek.
+    const bool bezKonca = !tekst.empty() && tekst.back() != '\n';
+    const bool pusta = ostatnia.find_first_not_of(std::string_view(" \t\r\0", 4)) == std::string_view::npos;
+    if (bezKonca && !pusta && ostatnia.data() != naglowek.data() && !naglowek.empty())
+        wynik.ostatniUrwany =
+            liczbaPolWiersza(ostatnia, zasady, separator) < liczbaPolWiersza(naglowek, zasady, separator);
+    return wynik;
 }
 
 bool przetworzRaportCsv(std::string& tekst, const std::vector<KolumnaCsv>& kolumny, const ZasadyCsv& zasady,

@@ -33,8 +33,14 @@ struct ZasadyCsv {
     bool brakujacePolaPuste = false;  // wiersz krótszy niż nagłówek: brakujące pola puste
 };
 
-// Górna granica liczby wierszy danych (linie dłuższe niż 5 znaków bez nagłówka): do rezerwacji listy.
-std::size_t policzWierszeDanychCsv(const std::string& tekst, const ZasadyCsv& zasady, bool separatorPrzecinek);
+struct WierszeRaportuCsv {
+    std::size_t danych;  // górna granica liczby wierszy danych (linie dłuższe niż 5 znaków bez nagłówka)
+    bool ostatniUrwany;  // tekst kończy się bez LF linią (nie samymi odstępami) o mniej polach niż nagłówek
+};
+// Wiersze tekstu przed przetworzeniem: do rezerwacji listy i odrzucenia pliku urwanego w ostatnim wierszu.
+// Pola liczone jak w wierszu danych (separatory poza polami w cudzysłowach + 1), w nagłówku tak samo.
+WierszeRaportuCsv policzWierszeRaportuCsv(const std::string& tekst, const ZasadyCsv& zasady,
+                                          bool separatorPrzecinek);
 
 // Nagłówek: pierwszy wiersz; komórka pasująca do kolumny daje jej indeks (późniejsza zastępuje
 // wcześniejszą). Potem po jednym oknie na każdą brakującą kolumnę, w kolejności kolumn, i każdy dalszy

@@ -72,18 +72,43 @@ std::size_t zamkniecieCudzyslowu(std::string_view tekst, std::size_t otwarcie, c
     std::size_t p = tekst.find('"', otwarcie + 1);
     while (p != std::string_view::npos && p + 1 < tekst.size() && tekst[p + 1] == '"') p = tekst.find('"', p + 2);
     if (p == std::string_view::npos) return p;
+    // Za zamknięciem (po ewentualnych odstępach) separator, koniec wiersza albo koniec tekstu; "Alfa;Pawilon 15"
+    // 00-950 to nie pole w cudzysłowie, tylko pola z cudzysłowami w treści.
+    std::size_t za = p + 1;
+    while (za < tekst.size() && (tekst[za] == ' ' || tekst[za] == '\t')) ++za;
+    if (za < tekst.size() && tekst[za] != separator && tekst[za] != '\n' && tekst[za] != '\r')
+        return std::string_view::npos;
     const std::string_view srodek = tekst.substr(otwarcie + 1, p - otwarcie - 1);
     const std::size_t podzial = srodek.find('\n');
-    if (podzial == std::string_view::npos) return p;
-    const char za = p + 1 < tekst.size() ? tekst[p + 1] : '\n';
-    if (za != separator && za != '\n' && za != '\r') return std::string_view::npos;
-    if (liczbaPol == 0) return p;
+    if (podzial == std::string_view::npos || liczbaPol == 0) return p;
     // Pola rekordu do końca linii otwarcia, gdyby cudzysłów był zwykłym znakiem; liczenie kończy się,
     // gdy rekord jest już pełny.
     std::size_t pola = separatoryPrzed + 1;
     for (std::size_t i = 0; i < podzial && pola < liczbaPol; ++i)
         if (srodek[i] == separator) ++pola;
-    return pola < liczbaPol ? p : std::string_view::npos;
+    if (pola >= liczbaPol) return std::string_view::npos;
+    // Pole nie połyka wierszy, które same są pełne: linii w całości w środku pola ani linii zamknięcia, której
+    // część w polu ma separator (wiersz krótszy o pole z "Pod Lipa, pełny wiersz, wiersz z Monitor 27";).
+    const auto pelna = [liczbaPol, separator](std::string_view linia) {
+        std::size_t polaLinii = 1;
+        for (std::size_t i = 0; i < linia.size() && polaLinii < liczbaPol; ++i)
+            if (linia[i] == separator) ++polaLinii;
+        return polaLinii >= liczbaPol;
+    };
+    std::size_t poczatek = podzial + 1;
+    for (std::size_t koniec = srodek.find('\n', poczatek); koniec != std::string_view::npos;
+         koniec = srodek.find('\n', poczatek)) {
+        if (pelna(srodek.substr(poczatek, koniec - poczatek))) return std::string_view::npos;
+        poczatek = koniec + 1;
+    }
+    if (srodek.find(separator, poczatek) != std::string_view::npos) {
+        const std::size_t koniecLinii = tekst.find('\n', p);
+        const std::size_t poczatekLinii = otwarcie + 1 + poczatek;
+        if (pelna(tekst.substr(poczatekLinii,
+                               koniecLinii == std::string_view::npos ? koniecLinii : koniecLinii - poczatekLinii)))
+            return std::string_view::npos;
+    }
+    return p;
 }
 
 bool nastepnaLiniaCsv(std::string_view tekst, char separator, std::size_t liczbaPol, std::size_t& pozycja,

@@ -20,14 +20,16 @@ bool nastepnaLinia(std::string_view tekst, std::size_t& pozycja, std::string_vie
 // Pole w cudzysłowie: cudzysłów otwiera je tylko na początku pola (na początku linii albo tuż po separatorze),
 // gdzie indziej jest zwykłym znakiem. Zwraca pozycję cudzysłowu zamykającego pole, które otwiera cudzysłów
 // na pozycji otwarcie; wewnątrz pola "" jest cudzysłowem w treści. npos: ten cudzysłów pola nie otwiera
-// (jest zwykłym znakiem), bo nie ma zamknięcia albo pole sięgałoby przez podział wiersza, a za zamknięciem
-// nie stoi separator, koniec wiersza ani koniec tekstu. Tak cudzysłów bez pary nie połyka dalszych wierszy
-// aż do przypadkowego cudzysłowu gdzieś dalej w pliku.
+// (jest zwykłym znakiem), bo nie ma zamknięcia albo za zamknięciem (po odstępach) nie stoi separator, koniec
+// wiersza ani koniec tekstu: w "Alfa;Pawilon 15" 00-950 ';' dalej rozdziela pola. Tak cudzysłów bez pary
+// nie połyka dalszych wierszy aż do przypadkowego cudzysłowu gdzieś dalej w pliku.
 // liczbaPol > 0 (pola nagłówka): pole sięga przez podział wiersza tylko wtedy, gdy rekord na końcu linii
 // otwarcia jest jeszcze niepełny, licząc cudzysłów jak zwykły znak: separatoryPrzed (separatory rekordu
-// przed otwarciem, poza polami w cudzysłowach) + 1 + separatory reszty tej linii < liczbaPol. Inaczej
-// cudzysłów bez pary i dalszy cudzysłów na końcu pola (Monitor 27";30) skleiłyby pełne wiersze w jeden.
-// liczbaPol 0: liczba nieznana, pole może sięgać przez podział wiersza bez tego warunku.
+// przed otwarciem, poza polami w cudzysłowach) + 1 + separatory reszty tej linii < liczbaPol; i gdy nie
+// połyka wiersza, który sam jest pełny (co najmniej liczbaPol pól): linii w całości w polu ani linii
+// zamknięcia, której część w polu ma separator. Inaczej cudzysłów bez pary i dalszy cudzysłów na końcu pola
+// (Monitor 27";30) skleiłyby pełne wiersze w jeden.
+// liczbaPol 0: liczba nieznana, pole może sięgać przez podział wiersza bez tych warunków.
 std::size_t zamkniecieCudzyslowu(std::string_view tekst, std::size_t otwarcie, char separator,
                                  std::size_t separatoryPrzed = 0, std::size_t liczbaPol = 0);
 

@@ -81,7 +81,8 @@ TEST_F(WczytanieSymfoniaRaks, EksportSymfoniiHandelPrzezOknoGlowne) {
              "- faktury sprzedaży - zafiskalizowane - 1\r\n"
              "- raporty fiskalne dobowe - 1\r\n"
              "\r\nDOKUMENTY ZAGRANICZNE:\r\n"
-             "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n"});
+             "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n"
+             "\r\nDokumenty pominięte (anulowane): 1\r\n"});
 }
 
 TEST_F(WczytanieSymfoniaRaks, EksportRaksSqlPrzezOknoGlowne) {

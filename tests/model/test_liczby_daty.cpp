@@ -5,6 +5,7 @@
 #include <bit>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -147,8 +148,23 @@ TEST(LiczbyDaty, KwotaZSeparatoramiTysiecy) {
         {"", 0.0},
         {"-", 0.0},
         {"abc", 0.0},
+        // Nawias wokół całej kwoty to kwota ujemna (zapis księgowy); znak w nawiasie zostaje.
+        {"(10,00)", -10.0},
+        {"(10.5)", -10.5},
+        {" ( 1.250,00 ) ", -1250.0},
+        {"(1,020.00)", -1020.0},
+        {"(1 250,00 zł)", -1250.0},
+        {"(-5)", -5.0},
+        {"(+5)", 5.0},
+        {"(0,00)", 0.0},
+        {"()", 0.0},
+        {"(10,00", 10.0},
+        {"10,00)", 10.0},
+        {"(10,00) zł", 10.0},
     };
     for (const auto& p : przypadki) EXPECT_DOUBLE_EQ(tekstNaKwote(p.tekst), p.wynik) << p.tekst;
+    // Zero w nawiasie bez znaku minus: eksport zapisałby -0 jako "-0.00".
+    EXPECT_FALSE(std::signbit(tekstNaKwote("(0,00)")));
 }
 
 TEST(LiczbyDaty, CyfryIZaokraglanie) {

@@ -1,5 +1,5 @@
-// Wrogie wejścia czytników raportów CSV: okno błędu budowy albo czysty (może częściowy) rejestr, nigdy awaria
-// ani zawieszenie; kursor wraca do strzałki.
+// Wrogie wejścia czytników raportów CSV: okno błędu budowy, okno pliku niekompletnego (bez niczego na liście)
+// albo czysty (może częściowy) rejestr, nigdy awaria ani zawieszenie; kursor wraca do strzałki.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/pliki.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
 
@@ -44,6 +45,7 @@ struct WrogieWejscie {
     int wynik;                                       // 1: okno błędu budowy
     std::optional<std::vector<std::string>> numery;  // numery wczytanych dokumentów; bez wartości: niesprawdzane
     std::size_t okien = 0;                           // przy wyniku 0 wszystkie okna (braki kolumn i podsumowanie)
+    bool niekompletny = false;                       // przy wyniku 0: ostatni wiersz urwany, plik odrzucony
 };
 
 template <typename Czytnik>
@@ -52,11 +54,14 @@ void sprawdzWrogieWejscia(const std::vector<WrogieWejscie>& przypadki, const std
         SrodowiskoCzytnika srodowisko;
         const int wynik = srodowisko.wczytaj<Czytnik>(srodowisko.plik("x.csv", p.bajty));
         EXPECT_EQ(wynik, p.wynik) << p.opis;
-        EXPECT_EQ(plikWczytany, p.wynik == 0) << p.opis;
-        if (p.wynik == 1) {
+        EXPECT_EQ(plikWczytany, p.wynik == 0 && !p.niekompletny) << p.opis;
+        if (p.wynik == 1 || p.niekompletny) {
             ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
-            sprawdzKomunikat(srodowisko.op.komunikaty[0], "Plik ma nieprawidłową strukturę!", tytulBledu,
-                             BLAD_ZADANIOWY, p.opis);
+            sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                             p.niekompletny ? "Plik jest niekompletny: urywa się przed końcem.\r\n"
+                                              "Wyeksportuj go ponownie z programu źródłowego."
+                                            : "Plik ma nieprawidłową strukturę!",
+                             tytulBledu, BLAD_ZADANIOWY, p.opis);
             EXPECT_TRUE(srodowisko.lista.empty()) << p.opis;
         } else {
             ASSERT_FALSE(srodowisko.op.komunikaty.empty()) << p.opis;
@@ -72,6 +77,54 @@ void sprawdzWrogieWejscia(const std::vector<WrogieWejscie>& przypadki, const std
         }
         EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka) << p.opis;
     }
+}
+
+// Fikstura urwana na podanych długościach (w ostatnim wierszu, przed jego ostatnim polem): wynik 0 z wczytajPlik,
+// jedno okno pliku niekompletnego z tytułem błędu budowy czytnika, nic na liście, plik niewczytany. Ta sama
+// fikstura bez końca ostatniej linii wczytuje się cała: tyle dokumentów co z nim.
+template <typename Czytnik>
+void sprawdzPlikUrwany(const std::string& sciezkaFikstury, const std::vector<std::size_t>& dlugosci,
+                       const std::string& tytulBledu) {
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(sciezkaFikstury, bajty)) << sciezkaFikstury;
+    for (const std::size_t dlugosc : dlugosci) {
+        const std::size_t poczatekKonca = dlugosc > 20 ? dlugosc - 20 : 0;
+        SCOPED_TRACE("urwany: ..." + bajty.substr(poczatekKonca, dlugosc - poczatekKonca));
+        SrodowiskoCzytnika srodowisko;
+        ASSERT_EQ(srodowisko.wczytaj<Czytnik>(srodowisko.plik("urwany.csv", bajty.substr(0, dlugosc))), 0);
+        EXPECT_FALSE(plikWczytany);
+        EXPECT_TRUE(srodowisko.lista.empty());
+        EXPECT_EQ(srodowisko.pole.tekst, "");  // bez proponowanej nazwy
+        ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+        sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                         "Plik jest niekompletny: urywa się przed końcem.\r\n"
+                         "Wyeksportuj go ponownie z programu źródłowego.",
+                         tytulBledu, BLAD_ZADANIOWY);
+        EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+    }
+    SrodowiskoCzytnika caly;
+    ASSERT_EQ(caly.wczytaj<Czytnik>(caly.plik("caly.csv", bajty)), 0);
+    SrodowiskoCzytnika bezKonca;
+    const std::string bezKoncaLinii = bajty.substr(0, bajty.find_last_not_of("\r\n") + 1);
+    ASSERT_EQ(bezKonca.wczytaj<Czytnik>(bezKonca.plik("bez_konca.csv", bezKoncaLinii)), 0);
+    EXPECT_TRUE(plikWczytany);
+    EXPECT_FALSE(caly.lista.empty());
+    EXPECT_EQ(bezKonca.lista.size(), caly.lista.size());
+}
+
+inline std::size_t dlugoscPliku(const std::string& sciezka) {
+    std::string bajty;
+    EXPECT_TRUE(pliki::wczytaj(sciezka, bajty));
+    return bajty.size();
+}
+
+// Długość do początku ostatniego wystąpienia tekstu plus przesunięcie (miejsce urwania w ostatnim wierszu).
+inline std::size_t dlugoscDo(const std::string& sciezkaFikstury, const std::string& tekst, std::size_t przesuniecie) {
+    std::string bajty;
+    EXPECT_TRUE(pliki::wczytaj(sciezkaFikstury, bajty));
+    const std::size_t pozycja = bajty.rfind(tekst);
+    EXPECT_NE(pozycja, std::string::npos) << tekst;
+    return pozycja + przesuniecie;
 }
 
 // 100 MB tekstu bez znaczników budowy: tylko okno błędu budowy.

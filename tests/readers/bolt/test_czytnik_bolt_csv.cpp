@@ -49,9 +49,10 @@ TEST(CzytnikBoltCsv, SrednikBomCrLf) {
           {"kodPocztowy", "00-950"}, {"miastoKontrahenta", "Warszawa"}, {"krajKontrahenta", "Polska"},
           {"fiskalizacja", "TAK"}},
          {{"sumaNetto", 50}, {"sumaBrutto", 50}, {"zaplaconaKwota", 50}, {"nettoNP", 50}, {"bruttoNP", 50}}},
-        // Data od roku bierze znaki z pozycji jak leci; cyrylica zapisana łacinką, '&' jako odstęp.
-        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FV/2024/003"}, {"dataWystawienia", "4-174-20"},
-          {"dataSprzedazy", "4-174-20"}, {"dataWplywu", "4-174-20"}, {"terminZaplaty", "4-174-20"},
+        // Data od roku czytana jak od dnia (dotąd znaki z pozycji jak leci: "4-174-20"); cyrylica zapisana
+        // łacinką, '&' jako odstęp.
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FV/2024/003"}, {"dataWystawienia", "20240417"},
+          {"dataSprzedazy", "20240417"}, {"dataWplywu", "20240417"}, {"terminZaplaty", "20240417"},
           {"formaPlatnosci", "Karta"}, {"kluczKontrahenta", "OOO MOSKWA   CO"},
           {"nazwaPelnaKontrahenta", "OOO MOSKWA   CO"}, {"symbolKontrahenta", "OOO MOSKWA CO"},
           {"nazwaKrótka", "OOO MOSKWA CO"}, {"nrBudynkuKontrahenta", "Rynek"}, {"kodPocztowy", "31-042"},
@@ -206,6 +207,64 @@ TEST(CzytnikBoltCsv, CudzyslowyCaliNieSklejajaPol) {
                                                 {"B-2", "BETA. GAMMA", "5260250274", 50, 11.5, 61.5, "Gotówka"}});
 }
 
+// Cudzysłów na początku pola, za którego parą stoi tekst, a nie separator ("Alfa;Pawilon 15" 00-950
+// Warszawa), jest zwykłym znakiem: ';' w środku rozdziela nabywcę i adres, kwoty zostają na miejscu (dotąd
+// netto 8, VAT 108, brutto 0). Pole w cudzysłowie do separatora ("Beta; Gamma") zostaje jednym polem.
+TEST(CzytnikBoltCsv, CudzyslowZTekstemZaParaJestZwyklymZnakiem) {
+    sprawdzWariant("bolt_cudzyslow_przed_tekstem.csv",
+                   {{"Q1", "ALFA", "5213017228", 100, 8, 108, "karta"},
+                    {"Q2", "BETA. GAMMA", "5260250274", 50, 11.5, 61.5, "gotówka"}});
+}
+
+// Kwota w nawiasach jest ujemna, także z separatorami tysięcy, odstępami w nawiasie i walutą; zwykłe kwoty
+// jak dotąd (dotąd "(100,00)" czytało się +100).
+TEST(CzytnikBoltCsv, KwotyWNawiasachUjemne) {
+    sprawdzWariant("bolt_kwoty_w_nawiasach.csv",
+                   {{"N-1", "ALFA", "", -100, -8, -108, "Karta"},
+                    {"N-2", "ALFA", "", -1250, -287.5, -1537.5, "Karta"},
+                    {"N-3", "ALFA", "", -10, 0, -10, "Karta"},
+                    {"N-4", "ALFA", "", 10.5, 0.84, 11.34, "Karta"},
+                    {"N-5", "ALFA", "", -3, 0, -3, "Karta"}});
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(KATALOG + "bolt_kwoty_w_nawiasach.csv"), 0);
+    EXPECT_DOUBLE_EQ(srodowisko.lista[0].brutto8, -108);  // proporcja 0,08 jak w korekcie
+}
+
+// Data rokiem albo dniem naprzód, dzień i miesiąc jedną lub dwiema cyframi, '-', '.', '/'; pora dnia za datą.
+// Inna (nieistniejący dzień, słowo) daje okno z numerem dokumentu i dokument bez dat; puste pole nic
+// (dotąd "2024/04/05" dawało "4/054/20", a "5.4.2024" pustą datę bez okna).
+TEST(CzytnikBoltCsv, DatyJednaRegulaIOknoZNumerem) {
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(KATALOG + "bolt_daty.csv"), 0);
+    const char* const daty[] = {"20240405", "20240405", "20240405", "20240415", "", "", ""};
+    ASSERT_EQ(srodowisko.lista.size(), std::size(daty));
+    for (std::size_t i = 0; i < std::size(daty); ++i) {
+        const Dokument& d = srodowisko.lista[i];
+        EXPECT_EQ(d.dataWystawienia, daty[i]) << d.numerDok;
+        EXPECT_EQ(d.dataSprzedazy, daty[i]) << d.numerDok;
+        EXPECT_EQ(d.terminZaplaty, daty[i]) << d.numerDok;
+    }
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 3u);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                            "Nie można odczytać daty\r\nDokument: D-5\r\nData w pliku: 31.04.2024", "Błąd!",
+                            0x00000010);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[1],
+                            "Nie można odczytać daty\r\nDokument: D-7\r\nData w pliku: kwiecień 2024", "Błąd!",
+                            0x00000010);
+    EXPECT_EQ(srodowisko.op.komunikaty[2].tytul, "");  // podsumowanie
+}
+
+// Plik urwany w ostatnim wierszu (98 % długości, w kwocie brutto, za numerem): odrzucony; bez końca ostatniej
+// linii zwykły.
+TEST(CzytnikBoltCsv, PlikUrwanyWOstatnimWierszuOdrzucony) {
+    const std::string fikstura = KATALOG + "bolt_srednik_bom_crlf.csv";
+    testy::sprawdzPlikUrwany<CzytnikBoltCsv>(
+        fikstura,
+        {testy::dlugoscPliku(fikstura) * 98 / 100, testy::dlugoscDo(fikstura, "246,00", 2),
+         testy::dlugoscDo(fikstura, "FV/2024/003", 11)},
+        "Błąd 243");
+}
+
 // Cudzysłów w środku pola jest zwykłym znakiem: dwa takie w jednym wierszu nie sklejają pól między nimi;
 // pole w cudzysłowie obok zostaje jednym polem.
 TEST(CzytnikBoltCsv, CudzyslowWSrodkuPolaNieSklejaPol) {
@@ -284,7 +343,8 @@ TEST(CzytnikBoltCsv, DowolneBajty) {
         std::string opis;
         std::string bajty;
         int wynik;
-        std::size_t dokumenty;  // dla wyniku 0
+        std::size_t dokumenty;      // dla wyniku 0
+        bool niekompletny = false;  // ostatni wiersz urwany: plik odrzucony po wczytaniu
     };
     const Przypadek przypadki[] = {
         {"pusty plik", "", 1, 0},
@@ -293,23 +353,27 @@ TEST(CzytnikBoltCsv, DowolneBajty) {
         {"znaczniki małymi literami", "kierowca;data przejazdu;nazwa firmy (kierowca)\nA;1;2\n", 1, 0},
         {"same znaczniki bez LF", znaczniki, 0, 0},
         {"krótkie linie", znaczniki + "\nab\n\r\n\n12345\n", 0, 0},
-        {"ucięty wiersz", znaczniki + ";Odbiorca;VAT\nA;1", 0, 0},  // "A;1" ma 3 znaki: nie jest wierszem
+        {"ucięty wiersz", znaczniki + ";Odbiorca;VAT\nA;1", 0, 0, true},  // 2 pola z 5, bez LF: urwany
         {"niezamknięty cudzysłów", znaczniki + ";Odbiorca\nA;\"B;C;D\n", 0, 1},
         {"separator tabulacji", "Kierowca\tData przejazdu\tNazwa Firmy (Kierowca)\nAb\tBc\tCd\n", 0, 1},
         {"śmieci bez znaczników", smieci, 1, 0},
         {"śmieci ze znacznikami", znaczniki + "\n" + smieci + "\n" + znaczniki, 0, 0},
-        {"lead UTF-8 na końcu", znaczniki + "\nabcdef\xC5", 0, 1},
+        {"lead UTF-8 na końcu", znaczniki + "\nabcdef\xC5", 0, 0, true},
+        {"lead UTF-8 na końcu linii", znaczniki + "\nabcdef\xC5\n", 0, 1},
         {"same NUL", std::string(1000, '\0') + znaczniki + std::string(1000, '\0'), 0, 0},
     };
     for (const auto& p : przypadki) {
         testy::SrodowiskoCzytnika srodowisko;
         const int wynik = srodowisko.wczytaj<CzytnikBoltCsv>(srodowisko.plik("x.csv", p.bajty));
         EXPECT_EQ(wynik, p.wynik) << p.opis;
-        EXPECT_EQ(plikWczytany, p.wynik == 0) << p.opis;
-        if (p.wynik == 1) {
+        EXPECT_EQ(plikWczytany, p.wynik == 0 && !p.niekompletny) << p.opis;
+        if (p.wynik == 1 || p.niekompletny) {
             ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
-            testy::sprawdzKomunikat(srodowisko.op.komunikaty[0], "Plik ma nieprawidłową strukturę!", "Błąd 243",
-                                    testy::BLAD_ZADANIOWY, p.opis);
+            testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                                    p.niekompletny ? "Plik jest niekompletny: urywa się przed końcem.\r\n"
+                                                     "Wyeksportuj go ponownie z programu źródłowego."
+                                                   : "Plik ma nieprawidłową strukturę!",
+                                    "Błąd 243", testy::BLAD_ZADANIOWY, p.opis);
             EXPECT_TRUE(srodowisko.lista.empty()) << p.opis;
         } else if (p.opis != "śmieci ze znacznikami") {
             EXPECT_EQ(srodowisko.lista.size(), p.dokumenty) << p.opis;
@@ -335,7 +399,7 @@ TEST(CzytnikBoltCsv, DuzyPlikBezZnacznikow) { testy::sprawdzDuzyPlikBezZnaczniko
 TEST(CzytnikBoltCsv, DuzyPlikZeZnacznikamiIDlugimiWierszami) {
     // 100 MB: nagłówek i 1000 wierszy po 100 KB (10 000 pól w każdym) wczytują się w czasie liniowym.
     testy::SrodowiskoCzytnika srodowisko;
-    std::string pole = "\"a;b,c\";1234567";
+    std::string pole = "\"a;b,c\";15.04.2024";  // data w kolumnie daty: bez okna o dacie w każdym wierszu
     std::string wiersz;
     while (wiersz.size() < 100000) wiersz += pole;
     std::string duzy = NAGLOWEK;

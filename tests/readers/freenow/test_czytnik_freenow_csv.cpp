@@ -10,6 +10,7 @@
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
 #include "tests/readers/sprawdz_wariant_raportu.h"
+#include "tests/readers/wrogie_wejscia_csv.h"
 
 namespace {
 
@@ -47,10 +48,16 @@ TEST(CzytnikFreeNowCsv, PrzecinekBomCrLf) {
     for (std::size_t i = 0; i < 3; ++i)
         testy::sprawdzDokument(srodowisko.lista[i], oczekiwane[i], "wiersz " + std::to_string(i + 1));
 
-    // Data bez dwóch odstępów: okno bez trybu zadaniowego, potem podsumowanie.
-    ASSERT_EQ(srodowisko.op.komunikaty.size(), 2u);
-    testy::sprawdzKomunikat(srodowisko.op.komunikaty[0], "Nie można odczytać daty", "Błąd!", BLAD_BEZ_ZADANIOWEGO);
+    // Data, której nie da się odczytać (słowo "Apr" między odstępami, data bez dwóch odstępów): okno bez trybu
+    // zadaniowego z numerem dokumentu, potem podsumowanie.
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 3u);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                            "Nie można odczytać daty\r\nDokument: FN-002\r\nData w pliku: 15 Apr 2024", "Błąd!",
+                            BLAD_BEZ_ZADANIOWEGO);
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[1],
+                            "Nie można odczytać daty\r\nDokument: FN-003\r\nData w pliku: 2024-04-15", "Błąd!",
+                            BLAD_BEZ_ZADANIOWEGO);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[2],
                             "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
                             "- faktury sprzedaży - zafiskalizowane - 3\r\n",
                             "", testy::INFORMACJA_ZADANIOWA);
@@ -117,37 +124,43 @@ TEST(CzytnikFreeNowCsv, DatyNazwyINip) {
         std::string nazwa;
         std::string nip;
     };
+    // Drugie słowo (skróty miesięcy na numery) czytane jak każda data raportu: dzień albo rok pierwszy, dzień
+    // i miesiąc jedną lub dwiema cyframi; słowo, którego nie da się odczytać, daje okno i pustą datę (dotąd
+    // "Mon 1-Apr-2024 Dec" dawało "02414210", a "15 Apr 2024" pustą datę bez okna).
     const Przypadek przypadki[] = {
         {"Mon 15-Apr-2024 10:30", "", "20240415", false, "JAN NOWAK", ""},
         {"Fri 01-Dec-2023 8:05", "", "20231201", false, "JAN NOWAK", ""},
         {"Tue 05.May.2024 x", "", "20240505", false, "JAN NOWAK", ""},
-        {"15 Apr 2024", "", "", false, "JAN NOWAK", ""},
+        {"Mon 1-Apr-2024 Dec", "", "20240401", false, "JAN NOWAK", ""},
+        {"Mon 2024-04-15 10:30", "", "20240415", false, "JAN NOWAK", ""},
+        {"Mon 15/04/2024 10:30", "", "20240415", false, "JAN NOWAK", ""},
+        {"15 Apr 2024", "", "", true, "JAN NOWAK", ""},
         {"2024-04-15", "", "", true, "JAN NOWAK", ""},
         {"a b", "", "", true, "JAN NOWAK", ""},
         {"", "", "", true, "JAN NOWAK", ""},
         {"x 15-04-2024", "", "", true, "JAN NOWAK", ""},  // jeden odstęp
+        {"x  15-04-2024", "", "", true, "JAN NOWAK", ""},  // puste drugie słowo
         {"x 15-04-2024 ", "", "20240415", false, "JAN NOWAK", ""},
-        // Skróty miesięcy tylko wielką i dwiema małymi literami, każdy na swoje miejsce, także znak za drugim
-        // odstępem: "1-04-2024 12" daje cyfry 10420241.
-        {"Mon 1-Apr-2024 Dec", "", "02414210", false, "JAN NOWAK", ""},
-        {"Mon 15-AprMay-2024 x", "", "05200415", false, "JAN NOWAK", ""},
-        {"Mon 15-apr-2024 10:30", "", "", false, "JAN NOWAK", ""},
-        {"Mon 15-APR-2024 10:30", "", "", false, "JAN NOWAK", ""},
+        // Skróty miesięcy tylko wielką i dwiema małymi literami, każdy na swoje miejsce.
+        {"Mon 15-AprMay-2024 x", "", "", true, "JAN NOWAK", ""},
+        {"Mon 15-apr-2024 10:30", "", "", true, "JAN NOWAK", ""},
+        {"Mon 15-APR-2024 10:30", "", "", true, "JAN NOWAK", ""},
+        {"Mon 31-Apr-2024 10:30", "", "", true, "JAN NOWAK", ""},
         {"x 15-04-2024 Ja", "", "20240415", false, "JAN NOWAK", ""},
-        {"x y z", "Beta 5213017228", "", false, "BETA", "5213017228"},
-        {"x y z", "Beta 521301722", "", false, "BETA", ""},         // za mało cyfr
-        {"x y z", "5213017228", "", false, "", "5213017228"},  // bez odstępu: cała komórka; nazwa bez cyfr pusta
-        {"x y z", "A-B 12-34", "", false, "AB", ""},
-        {"x y z", "Krótka", "", false, "KRÓTKA", ""},              // do 9 znaków: bez NIP
+        {"x 15-04-2024 y", "Beta 5213017228", "20240415", false, "BETA", "5213017228"},
+        {"x 15-04-2024 y", "Beta 521301722", "20240415", false, "BETA", ""},  // za mało cyfr
+        // Bez odstępu: cała komórka; nazwa bez cyfr pusta.
+        {"x 15-04-2024 y", "5213017228", "20240415", false, "", "5213017228"},
+        {"x 15-04-2024 y", "A-B 12-34", "20240415", false, "AB", ""},
+        {"x 15-04-2024 y", "Krótka", "20240415", false, "KRÓTKA", ""},  // do 9 znaków: bez NIP
     };
     std::string plik = "Invoice Number;Issue Date;First Name;Last Name;Passenger Company Name;Gross Amount\n";
-    for (const auto& p : przypadki) plik += "Nr-1;" + p.data + ";Jan;Nowak;" + p.firma + ";1\n";
+    for (std::size_t i = 0; i < std::size(przypadki); ++i)
+        plik += "Nr-" + std::to_string(i) + ";" + przypadki[i].data + ";Jan;Nowak;" + przypadki[i].firma + ";1\n";
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikFreeNowCsv>(srodowisko.plik("daty.csv", plik)), 0);
     ASSERT_EQ(srodowisko.lista.size(), std::size(przypadki));
-    std::size_t oknaDaty = 0;
-    for (const auto& k : srodowisko.op.komunikaty) oknaDaty += k.tekst == "Nie można odczytać daty";
-    std::size_t oczekiwaneOkna = 0;
+    std::vector<std::string> oczekiwaneOkna;
     for (std::size_t i = 0; i < std::size(przypadki); ++i) {
         const auto& p = przypadki[i];
         const Dokument& d = srodowisko.lista[i];
@@ -155,9 +168,17 @@ TEST(CzytnikFreeNowCsv, DatyNazwyINip) {
         EXPECT_EQ(d.terminZaplaty, p.oczekiwanaData) << p.data;
         EXPECT_EQ(d.nazwaPelnaKontrahenta, p.nazwa) << p.firma;
         EXPECT_EQ(d.NIP, p.nip) << p.firma;
-        oczekiwaneOkna += p.oknoDaty;
+        if (p.oknoDaty) {
+            std::string data = p.data;
+            while (!data.empty() && data.back() == ' ') data.pop_back();
+            oczekiwaneOkna.push_back("Nie można odczytać daty\r\nDokument: Nr-" + std::to_string(i) +
+                                     "\r\nData w pliku: " + data);
+        }
     }
-    EXPECT_EQ(oknaDaty, oczekiwaneOkna);
+    // Najpierw trzy okna brakujących kolumn (netto, VAT, adres), na końcu podsumowanie.
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 3 + oczekiwaneOkna.size() + 1);
+    for (std::size_t i = 0; i < oczekiwaneOkna.size(); ++i)
+        testy::sprawdzKomunikat(srodowisko.op.komunikaty[3 + i], oczekiwaneOkna[i], "Błąd!", BLAD_BEZ_ZADANIOWEGO);
 }
 
 // Cudzysłów w środku pola jest zwykłym znakiem: dwa takie w jednym wierszu nie sklejają pól między nimi;
@@ -205,6 +226,21 @@ TEST(CzytnikFreeNowCsv, KwotyZSeparatoramiTysiecy) {
     sprawdzWariant("freenow_przecinek_tysiace.csv", {{"FN-020", "JAN KOWALSKI", "", 1250, 287.5, 1537.5},
                                                      {"FN-021", "JAN KOWALSKI", "", 1250, 287.5, 1537.5},
                                                      {"FN-022", "JAN KOWALSKI", "", 1.5, 0, 1.5}});
+}
+
+// Kwota w nawiasach jest ujemna (dotąd "(100,00)" czytało się +100); zwykła jak dotąd.
+TEST(CzytnikFreeNowCsv, KwotyWNawiasachUjemne) {
+    sprawdzWariant("freenow_kwoty_w_nawiasach.csv", {{"FN-040", "JAN KOWALSKI", "", -100, -8, -108},
+                                                     {"FN-041", "JAN KOWALSKI", "", -1250, -287.5, -1537.5},
+                                                     {"FN-042", "JAN KOWALSKI", "", 10, 0.8, 10.8}});
+}
+
+// Plik urwany w ostatnim wierszu (98 % długości, w kwocie netto): odrzucony; bez końca ostatniej linii zwykły.
+TEST(CzytnikFreeNowCsv, PlikUrwanyWOstatnimWierszuOdrzucony) {
+    const std::string fikstura = KATALOG + "freenow_kwoty_w_nawiasach.csv";
+    testy::sprawdzPlikUrwany<CzytnikFreeNowCsv>(
+        fikstura, {testy::dlugoscPliku(fikstura) * 98 / 100, testy::dlugoscDo(fikstura, "10,00;0,80", 2)},
+        "Błąd 217");
 }
 
 TEST(CzytnikFreeNowCsv, DowolneBajty) {

@@ -96,7 +96,8 @@ TEST(CzytnikKSAptekaDbf, RekordyNaDokumentyBezUsunietych) {
     sprawdzKomunikat(srodowisko.s.op.komunikaty[0], srodowisko.okno.uchwyt(),
                      "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
                      "- faktury sprzedaży - zafiskalizowane - 1\r\n"
-                     "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n",
+                     "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n"
+                     "\r\nDokumenty pominięte (usunięte w programie apteki): 1\r\n",
                      "", INFORMACJA);
 }
 
@@ -140,7 +141,8 @@ TEST(CzytnikKSAptekaDbf, PlikZRekordemUsunietymWczytujeTylkoZywe) {
                      "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
                      "- faktury zakupu towaru - 1\r\n"
                      "- faktury sprzedaży - zafiskalizowane - 1\r\n"
-                     "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n",
+                     "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n"
+                     "\r\nDokumenty pominięte (usunięte w programie apteki): 1\r\n",
                      "", INFORMACJA);
 }
 
@@ -324,19 +326,19 @@ TEST(CzytnikKSAptekaDbf, TabelaBezRekordowToPustyRejestr) {
                      "Ilość wczytanych poprawnie dokumentów: 0", "", INFORMACJA);
 }
 
-// Plik krótszy, niż deklaruje nagłówek: tylko całe rekordy z pliku, jedno ostrzeżenie z obiema
-// liczbami, potem zwykłe wczytanie.
-TEST(CzytnikKSAptekaDbf, UcietaTabelaDajeCaleRekordyIOstrzezenie) {
-    const unsigned OSTRZEZENIE = 0x00000030 | 0x00002000;  // MB_OK | MB_ICONWARNING | MB_TASKMODAL
+// Plik krótszy, niż deklaruje nagłówek (urwany): nie wczytany wcale, jedno okno w stylu błędów struktury tabeli
+// (bez właściciela, ikona błędu, "UWAGA"), lista pusta. Dotąd wczytywały się całe rekordy z pliku po ostrzeżeniu.
+TEST(CzytnikKSAptekaDbf, UcietaTabelaOdrzuconaJednymOknem) {
     struct Przypadek {
         const char* opis;
         std::uint32_t zadeklarowane;
         std::optional<std::uint16_t> dlugoscRekordu;
-        std::size_t wczytane;
+        std::size_t odcieteBajty;
     };
     const Przypadek przypadki[] = {
-        {"trzy zadeklarowane, dwa w pliku", 3, std::nullopt, 2},
+        {"trzy zadeklarowane, dwa w pliku", 3, std::nullopt, 0},
         {"rekord dłuższy niż plik", 1, 60000, 0},
+        {"drugi rekord urwany w połowie", 2, std::nullopt, 100},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -346,21 +348,25 @@ TEST(CzytnikKSAptekaDbf, UcietaTabelaDajeCaleRekordyIOstrzezenie) {
                           {{{"TYPD", "FZV"}, {"NDOK", "FZ/2"}, {"P11", "2"}}}};
         tabela.liczbaRekordow = p.zadeklarowane;
         tabela.dlugoscRekordu = p.dlugoscRekordu;
-        EXPECT_EQ(srodowisko.wczytaj(tabela), CzytnikKSAptekaDbf::WYNIK_WCZYTANO);
-        EXPECT_TRUE(plikWczytany);
-        ASSERT_EQ(srodowisko.lista().size(), p.wczytane);
-        if (p.wczytane == 2) {
-            EXPECT_EQ(srodowisko.lista()[0].numerDok, "FS/1");
-            EXPECT_EQ(srodowisko.lista()[1].numerDok, "FZ/2");
-        }
-        ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 2u);
-        sprawdzKomunikat(srodowisko.s.op.komunikaty[0], srodowisko.okno.uchwyt(),
-                         "Plik jest krótszy, niż podaje jego nagłówek.\r\nLiczba rekordów w nagłówku: " +
-                             std::to_string(p.zadeklarowane) +
-                             "\r\nLiczba wczytanych rekordów: " + std::to_string(p.wczytane),
-                         "UWAGA!", OSTRZEZENIE);
-        EXPECT_EQ(srodowisko.s.op.komunikaty[1].tytul, "");
+        std::string bajty = tabela.bajty();
+        bajty.resize(bajty.size() - p.odcieteBajty);
+        plikWczytany = true;
+        EXPECT_EQ(srodowisko.wczytaj(bajty), CzytnikKSAptekaDbf::WYNIK_NIE_WCZYTANO);
+        EXPECT_FALSE(plikWczytany);
+        EXPECT_TRUE(srodowisko.lista().empty());
+        ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
+        sprawdzKomunikat(srodowisko.s.op.komunikaty[0], nullptr,
+                         "Plik jest niekompletny: urywa się przed końcem.\r\n"
+                         "Wyeksportuj go ponownie z programu źródłowego.",
+                         "UWAGA", BLAD_OK);
     }
+    // Ten sam plik w całości wczytuje się zwykle.
+    SrodowiskoDbf calosc;
+    TabelaDbfTestowa tabela;
+    tabela.rekordy = {{{{"TYPD", "FSV"}, {"NDOK", "FS/1"}, {"P11", "1"}}},
+                      {{{"TYPD", "FZV"}, {"NDOK", "FZ/2"}, {"P11", "2"}}}};
+    EXPECT_EQ(calosc.wczytaj(tabela), CzytnikKSAptekaDbf::WYNIK_WCZYTANO);
+    EXPECT_EQ(calosc.lista().size(), 2u);
 }
 
 TEST(CzytnikKSAptekaDbf, BrakPlikuOdrzucaPlik) {

@@ -56,7 +56,8 @@ TEST(CzytnikMalaKsiegowoscIni, PlikZCzteremaSekcjami) {
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
                             "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
                             "- korekty faktur zakupu towaru - 1\r\n- faktury sprzedaży - zafiskalizowane - 1\r\n"
-                            "\r\nDokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\n",
+                            "\r\nDokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\n"
+                            "Dokumenty pominięte (nie są fakturami): 1\r\n",
                             "", testy::INFORMACJA_ZADANIOWA);
     EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
 }
@@ -219,6 +220,32 @@ TEST(CzytnikMalaKsiegowoscIni, KwotyZSeparatoramiTysiecy) {
         "KOR 1/04/2024");
 }
 
+// Kwoty w nawiasach są ujemne, w stawkach i w sumach dokumentu (dotąd "(100,00)" czytało się +100).
+TEST(CzytnikMalaKsiegowoscIni, KwotyWNawiasachUjemne) {
+    testy::SrodowiskoCzytnika srodowisko;
+    const std::string naglowek = "FAKTURA=tak\nKONTRAHENT-NAZWA PELNA=x\nTYP=FA\nSYMBOL DOKUMENTU=FA\nKOREKTA=tak\n";
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(srodowisko.plik(
+                  "n.ini", "[Dokument 1]\n" + naglowek + "NETTO-23=(1.000,00)\nVAT-23=(230,00)\nNETTO=1\n" +
+                               "ZAPŁACONO=(1.230,00)\n[Dokument 2]\n" + naglowek +
+                               "NETTO=(100,00)\nVAT=(23,00)\nBRUTTO=(123,00)\n")),
+              0);
+    ASSERT_EQ(srodowisko.lista.size(), 2u);
+    testy::sprawdzDokument(srodowisko.lista[0],
+                           {{{"typDok", "KFVSN"}, {"kluczKontrahenta", "X"}, {"nazwaKrótka", "X"},
+                             {"symbolKontrahenta", "X"}, {"nazwaPelnaKontrahenta", "x"}, {"rodzTrans", "KRJ"},
+                             {"formaPlatnosci", "P"}, {"fiskalizacja", "NIE"}},
+                            {{"netto23", -1000}, {"VAT23", -230}, {"brutto23", -1230}, {"sumaNetto", -1000},
+                             {"sumaVAT", -230}, {"sumaBrutto", -1230}, {"zaplaconaKwota", -1230}}},
+                           "stawki");
+    testy::sprawdzDokument(srodowisko.lista[1],
+                           {{{"typDok", "KFVSN"}, {"kluczKontrahenta", "X"}, {"nazwaKrótka", "X"},
+                             {"symbolKontrahenta", "X"}, {"nazwaPelnaKontrahenta", "x"}, {"rodzTrans", "KRJ"},
+                             {"formaPlatnosci", "P"}, {"fiskalizacja", "NIE"}},
+                            {{"netto23", -100}, {"VAT23", -23}, {"brutto23", -123}, {"sumaNetto", -100},
+                             {"sumaVAT", -23}, {"sumaBrutto", -123}, {"pozostaloDoZaplaty", -123}}},
+                           "sumy");
+}
+
 TEST(CzytnikMalaKsiegowoscIni, CrPrzedLfNieSklejaLiniiICudzyslowyTypograficzneZnikaja) {
     // Plik zapisany z CR CR LF: po odczycie zostaje CR LF; linie nie mogą się skleić.
     testy::SrodowiskoCzytnika srodowisko;
@@ -239,26 +266,37 @@ TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
         std::string bajty;
         int wynik;
         std::size_t dokumenty;
+        bool niekompletny = false;  // urwany w ostatniej linii: odrzucony po wczytaniu, nic na liście
     };
     const Przypadek przypadki[] = {
         {"pusty plik", "", 1, 0},
         {"bez NETTO=", "[Dokument 1]\nKONTRAHENT-NAZWA PELNA=x\nTYP=FA\n", 1, 0},
         {"znaczniki małymi literami", "[dokument 1]\nkontrahent-nazwa pelna=x\ntyp=FA\nnetto=1\n", 1, 0},
         {"śmieci", smieci, 1, 0},
-        {"znaczniki bez sekcji z odstępem", "[Dokument1]\nFAKTURA=tak\nKONTRAHENT-NAZWA PELNA=x\nTYP=\nNETTO=", 0, 0},
+        {"znaczniki bez sekcji z odstępem", "[Dokument1]\nFAKTURA=tak\nKONTRAHENT-NAZWA PELNA=x\nTYP=\nNETTO=\n", 0, 0},
         {"sekcja bez faktury", ZNACZNIKI, 0, 0},
-        {"ucięta sekcja", ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nNETTO-23=1", 0, 1},
-        {"śmieci ze znacznikami", ZNACZNIKI + smieci + "[Dokument 9]FAKTURA=tak", 0, 1},
-        {"sam znacznik sekcji na końcu", ZNACZNIKI + "FAKTURA=tak\n[Dokument ", 0, 1},
+        {"ucięta sekcja", ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nNETTO-23=1", 0, 0, true},
+        {"krótka sekcja do końca linii", ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nNETTO-23=1\n", 0, 1},
+        {"za ostatnią linią same odstępy", ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nNETTO-23=1\n \t", 0, 1},
+        {"urwany między CR a LF", ZNACZNIKI + "[Dokument 2]\r\nFAKTURA=tak\r\nNETTO-23=1\r", 0, 1},
+        {"śmieci ze znacznikami", ZNACZNIKI + smieci + "[Dokument 9]FAKTURA=tak\n", 0, 1},
+        {"sam znacznik sekcji na końcu", ZNACZNIKI + "FAKTURA=tak\n[Dokument ", 0, 0, true},
     };
     for (const auto& p : przypadki) {
         testy::SrodowiskoCzytnika srodowisko;
         EXPECT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(srodowisko.plik("x.ini", p.bajty)), p.wynik) << p.opis;
-        EXPECT_EQ(plikWczytany, p.wynik == 0) << p.opis;
+        EXPECT_EQ(plikWczytany, p.wynik == 0 && !p.niekompletny) << p.opis;
         if (p.wynik == 1) {
             ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
             testy::sprawdzKomunikat(srodowisko.op.komunikaty[0], "Plik ma nieprawidłową strukturę", "Błąd 482",
                                     testy::BLAD_ZADANIOWY, p.opis);
+        } else if (p.niekompletny) {
+            ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
+            testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                                    "Plik jest niekompletny: urywa się przed końcem.\r\n"
+                                    "Wyeksportuj go ponownie z programu źródłowego.",
+                                    "Błąd 482", testy::BLAD_ZADANIOWY, p.opis);
+            EXPECT_TRUE(srodowisko.lista.empty()) << p.opis;
         } else {
             EXPECT_GE(srodowisko.lista.size(), p.dokumenty) << p.opis;
             if (p.opis != "śmieci ze znacznikami") {
@@ -269,6 +307,59 @@ TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
         }
         EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka) << p.opis;
     }
+}
+
+// Plik urwany w ostatniej sekcji (eksport przerwany, kopia niepełna) dawał normalne podsumowanie i sumy
+// z części kwot (BRUTTO=12 zamiast 125,56); teraz jedno okno błędu, nic na liście i plik niewczytany.
+// Ta sama treść z końcem ostatniej linii wczytuje się cała.
+TEST(CzytnikMalaKsiegowoscIni, PlikUrwanyWOstatniejLiniiOdrzucony) {
+    const std::string sekcje =
+        "[Dokument 1]\r\nFAKTURA=tak\r\nSYMBOL DOKUMENTU=FA\r\nKOREKTA=nie\r\nNUMER FAKTURY=FV 1\r\n"
+        "KONTRAHENT-NAZWA PELNA=Alfa\r\nTYP=FA\r\nNETTO=100,00\r\nVAT=23,00\r\nBRUTTO=123,00\r\n"
+        "[Dokument 2]\r\nFAKTURA=tak\r\nSYMBOL DOKUMENTU=FA\r\nKOREKTA=nie\r\nNUMER FAKTURY=FV 2\r\n"
+        "KONTRAHENT-NAZWA PELNA=Beta\r\nTYP=FA\r\nNETTO=102,08\r\nVAT=23,48\r\nBRUTTO=125,56\r\n";
+    const std::string uciecia[] = {
+        sekcje.substr(0, sekcje.size() - 6),   // BRUTTO=12
+        sekcje.substr(0, sekcje.size() - 11),  // BRUT
+        sekcje.substr(0, sekcje.size() * 98 / 100),
+    };
+    for (const std::string& bajty : uciecia) {
+        SCOPED_TRACE(bajty.substr(bajty.size() - 12));
+        testy::SrodowiskoCzytnika srodowisko;
+        ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(srodowisko.plik("urwany.ini", bajty)), 0);
+        EXPECT_FALSE(plikWczytany);
+        EXPECT_TRUE(srodowisko.lista.empty());
+        EXPECT_EQ(srodowisko.pole.tekst, "");
+        ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+        testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                                "Plik jest niekompletny: urywa się przed końcem.\r\n"
+                                "Wyeksportuj go ponownie z programu źródłowego.",
+                                "Błąd 482", testy::BLAD_ZADANIOWY);
+    }
+    testy::SrodowiskoCzytnika caly;
+    ASSERT_EQ(caly.wczytaj<CzytnikMalaKsiegowoscIni>(caly.plik("caly.ini", sekcje)), 0);
+    EXPECT_TRUE(plikWczytany);
+    ASSERT_EQ(caly.lista.size(), 2u);
+    EXPECT_DOUBLE_EQ(caly.lista[1].sumaBrutto, 125.56);
+    ASSERT_EQ(caly.op.komunikaty.size(), 1u);
+    EXPECT_EQ(caly.op.komunikaty[0].tytul, "");
+}
+
+// Sekcja bez "FAKTURA=tak" nie trafia na listę, ale podsumowanie ją liczy.
+TEST(CzytnikMalaKsiegowoscIni, PominieteSekcjeLiczoneWPodsumowaniu) {
+    testy::SrodowiskoCzytnika srodowisko;
+    const std::string sekcja = "KONTRAHENT-NAZWA PELNA=x\nTYP=FA\nSYMBOL DOKUMENTU=FA\nKOREKTA=nie\nNETTO=1\n";
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(srodowisko.plik(
+                  "p.ini", "[Dokument 1]\nFAKTURA=nie\n" + sekcja + "[Dokument 2]\nFAKTURA=tak\n" + sekcja +
+                               "[Dokument 3]\n" + sekcja)),
+              0);
+    ASSERT_EQ(srodowisko.lista.size(), 1u);
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+                            "- faktury sprzedaży - niezafiskalizowane - 1\r\n"
+                            "\r\nDokumenty pominięte (nie są fakturami): 2\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
 }
 
 TEST(CzytnikMalaKsiegowoscIni, AnulowanieIBladOtwarcia) {

@@ -11,6 +11,7 @@
 #include "tests/readers/przebieg_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
+#include "tests/readers/sprawdz_wariant_raportu.h"
 #include "tests/readers/srodowisko_czytnika.h"
 #include "tests/readers/wrogie_wejscia_csv.h"
 
@@ -161,6 +162,62 @@ TEST(CzytnikRedCartCsv, CudzyslowyNieSklejajaWierszy) {
     }
 }
 
+// Wiersz krótszy o pole z "Pod Lipa na początku pola i dalszy wiersz z Monitor 27" przed separatorem: pole
+// w cudzysłowie nie połyka pełnego wiersza między nimi (dotąd trzy faktury zamiast pięciu).
+TEST(CzytnikRedCartCsv, KrotszyWierszZCudzyslowemNiePolykaPelnychWierszy) {
+    testy::sprawdzWariant<CzytnikRedCartCsv>(KATALOG + "redcart_krotki_wiersz_cudzyslowy.csv",
+                                             {{"R-1", "JAN ALFA", "", 300, 24, 324, "P"},
+                                              {"R-2", "JAN POD LIPA", "", 300, 24, 324, "P"},
+                                              {"R-3", "JAN GAMMA", "", 300, 24, 324, "P"},
+                                              {"R-4", "JAN MONITOR 27", "", 300, 24, 324, "P"},
+                                              {"R-5", "JAN EPSILON", "", 300, 24, 324, "P"}});
+}
+
+// Sumy z separatorami tysięcy i w nawiasach (ujemne); dotąd "1.250,00" czytało się 1,25, a VAT wychodził
+// z obciętych kwot, "(100,00)" zaś +100.
+TEST(CzytnikRedCartCsv, KwotyZSeparatoramiTysiecyIWNawiasach) {
+    testy::sprawdzWariant<CzytnikRedCartCsv>(KATALOG + "redcart_kwoty.csv",
+                                             {{"R-1", "JAN ALFA", "", 1250, 100, 1350, "P"},
+                                              {"R-2", "JAN ALFA", "", -100, -8, -108, "P"},
+                                              {"R-3", "JAN ALFA", "", 1000, 230, 1230, "P"},
+                                              {"R-4", "JAN ALFA", "", 10.5, 0.84, 11.34, "P"}});
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(KATALOG + "redcart_kwoty.csv"), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 4u);
+    EXPECT_DOUBLE_EQ(srodowisko.lista[0].netto8, 1250);
+    EXPECT_DOUBLE_EQ(srodowisko.lista[1].brutto8, -108);
+}
+
+// Data zamówienia jak w każdym raporcie CSV; nieczytelna daje jedno okno na fakturę (pozycje po kolei), nie na
+// każdą pozycję. Dotąd "2024-4-5 10:15" dawało "202445101".
+TEST(CzytnikRedCartCsv, DatyJednaRegulaIOknoNaFakture) {
+    const std::string tekst = "Numer faktury;" + NAGLOWEK + "R-1;Z;2024-4-5 10:15;Jan;Alfa;100;108;1\n" +
+                              "R-2;Z;31.04.2024;Jan;Beta;100;108;1\n" + "R-2;Z;31.04.2024;Jan;Beta;10;12,3;1\n" +
+                              "R-3;Z;5/4/2024;Jan;Gamma;100;108;1\n" + "R-4;Z;2024-13-01;Jan;Delta;100;108;1\n";
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(srodowisko.plik("d.csv", tekst)), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 4u);
+    const char* const daty[] = {"20240405", "", "20240405", ""};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(srodowisko.lista[i].dataWystawienia, daty[i]) << i;
+    // Najpierw sześć okien brakujących kolumn (ulica, dom, miasto, kraj, płatność, waluta).
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 9u);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[6],
+                            "Nie można odczytać daty\r\nDokument: R-2\r\nData w pliku: 31.04.2024", "Błąd!",
+                            0x00000010);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[7],
+                            "Nie można odczytać daty\r\nDokument: R-4\r\nData w pliku: 2024-13-01", "Błąd!",
+                            0x00000010);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[8], podsumowanie(4), "", testy::INFORMACJA_ZADANIOWA);
+}
+
+// Plik urwany w ostatnim wierszu (98 % długości, w sumie netto): odrzucony; bez końca ostatniej linii zwykły.
+TEST(CzytnikRedCartCsv, PlikUrwanyWOstatnimWierszuOdrzucony) {
+    const std::string fikstura = KATALOG + "redcart_kwoty.csv";
+    testy::sprawdzPlikUrwany<CzytnikRedCartCsv>(
+        fikstura, {testy::dlugoscPliku(fikstura) * 98 / 100, testy::dlugoscDo(fikstura, "10,50;11,34", 3)},
+        "Błąd 277");
+}
+
 // Wrogie wejścia: okno błędu budowy albo czysty (może częściowy) rejestr.
 TEST(CzytnikRedCartCsv, WrogieWejscia) {
     const std::string naglowek = "Numer faktury;" + NAGLOWEK;
@@ -172,7 +229,7 @@ TEST(CzytnikRedCartCsv, WrogieWejscia) {
             {"znaczniki z jednym odstępem", "Imię kupującego;Numer zamówienia;Cena netto produktu\n", 1, Numery{}},
             {"sam nagłówek", naglowek, 0, Numery{}},
             {"wiersze", naglowek + wiersz2 + wiersz1, 0, Numery{"R-1", "R-2"}},
-            {"ucięty wiersz", naglowek + wiersz1 + "R-2;Z;2024", 0, Numery{"R-1", "R-2"}},
+            {"ucięty wiersz", naglowek + wiersz1 + "R-2;Z;2024", 0, Numery{}, 0, true},
             {"niezamknięty cudzysłów", naglowek + "R-1;\"Z;2024-03-22;Jan\n" + wiersz2, 0, Numery{"R-1", "R-2"}},
             {"separator tabulacji", "Imię  kupującego\tNumer  zamówienia\tCena  netto  produktu\nR-1\tZ\t1\n", 0,
              Numery{""}, 13},
@@ -182,9 +239,10 @@ TEST(CzytnikRedCartCsv, WrogieWejscia) {
         "Błąd 277");
 }
 
+// Wiersz krótszy niż nagłówek (zakończony LF, więc nie urwany): brakujące kolumny puste.
 TEST(CzytnikRedCartCsv, UcietyWierszMaZeraWBrakujacychKolumnach) {
     testy::SrodowiskoCzytnika srodowisko;
-    const std::string tekst = "Numer faktury;" + NAGLOWEK + "R-1;Z;2024-03-22;Jan;Nowak;100";
+    const std::string tekst = "Numer faktury;" + NAGLOWEK + "R-1;Z;2024-03-22;Jan;Nowak;100\n";
     ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(srodowisko.plik("u.csv", tekst)), 0);
     ASSERT_EQ(srodowisko.lista.size(), 1u);
     EXPECT_EQ(srodowisko.lista[0].sumaNetto, 100.0);

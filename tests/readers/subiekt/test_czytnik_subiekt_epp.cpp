@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/pliki.h"
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/srodowisko_czytnika.h"
 
@@ -371,8 +372,9 @@ TEST(CzytnikSubiektEpp, PlikZSerwisuOnlineBierzeKluczZPelnejNazwy) {
         {"\"1.0\",0,1250,\"subiekt123.pl\"", "", false},  // bez przecinka za nazwą
         {"\"1.0\",0,1250,\"subiekt123.plx\",\"x\"", "", false},
         {"\"1.0\",0,1251,\"subiekt123.pl\",\"x\"", "", false},
-        {"\"1.0\",0,1250,\"Subiekt GT\",\"x\"", "1250,\"Subiekt123.PL\",", true},  // na samym końcu pliku
-        {"\"1.0\",0,1250,\"Subiekt GT\",\"x\"", "1250,\"Subiekt123.PL\"", false},
+        // W ostatniej linii pliku (za nią tylko jej koniec: plik bez niego jest urwany).
+        {"\"1.0\",0,1250,\"Subiekt GT\",\"x\"", "1250,\"Subiekt123.PL\",\r\n", true},
+        {"\"1.0\",0,1250,\"Subiekt GT\",\"x\"", "1250,\"Subiekt123.PL\"\r\n", false},
     };
     for (std::size_t odstepy = 0; odstepy <= 17; ++odstepy)
         przypadki.push_back({"\"1.0" + std::string(odstepy, ' ') + "\",0,1250,\"SUBIEKT123.PL\",\"x\"", "", true});
@@ -459,6 +461,71 @@ TEST(CzytnikSubiektEpp, UcieteSekcjeISmieciDajaCzystyWynik) {
         const int wynik = wczytajJakOknoGlowne();
         EXPECT_TRUE(wynik == 0 || wynik == 1 || wynik == 5);
     }
+}
+
+// Plik urwany w środku wiersza poza cudzysłowem (w kwocie ostatniego wiersza, w znaczniku, za cudzysłowem
+// nagłówka) wczytywał dokumenty przed miejscem urwania z normalnym podsumowaniem; teraz okno pliku
+// niekompletnego, bez pytania o mnemonik, i podsumowanie zera z destruktora. Urwanie w cudzysłowie zgłasza
+// dalej sprawdzenie cudzysłowów (trzy okna na wiersz, wynik 5).
+TEST(CzytnikSubiektEpp, PlikUrwanyWWierszuOdrzucony) {
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(fikstura("dobry.epp"), bajty));
+    const std::size_t ostatniaKwota = bajty.rfind("5.0000");
+    const std::size_t ostatniNaglowek = bajty.rfind("[NAGLOWEK]");
+    const std::size_t ostatniaZawartosc = bajty.rfind("[ZAWARTOSC]");
+    const std::string uciecia[] = {
+        bajty.substr(0, ostatniaKwota + 3),
+        bajty.substr(0, ostatniaZawartosc + 5),
+        bajty.substr(0, ostatniNaglowek + 18),  // "RF",1,
+    };
+    for (const std::string& tresc : uciecia) {
+        SCOPED_TRACE(tresc.substr(tresc.size() - 12));
+        testy::SrodowiskoCzytnika s;
+        s.op.wybierzPlik(s.plik("u.epp", tresc));
+        EXPECT_EQ(wczytajJakOknoGlowne(), 0);
+        EXPECT_FALSE(plikWczytany);
+        EXPECT_TRUE(s.lista.empty());
+        ASSERT_EQ(s.op.komunikaty.size(), 2u);
+        sprawdzKomunikat(s.op.komunikaty[0],
+                         "Plik jest niekompletny: urywa się przed końcem.\r\n"
+                         "Wyeksportuj go ponownie z programu źródłowego.",
+                         "Błąd 211", BLAD_ZADANIOWY);
+        sprawdzKomunikat(s.op.komunikaty[1], ZERO_DOKUMENTOW, "", INFORMACJA_ZADANIOWA);
+    }
+    testy::SrodowiskoCzytnika wCudzyslowie;
+    wCudzyslowie.op.wybierzPlik(wCudzyslowie.plik("c.epp", bajty.substr(0, ostatniNaglowek + 22)));  // "RF",1,"RF
+    EXPECT_EQ(wczytajJakOknoGlowne(), 5);
+    ASSERT_EQ(wCudzyslowie.op.komunikaty.size(), 4u);
+    EXPECT_EQ(wCudzyslowie.op.komunikaty[0].tytul, "Błąd w pliku!");
+
+    // Urwanie za końcem ostatniego wiersza niczego nie gubi.
+    testy::SrodowiskoCzytnika calosc;
+    calosc.op.wybierzPlik(calosc.plik("k.epp", bajty.substr(0, bajty.find_last_not_of("\r\n") + 3)));
+    calosc.op.odpowiedz(ODP_NIE);
+    EXPECT_EQ(wczytajJakOknoGlowne(), 0);
+    EXPECT_TRUE(plikWczytany);
+    EXPECT_EQ(calosc.lista.size(), dokumentyDobrego.size());
+}
+
+// Sekcja dokumentu rodzaju, którego czytnik nie wczytuje (zamówienie "ZD", wydanie "WZ"), liczy się w podsumowaniu.
+TEST(CzytnikSubiektEpp, DokumentyInnychRodzajowLiczoneWPodsumowaniu) {
+    testy::SrodowiskoCzytnika s;
+    const std::string sekcja = "[ZAWARTOSC]\r\n\"23\",23.0000,100.0000,23.0000,123.0000\r\n\r\n";
+    s.op.wybierzPlik(s.plik(
+        "r.epp", "[NAGLOWEK]\r\n" + naglowek({{0, "\"ZD\""}, {6, "\"1/2024\""}, {54, "0"}}) + sekcja +
+                     "[NAGLOWEK]\r\n" + naglowek({{0, "\"FZ\""}, {4, "\"F/1\""}, {6, "\"1\""}, {54, "0"}}) + sekcja +
+                     "[NAGLOWEK]\r\n" + naglowek({{0, "\"WZ\""}, {6, "\"2/2024\""}, {54, "0"}}) + sekcja +
+                     "[NAGLOWEK]\r\n\"WYMAGALNOSCMPP\"\r\n\r\n[ZAWARTOSC]\r\n\r\n"));
+    s.op.odpowiedz(ODP_NIE);
+    EXPECT_EQ(wczytajJakOknoGlowne(), 0);
+    ASSERT_EQ(s.lista.size(), 1u);
+    ASSERT_EQ(s.op.komunikaty.size(), 2u);
+    sprawdzKomunikat(s.op.komunikaty[1],
+                     "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                     "DOKUMENTY KRAJOWE:\r\n"
+                     "- faktury zakupu towaru - 1\r\n"
+                     "\r\nDokumenty pominięte (nieobsługiwany rodzaj dokumentu): 2\r\n",
+                     "", INFORMACJA_ZADANIOWA);
 }
 
 TEST(CzytnikSubiektEpp, AnulowanyWyborPlikuDajeTylkoPodsumowanie) {

@@ -5,6 +5,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/koszyki_stawek.h"
+#include "platform/pliki.h"
 #include "readers/symfonia_handel/czytnik_symfonia_handel_txt.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/przebieg_pliku_czytnika.h"
@@ -77,7 +78,8 @@ TEST(CzytnikSymfoniaHandelTxt, EksportZKartamiParagonemKorektaAnulowanymIWaluta)
         "- faktury sprzedaży - zafiskalizowane - 1\r\n"
         "- raporty fiskalne dobowe - 1\r\n"
         "\r\nDOKUMENTY ZAGRANICZNE:\r\n"
-        "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n");
+        "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n"
+        "\r\nDokumenty pominięte (anulowane): 1\r\n");
     ASSERT_EQ(s.op.wyboryPlikow.size(), 1u);
     EXPECT_EQ(s.op.wyboryPlikow[0].filtr, std::string("txt (*.txt)\0*.txt\0All Files (*.*)\0*.*\0", 38));
     EXPECT_EQ(s.op.wyboryPlikow[0].domyslneRozszerzenie, "txt");
@@ -500,7 +502,6 @@ TEST(CzytnikSymfoniaHandelTxt, WejsciaUszkodzoneNieWywracajaCzytnika) {
     for (int i = 0; i < 3000; ++i) wieleDokumentow += "Dokument{khid =3\nRejestr{stawka =x\nnetto =0\nvat =1\n}}";
     testy::sprawdzWrogieWejscia<CzytnikSymfoniaHandelTxt>(
         {
-            {"blok bez zamknięcia", z + "Dokument{", 0, 1},
             {"nadmiar zamknięć", z + "Dokument{}}}}", 0, 2},
             {"liczby poza zakresem", z + "Dokument{Rejestr{stawka =23\nnetto =1e400\nvat =-1e400\n}}", 0, 2},
             {"kurs bliski zera", z + "Dokument{waluta =EUR\nkurs =1e-320\nRejestr{netto =5\nvat =1\n}}", 0, 2},
@@ -509,15 +510,63 @@ TEST(CzytnikSymfoniaHandelTxt, WejsciaUszkodzoneNieWywracajaCzytnika) {
              z + "Dokument{Handel_RL{\nRozliczenieDok}\nDokument korygowany{kod =[[[\n}}", 0, 2},
             {"linia JPK z samych przecinków", z + "Dokument{JPK_V7 =" + std::string(100000, ',') + "\n}", 0, 2},
             {"same nawiasy w numerach", z + "Dokument{FK nazwa =[\nNazwaKor =[\n}", 0, 2},
-            {"INFO bez zamknięcia", "INFO{" + z, 0, 1},
-            {"otwarcia bez zamknięć", z + wieleOtwarc, 0, 1},
             {"wiele kart", z + wieleKart, 0, 1},
             {"wiele dokumentów bez netto", z + wieleDokumentow, 0, 3001},
             {"klamry", z + std::string(200000, '{') + std::string(200000, '}'), 0, 1},
             {"bajty zerowe", std::string("\0\0\0", 3) + z, 0, 1},
-            {"dowolne bajty przed znacznikami", testy::losoweBajty(11, 200000) + z, 0, 1},
         },
         "Błąd 211");
+
+    // Bloki bez zamknięcia: plik urwany w bloku (dotąd taki blok znikał bez słowa), jedno okno, nic na liście.
+    const std::pair<const char*, std::string> urwane[] = {
+        {"blok bez zamknięcia", z + "Dokument{"},
+        {"INFO bez zamknięcia", "INFO{" + z},
+        {"otwarcia bez zamknięć", z + wieleOtwarc},
+        {"dowolne bajty przed znacznikami (więcej otwarć)", testy::losoweBajty(11, 200000) + z},
+    };
+    for (const auto& [opis, bajty] : urwane) {
+        testy::SrodowiskoCzytnika s;
+        EXPECT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("x.txt", bajty)), 0) << opis;
+        EXPECT_FALSE(plikWczytany) << opis;
+        EXPECT_TRUE(s.lista.empty()) << opis;
+        ASSERT_EQ(s.op.komunikaty.size(), 1u) << opis;
+        testy::sprawdzKomunikat(s.op.komunikaty[0],
+                                "Plik jest niekompletny: urywa się przed końcem.\r\n"
+                                "Wyeksportuj go ponownie z programu źródłowego.",
+                                "Błąd 211", testy::BLAD_ZADANIOWY, opis);
+    }
+}
+
+// Fikstura urwana w ostatnim dokumencie (w środku wartości, przed zamknięciem bloku, w nazwie bloku): dotąd
+// wczytywały się dokumenty przed nim z normalnym podsumowaniem. Urwanie tuż za ostatnim blokiem wczytuje wszystko.
+TEST(CzytnikSymfoniaHandelTxt, PlikUrwanyWOstatnimBlokuOdrzucony) {
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/symfonia_handel/symfonia_eksport.txt", bajty));
+    const std::size_t ostatniBlok = bajty.rfind("Dokument{");
+    const std::size_t koniecBloku = bajty.find_last_of('}');
+    ASSERT_NE(ostatniBlok, std::string::npos);
+    const std::string uciecia[] = {
+        bajty.substr(0, bajty.size() * 98 / 100),
+        bajty.substr(0, koniecBloku),
+        bajty.substr(0, ostatniBlok + 5),
+        bajty.substr(0, ostatniBlok + 30),
+    };
+    for (const std::string& tresc : uciecia) {
+        SCOPED_TRACE(tresc.substr(tresc.size() - 20));
+        testy::SrodowiskoCzytnika s;
+        ASSERT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("u.txt", tresc)), 0);
+        EXPECT_FALSE(plikWczytany);
+        EXPECT_TRUE(s.lista.empty());
+        ASSERT_EQ(s.op.komunikaty.size(), 1u);
+        testy::sprawdzKomunikat(s.op.komunikaty[0],
+                                "Plik jest niekompletny: urywa się przed końcem.\r\n"
+                                "Wyeksportuj go ponownie z programu źródłowego.",
+                                "Błąd 211", testy::BLAD_ZADANIOWY);
+    }
+    testy::SrodowiskoCzytnika s;
+    ASSERT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("c.txt", bajty.substr(0, koniecBloku + 1))), 0);
+    EXPECT_TRUE(plikWczytany);
+    EXPECT_EQ(s.lista.size(), 4u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/pliki.h"
 #include "readers/transsped/rekordy_transsped.h"
 #include "readers/wspolne/wiersze_csv.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
@@ -93,7 +94,7 @@ const std::vector<testy::OczekiwanyDokument> DOKUMENTY_FIKSTURY = {
       {"krajKontrahenta", "DE"}, {"fiskalizacja", "NIE"}, {"waluta", "PLN"}},
      {{"kursWaluty", 0}, {"sumaNetto", 100}, {"sumaBrutto", 100}, {"zaplaconaKwota", 100}, {"nettoNP", 100},
       {"bruttoNP", 100}}},
-    // Ostatni rekord ucięty za kwotą brutto: kolumny wpłat czytane jako puste, nie jako jego ostatnie pole.
+    // Ostatni rekord z pustymi kolumnami wpłat (bez końca linii za nim, jak w eksporcie).
     {{{"rodzTrans", "KRJ"}, {"typDok", "FVSN"}, {"numerDok", "FV 4"}, {"dataWystawienia", "20240324"},
       {"dataWplywu", "20240324"}, {"formaPlatnosci", "P"}, {"symbolKontrahenta", "SPRZEDAŻ DETALICZNA"},
       {"nazwaKrótka", "SPRZEDAŻ DETALICZNA"}, {"fiskalizacja", "NIE"}},
@@ -113,6 +114,97 @@ TEST(CzytnikTransspedCsv, FiksturySrednikIPrzecinekZBom) {
                                                         nazwa, DOKUMENTY_FIKSTURY, PODSUMOWANIE_FIKSTURY);
         EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
     }
+}
+
+// Fikstura urwana w ostatnim rekordzie (za kwotą brutto, bez kolumn wpłat; dotąd wczytywał się z pustymi
+// wpłatami) albo w połowie kwoty: plik odrzucony jednym oknem, nic na liście. Urwanie tuż za całym rekordem
+// (koniec pliku bez końca linii) to zwykły plik.
+TEST(CzytnikTransspedCsv, PlikUrwanyWOstatnimRekordzieOdrzucony) {
+    for (const char* plik : {"transsped_srednik.csv", "transsped_przecinek_bom.csv"}) {
+        std::string bajty;
+        ASSERT_TRUE(pliki::wczytaj(KATALOG + plik, bajty));
+        const std::size_t koniecRekordu = bajty.size() - 8;  // bez ośmiu pustych kolumn wpłat
+        const std::size_t wKwocie = bajty.rfind("123") + 2;  // "12" z "123,00"
+        for (const std::size_t dlugosc : {koniecRekordu, wKwocie, bajty.size() * 98 / 100}) {
+            SCOPED_TRACE(std::string(plik) + " do " + std::to_string(dlugosc));
+            testy::SrodowiskoCzytnika srodowisko;
+            ASSERT_EQ(srodowisko.wczytaj<CzytnikTransspedCsv>(srodowisko.plik("u.csv", bajty.substr(0, dlugosc))), 0);
+            EXPECT_FALSE(plikWczytany);
+            EXPECT_TRUE(srodowisko.lista.empty());
+            ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+            testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                                    "Plik jest niekompletny: urywa się przed końcem.\r\n"
+                                    "Wyeksportuj go ponownie z programu źródłowego.",
+                                    "Błąd 243", testy::BLAD_ZADANIOWY);
+        }
+        testy::SrodowiskoCzytnika zKoncemLinii;
+        ASSERT_EQ(zKoncemLinii.wczytaj<CzytnikTransspedCsv>(zKoncemLinii.plik("k.csv", bajty + "\r\n")), 0);
+        EXPECT_TRUE(plikWczytany);
+        EXPECT_EQ(zKoncemLinii.lista.size(), 4u);
+    }
+}
+
+// Kwoty z separatorami tysięcy i w nawiasach (ujemne), w pliku ze średnikami i w cudzysłowach w pliku
+// z przecinkami; dotąd "1.103,00" czytało się 1,10, a "(100,00)" +100.
+TEST(CzytnikTransspedCsv, KwotyZSeparatoramiTysiecyIWNawiasach) {
+    for (const char separator : {';', ','}) {
+        SCOPED_TRACE(separator);
+        const auto kwota = [separator](const char* k) { return separator == ',' ? "\"" + std::string(k) + "\"" : k; };
+        const auto wiersz = [&](const char* nr, const char* netto, const char* vat, const char* brutto) {
+            return rekord({{6, nr}, {35, kwota(netto)}, {37, kwota(netto)}, {42, kwota(vat)}, {39, kwota(vat)},
+                           {44, kwota(brutto)}, {51, kwota(netto)}},
+                          separator) +
+                   "\n";
+        };
+        const std::string tekst = naglowek(separator) + "\n" + wiersz("T-1", "1.103,00", "253,69", "1.356,69") +
+                                  wiersz("T-2", "(100,00)", "(23,00)", "(123,00)") +
+                                  wiersz("T-3", "1 000,50", "230,12", "1 230,62") +
+                                  wiersz("T-4", "10,5", "2,3", "12,8");
+        testy::SrodowiskoCzytnika srodowisko;
+        ASSERT_EQ(srodowisko.wczytaj<CzytnikTransspedCsv>(srodowisko.plik("k.csv", tekst)), 0);
+        ASSERT_EQ(srodowisko.lista.size(), 4u);
+        const double oczekiwane[][3] = {{1103, 253.69, 1356.69}, {-100, -23, -123}, {1000.5, 230.12, 1230.62},
+                                        {10.5, 2.3, 12.8}};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Dokument& d = srodowisko.lista[i];
+            SCOPED_TRACE(d.numerDok);
+            EXPECT_DOUBLE_EQ(d.sumaNetto, oczekiwane[i][0]);
+            EXPECT_DOUBLE_EQ(d.netto23, oczekiwane[i][0]);
+            EXPECT_DOUBLE_EQ(d.sumaVAT, oczekiwane[i][1]);
+            EXPECT_DOUBLE_EQ(d.VAT23, oczekiwane[i][1]);
+            EXPECT_DOUBLE_EQ(d.sumaBrutto, oczekiwane[i][2]);
+            EXPECT_DOUBLE_EQ(d.zaplaconaKwota_WWalucie, oczekiwane[i][0]);
+        }
+        ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);  // tylko podsumowanie
+    }
+}
+
+// Daty wystawienia, sprzedaży i terminu: rok albo dzień pierwszy, jedna lub dwie cyfry; dokument z datą nie
+// do odczytania dostaje jedno okno (z pierwszym takim polem) i pustą tę datę. Dotąd "5.4.2024" dawało "542024".
+TEST(CzytnikTransspedCsv, DatyJednaRegulaIJednoOknoNaDokument) {
+    const std::string tekst = naglowek() + "\n" +
+                              rekord({{6, "T-1"}, {7, "2024-3-22"}, {8, "5.4.2024"}, {9, "2024/03/21"}}) + "\n" +
+                              rekord({{6, "T-2"}, {7, "22.03.2024"}, {8, "x"}, {9, "31.02.2024"}}) + "\n" +
+                              rekord({{6, "T-3"}, {7, "2024-03-22 08:00"}}) + "\n";
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikTransspedCsv>(srodowisko.plik("d.csv", tekst)), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 3u);
+    const char* const daty[][4] = {{"20240322", "20240321", "20240322", "20240405"},
+                                   {"20240322", "", "20240322", ""},
+                                   {"20240322", "", "20240322", ""}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Dokument& d = srodowisko.lista[i];
+        SCOPED_TRACE(d.numerDok);
+        EXPECT_EQ(d.dataWystawienia, daty[i][0]);
+        EXPECT_EQ(d.dataSprzedazy, daty[i][1]);
+        EXPECT_EQ(d.dataWplywu, daty[i][2]);
+        EXPECT_EQ(d.terminZaplaty, daty[i][3]);
+    }
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 2u);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                            "Nie można odczytać daty\r\nDokument: T-2\r\nData w pliku: 31.02.2024", "Błąd!",
+                            0x00000010);
+    EXPECT_EQ(srodowisko.op.komunikaty[1].tytul, "");  // podsumowanie
 }
 
 TEST(CzytnikTransspedCsv, AnulowanieIBledyOtwarcia) {
@@ -331,13 +423,14 @@ TEST(CzytnikTransspedCsv, WrogieWejscia) {
              "platnikkod;wartoscnetto_waluta;wartoscbrutto_walutalista_zaokraglenie\n", 1, Numery{}},
             {"sam nagłówek", nag + "\r\n", 0, Numery{}, 1},
             {"rekordy", nag + "\n" + r1 + "\n" + r2 + "\n", 0, Numery{"R1", "R2"}, 1},
-            {"ucięty w połowie rekordu", nag + "\n" + r1 + "\n" + r2.substr(0, 20), 0, Numery{"R1", "R2"}, 1},
+            {"ucięty w połowie rekordu", nag + "\n" + r1 + "\n" + r2.substr(0, 20), 0, Numery{}, 0, true},
             {"separator tabulacji",
              "PlatnikKod\tWartoscNetto_Waluta\tWartoscBrutto_WalutaLista_Zaokraglenie\nAbc\tBcd\n", 0, Numery{""}, 53},
             {"niezamknięty cudzysłów", nag + "\n" + rekord({{0, "\"Alfa"}, {6, "R1"}}) + "\n" + r2 + "\n", 0,
              Numery{"R1", "R2"}, 1},
             {"śmieci bez znaczników", testy::losoweBajty(17, 200000), 1, Numery{}},
-            {"śmieci ze znacznikami", nag + "\n" + testy::losoweBajty(18, 200000) + "\n" + r1, 0, std::nullopt},
+            // Śmieci przesuwają liczenie pól: ostatni rekord wychodzi niepełny.
+            {"śmieci ze znacznikami", nag + "\n" + testy::losoweBajty(18, 200000) + "\n" + r1, 0, Numery{}, 0, true},
         },
         "Błąd 243");
 }

@@ -10,6 +10,7 @@
 #include "tests/readers/przebieg_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
+#include "tests/readers/sprawdz_wariant_raportu.h"
 #include "tests/readers/srodowisko_czytnika.h"
 #include "tests/readers/wrogie_wejscia_csv.h"
 
@@ -234,6 +235,63 @@ TEST(CzytnikUberCsv, CudzyslowyNieSklejajaWierszy) {
     }
 }
 
+// Wiersz krótszy o pole z "Pod Lipa na początku pola i dalszy wiersz z Monitor 27" przed separatorem: pole
+// w cudzysłowie nie połyka pełnego wiersza między nimi (dotąd trzy dokumenty 900/72/972 zamiast pięciu).
+TEST(CzytnikUberCsv, KrotszyWierszZCudzyslowemNiePolykaPelnychWierszy) {
+    testy::sprawdzWariant<CzytnikUberCsv>(KATALOG + "uber_krotki_wiersz_cudzyslowy.csv",
+                                          {{"U-1", "ALFA", "", 300, 24, 324, "G"},
+                                           {"U-2", "POD LIPA", "", 300, 24, 324, "G"},
+                                           {"U-3", "GAMMA", "", 300, 24, 324, "G"},
+                                           {"U-4", "MONITOR 27", "", 300, 24, 324, "G"},
+                                           {"U-5", "EPSILON", "", 300, 24, 324, "G"}});
+}
+
+// Kwoty z separatorami tysięcy ("1,020.00" w cudzysłowie, "1 250.00") i w nawiasach (ujemne) jak w raportach
+// Bolt i FreeNow; dotąd "1,020.00" czytało się 1,02, a "(18.52)" +18,52.
+TEST(CzytnikUberCsv, KwotyZSeparatoramiTysiecyIWNawiasach) {
+    testy::sprawdzWariant<CzytnikUberCsv>(KATALOG + "uber_kwoty.csv",
+                                          {{"U-1", "ALFA", "", 1020, 81.6, 1101.6, "G"},
+                                           {"U-2", "ALFA", "", -18.52, -1.48, -20, "G"},
+                                           {"U-3", "ALFA", "", 1250, 287.5, 1537.5, "G"},
+                                           {"U-4", "ALFA", "", -1020, -81.6, -1101.6, "G"},
+                                           {"U-5", "ALFA", "", 18.52, 1.48, 20, "G"}});
+}
+
+// Data wystawienia: rok albo dzień pierwszy, jedna lub dwie cyfry dnia i miesiąca, z porą dnia; inna daje
+// okno z numerem i dokument bez dat (dotąd "2024-4-5 14:20" dawało "2024451").
+TEST(CzytnikUberCsv, DatyJednaRegulaIOknoZNumerem) {
+    const std::pair<const char*, const char*> daty[] = {
+        {"2024-4-5 14:20", "20240405"}, {"2024/04/05 10:00:00", "20240405"}, {"05.04.2024", "20240405"},
+        {"2024-03-22 14:22:10", "20240322"}, {"2024-02-30 10:00", ""}, {"", ""}, {"22/03/24", ""},
+    };
+    std::string tekst = NAGLOWEK;
+    for (std::size_t i = 0; i < std::size(daty); ++i)
+        tekst += "U-" + std::to_string(i) + "," + daty[i].first + ",,Jan,Nowak,,,,,,,POL,10,0.08,0.8,10.8\n";
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikUberCsv>(srodowisko.plik("d.csv", tekst)), 0);
+    ASSERT_EQ(srodowisko.lista.size(), std::size(daty));
+    for (std::size_t i = 0; i < std::size(daty); ++i) {
+        EXPECT_EQ(srodowisko.lista[i].dataWystawienia, daty[i].second) << daty[i].first;
+        EXPECT_EQ(srodowisko.lista[i].terminZaplaty, daty[i].second) << daty[i].first;
+    }
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 3u);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                            "Nie można odczytać daty\r\nDokument: U-4\r\nData w pliku: 2024-02-30 10:00", "Błąd!",
+                            0x00000010);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[1],
+                            "Nie można odczytać daty\r\nDokument: U-6\r\nData w pliku: 22/03/24", "Błąd!",
+                            0x00000010);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[2], podsumowanie(7), "", testy::INFORMACJA_ZADANIOWA);
+}
+
+// Plik urwany w ostatnim wierszu (98 % długości, w polu kwoty): odrzucony; bez końca ostatniej linii zwykły.
+TEST(CzytnikUberCsv, PlikUrwanyWOstatnimWierszuOdrzucony) {
+    const std::string fikstura = KATALOG + "uber_kwoty.csv";
+    testy::sprawdzPlikUrwany<CzytnikUberCsv>(
+        fikstura, {testy::dlugoscPliku(fikstura) * 98 / 100, testy::dlugoscDo(fikstura, "18.52,0.08", 3)},
+        "Błąd 242");
+}
+
 // Wrogie wejścia: okno błędu budowy albo czysty (może częściowy) rejestr.
 TEST(CzytnikUberCsv, WrogieWejscia) {
     const std::string wiersz1 = "U-1,2024-03-22,,Jan,Nowak,,,,,,,,100,0.08,8,108\n";
@@ -246,10 +304,11 @@ TEST(CzytnikUberCsv, WrogieWejscia) {
             {"znaczniki wielkimi literami", "INVOICE_NUMBER,ISSUE_DATE,TRIP_DATE\n", 1, Numery{}},
             {"sam nagłówek", NAGLOWEK, 0, Numery{}, 1},
             {"wiersze", NAGLOWEK + wiersz1 + wiersz2, 0, Numery{"U-1", "U-2"}, 1},
-            {"ucięty wiersz", NAGLOWEK + wiersz1 + "U-2,2024-03-22,,Ewa", 0, Numery{"U-1", "U-2"}, 1},
+            {"ucięty wiersz", NAGLOWEK + wiersz1 + "U-2,2024-03-22,,Ewa", 0, Numery{}, 0, true},
             {"separator tabulacji", "invoice_number\tissue_date\ttrip_date\nU-1\t2024\t2024\n", 0,
              Numery{"U-1\t2024\t2024"}, 15},
-            {"niezamknięty cudzysłów", NAGLOWEK + "U-1,\"Jan,x\n" + wiersz2, 0, Numery{"U-1", "U-2"}, 1},
+            // Pierwszy wiersz ma w kolumnie daty "Jan": okno daty, potem podsumowanie.
+            {"niezamknięty cudzysłów", NAGLOWEK + "U-1,\"Jan,x\n" + wiersz2, 0, Numery{"U-1", "U-2"}, 2},
             {"śmieci bez znaczników", testy::losoweBajty(15, 200000), 1, Numery{}},
             {"śmieci ze znacznikami", NAGLOWEK + testy::losoweBajty(16, 200000) + "\n" + wiersz2, 0, std::nullopt},
         },

@@ -2,28 +2,96 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/operator_skryptowy.h"
+#include "tests/readers/sprawdz_komunikat.h"
+
 namespace {
 
-TEST(DataZPola, OsiemCyfrBezCzasu) {
+// Rok pierwszy albo dzień pierwszy, dzień i miesiąc jedną lub dwiema cyframi, '-', '.', '/'; osiem cyfr;
+// pora dnia za datą. Inny zapis i dzień spoza kalendarza: false i pusta data (wcześniej zostawały cyfry
+// w złej kolejności, np. "2024-4-5 14:20" dawało "2024451").
+TEST(DataZPola, DatyCzytelneINieczytelne) {
     struct Przypadek {
         std::string pole;
+        bool czytelna;
         std::string data;
     };
     const Przypadek przypadki[] = {
-        {"2024-03-22", "20240322"},
-        {"2024-03-22 14:22:10", "20240322"},
-        {"2024-03-22T14:22:10Z", "20240322"},
-        {" 2024.03.22 ", "20240322"},
-        {"22.03.2024", "20240322"},
-        {"22-03-2024 8:05", "20240322"},
-        {"20240322", "20240322"},
-        {"202403221015", "20240322"},
-        {"2024/03/22", "20240322"},
-        {"", ""},
-        {"brak", ""},
-        {"3.2024", "32024"},
+        {"2024-03-22", true, "20240322"},
+        {"2024-03-22 14:22:10", true, "20240322"},
+        {"2024-03-22T14:22:10Z", true, "20240322"},
+        {" 2024.03.22 ", true, "20240322"},
+        {"2024/03/22", true, "20240322"},
+        {"2024-4-5", true, "20240405"},
+        {"2024-4-5 14:20", true, "20240405"},
+        {"2024/04/05", true, "20240405"},
+        {"22.03.2024", true, "20240322"},
+        {"22-03-2024 8:05", true, "20240322"},
+        {"5.4.2024", true, "20240405"},
+        {"05/04/2024", true, "20240405"},
+        {"5/4/2024 10:00", true, "20240405"},
+        {"15.04.2024r.", true, "20240415"},
+        {"20240322", true, "20240322"},
+        {"202403221015", true, "20240322"},
+        {"2024-02-29", true, "20240229"},
+        {"2000-02-29", true, "20000229"},
+        {"", true, ""},
+        {"   ", true, ""},
+        {"brak", false, ""},
+        {"3.2024", false, ""},
+        {"2024-13-01", false, ""},
+        {"2024-00-10", false, ""},
+        {"2024-04-31", false, ""},
+        {"2023-02-29", false, ""},
+        {"1900-02-29", false, ""},
+        {"2024-04-005", false, ""},
+        {"24-04-05", false, ""},
+        {"05.04.24", false, ""},
+        {"05.04.20245", false, ""},
+        {"22032024", false, ""},
+        {"2024 04 05", false, ""},
+        {"Mon 2024-04-05", false, ""},
+        {"2024-04", false, ""},
     };
-    for (const auto& p : przypadki) EXPECT_EQ(dataZPola(p.pole), p.data) << p.pole;
+    for (const auto& p : przypadki) {
+        std::string data = "stara";
+        EXPECT_EQ(dataZPola(p.pole, data), p.czytelna) << p.pole;
+        EXPECT_EQ(data, p.data) << p.pole;
+    }
+}
+
+// Okno naszego dokumentu: tekst z numerem i polem, tytuł "Błąd!", ikona błędu, bez właściciela; daty
+// jednego dokumentu dają najwyżej jedno okno (z pierwszym polem nie do odczytania).
+TEST(DataZPola, OknoBleduDatyRazNaDokument) {
+    platforma::OperatorSkryptowy op;
+    pokazBladDaty("FV 1/2024", " 2024/13/45 ");
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    testy::sprawdzKomunikat(op.komunikaty[0],
+                            "Nie można odczytać daty\r\nDokument: FV 1/2024\r\nData w pliku: 2024/13/45", "Błąd!",
+                            0x00000010);
+
+    DatyDokumentu daty;
+    EXPECT_EQ(daty("2024-04-05"), "20240405");
+    EXPECT_EQ(daty("31.04.2024"), "");
+    EXPECT_EQ(daty("x"), "");
+    EXPECT_TRUE(daty.zglosBlad("FV 2/2024"));
+    ASSERT_EQ(op.komunikaty.size(), 2u);
+    testy::sprawdzKomunikat(op.komunikaty[1],
+                            "Nie można odczytać daty\r\nDokument: FV 2/2024\r\nData w pliku: 31.04.2024", "Błąd!",
+                            0x00000010);
+
+    DatyDokumentu dobre;
+    EXPECT_EQ(dobre("5.4.2024"), "20240405");
+    EXPECT_EQ(dobre(""), "");
+    EXPECT_FALSE(dobre.zglosBlad("FV 3/2024"));
+    EXPECT_EQ(op.komunikaty.size(), 2u);
+
+    // Długi numer i pole (wrogi plik) ucięte do 60 znaków.
+    EXPECT_EQ(tekstBleduDaty(std::string(100, 'N'), std::string(100, 'd')),
+              "Nie można odczytać daty\r\nDokument: " + std::string(60, 'N') + "\r\nData w pliku: " +
+                  std::string(60, 'd'));
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ TEST(WierszeCsv, LinieDoLfOstatniaBezLf) {
 }
 
 // Podział wiersza w polu w cudzysłowie nie kończy linii. Cudzysłów otwiera pole tylko na początku pola;
-// cudzysłów bez zamknięcia, a przez podział wiersza także z zamknięciem, za którym nie stoi separator ani
-// koniec wiersza, jest zwykłym znakiem i nie skleja dalszych wierszy. Przy znanej liczbie pól nagłówka pole
+// cudzysłów bez zamknięcia albo z zamknięciem, za którym nie stoi separator ani koniec wiersza, jest
+// zwykłym znakiem i nie skleja dalszych wierszy. Przy znanej liczbie pól nagłówka pole
 // sięga przez podział wiersza tylko z wiersza, który na końcu linii otwarcia jest jeszcze niepełny, licząc
 // ten cudzysłów jak zwykły znak; 0 to liczba nieznana.
 TEST(WierszeCsv, LinieZPolamiPrzezPodzialWiersza) {
@@ -90,6 +90,18 @@ TEST(WierszeCsv, LinieZPolamiPrzezPodzialWiersza) {
         {"pole w cudzysłowie przed otwarciem", "\"a;b\";\"c\nd\";e\nf;g;h", 3, {"\"a;b\";\"c\nd\";e", "f;g;h"}},
         {"drugie pole przez podział w tym samym wierszu", "1;\"a\nb\";\"c\nd\";2\n3;4;5;6", 4,
          {"1;\"a\nb\";\"c\nd\";2", "3;4;5;6"}},
+        // Wiersz krótszy o pole z otwarciem bez pary nie połyka wierszy pełnych samych w sobie: ani linii
+        // w całości w środku pola, ani linii zamknięcia, której część w polu ma separator.
+        {"krótszy o pole, dalej pełny wiersz i cudzysłów przed separatorem",
+         "1;\"Pod Lipa;2\n3;x;y;4\n5;Monitor 27\";z;6\n7;a;b;8", 4,
+         {"1;\"Pod Lipa;2", "3;x;y;4", "5;Monitor 27\";z;6", "7;a;b;8"}},
+        {"krótszy o pole, zaraz wiersz z cudzysłowem przed separatorem", "1;\"Pod Lipa;2\n5;Monitor 27\";z;6\n7;a;b;8",
+         4, {"1;\"Pod Lipa;2", "5;Monitor 27\";z;6", "7;a;b;8"}},
+        // Pole przez podział wiersza zostaje jednym polem, także pierwsze pole wiersza i pole przez kilka linii.
+        {"pierwsze pole przez podział", "\"Firma\nOddział\";b;c;d\n1;2;3;4", 4,
+         {"\"Firma\nOddział\";b;c;d", "1;2;3;4"}},
+        {"pole przez trzy linie", "1;\"Długa 5\nlok. 2\npiętro 1\";3;4\n5;6;7;8", 4,
+         {"1;\"Długa 5\nlok. 2\npiętro 1\";3;4", "5;6;7;8"}},
     };
     for (const auto& p : przypadki) {
         std::vector<std::string> linie;
@@ -153,6 +165,13 @@ TEST(WierszeCsv, PolaWCudzyslowach) {
         {"a; \"b;c\"", ';', '.', "a; b;c"},  // po odstępie cudzysłów pola nie otwiera
         {"a,\"b;c\"", ';', '.', "a,b;c"},    // przecinek nie jest tu separatorem
         {"bez,cudzyslowow", ',', '.', "bez,cudzyslowow"},
+        // Za zamknięciem tekst, nie separator: to nie pole w cudzysłowie, jego ';' dalej rozdziela pola.
+        {"Taxi Jan;\"Alfa;Pawilon 15\" 00-950 Warszawa;5213017228", ';', '.',
+         "Taxi Jan;Alfa;Pawilon 15 00-950 Warszawa;5213017228"},
+        {"x,\"Alfa, Beta\"x,12", ',', '.', "x,Alfa, Betax,12"},
+        // Odstępy między zamknięciem a separatorem albo końcem wiersza nie przeszkadzają.
+        {"x;\"A;B\"  ;2", ';', '.', "x;A.B  ;2"},
+        {"x;\"A;B\" ", ';', '.', "x;A.B "},
         {std::string("a,b\0\0", 5), ',', '.', "a,b"},
     };
     for (auto p : przypadki) {
