@@ -710,29 +710,6 @@ void EksportInsertEPP::ustawOznaczenia(const std::string& kody) {
     jestOstatniaKoncowka = true;
 }
 
-std::size_t SkrotWiersza::operator()(std::string_view wiersz) const {
-    constexpr std::uint64_t mnoznik = 0x9E3779B97F4A7C15ULL;
-    const char* p = wiersz.data();
-    std::size_t n = wiersz.size();
-    std::uint64_t skrot = n * mnoznik;
-    const auto dolicz = [&](std::uint64_t slowo) {
-        skrot = (skrot ^ slowo) * mnoznik;
-        skrot ^= skrot >> 29;
-    };
-    std::uint64_t slowo;
-    for (; n >= 8; p += 8, n -= 8) {
-        std::memcpy(&slowo, p, 8);
-        dolicz(slowo);
-    }
-    if (n > 0) {
-        slowo = 0;
-        std::memcpy(&slowo, p, n);
-        dolicz(slowo);
-    }
-    skrot ^= skrot >> 32;
-    return static_cast<std::size_t>(skrot * mnoznik);
-}
-
 void WierszeSekcji::zarezerwuj(std::size_t bajty) {
     if (bajty <= pojemnosc) return;
     std::unique_ptr<char[], ZwolnienieDuzegoBloku> nowa(static_cast<char*>(platforma::przydzielDuzyBlok(bajty)),

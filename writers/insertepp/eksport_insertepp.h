@@ -70,13 +70,7 @@ private:
     std::size_t pojemnosc = 0;
     std::size_t zajete = 0;
 };
-// Skrót wiersza kontrahenta słowami po 8 bajtów: wiersze mają ~100 bajtów, a ogólny skrót biblioteki liczy je
-// kilka razy dłużej. Bez noexcept, żeby zbiór pamiętał skróty w węzłach (porównuje je przed tekstami i nie
-// liczy ich od nowa przy powiększaniu).
-struct SkrotWiersza {
-    std::size_t operator()(std::string_view wiersz) const;
-};
-using ZbiorWierszy = std::unordered_set<std::string, SkrotWiersza>;
+using ZbiorWierszy = std::unordered_set<std::string, SkrotTekstu>;
 
 class EksportInsertEPP {
 public:

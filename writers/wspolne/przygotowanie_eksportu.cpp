@@ -160,7 +160,7 @@ std::uint64_t wymieszaj(std::uint64_t x) {
 
 }  // namespace
 
-std::size_t KluczZeSkrotem::policz(std::string_view t) {
+std::size_t skrotTekstu(std::string_view t) {
     const std::size_t n = t.size();
     std::uint64_t h = (n + 1) * MNOZNIK_SKROTU;
     if (n >= 8) {
