@@ -611,16 +611,15 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, StrumienWyjsciowy& plik
     else if (jestWsrod(d.typDok, {"FVSF", "KFVSF", "FVSN", "KFVSN"}))
         procedury = proceduryNaSprzedazy;
     if (procedury.empty()) return 0;
-    // Kolejne dokumenty mają zwykle tę samą listę kodów: wynik dla ostatniej listy i tabeli pamiętany.
-    if (procedury.data() != ostatnieProcedury || d.kodyJPKV7 != ostatnieKodyJpk) {
-        ostatnieBityProcedur = 0;
+    // Bit i: procedura i tabeli (zakupu albo sprzedaży) jest wśród kodów.
+    const std::uint64_t bity = bityProcedur(std::tie(zakup, d.kodyJPKV7), [&](const auto&) {
+        std::uint64_t b = 0;
         for (std::size_t i = 0; i < procedury.size(); ++i)
-            if (zawieraKodJpk(d.kodyJPKV7, procedury[i].kod)) ostatnieBityProcedur |= std::uint64_t{1} << i;
-        ostatnieProcedury = procedury.data();
-        ostatnieKodyJpk = d.kodyJPKV7;
-    }
+            if (zawieraKodJpk(d.kodyJPKV7, procedury[i].kod)) b |= std::uint64_t{1} << i;
+        return b;
+    });
     for (std::size_t i = 0; i < procedury.size(); ++i) {
-        if (!(ostatnieBityProcedur >> i & 1)) continue;
+        if (!(bity >> i & 1)) continue;
         const unsigned R = ++numerRelacjiProcedury;
         plik.dopiszStaly("<RelProceduraVAT id=\"RelProceduraVAT_") << R;
         plik.dopiszStaly("\" business=\"false\">\r\n <Dokument>DokEwidencji_") << D;

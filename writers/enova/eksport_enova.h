@@ -9,9 +9,11 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
 class c4_Exp_Ustawienia;
@@ -75,9 +77,7 @@ private:
     std::string bufor;
     // Teksty bieżącego dokumentu po zamianach: numer, numer kontrahenta, daty, termin, waluta.
     std::string numerXml, kontrahentXml, wystawienieXml, sprzedazXml, terminXml, walutaXml;
-    // Procedury ostatniej listy kodów JPK (kody dokumentów powtarzają się): bit i to procedura i tabeli.
-    std::string ostatnieKodyJpk;
-    const void* ostatnieProcedury = nullptr;
-    std::uint64_t ostatnieBityProcedur = 0;
+    // Procedury tabeli zakupu albo sprzedaży wśród kodów JPK (kolejne dokumenty mają zwykle te same kody).
+    PamiecOstatniego<std::uint64_t, std::tuple<bool, std::string>> bityProcedur;
     bool zapisano = false;
 };

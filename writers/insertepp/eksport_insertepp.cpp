@@ -328,50 +328,39 @@ bool EksportInsertEPP::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowa
 }
 
 const std::string* EksportInsertEPP::kodDokumentu(const std::string& rodzaj) const {
-    // Kolejne dokumenty mają zwykle ten sam rodzaj: jedno porównanie zamiast szukania w mapie.
-    if (jestOstatniKod && rodzaj == ostatniRodzajKodu) return ostatniKod;
     const auto it = ustawienia.kodyDokumentowEpp.find(rodzaj);
-    ostatniKod = it == ustawienia.kodyDokumentowEpp.end() ? nullptr : &it->second;
-    ostatniRodzajKodu = rodzaj;
-    jestOstatniKod = true;
-    return ostatniKod;
+    return it == ustawienia.kodyDokumentowEpp.end() ? nullptr : &it->second;
 }
 
 const EksportInsertEPP::CechyRodzaju& EksportInsertEPP::cechyRodzaju(const std::string& rodzaj) {
-    if (saCechy && rodzaj == rodzajCech) return cechy;
-    cechy.zakup = jestWsrod(rodzaj, rodzajeZakupu);
-    cechy.maKod = kodDokumentu(rodzaj) != nullptr;
-    const auto jest = [&](std::string_view r) { return rowneKody(rodzaj, r); };
-    cechy.raport = (jest("RDF") && wlaczony(ustawienia.RDF_decyzja)) ||
-                   (jest("SMRDF") && wlaczony(ustawienia.SMRDF_decyzja));
-    cechy.zestawienie = jest("RDF") || jest("SMRDF") || jest("MZKRFoFVS");
-    cechy.fvsf = jest("FVSF");
-    cechy.fvsfLubKorekta = jest("FVSF") || jest("KFVSF");
-    cechy.walutowaOpl = jest("FVSWALOPL") || jest("KFVSWALOPL");
-    cechy.walutowaObca = jest("FVSWALOBCA") || jest("KFVSWALOBCA");
-    cechy.korektaZWlasnymNumerem = jestWsrod(rodzaj, korektyZWlasnymNumerem);
-    static const std::string brakKodu;
-    const std::string* kod = kodDokumentu(rodzaj);
-    BuforWiersza bufor;
-    WierszEpp pola(bufor);
-    pola.stale("[NAGLOWEK]\r\n").tekst(kod ? *kod : brakKodu);
-    cechy.poleKodu.assign(pola.widok());
-    cechy.poczatekId.assign(pola.widok().substr(12, pola.dlugosc() - 12 - 2)).push_back(' ');  // bez [NAGLOWEK], ",
-    WierszEpp polaKategorii(bufor);
-    polaKategorii.tekst(kategoria(rodzaj)).stale("\"Dokument\",");
-    cechy.poleKategorii.assign(polaKategorii.widok());
-    rodzajCech = rodzaj;
-    saCechy = true;
-    return cechy;
+    return cechyOstatniegoRodzaju(rodzaj, [&](const std::string&) {
+        CechyRodzaju cechy;
+        cechy.zakup = jestWsrod(rodzaj, rodzajeZakupu);
+        const std::string* kod = kodDokumentu(rodzaj);
+        cechy.maKod = kod != nullptr;
+        const auto jest = [&](std::string_view r) { return rowneKody(rodzaj, r); };
+        cechy.raport = (jest("RDF") && wlaczony(ustawienia.RDF_decyzja)) ||
+                       (jest("SMRDF") && wlaczony(ustawienia.SMRDF_decyzja));
+        cechy.zestawienie = jest("RDF") || jest("SMRDF") || jest("MZKRFoFVS");
+        cechy.fvsf = jest("FVSF");
+        cechy.fvsfLubKorekta = jest("FVSF") || jest("KFVSF");
+        cechy.walutowaOpl = jest("FVSWALOPL") || jest("KFVSWALOPL");
+        cechy.walutowaObca = jest("FVSWALOBCA") || jest("KFVSWALOBCA");
+        cechy.korektaZWlasnymNumerem = jestWsrod(rodzaj, korektyZWlasnymNumerem);
+        static const std::string brakKodu;
+        BuforWiersza bufor;
+        WierszEpp pola(bufor);
+        pola.stale("[NAGLOWEK]\r\n").tekst(kod ? *kod : brakKodu);
+        cechy.poleKodu.assign(pola.widok());
+        cechy.poczatekId.assign(pola.widok().substr(12, pola.dlugosc() - 12 - 2)).push_back(' ');  // bez [NAGLOWEK], ",
+        WierszEpp polaKategorii(bufor);
+        polaKategorii.tekst(kategoria(rodzaj)).stale("\"Dokument\",");
+        cechy.poleKategorii.assign(polaKategorii.widok());
+        return cechy;
+    });
 }
 
-bool EksportInsertEPP::gotowkowa(const std::string& forma) {
-    if (jestOstatniaForma && forma == ostatniaForma) return ostatniaGotowkowa;
-    ostatniaGotowkowa = formaGotowkowa(forma);
-    ostatniaForma = forma;
-    jestOstatniaForma = true;
-    return ostatniaGotowkowa;
-}
+bool EksportInsertEPP::gotowkowa(const std::string& forma) { return gotowkowaOstatnia(forma, formaGotowkowa); }
 
 const std::string& EksportInsertEPP::kategoria(const std::string& rodzaj) {
     auto it = kategorie.find(rodzaj);
@@ -380,16 +369,12 @@ const std::string& EksportInsertEPP::kategoria(const std::string& rodzaj) {
 }
 
 const std::string& EksportInsertEPP::kodZNazwyKraju(std::string_view nazwa) {
-    // Kolejne dokumenty mają zwykle ten sam kraj: jedno porównanie zamiast szukania w mapie.
-    if (ostatniKodKraju && nazwa == ostatniaNazwaKraju->first) return *ostatniKodKraju;
     auto it = kodyKrajow.find(nazwa);
     if (it == kodyKrajow.end()) {
         std::string tekst(nazwa);
         std::string kod = nazwaKrajuNaKod(tekst);
         it = kodyKrajow.emplace(std::move(tekst), std::move(kod)).first;
     }
-    ostatniaNazwaKraju = it;
-    ostatniKodKraju = &it->second;
     return it->second;
 }
 
@@ -496,8 +481,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
 
     // Flaga fiskalna nagłówka i wiersza DOKUMENTYFISKALNEVAT.
     const bool bezFP = fvsfBezFP;
-    ustawOznaczenia(d.kodyJPKV7);
-    const bool fp = rowneKody(d.fiskalizacja, "TAK") || oznaczeniaFP;
+    const bool fp = rowneKody(d.fiskalizacja, "TAK") || oznaczenia(d.kodyJPKV7).fp;
     bool fiskalnyNaglowek, fiskalnyWiersz;
     if (zListyWalutowej) {
         fiskalnyNaglowek = fp;
@@ -587,16 +571,12 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
         w.tekst(d.formaPlatnosci).kwota(d.zaplaconaKwota).stale(",0.0000,");
     else
         w.stale(",0.0000,,0.0000,");
-    if (!saPolaKraju || krajWiersza != ostatniKrajWiersza || kraj != ostatniKraj) {
+    w.gotowe(polaKraju(std::tie(krajWiersza, kraj), [&](const auto&) {
         BuforWiersza bufor;
         WierszEpp pola(bufor);
         pola.tekst(nazwaKrajuEpp(krajWiersza)).tekst(kodKrajuEpp(kraj));
-        polaKraju.assign(pola.widok());
-        ostatniKrajWiersza.assign(krajWiersza);
-        ostatniKraj.assign(kraj);
-        saPolaKraju = true;
-    }
-    w.gotowe(polaKraju);
+        return std::string(pola.widok());
+    }));
     if (zListyWalutowej && krajUE(kraj))
         w.stale("1\r\n\r\n[ZAWARTOSC]\r\n");
     else
@@ -679,10 +659,7 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienW
 void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, std::string_view id, bool fiskalny, bool raport) {
     wierszeDatZakonczenia.dodajZData(id, d.dataSprzedazy);
     wierszeDokumentowFiskalnych.dodaj(id, fiskalny ? ",1" : ",0");
-    if (!raport) {
-        // Oznaczenia ustawione już dla tego dokumentu (zapiszFaktureInsertEPP).
-        wierszeWymagalnosciMpp.dodaj(id, oznaczeniaMPP ? ",1" : ",0");
-    }
+    if (!raport) wierszeWymagalnosciMpp.dodaj(id, oznaczenia(d.kodyJPKV7).mpp ? ",1" : ",0");
     if (raport) {
         // Raport bez znaczników; typ dokumentu z jego oznaczeń.
         std::string znaczniki;
@@ -691,23 +668,23 @@ void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, std::string_vie
         znaczniki += typDokumentuJpk(d.kodyJPKV7);
         wierszeZnacznikowJpk.dodaj(id, znaczniki);
     } else {
-        wierszeZnacznikowJpk.dodaj(id, ostatniaKoncowkaZnacznikow);
+        wierszeZnacznikowJpk.dodaj(id, oznaczenia(d.kodyJPKV7).koncowkaZnacznikow);
     }
 }
 
-void EksportInsertEPP::ustawOznaczenia(const std::string& kody) {
-    if (jestOstatniaKoncowka && ostatnieOznaczenia == kody) return;
-    ostatniaKoncowkaZnacznikow.clear();
-    for (const ZnacznikJpk& z : znacznikiJpk) {
-        const bool jest = zawieraKodJpk(kody, z.kod) || (!z.innaForma.empty() && zawieraKodJpk(kody, z.innaForma));
-        ostatniaKoncowkaZnacznikow += jest ? ",1" : ",0";
-    }
-    ostatniaKoncowkaZnacznikow += ',';
-    ostatniaKoncowkaZnacznikow += typDokumentuJpk(kody);
-    oznaczeniaFP = zawieraKodJpk(kody, "FP");
-    oznaczeniaMPP = zawieraKodJpk(kody, "MPP");
-    ostatnieOznaczenia = kody;
-    jestOstatniaKoncowka = true;
+const EksportInsertEPP::OznaczeniaEpp& EksportInsertEPP::oznaczenia(const std::string& kody) {
+    return oznaczeniaOstatnie(kody, [](const std::string& kody) {
+        OznaczeniaEpp o;
+        for (const ZnacznikJpk& z : znacznikiJpk) {
+            const bool jest = zawieraKodJpk(kody, z.kod) || (!z.innaForma.empty() && zawieraKodJpk(kody, z.innaForma));
+            o.koncowkaZnacznikow += jest ? ",1" : ",0";
+        }
+        o.koncowkaZnacznikow += ',';
+        o.koncowkaZnacznikow += typDokumentuJpk(kody);
+        o.fp = zawieraKodJpk(kody, "FP");
+        o.mpp = zawieraKodJpk(kody, "MPP");
+        return o;
+    });
 }
 
 void WierszeSekcji::zarezerwuj(std::size_t bajty) {

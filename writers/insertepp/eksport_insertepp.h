@@ -20,6 +20,7 @@
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
+#include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
 class c4_Exp_Ustawienia;
@@ -123,8 +124,13 @@ private:
     // Cztery wiersze sekcji zamykających dokumentu (raport: bez WYMAGALNOSCMPP i bez znaczników).
     // id: nazwa dokumentu w cudzysłowie, już bez CR i LF.
     void dodajWierszeZamykajace(const Dokument& d, std::string_view id, bool fiskalny, bool raport);
-    // Końcówka wiersza znaczników JPK i flagi FP, MPP tekstu oznaczeń (liczone, gdy tekst inny niż ostatni).
-    void ustawOznaczenia(const std::string& kody);
+    // Końcówka wiersza znaczników JPK (",0,1,...,typ") i flagi FP, MPP tekstu oznaczeń: kolejne dokumenty mają
+    // zwykle te same oznaczenia, a końcówka to ponad trzydzieści przeszukań tekstu.
+    struct OznaczeniaEpp {
+        std::string koncowkaZnacznikow;
+        bool fp = false, mpp = false;
+    };
+    const OznaczeniaEpp& oznaczenia(const std::string& kody);
     const std::string& kategoria(const std::string& rodzaj);
     // Cechy rodzaju dokumentu liczone raz na zmianę rodzaju (kolejne dokumenty mają zwykle ten sam).
     struct CechyRodzaju {
@@ -142,8 +148,6 @@ private:
     const CechyRodzaju& cechyRodzaju(const std::string& rodzaj);
     // formaGotowkowa ostatniej formy płatności (kolejne dokumenty mają zwykle tę samą).
     bool gotowkowa(const std::string& forma);
-    std::string ostatniaForma;
-    bool ostatniaGotowkowa = false, jestOstatniaForma = false;
     // Zamiany krajów raz na różny tekst (dokumenty powtarzają kilka krajów).
     const std::string& kodZNazwyKraju(std::string_view nazwa);  // nazwaKrajuNaKod
     const std::string& nazwaZKoduKraju(std::string_view kod);   // kodKrajuNaNazwe
@@ -155,31 +159,19 @@ private:
     const c4_Exp_Ust_InsertEPP& ustawienia;
     std::map<std::string, const std::string*, std::less<>> kategorie;  // rodzaj -> <K>_kategoria
     std::map<std::string, std::string, std::less<>> kodyKrajow;
-    std::map<std::string, std::string, std::less<>>::const_iterator ostatniaNazwaKraju;  // ważna przy ostatniKodKraju
-    const std::string* ostatniKodKraju = nullptr;
     std::map<std::string, bool, std::less<>> krajeUE;  // kraj (kod albo nazwa) -> czyKrajUE
     std::map<std::string, std::string, std::less<>> nazwyKrajow;
     // Wiersz kontrahenta z nazwą kraju uciętą do 20 znaków -> kod kraju całej nazwy (sekcja KONTRAHENCI).
     std::map<std::string, std::string, std::less<>> kodyKrajowUcietych;
-    // Końcówka wiersza znaczników JPK (",0,1,...,typ") ostatniego tekstu oznaczeń: kolejne dokumenty mają
-    // zwykle te same oznaczenia, a końcówka to ponad trzydzieści przeszukań tekstu.
-    std::string ostatnieOznaczenia, ostatniaKoncowkaZnacznikow;
-    bool oznaczeniaFP = false, oznaczeniaMPP = false;  // ostatnie oznaczenia mają FP, MPP
     BuforWiersza buforWiersza;  // wiersze nagłówków, stawek i kontrahentów: jeden przydział na cały plik
     // Teksty składane dla każdego dokumentu w tych samych buforach.
     std::string buforAdresu, buforKontrahenta, buforKraju;
     BuforWiersza buforId;  // identyfikator dokumentu w cudzysłowie (sekcje zamykające)
-    bool jestOstatniaKoncowka = false;
-    // Kod EDI++ ostatnio szukanego rodzaju dokumentu (kodDokumentu).
-    mutable std::string ostatniRodzajKodu;
-    mutable const std::string* ostatniKod = nullptr;
-    mutable bool jestOstatniKod = false;
-    // Pola nazwy i kodu kraju nagłówka ("nazwa","kod",) dla ostatniego kraju wiersza i całej nazwy kraju.
-    std::string ostatniKrajWiersza, ostatniKraj, polaKraju;
-    bool saPolaKraju = false;
-    std::string rodzajCech;
-    CechyRodzaju cechy;
-    bool saCechy = false;
+    PamiecOstatniego<OznaczeniaEpp> oznaczeniaOstatnie;
+    PamiecOstatniego<bool> gotowkowaOstatnia;
+    PamiecOstatniego<CechyRodzaju> cechyOstatniegoRodzaju;
+    // Pola nazwy i kodu kraju nagłówka ("nazwa","kod",) pod krajem wiersza i całą nazwą kraju.
+    PamiecOstatniego<std::string, std::tuple<std::string, std::string>> polaKraju;
     bool fvsfBezFP = false;  // oznaczenia FVSF z ustawień mają "-FP": sprawdzone raz na plik
     bool zapisano = false;
 };

@@ -98,25 +98,25 @@ bool EksportMALAKSIEGOWOSC::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGen
     return generujEksport<EksportMALAKSIEGOWOSC, c4_Exp_Ust_MALAKSIEGOWOSC>(ustawienia, pokazWynik);
 }
 
-void EksportMALAKSIEGOWOSC::ustawWierszeJpk(const std::string& kodyJPKV7) {
-    if (jestOstatnieJpk && ostatnieOznaczenia == kodyJPKV7) return;
-    const SlowaKodowJpk kody(kodyJPKV7);
-    const auto ma = [&](std::string_view kod) { return kody.zawiera(kod); };
-    typFaktury = ma("MPP") ? "TYP FAKTURY=20\r\n" : ma("IMP") ? "TYP FAKTURY=16\r\n" : "TYP FAKTURY=0\r\n";
-    // Same stałe kody: bez CR i LF, pisane potem wprost.
-    wierszeKodow.clear();
-    for (std::string_view kod : oznaczeniaDokumentu) {
-        if (!ma(kod)) continue;
-        wierszeKodow.append("OZNACZENIE DOKUMENTU VAT=").append(kod).append("\r\n");
-        break;
-    }
-    for (std::string_view kod : KODY_GTU)
-        if (ma(kod)) wierszeKodow.append("GTU-").append(kod.substr(4)).append("=tak\r\n");  // GTU_01 -> GTU-01
-    for (std::string_view kod : KODY_PROCEDUR)
-        if (ma(kod)) wierszeKodow.append(kod).append("=tak\r\n");
-    wierszeKodow.append("\r\n");
-    ostatnieOznaczenia = kodyJPKV7;
-    jestOstatnieJpk = true;
+const EksportMALAKSIEGOWOSC::WierszeJpk& EksportMALAKSIEGOWOSC::wierszeJpk(const std::string& kodyJPKV7) {
+    return wierszeOstatnichOznaczen(kodyJPKV7, [](const std::string& kodyJPKV7) {
+        const SlowaKodowJpk kody(kodyJPKV7);
+        const auto ma = [&](std::string_view kod) { return kody.zawiera(kod); };
+        WierszeJpk w;
+        w.typFaktury = ma("MPP") ? "TYP FAKTURY=20\r\n" : ma("IMP") ? "TYP FAKTURY=16\r\n" : "TYP FAKTURY=0\r\n";
+        // Same stałe kody: bez CR i LF, pisane potem wprost.
+        for (std::string_view kod : oznaczeniaDokumentu) {
+            if (!ma(kod)) continue;
+            w.wierszeKodow.append("OZNACZENIE DOKUMENTU VAT=").append(kod).append("\r\n");
+            break;
+        }
+        for (std::string_view kod : KODY_GTU)
+            if (ma(kod)) w.wierszeKodow.append("GTU-").append(kod.substr(4)).append("=tak\r\n");  // GTU_01 -> GTU-01
+        for (std::string_view kod : KODY_PROCEDUR)
+            if (ma(kod)) w.wierszeKodow.append(kod).append("=tak\r\n");
+        w.wierszeKodow.append("\r\n");
+        return w;
+    });
 }
 
 const EksportMALAKSIEGOWOSC::WierszeKontrahenta& EksportMALAKSIEGOWOSC::wierszeKontrahenta(
@@ -149,12 +149,8 @@ const EksportMALAKSIEGOWOSC::WierszeKontrahenta& EksportMALAKSIEGOWOSC::wierszeK
 }
 
 const std::string& EksportMALAKSIEGOWOSC::formaZaplatyDokumentu(const std::string& forma, bool formaZPliku) {
-    if (!jestOstatniaForma || ostatniaForma != forma) {
-        ostatniaFormaZaplaty = formaZaplaty(forma, formaZPliku);
-        ostatniaForma = forma;
-        jestOstatniaForma = true;
-    }
-    return ostatniaFormaZaplaty;
+    return formaZaplatyOstatniej(std::tie(forma, formaZPliku),
+                                 [&](const auto&) { return formaZaplaty(forma, formaZPliku); });
 }
 
 int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, StrumienWyjsciowy& plik,
@@ -162,7 +158,7 @@ int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, Strum
     ++licznikDokumentow;
     const WierszeKontrahenta& kontrahent = wierszeKontrahenta(dane.wierszKontrahentaDokumentu(d));
     const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
-    ustawWierszeJpk(d.kodyJPKV7);
+    const auto& [typFaktury, wierszeKodow] = wierszeJpk(d.kodyJPKV7);
 
     // Klucze, stałe wiersze i gotowe wiersze kontrahenta wprost (dopiszStaly); teksty dokumentu przez sprawdzanie
     // CR i LF.

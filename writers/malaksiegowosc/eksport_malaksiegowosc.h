@@ -11,6 +11,7 @@
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
+#include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
 class c4_Exp_Ustawienia;
@@ -39,9 +40,12 @@ private:
     int zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, StrumienWyjsciowy& plik,
                                      const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia);
 
-    // Wiersze zależne tylko od oznaczeń JPK ostatniego tekstu oznaczeń: kolejne dokumenty mają zwykle te same.
-    void ustawWierszeJpk(const std::string& kodyJPKV7);
-    // Forma zapłaty ostatniej formy płatności dokumentu.
+    // Wiersze zależne tylko od oznaczeń JPK: kolejne dokumenty mają zwykle te same.
+    struct WierszeJpk {
+        std::string typFaktury, wierszeKodow;
+    };
+    const WierszeJpk& wierszeJpk(const std::string& kodyJPKV7);
+    // Forma zapłaty formy płatności dokumentu (kolejne dokumenty mają zwykle tę samą).
     const std::string& formaZaplatyDokumentu(const std::string& forma, bool formaZPliku);
 
     // Wiersze z polami wiersza kontrahenta (CR i LF już jako odstęp) złożone raz na wiersz: od "KONTRAHENT=" do
@@ -56,10 +60,8 @@ private:
     // dokumentów o tym samym symbolu idą do ostrzeżenia.
     KluczeKontrahentow klucze{KLUCZ_KONTRAHENTA_MALAKSIEGOWOSC};
 
-    std::string ostatnieOznaczenia, typFaktury, wierszeKodow;
-    bool jestOstatnieJpk = false;
-    std::string ostatniaForma, ostatniaFormaZaplaty;
-    bool jestOstatniaForma = false;
+    PamiecOstatniego<WierszeJpk> wierszeOstatnichOznaczen;
+    PamiecOstatniego<std::string, std::tuple<std::string, bool>> formaZaplatyOstatniej;
     unsigned licznikDokumentow = 0;
     bool zapisano = false;
 };

@@ -374,21 +374,22 @@ void zapiszPlatnosc(StrumienWyjsciowy& plik, const Dokument& d, const PolaWiersz
 }
 
 // MPP i lista kodów JPK_V7 dokumentu.
-// Kolejne dokumenty mają zwykle te same oznaczenia: lista kodów liczona raz dla ostatnich (jeden wątek).
+struct KodyJpkOptimy {
+    bool mpp = false;
+    ListaTekstow lista;
+};
+
+KodyJpkOptimy kodyJpkOptimy(const std::string& kodyJPKV7) {
+    std::string kody = kodyRozdzieloneOdstepami(kodyJPKV7);
+    zamienWszystkieWMiejscu(kody, "  ", " ");
+    zamienWszystkieWMiejscu(kody, "  ", " ");
+    usunSpacjeZKoncow(kody);
+    return {zawieraTekst(kodyJPKV7, "MPP"), podzielTekst(kody, ' ')};
+}
+
 void zapiszKodyJpk(StrumienWyjsciowy& plik, const Dokument& d) {
-    static std::string ostatnieOznaczenia;
-    static ListaTekstow lista;
-    static bool mpp = false, jestLista = false;
-    if (!jestLista || ostatnieOznaczenia != d.kodyJPKV7) {
-        mpp = zawieraTekst(d.kodyJPKV7, "MPP");
-        std::string kody = kodyRozdzieloneOdstepami(d.kodyJPKV7);
-        zamienWszystkieWMiejscu(kody, "  ", " ");
-        zamienWszystkieWMiejscu(kody, "  ", " ");
-        usunSpacjeZKoncow(kody);
-        lista = podzielTekst(kody, ' ');
-        ostatnieOznaczenia = d.kodyJPKV7;
-        jestLista = true;
-    }
+    static PamiecOstatniego<KodyJpkOptimy> kodyOstatnie;  // jeden wątek
+    const auto& [mpp, lista] = kodyOstatnie(d.kodyJPKV7, kodyJpkOptimy);
     wiersz(plik, "MPP", mpp ? "Tak" : "Nie");
     if (lista.empty()) {
         plik.dopiszStaly("<KODY_JPK/>\r\n");
@@ -560,16 +561,11 @@ bool EksportOptima::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania
 
 const EksportOptima::UstawieniaRodzaju& EksportOptima::ustawieniaRodzaju(const std::string& rodzaj) {
     static const UstawieniaRodzaju puste;
-    // Dokumenty idą listami rodzajów: zwykle ten sam rodzaj co poprzedni.
-    if (ostatnieUstawienia && rodzaj == ostatniRodzaj) return *ostatnieUstawienia;
-    ostatnieUstawienia = &puste;
-    for (std::size_t i = 0; i < LICZBA_RODZAJOW; ++i)
-        if (rodzajeOptimy[i].rodzaj == rodzaj) {
-            ostatnieUstawienia = &ustawieniaRodzajowUtf8[i];
-            break;
-        }
-    ostatniRodzaj = rodzaj;
-    return *ostatnieUstawienia;
+    return *ustawieniaOstatniegoRodzaju(rodzaj, [&](const std::string&) -> const UstawieniaRodzaju* {
+        for (std::size_t i = 0; i < LICZBA_RODZAJOW; ++i)
+            if (rodzajeOptimy[i].rodzaj == rodzaj) return &ustawieniaRodzajowUtf8[i];
+        return &puste;
+    });
 }
 
 const EksportOptima::WierszeKontrahenta& EksportOptima::wierszeKontrahenta(const std::string& wiersz) {

@@ -11,6 +11,7 @@
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 
@@ -68,8 +69,8 @@ private:
     const WierszeKontrahenta& wierszeKontrahenta(const std::string& wiersz);
     std::unordered_map<const std::string*, WierszeKontrahenta> wierszeKontrahentow;
     StrumienWyjsciowy pamiecKontrahenta;  // bez pliku: do składania wierszy
-    std::string ostatniRodzaj;  // rodzaj poprzedniego dokumentu i jego ustawienia
-    const UstawieniaRodzaju* ostatnieUstawienia = nullptr;
+    // Dokumenty idą listami rodzajów: zwykle ten sam rodzaj co poprzedni.
+    PamiecOstatniego<const UstawieniaRodzaju*> ustawieniaOstatniegoRodzaju;
     bool formyPlatnosciZPliku = false;  // wyborFORMYPLATNOSCI "1"
     bool zapisano = false;
 };

@@ -20,6 +20,7 @@
 #include "settings/c4_exp_ust_raks.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
+#include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 #include "writers/wspolne/utf8_eksportu.h"
@@ -830,8 +831,7 @@ struct WartosciWierszaRAKS {
     // przechodzą zamiany raz.
     std::array<std::string, LICZBA> gotowe;
     std::array<std::size_t, LICZBA> cieciaGotowych = nieWazne();
-    std::string ostatniWiersz;  // wiersz kontrahenta, z którego są pola kontrahenta i ich gotowe teksty
-    bool jestWiersz = false;
+    OstatniKlucz<> wierszKontrahenta;  // wiersz, z którego są pola kontrahenta i ich gotowe teksty
 
     static std::array<std::size_t, LICZBA> nieWazne() {
         std::array<std::size_t, LICZBA> c;
@@ -843,13 +843,12 @@ struct WartosciWierszaRAKS {
     }
     // Nowy dokument: gotowe teksty jego pól tracą ważność; pól kontrahenta tylko przy innym wierszu.
     void kontrahentDokumentu(std::string_view wiersz) {
-        const bool inny = !jestWiersz || wiersz != ostatniWiersz;
+        const bool inny = wierszKontrahenta.inny(wiersz);
         for (std::size_t p = 0; p < LICZBA; ++p)
             if (inny || !poleKontrahenta(p)) cieciaGotowych[p] = NIEWAZNE;
         if (!inny) return;
-        ostatniWiersz.assign(wiersz);
-        jestWiersz = true;
         kontrahent(wiersz);
+        wierszKontrahenta.zapamietaj(wiersz);
     }
 
     // Pola wiersza kontrahenta (UTF-8) wspólne dla dokumentów i kontaktów.
@@ -872,16 +871,16 @@ struct WartosciWierszaRAKS {
     // Kwoty netto, VAT i brutto stawek bieżącego dokumentu, złożone przy pozycjach; sekcje stawek tego samego
     // dokumentu biorą je stąd zamiast składać kwoty od nowa.
     std::array<std::array<std::string, 3>, std::size(stawki)> kwotyStawek;
-    const StawkaRAKS* ostatniaStawka = nullptr;  // stawka, której stałe teksty są w polach
+    OstatniKlucz<std::size_t> numerStawki;  // stawka (numer w tabeli stawek), której stałe teksty są w polach
     // Lista kodów JPK, z której są pola mpp, procedur i artykułu, i czy ma kod FP.
-    std::string ostatnieKodyJpk;
-    bool jestListaKodow = false;
+    OstatniKlucz<> kodyJpk;
     bool kodFP = false;
 
     // kwotyZPozycji: kwoty stawki już złożone dla tego dokumentu (sekcje stawek po pozycjach).
     void stawka(const StawkaRAKS& s, const Dokument& d, int idPozycji, bool kwotyZPozycji) {
         (*this)[Pole::idPozycji] = std::to_string(idPozycji);
-        std::array<std::string, 3>& kwoty = kwotyStawek[static_cast<std::size_t>(&s - stawki)];
+        const auto numer = static_cast<std::size_t>(&s - stawki);
+        std::array<std::string, 3>& kwoty = kwotyStawek[numer];
         if (!kwotyZPozycji) {
             ustawKwote(kwoty[0], d.*(s.netto));
             ustawKwote(kwoty[1], d.*(s.vat));
@@ -890,8 +889,8 @@ struct WartosciWierszaRAKS {
         (*this)[Pole::netto] = kwoty[0];
         (*this)[Pole::vat] = kwoty[1];
         (*this)[Pole::brutto] = kwoty[2];
-        if (&s != ostatniaStawka) {
-            ostatniaStawka = &s;
+        if (numerStawki.inny(numer)) {
+            numerStawki.zapamietaj(numer);
             (*this)[Pole::idStawkiZakupu] = s.idZakupu;
             (*this)[Pole::stawkaZakupu] = s.stawkaZakupu;
             (*this)[Pole::stawkaKorektyZakupu] = s.stawkaKorektyZakupu;
@@ -1207,9 +1206,8 @@ void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const Dokument& d,
     w[Pole::idPlatnosci] = std::to_string(platnosc.id);
     w[Pole::nazwaPlatnosci] = platnosc.nazwa;
     // Pola z listy kodów JPK liczone tylko przy liście innej niż poprzedniego dokumentu (listy się powtarzają).
-    if (!w.jestListaKodow || d.kodyJPKV7 != w.ostatnieKodyJpk) {
-        w.ostatnieKodyJpk = d.kodyJPKV7;
-        w.jestListaKodow = true;
+    if (w.kodyJpk.inny(d.kodyJPKV7)) {
+        w.kodyJpk.zapamietaj(d.kodyJPKV7);
         w[Pole::mpp] = zawieraKodJpk(d.kodyJPKV7, "MPP") ? "1" : "0";
         std::string& procedury = w[Pole::proceduryVat];
         ustawUtf8(procedury, kodyRozdzieloneOdstepami(d.kodyJPKV7));

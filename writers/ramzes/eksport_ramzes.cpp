@@ -195,40 +195,32 @@ int EksportRAMZES::zapiszKontrahentaRAMZES(StrumienWyjsciowy& plik, const std::s
     return 0;
 }
 
-void EksportRAMZES::zlozOgonNaglowka(const char* opis, const char* typ) {
-    // Opis i typ to stałe tabeli rodzajów (bez znaków do zamiany), dok_JPK już po zamianach.
-    ogonNaglowka.assign("</dok_DataZap>\r\n\t\t<dok_Opis>").append(opis);
-    ogonNaglowka.append("</dok_Opis>\r\n\t\t<dok_Typ>").append(typ);
-    ogonNaglowka.append("</dok_Typ>\r\n\t\t<dok_DokFoz>").append(std::to_string(ostatniKodFormy));
-    ogonNaglowka.append("</dok_DokFoz>\r\n\t\t<dok_DMP>F</dok_DMP>\r\n\t\t<dok_CPV>F</dok_CPV>\r\n\t\t<dok_MPP>");
-    ogonNaglowka.append(ostatnieMpp ? "T" : "F").append("</dok_MPP>\r\n\t\t<dok_JPK>").append(ostatnieJpk);
-    ogonNaglowka.append("</dok_JPK>\r\n</dok_Nagdok>\r\n");
-    opisOgona = opis;
-    typOgona = typ;
-    kodOgona = ostatniKodFormy;
+std::string EksportRAMZES::zlozOgonNaglowka(std::string_view opis, std::string_view typ, int kodFormy,
+                                           const std::string& kodyJPKV7) {
+    // Opis i typ to stałe tabeli rodzajów (bez znaków do zamiany), dok_JPK po zamianach.
+    std::string jpk = kodyRozdzieloneOdstepami(kodyJPKV7);
+    zamienWszystkie(jpk, "GTU_", "");
+    std::string ogon("</dok_DataZap>\r\n\t\t<dok_Opis>");
+    ogon.append(opis);
+    ogon.append("</dok_Opis>\r\n\t\t<dok_Typ>").append(typ);
+    ogon.append("</dok_Typ>\r\n\t\t<dok_DokFoz>").append(std::to_string(kodFormy));
+    ogon.append("</dok_DokFoz>\r\n\t\t<dok_DMP>F</dok_DMP>\r\n\t\t<dok_CPV>F</dok_CPV>\r\n\t\t<dok_MPP>");
+    ogon.append(zawieraKodJpk(kodyJPKV7, "MPP") ? "T" : "F").append("</dok_MPP>\r\n\t\t<dok_JPK>");
+    dopiszTekstXml(ogon, xml(jpk));
+    ogon.append("</dok_JPK>\r\n</dok_Nagdok>\r\n");
+    return ogon;
 }
 
 int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjsciowy& plik) {
     ++licznikDokumentow;
     const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
-    if (!jestOstatnieJpk || ostatnieOznaczenia != d.kodyJPKV7) {
-        std::string jpk = kodyRozdzieloneOdstepami(d.kodyJPKV7);
-        zamienWszystkie(jpk, "GTU_", "");
-        ostatnieJpk = tekstXml(xml(jpk));
-        ostatnieMpp = zawieraKodJpk(d.kodyJPKV7, "MPP");
-        ostatnieOznaczenia = d.kodyJPKV7;
-        jestOstatnieJpk = true;
-        opisOgona = nullptr;
-    }
     const bool czyZaplacony = zaplacony(d);
-    if (!jestOstatniaForma || ostatnioZaplacony != czyZaplacony || ostatniaForma != d.formaPlatnosci) {
-        ostatniKodFormy = kodFormyPlatnosci(d, formaZPliku);
-        ostatniaForma = d.formaPlatnosci;
-        ostatnioZaplacony = czyZaplacony;
-        jestOstatniaForma = true;
-    }
-    if (opisOgona != rodzaj.opis || typOgona != rodzaj.typ || kodOgona != ostatniKodFormy)
-        zlozOgonNaglowka(rodzaj.opis, rodzaj.typ);
+    const int kodFormy = kodFormyOstatniej(std::tie(d.formaPlatnosci, czyZaplacony),
+                                           [&](const auto&) { return kodFormyPlatnosci(d, formaZPliku); });
+    const std::string_view opis(rodzaj.opis), typ(rodzaj.typ);
+    const std::string& ogon = ogonNaglowka(std::tie(opis, typ, kodFormy, d.kodyJPKV7), [&](const auto&) {
+        return zlozOgonNaglowka(opis, typ, kodFormy, d.kodyJPKV7);
+    });
     auto [kntId, nowy] = wierszeKntId.try_emplace(KluczZeSkrotem(d.kluczKontrahenta));
     if (nowy) {
         const std::string& kontrahent = dane.wierszKontrahentaDokumentu(d);
@@ -242,7 +234,7 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
     zapiszDate(plik.dopiszStaly("</dok_Numer>\r\n\t\t<dok_DataDat>"), d.dataWystawienia);
     zapiszDate(plik.dopiszStaly("</dok_DataDat>\r\n\t\t<dok_DataOper>"), d.dataSprzedazy);
     zapiszDate(plik.dopiszStaly("</dok_DataOper>\r\n\t\t<dok_DataZap>"), d.terminZaplaty);
-    plik.dopiszStaly(ogonNaglowka);
+    plik.dopiszStaly(ogon);
     // Dekret na każdą stawkę, której brutto jest mniejsze albo większe od zera; dekrety idą po wszystkich
     // nagłówkach, z numerem dokumentu nagłówka.
     for (unsigned i = 0; i < std::size(stawki); ++i) {

@@ -5,12 +5,15 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
 #include "model/dokument.h"
 #include "platform/przydzial_duzych_blokow.h"
 #include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
 class c4_Exp_Ustawienia;
@@ -49,9 +52,10 @@ private:
     // Nagłówek dokumentu; dodaje 1 do licznikDokumentow przed zapisem, dekrety dokumentu dopisuje do dekrety;
     // zwraca 0.
     int zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjsciowy& plik);
-    // Część nagłówka od "</dok_DataZap>" do końca (opis, typ, forma płatności, MPP, dok_JPK) do ogonNaglowka:
-    // zależy tylko od rodzaju, kodu formy i oznaczeń, które kolejne dokumenty zwykle powtarzają.
-    void zlozOgonNaglowka(const char* opis, const char* typ);
+    // Część nagłówka od "</dok_DataZap>" do końca (opis, typ, forma płatności, MPP, dok_JPK): zależy tylko od
+    // tekstów rodzaju, kodu formy i oznaczeń, które kolejne dokumenty zwykle powtarzają.
+    static std::string zlozOgonNaglowka(std::string_view opis, std::string_view typ, int kodFormy,
+                                        const std::string& kodyJPKV7);
     void zapiszDekretRAMZES(const Dekret& dekret, StrumienWyjsciowy& plik) const;
 
     const bool formaZPliku;  // kod formy płatności z formy przeniesionej z pliku (ustawienie "1")
@@ -59,18 +63,10 @@ private:
     std::vector<Dekret, PrzydzialDuzychBlokow<Dekret>> dekrety;  // megabajty: na dużych stronach
     // Koniec dekretu każdej stawki od "</dod_PozVat>" (stawka i zamknięcia), złożony raz.
     std::array<std::string, 8> konceDekretow;
-    // dok_JPK (już po zamianach XML) i MPP ostatniego tekstu oznaczeń: kolejne dokumenty mają zwykle te same.
-    std::string ostatnieOznaczenia, ostatnieJpk;
-    bool jestOstatnieJpk = false, ostatnieMpp = false;
-    // Kod formy płatności ostatniej formy i stanu zapłaty.
-    std::string ostatniaForma;
-    bool jestOstatniaForma = false, ostatnioZaplacony = false;
-    int ostatniKodFormy = 0;
-    // Ogon nagłówka złożony dla tych tekstów rodzaju i kodu formy (null: do złożenia po zmianie oznaczeń).
-    std::string ogonNaglowka;
-    const char* opisOgona = nullptr;
-    const char* typOgona = nullptr;
-    int kodOgona = 0;
+    // Kod formy płatności pod formą i stanem zapłaty.
+    PamiecOstatniego<int, std::tuple<std::string, bool>> kodFormyOstatniej;
+    // Ogon nagłówka pod opisem i typem rodzaju, kodem formy i oznaczeniami.
+    PamiecOstatniego<std::string, std::tuple<std::string_view, std::string_view, int, std::string>> ogonNaglowka;
     // Początek nagłówka do otwarcia dok_DokId z wierszem dok_KntId (numer po zamianach XML) pod kluczem
     // kontrahenta dokumentu, złożony raz: klucz wskazuje zawsze ten sam wiersz mapy kontrahentów, która podczas
     // zapisu się nie zmienia, a klucze leżą w dokumentach list, które żyją do końca zapisu.

@@ -215,26 +215,20 @@ int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, co
     return 0;
 }
 
-const std::string& EksportSUPERKSIEGA::OstatniTekstXml::operator()(std::string_view tekst) {
-    if (!jest || tekst != ostatni) {
-        ostatni = tekst;
-        poZamianach = tekstXml(xml(tekst));
-        jest = true;
-    }
-    return poZamianach;
-}
+namespace {
+
+std::string poZamianachXml(std::string_view tekst) { return tekstXml(xml(tekst)); }
+
+}  // namespace
 
 int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyjsciowy& plik,
                                                   const c4_Exp_Ust_SUPERKSIEGA& ustawienia) {
     ++licznikDokumentow;
     const OpisRodzaju* rodzaj = opisRodzaju(d.typDok);
     // Symbol konta rodzaju i symbol kontrahenta po zamianach XML raz na rodzaj i wiersz mapy.
-    const std::string* kategoria = rodzaj ? &(ustawienia.*(rodzaj->kategoria)) : nullptr;
-    if (!jestSymbolKonta || kategoria != ostatniaKategoria) {
-        symbolKontaXml = kategoria ? tekstXml(xml(*kategoria)) : " ";
-        ostatniaKategoria = kategoria;
-        jestSymbolKonta = true;
-    }
+    const std::string& symbolKontaXml = symbolKontaRodzaju(d.typDok, [&](const std::string&) {
+        return rodzaj ? poZamianachXml(ustawienia.*(rodzaj->kategoria)) : std::string(" ");
+    });
     const std::string& wierszKontrahenta = dane.wierszKontrahentaDokumentu(d);
     if (symboleKontrahentowXml.size() >= NAJWIECEJ_SYMBOLI && !symboleKontrahentowXml.contains(&wierszKontrahenta))
         symboleKontrahentowXml.clear();
@@ -245,10 +239,11 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
     plik.dopiszStaly("<Dokument>\r\n");
     zapiszElementStaly(plik, "SYMBOL_KONTA", symbolKontaXml);
     zapiszElementStaly(plik, "SYMBOL_KONTRAH", symbol->second);
-    zapiszElementStaly(plik, "DATA_1", dataWystawieniaXml(d.dataWystawienia));
-    zapiszElementStaly(plik, "DATA_2", dataSprzedazyXml(d.dataSprzedazy));
+    zapiszElementStaly(plik, "DATA_1", dataWystawieniaXml(d.dataWystawienia, poZamianachXml));
+    zapiszElementStaly(plik, "DATA_2", dataSprzedazyXml(d.dataSprzedazy, poZamianachXml));
     const bool dataPelna = d.dataWystawienia.size() == 8;
-    zapiszElementStaly(plik, "DZIEN_KPR", dzienXml(dataPelna ? std::string_view(d.dataWystawienia).substr(6) : "1"));
+    const std::string_view dzien = dataPelna ? std::string_view(d.dataWystawienia).substr(6) : "1";
+    zapiszElementStaly(plik, "DZIEN_KPR", dzienXml(dzien, poZamianachXml));
     std::string krotszyNumer;
     zapiszElementXml(plik, "DOKUMENT", numerDokumentu(d.numerDok, krotszyNumer));
     zapiszElementStaly(plik, "OPIS", rodzaj ? rodzaj->opis : " ");
@@ -268,20 +263,17 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
         plik.dopiszStaly(k.zamkniecie);
     }
     plik.dopiszStaly(staleZaKwotami);
-    if (!jestOstatniaListaGTU || ostatnieOznaczenia != d.kodyJPKV7) {
-        ostatniTypZakupu = typDokumentu(d.kodyJPKV7, true);
-        ostatniTypInny = typDokumentu(d.kodyJPKV7, false);
-        ostatniaListaGTU.clear();
+    const auto& [typZakupu, typInny, listaGTU] = oznaczenia(d.kodyJPKV7, [](const std::string& kody) {
+        OznaczeniaDokumentu o{typDokumentu(kody, true), typDokumentu(kody, false), {}};
         for (std::string_view kod : KODY_GTU)
-            if (zawieraKodJpk(d.kodyJPKV7, kod)) ostatniaListaGTU.append("<GTU>").append(kod).append("</GTU>");
+            if (zawieraKodJpk(kody, kod)) o.listaGTU.append("<GTU>").append(kod).append("</GTU>");
         for (std::string_view kod : KODY_PROCEDUR)
-            if (zawieraKodJpk(d.kodyJPKV7, kod)) ostatniaListaGTU.append("<GTU>").append(kod).append("</GTU>");
-        ostatnieOznaczenia = d.kodyJPKV7;
-        jestOstatniaListaGTU = true;
-    }
+            if (zawieraKodJpk(kody, kod)) o.listaGTU.append("<GTU>").append(kod).append("</GTU>");
+        return o;
+    });
     const bool zakup = rodzaj && rodzaj->grupa == Grupa::zakup;
-    zapiszElementStaly(plik, "TYP_DOK", zakup ? ostatniTypZakupu : ostatniTypInny);
+    zapiszElementStaly(plik, "TYP_DOK", zakup ? typZakupu : typInny);
     // Lista złożona ze stałych kodów.
-    plik.dopiszStaly("<LISTA_GTU>").dopiszStaly(ostatniaListaGTU).dopiszStaly("</LISTA_GTU></Dokument>\r\n");
+    plik.dopiszStaly("<LISTA_GTU>").dopiszStaly(listaGTU).dopiszStaly("</LISTA_GTU></Dokument>\r\n");
     return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
 class c4_Exp_Ustawienia;
@@ -42,28 +43,20 @@ private:
     int zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_SUPERKSIEGA& ustawienia);
 
     unsigned licznikDokumentow = 0;
-    // Lista GTU i TYP_DOK (zakupu i innych) ostatniego tekstu oznaczeń: kolejne dokumenty mają zwykle te same,
-    // a to kilkanaście przeszukań tekstu.
-    std::string ostatnieOznaczenia, ostatniaListaGTU;
-    // Symbol konta ostatniego rodzaju i symbole kontrahentów wierszy mapy już użytych (najwyżej
+    // TYP_DOK (zakupu i innych) i lista GTU tekstu oznaczeń: kolejne dokumenty mają zwykle te same, a to
+    // kilkanaście przeszukań tekstu.
+    struct OznaczeniaDokumentu {
+        const char* typZakupu = "0";
+        const char* typInny = "0";
+        std::string listaGTU;
+    };
+    PamiecOstatniego<OznaczeniaDokumentu> oznaczenia;
+    // Symbol konta rodzaju dokumentu i symbole kontrahentów wierszy mapy już użytych (najwyżej
     // NAJWIECEJ_SYMBOLI naraz; wiersze mapy nie zmieniają się w czasie zapisu), po zamianach XML.
-    const std::string* ostatniaKategoria = nullptr;
-    std::string symbolKontaXml;
-    bool jestSymbolKonta = false;
+    PamiecOstatniego<std::string> symbolKontaRodzaju;
     static constexpr std::size_t NAJWIECEJ_SYMBOLI = 4096;
     std::unordered_map<const std::string*, std::string> symboleKontrahentowXml;
-    // Tekst po zamianach XML z pamięcią ostatniego: kolejne dokumenty mają zwykle te same daty.
-    class OstatniTekstXml {
-    public:
-        const std::string& operator()(std::string_view tekst);
-
-    private:
-        std::string ostatni, poZamianach;
-        bool jest = false;
-    };
-    OstatniTekstXml dataWystawieniaXml, dataSprzedazyXml, dzienXml;
-    const char* ostatniTypZakupu = "0";
-    const char* ostatniTypInny = "0";
-    bool jestOstatniaListaGTU = false;
+    // Daty po zamianach XML: kolejne dokumenty mają zwykle te same.
+    PamiecOstatniego<std::string> dataWystawieniaXml, dataSprzedazyXml, dzienXml;
     bool zapisano = false;
 };

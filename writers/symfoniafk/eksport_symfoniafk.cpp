@@ -177,22 +177,22 @@ const char* nazwaRejestru(const RodzajWalutowy& r, std::size_t koszyk) {
 }
 
 
-// Wartości bloku dokumentu wyliczone raz: wiersz kontrahenta, listy oznaczeń JPK_V7 i GTU (z listy ostatnich
-// oznaczeń eksportu: kolejne dokumenty mają zwykle te same), tekst płatności.
-struct DaneDokumentu {
-    DaneDokumentu(const Dokument& d, const std::string& wierszKontrahenta, EksportSYMFONIAFK::ListyOznaczen& listy)
-        : d(d), wiersz(wierszKontrahenta), jpk(listy.jpk), gtu(listy.gtu) {
-        if (listy.policzone && listy.kody == d.kodyJPKV7) return;
-        listy.kody = d.kodyJPKV7;
-        listy.jpk.clear();
-        listy.gtu.clear();
-        for (const std::string& kod : podzielTekst(kodyRozdzieloneOdstepami(d.kodyJPKV7), ' ')) {
-            std::string& lista = zawieraTekst(kod, "GTU") ? listy.gtu : listy.jpk;
-            if (!lista.empty()) lista += ',';
-            lista += kod;
-        }
-        listy.policzone = true;
+EksportSYMFONIAFK::ListyOznaczen listyOznaczen(const std::string& kodyJPKV7) {
+    EksportSYMFONIAFK::ListyOznaczen listy;
+    for (const std::string& kod : podzielTekst(kodyRozdzieloneOdstepami(kodyJPKV7), ' ')) {
+        std::string& lista = zawieraTekst(kod, "GTU") ? listy.gtu : listy.jpk;
+        if (!lista.empty()) lista += ',';
+        lista += kod;
     }
+    return listy;
+}
+
+// Wartości bloku dokumentu wyliczone raz: wiersz kontrahenta, listy oznaczeń JPK_V7 i GTU (z pamięci oznaczeń
+// eksportu: kolejne dokumenty mają zwykle te same), tekst płatności.
+struct DaneDokumentu {
+    DaneDokumentu(const Dokument& d, const std::string& wierszKontrahenta,
+                  const EksportSYMFONIAFK::ListyOznaczen& listy)
+        : d(d), wiersz(wierszKontrahenta), jpk(listy.jpk), gtu(listy.gtu) {}
     // Pole wiersza kontrahenta jak widokPola(wiersz, n, ';'), z podziału zrobionego raz na dokument.
     std::string_view pole(unsigned n) const {
         if (!podzielony) widokiPol(wiersz, ';', pola);
@@ -215,8 +215,8 @@ constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_DOMU =
 class BlokDokumentu {
 public:
     BlokDokumentu(StrumienWyjsciowy& plik, const DaneDokumentu& dane, const K& ustawienia,
-                  EksportSYMFONIAFK::OstatniaPlatnosc& ostatniaPlatnosc)
-        : plik(plik), dane(dane), d(dane.d), ustawienia(ustawienia), ostatniaPlatnosc(ostatniaPlatnosc) {}
+                  EksportSYMFONIAFK::PamiecPlatnosci& platnosci)
+        : plik(plik), dane(dane), d(dane.d), ustawienia(ustawienia), platnosci(platnosci) {}
 
     [[gnu::always_inline]] void wiersz(std::string_view klucz, std::string_view wartosc) {
         zapiszWartosc(plik.dopiszStaly(klucz), wartosc) << koniecWiersza;
@@ -269,24 +269,23 @@ public:
         wiersz("\tterminPlatnosci  =", termin);
     }
 
+    // rodzaj: ustawienia rodzaju dokumentu (ustawieniaRodzaju(d.typDok)).
     void opis(const UstawieniaRodzaju* rodzaj, bool zPlatnoscia) {
-        EksportSYMFONIAFK::OstatniaPlatnosc& p = platnoscDokumentu();
-        if (!p.jestOpis || p.rodzajOpisu != rodzaj || p.opisZPlatnoscia != zPlatnoscia) {
-            p.opis = rodzaj ? ustawienia.*(rodzaj->opis) : std::string();
-            if (zPlatnoscia && ustawienia.wyborFORMYPLATNOSCI == "1")
-                p.opis.append(" - ").append(nazwaFormyPlatnosci(d.formaPlatnosci));
-            p.rodzajOpisu = rodzaj;
-            p.opisZPlatnoscia = zPlatnoscia;
-            p.jestOpis = true;
-        }
-        wiersz("\topis FK =", p.opis);
+        const std::string& opis =
+            platnosci.opis(std::tie(d.typDok, zPlatnoscia, d.formaPlatnosci), [&](const auto&) {
+                std::string opis = rodzaj ? ustawienia.*(rodzaj->opis) : std::string();
+                if (zPlatnoscia && ustawienia.wyborFORMYPLATNOSCI == "1")
+                    opis.append(" - ").append(nazwaFormyPlatnosci(d.formaPlatnosci));
+                return opis;
+            });
+        wiersz("\topis FK =", opis);
     }
 
     // Rejestr KASA dla każdej formy gotówkowej wspólnej reguły ("G" albo forma z "GOT"), także przy formach
     // z pliku: "Gotówka" w rejestrze BANK przeczyłaby dekretowi z sekcji [GOTÓWKA]. Forma z pliku zachowuje
     // przy tym swój tekst.
     void platnosc() {
-        const EksportSYMFONIAFK::OstatniaPlatnosc& p = platnoscDokumentu();
+        const EksportSYMFONIAFK::Platnosc& p = platnoscDokumentu();
         const std::string& forma = p.wielkimi;
         const bool zPliku = ustawienia.wyborFORMYPLATNOSCI == "1";
         const bool kasa = p.gotowkowa;
@@ -346,17 +345,12 @@ public:
     }
 
 private:
-    // Forma płatności dokumentu w pamięci ostatniej formy: liczona od nowa, gdy dokument ma inną.
-    EksportSYMFONIAFK::OstatniaPlatnosc& platnoscDokumentu() {
-        EksportSYMFONIAFK::OstatniaPlatnosc& p = ostatniaPlatnosc;
-        if (p.policzona && p.forma == d.formaPlatnosci) return p;
-        p.forma = d.formaPlatnosci;
-        p.wielkimi = d.formaPlatnosci;
-        zamienNaWielkieLitery(p.wielkimi);
-        p.gotowkowa = formaGotowkowa(d.formaPlatnosci);
-        p.jestOpis = false;
-        p.policzona = true;
-        return p;
+    const EksportSYMFONIAFK::Platnosc& platnoscDokumentu() {
+        return platnosci.platnosc(d.formaPlatnosci, [](const std::string& forma) {
+            EksportSYMFONIAFK::Platnosc p{forma, formaGotowkowa(forma)};
+            zamienNaWielkieLitery(p.wielkimi);
+            return p;
+        });
     }
 
     void zlozWierszeKontrahenta(EksportSYMFONIAFK::WierszeKontrahenta& zlozone) const {
@@ -410,7 +404,7 @@ private:
     const DaneDokumentu& dane;
     const Dokument& d;
     const K& ustawienia;
-    EksportSYMFONIAFK::OstatniaPlatnosc& ostatniaPlatnosc;
+    EksportSYMFONIAFK::PamiecPlatnosci& platnosci;
 };
 
 }  // namespace
@@ -552,30 +546,22 @@ void EksportSYMFONIAFK::wczytajDefinicjeDekretow(const Dokument& d) {
     // Żetony zależą tylko od wzorców rodzaju i formy płatności (sekcja wzorca): wzorce czytane raz na parę.
     // Rodzaj z tabeli nie ma bajtu zerowego, więc klucz jest jednoznaczny.
     // Kolejne dokumenty mają zwykle ten sam rodzaj i formę płatności: bez składania klucza i szukania w mapie.
-    if (ostatniDekret) {
-        const std::string_view klucz(ostatniDekret->first);
-        if (klucz.size() == d.typDok.size() + 1 + d.formaPlatnosci.size() &&
-            klucz.substr(0, d.typDok.size()) == d.typDok && klucz[d.typDok.size()] == '\0' &&
-            klucz.substr(d.typDok.size() + 1) == d.formaPlatnosci) {
-            zetonyWN = &ostatniDekret->second.wn;
-            zetonyMA = &ostatniDekret->second.ma;
-            return;
+    const DekretRodzaju* dekret = dekretOstatni(std::tie(d.typDok, d.formaPlatnosci), [&](const auto&) {
+        const std::string klucz = d.typDok + '\0' + d.formaPlatnosci;
+        auto it = dekretyRodzajow.find(klucz);
+        if (it == dekretyRodzajow.end()) {
+            DekretRodzaju nowy;
+            for (auto [wzorzec, zetony] : {std::pair{rodzaj->wn, &nowy.wn}, std::pair{rodzaj->ma, &nowy.ma}}) {
+                DefinicjaDekretu definicja = wczytajDefinicjeDekretu(ustawienia.*wzorzec, d);
+                *zetony = std::move(definicja.zetony);
+                if (!definicja.problem.empty()) bledyGenerowania.insert(std::move(definicja.problem));
+            }
+            it = dekretyRodzajow.emplace(klucz, std::move(nowy)).first;
         }
-    }
-    kluczDekretu.assign(d.typDok).append(1, '\0').append(d.formaPlatnosci);
-    auto it = dekretyRodzajow.find(kluczDekretu);
-    if (it == dekretyRodzajow.end()) {
-        DekretRodzaju dekret;
-        for (auto [wzorzec, zetony] : {std::pair{rodzaj->wn, &dekret.wn}, std::pair{rodzaj->ma, &dekret.ma}}) {
-            DefinicjaDekretu definicja = wczytajDefinicjeDekretu(ustawienia.*wzorzec, d);
-            *zetony = std::move(definicja.zetony);
-            if (!definicja.problem.empty()) bledyGenerowania.insert(std::move(definicja.problem));
-        }
-        it = dekretyRodzajow.emplace(kluczDekretu, std::move(dekret)).first;
-    }
-    ostatniDekret = &*it;
-    zetonyWN = &it->second.wn;
-    zetonyMA = &it->second.ma;
+        return &it->second;
+    });
+    zetonyWN = &dekret->wn;
+    zetonyMA = &dekret->ma;
 }
 
 EksportSYMFONIAFK::WierszeKontrahenta& EksportSYMFONIAFK::miejsceKontrahenta(const std::string& wiersz) {
@@ -587,8 +573,8 @@ EksportSYMFONIAFK::WierszeKontrahenta& EksportSYMFONIAFK::miejsceKontrahenta(con
 
 int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik, const K& u) {
     const RodzajKrajowy& r = rodzajKrajowy(d.typDok);
-    const DaneDokumentu dane_(d, wierszKontrahenta(d), ostatnieOznaczenia);
-    BlokDokumentu blok(plik, dane_, u, ostatniaPlatnosc);
+    const DaneDokumentu dane_(d, wierszKontrahenta(d), oznaczenia(d.kodyJPKV7, listyOznaczen));
+    BlokDokumentu blok(plik, dane_, u, platnosci);
     const std::string dataRejestru = dataZMyslnikami(
         r.zakup ? (d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu)
                 : (zawieraTekst(d.kodyJPKV7, "FP") ? d.dataWystawienia : d.dataSprzedazy));
@@ -626,8 +612,8 @@ int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, Strum
     const RodzajWalutowy* r = rodzajWalutowy(d.typDok);
     const bool zakupZagraniczny = r && r->zakup;
     const bool zakupKraj = zakupKrajowy(d.typDok);
-    const DaneDokumentu dane_(d, wierszKontrahenta(d), ostatnieOznaczenia);
-    BlokDokumentu blok(plik, dane_, u, ostatniaPlatnosc);
+    const DaneDokumentu dane_(d, wierszKontrahenta(d), oznaczenia(d.kodyJPKV7, listyOznaczen));
+    BlokDokumentu blok(plik, dane_, u, platnosci);
     const std::string dataRejestru = dataZMyslnikami(
         zakupZagraniczny ? (d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu) : d.dataSprzedazy);
 

@@ -11,11 +11,13 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "model/dokument.h"
 #include "model/tekst.h"
 #include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
 class c4_Exp_Ustawienia;
@@ -54,23 +56,21 @@ public:
         std::string tekst;                    // wiersze kontrahenta z blokami sprzedawcy i nabywcy, z CR LF
     };
 
-    // Listy oznaczeń JPK_V7 i GTU bloku dokumentu (po przecinku) z tekstu oznaczeń kody.
+    // Listy oznaczeń JPK_V7 i GTU bloku dokumentu (po przecinku) z tekstu oznaczeń.
     struct ListyOznaczen {
-        std::string kody, jpk, gtu;
-        bool policzone = false;
+        std::string jpk, gtu;
     };
 
-    // Forma płatności ostatniego dokumentu i teksty z niej; opis FK ostatniego rodzaju z tą formą. Kolejne
-    // dokumenty mają zwykle tę samą formę i rodzaj.
-    struct OstatniaPlatnosc {
-        std::string forma;     // forma płatności, z której policzono resztę
-        std::string wielkimi;  // ta sama wielkimi literami
+    // Forma płatności dokumentu wielkimi literami i czy jest gotówkowa.
+    struct Platnosc {
+        std::string wielkimi;
         bool gotowkowa = false;
-        bool policzona = false;
-        const void* rodzajOpisu = nullptr;  // ustawienia rodzaju opisu
-        bool opisZPlatnoscia = false;
-        bool jestOpis = false;
-        std::string opis;
+    };
+    // Kolejne dokumenty mają zwykle tę samą formę płatności i rodzaj.
+    struct PamiecPlatnosci {
+        PamiecOstatniego<Platnosc> platnosc;  // pod formą płatności
+        // Opis FK pod rodzajem, opisem z formą płatności albo bez i formą płatności.
+        PamiecOstatniego<std::string, std::tuple<std::string, bool, std::string>> opis;
     };
 
     PrzygotowanieEksportu dane;  // dokumentyKrajowe i dokumentyWalutowe, mapaKontrahentow, zbiorKontrahentow
@@ -96,11 +96,10 @@ private:
         ListaTekstow wn, ma;
     };
     std::map<std::string, DekretRodzaju, std::less<>> dekretyRodzajow;  // rodzaj, '\0', forma płatności
-    std::string kluczDekretu;
-    const std::pair<const std::string, DekretRodzaju>* ostatniDekret = nullptr;  // ostatnio znaleziony
+    PamiecOstatniego<const DekretRodzaju*, std::tuple<std::string, std::string>> dekretOstatni;  // rodzaj, forma
     int licznikDokumentow = 0;        // przez obie listy, bez zerowania
     std::vector<WierszeKontrahenta> zlozeniKontrahenci;
-    ListyOznaczen ostatnieOznaczenia;  // listy ostatnio zapisanego dokumentu
-    OstatniaPlatnosc ostatniaPlatnosc;
+    PamiecOstatniego<ListyOznaczen> oznaczenia;  // pod tekstem oznaczeń
+    PamiecPlatnosci platnosci;
     bool zapisano = false;
 };

@@ -76,15 +76,10 @@ const NumerFormyPlatnosci numeryFormPlatnosci[] = {
 constexpr const char* NUMER_PRZELEWU = "3";
 
 
-struct FormaPlatnosci {
-    std::string nazwa;
-    const char* id;
-};
-
-FormaPlatnosci formaPlatnosci(const Dokument& d, bool formaZPliku) {
-    FormaPlatnosci forma{nazwaFormyPlatnosci(formaZPliku ? formyPlatnosciWAPRO.nazwy : nazwyGotowkaIPrzelew,
-                                             d.formaPlatnosci),
-                         NUMER_PRZELEWU};
+EksportWAPRO::FormaPlatnosci formaPlatnosci(const Dokument& d, bool formaZPliku) {
+    EksportWAPRO::FormaPlatnosci forma{
+        nazwaFormyPlatnosci(formaZPliku ? formyPlatnosciWAPRO.nazwy : nazwyGotowkaIPrzelew, d.formaPlatnosci),
+        NUMER_PRZELEWU};
     for (const NumerFormyPlatnosci& n : numeryFormPlatnosci)
         if (n.nazwa == forma.nazwa) {
             forma.id = n.id;
@@ -330,12 +325,8 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
         zakupSprzedaz = d.typDok == "FVZWAL" || d.typDok == "KFVZWAL" ? "z" : "s";
         if (walutaObca) symbolWaluty = d.waluta;
     }
-    if (!ostatnieIdFormy || d.formaPlatnosci != ostatniaFormaDokumentu) {
-        FormaPlatnosci forma = formaPlatnosci(d, ustawienia.wyborFORMYPLATNOSCI == "1");
-        ostatniaNazwaFormy = std::move(forma.nazwa);
-        ostatnieIdFormy = forma.id;
-        ostatniaFormaDokumentu = d.formaPlatnosci;
-    }
+    const FormaPlatnosci& forma = formaDokumentu(
+        d.formaPlatnosci, [&](const std::string&) { return formaPlatnosci(d, ustawienia.wyborFORMYPLATNOSCI == "1"); });
     const bool mpp = zawieraKodJpk(d.kodyJPKV7, "MPP");
     // Jeden wątek: każda z trzech dat pamięta ostatnią zamianę.
     static PamiecOstatniego<std::string> numerSprzedazy, numerWystawienia, numerTerminu;
@@ -368,8 +359,8 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
     zapiszElementStaly(plik, "POTWIERDZONY_UE", potwierdzonyUE ? "1" : "0");
     zapiszElementStaly(plik, "CZY_FISKALNY", d.fiskalizacja == "TAK" ? "1" : "0");
     zapiszElementStaly(plik, "NR_DOKM", numerDokumentuXml);
-    element(plik, "FORMA_PLATNOSCI", std::string_view(ostatniaNazwaFormy));
-    zapiszElementStaly(plik, "ID_FORMY_PLAT", ostatnieIdFormy);
+    element(plik, "FORMA_PLATNOSCI", std::string_view(forma.nazwa));
+    zapiszElementStaly(plik, "ID_FORMY_PLAT", forma.id);
     plik.dopiszStaly(staleProcedur);
     zapiszElementStaly(plik, "FAKTURA_DO_PARAGONU", zawieraKodJpk(d.kodyJPKV7, "FP") ? "1" : "0");
     zapiszElementStaly(plik, "PODLEGA_PP", mpp ? "1" : "0");

@@ -10,6 +10,7 @@
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
 class c4_Exp_Ustawienia;
@@ -40,6 +41,12 @@ public:
 
     static const WariantEksportu wariant;
 
+    // Nazwa formy płatności WAPRO i jej numer.
+    struct FormaPlatnosci {
+        std::string nazwa;
+        const char* id = nullptr;
+    };
+
     PrzygotowanieEksportu dane;  // wybraneDokumenty[0] krajowe, [1] walutowe; mapaKontrahentow; plik
 
 private:
@@ -59,8 +66,7 @@ private:
     static constexpr std::size_t NAJWIECEJ_NUMEROW = 4096;
     std::unordered_map<const std::string*, std::string> numeryKontrahentowXml;
     std::string numerDokumentuXml;
-    // Ostatnia forma płatności dokumentu z nazwą i numerem WAPRO: kolejne dokumenty mają zwykle tę samą.
-    std::string ostatniaFormaDokumentu, ostatniaNazwaFormy;
-    const char* ostatnieIdFormy = nullptr;
+    // Nazwa i numer WAPRO formy płatności dokumentu: kolejne dokumenty mają zwykle tę samą.
+    PamiecOstatniego<FormaPlatnosci> formaDokumentu;
     bool zapisano = false;
 };

@@ -206,7 +206,7 @@ void PrzygotowanieEksportu::przywrocWczytane() {
         *it->first = pierwotneKody[it->second];
     pierwotneOznaczenia.clear();
     pierwotneKody.clear();
-    for (auto& [rodzaj, r] : regulyRodzajow) r.numerPierwotnych = BRAK_PIERWOTNYCH;
+    for (auto& [rodzaj, r] : regulyRodzajow) r.oznaczenia = {};  // numery pierwotnych już nieważne
 }
 
 void PrzygotowanieEksportu::przygotujDaneEksportu() {
@@ -584,24 +584,22 @@ void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
             const Dokument& d = l[i];
             RegulyRodzaju& r = reguly(d.typDok);
             if (!r.zetonyJpk) continue;  // rodzaj bez oznaczeń albo pusta lista żetonów: nic się nie zmienia
-            if (!r.jestOstatnie || r.ostatnieKody != d.kodyJPKV7) {
-                r.ostatnieKody = d.kodyJPKV7;
-                r.ostatnieWynikowe = d.kodyJPKV7;
-                zastosujOznaczeniaJpk(*r.zetonyJpk, r.ostatnieWynikowe);
-                r.jestOstatnie = true;
-                r.numerPierwotnych = BRAK_PIERWOTNYCH;
-            }
-            if (r.ostatnieWynikowe == d.kodyJPKV7) continue;
+            OznaczeniaRodzaju& o = r.oznaczenia(d.kodyJPKV7, [&](const std::string& kody) {
+                OznaczeniaRodzaju wynik{kody};
+                zastosujOznaczeniaJpk(*r.zetonyJpk, wynik.wynikowe);
+                return wynik;
+            });
+            if (o.wynikowe == d.kodyJPKV7) continue;
             // Wczytany dokument dostaje oznaczenia w miejscu (bez kopii całego dokumentu); pierwotne wracają
             // po zapisie. Nic poza listami nie czyta oznaczeń wczytanych dokumentów w trakcie generowania.
             if (!l.czyWlasny(i)) {
-                if (r.numerPierwotnych == BRAK_PIERWOTNYCH) {
-                    r.numerPierwotnych = pierwotneKody.size();
-                    pierwotneKody.push_back(r.ostatnieKody);
+                if (o.numerPierwotnych == BRAK_PIERWOTNYCH) {
+                    o.numerPierwotnych = pierwotneKody.size();
+                    pierwotneKody.push_back(d.kodyJPKV7);
                 }
-                pierwotneOznaczenia.emplace_back(&l.wskazany(i).kodyJPKV7, r.numerPierwotnych);
+                pierwotneOznaczenia.emplace_back(&l.wskazany(i).kodyJPKV7, o.numerPierwotnych);
             }
-            l.wskazany(i).kodyJPKV7 = r.ostatnieWynikowe;
+            l.wskazany(i).kodyJPKV7 = o.wynikowe;
         }
     }
 }

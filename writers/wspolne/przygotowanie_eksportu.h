@@ -20,6 +20,7 @@
 #include "model/dokument.h"
 #include "model/tekst.h"
 #include "writers/wspolne/lista_wyboru.h"
+#include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/wariant_eksportu.h"
 
@@ -151,6 +152,11 @@ public:
     const WariantEksportu& wariant;
 
 private:
+    // Oznaczenia JPK_V7 po żetonach rodzaju; numer oznaczeń wczytanych w pierwotneKody, gdy już tam są.
+    struct OznaczeniaRodzaju {
+        std::string wynikowe;
+        std::size_t numerPierwotnych = BRAK_PIERWOTNYCH;
+    };
     // Reguły jednego rodzaju dokumentu, policzone przy pierwszym dokumencie tego rodzaju: rodzajów jest kilka,
     // dokumentów setki tysięcy, a każda reguła szuka rodzaju w wariancie i ustawieniach.
     struct RegulyRodzaju {
@@ -159,10 +165,8 @@ private:
         bool fvsf = false;              // FVSF albo KFVSF: podlega regule NIP
         bool rdf = false;
         const std::string* zetonyJpk = nullptr;  // żetony JPK_V7 rodzaju z wariantu, nullptr: żadne
-        // Ostatnie oznaczenia przed i po żetonach: kolejne dokumenty rodzaju mają zwykle te same.
-        std::string ostatnieKody, ostatnieWynikowe;
-        bool jestOstatnie = false;
-        std::size_t numerPierwotnych = BRAK_PIERWOTNYCH;  // ostatnieKody w pierwotneKody, gdy już tam są
+        // Oznaczenia po żetonach pod oznaczeniami wczytanymi: kolejne dokumenty rodzaju mają zwykle te same.
+        PamiecOstatniego<OznaczeniaRodzaju> oznaczenia;
     };
     // Reguły rodzaju; szybka droga (rodzaj wśród ostatnio użytych) w miejscu wywołania, bez zapisu rejestrów
     // wolnej drogi, która szuka w tablicy albo liczy reguły.
