@@ -7,6 +7,7 @@
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/tekst.h"
+#include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
 #include "readers/bolt/czytnik_bolt_csv.h"
 #include "readers/freenow/czytnik_freenow_csv.h"
@@ -32,13 +33,12 @@
 namespace {
 
 void pokazNieWczytano() {
-    platforma::pokazKomunikat(oknoGlowne, komunikaty_okna::PLIK_NIE_WCZYTANY, komunikaty_okna::TYTUL_UWAGA_WYKRZYKNIK,
-                              platforma::KOM_OK | platforma::KOM_IKONA_OSTRZEZENIE | platforma::KOM_MODALNY_ZADANIA);
+    platforma::pokazOstrzezenie(oknoGlowne, komunikaty_okna::PLIK_NIE_WCZYTANY,
+                                komunikaty_okna::TYTUL_UWAGA_WYKRZYKNIK);
 }
 
 void pokazNieUdaloSieOtworzyc() {
-    platforma::pokazKomunikat(oknoGlowne, komunikaty_okna::NIE_UDALO_SIE_OTWORZYC, komunikaty_okna::TYTUL_UWAGA,
-                              platforma::KOM_OK | platforma::KOM_IKONA_OSTRZEZENIE | platforma::KOM_MODALNY_ZADANIA);
+    platforma::pokazOstrzezenie(oknoGlowne, komunikaty_okna::NIE_UDALO_SIE_OTWORZYC, komunikaty_okna::TYTUL_UWAGA);
 }
 
 // I01: okno główne samo pyta o plik i po trzech ostatnich znakach nazwy wybiera czytnik XML albo dBase.
@@ -113,9 +113,8 @@ void odrzucWczytaniePoBrakuPamieci() noexcept {
 
 void pokazBrakPamieciPrzyWczytaniu() noexcept {
     try {
-        platforma::pokazKomunikat(nullptr, komunikaty_okna::BRAK_PAMIECI_PRZY_WCZYTANIU,
-                                  komunikaty_okna::TYTUL_BRAK_PAMIECI,
-                                  platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
+        platforma::pokazBlad(nullptr, komunikaty_okna::BRAK_PAMIECI_PRZY_WCZYTANIU,
+                             komunikaty_okna::TYTUL_BRAK_PAMIECI);
     } catch (...) {
         // Nie starczyło nawet na okno: plik i tak zostaje niewczytany, a wyjątek nie wychodzi z polecenia.
     }

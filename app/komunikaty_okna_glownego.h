@@ -9,8 +9,6 @@ inline constexpr const char* TYTUL_UWAGA = "Uwaga";
 inline constexpr const char* TYTUL_UWAGA_WYKRZYKNIK = "Uwaga!";
 inline constexpr const char* TYTUL_INFORMACJA = "Informacja";
 
-inline constexpr unsigned KOM_DRUGI_PRZYCISK_DOMYSLNY = 0x100;  // MB_DEFBUTTON2
-
 inline constexpr const char* NAJPIERW_WYBIERZ_I_WCZYTAJ = "Najpierw wybierz i wczytaj podmiot";
 inline constexpr const char* CZY_USUNAC_PODMIOT =
     "Czy chcesz usunąć wybrany podmiot i zawartość bazy danych związaną z tym podmiotem?";

@@ -8,6 +8,7 @@
 #include "data/ustawienia_ogolne.h"
 #include "model/kontrolki.h"
 #include "platform/kursor_czekania.h"
+#include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
 
 namespace {
@@ -68,8 +69,7 @@ WynikZapisuPodmiotu zapiszNowyPodmiot(const KontrolkiOknaPodmiotu& kontrolki) {
 WynikZapisuPodmiotu zapiszZmianyPodmiotu(const KontrolkiOknaPodmiotu& kontrolki) {
     if (!podmioty) return WynikZapisuPodmiotu::zamknijBezZmian;
     if (platforma::pobierzTekstOkna(kontrolki.poleNazwy).empty()) {
-        platforma::pokazKomunikat(nullptr, "Nowa nazwa nie może być pusta", "UWAGA!",
-                                  platforma::KOM_OK | platforma::KOM_IKONA_OSTRZEZENIE | platforma::KOM_MODALNY_ZADANIA);
+        platforma::pokazOstrzezenie(nullptr, "Nowa nazwa nie może być pusta", "UWAGA!");
         return WynikZapisuPodmiotu::oknoZostaje;
     }
     const DanePodmiotu dane = odczytajKontrolki(kontrolki);

@@ -19,6 +19,7 @@
 #include "model/kontrolki.h"
 #include "model/podsumowanie.h"
 #include "platform/kursor_czekania.h"
+#include "platform/okna_komunikatow.h"
 #include "settings/c4_exp_ust_enova.h"
 #include "settings/c4_exp_ust_raks.h"
 #include "settings/c4_exp_ustawienia.h"
@@ -30,16 +31,12 @@ UslugiOknaGlownego uslugiOknaGlownego;
 namespace {
 
 using namespace komunikaty_okna;
-using platforma::KOM_IKONA_BLAD;
+using platforma::KOM_DRUGI_PRZYCISK_DOMYSLNY;
 using platforma::KOM_IKONA_INFORMACJA;
 using platforma::KOM_IKONA_OSTRZEZENIE;
 using platforma::KOM_MODALNY_ZADANIA;
 using platforma::KOM_OK;
 using platforma::KOM_TAK_NIE;
-
-constexpr unsigned INFORMACJA_ZADANIA = KOM_OK | KOM_IKONA_INFORMACJA | KOM_MODALNY_ZADANIA;
-constexpr unsigned OSTRZEZENIE_ZADANIA = KOM_OK | KOM_IKONA_OSTRZEZENIE | KOM_MODALNY_ZADANIA;
-constexpr unsigned BLAD_ZADANIA = KOM_OK | KOM_IKONA_BLAD | KOM_MODALNY_ZADANIA;
 
 void wyslij(int id) {
     if (uslugiOknaGlownego.wyslijPolecenie)
@@ -175,11 +172,11 @@ void zapiszBazeGdyWczytano() {
 
 void wczytajPlikWejsciowy() {
     if (!czyWybranoPodmiot()) {
-        platforma::pokazKomunikat(nullptr, NAJPIERW_WYBIERZ_PODMIOT, TYTUL_ZLA_OPCJA, INFORMACJA_ZADANIA);
+        platforma::pokazInformacje(nullptr, NAJPIERW_WYBIERZ_PODMIOT, TYTUL_ZLA_OPCJA);
         return;
     }
     if (kodFormatuWejsciowego.empty()) {
-        platforma::pokazKomunikat(nullptr, WYBIERZ_FORMAT_WEJSCIOWY, TYTUL_ZLA_OPCJA, INFORMACJA_ZADANIA);
+        platforma::pokazInformacje(nullptr, WYBIERZ_FORMAT_WEJSCIOWY, TYTUL_ZLA_OPCJA);
         return;
     }
     std::string nazwaWyjsciowa;
@@ -205,7 +202,7 @@ void wczytajPlikWejsciowy() {
         if (wynik == WynikWczytania::wczytano && plikWczytany && wczytaneDokumenty) poprzednie.przyjmij();
     }
     if (wynik == WynikWczytania::nieWczytano)
-        platforma::pokazKomunikat(oknoGlowne, PLIK_NIE_WCZYTANY, TYTUL_UWAGA_WYKRZYKNIK, OSTRZEZENIE_ZADANIA);
+        platforma::pokazOstrzezenie(oknoGlowne, PLIK_NIE_WCZYTANY, TYTUL_UWAGA_WYKRZYKNIK);
 }
 
 bool wynikGenerowaniaPokazany = false;
@@ -215,18 +212,18 @@ bool wynikGenerowaniaPokazany = false;
 void pokazWynikGenerowania(bool zapisano) {
     wynikGenerowaniaPokazany = true;
     if (zapisano && niezapisanePlikiPomocnicze.empty()) {
-        platforma::pokazKomunikat(oknoGlowne, PLIK_UTWORZONY, "", INFORMACJA_ZADANIA);
+        platforma::pokazInformacje(oknoGlowne, PLIK_UTWORZONY, "");
         return;
     }
     std::string tekst = zapisano ? std::string(PLIK_UTWORZONY) : PLIK_NIE_UTWORZONY + sciezkaPlikuWyjsciowego;
     for (const std::string& sciezka : niezapisanePlikiPomocnicze)
         tekst.append("\r\n\r\n").append(PLIK_POMOCNICZY_NIE_UTWORZONY).append(sciezka);
-    platforma::pokazKomunikat(oknoGlowne, tekst, TYTUL_BLAD_ZAPISU, BLAD_ZADANIA);
+    platforma::pokazBlad(oknoGlowne, tekst, TYTUL_BLAD_ZAPISU);
 }
 
 void generujPlikWyjsciowy() {
     auto odmowa = [](const char* tekst) {
-        platforma::pokazKomunikat(oknoGlowne, tekst, TYTUL_ZLA_OPCJA, INFORMACJA_ZADANIA);
+        platforma::pokazInformacje(oknoGlowne, tekst, TYTUL_ZLA_OPCJA);
     };
     if (!czyWybranoPodmiot()) return odmowa(NAJPIERW_WYBIERZ_PODMIOT_W);
     if (kodFormatuWejsciowego.empty()) return odmowa(WYBIERZ_FORMAT_WEJSCIOWY_W);
@@ -234,14 +231,14 @@ void generujPlikWyjsciowy() {
     // Nic nie wczytano od wyboru podmiotu albo formatu (nieudane wczytanie zostawia poprzedni stan).
     if (!wczytaneDokumenty || (!plikWczytany && wczytaneDokumenty->empty())) return odmowa(WCZYTAJ_PRAWIDLOWY_PLIK);
     if (!plikWczytany) {
-        platforma::pokazKomunikat(oknoGlowne, PLIK_USZKODZONY, TYTUL_UWAGA_WYKRZYKNIK, BLAD_ZADANIA);
+        platforma::pokazBlad(oknoGlowne, PLIK_USZKODZONY, TYTUL_UWAGA_WYKRZYKNIK);
         return;
     }
     const std::string kod = kodWybranegoFormatuWyjsciowego();
     const OpisEksportu* eksport = eksportDlaKodu(kod);
     if (!eksport) return;
     if (!ustawieniaEksportu || ustawieniaEksportu->nazwaKlasy != eksport->nazwaKlasyUstawien) {
-        platforma::pokazKomunikat(oknoGlowne, RZUTOWANIE, TYTUL_UWAGA_WYKRZYKNIK, BLAD_ZADANIA);
+        platforma::pokazBlad(oknoGlowne, RZUTOWANIE, TYTUL_UWAGA_WYKRZYKNIK);
         return;
     }
     if (!eksport->generuj) return;  // eksport tego formatu jeszcze nie powstał
@@ -295,7 +292,7 @@ const KartotekaFormatu KARTOTEKI_KONTRAHENTOW[] = {
 void zaproponujKartoteke(const KartotekaFormatu& kartoteka) {
     if (kodWybranegoFormatuWyjsciowego() != kartoteka.kodFormatu) return;
     if (ustawieniaEksportu->nazwaKlasy != kartoteka.nazwaKlasy || !kartoteka.czyKlasaKartoteki(*ustawieniaEksportu)) {
-        platforma::pokazKomunikat(oknoGlowne, RZUTOWANIE, kartoteka.tytulBledu, BLAD_ZADANIA);
+        platforma::pokazBlad(oknoGlowne, RZUTOWANIE, kartoteka.tytulBledu);
         return;
     }
     const int odpowiedz = platforma::pokazKomunikat(nullptr, kartoteka.pytanie, TYTUL_UWAGA_WIELKIE,
@@ -311,15 +308,15 @@ void zaproponujKartoteke(const KartotekaFormatu& kartoteka) {
 
 void synchronizujKontrahentow() {
     if (!bazaKontrahentow) {
-        platforma::pokazKomunikat(nullptr, BRAK_DANYCH_KONTRAHENTOW, TYTUL_BRAK_DANYCH, INFORMACJA_ZADANIA);
+        platforma::pokazInformacje(nullptr, BRAK_DANYCH_KONTRAHENTOW, TYTUL_BRAK_DANYCH);
         return;
     }
     if (!wczytaneDokumenty) {
-        platforma::pokazKomunikat(nullptr, BRAK_PLIKU_WEJSCIOWEGO, TYTUL_BRAK_DOKUMENTOW, INFORMACJA_ZADANIA);
+        platforma::pokazInformacje(nullptr, BRAK_PLIKU_WEJSCIOWEGO, TYTUL_BRAK_DOKUMENTOW);
         return;
     }
     if (!ustawieniaEksportu) {
-        platforma::pokazKomunikat(nullptr, BRAK_FORMATU_EXPORTU, TYTUL_BRAK_FORMATU, INFORMACJA_ZADANIA);
+        platforma::pokazInformacje(nullptr, BRAK_FORMATU_EXPORTU, TYTUL_BRAK_FORMATU);
         return;
     }
     porownanieKontrahentow.reset();
@@ -382,7 +379,7 @@ void obsluzPolecenie(int id) {
             break;
         case POLECENIE_MODYFIKUJ_PODMIOT:
             if (!czyWybranoPodmiot()) {
-                platforma::pokazKomunikat(nullptr, NAJPIERW_WYBIERZ_I_WCZYTAJ, TYTUL_ZLA_OPCJA, INFORMACJA_ZADANIA);
+                platforma::pokazInformacje(nullptr, NAJPIERW_WYBIERZ_I_WCZYTAJ, TYTUL_ZLA_OPCJA);
             } else if (uslugiOknaGlownego.pokazOknoModyfikujPodmiot) {
                 uslugiOknaGlownego.pokazOknoModyfikujPodmiot();
             }

@@ -64,7 +64,7 @@ bool czyUsunacZBazy(const std::string& klucz) {
     using namespace komunikaty_okna;
     const std::string tekst = std::string(USUNAC_KONTRAHENTA_POCZATEK) + klucz + USUNAC_KONTRAHENTA_KONIEC;
     return platforma::pokazKomunikat(oknoPorownania, tekst, TYTUL_UWAGA_WIELKIE,
-                                     platforma::KOM_TAK_NIE | KOM_DRUGI_PRZYCISK_DOMYSLNY |
+                                     platforma::KOM_TAK_NIE | platforma::KOM_DRUGI_PRZYCISK_DOMYSLNY |
                                          platforma::KOM_IKONA_OSTRZEZENIE | platforma::KOM_MODALNY_ZADANIA) ==
            platforma::ODP_TAK;
 }

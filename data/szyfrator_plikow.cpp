@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "data/tablice_szyfru.h"
+#include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
 
@@ -150,8 +151,7 @@ void SzyfratorPlikow::przetworzOdKlucza(std::string& tekst, bool szyfrowanie) {
 void SzyfratorPlikow::zglosRaz(const std::string& rodzaj, const std::string& sciezka, const std::string& tekst) {
     ostatniBladPokazany = zgloszoneBledy.insert(rodzaj + sciezka).second;
     if (!ostatniBladPokazany) return;
-    platforma::pokazKomunikat(nullptr, tekst, TYTUL_BLEDU_PLIKU,
-                              platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
+    platforma::pokazBlad(nullptr, tekst, TYTUL_BLEDU_PLIKU);
 }
 
 SzyfratorPlikow::WynikOdczytu SzyfratorPlikow::odszyfrujPlik(const std::string& sciezka, std::string& tekst) {

@@ -6,6 +6,7 @@
 #include "data/szyfrator_plikow.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
+#include "platform/okna_komunikatow.h"
 
 UstawieniaOgolne* ustawieniaOgolne = nullptr;
 
@@ -92,8 +93,7 @@ std::string znajdz(const std::map<std::string, std::string>& mapa, const std::st
 UstawieniaOgolne::UstawieniaOgolne(unsigned szerokoscEkranu) : sciezkaPliku(katalogRoboczy + "\\UstOg.zln") {
     std::string tekst;
     if (szyfrator && szyfrator->odszyfrujPlik(sciezkaPliku, tekst) == SzyfratorPlikow::WynikOdczytu::brakPliku)
-        platforma::pokazKomunikat(nullptr, TEKST_PIERWSZEGO_URUCHOMIENIA, TYTUL_PIERWSZEGO_URUCHOMIENIA,
-                                  platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA | platforma::KOM_MODALNY_ZADANIA);
+        platforma::pokazInformacje(nullptr, TEKST_PIERWSZEGO_URUCHOMIENIA, TYTUL_PIERWSZEGO_URUCHOMIENIA);
 
     std::istringstream strumien(std::move(tekst));
     std::string linia;

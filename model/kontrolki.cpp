@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "model/tekst.h"
+#include "platform/okna_komunikatow.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ std::string pobierzTekstPolaEdycji(platforma::Uchwyt pole) {
     std::string tekst = platforma::pobierzTekstOkna(pole);
     for (const char* cudzyslow : usuwaneCudzyslowy) zamienWszystkie(tekst, cudzyslow, "");
     if (zamienSrednikiNaPrzecinki(tekst) > 0)
-        platforma::pokazKomunikat(nullptr, KOMUNIKAT_SREDNIK, TYTUL_UWAGA,
-                                  platforma::KOM_OK | platforma::KOM_IKONA_OSTRZEZENIE | platforma::KOM_MODALNY_ZADANIA);
+        platforma::pokazOstrzezenie(nullptr, KOMUNIKAT_SREDNIK, TYTUL_UWAGA);
     return tekst;
 }
 

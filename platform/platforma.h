@@ -22,6 +22,7 @@ inline constexpr unsigned KOM_IKONA_BLAD = 0x00000010;
 inline constexpr unsigned KOM_IKONA_PYTANIE = 0x00000020;
 inline constexpr unsigned KOM_IKONA_OSTRZEZENIE = 0x00000030;
 inline constexpr unsigned KOM_IKONA_INFORMACJA = 0x00000040;
+inline constexpr unsigned KOM_DRUGI_PRZYCISK_DOMYSLNY = 0x00000100;  // MB_DEFBUTTON2
 inline constexpr unsigned KOM_MODALNY_ZADANIA = 0x00002000;  // MB_TASKMODAL
 
 // Przyciski, którymi zamyka się okno komunikatu (ID* w Win32).

@@ -1,13 +1,13 @@
 #include "settings/c4_exp_ust_puste.h"
 
+#include "platform/okna_komunikatow.h"
 #include "settings/komunikaty_ustawien.h"
 #include "settings/plik_ustawien.h"
 
 c4_Exp_Ust_Puste::c4_Exp_Ust_Puste() : c4_Exp_Ustawienia("c4_Exp_Ust_Puste") {}
 
 int c4_Exp_Ust_Puste::pokazOknoUstawien() {
-    platforma::pokazKomunikat(nullptr, komunikaty_ustawien::WYBIERZ_FORMATY, komunikaty_ustawien::TYTUL_UWAGA,
-                              platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA | platforma::KOM_MODALNY_ZADANIA);
+    platforma::pokazInformacje(nullptr, komunikaty_ustawien::WYBIERZ_FORMATY, komunikaty_ustawien::TYTUL_UWAGA);
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "data/stan_aplikacji.h"
 #include "model/kontrolki.h"
 #include "model/tekst.h"
+#include "platform/okna_komunikatow.h"
 #include "settings/klasy_ustawien.h"
 #include "settings/komunikaty_ustawien.h"
 #include "settings/otoczenie_ustawien.h"
@@ -63,8 +64,8 @@ int c4_Exp_Ustawienia::ustawDomyslne() {
     if (kod.empty() || kod == kodFormatuWyjsciowego) return 1;
     if (!czyWybranoPodmiot()) {
         odznaczFormatWyjsciowy();
-        platforma::pokazKomunikat(nullptr, komunikaty_ustawien::NAJPIERW_PODMIOT, komunikaty_ustawien::TYTUL_ZLA_OPCJA,
-                                  platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA | platforma::KOM_MODALNY_ZADANIA);
+        platforma::pokazInformacje(nullptr, komunikaty_ustawien::NAJPIERW_PODMIOT,
+                                   komunikaty_ustawien::TYTUL_ZLA_OPCJA);
         return 2;
     }
     kodFormatuWyjsciowego = kod;

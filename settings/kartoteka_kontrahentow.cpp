@@ -1,16 +1,14 @@
 #include "settings/kartoteka_kontrahentow.h"
 
 #include "platform/kursor_czekania.h"
+#include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
 #include "settings/komunikaty_ustawien.h"
 
 namespace {
 
-void pokazBlad(const char* tekst) {
-    platforma::pokazKomunikat(nullptr, tekst, komunikaty_ustawien::TYTUL_UWAGA,
-                              platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
-}
+void pokazBlad(const char* tekst) { platforma::pokazBlad(nullptr, tekst, komunikaty_ustawien::TYTUL_UWAGA); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "data/stan_aplikacji.h"
 #include "data/szyfrator_plikow.h"
 #include "model/tekst.h"
+#include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
 #include "settings/komunikaty_ustawien.h"
 
@@ -71,6 +72,5 @@ void PlikUstawien::zglosBladZapisu(const char* dopisek) {
 }
 
 void PlikUstawien::zglosBlad(const char* poczatek, const char* dopisek) {
-    platforma::pokazKomunikat(nullptr, poczatek + sciezka() + dopisek, komunikaty_ustawien::TYTUL_BLEDU_PLIKU,
-                              platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
+    platforma::pokazBlad(nullptr, poczatek + sciezka() + dopisek, komunikaty_ustawien::TYTUL_BLEDU_PLIKU);
 }

@@ -1,6 +1,7 @@
 #include "settings/polecenia_ustawien.h"
 
 #include "data/stan_aplikacji.h"
+#include "platform/okna_komunikatow.h"
 #include "settings/c4_exp_ustawienia.h"
 #include "settings/klasy_ustawien.h"
 #include "settings/komunikaty_ustawien.h"
@@ -23,9 +24,8 @@ void przebudujUstawieniaEksportu() {
 
 void pokazUstawieniaEksportu() {
     if (!ustawieniaEksportu) {
-        platforma::pokazKomunikat(nullptr, komunikaty_ustawien::WYBIERZ_FORMAT_EXPORTU,
-                                  komunikaty_ustawien::TYTUL_ZLA_OPCJA,
-                                  platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA | platforma::KOM_MODALNY_ZADANIA);
+        platforma::pokazInformacje(nullptr, komunikaty_ustawien::WYBIERZ_FORMAT_EXPORTU,
+                                   komunikaty_ustawien::TYTUL_ZLA_OPCJA);
         return;
     }
     platforma::ustawKursor(platforma::Kursor::czekanie);

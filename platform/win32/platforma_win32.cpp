@@ -11,6 +11,7 @@ static_assert(platforma::KOM_TAK_NIE == MB_YESNO && platforma::KOM_OK_ANULUJ == 
 static_assert(platforma::KOM_IKONA_BLAD == MB_ICONERROR && platforma::KOM_IKONA_OSTRZEZENIE == MB_ICONWARNING);
 static_assert(platforma::KOM_IKONA_INFORMACJA == MB_ICONINFORMATION && platforma::KOM_MODALNY_ZADANIA == MB_TASKMODAL);
 static_assert(platforma::ODP_TAK == IDYES && platforma::ODP_NIE == IDNO && platforma::ODP_OK == IDOK);
+static_assert(platforma::KOM_DRUGI_PRZYCISK_DOMYSLNY == MB_DEFBUTTON2);
 
 namespace platforma {
 

@@ -5,6 +5,7 @@
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/podsumowanie.h"
+#include "platform/okna_komunikatow.h"
 #include "readers/ksapteka/dokument_dbf.h"
 #include "readers/ksapteka/mapa_kolumn_ksapteka.h"
 #include "readers/ksapteka/tabela_dbf.h"
@@ -44,8 +45,7 @@ int CzytnikKSAptekaDbf::wczytajIPrzetworzPlik(platforma::Uchwyt wlasciciel) {
     ListaDokumentow* nowaLista = new ListaDokumentow(zbudujListeDokumentowDbf(tabela, mapa));
     zwolnijListeDokumentow(wczytaneDokumenty);
     wczytaneDokumenty = nowaLista;
-    platforma::pokazKomunikat(wlasciciel, podsumowanieWczytanych(), "",
-                              platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA | platforma::KOM_MODALNY_ZADANIA);
+    platforma::pokazInformacje(wlasciciel, podsumowanieWczytanych(), "");
     wynik = WYNIK_WCZYTANO;
     return wynik;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/pliki.h"
+#include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 
@@ -148,7 +149,6 @@ std::string_view TabelaDbf::rekord(std::size_t indeks) const {
 
 void TabelaDbf::odrzuc(const std::string& tekst, const std::string& tytul) {
     // Tylko ten plik jest odrzucony: program działa dalej.
-    platforma::pokazKomunikat(nullptr, tekst, tytul,
-                              platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
+    platforma::pokazBlad(nullptr, tekst, tytul);
     odrzucona = true;
 }

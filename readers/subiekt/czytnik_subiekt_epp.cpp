@@ -12,6 +12,7 @@
 #include "data/stan_aplikacji.h"
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
+#include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
 #include "platform/szukanie_bajtow.h"
@@ -24,10 +25,8 @@ std::string CzytnikSubiektEpp::nazwaSerwisuOnline = "subiekt123.pl";
 
 namespace {
 
-using platforma::KOM_IKONA_BLAD;
 using platforma::KOM_MODALNY_ZADANIA;
 
-constexpr unsigned KOM_DOMYSLNY_DRUGI = 0x00000100;  // MB_DEFBUTTON2
 
 constexpr std::string_view ZNACZNIK_NAGLOWKA = "[NAGLOWEK]";
 constexpr std::string_view ZNACZNIK_ZAWARTOSCI = "[ZAWARTOSC]";
@@ -417,8 +416,7 @@ CzytnikSubiektEpp::~CzytnikSubiektEpp() {
     try {
         const std::string podsumowanie =
             wczytaneDokumenty != nullptr ? podsumowanieWczytanych() : "Ilość wczytanych poprawnie dokumentów: 0";
-        platforma::pokazKomunikat(nullptr, podsumowanie, "",
-                                  platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA | KOM_MODALNY_ZADANIA);
+        platforma::pokazInformacje(nullptr, podsumowanie, "");
     } catch (...) {
         // Brak pamięci na samo podsumowanie: wyjątek z destruktora zakończyłby program.
     }
@@ -433,7 +431,7 @@ int CzytnikSubiektEpp::wczytajPlik() {
     platforma::ustawKursor(platforma::Kursor::czekanie);
     if (!pliki::wczytaj(sciezkaPlikuWejsciowego, tekst, true)) {
         std::string().swap(tekst);
-        platforma::pokazKomunikat(nullptr, tekstNieWczytano, "Uwaga!", platforma::KOM_OK | KOM_IKONA_BLAD | KOM_MODALNY_ZADANIA);
+        platforma::pokazBlad(nullptr, tekstNieWczytano, "Uwaga!");
         return BLAD_POKAZANY;
     }
     if (!sprawdzZnaczniki(tekst, {ZNACZNIK_NAGLOWKA, ZNACZNIK_ZAWARTOSCI},
@@ -450,8 +448,7 @@ int CzytnikSubiektEpp::wczytajPlik() {
         std::string wersja = pobierzPolePrzecinek(info, 1);
         usunSpacjeZKoncow(wersja);
         if (wersja != "0") {
-            platforma::pokazKomunikat(nullptr, tekstBleduWersji, "Błąd 212",
-                                      platforma::KOM_OK | platforma::KOM_IKONA_OSTRZEZENIE | KOM_MODALNY_ZADANIA);
+            platforma::pokazOstrzezenie(nullptr, tekstBleduWersji, "Błąd 212");
             plikWczytany = false;
             return BLAD_POKAZANY;
         }
@@ -470,7 +467,6 @@ int CzytnikSubiektEpp::wczytajPlik() {
 }
 
 int CzytnikSubiektEpp::zglosNiesparowanyCudzyslow() {
-    const unsigned flagi = platforma::KOM_OK | KOM_IKONA_BLAD | KOM_MODALNY_ZADANIA;
     std::size_t poczatek = 0;
     while (poczatek <= tekst.size()) {
         std::size_t koniec = tekst.find('\n', poczatek);
@@ -478,16 +474,15 @@ int CzytnikSubiektEpp::zglosNiesparowanyCudzyslow() {
         std::size_t cudzyslowy = 0;
         for (std::size_t i = poczatek; i < koniec; ++i) cudzyslowy += tekst[i] == '"';
         if (cudzyslowy % 2 == 1) {
-            platforma::pokazKomunikat(nullptr,
-                                      "Błędny cudzysłów lub znak końca linii (enter) w danych kontrahenta, które "
-                                      "zostaną wyświetlone w kolejnym oknie:",
-                                      "Błąd w pliku!", flagi);
-            platforma::pokazKomunikat(
-                nullptr, tekst.substr(poczatek, std::min(koniec - poczatek, DLUGOSC_POCZATKU_CUDZYSLOWU)),
-                "Błąd w pliku!", flagi);
-            platforma::pokazKomunikat(nullptr,
-                                      "Popraw dane kontrahenta w programie źródłowym lub w pliku wejściowym.",
-                                      "Błąd w pliku!", flagi);
+            platforma::pokazBlad(nullptr,
+                                 "Błędny cudzysłów lub znak końca linii (enter) w danych kontrahenta, które "
+                                 "zostaną wyświetlone w kolejnym oknie:",
+                                 "Błąd w pliku!");
+            platforma::pokazBlad(nullptr,
+                                 tekst.substr(poczatek, std::min(koniec - poczatek, DLUGOSC_POCZATKU_CUDZYSLOWU)),
+                                 "Błąd w pliku!");
+            platforma::pokazBlad(nullptr, "Popraw dane kontrahenta w programie źródłowym lub w pliku wejściowym.",
+                                 "Błąd w pliku!");
         }
         poczatek = koniec + 1;
     }
@@ -611,7 +606,8 @@ void CzytnikSubiektEpp::zapytajOMnemonik() {
         nullptr,
         "Czy mnemonik faktur sprzedażowych (\"FS\", \"KFS\") ma być integralną cześcią numeru faktury? ",
         "UWAGA!",
-        platforma::KOM_TAK_NIE | platforma::KOM_IKONA_PYTANIE | KOM_DOMYSLNY_DRUGI | KOM_MODALNY_ZADANIA);
+        platforma::KOM_TAK_NIE | platforma::KOM_IKONA_PYTANIE | platforma::KOM_DRUGI_PRZYCISK_DOMYSLNY |
+            KOM_MODALNY_ZADANIA);
     if (odpowiedz == platforma::ODP_NIE && wczytaneDokumenty != nullptr) {
         platforma::ustawKursor(platforma::Kursor::czekanie);
         for (Dokument& dokument : *wczytaneDokumenty) {

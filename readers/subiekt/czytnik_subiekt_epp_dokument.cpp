@@ -6,6 +6,7 @@
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
+#include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
 #include "readers/subiekt/czytnik_subiekt_epp.h"
 #include "readers/subiekt/sekcja_epp.h"
@@ -305,9 +306,7 @@ void CzytnikSubiektEpp::wypelnijDokument(std::string_view tekstSekcji, Dokument&
     } else {
         d.typDok = "XXX";
         d.numerDok = numerSprzedazy;
-        platforma::pokazKomunikat(nullptr, "Nie rozpoznano typu dokumentu!", "Błąd rozpoznawania dokumentu",
-                                  platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA |
-                                      platforma::KOM_MODALNY_ZADANIA);
+        platforma::pokazInformacje(nullptr, "Nie rozpoznano typu dokumentu!", "Błąd rozpoznawania dokumentu");
     }
 
     // Na zakupie zagranicznym do zapłaty zostaje kwota netto.

@@ -4,6 +4,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/podsumowanie.h"
+#include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
 
 std::string proponowanaNazwaPlikuWyjsciowego(const std::string& sciezka) {
@@ -27,8 +28,7 @@ void zaproponujNazwePlikuWyjsciowego() {
 }
 
 void pokazPodsumowanieWczytania() {
-    platforma::pokazKomunikat(nullptr, podsumowanieWczytanych(), "",
-                              platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA | platforma::KOM_MODALNY_ZADANIA);
+    platforma::pokazInformacje(nullptr, podsumowanieWczytanych(), "");
 }
 
 void zakonczWczytanie() {

@@ -6,6 +6,7 @@
 #include "model/dokument.h"
 #include "model/podsumowanie.h"
 #include "platform/kursor_czekania.h"
+#include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
 
@@ -33,16 +34,14 @@ bool wczytajCalyPlik(std::string& tekst, const std::string& tekstBledu) {
     const bool wczytany = pliki::wczytaj(sciezkaPlikuWejsciowego, tekst, true);
     if (!wczytany) {
         std::string().swap(tekst);
-        platforma::pokazKomunikat(nullptr, tekstBledu, TYTUL_UWAGA,
-                                  platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
+        platforma::pokazBlad(nullptr, tekstBledu, TYTUL_UWAGA);
     }
     return wczytany;
 }
 
 void odrzucPlikZaStrukture(const std::string& tekstBledu, const std::string& tytulBledu) {
     plikWczytany = false;
-    platforma::pokazKomunikat(nullptr, tekstBledu, tytulBledu,
-                              platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
+    platforma::pokazBlad(nullptr, tekstBledu, tytulBledu);
 }
 
 void odrzucPlikNiekompletny(const std::string& tytulBledu) {
@@ -90,8 +89,7 @@ int wczytajPlikCzytnika(const std::string& filtr, const std::string& domyslneRoz
     } catch (...) {
         // Inny wyjątek po drodze: jak plik, którego nie da się wczytać.
         std::string().swap(tekst);
-        platforma::pokazKomunikat(nullptr, tekstBledu, TYTUL_UWAGA,
-                                  platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
+        platforma::pokazBlad(nullptr, tekstBledu, TYTUL_UWAGA);
         return BLAD_POKAZANY;
     }
 }

@@ -13,6 +13,7 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "platform/cp1250.h"
+#include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_enova.h"
 #include "writers/enova/komunikaty_enova.h"
@@ -262,8 +263,7 @@ constexpr std::size_t DLUGOSC_SYMBOLU = 20;
 constexpr std::size_t DLUGOSC_KODU_POCZTOWEGO = 10;
 
 void pokazOstrzezenie(const std::string& tekst) {
-    platforma::pokazKomunikat(nullptr, tekst, TYTUL_UWAGA_ENOVA,
-                              platforma::KOM_OK | platforma::KOM_IKONA_OSTRZEZENIE | platforma::KOM_MODALNY_ZADANIA);
+    platforma::pokazOstrzezenie(nullptr, tekst, TYTUL_UWAGA_ENOVA);
 }
 
 }  // namespace

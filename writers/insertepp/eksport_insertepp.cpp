@@ -13,6 +13,7 @@
 #include "model/koszyki_stawek.h"
 #include "model/kraje.h"
 #include "model/tekst.h"
+#include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
 #include "platform/szukanie_bajtow.h"
 #include "settings/c4_exp_ust_insertepp.h"
@@ -320,8 +321,7 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
 
 bool EksportInsertEPP::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
     if (!dynamic_cast<const c4_Exp_Ust_InsertEPP*>(&ustawienia)) {
-        platforma::pokazKomunikat(nullptr, BRAK_USTAWIEN, "UWAGA!",
-                                  platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
+        platforma::pokazBlad(nullptr, BRAK_USTAWIEN, "UWAGA!");
         return false;
     }
     return generujEksport<EksportInsertEPP, c4_Exp_Ust_InsertEPP>(ustawienia, pokazWynik);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/cp1250.h"
+#include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
 
@@ -134,6 +135,5 @@ std::string daneElementuXml(std::initializer_list<std::string_view> teksty, Stro
 void KluczeKontrahentow::pokazOstrzezenie() const {
     const std::string tekst = ostrzezenie();
     if (tekst.empty()) return;
-    platforma::pokazKomunikat(nullptr, tekst, TYTUL_WSPOLNYCH_KLUCZY,
-                              platforma::KOM_OK | platforma::KOM_IKONA_OSTRZEZENIE | platforma::KOM_MODALNY_ZADANIA);
+    platforma::pokazOstrzezenie(nullptr, tekst, TYTUL_WSPOLNYCH_KLUCZY);
 }
