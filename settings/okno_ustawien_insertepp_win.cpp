@@ -32,7 +32,7 @@ constexpr PozycjaOkna pozycje[] = {
     poleWyboru(142, "Utwórz plik Miesięczne Zest. Raporów Dobowych - MZRD.csv", 650, 50, 320, "eksportujMZRD"),
     poleWyboru(143, "Utwórz plik z danymi kontrahentów - KNTR.csv", 650, 80, 300, "eksportujKNTR"),
     przyciskFormPlatnosci(650, 120, 200),
-    poleWyboruWielowierszowe(147, "Przenieś formy płatności z pliku wejściowego", 650, 150, 300, 20, "wyborFORMYPLATNOSCI"),
+    poleFormZPliku(650, 150),
 };
 
 constexpr KolumnaOkna kolumny[] = {

@@ -14,40 +14,20 @@ constexpr PozycjaOkna pozycje[] = {
     wiersz("KFVSF", "Korekty faktur sprzedaży - zafiskalizowanych (FSK)", 310, 200),
     wiersz("FVSN", "Faktury sprzedaży - niezafiskalizowane (FVS)", 230, 230),
     wiersz("KFVSN", "Korekty faktur sprzedaży - niezafiskalizowanych (FSK)", 280, 260),
-    wiersz("MMP", "PW - przyjęcie wewnętrzne ", 160, 290),
-    wiersz("MMW", "RW - rozchód wewnętrzny ", 160, 320),
+    WIERSZ_PW,
+    WIERSZ_RW,
     wiersz("RDF", "Raporty fiskalne dobowe sprzedaży (FVS)", 220, 290),
     wiersz("SMRDF", "Miesięczne zest. rap fiskalnych sprzedaży (FVS)", 250, 320),
     wiersz("MZKRFoFVS", "Mies. zest. korygujące. rap. fisk. o FS zafiskaliz. (FSK)", 310, 350),
-    poleWyboru(141, "Faktury sprzed. zafiskalizowane - tylko zawierające NIP", 20, 400, 280, "FVSF_tylkoNIP"),
-    poleWyboru(142, "Utwórz plik Miesięczne Zest. Rap. Dobowych - MZRD", 470, 50, 300, "eksportujMZRD"),
-    poleWyboru(143, "Utwórz plik z danymi kontrahentów - KNTR", 470, 75, 300, "eksportujKNTR"),
+    poleTylkoZNIP(400),
+    polePlikuMZRD(470, 50),
+    polePlikuKNTR(470, 75),
     przyciskFormPlatnosci(470, 110, 180),
-    poleWyboruWielowierszowe(147, "Przenieś formy płatności z pliku wejściowego", 470, 140, 300, 20, "wyborFORMYPLATNOSCI"),
+    poleFormZPliku(470, 140),
     przyciskZamkniecia(275, 520),
 };
 
-constexpr KolumnaOkna kolumny[] = {
-    {"_JPKV7", 310, 100, STYL_POLA},
-};
-
-constexpr NapisOkna naglowki[] = {
-    {"Dokumenty do wyeksportowania:", 20, 15},
-    {"Dodatkowe opcje:", 470, 15},
-};
-constexpr NapisOkna etykiety[] = {
-    {"Modyf. JPK_V7:", 311, 35},
-};
-
-constexpr OpisOknaUstawien oknoMALAKSIEGOWOSCiFAKT = {
-    pozycje,
-    kolumny,
-    {},
-    440, 50, 470,
-    naglowki,
-    etykiety,
-    &formyPlatnosciMALAKSIEGOWOSCiFAKT,
-};
+constexpr OpisOknaUstawien oknoMALAKSIEGOWOSCiFAKT = oknoJednejListy(pozycje, formyPlatnosciMALAKSIEGOWOSCiFAKT);
 
 }  // namespace
 

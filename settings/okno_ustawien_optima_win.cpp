@@ -31,8 +31,8 @@ constexpr PozycjaOkna pozycje[] = {
     wiersz("KFVZWAL", "Korekty faktur zakupu zagranicznych -->", 275, 605),
     poleEdycji(860, 50, 100, "bazaZrodlowa"),
     poleEdycji(860, 80, 100, "bazaDocelowa"),
-    poleWyboru(142, "Utwórz plik Miesięczne Zest. Rap. Dobowych - MZRD", 780, 130, 300, "eksportujMZRD"),
-    poleWyboru(143, "Utwórz plik z danymi kontrahentów - KNTR", 780, 160, 300, "eksportujKNTR"),
+    polePlikuMZRD(780, 130),
+    polePlikuKNTR(780, 160),
     przyciskFormPlatnosci(780, 200, 200),
     poleWyboruWielowierszowe(147,
                              "Przenieś formy płatności z pliku wejściowego (wymagane skonfigurowanie takich samych form "

@@ -19,7 +19,7 @@ constexpr PozycjaOkna pozycje[] = {
     wiersz("RDF", "Raporty fiskalne dobowe sprzedaży (PA) -->", 250, 290),
     wiersz("SMRDF", "Miesięczne zestawienie. raportów fiskalnych sprzed. (PA) -->", 300, 320),
     wiersz("MZKRFoFVS", "Mies. zest. korygujące. rap. fisk. o FVS zafiskal. (PA) -->", 285, 350),
-    poleWyboru(141, "Faktury sprzed. zafiskalizowane - tylko zawierające NIP", 20, 400, 280, "FVSF_tylkoNIP"),
+    poleTylkoZNIP(400),
     poleWyboru(142, "Utwórz plik Miesięczne Zest. Raporów Dobowych - MZRD.csv", 620, 50, 320, "eksportujMZRD"),
     poleWyboru(143, "Utwórz plik z danymi kontrahentów - KNTR.csv", 620, 80, 300, "eksportujKNTR"),
     przyciskZamkniecia(375, 520),

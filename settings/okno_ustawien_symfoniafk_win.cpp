@@ -19,7 +19,7 @@ constexpr PozycjaOkna pozycje[] = {
     wiersz("RDF", "Raporty fiskalne dobowe sprzedaży  (FVS)", 250, 250),
     wiersz("SMRDF", "Mies. zest. raportów fiskalnych  (FVS)", 250, 275),
     wiersz("MZKRFoFVS", "Mies. zest. koryg. rap. fisk. o FVS zafisk. (FKS)", 250, 300),
-    poleWyboru(141, "Faktury sprzed. zafiskalizowane - tylko zawierające NIP", 20, 325, 280, "FVSF_tylkoNIP"),
+    poleTylkoZNIP(325),
     wiersz("FVSWALOPL", "Faktury sprzedaży zagran. opod. w PL", 250, 380),
     wiersz("KFVSWALOPL", "Korekty faktur sprzed. zagran. opod. w PL", 250, 405),
     wiersz("FVSWALNP", "Faktury sprzedaży zagran. - stawka NP", 250, 430),

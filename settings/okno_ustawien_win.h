@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <set>
 #include <span>
 #include <string>
@@ -86,6 +89,50 @@ struct NapisOkna {
     int x, y;
 };
 
+// Pozycje z tym samym tekstem i rozmiarem w kilku oknach.
+inline constexpr PozycjaOkna WIERSZ_PW = wiersz("MMP", "PW - przyjęcie wewnętrzne ", 160, 290);
+inline constexpr PozycjaOkna WIERSZ_RW = wiersz("MMW", "RW - rozchód wewnętrzny ", 160, 320);
+constexpr PozycjaOkna poleTylkoZNIP(int y) {
+    return poleWyboru(141, "Faktury sprzed. zafiskalizowane - tylko zawierające NIP", 20, y, 280, "FVSF_tylkoNIP");
+}
+constexpr PozycjaOkna polePlikuMZRD(int x, int y) {
+    return poleWyboru(142, "Utwórz plik Miesięczne Zest. Rap. Dobowych - MZRD", x, y, 300, "eksportujMZRD");
+}
+constexpr PozycjaOkna polePlikuKNTR(int x, int y) {
+    return poleWyboru(143, "Utwórz plik z danymi kontrahentów - KNTR", x, y, 300, "eksportujKNTR");
+}
+constexpr PozycjaOkna poleFormZPliku(int x, int y) {
+    return poleWyboruWielowierszowe(147, "Przenieś formy płatności z pliku wejściowego", x, y, 300, 20,
+                                    "wyborFORMYPLATNOSCI");
+}
+// Sprzedaż zagraniczna opodatkowana w PL, ze stawką NP i 0% (okna enova365 i WAPRO).
+inline constexpr PozycjaOkna WIERSZE_SPRZEDAZY_ZAGRANICZNEJ[] = {
+    wiersz("FVSWALOPL", "Faktury sprzedaży zagraniczne opodat. w PL", 275, 380),
+    wiersz("KFVSWALOPL", "Korekty faktur sprzed. zagr. opodat. w PL", 275, 405),
+    wiersz("FVSWALNP", "Faktury sprzedaży zagraniczne - stawka NP", 275, 430),
+    wiersz("KFVSWALNP", "Korekty faktur sprzedaży zagr. - stawka NP", 275, 455),
+    wiersz("FVSWALZEROP", "Faktury sprzedaży zagraniczne - stawka 0%", 275, 480),
+    wiersz("KFVSWALZEROP", "Korekty faktur sprzedaży zagr. - stawka 0%", 275, 505),
+};
+
+// Tabela okna z części w kolejności tworzenia (część wspólna kilku okien jest jedną tablicą).
+template <std::size_t... N>
+consteval std::array<PozycjaOkna, (N + ...)> tabelaPozycji(const PozycjaOkna (&... czesci)[N]) {
+    std::array<PozycjaOkna, (N + ...)> tabela{};
+    auto miejsce = tabela.begin();
+    ((miejsce = std::copy(std::begin(czesci), std::end(czesci), miejsce)), ...);
+    return tabela;
+}
+
+// Kolumna pól JPK_V7 z etykietą nad nią w oknach z jedną kolumną pól od x 310.
+inline constexpr KolumnaOkna KOLUMNA_JPKV7[] = {{"_JPKV7", 310, 100, STYL_POLA}};
+inline constexpr NapisOkna ETYKIETA_JPKV7[] = {{"Modyf. JPK_V7:", 311, 35}};
+
+// Nagłówki okna z dokumentami krajowymi i zagranicznymi; xOpcji: kolumna dodatkowych opcji.
+consteval std::array<NapisOkna, 3> naglowkiKrajowychIZagranicznych(int xOpcji) {
+    return {{{"Dokumenty krajowe:", 20, 25}, {"Dokumenty zagraniczne:", 20, 355}, {"Dodatkowe opcje:", xOpcji, 25}}};
+}
+
 struct OpisOknaUstawien {
     std::span<const PozycjaOkna> pozycje;
     std::span<const KolumnaOkna> kolumny;         // pola wierszy widocznych
@@ -95,6 +142,17 @@ struct OpisOknaUstawien {
     std::span<const NapisOkna> etykiety;          // Arial 8 pt kursywa
     const OknoFormPlatnosci* formyPlatnosci;      // nullptr: okno bez przycisku 149
 };
+
+// Okno jednej listy dokumentów z kolumną JPK_V7, opcjami od x 470 i rowkiem od x 440 (Ramzes, Mała Księgowość
+// i Fakt); okna różnią się pozycjami (tekstami wierszy, położeniem opcji) i oknem form płatności.
+inline constexpr NapisOkna NAGLOWKI_JEDNEJ_LISTY[] = {
+    {"Dokumenty do wyeksportowania:", 20, 15},
+    {"Dodatkowe opcje:", 470, 15},
+};
+constexpr OpisOknaUstawien oknoJednejListy(std::span<const PozycjaOkna> pozycje,
+                                           const OknoFormPlatnosci& formyPlatnosci) {
+    return {pozycje, KOLUMNA_JPKV7, {}, 440, 50, 470, NAGLOWKI_JEDNEJ_LISTY, ETYKIETA_JPKV7, &formyPlatnosci};
+}
 
 // Kontrolka gotowa do utworzenia, z rolą.
 struct KontrolkaOknaUstawien {
