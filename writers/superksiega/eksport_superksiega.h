@@ -65,8 +65,10 @@ private:
         bool jest = false;
     };
     OstatniTekstXml dataWystawieniaXml, dataSprzedazyXml, dzienXml;
-    Literal ostatniTypZakupu = "0";
-    Literal ostatniTypInny = "0";
+    // Wartość początkowa przez stałą: clang 16 nie liczy konstruktora consteval w inicjatorze pola klasy.
+    static constexpr Literal TYP_ZERO = "0";
+    Literal ostatniTypZakupu = TYP_ZERO;
+    Literal ostatniTypInny = TYP_ZERO;
     bool jestOstatniaListaGTU = false;
     bool zapisano = false;
 };
