@@ -1,7 +1,5 @@
 #include "model/dokument.h"
 
-#include "platform/platforma.h"
-
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -133,9 +131,6 @@ constexpr OpisPolaLiczbowego polaLiczboweDokumentu[LICZBA_POL_LICZBOWYCH] = {
 };
 
 namespace {
-
-// Teksty jednego dokumentu poza rekordem (dłuższe niż bufor std::string), z zapasem: JPK_V7 ok. 230 B.
-constexpr std::size_t BAJTY_TEKSTOW_DOKUMENTU = 256;
 
 // Numery pól w kolejności rekordu.
 constexpr std::size_t PIERWSZA_DATA = 3, OSTATNIA_DATA = 6;  // dataWystawienia..terminZaplaty
@@ -285,12 +280,7 @@ Dokument kopiujDokument(const Dokument& zrodlo) { return zrodlo; }
 
 std::size_t liczbaDokumentow(const ListaDokumentow& lista) { return lista.size(); }
 
-void zarezerwujDokumenty(ListaDokumentow& lista, std::size_t dodatkowe) {
-    const std::size_t potrzebne = lista.size() + dodatkowe;
-    if (potrzebne <= lista.capacity()) return;
-    lista.reserve(potrzebne);  // blok z radą dużych stron (PrzydzialDuzychBlokow)
-    platforma::doradzDuzeStronySterty(dodatkowe * BAJTY_TEKSTOW_DOKUMENTU);
-}
+void zarezerwujDokumenty(ListaDokumentow& lista, std::size_t dodatkowe) { lista.reserve(lista.size() + dodatkowe); }
 
 void zwolnijListeDokumentow(ListaDokumentow*& lista) {
     delete lista;

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/przydzial_duzych_blokow.h"
-
 class Dokument {
 public:
     // 25 tekstów (Windows-1250), w tej kolejności.
@@ -114,13 +112,11 @@ inline void zapowiedzTeksty(const Dokument& d, Pola... pola) {
 Dokument utworzDokument();
 Dokument kopiujDokument(const Dokument& zrodlo);
 
-// Setki tysięcy rekordów po 1,5 KB: blok na dużych stronach od pierwszego bajtu.
-using ListaDokumentow = std::vector<Dokument, PrzydzialDuzychBlokow<Dokument>>;
+using ListaDokumentow = std::vector<Dokument>;
 
 std::size_t liczbaDokumentow(const ListaDokumentow& lista);
 
-// Miejsce na tyle dokumentów więcej w jednym przydziale, zanim czytnik zacznie je dokładać na miejscu:
-// blok jest duży i zaraz cały zapisany (rada dużych stron dla systemu).
+// Miejsce na tyle dokumentów więcej w jednym przydziale, zanim czytnik zacznie je dokładać na miejscu.
 void zarezerwujDokumenty(ListaDokumentow& lista, std::size_t dodatkowe);
 
 // Lista ostatniego wczytania; właścicielem jest okno główne (null do utworzenia pierwszej listy).

@@ -206,7 +206,7 @@ WidokiElementow widokiElementow(std::string_view tekst, std::string_view nazwa) 
         if (poczatek == std::string_view::npos) break;
         const std::size_t koniec = szukanie::znajdz(tekst.data(), tekst.size(), poczatek, zamkniecie);
         if (koniec == std::string_view::npos) break;
-        dolozDoDuzejTablicy(elementy, tekst.substr(poczatek, koniec + zamkniecie.size() - poczatek));
+        elementy.push_back(tekst.substr(poczatek, koniec + zamkniecie.size() - poczatek));
         poz = koniec + 1;
     }
     return elementy;

@@ -735,8 +735,7 @@ std::size_t SkrotWiersza::operator()(std::string_view wiersz) const {
 
 void WierszeSekcji::zarezerwuj(std::size_t bajty) {
     if (bajty <= pojemnosc) return;
-    std::unique_ptr<char[], ZwolnienieDuzegoBloku> nowa(static_cast<char*>(platforma::przydzielDuzyBlok(bajty)),
-                                                        ZwolnienieDuzegoBloku{bajty});
+    std::unique_ptr<char[]> nowa = std::make_unique_for_overwrite<char[]>(bajty);
     if (zajete) std::memcpy(nowa.get(), pamiec.get(), zajete);
     pamiec = std::move(nowa);
     pojemnosc = bajty;
