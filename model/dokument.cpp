@@ -238,14 +238,6 @@ void Dokument::polaczZestawienie(std::span<const Dokument* const> inne, bool dod
     double sumy[LICZBA_POL_LICZBOWYCH];
     przepiszWszystkie(sumy, *this, std::make_index_sequence<LICZBA_POL_LICZBOWYCH>());
     for (std::size_t k = 0; k < inne.size(); ++k) {
-        // Dokument o dwa dalej już w drodze z pamięci: linie dat i kwot.
-        if (k + 2 < inne.size()) {
-            const Dokument& dalszy = *inne[k + 2];
-            __builtin_prefetch(&dalszy.dataWystawienia);
-            __builtin_prefetch(&dalszy.terminZaplaty);
-            for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; i += 8)
-                __builtin_prefetch(&(dalszy.*polaLiczboweDokumentu[i].pole));
-        }
         const Dokument& d = *inne[k];
         for (std::size_t j = 0; j < LICZBA_DAT; ++j) {
             const std::string& data = d.*polaTekstoweDokumentu[PIERWSZA_DATA + j].pole;

@@ -95,20 +95,6 @@ inline constexpr std::size_t LICZBA_POL_LICZBOWYCH = 92;
 extern const OpisPolaTekstowego polaTekstoweDokumentu[LICZBA_POL_TEKSTOWYCH];
 extern const OpisPolaLiczbowego polaLiczboweDokumentu[LICZBA_POL_LICZBOWYCH];
 
-// Podpowiedź dla procesora przed przebiegiem po setkach tysięcy dokumentów: ten dokument będzie zaraz
-// czytany, jego linie pamięci mogą już jechać (sam dokument, bez tekstów poza rekordem).
-inline void zapowiedzOdczyt(const Dokument& d) {
-    const char* const poczatek = reinterpret_cast<const char*>(&d);
-    for (std::size_t i = 0; i < sizeof(Dokument); i += 64) __builtin_prefetch(poczatek + i);
-}
-
-// Teksty dłuższe niż bufor std::string leżą poza rekordem: ich bajty zamawiane, gdy linia rekordu ze wskaźnikiem
-// (zamówiona wcześniej) już jest na miejscu.
-template <class... Pola>
-inline void zapowiedzTeksty(const Dokument& d, Pola... pola) {
-    (__builtin_prefetch((d.*pola).data()), ...);
-}
-
 Dokument utworzDokument();
 Dokument kopiujDokument(const Dokument& zrodlo);
 
