@@ -3,7 +3,6 @@
 // Teksty i ścieżki są w Windows-1250.
 #pragma once
 
-#include <cstddef>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -83,10 +82,5 @@ bool ustawBiezacyKatalog(const std::string& katalog);
 // Podmienia plik docelowy plikiem tymczasowym (zapis atomowy).
 bool zastapPlik(const std::string& zrodlo, const std::string& cel);
 bool usunPlik(const std::string& sciezka);
-
-// Rada dla systemu: treść bloku nie będzie już czytana (przetworzona część tekstu pliku), więc całe strony
-// w nim mogą od razu wrócić do systemu. Blok zostaje przydzielony; odczyt da potem zera albo dawne bajty.
-// Gdzie system takiej rady nie zna, nic nie robi.
-void oddajStrony(void* poczatek, std::size_t bajty);
 
 }  // namespace platforma

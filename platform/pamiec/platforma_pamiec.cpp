@@ -2,9 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <cstdint>
 #include <system_error>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include "platform/cp1250.h"
@@ -149,20 +147,5 @@ bool zastapPlik(const std::string& zrodlo, const std::string& cel) {
 }
 
 bool usunPlik(const std::string& sciezka) { return std::remove(sciezkaSystemowa(sciezka).c_str()) == 0; }
-
-void oddajStrony(void* poczatek, std::size_t bajty) {
-#ifdef MADV_DONTNEED
-    // Tylko strony leżące całe w bloku: na brzegowych mogą być cudze bajty (nagłówki sterty).
-    static const long strona = ::sysconf(_SC_PAGESIZE);
-    if (poczatek == nullptr || strona <= 0) return;
-    const auto maska = ~(static_cast<std::uintptr_t>(strona) - 1);
-    const auto od = (reinterpret_cast<std::uintptr_t>(poczatek) + static_cast<std::uintptr_t>(strona) - 1) & maska;
-    const auto doAdresu = (reinterpret_cast<std::uintptr_t>(poczatek) + bajty) & maska;
-    if (doAdresu > od) ::madvise(reinterpret_cast<void*>(od), doAdresu - od, MADV_DONTNEED);
-#else
-    (void)poczatek;
-    (void)bajty;
-#endif
-}
 
 }  // namespace platforma

@@ -145,7 +145,4 @@ bool zastapPlik(const std::string& zrodlo, const std::string& cel) {
 
 bool usunPlik(const std::string& sciezka) { return DeleteFileA(sciezka.c_str()) != 0; }
 
-// Strony sterty Windows wracają do systemu dopiero ze zwolnieniem bloku.
-void oddajStrony(void*, std::size_t) {}
-
 }  // namespace platforma
