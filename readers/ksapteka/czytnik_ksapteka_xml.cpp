@@ -198,7 +198,7 @@ void usunWszystkie(std::string& tekst, std::string_view szukany) {
 
 WidokiElementow widokiElementow(std::string_view tekst, std::string_view nazwa) {
     WidokiElementow elementy;
-    const std::string otwarcie = "<" + std::string(nazwa);
+    const std::string otwarcie = std::string(1, '<').append(nazwa);  // bez fałszywego -Wrestrict w g++ 12
     const std::string zamkniecie = "</" + std::string(nazwa) + ">";
     std::size_t poz = 0;
     while (true) {
