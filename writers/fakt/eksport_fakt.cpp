@@ -48,7 +48,6 @@ constexpr std::string_view grupyGTU[13] = {"GTU_01", "GTU_02", "GTU_03", "GTU_04
                                            "GTU_08", "GTU_09", "GTU_10", "GTU_11", "GTU_12", "GTU_13"};
 
 constexpr unsigned DLUGOSC_NAZWY = 50;
-constexpr std::size_t ZAPOWIEDZ_NAPRZOD = 2;  // o tyle dokumentów przed zapisywanym
 
 bool jestWsrod(const std::string& rodzaj, std::span<const std::string_view> rodzaje) {
     for (std::string_view r : rodzaje)
@@ -133,7 +132,6 @@ EksportFAKT::EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia) : dane(ustawienia, w
     dane.przygotujDaneEksportu();
     const ListaWyboru& lista = dane.wybraneDokumenty[0];
     for (std::size_t i = 0; i < lista.size(); ++i) {
-        if (i + ZAPOWIEDZ_NAPRZOD < lista.size()) zapowiedzOdczyt(lista[i + ZAPOWIEDZ_NAPRZOD]);
         const Dokument& d = lista[i];
         if (jestWsrod(d.typDok, rodzajeZakupu))
             zapiszFaktureZakupuFAKT(d, dane.plik);

@@ -29,7 +29,6 @@ constexpr std::string_view KOD_POCZTOWY_NADAWCY = "00-001";
 constexpr std::string_view NIP_NADAWCY = "111-111-11-11";
 
 constexpr const char* BRAK_USTAWIEN = "Nieprawidłowy wskaźnik inpwsk_ustawienInsertEPP";
-constexpr std::size_t ZAPOWIEDZ_REKORD = 4, ZAPOWIEDZ_TEKSTY = 2;  // o tyle dokumentów przed zapisywanym
 
 // Zestawienia nie mają kontrahenta: teksty od klucza do NIP puste.
 const StalyTekst tekstyKontrahentaPuste[] = {
@@ -294,12 +293,8 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     StrumienWyjsciowy& plik = dane.plik;
 
     zapiszNaglowekInfoInsertEPP(plik);
-    // Zapis czeka głównie na linie rekordów: rekord zamawiany kilka dokumentów naprzód, teksty poza nim bliżej.
     const ListaWyboru& krajowe = dokumentyKrajowe();
     for (std::size_t i = 0; i < krajowe.size(); ++i) {
-        if (i + ZAPOWIEDZ_REKORD < krajowe.size()) zapowiedzOdczyt(krajowe[i + ZAPOWIEDZ_REKORD]);
-        if (i + ZAPOWIEDZ_TEKSTY < krajowe.size())
-            zapowiedzTeksty(krajowe[i + ZAPOWIEDZ_TEKSTY], &Dokument::kluczKontrahenta, &Dokument::numerDok);
         const Dokument& d = krajowe[i];
         const CechyRodzaju& rodzaj = cechyRodzaju(d.typDok);
         if (!rodzaj.maKod || d.sumaBrutto == 0.0) continue;
@@ -735,8 +730,7 @@ std::size_t SkrotWiersza::operator()(std::string_view wiersz) const {
 
 void WierszeSekcji::zarezerwuj(std::size_t bajty) {
     if (bajty <= pojemnosc) return;
-    std::unique_ptr<char[], ZwolnienieDuzegoBloku> nowa(static_cast<char*>(platforma::przydzielDuzyBlok(bajty)),
-                                                        ZwolnienieDuzegoBloku{bajty});
+    std::unique_ptr<char[]> nowa = std::make_unique_for_overwrite<char[]>(bajty);
     if (zajete) std::memcpy(nowa.get(), pamiec.get(), zajete);
     pamiec = std::move(nowa);
     pojemnosc = bajty;

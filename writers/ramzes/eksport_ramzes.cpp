@@ -103,7 +103,6 @@ constexpr const char* DEKLARACJA = "<?xml version=\"1.0\" encoding=\"windows-125
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_KODU = 8,
                    POLE_MIASTA = 9, POLE_NIP = 11, POLE_NUMERU = 12;
 constexpr Literal WCIECIE = "\t\t";
-constexpr std::size_t ZAPOWIEDZ_REKORD = 4, ZAPOWIEDZ_TEKSTY = 2;  // o tyle dokumentów przed zapisywanym
 
 
 // Treść daty (jak dataZMyslnikami) bez tekstu pośredniego: zwykła (same cyfry i myślniki) wprost, każda inna
@@ -148,13 +147,7 @@ EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia)
     static_assert(std::size(stawki) == std::tuple_size_v<decltype(konceDekretow)>);
     for (unsigned i = 0; i < std::size(stawki); ++i)
         konceDekretow[i] << "</dod_PozVat>\r\n<dod_PozSvt>" << stawki[i].tekst << "</dod_PozSvt>\r\n</dod_Dekrety>\r\n";
-    // Nagłówki czekają głównie na linie rekordów (kwoty stawek, rodzaj, oznaczenia), nie na obliczenia: cały rekord
-    // zamawiany kilka dokumentów naprzód, klucz kontrahenta (poza rekordem) bliżej, gdy linia ze wskaźnikiem już
-    // jest na miejscu.
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-        if (i + ZAPOWIEDZ_REKORD < dokumenty.size()) zapowiedzOdczyt(dokumenty[i + ZAPOWIEDZ_REKORD]);
-        if (i + ZAPOWIEDZ_TEKSTY < dokumenty.size())
-            zapowiedzTeksty(dokumenty[i + ZAPOWIEDZ_TEKSTY], &Dokument::kluczKontrahenta, &Dokument::numerDok);
         zapiszNaglowekDokumentuRAMZES(dokumenty[i], plik);
     }
     for (const Dekret& dekret : dekrety) zapiszDekretRAMZES(dekret, plik);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "model/dokument.h"
-#include "platform/przydzial_duzych_blokow.h"
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/gotowy_tekst.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
@@ -57,7 +56,7 @@ private:
 
     const bool formaZPliku;  // kod formy płatności z formy przeniesionej z pliku (ustawienie "1")
     unsigned licznikDokumentow = 0;
-    std::vector<Dekret, PrzydzialDuzychBlokow<Dekret>> dekrety;  // megabajty: na dużych stronach
+    std::vector<Dekret> dekrety;
     // Koniec dekretu każdej stawki od "</dod_PozVat>" (stawka i zamknięcia), złożony raz.
     std::array<GotowyTekst, 8> konceDekretow;
     // dok_JPK (już po zamianach XML) i MPP ostatniego tekstu oznaczeń: kolejne dokumenty mają zwykle te same.
