@@ -13,6 +13,7 @@
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/gotowy_tekst.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
@@ -22,7 +23,7 @@ class KluczeKontrahentow;
 class StrumienWyjsciowy;
 
 // Host przestrzeni nazw w atrybutach xmlns elementów session i Platnosci.
-inline constexpr const char* HOST_PRZESTRZENI_ENOVA = "www.enova.pl";
+inline constexpr Literal HOST_PRZESTRZENI_ENOVA = "www.enova.pl";
 
 class EksportENOVA {
 public:
@@ -72,11 +73,11 @@ private:
     void zapiszTekst(StrumienWyjsciowy& plik, std::string_view tekst);
 
     // Tekst Windows-1250 w UTF-8 z zamianami znaków XML do cel: pole powtarzane w dokumencie zamieniane raz.
-    void ustawTekstXml(std::string& cel, std::string_view tekst);
+    void ustawTekstXml(GotowyTekst& cel, std::string_view tekst);
 
     std::string bufor;
     // Teksty bieżącego dokumentu po zamianach: numer, numer kontrahenta, daty, termin, waluta.
-    std::string numerXml, kontrahentXml, wystawienieXml, sprzedazXml, terminXml, walutaXml;
+    GotowyTekst numerXml, kontrahentXml, wystawienieXml, sprzedazXml, terminXml, walutaXml;
     // Procedury tabeli zakupu albo sprzedaży wśród kodów JPK (kolejne dokumenty mają zwykle te same kody).
     PamiecOstatniego<std::uint64_t, std::tuple<bool, std::string>> bityProcedur;
     bool zapisano = false;

@@ -15,7 +15,6 @@
 
 #include "model/dokument.h"
 #include "platform/kopiowanie_bajtow.h"
-#include "platform/przydzial_duzych_blokow.h"
 #include "writers/insertepp/wiersz_epp.h"
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
@@ -66,8 +65,7 @@ private:
     }
     void powieksz(std::size_t bajty);
 
-    // Megabajty wierszy zapisywane od początku: blok na dużych stronach.
-    std::unique_ptr<char[], ZwolnienieDuzegoBloku> pamiec;
+    std::unique_ptr<char[]> pamiec;
     std::size_t pojemnosc = 0;
     std::size_t zajete = 0;
 };

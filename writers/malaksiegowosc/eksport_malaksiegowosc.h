@@ -9,6 +9,7 @@
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/gotowy_tekst.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
@@ -42,7 +43,8 @@ private:
 
     // Wiersze zależne tylko od oznaczeń JPK: kolejne dokumenty mają zwykle te same.
     struct WierszeJpk {
-        std::string typFaktury, wierszeKodow;
+        Literal typFaktury;
+        GotowyTekst wierszeKodow;
     };
     const WierszeJpk& wierszeJpk(const std::string& kodyJPKV7);
     // Forma zapłaty formy płatności dokumentu (kolejne dokumenty mają zwykle tę samą).
@@ -52,7 +54,7 @@ private:
     // "NUMER DOKUMENTU=" i od "KONTRAHENT-NAZWA PELNA=" do "ZAPŁACONO=". Wiersze leżą w mapie kontrahentów,
     // która podczas zapisu się nie zmienia.
     struct WierszeKontrahenta {
-        std::string symbol, dane;
+        GotowyTekst symbol, dane;
     };
     const WierszeKontrahenta& wierszeKontrahenta(const std::string& kontrahent);
     std::unordered_map<const std::string*, WierszeKontrahenta> kontrahenci;

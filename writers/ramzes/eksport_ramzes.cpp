@@ -102,8 +102,7 @@ bool zaplacony(const Dokument& d) { return std::fabs(d.zaplaconaKwota - d.sumaBr
 constexpr const char* DEKLARACJA = "<?xml version=\"1.0\" encoding=\"windows-1250\" standalone=\"yes\"?>";
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_KODU = 8,
                    POLE_MIASTA = 9, POLE_NIP = 11, POLE_NUMERU = 12;
-constexpr std::string_view WCIECIE = "\t\t";
-constexpr std::size_t ZAPOWIEDZ_REKORD = 4, ZAPOWIEDZ_TEKSTY = 2;  // o tyle dokumentów przed zapisywanym
+constexpr Literal WCIECIE = "\t\t";
 
 
 // Treść daty (jak dataZMyslnikami) bez tekstu pośredniego: zwykła (same cyfry i myślniki) wprost, każda inna
@@ -126,7 +125,7 @@ void zapiszDate(StrumienWyjsciowy& plik, const std::string& data) {
     std::memcpy(znaki + 8, data.data() + 6, 2);
     const std::string_view tekst(znaki, sizeof znaki);
     if (zwykla)
-        plik.dopiszStaly(tekst);
+        plik << tekst;
     else
         plik << xml(tekst);
 }
@@ -147,15 +146,8 @@ EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia)
     dekrety.reserve(dokumenty.size() * 2);
     static_assert(std::size(stawki) == std::tuple_size_v<decltype(konceDekretow)>);
     for (unsigned i = 0; i < std::size(stawki); ++i)
-        konceDekretow[i] =
-            std::string("</dod_PozVat>\r\n<dod_PozSvt>") + stawki[i].tekst + "</dod_PozSvt>\r\n</dod_Dekrety>\r\n";
-    // Nagłówki czekają głównie na linie rekordów (kwoty stawek, rodzaj, oznaczenia), nie na obliczenia: cały rekord
-    // zamawiany kilka dokumentów naprzód, klucz kontrahenta (poza rekordem) bliżej, gdy linia ze wskaźnikiem już
-    // jest na miejscu.
+        konceDekretow[i] << "</dod_PozVat>\r\n<dod_PozSvt>" << stawki[i].tekst << "</dod_PozSvt>\r\n</dod_Dekrety>\r\n";
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-        if (i + ZAPOWIEDZ_REKORD < dokumenty.size()) zapowiedzOdczyt(dokumenty[i + ZAPOWIEDZ_REKORD]);
-        if (i + ZAPOWIEDZ_TEKSTY < dokumenty.size())
-            zapowiedzTeksty(dokumenty[i + ZAPOWIEDZ_TEKSTY], &Dokument::kluczKontrahenta, &Dokument::numerDok);
         zapiszNaglowekDokumentuRAMZES(dokumenty[i], plik);
     }
     for (const Dekret& dekret : dekrety) zapiszDekretRAMZES(dekret, plik);
@@ -182,32 +174,32 @@ int EksportRAMZES::kodFormyPlatnosci(const Dokument& d, bool formaZPliku) {
 int EksportRAMZES::zapiszKontrahentaRAMZES(StrumienWyjsciowy& plik, const std::string& kontrahent) {
     std::array<std::string_view, POLE_NUMERU + 1> pola;  // jeden podział wiersza
     widokiPol(kontrahent, ';', pola);
-    plik.dopiszStaly("\t<knt_Kontrahenci>\r\n");
+    plik << "\t<knt_Kontrahenci>\r\n";
     zapiszElementXml(plik, "knt_Id", pola[POLE_NUMERU], WCIECIE);
     zapiszElementXml(plik, "knt_NazwaSkr", pola[POLE_NAZWY_KROTKIEJ], WCIECIE);
     zapiszElementXml(plik, "knt_Nazwa", pola[POLE_NAZWY], WCIECIE);
     zapiszElementXml(plik, "knt_Nip", pola[POLE_NIP], WCIECIE);
-    plik.dopiszStaly("\t\t<knt_Pesel></knt_Pesel>\r\n\t\t<knt_Regon></knt_Regon>\r\n");
+    plik << "\t\t<knt_Pesel></knt_Pesel>\r\n\t\t<knt_Regon></knt_Regon>\r\n";
     zapiszElementXml(plik, "knt_Kod", pola[POLE_KODU], WCIECIE);
     zapiszElementXml(plik, "knt_Miasto", pola[POLE_MIASTA], WCIECIE);
     zapiszElementXml(plik, "knt_Ulica", pola[POLE_ULICY], WCIECIE);
-    plik.dopiszStaly("\t\t<knt_DMP></knt_DMP>\r\n\t\t<knt_CPV></knt_CPV>\r\n\t</knt_Kontrahenci>\r\n");
+    plik << "\t\t<knt_DMP></knt_DMP>\r\n\t\t<knt_CPV></knt_CPV>\r\n\t</knt_Kontrahenci>\r\n";
     return 0;
 }
 
-std::string EksportRAMZES::zlozOgonNaglowka(std::string_view opis, std::string_view typ, int kodFormy,
+GotowyTekst EksportRAMZES::zlozOgonNaglowka(std::string_view opis, std::string_view typ, int kodFormy,
                                            const std::string& kodyJPKV7) {
     // Opis i typ to stałe tabeli rodzajów (bez znaków do zamiany), dok_JPK po zamianach.
     std::string jpk = kodyRozdzieloneOdstepami(kodyJPKV7);
     zamienWszystkie(jpk, "GTU_", "");
-    std::string ogon("</dok_DataZap>\r\n\t\t<dok_Opis>");
-    ogon.append(opis);
-    ogon.append("</dok_Opis>\r\n\t\t<dok_Typ>").append(typ);
-    ogon.append("</dok_Typ>\r\n\t\t<dok_DokFoz>").append(std::to_string(kodFormy));
-    ogon.append("</dok_DokFoz>\r\n\t\t<dok_DMP>F</dok_DMP>\r\n\t\t<dok_CPV>F</dok_CPV>\r\n\t\t<dok_MPP>");
-    ogon.append(zawieraKodJpk(kodyJPKV7, "MPP") ? "T" : "F").append("</dok_MPP>\r\n\t\t<dok_JPK>");
-    dopiszTekstXml(ogon, xml(jpk));
-    ogon.append("</dok_JPK>\r\n</dok_Nagdok>\r\n");
+    GotowyTekst ogon;
+    ogon << "</dok_DataZap>\r\n\t\t<dok_Opis>" << opis;
+    ogon << "</dok_Opis>\r\n\t\t<dok_Typ>" << typ;
+    ogon << "</dok_Typ>\r\n\t\t<dok_DokFoz>" << kodFormy;
+    ogon << "</dok_DokFoz>\r\n\t\t<dok_DMP>F</dok_DMP>\r\n\t\t<dok_CPV>F</dok_CPV>\r\n\t\t<dok_MPP>";
+    ogon << (zawieraKodJpk(kodyJPKV7, "MPP") ? Literal("T") : Literal("F"));
+    ogon << "</dok_MPP>\r\n\t\t<dok_JPK>" << xml(jpk);
+    ogon << "</dok_JPK>\r\n</dok_Nagdok>\r\n";
     return ogon;
 }
 
@@ -218,23 +210,22 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
     const int kodFormy = kodFormyOstatniej(std::tie(d.formaPlatnosci, czyZaplacony),
                                            [&](const auto&) { return kodFormyPlatnosci(d, formaZPliku); });
     const std::string_view opis(rodzaj.opis), typ(rodzaj.typ);
-    const std::string& ogon = ogonNaglowka(std::tie(opis, typ, kodFormy, d.kodyJPKV7), [&](const auto&) {
+    const GotowyTekst& ogon = ogonNaglowka(std::tie(opis, typ, kodFormy, d.kodyJPKV7), [&](const auto&) {
         return zlozOgonNaglowka(opis, typ, kodFormy, d.kodyJPKV7);
     });
     auto [kntId, nowy] = wierszeKntId.try_emplace(KluczZeSkrotem(d.kluczKontrahenta));
     if (nowy) {
         const std::string& kontrahent = dane.wierszKontrahentaDokumentu(d);
-        kntId->second = "\t<dok_Nagdok>\r\n\t\t<dok_KntId>";
-        dopiszTekstXml(kntId->second, xml(widokPola(kontrahent, POLE_NUMERU, ';')));
-        kntId->second += "</dok_KntId>\r\n\t\t<dok_DokId>";
+        kntId->second << "\t<dok_Nagdok>\r\n\t\t<dok_KntId>" << xml(widokPola(kontrahent, POLE_NUMERU, ';'))
+                      << "</dok_KntId>\r\n\t\t<dok_DokId>";
     }
     // Znaczniki między wartościami złożone w jeden stały tekst: wartości idą do bufora wprost.
-    plik.dopiszStaly(kntId->second) << licznikDokumentow;
-    plik.dopiszStaly("</dok_DokId>\r\n\t\t<dok_Numer>") << xml(d.numerDok);
-    zapiszDate(plik.dopiszStaly("</dok_Numer>\r\n\t\t<dok_DataDat>"), d.dataWystawienia);
-    zapiszDate(plik.dopiszStaly("</dok_DataDat>\r\n\t\t<dok_DataOper>"), d.dataSprzedazy);
-    zapiszDate(plik.dopiszStaly("</dok_DataOper>\r\n\t\t<dok_DataZap>"), d.terminZaplaty);
-    plik.dopiszStaly(ogon);
+    plik << kntId->second << licznikDokumentow;
+    plik << "</dok_DokId>\r\n\t\t<dok_Numer>" << xml(d.numerDok);
+    zapiszDate(plik << "</dok_Numer>\r\n\t\t<dok_DataDat>", d.dataWystawienia);
+    zapiszDate(plik << "</dok_DataDat>\r\n\t\t<dok_DataOper>", d.dataSprzedazy);
+    zapiszDate(plik << "</dok_DataOper>\r\n\t\t<dok_DataZap>", d.terminZaplaty);
+    plik << ogon;
     // Dekret na każdą stawkę, której brutto jest mniejsze albo większe od zera; dekrety idą po wszystkich
     // nagłówkach, z numerem dokumentu nagłówka.
     for (unsigned i = 0; i < std::size(stawki); ++i) {
@@ -246,9 +237,9 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
 }
 
 void EksportRAMZES::zapiszDekretRAMZES(const Dekret& dekret, StrumienWyjsciowy& plik) const {
-    plik.dopiszStaly("<dod_Dekrety>\r\n<dod_DokId>") << dekret.dokument;
-    plik.dopiszStaly("</dod_DokId >\r\n<dod_PozNet>") << dekret.netto;
-    plik.dopiszStaly("</dod_PozNet>\r\n<dod_PozBru>") << dekret.brutto;
-    plik.dopiszStaly("</dod_PozBru>\r\n<dod_PozVat>") << dekret.vat;
-    plik.dopiszStaly(konceDekretow[dekret.stawka]);
+    plik << "<dod_Dekrety>\r\n<dod_DokId>" << dekret.dokument;
+    plik << "</dod_DokId >\r\n<dod_PozNet>" << dekret.netto;
+    plik << "</dod_PozNet>\r\n<dod_PozBru>" << dekret.brutto;
+    plik << "</dod_PozBru>\r\n<dod_PozVat>" << dekret.vat;
+    plik << konceDekretow[dekret.stawka];
 }

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "model/dokument.h"
-#include "platform/przydzial_duzych_blokow.h"
 #include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/gotowy_tekst.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
@@ -54,22 +54,22 @@ private:
     int zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjsciowy& plik);
     // Część nagłówka od "</dok_DataZap>" do końca (opis, typ, forma płatności, MPP, dok_JPK): zależy tylko od
     // tekstów rodzaju, kodu formy i oznaczeń, które kolejne dokumenty zwykle powtarzają.
-    static std::string zlozOgonNaglowka(std::string_view opis, std::string_view typ, int kodFormy,
+    static GotowyTekst zlozOgonNaglowka(std::string_view opis, std::string_view typ, int kodFormy,
                                         const std::string& kodyJPKV7);
     void zapiszDekretRAMZES(const Dekret& dekret, StrumienWyjsciowy& plik) const;
 
     const bool formaZPliku;  // kod formy płatności z formy przeniesionej z pliku (ustawienie "1")
     unsigned licznikDokumentow = 0;
-    std::vector<Dekret, PrzydzialDuzychBlokow<Dekret>> dekrety;  // megabajty: na dużych stronach
+    std::vector<Dekret> dekrety;
     // Koniec dekretu każdej stawki od "</dod_PozVat>" (stawka i zamknięcia), złożony raz.
-    std::array<std::string, 8> konceDekretow;
+    std::array<GotowyTekst, 8> konceDekretow;
     // Kod formy płatności pod formą i stanem zapłaty.
     PamiecOstatniego<int, std::tuple<std::string, bool>> kodFormyOstatniej;
     // Ogon nagłówka pod opisem i typem rodzaju, kodem formy i oznaczeniami.
-    PamiecOstatniego<std::string, std::tuple<std::string_view, std::string_view, int, std::string>> ogonNaglowka;
+    PamiecOstatniego<GotowyTekst, std::tuple<std::string_view, std::string_view, int, std::string>> ogonNaglowka;
     // Początek nagłówka do otwarcia dok_DokId z wierszem dok_KntId (numer po zamianach XML) pod kluczem
     // kontrahenta dokumentu, złożony raz: klucz wskazuje zawsze ten sam wiersz mapy kontrahentów, która podczas
     // zapisu się nie zmienia, a klucze leżą w dokumentach list, które żyją do końca zapisu.
-    std::unordered_map<KluczZeSkrotem, std::string, KluczZeSkrotem::Skrot> wierszeKntId;
+    std::unordered_map<KluczZeSkrotem, GotowyTekst, KluczZeSkrotem::Skrot> wierszeKntId;
     bool zapisano = false;
 };

@@ -25,9 +25,9 @@ enum class Grupa { zakup, sprzedaz };
 struct OpisRodzaju {
     std::string_view rodzaj;
     std::string c4_Exp_Ust_SUPERKSIEGA::*kategoria;
-    const char* opis;
+    Literal opis;
     Grupa grupa;
-    const char* korekta;
+    Literal korekta;
 };
 
 using U = c4_Exp_Ust_SUPERKSIEGA;
@@ -59,7 +59,7 @@ constexpr std::string_view typyDokumentuInne[] = {"FP", "RO", "WEW"};
 // przecinek) i stałe elementy nie potrzebują zamian XML ani sprawdzania końców wierszy: idą do pliku ze
 // znacznikami złożonymi raz.
 struct Kwota {
-    std::string_view otwarcie, zamkniecie;
+    Literal otwarcie, zamkniecie;
     double Dokument::*pole;
 };
 
@@ -78,12 +78,16 @@ const Kwota kwoty[] = {
 
 // Elementy ze stałą wartością, między kwotami a typem dokumentu.
 #define STALY(Z, wartosc) "<" #Z ">" wartosc "</" #Z ">\r\n"
-constexpr std::string_view staleZaKwotami = STALY(KONTO_UE, " ") STALY(NUPT, "0") STALY(TR_UE3, "0")
+constexpr Literal staleZaKwotami = STALY(KONTO_UE, " ") STALY(NUPT, "0") STALY(TR_UE3, "0")
     STALY(TERMIN_ZAPL, " ") STALY(KONTO_ZAPL, " ") STALY(DATA_ZAPL, " ") STALY(KWOTA_ZAPL, "0") STALY(OPIS_ZAPL, " ");
-constexpr std::string_view staleUwag = STALY(UWAGI, " ");
-constexpr std::string_view staleZaKorekta = STALY(PRZES_VAT, "0") STALY(TYLKO_MIES, "0");
+constexpr Literal staleUwag = STALY(UWAGI, " ");
+constexpr Literal staleZaKorekta = STALY(PRZES_VAT, "0") STALY(TYLKO_MIES, "0");
 #undef STALY
-constexpr std::pair<const char*, const char*> staleKontrahenta[] = {
+struct ElementStaly {
+    Literal znacznik;
+    const char* wartosc;
+};
+constexpr ElementStaly staleKontrahenta[] = {
     {"BANK", " "}, {"KONTO", " "}, {"NOTATKI", " "}, {"MAIL", " "},       {"UPOWAZNIONY", " "},
     {"CENNIK", " "}, {"RABAT", " "}, {"TERMIN", " "}, {"FORMA_PLATN", "0"},
 };
@@ -107,8 +111,8 @@ std::string_view numerDokumentu(const std::string& numer, std::string& krotszy) 
     return krotszy;
 }
 
-const char* typDokumentu(const std::string& kodyJPKV7, bool zakup) {
-    static const char* const typy[] = {"1", "2", "3"};
+Literal typDokumentu(const std::string& kodyJPKV7, bool zakup) {
+    static constexpr Literal typy[] = {"1", "2", "3"};
     const auto& kody = zakup ? typyDokumentuZakupu : typyDokumentuInne;
     for (std::size_t i = 0; i < std::size(kody); ++i)
         if (zawieraKodJpk(kodyJPKV7, kody[i])) return typy[i];
@@ -217,7 +221,11 @@ int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, co
 
 namespace {
 
-std::string poZamianachXml(std::string_view tekst) { return tekstXml(xml(tekst)); }
+GotowyTekst poZamianachXml(std::string_view tekst) {
+    GotowyTekst poZamianach;
+    poZamianach << xml(tekst);
+    return poZamianach;
+}
 
 }  // namespace
 
@@ -226,17 +234,17 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
     ++licznikDokumentow;
     const OpisRodzaju* rodzaj = opisRodzaju(d.typDok);
     // Symbol konta rodzaju i symbol kontrahenta po zamianach XML raz na rodzaj i wiersz mapy.
-    const std::string& symbolKontaXml = symbolKontaRodzaju(d.typDok, [&](const std::string&) {
-        return rodzaj ? poZamianachXml(ustawienia.*(rodzaj->kategoria)) : std::string(" ");
+    const GotowyTekst& symbolKontaXml = symbolKontaRodzaju(d.typDok, [&](const std::string&) {
+        return rodzaj ? poZamianachXml(ustawienia.*(rodzaj->kategoria)) : poZamianachXml(" ");
     });
     const std::string& wierszKontrahenta = dane.wierszKontrahentaDokumentu(d);
     if (symboleKontrahentowXml.size() >= NAJWIECEJ_SYMBOLI && !symboleKontrahentowXml.contains(&wierszKontrahenta))
         symboleKontrahentowXml.clear();
     auto [symbol, nowy] = symboleKontrahentowXml.try_emplace(&wierszKontrahenta);
     if (nowy)
-        symbol->second = tekstXml(xml(poczatek(widokPola(wierszKontrahenta, POLE_SYMBOLU, ';'), DLUGOSC_SYMBOLU)));
+        symbol->second << xml(poczatek(widokPola(wierszKontrahenta, POLE_SYMBOLU, ';'), DLUGOSC_SYMBOLU));
 
-    plik.dopiszStaly("<Dokument>\r\n");
+    plik << "<Dokument>\r\n";
     zapiszElementStaly(plik, "SYMBOL_KONTA", symbolKontaXml);
     zapiszElementStaly(plik, "SYMBOL_KONTRAH", symbol->second);
     zapiszElementStaly(plik, "DATA_1", dataWystawieniaXml(d.dataWystawienia, poZamianachXml));
@@ -246,34 +254,36 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
     zapiszElementStaly(plik, "DZIEN_KPR", dzienXml(dzien, poZamianachXml));
     std::string krotszyNumer;
     zapiszElementXml(plik, "DOKUMENT", numerDokumentu(d.numerDok, krotszyNumer));
-    zapiszElementStaly(plik, "OPIS", rodzaj ? rodzaj->opis : " ");
-    plik.dopiszStaly(staleUwag);
-    zapiszElementStaly(plik, "TYP_VAT", !rodzaj ? " " : rodzaj->grupa == Grupa::zakup ? "4" : "0");
-    zapiszElementStaly(plik, "KOREKTA", rodzaj ? rodzaj->korekta : " ");
-    plik.dopiszStaly(staleZaKorekta);
+    zapiszElementStaly(plik, "OPIS", rodzaj ? rodzaj->opis : Literal(" "));
+    plik << staleUwag;
+    zapiszElementStaly(plik, "TYP_VAT", !rodzaj                          ? Literal(" ")
+                                        : rodzaj->grupa == Grupa::zakup ? Literal("4")
+                                                                        : Literal("0"));
+    zapiszElementStaly(plik, "KOREKTA", rodzaj ? rodzaj->korekta : Literal(" "));
+    plik << staleZaKorekta;
     char bufor[NAJDLUZSZY_ZAPIS_KWOTY];
     for (const Kwota& k : kwoty) {
-        plik.dopiszStaly(k.otwarcie);
+        plik << k.otwarcie;
         if (!k.pole)
-            plik.dopiszStaly("0");
+            plik << "0";
         else if (const double kwota = d.*(k.pole); kwota == 0.0)
-            plik.dopiszStaly(std::signbit(kwota) ? "-0,000000" : "0,000000");  // jak kwotaZPrzecinkiem
+            plik << (std::signbit(kwota) ? Literal("-0,000000") : Literal("0,000000"));  // jak kwotaZPrzecinkiem
         else
-            plik.dopiszStaly(kwotaZPrzecinkiem(bufor, kwota));
-        plik.dopiszStaly(k.zamkniecie);
+            plik << kwotaZPrzecinkiem(bufor, kwota);
+        plik << k.zamkniecie;
     }
-    plik.dopiszStaly(staleZaKwotami);
+    plik << staleZaKwotami;
     const auto& [typZakupu, typInny, listaGTU] = oznaczenia(d.kodyJPKV7, [](const std::string& kody) {
         OznaczeniaDokumentu o{typDokumentu(kody, true), typDokumentu(kody, false), {}};
         for (std::string_view kod : KODY_GTU)
-            if (zawieraKodJpk(kody, kod)) o.listaGTU.append("<GTU>").append(kod).append("</GTU>");
+            if (zawieraKodJpk(kody, kod)) o.listaGTU << "<GTU>" << kod << "</GTU>";
         for (std::string_view kod : KODY_PROCEDUR)
-            if (zawieraKodJpk(kody, kod)) o.listaGTU.append("<GTU>").append(kod).append("</GTU>");
+            if (zawieraKodJpk(kody, kod)) o.listaGTU << "<GTU>" << kod << "</GTU>";
         return o;
     });
     const bool zakup = rodzaj && rodzaj->grupa == Grupa::zakup;
     zapiszElementStaly(plik, "TYP_DOK", zakup ? typZakupu : typInny);
     // Lista złożona ze stałych kodów.
-    plik.dopiszStaly("<LISTA_GTU>").dopiszStaly(listaGTU).dopiszStaly("</LISTA_GTU></Dokument>\r\n");
+    plik << "<LISTA_GTU>" << listaGTU << "</LISTA_GTU></Dokument>\r\n";
     return 0;
 }

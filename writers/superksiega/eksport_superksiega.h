@@ -9,6 +9,7 @@
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/gotowy_tekst.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
@@ -46,17 +47,16 @@ private:
     // TYP_DOK (zakupu i innych) i lista GTU tekstu oznaczeń: kolejne dokumenty mają zwykle te same, a to
     // kilkanaście przeszukań tekstu.
     struct OznaczeniaDokumentu {
-        const char* typZakupu = "0";
-        const char* typInny = "0";
-        std::string listaGTU;
+        Literal typZakupu, typInny;
+        GotowyTekst listaGTU;
     };
     PamiecOstatniego<OznaczeniaDokumentu> oznaczenia;
     // Symbol konta rodzaju dokumentu i symbole kontrahentów wierszy mapy już użytych (najwyżej
     // NAJWIECEJ_SYMBOLI naraz; wiersze mapy nie zmieniają się w czasie zapisu), po zamianach XML.
-    PamiecOstatniego<std::string> symbolKontaRodzaju;
+    PamiecOstatniego<GotowyTekst> symbolKontaRodzaju;
     static constexpr std::size_t NAJWIECEJ_SYMBOLI = 4096;
-    std::unordered_map<const std::string*, std::string> symboleKontrahentowXml;
+    std::unordered_map<const std::string*, GotowyTekst> symboleKontrahentowXml;
     // Daty po zamianach XML: kolejne dokumenty mają zwykle te same.
-    PamiecOstatniego<std::string> dataWystawieniaXml, dataSprzedazyXml, dzienXml;
+    PamiecOstatniego<GotowyTekst> dataWystawieniaXml, dataSprzedazyXml, dzienXml;
     bool zapisano = false;
 };

@@ -10,6 +10,7 @@
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/gotowy_tekst.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
@@ -44,7 +45,7 @@ public:
     // Nazwa formy płatności WAPRO i jej numer.
     struct FormaPlatnosci {
         std::string nazwa;
-        const char* id = nullptr;
+        Literal id;
     };
 
     PrzygotowanieEksportu dane;  // wybraneDokumenty[0] krajowe, [1] walutowe; mapaKontrahentow; plik
@@ -64,8 +65,8 @@ private:
     // zapisu), najwyżej NAJWIECEJ_NUMEROW naraz; numer dokumentu po zamianach (miejsce używane dla każdego
     // dokumentu).
     static constexpr std::size_t NAJWIECEJ_NUMEROW = 4096;
-    std::unordered_map<const std::string*, std::string> numeryKontrahentowXml;
-    std::string numerDokumentuXml;
+    std::unordered_map<const std::string*, GotowyTekst> numeryKontrahentowXml;
+    GotowyTekst numerDokumentuXml;
     // Nazwa i numer WAPRO formy płatności dokumentu: kolejne dokumenty mają zwykle tę samą.
     PamiecOstatniego<FormaPlatnosci> formaDokumentu;
     bool zapisano = false;
