@@ -138,6 +138,26 @@ TEST(CzytnikTransspedCsv, AdresPrzezDwieLinieZSeparatoremZaPodzialem) {
     }
 }
 
+// Ostatni rekord krótszy od nagłówka (bez ośmiu pustych kolumn wpłat), za którym stoi koniec linii: plik
+// nie jest urwany (urwany może być tylko ostatni wiersz bez końca linii), a brakujące kolumny są puste.
+// Dotąd przełamanie rekordów gubiło ten koniec linii i plik był odrzucany.
+TEST(CzytnikTransspedCsv, KrotkiOstatniRekordZKoncemLiniiWczytany) {
+    for (const char* plik : {"transsped_srednik.csv", "transsped_przecinek_bom.csv"}) {
+        SCOPED_TRACE(plik);
+        std::string bajty;
+        ASSERT_TRUE(pliki::wczytaj(KATALOG + plik, bajty));
+        ASSERT_EQ(bajty.substr(bajty.size() - 8), std::string(8, bajty[bajty.size() - 1]));
+        const std::string krotki = bajty.substr(0, bajty.size() - 8);
+        for (const char* koniec : {"\r\n", "\n", "\r\n\r\n", "\r"}) {
+            testy::SrodowiskoCzytnika srodowisko;
+            testy::sprawdzWczytanyPlik<CzytnikTransspedCsv>(srodowisko, srodowisko.plik("krotki.csv", krotki + koniec),
+                                                            testy::SciezkaCzytnika::zOknaWyboru,
+                                                            "krotki-ZLN-20240415", DOKUMENTY_FIKSTURY,
+                                                            PODSUMOWANIE_FIKSTURY);
+        }
+    }
+}
+
 // Fikstura urwana w ostatnim rekordzie (za kwotą brutto, bez kolumn wpłat; dotąd wczytywał się z pustymi
 // wpłatami) albo w połowie kwoty: plik odrzucony jednym oknem, nic na liście. Urwanie tuż za całym rekordem
 // (koniec pliku bez końca linii) to zwykły plik.
