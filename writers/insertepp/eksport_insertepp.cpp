@@ -446,7 +446,7 @@ int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
     else
         w.puste(2);
     w.tekst("Zelanor").surowe(utworzono).tekst("Polska").tekst("PL").puste().stale("0,").koniecWiersza();
-    plik.dopiszStaly("[INFO]\r\n").dopiszStaly(w.widok()) << koniecWiersza;
+    plik << "[INFO]\r\n" << w.wiersze() << koniecWiersza;
     return 0;
 }
 
@@ -636,7 +636,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
         w.stale("0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000\r\n");
     }
     w.stale("\r\n");
-    plik.dopiszStaly(w.widok());
+    plik << w.wiersze();
 
     // Wiersz już zebrany: bez kopii, jedno szukanie. Nowy wiersz (kontrahent z danymi) idzie do ostrzeżenia
     // o wspólnych symbolach z symbolem i nazwą sprzed cięcia, jak w porównaniu kontrahentów.
@@ -668,7 +668,7 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienW
         w.stale("0,0,0,0,0,0,0,0,0,0,0,0,0,\r\n");  // trzynaście zer
     }
     w.stale("\r\n");
-    plik.dopiszStaly(w.widok());
+    plik << w.wiersze();
 
     WierszEpp id(buforId);
     id.tekst("RF " + std::string(numerBiezacy));
@@ -744,12 +744,12 @@ void WierszeSekcji::zarezerwuj(std::size_t bajty) {
 
 void WierszeSekcji::powieksz(std::size_t bajty) { zarezerwuj(std::max(2 * pojemnosc, zajete + bajty)); }
 
-void WierszeSekcji::zapisz(StrumienWyjsciowy& plik) const { plik.dopiszStaly(tresc()); }
+void WierszeSekcji::zapisz(StrumienWyjsciowy& plik) const { plik << WierszeSkladu<WierszeSekcji>(tresc()); }
 
 void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
     const auto sekcja = [&](const char* nazwa, const WierszeSekcji& wiersze) {
         plik << "[NAGLOWEK]" << koniecWiersza << '"' << nazwa << '"' << koniecWiersza << koniecWiersza;
-        plik.dopiszStaly("[ZAWARTOSC]\r\n");
+        plik << "[ZAWARTOSC]\r\n";
         wiersze.zapisz(plik);
         plik << koniecWiersza;
     };
@@ -760,7 +760,7 @@ void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
     std::sort(kontrahenciPosortowani.begin(), kontrahenciPosortowani.end(),
               [](const std::string* a, const std::string* b) { return *a < *b; });
     plik << "[NAGLOWEK]" << koniecWiersza << "\"KONTRAHENCI\"" << koniecWiersza << koniecWiersza;
-    plik.dopiszStaly("[ZAWARTOSC]\r\n");
+    plik << "[ZAWARTOSC]\r\n";
     for (const std::string* wskaznik : kontrahenciPosortowani) {
         const std::string& wiersz = *wskaznik;
         std::array<std::string_view, 8> pola;
@@ -776,7 +776,7 @@ void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
         w.stale("0,").tekst(pole(0)).tekst(pole(1)).tekst(pole(2)).tekst(pole(3)).tekst(pole(4)).tekst(pole(5));
         w.tekst(pole(7)).puste(19).tekst(nazwaKrajuEpp(kraj)).tekst(kod);
         w.znak(krajUE(kodNazwy) && !pole(7).empty() ? '1' : '0').tekst(kod).koniecWiersza();
-        plik.dopiszStaly(w.widok());
+        plik << w.wiersze();
     }
     plik << koniecWiersza;
     sekcja("DATYZAKONCZENIA", wierszeDatZakonczenia);
