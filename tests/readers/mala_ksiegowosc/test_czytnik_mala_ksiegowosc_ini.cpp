@@ -276,6 +276,7 @@ TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
         {"znaczniki małymi literami", "[dokument 1]\nkontrahent-nazwa pelna=x\ntyp=FA\nnetto=1\n", 1, 0},
         {"śmieci", smieci, 1, 0},
         {"znaczniki bez sekcji z odstępem", "[Dokument1]\nFAKTURA=tak\nKONTRAHENT-NAZWA PELNA=x\nTYP=\nNETTO=\n", 0, 0},
+        {"znaczniki bez sekcji, bez końca linii", "[Dokument1]\nFAKTURA=tak\nKONTRAHENT-NAZWA PELNA=x\nTYP=\nNETTO=", 0, 0},
         {"sekcja bez faktury", ZNACZNIKI, 0, 0},
         // Ostatnia sekcja bez rodzaju i nazwy kontrahenta jest urwana, z końcem linii czy bez.
         {"ucięta sekcja", ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nNETTO-23=1", 0, 0, true},
@@ -292,6 +293,7 @@ TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
         {"klucz urwany przed '='", ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nKONTRAHENT-NAZWA PELNA=y\nTYP=FA\nNET", 0, 0,
          true},
         {"śmieci ze znacznikami", ZNACZNIKI + smieci + "[Dokument 9]FAKTURA=tak\n", 0, 1},
+        {"śmieci ze znacznikami, bez końca linii", ZNACZNIKI + smieci + "[Dokument 9]FAKTURA=tak", 0, 1},
         {"sam znacznik sekcji na końcu", ZNACZNIKI + "FAKTURA=tak\n[Dokument ", 0, 0, true},
     };
     for (const auto& p : przypadki) {
@@ -311,7 +313,7 @@ TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
             EXPECT_TRUE(srodowisko.lista.empty()) << p.opis;
         } else {
             EXPECT_GE(srodowisko.lista.size(), p.dokumenty) << p.opis;
-            if (p.opis != "śmieci ze znacznikami") {
+            if (!p.opis.starts_with("śmieci ze znacznikami")) {
                 EXPECT_EQ(srodowisko.lista.size(), p.dokumenty) << p.opis;
             }
             ASSERT_FALSE(srodowisko.op.komunikaty.empty()) << p.opis;
