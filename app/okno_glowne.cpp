@@ -114,9 +114,11 @@ void usunWczytaneDokumenty() {
     if (wczytaneDokumenty && liczbaDokumentow(*wczytaneDokumenty) > 0)
         platforma::pokazKomunikat(nullptr, DOKUMENTY_USUNIETE, TYTUL_UWAGA_WIELKIE, KOM_OK | KOM_IKONA_OSTRZEZENIE);
     // Po odrzuceniu dokumentów nie ma też wczytanego pliku: inaczej generowanie utworzyłoby pusty plik
-    // i ogłosiło sukces.
+    // i ogłosiło sukces. Ścieżka i nazwa w polu pliku wyjściowego znikają razem z nim.
     nowaPustaListaDokumentow();
     plikWczytany = false;
+    sciezkaPlikuWejsciowego.clear();
+    platforma::ustawTekstOkna(poleNazwyPlikuWyjsciowego, std::string());
     odswiez();
 }
 

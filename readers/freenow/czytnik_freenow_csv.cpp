@@ -82,6 +82,12 @@ bool odczytajDateWystawienia(std::string t, std::string& data) {
     return !slowo.empty() && dataZPola(slowo, data);
 }
 
+// Data w zapisie FreeNow albo, gdy go nie ma, całe pole jak w innych raportach ("2024-04-15"); pole puste
+// daje okno jak dotąd.
+bool odczytajDate(std::string_view pole, std::string& data) {
+    return odczytajDateWystawienia(std::string(pole), data) || (dataZPola(pole, data) && !data.empty());
+}
+
 std::string nazwaOdbiorcy(std::string firma, const std::string& imie, const std::string& nazwisko) {
     if (firma.empty()) return imie + " " + nazwisko;
     firma.erase(std::remove(firma.begin(), firma.end(), '-'), firma.end());
@@ -112,7 +118,7 @@ void CzytnikFreeNowCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
 
     if (indeksKolumny(DATA) != -1) {
         const std::string_view data = pola.widokKolumny(indeksKolumny(DATA));
-        if (!odczytajDateWystawienia(std::string(data), d.dataWystawienia)) pokazBladDaty(d.numerDok, data);
+        if (!odczytajDate(data, d.dataWystawienia)) pokazBladDaty(d.numerDok, data);
         d.dataSprzedazy = d.dataWystawienia;
         d.dataWplywu = d.dataWystawienia;
         d.terminZaplaty = d.dataWystawienia;

@@ -191,15 +191,70 @@ void oczyscTekst(std::string& tekst) {
 // Następny nagłówek sekcji od pozycji: znacznik na początku linii (po LF albo CR, na początku pliku także
 // za BOM UTF-8), także po odstępach i tabulatorach; w środku wartości ("Firma Alfa [Dokument wewnętrzny]")
 // nie zaczyna sekcji. npos: brak.
-std::size_t nastepnaSekcja(const std::string& tekst, std::size_t od) {
+bool czyNaglowekSekcji(const std::string& tekst, std::size_t p) {
     const std::size_t poczatekTekstu = tekst.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    std::size_t i = p;
+    while (i > poczatekTekstu && (tekst[i - 1] == ' ' || tekst[i - 1] == '\t')) --i;
+    return i == poczatekTekstu || tekst[i - 1] == '\n' || tekst[i - 1] == '\r';
+}
+
+std::size_t nastepnaSekcja(const std::string& tekst, std::size_t od) {
     for (std::size_t p = tekst.find(ZNACZNIK_SEKCJI, od); p != std::string::npos;
-         p = tekst.find(ZNACZNIK_SEKCJI, p + 1)) {
-        std::size_t i = p;
-        while (i > poczatekTekstu && (tekst[i - 1] == ' ' || tekst[i - 1] == '\t')) --i;
-        if (i == poczatekTekstu || tekst[i - 1] == '\n' || tekst[i - 1] == '\r') return p;
-    }
+         p = tekst.find(ZNACZNIK_SEKCJI, p + 1))
+        if (czyNaglowekSekcji(tekst, p)) return p;
     return std::string::npos;
+}
+
+// Ostatni nagłówek sekcji, szukany od końca; npos: brak.
+std::size_t ostatniaSekcja(const std::string& tekst) {
+    for (std::size_t p = tekst.rfind(ZNACZNIK_SEKCJI); p != std::string::npos;
+         p = p == 0 ? std::string::npos : tekst.rfind(ZNACZNIK_SEKCJI, p - 1))
+        if (czyNaglowekSekcji(tekst, p)) return p;
+    return std::string::npos;
+}
+
+// Klucz ostatniej niepustej linii sekcji (tekst przed '='); linia bez '=' daje pusty klucz.
+std::string_view kluczOstatniejLinii(std::string_view sekcja) {
+    const std::size_t koniec = sekcja.find_last_not_of(" \t\r\n");
+    if (koniec == std::string_view::npos) return {};
+    const std::size_t podzial = sekcja.find_last_of("\r\n", koniec);
+    const std::string_view linia = sekcja.substr(podzial == std::string_view::npos ? 0 : podzial + 1,
+                                                 koniec - (podzial == std::string_view::npos ? 0 : podzial + 1) + 1);
+    const std::size_t rowna = linia.find('=');
+    return rowna == std::string_view::npos ? std::string_view() : linia.substr(0, rowna);
+}
+
+bool maKlucz(std::string_view sekcja, std::string_view klucz) {
+    for (std::size_t p = sekcja.find(klucz); p != std::string_view::npos; p = sekcja.find(klucz, p + 1))
+        if (p + klucz.size() < sekcja.size() && sekcja[p + klucz.size()] == '=') return true;
+    return false;
+}
+
+// Klucze, które ma każda sekcja dokumentu (tak jak znaczniki budowy pliku): rodzaj i nazwa kontrahenta.
+constexpr std::string_view KLUCZE_SEKCJI[] = {"TYP", "KONTRAHENT-NAZWA PELNA"};
+
+// Ostatnia sekcja urwana: bez klucza, który sekcja ma zawsze, albo - gdy plik kończy się bez końca linii -
+// bez klucza, którym kończy się każda inna sekcja (eksport pisze klucze w stałej kolejności). Ostatnia linia
+// bez końca i bez '=' to klucz urwany przed wartością. Sekcja pełna bez końca ostatniej linii jest zwykłym
+// końcem pliku.
+bool ostatniaSekcjaUrwana(const std::string& tekst, bool bezKoncaLinii, bool ostatniaBezRownej) {
+    if (bezKoncaLinii && ostatniaBezRownej) return true;
+    const std::size_t ostatnia = ostatniaSekcja(tekst);
+    if (ostatnia == std::string::npos) return false;
+    const std::string_view sekcja = std::string_view(tekst).substr(ostatnia);
+    for (std::string_view klucz : KLUCZE_SEKCJI)
+        if (!maKlucz(sekcja, klucz)) return true;
+    if (!bezKoncaLinii) return false;
+    // Klucz końca innych sekcji: jeden wspólny albo żaden.
+    std::string_view kluczKonca;
+    for (std::size_t p = nastepnaSekcja(tekst, 0); p != ostatnia;) {
+        const std::size_t nastepny = nastepnaSekcja(tekst, p + 1);
+        const std::string_view klucz = kluczOstatniejLinii(std::string_view(tekst).substr(p, nastepny - p));
+        if (klucz.empty() || (!kluczKonca.empty() && klucz != kluczKonca)) return false;
+        kluczKonca = klucz;
+        p = nastepny;
+    }
+    return !kluczKonca.empty() && !maKlucz(sekcja, kluczKonca);
 }
 
 // Sekcja z "FAKTURA=tak" (widok tekstu, bez kopii) i jej flagi.
@@ -319,15 +374,20 @@ int CzytnikMalaKsiegowoscIni::wczytajPlik() {
     return wczytajPlikCzytnika(filtrOkna({{"ini (*.ini)", "*.ini"}, {"All Files (*.*)", "*.*"}}), "ini",
                                TEKST_PLIK_NIE_WCZYTANY, status, tekst, [this](std::string& t) {
                                    // Koniec ostatniej linii sprawdzany, zanim odczyt liniami dopisze LF.
-                                   urwany = ostatniaLiniaUrwana(t);
+                                   const std::size_t podzial = t.find_last_of("\r\n");
+                                   const std::string_view ostatnia =
+                                       std::string_view(t).substr(podzial == std::string::npos ? 0 : podzial + 1);
+                                   bezKoncaLinii = ostatnia.find_first_not_of(std::string_view(" \t\0", 3)) !=
+                                                   std::string_view::npos;
+                                   ostatniaBezRownej = ostatnia.find('=') == std::string_view::npos;
                                    return przygotujTekst(t);
                                });
 }
 
 int CzytnikMalaKsiegowoscIni::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
-    if (urwany) {
-        // Plik urwany w środku ostatniej linii: ostatnia sekcja bez części kwot i oznaczeń.
+    if (ostatniaSekcjaUrwana(tekst, bezKoncaLinii, ostatniaBezRownej)) {
+        // Ostatnia sekcja bez części kluczy: bez kwot, kontrahenta albo oznaczeń.
         odrzucPlikNiekompletny(TYTUL_BLEDU_STRUKTURY);
         return 0;
     }

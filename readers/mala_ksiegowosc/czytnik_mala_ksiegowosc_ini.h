@@ -17,7 +17,8 @@ public:
     // 0 wczytany, 1 błąd już pokazany, 2 nie wybrano pliku.
     int wczytajPlik();
     // Sekcje z "FAKTURA=tak" do wczytaneDokumenty, proponowana nazwa, podsumowanie; zwraca 0. Plik urwany
-    // w środku ostatniej linii: odrzucony (odrzucPlikNiekompletny), nic nie zostaje na liście.
+    // w ostatniej sekcji (bez kluczy, które ma każda sekcja, albo bez końca linii i bez klucza, którym kończą się
+    // inne sekcje): odrzucony (odrzucPlikNiekompletny), nic nie zostaje na liście.
     int przetworzPlik();
     // Jedna sekcja; nie czyta niczego z obiektu.
     static Dokument odczytajDokument(std::string_view sekcja);
@@ -27,5 +28,6 @@ public:
 private:
     unsigned char status = 0;
     std::string tekst;
-    bool urwany = false;  // plik kończy się w środku linii
+    bool bezKoncaLinii = false;      // plik kończy się linią bez LF ani CR (nie samymi odstępami)
+    bool ostatniaBezRownej = false;  // i ta linia nie ma '='
 };

@@ -219,6 +219,45 @@ bool zaczynaSieOdJednego(std::string_view tekst, const std::string_view* mnemoni
     return false;
 }
 
+// Najmniej pól wiersza zawartości, które czytnik czyta (do ostatniego czytanego pola): stawka dokumentu
+// i raportu do brutto (pole 4), sekcje specjalne w kolejności sekcjeSpecjalne (znaczniki JPK: klucz i pola
+// wartości 0-26).
+constexpr std::size_t POLA_WIERSZA_STAWKI = 5;
+constexpr std::size_t polaWierszaSekcjiSpecjalnej[LICZBA_SEKCJI_SPECJALNYCH] = {2, 2, 1 + LICZBA_POL_JPK, 6};
+
+// Ostatni wiersz tekstu po czyszczeniu (bez odstępów, NUL i Ctrl-Z na końcu) urywa się przed końcem
+// ostatniej sekcji: niedokończony znacznik albo "[NAGLOWEK]" bez nagłówka, sam nagłówek sekcji (każda
+// sekcja ma za nim "[ZAWARTOSC]") albo wiersz zawartości dokumentu, raportu lub sekcji specjalnej bez końca
+// linii o mniej polach, niż czytnik z niego czyta (puste pole za przecinkiem na końcu się nie liczy: wiersz mógł
+// się urwać tuż za separatorem). Krótki wiersz z końcem linii czyta się jak w środku pliku (brakujące pola
+// puste). Brak końca linii sam niczego nie przesądza. znacznik: pozycja ostatniego "[NAGLOWEK]" (znana
+// z podziału na sekcje, bez szukania wstecz przez całą ostatnią sekcję).
+bool ostatniWierszUrwany(std::string_view tekst, std::size_t znacznik) {
+    const std::size_t koniec = tekst.find_last_not_of(std::string_view(" \t\r\n\0\x1A", 6));
+    if (koniec == std::string_view::npos) return false;
+    const std::size_t podzial = tekst.rfind('\n', koniec);
+    const std::size_t poczatek = podzial == std::string_view::npos ? 0 : podzial + 1;
+    std::string_view wiersz = tekst.substr(poczatek, koniec + 1 - poczatek);
+    wiersz.remove_prefix(std::min(wiersz.find_first_not_of(" \t"), wiersz.size()));
+    if (wiersz.starts_with('[')) return wiersz != ZNACZNIK_ZAWARTOSCI;
+    if (znacznik == std::string_view::npos) return false;
+    const std::size_t poczatekSekcji = znacznik + ZNACZNIK_NAGLOWKA.size() + 1;  // jak w przetworzSekcje
+    if (poczatek <= poczatekSekcji) return true;
+    const std::size_t zawartosc = tekst.find(ZNACZNIK_ZAWARTOSCI, poczatekSekcji);
+    if (zawartosc == std::string_view::npos || zawartosc >= poczatek) return false;
+    if (tekst.find_first_of("\r\n", koniec) != std::string_view::npos) return false;
+    const std::string_view naglowek = tekst.substr(poczatekSekcji, tekst.find('\n', poczatekSekcji) - poczatekSekcji);
+    std::size_t wymagane = 0;
+    if (naglowek.size() >= DLUGOSC_NAGLOWKA_DOKUMENTU &&
+        (zaczynaSieOdJednego(naglowek, mnemonikiDokumentow, std::size(mnemonikiDokumentow)) ||
+         zaczynaSieOdJednego(naglowek, mnemonikiRaportow, std::size(mnemonikiRaportow))))
+        wymagane = POLA_WIERSZA_STAWKI;
+    for (std::size_t s = 0; s < LICZBA_SEKCJI_SPECJALNYCH; ++s)
+        if (naglowek == sekcjeSpecjalne[s].nazwa) wymagane = polaWierszaSekcjiSpecjalnej[s];
+    const std::size_t pola = static_cast<std::size_t>(std::count(wiersz.begin(), wiersz.end(), ',')) + 1;
+    return pola - (wiersz.back() == ',') < wymagane;
+}
+
 // Pierwszy niepusty tekst między "[INFO]" a "[NAGLOWEK]".
 bool pobierzWierszInfo(const std::string& tekst, std::string& info) {
     constexpr std::string_view start = "[INFO]";
@@ -491,25 +530,26 @@ int CzytnikSubiektEpp::zglosNiesparowanyCudzyslow() {
 
 int CzytnikSubiektEpp::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
-    if (ostatniaLiniaUrwana(tekst)) {
-        // Plik urwany w środku wiersza (poza cudzysłowem, ten zgłasza wczytajPlik): bez pytania o mnemonik,
-        // podsumowanie z destruktora mówi o zerze dokumentów.
+    // Brak pamięci wychodzi wyjątkiem: niepełny rejestr odrzuca polecenie wczytania.
+    const std::size_t ostatniZnacznik = przetworzSekcje();
+    if (ostatniWierszUrwany(tekst, ostatniZnacznik)) {
+        // Plik urwany w ostatniej sekcji (w cudzysłowie zgłasza go wczytajPlik): bez pytania o mnemonik,
+        // podsumowanie z destruktora mówi o zerze dokumentów (lista wyczyszczona).
         odrzucPlikNiekompletny(TYTUL_BLEDU_STRUKTURY);
         return 0;
     }
-    // Brak pamięci wychodzi wyjątkiem: niepełny rejestr odrzuca polecenie wczytania.
-    przetworzSekcje();
     zapytajOMnemonik();
     zaproponujNazwePlikuWyjsciowego();
     return 0;
 }
 
-void CzytnikSubiektEpp::przetworzSekcje() {
+std::size_t CzytnikSubiektEpp::przetworzSekcje() {
     // Sekcje: od znaku za "[NAGLOWEK]" (koniec jego wiersza) do następnego znacznika.
     std::vector<std::size_t> znaczniki;
     for (std::size_t poz = tekst.find(ZNACZNIK_NAGLOWKA); poz != std::string::npos;
          poz = tekst.find(ZNACZNIK_NAGLOWKA, poz + ZNACZNIK_NAGLOWKA.size()))
         znaczniki.push_back(poz);
+    const std::size_t ostatniZnacznik = znaczniki.empty() ? std::string::npos : znaczniki.back();
 
     const std::string_view caly(tekst);
     std::vector<SekcjaDokumentu> dokumenty;
@@ -594,6 +634,7 @@ void CzytnikSubiektEpp::przetworzSekcje() {
     }
 
     oznaczDokumentyZagraniczne();
+    return ostatniZnacznik;
 }
 
 void CzytnikSubiektEpp::zapytajOMnemonik() {

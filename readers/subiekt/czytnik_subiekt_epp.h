@@ -36,8 +36,9 @@ public:
 
 private:
     int zglosNiesparowanyCudzyslow();
-    // Dokumenty w porządku kluczy z dopiskami sekcji specjalnych, potem przekodowanie zagranicznych.
-    void przetworzSekcje();
+    // Dokumenty w porządku kluczy z dopiskami sekcji specjalnych, potem przekodowanie zagranicznych. Zwraca
+    // pozycję ostatniego znacznika "[NAGLOWEK]" (npos: brak).
+    std::size_t przetworzSekcje();
     // Pytanie, czy mnemonik FS/KFS zostaje w numerze; "Nie" usuwa go z numerów sprzedaży.
     void zapytajOMnemonik();
 

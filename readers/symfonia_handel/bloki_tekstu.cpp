@@ -44,25 +44,42 @@ std::array<std::vector<std::string_view>, N> blokiNazw(std::string_view tekst,
     std::size_t otwarty = BRAK;  // szczyt stosu
     long long glebokosc = 0;
     // Bloki jeszcze otwarte, bez schodzenia poniżej zera (nadmiarowa "}", jak "}" bloku INFO po usunięciu
-    // jego treści, niczego nie zamyka), i ostatnia "}": do rozpoznania tekstu urwanego w bloku.
+    // jego treści, niczego nie zamyka), i ostatnia "}": do rozpoznania tekstu urwanego w bloku. Liczą się
+    // tylko klamry budowy: przed nimi w ich linii nie ma '=' (klamra w wartości, "khadres =Kwiatowa {boczna",
+    // bloku nie otwiera). Stan linii przesuwany od klamry do klamry, bez cofania za poprzednią.
     long long otwarte = 0;
     std::size_t ostatniaZamykajaca = BRAK;
+    std::size_t sprawdzoneDo = 0;
+    bool rownaWLinii = false;
+    const auto klamraBudowy = [&](std::size_t klamra) {
+        const std::string_view odcinek = tekst.substr(sprawdzoneDo, klamra - sprawdzoneDo);
+        const std::size_t koniecLinii = odcinek.rfind('\n');
+        if (koniecLinii != std::string_view::npos)
+            rownaWLinii = odcinek.find('=', koniecLinii) != std::string_view::npos;
+        else if (!rownaWLinii)
+            rownaWLinii = odcinek.find('=') != std::string_view::npos;
+        sprawdzoneDo = klamra;
+        return !rownaWLinii;
+    };
     const auto czyZnacznik = [&tekst](std::size_t klamra, std::string_view nazwa) {
         return klamra >= nazwa.size() && (nazwa.empty() || tekst[klamra - 1] == nazwa.back()) &&
                tekst.substr(klamra - nazwa.size(), nazwa.size()) == nazwa;
     };
     dlaKazdejKlamry(tekst, 0, [&](std::size_t klamra, bool otwarcie) {
+        const bool budowy = urwany != nullptr && klamraBudowy(klamra);
         if (!otwarcie) {
             for (; otwarty != BRAK && znaczniki[otwarty].glebokosc == glebokosc;
                  otwarty = znaczniki[otwarty].nizszyOtwarty)
                 znaczniki[otwarty].zamkniecie = klamra;
             --glebokosc;
-            otwarte -= otwarte > 0;
-            ostatniaZamykajaca = klamra;
+            if (budowy) {
+                otwarte -= otwarte > 0;
+                ostatniaZamykajaca = klamra;
+            }
             return;
         }
         ++glebokosc;
-        ++otwarte;
+        otwarte += budowy;
         for (std::size_t i = 0; i < N; ++i) {
             if (!czyZnacznik(klamra, nazwy[i])) continue;
             if (znaczniki.empty()) znaczniki.reserve(16);

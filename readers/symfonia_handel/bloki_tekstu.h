@@ -20,7 +20,8 @@ std::array<std::vector<std::string_view>, N> pobierzBloki(std::string_view tekst
 std::size_t zamkniecieBloku(std::string_view tekst, std::size_t klamra);
 // To samo dla dwóch nazw, a z tego samego przejścia także, czy tekst urywa się przed końcem ostatniego bloku:
 // jakaś "{" bez swojej "}" (nadmiarowa "}", jak "}" bloku INFO po usunięciu jego treści, niczego nie zamyka)
-// albo za ostatnią "}" stoi coś poza odstępami i końcami linii.
+// albo za ostatnią "}" stoi coś poza odstępami i końcami linii. Liczą się tylko klamry budowy, bez '=' przed
+// nimi w ich linii: klamra w wartości ("khadres =Kwiatowa {boczna") nie otwiera ani nie zamyka bloku.
 std::array<std::vector<std::string_view>, 2> pobierzBloki(std::string_view tekst,
                                                           const std::array<std::string_view, 2>& nazwy,
                                                           bool& urwany);

@@ -50,10 +50,13 @@ int CzytnikRaportuCsv::przetworzPlik() {
     KursorCzekania kursor;
     try {
         separatorPrzecinek = ::czySeparatorPrzecinek(tekst);
+        // Koniec pliku przed przełamaniem rekordów: Transsped gubi przy nim LF krótkiego ostatniego rekordu.
+        const bool bezKoncaLinii = !tekst.empty() && tekst.back() != '\n' && tekst.back() != '\r';
         przygotujTekstWierszy(tekst);
         ListaDokumentow& lista = *wczytaneDokumenty;
         const std::size_t pierwszy = lista.size();
-        const WierszeRaportuCsv wiersze = policzWierszeRaportuCsv(tekst, opis.zasady, separatorPrzecinek);
+        const WierszeRaportuCsv wiersze =
+            policzWierszeRaportuCsv(tekst, opis.zasady, separatorPrzecinek, bezKoncaLinii);
         if (wiersze.ostatniUrwany) {
             // Plik urwany w ostatnim wierszu: odrzucony przed pierwszym wierszem (bez okien braków i dat).
             odrzucPlikNiekompletny(opis.tytulBleduStruktury);

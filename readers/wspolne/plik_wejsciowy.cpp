@@ -50,12 +50,6 @@ void odrzucPlikNiekompletny(const std::string& tytulBledu) {
     odrzucPlikZaStrukture(TEKST_PLIK_NIEKOMPLETNY, tytulBledu);
 }
 
-bool ostatniaLiniaUrwana(std::string_view tekst) {
-    const std::size_t koniecLinii = tekst.find_last_of("\r\n");
-    const std::string_view ostatnia = koniecLinii == std::string_view::npos ? tekst : tekst.substr(koniecLinii + 1);
-    return ostatnia.find_first_not_of(std::string_view(" \t\0", 3)) != std::string_view::npos;
-}
-
 bool sprawdzZnaczniki(const std::string& tekst, std::span<const std::string_view> znaczniki,
                       const std::string& tekstBledu, const std::string& tytulBledu) {
     const std::string_view widok(tekst);

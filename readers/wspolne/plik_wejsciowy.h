@@ -45,9 +45,6 @@ void odrzucPlikZaStrukture(const std::string& tekstBledu, const std::string& tyt
 inline constexpr const char* TEKST_PLIK_NIEKOMPLETNY =
     "Plik jest niekompletny: urywa się przed końcem.\r\nWyeksportuj go ponownie z programu źródłowego.";
 void odrzucPlikNiekompletny(const std::string& tytulBledu);
-// Tekst formatu liniowego kończy się linią bez końca linii (LF albo CR), która ma coś poza odstępami,
-// tabulatorami i NUL: plik urwany w środku ostatniej linii.
-bool ostatniaLiniaUrwana(std::string_view tekst);
 
 // Każdy znacznik musi wystąpić w tekście (dokładnie, z wielkością liter). Ustawia plikWczytany;
 // przy braku odrzuca plik (odrzucPlikZaStrukture) i zwraca false.

@@ -145,7 +145,7 @@ void zglosBrakujaceKolumny(const std::vector<KolumnaCsv>& kolumny, const std::ve
 }  // namespace
 
 WierszeRaportuCsv policzWierszeRaportuCsv(const std::string& tekst, const ZasadyCsv& zasady,
-                                          bool separatorPrzecinek) {
+                                          bool separatorPrzecinek, bool bezKoncaLinii) {
     const char separator = separatorPrzecinek ? ',' : ';';
     std::size_t wiersze = 0;
     std::string_view naglowek;
@@ -158,9 +158,8 @@ WierszeRaportuCsv policzWierszeRaportuCsv(const std::string& tekst, const Zasady
     }
     WierszeRaportuCsv wynik{wiersze > 0 ? wiersze - 1 : 0, false};
     // Ostatnia linia bez LF to zwykły koniec pliku; urwana jest tylko wtedy, gdy ma mniej pól niż nagłówek.
-    const bool bezKonca = !tekst.empty() && tekst.back() != '\n';
     const bool pusta = ostatnia.find_first_not_of(std::string_view(" \t\r\0", 4)) == std::string_view::npos;
-    if (bezKonca && !pusta && ostatnia.data() != naglowek.data() && !naglowek.empty())
+    if (bezKoncaLinii && !pusta && ostatnia.data() != naglowek.data() && !naglowek.empty())
         wynik.ostatniUrwany =
             liczbaPolWiersza(ostatnia, zasady, separator) < liczbaPolWiersza(naglowek, zasady, separator);
     return wynik;

@@ -35,12 +35,13 @@ struct ZasadyCsv {
 
 struct WierszeRaportuCsv {
     std::size_t danych;  // górna granica liczby wierszy danych (linie dłuższe niż 5 znaków bez nagłówka)
-    bool ostatniUrwany;  // tekst kończy się bez LF linią (nie samymi odstępami) o mniej polach niż nagłówek
+    bool ostatniUrwany;  // plik bez LF na końcu, ostatnia linia (nie same odstępy) o mniej polach niż nagłówek
 };
 // Wiersze tekstu przed przetworzeniem: do rezerwacji listy i odrzucenia pliku urwanego w ostatnim wierszu.
 // Pola liczone jak w wierszu danych (separatory poza polami w cudzysłowach + 1), w nagłówku tak samo.
+// bezKoncaLinii: plik, jak go wczytano, nie kończy się LF (tylko wtedy ostatni wiersz może być urwany).
 WierszeRaportuCsv policzWierszeRaportuCsv(const std::string& tekst, const ZasadyCsv& zasady,
-                                          bool separatorPrzecinek);
+                                          bool separatorPrzecinek, bool bezKoncaLinii);
 
 // Nagłówek: pierwszy wiersz; komórka pasująca do kolumny daje jej indeks (późniejsza zastępuje
 // wcześniejszą). Potem po jednym oknie na każdą brakującą kolumnę, w kolejności kolumn, i każdy dalszy

@@ -87,8 +87,9 @@ std::size_t zamkniecieCudzyslowu(std::string_view tekst, std::size_t otwarcie, c
     for (std::size_t i = 0; i < podzial && pola < liczbaPol; ++i)
         if (srodek[i] == separator) ++pola;
     if (pola >= liczbaPol) return std::string_view::npos;
-    // Pole nie połyka wierszy, które same są pełne: linii w całości w środku pola ani linii zamknięcia, której
-    // część w polu ma separator (wiersz krótszy o pole z "Pod Lipa, pełny wiersz, wiersz z Monitor 27";).
+    // Pole nie połyka wierszy, które same są pełne: linii w całości w środku pola (wiersz krótszy o pole
+    // z "Pod Lipa, pełny wiersz, wiersz z Monitor 27";). Linii zamknięcia się nie sprawdza: za polem stoi tam
+    // reszta rekordu, więc i poprawny adres przez dwie linie wyglądałby na pełny wiersz.
     const auto pelna = [liczbaPol, separator](std::string_view linia) {
         std::size_t polaLinii = 1;
         for (std::size_t i = 0; i < linia.size() && polaLinii < liczbaPol; ++i)
@@ -100,13 +101,6 @@ std::size_t zamkniecieCudzyslowu(std::string_view tekst, std::size_t otwarcie, c
          koniec = srodek.find('\n', poczatek)) {
         if (pelna(srodek.substr(poczatek, koniec - poczatek))) return std::string_view::npos;
         poczatek = koniec + 1;
-    }
-    if (srodek.find(separator, poczatek) != std::string_view::npos) {
-        const std::size_t koniecLinii = tekst.find('\n', p);
-        const std::size_t poczatekLinii = otwarcie + 1 + poczatek;
-        if (pelna(tekst.substr(poczatekLinii,
-                               koniecLinii == std::string_view::npos ? koniecLinii : koniecLinii - poczatekLinii)))
-            return std::string_view::npos;
     }
     return p;
 }

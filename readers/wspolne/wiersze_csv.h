@@ -25,10 +25,9 @@ bool nastepnaLinia(std::string_view tekst, std::size_t& pozycja, std::string_vie
 // nie połyka dalszych wierszy aż do przypadkowego cudzysłowu gdzieś dalej w pliku.
 // liczbaPol > 0 (pola nagłówka): pole sięga przez podział wiersza tylko wtedy, gdy rekord na końcu linii
 // otwarcia jest jeszcze niepełny, licząc cudzysłów jak zwykły znak: separatoryPrzed (separatory rekordu
-// przed otwarciem, poza polami w cudzysłowach) + 1 + separatory reszty tej linii < liczbaPol; i gdy nie
-// połyka wiersza, który sam jest pełny (co najmniej liczbaPol pól): linii w całości w polu ani linii
-// zamknięcia, której część w polu ma separator. Inaczej cudzysłów bez pary i dalszy cudzysłów na końcu pola
-// (Monitor 27";30) skleiłyby pełne wiersze w jeden.
+// przed otwarciem, poza polami w cudzysłowach) + 1 + separatory reszty tej linii < liczbaPol; i gdy żadna
+// linia w całości w polu nie jest wierszem pełnym sam w sobie (co najmniej liczbaPol pól). Inaczej cudzysłów
+// bez pary i dalszy cudzysłów na końcu pola (Monitor 27";30) skleiłyby pełne wiersze w jeden.
 // liczbaPol 0: liczba nieznana, pole może sięgać przez podział wiersza bez tych warunków.
 std::size_t zamkniecieCudzyslowu(std::string_view tekst, std::size_t otwarcie, char separator,
                                  std::size_t separatoryPrzed = 0, std::size_t liczbaPol = 0);

@@ -10,12 +10,13 @@ constexpr std::string_view ZAMKNIECIE_KOMENTARZA = "-->";
 constexpr std::string_view OTWARCIE_CDATA = "<![CDATA[";
 constexpr std::string_view ZAMKNIECIE_CDATA = "]]>";
 
+// Tylko '&' i '<' muszą być encjami; '>' zostaje znakiem, jak w tekście bez osłony (czytniki JPK nie
+// rozkodowują "&gt;").
 void dopiszJakoTekst(std::string& wynik, std::string_view tresc) {
     for (char z : tresc) {
         switch (z) {
             case '&': wynik += "&amp;"; break;
             case '<': wynik += "&lt;"; break;
-            case '>': wynik += "&gt;"; break;
             default: wynik += z;
         }
     }

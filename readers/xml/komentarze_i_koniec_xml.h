@@ -8,7 +8,7 @@
 // Co zrobić z sekcją "<![CDATA[...]]>".
 enum class SekcjeCdata {
     zostaw,     // bez zmian: czytnik zdejmuje osłony sam przy czyszczeniu
-    jakoTekst,  // jej tekst, z '&', '<' i '>' jako encjami: czyta się jak ta sama wartość zapisana bez osłony
+    jakoTekst,  // jej tekst, z '&' i '<' jako encjami: czyta się jak ta sama wartość zapisana bez osłony
 };
 
 // Każdy komentarz "<!-- ... -->" znika razem z tym, co w nim (znaczniki, '>', końce linii, "--" bez '>');

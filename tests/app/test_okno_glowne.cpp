@@ -225,6 +225,7 @@ TEST_F(OknoGlowne, NieudaneWczytanieZostawiaPoprzedniRejestr) {
     ASSERT_EQ(poleNazwy.tekst, "bolt-ZLN-20240415");
 
     const ZapisKomunikatu nieWczytano{oknoGlowne, "Plik nie został wczytany", "Uwaga!", 0x2030};
+    const testy::KatalogTymczasowy innyFolder;
     const struct {
         const char* opis;
         std::string plik;  // pusty: anulowany wybór
@@ -233,7 +234,9 @@ TEST_F(OknoGlowne, NieudaneWczytanieZostawiaPoprzedniRejestr) {
         {"plik EDI++ wybrany dla formatu Bolt", std::string(KATALOG_FIKSTUR) + "/subiekt/dobry.epp",
          {{nullptr, "Plik ma nieprawidłową strukturę!", "Błąd 243", 0x2010}, nieWczytano}},
         {"anulowany wybór", "", {nieWczytano}},
-        {"brak pliku", katalog.sciezka("brak.csv"),
+        // Ostatni wybór w innym folderze (okno wyboru ustawia go jako bieżący): generowanie niżej i tak pisze
+        // obok przywróconego pliku.
+        {"brak pliku w innym folderze", innyFolder.sciezka("brak.csv"),
          {{nullptr,
            "Plik NIE został wczytany.\r\nNazwa pliku może zawierać nietypowe znaki, plik może być uszkodony lub nie "
            "istnieje",
@@ -274,6 +277,8 @@ TEST_F(OknoGlowne, NieudaneWczytanieZostawiaPoprzedniRejestr) {
     EXPECT_EQ(op.komunikaty[0].flagi, 0x2040u);
     EXPECT_EQ(op.komunikaty[0].wlasciciel, oknoGlowne);
     EXPECT_TRUE(pliki::istnieje(katalog.sciezka("bolt-ZLN-20240415.imp")));
+    EXPECT_EQ(platforma::biezacyKatalog(), innyFolder.folder());
+    EXPECT_FALSE(pliki::istnieje(innyFolder.sciezka("bolt-ZLN-20240415.imp")));
 
     // Udane wczytanie zastępuje rejestr i nie niesie pominiętych poprzedniego.
     const std::string drugi = katalog.sciezka("drugi.csv");
@@ -411,6 +416,54 @@ TEST_F(OknoGlowne, UsuniecieDokumentowOstrzegaRazICzysciFlageWczytania) {
     // Ten sam wybór drugi raz: bez zmian, bez komunikatu.
     obsluzPolecenie(POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH);
     EXPECT_EQ(op.komunikaty.size(), 1u);
+}
+
+// Zmiana formatu wejściowego albo podmiotu po wczytaniu odrzuca rejestr razem z jego plikiem: pole nazwy
+// wyjściowej i ścieżka pliku wejściowego puste (dotąd pole zostawało z nazwą starego pliku), a generowanie
+// mówi, że nic nie wczytano.
+TEST_F(OknoGlowne, OdrzucenieRejestruCzysciNazweIPlikWejsciowy) {
+    zapiszPodmioty("Taxi;I16;E10;1\nInna;I16;E10;2\n");
+    start();
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/bolt/bolt_formy_platnosci.csv", bajty));
+    const std::string bolt = katalog.sciezka("bolt.csv");
+    ASSERT_TRUE(pliki::zapisz(bolt, bajty));
+    for (const bool innyPodmiot : {false, true}) {
+        SCOPED_TRACE(innyPodmiot ? "inny podmiot" : "inny format wejściowy");
+        wybierzPodmiot("Taxi");
+        wybierzNaLiscie(wejscia, "BOLT - *.csv");
+        obsluzPolecenie(POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH);
+        op.wybierzPlik(bolt);
+        obsluzPolecenie(POLECENIE_WCZYTAJ);
+        ASSERT_TRUE(plikWczytany);
+        ASSERT_EQ(poleNazwy.tekst, "bolt-ZLN-20240415");
+        ASSERT_EQ(sciezkaPlikuWejsciowego, bolt);
+
+        op.komunikaty.clear();
+        if (innyPodmiot) {
+            wybierzPodmiot("Inna");
+        } else {
+            wybierzNaLiscie(wejscia, "UBER - *.csv");
+            obsluzPolecenie(POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH);
+        }
+        ASSERT_EQ(op.komunikaty.size(), 1u);
+        EXPECT_EQ(op.komunikaty[0].tekst, "Wczytane dokumenty zostały usunięte z pamięci konwertera");
+        EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+        EXPECT_EQ(op.komunikaty[0].flagi, 0x30u);
+        EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+        EXPECT_FALSE(plikWczytany);
+        EXPECT_EQ(poleNazwy.tekst, "");
+        EXPECT_EQ(sciezkaPlikuWejsciowego, "");
+
+        op.komunikaty.clear();
+        obsluzPolecenie(POLECENIE_GENERUJ);
+        ASSERT_EQ(op.komunikaty.size(), 1u);
+        EXPECT_EQ(op.komunikaty[0].tekst, "Wczytaj prawidłowy plik WEJŚCIOWY!");
+        EXPECT_EQ(op.komunikaty[0].tytul, "Wybrano nieprawidłową opcję...");
+        EXPECT_EQ(op.komunikaty[0].flagi, 0x2040u);
+        EXPECT_EQ(op.komunikaty[0].wlasciciel, oknoGlowne);
+        op.komunikaty.clear();
+    }
 }
 
 TEST_F(OknoGlowne, UsunieciePodmiotuPytaINaNieNicNieZmienia) {

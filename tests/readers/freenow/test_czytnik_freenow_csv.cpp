@@ -38,7 +38,10 @@ TEST(CzytnikFreeNowCsv, PrzecinekBomCrLf) {
           {"symbolKontrahenta", "ALFA BETA"}, {"nazwaKrótka", "ALFA BETA"}, {"krajKontrahenta", "Polska"},
           {"fiskalizacja", "NIE"}},
          {{"sumaNetto", 50}, {"sumaBrutto", 50}, {"zaplaconaKwota", 50}, {"nettoNP", 50}, {"bruttoNP", 50}}},
-        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FN-003"}, {"formaPlatnosci", "G"},
+        // Data bez dwóch odstępów, ale jednoznaczna: czytana jak w innych raportach.
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FN-003"}, {"dataWystawienia", "20240415"},
+          {"dataSprzedazy", "20240415"}, {"dataWplywu", "20240415"}, {"terminZaplaty", "20240415"},
+          {"formaPlatnosci", "G"},
           {"kluczKontrahenta", "FIRMA TEST"}, {"nazwaPelnaKontrahenta", "FIRMA TEST"},
           {"symbolKontrahenta", "FIRMA TEST"}, {"nazwaKrótka", "FIRMA TEST"}, {"ulicaKontrahenta", "Rynek 1"},
           {"krajKontrahenta", "Polska"}, {"fiskalizacja", "TAK"}},
@@ -48,16 +51,13 @@ TEST(CzytnikFreeNowCsv, PrzecinekBomCrLf) {
     for (std::size_t i = 0; i < 3; ++i)
         testy::sprawdzDokument(srodowisko.lista[i], oczekiwane[i], "wiersz " + std::to_string(i + 1));
 
-    // Data, której nie da się odczytać (słowo "Apr" między odstępami, data bez dwóch odstępów): okno bez trybu
-    // zadaniowego z numerem dokumentu, potem podsumowanie.
-    ASSERT_EQ(srodowisko.op.komunikaty.size(), 3u);
+    // Data, której nie da się odczytać (słowo "Apr" między odstępami): okno bez trybu zadaniowego z numerem
+    // dokumentu, potem podsumowanie.
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 2u);
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
                             "Nie można odczytać daty\r\nDokument: FN-002\r\nData w pliku: 15 Apr 2024", "Błąd!",
                             BLAD_BEZ_ZADANIOWEGO);
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[1],
-                            "Nie można odczytać daty\r\nDokument: FN-003\r\nData w pliku: 2024-04-15", "Błąd!",
-                            BLAD_BEZ_ZADANIOWEGO);
-    testy::sprawdzKomunikat(srodowisko.op.komunikaty[2],
                             "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
                             "- faktury sprzedaży - zafiskalizowane - 3\r\n",
                             "", testy::INFORMACJA_ZADANIOWA);
@@ -125,7 +125,8 @@ TEST(CzytnikFreeNowCsv, DatyNazwyINip) {
         std::string nip;
     };
     // Drugie słowo (skróty miesięcy na numery) czytane jak każda data raportu: dzień albo rok pierwszy, dzień
-    // i miesiąc jedną lub dwiema cyframi; słowo, którego nie da się odczytać, daje okno i pustą datę (dotąd
+    // i miesiąc jedną lub dwiema cyframi; bez takiego słowa całe pole jak w innych raportach ("2024-04-15").
+    // Pole, którego nie da się odczytać żadnym sposobem, i pole puste dają okno i pustą datę (dotąd
     // "Mon 1-Apr-2024 Dec" dawało "02414210", a "15 Apr 2024" pustą datę bez okna).
     const Przypadek przypadki[] = {
         {"Mon 15-Apr-2024 10:30", "", "20240415", false, "JAN NOWAK", ""},
@@ -135,7 +136,11 @@ TEST(CzytnikFreeNowCsv, DatyNazwyINip) {
         {"Mon 2024-04-15 10:30", "", "20240415", false, "JAN NOWAK", ""},
         {"Mon 15/04/2024 10:30", "", "20240415", false, "JAN NOWAK", ""},
         {"15 Apr 2024", "", "", true, "JAN NOWAK", ""},
-        {"2024-04-15", "", "", true, "JAN NOWAK", ""},
+        {"2024-04-15", "", "20240415", false, "JAN NOWAK", ""},
+        {"15.04.2024", "", "20240415", false, "JAN NOWAK", ""},
+        {"2024-4-5 14:20", "", "20240405", false, "JAN NOWAK", ""},
+        {"2024-04-31", "", "", true, "JAN NOWAK", ""},
+        {"15-Apr-2024", "", "", true, "JAN NOWAK", ""},
         {"a b", "", "", true, "JAN NOWAK", ""},
         {"", "", "", true, "JAN NOWAK", ""},
         {"x 15-04-2024", "", "", true, "JAN NOWAK", ""},  // jeden odstęp

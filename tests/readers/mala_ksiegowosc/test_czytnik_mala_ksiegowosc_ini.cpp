@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/pliki.h"
+
 #include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
@@ -266,7 +268,7 @@ TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
         std::string bajty;
         int wynik;
         std::size_t dokumenty;
-        bool niekompletny = false;  // urwany w ostatniej linii: odrzucony po wczytaniu, nic na liście
+        bool niekompletny = false;  // urwany w ostatniej sekcji: odrzucony po wczytaniu, nic na liście
     };
     const Przypadek przypadki[] = {
         {"pusty plik", "", 1, 0},
@@ -274,12 +276,24 @@ TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
         {"znaczniki małymi literami", "[dokument 1]\nkontrahent-nazwa pelna=x\ntyp=FA\nnetto=1\n", 1, 0},
         {"śmieci", smieci, 1, 0},
         {"znaczniki bez sekcji z odstępem", "[Dokument1]\nFAKTURA=tak\nKONTRAHENT-NAZWA PELNA=x\nTYP=\nNETTO=\n", 0, 0},
+        {"znaczniki bez sekcji, bez końca linii", "[Dokument1]\nFAKTURA=tak\nKONTRAHENT-NAZWA PELNA=x\nTYP=\nNETTO=", 0, 0},
         {"sekcja bez faktury", ZNACZNIKI, 0, 0},
+        // Ostatnia sekcja bez rodzaju i nazwy kontrahenta jest urwana, z końcem linii czy bez.
         {"ucięta sekcja", ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nNETTO-23=1", 0, 0, true},
-        {"krótka sekcja do końca linii", ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nNETTO-23=1\n", 0, 1},
-        {"za ostatnią linią same odstępy", ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nNETTO-23=1\n \t", 0, 1},
-        {"urwany między CR a LF", ZNACZNIKI + "[Dokument 2]\r\nFAKTURA=tak\r\nNETTO-23=1\r", 0, 1},
+        {"ucięta sekcja do końca linii", ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nNETTO-23=1\n", 0, 0, true},
+        {"ucięta, za ostatnią linią same odstępy", ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nNETTO-23=1\n \t", 0, 0,
+         true},
+        {"ucięta między CR a LF", ZNACZNIKI + "[Dokument 2]\r\nFAKTURA=tak\r\nNETTO-23=1\r", 0, 0, true},
+        // Sekcja z rodzajem i nazwą kontrahenta bez końca ostatniej linii, także urwana między CR a LF: pełna.
+        {"pełna sekcja bez końca linii", ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nKONTRAHENT-NAZWA PELNA=y\nTYP=FA\nNETTO=2",
+         0, 1},
+        {"pełna sekcja urwana między CR a LF",
+         ZNACZNIKI + "[Dokument 2]\r\nFAKTURA=tak\r\nKONTRAHENT-NAZWA PELNA=y\r\nTYP=FA\r\nNETTO=2\r", 0, 1},
+        // Bez końca linii i bez '=': klucz urwany przed wartością.
+        {"klucz urwany przed '='", ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nKONTRAHENT-NAZWA PELNA=y\nTYP=FA\nNET", 0, 0,
+         true},
         {"śmieci ze znacznikami", ZNACZNIKI + smieci + "[Dokument 9]FAKTURA=tak\n", 0, 1},
+        {"śmieci ze znacznikami, bez końca linii", ZNACZNIKI + smieci + "[Dokument 9]FAKTURA=tak", 0, 1},
         {"sam znacznik sekcji na końcu", ZNACZNIKI + "FAKTURA=tak\n[Dokument ", 0, 0, true},
     };
     for (const auto& p : przypadki) {
@@ -299,7 +313,7 @@ TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
             EXPECT_TRUE(srodowisko.lista.empty()) << p.opis;
         } else {
             EXPECT_GE(srodowisko.lista.size(), p.dokumenty) << p.opis;
-            if (p.opis != "śmieci ze znacznikami") {
+            if (!p.opis.starts_with("śmieci ze znacznikami")) {
                 EXPECT_EQ(srodowisko.lista.size(), p.dokumenty) << p.opis;
             }
             ASSERT_FALSE(srodowisko.op.komunikaty.empty()) << p.opis;
@@ -309,40 +323,55 @@ TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
     }
 }
 
+void sprawdzNiekompletny(const std::string& bajty) {
+    SCOPED_TRACE(bajty.substr(bajty.size() > 16 ? bajty.size() - 16 : 0));
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(srodowisko.plik("urwany.ini", bajty)), 0);
+    EXPECT_FALSE(plikWczytany);
+    EXPECT_TRUE(srodowisko.lista.empty());
+    EXPECT_EQ(srodowisko.pole.tekst, "");
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                            "Plik jest niekompletny: urywa się przed końcem.\r\n"
+                            "Wyeksportuj go ponownie z programu źródłowego.",
+                            "Błąd 482", testy::BLAD_ZADANIOWY);
+}
+
 // Plik urwany w ostatniej sekcji (eksport przerwany, kopia niepełna) dawał normalne podsumowanie i sumy
-// z części kwot (BRUTTO=12 zamiast 125,56); teraz jedno okno błędu, nic na liście i plik niewczytany.
-// Ta sama treść z końcem ostatniej linii wczytuje się cała.
-TEST(CzytnikMalaKsiegowoscIni, PlikUrwanyWOstatniejLiniiOdrzucony) {
+// z części kwot (VAT=23,4 zamiast 23,48, brak BRUTTO); teraz jedno okno błędu, nic na liście i plik
+// niewczytany. Urwany w linii: sekcja bez klucza, którym kończą się inne sekcje, albo linia bez '='.
+// Urwany na końcu linii: sekcja bez nazwy kontrahenta (klucz każdej sekcji). Cała treść, z końcem ostatniej
+// linii i bez niego, wczytuje się cała.
+TEST(CzytnikMalaKsiegowoscIni, PlikUrwanyWOstatniejSekcjiOdrzucony) {
     const std::string sekcje =
         "[Dokument 1]\r\nFAKTURA=tak\r\nSYMBOL DOKUMENTU=FA\r\nKOREKTA=nie\r\nNUMER FAKTURY=FV 1\r\n"
         "KONTRAHENT-NAZWA PELNA=Alfa\r\nTYP=FA\r\nNETTO=100,00\r\nVAT=23,00\r\nBRUTTO=123,00\r\n"
         "[Dokument 2]\r\nFAKTURA=tak\r\nSYMBOL DOKUMENTU=FA\r\nKOREKTA=nie\r\nNUMER FAKTURY=FV 2\r\n"
         "KONTRAHENT-NAZWA PELNA=Beta\r\nTYP=FA\r\nNETTO=102,08\r\nVAT=23,48\r\nBRUTTO=125,56\r\n";
-    const std::string uciecia[] = {
-        sekcje.substr(0, sekcje.size() - 6),   // BRUTTO=12
-        sekcje.substr(0, sekcje.size() - 11),  // BRUT
-        sekcje.substr(0, sekcje.size() * 98 / 100),
-    };
-    for (const std::string& bajty : uciecia) {
-        SCOPED_TRACE(bajty.substr(bajty.size() - 12));
-        testy::SrodowiskoCzytnika srodowisko;
-        ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(srodowisko.plik("urwany.ini", bajty)), 0);
-        EXPECT_FALSE(plikWczytany);
-        EXPECT_TRUE(srodowisko.lista.empty());
-        EXPECT_EQ(srodowisko.pole.tekst, "");
-        ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
-        testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
-                                "Plik jest niekompletny: urywa się przed końcem.\r\n"
-                                "Wyeksportuj go ponownie z programu źródłowego.",
-                                "Błąd 482", testy::BLAD_ZADANIOWY);
+    const std::size_t vat = sekcje.rfind("VAT=23,48");
+    const std::size_t brutto = sekcje.rfind("BRUTTO=");
+    const std::size_t nazwa = sekcje.rfind("KONTRAHENT-NAZWA PELNA=");
+    for (const std::string& bajty : {sekcje.substr(0, vat + 8), sekcje.substr(0, brutto + 4), sekcje.substr(0, nazwa)})
+        sprawdzNiekompletny(bajty);
+    for (const std::string& bajty : {sekcje, sekcje.substr(0, sekcje.size() - 2)}) {
+        testy::SrodowiskoCzytnika caly;
+        ASSERT_EQ(caly.wczytaj<CzytnikMalaKsiegowoscIni>(caly.plik("caly.ini", bajty)), 0);
+        EXPECT_TRUE(plikWczytany);
+        ASSERT_EQ(caly.lista.size(), 2u);
+        EXPECT_DOUBLE_EQ(caly.lista[1].sumaVAT, 23.48);
+        EXPECT_DOUBLE_EQ(caly.lista[1].sumaBrutto, 125.56);
+        ASSERT_EQ(caly.op.komunikaty.size(), 1u);
+        EXPECT_EQ(caly.op.komunikaty[0].tytul, "");
     }
-    testy::SrodowiskoCzytnika caly;
-    ASSERT_EQ(caly.wczytaj<CzytnikMalaKsiegowoscIni>(caly.plik("caly.ini", sekcje)), 0);
-    EXPECT_TRUE(plikWczytany);
-    ASSERT_EQ(caly.lista.size(), 2u);
-    EXPECT_DOUBLE_EQ(caly.lista[1].sumaBrutto, 125.56);
-    ASSERT_EQ(caly.op.komunikaty.size(), 1u);
-    EXPECT_EQ(caly.op.komunikaty[0].tytul, "");
+}
+
+// Fikstura urwana tuż za końcem linii "NETTO=10" ostatniej sekcji (bez VAT, BRUTTO i nazwy kontrahenta)
+// wczytywała się z ostatnim dokumentem 10/0/0 zamiast 10/2,30/12,30. Cała fikstura, której ostatnia linia
+// (pusta nazwa kontrahenta) nie ma końca linii, wczytuje się jak dotąd (PlikZCzteremaSekcjami).
+TEST(CzytnikMalaKsiegowoscIni, FiksturaUrwanaNaKoncuLiniiOdrzucona) {
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(KATALOG + "mk_dokumenty.ini", bajty));
+    sprawdzNiekompletny(bajty.substr(0, bajty.rfind("NETTO=10\r\n") + 10));
 }
 
 // Sekcja bez "FAKTURA=tak" nie trafia na listę, ale podsumowanie ją liczy.

@@ -372,9 +372,9 @@ TEST(CzytnikSubiektEpp, PlikZSerwisuOnlineBierzeKluczZPelnejNazwy) {
         {"\"1.0\",0,1250,\"subiekt123.pl\"", "", false},  // bez przecinka za nazwą
         {"\"1.0\",0,1250,\"subiekt123.plx\",\"x\"", "", false},
         {"\"1.0\",0,1251,\"subiekt123.pl\",\"x\"", "", false},
-        // W ostatniej linii pliku (za nią tylko jej koniec: plik bez niego jest urwany).
-        {"\"1.0\",0,1250,\"Subiekt GT\",\"x\"", "1250,\"Subiekt123.PL\",\r\n", true},
-        {"\"1.0\",0,1250,\"Subiekt GT\",\"x\"", "1250,\"Subiekt123.PL\"\r\n", false},
+        // Na samym końcu pliku, bez końca linii (za polami wiersza stawki, więc wiersz jest pełny).
+        {"\"1.0\",0,1250,\"Subiekt GT\",\"x\"", "\"23\",23,10,2.3,12.3,1250,\"Subiekt123.PL\",", true},
+        {"\"1.0\",0,1250,\"Subiekt GT\",\"x\"", "\"23\",23,10,2.3,12.3,1250,\"Subiekt123.PL\"", false},
     };
     for (std::size_t odstepy = 0; odstepy <= 17; ++odstepy)
         przypadki.push_back({"\"1.0" + std::string(odstepy, ' ') + "\",0,1250,\"SUBIEKT123.PL\",\"x\"", "", true});
@@ -463,20 +463,26 @@ TEST(CzytnikSubiektEpp, UcieteSekcjeISmieciDajaCzystyWynik) {
     }
 }
 
-// Plik urwany w środku wiersza poza cudzysłowem (w kwocie ostatniego wiersza, w znaczniku, za cudzysłowem
-// nagłówka) wczytywał dokumenty przed miejscem urwania z normalnym podsumowaniem; teraz okno pliku
-// niekompletnego, bez pytania o mnemonik, i podsumowanie zera z destruktora. Urwanie w cudzysłowie zgłasza
-// dalej sprawdzenie cudzysłowów (trzy okna na wiersz, wynik 5).
-TEST(CzytnikSubiektEpp, PlikUrwanyWWierszuOdrzucony) {
-    std::string bajty;
+// Plik urwany przed końcem ostatniej sekcji (w wierszu stawki przed jego kwotą brutto, w znaczniku, w nagłówku
+// raportu, zaraz za "[NAGLOWEK]", za całym nagłówkiem, w wierszu sekcji specjalnej także tuż za przecinkiem)
+// wczytywał dokumenty przed miejscem urwania z normalnym podsumowaniem, bez znaczników z reszty sekcji
+// specjalnej; teraz okno pliku niekompletnego, bez pytania o mnemonik, i podsumowanie zera z destruktora.
+// Urwanie w cudzysłowie zgłasza dalej sprawdzenie cudzysłowów (trzy okna na wiersz, wynik 5).
+TEST(CzytnikSubiektEpp, PlikUrwanyWSekcjiOdrzucony) {
+    std::string bajty, specjalne;
     ASSERT_TRUE(pliki::wczytaj(fikstura("dobry.epp"), bajty));
-    const std::size_t ostatniaKwota = bajty.rfind("5.0000");
+    ASSERT_TRUE(pliki::wczytaj(fikstura("sekcje_szczegolne.epp"), specjalne));
     const std::size_t ostatniNaglowek = bajty.rfind("[NAGLOWEK]");
     const std::size_t ostatniaZawartosc = bajty.rfind("[ZAWARTOSC]");
     const std::string uciecia[] = {
-        bajty.substr(0, ostatniaKwota + 3),
+        bajty.substr(0, bajty.rfind(",5.0000,0.0000,5.0000") + 3),  // "zw",0.0000,5.
         bajty.substr(0, ostatniaZawartosc + 5),
         bajty.substr(0, ostatniNaglowek + 18),  // "RF",1,
+        bajty.substr(0, ostatniNaglowek + 12),  // [NAGLOWEK] i koniec linii
+        bajty.substr(0, ostatniaZawartosc),     // cały nagłówek raportu bez zawartości
+        specjalne.substr(0, specjalne.find("\"FS 2/2024\",0") + 12),         // "FS 2/2024",
+        specjalne.substr(0, specjalne.find("\"FS 10/2024\",0,0") + 20),      // "FS 10/2024",0,0,0,0
+        specjalne.substr(0, specjalne.rfind("\"FS 10/2024\",1,2,") + 17),    // "FS 10/2024",1,2,
     };
     for (const std::string& tresc : uciecia) {
         SCOPED_TRACE(tresc.substr(tresc.size() - 12));
@@ -497,14 +503,43 @@ TEST(CzytnikSubiektEpp, PlikUrwanyWWierszuOdrzucony) {
     EXPECT_EQ(wczytajJakOknoGlowne(), 5);
     ASSERT_EQ(wCudzyslowie.op.komunikaty.size(), 4u);
     EXPECT_EQ(wCudzyslowie.op.komunikaty[0].tytul, "Błąd w pliku!");
+}
 
-    // Urwanie za końcem ostatniego wiersza niczego nie gubi.
-    testy::SrodowiskoCzytnika calosc;
-    calosc.op.wybierzPlik(calosc.plik("k.epp", bajty.substr(0, bajty.find_last_not_of("\r\n") + 3)));
-    calosc.op.odpowiedz(ODP_NIE);
-    EXPECT_EQ(wczytajJakOknoGlowne(), 0);
-    EXPECT_TRUE(plikWczytany);
-    EXPECT_EQ(calosc.lista.size(), dokumentyDobrego.size());
+// Sąsiedzi urwania: plik kończący się pełnym wierszem bez końca linii, z Ctrl-Z (koniec pliku DOS) za końcem
+// linii albo za samym wierszem i z odstępami za nim wczytuje się cały, jak dotąd (bez okna pliku niekompletnego);
+// tak samo plik kończący się pełnym wierszem znaczników JPK (27 pól wartości) bez końca linii.
+TEST(CzytnikSubiektEpp, PelnyOstatniWierszBezKoncaLiniiWczytanyCaly) {
+    {
+        std::string specjalne;
+        ASSERT_TRUE(pliki::wczytaj(fikstura("sekcje_szczegolne.epp"), specjalne));
+        const std::size_t wiersz = specjalne.find("\"FS 10/2024\",0,0");
+        testy::SrodowiskoCzytnika s;
+        s.op.wybierzPlik(s.plik("j.epp", specjalne.substr(0, specjalne.find('\r', wiersz))));
+        s.op.odpowiedz(ODP_TAK);
+        EXPECT_EQ(wczytajJakOknoGlowne(), 0);
+        EXPECT_TRUE(plikWczytany);
+        ASSERT_EQ(s.lista.size(), 5u);
+        EXPECT_EQ(s.lista[0].numerDok, "FS 10/2024");
+        EXPECT_EQ(s.lista[0].kodyJPKV7, "B_SPV_PROWIZJA");
+    }
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(fikstura("dobry.epp"), bajty));
+    const std::string bezKonca = bajty.substr(0, bajty.find_last_not_of("\r\n") + 1);
+    for (const std::string& tresc : {bezKonca, bajty + "\x1A", bezKonca + "\x1A", bezKonca + "\r\n  \r\n",
+                                     bezKonca + "\r\n"}) {
+        SCOPED_TRACE(tresc.substr(tresc.size() - 12));
+        testy::SrodowiskoCzytnika s;
+        s.op.wybierzPlik(s.plik("k.epp", tresc));
+        s.op.odpowiedz(ODP_NIE);
+        EXPECT_EQ(wczytajJakOknoGlowne(), 0);
+        EXPECT_TRUE(plikWczytany);
+        ASSERT_EQ(s.lista.size(), dokumentyDobrego.size());
+        for (std::size_t i = 0; i < dokumentyDobrego.size(); ++i)
+            testy::sprawdzDokument(s.lista[i], dokumentyDobrego[i], s.lista[i].numerDok);
+        ASSERT_EQ(s.op.komunikaty.size(), 2u);
+        EXPECT_EQ(s.op.komunikaty[0].tekst, PYTANIE_O_MNEMONIK);
+        EXPECT_EQ(s.op.komunikaty[1].tytul, "");
+    }
 }
 
 // Sekcja dokumentu rodzaju, którego czytnik nie wczytuje (zamówienie "ZD", wydanie "WZ"), liczy się w podsumowaniu.

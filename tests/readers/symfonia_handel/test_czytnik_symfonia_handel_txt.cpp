@@ -569,4 +569,40 @@ TEST(CzytnikSymfoniaHandelTxt, PlikUrwanyWOstatnimBlokuOdrzucony) {
     EXPECT_EQ(s.lista.size(), 4u);
 }
 
+// Klamry w wartościach nie są klamrami budowy. "{" w wartości ("khadres =Kwiatowa {boczna") odrzucała cały plik
+// oknem pliku niekompletnego, którego ponowny eksport nie naprawi; teraz plik wczytuje się jak przed
+// sprawdzaniem urwania (bloki dzieli dalej każda klamra, więc dokument z "{" w wartości zostaje poza listą
+// jak dotąd). Plik urwany tuż za "}" w wartości ostatniego bloku ("uwagi =}") nie jest przez nią zamknięty.
+TEST(CzytnikSymfoniaHandelTxt, KlamryWWartosciachNieUrywajaPliku) {
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/symfonia_handel/symfonia_eksport.txt", bajty));
+    {
+        std::string zKlamra = bajty;
+        const std::size_t adres = zKlamra.find("Kwiatowa; boczna");
+        ASSERT_NE(adres, std::string::npos);
+        zKlamra.replace(adres, 16, "Kwiatowa {boczna");
+        testy::SrodowiskoCzytnika s;
+        ASSERT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("k.txt", zKlamra)), 0);
+        EXPECT_TRUE(plikWczytany);
+        std::vector<std::string> numery;
+        for (const Dokument& d : s.lista) numery.push_back(d.numerDok);
+        EXPECT_EQ(numery, (std::vector<std::string>{"KOR/77/2024", "FVW/1/2024", "PAR/31/2024"}));
+        ASSERT_EQ(s.op.komunikaty.size(), 1u);
+        EXPECT_EQ(s.op.komunikaty[0].tytul, "");
+    }
+    const std::size_t ostatniBlok = bajty.rfind("Dokument{");
+    const std::string urwany = bajty.substr(0, bajty.find('\n', ostatniBlok) + 1) + "\tuwagi =}";
+    for (const std::string& tresc : {urwany, urwany + "\r\n"}) {
+        testy::SrodowiskoCzytnika s;
+        ASSERT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("u.txt", tresc)), 0);
+        EXPECT_FALSE(plikWczytany);
+        EXPECT_TRUE(s.lista.empty());
+        ASSERT_EQ(s.op.komunikaty.size(), 1u);
+        testy::sprawdzKomunikat(s.op.komunikaty[0],
+                                "Plik jest niekompletny: urywa się przed końcem.\r\n"
+                                "Wyeksportuj go ponownie z programu źródłowego.",
+                                "Błąd 211", testy::BLAD_ZADANIOWY);
+    }
+}
+
 }  // namespace

@@ -116,6 +116,48 @@ TEST(CzytnikTransspedCsv, FiksturySrednikIPrzecinekZBom) {
     }
 }
 
+// Adres w cudzysłowie przez dwie linie z separatorem także za podziałem ("Hauptstraße 1,\r\n Hof 2, Eingang B"):
+// linia zamknięcia z resztą rekordu (i kwotami "1000,00" w cudzysłowach) wyglądała na pełny rekord, więc pole
+// się rozpadało: FV 2 dostawał numer "DE123456789" bez dat i kwoty 0/4300/0, FV 3 rodzaj KRJ FVSN i 0/100/0,
+// a dwa okna dat. Teraz to jedno pole, cztery dokumenty jak w fiksturze, tylko podsumowanie.
+TEST(CzytnikTransspedCsv, AdresPrzezDwieLinieZSeparatoremZaPodzialem) {
+    for (const auto& [plik, separator] : {std::pair{"transsped_srednik.csv", ';'}, {"transsped_przecinek_bom.csv", ','}}) {
+        SCOPED_TRACE(plik);
+        std::string bajty;
+        ASSERT_TRUE(pliki::wczytaj(KATALOG + plik, bajty));
+        const std::size_t hof = bajty.find(" Hof 2\"");
+        ASSERT_NE(hof, std::string::npos);
+        bajty.insert(hof + 6, std::string(1, separator) + " Eingang B");
+        std::vector<testy::OczekiwanyDokument> dokumenty = DOKUMENTY_FIKSTURY;
+        for (auto& [nazwa, wartosc] : dokumenty[1].teksty)
+            if (nazwa == "ulicaKontrahenta") wartosc = "Hauptstraße 1. Hof 2. Eingang B";
+        testy::SrodowiskoCzytnika srodowisko;
+        testy::sprawdzWczytanyPlik<CzytnikTransspedCsv>(srodowisko, srodowisko.plik("adres.csv", bajty),
+                                                        testy::SciezkaCzytnika::zOknaWyboru, "adres-ZLN-20240415",
+                                                        dokumenty, PODSUMOWANIE_FIKSTURY);
+    }
+}
+
+// Ostatni rekord krótszy od nagłówka (bez ośmiu pustych kolumn wpłat), za którym stoi koniec linii: plik
+// nie jest urwany (urwany może być tylko ostatni wiersz bez końca linii), a brakujące kolumny są puste.
+// Dotąd przełamanie rekordów gubiło ten koniec linii i plik był odrzucany.
+TEST(CzytnikTransspedCsv, KrotkiOstatniRekordZKoncemLiniiWczytany) {
+    for (const char* plik : {"transsped_srednik.csv", "transsped_przecinek_bom.csv"}) {
+        SCOPED_TRACE(plik);
+        std::string bajty;
+        ASSERT_TRUE(pliki::wczytaj(KATALOG + plik, bajty));
+        ASSERT_EQ(bajty.substr(bajty.size() - 8), std::string(8, bajty[bajty.size() - 1]));
+        const std::string krotki = bajty.substr(0, bajty.size() - 8);
+        for (const char* koniec : {"\r\n", "\n", "\r\n\r\n", "\r"}) {
+            testy::SrodowiskoCzytnika srodowisko;
+            testy::sprawdzWczytanyPlik<CzytnikTransspedCsv>(srodowisko, srodowisko.plik("krotki.csv", krotki + koniec),
+                                                            testy::SciezkaCzytnika::zOknaWyboru,
+                                                            "krotki-ZLN-20240415", DOKUMENTY_FIKSTURY,
+                                                            PODSUMOWANIE_FIKSTURY);
+        }
+    }
+}
+
 // Fikstura urwana w ostatnim rekordzie (za kwotą brutto, bez kolumn wpłat; dotąd wczytywał się z pustymi
 // wpłatami) albo w połowie kwoty: plik odrzucony jednym oknem, nic na liście. Urwanie tuż za całym rekordem
 // (koniec pliku bez końca linii) to zwykły plik.

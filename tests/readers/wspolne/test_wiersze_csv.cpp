@@ -90,13 +90,19 @@ TEST(WierszeCsv, LinieZPolamiPrzezPodzialWiersza) {
         {"pole w cudzysłowie przed otwarciem", "\"a;b\";\"c\nd\";e\nf;g;h", 3, {"\"a;b\";\"c\nd\";e", "f;g;h"}},
         {"drugie pole przez podział w tym samym wierszu", "1;\"a\nb\";\"c\nd\";2\n3;4;5;6", 4,
          {"1;\"a\nb\";\"c\nd\";2", "3;4;5;6"}},
-        // Wiersz krótszy o pole z otwarciem bez pary nie połyka wierszy pełnych samych w sobie: ani linii
-        // w całości w środku pola, ani linii zamknięcia, której część w polu ma separator.
+        // Wiersz krótszy o pole z otwarciem bez pary nie połyka wiersza pełnego samego w sobie, który stoi
+        // w całości w środku pola.
         {"krótszy o pole, dalej pełny wiersz i cudzysłów przed separatorem",
          "1;\"Pod Lipa;2\n3;x;y;4\n5;Monitor 27\";z;6\n7;a;b;8", 4,
          {"1;\"Pod Lipa;2", "3;x;y;4", "5;Monitor 27\";z;6", "7;a;b;8"}},
+        // Linia zamknięcia to koniec pola i reszta rekordu: jej separatory (w polu, za nim i w dalszych polach
+        // w cudzysłowach) nie rozcinają pola, jak w adresie przez dwie linie.
         {"krótszy o pole, zaraz wiersz z cudzysłowem przed separatorem", "1;\"Pod Lipa;2\n5;Monitor 27\";z;6\n7;a;b;8",
-         4, {"1;\"Pod Lipa;2", "5;Monitor 27\";z;6", "7;a;b;8"}},
+         4, {"1;\"Pod Lipa;2\n5;Monitor 27\";z;6", "7;a;b;8"}},
+        {"adres przez dwie linie z separatorem za podziałem", "A;\"Długa 1;\n Hof 2; B\";3;4\n5;6;7;8", 4,
+         {"A;\"Długa 1;\n Hof 2; B\";3;4", "5;6;7;8"}},
+        {"za polem kwoty w cudzysłowach z separatorem", "A;\"Długa 1\n Hof 2\";\"1000;00\";\"5;00\"\n5;6;7;8", 4,
+         {"A;\"Długa 1\n Hof 2\";\"1000;00\";\"5;00\"", "5;6;7;8"}},
         // Pole przez podział wiersza zostaje jednym polem, także pierwsze pole wiersza i pole przez kilka linii.
         {"pierwsze pole przez podział", "\"Firma\nOddział\";b;c;d\n1;2;3;4", 4,
          {"\"Firma\nOddział\";b;c;d", "1;2;3;4"}},

@@ -22,10 +22,10 @@ TEST(KomentarzeXml, KomentarzeZnikajaCdataZostajeAlboJestTekstem) {
         {"<a><!-->x<d/>--><d/></a>", "<a><d/></a>", "<a><d/></a>"},
         // Bez "-->" komentarz sięga do końca tekstu.
         {"<a><d>1</d><!-- <d>2</d></a>\n", "<a><d>1</d>", "<a><d>1</d>"},
-        // CDATA: znaki specjalne jako encje; "<!--" w niej to tekst, "-->" i "]]" też.
+        // CDATA: '&' i '<' jako encje, '>' zostaje znakiem; "<!--" w niej to tekst, "-->" i "]]" też.
         {"<t><![CDATA[FS]]></t>", "<t><![CDATA[FS]]></t>", "<t>FS</t>"},
-        {"<t><![CDATA[A & <b> ]] -->]]></t>", "<t><![CDATA[A & <b> ]] -->]]></t>", "<t>A &amp; &lt;b&gt; ]] --&gt;</t>"},
-        {"<t><![CDATA[<!-- x -->]]></t><!--y-->", "<t><![CDATA[<!-- x -->]]></t>", "<t>&lt;!-- x --&gt;</t>"},
+        {"<t><![CDATA[A & <b> ]] -->]]></t>", "<t><![CDATA[A & <b> ]] -->]]></t>", "<t>A &amp; &lt;b> ]] --></t>"},
+        {"<t><![CDATA[<!-- x -->]]></t><!--y-->", "<t><![CDATA[<!-- x -->]]></t>", "<t>&lt;!-- x --></t>"},
         // "<![CDATA[" w komentarzu nie zaczyna sekcji.
         {"<t><!-- <![CDATA[ -->1</t>", "<t>1</t>", "<t>1</t>"},
         // Sekcja bez "]]>" sięga do końca.

@@ -217,4 +217,32 @@ TEST(PlikiCzytnikowXml, WartosciWCdataJakBezOslony) {
     }
 }
 
+// Wartość w CDATA z '>', '&' i '<' wprost czyta się jak ta sama wartość bez osłony ('>' wprost, '&' i '<' jako
+// encje). Dotąd '>' z CDATA stawał się "&gt;", którego czytniki JPK nie rozkodowują: "A > B" czytało się
+// jako "A GT B". Jedna wartość tekstowa w pierwszym dokumencie każdego czytnika, który zamienia CDATA na tekst.
+TEST(PlikiCzytnikowXml, ZnakiSpecjalneWCdataJakBezOslony) {
+    const std::pair<const char*, const char*> wartosci[] = {
+        {"I01", "Apteka pod Lipami"}, {"I03", "Jan Kowalski"},    {"I07", "FV 1/03/2024"}, {"I09", "Kowalski Jan"},
+        {"I12", "Hurtownia Farmaceutyczna S.A."},   {"I13", "Kowalski Jan"}, {"I14", "Jan Kowalski"},
+    };
+    for (const auto& [kod, wartosc] : wartosci) {
+        SCOPED_TRACE(kod);
+        const CzytnikXml* c = nullptr;
+        for (const CzytnikXml& k : czytniki)
+            if (std::string(k.kod) == kod) c = &k;
+        ASSERT_NE(c, nullptr);
+        const std::string calosc = fikstura(*c);
+        const std::string szukana = ">" + std::string(wartosc) + "<";
+        const std::size_t miejsce = calosc.find(szukana);
+        ASSERT_NE(miejsce, std::string::npos);
+        const auto zWartoscia = [&](const std::string& nowa) {
+            return calosc.substr(0, miejsce + 1) + nowa + calosc.substr(miejsce + szukana.size() - 1);
+        };
+        const std::string wCdata = wczytajBajty(*c, zWartoscia("<![CDATA[" + std::string(wartosc) + " > B & C <D>]]>"));
+        EXPECT_EQ(wCdata, wczytajBajty(*c, zWartoscia(std::string(wartosc) + " > B &amp; C &lt;D>")));
+        EXPECT_EQ(wCdata.rfind("wynik 0", 0), 0u) << wCdata;
+        EXPECT_NE(wCdata.find(" > B"), std::string::npos) << wCdata;
+    }
+}
+
 }  // namespace
