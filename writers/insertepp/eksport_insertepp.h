@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "model/dokument.h"
-#include "platform/kopiowanie_bajtow.h"
 #include "platform/przydzial_duzych_blokow.h"
+#include "platform/szukanie_bajtow.h"
 #include "writers/insertepp/wiersz_epp.h"
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
