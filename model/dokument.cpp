@@ -1,6 +1,5 @@
 #include "model/dokument.h"
 
-#include "platform/platforma.h"
 #include "platform/szukanie_bajtow.h"
 
 #include <bit>
@@ -135,9 +134,6 @@ constexpr OpisPolaLiczbowego polaLiczboweDokumentu[LICZBA_POL_LICZBOWYCH] = {
 
 namespace {
 
-// Teksty jednego dokumentu poza rekordem (dłuższe niż bufor std::string), z zapasem: JPK_V7 ok. 230 B.
-constexpr std::size_t BAJTY_TEKSTOW_DOKUMENTU = 256;
-
 // Numery pól w kolejności rekordu.
 constexpr std::size_t PIERWSZA_DATA = 3, OSTATNIA_DATA = 6;  // dataWystawienia..terminZaplaty
 constexpr std::size_t PIERWSZA_SUMA_ZAKUPU = 89;            // sumaNettoZakupu..sumaBruttoZakupu
@@ -228,14 +224,6 @@ void Dokument::polaczZestawienie(std::span<const Dokument* const> inne, bool dod
     double sumy[LICZBA_POL_LICZBOWYCH];
     przepiszWszystkie(sumy, *this, std::make_index_sequence<LICZBA_POL_LICZBOWYCH>());
     for (std::size_t k = 0; k < inne.size(); ++k) {
-        // Dokument o dwa dalej już w drodze z pamięci: linie dat i kwot.
-        if (k + 2 < inne.size()) {
-            const Dokument& dalszy = *inne[k + 2];
-            __builtin_prefetch(&dalszy.dataWystawienia);
-            __builtin_prefetch(&dalszy.terminZaplaty);
-            for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; i += 8)
-                __builtin_prefetch(&(dalszy.*polaLiczboweDokumentu[i].pole));
-        }
         const Dokument& d = *inne[k];
         for (std::size_t j = 0; j < LICZBA_DAT; ++j) {
             const std::string& data = d.*polaTekstoweDokumentu[PIERWSZA_DATA + j].pole;
@@ -270,12 +258,7 @@ Dokument kopiujDokument(const Dokument& zrodlo) { return zrodlo; }
 
 std::size_t liczbaDokumentow(const ListaDokumentow& lista) { return lista.size(); }
 
-void zarezerwujDokumenty(ListaDokumentow& lista, std::size_t dodatkowe) {
-    const std::size_t potrzebne = lista.size() + dodatkowe;
-    if (potrzebne <= lista.capacity()) return;
-    lista.reserve(potrzebne);  // blok z radą dużych stron (PrzydzialDuzychBlokow)
-    platforma::doradzDuzeStronySterty(dodatkowe * BAJTY_TEKSTOW_DOKUMENTU);
-}
+void zarezerwujDokumenty(ListaDokumentow& lista, std::size_t dodatkowe) { lista.reserve(lista.size() + dodatkowe); }
 
 void zwolnijListeDokumentow(ListaDokumentow*& lista) {
     delete lista;

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/przydzial_duzych_blokow.h"
-
 class Dokument {
 public:
     // 25 tekstów (Windows-1250), w tej kolejności.
@@ -97,30 +95,14 @@ inline constexpr std::size_t LICZBA_POL_LICZBOWYCH = 92;
 extern const OpisPolaTekstowego polaTekstoweDokumentu[LICZBA_POL_TEKSTOWYCH];
 extern const OpisPolaLiczbowego polaLiczboweDokumentu[LICZBA_POL_LICZBOWYCH];
 
-// Podpowiedź dla procesora przed przebiegiem po setkach tysięcy dokumentów: ten dokument będzie zaraz
-// czytany, jego linie pamięci mogą już jechać (sam dokument, bez tekstów poza rekordem).
-inline void zapowiedzOdczyt(const Dokument& d) {
-    const char* const poczatek = reinterpret_cast<const char*>(&d);
-    for (std::size_t i = 0; i < sizeof(Dokument); i += 64) __builtin_prefetch(poczatek + i);
-}
-
-// Teksty dłuższe niż bufor std::string leżą poza rekordem: ich bajty zamawiane, gdy linia rekordu ze wskaźnikiem
-// (zamówiona wcześniej) już jest na miejscu.
-template <class... Pola>
-inline void zapowiedzTeksty(const Dokument& d, Pola... pola) {
-    (__builtin_prefetch((d.*pola).data()), ...);
-}
-
 Dokument utworzDokument();
 Dokument kopiujDokument(const Dokument& zrodlo);
 
-// Setki tysięcy rekordów po 1,5 KB: blok na dużych stronach od pierwszego bajtu.
-using ListaDokumentow = std::vector<Dokument, PrzydzialDuzychBlokow<Dokument>>;
+using ListaDokumentow = std::vector<Dokument>;
 
 std::size_t liczbaDokumentow(const ListaDokumentow& lista);
 
-// Miejsce na tyle dokumentów więcej w jednym przydziale, zanim czytnik zacznie je dokładać na miejscu:
-// blok jest duży i zaraz cały zapisany (rada dużych stron dla systemu).
+// Miejsce na tyle dokumentów więcej w jednym przydziale, zanim czytnik zacznie je dokładać na miejscu.
 void zarezerwujDokumenty(ListaDokumentow& lista, std::size_t dodatkowe);
 
 // Lista ostatniego wczytania; właścicielem jest okno główne (null do utworzenia pierwszej listy).

@@ -6,7 +6,6 @@
 
 #include "model/tekst.h"
 #include "platform/cp1250.h"
-#include "platform/przydzial_duzych_blokow.h"
 #include "platform/szukanie_bajtow.h"
 
 namespace {
@@ -203,7 +202,7 @@ std::size_t pierwszyBajtCyrylicy(const char* dane, std::size_t od, std::size_t n
 
 std::string transliterujCyrylice(const std::string& tekst) {
     std::string wynik;
-    zarezerwujTekstNaDuzychStronach(wynik, tekst.size());  // kopia całego pliku: bez przerwania co 4 KB
+    wynik.reserve(tekst.size());
     const std::size_t n = tekst.size();
     std::size_t bezZmian = 0;  // początek odcinka przepisywanego naraz
     for (std::size_t i = pierwszyBajtCyrylicy(tekst.data(), 0, n); i < n;

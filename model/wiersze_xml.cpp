@@ -11,8 +11,8 @@ constexpr std::string_view NAZWA = "WIERSZ";
 
 }  // namespace
 
-DuzaTablica<std::string_view> pobierzWiersze(std::string_view zrodlo) {
-    DuzaTablica<std::string_view> wiersze;
+std::vector<std::string_view> pobierzWiersze(std::string_view zrodlo) {
+    std::vector<std::string_view> wiersze;
     NajblizszyKoniecZnacznika koniecZnacznika(zrodlo);
     std::size_t poz = 0;
     while (true) {
@@ -23,7 +23,7 @@ DuzaTablica<std::string_view> pobierzWiersze(std::string_view zrodlo) {
         if (zamkniecie == std::string_view::npos) break;
         if (zrodlo[zamkniecie - 1] == '/') {
             const std::size_t koniec = std::min(zamkniecie + 2, zrodlo.size());
-            dolozDoDuzejTablicy(wiersze, zrodlo.substr(poczatek, koniec - poczatek));
+            wiersze.push_back(zrodlo.substr(poczatek, koniec - poczatek));
             poz = zamkniecie;
             continue;
         }
@@ -41,7 +41,7 @@ DuzaTablica<std::string_view> pobierzWiersze(std::string_view zrodlo) {
                 if (koniec == std::string_view::npos) przerwij = true;
                 else if (zrodlo[koniec - 1] == '/') --glebokosc;
             } else if (przed == '/' && --glebokosc == 0) {
-                dolozDoDuzejTablicy(wiersze, zrodlo.substr(poczatek, w + 2 - poczatek));
+                wiersze.push_back(zrodlo.substr(poczatek, w + 2 - poczatek));
                 poz = w;
                 zakonczony = true;
             }

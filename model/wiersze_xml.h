@@ -5,14 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/przydzial_duzych_blokow.h"
-
 // Wiersze najwyższego poziomu w kolejności tekstu. Kawałek zaczyna się za "<W" otwarcia; wiersz
 // samozamknięty kończy się znakiem za '>', wiersz z zawartością dwiema pierwszymi literami "WIERSZ"
 // swojego zamknięcia, więc niesie najpierw własne atrybuty, potem wszystko zagnieżdżone.
-// Wiersz bez zamknięcia (albo otwarcie bez '>') kończy listę. Widoki wskazują na źródło; wiersze całego pliku
-// to megabajty, więc tablica na dużych blokach.
-DuzaTablica<std::string_view> pobierzWiersze(std::string_view zrodlo);
+// Wiersz bez zamknięcia (albo otwarcie bez '>') kończy listę. Widoki wskazują na źródło.
+std::vector<std::string_view> pobierzWiersze(std::string_view zrodlo);
 
 // Wartość atrybutu (tekst między cudzysłowami za pierwszym wystąpieniem nazwa="..."); nazwa musi być
 // całą nazwą atrybutu (NUMER_FS nie pasuje w NUMER_FS_DO_PA). Atrybut, którego wiersz nie ma, bierze

@@ -99,7 +99,7 @@ std::string_view pierwszaZawartosc(std::string_view nazwa, std::string_view teks
 WidokiElementow wszystkieZawartosci(std::string_view nazwa, std::string_view tekst, bool zAtrybutami) {
     WidokiElementow wyniki;
     znajdzElementy(nazwa, tekst, zAtrybutami, [&wyniki](std::string_view zawartosc) {
-        dolozDoDuzejTablicy(wyniki, zawartosc);
+        wyniki.push_back(zawartosc);
         return true;
     });
     return wyniki;

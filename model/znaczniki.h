@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/przydzial_duzych_blokow.h"
-
 // Otwarcie "<nazwa>" albo "<nazwa" z odstępem i atrybutami, zamknięcie "</nazwa>"; zagnieżdżenia liczone.
 // Dłuższa nazwa o tym początku się nie liczy; "<nazwa/>" i "<nazwa a='1'/>" są pomijane.
 std::string pobierzZawartoscZnacznika(const std::string& nazwa, const std::string& tekst);
@@ -18,9 +16,8 @@ std::vector<std::string> pobierzZawartosciZnacznika(const std::string& nazwa, co
 std::string pobierzZawartoscZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst);
 std::vector<std::string> pobierzZawartosciZnacznikaZAtrybutami(const std::string& nazwa, const std::string& tekst);
 
-// Te same wyszukiwania bez kopii: widoki wskazują na tekst, który musi żyć dłużej niż one. Widoki wierszy całego
-// pliku to megabajty: ich tablica na dużych stronach.
-using WidokiElementow = DuzaTablica<std::string_view>;
+// Te same wyszukiwania bez kopii: widoki wskazują na tekst, który musi żyć dłużej niż one.
+using WidokiElementow = std::vector<std::string_view>;
 std::string_view widokZawartosciZnacznika(std::string_view nazwa, std::string_view tekst);
 WidokiElementow widokiZawartosciZnacznika(std::string_view nazwa, std::string_view tekst);
 std::string_view widokZawartosciZnacznikaZAtrybutami(std::string_view nazwa, std::string_view tekst);

@@ -3,7 +3,6 @@
 // Teksty i ścieżki są w Windows-1250.
 #pragma once
 
-#include <cstddef>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -80,28 +79,8 @@ std::tm czasLokalny();
 std::string sciezkaSystemowa(const std::string& sciezka);
 std::string biezacyKatalog();
 bool ustawBiezacyKatalog(const std::string& katalog);
-// Rada dla systemu: duży blok, który zaraz zostanie zapisany w całości (tekst pliku wejściowego, lista
-// dokumentów), może dostać duże strony, żeby pierwsze dotknięcie nie kosztowało przerwania co 4 KB.
-// Niczego nie zmienia w treści bloku; gdzie system takiej rady nie zna, nic nie robi.
-void doradzDuzeStrony(void* poczatek, std::size_t bajty);
-// Ta sama rada dla sterty: najbliższe małe przydziały (teksty wczytywanych dokumentów), razem około tylu
-// bajtów, mogą trafić na duże strony. Sterta zatrzymuje potem tyle wolnego miejsca, zamiast oddawać je systemowi.
-void doradzDuzeStronySterty(std::size_t bajty);
-// Duża strona pamięci (x86-64): bloki od jej granicy mogą być nią pokryte całe.
-inline constexpr std::size_t DUZA_STRONA = std::size_t{2} << 20;
-// Blok na dużą tablicę zapisywaną od początku (lista dokumentów, widoki elementów pliku): od 1 MB całe duże strony
-// od granicy dużej strony, z radą dużych stron (blok sterty zaczyna się gdziekolwiek, więc jego pierwsze
-// i ostatnie 2 MB szłyby po 4 KB), mniejszy zwykłym przydziałem. Zwalniany z tą samą liczbą bajtów.
-// Brak pamięci: bad_alloc.
-void* przydzielDuzyBlok(std::size_t bajty);
-void zwolnijDuzyBlok(void* blok, std::size_t bajty) noexcept;
 // Podmienia plik docelowy plikiem tymczasowym (zapis atomowy).
 bool zastapPlik(const std::string& zrodlo, const std::string& cel);
 bool usunPlik(const std::string& sciezka);
-
-// Rada dla systemu: treść bloku nie będzie już czytana (przetworzona część tekstu pliku), więc całe strony
-// w nim mogą od razu wrócić do systemu. Blok zostaje przydzielony; odczyt da potem zera albo dawne bajty.
-// Gdzie system takiej rady nie zna, nic nie robi.
-void oddajStrony(void* poczatek, std::size_t bajty);
 
 }  // namespace platforma

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "platform/platforma.h"
-#include "platform/przydzial_duzych_blokow.h"
 #include "platform/szukanie_bajtow.h"
 
 namespace pliki {
@@ -69,7 +68,6 @@ bool wczytaj(const std::string& sciezka, std::string& zawartosc, bool zamienCrLf
         const long rozmiar = std::ftell(plik.get());
         constexpr long najwiekszaRezerwacja = 1L << 30;
         if (rozmiar > 0 && rozmiar <= najwiekszaRezerwacja) {
-            zarezerwujTekstNaDuzychStronach(bufor, static_cast<std::size_t>(rozmiar));
             bufor.resize(static_cast<std::size_t>(rozmiar));
         }
         std::rewind(plik.get());

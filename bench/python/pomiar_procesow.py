@@ -80,8 +80,8 @@ class Kolejka:
         pomiary = {nazwa: [] for nazwa in polecenia}
         wyjscia = {}
         # Skrypt Pythona na końcu przebiegu, a nasze polecenia przesunięte o jedno w każdym przebiegu: tuż po
-        # skrypcie (jego pamięć dopiero co zwolniona, jądro musi zbierać duże strony) każde polecenie trafia raz,
-        # nie w każdym przebiegu, więc najmniejszy czas to miejsce omija.
+        # skrypcie (jego pamięć dopiero co zwolniona) każde polecenie trafia raz, nie w każdym przebiegu, więc
+        # najmniejszy czas to miejsce omija.
         nasze = [p for p in polecenia.items() if p[0] != "python"]
         skrypty = [p for p in polecenia.items() if p[0] == "python"]
         for przebieg in range(self.powtorzenia + 1):

@@ -145,13 +145,4 @@ bool zastapPlik(const std::string& zrodlo, const std::string& cel) {
 
 bool usunPlik(const std::string& sciezka) { return DeleteFileA(sciezka.c_str()) != 0; }
 
-// Duże strony w Windows wymagają uprawnienia blokowania pamięci: zwykły program ich nie dostaje.
-void doradzDuzeStrony(void*, std::size_t) {}
-void doradzDuzeStronySterty(std::size_t) {}
-void* przydzielDuzyBlok(std::size_t bajty) { return ::operator new(bajty); }
-void zwolnijDuzyBlok(void* blok, std::size_t) noexcept { ::operator delete(blok); }
-
-// Strony sterty Windows wracają do systemu dopiero ze zwolnieniem bloku.
-void oddajStrony(void*, std::size_t) {}
-
 }  // namespace platforma

@@ -15,7 +15,6 @@
 #include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
-#include "platform/platforma.h"
 #include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
@@ -421,52 +420,15 @@ int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& s
 
 int CzytnikEwidencjiJpk::wczytajPlik() { return otworzPlikJpk(opis, tekstPliku, status); }
 
-namespace {
-
-// Przeczytany tekst pliku oddawany systemowi po drodze, co najmniej tyle bajtów naraz: przy milionie wierszy
-// tekst pliku (0,6 GB) i dokumenty nie zajmują pamięci razem.
-constexpr std::size_t ODDAWANE_NARAZ = std::size_t{8} << 20;
-
-// Tekst od miejsca "oddane" do początku bieżącego wiersza nie będzie już czytany.
-class OddawanieTekstu {
-public:
-    OddawanieTekstu(std::string& tekst, std::size_t od) : tekst(tekst), oddane(od) {}
-    void doWiersza(std::string_view wiersz) {
-        const auto poczatek = static_cast<std::size_t>(wiersz.data() - tekst.data());
-        if (poczatek < oddane || poczatek - oddane < ODDAWANE_NARAZ) return;
-        platforma::oddajStrony(tekst.data() + oddane, poczatek - oddane);
-        oddane = poczatek;
-    }
-
-private:
-    std::string& tekst;
-    std::size_t oddane;
-};
-
-}  // namespace
-
 int CzytnikEwidencjiJpk::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     // Wiersze jako widoki na tekst pliku; dokumenty wypełniane od razu na liście.
     const WidokiElementow zakupy = widokiZawartosciZnacznika("ZakupWiersz", tekstPliku);
     const WidokiElementow sprzedaz = widokiZawartosciZnacznika("SprzedazWiersz", tekstPliku);
     zarezerwujDokumenty(*wczytaneDokumenty, zakupy.size() + sprzedaz.size());
-    // Wiersze jednej nazwy idą po kolei i nie zachodzą na siebie, więc tekst przed bieżącym wierszem jest
-    // przeczytany. Przy zakupach oddawany dopiero za końcem ostatniego wiersza sprzedaży (czytanej potem).
-    std::size_t koniecSprzedazy = 0;
-    if (!sprzedaz.empty())
-        koniecSprzedazy = static_cast<std::size_t>(sprzedaz.back().data() + sprzedaz.back().size() - tekstPliku.data());
-    OddawanieTekstu zaSprzedaza(tekstPliku, koniecSprzedazy);
-    for (std::string_view wiersz : zakupy) {
-        zaSprzedaza.doWiersza(wiersz);
-        wypelnijZakup(wiersz, wczytaneDokumenty->emplace_back());
-    }
-    OddawanieTekstu odPoczatku(tekstPliku, 0);
-    for (std::string_view wiersz : sprzedaz) {
-        odPoczatku.doWiersza(wiersz);
-        wypelnijSprzedaz(wiersz, wczytaneDokumenty->emplace_back());
-    }
-    std::string().swap(tekstPliku);  // częściowo oddany: już do niczego
+    for (std::string_view wiersz : zakupy) wypelnijZakup(wiersz, wczytaneDokumenty->emplace_back());
+    for (std::string_view wiersz : sprzedaz) wypelnijSprzedaz(wiersz, wczytaneDokumenty->emplace_back());
+    std::string().swap(tekstPliku);  // już do niczego: pamięć wraca przed eksportem
     zakonczWczytanie();
     return 0;
 }

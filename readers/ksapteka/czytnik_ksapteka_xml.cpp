@@ -198,7 +198,7 @@ void usunWszystkie(std::string& tekst, std::string_view szukany) {
 
 WidokiElementow widokiElementow(std::string_view tekst, std::string_view nazwa) {
     WidokiElementow elementy;
-    const std::string otwarcie = "<" + std::string(nazwa);
+    const std::string otwarcie = std::string(1, '<').append(nazwa);  // bez fałszywego -Wrestrict w g++ 12
     const std::string zamkniecie = "</" + std::string(nazwa) + ">";
     std::size_t poz = 0;
     while (true) {
@@ -206,7 +206,7 @@ WidokiElementow widokiElementow(std::string_view tekst, std::string_view nazwa) 
         if (poczatek == std::string_view::npos) break;
         const std::size_t koniec = szukanie::znajdz(tekst.data(), tekst.size(), poczatek, zamkniecie);
         if (koniec == std::string_view::npos) break;
-        dolozDoDuzejTablicy(elementy, tekst.substr(poczatek, koniec + zamkniecie.size() - poczatek));
+        elementy.push_back(tekst.substr(poczatek, koniec + zamkniecie.size() - poczatek));
         poz = koniec + 1;
     }
     return elementy;

@@ -180,7 +180,7 @@ constexpr const char* ETYKIETA_USUNIETE = "Dokumenty pominięte (usunięte w pro
 // Podsumowanie liczy takie rekordy osobno.
 ListaDokumentow zbudujListeDokumentowDbf(const TabelaDbf& tabela, const MapaKolumnKSApteka& mapa) {
     ListaDokumentow lista;
-    zarezerwujDokumenty(lista, tabela.liczbaRekordow());  // z radą dużych stron jak w innych czytnikach
+    zarezerwujDokumenty(lista, tabela.liczbaRekordow());
     for (std::size_t i = 0; i < tabela.liczbaRekordow(); ++i) {
         if (tabela.czyRekordUsuniety(i))
             policzPominietyDokument(ETYKIETA_USUNIETE);

@@ -13,7 +13,6 @@
 #include "readers/mala_ksiegowosc/sekcje_ini.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "platform/kursor_czekania.h"
-#include "platform/przydzial_duzych_blokow.h"
 #include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
@@ -201,8 +200,8 @@ constexpr const char* ETYKIETA_NIE_FAKTURY = "Dokumenty pominięte (nie są fakt
 
 // Faktury po kolei: flagi każdej sekcji zebrane jednym przejściem. Sekcja bez "FAKTURA=tak" liczy się
 // w podsumowaniu jako pominięta.
-DuzaTablica<Faktura> znajdzFaktury(const std::string& tekst) {
-    DuzaTablica<Faktura> faktury;
+std::vector<Faktura> znajdzFaktury(const std::string& tekst) {
+    std::vector<Faktura> faktury;
     const std::string_view widok(tekst);
     for (std::size_t poczatek = nastepnaSekcja(tekst, 0); poczatek != std::string::npos;) {
         const std::size_t nastepny = nastepnaSekcja(tekst, poczatek + 1);
@@ -210,7 +209,7 @@ DuzaTablica<Faktura> znajdzFaktury(const std::string& tekst) {
             widok.substr(poczatek, nastepny == std::string::npos ? std::string::npos : nastepny - poczatek);
         const std::uint64_t flagi = zestawFlag().flagiBezWielkosciLiter(sekcja, WARTOSC_FLAGI);
         if (flagi & FLAGA_FAKTURY)
-            dolozDoDuzejTablicy(faktury, Faktura{sekcja, flagi});
+            faktury.push_back(Faktura{sekcja, flagi});
         else
             policzPominietyDokument(ETYKIETA_NIE_FAKTURY);
         poczatek = nastepny;
@@ -323,7 +322,7 @@ int CzytnikMalaKsiegowoscIni::przetworzPlik() {
     KursorCzekania kursor;
     try {
         // Najpierw wszystkie faktury: lista zarezerwowana raz, bez przenoszenia dużych rekordów przy jej wzroście.
-        const DuzaTablica<Faktura> faktury = znajdzFaktury(tekst);
+        const std::vector<Faktura> faktury = znajdzFaktury(tekst);
         ListaDokumentow& lista = *wczytaneDokumenty;
         zarezerwujDokumenty(lista, faktury.size());
         for (const Faktura& f : faktury) {

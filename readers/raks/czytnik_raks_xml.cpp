@@ -91,9 +91,9 @@ int CzytnikRaksXml::przetworzPlik() {
         for (std::string_view wiersz : pobierzWiersze(widokZawartosciZnacznika("ARTYKULY", tekstPliku)))
             dodajArtykul(wiersz);
         // Wiersze wszystkich sekcji najpierw: lista dokumentów rośnie raz, bez przenoszenia dokumentów.
-        DuzaTablica<std::string_view> wiersze;
+        std::vector<std::string_view> wiersze;
         for (std::string_view sekcja : sekcjeDokumentow) {
-            DuzaTablica<std::string_view> wierszeSekcji = pobierzWiersze(widokZawartosciZnacznika(sekcja, tekstPliku));
+            std::vector<std::string_view> wierszeSekcji = pobierzWiersze(widokZawartosciZnacznika(sekcja, tekstPliku));
             if (wiersze.empty())
                 wiersze = std::move(wierszeSekcji);
             else

@@ -67,10 +67,10 @@ void CzytnikRedCartCsv::poWierszu(ListaDokumentow& lista, std::size_t pierwszy) 
     // Dalsza pozycja faktury dołącza do pierwszej od razu, w kolejności pliku jak przy scalaniu na końcu:
     // lista nie trzyma naraz rekordu każdej pozycji.
     const std::size_t nowe = lista.size() - 1;
-    if (nowe == pierwszy) faktury.wyczysc();  // pierwszy wiersz tego wczytania
-    const std::size_t miejsce = faktury.znajdzLubDodaj(lista, nowe);
-    if (miejsce == nowe) return;
-    lista[miejsce].dodajDoZestawienia(lista.back());
+    if (nowe == pierwszy) faktury.clear();  // pierwszy wiersz tego wczytania
+    const auto [miejsce, nowa] = faktury.try_emplace(lista.back().numerDok, nowe);
+    if (nowa) return;
+    lista[miejsce->second].dodajDoZestawienia(lista.back());
     lista.pop_back();
 }
 

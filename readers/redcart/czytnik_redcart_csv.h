@@ -4,8 +4,8 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 
-#include "readers/redcart/miejsca_faktur.h"
 #include "readers/wspolne/czytnik_raportu_csv.h"
 
 class CzytnikRedCartCsv final : public CzytnikRaportuCsv {
@@ -24,7 +24,7 @@ private:
     void poWierszu(ListaDokumentow& lista, std::size_t pierwszy) override;
     void poWierszach(ListaDokumentow& lista, std::size_t pierwszy) const override;
 
-    MiejscaFaktur faktury;  // numer -> miejsce faktury na liście (to wczytanie)
+    std::unordered_map<std::string, std::size_t> faktury;  // numer -> miejsce faktury na liście (to wczytanie)
     // Faktura, której pozycja miała ostatnio datę nie do odczytania (okno już pokazane).
     mutable bool bladDatyPokazany = false;
     mutable std::string numerPoBledzieDaty;

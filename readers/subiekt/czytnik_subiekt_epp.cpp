@@ -309,7 +309,6 @@ void uporzadkujWpisy(WartosciSekcji& wpisy) {
     for (std::size_t i = 0; i < porzadek.size(); ++i) zostaje += ostatniZSerii(i);
     WartosciSekcji wynik;
     wynik.reserve(zostaje);
-    platforma::doradzDuzeStrony(wynik.data(), wynik.capacity() * sizeof(WpisSekcji));
     for (std::size_t i = 0; i < porzadek.size(); ++i)
         if (ostatniZSerii(i)) wynik.push_back(wpisy[porzadek[i].numer]);
     wpisy = std::move(wynik);
@@ -463,9 +462,6 @@ void CzytnikSubiektEpp::przetworzSekcje() {
     const std::string_view caly(tekst);
     std::vector<SekcjaDokumentu> dokumenty;
     dokumenty.reserve(znaczniki.size());
-    platforma::doradzDuzeStrony(dokumenty.data(), dokumenty.capacity() * sizeof(SekcjaDokumentu));
-    // Wpisy sekcji idą na stertę, zanim powstaną dokumenty (ich rezerwacja doradza stertę dopiero potem).
-    platforma::doradzDuzeStronySterty(tekst.size());
     std::string_view specjalne[LICZBA_SEKCJI_SPECJALNYCH];
     bool jestSpecjalna[LICZBA_SEKCJI_SPECJALNYCH] = {};
     for (std::size_t i = 0; i < znaczniki.size(); ++i) {
@@ -505,7 +501,6 @@ void CzytnikSubiektEpp::przetworzSekcje() {
         if (zawartosc == std::string_view::npos || poczatekWierszy >= specjalne[s].size()) continue;
         const std::string_view wiersze = specjalne[s].substr(poczatekWierszy);
         wartosci[s].reserve(najwiecejWierszy(wiersze));
-        platforma::doradzDuzeStrony(wartosci[s].data(), wartosci[s].capacity() * sizeof(WpisSekcji));
         dlaKazdegoWiersza(wiersze, [&](std::string_view wiersz) {
             wartosci[s].push_back(
                 {SekcjaEpp::widokPolaWiersza(wiersz, 0), wartoscWiersza(wiersz, sekcjeSpecjalne[s].wartosc)});

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "platform/przydzial_duzych_blokow.h"
 #include "platform/szukanie_bajtow.h"
 
 namespace {
@@ -40,7 +40,7 @@ std::array<std::vector<std::string_view>, N> blokiNazw(std::string_view tekst,
         std::size_t nizszyOtwarty;  // poprzedni na stosie otwartych (BRAK: dno)
         std::size_t nazwa;
     };
-    DuzaTablica<Znacznik> znaczniki;  // znaczniki całego pliku: megabajty
+    std::vector<Znacznik> znaczniki;
     std::size_t otwarty = BRAK;  // szczyt stosu
     long long glebokosc = 0;
     // Bloki jeszcze otwarte, bez schodzenia poniżej zera (nadmiarowa "}", jak "}" bloku INFO po usunięciu
@@ -66,7 +66,7 @@ std::array<std::vector<std::string_view>, N> blokiNazw(std::string_view tekst,
         for (std::size_t i = 0; i < N; ++i) {
             if (!czyZnacznik(klamra, nazwy[i])) continue;
             if (znaczniki.empty()) znaczniki.reserve(16);
-            dolozDoDuzejTablicy(znaczniki, Znacznik{klamra - nazwy[i].size(), BRAK, glebokosc, otwarty, i});
+            znaczniki.push_back(Znacznik{klamra - nazwy[i].size(), BRAK, glebokosc, otwarty, i});
             otwarty = znaczniki.size() - 1;
         }
     });

@@ -33,12 +33,10 @@ public:
     // a kopiowanie razem nie przekracza długości tekstu. Linia zaczyna się tak samo od każdej pozycji.
     void zwolnijPrzeczytane(std::string& wlasciciel) {
         if (pozycja < NAJMNIEJ_DO_ZWOLNIENIA || pozycja <= wlasciciel.size() / 2) return;
-        // Rezerwacja co do bajtu (bez zaokrąglenia do dużych stron): ta kopia żyje obok prawie całej listy
-        // dokumentów, więc każdy megabajt zapasu podnosi szczyt pamięci; rada obejmuje tylko całe duże strony
-        // w środku bloku.
+        // Rezerwacja co do bajtu: ta kopia żyje obok prawie całej listy dokumentów, więc każdy megabajt zapasu
+        // podnosi szczyt pamięci.
         std::string reszta;
         reszta.reserve(wlasciciel.size() - pozycja);
-        platforma::doradzDuzeStrony(reszta.data(), reszta.capacity());
         reszta.append(wlasciciel, pozycja);
         wlasciciel.swap(reszta);
         tekst = wlasciciel;

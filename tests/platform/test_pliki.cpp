@@ -65,8 +65,8 @@ TEST(Pliki, ZapisTekstowyIOdczytZZamianaCrLf) {
     EXPECT_EQ(tekst, "");
 }
 
-// Odczyt wprost do wyniku: plik pusty, krótszy i dłuższy od kawałka 64 KB, wokół progów bloku na dużych stronach
-// (1 MB, 2 MB bez zapasu, 4 MB); folder to błąd, nie pusty tekst.
+// Odczyt wprost do wyniku: plik pusty, krótszy i dłuższy od kawałka 64 KB, wokół 1, 2 i 4 MB; folder to błąd,
+// nie pusty tekst.
 TEST(Pliki, OdczytCalegoPlikuKazdegoRozmiaru) {
     testy::KatalogTymczasowy katalog;
     constexpr std::size_t MB = std::size_t{1} << 20;

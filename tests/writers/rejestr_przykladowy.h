@@ -19,6 +19,15 @@
 
 namespace testy {
 
+// Złamania wierszy w tekstach z pliku wejściowego i odstępy, które z nich zostają w pliku wyjściowym.
+struct ZlamanieWiersza {
+    const char* przerwa;
+    const char* odstepy;
+    const char* opis;
+};
+inline constexpr ZlamanieWiersza zlamaniaWierszy[] = {
+    {"\r\n", "  ", "CR LF"}, {"\n", " ", "LF"}, {"\r", " ", "CR"}, {"\n\r", "  ", "LF CR"}};
+
 struct DaneKontrahenta {
     const char* klucz;
     const char* symbol;

@@ -122,6 +122,27 @@ TEST_F(EksportSuperKsiega, CieciaPrzedZamianamiINumerDokumentu) {
     EXPECT_EQ(wartosc(xml, "DZIEN_KPR", 1), "1");
 }
 
+// Złamanie wiersza w tekście dokumentu albo kontrahenta zostaje w swoim elemencie jako odstęp: plik jest bajt
+// w bajt taki, jak z odstępami w tym miejscu.
+TEST_F(EksportSuperKsiega, ZlamaniaWierszyWTekstachJakOdstepy) {
+    const auto plikZ = [&](const std::string& przerwa) {
+        const std::string t = "X" + przerwa + "Y";
+        Dokument d = dokumentPrzykladowy("FVSN", t.c_str(), "20240305", "", "",
+                                         {"K", t.c_str(), t.c_str(), t.c_str(), t.c_str(), t.c_str(), t.c_str(),
+                                          t.c_str(), t.c_str(), t.c_str()});
+        d.sumaBrutto = 1;
+        *wczytaneDokumenty = {d};
+        EXPECT_TRUE(EksportSUPERKSIEGA::generuj(ustawienia));
+        return plik();
+    };
+    const std::string zOdstepami = plikZ("  ");
+    EXPECT_EQ(testy::bledyXmllint(zOdstepami), "");
+    EXPECT_EQ(wartosc(zOdstepami, "DOKUMENT"), "X  Y");
+    EXPECT_EQ(wartosc(zOdstepami, "SYMBOL_KONTRAH"), "X  Y");
+    for (const testy::ZlamanieWiersza& z : testy::zlamaniaWierszy)
+        EXPECT_TRUE(plikZ(z.przerwa) == plikZ(z.odstepy)) << z.opis;
+}
+
 TEST_F(EksportSuperKsiega, TypDokumentuIListaOznaczenZCalychKodow) {
     struct Przypadek {
         const char* rodzaj;

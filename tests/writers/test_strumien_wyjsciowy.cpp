@@ -1,6 +1,6 @@
 // Strumień pliku wyjściowego: plik powstaje przy otwarciu, treść idzie do niego przez bufor w miarę pisania,
-// powodzenie tylko po zapisaniu każdego bajtu i zamknięciu; CR i LF wartości jako odstęp, kwoty
-// stałoprzecinkowo z kropką.
+// powodzenie tylko po zapisaniu każdego bajtu i zamknięciu; literały wprost, CR i LF każdej innej wartości
+// jako odstęp, kwoty stałoprzecinkowo z kropką.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -9,13 +9,45 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/pliki.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
+#include "writers/wspolne/tekst_xml.h"
 
 namespace {
+
+// Stały tekst powstaje tylko z literału (albo stałej tablicy): tekst z pliku wejściowego nie ma jak nim zostać.
+static_assert(std::is_convertible_v<const char (&)[4], Literal>);
+static_assert(!std::is_constructible_v<Literal, std::string>);
+static_assert(!std::is_constructible_v<Literal, const std::string&>);
+static_assert(!std::is_constructible_v<Literal, std::string_view>);
+static_assert(!std::is_constructible_v<Literal, const char*>);
+static_assert(!std::is_constructible_v<Literal, char*>);
+static_assert(!std::is_constructible_v<Literal, char (&)[4]>);  // tablica, którą program zmienia
+// Gotowy tekst składa się tylko przez <<, tymi samymi regułami co strumień.
+static_assert(!std::is_constructible_v<GotowyTekst, std::string>);
+static_assert(!std::is_constructible_v<GotowyTekst, std::string_view>);
+static_assert(!std::is_constructible_v<GotowyTekst, const char*>);
+static_assert(!std::is_convertible_v<GotowyTekst, std::string_view>);
+// Wiersze formatu buduje tylko klasa, która je składa.
+static_assert(!std::is_constructible_v<WierszeSkladu<int>, std::string_view>);
+
+// Literał może kończyć wiersze tylko parą CR LF; inne CR i LF nie przejdą kompilacji.
+static_assert(konceWierszyTylkoCRLF(""));
+static_assert(konceWierszyTylkoCRLF("a\r\nb\r\n"));
+static_assert(konceWierszyTylkoCRLF("\r\n\r\n"));
+static_assert(!konceWierszyTylkoCRLF("a\nb"));
+static_assert(!konceWierszyTylkoCRLF("a\rb"));
+static_assert(!konceWierszyTylkoCRLF("a\r"));
+static_assert(!konceWierszyTylkoCRLF("\n"));
+static_assert(!konceWierszyTylkoCRLF("\n\r"));
+static_assert(!konceWierszyTylkoCRLF("\r\r\n"));
+static_assert(!konceWierszyTylkoCRLF("\r\n\n"));
 
 TEST(StrumienWyjsciowy, PlikPowstajePrzyOtwarciuIMaPoZamknieciuCalaTresc) {
     testy::KatalogTymczasowy katalog;
@@ -27,10 +59,11 @@ TEST(StrumienWyjsciowy, PlikPowstajePrzyOtwarciuIMaPoZamknieciuCalaTresc) {
     ASSERT_TRUE(pliki::wczytaj(sciezka, bajty));
     EXPECT_EQ(bajty, "") << "otwarcie opróżnia istniejący plik";
 
-    plik << "klucz=" << "A\r\nB\nC\rD" << koniecWiersza << '\n' << "x" << koniecWiersza;
+    const std::string wartosc = "A\r\nB\nC\rD";
+    plik << "klucz=" << wartosc << koniecWiersza << '\n' << "x\r\n" << std::string_view("y\r\n") << koniecWiersza;
     EXPECT_TRUE(plik.zamknij());
     ASSERT_TRUE(pliki::wczytaj(sciezka, bajty));
-    EXPECT_EQ(bajty, "klucz=A  B C D\r\n x\r\n");
+    EXPECT_EQ(bajty, "klucz=A  B C D\r\n x\r\ny  \r\n") << "literał wprost, każdy inny tekst sprawdzany";
     EXPECT_TRUE(plik.zamknij()) << "drugie zamknięcie zwraca wynik pierwszego";
 }
 
@@ -41,8 +74,9 @@ TEST(StrumienWyjsciowy, DuzaTrescIdzieDoPlikuWTrakcieIWracaBajtWBajt) {
     StrumienWyjsciowy plik;
     ASSERT_TRUE(plik.otworz(sciezka));
     std::string oczekiwane;
+    const std::string wartosc = " a\r\nb";
     for (int i = 0; i < 300000; ++i) {
-        plik << "n=" << i << ';' << 1.5 * i << " a\r\nb" << koniecWiersza;
+        plik << "n=" << i << ';' << 1.5 * i << wartosc << koniecWiersza;
         oczekiwane += "n=" + std::to_string(i) + ";" + std::to_string(i * 3 / 2) + (i % 2 ? ".50" : ".00") +
                       " a  b\r\n";
     }
@@ -207,21 +241,36 @@ TEST(StrumienWyjsciowy, PrzelanieBuforaPrzyKazdejDlugosciITresciWzietejWTrakcie)
     }
 }
 
+// Znacznik z N liter A..Z jako stała tablica: znacznik to zawsze stała programu.
+template <std::size_t N>
+struct ZnacznikTestu {
+    char litery[N + 1] = {};
+    constexpr ZnacznikTestu() {
+        for (std::size_t i = 0; i < N; ++i) litery[i] = static_cast<char>('A' + i % 26);
+    }
+};
+template <std::size_t N>
+constexpr ZnacznikTestu<N> znacznikTestu{};
+
+template <std::size_t... N>
+std::vector<Literal> znacznikiDlugosci(std::index_sequence<N...>) {
+    return {Literal(znacznikTestu<N>.litery)...};
+}
+
 TEST(StrumienWyjsciowy, ZnacznikiIStaleTekstyProgramuBezZmianNaGranicachBufora) {
-    // Znaczniki każdej długości do 80 bajtów i dłuższy niż bufor, stałe teksty z zamierzonym CR LF (także
-    // dłuższe niż dwa bufory), pisane od pozycji, przy których nie mieszczą się w reszcie bufora; wartość
-    // między znacznikami nadal ma CR i LF zamienione na odstęp.
+    // Znaczniki każdej długości do 80 bajtów, stałe teksty z zamierzonym CR LF i gotowy tekst z nich dłuższy
+    // niż dwa bufory, pisane od pozycji, przy których nie mieszczą się w reszcie bufora; wartość między
+    // znacznikami nadal ma CR i LF zamienione na odstęp.
     testy::KatalogTymczasowy katalog;
     constexpr std::size_t BUFOR = StrumienWyjsciowy::ROZMIAR_BUFORA;
-    std::vector<std::string> znaczniki;
-    for (std::size_t dlugosc = 0; dlugosc <= 80; ++dlugosc) {
-        std::string z;
-        for (std::size_t i = 0; i < dlugosc; ++i) z += static_cast<char>('A' + i % 26);
-        znaczniki.push_back(z);
+    const std::vector<Literal> znaczniki = znacznikiDlugosci(std::make_index_sequence<81>());
+    GotowyTekst staly;
+    std::string stalyOczekiwany;
+    while (stalyOczekiwany.size() < 2 * BUFOR + 3) {
+        staly << "\r\n" << "sssss";
+        stalyOczekiwany += "\r\nsssss";
     }
-    znaczniki.push_back(std::string(BUFOR + 5, 'Z'));
-    std::string staly(2 * BUFOR + 3, 's');
-    for (std::size_t i = 0; i + 1 < staly.size(); i += 1000) staly.replace(i, 2, "\r\n");
+    const std::string wartosc = "a\r\nb";
     for (const std::size_t zajete : {std::size_t{0}, BUFOR - 90, BUFOR - 3, BUFOR - 1}) {
         SCOPED_TRACE(zajete);
         const std::string sciezka = katalog.sciezka("znaczniki.xml");
@@ -230,15 +279,16 @@ TEST(StrumienWyjsciowy, ZnacznikiIStaleTekstyProgramuBezZmianNaGranicachBufora) 
         const std::string poczatek(zajete, 'p');
         plik << poczatek;
         std::string oczekiwane = poczatek;
-        for (const std::string& z : znaczniki) {
-            plik.otworzZnacznik(z) << "a\r\nb";
+        for (const Literal z : znaczniki) {
+            const std::string nazwa(z.widok());
+            plik.otworzZnacznik(z) << wartosc;
             plik.zamknijZnacznik(z, z.size() % 2 == 0);
-            oczekiwane += "<" + z + ">a  b</" + z + ">" + (z.size() % 2 == 0 ? "\r\n" : "");
-            plik.dopiszStaly("\r\n<X>1</X>\r\n").dopiszStaly(std::string_view());
+            oczekiwane += "<" + nazwa + ">a  b</" + nazwa + ">" + (z.size() % 2 == 0 ? "\r\n" : "");
+            plik << "\r\n<X>1</X>\r\n" << "";
             oczekiwane += "\r\n<X>1</X>\r\n";
         }
-        plik.dopiszStaly(staly).dopiszStaly("k");
-        oczekiwane += staly + "k";
+        plik << staly << "k";
+        oczekiwane += stalyOczekiwany + "k";
         ASSERT_TRUE(plik.zamknij());
         std::string bajty;
         ASSERT_TRUE(pliki::wczytaj(sciezka, bajty));
@@ -246,26 +296,46 @@ TEST(StrumienWyjsciowy, ZnacznikiIStaleTekstyProgramuBezZmianNaGranicachBufora) 
         EXPECT_TRUE(bajty == oczekiwane);
     }
     StrumienWyjsciowy pamiec;  // bez pliku: ta sama treść w pamięci
-    pamiec.otworzZnacznik("A").dopiszStaly("1").zamknijZnacznik("A", true);
+    pamiec.otworzZnacznik("A") << "1";
+    pamiec.zamknijZnacznik("A", true);
     EXPECT_EQ(pamiec.tresc(), "<A>1</A>\r\n");
+}
+
+TEST(StrumienWyjsciowy, GotowyTekstSkladanyRegulamiStrumienia) {
+    // Stałe wprost, tekst, znak i liczba z CR i LF jako odstęp, tekst XML po zamianach; strumień pisze złożony
+    // tekst bez zmian.
+    const std::string nazwa = "Alfa\r\n<Beta>";
+    GotowyTekst wiersz;
+    wiersz << "\t<knt_Nazwa>" << xml(nazwa) << "</knt_Nazwa>\r\n";
+    wiersz << "NAZWA=" << nazwa << '\n' << std::string_view("\r") << -12 << 7u << "\r\n";
+    const std::string oczekiwany = "\t<knt_Nazwa>Alfa  &lt;Beta&gt;</knt_Nazwa>\r\nNAZWA=Alfa  <Beta>  -127\r\n";
+    EXPECT_EQ(wiersz.widok(), oczekiwany);
+    GotowyTekst dwa;
+    dwa << wiersz << wiersz;
+    EXPECT_EQ(dwa.widok(), oczekiwany + oczekiwany);
+    StrumienWyjsciowy plik;
+    plik << wiersz << dwa;
+    EXPECT_EQ(plik.tresc(), oczekiwany + oczekiwany + oczekiwany);
+    wiersz.clear();
+    EXPECT_TRUE(wiersz.empty());
 }
 
 TEST(StrumienWyjsciowy, ZabranaTrescPamieciZostawiaPustyStrumien) {
     // Kawałek złożony raz w pamięci (wartości już z CR i LF jako odstęp) i pisany potem bez sprawdzania; treść
     // większa niż bufor wraca cała.
     StrumienWyjsciowy pamiec;
-    pamiec.otworzZnacznik("N") << "a\nb";
+    pamiec.otworzZnacznik("N") << std::string("a\nb");
     pamiec.zamknijZnacznik("N", true);
-    const std::string kawalek = pamiec.zabierzTresc();
-    EXPECT_EQ(kawalek, "<N>a b</N>\r\n");
+    const GotowyTekst kawalek = pamiec.zabierzTresc();
+    EXPECT_EQ(kawalek.widok(), "<N>a b</N>\r\n");
     EXPECT_EQ(pamiec.tresc(), "");
     const std::string duzy(StrumienWyjsciowy::ROZMIAR_BUFORA + 10, 'd');
     pamiec << "x" << duzy;
-    EXPECT_TRUE(pamiec.zabierzTresc() == "x" + duzy);
-    EXPECT_EQ(pamiec.zabierzTresc(), "");
+    EXPECT_TRUE(pamiec.zabierzTresc().widok() == "x" + duzy);
+    EXPECT_EQ(pamiec.zabierzTresc().widok(), "");
 
     StrumienWyjsciowy plik;
-    plik.dopiszStaly(kawalek).dopiszStaly(kawalek);
+    plik << kawalek << kawalek;
     EXPECT_EQ(plik.tresc(), "<N>a b</N>\r\n<N>a b</N>\r\n");
 }
 
@@ -274,7 +344,7 @@ TEST(StrumienWyjsciowy, SamoLFTylkoPrzezZnacznik) {
     const std::string sciezka = katalog.sciezka("wynik.txt");
     StrumienWyjsciowy plik;
     ASSERT_TRUE(plik.otworz(sciezka));
-    plik << "a" << koniecWiersza << "b\nc" << samoLF << "d" << koniecWiersza;
+    plik << "a" << koniecWiersza << std::string("b\nc") << samoLF << "d" << koniecWiersza;
     ASSERT_TRUE(plik.zamknij());
     std::string bajty;
     ASSERT_TRUE(pliki::wczytaj(sciezka, bajty));

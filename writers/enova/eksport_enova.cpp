@@ -41,58 +41,55 @@ bool jestWsrod(std::string_view rodzaj, std::initializer_list<std::string_view> 
 
 bool wlaczony(const std::string& przelacznik) { return przelacznik == "1"; }
 
-constexpr std::string_view KRAJ_POLSKA = "00000000-0001-0010-0183-000000000000";
-constexpr std::string_view DEFINICJA_OBOWIAZKU = "00000000-0012-0002-0021-000000000000";
+constexpr Literal KRAJ_POLSKA = "00000000-0001-0010-0183-000000000000";
+constexpr Literal DEFINICJA_OBOWIAZKU = "00000000-0012-0002-0021-000000000000";
 
-// Stałe teksty z polskimi literami, raz w UTF-8.
-const std::string SPRZEDAZ = cp1250NaUtf8("Sprzedaż");
-const std::string SPRZEDAZ_EWIDENCJA = cp1250NaUtf8("SprzedażEwidencja");
-const std::string ZAKUP_TOWAROW = cp1250NaUtf8("ZakupTowarów");
-const std::string DANE_KONTRAHENTOW = cp1250NaUtf8("Dane_kontrahentów");
-const std::string POWSTANIE_OBOWIAZKU =
-    "<PowstanieObowiazku><Zasada>" + cp1250NaUtf8("Memoriałowa") +
-    "</Zasada><Memorialowe>WgDatyOperacji</Memorialowe><Kasowe>" + cp1250NaUtf8("CząstkowoPrzyRozliczeniach") +
-    "</Kasowe><Warunek>Brak</Warunek><IloscDniWarunku>0</IloscDniWarunku>"
+// Stałe teksty z polskimi literami w UTF-8 (plik jest w UTF-8, źródła w Windows-1250): ą C4 85, ł C5 82,
+// ó C3 B3, ż C5 BC.
+constexpr Literal SPRZEDAZ = "Sprzeda\xC5\xBC";
+constexpr Literal SPRZEDAZ_EWIDENCJA = "Sprzeda\xC5\xBC" "Ewidencja";
+constexpr Literal ZAKUP_TOWAROW = "ZakupTowar\xC3\xB3w";
+constexpr Literal DANE_KONTRAHENTOW = "Dane_kontrahent\xC3\xB3w";
+constexpr Literal POWSTANIE_OBOWIAZKU =
+    "<PowstanieObowiazku><Zasada>Memoria\xC5\x82owa</Zasada><Memorialowe>WgDatyOperacji</Memorialowe><Kasowe>"
+    "Cz\xC4\x85stkowoPrzyRozliczeniach</Kasowe><Warunek>Brak</Warunek><IloscDniWarunku>0</IloscDniWarunku>"
     "<WarunekPrawoOdliczenia>False</WarunekPrawoOdliczenia></PowstanieObowiazku>";
 
 // Co zależy od strony dokumentu (zakup albo sprzedaż).
 struct StronaDokumentu {
-    std::string_view otwarcieDokumentu;  // do "DokEwidencji_" włącznie
-    const std::string* typDokumentu;
-    std::string_view definicja;          // rejestru dokumentu krajowego
-    std::string_view ewidencjaSP;
-    std::string_view klasaNaglowka;
-    const std::string* typ;              // nagłówka i elementów
-    std::string_view klasaElementu;
-    const std::string* kolumna;
-    std::string_view kierunekDodatni, kierunekUjemny;
+    Literal otwarcieDokumentu;  // do "DokEwidencji_" włącznie
+    Literal typDokumentu;
+    Literal definicja;          // rejestru dokumentu krajowego
+    Literal ewidencjaSP;
+    Literal klasaNaglowka;
+    Literal typ;                // nagłówka i elementów
+    Literal klasaElementu;
+    Literal kolumna;
+    Literal kierunekDodatni, kierunekUjemny;
 };
-
-const std::string ZAKUP_EWIDENCJA = "ZakupEwidencja";
-const std::string ZAKUP_TYP = "Zakup";
 
 const StronaDokumentu ZAKUP = {
     "<DokEwidencji xmlns=\"\" class=\"Soneta.EwidencjaVat.ZakupEwidencja,Soneta.Ksiega\" id=\"DokEwidencji_",
-    &ZAKUP_EWIDENCJA,
+    "ZakupEwidencja",
     "00000000-0012-0003-0002-000000000000",
     "00000000-0003-0002-0002-000000000000",
     "NagEwidencjiVATZakup",
-    &ZAKUP_TYP,
+    "Zakup",
     "ElemEwidencjiVATZakup",
-    &ZAKUP_TOWAROW,
+    ZAKUP_TOWAROW,
     "Rozchod",
     "Przychod",
 };
 
 const StronaDokumentu SPRZEDAZ_STRONA = {
     "<DokEwidencji xmlns=\"\" class = \"Soneta.EwidencjaVat.SprzedazEwidencja,Soneta.Ksiega\" id = \"DokEwidencji_",
-    &SPRZEDAZ_EWIDENCJA,
+    SPRZEDAZ_EWIDENCJA,
     "00000000-0012-0003-0001-000000000000",
     "00000000-0003-0002-0001-000000000000",
     "NagEwidencjiVATSprzedaz",
-    &SPRZEDAZ,
+    SPRZEDAZ,
     "ElemEwidencjiVATSprzedaz",
-    &SPRZEDAZ,
+    SPRZEDAZ,
     "Przychod",
     "Rozchod",
 };
@@ -139,10 +136,10 @@ struct StawkaENOVA {
     double Dokument::*netto;
     double Dokument::*vat;
     double Dokument::*brutto;
-    std::string_view definicja;
-    std::string_view status;
-    std::string_view procent;
-    std::string_view procentWalutowy;
+    Literal definicja;
+    Literal status;
+    Literal procent;
+    Literal procentWalutowy;
     bool tylkoWalutowa;
 };
 
@@ -170,7 +167,7 @@ const StawkaENOVA stawki[] = {
 // Relacje procedur: kod JPK_V7 (cały kod, bez względu na wielkość liter) i numer procedury enova365.
 struct ProceduraENOVA {
     std::string_view kod;
-    std::string_view numer;
+    Literal numer;
 };
 
 const ProceduraENOVA proceduryNaSprzedazy[] = {
@@ -194,10 +191,10 @@ static_assert(std::size(proceduryNaSprzedazy) <= 64 && std::size(proceduryNaZaku
 struct SposobZaplaty {
     std::initializer_list<std::string_view> zawiera;
     std::initializer_list<std::string_view> jest;
-    std::string_view identyfikator;
+    Literal identyfikator;
 };
 
-constexpr std::string_view PRZELEW = "00000000-0003-0004-0002-000000000000";
+constexpr Literal PRZELEW = "00000000-0003-0004-0002-000000000000";
 
 // Pierwszy wiersz to gotówka: bez pełnej tabeli form płatności liczy się tylko on, reszta to przelew.
 const SposobZaplaty sposobyZaplaty[] = {
@@ -212,7 +209,7 @@ const SposobZaplaty sposobyZaplaty[] = {
     {{"ZALICZENIE"}, {}, "e6fbd4c3-df8a-40c5-b054-1ca23dfc92fb"},
 };
 
-std::string_view identyfikatorSposobuZaplaty(const std::string& formaPlatnosci, bool pelnaTabela) {
+Literal identyfikatorSposobuZaplaty(const std::string& formaPlatnosci, bool pelnaTabela) {
     std::string t = formaPlatnosci;
     zamienNaWielkieLitery(t);
     const std::size_t wierszy = pelnaTabela ? std::size(sposobyZaplaty) : 1;
@@ -415,11 +412,11 @@ void EksportENOVA::zapiszTekst(StrumienWyjsciowy& plik, std::string_view tekst) 
     plik << xml(bufor, UTF8);
 }
 
-void EksportENOVA::ustawTekstXml(std::string& cel, std::string_view tekst) {
+void EksportENOVA::ustawTekstXml(GotowyTekst& cel, std::string_view tekst) {
     bufor.clear();
     dopiszCp1250NaUtf8(tekst, bufor);
     cel.clear();
-    dopiszTekstXml(cel, xml(bufor, UTF8));
+    cel << xml(bufor, UTF8);
 }
 
 int EksportENOVA::zapiszDokumentKrajowyENOVA(const Dokument& d, StrumienWyjsciowy& plik,
@@ -437,13 +434,14 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, StrumienWyjsciowy& plik
     const bool zakup = walutowy ? jestWsrod(d.typDok, {"FVZWAL", "KFVZWAL"})
                                 : jestWsrod(d.typDok, {"FVZT", "KFVZT", "FVZK", "KFVZK"});
     const StronaDokumentu& strona = zakup ? ZAKUP : SPRZEDAZ_STRONA;
-    const std::string& typ = *strona.typ;
+    const Literal typ = strona.typ;
 
-    std::string_view definicja = strona.definicja;
+    Literal definicja = strona.definicja;
     if (walutowy) {
         const bool unijnyZNIP = !d.NIP.empty() && czyKrajUE(d.krajKontrahenta);
         if (zakup)
-            definicja = unijnyZNIP ? "00000000-0012-0003-0014-000000000000" : "00000000-0012-0003-0002-000000000000";
+            definicja = unijnyZNIP ? Literal("00000000-0012-0003-0014-000000000000")
+                                   : Literal("00000000-0012-0003-0002-000000000000");
         else if (jestWsrod(d.typDok, {"FVSWALZEROP", "KFVSWALZEROP"}) && unijnyZNIP)
             definicja = "00000000-0012-0003-0012-000000000000";
         else
@@ -454,44 +452,36 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, StrumienWyjsciowy& plik
     // zamianach nie mają CR ani LF). Znaczniki, identyfikatory z tabel, kwoty i liczby składa sam program.
     const unsigned D = ++numerDokumentuEwidencji;
     kontrahentXml.clear();
-    dopiszTekstXml(kontrahentXml, xml(numerKontrahenta(d), UTF8));
+    kontrahentXml << xml(numerKontrahenta(d), UTF8);
     ustawTekstXml(numerXml, d.numerDok);
     const std::string dataWystawienia = dataZMyslnikami(d.dataWystawienia);
     ustawTekstXml(wystawienieXml, dataWystawienia);
     ustawTekstXml(sprzedazXml, dataZMyslnikami(d.dataSprzedazy));
-    const auto element = [&](std::string_view znacznik, std::string_view gotowy) {
-        plik.otworzZnacznik(znacznik).dopiszStaly(gotowy).zamknijZnacznik(znacznik);
+    const auto element = [&](Literal znacznik, const GotowyTekst& gotowy) {
+        plik.otworzZnacznik(znacznik) << gotowy;
+        plik.zamknijZnacznik(znacznik);
     };
-    const auto podmiot = [&] {
-        plik.dopiszStaly("<Podmiot>Kontrahent_").dopiszStaly(kontrahentXml).dopiszStaly("</Podmiot>");
-    };
-    const auto staly = [&](std::string_view otwarcie, std::string_view tekst, std::string_view zamkniecie) {
-        plik.dopiszStaly(otwarcie).dopiszStaly(tekst).dopiszStaly(zamkniecie);
-    };
+    const auto podmiot = [&] { plik << "<Podmiot>Kontrahent_" << kontrahentXml << "</Podmiot>"; };
     // Kwoty w walucie dokumentu tylko przy jego danych walutowych; dokument bez nich (np. faktura w PLN
     // dla kontrahenta z zagranicy na liście walutowej) ma wartość i płatność w PLN.
     const bool wWalucie = walutowy && rozneOdZera(d.sumaBrutto_WWalucie) && !d.waluta.empty();
     if (wWalucie) ustawTekstXml(walutaXml, d.waluta);
     const auto wartosc = [&] {
-        plik.dopiszStaly("<Wartosc>");
-        if (wWalucie) {
-            plik << d.sumaBrutto_WWalucie;
-            staly(" ", walutaXml, "</Wartosc>");
-        } else {
-            plik << d.sumaBrutto;
-            plik.dopiszStaly(" PLN</Wartosc>");
-        }
+        plik << "<Wartosc>";
+        if (wWalucie)
+            plik << d.sumaBrutto_WWalucie << " " << walutaXml << "</Wartosc>";
+        else
+            plik << d.sumaBrutto << " PLN</Wartosc>";
     };
 
-    plik.dopiszStaly(strona.otwarcieDokumentu) << D;
-    plik.dopiszStaly("\">");
+    plik << strona.otwarcieDokumentu << D << "\">";
     podmiot();
-    staly("<Definicja>", definicja, "</Definicja>");
-    staly("<Typ>", *strona.typDokumentu, "</Typ>");
-    plik.dopiszStaly("<Stan>Bufor</Stan><BuforK>True</BuforK><Opis>");
+    plik << "<Definicja>" << definicja << "</Definicja>";
+    plik << "<Typ>" << strona.typDokumentu << "</Typ>";
+    plik << "<Stan>Bufor</Stan><BuforK>True</BuforK><Opis>";
     zapiszTekst(plik, opisRodzaju(d.typDok, walutowy ? std::span<const OpisRodzaju>(opisyWalutowe)
                                                     : std::span<const OpisRodzaju>(opisyKrajowe)));
-    plik.dopiszStaly("</Opis>");
+    plik << "</Opis>";
     element("NumerDokumentu", numerXml);
     element("DataDokumentu", wystawienieXml);
     element("DataOperacji", sprzedazXml);
@@ -501,77 +491,71 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, StrumienWyjsciowy& plik
 
     if (wlaczony(ustawienia.generujPlatnosci)) {
         const unsigned P = ++numerPlatnosci;
-        staly("<Platnosci xmlns=\"http://", HOST_PRZESTRZENI_ENOVA, "/schema/business\"><Platnosc id=\"Platnosc_");
-        plik << P;
-        plik.dopiszStaly("\" class=\"Soneta.Kasa.Zobowiazanie,Soneta.Kasa\" business=\"false\">");
+        plik << "<Platnosci xmlns=\"http://" << HOST_PRZESTRZENI_ENOVA << "/schema/business\"><Platnosc id=\"Platnosc_"
+             << P << "\" class=\"Soneta.Kasa.Zobowiazanie,Soneta.Kasa\" business=\"false\">";
         podmiot();
-        plik.dopiszStaly("<Dokument>DokEwidencji_") << D;
-        plik.dopiszStaly("</Dokument>");
-        staly("<EwidencjaSP>", strona.ewidencjaSP, "</EwidencjaSP>");
-        plik.dopiszStaly("<Bufor>True</Bufor><Rozliczana>True</Rozliczana>");
-        staly("<Kierunek>", d.sumaBrutto > 0.0 ? strona.kierunekDodatni : strona.kierunekUjemny, "</Kierunek>");
-        staly("<SposobZaplaty>",
-              identyfikatorSposobuZaplaty(d.formaPlatnosci, wlaczony(ustawienia.wyborFORMYPLATNOSCI)),
-              "</SposobZaplaty>");
-        plik.dopiszStaly("<TypPrzelewu>Standardowy</TypPrzelewu>");
+        plik << "<Dokument>DokEwidencji_" << D << "</Dokument>";
+        plik << "<EwidencjaSP>" << strona.ewidencjaSP << "</EwidencjaSP>";
+        plik << "<Bufor>True</Bufor><Rozliczana>True</Rozliczana>";
+        plik << "<Kierunek>" << (d.sumaBrutto > 0.0 ? strona.kierunekDodatni : strona.kierunekUjemny) << "</Kierunek>";
+        plik << "<SposobZaplaty>"
+             << identyfikatorSposobuZaplaty(d.formaPlatnosci, wlaczony(ustawienia.wyborFORMYPLATNOSCI))
+             << "</SposobZaplaty>";
+        plik << "<TypPrzelewu>Standardowy</TypPrzelewu>";
         const bool terminPozniejszy = d.terminZaplaty.size() == 8 && czyTekstWiekszy(d.terminZaplaty, d.dataWystawienia);
-        const std::string& termin = terminPozniejszy ? terminXml : wystawienieXml;
+        const GotowyTekst& termin = terminPozniejszy ? terminXml : wystawienieXml;
         if (terminPozniejszy) ustawTekstXml(terminXml, dataZMyslnikami(d.terminZaplaty));
         element("Termin", termin);
         element("TerminLiczonyOd", wystawienieXml);
         if (wWalucie) {
-            plik.dopiszStaly("<Kwota>") << bezZnaku(d.sumaBrutto_WWalucie);
-            staly(" ", walutaXml, "</Kwota><Priorytet>0</Priorytet>");
+            plik << "<Kwota>" << bezZnaku(d.sumaBrutto_WWalucie) << " " << walutaXml;
+            plik << "</Kwota><Priorytet>0</Priorytet>";
         } else if (walutowy) {
-            plik.dopiszStaly("<Kwota>") << bezZnaku(d.sumaBrutto);
-            plik.dopiszStaly(" PLN</Kwota><Priorytet>0</Priorytet>");
+            plik << "<Kwota>" << bezZnaku(d.sumaBrutto) << " PLN</Kwota><Priorytet>0</Priorytet>";
         } else {
             const double kwota = bezZnaku(d.sumaBrutto);
-            plik.dopiszStaly("<Kwota>") << kwota;
-            plik.dopiszStaly("</Kwota><Priorytet>0</Priorytet><KwotaKsiegi>") << kwota;
-            plik.dopiszStaly("</KwotaKsiegi>");
+            plik << "<Kwota>" << kwota << "</Kwota><Priorytet>0</Priorytet><KwotaKsiegi>" << kwota << "</KwotaKsiegi>";
         }
-        plik.dopiszStaly("<KsiegujZbiorczo>False</KsiegujZbiorczo><ZwrotInfo>Dokument</ZwrotInfo>");
+        plik << "<KsiegujZbiorczo>False</KsiegujZbiorczo><ZwrotInfo>Dokument</ZwrotInfo>";
         element("Opis", numerXml);
         element("NumerDokumentu", numerXml);
         element("DataDokumentu", wystawienieXml);
-        plik.dopiszStaly("<Automatyczne>False</Automatyczne><DataRozliczenia>(max)</DataRozliczenia>");
+        plik << "<Automatyczne>False</Automatyczne><DataRozliczenia>(max)</DataRozliczenia>";
         if (wWalucie)
-            staly("<KwotaRozliczona>0.00 ", walutaXml, "</KwotaRozliczona>");
+            plik << "<KwotaRozliczona>0.00 " << walutaXml << "</KwotaRozliczona>";
         else
-            plik.dopiszStaly("<KwotaRozliczona>0.00 PLN</KwotaRozliczona>");
+            plik << "<KwotaRozliczona>0.00 PLN</KwotaRozliczona>";
         element("TerminPlanowany", termin);
-        plik.dopiszStaly("</Platnosc></Platnosci>");
+        plik << "</Platnosc></Platnosci>";
     }
 
     plik.otworzZnacznik(DANE_KONTRAHENTOW);
-    staly("<DaneKontrahenta>Kontrahent_", kontrahentXml, "</DaneKontrahenta>");
+    plik << "<DaneKontrahenta>Kontrahent_" << kontrahentXml << "</DaneKontrahenta>";
     plik.zamknijZnacznik(DANE_KONTRAHENTOW);
 
     // Nagłówek VAT w pojemniku o tej samej nazwie.
-    staly("<NagEwidencjiVATAkcyzy><NagEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat.", strona.klasaNaglowka,
-          ",Soneta.Ksiega\" id=\"NagEwidencjiVATAkcyzy_");
-    plik << D;
-    plik.dopiszStaly("\" business=\"false\"><Ewidencja>DokEwidencji_") << D;
-    staly("</Ewidencja><Typ>", typ, "</Typ>");
+    plik << "<NagEwidencjiVATAkcyzy><NagEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat." << strona.klasaNaglowka
+         << ",Soneta.Ksiega\" id=\"NagEwidencjiVATAkcyzy_" << D;
+    plik << "\" business=\"false\"><Ewidencja>DokEwidencji_" << D << "</Ewidencja><Typ>" << typ << "</Typ>";
     element("NumerDokumentu", numerXml);
-    staly("<Definicja>", definicja, "</Definicja>");
+    plik << "<Definicja>" << definicja << "</Definicja>";
     podmiot();
     element("DataZaewidencjonowania", sprzedazXml);
-    staly("<Kraj>", KRAJ_POLSKA, "</Kraj>");
-    staly("<DefinicjaPowstaniaObowiazku>", DEFINICJA_OBOWIAZKU, "</DefinicjaPowstaniaObowiazku>");
-    plik.dopiszStaly(POWSTANIE_OBOWIAZKU);
-    plik.dopiszStaly("<Netto>") << d.sumaNetto;
-    plik.dopiszStaly(" PLN</Netto><VAT>") << d.sumaVAT;
-    plik.dopiszStaly(" PLN</VAT><Brutto>") << d.sumaBrutto;
-    plik.dopiszStaly(" PLN</Brutto>");
-    std::string_view krajWydania = KRAJ_POLSKA;
+    plik << "<Kraj>" << KRAJ_POLSKA << "</Kraj>";
+    plik << "<DefinicjaPowstaniaObowiazku>" << DEFINICJA_OBOWIAZKU << "</DefinicjaPowstaniaObowiazku>";
+    plik << POWSTANIE_OBOWIAZKU;
+    plik << "<Netto>" << d.sumaNetto << " PLN</Netto><VAT>" << d.sumaVAT << " PLN</VAT><Brutto>" << d.sumaBrutto
+         << " PLN</Brutto>";
+    const std::string* krajWydania = nullptr;
     if (walutowy && !d.krajKontrahenta.empty()) {
         const std::string kod = d.krajKontrahenta.size() == 2 ? d.krajKontrahenta : nazwaKrajuNaKod(d.krajKontrahenta);
-        if (const auto kraj = kodyKrajowENOVA.find(kod); kraj != kodyKrajowENOVA.end()) krajWydania = kraj->second;
+        if (const auto kraj = kodyKrajowENOVA.find(kod); kraj != kodyKrajowENOVA.end()) krajWydania = &kraj->second;
     }
-    staly("<KrajWydania>", krajWydania, "</KrajWydania>");
-    plik.dopiszStaly("<ProceduraOSS>Brak</ProceduraOSS><Elementy>");
+    if (krajWydania)
+        plik << "<KrajWydania>" << *krajWydania << "</KrajWydania>";
+    else
+        plik << "<KrajWydania>" << KRAJ_POLSKA << "</KrajWydania>";
+    plik << "<ProceduraOSS>Brak</ProceduraOSS><Elementy>";
 
     lpElementu = 0;
     for (const StawkaENOVA& s : stawki) {
@@ -579,29 +563,24 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, StrumienWyjsciowy& plik
         if (!rozneOdZera(d.*(s.brutto))) continue;
         const unsigned E = ++numerElementuEwidencji;
         const unsigned L = ++lpElementu;
-        staly("<ElemEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat.", strona.klasaElementu,
-              ",Soneta.Ksiega\" id=\"ElemEwidencjiVATAkcyzy_");
-        plik << E;
-        plik.dopiszStaly("\"><Naglowek>NagEwidencjiVATAkcyzy_") << D;
-        plik.dopiszStaly("</Naglowek><Lp>") << L;
-        staly("</Lp><Typ>", typ, "</Typ>");
+        plik << "<ElemEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat." << strona.klasaElementu
+             << ",Soneta.Ksiega\" id=\"ElemEwidencjiVATAkcyzy_" << E;
+        plik << "\"><Naglowek>NagEwidencjiVATAkcyzy_" << D << "</Naglowek><Lp>" << L << "</Lp><Typ>" << typ << "</Typ>";
         element("NumerDokumentu", numerXml);
-        staly("<Definicja>", definicja, "</Definicja>");
+        plik << "<Definicja>" << definicja << "</Definicja>";
         podmiot();
         element("DataZaewidencjonowania", sprzedazXml);
-        staly("<DefinicjaStawki>", s.definicja, "</DefinicjaStawki>");
-        const std::string_view procent = walutowy ? s.procentWalutowy : s.procent;
-        staly("<Stawka><Status>", s.status, "</Status><Procent>");
-        staly(procent, "</Procent><Zrodlowa>", procent);
-        staly("</Zrodlowa><Kraj>", KRAJ_POLSKA, "</Kraj></Stawka><Netto>");
-        plik << d.*(s.netto);
-        plik.dopiszStaly("</Netto><VAT>") << d.*(s.vat);
-        plik.dopiszStaly("</VAT><Brutto>") << d.*(s.brutto);
-        staly("</Brutto><Kolumna>", *strona.kolumna, "</Kolumna></ElemEwidencjiVATAkcyzy>");
+        plik << "<DefinicjaStawki>" << s.definicja << "</DefinicjaStawki>";
+        const Literal procent = walutowy ? s.procentWalutowy : s.procent;
+        plik << "<Stawka><Status>" << s.status << "</Status><Procent>";
+        plik << procent << "</Procent><Zrodlowa>" << procent;
+        plik << "</Zrodlowa><Kraj>" << KRAJ_POLSKA << "</Kraj></Stawka><Netto>" << d.*(s.netto);
+        plik << "</Netto><VAT>" << d.*(s.vat) << "</VAT><Brutto>" << d.*(s.brutto);
+        plik << "</Brutto><Kolumna>" << strona.kolumna << "</Kolumna></ElemEwidencjiVATAkcyzy>";
     }
-    plik.dopiszStaly("</Elementy></NagEwidencjiVATAkcyzy></NagEwidencjiVATAkcyzy>");
+    plik << "</Elementy></NagEwidencjiVATAkcyzy></NagEwidencjiVATAkcyzy>";
     if (!walutowy) wartosc();
-    plik.dopiszStaly("</DokEwidencji>\r\n");
+    plik << "</DokEwidencji>\r\n";
 
     // Relacje procedur tylko przy dokumentach krajowych; raporty dobowe i zestawienia ich nie mają.
     if (walutowy) return 0;
@@ -622,10 +601,10 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, StrumienWyjsciowy& plik
     for (std::size_t i = 0; i < procedury.size(); ++i) {
         if (!(ostatnieBityProcedur >> i & 1)) continue;
         const unsigned R = ++numerRelacjiProcedury;
-        plik.dopiszStaly("<RelProceduraVAT id=\"RelProceduraVAT_") << R;
-        plik.dopiszStaly("\" business=\"false\">\r\n <Dokument>DokEwidencji_") << D;
-        staly("</Dokument>\r\n<Procedura>00000000-0001-0044-", procedury[i].numer,
-              "-000000000000</Procedura>\r\n</RelProceduraVAT>\r\n");
+        plik << "<RelProceduraVAT id=\"RelProceduraVAT_" << R;
+        plik << "\" business=\"false\">\r\n <Dokument>DokEwidencji_" << D;
+        plik << "</Dokument>\r\n<Procedura>00000000-0001-0044-" << procedury[i].numer
+             << "-000000000000</Procedura>\r\n</RelProceduraVAT>\r\n";
     }
     return 0;
 }

@@ -12,6 +12,7 @@
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/gotowy_tekst.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
 class c4_Exp_Ustawienia;
@@ -20,7 +21,7 @@ class KluczeKontrahentow;
 class StrumienWyjsciowy;
 
 // Host przestrzeni nazw w atrybutach xmlns elementów session i Platnosci.
-inline constexpr const char* HOST_PRZESTRZENI_ENOVA = "www.enova.pl";
+inline constexpr Literal HOST_PRZESTRZENI_ENOVA = "www.enova.pl";
 
 class EksportENOVA {
 public:
@@ -70,11 +71,11 @@ private:
     void zapiszTekst(StrumienWyjsciowy& plik, std::string_view tekst);
 
     // Tekst Windows-1250 w UTF-8 z zamianami znaków XML do cel: pole powtarzane w dokumencie zamieniane raz.
-    void ustawTekstXml(std::string& cel, std::string_view tekst);
+    void ustawTekstXml(GotowyTekst& cel, std::string_view tekst);
 
     std::string bufor;
     // Teksty bieżącego dokumentu po zamianach: numer, numer kontrahenta, daty, termin, waluta.
-    std::string numerXml, kontrahentXml, wystawienieXml, sprzedazXml, terminXml, walutaXml;
+    GotowyTekst numerXml, kontrahentXml, wystawienieXml, sprzedazXml, terminXml, walutaXml;
     // Procedury ostatniej listy kodów JPK (kody dokumentów powtarzają się): bit i to procedura i tabeli.
     std::string ostatnieKodyJpk;
     const void* ostatnieProcedury = nullptr;

@@ -24,8 +24,8 @@ struct KoszykStawki {
     double Dokument::*brutto;
     double Dokument::*netto;
     double Dokument::*vat;
-    std::string_view towar;  // widoki: długość znana bez liczenia przy każdym dokumencie
-    std::string_view stawkaVat;
+    Literal towar;
+    Literal stawkaVat;
 };
 
 const KoszykStawki koszyki[] = {
@@ -48,7 +48,6 @@ constexpr std::string_view grupyGTU[13] = {"GTU_01", "GTU_02", "GTU_03", "GTU_04
                                            "GTU_08", "GTU_09", "GTU_10", "GTU_11", "GTU_12", "GTU_13"};
 
 constexpr unsigned DLUGOSC_NAZWY = 50;
-constexpr std::size_t ZAPOWIEDZ_NAPRZOD = 2;  // o tyle dokumentów przed zapisywanym
 
 bool jestWsrod(const std::string& rodzaj, std::span<const std::string_view> rodzaje) {
     for (std::string_view r : rodzaje)
@@ -62,18 +61,18 @@ void zapiszKontrahentaINumer(const Dokument& d, StrumienWyjsciowy& plik) {
     // Podział nazwy na słowie (podzielNaSlowie) na widoku, bez kopii.
     const std::string_view nazwa(d.nazwaPelnaKontrahenta);
     const std::size_t ciecie = miejsceCieciaNaSlowie(nazwa, DLUGOSC_NAZWY);
-    plik.dopiszStaly("kontrahent1=") << nazwa.substr(0, ciecie);
-    plik.dopiszStaly("\r\nkontrahent2=") << nazwa.substr(ciecie).substr(0, DLUGOSC_NAZWY);
-    plik.dopiszStaly("\r\nkontrahentTyp=0\r\nkontrahentAdres1=") << d.kodPocztowy << ' ' << d.miastoKontrahenta;
-    plik.dopiszStaly("\r\nkontrahentAdres2=") << d.ulicaKontrahenta << ' ' << d.nrBudynkuKontrahenta;
+    plik << "kontrahent1=" << nazwa.substr(0, ciecie);
+    plik << "\r\nkontrahent2=" << nazwa.substr(ciecie).substr(0, DLUGOSC_NAZWY);
+    plik << "\r\nkontrahentTyp=0\r\nkontrahentAdres1=" << d.kodPocztowy << ' ' << d.miastoKontrahenta;
+    plik << "\r\nkontrahentAdres2=" << d.ulicaKontrahenta << ' ' << d.nrBudynkuKontrahenta;
     if (!d.nrLokaluKontrahenta.empty()) plik << '/' << d.nrLokaluKontrahenta;
-    plik.dopiszStaly("\r\nkontrahentGrupaId=0\r\nnumer=") << d.numerDok;
-    plik.dopiszStaly("\r\nnumer_pelny=") << d.numerDok;
-    plik.dopiszStaly("\r\n");
+    plik << "\r\nkontrahentGrupaId=0\r\nnumer=" << d.numerDok;
+    plik << "\r\nnumer_pelny=" << d.numerDok;
+    plik << "\r\n";
 }
 
 // Forma płatności porównywana bez względu na wielkość liter (dokument zostaje bez zmian).
-std::string_view typPlatnosci(const std::string& forma) {
+Literal typPlatnosci(const std::string& forma) {
     if (rowneBezWielkosciLiter(forma, "G") || zawieraTekst(forma, "GOT")) return "typ_platn=1\r\n";
     if (rowneBezWielkosciLiter(forma, "K") || zawieraTekst(forma, "KART")) return "typ_platn=5\r\n";
     return "typ_platn=2\r\n";
@@ -82,29 +81,29 @@ std::string_view typPlatnosci(const std::string& forma) {
 
 // Kolejne dokumenty mają zwykle tę samą formę płatności i te same oznaczenia: wiersze od nich zależne liczone
 // raz dla ostatnich (jeden wątek).
-PamiecOstatniego<std::string_view> typPlatnosciOstatniej;
-PamiecOstatniego<std::string> oznaczeniaJpkOstatnie;
+PamiecOstatniego<Literal> typPlatnosciOstatniej;
+PamiecOstatniego<GotowyTekst> oznaczeniaJpkOstatnie;
 
 // Wiersze 14-18: kwoty i płatność.
 void zapiszKwotyIPlatnosc(const Dokument& d, StrumienWyjsciowy& plik) {
-    plik.dopiszStaly("zaplata=") << d.zaplaconaKwota;
-    plik.dopiszStaly("\r\nnetto=") << d.sumaNetto;
-    plik.dopiszStaly("\r\nvat=") << d.sumaVAT;
-    plik.dopiszStaly("\r\nsumyDok=1\r\n").dopiszStaly(typPlatnosciOstatniej(d.formaPlatnosci, typPlatnosci));
+    plik << "zaplata=" << d.zaplaconaKwota;
+    plik << "\r\nnetto=" << d.sumaNetto;
+    plik << "\r\nvat=" << d.sumaVAT;
+    plik << "\r\nsumyDok=1\r\n" << typPlatnosciOstatniej(d.formaPlatnosci, typPlatnosci);
 }
 
 // Wiersze 20-24: oznaczenia JPK_V7 (same stałe, bez tekstu dokumentu).
-std::string wierszeOznaczenJpk(const std::string& kodyJPKV7) {
-    std::string wiersze;
+GotowyTekst wierszeOznaczenJpk(const std::string& kodyJPKV7) {
+    GotowyTekst wiersze;
     const auto ma = [&](std::string_view kod) { return zawieraTekst(kodyJPKV7, kod); };  // bez względu na wielkość
     const bool mpp = ma("MPP");
-    wiersze.assign("split_payment=").push_back(mpp ? '1' : '0');
-    wiersze.append("\r\nsamofakturowanie=0\r\ngrupy_jpk=");
+    wiersze << "split_payment=" << (mpp ? '1' : '0');
+    wiersze << "\r\nsamofakturowanie=0\r\ngrupy_jpk=";
     const bool jakasGrupa = ma("GTU_");  // bez niej żadnej z trzynastu: jedno szukanie zamiast trzynastu
-    for (std::string_view grupa : grupyGTU) wiersze.push_back(jakasGrupa && ma(grupa) ? '1' : '0');
-    wiersze.append("\r\npodmioty_powiazane=").push_back(ma("TP") ? '1' : '0');
-    wiersze.append("\r\nproc_mpp=").push_back(mpp ? '1' : '0');
-    wiersze.append("\r\n");
+    for (std::string_view grupa : grupyGTU) wiersze << (jakasGrupa && ma(grupa) ? '1' : '0');
+    wiersze << "\r\npodmioty_powiazane=" << (ma("TP") ? '1' : '0');
+    wiersze << "\r\nproc_mpp=" << (mpp ? '1' : '0');
+    wiersze << "\r\n";
     return wiersze;
 }
 
@@ -133,7 +132,6 @@ EksportFAKT::EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia) : dane(ustawienia, w
     dane.przygotujDaneEksportu();
     const ListaWyboru& lista = dane.wybraneDokumenty[0];
     for (std::size_t i = 0; i < lista.size(); ++i) {
-        if (i + ZAPOWIEDZ_NAPRZOD < lista.size()) zapowiedzOdczyt(lista[i + ZAPOWIEDZ_NAPRZOD]);
         const Dokument& d = lista[i];
         if (jestWsrod(d.typDok, rodzajeZakupu))
             zapiszFaktureZakupuFAKT(d, dane.plik);
@@ -148,44 +146,46 @@ bool EksportFAKT::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania p
 }
 
 int EksportFAKT::zapiszFaktureSprzedazyFAKT(const Dokument& d, StrumienWyjsciowy& plik) {
-    plik.dopiszStaly("[faktura]\r\n");
+    plik << "[faktura]\r\n";
     zapiszKontrahentaINumer(d, plik);
-    plik.dopiszStaly("typ=2\r\ndata_sprzed=") << DataOdDnia(d.dataSprzedazy, '.');
-    plik.dopiszStaly("\r\ndata_wyst=") << DataOdDnia(d.dataWystawienia, '.');
-    plik.dopiszStaly("\r\ndata_vat=") << DataOdDnia(d.dataSprzedazy, '.');
-    plik.dopiszStaly("\r\n");
+    plik << "typ=2\r\ndata_sprzed=" << DataOdDnia(d.dataSprzedazy, '.');
+    plik << "\r\ndata_wyst=" << DataOdDnia(d.dataWystawienia, '.');
+    plik << "\r\ndata_vat=" << DataOdDnia(d.dataSprzedazy, '.');
+    plik << "\r\n";
     zapiszKwotyIPlatnosc(d, plik);
-    plik.dopiszStaly(rowneKody(d.typDok, "KFVSN") || rowneKody(d.typDok, "KFVSF") ? "korekta=1\r\n" : "korekta=0\r\n");
-    plik.dopiszStaly(oznaczeniaJpkOstatnie(d.kodyJPKV7, wierszeOznaczenJpk));
-    plik.dopiszStaly("typ_dok_jpk=3\r\n");
+    plik << (rowneKody(d.typDok, "KFVSN") || rowneKody(d.typDok, "KFVSF") ? Literal("korekta=1\r\n")
+                                                                           : Literal("korekta=0\r\n"));
+    plik << oznaczeniaJpkOstatnie(d.kodyJPKV7, wierszeOznaczenJpk);
+    plik << "typ_dok_jpk=3\r\n";
     if (const KoszykStawki* k = koszykPozycji(d)) {
-        plik.dopiszStaly("[faktura-linia1]\r\n").dopiszStaly(k->towar);
-        plik.dopiszStaly("\r\ntowarBezewid=1\r\nilosc=1.0000\r\ncena=") << d.*(k->netto);
-        plik.dopiszStaly("\r\nvat=") << d.*(k->vat);
-        plik.dopiszStaly("\r\n").dopiszStaly(k->stawkaVat).dopiszStaly("\r\ndataVat=0\r\nkolKpir=0\r\n");
+        plik << "[faktura-linia1]\r\n" << k->towar;
+        plik << "\r\ntowarBezewid=1\r\nilosc=1.0000\r\ncena=" << d.*(k->netto);
+        plik << "\r\nvat=" << d.*(k->vat);
+        plik << "\r\n" << k->stawkaVat << "\r\ndataVat=0\r\nkolKpir=0\r\n";
     }
-    plik.dopiszStaly("\r\n");
+    plik << "\r\n";
     return 0;
 }
 
 int EksportFAKT::zapiszFaktureZakupuFAKT(const Dokument& d, StrumienWyjsciowy& plik) {
-    plik.dopiszStaly("[faktura_zak]\r\n");
+    plik << "[faktura_zak]\r\n";
     zapiszKontrahentaINumer(d, plik);
-    plik.dopiszStaly("typ=1\r\ndata_otrz=") << DataOdDnia(d.dataWplywu, '.');
-    plik.dopiszStaly("\r\ndata_wyst=") << DataOdDnia(d.dataWystawienia, '.');
-    plik.dopiszStaly("\r\ndata_vat=") << DataOdDnia(d.dataWplywu, '.');
-    plik.dopiszStaly("\r\n");
+    plik << "typ=1\r\ndata_otrz=" << DataOdDnia(d.dataWplywu, '.');
+    plik << "\r\ndata_wyst=" << DataOdDnia(d.dataWystawienia, '.');
+    plik << "\r\ndata_vat=" << DataOdDnia(d.dataWplywu, '.');
+    plik << "\r\n";
     zapiszKwotyIPlatnosc(d, plik);
-    plik.dopiszStaly(rowneKody(d.typDok, "KFVZT") || rowneKody(d.typDok, "KFVZK") ? "korekta=1\r\n" : "korekta=0\r\n");
-    plik.dopiszStaly(oznaczeniaJpkOstatnie(d.kodyJPKV7, wierszeOznaczenJpk));
-    plik.dopiszStaly("typ_dok_jpk=0\r\n");
+    plik << (rowneKody(d.typDok, "KFVZT") || rowneKody(d.typDok, "KFVZK") ? Literal("korekta=1\r\n")
+                                                                           : Literal("korekta=0\r\n"));
+    plik << oznaczeniaJpkOstatnie(d.kodyJPKV7, wierszeOznaczenJpk);
+    plik << "typ_dok_jpk=0\r\n";
     if (const KoszykStawki* k = koszykPozycji(d)) {
-        plik.dopiszStaly("[faktura_zak-linia1]\r\n").dopiszStaly(k->towar);
-        plik.dopiszStaly("\r\ntowarBezewid=1\r\nilosc=1.0000\r\ncena=") << d.*(k->netto);
-        plik.dopiszStaly("\r\nvat=") << d.*(k->vat);
-        plik.dopiszStaly("\r\nvatodlicz=") << d.*(k->vat);
-        plik.dopiszStaly("\r\ntypOdlVat=1\r\n").dopiszStaly(k->stawkaVat).dopiszStaly("\r\nkolKpir=2\r\n");
+        plik << "[faktura_zak-linia1]\r\n" << k->towar;
+        plik << "\r\ntowarBezewid=1\r\nilosc=1.0000\r\ncena=" << d.*(k->netto);
+        plik << "\r\nvat=" << d.*(k->vat);
+        plik << "\r\nvatodlicz=" << d.*(k->vat);
+        plik << "\r\ntypOdlVat=1\r\n" << k->stawkaVat << "\r\nkolKpir=2\r\n";
     }
-    plik.dopiszStaly("\r\n");
+    plik << "\r\n";
     return 0;
 }

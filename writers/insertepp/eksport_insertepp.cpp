@@ -29,7 +29,6 @@ constexpr std::string_view KOD_POCZTOWY_NADAWCY = "00-001";
 constexpr std::string_view NIP_NADAWCY = "111-111-11-11";
 
 constexpr const char* BRAK_USTAWIEN = "Nieprawidłowy wskaźnik inpwsk_ustawienInsertEPP";
-constexpr std::size_t ZAPOWIEDZ_REKORD = 4, ZAPOWIEDZ_TEKSTY = 2;  // o tyle dokumentów przed zapisywanym
 
 // Zestawienia nie mają kontrahenta: teksty od klucza do NIP puste.
 const StalyTekst tekstyKontrahentaPuste[] = {
@@ -282,12 +281,8 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     StrumienWyjsciowy& plik = dane.plik;
 
     zapiszNaglowekInfoInsertEPP(plik);
-    // Zapis czeka głównie na linie rekordów: rekord zamawiany kilka dokumentów naprzód, teksty poza nim bliżej.
     const ListaWyboru& krajowe = dokumentyKrajowe();
     for (std::size_t i = 0; i < krajowe.size(); ++i) {
-        if (i + ZAPOWIEDZ_REKORD < krajowe.size()) zapowiedzOdczyt(krajowe[i + ZAPOWIEDZ_REKORD]);
-        if (i + ZAPOWIEDZ_TEKSTY < krajowe.size())
-            zapowiedzTeksty(krajowe[i + ZAPOWIEDZ_TEKSTY], &Dokument::kluczKontrahenta, &Dokument::numerDok);
         const Dokument& d = krajowe[i];
         const CechyRodzaju& rodzaj = cechyRodzaju(d.typDok);
         if (!rodzaj.maKod || d.sumaBrutto == 0.0) continue;
@@ -434,7 +429,7 @@ int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
     else
         w.puste(2);
     w.tekst("Zelanor").surowe(utworzono).tekst("Polska").tekst("PL").puste().stale("0,").koniecWiersza();
-    plik.dopiszStaly("[INFO]\r\n").dopiszStaly(w.widok()) << koniecWiersza;
+    plik << "[INFO]\r\n" << w.wiersze() << koniecWiersza;
     return 0;
 }
 
@@ -624,7 +619,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
         w.stale("0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000\r\n");
     }
     w.stale("\r\n");
-    plik.dopiszStaly(w.widok());
+    plik << w.wiersze();
 
     // Wiersz już zebrany: bez kopii, jedno szukanie. Nowy wiersz (kontrahent z danymi) idzie do ostrzeżenia
     // o wspólnych symbolach z symbolem i nazwą sprzed cięcia, jak w porównaniu kontrahentów.
@@ -656,7 +651,7 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienW
         w.stale("0,0,0,0,0,0,0,0,0,0,0,0,0,\r\n");  // trzynaście zer
     }
     w.stale("\r\n");
-    plik.dopiszStaly(w.widok());
+    plik << w.wiersze();
 
     WierszEpp id(buforId);
     id.tekst("RF " + std::string(numerBiezacy));
@@ -723,8 +718,7 @@ std::size_t SkrotWiersza::operator()(std::string_view wiersz) const {
 
 void WierszeSekcji::zarezerwuj(std::size_t bajty) {
     if (bajty <= pojemnosc) return;
-    std::unique_ptr<char[], ZwolnienieDuzegoBloku> nowa(static_cast<char*>(platforma::przydzielDuzyBlok(bajty)),
-                                                        ZwolnienieDuzegoBloku{bajty});
+    std::unique_ptr<char[]> nowa = std::make_unique_for_overwrite<char[]>(bajty);
     if (zajete) std::memcpy(nowa.get(), pamiec.get(), zajete);
     pamiec = std::move(nowa);
     pojemnosc = bajty;
@@ -732,12 +726,12 @@ void WierszeSekcji::zarezerwuj(std::size_t bajty) {
 
 void WierszeSekcji::powieksz(std::size_t bajty) { zarezerwuj(std::max(2 * pojemnosc, zajete + bajty)); }
 
-void WierszeSekcji::zapisz(StrumienWyjsciowy& plik) const { plik.dopiszStaly(tresc()); }
+void WierszeSekcji::zapisz(StrumienWyjsciowy& plik) const { plik << WierszeSkladu<WierszeSekcji>(tresc()); }
 
 void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
     const auto sekcja = [&](const char* nazwa, const WierszeSekcji& wiersze) {
         plik << "[NAGLOWEK]" << koniecWiersza << '"' << nazwa << '"' << koniecWiersza << koniecWiersza;
-        plik.dopiszStaly("[ZAWARTOSC]\r\n");
+        plik << "[ZAWARTOSC]\r\n";
         wiersze.zapisz(plik);
         plik << koniecWiersza;
     };
@@ -748,7 +742,7 @@ void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
     std::sort(kontrahenciPosortowani.begin(), kontrahenciPosortowani.end(),
               [](const std::string* a, const std::string* b) { return *a < *b; });
     plik << "[NAGLOWEK]" << koniecWiersza << "\"KONTRAHENCI\"" << koniecWiersza << koniecWiersza;
-    plik.dopiszStaly("[ZAWARTOSC]\r\n");
+    plik << "[ZAWARTOSC]\r\n";
     for (const std::string* wskaznik : kontrahenciPosortowani) {
         const std::string& wiersz = *wskaznik;
         std::array<std::string_view, 8> pola;
@@ -764,7 +758,7 @@ void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
         w.stale("0,").tekst(pole(0)).tekst(pole(1)).tekst(pole(2)).tekst(pole(3)).tekst(pole(4)).tekst(pole(5));
         w.tekst(pole(7)).puste(19).tekst(nazwaKrajuEpp(kraj)).tekst(kod);
         w.znak(krajUE(kodNazwy) && !pole(7).empty() ? '1' : '0').tekst(kod).koniecWiersza();
-        plik.dopiszStaly(w.widok());
+        plik << w.wiersze();
     }
     plik << koniecWiersza;
     sekcja("DATYZAKONCZENIA", wierszeDatZakonczenia);

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "model/dokument.h"
-#include "platform/przydzial_duzych_blokow.h"
 #include "platform/szukanie_bajtow.h"
 #include "writers/insertepp/wiersz_epp.h"
 #include "writers/wspolne/generowanie_eksportu.h"
@@ -65,8 +64,7 @@ private:
     }
     void powieksz(std::size_t bajty);
 
-    // Megabajty wierszy zapisywane od początku: blok na dużych stronach.
-    std::unique_ptr<char[], ZwolnienieDuzegoBloku> pamiec;
+    std::unique_ptr<char[]> pamiec;
     std::size_t pojemnosc = 0;
     std::size_t zajete = 0;
 };

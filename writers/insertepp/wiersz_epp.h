@@ -11,6 +11,7 @@
 
 #include "model/liczby_daty.h"
 #include "platform/szukanie_bajtow.h"
+#include "writers/wspolne/gotowy_tekst.h"
 
 // Zwykłe kwoty wspólnym skrótem bez pełnego algorytmu to_chars (bajty te same).
 inline void dopiszKwoteEpp(std::string& cel, double kwota) {
@@ -213,6 +214,8 @@ public:
     }
     [[gnu::always_inline]] void ustawKoniec(char* koniec) { p = koniec; }
     std::string_view widok() const { return {poczatek, static_cast<std::size_t>(p - poczatek)}; }
+    // Złożone wiersze dla strumienia: pola tekstu i daty mają już CR i LF jako odstęp.
+    WierszeSkladu<WierszEpp> wiersze() const { return WierszeSkladu<WierszEpp>(widok()); }
 
 private:
     [[gnu::always_inline]] void powieksz(std::size_t bajty) {

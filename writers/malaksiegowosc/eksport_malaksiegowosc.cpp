@@ -16,9 +16,9 @@ namespace {
 // Opis, rejestr, kolumna i korekta sekcji według rodzaju dokumentu.
 struct OpisRodzaju {
     std::string_view rodzaj;
-    const char* opis;
-    const char* rejestr;
-    const char* kolumna;
+    Literal opis;
+    Literal rejestr;
+    Literal kolumna;
     bool korekta;
 };
 
@@ -48,9 +48,9 @@ const OpisRodzaju& opisRodzaju(const std::string& rodzaj) {
 struct Stawka {
     double Dokument::*brutto;
     double Dokument::*netto;
-    const char* kluczNetto;
+    Literal kluczNetto;
     double Dokument::*vat;  // nullptr: bez wiersza VAT
-    const char* kluczVat;
+    Literal kluczVat;
 };
 
 const Stawka stawki[] = {
@@ -60,8 +60,8 @@ const Stawka stawki[] = {
     {&Dokument::brutto7, &Dokument::netto7, "NETTO-7=", &Dokument::VAT7, "VAT-7="},
     {&Dokument::brutto5, &Dokument::netto5, "NETTO-5=", &Dokument::VAT5, "VAT-5="},
     {&Dokument::brutto3, &Dokument::netto3, "NETTO-3=", &Dokument::VAT3, "VAT-3="},
-    {&Dokument::brutto0, &Dokument::netto0, "NETTO-00=", nullptr, nullptr},
-    {&Dokument::bruttoZW, &Dokument::nettoZW, "NETTO ZWOLNIONE=", nullptr, nullptr},
+    {&Dokument::brutto0, &Dokument::netto0, "NETTO-00=", nullptr, {}},
+    {&Dokument::bruttoZW, &Dokument::nettoZW, "NETTO ZWOLNIONE=", nullptr, {}},
 };
 
 // Oznaczenie dokumentu VAT: pierwszy obecny kod w tej kolejności.
@@ -72,15 +72,7 @@ constexpr std::string_view oznaczeniaDokumentu[] = {"RO", "WEW", "FP", "MK", "VA
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_PELNEJ = 4, POLE_ULICY = 5, POLE_KODU = 8, POLE_MIASTA = 9,
                    POLE_NIP = 11;
 
-constexpr std::string_view PRZED_SYMBOLEM = "KONTRAHENT=", PO_SYMBOLU = "\r\nNUMER DOKUMENTU=";
-
-// Tekst dopisany jak przez strumień: CR i LF jako odstęp.
-void dopiszWartosc(std::string& cel, std::string_view tekst) {
-    const std::size_t od = cel.size();
-    cel.append(tekst);
-    for (std::size_t i = od; i < cel.size(); ++i)
-        if (cel[i] == '\r' || cel[i] == '\n') cel[i] = ' ';
-}
+constexpr Literal PRZED_SYMBOLEM = "KONTRAHENT=", PO_SYMBOLU = "\r\nNUMER DOKUMENTU=";
 
 }  // namespace
 
@@ -102,19 +94,20 @@ void EksportMALAKSIEGOWOSC::ustawWierszeJpk(const std::string& kodyJPKV7) {
     if (jestOstatnieJpk && ostatnieOznaczenia == kodyJPKV7) return;
     const SlowaKodowJpk kody(kodyJPKV7);
     const auto ma = [&](std::string_view kod) { return kody.zawiera(kod); };
-    typFaktury = ma("MPP") ? "TYP FAKTURY=20\r\n" : ma("IMP") ? "TYP FAKTURY=16\r\n" : "TYP FAKTURY=0\r\n";
-    // Same stałe kody: bez CR i LF, pisane potem wprost.
+    typFaktury = ma("MPP")   ? Literal("TYP FAKTURY=20\r\n")
+                 : ma("IMP") ? Literal("TYP FAKTURY=16\r\n")
+                             : Literal("TYP FAKTURY=0\r\n");
     wierszeKodow.clear();
     for (std::string_view kod : oznaczeniaDokumentu) {
         if (!ma(kod)) continue;
-        wierszeKodow.append("OZNACZENIE DOKUMENTU VAT=").append(kod).append("\r\n");
+        wierszeKodow << "OZNACZENIE DOKUMENTU VAT=" << kod << "\r\n";
         break;
     }
     for (std::string_view kod : KODY_GTU)
-        if (ma(kod)) wierszeKodow.append("GTU-").append(kod.substr(4)).append("=tak\r\n");  // GTU_01 -> GTU-01
+        if (ma(kod)) wierszeKodow << "GTU-" << kod.substr(4) << "=tak\r\n";  // GTU_01 -> GTU-01
     for (std::string_view kod : KODY_PROCEDUR)
-        if (ma(kod)) wierszeKodow.append(kod).append("=tak\r\n");
-    wierszeKodow.append("\r\n");
+        if (ma(kod)) wierszeKodow << kod << "=tak\r\n";
+    wierszeKodow << "\r\n";
     ostatnieOznaczenia = kodyJPKV7;
     jestOstatnieJpk = true;
 }
@@ -127,24 +120,17 @@ const EksportMALAKSIEGOWOSC::WierszeKontrahenta& EksportMALAKSIEGOWOSC::wierszeK
     std::array<std::string_view, POLE_NIP + 1> pola;
     widokiPol(kontrahent, ';', pola);
     WierszeKontrahenta& w = wiersze->second;
-    w.symbol = PRZED_SYMBOLEM;
-    dopiszWartosc(w.symbol, pola[POLE_SYMBOLU]);
-    w.symbol += PO_SYMBOLU;
-    w.dane = "\r\nKONTRAHENT-NAZWA PELNA=";
-    dopiszWartosc(w.dane, pola[POLE_NAZWY_PELNEJ]);
-    w.dane += "\r\nKONTRAHENT-ULICA=";
-    dopiszWartosc(w.dane, pola[POLE_ULICY]);
-    w.dane += "\r\nKONTRAHENT-MIEJSCOWOSC=";
-    dopiszWartosc(w.dane, pola[POLE_MIASTA]);
-    w.dane += "\r\nKONTRAHENT-KOD POCZTOWY=";
-    dopiszWartosc(w.dane, pola[POLE_KODU]);
-    w.dane += "\r\nKONTRAHENT-NIP=";
-    dopiszWartosc(w.dane, pola[POLE_NIP]);
-    w.dane += "\r\nZAPŁACONO=";
+    w.symbol << PRZED_SYMBOLEM << pola[POLE_SYMBOLU] << PO_SYMBOLU;
+    w.dane << "\r\nKONTRAHENT-NAZWA PELNA=" << pola[POLE_NAZWY_PELNEJ];
+    w.dane << "\r\nKONTRAHENT-ULICA=" << pola[POLE_ULICY];
+    w.dane << "\r\nKONTRAHENT-MIEJSCOWOSC=" << pola[POLE_MIASTA];
+    w.dane << "\r\nKONTRAHENT-KOD POCZTOWY=" << pola[POLE_KODU];
+    w.dane << "\r\nKONTRAHENT-NIP=" << pola[POLE_NIP];
+    w.dane << "\r\nZAPŁACONO=";
     // Symbol po "KONTRAHENT=", jak w pliku, i wiersze z polami kontrahenta: raz na wiersz kontrahenta.
-    const std::string_view symbolWPliku = std::string_view(w.symbol).substr(
-        PRZED_SYMBOLEM.size(), w.symbol.size() - PRZED_SYMBOLEM.size() - PO_SYMBOLU.size());
-    klucze.dodaj(symbolWPliku, w.dane, pola[POLE_SYMBOLU], pola[POLE_NAZWY_PELNEJ]);
+    const std::string_view symbolWPliku =
+        w.symbol.widok().substr(PRZED_SYMBOLEM.size(), w.symbol.size() - PRZED_SYMBOLEM.size() - PO_SYMBOLU.size());
+    klucze.dodaj(symbolWPliku, std::string(w.dane.widok()), pola[POLE_SYMBOLU], pola[POLE_NAZWY_PELNEJ]);
     return w;
 }
 
@@ -164,29 +150,24 @@ int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, Strum
     const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
     ustawWierszeJpk(d.kodyJPKV7);
 
-    // Klucze, stałe wiersze i gotowe wiersze kontrahenta wprost (dopiszStaly); teksty dokumentu przez sprawdzanie
-    // CR i LF.
-    plik.dopiszStaly("[Dokument ") << licznikDokumentow;
-    plik.dopiszStaly("]\r\nTYP=Dokument księgowy\r\n").dopiszStaly(kontrahent.symbol) << d.numerDok;
-    plik.dopiszStaly("\r\nDATA=") << DataOdDnia(d.dataWystawienia, '/');
-    plik.dopiszStaly("\r\n").dopiszStaly(rodzaj.opis).dopiszStaly("\r\n").dopiszStaly(rodzaj.rejestr);
-    plik.dopiszStaly("\r\n").dopiszStaly(typFaktury).dopiszStaly(rodzaj.kolumna).dopiszStaly("\r\n");
+    // Klucze, stałe wiersze i gotowe wiersze kontrahenta wprost; teksty dokumentu przez sprawdzanie CR i LF.
+    plik << "[Dokument " << licznikDokumentow;
+    plik << "]\r\nTYP=Dokument księgowy\r\n" << kontrahent.symbol << d.numerDok;
+    plik << "\r\nDATA=" << DataOdDnia(d.dataWystawienia, '/');
+    plik << "\r\n" << rodzaj.opis << "\r\n" << rodzaj.rejestr;
+    plik << "\r\n" << typFaktury << rodzaj.kolumna << "\r\n";
     for (const Stawka& s : stawki) {
         if (!rozneOdZera(d.*(s.brutto))) continue;
-        plik.dopiszStaly(s.kluczNetto) << d.*(s.netto);
-        plik.dopiszStaly("\r\n");
-        if (s.vat) {
-            plik.dopiszStaly(s.kluczVat) << d.*(s.vat);
-            plik.dopiszStaly("\r\n");
-        }
+        plik << s.kluczNetto << d.*(s.netto) << "\r\n";
+        if (s.vat) plik << s.kluczVat << d.*(s.vat) << "\r\n";
     }
-    plik.dopiszStaly("KWOTA=") << d.sumaBrutto;
-    plik.dopiszStaly(rodzaj.korekta ? "\r\nKOREKTA=tak\r\nDATA OTRZYMANIA=" : "\r\nKOREKTA=nie\r\nDATA OTRZYMANIA=")
-        << DataOdDnia(d.dataWystawienia, '/');
-    plik.dopiszStaly(kontrahent.dane) << d.zaplaconaKwota;
-    plik.dopiszStaly("\r\nFORMA ZAPŁATY=")
-        << formaZaplatyDokumentu(d.formaPlatnosci, ustawienia.wyborFORMYPLATNOSCI == "1");
-    plik.dopiszStaly("\r\nTERMIN ZAPŁATY=") << DataOdDnia(d.terminZaplaty, '/');
-    plik.dopiszStaly("\r\n").dopiszStaly(wierszeKodow);
+    plik << "KWOTA=" << d.sumaBrutto;
+    plik << (rodzaj.korekta ? Literal("\r\nKOREKTA=tak\r\nDATA OTRZYMANIA=")
+                            : Literal("\r\nKOREKTA=nie\r\nDATA OTRZYMANIA="))
+         << DataOdDnia(d.dataWystawienia, '/');
+    plik << kontrahent.dane << d.zaplaconaKwota;
+    plik << "\r\nFORMA ZAPŁATY=" << formaZaplatyDokumentu(d.formaPlatnosci, ustawienia.wyborFORMYPLATNOSCI == "1");
+    plik << "\r\nTERMIN ZAPŁATY=" << DataOdDnia(d.terminZaplaty, '/');
+    plik << "\r\n" << wierszeKodow;
     return 0;
 }

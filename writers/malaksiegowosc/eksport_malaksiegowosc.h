@@ -9,6 +9,7 @@
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/gotowy_tekst.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
@@ -48,7 +49,7 @@ private:
     // "NUMER DOKUMENTU=" i od "KONTRAHENT-NAZWA PELNA=" do "ZAPŁACONO=". Wiersze leżą w mapie kontrahentów,
     // która podczas zapisu się nie zmienia.
     struct WierszeKontrahenta {
-        std::string symbol, dane;
+        GotowyTekst symbol, dane;
     };
     const WierszeKontrahenta& wierszeKontrahenta(const std::string& kontrahent);
     std::unordered_map<const std::string*, WierszeKontrahenta> kontrahenci;
@@ -56,7 +57,9 @@ private:
     // dokumentów o tym samym symbolu idą do ostrzeżenia.
     KluczeKontrahentow klucze{KLUCZ_KONTRAHENTA_MALAKSIEGOWOSC};
 
-    std::string ostatnieOznaczenia, typFaktury, wierszeKodow;
+    std::string ostatnieOznaczenia;
+    Literal typFaktury;
+    GotowyTekst wierszeKodow;
     bool jestOstatnieJpk = false;
     std::string ostatniaForma, ostatniaFormaZaplaty;
     bool jestOstatniaForma = false;

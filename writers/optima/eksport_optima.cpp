@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "model/kody_jpk.h"
@@ -131,10 +132,9 @@ bool zwyklyAscii(std::string_view t) { return szukanie::zwykleAsciiBez<'>'>(t.da
 
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Cdata& c) {
     // Większość pól (symbole, numery, kody) to zwykły ASCII: bez przejścia na UTF-8 i szukania zamian.
-    // Sprawdzony tekst nie ma bajtów sterujących, więc ani CR, ani LF: idzie bez drugiego sprawdzania.
-    if (zwyklyAscii(c.t.tekst)) return plik.dopiszStaly("<![CDATA[").dopiszStaly(c.t.tekst).dopiszStaly("]]>");
+    if (zwyklyAscii(c.t.tekst)) return plik << "<![CDATA[" << c.t.tekst << "]]>";
     const std::string_view t = naUtf8(c.t);
-    plik.dopiszStaly("<![CDATA[");
+    plik << "<![CDATA[";
     std::size_t poczatek = 0;
     for (std::size_t p = sterujacyLubZamkniecie(t, 0); p < t.size(); p = sterujacyLubZamkniecie(t, p + 1)) {
         const auto b = static_cast<unsigned char>(t[p]);
@@ -152,30 +152,32 @@ StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Cdata& c) {
 // Czy tekst ma tylko bajty 0x20..0x7F bez & < > ": bez zmian w obu stronach kodowych i bez zamian XML.
 bool bezZamianXml(std::string_view t) { return szukanie::zwykleAsciiBez<'&', '<', '>', '"'>(t.data(), t.size()); }
 
-// Tekst bez CDATA: znaki XML zamienione. Zwykły tekst (daty, kody, kwoty) wprost: nie ma ani znaków do
-// zamiany, ani CR i LF.
+// Tekst bez CDATA: znaki XML zamienione. Zwykły tekst (daty, kody, kwoty) bez zamian.
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Tekst& t) {
-    if (bezZamianXml(t.tekst)) return plik.dopiszStaly(t.tekst);
+    if (bezZamianXml(t.tekst)) return plik << t.tekst;
     return plik << xml(naUtf8(t), StronaKodowa::utf8);
 }
 
-// "<znacznik>" treść "</znacznik>" bez końca wiersza.
+// "<znacznik>" treść "</znacznik>" bez końca wiersza; treść stała (literał) albo wartość, która idzie przez
+// swój zapis (CDATA, tekst z zamianami, kwota).
 template <class Tresc>
-StrumienWyjsciowy& element(StrumienWyjsciowy& plik, std::string_view znacznik, const Tresc& tresc) {
+    requires(!std::is_array_v<Tresc>)
+StrumienWyjsciowy& element(StrumienWyjsciowy& plik, Literal znacznik, const Tresc& tresc) {
     plik.otworzZnacznik(znacznik) << tresc;
     return plik.zamknijZnacznik(znacznik);
 }
+StrumienWyjsciowy& element(StrumienWyjsciowy& plik, Literal znacznik, Literal staly) {
+    return element<Literal>(plik, znacznik, staly);
+}
 template <class Tresc>
-void wiersz(StrumienWyjsciowy& plik, std::string_view znacznik, const Tresc& tresc) {
+    requires(!std::is_array_v<Tresc>)
+void wiersz(StrumienWyjsciowy& plik, Literal znacznik, const Tresc& tresc) {
     plik.otworzZnacznik(znacznik) << tresc;
     plik.zamknijZnacznik(znacznik, true);
 }
-// Stała programu jako treść: bez sprawdzania.
-template <std::size_t N>
-void wiersz(StrumienWyjsciowy& plik, std::string_view znacznik, const char (&staly)[N]) {
-    plik.otworzZnacznik(znacznik).dopiszStaly(std::string_view(staly, N - 1)).zamknijZnacznik(znacznik, true);
-}
-void pusty(StrumienWyjsciowy& plik, std::string_view znacznik) { wiersz(plik, znacznik, std::string_view()); }
+void wiersz(StrumienWyjsciowy& plik, Literal znacznik, Literal staly) { wiersz<Literal>(plik, znacznik, staly); }
+void pusty(StrumienWyjsciowy& plik, Literal znacznik) { wiersz(plik, znacznik, Literal()); }
+Literal takLubNie(bool tak) { return tak ? Literal("Tak") : Literal("Nie"); }
 
 Cdata cdata(std::string_view tekst1250) { return {{tekst1250, false}}; }
 Cdata cdataUtf8(std::string_view tekstUtf8) { return {{tekstUtf8, true}}; }
@@ -198,9 +200,9 @@ std::string akronimWPliku(StrumienWyjsciowy& pamiec, std::string_view symbol) {
     static constexpr std::string_view POCZATEK = "<![CDATA[", KONIEC = "]]>";
     if (zwyklyAscii(symbol)) return std::string(symbol);  // w CDATA bez zmian
     pamiec << cdata(symbol);
-    const std::string zapis = pamiec.zabierzTresc();
+    const GotowyTekst zapis = pamiec.zabierzTresc();
     const std::string_view tresc =
-        std::string_view(zapis).substr(POCZATEK.size(), zapis.size() - POCZATEK.size() - KONIEC.size());
+        zapis.widok().substr(POCZATEK.size(), zapis.size() - POCZATEK.size() - KONIEC.size());
     return platforma::utf8NaCp1250(std::string(tresc));
 }
 
@@ -269,27 +271,27 @@ void zapiszPozycje(StrumienWyjsciowy& plik, const Dokument& d, const std::string
             else
                 plik << kwota;
         };
-        plik.dopiszStaly("<POZYCJA>");
+        plik << "<POZYCJA>";
         wiersz(plik, "KATEGORIA_POS", cdataUtf8(kategoriaUtf8));
-        plik.dopiszStaly("<STAWKA_VAT>");
+        plik << "<STAWKA_VAT>";
         if (p.stawka)
             plik << p.stawka;
         else
             plik << d.VATOBCA1_stawka;
-        plik.dopiszStaly("</STAWKA_VAT>\r\n");
+        plik << "</STAWKA_VAT>\r\n";
         wiersz(plik, "STATUS_VAT", p.status);
         plik << "<NETTO>" << (walutowy ? d.*(k.nettoWWalucie) : netto) << "</NETTO>" << koniecWiersza;
-        plik.dopiszStaly("<VAT>");
+        plik << "<VAT>";
         vat(walutowy ? d.*(k.vatWWalucie) : d.*(k.vat));
-        plik.dopiszStaly("</VAT>\r\n");
+        plik << "</VAT>\r\n";
         plik << "<NETTO_SYS>" << netto << "</NETTO_SYS>" << koniecWiersza;
-        plik.dopiszStaly("<VAT_SYS>");
+        plik << "<VAT_SYS>";
         vat(d.*(k.vat));
-        plik.dopiszStaly("</VAT_SYS>\r\n");
+        plik << "</VAT_SYS>\r\n";
         plik << "<NETTO_SYS2>" << netto << "</NETTO_SYS2>" << koniecWiersza;
-        plik.dopiszStaly("<VAT_SYS2>");
+        plik << "<VAT_SYS2>";
         vat(d.*(k.vat));
-        plik.dopiszStaly("</VAT_SYS2>\r\n");
+        plik << "</VAT_SYS2>\r\n";
         if (sprzedaz) {
             wiersz(plik, "RODZAJ_SPRZEDAZY", "towary");
             wiersz(plik, "UWZ_W_PROPORCJI", "tak");
@@ -299,17 +301,17 @@ void zapiszPozycje(StrumienWyjsciowy& plik, const Dokument& d, const std::string
         }
         element(plik, "OPIS_POS", cdataUtf8(kategoriaUtf8)) << "</POZYCJA>" << koniecWiersza;
     };
-    plik.dopiszStaly("<POZYCJE>");
+    plik << "<POZYCJE>";
     for (const PozycjaRejestru& p : pozycjeRejestru) pozycja(p);
     if (sprzedaz) pozycja(pozycjaStawkiObcej);
-    plik.dopiszStaly("</POZYCJE>\r\n");
+    plik << "</POZYCJE>\r\n";
 }
 
 // Płatność dokumentu; kierunek zależy od rejestru i znaku brutto.
 void zapiszPlatnosc(StrumienWyjsciowy& plik, const Dokument& d, const PolaWiersza& pola, const std::string& forma,
                     const char* kierunek) {
     if (d.sumaBrutto == 0.0) return;
-    plik.dopiszStaly("<PLATNOSCI>\r\n<PLATNOSC>\r\n");
+    plik << "<PLATNOSCI>\r\n<PLATNOSC>\r\n";
     wiersz(plik, "TERMIN_PLAT", tekst(data(d.terminZaplaty)));
     wiersz(plik, "FORMA_PLATNOSCI_PLAT", tekst(forma));
     wiersz(plik, "KWOTA_PLAT", std::fabs(walutaObca(d) ? d.sumaBrutto_WWalucie : d.sumaBrutto));
@@ -325,7 +327,7 @@ void zapiszPlatnosc(StrumienWyjsciowy& plik, const Dokument& d, const PolaWiersz
     wiersz(plik, "PLATNOSC_TYP_PODMIOTU", "kontrahent");
     wiersz(plik, "PLATNOSC_PODMIOT", cdata(pola(POLE_SYMBOLU)));
     wiersz(plik, "PLATNOSC_PODMIOT_NIP", cdata(pola(POLE_NIP)));
-    plik.dopiszStaly("</PLATNOSC>\r\n</PLATNOSCI>\r\n");
+    plik << "</PLATNOSC>\r\n</PLATNOSCI>\r\n";
 }
 
 // MPP i lista kodów JPK_V7 dokumentu.
@@ -344,17 +346,17 @@ void zapiszKodyJpk(StrumienWyjsciowy& plik, const Dokument& d) {
         ostatnieOznaczenia = d.kodyJPKV7;
         jestLista = true;
     }
-    wiersz(plik, "MPP", mpp ? "Tak" : "Nie");
+    wiersz(plik, "MPP", takLubNie(mpp));
     if (lista.empty()) {
-        plik.dopiszStaly("<KODY_JPK/>\r\n");
+        plik << "<KODY_JPK/>\r\n";
         return;
     }
-    plik.dopiszStaly("<KODY_JPK>\r\n");
+    plik << "<KODY_JPK>\r\n";
     for (const std::string& kod : lista) {
-        plik.dopiszStaly("<KOD_JPK>");
+        plik << "<KOD_JPK>";
         element(plik, "KOD", cdata(kod)) << "</KOD_JPK>" << koniecWiersza;
     }
-    plik.dopiszStaly("</KODY_JPK>\r\n");
+    plik << "</KODY_JPK>\r\n";
 }
 
 // Wiersze kontrahenta wpisu od TYP_PODMIOTU do NAZWA2/NAZWA3.
@@ -468,7 +470,7 @@ EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawie
     plik << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << koniecWiersza;
     plik << "<ROOT xmlns=\"" << PRZESTRZEN_NAZW << "\">" << koniecWiersza;
 
-    plik.dopiszStaly("<KONTRAHENCI>\r\n");
+    plik << "<KONTRAHENCI>\r\n";
     zapiszNaglowekSekcji(plik);
     // Optima rozpoznaje kontrahenta po akronimie: różne elementy o tym samym akronimie idą do ostrzeżenia.
     // Element składany w pamięci: jego bajty to dane kontrahenta w pliku.
@@ -477,34 +479,34 @@ EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawie
         const std::string_view symbol = widokPola(wiersz, POLE_SYMBOLU, ';');
         std::string akronim = akronimWPliku(pamiecKontrahenta, symbol);
         zapiszKontrahentaOptima(pamiecKontrahenta, wiersz);
-        std::string element = pamiecKontrahenta.zabierzTresc();
-        plik.dopiszStaly(element).dopiszStaly("\r\n");
-        klucze.dodaj(akronim, std::move(element), symbol, widokPola(wiersz, POLE_NAZWY, ';'));
+        const GotowyTekst element = pamiecKontrahenta.zabierzTresc();
+        plik << element << "\r\n";
+        klucze.dodaj(akronim, std::string(element.widok()), symbol, widokPola(wiersz, POLE_NAZWY, ';'));
     }
-    plik.dopiszStaly("</KONTRAHENCI>\r\n");
+    plik << "</KONTRAHENCI>\r\n";
 
-    plik.dopiszStaly("<REJESTRY_ZAKUPU_VAT>\r\n");
+    plik << "<REJESTRY_ZAKUPU_VAT>\r\n";
     zapiszNaglowekSekcji(plik);
     for (const Lista lista : {dokumentyZakupu, dokumentyZakupuWalutowe}) {
         for (const Dokument& d : dane.wybraneDokumenty[lista]) {
-            plik.dopiszStaly("<REJESTR_ZAKUPU_VAT>");
+            plik << "<REJESTR_ZAKUPU_VAT>";
             zapiszRejestrZakupuOptima(plik, d);
-            plik.dopiszStaly("</REJESTR_ZAKUPU_VAT>\r\n");
+            plik << "</REJESTR_ZAKUPU_VAT>\r\n";
         }
     }
-    plik.dopiszStaly("</REJESTRY_ZAKUPU_VAT>\r\n");
+    plik << "</REJESTRY_ZAKUPU_VAT>\r\n";
 
-    plik.dopiszStaly("<REJESTRY_SPRZEDAZY_VAT>\r\n");
+    plik << "<REJESTRY_SPRZEDAZY_VAT>\r\n";
     zapiszNaglowekSekcji(plik);
     for (const Lista lista : {dokumentySprzedazy, dokumentySprzedazyWalutowe}) {
         for (const Dokument& d : dane.wybraneDokumenty[lista]) {
-            plik.dopiszStaly("<REJESTR_SPRZEDAZY_VAT>");
+            plik << "<REJESTR_SPRZEDAZY_VAT>";
             zapiszRejestrSprzedazyOptima(plik, d);
-            plik.dopiszStaly("</REJESTR_SPRZEDAZY_VAT>\r\n");
+            plik << "</REJESTR_SPRZEDAZY_VAT>\r\n";
         }
     }
-    plik.dopiszStaly("</REJESTRY_SPRZEDAZY_VAT>\r\n");
-    plik.dopiszStaly("</ROOT>\r\n");
+    plik << "</REJESTRY_SPRZEDAZY_VAT>\r\n";
+    plik << "</ROOT>\r\n";
     zapisano = dane.zakonczZapis();
     klucze.pokazOstrzezenie();
 }
@@ -554,11 +556,11 @@ void EksportOptima::zapiszKontrahentaOptima(StrumienWyjsciowy& plik, const std::
     const std::string kodKraju = kraj.size() == 2 ? kraj : nazwaKrajuNaKod(kraj);
     const std::string_view nip = pola(POLE_NIP);
 
-    plik.dopiszStaly("<KONTRAHENT>\r\n");
+    plik << "<KONTRAHENT>\r\n";
     wiersz(plik, "AKRONIM", cdata(pola(POLE_SYMBOLU)));
     wiersz(plik, "KRAJ_ISO", tekst(kodKraju));
-    wiersz(plik, "FINALNY", nip.empty() ? "Tak" : "Nie");
-    plik.dopiszStaly("<ADRESY>\r\n<ADRES>\r\n");
+    wiersz(plik, "FINALNY", takLubNie(nip.empty()));
+    plik << "<ADRESY>\r\n<ADRES>\r\n";
     element(plik, "NAZWA1", cdata(pola(POLE_NAZWY))) << "<NAZWA2></NAZWA2>" << koniecWiersza;
     pusty(plik, "NAZWA3");
     wiersz(plik, "ULICA", cdata(pola(POLE_ULICY)));
@@ -573,7 +575,7 @@ void EksportOptima::zapiszKontrahentaOptima(StrumienWyjsciowy& plik, const std::
     } else {
         wiersz(plik, "NIP", cdata(nip));
     }
-    plik.dopiszStaly("</ADRES>\r\n</ADRESY>\r\n</KONTRAHENT>");
+    plik << "</ADRES>\r\n</ADRESY>\r\n</KONTRAHENT>";
 }
 
 void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dokument& d) {
@@ -593,15 +595,15 @@ void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dok
     wiersz(plik, "DATA_DATAOBOWIAZKUPODATKOWEGO", tekst(data(d.dataSprzedazy)));
     wiersz(plik, "DATA_DATAPRAWAODLICZENIA", tekst(data(d.dataWystawienia)));
     wiersz(plik, "NUMER", cdata(d.numerDok));
-    wiersz(plik, "KOREKTA", korekta ? "Tak" : "Nie");
+    wiersz(plik, "KOREKTA", takLubNie(korekta));
     if (korekta)
         wiersz(plik, "KOREKTA_NUMER", cdata(d.nrDokKorygowanego));
     else
         pusty(plik, "KOREKTA_NUMER");
     const WierszeKontrahenta& kontrahent = wierszeKontrahenta(dane.wierszKontrahentaDokumentu(d));
-    plik.dopiszStaly(kontrahent.podmiot);
+    plik << kontrahent.podmiot;
     zapiszPodzielonyNIP(plik, w);
-    plik.dopiszStaly(kontrahent.adres);
+    plik << kontrahent.adres;
     wiersz(plik, "KATEGORIA", cdataUtf8(u.kategoria));
     wiersz(plik, "FORMA_PLATNOSCI", tekst(forma));
     wiersz(plik, "DEKLARACJA_VAT7", tekst(okresDeklaracji(d.dataWystawienia)));
@@ -633,7 +635,7 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
     wiersz(plik, "DATA_DATAOBOWIAZKUPODATKOWEGO", tekst(data(d.dataSprzedazy)));
     wiersz(plik, "DATA_DATAPRAWAODLICZENIA", tekst(data(d.dataWystawienia)));
     wiersz(plik, "NUMER", cdata(d.numerDok));
-    wiersz(plik, "KOREKTA", d.sumaBrutto < 0.0 ? "Tak" : "Nie");
+    wiersz(plik, "KOREKTA", takLubNie(d.sumaBrutto < 0.0));
     if (u.korekta)
         wiersz(plik, "KOREKTA_NUMER", cdata(d.nrDokKorygowanego));
     else
@@ -642,7 +644,7 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
     wiersz(plik, "FINALNY", "Nie");
     wiersz(plik, "PODATNIK_CZYNNY", "Tak");
     const WierszeKontrahenta& kontrahent = wierszeKontrahenta(dane.wierszKontrahentaDokumentu(d));
-    plik.dopiszStaly(kontrahent.podmiot);
+    plik << kontrahent.podmiot;
     if (oss) {
         wiersz(plik, "NIP_KRAJ", cdata(nazwaKrajuNaKod(d.krajKontrahenta)));
         wiersz(plik, "NIP", cdata(zostawTylkoCyfry(w(POLE_NIP))));
@@ -652,11 +654,11 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
         pusty(plik, "NIP_KRAJ");
         wiersz(plik, "NIP", cdata(w(POLE_NIP)));
     }
-    plik.dopiszStaly(kontrahent.adres);
+    plik << kontrahent.adres;
     wiersz(plik, "KATEGORIA", cdataUtf8(u.kategoria));
     wiersz(plik, "FORMA_PLATNOSCI", tekst(forma));
     wiersz(plik, "DEKLARACJA_VAT7", tekst(oss ? std::string("Nie") : okresDeklaracji(d.dataSprzedazy)));
-    wiersz(plik, "DEKLARACJA_VATUE", wewnatrzunijny ? "Tak" : "Nie");
+    wiersz(plik, "DEKLARACJA_VATUE", takLubNie(wewnatrzunijny));
     zapiszWalute(plik, d);
     if (oss) {
         wiersz(plik, "PODATEK_W_OSS", "Tak");

@@ -62,7 +62,7 @@ private:
     // (wiersze mapy nie zmieniają się w czasie zapisu); najwyżej NAJWIECEJ_ZLOZONYCH wierszy naraz, żeby
     // rejestr o wielu kontrahentach nie trzymał ich wszystkich.
     struct WierszeKontrahenta {
-        std::string podmiot, adres;
+        GotowyTekst podmiot, adres;
     };
     static constexpr std::size_t NAJWIECEJ_ZLOZONYCH = 4096;
     const WierszeKontrahenta& wierszeKontrahenta(const std::string& wiersz);

@@ -80,14 +80,14 @@ enum class Pole : unsigned char {
 };
 
 struct Atrybut {
-    const char* nazwa;
+    Literal nazwa;
     Pole pole;
-    const char* stala = nullptr;
+    Literal stala = {};
     std::size_t ciecie = 0;  // najwyżej tyle bajtów UTF-8 (0: bez cięcia)
 };
 
-constexpr Atrybut S(const char* nazwa, const char* wartosc) { return {nazwa, Pole::stala, wartosc}; }
-constexpr Atrybut W(const char* nazwa, Pole pole, std::size_t ciecie = 0) { return {nazwa, pole, nullptr, ciecie}; }
+constexpr Atrybut S(Literal nazwa, Literal wartosc) { return {nazwa, Pole::stala, wartosc}; }
+constexpr Atrybut W(Literal nazwa, Pole pole, std::size_t ciecie = 0) { return {nazwa, pole, {}, ciecie}; }
 
 // Stałe teksty z polskimi literami od razu w UTF-8.
 #define MAGAZYN_GLOWNY "Magazyn G\xC5\x82\xC3\xB3wny"
@@ -828,7 +828,7 @@ struct WartosciWierszaRAKS {
     // Wartości po cięciu i zamianach XML, jak idą do pliku, z cięciem, dla którego je złożono (NIEWAZNE: brak).
     // Pole powtarzane w wierszach dokumentu i pola kontrahenta kolejnych dokumentów tego samego kontrahenta
     // przechodzą zamiany raz.
-    std::array<std::string, LICZBA> gotowe;
+    std::array<GotowyTekst, LICZBA> gotowe;
     std::array<std::size_t, LICZBA> cieciaGotowych = nieWazne();
     std::string ostatniWiersz;  // wiersz kontrahenta, z którego są pola kontrahenta i ich gotowe teksty
     bool jestWiersz = false;
@@ -904,12 +904,12 @@ struct WartosciWierszaRAKS {
 };
 
 struct OpisWierszaRAKS {
-    std::string_view wciecieNaglowka;  // przed "<WIERSZ" nagłówka
+    Literal wciecieNaglowka;  // przed "<WIERSZ" nagłówka
     std::span<const Atrybut> naglowek;
-    std::string_view wcieciePozycji;  // przed "<WIERSZ" pozycji
+    Literal wcieciePozycji;  // przed "<WIERSZ" pozycji
     std::span<const Atrybut> pozycja;
     struct Sekcja {
-        const char* nazwa;
+        Literal nazwa;
         std::span<const Atrybut> wiersz;
     };
     std::span<const Sekcja> sekcjeStawek;
@@ -921,7 +921,7 @@ namespace {
 // Tabela atrybutów gotowa do zapisu: stałe atrybuty złączone w jeden tekst z nazwą następnego atrybutu
 // zmiennego, więc wiersz to na przemian gotowy tekst i wartość.
 struct Odcinek {
-    std::string tekst;  // pisany wprost
+    GotowyTekst tekst;  // pisany wprost
     Pole pole;          // potem ta wartość (stala: nic)
     std::size_t ciecie;
     bool bezZamian;  // wartość liczona przez eksport: bez znaków do zamiany XML
@@ -944,15 +944,16 @@ using ZapisTabeli = std::vector<Odcinek>;
 
 ZapisTabeli zlozZapis(std::span<const Atrybut> atrybuty) {
     ZapisTabeli zapis;
-    std::string tekst;
+    GotowyTekst tekst;
     for (const Atrybut& a : atrybuty) {
-        tekst.append(1, ' ').append(a.nazwa).append("=\"");
+        tekst << " " << a.nazwa << "=\"";
         if (a.pole == Pole::stala) {
-            tekst.append(a.stala).append(1, '"');  // stałe teksty nie mają znaków do zamiany
+            tekst << a.stala << "\"";  // stałe teksty nie mają znaków do zamiany
             continue;
         }
         zapis.push_back({std::move(tekst), a.pole, a.ciecie, bezZamianXml(a.pole)});
-        tekst.assign(1, '"');
+        tekst.clear();
+        tekst << "\"";
     }
     zapis.push_back({std::move(tekst), Pole::stala, 0, true});
     return zapis;
@@ -967,26 +968,25 @@ const ZapisTabeli& zapisTabeli(std::span<const Atrybut> atrybuty) {
 }
 
 // Atrybuty tabeli, każdy jako odstęp, nazwa, ="wartość"; teksty wierszy po cięciu z zamianami XML. Odcinki
-// tabel i wartości liczone przez eksport nie mają CR ani LF: szybką drogą strumienia.
+// tabel złożone ze stałych i teksty po zamianach szybką drogą strumienia.
 void zapiszAtrybuty(StrumienWyjsciowy& plik, std::span<const Atrybut> atrybuty, WartosciWierszaRAKS* w) {
     for (const Odcinek& o : zapisTabeli(atrybuty)) {
-        plik.dopiszStaly(o.tekst);
+        plik << o.tekst;
         if (o.pole == Pole::stala) continue;
         std::string_view wartosc = (*w)[o.pole];
         if (o.ciecie) wartosc = przytnijUtf8(wartosc, o.ciecie);
         if (o.bezZamian) {
-            plik.dopiszStaly(wartosc);
+            plik << wartosc;
             continue;
         }
-        // Tekst po zamianach nie ma CR ani LF.
         const std::size_t p = static_cast<std::size_t>(o.pole);
-        std::string& gotowy = w->gotowe[p];
+        GotowyTekst& gotowy = w->gotowe[p];
         if (w->cieciaGotowych[p] != o.ciecie) {
             gotowy.clear();
-            dopiszTekstXml(gotowy, atrybutXml(wartosc, StronaKodowa::utf8));
+            gotowy << atrybutXml(wartosc, StronaKodowa::utf8);
             w->cieciaGotowych[p] = o.ciecie;
         }
-        plik.dopiszStaly(gotowy);
+        plik << gotowy;
     }
 }
 
@@ -1049,7 +1049,7 @@ EksportRAKS::EksportRAKS(const c4_Exp_Ust_RAKS& ustawienia) : dane(ustawienia, w
     const std::tm czas = platforma::czasLokalny();
     std::strftime(data, sizeof data, "%Y-%m-%d", &czas);
     plik << "<?xml version=\"1.0\" encoding=\"utf-8\"?>" << koniecWiersza << "<RAKS_R3>" << koniecWiersza
-         << "<EXPORT ID=\"1\" DATA_EKSPORTU=\"" << data << "\" EKSPORTUJACY=\"ADMIN\" WERSJA=\"59\">" << koniecWiersza;
+         << "<EXPORT ID=\"1\" DATA_EKSPORTU=\"" << std::string_view(data) << "\" EKSPORTUJACY=\"ADMIN\" WERSJA=\"59\">" << koniecWiersza;
 
     plik << "<KONTAKTY>" << koniecWiersza;
     // Symbol i nazwa kontaktu w UTF-8: okno dostaje je w Windows-1250, jak w porównaniu kontrahentów.
@@ -1154,7 +1154,8 @@ int EksportRAKS::zapiszKontaktRAKS(StrumienWyjsciowy& plik, std::string kontakt,
                                                       std::span<const Atrybut>(daneDodatkowe)})
             for (const Atrybut& a : tabela) {
                 if (a.pole == Pole::stala) continue;
-                dane.append(bezZamianXml(a.pole) ? w[a.pole] : w.gotowe[static_cast<std::size_t>(a.pole)]);
+                dane.append(bezZamianXml(a.pole) ? std::string_view(w[a.pole])
+                                                 : w.gotowe[static_cast<std::size_t>(a.pole)].widok());
                 dane += '<';
             }
         klucze->dodaj(0, w[Pole::kontoOdbiorcy], dane, poleSymbolu, w[Pole::nazwaPelna]);
@@ -1230,30 +1231,30 @@ void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const Dokument& d,
     w[Pole::dataFsDoPa] = fiskalny ? w[Pole::dataWystawienia] : std::string_view();
 
     // Wcięcia, znaczniki i nazwy sekcji to stałe programu: szybką drogą strumienia, CR LF w nich zamierzone.
-    plik.dopiszStaly(opis.wciecieNaglowka).dopiszStaly("<WIERSZ");
+    plik << opis.wciecieNaglowka << "<WIERSZ";
     zapiszAtrybuty(plik, opis.naglowek, &w);
-    plik.dopiszStaly(">\r\n  <POZYCJE>\r\n");
+    plik << ">\r\n  <POZYCJE>\r\n";
     for (const StawkaRAKS& s : stawki) {
         if (!rozneOdZera(d.*(s.brutto))) continue;
         w.stawka(s, d, ++licznikPozycji, false);
-        plik.dopiszStaly(opis.wcieciePozycji).dopiszStaly("<WIERSZ");
+        plik << opis.wcieciePozycji << "<WIERSZ";
         zapiszAtrybuty(plik, opis.pozycja, &w);
-        plik.dopiszStaly(" />\r\n");
+        plik << " />\r\n";
     }
-    plik.dopiszStaly("  </POZYCJE>\r\n");
+    plik << "  </POZYCJE>\r\n";
     for (const OpisWierszaRAKS::Sekcja& sekcja : opis.sekcjeStawek) {
-        plik.dopiszStaly("  <").dopiszStaly(sekcja.nazwa).dopiszStaly(">\r\n");
+        plik << "  <" << sekcja.nazwa << ">\r\n";
         for (const StawkaRAKS& s : stawki) {
             if (!rozneOdZera(d.*(s.brutto))) continue;
             w.stawka(s, d, licznikPozycji, true);
-            plik.dopiszStaly("   <WIERSZ");
+            plik << "   <WIERSZ";
             zapiszAtrybuty(plik, sekcja.wiersz, &w);
-            plik.dopiszStaly(" />\r\n");
+            plik << " />\r\n";
         }
-        plik.dopiszStaly("  </").dopiszStaly(sekcja.nazwa).dopiszStaly(">\r\n");
+        plik << "  </" << sekcja.nazwa << ">\r\n";
     }
-    plik.dopiszStaly("  <PLATNOSCI>\r\n   <WIERSZ");
+    plik << "  <PLATNOSCI>\r\n   <WIERSZ";
     zapiszAtrybuty(plik, atrybutyPlatnosci, &w);
-    plik.dopiszStaly(opis.platnoscZZamknieciem ? " />  </PLATNOSCI>\r\n </WIERSZ>\r\n"
-                                               : " />\r\n  </PLATNOSCI>\r\n </WIERSZ>\r\n");
+    plik << (opis.platnoscZZamknieciem ? Literal(" />  </PLATNOSCI>\r\n </WIERSZ>\r\n")
+                                       : Literal(" />\r\n  </PLATNOSCI>\r\n </WIERSZ>\r\n"));
 }

@@ -101,8 +101,7 @@ bool zaplacony(const Dokument& d) { return std::fabs(d.zaplaconaKwota - d.sumaBr
 constexpr const char* DEKLARACJA = "<?xml version=\"1.0\" encoding=\"windows-1250\" standalone=\"yes\"?>";
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_KODU = 8,
                    POLE_MIASTA = 9, POLE_NIP = 11, POLE_NUMERU = 12;
-constexpr std::string_view WCIECIE = "\t\t";
-constexpr std::size_t ZAPOWIEDZ_REKORD = 4, ZAPOWIEDZ_TEKSTY = 2;  // o tyle dokumentów przed zapisywanym
+constexpr Literal WCIECIE = "\t\t";
 
 
 // Treść daty (jak dataZMyslnikami) bez tekstu pośredniego: zwykła (same cyfry i myślniki) wprost, każda inna
@@ -121,7 +120,7 @@ void zapiszDate(StrumienWyjsciowy& plik, const std::string& data) {
     std::memcpy(znaki + 8, data.data() + 6, 2);
     const std::string_view tekst(znaki, sizeof znaki);
     if (zwykla)
-        plik.dopiszStaly(tekst);
+        plik << tekst;
     else
         plik << xml(tekst);
 }
@@ -142,15 +141,8 @@ EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia)
     dekrety.reserve(dokumenty.size() * 2);
     static_assert(std::size(stawki) == std::tuple_size_v<decltype(konceDekretow)>);
     for (unsigned i = 0; i < std::size(stawki); ++i)
-        konceDekretow[i] =
-            std::string("</dod_PozVat>\r\n<dod_PozSvt>") + stawki[i].tekst + "</dod_PozSvt>\r\n</dod_Dekrety>\r\n";
-    // Nagłówki czekają głównie na linie rekordów (kwoty stawek, rodzaj, oznaczenia), nie na obliczenia: cały rekord
-    // zamawiany kilka dokumentów naprzód, klucz kontrahenta (poza rekordem) bliżej, gdy linia ze wskaźnikiem już
-    // jest na miejscu.
+        konceDekretow[i] << "</dod_PozVat>\r\n<dod_PozSvt>" << stawki[i].tekst << "</dod_PozSvt>\r\n</dod_Dekrety>\r\n";
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-        if (i + ZAPOWIEDZ_REKORD < dokumenty.size()) zapowiedzOdczyt(dokumenty[i + ZAPOWIEDZ_REKORD]);
-        if (i + ZAPOWIEDZ_TEKSTY < dokumenty.size())
-            zapowiedzTeksty(dokumenty[i + ZAPOWIEDZ_TEKSTY], &Dokument::kluczKontrahenta, &Dokument::numerDok);
         zapiszNaglowekDokumentuRAMZES(dokumenty[i], plik);
     }
     for (const Dekret& dekret : dekrety) zapiszDekretRAMZES(dekret, plik);
@@ -177,27 +169,28 @@ int EksportRAMZES::kodFormyPlatnosci(const Dokument& d, bool formaZPliku) {
 int EksportRAMZES::zapiszKontrahentaRAMZES(StrumienWyjsciowy& plik, const std::string& kontrahent) {
     std::array<std::string_view, POLE_NUMERU + 1> pola;  // jeden podział wiersza
     widokiPol(kontrahent, ';', pola);
-    plik.dopiszStaly("\t<knt_Kontrahenci>\r\n");
+    plik << "\t<knt_Kontrahenci>\r\n";
     zapiszElementXml(plik, "knt_Id", pola[POLE_NUMERU], WCIECIE);
     zapiszElementXml(plik, "knt_NazwaSkr", pola[POLE_NAZWY_KROTKIEJ], WCIECIE);
     zapiszElementXml(plik, "knt_Nazwa", pola[POLE_NAZWY], WCIECIE);
     zapiszElementXml(plik, "knt_Nip", pola[POLE_NIP], WCIECIE);
-    plik.dopiszStaly("\t\t<knt_Pesel></knt_Pesel>\r\n\t\t<knt_Regon></knt_Regon>\r\n");
+    plik << "\t\t<knt_Pesel></knt_Pesel>\r\n\t\t<knt_Regon></knt_Regon>\r\n";
     zapiszElementXml(plik, "knt_Kod", pola[POLE_KODU], WCIECIE);
     zapiszElementXml(plik, "knt_Miasto", pola[POLE_MIASTA], WCIECIE);
     zapiszElementXml(plik, "knt_Ulica", pola[POLE_ULICY], WCIECIE);
-    plik.dopiszStaly("\t\t<knt_DMP></knt_DMP>\r\n\t\t<knt_CPV></knt_CPV>\r\n\t</knt_Kontrahenci>\r\n");
+    plik << "\t\t<knt_DMP></knt_DMP>\r\n\t\t<knt_CPV></knt_CPV>\r\n\t</knt_Kontrahenci>\r\n";
     return 0;
 }
 
 void EksportRAMZES::zlozOgonNaglowka(const char* opis, const char* typ) {
     // Opis i typ to stałe tabeli rodzajów (bez znaków do zamiany), dok_JPK już po zamianach.
-    ogonNaglowka.assign("</dok_DataZap>\r\n\t\t<dok_Opis>").append(opis);
-    ogonNaglowka.append("</dok_Opis>\r\n\t\t<dok_Typ>").append(typ);
-    ogonNaglowka.append("</dok_Typ>\r\n\t\t<dok_DokFoz>").append(std::to_string(ostatniKodFormy));
-    ogonNaglowka.append("</dok_DokFoz>\r\n\t\t<dok_DMP>F</dok_DMP>\r\n\t\t<dok_CPV>F</dok_CPV>\r\n\t\t<dok_MPP>");
-    ogonNaglowka.append(ostatnieMpp ? "T" : "F").append("</dok_MPP>\r\n\t\t<dok_JPK>").append(ostatnieJpk);
-    ogonNaglowka.append("</dok_JPK>\r\n</dok_Nagdok>\r\n");
+    ogonNaglowka.clear();
+    ogonNaglowka << "</dok_DataZap>\r\n\t\t<dok_Opis>" << opis;
+    ogonNaglowka << "</dok_Opis>\r\n\t\t<dok_Typ>" << typ;
+    ogonNaglowka << "</dok_Typ>\r\n\t\t<dok_DokFoz>" << ostatniKodFormy;
+    ogonNaglowka << "</dok_DokFoz>\r\n\t\t<dok_DMP>F</dok_DMP>\r\n\t\t<dok_CPV>F</dok_CPV>\r\n\t\t<dok_MPP>";
+    ogonNaglowka << (ostatnieMpp ? Literal("T") : Literal("F")) << "</dok_MPP>\r\n\t\t<dok_JPK>" << ostatnieJpk;
+    ogonNaglowka << "</dok_JPK>\r\n</dok_Nagdok>\r\n";
     opisOgona = opis;
     typOgona = typ;
     kodOgona = ostatniKodFormy;
@@ -209,7 +202,8 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
     if (!jestOstatnieJpk || ostatnieOznaczenia != d.kodyJPKV7) {
         std::string jpk = kodyRozdzieloneOdstepami(d.kodyJPKV7);
         zamienWszystkie(jpk, "GTU_", "");
-        ostatnieJpk = tekstXml(xml(jpk));
+        ostatnieJpk.clear();
+        ostatnieJpk << xml(jpk);
         ostatnieMpp = zawieraKodJpk(d.kodyJPKV7, "MPP");
         ostatnieOznaczenia = d.kodyJPKV7;
         jestOstatnieJpk = true;
@@ -227,17 +221,16 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
     auto [kntId, nowy] = wierszeKntId.try_emplace(KluczZeSkrotem(d.kluczKontrahenta));
     if (nowy) {
         const std::string& kontrahent = dane.wierszKontrahentaDokumentu(d);
-        kntId->second = "\t<dok_Nagdok>\r\n\t\t<dok_KntId>";
-        dopiszTekstXml(kntId->second, xml(widokPola(kontrahent, POLE_NUMERU, ';')));
-        kntId->second += "</dok_KntId>\r\n\t\t<dok_DokId>";
+        kntId->second << "\t<dok_Nagdok>\r\n\t\t<dok_KntId>" << xml(widokPola(kontrahent, POLE_NUMERU, ';'))
+                      << "</dok_KntId>\r\n\t\t<dok_DokId>";
     }
     // Znaczniki między wartościami złożone w jeden stały tekst: wartości idą do bufora wprost.
-    plik.dopiszStaly(kntId->second) << licznikDokumentow;
-    plik.dopiszStaly("</dok_DokId>\r\n\t\t<dok_Numer>") << xml(d.numerDok);
-    zapiszDate(plik.dopiszStaly("</dok_Numer>\r\n\t\t<dok_DataDat>"), d.dataWystawienia);
-    zapiszDate(plik.dopiszStaly("</dok_DataDat>\r\n\t\t<dok_DataOper>"), d.dataSprzedazy);
-    zapiszDate(plik.dopiszStaly("</dok_DataOper>\r\n\t\t<dok_DataZap>"), d.terminZaplaty);
-    plik.dopiszStaly(ogonNaglowka);
+    plik << kntId->second << licznikDokumentow;
+    plik << "</dok_DokId>\r\n\t\t<dok_Numer>" << xml(d.numerDok);
+    zapiszDate(plik << "</dok_Numer>\r\n\t\t<dok_DataDat>", d.dataWystawienia);
+    zapiszDate(plik << "</dok_DataDat>\r\n\t\t<dok_DataOper>", d.dataSprzedazy);
+    zapiszDate(plik << "</dok_DataOper>\r\n\t\t<dok_DataZap>", d.terminZaplaty);
+    plik << ogonNaglowka;
     // Dekret na każdą stawkę, której brutto jest mniejsze albo większe od zera; dekrety idą po wszystkich
     // nagłówkach, z numerem dokumentu nagłówka.
     for (unsigned i = 0; i < std::size(stawki); ++i) {
@@ -249,9 +242,9 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
 }
 
 void EksportRAMZES::zapiszDekretRAMZES(const Dekret& dekret, StrumienWyjsciowy& plik) const {
-    plik.dopiszStaly("<dod_Dekrety>\r\n<dod_DokId>") << dekret.dokument;
-    plik.dopiszStaly("</dod_DokId >\r\n<dod_PozNet>") << dekret.netto;
-    plik.dopiszStaly("</dod_PozNet>\r\n<dod_PozBru>") << dekret.brutto;
-    plik.dopiszStaly("</dod_PozBru>\r\n<dod_PozVat>") << dekret.vat;
-    plik.dopiszStaly(konceDekretow[dekret.stawka]);
+    plik << "<dod_Dekrety>\r\n<dod_DokId>" << dekret.dokument;
+    plik << "</dod_DokId >\r\n<dod_PozNet>" << dekret.netto;
+    plik << "</dod_PozNet>\r\n<dod_PozBru>" << dekret.brutto;
+    plik << "</dod_PozBru>\r\n<dod_PozVat>" << dekret.vat;
+    plik << konceDekretow[dekret.stawka];
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "model/dokument.h"
-#include "platform/przydzial_duzych_blokow.h"
 #include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/gotowy_tekst.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
 class c4_Exp_Ustawienia;
@@ -56,24 +56,25 @@ private:
 
     const bool formaZPliku;  // kod formy płatności z formy przeniesionej z pliku (ustawienie "1")
     unsigned licznikDokumentow = 0;
-    std::vector<Dekret, PrzydzialDuzychBlokow<Dekret>> dekrety;  // megabajty: na dużych stronach
+    std::vector<Dekret> dekrety;
     // Koniec dekretu każdej stawki od "</dod_PozVat>" (stawka i zamknięcia), złożony raz.
-    std::array<std::string, 8> konceDekretow;
+    std::array<GotowyTekst, 8> konceDekretow;
     // dok_JPK (już po zamianach XML) i MPP ostatniego tekstu oznaczeń: kolejne dokumenty mają zwykle te same.
-    std::string ostatnieOznaczenia, ostatnieJpk;
+    std::string ostatnieOznaczenia;
+    GotowyTekst ostatnieJpk;
     bool jestOstatnieJpk = false, ostatnieMpp = false;
     // Kod formy płatności ostatniej formy i stanu zapłaty.
     std::string ostatniaForma;
     bool jestOstatniaForma = false, ostatnioZaplacony = false;
     int ostatniKodFormy = 0;
     // Ogon nagłówka złożony dla tych tekstów rodzaju i kodu formy (null: do złożenia po zmianie oznaczeń).
-    std::string ogonNaglowka;
+    GotowyTekst ogonNaglowka;
     const char* opisOgona = nullptr;
     const char* typOgona = nullptr;
     int kodOgona = 0;
     // Początek nagłówka do otwarcia dok_DokId z wierszem dok_KntId (numer po zamianach XML) pod kluczem
     // kontrahenta dokumentu, złożony raz: klucz wskazuje zawsze ten sam wiersz mapy kontrahentów, która podczas
     // zapisu się nie zmienia, a klucze leżą w dokumentach list, które żyją do końca zapisu.
-    std::unordered_map<KluczZeSkrotem, std::string, KluczZeSkrotem::Skrot> wierszeKntId;
+    std::unordered_map<KluczZeSkrotem, GotowyTekst, KluczZeSkrotem::Skrot> wierszeKntId;
     bool zapisano = false;
 };

@@ -25,9 +25,9 @@ enum class Grupa { zakup, sprzedaz };
 struct OpisRodzaju {
     std::string_view rodzaj;
     std::string c4_Exp_Ust_SUPERKSIEGA::*kategoria;
-    const char* opis;
+    Literal opis;
     Grupa grupa;
-    const char* korekta;
+    Literal korekta;
 };
 
 using U = c4_Exp_Ust_SUPERKSIEGA;
@@ -59,7 +59,7 @@ constexpr std::string_view typyDokumentuInne[] = {"FP", "RO", "WEW"};
 // przecinek) i stałe elementy nie potrzebują zamian XML ani sprawdzania końców wierszy: idą do pliku ze
 // znacznikami złożonymi raz.
 struct Kwota {
-    std::string_view otwarcie, zamkniecie;
+    Literal otwarcie, zamkniecie;
     double Dokument::*pole;
 };
 
@@ -78,12 +78,16 @@ const Kwota kwoty[] = {
 
 // Elementy ze stałą wartością, między kwotami a typem dokumentu.
 #define STALY(Z, wartosc) "<" #Z ">" wartosc "</" #Z ">\r\n"
-constexpr std::string_view staleZaKwotami = STALY(KONTO_UE, " ") STALY(NUPT, "0") STALY(TR_UE3, "0")
+constexpr Literal staleZaKwotami = STALY(KONTO_UE, " ") STALY(NUPT, "0") STALY(TR_UE3, "0")
     STALY(TERMIN_ZAPL, " ") STALY(KONTO_ZAPL, " ") STALY(DATA_ZAPL, " ") STALY(KWOTA_ZAPL, "0") STALY(OPIS_ZAPL, " ");
-constexpr std::string_view staleUwag = STALY(UWAGI, " ");
-constexpr std::string_view staleZaKorekta = STALY(PRZES_VAT, "0") STALY(TYLKO_MIES, "0");
+constexpr Literal staleUwag = STALY(UWAGI, " ");
+constexpr Literal staleZaKorekta = STALY(PRZES_VAT, "0") STALY(TYLKO_MIES, "0");
 #undef STALY
-constexpr std::pair<const char*, const char*> staleKontrahenta[] = {
+struct ElementStaly {
+    Literal znacznik;
+    const char* wartosc;
+};
+constexpr ElementStaly staleKontrahenta[] = {
     {"BANK", " "}, {"KONTO", " "}, {"NOTATKI", " "}, {"MAIL", " "},       {"UPOWAZNIONY", " "},
     {"CENNIK", " "}, {"RABAT", " "}, {"TERMIN", " "}, {"FORMA_PLATN", "0"},
 };
@@ -107,8 +111,8 @@ std::string_view numerDokumentu(const std::string& numer, std::string& krotszy) 
     return krotszy;
 }
 
-const char* typDokumentu(const std::string& kodyJPKV7, bool zakup) {
-    static const char* const typy[] = {"1", "2", "3"};
+Literal typDokumentu(const std::string& kodyJPKV7, bool zakup) {
+    static constexpr Literal typy[] = {"1", "2", "3"};
     const auto& kody = zakup ? typyDokumentuZakupu : typyDokumentuInne;
     for (std::size_t i = 0; i < std::size(kody); ++i)
         if (zawieraKodJpk(kodyJPKV7, kody[i])) return typy[i];
@@ -215,10 +219,11 @@ int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, co
     return 0;
 }
 
-const std::string& EksportSUPERKSIEGA::OstatniTekstXml::operator()(std::string_view tekst) {
+const GotowyTekst& EksportSUPERKSIEGA::OstatniTekstXml::operator()(std::string_view tekst) {
     if (!jest || tekst != ostatni) {
         ostatni = tekst;
-        poZamianach = tekstXml(xml(tekst));
+        poZamianach.clear();
+        poZamianach << xml(tekst);
         jest = true;
     }
     return poZamianach;
@@ -231,7 +236,11 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
     // Symbol konta rodzaju i symbol kontrahenta po zamianach XML raz na rodzaj i wiersz mapy.
     const std::string* kategoria = rodzaj ? &(ustawienia.*(rodzaj->kategoria)) : nullptr;
     if (!jestSymbolKonta || kategoria != ostatniaKategoria) {
-        symbolKontaXml = kategoria ? tekstXml(xml(*kategoria)) : " ";
+        symbolKontaXml.clear();
+        if (kategoria)
+            symbolKontaXml << xml(*kategoria);
+        else
+            symbolKontaXml << " ";
         ostatniaKategoria = kategoria;
         jestSymbolKonta = true;
     }
@@ -240,9 +249,9 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
         symboleKontrahentowXml.clear();
     auto [symbol, nowy] = symboleKontrahentowXml.try_emplace(&wierszKontrahenta);
     if (nowy)
-        symbol->second = tekstXml(xml(poczatek(widokPola(wierszKontrahenta, POLE_SYMBOLU, ';'), DLUGOSC_SYMBOLU)));
+        symbol->second << xml(poczatek(widokPola(wierszKontrahenta, POLE_SYMBOLU, ';'), DLUGOSC_SYMBOLU));
 
-    plik.dopiszStaly("<Dokument>\r\n");
+    plik << "<Dokument>\r\n";
     zapiszElementStaly(plik, "SYMBOL_KONTA", symbolKontaXml);
     zapiszElementStaly(plik, "SYMBOL_KONTRAH", symbol->second);
     zapiszElementStaly(plik, "DATA_1", dataWystawieniaXml(d.dataWystawienia));
@@ -251,37 +260,39 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
     zapiszElementStaly(plik, "DZIEN_KPR", dzienXml(dataPelna ? std::string_view(d.dataWystawienia).substr(6) : "1"));
     std::string krotszyNumer;
     zapiszElementXml(plik, "DOKUMENT", numerDokumentu(d.numerDok, krotszyNumer));
-    zapiszElementStaly(plik, "OPIS", rodzaj ? rodzaj->opis : " ");
-    plik.dopiszStaly(staleUwag);
-    zapiszElementStaly(plik, "TYP_VAT", !rodzaj ? " " : rodzaj->grupa == Grupa::zakup ? "4" : "0");
-    zapiszElementStaly(plik, "KOREKTA", rodzaj ? rodzaj->korekta : " ");
-    plik.dopiszStaly(staleZaKorekta);
+    zapiszElementStaly(plik, "OPIS", rodzaj ? rodzaj->opis : Literal(" "));
+    plik << staleUwag;
+    zapiszElementStaly(plik, "TYP_VAT", !rodzaj                          ? Literal(" ")
+                                        : rodzaj->grupa == Grupa::zakup ? Literal("4")
+                                                                        : Literal("0"));
+    zapiszElementStaly(plik, "KOREKTA", rodzaj ? rodzaj->korekta : Literal(" "));
+    plik << staleZaKorekta;
     char bufor[NAJDLUZSZY_ZAPIS_KWOTY];
     for (const Kwota& k : kwoty) {
-        plik.dopiszStaly(k.otwarcie);
+        plik << k.otwarcie;
         if (!k.pole)
-            plik.dopiszStaly("0");
+            plik << "0";
         else if (const double kwota = d.*(k.pole); kwota == 0.0)
-            plik.dopiszStaly(std::signbit(kwota) ? "-0,000000" : "0,000000");  // jak kwotaZPrzecinkiem
+            plik << (std::signbit(kwota) ? Literal("-0,000000") : Literal("0,000000"));  // jak kwotaZPrzecinkiem
         else
-            plik.dopiszStaly(kwotaZPrzecinkiem(bufor, kwota));
-        plik.dopiszStaly(k.zamkniecie);
+            plik << kwotaZPrzecinkiem(bufor, kwota);
+        plik << k.zamkniecie;
     }
-    plik.dopiszStaly(staleZaKwotami);
+    plik << staleZaKwotami;
     if (!jestOstatniaListaGTU || ostatnieOznaczenia != d.kodyJPKV7) {
         ostatniTypZakupu = typDokumentu(d.kodyJPKV7, true);
         ostatniTypInny = typDokumentu(d.kodyJPKV7, false);
         ostatniaListaGTU.clear();
         for (std::string_view kod : KODY_GTU)
-            if (zawieraKodJpk(d.kodyJPKV7, kod)) ostatniaListaGTU.append("<GTU>").append(kod).append("</GTU>");
+            if (zawieraKodJpk(d.kodyJPKV7, kod)) ostatniaListaGTU << "<GTU>" << kod << "</GTU>";
         for (std::string_view kod : KODY_PROCEDUR)
-            if (zawieraKodJpk(d.kodyJPKV7, kod)) ostatniaListaGTU.append("<GTU>").append(kod).append("</GTU>");
+            if (zawieraKodJpk(d.kodyJPKV7, kod)) ostatniaListaGTU << "<GTU>" << kod << "</GTU>";
         ostatnieOznaczenia = d.kodyJPKV7;
         jestOstatniaListaGTU = true;
     }
     const bool zakup = rodzaj && rodzaj->grupa == Grupa::zakup;
     zapiszElementStaly(plik, "TYP_DOK", zakup ? ostatniTypZakupu : ostatniTypInny);
     // Lista złożona ze stałych kodów.
-    plik.dopiszStaly("<LISTA_GTU>").dopiszStaly(ostatniaListaGTU).dopiszStaly("</LISTA_GTU></Dokument>\r\n");
+    plik << "<LISTA_GTU>" << ostatniaListaGTU << "</LISTA_GTU></Dokument>\r\n";
     return 0;
 }

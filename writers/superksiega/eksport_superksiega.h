@@ -9,6 +9,7 @@
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/gotowy_tekst.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
 class c4_Exp_Ustawienia;
@@ -44,26 +45,30 @@ private:
     unsigned licznikDokumentow = 0;
     // Lista GTU i TYP_DOK (zakupu i innych) ostatniego tekstu oznaczeń: kolejne dokumenty mają zwykle te same,
     // a to kilkanaście przeszukań tekstu.
-    std::string ostatnieOznaczenia, ostatniaListaGTU;
+    std::string ostatnieOznaczenia;
+    GotowyTekst ostatniaListaGTU;
     // Symbol konta ostatniego rodzaju i symbole kontrahentów wierszy mapy już użytych (najwyżej
     // NAJWIECEJ_SYMBOLI naraz; wiersze mapy nie zmieniają się w czasie zapisu), po zamianach XML.
     const std::string* ostatniaKategoria = nullptr;
-    std::string symbolKontaXml;
+    GotowyTekst symbolKontaXml;
     bool jestSymbolKonta = false;
     static constexpr std::size_t NAJWIECEJ_SYMBOLI = 4096;
-    std::unordered_map<const std::string*, std::string> symboleKontrahentowXml;
+    std::unordered_map<const std::string*, GotowyTekst> symboleKontrahentowXml;
     // Tekst po zamianach XML z pamięcią ostatniego: kolejne dokumenty mają zwykle te same daty.
     class OstatniTekstXml {
     public:
-        const std::string& operator()(std::string_view tekst);
+        const GotowyTekst& operator()(std::string_view tekst);
 
     private:
-        std::string ostatni, poZamianach;
+        std::string ostatni;
+        GotowyTekst poZamianach;
         bool jest = false;
     };
     OstatniTekstXml dataWystawieniaXml, dataSprzedazyXml, dzienXml;
-    const char* ostatniTypZakupu = "0";
-    const char* ostatniTypInny = "0";
+    // Wartość początkowa przez stałą: clang 16 nie liczy konstruktora consteval w inicjatorze pola klasy.
+    static constexpr Literal TYP_ZERO = "0";
+    Literal ostatniTypZakupu = TYP_ZERO;
+    Literal ostatniTypInny = TYP_ZERO;
     bool jestOstatniaListaGTU = false;
     bool zapisano = false;
 };

@@ -218,14 +218,12 @@ public:
                   EksportSYMFONIAFK::OstatniaPlatnosc& ostatniaPlatnosc)
         : plik(plik), dane(dane), d(dane.d), ustawienia(ustawienia), ostatniaPlatnosc(ostatniaPlatnosc) {}
 
-    [[gnu::always_inline]] void wiersz(std::string_view klucz, std::string_view wartosc) {
-        zapiszWartosc(plik.dopiszStaly(klucz), wartosc) << koniecWiersza;
+    [[gnu::always_inline]] void wiersz(Literal klucz, std::string_view wartosc) {
+        zapiszWartosc(plik << klucz, wartosc) << koniecWiersza;
     }
-    [[gnu::always_inline]] void kwota(std::string_view klucz, double wartosc) {
-        plik.dopiszStaly(klucz) << wartosc << koniecWiersza;
-    }
-    [[gnu::always_inline]] void staly(std::string_view wiersz) { plik.dopiszStaly(wiersz) << koniecWiersza; }
-    [[gnu::always_inline]] void data(std::string_view klucz, const std::string& data) {
+    [[gnu::always_inline]] void kwota(Literal klucz, double wartosc) { plik << klucz << wartosc << koniecWiersza; }
+    [[gnu::always_inline]] void staly(Literal wiersz) { plik << wiersz << koniecWiersza; }
+    [[gnu::always_inline]] void data(Literal klucz, const std::string& data) {
         wiersz(klucz, dataZMyslnikami(data));
     }
 
@@ -259,7 +257,8 @@ public:
     void zakupKodMpp() {
         data("\tdataZakupu =", d.dataSprzedazy);
         wiersz("\tkod =", d.numerDok);
-        staly(zawieraTekst(d.kodyJPKV7, "MPP") || zawieraTekst(d.kodyZLN, "MPP") ? "\tmppFlags =1" : "\tmppFlags =0");
+        staly(zawieraTekst(d.kodyJPKV7, "MPP") || zawieraTekst(d.kodyZLN, "MPP") ? Literal("\tmppFlags =1")
+                                                                                  : Literal("\tmppFlags =0"));
     }
 
     void jpkITermin() {
@@ -290,9 +289,9 @@ public:
         const std::string& forma = p.wielkimi;
         const bool zPliku = ustawienia.wyborFORMYPLATNOSCI == "1";
         const bool kasa = p.gotowkowa;
-        staly(kasa ? "\trejestr_platnosci =KASA" : "\trejestr_platnosci =BANK");
+        staly(kasa ? Literal("\trejestr_platnosci =KASA") : Literal("\trejestr_platnosci =BANK"));
         if (!zPliku)
-            staly(kasa ? "\tforma_platnosci =gotówka" : "\tforma_platnosci =przelew");
+            staly(kasa ? Literal("\tforma_platnosci =gotówka") : Literal("\tforma_platnosci =przelew"));
         else if (forma == "G")
             staly("\tforma_platnosci =gotówka");
         else if (forma == "P" || forma.empty())
@@ -314,7 +313,7 @@ public:
     // Wartości złożonych wierszy nie mają już CR ani LF (dopiszWartoscWPliku): cały tekst jednym dopisaniem.
     void kontrahent(EksportSYMFONIAFK::WierszeKontrahenta& zlozone) {
         if (zlozone.wiersz != &dane.wiersz) zlozWierszeKontrahenta(zlozone);
-        plik.dopiszStaly(zlozone.tekst);
+        plik << zlozone.tekst;
     }
 
     // Blok rejestru: nagłówek (Skrot, Nazwa, Naliczony, JPK_V7 albo nic), daty, stawka, kwoty.
@@ -322,16 +321,16 @@ public:
                  const KoszykRejestru& k, bool zWaluta) {
         staly("\tRejestr{");
         if (skrot) {
-            plik.dopiszStaly("\t\tSkrot =").dopiszStaly(skrot) << koniecWiersza;
-            plik.dopiszStaly("\t\tNazwa =").dopiszStaly(nazwa) << koniecWiersza;
-            if (naliczony) staly(naliczony);
+            plik << "\t\tSkrot =" << skrot << koniecWiersza;
+            plik << "\t\tNazwa =" << nazwa << koniecWiersza;
+            if (naliczony) plik << naliczony << koniecWiersza;
             wiersz("\t\tJPK_V7 =", dane.gtu);
         }
         staly("\t\tABC =1");
         wiersz("\t\tokres =", dataRejestru);
         wiersz("\t\tdatarej =", dataRejestru);
         if (k.stawka)
-            plik.dopiszStaly("\t\tstawka =").dopiszStaly(k.stawka) << koniecWiersza;
+            plik << "\t\tstawka =" << k.stawka << koniecWiersza;
         else
             kwota("\t\tstawka =", d.VATOBCA1_stawka);
         kwota("\t\tbrutto =", d.*(k.koszyk.brutto));
@@ -372,7 +371,10 @@ private:
             kodKraju = nazwaKrajuNaKod(kraj);
             nazwaKraju = kraj;
         }
-        const std::pair<std::string_view, std::string_view> wartosci[] = {
+        const struct {
+            Literal klucz;
+            std::string_view wartosc;
+        } wartosci[] = {
             {"khid =", id},
             {"khkod =", dane.pole(POLE_SYMBOLU)},
             {"khnazwa =", dane.pole(POLE_NAZWY)},
@@ -388,21 +390,21 @@ private:
         // Wiersze "klucz =wartość" z wartością, jak stoi w pliku: najpierw z jednym wcięciem, potem z dwoma
         // w blokach sprzedawcy i nabywcy.
         zlozone.wiersz = nullptr;
-        std::string& tekst = zlozone.tekst;
+        GotowyTekst& tekst = zlozone.tekst;
         tekst.clear();
-        const auto wiersze = [&](std::string_view wciecie) {
+        const auto wiersze = [&](Literal wciecie) {
             for (const auto& [klucz, wartosc] : wartosci) {
-                tekst.append(wciecie).append(klucz);
+                tekst << wciecie << klucz;
                 dopiszWartoscWPliku(tekst, wartosc);
-                tekst.append("\r\n");
+                tekst << "\r\n";
             }
         };
         wiersze("\t");
-        tekst.append("\tDane sprzedawcy{\r\n");
+        tekst << "\tDane sprzedawcy{\r\n";
         wiersze("\t\t");
-        tekst.append("\t}\r\n\tDane nabywcy{\r\n");
+        tekst << "\t}\r\n\tDane nabywcy{\r\n";
         wiersze("\t\t");
-        tekst.append("\t}\r\n");
+        tekst << "\t}\r\n";
         zlozone.wiersz = &dane.wiersz;
     }
 
@@ -594,26 +596,26 @@ int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, Strumi
                 : (zawieraTekst(d.kodyJPKV7, "FP") ? d.dataWystawienia : d.dataSprzedazy));
 
     blok.staly("Dokument{");
-    blok.staly(r.zakup ? "\trodzaj_dok =zakupu" : "\trodzaj_dok =sprzedaży");
+    blok.staly(r.zakup ? Literal("\trodzaj_dok =zakupu") : Literal("\trodzaj_dok =sprzedaży"));
     blok.staly("\tnaliczenie_VAT =0");
-    plik.dopiszStaly("\tid =") << ++licznikDokumentow << koniecWiersza;
+    plik << "\tid =" << ++licznikDokumentow << koniecWiersza;
     blok.kwota("\tdozaplaty =", d.pozostaloDoZaplaty);
     blok.wiersz("\tFK nazwa =", d.numerDok);
     blok.kwota("\tkwota =", d.sumaBrutto);
-    plik.dopiszStaly("\tobsluguj jak =").dopiszStaly(r.kod) << koniecWiersza;
-    plik.dopiszStaly("\tsymbol FK =").dopiszStaly(r.kod) << koniecWiersza;
-    plik.dopiszStaly("\ttyp_dk =").dopiszStaly(r.kod) << koniecWiersza;
-    plik.dopiszStaly("\trejestr_vat =").dopiszStaly(r.rejestr) << koniecWiersza;
+    plik << "\tobsluguj jak =" << r.kod << koniecWiersza;
+    plik << "\tsymbol FK =" << r.kod << koniecWiersza;
+    plik << "\ttyp_dk =" << r.kod << koniecWiersza;
+    plik << "\trejestr_vat =" << r.rejestr << koniecWiersza;
     blok.daty();
     blok.wiersz("\tdatarej =", dataRejestru);
     blok.zakupKodMpp();
-    plik.dopiszStaly("\tjpk =") << r.jpk << koniecWiersza;
+    plik << "\tjpk =" << r.jpk << koniecWiersza;
     blok.jpkITermin();
     blok.opis(ustawieniaRodzaju(d.typDok), r.opisZPlatnoscia);
     blok.platnosc();
     blok.rozrachunekWzorca(r.zakup);
     blok.kontrahent(miejsceKontrahenta(dane_.wiersz));
-    blok.staly(r.zakup ? "\ttyp_rejestru_vat =0" : "\ttyp_rejestru_vat =1");
+    blok.staly(r.zakup ? Literal("\ttyp_rejestru_vat =0") : Literal("\ttyp_rejestru_vat =1"));
     zapiszDekretKrajowy(plik, d, *zetonyWN, *zetonyMA);
     for (const KoszykRejestru& k : koszykiKrajowe)
         if (rozneOdZera(d.*(k.koszyk.brutto)))
@@ -632,9 +634,9 @@ int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, Strum
         zakupZagraniczny ? (d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu) : d.dataSprzedazy);
 
     blok.staly("Dokument{");
-    blok.staly(zakupZagraniczny ? "\trodzaj_dok =zakupu" : "\trodzaj_dok =sprzedaży");
+    blok.staly(zakupZagraniczny ? Literal("\trodzaj_dok =zakupu") : Literal("\trodzaj_dok =sprzedaży"));
     blok.staly("\tnaliczenie_VAT =0");
-    plik.dopiszStaly("\tid =") << ++licznikDokumentow << koniecWiersza;
+    plik << "\tid =" << ++licznikDokumentow << koniecWiersza;
     blok.kwota("\tdozaplaty =", d.pozostaloDoZaplaty_WWalucie);
     blok.kwota("\trozrachunek =", d.pozostaloDoZaplaty_WWalucie);
     blok.wiersz("\tFK nazwa =", d.numerDok);
@@ -646,14 +648,14 @@ int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, Strum
         blok.staly("\tAtrybutWaluta{");
         blok.kwota("\t\tkurs =", d.kursWaluty);
         blok.wiersz("\t\twaluta =", d.waluta);
-        plik.dopiszStaly("\t\tdane =").dopiszStaly(rodzajKursu) << koniecWiersza;
+        plik << "\t\tdane =" << rodzajKursu << koniecWiersza;
         blok.staly("\t}");
     }
     if (r) {
-        plik.dopiszStaly("\tobsluguj jak =").dopiszStaly(r->obslugujJak) << koniecWiersza;
-        plik.dopiszStaly("\tsymbol FK =").dopiszStaly(r->symbol) << koniecWiersza;
-        plik.dopiszStaly("\ttyp_dk =").dopiszStaly(r->symbol) << koniecWiersza;
-        plik.dopiszStaly("\trejestr_vat =").dopiszStaly(r->rejestrVat) << koniecWiersza;
+        plik << "\tobsluguj jak =" << r->obslugujJak << koniecWiersza;
+        plik << "\tsymbol FK =" << r->symbol << koniecWiersza;
+        plik << "\ttyp_dk =" << r->symbol << koniecWiersza;
+        plik << "\trejestr_vat =" << r->rejestrVat << koniecWiersza;
     }
     blok.daty();
     blok.wiersz("\tdatarej =", dataRejestru);
@@ -663,7 +665,7 @@ int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, Strum
     blok.platnosc();
     blok.rozrachunekWzorca(zakupKraj || zakupZagraniczny);
     blok.kontrahent(miejsceKontrahenta(dane_.wiersz));
-    blok.staly(zakupKraj ? "\ttyp_rejestru_vat =0" : "\ttyp_rejestru_vat =1");
+    blok.staly(zakupKraj ? Literal("\ttyp_rejestru_vat =0") : Literal("\ttyp_rejestru_vat =1"));
     zapiszDekretWalutowy(plik, d, *zetonyWN, *zetonyMA);
     const std::string dataWystawienia = dataZMyslnikami(d.dataWystawienia);
     for (std::size_t i = 0; i < std::size(koszykiWalutowe); ++i) {

@@ -51,7 +51,7 @@ public:
     // zmieniają się w trakcie generowania), więc pamięć nie rośnie z liczbą kontrahentów.
     struct WierszeKontrahenta {
         const std::string* wiersz = nullptr;  // wiersz, z którego złożono tekst; null: miejsce puste
-        std::string tekst;                    // wiersze kontrahenta z blokami sprzedawcy i nabywcy, z CR LF
+        GotowyTekst tekst;                    // wiersze kontrahenta z blokami sprzedawcy i nabywcy, z CR LF
     };
 
     // Listy oznaczeń JPK_V7 i GTU bloku dokumentu (po przecinku) z tekstu oznaczeń kody.

@@ -52,6 +52,16 @@ void dopiszWartoscWPliku(std::string& cel, std::string_view tekst) {
     }
 }
 
+void dopiszWartoscWPliku(GotowyTekst& cel, std::string_view tekst) {
+    if (!szukanie::maZnak<'{', '}'>(tekst.data(), tekst.size())) {
+        cel << tekst;
+        return;
+    }
+    std::string zamieniony;
+    dopiszWartoscWPliku(zamieniony, tekst);
+    cel << zamieniony;
+}
+
 StrumienWyjsciowy& zapiszWartoscZKlamrami(StrumienWyjsciowy& plik, std::string_view tekst) {
     std::size_t poczatek = 0;
     for (std::size_t i = 0; i < tekst.size(); ++i) {

@@ -21,14 +21,15 @@ std::string idKontrahenta(const std::string& NIP, const std::string& nazwaPelna)
 // otworzyła ani nie zamknęła bloku (CR i LF zamienia już strumień). Większość wartości klamer nie ma i idzie
 // do strumienia w całości, w miejscu wywołania (wartości są krótkie, a bloki mają ich dziesiątki).
 StrumienWyjsciowy& zapiszWartoscZKlamrami(StrumienWyjsciowy& plik, std::string_view tekst);
-// Wartość bez klamer i bez CR i LF (prawie każda) idzie bez drugiego sprawdzania w strumieniu.
+// Wartość bez klamer (prawie każda) idzie do strumienia w całości.
 inline StrumienWyjsciowy& zapiszWartosc(StrumienWyjsciowy& plik, std::string_view tekst) {
-    if (!szukanie::maZnak<'{', '}', '\r', '\n'>(tekst.data(), tekst.size())) return plik.dopiszStaly(tekst);
+    if (!szukanie::maZnak<'{', '}'>(tekst.data(), tekst.size())) return plik << tekst;
     return zapiszWartoscZKlamrami(plik, tekst);
 }
 // Wartość, jak stoi w pliku, dopisana do cel: klamry jako nawiasy (zapiszWartosc), CR i LF jako odstęp
 // (strumień). LF nie zostaje więc w żadnej wartości i może je rozdzielać.
 void dopiszWartoscWPliku(std::string& cel, std::string_view tekst);
+void dopiszWartoscWPliku(GotowyTekst& cel, std::string_view tekst);
 
 // Blok kontrahenta z elementu zbioru różnych kontrahentów (";;" + pola 2..12 wiersza kontrahenta).
 void zapiszKontrahentaSYMFONIAFK(StrumienWyjsciowy& plik, const std::string& kontrahent);

@@ -176,7 +176,7 @@ bool czyWalutaObca(const Dokument& d) {
     return !d.waluta.empty() && d.waluta != "PLN" && d.kursWaluty > 0.0 && d.kursWaluty != 1.0;
 }
 
-double zapiszZapisDekretu(StrumienWyjsciowy& plik, std::string_view strona, std::string_view zeton,
+double zapiszZapisDekretu(StrumienWyjsciowy& plik, Literal strona, std::string_view zeton,
                           const Dokument& d, int pozycja, int zapisRownolegly, int idDlaRozliczen) {
     if (zeton.size() <= 3) return 0.0;
     std::string_view kod, konto;
@@ -193,29 +193,29 @@ double zapiszZapisDekretu(StrumienWyjsciowy& plik, std::string_view strona, std:
     const bool walutaObca = czyWalutaObca(d);
 
     // Koniec wiersza razem z kluczem następnego wiersza: jedno dopisanie stałej.
-    plik.dopiszStaly("\tZapis{\r\n\t\tstrona =").dopiszStaly(strona);
-    plik.dopiszStaly("\r\n\t\tkwota =") << pln;
+    plik << "\tZapis{\r\n\t\tstrona =" << strona;
+    plik << "\r\n\t\tkwota =" << pln;
     if (walutaObca && (wWalucie < -PROG_KWOTY_WALUTY || wWalucie > PROG_KWOTY_WALUTY)) {
-        plik.dopiszStaly("\r\n\t\tkurs =") << d.kursWaluty;
-        zapiszWartosc(plik.dopiszStaly("\r\n\t\twaluta ="), d.waluta);
-        plik.dopiszStaly("\r\n\t\twkwota =") << wWalucie;
+        plik << "\r\n\t\tkurs =" << d.kursWaluty;
+        zapiszWartosc(plik << "\r\n\t\twaluta =", d.waluta);
+        plik << "\r\n\t\twkwota =" << wWalucie;
     }
-    zapiszWartosc(plik.dopiszStaly("\r\n\t\tkonto ="), konto);
-    plik.dopiszStaly("\r\n\t\tIdDlaRozliczen =") << idDlaRozliczen;
-    zapiszWartosc(plik.dopiszStaly("\r\n\t\tNumerDok ="), d.numerDok);
-    plik.dopiszStaly("\r\n\t\tPozycja =") << pozycja;
-    plik.dopiszStaly("\r\n\t\tZapisRownolegly =") << zapisRownolegly;
-    plik.dopiszStaly("\r\n\t}\r\n");
+    zapiszWartosc(plik << "\r\n\t\tkonto =", konto);
+    plik << "\r\n\t\tIdDlaRozliczen =" << idDlaRozliczen;
+    zapiszWartosc(plik << "\r\n\t\tNumerDok =", d.numerDok);
+    plik << "\r\n\t\tPozycja =" << pozycja;
+    plik << "\r\n\t\tZapisRownolegly =" << zapisRownolegly;
+    plik << "\r\n\t}\r\n";
 
     if (zeton.back() == 'R') {
-        plik.dopiszStaly("\tTransakcja{\r\n\t\tIdDlaRozliczen =") << idDlaRozliczen;
-        plik.dopiszStaly("\r\n\t\tkwota =") << pln;
-        zapiszWartosc(plik.dopiszStaly("\r\n\t\ttermin ="), dataZMyslnikami(d.terminZaplaty));
+        plik << "\tTransakcja{\r\n\t\tIdDlaRozliczen =" << idDlaRozliczen;
+        plik << "\r\n\t\tkwota =" << pln;
+        zapiszWartosc(plik << "\r\n\t\ttermin =", dataZMyslnikami(d.terminZaplaty));
         if (walutaObca) {
-            plik.dopiszStaly("\r\n\t\tkwotaWal =") << wWalucie;
-            zapiszWartosc(plik.dopiszStaly("\r\n\t\twaluta ="), d.waluta);
+            plik << "\r\n\t\tkwotaWal =" << wWalucie;
+            zapiszWartosc(plik << "\r\n\t\twaluta =", d.waluta);
         }
-        plik.dopiszStaly("\r\n\t}\r\n");
+        plik << "\r\n\t}\r\n";
     }
     return pln;
 }

@@ -7,6 +7,7 @@
 
 #include "model/dokument.h"
 #include "model/tekst.h"
+#include "writers/wspolne/literal.h"
 
 class StrumienWyjsciowy;
 
@@ -14,7 +15,7 @@ class StrumienWyjsciowy;
 bool czyWalutaObca(const Dokument& d);
 
 // Jeden zapis; zwraca kwotę PLN zapisu (ze znakiem) albo 0, gdy niczego nie zapisano.
-double zapiszZapisDekretu(StrumienWyjsciowy& plik, std::string_view strona, std::string_view zeton,
+double zapiszZapisDekretu(StrumienWyjsciowy& plik, Literal strona, std::string_view zeton,
                           const Dokument& d, int pozycja, int zapisRownolegly, int idDlaRozliczen);
 
 // Zapisy dokumentu krajowego (FVZT..KFVSN, RDF, SMRDF, MZKRFoFVS) i walutowego (dziesięć rodzajów

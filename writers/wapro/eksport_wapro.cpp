@@ -24,9 +24,9 @@ namespace {
 // Rodzaje listy krajowej: typ dokumentu WAPRO, znacznik korekty, zakup albo sprzedaż.
 struct RodzajKrajowy {
     std::string_view rodzaj;
-    const char* typ;
-    const char* korekta;
-    const char* zakupSprzedaz;
+    Literal typ;
+    Literal korekta;
+    Literal zakupSprzedaz;
 };
 
 const RodzajKrajowy rodzajeKrajoweWAPRO[] = {
@@ -45,7 +45,7 @@ enum class Warunek { zawsze, walutaObca, kontrahentUE };
 struct RodzajWalutowy {
     std::string_view rodzaj;
     Warunek warunek;
-    const char* typ;
+    Literal typ;
 };
 
 const RodzajWalutowy rodzajeWalutoweWAPRO[] = {
@@ -59,13 +59,13 @@ const RodzajWalutowy rodzajeWalutoweWAPRO[] = {
     {"FVZWAL", Warunek::kontrahentUE, "FZUE"},     {"KFVZWAL", Warunek::kontrahentUE, "FZUEk"},
     {"FVZWAL", Warunek::zawsze, "FZ"},             {"KFVZWAL", Warunek::zawsze, "FZk"},
 };
-constexpr const char* TYP_NIEZNANY = "XXX";
+constexpr Literal TYP_NIEZNANY = "XXX";
 
 // Numer formy płatności WAPRO dla nazwy, którą nadają jej reguły nazw E03 (te same, które pokazuje okno
 // form płatności w ustawieniach).
 struct NumerFormyPlatnosci {
     std::string_view nazwa;
-    const char* id;
+    Literal id;
 };
 
 const NumerFormyPlatnosci numeryFormPlatnosci[] = {
@@ -73,12 +73,12 @@ const NumerFormyPlatnosci numeryFormPlatnosci[] = {
     {"pobranie", "4"},            {"zaliczenie pocztowe", "5"}, {"przedpłata", "6"},    {"czek", "7"},
     {"akredytywa", "9"},          {"sprzedaż ratalna", "10"},   {"przekaz pocztowy", "11"}, {"barter", "12"},
 };
-constexpr const char* NUMER_PRZELEWU = "3";
+constexpr Literal NUMER_PRZELEWU = "3";
 
 
 struct FormaPlatnosci {
     std::string nazwa;
-    const char* id;
+    Literal id;
 };
 
 FormaPlatnosci formaPlatnosci(const Dokument& d, bool formaZPliku) {
@@ -112,30 +112,32 @@ const BlokStawki blokiStawek[] = {
 
 // Stałe elementy złożone z góry w jeden tekst z końcami wierszy (kolejne razem).
 #define STALY(Z, wartosc) "<" #Z ">" wartosc "</" #Z ">\r\n"
-constexpr std::string_view staleMagazynu =
+constexpr Literal staleMagazynu =
     STALY(ID_MAGAZYNU, "1") STALY(SYMBOL_MAGAZYNU, "MG") STALY(ID_ROZRACHUNKU, "0") STALY(OBLICZANIE_WG_CEN, "Netto");
-constexpr std::string_view staleZaliczek =
+constexpr Literal staleZaliczek =
     STALY(CZY_FAKTURA_ZALICZKOWA, "0") STALY(CZY_FAKTURA_KONCOWA, "0") STALY(CZY_KOREKTA_FZAL, "0")
         STALY(CZY_KOREKTA_FZAL_KONCOWEJ, "0") STALY(CZY_FZAL_100_PROCENT_BEZ_WZ, "0")
             STALY(CZY_FZAL_100_PROCENT_Z_WZ, "0");
-constexpr std::string_view staleProcedur =
+constexpr Literal staleProcedur =
     STALY(CZY_POZ_KOSZTOWE_BAZOWE, "0") STALY(TROJSTRONNY_UE, "0") STALY(WEWNETRZNY, "0") STALY(MP, "0")
         STALY(METODA_KASOWA, "0") STALY(ODWROTNY, "0") STALY(ZALICZKA_ODROCZONA, "0");
 
-// Wartość elementu: kwota pisana przez strumień (cztery miejsca) albo stały tekst.
+// Wartość elementu: kwota pisana przez strumień (cztery miejsca) albo stały tekst (niepusty).
 struct Wartosc {
-    const char* staly;
+    Literal staly;
     double kwota;
 };
-Wartosc kwota(double k) { return {nullptr, k}; }
-Wartosc staly(const char* t) { return {t, 0.0}; }
+Wartosc kwota(double k) { return {{}, k}; }
+Wartosc staly(Literal t) { return {t, 0.0}; }
 
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Wartosc& w) {
-    return w.staly ? plik.dopiszStaly(w.staly) : plik << w.kwota;
+    return w.staly.empty() ? plik << w.kwota : plik << w.staly;
 }
 
+Literal jedenLubZero(bool jeden) { return jeden ? Literal("1") : Literal("0"); }
+
 template <class T>
-void element(StrumienWyjsciowy& plik, std::string_view znacznik, const T& wartosc) {
+void element(StrumienWyjsciowy& plik, Literal znacznik, const T& wartosc) {
     plik.otworzZnacznik(znacznik) << wartosc;
     plik.zamknijZnacznik(znacznik, true);
 }
@@ -156,22 +158,22 @@ struct WartosciBloku {
 
 void zapiszBlokStawki(StrumienWyjsciowy& plik, std::string_view kod, const WartosciBloku& w,
                       const std::string& dataVat, bool nettoIVatRazem, bool koniecRazem) {
-    plik.dopiszStaly("<STAWKA>\r\n");
+    plik << "<STAWKA>\r\n";
     element(plik, "KOD_VAT", kod);
     plik << "<NETTO>" << w.netto << "</NETTO>";
     if (!nettoIVatRazem) plik << koniecWiersza;
     element(plik, "VAT", w.vat);
     element(plik, "NETTO_WALUTA", w.nettoWaluta);
     element(plik, "VAT_WALUTA", w.vatWaluta);
-    plik.dopiszStaly(STALY(KW_NABYCIA, ".00"));
-    plik.dopiszStaly(STALY(MARZA, "0"));
+    plik << STALY(KW_NABYCIA, ".00");
+    plik << STALY(MARZA, "0");
     element(plik, "DATA_VAT", dataVat);
     element(plik, "DATA_KURSU", dataVat);
     element(plik, "KURS_VAT", w.kurs);
-    plik.dopiszStaly(STALY(ODWROTNY, "0"));
-    plik.dopiszStaly("<ODWROTNY_TOWAR_USLUGA/>");
+    plik << STALY(ODWROTNY, "0");
+    plik << "<ODWROTNY_TOWAR_USLUGA/>";
     if (!koniecRazem) plik << koniecWiersza;
-    plik.dopiszStaly("</STAWKA>\r\n");
+    plik << "</STAWKA>\r\n";
 }
 
 std::string_view poczatek(std::string_view tekst, std::size_t n) { return tekst.substr(0, n); }
@@ -195,7 +197,7 @@ std::string kodKontrahenta(const std::string& nazwa, const std::string& ulica, c
     return kod;
 }
 
-constexpr std::string_view staleKontrahenta =
+constexpr Literal staleKontrahenta =
     STALY(NAZWA_KLASYFIKACJI, "Ogólna") STALY(NAZWA_GRUPY, "Ogólna") STALY(ODBIORCA, "1") STALY(DOSTAWCA, "1")
         STALY(ID_KLASYFIKACJI, "1") STALY(ID_GRUPY, "1") STALY(CZY_KONTRAHENT_UE, "0");
 
@@ -235,14 +237,14 @@ EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia) : dane(ustawienia
     std::strftime(godzina, sizeof godzina, "%H:%M:%S", &czas);
 
     plik << "<?xml version=\"1.0\" encoding=\"windows-1250\"?>" << koniecWiersza;
-    plik.dopiszStaly("<MAGIK_EKSPORT>\r\n<INFO_EKSPORTU>\r\n");
-    plik.dopiszStaly(STALY(WERSJA_MAGIKA, "4.2.0"));
-    plik.dopiszStaly(STALY(NAZWA_PROGRAMU, "WAPRO MAG"));
-    plik.dopiszStaly(STALY(WERSJA_PROGRAMU, "8.60.0"));
+    plik << "<MAGIK_EKSPORT>\r\n<INFO_EKSPORTU>\r\n";
+    plik << STALY(WERSJA_MAGIKA, "4.2.0");
+    plik << STALY(NAZWA_PROGRAMU, "WAPRO MAG");
+    plik << STALY(WERSJA_PROGRAMU, "8.60.0");
     element(plik, "DATA_EKSPORTU", std::string_view(data));
     element(plik, "GODZINA_EKSPORTU", std::string_view(godzina));
     element(plik, "LICZBA_DOKUMENTOW", walutowe.size() + krajowe.size());
-    plik.dopiszStaly("</INFO_EKSPORTU>\r\n<DOKUMENTY>\r\n");
+    plik << "</INFO_EKSPORTU>\r\n<DOKUMENTY>\r\n";
 
     // Obie listy jedną numeracją: waluty dalej po krajowych.
     licznikDokumentow = 0;
@@ -255,14 +257,14 @@ EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia) : dane(ustawienia
         ++licznikDokumentow;
         zapiszDokumentWalutowyWAPRO(d, plik, ustawienia);
     }
-    plik.dopiszStaly("</DOKUMENTY>\r\n<KARTOTEKA_KONTRAHENTOW>\r\n");
+    plik << "</DOKUMENTY>\r\n<KARTOTEKA_KONTRAHENTOW>\r\n";
     // WAPRO łączy kontrahentów po KOD_KONTRAHENTA: różne karty o tym samym kodzie idą do ostrzeżenia.
     KluczeKontrahentow klucze(KLUCZ_KONTRAHENTA_WAPRO);
     for (const auto& [klucz, wiersz] : dane.mapaKontrahentow) zapiszKontrahentaWAPRO(plik, wiersz, &klucze);
-    plik.dopiszStaly("</KARTOTEKA_KONTRAHENTOW>\r\n");
-    plik.dopiszStaly("<KARTOTEKA_PRACOWNIKOW>\r\n</KARTOTEKA_PRACOWNIKOW>\r\n");
-    plik.dopiszStaly("<KARTOTEKA_ARTYKULOW>\r\n</KARTOTEKA_ARTYKULOW>\r\n");
-    plik.dopiszStaly("</MAGIK_EKSPORT>\r\n");
+    plik << "</KARTOTEKA_KONTRAHENTOW>\r\n";
+    plik << "<KARTOTEKA_PRACOWNIKOW>\r\n</KARTOTEKA_PRACOWNIKOW>\r\n";
+    plik << "<KARTOTEKA_ARTYKULOW>\r\n</KARTOTEKA_ARTYKULOW>\r\n";
+    plik << "</MAGIK_EKSPORT>\r\n";
     zapisano = dane.zakonczZapis();
     klucze.pokazOstrzezenie();
 }
@@ -295,14 +297,14 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
     if (numeryKontrahentowXml.size() >= NAJWIECEJ_NUMEROW && !numeryKontrahentowXml.contains(&wierszKontrahenta))
         numeryKontrahentowXml.clear();
     auto [id, nowy] = numeryKontrahentowXml.try_emplace(&wierszKontrahenta);
-    if (nowy) id->second = tekstXml(xml(widokPola(wierszKontrahenta, POLE_NUMERU, ';')));
-    const std::string& idKontrahentaXml = id->second;
+    if (nowy) id->second << xml(widokPola(wierszKontrahenta, POLE_NUMERU, ';'));
+    const GotowyTekst& idKontrahentaXml = id->second;
     numerDokumentuXml.clear();
-    dopiszTekstXml(numerDokumentuXml, xml(d.numerDok));
+    numerDokumentuXml << xml(d.numerDok);
 
-    const char* typ = TYP_NIEZNANY;
-    const char* korekta = "0";
-    const char* zakupSprzedaz = "s";
+    Literal typ = TYP_NIEZNANY;
+    Literal korekta = "0";
+    Literal zakupSprzedaz = "s";
     bool potwierdzonyUE = false;
     std::string_view symbolWaluty = "PLN";
     if (!walutowy) {
@@ -326,11 +328,11 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
             typ = r.typ;
             break;
         }
-        korekta = d.typDok.size() >= 2 && d.typDok[0] == 'K' ? "1" : "0";
-        zakupSprzedaz = d.typDok == "FVZWAL" || d.typDok == "KFVZWAL" ? "z" : "s";
+        korekta = jedenLubZero(d.typDok.size() >= 2 && d.typDok[0] == 'K');
+        zakupSprzedaz = d.typDok == "FVZWAL" || d.typDok == "KFVZWAL" ? Literal("z") : Literal("s");
         if (walutaObca) symbolWaluty = d.waluta;
     }
-    if (!ostatnieIdFormy || d.formaPlatnosci != ostatniaFormaDokumentu) {
+    if (ostatnieIdFormy.empty() || d.formaPlatnosci != ostatniaFormaDokumentu) {
         FormaPlatnosci forma = formaPlatnosci(d, ustawienia.wyborFORMYPLATNOSCI == "1");
         ostatniaNazwaFormy = std::move(forma.nazwa);
         ostatnieIdFormy = forma.id;
@@ -342,60 +344,60 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
     const std::string& dataSprzedazy = numerSprzedazy(d.dataSprzedazy, dataNaNumerDnia);
     const std::string& dataWystawienia = numerWystawienia(d.dataWystawienia, dataNaNumerDnia);
 
-    plik.dopiszStaly("<DOKUMENT>\r\n<NAGLOWEK_DOKUMENTU>\r\n");
-    plik.dopiszStaly(STALY(RODZAJ_DOKUMENTU, "H"));
+    plik << "<DOKUMENT>\r\n<NAGLOWEK_DOKUMENTU>\r\n";
+    plik << STALY(RODZAJ_DOKUMENTU, "H");
     zapiszElementStaly(plik, "NUMER", numerDokumentuXml);
     // Numer korygowanego w jednym wierszu z oboma znacznikami: złamanie wiersza byłoby częścią numeru.
     zapiszElementXml(plik, "NR_DOK_ORYG", d.nrDokKorygowanego);
     element(plik, "ID_DOKUMENTU_ORYG", idDokumentuOryg);
-    plik.dopiszStaly(STALY(DOK_ZBIOR, "0"));
-    for (const char* znacznik : {"ID_KONTRAHENTA", "ID_PLATNIKA", "ID_OPERATORA"})
-        zapiszElementStaly(plik, znacznik, idKontrahentaXml);
-    plik.dopiszStaly(STALY(ID_KONTRAHENTA_JST, "0"));
+    plik << STALY(DOK_ZBIOR, "0");
+    static constexpr Literal znacznikiKontrahenta[] = {"ID_KONTRAHENTA", "ID_PLATNIKA", "ID_OPERATORA"};
+    for (const Literal znacznik : znacznikiKontrahenta) zapiszElementStaly(plik, znacznik, idKontrahentaXml);
+    plik << STALY(ID_KONTRAHENTA_JST, "0");
     zapiszElementStaly(plik, "ZAKUP_SPRZEDAZ", zakupSprzedaz);
-    plik.dopiszStaly(staleMagazynu);
+    plik << staleMagazynu;
     zapiszElementStaly(plik, "TYP_DOKUMENTU", typ);
-    plik.dopiszStaly("<OPIS/>\r\n");
+    plik << "<OPIS/>\r\n";
     zapiszElementXml(plik, "SYM_WAL", symbolWaluty);
     zapiszElementStaly(plik, "NR_PODSTAWY", numerDokumentuXml);
-    plik.dopiszStaly(STALY(ID_KASY, "0"));
-    plik.dopiszStaly("<SYMBOL_KASY/>\r\n");
-    plik.dopiszStaly(STALY(ID_RACHUNKU, "0"));
-    plik.dopiszStaly("<NUMER_RACHUNKU/>\r\n<TYP_PLATNIKA/>\r\n");
+    plik << STALY(ID_KASY, "0");
+    plik << "<SYMBOL_KASY/>\r\n";
+    plik << STALY(ID_RACHUNKU, "0");
+    plik << "<NUMER_RACHUNKU/>\r\n<TYP_PLATNIKA/>\r\n";
     zapiszElementStaly(plik, "CZY_DOKUMENT_KOREKTY", korekta);
     element(plik, "WYROZNIK", licznikDokumentow);
-    plik.dopiszStaly(staleZaliczek);
-    zapiszElementStaly(plik, "POTWIERDZONY_UE", potwierdzonyUE ? "1" : "0");
-    zapiszElementStaly(plik, "CZY_FISKALNY", d.fiskalizacja == "TAK" ? "1" : "0");
+    plik << staleZaliczek;
+    zapiszElementStaly(plik, "POTWIERDZONY_UE", jedenLubZero(potwierdzonyUE));
+    zapiszElementStaly(plik, "CZY_FISKALNY", jedenLubZero(d.fiskalizacja == "TAK"));
     zapiszElementStaly(plik, "NR_DOKM", numerDokumentuXml);
     element(plik, "FORMA_PLATNOSCI", std::string_view(ostatniaNazwaFormy));
     zapiszElementStaly(plik, "ID_FORMY_PLAT", ostatnieIdFormy);
-    plik.dopiszStaly(staleProcedur);
-    zapiszElementStaly(plik, "FAKTURA_DO_PARAGONU", zawieraKodJpk(d.kodyJPKV7, "FP") ? "1" : "0");
-    zapiszElementStaly(plik, "PODLEGA_PP", mpp ? "1" : "0");
-    plik.dopiszStaly("<PODZIELONA_PLATNOSC>\r\n");
-    zapiszElementStaly(plik, "PP", mpp ? "1" : "0");
+    plik << staleProcedur;
+    zapiszElementStaly(plik, "FAKTURA_DO_PARAGONU", jedenLubZero(zawieraKodJpk(d.kodyJPKV7, "FP")));
+    zapiszElementStaly(plik, "PODLEGA_PP", jedenLubZero(mpp));
+    plik << "<PODZIELONA_PLATNOSC>\r\n";
+    zapiszElementStaly(plik, "PP", jedenLubZero(mpp));
     if (mpp) {
         zapiszElementStaly(plik, "PP_NR_FAKTURY", numerDokumentuXml);
         element(plik, "PP_NIP", zostawTylkoCyfry(d.NIP));
     } else {
-        plik.dopiszStaly("<PP_NR_FAKTURY/>\r\n<PP_NIP/>\r\n");
+        plik << "<PP_NR_FAKTURY/>\r\n<PP_NIP/>\r\n";
     }
     const Wartosc vatPP = mpp ? kwota(d.sumaVAT) : staly(".00");
     element(plik, "PP_KW_VAT_K", vatPP);
     element(plik, "PP_KW_VAT_R", vatPP);
-    plik.dopiszStaly("</PODZIELONA_PLATNOSC>\r\n");
+    plik << "</PODZIELONA_PLATNOSC>\r\n";
     if (d.kodyJPKV7.size() >= 2)
         plik << "<RODZAJ_TRANSAKCJI_HANDLOWEJ>" << xml(d.kodyJPKV7) << " </RODZAJ_TRANSAKCJI_HANDLOWEJ>"
              << koniecWiersza;
     else
-        plik.dopiszStaly("<RODZAJ_TRANSAKCJI_HANDLOWEJ/>\r\n");
-    plik.dopiszStaly("<DATY>\r\n");
+        plik << "<RODZAJ_TRANSAKCJI_HANDLOWEJ/>\r\n";
+    plik << "<DATY>\r\n";
     element(plik, "DATA_WYSTAWIENIA", dataWystawienia);
     element(plik, "DATA_SPRZEDAZY", dataSprzedazy);
     element(plik, "DATA_WPLYWU", dataWystawienia);
     element(plik, "TERMIN_PLATNOSCI", numerTerminu(d.terminZaplaty, dataNaNumerDnia));
-    plik.dopiszStaly("</DATY>\r\n<WARTOSCI_NAGLOWKA>\r\n");
+    plik << "</DATY>\r\n<WARTOSCI_NAGLOWKA>\r\n";
     element(plik, "NETTO_SPRZEDAZY", d.sumaNetto);
     element(plik, "BRUTTO_SPRZEDAZY", d.sumaBrutto);
     const Wartosc zeroWaluty = staly(".0000"), zeroKursu = staly(".00000000");
@@ -409,9 +411,9 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
     element(plik, "KW_ROZRACH_W", walutowy ? kwota(d.sumaBrutto_WWalucie) : zeroWaluty);
     element(plik, "KURS_WALUTY", walutowy ? kwota(d.kursWaluty) : zeroKursu);
     element(plik, "KURS_WALUTY_PZ", walutowy ? kwota(d.kursWaluty) : zeroKursu);
-    plik.dopiszStaly("</WARTOSCI_NAGLOWKA>\r\n</NAGLOWEK_DOKUMENTU>\r\n");
+    plik << "</WARTOSCI_NAGLOWKA>\r\n</NAGLOWEK_DOKUMENTU>\r\n";
 
-    plik.dopiszStaly("<VAT>\r\n");
+    plik << "<VAT>\r\n";
     const Wartosc kurs = walutowy ? kwota(d.kursWaluty) : staly("1.00000000");
     for (const BlokStawki& b : blokiStawek) {
         const KoszykStawki& k = b.koszyk;
@@ -427,7 +429,7 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
                                  kwota(d.*k.vatWWalucie), kurs};
         zapiszBlokStawki(plik, std::to_string(kodStawkiObcej(d.VATOBCA1_stawka)), w, dataSprzedazy, true, false);
     }
-    plik.dopiszStaly("</VAT>\r\n</DOKUMENT>\r\n");
+    plik << "</VAT>\r\n</DOKUMENT>\r\n";
 }
 
 int EksportWAPRO::zapiszKontrahentaWAPRO(StrumienWyjsciowy& plik, const std::string& wiersz,
@@ -454,24 +456,24 @@ int EksportWAPRO::zapiszKontrahentaWAPRO(StrumienWyjsciowy& plik, const std::str
     const std::string_view nazwaPelnaKarty = poczatek(nazwaPelna, DLUGOSC_NAZWY_PELNEJ);
     const std::string_view adresKarty = poczatek(adres, DLUGOSC_ADRESU);
 
-    plik.dopiszStaly("<KONTRAHENT>\r\n");
+    plik << "<KONTRAHENT>\r\n";
     zapiszElementXml(plik, "ID_KONTRAHENTA", pobierzPoleSrednik(wiersz, POLE_NUMERU));
     element(plik, "KOD_KONTRAHENTA", kod);
     zapiszElementXml(plik, "NAZWA", nazwa);
     zapiszElementXml(plik, "NIP", NIP);
-    plik.dopiszStaly("<PESEL/>\r\n");
-    plik.dopiszStaly(STALY(RODZAJ_EWIDENCJI, "1"));
-    plik.dopiszStaly(STALY(VAT_CZYNNY, "1"));
+    plik << "<PESEL/>\r\n";
+    plik << STALY(RODZAJ_EWIDENCJI, "1");
+    plik << STALY(VAT_CZYNNY, "1");
     zapiszElementXml(plik, "KOD_POCZTOWY", kodPocztowyKarty);
     zapiszElementXml(plik, "MIEJSCOWOSC", miastoKarty);
     zapiszElementXml(plik, "ULICA_LOKAL", ulicaLokalKarty);
     zapiszElementXml(plik, "NAZWA_PELNA", nazwaPelnaKarty);
     zapiszElementXml(plik, "ADRES", adresKarty);
     zapiszElementXml(plik, "SYMBOL_KRAJU_KONTRAHENTA", symbolKraju);
-    plik.dopiszStaly(staleKontrahenta);
-    plik.dopiszStaly("<RAKS_KOD_KONTRAHENTA/>\r\n");
-    plik.dopiszStaly(STALY(ID_KONTRAHENTA_JST, "0"));
-    plik.dopiszStaly("</KONTRAHENT>\r\n");
+    plik << staleKontrahenta;
+    plik << "<RAKS_KOD_KONTRAHENTA/>\r\n";
+    plik << STALY(ID_KONTRAHENTA_JST, "0");
+    plik << "</KONTRAHENT>\r\n";
 
     // ID_KONTRAHENTA to tylko pozycja wiersza w mapie, symbolu karta nie ma: oba nie różnią kontrahentów.
     if (klucze)

@@ -10,6 +10,7 @@
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/gotowy_tekst.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
 class c4_Exp_Ustawienia;
@@ -57,10 +58,10 @@ private:
     // zapisu), najwyżej NAJWIECEJ_NUMEROW naraz; numer dokumentu po zamianach (miejsce używane dla każdego
     // dokumentu).
     static constexpr std::size_t NAJWIECEJ_NUMEROW = 4096;
-    std::unordered_map<const std::string*, std::string> numeryKontrahentowXml;
-    std::string numerDokumentuXml;
+    std::unordered_map<const std::string*, GotowyTekst> numeryKontrahentowXml;
+    GotowyTekst numerDokumentuXml;
     // Ostatnia forma płatności dokumentu z nazwą i numerem WAPRO: kolejne dokumenty mają zwykle tę samą.
     std::string ostatniaFormaDokumentu, ostatniaNazwaFormy;
-    const char* ostatnieIdFormy = nullptr;
+    Literal ostatnieIdFormy;  // pusty: jeszcze żadnej formy
     bool zapisano = false;
 };

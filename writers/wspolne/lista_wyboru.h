@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "model/dokument.h"
-#include "platform/przydzial_duzych_blokow.h"
 
 class ListaWyboru {
     struct Wpis {
@@ -19,8 +18,7 @@ class ListaWyboru {
         bool wlasny;
     };
 
-    // Wpis na każdy wybrany dokument: przy setkach tysięcy megabajty, na dużych stronach.
-    using Wpisy = std::vector<Wpis, PrzydzialDuzychBlokow<Wpis>>;
+    using Wpisy = std::vector<Wpis>;
 
 public:
     class Iterator {

@@ -16,7 +16,6 @@ constexpr const char* NAGLOWEK_KNTR =
     "symbol;nazwa krótka;nazwa długa;ulica;budynek;nr lokalu;kod pocztowy;miejscowość;kraj;NIP";
 constexpr unsigned PIERWSZE_POLE_KNTR = 2;
 constexpr unsigned OSTATNIE_POLE_KNTR = 11;
-constexpr std::size_t ZAPOWIEDZ_NAPRZOD = 8;
 
 struct KolumnaMZRD {
     const char* naglowek;
@@ -103,8 +102,6 @@ int zapiszZestawienieRaportowDobowych(StrumienWyjsciowy& strumien, const ListaDo
     strumien << koniecWiersza;
     std::string pola;
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-        // Przebieg po wszystkich wczytanych dla kilku raportów: rodzaj dokumentu zamawiany naprzód.
-        if (i + ZAPOWIEDZ_NAPRZOD < dokumenty.size()) __builtin_prefetch(&dokumenty[i + ZAPOWIEDZ_NAPRZOD].typDok);
         const Dokument& d = dokumenty[i];
         if (!rowneKody(d.typDok, "RDF")) continue;
         pola.clear();

@@ -88,17 +88,6 @@ constexpr std::size_t NAJKROTSZY_NIP_FVSF = 10;  // "dłuższy niż 9 znaków"
 
 bool wlaczony(const std::string& przelacznik) { return rowneKody(przelacznik, "1"); }
 
-// Przebiegi po setkach tysięcy dokumentów czytają z każdego kilka pól: ich linie pamięci zamawiane
-// o kilka dokumentów naprzód, bo pętla z wywołaniami nie sięga tak daleko sama.
-constexpr std::size_t ZAPOWIEDZ_NAPRZOD = 4;
-
-template <class Lista, class... Pola>
-void zapowiedzPola(const Lista& lista, std::size_t i, Pola... pola) {
-    if (i + ZAPOWIEDZ_NAPRZOD >= lista.size()) return;
-    const Dokument& d = lista[i + ZAPOWIEDZ_NAPRZOD];
-    (__builtin_prefetch(&(d.*pola)), ...);
-}
-
 constexpr unsigned POLE_SYMBOLU_WIERSZA = 2;
 
 // Pole n (od 0) wiersza rozdzielanego ';' zastąpione tekstem (';' tekstu jako ','); brakujące pola przed nim
@@ -400,16 +389,6 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
     wierszePodZajetymKodem.clear();
     for (std::size_t n = 0; n < dokumenty.size(); ++n) {
         const std::size_t i = dokumenty.size() - 1 - n;
-        // Przebieg od końca: linie rodzaju, NIP-u i klucza zamawiane o kilka dokumentów wstecz, bajty klucza
-        // (poza rekordem, gdy dłuższy) bliżej, gdy linia ze wskaźnikiem już jest na miejscu.
-        if (i >= ZAPOWIEDZ_NAPRZOD) {
-            const Dokument& dalszy = dokumenty[i - ZAPOWIEDZ_NAPRZOD];
-            __builtin_prefetch(&dalszy.typDok);
-            __builtin_prefetch(&dalszy.NIP);
-            __builtin_prefetch(&dalszy.kluczKontrahenta);
-        }
-        if (i >= ZAPOWIEDZ_NAPRZOD / 2)
-            zapowiedzTeksty(dokumenty[i - ZAPOWIEDZ_NAPRZOD / 2], &Dokument::kluczKontrahenta);
         const Dokument& d = wersjaDokumentu(dokumenty[i]);
         if (!przyjetyDoKontrahentow(d)) continue;
         const bool detaliczny = wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF");
@@ -495,7 +474,6 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     std::vector<Wybor> wybory(dokumenty.size());
     std::vector<std::size_t> licznosci(wybraneDokumenty.size() + 1, 0);
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-        zapowiedzPola(dokumenty, i, &Dokument::typDok, &Dokument::sumaBrutto, &Dokument::NIP);
         const Dokument& wersja = wersjaDokumentu(dokumenty[i]);
         const int numer = listaWyboru(wersja);
         // Rodzaj czytany tylko u wybranego: listaWyboru już go wtedy sprawdzała (linia w pamięci podręcznej).
@@ -542,18 +520,6 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
     if (smrdf || mzkrfofvsZWczytanych) {
         const ListaDokumentow& dokumenty = wczytane();
         for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-            // Rodzaj i NIP zamawiane daleko naprzód; cały rekord (daty i kwoty czyta potem łączenie paczki) tylko
-            // dla składnika zestawienia, gdy jego rodzaj jest już w pamięci podręcznej.
-            if (i + 2 * ZAPOWIEDZ_NAPRZOD < dokumenty.size()) {
-                __builtin_prefetch(&dokumenty[i + 2 * ZAPOWIEDZ_NAPRZOD].typDok);
-                __builtin_prefetch(&dokumenty[i + 2 * ZAPOWIEDZ_NAPRZOD].NIP);
-            }
-            if (i + ZAPOWIEDZ_NAPRZOD < dokumenty.size()) {
-                const Dokument& blizszy = dokumenty[i + ZAPOWIEDZ_NAPRZOD];
-                const bool skladnik = (mzkrfofvsZWczytanych && rowneKody(blizszy.typDok, "FVSF")) ||
-                                      (smrdf && rowneKody(blizszy.typDok, "RDF"));
-                if (skladnik) zapowiedzOdczyt(blizszy);
-            }
             if (smrdf && rowneKody(dokumenty[i].typDok, "RDF")) raporty.dodaj(wersjaDokumentu(dokumenty[i]));
             if (!mzkrfofvsZWczytanych) continue;
             const Dokument& d = wersjaDokumentu(dokumenty[i]);
@@ -580,7 +546,6 @@ void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
     pierwotneOznaczenia.reserve(wszystkich);
     for (ListaWyboru& l : wybraneDokumenty) {
         for (std::size_t i = 0; i < l.size(); ++i) {
-            zapowiedzPola(l, i, &Dokument::typDok, &Dokument::kodyJPKV7);
             const Dokument& d = l[i];
             RegulyRodzaju& r = reguly(d.typDok);
             if (!r.zetonyJpk) continue;  // rodzaj bez oznaczeń albo pusta lista żetonów: nic się nie zmienia

@@ -174,8 +174,7 @@ private:
     // Oznaczenia JPK_V7 wczytanych dokumentów zmienione w miejscu: tekst w dokumencie i numer pierwotnej
     // wartości w pierwotneKody (wartości się powtarzają: jedna kopia na serię, nie na dokument).
     static constexpr std::size_t BRAK_PIERWOTNYCH = static_cast<std::size_t>(-1);
-    std::vector<std::pair<std::string*, std::size_t>, PrzydzialDuzychBlokow<std::pair<std::string*, std::size_t>>>
-        pierwotneOznaczenia;
+    std::vector<std::pair<std::string*, std::size_t>> pierwotneOznaczenia;
     std::vector<std::string> pierwotneKody;
     // Kopie wczytanych dokumentów zmienione przez przygotowanie, pod adresem wczytanego.
     std::unordered_map<const Dokument*, Dokument> zmienioneKopie;

@@ -39,9 +39,10 @@ const std::string& StrumienWyjsciowy::tresc() const {
     return zawartosc;
 }
 
-std::string StrumienWyjsciowy::zabierzTresc() {
+GotowyTekst StrumienWyjsciowy::zabierzTresc() {
     tresc();
-    std::string wynik = std::move(zawartosc);
+    GotowyTekst wynik;
+    wynik.tekst = std::move(zawartosc);
     zawartosc.clear();
     return wynik;
 }
@@ -81,20 +82,20 @@ void StrumienWyjsciowy::dopiszZPrzelaniem(const char* tekst, std::size_t bajty) 
     if (maKoniecWiersza(tekst, bajty)) zamienKonceWierszy(bufor.get(), bajty);
 }
 
-void StrumienWyjsciowy::dopiszStalyZPrzelaniem(std::string_view tekst) {
+void StrumienWyjsciowy::dopiszSprawdzoneZPrzelaniem(const char* tekst, std::size_t bajty) {
     przelejBufor();
-    while (!tekst.empty()) {
-        const std::size_t kawalek = tekst.size() < ROZMIAR_BUFORA ? tekst.size() : ROZMIAR_BUFORA;
-        std::memcpy(bufor.get(), tekst.data(), kawalek);
+    while (bajty > 0) {
+        const std::size_t kawalek = bajty < ROZMIAR_BUFORA ? bajty : ROZMIAR_BUFORA;
+        std::memcpy(bufor.get(), tekst, kawalek);
         zajete = kawalek;
-        tekst.remove_prefix(kawalek);
-        if (!tekst.empty()) przelejBufor();
+        tekst += kawalek;
+        bajty -= kawalek;
+        if (bajty > 0) przelejBufor();
     }
 }
 
-StrumienWyjsciowy& StrumienWyjsciowy::dlugiZnacznik(std::string_view przed, std::string_view znacznik,
-                                                    std::string_view po) {
-    return dopiszStaly(przed).dopiszStaly(znacznik).dopiszStaly(po);
+StrumienWyjsciowy& StrumienWyjsciowy::dlugiZnacznik(Literal przed, Literal znacznik, Literal po) {
+    return *this << przed << znacznik << po;
 }
 
 void StrumienWyjsciowy::dopiszDuzaWartosc(const char* tekst, std::size_t bajty) {

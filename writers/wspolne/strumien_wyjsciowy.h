@@ -1,7 +1,8 @@
 // Strumień pliku wyjściowego eksportu: treść idzie do pliku kawałkami przez bufor, w miarę pisania.
 // Strumień bez pliku (nigdy nie otwarty) zbiera całą treść w pamięci, np. dla sekcji w testach.
-// Każdy tekst trafia do pliku jako wartość: CR i LF stają się odstępem, więc tekst z pliku wejściowego
-// nie zacznie nowego wiersza, sekcji ani klucza. Koniec wiersza pisze się tylko przez koniecWiersza.
+// Bez sprawdzania idą tylko stałe teksty (Literal: literały, z zamierzonymi CR LF) i teksty złożone już
+// tymi regułami (GotowyTekst, WierszeSkladu, TekstXml). Każdy inny tekst trafia do pliku jako wartość: CR i LF
+// stają się odstępem, więc tekst z pliku wejściowego nie zacznie nowego wiersza, sekcji ani klucza.
 #pragma once
 
 #include <concepts>
@@ -14,6 +15,8 @@
 
 #include "platform/pliki.h"
 #include "platform/szukanie_bajtow.h"
+#include "writers/wspolne/gotowy_tekst.h"
+#include "writers/wspolne/literal.h"
 
 struct TekstXml;
 
@@ -44,8 +47,26 @@ public:
     // Miejsce na spodziewaną treść strumienia bez pliku; strumień pliku ma stały bufor.
     void zarezerwuj(std::size_t bajty);
 
-    StrumienWyjsciowy& operator<<(std::string_view tekst) {
-        dopiszWartosc(tekst.data(), tekst.size());
+    // Literał: stały tekst programu, bez sprawdzania.
+    [[gnu::always_inline]] StrumienWyjsciowy& operator<<(Literal staly) {
+        dopiszSprawdzone(staly.widok().data(), staly.size());
+        return *this;
+    }
+    // Każdy inny tekst: wartość z CR i LF jako odstęp.
+    template <TekstWartosci T>
+    StrumienWyjsciowy& operator<<(const T& tekst) {
+        const std::string_view widok(tekst);
+        dopiszWartosc(widok.data(), widok.size());
+        return *this;
+    }
+    // Tekst złożony już regułami strumienia: bez ponownego sprawdzania.
+    [[gnu::always_inline]] StrumienWyjsciowy& operator<<(const GotowyTekst& gotowy) {
+        dopiszSprawdzone(gotowy.tekst.data(), gotowy.tekst.size());
+        return *this;
+    }
+    template <class Sklad>
+    [[gnu::always_inline]] StrumienWyjsciowy& operator<<(WierszeSkladu<Sklad> wiersze) {
+        dopiszSprawdzone(wiersze.widok().data(), wiersze.widok().size());
         return *this;
     }
     StrumienWyjsciowy& operator<<(char znak) {
@@ -72,33 +93,22 @@ public:
         return *this;
     }
 
-    // Stały tekst programu (znaczniki, złożone z góry stałe elementy) albo tekst, który program składa sam
-    // ze znaków bez CR i LF (kwoty, listy stałych kodów), bez sprawdzania: CR LF w stałych są zamierzonymi
-    // końcami wierszy. Tekst z dokumentu, wiersza kontrahenta czy ustawień tylko wtedy, gdy wołający już
-    // sprawdził, że nie ma w nim CR ani LF, albo gdy to treść innego strumienia (zabierzTresc).
-    [[gnu::always_inline]] StrumienWyjsciowy& dopiszStaly(std::string_view tekst) {
-        if (tekst.size() > ROZMIAR_BUFORA - zajete) {
-            dopiszStalyZPrzelaniem(tekst);
-            return *this;
-        }
-        kopiowanie::kopiujWPrzod(bufor.get() + zajete, tekst.data(), tekst.size());
-        zajete += tekst.size();
-        return *this;
-    }
     // "<znacznik>" i "</znacznik>" (z CR LF, gdy koniecWiersza) dla znacznika będącego stałą programu:
     // jedno sprawdzenie miejsca, bez sprawdzania CR i LF.
-    [[gnu::always_inline]] StrumienWyjsciowy& otworzZnacznik(std::string_view znacznik) {
+    [[gnu::always_inline]] StrumienWyjsciowy& otworzZnacznik(Literal staly) {
+        const std::string_view znacznik = staly.widok();
         char* const cel = znacznikWBuforze(znacznik.size() + 2);
-        if (!cel) return dlugiZnacznik("<", znacznik, ">");
+        if (!cel) return dlugiZnacznik("<", staly, ">");
         cel[0] = '<';
         kopiowanie::kopiujWPrzod(cel + 1, znacznik.data(), znacznik.size());
         cel[znacznik.size() + 1] = '>';
         return *this;
     }
-    [[gnu::always_inline]] StrumienWyjsciowy& zamknijZnacznik(std::string_view znacznik, bool koniecWiersza = false) {
+    [[gnu::always_inline]] StrumienWyjsciowy& zamknijZnacznik(Literal staly, bool koniecWiersza = false) {
+        const std::string_view znacznik = staly.widok();
         const std::size_t koniec = znacznik.size() + 3;
         char* const cel = znacznikWBuforze(koniec + (koniecWiersza ? 2 : 0));
-        if (!cel) return dlugiZnacznik("</", znacznik, koniecWiersza ? ">\r\n" : ">");
+        if (!cel) return dlugiZnacznik("</", staly, koniecWiersza ? Literal(">\r\n") : Literal(">"));
         cel[0] = '<';
         cel[1] = '/';
         kopiowanie::kopiujWPrzod(cel + 2, znacznik.data(), znacznik.size());
@@ -118,8 +128,8 @@ public:
     // wywołania: po dalszym pisaniu trzeba wywołać ponownie.
     const std::string& tresc() const;
     // Strumień bez pliku: cała treść, po której strumień jest pusty (do złożenia kawałka raz i pisania go
-    // potem w strumień pliku przez dopiszStaly).
-    std::string zabierzTresc();
+    // potem w strumień pliku bez ponownego sprawdzania).
+    GotowyTekst zabierzTresc();
     const std::string& sciezka() const { return sciezkaPliku; }
 
 private:
@@ -167,9 +177,15 @@ private:
         return cel;
     }
     static void zamienKonceWierszy(char* tekst, std::size_t bajty);
-    void dopiszStalyZPrzelaniem(std::string_view tekst);
+    // Bajty bez CR i LF wartości (stałe, gotowe teksty), bez sprawdzania.
+    [[gnu::always_inline]] void dopiszSprawdzone(const char* tekst, std::size_t bajty) {
+        if (bajty > ROZMIAR_BUFORA - zajete) return dopiszSprawdzoneZPrzelaniem(tekst, bajty);
+        kopiowanie::kopiujWPrzod(bufor.get() + zajete, tekst, bajty);
+        zajete += bajty;
+    }
+    void dopiszSprawdzoneZPrzelaniem(const char* tekst, std::size_t bajty);
     // Znacznik dłuższy niż bufor: kawałkami, poza miejscem wywołania (reszta znaczników rozwija się w nim).
-    StrumienWyjsciowy& dlugiZnacznik(std::string_view przed, std::string_view znacznik, std::string_view po);
+    StrumienWyjsciowy& dlugiZnacznik(Literal przed, Literal znacznik, Literal po);
     void dopiszZPrzelaniem(const char* tekst, std::size_t bajty);
     void dopiszDuzaWartosc(const char* tekst, std::size_t bajty);
     // Bufor do pliku (strumień pliku), do treści w pamięci (strumień bez pliku) albo do kosza (plik, którego

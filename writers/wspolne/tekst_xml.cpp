@@ -121,8 +121,13 @@ StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const TekstXml& tekst) {
     return plik;
 }
 
-void zapiszElementXml(StrumienWyjsciowy& plik, std::string_view znacznik, std::string_view tekst,
-                      std::string_view wciecie, StronaKodowa strona) {
-    plik.dopiszStaly(wciecie).otworzZnacznik(znacznik) << xml(tekst, strona);
+GotowyTekst& operator<<(GotowyTekst& cel, const TekstXml& tekst) {
+    dopiszTekstXml(cel.tekst, tekst);
+    return cel;
+}
+
+void zapiszElementXml(StrumienWyjsciowy& plik, Literal znacznik, std::string_view tekst, Literal wciecie,
+                      StronaKodowa strona) {
+    (plik << wciecie).otworzZnacznik(znacznik) << xml(tekst, strona);
     plik.zamknijZnacznik(znacznik, true);
 }

@@ -6,11 +6,13 @@
 //   bajty, których strona kodowa pliku nie zna, jako odstęp: w Windows-1250 0x81 0x83 0x88 0x90 0x98,
 //   w UTF-8 każdy bajt spoza poprawnej sekwencji.
 // Cięcie do długości robi się przed tym (liczy znaki tekstu, nie encji). Stałe teksty eksportu pisze się
-// wprost.
+// wprost. Tekst po zamianach, który idzie do pliku kilka razy, składa się raz w GotowyTekst.
 //
 //   plik << "<knt_Nazwa>" << xml(nazwa) << "</knt_Nazwa>" << koniecWiersza;
 //   zapiszElementXml(plik, "knt_Nazwa", nazwa, "\t\t");      // to samo z wcięciem, w jednym wierszu
 //   plik << "<WIERSZ NAZWA=\"" << atrybutXml(nazwaUtf8, StronaKodowa::utf8) << "\"/>" << koniecWiersza;
+//   numerXml.clear();
+//   numerXml << xml(d.numerDok);                               // GotowyTekst, potem plik << numerXml
 #pragma once
 
 #include <string>
@@ -38,15 +40,21 @@ inline TekstXml atrybutXml(std::string_view tekst, StronaKodowa strona = StronaK
 std::string tekstXml(const TekstXml& tekst);
 void dopiszTekstXml(std::string& cel, const TekstXml& tekst);
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const TekstXml& tekst);
+GotowyTekst& operator<<(GotowyTekst& cel, const TekstXml& tekst);
 
 // Wiersz pliku: wcięcie, "<znacznik>", tekst z zamianami, "</znacznik>", koniec wiersza. Znacznik i wcięcie
 // to stałe programu: idą do pliku bez sprawdzania.
-void zapiszElementXml(StrumienWyjsciowy& plik, std::string_view znacznik, std::string_view tekst,
-                      std::string_view wciecie = {}, StronaKodowa strona = StronaKodowa::cp1250);
+void zapiszElementXml(StrumienWyjsciowy& plik, Literal znacznik, std::string_view tekst, Literal wciecie = {},
+                      StronaKodowa strona = StronaKodowa::cp1250);
 
 // Wiersz pliku ze stałą programu jako wartością (bez znaków XML, sterujących i bajtów bez znaku) albo z tekstem
-// już po zamianach (tekstXml, dopiszTekstXml): bez zamian i sprawdzania. W nagłówku: stałe znaczniki kopiuje
-// się w miejscu wywołania.
-inline void zapiszElementStaly(StrumienWyjsciowy& plik, std::string_view znacznik, std::string_view wartosc) {
-    plik.otworzZnacznik(znacznik).dopiszStaly(wartosc).zamknijZnacznik(znacznik, true);
+// złożonym już po zamianach (GotowyTekst): bez zamian i sprawdzania. W nagłówku: stałe znaczniki kopiuje się
+// w miejscu wywołania.
+inline void zapiszElementStaly(StrumienWyjsciowy& plik, Literal znacznik, Literal wartosc) {
+    plik.otworzZnacznik(znacznik) << wartosc;
+    plik.zamknijZnacznik(znacznik, true);
+}
+inline void zapiszElementStaly(StrumienWyjsciowy& plik, Literal znacznik, const GotowyTekst& wartosc) {
+    plik.otworzZnacznik(znacznik) << wartosc;
+    plik.zamknijZnacznik(znacznik, true);
 }

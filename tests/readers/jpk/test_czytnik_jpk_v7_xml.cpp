@@ -330,8 +330,8 @@ TEST(CzytnikJpkV7Xml, WejsciaUszkodzoneNieWywracajaCzytnika) {
     }
 }
 
-// Plik większy niż kawałki tekstu oddawane po drodze (po 8 MB): każdy wiersz, także daleko za pierwszymi
-// kawałkami, wczytany cały; sprzedaż przed zakupami (zwykły układ) i zakupy przed sprzedażą.
+// Duży plik (każda część ponad 10 MB): każdy wiersz, także daleko od początku, wczytany cały; sprzedaż przed
+// zakupami (zwykły układ) i zakupy przed sprzedażą.
 TEST(CzytnikJpkV7Xml, DuzyPlikWczytanyCalyWKazdymUkladzie) {
     constexpr int WIERSZY = 2600;  // po ok. 4 KB: każda część ma ponad 10 MB
     const std::string wypelnienie = "<Opis>" + std::string(4000, 'x') + "</Opis>";

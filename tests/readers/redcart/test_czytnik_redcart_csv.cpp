@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "readers/redcart/faktury_wg_numeru.h"
-#include "readers/redcart/miejsca_faktur.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/przebieg_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
@@ -278,31 +277,6 @@ TEST(CzytnikRedCartCsv, PozycjeScalaneWObrebieWczytania) {
         EXPECT_EQ(srodowisko.lista[i].sumaNetto, sumy[i]) << i;
     }
     EXPECT_EQ(srodowisko.lista[2].kluczKontrahenta, "EWA LIS");
-}
-
-// Miejsca faktur wprost (czytnik i tak scala równe numery na końcu, więc przez plik zgubione miejsce by nie
-// wyszło): tysiące numerów przez kilka powiększeń tablicy, pusty numer, numery różne dopiero w ostatnim bajcie
-// długiego tekstu; po wyczyszczeniu każdy numer jest znów nowy.
-TEST(CzytnikRedCartCsv, MiejscaFakturWgNumeru) {
-    constexpr std::size_t NUMEROW = 3000;
-    ListaDokumentow lista(1);
-    lista[0].numerDok = "przed";
-    std::vector<std::string> numery = {"", "FAKTURA-SPRZEDAZY-INTERNETOWEJ/2024/A",
-                                       "FAKTURA-SPRZEDAZY-INTERNETOWEJ/2024/B"};
-    for (std::size_t i = numery.size(); i < NUMEROW; ++i) numery.push_back("FV/" + std::to_string(i));
-    MiejscaFaktur miejsca;
-    for (const std::string& numer : numery) {
-        lista.emplace_back().numerDok = numer;
-        ASSERT_EQ(miejsca.znajdzLubDodaj(lista, lista.size() - 1), lista.size() - 1) << numer;
-    }
-    for (std::size_t i = 0; i < NUMEROW; ++i) {
-        lista.emplace_back().numerDok = numery[i];
-        ASSERT_EQ(miejsca.znajdzLubDodaj(lista, lista.size() - 1), i + 1) << numery[i];
-        lista.pop_back();
-    }
-    miejsca.wyczysc();
-    lista.emplace_back().numerDok = numery[5];
-    EXPECT_EQ(miejsca.znajdzLubDodaj(lista, lista.size() - 1), lista.size() - 1);
 }
 
 TEST(CzytnikRedCartCsv, DuzyPlik) {

@@ -585,6 +585,28 @@ TEST_F(EksportEnova, WrogieBajtyWTekstachDajaPoprawnyXml) {
     }
 }
 
+// Złamanie wiersza w tekście dokumentu albo kontrahenta zostaje w swoim elemencie jako odstęp: plik jest bajt
+// w bajt taki, jak z odstępami w tym miejscu.
+TEST_F(EksportEnova, ZlamaniaWierszyWTekstachJakOdstepy) {
+    const auto plikZ = [&](const std::string& przerwa) {
+        const std::string t = "X" + przerwa + "Y";
+        const DaneKontrahenta k{"K", t.c_str(), t.c_str(), t.c_str(), t.c_str(), t.c_str(),
+                                t.c_str(), t.c_str(), t.c_str(), t.c_str()};
+        Dokument d = dokument("FVSF", 1, k);
+        d.numerDok = d.formaPlatnosci = t;
+        Dokument w = dokument("FVZWAL", 1, k);
+        w.numerDok = w.waluta = t;
+        w.sumaBrutto_WWalucie = 1;
+        *wczytaneDokumenty = {d, w};
+        return generujIPrzeczytaj();
+    };
+    const std::string zOdstepami = plikZ("  ");
+    EXPECT_NE(zOdstepami.find("<NumerDokumentu>X  Y</NumerDokumentu>"), std::string::npos);
+    EXPECT_NE(zOdstepami.find("<Nazwa>X  Y</Nazwa>"), std::string::npos);
+    for (const testy::ZlamanieWiersza& z : testy::zlamaniaWierszy)
+        EXPECT_TRUE(plikZ(z.przerwa) == plikZ(z.odstepy)) << z.opis;
+}
+
 TEST_F(EksportEnova, TabelaKrajow) {
     const EksportENOVA eksport(ustawienia);
     const auto& mapa = eksport.kodyKrajowENOVA;

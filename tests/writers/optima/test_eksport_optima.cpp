@@ -268,6 +268,30 @@ TEST_F(EksportOptimaTest, DowolneBajtyWTekstach) {
     EXPECT_TRUE(op.komunikaty.empty());
 }
 
+// Złamanie wiersza w tekście dokumentu albo kontrahenta (CDATA, tekst z zamianami XML) zostaje w swoim elemencie
+// jako odstęp: plik jest bajt w bajt taki, jak z odstępami w tym miejscu.
+TEST_F(EksportOptimaTest, ZlamaniaWierszyWTekstachJakOdstepy) {
+    ustaw({"FVZT_decyzja", "FVSN_decyzja"});
+    ustawienia.wyborFORMYPLATNOSCI = "1";
+    const auto plikZ = [&](const std::string& przerwa) {
+        const std::string t = "X" + przerwa + "Y";
+        ListaDokumentow dokumenty;
+        for (const char* typ : {"FVZT", "FVSN"}) {
+            Dokument d = fakturaZakupu(typ, 100);
+            for (const auto& pole : polaTekstoweDokumentu)
+                if (pole.pole != &Dokument::typDok && pole.pole != &Dokument::kluczKontrahenta) d.*(pole.pole) = t;
+            dokumenty.push_back(d);
+        }
+        *wczytaneDokumenty = dokumenty;
+        return generuj();
+    };
+    const std::string zOdstepami = plikZ("  ");
+    EXPECT_TRUE(zawiera(zOdstepami, "<NUMER><![CDATA[X  Y]]></NUMER>\r\n"));
+    EXPECT_TRUE(zawiera(zOdstepami, "<FORMA_PLATNOSCI>X  Y</FORMA_PLATNOSCI>\r\n"));
+    for (const testy::ZlamanieWiersza& z : testy::zlamaniaWierszy)
+        EXPECT_TRUE(plikZ(z.przerwa) == plikZ(z.odstepy)) << z.opis;
+}
+
 TEST_F(EksportOptimaTest, FormaPlatnosci) {
     struct Przypadek {
         const char* forma;
