@@ -1,5 +1,7 @@
 #include "model/dokument.h"
 
+#include "platform/szukanie_bajtow.h"
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -180,24 +182,8 @@ namespace {
 
 constexpr std::size_t LICZBA_DAT = OSTATNIA_DATA - PIERWSZA_DATA + 1;
 
-// a < b jak dla std::string (bajty bez znaku, potem długość); daty RRRRMMDD rozstrzyga jedno porównanie
-// słów zamiast wywołania memcmp.
-inline bool wczesniejszyTekst(const std::string& a, const std::string& b) {
-    if (a.size() >= 8 && b.size() >= 8) {
-        std::uint64_t x, y;
-        std::memcpy(&x, a.data(), 8);
-        std::memcpy(&y, b.data(), 8);
-        if (x != y) {
-            if constexpr (std::endian::native == std::endian::little) {
-                x = __builtin_bswap64(x);
-                y = __builtin_bswap64(y);
-            }
-            return x < y;
-        }
-        if (a.size() == 8 || b.size() == 8) return a.size() < b.size();
-    }
-    return a < b;
-}
+// a < b jak dla std::string (bajty bez znaku, potem długość).
+inline bool wczesniejszyTekst(const std::string& a, const std::string& b) { return szukanie::porownajBajty(a, b) < 0; }
 
 // Wszystkie kwoty po kolei, przez stałe wskaźniki: sąsiednie pola kompilator dodaje parami (jeden rozkaz na dwie
 // kwoty, każda dodana jak osobno). Kurs i dwie stawki obce też się sumują, ale potem bierze się je z ostatniego.

@@ -10,37 +10,10 @@
 
 namespace {
 
-// Czy n bajtów (1..64) pod a i pod b jest równych: słowami po 8 (ostatnie zachodzi na poprzednie), krótsze
-// nazwy słowami po 4 albo bajtami; bez czytania poza n bajtów.
-inline bool rowneBajty(const char* a, const char* b, std::size_t n) {
-    if (n >= 8) {
-        std::uint64_t x, y;
-        for (std::size_t i = 0; i + 8 < n; i += 8) {
-            std::memcpy(&x, a + i, 8);
-            std::memcpy(&y, b + i, 8);
-            if (x != y) return false;
-        }
-        std::memcpy(&x, a + n - 8, 8);
-        std::memcpy(&y, b + n - 8, 8);
-        return x == y;
-    }
-    if (n >= 4) {
-        std::uint32_t x, y, x2, y2;
-        std::memcpy(&x, a, 4);
-        std::memcpy(&y, b, 4);
-        std::memcpy(&x2, a + n - 4, 4);
-        std::memcpy(&y2, b + n - 4, 4);
-        return x == y && x2 == y2;
-    }
-    for (std::size_t i = 0; i < n; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
 // Równość nazwy z listy (1..64 bajtów) z pytaną; czytniki podają zwykle ten sam napis stały, co na liście.
 inline bool tenSamTekst(std::string_view zListy, std::string_view nazwa) {
     return zListy.size() == nazwa.size() &&
-           (zListy.data() == nazwa.data() || rowneBajty(zListy.data(), nazwa.data(), nazwa.size()));
+           (zListy.data() == nazwa.data() || szukanie::rowneBajty(zListy.data(), nazwa.data(), nazwa.size()));
 }
 
 }  // namespace
@@ -106,7 +79,8 @@ ElementyWiersza::numerNazwy(std::string_view nazwa, std::uint64_t poczatek, std:
         const Miejsce& miejsce = miejsca[m];
         if (miejsce.dlugosc != nazwa.size() || miejsce.poczatek != poczatek || miejsce.koniec != koniec) continue;
         if (nazwa.size() <= 16 ||
-            rowneBajty(nazwy[static_cast<std::size_t>(miejsce.numer)].data() + 8, nazwa.data() + 8, nazwa.size() - 16))
+            szukanie::rowneBajty(nazwy[static_cast<std::size_t>(miejsce.numer)].data() + 8, nazwa.data() + 8,
+                                 nazwa.size() - 16))
             return miejsce.numer;
     }
     return -1;
@@ -114,44 +88,10 @@ ElementyWiersza::numerNazwy(std::string_view nazwa, std::uint64_t poczatek, std:
 
 namespace {
 
-// Pierwszy '>' albo odstęp od pozycji (przed granica); granica, gdy go nie ma. Po 16 bajtów naraz (SSE2),
-// dopóki cały blok leży przed końcem tekstu.
+// Pierwszy '>' albo odstęp od pozycji (przed granica); granica, gdy go nie ma.
 std::size_t koniecNazwyZnacznika(std::string_view tekst, std::size_t i, std::size_t granica) {
-    const char* const t = tekst.data();
-    for (; i < granica && i + 16 <= tekst.size(); i += 16)
-        if (const unsigned maska = szukanie::maskaZnakow<'>', ' ', '\t', '\r', '\n'>(t + i))
-            return std::min(granica, i + szukanie::pierwszyBit(maska));
-    while (i < granica && t[i] != '>' && !bialyZnakXml(t[i])) ++i;
-    return std::min(i, granica);
+    return szukanie::pierwszyZ<'>', ' ', '\t', '\r', '\n'>(tekst.data(), i, std::min(granica, tekst.size()));
 }
-
-// Kolejne '<' tekstu od początku: maska bloku 16 bajtów (SSE2) zostaje na następne pytania, więc gęste
-// znaczniki nie kosztują osobnego szukania każdy; ostatnie bajty bez czytania za końcem.
-class KolejneNawiasy {
-public:
-    explicit KolejneNawiasy(std::string_view t) : tekst(t) {}
-    std::size_t nastepny() {
-        while (maska == 0) {
-            if (dalej >= tekst.size()) return std::string_view::npos;
-            poczatek = dalej;
-            if (dalej + 16 <= tekst.size()) {
-                maska = szukanie::maskaZnakow<'<'>(tekst.data() + dalej);
-            } else {
-                for (std::size_t i = dalej; i < tekst.size(); ++i)
-                    if (tekst[i] == '<') maska |= 1u << (i - dalej);
-            }
-            dalej += 16;
-        }
-        const std::size_t bit = szukanie::pierwszyBit(maska);
-        maska &= maska - 1;
-        return poczatek + bit;
-    }
-
-private:
-    std::string_view tekst;
-    std::size_t poczatek = 0, dalej = 0;
-    unsigned maska = 0;
-};
 
 }  // namespace
 
@@ -199,13 +139,13 @@ void ElementyWiersza::przeczytaj(std::string_view tekst) {
     };
     std::size_t kontekst = poczatekWiersza;
     NajblizszyKoniecZnacznika koniecZnacznika(tekst);
-    KolejneNawiasy nawiasy(tekst);
+    szukanie::KolejneZnaki<'<'> nawiasy(tekst);
     for (std::size_t p = nawiasy.nastepny(); p != BRAK; p = nawiasy.nastepny()) {
         const bool zamkniecie = p + 1 < tekst.size() && tekst[p + 1] == '/';
         const std::size_t nazwa = p + (zamkniecie ? 2 : 1);
         if (zamkniecie && otwarta != BRAK && nazwa + dlugoscOtwartej < tekst.size() &&
             tekst[nazwa + dlugoscOtwartej] == '>' &&
-            rowneBajty(tekst.data() + nazwa, tekst.data() + otwarta, dlugoscOtwartej)) {
+            szukanie::rowneBajty(tekst.data() + nazwa, tekst.data() + otwarta, dlugoscOtwartej)) {
             if (numerOtwartej >= 0) znacznik(numerOtwartej, nazwa, true, nazwa + dlugoscOtwartej);
             kontekst = numerOtwartej >= 0 ? static_cast<std::size_t>(numerOtwartej) : poObcym(nazwa, dlugoscOtwartej);
             continue;
@@ -215,7 +155,7 @@ void ElementyWiersza::przeczytaj(std::string_view tekst) {
         if (const int m = przewidziane[kontekst]; !zamkniecie && m >= 0) {
             const std::string_view n = nazwy[static_cast<std::size_t>(m)];
             if (nazwa + n.size() < tekst.size() && tekst[nazwa + n.size()] == '>' &&
-                rowneBajty(tekst.data() + nazwa, n.data(), n.size())) {
+                szukanie::rowneBajty(tekst.data() + nazwa, n.data(), n.size())) {
                 otwarta = nazwa;
                 dlugoscOtwartej = n.size();
                 numerOtwartej = m;

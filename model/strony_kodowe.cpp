@@ -4,10 +4,9 @@
 #include <cstring>
 #include <string_view>
 
-#include <emmintrin.h>
-
 #include "model/tekst.h"
 #include "platform/cp1250.h"
+#include "platform/szukanie_bajtow.h"
 
 namespace {
 
@@ -152,17 +151,8 @@ std::size_t konwertujUtf8Do(const char* const dane, const std::size_t n, char* c
     while (i < n) {
         const auto bajt = static_cast<unsigned char>(dane[i]);
         if (bajt < 0x80) {
-            // Ciąg ASCII kopiowany naraz; szukany po 16 bajtów (górny bit bajtu w masce).
-            std::size_t j = i + 1;
-            while (j + 16 <= n) {
-                const int maska = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + j)));
-                if (maska != 0) {
-                    j += static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(maska)));
-                    break;
-                }
-                j += 16;
-            }
-            while (j < n && static_cast<unsigned char>(dane[j]) < 0x80) ++j;
+            // Ciąg ASCII kopiowany naraz.
+            const std::size_t j = szukanie::pierwszySpozaAscii(dane, i + 1, n);
             if (wyjscie + w != dane + i) std::memmove(wyjscie + w, dane + i, j - i);
             w += j - i;
             i = j;
@@ -204,20 +194,8 @@ void konwertujUtf8NaCp1250WMiejscu(std::string& tekst) {
 namespace {
 
 // Pozycja pierwszego bajtu D0–D3 (pierwszy bajt litery cyrylicy w UTF-8) w dane[od, n); n, gdy brak.
-// Bloki po 16 bajtów, końcówka po bajcie.
 std::size_t pierwszyBajtCyrylicy(const char* dane, std::size_t od, std::size_t n) {
-    const __m128i gorne = _mm_set1_epi8(static_cast<char>(0xFC));
-    const __m128i wzor = _mm_set1_epi8(static_cast<char>(0xD0));
-    std::size_t i = od;
-    for (; i + 16 <= n; i += 16) {
-        const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + i));
-        const __m128i rowne = _mm_cmpeq_epi8(_mm_and_si128(blok, gorne), wzor);
-        const auto maska = static_cast<unsigned>(_mm_movemask_epi8(rowne));
-        if (maska != 0) return i + static_cast<std::size_t>(__builtin_ctz(maska));
-    }
-    for (; i < n; ++i)
-        if ((static_cast<unsigned char>(dane[i]) & 0xFC) == 0xD0) return i;
-    return n;
+    return szukanie::pierwszyWPrzedziale(dane, od, n, 0xD0, 0xD3);
 }
 
 }  // namespace

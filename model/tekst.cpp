@@ -5,7 +5,7 @@
 #include <cstring>
 #include <set>
 
-#include <emmintrin.h>
+#include "platform/szukanie_bajtow.h"
 
 namespace {
 
@@ -80,26 +80,11 @@ std::string wyliczKodLiczbowy(const std::string& tekst) {
 }
 
 int zamienNaWielkieLitery(std::string& tekst) {
-    // Blokami po 16 bajtów: litery a-z bez tabeli (odjęte 0x20 pod maską przedziału; bajty od 80 są w porównaniu
-    // ze znakiem ujemne, więc do niego nie wpadają), bajty spoza ASCII z tabeli po jednym według maski bloku.
+    // Litery a-z bez tabeli, bajty spoza ASCII z tabeli po jednym.
     char* const dane = tekst.data();
-    const std::size_t n = tekst.size();
-    const auto zTabeli = [&](std::size_t i) {
+    kopiowanie::wielkieLiteryAscii(dane, tekst.size(), [dane](std::size_t i) {
         dane[i] = static_cast<char>(tabelaWielkichLiter[static_cast<unsigned char>(dane[i])]);
-    };
-    const __m128i przedA = _mm_set1_epi8('a' - 1);
-    const __m128i zaZ = _mm_set1_epi8('z' + 1);
-    const __m128i roznica = _mm_set1_epi8('a' - 'A');
-    std::size_t i = 0;
-    for (; i + 16 <= n; i += 16) {
-        __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + i));
-        const __m128i male = _mm_and_si128(_mm_cmpgt_epi8(blok, przedA), _mm_cmplt_epi8(blok, zaZ));
-        blok = _mm_sub_epi8(blok, _mm_and_si128(male, roznica));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dane + i), blok);
-        for (auto maska = static_cast<unsigned>(_mm_movemask_epi8(blok)); maska != 0; maska &= maska - 1)
-            zTabeli(i + static_cast<std::size_t>(__builtin_ctz(maska)));
-    }
-    for (; i < n; ++i) zTabeli(i);
+    });
     return 0;
 }
 

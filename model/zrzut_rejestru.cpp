@@ -91,20 +91,12 @@ private:
 
 // Najdłuższy zapis liczby (droga ogólna: 309 cyfr największego double, kropka, 5 miejsc, znak).
 constexpr std::size_t NAJDLUZSZA_LICZBA = 400;
-// Zapas za tekstem: blok 16 bajtów sprawdzający jego koniec czyta za nim (w buforze).
-constexpr std::size_t ZAPAS_BLOKU = 16;
-
-// Tekst bez zmian, tylko CR i LF jako odstęp: pole nie może zacząć nowego wiersza. Szukane blokami po 16
-// bajtów w już skopiowanym tekście; bajty bufora za tekstem odcina maska.
+// Tekst bez zmian, tylko CR i LF jako odstęp: pole nie może zacząć nowego wiersza.
 char* zapiszTekst(char* cel, const std::string& t) {
-    const std::size_t ile = t.size();
-    std::memcpy(cel, t.data(), ile);
-    for (std::size_t i = 0; i < ile; i += 16) {
-        unsigned maska = szukanie::maskaZnakow<'\r', '\n'>(cel + i);
-        if (ile - i < 16) maska &= (1u << (ile - i)) - 1;
-        for (; maska != 0; maska &= maska - 1) cel[i + szukanie::pierwszyBit(maska)] = ' ';
-    }
-    return cel + ile;
+    if (kopiowanie::kopiujSprawdzajac<'\r', '\n'>(cel, t.data(), t.size()))
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (cel[i] == '\r' || cel[i] == '\n') cel[i] = ' ';
+    return cel + t.size();
 }
 
 char* zapiszLiczbe(char* cel, double liczba) {
@@ -170,9 +162,9 @@ void dopiszNaglowek(Zrzut& wynik) {
 
 void dopiszWiersz(Zrzut& wynik, const Dokument& d) {
     const Uklad& u = uklad();
-    // Każda kolumna z ';' jak liczba w najdłuższym zapisie, do tego teksty z zapasem bloku i CR LF.
+    // Każda kolumna z ';' jak liczba w najdłuższym zapisie, do tego teksty i CR LF.
     std::size_t najwiecej = u.kolumny.size() * (NAJDLUZSZA_LICZBA + 1) + 2;
-    for (std::string Dokument::*t : u.teksty) najwiecej += (d.*t).size() + ZAPAS_BLOKU;
+    for (std::string Dokument::*t : u.teksty) najwiecej += (d.*t).size();
     char* w = wynik.miejsce(najwiecej);
     for (const Kolumna& kolumna : u.kolumny) {
         if (kolumna.tekst)

@@ -39,35 +39,19 @@ std::string lfNaCrLf(const std::string& tekst) {
 }
 
 void zamienCrLfNaLfWMiejscu(std::string& tekst) {
-    // Do pierwszego CR nic się nie przesuwa; dalej bloki po 16 bajtów bez CR przepisywane naraz.
+    // Do pierwszego CR nic się nie przesuwa; dalej odcinki bez CR przepisywane naraz.
     char* const poczatek = tekst.data();
     const std::size_t n = tekst.size();
     const void* pierwszyCr = std::memchr(poczatek, '\r', n);
     std::size_t czytaj = pierwszyCr ? static_cast<std::size_t>(static_cast<const char*>(pierwszyCr) - poczatek) : n;
     std::size_t pisz = czytaj;
     while (czytaj < n) {
-        if (czytaj + 16 <= n) {
-            const unsigned maska = szukanie::maskaZnakow<'\r'>(poczatek + czytaj);
-            if (maska == 0) {
-                std::memmove(poczatek + pisz, poczatek + czytaj, 16);
-                pisz += 16;
-                czytaj += 16;
-                continue;
-            }
-            // Blok z CR: bajty przed nim przesunięte, reszta bloku czytana jeszcze raz za CR. Gdy zapis jest co
-            // najmniej 16 bajtów za odczytem, cały blok idzie jednym przepisaniem (bajty za CR nadpisze dalszy
-            // zapis albo utnie koniec), bez wołania memmove na odcinek zmiennej długości.
-            const std::size_t przedCr = szukanie::pierwszyBit(maska);
-            if (czytaj - pisz >= 16)
-                std::memcpy(poczatek + pisz, poczatek + czytaj, 16);
-            else
-                std::memmove(poczatek + pisz, poczatek + czytaj, przedCr);
-            pisz += przedCr;
-            czytaj += przedCr;
-        }
+        const std::size_t bezCr = kopiowanie::przepiszDo<'\r'>(poczatek + pisz, poczatek + czytaj, n - czytaj);
+        pisz += bezCr;
+        czytaj += bezCr;
+        if (czytaj == n) break;
         // CR: pominięty tylko przed LF.
-        const char znak = poczatek[czytaj];
-        if (znak != '\r' || czytaj + 1 >= n || poczatek[czytaj + 1] != '\n') poczatek[pisz++] = znak;
+        if (czytaj + 1 >= n || poczatek[czytaj + 1] != '\n') poczatek[pisz++] = '\r';
         ++czytaj;
     }
     tekst.resize(pisz);

@@ -1,7 +1,5 @@
 #include "readers/jpk/wspolne_jpk.h"
 
-#include <emmintrin.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -17,7 +15,7 @@
 #include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
-#include "platform/kopiowanie_bajtow.h"
+#include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
@@ -53,42 +51,21 @@ std::vector<std::string> zadeklarowanePrefiksy(const std::string& tekst) {
 }
 
 
-// Prefiks bez ':' (zwykły przypadek): każde ':' poprzedzone prefiksem to wystąpienie "prefiks:", a dwa
-// wystąpienia nie mogą na siebie zachodzić. Kandydaci (pierwszy znak prefiksu i ':' za nim) szukani po 16
-// pozycji naraz zamiast osobnego szukania każdego ':' (są co kilkanaście bajtów). Zapis w miejscu nie sięga
-// bajtów jeszcze czytanych: przesuwane są tylko bajty przed bieżącym wystąpieniem.
+// Prefiks bez ':' (zwykły przypadek): dwa wystąpienia "prefiks:" nie mogą na siebie zachodzić. Zapis w miejscu
+// nie sięga bajtów jeszcze czytanych: przesuwane są tylko bajty przed bieżącym wystąpieniem.
 void usunPrefiksBezDwukropka(std::string& tekst, std::string_view prefiks) {
     char* const dane = tekst.data();
     const std::size_t n = tekst.size();
-    const std::size_t dlugosc = prefiks.size();
+    const std::string wzor = std::string(prefiks) + ':';
     std::size_t w = 0;
     std::size_t od = 0;
     bool jest = false;
-    const auto wystapienie = [&](std::size_t poczatek) {
-        // Pierwszy bajt i ':' już się zgadzają; prefiks ma kilka bajtów, więc bez wołania memcmp.
-        for (std::size_t k = 1; k < dlugosc; ++k)
-            if (dane[poczatek + k] != prefiks[k]) return;
+    szukanie::dlaKazdegoWystapienia(dane, n, 0, wzor, [&](std::size_t poczatek) {
         if (w != od) kopiowanie::kopiujWPrzod(dane + w, dane + od, poczatek - od);
         w += poczatek - od;
-        od = poczatek + dlugosc + 1;
+        od = poczatek + wzor.size();
         jest = true;
-    };
-    const __m128i pierwszy = _mm_set1_epi8(prefiks[0]);
-    const __m128i dwukropek = _mm_set1_epi8(':');
-    std::size_t p = 0;
-    // Odczyt sięga p + dlugosc + 15 < n.
-    for (; p + dlugosc + 16 <= n; p += 16) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + p));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + p + dlugosc));
-        unsigned maska = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, pierwszy), _mm_cmpeq_epi8(b, dwukropek))));
-        while (maska != 0) {
-            wystapienie(p + static_cast<std::size_t>(__builtin_ctz(maska)));
-            maska &= maska - 1;
-        }
-    }
-    for (; p + dlugosc < n; ++p)
-        if (dane[p] == prefiks[0] && dane[p + dlugosc] == ':') wystapienie(p);
+    });
     if (!jest) return;  // bez wystąpienia tekst zostaje nietknięty (jak przy szukaniu)
     if (w != od) std::memmove(dane + w, dane + od, n - od);
     tekst.resize(w + (n - od));

@@ -1,7 +1,5 @@
 #include "readers/mala_ksiegowosc/czytnik_mala_ksiegowosc_ini.h"
 
-#include <emmintrin.h>
-
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -146,7 +144,7 @@ void rozdzielUlice(std::string_view wartosc, Dokument& d) {
 }
 
 // Jedno przejście w miejscu bez ostatniego znaku (LF dodany po ostatniej linii): znikają cudzysłowy, ';',
-// apostrof i „ ”; '&' staje się odstępem. Bloki po 16 bajtów bez tych znaków i bez CR przepisywane naraz.
+// apostrof i „ ”; '&' staje się odstępem. Odcinki bez tych znaków i bez CR przepisywane naraz.
 void oczyscTekst(std::string& tekst) {
     if (tekst.empty()) return;
     char* const dane = tekst.data();
@@ -154,21 +152,11 @@ void oczyscTekst(std::string& tekst) {
     std::size_t pisz = 0;
     std::size_t i = 0;
     while (i < n) {
-        if (i + 16 <= n) {
-            const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + i));
-            const unsigned maska =
-                szukanie::maskaZnakow<'"', ';', '\'', '&', '\r', '\x84', '\x94'>(dane + i);
-            const std::size_t zwykle = maska == 0 ? 16 : szukanie::pierwszyBit(maska);
-            // Cały blok zapisany naraz: jego bajty są już w rejestrze, a za zwykłymi bajtami zapis nie nadpisze
-            // nieczytanych, gdy wynik stoi w miejscu albo co najmniej 16 bajtów za czytaniem.
-            if (maska == 0 || pisz == i || i - pisz >= 16)
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(dane + pisz), blok);
-            else
-                std::memmove(dane + pisz, dane + i, zwykle);
-            pisz += zwykle;
-            i += zwykle;
-            if (maska == 0) continue;
-        }
+        const std::size_t zwykle =
+            kopiowanie::przepiszDo<'"', ';', '\'', '&', '\r', '\x84', '\x94'>(dane + pisz, dane + i, n - i);
+        pisz += zwykle;
+        i += zwykle;
+        if (i == n) break;
         const char znak = dane[i];
         switch (static_cast<unsigned char>(znak)) {
             case '"':

@@ -1,7 +1,5 @@
 #include "readers/subiekt/czytnik_subiekt_epp.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -109,19 +107,24 @@ bool zamienWPolachWCudzyslowie(std::string& tekst) {
     }
 }
 
-// Maska bloku 16 bajtów jako bajty 0xFF: gdzie bajt równy znakowi.
-inline __m128i rowneZnakowi(__m128i blok, char znak) { return _mm_cmpeq_epi8(blok, _mm_set1_epi8(znak)); }
-
 // Zamiana pól w cudzysłowie (jak zamienWPolachWCudzyslowie przy parzystej liczbie cudzysłowów) i czyszczenie
-// jednym przejściem w miejscu: wynik nigdy nie jest dłuższy od źródła. Bloki po 16 bajtów bez CR i bez
-// przecinka czy LF w polu: zamiany bajtów w rejestrze, usuwane bajty wycinane odcinkami; reszta bajt po bajcie.
+// jednym przejściem w miejscu: wynik nigdy nie jest dłuższy od źródła. Odcinki bez bajtów do zmiany (w polu
+// także bez przecinka i LF) przepisywane naraz, reszta bajt po bajcie.
 void oczyscTekstEpp(std::string& tekst) {
     char* const dane = tekst.data();
     const std::size_t n = tekst.size();
     std::size_t czytaj = 0;
     std::size_t zapis = 0;
     bool wPolu = false;  // za otwierającym cudzysłowem
-    const auto bajt = [&] {
+    while (czytaj < n) {
+        const std::size_t zwykle =
+            wPolu ? kopiowanie::przepiszDo<'"', '\r', '\x84', '\x94', ';', '\'', '&', ',', '\n'>(
+                        dane + zapis, dane + czytaj, n - czytaj)
+                  : kopiowanie::przepiszDo<'"', '\r', '\x84', '\x94', ';', '\'', '&'>(dane + zapis, dane + czytaj,
+                                                                                     n - czytaj);
+        zapis += zwykle;
+        czytaj += zwykle;
+        if (czytaj == n) break;
         const unsigned char znak = static_cast<unsigned char>(dane[czytaj++]);
         if (znak == '"') {
             wPolu = !wPolu;
@@ -136,80 +139,21 @@ void oczyscTekstEpp(std::string& tekst) {
             dane[zapis] = static_cast<char>(ZNAKI_CZYSZCZENIA.zamiana[znak]);
             zapis += ZNAKI_CZYSZCZENIA.zostaje[znak];
         }
-    };
-    while (czytaj + 16 <= n) {
-        const std::size_t poczatek = czytaj;
-        const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + czytaj));
-        const auto maska = [](__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); };
-        const unsigned cudzyslowy = maska(rowneZnakowi(blok, '"'));
-        const unsigned usuwane =
-            cudzyslowy | maska(_mm_or_si128(rowneZnakowi(blok, '\x84'), rowneZnakowi(blok, '\x94')));
-        const unsigned cr = maska(rowneZnakowi(blok, '\r'));
-        // Bajty w polu: nieparzysta liczba cudzysłowów przed nimi (z tym, co przed blokiem).
-        unsigned przed = cudzyslowy;
-        przed ^= przed << 1;
-        przed ^= przed << 2;
-        przed ^= przed << 4;
-        przed ^= przed << 8;
-        const unsigned wPoluBloku = ((przed ^ cudzyslowy) ^ (wPolu ? 0xFFFFu : 0u)) & 0xFFFFu;
-        const unsigned zamianyWPolu =
-            maska(_mm_or_si128(rowneZnakowi(blok, ','), rowneZnakowi(blok, '\n'))) & wPoluBloku;
-        // Przy wycinaniu odcinków zapis 16 bajtów sięga 16 za początek odcinka: tylko gdy wynik jest co najmniej
-        // 16 bajtów za czytaniem, nie nadpisze bajtów jeszcze nieczytanych.
-        if (cr != 0 || zamianyWPolu != 0 || (usuwane != 0 && czytaj - zapis < 16)) {
-            while (czytaj < poczatek + 16) bajt();
-            continue;
-        }
-        const __m128i srednik = rowneZnakowi(blok, ';');
-        const __m128i odstep = _mm_or_si128(rowneZnakowi(blok, '\''), rowneZnakowi(blok, '&'));
-        __m128i wynik = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(srednik, odstep), blok),
-                                     _mm_or_si128(_mm_and_si128(srednik, _mm_set1_epi8('.')),
-                                                  _mm_and_si128(odstep, _mm_set1_epi8(' '))));
-        wPolu ^= (__builtin_popcount(cudzyslowy) & 1) != 0;
-        czytaj += 16;
-        if (usuwane == 0) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dane + zapis), wynik);
-            zapis += 16;
-            continue;
-        }
-        alignas(16) char bufor[32] = {};
-        _mm_store_si128(reinterpret_cast<__m128i*>(bufor), wynik);
-        std::size_t od = 0;
-        for (unsigned m = usuwane; m != 0; m &= m - 1) {
-            const std::size_t usuwany = szukanie::pierwszyBit(m);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dane + zapis),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(bufor + od)));
-            zapis += usuwany - od;
-            od = usuwany + 1;
-        }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dane + zapis),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(bufor + od)));
-        zapis += 16 - od;
     }
-    while (czytaj < n) bajt();
     tekst.resize(zapis);
 }
 
 // Jak zawieraTekst(tekst, "1250,\"" + nazwa + "\","): cyfry, przecinek i cudzysłów nie mają wielkich liter, więc
-// początek "1250" szukany dokładnie, blokami po 16 pozycji, a reszta porównana bez względu na wielkość liter.
+// początek "1250,\"" szukany dokładnie, a reszta porównana bez względu na wielkość liter.
 bool zawieraZnacznikSerwisu(std::string_view tekst, const std::string& nazwa) {
     constexpr std::string_view POCZATEK = "1250,\"";
     const std::string reszta = nazwa + "\",";
-    const std::size_t dlugosc = POCZATEK.size() + reszta.size();
-    const auto pasuje = [&](std::size_t p) {
-        return p + dlugosc <= tekst.size() && tekst.substr(p, POCZATEK.size()) == POCZATEK &&
-               rowneBezWielkosciLiter(tekst.substr(p + POCZATEK.size(), reszta.size()), reszta);
-    };
-    const char* const dane = tekst.data();
-    std::size_t p = 0;
-    for (; p + 3 + 16 <= tekst.size(); p += 16) {
-        unsigned maska = szukanie::maskaZnakow<'1'>(dane + p) & szukanie::maskaZnakow<'2'>(dane + p + 1) &
-                         szukanie::maskaZnakow<'5'>(dane + p + 2) & szukanie::maskaZnakow<'0'>(dane + p + 3);
-        for (; maska != 0; maska &= maska - 1)
-            if (pasuje(p + szukanie::pierwszyBit(maska))) return true;
+    for (std::size_t p = szukanie::znajdz(tekst.data(), tekst.size(), 0, POCZATEK); p != std::string_view::npos;
+         p = szukanie::znajdz(tekst.data(), tekst.size(), p + 1, POCZATEK)) {
+        const std::size_t r = p + POCZATEK.size();
+        if (reszta.size() <= tekst.size() - r && rowneBezWielkosciLiter(tekst.substr(r, reszta.size()), reszta))
+            return true;
     }
-    for (; p < tekst.size(); ++p)
-        if (pasuje(p)) return true;
     return false;
 }
 
@@ -433,9 +377,8 @@ void dlaKazdegoWiersza(std::string_view tekst, Obsluga obsluz) {
     const std::size_t pierwszy = tekst.find_first_not_of(' ');
     if (pierwszy == std::string_view::npos) return;
     tekst = tekst.substr(pierwszy, tekst.find_last_not_of(' ') - pierwszy + 1);
-    // Granice wierszy szukane blokami po 16 bajtów.
     for (std::size_t poczatek = 0; poczatek <= tekst.size();) {
-        const std::size_t i = szukanie::pierwszyZDwoch<'\n', ';'>(tekst.data(), poczatek, tekst.size());
+        const std::size_t i = szukanie::pierwszyZ<'\n', ';'>(tekst.data(), poczatek, tekst.size());
         if (i > poczatek) obsluz(tekst.substr(poczatek, i - poczatek));
         poczatek = i + 1;
     }

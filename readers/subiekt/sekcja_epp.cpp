@@ -13,24 +13,15 @@ constexpr std::size_t NAJKROTSZY_WIERSZ_ZAWARTOSCI = 6;
 }  // namespace
 
 SekcjaEpp::SekcjaEpp(std::string_view tekstSekcji) : tekst(tekstSekcji) {
-    // Przecinki blokami po 16 bajtów, do pierwszego ponad zapamiętane.
-    const char* const dane = tekst.data();
-    const std::size_t n = tekst.size();
-    const auto dodaj = [&](std::size_t i) {
+    // Przecinki do pierwszego ponad zapamiętane.
+    szukanie::dlaKazdegoZnaku<','>(tekst.data(), 0, tekst.size(), [&](std::size_t i) {
         if (liczbaPrzecinkow == ZAPAMIETANE_PRZECINKI) {
             wszystkiePrzecinki = false;
             return false;
         }
         przecinki[liczbaPrzecinkow++] = i;
         return true;
-    };
-    std::size_t i = 0;
-    bool dalej = true;
-    for (; dalej && i + 16 <= n; i += 16)
-        for (unsigned maska = szukanie::maskaZnakow<','>(dane + i); dalej && maska != 0; maska &= maska - 1)
-            dalej = dodaj(i + szukanie::pierwszyBit(maska));
-    for (; dalej && i < n; ++i)
-        if (dane[i] == ',') dalej = dodaj(i);
+    });
 
     const std::size_t zawartosc = tekst.find(ZNACZNIK_ZAWARTOSCI);
     if (zawartosc == std::string_view::npos) return;

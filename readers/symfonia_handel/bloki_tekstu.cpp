@@ -11,8 +11,8 @@ namespace {
 
 constexpr std::size_t BRAK = std::string_view::npos;
 
-// Każda klamra '{' i '}' od pozycji od, po kolei: 16 bajtów naraz (klamry co kilkadziesiąt bajtów, więc
-// osobne szukanie każdej kosztowało więcej niż samo przejście), reszta bajt po bajcie, bez czytania za tekst.
+// Każda klamra '{' i '}' od pozycji od, po kolei, w jednym przejściu (klamry co kilkadziesiąt bajtów, więc
+// osobne szukanie każdej kosztowało więcej niż samo przejście).
 template <typename Obsluga>
 void dlaKazdejKlamry(std::string_view tekst, std::size_t od, Obsluga obsluz) {
     szukanie::dlaKazdegoZnaku<'{', '}'>(tekst.data(), od, tekst.size(),

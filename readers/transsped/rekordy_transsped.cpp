@@ -42,20 +42,18 @@ void przelamRekordy(std::string& tekst) {
     std::array<bool, 256> zwykly;
     zwykly.fill(true);
     for (const char z : {'\r', '\n', '"', przelamanie.znak}) zwykly[static_cast<unsigned char>(z)] = false;
+    // Separator to ',' albo ';' (przelamanieZNaglowka).
+    const auto przepiszZwykle = [srednik = przelamanie.znak == ';'](char* cel, const char* zrodlo, std::size_t n) {
+        return srednik ? kopiowanie::przepiszDo<'\r', '\n', '"', ';'>(cel, zrodlo, n)
+                       : kopiowanie::przepiszDo<'\r', '\n', '"', ','>(cel, zrodlo, n);
+    };
     bool poczatekPola = true;  // LF znikający w środku rekordu pola nie zaczyna
     for (std::size_t czytaj = 0; czytaj < tekst.size(); ++czytaj) {
         if (zwykly[static_cast<unsigned char>(tekst[czytaj])]) {
-            // Bloki po 16 bajtów do pierwszego niezwykłego przesuwane naraz, końcówka po bajcie.
-            while (czytaj + 16 <= tekst.size()) {
-                const unsigned maska = szukanie::maskaBajtow(tekst.data() + czytaj, '\r', '\n', '"', przelamanie.znak);
-                const std::size_t zwykle = maska == 0 ? 16 : szukanie::pierwszyBit(maska);
-                std::memmove(tekst.data() + pisz, tekst.data() + czytaj, zwykle);
-                pisz += zwykle;
-                czytaj += zwykle;
-                if (maska != 0) break;
-            }
-            while (czytaj < tekst.size() && zwykly[static_cast<unsigned char>(tekst[czytaj])])
-                tekst[pisz++] = tekst[czytaj++];
+            // Odcinek do pierwszego niezwykłego przesuwany naraz.
+            const std::size_t zwykle = przepiszZwykle(tekst.data() + pisz, tekst.data() + czytaj, tekst.size() - czytaj);
+            pisz += zwykle;
+            czytaj += zwykle;
             poczatekPola = false;
             if (czytaj == tekst.size()) break;
         }

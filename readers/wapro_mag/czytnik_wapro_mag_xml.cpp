@@ -56,32 +56,9 @@ bool znakNazwyEncji(char z) {
     return (z >= 'a' && z <= 'z') || (z >= 'A' && z <= 'Z') || (z >= '0' && z <= '9') || z == '#';
 }
 
-// Pierwsze wystąpienie wzorca od pozycji od, szukane po 16 pozycji naraz: kandydat ma bajty wzorca z miejsc a i b
-// (w pliku razem rzadkie), resztę rozstrzyga porównanie całego wzorca. a i b leżą we wzorcu.
+// Pierwsze wystąpienie wzorca od pozycji od; kandydat ma bajty wzorca z miejsc a i b (w pliku razem rzadkie).
 std::size_t znajdzWzorzec(std::string_view t, std::size_t od, std::string_view wzorzec, std::size_t a, std::size_t b) {
-    const std::size_t dlugosc = wzorzec.size();
-    const char* const d = t.data();
-    // Porównanie w miejscu, nie memcmp: wywołanie funkcji zabrałoby pętli rejestry z wzorcami bloków.
-    const auto pasuje = [&](std::size_t p) {
-        std::size_t k = 0;
-        while (k < dlugosc && d[p + k] == wzorzec[k]) ++k;
-        return k == dlugosc;
-    };
-    const __m128i znakA = _mm_set1_epi8(wzorzec[a]), znakB = _mm_set1_epi8(wzorzec[b]);
-    std::size_t p = od;
-    // Blok czyta bajty do p + 15 + max(a, b), a kandydat z końca bloku porównuje się do p + 15 + dlugosc - 1.
-    for (; p + 15 + dlugosc <= t.size(); p += 16) {
-        const __m128i blokA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + p + a));
-        const __m128i blokB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + p + b));
-        for (auto maska = static_cast<unsigned>(
-                 _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(blokA, znakA), _mm_cmpeq_epi8(blokB, znakB))));
-             maska != 0; maska &= maska - 1) {
-            if (pasuje(p + szukanie::pierwszyBit(maska))) return p + szukanie::pierwszyBit(maska);
-        }
-    }
-    for (; p + dlugosc <= t.size(); ++p)
-        if (pasuje(p)) return p;
-    return std::string_view::npos;
+    return szukanie::znajdz(t.data(), t.size(), od, wzorzec, a, b);
 }
 
 // Kody JPK_V7 bywają rozdzielone ';' ("TP;GTU_01"), a czyszczenie usuwa ';' i skleiłoby je w "TPGTU_01".

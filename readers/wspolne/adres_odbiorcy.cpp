@@ -97,29 +97,8 @@ void wpiszKodPocztowy(std::string_view czesc, std::string& kod) {
     kod = std::string(wynik, 6);
 }
 
-// Czy w dane[0, n) stoją dwa odstępy obok siebie: maska odstępów bloku 16 bajtów AND ta sama przesunięta o bajt
-// (z odstępem na końcu poprzedniego bloku). Końcówka to ostatni pełny blok, zachodzący na sprawdzone już pary
-// (te odcina maska); tekst krótszy niż blok po bajcie.
-bool maPodwojnyOdstep(const char* dane, std::size_t n) {
-    unsigned poprzedni = 0;
-    std::size_t i = 0;
-    for (; i + 16 <= n; i += 16) {
-        const unsigned maska = szukanie::maskaBajtow(dane + i, ' ');
-        if ((maska & ((maska << 1) | poprzedni)) != 0) return true;
-        poprzedni = maska >> 15;
-    }
-    if (i < n && n >= 16) {
-        // Para kończąca się na pozycji bloku k >= i - (n - 16) >= 1 leży cała w bloku.
-        const unsigned maska = szukanie::maskaBajtow(dane + n - 16, ' ');
-        return (maska & (maska << 1) & (~0u << (i - (n - 16)))) != 0;
-    }
-    for (; i < n; ++i) {
-        const unsigned odstep = dane[i] == ' ' ? 1 : 0;
-        if ((odstep & poprzedni) != 0) return true;
-        poprzedni = odstep;
-    }
-    return false;
-}
+// Czy w dane[0, n) stoją dwa odstępy obok siebie.
+bool maPodwojnyOdstep(const char* dane, std::size_t n) { return szukanie::znakZaJednymZ<' '>(dane, 0, n, ' ') < n; }
 
 // Odstępy zbite jak trzy przebiegi zamiany "  " na " " (ciąg n odstępów daje n/8 w górę); nowa długość.
 std::size_t zbijOdstepy(char* dane, std::size_t n) {

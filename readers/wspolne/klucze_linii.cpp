@@ -46,39 +46,16 @@ KluczeLinii::KluczeLinii(std::string_view tekst) : tekst(tekst) {
     linie.reserve(tekst.size() / 16 + 1);  // zapas na linię co kilkanaście bajtów
     const char* const d = tekst.data();
     const std::size_t n = tekst.size();
-    // Linia po linii: odstępy, LF i pierwszy '=' z masek 32 bajtów od początku linii (linie są zwykle krótsze);
-    // dłuższa część linii przez memchr, a końcówka tekstu i linie z samych odstępów bajt po bajcie.
+    // Linia po linii: klucz od pierwszego bajtu innego niż spacja i tabulator, linia do LF, klucz do pierwszego
+    // '=' przed nim.
     std::size_t p = 0;
     while (p < n) {
-        std::size_t klucz, lf = n, rowna = BRAK;
-        unsigned odstepy = 0;
-        if (p + 32 <= n)
-            odstepy = szukanie::maskaZnakow<' ', '\t'>(d + p) | szukanie::maskaZnakow<' ', '\t'>(d + p + 16) << 16;
-        if (p + 32 <= n && odstepy != ~0u) {
-            const unsigned lfy = szukanie::maskaZnakow<'\n'>(d + p) | szukanie::maskaZnakow<'\n'>(d + p + 16) << 16;
-            const unsigned rowne = szukanie::maskaZnakow<'='>(d + p) | szukanie::maskaZnakow<'='>(d + p + 16) << 16;
-            klucz = p + szukanie::pierwszyBit(~odstepy);
-            if (lfy != 0) {
-                lf = p + szukanie::pierwszyBit(lfy);
-                const unsigned przedLf = rowne & ((1u << szukanie::pierwszyBit(lfy)) - 1);
-                if (przedLf != 0) rowna = p + szukanie::pierwszyBit(przedLf);
-            } else {
-                const void* dalej = std::memchr(d + p + 32, '\n', n - p - 32);
-                if (dalej != nullptr) lf = static_cast<std::size_t>(static_cast<const char*>(dalej) - d);
-                if (rowne != 0) {
-                    rowna = p + szukanie::pierwszyBit(rowne);
-                } else if (const void* r = std::memchr(d + p + 32, '=', lf - p - 32)) {
-                    rowna = static_cast<std::size_t>(static_cast<const char*>(r) - d);
-                }
-            }
-        } else {
-            while (p < n && (d[p] == ' ' || d[p] == '\t')) ++p;
-            klucz = p;
-            while (p < n && d[p] != '\n') {
-                if (d[p] == '=' && rowna == BRAK) rowna = p;
-                ++p;
-            }
-            lf = p;
+        const std::size_t klucz = szukanie::pierwszyInny<' ', '\t'>(d, p, n);
+        std::size_t lf = szukanie::pierwszyZ<'=', '\n'>(d, klucz, n);
+        std::size_t rowna = BRAK;
+        if (lf < n && d[lf] == '=') {
+            rowna = lf;
+            lf = szukanie::pierwszyZ<'\n'>(d, rowna + 1, n);
         }
         p = lf + 1;
         if (rowna == BRAK) continue;

@@ -19,36 +19,16 @@ void PolaWiersza::ustaw(std::string& wiersz) {
 }
 
 void PolaWiersza::podziel() {
-    // Separatory blokami po 16 bajtów (bit maski na każdy), końcówka po bajcie. Pola wpisywane wprost do miejsca,
-    // które przed blokiem mieści jego 16 pól i pole ostatnie: bez sprawdzania miejsca przy każdym polu. Miejsce
-    // rośnie tylko przy pierwszych wierszach: potem ten sam obiekt ma go już dość.
-    const char* const dane = tekst.data();
-    const std::size_t n = tekst.size();
-    const char sep = separator;
-    const auto zapewnijMiejsce = [this](std::size_t potrzebne) {
-        if (pola.size() < potrzebne) pola.resize(std::max(potrzebne, 2 * pola.size()));
-        return pola.data();
-    };
+    // Miejsce na pola rośnie tylko przy pierwszych wierszach: potem ten sam obiekt ma go już dość.
     std::size_t ile = 0;
     std::size_t poczatek = 0;
-    std::size_t i = 0;
-    for (; i + 16 <= n; i += 16) {
-        unsigned maska = szukanie::maskaBajtow(dane + i, sep);
-        if (maska == 0) continue;
-        Zakres* const miejsce = zapewnijMiejsce(ile + 17);
-        for (; maska != 0; maska &= maska - 1) {
-            const std::size_t koniec = i + szukanie::pierwszyBit(maska);
-            miejsce[ile++] = {poczatek, koniec - poczatek};
-            poczatek = koniec + 1;
-        }
-    }
-    Zakres* const miejsce = zapewnijMiejsce(ile + 17);
-    for (; i < n; ++i) {
-        if (dane[i] != sep) continue;
-        miejsce[ile++] = {poczatek, i - poczatek};
-        poczatek = i + 1;
-    }
-    miejsce[ile++] = {poczatek, n - poczatek};
+    const auto dodaj = [&](std::size_t koniec) {
+        if (ile == pola.size()) pola.resize(std::max<std::size_t>(16, 2 * pola.size()));
+        pola[ile++] = {poczatek, koniec - poczatek};
+        poczatek = koniec + 1;
+    };
+    szukanie::dlaKazdegoBajtu(tekst.data(), 0, tekst.size(), separator, dodaj);
+    dodaj(tekst.size());
     liczba = ile;
 }
 

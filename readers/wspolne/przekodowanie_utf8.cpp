@@ -3,8 +3,6 @@
 #include <array>
 #include <cstring>
 
-#include <emmintrin.h>
-
 #include "platform/cp1250.h"
 #include "platform/szukanie_bajtow.h"
 
@@ -51,44 +49,13 @@ namespace {
 // Przekodowanie od początku do wyjście; wyjściem może być sam tekst (zapis nigdy nie wyprzedza odczytu).
 std::size_t przekodujDo(const char* const dane, const std::size_t n, unsigned reguly, char* const wyjscie) {
     const TabelaPar& tabela = tabelaSzeroka();
-    // Zatrzymuje każdy bajt spoza ASCII i bajt reguły ('&', 03): jeden test bloku 16 bajtów zamiast przedziałów
-    // bajtów specjalnych; bajt spoza ASCII bez reguły przechodzi niżej sam. Bez reguły jej porównanie szuka
-    // bajtu 80, zatrzymanego i tak jako bajt spoza ASCII: blok to zawsze dwa porównania i jedna maska.
-    const bool zAmpersandem = (reguly & REGULA_AMPERSAND_NA_SPACJE) != 0;
-    const bool z03 = (reguly & REGULA_03_NA_SPACJE) != 0;
-    const __m128i ampersand = _mm_set1_epi8(zAmpersandem ? '&' : '\x80');
-    const __m128i bajt03 = _mm_set1_epi8(z03 ? '\x03' : '\x80');
-    const bool wMiejscu = wyjscie == dane;
-
     std::size_t w = 0;
     std::size_t i = 0;
     while (i < n) {
-        // Blok zapisywany od razu w całości (potem liczą się tylko bajty przed pierwszym do obsłużenia), gdy
-        // zapis nie sięga nieprzeczytanych bajtów: wyjście osobne albo w miejscu co najmniej 16 bajtów za
-        // odczytem. W miejscu bez przesunięcia bajty już stoją; przy mniejszym przesunięciu odcinek przesuwany.
-        const bool zapisBlokami = !wMiejscu || i - w >= 16;
-        std::size_t odcinek = i;
-        for (; odcinek + 16 <= n; odcinek += 16) {
-            const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane + odcinek));
-            const __m128i regul = _mm_or_si128(_mm_cmpeq_epi8(blok, ampersand), _mm_cmpeq_epi8(blok, bajt03));
-            const auto maska = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(blok, regul)));
-            if (zapisBlokami) _mm_storeu_si128(reinterpret_cast<__m128i*>(wyjscie + w + (odcinek - i)), blok);
-            if (maska != 0) {
-                odcinek += szukanie::pierwszyBit(maska);
-                break;
-            }
-        }
-        // Bajty przed odcinkiem są już zapisane (przy zapisie blokami); końcówka krótsza niż blok po bajcie, nie
-        // czytając za koniec, i przesunięta z resztą niezapisanego odcinka.
-        const std::size_t zapisane = zapisBlokami ? odcinek : i;
-        if (odcinek + 16 > n)
-            while (odcinek < n && static_cast<unsigned char>(dane[odcinek]) < 0x80 &&
-                   !(zAmpersandem && dane[odcinek] == '&') && !(z03 && dane[odcinek] == 3))
-                ++odcinek;
-        char* const cel = wyjscie + w + (zapisane - i);
-        if (odcinek > zapisane && cel != dane + zapisane) std::memmove(cel, dane + zapisane, odcinek - zapisane);
-        w += odcinek - i;
-        i = odcinek;
+        // Odcinek ASCII bez bajtów reguł ('&', 03) przepisany naraz; taki bajt bez swojej reguły przechodzi niżej.
+        const std::size_t zwykle = kopiowanie::przepiszAsciiDo<'&', '\x03'>(wyjscie + w, dane + i, n - i);
+        w += zwykle;
+        i += zwykle;
         if (i >= n) break;
 
         const unsigned char b = static_cast<unsigned char>(dane[i]);

@@ -1,7 +1,5 @@
 #include "readers/wspolne/wartosc_klucza.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -61,35 +59,21 @@ std::vector<std::string> wartosciKluczaLinii(std::string_view tekst, std::string
 
 namespace {
 
-// Bajty po zamienNaWielkieLitery (porównanie bez względu na wielkość liter bajt po bajcie) i dla każdego wyniku
-// bajty, które się na niego zamieniają (litera i jej mała; przy innej liczbie odsiewanie blokami się nie stosuje).
-// Budowane przy pierwszym użyciu: tablica liter w model/tekst.cpp powstaje przy starcie programu w nieznanej
-// kolejności.
+// Bajty po zamienNaWielkieLitery (porównanie bez względu na wielkość liter bajt po bajcie). Budowane przy
+// pierwszym użyciu: tablica liter w model/tekst.cpp powstaje przy starcie programu w nieznanej kolejności.
 using WielkieBajty = std::array<unsigned char, 256>;
-struct TablicaLiter {
-    WielkieBajty wielkie{};
-    std::array<std::array<unsigned char, 2>, 256> pierwowzory{};
-    std::array<unsigned char, 256> liczbaPierwowzorow{};
-};
-const TablicaLiter& tablicaLiter() {
-    static const TablicaLiter tablica = [] {
-        TablicaLiter wynik;
+const WielkieBajty& wielkieBajty() {
+    static const WielkieBajty tablica = [] {
+        WielkieBajty wynik{};
         for (unsigned b = 0; b < 256; ++b) {
             std::string znak(1, static_cast<char>(b));
             zamienNaWielkieLitery(znak);
-            const auto wielka = static_cast<unsigned char>(znak[0]);
-            wynik.wielkie[b] = wielka;
-            unsigned char& liczba = wynik.liczbaPierwowzorow[wielka];
-            if (liczba < 2) wynik.pierwowzory[wielka][liczba] = static_cast<unsigned char>(b);
-            if (liczba < 255) ++liczba;
+            wynik[b] = static_cast<unsigned char>(znak[0]);
         }
-        for (unsigned b = 0; b < 256; ++b)
-            if (wynik.liczbaPierwowzorow[b] == 1) wynik.pierwowzory[b][1] = wynik.pierwowzory[b][0];
         return wynik;
     }();
     return tablica;
 }
-const WielkieBajty& wielkieBajty() { return tablicaLiter().wielkie; }
 
 bool rowneWielkimi(const WielkieBajty& wielkie, std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -101,22 +85,9 @@ std::uint64_t maskaPierwszych(std::size_t liczba) {
     return liczba >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << liczba) - 1;
 }
 
-// Blok 16 bajtów od dane: bit i, gdy bajt i równy bajtowi i wzoru.
-unsigned rowneBajty(const char* dane, const char* wzor) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dane));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wzor));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
-}
-
-// Koniec wartości od pozycji od: najbliższy LF albo koniec tekstu (wartości są krótkie: blok naraz).
+// Koniec wartości od pozycji od: najbliższy LF albo koniec tekstu.
 std::size_t koniecWartosci(std::string_view tekst, std::size_t od) {
-    if (od + 16 <= tekst.size()) {
-        const unsigned maska = szukanie::maskaZnakow<'\n'>(tekst.data() + od);
-        if (maska != 0) return od + szukanie::pierwszyBit(maska);
-        od += 16;
-    }
-    const std::size_t lf = tekst.find('\n', od);
-    return lf == std::string_view::npos ? tekst.size() : lf;
+    return szukanie::pierwszyZ<'\n'>(tekst.data(), od, tekst.size());
 }
 
 }  // namespace
@@ -125,11 +96,7 @@ ZestawKluczy::ZestawKluczy(std::span<const std::string_view> wszystkie) {
     klucze.reserve(std::min(wszystkie.size(), NAJWIECEJ));
     for (std::size_t i = 0; i < wszystkie.size() && i < NAJWIECEJ; ++i) {
         const std::string_view tekst = wszystkie[i];
-        Klucz klucz{tekst};
-        const std::size_t ogon = std::min<std::size_t>(tekst.size(), 16);
-        tekst.copy(klucz.koncowka.data() + 16 - ogon, ogon, tekst.size() - ogon);
-        klucz.maska = (0xFFFFu << (16 - ogon)) & 0xFFFFu;
-        klucze.push_back(klucz);
+        klucze.push_back(tekst);
         const std::uint64_t bit = std::uint64_t{1} << i;
         if (tekst.empty()) {
             puste |= bit;
@@ -145,65 +112,43 @@ void ZestawKluczy::wartosci(std::string_view tekst, std::span<std::string_view> 
     for (std::size_t i = 0; i < liczba; ++i) wynik[i] = {};
     std::uint64_t brakujace = maskaPierwszych(liczba);
     const char* const dane = tekst.data();
-    const std::size_t n = tekst.size();
-    // Klucz kończący się przed '=' na pozycji p: blok 16 bajtów przed p, a dłuższy od bloku także reszta.
-    const auto sprawdz = [&](std::size_t p) {
+    // Klucze kończące się tuż przed '=' na pozycji p; przejście kończy się, gdy żadnego już nie brakuje.
+    szukanie::dlaKazdegoZnaku<'='>(dane, 0, tekst.size(), [&](std::size_t p) {
         std::uint64_t kandydaci =
             brakujace & (puste | (p > 0 ? poOstatnimBajcie[static_cast<unsigned char>(dane[p - 1])] : 0));
         for (; kandydaci != 0; kandydaci &= kandydaci - 1) {
             const auto i = static_cast<std::size_t>(__builtin_ctzll(kandydaci));
-            const Klucz& klucz = klucze[i];
-            const std::size_t dlugosc = klucz.tekst.size();
-            if (p < dlugosc) continue;
-            const bool rowny =
-                p >= 16 ? (rowneBajty(dane + p - 16, klucz.koncowka.data()) & klucz.maska) == klucz.maska &&
-                              (dlugosc <= 16 || std::memcmp(dane + p - dlugosc, klucz.tekst.data(), dlugosc - 16) == 0)
-                        : std::memcmp(dane + p - dlugosc, klucz.tekst.data(), dlugosc) == 0;
-            if (!rowny) continue;
+            const std::string_view klucz = klucze[i];
+            if (p < klucz.size() || !szukanie::rowneBajty(dane + p - klucz.size(), klucz.data(), klucz.size()))
+                continue;
             wynik[i] = tekst.substr(p + 1, koniecWartosci(tekst, p + 1) - p - 1);
             brakujace &= ~(std::uint64_t{1} << i);
         }
-    };
-    std::size_t i = 0;
-    for (; i + 16 <= n && brakujace != 0; i += 16)
-        for (unsigned maska = szukanie::maskaZnakow<'='>(dane + i); maska != 0; maska &= maska - 1)
-            sprawdz(i + szukanie::pierwszyBit(maska));
-    for (; i < n && brakujace != 0; ++i)
-        if (dane[i] == '=') sprawdz(i);
+        return brakujace != 0;
+    });
 }
 
 std::uint64_t ZestawKluczy::flagiBezWielkosciLiter(std::string_view tekst, std::string_view poczatekWartosci) const {
-    const TablicaLiter& litery = tablicaLiter();
-    const WielkieBajty& wielkie = litery.wielkie;
+    const WielkieBajty& wielkie = wielkieBajty();
     const std::uint64_t wszystkie = maskaPierwszych(klucze.size());
     std::uint64_t wynik = 0;
     const char* const dane = tekst.data();
     const std::size_t n = tekst.size();
     const std::size_t w = poczatekWartosci.size();
-    const auto sprawdz = [&](std::size_t p) {
-        if (n - p - 1 < w || !rowneWielkimi(wielkie, tekst.substr(p + 1, w), poczatekWartosci)) return;
+    // Przy każdym '=' z początkiem wartości za nim klucze kończące się tuż przed nim; przejście kończy się, gdy
+    // wszystkie już są.
+    szukanie::dlaKazdegoZnaku<'='>(dane, 0, n, [&](std::size_t p) {
+        if (n - p - 1 < w || !rowneWielkimi(wielkie, tekst.substr(p + 1, w), poczatekWartosci)) return true;
         const std::uint64_t poLiterze =
             p > 0 ? poOstatniejLiterze[wielkie[static_cast<unsigned char>(dane[p - 1])]] : 0;
         std::uint64_t kandydaci = wszystkie & ~wynik & (puste | poLiterze);
         for (; kandydaci != 0; kandydaci &= kandydaci - 1) {
             const auto i = static_cast<std::size_t>(__builtin_ctzll(kandydaci));
-            const std::string_view klucz = klucze[i].tekst;
+            const std::string_view klucz = klucze[i];
             if (p >= klucz.size() && rowneWielkimi(wielkie, tekst.substr(p - klucz.size(), klucz.size()), klucz))
                 wynik |= std::uint64_t{1} << i;
         }
-    };
-    // '=' bez pierwszego bajtu wartości (bez względu na wielkość liter) tuż za nim odpada całym blokiem.
-    const unsigned char pierwsza = w > 0 ? wielkie[static_cast<unsigned char>(poczatekWartosci[0])] : 0;
-    const bool odsiewanie = w > 0 && litery.liczbaPierwowzorow[pierwsza] <= 2;
-    const char pierwowzor1 = static_cast<char>(litery.pierwowzory[pierwsza][0]);
-    const char pierwowzor2 = static_cast<char>(litery.pierwowzory[pierwsza][1]);
-    std::size_t i = 0;
-    for (; i + 17 <= n && wynik != wszystkie; i += 16) {
-        unsigned maska = szukanie::maskaZnakow<'='>(dane + i);
-        if (maska != 0 && odsiewanie) maska &= szukanie::maskaBajtow(dane + i + 1, pierwowzor1, pierwowzor2);
-        for (; maska != 0; maska &= maska - 1) sprawdz(i + szukanie::pierwszyBit(maska));
-    }
-    for (; i < n && wynik != wszystkie; ++i)
-        if (dane[i] == '=') sprawdz(i);
+        return wynik != wszystkie;
+    });
     return wynik;
 }

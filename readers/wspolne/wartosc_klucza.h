@@ -31,14 +31,7 @@ public:
     std::uint64_t flagiBezWielkosciLiter(std::string_view tekst, std::string_view poczatekWartosci) const;
 
 private:
-    // Klucz i jego ostatnie (najwyżej 16) bajty: 16 bajtów tuż przed '=' porównane naraz rozstrzyga krótki klucz
-    // i odsiewa niepasujący długi bez porównania tekstów.
-    struct Klucz {
-        std::string_view tekst;
-        std::array<char, 16> koncowka{};  // ostatnie bajty klucza na końcu bloku
-        unsigned maska = 0;               // bity bajtów bloku należących do klucza
-    };
-    std::vector<Klucz> klucze;
+    std::vector<std::string_view> klucze;
     std::array<std::uint64_t, 256> poOstatnimBajcie{};        // bajt przed '=' -> klucze kończące się nim
     std::array<std::uint64_t, 256> poOstatniejLiterze{};      // to samo bez względu na wielkość liter
     std::uint64_t puste = 0;                                  // pusty klucz pasuje do każdego '='

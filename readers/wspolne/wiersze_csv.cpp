@@ -113,7 +113,7 @@ bool nastepnaLiniaCsv(std::string_view tekst, char separator, std::size_t liczba
     std::size_t separatory = 0;
     std::size_t policzoneDo = poczatek;
     for (std::size_t i = pozycja;;) {
-        const std::size_t p = szukanie::pierwszyZDwoch<'\n', '"'>(tekst.data(), i, tekst.size());
+        const std::size_t p = szukanie::pierwszyZ<'\n', '"'>(tekst.data(), i, tekst.size());
         if (p == tekst.size()) {
             linia = tekst.substr(poczatek);
             pozycja = tekst.size();

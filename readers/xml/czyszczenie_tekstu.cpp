@@ -6,11 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include <emmintrin.h>
-
-#include "platform/kopiowanie_bajtow.h"
+#include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
-#include "readers/wspolne/zwykle_bajty.h"
 
 namespace czyszczenie {
 
@@ -66,26 +63,17 @@ bool pasuje(const std::string& tekst, std::size_t poz, std::size_t koniec, std::
     return true;
 }
 
-// Reguła ze wzorcem jako słowem 8 bajtów w kolejności pamięci; maska 0 (porównanie po bajcie) dla wzorca
-// spoza 3..8 bajtów (krótszy po bajcie nie kosztuje więcej).
+// Reguła ze wzorcem 3..8 bajtów porównywanym jednym słowem; wzorzec spoza 3..8 bajtów porównuje się po bajcie
+// (krótszy po bajcie nie kosztuje więcej).
 struct RegulaZeSlowem {
     const Regula* regula;
-    std::uint64_t wzor = 0;
-    std::uint64_t maska = 0;
+    szukanie::WzorzecOsmiuBajtow slowo;
+    bool slowem;
 };
 
 RegulaZeSlowem zeSlowem(const Regula& r) {
-    RegulaZeSlowem s{&r};
-    if (r.wzor.size() < 3 || r.wzor.size() > 8) return s;
-    unsigned char bajty[8] = {}, maska[8] = {};
-    for (std::size_t k = 0; k < r.wzor.size(); ++k) {
-        if (r.wzor[k] == DOWOLNY) continue;
-        bajty[k] = static_cast<unsigned char>(r.wzor[k]);
-        maska[k] = 0xFF;
-    }
-    std::memcpy(&s.wzor, bajty, 8);
-    std::memcpy(&s.maska, maska, 8);
-    return s;
+    const szukanie::WzorzecOsmiuBajtow slowo(r.wzor, DOWOLNY);
+    return {&r, slowo, r.wzor.size() >= 3 && r.wzor.size() <= 8 && slowo.maStaleBajty()};
 }
 
 }  // namespace
@@ -119,12 +107,12 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, Z
     if (znaki == ZnakiUtf8::sekwencjeUtf8BezZmian)
         for (unsigned b = 0x80; b < 256; ++b) specjalny[b] = true;
     // Bajt tylko z reguł, których wzorce mają drugi bajt z krótkiej listy: specjalny tylko przed nim.
-    std::vector<ZwykleBajty::Para> pary;
+    std::vector<szukanie::ZwykleBajty::Para> pary;
     for (unsigned b = 0; b < 256; ++b) {
         if (poPierwszymBajcie[b].empty()) continue;
         const bool bajtUtf8 = (tabelaPar && b >= (polska ? 0xC3u : 0xC2u) && b <= 0xC5u) ||
                               (znaki == ZnakiUtf8::sekwencjeUtf8BezZmian && b >= 0x80);
-        ZwykleBajty::Para para{static_cast<char>(b), {}, 0};
+        szukanie::ZwykleBajty::Para para{static_cast<char>(b), {}, 0};
         bool dowolnyDrugi = bajtUtf8;
         for (const RegulaZeSlowem& wpis : poPierwszymBajcie[b]) {
             const Regula* r = wpis.regula;
@@ -143,7 +131,7 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, Z
         }
         if (!dowolnyDrugi) pary.push_back(para);
     }
-    const ZwykleBajty zwykle(specjalny, pary);
+    const szukanie::ZwykleBajty zwykle(specjalny, pary);
 
     const char* const zrodlo = tekst.data();
     std::size_t w = 0;
@@ -158,7 +146,7 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, Z
         w += i - niePrzepisane;
         niePrzepisane = i;
     };
-    ZwykleBajty::Blok blok;
+    szukanie::ZwykleBajty::Blok blok;
     while (i < koniec) {
         i = zwykle.pomin(zrodlo, i, koniec, blok);
         if (i >= koniec) break;
@@ -188,10 +176,8 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, Z
         }
         const Regula* trafiona = nullptr;
         for (const RegulaZeSlowem& r : poPierwszymBajcie[b]) {
-            if (r.maska != 0 && tekst.size() - i >= 8) {
-                std::uint64_t bajty;
-                std::memcpy(&bajty, zrodlo + i, 8);
-                if ((bajty & r.maska) != r.wzor) continue;
+            if (r.slowem && tekst.size() - i >= 8) {
+                if (!r.slowo.pasuje(zrodlo + i)) continue;
             } else if (!pasuje(tekst, i, tekst.size(), r.regula->wzor)) {
                 continue;
             }

@@ -215,7 +215,7 @@ void wierszKontrahentaEpp(const KontrahentEpp& k, std::string& wiersz) {
     wiersz.resize(dlugosc);
     char* p = wiersz.data();
     for (const std::string_view pole : pola) {
-        if (!kopiujSprawdzajac<',', ';'>(p, pole.data(), pole.size())) {
+        if (!kopiowanie::kopiujSprawdzajac<',', ';'>(p, pole.data(), pole.size())) {
             p += pole.size();
         } else {
             for (const char z : pole)
@@ -234,18 +234,6 @@ const std::string* wierszBazy(const std::string& klucz) {
 }
 
 bool wlaczony(const std::string& przelacznik) { return rowneKody(przelacznik, "1"); }
-
-// Porządek bajtów dwóch tekstów (jak porównanie std::string); zwykłe daty, po osiem znaków, porównaniem
-// słów w kolejności bajtów zamiast wywołania memcmp.
-int porownajBajty(std::string_view a, std::string_view b) {
-    if (a.size() != 8 || b.size() != 8) return a.compare(b);
-    std::uint64_t x, y;
-    std::memcpy(&x, a.data(), 8);
-    std::memcpy(&y, b.data(), 8);
-    x = __builtin_bswap64(x);
-    y = __builtin_bswap64(y);
-    return (x > y) - (x < y);
-}
 
 // Kwota wiersza stawki: w walucie dokumentu albo w PLN.
 double kwotaKoszyka(const Dokument& d, double Dokument::*pln, double Dokument::*wWalucie, bool walutowy) {
@@ -409,8 +397,8 @@ int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
     const std::string* pierwsza = nullptr;
     const std::string* ostatnia = nullptr;
     for (const Dokument& d : dokumentyKrajowe()) {
-        if (!pierwsza || porownajBajty(d.dataSprzedazy, *pierwsza) < 0) pierwsza = &d.dataSprzedazy;
-        if (!ostatnia || porownajBajty(d.dataSprzedazy, *ostatnia) > 0) ostatnia = &d.dataSprzedazy;
+        if (!pierwsza || szukanie::porownajBajty(d.dataSprzedazy, *pierwsza) < 0) pierwsza = &d.dataSprzedazy;
+        if (!ostatnia || szukanie::porownajBajty(d.dataSprzedazy, *ostatnia) > 0) ostatnia = &d.dataSprzedazy;
     }
     const std::tm czas = platforma::czasLokalny();
     char utworzono[32] = {};

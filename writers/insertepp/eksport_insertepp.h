@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "model/dokument.h"
-#include "platform/kopiowanie_bajtow.h"
+#include "platform/szukanie_bajtow.h"
 #include "writers/insertepp/wiersz_epp.h"
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/klucze_kontrahentow.h"

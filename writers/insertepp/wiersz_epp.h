@@ -9,10 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include <emmintrin.h>
-
 #include "model/liczby_daty.h"
-#include "platform/kopiowanie_bajtow.h"
 #include "platform/szukanie_bajtow.h"
 #include "writers/wspolne/gotowy_tekst.h"
 
@@ -26,17 +23,10 @@ inline void dopiszKwoteEpp(std::string& cel, double kwota) {
 // Data stoi bez cudzysłowu, więc cudzysłów i przecinek z tekstu daty (dowolny tekst z wejścia) stają się
 // odstępem: inaczej otworzyłyby tekst albo dołożyły pole; CR i LF też, jak każdy tekst wartości w pliku.
 inline char* zapiszDateEpp(char* cel, std::string_view data) {
-    // Zwykła data (osiem cyfr) jednym słowem: bajt spoza '0'..'9' daje górny bit w odjęciu '0' albo w dodaniu
-    // 0x46 (najniższy taki bajt zawsze, niższe cyfry nie pożyczają ani nie przenoszą); inne idą bajt po bajcie.
-    std::uint64_t slowo;
-    if (data.size() >= sizeof slowo) {
-        std::memcpy(&slowo, data.data(), sizeof slowo);
-        constexpr std::uint64_t jedynki = 0x0101010101010101ULL;
-        if ((((slowo - jedynki * '0') | (slowo + jedynki * 0x46)) & (jedynki * 0x80)) == 0) {
-            std::memcpy(cel, &slowo, sizeof slowo);
-            std::memcpy(cel + sizeof slowo, "000000", 6);
-            return cel + sizeof slowo + 6;
-        }
+    if (data.size() >= 8 && szukanie::osiemCyfr(data.data())) {
+        std::memcpy(cel, data.data(), 8);
+        std::memcpy(cel + 8, "000000", 6);
+        return cel + 14;
     }
     for (const char znak : data.substr(0, 8))
         *cel++ = znak == '"' || znak == ',' || znak == '\r' || znak == '\n' ? ' ' : znak;
@@ -51,52 +41,9 @@ inline std::string dataEpp(std::string_view data) {
     return std::string(bufor, zapiszDateEpp(bufor, data));
 }
 
-// Kopia n bajtów; true, gdy wśród nich jest któryś ze Znaki. Krótkie pola (do 16 bajtów) dwoma zachodzącymi
-// na siebie słowami złożonymi w jeden blok SSE2 i sprawdzonymi naraz, dłuższe blokami kopiowanymi i sprawdzanymi
-// w jednym przejściu (ostatni zachodzi na poprzedni); bez wywołania memcpy, czyta i pisze tylko [0, n).
-template <char... Znaki>
-inline bool kopiujSprawdzajac(char* cel, const char* zrodlo, std::size_t n) {
-    const auto trafione = [](__m128i blok) {
-        __m128i rowne = _mm_setzero_si128();
-        ((rowne = _mm_or_si128(rowne, _mm_cmpeq_epi8(blok, _mm_set1_epi8(Znaki)))), ...);
-        return rowne;
-    };
-    const auto slowa = [&]<class Slowo>(Slowo a) {
-        Slowo b;
-        std::memcpy(&a, zrodlo, sizeof a);
-        std::memcpy(&b, zrodlo + n - sizeof b, sizeof b);
-        std::memcpy(cel, &a, sizeof a);
-        std::memcpy(cel + n - sizeof b, &b, sizeof b);
-        const __m128i blok = _mm_set_epi64x(static_cast<long long>(b), static_cast<long long>(a));
-        return _mm_movemask_epi8(trafione(blok)) != 0;
-    };
-    if (n >= 16) {
-        __m128i wszystkie = _mm_setzero_si128();
-        const auto blok = [&](std::size_t i) {
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zrodlo + i));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(cel + i), b);
-            wszystkie = _mm_or_si128(wszystkie, trafione(b));
-        };
-        for (std::size_t i = 0; i + 16 < n; i += 16) blok(i);
-        blok(n - 16);
-        return _mm_movemask_epi8(wszystkie) != 0;
-    }
-    if (n >= 8) return slowa(std::uint64_t{});
-    if (n >= 4) return slowa(std::uint32_t{});
-    // 1..3 bajty: pierwszy, środkowy i ostatni to wszystkie.
-    if (n == 0) return false;
-    const char z[3] = {zrodlo[0], zrodlo[n / 2], zrodlo[n - 1]};
-    cel[0] = z[0];
-    cel[n / 2] = z[1];
-    cel[n - 1] = z[2];
-    bool jest = false;
-    for (const char x : z) jest |= ((x == Znaki) || ...);
-    return jest;
-}
-
 // Pole tekstu: cudzysłów trzeba podwoić, a CR i LF zamienić na odstęp.
 inline bool kopiujSprawdzajacCudzyslow(char* cel, const char* zrodlo, std::size_t n) {
-    return kopiujSprawdzajac<'"', '\r', '\n'>(cel, zrodlo, n);
+    return kopiowanie::kopiujSprawdzajac<'"', '\r', '\n'>(cel, zrodlo, n);
 }
 
 // Tekst w cudzysłowie od cel (miejsce na 2 × długość + 2 bajty): cudzysłów podwojony, żeby nie kończył pola,

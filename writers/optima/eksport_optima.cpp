@@ -8,14 +8,13 @@
 #include <type_traits>
 #include <utility>
 
-#include <emmintrin.h>
-
 #include "model/kody_jpk.h"
 #include "model/koszyki_stawek.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "platform/cp1250.h"
+#include "platform/szukanie_bajtow.h"
 #include "settings/c4_exp_ust_optima.h"
 #include "settings/formy_platnosci.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
@@ -108,19 +107,10 @@ struct Tekst {
     bool utf8 = false;
 };
 
-bool bezGornejPolowy(std::string_view t) {
-    std::size_t p = 0;
-    for (; p + 16 <= t.size(); p += 16)
-        if (_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + p)))) return false;
-    for (; p < t.size(); ++p)
-        if (static_cast<unsigned char>(t[p]) >= 0x80) return false;
-    return true;
-}
-
 // Jeden wątek: bufor przejścia na UTF-8 wspólny dla wszystkich zapisów.
 std::string_view naUtf8(const Tekst& t) {
     // Tekst bez bajtów górnej połowy jest ten sam w obu stronach kodowych (daty, numery, kody): bez kopii.
-    if (t.utf8 || bezGornejPolowy(t.tekst)) return t.tekst;
+    if (t.utf8 || szukanie::tylkoAscii(t.tekst.data(), t.tekst.size())) return t.tekst;
     static std::string bufor;
     bufor.clear();
     dopiszCp1250NaUtf8(t.tekst, bufor);
@@ -132,34 +122,13 @@ std::string_view naUtf8(const Tekst& t) {
 struct Cdata {
     Tekst t;
 };
-// Pierwsza pozycja od p z bajtem sterującym albo '>' (t.size(), gdy żadnej): blokami po 16 bajtów, reszta po bajcie.
+// Pierwsza pozycja od p z bajtem sterującym albo '>' (t.size(), gdy żadnej).
 std::size_t sterujacyLubZamkniecie(std::string_view t, std::size_t p) {
-    for (; p + 16 <= t.size(); p += 16) {
-        const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + p));
-        const __m128i powyzej = _mm_cmpeq_epi8(_mm_max_epu8(blok, _mm_set1_epi8(0x20)), blok);  // b >= 0x20
-        const __m128i maska = _mm_or_si128(_mm_xor_si128(powyzej, _mm_set1_epi8(-1)),
-                                           _mm_cmpeq_epi8(blok, _mm_set1_epi8('>')));
-        if (const int bity = _mm_movemask_epi8(maska)) return p + static_cast<std::size_t>(__builtin_ctz(bity));
-    }
-    while (p < t.size() && static_cast<unsigned char>(t[p]) >= 0x20 && t[p] != '>') ++p;
-    return p;
+    return szukanie::pierwszySterujacyLub<'>'>(t.data(), p, t.size());
 }
 
 // Czy tekst ma tylko bajty 0x20..0x7F bez '>': w obu stronach kodowych ten sam i bez zmian w CDATA.
-bool zwyklyAscii(std::string_view t) {
-    std::size_t p = 0;
-    for (; p + 16 <= t.size(); p += 16) {
-        const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + p));
-        // Bajty od 0x80 są ujemne, więc "mniejszy od 0x20" łapie je razem ze sterującymi.
-        const __m128i maska = _mm_or_si128(_mm_cmplt_epi8(blok, _mm_set1_epi8(0x20)),
-                                           _mm_cmpeq_epi8(blok, _mm_set1_epi8('>')));
-        if (_mm_movemask_epi8(maska)) return false;
-    }
-    for (; p < t.size(); ++p)
-        if (static_cast<unsigned char>(t[p]) < 0x20 || static_cast<unsigned char>(t[p]) >= 0x80 || t[p] == '>')
-            return false;
-    return true;
-}
+bool zwyklyAscii(std::string_view t) { return szukanie::zwykleAsciiBez<'>'>(t.data(), t.size()); }
 
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Cdata& c) {
     // Większość pól (symbole, numery, kody) to zwykły ASCII: bez przejścia na UTF-8 i szukania zamian.
@@ -181,21 +150,7 @@ StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Cdata& c) {
 }
 
 // Czy tekst ma tylko bajty 0x20..0x7F bez & < > ": bez zmian w obu stronach kodowych i bez zamian XML.
-bool bezZamianXml(std::string_view t) {
-    std::size_t p = 0;
-    for (; p + 16 <= t.size(); p += 16) {
-        const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + p));
-        const auto rowne = [&](char b) { return _mm_cmpeq_epi8(blok, _mm_set1_epi8(b)); };
-        const __m128i maska = _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(blok, _mm_set1_epi8(0x20)), rowne('&')),
-                                           _mm_or_si128(_mm_or_si128(rowne('<'), rowne('>')), rowne('"')));
-        if (_mm_movemask_epi8(maska)) return false;
-    }
-    for (; p < t.size(); ++p) {
-        const auto b = static_cast<unsigned char>(t[p]);
-        if (b < 0x20 || b >= 0x80 || b == '&' || b == '<' || b == '>' || b == '"') return false;
-    }
-    return true;
-}
+bool bezZamianXml(std::string_view t) { return szukanie::zwykleAsciiBez<'&', '<', '>', '"'>(t.data(), t.size()); }
 
 // Tekst bez CDATA: znaki XML zamienione. Zwykły tekst (daty, kody, kwoty) bez zamian.
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Tekst& t) {

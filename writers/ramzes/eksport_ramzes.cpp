@@ -7,11 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include <emmintrin.h>
-
 #include "model/kody_jpk.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
+#include "platform/szukanie_bajtow.h"
 #include "settings/c4_exp_ust_ramzes.h"
 #include "settings/formy_platnosci.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
@@ -106,17 +105,13 @@ constexpr Literal WCIECIE = "\t\t";
 
 
 // Treść daty (jak dataZMyslnikami) bez tekstu pośredniego: zwykła (same cyfry i myślniki) wprost, każda inna
-// przez zamiany XML. Osiem znaków daty sprawdzanych naraz w jednym rejestrze.
+// przez zamiany XML.
 void zapiszDate(StrumienWyjsciowy& plik, const std::string& data) {
     if (data.size() < 8) {
         plik << xml(data);  // zwykła wychodzi z zamian bez zmian
         return;
     }
-    const __m128i znakiDaty = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(data.data()));
-    const __m128i odZera = _mm_sub_epi8(znakiDaty, _mm_set1_epi8('0'));
-    const __m128i cyfry = _mm_cmpeq_epi8(_mm_min_epu8(odZera, _mm_set1_epi8(9)), odZera);
-    const __m128i myslniki = _mm_cmpeq_epi8(znakiDaty, _mm_set1_epi8('-'));
-    const bool zwykla = (_mm_movemask_epi8(_mm_or_si128(cyfry, myslniki)) & 0xFF) == 0xFF;
+    const bool zwykla = szukanie::osiemCyfrLubMyslnikow(data.data());
     char znaki[10];
     std::memcpy(znaki, data.data(), 4);
     znaki[4] = '-';

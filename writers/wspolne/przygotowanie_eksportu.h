@@ -19,6 +19,7 @@
 
 #include "model/dokument.h"
 #include "model/tekst.h"
+#include "platform/szukanie_bajtow.h"
 #include "writers/wspolne/lista_wyboru.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
@@ -30,22 +31,9 @@ class c4_Exp_Ustawienia;
 // (z nim) do końca; wiersz z mniej niż dwoma ';' cały.
 std::string_view daneKontrahenta(std::string_view wiersz);
 
-// Równość kodów rodzaju dokumentu (zwykle 3–12 znaków), sprawdzana przy każdym dokumencie: dwa zachodzące na
-// siebie słowa każdego tekstu zamiast pętli po bajtach albo wywołania memcmp. Czyta tylko [0, size()).
+// Równość kodów rodzaju dokumentu (zwykle 3–12 znaków), sprawdzana przy każdym dokumencie.
 inline bool rownyKodRodzaju(std::string_view a, std::string_view b) {
-    const std::size_t n = a.size();
-    if (n != b.size()) return false;
-    const auto rowneSlowa = [&]<class Slowo>(Slowo) {
-        Slowo a0, a1, b0, b1;
-        std::memcpy(&a0, a.data(), sizeof a0);
-        std::memcpy(&a1, a.data() + n - sizeof a1, sizeof a1);
-        std::memcpy(&b0, b.data(), sizeof b0);
-        std::memcpy(&b1, b.data() + n - sizeof b1, sizeof b1);
-        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
-    };
-    if (n >= 8 && n <= 16) return rowneSlowa(std::uint64_t{});
-    if (n >= 4 && n < 8) return rowneSlowa(std::uint32_t{});
-    return rowneKody(a, b);
+    return a.size() == b.size() && szukanie::rowneBajty(a.data(), b.data(), a.size());
 }
 
 // Skrót tekstu (klucza, wiersza kontrahenta) ze słów po 8 bajtów (ostatnie zachodzi na poprzednie) mieszanych

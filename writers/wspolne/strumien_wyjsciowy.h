@@ -13,75 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include <emmintrin.h>
-
-#include "platform/kopiowanie_bajtow.h"
 #include "platform/pliki.h"
 #include "platform/szukanie_bajtow.h"
 #include "writers/wspolne/gotowy_tekst.h"
 #include "writers/wspolne/literal.h"
-
-namespace strumien_wyjsciowy_szczegoly {
-
-using szukanie::slowoMaBajt;
-
-template <class Slowo>
-inline bool slowoMaKoniecWiersza(const char* tekst) {
-    Slowo slowo;
-    std::memcpy(&slowo, tekst, sizeof slowo);
-    return slowoMaBajt(slowo, '\r') || slowoMaBajt(slowo, '\n');
-}
-
-inline bool blokMaKoniecWiersza(__m128i blok) {
-    const __m128i konce =
-        _mm_or_si128(_mm_cmpeq_epi8(blok, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(blok, _mm_set1_epi8('\n')));
-    return _mm_movemask_epi8(konce) != 0;
-}
-
-inline bool blokMaKoniecWiersza(const char* tekst) {
-    return blokMaKoniecWiersza(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tekst)));
-}
-
-// Kopia krótkiego tekstu (do 64 bajtów) dwoma zachodzącymi na siebie słowami albo blokami, sprawdzanymi na CR
-// i LF już w rejestrach: bez wywołania memcpy i bez drugiego czytania. Czyta i pisze tylko [0, bajty).
-template <class Slowo>
-inline bool kopiujSlowa(char* cel, const char* tekst, std::size_t bajty) {
-    Slowo a, b;
-    std::memcpy(&a, tekst, sizeof a);
-    std::memcpy(&b, tekst + bajty - sizeof b, sizeof b);
-    std::memcpy(cel, &a, sizeof a);
-    std::memcpy(cel + bajty - sizeof b, &b, sizeof b);
-    return slowoMaBajt(a, '\r') || slowoMaBajt(a, '\n') || slowoMaBajt(b, '\r') || slowoMaBajt(b, '\n');
-}
-
-inline bool kopiujBloki(char* cel, const char* tekst, std::size_t bajty) {
-    bool koniec = false;
-    std::size_t i = 0;
-    for (; i + 16 < bajty; i += 16) {
-        const __m128i blok = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tekst + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(cel + i), blok);
-        koniec |= blokMaKoniecWiersza(blok);
-    }
-    const __m128i ostatni = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tekst + bajty - 16));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(cel + bajty - 16), ostatni);
-    return koniec || blokMaKoniecWiersza(ostatni);
-}
-
-
-// Kopiuje tekst do cel; true, gdy tekst ma CR albo LF.
-inline bool kopiujZeSprawdzeniem(char* cel, const char* tekst, std::size_t bajty) {
-    if (bajty >= 16) return kopiujBloki(cel, tekst, bajty);
-    if (bajty >= 8) return kopiujSlowa<std::uint64_t>(cel, tekst, bajty);
-    if (bajty >= 4) return kopiujSlowa<std::uint32_t>(cel, tekst, bajty);
-    bool koniec = false;
-    for (std::size_t i = 0; i < bajty; ++i) {
-        cel[i] = tekst[i];
-        koniec |= tekst[i] == '\r' || tekst[i] == '\n';
-    }
-    return koniec;
-}
-
-}  // namespace strumien_wyjsciowy_szczegoly
 
 struct TekstXml;
 
@@ -218,7 +153,7 @@ private:
         char* const cel = bufor.get() + zajete;
         zajete += bajty;
         if (bajty <= 64) {
-            if (strumien_wyjsciowy_szczegoly::kopiujZeSprawdzeniem(cel, tekst, bajty)) zamienKonceWierszy(cel, bajty);
+            if (kopiowanie::kopiujSprawdzajac<'\r', '\n'>(cel, tekst, bajty)) zamienKonceWierszy(cel, bajty);
             return;
         }
         std::memcpy(cel, tekst, bajty);
@@ -227,26 +162,9 @@ private:
     void miejsce(std::size_t bajty) {
         if (bajty > ROZMIAR_BUFORA - zajete) przelejBufor();
     }
-    // Sprawdza tekst źródłowy blokami (16, 8 albo 4 bajty, ostatni blok zachodzi na poprzedni), nie czytając
-    // poza nim; nie czyta świeżo skopiowanych bajtów bufora, na które procesor musiałby czekać. W nagłówku:
-    // dla stałych tekstów kompilator rozstrzyga sprawdzenie sam.
-    // Własne, a nie szukanie::maZnak: z ogólnym dopiszWartosc przestaje się rozwijać w miejscu wywołania
-    // (o 2 % więcej instrukcji generowania).
+    // Sprawdza tekst źródłowy, a nie świeżo skopiowane bajty bufora, na które procesor musiałby czekać.
     static bool maKoniecWiersza(const char* tekst, std::size_t bajty) {
-        using namespace strumien_wyjsciowy_szczegoly;
-        if (bajty >= 16) {
-            std::size_t i = 0;
-            for (; i + 16 <= bajty; i += 16)
-                if (blokMaKoniecWiersza(tekst + i)) return true;
-            return i < bajty && blokMaKoniecWiersza(tekst + bajty - 16);
-        }
-        if (bajty >= 8)
-            return slowoMaKoniecWiersza<std::uint64_t>(tekst) || slowoMaKoniecWiersza<std::uint64_t>(tekst + bajty - 8);
-        if (bajty >= 4)
-            return slowoMaKoniecWiersza<std::uint32_t>(tekst) || slowoMaKoniecWiersza<std::uint32_t>(tekst + bajty - 4);
-        for (std::size_t i = 0; i < bajty; ++i)
-            if (tekst[i] == '\r' || tekst[i] == '\n') return true;
-        return false;
+        return szukanie::maZnak<'\r', '\n'>(tekst, bajty);
     }
     // Miejsce na bajty znacznika w buforze (zajęte już przesunięte); nullptr dla znacznika dłuższego niż bufor.
     char* znacznikWBuforze(std::size_t bajty) {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include <emmintrin.h>
+#include "platform/szukanie_bajtow.h"
 
 namespace {
 
@@ -25,17 +25,8 @@ constexpr std::uint16_t ZNAKI_GORNEJ_POLOWY[128] = {
 void dopiszCp1250NaUtf8(std::string_view tekst, std::string& wynik) {
     std::size_t p = 0;
     while (p < tekst.size()) {
-        // Odcinek ASCII (szukany blokami po 16 bajtów) przechodzi bez zmian jednym dopisaniem.
-        std::size_t koniecAscii = p;
-        for (; koniecAscii + 16 <= tekst.size(); koniecAscii += 16) {
-            const auto* blok = reinterpret_cast<const __m128i*>(tekst.data() + koniecAscii);
-            const int gorne = _mm_movemask_epi8(_mm_loadu_si128(blok));
-            if (gorne) {
-                koniecAscii += static_cast<std::size_t>(__builtin_ctz(gorne));
-                break;
-            }
-        }
-        while (koniecAscii < tekst.size() && static_cast<unsigned char>(tekst[koniecAscii]) < 0x80) ++koniecAscii;
+        // Odcinek ASCII przechodzi bez zmian jednym dopisaniem.
+        const std::size_t koniecAscii = szukanie::pierwszySpozaAscii(tekst.data(), p, tekst.size());
         wynik.append(tekst.data() + p, koniecAscii - p);
         if (koniecAscii == tekst.size()) return;
         const std::uint16_t z = ZNAKI_GORNEJ_POLOWY[static_cast<unsigned char>(tekst[koniecAscii]) - 0x80];

@@ -41,7 +41,8 @@ TEST(WierszEpp, KopiaZeSprawdzeniemKazdejDlugosciIPozycji) {
                 EXPECT_EQ(kopiujSprawdzajacCudzyslow(a.cel.data(), a.zrodlo.data(), n), jest && z.cudzyslowLubKoniec);
                 EXPECT_EQ(a.cel, a.zrodlo);
                 Pole b(n, gdzie, z.z);
-                const bool przecinekLubSrednik = kopiujSprawdzajac<',', ';'>(b.cel.data(), b.zrodlo.data(), n);
+                const bool przecinekLubSrednik =
+                    kopiowanie::kopiujSprawdzajac<',', ';'>(b.cel.data(), b.zrodlo.data(), n);
                 EXPECT_EQ(przecinekLubSrednik, jest && z.przecinekLubSrednik);
                 EXPECT_EQ(b.cel, b.zrodlo);
             }

@@ -1,4 +1,4 @@
-#include "readers/wspolne/zwykle_bajty.h"
+#include "platform/szukanie_bajtow.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +12,14 @@ namespace {
 struct ZestawBajtow {
     const char* opis;
     std::string specjalne;
-    std::vector<ZwykleBajty::Para> pary;
+    std::vector<szukanie::ZwykleBajty::Para> pary;
 };
 
 // Pozycja, na której przejście musi stanąć: bajt specjalny, a bajt pary tylko przed jednym ze swoich
 // drugich bajtów albo na ostatnim miejscu przed końcem.
 bool stop(const ZestawBajtow& z, const std::string& t, std::size_t i, std::size_t koniec) {
     if (z.specjalne.find(t[i]) == std::string::npos) return false;
-    for (const ZwykleBajty::Para& p : z.pary) {
+    for (const szukanie::ZwykleBajty::Para& p : z.pary) {
         if (p.pierwszy != t[i]) continue;
         if (i + 1 >= koniec) return true;
         for (int k = 0; k < p.ileDrugich; ++k)
@@ -62,7 +62,7 @@ TEST(ZwykleBajty, ZatrzymanieJakBajtPoBajcie) {
     for (const ZestawBajtow& z : zestawy) {
         std::array<bool, 256> specjalny{};
         for (char b : z.specjalne) specjalny[static_cast<unsigned char>(b)] = true;
-        const ZwykleBajty zwykle(specjalny, z.pary);
+        const szukanie::ZwykleBajty zwykle(specjalny, z.pary);
         for (int proba = 0; proba < 200; ++proba) {
             std::string t(static_cast<std::size_t>(los() % 70), '\0');
             // Część tekstów prawie bez bajtów specjalnych: długie przeskoki blokami.
@@ -76,7 +76,7 @@ TEST(ZwykleBajty, ZatrzymanieJakBajtPoBajcie) {
                 }
                 // Z pamięcią bloku: pytania o rosnące pozycje, jak w przejściu czyszczącym (od zatrzymania
                 // albo kilka bajtów dalej, w tym samym bloku albo za nim).
-                ZwykleBajty::Blok blok;
+                szukanie::ZwykleBajty::Blok blok;
                 for (std::size_t i = 0; i <= koniec;) {
                     std::size_t oczekiwany = i;
                     while (oczekiwany < koniec && !stop(z, t, oczekiwany, koniec)) ++oczekiwany;
