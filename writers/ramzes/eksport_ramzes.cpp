@@ -214,6 +214,9 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
     auto [numerKontrahenta, nowy] = numeryKontrahentow.try_emplace(d.kluczKontrahenta);
     if (nowy) numerKontrahenta->second << xml(widokPola(dane.wierszKontrahentaDokumentu(d), POLE_NUMERU, ';'));
     const OznaczeniaNaglowka& oznaczenia = oznaczeniaOstatnie(d.kodyJPKV7, oznaczeniaNaglowka);
+    const int kodFormy = kodyFormy[zaplacony(d)](d.formaPlatnosci, [&](const std::string&) {
+        return kodFormyPlatnosci(d, formaZPliku);
+    });
     plik << "\t<dok_Nagdok>\r\n";
     plik << "\t\t<dok_KntId>" << numerKontrahenta->second << "</dok_KntId>\r\n";
     plik << "\t\t<dok_DokId>" << licznikDokumentow << "</dok_DokId>\r\n";
@@ -223,7 +226,7 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjs
     plik << "\t\t<dok_DataZap>" << data(d.terminZaplaty) << "</dok_DataZap>\r\n";
     plik << "\t\t<dok_Opis>" << rodzaj.opis << "</dok_Opis>\r\n";
     plik << "\t\t<dok_Typ>" << rodzaj.typ << "</dok_Typ>\r\n";
-    plik << "\t\t<dok_DokFoz>" << kodFormyPlatnosci(d, formaZPliku) << "</dok_DokFoz>\r\n";
+    plik << "\t\t<dok_DokFoz>" << kodFormy << "</dok_DokFoz>\r\n";
     plik << "\t\t<dok_DMP>F</dok_DMP>\r\n";
     plik << "\t\t<dok_CPV>F</dok_CPV>\r\n";
     plik << "\t\t<dok_MPP>" << (oznaczenia.mpp ? Literal("T") : Literal("F")) << "</dok_MPP>\r\n";

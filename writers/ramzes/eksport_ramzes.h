@@ -64,6 +64,9 @@ private:
     std::vector<Dekret> dekrety;
     // Kolejne dokumenty mają zwykle te same oznaczenia: liczone od nowa przy innym tekście oznaczeń.
     PamiecOstatniego<OznaczeniaNaglowka> oznaczeniaOstatnie;
+    // Kod formy płatności pod tekstem formy, osobno dla dokumentów zapłaconych [1] i niezapłaconych [0]: reguły
+    // formy z pliku zależą od zapłaty.
+    PamiecOstatniego<int> kodyFormy[2];
     // dok_KntId (numer kontrahenta po zamianach XML) pod kluczem kontrahenta dokumentu: dokumenty jednego
     // kontrahenta nie muszą stać obok siebie, a każdy szukałby numeru w wierszu od nowa.
     std::unordered_map<std::string, GotowyTekst> numeryKontrahentow;
