@@ -263,6 +263,56 @@ TEST_F(EksportRamzes, NaglowekPoDatachZDanychDokumentu) {
     EXPECT_EQ(wartosci(plik, "dok_DokId"), "1|2|3|4|5|6|7|8|9|");
 }
 
+// dok_DokFoz każdego dokumentu z jego formy i stanu zapłaty, gdy kolejne dokumenty mają tę samą formę
+// raz zapłaconą, raz nie, albo wracają do wcześniejszej formy.
+TEST_F(EksportRamzes, KodFormyKazdegoDokumentu) {
+    struct Przypadek {
+        const char* forma;
+        double zaplacono;  // brutto 123
+        int zPliku;
+        int domyslny;
+    };
+    const Przypadek przypadki[] = {
+        {"przelew", 123, 8, 2}, {"przelew", 0, 2, 2}, {"przelew", 123, 8, 2}, {"gotówka", 0, 1, 1},
+        {"przelew", 0, 2, 2},   {"karta", 123, 4, 2}, {"karta", 0, 4, 2},     {"gotówka", 123, 1, 1},
+    };
+    for (const char* wybor : {"1", "0"}) {
+        ustawienia.wyborFORMYPLATNOSCI = wybor;
+        wczytaneDokumenty->clear();
+        std::string oczekiwane;
+        for (const auto& p : przypadki) {
+            Dokument d = testy::dokumentPrzykladowy("FVSN", "F", "20240401", "20240415", p.forma,
+                                                    {"K", "K", "K", "K", "", "", "", "", "", ""});
+            testy::sumyDokumentu(d, 100, 23, 123, p.zaplacono);
+            wczytaneDokumenty->push_back(d);
+            oczekiwane += std::to_string(std::string(wybor) == "1" ? p.zPliku : p.domyslny) + "|";
+        }
+        ASSERT_TRUE(EksportRAMZES::generuj(ustawienia));
+        EXPECT_EQ(wartosci(plikWFolderze("Plik_wyjściowy.xml"), "dok_DokFoz"), oczekiwane) << wybor;
+    }
+}
+
+// dok_KntId każdego dokumentu z wiersza jego kontrahenta, gdy dokumenty kontrahentów przeplatają się, a niektóre
+// nie mają klucza (puste dok_KntId, nie numer poprzedniego ani następnego dokumentu).
+TEST_F(EksportRamzes, NumerKontrahentaKazdegoDokumentu) {
+    const testy::DaneKontrahenta alfa{"ALFA", "ALFA", "Alfa", "Alfa", "", "", "", "", "", "5260250274"};
+    const testy::DaneKontrahenta beta{"BETA", "BETA", "Beta", "Beta", "", "", "", "", "", "6770065406"};
+    const testy::DaneKontrahenta brak{"", "", "", "", "", "", "", "", "", ""};
+    const testy::DaneKontrahenta* const kontrahenci[] = {&beta, &alfa, &beta, &brak, &beta, &brak, &alfa};
+    for (const testy::DaneKontrahenta* k : kontrahenci) {
+        Dokument d = testy::dokumentPrzykladowy("FVSN", "F", "20240401", "20240415", "", *k);
+        testy::sumyDokumentu(d, 100, 23, 123, 0);
+        wczytaneDokumenty->push_back(d);
+    }
+    ASSERT_TRUE(EksportRAMZES::generuj(ustawienia));
+    const std::string plik = plikWFolderze("Plik_wyjściowy.xml");
+    // Kontrahenci w porządku danych (symbol na początku): Alfa, Beta, sprzedaż detaliczna.
+    EXPECT_EQ(wartosci(plik, "knt_NazwaSkr"), "Alfa|Beta|Sprzedaż detaliczna|");
+    EXPECT_EQ(wartosci(plik, "knt_Id"), "1|2|3|");
+    EXPECT_EQ(wartosci(plik, "dok_KntId"), "2|1|2||2||1|");
+    EXPECT_EQ(wartosci(plik, "dok_DokId"), "1|2|3|4|5|6|7|");
+}
+
 TEST_F(EksportRamzes, BezDokumentowKontrahentDetalicznyIBladZapisu) {
     ustawienia.eksportujKNTR = ustawienia.eksportujMZRD = "0";
     EXPECT_TRUE(EksportRAMZES::generuj(ustawienia));

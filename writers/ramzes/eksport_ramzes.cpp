@@ -20,8 +20,8 @@ namespace {
 
 struct OpisRodzaju {
     std::string_view rodzaj;
-    const char* opis;
-    const char* typ;
+    Literal opis;
+    Literal typ;
 };
 
 const OpisRodzaju opisyRodzajow[] = {
@@ -48,7 +48,7 @@ const OpisRodzaju& opisRodzaju(const std::string& rodzaj) {
 
 // Dekret na każdą stawkę, której brutto jest mniejsze albo większe od zera, w tej kolejności.
 struct Stawka {
-    const char* tekst;
+    Literal tekst;
     double Dokument::*netto;
     double Dokument::*brutto;
     double Dokument::*vat;
@@ -97,11 +97,9 @@ bool pasuje(const RegulaPlatnosci& r, const std::string& forma) {
 // Zapłacony: zapłacona kwota równa brutto z dokładnością do pół grosza (kwoty są liczbami zmiennoprzecinkowymi).
 bool zaplacony(const Dokument& d) { return std::fabs(d.zaplaconaKwota - d.sumaBrutto) < 0.005; }
 
-
-constexpr const char* DEKLARACJA = "<?xml version=\"1.0\" encoding=\"windows-1250\" standalone=\"yes\"?>";
-constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_KODU = 8,
-                   POLE_MIASTA = 9, POLE_NIP = 11, POLE_NUMERU = 12;
-constexpr Literal WCIECIE = "\t\t";
+// Pola elementu zbioru kontrahentów i wiersza kontrahenta (numerowane tak samo).
+constexpr unsigned POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_KODU = 8, POLE_MIASTA = 9,
+                   POLE_NIP = 11, POLE_NUMERU = 12;
 
 
 // Treść daty (jak dataZMyslnikami) bez tekstu pośredniego: zwykła (same cyfry i myślniki) wprost, każda inna
@@ -125,6 +123,16 @@ void zapiszDate(StrumienWyjsciowy& plik, const std::string& data) {
         plik << xml(tekst);
 }
 
+// Data jako treść elementu, RRRR-MM-DD: plik << "\t\t<dok_DataDat>" << data(d.dataWystawienia) << ...
+struct DataElementu {
+    const std::string& tekst;
+};
+DataElementu data(const std::string& tekst) { return {tekst}; }
+StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, DataElementu data) {
+    zapiszDate(plik, data.tekst);
+    return plik;
+}
+
 }  // namespace
 
 // Kontrahenci pliku to zbiór różnych kontrahentów.
@@ -135,18 +143,19 @@ EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia)
     dane.przygotujDaneEksportu();
     const auto& dokumenty = dane.wybraneDokumenty[0];
     StrumienWyjsciowy& plik = dane.plik;
-    plik << DEKLARACJA << koniecWiersza << "<BAZA>" << koniecWiersza;
+    plik << "<?xml version=\"1.0\" encoding=\"windows-1250\" standalone=\"yes\"?>\r\n";
+    plik << "<BAZA>\r\n";
     for (const std::string& kontrahent : dane.zbiorKontrahentow) zapiszKontrahentaRAMZES(plik, kontrahent);
+    // Nagłówki i dekrety to dwa przebiegi po tej samej liście, każdy numeruje dokumenty od 1: dekrety zebrane
+    // przy nagłówkach niosą numer swojego nagłówka.
     licznikDokumentow = 0;
     dekrety.reserve(dokumenty.size() * 2);
-    static_assert(std::size(stawki) == std::tuple_size_v<decltype(konceDekretow)>);
-    for (unsigned i = 0; i < std::size(stawki); ++i)
-        konceDekretow[i] << "</dod_PozVat>\r\n<dod_PozSvt>" << stawki[i].tekst << "</dod_PozSvt>\r\n</dod_Dekrety>\r\n";
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
         zapiszNaglowekDokumentuRAMZES(dokumenty[i], plik);
+        zbierzDekrety(dokumenty[i]);
     }
     for (const Dekret& dekret : dekrety) zapiszDekretRAMZES(dekret, plik);
-    plik << "</BAZA>" << koniecWiersza;
+    plik << "</BAZA>\r\n";
     zapisano = dane.zakonczZapis();
 }
 
@@ -170,71 +179,72 @@ int EksportRAMZES::zapiszKontrahentaRAMZES(StrumienWyjsciowy& plik, const std::s
     std::array<std::string_view, POLE_NUMERU + 1> pola;  // jeden podział wiersza
     widokiPol(kontrahent, ';', pola);
     plik << "\t<knt_Kontrahenci>\r\n";
-    zapiszElementXml(plik, "knt_Id", pola[POLE_NUMERU], WCIECIE);
-    zapiszElementXml(plik, "knt_NazwaSkr", pola[POLE_NAZWY_KROTKIEJ], WCIECIE);
-    zapiszElementXml(plik, "knt_Nazwa", pola[POLE_NAZWY], WCIECIE);
-    zapiszElementXml(plik, "knt_Nip", pola[POLE_NIP], WCIECIE);
-    plik << "\t\t<knt_Pesel></knt_Pesel>\r\n\t\t<knt_Regon></knt_Regon>\r\n";
-    zapiszElementXml(plik, "knt_Kod", pola[POLE_KODU], WCIECIE);
-    zapiszElementXml(plik, "knt_Miasto", pola[POLE_MIASTA], WCIECIE);
-    zapiszElementXml(plik, "knt_Ulica", pola[POLE_ULICY], WCIECIE);
-    plik << "\t\t<knt_DMP></knt_DMP>\r\n\t\t<knt_CPV></knt_CPV>\r\n\t</knt_Kontrahenci>\r\n";
+    plik << "\t\t<knt_Id>" << xml(pola[POLE_NUMERU]) << "</knt_Id>\r\n";
+    plik << "\t\t<knt_NazwaSkr>" << xml(pola[POLE_NAZWY_KROTKIEJ]) << "</knt_NazwaSkr>\r\n";
+    plik << "\t\t<knt_Nazwa>" << xml(pola[POLE_NAZWY]) << "</knt_Nazwa>\r\n";
+    plik << "\t\t<knt_Nip>" << xml(pola[POLE_NIP]) << "</knt_Nip>\r\n";
+    plik << "\t\t<knt_Pesel></knt_Pesel>\r\n";
+    plik << "\t\t<knt_Regon></knt_Regon>\r\n";
+    plik << "\t\t<knt_Kod>" << xml(pola[POLE_KODU]) << "</knt_Kod>\r\n";
+    plik << "\t\t<knt_Miasto>" << xml(pola[POLE_MIASTA]) << "</knt_Miasto>\r\n";
+    plik << "\t\t<knt_Ulica>" << xml(pola[POLE_ULICY]) << "</knt_Ulica>\r\n";  // sama ulica, bez numerów
+    plik << "\t\t<knt_DMP></knt_DMP>\r\n";
+    plik << "\t\t<knt_CPV></knt_CPV>\r\n";
+    plik << "\t</knt_Kontrahenci>\r\n";
     return 0;
 }
 
-GotowyTekst EksportRAMZES::zlozOgonNaglowka(std::string_view opis, std::string_view typ, int kodFormy,
-                                           const std::string& kodyJPKV7) {
-    // Opis i typ to stałe tabeli rodzajów (bez znaków do zamiany), dok_JPK po zamianach.
+EksportRAMZES::OznaczeniaNaglowka EksportRAMZES::oznaczeniaNaglowka(const std::string& kodyJPKV7) {
     std::string jpk = kodyRozdzieloneOdstepami(kodyJPKV7);
     zamienWszystkie(jpk, "GTU_", "");
-    GotowyTekst ogon;
-    ogon << "</dok_DataZap>\r\n\t\t<dok_Opis>" << opis;
-    ogon << "</dok_Opis>\r\n\t\t<dok_Typ>" << typ;
-    ogon << "</dok_Typ>\r\n\t\t<dok_DokFoz>" << kodFormy;
-    ogon << "</dok_DokFoz>\r\n\t\t<dok_DMP>F</dok_DMP>\r\n\t\t<dok_CPV>F</dok_CPV>\r\n\t\t<dok_MPP>";
-    ogon << (zawieraKodJpk(kodyJPKV7, "MPP") ? Literal("T") : Literal("F"));
-    ogon << "</dok_MPP>\r\n\t\t<dok_JPK>" << xml(jpk);
-    ogon << "</dok_JPK>\r\n</dok_Nagdok>\r\n";
-    return ogon;
+    OznaczeniaNaglowka oznaczenia;
+    oznaczenia.jpk << xml(jpk);
+    oznaczenia.mpp = zawieraKodJpk(kodyJPKV7, "MPP");
+    return oznaczenia;
 }
 
 int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjsciowy& plik) {
     ++licznikDokumentow;
     const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
-    const bool czyZaplacony = zaplacony(d);
-    const int kodFormy = kodFormyOstatniej(std::tie(d.formaPlatnosci, czyZaplacony),
-                                           [&](const auto&) { return kodFormyPlatnosci(d, formaZPliku); });
-    const std::string_view opis(rodzaj.opis), typ(rodzaj.typ);
-    const GotowyTekst& ogon = ogonNaglowka(std::tie(opis, typ, kodFormy, d.kodyJPKV7), [&](const auto&) {
-        return zlozOgonNaglowka(opis, typ, kodFormy, d.kodyJPKV7);
+    auto [numerKontrahenta, nowy] = numeryKontrahentow.try_emplace(d.kluczKontrahenta);
+    if (nowy) numerKontrahenta->second << xml(widokPola(dane.wierszKontrahentaDokumentu(d), POLE_NUMERU, ';'));
+    const OznaczeniaNaglowka& oznaczenia = oznaczeniaOstatnie(d.kodyJPKV7, oznaczeniaNaglowka);
+    const int kodFormy = kodyFormy[zaplacony(d)](d.formaPlatnosci, [&](const std::string&) {
+        return kodFormyPlatnosci(d, formaZPliku);
     });
-    auto [kntId, nowy] = wierszeKntId.try_emplace(KluczZeSkrotem(d.kluczKontrahenta));
-    if (nowy) {
-        const std::string& kontrahent = dane.wierszKontrahentaDokumentu(d);
-        kntId->second << "\t<dok_Nagdok>\r\n\t\t<dok_KntId>" << xml(widokPola(kontrahent, POLE_NUMERU, ';'))
-                      << "</dok_KntId>\r\n\t\t<dok_DokId>";
-    }
-    // Znaczniki między wartościami złożone w jeden stały tekst: wartości idą do bufora wprost.
-    plik << kntId->second << licznikDokumentow;
-    plik << "</dok_DokId>\r\n\t\t<dok_Numer>" << xml(d.numerDok);
-    zapiszDate(plik << "</dok_Numer>\r\n\t\t<dok_DataDat>", d.dataWystawienia);
-    zapiszDate(plik << "</dok_DataDat>\r\n\t\t<dok_DataOper>", d.dataSprzedazy);
-    zapiszDate(plik << "</dok_DataOper>\r\n\t\t<dok_DataZap>", d.terminZaplaty);
-    plik << ogon;
-    // Dekret na każdą stawkę, której brutto jest mniejsze albo większe od zera; dekrety idą po wszystkich
-    // nagłówkach, z numerem dokumentu nagłówka.
+    plik << "\t<dok_Nagdok>\r\n";
+    plik << "\t\t<dok_KntId>" << numerKontrahenta->second << "</dok_KntId>\r\n";
+    plik << "\t\t<dok_DokId>" << licznikDokumentow << "</dok_DokId>\r\n";
+    plik << "\t\t<dok_Numer>" << xml(d.numerDok) << "</dok_Numer>\r\n";
+    plik << "\t\t<dok_DataDat>" << data(d.dataWystawienia) << "</dok_DataDat>\r\n";
+    plik << "\t\t<dok_DataOper>" << data(d.dataSprzedazy) << "</dok_DataOper>\r\n";
+    plik << "\t\t<dok_DataZap>" << data(d.terminZaplaty) << "</dok_DataZap>\r\n";
+    plik << "\t\t<dok_Opis>" << rodzaj.opis << "</dok_Opis>\r\n";
+    plik << "\t\t<dok_Typ>" << rodzaj.typ << "</dok_Typ>\r\n";
+    plik << "\t\t<dok_DokFoz>" << kodFormy << "</dok_DokFoz>\r\n";
+    plik << "\t\t<dok_DMP>F</dok_DMP>\r\n";
+    plik << "\t\t<dok_CPV>F</dok_CPV>\r\n";
+    plik << "\t\t<dok_MPP>" << (oznaczenia.mpp ? Literal("T") : Literal("F")) << "</dok_MPP>\r\n";
+    plik << "\t\t<dok_JPK>" << oznaczenia.jpk << "</dok_JPK>\r\n";
+    plik << "</dok_Nagdok>\r\n";  // bez wcięcia
+    return 0;
+}
+
+void EksportRAMZES::zbierzDekrety(const Dokument& d) {
     for (unsigned i = 0; i < std::size(stawki); ++i) {
         const Stawka& s = stawki[i];
         if (rozneOdZera(d.*(s.brutto)))
             dekrety.push_back({licznikDokumentow, i, d.*(s.netto), d.*(s.brutto), d.*(s.vat)});
     }
-    return 0;
 }
 
-void EksportRAMZES::zapiszDekretRAMZES(const Dekret& dekret, StrumienWyjsciowy& plik) const {
-    plik << "<dod_Dekrety>\r\n<dod_DokId>" << dekret.dokument;
-    plik << "</dod_DokId >\r\n<dod_PozNet>" << dekret.netto;
-    plik << "</dod_PozNet>\r\n<dod_PozBru>" << dekret.brutto;
-    plik << "</dod_PozBru>\r\n<dod_PozVat>" << dekret.vat;
-    plik << konceDekretow[dekret.stawka];
+// Wiersze dekretu bez wcięć; zamknięcie dod_DokId z odstępem przed ">".
+void EksportRAMZES::zapiszDekretRAMZES(const Dekret& dekret, StrumienWyjsciowy& plik) {
+    plik << "<dod_Dekrety>\r\n";
+    plik << "<dod_DokId>" << dekret.dokument << "</dod_DokId >\r\n";
+    plik << "<dod_PozNet>" << dekret.netto << "</dod_PozNet>\r\n";
+    plik << "<dod_PozBru>" << dekret.brutto << "</dod_PozBru>\r\n";
+    plik << "<dod_PozVat>" << dekret.vat << "</dod_PozVat>\r\n";
+    plik << "<dod_PozSvt>" << stawki[dekret.stawka].tekst << "</dod_PozSvt>\r\n";
+    plik << "</dod_Dekrety>\r\n";
 }

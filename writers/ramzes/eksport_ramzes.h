@@ -3,10 +3,7 @@
 // dokumenty wskazują kontrahentów numerem kontrahenta, dekrety dokumenty numerem dokumentu.
 #pragma once
 
-#include <array>
 #include <string>
-#include <string_view>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -43,33 +40,35 @@ public:
 private:
     // Element kontrahenta ze zbioru różnych kontrahentów (";;" + pola 2..12); zwraca 0.
     static int zapiszKontrahentaRAMZES(StrumienWyjsciowy& plik, const std::string& kontrahent);
-    // Dekret stawki dokumentu zebrany przy nagłówku: drugi przebieg czyta zwartą tablicę, nie dokumenty.
+    // Nagłówek dokumentu; dodaje 1 do licznikDokumentow przed zapisem; zwraca 0.
+    int zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjsciowy& plik);
+    // Dekret stawki dokumentu: numer dokumentu, stawka (indeks w tabeli stawek) i trzy kwoty. Dekrety zbiera się
+    // przy nagłówkach w zwartą tablicę, więc drugi przebieg nie czyta już dokumentów.
     struct Dekret {
         unsigned dokument;
         unsigned stawka;
         double netto, brutto, vat;
     };
-    // Nagłówek dokumentu; dodaje 1 do licznikDokumentow przed zapisem, dekrety dokumentu dopisuje do dekrety;
-    // zwraca 0.
-    int zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjsciowy& plik);
-    // Część nagłówka od "</dok_DataZap>" do końca (opis, typ, forma płatności, MPP, dok_JPK): zależy tylko od
-    // tekstów rodzaju, kodu formy i oznaczeń, które kolejne dokumenty zwykle powtarzają.
-    static GotowyTekst zlozOgonNaglowka(std::string_view opis, std::string_view typ, int kodFormy,
-                                        const std::string& kodyJPKV7);
-    void zapiszDekretRAMZES(const Dekret& dekret, StrumienWyjsciowy& plik) const;
+    void zbierzDekrety(const Dokument& d);
+    static void zapiszDekretRAMZES(const Dekret& dekret, StrumienWyjsciowy& plik);
+
+    // dok_JPK (po zamianach XML) i dok_MPP z oznaczeń JPK_V7 dokumentu.
+    struct OznaczeniaNaglowka {
+        GotowyTekst jpk;
+        bool mpp = false;
+    };
+    static OznaczeniaNaglowka oznaczeniaNaglowka(const std::string& kodyJPKV7);
 
     const bool formaZPliku;  // kod formy płatności z formy przeniesionej z pliku (ustawienie "1")
     unsigned licznikDokumentow = 0;
     std::vector<Dekret> dekrety;
-    // Koniec dekretu każdej stawki od "</dod_PozVat>" (stawka i zamknięcia), złożony raz.
-    std::array<GotowyTekst, 8> konceDekretow;
-    // Kod formy płatności pod formą i stanem zapłaty.
-    PamiecOstatniego<int, std::tuple<std::string, bool>> kodFormyOstatniej;
-    // Ogon nagłówka pod opisem i typem rodzaju, kodem formy i oznaczeniami.
-    PamiecOstatniego<GotowyTekst, std::tuple<std::string_view, std::string_view, int, std::string>> ogonNaglowka;
-    // Początek nagłówka do otwarcia dok_DokId z wierszem dok_KntId (numer po zamianach XML) pod kluczem
-    // kontrahenta dokumentu, złożony raz: klucz wskazuje zawsze ten sam wiersz mapy kontrahentów, która podczas
-    // zapisu się nie zmienia, a klucze leżą w dokumentach list, które żyją do końca zapisu.
-    std::unordered_map<KluczZeSkrotem, GotowyTekst, KluczZeSkrotem::Skrot> wierszeKntId;
+    // Kolejne dokumenty mają zwykle te same oznaczenia: liczone od nowa przy innym tekście oznaczeń.
+    PamiecOstatniego<OznaczeniaNaglowka> oznaczeniaOstatnie;
+    // Kod formy płatności pod tekstem formy, osobno dla dokumentów zapłaconych [1] i niezapłaconych [0]: reguły
+    // formy z pliku zależą od zapłaty.
+    PamiecOstatniego<int> kodyFormy[2];
+    // dok_KntId (numer kontrahenta po zamianach XML) pod kluczem kontrahenta dokumentu: dokumenty jednego
+    // kontrahenta nie muszą stać obok siebie, a każdy szukałby numeru w wierszu od nowa.
+    std::unordered_map<std::string, GotowyTekst> numeryKontrahentow;
     bool zapisano = false;
 };
