@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 #include <iterator>
+#include <span>
 
 #include "data/baza_kontrahentow.h"
 #include "data/stan_aplikacji.h"
