@@ -220,6 +220,12 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     dane.dodajDokumentyZbiorcze();
     dane.uzupelnijDateSprzedazy(LISTA_KRAJOWA);
     dane.zastosujOznaczeniaJpkV7();
+    // Zwykła długość wiersza każdej sekcji zamykającej razy liczba dokumentów.
+    const std::size_t dokumentow = dokumentyKrajowe().size() + dokumentyWalutowe().size();
+    wierszeDatZakonczenia.zarezerwuj(dokumentow * 48);
+    wierszeDokumentowFiskalnych.zarezerwuj(dokumentow * 32);
+    wierszeWymagalnosciMpp.zarezerwuj(dokumentow * 32);
+    wierszeZnacznikowJpk.zarezerwuj(dokumentow * 96);
     licznikDokumentowZakupu = 0;
     fvsfBezFP = zawieraKodJpk(ustawienia.FVSF_JPKV7, "-FP");
     dane.ustalSciezkeWyjsciowa();

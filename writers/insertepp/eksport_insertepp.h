@@ -27,6 +27,9 @@ class StrumienWyjsciowy;
 // Wiersze jednej sekcji zamykającej, zbierane do końca pliku; każdy złożony jako WierszEpp.
 class WierszeSekcji {
 public:
+    // Miejsce na wszystkie wiersze od razu: bez przepisywania przy każdym podwojeniu; część nie zapisana nie
+    // zajmuje stron pamięci.
+    void zarezerwuj(std::size_t bajty) { tresc.reserve(bajty); }
     void dodaj(const WierszEpp& wiersz) { tresc.append(wiersz.widok()); }
     WierszeSkladu<WierszeSekcji> wiersze() const { return WierszeSkladu<WierszeSekcji>(tresc); }
 
