@@ -62,45 +62,9 @@ inline bool kopiujSprawdzajacCudzyslow(char* cel, const char* zrodlo, std::size_
     return cel;
 }
 
-// Pamięć składanych wierszy: jedna na cały plik, rośnie tylko do najdłuższego dokumentu.
+// Pamięć składanych wierszy: jedna na cały plik, rośnie tylko do najdłuższego wiersza.
 class BuforWiersza {
 public:
-    // Miejsca zapisów kwot od początku zajęte zapisem zera: każde ważne, bez sprawdzania pustych.
-    BuforWiersza() {
-        char zero[NAJDLUZSZY_ZAPIS_KWOTY];
-        const auto dlugosc = static_cast<std::size_t>(zapiszStaloprzecinkowo(zero, 0.0, 4) - zero);
-        for (ZapisKwoty& z : ostatnieKwoty) {
-            std::memcpy(z.znaki, zero, dlugosc);
-            z.dlugosc = static_cast<std::uint8_t>(dlugosc);
-        }
-    }
-
-    // Kwota w zapisie z czterema miejscami od cel (miejsce na NAJDLUZSZY_ZAPIS_KWOTY bajtów); zwraca koniec.
-    // Wiersze faktury powtarzają kilka tych samych kwot (sumy nagłówka w wierszu stawki, netto, VAT i brutto
-    // dwa razy): zapis kilku ostatnich kwot pamiętany pod ich bitami. Szukanie w miejscu wywołania, nowa
-    // kwota poza nim.
-    [[gnu::always_inline]] char* zapiszKwote(char* cel, double kwota) {
-        std::uint64_t bity;
-        std::memcpy(&bity, &kwota, sizeof bity);
-        for (const ZapisKwoty& z : ostatnieKwoty)
-            if (z.bity == bity) {
-                std::memcpy(cel, z.znaki, sizeof z.znaki);
-                return cel + z.dlugosc;
-            }
-        return zapiszNowaKwote(cel, kwota, bity);
-    }
-    [[gnu::noinline]] char* zapiszNowaKwote(char* cel, double kwota, std::uint64_t bity) {
-        char* const koniec = zapiszStaloprzecinkowo(cel, kwota, 4);
-        const auto dlugosc = static_cast<std::size_t>(koniec - cel);
-        if (dlugosc != 0 && dlugosc <= sizeof(ZapisKwoty::znaki)) {
-            ZapisKwoty& z = ostatnieKwoty[nastepnaKwota++ % std::size(ostatnieKwoty)];
-            z.bity = bity;
-            z.dlugosc = static_cast<std::uint8_t>(dlugosc);
-            std::memcpy(z.znaki, cel, sizeof z.znaki);
-        }
-        return koniec;
-    }
-
     char* poczatek() { return pamiec.data(); }
     std::size_t rozmiar() const { return pamiec.size(); }
     // Pamięć na zajete bajty treści i co najmniej bajty za nimi (treść zostaje); zwraca nowy początek.
@@ -111,26 +75,19 @@ public:
 
 private:
     std::string pamiec;  // cały rozmiar to pojemność
-    struct ZapisKwoty {
-        std::uint64_t bity = 0;  // bity kwoty (0: zero)
-        std::uint8_t dlugosc = 0;
-        char znaki[23] = {};  // kopiowane całe (za zapisem krótszej kwoty zostaje miejsce pola)
-    };
-    ZapisKwoty ostatnieKwoty[4];
-    std::size_t nastepnaKwota = 0;
 };
 
-// Wiersze składane w buforze od jego początku (np. cała sekcja dokumentu naraz), potem jednym dopisaniem do
-// strumienia. Każde pole kończy przecinek; koniecWiersza zamienia ostatni na CR LF. Teksty i daty mają już CR
-// i LF zamienione na odstęp (jak przy zapisie wartości strumieniem), więc treść nie wymaga sprawdzania.
-// Pola są krótkie, a nagłówek faktury ma ich kilkadziesiąt w jednej długiej funkcji: bez wymuszenia
-// (always_inline) kompilator woła każde pole osobno; stan pisania w zmiennych obiektu, którego adres nie
-// wychodzi poza funkcję, więc zostaje w rejestrach.
+// Wiersz EDI++ składany pole po polu w buforze, potem jednym dopisaniem do strumienia. Każde pole kończy
+// przecinek; koniecWiersza zamienia ostatni na CR LF. Tekst i data mają CR i LF zamienione na odstęp, pola bez
+// cudzysłowu to literały, kwoty i liczby cyframi, więc złożone wiersze strumień przepisuje bez sprawdzania.
+// Pola są krótkie, a nagłówek faktury ma ich sześćdziesiąt dwa: każde wkładane w miejsce wywołania, a stan
+// pisania w zmiennych obiektu, którego adres nie wychodzi poza funkcję, zostaje w rejestrach.
 class WierszEpp {
 public:
     explicit WierszEpp(BuforWiersza& bufor)
         : pamiec(bufor), poczatek(bufor.poczatek()), p(poczatek), granica(poczatek + bufor.rozmiar()) {}
 
+    // Tekst w cudzysłowie.
     [[gnu::always_inline]] WierszEpp& tekst(std::string_view t) {
         // Najgorzej każdy znak to cudzysłów podwojony; do tego dwa cudzysłowy i przecinek.
         miejsce(2 * t.size() + 3);
@@ -138,45 +95,30 @@ public:
         *p++ = ',';
         return *this;
     }
-    // Pola złożone wcześniej tymi samymi funkcjami (z przecinkami), bez sprawdzania.
-    [[gnu::always_inline]] WierszEpp& gotowe(std::string_view t) {
-        miejsce(t.size());
-        kopiowanie::kopiujWPrzod(p, t.data(), t.size());
-        p += t.size();
-        return *this;
-    }
-    // Tekst programu bez CR i LF (cyfry, kody).
-    [[gnu::always_inline]] WierszEpp& surowe(std::string_view t) {
+    // Stała bez cudzysłowu ("1", "0.0000").
+    [[gnu::always_inline]] WierszEpp& pole(Literal stala) {
+        const std::string_view t = stala.widok();
         miejsce(t.size() + 1);
-        if (!t.empty()) std::memcpy(p, t.data(), t.size());
+        std::memcpy(p, t.data(), t.size());
         p += t.size();
         *p++ = ',';
         return *this;
     }
-    // Stały tekst pisany dosłownie (przecinki pól w nim): długość znana przy kompilacji, kopia bez wywołania.
-    template <std::size_t N>
-    [[gnu::always_inline]] WierszEpp& stale(const char (&t)[N]) {
-        static_assert(N > 1);
-        miejsce(N - 1);
-        std::memcpy(p, t, N - 1);
-        p += N - 1;
+    [[gnu::always_inline]] WierszEpp& flaga(bool wlaczona) { return pole(wlaczona ? Literal("1") : Literal("0")); }
+    [[gnu::always_inline]] WierszEpp& liczba(unsigned n) {
+        miejsce(11);  // do dziesięciu cyfr i przecinek
+        p = std::to_chars(p, granica, n).ptr;
+        *p++ = ',';
         return *this;
     }
-    [[gnu::always_inline]] WierszEpp& znak(char z) {
-        miejsce(2);
-        p[0] = z;
-        p[1] = ',';
-        p += 2;
-        return *this;
-    }
-    [[gnu::always_inline]] WierszEpp& puste(int liczba = 1) {
-        miejsce(static_cast<std::size_t>(liczba));
-        for (int i = 0; i < liczba; ++i) *p++ = ',';
+    [[gnu::always_inline]] WierszEpp& puste(int liczbaPol = 1) {
+        miejsce(static_cast<std::size_t>(liczbaPol));
+        for (int i = 0; i < liczbaPol; ++i) *p++ = ',';
         return *this;
     }
     [[gnu::always_inline]] WierszEpp& kwota(double k) {
         miejsce(NAJDLUZSZY_ZAPIS_KWOTY + 1);
-        p = pamiec.zapiszKwote(p, k);
+        p = zapiszStaloprzecinkowo(p, k, 4);
         *p++ = ',';
         return *this;
     }
@@ -186,18 +128,12 @@ public:
         *p++ = ',';
         return *this;
     }
-    // Powtórzenie bajtów [od, do) już zapisanych (te same kwoty drugi raz).
-    [[gnu::always_inline]] WierszEpp& kopiuj(std::size_t od, std::size_t doBajtu) {
-        const std::size_t dlugosc = doBajtu - od;
-        miejsce(dlugosc);
-        std::memcpy(p, poczatek + od, dlugosc);
-        p += dlugosc;
-        return *this;
-    }
-    std::size_t dlugosc() const { return static_cast<std::size_t>(p - poczatek); }
-    // Usuwa ostatnie bajty (najwyżej tyle, ile zapisano).
-    [[gnu::always_inline]] WierszEpp& cofnij(std::size_t bajty) {
-        p -= bajty;
+    // Cyfry złożone przez program (czas utworzenia pliku), bez cudzysłowu.
+    [[gnu::always_inline]] WierszEpp& cyfry(std::string_view t) {
+        miejsce(t.size() + 1);
+        if (!t.empty()) std::memcpy(p, t.data(), t.size());
+        p += t.size();
+        *p++ = ',';
         return *this;
     }
     // Ostatni przecinek (po ostatnim polu) staje się CR LF.
@@ -207,17 +143,21 @@ public:
         *p++ = '\n';
         return *this;
     }
-    // Pole sekcji pisane wprost (bez przecinka i sprawdzania); miejsce na bajty.
-    [[gnu::always_inline]] char* miejsce(std::size_t bajty) {
-        if (bajty > static_cast<std::size_t>(granica - p)) powieksz(bajty);
-        return p;
+    // Wiersz raportu dobowego: przecinek po ostatnim polu zostaje.
+    [[gnu::always_inline]] WierszEpp& koniecWierszaPoPrzecinku() {
+        miejsce(2);
+        *p++ = '\r';
+        *p++ = '\n';
+        return *this;
     }
-    [[gnu::always_inline]] void ustawKoniec(char* koniec) { p = koniec; }
-    std::string_view widok() const { return {poczatek, static_cast<std::size_t>(p - poczatek)}; }
-    // Złożone wiersze dla strumienia: pola tekstu i daty mają już CR i LF jako odstęp.
+    std::size_t dlugosc() const { return static_cast<std::size_t>(p - poczatek); }
+    std::string_view widok() const { return {poczatek, dlugosc()}; }
     WierszeSkladu<WierszEpp> wiersze() const { return WierszeSkladu<WierszEpp>(widok()); }
 
 private:
+    [[gnu::always_inline]] void miejsce(std::size_t bajty) {
+        if (bajty > static_cast<std::size_t>(granica - p)) powieksz(bajty);
+    }
     [[gnu::always_inline]] void powieksz(std::size_t bajty) {
         const auto zajete = static_cast<std::size_t>(p - poczatek);
         poczatek = pamiec.powieksz(zajete, bajty);

@@ -3,6 +3,7 @@
 // rejestr wczytany nietknięty, błąd zapisu i odczyt pliku z powrotem czytnikiem EDI++.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -529,6 +530,58 @@ TEST_F(EksportInsertEpp, FormaPlatnosci) {
         EXPECT_EQ(f[33], p.pole34);
         EXPECT_EQ(f[55], p.pole56);
         EXPECT_EQ(f[56], p.pole57);
+    }
+}
+
+// Rodzaj, oznaczenia JPK, forma płatności i kraj liczone raz i pamiętane pod swoim tekstem: dokumenty na
+// przemian (A, B, A, B) mają każdy swoje pola, nie poprzedniego dokumentu.
+TEST_F(EksportInsertEpp, DokumentyNaPrzemianMajaKazdySwojePola) {
+    ustawienia.wyborFORMYPLATNOSCI = "0";
+    Dokument a = fakturaZakupu();  // FVZT, przelew, " MPP GTU_12", Polska
+    Dokument b = fakturaZakupu();
+    b.typDok = "FVSN";
+    b.formaPlatnosci = "gotówka";
+    b.kodyJPKV7 = " TP";
+    b.krajKontrahenta = "DE";
+    Dokument a2 = a, b2 = b;
+    a2.numerDok = "FZ/13/2024";
+    b2.numerDok = "FS/14/2024";
+    *wczytaneDokumenty = {a, b, a2, b2};
+    const std::string plik = generuj();
+
+    struct Oczekiwane {
+        const char* kategoria;  // pole 19
+        const char* forma;      // pole 34
+        const char* kraj;       // pola 60, 61
+        const char* mpp;
+        std::vector<std::size_t> znaczniki;  // numery flag równych 1 (od 1)
+    };
+    const Oczekiwane A{"\"FZ-T\"", "\"Przelew\"", "\"Polska\"\"PL\"", "1", {13, 26}};
+    const Oczekiwane B{"\"FSN\"", "\"Gotówka\"", "\"Niemcy\"\"DE\"", "0", {3}};
+    const Oczekiwane oczekiwane[] = {A, B, A, B};
+
+    std::vector<std::vector<std::string>> naglowki;
+    const auto w = wiersze(plik);
+    for (std::size_t i = 0; i + 1 < w.size(); ++i)
+        if (w[i] == "[NAGLOWEK]" && pola(w[i + 1]).size() == 62) naglowki.push_back(pola(w[i + 1]));
+    const auto mpp = sekcja(plik, "WYMAGALNOSCMPP");
+    const auto znaczniki = sekcja(plik, "DOKUMENTYZNACZNIKIJPKVAT");
+    ASSERT_EQ(naglowki.size(), 4u);
+    ASSERT_EQ(mpp.size(), 4u);
+    ASSERT_EQ(znaczniki.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const Oczekiwane& o = oczekiwane[i];
+        EXPECT_EQ(naglowki[i][18], o.kategoria);
+        EXPECT_EQ(naglowki[i][33], o.forma);
+        EXPECT_EQ(naglowki[i][59] + naglowki[i][60], o.kraj);
+        EXPECT_EQ(pola(mpp[i])[1], o.mpp);
+        const auto flagi = pola(znaczniki[i]);
+        ASSERT_EQ(flagi.size(), 29u);
+        for (std::size_t f = 1; f <= 27; ++f) {
+            const bool jest = std::find(o.znaczniki.begin(), o.znaczniki.end(), f) != o.znaczniki.end();
+            EXPECT_EQ(flagi[f], jest ? "1" : "0") << "flaga " << f;
+        }
     }
 }
 

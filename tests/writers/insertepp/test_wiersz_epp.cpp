@@ -70,9 +70,19 @@ TEST(WierszEpp, PolaTekstuStaleIKoniecWiersza) {
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.tekst);
         WierszEpp w(bufor);
-        w.stale("[NAGLOWEK]\r\n").tekst(p.tekst).puste(2).znak('1').data("2024\n0401").koniecWiersza();
-        EXPECT_EQ(w.widok(), "[NAGLOWEK]\r\n" + p.pole + ",,,1,2024 040000000\r\n");
+        w.pole("0").tekst(p.tekst).puste(2).flaga(true).data("2024\n0401").koniecWiersza();
+        EXPECT_EQ(w.widok(), "0," + p.pole + ",,,1,2024 040000000\r\n");
     }
+}
+
+// Liczby programu (rodzaj transakcji, typ dokumentu JPK) i wiersz raportu dobowego, który po ostatnim polu
+// zostawia przecinek.
+TEST(WierszEpp, LiczbyFlagiIKoniecPoPrzecinku) {
+    BuforWiersza bufor;
+    WierszEpp w(bufor);
+    w.liczba(0).liczba(23).liczba(4294967295u).flaga(false).pole("-3.0000").koniecWierszaPoPrzecinku();
+    w.flaga(true).koniecWiersza();
+    EXPECT_EQ(w.widok(), "0,23,4294967295,0,-3.0000,\r\n1\r\n");
 }
 
 // Data: osiem pierwszych znaków i czas 000000; cudzysłów, przecinek, CR i LF jako odstęp. Znaki tuż obok cyfr
@@ -110,10 +120,8 @@ TEST(WierszEpp, WierszDluzszyNizPamiecBufora) {
         w.tekst("A\"").kwota(1.5).tekst(dlugi);
         oczekiwany += "\"A\"\"\",1.5000,\"" + dlugi + "\",";
     }
-    const std::size_t kwoty = w.dlugosc();
-    w.kwota(-2.25).kwota(0);
-    w.kopiuj(kwoty, w.dlugosc()).koniecWiersza();
-    oczekiwany += "-2.2500,0.0000,-2.2500,0.0000\r\n";
+    w.kwota(-2.25).kwota(0).liczba(12).koniecWiersza();
+    oczekiwany += "-2.2500,0.0000,12\r\n";
     EXPECT_EQ(w.widok(), oczekiwany);
 }
 
