@@ -21,4 +21,13 @@ inline void sprawdzKomunikat(const platforma::ZapisKomunikatu& k, const std::str
     EXPECT_EQ(k.wlasciciel, nullptr) << opis;
 }
 
+// Okno pliku urwanego przed końcem, z tytułem błędu budowy czytnika.
+inline void sprawdzOknoUrwanego(const platforma::ZapisKomunikatu& k, const std::string& tytulBledu,
+                                const std::string& opis = {}) {
+    sprawdzKomunikat(k,
+                     "Plik jest niekompletny: urywa się przed końcem.\r\n"
+                     "Wyeksportuj go ponownie z programu źródłowego.",
+                     tytulBledu, BLAD_ZADANIOWY, opis);
+}
+
 }  // namespace testy

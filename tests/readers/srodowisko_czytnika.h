@@ -15,6 +15,7 @@
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
+#include "tests/readers/sprawdz_komunikat.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
 
 namespace testy {
@@ -78,6 +79,15 @@ private:
     ListaDokumentow* poprzedniaLista = nullptr;
     platforma::Uchwyt poprzedniePole = nullptr;
 };
+
+// Plik urwany przed końcem odrzucony: nic na liście, plik niewczytany i jedno okno pliku niekompletnego
+// z tytułem błędu budowy czytnika.
+inline void sprawdzOdrzucenieUrwanego(const SrodowiskoCzytnika& s, const std::string& tytulBledu) {
+    EXPECT_FALSE(plikWczytany);
+    EXPECT_TRUE(s.lista.empty());
+    ASSERT_EQ(s.op.komunikaty.size(), 1u);
+    sprawdzOknoUrwanego(s.op.komunikaty[0], tytulBledu);
+}
 
 // Powtarzalne dowolne bajty do plików testu.
 inline std::string losoweBajty(unsigned ziarno, std::size_t dlugosc) {

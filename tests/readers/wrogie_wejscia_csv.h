@@ -96,10 +96,7 @@ void sprawdzPlikUrwany(const std::string& sciezkaFikstury, const std::vector<std
         EXPECT_TRUE(srodowisko.lista.empty());
         EXPECT_EQ(srodowisko.pole.tekst, "");  // bez proponowanej nazwy
         ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
-        sprawdzKomunikat(srodowisko.op.komunikaty[0],
-                         "Plik jest niekompletny: urywa się przed końcem.\r\n"
-                         "Wyeksportuj go ponownie z programu źródłowego.",
-                         tytulBledu, BLAD_ZADANIOWY);
+        sprawdzOknoUrwanego(srodowisko.op.komunikaty[0], tytulBledu);
         EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
     }
     SrodowiskoCzytnika caly;

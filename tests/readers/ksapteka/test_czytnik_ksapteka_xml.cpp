@@ -253,13 +253,7 @@ TEST(CzytnikKSAptekaXml, WejsciaUszkodzoneNieWywracajaCzytnika) {
         testy::SrodowiskoCzytnika urwany;
         plikWczytany = true;
         EXPECT_EQ(wczytajIPrzetworz(urwany.plik("uszkodzony.xml", tresc)), 1);
-        EXPECT_FALSE(plikWczytany);
-        EXPECT_TRUE(urwany.lista.empty());
-        ASSERT_EQ(urwany.op.komunikaty.size(), 1u);
-        testy::sprawdzKomunikat(urwany.op.komunikaty[0],
-                                "Plik jest niekompletny: urywa się przed końcem.\r\n"
-                                "Wyeksportuj go ponownie z programu źródłowego.",
-                                "Błąd 274", testy::BLAD_ZADANIOWY);
+        testy::sprawdzOdrzucenieUrwanego(urwany, "Błąd 274");
         testy::SrodowiskoCzytnika zamkniety;
         EXPECT_EQ(wczytajIPrzetworz(zamkniety.plik("uszkodzony.xml", tresc + "</KS-FKW-XML>\n")), 0);
         EXPECT_EQ(zamkniety.op.komunikaty.size(), 1u);

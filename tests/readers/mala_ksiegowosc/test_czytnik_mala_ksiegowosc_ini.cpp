@@ -306,10 +306,7 @@ TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
                                     testy::BLAD_ZADANIOWY, p.opis);
         } else if (p.niekompletny) {
             ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
-            testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
-                                    "Plik jest niekompletny: urywa się przed końcem.\r\n"
-                                    "Wyeksportuj go ponownie z programu źródłowego.",
-                                    "Błąd 482", testy::BLAD_ZADANIOWY, p.opis);
+            testy::sprawdzOknoUrwanego(srodowisko.op.komunikaty[0], "Błąd 482", p.opis);
             EXPECT_TRUE(srodowisko.lista.empty()) << p.opis;
         } else {
             EXPECT_GE(srodowisko.lista.size(), p.dokumenty) << p.opis;
@@ -331,10 +328,7 @@ void sprawdzNiekompletny(const std::string& bajty) {
     EXPECT_TRUE(srodowisko.lista.empty());
     EXPECT_EQ(srodowisko.pole.tekst, "");
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
-    testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
-                            "Plik jest niekompletny: urywa się przed końcem.\r\n"
-                            "Wyeksportuj go ponownie z programu źródłowego.",
-                            "Błąd 482", testy::BLAD_ZADANIOWY);
+    testy::sprawdzOknoUrwanego(srodowisko.op.komunikaty[0], "Błąd 482");
 }
 
 // Plik urwany w ostatniej sekcji (eksport przerwany, kopia niepełna) dawał normalne podsumowanie i sumy

@@ -612,10 +612,7 @@ TEST(CzytnikPetroRetailXml, WrogieWejscieNieWywracaCzytnika) {
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
         if (p.urwany) {
             EXPECT_EQ(wynik, 1);
-            testy::sprawdzKomunikat(s.op.komunikaty[0],
-                                    "Plik jest niekompletny: urywa się przed końcem.\r\n"
-                                    "Wyeksportuj go ponownie z programu źródłowego.",
-                                    "Błąd 1156", testy::BLAD_ZADANIOWY);
+            testy::sprawdzOknoUrwanego(s.op.komunikaty[0], "Błąd 1156");
             EXPECT_TRUE(s.lista.empty());
         } else if (wynik == 1) {
             testy::sprawdzKomunikat(s.op.komunikaty[0], "Plik ma nieprawidłową strukturę!", "Błąd 1156",

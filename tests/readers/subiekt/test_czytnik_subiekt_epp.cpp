@@ -492,10 +492,7 @@ TEST(CzytnikSubiektEpp, PlikUrwanyWSekcjiOdrzucony) {
         EXPECT_FALSE(plikWczytany);
         EXPECT_TRUE(s.lista.empty());
         ASSERT_EQ(s.op.komunikaty.size(), 2u);
-        sprawdzKomunikat(s.op.komunikaty[0],
-                         "Plik jest niekompletny: urywa się przed końcem.\r\n"
-                         "Wyeksportuj go ponownie z programu źródłowego.",
-                         "Błąd 211", BLAD_ZADANIOWY);
+        testy::sprawdzOknoUrwanego(s.op.komunikaty[0], "Błąd 211");
         sprawdzKomunikat(s.op.komunikaty[1], ZERO_DOKUMENTOW, "", INFORMACJA_ZADANIOWA);
     }
     testy::SrodowiskoCzytnika wCudzyslowie;

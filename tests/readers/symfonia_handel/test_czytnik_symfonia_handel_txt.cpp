@@ -530,10 +530,7 @@ TEST(CzytnikSymfoniaHandelTxt, WejsciaUszkodzoneNieWywracajaCzytnika) {
         EXPECT_FALSE(plikWczytany) << opis;
         EXPECT_TRUE(s.lista.empty()) << opis;
         ASSERT_EQ(s.op.komunikaty.size(), 1u) << opis;
-        testy::sprawdzKomunikat(s.op.komunikaty[0],
-                                "Plik jest niekompletny: urywa się przed końcem.\r\n"
-                                "Wyeksportuj go ponownie z programu źródłowego.",
-                                "Błąd 211", testy::BLAD_ZADANIOWY, opis);
+        testy::sprawdzOknoUrwanego(s.op.komunikaty[0], "Błąd 211", opis);
     }
 }
 
@@ -555,13 +552,7 @@ TEST(CzytnikSymfoniaHandelTxt, PlikUrwanyWOstatnimBlokuOdrzucony) {
         SCOPED_TRACE(tresc.substr(tresc.size() - 20));
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("u.txt", tresc)), 0);
-        EXPECT_FALSE(plikWczytany);
-        EXPECT_TRUE(s.lista.empty());
-        ASSERT_EQ(s.op.komunikaty.size(), 1u);
-        testy::sprawdzKomunikat(s.op.komunikaty[0],
-                                "Plik jest niekompletny: urywa się przed końcem.\r\n"
-                                "Wyeksportuj go ponownie z programu źródłowego.",
-                                "Błąd 211", testy::BLAD_ZADANIOWY);
+        testy::sprawdzOdrzucenieUrwanego(s, "Błąd 211");
     }
     testy::SrodowiskoCzytnika s;
     ASSERT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("c.txt", bajty.substr(0, koniecBloku + 1))), 0);
@@ -595,13 +586,7 @@ TEST(CzytnikSymfoniaHandelTxt, KlamryWWartosciachNieUrywajaPliku) {
     for (const std::string& tresc : {urwany, urwany + "\r\n"}) {
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("u.txt", tresc)), 0);
-        EXPECT_FALSE(plikWczytany);
-        EXPECT_TRUE(s.lista.empty());
-        ASSERT_EQ(s.op.komunikaty.size(), 1u);
-        testy::sprawdzKomunikat(s.op.komunikaty[0],
-                                "Plik jest niekompletny: urywa się przed końcem.\r\n"
-                                "Wyeksportuj go ponownie z programu źródłowego.",
-                                "Błąd 211", testy::BLAD_ZADANIOWY);
+        testy::sprawdzOdrzucenieUrwanego(s, "Błąd 211");
     }
 }
 

@@ -171,13 +171,7 @@ TEST(CzytnikTransspedCsv, PlikUrwanyWOstatnimRekordzieOdrzucony) {
             SCOPED_TRACE(std::string(plik) + " do " + std::to_string(dlugosc));
             testy::SrodowiskoCzytnika srodowisko;
             ASSERT_EQ(srodowisko.wczytaj<CzytnikTransspedCsv>(srodowisko.plik("u.csv", bajty.substr(0, dlugosc))), 0);
-            EXPECT_FALSE(plikWczytany);
-            EXPECT_TRUE(srodowisko.lista.empty());
-            ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
-            testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
-                                    "Plik jest niekompletny: urywa się przed końcem.\r\n"
-                                    "Wyeksportuj go ponownie z programu źródłowego.",
-                                    "Błąd 243", testy::BLAD_ZADANIOWY);
+            testy::sprawdzOdrzucenieUrwanego(srodowisko, "Błąd 243");
         }
         testy::SrodowiskoCzytnika zKoncemLinii;
         ASSERT_EQ(zKoncemLinii.wczytaj<CzytnikTransspedCsv>(zKoncemLinii.plik("k.csv", bajty + "\r\n")), 0);

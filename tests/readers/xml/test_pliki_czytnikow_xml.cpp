@@ -123,13 +123,7 @@ TEST(PlikiCzytnikowXml, UrwanyPrzedKoncemOdrzucony) {
             testy::SrodowiskoCzytnika s;
             plikWczytany = true;
             EXPECT_EQ(c.wczytaj(s, s.plik("urwany.xml", calosc.substr(0, ciecie))), 1);
-            EXPECT_FALSE(plikWczytany);
-            EXPECT_TRUE(s.lista.empty());
-            ASSERT_EQ(s.op.komunikaty.size(), 1u);
-            testy::sprawdzKomunikat(s.op.komunikaty[0],
-                                    "Plik jest niekompletny: urywa się przed końcem.\r\n"
-                                    "Wyeksportuj go ponownie z programu źródłowego.",
-                                    c.tytulBledu, testy::BLAD_ZADANIOWY);
+            testy::sprawdzOdrzucenieUrwanego(s, c.tytulBledu);
         }
     }
 }
