@@ -79,29 +79,15 @@ std::size_t zamkniecieCudzyslowu(std::string_view tekst, std::size_t otwarcie, c
     if (za < tekst.size() && tekst[za] != separator && tekst[za] != '\n' && tekst[za] != '\r')
         return std::string_view::npos;
     const std::string_view srodek = tekst.substr(otwarcie + 1, p - otwarcie - 1);
-    const std::size_t podzial = srodek.find('\n');
-    if (podzial == std::string_view::npos || liczbaPol == 0) return p;
-    // Pola rekordu do końca linii otwarcia, gdyby cudzysłów był zwykłym znakiem; liczenie kończy się,
-    // gdy rekord jest już pełny.
-    std::size_t pola = separatoryPrzed + 1;
-    for (std::size_t i = 0; i < podzial && pola < liczbaPol; ++i)
-        if (srodek[i] == separator) ++pola;
-    if (pola >= liczbaPol) return std::string_view::npos;
-    // Pole nie połyka wierszy, które same są pełne: linii w całości w środku pola (wiersz krótszy o pole
-    // z "Pod Lipa, pełny wiersz, wiersz z Monitor 27";). Linii zamknięcia się nie sprawdza: za polem stoi tam
-    // reszta rekordu, więc i poprawny adres przez dwie linie wyglądałby na pełny wiersz.
-    const auto pelna = [liczbaPol, separator](std::string_view linia) {
-        std::size_t polaLinii = 1;
-        for (std::size_t i = 0; i < linia.size() && polaLinii < liczbaPol; ++i)
-            if (linia[i] == separator) ++polaLinii;
-        return polaLinii >= liczbaPol;
-    };
-    std::size_t poczatek = podzial + 1;
-    for (std::size_t koniec = srodek.find('\n', poczatek); koniec != std::string_view::npos;
-         koniec = srodek.find('\n', poczatek)) {
-        if (pelna(srodek.substr(poczatek, koniec - poczatek))) return std::string_view::npos;
-        poczatek = koniec + 1;
-    }
+    if (liczbaPol == 0 || srodek.find('\n') == std::string_view::npos) return p;
+    // Pole przez podział wiersza: gdyby cudzysłów był zwykłym znakiem, separatory przed nim i w całym polu
+    // (wszystkie jego linie) złożyłyby już pełny wiersz, więc pole połknęłoby wiersze ("Pod Lipa w wierszu
+    // krótszym o pole, zaraz albo po pełnych wierszach wiersz z Monitor 27"). Adres przez dwie linie ma w sobie
+    // najwyżej kilka separatorów.
+    std::size_t separatory = separatoryPrzed;
+    for (std::size_t i = 0; i < srodek.size() && separatory + 1 < liczbaPol; ++i)
+        if (srodek[i] == separator) ++separatory;
+    if (separatory + 1 >= liczbaPol) return std::string_view::npos;
     return p;
 }
 

@@ -170,6 +170,12 @@ TEST(CzytnikRedCartCsv, KrotszyWierszZCudzyslowemNiePolykaPelnychWierszy) {
                                               {"R-3", "JAN GAMMA", "", 300, 24, 324, "P"},
                                               {"R-4", "JAN MONITOR 27", "", 300, 24, 324, "P"},
                                               {"R-5", "JAN EPSILON", "", 300, 24, 324, "P"}});
+    // Wiersz z Monitor 27" zaraz po krótszym: to samo, cztery dokumenty.
+    testy::sprawdzWariant<CzytnikRedCartCsv>(KATALOG + "redcart_krotki_wiersz_przy_zamknieciu.csv",
+                                             {{"R-1", "JAN ALFA", "", 300, 24, 324, "P"},
+                                              {"R-2", "JAN POD LIPA", "", 300, 24, 324, "P"},
+                                              {"R-4", "JAN MONITOR 27", "", 300, 24, 324, "P"},
+                                              {"R-5", "JAN EPSILON", "", 300, 24, 324, "P"}});
 }
 
 // Sumy z separatorami tysięcy i w nawiasach (ujemne); dotąd "1.250,00" czytało się 1,25, a VAT wychodził

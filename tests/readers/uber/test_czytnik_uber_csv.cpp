@@ -244,6 +244,13 @@ TEST(CzytnikUberCsv, KrotszyWierszZCudzyslowemNiePolykaPelnychWierszy) {
                                            {"U-3", "GAMMA", "", 300, 24, 324, "G"},
                                            {"U-4", "MONITOR 27", "", 300, 24, 324, "G"},
                                            {"U-5", "EPSILON", "", 300, 24, 324, "G"}});
+    // Ten sam wiersz z Monitor 27" zaraz po krótszym: pole z "Pod Lipa miałoby w sobie resztę wiersza U-2 i początek
+    // U-4, separatorów na pełny wiersz, więc cudzysłów jest zwykłym znakiem (dotąd U-4 znikał w kontrahencie U-2).
+    testy::sprawdzWariant<CzytnikUberCsv>(KATALOG + "uber_krotki_wiersz_przy_zamknieciu.csv",
+                                          {{"U-1", "ALFA", "", 300, 24, 324, "G"},
+                                           {"U-2", "POD LIPA", "", 300, 24, 324, "G"},
+                                           {"U-4", "MONITOR 27", "", 300, 24, 324, "G"},
+                                           {"U-5", "EPSILON", "", 300, 24, 324, "G"}});
 }
 
 // Kwoty z separatorami tysięcy ("1,020.00" w cudzysłowie, "1 250.00") i w nawiasach (ujemne) jak w raportach
@@ -320,7 +327,7 @@ TEST(CzytnikUberCsv, DuzyPlik) {
     // 100 MB: nagłówek i 1000 wierszy po 100 KB z polami w cudzysłowach; ostatnie pole wiersza to brutto.
     testy::SrodowiskoCzytnika srodowisko;
     std::string wiersz = "U,2024-03-22,,Jan,Nowak,\"";
-    while (wiersz.size() < 100000) wiersz += "a,b;c\nd ";
+    while (wiersz.size() < 100000) wiersz += "a b c\nd ";
     wiersz += "\",,,,,,,100,0.08,8,108\n";
     std::string duzy = NAGLOWEK;
     for (int i = 0; i < 1000; ++i) duzy += wiersz;

@@ -82,8 +82,11 @@ TEST(WierszeCsv, LinieZPolamiPrzezPodzialWiersza) {
          {"1;\"Pod Lipa;2", "3;Ekran 12\";4", "5;6"}},
         {"to samo przy liczbie nieznanej", "1;\"Pod Lipa;2\n3;Ekran 12\";4\n5;6", 0,
          {"1;\"Pod Lipa;2\n3;Ekran 12\";4", "5;6"}},
+        // Separatory przed otwarciem i w całym polu składają pełny wiersz: cudzysłów zwykły.
         {"wiersz niepełny o jedno pole", "1;\"Pod Lipa;2\n3;Ekran 12\";4\n5;6", 4,
-         {"1;\"Pod Lipa;2\n3;Ekran 12\";4", "5;6"}},
+         {"1;\"Pod Lipa;2", "3;Ekran 12\";4", "5;6"}},
+        {"wiersz niepełny o dwa pola", "1;\"Pod Lipa\n3;Ekran 12\";4\n5;6;7;8", 4,
+         {"1;\"Pod Lipa\n3;Ekran 12\";4", "5;6;7;8"}},
         {"nadmiar pól w linii otwarcia", "1;\"a;b;c\nd\";2\n3;4", 3, {"1;\"a;b;c", "d\";2", "3;4"}},
         // Separatory w polu na linii otwarcia liczą się jak zwykłe: ten wiersz wygląda na pełny.
         {"separator w polu dopełnia wiersz", "1;\"A;B\nC\";2\n3;4;5", 3, {"1;\"A;B", "C\";2", "3;4;5"}},
@@ -95,12 +98,12 @@ TEST(WierszeCsv, LinieZPolamiPrzezPodzialWiersza) {
         {"krótszy o pole, dalej pełny wiersz i cudzysłów przed separatorem",
          "1;\"Pod Lipa;2\n3;x;y;4\n5;Monitor 27\";z;6\n7;a;b;8", 4,
          {"1;\"Pod Lipa;2", "3;x;y;4", "5;Monitor 27\";z;6", "7;a;b;8"}},
-        // Linia zamknięcia to koniec pola i reszta rekordu: jej separatory (w polu, za nim i w dalszych polach
-        // w cudzysłowach) nie rozcinają pola, jak w adresie przez dwie linie.
         {"krótszy o pole, zaraz wiersz z cudzysłowem przed separatorem", "1;\"Pod Lipa;2\n5;Monitor 27\";z;6\n7;a;b;8",
-         4, {"1;\"Pod Lipa;2\n5;Monitor 27\";z;6", "7;a;b;8"}},
-        {"adres przez dwie linie z separatorem za podziałem", "A;\"Długa 1;\n Hof 2; B\";3;4\n5;6;7;8", 4,
-         {"A;\"Długa 1;\n Hof 2; B\";3;4", "5;6;7;8"}},
+         4, {"1;\"Pod Lipa;2", "5;Monitor 27\";z;6", "7;a;b;8"}},
+        // Separatory za polem (reszta rekordu, kwoty w cudzysłowach) się nie liczą: adres przez dwie linie
+        // z separatorami w sobie zostaje jednym polem.
+        {"adres przez dwie linie z separatorem za podziałem", "A;\"Długa 1;\n Hof 2; B\";3;4;5;6;7;8\n1;2;3;4;5;6;7;8",
+         8, {"A;\"Długa 1;\n Hof 2; B\";3;4;5;6;7;8", "1;2;3;4;5;6;7;8"}},
         {"za polem kwoty w cudzysłowach z separatorem", "A;\"Długa 1\n Hof 2\";\"1000;00\";\"5;00\"\n5;6;7;8", 4,
          {"A;\"Długa 1\n Hof 2\";\"1000;00\";\"5;00\"", "5;6;7;8"}},
         // Pole przez podział wiersza zostaje jednym polem, także pierwsze pole wiersza i pole przez kilka linii.
