@@ -1,6 +1,8 @@
 #include "readers/mala_ksiegowosc/czytnik_mala_ksiegowosc_ini.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -218,31 +220,61 @@ bool maKlucz(std::string_view sekcja, std::string_view klucz) {
     return false;
 }
 
-// Klucze, które ma każda sekcja dokumentu (tak jak znaczniki budowy pliku): rodzaj i nazwa kontrahenta.
-constexpr std::string_view KLUCZE_SEKCJI[] = {"TYP", "KONTRAHENT-NAZWA PELNA"};
+bool faktura(std::string_view sekcja) {
+    return (zestawFlag().flagiBezWielkosciLiter(sekcja, WARTOSC_FLAGI) & FLAGA_FAKTURY) != 0;
+}
 
-// Ostatnia sekcja urwana: bez klucza, który sekcja ma zawsze, albo - gdy plik kończy się bez końca linii -
-// bez klucza, którym kończy się każda inna sekcja (eksport pisze klucze w stałej kolejności). Ostatnia linia
-// bez końca i bez '=' to klucz urwany przed wartością. Sekcja pełna bez końca ostatniej linii jest zwykłym
-// końcem pliku.
+// Rodzaj ma każda faktura; sumy (jeśli są) stoją razem, a eksport urwany między nimi zostawiłby dokument bez
+// części kwot.
+constexpr std::string_view KLUCZ_RODZAJU = "TYP";
+constexpr std::string_view KLUCZE_SUM[] = {"NETTO", "VAT", "BRUTTO"};
+
+// Ostatnia sekcja urwana:
+// - plik kończy się linią bez końca i bez '=' (klucz urwany przed wartością);
+// - ostatnia sekcja to faktura bez rodzaju albo z częścią sum, bez sumy, którą ma każda inna faktura pliku;
+// - plik kończy się bez końca linii, a ostatnia sekcja nie ma klucza, którym kończy się każda z co najmniej
+//   dwóch innych sekcji (eksport pisze wtedy klucze w stałej kolejności).
+// Sekcje bez faktury, faktury bez kontrahenta (sprzedaż detaliczna) i brak kluczy, których inne sekcje nie
+// mają wszystkie, są zwykłą treścią, tak samo pełna sekcja bez końca ostatniej linii.
 bool ostatniaSekcjaUrwana(const std::string& tekst, bool bezKoncaLinii, bool ostatniaBezRownej) {
     if (bezKoncaLinii && ostatniaBezRownej) return true;
     const std::size_t ostatnia = ostatniaSekcja(tekst);
     if (ostatnia == std::string::npos) return false;
-    const std::string_view sekcja = std::string_view(tekst).substr(ostatnia);
-    for (std::string_view klucz : KLUCZE_SEKCJI)
-        if (!maKlucz(sekcja, klucz)) return true;
-    if (!bezKoncaLinii) return false;
-    // Klucz końca innych sekcji: jeden wspólny albo żaden.
+    const std::string_view widok(tekst);
+    const std::string_view sekcja = widok.substr(ostatnia);
+    bool sumyWInnych[std::size(KLUCZE_SUM)];
+    std::fill(std::begin(sumyWInnych), std::end(sumyWInnych), true);
+    bool saInneFaktury = false;
     std::string_view kluczKonca;
+    bool wspolnyKluczKonca = true;
+    std::size_t innychSekcji = 0;
     for (std::size_t p = nastepnaSekcja(tekst, 0); p != ostatnia;) {
         const std::size_t nastepny = nastepnaSekcja(tekst, p + 1);
-        const std::string_view klucz = kluczOstatniejLinii(std::string_view(tekst).substr(p, nastepny - p));
-        if (klucz.empty() || (!kluczKonca.empty() && klucz != kluczKonca)) return false;
+        const std::string_view inna = widok.substr(p, nastepny - p);
+        if (faktura(inna)) {
+            saInneFaktury = true;
+            for (std::size_t k = 0; k < std::size(KLUCZE_SUM); ++k)
+                sumyWInnych[k] = sumyWInnych[k] && maKlucz(inna, KLUCZE_SUM[k]);
+        }
+        const std::string_view klucz = kluczOstatniejLinii(inna);
+        if (klucz.empty() || (innychSekcji > 0 && klucz != kluczKonca)) wspolnyKluczKonca = false;
         kluczKonca = klucz;
+        ++innychSekcji;
         p = nastepny;
     }
-    return !kluczKonca.empty() && !maKlucz(sekcja, kluczKonca);
+    if (faktura(sekcja)) {
+        if (!maKlucz(sekcja, KLUCZ_RODZAJU)) return true;
+        // Sumy idą razem: część z nich, bez reszty, którą mają inne faktury, to urwanie między nimi. Faktura
+        // bez żadnej sumy jest pełna (sumy liczone ze stawek).
+        bool jestSuma = false, brakSumy = false;
+        for (std::size_t k = 0; saInneFaktury && k < std::size(KLUCZE_SUM); ++k) {
+            const bool ma = maKlucz(sekcja, KLUCZE_SUM[k]);
+            jestSuma = jestSuma || ma;
+            brakSumy = brakSumy || (sumyWInnych[k] && !ma);
+        }
+        if (jestSuma && brakSumy) return true;
+    }
+    return bezKoncaLinii && innychSekcji >= 2 && wspolnyKluczKonca && !maKlucz(sekcja, kluczKonca);
 }
 
 // Sekcja z "FAKTURA=tak" (widok tekstu, bez kopii) i jej flagi.
@@ -365,7 +397,8 @@ int CzytnikMalaKsiegowoscIni::wczytajPlik() {
                                    const std::size_t podzial = t.find_last_of("\r\n");
                                    const std::string_view ostatnia =
                                        std::string_view(t).substr(podzial == std::string::npos ? 0 : podzial + 1);
-                                   bezKoncaLinii = ostatnia.find_first_not_of(std::string_view(" \t\0", 3)) !=
+                                   // Ctrl-Z (0x1A) na końcu to znak końca pliku DOS, nie treść.
+                                   bezKoncaLinii = ostatnia.find_first_not_of(std::string_view(" \t\0\x1A", 4)) !=
                                                    std::string_view::npos;
                                    ostatniaBezRownej = ostatnia.find('=') == std::string_view::npos;
                                    return przygotujTekst(t);

@@ -333,9 +333,8 @@ void sprawdzNiekompletny(const std::string& bajty) {
 
 // Plik urwany w ostatniej sekcji (eksport przerwany, kopia niepełna) dawał normalne podsumowanie i sumy
 // z części kwot (VAT=23,4 zamiast 23,48, brak BRUTTO); teraz jedno okno błędu, nic na liście i plik
-// niewczytany. Urwany w linii: sekcja bez klucza, którym kończą się inne sekcje, albo linia bez '='.
-// Urwany na końcu linii: sekcja bez nazwy kontrahenta (klucz każdej sekcji). Cała treść, z końcem ostatniej
-// linii i bez niego, wczytuje się cała.
+// niewczytany. Urwany w linii: faktura bez sumy, którą ma inna faktura, albo linia bez '='. Urwany na końcu
+// linii: faktura bez sum. Cała treść, z końcem ostatniej linii i bez niego, wczytuje się cała.
 TEST(CzytnikMalaKsiegowoscIni, PlikUrwanyWOstatniejSekcjiOdrzucony) {
     const std::string sekcje =
         "[Dokument 1]\r\nFAKTURA=tak\r\nSYMBOL DOKUMENTU=FA\r\nKOREKTA=nie\r\nNUMER FAKTURY=FV 1\r\n"
@@ -366,6 +365,41 @@ TEST(CzytnikMalaKsiegowoscIni, FiksturaUrwanaNaKoncuLiniiOdrzucona) {
     std::string bajty;
     ASSERT_TRUE(pliki::wczytaj(KATALOG + "mk_dokumenty.ini", bajty));
     sprawdzNiekompletny(bajty.substr(0, bajty.rfind("NETTO=10\r\n") + 10));
+}
+
+// Pełne pliki, których ostatnia sekcja nie ma kluczy innych sekcji, wczytują się całe: sekcja bez faktury
+// (bez nazwy kontrahenta i sum), faktura detaliczna bez kontrahenta, sekcja bez klucza, którym kończy się
+// jedna inna sekcja (GTU tylko przy części faktur), i Ctrl-Z za ostatnim końcem linii.
+TEST(CzytnikMalaKsiegowoscIni, PelnePlikiZInnymiKluczamiOstatniejSekcjiWczytane) {
+    const std::string faktura =
+        "[Dokument 1]\r\nFAKTURA=tak\r\nTYP=FA\r\nSYMBOL DOKUMENTU=FA\r\nNUMER FAKTURY=FV 1\r\n"
+        "KONTRAHENT-NAZWA PELNA=Alfa\r\nNETTO=100\r\nVAT=23\r\nBRUTTO=123\r\nGTU-05=tak\r\n";
+    std::string fikstura;
+    ASSERT_TRUE(pliki::wczytaj(KATALOG + "mk_dokumenty.ini", fikstura));
+    const struct {
+        const char* opis;
+        std::string bajty;
+        std::size_t dokumentow;
+    } przypadki[] = {
+        {"ostatnia sekcja bez faktury",
+         faktura + "[Dokument 2]\r\nFAKTURA=nie\r\nTYP=FA\r\nSYMBOL DOKUMENTU=FA\r\nKOREKTA=nie\r\nNETTO=1\r\n", 1},
+        {"faktura detaliczna bez kontrahenta",
+         faktura + "[Dokument 2]\r\nFAKTURA=tak\r\nTYP=FA\r\nNETTO=10\r\nVAT=2,3\r\nBRUTTO=12,3\r\n", 2},
+        {"bez klucza końca jednej innej sekcji, bez końca linii",
+         faktura + "[Dokument 2]\r\nFAKTURA=tak\r\nTYP=FA\r\nKONTRAHENT-NAZWA PELNA=Beta\r\nNETTO=100\r\n"
+                   "VAT=23\r\nBRUTTO=123",
+         2},
+        {"Ctrl-Z za końcem linii", fikstura + "\r\n\x1A", 3},
+        {"Ctrl-Z za ostatnią linią", fikstura + "\x1A", 3},
+    };
+    for (const auto& p : przypadki) {
+        testy::SrodowiskoCzytnika srodowisko;
+        ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(srodowisko.plik("p.ini", p.bajty)), 0) << p.opis;
+        EXPECT_TRUE(plikWczytany) << p.opis;
+        EXPECT_EQ(srodowisko.lista.size(), p.dokumentow) << p.opis;
+        ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
+        EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "") << p.opis;
+    }
 }
 
 // Sekcja bez "FAKTURA=tak" nie trafia na listę, ale podsumowanie ją liczy.
