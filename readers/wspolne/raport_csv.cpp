@@ -158,7 +158,8 @@ WierszeRaportuCsv policzWierszeRaportuCsv(const std::string& tekst, const Zasady
     }
     WierszeRaportuCsv wynik{wiersze > 0 ? wiersze - 1 : 0, false};
     // Ostatnia linia bez LF to zwykły koniec pliku; urwana jest tylko wtedy, gdy ma mniej pól niż nagłówek.
-    const bool pusta = ostatnia.find_first_not_of(std::string_view(" \t\r\0", 4)) == std::string_view::npos;
+    // Sam Ctrl-Z (0x1A, koniec pliku DOS) jest pusty.
+    const bool pusta = ostatnia.find_first_not_of(std::string_view(" \t\r\0\x1A", 5)) == std::string_view::npos;
     if (bezKoncaLinii && !pusta && ostatnia.data() != naglowek.data() && !naglowek.empty())
         wynik.ostatniUrwany =
             liczbaPolWiersza(ostatnia, zasady, separator) < liczbaPolWiersza(naglowek, zasady, separator);

@@ -107,6 +107,11 @@ void sprawdzPlikUrwany(const std::string& sciezkaFikstury, const std::vector<std
     EXPECT_TRUE(plikWczytany);
     EXPECT_FALSE(caly.lista.empty());
     EXPECT_EQ(bezKonca.lista.size(), caly.lista.size());
+    // Ctrl-Z (0x1A, koniec pliku DOS) za końcem ostatniej linii nie jest urwanym wierszem.
+    SrodowiskoCzytnika zCtrlZ;
+    ASSERT_EQ(zCtrlZ.wczytaj<Czytnik>(zCtrlZ.plik("ctrl_z.csv", bezKoncaLinii + "\r\n\x1A")), 0);
+    EXPECT_TRUE(plikWczytany);
+    EXPECT_EQ(zCtrlZ.lista.size(), caly.lista.size());
 }
 
 inline std::size_t dlugoscPliku(const std::string& sciezka) {
