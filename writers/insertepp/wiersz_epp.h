@@ -128,11 +128,11 @@ public:
         *p++ = ',';
         return *this;
     }
-    // Cyfry złożone przez program (czas utworzenia pliku), bez cudzysłowu.
-    [[gnu::always_inline]] WierszEpp& cyfry(std::string_view t) {
+    // Cyfry złożone przez program (czas utworzenia pliku), bez cudzysłowu; każdy inny znak staje się odstępem,
+    // więc pole nie wniesie cudzysłowu, przecinka ani końca linii.
+    WierszEpp& cyfry(std::string_view t) {
         miejsce(t.size() + 1);
-        if (!t.empty()) std::memcpy(p, t.data(), t.size());
-        p += t.size();
+        for (const char znak : t) *p++ = znak >= '0' && znak <= '9' ? znak : ' ';
         *p++ = ',';
         return *this;
     }

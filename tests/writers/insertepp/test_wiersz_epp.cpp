@@ -85,6 +85,15 @@ TEST(WierszEpp, LiczbyFlagiIKoniecPoPrzecinku) {
     EXPECT_EQ(w.widok(), "0,23,4294967295,0,-3.0000,\r\n1\r\n");
 }
 
+// Pole cyfr przepisuje tylko cyfry: inny znak (cudzysłów, przecinek, CR, LF) nie otworzy tekstu ani nie doda
+// pola czy wiersza.
+TEST(WierszEpp, PoleCyfrBezObcychZnakow) {
+    BuforWiersza bufor;
+    WierszEpp w(bufor);
+    w.cyfry("20240415123000").cyfry("").cyfry("2024\"04,15\r\n1").koniecWiersza();
+    EXPECT_EQ(w.widok(), "20240415123000,,2024 04 15  1\r\n");
+}
+
 // Data: osiem pierwszych znaków i czas 000000; cudzysłów, przecinek, CR i LF jako odstęp. Znaki tuż obok cyfr
 // i bajty powyżej 0x7F zostają jak są.
 TEST(WierszEpp, PoleDaty) {
