@@ -8,6 +8,7 @@
 #include "data/stan_aplikacji.h"
 #include "data/szyfrator_plikow.h"
 #include "model/kontrolki.h"
+#include "platform/okna_komunikatow.h"
 
 RejestrPodmiotow* podmioty = nullptr;
 
@@ -20,8 +21,6 @@ const char* const PODMIOT_ZAPISANY = "Podmiot został zapisany";
 const char* const PUSTA_NOWA_NAZWA = "Nowa nazwa nie może być pusta";
 const char* const NAZWA_INNEGO_PODMIOTU =
     "Podmiot o tej nazwie już istnieje!\r\nNazwa nie została zmieniona - musisz podać inną nazwę.";
-
-constexpr unsigned MODALNY_OK = platforma::KOM_OK | platforma::KOM_MODALNY_ZADANIA;
 
 }  // namespace
 
@@ -57,28 +56,25 @@ bool RejestrPodmiotow::zapisz() {
 int RejestrPodmiotow::dodajPodmiot(std::string linia) {
     const std::string nazwa = Podmiot::zLinii(linia).nazwa;
     if (nazwa.empty()) {
-        platforma::pokazKomunikat(oknoGlowne, BRAK_DANYCH_PODMIOTU, TYTUL_UWAGA,
-                                  MODALNY_OK | platforma::KOM_IKONA_INFORMACJA);
+        platforma::pokazInformacje(oknoGlowne, BRAK_DANYCH_PODMIOTU, TYTUL_UWAGA);
         return 1;
     }
     for (const auto& istniejaca : liniePodmiotow) {
         if (Podmiot::zLinii(istniejaca).nazwa == nazwa) {
-            platforma::pokazKomunikat(nullptr, PODMIOT_ISTNIEJE, TYTUL_UWAGA,
-                                      MODALNY_OK | platforma::KOM_IKONA_OSTRZEZENIE);
+            platforma::pokazOstrzezenie(nullptr, PODMIOT_ISTNIEJE, TYTUL_UWAGA);
             return 2;
         }
     }
     if (najwyzszyIdPodmiotu < LLONG_MAX) ++najwyzszyIdPodmiotu;
     liniePodmiotow.push_back(linia + ";" + std::to_string(najwyzszyIdPodmiotu));
-    platforma::pokazKomunikat(nullptr, PODMIOT_ZAPISANY, "", MODALNY_OK | platforma::KOM_IKONA_INFORMACJA);
+    platforma::pokazInformacje(nullptr, PODMIOT_ZAPISANY, "");
     return 0;
 }
 
 int RejestrPodmiotow::modyfikujPodmiot(const std::string& nowaNazwa, const std::string& kodWejscia,
                                        const std::string& kodWyjscia) {
     if (nowaNazwa.empty()) {
-        platforma::pokazKomunikat(nullptr, PUSTA_NOWA_NAZWA, TYTUL_UWAGA,
-                                  MODALNY_OK | platforma::KOM_IKONA_OSTRZEZENIE);
+        platforma::pokazOstrzezenie(nullptr, PUSTA_NOWA_NAZWA, TYTUL_UWAGA);
         return 1;
     }
     if (idPodmiotu.empty()) return 3;
@@ -86,8 +82,7 @@ int RejestrPodmiotow::modyfikujPodmiot(const std::string& nowaNazwa, const std::
         const Podmiot podmiot = Podmiot::zLinii(linia);
         // Dwie takie same nazwy na liście nie dałyby się odróżnić przy wyborze.
         if (podmiot.nazwa == nowaNazwa && podmiot.id != idPodmiotu) {
-            platforma::pokazKomunikat(nullptr, NAZWA_INNEGO_PODMIOTU, TYTUL_UWAGA,
-                                      MODALNY_OK | platforma::KOM_IKONA_OSTRZEZENIE);
+            platforma::pokazOstrzezenie(nullptr, NAZWA_INNEGO_PODMIOTU, TYTUL_UWAGA);
             return 2;
         }
     }
