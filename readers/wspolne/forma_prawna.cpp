@@ -85,18 +85,9 @@ constexpr BityBajtow bityBajtow = bityBajtowWzorcow();
 static_assert(bityBajtow.liczba < 64, "każdy bajt wzorca musi mieć własny bit");
 
 constexpr std::uint64_t bajtyTekstu(std::string_view tekst) {
-    // Po osiem bajtów na obrót do dwóch zbiorów: liczony po każdej zmianie tekstu, pętla po bajcie kosztowała
-    // więcej niż samo OR.
-    const auto bit = [&](std::size_t i) { return bityBajtow.bit[static_cast<unsigned char>(tekst[i])]; };
     std::uint64_t zbior = 0;
-    std::uint64_t drugi = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= tekst.size(); i += 8) {
-        zbior |= bit(i) | bit(i + 1) | bit(i + 2) | bit(i + 3);
-        drugi |= bit(i + 4) | bit(i + 5) | bit(i + 6) | bit(i + 7);
-    }
-    for (; i < tekst.size(); ++i) zbior |= bit(i);
-    return zbior | drugi;
+    for (const char znak : tekst) zbior |= bityBajtow.bit[static_cast<unsigned char>(znak)];
+    return zbior;
 }
 
 // Bajty wzorca każdego kroku, policzone raz.

@@ -42,7 +42,7 @@ const OpisRodzaju opisNieznany = {"", "", ""};
 
 const OpisRodzaju& opisRodzaju(const std::string& rodzaj) {
     for (const OpisRodzaju& o : opisyRodzajow)
-        if (rownyKodRodzaju(o.rodzaj, rodzaj)) return o;
+        if (rowneKody(o.rodzaj, rodzaj)) return o;
     return opisNieznany;
 }
 

@@ -31,11 +31,6 @@ class c4_Exp_Ustawienia;
 // (z nim) do końca; wiersz z mniej niż dwoma ';' cały.
 std::string_view daneKontrahenta(std::string_view wiersz);
 
-// Równość kodów rodzaju dokumentu (zwykle 3–12 znaków), sprawdzana przy każdym dokumencie.
-inline bool rownyKodRodzaju(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && szukanie::rowneBajty(a.data(), b.data(), a.size());
-}
-
 // Skrót tekstu (klucza, wiersza kontrahenta) ze słów po 8 bajtów (ostatnie zachodzi na poprzednie) mieszanych
 // mnożeniem, kilka razy taniej niż std::hash. Czyta tylko [0, size()); różne długości zaczynają od różnych ziaren.
 std::size_t skrotTekstu(std::string_view tekst);
@@ -161,7 +156,7 @@ private:
     [[gnu::always_inline]] RegulyRodzaju& reguly(const std::string& rodzaj) const {
         for (auto* ostatnie : ostatnieReguly) {
             if (!ostatnie) break;  // miejsca zajmowane po kolei: za pustym nie ma już zajętych
-            if (rownyKodRodzaju(ostatnie->first, rodzaj)) return ostatnie->second;
+            if (rowneKody(ostatnie->first, rodzaj)) return ostatnie->second;
         }
         return regulySpozaOstatnich(rodzaj);
     }
