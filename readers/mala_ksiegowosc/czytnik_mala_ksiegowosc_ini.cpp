@@ -242,6 +242,20 @@ bool ostatniaSekcjaUrwana(const std::string& tekst, bool bezKoncaLinii, bool ost
     if (ostatnia == std::string::npos) return false;
     const std::string_view widok(tekst);
     const std::string_view sekcja = widok.substr(ostatnia);
+    // Inne sekcje przegląda się tylko wtedy, gdy ostatniej czegoś brak: pełny plik nie płaci drugiego przejścia.
+    bool brakSumy[std::size(KLUCZE_SUM)] = {};
+    bool czescSum = false;
+    if (faktura(sekcja)) {
+        if (!maKlucz(sekcja, KLUCZ_RODZAJU)) return true;
+        bool jestSuma = false, brak = false;
+        for (std::size_t k = 0; k < std::size(KLUCZE_SUM); ++k) {
+            brakSumy[k] = !maKlucz(sekcja, KLUCZE_SUM[k]);
+            jestSuma = jestSuma || !brakSumy[k];
+            brak = brak || brakSumy[k];
+        }
+        czescSum = jestSuma && brak;
+    }
+    if (!czescSum && !bezKoncaLinii) return false;
     bool sumyWInnych[std::size(KLUCZE_SUM)];
     std::fill(std::begin(sumyWInnych), std::end(sumyWInnych), true);
     bool saInneFaktury = false;
@@ -251,29 +265,23 @@ bool ostatniaSekcjaUrwana(const std::string& tekst, bool bezKoncaLinii, bool ost
     for (std::size_t p = nastepnaSekcja(tekst, 0); p != ostatnia;) {
         const std::size_t nastepny = nastepnaSekcja(tekst, p + 1);
         const std::string_view inna = widok.substr(p, nastepny - p);
-        if (faktura(inna)) {
+        if (czescSum && faktura(inna)) {
             saInneFaktury = true;
             for (std::size_t k = 0; k < std::size(KLUCZE_SUM); ++k)
-                sumyWInnych[k] = sumyWInnych[k] && maKlucz(inna, KLUCZE_SUM[k]);
+                if (brakSumy[k]) sumyWInnych[k] = sumyWInnych[k] && maKlucz(inna, KLUCZE_SUM[k]);
         }
-        const std::string_view klucz = kluczOstatniejLinii(inna);
-        if (klucz.empty() || (innychSekcji > 0 && klucz != kluczKonca)) wspolnyKluczKonca = false;
-        kluczKonca = klucz;
+        if (bezKoncaLinii) {
+            const std::string_view klucz = kluczOstatniejLinii(inna);
+            if (klucz.empty() || (innychSekcji > 0 && klucz != kluczKonca)) wspolnyKluczKonca = false;
+            kluczKonca = klucz;
+        }
         ++innychSekcji;
         p = nastepny;
     }
-    if (faktura(sekcja)) {
-        if (!maKlucz(sekcja, KLUCZ_RODZAJU)) return true;
-        // Sumy idą razem: część z nich, bez reszty, którą mają inne faktury, to urwanie między nimi. Faktura
-        // bez żadnej sumy jest pełna (sumy liczone ze stawek).
-        bool jestSuma = false, brakSumy = false;
-        for (std::size_t k = 0; saInneFaktury && k < std::size(KLUCZE_SUM); ++k) {
-            const bool ma = maKlucz(sekcja, KLUCZE_SUM[k]);
-            jestSuma = jestSuma || ma;
-            brakSumy = brakSumy || (sumyWInnych[k] && !ma);
-        }
-        if (jestSuma && brakSumy) return true;
-    }
+    // Sumy idą razem: część z nich, bez reszty, którą mają inne faktury, to urwanie między nimi. Faktura
+    // bez żadnej sumy jest pełna (sumy liczone ze stawek).
+    for (std::size_t k = 0; saInneFaktury && k < std::size(KLUCZE_SUM); ++k)
+        if (brakSumy[k] && sumyWInnych[k]) return true;
     return bezKoncaLinii && innychSekcji >= 2 && wspolnyKluczKonca && !maKlucz(sekcja, kluczKonca);
 }
 
