@@ -654,40 +654,30 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienW
     plik << "\r\n";
 
     identyfikator.assign("RF ").append(numerBiezacy);
-    dodajWierszeZamykajaceRaportu(d, identyfikator);
+    // Raport: zawsze fiskalny, bez wiersza WYMAGALNOSCMPP, znaczniki puste (typ dokumentu z jego oznaczeń).
+    OznaczeniaEpp oznaczeniaRaportu;
+    oznaczeniaRaportu.typDokumentu = typDokumentuJpk(d.kodyJPKV7);
+    dodajWierszeZamykajace(d, identyfikator, true, oznaczeniaRaportu, false);
     return 0;
 }
 
 void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, std::string_view id, bool fiskalny,
-                                              const OznaczeniaEpp& o) {
+                                              const OznaczeniaEpp& o, bool zWymagalnosciaMpp) {
     WierszEpp data(buforWiersza);
     data.tekst(id).data(d.dataSprzedazy).koniecWiersza();
     wierszeDatZakonczenia.dodaj(data);
     WierszEpp fiskalne(buforWiersza);
     fiskalne.tekst(id).flaga(fiskalny).koniecWiersza();
     wierszeDokumentowFiskalnych.dodaj(fiskalne);
-    WierszEpp mpp(buforWiersza);
-    mpp.tekst(id).flaga(o.MPP).koniecWiersza();
-    wierszeWymagalnosciMpp.dodaj(mpp);
+    if (zWymagalnosciaMpp) {
+        WierszEpp mpp(buforWiersza);
+        mpp.tekst(id).flaga(o.MPP).koniecWiersza();
+        wierszeWymagalnosciMpp.dodaj(mpp);
+    }
     WierszEpp znaczniki(buforWiersza);
     znaczniki.tekst(id);
     for (const bool z : o.znaczniki) znaczniki.flaga(z);
     znaczniki.liczba(o.typDokumentu).koniecWiersza();
-    wierszeZnacznikowJpk.dodaj(znaczniki);
-}
-
-// Raport: zawsze fiskalny, bez wiersza WYMAGALNOSCMPP, bez znaczników (typ dokumentu z jego oznaczeń).
-void EksportInsertEPP::dodajWierszeZamykajaceRaportu(const Dokument& d, std::string_view id) {
-    WierszEpp data(buforWiersza);
-    data.tekst(id).data(d.dataSprzedazy).koniecWiersza();
-    wierszeDatZakonczenia.dodaj(data);
-    WierszEpp fiskalne(buforWiersza);
-    fiskalne.tekst(id).flaga(true).koniecWiersza();
-    wierszeDokumentowFiskalnych.dodaj(fiskalne);
-    WierszEpp znaczniki(buforWiersza);
-    znaczniki.tekst(id);
-    for (std::size_t i = 0; i < std::size(znacznikiJpk); ++i) znaczniki.flaga(false);
-    znaczniki.liczba(typDokumentuJpk(d.kodyJPKV7)).koniecWiersza();
     wierszeZnacznikowJpk.dodaj(znaczniki);
 }
 

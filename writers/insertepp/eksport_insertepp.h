@@ -114,8 +114,8 @@ private:
                                ZbiorWierszy& wierszeKontrahentow);
     KontrahentEpp kontrahentFaktury(const Dokument& d, bool zestawienie, const std::string* wierszBazy);
     // Wiersze dokumentu w sekcjach zamykających; id: kod EDI++, odstęp i nazwa dokumentu (bez cudzysłowu).
-    void dodajWierszeZamykajace(const Dokument& d, std::string_view id, bool fiskalny, const OznaczeniaEpp& o);
-    void dodajWierszeZamykajaceRaportu(const Dokument& d, std::string_view id);
+    void dodajWierszeZamykajace(const Dokument& d, std::string_view id, bool fiskalny, const OznaczeniaEpp& o,
+                                bool zWymagalnosciaMpp = true);
 
     const CechyRodzaju& cechyRodzaju(const std::string& rodzaj);
     const OznaczeniaEpp& oznaczenia(const std::string& kodyJPKV7);
