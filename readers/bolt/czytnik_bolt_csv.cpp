@@ -2,7 +2,6 @@
 
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
-#include "readers/wspolne/adres_odbiorcy.h"
 #include "readers/wspolne/data_z_pola.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
@@ -51,7 +50,7 @@ void CzytnikBoltCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) cons
 
     wpiszNazwyKontrahentaRaportu(d, pole(ODBIORCA));
 
-    rozdzielAdresOdbiorcy(pole(ADRES), d);
+    wpiszAdresOdbiorcyRaportu(d, pole(ADRES));
     d.krajKontrahenta = std::string("Polska");
     if (indeksKolumny(NIP) != -1) {
         d.NIP = zostawTylkoCyfry(pole(NIP));

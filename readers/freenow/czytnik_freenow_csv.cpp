@@ -6,7 +6,6 @@
 
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
-#include "readers/wspolne/adres_odbiorcy.h"
 #include "readers/wspolne/data_z_pola.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
@@ -131,11 +130,11 @@ void CzytnikFreeNowCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
     // Bez zastępczego tekstu adres idzie do rozdziału jako widok na wiersz (rozdział sam go przycina).
     const std::string_view adres = pola.widokKolumnyPrzyciety(indeksKolumny(ADRES));
     if (adres.find(BRAK_ADRESU) == std::string_view::npos) {
-        rozdzielAdresOdbiorcy(adres, d);
+        wpiszAdresOdbiorcyRaportu(d, adres);
     } else {
         std::string bezBraku(adres);
         zamienWszystkieWMiejscu(bezBraku, BRAK_ADRESU, "");
-        rozdzielAdresOdbiorcy(bezBraku, d);
+        wpiszAdresOdbiorcyRaportu(d, bezBraku);
     }
     d.krajKontrahenta = "Polska";
     if (indeksKolumny(ZRODLO_NIP) != -1) d.NIP = nipZNazwyFirmy(pola.poleKolumny(indeksKolumny(ZRODLO_NIP)));

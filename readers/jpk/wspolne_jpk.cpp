@@ -6,7 +6,6 @@
 #include <set>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "data/stan_aplikacji.h"
@@ -19,6 +18,7 @@
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/wspolne/wyniki_tekstow.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
@@ -139,28 +139,6 @@ std::vector<Regula> regulyCzyszczenia(bool zPrefiksemEtd) {
     return czyszczenie::polaczReguly({regulyZnakowUtf8, czyszczenie::REGULY_XMLNS_I_TNS, etd, regulyNsITypu,
                                       czyszczenie::REGULY_ENCJI_I_SEPARATOROW});
 }
-
-struct HaszTekstu {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view tekst) const { return std::hash<std::string_view>{}(tekst); }
-};
-
-// Wyniki funkcji, która zależy tylko od tekstu (nazwy, adresu z pliku), liczone raz na tekst. Zbiór ograniczony:
-// zapełniony zaczyna od nowa.
-template <typename Wynik>
-class WynikiTekstow {
-public:
-    template <typename Policz>
-    const Wynik& wynik(std::string_view tekst, Policz&& policz) {
-        if (const auto it = znane.find(tekst); it != znane.end()) return it->second;
-        if (znane.size() >= NAJWIECEJ) znane.clear();
-        return znane.emplace(std::string(tekst), policz(tekst)).first->second;
-    }
-
-private:
-    static constexpr std::size_t NAJWIECEJ = 4096;
-    std::unordered_map<std::string, Wynik, HaszTekstu, std::equal_to<>> znane;
-};
 
 bool czyKodPocztowy(const std::string& t, std::size_t poz) {
     return poz + 6 <= t.size() && czyCyfra(t[poz]) && czyCyfra(t[poz + 1]) && t[poz + 2] == '-' &&

@@ -8,7 +8,6 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "readers/uber/slowa_zawierajace.h"
-#include "readers/wspolne/adres_odbiorcy.h"
 #include "readers/wspolne/data_z_pola.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
@@ -118,8 +117,8 @@ void CzytnikUberCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) cons
     wpiszNazwyKontrahentaRaportu(d, nazwa);
 
     std::string adres;
-    rozdzielAdresOdbiorcy(
-        polaczOdstepami(adres, {przyciete(ADRES1), przyciete(ADRES2), przyciete(KOD_POCZTOWY), przyciete(MIASTO)}), d,
+    wpiszAdresOdbiorcyRaportu(
+        d, polaczOdstepami(adres, {przyciete(ADRES1), przyciete(ADRES2), przyciete(KOD_POCZTOWY), przyciete(MIASTO)}),
         false);
     for (std::string* czesc : {&d.ulicaKontrahenta, &d.nrBudynkuKontrahenta, &d.kodPocztowy, &d.miastoKontrahenta})
         usunSlowaZawierajace(*czesc, WYPELNIACZ_ADRESU);

@@ -1,11 +1,11 @@
 #include "readers/wspolne/czytnik_raportu_csv.h"
 
-#include <functional>
 #include <new>
 
 #include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "platform/kursor_czekania.h"
+#include "readers/wspolne/adres_odbiorcy.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
@@ -16,7 +16,6 @@
 namespace {
 
 constexpr const char* TEKST_BLEDU_STRUKTURY = "Plik ma nieprawidłową strukturę!";
-constexpr std::size_t MIEJSCA_PAMIECI_NAZW = 64;
 
 bool przygotujTekstRaportu(std::string& tekst, const OpisRaportuCsv& opis) {
     const bool bom = tekst.compare(0, 3, "\xEF\xBB\xBF") == 0;
@@ -89,21 +88,34 @@ Dokument CzytnikRaportuCsv::odczytajDokument(const std::string& wiersz) const {
 }
 
 void CzytnikRaportuCsv::wpiszNazwyKontrahentaRaportu(Dokument& d, std::string_view nazwa) const {
-    if (pamiecNazw.empty()) pamiecNazw.resize(MIEJSCA_PAMIECI_NAZW);
-    ZapamietaneNazwy& z = pamiecNazw[std::hash<std::string_view>{}(nazwa) % MIEJSCA_PAMIECI_NAZW];
-    if (z.wpisane && z.nazwa == nazwa) {
-        // Kopie na długość tekstu, jak pola składane od nowa (bez zapasu przy przypisaniu).
-        d.kluczKontrahenta = std::string(z.klucz);
-        d.nazwaPelnaKontrahenta = std::string(z.pelna);
-        d.nazwaKrotka = std::string(z.krotka);
-        d.symbolKontrahenta = std::string(z.symbol);
+    const NazwyKontrahenta& n =
+        pamiecNazw.wynik(nazwa, [](std::string_view tekst) { return zlozNazwyKontrahenta(tekst); });
+    // Jak wpiszNazwyKontrahenta; kopie, każda w przydziale na swoją długość.
+    d.kluczKontrahenta = std::string(n.pelna);
+    d.nazwaPelnaKontrahenta = std::string(n.pelna);
+    d.nazwaKrotka = std::string(n.krotka);
+    d.symbolKontrahenta = std::string(n.symbol.size() < 3 ? n.krotka : n.symbol);
+}
+
+void CzytnikRaportuCsv::wpiszAdresOdbiorcyRaportu(Dokument& d, std::string_view adres, bool przytnijNaPoczatku) const {
+    if (!d.ulicaKontrahenta.empty() || !d.nrBudynkuKontrahenta.empty() || !d.nrLokaluKontrahenta.empty() ||
+        !d.kodPocztowy.empty() || !d.miastoKontrahenta.empty()) {
+        // Rozdział pisze tylko część pól: pamięć zakłada dokument bez adresu.
+        rozdzielAdresOdbiorcy(adres, d, przytnijNaPoczatku);
         return;
     }
-    wpiszNazwyKontrahenta(d, nazwa);
-    z.wpisane = true;
-    z.nazwa = nazwa;
-    z.klucz = d.kluczKontrahenta;
-    z.pelna = d.nazwaPelnaKontrahenta;
-    z.krotka = d.nazwaKrotka;
-    z.symbol = d.symbolKontrahenta;
+    const CzesciAdresu& a =
+        pamiecAdresow[przytnijNaPoczatku ? 1 : 0].wynik(adres, [przytnijNaPoczatku](std::string_view tekst) {
+            Dokument roboczy;
+            rozdzielAdresOdbiorcy(tekst, roboczy, przytnijNaPoczatku);
+            return CzesciAdresu{std::move(roboczy.ulicaKontrahenta), std::move(roboczy.nrBudynkuKontrahenta),
+                                std::move(roboczy.nrLokaluKontrahenta), std::move(roboczy.kodPocztowy),
+                                std::move(roboczy.miastoKontrahenta)};
+        });
+    // Kopie, każda w przydziale na swoją długość.
+    d.ulicaKontrahenta = std::string(a.ulica);
+    d.nrBudynkuKontrahenta = std::string(a.budynek);
+    d.nrLokaluKontrahenta = std::string(a.lokal);
+    d.kodPocztowy = std::string(a.kod);
+    d.miastoKontrahenta = std::string(a.miasto);
 }

@@ -10,7 +10,9 @@
 
 #include "model/dokument.h"
 #include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/raport_csv.h"
+#include "readers/wspolne/wyniki_tekstow.h"
 
 // Czym raporty różnią się przy wczytaniu.
 struct OpisRaportuCsv {
@@ -44,9 +46,11 @@ protected:
     ~CzytnikRaportuCsv() = default;
     // Indeks z nagłówka dla kolumny opisu; -1: brak kolumny.
     int indeksKolumnyRaportu(std::size_t kolumna) const { return indeksyKolumn[kolumna]; }
-    // wpiszNazwyKontrahenta z pamięcią ostatnich nazw: nazwa, która już była (wiersze bez odbiorcy, stali
-    // klienci), daje cztery pola nazw skopiowane z pamięci zamiast składania form prawnych od nowa.
+    // wpiszNazwyKontrahenta z pamięcią nazw: nazwa, która już była (wiersze bez odbiorcy, stali klienci), daje
+    // cztery pola nazw skopiowane z pamięci zamiast składania form prawnych od nowa.
     void wpiszNazwyKontrahentaRaportu(Dokument& d, std::string_view nazwa) const;
+    // rozdzielAdresOdbiorcy z pamięcią adresów: adres, który już był, daje części skopiowane z pamięci.
+    void wpiszAdresOdbiorcyRaportu(Dokument& d, std::string_view adres, bool przytnijNaPoczatku = true) const;
 
 private:
     // Wypełnia świeży (domyślny) dokument polami wiersza.
@@ -58,18 +62,14 @@ private:
     // Dokumenty tego wczytania (od pierwszy do końca listy), przed proponowaną nazwą i podsumowaniem.
     virtual void poWierszach(ListaDokumentow& /*lista*/, std::size_t /*pierwszy*/) const {}
 
-    // Pola nazw po wpiszNazwyKontrahenta dla jednej nazwy.
-    struct ZapamietaneNazwy {
-        bool wpisane = false;
-        std::string nazwa;
-        std::string klucz;
-        std::string pelna;
-        std::string krotka;
-        std::string symbol;
+    // Części adresu po rozdzielAdresOdbiorcy na świeżym dokumencie.
+    struct CzesciAdresu {
+        std::string ulica, budynek, lokal, kod, miasto;
     };
 
     const OpisRaportuCsv& opis;
-    mutable std::vector<ZapamietaneNazwy> pamiecNazw;  // miejsce według skrótu nazwy
+    mutable WynikiTekstow<NazwyKontrahenta> pamiecNazw;     // skład nazw według tekstu nazwy
+    mutable WynikiTekstow<CzesciAdresu> pamiecAdresow[2];  // według przytnijNaPoczatku i tekstu adresu
     unsigned char status = 0;
     std::string tekst;
     bool separatorPrzecinek = false;

@@ -11,8 +11,9 @@
 namespace {
 
 constexpr std::size_t NAJDLUZSZA_LINIA_POMIJANA = 5;
-// Przeczytany początek tekstu jest zwalniany, gdy to co najmniej tyle bajtów i ponad połowa tekstu.
+// Przeczytany początek tekstu jest zwalniany, gdy to co najmniej tyle bajtów i ponad 7/8 tekstu.
 constexpr std::size_t NAJMNIEJ_DO_ZWOLNIENIA = std::size_t{256} << 10;
+constexpr std::size_t CZESC_NIEPRZECZYTANA = 8;  // 1/8
 
 // Linie tekstu według zasad: zwykłe (do LF) albo z polami w cudzysłowach przez kilka linii. Pierwsza
 // linia dłuższa niż 5 znaków to nagłówek: jego separatory + 1 to liczba pól, według której pole dalszego
@@ -29,16 +30,18 @@ public:
         return true;
     }
     // Między wierszami (żadna linia nie wskazuje już w tekst): reszta tekstu do nowego, mniejszego bufora,
-    // stary zwolniony. Tak tekst pliku nie leży w pamięci obok prawie wszystkich już wypełnionych rekordów,
-    // a kopiowanie razem nie przekracza długości tekstu. Linia zaczyna się tak samo od każdej pozycji.
+    // stary zwolniony. Tak tekst pliku nie leży w pamięci obok prawie wszystkich już wypełnionych rekordów.
+    // Dopiero przy 1/8 reszty: każdy skopiowany bajt to świeża strona pamięci, a kopie razem to najwyżej 1/7
+    // długości tekstu. Linia zaczyna się tak samo od każdej pozycji.
     void zwolnijPrzeczytane(std::string& wlasciciel) {
-        if (pozycja < NAJMNIEJ_DO_ZWOLNIENIA || pozycja <= wlasciciel.size() / 2) return;
+        const std::size_t reszta = wlasciciel.size() - pozycja;
+        if (pozycja < NAJMNIEJ_DO_ZWOLNIENIA || reszta > wlasciciel.size() / CZESC_NIEPRZECZYTANA) return;
         // Rezerwacja co do bajtu: ta kopia żyje obok prawie całej listy dokumentów, więc każdy megabajt zapasu
         // podnosi szczyt pamięci.
-        std::string reszta;
-        reszta.reserve(wlasciciel.size() - pozycja);
-        reszta.append(wlasciciel, pozycja);
-        wlasciciel.swap(reszta);
+        std::string kopia;
+        kopia.reserve(reszta);
+        kopia.append(wlasciciel, pozycja);
+        wlasciciel.swap(kopia);
         tekst = wlasciciel;
         pozycja = 0;
     }

@@ -1,12 +1,15 @@
-// Pamięć nazw kontrahentów czytników raportów CSV: powtórzona nazwa daje te same pola nazw co składanie od nowa.
+// Pamięć nazw i adresów czytników raportów CSV: powtórzona nazwa (adres) daje te same pola co składanie od nowa.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "model/dokument.h"
+#include "platform/cp1250.h"
 #include "readers/bolt/czytnik_bolt_csv.h"
 #include "readers/freenow/czytnik_freenow_csv.h"
+#include "readers/wspolne/adres_odbiorcy.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "tests/readers/srodowisko_czytnika.h"
 
@@ -19,8 +22,7 @@ struct Nazwa {
 };
 
 // Pusta nazwa, forma prawna, krótka (symbol krótszy niż trzy znaki), odstępy na końcach, polskie litery,
-// nazwy różniące się jednym znakiem i wielkością liter; ponad 64 różne nazwy zajmują każde miejsce pamięci
-// po kilka razy.
+// nazwy różniące się jednym znakiem i wielkością liter; nazwy wracające po wielu innych.
 std::vector<Nazwa> nazwyOdbiorcow() {
     std::vector<Nazwa> nazwy = {
         {"", ""},
@@ -38,17 +40,25 @@ std::vector<Nazwa> nazwyOdbiorcow() {
     return nazwy;
 }
 
-void sprawdzNazwy(const ListaDokumentow& lista, const std::vector<std::string>& oczekiwane) {
+using PoleTekstowe = std::string Dokument::*;
+
+// Pola każdego wiersza listy jak we wzorze: świeży dokument wypełniony od nowa tekstem z pliku.
+template <typename Wypelnij>
+void sprawdzPola(const ListaDokumentow& lista, const std::vector<std::string>& oczekiwane, Wypelnij wypelnij,
+                 std::initializer_list<PoleTekstowe> pola) {
     ASSERT_EQ(lista.size(), oczekiwane.size());
     for (std::size_t i = 0; i < lista.size(); ++i) {
         SCOPED_TRACE("wiersz " + std::to_string(i + 1) + ": " + oczekiwane[i]);
         Dokument wzor = utworzDokument();
-        wpiszNazwyKontrahenta(wzor, oczekiwane[i]);
-        EXPECT_EQ(lista[i].kluczKontrahenta, wzor.kluczKontrahenta);
-        EXPECT_EQ(lista[i].nazwaPelnaKontrahenta, wzor.nazwaPelnaKontrahenta);
-        EXPECT_EQ(lista[i].nazwaKrotka, wzor.nazwaKrotka);
-        EXPECT_EQ(lista[i].symbolKontrahenta, wzor.symbolKontrahenta);
+        wypelnij(wzor, oczekiwane[i]);
+        for (const PoleTekstowe pole : pola) EXPECT_EQ(lista[i].*pole, wzor.*pole);
     }
+}
+
+void sprawdzNazwy(const ListaDokumentow& lista, const std::vector<std::string>& oczekiwane) {
+    sprawdzPola(lista, oczekiwane, [](Dokument& d, const std::string& nazwa) { wpiszNazwyKontrahenta(d, nazwa); },
+                {&Dokument::kluczKontrahenta, &Dokument::nazwaPelnaKontrahenta, &Dokument::nazwaKrotka,
+                 &Dokument::symbolKontrahenta});
 }
 
 TEST(PamiecNazwRaportuCsv, BoltPowtorzoneNazwyJakSkladaneOdNowa) {
@@ -87,6 +97,36 @@ TEST(PamiecNazwRaportuCsv, FreeNowNazwaZFirmyAlboOsoby) {
     }
     ASSERT_EQ(srodowisko.wczytaj<CzytnikFreeNowCsv>(srodowisko.plik("freenow.csv", tekst)), 0);
     sprawdzNazwy(srodowisko.lista, oczekiwane);
+}
+
+// Adresy po przekodowaniu: bez przecinka, z przecinkiem, z "ul.", z lokalem i bez, podwójne odstępy, pusty,
+// sam kod z miastem i adresy różniące się jednym znakiem.
+const std::vector<std::string>& adresyOdbiorcow() {
+    static const std::vector<std::string> adresy = {
+        "D\xB3uga 5/12 00-950 Warszawa", "D\xB3uga 5/12, 00-950 Warszawa", "ul. D\xB3uga 5 00-950 Warszawa",
+        "D\xB3uga  5/12  00-950 Warszawa", "", "00-950 Warszawa", "D\xB3uga 5/13 00-950 Warszawa",
+        "Kwiatowa 1 80-100 Gda\xF1sk", "Bez kodu 7",
+    };
+    return adresy;
+}
+
+TEST(PamiecAdresowRaportuCsv, BoltPowtorzoneAdresyJakRozdzielaneOdNowa) {
+    testy::SrodowiskoCzytnika srodowisko;
+    std::string tekst = "Numer faktury;Data;Data przejazdu;Kierowca;Nazwa Firmy (Kierowca);Odbiorca;Adres odbiorcy;"
+                        "NIP odbiorcy;Cena netto;VAT;Cena brutto;Metoda p\xC5\x82" "atno\xC5\x9B" "ci\n";
+    std::vector<std::string> oczekiwane;
+    for (int runda = 0; runda < 3; ++runda) {
+        for (const std::string& adres : adresyOdbiorcow()) {
+            tekst += "FV/" + std::to_string(oczekiwane.size()) + ";15.04.2024 10:10;15.04.2024;Jan Nowak;Nowak;Alfa;" +
+                     platforma::cp1250NaUtf8(adres) + ";;100,00;8,00;108,00;Karta\n";
+            oczekiwane.push_back(adres);
+        }
+    }
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(srodowisko.plik("bolt.csv", tekst)), 0);
+    sprawdzPola(srodowisko.lista, oczekiwane,
+                [](Dokument& d, const std::string& adres) { rozdzielAdresOdbiorcy(adres, d); },
+                {&Dokument::ulicaKontrahenta, &Dokument::nrBudynkuKontrahenta, &Dokument::nrLokaluKontrahenta,
+                 &Dokument::kodPocztowy, &Dokument::miastoKontrahenta});
 }
 
 }  // namespace
