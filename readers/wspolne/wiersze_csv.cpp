@@ -79,15 +79,36 @@ std::size_t zamkniecieCudzyslowu(std::string_view tekst, std::size_t otwarcie, c
     if (za < tekst.size() && tekst[za] != separator && tekst[za] != '\n' && tekst[za] != '\r')
         return std::string_view::npos;
     const std::string_view srodek = tekst.substr(otwarcie + 1, p - otwarcie - 1);
-    if (liczbaPol == 0 || srodek.find('\n') == std::string_view::npos) return p;
-    // Pole przez podział wiersza: gdyby cudzysłów był zwykłym znakiem, separatory przed nim i w całym polu
-    // (wszystkie jego linie) złożyłyby już pełny wiersz, więc pole połknęłoby wiersze ("Pod Lipa w wierszu
-    // krótszym o pole, zaraz albo po pełnych wierszach wiersz z Monitor 27"). Adres przez dwie linie ma w sobie
-    // najwyżej kilka separatorów.
-    std::size_t separatory = separatoryPrzed;
-    for (std::size_t i = 0; i < srodek.size() && separatory + 1 < liczbaPol; ++i)
-        if (srodek[i] == separator) ++separatory;
-    if (separatory + 1 >= liczbaPol) return std::string_view::npos;
+    const std::size_t pierwszyPodzial = srodek.find('\n');
+    if (liczbaPol == 0 || pierwszyPodzial == std::string_view::npos) return p;
+    // Pole przez podział wiersza jest zwykłym znakiem cudzysłowu, gdy linia otwarcia (z separatorami przed polem)
+    // albo linia w środku pola sama jest już pełnym wierszem, a także gdy separatory przed polem i w całym polu
+    // złożyłyby pełny wiersz, a linia zamknięcia do swojego końca jest pełnym wierszem ("Pod Lipa w wierszu
+    // krótszym o pole, zaraz przed wierszem z Monitor 27"). Pole w dalszej kolumnie (mało pól w linii zamknięcia)
+    // i adres przez dwie linie z resztą rekordu za nim (mało separatorów w polu) zostają jednym polem.
+    const auto pelny = [liczbaPol, separator](std::string_view linia) {
+        std::size_t separatory = 0;
+        for (std::size_t i = 0; i < linia.size() && separatory + 1 < liczbaPol; ++i)
+            if (linia[i] == separator) ++separatory;
+        return separatory + 1 >= liczbaPol;
+    };
+    const auto separatoryW = [separator](std::string_view czesc) {
+        return static_cast<std::size_t>(std::count(czesc.begin(), czesc.end(), separator));
+    };
+    const std::size_t wOtwarciu = separatoryPrzed + separatoryW(srodek.substr(0, pierwszyPodzial));
+    if (wOtwarciu + 1 >= liczbaPol) return std::string_view::npos;
+    const std::size_t ostatniPodzial = srodek.rfind('\n');
+    for (std::size_t poczatek = pierwszyPodzial + 1; poczatek <= ostatniPodzial;) {
+        const std::size_t koniec = srodek.find('\n', poczatek);
+        if (pelny(srodek.substr(poczatek, koniec - poczatek))) return std::string_view::npos;
+        poczatek = koniec + 1;
+    }
+    if (wOtwarciu + separatoryW(srodek.substr(pierwszyPodzial)) + 1 >= liczbaPol) {
+        const std::size_t poczatekZamkniecia = otwarcie + 2 + ostatniPodzial;
+        const std::size_t koniecZamkniecia = std::min(tekst.find('\n', p), tekst.size());
+        if (pelny(tekst.substr(poczatekZamkniecia, koniecZamkniecia - poczatekZamkniecia)))
+            return std::string_view::npos;
+    }
     return p;
 }
 

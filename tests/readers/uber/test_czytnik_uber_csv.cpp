@@ -327,7 +327,7 @@ TEST(CzytnikUberCsv, DuzyPlik) {
     // 100 MB: nagłówek i 1000 wierszy po 100 KB z polami w cudzysłowach; ostatnie pole wiersza to brutto.
     testy::SrodowiskoCzytnika srodowisko;
     std::string wiersz = "U,2024-03-22,,Jan,Nowak,\"";
-    while (wiersz.size() < 100000) wiersz += "a b c\nd ";
+    while (wiersz.size() < 100000) wiersz += "a,b;c\nd ";
     wiersz += "\",,,,,,,100,0.08,8,108\n";
     std::string duzy = NAGLOWEK;
     for (int i = 0; i < 1000; ++i) duzy += wiersz;

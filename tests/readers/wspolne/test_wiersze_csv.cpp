@@ -82,9 +82,10 @@ TEST(WierszeCsv, LinieZPolamiPrzezPodzialWiersza) {
          {"1;\"Pod Lipa;2", "3;Ekran 12\";4", "5;6"}},
         {"to samo przy liczbie nieznanej", "1;\"Pod Lipa;2\n3;Ekran 12\";4\n5;6", 0,
          {"1;\"Pod Lipa;2\n3;Ekran 12\";4", "5;6"}},
-        // Separatory przed otwarciem i w całym polu składają pełny wiersz: cudzysłów zwykły.
+        // Żadna linia pola nie jest pełnym wierszem: pole, choć obie linie są krótsze o pole (wiersz i tak
+        // niepełny, po połączeniu ma mniej pól niż każdy dzielony osobno).
         {"wiersz niepełny o jedno pole", "1;\"Pod Lipa;2\n3;Ekran 12\";4\n5;6", 4,
-         {"1;\"Pod Lipa;2", "3;Ekran 12\";4", "5;6"}},
+         {"1;\"Pod Lipa;2\n3;Ekran 12\";4", "5;6"}},
         {"wiersz niepełny o dwa pola", "1;\"Pod Lipa\n3;Ekran 12\";4\n5;6;7;8", 4,
          {"1;\"Pod Lipa\n3;Ekran 12\";4", "5;6;7;8"}},
         {"nadmiar pól w linii otwarcia", "1;\"a;b;c\nd\";2\n3;4", 3, {"1;\"a;b;c", "d\";2", "3;4"}},
@@ -104,6 +105,11 @@ TEST(WierszeCsv, LinieZPolamiPrzezPodzialWiersza) {
         // z separatorami w sobie zostaje jednym polem.
         {"adres przez dwie linie z separatorem za podziałem", "A;\"Długa 1;\n Hof 2; B\";3;4;5;6;7;8\n1;2;3;4;5;6;7;8",
          8, {"A;\"Długa 1;\n Hof 2; B\";3;4;5;6;7;8", "1;2;3;4;5;6;7;8"}},
+        // Pole z separatorami w dalszej kolumnie, przez dwie i przez wiele linii: w żadnej linii pełnego wiersza.
+        {"pole w przedostatniej kolumnie", "1;2;3;\"Zestaw:\nkubek; talerz\";5\n6;7;8;9;10", 5,
+         {"1;2;3;\"Zestaw:\nkubek; talerz\";5", "6;7;8;9;10"}},
+        {"uwagi przez wiele linii z separatorami", "1;2;\"a\nb; c\nd; e\nf; g\nh\";4\n5;6;7;8", 4,
+         {"1;2;\"a\nb; c\nd; e\nf; g\nh\";4", "5;6;7;8"}},
         {"za polem kwoty w cudzysłowach z separatorem", "A;\"Długa 1\n Hof 2\";\"1000;00\";\"5;00\"\n5;6;7;8", 4,
          {"A;\"Długa 1\n Hof 2\";\"1000;00\";\"5;00\"", "5;6;7;8"}},
         // Pole przez podział wiersza zostaje jednym polem, także pierwsze pole wiersza i pole przez kilka linii.
