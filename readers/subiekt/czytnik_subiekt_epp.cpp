@@ -177,7 +177,7 @@ constexpr std::size_t polaWierszaSekcjiSpecjalnej[LICZBA_SEKCJI_SPECJALNYCH] = {
 // puste). Brak końca linii sam niczego nie przesądza. znacznik: pozycja ostatniego "[NAGLOWEK]" (znana
 // z podziału na sekcje, bez szukania wstecz przez całą ostatnią sekcję).
 bool ostatniWierszUrwany(std::string_view tekst, std::size_t znacznik) {
-    const std::size_t koniec = tekst.find_last_not_of(std::string_view(" \t\r\n\0\x1A", 6));
+    const std::size_t koniec = tekst.find_last_not_of(ZNAKI_PUSTEGO_KONCA);
     if (koniec == std::string_view::npos) return false;
     const std::size_t podzial = tekst.rfind('\n', koniec);
     const std::size_t poczatek = podzial == std::string_view::npos ? 0 : podzial + 1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/szukanie_bajtow.h"
+#include "readers/wspolne/plik_wejsciowy.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ std::array<std::vector<std::string_view>, N> blokiNazw(std::string_view tekst,
 
     if (urwany) {
         const std::size_t reszta = ostatniaZamykajaca == BRAK ? 0 : ostatniaZamykajaca + 1;
-        *urwany = otwarte > 0 || tekst.find_first_not_of(" \t\r\n", reszta) != std::string_view::npos;
+        *urwany = otwarte > 0 || tekst.find_first_not_of(ZNAKI_PUSTEGO_KONCA, reszta) != std::string_view::npos;
     }
 
     std::array<std::vector<std::string_view>, N> wynik;

@@ -98,12 +98,6 @@ void CzytnikRaportuCsv::wpiszNazwyKontrahentaRaportu(Dokument& d, std::string_vi
 }
 
 void CzytnikRaportuCsv::wpiszAdresOdbiorcyRaportu(Dokument& d, std::string_view adres, bool przytnijNaPoczatku) const {
-    if (!d.ulicaKontrahenta.empty() || !d.nrBudynkuKontrahenta.empty() || !d.nrLokaluKontrahenta.empty() ||
-        !d.kodPocztowy.empty() || !d.miastoKontrahenta.empty()) {
-        // Rozdział pisze tylko część pól: pamięć zakłada dokument bez adresu.
-        rozdzielAdresOdbiorcy(adres, d, przytnijNaPoczatku);
-        return;
-    }
     const CzesciAdresu& a =
         pamiecAdresow[przytnijNaPoczatku ? 1 : 0].wynik(adres, [przytnijNaPoczatku](std::string_view tekst) {
             Dokument roboczy;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "model/dokument.h"
-#include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/raport_csv.h"
 #include "readers/wspolne/wyniki_tekstow.h"
 
@@ -49,7 +49,8 @@ protected:
     // wpiszNazwyKontrahenta z pamięcią nazw: nazwa, która już była (wiersze bez odbiorcy, stali klienci), daje
     // cztery pola nazw skopiowane z pamięci zamiast składania form prawnych od nowa.
     void wpiszNazwyKontrahentaRaportu(Dokument& d, std::string_view nazwa) const;
-    // rozdzielAdresOdbiorcy z pamięcią adresów: adres, który już był, daje części skopiowane z pamięci.
+    // rozdzielAdresOdbiorcy z pamięcią adresów: adres, który już był, daje części skopiowane z pamięci. Dla
+    // dokumentu bez adresu (świeżego w wypelnijDokument): wpisuje wszystkie pięć części, także puste.
     void wpiszAdresOdbiorcyRaportu(Dokument& d, std::string_view adres, bool przytnijNaPoczatku = true) const;
 
 private:

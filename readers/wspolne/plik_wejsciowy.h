@@ -45,6 +45,9 @@ void odrzucPlikZaStrukture(const std::string& tekstBledu, const std::string& tyt
 inline constexpr const char* TEKST_PLIK_NIEKOMPLETNY =
     "Plik jest niekompletny: urywa się przed końcem.\r\nWyeksportuj go ponownie z programu źródłowego.";
 void odrzucPlikNiekompletny(const std::string& tytulBledu);
+// Bajty, które za ostatnią treścią pliku nie czynią go urwanym: odstępy, końce linii, zera i Ctrl-Z (0x1A,
+// koniec pliku DOS).
+inline constexpr std::string_view ZNAKI_PUSTEGO_KONCA{" \t\r\n\0\x1A", 6};
 
 // Każdy znacznik musi wystąpić w tekście (dokładnie, z wielkością liter). Ustawia plikWczytany;
 // przy braku odrzuca plik (odrzucPlikZaStrukture) i zwraca false.

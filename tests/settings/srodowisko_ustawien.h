@@ -19,9 +19,9 @@
 
 namespace testy {
 
-inline constexpr unsigned FLAGI_BLEDU_PLIKU = platforma::KOM_OK | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA;
-inline constexpr unsigned FLAGI_INFORMACJI =
-    platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA | platforma::KOM_MODALNY_ZADANIA;
+// Flagi okien zapisane wprost, jak je widzi Windows, nie przez stałe kodu.
+inline constexpr unsigned FLAGI_BLEDU_PLIKU = 0x00002010u;  // MB_OK | MB_ICONERROR | MB_TASKMODAL
+inline constexpr unsigned FLAGI_INFORMACJI = 0x00002040u;   // MB_OK | MB_ICONINFORMATION | MB_TASKMODAL
 
 class SrodowiskoUstawien : public SrodowiskoDanych {
 protected:

@@ -1,7 +1,7 @@
 // Wynik zapamiętany dla ostatniego klucza: kolejne dokumenty mają zwykle ten sam rodzaj, tę samą formę
 // płatności, te same oznaczenia JPK, kraj i daty, więc wynik liczony jest od nowa tylko przy zmianie klucza.
 // Klucz to wszystkie wartości, od których wynik zależy (tekst albo krotka wartości, np. std::tie(forma,
-// zaplacony)), porównywane wartościami, nigdy adresami.
+// formaZPliku)), porównywane wartościami, nigdy adresami.
 #pragma once
 
 #include <string>

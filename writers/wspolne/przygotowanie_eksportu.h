@@ -7,8 +7,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -19,7 +17,6 @@
 
 #include "model/dokument.h"
 #include "model/tekst.h"
-#include "platform/szukanie_bajtow.h"
 #include "writers/wspolne/lista_wyboru.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"

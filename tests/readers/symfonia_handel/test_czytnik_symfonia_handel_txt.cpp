@@ -554,10 +554,14 @@ TEST(CzytnikSymfoniaHandelTxt, PlikUrwanyWOstatnimBlokuOdrzucony) {
         ASSERT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("u.txt", tresc)), 0);
         testy::sprawdzOdrzucenieUrwanego(s, "Błąd 211");
     }
-    testy::SrodowiskoCzytnika s;
-    ASSERT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("c.txt", bajty.substr(0, koniecBloku + 1))), 0);
-    EXPECT_TRUE(plikWczytany);
-    EXPECT_EQ(s.lista.size(), 4u);
+    // Za ostatnim blokiem odstępy, zera albo Ctrl-Z (koniec pliku DOS): plik cały.
+    for (const std::string koniec : {std::string(), std::string("\x1A"), std::string("\r\n\x1A"), std::string(3, '\0')}) {
+        SCOPED_TRACE(koniec.size());
+        testy::SrodowiskoCzytnika s;
+        ASSERT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("c.txt", bajty.substr(0, koniecBloku + 1) + koniec)), 0);
+        EXPECT_TRUE(plikWczytany);
+        EXPECT_EQ(s.lista.size(), 4u);
+    }
 }
 
 // Klamry w wartościach nie są klamrami budowy. "{" w wartości ("khadres =Kwiatowa {boczna") odrzucała cały plik
