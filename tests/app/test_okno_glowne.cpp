@@ -135,6 +135,44 @@ TEST_F(OknoGlowne, KontrolePolecenPokazujaSwojeKomunikaty) {
     }
 }
 
+// Stany, do których nie prowadzi zwykła kolejność poleceń (lista z dokumentami po pliku oznaczonym jako
+// nieprawidłowy, podmiot bez listy albo bez ustawień eksportu): ustawione wprost, okno każdego z nich.
+TEST_F(OknoGlowne, KontrolePolecenWStanachUstawionychWprost) {
+    zapiszPodmioty("Oba;I03;E10;3\n");
+    start();
+    wybierzPodmiot("Oba");
+    ASSERT_NE(bazaKontrahentow, nullptr);
+
+    wczytaneDokumenty->push_back(utworzDokument());
+    plikWczytany = false;
+    op.komunikaty.clear();
+    obsluzPolecenie(213);
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst, "Plik wejściowy ma nieprawidłową strukturę lub jest uszkodzony!");
+    EXPECT_EQ(op.komunikaty[0].tytul, "Uwaga!");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x2010u);
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, oknoGlowne);
+
+    zwolnijListeDokumentow(wczytaneDokumenty);
+    op.komunikaty.clear();
+    obsluzPolecenie(217);
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst, "Nie wczytano pliku wejściowego");
+    EXPECT_EQ(op.komunikaty[0].tytul, "Brak dokumentów");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x2040u);
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+
+    wczytaneDokumenty = new ListaDokumentow();
+    ustawieniaEksportu.reset();
+    op.komunikaty.clear();
+    obsluzPolecenie(217);
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst, "Nie wybrano formatu exportu");
+    EXPECT_EQ(op.komunikaty[0].tytul, "Brak formatu exportu");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x2040u);
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+}
+
 TEST_F(OknoGlowne, PolecenieBezObslugiNieRuszaKursora) {
     zapiszPodmioty("Alfa;I16;E10;1\n");
     start();

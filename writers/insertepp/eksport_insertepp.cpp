@@ -154,9 +154,7 @@ constexpr std::size_t DLUGOSC_WIERSZA_BAZY = 20;  // wiersz bazy liczy się, gdy
 // Ulica, odstęp, budynek i "/lokal", gdy lokal jest; ucięty do 50 znaków.
 std::string_view ustawAdres(std::string& adres, std::string_view ulica, std::string_view budynek,
                             std::string_view lokal) {
-    adres.assign(ulica).append(1, ' ').append(budynek);
-    if (!lokal.empty()) adres.append(1, '/').append(lokal);
-    return przytnij(adres, 50);
+    return przytnij(ulicaZNumerami(adres, ulica, budynek, lokal), 50);
 }
 
 // symbol;nazwa krótka;nazwa pełna;miasto;kod;adres;kraj;NIP bez przecinków. ';' z tekstów dokumentu staje się

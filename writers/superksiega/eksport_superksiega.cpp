@@ -185,8 +185,7 @@ int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, co
     const std::string_view kod = pola[POLE_KODU];
     const std::string_view miasto = pola[POLE_MIASTA];
     std::string adres;
-    adres.append(pola[POLE_ULICY]).append(" ").append(pola[POLE_BUDYNKU]);
-    if (const std::string_view lokal = pola[POLE_LOKALU]; !lokal.empty()) adres.append("/").append(lokal);
+    ulicaZNumerami(adres, pola[POLE_ULICY], pola[POLE_BUDYNKU], pola[POLE_LOKALU]);
 
     // Teksty elementu, jak idą do pliku: te same trafiają do ostrzeżenia o wspólnych symbolach.
     const std::string_view symbolElementu = poczatek(symbol, DLUGOSC_SYMBOLU);

@@ -436,8 +436,8 @@ int EksportWAPRO::zapiszKontrahentaWAPRO(StrumienWyjsciowy& plik, const std::str
     const std::string kraj = pobierzPoleSrednik(wiersz, POLE_KRAJU);
 
     const std::string kod = kodKontrahenta(nazwa, ulica, budynek, NIP);
-    std::string ulicaLokal = ulica + " " + budynek;
-    if (!lokal.empty()) ulicaLokal.append(1, '/').append(lokal);
+    std::string ulicaLokal;
+    ulicaZNumerami(ulicaLokal, ulica, budynek, lokal);
     const std::string adres = kodPocztowy + " " + miasto + ", " + ulicaLokal;
     const std::string symbolKraju = kraj.size() == 2 ? kraj : kraj.size() > 2 ? nazwaKrajuNaKod(kraj) : "PL";
     // Teksty karty, jak idą do pliku: te same trafiają do ostrzeżenia o wspólnych kodach.

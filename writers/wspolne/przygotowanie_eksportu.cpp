@@ -178,6 +178,13 @@ std::string_view daneKontrahenta(std::string_view wiersz) {
     return drugi == std::string_view::npos ? wiersz : wiersz.substr(drugi);
 }
 
+std::string& ulicaZNumerami(std::string& cel, std::string_view ulica, std::string_view budynek,
+                            std::string_view lokal) {
+    cel.assign(ulica).append(1, ' ').append(budynek);
+    if (!lokal.empty()) cel.append(1, '/').append(lokal);
+    return cel;
+}
+
 PrzygotowanieEksportu::PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia_, const WariantEksportu& wariant_)
     : wybraneDokumenty(wariant_.liczbaList), ustawienia(ustawienia_), wariant(wariant_) {}
 

@@ -28,6 +28,10 @@ class c4_Exp_Ustawienia;
 // (z nim) do końca; wiersz z mniej niż dwoma ';' cały.
 std::string_view daneKontrahenta(std::string_view wiersz);
 
+// Adres kontrahenta w jednym polu: ulica, odstęp, budynek i "/lokal", gdy lokal jest (zastępuje treść celu).
+std::string& ulicaZNumerami(std::string& cel, std::string_view ulica, std::string_view budynek,
+                            std::string_view lokal);
+
 // Skrót tekstu (klucza, wiersza kontrahenta) ze słów po 8 bajtów (ostatnie zachodzi na poprzednie) mieszanych
 // mnożeniem, kilka razy taniej niż std::hash. Czyta tylko [0, size()); różne długości zaczynają od różnych ziaren.
 std::size_t skrotTekstu(std::string_view tekst);
