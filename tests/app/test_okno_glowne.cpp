@@ -142,35 +142,27 @@ TEST_F(OknoGlowne, KontrolePolecenWStanachUstawionychWprost) {
     start();
     wybierzPodmiot("Oba");
     ASSERT_NE(bazaKontrahentow, nullptr);
+    const auto jednoOkno = [&](int polecenie, const char* tekst, const char* tytul, unsigned flagi,
+                               platforma::Uchwyt wlasciciel) {
+        op.komunikaty.clear();
+        obsluzPolecenie(polecenie);
+        ASSERT_EQ(op.komunikaty.size(), 1u);
+        EXPECT_EQ(op.komunikaty[0].tekst, tekst);
+        EXPECT_EQ(op.komunikaty[0].tytul, tytul);
+        EXPECT_EQ(op.komunikaty[0].flagi, flagi);
+        EXPECT_EQ(op.komunikaty[0].wlasciciel, wlasciciel);
+    };
 
     wczytaneDokumenty->push_back(utworzDokument());
     plikWczytany = false;
-    op.komunikaty.clear();
-    obsluzPolecenie(213);
-    ASSERT_EQ(op.komunikaty.size(), 1u);
-    EXPECT_EQ(op.komunikaty[0].tekst, "Plik wejściowy ma nieprawidłową strukturę lub jest uszkodzony!");
-    EXPECT_EQ(op.komunikaty[0].tytul, "Uwaga!");
-    EXPECT_EQ(op.komunikaty[0].flagi, 0x2010u);
-    EXPECT_EQ(op.komunikaty[0].wlasciciel, oknoGlowne);
+    jednoOkno(213, "Plik wejściowy ma nieprawidłową strukturę lub jest uszkodzony!", "Uwaga!", 0x2010u, oknoGlowne);
 
     zwolnijListeDokumentow(wczytaneDokumenty);
-    op.komunikaty.clear();
-    obsluzPolecenie(217);
-    ASSERT_EQ(op.komunikaty.size(), 1u);
-    EXPECT_EQ(op.komunikaty[0].tekst, "Nie wczytano pliku wejściowego");
-    EXPECT_EQ(op.komunikaty[0].tytul, "Brak dokumentów");
-    EXPECT_EQ(op.komunikaty[0].flagi, 0x2040u);
-    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+    jednoOkno(217, "Nie wczytano pliku wejściowego", "Brak dokumentów", 0x2040u, nullptr);
 
     wczytaneDokumenty = new ListaDokumentow();
     ustawieniaEksportu.reset();
-    op.komunikaty.clear();
-    obsluzPolecenie(217);
-    ASSERT_EQ(op.komunikaty.size(), 1u);
-    EXPECT_EQ(op.komunikaty[0].tekst, "Nie wybrano formatu exportu");
-    EXPECT_EQ(op.komunikaty[0].tytul, "Brak formatu exportu");
-    EXPECT_EQ(op.komunikaty[0].flagi, 0x2040u);
-    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+    jednoOkno(217, "Nie wybrano formatu exportu", "Brak formatu exportu", 0x2040u, nullptr);
 }
 
 TEST_F(OknoGlowne, PolecenieBezObslugiNieRuszaKursora) {
