@@ -165,13 +165,15 @@ bool zaczynaSieOdJednego(std::string_view tekst, const std::string_view* mnemoni
     return false;
 }
 
-// Pozycje wszystkich wystąpień znacznika w tekście, rosnąco.
-std::vector<std::size_t> pozycjeZnacznika(std::string_view tekst, std::string_view znacznik) {
-    std::vector<std::size_t> pozycje;
-    for (std::size_t poz = tekst.find(znacznik); poz != std::string_view::npos;
-         poz = tekst.find(znacznik, poz + znacznik.size()))
-        pozycje.push_back(poz);
-    return pozycje;
+// Pozycje znaczników "[NAGLOWEK]" i "[ZAWARTOSC]", rosnąco, jednym przejściem po '['.
+void znajdzZnaczniki(std::string_view tekst, std::vector<std::size_t>& naglowki, std::vector<std::size_t>& zawartosci) {
+    for (std::size_t p = tekst.find('['); p != std::string_view::npos; p = tekst.find('[', p + 1)) {
+        const std::string_view od = tekst.substr(p);
+        if (od.starts_with(ZNACZNIK_NAGLOWKA))
+            naglowki.push_back(p);
+        else if (od.starts_with(ZNACZNIK_ZAWARTOSCI))
+            zawartosci.push_back(p);
+    }
 }
 
 // Pola wiersza zawartości, które czytnik czyta: najmniej pól pełnego wiersza i numer ostatniego czytanego pola.
@@ -510,12 +512,12 @@ int CzytnikSubiektEpp::przetworzPlik() {
 
 CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje() {
     // Sekcje: od znaku za "[NAGLOWEK]" (koniec jego wiersza) do następnego znacznika.
-    std::vector<std::size_t> znaczniki = pozycjeZnacznika(tekst, ZNACZNIK_NAGLOWKA);
+    std::vector<std::size_t> znaczniki, zawartosci;
+    znajdzZnaczniki(tekst, znaczniki, zawartosci);
     if (ostatniWierszUrwany(tekst, znaczniki.empty() ? std::string::npos : znaczniki.back()))
         return BudowaPliku::urwana;
     // Każda sekcja ma swoje "[ZAWARTOSC]", jedno: zawartość przed pierwszym nagłówkiem albo druga w sekcji to
     // zgubiony "[NAGLOWEK]" (dokument doklejony do poprzedniego).
-    const std::vector<std::size_t> zawartosci = pozycjeZnacznika(tekst, ZNACZNIK_ZAWARTOSCI);
     if (!zawartosci.empty() && (znaczniki.empty() || zawartosci.front() < znaczniki.front()))
         return BudowaPliku::bledna;
     std::size_t nastepnaZawartosc = 0;
@@ -564,6 +566,7 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje() {
     }
 
     std::vector<std::size_t>().swap(znaczniki);  // pamięć dla porządku sekcji niżej
+    std::vector<std::size_t>().swap(zawartosci);
 
     WartosciSekcji wartosci[LICZBA_SEKCJI_SPECJALNYCH];
     for (std::size_t s = 0; s < LICZBA_SEKCJI_SPECJALNYCH; ++s) {
