@@ -131,6 +131,17 @@ bool TabelaDbf::sprawdzStrukture() {
     // byłby zmyślonym dokumentem z zer).
     const std::size_t mieszczaceSie =
         poczatekRekordow < rozmiarPliku ? (rozmiarPliku - poczatekRekordow) / dlugoscRekordu : 0;
+    // Plik z całym rekordem więcej, niż mówi nagłówek (za rekordami nie znacznik końca 0x1A, tylko znacznik
+    // usunięcia ' ' albo '*' i co najmniej długość rekordu): liczba rekordów niezgodna z długością pliku, a rekord
+    // pominięty byłby zgubionym bez słowa dokumentem. Krótsza reszta, znacznik końca i to, co za nim, nic nie zmienia.
+    if (liczbaRek <= mieszczaceSie) {
+        const std::size_t koniecRekordow = poczatekRekordow + std::size_t{liczbaRek} * dlugoscRekordu;
+        const char zaRekordami = koniecRekordow < rozmiarPliku ? zawartosc[koniecRekordow] : '\x1A';
+        if ((zaRekordami == ' ' || zaRekordami == '*') && rozmiarPliku - koniecRekordow >= dlugoscRekordu) {
+            odrzuc(bladLiczbyRekordow, "UWAGA");
+            return false;
+        }
+    }
     poczatekDanych = poczatekRekordow;
     zadeklarowaneRekordy = liczbaRek;
     rekordy = std::min<std::size_t>(liczbaRek, mieszczaceSie);

@@ -82,18 +82,21 @@ constexpr auto kluczeFlag = [] {
 }();
 constexpr std::uint64_t FLAGA_FAKTURY = 1;
 
-// Klucze wartości czytane z sekcji, wszystkie jednym przejściem (indeksy w tej kolejności).
+// Klucze wartości czytane z sekcji, wszystkie jednym przejściem (indeksy w tej kolejności). Faktura ma każdy
+// najwyżej raz: dwie różne wartości jednego z nich (także "FAKTURA" i "TYP", których wartości nie są czytane)
+// to dwie faktury w sekcji, czyli zgubiony nagłówek "[Dokument N]".
 enum Klucz : std::size_t {
     K_NAZWA, K_ULICA, K_KOD, K_MIASTO, K_KRAJ, K_NIP, K_SYMBOL, K_KOREKTA, K_PARAGON, K_NUMER, K_DATA, K_DOSTAWA,
     K_TERMIN, K_FORMA, K_NETTO, K_VAT, K_BRUTTO, K_ZAPLACONO, K_NETTO23, K_VAT23, K_NETTO22, K_VAT22, K_NETTO8,
-    K_VAT8, K_NETTO7, K_VAT7, K_NETTO5, K_VAT5, K_NETTO3, K_VAT3, K_NETTO0, K_NETTOZW, LICZBA_KLUCZY, K_BRAK
+    K_VAT8, K_NETTO7, K_VAT7, K_NETTO5, K_VAT5, K_NETTO3, K_VAT3, K_NETTO0, K_NETTOZW, K_FAKTURA, K_TYP,
+    LICZBA_KLUCZY, K_BRAK
 };
 constexpr std::string_view kluczeWartosci[LICZBA_KLUCZY] = {
     "KONTRAHENT-NAZWA PELNA", "KONTRAHENT-ULICA", "KONTRAHENT-KOD POCZTOWY", "KONTRAHENT-MIEJSCOWOSC",
     "KONTRAHENT-KRAJ", "KONTRAHENT-NIP", "SYMBOL DOKUMENTU", "KOREKTA", "PARAGON FISKALNY", "NUMER FAKTURY",
     "DATA FAKTURY", "DATA DOSTAWY", "TERMIN ZAPŁATY", "FORMA ZAPŁATY", "NETTO", "VAT", "BRUTTO", "ZAPŁACONO",
     "NETTO-23", "VAT-23", "NETTO-22", "VAT-22", "NETTO-08", "VAT-08", "NETTO-07", "VAT-07", "NETTO-05", "VAT-05",
-    "NETTO-03", "VAT-03", "NETTO-0", "NETTO ZWOLNIONE",
+    "NETTO-03", "VAT-03", "NETTO-0", "NETTO ZWOLNIONE", "FAKTURA", "TYP",
 };
 
 // Zestawy budowane przy pierwszym użyciu (porównanie bez wielkości liter korzysta z tablicy liter programu).
@@ -312,10 +315,10 @@ std::vector<Faktura> znajdzFaktury(const std::string& tekst) {
     return faktury;
 }
 
-// Dokument z wartości sekcji i jej flag.
-void wypelnij(std::string_view sekcja, std::uint64_t flagi, Dokument& d) {
+// Dokument z wartości sekcji i jej flag. false: dwie faktury w sekcji (dokument niepełny).
+bool wypelnij(std::string_view sekcja, std::uint64_t flagi, Dokument& d) {
     std::string_view w[LICZBA_KLUCZY];
-    zestawWartosci().wartosci(sekcja, w);
+    if (!zestawWartosci().wartosciBezPowtorzen(sekcja, w)) return false;
     d.rodzTrans = "KRJ";
 
     d.kluczKontrahenta = std::string(w[K_NAZWA]);
@@ -380,6 +383,7 @@ void wypelnij(std::string_view sekcja, std::uint64_t flagi, Dokument& d) {
     }
     d.zaplaconaKwota = tekstNaKwote(w[K_ZAPLACONO]);
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
+    return true;
 }
 
 // Czytany liniami: każda linia, także ostatnia, kończy się LF.
@@ -430,7 +434,10 @@ int CzytnikMalaKsiegowoscIni::przetworzPlik() {
             // Wypełniany od razu na liście: bez przenoszenia dużego rekordu; niepełny nie zostaje.
             lista.emplace_back();
             try {
-                wypelnij(f.sekcja, f.flagi, lista.back());
+                if (!wypelnij(f.sekcja, f.flagi, lista.back())) {
+                    odrzucPlikBlednejBudowy(TEKST_BLEDU_STRUKTURY, TYTUL_BLEDU_STRUKTURY);
+                    return 0;
+                }
             } catch (...) {
                 lista.pop_back();
                 throw;

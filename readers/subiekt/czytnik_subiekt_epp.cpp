@@ -41,6 +41,8 @@ const char* const tekstBleduWersji =
     "\"Instrukcje do formatów wejściowych\".";
 
 const char* const tekstNieWczytano = "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje";
+constexpr const char* TEKST_BLEDU_STRUKTURY =
+    "Plik został wczytany, ale ma nieprawidłową strukturę.\r\nPrzekonwertowanie tego pliku jest niemożliwe.";
 constexpr const char* TYTUL_BLEDU_STRUKTURY = "Błąd 211";
 constexpr const char* ETYKIETA_INNY_RODZAJ = "Dokumenty pominięte (nieobsługiwany rodzaj dokumentu): ";
 
@@ -163,18 +165,34 @@ bool zaczynaSieOdJednego(std::string_view tekst, const std::string_view* mnemoni
     return false;
 }
 
-// Najmniej pól wiersza zawartości, które czytnik czyta (do ostatniego czytanego pola): stawka dokumentu
-// i raportu do brutto (pole 4), sekcje specjalne w kolejności sekcjeSpecjalne (znaczniki JPK: klucz i pola
-// wartości 0-26).
-constexpr std::size_t POLA_WIERSZA_STAWKI = 5;
-constexpr std::size_t polaWierszaSekcjiSpecjalnej[LICZBA_SEKCJI_SPECJALNYCH] = {2, 2, 1 + LICZBA_POL_JPK, 6};
+// Pozycje znaczników "[NAGLOWEK]" i "[ZAWARTOSC]", rosnąco, jednym przejściem po '['.
+void znajdzZnaczniki(std::string_view tekst, std::vector<std::size_t>& naglowki, std::vector<std::size_t>& zawartosci) {
+    for (std::size_t p = tekst.find('['); p != std::string_view::npos; p = tekst.find('[', p + 1)) {
+        const std::string_view od = tekst.substr(p);
+        if (od.starts_with(ZNACZNIK_NAGLOWKA))
+            naglowki.push_back(p);
+        else if (od.starts_with(ZNACZNIK_ZAWARTOSCI))
+            zawartosci.push_back(p);
+    }
+}
+
+// Pola wiersza zawartości, które czytnik czyta: najmniej pól pełnego wiersza i numer ostatniego czytanego pola.
+// Stawka dokumentu i raportu do brutto (pole 4); sekcje specjalne w kolejności sekcjeSpecjalne. Wiersz
+// znaczników JPK ma klucz i pola wartości 0-26, a gdy ma pole za nimi, czytany jest też typ dokumentu (pole 28).
+struct PolaCzytane {
+    std::size_t najmniej;
+    std::size_t ostatnieCzytane;
+};
+constexpr PolaCzytane POLA_WIERSZA_STAWKI = {5, 4};
+constexpr PolaCzytane polaWierszaSekcjiSpecjalnej[LICZBA_SEKCJI_SPECJALNYCH] = {
+    {2, 1}, {2, 1}, {1 + LICZBA_POL_JPK, 1 + LICZBA_POL_JPK}, {6, 5}};
 
 // Ostatni wiersz tekstu po czyszczeniu (bez odstępów, NUL i Ctrl-Z na końcu) urywa się przed końcem
 // ostatniej sekcji: niedokończony znacznik albo "[NAGLOWEK]" bez nagłówka, sam nagłówek sekcji (każda
 // sekcja ma za nim "[ZAWARTOSC]") albo wiersz zawartości dokumentu, raportu lub sekcji specjalnej bez końca
-// linii o mniej polach, niż czytnik z niego czyta (puste pole za przecinkiem na końcu się nie liczy: wiersz mógł
-// się urwać tuż za separatorem). Krótki wiersz z końcem linii czyta się jak w środku pliku (brakujące pola
-// puste). Brak końca linii sam niczego nie przesądza. znacznik: pozycja ostatniego "[NAGLOWEK]" (znana
+// linii o mniej polach, niż czytnik z niego czyta, albo kończący się przecinkiem, za którym brak czytanego pola
+// (wiersz urwał się tuż za separatorem). Krótki wiersz z końcem linii czyta się jak w środku pliku (brakujące
+// pola puste). Brak końca linii sam niczego nie przesądza. znacznik: pozycja ostatniego "[NAGLOWEK]" (znana
 // z podziału na sekcje, bez szukania wstecz przez całą ostatnią sekcję).
 bool ostatniWierszUrwany(std::string_view tekst, std::size_t znacznik) {
     const std::size_t koniec = tekst.find_last_not_of(ZNAKI_PUSTEGO_KONCA);
@@ -191,15 +209,18 @@ bool ostatniWierszUrwany(std::string_view tekst, std::size_t znacznik) {
     if (zawartosc == std::string_view::npos || zawartosc >= poczatek) return false;
     if (tekst.find_first_of("\r\n", koniec) != std::string_view::npos) return false;
     const std::string_view naglowek = tekst.substr(poczatekSekcji, tekst.find('\n', poczatekSekcji) - poczatekSekcji);
-    std::size_t wymagane = 0;
+    const PolaCzytane* wymagane = nullptr;
     if (naglowek.size() >= DLUGOSC_NAGLOWKA_DOKUMENTU &&
         (zaczynaSieOdJednego(naglowek, mnemonikiDokumentow, std::size(mnemonikiDokumentow)) ||
          zaczynaSieOdJednego(naglowek, mnemonikiRaportow, std::size(mnemonikiRaportow))))
-        wymagane = POLA_WIERSZA_STAWKI;
+        wymagane = &POLA_WIERSZA_STAWKI;
     for (std::size_t s = 0; s < LICZBA_SEKCJI_SPECJALNYCH; ++s)
-        if (naglowek == sekcjeSpecjalne[s].nazwa) wymagane = polaWierszaSekcjiSpecjalnej[s];
+        if (naglowek == sekcjeSpecjalne[s].nazwa) wymagane = &polaWierszaSekcjiSpecjalnej[s];
+    if (wymagane == nullptr) return false;
     const std::size_t pola = static_cast<std::size_t>(std::count(wiersz.begin(), wiersz.end(), ',')) + 1;
-    return pola - (wiersz.back() == ',') < wymagane;
+    // Za przecinkiem na końcu brak pola numer pola - 1.
+    if (wiersz.back() == ',') return pola - 1 <= wymagane->ostatnieCzytane;
+    return pola < wymagane->najmniej;
 }
 
 // Pierwszy niepusty tekst między "[INFO]" a "[NAGLOWEK]".
@@ -415,9 +436,7 @@ int CzytnikSubiektEpp::wczytajPlik() {
         platforma::pokazBlad(nullptr, tekstNieWczytano, "Uwaga!");
         return BLAD_POKAZANY;
     }
-    if (!sprawdzZnaczniki(tekst, {ZNACZNIK_NAGLOWKA, ZNACZNIK_ZAWARTOSCI},
-                          "Plik został wczytany, ale ma nieprawidłową strukturę.\r\n"
-                          "Przekonwertowanie tego pliku jest niemożliwe.",
+    if (!sprawdzZnaczniki(tekst, {ZNACZNIK_NAGLOWKA, ZNACZNIK_ZAWARTOSCI}, TEKST_BLEDU_STRUKTURY,
                           TYTUL_BLEDU_STRUKTURY))
         return BLAD_POKAZANY;
 
@@ -474,45 +493,64 @@ int CzytnikSubiektEpp::zglosNiesparowanyCudzyslow() {
 int CzytnikSubiektEpp::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     // Brak pamięci wychodzi wyjątkiem: niepełny rejestr odrzuca polecenie wczytania.
-    const std::size_t ostatniZnacznik = przetworzSekcje();
-    if (ostatniWierszUrwany(tekst, ostatniZnacznik)) {
-        // Plik urwany w ostatniej sekcji (w cudzysłowie zgłasza go wczytajPlik): bez pytania o mnemonik,
-        // podsumowanie z destruktora mówi o zerze dokumentów (lista wyczyszczona).
-        odrzucPlikNiekompletny(TYTUL_BLEDU_STRUKTURY);
-        return 0;
+    switch (przetworzSekcje()) {
+        case BudowaPliku::cala: break;
+        case BudowaPliku::bledna:
+            // Sekcja bez "[ZAWARTOSC]" albo z drugą: nic z pliku nie zostaje na liście.
+            odrzucPlikBlednejBudowy(TEKST_BLEDU_STRUKTURY, TYTUL_BLEDU_STRUKTURY);
+            return 0;
+        case BudowaPliku::urwana:
+            // Plik urwany w ostatniej sekcji (w cudzysłowie zgłasza go wczytajPlik): bez pytania o mnemonik,
+            // podsumowanie z destruktora mówi o zerze dokumentów (lista wyczyszczona).
+            odrzucPlikNiekompletny(TYTUL_BLEDU_STRUKTURY);
+            return 0;
     }
     zapytajOMnemonik();
     zaproponujNazwePlikuWyjsciowego();
     return 0;
 }
 
-std::size_t CzytnikSubiektEpp::przetworzSekcje() {
+CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje() {
     // Sekcje: od znaku za "[NAGLOWEK]" (koniec jego wiersza) do następnego znacznika.
-    std::vector<std::size_t> znaczniki;
-    for (std::size_t poz = tekst.find(ZNACZNIK_NAGLOWKA); poz != std::string::npos;
-         poz = tekst.find(ZNACZNIK_NAGLOWKA, poz + ZNACZNIK_NAGLOWKA.size()))
-        znaczniki.push_back(poz);
-    const std::size_t ostatniZnacznik = znaczniki.empty() ? std::string::npos : znaczniki.back();
+    std::vector<std::size_t> znaczniki, zawartosci;
+    znajdzZnaczniki(tekst, znaczniki, zawartosci);
+    if (ostatniWierszUrwany(tekst, znaczniki.empty() ? std::string::npos : znaczniki.back()))
+        return BudowaPliku::urwana;
+    // Każda sekcja ma swoje "[ZAWARTOSC]", jedno: zawartość przed pierwszym nagłówkiem albo druga w sekcji to
+    // zgubiony "[NAGLOWEK]" (dokument doklejony do poprzedniego).
+    if (!zawartosci.empty() && (znaczniki.empty() || zawartosci.front() < znaczniki.front()))
+        return BudowaPliku::bledna;
+    std::size_t nastepnaZawartosc = 0;
 
     const std::string_view caly(tekst);
     std::vector<SekcjaDokumentu> dokumenty;
     dokumenty.reserve(znaczniki.size());
     std::string_view specjalne[LICZBA_SEKCJI_SPECJALNYCH];
     bool jestSpecjalna[LICZBA_SEKCJI_SPECJALNYCH] = {};
+    bool ostatniaDokumentem = false;
     for (std::size_t i = 0; i < znaczniki.size(); ++i) {
         const std::size_t koniec = i + 1 < znaczniki.size() ? znaczniki[i + 1] : tekst.size();
+        std::size_t zawartosciSekcji = 0;
+        for (; nastepnaZawartosc < zawartosci.size() && zawartosci[nastepnaZawartosc] < koniec; ++nastepnaZawartosc)
+            ++zawartosciSekcji;
+        if (zawartosciSekcji > 1) return BudowaPliku::bledna;
         const std::size_t poczatek = std::min(znaczniki[i] + ZNACZNIK_NAGLOWKA.size() + 1, koniec);
         const std::string_view tekstSekcji = caly.substr(poczatek, koniec - poczatek);
         const std::size_t koniecNaglowka = tekstSekcji.find('\n');
         const std::string_view naglowek = tekstSekcji.substr(0, koniecNaglowka);
+        // Sekcja czytana bez "[ZAWARTOSC]": zgubiony znacznik (jej wiersze nie doszłyby do dokumentu). Ostatnia
+        // sekcja z samym nagłówkiem to plik urwany, już odrzucony wyżej.
+        const bool bezZawartosci = zawartosciSekcji == 0;
         const bool dlugi = koniecNaglowka == std::string_view::npos || naglowek.size() >= DLUGOSC_NAGLOWKA_DOKUMENTU;
         if (dlugi) {
             if (zaczynaSieOdJednego(naglowek, mnemonikiDokumentow, std::size(mnemonikiDokumentow)) ||
                 zaczynaSieOdJednego(naglowek, mnemonikiRaportow, std::size(mnemonikiRaportow))) {
+                if (bezZawartosci) return BudowaPliku::bledna;
                 // Pola 0 i 6 całego tekstu sekcji (jak SekcjaEpp::pole).
                 std::string klucz(SekcjaEpp::widokPolaWiersza(tekstSekcji, 0));
                 klucz.append(1, ' ').append(SekcjaEpp::widokPolaWiersza(tekstSekcji, 6));
                 dokumenty.push_back({std::move(klucz), tekstSekcji});
+                ostatniaDokumentem = i + 1 == znaczniki.size();
             } else if (naglowek.find_first_not_of(' ') != std::string_view::npos) {
                 policzPominietyDokument(ETYKIETA_INNY_RODZAJ);  // dokument innego rodzaju (zamówienie, WZ, ...)
             }
@@ -520,6 +558,7 @@ std::size_t CzytnikSubiektEpp::przetworzSekcje() {
         }
         for (std::size_t s = 0; s < LICZBA_SEKCJI_SPECJALNYCH; ++s) {
             if (naglowek == sekcjeSpecjalne[s].nazwa) {
+                if (bezZawartosci) return BudowaPliku::bledna;
                 specjalne[s] = tekstSekcji;
                 jestSpecjalna[s] = true;
             }
@@ -527,6 +566,7 @@ std::size_t CzytnikSubiektEpp::przetworzSekcje() {
     }
 
     std::vector<std::size_t>().swap(znaczniki);  // pamięć dla porządku sekcji niżej
+    std::vector<std::size_t>().swap(zawartosci);
 
     WartosciSekcji wartosci[LICZBA_SEKCJI_SPECJALNYCH];
     for (std::size_t s = 0; s < LICZBA_SEKCJI_SPECJALNYCH; ++s) {
@@ -553,6 +593,7 @@ std::size_t CzytnikSubiektEpp::przetworzSekcje() {
         wsto(wartosci[WSTO]);
     ListaDokumentow& lista = *wczytaneDokumenty;
     zarezerwujDokumenty(lista, dokumenty.size());
+    bool ostatniCaly = true;
     for (const MiejsceWpisu& miejsce : porzadek) {
         const auto& [klucz, tekstSekcji, poczatek] = dokumenty[miejsce.numer];
         const bool raport = zaczynaSieOdJednego(tekstSekcji, mnemonikiRaportow, std::size(mnemonikiRaportow));
@@ -562,6 +603,9 @@ std::size_t CzytnikSubiektEpp::przetworzSekcje() {
             wypelnijRaportDobowy(tekstSekcji, dokument);
         else
             wypelnijDokument(tekstSekcji, dokument);
+        // Plik kończący się w dokumencie: bez wierszy stawek, które dają sumy nagłówka, jest urwany.
+        if (ostatniaDokumentem && miejsce.numer + 1 == dokumenty.size())
+            ostatniCaly = wierszeDajaSumyNaglowka(tekstSekcji, dokument);
 
         if (mpp.dla(klucz) == "1") dokument.kodyJPKV7 += " MPP";
         if (fiskalne.dla(klucz) == "1") {
@@ -576,8 +620,9 @@ std::size_t CzytnikSubiektEpp::przetworzSekcje() {
         dopiszKrajDostawy(wsto.dla(klucz), dokument);
     }
 
+    if (!ostatniCaly) return BudowaPliku::urwana;
     oznaczDokumentyZagraniczne();
-    return ostatniZnacznik;
+    return BudowaPliku::cala;
 }
 
 void CzytnikSubiektEpp::zapytajOMnemonik() {

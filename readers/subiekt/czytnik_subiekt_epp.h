@@ -35,10 +35,16 @@ public:
     void wypelnijRaportDobowy(std::string_view sekcja, Dokument& d) const;
 
 private:
+    enum class BudowaPliku { cala, bledna, urwana };
+
     int zglosNiesparowanyCudzyslow();
-    // Dokumenty w porządku kluczy z dopiskami sekcji specjalnych, potem przekodowanie zagranicznych. Zwraca
-    // pozycję ostatniego znacznika "[NAGLOWEK]" (npos: brak).
-    std::size_t przetworzSekcje();
+    // Dokumenty w porządku kluczy z dopiskami sekcji specjalnych, potem przekodowanie zagranicznych. Plik
+    // z sekcją bez "[ZAWARTOSC]" albo z dwiema (bledna) albo urwany w ostatniej sekcji (urwana) nie jest
+    // przetwarzany dalej; lista może zostać niepełna.
+    BudowaPliku przetworzSekcje();
+    // Wiersze stawek sekcji dają sumy jej nagłówka (netto, VAT, brutto; puste pole sumy się nie liczy): wszystkie
+    // wiersze albo te, które trafiły do koszyków dokumentu d, do pół grosza.
+    static bool wierszeDajaSumyNaglowka(std::string_view sekcja, const Dokument& d);
     // Pytanie, czy mnemonik FS/KFS zostaje w numerze; "Nie" usuwa go z numerów sprzedaży.
     void zapytajOMnemonik();
 

@@ -1,5 +1,6 @@
 // Konwersja jednej sekcji dokumentu lub raportu dobowego pliku EDI++ Subiekta.
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -188,7 +189,41 @@ std::string formaPlatnosci(const SekcjaEpp& sekcja) {
     return "P";
 }
 
+// Sumy nagłówka (netto, VAT, brutto): pola dokumentu i raportu dobowego.
+constexpr unsigned POLA_SUM_DOKUMENTU[] = {27, 28, 29};
+constexpr unsigned POLA_SUM_RAPORTU[] = {8, 9, 10};
+// Kwoty mają cztery miejsca po kropce: różnica ponad pół grosza to brak albo urwanie kwoty.
+constexpr double ROZNICA_SUM = 0.005;
+
+bool czyRaport(const SekcjaEpp& sekcja) { return sekcja.zaczynaSieOd("RF") || sekcja.zaczynaSieOd("PRF"); }
+
 }  // namespace
+
+bool CzytnikSubiektEpp::wierszeDajaSumyNaglowka(std::string_view tekstSekcji, const Dokument& d) {
+    const SekcjaEpp sekcja(tekstSekcji);
+    const unsigned* const polaSum = czyRaport(sekcja) ? POLA_SUM_RAPORTU : POLA_SUM_DOKUMENTU;
+    std::array<double, 3> wszystkie{};
+    for (std::string_view wiersz : sekcja.wierszeZawartosci()) {
+        const PolaWiersza pola = polaWiersza(wiersz);
+        for (std::size_t k = 0; k < 3; ++k) wszystkie[k] += tekstNaLiczbe(pola[2 + k]);
+    }
+    // Koszyki dokumentu w walucie pliku: w walucie obcej te z _WWalucie.
+    const bool walutowy = !d.waluta.empty() && d.waluta != "PLN" && d.kursWaluty != 1.0;
+    std::array<double, 3> wKoszykach{};
+    for (const KoszykStawki& k : koszyki::wszystkie) {
+        wKoszykach[0] += d.*(walutowy ? k.nettoWWalucie : k.netto);
+        wKoszykach[1] += d.*(walutowy ? k.vatWWalucie : k.vat);
+        wKoszykach[2] += d.*(walutowy ? k.bruttoWWalucie : k.brutto);
+    }
+    const auto zgodne = [&](const std::array<double, 3>& sumy) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::string_view suma = sekcja.widokPola(polaSum[k]);
+            if (!suma.empty() && std::abs(sumy[k] - tekstNaLiczbe(suma)) > ROZNICA_SUM) return false;
+        }
+        return true;
+    };
+    return zgodne(wszystkie) || zgodne(wKoszykach);
+}
 
 Dokument CzytnikSubiektEpp::odczytajDokument(std::string_view tekstSekcji) const {
     Dokument d = utworzDokument();

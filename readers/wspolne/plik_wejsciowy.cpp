@@ -44,10 +44,14 @@ void odrzucPlikZaStrukture(const std::string& tekstBledu, const std::string& tyt
     platforma::pokazBlad(nullptr, tekstBledu, tytulBledu);
 }
 
-void odrzucPlikNiekompletny(const std::string& tytulBledu) {
+void odrzucPlikBlednejBudowy(const std::string& tekstBledu, const std::string& tytulBledu) {
     if (wczytaneDokumenty) wczytaneDokumenty->clear();
     wyzerujPominieteDokumenty();
-    odrzucPlikZaStrukture(TEKST_PLIK_NIEKOMPLETNY, tytulBledu);
+    odrzucPlikZaStrukture(tekstBledu, tytulBledu);
+}
+
+void odrzucPlikNiekompletny(const std::string& tytulBledu) {
+    odrzucPlikBlednejBudowy(TEKST_PLIK_NIEKOMPLETNY, tytulBledu);
 }
 
 bool sprawdzZnaczniki(const std::string& tekst, std::span<const std::string_view> znaczniki,

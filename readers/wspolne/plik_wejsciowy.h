@@ -39,6 +39,10 @@ bool wczytajCalyPlik(std::string& tekst, const std::string& tekstBledu);
 // bez właściciela) z podanym tekstem i tytułem.
 void odrzucPlikZaStrukture(const std::string& tekstBledu, const std::string& tytulBledu);
 
+// Plik odrzucony za strukturę po tym, jak czytnik zaczął już wczytywać dokumenty: nic z niego nie zostaje na
+// liście ani w podsumowaniu pominiętych, potem jak odrzucPlikZaStrukture.
+void odrzucPlikBlednejBudowy(const std::string& tekstBledu, const std::string& tytulBledu);
+
 // Plik urwany przed końcem, który format musi osiągnąć (znacznik zamykający, koniec ostatniego bloku,
 // liczba rekordów, koniec ostatniego wiersza): nic z niego nie zostaje na liście, plikWczytany = false
 // i okno błędu w stylu błędu struktury (ikona błędu, zadaniowe, bez właściciela) z podanym tytułem.

@@ -105,6 +105,10 @@ ZestawKluczy::ZestawKluczy(std::span<const std::string_view> wszystkie) {
         poOstatnimBajcie[static_cast<unsigned char>(tekst.back())] |= bit;
         poOstatniejLiterze[wielkieBajty()[static_cast<unsigned char>(tekst.back())]] |= bit;
     }
+    for (std::size_t i = 0; i < klucze.size(); ++i)
+        for (std::size_t j = 0; j < klucze.size(); ++j)
+            if (i != j && (klucze[i].ends_with(klucze[j]) || klucze[j].ends_with(klucze[i])))
+                zTymSamymKoncem[i] |= std::uint64_t{1} << j;
 }
 
 void ZestawKluczy::wartosci(std::string_view tekst, std::span<std::string_view> wynik) const {
@@ -126,6 +130,66 @@ void ZestawKluczy::wartosci(std::string_view tekst, std::span<std::string_view> 
         }
         return brakujace != 0;
     });
+}
+
+namespace {
+
+// Klucz długości n kończący się przed '=' na pozycji p stoi na początku linii (po spacjach i tabulatorach).
+bool naPoczatkuLinii(const char* dane, std::size_t p, std::size_t n) {
+    std::size_t przed = p - n;
+    while (przed > 0 && (dane[przed - 1] == ' ' || dane[przed - 1] == '\t')) --przed;
+    return przed == 0 || dane[przed - 1] == '\n';
+}
+
+}  // namespace
+
+bool ZestawKluczy::powtorzonyWLinii(std::string_view tekst, std::size_t p, std::uint64_t kandydaci,
+                                    std::span<const std::string_view> wynik) const {
+    const char* const dane = tekst.data();
+    for (; kandydaci != 0; kandydaci &= kandydaci - 1) {
+        const auto i = static_cast<std::size_t>(__builtin_ctzll(kandydaci));
+        const std::string_view klucz = klucze[i];
+        // Najpierw tani test pierwszego bajtu, potem cały klucz, początek tej linii i linii pierwszego wystąpienia
+        // (jego '=' stoi tuż przed wartością w wynik).
+        if (klucz.empty() || p < klucz.size() || dane[p - klucz.size()] != klucz[0] ||
+            !szukanie::rowneBajty(dane + p - klucz.size(), klucz.data(), klucz.size()) ||
+            !naPoczatkuLinii(dane, p, klucz.size()) ||
+            !naPoczatkuLinii(dane, static_cast<std::size_t>(wynik[i].data() - dane) - 1, klucz.size()))
+            continue;
+        if (tekst.substr(p + 1, koniecWartosci(tekst, p + 1) - p - 1) != wynik[i]) return true;
+    }
+    return false;
+}
+
+bool ZestawKluczy::wartosciBezPowtorzen(std::string_view tekst, std::span<std::string_view> wynik) const {
+    const std::size_t liczba = std::min(klucze.size(), wynik.size());
+    for (std::size_t i = 0; i < liczba; ++i) wynik[i] = {};
+    const std::uint64_t czytane = maskaPierwszych(liczba);
+    std::uint64_t brakujace = czytane;
+    bool powtorzony = false;
+    const char* const dane = tekst.data();
+    szukanie::dlaKazdegoZnaku<'='>(dane, 0, tekst.size(), [&](std::size_t p) {
+        const std::uint64_t poBajcie = puste | (p > 0 ? poOstatnimBajcie[static_cast<unsigned char>(dane[p - 1])] : 0);
+        bool nowy = false;
+        for (std::uint64_t kandydaci = brakujace & poBajcie; kandydaci != 0; kandydaci &= kandydaci - 1) {
+            const auto i = static_cast<std::size_t>(__builtin_ctzll(kandydaci));
+            const std::string_view klucz = klucze[i];
+            if (p < klucz.size() || !szukanie::rowneBajty(dane + p - klucz.size(), klucz.data(), klucz.size()))
+                continue;
+            wynik[i] = tekst.substr(p + 1, koniecWartosci(tekst, p + 1) - p - 1);
+            brakujace &= ~(std::uint64_t{1} << i);
+            nowy = true;
+            // Przy tym '=' kończyć się może jeszcze tylko klucz o tej samej końcówce (zwykle żaden).
+            if ((kandydaci & zTymSamymKoncem[i]) == 0) break;
+        }
+        // Linia z kluczem znalezionym przy tym '=' nie powtarza innego klucza linii (klucze nie zaczynają się
+        // odstępem); inaczej porównanie z kluczami znalezionymi wcześniej.
+        if (nowy) return true;
+        const std::uint64_t znalezione = czytane & ~brakujace & poBajcie;
+        powtorzony = znalezione != 0 && powtorzonyWLinii(tekst, p, znalezione, wynik);
+        return !powtorzony;
+    });
+    return !powtorzony;
 }
 
 std::uint64_t ZestawKluczy::flagiBezWielkosciLiter(std::string_view tekst, std::string_view poczatekWartosci) const {

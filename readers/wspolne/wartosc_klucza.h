@@ -27,14 +27,25 @@ public:
 
     // wynik[i] jak wartoscKlucza(tekst, klucze[i]), jako widok w tekst (pusty, gdy klucza nie ma).
     void wartosci(std::string_view tekst, std::span<std::string_view> wynik) const;
+    // To samo, przechodząc cały tekst: false, gdy czytany klucz, którego pierwsze wystąpienie stoi jako cały
+    // klucz linii (przed nim od początku linii same spacje albo tabulatory), stoi tak w dalszej linii z inną
+    // wartością (do LF, bez przycinania; ta sama wartość powtórzona się nie liczy). Wtedy wynik może być niepełny.
+    bool wartosciBezPowtorzen(std::string_view tekst, std::span<std::string_view> wynik) const;
     // Bit i ustawiony, gdy tekst zawiera klucze[i] + "=" + poczatekWartosci bez względu na wielkość liter.
     std::uint64_t flagiBezWielkosciLiter(std::string_view tekst, std::string_view poczatekWartosci) const;
 
 private:
+    // Któryś z kandydatów (klucze już znalezione, z wartością w wynik) stoi jako cały klucz linii przed '='
+    // na pozycji p z inną wartością, a jego pierwsze wystąpienie też stało jako cały klucz linii.
+    bool powtorzonyWLinii(std::string_view tekst, std::size_t p, std::uint64_t kandydaci,
+                          std::span<const std::string_view> wynik) const;
+
     std::vector<std::string_view> klucze;
     std::array<std::uint64_t, 256> poOstatnimBajcie{};        // bajt przed '=' -> klucze kończące się nim
     std::array<std::uint64_t, 256> poOstatniejLiterze{};      // to samo bez względu na wielkość liter
     std::uint64_t puste = 0;                                  // pusty klucz pasuje do każdego '='
+    // Klucze, które mogą kończyć się przy tym samym '=' co klucz i (jeden jest końcówką drugiego), bez niego.
+    std::array<std::uint64_t, NAJWIECEJ> zTymSamymKoncem{};
 };
 
 // Wartości wszystkich kluczy na początku linii (jak wartoscKluczaLinii), w kolejności w tekście.

@@ -369,6 +369,60 @@ TEST(CzytnikKSAptekaDbf, UcietaTabelaOdrzuconaJednymOknem) {
     EXPECT_EQ(calosc.lista().size(), 2u);
 }
 
+// Nagłówek z mniejszą liczbą rekordów, niż plik ich niesie (4 z 5), gubił bez słowa ostatni rekord; teraz plik
+// jest odrzucony oknem błędu liczby rekordów (5489), jak inne błędy struktury tabeli: nic na liście. Plik z samym
+// znacznikiem końca 0x1A albo bez niego, z danymi za znacznikiem końca albo z resztą krótszą od rekordu
+// (także z zerami dłuższymi od rekordu) wczytuje się jak dotąd.
+TEST(CzytnikKSAptekaDbf, LiczbaRekordowMniejszaNizWPlikuOdrzucona) {
+    TabelaDbfTestowa tabela;
+    for (int i = 1; i <= 5; ++i)
+        tabela.rekordy.push_back({{{"TYPD", "FSV"}, {"NDOK", "FS/" + std::to_string(i)}, {"P11", "1"}}});
+    const std::size_t dlugosc = tabela.wyliczonaDlugoscRekordu();
+    const std::string cale = tabela.bajty();
+    const std::string bezKonca = cale.substr(0, cale.size() - 1);
+    tabela.liczbaRekordow = 4;
+    const std::string czteryZPieciu = tabela.bajty();
+    tabela.liczbaRekordow = 0;
+    const std::string zeroZPieciu = tabela.bajty();
+    struct Przypadek {
+        const char* opis;
+        std::string bajty;
+        std::size_t dokumenty;  // 0: odrzucony
+    };
+    const Przypadek przypadki[] = {
+        {"4 z 5 rekordów", czteryZPieciu, 0},
+        {"4 z 5 rekordów, bez 0x1A", czteryZPieciu.substr(0, czteryZPieciu.size() - 1), 0},
+        {"0 z 5 rekordów", zeroZPieciu, 0},
+        {"5 z 5", cale, 5},
+        {"5 z 5, bez 0x1A", bezKonca, 5},
+        {"dane za znacznikiem końca", cale + std::string(dlugosc, ' '), 5},
+        {"reszta krótsza od rekordu", bezKonca + std::string(dlugosc - 1, ' '), 5},
+        {"zera dłuższe od rekordu", bezKonca + std::string(dlugosc * 2, '\0'), 5},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        SrodowiskoDbf srodowisko;
+        plikWczytany = true;
+        const int wynik = srodowisko.wczytaj(p.bajty);
+        if (p.dokumenty == 0) {
+            EXPECT_EQ(wynik, CzytnikKSAptekaDbf::WYNIK_NIE_WCZYTANO);
+            EXPECT_FALSE(plikWczytany);
+            EXPECT_TRUE(srodowisko.lista().empty());
+            EXPECT_EQ(srodowisko.s.pole.tekst, "");
+            ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
+            sprawdzKomunikat(srodowisko.s.op.komunikaty[0], nullptr,
+                             "5489 - Błąd struktury pliku! Plik nie został wczytany!", "UWAGA", BLAD_OK);
+        } else {
+            EXPECT_EQ(wynik, CzytnikKSAptekaDbf::WYNIK_WCZYTANO);
+            EXPECT_TRUE(plikWczytany);
+            ASSERT_EQ(srodowisko.lista().size(), p.dokumenty);
+            EXPECT_EQ(srodowisko.lista().back().numerDok, "FS/5");
+            ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
+            EXPECT_EQ(srodowisko.s.op.komunikaty[0].tytul, "");
+        }
+    }
+}
+
 TEST(CzytnikKSAptekaDbf, BrakPlikuOdrzucaPlik) {
     SrodowiskoDbf srodowisko;
     sciezkaPlikuWejsciowego = srodowisko.s.katalog.sciezka("brak.dbf");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "platform/pliki.h"
 
 #include "tests/readers/otwarcie_pliku_czytnika.h"
@@ -399,6 +401,61 @@ TEST(CzytnikMalaKsiegowoscIni, PelnePlikiZInnymiKluczamiOstatniejSekcjiWczytane)
         EXPECT_EQ(srodowisko.lista.size(), p.dokumentow) << p.opis;
         ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
         EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "") << p.opis;
+    }
+}
+
+// Zgubiony nagłówek "[Dokument N]" łączył dwie sekcje w jedną: czytnik brał pierwsze wartości kluczy, a druga
+// faktura znikała bez słowa. Teraz klucz faktury powtórzony w sekcji z inną wartością to błąd struktury: okno
+// "Błąd 482", nic na liście, bez podsumowania. Ten sam klucz z tą samą wartością i klucz w dłuższym kluczu
+// wczytują się jak dotąd.
+TEST(CzytnikMalaKsiegowoscIni, DwieFakturyWJednejSekcjiToBladStruktury) {
+    std::string fikstura;
+    ASSERT_TRUE(pliki::wczytaj(KATALOG + "mk_dokumenty.ini", fikstura));
+    for (const char* naglowek : {"[Dokument 2]\r\n", "[Dokument 3]\r\n", "[Dokument 4]\r\n"}) {
+        SCOPED_TRACE(naglowek);
+        const std::size_t p = fikstura.find(naglowek);
+        ASSERT_NE(p, std::string::npos);
+        testy::SrodowiskoCzytnika srodowisko;
+        ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(srodowisko.plik(
+                      "z.ini", fikstura.substr(0, p) + fikstura.substr(p + std::string_view(naglowek).size()))),
+                  0);
+        EXPECT_FALSE(plikWczytany);
+        EXPECT_TRUE(srodowisko.lista.empty());
+        EXPECT_EQ(srodowisko.pole.tekst, "");
+        ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+        testy::sprawdzKomunikat(srodowisko.op.komunikaty[0], "Plik ma nieprawidłową strukturę", "Błąd 482",
+                                testy::BLAD_ZADANIOWY);
+    }
+
+    const std::string faktura =
+        "[Dokument 1]\r\nFAKTURA=tak\r\nTYP=FA\r\nSYMBOL DOKUMENTU=FA\r\nKOREKTA=nie\r\nNUMER FAKTURY=FV 1\r\n"
+        "KONTRAHENT-NAZWA PELNA=Alfa\r\nNETTO=100\r\nVAT=23\r\nBRUTTO=123\r\n";
+    const struct {
+        const char* opis;
+        std::string dopisek;  // linie dopisane na końcu faktury
+        bool blad;
+    } przypadki[] = {
+        {"drugi numer", "NUMER FAKTURY=FV 2\r\n", true},
+        {"druga kwota VAT po odstępie", "  VAT=5\r\n", true},
+        {"druga flaga faktury", "FAKTURA=nie\r\n", true},
+        {"ten sam rodzaj i numer jeszcze raz", "TYP=FA\r\nNUMER FAKTURY=FV 1\r\n", false},
+        {"VAT w dłuższym kluczu", "KWOTA VAT=5\r\n", false},
+    };
+    for (const auto& p : przypadki) {
+        testy::SrodowiskoCzytnika srodowisko;
+        ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(srodowisko.plik("d.ini", faktura + p.dopisek)), 0)
+            << p.opis;
+        ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
+        if (p.blad) {
+            testy::sprawdzKomunikat(srodowisko.op.komunikaty[0], "Plik ma nieprawidłową strukturę", "Błąd 482",
+                                    testy::BLAD_ZADANIOWY, p.opis);
+            EXPECT_TRUE(srodowisko.lista.empty()) << p.opis;
+        } else {
+            EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "") << p.opis;
+            ASSERT_EQ(srodowisko.lista.size(), 1u) << p.opis;
+            EXPECT_EQ(srodowisko.lista[0].numerDok, "FV 1") << p.opis;
+            EXPECT_EQ(srodowisko.lista[0].sumaVAT, 23.0) << p.opis;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/zrzut_rejestru.h"
 #include "platform/pliki.h"
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/srodowisko_czytnika.h"
@@ -483,6 +484,8 @@ TEST(CzytnikSubiektEpp, PlikUrwanyWSekcjiOdrzucony) {
         specjalne.substr(0, specjalne.find("\"FS 2/2024\",0") + 12),         // "FS 2/2024",
         specjalne.substr(0, specjalne.find("\"FS 10/2024\",0,0") + 20),      // "FS 10/2024",0,0,0,0
         specjalne.substr(0, specjalne.rfind("\"FS 10/2024\",1,2,") + 17),    // "FS 10/2024",1,2,
+        // Wiersz znaczników JPK z przecinkiem za polem 26, bez typu dokumentu za nim (gubił "RO").
+        specjalne.substr(0, specjalne.find('\r', specjalne.find("\"FS 2/2024\",1,0")) - 1),
     };
     for (const std::string& tresc : uciecia) {
         SCOPED_TRACE(tresc.substr(tresc.size() - 12));
@@ -519,6 +522,20 @@ TEST(CzytnikSubiektEpp, PelnyOstatniWierszBezKoncaLiniiWczytanyCaly) {
         EXPECT_EQ(s.lista[0].numerDok, "FS 10/2024");
         EXPECT_EQ(s.lista[0].kodyJPKV7, "B_SPV_PROWIZJA");
     }
+    {
+        // Wiersz znaczników z typem dokumentu (pole 28) na samym końcu pliku: pełny, typ "RO" zostaje.
+        std::string specjalne;
+        ASSERT_TRUE(pliki::wczytaj(fikstura("sekcje_szczegolne.epp"), specjalne));
+        const std::size_t wiersz = specjalne.find("\"FS 2/2024\",1,0");
+        testy::SrodowiskoCzytnika s;
+        s.op.wybierzPlik(s.plik("t.epp", specjalne.substr(0, specjalne.find('\r', wiersz))));
+        s.op.odpowiedz(ODP_TAK);
+        EXPECT_EQ(wczytajJakOknoGlowne(), 0);
+        EXPECT_TRUE(plikWczytany);
+        ASSERT_EQ(s.lista.size(), 5u);
+        EXPECT_EQ(s.lista[2].numerDok, "FS 2/2024");
+        EXPECT_EQ(s.lista[2].kodyJPKV7, "FP GTU_01 RO SW");
+    }
     std::string bajty;
     ASSERT_TRUE(pliki::wczytaj(fikstura("dobry.epp"), bajty));
     const std::string bezKonca = bajty.substr(0, bajty.find_last_not_of("\r\n") + 1);
@@ -537,6 +554,122 @@ TEST(CzytnikSubiektEpp, PelnyOstatniWierszBezKoncaLiniiWczytanyCaly) {
         EXPECT_EQ(s.op.komunikaty[0].tekst, PYTANIE_O_MNEMONIK);
         EXPECT_EQ(s.op.komunikaty[1].tytul, "");
     }
+}
+
+// Plik urwany w ostatnim dokumencie między wierszami stawek, zaraz za "[ZAWARTOSC]" albo w kwocie brutto
+// ostatniego wiersza wczytywał fakturę z częścią stawek (pierwszy z trzech wierszy, brutto 208.87 jako 2.00).
+// Teraz każde urwanie od ostatniego "[NAGLOWEK]" do końca albo jest odrzucone (okno pliku niekompletnego, albo
+// cudzysłów bez pary), albo daje dokładnie to, co cały plik: wiersze stawek muszą dać sumy nagłówka.
+TEST(CzytnikSubiektEpp, UrwanieWOstatnimDokumencieOdrzuconeAlboBezStraty) {
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(fikstura("trzy_stawki.epp"), bajty));
+    std::string zrzutCalego;
+    {
+        testy::SrodowiskoCzytnika s;
+        s.op.wybierzPlik(s.plik("c.epp", bajty));
+        s.op.odpowiedz(ODP_TAK);
+        ASSERT_EQ(wczytajJakOknoGlowne(), 0);
+        ASSERT_EQ(s.lista.size(), 2u);
+        EXPECT_EQ(s.lista[1].numerDok, "FS 2/2024");
+        EXPECT_EQ(s.lista[1].brutto8, 108.0);
+        EXPECT_EQ(s.lista[1].bruttoZW, 20.0);
+        EXPECT_EQ(s.lista[1].brutto23, 208.87);
+        zrzutCalego = tekstOdczytanychDokumentow();
+    }
+
+    // Wynik urwania: 'U' okno pliku niekompletnego, 'C' cudzysłów bez pary, 'W' to samo co cały plik.
+    const auto wynikUrwania = [&](const std::string& tresc) {
+        testy::SrodowiskoCzytnika s;
+        s.op.wybierzPlik(s.plik("u.epp", tresc));
+        s.op.odpowiedz(ODP_TAK);
+        const int wynik = wczytajJakOknoGlowne();
+        if (wynik == 5) return 'C';
+        EXPECT_EQ(wynik, 0);
+        if (!s.op.komunikaty.empty() && s.op.komunikaty[0].tytul == "Błąd 211") {
+            testy::sprawdzOknoUrwanego(s.op.komunikaty[0], "Błąd 211");
+            EXPECT_TRUE(s.lista.empty());
+            EXPECT_FALSE(plikWczytany);
+            return 'U';
+        }
+        EXPECT_EQ(tekstOdczytanychDokumentow(), zrzutCalego);
+        return 'W';
+    };
+    const std::size_t poczatek = bajty.rfind("[NAGLOWEK]");
+    for (std::size_t dlugosc = poczatek + 1; dlugosc <= bajty.size(); ++dlugosc) {
+        SCOPED_TRACE(bajty.substr(0, dlugosc).substr(dlugosc - std::min<std::size_t>(dlugosc, 16)));
+        wynikUrwania(bajty.substr(0, dlugosc));
+    }
+
+    const std::size_t wiersz8 = bajty.find("\"8\",8.0000");
+    const std::size_t wierszZw = bajty.find("\"zw\",-1.0000");
+    const std::size_t wiersz23 = bajty.rfind("\"23\",23.0000");
+    const std::size_t brutto = bajty.rfind("208.8700");
+    struct Przypadek {
+        const char* opis;
+        std::string tresc;
+        char wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"za \"[ZAWARTOSC]\"", bajty.substr(0, wiersz8), 'U'},
+        {"za pierwszym z trzech wierszy", bajty.substr(0, wierszZw), 'U'},
+        {"za drugim wierszem", bajty.substr(0, wiersz23), 'U'},
+        {"brutto 208.87 jako 2", bajty.substr(0, brutto + 1), 'U'},
+        {"brutto 208.87 jako 208.8", bajty.substr(0, brutto + 5), 'U'},
+        {"brutto 208.87 bez zer", bajty.substr(0, brutto + 6), 'W'},
+        {"bez końca ostatniej linii", bajty.substr(0, bajty.size() - 2), 'W'},
+        {"z Ctrl-Z", bajty + "\x1A", 'W'},
+    };
+    for (const Przypadek& p : przypadki) EXPECT_EQ(wynikUrwania(p.tresc), p.wynik) << p.opis;
+
+    // Urwanie dokładnie między całymi sekcjami jest niewykrywalne: zostaje pierwszy dokument.
+    testy::SrodowiskoCzytnika s;
+    s.op.wybierzPlik(s.plik("m.epp", bajty.substr(0, poczatek)));
+    s.op.odpowiedz(ODP_TAK);
+    EXPECT_EQ(wczytajJakOknoGlowne(), 0);
+    ASSERT_EQ(s.lista.size(), 1u);
+    EXPECT_EQ(s.lista[0].numerDok, "FS 1/2024");
+}
+
+// Zgubiony wiersz "[NAGLOWEK]" doklejał dokument do poprzedniego (jego stawki dodane do cudzych), a zgubiony
+// "[ZAWARTOSC]" zostawiał dokument z sumami nagłówka bez stawek; tak samo w sekcjach specjalnych. Teraz sekcja
+// bez "[ZAWARTOSC]" albo z dwiema (także zawartość przed pierwszym nagłówkiem) to okno "Błąd 211" i nic na liście.
+TEST(CzytnikSubiektEpp, ZgubionyZnacznikSekcjiToBladStruktury) {
+    for (const char* nazwa : {"dobry.epp", "sekcje_szczegolne.epp"}) {
+        std::string bajty;
+        ASSERT_TRUE(pliki::wczytaj(fikstura(nazwa), bajty));
+        std::size_t przypadkow = 0;
+        for (const std::string znacznik : {"[NAGLOWEK]\r\n", "[ZAWARTOSC]\r\n"}) {
+            for (std::size_t p = bajty.find(znacznik); p != std::string::npos; p = bajty.find(znacznik, p + 1)) {
+                SCOPED_TRACE(std::string(nazwa) + " bez " + znacznik + " na pozycji " + std::to_string(p));
+                ++przypadkow;
+                testy::SrodowiskoCzytnika s;
+                s.op.wybierzPlik(s.plik("z.epp", bajty.substr(0, p) + bajty.substr(p + znacznik.size())));
+                EXPECT_EQ(wczytajJakOknoGlowne(), 0);
+                EXPECT_FALSE(plikWczytany);
+                EXPECT_TRUE(s.lista.empty());
+                ASSERT_EQ(s.op.komunikaty.size(), 2u);
+                sprawdzKomunikat(s.op.komunikaty[0],
+                                 "Plik został wczytany, ale ma nieprawidłową strukturę.\r\n"
+                                 "Przekonwertowanie tego pliku jest niemożliwe.",
+                                 "Błąd 211", BLAD_ZADANIOWY);
+                sprawdzKomunikat(s.op.komunikaty[1], ZERO_DOKUMENTOW, "", INFORMACJA_ZADANIOWA);
+            }
+        }
+        EXPECT_GE(przypadkow, 10u);
+    }
+    // Sekcja, której czytnik nie czyta, bez "[ZAWARTOSC]" nie przeszkadza: plik wczytuje się cały.
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(fikstura("dobry.epp"), bajty));
+    const std::size_t pierwsza = bajty.find("[NAGLOWEK]");
+    testy::SrodowiskoCzytnika s;
+    s.op.wybierzPlik(s.plik(
+        "k.epp", bajty.substr(0, pierwsza) + "[NAGLOWEK]\r\n\"KONTRAHENCI\"\r\n\r\n" + bajty.substr(pierwsza)));
+    s.op.odpowiedz(ODP_NIE);
+    EXPECT_EQ(wczytajJakOknoGlowne(), 0);
+    EXPECT_TRUE(plikWczytany);
+    ASSERT_EQ(s.lista.size(), dokumentyDobrego.size());
+    for (std::size_t i = 0; i < dokumentyDobrego.size(); ++i)
+        testy::sprawdzDokument(s.lista[i], dokumentyDobrego[i], s.lista[i].numerDok);
 }
 
 // Sekcja dokumentu rodzaju, którego czytnik nie wczytuje (zamówienie "ZD", wydanie "WZ"), liczy się w podsumowaniu.

@@ -96,4 +96,36 @@ TEST(WartoscKlucza, ZestawKluczyJakPrzeszukiwanie) {
     EXPECT_EQ(ZestawKluczy(kluczeFlag).flagiBezWielkosciLiter("", "tak"), 0u);
 }
 
+// Klucz zestawu powtórzony jako cały klucz linii z inną wartością; klucz w środku dłuższego klucza albo w wartości
+// (tam, gdzie wartoscKlucza go znajduje) to nie powtórzenie. Wartości jak przy wartosci(), także dwóch kluczy
+// kończących się przy jednym '='.
+TEST(WartoscKlucza, ZestawKluczyPowtorzonyZInnaWartoscia) {
+    const std::vector<std::string_view> klucze = {"VAT", "NUMER", "TYP", "KWOTA VAT"};
+    const ZestawKluczy zestaw(klucze);
+    struct Przypadek {
+        const char* tekst;
+        bool powtorzony;
+    };
+    const Przypadek przypadki[] = {
+        {"NUMER=1\nVAT=2\nNUMER=3\n", true},
+        {"NUMER=1\nVAT=2\n \tNUMER=3", true},        // odstępy przed kluczem, bez końca linii
+        {"VAT=2\nNUMER=1\nNUMER=1\n", false},        // ta sama wartość
+        {"VAT=2\nNUMER=1\nNUMER=1 \n", true},        // wartość bez przycinania
+        {"KWOTA VAT=5\nVAT=23\nVAT=23\n", false},    // VAT w dłuższym kluczu, potem dwa razy ta sama
+        {"VAT=23\nKWOTA VAT=5\nVAT=23\n", false},
+        {"VAT=23\nKWOTA VAT=5\nVAT=24\n", true},
+        {"OPIS=TYP=A\nTYP=B\n", false},               // TYP w wartości
+        {"vat=1\nVAT=2\n", false},                    // wielkość liter się liczy
+        {"INNY=1\nINNY=2\nTYP=\nTYP=A\n", true},    // pusta wartość też jest wartością
+        {"", false},
+    };
+    for (const Przypadek& p : przypadki) {
+        std::vector<std::string_view> wartosci(klucze.size(), "?");
+        EXPECT_EQ(!zestaw.wartosciBezPowtorzen(p.tekst, wartosci), p.powtorzony) << p.tekst;
+        if (p.powtorzony) continue;
+        for (std::size_t i = 0; i < klucze.size(); ++i)
+            EXPECT_EQ(std::string(wartosci[i]), wartoscKlucza(p.tekst, klucze[i])) << p.tekst << " " << klucze[i];
+    }
+}
+
 }  // namespace
