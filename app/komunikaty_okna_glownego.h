@@ -23,6 +23,9 @@ inline constexpr const char* BRAK_PAMIECI_PRZY_WCZYTANIU =
     "Plik NIE został wczytany, bo zabrakło pamięci.\r\nZamknij inne programy albo wczytaj plik obejmujący "
     "krótszy okres.";
 inline constexpr const char* TYTUL_BRAK_PAMIECI = "Brak pamięci!";
+// Czytnik nie znalazł w pliku żadnego dokumentu: poprzedni rejestr zostaje (tytuł TYTUL_UWAGA_WYKRZYKNIK).
+inline constexpr const char* PLIK_BEZ_DOKUMENTOW =
+    "Plik NIE został wczytany, bo nie ma w nim żadnego dokumentu do wczytania.";
 inline constexpr const char* NAJPIERW_WYBIERZ_PODMIOT_W = "Najpierw wybierz podmiot!";
 inline constexpr const char* WYBIERZ_FORMAT_WEJSCIOWY_W = "Wybierz format pliku WEJŚCIOWEGO!";
 inline constexpr const char* WYBIERZ_FORMAT_WYJSCIOWY_W = "Wybierz format pliku WYJŚCIOWEGO!";

@@ -123,9 +123,9 @@ void usunWczytaneDokumenty() {
 }
 
 // Rejestr poprzedniego wczytania z tym, co o nim mówi okno (ścieżka, flaga, pominięte, pole nazwy),
-// odłożony na czas nowego wczytania: nieudane wczytanie (błąd pliku, anulowany wybór, brak pamięci) oddaje
-// go w całości, udane go zwalnia. Lista, licznik i ścieżka przechodzą bez przydziałów pamięci, więc oddanie
-// działa także wtedy, gdy pamięci zabrakło.
+// odłożony na czas nowego wczytania: nieudane wczytanie (błąd pliku, anulowany wybór, brak pamięci, plik
+// bez dokumentów) oddaje go w całości, udane go zwalnia. Lista, licznik i ścieżka przechodzą bez przydziałów
+// pamięci, więc oddanie działa także wtedy, gdy pamięci zabrakło.
 class OdlozoneWczytanie {
 public:
     explicit OdlozoneWczytanie(std::string nazwaWyjsciowa) noexcept : nazwaWyjsciowa(std::move(nazwaWyjsciowa)) {
@@ -189,6 +189,7 @@ void wczytajPlikWejsciowy() {
         return;
     }
     WynikWczytania wynik = WynikWczytania::przerwano;
+    bool bezDokumentow = false;
     {
         // Nowy rejestr powstaje obok poprzedniego i zastępuje go dopiero po udanym wczytaniu.
         OdlozoneWczytanie poprzednie(std::move(nazwaWyjsciowa));
@@ -201,10 +202,15 @@ void wczytajPlikWejsciowy() {
             wynik = WynikWczytania::przerwano;
         }
         // Czytnik może odrzucić plik także w przetworzPlik (plik urwany): wtedy plikWczytany jest false.
-        if (wynik == WynikWczytania::wczytano && plikWczytany && wczytaneDokumenty) poprzednie.przyjmij();
+        if (wynik == WynikWczytania::wczytano && plikWczytany && wczytaneDokumenty) {
+            // Plik bez żadnego dokumentu (czytnik pokazał już podsumowanie z zerem) to nieudane wczytanie.
+            bezDokumentow = wczytaneDokumenty->empty();
+            if (!bezDokumentow) poprzednie.przyjmij();
+        }
     }
     if (wynik == WynikWczytania::nieWczytano)
         platforma::pokazOstrzezenie(oknoGlowne, PLIK_NIE_WCZYTANY, TYTUL_UWAGA_WYKRZYKNIK);
+    if (bezDokumentow) platforma::pokazOstrzezenie(oknoGlowne, PLIK_BEZ_DOKUMENTOW, TYTUL_UWAGA_WYKRZYKNIK);
 }
 
 bool wynikGenerowaniaPokazany = false;

@@ -220,6 +220,8 @@ void zakonczPorownanie() {
     pobierzStronePorownania();
     zatwierdzPorownanie();
     usunKontrahentowBezNazwy();
+    // Poprawki trafiają do pliku od razu (zapis atomowy): awaria programu ich nie zgubi.
+    if (bazaKontrahentow) bazaKontrahentow->zapisz();
 }
 
 UkladKolumnPorownania ukladKolumnPorownania(int szerokoscZewnetrzna) {

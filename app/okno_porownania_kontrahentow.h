@@ -34,7 +34,8 @@ void zmienionoKomorkePorownania(platforma::Uchwyt komorka);
 void przesunStronePorownania(int n);
 // Odczyt strony, pierwszy widoczny wiersz = wiersz (przycięty) i pokazanie strony (pasek przewijania).
 void przejdzDoWierszaPorownania(int wiersz);
-// Zamknięcie okna: odczyt strony, zatwierdzenie w bazie, usunięcie z bazy wierszy bez pełnej nazwy.
+// Zamknięcie okna: odczyt strony, zatwierdzenie w bazie, usunięcie z bazy wierszy bez pełnej nazwy
+// i zapis pliku bazy.
 void zakonczPorownanie();
 
 // Nagłówki kolumn 1..10 (nad znacznikiem nic).

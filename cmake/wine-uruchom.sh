@@ -14,6 +14,8 @@ wine=$(command -v wine64 || true)
 if [ ! -d "$WINEPREFIX" ]; then
   mkdir -p "$WINEPREFIX"
 fi
+# Czcionki Wine w prefiksie, jak w ./run: przyciski paska tytułu i napisy okien jak w biurze.
+"$(dirname "$0")/czcionki-wine.sh" "$WINEPREFIX"
 # Bez menedżera okien: Wine sam rysuje ramki i nie czeka (2 s) przy zamykaniu każdego pokazanego okna
 # na menedżera, którego nie ma. Ten sam znacznik co w ./run (wspólny prefiks).
 znacznik="$WINEPREFIX/.konwerter-ramki"

@@ -20,6 +20,7 @@
 #include "settings/c4_exp_ust_raks.h"
 #include "settings/c4_exp_ustawienia.h"
 #include "tests/app/srodowisko_okna_glownego.h"
+#include "tests/readers/ksapteka/tabela_dbf_testowa.h"
 
 namespace {
 
@@ -231,9 +232,9 @@ TEST_F(OknoGlowne, WczytanieUruchamiaCzytnikFormatuPodmiotu) {
 
 }
 
-// Nieudane wczytanie (zły plik, anulowany wybór, plik, którego nie ma) zostawia poprzedni rejestr z jego
-// ścieżką, flagą, nazwą w polu i podsumowaniem, więc generowanie tworzy plik z tego rejestru. Udane
-// wczytanie zaczyna od nowego licznika pominiętych.
+// Nieudane wczytanie (zły plik, anulowany wybór, plik, którego nie ma, plik bez dokumentów) zostawia
+// poprzedni rejestr z jego ścieżką, flagą, nazwą w polu i podsumowaniem, więc generowanie tworzy plik z tego
+// rejestru. Udane wczytanie zaczyna od nowego licznika pominiętych.
 TEST_F(OknoGlowne, NieudaneWczytanieZostawiaPoprzedniRejestr) {
     zapiszPodmioty("Taxi;I16;E10;1\n");
     start();
@@ -255,6 +256,10 @@ TEST_F(OknoGlowne, NieudaneWczytanieZostawiaPoprzedniRejestr) {
     ASSERT_EQ(poleNazwy.tekst, "bolt-ZLN-20240415");
 
     const ZapisKomunikatu nieWczytano{oknoGlowne, "Plik nie został wczytany", "Uwaga!", 0x2030};
+    const ZapisKomunikatu bezDokumentow{
+        oknoGlowne, "Plik NIE został wczytany, bo nie ma w nim żadnego dokumentu do wczytania.", "Uwaga!", 0x2030};
+    const std::string naglowekBolt = katalog.sciezka("naglowek.csv");
+    ASSERT_TRUE(pliki::zapisz(naglowekBolt, bajty.substr(0, bajty.find('\n') + 1)));
     const testy::KatalogTymczasowy innyFolder;
     const struct {
         const char* opis;
@@ -264,6 +269,8 @@ TEST_F(OknoGlowne, NieudaneWczytanieZostawiaPoprzedniRejestr) {
         {"plik EDI++ wybrany dla formatu Bolt", std::string(KATALOG_FIKSTUR) + "/subiekt/dobry.epp",
          {{nullptr, "Plik ma nieprawidłową strukturę!", "Błąd 243", 0x2010}, nieWczytano}},
         {"anulowany wybór", "", {nieWczytano}},
+        {"plik Bolt z samym nagłówkiem", naglowekBolt,
+         {{nullptr, "Ilość wczytanych poprawnie dokumentów: 0", "", 0x2040}, bezDokumentow}},
         // Ostatni wybór w innym folderze (okno wyboru ustawia go jako bieżący): generowanie niżej i tak pisze
         // obok przywróconego pliku.
         {"brak pliku w innym folderze", innyFolder.sciezka("brak.csv"),
@@ -323,6 +330,155 @@ TEST_F(OknoGlowne, NieudaneWczytanieZostawiaPoprzedniRejestr) {
     ASSERT_EQ(op.komunikaty.size(), 1u);
     EXPECT_EQ(op.komunikaty[0].tekst, podsumowanieWczytanych());
     EXPECT_EQ(op.komunikaty[0].tekst.find("pominięte"), std::string::npos);
+}
+
+// Plik bez żadnego dokumentu w każdym czytniku: czytnik pokazuje swoje podsumowanie z zerem, a okno główne
+// mówi, że plik nie został wczytany, i zostawia poprzedni rejestr. Bez poprzedniego rejestru nie ma czego
+// generować (dotąd pusty plik wyjściowy z komunikatem sukcesu). Plik z jednym dokumentem bez rozpoznanego
+// rodzaju to wciąż wczytanie.
+TEST_F(OknoGlowne, PlikBezDokumentowKazdegoCzytnikaNieZastepujeRejestru) {
+    zapiszPodmioty("Taxi;I16;E10;1\n");
+    start();
+    wybierzPodmiot("Taxi");
+    auto fikstura = [](const std::string& nazwa) {
+        std::string bajty;
+        EXPECT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/" + nazwa, bajty)) << nazwa;
+        return bajty;
+    };
+    // Sam wiersz nagłówka raportu CSV.
+    auto naglowekFikstury = [&](const std::string& nazwa) {
+        const std::string bajty = fikstura(nazwa);
+        return bajty.substr(0, bajty.find('\n') + 1);
+    };
+    auto zapisz = [&](const std::string& nazwa, const std::string& bajty) {
+        const std::string sciezka = katalog.sciezka(nazwa);
+        EXPECT_TRUE(pliki::zapisz(sciezka, bajty));
+        return sciezka;
+    };
+    const std::string zero = "Ilość wczytanych poprawnie dokumentów: 0";
+    auto sprawdzOkna = [&](const std::vector<ZapisKomunikatu>& okna) {
+        ASSERT_EQ(op.komunikaty.size(), okna.size());
+        for (std::size_t i = 0; i < okna.size(); ++i) {
+            EXPECT_EQ(op.komunikaty[i].tekst, okna[i].tekst);
+            EXPECT_EQ(op.komunikaty[i].tytul, okna[i].tytul);
+            EXPECT_EQ(op.komunikaty[i].flagi, okna[i].flagi);
+            EXPECT_EQ(op.komunikaty[i].wlasciciel, okna[i].wlasciciel);
+        }
+    };
+    const ZapisKomunikatu bezDokumentow{
+        oknoGlowne, "Plik NIE został wczytany, bo nie ma w nim żadnego dokumentu do wczytania.", "Uwaga!", 0x2030};
+
+    // Pierwsze wczytanie: nic nie wczytano, generowanie odmawia.
+    op.wybierzPlik(zapisz("naglowek.csv", naglowekFikstury("bolt/bolt_formy_platnosci.csv")));
+    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    sprawdzOkna({{nullptr, zero, "", 0x2040}, bezDokumentow});
+    EXPECT_FALSE(plikWczytany);
+    ASSERT_NE(wczytaneDokumenty, nullptr);
+    EXPECT_TRUE(wczytaneDokumenty->empty());
+    EXPECT_EQ(sciezkaPlikuWejsciowego, "");
+    EXPECT_EQ(poleNazwy.tekst, "");
+    op.komunikaty.clear();
+    obsluzPolecenie(POLECENIE_GENERUJ);
+    sprawdzOkna({{oknoGlowne, "Wczytaj prawidłowy plik WEJŚCIOWY!", "Wybrano nieprawidłową opcję...", 0x2040}});
+    EXPECT_FALSE(pliki::istnieje(katalog.sciezka("naglowek-ZLN-20240415.imp")));
+
+    const std::string bolt = zapisz("bolt.csv", fikstura("bolt/bolt_formy_platnosci.csv"));
+    op.wybierzPlik(bolt);
+    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    ASSERT_TRUE(plikWczytany);
+    const ListaDokumentow* rejestr = wczytaneDokumenty;
+    const std::size_t dokumenty = wczytaneDokumenty->size();
+    ASSERT_GT(dokumenty, 0u);
+    const std::string podsumowanie = podsumowanieWczytanych();
+
+    testy::TabelaDbfTestowa dbf;
+    dbf.rekordy = {{{{"TYPD", "FSV"}, {"NDOK", "FS/1/24"}}, true}};  // jedyny rekord usunięty w aptece
+    const std::string symfonia = "INFO{\n}\nKontrahent{\nid =1\n}\nDokument{\nkhnip =\nanulowany =1\n}\n";
+    const struct {
+        const char* kod;
+        std::string nazwa, bajty;
+        std::string podsumowanie;  // pusty: samo zero
+        bool wlascicielemOkno = false;
+        std::vector<ZapisKomunikatu> oknaPrzedPodsumowaniem = {};
+    } przypadki[] = {
+        {"I01", "pusty.xml", "<KS-FKW-XML><naglowek>KS-AOW</naglowek><kartoteki></kartoteki></KS-FKW-XML>\n", ""},
+        {"I01", "usuniety.dbf", dbf.bajty(), zero + "\r\n\r\nDokumenty pominięte (usunięte w programie apteki): 1\r\n",
+         true},
+        {"I02", "pusty.epp", "[INFO]\r\n\"1.11\",0,1250,\"Subiekt GT\"\r\n\r\n[NAGLOWEK]\r\n\r\n[ZAWARTOSC]\r\n", "",
+         false,
+         {{nullptr,
+           "Czy mnemonik faktur sprzedażowych (\"FS\", \"KFS\") ma być integralną cześcią numeru faktury? ",
+           "UWAGA!", 0x2124}}},
+        {"I03", "pusty.xml",
+         "<WERSJA_MAGIKA>1</WERSJA_MAGIKA><NAGLOWEK_DOKUMENTU></NAGLOWEK_DOKUMENTU><KARTOTEKA_KONTRAHENTOW>"
+         "</KARTOTEKA_KONTRAHENTOW><DOKUMENTY></DOKUMENTY>",
+         ""},
+        {"I04", "anulowany.txt", symfonia, zero + "\r\n\r\nDokumenty pominięte (anulowane): 1\r\n"},
+        {"I05", "puste.xml",
+         "<ROOT xmlns=\"http://www.comarch.pl/cdn/optima/offline\"><REJESTRY_ZAKUPU_VAT><BAZA_ZRD_ID>K</BAZA_ZRD_ID>"
+         "<IDENTYFIKATOR_KSIEGOWY/></REJESTRY_ZAKUPU_VAT><REJESTRY_SPRZEDAZY_VAT></REJESTRY_SPRZEDAZY_VAT></ROOT>",
+         ""},
+        {"I06", "pusty.xml", "<EXPORT ID=\"1\" PROGRAM=\"RAKS_R3\"><X><WIERSZ ID=\"0\"/></X></EXPORT>", ""},
+        {"I07", "pusty.xml", "<REPORT><TITLE Align=\"1\" Height=\"2\">sprzed</TITLE><CELL></REPORT>", ""},
+        {"I08", "pusty.xml", "<invoices><inv_number_string/><inv_price_net/><inv_bill_street/></invoices>", ""},
+        {"I09", "pusty.xml",
+         "<JPK><KodFormularza>JPK_VAT</KodFormularza><DataWytworzeniaJPK>1</DataWytworzeniaJPK>"
+         "<CelZlozenia>1</CelZlozenia></JPK>",
+         ""},
+        {"I10", "bez_faktur.ini", "[Dokument 1]\nKONTRAHENT-NAZWA PELNA=x\nTYP=FA\nNETTO=1\n",
+         zero + "\r\n\r\nDokumenty pominięte (nie są fakturami): 1\r\n"},
+        {"I11", "pusty.xml", "<!-- InvoiceTaxSummaries --><PetroRetail><Receipts></Receipts></PetroRetail>", ""},
+        {"I12", "pusty.xml",
+         "<JPK><Naglowek><KodFormularza kodSystemowy=\"JPK_V7M (2)\">JPK_VAT</KodFormularza>"
+         "<DataWytworzeniaJPK>2024-04-10</DataWytworzeniaJPK><CelZlozenia poz=\"P_7\">1</CelZlozenia></Naglowek>"
+         "</JPK>",
+         ""},
+        {"I13", "obca.xml",
+         "<JPK><KodFormularza>JPK_FA</KodFormularza><CelZlozenia>1</CelZlozenia>"
+         "<DataWytworzeniaJPK>1</DataWytworzeniaJPK><Podmiot1><NIP>1111111111</NIP></Podmiot1>"
+         "<Faktura><P_4B>2222222222</P_4B><P_5B>3333333333</P_5B></Faktura></JPK>",
+         zero + "\r\n\r\nDokumenty pominięte (podmiot pliku nie jest sprzedawcą ani nabywcą): 1\r\n"},
+        {"I14", "nieznany.xml",
+         "<root><dio><documentInternalNumber>1</documentInternalNumber><documentDate>2024-04-01</documentDate>"
+         "</dio></root>",
+         zero + "\r\n\r\nDokumenty pominięte (nieznany rodzaj dokumentu): 1\r\n"},
+        {"I15", "naglowek.csv", naglowekFikstury("uber/uber_kwoty.csv"), ""},
+        {"I16", "naglowek.csv", naglowekFikstury("bolt/bolt_formy_platnosci.csv"), ""},
+        {"I17", "naglowek.csv", naglowekFikstury("transsped/transsped_srednik.csv"), ""},
+        {"I18", "naglowek.csv", naglowekFikstury("freenow/freenow_srednik_tysiace.csv"), ""},
+        {"I19", "naglowek.csv", naglowekFikstury("redcart/redcart_kwoty.csv"), ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.kod) + " " + p.nazwa);
+        kodFormatuWejsciowego = p.kod;
+        op.komunikaty.clear();
+        op.wybierzPlik(zapisz(p.nazwa, p.bajty));
+        obsluzPolecenie(POLECENIE_WCZYTAJ);
+        std::vector<ZapisKomunikatu> okna = p.oknaPrzedPodsumowaniem;
+        okna.push_back(
+            {p.wlascicielemOkno ? oknoGlowne : nullptr, p.podsumowanie.empty() ? zero : p.podsumowanie, "", 0x2040});
+        okna.push_back(bezDokumentow);
+        sprawdzOkna(okna);
+        EXPECT_EQ(wczytaneDokumenty, rejestr);
+        EXPECT_EQ(wczytaneDokumenty->size(), dokumenty);
+        EXPECT_TRUE(plikWczytany);
+        EXPECT_EQ(sciezkaPlikuWejsciowego, bolt);
+        EXPECT_EQ(poleNazwy.tekst, "bolt-ZLN-20240415");
+        EXPECT_EQ(podsumowanieWczytanych(), podsumowanie);
+    }
+
+    // Ten sam plik z dokumentem nieanulowanym: jeden dokument (bez rodzaju) zastępuje rejestr.
+    kodFormatuWejsciowego = "I04";
+    op.komunikaty.clear();
+    std::string nieanulowany = symfonia;
+    nieanulowany.replace(nieanulowany.find("anulowany =1"), 12, "anulowany =0");
+    op.wybierzPlik(zapisz("nieanulowany.txt", nieanulowany));
+    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    sprawdzOkna({{nullptr, zero + "\r\n\r\nDokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\n", "",
+                  0x2040}});
+    EXPECT_TRUE(plikWczytany);
+    EXPECT_EQ(wczytaneDokumenty->size(), 1u);
+    EXPECT_EQ(poleNazwy.tekst, "nieanulowany-ZLN-20240415");
 }
 
 TEST_F(OknoGlowne, KazdyGotowyFormatMaSwojCzytnik) {

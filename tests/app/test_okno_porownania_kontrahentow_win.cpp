@@ -280,11 +280,14 @@ TEST_F(OknoPorownania, ZamkniecieZatwierdzaPoprawkiWBazieKontrahentow) {
     EXPECT_TRUE(IsWindowEnabled(okno));
     EXPECT_EQ(GetFocus(), okno);
     EXPECT_TRUE(op.komunikaty.empty());
-    DestroyWindow(okno);  // okno główne zapisuje bazę przy zamknięciu
-    EXPECT_EQ(testy::odszyfruj(katalog.sciezka("BazaKontrahentow.zln")),
-              "1;K00;NOWY;;Firma 00;;;;;Miasto;;\n"
-              "1;K01;SB;Krótka;Alfa Poprawiona;Polna;1;2;00-001;Warszawa;PL;1234567890\n"
-              "2;X;S;;Obcy;;;;;;;\n");
+    // Plik bazy ma poprawki już po zamknięciu okna porównania, przed końcem programu (awaria ich nie zgubi).
+    const std::string poprawiona = "1;K00;NOWY;;Firma 00;;;;;Miasto;;\n"
+                                   "1;K01;SB;Krótka;Alfa Poprawiona;Polna;1;2;00-001;Warszawa;PL;1234567890\n"
+                                   "2;X;S;;Obcy;;;;;;;\n";
+    EXPECT_EQ(testy::odszyfruj(katalog.sciezka("BazaKontrahentow.zln")), poprawiona);
+    EXPECT_FALSE(pliki::istnieje(katalog.sciezka("BazaKontrahentow.zln.tmp")));
+    DestroyWindow(okno);  // okno główne zapisuje bazę także przy zamknięciu
+    EXPECT_EQ(testy::odszyfruj(katalog.sciezka("BazaKontrahentow.zln")), poprawiona);
 }
 
 // K02 w bazie z pustą ulicą i miastem: poprawka górnej komórki nad pustą dolną idzie do bazy, więc dolna

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -366,6 +367,35 @@ TEST_F(PorownanieRejestru, PoprawkaWierszaNieGiniePodInnymWierszemTegoSamegoKont
     EXPECT_EQ(dolna(1, 1).tekst, "POPR") << "drugi wiersz kontrahenta pokazuje poprawkę";
     zakonczPorownanie();
     EXPECT_EQ(wBazie("K1"), poprawiony);
+}
+
+// Zamknięcie okna zapisuje plik bazy od razu, nie dopiero przy końcu programu: poprawka przetrwa awarię.
+TEST_F(PorownanieRejestru, ZamkniecieZapisujePlikBazyZPoprawka) {
+    zbuduj();
+    pokazStronePorownania();
+    dolna(0, 1).tekst = "NOWY";  // K10
+    dolna(4, 3).tekst = "Apteka Dwa";  // Z1 z bazy
+    zakonczPorownanie();
+    EXPECT_EQ(jawny("BazaKontrahentow.zln"),
+              LINIA_K1 + "\n7;K10;NOWY;;Gamma;;;;;;;\n7;Z1;SZ;Eps;Apteka Dwa;;;;;;;\n8;K2;X;X;Obcy;;;;;;;\n");
+    EXPECT_FALSE(std::filesystem::exists(katalog.sciezkaSystemowa() + "/BazaKontrahentow.zln.tmp"));
+    EXPECT_TRUE(op.komunikaty.empty());
+}
+
+// Plik bazy, którego nie dało się przeczytać, zostaje nietknięty także przy zamknięciu okna.
+TEST_F(Porownanie, ZamkniecieNieNadpisujeNieczytelnegoPlikuBazy) {
+    zwolnijBazeKontrahentow();
+    zrobNieczytelny("BazaKontrahentow.zln");
+    bazaKontrahentow = new BazaKontrahentow("7");
+    ASSERT_EQ(op.komunikaty.size(), 1u);  // błąd odczytu, raz
+    dodaj("FVZT", {"K1", "", "", "Alfa"});
+    zbuduj();
+    pokazStronePorownania();
+    dolna(0, 1).tekst = "S1";
+    zakonczPorownanie();
+    EXPECT_EQ(wBazie("K1"), "7;K1;S1;;Alfa;;;;;;;");
+    EXPECT_TRUE(std::filesystem::is_directory(katalog.sciezkaSystemowa() + "/BazaKontrahentow.zln"));
+    EXPECT_EQ(op.komunikaty.size(), 1u);
 }
 
 TEST_F(Porownanie, ZatwierdzenieZapisujeNiepokazaneWierszeINieRuszaPustegoKlucza) {
