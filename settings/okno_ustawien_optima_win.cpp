@@ -3,32 +3,42 @@
 
 namespace {
 
+// Wiersze rodzajów w kolejności rodzajów: krajowe bez ukrytych MMP i MMW, zagraniczne wszystkie.
+constexpr WierszRodzaju krajowe[] = {
+    {"Faktury zakupu - towar -->", 275},
+    {"Korekty faktur zakupu - towar -->", 275},
+    {"Faktury zakupu - koszty -->", 275},
+    {"Korekty faktur zakupu - koszty -->", 275},
+    {"Faktury sprzedaży - zafiskalizowane -->", 275},
+    {"Korekty faktur sprzedaży - zafiskalizowanych -->", 275},
+    {"Faktury sprzedaży - niezafiskalizowane -->", 275},
+    {"Korekty faktur sprzedaży - niezafiskalizowanych -->", 275},
+    {"Raporty fiskalne dobowe sprzedaży -->", 275},
+    {"Miesięczne zest. raportów fisk. sprzedaży -->", 275},
+    {"Miesięczne. zest. koryg. rap. fisk. o FVS zafisk. -->", 275},
+};
+constexpr WierszUkryty ukryte[] = {
+    {"PW - przyjęcie wewnętrzne -->", 275, 290},
+    {"RW - rozchód wewnętrzny -->", 275, 320},
+};
+constexpr WierszRodzaju zagraniczne[] = {
+    {"Faktury sprzedaży zagraniczne opodat. w PL -->", 275},
+    {"Korekty faktur sprzed. zagr. opodat. w PL -->", 275},
+    {"Faktury sprzedaży zagraniczne - stawka NP -->", 275},
+    {"Korekty faktur sprzedaży zagr. - stawka NP -->", 275},
+    {"Faktury sprzedaży zagraniczne - stawka 0% -->", 275},
+    {"Korekty faktur sprzedaży zagr. - stawka 0% -->", 275},
+    {"Faktury sprzedaży zagraniczne - opod zagr. -->", 275},
+    {"Korekty faktur sprzedaży zagr. - opod zagr. -->", 275},
+    {"Faktury zakupu zagraniczne -->", 275},
+    {"Korekty faktur zakupu zagranicznych -->", 275},
+};
+
 // Kontrolki w kolejności tworzenia.
 constexpr PozycjaOkna pozycje[] = {
-    wiersz("FVZT", "Faktury zakupu - towar -->", 275, 50),
-    wiersz("KFVZT", "Korekty faktur zakupu - towar -->", 275, 75),
-    wiersz("FVZK", "Faktury zakupu - koszty -->", 275, 100),
-    wiersz("KFVZK", "Korekty faktur zakupu - koszty -->", 275, 125),
-    wiersz("FVSF", "Faktury sprzedaży - zafiskalizowane -->", 275, 150),
-    wiersz("KFVSF", "Korekty faktur sprzedaży - zafiskalizowanych -->", 275, 175),
-    wiersz("FVSN", "Faktury sprzedaży - niezafiskalizowane -->", 275, 200),
-    wiersz("KFVSN", "Korekty faktur sprzedaży - niezafiskalizowanych -->", 275, 225),
-    wiersz("MMP", "PW - przyjęcie wewnętrzne -->", 275, 290),
-    wiersz("MMW", "RW - rozchód wewnętrzny -->", 275, 320),
-    wiersz("RDF", "Raporty fiskalne dobowe sprzedaży -->", 275, 250),
-    wiersz("SMRDF", "Miesięczne zest. raportów fisk. sprzedaży -->", 275, 275),
-    wiersz("MZKRFoFVS", "Miesięczne. zest. koryg. rap. fisk. o FVS zafisk. -->", 275, 300),
+    wierszeKrajowe(krajowe, 25, ukryte),
     poleWyboru(141, "Faktury sprzed. zafiskalizowane - tylko z NIP", 20, 325, 280, "FVSF_tylkoNIP"),
-    wiersz("FVSWALOPL", "Faktury sprzedaży zagraniczne opodat. w PL -->", 275, 380),
-    wiersz("KFVSWALOPL", "Korekty faktur sprzed. zagr. opodat. w PL -->", 275, 405),
-    wiersz("FVSWALNP", "Faktury sprzedaży zagraniczne - stawka NP -->", 275, 430),
-    wiersz("KFVSWALNP", "Korekty faktur sprzedaży zagr. - stawka NP -->", 275, 455),
-    wiersz("FVSWALZEROP", "Faktury sprzedaży zagraniczne - stawka 0% -->", 275, 480),
-    wiersz("KFVSWALZEROP", "Korekty faktur sprzedaży zagr. - stawka 0% -->", 275, 505),
-    wiersz("FVSWALOBCA", "Faktury sprzedaży zagraniczne - opod zagr. -->", 275, 530),
-    wiersz("KFVSWALOBCA", "Korekty faktur sprzedaży zagr. - opod zagr. -->", 275, 555),
-    wiersz("FVZWAL", "Faktury zakupu zagraniczne -->", 275, 580),
-    wiersz("KFVZWAL", "Korekty faktur zakupu zagranicznych -->", 275, 605),
+    wierszeZagraniczne("FVSWALOPL", zagraniczne, 380),
     poleEdycji(860, 50, 100, "bazaZrodlowa"),
     poleEdycji(860, 80, 100, "bazaDocelowa"),
     polePlikuMZRD(780, 130),

@@ -3,21 +3,24 @@
 
 namespace {
 
+// Wiersze rodzajów krajowych w kolejności rodzajów, bez ukrytych MMP i MMW.
+constexpr WierszRodzaju krajowe[] = {
+    {"Faktury zakupu - towar  (FZ)", 180},
+    {"Korekty faktur zakupu - towar  (KZ)", 220},
+    {"Faktury zakupu - koszty  (FZ)", 180},
+    {"Korekty faktur zakupu - koszty  (KZ)", 220},
+    {"Faktury sprzedaży - zafiskalizowane (do parag.)  (FVS)", 270},
+    {"Korekty faktur sprzedaży - zafiskalizowanych (KS)", 310},
+    {"Faktury sprzedaży - niezafiskalizowane  (FVS)", 230},
+    {"Korekty faktur sprzedaży - niezafiskalizowanych  (KS)", 280},
+    {"Raporty fiskalne dobowe sprzedaży  (FVS)", 220},
+    {"Miesięczne zest. rap fiskalnych sprzedaży  (FVS)", 250},
+    {"Miesięczne zest. korygujące. rap. fisk. o FS zafiskaliz.  (FVS)", 310},
+};
+
 // Kontrolki w kolejności tworzenia.
 constexpr PozycjaOkna pozycje[] = {
-    wiersz("FVZT", "Faktury zakupu - towar  (FZ)", 180, 50),
-    wiersz("KFVZT", "Korekty faktur zakupu - towar  (KZ)", 220, 80),
-    wiersz("FVZK", "Faktury zakupu - koszty  (FZ)", 180, 110),
-    wiersz("KFVZK", "Korekty faktur zakupu - koszty  (KZ)", 220, 140),
-    wiersz("FVSF", "Faktury sprzedaży - zafiskalizowane (do parag.)  (FVS)", 270, 170),
-    wiersz("KFVSF", "Korekty faktur sprzedaży - zafiskalizowanych (KS)", 310, 200),
-    wiersz("FVSN", "Faktury sprzedaży - niezafiskalizowane  (FVS)", 230, 230),
-    wiersz("KFVSN", "Korekty faktur sprzedaży - niezafiskalizowanych  (KS)", 280, 260),
-    WIERSZ_PW,
-    WIERSZ_RW,
-    wiersz("RDF", "Raporty fiskalne dobowe sprzedaży  (FVS)", 220, 290),
-    wiersz("SMRDF", "Miesięczne zest. rap fiskalnych sprzedaży  (FVS)", 250, 320),
-    wiersz("MZKRFoFVS", "Miesięczne zest. korygujące. rap. fisk. o FS zafiskaliz.  (FVS)", 310, 350),
+    wierszeKrajowe(krajowe, 30, UKRYTE_PW_RW),
     poleTylkoZNIP(400),
     polePlikuMZRD(480, 50),
     polePlikuKNTR(480, 80),

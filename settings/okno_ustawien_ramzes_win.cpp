@@ -3,21 +3,24 @@
 
 namespace {
 
+// Wiersze rodzajów krajowych w kolejności rodzajów, bez ukrytych MMP i MMW.
+constexpr WierszRodzaju krajowe[] = {
+    {"Faktury zakupu - towar  (FVZ)", 180},
+    {"Korekty faktur zakupu - towar  (FZK)", 220},
+    {"Faktury zakupu - koszty  (FVZ)", 180},
+    {"Korekty faktur zakupu - koszty  (FZK)", 220},
+    {"Faktury sprzedaży - zafiskalizowane (do parag.) (FVS)", 280},
+    {"Korekty faktur sprzedaży - zafiskalizowanych  (FSK)", 315},
+    {"Faktury sprzedaży - niezafiskalizowane  (FVS)", 240},
+    {"Korekty faktur sprzedaży - niezafiskalizowanych  (FSK)", 280},
+    {"Raporty fiskalne dobowe sprzedaży  (FVS)", 220},
+    {"Miesięczne zest. rap fiskalnych sprzedaży  (FVS)", 250},
+    {"Mies. zest. korygujące. rap. fisk. o FS zafiskaliz.  (FSK)", 310},
+};
+
 // Kontrolki w kolejności tworzenia.
 constexpr PozycjaOkna pozycje[] = {
-    wiersz("FVZT", "Faktury zakupu - towar  (FVZ)", 180, 50),
-    wiersz("KFVZT", "Korekty faktur zakupu - towar  (FZK)", 220, 80),
-    wiersz("FVZK", "Faktury zakupu - koszty  (FVZ)", 180, 110),
-    wiersz("KFVZK", "Korekty faktur zakupu - koszty  (FZK)", 220, 140),
-    wiersz("FVSF", "Faktury sprzedaży - zafiskalizowane (do parag.) (FVS)", 280, 170),
-    wiersz("KFVSF", "Korekty faktur sprzedaży - zafiskalizowanych  (FSK)", 315, 200),
-    wiersz("FVSN", "Faktury sprzedaży - niezafiskalizowane  (FVS)", 240, 230),
-    wiersz("KFVSN", "Korekty faktur sprzedaży - niezafiskalizowanych  (FSK)", 280, 260),
-    WIERSZ_PW,
-    WIERSZ_RW,
-    wiersz("RDF", "Raporty fiskalne dobowe sprzedaży  (FVS)", 220, 290),
-    wiersz("SMRDF", "Miesięczne zest. rap fiskalnych sprzedaży  (FVS)", 250, 320),
-    wiersz("MZKRFoFVS", "Mies. zest. korygujące. rap. fisk. o FS zafiskaliz.  (FSK)", 310, 350),
+    wierszeKrajowe(krajowe, 30, UKRYTE_PW_RW),
     poleTylkoZNIP(400),
     polePlikuMZRD(470, 50),
     polePlikuKNTR(470, 80),

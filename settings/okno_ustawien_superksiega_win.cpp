@@ -4,21 +4,24 @@
 
 namespace {
 
+// Wiersze rodzajów krajowych w kolejności rodzajów, bez ukrytych MMP i MMW.
+constexpr WierszRodzaju krajowe[] = {
+    {"Faktury zakupu - towar (FZ) -->", 180},
+    {"Korekty faktur zakupu - towar (KFZ) -->", 220},
+    {"Faktury zakupu - koszty (FZ) -->", 180},
+    {"Korekty faktur zakupu - koszty (KFZ) -->", 220},
+    {"Faktury sprzedaży - zafiskalizowane (do par.) (FS) -->", 270},
+    {"Korekty faktury sprzedaży - zafiskaliz. (do par.) (KFS) -->", 290},
+    {"Faktury sprzedaży - niezafiskalizowane (FS) -->", 250},
+    {"Korekty faktur sprzedaży - niezafiskalizowanych (KFS) -->", 290},
+    {"Raporty fiskalne dobowe sprzedaży (PA) -->", 250},
+    {"Miesięczne zestawienie. raportów fiskalnych sprzed. (PA) -->", 300},
+    {"Mies. zest. korygujące. rap. fisk. o FVS zafiskal. (PA) -->", 285},
+};
+
 // Kontrolki w kolejności tworzenia.
 constexpr PozycjaOkna pozycje[] = {
-    wiersz("FVZT", "Faktury zakupu - towar (FZ) -->", 180, 50),
-    wiersz("KFVZT", "Korekty faktur zakupu - towar (KFZ) -->", 220, 80),
-    wiersz("FVZK", "Faktury zakupu - koszty (FZ) -->", 180, 110),
-    wiersz("KFVZK", "Korekty faktur zakupu - koszty (KFZ) -->", 220, 140),
-    wiersz("FVSF", "Faktury sprzedaży - zafiskalizowane (do par.) (FS) -->", 270, 170),
-    wiersz("KFVSF", "Korekty faktury sprzedaży - zafiskaliz. (do par.) (KFS) -->", 290, 200),
-    wiersz("FVSN", "Faktury sprzedaży - niezafiskalizowane (FS) -->", 250, 230),
-    wiersz("KFVSN", "Korekty faktur sprzedaży - niezafiskalizowanych (KFS) -->", 290, 260),
-    wiersz("MMP", "PW - przyjęcie wewnętrzne -->", 160, 290),
-    wiersz("MMW", "RW - rozchód wewnętrzny -->", 160, 320),
-    wiersz("RDF", "Raporty fiskalne dobowe sprzedaży (PA) -->", 250, 290),
-    wiersz("SMRDF", "Miesięczne zestawienie. raportów fiskalnych sprzed. (PA) -->", 300, 320),
-    wiersz("MZKRFoFVS", "Mies. zest. korygujące. rap. fisk. o FVS zafiskal. (PA) -->", 285, 350),
+    wierszeKrajowe(krajowe, 30, UKRYTE_PW_RW_ZE_STRZALKA),
     poleTylkoZNIP(400),
     poleWyboru(142, "Utwórz plik Miesięczne Zest. Raporów Dobowych - MZRD.csv", 620, 50, 320, "eksportujMZRD"),
     poleWyboru(143, "Utwórz plik z danymi kontrahentów - KNTR.csv", 620, 80, 300, "eksportujKNTR"),

@@ -4,32 +4,43 @@
 
 namespace {
 
+// Wiersze rodzajów w kolejności rodzajów: krajowe bez ukrytych MMP i MMW, zagraniczne wszystkie.
+constexpr WierszRodzaju krajowe[] = {
+    {"Faktury zakupu - towar  (FVZ)", 250},
+    {"Korekty faktur zakupu - towar  (FKZ)", 250},
+    {"Faktury zakupu - koszty  (FVZ)", 250},
+    {"Korekty faktur zakupu - koszty  (FKZ)", 250},
+    {"Faktury sprzedaży - zafiskaliz.  (FVS)", 250},
+    {"Korekty faktur sprzedaży - zafiskaliz.  (FKS)", 250},
+    {"Faktury sprzedaży - niezafiskaliz.  (FVS)", 250},
+    {"Korekty faktur sprzedaży - niezafiskaliz.  (FKS)", 250},
+    {"Raporty fiskalne dobowe sprzedaży  (FVS)", 250},
+    {"Mies. zest. raportów fiskalnych  (FVS)", 250},
+    {"Mies. zest. koryg. rap. fisk. o FVS zafisk. (FKS)", 250},
+};
+// Ukryte wiersze na y 0, PW o szerokości 0.
+constexpr WierszUkryty ukryte[] = {
+    {"PW - przyjęcie wewnętrzne ", 0, 0},
+    {"RW - rozchód wewnętrzny ", 250, 0},
+};
+constexpr WierszRodzaju zagraniczne[] = {
+    {"Faktury sprzedaży zagran. opod. w PL", 250},
+    {"Korekty faktur sprzed. zagran. opod. w PL", 250},
+    {"Faktury sprzedaży zagran. - stawka NP", 250},
+    {"Korekty faktur sprzed. zagran. - stawka NP", 250},
+    {"Faktury sprzedaży zagran. - stawka 0%", 250},
+    {"Korekty faktur sprzed. zagran. - stawka 0%", 250},
+    {"Faktury sprzedaży zagran. - opod. zagr.", 250},
+    {"Korekty faktur sprzed. zagran. - opod zagr.", 250},
+    {"Faktury zakupu zagraniczne", 250},
+    {"Korekty faktur zakupu zagranicznych", 250},
+};
+
 // Kontrolki w kolejności tworzenia.
 constexpr PozycjaOkna pozycje[] = {
-    wiersz("FVZT", "Faktury zakupu - towar  (FVZ)", 250, 50),
-    wiersz("KFVZT", "Korekty faktur zakupu - towar  (FKZ)", 250, 75),
-    wiersz("FVZK", "Faktury zakupu - koszty  (FVZ)", 250, 100),
-    wiersz("KFVZK", "Korekty faktur zakupu - koszty  (FKZ)", 250, 125),
-    wiersz("FVSF", "Faktury sprzedaży - zafiskaliz.  (FVS)", 250, 150),
-    wiersz("KFVSF", "Korekty faktur sprzedaży - zafiskaliz.  (FKS)", 250, 175),
-    wiersz("FVSN", "Faktury sprzedaży - niezafiskaliz.  (FVS)", 250, 200),
-    wiersz("KFVSN", "Korekty faktur sprzedaży - niezafiskaliz.  (FKS)", 250, 225),
-    wiersz("MMP", "PW - przyjęcie wewnętrzne ", 0, 0),
-    wiersz("MMW", "RW - rozchód wewnętrzny ", 250, 0),
-    wiersz("RDF", "Raporty fiskalne dobowe sprzedaży  (FVS)", 250, 250),
-    wiersz("SMRDF", "Mies. zest. raportów fiskalnych  (FVS)", 250, 275),
-    wiersz("MZKRFoFVS", "Mies. zest. koryg. rap. fisk. o FVS zafisk. (FKS)", 250, 300),
+    wierszeKrajowe(krajowe, 25, ukryte),
     poleTylkoZNIP(325),
-    wiersz("FVSWALOPL", "Faktury sprzedaży zagran. opod. w PL", 250, 380),
-    wiersz("KFVSWALOPL", "Korekty faktur sprzed. zagran. opod. w PL", 250, 405),
-    wiersz("FVSWALNP", "Faktury sprzedaży zagran. - stawka NP", 250, 430),
-    wiersz("KFVSWALNP", "Korekty faktur sprzed. zagran. - stawka NP", 250, 455),
-    wiersz("FVSWALZEROP", "Faktury sprzedaży zagran. - stawka 0%", 250, 480),
-    wiersz("KFVSWALZEROP", "Korekty faktur sprzed. zagran. - stawka 0%", 250, 505),
-    wiersz("FVSWALOBCA", "Faktury sprzedaży zagran. - opod. zagr.", 250, 530),
-    wiersz("KFVSWALOBCA", "Korekty faktur sprzed. zagran. - opod zagr.", 250, 555),
-    wiersz("FVZWAL", "Faktury zakupu zagraniczne", 250, 580),
-    wiersz("KFVZWAL", "Korekty faktur zakupu zagranicznych", 250, 605),
+    wierszeZagraniczne("FVSWALOPL", zagraniczne, 380),
     poleWyboru(142, "utwórz plik MZRD", 980, 50, 150, "eksportujMZRD"),
     poleWyboru(143, "utwórz plik KNTR", 980, 80, 150, "eksportujKNTR"),
     przyciskFormPlatnosci(980, 120, 180),

@@ -27,24 +27,39 @@ HWND glowne() { return static_cast<HWND>(oknoGlowne); }
 
 OknoUstawien::OknoUstawien(const OpisOknaUstawien& opisOkna) : opis(opisOkna) {
     for (const PozycjaOkna& p : opis.pozycje) {
-        const KontrolkaOkna& k = p.kontrolka;
-        if (p.rodzaj < 0) {
-            lista.push_back({k, p.rola ? p.rola : ""});
-            if (std::string_view(k.klasa) == "BUTTON" && (k.styl & BS_TYPEMASK) == BS_CHECKBOX) polaWyboru.insert(k.id);
+        if (!p.wiersze.wiersze.empty()) {
+            dodajWiersze(p.wiersze);
             continue;
         }
-        const auto rodzaj = static_cast<std::size_t>(p.rodzaj);
-        const std::string nazwa(RODZAJE_DOKUMENTOW[rodzaj].nazwa);
-        const bool ukryty = czyWierszUkryty(rodzaj);
-        const int id = idPolaWyboruRodzaju(rodzaj);
-        lista.push_back({{"BUTTON", 0, ukryty ? STYL_POLA_WYBORU_UKRYTEGO : STYL_POLA_WYBORU, k.tekst, id, k.x, k.y,
-                          k.szerokosc, k.wysokosc},
-                         nazwa + "_decyzja"});
-        polaWyboru.insert(id);
-        for (const KolumnaOkna& kolumna : ukryty ? opis.kolumnyUkryte : opis.kolumny)
-            lista.push_back({{"EDIT", WS_EX_CLIENTEDGE, kolumna.styl, "", 0, kolumna.x, k.y, kolumna.szerokosc, 20},
-                             nazwa + kolumna.przyrostek});
+        const KontrolkaOkna& k = p.kontrolka;
+        lista.push_back({k, p.rola ? p.rola : ""});
+        if (std::string_view(k.klasa) == "BUTTON" && (k.styl & BS_TYPEMASK) == BS_CHECKBOX) polaWyboru.insert(k.id);
     }
+}
+
+void OknoUstawien::dodajWiersze(const ListaWierszy& wiersze) {
+    std::size_t rodzaj = wiersze.pierwszy;
+    int y = wiersze.y;
+    for (const WierszRodzaju& w : wiersze.wiersze) {
+        for (; czyWierszUkryty(rodzaj); ++rodzaj) {
+            const WierszUkryty& u = wiersze.ukryte[rodzaj - numerRodzaju("MMP")];
+            dodajWiersz(rodzaj, u.tekst, u.szerokosc, u.y);
+        }
+        dodajWiersz(rodzaj++, w.tekst, w.szerokosc, y);
+        y += wiersze.odstep;
+    }
+}
+
+void OknoUstawien::dodajWiersz(std::size_t rodzaj, const char* tekst, int szerokosc, int y) {
+    const std::string nazwa(RODZAJE_DOKUMENTOW[rodzaj].nazwa);
+    const bool ukryty = czyWierszUkryty(rodzaj);
+    const int id = idPolaWyboruRodzaju(rodzaj);
+    lista.push_back({{"BUTTON", 0, ukryty ? STYL_POLA_WYBORU_UKRYTEGO : STYL_POLA_WYBORU, tekst, id, 20, y, szerokosc, 20},
+                     nazwa + "_decyzja"});
+    polaWyboru.insert(id);
+    for (const KolumnaOkna& kolumna : ukryty ? opis.kolumnyUkryte : opis.kolumny)
+        lista.push_back({{"EDIT", WS_EX_CLIENTEDGE, kolumna.styl, "", 0, kolumna.x, y, kolumna.szerokosc, 20},
+                         nazwa + kolumna.przyrostek});
 }
 
 void OknoUstawien::utworzKontrolki(HWND okno) const {

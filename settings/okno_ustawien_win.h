@@ -1,16 +1,17 @@
 // Rama wspólna dziesięciu okien ustawień exportu. Każde okno to jedna tabela kontrolek w kolejności
-// tworzenia (wiersze rodzajów dokumentów i pojedyncze kontrolki), kolumny pól wiersza, malowane napisy
-// i okno form płatności; jedna procedura (OknoUstawien::obsluz) robi z tego okno. Rolą kontrolki jest
+// tworzenia (listy wierszy rodzajów dokumentów, tekst i szerokość na wiersz, oraz pojedyncze kontrolki),
+// kolumny pól wiersza, malowane napisy i okno form płatności; jedna procedura (OknoUstawien::obsluz) robi
+// z tego okno. Rolą kontrolki jest
 // klucz ustawienia, które pokazuje: wiązanie z ustawieniami daje tabela ustawień klasy.
 #pragma once
 
 #include <windows.h>
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <set>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,38 +43,71 @@ struct KontrolkaOkna {
     int x, y, szerokosc, wysokosc;
 };
 
-// Pozycja tabeli okna: wiersz rodzaju dokumentu albo pojedyncza kontrolka.
-struct PozycjaOkna {
-    // Wiersz: numer rodzaju w RODZAJE_DOKUMENTOW; pole wyboru decyzji (id z numeru rodzaju) na x 20,
-    // wysokie na 20, po nim pola kolumn okna. MMP i MMW są wierszami ukrytymi. -1: pojedyncza kontrolka.
-    int rodzaj;
-    KontrolkaOkna kontrolka;  // wiersz: tylko tekst, położenie i rozmiar pola wyboru
-    const char* rola;         // klucz ustawienia albo rola przycisku; nullptr: bez roli
+// Wiersz rodzaju dokumentu: pole wyboru decyzji (id z numeru rodzaju) na x 20, wysokie na 20, o tym
+// tekście i szerokości, po nim pola kolumn okna na jego wysokości.
+struct WierszRodzaju {
+    const char* tekst;
+    int szerokosc;
 };
 
-// Nieznany kod rodzaju się nie skompiluje.
-consteval PozycjaOkna wiersz(const char* rodzaj, const char* tekst, int szerokosc, int y) {
-    return {static_cast<int>(numerRodzaju(rodzaj)), {"BUTTON", 0, 0, tekst, 0, 20, y, szerokosc, 20}, nullptr};
+// Wiersz ukryty (MMP, MMW): pole wyboru bez WS_VISIBLE na własnej wysokości i pola kolumn ukrytych.
+struct WierszUkryty {
+    const char* tekst;
+    int szerokosc;
+    int y;
+};
+
+// Wiersze kolejnych rodzajów od numeru `pierwszy`: widoczne jeden pod drugim od y co `odstep`; MMP i MMW,
+// przez które lista przechodzi, z `ukryte` i bez miejsca w kolumnie.
+struct ListaWierszy {
+    std::size_t pierwszy;
+    std::span<const WierszRodzaju> wiersze;
+    int y, odstep;
+    const WierszUkryty* ukryte;  // MMP i MMW
+};
+
+// Pozycja tabeli okna: pojedyncza kontrolka albo lista wierszy rodzajów (niepusta `wiersze`).
+struct PozycjaOkna {
+    KontrolkaOkna kontrolka;
+    const char* rola;  // klucz ustawienia albo rola przycisku; nullptr: bez roli
+    ListaWierszy wiersze;
+};
+
+// Wiersze 13 rodzajów krajowych: 11 widocznych od y 50 co `odstep` i ukryte MMP i MMW (tworzone po KFVSN).
+// Lista innej długości się nie skompiluje.
+consteval PozycjaOkna wierszeKrajowe(std::span<const WierszRodzaju> widoczne, int odstep,
+                                     const WierszUkryty (&ukryte)[2]) {
+    if (widoczne.size() != PIERWSZY_ZAGRANICZNY - std::size(ukryte))
+        throw std::invalid_argument("wiersze krajowe to 11 widocznych rodzajów");
+    return {{}, nullptr, {0, widoczne, 50, odstep, ukryte}};
+}
+// Wiersze kolejnych rodzajów zagranicznych od rodzaju `pierwszy`, od y co 25. Nieznany kod albo wiersze
+// poza rodzajami zagranicznymi się nie skompilują.
+consteval PozycjaOkna wierszeZagraniczne(const char* pierwszy, std::span<const WierszRodzaju> wiersze, int y) {
+    const std::size_t rodzaj = numerRodzaju(pierwszy);
+    if (rodzaj < PIERWSZY_ZAGRANICZNY || rodzaj + wiersze.size() > std::size(RODZAJE_DOKUMENTOW))
+        throw std::invalid_argument("wiersze poza rodzajami zagranicznymi");
+    return {{}, nullptr, {rodzaj, wiersze, y, 25, nullptr}};
 }
 constexpr PozycjaOkna poleWyboru(int id, const char* tekst, int x, int y, int szerokosc, const char* rola) {
-    return {-1, {"BUTTON", 0, STYL_POLA_WYBORU, tekst, id, x, y, szerokosc, 20}, rola};
+    return {{"BUTTON", 0, STYL_POLA_WYBORU, tekst, id, x, y, szerokosc, 20}, rola, {}};
 }
 constexpr PozycjaOkna poleWyboruWielowierszowe(int id, const char* tekst, int x, int y, int szerokosc,
                                                int wysokosc, const char* rola) {
-    return {-1, {"BUTTON", 0, STYL_POLA_WYBORU_WIELOWIERSZOWEGO, tekst, id, x, y, szerokosc, wysokosc}, rola};
+    return {{"BUTTON", 0, STYL_POLA_WYBORU_WIELOWIERSZOWEGO, tekst, id, x, y, szerokosc, wysokosc}, rola, {}};
 }
 constexpr PozycjaOkna poleEdycji(int x, int y, int szerokosc, const char* rola) {
-    return {-1, {"EDIT", WS_EX_CLIENTEDGE, STYL_POLA, "", 0, x, y, szerokosc, 20}, rola};
+    return {{"EDIT", WS_EX_CLIENTEDGE, STYL_POLA, "", 0, x, y, szerokosc, 20}, rola, {}};
 }
 constexpr PozycjaOkna przyciskFormPlatnosci(int x, int y, int szerokosc) {
-    return {-1,
-            {"BUTTON", 0, STYL_PRZYCISKU, "Formy płatności w pliku wejściowym", ID_FORMY_PLATNOSCI, x, y, szerokosc, 25},
-            ROLA_PRZYCISKU_FORM_PLATNOSCI};
+    return {{"BUTTON", 0, STYL_PRZYCISKU, "Formy płatności w pliku wejściowym", ID_FORMY_PLATNOSCI, x, y, szerokosc, 25},
+            ROLA_PRZYCISKU_FORM_PLATNOSCI,
+            {}};
 }
 constexpr PozycjaOkna przyciskZamkniecia(int x, int y) {
-    return {-1,
-            {"BUTTON", 0, STYL_PRZYCISKU | WS_BORDER, "ZAMKNIJ OKNO USTAWIEŃ", ID_ZAMKNIJ_OKNO_USTAWIEN, x, y, 250, 25},
-            ROLA_PRZYCISKU_ZAMKNIECIA};
+    return {{"BUTTON", 0, STYL_PRZYCISKU | WS_BORDER, "ZAMKNIJ OKNO USTAWIEŃ", ID_ZAMKNIJ_OKNO_USTAWIEN, x, y, 250, 25},
+            ROLA_PRZYCISKU_ZAMKNIECIA,
+            {}};
 }
 
 // Pole edycji w wierszu rodzaju: rola "<rodzaj><przyrostek>", na wysokości wiersza, wysokie na 20.
@@ -89,9 +123,15 @@ struct NapisOkna {
     int x, y;
 };
 
-// Pozycje z tym samym tekstem i rozmiarem w kilku oknach.
-inline constexpr PozycjaOkna WIERSZ_PW = wiersz("MMP", "PW - przyjęcie wewnętrzne ", 160, 290);
-inline constexpr PozycjaOkna WIERSZ_RW = wiersz("MMW", "RW - rozchód wewnętrzny ", 160, 320);
+// Pozycje i wiersze z tym samym tekstem i rozmiarem w kilku oknach.
+inline constexpr WierszUkryty UKRYTE_PW_RW[] = {
+    {"PW - przyjęcie wewnętrzne ", 160, 290},
+    {"RW - rozchód wewnętrzny ", 160, 320},
+};
+inline constexpr WierszUkryty UKRYTE_PW_RW_ZE_STRZALKA[] = {
+    {"PW - przyjęcie wewnętrzne -->", 160, 290},
+    {"RW - rozchód wewnętrzny -->", 160, 320},
+};
 constexpr PozycjaOkna poleTylkoZNIP(int y) {
     return poleWyboru(141, "Faktury sprzed. zafiskalizowane - tylko zawierające NIP", 20, y, 280, "FVSF_tylkoNIP");
 }
@@ -105,24 +145,20 @@ constexpr PozycjaOkna poleFormZPliku(int x, int y) {
     return poleWyboruWielowierszowe(147, "Przenieś formy płatności z pliku wejściowego", x, y, 300, 20,
                                     "wyborFORMYPLATNOSCI");
 }
-// Sprzedaż zagraniczna opodatkowana w PL, ze stawką NP i 0% (okna enova365 i WAPRO).
-inline constexpr PozycjaOkna WIERSZE_SPRZEDAZY_ZAGRANICZNEJ[] = {
-    wiersz("FVSWALOPL", "Faktury sprzedaży zagraniczne opodat. w PL", 275, 380),
-    wiersz("KFVSWALOPL", "Korekty faktur sprzed. zagr. opodat. w PL", 275, 405),
-    wiersz("FVSWALNP", "Faktury sprzedaży zagraniczne - stawka NP", 275, 430),
-    wiersz("KFVSWALNP", "Korekty faktur sprzedaży zagr. - stawka NP", 275, 455),
-    wiersz("FVSWALZEROP", "Faktury sprzedaży zagraniczne - stawka 0%", 275, 480),
-    wiersz("KFVSWALZEROP", "Korekty faktur sprzedaży zagr. - stawka 0%", 275, 505),
+// Sprzedaż zagraniczna opodatkowana w PL, ze stawką NP i 0%, od FVSWALOPL (okna enova365 i WAPRO).
+inline constexpr WierszRodzaju WIERSZE_SPRZEDAZY_ZAGRANICZNEJ[] = {
+    {"Faktury sprzedaży zagraniczne opodat. w PL", 275},
+    {"Korekty faktur sprzed. zagr. opodat. w PL", 275},
+    {"Faktury sprzedaży zagraniczne - stawka NP", 275},
+    {"Korekty faktur sprzedaży zagr. - stawka NP", 275},
+    {"Faktury sprzedaży zagraniczne - stawka 0%", 275},
+    {"Korekty faktur sprzedaży zagr. - stawka 0%", 275},
 };
-
-// Tabela okna z części w kolejności tworzenia (część wspólna kilku okien jest jedną tablicą).
-template <std::size_t... N>
-consteval std::array<PozycjaOkna, (N + ...)> tabelaPozycji(const PozycjaOkna (&... czesci)[N]) {
-    std::array<PozycjaOkna, (N + ...)> tabela{};
-    auto miejsce = tabela.begin();
-    ((miejsce = std::copy(std::begin(czesci), std::end(czesci), miejsce)), ...);
-    return tabela;
-}
+// Zakup zagraniczny od FVZWAL (okna enova365 i WAPRO).
+inline constexpr WierszRodzaju WIERSZE_ZAKUPU_ZAGRANICZNEGO[] = {
+    {"Faktury zakupu zagraniczne", 275},
+    {"Korekty faktur zakupu zagranicznych", 275},
+};
 
 // Kolumna pól JPK_V7 z etykietą nad nią w oknach z jedną kolumną pól od x 310.
 inline constexpr KolumnaOkna KOLUMNA_JPKV7[] = {{"_JPKV7", 310, 100, STYL_POLA}};
@@ -169,6 +205,8 @@ public:
     const std::vector<KontrolkaOknaUstawien>& kontrolki() const { return lista; }
 
 private:
+    void dodajWiersze(const ListaWierszy& wiersze);
+    void dodajWiersz(std::size_t rodzaj, const char* tekst, int szerokosc, int y);
     void utworzKontrolki(HWND okno) const;
     void rysuj(HWND okno) const;
     void zamknij(HWND okno) const;
