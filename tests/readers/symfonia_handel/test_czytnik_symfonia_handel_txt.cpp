@@ -555,7 +555,7 @@ TEST(CzytnikSymfoniaHandelTxt, PlikUrwanyWOstatnimBlokuOdrzucony) {
         testy::sprawdzOdrzucenieUrwanego(s, "Błąd 211");
     }
     // Za ostatnim blokiem odstępy, zera albo Ctrl-Z (koniec pliku DOS): plik cały.
-    for (const std::string koniec : {std::string(), std::string("\x1A"), std::string("\r\n\x1A"), std::string(3, '\0')}) {
+    for (const std::string& koniec : {std::string(), std::string("\x1A"), std::string("\r\n\x1A"), std::string(3, '\0')}) {
         SCOPED_TRACE(koniec.size());
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("c.txt", bajty.substr(0, koniecBloku + 1) + koniec)), 0);
