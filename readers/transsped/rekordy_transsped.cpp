@@ -57,9 +57,8 @@ void przelamRekordy(std::string& tekst) {
     const PrzelamanieRekordow przelamanie = przelamanieZNaglowka(tekst);
     // Zapis nigdy nie wyprzedza odczytu: tekst przepisywany w miejscu.
     std::size_t pisz = 0;
-    std::size_t wRekordzie = 0;      // separatory rekordu policzone dotąd (także z jego wcześniejszych linii)
+    std::size_t wRekordzie = 0;       // separatory rekordu policzone dotąd (także z jego wcześniejszych linii)
     std::size_t poczatekRekordu = 0;  // pozycja zapisu, od której stoi bieżący rekord
-    bool rekordOtwarty = false;      // rekord ma już linię, której LF zniknął
     const std::size_t liczbaPol = przelamanie.liczbaPol;
     // Bajty przepisywane bez sprawdzania po kolei: wszystko poza CR, LF, cudzysłowem i separatorem.
     std::array<bool, 256> zwykly;
@@ -70,25 +69,8 @@ void przelamRekordy(std::string& tekst) {
         return srednik ? kopiowanie::przepiszDo<'\r', '\n', '"', ';'>(cel, zrodlo, n)
                        : kopiowanie::przepiszDo<'\r', '\n', '"', ','>(cel, zrodlo, n);
     };
-    const auto zamknijRekord = [&] {
-        tekst[pisz++] = '\n';
-        wRekordzie = 0;
-        poczatekRekordu = pisz;
-        rekordOtwarty = false;
-    };
     bool poczatekPola = true;  // LF znikający w środku rekordu pola nie zaczyna
-    bool poczatekLinii = false;
     for (std::size_t czytaj = 0; czytaj < tekst.size(); ++czytaj) {
-        if (poczatekLinii) {
-            poczatekLinii = false;
-            // Rekord krótszy od nagłówka nie łączy się z linią, z którą miałby więcej pól niż nagłówek (zwykle
-            // z pełnym rekordem): kończy się przed nią, sam. Miejsce na LF jest: LF poprzedniej linii zniknął.
-            if (rekordOtwarty &&
-                wRekordzie + separatoryRekorduOd(tekst, czytaj, przelamanie.znak, liczbaPol) >= liczbaPol) {
-                zamknijRekord();
-                poczatekPola = true;
-            }
-        }
         if (zwykly[static_cast<unsigned char>(tekst[czytaj])]) {
             // Odcinek do pierwszego niezwykłego przesuwany naraz.
             const std::size_t zwykle = przepiszZwykle(tekst.data() + pisz, tekst.data() + czytaj, tekst.size() - czytaj);
@@ -122,14 +104,16 @@ void przelamRekordy(std::string& tekst) {
             poczatekPola = true;
             continue;
         }
-        // LF: kończy rekord pełny (albo dłuższy) i linię pustą poza rekordem; w środku rekordu znika.
-        poczatekLinii = true;
+        // LF kończy rekord pełny (albo dłuższy) i linię pustą poza rekordem. Rekord krótszy kończy się przed
+        // linią, z którą miałby więcej pól niż nagłówek (zwykle przed pełnym rekordem); inaczej LF w środku
+        // rekordu znika.
         if (wRekordzie + 1 >= liczbaPol ||
-            (wRekordzie == 0 && czyPusty(std::string_view(tekst).substr(poczatekRekordu, pisz - poczatekRekordu)))) {
-            zamknijRekord();
+            (wRekordzie == 0 && czyPusty(std::string_view(tekst).substr(poczatekRekordu, pisz - poczatekRekordu))) ||
+            wRekordzie + separatoryRekorduOd(tekst, czytaj + 1, przelamanie.znak, liczbaPol) >= liczbaPol) {
+            tekst[pisz++] = '\n';
+            wRekordzie = 0;
+            poczatekRekordu = pisz;
             poczatekPola = true;
-        } else {
-            rekordOtwarty = true;
         }
     }
     tekst.resize(pisz);

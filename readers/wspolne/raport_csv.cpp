@@ -14,8 +14,6 @@ namespace {
 constexpr std::size_t NAJDLUZSZA_LINIA_POMIJANA = 5;
 constexpr const char* ETYKIETA_WIERSZE_POMINIETE =
     "Wiersze pominięte (inna liczba pól niż w nagłówku albo brak daty wystawienia): ";
-// Znaki, które nie czynią pola ani wiersza niepustym (poza separatorem wiersza).
-constexpr std::string_view ZNAKI_PUSTE(" \t\r\0\x1A", 5);
 // Przeczytany początek tekstu jest zwalniany, gdy to co najmniej tyle bajtów i ponad 7/8 tekstu.
 constexpr std::size_t NAJMNIEJ_DO_ZWOLNIENIA = std::size_t{256} << 10;
 constexpr std::size_t CZESC_NIEPRZECZYTANA = 8;  // 1/8
@@ -156,12 +154,21 @@ std::size_t liczbaPol(std::string_view wiersz, char separator) {
     return static_cast<std::size_t>(std::count(wiersz.begin(), wiersz.end(), separator)) + 1;
 }
 
-bool czyPustePole(std::string_view pole) { return pole.find_first_not_of(ZNAKI_PUSTE) == std::string_view::npos; }
+// Znak, który nie czyni pola ani wiersza niepustym: odstęp, tabulacja, CR, NUL, Ctrl-Z (koniec pliku DOS).
+constexpr bool czyZnakPusty(char znak) {
+    return znak == ' ' || znak == '\t' || znak == '\r' || znak == '\0' || znak == '\x1A';
+}
+
+bool czyPustePole(std::string_view pole) {
+    for (const char znak : pole)
+        if (!czyZnakPusty(znak)) return false;
+    return true;
+}
 
 // Wiersz bez treści: arkusz zapisuje tak puste wiersze, a eksport dopełnia koniec pliku zerami.
 bool czyPustyWiersz(std::string_view wiersz, char separator) {
     for (const char znak : wiersz)
-        if (znak != separator && ZNAKI_PUSTE.find(znak) == std::string_view::npos) return false;
+        if (znak != separator && !czyZnakPusty(znak)) return false;
     return true;
 }
 
