@@ -180,10 +180,11 @@ TEST(CzytnikBoltCsv, KrotkiWierszPominiety) {
                                           podsumowanie(1, "1 (wiersze: 3)"));
 }
 
-// Wiersze, które nie są dokumentami: "Alfa; Beta" bez cudzysłowu (pole więcej: NIP z adresu, forma płatności
-// "55,20"), wiersz bez NIP-u (pole mniej), suma arkusza "Razem" bez daty; liczone z numerami wierszy. Wiersz
-// z samych separatorów, pusty i z odstępów pomijane bez słowa. Obok wczytują się "Alfa; Beta" w cudzysłowie
-// i ostatni wiersz bez końca linii.
+// Wiersze, które nie są dokumentami: "Alfa; Beta" bez cudzysłowu (pole więcej: dotąd NIP "1200950" z adresu,
+// forma płatności "55,20"), wiersz bez NIP-u (pole mniej: dotąd NIP z kwoty netto), suma arkusza "Razem" bez
+// daty; liczone z numerami wierszy. Wiersz z samych separatorów, pusty i z odstępów pomijane bez słowa (dotąd
+// puste faktury: osiem dokumentów zamiast trzech). Obok wczytują się "Alfa; Beta" w cudzysłowie i ostatni
+// wiersz bez końca linii.
 TEST(CzytnikBoltCsv, WierszeNieBedaceDokumentami) {
     testy::sprawdzWariant<CzytnikBoltCsv>(KATALOG + "bolt_wiersze_nie_dokumenty.csv",
                                           {{"B-1", "GAMMA", "5213017228", 100, 8, 108, "Karta"},

@@ -495,8 +495,9 @@ TEST(CzytnikTransspedCsv, WrogieWejscia) {
 
 // Rekord o innej liczbie pól (nazwa "Alfa; Beta" bez cudzysłowu, rekord bez ośmiu kolumn wpłat w środku
 // pliku) i suma bez daty nie są dokumentami, a sąsiednie rekordy wczytują się całe: dotąd rekord z polem więcej
-// oddawał ostatnie pole następnemu (nazwa "0,00Gamma"), a krótszy sklejał się z każdym dalszym (kwoty
-// przesunięte do końca pliku). Adres w cudzysłowie przez dwie linie zostaje jednym polem.
+// był dokumentem bez numeru i daty wystawienia, z brutto 0, a krótszy sklejał się z każdym dalszym (dalsze
+// dokumenty bez numerów, kwoty w innych polach, ostatni rekord urwany). Adres w cudzysłowie przez dwie linie
+// zostaje jednym polem.
 TEST(CzytnikTransspedCsv, RekordyNieBedaceDokumentami) {
     const std::string pelny = rekord({{0, "Gamma"}, {6, "R3"}, {44, "3"}, {51, "0,00"}});
     const std::string tekst =

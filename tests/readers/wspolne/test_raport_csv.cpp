@@ -67,6 +67,12 @@ TEST(RaportCsv, WierszeNieBedaceDokumentami) {
         // Krótkie linie to też wiersze pliku; pole przez podział wiersza wiersza nie dzieli.
         {"numery wierszy jak w arkuszu", nag + "\r\nxy\nA-1;;5\n\"A-2\nb\";2024-01-02;5\nA-3;;5\n", {"A-2 b"},
          {4, 6}},
+        // Wiersz z polem przez podział wiersza i polem więcej albo mniej jest jednym wierszem: ani się nie
+        // rozpada, ani nie łączy z następnym.
+        {"pole więcej obok pola przez podział wiersza", "Nr;Data;Adres;Kwota\nA-1;2024;\"x\ny\";5;6\nA-2;2024;z;5\n",
+         {"A-2"}, {2}},
+        {"pole mniej obok pola przez podział wiersza", "Nr;Data;Adres;Kwota\nA-1;2024;\"x\ny\"\nA-2;2024;z;5\n",
+         {"A-2"}, {2}},
         {"puste komórki na końcu nagłówka",
          "Nr;Data;Kwota;;\nA-1;2024;5\nA-2;2024;5;\nA-3;2024;5;;\nA-4;2024;5;;;\nA-5;2024\n", {"A-1", "A-2", "A-3"},
          {5, 6}},
