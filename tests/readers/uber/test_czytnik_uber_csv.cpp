@@ -260,9 +260,9 @@ TEST(CzytnikUberCsv, KrotszyWierszZCudzyslowemNiePolykaPelnychWierszy) {
 }
 
 // Wiersz o innej liczbie pól niż nagłówek nie jest dokumentem: "Alfa, Beta" bez cudzysłowu (pole więcej,
-// kwoty przesunięte) i wiersz bez pola NIP (pole mniej: brutto 55.20 czytane z pustego pola), a także suma bez
-// daty wystawienia. Obok zostają: "Alfa, Beta" w cudzysłowie, adres w cudzysłowie przez dwie linie (jeden
-// wiersz pliku) i ostatni wiersz bez końca linii.
+// kwoty przesunięte) i wiersz z polem adresu mniej (brutto 55.20 ginęło: kolumna brutto wypadała za ostatnim
+// polem), a także suma bez daty wystawienia. Obok zostają: "Alfa, Beta" w cudzysłowie, adres w cudzysłowie
+// przez dwie linie (jeden wiersz pliku) i ostatni wiersz bez końca linii.
 TEST(CzytnikUberCsv, WierszeNieBedaceDokumentami) {
     const std::string tekst = NAGLOWEK +
                               "U-1,2024-03-22,,Jan,Nowak,\"Alfa, Beta\",,\"Rynek 1,\r\nlok. 2\",,00-950,Warszawa,POL,"
