@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <iterator>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "model/dokument.h"
@@ -47,6 +46,9 @@ constexpr RodzajWPodsumowaniu rodzajeZagraniczne[] = {
 // nie nadał rodzaju: żaden eksport go nie wybierze.
 constexpr std::string_view rodzajePozaPodsumowaniem[] = {"MMP", "MMW", "KRDF", "KRDFoFSF", "SMRDF", "MZKRFoFVS"};
 
+// Numery pominiętych wierszy w podsumowaniu: pierwsze, dalsze jako "...".
+constexpr std::size_t NAJWIECEJ_NUMEROW_WIERSZY = 5;
+
 constexpr const char* ETYKIETA_BEZ_RODZAJU = "Dokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): ";
 
 constexpr std::size_t LICZBA_KRAJOWYCH = std::size(rodzajeKrajowe);
@@ -87,19 +89,27 @@ bool dopiszGrupe(std::string& tekst, const char* naglowek, const RodzajWPodsumow
     return true;
 }
 
-// Pominięte dokumenty ostatniego wczytania: etykieta powodu i liczba.
+// Pominięte dokumenty ostatniego wczytania: etykieta powodu, liczba i pierwsze numery wierszy.
 PominieteDokumenty pominiete;
+
+// Powód o tej etykiecie z licznikiem zwiększonym o jeden (nowy na końcu, w kolejności pierwszego wystąpienia).
+PominietePowodu& policzPowod(std::string_view etykietaPowodu) {
+    for (PominietePowodu& powod : pominiete) {
+        if (powod.etykieta == etykietaPowodu) {
+            ++powod.liczba;
+            return powod;
+        }
+    }
+    return pominiete.emplace_back(PominietePowodu{std::string(etykietaPowodu), 1u, {}});
+}
 
 }  // namespace
 
-void policzPominietyDokument(std::string_view etykietaPowodu) {
-    for (auto& [etykieta, liczba] : pominiete) {
-        if (etykieta == etykietaPowodu) {
-            ++liczba;
-            return;
-        }
-    }
-    pominiete.emplace_back(std::string(etykietaPowodu), 1u);
+void policzPominietyDokument(std::string_view etykietaPowodu) { policzPowod(etykietaPowodu); }
+
+void policzPominietyWiersz(std::string_view etykietaPowodu, std::size_t numerWiersza) {
+    PominietePowodu& powod = policzPowod(etykietaPowodu);
+    if (powod.wiersze.size() < NAJWIECEJ_NUMEROW_WIERSZY) powod.wiersze.push_back(numerWiersza);
 }
 
 void wyzerujPominieteDokumenty() { pominiete.clear(); }
@@ -134,9 +144,18 @@ std::string podsumowanieWczytanych() {
         if (!saKrajowe && !saZagraniczne) tekst += "\r\n";
         tekst += "\r\n";
     }
-    for (const auto& [etykieta, liczba] : pominiete) {
-        tekst += etykieta;
-        tekst += liczbaBezZnakuNaTekst(liczba);
+    for (const PominietePowodu& powod : pominiete) {
+        tekst += powod.etykieta;
+        tekst += liczbaBezZnakuNaTekst(powod.liczba);
+        if (!powod.wiersze.empty()) {
+            tekst += " (wiersze: ";
+            for (std::size_t i = 0; i < powod.wiersze.size(); ++i) {
+                if (i > 0) tekst += ", ";
+                tekst += std::to_string(powod.wiersze[i]);
+            }
+            if (powod.liczba > powod.wiersze.size()) tekst += ", ...";
+            tekst += ")";
+        }
         tekst += "\r\n";
     }
     return tekst;

@@ -1,10 +1,10 @@
 // Podsumowanie wczytania i formy płatności wczytanego rejestru (lista wczytaneDokumenty).
 #pragma once
 
+#include <cstddef>
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 // Tekst podsumowania (wiersze kończone "\r\n"). Bez listy: jak pusta lista. Po wierszach rodzajów wiersz
@@ -15,10 +15,18 @@ std::string podsumowanieWczytanych();
 // np. "Dokumenty pominięte (zerowa kwota brutto): "), w kolejności pierwszego wystąpienia powodu.
 // Operator widzi w podsumowaniu, ile dokumentów pliku nie wczytano i dlaczego.
 void policzPominietyDokument(std::string_view etykietaPowodu);
+// Wiersz pliku, który nie jest dokumentem: liczony jak pominięty dokument, a numery pierwszych takich wierszy
+// (najwyżej pięć) stoją w nawiasie za liczbą, żeby operator mógł je znaleźć w pliku.
+void policzPominietyWiersz(std::string_view etykietaPowodu, std::size_t numerWiersza);
 // Nowe wczytanie zaczyna bez pominiętych (okno główne przy tworzeniu nowej listy).
 void wyzerujPominieteDokumenty();
-// Pominięte jednego wczytania: etykieta powodu i liczba.
-using PominieteDokumenty = std::vector<std::pair<std::string, unsigned>>;
+// Pominięte jednego wczytania z jednego powodu: etykieta, liczba i numery pierwszych wierszy (przy wierszach).
+struct PominietePowodu {
+    std::string etykieta;
+    unsigned liczba = 0;
+    std::vector<std::size_t> wiersze;
+};
+using PominieteDokumenty = std::vector<PominietePowodu>;
 // Zamienia licznik z podanym: okno główne odkłada licznik poprzedniego rejestru na czas wczytania
 // i oddaje go, gdy wczytanie się nie uda.
 void zamienPominieteDokumenty(PominieteDokumenty& inne) noexcept;

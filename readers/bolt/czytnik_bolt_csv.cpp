@@ -26,6 +26,7 @@ const OpisRaportuCsv& opisBolt() {
             {{"Adres odbiorcy"}, "Brak kolumny: adres kontrahenta"},
             {{"Metoda płatności"}, "Brak kolumny: metoda płatności"},
         },
+        .kolumnaDaty = CzytnikBoltCsv::DATA,
         .zasady = {.pusteKomorkiNaglowka = true, .brakujacePolaPuste = true},
     };
     return opis;

@@ -31,6 +31,7 @@ const OpisRaportuCsv& opisFreeNow() {
             {{"Passenger Company Name"}, "Brak kolumy z nr NIP"},
             {{"Passenger Address"}, "Brak kolumny z adresem kontrahenta"},
         },
+        .kolumnaDaty = CzytnikFreeNowCsv::DATA,
         .zasady = {.pusteKomorkiNaglowka = true, .brakujacePolaPuste = true},
     };
     return opis;

@@ -35,6 +35,7 @@ const OpisRaportuCsv& opisRedCart() {
             {{"Suma netto"}, "Brak kolumny z sumą netto"},
             {{"Suma brutto"}, "Brak kolumny z sumą brutto"},
         },
+        .kolumnaDaty = CzytnikRedCartCsv::DATA,
         .tekstBleduOtwarcia = TEKST_PLIK_NIE_WCZYTANY,
         .zasady = {.zamiennikSrednika = '.',
                    .rozwijajLinieWCudzyslowie = true,

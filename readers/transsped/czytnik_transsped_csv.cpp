@@ -110,6 +110,7 @@ const OpisRaportuCsv& opisTranssped() {
         .znaczniki = {"PlatnikKod", "WartoscNetto_Waluta", "WartoscBrutto_WalutaLista_Zaokraglenie"},
         .tytulBleduStruktury = "Błąd 243",
         .kolumny = kolumnyTranssped(),
+        .kolumnaDaty = K::DATA_WYSTAWIENIA,
         .zUtf8 = false,
         .zUtf8GdyBom = true,
         .tekstBleduOtwarcia = TEKST_PLIK_NIE_WCZYTANY,

@@ -22,21 +22,43 @@ std::size_t policzSeparatory(std::string_view linia, char separator) {
     return liczba;
 }
 
+bool czyPusty(std::string_view tekst) {
+    return tekst.find_first_not_of(std::string_view(" \t\r\0", 4)) == std::string_view::npos;
+}
+
+// Separatory rekordu, który zaczynałby się od pozycji: linia jak w podziale na wiersze (pole w cudzysłowie
+// przez podział wiersza z rekordu niepełnego), separatory poza polami w cudzysłowach.
+std::size_t separatoryRekorduOd(std::string_view tekst, std::size_t pozycja, char separator, std::size_t liczbaPol) {
+    std::string_view linia;
+    if (!nastepnaLiniaCsv(tekst, separator, liczbaPol, pozycja, linia)) return 0;
+    return policzSeparatory(linia, separator);
+}
+
 }  // namespace
 
 PrzelamanieRekordow przelamanieZNaglowka(std::string_view tekst) {
     const std::string_view naglowek = tekst.substr(0, tekst.find('\n'));
     const std::size_t sredniki = policzSeparatory(naglowek, ';');
     const std::size_t przecinki = policzSeparatory(naglowek, ',');
-    if (przecinki >= sredniki) return {',', przecinki + 1};
-    return {';', sredniki + 1};
+    PrzelamanieRekordow przelamanie = przecinki >= sredniki ? PrzelamanieRekordow{',', przecinki + 1}
+                                                            : PrzelamanieRekordow{';', sredniki + 1};
+    // Puste komórki na końcu nagłówka (separator na jego końcu) nie nazywają kolumn: rekord może ich nie mieć.
+    std::size_t koniec = naglowek.size();
+    while (przelamanie.liczbaPol > 1) {
+        const std::size_t przed = naglowek.rfind(przelamanie.znak, koniec - 1);
+        if (przed == std::string_view::npos || !czyPusty(naglowek.substr(przed + 1, koniec - przed - 1))) break;
+        --przelamanie.liczbaPol;
+        koniec = przed;
+    }
+    return przelamanie;
 }
 
 void przelamRekordy(std::string& tekst) {
     const PrzelamanieRekordow przelamanie = przelamanieZNaglowka(tekst);
     // Zapis nigdy nie wyprzedza odczytu: tekst przepisywany w miejscu.
     std::size_t pisz = 0;
-    std::size_t wRekordzie = 0;  // separatory i końce rekordu policzone dotąd, modulo liczba pól
+    std::size_t wRekordzie = 0;       // separatory rekordu policzone dotąd (także z jego wcześniejszych linii)
+    std::size_t poczatekRekordu = 0;  // pozycja zapisu, od której stoi bieżący rekord
     const std::size_t liczbaPol = przelamanie.liczbaPol;
     // Bajty przepisywane bez sprawdzania po kolei: wszystko poza CR, LF, cudzysłowem i separatorem.
     std::array<bool, 256> zwykly;
@@ -75,16 +97,24 @@ void przelamRekordy(std::string& tekst) {
             poczatekPola = false;
             continue;
         }
-        // Tu już tylko separator albo LF.
-        if (wRekordzie + 1 == liczbaPol) {
-            wRekordzie = 0;
-            tekst[pisz++] = '\n';
-            poczatekPola = true;
-        } else if (znak == przelamanie.znak) {
+        if (znak == przelamanie.znak) {
+            // Separatorów ponad nagłówek rekord nie traci: wiersz o innej liczbie pól odrzuca potem czytnik.
             ++wRekordzie;
             tekst[pisz++] = znak;
             poczatekPola = true;
-        }  // LF w środku rekordu znika i się nie liczy
+            continue;
+        }
+        // LF kończy rekord pełny (albo dłuższy) i linię pustą poza rekordem. Rekord krótszy kończy się przed
+        // linią, z którą miałby więcej pól niż nagłówek (zwykle przed pełnym rekordem); inaczej LF w środku
+        // rekordu znika.
+        if (wRekordzie + 1 >= liczbaPol ||
+            (wRekordzie == 0 && czyPusty(std::string_view(tekst).substr(poczatekRekordu, pisz - poczatekRekordu))) ||
+            wRekordzie + separatoryRekorduOd(tekst, czytaj + 1, przelamanie.znak, liczbaPol) >= liczbaPol) {
+            tekst[pisz++] = '\n';
+            wRekordzie = 0;
+            poczatekRekordu = pisz;
+            poczatekPola = true;
+        }
     }
     tekst.resize(pisz);
 }

@@ -37,6 +37,7 @@ const OpisRaportuCsv& opisUber() {
             {{"city"}, "Brak kolumny: miasto kontrahenta"},
             {{"country"}, "Brak kolumny: kraj kontrahenta"},
         },
+        .kolumnaDaty = CzytnikUberCsv::DATA,
         .tekstBleduOtwarcia = TEKST_PLIK_NIE_WCZYTANY_NAZWA,
         .zasady = {.zamiennikSrednika = ' ',
                    .rozwijajLinieWCudzyslowie = true,

@@ -50,7 +50,9 @@ int CzytnikRaportuCsv::przetworzPlik() {
     try {
         separatorPrzecinek = ::czySeparatorPrzecinek(tekst);
         // Koniec pliku przed przełamaniem rekordów: Transsped gubi przy nim LF krótkiego ostatniego rekordu.
-        const bool bezKoncaLinii = !tekst.empty() && tekst.back() != '\n' && tekst.back() != '\r';
+        // Zera dopełniające plik za ostatnim końcem linii go nie zmieniają.
+        const std::size_t ostatni = tekst.find_last_not_of('\0');
+        const bool bezKoncaLinii = ostatni != std::string::npos && tekst[ostatni] != '\n' && tekst[ostatni] != '\r';
         przygotujTekstWierszy(tekst);
         ListaDokumentow& lista = *wczytaneDokumenty;
         const std::size_t pierwszy = lista.size();
@@ -68,8 +70,8 @@ int CzytnikRaportuCsv::przetworzPlik() {
             wypelnijDokument(pola, lista.back());
             poWierszu(lista, pierwszy);
         };
-        const bool saWiersze = przetworzRaportCsv(tekst, opis.kolumny, opis.zasady, separatorPrzecinek,
-                                                  indeksyKolumn, obsluzWiersz);
+        const bool saWiersze = przetworzRaportCsv(tekst, opis.kolumny, opis.kolumnaDaty, opis.zasady,
+                                                  separatorPrzecinek, indeksyKolumn, obsluzWiersz);
         if (!saWiersze) return 0;
         poWierszach(lista, pierwszy);
         zakonczWczytanie();

@@ -21,6 +21,7 @@ struct OpisRaportuCsv {
     std::vector<std::string_view> znaczniki;  // wszystkie muszą stać w przekodowanym tekście
     const char* tytulBleduStruktury;          // tytuł okna "Plik ma nieprawidłową strukturę!"
     std::vector<KolumnaCsv> kolumny;          // w kolejności indeksów czytnika
+    std::size_t kolumnaDaty;                  // data wystawienia: wiersz z pustym polem nie jest dokumentem
     bool zUtf8 = true;                        // false: bajty pliku są już tekstem Windows-1250
     bool zUtf8GdyBom = false;                 // przy zUtf8 false: plik z BOM UTF-8 jest jednak w UTF-8
     const char* tekstBleduOtwarcia = TEKST_PLIK_NIE_WCZYTANY_NAZWA;  // okno "UWAGA!", gdy pliku nie da się otworzyć

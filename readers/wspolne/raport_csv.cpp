@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "platform/platforma.h"
 #include "readers/wspolne/plik_wejsciowy.h"
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr std::size_t NAJDLUZSZA_LINIA_POMIJANA = 5;
+constexpr const char* ETYKIETA_WIERSZE_POMINIETE =
+    "Wiersze pominięte (inna liczba pól niż w nagłówku albo brak daty wystawienia): ";
 // Przeczytany początek tekstu jest zwalniany, gdy to co najmniej tyle bajtów i ponad 7/8 tekstu.
 constexpr std::size_t NAJMNIEJ_DO_ZWOLNIENIA = std::size_t{256} << 10;
 constexpr std::size_t CZESC_NIEPRZECZYTANA = 8;  // 1/8
@@ -23,12 +26,20 @@ public:
     LinieCsv(std::string_view tekst, const ZasadyCsv& zasady, char separator)
         : tekst(tekst), polaPrzezLinie(zasady.polaPrzezLinie), separator(separator) {}
     bool nastepna(std::string_view& linia) {
-        if (!polaPrzezLinie) return nastepnaLinia(tekst, pozycja, linia);
+        if (!polaPrzezLinie) {
+            if (!nastepnaLinia(tekst, pozycja, linia)) return false;
+            ++numer;
+            return true;
+        }
         if (!nastepnaLiniaCsv(tekst, separator, liczbaPol, pozycja, linia)) return false;
+        ++numer;
         if (liczbaPol == 0 && linia.size() > NAJDLUZSZA_LINIA_POMIJANA)
             liczbaPol = static_cast<std::size_t>(std::count(linia.begin(), linia.end(), separator)) + 1;
         return true;
     }
+    // Numer wiersza ostatniej linii: linie od początku tekstu, pierwsza to 1; krótkie też się liczą, a pole
+    // przez podział wiersza nie dzieli wiersza na dwa (tak numeruje wiersze arkusz).
+    std::size_t numerWiersza() const { return numer; }
     // Między wierszami (żadna linia nie wskazuje już w tekst): reszta tekstu do nowego, mniejszego bufora,
     // stary zwolniony. Tak tekst pliku nie leży w pamięci obok prawie wszystkich już wypełnionych rekordów.
     // Dopiero przy 1/8 reszty: każdy skopiowany bajt to świeża strona pamięci, a kopie razem to najwyżej 1/7
@@ -52,6 +63,7 @@ private:
     char separator;
     std::size_t pozycja = 0;
     std::size_t liczbaPol = 0;  // 0: nagłówka jeszcze nie było
+    std::size_t numer = 0;
 };
 
 // Dopasowanie komórek nagłówka do kolumn; nazwy do porównania "zawiera" raz wielkimi literami.
@@ -130,12 +142,54 @@ void dopasujNaglowek(const std::string& wiersz, char separator, const std::vecto
     }
 }
 
-// Pola linii tak, jak je podzieli wiersz danych: po rozwinięciu i zamianach w polach w cudzysłowach.
-std::size_t liczbaPolWiersza(std::string_view linia, const ZasadyCsv& zasady, char separator) {
+// Linia jak wiersz danych: po rozwinięciu i zamianach w polach w cudzysłowach.
+std::string przygotowanyWiersz(std::string_view linia, const ZasadyCsv& zasady, char separator) {
     std::string wiersz(linia);
     if (zasady.rozwijajLinieWCudzyslowie) rozwinLinieWCudzyslowie(wiersz);
     przygotujLinieCsv(wiersz, separator, zasady.zamiennikSrednika);
+    return wiersz;
+}
+
+std::size_t liczbaPol(std::string_view wiersz, char separator) {
     return static_cast<std::size_t>(std::count(wiersz.begin(), wiersz.end(), separator)) + 1;
+}
+
+// Znak, który nie czyni pola ani wiersza niepustym: odstęp, tabulacja, CR, NUL, Ctrl-Z (koniec pliku DOS).
+constexpr bool czyZnakPusty(char znak) {
+    return znak == ' ' || znak == '\t' || znak == '\r' || znak == '\0' || znak == '\x1A';
+}
+
+bool czyPustePole(std::string_view pole) {
+    for (const char znak : pole)
+        if (!czyZnakPusty(znak)) return false;
+    return true;
+}
+
+// Wiersz bez treści: arkusz zapisuje tak puste wiersze, a eksport dopełnia koniec pliku zerami.
+bool czyPustyWiersz(std::string_view wiersz, char separator) {
+    for (const char znak : wiersz)
+        if (znak != separator && !czyZnakPusty(znak)) return false;
+    return true;
+}
+
+// Pola nagłówka: wszystkie komórki i komórki do ostatniej niepustej. Puste komórki na końcu (separator na końcu
+// nagłówka) nie nazywają kolumn, więc wiersz danych może ich nie mieć.
+struct PolaNaglowka {
+    std::size_t wszystkie = 0;
+    std::size_t nazwane = 0;
+};
+
+PolaNaglowka polaNaglowka(std::string_view wiersz, char separator) {
+    PolaNaglowka pola{liczbaPol(wiersz, separator), 0};
+    pola.nazwane = pola.wszystkie;
+    std::size_t koniec = wiersz.size();
+    while (pola.nazwane > 1) {
+        const std::size_t przed = wiersz.rfind(separator, koniec - 1);  // jest: zostały co najmniej dwie komórki
+        if (!czyPustePole(wiersz.substr(przed + 1, koniec - przed - 1))) break;
+        --pola.nazwane;
+        koniec = przed;
+    }
+    return pola;
 }
 
 void zglosBrakujaceKolumny(const std::vector<KolumnaCsv>& kolumny, const std::vector<int>& indeksyKolumn) {
@@ -161,19 +215,22 @@ WierszeRaportuCsv policzWierszeRaportuCsv(const std::string& tekst, const Zasady
     }
     WierszeRaportuCsv wynik{wiersze > 0 ? wiersze - 1 : 0, false};
     // Ostatnia linia bez LF to zwykły koniec pliku; urwana jest tylko wtedy, gdy ma mniej pól niż nagłówek.
-    // Sam Ctrl-Z (0x1A, koniec pliku DOS) jest pusty.
-    const bool pusta = ostatnia.find_first_not_of(std::string_view(" \t\r\0\x1A", 5)) == std::string_view::npos;
-    if (bezKoncaLinii && !pusta && ostatnia.data() != naglowek.data() && !naglowek.empty())
-        wynik.ostatniUrwany =
-            liczbaPolWiersza(ostatnia, zasady, separator) < liczbaPolWiersza(naglowek, zasady, separator);
+    // Linia pusta (także sam Ctrl-Z, koniec pliku DOS) nie jest urwanym wierszem.
+    if (!bezKoncaLinii || ostatnia.data() == naglowek.data() || naglowek.empty()) return wynik;
+    const std::string wiersz = przygotowanyWiersz(ostatnia, zasady, separator);
+    if (!czyPustyWiersz(wiersz, separator))
+        wynik.ostatniUrwany = liczbaPol(wiersz, separator) <
+                              polaNaglowka(przygotowanyWiersz(naglowek, zasady, separator), separator).nazwane;
     return wynik;
 }
 
-bool przetworzRaportCsv(std::string& tekst, const std::vector<KolumnaCsv>& kolumny, const ZasadyCsv& zasady,
-                        bool separatorPrzecinek, std::vector<int>& indeksyKolumn,
+bool przetworzRaportCsv(std::string& tekst, const std::vector<KolumnaCsv>& kolumny, std::size_t kolumnaDaty,
+                        const ZasadyCsv& zasady, bool separatorPrzecinek, std::vector<int>& indeksyKolumn,
                         const std::function<void(const PolaWiersza&)>& obsluzWiersz) {
     const char separator = separatorPrzecinek ? ',' : ';';
     bool naglowekPrzeczytany = false;
+    PolaNaglowka naglowek;
+    int indeksDaty = -1;
     LinieCsv linie(tekst, zasady, separator);
     std::string_view linia;
     std::string wiersz;  // bufor wiersza wymieniany z tekstem pól (bez kopii wiersza)
@@ -187,15 +244,25 @@ bool przetworzRaportCsv(std::string& tekst, const std::vector<KolumnaCsv>& kolum
         przygotujLinieCsv(wiersz, separator, zasady.zamiennikSrednika);
         if (!naglowekPrzeczytany) {
             naglowekPrzeczytany = true;
+            naglowek = polaNaglowka(wiersz, separator);
             dopasujNaglowek(wiersz, separator, kolumny, zasady, indeksyKolumn);
             zglosBrakujaceKolumny(kolumny, indeksyKolumn);
+            if (kolumnaDaty < indeksyKolumn.size()) indeksDaty = indeksyKolumn[kolumnaDaty];
             continue;
         }
+        if (czyPustyWiersz(wiersz, separator)) continue;
         // W pliku z przecinkami ';' poza cudzysłowem zostałby w tekście dokumentu, a wiersze kontrahentów
         // i pliki programu dzielą pola średnikiem: zamieniany jak ';' w cudzysłowie.
         if (separator == ',' && wiersz.find(';') != std::string::npos)
             std::replace(wiersz.begin(), wiersz.end(), ';', zasady.zamiennikSrednika);
         pola.ustaw(wiersz);
+        // Pole więcej albo mniej przesuwa kolumny za nim (NIP z adresu, brutto z pustego pola); wiersz bez daty
+        // wystawienia to suma arkusza albo inny dopisek, nie faktura.
+        const bool innaLiczbaPol = pola.liczbaPol() < naglowek.nazwane || pola.liczbaPol() > naglowek.wszystkie;
+        if (innaLiczbaPol || (indeksDaty >= 0 && czyPustePole(pola.widokKolumny(indeksDaty)))) {
+            policzPominietyWiersz(ETYKIETA_WIERSZE_POMINIETE, linie.numerWiersza());
+            continue;
+        }
         obsluzWiersz(pola);
     }
     return naglowekPrzeczytany;

@@ -35,19 +35,24 @@ struct ZasadyCsv {
 
 struct WierszeRaportuCsv {
     std::size_t danych;  // górna granica liczby wierszy danych (linie dłuższe niż 5 znaków bez nagłówka)
-    bool ostatniUrwany;  // plik bez LF na końcu, ostatnia linia (nie same odstępy) o mniej polach niż nagłówek
+    bool ostatniUrwany;  // plik bez LF na końcu, ostatnia linia (nie pusta) o mniej polach niż nagłówek
 };
 // Wiersze tekstu przed przetworzeniem: do rezerwacji listy i odrzucenia pliku urwanego w ostatnim wierszu.
-// Pola liczone jak w wierszu danych (separatory poza polami w cudzysłowach + 1), w nagłówku tak samo.
+// Pola liczone jak w wierszu danych (separatory poza polami w cudzysłowach + 1), w nagłówku tak samo, ale bez
+// pustych komórek na jego końcu. Linia pusta to same odstępy, separatory, NUL i Ctrl-Z (0x1A).
 // bezKoncaLinii: plik, jak go wczytano, nie kończy się LF (tylko wtedy ostatni wiersz może być urwany).
 WierszeRaportuCsv policzWierszeRaportuCsv(const std::string& tekst, const ZasadyCsv& zasady,
                                           bool separatorPrzecinek, bool bezKoncaLinii);
 
 // Nagłówek: pierwszy wiersz; komórka pasująca do kolumny daje jej indeks (późniejsza zastępuje
 // wcześniejszą). Potem po jednym oknie na każdą brakującą kolumnę, w kolejności kolumn, i każdy dalszy
-// wiersz do obsluzWiersz. Linie do 5 znaków nie są wierszami. false, gdy nie było żadnego wiersza
-// (nic się nie dzieje). Przeczytany początek tekstu jest po drodze zwalniany: po powrocie tekst to
-// nieprzeczytana reszta (pusta albo krótka).
-bool przetworzRaportCsv(std::string& tekst, const std::vector<KolumnaCsv>& kolumny, const ZasadyCsv& zasady,
-                        bool separatorPrzecinek, std::vector<int>& indeksyKolumn,
+// wiersz, który jest dokumentem, do obsluzWiersz. Linie do 5 znaków nie są wierszami. false, gdy nie było
+// żadnego wiersza (nic się nie dzieje). Przeczytany początek tekstu jest po drodze zwalniany: po powrocie
+// tekst to nieprzeczytana reszta (pusta albo krótka).
+// Wiersz pusty (same odstępy, separatory, NUL, Ctrl-Z) jest pomijany bez słowa. Wiersz o innej liczbie pól
+// niż nagłówek (puste komórki na końcu nagłówka wiersz może mieć albo nie) albo z pustym polem kolumny
+// kolumnaDaty (numer w kolumny; kolumna nieznaleziona w nagłówku niczego nie wyklucza) nie jest dokumentem:
+// liczony w podsumowaniu z numerem wiersza w pliku (wiersze liczone od pierwszego, nagłówek zwykle 1).
+bool przetworzRaportCsv(std::string& tekst, const std::vector<KolumnaCsv>& kolumny, std::size_t kolumnaDaty,
+                        const ZasadyCsv& zasady, bool separatorPrzecinek, std::vector<int>& indeksyKolumn,
                         const std::function<void(const PolaWiersza&)>& obsluzWiersz);

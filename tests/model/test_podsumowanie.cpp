@@ -135,3 +135,27 @@ TEST(Podsumowanie, PominieteDokumentyWierszNaPowod) {
     ListaTestowa lista({"FVZT"});
     EXPECT_EQ(podsumowanieWczytanych(), krajowe);
 }
+
+// Wiersze pliku, które nie są dokumentami: liczba i w nawiasie numery pierwszych pięciu, dalsze jako "...".
+TEST(Podsumowanie, PominieteWierszeZNumerami) {
+    struct Przypadek {
+        std::vector<std::size_t> wiersze;
+        std::string wiersz;
+    };
+    const Przypadek przypadki[] = {
+        {{7}, "Wiersze (próba): 1 (wiersze: 7)\r\n"},
+        {{2, 3, 10, 11, 12}, "Wiersze (próba): 5 (wiersze: 2, 3, 10, 11, 12)\r\n"},
+        {{2, 3, 10, 11, 12, 40, 41}, "Wiersze (próba): 7 (wiersze: 2, 3, 10, 11, 12, ...)\r\n"},
+    };
+    for (const auto& p : przypadki) {
+        ListaTestowa lista({"FVSF"});
+        wyzerujPominieteDokumenty();
+        policzPominietyDokument("Pominięte (zerowa kwota): ");
+        for (std::size_t numer : p.wiersze) policzPominietyWiersz("Wiersze (próba): ", numer);
+        EXPECT_EQ(podsumowanieWczytanych(),
+                  "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+                  "- faktury sprzedaży - zafiskalizowane - 1\r\n\r\nPominięte (zerowa kwota): 1\r\n" +
+                      p.wiersz);
+    }
+    wyzerujPominieteDokumenty();
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
 
 namespace testy {
@@ -21,8 +22,10 @@ struct PolaWariantu {
     const char* forma = nullptr;  // nullptr: forma płatności nie jest sprawdzana
 };
 
+// podsumowanie: pełny tekst okna podsumowania; pusty: tekst niesprawdzany.
 template <class Czytnik>
-void sprawdzWariant(const std::string& sciezka, const std::vector<PolaWariantu>& oczekiwane) {
+void sprawdzWariant(const std::string& sciezka, const std::vector<PolaWariantu>& oczekiwane,
+                    const std::string& podsumowanie = {}) {
     SCOPED_TRACE(sciezka);
     SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<Czytnik>(sciezka), 0);
@@ -44,6 +47,7 @@ void sprawdzWariant(const std::string& sciezka, const std::vector<PolaWariantu>&
     // Tylko podsumowanie: błędy zapisu nie dają okien.
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
     EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "");
+    if (!podsumowanie.empty()) sprawdzKomunikat(srodowisko.op.komunikaty[0], podsumowanie, "", INFORMACJA_ZADANIOWA);
 }
 
 }  // namespace testy

@@ -20,6 +20,15 @@ const std::string NAGLOWEK =
     "Numer faktury;Data;Data przejazdu;Kierowca;Nazwa Firmy (Kierowca);Odbiorca;Adres odbiorcy;NIP odbiorcy;"
     "Cena netto;VAT;Cena brutto;Metoda p\xC5\x82" "atno\xC5\x9B" "ci\n";
 
+// Podsumowanie: faktury i wiersz pominiętych wierszy z ich liczbą i numerami.
+std::string podsumowanie(int faktur, const std::string& pominieteWiersze) {
+    return "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+           "- faktury sprzedaży - zafiskalizowane - " +
+           std::to_string(faktur) +
+           "\r\n\r\nWiersze pominięte (inna liczba pól niż w nagłówku albo brak daty wystawienia): " +
+           pominieteWiersze + "\r\n";
+}
+
 TEST(CzytnikBoltCsv, SrednikBomCrLf) {
     testy::SrodowiskoCzytnika srodowisko;
     const std::string sciezka = KATALOG + "bolt_srednik_bom_crlf.csv";
@@ -163,11 +172,25 @@ TEST(CzytnikBoltCsv, PustaKomorkaNaglowkaNiePrzesuwaKolumn) {
         "B-2");
 }
 
-// Wiersz kończący się po polu VAT: brakujące pola są puste (brutto 0, forma płatności pusta), a nie
-// powtórzonym ostatnim polem (brutto 11,50 i forma "11,50").
-TEST(CzytnikBoltCsv, KrotkiWierszMaPustePolaBrakujacychKolumn) {
-    sprawdzWariant("bolt_krotki_wiersz.csv", {{"B-1", "ALFA", "5213017228", 100, 8, 108, "Karta"},
-                                              {"B-2", "BETA", "5260250274", 50, 11.5, 0, ""}});
+// Wiersz kończący się po polu VAT (za nim koniec linii, więc plik nie jest urwany) nie jest dokumentem:
+// dotąd wczytywał się z brutto 0 i pustą formą płatności.
+TEST(CzytnikBoltCsv, KrotkiWierszPominiety) {
+    testy::sprawdzWariant<CzytnikBoltCsv>(KATALOG + "bolt_krotki_wiersz.csv",
+                                          {{"B-1", "ALFA", "5213017228", 100, 8, 108, "Karta"}},
+                                          podsumowanie(1, "1 (wiersze: 3)"));
+}
+
+// Wiersze, które nie są dokumentami: "Alfa; Beta" bez cudzysłowu (pole więcej: dotąd NIP "1200950" z adresu,
+// forma płatności "55,20"), wiersz bez NIP-u (pole mniej: dotąd NIP z kwoty netto), suma arkusza "Razem" bez
+// daty; liczone z numerami wierszy. Wiersz z samych separatorów, pusty i z odstępów pomijane bez słowa (dotąd
+// puste faktury: osiem dokumentów zamiast trzech). Obok wczytują się "Alfa; Beta" w cudzysłowie i ostatni
+// wiersz bez końca linii.
+TEST(CzytnikBoltCsv, WierszeNieBedaceDokumentami) {
+    testy::sprawdzWariant<CzytnikBoltCsv>(KATALOG + "bolt_wiersze_nie_dokumenty.csv",
+                                          {{"B-1", "GAMMA", "5213017228", 100, 8, 108, "Karta"},
+                                           {"B-3", "ALFA. BETA", "5260250274", 51.11, 4.09, 55.2, "Karta"},
+                                           {"B-5", "EPSILON", "5213017228", 10, 0.8, 10.8, "Karta"}},
+                                          podsumowanie(3, "3 (wiersze: 3, 5, 6)"));
 }
 
 // Encja nabywcy nie rozdziela pól: '&' staje się odstępem, ';' encji kropką jak ';' w polu w cudzysłowie
@@ -231,13 +254,15 @@ TEST(CzytnikBoltCsv, KwotyWNawiasachUjemne) {
 }
 
 // Data rokiem albo dniem naprzód, dzień i miesiąc jedną lub dwiema cyframi, '-', '.', '/'; pora dnia za datą.
-// Inna (nieistniejący dzień, słowo) daje okno z numerem dokumentu i dokument bez dat; puste pole nic
-// (dotąd "2024/04/05" dawało "4/054/20", a "5.4.2024" pustą datę bez okna).
+// Inna (nieistniejący dzień, słowo) daje okno z numerem dokumentu i dokument bez dat; wiersz z pustym polem
+// nie jest dokumentem (dotąd "2024/04/05" dawało "4/054/20", a "5.4.2024" pustą datę bez okna).
 TEST(CzytnikBoltCsv, DatyJednaRegulaIOknoZNumerem) {
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(KATALOG + "bolt_daty.csv"), 0);
-    const char* const daty[] = {"20240405", "20240405", "20240405", "20240415", "", "", ""};
+    // D-6 bez daty nie jest dokumentem (wiersz 7 w podsumowaniu).
+    const char* const daty[] = {"20240405", "20240405", "20240405", "20240415", "", ""};
     ASSERT_EQ(srodowisko.lista.size(), std::size(daty));
+    EXPECT_EQ(srodowisko.lista[5].numerDok, "D-7");
     for (std::size_t i = 0; i < std::size(daty); ++i) {
         const Dokument& d = srodowisko.lista[i];
         EXPECT_EQ(d.dataWystawienia, daty[i]) << d.numerDok;
@@ -251,7 +276,8 @@ TEST(CzytnikBoltCsv, DatyJednaRegulaIOknoZNumerem) {
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[1],
                             "Nie można odczytać daty\r\nDokument: D-7\r\nData w pliku: kwiecień 2024", "Błąd!",
                             0x00000010);
-    EXPECT_EQ(srodowisko.op.komunikaty[2].tytul, "");  // podsumowanie
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[2], podsumowanie(6, "1 (wiersze: 7)"), "",
+                            testy::INFORMACJA_ZADANIOWA);
 }
 
 // Plik urwany w ostatnim wierszu (98 % długości, w kwocie brutto, za numerem): odrzucony; bez końca ostatniej
@@ -359,7 +385,7 @@ TEST(CzytnikBoltCsv, DowolneBajty) {
         {"śmieci bez znaczników", smieci, 1, 0},
         {"śmieci ze znacznikami", znaczniki + "\n" + smieci + "\n" + znaczniki, 0, 0},
         {"lead UTF-8 na końcu", znaczniki + "\nabcdef\xC5", 0, 0, true},
-        {"lead UTF-8 na końcu linii", znaczniki + "\nabcdef\xC5\n", 0, 1},
+        {"lead UTF-8 na końcu linii", znaczniki + "\nabcdef\xC5\n", 0, 0},  // jedno pole z trzech: pominięty
         {"same NUL", std::string(1000, '\0') + znaczniki + std::string(1000, '\0'), 0, 0},
     };
     for (const auto& p : przypadki) {
@@ -397,19 +423,26 @@ TEST(CzytnikBoltCsv, BezWierszyNicSieNieDzieje) {
 TEST(CzytnikBoltCsv, DuzyPlikBezZnacznikow) { testy::sprawdzDuzyPlikBezZnacznikow<CzytnikBoltCsv>("Błąd 243"); }
 
 TEST(CzytnikBoltCsv, DuzyPlikZeZnacznikamiIDlugimiWierszami) {
-    // 100 MB: nagłówek i 1000 wierszy po 100 KB (10 000 pól w każdym) wczytują się w czasie liniowym.
+    // 100 MB: nagłówek i 999 wierszy po 100 KB (10 000 pól w każdym) przechodzą w czasie liniowym; każdy ma
+    // więcej pól niż nagłówek, więc żaden nie jest dokumentem. Ostatni, z polem 100 KB w cudzysłowie pełnym
+    // separatorów, ma pola nagłówka i jest dokumentem.
     testy::SrodowiskoCzytnika srodowisko;
     std::string pole = "\"a;b,c\";15.04.2024";  // data w kolumnie daty: bez okna o dacie w każdym wierszu
     std::string wiersz;
     while (wiersz.size() < 100000) wiersz += pole;
     std::string duzy = NAGLOWEK;
-    for (int i = 0; i < 1000; ++i) duzy += wiersz + "\n";
+    for (int i = 0; i < 999; ++i) duzy += wiersz + "\n";
+    std::string numer;
+    while (numer.size() < 100000) numer += "a;b,c ";
+    duzy += "\"" + numer + "\";15.04.2024;;;;;;;;;;\n";
     const std::string sciezka = srodowisko.plik("duzy.csv", duzy);
     std::string().swap(duzy);
     ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(sciezka), 0);
-    EXPECT_EQ(srodowisko.lista.size(), 1000u);
+    ASSERT_EQ(srodowisko.lista.size(), 1u);
+    EXPECT_EQ(srodowisko.lista[0].numerDok.substr(0, 12), "a.b.c a.b.c ");  // "a;b,c" w cudzysłowie
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);  // tylko podsumowanie
-    EXPECT_EQ(srodowisko.lista[999].numerDok, "a.b.c");  // pole 0: "a;b,c" w cudzysłowie
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[0], podsumowanie(1, "999 (wiersze: 2, 3, 4, 5, 6, ...)"), "",
+                            testy::INFORMACJA_ZADANIOWA);
 }
 
 }  // namespace

@@ -17,6 +17,15 @@ namespace {
 constexpr unsigned BLAD_BEZ_ZADANIOWEGO = 0x00000010;
 const std::string KATALOG = std::string(KATALOG_FIKSTUR) + "/freenow/";
 
+// Podsumowanie: faktury i wiersz pominiętych wierszy z ich liczbą i numerami.
+std::string podsumowanie(std::size_t faktur, const std::string& pominieteWiersze) {
+    return "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+           "- faktury sprzedaży - zafiskalizowane - " +
+           std::to_string(faktur) +
+           "\r\n\r\nWiersze pominięte (inna liczba pól niż w nagłówku albo brak daty wystawienia): " +
+           pominieteWiersze + "\r\n";
+}
+
 TEST(CzytnikFreeNowCsv, PrzecinekBomCrLf) {
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikFreeNowCsv>(KATALOG + "freenow_przecinek_bom_crlf.csv"), 0);
@@ -126,8 +135,9 @@ TEST(CzytnikFreeNowCsv, DatyNazwyINip) {
     };
     // Drugie słowo (skróty miesięcy na numery) czytane jak każda data raportu: dzień albo rok pierwszy, dzień
     // i miesiąc jedną lub dwiema cyframi; bez takiego słowa całe pole jak w innych raportach ("2024-04-15").
-    // Pole, którego nie da się odczytać żadnym sposobem, i pole puste dają okno i pustą datę (dotąd
-    // "Mon 1-Apr-2024 Dec" dawało "02414210", a "15 Apr 2024" pustą datę bez okna).
+    // Pole, którego nie da się odczytać żadnym sposobem, daje okno i pustą datę (dotąd "Mon 1-Apr-2024 Dec"
+    // dawało "02414210", a "15 Apr 2024" pustą datę bez okna). Wiersz z pustym polem daty nie jest dokumentem:
+    // bez okna daty, liczony w podsumowaniu (dotąd okno i dokument bez daty).
     const Przypadek przypadki[] = {
         {"Mon 15-Apr-2024 10:30", "", "20240415", false, "JAN NOWAK", ""},
         {"Fri 01-Dec-2023 8:05", "", "20231201", false, "JAN NOWAK", ""},
@@ -142,7 +152,6 @@ TEST(CzytnikFreeNowCsv, DatyNazwyINip) {
         {"2024-04-31", "", "", true, "JAN NOWAK", ""},
         {"15-Apr-2024", "", "", true, "JAN NOWAK", ""},
         {"a b", "", "", true, "JAN NOWAK", ""},
-        {"", "", "", true, "JAN NOWAK", ""},
         {"x 15-04-2024", "", "", true, "JAN NOWAK", ""},  // jeden odstęp
         {"x  15-04-2024", "", "", true, "JAN NOWAK", ""},  // puste drugie słowo
         {"x 15-04-2024 ", "", "20240415", false, "JAN NOWAK", ""},
@@ -162,6 +171,7 @@ TEST(CzytnikFreeNowCsv, DatyNazwyINip) {
     std::string plik = "Invoice Number;Issue Date;First Name;Last Name;Passenger Company Name;Gross Amount\n";
     for (std::size_t i = 0; i < std::size(przypadki); ++i)
         plik += "Nr-" + std::to_string(i) + ";" + przypadki[i].data + ";Jan;Nowak;" + przypadki[i].firma + ";1\n";
+    plik += "Nr-bez-daty;;Jan;Nowak;;1\n";
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikFreeNowCsv>(srodowisko.plik("daty.csv", plik)), 0);
     ASSERT_EQ(srodowisko.lista.size(), std::size(przypadki));
@@ -184,6 +194,10 @@ TEST(CzytnikFreeNowCsv, DatyNazwyINip) {
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 3 + oczekiwaneOkna.size() + 1);
     for (std::size_t i = 0; i < oczekiwaneOkna.size(); ++i)
         testy::sprawdzKomunikat(srodowisko.op.komunikaty[3 + i], oczekiwaneOkna[i], "Błąd!", BLAD_BEZ_ZADANIOWEGO);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty.back(),
+                            podsumowanie(std::size(przypadki), "1 (wiersze: " +
+                                                                   std::to_string(std::size(przypadki) + 2) + ")"),
+                            "", testy::INFORMACJA_ZADANIOWA);
 }
 
 // Cudzysłów w środku pola jest zwykłym znakiem: dwa takie w jednym wierszu nie sklejają pól między nimi;
@@ -206,11 +220,11 @@ void sprawdzWariant(const std::string& fikstura, const std::vector<testy::PolaWa
 }
 
 // Nienazwana kolumna nagłówka zajmuje pozycję jak pole wiersza (firma nie czyta pola pod pustą komórką,
-// kwoty nie czytają adresu); wiersz kończący się po polu VAT ma brutto 0, a nie powtórzony VAT.
+// kwoty nie czytają adresu); wiersz kończący się po polu VAT nie jest dokumentem (dotąd brutto 0).
 TEST(CzytnikFreeNowCsv, PustaKomorkaNaglowkaIKrotkiWiersz) {
-    sprawdzWariant("freenow_pusta_kolumna_krotki_wiersz.csv",
-                   {{"FN-001", "ACME SP. Z O.O.", "5213017228", 100, 8, 108},
-                    {"FN-002", "ANNA NOWAK", "", 50, 11.5, 0}});
+    testy::sprawdzWariant<CzytnikFreeNowCsv>(KATALOG + "freenow_pusta_kolumna_krotki_wiersz.csv",
+                                             {{"FN-001", "ACME SP. Z O.O.", "5213017228", 100, 8, 108}},
+                                             podsumowanie(1, "1 (wiersze: 3)"));
 }
 
 // Plik ze średnikami: cudzysłowy cali w środku pól nie sklejają pól, ';' encji nie rozdziela pól

@@ -23,10 +23,15 @@ const std::string NAGLOWEK =
     "Numer  zamówienia;Data  zamówienia;Imię  kupującego;Nazwisko  kupującego;Suma netto;"
     "Suma brutto;Cena  netto  produktu\n";
 
-std::string podsumowanie(int faktur) {
-    return "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
-           "- faktury sprzedaży - zafiskalizowane - " +
-           std::to_string(faktur) + "\r\n";
+// Podsumowanie: faktury i, gdy są, pominięte wiersze (liczba z numerami).
+std::string podsumowanie(int faktur, const std::string& pominieteWiersze = {}) {
+    std::string tekst = "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+                        "- faktury sprzedaży - zafiskalizowane - " +
+                        std::to_string(faktur) + "\r\n";
+    if (!pominieteWiersze.empty())
+        tekst += "\r\nWiersze pominięte (inna liczba pól niż w nagłówku albo brak daty wystawienia): " +
+                 pominieteWiersze + "\r\n";
+    return tekst;
 }
 
 TEST(CzytnikRedCartCsv, FiksturaDwieStawkiNaJednejFakturze) {
@@ -162,20 +167,21 @@ TEST(CzytnikRedCartCsv, CudzyslowyNieSklejajaWierszy) {
 }
 
 // Wiersz krótszy o pole z "Pod Lipa na początku pola i dalszy wiersz z Monitor 27" przed separatorem: pole
-// w cudzysłowie nie połyka pełnego wiersza między nimi (dotąd trzy faktury zamiast pięciu).
+// w cudzysłowie nie połyka pełnego wiersza między nimi (dotąd trzy faktury zamiast pięciu), a sam krótszy
+// wiersz nie jest dokumentem (wiersz 3 w podsumowaniu).
 TEST(CzytnikRedCartCsv, KrotszyWierszZCudzyslowemNiePolykaPelnychWierszy) {
     testy::sprawdzWariant<CzytnikRedCartCsv>(KATALOG + "redcart_krotki_wiersz_cudzyslowy.csv",
                                              {{"R-1", "JAN ALFA", "", 300, 24, 324, "P"},
-                                              {"R-2", "JAN POD LIPA", "", 300, 24, 324, "P"},
                                               {"R-3", "JAN GAMMA", "", 300, 24, 324, "P"},
                                               {"R-4", "JAN MONITOR 27", "", 300, 24, 324, "P"},
-                                              {"R-5", "JAN EPSILON", "", 300, 24, 324, "P"}});
-    // Wiersz z Monitor 27" zaraz po krótszym: to samo, cztery dokumenty.
+                                              {"R-5", "JAN EPSILON", "", 300, 24, 324, "P"}},
+                                             podsumowanie(4, "1 (wiersze: 3)"));
+    // Wiersz z Monitor 27" zaraz po krótszym: to samo, trzy dokumenty.
     testy::sprawdzWariant<CzytnikRedCartCsv>(KATALOG + "redcart_krotki_wiersz_przy_zamknieciu.csv",
                                              {{"R-1", "JAN ALFA", "", 300, 24, 324, "P"},
-                                              {"R-2", "JAN POD LIPA", "", 300, 24, 324, "P"},
                                               {"R-4", "JAN MONITOR 27", "", 300, 24, 324, "P"},
-                                              {"R-5", "JAN EPSILON", "", 300, 24, 324, "P"}});
+                                              {"R-5", "JAN EPSILON", "", 300, 24, 324, "P"}},
+                                             podsumowanie(3, "1 (wiersze: 3)"));
 }
 
 // Sumy z separatorami tysięcy i w nawiasach (ujemne); dotąd "1.250,00" czytało się 1,25, a VAT wychodził
@@ -235,7 +241,7 @@ TEST(CzytnikRedCartCsv, WrogieWejscia) {
             {"sam nagłówek", naglowek, 0, Numery{}},
             {"wiersze", naglowek + wiersz2 + wiersz1, 0, Numery{"R-1", "R-2"}},
             {"ucięty wiersz", naglowek + wiersz1 + "R-2;Z;2024", 0, Numery{}, 0, true},
-            {"niezamknięty cudzysłów", naglowek + "R-1;\"Z;2024-03-22;Jan\n" + wiersz2, 0, Numery{"R-1", "R-2"}},
+            {"niezamknięty cudzysłów", naglowek + "R-1;\"Z;2024-03-22;Jan\n" + wiersz2, 0, Numery{"R-2"}},
             {"separator tabulacji", "Imię  kupującego\tNumer  zamówienia\tCena  netto  produktu\nR-1\tZ\t1\n", 0,
              Numery{""}, 13},
             {"śmieci bez znaczników", testy::losoweBajty(19, 200000), 1, Numery{}},
@@ -244,14 +250,21 @@ TEST(CzytnikRedCartCsv, WrogieWejscia) {
         "Błąd 277");
 }
 
-// Wiersz krótszy niż nagłówek (zakończony LF, więc nie urwany): brakujące kolumny puste.
-TEST(CzytnikRedCartCsv, UcietyWierszMaZeraWBrakujacychKolumnach) {
+// Pozycja faktury o polu mniej (zakończona LF, więc nie urwana) nie jest dokumentem i nie dokłada się do
+// faktury (dotąd brutto 0, a faktura z zaniżoną sumą); pozycja bez daty też nie. Pełne pozycje tej samej
+// faktury składają się jak dotąd.
+TEST(CzytnikRedCartCsv, PozycjaOInnejLiczbiePolPominieta) {
     testy::SrodowiskoCzytnika srodowisko;
-    const std::string tekst = "Numer faktury;" + NAGLOWEK + "R-1;Z;2024-03-22;Jan;Nowak;100\n";
+    const std::string tekst = "Numer faktury;" + NAGLOWEK + "FV/10;Z;2024-03-22;Jan;Nowak;100;108;1\n" +
+                              "FV/10;Z;2024-03-22;Jan;Nowak;100\n" + "FV/10;Z;;Jan;Nowak;1;1;1\n" +
+                              "FV/10;Z;2024-03-22;Jan;Nowak;10;12,3;1\n";
     ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(srodowisko.plik("u.csv", tekst)), 0);
     ASSERT_EQ(srodowisko.lista.size(), 1u);
-    EXPECT_EQ(srodowisko.lista[0].sumaNetto, 100.0);
-    EXPECT_EQ(srodowisko.lista[0].sumaBrutto, 0.0);  // nie kopia netto z ostatniego pola
+    EXPECT_EQ(srodowisko.lista[0].sumaNetto, 110.0);
+    EXPECT_EQ(srodowisko.lista[0].sumaBrutto, 120.3);
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 7u);  // sześć braków kolumn i podsumowanie
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[6], podsumowanie(1, "2 (wiersze: 3, 4)"), "",
+                            testy::INFORMACJA_ZADANIOWA);
 }
 
 // ';' encji w nazwisku nie rozdziela pól (netto nie czyta pola brutto); '&' staje się odstępem.

@@ -43,8 +43,12 @@ std::string naglowek(char separator = ';') {
     return tekst;
 }
 
-// Rekord 53 pól: pola podane (numer kolumny, wartość), reszta pusta.
+// Rekord 53 pól: pola podane (numer kolumny, wartość), reszta pusta; data wystawienia (kolumna 7), gdy nie
+// jest podana, to 2024-03-22 (wiersz bez niej nie jest dokumentem).
 std::string rekord(std::vector<std::pair<int, std::string>> pola, char separator = ';') {
+    bool data = false;
+    for (const auto& pole : pola) data = data || pole.first == 7;
+    if (!data) pola.emplace_back(7, "2024-03-22");
     std::string tekst;
     for (int k = 0; k < 53; ++k) {
         if (k > 0) tekst += separator;
@@ -53,6 +57,9 @@ std::string rekord(std::vector<std::pair<int, std::string>> pola, char separator
     }
     return tekst;
 }
+
+const std::string WIERSZE_POMINIETE =
+    "Wiersze pominięte (inna liczba pól niż w nagłówku albo brak daty wystawienia): ";
 
 const std::string PODSUMOWANIE_FIKSTURY =
     "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
@@ -139,21 +146,29 @@ TEST(CzytnikTransspedCsv, AdresPrzezDwieLinieZSeparatoremZaPodzialem) {
 }
 
 // Ostatni rekord krótszy od nagłówka (bez ośmiu pustych kolumn wpłat), za którym stoi koniec linii: plik
-// nie jest urwany (urwany może być tylko ostatni wiersz bez końca linii), a brakujące kolumny są puste.
-// Dotąd przełamanie rekordów gubiło ten koniec linii i plik był odrzucany.
-TEST(CzytnikTransspedCsv, KrotkiOstatniRekordZKoncemLiniiWczytany) {
+// nie jest urwany (urwany może być tylko ostatni wiersz bez końca linii), ale rekord o innej liczbie pól nie
+// jest dokumentem: trzy dokumenty i wiersz 5 w podsumowaniu (dotąd czwarty dokument z pustymi wpłatami).
+// Tak samo z zerami dopełniającymi plik za końcem linii.
+TEST(CzytnikTransspedCsv, KrotkiOstatniRekordZKoncemLiniiPominiety) {
+    const std::vector<testy::OczekiwanyDokument> trzy(DOKUMENTY_FIKSTURY.begin(), DOKUMENTY_FIKSTURY.begin() + 3);
+    const std::string podsumowanie =
+        "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+        "- faktury sprzedaży - niezafiskalizowane - 1\r\n\r\nDOKUMENTY ZAGRANICZNE:\r\n"
+        "- faktury sprzedaży zagraniczne niepodl. opodat. (stawka NP) - 1\r\n"
+        "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n\r\n" +
+        WIERSZE_POMINIETE + "1 (wiersze: 5)\r\n";
     for (const char* plik : {"transsped_srednik.csv", "transsped_przecinek_bom.csv"}) {
         SCOPED_TRACE(plik);
         std::string bajty;
         ASSERT_TRUE(pliki::wczytaj(KATALOG + plik, bajty));
         ASSERT_EQ(bajty.substr(bajty.size() - 8), std::string(8, bajty[bajty.size() - 1]));
         const std::string krotki = bajty.substr(0, bajty.size() - 8);
-        for (const char* koniec : {"\r\n", "\n", "\r\n\r\n", "\r"}) {
+        for (const std::string& koniec :
+             std::vector<std::string>{"\r\n", "\n", "\r\n\r\n", "\r", "\r\n" + std::string(512, '\0')}) {
             testy::SrodowiskoCzytnika srodowisko;
             testy::sprawdzWczytanyPlik<CzytnikTransspedCsv>(srodowisko, srodowisko.plik("krotki.csv", krotki + koniec),
                                                             testy::SciezkaCzytnika::zOknaWyboru,
-                                                            "krotki-ZLN-20240415", DOKUMENTY_FIKSTURY,
-                                                            PODSUMOWANIE_FIKSTURY);
+                                                            "krotki-ZLN-20240415", trzy, podsumowanie);
         }
     }
 }
@@ -259,9 +274,16 @@ TEST(CzytnikTransspedCsv, PrzelamanieRekordow) {
     const Przypadek przypadki[] = {
         {"podział wiersza w rekordzie znika", "a;b;c\n1;2\n;3\n4;5;6\n", "a;b;c\n1;2;3\n4;5;6\n"},
         {"CR usunięte", "a;b\r\n1;2\r\n", "a;b\n1;2\n"},
-        {"nadmiarowe pole cięte na k-tym separatorze", "a;b\n1;2;3\n4;5\n", "a;b\n1;2\n34;5\n"},
+        // Rekord o innej liczbie pól zostaje w swojej linii (odrzuca go potem czytnik): nie skleja się z następnym.
+        {"nadmiarowe pole zostaje w rekordzie", "a;b\n1;2;3\n4;5\n", "a;b\n1;2;3\n4;5\n"},
+        {"rekord krótszy nie łączy się z pełnym", "a;b;c\n1;2\n4;5;6\n7;8;9\n", "a;b;c\n1;2\n4;5;6\n7;8;9\n"},
+        {"rekord krótszy na końcu bez LF", "a;b;c\n4;5;6\n1;2\n", "a;b;c\n4;5;6\n1;2"},
+        {"rekord krótszy przed pełnym z adresem przez dwie linie", "a;b;c;d\n1;2\n4;\"x\ny\";6;7\n",
+         "a;b;c;d\n1;2\n4;\"xy\";6;7\n"},
+        {"linie puste i z odstępów zostają osobno", "a;b\n\n1;2\n\r\n \n\n3;4\n", "a;b\n\n1;2\n\n \n\n3;4\n"},
+        {"separator na końcu nagłówka", "a;b;\n1;2\n3;4;\n", "a;b;\n1;2\n3;4;\n"},
         {"przecinki, gdy jest ich co najmniej tyle", "a,b;c\n1\n,2;3\n", "a,b;c\n1,2;3\n"},
-        {"linia tytułowa: k = 1 z przecinkiem", "Lista\n1;2,3\n", "Lista\n1;2\n3\n"},
+        {"linia tytułowa: k = 1 z przecinkiem", "Lista\n1;2,3\n", "Lista\n1;2,3\n"},
         {"w cudzysłowie nic się nie liczy, LF znika", "a;b;c\n\"x;\ny\";2;3\n4;5;6", "a;b;c\n\"x;y\";2;3\n4;5;6"},
         {"cudzysłów w nagłówku nie liczy separatora", "\"a;b\";c\n1;2\n", "\"a;b\";c\n1;2\n"},
         // Cudzysłów, który pola nie otwiera, znika (podział linii i tak usuwa każdy cudzysłów).
@@ -465,24 +487,63 @@ TEST(CzytnikTransspedCsv, WrogieWejscia) {
             {"niezamknięty cudzysłów", nag + "\n" + rekord({{0, "\"Alfa"}, {6, "R1"}}) + "\n" + r2 + "\n", 0,
              Numery{"R1", "R2"}, 1},
             {"śmieci bez znaczników", testy::losoweBajty(17, 200000), 1, Numery{}},
-            // Śmieci przesuwają liczenie pól: ostatni rekord wychodzi niepełny.
-            {"śmieci ze znacznikami", nag + "\n" + testy::losoweBajty(18, 200000) + "\n" + r1, 0, Numery{}, 0, true},
+            // Śmieci nie przesuwają liczenia pól rekordu za nimi: ten nie jest już urwany.
+            {"śmieci ze znacznikami", nag + "\n" + testy::losoweBajty(18, 200000) + "\n" + r1, 0, std::nullopt},
         },
         "Błąd 243");
 }
 
-// Ucięty rekord: brakujące kolumny puste (0), nie kopie ostatniego pola.
-TEST(CzytnikTransspedCsv, UcietyRekordMaZeraWBrakujacychKolumnach) {
+// Rekord o innej liczbie pól (nazwa "Alfa; Beta" bez cudzysłowu, rekord bez ośmiu kolumn wpłat w środku
+// pliku) i suma bez daty nie są dokumentami, a sąsiednie rekordy wczytują się całe: dotąd rekord z polem więcej
+// był dokumentem bez numeru i daty wystawienia, z brutto 0, a krótszy sklejał się z każdym dalszym (dalsze
+// dokumenty bez numerów, kwoty w innych polach, ostatni rekord urwany). Adres w cudzysłowie przez dwie linie
+// zostaje jednym polem.
+TEST(CzytnikTransspedCsv, RekordyNieBedaceDokumentami) {
+    const std::string pelny = rekord({{0, "Gamma"}, {6, "R3"}, {44, "3"}, {51, "0,00"}});
+    const std::string tekst =
+        naglowek() + "\r\n" + rekord({{0, "Alfa"}, {1, "\"Długa 1\r\nlok. 2\""}, {6, "R1"}, {44, "1"}}) + "\r\n" +
+        rekord({{0, "Alfa; Beta"}, {6, "R2"}, {44, "2"}, {51, "0,00"}}) + "\r\n" + pelny + "\r\n" +
+        pelny.substr(0, pelny.size() - 8) + "\r\n" + rekord({{0, "Delta"}, {6, "R4"}, {44, "4"}}) + "\r\n" +
+        rekord({{0, "Razem"}, {7, ""}, {44, "10"}}) + "\r\n" + rekord({{0, "Epsilon"}, {6, "R5"}, {44, "5"}});
     testy::SrodowiskoCzytnika srodowisko;
-    const std::string tekst = naglowek() + "\n" + rekord({{6, "R1"}, {35, "100"}}).substr(0, 60);
-    ASSERT_EQ(srodowisko.wczytaj<CzytnikTransspedCsv>(srodowisko.plik("u.csv", tekst)), 0);
-    ASSERT_EQ(srodowisko.lista.size(), 1u);
-    const Dokument& d = srodowisko.lista[0];
-    EXPECT_EQ(d.numerDok, "R1");
-    EXPECT_EQ(d.netto23, 100.0);
-    EXPECT_EQ(d.sumaNetto, 0.0);
-    EXPECT_EQ(d.sumaBrutto, 0.0);
-    EXPECT_EQ(d.zaplaconaKwota_WWalucie, 0.0);
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikTransspedCsv>(srodowisko.plik("r.csv", tekst)), 0);
+    const std::vector<std::pair<std::string, std::string>> oczekiwane = {
+        {"R1", "ALFA"}, {"R3", "GAMMA"}, {"R4", "DELTA"}, {"R5", "EPSILON"}};
+    ASSERT_EQ(srodowisko.lista.size(), oczekiwane.size());
+    for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
+        const Dokument& d = srodowisko.lista[i];
+        EXPECT_EQ(d.numerDok, oczekiwane[i].first);
+        EXPECT_EQ(d.kluczKontrahenta, oczekiwane[i].second);
+        EXPECT_EQ(d.sumaBrutto, std::stod(d.numerDok.substr(1)));
+    }
+    EXPECT_EQ(srodowisko.lista[0].ulicaKontrahenta, "Długa 1lok. 2");
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+                            "- faktury sprzedaży - niezafiskalizowane - 4\r\n\r\n" +
+                                WIERSZE_POMINIETE + "3 (wiersze: 3, 5, 7)\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
+}
+
+// Zera dopełniające plik (także z końcami linii między nimi) i linie puste nie są rekordami: bez słowa, tyle
+// dokumentów, ile rekordów (dotąd dwie puste faktury więcej).
+TEST(CzytnikTransspedCsv, ZeraIPusteLinieBezDokumentow) {
+    const std::string tekst = naglowek() + "\r\n" + rekord({{6, "R1"}, {44, "1"}}) + "\r\n\r\n" +
+                              rekord({{6, "R2"}, {44, "2"}}) + "\r\n" + std::string(300, '\0') + "\r\n" +
+                              std::string(300, '\0');
+    testy::SrodowiskoCzytnika srodowisko;
+    testy::sprawdzWczytanyPlik<CzytnikTransspedCsv>(
+        srodowisko, srodowisko.plik("zera.csv", tekst), testy::SciezkaCzytnika::zOknaWyboru, "zera-ZLN-20240415",
+        {{{{"numerDok", "R1"}, {"dataWystawienia", "20240322"}, {"dataWplywu", "20240322"}, {"rodzTrans", "KRJ"},
+           {"typDok", "FVSN"}, {"formaPlatnosci", "P"}, {"symbolKontrahenta", "SPRZEDAŻ DETALICZNA"},
+           {"nazwaKrótka", "SPRZEDAŻ DETALICZNA"}, {"fiskalizacja", "NIE"}},
+          {{"kursWaluty", 0}, {"sumaBrutto", 1}, {"pozostaloDoZaplaty", 1}}},
+         {{{"numerDok", "R2"}, {"dataWystawienia", "20240322"}, {"dataWplywu", "20240322"}, {"rodzTrans", "KRJ"},
+           {"typDok", "FVSN"}, {"formaPlatnosci", "P"}, {"symbolKontrahenta", "SPRZEDAŻ DETALICZNA"},
+           {"nazwaKrótka", "SPRZEDAŻ DETALICZNA"}, {"fiskalizacja", "NIE"}},
+          {{"kursWaluty", 0}, {"sumaBrutto", 2}, {"pozostaloDoZaplaty", 2}}}},
+        "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+        "- faktury sprzedaży - niezafiskalizowane - 2\r\n");
 }
 
 TEST(CzytnikTransspedCsv, DuzePliki) {

@@ -22,10 +22,15 @@ const std::string NAGLOWEK =
     "invoice_number,issue_date,trip_date,firstname,lastname,biz_name,c_nip,address1,address2,postal_code,city,"
     "country,net_value,vat_rate,vat_value,gross_value\n";
 
-std::string podsumowanie(int faktur) {
-    return "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
-           "- faktury sprzedaży - zafiskalizowane - " +
-           std::to_string(faktur) + "\r\n";
+// Podsumowanie: faktury i, gdy są, pominięte wiersze (liczba z numerami).
+std::string podsumowanie(int faktur, const std::string& pominieteWiersze = {}) {
+    std::string tekst = "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+                        "- faktury sprzedaży - zafiskalizowane - " +
+                        std::to_string(faktur) + "\r\n";
+    if (!pominieteWiersze.empty())
+        tekst += "\r\nWiersze pominięte (inna liczba pól niż w nagłówku albo brak daty wystawienia): " +
+                 pominieteWiersze + "\r\n";
+    return tekst;
 }
 
 TEST(CzytnikUberCsv, FiksturaZCyrylica) {
@@ -236,21 +241,49 @@ TEST(CzytnikUberCsv, CudzyslowyNieSklejajaWierszy) {
 }
 
 // Wiersz krótszy o pole z "Pod Lipa na początku pola i dalszy wiersz z Monitor 27" przed separatorem: pole
-// w cudzysłowie nie połyka pełnego wiersza między nimi (dotąd trzy dokumenty 900/72/972 zamiast pięciu).
+// w cudzysłowie nie połyka pełnego wiersza między nimi (dotąd trzy dokumenty 900/72/972 zamiast pięciu), a sam
+// krótszy wiersz nie jest dokumentem (wiersz 3 w podsumowaniu).
 TEST(CzytnikUberCsv, KrotszyWierszZCudzyslowemNiePolykaPelnychWierszy) {
     testy::sprawdzWariant<CzytnikUberCsv>(KATALOG + "uber_krotki_wiersz_cudzyslowy.csv",
                                           {{"U-1", "ALFA", "", 300, 24, 324, "G"},
-                                           {"U-2", "POD LIPA", "", 300, 24, 324, "G"},
                                            {"U-3", "GAMMA", "", 300, 24, 324, "G"},
                                            {"U-4", "MONITOR 27", "", 300, 24, 324, "G"},
-                                           {"U-5", "EPSILON", "", 300, 24, 324, "G"}});
+                                           {"U-5", "EPSILON", "", 300, 24, 324, "G"}},
+                                          podsumowanie(4, "1 (wiersze: 3)"));
     // Ten sam wiersz z Monitor 27" zaraz po krótszym: pole z "Pod Lipa miałoby w sobie resztę wiersza U-2 i początek
     // U-4, separatorów na pełny wiersz, więc cudzysłów jest zwykłym znakiem (dotąd U-4 znikał w kontrahencie U-2).
     testy::sprawdzWariant<CzytnikUberCsv>(KATALOG + "uber_krotki_wiersz_przy_zamknieciu.csv",
                                           {{"U-1", "ALFA", "", 300, 24, 324, "G"},
-                                           {"U-2", "POD LIPA", "", 300, 24, 324, "G"},
                                            {"U-4", "MONITOR 27", "", 300, 24, 324, "G"},
-                                           {"U-5", "EPSILON", "", 300, 24, 324, "G"}});
+                                           {"U-5", "EPSILON", "", 300, 24, 324, "G"}},
+                                          podsumowanie(3, "1 (wiersze: 3)"));
+}
+
+// Wiersz o innej liczbie pól niż nagłówek nie jest dokumentem: "Alfa, Beta" bez cudzysłowu (pole więcej,
+// kwoty przesunięte) i wiersz z polem adresu mniej (brutto 55.20 ginęło: kolumna brutto wypadała za ostatnim
+// polem), a także suma bez daty wystawienia. Obok zostają: "Alfa, Beta" w cudzysłowie, adres w cudzysłowie
+// przez dwie linie (jeden wiersz pliku) i ostatni wiersz bez końca linii.
+TEST(CzytnikUberCsv, WierszeNieBedaceDokumentami) {
+    const std::string tekst = NAGLOWEK +
+                              "U-1,2024-03-22,,Jan,Nowak,\"Alfa, Beta\",,\"Rynek 1,\r\nlok. 2\",,00-950,Warszawa,POL,"
+                              "51.11,0.08,4.09,55.20\r\n"
+                              "U-2,2024-03-22,,Jan,Nowak,Alfa, Beta,,Rynek 1,,00-950,Warszawa,POL,"
+                              "51.11,0.08,4.09,55.20\r\n"
+                              "U-3,2024-03-22,,Jan,Nowak,Gamma,,,00-950,Warszawa,POL,51.11,0.08,4.09,55.20\r\n"
+                              "Razem,,,,,,,,,,,,102.22,,8.18,110.40\r\n"
+                              "U-4,2024-03-23,,Ewa,Lis,,,,,,,POL,10,0.08,0.8,10.8";
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikUberCsv>(srodowisko.plik("w.csv", tekst)), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 2u);
+    EXPECT_EQ(srodowisko.lista[0].numerDok, "U-1");
+    EXPECT_EQ(srodowisko.lista[0].kluczKontrahenta, "ALFA. BETA");
+    EXPECT_EQ(srodowisko.lista[0].ulicaKontrahenta, "Rynek");
+    EXPECT_EQ(srodowisko.lista[0].sumaBrutto, 55.2);
+    EXPECT_EQ(srodowisko.lista[1].numerDok, "U-4");
+    EXPECT_EQ(srodowisko.lista[1].sumaBrutto, 10.8);
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[0], podsumowanie(2, "3 (wiersze: 3, 4, 5)"), "",
+                            testy::INFORMACJA_ZADANIOWA);
 }
 
 // Kwoty z separatorami tysięcy ("1,020.00" w cudzysłowie, "1 250.00") i w nawiasach (ujemne) jak w raportach
@@ -265,7 +298,8 @@ TEST(CzytnikUberCsv, KwotyZSeparatoramiTysiecyIWNawiasach) {
 }
 
 // Data wystawienia: rok albo dzień pierwszy, jedna lub dwie cyfry dnia i miesiąca, z porą dnia; inna daje
-// okno z numerem i dokument bez dat (dotąd "2024-4-5 14:20" dawało "2024451").
+// okno z numerem i dokument bez dat (dotąd "2024-4-5 14:20" dawało "2024451"); wiersz bez daty nie jest
+// dokumentem.
 TEST(CzytnikUberCsv, DatyJednaRegulaIOknoZNumerem) {
     const std::pair<const char*, const char*> daty[] = {
         {"2024-4-5 14:20", "20240405"}, {"2024/04/05 10:00:00", "20240405"}, {"05.04.2024", "20240405"},
@@ -276,10 +310,14 @@ TEST(CzytnikUberCsv, DatyJednaRegulaIOknoZNumerem) {
         tekst += "U-" + std::to_string(i) + "," + daty[i].first + ",,Jan,Nowak,,,,,,,POL,10,0.08,0.8,10.8\n";
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikUberCsv>(srodowisko.plik("d.csv", tekst)), 0);
-    ASSERT_EQ(srodowisko.lista.size(), std::size(daty));
-    for (std::size_t i = 0; i < std::size(daty); ++i) {
-        EXPECT_EQ(srodowisko.lista[i].dataWystawienia, daty[i].second) << daty[i].first;
-        EXPECT_EQ(srodowisko.lista[i].terminZaplaty, daty[i].second) << daty[i].first;
+    // U-5 z pustym polem daty nie jest dokumentem (wiersz 7).
+    ASSERT_EQ(srodowisko.lista.size(), std::size(daty) - 1);
+    std::size_t n = 0;
+    for (const auto& [pole, data] : daty) {
+        if (*pole == '\0') continue;
+        EXPECT_EQ(srodowisko.lista[n].dataWystawienia, data) << pole;
+        EXPECT_EQ(srodowisko.lista[n].terminZaplaty, data) << pole;
+        ++n;
     }
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 3u);
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
@@ -288,7 +326,8 @@ TEST(CzytnikUberCsv, DatyJednaRegulaIOknoZNumerem) {
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[1],
                             "Nie można odczytać daty\r\nDokument: U-6\r\nData w pliku: 22/03/24", "Błąd!",
                             0x00000010);
-    testy::sprawdzKomunikat(srodowisko.op.komunikaty[2], podsumowanie(7), "", testy::INFORMACJA_ZADANIOWA);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[2], podsumowanie(6, "1 (wiersze: 7)"), "",
+                            testy::INFORMACJA_ZADANIOWA);
 }
 
 // Plik urwany w ostatnim wierszu (98 % długości, w polu kwoty): odrzucony; bez końca ostatniej linii zwykły.
@@ -314,8 +353,8 @@ TEST(CzytnikUberCsv, WrogieWejscia) {
             {"ucięty wiersz", NAGLOWEK + wiersz1 + "U-2,2024-03-22,,Ewa", 0, Numery{}, 0, true},
             {"separator tabulacji", "invoice_number\tissue_date\ttrip_date\nU-1\t2024\t2024\n", 0,
              Numery{"U-1\t2024\t2024"}, 15},
-            // Pierwszy wiersz ma w kolumnie daty "Jan": okno daty, potem podsumowanie.
-            {"niezamknięty cudzysłów", NAGLOWEK + "U-1,\"Jan,x\n" + wiersz2, 0, Numery{"U-1", "U-2"}, 2},
+            // Pierwszy wiersz ma trzy pola: nie jest dokumentem (bez okna daty "Jan").
+            {"niezamknięty cudzysłów", NAGLOWEK + "U-1,\"Jan,x\n" + wiersz2, 0, Numery{"U-2"}, 1},
             {"śmieci bez znaczników", testy::losoweBajty(15, 200000), 1, Numery{}},
             {"śmieci ze znacznikami", NAGLOWEK + testy::losoweBajty(16, 200000) + "\n" + wiersz2, 0, std::nullopt},
         },

@@ -1,0 +1,131 @@
+#include "readers/wspolne/raport_csv.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "model/podsumowanie.h"
+#include "tests/readers/srodowisko_czytnika.h"
+
+namespace {
+
+const std::string ETYKIETA = "Wiersze pominięte (inna liczba pól niż w nagłówku albo brak daty wystawienia): ";
+
+// Raport o kolumnach Nr, Data, Kwota; data wystawienia w kolumnie Data (numer 1 na liście kolumn).
+const std::vector<KolumnaCsv> KOLUMNY = {{{"Nr"}, ""}, {{"Data"}, ""}, {{"Kwota"}, ""}};
+constexpr std::size_t KOLUMNA_DATY = 1;
+
+struct Wynik {
+    std::vector<std::string> numery;  // pierwsze pole wierszy, które są dokumentami
+    unsigned pominiete = 0;
+    std::vector<std::size_t> wiersze;  // numery pierwszych pominiętych wierszy
+};
+
+Wynik przetworz(std::string tekst, bool polaPrzezLinie = true) {
+    testy::SrodowiskoCzytnika srodowisko;
+    const ZasadyCsv zasady{.pusteKomorkiNaglowka = true, .polaPrzezLinie = polaPrzezLinie, .brakujacePolaPuste = true};
+    std::vector<int> indeksy(KOLUMNY.size(), -1);
+    Wynik wynik;
+    przetworzRaportCsv(tekst, KOLUMNY, KOLUMNA_DATY, zasady, false, indeksy,
+                       [&wynik](const PolaWiersza& pola) { wynik.numery.emplace_back(pola.widok(0)); });
+    PominieteDokumenty pominiete;
+    zamienPominieteDokumenty(pominiete);
+    EXPECT_LE(pominiete.size(), 1u);
+    if (!pominiete.empty()) {
+        EXPECT_EQ(pominiete[0].etykieta, ETYKIETA);
+        wynik.pominiete = pominiete[0].liczba;
+        wynik.wiersze = pominiete[0].wiersze;
+    }
+    return wynik;
+}
+
+// Wiersz danych jest dokumentem tylko z liczbą pól nagłówka i z datą wystawienia; inny liczony z numerem
+// wiersza w pliku (nagłówek to wiersz 1), pusty pomijany bez słowa.
+TEST(RaportCsv, WierszeNieBedaceDokumentami) {
+    struct Przypadek {
+        const char* opis;
+        std::string tekst;
+        std::vector<std::string> numery;
+        std::vector<std::size_t> pominiete;
+    };
+    const std::string nag = "Nr;Data;Kwota\n";
+    const Przypadek przypadki[] = {
+        {"pełne wiersze, ostatni bez końca linii", nag + "A-1;2024-01-02;10\nA-2;2024-01-03;5", {"A-1", "A-2"}, {}},
+        {"separator w nazwie bez cudzysłowu: pole więcej", nag + "A-1;2024-01-02;Alfa; Beta\nA-2;2024-01-03;5\n",
+         {"A-2"}, {2}},
+        {"separator w polu w cudzysłowie", nag + "A-1;2024-01-02;\"Alfa; Beta\"\n", {"A-1"}, {}},
+        // Cudzysłów zamknięty przed tekstem jest zwykłym znakiem: ';' w środku rozdziela pola.
+        {"cudzysłów zamknięty przed tekstem: pole więcej",
+         nag + "A-1;2024-01-02;\"Alfa; Pawilon 15\" 00-950\nA-2;2024-01-03;5\n", {"A-2"}, {2}},
+        {"pole mniej w środku", nag + "A-1;2024-01-02;5\nA-2;15,00\nA-3;2024-01-03;5\n", {"A-1", "A-3"}, {3}},
+        {"bez daty wystawienia: suma arkusza", nag + "A-1;2024-01-02;5\nRazem;;5\nRazem; \t;5\n", {"A-1"}, {3, 4}},
+        {"puste wiersze bez słowa",
+         nag + ";;;;;;;;\n      \n" + std::string(8, '\0') + "\n;; ;\t;;\r\n\"\";\"\";\x1A\nA-1;2024-01-02;5\n",
+         {"A-1"}, {}},
+        // Krótkie linie to też wiersze pliku; pole przez podział wiersza wiersza nie dzieli.
+        {"numery wierszy jak w arkuszu", nag + "\r\nxy\nA-1;;5\n\"A-2\nb\";2024-01-02;5\nA-3;;5\n", {"A-2 b"},
+         {4, 6}},
+        // Wiersz z polem przez podział wiersza i polem więcej albo mniej jest jednym wierszem: ani się nie
+        // rozpada, ani nie łączy z następnym.
+        {"pole więcej obok pola przez podział wiersza", "Nr;Data;Adres;Kwota\nA-1;2024;\"x\ny\";5;6\nA-2;2024;z;5\n",
+         {"A-2"}, {2}},
+        {"pole mniej obok pola przez podział wiersza", "Nr;Data;Adres;Kwota\nA-1;2024;\"x\ny\"\nA-2;2024;z;5\n",
+         {"A-2"}, {2}},
+        {"puste komórki na końcu nagłówka",
+         "Nr;Data;Kwota;;\nA-1;2024;5\nA-2;2024;5;\nA-3;2024;5;;\nA-4;2024;5;;;\nA-5;2024\n", {"A-1", "A-2", "A-3"},
+         {5, 6}},
+        {"bez kolumny daty nic nie wyklucza", "Nr;Kwota;Inna\nA-10;;\nA-2;5;x\n", {"A-10", "A-2"}, {}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const Wynik w = przetworz(p.tekst);
+        EXPECT_EQ(w.numery, p.numery);
+        EXPECT_EQ(w.pominiete, p.pominiete.size());
+        EXPECT_EQ(w.wiersze, p.pominiete);
+    }
+}
+
+// Bez pól przez podział wiersza (Bolt, FreeNow) numer wiersza to numer linii.
+TEST(RaportCsv, NumeryWierszyBezPolPrzezLinie) {
+    const Wynik w = przetworz("Nr;Data;Kwota\nA-1;;5\n\nA-2;2024;5\nA-3;;5\n", false);
+    EXPECT_EQ(w.numery, std::vector<std::string>{"A-2"});
+    EXPECT_EQ(w.wiersze, (std::vector<std::size_t>{2, 5}));
+}
+
+// W podsumowaniu pierwszych pięć numerów; dalsze tylko w liczbie.
+TEST(RaportCsv, NajwyzejPiecNumerowWierszy) {
+    std::string tekst = "Nr;Data;Kwota\n";
+    for (int i = 0; i < 8; ++i) tekst += "Razem;;" + std::to_string(i) + "\n";
+    const Wynik w = przetworz(tekst);
+    EXPECT_TRUE(w.numery.empty());
+    EXPECT_EQ(w.pominiete, 8u);
+    EXPECT_EQ(w.wiersze, (std::vector<std::size_t>{2, 3, 4, 5, 6}));
+}
+
+// Urwany jest tylko ostatni wiersz bez końca linii o mniej polach niż nagłówek (bez pustych komórek na jego
+// końcu); wiersz pusty (także same separatory) i wiersz z nadmiarem pól urwane nie są.
+TEST(RaportCsv, OstatniWierszUrwany) {
+    struct Przypadek {
+        const char* opis;
+        std::string tekst;
+        bool urwany;
+    };
+    const Przypadek przypadki[] = {
+        {"pełny", "Nr;Data;Kwota\nA-1;2024;5", false},
+        {"krótszy", "Nr;Data;Kwota\nA-1;2024", true},
+        {"same separatory", "Nr;Data;Kwota\nA-1;2024;5\n;;", false},
+        {"odstępy i Ctrl-Z", "Nr;Data;Kwota\nA-1;2024;5\n \x1A", false},
+        {"dłuższy", "Nr;Data;Kwota\nA-1;2024;5;6", false},
+        {"bez pustych komórek nagłówka", "Nr;Data;Kwota;;\nA-1;2024;5", false},
+        {"krótszy od nazwanych komórek", "Nr;Data;Kwota;;\nA-1;2024", true},
+    };
+    for (const Przypadek& p : przypadki) {
+        const WierszeRaportuCsv w = policzWierszeRaportuCsv(p.tekst, ZasadyCsv{.polaPrzezLinie = true}, false, true);
+        EXPECT_EQ(w.ostatniUrwany, p.urwany) << p.opis;
+        EXPECT_EQ(policzWierszeRaportuCsv(p.tekst + "\n", ZasadyCsv{}, false, false).ostatniUrwany, false) << p.opis;
+    }
+}
+
+}  // namespace
