@@ -489,7 +489,9 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, StrumienWyjsciowy& plik
     element("DataEwidencji", sprzedazXml);
     wartosc();
 
-    if (wlaczony(ustawienia.generujPlatnosci)) {
+    // Dokument z brutto zerowym (korekta przenosząca podstawę między stawkami) nie ma czego rozliczać: bez
+    // płatności, jak w Optimie (kierunek i kwota zerowej płatności nic by nie znaczyły).
+    if (wlaczony(ustawienia.generujPlatnosci) && d.sumaBrutto != 0.0) {
         const unsigned P = ++numerPlatnosci;
         plik << "<Platnosci xmlns=\"http://" << HOST_PRZESTRZENI_ENOVA << "/schema/business\"><Platnosc id=\"Platnosc_"
              << P << "\" class=\"Soneta.Kasa.Zobowiazanie,Soneta.Kasa\" business=\"false\">";

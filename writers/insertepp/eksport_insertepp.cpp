@@ -232,16 +232,17 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     StrumienWyjsciowy& plik = dane.plik;
 
     zapiszNaglowekInfoInsertEPP(plik);
+    // Listy nie mają dokumentów bez kwot (wybór i zestawienia ich nie przyjmują).
     for (const Dokument& d : dokumentyKrajowe()) {
         const CechyRodzaju& rodzaj = cechyRodzaju(d.typDok);
-        if (!rodzaj.kod || d.sumaBrutto == 0.0) continue;
+        if (!rodzaj.kod) continue;
         if (rodzaj.raport)
             zapiszRaportFiskalnyInsertEPP(d, plik);
         else
             zapiszDokumentKrajowyInsertEPP(d, plik, wierszeKontrahentowEpp);
     }
     for (const Dokument& d : dokumentyWalutowe())
-        if (cechyRodzaju(d.typDok).kod && d.sumaBrutto != 0.0)
+        if (cechyRodzaju(d.typDok).kod)
             zapiszDokumentWalutowyInsertEPP(d, plik, wierszeKontrahentowEpp);
     plik << koniecWiersza;
     zapiszSekcjeZamykajace(plik);

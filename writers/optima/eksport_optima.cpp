@@ -631,7 +631,8 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
     wiersz(plik, "DATA_DATAOBOWIAZKUPODATKOWEGO", tekst(data(d.dataSprzedazy)));
     wiersz(plik, "DATA_DATAPRAWAODLICZENIA", tekst(data(d.dataWystawienia)));
     wiersz(plik, "NUMER", cdata(d.numerDok));
-    wiersz(plik, "KOREKTA", takLubNie(d.sumaBrutto < 0.0));
+    // Korekta po znaku brutto; przy brutto zerowym (korekta przenosząca podstawę między stawkami) po rodzaju.
+    wiersz(plik, "KOREKTA", takLubNie(d.sumaBrutto < 0.0 || (d.sumaBrutto == 0.0 && u.korekta)));
     if (u.korekta)
         wiersz(plik, "KOREKTA_NUMER", cdata(d.nrDokKorygowanego));
     else

@@ -288,7 +288,7 @@ bool PrzygotowanieEksportu::przyjetyDoKontrahentow(const Dokument& d) const {
 }
 
 int PrzygotowanieEksportu::listaWyboru(const Dokument& d) const {
-    if (d.sumaBrutto == 0.0) return -1;
+    if (dokumentBezKwot(d)) return -1;
     const RegulyRodzaju& r = reguly(d.typDok);
     if (r.lista < 0 || (r.fvsf && !przechodziRegulaNIP(d))) return -1;
     return r.lista;
@@ -511,7 +511,8 @@ void PrzygotowanieEksportu::dolaczZestawienie(Dokument& zestawienie, std::string
     for (const StalyTekst& t : opis.teksty) zestawienie.*(t.pole) = t.wartosc;
     if (opis.uzupelnij) opis.uzupelnij(zestawienie);
     if (wariant.jpkWZestawieniach) zastosujOznaczeniaJpk(ustawienia.jpkv7(rodzaj), zestawienie.kodyJPKV7);
-    if (!rozneOdZera(zestawienie.sumaBrutto)) return;
+    // Zestawienie bez kwot nie trafia do pliku; kwota, która nie jest liczbą, liczy się tu jak zero.
+    if (bezKwotRoznychOdZera(zestawienie)) return;
     if (ListaWyboru* cel = lista(opis.lista)) cel->dodajWlasny(std::move(zestawienie));
 }
 

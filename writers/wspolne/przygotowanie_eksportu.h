@@ -19,6 +19,7 @@
 #include "model/tekst.h"
 #include "writers/wspolne/lista_wyboru.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
+#include "writers/wspolne/pominiecia.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/wariant_eksportu.h"
 
@@ -82,7 +83,7 @@ public:
     void ponumerujKontrahentow();   // pole 12 według wariantu
     void zapiszPlikiPomocnicze();   // KNTR, potem MZRD, gdy przełączniki są "1", w folderWyjsciowy
     void wybierzDokumenty();        // wskazania do list wybraneDokumenty (RDF z tekstami detalicznymi: kopia)
-    void dodajDokumentyZbiorcze();  // SMRDF, potem MZKRFoFVS
+    void dodajDokumentyZbiorcze();  // SMRDF, potem MZKRFoFVS; każde, gdy ma kwotę
     void zastosujOznaczeniaJpkV7(); // żetony <K>_JPKV7 na dokumentach list (wczytanym na czas zapisu)
     void przekodujWierszeKontrahentowNaUtf8();  // wiersze mapy w UTF-8, klucze bez zmian
     void zbierzRozneKontrahenty();  // zbiorKontrahentow z wierszy mapy (po numeracji)
