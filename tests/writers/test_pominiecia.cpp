@@ -1,5 +1,6 @@
-// Dokument bez kwot nie trafia do pliku wyjściowego, dokument z samym zerowym brutto (korekta przenosząca
-// podstawę między stawkami) trafia do każdego, ze swoimi kwotami.
+// Co z rejestru nie trafia do pliku wyjściowego: dokument bez kwot (a nie dokument z zerowym brutto), rodzaje
+// bez miejsca w formacie albo wyłączone w ustawieniach, kwoty stawek, na które format nie ma miejsca; jedno
+// ostrzeżenie po oknie kluczy, przed oknem wyniku.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,6 +36,12 @@
 
 namespace {
 
+constexpr unsigned OSTRZEZENIE_ZADANIOWE = 0x30u | 0x2000u;  // MB_ICONWARNING | MB_TASKMODAL
+
+const std::string KWOTY_BEZ_MIEJSCA =
+    "Format pliku wyjściowego nie ma miejsca na kwoty tych stawek VAT: nie trafiły do pliku, więc podział na "
+    "stawki w programie docelowym będzie inny niż w rejestrze.";
+
 TEST(DokumentBezKwot, KazdaKwotaSieLiczyKursIProcentStawkiNie) {
     Dokument pusty = utworzDokument();
     pusty.kursWaluty = 4.3;
@@ -56,6 +63,78 @@ TEST(DokumentBezKwot, KazdaKwotaSieLiczyKursIProcentStawkiNie) {
     nan.VAT8 = std::numeric_limits<double>::quiet_NaN();
     EXPECT_FALSE(dokumentBezKwot(nan));
     EXPECT_TRUE(bezKwotRoznychOdZera(nan));
+}
+
+// Tekst ostrzeżenia: liczby dokumentów, powody w stałej kolejności z rodzajami w kolejności pierwszego
+// pominięcia, potem stawki w kolejności koszyków z kilkoma numerami dokumentów.
+TEST(Pominiecia, TekstOstrzezenia) {
+    Pominiecia p;
+    p.rozpocznij(20);
+    EXPECT_EQ(p.ostrzezenie(), "");
+    EXPECT_EQ(p.dokumentowWPliku(), 20u);
+    p.dokumentPominiety("RDF", PowodPominiecia::wylaczony);
+    p.dokumentPominiety("FVZWAL", PowodPominiecia::brakMiejsca);
+    p.dokumentPominiety("RDF", PowodPominiecia::wylaczony);
+    p.dokumentPominiety("FVSF", PowodPominiecia::bezNIP);
+    p.dokumentPominiety("FVSN", PowodPominiecia::bezKwot);
+    p.dokumentPominiety("FVZWAL", PowodPominiecia::brakMiejsca);
+    p.dokumentPominiety("KFVSN", PowodPominiecia::wylaczony);
+    p.zestawienieDodane();
+    Dokument d = utworzDokument();
+    d.numerDok = "FV/1";
+    d.netto22 = 100, d.VAT22 = 22, d.brutto22 = 122;
+    d.nettoNP = 50, d.bruttoNP = 50;
+    p.kwotyBezMiejsca(d, BIT_22 | BIT_NP | BIT_OBCEJ);  // stawka obca bez kwot: nic
+    d.numerDok = "KOR\r\n2";
+    d.netto22 = -100.5, d.VAT22 = -22.11, d.brutto22 = -122.61;
+    p.kwotyBezMiejsca(d, BIT_22);
+    d.numerDok = "FV/3";
+    d.netto22 = 0.004, d.VAT22 = 0, d.brutto22 = 0.004;
+    p.kwotyBezMiejsca(d, BIT_22);
+    d.numerDok = "FV/4";
+    p.kwotyBezMiejsca(d, BIT_22);
+    EXPECT_EQ(p.dokumentowWPliku(), 14u) << "13 z rejestru i zestawienie";
+    EXPECT_EQ(p.ostrzezenie(),
+              "Do pliku wyjściowego trafiło dokumentów: 13 z 20 wczytanych. Nie trafiły do niego:\r\n"
+              "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: FVZWAL (2)\r\n"
+              "   rodzaje wyłączone w ustawieniach eksportu: RDF (2), KFVSN (1)\r\n"
+              "   faktury bez NIP-u (w ustawieniach eksportu tylko faktury z NIP-em): FVSF (1)\r\n"
+              "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): FVSN (1)\r\n\r\n" +
+                  KWOTY_BEZ_MIEJSCA +
+                  "\r\n   stawka 22%: dokumentów 4, netto -0,49, VAT -0,11, brutto -0,60 (FV/1, KOR  2, FV/3 i inne)"
+                  "\r\n   stawka NP: dokumentów 1, netto 50,00, VAT 0,00, brutto 50,00 (FV/1)");
+
+    // Same kwoty, bez pominiętych dokumentów; suma bliska zeru bez minusa.
+    p.rozpocznij(1);
+    d.numerDok = "FV/5";
+    d.netto22 = -0.001, d.VAT22 = 0, d.brutto22 = -0.001;
+    p.kwotyBezMiejsca(d, BIT_22);
+    EXPECT_EQ(p.ostrzezenie(),
+              KWOTY_BEZ_MIEJSCA + "\r\n   stawka 22%: dokumentów 1, netto 0,00, VAT 0,00, brutto 0,00 (FV/5)");
+
+    // Plik bez dokumentów: ani z rejestru, ani zestawienia.
+    p.rozpocznij(2);
+    p.dokumentPominiety("MMP", PowodPominiecia::brakMiejsca);
+    p.dokumentPominiety("MMW", PowodPominiecia::brakMiejsca);
+    EXPECT_EQ(p.dokumentowWPliku(), 0u);
+}
+
+TEST(Pominiecia, OknoWymieniaDziesiecRodzajowNaPowod) {
+    platforma::OperatorSkryptowy op;
+    Pominiecia p;
+    p.rozpocznij(12);
+    p.pokazOstrzezenie();
+    EXPECT_TRUE(op.komunikaty.empty()) << "wszystko w pliku: bez okna";
+    for (int i = 0; i < 12; ++i) p.dokumentPominiety("R" + std::to_string(i), PowodPominiecia::brakMiejsca);
+    p.pokazOstrzezenie();
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Do pliku wyjściowego trafiło dokumentów: 0 z 12 wczytanych. Nie trafiły do niego:\r\n"
+              "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: R0 (1), R1 (1), R2 (1), R3 (1), "
+              "R4 (1), R5 (1), R6 (1), R7 (1), R8 (1), R9 (1), i inne");
+    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(op.komunikaty[0].flagi, OSTRZEZENIE_ZADANIOWE);
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
 }
 
 // Każdy eksport z ustawieniami, które włączają FVSN i KFVSN.
@@ -90,6 +169,22 @@ protected:
         };
     }
 
+    // Faktura sprzedaży z netto 100 w każdej stawce (brutto 968).
+    static Dokument wszystkieStawki(const char* numer) {
+        Dokument d = testy::dokumentPrzykladowy("FVSN", numer, "20240301", "", "przelew", kontrahent);
+        d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
+        d.netto22 = 100, d.VAT22 = 22, d.brutto22 = 122;
+        d.netto8 = 100, d.VAT8 = 8, d.brutto8 = 108;
+        d.netto7 = 100, d.VAT7 = 7, d.brutto7 = 107;
+        d.netto5 = 100, d.VAT5 = 5, d.brutto5 = 105;
+        d.netto3 = 100, d.VAT3 = 3, d.brutto3 = 103;
+        d.netto0 = 100, d.brutto0 = 100;
+        d.nettoZW = 100, d.bruttoZW = 100;
+        d.nettoNP = 100, d.bruttoNP = 100;
+        testy::sumyDokumentu(d, 900, 68, 968, 0);
+        return d;
+    }
+
     static constexpr testy::DaneKontrahenta kontrahent{"ALFA", "ALFA", "Alfa", "Alfa Sp. z o.o.", "Polna", "3", "",
                                                        "60-100", "Poznań", "5260250274"};
 
@@ -106,7 +201,7 @@ protected:
 };
 
 // Korekta przenosząca podstawę z 23% na 8% przy tym samym brutto (23%: -100,00/-23,00; 8%: +113,89/+9,11;
-// VAT -13,89) trafia do każdego pliku ze swoimi kwotami; pusty dokument nie trafia.
+// VAT -13,89) trafia do każdego pliku ze swoimi kwotami; pusty dokument nie trafia i okno to mówi.
 // Płatności: bez zerowej płatności (enova, Optima), korekta po rodzaju (Optima).
 TEST_F(PominieciaWEksportach, KorektaZZerowymBruttoTrafiaDoKazdegoPliku) {
     Dokument korekta = testy::dokumentPrzykladowy("KFVSN", "KOR/1", "20240310", "", "przelew", kontrahent);
@@ -144,8 +239,165 @@ TEST_F(PominieciaWEksportach, KorektaZZerowymBruttoTrafiaDoKazdegoPliku) {
         EXPECT_EQ(plik.find("PUSTY/1"), std::string::npos);
         for (const std::string& t : oczekiwane[i].zawiera) EXPECT_NE(plik.find(t), std::string::npos) << t;
         for (const std::string& t : oczekiwane[i].niezawiera) EXPECT_EQ(plik.find(t), std::string::npos) << t;
-        EXPECT_TRUE(op.komunikaty.empty());
+        ASSERT_EQ(op.komunikaty.size(), 1u);
+        EXPECT_EQ(op.komunikaty[0].tekst,
+                  "Do pliku wyjściowego trafiło dokumentów: 1 z 2 wczytanych. Nie trafiły do niego:\r\n"
+                  "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): KFVSN (1)");
+        EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+        EXPECT_EQ(op.komunikaty[0].flagi, OSTRZEZENIE_ZADANIOWE);
+        EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
     }
+}
+
+// Dwie faktury z netto 100 w każdej stawce: każdy eksport wymienia stawki, na które jego format nie ma
+// miejsca (EDI++ 22%, domowe eksporty enova..Mała Księgowość NP, SuperKsięga 3%, Fakt 22% i 7%); Optima
+// i WAPRO mają miejsce na każdą.
+TEST_F(PominieciaWEksportach, StawkiBezMiejscaWFormacie) {
+    *wczytaneDokumenty = {wszystkieStawki("FS/1"), wszystkieStawki("FS/2")};
+    const std::string np = "\r\n   stawka NP: dokumentów 2, netto 200,00, VAT 0,00, brutto 200,00 (FS/1, FS/2)";
+    const std::string stawka22 = "\r\n   stawka 22%: dokumentów 2, netto 200,00, VAT 44,00, brutto 244,00 (FS/1, FS/2)";
+    const std::string ostrzezenia[] = {
+        KWOTY_BEZ_MIEJSCA + stawka22,
+        "",
+        "",
+        KWOTY_BEZ_MIEJSCA + np,
+        KWOTY_BEZ_MIEJSCA + np,
+        KWOTY_BEZ_MIEJSCA + np,
+        KWOTY_BEZ_MIEJSCA + np,
+        KWOTY_BEZ_MIEJSCA + np,
+        KWOTY_BEZ_MIEJSCA + "\r\n   stawka 3%: dokumentów 2, netto 200,00, VAT 6,00, brutto 206,00 (FS/1, FS/2)",
+        KWOTY_BEZ_MIEJSCA + stawka22 +
+            "\r\n   stawka 7%: dokumentów 2, netto 200,00, VAT 14,00, brutto 214,00 (FS/1, FS/2)",
+    };
+    const auto listaEksportow = eksporty();
+    for (std::size_t i = 0; i < listaEksportow.size(); ++i) {
+        const Eksport& e = listaEksportow[i];
+        SCOPED_TRACE(e.kod);
+        op.komunikaty.clear();
+        EXPECT_TRUE(e.generuj(e.ustawienia, nullptr));
+        if (ostrzezenia[i].empty()) {
+            EXPECT_TRUE(op.komunikaty.empty());
+            continue;
+        }
+        ASSERT_EQ(op.komunikaty.size(), 1u);
+        EXPECT_EQ(op.komunikaty[0].tekst, ostrzezenia[i]);
+        EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+        EXPECT_EQ(op.komunikaty[0].flagi, OSTRZEZENIE_ZADANIOWE);
+    }
+}
+
+// Powody na rodzaj: rodzaj, na który format nie ma miejsca, rodzaj wyłączony w ustawieniach, faktura bez NIP-u
+// przy "tylko z NIP-em" i dokument bez kwot; stawki dokumentu walutowego, na które nie ma miejsca.
+TEST_F(PominieciaWEksportach, PowodyPominieciaWedlugFormatu) {
+    const auto dokument = [](const char* typ, const char* numer, double brutto) {
+        Dokument d = testy::dokumentPrzykladowy(typ, numer, "20240301", "", "przelew", kontrahent);
+        d.netto23 = brutto, d.brutto23 = brutto;
+        testy::sumyDokumentu(d, brutto, 0, brutto, 0);
+        return d;
+    };
+    Dokument obca = dokument("FVSWALOBCA", "OSS/1", 119);
+    obca.nettoOBCA1 = 100, obca.VATOBCA1_kwota = 19, obca.bruttoOBCA1 = 119, obca.VATOBCA1_stawka = 19;
+    Dokument zerowa = dokument("FVSWALZEROP", "WDT/1", 500);
+    zerowa.netto23 = zerowa.brutto23 = 0;
+    zerowa.netto0 = zerowa.brutto0 = 500;
+    Dokument bezNIP = dokument("FVSF", "FF/1", 10);
+    bezNIP.NIP = "";
+    *wczytaneDokumenty = {dokument("FVSN", "FS/1", 100), obca,          zerowa, dokument("KFVSN", "KOR/1", -5),
+                          bezNIP,                        dokument("MMW", "MM/1", 1), dokument("FVSN", "FS/0", 0)};
+    wlacz(fakt, {"FVSN_decyzja", "FVSF_decyzja", "FVSF_tylkoNIP"});
+    wlacz(enova, {"FVSN_decyzja", "KFVSN_decyzja", "FVSWALZEROP_decyzja"});
+    wlacz(epp, {"FVSN_decyzja", "KFVSN_decyzja", "FVSF_decyzja", "FVSWALOBCA_decyzja"});
+    struct Przypadek {
+        bool (*generuj)(c4_Exp_Ustawienia&, PokazWynikGenerowania);
+        c4_Exp_Ustawienia& ustawienia;
+        std::string ostrzezenie;
+    };
+    const Przypadek przypadki[] = {
+        {EksportFAKT::generuj, fakt,
+         "Do pliku wyjściowego trafiło dokumentów: 1 z 7 wczytanych. Nie trafiły do niego:\r\n"
+         "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: FVSWALOBCA (1), FVSWALZEROP (1), "
+         "MMW (1)\r\n"
+         "   rodzaje wyłączone w ustawieniach eksportu: KFVSN (1)\r\n"
+         "   faktury bez NIP-u (w ustawieniach eksportu tylko faktury z NIP-em): FVSF (1)\r\n"
+         "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): FVSN (1)"},
+        // enova365 nie ma miejsca na sprzedaż OSS, a na stawkę 0% dokumentu walutowego ma.
+        {EksportENOVA::generuj, enova,
+         "Do pliku wyjściowego trafiło dokumentów: 3 z 7 wczytanych. Nie trafiły do niego:\r\n"
+         "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: FVSWALOBCA (1), MMW (1)\r\n"
+         "   rodzaje wyłączone w ustawieniach eksportu: FVSF (1)\r\n"
+         "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): FVSN (1)"},
+        // EDI++ pisze sprzedaż OSS ze stawką obcą.
+        {EksportInsertEPP::generuj, epp,
+         "Do pliku wyjściowego trafiło dokumentów: 4 z 7 wczytanych. Nie trafiły do niego:\r\n"
+         "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: MMW (1)\r\n"
+         "   rodzaje wyłączone w ustawieniach eksportu: FVSWALZEROP (1)\r\n"
+         "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): FVSN (1)"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.ustawienia.nazwaKlasy);
+        op.komunikaty.clear();
+        EXPECT_TRUE(p.generuj(p.ustawienia, nullptr));
+        // Ostatnie okno; w EDI++ przed nim okno kluczy (kontrahent walutowej faktury ma w pliku inny kraj).
+        ASSERT_FALSE(op.komunikaty.empty());
+        EXPECT_EQ(op.komunikaty.back().tekst, p.ostrzezenie);
+    }
+}
+
+// Okno pominięć po oknie kluczy, przed oknem wyniku; plik, do którego nic nie trafiło, ma to w wyniku.
+std::vector<std::string> wyniki;
+void zapiszWynik(bool zapisano, bool bezDokumentow) {
+    wyniki.push_back(std::string(zapisano ? "zapisano" : "błąd") + (bezDokumentow ? ", bez dokumentów" : ""));
+}
+
+TEST_F(PominieciaWEksportach, OknoPoKluczachPrzedWynikiem) {
+    const testy::DaneKontrahenta abc1{"A", "ABC", "ABC", "ABC Sp. z o.o.", "", "", "", "", "", ""};
+    const testy::DaneKontrahenta abc2{"B", "ABC", "ABC", "ABC S.A.", "", "", "", "", "", ""};
+    Dokument a = testy::dokumentPrzykladowy("FVSN", "FS/1", "20240301", "", "", abc1);
+    Dokument b = testy::dokumentPrzykladowy("FVSN", "FS/2", "20240301", "", "", abc2);
+    a.sumaBrutto = a.brutto23 = b.sumaBrutto = b.brutto23 = 100;
+    Dokument mm = a;
+    mm.typDok = "MMP";
+    *wczytaneDokumenty = {a, b, mm};
+    wyniki.clear();
+    EXPECT_TRUE(EksportMALAKSIEGOWOSC::generuj(malaKsiegowosc, zapiszWynik));
+    ASSERT_EQ(op.komunikaty.size(), 2u);
+    EXPECT_EQ(op.komunikaty[0].tekst.substr(0, 20), "Różni kontrahenci ma");
+    EXPECT_EQ(op.komunikaty[1].tekst,
+              "Do pliku wyjściowego trafiło dokumentów: 2 z 3 wczytanych. Nie trafiły do niego:\r\n"
+              "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: MMP (1)");
+    EXPECT_EQ(wyniki, std::vector<std::string>{"zapisano"});
+
+    // Nic z rejestru w pliku: okno pominięć i wynik bez dokumentów; pusty rejestr tylko wynik.
+    *wczytaneDokumenty = {mm};
+    op.komunikaty.clear();
+    EXPECT_TRUE(EksportMALAKSIEGOWOSC::generuj(malaKsiegowosc, zapiszWynik));
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Do pliku wyjściowego trafiło dokumentów: 0 z 1 wczytanych. Nie trafiły do niego:\r\n"
+              "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: MMP (1)");
+    wczytaneDokumenty->clear();
+    op.komunikaty.clear();
+    EXPECT_TRUE(EksportMALAKSIEGOWOSC::generuj(malaKsiegowosc, zapiszWynik));
+    EXPECT_TRUE(op.komunikaty.empty());
+    EXPECT_EQ(wyniki, (std::vector<std::string>{"zapisano", "zapisano, bez dokumentów", "zapisano, bez dokumentów"}));
+
+    // Zestawienie to dokument w pliku; niezapisany plik: bez okna pominięć.
+    wlacz(malaKsiegowosc, {"SMRDF_decyzja"});
+    Dokument rdf = a;
+    rdf.typDok = "RDF";
+    *wczytaneDokumenty = {rdf};
+    op.komunikaty.clear();
+    EXPECT_TRUE(EksportMALAKSIEGOWOSC::generuj(malaKsiegowosc, zapiszWynik));
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Do pliku wyjściowego trafiło dokumentów: 0 z 1 wczytanych. Nie trafiły do niego:\r\n"
+              "   rodzaje wyłączone w ustawieniach eksportu: RDF (1)");
+    sciezkaPlikuWejsciowego = katalog.folder() + "\\brak\\raport.csv";
+    op.komunikaty.clear();
+    EXPECT_FALSE(EksportMALAKSIEGOWOSC::generuj(malaKsiegowosc, zapiszWynik));
+    EXPECT_TRUE(op.komunikaty.empty());
+    EXPECT_EQ(wyniki, (std::vector<std::string>{"zapisano", "zapisano, bez dokumentów", "zapisano, bez dokumentów",
+                                                "zapisano", "błąd"}));
 }
 
 }  // namespace

@@ -284,6 +284,10 @@ const WariantEksportu EksportENOVA::wariant = {
     .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
     .jpkWZestawieniach = false,
     .rodzajeJpk = {},  // dokumenty zostają przy oznaczeniach z wczytania
+    // Bez elementu stawki obcej; NP tylko w dokumencie walutowym.
+    .koszykiBezMiejsca = [](const Dokument&, std::size_t lista) -> std::uint16_t {
+        return lista == 0 ? BIT_NP | BIT_OBCEJ : BIT_OBCEJ;
+    },
 };
 
 EksportENOVA::EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia) : dane(ustawienia, wariant) {

@@ -142,6 +142,10 @@ const WariantEksportu EksportFAKT::wariant = {
     .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
     .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweJpk,
+    // Pozycji 22%, 7% i stawki obcej nie ma.
+    .koszykiBezMiejsca = [](const Dokument&, std::size_t) -> std::uint16_t {
+        return BIT_22 | BIT_7 | BIT_OBCEJ;
+    },
 };
 
 EksportFAKT::EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia) : dane(ustawienia, wariant) {

@@ -71,6 +71,12 @@ const RodzajNaLiscie rodzajeNaListach[] = {
     {"KFVZWAL", EksportOptima::dokumentyZakupuWalutowe},
 };
 
+// Pozycja stawki obcej jest tylko w rejestrze sprzedaży.
+std::uint16_t koszykiBezMiejscaOptimy(const Dokument&, std::size_t lista) {
+    const bool zakup = lista == EksportOptima::dokumentyZakupu || lista == EksportOptima::dokumentyZakupuWalutowe;
+    return zakup ? BIT_OBCEJ : 0;
+}
+
 // Zestawienia niosą kontrahenta detalicznego; symbol zostaje z ostatniego zsumowanego dokumentu.
 const StalyTekst tekstyZestawien[] = {
     {&Dokument::kluczKontrahenta, SPRZEDAZ_DETALICZNA},
@@ -445,6 +451,7 @@ const WariantEksportu EksportOptima::wariant = {
     .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
     .zbiorKontrahentow = false,
+    .koszykiBezMiejsca = koszykiBezMiejscaOptimy,
 };
 
 EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawienia, wariant) {
