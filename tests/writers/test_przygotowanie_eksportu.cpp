@@ -552,10 +552,11 @@ TEST_F(Przygotowanie, ZeroweBruttoZKwotamiWybraneBezKwotPominiete) {
          ""},
         {"zestawienie z kwotą, która nie jest liczbą", {nan}, "RDF/KASA "},
     };
+    const WariantEksportu wariant = wariantZNumeracja(NumeracjaKontrahentow::brak);  // przygotowanie go wskazuje
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
         *wczytaneDokumenty = p.dokumenty;
-        PrzygotowanieEksportu dane(ustawienia, wariantZNumeracja(NumeracjaKontrahentow::brak));
+        PrzygotowanieEksportu dane(ustawienia, wariant);
         dane.przygotujDaneEksportu();
         std::string numery;
         for (const Dokument& d : dane.wybraneDokumenty[0]) numery += d.numerDok + " ";
