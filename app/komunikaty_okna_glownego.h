@@ -35,6 +35,9 @@ inline constexpr const char* RZUTOWANIE =
     "Rzutowanie wskaźnika nie powiodło się!\r\nWskaźnik na klasę z ustawieniami eksportu jest nieprawidłowy";
 inline constexpr const char* PLIK_UTWORZONY =
     "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)";
+// Zamiast PLIK_UTWORZONY, gdy do pliku nie trafił żaden dokument (plik mógł powstać z samą ramą formatu).
+inline constexpr const char* PLIK_BEZ_DOKUMENTOW =
+    "Plik WYJŚCIOWY nie zawiera żadnego dokumentu: żaden wczytany dokument do niego nie trafił";
 inline constexpr const char* PLIK_NIE_UTWORZONY = "Nie udało się zapisać pliku WYJŚCIOWEGO:\r\n";
 // Za wynikiem pliku wyjściowego, po pustym wierszu, raz na każdy niezapisany plik pomocniczy, z jego ścieżką.
 inline constexpr const char* PLIK_POMOCNICZY_NIE_UTWORZONY = "Nie udało się zapisać pliku pomocniczego:\r\n";

@@ -215,15 +215,20 @@ void wczytajPlikWejsciowy() {
 
 bool wynikGenerowaniaPokazany = false;
 
-// Sukces tylko, gdy plik wyjściowy i włączone pliki pomocnicze zapisano w całości; inaczej błąd z nazwą
-// każdego niezapisanego pliku (przy zapisanym pliku wyjściowym po tekście sukcesu).
-void pokazWynikGenerowania(bool zapisano) {
+// Sukces tylko, gdy plik wyjściowy i włączone pliki pomocnicze zapisano w całości, a w pliku jest dokument;
+// plik bez żadnego dokumentu to ostrzeżenie zamiast sukcesu. Niezapisany plik: błąd z nazwą każdego
+// niezapisanego pliku (przy zapisanym pliku wyjściowym po tekście sukcesu albo ostrzeżenia).
+void pokazWynikGenerowania(bool zapisano, bool bezDokumentow) {
     wynikGenerowaniaPokazany = true;
+    const char* wynik = bezDokumentow ? PLIK_BEZ_DOKUMENTOW : PLIK_UTWORZONY;
     if (zapisano && niezapisanePlikiPomocnicze.empty()) {
-        platforma::pokazInformacje(oknoGlowne, PLIK_UTWORZONY, "");
+        if (bezDokumentow)
+            platforma::pokazOstrzezenie(oknoGlowne, wynik, TYTUL_UWAGA_WYKRZYKNIK);
+        else
+            platforma::pokazInformacje(oknoGlowne, wynik, "");
         return;
     }
-    std::string tekst = zapisano ? std::string(PLIK_UTWORZONY) : PLIK_NIE_UTWORZONY + sciezkaPlikuWyjsciowego;
+    std::string tekst = zapisano ? std::string(wynik) : PLIK_NIE_UTWORZONY + sciezkaPlikuWyjsciowego;
     for (const std::string& sciezka : niezapisanePlikiPomocnicze)
         tekst.append("\r\n\r\n").append(PLIK_POMOCNICZY_NIE_UTWORZONY).append(sciezka);
     platforma::pokazBlad(oknoGlowne, tekst, TYTUL_BLAD_ZAPISU);
@@ -259,7 +264,7 @@ void generujPlikWyjsciowy() {
     } catch (...) {
         zapisano = false;  // brak pamięci w trakcie: plik nie jest pełny
     }
-    if (!wynikGenerowaniaPokazany) pokazWynikGenerowania(zapisano);
+    if (!wynikGenerowaniaPokazany) pokazWynikGenerowania(zapisano, false);
 }
 
 // Kartoteki kontrahentów, o które polecenie 217 pyta przed porównaniem, w kolejności pytań.

@@ -133,14 +133,16 @@ public:
         return plikWczytany && wczytaneDokumenty;
     }
 
-    // true, gdy okno wyniku ogłosiło zapisany plik.
+    // true, gdy okno wyniku ogłosiło zapisany plik (także plik bez żadnego dokumentu).
     bool generuj(const std::string& kodWyjscia) {
         if (kodWyjscia != kodFormatuWyjsciowego &&
             !kontrolki.wybierzFormatONazwie(false, ustawieniaOgolne->nazwaFormatuWyjsciowego(kodWyjscia)))
             return false;
         op.komunikaty.clear();
         obsluzPolecenie(POLECENIE_GENERUJ);
-        return !op.komunikaty.empty() && op.komunikaty.back().tekst == komunikaty_okna::PLIK_UTWORZONY;
+        if (op.komunikaty.empty()) return false;
+        const std::string& wynik = op.komunikaty.back().tekst;
+        return wynik == komunikaty_okna::PLIK_UTWORZONY || wynik == komunikaty_okna::PLIK_BEZ_DOKUMENTOW;
     }
 
 private:

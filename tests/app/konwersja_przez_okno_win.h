@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -42,16 +43,25 @@ protected:
         GetWindowTextA(GetDlgItem(okno, 215), nazwa, sizeof nazwa);
         return nazwa;
     }
-    // Polecenie 213 i jedyne okno: plik utworzony (informacja, właścicielem okno główne).
-    void generujPlikWyjsciowy() {
+    // Polecenie 213 i ostatnie okno: plik utworzony (informacja, właścicielem okno główne); przed nim tylko
+    // ostrzeżenie o tym, co nie trafiło do pliku (bez właściciela), gdy jest podane.
+    void generujPlikWyjsciowy(const std::string& ostrzezenie = {}) {
         op.komunikaty.clear();
         polecenie(213);
-        ASSERT_EQ(op.komunikaty.size(), 1u);
-        EXPECT_EQ(op.komunikaty[0].tekst,
+        const std::size_t przed = ostrzezenie.empty() ? 0 : 1;
+        ASSERT_EQ(op.komunikaty.size(), przed + 1);
+        if (przed) {
+            EXPECT_EQ(op.komunikaty[0].tekst, ostrzezenie);
+            EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+            EXPECT_EQ(op.komunikaty[0].flagi, static_cast<unsigned>(MB_OK | MB_ICONWARNING | MB_TASKMODAL));
+            EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+        }
+        const auto& wynik = op.komunikaty[przed];
+        EXPECT_EQ(wynik.tekst,
                   "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
-        EXPECT_EQ(op.komunikaty[0].tytul, "");
-        EXPECT_EQ(op.komunikaty[0].flagi, static_cast<unsigned>(MB_OK | MB_ICONINFORMATION | MB_TASKMODAL));
-        EXPECT_EQ(op.komunikaty[0].wlasciciel, okno);
+        EXPECT_EQ(wynik.tytul, "");
+        EXPECT_EQ(wynik.flagi, static_cast<unsigned>(MB_OK | MB_ICONINFORMATION | MB_TASKMODAL));
+        EXPECT_EQ(wynik.wlasciciel, okno);
     }
     std::string plikWejscia(const std::string& nazwa) {
         std::string bajty;

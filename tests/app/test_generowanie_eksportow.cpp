@@ -92,6 +92,44 @@ TEST_P(GenerowanieEksportu, SukcesTylkoPoZapisaniuPliku) {
     EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
 }
 
+// Do pliku nie trafia żaden dokument (rodzaj, na który żaden format nie ma miejsca; rejestr bez dokumentów):
+// zamiast sukcesu ostrzeżenie, że plik jest pusty, po oknie pominięć, jeśli jakiś dokument pominięto.
+TEST_P(GenerowanieEksportu, PlikBezDokumentowToNieSukces) {
+    const Format& f = GetParam();
+    sciezkaPlikuWejsciowego = katalog.folder() + "\\raport.csv";
+    poleNazwy.tekst = "wynik";
+    wczytaneDokumenty->front().typDok = "MMW";
+    const std::string pusty = "Plik WYJŚCIOWY nie zawiera żadnego dokumentu: żaden wczytany dokument do niego nie trafił";
+    obsluzPolecenie(POLECENIE_GENERUJ);
+    ASSERT_EQ(op.komunikaty.size(), 2u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Do pliku wyjściowego trafiło dokumentów: 0 z 1 wczytanych. Nie trafiły do niego:\r\n"
+              "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: MMW (1)");
+    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(op.komunikaty[1].tekst, pusty);
+    EXPECT_EQ(op.komunikaty[1].tytul, "Uwaga!");
+    EXPECT_EQ(op.komunikaty[1].flagi, 0x2030u);
+    EXPECT_EQ(op.komunikaty[1].wlasciciel, oknoGlowne);
+    EXPECT_TRUE(pliki::istnieje(katalog.sciezka(f.plik))) << "plik z ramą formatu powstaje";
+
+    // Rejestr bez dokumentów (sam nagłówek raportu): tylko ostrzeżenie o pustym pliku, także obok błędu
+    // pliku pomocniczego.
+    wczytaneDokumenty->clear();
+    op.komunikaty.clear();
+    obsluzPolecenie(POLECENIE_GENERUJ);
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst, pusty);
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x2030u);
+    ustawieniaEksportu->eksportujKNTR = "1";
+    const std::string zajety = katalog.folder() + "\\" + KNTR;
+    std::filesystem::create_directory(platforma::sciezkaSystemowa(zajety));  // folder zamiast pliku
+    op.komunikaty.clear();
+    obsluzPolecenie(POLECENIE_GENERUJ);
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst, pusty + "\r\n\r\nNie udało się zapisać pliku pomocniczego:\r\n" + zajety);
+    EXPECT_EQ(op.komunikaty[0].tytul, "Błąd zapisu");
+}
+
 // Nazwy plików folderu (systemowego).
 std::vector<std::string> plikiFolderu(const std::string& folder) {
     std::vector<std::string> nazwy;
@@ -208,11 +246,19 @@ TEST_F(PlikiPomocniczePoKartotece, ZostajaObokPlikuWejsciowego) {
 
     op.komunikaty.clear();
     obsluzPolecenie(POLECENIE_GENERUJ);
-    ASSERT_EQ(op.komunikaty.size(), 1u);
+    // Przejazd ze stawką NP: enova365 ma element NP tylko w dokumencie walutowym.
+    ASSERT_EQ(op.komunikaty.size(), 2u);
     EXPECT_EQ(op.komunikaty[0].tekst,
+              "Format pliku wyjściowego nie ma miejsca na kwoty tych stawek VAT: nie trafiły do pliku, więc podział na "
+              "stawki w programie docelowym będzie inny niż w rejestrze.\r\n"
+              "   stawka NP: dokumentów 1, netto 20,00, VAT 0,00, brutto 20,00 (BOLT-2024-0003)");
+    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x2030u);
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+    EXPECT_EQ(op.komunikaty[1].tekst,
               "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
-    EXPECT_EQ(op.komunikaty[0].tytul, "");
-    EXPECT_EQ(op.komunikaty[0].flagi, 0x2040u);
+    EXPECT_EQ(op.komunikaty[1].tytul, "");
+    EXPECT_EQ(op.komunikaty[1].flagi, 0x2040u);
     std::string kntr;
     ASSERT_TRUE(pliki::wczytaj(przejazdy + "\\" + KNTR, kntr));
     EXPECT_EQ(kntr.rfind("symbol;nazwa krótka;", 0), 0u);

@@ -34,7 +34,11 @@ TEST_F(KonwersjaBoltRaks, PlikRaksSQL) {
     polecenie(210);
     ASSERT_TRUE(plikWczytany);
 
-    ASSERT_NO_FATAL_FAILURE(generujPlikWyjsciowy());
+    // Przejazd ze stawką NP i zestawienie, które ją odejmuje: formatu bez stawki NP.
+    ASSERT_NO_FATAL_FAILURE(generujPlikWyjsciowy(
+        "Format pliku wyjściowego nie ma miejsca na kwoty tych stawek VAT: nie trafiły do pliku, więc podział na stawki "
+        "w programie docelowym będzie inny niż w rejestrze.\r\n"
+        "   stawka NP: dokumentów 2, netto 0,00, VAT 0,00, brutto 0,00 (BOLT-2024-0003, MZKRFoFVS nr)"));
     EXPECT_EQ(sciezkaPlikuWyjsciowego, folderWejscia + "\\bolt-ZLN-20240415.xml");
     EXPECT_EQ(plikWejscia("bolt-ZLN-20240415.xml"), fikstura("raks_eksport/bolt_przejazdy.xml"));
     EXPECT_EQ(plikWejscia("KNTR - dane kontrahentów.csv"), fikstura("fakt/bolt_przejazdy_kntr.csv"));

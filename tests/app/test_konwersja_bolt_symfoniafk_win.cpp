@@ -36,20 +36,28 @@ TEST_F(KonwersjaBoltSymfoniaFK, PlikIProblemPoOknieWyniku) {
     EXPECT_EQ(sciezkaPlikuWyjsciowego, folderWejscia + "\\bolt-ZLN-20240415.txt");
     EXPECT_EQ(plikWejscia("bolt-ZLN-20240415.txt"), fikstura("symfoniafk/bolt_przejazdy.txt"));
 
-    ASSERT_EQ(op.komunikaty.size(), 2u);
+    // Ostrzeżenie o stawce NP przejazdu (rejestr dokumentu krajowego jej nie ma), okno wyniku, problemy dekretów.
+    ASSERT_EQ(op.komunikaty.size(), 3u);
     EXPECT_EQ(op.komunikaty[0].tekst,
-              "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
-    EXPECT_EQ(op.komunikaty[0].tytul, "");
-    EXPECT_EQ(op.komunikaty[0].flagi, static_cast<unsigned>(MB_OK | MB_ICONINFORMATION | MB_TASKMODAL));
-    EXPECT_EQ(op.komunikaty[0].wlasciciel, okno);
+              "Format pliku wyjściowego nie ma miejsca na kwoty tych stawek VAT: nie trafiły do pliku, więc podział "
+              "na stawki w programie docelowym będzie inny niż w rejestrze.\r\n"
+              "   stawka NP: dokumentów 1, netto 20,00, VAT 0,00, brutto 20,00 (BOLT-2024-0003)");
+    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(op.komunikaty[0].flagi, static_cast<unsigned>(MB_OK | MB_ICONWARNING | MB_TASKMODAL));
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
     EXPECT_EQ(op.komunikaty[1].tekst,
+              "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
+    EXPECT_EQ(op.komunikaty[1].tytul, "");
+    EXPECT_EQ(op.komunikaty[1].flagi, static_cast<unsigned>(MB_OK | MB_ICONINFORMATION | MB_TASKMODAL));
+    EXPECT_EQ(op.komunikaty[1].wlasciciel, okno);
+    EXPECT_EQ(op.komunikaty[2].tekst,
               "Typ dokumentu:\r\nFaktury sprzedaży - zafiskalizowane\r\n"
               "- nie znaleziono definicji dekretu dla formy płatności: [KARTA]\r\n\r\n"
               "Popraw definicję dekretów dla podanego typu dokumentu i podanej formy płatności!\r\n\r\n"
               "Sprawdź stronę WN i stronę MA!");
-    EXPECT_EQ(op.komunikaty[1].tytul, "Błędy i problemy podczas generowania pliku");
-    EXPECT_EQ(op.komunikaty[1].flagi, static_cast<unsigned>(MB_OK | MB_ICONERROR));
-    EXPECT_EQ(op.komunikaty[1].wlasciciel, nullptr);
+    EXPECT_EQ(op.komunikaty[2].tytul, "Błędy i problemy podczas generowania pliku");
+    EXPECT_EQ(op.komunikaty[2].flagi, static_cast<unsigned>(MB_OK | MB_ICONERROR));
+    EXPECT_EQ(op.komunikaty[2].wlasciciel, nullptr);
     EXPECT_FALSE(pliki::istnieje(katalog.sciezka("KNTR - dane kontrahentów.csv")));
 }
 

@@ -38,7 +38,10 @@ TEST_F(KonwersjaVertoFakt, RejestrVertoDajePlikFaktJakWzorzec) {
     EXPECT_EQ(op.wyboryPlikow[0].filtr, std::string("xml (*.xml)\0*.xml\0All Files (*.*)\0*.*\0", 38));
     EXPECT_EQ(poleNazwyWyjsciowej(), "verto-ZLN-20240415");
 
-    ASSERT_NO_FATAL_FAILURE(generujPlikWyjsciowy());
+    // Fakt nie ma miejsca na dokumenty zagraniczne.
+    ASSERT_NO_FATAL_FAILURE(generujPlikWyjsciowy(
+        "Do pliku wyjściowego trafiło dokumentów: 3 z 5 wczytanych. Nie trafiły do niego:\r\n"
+        "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: FVSWALOPL (1), FVZWAL (1)"));
     EXPECT_EQ(sciezkaPlikuWyjsciowego, folderWejscia + "\\verto-ZLN-20240415.imp");
     EXPECT_EQ(plikWejscia("verto-ZLN-20240415.imp"), fikstura("fakt/verto_rejestr.imp"));
 }

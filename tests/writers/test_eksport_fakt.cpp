@@ -379,7 +379,7 @@ TEST_F(SekcjaFakt, OznaczeniaJpkPrzezZawieranie) {
     }
 }
 
-TEST_F(SekcjaFakt, PozycjaPierwszejNiezerowejStawki) {
+TEST_F(SekcjaFakt, PozycjaKazdejStawkiZTabeli) {
     struct Przypadek {
         const char* opis;
         double Dokument::*netto;
@@ -405,20 +405,40 @@ TEST_F(SekcjaFakt, PozycjaPierwszejNiezerowejStawki) {
         d.*(p.brutto) = 41.75;
         d.netto7 = 9, d.VAT7 = 9, d.brutto7 = 9;  // 7% nigdy nie daje pozycji
         const std::string s = zakup(d);
-        EXPECT_NE(s.find("\r\n[faktura_zak-linia1]\r\ntowar1=" + std::string(p.towar) +
+        EXPECT_NE(s.find("\r\ntyp_dok_jpk=0\r\n[faktura_zak-linia1]\r\ntowar1=" + std::string(p.towar) +
                          "\r\ntowarBezewid=1\r\nilosc=1.0000\r\ncena=40.25\r\nvat=1.50\r\nvatodlicz=1.50\r\n"
                          "typOdlVat=1\r\nstawkaVat=" + p.stawka + "\r\nkolKpir=2\r\n\r\n"),
                   std::string::npos);
     }
-    Dokument dwieStawki = utworzDokument();
-    dwieStawki.netto8 = 10, dwieStawki.VAT8 = 0.8, dwieStawki.brutto8 = 10.8;
-    dwieStawki.nettoNP = 5, dwieStawki.bruttoNP = 5;
-    dwieStawki.sumaNetto = 15, dwieStawki.sumaVAT = 0.8;
-    const std::string s = sprzedaz(dwieStawki);
-    EXPECT_EQ(wartosc(s, "netto"), "15.00");
-    EXPECT_EQ(wartosc(s, "cena"), "10.00");
-    EXPECT_EQ(wartosc(s, "stawkaVat"), "4");
-    EXPECT_EQ(s.find("linia2"), std::string::npos);
+}
+
+// Dokument ze wszystkimi stawkami: sekcja pozycji na każdą stawkę tabeli, numerowane od 1 w kolejności
+// tabeli; 22%, 7% i stawka obca bez sekcji, nagłówek z sumami dokumentu.
+TEST_F(SekcjaFakt, SekcjaNaKazdaNiezerowaStawke) {
+    Dokument d = utworzDokument();
+    d.sumaNetto = 900, d.sumaVAT = 68, d.sumaBrutto = 968;
+    d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
+    d.netto22 = 100, d.VAT22 = 22, d.brutto22 = 122;
+    d.netto8 = 100, d.VAT8 = 8, d.brutto8 = 108;
+    d.netto7 = 100, d.VAT7 = 7, d.brutto7 = 107;
+    d.netto5 = 100, d.VAT5 = 5, d.brutto5 = 105;
+    d.netto3 = 100, d.VAT3 = 3, d.brutto3 = 103;
+    d.netto0 = 100, d.brutto0 = 100;
+    d.nettoZW = 100, d.bruttoZW = 100;
+    d.nettoNP = 100, d.bruttoNP = 100;
+    const std::string s = sprzedaz(d);
+    EXPECT_EQ(wartosc(s, "netto"), "900.00");
+    EXPECT_EQ(wartosc(s, "vat"), "68.00") << "pierwszy klucz vat to suma dokumentu";
+    const auto pozycja = [](int numer, const char* towar, const char* cena, const char* vat, const char* stawka) {
+        return "[faktura-linia" + std::to_string(numer) + "]\r\ntowar1=towar_" + towar +
+               "\r\ntowarBezewid=1\r\nilosc=1.0000\r\ncena=" + cena + "\r\nvat=" + vat + "\r\nstawkaVat=" + stawka +
+               "\r\ndataVat=0\r\nkolKpir=0\r\n";
+    };
+    const std::string pozycje = pozycja(1, "23", "100.00", "23.00", "6") + pozycja(2, "8", "100.00", "8.00", "4") +
+                                pozycja(3, "5", "100.00", "5.00", "8") + pozycja(4, "3", "100.00", "3.00", "11") +
+                                pozycja(5, "0", "100.00", "0.00", "2") + pozycja(6, "ZW", "100.00", "0.00", "0") +
+                                pozycja(7, "NP", "100.00", "0.00", "10");
+    EXPECT_EQ(s.substr(s.find("typ_dok_jpk=3\r\n") + 15), pozycje + "\r\n");
 
     Dokument tylko22i7 = utworzDokument();
     tylko22i7.brutto22 = 122, tylko22i7.brutto7 = 107, tylko22i7.bruttoOBCA1 = 119;

@@ -45,7 +45,10 @@ TEST_F(EksportSuperKsiega, RejestrPrzykladowyJakWzorce) {
     EXPECT_EQ(testy::bledyXmllint(plik()), "");
     EXPECT_EQ(plikWFolderze("KNTR - dane kontrahentów.csv"), fikstura("rejestr_przykladowy/kntr.csv"));
     EXPECT_EQ(plikWFolderze("MZRD - mies. zest. rap. dobowych.csv"), fikstura("rejestr_przykladowy/mzrd.csv"));
-    EXPECT_TRUE(op.komunikaty.empty());
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst, testy::ostrzezenieRejestruPrzykladowego("   stawka 3%: dokumentów 1, netto 100,00, VAT 3,00, brutto 103,00 (K/7)"));
+    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x2030u);
     EXPECT_EQ(testy::odciskRejestru(*wczytaneDokumenty), przed) << "eksport tylko czyta dokumenty";
 }
 

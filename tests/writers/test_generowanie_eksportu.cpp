@@ -8,6 +8,7 @@
 #include "settings/c4_exp_ust_fakt.h"
 #include "settings/c4_exp_ust_ramzes.h"
 #include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/pominiecia.h"
 
 namespace {
 
@@ -18,9 +19,12 @@ public:
     explicit EksportZProblemami(const c4_Exp_Ust_RAMZES&) { zdarzenia.push_back("konstruktor"); }
     ~EksportZProblemami() { zdarzenia.push_back("destruktor: problemy"); }
     bool czyZapisano() const { return false; }
+    struct {
+        Pominiecia pominiecia;
+    } dane;
 };
 
-void zapiszWynik(bool zapisano) { zdarzenia.push_back(zapisano ? "okno: utworzono" : "okno: błąd zapisu"); }
+void zapiszWynik(bool zapisano, bool) { zdarzenia.push_back(zapisano ? "okno: utworzono" : "okno: błąd zapisu"); }
 
 TEST(GenerowanieEksportu, OknoWynikuPrzedKomunikatamiDestruktora) {
     zdarzenia.clear();

@@ -3,6 +3,7 @@
 // (wiersze kontrahentów przechodzą na UTF-8 po plikach pomocniczych) i zbiór różnych kontrahentów.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -520,9 +521,47 @@ TEST_F(Przygotowanie, ListaKrajowaIWalutowaBezZbioruKontrahentow) {
     const Dokument& z = dane.wybraneDokumenty[0][1];
     EXPECT_EQ(z.numerDok + "|" + z.kluczKontrahenta + "|" + z.ulicaKontrahenta, "MZKRFoFVS|Sprzedaż detaliczna|");
     EXPECT_EQ(z.sumaBrutto, -10.0);
-    ASSERT_EQ(dane.wybraneDokumenty[1].size(), 1u) << "FVZWAL z zerową kwotą brutto pominięty";
+    ASSERT_EQ(dane.wybraneDokumenty[1].size(), 1u) << "FVZWAL bez kwot pominięty";
     EXPECT_EQ(dane.wybraneDokumenty[1][0].numerDok + "|" + dane.wybraneDokumenty[1][0].kodyJPKV7, "FVSWALNP/ZAGR|SW");
     EXPECT_TRUE(dane.zbiorKontrahentow.empty()) << "bez zbioru różnych kontrahentów";
+}
+
+// Dokument i zestawienie z zerowym brutto, ale z kwotami stawek (korekta przenosząca podstawę między stawkami),
+// są wybierane; pomijane są tylko dokumenty bez żadnej kwoty (zestawienie także z kwotą, która nie jest liczbą).
+TEST_F(Przygotowanie, ZeroweBruttoZKwotamiWybraneBezKwotPominiete) {
+    const auto przeniesienie = [](const char* typ, const char* klucz) {
+        Dokument d = dokument(typ, klucz, klucz, 0);
+        d.netto23 = -100, d.VAT23 = -23, d.brutto23 = -123;
+        d.netto8 = 113.89, d.VAT8 = 9.11, d.brutto8 = 123;
+        d.sumaNetto = 13.89, d.sumaVAT = -13.89;
+        d.NIP = "5260250274";
+        return d;
+    };
+    struct Przypadek {
+        const char* opis;
+        ListaDokumentow dokumenty;
+        const char* numery;
+    };
+    Dokument nan = dokument("RDF", "KASA", "K", 0);
+    nan.sumaBrutto = std::nan("");
+    const Przypadek przypadki[] = {
+        {"korekta, faktura fiskalna i raport z zerowym brutto",
+         {przeniesienie("KFVSF", "K"), przeniesienie("FVSF", "F"), przeniesienie("RDF", "KASA")},
+         "KFVSF/K FVSF/F RDF/KASA SMRDF nr MZKRFoFVS nr "},
+        {"same zera", {dokument("KFVSF", "K", "K", 0), dokument("FVSF", "F", "F", 0), dokument("RDF", "KASA", "K", 0)},
+         ""},
+        {"zestawienie z kwotą, która nie jest liczbą", {nan}, "RDF/KASA "},
+    };
+    const WariantEksportu wariant = wariantZNumeracja(NumeracjaKontrahentow::brak);  // przygotowanie go wskazuje
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        *wczytaneDokumenty = p.dokumenty;
+        PrzygotowanieEksportu dane(ustawienia, wariant);
+        dane.przygotujDaneEksportu();
+        std::string numery;
+        for (const Dokument& d : dane.wybraneDokumenty[0]) numery += d.numerDok + " ";
+        EXPECT_EQ(numery, p.numery);
+    }
 }
 
 // Reguły rodzaju po kodzie rodzaju: każdy z 19 rodzajów (3–12 znaków, więcej niż ostatnio używanych) na swojej

@@ -284,6 +284,10 @@ const WariantEksportu EksportENOVA::wariant = {
     .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
     .jpkWZestawieniach = false,
     .rodzajeJpk = {},  // dokumenty zostają przy oznaczeniach z wczytania
+    // Bez elementu stawki obcej; NP tylko w dokumencie walutowym.
+    .koszykiBezMiejsca = [](const Dokument&, std::size_t lista) -> std::uint16_t {
+        return lista == 0 ? BIT_NP | BIT_OBCEJ : BIT_OBCEJ;
+    },
 };
 
 EksportENOVA::EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia) : dane(ustawienia, wariant) {
@@ -489,7 +493,9 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, StrumienWyjsciowy& plik
     element("DataEwidencji", sprzedazXml);
     wartosc();
 
-    if (wlaczony(ustawienia.generujPlatnosci)) {
+    // Dokument z brutto zerowym (korekta przenosząca podstawę między stawkami) nie ma czego rozliczać: bez
+    // płatności, jak w Optimie (kierunek i kwota zerowej płatności nic by nie znaczyły).
+    if (wlaczony(ustawienia.generujPlatnosci) && d.sumaBrutto != 0.0) {
         const unsigned P = ++numerPlatnosci;
         plik << "<Platnosci xmlns=\"http://" << HOST_PRZESTRZENI_ENOVA << "/schema/business\"><Platnosc id=\"Platnosc_"
              << P << "\" class=\"Soneta.Kasa.Zobowiazanie,Soneta.Kasa\" business=\"false\">";

@@ -19,7 +19,7 @@ const RodzajNaLiscie rodzajeFakt[] = {
 const std::string_view rodzajeZakupu[] = {"FVZT", "KFVZT", "FVZK", "KFVZK"};
 const std::string_view rodzajeSprzedazy[] = {"FVSF", "KFVSF", "FVSN", "KFVSN", "RDF", "SMRDF", "MZKRFoFVS"};
 
-// Koszyki stawek w kolejności sprawdzania: pozycję dostaje pierwszy z niezerową kwotą brutto.
+// Koszyki stawek w kolejności sekcji pozycji: sekcję dostaje każdy z niezerową kwotą brutto.
 struct KoszykStawki {
     double Dokument::*brutto;
     double Dokument::*netto;
@@ -38,10 +38,26 @@ const KoszykStawki koszyki[] = {
     {&Dokument::bruttoNP, &Dokument::nettoNP, &Dokument::VATNP, "towar1=towar_NP", "stawkaVat=10"},
 };
 
-const KoszykStawki* koszykPozycji(const Dokument& d) {
-    for (const KoszykStawki& k : koszyki)
-        if (d.*(k.brutto) != 0.0) return &k;
-    return nullptr;
+// Sekcje pozycji dokumentu, numerowane od 1: nazwa do numeru, wiersze odliczenia VAT (zakup) i wiersze
+// za stawką.
+struct SekcjePozycji {
+    Literal nazwa;
+    bool odliczenie;
+    Literal zaStawka;
+};
+const SekcjePozycji pozycjeSprzedazy = {"[faktura-linia", false, "\r\ndataVat=0\r\nkolKpir=0\r\n"};
+const SekcjePozycji pozycjeZakupu = {"[faktura_zak-linia", true, "\r\nkolKpir=2\r\n"};
+
+void zapiszPozycje(const Dokument& d, StrumienWyjsciowy& plik, const SekcjePozycji& sekcje) {
+    unsigned numer = 0;
+    for (const KoszykStawki& k : koszyki) {
+        if (d.*(k.brutto) == 0.0) continue;
+        plik << sekcje.nazwa << ++numer << "]\r\n" << k.towar;
+        plik << "\r\ntowarBezewid=1\r\nilosc=1.0000\r\ncena=" << d.*(k.netto);
+        plik << "\r\nvat=" << d.*(k.vat);
+        if (sekcje.odliczenie) plik << "\r\nvatodlicz=" << d.*(k.vat) << "\r\ntypOdlVat=1";
+        plik << "\r\n" << k.stawkaVat << sekcje.zaStawka;
+    }
 }
 
 constexpr std::string_view grupyGTU[13] = {"GTU_01", "GTU_02", "GTU_03", "GTU_04", "GTU_05", "GTU_06", "GTU_07",
@@ -126,6 +142,10 @@ const WariantEksportu EksportFAKT::wariant = {
     .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
     .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweJpk,
+    // Pozycji 22%, 7% i stawki obcej nie ma.
+    .koszykiBezMiejsca = [](const Dokument&, std::size_t) -> std::uint16_t {
+        return BIT_22 | BIT_7 | BIT_OBCEJ;
+    },
 };
 
 EksportFAKT::EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia) : dane(ustawienia, wariant) {
@@ -157,12 +177,7 @@ int EksportFAKT::zapiszFaktureSprzedazyFAKT(const Dokument& d, StrumienWyjsciowy
                                                                            : Literal("korekta=0\r\n"));
     plik << oznaczeniaJpkOstatnie(d.kodyJPKV7, wierszeOznaczenJpk);
     plik << "typ_dok_jpk=3\r\n";
-    if (const KoszykStawki* k = koszykPozycji(d)) {
-        plik << "[faktura-linia1]\r\n" << k->towar;
-        plik << "\r\ntowarBezewid=1\r\nilosc=1.0000\r\ncena=" << d.*(k->netto);
-        plik << "\r\nvat=" << d.*(k->vat);
-        plik << "\r\n" << k->stawkaVat << "\r\ndataVat=0\r\nkolKpir=0\r\n";
-    }
+    zapiszPozycje(d, plik, pozycjeSprzedazy);
     plik << "\r\n";
     return 0;
 }
@@ -179,13 +194,7 @@ int EksportFAKT::zapiszFaktureZakupuFAKT(const Dokument& d, StrumienWyjsciowy& p
                                                                            : Literal("korekta=0\r\n"));
     plik << oznaczeniaJpkOstatnie(d.kodyJPKV7, wierszeOznaczenJpk);
     plik << "typ_dok_jpk=0\r\n";
-    if (const KoszykStawki* k = koszykPozycji(d)) {
-        plik << "[faktura_zak-linia1]\r\n" << k->towar;
-        plik << "\r\ntowarBezewid=1\r\nilosc=1.0000\r\ncena=" << d.*(k->netto);
-        plik << "\r\nvat=" << d.*(k->vat);
-        plik << "\r\nvatodlicz=" << d.*(k->vat);
-        plik << "\r\ntypOdlVat=1\r\n" << k->stawkaVat << "\r\nkolKpir=2\r\n";
-    }
+    zapiszPozycje(d, plik, pozycjeZakupu);
     plik << "\r\n";
     return 0;
 }

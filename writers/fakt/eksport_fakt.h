@@ -1,5 +1,5 @@
 // Eksport E10: plik ".imp" programu Fakt. Sekcja "[faktura]" dla dokumentu sprzedaży, "[faktura_zak]"
-// dla zakupu; sekcja pozycji (pierwsza niezerowa stawka spośród zapisywanych) tylko, gdy taka stawka jest,
+// dla zakupu; za nią sekcja pozycji na każdą niezerową stawkę spośród zapisywanych, numerowane od 1,
 // i pusty wiersz na końcu.
 #pragma once
 

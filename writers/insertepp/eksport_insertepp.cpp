@@ -191,6 +191,14 @@ bool wlaczony(const std::string& przelacznik) { return rowneKody(przelacznik, "1
 
 bool bezPrzecinkaISrednika(char z) { return z != ',' && z != ';'; }
 
+// Stawki bez wiersza: faktura krajowa nie ma 22% ani stawki obcej, raport dobowy i jego zestawienie także 3%;
+// dokument walutowy ma wiersz każdej stawki.
+std::uint16_t koszykiBezMiejscaEpp(const Dokument& d, std::size_t lista) {
+    if (lista == static_cast<std::size_t>(EksportInsertEPP::LISTA_WALUTOWA)) return 0;
+    const bool raport = rowneKody(d.typDok, "RDF") || rowneKody(d.typDok, "SMRDF");
+    return BIT_22 | BIT_OBCEJ | (raport ? BIT_3 : 0);
+}
+
 }  // namespace
 
 const WariantEksportu EksportInsertEPP::wariant = {
@@ -209,6 +217,7 @@ const WariantEksportu EksportInsertEPP::wariant = {
     .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wybraneFVSFiKFVSF,
     .jpkWZestawieniach = true,
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
+    .koszykiBezMiejsca = koszykiBezMiejscaEpp,
 };
 
 EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
@@ -232,17 +241,23 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     StrumienWyjsciowy& plik = dane.plik;
 
     zapiszNaglowekInfoInsertEPP(plik);
+    // Listy nie mają dokumentów bez kwot (wybór i zestawienia ich nie przyjmują); rodzaj bez kodu EDI++
+    // nie ma w pliku miejsca.
     for (const Dokument& d : dokumentyKrajowe()) {
         const CechyRodzaju& rodzaj = cechyRodzaju(d.typDok);
-        if (!rodzaj.kod || d.sumaBrutto == 0.0) continue;
-        if (rodzaj.raport)
+        if (!rodzaj.kod)
+            dane.pominietyPrzezEksport(d);
+        else if (rodzaj.raport)
             zapiszRaportFiskalnyInsertEPP(d, plik);
         else
             zapiszDokumentKrajowyInsertEPP(d, plik, wierszeKontrahentowEpp);
     }
-    for (const Dokument& d : dokumentyWalutowe())
-        if (cechyRodzaju(d.typDok).kod && d.sumaBrutto != 0.0)
+    for (const Dokument& d : dokumentyWalutowe()) {
+        if (cechyRodzaju(d.typDok).kod)
             zapiszDokumentWalutowyInsertEPP(d, plik, wierszeKontrahentowEpp);
+        else
+            dane.pominietyPrzezEksport(d);
+    }
     plik << koniecWiersza;
     zapiszSekcjeZamykajace(plik);
     zapiszPlikiPomocnicze();

@@ -76,7 +76,11 @@ constexpr Literal PRZED_SYMBOLEM = "KONTRAHENT=", PO_SYMBOLU = "\r\nNUMER DOKUME
 
 }  // namespace
 
-const WariantEksportu EksportMALAKSIEGOWOSC::wariant = wariantJednejListyKrajowej("", ".ini", false);
+// Wierszy NP i stawki obcej nie ma.
+const WariantEksportu EksportMALAKSIEGOWOSC::wariant =
+    wariantJednejListyKrajowej("", ".ini", false, [](const Dokument&, std::size_t) -> std::uint16_t {
+        return BIT_NP | BIT_OBCEJ;
+    });
 
 EksportMALAKSIEGOWOSC::EksportMALAKSIEGOWOSC(const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia) : dane(ustawienia, wariant) {
     dane.przygotujDaneEksportu();

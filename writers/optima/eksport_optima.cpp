@@ -71,6 +71,12 @@ const RodzajNaLiscie rodzajeNaListach[] = {
     {"KFVZWAL", EksportOptima::dokumentyZakupuWalutowe},
 };
 
+// Pozycja stawki obcej jest tylko w rejestrze sprzedaży.
+std::uint16_t koszykiBezMiejscaOptimy(const Dokument&, std::size_t lista) {
+    const bool zakup = lista == EksportOptima::dokumentyZakupu || lista == EksportOptima::dokumentyZakupuWalutowe;
+    return zakup ? BIT_OBCEJ : 0;
+}
+
 // Zestawienia niosą kontrahenta detalicznego; symbol zostaje z ostatniego zsumowanego dokumentu.
 const StalyTekst tekstyZestawien[] = {
     {&Dokument::kluczKontrahenta, SPRZEDAZ_DETALICZNA},
@@ -445,6 +451,7 @@ const WariantEksportu EksportOptima::wariant = {
     .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
     .zbiorKontrahentow = false,
+    .koszykiBezMiejsca = koszykiBezMiejscaOptimy,
 };
 
 EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawienia, wariant) {
@@ -631,7 +638,8 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
     wiersz(plik, "DATA_DATAOBOWIAZKUPODATKOWEGO", tekst(data(d.dataSprzedazy)));
     wiersz(plik, "DATA_DATAPRAWAODLICZENIA", tekst(data(d.dataWystawienia)));
     wiersz(plik, "NUMER", cdata(d.numerDok));
-    wiersz(plik, "KOREKTA", takLubNie(d.sumaBrutto < 0.0));
+    // Korekta po znaku brutto; przy brutto zerowym (korekta przenosząca podstawę między stawkami) po rodzaju.
+    wiersz(plik, "KOREKTA", takLubNie(d.sumaBrutto < 0.0 || (d.sumaBrutto == 0.0 && u.korekta)));
     if (u.korekta)
         wiersz(plik, "KOREKTA_NUMER", cdata(d.nrDokKorygowanego));
     else

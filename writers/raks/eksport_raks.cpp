@@ -1037,6 +1037,7 @@ const WariantEksportu EksportRAKS::wariant = {
     .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweJpk,
     .zbiorKontrahentow = true,
+    .koszykiBezMiejsca = [](const Dokument&, std::size_t) -> std::uint16_t { return BIT_NP | BIT_OBCEJ; },
 };
 
 EksportRAKS::EksportRAKS(const c4_Exp_Ust_RAKS& ustawienia) : dane(ustawienia, wariant) {

@@ -135,8 +135,11 @@ StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, DataElementu data) {
 
 }  // namespace
 
-// Kontrahenci pliku to zbiór różnych kontrahentów.
-const WariantEksportu EksportRAMZES::wariant = wariantJednejListyKrajowej("", ".xml", true);
+// Kontrahenci pliku to zbiór różnych kontrahentów; dekretów NP i stawki obcej nie ma.
+const WariantEksportu EksportRAMZES::wariant =
+    wariantJednejListyKrajowej("", ".xml", true, [](const Dokument&, std::size_t) -> std::uint16_t {
+        return BIT_NP | BIT_OBCEJ;
+    });
 
 EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia)
     : dane(ustawienia, wariant), formaZPliku(ustawienia.wyborFORMYPLATNOSCI == "1") {

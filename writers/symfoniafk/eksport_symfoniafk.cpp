@@ -434,6 +434,12 @@ const WariantEksportu EksportSYMFONIAFK::wariant = {
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
     .zbiorKontrahentow = true,
     .kodZNIP = EksportSYMFONIAFK::kodZNIP,
+    // Rejestry dokumentu krajowego nie mają NP ani stawki obcej; dokument w walucie obcej (także z listy
+    // krajowej) ma rejestr każdej stawki.
+    .koszykiBezMiejsca = [](const Dokument& d, std::size_t lista) -> std::uint16_t {
+        const bool krajowy = lista == static_cast<std::size_t>(LISTA_KRAJOWA) && !czyWalutaObca(d);
+        return krajowy ? BIT_NP | BIT_OBCEJ : 0;
+    },
 };
 
 std::string_view EksportSYMFONIAFK::kodZNIP(const c4_Exp_Ustawienia& ustawienia, const Dokument& d,

@@ -217,6 +217,10 @@ const WariantEksportu EksportWAPRO::wariant = {
     .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
     .zbiorKontrahentow = false,
+    // Blok stawki obcej ma tylko dokument walutowy.
+    .koszykiBezMiejsca = [](const Dokument&, std::size_t lista) -> std::uint16_t {
+        return lista == static_cast<std::size_t>(LISTA_KRAJOWA) ? BIT_OBCEJ : 0;
+    },
 };
 
 EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia) : dane(ustawienia, wariant) {

@@ -1,8 +1,9 @@
 // Eksport wobec okna głównego. Eksport to zwykła klasa: konstruktor z ustawieniami swojej klasy robi całe
 // generowanie (przygotowanie, treść, zamknięcie pliku), czyZapisano() mówi, czy plik wyjściowy został
-// utworzony i zapisany w całości, destruktor zwalnia listy i mapę i niczego nie pisze. Eksport, który
-// zbiera problemy, pokazuje je w destruktorze: generujEksport niszczy eksport dopiero po oknie wyniku,
-// więc jego komunikaty przychodzą po nim.
+// utworzony i zapisany w całości, dane.pominiecia, co z rejestru do pliku nie trafiło; destruktor zwalnia
+// listy i mapę i niczego nie pisze. Po zapisanym pliku generujEksport pokazuje ostrzeżenie o pominięciach,
+// potem okno wyniku. Eksport, który zbiera problemy, pokazuje je w destruktorze: generujEksport niszczy
+// eksport dopiero po oknie wyniku, więc jego komunikaty przychodzą po nim.
 //
 // Wiersz tabeli eksportów okna głównego:
 //   static bool generuj(c4_Exp_Ustawienia& u, PokazWynikGenerowania pokaz = nullptr) {
@@ -12,8 +13,8 @@
 
 class c4_Exp_Ustawienia;
 
-// Okno wyniku generowania (utworzono plik albo błąd zapisu); pokazuje je okno główne.
-using PokazWynikGenerowania = void (*)(bool zapisano);
+// Okno wyniku generowania (utworzono plik, plik bez żadnego dokumentu albo błąd zapisu); pokazuje je okno główne.
+using PokazWynikGenerowania = void (*)(bool zapisano, bool bezDokumentow);
 
 // Ustawienia innej klasy niż Ustawienia: false i niczego nie pokazuje.
 template <class Eksport, class Ustawienia>
@@ -22,6 +23,7 @@ bool generujEksport(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWy
     if (!wlasciwe) return false;
     const Eksport eksport(*wlasciwe);
     const bool zapisano = eksport.czyZapisano();
-    if (pokazWynik) pokazWynik(zapisano);
+    if (zapisano) eksport.dane.pominiecia.pokazOstrzezenie();
+    if (pokazWynik) pokazWynik(zapisano, eksport.dane.pominiecia.dokumentowWPliku() == 0);
     return zapisano;
 }

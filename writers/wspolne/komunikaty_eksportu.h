@@ -28,3 +28,26 @@ inline constexpr const char* KLUCZ_KONTRAHENTA_MALAKSIEGOWOSC = "KONTRAHENT";
 // RaksSQL: dwa klucze kontaktu.
 inline constexpr const char* KONTO_ODBIORCY_RAKS = "KONTO_ODBIORCY";
 inline constexpr const char* KONTO_DOSTAWCY_RAKS = "KONTO_DOSTAWCY";
+
+// Ostrzeżenie o dokumentach i kwotach rejestru, które nie trafiły do pliku wyjściowego: liczba dokumentów
+// w pliku i wczytanych, powody (każdy z rodzajami i ich liczbami), potem stawki bez miejsca w formacie.
+inline constexpr const char* TYTUL_POMINIEC = "UWAGA!";
+inline constexpr const char* DOKUMENTOW_W_PLIKU = "Do pliku wyjściowego trafiło dokumentów: ";
+// Liczba wczytanych i to zakończenie za nią.
+inline constexpr const char* Z_WCZYTANYCH = " z ";
+inline constexpr const char* NIE_TRAFILY = " wczytanych. Nie trafiły do niego:";
+inline constexpr const char* POWOD_BRAK_MIEJSCA = "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: ";
+inline constexpr const char* POWOD_WYLACZONY = "   rodzaje wyłączone w ustawieniach eksportu: ";
+inline constexpr const char* POWOD_BEZ_NIP =
+    "   faktury bez NIP-u (w ustawieniach eksportu tylko faktury z NIP-em): ";
+inline constexpr const char* POWOD_BEZ_KWOT = "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): ";
+inline constexpr const char* INNE_RODZAJE = "i inne";
+inline constexpr const char* KWOTY_BEZ_MIEJSCA =
+    "Format pliku wyjściowego nie ma miejsca na kwoty tych stawek VAT: nie trafiły do pliku, więc podział na "
+    "stawki w programie docelowym będzie inny niż w rejestrze.";
+inline constexpr const char* STAWKA = "   stawka ";
+inline constexpr const char* STAWKA_DOKUMENTOW = ": dokumentów ";
+inline constexpr const char* STAWKA_NETTO = ", netto ";
+inline constexpr const char* STAWKA_VAT = ", VAT ";
+inline constexpr const char* STAWKA_BRUTTO = ", brutto ";
+inline constexpr const char* INNE_NUMERY = " i inne";

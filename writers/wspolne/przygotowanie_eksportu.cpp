@@ -59,7 +59,8 @@ const RodzajNaLiscie rodzajeKrajoweIWalutowe[19] = {
 };
 
 WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::string_view rozszerzenie,
-                                          bool zbiorKontrahentow) {
+                                          bool zbiorKontrahentow,
+                                          std::uint16_t (*koszykiBezMiejsca)(const Dokument&, std::size_t)) {
     return {
         .przedrostek = przedrostek,
         .rozszerzenie = rozszerzenie,
@@ -78,6 +79,7 @@ WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::st
         .jpkWZestawieniach = false,
         .rodzajeJpk = rodzajeKrajoweJpk,
         .zbiorKontrahentow = zbiorKontrahentow,
+        .koszykiBezMiejsca = koszykiBezMiejsca,
     };
 }
 
@@ -261,6 +263,7 @@ PrzygotowanieEksportu::RegulyRodzaju PrzygotowanieEksportu::policzReguly(const s
     const auto wpis = std::find_if(wariant.rodzaje.begin(), wariant.rodzaje.end(),
                                    [&](const RodzajNaLiscie& n) { return n.rodzaj == rodzaj; });
     const bool wWyborze = wpis != wariant.rodzaje.end();
+    r.wWyborze = wWyborze;
     if (wWyborze && przelacznik(wpis->rodzaj)) r.lista = wpis->lista;
     if (wariant.kontrahenci == KontrahenciDokumentow::wszystkichPozaFVSF)
         r.przyjety = true;
@@ -288,10 +291,24 @@ bool PrzygotowanieEksportu::przyjetyDoKontrahentow(const Dokument& d) const {
 }
 
 int PrzygotowanieEksportu::listaWyboru(const Dokument& d) const {
-    if (d.sumaBrutto == 0.0) return -1;
+    if (dokumentBezKwot(d)) return -1;
     const RegulyRodzaju& r = reguly(d.typDok);
     if (r.lista < 0 || (r.fvsf && !przechodziRegulaNIP(d))) return -1;
     return r.lista;
+}
+
+PowodPominiecia PrzygotowanieEksportu::powodPominiecia(const Dokument& d) const {
+    if (dokumentBezKwot(d)) return PowodPominiecia::bezKwot;
+    const RegulyRodzaju& r = reguly(d.typDok);
+    if (r.lista >= 0) return PowodPominiecia::bezNIP;
+    return r.wWyborze ? PowodPominiecia::wylaczony : PowodPominiecia::brakMiejsca;
+}
+
+void PrzygotowanieEksportu::pominietyPrzezEksport(const Dokument& d) {
+    if (rowneKody(d.typDok, "SMRDF") || rowneKody(d.typDok, "MZKRFoFVS"))
+        pominiecia.zestawieniePominiete();
+    else
+        pominiecia.dokumentPominiety(d.typDok, PowodPominiecia::brakMiejsca);
 }
 
 void PrzygotowanieEksportu::nadajTekstyDetaliczne(Dokument& d) const {
@@ -471,6 +488,7 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     przywrocWczytane();
     wybraneDokumenty.clear();
     wybraneDokumenty.resize(wariant.liczbaList);
+    pominiecia.rozpocznij(wczytaneDokumenty ? wczytaneDokumenty->size() : 0);
     if (!wczytaneDokumenty) return;
     ListaDokumentow& dokumenty = *wczytaneDokumenty;
     // Numery list i RDF policzone raz: drugi przebieg nie czyta już dokumentów, które tylko wskazuje.
@@ -485,7 +503,12 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
         const int numer = listaWyboru(wersja);
         // Rodzaj czytany tylko u wybranego: listaWyboru już go wtedy sprawdzała (linia w pamięci podręcznej).
         wybory[i] = {numer, numer >= 0 && rowneKody(wersja.typDok, "RDF")};
-        if (lista(wybory[i].lista)) ++licznosci[static_cast<std::size_t>(wybory[i].lista)];
+        if (lista(wybory[i].lista)) {
+            ++licznosci[static_cast<std::size_t>(wybory[i].lista)];
+            sprawdzKoszyki(wersja, wybory[i].lista);
+        } else {
+            pominiecia.dokumentPominiety(wersja.typDok, powodPominiecia(wersja));
+        }
     }
     for (std::size_t i = 0; i < wybraneDokumenty.size(); ++i)
         wybraneDokumenty[i].reserve(licznosci[i] + 2);  // i dwa zestawienia
@@ -511,8 +534,19 @@ void PrzygotowanieEksportu::dolaczZestawienie(Dokument& zestawienie, std::string
     for (const StalyTekst& t : opis.teksty) zestawienie.*(t.pole) = t.wartosc;
     if (opis.uzupelnij) opis.uzupelnij(zestawienie);
     if (wariant.jpkWZestawieniach) zastosujOznaczeniaJpk(ustawienia.jpkv7(rodzaj), zestawienie.kodyJPKV7);
-    if (!rozneOdZera(zestawienie.sumaBrutto)) return;
-    if (ListaWyboru* cel = lista(opis.lista)) cel->dodajWlasny(std::move(zestawienie));
+    // Zestawienie bez kwot nie trafia do pliku; kwota, która nie jest liczbą, liczy się tu jak zero.
+    if (bezKwotRoznychOdZera(zestawienie)) return;
+    ListaWyboru* cel = lista(opis.lista);
+    if (!cel) return;
+    sprawdzKoszyki(zestawienie, opis.lista);
+    pominiecia.zestawienieDodane();
+    cel->dodajWlasny(std::move(zestawienie));
+}
+
+void PrzygotowanieEksportu::sprawdzKoszyki(const Dokument& d, int numerListy) {
+    if (!wariant.koszykiBezMiejsca) return;
+    if (const std::uint16_t bez = wariant.koszykiBezMiejsca(d, static_cast<std::size_t>(numerListy)))
+        pominiecia.kwotyBezMiejsca(d, bez);
 }
 
 void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {

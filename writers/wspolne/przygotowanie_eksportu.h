@@ -19,6 +19,7 @@
 #include "model/tekst.h"
 #include "writers/wspolne/lista_wyboru.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
+#include "writers/wspolne/pominiecia.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/wariant_eksportu.h"
 
@@ -81,8 +82,10 @@ public:
     void dodajWierszDetaliczny();   // wiersz "Sprzedaż detaliczna", zawsze
     void ponumerujKontrahentow();   // pole 12 według wariantu
     void zapiszPlikiPomocnicze();   // KNTR, potem MZRD, gdy przełączniki są "1", w folderWyjsciowy
-    void wybierzDokumenty();        // wskazania do list wybraneDokumenty (RDF z tekstami detalicznymi: kopia)
-    void dodajDokumentyZbiorcze();  // SMRDF, potem MZKRFoFVS
+    // Wskazania do list wybraneDokumenty (RDF z tekstami detalicznymi: kopia); pominięte dokumenty i kwoty
+    // bez miejsca w formacie do pominiecia (od nowa).
+    void wybierzDokumenty();
+    void dodajDokumentyZbiorcze();  // SMRDF, potem MZKRFoFVS; każde, gdy ma kwotę
     void zastosujOznaczeniaJpkV7(); // żetony <K>_JPKV7 na dokumentach list (wczytanym na czas zapisu)
     void przekodujWierszeKontrahentowNaUtf8();  // wiersze mapy w UTF-8, klucze bez zmian
     void zbierzRozneKontrahenty();  // zbiorKontrahentow z wierszy mapy (po numeracji)
@@ -106,6 +109,10 @@ public:
     bool przechodziRegulaNIP(const Dokument& d) const;       // dla FVSF i KFVSF
     bool przyjetyDoKontrahentow(const Dokument& d) const;
     int listaWyboru(const Dokument& d) const;                 // -1: dokument nie jest wybierany
+    // Powód, dla którego dokument nie jest wybierany (listaWyboru -1).
+    PowodPominiecia powodPominiecia(const Dokument& d) const;
+    // Dokument listy, którego eksport nie zapisał: zestawienie znika z pliku, dokument rejestru nie ma w nim miejsca.
+    void pominietyPrzezEksport(const Dokument& d);
     void nadajTekstyDetaliczne(Dokument& d) const;
     // Wiersz kontrahenta dokumentu: z bazy (gdy dość długi) albo z tekstów dokumentu.
     std::string wierszKontrahenta(const Dokument& d) const;
@@ -128,6 +135,8 @@ public:
     };
     std::vector<WierszPodZajetymKodem> wierszePodZajetymKodem;
     StrumienWyjsciowy plik;
+    // Dokumenty i kwoty, które nie trafiły do pliku (wybór i zestawienia).
+    Pominiecia pominiecia;
     // Folder pliku wejściowego z separatorem na końcu (pusty: ścieżka wejścia bez folderu); w nim plik
     // wyjściowy i pliki pomocnicze.
     std::string folderWyjsciowy;
@@ -145,6 +154,7 @@ private:
     // dokumentów setki tysięcy, a każda reguła szuka rodzaju w wariancie i ustawieniach.
     struct RegulyRodzaju {
         int lista = -1;                 // lista wyboru przy niezerowej kwocie i regule NIP spełnionej
+        bool wWyborze = false;          // rodzaj wśród rodzajów wariantu (ma miejsce w formacie)
         bool przyjety = false;          // przyjęty do kontrahentów przy regule NIP spełnionej
         bool fvsf = false;              // FVSF albo KFVSF: podlega regule NIP
         bool rdf = false;
@@ -175,6 +185,8 @@ private:
     // Ten sam klucz, co zwróci zlozWierszKontrahenta, bez składania wiersza.
     std::string_view kluczWMapie(const Dokument& d, bool detaliczny) const;
     void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis);
+    // Kwoty koszyków bez miejsca w formacie (wariant.koszykiBezMiejsca) do pominięć.
+    void sprawdzKoszyki(const Dokument& d, int numerListy);
     void przywrocWczytane();
 
     // Oznaczenia JPK_V7 wczytanych dokumentów zmienione w miejscu: tekst w dokumencie i numer pierwotnej

@@ -15,11 +15,13 @@
 //   pliki pomocnicze                formaMZRD (KNTR i MZRD włączają ustawienia)
 //   dokumenty zbiorcze              smrdf, mzkrfofvs, zrodloMZKRFoFVS, jpkWZestawieniach
 //   oznaczenia JPK_V7               rodzajeJpk
+//   stawki bez miejsca w formacie   koszykiBezMiejsca
 //   kolejność kroków                przygotujDaneEksportu robi kroki w stałej kolejności; zbiorKontrahentow
 //                                   dokłada na końcu zbiór różnych kontrahentów
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -104,6 +106,10 @@ struct WariantEksportu {
     // pod tym samym kodem.
     std::string_view (*kodZNIP)(const c4_Exp_Ustawienia& ustawienia, const Dokument& d,
                                 const std::string* wierszBazy) = nullptr;
+
+    // Koszyki stawek (bity BitKoszyka), na które format nie ma miejsca w dokumencie tej listy; ich kwoty idą
+    // do ostrzeżenia. Pusty: każdy koszyk ma miejsce.
+    std::uint16_t (*koszykiBezMiejsca)(const Dokument& d, std::size_t lista) = nullptr;
 };
 
 // Cztery teksty kontrahenta dokumentów detalicznych (klucz, symbol, nazwa krótka, nazwa pełna).
@@ -119,8 +125,9 @@ extern const RodzajNaLiscie rodzajeKrajowe[9];
 // Wariant eksportów jednej listy rodzajów krajowych: wybór i kontrahenci jak zwykle (raport dobowy z tekstami
 // detalicznymi, wiersz bazy od 6 znaków), numery kontrahentów od 1 według danych, KNTR i MZRD z 21 kwotami,
 // zestawienia "SMRDF nr" i "MZKRFoFVS nr" z czterema tekstami detalicznymi na końcu listy, oznaczenia JPK_V7
-// jedenastu rodzajów krajowych.
+// jedenastu rodzajów krajowych; koszyki bez miejsca według eksportu.
 WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::string_view rozszerzenie,
-                                          bool zbiorKontrahentow);
+                                          bool zbiorKontrahentow,
+                                          std::uint16_t (*koszykiBezMiejsca)(const Dokument&, std::size_t));
 // Wybór eksportów listy krajowej i walutowej: FVZT..KFVSN i RDF na listę 0, FVSWALOPL..KFVZWAL na listę 1.
 extern const RodzajNaLiscie rodzajeKrajoweIWalutowe[19];

@@ -561,7 +561,7 @@ TEST_F(EksportEnova, BezDokumentowRamaPlikuIBladZapisu) {
     static std::vector<bool> wyniki;
     wyniki.clear();
     sciezkaPlikuWejsciowego = katalog.folder() + "\\brak\\raport.csv";
-    EXPECT_FALSE(EksportENOVA::generuj(ustawienia, [](bool zapisano) { wyniki.push_back(zapisano); }));
+    EXPECT_FALSE(EksportENOVA::generuj(ustawienia, [](bool zapisano, bool) { wyniki.push_back(zapisano); }));
     EXPECT_EQ(wyniki, std::vector<bool>{false});
     EXPECT_EQ(sciezkaPlikuWyjsciowego, katalog.folder() + "\\brak\\enova.xml");
     EXPECT_TRUE(op.komunikaty.empty());

@@ -190,7 +190,13 @@ TEST_F(EksportOptimaTest, RejestrWzorcowyJakWzorce) {
 
     EXPECT_EQ(plikWFolderze("KNTR - dane kontrahentów.csv"), fikstura("optima_eksport/rejestr_kntr.csv"));
     EXPECT_EQ(plikWFolderze("MZRD - mies. zest. rap. dobowych.csv"), fikstura("optima_eksport/rejestr_mzrd.csv"));
-    EXPECT_TRUE(op.komunikaty.empty());
+    // Raporty tylko w zestawieniu.
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Do pliku wyjściowego trafiło dokumentów: 6 z 8 wczytanych. Nie trafiły do niego:\r\n"
+              "   rodzaje wyłączone w ustawieniach eksportu: RDF (2)");
+    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x2030u);
     EXPECT_EQ(testy::odciskRejestru(*wczytaneDokumenty), przed) << "eksport tylko czyta dokumenty";
 }
 
@@ -265,7 +271,14 @@ TEST_F(EksportOptimaTest, DowolneBajtyWTekstach) {
 
     EXPECT_EQ(std::count(plik.begin(), plik.end(), '\n'), std::count(plik.begin(), plik.end(), '\r'));
     EXPECT_TRUE(zawiera(plik, "<NUMER><![CDATA[SMRDF]]></NUMER>"));
-    EXPECT_TRUE(op.komunikaty.empty());
+    // Rejestr zakupu nie ma pozycji stawki obcej; numery w oknie to pierwsze 40 bajtów (bez znaków sterujących).
+    const std::string numer = bajty.substr(0, 40);
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Format pliku wyjściowego nie ma miejsca na kwoty tych stawek VAT: nie trafiły do pliku, więc podział na "
+              "stawki w programie docelowym będzie inny niż w rejestrze.\r\n"
+              "   stawka obca: dokumentów 3, netto 30,00, VAT 0,00, brutto 0,00 (" +
+                  numer + ", " + numer + ", " + numer + ")");
 }
 
 // Złamanie wiersza w tekście dokumentu albo kontrahenta (CDATA, tekst z zamianami XML) zostaje w swoim elemencie
@@ -594,12 +607,12 @@ TEST_F(EksportOptimaTest, BladZapisuIUstawieniaInnejKlasy) {
     std::vector<bool> wyniki;
     static std::vector<bool>* pokazane = nullptr;
     pokazane = &wyniki;
-    EXPECT_FALSE(EksportOptima::generuj(ustawienia, [](bool zapisano) { pokazane->push_back(zapisano); }));
+    EXPECT_FALSE(EksportOptima::generuj(ustawienia, [](bool zapisano, bool) { pokazane->push_back(zapisano); }));
     EXPECT_EQ(wyniki, std::vector<bool>{false});
     EXPECT_TRUE(op.komunikaty.empty());
 
     c4_Exp_Ust_FAKT inne;
-    EXPECT_FALSE(EksportOptima::generuj(inne, [](bool zapisano) { pokazane->push_back(zapisano); }));
+    EXPECT_FALSE(EksportOptima::generuj(inne, [](bool zapisano, bool) { pokazane->push_back(zapisano); }));
     EXPECT_EQ(wyniki.size(), 1u) << "ustawienia innej klasy: nic nie pokazuje";
 }
 

@@ -412,7 +412,9 @@ TEST_F(EksportSymfoniaFK, KodZNIPZPoprawkamiOperatoraZBazy) {
 }
 
 // Okno wyniku generowania zapisane w dzienniku operatora, żeby widać było kolejność okien.
-void pokazWynik(bool zapisano) { platforma::pokazKomunikat(nullptr, zapisano ? "WYNIK" : "BŁĄD", "", 0); }
+void pokazWynik(bool zapisano, bool) {
+    platforma::pokazKomunikat(nullptr, zapisano ? "WYNIK" : "BŁĄD", "", 0);
+}
 
 TEST_F(EksportSymfoniaFK, ProblemyDefinicjiPoOknieWyniku) {
     wlacz(ustawienia, {"FVSN_decyzja", "KFVZK_decyzja", "FVZT_decyzja"});

@@ -117,7 +117,12 @@ TEST_F(EksportWapro, DokumentKrajowyIWalutowyJakWzorzec) {
     EXPECT_EQ(testy::bledyXmllint(xml), "");
     EXPECT_EQ(plikWFolderze("KNTR - dane kontrahentów.csv"), fikstura("wapro_eksport/krajowy_i_walutowy_kntr.csv"));
     EXPECT_FALSE(pliki::istnieje(katalog.sciezka("MZRD - mies. zest. rap. dobowych.csv")));
-    EXPECT_TRUE(op.komunikaty.empty());
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Do pliku wyjściowego trafiło dokumentów: 2 z 3 wczytanych. Nie trafiły do niego:\r\n"
+              "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): FVZT (1)");
+    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x2030u);
     EXPECT_EQ(testy::odciskRejestru(*wczytaneDokumenty), przed) << "eksport tylko czyta dokumenty";
 }
 

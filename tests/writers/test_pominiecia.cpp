@@ -1,0 +1,403 @@
+// Co z rejestru nie trafia do pliku wyjściowego: dokument bez kwot (a nie dokument z zerowym brutto), rodzaje
+// bez miejsca w formacie albo wyłączone w ustawieniach, kwoty stawek, na które format nie ma miejsca; jedno
+// ostrzeżenie po oknie kluczy, przed oknem wyniku.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "model/dokument.h"
+#include "platform/operator_skryptowy.h"
+#include "settings/c4_exp_ust_enova.h"
+#include "settings/c4_exp_ust_fakt.h"
+#include "settings/c4_exp_ust_insertepp.h"
+#include "settings/c4_exp_ust_malaksiegowosc.h"
+#include "settings/c4_exp_ust_optima.h"
+#include "settings/c4_exp_ust_raks.h"
+#include "settings/c4_exp_ust_ramzes.h"
+#include "settings/c4_exp_ust_superksiega.h"
+#include "settings/c4_exp_ust_symfoniafk.h"
+#include "settings/c4_exp_ust_wapro.h"
+#include "tests/writers/rejestr_przykladowy.h"
+#include "tests/writers/srodowisko_eksportu.h"
+#include "writers/enova/eksport_enova.h"
+#include "writers/fakt/eksport_fakt.h"
+#include "writers/insertepp/eksport_insertepp.h"
+#include "writers/malaksiegowosc/eksport_malaksiegowosc.h"
+#include "writers/optima/eksport_optima.h"
+#include "writers/raks/eksport_raks.h"
+#include "writers/ramzes/eksport_ramzes.h"
+#include "writers/superksiega/eksport_superksiega.h"
+#include "writers/symfoniafk/eksport_symfoniafk.h"
+#include "writers/wapro/eksport_wapro.h"
+#include "writers/wspolne/pominiecia.h"
+
+namespace {
+
+constexpr unsigned OSTRZEZENIE_ZADANIOWE = 0x30u | 0x2000u;  // MB_ICONWARNING | MB_TASKMODAL
+
+const std::string KWOTY_BEZ_MIEJSCA =
+    "Format pliku wyjściowego nie ma miejsca na kwoty tych stawek VAT: nie trafiły do pliku, więc podział na "
+    "stawki w programie docelowym będzie inny niż w rejestrze.";
+
+TEST(DokumentBezKwot, KazdaKwotaSieLiczyKursIProcentStawkiNie) {
+    Dokument pusty = utworzDokument();
+    pusty.kursWaluty = 4.3;
+    pusty.VATOBCA1_stawka = pusty.VATOBCA1_stawka_WWalucie = 19;
+    EXPECT_TRUE(dokumentBezKwot(pusty));
+    EXPECT_TRUE(bezKwotRoznychOdZera(pusty));
+    // Jedna kwota wystarcza, także poza sumami i koszykami PLN.
+    for (const OpisPolaLiczbowego& opis : polaLiczboweDokumentu) {
+        if (opis.pole == &Dokument::kursWaluty || opis.pole == &Dokument::VATOBCA1_stawka ||
+            opis.pole == &Dokument::VATOBCA1_stawka_WWalucie)
+            continue;
+        Dokument d = pusty;
+        d.*(opis.pole) = -0.01;
+        EXPECT_FALSE(dokumentBezKwot(d)) << opis.nazwa;
+        EXPECT_FALSE(bezKwotRoznychOdZera(d)) << opis.nazwa;
+    }
+    // Kwota, która nie jest liczbą: nie zero dla wyboru (jak dotąd brutto), zero dla zestawień.
+    Dokument nan = pusty;
+    nan.VAT8 = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(dokumentBezKwot(nan));
+    EXPECT_TRUE(bezKwotRoznychOdZera(nan));
+}
+
+// Tekst ostrzeżenia: liczby dokumentów, powody w stałej kolejności z rodzajami w kolejności pierwszego
+// pominięcia, potem stawki w kolejności koszyków z kilkoma numerami dokumentów.
+TEST(Pominiecia, TekstOstrzezenia) {
+    Pominiecia p;
+    p.rozpocznij(20);
+    EXPECT_EQ(p.ostrzezenie(), "");
+    EXPECT_EQ(p.dokumentowWPliku(), 20u);
+    p.dokumentPominiety("RDF", PowodPominiecia::wylaczony);
+    p.dokumentPominiety("FVZWAL", PowodPominiecia::brakMiejsca);
+    p.dokumentPominiety("RDF", PowodPominiecia::wylaczony);
+    p.dokumentPominiety("FVSF", PowodPominiecia::bezNIP);
+    p.dokumentPominiety("FVSN", PowodPominiecia::bezKwot);
+    p.dokumentPominiety("FVZWAL", PowodPominiecia::brakMiejsca);
+    p.dokumentPominiety("KFVSN", PowodPominiecia::wylaczony);
+    p.zestawienieDodane();
+    Dokument d = utworzDokument();
+    d.numerDok = "FV/1";
+    d.netto22 = 100, d.VAT22 = 22, d.brutto22 = 122;
+    d.nettoNP = 50, d.bruttoNP = 50;
+    p.kwotyBezMiejsca(d, BIT_22 | BIT_NP | BIT_OBCEJ);  // stawka obca bez kwot: nic
+    d.numerDok = "KOR\r\n2";
+    d.netto22 = -100.5, d.VAT22 = -22.11, d.brutto22 = -122.61;
+    p.kwotyBezMiejsca(d, BIT_22);
+    d.numerDok = "FV/3";
+    d.netto22 = 0.004, d.VAT22 = 0, d.brutto22 = 0.004;
+    p.kwotyBezMiejsca(d, BIT_22);
+    d.numerDok = "FV/4";
+    p.kwotyBezMiejsca(d, BIT_22);
+    EXPECT_EQ(p.dokumentowWPliku(), 14u) << "13 z rejestru i zestawienie";
+    EXPECT_EQ(p.ostrzezenie(),
+              "Do pliku wyjściowego trafiło dokumentów: 13 z 20 wczytanych. Nie trafiły do niego:\r\n"
+              "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: FVZWAL (2)\r\n"
+              "   rodzaje wyłączone w ustawieniach eksportu: RDF (2), KFVSN (1)\r\n"
+              "   faktury bez NIP-u (w ustawieniach eksportu tylko faktury z NIP-em): FVSF (1)\r\n"
+              "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): FVSN (1)\r\n\r\n" +
+                  KWOTY_BEZ_MIEJSCA +
+                  "\r\n   stawka 22%: dokumentów 4, netto -0,49, VAT -0,11, brutto -0,60 (FV/1, KOR  2, FV/3 i inne)"
+                  "\r\n   stawka NP: dokumentów 1, netto 50,00, VAT 0,00, brutto 50,00 (FV/1)");
+
+    // Same kwoty, bez pominiętych dokumentów; suma bliska zeru bez minusa.
+    p.rozpocznij(1);
+    d.numerDok = "FV/5";
+    d.netto22 = -0.001, d.VAT22 = 0, d.brutto22 = -0.001;
+    p.kwotyBezMiejsca(d, BIT_22);
+    EXPECT_EQ(p.ostrzezenie(),
+              KWOTY_BEZ_MIEJSCA + "\r\n   stawka 22%: dokumentów 1, netto 0,00, VAT 0,00, brutto 0,00 (FV/5)");
+
+    // Plik bez dokumentów: ani z rejestru, ani zestawienia.
+    p.rozpocznij(2);
+    p.dokumentPominiety("MMP", PowodPominiecia::brakMiejsca);
+    p.dokumentPominiety("MMW", PowodPominiecia::brakMiejsca);
+    EXPECT_EQ(p.dokumentowWPliku(), 0u);
+}
+
+TEST(Pominiecia, OknoWymieniaDziesiecRodzajowNaPowod) {
+    platforma::OperatorSkryptowy op;
+    Pominiecia p;
+    p.rozpocznij(12);
+    p.pokazOstrzezenie();
+    EXPECT_TRUE(op.komunikaty.empty()) << "wszystko w pliku: bez okna";
+    for (int i = 0; i < 12; ++i) p.dokumentPominiety("R" + std::to_string(i), PowodPominiecia::brakMiejsca);
+    p.pokazOstrzezenie();
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Do pliku wyjściowego trafiło dokumentów: 0 z 12 wczytanych. Nie trafiły do niego:\r\n"
+              "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: R0 (1), R1 (1), R2 (1), R3 (1), "
+              "R4 (1), R5 (1), R6 (1), R7 (1), R8 (1), R9 (1), i inne");
+    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(op.komunikaty[0].flagi, OSTRZEZENIE_ZADANIOWE);
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+}
+
+// Każdy eksport z ustawieniami, które włączają FVSN i KFVSN.
+class PominieciaWEksportach : public testy::SrodowiskoEksportu {
+protected:
+    PominieciaWEksportach() {
+        for (c4_Exp_Ustawienia* u : std::initializer_list<c4_Exp_Ustawienia*>{
+                 &epp, &optima, &wapro, &enova, &symfonia, &raks, &ramzes, &malaKsiegowosc, &superksiega, &fakt})
+            wlacz(*u, {"FVSN_decyzja", "KFVSN_decyzja"});
+        wlacz(enova, {"FVSN_decyzja", "KFVSN_decyzja", "generujPlatnosci"});
+        epp.kodyDokumentowEpp = {{"FVSN", "FS"}, {"KFVSN", "KFS"}, {"FVSF", "FS"}, {"FVSWALOBCA", "FS"}};
+    }
+
+    struct Eksport {
+        const char* kod;
+        bool (*generuj)(c4_Exp_Ustawienia&, PokazWynikGenerowania);
+        c4_Exp_Ustawienia& ustawienia;
+        const char* plik;
+    };
+    std::vector<Eksport> eksporty() {
+        return {
+            {"E01", EksportInsertEPP::generuj, epp, "Plik_wyjściowy.epp"},
+            {"E02", EksportOptima::generuj, optima, "Plik_wyjściowy.xml"},
+            {"E03", EksportWAPRO::generuj, wapro, "Plik_wyjściowy.xml"},
+            {"E04", EksportENOVA::generuj, enova, "Plik_wyjściowy.xml"},
+            {"E05", EksportSYMFONIAFK::generuj, symfonia, "Plik_wyjściowy.txt"},
+            {"E06", EksportRAKS::generuj, raks, "Plik_wyjściowy.xml"},
+            {"E07", EksportRAMZES::generuj, ramzes, "Plik_wyjściowy.xml"},
+            {"E08", EksportMALAKSIEGOWOSC::generuj, malaKsiegowosc, "Plik_wyjściowy.ini"},
+            {"E09", EksportSUPERKSIEGA::generuj, superksiega, "ZS_Plik_wyjściowy.xml"},
+            {"E10", EksportFAKT::generuj, fakt, "Plik_wyjściowy.imp"},
+        };
+    }
+
+    // Faktura sprzedaży z netto 100 w każdej stawce (brutto 968).
+    static Dokument wszystkieStawki(const char* numer) {
+        Dokument d = testy::dokumentPrzykladowy("FVSN", numer, "20240301", "", "przelew", kontrahent);
+        d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
+        d.netto22 = 100, d.VAT22 = 22, d.brutto22 = 122;
+        d.netto8 = 100, d.VAT8 = 8, d.brutto8 = 108;
+        d.netto7 = 100, d.VAT7 = 7, d.brutto7 = 107;
+        d.netto5 = 100, d.VAT5 = 5, d.brutto5 = 105;
+        d.netto3 = 100, d.VAT3 = 3, d.brutto3 = 103;
+        d.netto0 = 100, d.brutto0 = 100;
+        d.nettoZW = 100, d.bruttoZW = 100;
+        d.nettoNP = 100, d.bruttoNP = 100;
+        testy::sumyDokumentu(d, 900, 68, 968, 0);
+        return d;
+    }
+
+    static constexpr testy::DaneKontrahenta kontrahent{"ALFA", "ALFA", "Alfa", "Alfa Sp. z o.o.", "Polna", "3", "",
+                                                       "60-100", "Poznań", "5260250274"};
+
+    c4_Exp_Ust_InsertEPP epp;
+    c4_Exp_Ust_Optima optima;
+    c4_Exp_Ust_WAPRO wapro;
+    c4_Exp_Ust_ENOVA enova;
+    c4_Exp_Ust_SYMFONIAFK symfonia;
+    c4_Exp_Ust_RAKS raks;
+    c4_Exp_Ust_RAMZES ramzes;
+    c4_Exp_Ust_MALAKSIEGOWOSC malaKsiegowosc;
+    c4_Exp_Ust_SUPERKSIEGA superksiega;
+    c4_Exp_Ust_FAKT fakt;
+};
+
+// Korekta przenosząca podstawę z 23% na 8% przy tym samym brutto (23%: -100,00/-23,00; 8%: +113,89/+9,11;
+// VAT -13,89) trafia do każdego pliku ze swoimi kwotami; pusty dokument nie trafia i okno to mówi.
+// Płatności: bez zerowej płatności (enova, Optima), korekta po rodzaju (Optima).
+TEST_F(PominieciaWEksportach, KorektaZZerowymBruttoTrafiaDoKazdegoPliku) {
+    Dokument korekta = testy::dokumentPrzykladowy("KFVSN", "KOR/1", "20240310", "", "przelew", kontrahent);
+    korekta.nrDokKorygowanego = "FS/7";
+    korekta.netto23 = -100, korekta.VAT23 = -23, korekta.brutto23 = -123;
+    korekta.netto8 = 113.89, korekta.VAT8 = 9.11, korekta.brutto8 = 123;
+    testy::sumyDokumentu(korekta, 13.89, -13.89, 0, 0);
+    Dokument pusty = testy::dokumentPrzykladowy("KFVSN", "PUSTY/1", "20240311", "", "przelew", kontrahent);
+    *wczytaneDokumenty = {korekta, pusty};
+
+    struct Oczekiwane {
+        std::vector<std::string> zawiera;
+        std::vector<std::string> niezawiera;
+    };
+    const Oczekiwane oczekiwane[] = {
+        {{"\"8\",8.0000,113.8900,9.1100,123.0000,", "\"23\",23.0000,-100.0000,-23.0000,-123.0000,"}, {}},
+        {{"<NETTO>113.89</NETTO>", "<NETTO>-100.00</NETTO>", "<KOREKTA>Tak</KOREKTA>"}, {"<PLATNOSCI>"}},
+        {{"<NETTO>113.8900</NETTO>", "<NETTO>-100.0000</NETTO>"}, {}},
+        {{"<Netto>113.89</Netto><VAT>9.11</VAT><Brutto>123.00</Brutto>"}, {"<Platnosci"}},
+        {{"\t\tnetto =113.890000\r\n", "\t\tnetto =-100.000000\r\n"}, {}},
+        {{"\"113,890000\"", "\"-100,000000\""}, {}},
+        {{"<dod_PozNet>113.89</dod_PozNet>", "<dod_PozNet>-100.00</dod_PozNet>"}, {}},
+        {{"NETTO-8=113.89\r\nVAT-8=9.11\r\n", "NETTO-23=-100.00\r\n", "KWOTA=0.00\r\nKOREKTA=tak\r\n"}, {}},
+        {{"<NET_8>113,890000</NET_8>", "<NET_23>-100,000000</NET_23>"}, {}},
+        {{"cena=113.89\r\nvat=9.11\r\n", "cena=-100.00\r\nvat=-23.00\r\n", "korekta=1"}, {}},
+    };
+    const auto listaEksportow = eksporty();
+    for (std::size_t i = 0; i < listaEksportow.size(); ++i) {
+        const Eksport& e = listaEksportow[i];
+        SCOPED_TRACE(e.kod);
+        op.komunikaty.clear();
+        EXPECT_TRUE(e.generuj(e.ustawienia, nullptr));
+        const std::string plik = plikWFolderze(e.plik);
+        EXPECT_NE(plik.find("KOR/1"), std::string::npos);
+        EXPECT_EQ(plik.find("PUSTY/1"), std::string::npos);
+        for (const std::string& t : oczekiwane[i].zawiera) EXPECT_NE(plik.find(t), std::string::npos) << t;
+        for (const std::string& t : oczekiwane[i].niezawiera) EXPECT_EQ(plik.find(t), std::string::npos) << t;
+        ASSERT_EQ(op.komunikaty.size(), 1u);
+        EXPECT_EQ(op.komunikaty[0].tekst,
+                  "Do pliku wyjściowego trafiło dokumentów: 1 z 2 wczytanych. Nie trafiły do niego:\r\n"
+                  "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): KFVSN (1)");
+        EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+        EXPECT_EQ(op.komunikaty[0].flagi, OSTRZEZENIE_ZADANIOWE);
+        EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+    }
+}
+
+// Dwie faktury z netto 100 w każdej stawce: każdy eksport wymienia stawki, na które jego format nie ma
+// miejsca (EDI++ 22%, domowe eksporty enova..Mała Księgowość NP, SuperKsięga 3%, Fakt 22% i 7%); Optima
+// i WAPRO mają miejsce na każdą.
+TEST_F(PominieciaWEksportach, StawkiBezMiejscaWFormacie) {
+    *wczytaneDokumenty = {wszystkieStawki("FS/1"), wszystkieStawki("FS/2")};
+    const std::string np = "\r\n   stawka NP: dokumentów 2, netto 200,00, VAT 0,00, brutto 200,00 (FS/1, FS/2)";
+    const std::string stawka22 = "\r\n   stawka 22%: dokumentów 2, netto 200,00, VAT 44,00, brutto 244,00 (FS/1, FS/2)";
+    const std::string ostrzezenia[] = {
+        KWOTY_BEZ_MIEJSCA + stawka22,
+        "",
+        "",
+        KWOTY_BEZ_MIEJSCA + np,
+        KWOTY_BEZ_MIEJSCA + np,
+        KWOTY_BEZ_MIEJSCA + np,
+        KWOTY_BEZ_MIEJSCA + np,
+        KWOTY_BEZ_MIEJSCA + np,
+        KWOTY_BEZ_MIEJSCA + "\r\n   stawka 3%: dokumentów 2, netto 200,00, VAT 6,00, brutto 206,00 (FS/1, FS/2)",
+        KWOTY_BEZ_MIEJSCA + stawka22 +
+            "\r\n   stawka 7%: dokumentów 2, netto 200,00, VAT 14,00, brutto 214,00 (FS/1, FS/2)",
+    };
+    const auto listaEksportow = eksporty();
+    for (std::size_t i = 0; i < listaEksportow.size(); ++i) {
+        const Eksport& e = listaEksportow[i];
+        SCOPED_TRACE(e.kod);
+        op.komunikaty.clear();
+        EXPECT_TRUE(e.generuj(e.ustawienia, nullptr));
+        if (ostrzezenia[i].empty()) {
+            EXPECT_TRUE(op.komunikaty.empty());
+            continue;
+        }
+        ASSERT_EQ(op.komunikaty.size(), 1u);
+        EXPECT_EQ(op.komunikaty[0].tekst, ostrzezenia[i]);
+        EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+        EXPECT_EQ(op.komunikaty[0].flagi, OSTRZEZENIE_ZADANIOWE);
+    }
+}
+
+// Powody na rodzaj: rodzaj, na który format nie ma miejsca, rodzaj wyłączony w ustawieniach, faktura bez NIP-u
+// przy "tylko z NIP-em" i dokument bez kwot; stawki dokumentu walutowego, na które nie ma miejsca.
+TEST_F(PominieciaWEksportach, PowodyPominieciaWedlugFormatu) {
+    const auto dokument = [](const char* typ, const char* numer, double brutto) {
+        Dokument d = testy::dokumentPrzykladowy(typ, numer, "20240301", "", "przelew", kontrahent);
+        d.netto23 = brutto, d.brutto23 = brutto;
+        testy::sumyDokumentu(d, brutto, 0, brutto, 0);
+        return d;
+    };
+    Dokument obca = dokument("FVSWALOBCA", "OSS/1", 119);
+    obca.nettoOBCA1 = 100, obca.VATOBCA1_kwota = 19, obca.bruttoOBCA1 = 119, obca.VATOBCA1_stawka = 19;
+    Dokument zerowa = dokument("FVSWALZEROP", "WDT/1", 500);
+    zerowa.netto23 = zerowa.brutto23 = 0;
+    zerowa.netto0 = zerowa.brutto0 = 500;
+    Dokument bezNIP = dokument("FVSF", "FF/1", 10);
+    bezNIP.NIP = "";
+    *wczytaneDokumenty = {dokument("FVSN", "FS/1", 100), obca,          zerowa, dokument("KFVSN", "KOR/1", -5),
+                          bezNIP,                        dokument("MMW", "MM/1", 1), dokument("FVSN", "FS/0", 0)};
+    wlacz(fakt, {"FVSN_decyzja", "FVSF_decyzja", "FVSF_tylkoNIP"});
+    wlacz(enova, {"FVSN_decyzja", "KFVSN_decyzja", "FVSWALZEROP_decyzja"});
+    wlacz(epp, {"FVSN_decyzja", "KFVSN_decyzja", "FVSF_decyzja", "FVSWALOBCA_decyzja"});
+    struct Przypadek {
+        bool (*generuj)(c4_Exp_Ustawienia&, PokazWynikGenerowania);
+        c4_Exp_Ustawienia& ustawienia;
+        std::string ostrzezenie;
+    };
+    const Przypadek przypadki[] = {
+        {EksportFAKT::generuj, fakt,
+         "Do pliku wyjściowego trafiło dokumentów: 1 z 7 wczytanych. Nie trafiły do niego:\r\n"
+         "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: FVSWALOBCA (1), FVSWALZEROP (1), "
+         "MMW (1)\r\n"
+         "   rodzaje wyłączone w ustawieniach eksportu: KFVSN (1)\r\n"
+         "   faktury bez NIP-u (w ustawieniach eksportu tylko faktury z NIP-em): FVSF (1)\r\n"
+         "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): FVSN (1)"},
+        // enova365 nie ma miejsca na sprzedaż OSS, a na stawkę 0% dokumentu walutowego ma.
+        {EksportENOVA::generuj, enova,
+         "Do pliku wyjściowego trafiło dokumentów: 3 z 7 wczytanych. Nie trafiły do niego:\r\n"
+         "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: FVSWALOBCA (1), MMW (1)\r\n"
+         "   rodzaje wyłączone w ustawieniach eksportu: FVSF (1)\r\n"
+         "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): FVSN (1)"},
+        // EDI++ pisze sprzedaż OSS ze stawką obcą.
+        {EksportInsertEPP::generuj, epp,
+         "Do pliku wyjściowego trafiło dokumentów: 4 z 7 wczytanych. Nie trafiły do niego:\r\n"
+         "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: MMW (1)\r\n"
+         "   rodzaje wyłączone w ustawieniach eksportu: FVSWALZEROP (1)\r\n"
+         "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): FVSN (1)"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.ustawienia.nazwaKlasy);
+        op.komunikaty.clear();
+        EXPECT_TRUE(p.generuj(p.ustawienia, nullptr));
+        // Ostatnie okno; w EDI++ przed nim okno kluczy (kontrahent walutowej faktury ma w pliku inny kraj).
+        ASSERT_FALSE(op.komunikaty.empty());
+        EXPECT_EQ(op.komunikaty.back().tekst, p.ostrzezenie);
+    }
+}
+
+// Okno pominięć po oknie kluczy, przed oknem wyniku; plik, do którego nic nie trafiło, ma to w wyniku.
+std::vector<std::string> wyniki;
+void zapiszWynik(bool zapisano, bool bezDokumentow) {
+    wyniki.push_back(std::string(zapisano ? "zapisano" : "błąd") + (bezDokumentow ? ", bez dokumentów" : ""));
+}
+
+TEST_F(PominieciaWEksportach, OknoPoKluczachPrzedWynikiem) {
+    const testy::DaneKontrahenta abc1{"A", "ABC", "ABC", "ABC Sp. z o.o.", "", "", "", "", "", ""};
+    const testy::DaneKontrahenta abc2{"B", "ABC", "ABC", "ABC S.A.", "", "", "", "", "", ""};
+    Dokument a = testy::dokumentPrzykladowy("FVSN", "FS/1", "20240301", "", "", abc1);
+    Dokument b = testy::dokumentPrzykladowy("FVSN", "FS/2", "20240301", "", "", abc2);
+    a.sumaBrutto = a.brutto23 = b.sumaBrutto = b.brutto23 = 100;
+    Dokument mm = a;
+    mm.typDok = "MMP";
+    *wczytaneDokumenty = {a, b, mm};
+    wyniki.clear();
+    EXPECT_TRUE(EksportMALAKSIEGOWOSC::generuj(malaKsiegowosc, zapiszWynik));
+    ASSERT_EQ(op.komunikaty.size(), 2u);
+    EXPECT_EQ(op.komunikaty[0].tekst.substr(0, 20), "Różni kontrahenci ma");
+    EXPECT_EQ(op.komunikaty[1].tekst,
+              "Do pliku wyjściowego trafiło dokumentów: 2 z 3 wczytanych. Nie trafiły do niego:\r\n"
+              "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: MMP (1)");
+    EXPECT_EQ(wyniki, std::vector<std::string>{"zapisano"});
+
+    // Nic z rejestru w pliku: okno pominięć i wynik bez dokumentów; pusty rejestr tylko wynik.
+    *wczytaneDokumenty = {mm};
+    op.komunikaty.clear();
+    EXPECT_TRUE(EksportMALAKSIEGOWOSC::generuj(malaKsiegowosc, zapiszWynik));
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Do pliku wyjściowego trafiło dokumentów: 0 z 1 wczytanych. Nie trafiły do niego:\r\n"
+              "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: MMP (1)");
+    wczytaneDokumenty->clear();
+    op.komunikaty.clear();
+    EXPECT_TRUE(EksportMALAKSIEGOWOSC::generuj(malaKsiegowosc, zapiszWynik));
+    EXPECT_TRUE(op.komunikaty.empty());
+    EXPECT_EQ(wyniki, (std::vector<std::string>{"zapisano", "zapisano, bez dokumentów", "zapisano, bez dokumentów"}));
+
+    // Zestawienie to dokument w pliku; niezapisany plik: bez okna pominięć.
+    wlacz(malaKsiegowosc, {"SMRDF_decyzja"});
+    Dokument rdf = a;
+    rdf.typDok = "RDF";
+    *wczytaneDokumenty = {rdf};
+    op.komunikaty.clear();
+    EXPECT_TRUE(EksportMALAKSIEGOWOSC::generuj(malaKsiegowosc, zapiszWynik));
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Do pliku wyjściowego trafiło dokumentów: 0 z 1 wczytanych. Nie trafiły do niego:\r\n"
+              "   rodzaje wyłączone w ustawieniach eksportu: RDF (1)");
+    sciezkaPlikuWejsciowego = katalog.folder() + "\\brak\\raport.csv";
+    op.komunikaty.clear();
+    EXPECT_FALSE(EksportMALAKSIEGOWOSC::generuj(malaKsiegowosc, zapiszWynik));
+    EXPECT_TRUE(op.komunikaty.empty());
+    EXPECT_EQ(wyniki, (std::vector<std::string>{"zapisano", "zapisano, bez dokumentów", "zapisano, bez dokumentów",
+                                                "zapisano", "błąd"}));
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// Dokumenty i kwoty wczytanego rejestru, które nie trafiły do pliku wyjściowego: dokumenty pominięte
+// (według powodu i rodzaju) i kwoty stawek, na które format pliku nie ma miejsca. Przygotowanie eksportu
+// zbiera je przy wyborze dokumentów i przy zestawieniach; okno główne dostaje jedno ostrzeżenie przed oknem
+// wyniku i wie, czy w pliku jest jakikolwiek dokument.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/dokument.h"
+
+// Koszyki stawek jako bity, w kolejności koszyki::wszystkie (23, 22, 8, 7, 5, 3, 0, ZW, NP, obca).
+enum BitKoszyka : std::uint16_t {
+    BIT_23 = 1u << 0,
+    BIT_22 = 1u << 1,
+    BIT_8 = 1u << 2,
+    BIT_7 = 1u << 3,
+    BIT_5 = 1u << 4,
+    BIT_3 = 1u << 5,
+    BIT_0 = 1u << 6,
+    BIT_ZW = 1u << 7,
+    BIT_NP = 1u << 8,
+    BIT_OBCEJ = 1u << 9,
+};
+
+// Powody w kolejności, w jakiej ostrzeżenie je wymienia.
+enum class PowodPominiecia : unsigned char {
+    brakMiejsca,  // rodzaj, na który format nie ma miejsca
+    wylaczony,    // rodzaj wyłączony w ustawieniach eksportu
+    bezNIP,       // FVSF, KFVSF bez NIP-u przy ustawieniu "tylko z NIP-em"
+    bezKwot,      // wszystkie kwoty zerowe
+};
+
+// Dokument bez kwot: wszystkie kwoty (sumy, zapłata, koszyki stawek w PLN i w walucie, koszt zakupu) równe
+// zeru; kurs i procent stawki obcej to nie kwoty. Kwota, która nie jest liczbą, nie jest zerem.
+bool dokumentBezKwot(const Dokument& d);
+// Żadna kwota nie jest mniejsza ani większa od zera (kwota, która nie jest liczbą, liczy się jak zero).
+bool bezKwotRoznychOdZera(const Dokument& d);
+
+class Pominiecia {
+public:
+    // Ile rodzajów na powód, numerów dokumentów na stawkę i znaków tekstu z dokumentu wymienia okno.
+    static constexpr std::size_t WYMIENIANYCH_RODZAJOW = 10;
+    static constexpr std::size_t WYMIENIANYCH_NUMEROW = 3;
+    static constexpr std::size_t ZNAKOW_TEKSTU = 40;
+
+    // Nowe generowanie z tyloma wczytanymi dokumentami.
+    void rozpocznij(std::size_t wczytanych);
+    void dokumentPominiety(const std::string& rodzaj, PowodPominiecia powod);
+    // Dokument w pliku; koszykiBezMiejsca: bity koszyków, których format dla niego nie ma.
+    void kwotyBezMiejsca(const Dokument& d, std::uint16_t koszykiBezMiejsca);
+    void zestawienieDodane() { ++zestawien; }
+    void zestawieniePominiete() {
+        if (zestawien > 0) --zestawien;
+    }
+
+    // Dokumenty rejestru w pliku i zestawienia.
+    std::size_t dokumentowWPliku() const;
+    // Tekst ostrzeżenia; pusty, gdy cały rejestr trafił do pliku z każdą kwotą.
+    std::string ostrzezenie() const;
+    // Okno ostrzeżenia (bez właściciela, "UWAGA!", ostrzeżenie, OK, modalne zadania), gdy jest o czym ostrzec.
+    void pokazOstrzezenie() const;
+
+private:
+    struct Pominiete {
+        std::string rodzaj;
+        PowodPominiecia powod;
+        std::size_t liczba;
+    };
+    struct Utracone {
+        std::size_t dokumentow = 0;
+        double netto = 0.0, vat = 0.0, brutto = 0.0;
+        std::vector<std::string> numery;  // pierwsze WYMIENIANYCH_NUMEROW
+    };
+
+    std::size_t wczytanych = 0;
+    std::size_t pominietych = 0;
+    std::size_t zestawien = 0;
+    std::vector<Pominiete> pominiete;  // w kolejności pierwszego pominięcia
+    std::size_t ostatniePominiete = 0;  // kolejne pominięcia mają zwykle ten sam rodzaj i powód
+    std::array<Utracone, 10> utracone;  // w kolejności koszyków
+};
