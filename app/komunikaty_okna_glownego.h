@@ -24,7 +24,7 @@ inline constexpr const char* BRAK_PAMIECI_PRZY_WCZYTANIU =
     "krótszy okres.";
 inline constexpr const char* TYTUL_BRAK_PAMIECI = "Brak pamięci!";
 // Czytnik nie znalazł w pliku żadnego dokumentu: poprzedni rejestr zostaje (tytuł TYTUL_UWAGA_WYKRZYKNIK).
-inline constexpr const char* PLIK_BEZ_DOKUMENTOW =
+inline constexpr const char* PLIK_WEJSCIOWY_BEZ_DOKUMENTOW =
     "Plik NIE został wczytany, bo nie ma w nim żadnego dokumentu do wczytania.";
 inline constexpr const char* NAJPIERW_WYBIERZ_PODMIOT_W = "Najpierw wybierz podmiot!";
 inline constexpr const char* WYBIERZ_FORMAT_WEJSCIOWY_W = "Wybierz format pliku WEJŚCIOWEGO!";
@@ -36,7 +36,7 @@ inline constexpr const char* RZUTOWANIE =
 inline constexpr const char* PLIK_UTWORZONY =
     "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)";
 // Zamiast PLIK_UTWORZONY, gdy do pliku nie trafił żaden dokument (plik mógł powstać z samą ramą formatu).
-inline constexpr const char* PLIK_BEZ_DOKUMENTOW =
+inline constexpr const char* PLIK_WYJSCIOWY_BEZ_DOKUMENTOW =
     "Plik WYJŚCIOWY nie zawiera żadnego dokumentu: żaden wczytany dokument do niego nie trafił";
 inline constexpr const char* PLIK_NIE_UTWORZONY = "Nie udało się zapisać pliku WYJŚCIOWEGO:\r\n";
 // Za wynikiem pliku wyjściowego, po pustym wierszu, raz na każdy niezapisany plik pomocniczy, z jego ścieżką.

@@ -210,7 +210,7 @@ void wczytajPlikWejsciowy() {
     }
     if (wynik == WynikWczytania::nieWczytano)
         platforma::pokazOstrzezenie(oknoGlowne, PLIK_NIE_WCZYTANY, TYTUL_UWAGA_WYKRZYKNIK);
-    if (bezDokumentow) platforma::pokazOstrzezenie(oknoGlowne, PLIK_BEZ_DOKUMENTOW, TYTUL_UWAGA_WYKRZYKNIK);
+    if (bezDokumentow) platforma::pokazOstrzezenie(oknoGlowne, PLIK_WEJSCIOWY_BEZ_DOKUMENTOW, TYTUL_UWAGA_WYKRZYKNIK);
 }
 
 bool wynikGenerowaniaPokazany = false;
@@ -220,7 +220,7 @@ bool wynikGenerowaniaPokazany = false;
 // niezapisanego pliku (przy zapisanym pliku wyjściowym po tekście sukcesu albo ostrzeżenia).
 void pokazWynikGenerowania(bool zapisano, bool bezDokumentow) {
     wynikGenerowaniaPokazany = true;
-    const char* wynik = bezDokumentow ? PLIK_BEZ_DOKUMENTOW : PLIK_UTWORZONY;
+    const char* wynik = bezDokumentow ? PLIK_WYJSCIOWY_BEZ_DOKUMENTOW : PLIK_UTWORZONY;
     if (zapisano && niezapisanePlikiPomocnicze.empty()) {
         if (bezDokumentow)
             platforma::pokazOstrzezenie(oknoGlowne, wynik, TYTUL_UWAGA_WYKRZYKNIK);

@@ -142,7 +142,7 @@ public:
         obsluzPolecenie(POLECENIE_GENERUJ);
         if (op.komunikaty.empty()) return false;
         const std::string& wynik = op.komunikaty.back().tekst;
-        return wynik == komunikaty_okna::PLIK_UTWORZONY || wynik == komunikaty_okna::PLIK_BEZ_DOKUMENTOW;
+        return wynik == komunikaty_okna::PLIK_UTWORZONY || wynik == komunikaty_okna::PLIK_WYJSCIOWY_BEZ_DOKUMENTOW;
     }
 
 private:
