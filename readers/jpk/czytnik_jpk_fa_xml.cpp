@@ -20,7 +20,6 @@ const OpisPlikuJpk opisPlikuFa = {
     "otwierając go Notatnikiem, następnie wyszukaj frazę \"JPK_\"",
     "Błąd 584",
     true,
-    true,
 };
 
 // Faktura, w której podatnik pliku nie jest ani sprzedawcą, ani nabywcą: liczona w podsumowaniu.

@@ -45,7 +45,7 @@ constexpr std::string_view sekcjeDokumentow[] = {
 
 bool oczyscISprawdz(std::string& tekst) {
     // Dane w atrybutach; CDATA jako tekst, żeby "<WIERSZ" w niej nie był wierszem.
-    const bool caly = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst);
+    const bool caly = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst, KodowanieFormatuXml::cp1250);
     CzytnikRaksXml::przygotujTekst(tekst);
     if (!sprawdzZnaczniki(tekst, {"RAKS_R3", "WIERSZ ID", "EXPORT ID"}, "Plik ma nieprawidłową strukturę!",
                           "Błąd 211"))
@@ -61,7 +61,7 @@ CzytnikRaksXml::CzytnikRaksXml() = default;
 CzytnikRaksXml::~CzytnikRaksXml() = default;
 
 void CzytnikRaksXml::przygotujTekst(std::string& tekst) {
-    czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia, czyszczenie::ZnakiUtf8::bezPrzekodowania, tekst.size());
+    czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia, tekst.size());
     // Nazwy sekcji i "WIERSZ" w opisie pliku nie mogą być znalezione jako dane.
     const std::size_t poczatek = tekst.find(OTWARCIE_METADANYCH);
     if (poczatek == std::string::npos) return;

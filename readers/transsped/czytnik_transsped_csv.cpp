@@ -111,7 +111,7 @@ const OpisRaportuCsv& opisTranssped() {
         .tytulBleduStruktury = "Błąd 243",
         .kolumny = kolumnyTranssped(),
         .zUtf8 = false,
-        .zUtf8GdyBom = true,
+        .zUtf8GdyRozpoznany = true,
         .tekstBleduOtwarcia = TEKST_PLIK_NIE_WCZYTANY,
         .zasady = {.zamiennikSrednika = '.',
                    .rozwijajLinieWCudzyslowie = false,

@@ -123,8 +123,9 @@ CzytnikUnifirmaXml::CzytnikUnifirmaXml() { indeksyKolumn.fill(-1); }
 
 std::string CzytnikUnifirmaXml::tekstKomorki(std::string_view komorka, bool wierszDanych) {
     const bool referencje = komorka.size() > 2 && komorka.substr(0, 2) == "&#";
+    // Tekst pliku jest już w Windows-1250; referencje dają litery w UTF-8.
     std::string tekst =
-        konwertujUtf8NaCp1250(referencje ? dekodujEncjeNumeryczne(komorka) : dekodujEncjeXml(komorka));
+        referencje ? konwertujUtf8NaCp1250(dekodujEncjeNumeryczne(komorka)) : dekodujEncjeXml(komorka);
     if (wierszDanych) zamienSrednikiNaPrzecinki(tekst);
     return tekst;
 }
@@ -133,7 +134,7 @@ int CzytnikUnifirmaXml::wczytajPlik() {
     unsigned char wybrano = 0;  // stan okna wyboru nie jest tu potrzebny
     const int wynik = wybierzIWczytajPlikXml(tekstPliku, wybrano);
     if (wynik != WCZYTANO) return wynik;
-    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::jakoTekst);
+    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::jakoTekst, KodowanieFormatuXml::utf8);
     if (!sprawdzZnaczniki(tekstPliku, {"CELL", "Align=", "Height="}, "Plik ma nieprawidłową strukturę!",
                           "Błąd 211"))
         return BLAD_POKAZANY;

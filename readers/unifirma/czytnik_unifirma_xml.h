@@ -30,8 +30,8 @@ public:
     void odczytajDokument(Dokument& dokument, const std::vector<std::string>& komorki) const;
 
 private:
-    // Tekst komórki w Windows-1250: referencje liczbowe albo encje XML, potem UTF-8; w wierszu danych
-    // każdy ';' staje się ','.
+    // Tekst komórki w Windows-1250 (tekst pliku już jest): referencje liczbowe (przez UTF-8) albo encje XML;
+    // w wierszu danych każdy ';' staje się ','.
     static std::string tekstKomorki(std::string_view komorka, bool wierszDanych);
     // Wiersz bez numeru dokumentu i bez daty wystawienia (np. sumy raportu) nie jest fakturą; ocena tylko
     // w raporcie, który ma obie kolumny.
