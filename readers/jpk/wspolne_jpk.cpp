@@ -250,7 +250,7 @@ struct AdresZPliku {
 };
 
 void rozdzielAdresZPliku(std::string_view adresZPliku, Dokument& d) {
-    std::string adres(adresZPliku);
+    std::string adres = czyszczenie::tekstBezEncjiLt(adresZPliku);
     zamienNaWielkieLitery(adres);
     usunSpacjeZKoncow(adres);
     rozdzielAdresTekstu(adres, d);
@@ -312,7 +312,7 @@ struct NazwyZPliku {
 // Nazwa pełna (klucz), symbol (bez kroków FARM.) i nazwa krótka z tekstu nazwy w pliku: zależą tylko od niego.
 NazwyZPliku zlozNazwyJpk(std::string_view nazwa) {
     NazwyZPliku n;
-    n.pelna = std::string(nazwa);
+    n.pelna = czyszczenie::tekstBezEncjiLt(nazwa);
     zamienNaWielkieLitery(n.pelna);
     usunSpacjeZKoncow(n.pelna);
     if (n.pelna.size() < 2) n.pelna = std::string(SPRZEDAZ_DETALICZNA);

@@ -110,7 +110,7 @@ const char* const przedrostkiUlicy[] = {"ul. ", "pl. ", "os. "};
 const char* const separatoryLokalu[] = {"/", "m.", "lok."};
 
 std::string zawartosc(std::string_view tekst, const char* nazwa) {
-    return std::string(widokZawartosciZnacznika(nazwa, tekst));
+    return czyszczenie::tekstBezEncjiLt(widokZawartosciZnacznika(nazwa, tekst));
 }
 
 // Elementy dokumentu, które czytnik bierze (czytane w jednym przejściu po dokumencie).
@@ -298,7 +298,7 @@ int CzytnikKSAptekaXml::przetworzPlik() {
 Dokument CzytnikKSAptekaXml::odczytajDokument(std::string_view element) const {
     static ElementyWiersza e(elementyDokumentu);  // jeden wątek: jeden dokument naraz
     e.przeczytaj(element);
-    auto pole = [](const char* nazwa) { return std::string(e.zawartosc(nazwa)); };
+    auto pole = [](const char* nazwa) { return czyszczenie::tekstBezEncjiLt(e.zawartosc(nazwa)); };
     Dokument d = utworzDokument();
     d.rodzTrans = "KRJ";
     // Rodzaj i status bez odstępów wokół: "FS " to ten sam rodzaj co "FS".

@@ -42,6 +42,10 @@ const Regula regulyCzyszczenia[] = {
     {"&AMP"sv, ""sv},
     {"&quot"sv, ""sv},
     {"&QUOT"sv, ""sv},
+    // Apostrof i '>' stają się znakami; "&lt;" zostaje do tekstu elementu ('<' udawałby znacznik).
+    {"&apos;"sv, "'"sv},
+    {"&gt;"sv, ">"sv},
+    {"&lt;"sv, "&lt;"sv},
     {"&"sv, " "sv},
 };
 
@@ -50,7 +54,7 @@ const char* const ZAKUP = "ZAKUP";
 
 // Tekst elementu: przecinki (zostawione w kwotach) nie trafiają do pól tekstowych.
 std::string tekstZawartosci(std::string_view zawartosc) {
-    std::string t(zawartosc);
+    std::string t = czyszczenie::tekstBezEncjiLt(zawartosc);
     if (t.find(',') != std::string::npos) zamienWszystkie(t, ",", "");
     return t;
 }

@@ -30,6 +30,10 @@ constexpr Regula regulyCzyszczenia[] = {
     // Encja z następnym znakiem (zwykle ';').
     {"&quot"sv, ""sv, Akcja::zamien, 6},
     {"&QUOT"sv, ""sv, Akcja::zamien, 6},
+    // Apostrof i '>' stają się znakami; "&lt;" zostaje do wartości atrybutu ('<' udawałby znacznik).
+    {"&apos;"sv, "'"sv},
+    {"&gt;"sv, ">"sv},
+    {"&lt;"sv, "&lt;"sv},
     {"\x84"sv, ""sv},
     {"\x94"sv, ""sv},
     {"\r\n"sv, "\n"sv},

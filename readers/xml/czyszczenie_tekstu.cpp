@@ -128,6 +128,20 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, s
 
 }  // namespace
 
+std::string tekstBezEncjiLt(std::string_view tekst) {
+    static constexpr std::string_view ENCJA = "&lt;";
+    std::string wynik;
+    wynik.reserve(tekst.size());
+    std::size_t od = 0;
+    for (std::size_t p = tekst.find(ENCJA); p != std::string_view::npos; p = tekst.find(ENCJA, od)) {
+        wynik.append(tekst, od, p - od);
+        wynik += '<';
+        od = p + ENCJA.size();
+    }
+    wynik.append(tekst, od, std::string_view::npos);
+    return wynik;
+}
+
 std::vector<Regula> polaczReguly(std::initializer_list<std::span<const Regula>> kawalki) {
     std::vector<Regula> reguly;
     for (std::span<const Regula> kawalek : kawalki) reguly.insert(reguly.end(), kawalek.begin(), kawalek.end());

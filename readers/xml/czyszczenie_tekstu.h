@@ -42,6 +42,11 @@ inline constexpr Regula REGULY_ENCJI_I_SEPARATOROW[] = {
     // Encja z jej ';'; na samym końcu tekstu pasuje też bez niego.
     {"&quot", "", Akcja::zamien, 6},
     {"&QUOT", "", Akcja::zamien, 6},
+    // Apostrof i '>' stają się znakami; "&lt;" zostaje do tekstu pola (tekstBezEncjiLt): '<' w tekście pliku
+    // udawałby znacznik.
+    {"&apos;", "'"},
+    {"&gt;", ">"},
+    {"&lt;", "&lt;"},
     {"\"", ""},
     {"\x84", ""},
     {"\x94", ""},
@@ -57,6 +62,9 @@ inline constexpr Regula REGULY_ENCJI_I_SEPARATOROW[] = {
 inline constexpr Regula REGULY_ENCJI_DO_ODCZYTU[] = {
     {"&amp;", "&amp;"}, {"&AMP;", "&amp;"}, {"&lt;", "&lt;"}, {"&gt;", "&gt;"}, {"&apos;", "&apos;"},
 };
+
+// Tekst pola czytnika, którego czyszczenie zostawia w tekście tylko encję "&lt;": z '<' zamiast niej.
+std::string tekstBezEncjiLt(std::string_view tekst);
 
 // Tabela z kawałków w podanej kolejności (kolejność decyduje, gdy dwa wzorce pasują w tym samym miejscu).
 std::vector<Regula> polaczReguly(std::initializer_list<std::span<const Regula>> kawalki);

@@ -44,6 +44,54 @@ Deklaracja deklaracjaKodowania(std::string_view t) {
     return Deklaracja::inna;
 }
 
+// Znaki, które XML dopuszcza w dokumencie.
+bool znakXml(char32_t z) {
+    return z == 0x9 || z == 0xA || z == 0xD || (z >= 0x20 && z <= 0xD7FF) || (z >= 0xE000 && z <= 0xFFFD) ||
+           (z >= 0x10000 && z <= 0x10FFFF);
+}
+
+// Odwołanie znakowe od t[p] ("&#"): jego długość z ';' i znak; 0, gdy to nie jest poprawne odwołanie.
+std::size_t odwolanieZnakowe(std::string_view t, std::size_t p, char32_t& znak) {
+    std::size_t q = p + 2;
+    const bool szesnastkowe = q < t.size() && t[q] == 'x';
+    if (szesnastkowe) ++q;
+    const std::size_t cyfry = q;
+    char32_t wartosc = 0;
+    bool zaDuza = false;
+    for (; q < t.size(); ++q) {
+        const char z = t[q];
+        unsigned cyfra = 0;
+        if (z >= '0' && z <= '9') {
+            cyfra = static_cast<unsigned>(z - '0');
+        } else if (szesnastkowe && z >= 'a' && z <= 'f') {
+            cyfra = static_cast<unsigned>(z - 'a' + 10);
+        } else if (szesnastkowe && z >= 'A' && z <= 'F') {
+            cyfra = static_cast<unsigned>(z - 'A' + 10);
+        } else {
+            break;
+        }
+        wartosc = wartosc * (szesnastkowe ? 16 : 10) + cyfra;
+        if (wartosc > 0x10FFFF) {
+            zaDuza = true;
+            wartosc = 0x110000;  // dalsze cyfry nie przepełnią liczby
+        }
+    }
+    if (q == cyfry || q >= t.size() || t[q] != ';' || zaDuza || !znakXml(wartosc)) return 0;
+    znak = wartosc;
+    return q + 1 - p;
+}
+
+std::string_view zapisOdwolania(char32_t znak) {
+    switch (znak) {
+        case '&': return "&amp;";
+        case '<': return "&lt;";
+        case '>': return "&gt;";
+        case '"': return "&quot;";
+        case '\'': return "&apos;";
+        default: return zapisZnakuCp1250(znak);
+    }
+}
+
 }  // namespace
 
 void przekodujPlikXml(std::string& tekst, KodowanieFormatuXml format) {
@@ -54,4 +102,39 @@ void przekodujPlikXml(std::string& tekst, KodowanieFormatuXml format) {
     }
     const bool zUtf8 = format == KodowanieFormatuXml::utf8 || (deklaracja == Deklaracja::utf8 && czyPoprawnyUtf8(tekst));
     if (zUtf8) przekodujUtf8WMiejscu(tekst, OdstepyZaBajty{});
+}
+
+void rozwiazOdwolaniaZnakowe(std::string& tekst) {
+    static constexpr std::string_view OTWARCIE_CDATA = "<![CDATA[";
+    static constexpr std::string_view ZAMKNIECIE_CDATA = "]]>";
+    std::size_t p = tekst.find("&#");
+    if (p == BRAK) return;
+    std::string wynik;
+    std::size_t przepisane = 0;  // tekst przed tą pozycją jest już w wyniku
+    std::size_t cdata = tekst.find(OTWARCIE_CDATA);
+    while (p != BRAK) {
+        if (cdata != BRAK && cdata < p) {
+            // Treść sekcji CDATA to sam tekst: "&#" w niej nie jest odwołaniem.
+            const std::size_t koniec = tekst.find(ZAMKNIECIE_CDATA, cdata + OTWARCIE_CDATA.size());
+            if (koniec == BRAK) break;
+            const std::size_t za = koniec + ZAMKNIECIE_CDATA.size();
+            cdata = tekst.find(OTWARCIE_CDATA, za);
+            if (p < za) p = tekst.find("&#", za);
+            continue;
+        }
+        char32_t znak = 0;
+        const std::size_t dlugosc = odwolanieZnakowe(tekst, p, znak);
+        if (dlugosc == 0) {
+            p = tekst.find("&#", p + 2);
+            continue;
+        }
+        if (wynik.empty()) wynik.reserve(tekst.size());
+        wynik.append(tekst, przepisane, p - przepisane);
+        wynik += zapisOdwolania(znak);
+        przepisane = p + dlugosc;
+        p = tekst.find("&#", przepisane);
+    }
+    if (przepisane == 0) return;
+    wynik.append(tekst, przepisane, BRAK);
+    tekst.swap(wynik);
 }

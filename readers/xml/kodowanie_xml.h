@@ -1,5 +1,5 @@
-// Kodowanie pliku XML (deklaracja "encoding" i bajty pliku): tekst pliku w Windows-1250, zanim czyszczenie
-// czytnika go dotknie.
+// Kodowanie pliku XML (deklaracja "encoding" i bajty pliku) i odwołania znakowe "&#...;": tekst pliku
+// w Windows-1250, zanim czyszczenie czytnika go dotknie.
 #pragma once
 
 #include <string>
@@ -13,3 +13,8 @@ enum class KodowanieFormatuXml { utf8, cp1250 };
 // z deklaracją UTF-8 i bajtami Windows-1250) czyta się jak dotąd: format UTF-8 przekodowany, Windows-1250 nie.
 void przekodujPlikXml(std::string& tekst, KodowanieFormatuXml format);
 
+// Odwołania znakowe "&#N;" i "&#xH;" poza sekcjami CDATA zamienione na znaki Windows-1250 (zapisZnakuCp1250,
+// jak znaki UTF-8); '&', '<', '>', '"' i '\'' na encje "&amp;", "&lt;", "&gt;", "&quot;" i "&apos;", żeby
+// czytnik potraktował je jak te encje (rozkodowany '<' udawałby znacznik). Zapis bez ';', bez cyfr albo
+// ze znakiem, którego XML nie dopuszcza, zostaje bez zmian.
+void rozwiazOdwolaniaZnakowe(std::string& tekst);

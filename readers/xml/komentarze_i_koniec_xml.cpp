@@ -92,5 +92,7 @@ bool zamknietyElementGlowny(std::string_view t) {
 bool przygotujTekstXml(std::string& tekst, SekcjeCdata cdata, KodowanieFormatuXml kodowanie) {
     przekodujPlikXml(tekst, kodowanie);
     usunKomentarzeXml(tekst, cdata);
+    // Po komentarzach: "&#" w komentarzu nie jest odwołaniem.
+    rozwiazOdwolaniaZnakowe(tekst);
     return zamknietyElementGlowny(tekst);
 }

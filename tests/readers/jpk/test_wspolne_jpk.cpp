@@ -96,7 +96,8 @@ TEST(OczyscTekstJpk, RegulyPrzejsciaCzyszczacego) {
         {"<SprzedazWiersz typ=\"GG\">", "<SprzedazWiersz typ=GG>"},
         {"A&amp;B&AMP;C", "ABC"},
         {"A&quot;B&QUOT;C", "ABC"},
-        {"A&lt;B", "AltB"},
+        // Apostrof i '>' znakami; "&lt;" zostaje do tekstu pola ('<' udawałby znacznik).
+        {"O&apos;Neil &lt;A&gt;", "O'Neil &lt;A>"},
         {"\"\x84\x94;&", ""},
         {"a\r\nb\nc\rd", "abc\rd"},
         {"etd:NIP", "etd:NIP"},

@@ -126,7 +126,8 @@ TEST(CzytnikOptimaXml, CzyszczenieTekstu) {
         {"ABC, s.c.", "ABC s.c."},
         {"123,45", "123,45"},
         {"A&amp;B", "AB"},
-        {"A&lt;B", "A ltB"},
+        // Apostrof i '>' znakami; "&lt;" zostaje do tekstu elementu ('<' udawałby znacznik).
+        {"O&apos;Neil &lt;A&gt;", "O'Neil &lt;A>"},
         {"A&quot;B", "AB"},
         {"<![CDATA[x]]>", "x"},
         // Tekst jest już w Windows-1250 (przekodowany przy otwarciu).

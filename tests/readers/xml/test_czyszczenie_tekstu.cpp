@@ -71,6 +71,12 @@ TEST(CzyszczenieTekstu, WMiejscuJakDoNowegoTekstu) {
     }
 }
 
+// Pole tekstu z encją "&lt;", którą czyszczenie zostawia: '<' zamiast niej, reszta bez zmian.
+TEST(CzyszczenieTekstu, TekstBezEncjiLt) {
+    EXPECT_EQ(czyszczenie::tekstBezEncjiLt("A &lt; B &lt;&lt;C&gt;&gt; &l &lt"), "A < B <<C&gt;&gt; &l &lt");
+    EXPECT_EQ(czyszczenie::tekstBezEncjiLt(""), "");
+}
+
 // Zwykłe odcinki każdej długości (0..80) między zmianami, przesunięte o różne odległości w miejscu, i wzorce
 // tuż przed końcem tekstu: wynik jak z prostego przejścia bajt po bajcie (pierwsza pasująca reguła, inaczej
 // bajt bez zmian).

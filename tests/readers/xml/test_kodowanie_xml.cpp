@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "readers/xml/kodowanie_xml.h"
@@ -49,6 +50,46 @@ TEST(KodowanieXml, KodowaniePlikuZDeklaracjiIBajtow) {
         przekodujPlikXml(tekst, p.format);
         EXPECT_EQ(tekst, p.tekst) << p.opis;
     }
+}
+
+TEST(KodowanieXml, OdwolaniaZnakowe) {
+    const std::pair<std::string, std::string> przypadki[] = {
+        {"Zak&#322;ad &#379;&#243;&#322;w", "Zakład Żółw"},
+        {"&#x15A;roda &#X15A; &#x15b;", "Środa &#X15A; ś"},
+        // Znaki spoza strony jak w UTF-8: litera bez znaków diakrytycznych, zapis łaciński, "?".
+        {"Espa&#241;a &#1065;&#1091;&#1082;&#1072; &#128512; &#8222;x&#8221;", "Espana SzczUKA ? „x”"},
+        // Znaki składni jako encje, żeby czytnik potraktował je jak encje.
+        {"A&#38;B &#60;&#62; &#34;&#39; &#x26;", "A&amp;B &lt;&gt; &quot;&apos; &amp;"},
+        {"a&#59;b&#32;c", "a;b c"},
+        {"&#0322;", "ł"},
+        // Nie odwołania: bez ';', bez cyfr, znak, którego XML nie dopuszcza, liczba za duża.
+        {"&#322 &#; &#x; &#0; &#xD800; &#99999999999; &#12a; &amp; &#", "&#322 &#; &#x; &#0; &#xD800; &#99999999999; &#12a; &amp; &#"},
+        // W sekcji CDATA to tekst; sekcja bez końca sięga do końca.
+        {"&#65;<![CDATA[&#65;]]>&#65;<![CDATA[&#65;", "A<![CDATA[&#65;]]>A<![CDATA[&#65;"},
+        {"", ""},
+    };
+    for (const auto& [wejscie, wynik] : przypadki) {
+        std::string tekst = wejscie;
+        rozwiazOdwolaniaZnakowe(tekst);
+        EXPECT_EQ(tekst, wynik) << wejscie;
+    }
+}
+
+// Długie ciągi cyfr i wiele początków odwołań: praca liniowa.
+TEST(KodowanieXml, WrogieOdwolaniaLiniowo) {
+    std::string tekst;
+    for (int i = 0; i < 200000; ++i) tekst += "&#&#x<![CDATA[";
+    tekst += "&#" + std::string(1 << 20, '9') + ";";
+    for (int i = 0; i < 200000; ++i) tekst += "&#65;";
+    const auto start = std::chrono::steady_clock::now();
+    std::string t = tekst;
+    rozwiazOdwolaniaZnakowe(t);
+    EXPECT_EQ(t, tekst);  // pierwsza sekcja CDATA bez końca sięga do końca
+    std::string bezCdata(400000, 'a');
+    for (int i = 0; i < 200000; ++i) bezCdata += "&#" + std::string(5, '1') + "&#65;";
+    rozwiazOdwolaniaZnakowe(bezCdata);
+    EXPECT_EQ(bezCdata.size(), 400000u + 200000u * 8);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 }  // namespace
