@@ -26,6 +26,7 @@
 #include "readers/unifirma/czytnik_unifirma_xml.h"
 #include "readers/verto/czytnik_verto_xml.h"
 #include "readers/wapro_mag/czytnik_wapro_mag_xml.h"
+#include "tests/readers/przebieg_pliku_czytnika.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
 
@@ -88,26 +89,10 @@ std::string fikstura(const CzytnikXml& c) {
     return bajty;
 }
 
-// Każde pole każdego dokumentu listy i teksty okien: dwa wczytania porównywane jednym tekstem.
-std::string przebieg(const testy::SrodowiskoCzytnika& s, int wynik) {
-    std::string t = "wynik " + std::to_string(wynik) + ", dokumentów " + std::to_string(s.lista.size()) + "\n";
-    for (const Dokument& d : s.lista) {
-        for (const OpisPolaTekstowego& p : polaTekstoweDokumentu) t += std::string(p.nazwa) + "=" + d.*p.pole + ";";
-        for (const OpisPolaLiczbowego& p : polaLiczboweDokumentu) {
-            char liczba[64];
-            std::snprintf(liczba, sizeof liczba, "%.17g", d.*p.pole);
-            t += std::string(p.nazwa) + "=" + liczba + ";";
-        }
-        t += "\n";
-    }
-    for (const auto& k : s.op.komunikaty) t += "okno: " + k.tytul + ": " + k.tekst + "\n";
-    return t;
-}
-
 std::string wczytajBajty(const CzytnikXml& c, const std::string& bajty) {
     testy::SrodowiskoCzytnika s;
     const int wynik = c.wczytaj(s, s.plik("rejestr.xml", bajty));
-    return przebieg(s, wynik);
+    return testy::przebiegWczytania(s, wynik);
 }
 
 // Plik urwany w dowolnym miejscu przed końcem zamknięcia elementu głównego: wynik 1, plikWczytany zgaszony,
