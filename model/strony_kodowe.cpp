@@ -281,11 +281,20 @@ template <bool WMiejscu>
 std::size_t przekodujDo(const char* dane, std::size_t i, const std::size_t n, char* wyjscie, std::size_t& w,
                         const OdstepyZaBajty odstepy) {
     const TablicaZnakow& tablica = tablicaZnakow();
+    const bool regulyAscii = odstepy.ampersand || odstepy.bajt03;
     while (i < n) {
-        // Odcinek ASCII bez '&' i 03 przepisany naraz.
-        const std::size_t zwykle = kopiowanie::przepiszAsciiDo<'&', '\x03'>(wyjscie + w, dane + i, n - i);
-        w += zwykle;
-        i += zwykle;
+        if (regulyAscii) {
+            // Odcinek ASCII bez '&' i 03 przepisany naraz.
+            const std::size_t zwykle = kopiowanie::przepiszAsciiDo<'&', '\x03'>(wyjscie + w, dane + i, n - i);
+            w += zwykle;
+            i += zwykle;
+        } else {
+            // Odcinek ASCII znaleziony samym odczytem i przesunięty naraz (przed pierwszą zmianą nie przesuwa się).
+            const std::size_t koniec = szukanie::pierwszySpozaAscii(dane, i, n);
+            if (wyjscie + w != dane + i) std::memmove(wyjscie + w, dane + i, koniec - i);
+            w += koniec - i;
+            i = koniec;
+        }
         if (i >= n) break;
         const auto bajt = static_cast<unsigned char>(dane[i]);
         if (bajt < 0x80) {

@@ -128,12 +128,14 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, s
 
 }  // namespace
 
-std::string tekstBezEncjiLt(std::string_view tekst) {
+std::string tekstZEncjiLt(std::string_view tekst) {
     static constexpr std::string_view ENCJA = "&lt;";
+    std::size_t p = tekst.find(ENCJA);
+    if (p == std::string_view::npos) return std::string(tekst);
     std::string wynik;
     wynik.reserve(tekst.size());
     std::size_t od = 0;
-    for (std::size_t p = tekst.find(ENCJA); p != std::string_view::npos; p = tekst.find(ENCJA, od)) {
+    for (; p != std::string_view::npos; p = tekst.find(ENCJA, od)) {
         wynik.append(tekst, od, p - od);
         wynik += '<';
         od = p + ENCJA.size();

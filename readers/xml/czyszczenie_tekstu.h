@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/szukanie_bajtow.h"
+
 namespace czyszczenie {
 
 // Bajt wzorca pasujący do dowolnego bajtu (nie na pierwszym miejscu wzorca).
@@ -64,7 +66,11 @@ inline constexpr Regula REGULY_ENCJI_DO_ODCZYTU[] = {
 };
 
 // Tekst pola czytnika, którego czyszczenie zostawia w tekście tylko encję "&lt;": z '<' zamiast niej.
-std::string tekstBezEncjiLt(std::string_view tekst);
+std::string tekstZEncjiLt(std::string_view tekst);
+// To samo; zwykłe pole bez '&' kopiowane od razu (sprawdzenie jądrem, bez wywołania).
+inline std::string tekstBezEncjiLt(std::string_view tekst) {
+    return szukanie::maZnak<'&'>(tekst.data(), tekst.size()) ? tekstZEncjiLt(tekst) : std::string(tekst);
+}
 
 // Tabela z kawałków w podanej kolejności (kolejność decyduje, gdy dwa wzorce pasują w tym samym miejscu).
 std::vector<Regula> polaczReguly(std::initializer_list<std::span<const Regula>> kawalki);
