@@ -195,8 +195,8 @@ void CzytnikRaksXml::odczytajDokument(Dokument& d, std::string_view wiersz) cons
     d.dataSprzedazy = data({"DATA_SPRZEDAZY", "DATA_WYSTAWIENIA"});
     if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
     d.terminZaplaty = data({"DATA_ZAPLATY", "DATA_PLATNOSCI", "DATA_WYSTAWIENIA"});
-    d.formaPlatnosci = czyszczenie::tekstBezEncjiLt(atrybut("SPOSOB_ZAPLATY"));
-    if (d.formaPlatnosci.empty()) d.formaPlatnosci = "P";
+    const std::string_view sposobZaplaty = atrybut("SPOSOB_ZAPLATY");
+    d.formaPlatnosci = sposobZaplaty.empty() ? std::string("P") : czyszczenie::tekstBezEncjiLt(sposobZaplaty);
 
     // Pełna nazwa z nazwy pełnej; symbol i nazwa krótka z nazwy skróconej. Formy prawne skracają się
     // tylko zapisane wielkimi literami (nazwa skrócona nie jest zamieniana na wielkie przed krokami).
