@@ -3,10 +3,39 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
+// Bajty spoza znaków UTF-8, które czytnik zamienia na odstęp.
+struct OdstepyZaBajty {
+    bool ampersand = false;  // '&'
+    bool bajt03 = false;     // bajt 03
+    bool bajtAD = false;     // bajt AD, który nie należy do znaku UTF-8
+};
+
+// Jedno przekodowanie UTF-8 na Windows-1250 dla wszystkich czytników: znak, który strona ma, staje się jej
+// bajtem; inny swoją literą bez znaków diakrytycznych (ñ na n, Ø na O, Œ na OE), cyrylica i greka zapisem
+// łacińskim, odstęp typograficzny zwykłym, znak niewidoczny (BOM, łącznik zerowej szerokości) niczym, a reszta
+// "?". Znak łączący (akcent zapisu rozłożonego) składa się z literą przed nim, gdy strona ma taką literę, inaczej
+// znika. Bajt, który nie zaczyna poprawnego znaku UTF-8, zostaje bajtem Windows-1250 (plik mieszany), bajt AD
+// odstępem; końcowe bajty NUL znikają.
 std::string konwertujUtf8NaCp1250(const std::string& tekst);
-// To samo w miejscu, bez drugiej kopii tekstu.
+// To samo w miejscu, bez drugiej kopii tekstu (kopia tylko wtedy, gdy zapis łaciński jest dłuższy od znaku).
 void konwertujUtf8NaCp1250WMiejscu(std::string& tekst);
+// To samo przekodowanie z odstępami za wybrane bajty; końcowe bajty NUL zostają.
+void przekodujUtf8WMiejscu(std::string& tekst, OdstepyZaBajty odstepy);
+
+// Zapis znaku Unicode w Windows-1250 według tej samej tablicy; pusty: znak niewidoczny.
+std::string_view zapisZnakuCp1250(char32_t znak);
+// Długość poprawnego znaku UTF-8 wielobajtowego od dane[0] (2..4) i jego numer; 0, gdy go tam nie ma.
+std::size_t znakUtf8(const char* dane, std::size_t n, char32_t& znak);
+// Czy cały tekst jest poprawnym UTF-8 z co najmniej jednym znakiem wielobajtowym (sam ASCII: nie).
+bool czyUtf8ZLiterami(std::string_view tekst);
+// Czy cały tekst jest poprawnym UTF-8 (sam ASCII też).
+bool czyPoprawnyUtf8(std::string_view tekst);
+// Bajty ISO-8859-2 na Windows-1250 w miejscu (strony różnią się w A0..BF: Ą Ś Ź ą ś ź Š Ť Ž Ľ i znaki);
+// bajty 80..9F, których ISO-8859-2 nie używa, zostają.
+void iso8859_2NaCp1250WMiejscu(std::string& tekst);
+
 // Cyrylica (UTF-8) na litery łacińskie w polskiej transliteracji; reszta bajtów bez zmian.
 std::string transliterujCyrylice(const std::string& tekst);
 // To samo w miejscu; tekst bez bajtu wiodącego cyrylicy (D0..D3) traci tylko końcowe bajty NUL.

@@ -11,7 +11,7 @@ namespace {
 
 const OpisRaportuCsv& opisBolt() {
     static const OpisRaportuCsv opis = {
-        .regulyUtf8 = REGULA_BEZ_BOM | REGULA_03_NA_SPACJE | REGULA_AMPERSAND_NA_SPACJE,
+        .regulyUtf8 = REGULA_03_NA_SPACJE | REGULA_AMPERSAND_NA_SPACJE,
         .bomZPoczatku = false,
         .znaczniki = {"Kierowca", "Data przejazdu", "Nazwa Firmy (Kierowca)"},
         .tytulBleduStruktury = "Błąd 243",

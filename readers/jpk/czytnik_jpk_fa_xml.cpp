@@ -11,6 +11,7 @@
 #include "platform/platforma.h"
 #include "readers/jpk/wspolne_jpk.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/xml/czyszczenie_tekstu.h"
 
 namespace {
 
@@ -20,14 +21,13 @@ const OpisPlikuJpk opisPlikuFa = {
     "otwierając go Notatnikiem, następnie wyszukaj frazę \"JPK_\"",
     "Błąd 584",
     true,
-    true,
 };
 
 // Faktura, w której podatnik pliku nie jest ani sprzedawcą, ani nabywcą: liczona w podsumowaniu.
 constexpr const char* POMINIETE_OBCE_FAKTURY = "Dokumenty pominięte (podmiot pliku nie jest sprzedawcą ani nabywcą): ";
 
 std::string element(std::string_view tekst, const char* nazwa) {
-    return std::string(widokZawartosciZnacznika(nazwa, tekst));
+    return czyszczenie::tekstBezEncjiLt(widokZawartosciZnacznika(nazwa, tekst));
 }
 
 // Elementy faktury, które czytnik bierze (czytane w jednym przejściu po fakturze).
@@ -42,7 +42,9 @@ ElementyWiersza& polaFaktury() {
     return pola;
 }
 
-std::string element(const ElementyWiersza& f, const char* nazwa) { return std::string(f.zawartosc(nazwa)); }
+std::string element(const ElementyWiersza& f, const char* nazwa) {
+    return czyszczenie::tekstBezEncjiLt(f.zawartosc(nazwa));
+}
 
 double kwota(const ElementyWiersza& f, const char* nazwa) { return tekstNaLiczbe(f.zawartosc(nazwa)); }
 

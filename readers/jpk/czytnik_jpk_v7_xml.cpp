@@ -7,6 +7,7 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "readers/jpk/wspolne_jpk.h"
+#include "readers/xml/czyszczenie_tekstu.h"
 
 namespace {
 
@@ -155,11 +156,11 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d)
     if (groszeK11 > 0) d.typDok = "FVSWALNP";
     if (groszeK11 < 0) d.typDok = "KFVSWALNP";
 
-    d.numerDok = std::string(e.zawartosc("DowodSprzedazy"));
+    d.numerDok = czyszczenie::tekstBezEncjiLt(e.zawartosc("DowodSprzedazy"));
     d.dataWystawienia = normalizujDate(e.zawartosc("DataWystawienia"));
     d.dataSprzedazy = dataLubWystawienia(e.zawartosc("DataSprzedazy"), d.dataWystawienia);
     d.terminZaplaty = dataLubWystawienia(e.zawartosc("DataPlatnosci"), d.dataWystawienia);
-    d.formaPlatnosci = e.zawartosc("RodzajPlatnosci");
+    d.formaPlatnosci = czyszczenie::tekstBezEncjiLt(e.zawartosc("RodzajPlatnosci"));
     if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
     d.fiskalizacja = "NIE";
 
@@ -210,7 +211,7 @@ void CzytnikJpkV7Xml::wypelnijDokumentZakupu(std::string_view w, Dokument& d) {
     if (groszeNetto > 0) d.typDok = "FVZT";
     if (groszeNetto < 0) d.typDok = "KFVZT";
 
-    d.numerDok = std::string(e.zawartosc("DowodZakupu"));
+    d.numerDok = czyszczenie::tekstBezEncjiLt(e.zawartosc("DowodZakupu"));
     d.dataWystawienia = normalizujDate(e.zawartosc("DataZakupu"));
     d.dataSprzedazy = d.dataWystawienia;
     d.terminZaplaty = d.dataWystawienia;

@@ -4,6 +4,7 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "readers/jpk/wspolne_jpk.h"
+#include "readers/xml/czyszczenie_tekstu.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void CzytnikJpkVatXml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d
     if (groszeNetto > 0) d.typDok = "FVSN";
     if (groszeNetto < 0) d.typDok = "KFVSN";
 
-    d.numerDok = e.zawartosc("DowodSprzedazy");
+    d.numerDok = czyszczenie::tekstBezEncjiLt(e.zawartosc("DowodSprzedazy"));
     ustawWspolne(d, e.zawartosc("DataWystawienia"));
     ustawNazwyKontrahentaJpk(e.zawartosc("NazwaKontrahenta"), d);
     ustawAdresJpk(e.zawartosc("AdresKontrahenta"), d);
@@ -107,7 +108,7 @@ void CzytnikJpkVatXml::wypelnijDokumentZakupu(std::string_view w, Dokument& d) {
     if (groszeNetto > 0) d.typDok = "FVZT";
     if (groszeNetto < 0) d.typDok = "KFVZT";
 
-    d.numerDok = e.zawartosc("DowodZakupu");
+    d.numerDok = czyszczenie::tekstBezEncjiLt(e.zawartosc("DowodZakupu"));
     ustawWspolne(d, e.zawartosc("DataZakupu"));
     ustawNazwyKontrahentaJpk(e.zawartosc("NazwaDostawcy"), d);
     ustawAdresJpk(e.zawartosc("AdresDostawcy"), d);

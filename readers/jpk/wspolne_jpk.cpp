@@ -11,7 +11,6 @@
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/liczby_daty.h"
-#include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
 #include "platform/szukanie_bajtow.h"
@@ -118,10 +117,10 @@ void usunPrefiksyRazem(std::string& tekst, const std::vector<std::string>& lista
 using czyszczenie::DOWOLNY;
 using czyszczenie::Regula;
 
-// Przejście czyszczące; reguły "etd:" stoją osobno, bo JPK_FA wstawia je po "TNS:".
-const Regula regulyZnakowUtf8[] = {
-    {"\xE2\x80\x93"sv, "-"sv},
-    {"\xE2\x82\xAC"sv, "\x80"sv},
+// Przejście czyszczące (na tekście już w Windows-1250); reguły "etd:" stoją osobno, bo JPK_FA wstawia je
+// po "TNS:". Półpauza staje się łącznikiem.
+const Regula regulyZnakow[] = {
+    {"\x96"sv, "-"sv},
 };
 const Regula regulyEtd[] = {
     {"etd:"sv, ""sv},
@@ -136,7 +135,7 @@ const Regula regulyNsITypu[] = {
 std::vector<Regula> regulyCzyszczenia(bool zPrefiksemEtd) {
     static_assert(DOWOLNY == '\x01');
     const std::span<const Regula> etd = zPrefiksemEtd ? std::span<const Regula>(regulyEtd) : std::span<const Regula>();
-    return czyszczenie::polaczReguly({regulyZnakowUtf8, czyszczenie::REGULY_XMLNS_I_TNS, etd, regulyNsITypu,
+    return czyszczenie::polaczReguly({regulyZnakow, czyszczenie::REGULY_XMLNS_I_TNS, etd, regulyNsITypu,
                                       czyszczenie::REGULY_ENCJI_I_SEPARATOROW});
 }
 
@@ -162,7 +161,7 @@ void oczyscTekstJpk(std::string& tekst, bool zPrefiksemEtd) {
         usunPrefiksyRazem(tekst, prefiksy);
     }
     const std::vector<Regula> reguly = regulyCzyszczenia(zPrefiksemEtd);
-    czyszczenie::oczyscWMiejscu(tekst, reguly, czyszczenie::ZnakiUtf8::szerokaTabela, tekst.size());
+    czyszczenie::oczyscWMiejscu(tekst, reguly, tekst.size());
     usunKonczaceZnakiZerowe(tekst);
 }
 
@@ -251,7 +250,7 @@ struct AdresZPliku {
 };
 
 void rozdzielAdresZPliku(std::string_view adresZPliku, Dokument& d) {
-    std::string adres(adresZPliku);
+    std::string adres = czyszczenie::tekstBezEncjiLt(adresZPliku);
     zamienNaWielkieLitery(adres);
     usunSpacjeZKoncow(adres);
     rozdzielAdresTekstu(adres, d);
@@ -313,7 +312,7 @@ struct NazwyZPliku {
 // Nazwa pełna (klucz), symbol (bez kroków FARM.) i nazwa krótka z tekstu nazwy w pliku: zależą tylko od niego.
 NazwyZPliku zlozNazwyJpk(std::string_view nazwa) {
     NazwyZPliku n;
-    n.pelna = std::string(nazwa);
+    n.pelna = czyszczenie::tekstBezEncjiLt(nazwa);
     zamienNaWielkieLitery(n.pelna);
     usunSpacjeZKoncow(n.pelna);
     if (n.pelna.size() < 2) n.pelna = std::string(SPRZEDAZ_DETALICZNA);
@@ -369,9 +368,8 @@ int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& s
     const int wynik = wybierzIWczytajPlikXml(tekst, status);
     if (wynik != WCZYTANO) return wynik;
     usunKonczaceZnakiZerowe(tekst);
-    const bool caly = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst);
+    const bool caly = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst, KodowanieFormatuXml::utf8);
     oczyscTekstJpk(tekst, opis.zPrefiksemEtd);
-    if (opis.transliteracjaCyrylicy) transliterujCyryliceWMiejscu(tekst);
     if (!sprawdzZnaczniki(tekst, {opis.znaczniki[0], opis.znaczniki[1], opis.znaczniki[2]}, opis.tekstBledu,
                           opis.tytulBledu))
         return BLAD_POKAZANY;

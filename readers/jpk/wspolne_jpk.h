@@ -37,7 +37,6 @@ struct OpisPlikuJpk {
     const char* tekstBledu;
     const char* tytulBledu;
     bool zPrefiksemEtd = false;           // JPK_FA
-    bool transliteracjaCyrylicy = false;  // JPK_FA
     bool bezDeklaracji = false;           // JPK_V7: deklaracja nie trafia do dokumentów
     // Kody formularza (w elemencie KodFormularza, także w jego atrybutach), przy których plik, choć ma
     // znaczniki, jest innego formatu i dostaje okno błędu (JPK_VAT: pliki JPK_V7M i JPK_V7K).

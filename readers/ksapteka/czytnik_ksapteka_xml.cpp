@@ -110,7 +110,7 @@ const char* const przedrostkiUlicy[] = {"ul. ", "pl. ", "os. "};
 const char* const separatoryLokalu[] = {"/", "m.", "lok."};
 
 std::string zawartosc(std::string_view tekst, const char* nazwa) {
-    return std::string(widokZawartosciZnacznika(nazwa, tekst));
+    return czyszczenie::tekstBezEncjiLt(widokZawartosciZnacznika(nazwa, tekst));
 }
 
 // Elementy dokumentu, które czytnik bierze (czytane w jednym przejściu po dokumencie).
@@ -220,7 +220,7 @@ std::vector<std::string> pobierzElementy(const std::string& tekst, const std::st
 std::string CzytnikKSAptekaXml::oczyscTekst(const std::string& t) {
     // Ostatni bajt pliku nie przechodzi do tekstu.
     const std::size_t koniec = t.empty() ? 0 : t.size() - 1;
-    std::string wynik = czyszczenie::oczysc(t, regulyCzyszczenia(), czyszczenie::ZnakiUtf8::polskaTabela, koniec);
+    std::string wynik = czyszczenie::oczysc(t, regulyCzyszczenia(), koniec);
     usunKonczaceZnakiZerowe(wynik);
     return wynik;
 }
@@ -229,7 +229,7 @@ int CzytnikKSAptekaXml::wczytajPlik() {
     if (sciezkaPlikuWejsciowego.empty()) return 2;
     platforma::ustawKursor(platforma::Kursor::czekanie);
     if (!wczytajCalyPlik(tekstPliku, TEKST_PLIK_NIE_WCZYTANY)) return 1;
-    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::jakoTekst);
+    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::jakoTekst, KodowanieFormatuXml::utf8);
     if (!sprawdzZnaczniki(tekstPliku, {"KS-FKW-XML", "<kartoteki>", "KS-AOW"}, "Plik ma nieprawidłową strukturę!",
                           "Błąd 274"))
         return 1;
@@ -238,8 +238,7 @@ int CzytnikKSAptekaXml::wczytajPlik() {
         return 1;
     }
     // Ostatni bajt pliku nie przechodzi do tekstu.
-    czyszczenie::oczyscWMiejscu(tekstPliku, regulyCzyszczenia(), czyszczenie::ZnakiUtf8::polskaTabela,
-                                tekstPliku.empty() ? 0 : tekstPliku.size() - 1);
+    czyszczenie::oczyscWMiejscu(tekstPliku, regulyCzyszczenia(), tekstPliku.empty() ? 0 : tekstPliku.size() - 1);
     usunKonczaceZnakiZerowe(tekstPliku);
     return 0;
 }
@@ -299,7 +298,7 @@ int CzytnikKSAptekaXml::przetworzPlik() {
 Dokument CzytnikKSAptekaXml::odczytajDokument(std::string_view element) const {
     static ElementyWiersza e(elementyDokumentu);  // jeden wątek: jeden dokument naraz
     e.przeczytaj(element);
-    auto pole = [](const char* nazwa) { return std::string(e.zawartosc(nazwa)); };
+    auto pole = [](const char* nazwa) { return czyszczenie::tekstBezEncjiLt(e.zawartosc(nazwa)); };
     Dokument d = utworzDokument();
     d.rodzTrans = "KRJ";
     // Rodzaj i status bez odstępów wokół: "FS " to ten sam rodzaj co "FS".

@@ -24,7 +24,7 @@ public:
     int wczytajKontrahentow();
     Dokument odczytajDokument(std::string_view element) const;
 
-    // Czyszczenie surowego tekstu pliku (bez ostatniego bajtu).
+    // Czyszczenie tekstu pliku (już w Windows-1250, bez ostatniego bajtu).
     static std::string oczyscTekst(const std::string& tekst);
 
     const std::map<std::string, std::string>& kontrahenci() const { return mapaKontrahentow; }

@@ -18,6 +18,7 @@
 #include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/wartosc_klucza.h"
 
 namespace {
@@ -388,6 +389,9 @@ bool wypelnij(std::string_view sekcja, std::uint64_t flagi, Dokument& d) {
 
 // Czytany liniami: każda linia, także ostatnia, kończy się LF.
 bool przygotujTekst(std::string& tekst) {
+    // Plik zapisany ponownie w UTF-8 (Notatnik) czyta się jak ten sam plik w Windows-1250: klucze
+    // "FORMA ZAPŁATY" i "ZAPŁACONO" znów pasują.
+    przekodujPlikZapisanyWUtf8(tekst);
     if (!tekst.empty() && tekst.back() != '\n') tekst += '\n';
     if (!sprawdzZnaczniki(tekst, {"[Dokument", "KONTRAHENT-NAZWA PELNA", "TYP=", "NETTO="}, TEKST_BLEDU_STRUKTURY,
                           TYTUL_BLEDU_STRUKTURY))

@@ -26,7 +26,6 @@ using czyszczenie::Akcja;
 using czyszczenie::Regula;
 
 const Regula regulyCzyszczenia[] = {
-    {"\xE2\x82\xAC"sv, "\x80"sv},
     {"<![CD"sv, ""sv, Akcja::zamien, 9},  // cały "<![CDATA["
     {"]]>"sv, ""sv},
     {"\""sv, ""sv},
@@ -43,6 +42,10 @@ const Regula regulyCzyszczenia[] = {
     {"&AMP"sv, ""sv},
     {"&quot"sv, ""sv},
     {"&QUOT"sv, ""sv},
+    // Apostrof i '>' stają się znakami; "&lt;" zostaje do tekstu elementu ('<' udawałby znacznik).
+    {"&apos;"sv, "'"sv},
+    {"&gt;"sv, ">"sv},
+    {"&lt;"sv, "&lt;"sv},
     {"&"sv, " "sv},
 };
 
@@ -51,7 +54,7 @@ const char* const ZAKUP = "ZAKUP";
 
 // Tekst elementu: przecinki (zostawione w kwotach) nie trafiają do pól tekstowych.
 std::string tekstZawartosci(std::string_view zawartosc) {
-    std::string t(zawartosc);
+    std::string t = czyszczenie::tekstBezEncjiLt(zawartosc);
     if (t.find(',') != std::string::npos) zamienWszystkie(t, ",", "");
     return t;
 }
@@ -168,16 +171,15 @@ void ustawRodzajZagraniczny(Dokument& d) {
 }  // namespace
 
 std::string CzytnikOptimaXml::oczyscTekst(const std::string& t) {
-    return czyszczenie::oczysc(t, regulyCzyszczenia, czyszczenie::ZnakiUtf8::szerokaTabelaZawsze, t.size());
+    return czyszczenie::oczysc(t, regulyCzyszczenia, t.size());
 }
 
 int CzytnikOptimaXml::wczytajPlik() {
     const int wynik = wybierzIWczytajPlikXml(tekstPliku, status);
     if (wynik != WCZYTANO) return wynik;
     // Osłony CDATA zdejmuje czyszczenie.
-    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::zostaw);
-    czyszczenie::oczyscWMiejscu(tekstPliku, regulyCzyszczenia, czyszczenie::ZnakiUtf8::szerokaTabelaZawsze,
-                                tekstPliku.size());
+    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::zostaw, KodowanieFormatuXml::utf8);
+    czyszczenie::oczyscWMiejscu(tekstPliku, regulyCzyszczenia, tekstPliku.size());
     if (!sprawdzZnaczniki(tekstPliku, {"BAZA_ZRD_ID", "IDENTYFIKATOR_KSIEGOWY", "comarch"},
                           "Plik ma nieprawidłową strukturę!", "Błąd 211"))
         return BLAD_POKAZANY;

@@ -18,7 +18,7 @@ public:
     // Jeden wpis rejestru (oczyszczony tekst) na dokument.
     static Dokument odczytajDokument(std::string_view wpis);
 
-    // Czyszczenie tekstu pliku (UTF-8 na Windows-1250, bez cudzysłowów, średników i przecinków w tekstach).
+    // Czyszczenie tekstu pliku (już w Windows-1250): bez cudzysłowów, średników i przecinków w tekstach.
     static std::string oczyscTekst(const std::string& tekst);
 
 

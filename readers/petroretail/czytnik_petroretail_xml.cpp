@@ -167,7 +167,7 @@ constexpr std::size_t NAJKROTSZY_NIP = 10;
 }  // namespace
 
 std::string CzytnikPetroRetailXml::oczyscTekst(const std::string& tekst) {
-    return czyszczenie::oczysc(tekst, regulyCzyszczenia(), czyszczenie::ZnakiUtf8::bezPrzekodowania, tekst.size());
+    return czyszczenie::oczysc(tekst, regulyCzyszczenia(), tekst.size());
 }
 
 int CzytnikPetroRetailXml::wczytajPlik() {
@@ -178,12 +178,11 @@ int CzytnikPetroRetailXml::wczytajPlik() {
                               "Plik ma nieprawidłową strukturę!", "Błąd 1156"))
             return false;
         // Osłony CDATA zdejmuje czyszczenie.
-        if (!przygotujTekstXml(tekst, SekcjeCdata::zostaw)) {
+        if (!przygotujTekstXml(tekst, SekcjeCdata::zostaw, KodowanieFormatuXml::cp1250)) {
             odrzucPlikNiekompletny("Błąd 1156");
             return false;
         }
-        czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia(), czyszczenie::ZnakiUtf8::bezPrzekodowania,
-                                    tekst.size());
+        czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia(), tekst.size());
         return true;
     });
 }

@@ -32,7 +32,7 @@ public:
     void odczytajFaktureDoParagonu(std::string_view paragon, Dokument& d) const;
     void odczytajFakture(std::string_view faktura, Dokument& d) const;
 
-    // Czyszczenie tekstu pliku (bez przekodowania: plik jest w Windows-1250).
+    // Czyszczenie tekstu pliku (już w Windows-1250).
     static std::string oczyscTekst(const std::string& tekst);
 
 private:

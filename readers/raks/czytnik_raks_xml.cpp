@@ -30,6 +30,10 @@ constexpr Regula regulyCzyszczenia[] = {
     // Encja z następnym znakiem (zwykle ';').
     {"&quot"sv, ""sv, Akcja::zamien, 6},
     {"&QUOT"sv, ""sv, Akcja::zamien, 6},
+    // Apostrof i '>' stają się znakami; "&lt;" zostaje do wartości atrybutu ('<' udawałby znacznik).
+    {"&apos;"sv, "'"sv},
+    {"&gt;"sv, ">"sv},
+    {"&lt;"sv, "&lt;"sv},
     {"\x84"sv, ""sv},
     {"\x94"sv, ""sv},
     {"\r\n"sv, "\n"sv},
@@ -45,7 +49,7 @@ constexpr std::string_view sekcjeDokumentow[] = {
 
 bool oczyscISprawdz(std::string& tekst) {
     // Dane w atrybutach; CDATA jako tekst, żeby "<WIERSZ" w niej nie był wierszem.
-    const bool caly = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst);
+    const bool caly = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst, KodowanieFormatuXml::cp1250);
     CzytnikRaksXml::przygotujTekst(tekst);
     if (!sprawdzZnaczniki(tekst, {"RAKS_R3", "WIERSZ ID", "EXPORT ID"}, "Plik ma nieprawidłową strukturę!",
                           "Błąd 211"))
@@ -61,7 +65,7 @@ CzytnikRaksXml::CzytnikRaksXml() = default;
 CzytnikRaksXml::~CzytnikRaksXml() = default;
 
 void CzytnikRaksXml::przygotujTekst(std::string& tekst) {
-    czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia, czyszczenie::ZnakiUtf8::bezPrzekodowania, tekst.size());
+    czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia, tekst.size());
     // Nazwy sekcji i "WIERSZ" w opisie pliku nie mogą być znalezione jako dane.
     const std::size_t poczatek = tekst.find(OTWARCIE_METADANYCH);
     if (poczatek == std::string::npos) return;

@@ -10,6 +10,7 @@
 #include "model/wiersze_xml.h"
 #include "model/znaczniki.h"
 #include "readers/raks/atrybuty_wiersza.h"
+#include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/raks/czytnik_raks_xml.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "model/koszyki_stawek.h"
@@ -161,7 +162,7 @@ void CzytnikRaksXml::odczytajDokument(Dokument& d, std::string_view wiersz) cons
     // Atrybut dostawcy, a gdy pusty: nabywcy.
     const auto dostawcyLubNabywcy = [&](std::string_view dostawcy, std::string_view nabywcy) {
         const std::string_view wartosc = atrybut(dostawcy);
-        return std::string(wartosc.empty() ? atrybut(nabywcy) : wartosc);
+        return czyszczenie::tekstBezEncjiLt(wartosc.empty() ? atrybut(nabywcy) : wartosc);
     };
     // Data z kolejnych atrybutów: następny czytany, gdy dotychczasowa ma mniej niż 5 cyfr.
     const auto data = [&](std::initializer_list<std::string_view> nazwy) {
@@ -174,8 +175,8 @@ void CzytnikRaksXml::odczytajDokument(Dokument& d, std::string_view wiersz) cons
     };
     // Nazwa z kolejnych atrybutów: następna, gdy dotychczasowa ma mniej niż 2 znaki.
     const auto nazwa = [&](std::string_view dostawcy, std::string_view nabywcy) {
-        std::string wynik(atrybut(dostawcy));
-        if (wynik.size() < 2) wynik = atrybut(nabywcy);
+        std::string wynik = czyszczenie::tekstBezEncjiLt(atrybut(dostawcy));
+        if (wynik.size() < 2) wynik = czyszczenie::tekstBezEncjiLt(atrybut(nabywcy));
         if (wynik.size() < 2) wynik = SPRZEDAZ_DETALICZNA;
         return wynik;
     };
@@ -189,13 +190,13 @@ void CzytnikRaksXml::odczytajDokument(Dokument& d, std::string_view wiersz) cons
     std::string_view numer = atrybut("NUMER_FAKTURY_DOSTAWCY");
     if (numer.empty()) numer = atrybut("NUMER_KOREKTY_DOSTAWCY");
     if (numer.empty()) numer = atrybut("NUMER_DOKUMENTU");
-    d.numerDok = numer;
+    d.numerDok = czyszczenie::tekstBezEncjiLt(numer);
     d.dataWystawienia = data({"DATA_WYSTAWIENIA_FV_DOSTAWCY", "DATA_KOREKTY_DOSTAWCY", "DATA_WYSTAWIENIA"});
     d.dataSprzedazy = data({"DATA_SPRZEDAZY", "DATA_WYSTAWIENIA"});
     if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
     d.terminZaplaty = data({"DATA_ZAPLATY", "DATA_PLATNOSCI", "DATA_WYSTAWIENIA"});
-    d.formaPlatnosci = atrybut("SPOSOB_ZAPLATY");
-    if (d.formaPlatnosci.empty()) d.formaPlatnosci = "P";
+    const std::string_view sposobZaplaty = atrybut("SPOSOB_ZAPLATY");
+    d.formaPlatnosci = sposobZaplaty.empty() ? std::string("P") : czyszczenie::tekstBezEncjiLt(sposobZaplaty);
 
     // Pełna nazwa z nazwy pełnej; symbol i nazwa krótka z nazwy skróconej. Formy prawne skracają się
     // tylko zapisane wielkimi literami (nazwa skrócona nie jest zamieniana na wielkie przed krokami).
@@ -219,7 +220,7 @@ void CzytnikRaksXml::odczytajDokument(Dokument& d, std::string_view wiersz) cons
     d.krajKontrahenta = dostawcyLubNabywcy("PANSTWO_DOSTAWCY", "PANSTWO_NABYWCY");
     d.NIP = dostawcyLubNabywcy("NIP_DOSTAWCY", "NIP_NABYWCY");
     d.fiskalizacja = zafiskalizowany == "True" ? "TAK" : "NIE";
-    d.nrDokKorygowanego = atrybut("NUMER_FS");
+    d.nrDokKorygowanego = czyszczenie::tekstBezEncjiLt(atrybut("NUMER_FS"));
 
     // Oznaczenia JPK_V7: procedury, kody GTU artykułów pozycji (każdy raz), FP paragonu.
     std::string kody(atrybut("PROCEDURY_VAT"));

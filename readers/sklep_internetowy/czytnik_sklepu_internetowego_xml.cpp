@@ -6,7 +6,6 @@
 #include "model/dokument.h"
 #include "model/elementy_wiersza.h"
 #include "model/liczby_daty.h"
-#include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
 #include "readers/wspolne/adres_odbiorcy.h"
@@ -25,8 +24,8 @@ namespace {
 using czyszczenie::Akcja;
 using czyszczenie::Regula;
 
-// Bajty 84 i 94 (cudzysłowy Windows-1250) znikają tylko poza znakami UTF-8 (litera "ń" to C5 84).
-// Encje zostają do tekstu elementu; cudzysłów znika tak samo zapisany wprost, jak i encją.
+// Na tekście już w Windows-1250: cudzysłowy (także drukarskie „ ”) znikają. Encje zostają do tekstu elementu;
+// cudzysłów znika tak samo zapisany wprost, jak i encją.
 const Regula regulyCzyszczenia[] = {
     {";"sv, ""sv},
     {"\""sv, ""sv},
@@ -78,16 +77,15 @@ void rozdzielUlice(const std::string& ulicaZPliku, Dokument& d) {
 }  // namespace
 
 void CzytnikSklepuInternetowegoXml::oczyscTekst(std::string& t) {
-    czyszczenie::oczyscWMiejscu(t, regulyCzyszczenia, czyszczenie::ZnakiUtf8::sekwencjeUtf8BezZmian, t.size());
+    czyszczenie::oczyscWMiejscu(t, regulyCzyszczenia, t.size());
 }
 
 int CzytnikSklepuInternetowegoXml::wczytajPlik() {
     const int wynik = wybierzIWczytajPlikXml(tekstPliku, plikWybrany);
     if (wynik != WCZYTANO) return wynik;
     // Osłony CDATA zdejmuje czyszczenie.
-    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::zostaw);
+    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::zostaw, KodowanieFormatuXml::utf8);
     oczyscTekst(tekstPliku);
-    konwertujUtf8NaCp1250WMiejscu(tekstPliku);
     if (!sprawdzZnaczniki(tekstPliku, {"inv_number_string", "inv_price_net", "inv_bill_street"},
                           "Plik ma nieprawidłową strukturę!", "Błąd 211"))
         return BLAD_POKAZANY;

@@ -18,8 +18,8 @@ public:
 
     // Jeden "item" (oczyszczony tekst) do świeżego dokumentu.
     static void odczytajDokument(Dokument& dokument, std::string_view item);
-    // Czyszczenie surowego tekstu (UTF-8) w miejscu: bez ';', cudzysłowów i osłon CDATA; encje &amp; &lt;
-    // &gt; &apos; zostają do rozkodowania w tekście elementu, całe znaki UTF-8 nie są ruszane.
+    // Czyszczenie tekstu pliku (już w Windows-1250) w miejscu: bez ';', cudzysłowów i osłon CDATA; encje &amp;
+    // &lt; &gt; &apos; zostają do rozkodowania w tekście elementu.
     static void oczyscTekst(std::string& tekst);
 
 private:

@@ -18,6 +18,7 @@
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/wspolne/przekodowanie_utf8.h"
 
 std::string CzytnikSubiektEpp::nazwaSerwisuOnline = "subiekt123.pl";
 
@@ -436,6 +437,8 @@ int CzytnikSubiektEpp::wczytajPlik() {
         platforma::pokazBlad(nullptr, tekstNieWczytano, "Uwaga!");
         return BLAD_POKAZANY;
     }
+    // Plik zapisany ponownie w UTF-8 (Notatnik) czyta się jak ten sam plik w Windows-1250.
+    przekodujPlikZapisanyWUtf8(tekst);
     if (!sprawdzZnaczniki(tekst, {ZNACZNIK_NAGLOWKA, ZNACZNIK_ZAWARTOSCI}, TEKST_BLEDU_STRUKTURY,
                           TYTUL_BLEDU_STRUKTURY))
         return BLAD_POKAZANY;

@@ -16,6 +16,7 @@
 #include "readers/wspolne/klucze_linii.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/wartosc_klucza.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 
@@ -55,12 +56,14 @@ CzytnikSymfoniaHandelTxt::CzytnikSymfoniaHandelTxt() = default;
 CzytnikSymfoniaHandelTxt::~CzytnikSymfoniaHandelTxt() = default;
 
 bool CzytnikSymfoniaHandelTxt::przygotujTekst(std::string& tekst) {
+    // Plik zapisany ponownie w UTF-8 (Notatnik) czyta się jak ten sam plik w Windows-1250.
+    przekodujPlikZapisanyWUtf8(tekst);
     // Czytany liniami: ostatnia linia też kończy się LF.
     if (!tekst.empty() && tekst.back() != '\n') tekst += '\n';
     if (!sprawdzZnaczniki(tekst, {"INFO{", "Kontrahent{", "Dokument{", "khnip"}, "Plik ma nieprawidłową strukturę",
                           TYTUL_BLEDU_STRUKTURY))
         return false;
-    czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia, czyszczenie::ZnakiUtf8::bezPrzekodowania, tekst.size());
+    czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia, tekst.size());
     usunTrescInfo(tekst);
     return true;
 }

@@ -112,7 +112,7 @@ const OpisRaportuCsv& opisTranssped() {
         .kolumny = kolumnyTranssped(),
         .kolumnaDaty = K::DATA_WYSTAWIENIA,
         .zUtf8 = false,
-        .zUtf8GdyBom = true,
+        .zUtf8GdyRozpoznany = true,
         .tekstBleduOtwarcia = TEKST_PLIK_NIE_WCZYTANY,
         .zasady = {.zamiennikSrednika = '.',
                    .rozwijajLinieWCudzyslowie = false,

@@ -1,5 +1,6 @@
 // Czytnik listy faktur sprzedaży Transsped ("I17"): każdy rekord to faktura dla płatnika, w złotych albo
-// w walucie (kwoty w obu); bajty pliku są tekstem Windows-1250, a pliku z BOM na początku tekstem UTF-8.
+// w walucie (kwoty w obu); bajty pliku są tekstem Windows-1250, a pliku z BOM na początku albo zapisanego
+// w poprawnym UTF-8 z literami spoza ASCII tekstem UTF-8.
 #pragma once
 
 #include "readers/wspolne/czytnik_raportu_csv.h"

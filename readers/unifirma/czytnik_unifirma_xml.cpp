@@ -1,11 +1,8 @@
 #include "readers/unifirma/czytnik_unifirma_xml.h"
 
-#include <charconv>
-
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/liczby_daty.h"
-#include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
 #include "platform/platforma.h"
@@ -53,18 +50,6 @@ constexpr OpisKolumny kolumny[CzytnikUnifirmaXml::LICZBA_KOLUMN] = {
     {"Typ płatności", "Brak typu płatności"},
 };
 
-// Polskie litery referencji liczbowych: numer znaku i jego UTF-8.
-struct LiteraReferencji {
-    int numer;
-    const char* utf8;
-};
-constexpr LiteraReferencji literyReferencji[] = {
-    {260, "\xC4\x84"}, {261, "\xC4\x85"}, {262, "\xC4\x86"}, {263, "\xC4\x87"}, {280, "\xC4\x98"},
-    {281, "\xC4\x99"}, {321, "\xC5\x81"}, {322, "\xC5\x82"}, {323, "\xC5\x83"}, {324, "\xC5\x84"},
-    {346, "\xC5\x9A"}, {347, "\xC5\x9B"}, {377, "\xC5\xB9"}, {378, "\xC5\xBA"}, {379, "\xC5\xBB"},
-    {380, "\xC5\xBC"},
-};
-
 void usunZnak(std::string& tekst, char znak) {
     std::size_t w = 0;
     for (char z : tekst)
@@ -93,38 +78,11 @@ void rozdzielAdres(const std::string& adres, Dokument& d) {
 
 }  // namespace
 
-std::string dekodujEncjeNumeryczne(std::string_view tekst) {
-    if (tekst.size() <= 2 || tekst.substr(0, 2) != "&#") return std::string(tekst);
-    std::string wynik;
-    // Pole za polem do ostatniego ';' (tekst za nim przepada); pole krótsze niż "&#" nic nie daje.
-    std::size_t poczatek = 0;
-    for (std::size_t srednik = tekst.find(';'); srednik != std::string_view::npos;
-         poczatek = srednik + 1, srednik = tekst.find(';', poczatek)) {
-        if (srednik - poczatek <= 2) continue;
-        const char* cyfry = tekst.data() + poczatek + 2;
-        int numer = -1;
-        const auto [koniec, blad] = std::from_chars(cyfry, tekst.data() + srednik, numer);
-        if (blad != std::errc() || koniec == cyfry) continue;
-        if (numer >= 0 && numer <= 255) {
-            wynik += static_cast<char>(numer);
-            continue;
-        }
-        for (const LiteraReferencji& litera : literyReferencji) {
-            if (litera.numer == numer) {
-                wynik += litera.utf8;
-                break;
-            }
-        }
-    }
-    return wynik;
-}
-
 CzytnikUnifirmaXml::CzytnikUnifirmaXml() { indeksyKolumn.fill(-1); }
 
 std::string CzytnikUnifirmaXml::tekstKomorki(std::string_view komorka, bool wierszDanych) {
-    const bool referencje = komorka.size() > 2 && komorka.substr(0, 2) == "&#";
-    std::string tekst =
-        konwertujUtf8NaCp1250(referencje ? dekodujEncjeNumeryczne(komorka) : dekodujEncjeXml(komorka));
+    // Tekst pliku jest już w Windows-1250, z odwołaniami znakowymi jako znakami.
+    std::string tekst = dekodujEncjeXml(komorka);
     if (wierszDanych) zamienSrednikiNaPrzecinki(tekst);
     return tekst;
 }
@@ -133,7 +91,7 @@ int CzytnikUnifirmaXml::wczytajPlik() {
     unsigned char wybrano = 0;  // stan okna wyboru nie jest tu potrzebny
     const int wynik = wybierzIWczytajPlikXml(tekstPliku, wybrano);
     if (wynik != WCZYTANO) return wynik;
-    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::jakoTekst);
+    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::jakoTekst, KodowanieFormatuXml::utf8);
     if (!sprawdzZnaczniki(tekstPliku, {"CELL", "Align=", "Height="}, "Plik ma nieprawidłową strukturę!",
                           "Błąd 211"))
         return BLAD_POKAZANY;

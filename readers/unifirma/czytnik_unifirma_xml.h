@@ -10,10 +10,6 @@
 
 #include "model/dokument.h"
 
-// Komórka złożona z referencji liczbowych ("&#75;&#111;..."): bajty 0..255 i polskie litery w UTF-8;
-// tekst za ostatnim ';' i pola bez liczby nie dają nic. Inny tekst wraca bez zmian.
-std::string dekodujEncjeNumeryczne(std::string_view tekst);
-
 class CzytnikUnifirmaXml {
 public:
     static constexpr std::size_t LICZBA_KOLUMN = 11;
@@ -30,8 +26,8 @@ public:
     void odczytajDokument(Dokument& dokument, const std::vector<std::string>& komorki) const;
 
 private:
-    // Tekst komórki w Windows-1250: referencje liczbowe albo encje XML, potem UTF-8; w wierszu danych
-    // każdy ';' staje się ','.
+    // Tekst komórki z rozkodowanymi encjami XML (tekst pliku jest już w Windows-1250, z odwołaniami
+    // znakowymi jako znakami); w wierszu danych każdy ';' staje się ','.
     static std::string tekstKomorki(std::string_view komorka, bool wierszDanych);
     // Wiersz bez numeru dokumentu i bez daty wystawienia (np. sumy raportu) nie jest fakturą; ocena tylko
     // w raporcie, który ma obie kolumny.

@@ -27,8 +27,6 @@ namespace {
 
 using czyszczenie::Regula;
 
-const Regula regulaEuro[] = {{"\xE2\x82\xAC"sv, "\x80"sv}};
-
 // Powody pominięcia elementu "dio" w podsumowaniu wczytania.
 constexpr const char* POMINIETE_NIEZNANY_RODZAJ = "Dokumenty pominięte (nieznany rodzaj dokumentu): ";
 constexpr const char* POMINIETE_KOREKTY_ZAKUPU = "Dokumenty pominięte (korekty zakupu): ";
@@ -36,7 +34,7 @@ constexpr const char* POMINIETE_KOREKTY_ZAKUPU = "Dokumenty pominięte (korekty 
 // Encje do odczytu stoją przed regułami, które usuwają '&' i ';' (pierwsza pasująca reguła wygrywa).
 const std::vector<Regula>& regulyCzyszczenia() {
     static const std::vector<Regula> reguly =
-        czyszczenie::polaczReguly({regulaEuro, czyszczenie::REGULY_XMLNS_I_TNS, czyszczenie::REGULY_ENCJI_DO_ODCZYTU,
+        czyszczenie::polaczReguly({czyszczenie::REGULY_XMLNS_I_TNS, czyszczenie::REGULY_ENCJI_DO_ODCZYTU,
                                    czyszczenie::REGULY_ENCJI_I_SEPARATOROW});
     return reguly;
 }
@@ -350,16 +348,15 @@ void dodajPozycjeZakupu(std::string_view dio, Droga droga, Dokument& d) {
 
 std::string CzytnikVertoXml::oczyscTekst(const std::string& tekst) {
     std::string wynik =
-        czyszczenie::oczysc(tekst, regulyCzyszczenia(), czyszczenie::ZnakiUtf8::szerokaTabelaZawsze, tekst.size());
+        czyszczenie::oczysc(tekst, regulyCzyszczenia(), tekst.size());
     usunKonczaceZnakiZerowe(wynik);
     return wynik;
 }
 
 int CzytnikVertoXml::wczytajPlik() {
     return wczytajPlikXml(plikWybrany, tekstPliku, [](std::string& tekst) {
-        const bool caly = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst);
-        czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia(), czyszczenie::ZnakiUtf8::szerokaTabelaZawsze,
-                                    tekst.size());
+        const bool caly = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst, KodowanieFormatuXml::utf8);
+        czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia(), tekst.size());
         usunKonczaceZnakiZerowe(tekst);
         if (!sprawdzZnaczniki(tekst, {"documentInternalNumber", "dio", "documentDate"},
                               "Plik ma nieprawidłową strukturę!\r\n", "Błąd 347"))

@@ -23,7 +23,7 @@ public:
     static void odczytajKorekteSprzedazy(std::string_view dio, Dokument& d);
     static void odczytajDokumentZakupu(std::string_view dio, Dokument& d);
 
-    // Czyszczenie tekstu pliku z przekodowaniem UTF-8 na Windows-1250.
+    // Czyszczenie tekstu pliku (już w Windows-1250).
     static std::string oczyscTekst(const std::string& tekst);
 
 private:

@@ -329,14 +329,14 @@ CzytnikWaproMagXml::CzytnikWaproMagXml()
 
 void CzytnikWaproMagXml::oczyscTekst(std::string& t) {
     srednikiKodowJpkNaOdstepy(t);
-    czyszczenie::oczyscWMiejscu(t, regulyCzyszczenia, czyszczenie::ZnakiUtf8::bezPrzekodowania, t.size());
+    czyszczenie::oczyscWMiejscu(t, regulyCzyszczenia, t.size());
 }
 
 int CzytnikWaproMagXml::wczytajPlik() {
     unsigned char wybrano = 0;  // stan okna wyboru nie jest tu potrzebny
     const int wynik = wybierzIWczytajPlikXml(tekstPliku, wybrano);
     if (wynik != WCZYTANO) return wynik;
-    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::jakoTekst);
+    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::jakoTekst, KodowanieFormatuXml::cp1250);
     if (!sprawdzZnaczniki(tekstPliku, {"<WERSJA_MAGIKA>", "<DOKUMENTY>", "<NAGLOWEK_DOKUMENTU>"},
                           "Plik ma nieprawidłową strukturę!", "Błąd 211"))
         return BLAD_POKAZANY;

@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "platform/kursor_czekania.h"
 #include "readers/wspolne/adres_odbiorcy.h"
@@ -21,13 +20,9 @@ bool przygotujTekstRaportu(std::string& tekst, const OpisRaportuCsv& opis) {
     const bool bom = tekst.compare(0, 3, "\xEF\xBB\xBF") == 0;
     // BOM na początku pliku zostawiony przy pierwszej komórce nagłówka psułby jej dopasowanie.
     if (opis.bomZPoczatku && bom) tekst.erase(0, 3);
-    if (opis.zUtf8 || (opis.zUtf8GdyBom && bom)) {
+    if (opis.zUtf8 || (opis.zUtf8GdyRozpoznany && (bom || czyPlikWUtf8(tekst)))) {
         // Encja rozpoznawana, póki ma swój '&' (przekodowanie zamienia go na odstęp): jej ';' nie rozdzieli pola.
         if (opis.regulyUtf8 & REGULA_AMPERSAND_NA_SPACJE) zamienSrednikiEncji(tekst, opis.zasady.zamiennikSrednika);
-        // Cyrylica rozpoznawana jeszcze w UTF-8: po przekodowaniu polskie "ÓŻ" (D3 AF) wyglądałoby jak
-        // litera cyrylicy, a bajt AD litery "Э" (D0 AD) mógłby stać się odstępem.
-        // Oba kroki w miejscu; bez bajtu cyrylicy transliteracja niczego nie przepisuje.
-        transliterujCyryliceWMiejscu(tekst);
         przekodujTekstUtf8WMiejscu(tekst, opis.regulyUtf8);
         usunKonczaceZnakiZerowe(tekst);
     }

@@ -23,7 +23,7 @@ struct OpisRaportuCsv {
     std::vector<KolumnaCsv> kolumny;          // w kolejności indeksów czytnika
     std::size_t kolumnaDaty;                  // data wystawienia: wiersz z pustym polem nie jest dokumentem
     bool zUtf8 = true;                        // false: bajty pliku są już tekstem Windows-1250
-    bool zUtf8GdyBom = false;                 // przy zUtf8 false: plik z BOM UTF-8 jest jednak w UTF-8
+    bool zUtf8GdyRozpoznany = false;          // przy zUtf8 false: plik z BOM albo w poprawnym UTF-8 (czyPlikWUtf8)
     const char* tekstBleduOtwarcia = TEKST_PLIK_NIE_WCZYTANY_NAZWA;  // okno "UWAGA!", gdy pliku nie da się otworzyć
     ZasadyCsv zasady = {};
 };

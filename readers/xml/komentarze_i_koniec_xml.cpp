@@ -89,7 +89,10 @@ bool zamknietyElementGlowny(std::string_view t) {
     return false;
 }
 
-bool przygotujTekstXml(std::string& tekst, SekcjeCdata cdata) {
+bool przygotujTekstXml(std::string& tekst, SekcjeCdata cdata, KodowanieFormatuXml kodowanie) {
+    przekodujPlikXml(tekst, kodowanie);
     usunKomentarzeXml(tekst, cdata);
+    // Po komentarzach: "&#" w komentarzu nie jest odwołaniem.
+    rozwiazOdwolaniaZnakowe(tekst);
     return zamknietyElementGlowny(tekst);
 }

@@ -1,9 +1,11 @@
-// Tekst pliku XML przed czyszczeniem czytnika: bez komentarzy, z sekcjami CDATA jako tekstem i ze sprawdzeniem,
-// czy plik dochodzi do zamknięcia elementu głównego (plik urwany przy kopiowaniu albo eksporcie).
+// Tekst pliku XML przed czyszczeniem czytnika: w Windows-1250, bez komentarzy, z odwołaniami znakowymi jako
+// znakami, z sekcjami CDATA jako tekstem i ze sprawdzeniem, czy plik dochodzi do zamknięcia elementu głównego (plik urwany przy kopiowaniu albo eksporcie).
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "readers/xml/kodowanie_xml.h"
 
 // Co zrobić z sekcją "<![CDATA[...]]>".
 enum class SekcjeCdata {
@@ -20,6 +22,7 @@ void usunKomentarzeXml(std::string& tekst, SekcjeCdata cdata);
 // dalej może być cokolwiek. Element samozamknięty i tekst bez elementu: tak.
 bool zamknietyElementGlowny(std::string_view tekst);
 
-// Oba kroki na świeżo wczytanym tekście pliku: komentarze i CDATA, potem wynik zamknietyElementGlowny.
-// Czytnik sprawdza najpierw swoje znaczniki, a plik urwany odrzuca dopiero po nich (odrzucPlikNiekompletny).
-bool przygotujTekstXml(std::string& tekst, SekcjeCdata cdata);
+// Kroki na świeżo wczytanym tekście pliku: kodowanie (przekodujPlikXml), komentarze i CDATA, odwołania znakowe
+// (rozwiazOdwolaniaZnakowe), potem wynik zamknietyElementGlowny. Czytnik sprawdza najpierw swoje znaczniki,
+// a plik urwany odrzuca dopiero po nich (odrzucPlikNiekompletny).
+bool przygotujTekstXml(std::string& tekst, SekcjeCdata cdata, KodowanieFormatuXml kodowanie);

@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "platform/cp1250.h"
+
 namespace {
 
 // Literał u8 jako bajty UTF-8 (zwykłe literały są w Windows-1250).
 std::string utf8(const char8_t* tekst) { return reinterpret_cast<const char*>(tekst); }
 
-std::string znakUtf8(unsigned znak) {
+std::string dwaBajtyUtf8(unsigned znak) {
     return {static_cast<char>(0xC0 | (znak >> 6)), static_cast<char>(0x80 | (znak & 0x3F))};
 }
 
@@ -22,25 +24,43 @@ TEST(StronyKodowe, Utf8NaCp1250) {
     const Przypadek przypadki[] = {
         {utf8(u8"Zażółć gęślą jaźń"), "Zażółć gęślą jaźń"},
         {utf8(u8"ŽLUŤOUČKÝ KŮŇ, Árvíztűrő tükörfúrógép, ŞŢ"), "ŽLUŤOUČKÝ KŮŇ, Árvíztűrő tükörfúrógép, ŞŢ"},
-        {utf8(u8"§©«®±µ¶·»× ¤¦¨¬´¸"), "§©«®±µ¶·»× ¤¦¨¬´¸"},
-        {"a\xC2\xA0" "b", "ab"},                        // twarda spacja poza tablicą
-        {"\xC2\xAD\xC2\xB0\xC3\xB7", ""},               // miękki dywiz, stopień, dzielenie
-        {utf8(u8"ā"), ""},                              // znak spoza Windows-1250
-        {"\xE2\x80\x9E" "x", "\xE2\x80\x9E" "x"},        // „ zostaje w bajtach UTF-8
-        {"\xE2\x82\xAC" "5", "\x80" "5"},               // euro
-        {"\xE2\x82", "\xE2\x82"},
-        {"ab\xC5", "ab"},                               // samotny bajt wiodący na końcu
-        {"\xC5" "Ab", "b"},                             // para spoza tablicy zużyta w całości
+        {utf8(u8"§©«®±µ¶·»× ¤¦¨¬´¸ °÷ˇ˘˛˝˙"), "§©«®±µ¶·»× ¤¦¨¬´¸ °÷ˇ˘˛˝˙"},
+        // Każdy znak strony jej bajtem: cudzysłowy, półpauza, wielokropek, twarda spacja, miękki dywiz.
+        {utf8(u8"Przedsiębiorstwo „Żółw” Sp. z o.o. – oddział…"), "Przedsiębiorstwo „Żółw” Sp. z o.o. – oddział…"},
+        {utf8(u8"‘a’ “b” ‚c — • € ™ ‹ › † ‡ ‰"), "‘a’ “b” ‚c — • € ™ ‹ › † ‡ ‰"},
+        {"a\xC2\xA0" "b\xC2\xAD" "c", "a\xA0" "b\xAD" "c"},
+        // Znak spoza strony: litera bez znaków diakrytycznych, zapis łaciński albo "?".
+        {utf8(u8"España Ñandú Ørsted"), "Espana Nandú Orsted"},
+        {utf8(u8"Œuvre Æsir Straße ẞ Þór ā ĳ"), "OEuvre AEsir Straße SS THór a ij"},
+        {utf8(u8"Nguyễn Đức Thắng"), "Nguyen Đuc Thang"},
+        {utf8(u8"Ștefan Țuțea"), "Ştefan Ţuţea"},
+        {utf8(u8"ﬁrma ′ ″ ‐"), "firma ' \" -"},
+        {utf8(u8"Αθήνα ΧΨ"), "Athina CHPS"},
+        {utf8(u8"Москва, Щука, объект, ӣ"), "MOSKWA, SzczUKA, OBEKT, J"},
+        {utf8(u8"中 😀 ¢"), "? ? ?"},
+        {"\xC2\x85", "?"},  // znak sterujący C1
+        // Odstępy typograficzne, znaki niewidoczne (BOM, łącznik zerowej szerokości).
+        {utf8(u8"1\u2009000\u202F000"), "1 000\xA0" "000"},
+        {"\xEF\xBB\xBFNr a\xE2\x80\x8B" "b", "Nr ab"},
+        // Zapis rozłożony: litera ze znakiem łączącym, gdy strona ma złożoną; inaczej sama litera.
+        {utf8(u8"Ło\u0301dz\u0301 Z\u0307o\u0142w n\u0303 \u0301x"), "Łódź Żołw n x"},
+        // Bajty spoza poprawnego znaku UTF-8 zostają bajtami Windows-1250 (plik mieszany); AD staje się odstępem.
+        {"ab\xC5", "ab\xC5"},
+        {"\xC5" "Ab", "\xC5" "Ab"},
+        {"\xE2\x82" "x", "\xE2\x82" "x"},
+        {"\xB9" "\xC5\x82", "\xB9\xB3"},
+        {"\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80 \xF0\x9F\x98", "\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80 \xF0\x9F\x98"},
         {"x\xAD" "y", "x y"},
-        {utf8(u8"Д"), utf8(u8"Д")},                     // cyrylica bez zmian
         {std::string("a\0\0", 3), "a"},
         {std::string("a\0b", 3), std::string("a\0b", 3)},
         {"", ""},
         // Długie ciągi ASCII (szukane blokami po 16 bajtów) z literą tuż przed, na i za granicą bloku.
         {std::string(15, 'a') + "\xC5\x82" + std::string(16, 'b') + "\xC4\x85" + std::string(33, 'c') + "\xC5",
-         std::string(15, 'a') + "\xB3" + std::string(16, 'b') + "\xB9" + std::string(33, 'c')},
+         std::string(15, 'a') + "\xB3" + std::string(16, 'b') + "\xB9" + std::string(33, 'c') + "\xC5"},
         {std::string(40, 'x') + "\xE2\x82\xAC" + std::string(17, 'y'),
          std::string(40, 'x') + "\x80" + std::string(17, 'y')},
+        // Zapis dłuższy od znaku daleko w tekście: w miejscu reszta przechodzi do nowego tekstu.
+        {std::string(50, 'x') + utf8(u8"ЩЩ") + utf8(u8"ół"), std::string(50, 'x') + "SzczSzczół"},
     };
     for (const auto& p : przypadki) {
         EXPECT_EQ(konwertujUtf8NaCp1250(p.wejscie), p.wynik) << p.wejscie;
@@ -50,16 +70,45 @@ TEST(StronyKodowe, Utf8NaCp1250) {
     }
 }
 
-TEST(StronyKodowe, TablicaDwubajtowaMa97Znakow) {
-    int przeliczone = 0;
-    for (unsigned wiodacy = 0xC2; wiodacy <= 0xC5; ++wiodacy)
-        for (unsigned drugi = 0x80; drugi <= 0xBF; ++drugi) {
-            const std::string para{static_cast<char>(wiodacy), static_cast<char>(drugi)};
-            const std::string wynik = konwertujUtf8NaCp1250(para);
-            EXPECT_LE(wynik.size(), 1u);
-            przeliczone += wynik.size() == 1;
-        }
-    EXPECT_EQ(przeliczone, 97);
+TEST(StronyKodowe, KazdyZnakStronyWracaSwoimBajtem) {
+    for (unsigned b = 0x80; b <= 0xFF; ++b) {
+        if (platforma::znakiCp1250[b - 0x80] == 0) continue;
+        const std::string bajt(1, static_cast<char>(b));
+        EXPECT_EQ(konwertujUtf8NaCp1250(platforma::cp1250NaUtf8(bajt)), bajt) << std::hex << b;
+    }
+}
+
+TEST(StronyKodowe, PoprawnyUtf8IZLiterami) {
+    struct Przypadek {
+        std::string tekst;
+        bool poprawny, zLiterami;
+    };
+    const Przypadek przypadki[] = {
+        {"", true, false},
+        {"[NAGLOWEK]\r\n\"FZ\",1", true, false},
+        {utf8(u8"Zażółć"), true, true},
+        {"Za\xBF\xF3\xB3\xE6", false, false},  // Windows-1250
+        {std::string(100, 'a') + utf8(u8"€"), true, true},
+        {utf8(u8"😀"), true, true},
+        {"\xC3", false, false},
+        {"\xE2\x82", false, false},
+        {"\xC0\xAF", false, false},          // zapis zbyt długi
+        {"\xED\xA0\x80", false, false},      // połówka pary zastępczej
+        {"\xF4\x90\x80\x80", false, false},  // poza U+10FFFF
+        {utf8(u8"ó") + "\xF3", false, false},
+    };
+    for (const Przypadek& p : przypadki) {
+        EXPECT_EQ(czyPoprawnyUtf8(p.tekst), p.poprawny) << p.tekst;
+        EXPECT_EQ(czyUtf8ZLiterami(p.tekst), p.zLiterami) << p.tekst;
+    }
+}
+
+TEST(StronyKodowe, Iso8859_2NaCp1250) {
+    // Różnice stron w A0..BF; od C0 i bajty 80..9F bez zmian.
+    std::string tekst = "\xA1\xB1\xA6\xB6\xAC\xBC\xA9\xB9\xAE\xBE\xAB\xBB\xA5\xB5\xA3\xB3\xAF\xBF\xB7\xA2\xB2\xBD\xFF"
+                        "\xD3\xF3\xCA\xEA\xC6\xE6\xD1\xF1\x8C\x9C";
+    iso8859_2NaCp1250WMiejscu(tekst);
+    EXPECT_EQ(tekst, "ĄąŚśŹźŠšŽžŤťĽľŁłŻżˇ˘˛˝˙ÓóĘęĆćŃń\x8C\x9C");
 }
 
 TEST(StronyKodowe, Cp1250NaUtf8) {
@@ -82,24 +131,6 @@ TEST(StronyKodowe, Cp1250NaUtf8) {
         {"", ""},
     };
     for (const auto& p : przypadki) EXPECT_EQ(konwertujCp1250NaUtf8(p.wejscie), p.wynik) << p.wejscie;
-}
-
-TEST(StronyKodowe, LiteryWracajaBezZmian) {
-    // Każda litera zapisana dwoma bajtami z bajtem wiodącym C2..C5 wraca jako ten sam bajt,
-    // poza znakami, których tablica UTF-8 -> Windows-1250 nie bierze.
-    for (unsigned b = 0x80; b <= 0xFF; ++b) {
-        const std::string bajt(1, static_cast<char>(b));
-        const std::string zapis = konwertujCp1250NaUtf8(bajt);
-        if (zapis.size() != 2 || static_cast<unsigned char>(zapis[0]) < 0xC2 ||
-            static_cast<unsigned char>(zapis[0]) > 0xC5)
-            continue;
-        const std::string powrot = konwertujUtf8NaCp1250(zapis);
-        if (b == 0xB0) {
-            EXPECT_EQ(powrot, "");
-        } else {
-            EXPECT_EQ(powrot, bajt) << std::hex << b;
-        }
-    }
 }
 
 TEST(StronyKodowe, PrzycinanieUtf8) {
@@ -133,7 +164,7 @@ TEST(StronyKodowe, TransliteracjaCyrylicy) {
         {utf8(u8"Яков Хрущёв"), "JaKOW ChRUSzczJoW"},
         {utf8(u8"Ѡѡҁ"), "jajaja"},
         {utf8(u8"Є҂Ҍ"), "Je"},
-        {utf8(u8"Ӣӣ"), "J" + utf8(u8"ӣ")},
+        {utf8(u8"Ӣӣ"), "JJ"},
         {utf8(u8"Zażółć Д"), utf8(u8"Zażółć ") + "D"},
         {"ab\xD0", "ab\xD0"},
         {"\xD0" "A", "\xD0" "A"},
@@ -162,13 +193,10 @@ TEST(StronyKodowe, TransliteracjaNaKazdejPozycjiBloku) {
 }
 
 TEST(StronyKodowe, TransliteracjaObejmujeCalyZakres) {
-    int bezZmian = 0;
     for (unsigned znak = 0x400; znak <= 0x4FF; ++znak) {
-        const std::string zapis = znakUtf8(znak);
-        if (transliterujCyrylice(zapis) == zapis) {
-            ++bezZmian;
-            EXPECT_EQ(znak, 0x4E3u);
-        }
+        const std::string zapis = dwaBajtyUtf8(znak);
+        EXPECT_NE(transliterujCyrylice(zapis), zapis) << std::hex << znak;
+        // Przekodowanie zapisuje cyrylicę tak samo.
+        EXPECT_EQ(konwertujUtf8NaCp1250(zapis), transliterujCyrylice(zapis)) << std::hex << znak;
     }
-    EXPECT_EQ(bezZmian, 1);
 }

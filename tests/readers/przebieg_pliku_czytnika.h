@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -58,6 +59,22 @@ void sprawdzBladBudowy(const std::string& tresc, const std::string& tekstBledu, 
     EXPECT_FALSE(plikWczytany);
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
     sprawdzKomunikat(srodowisko.op.komunikaty[0], tekstBledu, tytulBledu, BLAD_ZADANIOWY);
+}
+
+// Każde pole każdego dokumentu listy i teksty okien: dwa wczytania porównywane jednym tekstem.
+inline std::string przebiegWczytania(const SrodowiskoCzytnika& s, int wynik) {
+    std::string t = "wynik " + std::to_string(wynik) + ", dokumentów " + std::to_string(s.lista.size()) + "\n";
+    for (const Dokument& d : s.lista) {
+        for (const OpisPolaTekstowego& p : polaTekstoweDokumentu) t += std::string(p.nazwa) + "=" + d.*p.pole + ";";
+        for (const OpisPolaLiczbowego& p : polaLiczboweDokumentu) {
+            char liczba[64];
+            std::snprintf(liczba, sizeof liczba, "%.17g", d.*p.pole);
+            t += std::string(p.nazwa) + "=" + liczba + ";";
+        }
+        t += "\n";
+    }
+    for (const auto& k : s.op.komunikaty) t += "okno: " + k.tytul + ": " + k.tekst + "\n";
+    return t;
 }
 
 // Wrogie wejście: wynik 1 z jednym oknem błędu budowy albo wynik 0 z czystym (częściowym) rejestrem,

@@ -99,7 +99,7 @@ TEST(CzytnikFreeNowCsv, SrednikBezKolumnyFirmyIDaty) {
 }
 
 // BOM na początku pliku znika, więc pierwsza kolumna nagłówka jest rozpoznana jak w pliku bez niego (bez okna
-// braku kolumny, nazwa i NIP z komórki firmy); te same bajty dalej w pliku zostają bez zmian.
+// braku kolumny, nazwa i NIP z komórki firmy); ten sam znak dalej w pliku, niewidoczny, też znika.
 TEST(CzytnikFreeNowCsv, BomTylkoZPoczatkuPliku) {
     const std::string tresc =
         "Passenger Company Name;First Name;Last Name;Invoice Number;Issue Date;Net Amount;Tax Amount;"
@@ -113,7 +113,7 @@ TEST(CzytnikFreeNowCsv, BomTylkoZPoczatkuPliku) {
         const Dokument& d = srodowisko.lista[0];
         EXPECT_EQ(d.kluczKontrahenta, "ACME");
         EXPECT_EQ(d.NIP, "1234567890");
-        EXPECT_EQ(d.numerDok, "FN\xEF\xBB\xBF" "1");
+        EXPECT_EQ(d.numerDok, "FN1");
         EXPECT_EQ(d.dataWystawienia, "20240415");
         EXPECT_EQ(d.sumaBrutto, 108.0);
         ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);  // samo podsumowanie

@@ -84,11 +84,9 @@ TEST(OczyscTekstJpk, RegulyPrzejsciaCzyszczacego) {
         std::string wynik;
     };
     const Przypadek przypadki[] = {
-        {"za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", "zażółć"},
-        {"a\xC2\xA0" "b\xC2\xB0" "c\xC3\xB7" "d\xC2\xAD" "e", "abcde"},
-        {"\xC5\x87", "\xD2"},
-        {"1\xE2\x80\x93" "2", "1-2"},
-        {"\xE2\x82\xAC", "\x80"},
+        // Tekst jest już w Windows-1250 (przekodowany przy otwarciu): litery bez zmian, półpauza to łącznik.
+        {"zażółć €", "zażółć €"},
+        {"1\x96" "2", "1-2"},
         {"<JPK xmlns=\"a\" x=\"1\">b</JPK>", "<JPK>b</JPK>"},
         {"<JPK XMLNS=\"a\">", "<JPK>"},
         {"a xmlns b", "a"},
@@ -98,7 +96,8 @@ TEST(OczyscTekstJpk, RegulyPrzejsciaCzyszczacego) {
         {"<SprzedazWiersz typ=\"GG\">", "<SprzedazWiersz typ=GG>"},
         {"A&amp;B&AMP;C", "ABC"},
         {"A&quot;B&QUOT;C", "ABC"},
-        {"A&lt;B", "AltB"},
+        // Apostrof i '>' znakami; "&lt;" zostaje do tekstu pola ('<' udawałby znacznik).
+        {"O&apos;Neil &lt;A&gt;", "O'Neil &lt;A>"},
         {"\"\x84\x94;&", ""},
         {"a\r\nb\nc\rd", "abc\rd"},
         {"etd:NIP", "etd:NIP"},

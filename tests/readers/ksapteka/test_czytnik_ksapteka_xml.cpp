@@ -204,8 +204,9 @@ TEST(CzytnikKSAptekaXml, RodzajBezOdstepowIPominieteWPodsumowaniu) {
 
 TEST(CzytnikKSAptekaXml, CzyszczenieTekstu) {
     const std::pair<std::string, std::string> przypadki[] = {
-        {"\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87!", "żółć"},
-        {"a\xC3\xA9" "b\xC2\xA9" "c!", "ab\xC2\xA9" "c"},
+        // Tekst jest już w Windows-1250 (przekodowany przy otwarciu).
+        {"żółć é©!", "żółć é©"},
+        {"O&apos;Neil &lt;A&gt;!", "O'Neil &lt;A>"},
         {"<a xmlns=\"x\" b=\"1\">!", "<a>"},
         {"<tns:a>1</TNS:a>!", "<a>1</a>"},
         {"A&amp;B&AMP;C!", "ABC"},
@@ -215,7 +216,7 @@ TEST(CzytnikKSAptekaXml, CzyszczenieTekstu) {
         {"a\r\nb\rc!", "ab\rc"},
         {"abc", "ab"},
         {"", ""},
-        {"\xC5!", ""},
+        {"\xC5!", "\xC5"},
     };
     for (const auto& [wejscie, wynik] : przypadki) {
         SCOPED_TRACE(wejscie);

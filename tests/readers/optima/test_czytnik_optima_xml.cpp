@@ -126,17 +126,16 @@ TEST(CzytnikOptimaXml, CzyszczenieTekstu) {
         {"ABC, s.c.", "ABC s.c."},
         {"123,45", "123,45"},
         {"A&amp;B", "AB"},
-        {"A&lt;B", "A ltB"},
+        // Apostrof i '>' znakami; "&lt;" zostaje do tekstu elementu ('<' udawałby znacznik).
+        {"O&apos;Neil &lt;A&gt;", "O'Neil &lt;A>"},
         {"A&quot;B", "AB"},
         {"<![CDATA[x]]>", "x"},
-        {"\xC3\xB3", "\xF3"},
-        {"a\xC2\xA0" "b\xC2\xB0" "c", "abc"},
-        {"\xE2\x82\xAC", "\x80"},
+        // Tekst jest już w Windows-1250 (przekodowany przy otwarciu).
+        {"ó\xA0°€", "ó\xA0°€"},
         {"\"\x84\x94;", ""},
         {"a\r\nb\nc", "ab\nc"},
         {"<ROOT xmlns=\"http://www.comarch.pl\">", "<ROOThttp://www.comarch.pl>"},
-        {"\xEF\xBB\xBF<", "\xEF\xBB\xBF<"},
-        {"x\xC5", "x"},
+        {"x\xC5", "x\xC5"},
         {"<![CD", ""},
     };
     for (const auto& [wejscie, wynik] : przypadki) {

@@ -57,11 +57,12 @@ TEST(CzytnikRaksXml, EksportZMetadanymiArtykulamiKorektamiIRaportem) {
          {{"sumaNetto", -20}, {"sumaVAT", -4.5}, {"sumaBrutto", -24.5}, {"pozostaloDoZaplaty", -24.5},
           {"netto23", -20}, {"VAT23", -4.5}, {"brutto23", -24.5}, {"nettoZW", -10}, {"bruttoZW", -10},
           {"netto0", 5}, {"brutto0", 5}}},
-        // Nazwa dokumentu małymi literami; encje i średniki znikają; kraj obcy zostaje krajowym.
+        // Nazwa dokumentu małymi literami; "&amp;" i średniki znikają, "&lt;" i "&gt;" są znakami; kraj obcy
+        // zostaje krajowym.
         {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FS/7/2024"}, {"dataWystawienia", "20240320"},
           {"dataSprzedazy", "20240319"}, {"terminZaplaty", "20240403"}, {"formaPlatnosci", "przelew"},
-          {"kluczKontrahenta", "KOWALSKI  SYN HANDEL &LTHURT&GT"},
-          {"nazwaPelnaKontrahenta", "KOWALSKI  SYN HANDEL &LTHURT&GT"}, {"symbolKontrahenta", "Kowalski"},
+          {"kluczKontrahenta", "KOWALSKI  SYN HANDEL <HURT>"},
+          {"nazwaPelnaKontrahenta", "KOWALSKI  SYN HANDEL <HURT>"}, {"symbolKontrahenta", "Kowalski"},
           {"nazwaKrótka", "KOWALSKI"}, {"ulicaKontrahenta", "Hauptstraße"}, {"nrBudynkuKontrahenta", "1"},
           {"kodPocztowy", "10115"}, {"miastoKontrahenta", "Berlin"}, {"krajKontrahenta", "Niemcy"},
           {"NIP", "DE123456789"}, {"fiskalizacja", "TAK"}, {"nrDokKorygowanego", "7"},
@@ -147,7 +148,8 @@ TEST(CzytnikRaksXml, CzyszczenieTekstuIOpisPliku) {
     const std::pair<std::string, std::string> przypadki[] = {
         {"A&quot;B&QUOT;C", "ABC"},
         {"A&amp;B&AMP;C&Amp;D", "ABC&AmpD"},
-        {"A&lt;B & C", "A&ltB & C"},
+        // Apostrof i '>' znakami; "&lt;" zostaje do wartości atrybutu ('<' udawałby znacznik).
+        {"A&lt;B & C&gt; O&apos;Neil", "A&lt;B & C> O'Neil"},
         {"N=\"x;y\"", "N=\"xy\""},
         {"\x84x\x94", "x"},
         {"a\r\nb\rc\r\r\nd", "a\nb\rc\r\nd"},

@@ -72,14 +72,14 @@ TEST(CzytnikSklepuInternetowegoXml, FakturyZCdataEncjamiIPolskimiLiterami) {
 
 TEST(CzytnikSklepuInternetowegoXml, CzyszczenieTekstu) {
     const std::pair<std::string, std::string> przypadki[] = {
-        {"Gda\xC5\x84sk \xC4\x84 \xC3\x94", "Gda\xC5\x84sk \xC4\x84 \xC3\x94"},
-        // Samotne bajty 84 i 94 (cudzysłowy Windows-1250) znikają.
+        // Tekst jest już w Windows-1250 (przekodowany przy otwarciu): litery bez zmian, cudzysłowy (także
+        // drukarskie „ ”) znikają.
+        {"Gdańsk Ą Ô — „x”", "Gdańsk Ą Ô — x"},
         {"\x84x\x94 a\"b;c", "x abc"},
         {"A&amp;B &lt;&gt; &apos; &quot;x&quot;", "A&amp;B &lt;&gt; &apos; x"},
         {"a&b &nbsp; &quot", "ab nbsp quot"},
         {"<x><![CDATA[a;b]]></x>", "<x>ab</x>"},
         {"<![CD", ""},
-        {"\xE2\x80\x94 \xE2\x80\x9E", "\xE2\x80\x94 \xE2\x80\x9E"},
     };
     for (const auto& [wejscie, wynik] : przypadki) {
         std::string tekst = wejscie;

@@ -371,8 +371,9 @@ TEST(CzytnikTransspedCsv, CudzyslowyNieSklejajaRekordow) {
     }
 }
 
-// Plik z BOM UTF-8 jest w UTF-8 (fikstura z przecinkami wyżej); bez BOM bajty są tekstem Windows-1250.
-TEST(CzytnikTransspedCsv, KodowanieWedlugBom) {
+// Plik z BOM UTF-8 albo poprawny UTF-8 z literami (zapisany ponownie przez Notatnik) jest w UTF-8 (fikstura
+// z przecinkami wyżej); plik z bajtami, które nie są poprawnym UTF-8, to tekst Windows-1250.
+TEST(CzytnikTransspedCsv, KodowanieWedlugBomIBajtow) {
     struct Przypadek {
         std::string bajty;
         std::string miasto;
@@ -380,7 +381,8 @@ TEST(CzytnikTransspedCsv, KodowanieWedlugBom) {
     const Przypadek przypadki[] = {
         {"\xEF\xBB\xBF\xC5\x81\xC3\xB3\x64\xC5\xBA", "Łódź"},
         {"\xA3\xF3\x64\x9F", "Łódź"},
-        {"\xC5\x81\xC3\xB3\x64\xC5\xBA", "Ĺ\x81ĂłdĹş"},  // bez BOM: bajty UTF-8 czytane jak Windows-1250
+        {"\xC5\x81\xC3\xB3\x64\xC5\xBA", "Łódź"},
+        {"\xE2\x80\x9E\xC5\x81\xC3\xB3\x64\xC5\xBA\xE2\x80\x9D", "„Łódź”"},
     };
     for (const auto& p : przypadki) {
         const bool bom = p.bajty.starts_with("\xEF\xBB\xBF");

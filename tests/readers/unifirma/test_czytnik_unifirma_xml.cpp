@@ -75,21 +75,25 @@ TEST(CzytnikUnifirmaXml, RaportSprzedazyBezWierszaSum) {
     EXPECT_EQ(s.op.wyboryPlikow[0].domyslneRozszerzenie, "xml");
 }
 
-TEST(CzytnikUnifirmaXml, ReferencjeLiczbowe) {
+// Odwołania znakowe w dowolnym miejscu komórki, także z tekstem za ostatnim ';' i szesnastkowe.
+TEST(CzytnikUnifirmaXml, OdwolaniaZnakoweWKomorce) {
     const std::pair<std::string, std::string> przypadki[] = {
-        {"&#75;&#111;&#119;&#97;&#108;&#115;&#107;&#105;", "Kowalski"},
-        {"&#75;&#111;&#119;&#97;&#108;&#115;&#107;&#105", "Kowalsk"},
-        {"&#346;abc", "\xC5\x9A"},
-        {"&#211;&#243;&#260;&#380;", "\xD3\xF3\xC4\x84\xC5\xBC"},
-        // Puste i krótkie pola, liczby spoza zakresu, zapis szesnastkowy i tekst między referencjami.
-        {"&#65;;;&#;&;&#66;", "AB"},
-        {"&#x105;&#99999999999;&#-1;&#1000;&#67;", "C"},
-        {"&#65;x&#66;", "A"},
-        {"&#", "&#"},
-        {"A&#65;", "A&#65;"},
-        {"", ""},
+        {"Zak&#322;ad &#x17B;&#243;&#322;w", "ZAKŁAD ŻÓŁW"},
+        {"&#346;roda", "ŚRODA"},
+        {"&#75;&#111;&#119;&#97;&#108;&#115;&#107;&#105;", "KOWALSKI"},
+        {"O&#39;Neil &#38; Syn", "O'NEIL & SYN"},
+        {"Espa&#241;a &#8222;A&#8221;", "ESPANA „A”"},
     };
-    for (const auto& [wejscie, wynik] : przypadki) EXPECT_EQ(dekodujEncjeNumeryczne(wejscie), wynik) << wejscie;
+    for (const auto& [komorka, klucz] : przypadki) {
+        testy::SrodowiskoCzytnika s;
+        ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik(
+                      "r.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" +
+                                   raport("Rejestr sprzeda\xC5\xBCy",
+                                          {NAGLOWEK, faktura("1", "", komorka, "", "", "1", "")}))),
+                  0);
+        ASSERT_EQ(s.lista.size(), 1u) << komorka;
+        EXPECT_EQ(s.lista[0].kluczKontrahenta, klucz) << komorka;
+    }
 }
 
 TEST(CzytnikUnifirmaXml, RodzajZTytulu) {

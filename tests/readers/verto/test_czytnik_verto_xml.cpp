@@ -151,13 +151,10 @@ TEST(CzytnikVertoXml, AnulowanieINieistniejacyPlik) {
         "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje");
 }
 
-TEST(CzytnikVertoXml, CzyszczenieIPrzekodowanie) {
+TEST(CzytnikVertoXml, Czyszczenie) {
     const std::pair<std::string, std::string> tekstyPliku[] = {
-        {"\xEF\xBB\xBF<a>", "\xEF\xBB\xBF<a>"},  // BOM zostaje
-        {"Pozna\xC5\x84 \xC5\x87", "Pozna\xF1 \xD2"},
-        {"a\xC2\xA0" "b\xC3\xB7" "c\xC2\xB0", "abc"},  // pary spoza tabeli znikają w całości
-        {"x\xC5", "x"},
-        {"\xE2\x82\xAC", "\x80"},
+        // Tekst jest już w Windows-1250 (przekodowany przy otwarciu).
+        {"Poznań Ň €\xA0÷°", "Poznań Ň €\xA0÷°"},
         {"<tns:dio xmlns:tns=\"u\" id=\"1\">", "<dio>"},
         {"<dio id=\"1\">", "<dio id=1>"},
         {"<TNS:a> xmlns bez nawiasu", "<a>"},
@@ -169,7 +166,7 @@ TEST(CzytnikVertoXml, CzyszczenieIPrzekodowanie) {
     // Encje: zdekodowane w wartości elementu, nie usunięte.
     const std::pair<std::string, std::string> wartosci[] = {
         {"A&amp;B", "A&B"}, {"A&AMP;B", "A&B"}, {"A&lt;B&gt;", "A<B>"}, {"O&apos;N", "O'N"},
-        {"A&quot;B", "AB"}, {"A&#38;B", "A#38B"},
+        {"A&quot;B", "AB"},
     };
     for (const auto& [zawartosc, tekst] : wartosci)
         EXPECT_EQ(tekstElementuXml(CzytnikVertoXml::oczyscTekst("<x>" + zawartosc + "</x>"), "x"), tekst) << zawartosc;

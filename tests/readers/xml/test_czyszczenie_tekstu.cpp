@@ -11,10 +11,9 @@ namespace {
 using namespace std::string_view_literals;
 using czyszczenie::Akcja;
 using czyszczenie::Regula;
-using czyszczenie::ZnakiUtf8;
 
 const Regula reguly[] = {
-    {"\xE2\x80\x93"sv, "-"sv},
+    {"\x96"sv, "-"sv},
     {" xmln"sv, ""sv, Akcja::doNawiasu},
     {"<![CD"sv, ""sv, Akcja::zamien, 9},
     {"ns\x01:"sv, ""sv},
@@ -27,37 +26,27 @@ const Regula reguly[] = {
 TEST(CzyszczenieTekstu, RegulyIKoniec) {
     struct Przypadek {
         std::string wejscie;
-        ZnakiUtf8 znaki;
         std::size_t koniec;
         std::string wynik;
     };
     const Przypadek przypadki[] = {
-        {"a\xE2\x80\x93" "b", ZnakiUtf8::szerokaTabela, 5, "a-b"},
-        {"<a xmlns=1 b=2>c", ZnakiUtf8::szerokaTabela, 16, "<a>c"},
-        {"<![CDATA[x]]>", ZnakiUtf8::szerokaTabela, 13, "x]]>"},
-        {"<ns2:a>", ZnakiUtf8::szerokaTabela, 7, "<a>"},
-        {"1,5 a,b 1, ,2", ZnakiUtf8::szerokaTabela, 13, "1,5 ab 1 2"},
-        {"a&b", ZnakiUtf8::szerokaTabela, 3, "a b"},
-        {"\xC3\xB3\xC3\xA9\xC2\xA9", ZnakiUtf8::szerokaTabela, 6, "\xF3\xE9\xA9"},
-        {"\xC3\xB3\xC3\xA9\xC2\xA9", ZnakiUtf8::polskaTabela, 6, "\xF3\xC2\xA9"},
-        {"x\xC5", ZnakiUtf8::szerokaTabela, 2, "x\xC5"},
-        {"x\xC5", ZnakiUtf8::szerokaTabelaZawsze, 2, "x"},
-        {"abc", ZnakiUtf8::szerokaTabela, 2, "ab"},
-        {"a&quot;", ZnakiUtf8::szerokaTabela, 2, "a"},
-        {"ab xmln>c", ZnakiUtf8::szerokaTabela, 3, "ab"},
-        // Windows-1250: bajty C2..C5 to litery, reguły widzą każdy bajt.
-        {"\xC5&b\xB3", ZnakiUtf8::bezPrzekodowania, 4, "\xC5 b\xB3"},
-        // Całe znaki UTF-8 bez zmian (także bajt 84 w "ń" i w "—"), samotne bajty przez reguły.
-        {"Gda\xC5\x84sk\xE2\x80\x94&\xF0\x9F\x98\x80", ZnakiUtf8::sekwencjeUtf8BezZmian, 15,
-         "Gda\xC5\x84sk\xE2\x80\x94 \xF0\x9F\x98\x80"},
-        {"\xC5&\x84\xE2\x80", ZnakiUtf8::sekwencjeUtf8BezZmian, 5, "\xC5 \x84\xE2\x80"},
-        {"\xC5\x84", ZnakiUtf8::sekwencjeUtf8BezZmian, 1, "\xC5"},
+        {"a\x96" "b", 3, "a-b"},
+        {"<a xmlns=1 b=2>c", 16, "<a>c"},
+        {"<![CDATA[x]]>", 13, "x]]>"},
+        {"<ns2:a>", 7, "<a>"},
+        {"1,5 a,b 1, ,2", 13, "1,5 ab 1 2"},
+        {"a&b", 3, "a b"},
+        {"abc", 2, "ab"},
+        {"a&quot;", 2, "a"},
+        {"ab xmln>c", 3, "ab"},
+        // Tekst jest już w Windows-1250: reguły widzą każdy bajt, także litery C2..C5.
+        {"\xC5&b\xB3", 4, "\xC5 b\xB3"},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.wejscie);
-        EXPECT_EQ(czyszczenie::oczysc(p.wejscie, reguly, p.znaki, p.koniec), p.wynik);
+        EXPECT_EQ(czyszczenie::oczysc(p.wejscie, reguly, p.koniec), p.wynik);
         std::string wMiejscu = p.wejscie;
-        czyszczenie::oczyscWMiejscu(wMiejscu, reguly, p.znaki, p.koniec);
+        czyszczenie::oczyscWMiejscu(wMiejscu, reguly, p.koniec);
         EXPECT_EQ(wMiejscu, p.wynik);
     }
 }
@@ -65,7 +54,7 @@ TEST(CzyszczenieTekstu, RegulyIKoniec) {
 // Czyszczenie w miejscu daje to samo co do nowego tekstu, dla dowolnych sklejeń wzorców i bajtów.
 TEST(CzyszczenieTekstu, WMiejscuJakDoNowegoTekstu) {
     const std::string_view kawalki[] = {
-        "\xE2\x80\x93", " xmln", "<![CD", "ns", ":", "&quot", "&", ",", "1", "a", ">", "\r", "\n",
+        "\x96", " xmln", "<![CD", "ns", ":", "&quot", "&", ",", "1", "a", ">", "\r", "\n",
         "\xC3", "\xC5", "\xB3", "\xC2", "\xE2", " ", "\x01", "\x84", "\xF0\x9F", "\x80",
     };
     std::mt19937 losowe(12345);
@@ -73,16 +62,19 @@ TEST(CzyszczenieTekstu, WMiejscuJakDoNowegoTekstu) {
         std::string tekst;
         const int ile = static_cast<int>(losowe() % 40);
         for (int k = 0; k < ile; ++k) tekst += kawalki[losowe() % std::size(kawalki)];
-        for (ZnakiUtf8 znaki : {ZnakiUtf8::szerokaTabela, ZnakiUtf8::szerokaTabelaZawsze, ZnakiUtf8::polskaTabela,
-                                ZnakiUtf8::bezPrzekodowania, ZnakiUtf8::sekwencjeUtf8BezZmian}) {
-            const std::size_t koniec = tekst.empty() ? 0 : losowe() % (tekst.size() + 1);
-            const std::string nowy = czyszczenie::oczysc(tekst, reguly, znaki, koniec);
-            std::string wMiejscu = tekst;
-            czyszczenie::oczyscWMiejscu(wMiejscu, reguly, znaki, koniec);
-            ASSERT_EQ(wMiejscu, nowy) << tekst;
-            EXPECT_LE(nowy.size(), koniec);
-        }
+        const std::size_t koniec = tekst.empty() ? 0 : losowe() % (tekst.size() + 1);
+        const std::string nowy = czyszczenie::oczysc(tekst, reguly, koniec);
+        std::string wMiejscu = tekst;
+        czyszczenie::oczyscWMiejscu(wMiejscu, reguly, koniec);
+        ASSERT_EQ(wMiejscu, nowy) << tekst;
+        EXPECT_LE(nowy.size(), koniec);
     }
+}
+
+// Pole tekstu z encją "&lt;", którą czyszczenie zostawia: '<' zamiast niej, reszta bez zmian.
+TEST(CzyszczenieTekstu, TekstBezEncjiLt) {
+    EXPECT_EQ(czyszczenie::tekstBezEncjiLt("A &lt; B &lt;&lt;C&gt;&gt; &l &lt"), "A < B <<C&gt;&gt; &l &lt");
+    EXPECT_EQ(czyszczenie::tekstBezEncjiLt(""), "");
 }
 
 // Zwykłe odcinki każdej długości (0..80) między zmianami, przesunięte o różne odległości w miejscu, i wzorce
@@ -127,10 +119,9 @@ TEST(CzyszczenieTekstu, OdcinkiJakBajtPoBajcie) {
             for (std::size_t j = 0; j < dlugosc; ++j) tekst += static_cast<char>('a' + losowe() % 8);
         }
         const std::string oczekiwany = bajtPoBajcie(tekst);
-        ASSERT_EQ(czyszczenie::oczysc(tekst, regulyZamiany, ZnakiUtf8::bezPrzekodowania, tekst.size()), oczekiwany)
-            << tekst;
+        ASSERT_EQ(czyszczenie::oczysc(tekst, regulyZamiany, tekst.size()), oczekiwany) << tekst;
         std::string wMiejscu = tekst;
-        czyszczenie::oczyscWMiejscu(wMiejscu, regulyZamiany, ZnakiUtf8::bezPrzekodowania, wMiejscu.size());
+        czyszczenie::oczyscWMiejscu(wMiejscu, regulyZamiany, wMiejscu.size());
         ASSERT_EQ(wMiejscu, oczekiwany) << tekst;
     }
 }

@@ -80,7 +80,7 @@ TEST(KomentarzeXml, PrzygotowanieTekstu) {
     };
     for (const auto& [wejscie, caly] : przypadki) {
         std::string tekst = wejscie;
-        EXPECT_EQ(przygotujTekstXml(tekst, SekcjeCdata::jakoTekst), caly) << wejscie;
+        EXPECT_EQ(przygotujTekstXml(tekst, SekcjeCdata::jakoTekst, KodowanieFormatuXml::utf8), caly) << wejscie;
     }
 }
 

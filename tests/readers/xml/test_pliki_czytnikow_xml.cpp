@@ -1,11 +1,18 @@
 // Każdy czytnik XML na własnej fiksturze: plik urwany przed zamknięciem elementu głównego jest odrzucany,
-// dokument w komentarzu nie jest wczytywany, a wartości w sekcjach CDATA czytają się jak bez osłony.
+// dokument w komentarzu nie jest wczytywany, a wartości w sekcjach CDATA czytają się jak bez osłony; odwołania
+// znakowe jak znaki wprost, plik w UTF-8 albo ISO-8859-2 z deklaracją jak ten sam w kodowaniu fikstury.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "data/stan_aplikacji.h"
+#include "model/strony_kodowe.h"
+#include "model/tekst.h"
+#include "platform/cp1250.h"
 #include "model/dokument.h"
 #include "platform/pliki.h"
 #include "readers/jpk/czytnik_jpk_fa_xml.h"
@@ -19,6 +26,7 @@
 #include "readers/unifirma/czytnik_unifirma_xml.h"
 #include "readers/verto/czytnik_verto_xml.h"
 #include "readers/wapro_mag/czytnik_wapro_mag_xml.h"
+#include "tests/readers/przebieg_pliku_czytnika.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
 
@@ -81,26 +89,10 @@ std::string fikstura(const CzytnikXml& c) {
     return bajty;
 }
 
-// Każde pole każdego dokumentu listy i teksty okien: dwa wczytania porównywane jednym tekstem.
-std::string przebieg(const testy::SrodowiskoCzytnika& s, int wynik) {
-    std::string t = "wynik " + std::to_string(wynik) + ", dokumentów " + std::to_string(s.lista.size()) + "\n";
-    for (const Dokument& d : s.lista) {
-        for (const OpisPolaTekstowego& p : polaTekstoweDokumentu) t += std::string(p.nazwa) + "=" + d.*p.pole + ";";
-        for (const OpisPolaLiczbowego& p : polaLiczboweDokumentu) {
-            char liczba[64];
-            std::snprintf(liczba, sizeof liczba, "%.17g", d.*p.pole);
-            t += std::string(p.nazwa) + "=" + liczba + ";";
-        }
-        t += "\n";
-    }
-    for (const auto& k : s.op.komunikaty) t += "okno: " + k.tytul + ": " + k.tekst + "\n";
-    return t;
-}
-
 std::string wczytajBajty(const CzytnikXml& c, const std::string& bajty) {
     testy::SrodowiskoCzytnika s;
     const int wynik = c.wczytaj(s, s.plik("rejestr.xml", bajty));
-    return przebieg(s, wynik);
+    return testy::przebiegWczytania(s, wynik);
 }
 
 // Plik urwany w dowolnym miejscu przed końcem zamknięcia elementu głównego: wynik 1, plikWczytany zgaszony,
@@ -237,6 +229,182 @@ TEST(PlikiCzytnikowXml, ZnakiSpecjalneWCdataJakBezOslony) {
         EXPECT_EQ(wCdata.rfind("wynik 0", 0), 0u) << wCdata;
         EXPECT_NE(wCdata.find(" > B"), std::string::npos) << wCdata;
     }
+}
+
+// Tekst i wartości atrybutów zapisane odwołaniami znakowymi, na przemian dziesiętnymi i szesnastkowymi: każdy
+// znak spoza ASCII i litera albo cyfra na parzystej pozycji pliku. Początek przed pierwszym '<' (BOM),
+// deklaracja, komentarze, sekcje CDATA, nazwy znaczników i atrybutów oraz encje zostają, jak były.
+std::string zOdwolaniami(const std::string& xml) {
+    const bool cp1250 = xml.find("windows-1250") < 100;
+    std::string wynik;
+    bool dziesietne = false;
+    const auto dopiszOdwolanie = [&](char32_t znak) {
+        char zapis[16];
+        dziesietne = !dziesietne;
+        std::snprintf(zapis, sizeof zapis, dziesietne ? "&#%u;" : "&#x%X;", static_cast<unsigned>(znak));
+        wynik += zapis;
+    };
+    enum class Stan { tekst, znacznik, wartosc } stan = Stan::tekst;
+    char cudzyslow = 0;
+    std::size_t i = xml.find('<');
+    wynik = xml.substr(0, i);
+    while (i < xml.size()) {
+        const char z = xml[i];
+        if (stan == Stan::tekst && z == '<') {
+            bool pominiety = false;
+            for (const auto& [otwarcie, zamkniecie] : {std::pair<std::string_view, std::string_view>{"<?", "?>"},
+                                                       {"<!--", "-->"}, {"<![CDATA[", "]]>"}}) {
+                if (xml.compare(i, otwarcie.size(), otwarcie) != 0) continue;
+                const std::size_t koniec = xml.find(zamkniecie, i) + zamkniecie.size();
+                wynik += xml.substr(i, koniec - i);
+                i = koniec;
+                pominiety = true;
+                break;
+            }
+            if (pominiety) continue;
+            stan = Stan::znacznik;
+        } else if (stan == Stan::znacznik) {
+            if (z == '>') stan = Stan::tekst;
+            if (z == '"' || z == '\'') {
+                stan = Stan::wartosc;
+                cudzyslow = z;
+            }
+        } else if (stan == Stan::wartosc && z == cudzyslow) {
+            stan = Stan::znacznik;
+        } else if (z == '&') {
+            const std::size_t srednik = xml.find(';', i) + 1;
+            wynik += xml.substr(i, srednik - i);
+            i = srednik;
+            continue;
+        } else if (static_cast<unsigned char>(z) >= 0x80) {
+            char32_t znak = platforma::znakiCp1250[static_cast<unsigned char>(z) - 0x80];
+            const std::size_t dlugosc = cp1250 ? 1 : znakUtf8(xml.data() + i, xml.size() - i, znak);
+            EXPECT_NE(dlugosc, 0u) << i;
+            dopiszOdwolanie(znak);
+            i += dlugosc == 0 ? 1 : dlugosc;
+            continue;
+        } else if (std::isalnum(static_cast<unsigned char>(z)) && i % 2 == 0) {
+            dopiszOdwolanie(static_cast<unsigned char>(z));
+            ++i;
+            continue;
+        }
+        wynik += z;
+        ++i;
+    }
+    return wynik;
+}
+
+// Odwołanie znakowe czyta się jak ten sam znak zapisany wprost, zanim zadziałają reguły czytnika (znak, który
+// czytnik usuwa albo zamienia, też): każdy czytnik wczytuje swoją fiksturę zapisaną odwołaniami tak samo jak
+// oryginał. Dotąd "Zak&#322;ad" dawało "ZAK#322AD" albo "ZAK&#322AD".
+TEST(PlikiCzytnikowXml, OdwolaniaZnakoweJakZnakiWprost) {
+    for (const CzytnikXml& c : czytniki) {
+        SCOPED_TRACE(c.kod);
+        const std::string calosc = fikstura(c);
+        const std::string zapisany = zOdwolaniami(calosc);
+        EXPECT_GT(zapisany.size(), calosc.size() * 6 / 5);
+        const std::string wzor = wczytajBajty(c, calosc);
+        EXPECT_EQ(wzor.rfind("wynik 0", 0), 0u) << wzor;
+        EXPECT_EQ(wczytajBajty(c, zapisany), wzor);
+    }
+}
+
+// Apostrof, '<' i '>' zapisane encjami w nazwie kontrahenta stają się znakami (dotąd "APOS", "LT" i "GT"
+// albo "&LT" w pięciu czytnikach); WAPRO Mag usuwa apostrof także zapisany wprost.
+TEST(PlikiCzytnikowXml, EncjeApostrofuINawiasowWNazwie) {
+    const std::pair<const char*, const char*> slowa[] = {
+        {"I01", "Hurtownia"}, {"I03", "Hurtownia"}, {"I05", "Hurtownia"}, {"I06", "Nowak"},
+        {"I07", "Hurtownia"}, {"I08", "Kowalski"},  {"I09", "Hurtownia"}, {"I11", "Omega"},
+        {"I12", "Hurtownia"}, {"I13", "Hurtownia"}, {"I14", "Hurtownia"},
+    };
+    for (const auto& [kod, slowo] : slowa) {
+        SCOPED_TRACE(kod);
+        const CzytnikXml* c = nullptr;
+        for (const CzytnikXml& k : czytniki)
+            if (std::string(k.kod) == kod) c = &k;
+        ASSERT_NE(c, nullptr);
+        std::string plik = fikstura(*c);
+        ASSERT_NE(plik.find(slowo), std::string::npos);
+        zamienWszystkie(plik, slowo, "O&apos;Neil &lt;Hurt&gt;");
+        std::string przebiegPliku = wczytajBajty(*c, plik);
+        zamienNaWielkieLitery(przebiegPliku);
+        const char* nazwa = std::string(kod) == "I03" ? "ONEIL <HURT>" : "O'NEIL <HURT>";
+        EXPECT_NE(przebiegPliku.find(nazwa), std::string::npos) << przebiegPliku;
+        for (const char* reszta : {"APOS", "&LT", "&GT", " LT", "LTHURT"})
+            EXPECT_EQ(przebiegPliku.find(reszta), std::string::npos) << reszta;
+    }
+}
+
+// Znaki ISO-8859-2 bajtów A0..BF (od C0 strona jest zgodna z Windows-1250).
+constexpr char16_t ZNAKI_ISO8859_2[32] = {
+    0x00A0, 0x0104, 0x02D8, 0x0141, 0x00A4, 0x013D, 0x015A, 0x00A7, 0x00A8, 0x0160, 0x015E, 0x0164, 0x0179, 0x00AD,
+    0x017D, 0x017B, 0x00B0, 0x0105, 0x02DB, 0x0142, 0x00B4, 0x013E, 0x015B, 0x02C7, 0x00B8, 0x0161, 0x015F, 0x0165,
+    0x017A, 0x02DD, 0x017E, 0x017C,
+};
+
+// Znak Unicode w ISO-8859-2; false, gdy strona go nie ma.
+bool bajtIso8859_2(char32_t znak, char& bajt) {
+    if (znak < 0x80) {
+        bajt = static_cast<char>(znak);
+        return true;
+    }
+    for (unsigned i = 0; i < 32; ++i)
+        if (ZNAKI_ISO8859_2[i] == znak) return bajt = static_cast<char>(0xA0 + i), true;
+    for (unsigned b = 0xC0; b <= 0xFF; ++b)
+        if (platforma::znakiCp1250[b - 0x80] == znak) return bajt = static_cast<char>(b), true;
+    return false;
+}
+
+// Fikstura ze zmienioną deklaracją kodowania i bajtami w tym kodowaniu (BOM zdjęty); "" gdy znaku nie da się
+// zapisać.
+std::string wKodowaniu(const std::string& xml, const std::string& kodowanie) {
+    const bool cp1250 = xml.find("windows-1250") < 100;
+    std::string tekst = xml.substr(xml.find('<'));
+    const std::size_t kod = tekst.find("encoding=\"") + 10;
+    tekst.replace(kod, tekst.find('"', kod) - kod, kodowanie);
+    std::string wynik;
+    for (std::size_t i = 0; i < tekst.size();) {
+        const auto b = static_cast<unsigned char>(tekst[i]);
+        char32_t znak = b;
+        std::size_t dlugosc = 1;
+        if (b >= 0x80 && cp1250) znak = platforma::znakiCp1250[b - 0x80];
+        if (b >= 0x80 && !cp1250) dlugosc = znakUtf8(tekst.data() + i, tekst.size() - i, znak);
+        if (dlugosc == 0) return "";
+        i += dlugosc;
+        if (kodowanie == "UTF-8") {
+            wynik += platforma::cp1250NaUtf8(std::string(zapisZnakuCp1250(znak)));
+            continue;
+        }
+        char bajt = 0;
+        if (!bajtIso8859_2(znak, bajt)) return "";
+        wynik += bajt;
+    }
+    return wynik;
+}
+
+// Plik zapisany w UTF-8 z taką deklaracją i plik w ISO-8859-2 z taką deklaracją wczytują się jak fikstura
+// (w UTF-8 dotąd tylko w czytnikach formatów UTF-8: WAPRO Mag, RaksSQL i PetroRetail czytały go jak
+// Windows-1250). Plik z deklaracją UTF-8 i bajtami Windows-1250 (piszą tak niektóre programy) też.
+TEST(PlikiCzytnikowXml, KodowanieZDeklaracji) {
+    int wIso = 0;
+    for (const CzytnikXml& c : czytniki) {
+        SCOPED_TRACE(c.kod);
+        const std::string calosc = fikstura(c);
+        const std::string wzor = wczytajBajty(c, calosc);
+        EXPECT_EQ(wzor.rfind("wynik 0", 0), 0u) << wzor;
+        EXPECT_EQ(wczytajBajty(c, wKodowaniu(calosc, "UTF-8")), wzor);
+        const std::string iso = wKodowaniu(calosc, "ISO-8859-2");
+        if (!iso.empty()) {
+            ++wIso;
+            EXPECT_EQ(wczytajBajty(c, iso), wzor);
+        }
+        if (calosc.find("windows-1250") < 100) {
+            std::string zlaDeklaracja = calosc;
+            zlaDeklaracja.replace(zlaDeklaracja.find("windows-1250"), 12, "UTF-8");
+            EXPECT_EQ(wczytajBajty(c, zlaDeklaracja), wzor);
+        }
+    }
+    EXPECT_GE(wIso, 5);
 }
 
 }  // namespace

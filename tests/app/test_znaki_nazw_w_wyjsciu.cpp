@@ -1,0 +1,131 @@
+// Każde źródło złego znaku w nazwie kontrahenta: plik wczytany poleceniem "WCZYTAJ PLIK WEJŚCIOWY" daje nazwę
+// w dokumencie i w pliku Fakt (E10, Windows-1250) jako właściwe bajty Windows-1250. Dotąd: "Â€ŽŻÓŁWÂ€Ť"
+// (Bolt), "ESPAA ANDÚ RSTED" i "ZAK#322AD" (JPK), "OAPOSNEIL LTHURTGT", mojibake w plikach zapisanych w UTF-8,
+// a w Małej Księgowości w UTF-8 zapłacona gotówką faktura jako niezapłacony przelew.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/okno_glowne.h"
+#include "data/stan_aplikacji.h"
+#include "data/ustawienia_ogolne.h"
+#include "model/dokument.h"
+#include "platform/cp1250.h"
+#include "platform/pliki.h"
+#include "tests/app/srodowisko_okna_glownego.h"
+
+namespace {
+
+const char* const RODZAJE[] = {"FVZT", "KFVZT", "FVSF", "KFVSF", "FVSN", "KFVSN", "RDF", "FVSWALOPL", "FVZWAL"};
+
+std::string fikstura(const std::string& nazwa) {
+    std::string bajty;
+    EXPECT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/" + nazwa, bajty)) << nazwa;
+    return bajty;
+}
+
+// Fikstura w Windows-1250 zapisana w UTF-8 (z BOM albo bez), z deklaracją XML zmienioną na UTF-8.
+std::string wUtf8(const std::string& nazwa, bool bom) {
+    std::string tekst = fikstura(nazwa);
+    const std::size_t deklaracja = tekst.find("encoding=\"windows-1250\"");
+    if (deklaracja != std::string::npos) tekst.replace(deklaracja, 23, "encoding=\"UTF-8\"");
+    return (bom ? "\xEF\xBB\xBF" : "") + platforma::cp1250NaUtf8(tekst);
+}
+
+struct Przypadek {
+    const char* opis;
+    const char* kod;
+    std::string nazwaPliku;
+    std::string bajty;
+    std::vector<std::string> nazwy;    // nazwaPelnaKontrahenta pierwszych dokumentów listy, po kolei
+    std::vector<std::string> wiersze;  // wiersze pliku Fakt
+};
+
+class ZnakiNazwWWyjsciu : public testy::SrodowiskoOknaGlownego {
+protected:
+    ZnakiNazwWWyjsciu() {
+        std::string ustawienia;
+        for (const char* rodzaj : RODZAJE) ustawienia += std::string("1;E10;") + rodzaj + "_decyzja;1\n";
+        testy::zapiszZaszyfrowany(katalog.sciezka("Ustaw.zln"), ustawienia);
+        zapiszPodmioty("Alfa;I16;E10;1\n");
+        start();
+        wybierzPodmiot("Alfa");
+        wybierzNaLiscie(wyjscia, ustawieniaOgolne->nazwaFormatuWyjsciowego("E10"));
+        obsluzPolecenie(POLECENIE_LISTA_FORMATOW_WYJSCIOWYCH);
+    }
+
+    void sprawdz(const Przypadek& p) {
+        SCOPED_TRACE(p.opis);
+        const std::string folder = std::string(p.kod) + "-" + std::to_string(++numer);
+        std::filesystem::create_directories(katalog.sciezkaSystemowa() + "/" + folder);
+        const std::string sciezka = katalog.sciezka(folder + "/" + p.nazwaPliku);
+        ASSERT_TRUE(pliki::zapisz(sciezka, p.bajty));
+        wybierzNaLiscie(wejscia, ustawieniaOgolne->nazwaFormatuWejsciowego(p.kod));
+        obsluzPolecenie(POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH);
+        op.wybierzPlik(sciezka);
+        obsluzPolecenie(POLECENIE_WCZYTAJ);
+        ASSERT_TRUE(plikWczytany);
+        std::vector<std::string> nazwy;
+        for (const Dokument& d : *wczytaneDokumenty)
+            if (nazwy.size() < p.nazwy.size()) nazwy.push_back(d.nazwaPelnaKontrahenta);
+        EXPECT_EQ(nazwy, p.nazwy);
+
+        sciezkaPlikuWyjsciowego.clear();
+        obsluzPolecenie(POLECENIE_GENERUJ);
+        std::string wyjscie;
+        ASSERT_TRUE(pliki::wczytaj(sciezkaPlikuWyjsciowego, wyjscie)) << sciezkaPlikuWyjsciowego;
+        for (const std::string& wiersz : p.wiersze)
+            EXPECT_NE(wyjscie.find("\r\n" + wiersz + "\r\n"), std::string::npos) << wiersz << "\n" << wyjscie;
+    }
+
+    int numer = 0;
+};
+
+TEST_F(ZnakiNazwWWyjsciu, ZnakiUtf8OdwolaniaIEncje) {
+    const Przypadek przypadki[] = {
+        {"Bolt: cudzysłowy, półpauza i wielokropek, litery spoza strony", "I16", "bolt.csv",
+         fikstura("bolt/bolt_znaki_spoza_ascii.csv"),
+         {"PRZEDSIĘBIORSTWO „ŻÓŁW” SP. Z O.O. – ODDZIAŁ…", "ESPANA NANDÚ ORSTED"},
+         {"kontrahent1=PRZEDSIĘBIORSTWO „ŻÓŁW” SP. Z O.O. – ODDZIAŁ…", "kontrahent1=ESPANA NANDÚ ORSTED",
+          "kontrahentAdres2=Ostergade 1 1100 Kobenhavn "}},
+        {"JPK_V7: litery spoza strony, odwołania znakowe, encje", "I12", "jpk.xml", fikstura("jpk_v7/jpk_v7m_znaki.xml"),
+         {"ESPANA NANDÚ ORSTED", "ZAKŁAD ŻÓŁW", "O'NEIL <HURT>"},
+         {"kontrahent1=ESPANA NANDÚ ORSTED", "kontrahent1=ZAKŁAD ŻÓŁW", "kontrahentAdres2=DŁUGA 5",
+          "kontrahent1=O'NEIL <HURT>"}},
+        {"WAPRO Mag z deklaracją UTF-8", "I03", "wapro.xml", wUtf8("wapro_mag/rejestr_wapro.xml", false),
+         {"Jan Kowalski", "Hurtownia Pod Lipami Spółka z ograniczoną odpowiedzialnością"},
+         {"kontrahent1=Hurtownia Pod Lipami Spółka z ograniczoną "}},
+        {"Mała Księgowość w UTF-8: gotówka zapłacona", "I10", "mk.ini",
+         fikstura("mala_ksiegowosc/mk_utf8_gotowka.ini"), {"Kwiaciarnia Róża – Łódź"},
+         {"kontrahent1=Kwiaciarnia Róża – Łódź", "kontrahentAdres1=90-001 Łódź", "zaplata=278.43", "typ_platn=1"}},
+        {"EDI++ w UTF-8 bez BOM", "I02", "epp.epp", wUtf8("subiekt/dobry.epp", false), {"DEF GmbH", "ABC  Spółka z o.o."},
+         {"kontrahent1=ABC  Spółka z o.o."}},
+        {"Symfonia Handel w UTF-8 z BOM", "I04", "sym.txt", wUtf8("symfonia_handel/symfonia_eksport.txt", true),
+         {"JAN DARC-KOWALSKI", "Hurtownia Leków Zdrowie Sp. z o.o."},
+         {"kontrahent1=Hurtownia Leków Zdrowie Sp. z o.o."}},
+        {"Transsped w UTF-8 bez BOM", "I17", "ts.csv", wUtf8("transsped/transsped_srednik.csv", false),
+         {"PRZEDSIĘBIORSTWO HANDLOWE SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ"},
+         {"kontrahent1=PRZEDSIĘBIORSTWO HANDLOWE SPÓŁKA Z OGRANICZONĄ "}},
+    };
+    for (const Przypadek& p : przypadki) sprawdz(p);
+}
+
+// Ten sam przypadek z Małej Księgowości w dokumencie: forma i kwota zapłaty z kluczy z polską literą.
+TEST_F(ZnakiNazwWWyjsciu, MalaKsiegowoscWUtf8GotowkaZaplacona) {
+    wybierzNaLiscie(wejscia, ustawieniaOgolne->nazwaFormatuWejsciowego("I10"));
+    obsluzPolecenie(POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH);
+    const std::string sciezka = katalog.sciezka("mk.ini");
+    ASSERT_TRUE(pliki::zapisz(sciezka, fikstura("mala_ksiegowosc/mk_utf8_gotowka.ini")));
+    op.wybierzPlik(sciezka);
+    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    ASSERT_EQ(wczytaneDokumenty->size(), 1u);
+    const Dokument& d = wczytaneDokumenty->front();
+    EXPECT_EQ(d.formaPlatnosci, "gotówka");
+    EXPECT_EQ(d.kluczKontrahenta, "KWIACIARNIA RÓŻA – ŁÓDŹ");
+    EXPECT_DOUBLE_EQ(d.zaplaconaKwota, 278.43);
+    EXPECT_DOUBLE_EQ(d.pozostaloDoZaplaty, 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "readers/xml/kodowanie_xml.h"
+
+namespace {
+
+// Literał u8 jako bajty UTF-8 (zwykłe literały są w Windows-1250).
+std::string utf8(const char8_t* tekst) { return reinterpret_cast<const char*>(tekst); }
+
+TEST(KodowanieXml, KodowaniePlikuZDeklaracjiIBajtow) {
+    const std::string nazwaUtf8 = utf8(u8"<N>Zakład „Żółw”</N>");
+    const std::string nazwaCp1250 = "<N>Zakład „Żółw”</N>";
+    const auto deklaracja = [](const char* kodowanie) {
+        return std::string("<?xml version=\"1.0\" encoding=\"") + kodowanie + "\"?>";
+    };
+    struct Przypadek {
+        const char* opis;
+        std::string plik;
+        KodowanieFormatuXml format;
+        std::string tekst;
+    };
+    const Przypadek przypadki[] = {
+        {"UTF-8 w formacie Windows-1250", deklaracja("UTF-8") + nazwaUtf8, KodowanieFormatuXml::cp1250,
+         deklaracja("UTF-8") + nazwaCp1250},
+        {"utf-8 małymi, apostrofy, BOM", "\xEF\xBB\xBF<?xml version='1.0' encoding = 'utf-8'?>" + nazwaUtf8,
+         KodowanieFormatuXml::cp1250, "<?xml version='1.0' encoding = 'utf-8'?>" + nazwaCp1250},
+        // Deklaracja UTF-8, a bajty Windows-1250 (piszą tak niektóre programy): jak dotąd.
+        {"UTF-8 z bajtami Windows-1250", deklaracja("UTF-8") + nazwaCp1250, KodowanieFormatuXml::cp1250,
+         deklaracja("UTF-8") + nazwaCp1250},
+        {"windows-1250", deklaracja("windows-1250") + nazwaCp1250, KodowanieFormatuXml::cp1250,
+         deklaracja("windows-1250") + nazwaCp1250},
+        {"bez deklaracji kodowania", "<?xml version=\"1.0\"?>" + nazwaUtf8, KodowanieFormatuXml::cp1250,
+         "<?xml version=\"1.0\"?>" + nazwaUtf8},
+        {"ISO-8859-2", deklaracja("ISO-8859-2") + "<N>\xA1\xA6\xAC \xB1\xB6\xBC \xD3\xF3</N>",
+         KodowanieFormatuXml::cp1250, deklaracja("ISO-8859-2") + "<N>ĄŚŹ ąśź Óó</N>"},
+        {"ISO-8859-2 w formacie UTF-8", deklaracja("iso-8859-2") + "<N>\xB1\xB6</N>", KodowanieFormatuXml::utf8,
+         deklaracja("iso-8859-2") + "<N>ąś</N>"},
+        // Format UTF-8: przekodowany jak dotąd także z bajtami Windows-1250 (zostają) i bez deklaracji.
+        {"format UTF-8", nazwaUtf8, KodowanieFormatuXml::utf8, nazwaCp1250},
+        {"format UTF-8 z bajtem Windows-1250", deklaracja("UTF-8") + nazwaUtf8 + "\xB9",
+         KodowanieFormatuXml::utf8, deklaracja("UTF-8") + nazwaCp1250 + "\xB9"},
+        {"urwana deklaracja", "<?xml version=\"1.0\" encoding=\"UTF-8", KodowanieFormatuXml::cp1250,
+         "<?xml version=\"1.0\" encoding=\"UTF-8"},
+    };
+    for (const Przypadek& p : przypadki) {
+        std::string tekst = p.plik;
+        przekodujPlikXml(tekst, p.format);
+        EXPECT_EQ(tekst, p.tekst) << p.opis;
+    }
+}
+
+TEST(KodowanieXml, OdwolaniaZnakowe) {
+    const std::pair<std::string, std::string> przypadki[] = {
+        {"Zak&#322;ad &#379;&#243;&#322;w", "Zakład Żółw"},
+        {"&#x15A;roda &#X15A; &#x15b;", "Środa &#X15A; ś"},
+        // Znaki spoza strony jak w UTF-8: litera bez znaków diakrytycznych, zapis łaciński, "?".
+        {"Espa&#241;a &#1065;&#1091;&#1082;&#1072; &#128512; &#8222;x&#8221;", "Espana SzczUKA ? „x”"},
+        // Znaki składni jako encje, żeby czytnik potraktował je jak encje.
+        {"A&#38;B &#60;&#62; &#34;&#39; &#x26;", "A&amp;B &lt;&gt; &quot;&apos; &amp;"},
+        {"a&#59;b&#32;c", "a;b c"},
+        {"&#0322;", "ł"},
+        // Nie odwołania: bez ';', bez cyfr, znak, którego XML nie dopuszcza, liczba za duża.
+        {"&#322 &#; &#x; &#0; &#xD800; &#99999999999; &#12a; &amp; &#", "&#322 &#; &#x; &#0; &#xD800; &#99999999999; &#12a; &amp; &#"},
+        // W sekcji CDATA to tekst; sekcja bez końca sięga do końca.
+        {"&#65;<![CDATA[&#65;]]>&#65;<![CDATA[&#65;", "A<![CDATA[&#65;]]>A<![CDATA[&#65;"},
+        {"", ""},
+    };
+    for (const auto& [wejscie, wynik] : przypadki) {
+        std::string tekst = wejscie;
+        rozwiazOdwolaniaZnakowe(tekst);
+        EXPECT_EQ(tekst, wynik) << wejscie;
+    }
+}
+
+// Długie ciągi cyfr i wiele początków odwołań: praca liniowa.
+TEST(KodowanieXml, WrogieOdwolaniaLiniowo) {
+    std::string tekst;
+    for (int i = 0; i < 200000; ++i) tekst += "&#&#x<![CDATA[";
+    tekst += "&#" + std::string(1 << 20, '9') + ";";
+    for (int i = 0; i < 200000; ++i) tekst += "&#65;";
+    const auto start = std::chrono::steady_clock::now();
+    std::string t = tekst;
+    rozwiazOdwolaniaZnakowe(t);
+    EXPECT_EQ(t, tekst);  // pierwsza sekcja CDATA bez końca sięga do końca
+    std::string bezCdata(400000, 'a');
+    for (int i = 0; i < 200000; ++i) bezCdata += "&#" + std::string(5, '1') + "&#65;";
+    rozwiazOdwolaniaZnakowe(bezCdata);
+    EXPECT_EQ(bezCdata.size(), 400000u + 200000u * 8);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+}  // namespace
