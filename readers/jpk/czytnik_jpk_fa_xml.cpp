@@ -11,6 +11,7 @@
 #include "platform/platforma.h"
 #include "readers/jpk/wspolne_jpk.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/pola_dokumentu.h"
 
 namespace {
 
@@ -44,8 +45,6 @@ ElementyWiersza& polaFaktury() {
 
 std::string element(const ElementyWiersza& f, const char* nazwa) { return std::string(f.zawartosc(nazwa)); }
 
-double kwota(const ElementyWiersza& f, const char* nazwa) { return tekstNaLiczbe(f.zawartosc(nazwa)); }
-
 // Pola wspólne sprzedaży i zakupu; NP czyta tylko sprzedaż.
 Dokument odczytajFakture(const ElementyWiersza& f, bool sprzedaz) {
     Dokument d = utworzDokument();
@@ -53,9 +52,10 @@ Dokument odczytajFakture(const ElementyWiersza& f, bool sprzedaz) {
     const bool korekta = element(f, "RodzajFaktury") == "KOREKTA";
     d.typDok = sprzedaz ? (korekta ? "KFVSN" : "FVSN") : (korekta ? "KFVZT" : "FVZT");
     d.numerDok = element(f, "P_2A");
-    d.dataWystawienia = normalizujDate(element(f, "P_1"));
-    d.dataSprzedazy = normalizujDate(element(f, "P_6"));
-    if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    const auto kwota = [&p](const ElementyWiersza& f, const char* nazwa) { return p.kwota(f.zawartosc(nazwa)); };
+    p.data(f.zawartosc("P_1"), d.dataWystawienia);
+    if (!p.data(f.zawartosc("P_6"), d.dataSprzedazy)) d.dataSprzedazy = d.dataWystawienia;
     d.terminZaplaty = d.dataWystawienia;
     d.formaPlatnosci = std::string("P");
     d.fiskalizacja = "NIE";
@@ -75,6 +75,7 @@ Dokument odczytajFakture(const ElementyWiersza& f, bool sprzedaz) {
     d.sumaBrutto = d.brutto23 + d.brutto8 + d.brutto5 + d.brutto0 + d.bruttoZW + d.bruttoNP;
     d.zaplaconaKwota = 0.0;
     d.pozostaloDoZaplaty = d.sumaBrutto;
+    p.zglosBledy(d.numerDok);
     return d;
 }
 

@@ -174,8 +174,7 @@ constexpr std::size_t polaWierszaSekcjiSpecjalnej[LICZBA_SEKCJI_SPECJALNYCH] = {
 // sekcja ma za nim "[ZAWARTOSC]") albo wiersz zawartości dokumentu, raportu lub sekcji specjalnej bez końca
 // linii o mniej polach, niż czytnik z niego czyta (puste pole za przecinkiem na końcu się nie liczy: wiersz mógł
 // się urwać tuż za separatorem). Krótki wiersz z końcem linii czyta się jak w środku pliku (brakujące pola
-// puste). Brak końca linii sam niczego nie przesądza. znacznik: pozycja ostatniego "[NAGLOWEK]" (znana
-// z podziału na sekcje, bez szukania wstecz przez całą ostatnią sekcję).
+// puste). Brak końca linii sam niczego nie przesądza. znacznik: pozycja ostatniego "[NAGLOWEK]".
 bool ostatniWierszUrwany(std::string_view tekst, std::size_t znacznik) {
     const std::size_t koniec = tekst.find_last_not_of(ZNAKI_PUSTEGO_KONCA);
     if (koniec == std::string_view::npos) return false;
@@ -473,26 +472,31 @@ int CzytnikSubiektEpp::zglosNiesparowanyCudzyslow() {
 
 int CzytnikSubiektEpp::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
-    // Brak pamięci wychodzi wyjątkiem: niepełny rejestr odrzuca polecenie wczytania.
-    const std::size_t ostatniZnacznik = przetworzSekcje();
-    if (ostatniWierszUrwany(tekst, ostatniZnacznik)) {
-        // Plik urwany w ostatniej sekcji (w cudzysłowie zgłasza go wczytajPlik): bez pytania o mnemonik,
-        // podsumowanie z destruktora mówi o zerze dokumentów (lista wyczyszczona).
+    // Plik urwany w ostatniej sekcji (w cudzysłowie zgłasza go wczytajPlik) odrzucony przed konwersją: bez okien
+    // o datach i kwotach dokumentów, których nie będzie, bez pytania o mnemonik; podsumowanie z destruktora
+    // mówi o zerze dokumentów.
+    // Znaczniki sekcji jednym przejściem w przód (szukanie wstecz szłoby przez całą, długą ostatnią sekcję).
+    std::vector<std::size_t> znaczniki;
+    for (std::size_t poz = tekst.find(ZNACZNIK_NAGLOWKA); poz != std::string::npos;
+         poz = tekst.find(ZNACZNIK_NAGLOWKA, poz + ZNACZNIK_NAGLOWKA.size()))
+        znaczniki.push_back(poz);
+    if (ostatniWierszUrwany(tekst, znaczniki.empty() ? std::string::npos : znaczniki.back())) {
         odrzucPlikNiekompletny(TYTUL_BLEDU_STRUKTURY);
         return 0;
     }
+    // Ctrl-Z (koniec pliku DOS) w pustym końcu tekstu to nie treść: nie trafia do ostatniego pola ("5.0000^Z").
+    const std::size_t tresc = tekst.find_last_not_of(ZNAKI_PUSTEGO_KONCA);
+    const std::size_t ctrlZ = tekst.find('\x1A', tresc == std::string::npos ? 0 : tresc + 1);
+    if (ctrlZ != std::string::npos) tekst.resize(ctrlZ);
+    // Brak pamięci wychodzi wyjątkiem: niepełny rejestr odrzuca polecenie wczytania.
+    przetworzSekcje(std::move(znaczniki));
     zapytajOMnemonik();
     zaproponujNazwePlikuWyjsciowego();
     return 0;
 }
 
-std::size_t CzytnikSubiektEpp::przetworzSekcje() {
+void CzytnikSubiektEpp::przetworzSekcje(std::vector<std::size_t> znaczniki) {
     // Sekcje: od znaku za "[NAGLOWEK]" (koniec jego wiersza) do następnego znacznika.
-    std::vector<std::size_t> znaczniki;
-    for (std::size_t poz = tekst.find(ZNACZNIK_NAGLOWKA); poz != std::string::npos;
-         poz = tekst.find(ZNACZNIK_NAGLOWKA, poz + ZNACZNIK_NAGLOWKA.size()))
-        znaczniki.push_back(poz);
-    const std::size_t ostatniZnacznik = znaczniki.empty() ? std::string::npos : znaczniki.back();
 
     const std::string_view caly(tekst);
     std::vector<SekcjaDokumentu> dokumenty;
@@ -577,7 +581,6 @@ std::size_t CzytnikSubiektEpp::przetworzSekcje() {
     }
 
     oznaczDokumentyZagraniczne();
-    return ostatniZnacznik;
 }
 
 void CzytnikSubiektEpp::zapytajOMnemonik() {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/dokument.h"
 
@@ -36,9 +37,9 @@ public:
 
 private:
     int zglosNiesparowanyCudzyslow();
-    // Dokumenty w porządku kluczy z dopiskami sekcji specjalnych, potem przekodowanie zagranicznych. Zwraca
-    // pozycję ostatniego znacznika "[NAGLOWEK]" (npos: brak).
-    std::size_t przetworzSekcje();
+    // Dokumenty w porządku kluczy z dopiskami sekcji specjalnych, potem przekodowanie zagranicznych; znaczniki:
+    // pozycje kolejnych "[NAGLOWEK]" tekstu.
+    void przetworzSekcje(std::vector<std::size_t> znaczniki);
     // Pytanie, czy mnemonik FS/KFS zostaje w numerze; "Nie" usuwa go z numerów sprzedaży.
     void zapytajOMnemonik();
 

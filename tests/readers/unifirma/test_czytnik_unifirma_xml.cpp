@@ -160,7 +160,7 @@ TEST(CzytnikUnifirmaXml, PolaWiersza) {
           {&Dokument::ulicaKontrahenta, "ALEJE"}, {&Dokument::nrBudynkuKontrahenta, "3 MAJA 7"},
           {&Dokument::kodPocztowy, "00-950"}, {&Dokument::miastoKontrahenta, "WARSZAWA"}}},
         {faktura("2", "5.3.2024", "\"A\"; b", "12", "ul. Polna 3", "1", ""),
-         {{&Dokument::dataWystawienia, "5.3.2024"}, {&Dokument::kluczKontrahenta, "A, B"},
+         {{&Dokument::dataWystawienia, "20240305"}, {&Dokument::kluczKontrahenta, "A, B"},
           {&Dokument::symbolKontrahenta, "A, B"}, {&Dokument::NIP, "12"}, {&Dokument::formaPlatnosci, "P"},
           {&Dokument::ulicaKontrahenta, "UL. POLNA 3"}, {&Dokument::kodPocztowy, ""}}},
         // Kod z mniej niż pięciu cyfr, miasto z '-' na początku, ulica bez cyfr (cała do numeru), lokal za '/'.
