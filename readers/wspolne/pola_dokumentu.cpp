@@ -43,12 +43,6 @@ bool PolaDokumentu::dataCyframi(std::string_view pole, std::string& cel) {
     return true;
 }
 
-std::string PolaDokumentu::dataCyframi(std::string_view pole) {
-    std::string wynik;
-    dataCyframi(pole, wynik);
-    return wynik;
-}
-
 void PolaDokumentu::nieczytelnaKwota(std::string_view pole) {
     if (jestBladKwoty) return;
     jestBladKwoty = true;

@@ -30,17 +30,15 @@ public:
     // Jak data dla formatów, które biorą z daty same cyfry: data w zapisie od roku z dwucyfrowym miesiącem
     // i dniem zostaje wszystkimi cyframi pola, także pory dnia ("2024-04-15 10:15" to "202404151015").
     bool dataCyframi(std::string_view pole, std::string& cel);
-    std::string dataCyframi(std::string_view pole);
     double kwota(std::string_view pole) {
         double wynik;
         if (odczytajKwote(pole, wynik)) return wynik;
         nieczytelnaKwota(pole);
         return 0.0;
     }
-    // Data, która nie jest w zapisie ogólnym (np. numer dnia): nazwana w oknie jak nieczytelna data.
+    // Pole daty albo kwoty, którego czytnik nie odczytał (także datę we własnym zapisie formatu, FreeNow):
+    // nazwane w oknie.
     void nieczytelnaData(std::string_view pole);
-
-    // Kwota, która nie jest liczbą: nazwana w oknie.
     void nieczytelnaKwota(std::string_view pole);
 
     bool bladDaty() const { return jestBladDaty; }
