@@ -357,12 +357,20 @@ std::string_view bezOdstepowKwoty(std::string_view tekst) {
 constexpr std::string_view MINUS_UTF8 = "\xE2\x88\x92";
 constexpr std::string_view WALUTY_KWOTY[] = {"zł", "PLN"};
 
+// Początek i koniec tekstu porównywane najpierw jednym bajtem: zwykle nie pasuje już on.
+bool zaczynaSie(std::string_view tekst, std::string_view poczatek) {
+    return !tekst.empty() && tekst.front() == poczatek.front() && tekst.starts_with(poczatek);
+}
+bool konczySie(std::string_view tekst, std::string_view koniec) {
+    return !tekst.empty() && tekst.back() == koniec.back() && tekst.ends_with(koniec);
+}
+
 // Dopisek waluty na końcu albo na początku, z odstępami przy nim.
 std::string_view bezWalutyKwoty(std::string_view tekst) {
     for (const std::string_view waluta : WALUTY_KWOTY) {
         if (tekst.size() <= waluta.size()) continue;
-        if (tekst.ends_with(waluta)) return bezOdstepowKwoty(tekst.substr(0, tekst.size() - waluta.size()));
-        if (tekst.starts_with(waluta)) return bezOdstepowKwoty(tekst.substr(waluta.size()));
+        if (konczySie(tekst, waluta)) return bezOdstepowKwoty(tekst.substr(0, tekst.size() - waluta.size()));
+        if (zaczynaSie(tekst, waluta)) return bezOdstepowKwoty(tekst.substr(waluta.size()));
     }
     return tekst;
 }
@@ -374,13 +382,13 @@ ZnakKwoty zdejmijZnak(std::string_view& tekst) {
     if (!tekst.empty() && (tekst.front() == '+' || tekst.front() == '-')) {
         znak = tekst.front() == '-' ? ZnakKwoty::minus : ZnakKwoty::plus;
         tekst = bezOdstepowKwoty(tekst.substr(1));
-    } else if (tekst.starts_with(MINUS_UTF8)) {
+    } else if (zaczynaSie(tekst, MINUS_UTF8)) {
         znak = ZnakKwoty::minus;
         tekst = bezOdstepowKwoty(tekst.substr(MINUS_UTF8.size()));
     }
     std::size_t minusNaKoncu = 0;
     if (!tekst.empty() && tekst.back() == '-') minusNaKoncu = 1;
-    else if (tekst.ends_with(MINUS_UTF8)) minusNaKoncu = MINUS_UTF8.size();
+    else if (konczySie(tekst, MINUS_UTF8)) minusNaKoncu = MINUS_UTF8.size();
     if (minusNaKoncu != 0) {
         if (znak != ZnakKwoty::brak) return ZnakKwoty::dwa;
         znak = ZnakKwoty::minus;
@@ -401,9 +409,13 @@ bool cyfryKwoty(std::string_view tekst, double& wartosc) {
     char tysiace = 0;                   // rodzaj separatorów przed ostatnim (tysięcy)
     char ostatni = 0;                   // rodzaj ostatniego separatora
     std::size_t pozycjaOstatniego = 0;  // jego miejsce w tekście
+    std::uint64_t mantysa = 0;          // wszystkie cyfry (ważna do 15 cyfr, jak w krotkaLiczba)
+    std::size_t cyfry = 0;
     for (std::size_t i = 0; i < tekst.size(); ++i) {
         const char znak = tekst[i];
         if (czyCyfra(znak)) {
+            mantysa = mantysa * 10 + static_cast<unsigned>(znak - '0');
+            ++cyfry;
             ++grupa;
             continue;
         }
@@ -440,7 +452,14 @@ bool cyfryKwoty(std::string_view tekst, double& wartosc) {
             return false;
         }
     }
-    // Cyfry z kropką dziesiętną w zwykłym zapisie; zwykła kwota mieści się w buforze na stosie.
+    // Do 15 cyfr mantysa i potęga dziesięciu są w double dokładnie: jedno dzielenie, jak w krotkaLiczba.
+    constexpr double potegi[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (cyfry <= 15) {
+        wartosc = static_cast<double>(mantysa) / potegi[dziesietny ? grupa : 0];
+        return true;
+    }
+    // Dłuższy zapis: cyfry z kropką dziesiętną w zwykłym zapisie; zwykła kwota mieści się w buforze na stosie.
     constexpr std::size_t ROZMIAR_BUFORA = 64;
     char naStosie[ROZMIAR_BUFORA];
     std::string naStercie;
@@ -451,8 +470,7 @@ bool cyfryKwoty(std::string_view tekst, double& wartosc) {
         if (czyCyfra(tekst[i])) *koniec++ = tekst[i];
         else if (dziesietny && i == pozycjaOstatniego) *koniec++ = '.';
     }
-    if (krotkaLiczba(poczatek, koniec, wartosc)) return true;
-    // Dłuższy zapis; poza zakresem double to nie kwota (łagodny odczyt dałby 0).
+    // Poza zakresem double to nie kwota (łagodny odczyt dałby 0).
     const auto wynik = std::from_chars(poczatek, koniec, wartosc, std::chars_format::fixed);
     return wynik.ec == std::errc() && wynik.ptr == koniec;
 }
@@ -464,7 +482,7 @@ constexpr std::string_view TWARDY_ODSTEP_UTF8 = "\xC2\xA0";
 [[gnu::noinline]] bool kwotaNieZwyklaScisle(std::string_view tekst, double& kwota) {
     kwota = 0.0;
     std::string bezUtf8;
-    if (tekst.find(TWARDY_ODSTEP_UTF8) != std::string_view::npos) {
+    if (tekst.find('\xC2') != std::string_view::npos && tekst.find(TWARDY_ODSTEP_UTF8) != std::string_view::npos) {
         bezUtf8.reserve(tekst.size());
         for (std::size_t i = 0; i < tekst.size(); ++i) {
             if (tekst.compare(i, TWARDY_ODSTEP_UTF8.size(), TWARDY_ODSTEP_UTF8) == 0) ++i;
@@ -476,6 +494,13 @@ constexpr std::string_view TWARDY_ODSTEP_UTF8 = "\xC2\xA0";
     // Zwykła kwota z odstępem na końcu (EDI++, arkusze).
     if (double zwykla; zwyklaLiczba(t, zwykla)) {
         kwota = zwykla;
+        return true;
+    }
+    // Cyfra na obu końcach: bez znaku, nawiasu i waluty, zostają same cyfry z separatorami ("9 033,13").
+    if (!t.empty() && czyCyfra(t.front()) && czyCyfra(t.back())) {
+        double wartosc = 0.0;
+        if (!cyfryKwoty(t, wartosc)) return false;
+        kwota = wartosc;
         return true;
     }
     t = bezWalutyKwoty(t);
