@@ -341,6 +341,191 @@ double tekstNaKwote(std::string_view tekst) {
     return kwotaNieZwykla(tekst);
 }
 
+namespace {
+
+bool odstepKwoty(char znak) { return znak == ' ' || znak == '\t' || znak == '\xA0' || znak == '\r' || znak == '\n'; }
+
+std::string_view bezOdstepowKwoty(std::string_view tekst) {
+    std::size_t poczatek = 0;
+    std::size_t koniec = tekst.size();
+    while (poczatek < koniec && odstepKwoty(tekst[poczatek])) ++poczatek;
+    while (koniec > poczatek && odstepKwoty(tekst[koniec - 1])) --koniec;
+    return tekst.substr(poczatek, koniec - poczatek);
+}
+
+// Minus U+2212 w UTF-8 (w Windows-1250 takiego znaku nie ma).
+constexpr std::string_view MINUS_UTF8 = "\xE2\x88\x92";
+constexpr std::string_view WALUTY_KWOTY[] = {"zł", "PLN"};
+
+// Początek i koniec tekstu porównywane najpierw jednym bajtem: zwykle nie pasuje już on.
+bool zaczynaSie(std::string_view tekst, std::string_view poczatek) {
+    return !tekst.empty() && tekst.front() == poczatek.front() && tekst.starts_with(poczatek);
+}
+bool konczySie(std::string_view tekst, std::string_view koniec) {
+    return !tekst.empty() && tekst.back() == koniec.back() && tekst.ends_with(koniec);
+}
+
+// Dopisek waluty na końcu albo na początku, z odstępami przy nim.
+std::string_view bezWalutyKwoty(std::string_view tekst) {
+    for (const std::string_view waluta : WALUTY_KWOTY) {
+        if (tekst.size() <= waluta.size()) continue;
+        if (konczySie(tekst, waluta)) return bezOdstepowKwoty(tekst.substr(0, tekst.size() - waluta.size()));
+        if (zaczynaSie(tekst, waluta)) return bezOdstepowKwoty(tekst.substr(waluta.size()));
+    }
+    return tekst;
+}
+
+// Znak na początku ('+', '-', U+2212) albo minus na końcu ('-', U+2212), zdjęty z tekstu; dwa znaki to nie kwota.
+enum class ZnakKwoty { brak, plus, minus, dwa };
+ZnakKwoty zdejmijZnak(std::string_view& tekst) {
+    ZnakKwoty znak = ZnakKwoty::brak;
+    if (!tekst.empty() && (tekst.front() == '+' || tekst.front() == '-')) {
+        znak = tekst.front() == '-' ? ZnakKwoty::minus : ZnakKwoty::plus;
+        tekst = bezOdstepowKwoty(tekst.substr(1));
+    } else if (zaczynaSie(tekst, MINUS_UTF8)) {
+        znak = ZnakKwoty::minus;
+        tekst = bezOdstepowKwoty(tekst.substr(MINUS_UTF8.size()));
+    }
+    std::size_t minusNaKoncu = 0;
+    if (!tekst.empty() && tekst.back() == '-') minusNaKoncu = 1;
+    else if (konczySie(tekst, MINUS_UTF8)) minusNaKoncu = MINUS_UTF8.size();
+    if (minusNaKoncu != 0) {
+        if (znak != ZnakKwoty::brak) return ZnakKwoty::dwa;
+        znak = ZnakKwoty::minus;
+        tekst = bezOdstepowKwoty(tekst.substr(0, tekst.size() - minusNaKoncu));
+    }
+    return znak;
+}
+
+bool separatorKwoty(char znak) { return znak == '.' || znak == ',' || znak == ' ' || znak == '\xA0'; }
+
+// Same cyfry z separatorami (bez znaku) według reguły odczytajKwote; wartość bez znaku.
+bool cyfryKwoty(std::string_view tekst, double& wartosc) {
+    // Odstęp i twardy odstęp to ten sam rodzaj separatora tysięcy.
+    const auto rodzaj = [](char znak) { return znak == '\xA0' ? ' ' : znak; };
+    std::size_t separatory = 0;
+    std::size_t grupa = 0;              // cyfry za ostatnim separatorem
+    std::size_t pierwsza = 0;           // cyfry przed pierwszym separatorem
+    char tysiace = 0;                   // rodzaj separatorów przed ostatnim (tysięcy)
+    char ostatni = 0;                   // rodzaj ostatniego separatora
+    std::size_t pozycjaOstatniego = 0;  // jego miejsce w tekście
+    std::uint64_t mantysa = 0;          // wszystkie cyfry (ważna do 15 cyfr, jak w krotkaLiczba)
+    std::size_t cyfry = 0;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        const char znak = tekst[i];
+        if (czyCyfra(znak)) {
+            mantysa = mantysa * 10 + static_cast<unsigned>(znak - '0');
+            ++cyfry;
+            ++grupa;
+            continue;
+        }
+        if (!separatorKwoty(znak)) return false;
+        if (separatory == 0) {
+            pierwsza = grupa;
+        } else {
+            // Poprzedni separator dzieli tysiące: za nim dokładnie trzy cyfry, wszystkie tego samego rodzaju.
+            if (grupa != 3 || (tysiace != 0 && tysiace != ostatni)) return false;
+            tysiace = ostatni;
+        }
+        ++separatory;
+        ostatni = rodzaj(znak);
+        pozycjaOstatniego = i;
+        grupa = 0;
+    }
+    bool dziesietny = false;  // ostatni separator oddziela część dziesiętną
+    if (separatory == 0) {
+        if (grupa == 0) return false;
+    } else if (separatory == 1) {
+        if (ostatni != ' ') {
+            if (pierwsza + grupa == 0) return false;
+            dziesietny = true;
+        } else if (pierwsza < 1 || pierwsza > 3 || grupa != 3) {
+            return false;
+        }
+    } else {
+        if (pierwsza < 1 || pierwsza > 3) return false;
+        if (ostatni == tysiace && grupa == 3) {
+            dziesietny = false;  // jeszcze jedna grupa tysięcy
+        } else if (ostatni != ' ' && (ostatni != tysiace ? grupa >= 1 : grupa == 2)) {
+            dziesietny = true;  // także "1.250.00" jak w tekstNaKwote
+        } else {
+            return false;
+        }
+    }
+    // Do 15 cyfr mantysa i potęga dziesięciu są w double dokładnie: jedno dzielenie, jak w krotkaLiczba.
+    constexpr double potegi[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (cyfry <= 15) {
+        wartosc = static_cast<double>(mantysa) / potegi[dziesietny ? grupa : 0];
+        return true;
+    }
+    // Dłuższy zapis: cyfry z kropką dziesiętną w zwykłym zapisie; zwykła kwota mieści się w buforze na stosie.
+    constexpr std::size_t ROZMIAR_BUFORA = 64;
+    char naStosie[ROZMIAR_BUFORA];
+    std::string naStercie;
+    if (tekst.size() > ROZMIAR_BUFORA) naStercie.resize(tekst.size());
+    char* const poczatek = tekst.size() > ROZMIAR_BUFORA ? naStercie.data() : naStosie;
+    char* koniec = poczatek;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        if (czyCyfra(tekst[i])) *koniec++ = tekst[i];
+        else if (dziesietny && i == pozycjaOstatniego) *koniec++ = '.';
+    }
+    // Poza zakresem double to nie kwota (łagodny odczyt dałby 0).
+    const auto wynik = std::from_chars(poczatek, koniec, wartosc, std::chars_format::fixed);
+    return wynik.ec == std::errc() && wynik.ptr == koniec;
+}
+
+// Twardy odstęp U+00A0 w UTF-8 (raport UTF-8, którego przekodowanie go nie zamienia).
+constexpr std::string_view TWARDY_ODSTEP_UTF8 = "\xC2\xA0";
+
+// Kwota zapisu innego niż zwykły (osobno: zwykła droga nie płaci za rejestry tej).
+[[gnu::noinline]] bool kwotaNieZwyklaScisle(std::string_view tekst, double& kwota) {
+    kwota = 0.0;
+    std::string bezUtf8;
+    if (tekst.find('\xC2') != std::string_view::npos && tekst.find(TWARDY_ODSTEP_UTF8) != std::string_view::npos) {
+        bezUtf8.reserve(tekst.size());
+        for (std::size_t i = 0; i < tekst.size(); ++i) {
+            if (tekst.compare(i, TWARDY_ODSTEP_UTF8.size(), TWARDY_ODSTEP_UTF8) == 0) ++i;
+            bezUtf8 += tekst[i];
+        }
+        tekst = bezUtf8;
+    }
+    std::string_view t = bezOdstepowKwoty(tekst);
+    // Zwykła kwota z odstępem na końcu (EDI++, arkusze).
+    if (double zwykla; zwyklaLiczba(t, zwykla)) {
+        kwota = zwykla;
+        return true;
+    }
+    // Cyfra na obu końcach: bez znaku, nawiasu i waluty, zostają same cyfry z separatorami ("9 033,13").
+    if (!t.empty() && czyCyfra(t.front()) && czyCyfra(t.back())) {
+        double wartosc = 0.0;
+        if (!cyfryKwoty(t, wartosc)) return false;
+        kwota = wartosc;
+        return true;
+    }
+    t = bezWalutyKwoty(t);
+    if (t.empty()) return true;
+    bool nawias = false;
+    if (t.size() >= 2 && t.front() == '(' && t.back() == ')') {
+        nawias = true;
+        t = bezWalutyKwoty(bezOdstepowKwoty(t.substr(1, t.size() - 2)));
+    }
+    const ZnakKwoty znak = zdejmijZnak(t);
+    double wartosc = 0.0;
+    if (znak == ZnakKwoty::dwa || !cyfryKwoty(t, wartosc)) return false;
+    // Znak w nawiasie mówi sam za siebie; bez -0, które eksporty zapisałyby jako "-0.00".
+    const bool ujemna = znak == ZnakKwoty::minus || (nawias && znak == ZnakKwoty::brak);
+    kwota = ujemna && wartosc != 0.0 ? -wartosc : wartosc;
+    return true;
+}
+
+}  // namespace
+
+bool odczytajKwote(std::string_view tekst, double& kwota) {
+    if (zwyklaLiczba(tekst, kwota)) return true;
+    return kwotaNieZwyklaScisle(tekst, kwota);
+}
+
 std::string zostawTylkoCyfry(std::string_view tekst) {
     // Zwykłe pole (NIP, numer) zbierane w buforze bez rozgałęzień i przypisane raz, na swoją długość.
     char bufor[64];

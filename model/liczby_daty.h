@@ -30,6 +30,15 @@ double tekstNaLiczbe(std::string_view tekst);
 // Kwota ujęta w całości w nawias jest ujemna: "(10,00)" i "(1.250,00 zł)" to -10 i -1250 ("(-5)" zostaje -5).
 double tekstNaKwote(std::string_view tekst);
 
+// Kwota z pola pliku, bez zgadywania: true i wartość, gdy tekst jest liczbą, false i 0, gdy nie jest ("abc",
+// "1e3", "1..250,00", "12-5": łagodny odczyt dałby 0 albo cyfry z początku). Liczba to cyfry z jednym
+// separatorem dziesiętnym ('.' albo ',') i separatorami tysięcy jak w tekstNaKwote ("1.250,00", "1 250,00",
+// "1\xA0" "250,00" także z twardym odstępem w UTF-8, "12.345.678,90"; grupy tysięcy bez części dziesiętnej:
+// "1.250.000"), ze znakiem na początku albo minusem na końcu ("10,00-"); minus może być znakiem U+2212
+// zapisanym w UTF-8. Kwota w nawiasie jest ujemna jak w tekstNaKwote; dopisek waluty "zł" albo "PLN"
+// i odstępy na końcach się nie liczą. Pole puste albo z samymi odstępami to 0 i true.
+bool odczytajKwote(std::string_view tekst, double& kwota);
+
 std::string zostawTylkoCyfry(std::string_view tekst);
 bool czyCyfra(char znak);
 

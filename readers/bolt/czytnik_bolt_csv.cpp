@@ -2,7 +2,7 @@
 
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
-#include "readers/wspolne/data_z_pola.h"
+#include "readers/wspolne/pola_dokumentu.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/stawki.h"
@@ -44,7 +44,8 @@ void CzytnikBoltCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) cons
     d.typDok = std::string("FVSF");
     d.numerDok = std::string(pole(NUMER));
 
-    if (!dataZPola(pole(DATA), d.dataWystawienia)) pokazBladDaty(d.numerDok, pole(DATA));
+    PolaDokumentu p(UkosnikDniaPierwszego::dzienMiesiacRok);
+    p.data(pole(DATA), d.dataWystawienia);
     d.dataSprzedazy = std::string(d.dataWystawienia);
     d.dataWplywu = std::string(d.dataWystawienia);
     d.terminZaplaty = std::string(d.dataWystawienia);
@@ -59,9 +60,10 @@ void CzytnikBoltCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) cons
     }
     d.fiskalizacja = std::string("TAK");
 
-    if (indeksKolumny(NETTO) != -1) d.sumaNetto = tekstNaKwote(pole(NETTO));
-    if (indeksKolumny(VAT) != -1) d.sumaVAT = tekstNaKwote(pole(VAT));
-    if (indeksKolumny(BRUTTO) != -1) d.sumaBrutto = tekstNaKwote(pole(BRUTTO));
+    if (indeksKolumny(NETTO) != -1) d.sumaNetto = p.kwota(pole(NETTO));
+    if (indeksKolumny(VAT) != -1) d.sumaVAT = p.kwota(pole(VAT));
+    if (indeksKolumny(BRUTTO) != -1) d.sumaBrutto = p.kwota(pole(BRUTTO));
+    p.zglosBledy(d.numerDok);
 
     d.formaPlatnosci = indeksKolumny(METODA_PLATNOSCI) != -1 ? std::string(pole(METODA_PLATNOSCI)) : "G";
     d.zaplaconaKwota = d.sumaBrutto;

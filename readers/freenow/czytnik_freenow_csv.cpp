@@ -7,6 +7,7 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "readers/wspolne/data_z_pola.h"
+#include "readers/wspolne/pola_dokumentu.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/stawki.h"
@@ -79,13 +80,14 @@ bool odczytajDateWystawienia(std::string t, std::string& data) {
     const std::size_t p2 = t.find(' ', p1 + 1);
     if (p2 == std::string::npos) return false;
     const std::string_view slowo = std::string_view(t).substr(p1 + 1, p2 - p1 - 1);
-    return !slowo.empty() && dataZPola(slowo, data);
+    return !slowo.empty() && dataZPola(slowo, data, UkosnikDniaPierwszego::dzienMiesiacRok);
 }
 
 // Data w zapisie FreeNow albo, gdy go nie ma, całe pole jak w innych raportach ("2024-04-15"); pole puste
 // daje okno jak dotąd.
 bool odczytajDate(std::string_view pole, std::string& data) {
-    return odczytajDateWystawienia(std::string(pole), data) || (dataZPola(pole, data) && !data.empty());
+    return odczytajDateWystawienia(std::string(pole), data) ||
+           (dataZPola(pole, data, UkosnikDniaPierwszego::dzienMiesiacRok) && !data.empty());
 }
 
 std::string nazwaOdbiorcy(std::string firma, const std::string& imie, const std::string& nazwisko) {
@@ -116,9 +118,10 @@ void CzytnikFreeNowCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
     d.typDok = "FVSF";
     d.numerDok = std::string(pola.widokKolumny(indeksKolumny(NUMER)));
 
+    PolaDokumentu p(UkosnikDniaPierwszego::dzienMiesiacRok);
     if (indeksKolumny(DATA) != -1) {
         const std::string_view data = pola.widokKolumny(indeksKolumny(DATA));
-        if (!odczytajDate(data, d.dataWystawienia)) pokazBladDaty(d.numerDok, data);
+        if (!odczytajDate(data, d.dataWystawienia)) p.nieczytelnaData(data);
         d.dataSprzedazy = d.dataWystawienia;
         d.dataWplywu = d.dataWystawienia;
         d.terminZaplaty = d.dataWystawienia;
@@ -140,9 +143,10 @@ void CzytnikFreeNowCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
     d.krajKontrahenta = "Polska";
     if (indeksKolumny(ZRODLO_NIP) != -1) d.NIP = nipZNazwyFirmy(pola.poleKolumny(indeksKolumny(ZRODLO_NIP)));
 
-    if (indeksKolumny(NETTO) != -1) d.sumaNetto = tekstNaKwote(pola.widokKolumny(indeksKolumny(NETTO)));
-    if (indeksKolumny(VAT) != -1) d.sumaVAT = tekstNaKwote(pola.widokKolumny(indeksKolumny(VAT)));
-    if (indeksKolumny(BRUTTO) != -1) d.sumaBrutto = tekstNaKwote(pola.widokKolumny(indeksKolumny(BRUTTO)));
+    if (indeksKolumny(NETTO) != -1) d.sumaNetto = p.kwota(pola.widokKolumny(indeksKolumny(NETTO)));
+    if (indeksKolumny(VAT) != -1) d.sumaVAT = p.kwota(pola.widokKolumny(indeksKolumny(VAT)));
+    if (indeksKolumny(BRUTTO) != -1) d.sumaBrutto = p.kwota(pola.widokKolumny(indeksKolumny(BRUTTO)));
+    p.zglosBledy(d.numerDok);
     d.formaPlatnosci = std::string("G");  // raport nie ma kolumny płatności
     d.zaplaconaKwota = d.sumaBrutto;
     d.pozostaloDoZaplaty = 0.0;

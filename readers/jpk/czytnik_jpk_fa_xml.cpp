@@ -12,6 +12,7 @@
 #include "readers/jpk/wspolne_jpk.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/xml/czyszczenie_tekstu.h"
+#include "readers/wspolne/pola_dokumentu.h"
 
 namespace {
 
@@ -46,8 +47,6 @@ std::string element(const ElementyWiersza& f, const char* nazwa) {
     return czyszczenie::tekstBezEncjiLt(f.zawartosc(nazwa));
 }
 
-double kwota(const ElementyWiersza& f, const char* nazwa) { return tekstNaLiczbe(f.zawartosc(nazwa)); }
-
 // Pola wspólne sprzedaży i zakupu; NP czyta tylko sprzedaż.
 Dokument odczytajFakture(const ElementyWiersza& f, bool sprzedaz) {
     Dokument d = utworzDokument();
@@ -55,9 +54,10 @@ Dokument odczytajFakture(const ElementyWiersza& f, bool sprzedaz) {
     const bool korekta = element(f, "RodzajFaktury") == "KOREKTA";
     d.typDok = sprzedaz ? (korekta ? "KFVSN" : "FVSN") : (korekta ? "KFVZT" : "FVZT");
     d.numerDok = element(f, "P_2A");
-    d.dataWystawienia = normalizujDate(element(f, "P_1"));
-    d.dataSprzedazy = normalizujDate(element(f, "P_6"));
-    if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    const auto kwota = [&p](const ElementyWiersza& f, const char* nazwa) { return p.kwota(f.zawartosc(nazwa)); };
+    p.data(f.zawartosc("P_1"), d.dataWystawienia);
+    if (!p.data(f.zawartosc("P_6"), d.dataSprzedazy)) d.dataSprzedazy = d.dataWystawienia;
     d.terminZaplaty = d.dataWystawienia;
     d.formaPlatnosci = std::string("P");
     d.fiskalizacja = "NIE";
@@ -77,6 +77,7 @@ Dokument odczytajFakture(const ElementyWiersza& f, bool sprzedaz) {
     d.sumaBrutto = d.brutto23 + d.brutto8 + d.brutto5 + d.brutto0 + d.bruttoZW + d.bruttoNP;
     d.zaplaconaKwota = 0.0;
     d.pozostaloDoZaplaty = d.sumaBrutto;
+    p.zglosBledy(d.numerDok);
     return d;
 }
 

@@ -8,6 +8,7 @@
 #include "model/tekst.h"
 #include "readers/jpk/wspolne_jpk.h"
 #include "readers/xml/czyszczenie_tekstu.h"
+#include "readers/wspolne/pola_dokumentu.h"
 
 namespace {
 
@@ -43,8 +44,6 @@ constexpr std::string_view elementyZakupu[] = {
     "NrDostawcy", "DokumentZakupu",
 };
 
-double kwota(const ElementyWiersza& e, std::string_view nazwa) { return tekstNaLiczbe(e.zawartosc(nazwa)); }
-
 // ASCII a-z na A-Z, reszta bez zmian: kody oznaczeń są w ASCII, więc bajt spoza ASCII żadnemu nie odpowiada.
 constexpr char wielkaAscii(char z) { return z >= 'a' && z <= 'z' ? static_cast<char>(z - 'a' + 'A') : z; }
 
@@ -68,9 +67,9 @@ std::uint32_t oznaczeniaWiersza(std::string_view wiersz, const std::string_view 
     return znalezione;
 }
 
-std::string dataLubWystawienia(std::string_view tekst, const std::string& dataWystawienia) {
-    const std::string data = normalizujDate(tekst);
-    return data.empty() ? dataWystawienia : data;
+std::string dataLubWystawienia(PolaDokumentu& p, std::string_view tekst, const std::string& dataWystawienia) {
+    std::string data;
+    return p.data(tekst, data) ? data : dataWystawienia;
 }
 
 void dopiszKod(std::string& kody, std::string_view kod) {
@@ -133,6 +132,8 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d)
     static ElementyWiersza e(elementySprzedazy);  // jeden wątek: jeden wiersz naraz
     e.przeczytaj(w);
     d.rodzTrans = "KRJ";
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    const auto kwota = [&p](const ElementyWiersza& e, std::string_view nazwa) { return p.kwota(e.zawartosc(nazwa)); };
 
     const double k10 = kwota(e, "K_10"), k11 = kwota(e, "K_11"), k13 = kwota(e, "K_13");
     const double k15 = kwota(e, "K_15"), k16 = kwota(e, "K_16"), k17 = kwota(e, "K_17");
@@ -157,9 +158,9 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d)
     if (groszeK11 < 0) d.typDok = "KFVSWALNP";
 
     d.numerDok = czyszczenie::tekstBezEncjiLt(e.zawartosc("DowodSprzedazy"));
-    d.dataWystawienia = normalizujDate(e.zawartosc("DataWystawienia"));
-    d.dataSprzedazy = dataLubWystawienia(e.zawartosc("DataSprzedazy"), d.dataWystawienia);
-    d.terminZaplaty = dataLubWystawienia(e.zawartosc("DataPlatnosci"), d.dataWystawienia);
+    p.data(e.zawartosc("DataWystawienia"), d.dataWystawienia);
+    d.dataSprzedazy = dataLubWystawienia(p, e.zawartosc("DataSprzedazy"), d.dataWystawienia);
+    d.terminZaplaty = dataLubWystawienia(p, e.zawartosc("DataPlatnosci"), d.dataWystawienia);
     d.formaPlatnosci = czyszczenie::tekstBezEncjiLt(e.zawartosc("RodzajPlatnosci"));
     if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
     d.fiskalizacja = "NIE";
@@ -192,12 +193,15 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d)
 
     if (typDokumentu == "FP" && groszeNetto > 0) d.typDok = "FVSF";
     if (typDokumentu == "FP" && groszeNetto < 0) d.typDok = "KFVSF";
+    p.zglosBledy(d.numerDok);
 }
 
 void CzytnikJpkV7Xml::wypelnijDokumentZakupu(std::string_view w, Dokument& d) {
     static ElementyWiersza e(elementyZakupu);  // jeden wątek: jeden wiersz naraz
     e.przeczytaj(w);
     d.rodzTrans = "KRJ";
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    const auto kwota = [&p](const ElementyWiersza& e, std::string_view nazwa) { return p.kwota(e.zawartosc(nazwa)); };
 
     const double netto = kwota(e, "K_40") + kwota(e, "K_42");
     const double vat = kwota(e, "K_41") + kwota(e, "K_43");
@@ -212,10 +216,10 @@ void CzytnikJpkV7Xml::wypelnijDokumentZakupu(std::string_view w, Dokument& d) {
     if (groszeNetto < 0) d.typDok = "KFVZT";
 
     d.numerDok = czyszczenie::tekstBezEncjiLt(e.zawartosc("DowodZakupu"));
-    d.dataWystawienia = normalizujDate(e.zawartosc("DataZakupu"));
+    p.data(e.zawartosc("DataZakupu"), d.dataWystawienia);
     d.dataSprzedazy = d.dataWystawienia;
     d.terminZaplaty = d.dataWystawienia;
-    d.dataWplywu = dataLubWystawienia(e.zawartosc("DataWplywu"), d.dataWystawienia);
+    d.dataWplywu = dataLubWystawienia(p, e.zawartosc("DataWplywu"), d.dataWystawienia);
     d.formaPlatnosci = std::string("P");
     d.fiskalizacja = "NIE";
 
@@ -232,4 +236,5 @@ void CzytnikJpkV7Xml::wypelnijDokumentZakupu(std::string_view w, Dokument& d) {
     d.kodyJPKV7 = typJakoOznaczenie(e.zawartosc("DokumentZakupu"), typyZakupu);
     dopiszOznaczenia(d.kodyJPKV7, w, oznaczeniaZakupu);
     usunSpacjeZKoncow(d.kodyJPKV7);
+    p.zglosBledy(d.numerDok);
 }

@@ -5,6 +5,7 @@
 #include "model/tekst.h"
 #include "readers/jpk/wspolne_jpk.h"
 #include "readers/xml/czyszczenie_tekstu.h"
+#include "readers/wspolne/pola_dokumentu.h"
 
 namespace {
 
@@ -29,11 +30,9 @@ constexpr std::string_view elementyZakupu[] = {
     "K_45", "K_46", "DowodZakupu", "DataZakupu", "NazwaDostawcy", "AdresDostawcy", "NrDostawcy",
 };
 
-double kwota(const ElementyWiersza& e, const char* nazwa) { return tekstNaLiczbe(e.zawartosc(nazwa)); }
-
-void ustawWspolne(Dokument& d, std::string_view data) {
+void ustawWspolne(Dokument& d, std::string_view data, PolaDokumentu& p) {
     d.rodzTrans = "KRJ";
-    d.dataWystawienia = normalizujDate(data);
+    p.data(data, d.dataWystawienia);
     d.dataSprzedazy = d.dataWystawienia;
     d.terminZaplaty = d.dataWystawienia;
     d.formaPlatnosci = std::string("P");
@@ -69,6 +68,8 @@ Dokument CzytnikJpkVatXml::odczytajDokumentZakupu(const std::string& wiersz) {
 void CzytnikJpkVatXml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d) {
     static ElementyWiersza e(elementySprzedazy);  // jeden wątek: jeden wiersz naraz
     e.przeczytaj(w);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    const auto kwota = [&p](const ElementyWiersza& e, const char* nazwa) { return p.kwota(e.zawartosc(nazwa)); };
     const double k10 = kwota(e, "K_10"), k13 = kwota(e, "K_13");
     const double k15 = kwota(e, "K_15"), k16 = kwota(e, "K_16"), k17 = kwota(e, "K_17");
     const double k18 = kwota(e, "K_18"), k19 = kwota(e, "K_19"), k20 = kwota(e, "K_20");
@@ -86,7 +87,7 @@ void CzytnikJpkVatXml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d
     if (groszeNetto < 0) d.typDok = "KFVSN";
 
     d.numerDok = czyszczenie::tekstBezEncjiLt(e.zawartosc("DowodSprzedazy"));
-    ustawWspolne(d, e.zawartosc("DataWystawienia"));
+    ustawWspolne(d, e.zawartosc("DataWystawienia"), p);
     ustawNazwyKontrahentaJpk(e.zawartosc("NazwaKontrahenta"), d);
     ustawAdresJpk(e.zawartosc("AdresKontrahenta"), d);
     d.NIP = e.zawartosc("NrKontrahenta");
@@ -94,11 +95,14 @@ void CzytnikJpkVatXml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d
     if (d.NIP == "BRAK") d.NIP.clear();
     uzupelnijKrotkiSymbol(d);
     ustawOdwolanieKorekty(d, "KFVSN");
+    p.zglosBledy(d.numerDok);
 }
 
 void CzytnikJpkVatXml::wypelnijDokumentZakupu(std::string_view w, Dokument& d) {
     static ElementyWiersza e(elementyZakupu);  // jeden wątek: jeden wiersz naraz
     e.przeczytaj(w);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    const auto kwota = [&p](const ElementyWiersza& e, const char* nazwa) { return p.kwota(e.zawartosc(nazwa)); };
     const double netto = kwota(e, "K_45"), vat = kwota(e, "K_46");
     wpiszKoszykZakupuJpk(d, netto, vat);
     d.sumaNetto = netto;
@@ -109,10 +113,11 @@ void CzytnikJpkVatXml::wypelnijDokumentZakupu(std::string_view w, Dokument& d) {
     if (groszeNetto < 0) d.typDok = "KFVZT";
 
     d.numerDok = czyszczenie::tekstBezEncjiLt(e.zawartosc("DowodZakupu"));
-    ustawWspolne(d, e.zawartosc("DataZakupu"));
+    ustawWspolne(d, e.zawartosc("DataZakupu"), p);
     ustawNazwyKontrahentaJpk(e.zawartosc("NazwaDostawcy"), d);
     ustawAdresJpk(e.zawartosc("AdresDostawcy"), d);
     d.NIP = e.zawartosc("NrDostawcy");
     uzupelnijKrotkiSymbol(d);
     ustawOdwolanieKorekty(d, "KFVZT");
+    p.zglosBledy(d.numerDok);
 }

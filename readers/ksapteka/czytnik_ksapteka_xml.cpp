@@ -14,6 +14,7 @@
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/wspolne/pola_dokumentu.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/komentarze_i_koniec_xml.h"
 
@@ -305,12 +306,11 @@ Dokument CzytnikKSAptekaXml::odczytajDokument(std::string_view element) const {
     const std::string status = bezOdstepow(e.zawartosc("status-fiskalny"));
     d.typDok = rodzajDokumentu(bezOdstepow(e.zawartosc("typ-dokumentu")), status);
     d.numerDok = pole("nr-dokumentu");
-    d.dataWystawienia = zostawTylkoCyfry(pole("data-wystawienia"));
-    d.dataSprzedazy = zostawTylkoCyfry(pole("data-sprzedazy"));
-    if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
-    d.dataWplywu = zostawTylkoCyfry(pole("data-otrzymania"));
-    if (d.dataWplywu.empty()) d.dataWplywu = d.dataWystawienia;
-    d.terminZaplaty = zostawTylkoCyfry(zawartosc(e.zawartosc("termin-platnosci"), "data"));
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    p.dataCyframi(e.zawartosc("data-wystawienia"), d.dataWystawienia);
+    if (!p.dataCyframi(e.zawartosc("data-sprzedazy"), d.dataSprzedazy)) d.dataSprzedazy = d.dataWystawienia;
+    if (!p.dataCyframi(e.zawartosc("data-otrzymania"), d.dataWplywu)) d.dataWplywu = d.dataWystawienia;
+    p.dataCyframi(zawartosc(e.zawartosc("termin-platnosci"), "data"), d.terminZaplaty);
     d.formaPlatnosci = zawartosc(e.zawartosc("forma-platnosci"), "symbol");
     if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
 
@@ -330,13 +330,13 @@ Dokument CzytnikKSAptekaXml::odczytajDokument(std::string_view element) const {
 
     d.fiskalizacja = (status == "P" || d.typDok == "RDF") ? "TAK" : "NIE";
     d.nrDokKorygowanego = pole("nr-dokumentu-kor");
-    d.dataDokKorygowanego = zostawTylkoCyfry(pole("data-wystawienia-kor"));
+    p.dataCyframi(e.zawartosc("data-wystawienia-kor"), d.dataDokKorygowanego);
 
     for (std::string_view kwota : widokiZawartosciZnacznika("kwota", e.zawartosc("kwoty"))) {
         const std::string_view symbol = widokZawartosciZnacznika("symbol", kwota);
         for (const KwotaDokumentu& k : kwotyDokumentu) {
             if (symbol == k.symbol) {
-                d.*k.pole = tekstNaLiczbe(widokZawartosciZnacznika("wartosc", kwota));
+                d.*k.pole = p.kwota(widokZawartosciZnacznika("wartosc", kwota));
                 break;
             }
         }
@@ -347,5 +347,6 @@ Dokument CzytnikKSAptekaXml::odczytajDokument(std::string_view element) const {
     for (char& z : d.kodyJPKV7)
         if (z == ',') z = ' ';
     usunSpacjeZKoncow(d.kodyJPKV7);
+    p.zglosBledy(d.numerDok);
     return d;
 }

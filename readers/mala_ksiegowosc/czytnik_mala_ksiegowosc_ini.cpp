@@ -18,6 +18,7 @@
 #include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/wspolne/pola_dokumentu.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/wartosc_klucza.h"
 
@@ -347,10 +348,11 @@ bool wypelnij(std::string_view sekcja, std::uint64_t flagi, Dokument& d) {
     d.fiskalizacja = w[K_PARAGON] == "tak" ? "TAK" : "NIE";
 
     d.numerDok = std::string(w[K_NUMER]);
-    d.dataWystawienia = normalizujDate(w[K_DATA]);
-    d.dataSprzedazy = w[K_DOSTAWA].empty() ? d.dataWystawienia : normalizujDate(w[K_DOSTAWA]);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    p.data(w[K_DATA], d.dataWystawienia);
+    if (!p.data(w[K_DOSTAWA], d.dataSprzedazy)) d.dataSprzedazy = d.dataWystawienia;
     d.dataWplywu = d.dataWystawienia;
-    d.terminZaplaty = normalizujDate(w[K_TERMIN]);
+    p.data(w[K_TERMIN], d.terminZaplaty);
     d.formaPlatnosci = std::string(w[K_FORMA]);
     if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
 
@@ -363,9 +365,7 @@ bool wypelnij(std::string_view sekcja, std::uint64_t flagi, Dokument& d) {
     usunSpacjeZKoncow(d.kodyJPKV7);
     zamienWszystkie(d.kodyJPKV7, "  ", " ");
 
-    // Brak klucza to pusta wartość: jej kwota liczona raz.
-    const double pusta = tekstNaKwote({});
-    const auto kwota = [pusta](std::string_view wartosc) { return wartosc.empty() ? pusta : tekstNaKwote(wartosc); };
+    const auto kwota = [&p](std::string_view wartosc) { return p.kwota(wartosc); };
     for (const KwotyStawki& k : kwotyStawek) {
         const double netto = kwota(w[k.kluczNetto]);
         const double vat = k.kluczVat != K_BRAK ? kwota(w[k.kluczVat]) : 0.0;
@@ -378,12 +378,13 @@ bool wypelnij(std::string_view sekcja, std::uint64_t flagi, Dokument& d) {
     }
     // Stawki się znoszą albo ich brak: sumy i koszyk 23% z kwot całego dokumentu.
     if (kwotaWGroszach(d.sumaNetto) == 0 || kwotaWGroszach(d.sumaBrutto) == 0) {
-        d.sumaNetto = d.netto23 = tekstNaKwote(w[K_NETTO]);
-        d.sumaVAT = d.VAT23 = tekstNaKwote(w[K_VAT]);
-        d.sumaBrutto = d.brutto23 = tekstNaKwote(w[K_BRUTTO]);
+        d.sumaNetto = d.netto23 = kwota(w[K_NETTO]);
+        d.sumaVAT = d.VAT23 = kwota(w[K_VAT]);
+        d.sumaBrutto = d.brutto23 = kwota(w[K_BRUTTO]);
     }
-    d.zaplaconaKwota = tekstNaKwote(w[K_ZAPLACONO]);
+    d.zaplaconaKwota = kwota(w[K_ZAPLACONO]);
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
+    p.zglosBledy(d.numerDok);
     return true;
 }
 

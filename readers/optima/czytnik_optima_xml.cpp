@@ -14,6 +14,7 @@
 #include "model/koszyki_stawek.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/wspolne/pola_dokumentu.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
@@ -63,8 +64,8 @@ std::string tekstElementu(std::string_view wpis, const char* nazwa) {
     return tekstZawartosci(widokZawartosciZnacznika(nazwa, wpis));
 }
 
-// Kwota elementu; przecinek jest dziesiętny. Przy przecinku i kropce dziesiętny jest ostatni z nich, a drugi
-// oddziela tysiące ("1,234.56" i "1.234,56" to 1234.56).
+// Liczba elementu (kurs, stawka); przecinek jest dziesiętny. Przy przecinku i kropce dziesiętny jest ostatni
+// z nich, a drugi oddziela tysiące ("1,234.56" i "1.234,56" to 1234.56). Kwoty czyta PolaDokumentu.
 double liczbaZawartosci(std::string_view zawartosc) {
     std::string t(zawartosc);
     const std::size_t przecinek = t.rfind(',');
@@ -210,6 +211,10 @@ Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
     e.przeczytaj(w);
     auto tekstPola = [](const char* nazwa) { return tekstZawartosci(e.zawartosc(nazwa)); };
     auto liczbaPola = [](const char* nazwa) { return liczbaZawartosci(e.zawartosc(nazwa)); };
+    PolaDokumentu pola(UkosnikDniaPierwszego::niejednoznaczny);
+    const auto kwotaElementu = [&pola](std::string_view tekst, const char* nazwa) {
+        return pola.kwota(widokZawartosciZnacznika(nazwa, tekst));
+    };
     Dokument d = utworzDokument();
     d.rodzTrans = "KRJ";
 
@@ -231,7 +236,7 @@ Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
     if (strona.empty()) {
         const std::string_view platnosc = widokZawartosciZnacznika("PLATNOSC", e.zawartosc("PLATNOSCI"));
         const std::string kierunek = wielkimi(tekstElementu(platnosc, "KIERUNEK"));
-        const long long netto = kwotaWGroszach(liczbaPola("NETTO"));
+        const long long netto = kwotaWGroszach(pola.kwota(e.zawartosc("NETTO")));
         const bool przychod = kierunek == "PRZYCHÓD";
         const bool rozchod = kierunek == "ROZCHÓD";
         if (!korekta) {
@@ -292,13 +297,12 @@ Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
     }
 
     d.numerDok = tekstPola("NUMER");
-    d.dataWystawienia = zostawTylkoCyfry(tekstPola("DATA_WYSTAWIENIA"));
-    d.dataSprzedazy = zostawTylkoCyfry(tekstPola("DATA_SPRZEDAZY"));
-    if (d.dataSprzedazy.size() < 5) d.dataSprzedazy = zostawTylkoCyfry(tekstPola("DATA_ZAKUPU"));
+    pola.dataCyframi(e.zawartosc("DATA_WYSTAWIENIA"), d.dataWystawienia);
+    if (!pola.dataCyframi(e.zawartosc("DATA_SPRZEDAZY"), d.dataSprzedazy))
+        pola.dataCyframi(e.zawartosc("DATA_ZAKUPU"), d.dataSprzedazy);
     if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
-    d.dataWplywu = zostawTylkoCyfry(tekstPola("DATA_WPLYWU"));
-    if (d.dataWplywu.empty()) d.dataWplywu = d.dataWystawienia;
-    d.terminZaplaty = zostawTylkoCyfry(tekstPola("TERMIN"));
+    if (!pola.dataCyframi(e.zawartosc("DATA_WPLYWU"), d.dataWplywu)) d.dataWplywu = d.dataWystawienia;
+    pola.dataCyframi(e.zawartosc("TERMIN"), d.terminZaplaty);
     d.formaPlatnosci = tekstPola("FORMA_PLATNOSCI");
     if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
 
@@ -334,7 +338,7 @@ Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
     }
     d.fiskalizacja = tekstPola("FISKALNA") == "Tak" ? "TAK" : "NIE";
     d.nrDokKorygowanego = tekstPola("KOREKTA_NUMER");
-    d.dataDokKorygowanego = zostawTylkoCyfry(tekstPola("DATA_KURSU"));
+    pola.dataCyframi(e.zawartosc("DATA_KURSU"), d.dataDokKorygowanego);
 
     // OSS rozpoznany: sprzedaż konsumentowi z innego kraju Unii w walucie.
     if (podatekWOss.empty() && wWalucie && !kodKraju.empty() && kodKraju != "PL" && czyKrajUE(kodKraju) &&
@@ -346,20 +350,20 @@ Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
 
     const WidokiElementow pozycje = widokiZawartosciZnacznika("POZYCJA", e.zawartosc("POZYCJE"));
     for (std::string_view p : pozycje) {
-        d.sumaNetto += liczbaElementu(p, "NETTO_SYS");
-        d.sumaVAT += liczbaElementu(p, "VAT_SYS");
+        d.sumaNetto += kwotaElementu(p, "NETTO_SYS");
+        d.sumaVAT += kwotaElementu(p, "VAT_SYS");
         if (wWalucie) {
-            d.sumaNetto_WWalucie += liczbaElementu(p, "NETTO");
-            d.sumaVAT_WWalucie += liczbaElementu(p, "VAT");
+            d.sumaNetto_WWalucie += kwotaElementu(p, "NETTO");
+            d.sumaVAT_WWalucie += kwotaElementu(p, "VAT");
         }
     }
     d.sumaBrutto = d.sumaNetto + d.sumaVAT;
     if (wWalucie) d.sumaBrutto_WWalucie = d.sumaNetto_WWalucie + d.sumaVAT_WWalucie;
 
     for (std::string_view p : widokiZawartosciZnacznika("PLATNOSC", e.zawartosc("PLATNOSCI"))) {
-        const double kwotaPln = liczbaElementu(p, "KWOTA_PLN_PLAT");
+        const double kwotaPln = kwotaElementu(p, "KWOTA_PLN_PLAT");
         d.zaplaconaKwota += kwotaWGroszach(d.sumaBrutto) > 0 ? kwotaPln : -kwotaPln;
-        if (wWalucie) d.zaplaconaKwota_WWalucie += liczbaElementu(p, "KWOTA_PLAT");
+        if (wWalucie) d.zaplaconaKwota_WWalucie += kwotaElementu(p, "KWOTA_PLAT");
     }
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
     if (wWalucie) d.pozostaloDoZaplaty_WWalucie = d.sumaBrutto_WWalucie - d.zaplaconaKwota_WWalucie;
@@ -368,13 +372,13 @@ Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
         const double stawka = liczbaElementu(p, "STAWKA_VAT");
         const KoszykStawki* k = koszykPozycji(stawka, tekstElementu(p, "STATUS_VAT"), oss);
         if (k == nullptr) continue;
-        d.*(k->netto) += liczbaElementu(p, "NETTO_SYS");
-        d.*(k->vat) += liczbaElementu(p, "VAT_SYS");
+        d.*(k->netto) += kwotaElementu(p, "NETTO_SYS");
+        d.*(k->vat) += kwotaElementu(p, "VAT_SYS");
         d.*(k->brutto) = d.*(k->netto) + d.*(k->vat);
         if (k == &koszyki::OBCA1) d.VATOBCA1_stawka = stawka;
         if (wWalucie) {
-            d.*(k->nettoWWalucie) += liczbaElementu(p, "NETTO");
-            d.*(k->vatWWalucie) += liczbaElementu(p, "VAT");
+            d.*(k->nettoWWalucie) += kwotaElementu(p, "NETTO");
+            d.*(k->vatWWalucie) += kwotaElementu(p, "VAT");
             d.*(k->bruttoWWalucie) = d.*(k->nettoWWalucie) + d.*(k->vatWWalucie);
             if (k == &koszyki::OBCA1) d.VATOBCA1_stawka_WWalucie = stawka;
         }
@@ -394,5 +398,6 @@ Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
     d.kodyJPKV7 = przyciete(kody);
 
     if (wWalucie) ustawRodzajZagraniczny(d);
+    pola.zglosBledy(d.numerDok);
     return d;
 }

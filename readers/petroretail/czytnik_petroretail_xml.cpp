@@ -13,6 +13,7 @@
 #include "model/koszyki_stawek.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/wspolne/pola_dokumentu.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/encje_xml.h"
 #include "readers/xml/komentarze_i_koniec_xml.h"
@@ -70,16 +71,13 @@ void zsumujKoszyki(Dokument& d) {
     }
 }
 
-// Data z pierwszych 10 znaków elementu; gdy nic z niej nie wyszło, z elementu zastępczego.
-std::string dataElementu(std::string_view element, std::string_view nazwa) {
-    std::string tekst = tekstElementuXml(element, nazwa);
-    if (tekst.size() > 10) tekst.resize(10);
-    return normalizujDate(tekst);
-}
-
-std::string dataElementu(std::string_view element, std::string_view nazwa, std::string_view zastepczy) {
-    std::string data = dataElementu(element, nazwa);
-    return data.empty() ? dataElementu(element, zastepczy) : data;
+// Data elementu (także z porą dnia); gdy jest pusty albo nie do odczytania, z elementu zastępczego.
+std::string dataElementu(PolaDokumentu& p, std::string_view element, std::string_view nazwa,
+                         std::string_view zastepczy = {}) {
+    std::string data;
+    if (!p.data(tekstElementuXml(element, nazwa), data) && !zastepczy.empty())
+        p.data(tekstElementuXml(element, zastepczy), data);
+    return data;
 }
 
 // Oznaczenia JPK: kod, którego tekst jeszcze nie zawiera (bez względu na wielkość liter), po odstępie.
@@ -267,20 +265,22 @@ void CzytnikPetroRetailXml::odczytajRaportDobowy(std::string_view paragon, Dokum
     d.rodzTrans = "KRJ";
     d.typDok = "RDF";
     d.numerDok = tekstElementuXml(paragon, "IdDailyReport");
-    d.dataWystawienia = dataElementu(paragon, "FiscalizationDate");
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    d.dataWystawienia = dataElementu(p, paragon, "FiscalizationDate");
     d.dataSprzedazy = d.dataWplywu = d.terminZaplaty = d.dataWystawienia;
     d.formaPlatnosci = std::string("G");  // przez std::string: GCC 12 ostrzega fałszywie (-Wrestrict)
     d.kluczKontrahenta = d.symbolKontrahenta = d.nazwaKrotka = d.nazwaPelnaKontrahenta = SPRZEDAZ_DETALICZNA;
     d.fiskalizacja = tekstElementuXml(paragon, "IsFiscal") == "1" ? "TAK" : "NIE";
 
-    dodajKwotyParagonu(widokiZawartosciZnacznika("ReceiptTaxSummary", paragon), "IdVATRate", d);
+    dodajKwotyParagonu(widokiZawartosciZnacznika("ReceiptTaxSummary", paragon), "IdVATRate", d, p);
     zsumujKoszyki(d);
     if (kwotaWGroszach(d.sumaBrutto) == 0) {
-        dodajKwotyParagonu(widokiZawartosciZnacznika("ReceiptItem", paragon), "IdVATRate", d);
+        dodajKwotyParagonu(widokiZawartosciZnacznika("ReceiptItem", paragon), "IdVATRate", d, p);
         zsumujKoszyki(d);
     }
     d.zaplaconaKwota = d.sumaBrutto;
     d.pozostaloDoZaplaty = 0.0;
+    p.zglosBledy(d.numerDok);
 }
 
 void CzytnikPetroRetailXml::odczytajFaktureDoParagonu(std::string_view paragon, Dokument& d) const {
@@ -288,7 +288,8 @@ void CzytnikPetroRetailXml::odczytajFaktureDoParagonu(std::string_view paragon, 
     d.rodzTrans = "KRJ";
     d.typDok = rodzaj == RODZAJ_PARAGONU_SPRZEDAZY ? "FVSF" : rodzaj == RODZAJ_PARAGONU_ZWROTU ? "KFVSF" : "XXX";
     d.numerDok = tekstElementuXml(paragon, "FullNumber");
-    d.dataWystawienia = dataElementu(paragon, "FiscalizationDate", "DateSaved");
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    d.dataWystawienia = dataElementu(p, paragon, "FiscalizationDate", "DateSaved");
     d.dataSprzedazy = d.dataWplywu = d.terminZaplaty = d.dataWystawienia;
     d.formaPlatnosci = std::string("G");
     ustawKontrahenta(paragon, d);
@@ -296,10 +297,10 @@ void CzytnikPetroRetailXml::odczytajFaktureDoParagonu(std::string_view paragon, 
 
     // Pozycje paragonu podają stawkę w "IdVatRate" (inaczej niż sumy stawek).
     const WidokiElementow pozycje = widokiZawartosciZnacznika("ReceiptItem", paragon);
-    dodajKwotyParagonu(widokiZawartosciZnacznika("ReceiptTaxSummary", paragon), "IdVATRate", d);
+    dodajKwotyParagonu(widokiZawartosciZnacznika("ReceiptTaxSummary", paragon), "IdVATRate", d, p);
     zsumujKoszyki(d);
     if (kwotaWGroszach(d.sumaBrutto) == 0) {
-        dodajKwotyParagonu(pozycje, "IdVatRate", d);
+        dodajKwotyParagonu(pozycje, "IdVatRate", d, p);
         zsumujKoszyki(d);
     }
     d.zaplaconaKwota = d.sumaBrutto;
@@ -307,6 +308,7 @@ void CzytnikPetroRetailXml::odczytajFaktureDoParagonu(std::string_view paragon, 
 
     dopiszKodyGtu(d.kodyJPKV7, pozycje);
     dopiszOznaczeniePrzelacznika(d.kodyJPKV7, paragon, "IsJPKTP", "TP");
+    p.zglosBledy(d.numerDok);
 }
 
 void CzytnikPetroRetailXml::odczytajFakture(std::string_view faktura, Dokument& d) const {
@@ -317,19 +319,20 @@ void CzytnikPetroRetailXml::odczytajFakture(std::string_view faktura, Dokument& 
     d.fiskalizacja = doParagonow ? "TAK" : "NIE";
     d.numerDok = tekstElementuXml(faktura, "FullNumber");
     d.nrDokKorygowanego = korygowana;
-    d.dataWystawienia = dataElementu(faktura, "IssueDate", "DateCreated");
-    d.dataSprzedazy = dataElementu(faktura, "DateOfSaleEnds", "DateCreated");
-    d.dataWplywu = dataElementu(faktura, "DateCreated", "IssueDate");
-    d.terminZaplaty = dataElementu(faktura, "PaymentTerm", "IssueDate");
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    d.dataWystawienia = dataElementu(p, faktura, "IssueDate", "DateCreated");
+    d.dataSprzedazy = dataElementu(p, faktura, "DateOfSaleEnds", "DateCreated");
+    d.dataWplywu = dataElementu(p, faktura, "DateCreated", "IssueDate");
+    d.terminZaplaty = dataElementu(p, faktura, "PaymentTerm", "IssueDate");
     ustawKontrahenta(faktura, d);
 
     // Sumy stawek podają netto wprost (nie z brutto minus VAT).
     for (std::string_view suma : widokiZawartosciZnacznika("InvoiceTaxSummary", faktura)) {
         const KoszykStawki* koszyk = koszykStawki(tekstElementuXml(suma, "IdVATRate"));
         if (koszyk == nullptr) continue;
-        d.*koszyk->brutto += liczbaElementuXml(suma, "GrossAmount");
-        d.*koszyk->vat += liczbaElementuXml(suma, "VatAmount");
-        d.*koszyk->netto += liczbaElementuXml(suma, "NetAmount");
+        d.*koszyk->brutto += kwotaElementuXml(suma, "GrossAmount", p);
+        d.*koszyk->vat += kwotaElementuXml(suma, "VatAmount", p);
+        d.*koszyk->netto += kwotaElementuXml(suma, "NetAmount", p);
     }
     zsumujKoszyki(d);
     const WidokiElementow pozycje = widokiZawartosciZnacznika("InvoiceItem", faktura);
@@ -339,14 +342,14 @@ void CzytnikPetroRetailXml::odczytajFakture(std::string_view faktura, Dokument& 
         for (std::string_view pozycja : pozycje) {
             const KoszykStawki* koszyk = koszykSymbolu(tekstElementuXml(pozycja, "VatRateSymbol"));
             if (koszyk == nullptr) continue;
-            d.*koszyk->brutto += liczbaElementuXml(pozycja, "GrossValue");
-            d.*koszyk->vat += liczbaElementuXml(pozycja, "VATValue");
-            d.*koszyk->netto += liczbaElementuXml(pozycja, "NetAmount");
+            d.*koszyk->brutto += kwotaElementuXml(pozycja, "GrossValue", p);
+            d.*koszyk->vat += kwotaElementuXml(pozycja, "VATValue", p);
+            d.*koszyk->netto += kwotaElementuXml(pozycja, "NetAmount", p);
         }
     }
     zsumujKoszyki(d);
 
-    d.zaplaconaKwota = liczbaElementuXml(faktura, "WasPaid");
+    d.zaplaconaKwota = kwotaElementuXml(faktura, "WasPaid", p);
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
     d.formaPlatnosci = tekstElementuXml(faktura, "PaymentTypes");
     if (d.formaPlatnosci.empty())
@@ -354,6 +357,7 @@ void CzytnikPetroRetailXml::odczytajFakture(std::string_view faktura, Dokument& 
 
     dopiszOznaczeniePrzelacznika(d.kodyJPKV7, faktura, "IsJPKTP", "TP");
     dopiszOznaczeniePrzelacznika(d.kodyJPKV7, faktura, "IsSplitPaymentInvoice", "MPP");
+    p.zglosBledy(d.numerDok);
 }
 
 const KoszykStawki* CzytnikPetroRetailXml::koszykStawki(const std::string& idStawki) const {
@@ -362,13 +366,13 @@ const KoszykStawki* CzytnikPetroRetailXml::koszykStawki(const std::string& idSta
 }
 
 // Brutto i VAT dodane do koszyka stawki, netto z ich bieżącej różnicy.
-void CzytnikPetroRetailXml::dodajKwotyParagonu(const WidokiElementow& elementy,
-                                               std::string_view nazwaStawki, Dokument& d) const {
+void CzytnikPetroRetailXml::dodajKwotyParagonu(const WidokiElementow& elementy, std::string_view nazwaStawki,
+                                               Dokument& d, PolaDokumentu& p) const {
     for (std::string_view element : elementy) {
         const KoszykStawki* koszyk = koszykStawki(tekstElementuXml(element, nazwaStawki));
         if (koszyk == nullptr) continue;
-        d.*koszyk->brutto += liczbaElementuXml(element, "SaleGrossAmount");
-        d.*koszyk->vat += liczbaElementuXml(element, "SaleVatAmount");
+        d.*koszyk->brutto += kwotaElementuXml(element, "SaleGrossAmount", p);
+        d.*koszyk->vat += kwotaElementuXml(element, "SaleVatAmount", p);
         d.*koszyk->netto = d.*koszyk->brutto - d.*koszyk->vat;
     }
 }

@@ -12,6 +12,7 @@
 #include "model/znaczniki.h"
 
 struct KoszykStawki;
+class PolaDokumentu;
 
 class CzytnikPetroRetailXml {
 public:
@@ -38,8 +39,8 @@ public:
 private:
     // Koszyk stawki o tym id (przez jej symbol); nullptr, gdy id albo symbol są nieznane.
     const KoszykStawki* koszykStawki(const std::string& idStawki) const;
-    void dodajKwotyParagonu(const WidokiElementow& elementy, std::string_view nazwaStawki,
-                            Dokument& d) const;
+    void dodajKwotyParagonu(const WidokiElementow& elementy, std::string_view nazwaStawki, Dokument& d,
+                            PolaDokumentu& pola) const;
 
     unsigned char plikWybrany = 0;
     std::string tekstPliku;

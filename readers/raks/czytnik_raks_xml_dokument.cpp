@@ -13,6 +13,7 @@
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/raks/czytnik_raks_xml.h"
 #include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/pola_dokumentu.h"
 #include "model/koszyki_stawek.h"
 
 namespace {
@@ -98,18 +99,17 @@ struct KwotyKoszyka {
 };
 using KwotyKoszykow = std::array<KwotyKoszyka, LICZBA_KOSZYKOW>;
 
-double liczba(std::string_view wartosc) { return tekstNaLiczbe(std::string(wartosc)); }
-
 // Wiersze stawek elementu zsumowane koszykami (kilka wierszy jednej stawki dodaje się).
-KwotyKoszykow sumyStawek(std::string_view wiersz, const KwotyRodzaju& rodzaj, std::string_view element) {
+KwotyKoszykow sumyStawek(std::string_view wiersz, const KwotyRodzaju& rodzaj, std::string_view element,
+                         PolaDokumentu& p) {
     KwotyKoszykow kwoty{};
     if (element.empty()) return kwoty;
     for (std::string_view stawka : pobierzWiersze(widokZawartosciZnacznika(element, wiersz))) {
         const std::size_t k = koszykWiersza(stawka);
         if (k == BRAK_KOSZYKA) continue;
-        kwoty[k].netto += liczba(pobierzWartoscAtrybutu(stawka, rodzaj.nettoStawki));
-        kwoty[k].vat += liczba(pobierzWartoscAtrybutu(stawka, rodzaj.vatStawki));
-        kwoty[k].brutto += liczba(pobierzWartoscAtrybutu(stawka, rodzaj.bruttoStawki));
+        kwoty[k].netto += p.kwota(pobierzWartoscAtrybutu(stawka, rodzaj.nettoStawki));
+        kwoty[k].vat += p.kwota(pobierzWartoscAtrybutu(stawka, rodzaj.vatStawki));
+        kwoty[k].brutto += p.kwota(pobierzWartoscAtrybutu(stawka, rodzaj.bruttoStawki));
     }
     return kwoty;
 }
@@ -148,13 +148,6 @@ const std::vector<std::string_view>& nazwyAtrybutow() {
     return nazwy;
 }
 
-// Cyfry daty; z daty z godziną zostaje sama data (osiem cyfr), bez cyfr godziny.
-std::string cyfryDaty(std::string_view wartosc) {
-    std::string cyfry = zostawTylkoCyfry(std::string(wartosc));
-    if (cyfry.size() > 8) cyfry.resize(8);
-    return cyfry;
-}
-
 }  // namespace
 
 void CzytnikRaksXml::odczytajDokument(Dokument& d, std::string_view wiersz) const {
@@ -164,13 +157,12 @@ void CzytnikRaksXml::odczytajDokument(Dokument& d, std::string_view wiersz) cons
         const std::string_view wartosc = atrybut(dostawcy);
         return czyszczenie::tekstBezEncjiLt(wartosc.empty() ? atrybut(nabywcy) : wartosc);
     };
-    // Data z kolejnych atrybutów: następny czytany, gdy dotychczasowa ma mniej niż 5 cyfr.
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    // Data z kolejnych atrybutów: następny czytany, gdy dotychczasowy jest pusty albo nie do odczytania.
     const auto data = [&](std::initializer_list<std::string_view> nazwy) {
         std::string wynik;
-        for (std::string_view nazwa : nazwy) {
-            wynik = cyfryDaty(atrybut(nazwa));
-            if (wynik.size() >= 5) break;
-        }
+        for (std::string_view nazwa : nazwy)
+            if (p.data(atrybut(nazwa), wynik)) break;
         return wynik;
     };
     // Nazwa z kolejnych atrybutów: następna, gdy dotychczasowa ma mniej niż 2 znaki.
@@ -238,23 +230,24 @@ void CzytnikRaksXml::odczytajDokument(Dokument& d, std::string_view wiersz) cons
     zamienWszystkie(kody, "  ", " ");
     d.kodyJPKV7 = std::move(kody);
 
-    d.sumaNetto = liczba(atrybut(rodzaj.nettoPo)) - liczba(atrybut(rodzaj.nettoPrzed));
-    d.sumaVAT = liczba(atrybut(rodzaj.vatPo)) - liczba(atrybut(rodzaj.vatPrzed));
-    d.sumaBrutto = liczba(atrybut(rodzaj.bruttoPo)) - liczba(atrybut(rodzaj.bruttoPrzed));
+    d.sumaNetto = p.kwota(atrybut(rodzaj.nettoPo)) - p.kwota(atrybut(rodzaj.nettoPrzed));
+    d.sumaVAT = p.kwota(atrybut(rodzaj.vatPo)) - p.kwota(atrybut(rodzaj.vatPrzed));
+    d.sumaBrutto = p.kwota(atrybut(rodzaj.bruttoPo)) - p.kwota(atrybut(rodzaj.bruttoPrzed));
 
     // Zapłacone liczy się tylko przy gotówce ("G"): suma płatności.
     if (d.formaPlatnosci == "G") {
         for (std::string_view platnosc : pobierzWiersze(widokZawartosciZnacznika("PLATNOSCI", wiersz)))
-            d.zaplaconaKwota += liczba(pobierzWartoscAtrybutu(platnosc, "WARTOSC_PLN"));
+            d.zaplaconaKwota += p.kwota(pobierzWartoscAtrybutu(platnosc, "WARTOSC_PLN"));
     }
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
 
-    const KwotyKoszykow po = sumyStawek(wiersz, rodzaj, rodzaj.stawkiPo);
-    const KwotyKoszykow przed = sumyStawek(wiersz, rodzaj, rodzaj.stawkiPrzed);
+    const KwotyKoszykow po = sumyStawek(wiersz, rodzaj, rodzaj.stawkiPo, p);
+    const KwotyKoszykow przed = sumyStawek(wiersz, rodzaj, rodzaj.stawkiPrzed, p);
     for (std::size_t k = 0; k < LICZBA_KOSZYKOW; ++k) {
         const KoszykStawki& koszyk = *koszykiWierszy[k];
         d.*koszyk.netto = po[k].netto - przed[k].netto;
         d.*koszyk.vat = po[k].vat - przed[k].vat;
         d.*koszyk.brutto = po[k].brutto - przed[k].brutto;
     }
+    p.zglosBledy(d.numerDok);
 }

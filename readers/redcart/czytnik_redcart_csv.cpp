@@ -6,8 +6,8 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "readers/redcart/faktury_wg_numeru.h"
-#include "readers/wspolne/data_z_pola.h"
 #include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/pola_dokumentu.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/stawki.h"
@@ -64,6 +64,13 @@ std::string nipZNazwiska(const std::string& nazwisko) {
 
 CzytnikRedCartCsv::CzytnikRedCartCsv() : CzytnikRaportuCsv(opisRedCart()) {}
 
+bool CzytnikRedCartCsv::OstatniBlad::okno(bool blad, const std::string& numerFaktury) {
+    if (!blad || (pokazany && numer == numerFaktury)) return false;
+    pokazany = true;
+    numer = numerFaktury;
+    return true;
+}
+
 void CzytnikRedCartCsv::poWierszu(ListaDokumentow& lista, std::size_t pierwszy) {
     // Dalsza pozycja faktury dołącza do pierwszej od razu, w kolejności pliku jak przy scalaniu na końcu:
     // lista nie trzyma naraz rekordu każdej pozycji.
@@ -86,14 +93,9 @@ void CzytnikRedCartCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
     d.rodzTrans = "KRJ";
     d.typDok = "FVSF";
     d.numerDok = pole(NUMER);
+    PolaDokumentu p(UkosnikDniaPierwszego::dzienMiesiacRok);
     if (indeksKolumny(DATA) != -1) {
-        // Pozycje jednej faktury stoją zwykle po kolei: jedno okno na fakturę, nie na każdą pozycję.
-        const std::string_view data = pola.widokKolumny(indeksKolumny(DATA));
-        if (!dataZPola(data, d.dataWystawienia) && !(bladDatyPokazany && d.numerDok == numerPoBledzieDaty)) {
-            pokazBladDaty(d.numerDok, data);
-            bladDatyPokazany = true;
-            numerPoBledzieDaty = d.numerDok;
-        }
+        p.data(pola.widokKolumny(indeksKolumny(DATA)), d.dataWystawienia);
         d.dataSprzedazy = d.dataWystawienia;
         d.dataWplywu = d.dataWystawienia;
         d.terminZaplaty = d.dataWystawienia;
@@ -111,8 +113,11 @@ void CzytnikRedCartCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
 
     // Sumy zostają kwotami wiersza także wtedy, gdy proporcja nie trafia w żaden koszyk (groszowe kwoty):
     // inaczej pozycja znikałaby z faktury.
-    d.sumaNetto = tekstNaKwote(pola.widokKolumny(indeksKolumny(NETTO)));
-    d.sumaBrutto = tekstNaKwote(pola.widokKolumny(indeksKolumny(BRUTTO)));
+    d.sumaNetto = p.kwota(pola.widokKolumny(indeksKolumny(NETTO)));
+    d.sumaBrutto = p.kwota(pola.widokKolumny(indeksKolumny(BRUTTO)));
+    // Pozycje jednej faktury stoją zwykle po kolei: jedno okno każdego rodzaju na fakturę, nie na każdą pozycję.
+    p.zglosBledy(d.numerDok, ostatniBladDaty.okno(p.bladDaty(), d.numerDok),
+                 ostatniBladKwoty.okno(p.bladKwoty(), d.numerDok));
     d.sumaVAT = d.sumaBrutto - d.sumaNetto;
     rozpoznajStawkeZProporcji(d, KoszykBezVat::ZW);
     d.zaplaconaKwota = d.sumaBrutto;

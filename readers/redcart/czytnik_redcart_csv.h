@@ -25,7 +25,12 @@ private:
     void poWierszach(ListaDokumentow& lista, std::size_t pierwszy) const override;
 
     std::unordered_map<std::string, std::size_t> faktury;  // numer -> miejsce faktury na liście (to wczytanie)
-    // Faktura, której pozycja miała ostatnio datę nie do odczytania (okno już pokazane).
-    mutable bool bladDatyPokazany = false;
-    mutable std::string numerPoBledzieDaty;
+    // Faktura, której pozycja miała ostatnio datę (kwotę) nie do odczytania: okno już pokazane.
+    struct OstatniBlad {
+        bool pokazany = false;
+        std::string numer;
+        // Okno dla tej pozycji; gdy ma je dostać, staje się ostatnim błędem.
+        bool okno(bool blad, const std::string& numerFaktury);
+    };
+    mutable OstatniBlad ostatniBladDaty, ostatniBladKwoty;
 };

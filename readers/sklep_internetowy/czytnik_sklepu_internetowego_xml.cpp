@@ -12,6 +12,7 @@
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/wspolne/pola_dokumentu.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/encje_xml.h"
 #include "readers/xml/komentarze_i_koniec_xml.h"
@@ -100,12 +101,12 @@ void CzytnikSklepuInternetowegoXml::odczytajDokument(Dokument& d, std::string_vi
     static ElementyWiersza e(elementyFaktury);  // jeden wątek: jeden element naraz
     e.przeczytaj(item);
     auto tekst = [](std::string_view nazwa) { return dekodujEncjeXml(e.zawartosc(nazwa)); };
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
     d.rodzTrans = "KRJ";
-    d.typDok = kwotaWGroszach(tekstNaLiczbe(tekst("invprice"))) < 0 ? "KFVSF" : "FVSF";
+    d.typDok = kwotaWGroszach(p.kwota(tekst("invprice"))) < 0 ? "KFVSF" : "FVSF";
     d.numerDok = tekst("inv_number_string");
-    d.dataWystawienia = normalizujDate(tekst("inv_date"));
-    d.dataSprzedazy = normalizujDate(tekst("inv_sell_date"));
-    if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
+    p.data(tekst("inv_date"), d.dataWystawienia);
+    if (!p.data(tekst("inv_sell_date"), d.dataSprzedazy)) d.dataSprzedazy = d.dataWystawienia;
     d.terminZaplaty = d.dataWystawienia;
     d.formaPlatnosci = std::string("P");  // przez std::string: g++ 12 ostrzega fałszywie (-Wrestrict)
 
@@ -123,14 +124,15 @@ void CzytnikSklepuInternetowegoXml::odczytajDokument(Dokument& d, std::string_vi
     d.symbolKontrahenta = d.NIP.size() < 3 ? d.nazwaKrotka : d.NIP;
     d.fiskalizacja = "NIE";
 
-    d.sumaNetto = tekstNaLiczbe(tekst("inv_price_net"));
-    d.sumaVAT = tekstNaLiczbe(tekst("inv_tax"));
-    d.sumaBrutto = tekstNaLiczbe(tekst("inv_price"));
+    d.sumaNetto = p.kwota(tekst("inv_price_net"));
+    d.sumaVAT = p.kwota(tekst("inv_tax"));
+    d.sumaBrutto = p.kwota(tekst("inv_price"));
     d.zaplaconaKwota = 0.0;
     d.pozostaloDoZaplaty = d.sumaBrutto;
     d.netto23 = d.sumaNetto;
     d.VAT23 = d.sumaVAT;
     d.brutto23 = d.sumaBrutto;
+    p.zglosBledy(d.numerDok);
 }
 
 int CzytnikSklepuInternetowegoXml::przetworzPlik() {

@@ -495,6 +495,10 @@ int CzytnikSubiektEpp::zglosNiesparowanyCudzyslow() {
 
 int CzytnikSubiektEpp::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    // Ctrl-Z (koniec pliku DOS) w pustym końcu tekstu to nie treść: nie trafia do ostatniego pola ("5.0000^Z").
+    const std::size_t tresc = tekst.find_last_not_of(ZNAKI_PUSTEGO_KONCA);
+    const std::size_t ctrlZ = tekst.find('\x1A', tresc == std::string::npos ? 0 : tresc + 1);
+    if (ctrlZ != std::string::npos) tekst.resize(ctrlZ);
     // Brak pamięci wychodzi wyjątkiem: niepełny rejestr odrzuca polecenie wczytania.
     switch (przetworzSekcje()) {
         case BudowaPliku::cala: break;

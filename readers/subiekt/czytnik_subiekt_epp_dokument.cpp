@@ -11,6 +11,7 @@
 #include "platform/platforma.h"
 #include "readers/subiekt/czytnik_subiekt_epp.h"
 #include "readers/subiekt/sekcja_epp.h"
+#include "readers/wspolne/pola_dokumentu.h"
 #include "model/koszyki_stawek.h"
 
 namespace {
@@ -46,8 +47,6 @@ struct KwotyKoszyka {
 };
 using KwotyKoszykow = std::array<KwotyKoszyka, LICZBA_KOSZYKOW>;
 
-std::string pierwsze8(std::string_view tekst) { return std::string(tekst.substr(0, 8)); }
-
 bool czyRodzajTransakcjiObcy(std::string_view rodzaj) { return rodzaj == "22" || rodzaj == "23"; }
 
 double r2(double wartosc) { return zaokraglij(2, wartosc); }
@@ -76,9 +75,9 @@ PolaWiersza polaWiersza(std::string_view wiersz) {
     return pola;
 }
 
-void dodajWiersz(KwotyKoszyka& kwoty, const PolaWiersza& pola, bool zaokraglaj) {
+void dodajWiersz(KwotyKoszyka& kwoty, const PolaWiersza& pola, bool zaokraglaj, PolaDokumentu& p) {
     auto liczba = [&](unsigned n) {
-        const double wartosc = tekstNaLiczbe(pola[n]);
+        const double wartosc = p.kwota(pola[n]);
         return zaokraglaj ? r2(wartosc) : wartosc;
     };
     kwoty.jest = true;
@@ -90,7 +89,7 @@ void dodajWiersz(KwotyKoszyka& kwoty, const PolaWiersza& pola, bool zaokraglaj) 
 
 double stawkaObca(const KwotyKoszyka& obca) { return tekstNaLiczbeCalkowita(zostawTylkoCyfry(obca.symbol)); }
 
-void kwotyWPln(const SekcjaEpp& sekcja, const KwotyKoszykow& kwoty, Dokument& d) {
+void kwotyWPln(const SekcjaEpp& sekcja, const KwotyKoszykow& kwoty, Dokument& d, PolaDokumentu& p) {
     for (std::size_t k = 0; k < LICZBA_KOSZYKOW; ++k) {
         if (!kwoty[k].jest) continue;
         d.*koszyki::wszystkie[k].netto = kwoty[k].netto;
@@ -98,14 +97,15 @@ void kwotyWPln(const SekcjaEpp& sekcja, const KwotyKoszykow& kwoty, Dokument& d)
         d.*koszyki::wszystkie[k].brutto = kwoty[k].brutto;
     }
     if (kwoty[KOBCA1].jest) d.VATOBCA1_stawka = stawkaObca(kwoty[KOBCA1]);
-    d.sumaNetto = tekstNaLiczbe(sekcja.widokPola(27));
-    d.sumaVAT = tekstNaLiczbe(sekcja.widokPola(28));
-    d.sumaBrutto = tekstNaLiczbe(sekcja.widokPola(29));
-    d.zaplaconaKwota = tekstNaLiczbe(sekcja.widokPola(35));
+    d.sumaNetto = p.kwota(sekcja.widokPola(27));
+    d.sumaVAT = p.kwota(sekcja.widokPola(28));
+    d.sumaBrutto = p.kwota(sekcja.widokPola(29));
+    d.zaplaconaKwota = p.kwota(sekcja.widokPola(35));
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
 }
 
-void kwotyWWalucie(const SekcjaEpp& sekcja, const KwotyKoszykow& kwoty, bool odBrutto, Dokument& d) {
+void kwotyWWalucie(const SekcjaEpp& sekcja, const KwotyKoszykow& kwoty, bool odBrutto, Dokument& d,
+                   PolaDokumentu& p) {
     const double kurs = d.kursWaluty;
     for (std::size_t k = 0; k < LICZBA_KOSZYKOW; ++k) {
         if (!kwoty[k].jest) continue;
@@ -138,11 +138,11 @@ void kwotyWWalucie(const SekcjaEpp& sekcja, const KwotyKoszykow& kwoty, bool odB
         d.sumaVAT += d.*koszyk.vat;
     }
     d.sumaBrutto_WWalucie = d.sumaNetto_WWalucie + d.sumaVAT_WWalucie;
-    d.zaplaconaKwota_WWalucie = tekstNaLiczbe(sekcja.widokPola(35));
+    d.zaplaconaKwota_WWalucie = p.kwota(sekcja.widokPola(35));
     d.pozostaloDoZaplaty_WWalucie = d.sumaBrutto_WWalucie - d.zaplaconaKwota_WWalucie;
 
     d.sumaBrutto = d.sumaNetto + d.sumaVAT;
-    d.zaplaconaKwota = r2(kurs * tekstNaLiczbe(sekcja.widokPola(35)));
+    d.zaplaconaKwota = r2(kurs * d.zaplaconaKwota_WWalucie);
     // Zapłata w granicach 1% brutto to zapłata całości.
     const bool calosc = kwotaWGroszach(d.sumaBrutto) != 0 ? d.zaplaconaKwota / d.sumaBrutto > 0.99
                                                           : kwotaWGroszach(d.zaplaconaKwota) > 0;
@@ -242,11 +242,11 @@ void CzytnikSubiektEpp::wypelnijDokument(std::string_view tekstSekcji, Dokument&
     const std::string_view rodzajTransakcji = sekcja.widokPola(54);
     d.rodzTrans = rodzajTransakcji == "0" ? "KRJ" : "ZAGR";
 
-    d.dataWystawienia = pierwsze8(sekcja.widokPola(21));
-    const std::string_view dataSprzedazy = sekcja.widokPola(22);
-    d.dataSprzedazy = dataSprzedazy.empty() ? d.dataWystawienia : pierwsze8(dataSprzedazy);
-    d.dataWplywu = pierwsze8(sekcja.widokPola(23));
-    d.terminZaplaty = pierwsze8(sekcja.widokPola(34));
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    p.data(sekcja.widokPola(21), d.dataWystawienia);
+    if (!p.data(sekcja.widokPola(22), d.dataSprzedazy)) d.dataSprzedazy = d.dataWystawienia;
+    p.data(sekcja.widokPola(23), d.dataWplywu);
+    p.data(sekcja.widokPola(34), d.terminZaplaty);
 
     d.kluczKontrahenta = sekcja.pole(plikZSerwisuOnline ? 13 : 11);
     d.symbolKontrahenta = sekcja.pole(11);
@@ -284,7 +284,7 @@ void CzytnikSubiektEpp::wypelnijDokument(std::string_view tekstSekcji, Dokument&
     if (fiskalny) d.kodyJPKV7 += " FP";
 
     d.nrDokKorygowanego = sekcja.pole(7);
-    d.dataDokKorygowanego = sekcja.pole(8);
+    p.dataCyframi(sekcja.widokPola(8), d.dataDokKorygowanego);
     d.waluta = sekcja.pole(46);
     d.kursWaluty = tekstNaLiczbe(sekcja.widokPola(47));
     d.formaPlatnosci = formaPlatnosci(sekcja);
@@ -295,12 +295,12 @@ void CzytnikSubiektEpp::wypelnijDokument(std::string_view tekstSekcji, Dokument&
     for (std::string_view wiersz : sekcja.wierszeZawartosci()) {
         const PolaWiersza pola = polaWiersza(wiersz);
         const Koszyk koszyk = koszykWiersza(pola[0], rodzajTransakcji, d);
-        if (koszyk != BRAK_KOSZYKA) dodajWiersz(kwoty[koszyk], pola, walutowy);
+        if (koszyk != BRAK_KOSZYKA) dodajWiersz(kwoty[koszyk], pola, walutowy, p);
     }
     if (walutowy)
-        kwotyWWalucie(sekcja, kwoty, odBrutto, d);
+        kwotyWWalucie(sekcja, kwoty, odBrutto, d, p);
     else
-        kwotyWPln(sekcja, kwoty, d);
+        kwotyWPln(sekcja, kwoty, d, p);
 
     const std::string numerSprzedazy = sekcja.pole(6);
     const std::string numerZakupu = sekcja.pole(4);
@@ -359,6 +359,7 @@ void CzytnikSubiektEpp::wypelnijDokument(std::string_view tekstSekcji, Dokument&
         d.dataDokKorygowanego.clear();
     }
     if (d.numerDok.empty()) d.numerDok = "BRAK NUMERU!";
+    p.zglosBledy(d.numerDok);
 }
 
 void CzytnikSubiektEpp::wypelnijRaportDobowy(std::string_view tekstSekcji, Dokument& d) const {
@@ -372,21 +373,23 @@ void CzytnikSubiektEpp::wypelnijRaportDobowy(std::string_view tekstSekcji, Dokum
         d.typDok = "XXX";
         d.numerDok = sekcja.pole(6);
     }
-    d.dataWystawienia = d.dataSprzedazy = d.terminZaplaty = pierwsze8(sekcja.widokPola(5));
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    p.data(sekcja.widokPola(5), d.dataWystawienia);
+    d.dataSprzedazy = d.terminZaplaty = d.dataWystawienia;
     d.formaPlatnosci = 'G';
     d.kluczKontrahenta = d.symbolKontrahenta = d.nazwaKrotka = d.nazwaPelnaKontrahenta = SPRZEDAZ_DETALICZNA_EPP;
     d.fiskalizacja = "TAK";
-    d.sumaNetto = tekstNaLiczbe(sekcja.widokPola(8));
-    d.sumaVAT = tekstNaLiczbe(sekcja.widokPola(9));
-    d.sumaBrutto = tekstNaLiczbe(sekcja.widokPola(10));
-    d.zaplaconaKwota = tekstNaLiczbe(sekcja.widokPola(10));
+    d.sumaNetto = p.kwota(sekcja.widokPola(8));
+    d.sumaVAT = p.kwota(sekcja.widokPola(9));
+    d.sumaBrutto = p.kwota(sekcja.widokPola(10));
+    d.zaplaconaKwota = d.sumaBrutto;
     d.pozostaloDoZaplaty = 0.0;
 
     KwotyKoszykow kwoty;
     for (std::string_view wiersz : sekcja.wierszeZawartosci()) {
         const PolaWiersza pola = polaWiersza(wiersz);
         for (const SymbolStawki& s : symboleRaportu)
-            if (pola[0] == s.symbol) dodajWiersz(kwoty[s.koszyk], pola, false);
+            if (pola[0] == s.symbol) dodajWiersz(kwoty[s.koszyk], pola, false, p);
     }
     for (std::size_t k = 0; k < LICZBA_KOSZYKOW; ++k) {
         if (!kwoty[k].jest) continue;
@@ -394,4 +397,5 @@ void CzytnikSubiektEpp::wypelnijRaportDobowy(std::string_view tekstSekcji, Dokum
         d.*koszyki::wszystkie[k].vat = kwoty[k].vat;
         d.*koszyki::wszystkie[k].brutto = kwoty[k].brutto;
     }
+    p.zglosBledy(d.numerDok);
 }

@@ -14,6 +14,7 @@
 #include "readers/wspolne/forma_prawna.h"
 #include "model/koszyki_stawek.h"
 #include "readers/wspolne/klucze_linii.h"
+#include "readers/wspolne/pola_dokumentu.h"
 #include "readers/wspolne/wartosc_klucza.h"
 
 namespace {
@@ -160,19 +161,16 @@ private:
     std::string_view bezRozliczen;
 };
 
-// Cyfry daty z kolejnych kluczy: następny czytany, gdy dotychczasowa ma mniej niż 8 cyfr (zastępuje ją,
-// choćby był krótszy).
+// Data z kolejnych kluczy: następny czytany, gdy dotychczasowy jest pusty albo nie do odczytania.
 struct ZrodloDaty {
     const KluczeLinii* klucze;  // nullptr: klucz z bloku bez rozliczeń
     KluczeBezRozliczen* bezRozliczen;
     std::string_view klucz;
 };
-std::string data(std::initializer_list<ZrodloDaty> zrodla) {
+std::string data(PolaDokumentu& p, std::initializer_list<ZrodloDaty> zrodla) {
     std::string wynik;
-    for (const ZrodloDaty& z : zrodla) {
-        wynik = zostawTylkoCyfry(z.klucze ? z.klucze->wartosc(z.klucz) : z.bezRozliczen->wartosc(z.klucz));
-        if (wynik.size() >= 8) break;
-    }
+    for (const ZrodloDaty& z : zrodla)
+        if (p.dataCyframi(z.klucze ? z.klucze->wartosc(z.klucz) : z.bezRozliczen->wartosc(z.klucz), wynik)) break;
     return wynik;
 }
 
@@ -187,33 +185,33 @@ constexpr std::string_view kluczeRejestru[] = {"stawka ",      "netto ",    "vat
                                                "nettoWaluta ", "vatWaluta ", "bruttoWaluta "};
 constexpr std::string_view kluczePozycji[] = {"stawkaVAT ", "wartNetto ", "wartVat ", "walnetto ", "walbrutto "};
 
-LiniaStawki liniaRejestru(std::string_view blok) {
+LiniaStawki liniaRejestru(std::string_view blok, PolaDokumentu& p) {
     std::string_view w[std::size(kluczeRejestru)];
     pierwszeWartosciKluczy(blok, kluczeRejestru, w);
     LiniaStawki l;
     l.stawka = w[0];
-    l.n = tekstNaLiczbe(w[1]);
-    l.v = tekstNaLiczbe(w[2]);
-    l.b = tekstNaLiczbe(w[3]);
-    l.nw = tekstNaLiczbe(w[4]);
-    l.vw = tekstNaLiczbe(w[5]);
-    l.bw = tekstNaLiczbe(w[6]);
+    l.n = p.kwota(w[1]);
+    l.v = p.kwota(w[2]);
+    l.b = p.kwota(w[3]);
+    l.nw = p.kwota(w[4]);
+    l.vw = p.kwota(w[5]);
+    l.bw = p.kwota(w[6]);
     return l;
 }
 
 // Pozycja dokumentu: brutto PLN z netto i VAT; "walbrutto " to brutto w walucie, VAT w walucie to jego
 // nadwyżka nad netto. Dokument zakupu ma kwoty pozycji z przeciwnym znakiem.
-LiniaStawki liniaPozycji(std::string_view blok, bool zakup) {
+LiniaStawki liniaPozycji(std::string_view blok, bool zakup, PolaDokumentu& p) {
     std::string_view w[std::size(kluczePozycji)];
     pierwszeWartosciKluczy(blok, kluczePozycji, w);
     LiniaStawki l;
     const double znak = zakup ? -1.0 : 1.0;
     l.stawka = w[0];
-    l.n = znak * tekstNaLiczbe(w[1]);
-    l.v = znak * tekstNaLiczbe(w[2]);
+    l.n = znak * p.kwota(w[1]);
+    l.v = znak * p.kwota(w[2]);
     l.b = l.n + l.v;
-    l.nw = znak * tekstNaLiczbe(w[3]);
-    l.bw = znak * tekstNaLiczbe(w[4]);
+    l.nw = znak * p.kwota(w[3]);
+    l.bw = znak * p.kwota(w[4]);
     l.vw = l.bw - l.nw;
     return l;
 }
@@ -268,11 +266,12 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
     KluczeBezRozliczen bez(blok);
     KluczeBezRozliczen* const b = &bez;
     const KluczeLinii* const kb = bez.czyZmieniony() ? nullptr : &klucze;
-    d.dataWystawienia = data({{&klucze, b, "data_obcy "}, {kb, b, "data "}, {kb, b, "dataWystawienia "}});
-    d.dataSprzedazy = data({{&klucze, b, "datasp "}, {kb, b, "dataSprzedazy "}, {kb, b, "dataZakupu "}});
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    d.dataWystawienia = data(p, {{&klucze, b, "data_obcy "}, {kb, b, "data "}, {kb, b, "dataWystawienia "}});
+    d.dataSprzedazy = data(p, {{&klucze, b, "datasp "}, {kb, b, "dataSprzedazy "}, {kb, b, "dataZakupu "}});
     if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
-    d.terminZaplaty = data({{&klucze, b, "plattermin "}, {kb, b, "terminPlatnosci "}});
-    if (d.terminZaplaty.size() < 8) d.terminZaplaty = d.dataWystawienia;
+    d.terminZaplaty = data(p, {{&klucze, b, "plattermin "}, {kb, b, "terminPlatnosci "}});
+    if (d.terminZaplaty.empty()) d.terminZaplaty = d.dataWystawienia;
 
     d.formaPlatnosci = przyciete(wartosc("forma_platnosci "));
     if (d.formaPlatnosci.empty()) d.formaPlatnosci = "P";
@@ -301,7 +300,7 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
     d.fiskalizacja = paragon ? "TAK" : "NIE";
 
     d.nrDokKorygowanego = bezNawiasu(wartosc("NazwaKor "));
-    d.dataDokKorygowanego = zostawTylkoCyfry(wartosc("DataObcyKor "));
+    p.dataCyframi(wartosc("DataObcyKor "), d.dataDokKorygowanego);
     const std::string_view korygowany = korygowane.empty() ? std::string_view() : korygowane.front();
     if (d.nrDokKorygowanego.empty()) {
         d.nrDokKorygowanego = wartoscKluczaLinii(korygowany, "kod ");
@@ -311,8 +310,7 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
             usunSpacjeZKoncow(d.nrDokKorygowanego);
         }
     }
-    if (d.dataDokKorygowanego.empty())
-        d.dataDokKorygowanego = zostawTylkoCyfry(wartoscKluczaLinii(korygowany, "data "));
+    if (d.dataDokKorygowanego.empty()) p.dataCyframi(wartoscKluczaLinii(korygowany, "data "), d.dataDokKorygowanego);
 
     // Rodzaj z symbolu dokumentu.
     std::string symbol = wartosc("typ_dk ");
@@ -373,7 +371,7 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
     const std::vector<std::string_view>& linie = zRejestru ? rejestr : pozycje;
     const bool zakup = rodzaj.find("ZAKU") != std::string::npos;
     for (std::string_view tekstLinii : linie) {
-        LiniaStawki l = zRejestru ? liniaRejestru(tekstLinii) : liniaPozycji(tekstLinii, zakup);
+        LiniaStawki l = zRejestru ? liniaRejestru(tekstLinii, p) : liniaPozycji(tekstLinii, zakup, p);
         std::erase_if(l.stawka, [](char z) { return z == '%' || z == ' '; });
         if (l.nw == 0.0 && obcy) {
             l.nw = zaokraglij(l.n / d.kursWaluty, 2);
@@ -418,12 +416,13 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
     const std::string doZaplaty = wartosc("dozaplaty ");
     const bool gotowkaLubKarta = zawieraWielkimi(d.formaPlatnosci, "GOT") || zawieraWielkimi(d.formaPlatnosci, "KART");
     if (obcy) {
-        const double kwota = liczba(wartosc("kwota "));
-        const double kwotaWaluty = liczba(wartosc("wkwota "));
+        const double kwota = p.kwota(wartosc("kwota "));
+        const double kwotaWaluty = p.kwota(wartosc("wkwota "));
         if (!doZaplaty.empty()) {
-            d.pozostaloDoZaplaty_WWalucie = liczba(doZaplaty);
-            d.zaplaconaKwota_WWalucie = kwotaWaluty - liczba(doZaplaty);
-            d.pozostaloDoZaplaty = zaokraglij(liczba(doZaplaty) * d.kursWaluty, 2);
+            const double reszta = p.kwota(doZaplaty);
+            d.pozostaloDoZaplaty_WWalucie = reszta;
+            d.zaplaconaKwota_WWalucie = kwotaWaluty - reszta;
+            d.pozostaloDoZaplaty = zaokraglij(reszta * d.kursWaluty, 2);
             d.zaplaconaKwota = zaokraglij(kwotaWaluty * d.kursWaluty, 2) - d.pozostaloDoZaplaty;
         } else if (gotowkaLubKarta) {
             d.zaplaconaKwota_WWalucie = kwotaWaluty;
@@ -433,13 +432,14 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
             d.pozostaloDoZaplaty = kwota;
         }
     } else if (!doZaplaty.empty()) {
-        d.pozostaloDoZaplaty = liczba(doZaplaty);
-        d.zaplaconaKwota = d.sumaBrutto - liczba(doZaplaty);
+        d.pozostaloDoZaplaty = p.kwota(doZaplaty);
+        d.zaplaconaKwota = d.sumaBrutto - d.pozostaloDoZaplaty;
     } else if (gotowkaLubKarta) {
         d.zaplaconaKwota = d.sumaBrutto;
     } else {
         d.pozostaloDoZaplaty = d.sumaBrutto;
     }
+    p.zglosBledy(d.numerDok);
 
     // Rodzaj nierozpoznany z symbolu: ze strony dokumentu i znaku kwot.
     if (d.typDok != "XXX") return;

@@ -7,9 +7,9 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "readers/transsped/rekordy_transsped.h"
-#include "readers/wspolne/data_z_pola.h"
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/pola_dokumentu.h"
 #include "readers/wspolne/pola_wiersza.h"
 
 namespace {
@@ -141,15 +141,14 @@ void CzytnikTransspedCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d)
     const auto pole = [&](Kolumna k) { return pola.poleKolumny(indeksKolumny(k)); };
     const auto przyciete = [&](Kolumna k) { return pola.poleKolumnyPrzyciete(indeksKolumny(k)); };
     const auto widok = [&](Kolumna k) { return pola.widokKolumny(indeksKolumny(k)); };
-    const auto kwota = [&](Kolumna k) { return tekstNaKwote(widok(k)); };
+    PolaDokumentu p(UkosnikDniaPierwszego::dzienMiesiacRok);
+    const auto kwota = [&](Kolumna k) { return p.kwota(widok(k)); };
 
     d.numerDok = pole(NR);
-    DatyDokumentu daty;
-    d.dataWystawienia = daty(widok(DATA_WYSTAWIENIA));
-    d.dataSprzedazy = daty(widok(DATA_SPRZEDAZY));
+    d.dataWystawienia = p.data(widok(DATA_WYSTAWIENIA));
+    d.dataSprzedazy = p.data(widok(DATA_SPRZEDAZY));
     d.dataWplywu = d.dataWystawienia;
-    d.terminZaplaty = daty(widok(TERMIN_ZAPLATY));
-    daty.zglosBlad(d.numerDok);
+    d.terminZaplaty = p.data(widok(TERMIN_ZAPLATY));
     d.formaPlatnosci = std::string("P");  // przez std::string: bez fałszywego -Wrestrict w g++ 12 dla jednego znaku
 
     wpiszNazwyKontrahenta(d, pole(PLATNIK_NAZWA));
@@ -181,6 +180,7 @@ void CzytnikTransspedCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d)
         d.zaplaconaKwota_WWalucie = 0.0;
         d.pozostaloDoZaplaty_WWalucie = 0.0;
     }
+    p.zglosBledy(d.numerDok);
 
     std::string kraj = d.krajKontrahenta;
     zamienNaWielkieLitery(kraj);

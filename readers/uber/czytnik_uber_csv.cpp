@@ -8,7 +8,7 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "readers/uber/slowa_zawierajace.h"
-#include "readers/wspolne/data_z_pola.h"
+#include "readers/wspolne/pola_dokumentu.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 
@@ -105,7 +105,8 @@ void CzytnikUberCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) cons
     d.rodzTrans = "KRJ";
     d.typDok = "FVSF";
     d.numerDok = std::string(pole(NUMER));
-    if (!dataZPola(pole(DATA), d.dataWystawienia)) pokazBladDaty(d.numerDok, pole(DATA));
+    PolaDokumentu p(UkosnikDniaPierwszego::dzienMiesiacRok);
+    p.data(pole(DATA), d.dataWystawienia);
     d.dataSprzedazy = d.dataWystawienia;
     d.dataWplywu = d.dataWystawienia;
     d.terminZaplaty = d.dataWystawienia;
@@ -127,9 +128,10 @@ void CzytnikUberCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) cons
     d.NIP = zostawTylkoCyfry(pole(NIP));
     d.fiskalizacja = "TAK";
 
-    d.sumaNetto = tekstNaKwote(pole(NETTO));
-    d.sumaVAT = tekstNaKwote(pole(VAT));
-    d.sumaBrutto = tekstNaKwote(pole(BRUTTO));
+    d.sumaNetto = p.kwota(pole(NETTO));
+    d.sumaVAT = p.kwota(pole(VAT));
+    d.sumaBrutto = p.kwota(pole(BRUTTO));
+    p.zglosBledy(d.numerDok);
     d.zaplaconaKwota = d.sumaBrutto;
     d.pozostaloDoZaplaty = 0.0;
 

@@ -10,6 +10,7 @@
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/wspolne/pola_dokumentu.h"
 #include "readers/xml/encje_xml.h"
 #include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
@@ -123,9 +124,10 @@ void CzytnikUnifirmaXml::odczytajDokument(Dokument& d, const std::vector<std::st
     d.rodzTrans = "KRJ";
     d.typDok = rodzajDokumentow;
     if (const std::string* k = komorka(komorki, NR_DOKUMENTU)) d.numerDok = *k;
-    if (const std::string* k = komorka(komorki, DATA_WYSTAWIENIA)) d.dataWystawienia = normalizujDate(*k);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    if (const std::string* k = komorka(komorki, DATA_WYSTAWIENIA)) p.data(*k, d.dataWystawienia);
     d.dataSprzedazy = d.dataWystawienia;
-    if (const std::string* k = komorka(komorki, DATA_PLATNOSCI)) d.terminZaplaty = normalizujDate(*k);
+    if (const std::string* k = komorka(komorki, DATA_PLATNOSCI)) p.data(*k, d.terminZaplaty);
     if (const std::string* k = komorka(komorki, TYP_PLATNOSCI)) d.formaPlatnosci = k->empty() ? "P" : *k;
 
     std::string nazwa = SPRZEDAZ_DETALICZNA;
@@ -146,14 +148,16 @@ void CzytnikUnifirmaXml::odczytajDokument(Dokument& d, const std::vector<std::st
     d.krajKontrahenta = "POLSKA";
     d.fiskalizacja = "NIE";
 
-    if (const std::string* k = komorka(komorki, NETTO)) d.sumaNetto = tekstNaLiczbe(*k);
-    if (const std::string* k = komorka(komorki, VAT)) d.sumaVAT = tekstNaLiczbe(*k);
-    if (const std::string* k = komorka(komorki, BRUTTO)) d.sumaBrutto = tekstNaLiczbe(*k);
+    // Raport pisze kwoty jak raporty CSV: przecinek dziesiętny, tysiące kropką albo odstępem ("1.103,00").
+    if (const std::string* k = komorka(komorki, NETTO)) d.sumaNetto = p.kwota(*k);
+    if (const std::string* k = komorka(komorki, VAT)) d.sumaVAT = p.kwota(*k);
+    if (const std::string* k = komorka(komorki, BRUTTO)) d.sumaBrutto = p.kwota(*k);
     d.zaplaconaKwota = d.formaPlatnosci == "G" ? d.sumaBrutto : 0.0;
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
     d.netto23 = d.sumaNetto;
     d.VAT23 = d.sumaVAT;
     d.brutto23 = d.sumaBrutto;
+    p.zglosBledy(d.numerDok);
 }
 
 int CzytnikUnifirmaXml::przetworzPlik() {

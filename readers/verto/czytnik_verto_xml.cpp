@@ -16,6 +16,7 @@
 #include "model/koszyki_stawek.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/wspolne/pola_dokumentu.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/encje_xml.h"
 #include "readers/xml/komentarze_i_koniec_xml.h"
@@ -144,20 +145,19 @@ const KoszykStawki* koszykPodsumowania(const std::string& kod) {
     return nullptr;
 }
 
-std::string pierwsze8Cyfr(std::string_view element, std::string_view nazwa) {
-    std::string cyfry = zostawTylkoCyfry(tekstElementuXml(element, nazwa));
-    if (cyfry.size() > 8) cyfry.resize(8);
-    return cyfry;
+// Data elementu (także z porą dnia: "2024-04-05T10:00:00").
+std::string dataElementu(PolaDokumentu& p, std::string_view element, std::string_view nazwa) {
+    return p.data(tekstElementuXml(element, nazwa));
 }
 
 // Podsumowania stawek ("vatSummary"): każde ze znanym kodem dodaje swoje kwoty; potem sumy.
-void dodajPodsumowania(std::string_view dio, Droga droga, Dokument& d) {
+void dodajPodsumowania(std::string_view dio, Droga droga, Dokument& d, PolaDokumentu& p) {
     if (droga == Droga::zadna) return;
     for (std::string_view podsumowanie : widokiZawartosciZnacznika("vatSummary", dio)) {
         const KoszykStawki* k = koszykPodsumowania(kodElementu(podsumowanie, "code", true));
         if (k == nullptr) continue;
-        dodajKwoty(*k, droga, liczbaElementuXml(podsumowanie, "netValue"), liczbaElementuXml(podsumowanie, "vatValue"),
-                   liczbaElementuXml(podsumowanie, "grossValue"), d);
+        dodajKwoty(*k, droga, kwotaElementuXml(podsumowanie, "netValue", p),
+                   kwotaElementuXml(podsumowanie, "vatValue", p), kwotaElementuXml(podsumowanie, "grossValue", p), d);
     }
     if (droga == Droga::walutowa) zsumujWWalucie(d);
     zsumujPln(d);
@@ -232,21 +232,23 @@ std::string rodzajSprzedazy(const Dokument& d, const std::string& statusFiskalny
 }
 
 // Wspólne wszystkim dokumentom: waluta, numer, daty, płatność i kurs (z elementu o podanej nazwie).
-void ustawNaglowek(std::string_view dio, const std::string& waluta, std::string_view elementKursu, Dokument& d) {
+void ustawNaglowek(std::string_view dio, const std::string& waluta, std::string_view elementKursu, Dokument& d,
+                   PolaDokumentu& p) {
     ustawWalute(waluta, d);
     d.numerDok = tekstElementuXml(dio, "documentNumber");
-    d.dataWystawienia = pierwsze8Cyfr(dio, "documentDate");
-    d.dataSprzedazy = pierwsze8Cyfr(dio, "saleDate");
+    d.dataWystawienia = dataElementu(p, dio, "documentDate");
+    d.dataSprzedazy = dataElementu(p, dio, "saleDate");
     if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
     d.dataWplywu = d.dataWystawienia;
-    d.terminZaplaty = pierwsze8Cyfr(dio, "dueDate");
+    d.terminZaplaty = dataElementu(p, dio, "dueDate");
     d.formaPlatnosci = tekstElementuXml(dio, "paymentMethodName");
     d.kursWaluty = liczbaElementuXml(dio, elementKursu);
 }
 
 // Nagłówek faktury i korekty sprzedaży z fiskalizacją; zwraca status fiskalny wielkimi (do rodzaju).
-std::string ustawNaglowekSprzedazy(std::string_view dio, const std::string& waluta, Dokument& d) {
-    ustawNaglowek(dio, waluta, "currencyRate", d);
+std::string ustawNaglowekSprzedazy(std::string_view dio, const std::string& waluta, Dokument& d,
+                                   PolaDokumentu& p) {
+    ustawNaglowek(dio, waluta, "currencyRate", d, p);
     const std::string status = wielkimi(tekstElementuXml(dio, "fiscalStatus"));
     d.fiskalizacja = fiskalizacja(status, wielkimi(tekstElementuXml(dio, "isBaseOnReceipt")));
     return status;
@@ -301,7 +303,7 @@ const KoszykStawki* koszykPozycjiKorekty(double stawka, const FlagiKorekty& flag
 
 // Pozycja zakupu w walucie: koszyk i VAT w walucie (stawki listy liczone od netto, ZW z pozycji).
 const KoszykStawki* koszykPozycjiZakupuWWalucie(const std::string& kod, std::string_view pozycja, double netto,
-                                               double& vat) {
+                                               double& vat, PolaDokumentu& p) {
     vat = 0.0;
     if (const KodStawki* k = kodStawki(kod)) {
         vat = zaokraglij(netto * k->stawka, 2);
@@ -310,14 +312,14 @@ const KoszykStawki* koszykPozycjiZakupuWWalucie(const std::string& kod, std::str
     if (kod == KOD_ZERO) return &koszyki::STAWKA_0;
     if (zawieraKtores(kod, slowaNP)) return &koszyki::NP;
     if (zawieraKtores(kod, slowaZW)) {
-        vat = liczbaElementuXml(pozycja, "vatValueAfterAllowance");
+        vat = kwotaElementuXml(pozycja, "vatValueAfterAllowance", p);
         return &koszyki::ZW;
     }
     return nullptr;
 }
 
 // Pozycje zakupu ("purchaseItem") dodane do tego, co dały podsumowania.
-void dodajPozycjeZakupu(std::string_view dio, Droga droga, Dokument& d) {
+void dodajPozycjeZakupu(std::string_view dio, Droga droga, Dokument& d, PolaDokumentu& p) {
     if (droga == Droga::zadna) return;
     for (std::string_view pozycja : widokiZawartosciZnacznika("purchaseItem", dio)) {
         const std::string kod = kodElementu(pozycja, "vatRateCode", true);
@@ -326,13 +328,13 @@ void dodajPozycjeZakupu(std::string_view dio, Droga droga, Dokument& d) {
             const bool zero = kod == KOD_ZERO || zawieraKtores(kod, slowaNP) || zawieraKtores(kod, slowaZW);
             const KoszykStawki* koszyk = k != nullptr ? k->koszyk : zero ? &koszyki::STAWKA_0 : nullptr;
             if (koszyk == nullptr) continue;
-            dodajKwoty(*koszyk, droga, liczbaElementuXml(pozycja, "netValueAfterAllowance"),
-                       liczbaElementuXml(pozycja, "vatValueAfterAllowance"),
-                       liczbaElementuXml(pozycja, "grossValueAfterAllowance"), d);
+            dodajKwoty(*koszyk, droga, kwotaElementuXml(pozycja, "netValueAfterAllowance", p),
+                       kwotaElementuXml(pozycja, "vatValueAfterAllowance", p),
+                       kwotaElementuXml(pozycja, "grossValueAfterAllowance", p), d);
         } else {
-            const double netto = liczbaElementuXml(pozycja, "netValueAfterAllowance");
+            const double netto = kwotaElementuXml(pozycja, "netValueAfterAllowance", p);
             double vat = 0.0;
-            const KoszykStawki* koszyk = koszykPozycjiZakupuWWalucie(kod, pozycja, netto, vat);
+            const KoszykStawki* koszyk = koszykPozycjiZakupuWWalucie(kod, pozycja, netto, vat, p);
             if (koszyk == nullptr) continue;
             d.*koszyk->nettoWWalucie += netto;
             d.*koszyk->vatWWalucie += vat;
@@ -401,19 +403,22 @@ int CzytnikVertoXml::przetworzPlik() {
 
 void CzytnikVertoXml::odczytajFaktureSprzedazy(std::string_view dio, Dokument& d) {
     const std::string waluta = tekstElementuXml(dio, "currency");
-    const std::string status = ustawNaglowekSprzedazy(dio, waluta, d);
-    dodajPodsumowania(dio, drogaKwot(waluta, d.kursWaluty), d);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    const std::string status = ustawNaglowekSprzedazy(dio, waluta, d, p);
+    dodajPodsumowania(dio, drogaKwot(waluta, d.kursWaluty), d, p);
     ustawPozostaloDoZaplaty(d);
 
     ustawKontrahentaSprzedazy(dio, KONTRAHENT_FAKTURY, d);
     d.typDok = rodzajSprzedazy(d, status, false);
+    p.zglosBledy(d.numerDok);
 }
 
 void CzytnikVertoXml::odczytajKorekteSprzedazy(std::string_view dio, Dokument& d) {
     const std::string waluta = tekstElementuXml(dio, "currencyCode");
-    const std::string status = ustawNaglowekSprzedazy(dio, waluta, d);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    const std::string status = ustawNaglowekSprzedazy(dio, waluta, d, p);
     d.nrDokKorygowanego = tekstElementuXml(dio, "documentSrcNumber");
-    d.dataDokKorygowanego = pierwsze8Cyfr(dio, "documentSrcDate");
+    d.dataDokKorygowanego = dataElementu(p, dio, "documentSrcDate");
 
     // Podsumowania dają tylko flagi stawek pozycji spoza listy; kwoty są różnicami pozycji.
     FlagiKorekty flagi;
@@ -428,9 +433,9 @@ void CzytnikVertoXml::odczytajKorekteSprzedazy(std::string_view dio, Dokument& d
         for (std::string_view pozycja : widokiZawartosciZnacznika("saleDocumentItem", dio)) {
             const KoszykStawki* k = koszykPozycjiKorekty(liczbaElementuXml(pozycja, "vat"), flagi);
             if (k == nullptr) continue;
-            dodajKwoty(*k, droga, liczbaElementuXml(pozycja, "netValueDifference"),
-                       liczbaElementuXml(pozycja, "vatQuotaDifference"), liczbaElementuXml(pozycja, "grossValueDifference"),
-                       d);
+            dodajKwoty(*k, droga, kwotaElementuXml(pozycja, "netValueDifference", p),
+                       kwotaElementuXml(pozycja, "vatQuotaDifference", p),
+                       kwotaElementuXml(pozycja, "grossValueDifference", p), d);
         }
         if (droga == Droga::walutowa) zsumujWWalucie(d);
         zsumujPln(d);
@@ -439,16 +444,18 @@ void CzytnikVertoXml::odczytajKorekteSprzedazy(std::string_view dio, Dokument& d
 
     ustawKontrahentaSprzedazy(widokZawartosciZnacznika("deliveryPlace", dio), KONTRAHENT_KOREKTY, d);
     d.typDok = rodzajSprzedazy(d, status, true);
+    p.zglosBledy(d.numerDok);
 }
 
 void CzytnikVertoXml::odczytajDokumentZakupu(std::string_view dio, Dokument& d) {
     const std::string waluta = tekstElementuXml(widokZawartosciZnacznika("currency", dio), "code");
-    ustawNaglowek(dio, waluta, "rate", d);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    ustawNaglowek(dio, waluta, "rate", d, p);
 
     // Pozycje, gdy podsumowania nie dały brutto (także gdy ich nie ma).
     const Droga droga = drogaKwot(waluta, d.kursWaluty);
-    dodajPodsumowania(dio, droga, d);
-    if (kwotaWGroszach(d.sumaBrutto) == 0) dodajPozycjeZakupu(dio, droga, d);
+    dodajPodsumowania(dio, droga, d, p);
+    if (kwotaWGroszach(d.sumaBrutto) == 0) dodajPozycjeZakupu(dio, droga, d, p);
     d.pozostaloDoZaplaty = d.sumaBrutto;
     d.pozostaloDoZaplaty_WWalucie = d.sumaBrutto_WWalucie;
 
@@ -478,4 +485,5 @@ void CzytnikVertoXml::odczytajDokumentZakupu(std::string_view dio, Dokument& d) 
             d.pozostaloDoZaplaty_WWalucie = d.sumaNetto_WWalucie - d.zaplaconaKwota_WWalucie;
         }
     }
+    p.zglosBledy(d.numerDok);
 }

@@ -18,6 +18,7 @@
 #include "model/koszyki_stawek.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/wspolne/pola_dokumentu.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/encje_xml.h"
 #include "readers/xml/komentarze_i_koniec_xml.h"
@@ -176,6 +177,20 @@ double liczbaZawartosci(std::string_view zawartosc) {
                                                            : tekstNaLiczbe(dekodujEncjeXml(zawartosc));
 }
 
+double kwotaZawartosci(PolaDokumentu& p, std::string_view zawartosc) {
+    return zawartosc.find('&') == std::string_view::npos ? p.kwota(zawartosc) : p.kwota(dekodujEncjeXml(zawartosc));
+}
+
+// Data z numeru dnia: plik pisze pięć cyfr; inny zapis czyta ogólna reguła dat albo nazywa go okno.
+std::string dataZawartosci(PolaDokumentu& p, std::string_view zawartosc) {
+    std::string_view numer = zawartosc;
+    while (!numer.empty() && numer.front() == ' ') numer.remove_prefix(1);
+    while (!numer.empty() && numer.back() == ' ') numer.remove_suffix(1);
+    // Numer dnia czytany wprost z pliku, bez kopii.
+    if (numer.size() == 5 && std::all_of(numer.begin(), numer.end(), czyCyfra)) return numerDniaNaDate(numer);
+    return zawartosc.find('&') == std::string_view::npos ? p.data(zawartosc) : p.data(dekodujEncjeXml(zawartosc));
+}
+
 
 std::string wielkimi(std::string t) {
     zamienNaWielkieLitery(t);
@@ -270,8 +285,8 @@ void przeliczStawkeObca(double& stawka, double brutto, double netto) {
 }
 
 // el: pola STAWKA-i (elementyStawki), czytane w jednym przejściu po każdej.
-void dodajStawki(Dokument& d, std::string_view vat, bool wWalucie, ElementyWiersza& el) {
-    auto liczba = [&el](std::string_view nazwa) { return liczbaZawartosci(el.zawartosc(nazwa)); };
+void dodajStawki(Dokument& d, std::string_view vat, bool wWalucie, ElementyWiersza& el, PolaDokumentu& p) {
+    auto liczba = [&el, &p](std::string_view nazwa) { return kwotaZawartosci(p, el.zawartosc(nazwa)); };
     for (std::string_view stawka : widokiZawartosciZnacznika("STAWKA", vat)) {
         el.przeczytaj(stawka);
         const std::string kod = wielkimi(przyciete(tekstZawartosci(el.zawartosc("KOD_VAT"))));
@@ -390,11 +405,9 @@ void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e) {
     el.przeczytaj(e);
     auto tekstPola = [&el](std::string_view nazwa) { return tekstZawartosci(el.zawartosc(nazwa)); };
     auto liczbaPola = [&el](std::string_view nazwa) { return liczbaZawartosci(el.zawartosc(nazwa)); };
-    // Numer dnia bez '&' czytany wprost z pliku, bez kopii.
-    auto dataPola = [&el](std::string_view nazwa) {
-        const std::string_view z = el.zawartosc(nazwa);
-        return z.find('&') == std::string_view::npos ? numerDniaNaDate(z) : numerDniaNaDate(dekodujEncjeXml(z));
-    };
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    auto kwotaPola = [&el, &p](std::string_view nazwa) { return kwotaZawartosci(p, el.zawartosc(nazwa)); };
+    auto dataPola = [&el, &p](std::string_view nazwa) { return dataZawartosci(p, el.zawartosc(nazwa)); };
     d.waluta = przyciete(wielkimi(tekstPola("SYM_WAL")));
     d.kursWaluty = liczbaPola("KURS_WALUTY");
     const bool wWalucie = !d.waluta.empty() && d.waluta != "PLN" && d.kursWaluty != 1.0;
@@ -428,27 +441,27 @@ void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e) {
     d.fiskalizacja = tekstPola("CZY_FISKALNY") == "1" || doParagonu ? "TAK" : "NIE";
     d.nrDokKorygowanego = tekstPola("NR_DOK_ORYG");
 
-    d.sumaNetto = liczbaPola("NETTO_SPRZEDAZY");
-    d.sumaBrutto = liczbaPola("BRUTTO_SPRZEDAZY");
+    d.sumaNetto = kwotaPola("NETTO_SPRZEDAZY");
+    d.sumaBrutto = kwotaPola("BRUTTO_SPRZEDAZY");
     d.sumaVAT = d.sumaBrutto - d.sumaNetto;
-    d.sumaNettoZakupu = liczbaPola("NETTO_ZAKUPU");
-    d.sumaBruttoZakupu = liczbaPola("BRUTTO_ZAKUPU");
+    d.sumaNettoZakupu = kwotaPola("NETTO_ZAKUPU");
+    d.sumaBruttoZakupu = kwotaPola("BRUTTO_ZAKUPU");
     d.sumaVATZakupu = d.sumaBruttoZakupu - d.sumaNettoZakupu;
     if (wWalucie) {
-        d.sumaNetto_WWalucie = liczbaPola("NETTO_SPRZEDAZY_WALUTA");
-        d.sumaBrutto_WWalucie = liczbaPola("BRUTTO_SPRZEDAZY_WALUTA");
+        d.sumaNetto_WWalucie = kwotaPola("NETTO_SPRZEDAZY_WALUTA");
+        d.sumaBrutto_WWalucie = kwotaPola("BRUTTO_SPRZEDAZY_WALUTA");
         d.sumaVAT_WWalucie = d.sumaBrutto_WWalucie - d.sumaNetto_WWalucie;
     }
 
     for (std::string_view r : widokiZawartosciZnacznika("ROZLICZENIE", el.zawartosc("ROZLICZENIA"))) {
         elementyRozliczenia.przeczytaj(r);
-        d.zaplaconaKwota += liczbaZawartosci(elementyRozliczenia.zawartosc("KWOTA"));
-        d.zaplaconaKwota_WWalucie += liczbaZawartosci(elementyRozliczenia.zawartosc("KWOTA_W"));
+        d.zaplaconaKwota += kwotaZawartosci(p, elementyRozliczenia.zawartosc("KWOTA"));
+        d.zaplaconaKwota_WWalucie += kwotaZawartosci(p, elementyRozliczenia.zawartosc("KWOTA_W"));
     }
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
     d.pozostaloDoZaplaty_WWalucie = d.sumaBrutto_WWalucie - d.zaplaconaKwota_WWalucie;
 
-    dodajStawki(d, el.zawartosc("VAT"), wWalucie, elementyStawki);
+    dodajStawki(d, el.zawartosc("VAT"), wWalucie, elementyStawki, p);
 
     const std::string typ = tekstPola("TYP_DOKUMENTU");
     d.typDok = rodzajKrajowy(typ, doParagonu);
@@ -468,6 +481,7 @@ void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e) {
         d.kodyJPKV7 += " MPP";
         usunSpacjeZKoncow(d.kodyJPKV7);
     }
+    p.zglosBledy(d.numerDok);
 }
 
 WidokiElementow CzytnikWaproMagXml::widokiDokumentow(std::string_view t) {

@@ -1,8 +1,11 @@
 #include "readers/wspolne/data_z_pola.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "platform/platforma.h"
+#include "platform/szukanie_bajtow.h"
 
 namespace {
 
@@ -15,6 +18,7 @@ bool czyOdstep(char znak) { return znak == ' ' || znak == '\t'; }
 
 // Pętle wprost: pole daty jest w każdym wierszu raportu.
 std::string_view przyciete(std::string_view pole) {
+    if (pole.empty() || (!czyOdstep(pole.front()) && !czyOdstep(pole.back()))) return pole;  // zwykle pole
     std::size_t poczatek = 0;
     std::size_t koniec = pole.size();
     while (poczatek < koniec && czyOdstep(pole[poczatek])) ++poczatek;
@@ -32,7 +36,7 @@ struct Data {
 // Jedno przejście: trzy grupy cyfr rozdzielone separatorami daty, za ostatnią koniec pola albo znak inny niż
 // cyfra (pora dnia). Rok pierwszy (4, 1-2, 1-2 cyfry) albo dzień pierwszy (1-2, 1-2, 4); osiem cyfr na początku
 // to RRRRMMDD.
-bool odczytajCzesci(std::string_view t, Data& d) {
+bool odczytajCzesci(std::string_view t, Data& d, UkosnikDniaPierwszego ukosnik) {
     if (t.size() >= 8) {
         unsigned w = 0;
         std::size_t i = 0;
@@ -68,6 +72,7 @@ bool odczytajCzesci(std::string_view t, Data& d) {
     if (cyfry[0] == 4 && dzienLubMiesiac(cyfry[1]) && dzienLubMiesiac(cyfry[2])) {
         d = {wartosci[0], wartosci[1], wartosci[2]};
     } else if (dzienLubMiesiac(cyfry[0]) && dzienLubMiesiac(cyfry[1]) && cyfry[2] == 4) {
+        if (ukosnik == UkosnikDniaPierwszego::niejednoznaczny && t[cyfry[0]] == '/') return false;
         d = {wartosci[2], wartosci[1], wartosci[0]};
     } else {
         return false;
@@ -86,12 +91,37 @@ std::string uciete(std::string_view tekst) {
     return std::string(tekst.substr(0, NAJDLUZSZY_TEKST_W_OKNIE));
 }
 
+// Zwykłe zapisy "RRRR-MM-DD", "DD.MM.RRRR", "DD-MM-RRRR" i "RRRRMMDD" (z porą dnia za nimi albo bez): data
+// prosto z cyfr pola, bez przejścia po grupach; inny zapis: false.
+bool zwyklaData(std::string_view t, std::string& data) {
+    char znaki[8];
+    const bool rokPierwszy = t.size() >= 10 && t[4] == '-' && t[7] == '-';
+    const bool dzienPierwszy = t.size() >= 10 && (t[2] == '.' || t[2] == '-') && t[5] == t[2];
+    if (rokPierwszy || dzienPierwszy) {
+        const std::array<char, 8> z = rokPierwszy ? std::array{t[0], t[1], t[2], t[3], t[5], t[6], t[8], t[9]}
+                                                  : std::array{t[6], t[7], t[8], t[9], t[3], t[4], t[0], t[1]};
+        if (!szukanie::osiemCyfr(z.data()) || (t.size() > 10 && cyfra(t[10]))) return false;
+        std::memcpy(znaki, z.data(), sizeof znaki);
+    } else if (t.size() >= 8 && szukanie::osiemCyfr(t.data())) {
+        std::memcpy(znaki, t.data(), sizeof znaki);
+    } else {
+        return false;
+    }
+    const auto dwie = [&znaki](std::size_t od) {
+        return static_cast<unsigned>((znaki[od] - '0') * 10 + (znaki[od + 1] - '0'));
+    };
+    if (!czyWKalendarzu({dwie(0) * 100 + dwie(2), dwie(4), dwie(6)})) return false;
+    data = std::string(znaki, sizeof znaki);  // osiem znaków w samym obiekcie tekstu: bez przydziału
+    return true;
+}
+
 }  // namespace
 
-bool dataZPola(std::string_view pole, std::string& data) {
+bool dataZPola(std::string_view pole, std::string& data, UkosnikDniaPierwszego ukosnik) {
     const std::string_view t = przyciete(pole);
+    if (zwyklaData(t, data)) return true;
     Data d;
-    if (t.empty() || !odczytajCzesci(t, d) || !czyWKalendarzu(d)) {
+    if (t.empty() || !odczytajCzesci(t, d, ukosnik) || !czyWKalendarzu(d)) {
         data.clear();
         return t.empty();
     }
@@ -104,7 +134,7 @@ bool dataZPola(std::string_view pole, std::string& data) {
     dwieCyfry(znaki + 2, d.rok % 100);
     dwieCyfry(znaki + 4, d.miesiac);
     dwieCyfry(znaki + 6, d.dzien);
-    data.assign(znaki, sizeof znaki);  // osiem znaków w samym obiekcie tekstu: bez przydziału
+    data = std::string(znaki, sizeof znaki);  // osiem znaków w samym obiekcie tekstu: bez przydziału
     return true;
 }
 
@@ -116,18 +146,4 @@ std::string tekstBleduDaty(std::string_view numerDokumentu, std::string_view pol
 void pokazBladDaty(std::string_view numerDokumentu, std::string_view pole) {
     platforma::pokazKomunikat(nullptr, tekstBleduDaty(numerDokumentu, pole), TYTUL_BLEDU_DATY,
                               platforma::KOM_OK | platforma::KOM_IKONA_BLAD);
-}
-
-std::string DatyDokumentu::operator()(std::string_view pole) {
-    std::string data;
-    if (!dataZPola(pole, data) && !blad) {
-        blad = true;
-        nieczytelne = pole;
-    }
-    return data;
-}
-
-bool DatyDokumentu::zglosBlad(std::string_view numerDokumentu) const {
-    if (blad) pokazBladDaty(numerDokumentu, nieczytelne);
-    return blad;
 }

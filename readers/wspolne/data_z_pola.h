@@ -4,27 +4,18 @@
 #include <string>
 #include <string_view>
 
+// Zapis dnia pierwszego z '/' ("05/04/2024"). W raportach CSV dzień stoi pierwszy przy każdym separatorze;
+// w formatach, które piszą daty od roku, taki zapis może znaczyć także 4 maja, więc nie jest jednoznaczny.
+enum class UkosnikDniaPierwszego { dzienMiesiacRok, niejednoznaczny };
+
 // Data RRRRMMDD z pola: rok pierwszy ("2024-4-5", "2024/04/05", "2024.04.05") albo dzień pierwszy ("5.4.2024",
-// "05-04-2024", "5/4/2024"), dzień i miesiąc jedną albo dwiema cyframi, separatory '-', '.', '/'; albo osiem
-// cyfr RRRRMMDD ("20240322", także z dalszymi cyframi pory dnia). Za datą może stać pora dnia po znaku innym
-// niż cyfra ("2024-03-22 14:22:10", "2024-03-22T14:22"). Odstępy na końcach się nie liczą.
+// "05-04-2024", "5/4/2024" przy dzienMiesiacRok), dzień i miesiąc jedną albo dwiema cyframi, separatory '-',
+// '.', '/'; albo osiem cyfr RRRRMMDD ("20240322", także z dalszymi cyframi pory dnia). Za datą może stać pora
+// dnia po znaku innym niż cyfra ("2024-03-22 14:22:10", "2024-03-22T14:22"). Odstępy na końcach się nie liczą.
 // Pole puste daje "" i true; inny zapis albo dzień, którego nie ma w kalendarzu, daje "" i false.
-bool dataZPola(std::string_view pole, std::string& data);
+bool dataZPola(std::string_view pole, std::string& data, UkosnikDniaPierwszego ukosnik);
 
 // Tekst okna o dacie, której nie da się odczytać: numer dokumentu i tekst pola.
 std::string tekstBleduDaty(std::string_view numerDokumentu, std::string_view pole);
 // Okno "Błąd!" z tym tekstem (ikona błędu, bez właściciela, niezadaniowe); dokument wczytuje się bez tej daty.
 void pokazBladDaty(std::string_view numerDokumentu, std::string_view pole);
-
-// Daty jednego dokumentu z kilku pól: każda przez dataZPola, a pierwsze pole, którego nie da się odczytać,
-// zostaje zapamiętane, żeby dokument dostał jedno okno.
-class DatyDokumentu {
-public:
-    std::string operator()(std::string_view pole);
-    // Okno, gdy któreś pole było nie do odczytania; true, gdy było.
-    bool zglosBlad(std::string_view numerDokumentu) const;
-
-private:
-    bool blad = false;
-    std::string nieczytelne;
-};

@@ -2,6 +2,7 @@
 
 #include "model/liczby_daty.h"
 #include "model/znaczniki.h"
+#include "readers/wspolne/pola_dokumentu.h"
 
 namespace {
 
@@ -50,4 +51,8 @@ std::string tekstElementuXml(std::string_view tekst, std::string_view nazwa) {
 
 double liczbaElementuXml(std::string_view tekst, std::string_view nazwa) {
     return tekstNaLiczbe(std::string(widokZawartosciZnacznika(nazwa, tekst)));
+}
+
+double kwotaElementuXml(std::string_view tekst, std::string_view nazwa, PolaDokumentu& pola) {
+    return pola.kwota(widokZawartosciZnacznika(nazwa, tekst));
 }

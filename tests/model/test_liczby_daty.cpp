@@ -167,6 +167,79 @@ TEST(LiczbyDaty, KwotaZSeparatoramiTysiecy) {
     EXPECT_FALSE(std::signbit(tekstNaKwote("(0,00)")));
 }
 
+// Kwota z pola bez zgadywania: liczba (z separatorami tysięcy, znakiem z przodu albo z tyłu, minusem U+2212,
+// nawiasem, walutą) albo nie-kwota. Łagodny odczyt dawał przy tych drugich 0 albo cyfry z początku
+// ("1e3" 13, "1..250,00" 1, "10,00-" +10).
+TEST(LiczbyDaty, KwotaBezZgadywania) {
+    struct Przypadek {
+        std::string tekst;
+        bool kwota;
+        double wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"", true, 0.0},
+        {" \t", true, 0.0},
+        {"10,20", true, 10.2},
+        {"-12,30", true, -12.3},
+        {"+0,5", true, 0.5},
+        {"1234.56", true, 1234.56},
+        {"7,", true, 7.0},
+        {",5", true, 0.5},
+        {"1.250", true, 1.25},  // jeden separator jest dziesiętny, jak w tekstNaKwote
+        {"1.250,00", true, 1250.0},
+        {"1,250.00", true, 1250.0},
+        {"1 250,00", true, 1250.0},
+        {"1\xA0" "103,00", true, 1103.0},
+        {"1\xC2\xA0" "103,00", true, 1103.0},
+        {"12.345.678,90", true, 12345678.9},
+        {"12 345 678.90", true, 12345678.9},
+        {"1.250.00", true, 1250.0},
+        {"1.250.000", true, 1250000.0},
+        {"1 250", true, 1250.0},
+        {"1234567890123456,5", true, 1234567890123456.5},
+        {"10,00-", true, -10.0},
+        {"1.250,00 -", true, -1250.0},
+        {"\xE2\x88\x92" "10,00", true, -10.0},
+        {"10,00\xE2\x88\x92", true, -10.0},
+        {"- 1.250,00", true, -1250.0},
+        {"(10,00)", true, -10.0},
+        {"(1 250,00 zł)", true, -1250.0},
+        {"(10,00) zł", true, -10.0},
+        {"(-5)", true, -5.0},
+        {"12,30 zł", true, 12.3},
+        {"PLN 999.999,99", true, 999999.99},
+        {"abc", false, 0.0},
+        {"1e3", false, 0.0},
+        {"0x1A", false, 0.0},
+        {"1..250,00", false, 0.0},
+        {"1-250,00", false, 0.0},
+        {"12-5", false, 0.0},
+        {"1.250,00 1.250,00", false, 0.0},
+        {"1.2345,00", false, 0.0},
+        {"1234.567,89", false, 0.0},
+        {"1 250 00", false, 0.0},
+        {"1,2,3", false, 0.0},
+        {"12 5", false, 0.0},
+        {"1.250 000,00", false, 0.0},
+        {"1&#160,103,00", false, 0.0},  // encja, której czytnik nie rozkodował: nie 1160,10
+        {"-", false, 0.0},
+        {"()", false, 0.0},
+        {"+-5", false, 0.0},
+        {"-5-", false, 0.0},
+        {"10,00 EUR", false, 0.0},
+        {"1" + std::string(400, '0'), false, 0.0},  // poza zakresem double
+    };
+    for (const auto& p : przypadki) {
+        double wynik = 99.0;
+        EXPECT_EQ(odczytajKwote(p.tekst, wynik), p.kwota) << p.tekst;
+        EXPECT_DOUBLE_EQ(wynik, p.wynik) << p.tekst;
+    }
+    // Zero w nawiasie bez znaku minus: eksport zapisałby -0 jako "-0.00".
+    double zero = 1.0;
+    EXPECT_TRUE(odczytajKwote("(0,00)", zero));
+    EXPECT_FALSE(std::signbit(zero));
+}
+
 TEST(LiczbyDaty, CyfryIZaokraglanie) {
     EXPECT_EQ(zostawTylkoCyfry("PL 123-45-67 ab8"), "12345678");
     EXPECT_EQ(zostawTylkoCyfry("brak"), "");

@@ -28,12 +28,13 @@ inline void podajSciezke(SrodowiskoCzytnika& srodowisko, const std::string& scie
     }
 }
 
-// Plik przyjęty: wynik 0, plikWczytany, proponowana nazwa wyjściowa, dokumenty w kolejności i jedno okno,
-// podsumowanie (informacja, bez tytułu). Środowisko zostaje do dalszych sprawdzeń.
+// Plik przyjęty: wynik 0, plikWczytany, proponowana nazwa wyjściowa, dokumenty w kolejności i okna: błędy
+// pól (daty, kwoty; "Błąd!", ikona błędu), jeśli są, a na końcu podsumowanie (informacja, bez tytułu).
+// Środowisko zostaje do dalszych sprawdzeń.
 template <typename Czytnik>
 void sprawdzWczytanyPlik(SrodowiskoCzytnika& srodowisko, const std::string& sciezka, SciezkaCzytnika skad,
                          const std::string& nazwaWyjsciowa, const std::vector<OczekiwanyDokument>& dokumenty,
-                         const std::string& podsumowanie) {
+                         const std::string& podsumowanie, const std::vector<std::string>& bledyPol = {}) {
     podajSciezke(srodowisko, sciezka, skad);
     Czytnik czytnik;
     ASSERT_EQ(czytnik.wczytajPlik(), 0);
@@ -41,8 +42,10 @@ void sprawdzWczytanyPlik(SrodowiskoCzytnika& srodowisko, const std::string& scie
     EXPECT_TRUE(plikWczytany);
     EXPECT_EQ(srodowisko.pole.tekst, nazwaWyjsciowa);
     sprawdzDokumenty(srodowisko.lista, dokumenty);
-    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
-    sprawdzKomunikat(srodowisko.op.komunikaty[0], podsumowanie, "", INFORMACJA_ZADANIOWA);
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), bledyPol.size() + 1);
+    for (std::size_t i = 0; i < bledyPol.size(); ++i)
+        sprawdzKomunikat(srodowisko.op.komunikaty[i], bledyPol[i], "Błąd!", 0x00000010);
+    sprawdzKomunikat(srodowisko.op.komunikaty.back(), podsumowanie, "", INFORMACJA_ZADANIOWA);
 }
 
 // Plik bez któregoś znacznika budowy: wynik 1, plikWczytany gaśnie i jest jedno okno błędu (ikona błędu,

@@ -206,7 +206,7 @@ TEST(CzytnikBoltCsv, EncjaNieRozdzielaPol) {
 }
 
 // Kwoty z separatorami tysięcy ("1.250,00", "1,250.00", "1 250,00" z twardym odstępem) czytane w całości,
-// a nie jako 1,25; zapisy spoza reguły (1.25, 1.2345,00, 1.234) jak dotąd.
+// a nie jako 1,25; jeden separator jest dziesiętny (1.25, 1.234).
 TEST(CzytnikBoltCsv, KwotyZSeparatoramiTysiecy) {
     sprawdzWariant("bolt_separatory_tysiecy.csv",
                    {{"B-1", "ALFA", "", 1250, 287.5, 1537.5, "Karta"},
@@ -215,7 +215,7 @@ TEST(CzytnikBoltCsv, KwotyZSeparatoramiTysiecy) {
                     {"B-4", "ALFA", "", 12345678.9, 2839506.15, 15185185.05, "Karta"},
                     {"B-5", "ALFA", "", -1250, -287.5, -1537.5, "Karta"},
                     {"B-6", "ALFA", "", 1.25, 0.1, 1.35, "Karta"},
-                    {"B-7", "ALFA", "", 1.2345, 0, 1.234, "Karta"}});
+                    {"B-7", "ALFA", "", 1.234, 0, 1.234, "Karta"}});
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(KATALOG + "bolt_separatory_tysiecy.csv"), 0);
     ASSERT_EQ(srodowisko.lista.size(), 7u);
@@ -427,8 +427,9 @@ TEST(CzytnikBoltCsv, DuzyPlikZeZnacznikamiIDlugimiWierszami) {
     // więcej pól niż nagłówek, więc żaden nie jest dokumentem. Ostatni, z polem 100 KB w cudzysłowie pełnym
     // separatorów, ma pola nagłówka i jest dokumentem.
     testy::SrodowiskoCzytnika srodowisko;
-    std::string pole = "\"a;b,c\";15.04.2024";  // data w kolumnie daty: bez okna o dacie w każdym wierszu
-    std::string wiersz;
+    // Data w kolumnie daty i kwoty w kolumnach kwot: bez okien o polach w każdym wierszu.
+    std::string wiersz = "\"a;b,c\";15.04.2024;;;;;;;1,00;0,08;1,08;Karta";
+    const std::string pole = ";\"a;b,c\";15.04.2024";
     while (wiersz.size() < 100000) wiersz += pole;
     std::string duzy = NAGLOWEK;
     for (int i = 0; i < 999; ++i) duzy += wiersz + "\n";

@@ -241,7 +241,7 @@ TEST(CzytnikFreeNowCsv, KwotyZSeparatoramiTysiecy) {
     sprawdzWariant("freenow_srednik_tysiace.csv", {{"FN-030", "JAN KOWALSKI", "", 1250, 287.5, 1537.5},
                                                    {"FN-031", "JAN KOWALSKI", "", 1250, 100, 1350},
                                                    {"FN-032", "JAN KOWALSKI", "", -1250, -287.5, -1537.5},
-                                                   {"FN-033", "JAN KOWALSKI", "", 1.5, 0, 1.2345}});
+                                                   {"FN-033", "JAN KOWALSKI", "", 1.5, 0, 1.234}});
     sprawdzWariant("freenow_przecinek_tysiace.csv", {{"FN-020", "JAN KOWALSKI", "", 1250, 287.5, 1537.5},
                                                      {"FN-021", "JAN KOWALSKI", "", 1250, 287.5, 1537.5},
                                                      {"FN-022", "JAN KOWALSKI", "", 1.5, 0, 1.5}});

@@ -198,7 +198,7 @@ TEST(CzytnikMalaKsiegowoscIni, NaglowekSekcjiTylkoNaPoczatkuLinii) {
 }
 
 // Kwoty z separatorami tysięcy ("1.100,00", "12.345.678,90", "1 353,00" z twardym odstępem A0) czytane
-// w całości; zapisy spoza reguły (1.25, 1.2345,00, 1.234) jak dotąd.
+// w całości; jeden separator jest dziesiętny (1.25, 1.234). "1.2345,00" nie jest kwotą: 0 i okno, nie 1,2345.
 TEST(CzytnikMalaKsiegowoscIni, KwotyZSeparatoramiTysiecy) {
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(KATALOG + "mk_separatory_tysiecy.ini"), 0);
@@ -218,10 +218,14 @@ TEST(CzytnikMalaKsiegowoscIni, KwotyZSeparatoramiTysiecy) {
           {"kluczKontrahenta", "GAMMA"}, {"nazwaKrótka", "GAMMA"}, {"symbolKontrahenta", "GAMMA"},
           {"nazwaPelnaKontrahenta", "Gamma"}, {"fiskalizacja", "NIE"}},
          {{"netto23", -1100}, {"VAT23", -253}, {"brutto23", -1353}, {"netto5", 1.25}, {"VAT5", 0.0625},
-          {"brutto5", 1.3125}, {"netto0", 1.2345}, {"brutto0", 1.2345}, {"sumaNetto", -1097.5155},
-          {"sumaVAT", -252.9375}, {"sumaBrutto", -1350.453}, {"zaplaconaKwota", 1.234},
-          {"pozostaloDoZaplaty", -1351.687}}},
+          {"brutto5", 1.3125}, {"netto0", 0}, {"brutto0", 0}, {"sumaNetto", -1098.75},
+          {"sumaVAT", -252.9375}, {"sumaBrutto", -1351.6875}, {"zaplaconaKwota", 1.234},
+          {"pozostaloDoZaplaty", -1352.9215}}},
         "KOR 1/04/2024");
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 2u);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                            "Nie można odczytać kwoty\r\nDokument: KOR 1/04/2024\r\nKwota w pliku: 1.2345,00",
+                            "Błąd!", 0x00000010);
 }
 
 // Kwoty w nawiasach są ujemne, w stawkach i w sumach dokumentu (dotąd "(100,00)" czytało się +100).

@@ -86,7 +86,9 @@ TEST(CzytnikOptimaXml, ObaRejestryZWalutaIOss) {
         "- raporty fiskalne dobowe - 1\r\n"
         "\r\nDOKUMENTY ZAGRANICZNE:\r\n"
         "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n"
-        "- faktury sprzedaży zagraniczne opodatkowane obcymi stawkami VAT- 1\r\n");
+        "- faktury sprzedaży zagraniczne opodatkowane obcymi stawkami VAT- 1\r\n",
+        // Data sprzedaży "2024" nie jest dniem: okno, a dokument bierze datę zastępczą jak przy pustej.
+        {"Nie można odczytać daty\r\nDokument: KFZ/1/2024\r\nData w pliku: 2024"});
     ASSERT_EQ(s.op.wyboryPlikow.size(), 1u);
     EXPECT_EQ(s.op.wyboryPlikow[0].filtr, std::string("xml (*.xml)\0*.xml\0All Files (*.*)\0*.*\0", 38));
     EXPECT_EQ(s.op.wyboryPlikow[0].domyslneRozszerzenie, "xml");

@@ -584,6 +584,7 @@ TEST(CzytnikPetroRetailXml, WrogieWejscieNieWywracaCzytnika) {
         const char* opis;
         std::string tresc;
         bool urwany = false;
+        std::size_t bledyPol = 0;  // okna "Błąd!" o polach przed podsumowaniem
     };
     const Przypadek przypadki[] = {
         {"pusty", ""},
@@ -595,7 +596,7 @@ TEST(CzytnikPetroRetailXml, WrogieWejscieNieWywracaCzytnika) {
         {"zamknięcia przed otwarciami", znaczniki + "</Receipt></Receipts><Receipts><Receipt>1</Receipt>" + k},
         {"śmieci", testy::losoweBajty(1156, 200000)},
         {"śmieci ze znacznikami", znaczniki + "<Receipts>" + testy::losoweBajty(11, 200000) + "</Receipts>" + k},
-        {"liczby nie do odczytania", plikPetroRetail(paragon("1", "1", "1e400-+.,", "<IdDailyReport>x"))},
+        {"liczby nie do odczytania", plikPetroRetail(paragon("1", "1", "1e400-+.,", "<IdDailyReport>x")), false, 1},
         {"100000 otwarć bez zamknięć", otwarcia + k},
         {"100000 otwarć, urwany", otwarcia, true},
         {"100000 różnych kodów GTU", wielePozycji + k},
@@ -609,7 +610,8 @@ TEST(CzytnikPetroRetailXml, WrogieWejscieNieWywracaCzytnika) {
         // Granica z dużym zapasem (także pod sanitizerami): łapie zawieszenie i koszt kwadratowy.
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
         EXPECT_TRUE(wynik == 0 || wynik == 1);
-        ASSERT_EQ(s.op.komunikaty.size(), 1u);
+        ASSERT_EQ(s.op.komunikaty.size(), 1u + p.bledyPol);
+        for (std::size_t i = 0; i < p.bledyPol; ++i) EXPECT_EQ(s.op.komunikaty[i].tytul, "Błąd!");
         if (p.urwany) {
             EXPECT_EQ(wynik, 1);
             testy::sprawdzOknoUrwanego(s.op.komunikaty[0], "Błąd 1156");
@@ -619,7 +621,7 @@ TEST(CzytnikPetroRetailXml, WrogieWejscieNieWywracaCzytnika) {
                                     testy::BLAD_ZADANIOWY);
             EXPECT_TRUE(s.lista.empty());
         } else {
-            EXPECT_EQ(s.op.komunikaty[0].tytul, "");
+            EXPECT_EQ(s.op.komunikaty.back().tytul, "");
         }
     }
 }

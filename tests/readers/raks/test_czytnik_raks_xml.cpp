@@ -208,32 +208,44 @@ TEST(CzytnikRaksXml, AtrybutPoCalejNazwie) {
     EXPECT_EQ(d.kodyJPKV7, "FP");
 }
 
+// Data z pierwszego atrybutu, który ją ma; atrybut, który nie jest dniem ("2024", "12", "202"), idzie do
+// okna, a data przychodzi z następnego (dotąd "05.03.2024" dawało rok 0503, a "202" zostawało datą).
 TEST(CzytnikRaksXml, DatyZKolejnychAtrybutow) {
     struct Przypadek {
         const char* atrybuty;
         const char* wystawienia;
         const char* sprzedazy;
         const char* zaplaty;
+        const char* nieczytelna;  // tekst pola w oknie; nullptr: bez okna
     };
     const Przypadek przypadki[] = {
         // Data z godziną: osiem cyfr daty, nie czternaście.
-        {"DATA_WYSTAWIENIA_FV_DOSTAWCY=\"2024-03-01 10:22:33\"", "20240301", "20240301", ""},
-        {"DATA_WYSTAWIENIA_FV_DOSTAWCY=\"2024\" DATA_KOREKTY_DOSTAWCY=\"05.03.2024\"", "05032024", "05032024", ""},
-        {"DATA_WYSTAWIENIA_FV_DOSTAWCY=\"2024\" DATA_WYSTAWIENIA=\"202\"", "202", "202", "202"},
-        {"DATA_WYSTAWIENIA_FV_DOSTAWCY=\"2024-03-01\"", "20240301", "20240301", ""},
-        {"DATA_SPRZEDAZY=\"12\" DATA_WYSTAWIENIA=\"2024-03-07\"", "20240307", "20240307", "20240307"},
+        {"DATA_WYSTAWIENIA_FV_DOSTAWCY=\"2024-03-01 10:22:33\"", "20240301", "20240301", "", nullptr},
+        {"DATA_WYSTAWIENIA_FV_DOSTAWCY=\"2024\" DATA_KOREKTY_DOSTAWCY=\"05.03.2024\"", "20240305", "20240305", "",
+         "2024"},
+        {"DATA_WYSTAWIENIA_FV_DOSTAWCY=\"2024\" DATA_WYSTAWIENIA=\"202\"", "", "", "", "2024"},
+        {"DATA_WYSTAWIENIA_FV_DOSTAWCY=\"2024-03-01\"", "20240301", "20240301", "", nullptr},
+        {"DATA_SPRZEDAZY=\"12\" DATA_WYSTAWIENIA=\"2024-03-07\"", "20240307", "20240307", "20240307", "12"},
         {"DATA_ZAPLATY=\"1234\" DATA_PLATNOSCI=\"2024-04-01\" DATA_WYSTAWIENIA=\"2024-03-07\"", "20240307",
-         "20240307", "20240401"},
-        {"DATA_ZAPLATY=\"2024-04-09T00:00:00\"", "", "", "20240409"},
-        {"DATA_WYSTAWIENIA=\"bez daty\"", "", "", ""},
+         "20240307", "20240401", "1234"},
+        {"DATA_ZAPLATY=\"2024-04-09T00:00:00\"", "", "", "20240409", nullptr},
+        {"DATA_WYSTAWIENIA=\"bez daty\"", "", "", "", "bez daty"},
+        {"DATA_WYSTAWIENIA=\"2024-02-30\"", "", "", "", "2024-02-30"},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.atrybuty);
-        const Dokument d = zWiersza(std::string("<WIERSZ ID=\"1\" ") + p.atrybuty + "/>");
+        platforma::OperatorSkryptowy op;
+        const Dokument d = zWiersza(std::string("<WIERSZ ID=\"1\" NUMER_DOKUMENTU=\"R/1\" ") + p.atrybuty + "/>");
         EXPECT_EQ(d.dataWystawienia, p.wystawienia);
         EXPECT_EQ(d.dataSprzedazy, p.sprzedazy);
         EXPECT_EQ(d.terminZaplaty, p.zaplaty);
         EXPECT_EQ(d.dataWplywu, "");
+        ASSERT_EQ(op.komunikaty.size(), p.nieczytelna ? 1u : 0u);
+        if (p.nieczytelna)
+            testy::sprawdzKomunikat(op.komunikaty[0],
+                                    std::string("Nie można odczytać daty\r\nDokument: R/1\r\nData w pliku: ") +
+                                        p.nieczytelna,
+                                    "Błąd!", 0x00000010);
     }
 }
 

@@ -199,26 +199,30 @@ TEST(CzytnikRedCartCsv, KwotyZSeparatoramiTysiecyIWNawiasach) {
     EXPECT_DOUBLE_EQ(srodowisko.lista[1].brutto8, -108);
 }
 
-// Data zamówienia jak w każdym raporcie CSV; nieczytelna daje jedno okno na fakturę (pozycje po kolei), nie na
-// każdą pozycję. Dotąd "2024-4-5 10:15" dawało "202445101".
+// Data zamówienia jak w każdym raporcie CSV; nieczytelna data i kwota dają po jednym oknie na fakturę (pozycje
+// po kolei), nie na każdą pozycję. Dotąd "2024-4-5 10:15" dawało "202445101".
 TEST(CzytnikRedCartCsv, DatyJednaRegulaIOknoNaFakture) {
     const std::string tekst = "Numer faktury;" + NAGLOWEK + "R-1;Z;2024-4-5 10:15;Jan;Alfa;100;108;1\n" +
-                              "R-2;Z;31.04.2024;Jan;Beta;100;108;1\n" + "R-2;Z;31.04.2024;Jan;Beta;10;12,3;1\n" +
+                              "R-2;Z;31.04.2024;Jan;Beta;abc;108;1\n" + "R-2;Z;31.04.2024;Jan;Beta;1e3;12,3;1\n" +
                               "R-3;Z;5/4/2024;Jan;Gamma;100;108;1\n" + "R-4;Z;2024-13-01;Jan;Delta;100;108;1\n";
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(srodowisko.plik("d.csv", tekst)), 0);
     ASSERT_EQ(srodowisko.lista.size(), 4u);
     const char* const daty[] = {"20240405", "", "20240405", ""};
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(srodowisko.lista[i].dataWystawienia, daty[i]) << i;
+    EXPECT_DOUBLE_EQ(srodowisko.lista[1].sumaNetto, 0);
+    EXPECT_DOUBLE_EQ(srodowisko.lista[1].sumaBrutto, 120.3);
     // Najpierw sześć okien brakujących kolumn (ulica, dom, miasto, kraj, płatność, waluta).
-    ASSERT_EQ(srodowisko.op.komunikaty.size(), 9u);
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 10u);
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[6],
                             "Nie można odczytać daty\r\nDokument: R-2\r\nData w pliku: 31.04.2024", "Błąd!",
                             0x00000010);
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[7],
+                            "Nie można odczytać kwoty\r\nDokument: R-2\r\nKwota w pliku: abc", "Błąd!", 0x00000010);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[8],
                             "Nie można odczytać daty\r\nDokument: R-4\r\nData w pliku: 2024-13-01", "Błąd!",
                             0x00000010);
-    testy::sprawdzKomunikat(srodowisko.op.komunikaty[8], podsumowanie(4), "", testy::INFORMACJA_ZADANIOWA);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[9], podsumowanie(4), "", testy::INFORMACJA_ZADANIOWA);
 }
 
 // Plik urwany w ostatnim wierszu (98 % długości, w sumie netto): odrzucony; bez końca ostatniej linii zwykły.

@@ -100,7 +100,7 @@ TEST(CzytnikSklepuInternetowegoXml, PolaElementu) {
         {"<invprice>-0.004</invprice>", &Dokument::typDok, "FVSF"},  // poniżej grosza: zero
         {"<invprice>0</invprice>", &Dokument::typDok, "FVSF"},
         {"<inv_date>2024-03-05</inv_date>", &Dokument::dataSprzedazy, "20240305"},
-        {"<inv_date>5.3.2024</inv_date>", &Dokument::terminZaplaty, "5.3.2024"},
+        {"<inv_date>5.3.2024</inv_date>", &Dokument::terminZaplaty, "20240305"},
         {"<inv_bill_company>Firma Sp. z o.o.</inv_bill_company>", &Dokument::nazwaPelnaKontrahenta,
          "FIRMA SP. Z O.O."},
         {"<inv_bill_company>Firma Sp. z o.o.</inv_bill_company>", &Dokument::symbolKontrahenta, "FIRMA"},

@@ -198,6 +198,9 @@ TEST(CzytnikSymfoniaHandelTxt, WalutaIKurs) {
     }
 }
 
+// Data z pierwszego klucza, który ją ma; wartość, która nie jest dniem ("24-3-1", "2024-3", "2024"), idzie do
+// okna, a data przychodzi z następnego klucza (dotąd "2024-3-2" przepadało za "202432", a "24" i "20243"
+// zostawały datami).
 TEST(CzytnikSymfoniaHandelTxt, NumerIDaty) {
     struct Przypadek {
         const char* blok;
@@ -205,19 +208,24 @@ TEST(CzytnikSymfoniaHandelTxt, NumerIDaty) {
         const char* wystawienia;
         const char* sprzedazy;
         const char* termin;
+        const char* nieczytelna = nullptr;  // tekst pola w oknie; nullptr: bez okna
     };
     const Przypadek przypadki[] = {
         {"FK nazwa = FV/1 [x] [y]\nkod_obcy =K\nkod =C\n", "FV/1 [x]", "", "", ""},
         {"FK nazwa =[x]\n", "[x]", "", "", ""},
         {"kod_obcy =\nkod = C/1 \n", "C/1", "", "", ""},
         {"data_obcy =2024-03-01\ndata =2024-03-02\n", "", "20240301", "20240301", "20240301"},
-        {"data_obcy =24-3-1\ndata =2024-3-2\ndataWystawienia =2024-03-03\n", "", "20240303", "20240303", "20240303"},
-        // Zapasowa data zastępuje krótszą, nawet gdy sama jest krótsza; pusta sprzedaż bierze wystawienie.
-        {"data_obcy =2024-3-1\ndataWystawienia =24\n", "", "24", "24", "24"},
-        {"data =2024-03-02\ndatasp =2024-3\n", "", "20240302", "20240302", "20240302"},
-        {"data =2024-03-02\ndataZakupu =2024-3\n", "", "20240302", "20243", "20240302"},
+        {"data_obcy =24-3-1\ndata =2024-3-2\ndataWystawienia =2024-03-03\n", "", "20240302", "20240302", "20240302",
+         "24-3-1"},
+        // Pusta sprzedaż bierze wystawienie.
+        {"data_obcy =2024-3-1\ndataWystawienia =24\n", "", "20240301", "20240301", "20240301"},
+        {"data =2024-03-02\ndatasp =2024-3\n", "", "20240302", "20240302", "20240302", "2024-3"},
+        {"data =2024-03-02\ndataZakupu =2024-3\n", "", "20240302", "20240302", "20240302", "2024-3"},
         {"data =2024-03-02\ndataSprzedazy =2024-03-01\nplattermin =2024\nterminPlatnosci =2024-04-01\n", "",
-         "20240302", "20240301", "20240401"},
+         "20240302", "20240301", "20240401", "2024"},
+        // Data z porą dnia zostaje wszystkimi cyframi, jak dotąd; zapis od dnia czytany w dobrej kolejności.
+        {"data =2024-03-02 10:15\n", "", "202403021015", "202403021015", "202403021015"},
+        {"data =02.03.2024\n", "", "20240302", "20240302", "20240302"},
         // Bloki rozliczeń nie dają dat (poza datą z pełnego bloku).
         {"Handel_RL{\ndata =2099-01-01\n}\nRozliczenieDok{\ndataZakupu =2098-01-01\n}\ndata =2024-03-02\n", "",
          "20240302", "20240302", "20240302"},
@@ -232,12 +240,19 @@ TEST(CzytnikSymfoniaHandelTxt, NumerIDaty) {
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.blok);
+        platforma::OperatorSkryptowy op;
         const Dokument d = zBloku(p.blok);
         EXPECT_EQ(d.numerDok, p.numer);
         EXPECT_EQ(d.dataWystawienia, p.wystawienia);
         EXPECT_EQ(d.dataSprzedazy, p.sprzedazy);
         EXPECT_EQ(d.terminZaplaty, p.termin);
         EXPECT_EQ(d.dataWplywu, "");
+        ASSERT_EQ(op.komunikaty.size(), p.nieczytelna ? 1u : 0u);
+        if (p.nieczytelna)
+            testy::sprawdzKomunikat(op.komunikaty[0],
+                                    std::string("Nie można odczytać daty\r\nDokument: ") + p.numer +
+                                        "\r\nData w pliku: " + p.nieczytelna,
+                                    "Błąd!", 0x00000010);
     }
 }
 
@@ -503,7 +518,8 @@ TEST(CzytnikSymfoniaHandelTxt, WejsciaUszkodzoneNieWywracajaCzytnika) {
     testy::sprawdzWrogieWejscia<CzytnikSymfoniaHandelTxt>(
         {
             {"nadmiar zamknięć", z + "Dokument{}}}}", 0, 2},
-            {"liczby poza zakresem", z + "Dokument{Rejestr{stawka =23\nnetto =1e400\nvat =-1e400\n}}", 0, 2},
+            // Kwota, która nie jest liczbą: okno kwoty przed podsumowaniem.
+            {"liczby poza zakresem", z + "Dokument{Rejestr{stawka =23\nnetto =1e400\nvat =-1e400\n}}", 0, 2, 2},
             {"kurs bliski zera", z + "Dokument{waluta =EUR\nkurs =1e-320\nRejestr{netto =5\nvat =1\n}}", 0, 2},
             {"kurs ujemny", z + "Dokument{waluta =EUR\nkurs =-4\nPozycja dokumentu{wartNetto =5\n}}", 0, 2},
             {"podbloki bez klamer",
@@ -555,7 +571,8 @@ TEST(CzytnikSymfoniaHandelTxt, PlikUrwanyWOstatnimBlokuOdrzucony) {
         testy::sprawdzOdrzucenieUrwanego(s, "Błąd 211");
     }
     // Za ostatnim blokiem odstępy, zera albo Ctrl-Z (koniec pliku DOS): plik cały.
-    for (const std::string& koniec : {std::string(), std::string("\x1A"), std::string("\r\n\x1A"), std::string(3, '\0')}) {
+    for (const std::string& koniec :
+         {std::string(), std::string("\x1A"), std::string("\r\n\x1A"), std::string(3, '\0')}) {
         SCOPED_TRACE(koniec.size());
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("c.txt", bajty.substr(0, koniecBloku + 1) + koniec)), 0);

@@ -164,7 +164,7 @@ TEST(CzytnikUnifirmaXml, PolaWiersza) {
           {&Dokument::ulicaKontrahenta, "ALEJE"}, {&Dokument::nrBudynkuKontrahenta, "3 MAJA 7"},
           {&Dokument::kodPocztowy, "00-950"}, {&Dokument::miastoKontrahenta, "WARSZAWA"}}},
         {faktura("2", "5.3.2024", "\"A\"; b", "12", "ul. Polna 3", "1", ""),
-         {{&Dokument::dataWystawienia, "5.3.2024"}, {&Dokument::kluczKontrahenta, "A, B"},
+         {{&Dokument::dataWystawienia, "20240305"}, {&Dokument::kluczKontrahenta, "A, B"},
           {&Dokument::symbolKontrahenta, "A, B"}, {&Dokument::NIP, "12"}, {&Dokument::formaPlatnosci, "P"},
           {&Dokument::ulicaKontrahenta, "UL. POLNA 3"}, {&Dokument::kodPocztowy, ""}}},
         // Kod z mniej niż pięciu cyfr, miasto z '-' na początku, ulica bez cyfr (cała do numeru), lokal za '/'.
@@ -204,6 +204,47 @@ TEST(CzytnikUnifirmaXml, KwotyIZaplata) {
     EXPECT_DOUBLE_EQ(s.lista[1].pozostaloDoZaplaty, 12.3);
     EXPECT_DOUBLE_EQ(s.lista[2].sumaBrutto, 0);
     EXPECT_DOUBLE_EQ(s.lista[2].netto23, 10);
+}
+
+// Raport pisze kwoty jak raporty CSV: przecinek dziesiętny, tysiące kropką albo (twardym) odstępem. Dotąd
+// "1.103,00" czytało się 1,10, a "12.345.678,90" 12,35.
+TEST(CzytnikUnifirmaXml, KwotyZSeparatoramiTysiecy) {
+    struct Przypadek {
+        const char* brutto;
+        double wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"1.103,00", 1103.0},     {"12.345.678,90", 12345678.9}, {"1 103,00", 1103.0},
+        {"1\xC2\xA0" "103,00", 1103.0}, {"-1.103,00", -1103.0},    {"1103,5", 1103.5},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.brutto);
+        testy::SrodowiskoCzytnika s;
+        const std::string tresc = raport("sprzed", {NAGLOWEK, faktura("1", "05.03.2024", "", "", "", p.brutto, "G")});
+        ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik("r.xml", tresc)), 0);
+        ASSERT_EQ(s.lista.size(), 1u);
+        EXPECT_DOUBLE_EQ(s.lista[0].sumaBrutto, p.wynik);
+        EXPECT_DOUBLE_EQ(s.lista[0].brutto23, p.wynik);
+        EXPECT_DOUBLE_EQ(s.lista[0].sumaNetto, 10.0);
+        ASSERT_EQ(s.op.komunikaty.size(), 1u);  // samo podsumowanie
+    }
+
+    // Twardy odstęp zapisany odwołaniem znaku: odczytany jako odstęp albo nazwany w oknie, nigdy zła liczba
+    // (dotąd 1160,10 z cyfr "160" odwołania).
+    testy::SrodowiskoCzytnika s;
+    const std::string tresc =
+        raport("sprzed", {NAGLOWEK, faktura("1", "05.03.2024", "", "", "", "1&#160;103,00", "G")});
+    ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik("r.xml", tresc)), 0);
+    ASSERT_EQ(s.lista.size(), 1u);
+    if (s.op.komunikaty.size() == 1u) {
+        EXPECT_DOUBLE_EQ(s.lista[0].sumaBrutto, 1103.0);
+    } else {
+        EXPECT_EQ(s.lista[0].sumaBrutto, 0.0);
+        ASSERT_EQ(s.op.komunikaty.size(), 2u);
+        EXPECT_EQ(s.op.komunikaty[0].tytul, "Błąd!");
+        EXPECT_EQ(s.op.komunikaty[0].tekst.rfind("Nie można odczytać kwoty\r\nDokument: 1\r\nKwota w pliku: 1&", 0),
+                  0u);
+    }
 }
 
 // Wiersz sum (pusty numer i pusta data) nie jest fakturą; raport bez jednej z tych kolumn nie pozwala tego
@@ -363,7 +404,8 @@ TEST(CzytnikUnifirmaXml, WrogieWejscie) {
         // Wiersz bez całej komórki nie ma żadnej komórki: pominięty.
         {"źle zagnieżdżone", poczatek + naglowek + "<LINE><CELL>1</LINE></CELL>" + dane + "</LINES>" + koniec, 0, 1},
         {"głęboko zagnieżdżone", zagniezdzone + "</LINES>" + koniec, 0, 0},
-        {"wiele pustych referencji", komorki + "</LINE></LINES>" + koniec, 0, 1},
+        // Niepełne odwołania zostają tekstem: data i kwoty nieczytelne, po oknie każdego rodzaju przed podsumowaniem.
+        {"wiele pustych referencji", komorki + "</LINE></LINES>" + koniec, 0, 1, 3},
         {"same średniki", srednikow + "</LINES>" + koniec, 0, 1},
     }, "Błąd 211");
 }

@@ -273,7 +273,7 @@ TEST(CzytnikVertoXml, KontrahentDatyIFiskalizacjaSprzedazy) {
     EXPECT_EQ(daty.dataWystawienia, "20240402");
     EXPECT_EQ(daty.dataSprzedazy, "20240402");
     EXPECT_EQ(daty.dataWplywu, "20240402");
-    EXPECT_EQ(daty.terminZaplaty, "202449");
+    EXPECT_EQ(daty.terminZaplaty, "20240409");  // rok pierwszy, dotąd same cyfry "202449"
 
     struct Fiskalizacja {
         const char* elementy;

@@ -322,10 +322,11 @@ TEST(CzytnikWaproMagXml, PolaDokumentu) {
          &Dokument::kodyJPKV7, "GTU_01 MPP"},
         {"<CZY_FISKALNY>1</CZY_FISKALNY>", &Dokument::fiskalizacja, "TAK"},
         {"<CZY_FISKALNY>T</CZY_FISKALNY>", &Dokument::fiskalizacja, "NIE"},
-        // Data: pięcioznakowy numer dnia; brak albo inna długość daje pustą datę (kopie z wystawienia).
+        // Data: pięcioznakowy numer dnia albo data w zapisie ogólnym; inny zapis (okno) i brak dają pustą datę
+        // (kopie z wystawienia).
         {"<DATA_WYSTAWIENIA>81453</DATA_WYSTAWIENIA><DATA_SPRZEDAZY>8145</DATA_SPRZEDAZY>", &Dokument::dataSprzedazy,
          "20240101"},
-        {"<TERMIN_PLATNOSCI>2024-01-01</TERMIN_PLATNOSCI>", &Dokument::terminZaplaty, ""},
+        {"<TERMIN_PLATNOSCI>2024-01-01</TERMIN_PLATNOSCI>", &Dokument::terminZaplaty, "20240101"},
     };
     for (const Przypadek& p : przypadki) {
         testy::SrodowiskoCzytnika s;

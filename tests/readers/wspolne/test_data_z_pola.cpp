@@ -11,12 +11,14 @@ namespace {
 
 // Rok pierwszy albo dzień pierwszy, dzień i miesiąc jedną lub dwiema cyframi, '-', '.', '/'; osiem cyfr;
 // pora dnia za datą. Inny zapis i dzień spoza kalendarza: false i pusta data (wcześniej zostawały cyfry
-// w złej kolejności, np. "2024-4-5 14:20" dawało "2024451").
+// w złej kolejności, np. "2024-4-5 14:20" dawało "2024451"). Dzień pierwszy z '/' czytają tylko raporty
+// z datą od dnia; formaty z datą od roku go nazywają (Optima czytała "05/04/2024" jako rok 0504).
 TEST(DataZPola, DatyCzytelneINieczytelne) {
     struct Przypadek {
         std::string pole;
         bool czytelna;
         std::string data;
+        bool takzeOdRoku = true;  // tak samo przy UkosnikDniaPierwszego::niejednoznaczny
     };
     const Przypadek przypadki[] = {
         {"2024-03-22", true, "20240322"},
@@ -30,8 +32,9 @@ TEST(DataZPola, DatyCzytelneINieczytelne) {
         {"22.03.2024", true, "20240322"},
         {"22-03-2024 8:05", true, "20240322"},
         {"5.4.2024", true, "20240405"},
-        {"05/04/2024", true, "20240405"},
-        {"5/4/2024 10:00", true, "20240405"},
+        {"05/04/2024", true, "20240405", false},
+        {"5/4/2024 10:00", true, "20240405", false},
+        {"2024-01-15T00:00:00", true, "20240115"},
         {"15.04.2024r.", true, "20240415"},
         {"20240322", true, "20240322"},
         {"202403221015", true, "20240322"},
@@ -54,39 +57,27 @@ TEST(DataZPola, DatyCzytelneINieczytelne) {
         {"2024 04 05", false, ""},
         {"Mon 2024-04-05", false, ""},
         {"2024-04", false, ""},
+        {"2024-02-30", false, ""},
     };
     for (const auto& p : przypadki) {
         std::string data = "stara";
-        EXPECT_EQ(dataZPola(p.pole, data), p.czytelna) << p.pole;
+        EXPECT_EQ(dataZPola(p.pole, data, UkosnikDniaPierwszego::dzienMiesiacRok), p.czytelna) << p.pole;
         EXPECT_EQ(data, p.data) << p.pole;
+        data = "stara";
+        const bool odRoku = p.takzeOdRoku ? p.czytelna : false;
+        EXPECT_EQ(dataZPola(p.pole, data, UkosnikDniaPierwszego::niejednoznaczny), odRoku) << p.pole;
+        EXPECT_EQ(data, odRoku ? p.data : "") << p.pole;
     }
 }
 
-// Okno naszego dokumentu: tekst z numerem i polem, tytuł "Błąd!", ikona błędu, bez właściciela; daty
-// jednego dokumentu dają najwyżej jedno okno (z pierwszym polem nie do odczytania).
-TEST(DataZPola, OknoBleduDatyRazNaDokument) {
+// Okno naszego dokumentu: tekst z numerem i polem, tytuł "Błąd!", ikona błędu, bez właściciela.
+TEST(DataZPola, OknoBleduDaty) {
     platforma::OperatorSkryptowy op;
     pokazBladDaty("FV 1/2024", " 2024/13/45 ");
     ASSERT_EQ(op.komunikaty.size(), 1u);
     testy::sprawdzKomunikat(op.komunikaty[0],
                             "Nie można odczytać daty\r\nDokument: FV 1/2024\r\nData w pliku: 2024/13/45", "Błąd!",
                             0x00000010);
-
-    DatyDokumentu daty;
-    EXPECT_EQ(daty("2024-04-05"), "20240405");
-    EXPECT_EQ(daty("31.04.2024"), "");
-    EXPECT_EQ(daty("x"), "");
-    EXPECT_TRUE(daty.zglosBlad("FV 2/2024"));
-    ASSERT_EQ(op.komunikaty.size(), 2u);
-    testy::sprawdzKomunikat(op.komunikaty[1],
-                            "Nie można odczytać daty\r\nDokument: FV 2/2024\r\nData w pliku: 31.04.2024", "Błąd!",
-                            0x00000010);
-
-    DatyDokumentu dobre;
-    EXPECT_EQ(dobre("5.4.2024"), "20240405");
-    EXPECT_EQ(dobre(""), "");
-    EXPECT_FALSE(dobre.zglosBlad("FV 3/2024"));
-    EXPECT_EQ(op.komunikaty.size(), 2u);
 
     // Długi numer i pole (wrogi plik) ucięte do 60 znaków.
     EXPECT_EQ(tekstBleduDaty(std::string(100, 'N'), std::string(100, 'd')),

@@ -121,14 +121,16 @@ TEST(PlikiCzytnikowXml, UrwanyPrzedKoncemOdrzucony) {
 }
 
 // Sąsiedzi urwania: plik kończący się zaraz za zamknięciem albo z odstępami i komentarzem za nim wczytuje się
-// tak samo jak cały; podsumowanie jest jedynym oknem.
+// tak samo jak cały; podsumowanie jest ostatnim oknem (przed nim tylko okna pól fikstury: data Optimy "2024").
 TEST(PlikiCzytnikowXml, KoniecZaZamknieciemBezZmian) {
     for (const CzytnikXml& c : czytniki) {
         SCOPED_TRACE(c.kod);
         const std::string calosc = fikstura(c);
         const std::string wzor = wczytajBajty(c, calosc);
         EXPECT_EQ(wzor.rfind("wynik 0", 0), 0u) << wzor;
-        EXPECT_EQ(wzor.find("okno: ", wzor.find("okno: ") + 1), std::string::npos) << wzor;
+        const std::size_t podsumowanie = wzor.find("okno: : ");
+        EXPECT_NE(podsumowanie, std::string::npos) << wzor;
+        EXPECT_EQ(wzor.rfind("okno: "), podsumowanie) << wzor;
         const std::size_t koniec = calosc.find('>', calosc.rfind("</")) + 1;
         EXPECT_EQ(wczytajBajty(c, calosc.substr(0, koniec)), wzor);
         EXPECT_EQ(wczytajBajty(c, calosc + "\r\n \t\n\n<!-- koniec <a> -->\n\n"), wzor);

@@ -1,0 +1,64 @@
+#include "readers/wspolne/pola_dokumentu.h"
+
+#include "model/liczby_daty.h"
+#include "platform/platforma.h"
+
+namespace {
+
+constexpr const char* TEKST_BLEDU_KWOTY = "Nie można odczytać kwoty";
+constexpr const char* TYTUL_BLEDU_KWOTY = "Błąd!";
+// Dłuższy numer albo tekst pola (wrogi plik) nie rozciąga okna.
+constexpr std::size_t NAJDLUZSZY_TEKST_W_OKNIE = 60;
+
+std::string uciete(std::string_view tekst) { return std::string(tekst.substr(0, NAJDLUZSZY_TEKST_W_OKNIE)); }
+
+std::string_view przyciete(std::string_view pole) {
+    const std::size_t poczatek = pole.find_first_not_of(" \t");
+    if (poczatek == std::string_view::npos) return {};
+    return pole.substr(poczatek, pole.find_last_not_of(" \t") - poczatek + 1);
+}
+
+}  // namespace
+
+std::string tekstBleduKwoty(std::string_view numerDokumentu, std::string_view pole) {
+    return std::string(TEKST_BLEDU_KWOTY) + "\r\nDokument: " + uciete(numerDokumentu) +
+           "\r\nKwota w pliku: " + uciete(przyciete(pole));
+}
+
+void pokazBladKwoty(std::string_view numerDokumentu, std::string_view pole) {
+    platforma::pokazKomunikat(nullptr, tekstBleduKwoty(numerDokumentu, pole), TYTUL_BLEDU_KWOTY,
+                              platforma::KOM_OK | platforma::KOM_IKONA_BLAD);
+}
+
+std::string PolaDokumentu::data(std::string_view pole) {
+    std::string wynik;
+    data(pole, wynik);
+    return wynik;
+}
+
+bool PolaDokumentu::dataCyframi(std::string_view pole, std::string& cel) {
+    if (!data(pole, cel)) return false;
+    std::string cyfry = zostawTylkoCyfry(pole);
+    if (cyfry.size() > cel.size() && cyfry.starts_with(cel)) cel = std::move(cyfry);
+    return true;
+}
+
+void PolaDokumentu::nieczytelnaKwota(std::string_view pole) {
+    if (jestBladKwoty) return;
+    jestBladKwoty = true;
+    nieczytelnaKwotaPola = pole;
+}
+
+void PolaDokumentu::nieczytelnaData(std::string_view pole) {
+    if (jestBladDaty) return;
+    jestBladDaty = true;
+    nieczytelnaDataPola = pole;
+}
+
+bool PolaDokumentu::zglosBledy(std::string_view numerDokumentu, bool oknoDaty, bool oknoKwoty) {
+    const bool byl = jestBladDaty || jestBladKwoty;
+    if (jestBladDaty && oknoDaty) pokazBladDaty(numerDokumentu, nieczytelnaDataPola);
+    if (jestBladKwoty && oknoKwoty) pokazBladKwoty(numerDokumentu, nieczytelnaKwotaPola);
+    jestBladDaty = jestBladKwoty = false;
+    return byl;
+}
