@@ -146,7 +146,8 @@ int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, Strum
     const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
     const auto& [typFaktury, wierszeKodow] = wierszeJpk(d.kodyJPKV7);
 
-    // Klucze, stałe wiersze i gotowe wiersze kontrahenta wprost; teksty dokumentu przez sprawdzanie CR i LF.
+    // Klucze, stałe wiersze i gotowe wiersze kontrahenta wprost; teksty dokumentu przez sprawdzanie bajtów
+    // sterujących.
     plik << "[Dokument " << licznikDokumentow;
     plik << "]\r\nTYP=Dokument księgowy\r\n" << kontrahent.symbol << d.numerDok;
     plik << "\r\nDATA=" << DataOdDnia(d.dataWystawienia, '/');
