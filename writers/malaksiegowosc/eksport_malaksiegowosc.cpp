@@ -69,8 +69,8 @@ constexpr std::string_view oznaczeniaDokumentu[] = {"RO", "WEW", "FP", "MK", "VA
 
 
 
-constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_PELNEJ = 4, POLE_ULICY = 5, POLE_KODU = 8, POLE_MIASTA = 9,
-                   POLE_NIP = 11;
+constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_PELNEJ = 4, POLE_ULICY = 5, POLE_BUDYNKU = 6, POLE_LOKALU = 7,
+                   POLE_KODU = 8, POLE_MIASTA = 9, POLE_NIP = 11;
 
 constexpr Literal PRZED_SYMBOLEM = "KONTRAHENT=", PO_SYMBOLU = "\r\nNUMER DOKUMENTU=";
 
@@ -122,7 +122,10 @@ const EksportMALAKSIEGOWOSC::WierszeKontrahenta& EksportMALAKSIEGOWOSC::wierszeK
     WierszeKontrahenta& w = wiersze->second;
     w.symbol << PRZED_SYMBOLEM << pola[POLE_SYMBOLU] << PO_SYMBOLU;
     w.dane << "\r\nKONTRAHENT-NAZWA PELNA=" << pola[POLE_NAZWY_PELNEJ];
-    w.dane << "\r\nKONTRAHENT-ULICA=" << pola[POLE_ULICY];
+    // Format nie ma pól na numery: ulica z nimi (czytnik Małej Księgowości rozdziela je z powrotem).
+    std::string ulica;
+    w.dane << "\r\nKONTRAHENT-ULICA="
+           << ulicaZNumeramiGdySa(ulica, pola[POLE_ULICY], pola[POLE_BUDYNKU], pola[POLE_LOKALU]);
     w.dane << "\r\nKONTRAHENT-MIEJSCOWOSC=" << pola[POLE_MIASTA];
     w.dane << "\r\nKONTRAHENT-KOD POCZTOWY=" << pola[POLE_KODU];
     w.dane << "\r\nKONTRAHENT-NIP=" << pola[POLE_NIP];

@@ -185,6 +185,12 @@ std::string& ulicaZNumerami(std::string& cel, std::string_view ulica, std::strin
     return cel;
 }
 
+std::string_view ulicaZNumeramiGdySa(std::string& cel, std::string_view ulica, std::string_view budynek,
+                                     std::string_view lokal) {
+    if (budynek.empty() && lokal.empty()) return ulica;
+    return ulicaZNumerami(cel, ulica, budynek, lokal);
+}
+
 PrzygotowanieEksportu::PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia_, const WariantEksportu& wariant_)
     : wybraneDokumenty(wariant_.liczbaList), ustawienia(ustawienia_), wariant(wariant_) {}
 

@@ -31,6 +31,10 @@ std::string_view daneKontrahenta(std::string_view wiersz);
 // Adres kontrahenta w jednym polu: ulica, odstęp, budynek i "/lokal", gdy lokal jest (zastępuje treść celu).
 std::string& ulicaZNumerami(std::string& cel, std::string_view ulica, std::string_view budynek,
                             std::string_view lokal);
+// To samo w polu ulicy formatu, który nie ma pól na numery: bez budynku i lokalu sama ulica (widok ulica, bez
+// odstępu za nią), inaczej ulicaZNumerami w cel.
+std::string_view ulicaZNumeramiGdySa(std::string& cel, std::string_view ulica, std::string_view budynek,
+                                     std::string_view lokal);
 
 // Skrót tekstu (klucza, wiersza kontrahenta) ze słów po 8 bajtów (ostatnie zachodzi na poprzednie) mieszanych
 // mnożeniem, kilka razy taniej niż std::hash. Czyta tylko [0, size()); różne długości zaczynają od różnych ziaren.
