@@ -164,7 +164,7 @@ int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, Strum
     plik << "KWOTA=" << d.sumaBrutto;
     plik << (rodzaj.korekta ? Literal("\r\nKOREKTA=tak\r\nDATA OTRZYMANIA=")
                             : Literal("\r\nKOREKTA=nie\r\nDATA OTRZYMANIA="))
-         << DataOdDnia(d.dataWystawienia, '/');
+         << DataOdDnia(dataWplywuZakupu(d), '/');
     plik << kontrahent.dane << d.zaplaconaKwota;
     plik << "\r\nFORMA ZAPŁATY=" << formaZaplatyDokumentu(d.formaPlatnosci, ustawienia.wyborFORMYPLATNOSCI == "1");
     plik << "\r\nTERMIN ZAPŁATY=" << DataOdDnia(d.terminZaplaty, '/');

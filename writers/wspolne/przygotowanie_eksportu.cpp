@@ -185,6 +185,14 @@ std::string& ulicaZNumerami(std::string& cel, std::string_view ulica, std::strin
     return cel;
 }
 
+const std::string& dataWplywuZakupu(const Dokument& d) {
+    static constexpr std::string_view rodzajeZakupu[] = {"FVZT", "KFVZT", "FVZK", "KFVZK", "FVZWAL", "KFVZWAL"};
+    if (d.dataWplywu.empty()) return d.dataWystawienia;
+    for (const std::string_view rodzaj : rodzajeZakupu)
+        if (rowneKody(d.typDok, rodzaj)) return d.dataWplywu;
+    return d.dataWystawienia;
+}
+
 std::string_view ulicaZNumeramiGdySa(std::string& cel, std::string_view ulica, std::string_view budynek,
                                      std::string_view lokal) {
     if (budynek.empty() && lokal.empty()) return ulica;

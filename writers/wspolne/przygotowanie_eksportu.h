@@ -36,6 +36,10 @@ std::string& ulicaZNumerami(std::string& cel, std::string_view ulica, std::strin
 std::string_view ulicaZNumeramiGdySa(std::string& cel, std::string_view ulica, std::string_view budynek,
                                      std::string_view lokal);
 
+// Data otrzymania dokumentu zakupu (FVZT, KFVZT, FVZK, KFVZK, FVZWAL, KFVZWAL), od której zależy okres odliczenia
+// VAT: dataWplywu, a gdy pusta, data wystawienia. Innego dokumentu data wystawienia.
+const std::string& dataWplywuZakupu(const Dokument& d);
+
 // Skrót tekstu (klucza, wiersza kontrahenta) ze słów po 8 bajtów (ostatnie zachodzi na poprzednie) mieszanych
 // mnożeniem, kilka razy taniej niż std::hash. Czyta tylko [0, size()); różne długości zaczynają od różnych ziaren.
 std::size_t skrotTekstu(std::string_view tekst);
