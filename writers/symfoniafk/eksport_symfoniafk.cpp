@@ -507,9 +507,10 @@ const std::string& EksportSYMFONIAFK::wierszKontrahenta(const Dokument& d) const
     const bool detaliczny =
         rowneKody(d.typDok, "RDF") || rowneKody(d.typDok, "SMRDF") || rowneKody(d.typDok, "MZKRFoFVS");
     if (!detaliczny && rowneKody(ustawienia.wyborKODTONIP, "1")) {
-        const std::string kod(kodZNIP(ustawienia, d, dane.wierszBazy(d.kluczKontrahenta)));
+        const std::string_view kod = kodZNIP(ustawienia, d, dane.wierszBazy(d.kluczKontrahenta));
         if (!kod.empty()) {
-            const auto wiersz = dane.mapaKontrahentow.find(kod);
+            std::string bufor;
+            const auto wiersz = dane.mapaKontrahentow.find(std::string(kluczKoduZNIP(kod, bufor)));
             return wiersz == dane.mapaKontrahentow.end() ? pusty : wiersz->second;
         }
     }
