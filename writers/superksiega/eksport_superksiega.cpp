@@ -154,6 +154,7 @@ EksportSUPERKSIEGA::EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia)
     plik << "</DOKUMENTY>" << koniecWiersza << "</Wymiana>" << koniecWiersza;
     zapisano = dane.zakonczZapis();
     klucze.pokazOstrzezenie();
+    numery.pokazOstrzezenie();
 }
 
 bool EksportSUPERKSIEGA::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
@@ -253,7 +254,9 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
     const std::string_view dzien = dataPelna ? std::string_view(d.dataWystawienia).substr(6) : "1";
     zapiszElementStaly(plik, "DZIEN_KPR", dzienXml(dzien, poZamianachXml));
     std::string krotszyNumer;
-    zapiszElementXml(plik, "DOKUMENT", numerDokumentu(d.numerDok, krotszyNumer));
+    const std::string_view numer = numerDokumentu(d.numerDok, krotszyNumer);
+    numery.dodaj(numer, d.numerDok);
+    zapiszElementXml(plik, "DOKUMENT", numer);
     zapiszElementStaly(plik, "OPIS", rodzaj ? rodzaj->opis : Literal(" "));
     plik << staleUwag;
     zapiszElementStaly(plik, "TYP_VAT", !rodzaj                          ? Literal(" ")
