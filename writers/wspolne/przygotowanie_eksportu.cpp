@@ -187,11 +187,28 @@ std::string& ulicaZNumerami(std::string& cel, std::string_view ulica, std::strin
 }
 
 std::string_view kluczKoduZNIP(std::string_view kod, std::string& bufor) {
-    const auto cyfra = [](char z) { return z >= '0' && z <= '9'; };
-    if (std::all_of(kod.begin(), kod.end(), cyfra)) return kod;
-    bufor.clear();
-    std::copy_if(kod.begin(), kod.end(), std::back_inserter(bufor), cyfra);
-    return bufor.empty() ? kod : std::string_view(bufor);
+    const auto cyfra = [](char z) { return static_cast<unsigned char>(z - '0') <= 9; };
+    // Zwykle cyfry stoją jednym odcinkiem (sam NIP albo z przedrostkiem kraju): widok kodu, bez kopii.
+    std::size_t poczatek = 0;
+    while (poczatek < kod.size() && !cyfra(kod[poczatek])) ++poczatek;
+    if (poczatek == kod.size()) return kod;
+    std::size_t koniec = poczatek;
+    while (koniec < kod.size() && cyfra(kod[koniec])) ++koniec;
+    std::size_t i = koniec;
+    while (i < kod.size() && !cyfra(kod[i])) ++i;
+    if (i == kod.size()) return kod.substr(poczatek, koniec - poczatek);
+    // Cyfry w kilku odcinkach (myślniki, odstępy): złożone w miejscu na cały kod, potem jedną kopią do bufora.
+    char naStosie[32];
+    std::string zDlugiego;
+    if (kod.size() > sizeof naStosie) zDlugiego.resize(kod.size());
+    char* const cyfry = kod.size() > sizeof naStosie ? zDlugiego.data() : naStosie;
+    std::size_t n = 0;
+    for (std::size_t j = poczatek; j < kod.size(); ++j) {
+        cyfry[n] = kod[j];
+        n += cyfra(kod[j]);
+    }
+    bufor.assign(cyfry, n);
+    return bufor;
 }
 
 const std::string& dataWplywuZakupu(const Dokument& d) {
