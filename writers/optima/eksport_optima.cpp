@@ -224,7 +224,7 @@ void podzielNIP(std::string_view nip, std::string& przedrostek, std::string& res
     reszta.clear();
     if (nip.size() >= 4) {
         if (literaAscii(nip[0]) && literaAscii(nip[1])) {
-            przedrostek = nip.substr(0, 2);
+            przedrostek = {nip[0], nip[1]};
             reszta = nip.substr(2);
         } else {
             reszta = nip;
