@@ -156,7 +156,8 @@ template <class Klasa, class Obsluga>
 }
 
 // Dwa zachodzące słowa od zrodlo (n od rozmiaru słowa do dwóch) skopiowane do cel, oba odczytane przed zapisem;
-// zwraca je jako blok do sprawdzenia.
+// zwraca je jako blok do sprawdzenia, w którym każdy bajt to bajt tekstu (słowa po 4 bajty złożone w jedno
+// słowo 8 bajtów w obu połowach bloku): klasa z bajtem zerowym nie znajdzie nic spoza tekstu.
 template <class Slowo>
 [[gnu::always_inline]] inline __m128i kopiujDwaSlowa(char* cel, const char* zrodlo, std::size_t n) {
     Slowo poczatek, koniec;
@@ -164,7 +165,12 @@ template <class Slowo>
     std::memcpy(&koniec, zrodlo + n - sizeof koniec, sizeof koniec);
     std::memcpy(cel, &poczatek, sizeof poczatek);
     std::memcpy(cel + n - sizeof koniec, &koniec, sizeof koniec);
-    return _mm_set_epi64x(static_cast<long long>(koniec), static_cast<long long>(poczatek));
+    if constexpr (sizeof(Slowo) == 8) {
+        return _mm_set_epi64x(static_cast<long long>(koniec), static_cast<long long>(poczatek));
+    } else {
+        const auto oba = static_cast<long long>(poczatek | static_cast<std::uint64_t>(koniec) << 32);
+        return _mm_set_epi64x(oba, oba);
+    }
 }
 
 // Litera ASCII bez względu na wielkość: bit 0x20 ustawiony w bloku i we wzorze; inny znak dokładnie. Filtr
@@ -234,6 +240,12 @@ inline bool tylkoAscii(const char* dane, std::size_t n) {
 template <char... Znaki>
 inline bool zwykleAsciiBez(const char* dane, std::size_t n) {
     return !szczegoly::jest(dane, n, szczegoly::NiezwyklyAsciiLub<Znaki...>{});
+}
+
+// Czy w dane[0, n) jest bajt sterujący (poniżej 0x20) albo któryś ze Znaki.
+template <char... Znaki>
+[[gnu::always_inline]] inline bool maSterujacyLub(const char* dane, std::size_t n) {
+    return szczegoly::jest(dane, n, szczegoly::SterujacyLub<Znaki...>{});
 }
 
 // Pierwsza pozycja w dane[od, n) z bajtem sterującym (poniżej 0x20) albo którymś ze Znaki; n, gdy żadnej.
@@ -736,34 +748,47 @@ template <class Klasa>
     }
 }
 
-// Kopia n bajtów z cel osobno od zrodlo; true, gdy wśród nich jest któryś ze Znaki. Kopiowane bajty sprawdza
-// się w rejestrach, bez drugiego czytania: krótkie (do 16 bajtów) dwoma zachodzącymi słowami złożonymi w jeden
+namespace szczegoly {
+
+// Kopia n bajtów z cel osobno od zrodlo; true, gdy wśród nich jest bajt klasy. Kopiowane bajty sprawdza się
+// w rejestrach, bez drugiego czytania: krótkie (do 16 bajtów) dwoma zachodzącymi słowami złożonymi w jeden
 // blok, dłuższe blokami (ostatni zachodzi na poprzedni); bez wywołania memcpy, czyta i pisze tylko [0, n).
-template <char... Znaki>
-[[gnu::always_inline]] inline bool kopiujSprawdzajac(char* cel, const char* zrodlo, std::size_t n) {
-    using namespace szczegoly;
+template <class Klasa>
+[[gnu::always_inline]] inline bool kopiujSprawdzajacKlase(char* cel, const char* zrodlo, std::size_t n, Klasa klasa) {
     if (n >= 16) {
         __m128i wszystkie = _mm_setzero_si128();
         const auto blok = [&](std::size_t i) {
             const __m128i b = wczytaj(zrodlo + i);
             zapisz(cel + i, b);
-            wszystkie = _mm_or_si128(wszystkie, rowne(b, Znaki...));
+            wszystkie = _mm_or_si128(wszystkie, klasa.blok(b));
         };
         for (std::size_t i = 0; i + 16 < n; i += 16) blok(i);
         blok(n - 16);
         return bity(wszystkie) != 0;
     }
-    if (n >= 8) return bity(rowne(kopiujDwaSlowa<std::uint64_t>(cel, zrodlo, n), Znaki...)) != 0;
-    if (n >= 4) return bity(rowne(kopiujDwaSlowa<std::uint32_t>(cel, zrodlo, n), Znaki...)) != 0;
+    if (n >= 8) return bity(klasa.blok(kopiujDwaSlowa<std::uint64_t>(cel, zrodlo, n))) != 0;
+    if (n >= 4) return bity(klasa.blok(kopiujDwaSlowa<std::uint32_t>(cel, zrodlo, n))) != 0;
     // 1..3 bajty: pierwszy, środkowy i ostatni to wszystkie.
     if (n == 0) return false;
     const char z[3] = {zrodlo[0], zrodlo[n / 2], zrodlo[n - 1]};
     cel[0] = z[0];
     cel[n / 2] = z[1];
     cel[n - 1] = z[2];
-    bool jest = false;
-    for (const char x : z) jest |= ((x == Znaki) || ...);
-    return jest;
+    return klasa.bajt(z[0]) || klasa.bajt(z[1]) || klasa.bajt(z[2]);
+}
+
+}  // namespace szczegoly
+
+// Kopia n bajtów z cel osobno od zrodlo; true, gdy wśród nich jest któryś ze Znaki.
+template <char... Znaki>
+[[gnu::always_inline]] inline bool kopiujSprawdzajac(char* cel, const char* zrodlo, std::size_t n) {
+    return szczegoly::kopiujSprawdzajacKlase(cel, zrodlo, n, szczegoly::ZeZnakow<Znaki...>{});
+}
+
+// To samo, gdy wśród nich jest bajt sterujący (poniżej 0x20) albo któryś ze Znaki.
+template <char... Znaki>
+[[gnu::always_inline]] inline bool kopiujSprawdzajacSterujace(char* cel, const char* zrodlo, std::size_t n) {
+    return szczegoly::kopiujSprawdzajacKlase(cel, zrodlo, n, szczegoly::SterujacyLub<Znaki...>{});
 }
 
 // Przepisanie od zrodlo do cel najdłuższego początku bez żadnego ze Znaki; zwraca jego długość. Cel leży przed

@@ -141,6 +141,9 @@ TEST(SzukanieBajtow, SprawdzenieCalegoTekstuJakPetla) {
         {"zwykleAsciiBez '>' (odwrotnie)",
          [](const char* d, std::size_t n) { return !szukanie::zwykleAsciiBez<'>'>(d, n); },
          [](unsigned char b) { return b < 0x20 || b >= 0x80 || b == '>'; }, 'a', ">\x1f\x20\x7f\x80\xff="},
+        {"maSterujacyLub DEL",
+         [](const char* d, std::size_t n) { return szukanie::maSterujacyLub<'\x7F'>(d, n); },
+         [](unsigned char b) { return b < 0x20 || b == 0x7F; }, 'a', std::string_view("\x00\x01\t\x1f\x7f\x20\x80\xff", 8)},
         {"zwykleAsciiBez znaków XML (odwrotnie)",
          [](const char* d, std::size_t n) { return !szukanie::zwykleAsciiBez<'&', '<', '>', '"'>(d, n); },
          [](unsigned char b) { return b < 0x20 || b >= 0x80 || jeden("&<>\"", b); }, '1', "&<>\"\t\xa5'%"},
@@ -368,15 +371,40 @@ TEST(KopiowanieBajtow, KopiaWPrzodJakMemmove) {
     }
 }
 
-// Kopia ze sprawdzeniem: cel dokładnie na n bajtów, wynik jak szukanie w źródle, kopia cała.
+// Kopia ze sprawdzeniem: cel dokładnie na n bajtów, wynik jak szukanie w źródle, kopia cała. Bajt zerowy
+// i sterujące w każdej długości (także 4..7, gdzie blok składa się z dwóch słów po 4 bajty).
 TEST(KopiowanieBajtow, KopiaZeSprawdzeniemJakPetla) {
-    dlaKazdegoTekstu('x', "\r\n\x0c\x8d\"", [&](const std::string& t) {
-        Tekst zrodlo(t, t.size() % 16);
-        std::vector<char> cel(t.size());
-        const bool jest = t.find_first_of("\r\n") != std::string::npos;
-        ASSERT_EQ((kopiowanie::kopiujSprawdzajac<'\r', '\n'>(cel.data(), zrodlo.dane(), t.size())), jest) << t;
-        ASSERT_EQ(std::string(cel.begin(), cel.end()), t);
-    });
+    struct Jadro {
+        const char* nazwa;
+        bool (*jadro)(char*, const char*, std::size_t);
+        bool (*bajt)(unsigned char);
+        char tlo;
+        std::string_view trafienia;
+    };
+    const Jadro jadra[] = {
+        {"kopiujSprawdzajac CR LF",
+         [](char* c, const char* z, std::size_t n) { return kopiowanie::kopiujSprawdzajac<'\r', '\n'>(c, z, n); },
+         [](unsigned char b) { return b == '\r' || b == '\n'; }, 'x', "\r\n\x0c\x8d\""},
+        {"kopiujSprawdzajacSterujace DEL",
+         [](char* c, const char* z, std::size_t n) { return kopiowanie::kopiujSprawdzajacSterujace<'\x7F'>(c, z, n); },
+         [](unsigned char b) { return b < 0x20 || b == 0x7F; }, 'x', std::string_view("\x00\x01\t\x1f\x7f\x20\x80\xff", 8)},
+        {"kopiujSprawdzajacSterujace cudzysłów, DEL",
+         [](char* c, const char* z, std::size_t n) {
+             return kopiowanie::kopiujSprawdzajacSterujace<'"', '\x7F'>(c, z, n);
+         },
+         [](unsigned char b) { return b < 0x20 || b == 0x7F || b == '"'; }, ' ', "\"\r\x1a\x7f!\xa0"},
+    };
+    for (const Jadro& j : jadra) {
+        SCOPED_TRACE(j.nazwa);
+        dlaKazdegoTekstu(j.tlo, j.trafienia, [&](const std::string& t) {
+            Tekst zrodlo(t, t.size() % 16);
+            std::vector<char> cel(t.size());
+            const bool jest =
+                std::any_of(t.begin(), t.end(), [&](char z) { return j.bajt(static_cast<unsigned char>(z)); });
+            ASSERT_EQ(j.jadro(cel.data(), zrodlo.dane(), t.size()), jest) << t;
+            ASSERT_EQ(std::string(cel.begin(), cel.end()), t);
+        });
+    }
 }
 
 // Przepisanie do pierwszego bajtu klasy: do osobnego celu i w miejscu z celem 0..20 bajtów przed źródłem.

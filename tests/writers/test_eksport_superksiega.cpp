@@ -76,6 +76,9 @@ TEST_F(EksportSuperKsiega, ElementKontrahenta) {
         {{"K7", "S7", "N", bezOdstepu.c_str(), "Aleja Niepodległości Rzeczypospolitej", "100", "2", "", "", ""},
          " ", "brak", bezOdstepu1.c_str(), bezOdstepu2.c_str(),
          "Aleja Niepodległości Rzeczypospolit"},
+        // Odstęp za przedrostkiem nie zaczyna numeru.
+        {{"K8", "S8", "N", "N", "", "", "", "", "", "PL 521-301-72-28"}, "PL", "521-301-72-28", "N", "", " "},
+        {{"K9", "S9", "N", "N", "", "", "", "", "", "DE  123456789"}, "DE", "123456789", "N", "", " "},
     };
     for (const auto& p : przypadki) {
         Dokument d = dokumentPrzykladowy("FVZT", "F", "20240301", "20240301", "", p.k);

@@ -65,6 +65,32 @@ TEST(KluczeKontrahentow, TenSamKontrahentToNieKolizja) {
     EXPECT_TRUE(op.komunikaty.empty());
 }
 
+// Dokument bez własnego kontrahenta (bez nazwy pełnej albo sprzedaż detaliczna w każdym zapisie, także w UTF-8)
+// nie wchodzi do sprawdzenia; nazwa, która tylko zaczyna się od tych słów, i symbol detaliczny przy własnej
+// nazwie wchodzą.
+TEST(KluczeKontrahentow, BezWlasnegoKontrahentaPozaSprawdzeniem) {
+    KluczeKontrahentow klucze("symbol");
+    klucze.dodaj("SPRZEDAŻ DETALICZNA", ";;1", "SPRZEDAŻ DETALICZNA", "");
+    klucze.dodaj("SPRZEDAŻ DETALICZNA", ";;2", "SPRZEDAŻ DETALICZNA", "");
+    klucze.dodaj("SPRZEDAŻ DETALICZNA", ";;3", "SPRZEDAŻ DETALICZNA", "SPRZEDAŻ DETALICZNA");
+    klucze.dodaj("SPRZEDAŻ DETALICZNA", ";;4", "Sprzedaż detaliczna", "Sprzedaż detaliczna");
+    klucze.dodaj("SPRZEDAŻ DETALICZNA", ";;5", "x", "sprzedaż DETALICZNA");
+    EXPECT_EQ(klucze.ostrzezenie(), "");
+    klucze.dodaj("SPRZEDAŻ DETALICZNA", ";;6", "SPRZEDAŻ DETALICZNA", "Sprzedaż detaliczna Kowalski");
+    klucze.dodaj("SPRZEDAŻ DETALICZNA", ";;7", "SPRZEDAŻ DETALICZNA", "Jan Nowak");
+    EXPECT_EQ(klucze.ostrzezenie(), poczatek("symbol") +
+                                        "\r\nsymbol: SPRZEDAŻ DETALICZNA\r\n"
+                                        "   symbol: SPRZEDAŻ DETALICZNA, nazwa: Sprzedaż detaliczna Kowalski\r\n"
+                                        "   symbol: SPRZEDAŻ DETALICZNA, nazwa: Jan Nowak\r\n" +
+                                        ZAKONCZENIE);
+
+    KluczeKontrahentow utf8({"KONTO_ODBIORCY"}, StronaKodowa::utf8);
+    utf8.dodaj(0, "SPRZEDAZDETALICZNA", "1", "Sprzeda\xC5\xBC detaliczna", "Sprzeda\xC5\xBC detaliczna");
+    utf8.dodaj(0, "SPRZEDAZDETALICZNA", "2", "SPRZEDA\xC5\xBB DETALICZNA", "SPRZEDA\xC5\xBB DETALICZNA");
+    utf8.dodaj(0, "SPRZEDAZDETALICZNA", "3", "", "");
+    EXPECT_EQ(utf8.ostrzezenie(), "");
+}
+
 TEST(KluczeKontrahentow, JednoOknoZKluczamiWPorzadkuIKontrahentamiWKolejnosci) {
     platforma::OperatorSkryptowy op;
     KluczeKontrahentow klucze("id");
@@ -333,12 +359,13 @@ TEST_F(KluczeWEksportach, OknoPrzedOknemWynikuTylkoORoznychDanychWPliku) {
          "\r\nid: 1234563218\r\n   symbol: FIRMA X, nazwa: Firma X Jan Nowak\r\n"
          "   symbol: FIRMA X, nazwa: Firma X Anna Kowal\r\n",
          "\tid =1234563218\r\n", 1},
-        // Dwa zapisy NIP-u: dwa kody, dwa bloki, wspólne id; w oknie symbole, nie kody.
+        // Dwa zapisy jednego NIP-u u różnych kontrahentów: jeden kod (cyfry), jeden blok, wspólne id; w oknie
+        // symbole, nie kody.
         {"E05", EksportSYMFONIAFK::generuj, symfoniaKodyZNIP, "Plik_wyjściowy.txt",
          {"A", "ALFA", "Alfa", "Alfa Sp. z o.o.", "Polna", "3", "", "60-100", "Poznań", "PL 123-456-32-18"},
          {"B", "BETA", "Beta", "Beta S.A.", "Polna", "3", "", "60-100", "Poznań", "1234563218"},
-         "\r\nid: 1234563218\r\n   symbol: BETA, nazwa: Beta S.A.\r\n   symbol: ALFA, nazwa: Alfa Sp. z o.o.\r\n",
-         "\tid =1234563218\r\n", 2},
+         "\r\nid: 1234563218\r\n   symbol: ALFA, nazwa: Alfa Sp. z o.o.\r\n   symbol: BETA, nazwa: Beta S.A.\r\n",
+         "\tid =1234563218\r\n", 1},
         // EDI++: symbol przycięty do 20 znaków w wierszu KONTRAHENCI; w oknie symbol cały.
         {"E01", EksportInsertEPP::generuj, epp, "Plik_wyjściowy.epp",
          {"A", "PRZEDSIEBIORSTWO HANDLOWE ALFA", "Alfa", "Przedsiębiorstwo Handlowe Alfa", "", "", "", "", "", ""},
@@ -406,6 +433,11 @@ TEST_F(KluczeWEksportach, OknoPrzedOknemWynikuTylkoORoznychDanychWPliku) {
          {"A", "ALFA", "Alfa", "Alfa {1}", "Polna", "3", "", "60-100", "Poznań", "5260250274"},
          {"B", "ALFA", "ALFA 1", "Alfa (1)", "Polna", "3", "", "60-100", "Poznań", "5260250274"},
          "", "\tid =5260250274\r\n", 2},
+        // Jeden kontrahent z NIP-em zapisanym raz z myślnikami, raz bez: jeden blok.
+        {"E05", EksportSYMFONIAFK::generuj, symfoniaKodyZNIP, "Plik_wyjściowy.txt",
+         {"A", "ALFA", "Alfa", "Alfa Sp. z o.o.", "Polna", "3", "", "60-100", "Poznań", "526-025-09-95"},
+         {"A", "ALFA", "Alfa", "Alfa Sp. z o.o.", "Polna", "3", "", "60-100", "Poznań", "5260250995"},
+         "", "\tid =5260250995\r\n", 1},
         // Kod z NIP-u zastępuje w bloku symbol, którym różnią się kontrahenci.
         {"E05", EksportSYMFONIAFK::generuj, symfoniaKodyZNIP, "Plik_wyjściowy.txt",
          {"A", "FIRMA X", "Firma X", "Firma X", "Długa", "1", "", "00-950", "Warszawa", "123-456-32-18"},
@@ -464,6 +496,59 @@ TEST_F(KluczeWEksportach, OknoPrzedOknemWynikuTylkoORoznychDanychWPliku) {
         EXPECT_EQ(op.komunikaty[0].flagi, 0x30u | 0x2000u);
         EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
         EXPECT_EQ(op.komunikaty[1].tekst, "WYNIK");
+    }
+}
+
+// Paragony bez nabywcy (bez nazwy pełnej, różne adresy, jak w raporcie Bolt) i sprzedaż detaliczna z różnymi
+// NIP-ami pod symbolem "SPRZEDAŻ DETALICZNA" nie trafiają do okna żadnego eksportu, który łączy kontrahentów po
+// symbolu; dwaj różni kontrahenci z nazwami pod jednym symbolem obok nich trafiają.
+TEST_F(KluczeWEksportach, DokumentyBezWlasnegoKontrahentaPozaOknem) {
+    const DaneKontrahenta bezNazwy1{"", "SPRZEDAŻ DETALICZNA", "SPRZEDAŻ DETALICZNA", "", "Długa", "1", "",
+                                    "00-950", "Warszawa", ""};
+    const DaneKontrahenta bezNazwy2{"", "SPRZEDAŻ DETALICZNA", "SPRZEDAŻ DETALICZNA", "", "Polna", "2", "",
+                                    "60-100", "Poznań", "5260250274"};
+    const DaneKontrahenta detaliczny1{"SPRZEDAŻ DETALICZNA", "SPRZEDAŻ DETALICZNA", "SPRZEDAŻ DETALICZNA",
+                                      "SPRZEDAŻ DETALICZNA", "", "", "", "", "", "7811767696"};
+    const DaneKontrahenta detaliczny2{"SPRZEDAŻ DETALICZNA 2", "SPRZEDAŻ DETALICZNA", "SPRZEDAŻ DETALICZNA",
+                                      "SPRZEDAŻ DETALICZNA", "", "", "", "", "", "5260250274"};
+    const DaneKontrahenta abc1{"ABC1", "ABC", "ABC", "ABC Spółka z o.o.", "", "", "", "", "", "1111111111"};
+    const DaneKontrahenta abc2{"ABC2", "ABC", "ABC", "ABC S.A.", "", "", "", "", "", "2222222222"};
+    struct Przypadek {
+        const char* format;
+        bool (*generuj)(c4_Exp_Ustawienia&, PokazWynikGenerowania);
+        c4_Exp_Ustawienia& ustawienia;
+    };
+    const Przypadek przypadki[] = {
+        {"E01", EksportInsertEPP::generuj, epp},        {"E02", EksportOptima::generuj, optima},
+        {"E04", EksportENOVA::generuj, enovaCale},      {"E06", EksportRAKS::generuj, raks},
+        {"E08", EksportMALAKSIEGOWOSC::generuj, malaKsiegowosc}, {"E09", EksportSUPERKSIEGA::generuj, superksiega},
+    };
+    for (const bool zNazwanymi : {false, true}) {
+        wczytaneDokumenty->clear();
+        int numer = 0;
+        for (const DaneKontrahenta* k : {&bezNazwy1, &bezNazwy2, &detaliczny1, &detaliczny2, &abc1, &abc2}) {
+            if (!zNazwanymi && k->nazwaPelna[0] == 'A') continue;
+            const std::string nr = "FS/" + std::to_string(++numer);
+            Dokument d = testy::dokumentPrzykladowy("FVSN", nr.c_str(), "20240301", "", "", *k);
+            d.sumaBrutto = d.brutto23 = 100;
+            wczytaneDokumenty->push_back(d);
+        }
+        for (const Przypadek& p : przypadki) {
+            SCOPED_TRACE(std::string(p.format) + (zNazwanymi ? " z kontrahentami ABC" : ""));
+            op.komunikaty.clear();
+            EXPECT_TRUE(p.generuj(p.ustawienia, pokazWynik));
+            ASSERT_FALSE(op.komunikaty.empty());
+            EXPECT_EQ(op.komunikaty.back().tekst, "WYNIK");
+            if (!zNazwanymi) {
+                EXPECT_EQ(op.komunikaty.size(), 1u) << op.komunikaty[0].tekst;
+                continue;
+            }
+            ASSERT_EQ(op.komunikaty.size(), 2u);
+            const std::string& okno = op.komunikaty[0].tekst;
+            EXPECT_EQ(ile(okno, "\r\n   symbol: "), 2u) << okno;
+            EXPECT_EQ(ile(okno, "nazwa: ABC Spółka z o.o.\r\n"), 1u) << okno;
+            EXPECT_EQ(ile(okno, "nazwa: ABC S.A.\r\n"), 1u) << okno;
+        }
     }
 }
 

@@ -60,6 +60,29 @@ protected:
     c4_Exp_Ust_FAKT ustawienia;
 };
 
+// Klucz mapy pod kodem z NIP-u: cyfry kodu; jeden odcinek cyfr to widok kodu (bez kopii), kilka odcinków
+// (także w kodzie dłuższym niż 32 znaki) złożone w buforze; kod bez cyfr sam.
+TEST(KluczKoduZNIP, CyfryKodu) {
+    const std::string dlugi = "PL-" + std::string(20, '1') + "-" + std::string(20, '2');
+    const struct {
+        std::string kod;
+        std::string klucz;
+        bool widokKodu;
+    } przypadki[] = {
+        {"5260250274", "5260250274", true},       {"PL5260250274", "5260250274", true},
+        {"5260250274 ", "5260250274", true},      {"526-025-02-74", "5260250274", false},
+        {"PL 526-025-02-74", "5260250274", false}, {"DE 123 456 789", "123456789", false},
+        {"brak NIP-u", "brak NIP-u", true},      {dlugi, std::string(20, '1') + std::string(20, '2'), false},
+    };
+    for (const auto& p : przypadki) {
+        std::string bufor = "stary";
+        const std::string_view klucz = kluczKoduZNIP(p.kod, bufor);
+        EXPECT_EQ(klucz, p.klucz) << p.kod;
+        const bool zKodu = klucz.data() >= p.kod.data() && klucz.data() < p.kod.data() + p.kod.size();
+        EXPECT_EQ(zKodu, p.widokKodu) << p.kod;
+    }
+}
+
 TEST_F(Przygotowanie, NumeracjaKontrahentowWedlugWariantu) {
     // K1 i K2 mają te same dane (pola 2..11), dane K3 są w porządku bajtów pierwsze, detaliczne ostatnie.
     *wczytaneDokumenty = {dokument("FVZT", "K1", "S1", 1), dokument("FVZT", "K2", "S1", 1),

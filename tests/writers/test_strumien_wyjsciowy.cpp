@@ -173,29 +173,35 @@ TEST(StrumienWyjsciowy, KwotyTakJakToCharsDlaKazdejWartosci) {
     }
 }
 
-TEST(StrumienWyjsciowy, KonceWierszyWartosciNaKazdejPozycjiSlowaIWDlugimTekscie) {
-    // Sprawdzenie słowami i blokami (krótkie teksty w trakcie kopii, do 64 bajtów): CR i LF na każdej pozycji,
-    // bajty podobne (0x0B, 0x8A, 0x8D) bez zmian, tekst dłuższy niż bufor zmieniony w całości.
+TEST(StrumienWyjsciowy, BajtySterujaceWartosciNaKazdejPozycjiSlowaIWDlugimTekscie) {
+    // Sprawdzenie słowami i blokami (krótkie teksty w trakcie kopii, do 64 bajtów): każdy bajt sterujący (00..1F,
+    // DEL) na każdej pozycji jako odstęp, bajty obok nich w kodzie (0x20, 0x7E, 0x80, 0x8A, 0x8D, 0x9F) bez
+    // zmian, tekst dłuższy niż bufor zmieniony w całości; to samo w gotowym tekście.
+    const std::string_view sterujace("\0\x01\t\n\x0b\r\x1a\x1f\x7f", 9);
     for (std::size_t dlugosc = 1; dlugosc <= 80; ++dlugosc)
         for (std::size_t pozycja = 0; pozycja < dlugosc; ++pozycja)
-            for (const char znak : {'\r', '\n'}) {
+            for (const char znak : sterujace) {
                 std::string tekst(dlugosc, '\x8A');
-                tekst[0] = '\x0B';
-                tekst[dlugosc - 1] = '\x8D';
+                tekst[0] = '\x20';
+                tekst[dlugosc / 2] = dlugosc % 2 ? '\x7E' : '\x9F';
+                tekst[dlugosc - 1] = dlugosc % 3 ? '\x8D' : '\x80';
                 tekst[pozycja] = znak;
                 std::string oczekiwane = tekst;
                 oczekiwane[pozycja] = ' ';
                 StrumienWyjsciowy plik;
                 plik << tekst;
-                ASSERT_EQ(plik.tresc(), oczekiwane) << dlugosc << " " << pozycja;
+                ASSERT_EQ(plik.tresc(), oczekiwane) << dlugosc << " " << pozycja << " " << int(znak);
+                GotowyTekst gotowy;
+                gotowy << tekst << znak;
+                ASSERT_EQ(gotowy.widok(), oczekiwane + ' ') << dlugosc << " " << pozycja << " " << int(znak);
             }
-    // Dłuższy niż trzy bufory: idzie kawałkami, CR i LF także w środkowych kawałkach.
+    // Dłuższy niż trzy bufory: idzie kawałkami, sterujące także w środkowych kawałkach.
     constexpr std::size_t BUFOR = StrumienWyjsciowy::ROZMIAR_BUFORA;
     std::string dlugi(3 * BUFOR + 1000, 'x');
-    for (std::size_t i = 5; i < dlugi.size(); i += BUFOR / 3) dlugi[i] = i % 2 ? '\r' : '\n';
+    for (std::size_t i = 5, k = 0; i < dlugi.size(); i += BUFOR / 3, ++k) dlugi[i] = sterujace[k % sterujace.size()];
     std::string oczekiwane = "a" + dlugi;
     for (char& z : oczekiwane)
-        if (z == '\r' || z == '\n') z = ' ';
+        if (static_cast<unsigned char>(z) < 0x20 || z == '\x7f') z = ' ';
     StrumienWyjsciowy plik;
     plik << "a" << dlugi;
     EXPECT_TRUE(plik.tresc() == oczekiwane);

@@ -461,6 +461,8 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, StrumienWyjsciowy& plik
     const std::string dataWystawienia = dataZMyslnikami(d.dataWystawienia);
     ustawTekstXml(wystawienieXml, dataWystawienia);
     ustawTekstXml(sprzedazXml, dataZMyslnikami(d.dataSprzedazy));
+    const std::string& wplyw = dataWplywuZakupu(d);
+    if (&wplyw != &d.dataWystawienia) ustawTekstXml(wplywXml, dataZMyslnikami(wplyw));
     const auto element = [&](Literal znacznik, const GotowyTekst& gotowy) {
         plik.otworzZnacznik(znacznik) << gotowy;
         plik.zamknijZnacznik(znacznik);
@@ -489,7 +491,7 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, StrumienWyjsciowy& plik
     element("NumerDokumentu", numerXml);
     element("DataDokumentu", wystawienieXml);
     element("DataOperacji", sprzedazXml);
-    element("DataWplywu", wystawienieXml);
+    element("DataWplywu", &wplyw != &d.dataWystawienia ? wplywXml : wystawienieXml);
     element("DataEwidencji", sprzedazXml);
     wartosc();
 

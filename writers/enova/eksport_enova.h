@@ -77,7 +77,7 @@ private:
 
     std::string bufor;
     // Teksty bieżącego dokumentu po zamianach: numer, numer kontrahenta, daty, termin, waluta.
-    GotowyTekst numerXml, kontrahentXml, wystawienieXml, sprzedazXml, terminXml, walutaXml;
+    GotowyTekst numerXml, kontrahentXml, wystawienieXml, wplywXml, sprzedazXml, terminXml, walutaXml;
     // Procedury tabeli zakupu albo sprzedaży wśród kodów JPK (kolejne dokumenty mają zwykle te same kody).
     PamiecOstatniego<std::uint64_t, std::tuple<bool, std::string>> bityProcedur;
     bool zapisano = false;

@@ -72,7 +72,7 @@ bool jestWsrod(const std::string& rodzaj, std::span<const std::string_view> rodz
 }
 
 // Wiersze 2-9 obu sekcji: kontrahent i numer. Klucze i stałe wiersze wprost, teksty dokumentu ze sprawdzaniem
-// CR i LF.
+// bajtów sterujących.
 void zapiszKontrahentaINumer(const Dokument& d, StrumienWyjsciowy& plik) {
     // Podział nazwy na słowie (podzielNaSlowie) na widoku, bez kopii.
     const std::string_view nazwa(d.nazwaPelnaKontrahenta);

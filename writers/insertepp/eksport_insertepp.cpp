@@ -263,6 +263,7 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     zapiszPlikiPomocnicze();
     zapisano = dane.zakonczZapis();
     klucze.pokazOstrzezenie();
+    numery.pokazOstrzezenie();
 }
 
 bool EksportInsertEPP::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
@@ -443,6 +444,8 @@ EksportInsertEPP::KontrahentEpp EksportInsertEPP::kontrahentFaktury(const Dokume
 int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalutowej, StrumienWyjsciowy& plik,
                                              ZbiorWierszy& wierszeKontrahentow) {
     const std::string_view numerBiezacy = przytnij(d.numerDok, 30);
+    const std::string_view numer = przytnij(numerBiezacy, 20);
+    numery.dodaj(numer, d.numerDok);
     const CechyRodzaju& rodzaj = cechyRodzaju(d.typDok);
     // Nazwa dokumentu (pole 7): zakup z licznikiem w nawiasie; z kodem EDI++ nazywa dokument w sekcjach
     // zamykających.
@@ -514,7 +517,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     w.pole("1");                                            // 2
     w.flaga(fiskalnyNaglowek);                              // 3 fiskalny
     w.pole("0");                                            // 4
-    w.tekst(przytnij(numerBiezacy, 20));                    // 5 numer
+    w.tekst(numer);                                         // 5 numer
     w.puste();                                              // 6
     w.tekst(nazwaDokumentu);                                // 7 nazwa dokumentu
     if (maKorygowany || rodzaj.korektaZWlasnymNumerem) {
@@ -630,6 +633,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
 
 int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienWyjsciowy& plik) {
     const std::string_view numerBiezacy = przytnij(d.numerDok, 30);
+    numery.dodaj(numerBiezacy, d.numerDok);
     // Wiersze raportu: każde pole kończy przecinek, także ostatnie.
     WierszEpp w(buforWiersza);
     w.tekst("RF");                                          // 1 kod EDI++

@@ -17,6 +17,7 @@
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
+#include "writers/wspolne/numery_po_cieciu.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
@@ -73,6 +74,9 @@ public:
     // Rewizor i Rachmistrz rozpoznają kontrahenta po symbolu (do 20 znaków): różne wiersze kontrahentów o tym
     // samym symbolu idą do ostrzeżenia.
     KluczeKontrahentow klucze{KLUCZ_KONTRAHENTA_EPP};
+    // Numer faktury w polu 5 (20 znaków) i raportu dobowego (30 znaków): różne numery, które po cięciu są równe,
+    // idą do ostrzeżenia.
+    NumeryPoCieciu numery;
 
 private:
     // Cechy rodzaju dokumentu (typDok) z ustawień i stałych list rodzajów.

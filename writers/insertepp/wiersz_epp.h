@@ -12,6 +12,7 @@
 #include "model/liczby_daty.h"
 #include "platform/szukanie_bajtow.h"
 #include "writers/wspolne/gotowy_tekst.h"
+#include "writers/wspolne/znaki_sterujace.h"
 
 // Zwykłe kwoty wspólnym skrótem bez pełnego algorytmu to_chars (bajty te same).
 inline void dopiszKwoteEpp(std::string& cel, double kwota) {
@@ -21,7 +22,7 @@ inline void dopiszKwoteEpp(std::string& cel, double kwota) {
 
 // Pierwsze osiem znaków daty i czas 000000: data z czasem (czternaście cyfr) nie rośnie do dwudziestu.
 // Data stoi bez cudzysłowu, więc cudzysłów i przecinek z tekstu daty (dowolny tekst z wejścia) stają się
-// odstępem: inaczej otworzyłyby tekst albo dołożyły pole; CR i LF też, jak każdy tekst wartości w pliku.
+// odstępem: inaczej otworzyłyby tekst albo dołożyły pole; bajty sterujące też, jak w każdym tekście wartości.
 inline char* zapiszDateEpp(char* cel, std::string_view data) {
     if (data.size() >= 8 && szukanie::osiemCyfr(data.data())) {
         std::memcpy(cel, data.data(), 8);
@@ -29,7 +30,7 @@ inline char* zapiszDateEpp(char* cel, std::string_view data) {
         return cel + 14;
     }
     for (const char znak : data.substr(0, 8))
-        *cel++ = znak == '"' || znak == ',' || znak == '\r' || znak == '\n' ? ' ' : znak;
+        *cel++ = znak == '"' || znak == ',' ? ' ' : znakWartosci(znak);
     std::memcpy(cel, "000000", 6);
     return cel + 6;
 }
@@ -41,20 +42,20 @@ inline std::string dataEpp(std::string_view data) {
     return std::string(bufor, zapiszDateEpp(bufor, data));
 }
 
-// Pole tekstu: cudzysłów trzeba podwoić, a CR i LF zamienić na odstęp.
+// Pole tekstu: cudzysłów trzeba podwoić, a bajty sterujące zamienić na odstęp.
 inline bool kopiujSprawdzajacCudzyslow(char* cel, const char* zrodlo, std::size_t n) {
-    return kopiowanie::kopiujSprawdzajac<'"', '\r', '\n'>(cel, zrodlo, n);
+    return kopiowanie::kopiujSprawdzajacSterujace<'"', '\x7F'>(cel, zrodlo, n);
 }
 
 // Tekst w cudzysłowie od cel (miejsce na 2 × długość + 2 bajty): cudzysłów podwojony, żeby nie kończył pola,
-// CR i LF jako odstęp; zwraca koniec.
+// bajty sterujące jako odstęp; zwraca koniec.
 [[gnu::always_inline]] inline char* zapiszTekstEpp(char* cel, std::string_view t) {
     *cel++ = '"';
     if (!kopiujSprawdzajacCudzyslow(cel, t.data(), t.size())) {
         cel += t.size();
     } else {
         for (const char znak : t) {
-            *cel++ = znak == '\r' || znak == '\n' ? ' ' : znak;
+            *cel++ = znakWartosci(znak);
             if (znak == '"') *cel++ = '"';
         }
     }
@@ -78,7 +79,7 @@ private:
 };
 
 // Wiersz EDI++ składany pole po polu w buforze, potem jednym dopisaniem do strumienia. Każde pole kończy
-// przecinek; koniecWiersza zamienia ostatni na CR LF. Tekst i data mają CR i LF zamienione na odstęp, pola bez
+// przecinek; koniecWiersza zamienia ostatni na CR LF. Tekst i data mają sterujące zamienione na odstęp, pola bez
 // cudzysłowu to literały, kwoty i liczby cyframi, więc złożone wiersze strumień przepisuje bez sprawdzania.
 // Pola są krótkie, a nagłówek faktury ma ich sześćdziesiąt dwa: każde wkładane w miejsce wywołania, a stan
 // pisania w zmiennych obiektu, którego adres nie wychodzi poza funkcję, zostaje w rejestrach.

@@ -69,8 +69,8 @@ constexpr std::string_view oznaczeniaDokumentu[] = {"RO", "WEW", "FP", "MK", "VA
 
 
 
-constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_PELNEJ = 4, POLE_ULICY = 5, POLE_KODU = 8, POLE_MIASTA = 9,
-                   POLE_NIP = 11;
+constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_PELNEJ = 4, POLE_ULICY = 5, POLE_BUDYNKU = 6, POLE_LOKALU = 7,
+                   POLE_KODU = 8, POLE_MIASTA = 9, POLE_NIP = 11;
 
 constexpr Literal PRZED_SYMBOLEM = "KONTRAHENT=", PO_SYMBOLU = "\r\nNUMER DOKUMENTU=";
 
@@ -126,7 +126,10 @@ const EksportMALAKSIEGOWOSC::WierszeKontrahenta& EksportMALAKSIEGOWOSC::wierszeK
     WierszeKontrahenta& w = wiersze->second;
     w.symbol << PRZED_SYMBOLEM << pola[POLE_SYMBOLU] << PO_SYMBOLU;
     w.dane << "\r\nKONTRAHENT-NAZWA PELNA=" << pola[POLE_NAZWY_PELNEJ];
-    w.dane << "\r\nKONTRAHENT-ULICA=" << pola[POLE_ULICY];
+    // Format nie ma pól na numery: ulica z nimi (czytnik Małej Księgowości rozdziela je z powrotem).
+    std::string ulica;
+    w.dane << "\r\nKONTRAHENT-ULICA="
+           << ulicaZNumeramiGdySa(ulica, pola[POLE_ULICY], pola[POLE_BUDYNKU], pola[POLE_LOKALU]);
     w.dane << "\r\nKONTRAHENT-MIEJSCOWOSC=" << pola[POLE_MIASTA];
     w.dane << "\r\nKONTRAHENT-KOD POCZTOWY=" << pola[POLE_KODU];
     w.dane << "\r\nKONTRAHENT-NIP=" << pola[POLE_NIP];
@@ -150,7 +153,8 @@ int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, Strum
     const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
     const auto& [typFaktury, wierszeKodow] = wierszeJpk(d.kodyJPKV7);
 
-    // Klucze, stałe wiersze i gotowe wiersze kontrahenta wprost; teksty dokumentu przez sprawdzanie CR i LF.
+    // Klucze, stałe wiersze i gotowe wiersze kontrahenta wprost; teksty dokumentu przez sprawdzanie bajtów
+    // sterujących.
     plik << "[Dokument " << licznikDokumentow;
     plik << "]\r\nTYP=Dokument księgowy\r\n" << kontrahent.symbol << d.numerDok;
     plik << "\r\nDATA=" << DataOdDnia(d.dataWystawienia, '/');
@@ -164,7 +168,7 @@ int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, Strum
     plik << "KWOTA=" << d.sumaBrutto;
     plik << (rodzaj.korekta ? Literal("\r\nKOREKTA=tak\r\nDATA OTRZYMANIA=")
                             : Literal("\r\nKOREKTA=nie\r\nDATA OTRZYMANIA="))
-         << DataOdDnia(d.dataWystawienia, '/');
+         << DataOdDnia(dataWplywuZakupu(d), '/');
     plik << kontrahent.dane << d.zaplaconaKwota;
     plik << "\r\nFORMA ZAPŁATY=" << formaZaplatyDokumentu(d.formaPlatnosci, ustawienia.wyborFORMYPLATNOSCI == "1");
     plik << "\r\nTERMIN ZAPŁATY=" << DataOdDnia(d.terminZaplaty, '/');

@@ -1,7 +1,7 @@
 // Eksport E08: plik ".ini" Małej Księgowości Rzeczpospolitej. Sekcja "[Dokument N]" na każdy wybrany
 // dokument (N od 1 w kolejności listy), klucze "KLUCZ=wartość", pusty wiersz po każdej sekcji.
-// Teksty jak w dokumentach i wierszach kontrahentów, w Windows-1250; CR i LF z tekstów stają się odstępem,
-// więc żaden tekst nie zacznie nowego klucza ani sekcji.
+// Teksty jak w dokumentach i wierszach kontrahentów, w Windows-1250; bajty sterujące z tekstów (CR, LF ...)
+// stają się odstępem, więc żaden tekst nie zacznie nowego klucza ani sekcji.
 #pragma once
 
 #include <string>
@@ -50,7 +50,7 @@ private:
     // Forma zapłaty formy płatności dokumentu (kolejne dokumenty mają zwykle tę samą).
     const std::string& formaZaplatyDokumentu(const std::string& forma, bool formaZPliku);
 
-    // Wiersze z polami wiersza kontrahenta (CR i LF już jako odstęp) złożone raz na wiersz: od "KONTRAHENT=" do
+    // Wiersze z polami wiersza kontrahenta (sterujące już jako odstęp) złożone raz na wiersz: od "KONTRAHENT=" do
     // "NUMER DOKUMENTU=" i od "KONTRAHENT-NAZWA PELNA=" do "ZAPŁACONO=". Wiersze leżą w mapie kontrahentów,
     // która podczas zapisu się nie zmienia.
     struct WierszeKontrahenta {

@@ -23,6 +23,7 @@
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 #include "writers/wspolne/utf8_eksportu.h"
+#include "writers/wspolne/znaki_sterujace.h"
 
 namespace {
 
@@ -123,7 +124,13 @@ std::string_view naUtf8(const Tekst& t) {
     return bufor;
 }
 
-// Sekcja CDATA: znaki sterujące (XML ich nie dopuszcza) jako odstęp, a "]]>" w tekście rozcięte między
+// Tekst złożony już regułami XML (bez CR i LF, sterujące, których XML nie dopuszcza, jako odstęp): strumień
+// przepisuje go bez reguły wartości pliku tekstowego, więc tabulator i DEL zostają, jak w każdym pliku XML.
+struct ZlozonyXml {
+    static WierszeSkladu<ZlozonyXml> tekst(std::string_view t) { return WierszeSkladu<ZlozonyXml>(t); }
+};
+
+// Sekcja CDATA: znaki sterujące, których XML nie dopuszcza, jako odstęp, a "]]>" w tekście rozcięte między
 // dwie sekcje, żeby nie zamknęło pierwszej.
 struct Cdata {
     Tekst t;
@@ -138,21 +145,24 @@ bool zwyklyAscii(std::string_view t) { return szukanie::zwykleAsciiBez<'>'>(t.da
 
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Cdata& c) {
     // Większość pól (symbole, numery, kody) to zwykły ASCII: bez przejścia na UTF-8 i szukania zamian.
-    if (zwyklyAscii(c.t.tekst)) return plik << "<![CDATA[" << c.t.tekst << "]]>";
+    if (zwyklyAscii(c.t.tekst)) return plik << "<![CDATA[" << ZlozonyXml::tekst(c.t.tekst) << "]]>";
     const std::string_view t = naUtf8(c.t);
-    plik << "<![CDATA[";
+    // Jeden wątek: treść sekcji składana we wspólnym buforze.
+    static std::string tresc;
+    tresc.clear();
     std::size_t poczatek = 0;
     for (std::size_t p = sterujacyLubZamkniecie(t, 0); p < t.size(); p = sterujacyLubZamkniecie(t, p + 1)) {
         const auto b = static_cast<unsigned char>(t[p]);
-        if (b < 0x20 && b != '\t') {
-            plik << t.substr(poczatek, p - poczatek) << ' ';
+        if (niedopuszczalnyWXml(b)) {
+            tresc.append(t.substr(poczatek, p - poczatek)).append(1, ' ');
             poczatek = p + 1;
         } else if (b == '>' && p >= 2 && t[p - 1] == ']' && t[p - 2] == ']') {
-            plik << t.substr(poczatek, p - poczatek) << "]]><![CDATA[";
+            tresc.append(t.substr(poczatek, p - poczatek)).append("]]><![CDATA[");
             poczatek = p;
         }
     }
-    return plik << t.substr(poczatek) << "]]>";
+    tresc.append(t.substr(poczatek));
+    return plik << "<![CDATA[" << ZlozonyXml::tekst(tresc) << "]]>";
 }
 
 // Czy tekst ma tylko bajty 0x20..0x7F bez & < > ": bez zmian w obu stronach kodowych i bez zamian XML.
@@ -160,7 +170,7 @@ bool bezZamianXml(std::string_view t) { return szukanie::zwykleAsciiBez<'&', '<'
 
 // Tekst bez CDATA: znaki XML zamienione. Zwykły tekst (daty, kody, kwoty) bez zamian.
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Tekst& t) {
-    if (bezZamianXml(t.tekst)) return plik << t.tekst;
+    if (bezZamianXml(t.tekst)) return plik << ZlozonyXml::tekst(t.tekst);
     return plik << xml(naUtf8(t), StronaKodowa::utf8);
 }
 
@@ -220,7 +230,7 @@ void podzielNIP(std::string_view nip, std::string& przedrostek, std::string& res
     reszta.clear();
     if (nip.size() >= 4) {
         if (literaAscii(nip[0]) && literaAscii(nip[1])) {
-            przedrostek = nip.substr(0, 2);
+            przedrostek = {nip[0], nip[1]};
             reszta = nip.substr(2);
         } else {
             reszta = nip;

@@ -45,6 +45,7 @@ enum class Pole : unsigned char {
     nip,
     platnikVat,
     dataWystawienia,
+    dataWplywu,  // data otrzymania dokumentu zakupu
     dataSprzedazy,
     terminZaplaty,
     dataDokKorygowanego,
@@ -161,7 +162,7 @@ const Atrybut naglowekFZ[] = {
     W("WARTOSC_BRUTO_ZAKUPU_PLN", Pole::sumaBrutto),
     W("NUMER_FAKTURY_DOSTAWCY", Pole::numerDok),
     W("DATA_WYSTAWIENIA_FV_DOSTAWCY", Pole::dataWystawienia),
-    W("DATA_OTRZYMANIA_FAKTURY", Pole::dataWystawienia),
+    W("DATA_OTRZYMANIA_FAKTURY", Pole::dataWplywu),
     W("ID_SPOSOBU_ZAPLATY", Pole::idPlatnosci),
     W("SPOSOB_ZAPLATY", Pole::nazwaPlatnosci),
     W("DATA_ZAPLATY", Pole::terminZaplaty),
@@ -309,7 +310,7 @@ const Atrybut naglowekKZ[] = {
     W("NUMER_FAKTURY_ZAKUPU", Pole::nrDokKorygowanego),
     W("NUMER_KOREKTY_DOSTAWCY", Pole::numerDok),
     W("DATA_KOREKTY_DOSTAWCY", Pole::dataWystawienia),
-    W("DATA_OTRZYMANIA_KOREKTY", Pole::dataWystawienia),
+    W("DATA_OTRZYMANIA_KOREKTY", Pole::dataWplywu),
     W("ID_SPOSOBU_ZAPLATY", Pole::idPlatnosci),
     W("SPOSOB_ZAPLATY", Pole::nazwaPlatnosci),
     W("DATA_ZAPLATY", Pole::terminZaplaty),
@@ -1196,6 +1197,7 @@ void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const Dokument& d,
     w[Pole::id] = std::to_string(licznikDokumentow);
     w.kontrahentDokumentu(dane.wierszKontrahentaDokumentu(d));
     ustawDateUtf8(w[Pole::dataWystawienia], d.dataWystawienia);
+    ustawDateUtf8(w[Pole::dataWplywu], dataWplywuZakupu(d));
     ustawDateUtf8(w[Pole::dataSprzedazy], d.dataSprzedazy);
     ustawDateUtf8(w[Pole::terminZaplaty], d.terminZaplaty);
     ustawDateUtf8(w[Pole::dataDokKorygowanego], d.dataDokKorygowanego);

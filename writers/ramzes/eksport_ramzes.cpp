@@ -98,8 +98,8 @@ bool pasuje(const RegulaPlatnosci& r, const std::string& forma) {
 bool zaplacony(const Dokument& d) { return std::fabs(d.zaplaconaKwota - d.sumaBrutto) < 0.005; }
 
 // Pola elementu zbioru kontrahentów i wiersza kontrahenta (numerowane tak samo).
-constexpr unsigned POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_KODU = 8, POLE_MIASTA = 9,
-                   POLE_NIP = 11, POLE_NUMERU = 12;
+constexpr unsigned POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_BUDYNKU = 6, POLE_LOKALU = 7,
+                   POLE_KODU = 8, POLE_MIASTA = 9, POLE_NIP = 11, POLE_NUMERU = 12;
 
 
 // Treść daty (jak dataZMyslnikami) bez tekstu pośredniego: zwykła (same cyfry i myślniki) wprost, każda inna
@@ -190,7 +190,10 @@ int EksportRAMZES::zapiszKontrahentaRAMZES(StrumienWyjsciowy& plik, const std::s
     plik << "\t\t<knt_Regon></knt_Regon>\r\n";
     plik << "\t\t<knt_Kod>" << xml(pola[POLE_KODU]) << "</knt_Kod>\r\n";
     plik << "\t\t<knt_Miasto>" << xml(pola[POLE_MIASTA]) << "</knt_Miasto>\r\n";
-    plik << "\t\t<knt_Ulica>" << xml(pola[POLE_ULICY]) << "</knt_Ulica>\r\n";  // sama ulica, bez numerów
+    // Elementów na numery format nie ma: ulica z nimi.
+    std::string bufor;
+    const std::string_view ulica = ulicaZNumeramiGdySa(bufor, pola[POLE_ULICY], pola[POLE_BUDYNKU], pola[POLE_LOKALU]);
+    plik << "\t\t<knt_Ulica>" << xml(ulica) << "</knt_Ulica>\r\n";
     plik << "\t\t<knt_DMP></knt_DMP>\r\n";
     plik << "\t\t<knt_CPV></knt_CPV>\r\n";
     plik << "\t</knt_Kontrahenci>\r\n";

@@ -157,6 +157,7 @@ EksportSUPERKSIEGA::EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia)
     plik << "</DOKUMENTY>" << koniecWiersza << "</Wymiana>" << koniecWiersza;
     zapisano = dane.zakonczZapis();
     klucze.pokazOstrzezenie();
+    numery.pokazOstrzezenie();
 }
 
 bool EksportSUPERKSIEGA::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
@@ -168,7 +169,7 @@ int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, co
     std::array<std::string_view, POLE_NIP + 1> pola;  // jeden podział wiersza
     widokiPol(kontrahent, ';', pola);
     // NIP z przedrostkiem kraju, gdy bez myślników ma co najmniej 11 znaków; numer od trzeciego znaku
-    // zapisu, gdy co najmniej 12.
+    // zapisu, gdy co najmniej 12, bez odstępów za przedrostkiem ("PL 521-301-72-28": "PL" i "521-301-72-28").
     const std::string_view NIP = pola[POLE_NIP];
     const std::size_t dlugoscBezMyslnikow = NIP.size() - static_cast<std::size_t>(std::ranges::count(NIP, '-'));
     std::string przedrostekBezMyslnikow;
@@ -176,9 +177,10 @@ int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, co
         for (char z : NIP)
             if (z != '-' && przedrostekBezMyslnikow.size() < 2) przedrostekBezMyslnikow += z;
     const std::string_view przedrostekNIP = dlugoscBezMyslnikow >= 11 ? std::string_view(przedrostekBezMyslnikow) : " ";
-    const std::string_view numerNIP = dlugoscBezMyslnikow >= 12 ? NIP.substr(2)
-                                      : dlugoscBezMyslnikow == 0 ? "brak"
-                                                                 : NIP;
+    std::string_view numerNIP = dlugoscBezMyslnikow >= 12 ? NIP.substr(2)
+                                : dlugoscBezMyslnikow == 0 ? "brak"
+                                                           : NIP;
+    if (dlugoscBezMyslnikow >= 12) numerNIP.remove_prefix(std::min(numerNIP.find_first_not_of(' '), numerNIP.size()));
     const std::string_view symbol = pola[POLE_SYMBOLU];
     const std::string_view nazwaPelna = pola[POLE_NAZWY];
     std::string nazwa(nazwaPelna.substr(0, DLUGOSC_NAZWY));
@@ -255,7 +257,9 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
     const std::string_view dzien = dataPelna ? std::string_view(d.dataWystawienia).substr(6) : "1";
     zapiszElementStaly(plik, "DZIEN_KPR", dzienXml(dzien, poZamianachXml));
     std::string krotszyNumer;
-    zapiszElementXml(plik, "DOKUMENT", numerDokumentu(d.numerDok, krotszyNumer));
+    const std::string_view numer = numerDokumentu(d.numerDok, krotszyNumer);
+    numery.dodaj(numer, d.numerDok);
+    zapiszElementXml(plik, "DOKUMENT", numer);
     zapiszElementStaly(plik, "OPIS", rodzaj ? rodzaj->opis : Literal(" "));
     plik << staleUwag;
     zapiszElementStaly(plik, "TYP_VAT", !rodzaj                          ? Literal(" ")

@@ -10,6 +10,7 @@
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/gotowy_tekst.h"
+#include "writers/wspolne/numery_po_cieciu.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
@@ -44,6 +45,8 @@ private:
     int zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_SUPERKSIEGA& ustawienia);
 
     unsigned licznikDokumentow = 0;
+    // Numer skracany do 22 znaków: różne numery, które po skróceniu są równe, idą do ostrzeżenia.
+    NumeryPoCieciu numery;
     // TYP_DOK (zakupu i innych) i lista GTU tekstu oznaczeń: kolejne dokumenty mają zwykle te same, a to
     // kilkanaście przeszukań tekstu.
     struct OznaczeniaDokumentu {

@@ -309,20 +309,22 @@ public:
 
     // Wiersze kontrahenta, potem te same (o jedno wcięcie głębiej) w blokach sprzedawcy i nabywcy. zlozone:
     // miejsce na wiersze złożone z wiersza kontrahenta dokumentu; złożone z innego wiersza są składane od nowa.
-    // Wartości złożonych wierszy nie mają już CR ani LF (dopiszWartoscWPliku): cały tekst jednym dopisaniem.
+    // Wartości złożonych wierszy nie mają już bajtów sterujących (dopiszWartoscWPliku): cały tekst jednym
+    // dopisaniem.
     void kontrahent(EksportSYMFONIAFK::WierszeKontrahenta& zlozone) {
         if (zlozone.wiersz != &dane.wiersz) zlozWierszeKontrahenta(zlozone);
         plik << zlozone.tekst;
     }
 
-    // Blok rejestru: nagłówek (Skrot, Nazwa, Naliczony, JPK_V7 albo nic), daty, stawka, kwoty.
-    void rejestr(const char* skrot, const char* nazwa, const char* naliczony, const std::string& dataRejestru,
+    // Blok rejestru: nagłówek (Skrot, Nazwa, Naliczony, JPK_V7 albo nic), daty, stawka, kwoty. naliczony:
+    // wiersz z wcięciem (pusty: bez wiersza).
+    void rejestr(const char* skrot, const char* nazwa, Literal naliczony, const std::string& dataRejestru,
                  const KoszykRejestru& k, bool zWaluta) {
         staly("\tRejestr{");
         if (skrot) {
             plik << "\t\tSkrot =" << skrot << koniecWiersza;
             plik << "\t\tNazwa =" << nazwa << koniecWiersza;
-            if (naliczony) plik << naliczony << koniecWiersza;
+            if (!naliczony.empty()) plik << naliczony << koniecWiersza;
             wiersz("\t\tJPK_V7 =", dane.gtu);
         }
         staly("\t\tABC =1");
@@ -511,9 +513,10 @@ const std::string& EksportSYMFONIAFK::wierszKontrahenta(const Dokument& d) const
     const bool detaliczny =
         rowneKody(d.typDok, "RDF") || rowneKody(d.typDok, "SMRDF") || rowneKody(d.typDok, "MZKRFoFVS");
     if (!detaliczny && rowneKody(ustawienia.wyborKODTONIP, "1")) {
-        const std::string kod(kodZNIP(ustawienia, d, dane.wierszBazy(d.kluczKontrahenta)));
+        const std::string_view kod = kodZNIP(ustawienia, d, dane.wierszBazy(d.kluczKontrahenta));
         if (!kod.empty()) {
-            const auto wiersz = dane.mapaKontrahentow.find(kod);
+            std::string bufor;
+            const auto wiersz = dane.mapaKontrahentow.find(std::string(kluczKoduZNIP(kod, bufor)));
             return wiersz == dane.mapaKontrahentow.end() ? pusty : wiersz->second;
         }
     }
@@ -522,7 +525,7 @@ const std::string& EksportSYMFONIAFK::wierszKontrahenta(const Dokument& d) const
 }
 
 void EksportSYMFONIAFK::zapiszNaglowek(StrumienWyjsciowy& plik) {
-    static constexpr const char* wiersze[] = {
+    static constexpr Literal wiersze[] = {
         "INFO{",
         "\tNazwa programu =Sage Symfonia Handel 2021",
         "\twersjaWewn =2021",
@@ -539,7 +542,7 @@ void EksportSYMFONIAFK::zapiszNaglowek(StrumienWyjsciowy& plik) {
         "\t\trejon =",
         "\t\tnip =",
     };
-    for (const char* w : wiersze) plik << w << koniecWiersza;
+    for (const Literal w : wiersze) plik << w << koniecWiersza;
     plik << "\t\temail =" << EMAIL_NADAWCY << koniecWiersza;
     plik << "\t\twww =" << WWW_NADAWCY << koniecWiersza;
     plik << "\t}" << koniecWiersza;
@@ -611,7 +614,8 @@ int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, Strumi
     zapiszDekretKrajowy(plik, d, *zetonyWN, *zetonyMA);
     for (const KoszykRejestru& k : koszykiKrajowe)
         if (rozneOdZera(d.*(k.koszyk.brutto)))
-            blok.rejestr(r.rejestr, r.nazwaRejestru, r.zakup ? "\t\tNaliczony =1" : nullptr, dataRejestru, k, false);
+            blok.rejestr(r.rejestr, r.nazwaRejestru, r.zakup ? Literal("\t\tNaliczony =1") : Literal(), dataRejestru, k,
+                         false);
     blok.staly("}");
     return 0;
 }
@@ -664,8 +668,8 @@ int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, Strum
         const KoszykRejestru& k = koszykiWalutowe[i];
         if (!rozneOdZera(d.*(k.koszyk.brutto))) continue;
         const char* nazwa = r ? nazwaRejestru(*r, i) : nullptr;
-        blok.rejestr(nazwa ? r->skrot : nullptr, nazwa, zakupZagraniczny ? "\t\tNaliczony =1" : nullptr, dataRejestru,
-                     k, true);
+        blok.rejestr(nazwa ? r->skrot : nullptr, nazwa, zakupZagraniczny ? Literal("\t\tNaliczony =1") : Literal(),
+                     dataRejestru, k, true);
         if (zakupZagraniczny && i != KOSZYK_OBCY)
             blok.rejestr(r->skrotNalezny, r->nazwyNalezne[i == 0 ? 0 : 1], "\t\tNaliczony =0", dataWystawienia, k,
                          true);

@@ -35,20 +35,20 @@ std::string idKontrahenta(const std::string& NIP, const std::string& nazwaPelna)
 }
 
 void dopiszWartoscWPliku(std::string& cel, std::string_view tekst) {
-    if (!szukanie::maZnak<'{', '}', '\r', '\n'>(tekst.data(), tekst.size())) {
+    if (!szukanie::maSterujacyLub<'{', '}', '\x7F'>(tekst.data(), tekst.size())) {
         cel.append(tekst);
         return;
     }
     const std::size_t poczatek = cel.size();
     cel.append(tekst);
-    // Cztery znaki do zamiany są rzadkie: jedno przejście z rozgałęzieniem, które prawie zawsze przechodzi.
+    // Znaki do zamiany są rzadkie: jedno przejście z rozgałęzieniem, które prawie zawsze przechodzi.
     for (auto z = cel.begin() + static_cast<std::ptrdiff_t>(poczatek); z != cel.end(); ++z) {
         if (*z == '{')
             *z = '(';
         else if (*z == '}')
             *z = ')';
-        else if (*z == '\r' || *z == '\n')
-            *z = ' ';
+        else
+            *z = znakWartosci(*z);
     }
 }
 
@@ -96,8 +96,13 @@ struct BlokKontrahenta {
     std::string_view pole(unsigned n) const { return pola[n]; }
 
     // Wiersze bloku przed krajem; ich wartości (z kodem kraju, który powtarza "symbol =") są danymi kontrahenta
-    // w ostrzeżeniu o wspólnych id.
-    std::array<std::pair<std::string_view, std::string_view>, 13> wiersze() const {
+    // w ostrzeżeniu o wspólnych id. Klucz to stały tekst z wcięciem (tabulator idzie do pliku), wartość
+    // z wiersza kontrahenta.
+    struct Wiersz {
+        Literal klucz;
+        std::string_view wartosc;
+    };
+    std::array<Wiersz, 13> wiersze() const {
         return {{
             {"\tid =", id},
             {"\tinfo =", "N"},
@@ -136,7 +141,7 @@ void dodajKontrahentaSYMFONIAFK(KluczeKontrahentow& klucze, std::string_view wie
     const BlokKontrahenta blok(wiersz);
     std::string dane;
     for (const auto& w : blok.wiersze()) {
-        dopiszWartoscWPliku(dane, w.second);
+        dopiszWartoscWPliku(dane, w.wartosc);
         dane += '\n';
     }
     klucze.dodaj(blok.id, std::move(dane), symbol, blok.pole(POLE_NAZWY));

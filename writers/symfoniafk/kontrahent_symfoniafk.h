@@ -18,7 +18,7 @@ std::string wyliczIdKontrahenta(const std::string& tekst);
 std::string idKontrahenta(const std::string& NIP, const std::string& nazwaPelna);
 
 // Tekst z pliku wejściowego jako wartość wiersza: nawiasy klamrowe stają się okrągłymi, żeby wartość nie
-// otworzyła ani nie zamknęła bloku (CR i LF zamienia już strumień). Większość wartości klamer nie ma i idzie
+// otworzyła ani nie zamknęła bloku (bajty sterujące zamienia już strumień). Większość wartości klamer nie ma i idzie
 // do strumienia w całości, w miejscu wywołania (wartości są krótkie, a bloki mają ich dziesiątki).
 StrumienWyjsciowy& zapiszWartoscZKlamrami(StrumienWyjsciowy& plik, std::string_view tekst);
 // Wartość bez klamer (prawie każda) idzie do strumienia w całości.
@@ -26,7 +26,7 @@ inline StrumienWyjsciowy& zapiszWartosc(StrumienWyjsciowy& plik, std::string_vie
     if (!szukanie::maZnak<'{', '}'>(tekst.data(), tekst.size())) return plik << tekst;
     return zapiszWartoscZKlamrami(plik, tekst);
 }
-// Wartość, jak stoi w pliku, dopisana do cel: klamry jako nawiasy (zapiszWartosc), CR i LF jako odstęp
+// Wartość, jak stoi w pliku, dopisana do cel: klamry jako nawiasy (zapiszWartosc), bajty sterujące jako odstęp
 // (strumień). LF nie zostaje więc w żadnej wartości i może je rozdzielać.
 void dopiszWartoscWPliku(std::string& cel, std::string_view tekst);
 void dopiszWartoscWPliku(GotowyTekst& cel, std::string_view tekst);

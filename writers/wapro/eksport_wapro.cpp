@@ -334,10 +334,13 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
     const FormaPlatnosci& forma = formaDokumentu(
         d.formaPlatnosci, [&](const std::string&) { return formaPlatnosci(d, ustawienia.wyborFORMYPLATNOSCI == "1"); });
     const bool mpp = zawieraKodJpk(d.kodyJPKV7, "MPP");
-    // Jeden wątek: każda z trzech dat pamięta ostatnią zamianę.
-    static PamiecOstatniego<std::string> numerSprzedazy, numerWystawienia, numerTerminu;
+    // Jeden wątek: każda z czterech dat pamięta ostatnią zamianę.
+    static PamiecOstatniego<std::string> numerSprzedazy, numerWystawienia, numerWplywu, numerTerminu;
     const std::string& dataSprzedazy = numerSprzedazy(d.dataSprzedazy, dataNaNumerDnia);
     const std::string& dataWystawienia = numerWystawienia(d.dataWystawienia, dataNaNumerDnia);
+    const std::string& wplyw = dataWplywuZakupu(d);
+    const std::string& dataWplywu =
+        &wplyw == &d.dataWystawienia ? dataWystawienia : numerWplywu(wplyw, dataNaNumerDnia);
 
     plik << "<DOKUMENT>\r\n<NAGLOWEK_DOKUMENTU>\r\n";
     plik << STALY(RODZAJ_DOKUMENTU, "H");
@@ -390,7 +393,7 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
     plik << "<DATY>\r\n";
     element(plik, "DATA_WYSTAWIENIA", dataWystawienia);
     element(plik, "DATA_SPRZEDAZY", dataSprzedazy);
-    element(plik, "DATA_WPLYWU", dataWystawienia);
+    element(plik, "DATA_WPLYWU", dataWplywu);
     element(plik, "TERMIN_PLATNOSCI", numerTerminu(d.terminZaplaty, dataNaNumerDnia));
     plik << "</DATY>\r\n<WARTOSCI_NAGLOWKA>\r\n";
     element(plik, "NETTO_SPRZEDAZY", d.sumaNetto);

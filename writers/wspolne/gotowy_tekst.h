@@ -1,6 +1,6 @@
 // Kawałek pliku złożony raz przez program i pisany potem wiele razy (wiersze kontrahenta, stałe elementy
 // z wartością z tabeli, kody po zamianach XML). Składa się go tymi samymi regułami co strumień: stały tekst
-// wprost, każdy inny tekst z CR i LF jako odstęp, liczby cyframi, tekst XML po zamianach (tekst_xml.h); tak
+// wprost, każdy inny tekst z bajtami sterującymi jako odstęp, liczby cyframi, tekst XML po zamianach (tekst_xml.h); tak
 // samo powstaje treść zabrana ze strumienia bez pliku (zabierzTresc). Strumień przepisuje go więc bez ponownego
 // sprawdzania, a tekstu spoza tych reguł gotowy tekst nie przyjmie.
 //
@@ -17,6 +17,7 @@
 #include <type_traits>
 
 #include "writers/wspolne/literal.h"
+#include "writers/wspolne/znaki_sterujace.h"
 
 // Tekst wartości: wszystko, co daje widok tekstu, poza tablicą znaków (literał to Literal).
 template <class T>
@@ -39,7 +40,7 @@ public:
         return *this;
     }
     GotowyTekst& operator<<(char znak) {
-        tekst.push_back(znak == '\r' || znak == '\n' ? ' ' : znak);
+        tekst.push_back(znakWartosci(znak));
         return *this;
     }
     template <std::integral Calkowita>
@@ -68,14 +69,13 @@ private:
     void dopiszWartosc(std::string_view wartosc) {
         const std::size_t poczatek = tekst.size();
         tekst.append(wartosc);
-        for (std::size_t i = poczatek; i < tekst.size(); ++i)
-            if (tekst[i] == '\r' || tekst[i] == '\n') tekst[i] = ' ';
+        if (maSterujacy(wartosc.data(), wartosc.size())) zamienSterujace(tekst.data() + poczatek, wartosc.size());
     }
 
     std::string tekst;
 };
 
-// Wiersze złożone przez klasę formatu, która sama zamienia CR i LF wartości, a wiersze kończy tylko CR LF
+// Wiersze złożone przez klasę formatu, która sama zamienia bajty sterujące wartości, a wiersze kończy tylko CR LF
 // (wiersze EDI++ składane całą sekcją naraz): strumień przepisuje je bez sprawdzania. Zbudować je może tylko
 // klasa Sklad, więc tej obietnicy dotrzymuje jedno miejsce, jej kod.
 template <class Sklad>

@@ -7,8 +7,10 @@
 
 #include "platform/cp1250.h"
 #include "platform/okna_komunikatow.h"
+#include "model/tekst.h"
 #include "platform/platforma.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
+#include "writers/wspolne/wariant_eksportu.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ KluczeKontrahentow::KluczeKontrahentow(std::initializer_list<std::string_view> n
 
 void KluczeKontrahentow::dodaj(std::size_t numerNazwy, std::string_view klucz, std::string dane,
                                std::string_view symbol, std::string_view nazwa) {
-    if (numerNazwy >= nazwyKluczy.size()) return;
+    if (numerNazwy >= nazwyKluczy.size() || bezWlasnegoKontrahenta(nazwa)) return;
     std::string pelnyKlucz(1, static_cast<char>(numerNazwy));
     pelnyKlucz.append(klucz);
     const auto [it, nowy] = klucze.try_emplace(std::move(pelnyKlucz));
@@ -51,6 +53,15 @@ void KluczeKontrahentow::dodaj(std::size_t numerNazwy, std::string_view klucz, s
     if (!k.wszystkieDane.emplace(std::move(dane)).second) return;
     if (k.kontrahenci.size() < WYMIENIANYCH_KONTRAHENTOW)
         k.kontrahenci.push_back({std::string(symbol), std::string(nazwa)});
+}
+
+bool KluczeKontrahentow::bezWlasnegoKontrahenta(std::string_view nazwa) const {
+    if (nazwa.empty()) return true;
+    const std::string_view detaliczna = SPRZEDAZ_DETALICZNA;
+    if (strona == StronaKodowa::cp1250) return rowneBezWielkosciLiter(nazwa, detaliczna);
+    // UTF-8: litera z ogonkiem ma dwa bajty, więc przekładana tylko nazwa długości, którą może mieć ta.
+    if (nazwa.size() < detaliczna.size() || nazwa.size() > 2 * detaliczna.size()) return false;
+    return rowneBezWielkosciLiter(platforma::utf8NaCp1250(std::string(nazwa)), detaliczna);
 }
 
 std::string KluczeKontrahentow::ostrzezenie() const {

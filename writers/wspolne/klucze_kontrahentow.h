@@ -9,6 +9,10 @@
 // i zamianach (bez numeru elementu, który jest tylko pozycją). Pole, którego eksport nie pisze albo którego
 // różnica znika przy cięciu, nie różni kontrahentów: program docelowy dostaje pod kluczem te same dane, na ilu
 // dokumentach i pod iloma kluczami bazy by nie stały, więc nie ma o czym ostrzegać.
+//
+// Dokument bez własnego kontrahenta (bez nazwy pełnej, której porównanie kontrahentów nie pokazuje, albo
+// sprzedaż detaliczna: paragon bez nabywcy, raport dobowy) nie wchodzi do sprawdzenia: operator nie ma w nim
+// czego poprawić.
 #pragma once
 
 #include <cstddef>
@@ -40,7 +44,8 @@ public:
                                 StronaKodowa strona = StronaKodowa::cp1250);
 
     // Kontrahent zapisany w pliku pod kluczem. dane: jego dane w pliku (równe dane to ten sam kontrahent);
-    // symbol i nazwa idą do okna: te, które pokazuje porównanie kontrahentów.
+    // symbol i nazwa idą do okna: te, które pokazuje porównanie kontrahentów. Nazwa pusta albo sprzedaży
+    // detalicznej: kontrahent pominięty.
     void dodaj(std::string_view klucz, std::string dane, std::string_view symbol, std::string_view nazwa) {
         dodaj(0, klucz, std::move(dane), symbol, nazwa);
     }
@@ -62,6 +67,10 @@ private:
         std::vector<Kontrahent> kontrahenci;         // różni, w kolejności dodania
         std::unordered_set<std::string> wszystkieDane;  // dopiero przy drugich różnych danych
     };
+
+    // Nazwa pełna dokumentu bez własnego kontrahenta: pusta albo "Sprzedaż detaliczna" w dowolnej wielkości liter
+    // (jak ją piszą czytniki i eksporty).
+    bool bezWlasnegoKontrahenta(std::string_view nazwa) const;
 
     std::vector<std::string> nazwyKluczy;
     StronaKodowa strona = StronaKodowa::cp1250;

@@ -29,6 +29,20 @@ inline constexpr const char* KLUCZ_KONTRAHENTA_MALAKSIEGOWOSC = "KONTRAHENT";
 inline constexpr const char* KONTO_ODBIORCY_RAKS = "KONTO_ODBIORCY";
 inline constexpr const char* KONTO_DOSTAWCY_RAKS = "KONTO_DOSTAWCY";
 
+// Ostrzeżenie o numerze, który po skróceniu do pola formatu dostały różne dokumenty: początek, potem numery
+// z numerami dokumentów i zakończenie.
+inline constexpr const char* TYTUL_WSPOLNYCH_NUMEROW = "UWAGA!";
+inline constexpr const char* WSPOLNE_NUMERY_POCZATEK =
+    "Różne dokumenty mają w pliku wyjściowym ten sam numer: ich numery są dłuższe, niż pozwala format pliku, i po "
+    "skróceniu stały się równe.\r\nProgram docelowy może uznać je za jeden dokument albo odrzucić plik.";
+inline constexpr const char* WSPOLNY_NUMER = "numer w pliku: ";
+inline constexpr const char* NUMER_DOKUMENTU = "   numer dokumentu: ";
+// Liczba i ")" za nimi.
+inline constexpr const char* INNE_Z_TYM_NUMEREM = "   (i inne dokumenty z tym numerem: ";
+inline constexpr const char* INNE_WSPOLNE_NUMERY = "(i inne wspólne numery: ";
+inline constexpr const char* WSPOLNE_NUMERY_ZAKONCZENIE =
+    "Po imporcie sprawdź te dokumenty w programie docelowym i popraw ich numery.";
+
 // Ostrzeżenie o dokumentach i kwotach rejestru, które nie trafiły do pliku wyjściowego: liczba dokumentów
 // w pliku i wczytanych, powody (każdy z rodzajami i ich liczbami), potem stawki bez miejsca w formacie.
 inline constexpr const char* TYTUL_POMINIEC = "UWAGA!";

@@ -1,6 +1,6 @@
 // Stały tekst eksportu: znaczniki, klucze, stałe wiersze. Zbudować go można tylko z literału (albo stałej
 // tablicy znaków) przy kompilacji, więc tekst z dokumentu, z wiersza kontrahenta czy z ustawień nigdy nim nie
-// jest i do pliku trafia wyłącznie przez wywołania, które zamieniają w nim CR i LF.
+// jest i do pliku trafia wyłącznie przez wywołania, które zamieniają w nim CR, LF i inne bajty sterujące.
 //
 // Końce wierszy w stałym tekście są zamierzone, ale tylko jako para CR LF: samo CR albo samo LF nie przejdzie
 // kompilacji (pliki eksportów kończą wiersze CR LF; samo LF pisze się przez samoLF).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <iterator>
 #include <unordered_set>
 
@@ -187,6 +188,45 @@ std::string& ulicaZNumerami(std::string& cel, std::string_view ulica, std::strin
     return cel;
 }
 
+std::string_view kluczKoduZNIP(std::string_view kod, std::string& bufor) {
+    const auto cyfra = [](char z) { return static_cast<unsigned char>(z - '0') <= 9; };
+    // Zwykle cyfry stoją jednym odcinkiem (sam NIP albo z przedrostkiem kraju): widok kodu, bez kopii.
+    std::size_t poczatek = 0;
+    while (poczatek < kod.size() && !cyfra(kod[poczatek])) ++poczatek;
+    if (poczatek == kod.size()) return kod;
+    std::size_t koniec = poczatek;
+    while (koniec < kod.size() && cyfra(kod[koniec])) ++koniec;
+    std::size_t i = koniec;
+    while (i < kod.size() && !cyfra(kod[i])) ++i;
+    if (i == kod.size()) return kod.substr(poczatek, koniec - poczatek);
+    // Cyfry w kilku odcinkach (myślniki, odstępy): złożone w miejscu na cały kod, potem jedną kopią do bufora.
+    char naStosie[32];
+    std::string zDlugiego;
+    if (kod.size() > sizeof naStosie) zDlugiego.resize(kod.size());
+    char* const cyfry = kod.size() > sizeof naStosie ? zDlugiego.data() : naStosie;
+    std::size_t n = 0;
+    for (std::size_t j = poczatek; j < kod.size(); ++j) {
+        cyfry[n] = kod[j];
+        n += cyfra(kod[j]);
+    }
+    bufor.assign(cyfry, n);
+    return bufor;
+}
+
+const std::string& dataWplywuZakupu(const Dokument& d) {
+    static constexpr std::string_view rodzajeZakupu[] = {"FVZT", "KFVZT", "FVZK", "KFVZK", "FVZWAL", "KFVZWAL"};
+    if (d.dataWplywu.empty()) return d.dataWystawienia;
+    for (const std::string_view rodzaj : rodzajeZakupu)
+        if (rowneKody(d.typDok, rodzaj)) return d.dataWplywu;
+    return d.dataWystawienia;
+}
+
+std::string_view ulicaZNumeramiGdySa(std::string& cel, std::string_view ulica, std::string_view budynek,
+                                     std::string_view lokal) {
+    if (budynek.empty() && lokal.empty()) return ulica;
+    return ulicaZNumerami(cel, ulica, budynek, lokal);
+}
+
 PrzygotowanieEksportu::PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia_, const WariantEksportu& wariant_)
     : wybraneDokumenty(wariant_.liczbaList), ustawienia(ustawienia_), wariant(wariant_) {}
 
@@ -328,12 +368,12 @@ const std::string* PrzygotowanieEksportu::wierszBazy(const std::string& klucz) c
     return znaleziony->second.size() >= wariant.minimalnaDlugoscWierszaBazy ? &znaleziony->second : nullptr;
 }
 
-std::string_view PrzygotowanieEksportu::kluczWMapie(const Dokument& d, bool detaliczny) const {
+std::string_view PrzygotowanieEksportu::kluczWMapie(const Dokument& d, bool detaliczny, std::string& bufor) const {
     static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
     const std::string& klucz = detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
     if (!wariant.kodZNIP) return klucz;
     const std::string_view kod = wariant.kodZNIP(ustawienia, d, wierszBazy(klucz));
-    return kod.empty() ? std::string_view(klucz) : kod;
+    return kod.empty() ? std::string_view(klucz) : kluczKoduZNIP(kod, bufor);
 }
 
 std::string_view PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d, bool detaliczny,
@@ -409,6 +449,9 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
         std::size_t operator()(const KodIKlucz& p) const noexcept { return p.kod.skrot() * 31 + p.klucz.skrot(); }
     };
     std::unordered_set<KodIKlucz, SkrotPary> zajeteKody;
+    // Klucze z cyfr kodów, na które wskazują zebrane (deque nie przenosi tekstów).
+    std::deque<std::string> kluczeZCyfr;
+    std::string bufor;
     symbolePorownania.clear();
     wierszePodZajetymKodem.clear();
     for (std::size_t n = 0; n < dokumenty.size(); ++n) {
@@ -418,23 +461,27 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
         const bool detaliczny = wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF");
         if (!detaliczny && d.kluczKontrahenta.empty()) continue;
         const std::string& kluczDokumentu = detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
-        const auto [zebrany, nowy] = zebrane.try_emplace(KluczZeSkrotem(kluczWMapie(d, detaliczny)), kluczDokumentu);
-        if (!nowy) {
+        std::string_view klucz = kluczWMapie(d, detaliczny, bufor);
+        if (const auto zebrany = zebrane.find(KluczZeSkrotem(klucz)); zebrany != zebrane.end()) {
             // Inny klucz pod kodem, który już ma wiersz: jego własny wiersz raz na parę kodu i klucza.
             if (wariant.kodZNIP && zebrany->second != kluczDokumentu) {
                 if (zajeteKody.insert({zebrany->first, KluczZeSkrotem(kluczDokumentu)}).second) {
                     WierszPodZajetymKodem podKodem;
                     std::string_view symbol;
-                    podKodem.kod = zlozWierszKontrahenta(d, detaliczny, podKodem.wiersz, &symbol);
+                    zlozWierszKontrahenta(d, detaliczny, podKodem.wiersz, &symbol);
+                    podKodem.kod = zebrany->first.tekst();
                     podKodem.symbol = symbol;
                     wierszePodZajetymKodem.push_back(std::move(podKodem));
                 }
             }
             continue;
         }
-        // Klucz mapy to klucz dokumentu (albo kod z NIP-u), nie pole wiersza: w wierszu ';' klucza jest już ','.
+        if (klucz.data() == bufor.data()) klucz = kluczeZCyfr.emplace_back(bufor);
+        zebrane.emplace(KluczZeSkrotem(klucz), kluczDokumentu);
+        // Klucz mapy to klucz dokumentu (albo cyfry kodu z NIP-u), nie pole wiersza: w wierszu ';' klucza jest
+        // już ','.
         std::string_view symbol;
-        const std::string_view klucz = zlozWierszKontrahenta(d, detaliczny, wiersz, &symbol);
+        zlozWierszKontrahenta(d, detaliczny, wiersz, &symbol);
         if (wariant.kodZNIP && symbol != widokPola(wiersz, POLE_SYMBOLU_WIERSZA, ';'))
             symbolePorownania[std::string(klucz)] = symbol;
         const auto znany = indeks.find(KluczZeSkrotem(klucz));

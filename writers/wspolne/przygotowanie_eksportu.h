@@ -32,6 +32,19 @@ std::string_view daneKontrahenta(std::string_view wiersz);
 // Adres kontrahenta w jednym polu: ulica, odstęp, budynek i "/lokal", gdy lokal jest (zastępuje treść celu).
 std::string& ulicaZNumerami(std::string& cel, std::string_view ulica, std::string_view budynek,
                             std::string_view lokal);
+// To samo w polu ulicy formatu, który nie ma pól na numery: bez budynku i lokalu sama ulica (widok ulica, bez
+// odstępu za nią), inaczej ulicaZNumerami w cel.
+std::string_view ulicaZNumeramiGdySa(std::string& cel, std::string_view ulica, std::string_view budynek,
+                                     std::string_view lokal);
+
+// Klucz wiersza w mapie kontrahentów pod kodem z NIP-u (wariant.kodZNIP): cyfry kodu, jak id kontrahenta
+// w pliku, więc ten sam NIP zapisany z myślnikami, odstępami albo przedrostkiem kraju i bez nich to jeden
+// kontrahent; kod bez cyfr albo z samych cyfr sam. Widok kodu albo bufora.
+std::string_view kluczKoduZNIP(std::string_view kod, std::string& bufor);
+
+// Data otrzymania dokumentu zakupu (FVZT, KFVZT, FVZK, KFVZK, FVZWAL, KFVZWAL), od której zależy okres odliczenia
+// VAT: dataWplywu, a gdy pusta, data wystawienia. Innego dokumentu data wystawienia.
+const std::string& dataWplywuZakupu(const Dokument& d);
 
 // Skrót tekstu (klucza, wiersza kontrahenta) ze słów po 8 bajtów (ostatnie zachodzi na poprzednie) mieszanych
 // mnożeniem, kilka razy taniej niż std::hash. Czyta tylko [0, size()); różne długości zaczynają od różnych ziaren.
@@ -131,7 +144,7 @@ public:
     // Kontrahenci innych kluczy (dokumentu albo bazy), którzy dostali kod już zajęty w mapie: w mapie i w pliku
     // stoi wiersz pierwszego (program docelowy i tak połączy ich po kodzie), ich wiersze (bez numeru) są tutaj.
     struct WierszPodZajetymKodem {
-        std::string kod, wiersz, symbol;  // symbol: jak w porównaniu kontrahentów
+        std::string kod, wiersz, symbol;  // kod: klucz wiersza w mapie; symbol: jak w porównaniu kontrahentów
     };
     std::vector<WierszPodZajetymKodem> wierszePodZajetymKodem;
     StrumienWyjsciowy plik;
@@ -177,13 +190,14 @@ private:
     const ListaDokumentow& wczytane() const;
     bool przelacznik(std::string_view rodzaj) const;
     ListaWyboru* lista(int numer);
-    // Wiersz kontrahenta do "wiersz" (z bazy albo z dokumentu); zwraca klucz wiersza w mapie (kod z NIP-u
-    // wariantu albo klucz dokumentu), ważny, dopóki żyją dokument i baza. symbol (gdy podany): symbol wiersza
-    // sprzed zastąpienia kodem, jak w porównaniu kontrahentów, ważny tak samo.
+    // Wiersz kontrahenta do "wiersz" (z bazy albo z dokumentu); zwraca kod z NIP-u wariantu (symbol wiersza)
+    // albo klucz dokumentu, ważny, dopóki żyją dokument i baza. symbol (gdy podany): symbol wiersza sprzed
+    // zastąpienia kodem, jak w porównaniu kontrahentów, ważny tak samo.
     std::string_view zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz,
                                            std::string_view* symbol = nullptr) const;
-    // Ten sam klucz, co zwróci zlozWierszKontrahenta, bez składania wiersza.
-    std::string_view kluczWMapie(const Dokument& d, bool detaliczny) const;
+    // Klucz wiersza w mapie bez składania wiersza: klucz dokumentu albo kluczKoduZNIP kodu, który zwróci
+    // zlozWierszKontrahenta (widok tekstów dokumentu, bazy albo bufora).
+    std::string_view kluczWMapie(const Dokument& d, bool detaliczny, std::string& bufor) const;
     void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis);
     // Kwoty koszyków bez miejsca w formacie (wariant.koszykiBezMiejsca) do pominięć.
     void sprawdzKoszyki(const Dokument& d, int numerListy);

@@ -62,11 +62,6 @@ void StrumienWyjsciowy::przelejBufor() {
     zajete = 0;
 }
 
-void StrumienWyjsciowy::zamienKonceWierszy(char* tekst, std::size_t bajty) {
-    for (std::size_t i = 0; i < bajty; ++i)
-        if (tekst[i] == '\r' || tekst[i] == '\n') tekst[i] = ' ';
-}
-
 void StrumienWyjsciowy::dopiszZPrzelaniem(const char* tekst, std::size_t bajty) {
     // Tekst wzięty z tresc() tego strumienia leży w zawartosc, którą przelanie przenosi albo czyści: najpierw kopia.
     std::string kopia;
@@ -79,7 +74,8 @@ void StrumienWyjsciowy::dopiszZPrzelaniem(const char* tekst, std::size_t bajty) 
     if (bajty > ROZMIAR_BUFORA) return dopiszDuzaWartosc(tekst, bajty);
     std::memcpy(bufor.get(), tekst, bajty);
     zajete = bajty;
-    if (maKoniecWiersza(tekst, bajty)) zamienKonceWierszy(bufor.get(), bajty);
+    // Sprawdzany tekst źródłowy, a nie świeżo skopiowane bajty bufora, na które procesor musiałby czekać.
+    if (maSterujacy(tekst, bajty)) zamienSterujace(bufor.get(), bajty);
 }
 
 void StrumienWyjsciowy::dopiszSprawdzoneZPrzelaniem(const char* tekst, std::size_t bajty) {
@@ -103,7 +99,7 @@ void StrumienWyjsciowy::dopiszDuzaWartosc(const char* tekst, std::size_t bajty) 
     while (bajty > 0) {
         const std::size_t kawalek = bajty < ROZMIAR_BUFORA ? bajty : ROZMIAR_BUFORA;
         std::memcpy(bufor.get(), tekst, kawalek);
-        zamienKonceWierszy(bufor.get(), kawalek);
+        zamienSterujace(bufor.get(), kawalek);
         zajete = kawalek;
         tekst += kawalek;
         bajty -= kawalek;

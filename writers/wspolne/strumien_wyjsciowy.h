@@ -1,8 +1,9 @@
 // Strumień pliku wyjściowego eksportu: treść idzie do pliku kawałkami przez bufor, w miarę pisania.
 // Strumień bez pliku (nigdy nie otwarty) zbiera całą treść w pamięci, np. dla sekcji w testach.
 // Bez sprawdzania idą tylko stałe teksty (Literal: literały, z zamierzonymi CR LF) i teksty złożone już
-// tymi regułami (GotowyTekst, WierszeSkladu, TekstXml). Każdy inny tekst trafia do pliku jako wartość: CR i LF
-// stają się odstępem, więc tekst z pliku wejściowego nie zacznie nowego wiersza, sekcji ani klucza.
+// tymi regułami (GotowyTekst, WierszeSkladu, TekstXml). Każdy inny tekst trafia do pliku jako wartość: bajty
+// sterujące (CR, LF, tabulator ...: znaki_sterujace.h) stają się odstępem, więc tekst z pliku wejściowego nie
+// zacznie nowego wiersza, sekcji ani klucza.
 #pragma once
 
 #include <concepts>
@@ -17,6 +18,7 @@
 #include "platform/szukanie_bajtow.h"
 #include "writers/wspolne/gotowy_tekst.h"
 #include "writers/wspolne/literal.h"
+#include "writers/wspolne/znaki_sterujace.h"
 
 struct TekstXml;
 
@@ -52,7 +54,7 @@ public:
         dopiszSprawdzone(staly.widok().data(), staly.size());
         return *this;
     }
-    // Każdy inny tekst: wartość z CR i LF jako odstęp.
+    // Każdy inny tekst: wartość z bajtami sterującymi jako odstęp.
     template <TekstWartosci T>
     StrumienWyjsciowy& operator<<(const T& tekst) {
         const std::string_view widok(tekst);
@@ -71,7 +73,7 @@ public:
     }
     StrumienWyjsciowy& operator<<(char znak) {
         miejsce(1);
-        bufor[zajete++] = (znak == '\r' || znak == '\n') ? ' ' : znak;
+        bufor[zajete++] = znakWartosci(znak);
         return *this;
     }
     StrumienWyjsciowy& operator<<(double kwota);
@@ -133,7 +135,8 @@ public:
     const std::string& sciezka() const { return sciezkaPliku; }
 
 private:
-    // Tekst XML po zamianach nie ma już CR ani LF (sterujące stały się odstępem): bez ponownego sprawdzania.
+    // Tekst XML po zamianach nie ma już CR ani LF (sterujące poza tabulatorem stały się odstępem): bez ponownego
+    // sprawdzania.
     friend StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const TekstXml& tekst);
     void dopiszBezKoncowWiersza(const char* tekst, std::size_t bajty) {
         if (bajty > ROZMIAR_BUFORA - zajete) return dopiszZPrzelaniem(tekst, bajty);
@@ -145,26 +148,22 @@ private:
     }
 
     StrumienWyjsciowy& zapiszCalkowita(long long liczba);
-    // Wartość przez bufor: bajty kopiowane wprost, CR i LF poprawiane dopiero, gdy szybkie sprawdzenie je znajdzie;
-    // krótkie wartości (większość pól) sprawdzane w trakcie kopii.
+    // Wartość przez bufor: bajty kopiowane wprost, sterujące poprawiane dopiero, gdy szybkie sprawdzenie je
+    // znajdzie; krótkie wartości (większość pól) sprawdzane w trakcie kopii.
     void dopiszWartosc(const char* tekst, std::size_t bajty) {
         if (bajty == 0) return;  // pusty widok może nie mieć adresu
         if (bajty > ROZMIAR_BUFORA - zajete) return dopiszZPrzelaniem(tekst, bajty);
         char* const cel = bufor.get() + zajete;
         zajete += bajty;
         if (bajty <= 64) {
-            if (kopiowanie::kopiujSprawdzajac<'\r', '\n'>(cel, tekst, bajty)) zamienKonceWierszy(cel, bajty);
+            if (kopiujWartosc(cel, tekst, bajty)) zamienSterujace(cel, bajty);
             return;
         }
         std::memcpy(cel, tekst, bajty);
-        if (maKoniecWiersza(tekst, bajty)) zamienKonceWierszy(cel, bajty);
+        if (maSterujacy(tekst, bajty)) zamienSterujace(cel, bajty);
     }
     void miejsce(std::size_t bajty) {
         if (bajty > ROZMIAR_BUFORA - zajete) przelejBufor();
-    }
-    // Sprawdza tekst źródłowy, a nie świeżo skopiowane bajty bufora, na które procesor musiałby czekać.
-    static bool maKoniecWiersza(const char* tekst, std::size_t bajty) {
-        return szukanie::maZnak<'\r', '\n'>(tekst, bajty);
     }
     // Miejsce na bajty znacznika w buforze (zajęte już przesunięte); nullptr dla znacznika dłuższego niż bufor.
     char* znacznikWBuforze(std::size_t bajty) {
@@ -176,8 +175,7 @@ private:
         zajete += bajty;
         return cel;
     }
-    static void zamienKonceWierszy(char* tekst, std::size_t bajty);
-    // Bajty bez CR i LF wartości (stałe, gotowe teksty), bez sprawdzania.
+    // Bajty bez sterujących wartości (stałe, gotowe teksty), bez sprawdzania.
     [[gnu::always_inline]] void dopiszSprawdzone(const char* tekst, std::size_t bajty) {
         if (bajty > ROZMIAR_BUFORA - zajete) return dopiszSprawdzoneZPrzelaniem(tekst, bajty);
         kopiowanie::kopiujWPrzod(bufor.get() + zajete, tekst, bajty);

@@ -2,6 +2,7 @@
 
 #include "platform/szukanie_bajtow.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
+#include "writers/wspolne/znaki_sterujace.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void przejdzTekst(const TekstXml& x, Dopisz dopisz, std::size_t p) {
             zamien("&gt;", 1);
         } else if (b == '"' && x.atrybut) {
             zamien("&quot;", 1);
-        } else if (b < 0x20 && b != '\t') {
+        } else if (niedopuszczalnyWXml(b)) {
             zamien(ODSTEP, 1);
         } else if (b < 0x80) {
             ++p;

@@ -100,10 +100,10 @@ struct WariantEksportu {
 
     // Kod kontrahenta z NIP-u dokumentu przyjętego do kontrahentów (pusty: klucz i symbol zostają). wierszBazy
     // to wiersz bazy pod kluczem dokumentu (null: brak); w nim są poprawki operatora z porównania. Kod staje się
-    // kluczem wiersza w mapie i jego symbolem (pole 2); pozostałe teksty wiersza zostają z wiersza bazy pod
-    // kluczem dokumentu. Bez takiego wiersza bierze się wiersz bazy zapisany pod kodem (jak stoi), a bez obu
-    // wiersz z dokumentu. Wczytane dokumenty zostają bez zmian: eksport szuka wierszy dokumentów swoich list
-    // pod tym samym kodem.
+    // symbolem wiersza (pole 2), a jego cyfry (kluczKoduZNIP) kluczem wiersza w mapie; pozostałe teksty wiersza
+    // zostają z wiersza bazy pod kluczem dokumentu. Bez takiego wiersza bierze się wiersz bazy zapisany pod kodem
+    // (jak stoi), a bez obu wiersz z dokumentu. Wczytane dokumenty zostają bez zmian: eksport szuka wierszy
+    // dokumentów swoich list pod tym samym kluczem.
     std::string_view (*kodZNIP)(const c4_Exp_Ustawienia& ustawienia, const Dokument& d,
                                 const std::string* wierszBazy) = nullptr;
 

@@ -1,6 +1,6 @@
 // Pola wiersza EDI++ składane w pamięci: kopia ze sprawdzeniem znaków dla każdej długości pola i każdej pozycji
 // znaku (krótkie pola słowami, długie blokami z zachodzącym ostatnim), tekst w cudzysłowie z podwojonym
-// cudzysłowem i CR, LF jako odstępem, wiersz rosnący ponad pamięć bufora.
+// cudzysłowem i bajtami sterującymi jako odstępem, wiersz rosnący ponad pamięć bufora.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,12 +25,14 @@ TEST(WierszEpp, KopiaZeSprawdzeniemKazdejDlugosciIPozycji) {
     // Znak szukany albo jego sąsiad w kodzie (nie może dać trafienia).
     struct Znak {
         char z;
-        bool cudzyslowLubKoniec;
+        bool cudzyslowLubSterujacy;
         bool przecinekLubSrednik;
     };
     const Znak znaki[] = {
-        {'"', true, false}, {'\r', true, false}, {'\n', true, false}, {',', false, true}, {';', false, true},
-        {'#', false, false}, {'\t', false, false}, {'\x0e', false, false}, {'\0', false, false}, {'\xa5', false, false},
+        {'"', true, false},      {'\r', true, false},    {'\n', true, false},    {'\t', true, false},
+        {'\x0e', true, false},   {'\0', true, false},    {'\x1f', true, false},   {'\x7f', true, false},
+        {',', false, true},      {';', false, true},     {'#', false, false},    {' ', false, false},
+        {'\x7e', false, false},  {'\x80', false, false}, {'\xa5', false, false},
     };
     for (std::size_t n = 0; n <= 70; ++n) {
         for (std::size_t gdzie = 0; gdzie <= n; ++gdzie) {  // gdzie == n: pole bez znaku
@@ -38,7 +40,7 @@ TEST(WierszEpp, KopiaZeSprawdzeniemKazdejDlugosciIPozycji) {
                 SCOPED_TRACE(testing::Message() << "n=" << n << " gdzie=" << gdzie << " znak=" << int(z.z));
                 const bool jest = gdzie < n;
                 Pole a(n, gdzie, z.z);
-                EXPECT_EQ(kopiujSprawdzajacCudzyslow(a.cel.data(), a.zrodlo.data(), n), jest && z.cudzyslowLubKoniec);
+                EXPECT_EQ(kopiujSprawdzajacCudzyslow(a.cel.data(), a.zrodlo.data(), n), jest && z.cudzyslowLubSterujacy);
                 EXPECT_EQ(a.cel, a.zrodlo);
                 Pole b(n, gdzie, z.z);
                 const bool przecinekLubSrednik =
@@ -62,7 +64,9 @@ TEST(WierszEpp, PolaTekstuStaleIKoniecWiersza) {
         {"\"", "\"\"\"\""},
         {"a\r\nb", "\"a  b\""},
         {"wiersz\n", "\"wiersz \""},
-        {"tab\tulator", "\"tab\tulator\""},
+        {"tab\tulator", "\"tab ulator\""},
+        {std::string("\0\x01\x1a\x1f\x7f\x7e\x80", 7), std::string("\"     \x7e\x80\"")},
+        {"\"\t\"", "\"\"\" \"\"\""},
         {std::string(40, '"'), "\"" + std::string(80, '"') + "\""},
         {std::string(33, 'x') + "\r", "\"" + std::string(33, 'x') + " \""},
     };
@@ -94,8 +98,8 @@ TEST(WierszEpp, PoleCyfrBezObcychZnakow) {
     EXPECT_EQ(w.widok(), "20240415123000,,2024 04 15  1\r\n");
 }
 
-// Data: osiem pierwszych znaków i czas 000000; cudzysłów, przecinek, CR i LF jako odstęp. Znaki tuż obok cyfr
-// i bajty powyżej 0x7F zostają jak są.
+// Data: osiem pierwszych znaków i czas 000000; cudzysłów, przecinek i bajty sterujące jako odstęp. Znaki tuż
+// obok cyfr i bajty powyżej 0x7F zostają jak są.
 TEST(WierszEpp, PoleDaty) {
     const std::pair<std::string, std::string> przypadki[] = {
         {"20240401", "20240401000000"},
@@ -108,7 +112,8 @@ TEST(WierszEpp, PoleDaty) {
         {"/2024040", "/2024040000000"},
         {"2024040:", "2024040:000000"},
         {"\xb9\xb9\xb9\xb9\xba\xba\xba\xba", "\xb9\xb9\xb9\xb9\xba\xba\xba\xba" "000000"},
-        {std::string("2024\0\x01" "01", 8), std::string("2024\0\x01" "01000000", 14)},
+        {std::string("2024\0\x01" "01", 8), "2024  01000000"},
+        {"20\t4\x7f" "401", "20 4 401000000"},
     };
     BuforWiersza bufor;
     for (const auto& [data, pole] : przypadki) {

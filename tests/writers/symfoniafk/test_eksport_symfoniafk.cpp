@@ -363,8 +363,9 @@ TEST_F(EksportSymfoniaFK, KodZNIPZPoprawkamiOperatoraZBazy) {
         ASSERT_TRUE(eksport.czyZapisano());
         std::map<std::string, std::string> oczekiwane;
         if (kodZNIP) {
+            // Klucz mapy to cyfry kodu, symbol wiersza to kod, jak go zapisano.
             oczekiwane = {
-                {"781-176-76-96",
+                {"7811767696",
                  "7;HURT;781-176-76-96;Hurt B;Hurtownia Nowak i Syn;Leśna;5;2;60-200;Poznań;PL;781-176-76-96;2"},
                 {"5260250274", "7;ZMIANA;5260250274;Zmiana;Zmiana S.A.;Nowa;9;;30-001;Kraków;PL;5260250274;1"},
                 {"BEZNIP", "7;BEZNIP;BEZ-B;Bez;Jan Bez;Krótka;1;;00-001;Warszawa;PL;;3"},
