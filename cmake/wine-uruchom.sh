@@ -20,12 +20,14 @@ fi
 # na menedżera, którego nie ma. Ten sam znacznik co w ./run (wspólny prefiks).
 znacznik="$WINEPREFIX/.konwerter-ramki"
 if [ ! -f "$znacznik" ]; then
-  "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null 2>&1 || true
-  "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 || true
+  ramki=ustawione
+  "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null 2>&1 || ramki=
+  "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 || ramki=
   # Serwer Wine z tych wywołań (bez ekranu) musi się zakończyć, zanim program wystartuje pod Xvfb:
   # inaczej program dostałby od niego ekran 1024x768 zamiast ekranu Xvfb.
   "$(dirname "$wine")/wineserver" -w 2>/dev/null || wineserver -w 2>/dev/null || true
-  touch "$znacznik"
+  # Znacznik tylko po udanym ustawieniu: inaczej następne uruchomienie (też ./run) ustawia ramki od nowa.
+  if [ -n "$ramki" ]; then touch "$znacznik"; fi
 fi
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$wine" "$program" "$@"
