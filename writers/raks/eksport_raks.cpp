@@ -347,6 +347,7 @@ constexpr auto pozycjaFZ = tabela(
 
 // ---- Korekta zakupu ----
 
+// Sumy nagłówka korekty trójkami: trzy _PRZED, potem trzy _PO (nie parami jak w pozycjach).
 constexpr auto naglowekKZ = naglowekZakupu("KZ", "Korekta zakupu", tabela(
     S("WARTOSC_NETTO_ZAKUPU_PRZED", "0"),
     S("KWOTA_VAT_ZAKUPU_PRZED", "0"),
