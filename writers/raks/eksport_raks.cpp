@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <ctime>
-#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -830,19 +829,6 @@ struct WartosciWierszaRAKS {
     }
 };
 
-struct OpisWierszaRAKS {
-    Literal wciecieNaglowka;  // przed "<WIERSZ" nagłówka
-    std::span<const Atrybut> naglowek;
-    Literal wcieciePozycji;  // przed "<WIERSZ" pozycji
-    std::span<const Atrybut> pozycja;
-    struct Sekcja {
-        Literal nazwa;
-        std::span<const Atrybut> wiersz;
-    };
-    std::span<const Sekcja> sekcjeStawek;
-    bool platnoscZZamknieciem;  // "  </PLATNOSCI>" w wierszu płatności
-};
-
 namespace {
 
 // Tabela atrybutów gotowa do zapisu: stałe atrybuty złączone w jeden tekst z nazwą następnego atrybutu
@@ -867,6 +853,8 @@ constexpr Pole polaBezZamian[] = {
 bool bezZamianXml(Pole pole) {
     return std::find(std::begin(polaBezZamian), std::end(polaBezZamian), pole) != std::end(polaBezZamian);
 }
+
+// Tabela gotowa do zapisu; każdą składa się raz, przy starcie programu.
 using ZapisTabeli = std::vector<Odcinek>;
 
 ZapisTabeli zlozZapis(std::span<const Atrybut> atrybuty) {
@@ -886,18 +874,27 @@ ZapisTabeli zlozZapis(std::span<const Atrybut> atrybuty) {
     return zapis;
 }
 
-const ZapisTabeli& zapisTabeli(std::span<const Atrybut> atrybuty) {
-    static std::deque<std::pair<const Atrybut*, ZapisTabeli>> zlozone;  // deque: wydane odwołania zostają ważne
-    for (const auto& [tabela, zapis] : zlozone)
-        if (tabela == atrybuty.data()) return zapis;
-    zlozone.emplace_back(atrybuty.data(), zlozZapis(atrybuty));
-    return zlozone.back().second;
-}
+}  // namespace
+
+struct OpisWierszaRAKS {
+    Literal wciecieNaglowka;  // przed "<WIERSZ" nagłówka
+    ZapisTabeli naglowek;
+    Literal wcieciePozycji;  // przed "<WIERSZ" pozycji
+    ZapisTabeli pozycja;
+    struct Sekcja {
+        Literal nazwa;
+        const ZapisTabeli& wiersz;
+    };
+    std::span<const Sekcja> sekcjeStawek;
+    bool platnoscZZamknieciem;  // "  </PLATNOSCI>" w wierszu płatności
+};
+
+namespace {
 
 // Atrybuty tabeli, każdy jako odstęp, nazwa, ="wartość"; teksty wierszy po cięciu z zamianami XML. Odcinki
 // tabel złożone ze stałych i teksty po zamianach szybką drogą strumienia.
-void zapiszAtrybuty(StrumienWyjsciowy& plik, std::span<const Atrybut> atrybuty, WartosciWierszaRAKS* w) {
-    for (const Odcinek& o : zapisTabeli(atrybuty)) {
+void zapiszAtrybuty(StrumienWyjsciowy& plik, const ZapisTabeli& zapis, WartosciWierszaRAKS* w) {
+    for (const Odcinek& o : zapis) {
         plik << o.tekst;
         if (o.pole == Pole::stala) continue;
         std::string_view wartosc = (*w)[o.pole];
@@ -917,17 +914,23 @@ void zapiszAtrybuty(StrumienWyjsciowy& plik, std::span<const Atrybut> atrybuty, 
     }
 }
 
-const OpisWierszaRAKS::Sekcja sekcjeFZ[] = {{"WARTOSCI_W_STAWKACH", wartosciStawki}};
-const OpisWierszaRAKS::Sekcja sekcjeKZ[] = {{"WARTOSCI_W_STAWKACH_PRZED", zeraStawki},
-                                                     {"WARTOSCI_W_STAWKACH_PO", wartosciStawki}};
-const OpisWierszaRAKS::Sekcja sekcjeFS[] = {{"WARTOSCI_W_STAWKACH_PO_ZALICZKACH", wartosciStawki}};
-const OpisWierszaRAKS::Sekcja sekcjeKS[] = {{"WARTOSCI_W_STAWKACH_PRZED_KOREKTA", zeraStawki},
-                                                     {"WARTOSCI_W_STAWKACH_PO_KOREKCIE", wartosciStawki}};
+const ZapisTabeli zapisKontaktu = zlozZapis(atrybutyKontaktu);
+const ZapisTabeli zapisDanychDodatkowych = zlozZapis(daneDodatkowe);
+const ZapisTabeli zapisPlatnosci = zlozZapis(atrybutyPlatnosci);
+const ZapisTabeli zapisWartosciStawki = zlozZapis(wartosciStawki);
+const ZapisTabeli zapisZerStawki = zlozZapis(zeraStawki);
 
-const OpisWierszaRAKS wierszFZ = {" ", naglowekFZ, "   ", pozycjaFZ, sekcjeFZ, true};
-const OpisWierszaRAKS wierszKZ = {" ", naglowekKZ, "   ", pozycjaKZ, sekcjeKZ, true};
-const OpisWierszaRAKS wierszFS = {" ", naglowekFS, "   ", pozycjaFS, sekcjeFS, false};
-const OpisWierszaRAKS wierszKS = {"", naglowekKS, "", pozycjaKS, sekcjeKS, false};
+const OpisWierszaRAKS::Sekcja sekcjeFZ[] = {{"WARTOSCI_W_STAWKACH", zapisWartosciStawki}};
+const OpisWierszaRAKS::Sekcja sekcjeKZ[] = {{"WARTOSCI_W_STAWKACH_PRZED", zapisZerStawki},
+                                            {"WARTOSCI_W_STAWKACH_PO", zapisWartosciStawki}};
+const OpisWierszaRAKS::Sekcja sekcjeFS[] = {{"WARTOSCI_W_STAWKACH_PO_ZALICZKACH", zapisWartosciStawki}};
+const OpisWierszaRAKS::Sekcja sekcjeKS[] = {{"WARTOSCI_W_STAWKACH_PRZED_KOREKTA", zapisZerStawki},
+                                            {"WARTOSCI_W_STAWKACH_PO_KOREKCIE", zapisWartosciStawki}};
+
+const OpisWierszaRAKS wierszFZ = {" ", zlozZapis(naglowekFZ), "   ", zlozZapis(pozycjaFZ), sekcjeFZ, true};
+const OpisWierszaRAKS wierszKZ = {" ", zlozZapis(naglowekKZ), "   ", zlozZapis(pozycjaKZ), sekcjeKZ, true};
+const OpisWierszaRAKS wierszFS = {" ", zlozZapis(naglowekFS), "   ", zlozZapis(pozycjaFS), sekcjeFS, false};
+const OpisWierszaRAKS wierszKS = {"", zlozZapis(naglowekKS), "", zlozZapis(pozycjaKS), sekcjeKS, false};
 
 const RodzajNaLiscie rodzajeRAKS[] = {
     {"FVZT", EksportRAKS::fakturyZakupu},     {"KFVZT", EksportRAKS::korektyZakupu},
@@ -1068,10 +1071,10 @@ int EksportRAKS::zapiszKontaktRAKS(StrumienWyjsciowy& plik, std::string kontakt,
 
     const TekstXml numer = atrybutXml(w[Pole::numerKontrahenta], StronaKodowa::utf8);
     plik << " <WIERSZ ID = \"" << numer << '"';
-    zapiszAtrybuty(plik, atrybutyKontaktu, &w);
+    zapiszAtrybuty(plik, zapisKontaktu, &w);
     plik << '>' << koniecWiersza << " <DANE_DODATKOWE>" << koniecWiersza;
     plik << "   <WIERSZ ID = \"" << numer << '"';
-    zapiszAtrybuty(plik, daneDodatkowe, &w);
+    zapiszAtrybuty(plik, zapisDanychDodatkowych, &w);
     plik << "/>" << koniecWiersza << "  </DANE_DODATKOWE>" << koniecWiersza << " </WIERSZ>" << koniecWiersza;
 
     // RaksSQL rozpoznaje kontakt po kontach. Dane kontaktu to wartości atrybutów, jak je właśnie zapisano (po
@@ -1182,7 +1185,7 @@ void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const Dokument& d,
         plik << "  </" << sekcja.nazwa << ">\r\n";
     }
     plik << "  <PLATNOSCI>\r\n   <WIERSZ";
-    zapiszAtrybuty(plik, atrybutyPlatnosci, &w);
+    zapiszAtrybuty(plik, zapisPlatnosci, &w);
     plik << (opis.platnoscZZamknieciem ? Literal(" />  </PLATNOSCI>\r\n </WIERSZ>\r\n")
                                        : Literal(" />\r\n  </PLATNOSCI>\r\n </WIERSZ>\r\n"));
 }
