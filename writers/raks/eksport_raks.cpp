@@ -4,11 +4,11 @@
 #include <array>
 #include <cstddef>
 #include <ctime>
-#include <deque>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -85,11 +85,68 @@ struct Atrybut {
     Literal nazwa;
     Pole pole;
     Literal stala = {};
-    std::size_t ciecie = 0;  // najwyżej tyle bajtów UTF-8 (0: bez cięcia)
+    std::size_t ciecie = 0;   // najwyżej tyle bajtów UTF-8 (0: bez cięcia)
+    Literal przyrostek = {};  // dopisany do nazwy: rola kontrahenta albo _PRZED i _PO korekty
 };
 
 constexpr Atrybut S(Literal nazwa, Literal wartosc) { return {nazwa, Pole::stala, wartosc}; }
 constexpr Atrybut W(Literal nazwa, Pole pole, std::size_t ciecie = 0) { return {nazwa, pole, {}, ciecie}; }
+
+// Część tabeli: pojedynczy atrybut albo blok.
+template <class T>
+constexpr std::size_t liczbaAtrybutow = 1;
+template <std::size_t N>
+constexpr std::size_t liczbaAtrybutow<std::array<Atrybut, N>> = N;
+
+// Tabela atrybutów w kolejności pliku z pojedynczych atrybutów i bloków wspólnych kilku rodzajów.
+template <class... Czesci>
+constexpr auto tabela(const Czesci&... czesci) {
+    std::array<Atrybut, (liczbaAtrybutow<Czesci> + ...)> wynik{};
+    std::size_t i = 0;
+    const auto dopisz = [&](const auto& czesc) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(czesc)>, Atrybut>)
+            wynik[i++] = czesc;
+        else
+            for (const Atrybut& a : czesc) wynik[i++] = a;
+    };
+    (dopisz(czesci), ...);
+    return wynik;
+}
+
+// Blok kontrahenta w roli: nazwy atrybutów z przyrostkiem roli (DOSTAWCY, NABYWCY, ODBIORCY).
+template <std::size_t N>
+constexpr std::array<Atrybut, N> wRoli(Literal rola, std::array<Atrybut, N> blok) {
+    for (Atrybut& a : blok) a.przyrostek = rola;
+    return blok;
+}
+
+// Stan przed korektą: "0" w miejscu każdej wartości dokumentu, stałe bez zmian.
+template <std::size_t N>
+constexpr std::array<Atrybut, N> przedKorekta(std::array<Atrybut, N> blok) {
+    for (Atrybut& a : blok) {
+        if (a.pole == Pole::stala) continue;
+        a.pole = Pole::stala;
+        a.stala = "0";
+        a.ciecie = 0;
+    }
+    return blok;
+}
+
+// Korekta pisze każdy atrybut bloku parą: z _PRZED stan przed korektą, z _PO wartość dokumentu, czyli samą zmianę.
+template <class... Czesci>
+constexpr auto przedIPoKorekcie(const Czesci&... czesci) {
+    constexpr std::size_t N = (liczbaAtrybutow<Czesci> + ...);
+    const std::array<Atrybut, N> po = tabela(czesci...);
+    const std::array<Atrybut, N> przed = przedKorekta(po);
+    std::array<Atrybut, 2 * N> pary{};
+    for (std::size_t i = 0; i < N; ++i) {
+        pary[2 * i] = przed[i];
+        pary[2 * i].przyrostek = "_PRZED";
+        pary[2 * i + 1] = po[i];
+        pary[2 * i + 1].przyrostek = "_PO";
+    }
+    return pary;
+}
 
 // Stałe teksty z polskimi literami od razu w UTF-8.
 #define MAGAZYN_GLOWNY "Magazyn G\xC5\x82\xC3\xB3wny"
@@ -121,91 +178,117 @@ const StawkaRAKS stawki[] = {
     {&Dokument::netto0, &Dokument::VAT0, &Dokument::brutto0, "3", "0,00", "0,00", "3", "0,00", "0", false},
 };
 
+// ---- Bloki wspólne rodzajów ----
 
-// ---- Faktura zakupu ----
+// Adres kontrahenta: dostawcy w zakupie, nabywcy i odbiorcy w korekcie sprzedaży (wRoli).
+constexpr auto adresKontrahenta = tabela(
+    W("ID_", Pole::numerKontrahenta),
+    W("NAZWA_SKROCONA_", Pole::nazwaKrotka, 40),
+    W("NAZWA_PELNA_", Pole::nazwaPelna, 250),
+    S("KOD_KRESKOWY_", ""),
+    W("NIP_", Pole::nip),
+    W("ULICA_", Pole::ulica, 50),
+    W("NR_DOMU_", Pole::nrDomu),
+    W("NR_LOKALU_", Pole::nrLokalu),
+    W("KOD_POCZTOWY_", Pole::kodPocztowy),
+    W("MIEJSCOWOSC_", Pole::miejscowosc),
+    W("PANSTWO_", Pole::kraj));
 
-const Atrybut naglowekFZ[] = {
-    W("ID", Pole::id),
-    S("ID_MAGAZYNU", "1"),
-    S("NUMER_MAGAZYNU", "1"),
-    S("NAZWA_MAGAZYNU", MAGAZYN_GLOWNY),
-    S("ANALITYKA_FK_MAGAZYNU", "M1"),
-    S("KOD_DOKUMENTU", "FZ"),
-    S("ANALITYKA_FK", ""),
-    W("ID_DOSTAWCY", Pole::numerKontrahenta),
-    W("NAZWA_SKROCONA_DOSTAWCY", Pole::nazwaKrotka, 40),
-    W("NAZWA_PELNA_DOSTAWCY", Pole::nazwaPelna, 250),
-    S("KOD_KRESKOWY_DOSTAWCY", ""),
-    W("NIP_DOSTAWCY", Pole::nip),
-    W("ULICA_DOSTAWCY", Pole::ulica, 50),
-    W("NR_DOMU_DOSTAWCY", Pole::nrDomu),
-    W("NR_LOKALU_DOSTAWCY", Pole::nrLokalu),
-    W("KOD_POCZTOWY_DOSTAWCY", Pole::kodPocztowy),
-    W("MIEJSCOWOSC_DOSTAWCY", Pole::miejscowosc),
-    W("PANSTWO_DOSTAWCY", Pole::kraj),
-    S("CZY_ROLNIK_INDYWIDUALNY", "False"),
-    W("CZY_PLATNIK_VAT", Pole::platnikVat),
-    S("PESEL_DOSTAWCY", ""),
-    S("NUMER_DOWODU_OSOBISTEGO_DOSTAWCY", ""),
-    S("DATA_DOWODU_OSOBISTEGO_DOSTAWCY", ""),
-    S("ORGAN_WYDAJACY_DOW_OS_DOSTAWCY", ""),
-    W("DATA_WYSTAWIENIA", Pole::dataWystawienia),
-    S("BLOKADA", "0"),
-    S("SPOSOB_WYLICZANIA_DOKUMENTU", "0"),
-    W("NUMER_DOKUMENTU", Pole::numerDok),
-    S("NAZWA_DOKUMENTU", "Faktura zakupu"),
-    W("WARTOSC_NETTO_ZAKUPU", Pole::sumaNetto),
-    W("KWOTA_VAT_ZAKUPU", Pole::sumaVAT),
-    W("WARTOSC_BRUTO_ZAKUPU", Pole::sumaBrutto),
-    W("WARTOSC_NETTO_ZAKUPU_PLN", Pole::sumaNetto),
-    W("KWOTA_VAT_ZAKUPU_PLN", Pole::sumaVAT),
-    W("WARTOSC_BRUTO_ZAKUPU_PLN", Pole::sumaBrutto),
-    W("NUMER_FAKTURY_DOSTAWCY", Pole::numerDok),
-    W("DATA_WYSTAWIENIA_FV_DOSTAWCY", Pole::dataWystawienia),
-    W("DATA_OTRZYMANIA_FAKTURY", Pole::dataWplywu),
-    W("ID_SPOSOBU_ZAPLATY", Pole::idPlatnosci),
-    W("SPOSOB_ZAPLATY", Pole::nazwaPlatnosci),
-    W("DATA_ZAPLATY", Pole::terminZaplaty),
-    W("MECHANIZM_PODZIELONEJ_PLATNOSCI", Pole::mpp),
-    W("PROCEDURY_VAT", Pole::proceduryZakupu),
-    S("UWAGI", "Faktura zakupu"),
-    S("WYSTAWIL", ""),
-    S("DATA_DOPISANIA", ""),
-    S("ZMIENIL", ""),
-    S("DATA_ZMIANY", ""),
-    S("SYGNATURA", "kraj"),
-    S("ZNACZNIKI", ""),
-    S("ID_TABELI_KURSOWEJ", "-1"),
-    S("NUMER_TABELI_KURSOWEJ", ""),
+// Dokument zawsze w złotych: do pliku trafiają tylko rodzaje krajowe.
+constexpr auto walutaPLN = tabela(
     S("ID_WALUTY_DOKUMENTU", "0"),
     S("KOD_WALUTY_DOKUMENTU", "PLN"),
     S("NAZWA_WALUTY_DOKUMENTU", "PLN"),
-    S("MNOZNIK_WALUTY_DOKUMENTU", "1"),
-    S("KURS_WALUTY_DOKUMENTU", "1"),
-    S("TYP_DOK_MAGAZYNOWEGO", "FZ"),
-    S("NUMER_SAD", ""),
-    S("DATA_SAD", ""),
-    S("DATA_OTRZYMANIA_SAD", ""),
-    S("ANALITYKA_FK_GRUP_MAG", ""),
-    S("PODSTAWA_ZWOLNIENIA_Z_VAT", ""),
-};
+    S("MNOZNIK_WALUTY_DOKUMENTU", "1"));
 
-const Atrybut pozycjaFZ[] = {
-    W("ID", Pole::idPozycji),
-    S("ID_PZ", ""),
-    S("ID_ARTYKULU", "1"),
-    S("TYP_ARTYKULU", "Towar"),
-    W("INDEKS_ARTYKULU", Pole::artykul),
-    S("INDEKS_WG_DOSTAWCY", ""),
-    S("NAZWA_WG_DOSTAWCY", ""),
+// Płatność sprzedaży: w nagłówkach faktury i korekty i w wierszu płatności.
+constexpr auto sposobPlatnosci = tabela(
+    W("ID_SPOSOBU_PLATNOSCI", Pole::idPlatnosci),
+    W("SPOSOB_PLATNOSCI", Pole::nazwaPlatnosci),
+    W("DATA_PLATNOSCI", Pole::terminZaplaty));
+
+// Wiersz wartości w stawce (wszystkie rodzaje): stawka i jej kwoty, przed korektą same zera.
+constexpr auto stawkaWiersza = tabela(
+    W("ID_STAWKI_VAT", Pole::idStawki),
+    W("STAWKA_VAT", Pole::stawkaVat),
+    W("TYP_STAWKI_VAT", Pole::idStawki));
+
+constexpr auto kwotyWStawce = tabela(
+    W("WARTOSC_NETTO", Pole::netto),
+    W("KWOTA_VAT", Pole::vat),
+    W("WARTOSC_BRUTTO", Pole::brutto),
+    W("WARTOSC_NETTO_PLN", Pole::netto),
+    W("KWOTA_VAT_PLN", Pole::vat),
+    W("WARTOSC_BRUTTO_PLN", Pole::brutto));
+
+constexpr auto wartosciStawki = tabela(stawkaWiersza, kwotyWStawce);
+constexpr auto zeraStawki = tabela(stawkaWiersza, przedKorekta(kwotyWStawce));
+
+constexpr auto atrybutyPlatnosci = tabela(
+    W("ID_KONTAKTU", Pole::numerKontrahenta),
+    sposobPlatnosci,
+    W("WARTOSC_PLN", Pole::sumaBrutto),
+    W("WARTOSC_WAL", Pole::sumaBrutto),
+    S("KOD_WALUTY", "PLN"));
+
+// ---- Zakup: faktura i korekta ----
+
+// Nagłówek zakupu. Faktura i korekta różnią się kodem i nazwą rodzaju oraz kwotami, numerami i datami po nazwie.
+template <std::size_t N>
+constexpr auto naglowekZakupu(Literal kod, Literal nazwa, const std::array<Atrybut, N>& kwotyINumery) {
+    return tabela(
+        W("ID", Pole::id),
+        S("ID_MAGAZYNU", "1"),
+        S("NUMER_MAGAZYNU", "1"),
+        S("NAZWA_MAGAZYNU", MAGAZYN_GLOWNY),
+        S("ANALITYKA_FK_MAGAZYNU", "M1"),
+        S("KOD_DOKUMENTU", kod),
+        S("ANALITYKA_FK", ""),
+        wRoli("DOSTAWCY", adresKontrahenta),
+        S("CZY_ROLNIK_INDYWIDUALNY", "False"),
+        W("CZY_PLATNIK_VAT", Pole::platnikVat),
+        S("PESEL_DOSTAWCY", ""),
+        S("NUMER_DOWODU_OSOBISTEGO_DOSTAWCY", ""),
+        S("DATA_DOWODU_OSOBISTEGO_DOSTAWCY", ""),
+        S("ORGAN_WYDAJACY_DOW_OS_DOSTAWCY", ""),
+        W("DATA_WYSTAWIENIA", Pole::dataWystawienia),
+        S("BLOKADA", "0"),
+        S("SPOSOB_WYLICZANIA_DOKUMENTU", "0"),
+        W("NUMER_DOKUMENTU", Pole::numerDok),
+        S("NAZWA_DOKUMENTU", nazwa),
+        kwotyINumery,
+        W("ID_SPOSOBU_ZAPLATY", Pole::idPlatnosci),
+        W("SPOSOB_ZAPLATY", Pole::nazwaPlatnosci),
+        W("DATA_ZAPLATY", Pole::terminZaplaty),
+        W("MECHANIZM_PODZIELONEJ_PLATNOSCI", Pole::mpp),
+        W("PROCEDURY_VAT", Pole::proceduryZakupu),
+        S("UWAGI", nazwa),
+        S("WYSTAWIL", ""),
+        S("DATA_DOPISANIA", ""),
+        S("ZMIENIL", ""),
+        S("DATA_ZMIANY", ""),
+        S("SYGNATURA", "kraj"),
+        S("ZNACZNIKI", ""),
+        S("ID_TABELI_KURSOWEJ", "-1"),
+        S("NUMER_TABELI_KURSOWEJ", ""),
+        walutaPLN,
+        S("KURS_WALUTY_DOKUMENTU", "1"),
+        S("TYP_DOK_MAGAZYNOWEGO", kod),
+        S("NUMER_SAD", ""),
+        S("DATA_SAD", ""),
+        S("DATA_OTRZYMANIA_SAD", ""),
+        S("ANALITYKA_FK_GRUP_MAG", ""),
+        S("PODSTAWA_ZWOLNIENIA_Z_VAT", ""));
+}
+
+constexpr auto jednostkaZakupu = tabela(
     S("WSPOLCZYNNIK_JEDNOSTEK", "1"),
     S("NAZWA_JEDNOSTKI_MIARY", "szt"),
     S("SKROT_JEDNOSTKI_MIARY", "szt"),
-    S("ID_JEDNOSTKI_MIARY", "0"),
-    S("ILOSC", "1"),
-    W("STAWKA_ZAKUPU", Pole::stawkaZakupu),
-    W("TYP_STAWKI_ZAKUPU", Pole::idStawkiZakupu),
-    W("ID_STAWKI_VAT_ZAKUPU", Pole::idStawkiZakupu),
+    S("ID_JEDNOSTKI_MIARY", "0"));
+
+// Jedna sztuka w pozycji: cena równa wartości.
+constexpr auto kwotyPozycjiZakupu = tabela(
     W("CENA_ZAKUPU_NETTO", Pole::netto),
     W("CENA_ZAKUPU_BRUTTO", Pole::brutto),
     W("WARTOSC_ZAKUPU_NETTO", Pole::netto),
@@ -215,86 +298,56 @@ const Atrybut pozycjaFZ[] = {
     W("CENA_ZAKUPU_BRUTTO_PLN", Pole::brutto),
     W("WARTOSC_ZAKUPU_NETTO_PLN", Pole::netto),
     W("KWOTA_VAT_ZAKUPU_PLN", Pole::vat),
-    W("WARTOSC_ZAKUPU_BRUTTO_PLN", Pole::brutto),
-    S("UWAGI", ""),
-    S("NUMER_SERYJNY_DOSTAWCY", ""),
+    W("WARTOSC_ZAKUPU_BRUTTO_PLN", Pole::brutto));
+
+constexpr auto wagiZakupu = tabela(
     S("WAGA_OPAKOWAN", "0"),
     S("WAGA_BRUTTO", "0"),
     S("WAGA_NETTO", "0"),
-    S("ILOSC_OPAKOWAN", "0"),
+    S("ILOSC_OPAKOWAN", "0"));
+
+constexpr auto opakowanieZakupu = tabela(
     S("SKROT_OPAKOWANIA", ""),
     S("ID_OPAKOWANIA", "0"),
     S("ZNACZNIKI", ""),
-    S("CECHY", ""),
-};
+    S("CECHY", ""));
 
-// Wiersz wartości w stawce (wszystkie rodzaje): kwoty stawki albo same zera (stan przed korektą).
-const Atrybut wartosciStawki[] = {
-    W("ID_STAWKI_VAT", Pole::idStawki),
-    W("STAWKA_VAT", Pole::stawkaVat),
-    W("TYP_STAWKI_VAT", Pole::idStawki),
-    W("WARTOSC_NETTO", Pole::netto),
-    W("KWOTA_VAT", Pole::vat),
-    W("WARTOSC_BRUTTO", Pole::brutto),
-    W("WARTOSC_NETTO_PLN", Pole::netto),
-    W("KWOTA_VAT_PLN", Pole::vat),
-    W("WARTOSC_BRUTTO_PLN", Pole::brutto),
-};
+// ---- Faktura zakupu ----
 
-const Atrybut zeraStawki[] = {
-    W("ID_STAWKI_VAT", Pole::idStawki),
-    W("STAWKA_VAT", Pole::stawkaVat),
-    W("TYP_STAWKI_VAT", Pole::idStawki),
-    S("WARTOSC_NETTO", "0"),
-    S("KWOTA_VAT", "0"),
-    S("WARTOSC_BRUTTO", "0"),
-    S("WARTOSC_NETTO_PLN", "0"),
-    S("KWOTA_VAT_PLN", "0"),
-    S("WARTOSC_BRUTTO_PLN", "0"),
-};
+constexpr auto naglowekFZ = naglowekZakupu("FZ", "Faktura zakupu", tabela(
+    W("WARTOSC_NETTO_ZAKUPU", Pole::sumaNetto),
+    W("KWOTA_VAT_ZAKUPU", Pole::sumaVAT),
+    W("WARTOSC_BRUTO_ZAKUPU", Pole::sumaBrutto),
+    W("WARTOSC_NETTO_ZAKUPU_PLN", Pole::sumaNetto),
+    W("KWOTA_VAT_ZAKUPU_PLN", Pole::sumaVAT),
+    W("WARTOSC_BRUTO_ZAKUPU_PLN", Pole::sumaBrutto),
+    W("NUMER_FAKTURY_DOSTAWCY", Pole::numerDok),
+    W("DATA_WYSTAWIENIA_FV_DOSTAWCY", Pole::dataWystawienia),
+    W("DATA_OTRZYMANIA_FAKTURY", Pole::dataWplywu)));
 
-const Atrybut atrybutyPlatnosci[] = {
-    W("ID_KONTAKTU", Pole::numerKontrahenta),
-    W("ID_SPOSOBU_PLATNOSCI", Pole::idPlatnosci),
-    W("SPOSOB_PLATNOSCI", Pole::nazwaPlatnosci),
-    W("DATA_PLATNOSCI", Pole::terminZaplaty),
-    W("WARTOSC_PLN", Pole::sumaBrutto),
-    W("WARTOSC_WAL", Pole::sumaBrutto),
-    S("KOD_WALUTY", "PLN"),
-};
+constexpr auto pozycjaFZ = tabela(
+    W("ID", Pole::idPozycji),
+    S("ID_PZ", ""),
+    S("ID_ARTYKULU", "1"),
+    S("TYP_ARTYKULU", "Towar"),
+    W("INDEKS_ARTYKULU", Pole::artykul),
+    S("INDEKS_WG_DOSTAWCY", ""),
+    S("NAZWA_WG_DOSTAWCY", ""),
+    jednostkaZakupu,
+    S("ILOSC", "1"),
+    W("STAWKA_ZAKUPU", Pole::stawkaZakupu),
+    W("TYP_STAWKI_ZAKUPU", Pole::idStawkiZakupu),
+    W("ID_STAWKI_VAT_ZAKUPU", Pole::idStawkiZakupu),
+    kwotyPozycjiZakupu,
+    S("UWAGI", ""),
+    S("NUMER_SERYJNY_DOSTAWCY", ""),
+    wagiZakupu,
+    opakowanieZakupu);
 
 // ---- Korekta zakupu ----
 
-const Atrybut naglowekKZ[] = {
-    W("ID", Pole::id),
-    S("ID_MAGAZYNU", "1"),
-    S("NUMER_MAGAZYNU", "1"),
-    S("NAZWA_MAGAZYNU", MAGAZYN_GLOWNY),
-    S("ANALITYKA_FK_MAGAZYNU", "M1"),
-    S("KOD_DOKUMENTU", "KZ"),
-    S("ANALITYKA_FK", ""),
-    W("ID_DOSTAWCY", Pole::numerKontrahenta),
-    W("NAZWA_SKROCONA_DOSTAWCY", Pole::nazwaKrotka, 40),
-    W("NAZWA_PELNA_DOSTAWCY", Pole::nazwaPelna, 250),
-    S("KOD_KRESKOWY_DOSTAWCY", ""),
-    W("NIP_DOSTAWCY", Pole::nip),
-    W("ULICA_DOSTAWCY", Pole::ulica, 50),
-    W("NR_DOMU_DOSTAWCY", Pole::nrDomu),
-    W("NR_LOKALU_DOSTAWCY", Pole::nrLokalu),
-    W("KOD_POCZTOWY_DOSTAWCY", Pole::kodPocztowy),
-    W("MIEJSCOWOSC_DOSTAWCY", Pole::miejscowosc),
-    W("PANSTWO_DOSTAWCY", Pole::kraj),
-    S("CZY_ROLNIK_INDYWIDUALNY", "False"),
-    W("CZY_PLATNIK_VAT", Pole::platnikVat),
-    S("PESEL_DOSTAWCY", ""),
-    S("NUMER_DOWODU_OSOBISTEGO_DOSTAWCY", ""),
-    S("DATA_DOWODU_OSOBISTEGO_DOSTAWCY", ""),
-    S("ORGAN_WYDAJACY_DOW_OS_DOSTAWCY", ""),
-    W("DATA_WYSTAWIENIA", Pole::dataWystawienia),
-    S("BLOKADA", "0"),
-    S("SPOSOB_WYLICZANIA_DOKUMENTU", "0"),
-    W("NUMER_DOKUMENTU", Pole::numerDok),
-    S("NAZWA_DOKUMENTU", "Korekta zakupu"),
+// Sumy nagłówka korekty trójkami: trzy _PRZED, potem trzy _PO (nie parami jak w pozycjach).
+constexpr auto naglowekKZ = naglowekZakupu("KZ", "Korekta zakupu", tabela(
     S("WARTOSC_NETTO_ZAKUPU_PRZED", "0"),
     S("KWOTA_VAT_ZAKUPU_PRZED", "0"),
     S("WARTOSC_BRUTO_ZAKUPU_PRZED", "0"),
@@ -310,35 +363,9 @@ const Atrybut naglowekKZ[] = {
     W("NUMER_FAKTURY_ZAKUPU", Pole::nrDokKorygowanego),
     W("NUMER_KOREKTY_DOSTAWCY", Pole::numerDok),
     W("DATA_KOREKTY_DOSTAWCY", Pole::dataWystawienia),
-    W("DATA_OTRZYMANIA_KOREKTY", Pole::dataWplywu),
-    W("ID_SPOSOBU_ZAPLATY", Pole::idPlatnosci),
-    W("SPOSOB_ZAPLATY", Pole::nazwaPlatnosci),
-    W("DATA_ZAPLATY", Pole::terminZaplaty),
-    W("MECHANIZM_PODZIELONEJ_PLATNOSCI", Pole::mpp),
-    W("PROCEDURY_VAT", Pole::proceduryZakupu),
-    S("UWAGI", "Korekta zakupu"),
-    S("WYSTAWIL", ""),
-    S("DATA_DOPISANIA", ""),
-    S("ZMIENIL", ""),
-    S("DATA_ZMIANY", ""),
-    S("SYGNATURA", "kraj"),
-    S("ZNACZNIKI", ""),
-    S("ID_TABELI_KURSOWEJ", "-1"),
-    S("NUMER_TABELI_KURSOWEJ", ""),
-    S("ID_WALUTY_DOKUMENTU", "0"),
-    S("KOD_WALUTY_DOKUMENTU", "PLN"),
-    S("NAZWA_WALUTY_DOKUMENTU", "PLN"),
-    S("MNOZNIK_WALUTY_DOKUMENTU", "1"),
-    S("KURS_WALUTY_DOKUMENTU", "1"),
-    S("TYP_DOK_MAGAZYNOWEGO", "KZ"),
-    S("NUMER_SAD", ""),
-    S("DATA_SAD", ""),
-    S("DATA_OTRZYMANIA_SAD", ""),
-    S("ANALITYKA_FK_GRUP_MAG", ""),
-    S("PODSTAWA_ZWOLNIENIA_Z_VAT", ""),
-};
+    W("DATA_OTRZYMANIA_KOREKTY", Pole::dataWplywu)));
 
-const Atrybut pozycjaKZ[] = {
+constexpr auto pozycjaKZ = tabela(
     W("ID", Pole::idPozycji),
     S("ID_PZ", ""),
     S("ID_ARTYKULU", "1"),
@@ -346,57 +373,41 @@ const Atrybut pozycjaKZ[] = {
     S("TYP_ARTYKULU", "Towar"),
     S("INDEKS_WG_DOSTAWCY", ""),
     S("NAZWA_WG_DOSTAWCY", ""),
-    S("WSPOLCZYNNIK_JEDNOSTEK", "1"),
-    S("NAZWA_JEDNOSTKI_MIARY", "szt"),
-    S("SKROT_JEDNOSTKI_MIARY", "szt"),
-    S("ID_JEDNOSTKI_MIARY", "0"),
-    S("ILOSC_PRZED", "1"),
-    S("ILOSC_PO", "1"),
+    jednostkaZakupu,
+    przedIPoKorekcie(S("ILOSC", "1")),
     W("STAWKA_VAT_PRZED", Pole::stawkaKorektyZakupu),
     W("STAWKA_VAT_PO", Pole::stawkaKorektyZakupu),
     W("TYP_STAWKI_VAT_PRZED", Pole::idStawkiZakupu),
     W("TYP_STAWKI_VAT_PO", Pole::idStawkiZakupu),
     W("ID_STAWKI_VAT_PRZED", Pole::idStawkiZakupu),
     W("ID_STAWKI_VAT_PO", Pole::idStawkiZakupu),
-    S("CENA_ZAKUPU_NETTO_PRZED", "0"),
-    W("CENA_ZAKUPU_NETTO_PO", Pole::netto),
-    S("CENA_ZAKUPU_BRUTTO_PRZED", "0"),
-    W("CENA_ZAKUPU_BRUTTO_PO", Pole::brutto),
-    S("WARTOSC_ZAKUPU_NETTO_PRZED", "0"),
-    W("WARTOSC_ZAKUPU_NETTO_PO", Pole::netto),
-    S("KWOTA_VAT_ZAKUPU_PRZED", "0"),
-    W("KWOTA_VAT_ZAKUPU_PO", Pole::vat),
-    S("WARTOSC_ZAKUPU_BRUTTO_PRZED", "0"),
-    W("WARTOSC_ZAKUPU_BRUTTO_PO", Pole::brutto),
-    S("CENA_ZAKUPU_NETTO_PLN_PRZED", "0"),
-    W("CENA_ZAKUPU_NETTO_PLN_PO", Pole::netto),
-    S("CENA_ZAKUPU_BRUTTO_PLN_PRZED", "0"),
-    W("CENA_ZAKUPU_BRUTTO_PLN_PO", Pole::brutto),
-    S("WARTOSC_ZAKUPU_NETTO_PLN_PRZED", "0"),
-    W("WARTOSC_ZAKUPU_NETTO_PLN_PO", Pole::netto),
-    S("KWOTA_VAT_ZAKUPU_PLN_PRZED", "0"),
-    W("KWOTA_VAT_ZAKUPU_PLN_PO", Pole::vat),
-    S("WARTOSC_ZAKUPU_BRUTTO_PLN_PRZED", "0"),
-    W("WARTOSC_ZAKUPU_BRUTTO_PLN_PO", Pole::brutto),
+    przedIPoKorekcie(kwotyPozycjiZakupu),
     S("UWAGI", ""),
     S("NUMER_SERYJNY_DOSTAWCY", ""),
-    S("WAGA_OPAKOWAN_PRZED", "0"),
-    S("WAGA_OPAKOWAN_PO", "0"),
-    S("WAGA_BRUTTO_PRZED", "0"),
-    S("WAGA_BRUTTO_PO", "0"),
-    S("WAGA_NETTO_PRZED", "0"),
-    S("WAGA_NETTO_PO", "0"),
-    S("ILOSC_OPAKOWAN_PRZED", "0"),
-    S("ILOSC_OPAKOWAN_PO", "0"),
-    S("SKROT_OPAKOWANIA", ""),
-    S("ID_OPAKOWANIA", "0"),
-    S("ZNACZNIKI", ""),
-    S("CECHY", ""),
-};
+    przedIPoKorekcie(wagiZakupu),
+    opakowanieZakupu);
+
+// ---- Sprzedaż: faktura i korekta ----
+
+constexpr auto sumySprzedazy = tabela(
+    W("WARTOSC_NETTO_SPRZEDAZY", Pole::sumaNetto),
+    W("KWOTA_VAT_SPRZEDAZY", Pole::sumaVAT),
+    W("WARTOSC_BRUTTO_SPRZEDAZY", Pole::sumaBrutto),
+    W("WARTOSC_NETTO_ZLOTOWKOWA", Pole::sumaNetto),
+    W("KWOTA_VAT_ZLOTOWKOWA", Pole::sumaVAT),
+    W("WARTOSC_BRUTTO_ZLOTOWKOWA", Pole::sumaBrutto),
+    S("WARTOSC_SPRZEDAZY_OPK_KAUCJONOWNYCH", "0"),
+    S("WARTOSC_ZLOTOWKOWA_OPK_KAUCJONOWNYCH", "0"));
+
+constexpr auto wagiSprzedazy = tabela(
+    S("ILOSC_OPAKOWAN", "0"),
+    S("WAGA_NETTO", "0"),
+    S("WAGA_BRUTTO", "0"),
+    S("WAGA_OPAKOWAN", "0"));
 
 // ---- Faktura sprzedaży ----
 
-const Atrybut naglowekFS[] = {
+constexpr auto naglowekFS = tabela(
     W("ID", Pole::id),
     S("ID_MAGAZYNU", "1"),
     S("NUMER_MAGAZYNU", "1"),
@@ -412,6 +423,7 @@ const Atrybut naglowekFS[] = {
     S("TRANSAKCJA_TROJSTRONNA", "false"),
     S("BLOKADA", "0"),
     W("ZAFISKALIZOWANY", Pole::zafiskalizowany),
+    // Nabywca i odbiorca bez kodu kreskowego, budynku i lokalu.
     W("ID_NABYWCY", Pole::numerKontrahenta),
     W("NAZWA_SKROCONA_NABYWCY", Pole::nazwaKrotka, 40),
     W("NAZWA_PELNA_NABYWCY", Pole::nazwaPelna, 250),
@@ -429,24 +441,12 @@ const Atrybut naglowekFS[] = {
     S("ID_RODZAJU_RABATU", "0"),
     S("ID_RODZAJU_CEN", "0"),
     S("ID_TABELI_KURSOWEJ", "0"),
-    S("ID_WALUTY_DOKUMENTU", "0"),
-    S("KOD_WALUTY_DOKUMENTU", "PLN"),
-    S("NAZWA_WALUTY_DOKUMENTU", "PLN"),
-    S("MNOZNIK_WALUTY_DOKUMENTU", "1"),
+    walutaPLN,
     S("KURS_WALUTY_DOKUMENTU", "1"),
     S("SPOSOB_WYLICZANIA_DOKUMENTU", "1"),
-    W("ID_SPOSOBU_PLATNOSCI", Pole::idPlatnosci),
-    W("SPOSOB_PLATNOSCI", Pole::nazwaPlatnosci),
-    W("DATA_PLATNOSCI", Pole::terminZaplaty),
+    sposobPlatnosci,
     W("DATA_SPRZEDAZY", Pole::dataSprzedazy),
-    W("WARTOSC_NETTO_SPRZEDAZY", Pole::sumaNetto),
-    W("KWOTA_VAT_SPRZEDAZY", Pole::sumaVAT),
-    W("WARTOSC_BRUTTO_SPRZEDAZY", Pole::sumaBrutto),
-    W("WARTOSC_NETTO_ZLOTOWKOWA", Pole::sumaNetto),
-    W("KWOTA_VAT_ZLOTOWKOWA", Pole::sumaVAT),
-    W("WARTOSC_BRUTTO_ZLOTOWKOWA", Pole::sumaBrutto),
-    S("WARTOSC_SPRZEDAZY_OPK_KAUCJONOWNYCH", "0"),
-    S("WARTOSC_ZLOTOWKOWA_OPK_KAUCJONOWNYCH", "0"),
+    sumySprzedazy,
     S("UWAGI", FAKTURA_SPRZEDAZY),
     W("MECHANIZM_PODZIELONEJ_PLATNOSCI", Pole::mpp),
     W("PROCEDURY_VAT", Pole::proceduryVat),
@@ -455,10 +455,9 @@ const Atrybut naglowekFS[] = {
     S("ZMIENIL", ""),
     S("DATA_ZMIANY", ""),
     W("NUMER_FS_DO_PA", Pole::numerFsDoPa),
-    W("DATA_FS_DO_PA", Pole::dataFsDoPa),
-};
+    W("DATA_FS_DO_PA", Pole::dataFsDoPa));
 
-const Atrybut pozycjaFS[] = {
+constexpr auto pozycjaFS = tabela(
     W("ID", Pole::idPozycji),
     S("ID_WZ", ""),
     W("ID_ARTYKULU", Pole::artykul),
@@ -473,10 +472,7 @@ const Atrybut pozycjaFS[] = {
     S("RABAT", "0"),
     S("ID_RODZAJU_CENY_SPRZEDAZY", "0"),
     S("ID_RODZAJU_RABATU", "0"),
-    S("ILOSC_OPAKOWAN", "0"),
-    S("WAGA_NETTO", "0"),
-    S("WAGA_BRUTTO", "0"),
-    S("WAGA_OPAKOWAN", "0"),
+    wagiSprzedazy,
     W("ID_STAWKI_SPRZEDAZY", Pole::idStawki),
     W("STAWKA_SPRZEDAZY", Pole::stawkaVat),
     S("ILOSC", "1"),
@@ -491,12 +487,11 @@ const Atrybut pozycjaFS[] = {
     W("CENA_ZLOTOWKOWA_BRUTTO", Pole::brutto),
     W("WARTOSC_NETTO_PLN", Pole::netto),
     W("WARTOSC_BRUTTO_PLN", Pole::brutto),
-    W("KWOTA_VAT_PLN", Pole::vat),
-};
+    W("KWOTA_VAT_PLN", Pole::vat));
 
 // ---- Korekta sprzedaży ----
 
-const Atrybut naglowekKS[] = {
+constexpr auto naglowekKS = tabela(
     W("ID", Pole::id),
     S("ID_MAGAZYNU", "1"),
     S("NUMER_MAGAZYNU", "1"),
@@ -522,29 +517,9 @@ const Atrybut naglowekKS[] = {
     S("KOD_FS", ""),
     W("NUMER_FS", Pole::nrDokKorygowanego),
     S("RODZAJ_DOK_SPRZEDAZY", "KS"),
-    W("ID_NABYWCY", Pole::numerKontrahenta),
-    W("NAZWA_SKROCONA_NABYWCY", Pole::nazwaKrotka, 40),
-    W("NAZWA_PELNA_NABYWCY", Pole::nazwaPelna, 250),
-    S("KOD_KRESKOWY_NABYWCY", ""),
-    W("NIP_NABYWCY", Pole::nip),
-    W("ULICA_NABYWCY", Pole::ulica, 50),
-    W("NR_DOMU_NABYWCY", Pole::nrDomu),
-    W("NR_LOKALU_NABYWCY", Pole::nrLokalu),
-    W("KOD_POCZTOWY_NABYWCY", Pole::kodPocztowy),
-    W("MIEJSCOWOSC_NABYWCY", Pole::miejscowosc),
-    W("PANSTWO_NABYWCY", Pole::kraj),
+    wRoli("NABYWCY", adresKontrahenta),
     W("CZY_NABYWCA_PLATNIKIEM_VAT", Pole::platnikVat),
-    W("ID_ODBIORCY", Pole::numerKontrahenta),
-    W("NAZWA_SKROCONA_ODBIORCY", Pole::nazwaKrotka, 40),
-    W("NAZWA_PELNA_ODBIORCY", Pole::nazwaPelna, 250),
-    S("KOD_KRESKOWY_ODBIORCY", ""),
-    W("NIP_ODBIORCY", Pole::nip),
-    W("ULICA_ODBIORCY", Pole::ulica, 50),
-    W("NR_DOMU_ODBIORCY", Pole::nrDomu),
-    W("NR_LOKALU_ODBIORCY", Pole::nrLokalu),
-    W("KOD_POCZTOWY_ODBIORCY", Pole::kodPocztowy),
-    W("MIEJSCOWOSC_ODBIORCY", Pole::miejscowosc),
-    W("PANSTWO_ODBIORCY", Pole::kraj),
+    wRoli("ODBIORCY", adresKontrahenta),
     W("CZY_ODBIORCA_PLATNIKIEM_VAT", Pole::platnikVat),
     S("ID_AKWIZYTORA", ""),
     S("NAZWA_SKROCONA_AKWIZYTORA", ""),
@@ -556,10 +531,7 @@ const Atrybut naglowekKS[] = {
     S("ID_RODZAJU_CEN", ""),
     S("NAZWA_RODZAJU_CEN", ""),
     S("OSOBA_UPOWAZNIONA_DO_ODB_TOWARU", ""),
-    S("ID_WALUTY_DOKUMENTU", "0"),
-    S("KOD_WALUTY_DOKUMENTU", "PLN"),
-    S("NAZWA_WALUTY_DOKUMENTU", "PLN"),
-    S("MNOZNIK_WALUTY_DOKUMENTU", "1"),
+    walutaPLN,
     S("ID_TABELI_KURSOWEJ_PRZED", "0"),
     S("NUMER_TABELI_KURSOWEJ_PRZED", ""),
     S("KURS_WALUTY_DOKUMENTU_PRZED", "1"),
@@ -569,29 +541,9 @@ const Atrybut naglowekKS[] = {
     W("DATA_KOREKTY", Pole::dataWystawienia),
     W("DATA_PODPISANIA", Pole::dataWystawienia),
     S("SPOSOB_WYLICZANIA_DOKUMENTU", "0"),
-    W("ID_SPOSOBU_PLATNOSCI", Pole::idPlatnosci),
-    W("SPOSOB_PLATNOSCI", Pole::nazwaPlatnosci),
-    W("DATA_PLATNOSCI", Pole::terminZaplaty),
-    S("WARTOSC_NETTO_SPRZEDAZY_PRZED", "0"),
-    W("WARTOSC_NETTO_SPRZEDAZY_PO", Pole::sumaNetto),
-    S("KWOTA_VAT_SPRZEDAZY_PRZED", "0"),
-    W("KWOTA_VAT_SPRZEDAZY_PO", Pole::sumaVAT),
-    S("WARTOSC_BRUTTO_SPRZEDAZY_PRZED", "0"),
-    W("WARTOSC_BRUTTO_SPRZEDAZY_PO", Pole::sumaBrutto),
-    S("WARTOSC_NETTO_ZLOTOWKOWA_PRZED", "0"),
-    W("WARTOSC_NETTO_ZLOTOWKOWA_PO", Pole::sumaNetto),
-    S("KWOTA_VAT_ZLOTOWKOWA_PRZED", "0"),
-    W("KWOTA_VAT_ZLOTOWKOWA_PO", Pole::sumaVAT),
-    S("WARTOSC_BRUTTO_ZLOTOWKOWA_PRZED", "0"),
-    W("WARTOSC_BRUTTO_ZLOTOWKOWA_PO", Pole::sumaBrutto),
-    S("WARTOSC_SPRZEDAZY_OPK_KAUCJONOWNYCH_PRZED", "0"),
-    S("WARTOSC_SPRZEDAZY_OPK_KAUCJONOWNYCH_PO", "0"),
-    S("WARTOSC_ZLOTOWKOWA_OPK_KAUCJONOWNYCH_PRZED", "0"),
-    S("WARTOSC_ZLOTOWKOWA_OPK_KAUCJONOWNYCH_PO", "0"),
-    S("WARTOSC_NETTO_ZAKUPU_PRZED", "0"),
-    S("WARTOSC_NETTO_ZAKUPU_PO", "0"),
-    S("WARTOSC_NETTO_ZAKUPU_OPK_KAUCJONOWNYCH_PRZED", "0"),
-    S("WARTOSC_NETTO_ZAKUPU_OPK_KAUCJONOWNYCH_PO", "0"),
+    sposobPlatnosci,
+    przedIPoKorekcie(sumySprzedazy),
+    przedIPoKorekcie(S("WARTOSC_NETTO_ZAKUPU", "0"), S("WARTOSC_NETTO_ZAKUPU_OPK_KAUCJONOWNYCH", "0")),
     S("UWAGI", ""),
     S("WYSTAWIL", ""),
     W("DATA_DOPISANIA", Pole::dataWystawienia),
@@ -611,10 +563,9 @@ const Atrybut naglowekKS[] = {
     S("POWOD_KOREKTY", ""),
     S("PODSTAWA_ZWOLNIENIA_Z_VAT", ""),
     W("MECHANIZM_PODZIELONEJ_PLATNOSCI", Pole::mpp),
-    W("PROCEDURY_VAT", Pole::proceduryVat),
-};
+    W("PROCEDURY_VAT", Pole::proceduryVat));
 
-const Atrybut pozycjaKS[] = {
+constexpr auto pozycjaKS = tabela(
     W("ID", Pole::idPozycji),
     S("ID_ARTYKULU", "1"),
     S("INDEKS_ARTYKULU", ""),
@@ -625,64 +576,39 @@ const Atrybut pozycjaKS[] = {
     S("SKROT_JEDNOSTKI_MIARY", "szt."),
     S("NAZWA_JEDNOSTKI_MIARY", "Sztuka"),
     S("WSPOLCZYNNIK_JEDNOSTEK", "1"),
-    S("ILOSC_PRZED", "1"),
-    S("ILOSC_PO", "1"),
+    przedIPoKorekcie(S("ILOSC", "1")),
     S("ID_RODZAJU_CENY_SPRZEDAZY_PO", "0"),
     S("NAZWA_RODZAJU_CENY_SPRZEDAZY_PO", ""),
     S("ID_RODZAJU_RABATU_PO", "0"),
     S("NAZWA_RODZAJU_RABATU_PO", ""),
-    S("CENA_NETTO_PRZED_RABATEM_PRZED", "0"),
-    W("CENA_NETTO_PRZED_RABATEM_PO", Pole::netto),
-    S("CENA_BRUTTO_PRZED_RABATEM_PRZED", "0"),
-    W("CENA_BRUTTO_PRZED_RABATEM_PO", Pole::brutto),
-    S("RABAT_PRZED", "0"),
-    S("RABAT_PO", "0"),
-    S("CENA_NETTO_PO_RABACIE_PRZED", "0"),
-    W("CENA_NETTO_PO_RABACIE_PO", Pole::netto),
+    przedIPoKorekcie(
+        W("CENA_NETTO_PRZED_RABATEM", Pole::netto),
+        W("CENA_BRUTTO_PRZED_RABATEM", Pole::brutto),
+        S("RABAT", "0"),
+        W("CENA_NETTO_PO_RABACIE", Pole::netto)),
     W("ID_STAWKI_SPRZEDAZY_PRZED", Pole::idStawki),
     W("ID_STAWKI_SPRZEDAZY_PO", Pole::idStawki),
     W("STAWKA_SPRZEDAZY_PRZED", Pole::stawkaKrotka),
     W("STAWKA_SPRZEDAZY_PO", Pole::stawkaKrotka),
     W("TYP_STAWKI_SPRZEDAZY_PRZED", Pole::idStawki),
     W("TYP_STAWKI_SPRZEDAZY_PO", Pole::idStawki),
-    S("CENA_BRUTTO_PO_RABACIE_PRZED", "0"),
-    W("CENA_BRUTTO_PO_RABACIE_PO", Pole::brutto),
-    S("CENA_ZLOTOWKOWA_NETTO_PRZED", "0"),
-    W("CENA_ZLOTOWKOWA_NETTO_PO", Pole::netto),
-    S("CENA_ZLOTOWKOWA_BRUTTO_PRZED", "0"),
-    W("CENA_ZLOTOWKOWA_BRUTTO_PO", Pole::brutto),
-    S("WARTOSC_NETTO_PRZED", "0"),
-    W("WARTOSC_NETTO_PO", Pole::netto),
-    S("KWOTA_VAT_PRZED", "0"),
-    W("KWOTA_VAT_PO", Pole::vat),
-    S("WARTOSC_BRUTTO_PRZED", "0"),
-    W("WARTOSC_BRUTTO_PO", Pole::brutto),
-    S("WARTOSC_NETTO_PLN_PRZED", "0"),
-    W("WARTOSC_NETTO_PLN_PO", Pole::netto),
-    S("KWOTA_VAT_PLN_PRZED", "0"),
-    W("KWOTA_VAT_PLN_PO", Pole::vat),
-    S("WARTOSC_BRUTTO_PLN_PRZED", "0"),
-    W("WARTOSC_BRUTTO_PLN_PO", Pole::brutto),
+    przedIPoKorekcie(
+        W("CENA_BRUTTO_PO_RABACIE", Pole::brutto),
+        W("CENA_ZLOTOWKOWA_NETTO", Pole::netto),
+        W("CENA_ZLOTOWKOWA_BRUTTO", Pole::brutto),
+        kwotyWStawce),
     S("NUMER_SERYJNY", ""),
     S("NUMER_SERYJNY_SPRZEDAZY", ""),
     S("ID_OPAKOWANIA", ""),
     S("SKROT_OPAKOWANIA", ""),
-    S("ILOSC_OPAKOWAN_PRZED", "0"),
-    S("ILOSC_OPAKOWAN_PO", "0"),
-    S("WAGA_NETTO_PRZED", "0"),
-    S("WAGA_NETTO_PO", "0"),
-    S("WAGA_BRUTTO_PRZED", "0"),
-    S("WAGA_BRUTTO_PO", "0"),
-    S("WAGA_OPAKOWAN_PRZED", "0"),
-    S("WAGA_OPAKOWAN_PO", "0"),
+    przedIPoKorekcie(wagiSprzedazy),
     S("ZNACZNIKI", ""),
     S("UWAGI", ""),
     S("CECHY", ""),
     W("DATA_WYDANIA_PRZED", Pole::dataWystawienia),
     W("DATA_WYDANIA_PO", Pole::dataWystawienia),
-    S("KURS_PO", "1"),
-    S("KURS_PRZED", "1"),
-};
+    S("KURS_PO", "1"),  // _PO przed _PRZED
+    S("KURS_PRZED", "1"));
 
 // ---- Kontakt ----
 
@@ -903,19 +829,6 @@ struct WartosciWierszaRAKS {
     }
 };
 
-struct OpisWierszaRAKS {
-    Literal wciecieNaglowka;  // przed "<WIERSZ" nagłówka
-    std::span<const Atrybut> naglowek;
-    Literal wcieciePozycji;  // przed "<WIERSZ" pozycji
-    std::span<const Atrybut> pozycja;
-    struct Sekcja {
-        Literal nazwa;
-        std::span<const Atrybut> wiersz;
-    };
-    std::span<const Sekcja> sekcjeStawek;
-    bool platnoscZZamknieciem;  // "  </PLATNOSCI>" w wierszu płatności
-};
-
 namespace {
 
 // Tabela atrybutów gotowa do zapisu: stałe atrybuty złączone w jeden tekst z nazwą następnego atrybutu
@@ -940,13 +853,15 @@ constexpr Pole polaBezZamian[] = {
 bool bezZamianXml(Pole pole) {
     return std::find(std::begin(polaBezZamian), std::end(polaBezZamian), pole) != std::end(polaBezZamian);
 }
+
+// Tabela gotowa do zapisu; każdą składa się raz, przy starcie programu.
 using ZapisTabeli = std::vector<Odcinek>;
 
 ZapisTabeli zlozZapis(std::span<const Atrybut> atrybuty) {
     ZapisTabeli zapis;
     GotowyTekst tekst;
     for (const Atrybut& a : atrybuty) {
-        tekst << " " << a.nazwa << "=\"";
+        tekst << " " << a.nazwa << a.przyrostek << "=\"";
         if (a.pole == Pole::stala) {
             tekst << a.stala << "\"";  // stałe teksty nie mają znaków do zamiany
             continue;
@@ -959,18 +874,27 @@ ZapisTabeli zlozZapis(std::span<const Atrybut> atrybuty) {
     return zapis;
 }
 
-const ZapisTabeli& zapisTabeli(std::span<const Atrybut> atrybuty) {
-    static std::deque<std::pair<const Atrybut*, ZapisTabeli>> zlozone;  // deque: wydane odwołania zostają ważne
-    for (const auto& [tabela, zapis] : zlozone)
-        if (tabela == atrybuty.data()) return zapis;
-    zlozone.emplace_back(atrybuty.data(), zlozZapis(atrybuty));
-    return zlozone.back().second;
-}
+}  // namespace
+
+struct OpisWierszaRAKS {
+    Literal wciecieNaglowka;  // przed "<WIERSZ" nagłówka
+    ZapisTabeli naglowek;
+    Literal wcieciePozycji;  // przed "<WIERSZ" pozycji
+    ZapisTabeli pozycja;
+    struct Sekcja {
+        Literal nazwa;
+        const ZapisTabeli& wiersz;
+    };
+    std::span<const Sekcja> sekcjeStawek;
+    bool platnoscZZamknieciem;  // "  </PLATNOSCI>" w wierszu płatności
+};
+
+namespace {
 
 // Atrybuty tabeli, każdy jako odstęp, nazwa, ="wartość"; teksty wierszy po cięciu z zamianami XML. Odcinki
 // tabel złożone ze stałych i teksty po zamianach szybką drogą strumienia.
-void zapiszAtrybuty(StrumienWyjsciowy& plik, std::span<const Atrybut> atrybuty, WartosciWierszaRAKS* w) {
-    for (const Odcinek& o : zapisTabeli(atrybuty)) {
+void zapiszAtrybuty(StrumienWyjsciowy& plik, const ZapisTabeli& zapis, WartosciWierszaRAKS* w) {
+    for (const Odcinek& o : zapis) {
         plik << o.tekst;
         if (o.pole == Pole::stala) continue;
         std::string_view wartosc = (*w)[o.pole];
@@ -990,17 +914,23 @@ void zapiszAtrybuty(StrumienWyjsciowy& plik, std::span<const Atrybut> atrybuty, 
     }
 }
 
-const OpisWierszaRAKS::Sekcja sekcjeFZ[] = {{"WARTOSCI_W_STAWKACH", wartosciStawki}};
-const OpisWierszaRAKS::Sekcja sekcjeKZ[] = {{"WARTOSCI_W_STAWKACH_PRZED", zeraStawki},
-                                                     {"WARTOSCI_W_STAWKACH_PO", wartosciStawki}};
-const OpisWierszaRAKS::Sekcja sekcjeFS[] = {{"WARTOSCI_W_STAWKACH_PO_ZALICZKACH", wartosciStawki}};
-const OpisWierszaRAKS::Sekcja sekcjeKS[] = {{"WARTOSCI_W_STAWKACH_PRZED_KOREKTA", zeraStawki},
-                                                     {"WARTOSCI_W_STAWKACH_PO_KOREKCIE", wartosciStawki}};
+const ZapisTabeli zapisKontaktu = zlozZapis(atrybutyKontaktu);
+const ZapisTabeli zapisDanychDodatkowych = zlozZapis(daneDodatkowe);
+const ZapisTabeli zapisPlatnosci = zlozZapis(atrybutyPlatnosci);
+const ZapisTabeli zapisWartosciStawki = zlozZapis(wartosciStawki);
+const ZapisTabeli zapisZerStawki = zlozZapis(zeraStawki);
 
-const OpisWierszaRAKS wierszFZ = {" ", naglowekFZ, "   ", pozycjaFZ, sekcjeFZ, true};
-const OpisWierszaRAKS wierszKZ = {" ", naglowekKZ, "   ", pozycjaKZ, sekcjeKZ, true};
-const OpisWierszaRAKS wierszFS = {" ", naglowekFS, "   ", pozycjaFS, sekcjeFS, false};
-const OpisWierszaRAKS wierszKS = {"", naglowekKS, "", pozycjaKS, sekcjeKS, false};
+const OpisWierszaRAKS::Sekcja sekcjeFZ[] = {{"WARTOSCI_W_STAWKACH", zapisWartosciStawki}};
+const OpisWierszaRAKS::Sekcja sekcjeKZ[] = {{"WARTOSCI_W_STAWKACH_PRZED", zapisZerStawki},
+                                            {"WARTOSCI_W_STAWKACH_PO", zapisWartosciStawki}};
+const OpisWierszaRAKS::Sekcja sekcjeFS[] = {{"WARTOSCI_W_STAWKACH_PO_ZALICZKACH", zapisWartosciStawki}};
+const OpisWierszaRAKS::Sekcja sekcjeKS[] = {{"WARTOSCI_W_STAWKACH_PRZED_KOREKTA", zapisZerStawki},
+                                            {"WARTOSCI_W_STAWKACH_PO_KOREKCIE", zapisWartosciStawki}};
+
+const OpisWierszaRAKS wierszFZ = {" ", zlozZapis(naglowekFZ), "   ", zlozZapis(pozycjaFZ), sekcjeFZ, true};
+const OpisWierszaRAKS wierszKZ = {" ", zlozZapis(naglowekKZ), "   ", zlozZapis(pozycjaKZ), sekcjeKZ, true};
+const OpisWierszaRAKS wierszFS = {" ", zlozZapis(naglowekFS), "   ", zlozZapis(pozycjaFS), sekcjeFS, false};
+const OpisWierszaRAKS wierszKS = {"", zlozZapis(naglowekKS), "", zlozZapis(pozycjaKS), sekcjeKS, false};
 
 const RodzajNaLiscie rodzajeRAKS[] = {
     {"FVZT", EksportRAKS::fakturyZakupu},     {"KFVZT", EksportRAKS::korektyZakupu},
@@ -1141,10 +1071,10 @@ int EksportRAKS::zapiszKontaktRAKS(StrumienWyjsciowy& plik, std::string kontakt,
 
     const TekstXml numer = atrybutXml(w[Pole::numerKontrahenta], StronaKodowa::utf8);
     plik << " <WIERSZ ID = \"" << numer << '"';
-    zapiszAtrybuty(plik, atrybutyKontaktu, &w);
+    zapiszAtrybuty(plik, zapisKontaktu, &w);
     plik << '>' << koniecWiersza << " <DANE_DODATKOWE>" << koniecWiersza;
     plik << "   <WIERSZ ID = \"" << numer << '"';
-    zapiszAtrybuty(plik, daneDodatkowe, &w);
+    zapiszAtrybuty(plik, zapisDanychDodatkowych, &w);
     plik << "/>" << koniecWiersza << "  </DANE_DODATKOWE>" << koniecWiersza << " </WIERSZ>" << koniecWiersza;
 
     // RaksSQL rozpoznaje kontakt po kontach. Dane kontaktu to wartości atrybutów, jak je właśnie zapisano (po
@@ -1255,7 +1185,7 @@ void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const Dokument& d,
         plik << "  </" << sekcja.nazwa << ">\r\n";
     }
     plik << "  <PLATNOSCI>\r\n   <WIERSZ";
-    zapiszAtrybuty(plik, atrybutyPlatnosci, &w);
+    zapiszAtrybuty(plik, zapisPlatnosci, &w);
     plik << (opis.platnoscZZamknieciem ? Literal(" />  </PLATNOSCI>\r\n </WIERSZ>\r\n")
                                        : Literal(" />\r\n  </PLATNOSCI>\r\n </WIERSZ>\r\n"));
 }

@@ -2,7 +2,8 @@
 // kontrahent), 14 stałych artykułów (grupy GTU), 8 stałych sposobów płatności, faktury zakupu, korekty
 // zakupu, faktury sprzedaży (z raportami dobowymi i SMRDF) i korekty sprzedaży (z MZKRFoFVS).
 // Dokumenty numerowane jednym licznikiem przez cztery sekcje, pozycje jednym licznikiem przez cały plik.
-// Atrybuty każdego rodzaju wiersza stoją w tabelach; pisze je jedna procedura.
+// Atrybuty każdego rodzaju wiersza stoją w tabelach złożonych z bloków wspólnych rodzajom (adres kontrahenta,
+// waluta, płatność, kwoty, opakowania; w korekcie pary _PRZED i _PO); pisze je jedna procedura.
 #pragma once
 
 #include <memory>
