@@ -1,6 +1,5 @@
 // Cała konwersja przez prawdziwe okno główne (pod Wine) do eksportu EDI++ (E01): wczytanie pliku JPK_V7M przez
-// okno wyboru pliku (210), generowanie pliku ".epp" z plikami KNTR i MZRD (213), ostrzeżenie o wspólnym symbolu
-// kontrahentów i okno utworzenia pliku.
+// okno wyboru pliku (210), generowanie pliku ".epp" z plikami KNTR i MZRD (213) i okno utworzenia pliku.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -33,27 +32,17 @@ TEST_F(KonwersjaJpkInsertEpp, PlikEppZKontrahentamiIZestawieniem) {
     polecenie(210);
     ASSERT_TRUE(plikWczytany);
 
-    // Kontrahent "S.A." i nabywca "X" dostali od czytnika symbol "SPRZEDAŻ DETALICZNA": dwa wiersze KONTRAHENCI
-    // z tym samym symbolem, więc przed oknem utworzenia pliku ostrzeżenie.
+    // Kontrahent "S.A." dostał od czytnika symbol "SPRZEDAŻ DETALICZNA", ten sam co sprzedaż detaliczna nabywcy
+    // "X"; sprzedaż detaliczna nie ma własnego kontrahenta, więc nie ma czego poprawiać: bez ostrzeżenia
+    // o wspólnym kluczu, samo okno utworzenia pliku.
     op.komunikaty.clear();
     polecenie(213);
-    ASSERT_EQ(op.komunikaty.size(), 2u);
+    ASSERT_EQ(op.komunikaty.size(), 1u);
     EXPECT_EQ(op.komunikaty[0].tekst,
-              "Różni kontrahenci mają w pliku wyjściowym ten sam klucz (symbol), po którym program docelowy "
-              "rozpoznaje kontrahenta.\r\nProgram połączy ich w jednego kontrahenta albo odrzuci plik.\r\n"
-              "\r\nsymbol: SPRZEDAŻ DETALICZNA\r\n"
-              "   symbol: SPRZEDAŻ DETALICZNA, nazwa: S.A.\r\n"
-              "   symbol: SPRZEDAŻ DETALICZNA, nazwa: SPRZEDAŻ DETALICZNA\r\n"
-              "\r\nWróć do opcji SYNCHRONIZACJA/POPRAWA KONTRAHENTÓW w konwerterze i popraw dane tych kontrahentów "
-              "tak, aby ich klucze się różniły.");
-    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
-    EXPECT_EQ(op.komunikaty[0].flagi, static_cast<unsigned>(MB_OK | MB_ICONWARNING | MB_TASKMODAL));
-    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
-    EXPECT_EQ(op.komunikaty[1].tekst,
               "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
-    EXPECT_EQ(op.komunikaty[1].tytul, "");
-    EXPECT_EQ(op.komunikaty[1].flagi, static_cast<unsigned>(MB_OK | MB_ICONINFORMATION | MB_TASKMODAL));
-    EXPECT_EQ(op.komunikaty[1].wlasciciel, okno);
+    EXPECT_EQ(op.komunikaty[0].tytul, "");
+    EXPECT_EQ(op.komunikaty[0].flagi, static_cast<unsigned>(MB_OK | MB_ICONINFORMATION | MB_TASKMODAL));
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, okno);
     EXPECT_EQ(sciezkaPlikuWyjsciowego, folderWejscia + "\\jpk_v7m-ZLN-20240415.epp");
     EXPECT_EQ(plikWejscia("jpk_v7m-ZLN-20240415.epp"), fikstura("insertepp/jpk_v7m.epp"));
     EXPECT_EQ(plikWejscia("KNTR - dane kontrahentów.csv"), fikstura("insertepp/jpk_v7m_kntr.csv"));

@@ -83,6 +83,26 @@ TEST(KluczKoduZNIP, CyfryKodu) {
     }
 }
 
+// Ulica z numerami w polu ulicy formatu bez pól na numery: bez numerów sama ulica, bez ulicy (wieś) same
+// numery bez odstępu na początku; adres w jednym polu (ulicaZNumerami) zostaje z odstępem.
+TEST(UlicaZNumerami, PoleUlicyFormatuBezPolNaNumery) {
+    const struct {
+        const char *ulica, *budynek, *lokal, *wPoluUlicy, *wJednymPolu;
+    } przypadki[] = {
+        {"Długa", "5", "12", "Długa 5/12", "Długa 5/12"},
+        {"Długa", "5", "", "Długa 5", "Długa 5"},
+        {"Długa", "", "", "Długa", "Długa "},
+        {"", "Rynek", "", "Rynek", " Rynek"},
+        {"", "12", "3", "12/3", " 12/3"},
+        {"", "", "", "", " "},
+    };
+    for (const auto& p : przypadki) {
+        std::string cel = "stary";
+        EXPECT_EQ(ulicaZNumeramiGdySa(cel, p.ulica, p.budynek, p.lokal), p.wPoluUlicy) << p.ulica << '|' << p.budynek;
+        EXPECT_EQ(ulicaZNumerami(cel, p.ulica, p.budynek, p.lokal), p.wJednymPolu) << p.ulica << '|' << p.budynek;
+    }
+}
+
 TEST_F(Przygotowanie, NumeracjaKontrahentowWedlugWariantu) {
     // K1 i K2 mają te same dane (pola 2..11), dane K3 są w porządku bajtów pierwsze, detaliczne ostatnie.
     *wczytaneDokumenty = {dokument("FVZT", "K1", "S1", 1), dokument("FVZT", "K2", "S1", 1),

@@ -224,7 +224,9 @@ const std::string& dataWplywuZakupu(const Dokument& d) {
 std::string_view ulicaZNumeramiGdySa(std::string& cel, std::string_view ulica, std::string_view budynek,
                                      std::string_view lokal) {
     if (budynek.empty() && lokal.empty()) return ulica;
-    return ulicaZNumerami(cel, ulica, budynek, lokal);
+    ulicaZNumerami(cel, ulica, budynek, lokal);
+    if (ulica.empty()) cel.erase(0, 1);
+    return cel;
 }
 
 PrzygotowanieEksportu::PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia_, const WariantEksportu& wariant_)

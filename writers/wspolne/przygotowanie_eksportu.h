@@ -33,7 +33,8 @@ std::string_view daneKontrahenta(std::string_view wiersz);
 std::string& ulicaZNumerami(std::string& cel, std::string_view ulica, std::string_view budynek,
                             std::string_view lokal);
 // To samo w polu ulicy formatu, który nie ma pól na numery: bez budynku i lokalu sama ulica (widok ulica, bez
-// odstępu za nią), inaczej ulicaZNumerami w cel.
+// odstępu za nią), bez ulicy (wieś: "Rynek", "12") same numery bez odstępu przed nimi, inaczej ulicaZNumerami
+// w cel.
 std::string_view ulicaZNumeramiGdySa(std::string& cel, std::string_view ulica, std::string_view budynek,
                                      std::string_view lokal);
 
