@@ -187,13 +187,50 @@ struct PolaCzytane {
 constexpr PolaCzytane POLA_WIERSZA_STAWKI = {5, 4};
 constexpr PolaCzytane polaWierszaSekcjiSpecjalnej[LICZBA_SEKCJI_SPECJALNYCH] = {
     {2, 1}, {2, 1}, {1 + LICZBA_POL_JPK, 1 + LICZBA_POL_JPK}, {6, 5}};
+// Najmniej pól wiersza nagłówka: dokument czyta pola do kraju kontrahenta (pole 60), raport dobowy do brutto
+// (pole 10). Pola czytane są z całego tekstu sekcji, więc ostatnie czytane pole musi kończyć się przecinkiem
+// w wierszu nagłówka: bez niego sięga przez "[ZAWARTOSC]" do pierwszego przecinka wiersza stawki, a pola za nim
+// (waluta, kurs, kraj) brane byłyby z wierszy stawek. Stąd o jedno pole więcej (62 pola ma wersja 1.09,
+// 63 wersja 1.11).
+constexpr std::size_t POLA_NAGLOWKA_DOKUMENTU = 62;
+constexpr std::size_t POLA_NAGLOWKA_RAPORTU = 12;
+
+std::size_t liczbaPol(std::string_view wiersz) { return szukanie::policz(wiersz.data(), wiersz.size(), ',') + 1; }
+
+// Każdy wiersz zawartości (tekst od "[ZAWARTOSC]" do końca sekcji) ma co najmniej najmniej pól. Nie liczą się
+// wiersze, których czytnik nie czyta: puste (same odstępy, CR, NUL, Ctrl-Z) i zaczynające się od '[' (znaczniki).
+// Jedno przejście po przecinkach i LF; wiersz sprawdzany dokładniej tylko, gdy ma za mało pól.
+bool wierszeZawartosciPelne(std::string_view wiersze, std::size_t najmniej) {
+    const char* const dane = wiersze.data();
+    std::size_t poczatek = 0;
+    std::size_t przecinki = 0;
+    bool pelne = true;
+    const auto koniecWiersza = [&](std::size_t koniec) {
+        if (przecinki + 1 < najmniej) {
+            const std::string_view wiersz = wiersze.substr(poczatek, koniec - poczatek);
+            pelne = wiersz.starts_with('[') || wiersz.find_first_not_of(ZNAKI_PUSTEGO_KONCA) == std::string_view::npos;
+        }
+        poczatek = koniec + 1;
+        przecinki = 0;
+    };
+    szukanie::dlaKazdegoZnaku<',', '\n'>(dane, 0, wiersze.size(), [&](std::size_t i) {
+        if (dane[i] == ',') {
+            ++przecinki;
+        } else {
+            koniecWiersza(i);
+        }
+        return pelne;
+    });
+    if (pelne && poczatek < wiersze.size()) koniecWiersza(wiersze.size());
+    return pelne;
+}
 
 // Ostatni wiersz tekstu po czyszczeniu (bez odstępów, NUL i Ctrl-Z na końcu) urywa się przed końcem
 // ostatniej sekcji: niedokończony znacznik albo "[NAGLOWEK]" bez nagłówka, sam nagłówek sekcji (każda
 // sekcja ma za nim "[ZAWARTOSC]") albo wiersz zawartości dokumentu, raportu lub sekcji specjalnej bez końca
 // linii o mniej polach, niż czytnik z niego czyta, albo kończący się przecinkiem, za którym brak czytanego pola
-// (wiersz urwał się tuż za separatorem). Krótki wiersz z końcem linii czyta się jak w środku pliku (brakujące
-// pola puste). Brak końca linii sam niczego nie przesądza. znacznik: pozycja ostatniego "[NAGLOWEK]" (znana
+// (wiersz urwał się tuż za separatorem). Krótki wiersz z końcem linii to błąd budowy jak w środku pliku
+// (przetworzSekcje). Brak końca linii sam niczego nie przesądza. znacznik: pozycja ostatniego "[NAGLOWEK]" (znana
 // z podziału na sekcje, bez szukania wstecz przez całą ostatnią sekcję).
 bool ostatniWierszUrwany(std::string_view tekst, std::size_t znacznik) {
     const std::size_t koniec = tekst.find_last_not_of(ZNAKI_PUSTEGO_KONCA);
@@ -548,11 +585,18 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje() {
         // Sekcja czytana bez "[ZAWARTOSC]": zgubiony znacznik (jej wiersze nie doszłyby do dokumentu). Ostatnia
         // sekcja z samym nagłówkiem to plik urwany, już odrzucony wyżej.
         const bool bezZawartosci = zawartosciSekcji == 0;
+        // Wiersze od "[ZAWARTOSC]" sekcji: wiersz krótszy, niż czytnik z niego czyta, jest uszkodzony (brakujące
+        // pola czytałyby się jako puste albo z dalszych wierszy), tak samo krótki nagłówek czytanej sekcji.
+        const std::size_t odZawartosci = bezZawartosci ? koniec : zawartosci[nastepnaZawartosc - 1];
+        const std::string_view zawartosc = caly.substr(odZawartosci, koniec - odZawartosci);
         const bool dlugi = koniecNaglowka == std::string_view::npos || naglowek.size() >= DLUGOSC_NAGLOWKA_DOKUMENTU;
         if (dlugi) {
-            if (zaczynaSieOdJednego(naglowek, mnemonikiDokumentow, std::size(mnemonikiDokumentow)) ||
-                zaczynaSieOdJednego(naglowek, mnemonikiRaportow, std::size(mnemonikiRaportow))) {
-                if (bezZawartosci) return BudowaPliku::bledna;
+            const bool dokument = zaczynaSieOdJednego(naglowek, mnemonikiDokumentow, std::size(mnemonikiDokumentow));
+            if (dokument || zaczynaSieOdJednego(naglowek, mnemonikiRaportow, std::size(mnemonikiRaportow))) {
+                if (bezZawartosci ||
+                    liczbaPol(naglowek) < (dokument ? POLA_NAGLOWKA_DOKUMENTU : POLA_NAGLOWKA_RAPORTU) ||
+                    !wierszeZawartosciPelne(zawartosc, POLA_WIERSZA_STAWKI.najmniej))
+                    return BudowaPliku::bledna;
                 // Pola 0 i 6 całego tekstu sekcji (jak SekcjaEpp::pole).
                 std::string klucz(SekcjaEpp::widokPolaWiersza(tekstSekcji, 0));
                 klucz.append(1, ' ').append(SekcjaEpp::widokPolaWiersza(tekstSekcji, 6));
@@ -565,7 +609,8 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje() {
         }
         for (std::size_t s = 0; s < LICZBA_SEKCJI_SPECJALNYCH; ++s) {
             if (naglowek == sekcjeSpecjalne[s].nazwa) {
-                if (bezZawartosci) return BudowaPliku::bledna;
+                if (bezZawartosci || !wierszeZawartosciPelne(zawartosc, polaWierszaSekcjiSpecjalnej[s].najmniej))
+                    return BudowaPliku::bledna;
                 specjalne[s] = tekstSekcji;
                 jestSpecjalna[s] = true;
             }

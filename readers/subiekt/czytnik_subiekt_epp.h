@@ -40,8 +40,9 @@ private:
 
     int zglosNiesparowanyCudzyslow();
     // Dokumenty w porządku kluczy z dopiskami sekcji specjalnych, potem przekodowanie zagranicznych. Plik
-    // z sekcją bez "[ZAWARTOSC]" albo z dwiema (bledna) albo urwany w ostatniej sekcji (urwana) nie jest
-    // przetwarzany dalej; lista może zostać niepełna.
+    // z sekcją bez "[ZAWARTOSC]" albo z dwiema, albo z nagłówkiem lub wierszem czytanej sekcji o mniej polach,
+    // niż czytnik z niego czyta (bledna), albo urwany w ostatniej sekcji (urwana) nie jest przetwarzany dalej;
+    // lista może zostać niepełna.
     BudowaPliku przetworzSekcje();
     // Wiersze stawek sekcji dają sumy jej nagłówka (netto, VAT, brutto; puste pole sumy się nie liczy): wszystkie
     // wiersze albo te, które trafiły do koszyków dokumentu d, do pół grosza.

@@ -149,12 +149,10 @@ bool ZestawKluczy::powtorzonyWLinii(std::string_view tekst, std::size_t p, std::
     for (; kandydaci != 0; kandydaci &= kandydaci - 1) {
         const auto i = static_cast<std::size_t>(__builtin_ctzll(kandydaci));
         const std::string_view klucz = klucze[i];
-        // Najpierw tani test pierwszego bajtu, potem cały klucz, początek tej linii i linii pierwszego wystąpienia
-        // (jego '=' stoi tuż przed wartością w wynik).
+        // Najpierw tani test pierwszego bajtu, potem cały klucz i początek tej linii.
         if (klucz.empty() || p < klucz.size() || dane[p - klucz.size()] != klucz[0] ||
             !szukanie::rowneBajty(dane + p - klucz.size(), klucz.data(), klucz.size()) ||
-            !naPoczatkuLinii(dane, p, klucz.size()) ||
-            !naPoczatkuLinii(dane, static_cast<std::size_t>(wynik[i].data() - dane) - 1, klucz.size()))
+            !naPoczatkuLinii(dane, p, klucz.size()))
             continue;
         if (tekst.substr(p + 1, koniecWartosci(tekst, p + 1) - p - 1) != wynik[i]) return true;
     }
@@ -166,6 +164,9 @@ bool ZestawKluczy::wartosciBezPowtorzen(std::string_view tekst, std::span<std::s
     for (std::size_t i = 0; i < liczba; ++i) wynik[i] = {};
     const std::uint64_t czytane = maskaPierwszych(liczba);
     std::uint64_t brakujace = czytane;
+    // Klucze, których pierwsze wystąpienie stoi jako cały klucz linii: sprawdzone raz, przy znalezieniu (odstępy
+    // przed nim mijane raz, nie przy każdej dalszej linii z tym kluczem).
+    std::uint64_t pierwszeWLinii = 0;
     bool powtorzony = false;
     const char* const dane = tekst.data();
     szukanie::dlaKazdegoZnaku<'='>(dane, 0, tekst.size(), [&](std::size_t p) {
@@ -178,6 +179,7 @@ bool ZestawKluczy::wartosciBezPowtorzen(std::string_view tekst, std::span<std::s
                 continue;
             wynik[i] = tekst.substr(p + 1, koniecWartosci(tekst, p + 1) - p - 1);
             brakujace &= ~(std::uint64_t{1} << i);
+            if (!klucz.empty() && naPoczatkuLinii(dane, p, klucz.size())) pierwszeWLinii |= std::uint64_t{1} << i;
             nowy = true;
             // Przy tym '=' kończyć się może jeszcze tylko klucz o tej samej końcówce (zwykle żaden).
             if ((kandydaci & zTymSamymKoncem[i]) == 0) break;
@@ -185,7 +187,7 @@ bool ZestawKluczy::wartosciBezPowtorzen(std::string_view tekst, std::span<std::s
         // Linia z kluczem znalezionym przy tym '=' nie powtarza innego klucza linii (klucze nie zaczynają się
         // odstępem); inaczej porównanie z kluczami znalezionymi wcześniej.
         if (nowy) return true;
-        const std::uint64_t znalezione = czytane & ~brakujace & poBajcie;
+        const std::uint64_t znalezione = pierwszeWLinii & poBajcie;
         powtorzony = znalezione != 0 && powtorzonyWLinii(tekst, p, znalezione, wynik);
         return !powtorzony;
     });

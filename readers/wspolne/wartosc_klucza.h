@@ -35,8 +35,8 @@ public:
     std::uint64_t flagiBezWielkosciLiter(std::string_view tekst, std::string_view poczatekWartosci) const;
 
 private:
-    // Któryś z kandydatów (klucze już znalezione, z wartością w wynik) stoi jako cały klucz linii przed '='
-    // na pozycji p z inną wartością, a jego pierwsze wystąpienie też stało jako cały klucz linii.
+    // Któryś z kandydatów (klucze już znalezione, z wartością w wynik, których pierwsze wystąpienie stało jako
+    // cały klucz linii) stoi jako cały klucz linii przed '=' na pozycji p z inną wartością.
     bool powtorzonyWLinii(std::string_view tekst, std::size_t p, std::uint64_t kandydaci,
                           std::span<const std::string_view> wynik) const;
 

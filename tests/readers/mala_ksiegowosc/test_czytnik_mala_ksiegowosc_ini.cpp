@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string_view>
 
 #include "platform/pliki.h"
@@ -269,6 +270,11 @@ TEST(CzytnikMalaKsiegowoscIni, CrPrzedLfNieSklejaLiniiICudzyslowyTypograficzneZn
 
 TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
     const std::string smieci = testy::losoweBajty(10, 200000);
+    // Klucz po milionie odstępów i 200 000 linii z nim samym: sprawdzanie powtórzeń nie może wracać za każdym
+    // razem do odstępów przed pierwszym wystąpieniem (przebieg kwadratowy: ponad minuta).
+    std::string powtorzenia = ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nKONTRAHENT-NAZWA PELNA=y\nTYP=FA\n" +
+                              std::string(1000000, ' ') + "NETTO=1\n";
+    for (int i = 0; i < 200000; ++i) powtorzenia += "NETTO=1\n";
     struct Przypadek {
         std::string opis;
         std::string bajty;
@@ -301,10 +307,14 @@ TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
         {"śmieci ze znacznikami", ZNACZNIKI + smieci + "[Dokument 9]FAKTURA=tak\n", 0, 1},
         {"śmieci ze znacznikami, bez końca linii", ZNACZNIKI + smieci + "[Dokument 9]FAKTURA=tak", 0, 1},
         {"sam znacznik sekcji na końcu", ZNACZNIKI + "FAKTURA=tak\n[Dokument ", 0, 0, true},
+        {"klucz po odstępach powtórzony w wielu liniach", powtorzenia, 0, 1},
     };
     for (const auto& p : przypadki) {
         testy::SrodowiskoCzytnika srodowisko;
+        // Granica czasu z dużym zapasem (sanitizery, maszyna dzielona); liniowo to ułamek sekundy.
+        const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(srodowisko.plik("x.ini", p.bajty)), p.wynik) << p.opis;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << p.opis;
         EXPECT_EQ(plikWczytany, p.wynik == 0 && !p.niekompletny) << p.opis;
         if (p.wynik == 1) {
             ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
@@ -431,23 +441,30 @@ TEST(CzytnikMalaKsiegowoscIni, DwieFakturyWJednejSekcjiToBladStruktury) {
                                 testy::BLAD_ZADANIOWY);
     }
 
-    const std::string faktura =
-        "[Dokument 1]\r\nFAKTURA=tak\r\nTYP=FA\r\nSYMBOL DOKUMENTU=FA\r\nKOREKTA=nie\r\nNUMER FAKTURY=FV 1\r\n"
-        "KONTRAHENT-NAZWA PELNA=Alfa\r\nNETTO=100\r\nVAT=23\r\nBRUTTO=123\r\n";
+    const auto faktura = [](const char* przedVat) {
+        return std::string("[Dokument 1]\r\nFAKTURA=tak\r\nTYP=FA\r\nSYMBOL DOKUMENTU=FA\r\nKOREKTA=nie\r\n"
+                           "NUMER FAKTURY=FV 1\r\nKONTRAHENT-NAZWA PELNA=Alfa\r\nNETTO=100\r\n") +
+               przedVat + "VAT=23\r\nBRUTTO=123\r\n";
+    };
     const struct {
         const char* opis;
         std::string dopisek;  // linie dopisane na końcu faktury
         bool blad;
+        const char* przedVat = "";  // odstępy przed pierwszym "VAT="
     } przypadki[] = {
         {"drugi numer", "NUMER FAKTURY=FV 2\r\n", true},
         {"druga kwota VAT po odstępie", "  VAT=5\r\n", true},
+        {"pierwsza kwota VAT po odstępach, druga inna", "VAT=5\r\n", true, " \t "},
+        {"pierwsza kwota VAT po odstępach, druga ta sama", "VAT=23\r\n", false, " \t "},
         {"druga flaga faktury", "FAKTURA=nie\r\n", true},
         {"ten sam rodzaj i numer jeszcze raz", "TYP=FA\r\nNUMER FAKTURY=FV 1\r\n", false},
         {"VAT w dłuższym kluczu", "KWOTA VAT=5\r\n", false},
     };
     for (const auto& p : przypadki) {
         testy::SrodowiskoCzytnika srodowisko;
-        ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(srodowisko.plik("d.ini", faktura + p.dopisek)), 0)
+        ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(
+                      srodowisko.plik("d.ini", faktura(p.przedVat) + p.dopisek)),
+                  0)
             << p.opis;
         ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
         if (p.blad) {

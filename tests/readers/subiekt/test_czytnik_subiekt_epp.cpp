@@ -257,8 +257,9 @@ TEST(CzytnikSubiektEpp, SekcjeKluczeIPowtorzonyKlucz) {
         "[ZAWARTOSC]\r\n\"8\",8,50,4,54\r\n"
         "[NAGLOWEK]\r\n" + naglowek({{0, "\"PRF\""}, {2, "\"PRF/7\""}, {5, "20240131"}, {6, "\"7/2024\""}}) +
         "[ZAWARTOSC]\r\n\"8\",8,100,8,108\r\n"
-        // Krótki wiersz znaczników JPK: pola za końcem są puste, więc tylko TP.
-        "[NAGLOWEK]\r\n\"DOKUMENTYZNACZNIKIJPKVAT\"\r\n[ZAWARTOSC]\r\n\"FS 1/2024\",0,0,1\r\n";
+        // Wiersz znaczników JPK starszego układu (27 pól wartości, bez typu dokumentu): tylko TP.
+        "[NAGLOWEK]\r\n\"DOKUMENTYZNACZNIKIJPKVAT\"\r\n[ZAWARTOSC]\r\n"
+        "\"FS 1/2024\",0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
     s.op.wybierzPlik(s.plik("sekcje.epp", plik));
     s.op.odpowiedz(ODP_TAK);
     ASSERT_EQ(wczytajJakOknoGlowne(), 0);
@@ -670,6 +671,104 @@ TEST(CzytnikSubiektEpp, ZgubionyZnacznikSekcjiToBladStruktury) {
     ASSERT_EQ(s.lista.size(), dokumentyDobrego.size());
     for (std::size_t i = 0; i < dokumentyDobrego.size(); ++i)
         testy::sprawdzDokument(s.lista[i], dokumentyDobrego[i], s.lista[i].numerDok);
+}
+
+// Wiersz w środku pliku o mniej polach, niż czytnik z niego czyta (stawka urwana za netto, nagłówek bez kraju,
+// wiersz sekcji specjalnej bez wartości), wczytywał się bez słowa: brakujące pola puste, a brakujące pola nagłówka
+// z wierszy stawek, przy sumach nagłówka. Teraz okno "Błąd 211" i nic na liście, także gdy taki wiersz ma koniec
+// linii na końcu pliku. Obok: nagłówek starszej wersji (62 pola, jak pisze eksport EDI++), raport z 12 polami,
+// wiersz znaczników JPK z pustym typem dokumentu, wiersz pusty i wiersz z polami nadmiarowymi między stawkami
+// oraz krótkie wiersze sekcji nieczytanej wczytują się dokładnie jak cały plik.
+TEST(CzytnikSubiektEpp, KrotkiWierszCzytanejSekcjiToBladStruktury) {
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(fikstura("sekcje_szczegolne.epp"), bajty));
+    const auto wczytaj = [](const std::string& tresc, testy::SrodowiskoCzytnika& s) {
+        s.op.wybierzPlik(s.plik("k.epp", tresc));
+        s.op.odpowiedz(ODP_TAK);
+        return wczytajJakOknoGlowne();
+    };
+    std::string zrzutCalego;
+    {
+        testy::SrodowiskoCzytnika s;
+        ASSERT_EQ(wczytaj(bajty, s), 0);
+        ASSERT_EQ(s.lista.size(), 5u);
+        zrzutCalego = tekstOdczytanychDokumentow();
+    }
+
+    const std::string stawki = "\"23\",23.0000,100.0000,23.0000,123.0000\r\n\"8\",8.0000,50.0000,4.0000,54.0000\r\n";
+    const std::string stawkaRaportu = "\"zw\",0.0000,20.0000,0.0000,20.0000\r\n";
+    const std::string naglowekRaportu = ",150.0000,25.0000,175.0000,,,,,\"kasa fiskalna numer jeden\"\r\n";
+    const std::string fiskalne = "\"FS 12/2024\",1\r\n\r\n[NAGLOWEK]\r\n\"DOKUMENTYZNACZNIKIJPKVAT\"";
+    const std::string jpk = "\"FS 10/2024\",0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    const std::string mpp = "[NAGLOWEK]\r\n\"WYMAGALNOSCMPP\"\r\n";
+    struct Przypadek {
+        const char* opis;
+        std::string stary, nowy;  // jedyne wystąpienie stary zamienione na nowy
+        bool blad;
+    };
+    const Przypadek przypadki[] = {
+        {"stawka bez VAT i brutto", stawki, "\"23\",23.0000,100.0000\r\n\"8\",8.0000,50.0000,4.0000,54.0000\r\n", true},
+        {"stawka bez brutto", stawki, "\"23\",23.0000,100.0000,23.0000\r\n\"8\",8.0000,50.0000,4.0000,54.0000\r\n",
+         true},
+        {"stawka z samym symbolem", stawki, "\"23\"\r\n\"8\",8.0000,50.0000,4.0000,54.0000\r\n", true},
+        {"stawka raportu bez brutto", stawkaRaportu, "\"zw\",0.0000,20.0000,0.0000\r\n", true},
+        {"nagłówek dokumentu z 60 polami", ",\"Polska\",\"\",\"\",\"\"\r\n", ",\"Polska\"\r\n", true},
+        // Pole 60 bez przecinka za nim sięgało do wiersza stawki: kraj "[ZAWARTOSC] 23".
+        {"nagłówek dokumentu z 61 polami", ",\"Polska\",\"\",\"\",\"\"\r\n", ",\"Polska\",\"\"\r\n", true},
+        {"nagłówek dokumentu urwany za sumami (30 pól)",
+         ",0,0,0,\"przelew\",20240119000000,0.0000,0,0,,,,,,,,,\"PLN\",1.0000,,,,,,,0,,0.0000,,0.0000,"
+         "\"Polska\",\"\",\"\",\"\"",
+         "", true},
+        {"nagłówek raportu z 10 polami", naglowekRaportu, ",150.0000,25.0000\r\n", true},
+        // Brutto bez przecinka za nim sięgało do wiersza stawki i czytało się jako 0.
+        {"nagłówek raportu z 11 polami", naglowekRaportu, ",150.0000,25.0000,175.0000\r\n", true},
+        {"wiersz WYMAGALNOSCMPP bez wartości", "\"FS 12/2024\",1\r\n\"FS 2/2024\",0",
+         "\"FS 12/2024\"\r\n\"FS 2/2024\",0", true},
+        {"wiersz DOKUMENTYFISKALNEVAT bez wartości", fiskalne, "\"FS 12/2024\"" + fiskalne.substr(14), true},
+        {"wiersz znaczników JPK z 26 polami wartości", jpk, jpk.substr(0, jpk.size() - 4) + "\r\n", true},
+        {"wiersz znaczników JPK z 3 polami wartości", jpk, "\"FS 10/2024\",0,0,1\r\n", true},
+        {"wiersz INFORMACJEWSTO bez kraju", "\"FS 12/2024\",1,2,3,4,\"DE\",6", "\"FS 12/2024\",1,2,3,4", true},
+        {"ostatni wiersz pliku krótki, z końcem linii", "\"FS 10/2024\",1,2,3,4,\"DEU\",6\r\n",
+         "\"FS 10/2024\",1,2\r\n", true},
+        {"nagłówek dokumentu z 62 polami", ",\"Polska\",\"\",\"\",\"\"\r\n", ",\"Polska\",\"\",\"\"\r\n", false},
+        {"nagłówek raportu z 12 polami", naglowekRaportu, ",150.0000,25.0000,175.0000,\r\n", false},
+        {"wiersz znaczników JPK z 27 polami wartości i pustym typem", jpk, jpk.substr(0, jpk.size() - 2) + ",\r\n",
+         false},
+        {"wiersz odstępów między stawkami", stawki,
+         "\"23\",23.0000,100.0000,23.0000,123.0000\r\n  \t\r\n\"8\",8.0000,50.0000,4.0000,54.0000\r\n", false},
+        {"stawka z polami nadmiarowymi", stawki,
+         "\"23\",23.0000,100.0000,23.0000,123.0000,100.0000,23.0000,123.0000,0.0000\r\n"
+         "\"8\",8.0000,50.0000,4.0000,54.0000\r\n",
+         false},
+        {"krótkie wiersze sekcji nieczytanej", mpp,
+         "[NAGLOWEK]\r\n\"KONTRAHENCI\"\r\n\r\n[ZAWARTOSC]\r\n\"ABC\"\r\n1,2\r\n\r\n" + mpp, false},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const std::size_t gdzie = bajty.find(p.stary);
+        ASSERT_NE(gdzie, std::string::npos);
+        ASSERT_EQ(bajty.find(p.stary, gdzie + 1), std::string::npos);
+        std::string tresc = bajty;
+        tresc.replace(gdzie, p.stary.size(), p.nowy);
+        testy::SrodowiskoCzytnika s;
+        EXPECT_EQ(wczytaj(tresc, s), 0);
+        if (p.blad) {
+            EXPECT_FALSE(plikWczytany);
+            EXPECT_TRUE(s.lista.empty());
+            ASSERT_EQ(s.op.komunikaty.size(), 2u);
+            sprawdzKomunikat(s.op.komunikaty[0],
+                             "Plik został wczytany, ale ma nieprawidłową strukturę.\r\n"
+                             "Przekonwertowanie tego pliku jest niemożliwe.",
+                             "Błąd 211", BLAD_ZADANIOWY);
+            sprawdzKomunikat(s.op.komunikaty[1], ZERO_DOKUMENTOW, "", INFORMACJA_ZADANIOWA);
+        } else {
+            EXPECT_TRUE(plikWczytany);
+            EXPECT_EQ(tekstOdczytanychDokumentow(), zrzutCalego);
+            ASSERT_EQ(s.op.komunikaty.size(), 2u);
+            EXPECT_EQ(s.op.komunikaty[0].tekst, PYTANIE_O_MNEMONIK);
+            EXPECT_EQ(s.op.komunikaty[1].tytul, "");
+        }
+    }
 }
 
 // Sekcja dokumentu rodzaju, którego czytnik nie wczytuje (zamówienie "ZD", wydanie "WZ"), liczy się w podsumowaniu.
