@@ -144,11 +144,6 @@ bool czyKodPocztowy(const std::string& t, std::size_t poz) {
            czyCyfra(t[poz + 3]) && czyCyfra(t[poz + 4]) && czyCyfra(t[poz + 5]);
 }
 
-std::string przyciety(std::string t) {
-    usunSpacjeZKoncow(t);
-    return t;
-}
-
 }  // namespace
 
 void usunPrefiksJpk(std::string& tekst, const std::string& prefiks) { usunPrefiks(tekst, prefiks); }
@@ -172,13 +167,8 @@ void rozdzielAdresTekstu(std::string& a, Dokument& d) {
     // Kolejność: "kod miasto, ulica" na "ulica, kod miasto"; bez przecinka wstawiony przed kodem.
     std::size_t p = a.find(',');
     if (a.size() > 6 && p != std::string::npos && czyKodPocztowy(a, 0)) {
-        std::string glowa = przyciety(a.substr(0, p));
-        std::string ogon = a.substr(p);
-        std::string bezPrzecinkow;
-        bezPrzecinkow.reserve(ogon.size());
-        for (char z : ogon)
-            if (z != ',') bezPrzecinkow += z;
-        a = przyciety(bezPrzecinkow) + ", " + glowa;
+        const std::string glowa = przyciety(a.substr(0, p));
+        a = przyciety(bezZnaku(a.substr(p), ',')) + ", " + glowa;
     } else if (p == std::string::npos) {
         for (std::size_t i = 0; i + 7 < a.size(); ++i) {
             if (a[i] == ' ' && czyKodPocztowy(a, i + 1)) {

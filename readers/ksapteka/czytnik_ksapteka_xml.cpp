@@ -121,11 +121,6 @@ constexpr std::string_view elementyDokumentu[] = {
     "kwoty", "oznaczenia-jpk",
 };
 
-std::string przyciete(std::string t) {
-    usunSpacjeZKoncow(t);
-    return t;
-}
-
 // Bez odstępów XML z obu końców (spacje, tabulatory, końce linii, które zostały po czyszczeniu).
 std::string bezOdstepow(std::string_view t) {
     while (!t.empty() && bialyZnakXml(t.front())) t.remove_prefix(1);
@@ -258,9 +253,9 @@ int CzytnikKSAptekaXml::wczytajKontrahentow() {
 
         std::string wielkimi = nazwa;
         zamienNaWielkieLitery(wielkimi);
-        const std::string krotka = przyciete(usunFormePrawna(wielkimi, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
-        const std::string symbol = przyciete(usunFormePrawna(krotka, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI));
-        const std::string pelna = przyciete(usunFormePrawna(nazwa, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
+        const std::string krotka = przyciety(usunFormePrawna(wielkimi, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
+        const std::string symbol = przyciety(usunFormePrawna(krotka, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI));
+        const std::string pelna = przyciety(usunFormePrawna(nazwa, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
         const Adres adres = rozdzielAdresKartoteki(zawartosc(karta, "adres"));
         std::string kraj = zawartosc(karta, "kraj");
         if (kraj.empty()) kraj = "Polska";

@@ -51,18 +51,7 @@ constexpr OpisKolumny kolumny[CzytnikUnifirmaXml::LICZBA_KOLUMN] = {
     {"Typ płatności", "Brak typu płatności"},
 };
 
-void usunZnak(std::string& tekst, char znak) {
-    std::size_t w = 0;
-    for (char z : tekst)
-        if (z != znak) tekst[w++] = z;
-    tekst.resize(w);
-}
-
-std::string wielkimiBezCudzyslowow(std::string t) {
-    zamienNaWielkieLitery(t);
-    usunZnak(t, '"');
-    return t;
-}
+std::string wielkimiBezCudzyslowow(std::string t) { return bezZnaku(wielkimiLiterami(std::move(t)), '"'); }
 
 // Adres "kod miasto, ulica numer/lokal"; bez przecinka cały jest ulicą.
 void rozdzielAdres(const std::string& adres, Dokument& d) {

@@ -215,11 +215,6 @@ std::string fiskalizacja(const std::string& status, const std::string& zParagonu
     return "NIE";
 }
 
-std::string wielkimi(std::string tekst) {
-    zamienNaWielkieLitery(tekst);
-    return tekst;
-}
-
 // Rodzaj sprzedaży krajowej z statusu fiskalnego, zagranicznej z kwot w walucie (NP nie decyduje).
 std::string rodzajSprzedazy(const Dokument& d, const std::string& statusFiskalny, bool korekta) {
     const std::string k = korekta ? "K" : "";
@@ -249,8 +244,8 @@ void ustawNaglowek(std::string_view dio, const std::string& waluta, std::string_
 std::string ustawNaglowekSprzedazy(std::string_view dio, const std::string& waluta, Dokument& d,
                                    PolaDokumentu& p) {
     ustawNaglowek(dio, waluta, "currencyRate", d, p);
-    const std::string status = wielkimi(tekstElementuXml(dio, "fiscalStatus"));
-    d.fiskalizacja = fiskalizacja(status, wielkimi(tekstElementuXml(dio, "isBaseOnReceipt")));
+    const std::string status = wielkimiLiterami(tekstElementuXml(dio, "fiscalStatus"));
+    d.fiskalizacja = fiskalizacja(status, wielkimiLiterami(tekstElementuXml(dio, "isBaseOnReceipt")));
     return status;
 }
 
@@ -478,7 +473,7 @@ void CzytnikVertoXml::odczytajDokumentZakupu(std::string_view dio, Dokument& d) 
     } else {
         d.typDok = "FVZWAL";
         // Zakup w walucie od kontrahenta z zagranicy: do zapłaty netto.
-        std::string kraj = wielkimi(d.krajKontrahenta);
+        std::string kraj = wielkimiLiterami(d.krajKontrahenta);
         usunSpacjeZKoncow(kraj);
         if (kraj != "POLSKA" && kraj != "PL" && !kraj.empty()) {
             d.pozostaloDoZaplaty = d.sumaNetto - d.zaplaconaKwota;
