@@ -50,6 +50,15 @@ const Regula regulyCzyszczenia[] = {
     {"&"sv, " "sv},
 };
 
+const OpisPlikuXml opisPliku = {
+    .sekcjeCdata = SekcjeCdata::zostaw,  // osłony CDATA zdejmuje czyszczenie
+    .kodowanie = KodowanieFormatuXml::utf8,
+    .znaczniki = {"BAZA_ZRD_ID", "IDENTYFIKATOR_KSIEGOWY", "comarch"},
+    .tekstBledu = "Plik ma nieprawidłową strukturę!",
+    .tytulBledu = "Błąd 211",
+    .oczysc = [](std::string& tekst) { czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia, tekst.size()); },
+};
+
 const char* const SPRZEDAZ = "SPRZEDAŻ";
 const char* const ZAKUP = "ZAKUP";
 
@@ -165,21 +174,7 @@ std::string CzytnikOptimaXml::oczyscTekst(const std::string& t) {
     return czyszczenie::oczysc(t, regulyCzyszczenia, t.size());
 }
 
-int CzytnikOptimaXml::wczytajPlik() {
-    const int wynik = wybierzIWczytajPlikXml(tekstPliku, status);
-    if (wynik != WCZYTANO) return wynik;
-    // Osłony CDATA zdejmuje czyszczenie.
-    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::zostaw, KodowanieFormatuXml::utf8);
-    czyszczenie::oczyscWMiejscu(tekstPliku, regulyCzyszczenia, tekstPliku.size());
-    if (!sprawdzZnaczniki(tekstPliku, {"BAZA_ZRD_ID", "IDENTYFIKATOR_KSIEGOWY", "comarch"},
-                          "Plik ma nieprawidłową strukturę!", "Błąd 211"))
-        return BLAD_POKAZANY;
-    if (!caly) {
-        odrzucPlikNiekompletny("Błąd 211");
-        return BLAD_POKAZANY;
-    }
-    return WCZYTANO;
-}
+int CzytnikOptimaXml::wczytajPlik() { return otworzPlikXml(opisPliku, tekstPliku, status); }
 
 int CzytnikOptimaXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem

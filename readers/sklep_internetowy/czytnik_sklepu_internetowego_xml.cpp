@@ -48,6 +48,15 @@ constexpr std::string_view elementyFaktury[] = {
     "inv_bill_city", "inv_bill_street", "inv_bill_vat", "inv_price_net", "inv_tax", "inv_price",
 };
 
+const OpisPlikuXml opisPliku = {
+    .sekcjeCdata = SekcjeCdata::zostaw,  // osłony CDATA zdejmuje czyszczenie
+    .kodowanie = KodowanieFormatuXml::utf8,
+    .znaczniki = {"inv_number_string", "inv_price_net", "inv_bill_street"},
+    .tekstBledu = "Plik ma nieprawidłową strukturę!",
+    .tytulBledu = "Błąd 211",
+    .oczysc = CzytnikSklepuInternetowegoXml::oczyscTekst,
+};
+
 // Ulica z numerem: numer od pierwszej cyfry; bez cyfry albo z cyfrą na początku cały tekst jest ulicą.
 void rozdzielUlice(const std::string& ulicaZPliku, Dokument& d) {
     const std::string t = wielkimiLiterami(bezZnaku(ulicaZPliku, ','));
@@ -68,21 +77,7 @@ void CzytnikSklepuInternetowegoXml::oczyscTekst(std::string& t) {
     czyszczenie::oczyscWMiejscu(t, regulyCzyszczenia, t.size());
 }
 
-int CzytnikSklepuInternetowegoXml::wczytajPlik() {
-    const int wynik = wybierzIWczytajPlikXml(tekstPliku, plikWybrany);
-    if (wynik != WCZYTANO) return wynik;
-    // Osłony CDATA zdejmuje czyszczenie.
-    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::zostaw, KodowanieFormatuXml::utf8);
-    oczyscTekst(tekstPliku);
-    if (!sprawdzZnaczniki(tekstPliku, {"inv_number_string", "inv_price_net", "inv_bill_street"},
-                          "Plik ma nieprawidłową strukturę!", "Błąd 211"))
-        return BLAD_POKAZANY;
-    if (!caly) {
-        odrzucPlikNiekompletny("Błąd 211");
-        return BLAD_POKAZANY;
-    }
-    return WCZYTANO;
-}
+int CzytnikSklepuInternetowegoXml::wczytajPlik() { return otworzPlikXml(opisPliku, tekstPliku, plikWybrany); }
 
 void CzytnikSklepuInternetowegoXml::odczytajDokument(Dokument& d, std::string_view item) {
     static ElementyWiersza e(elementyFaktury);  // jeden wątek: jeden element naraz

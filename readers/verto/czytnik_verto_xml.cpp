@@ -40,6 +40,19 @@ const std::vector<Regula>& regulyCzyszczenia() {
     return reguly;
 }
 
+const OpisPlikuXml opisPliku = {
+    .sekcjeCdata = SekcjeCdata::jakoTekst,
+    .kodowanie = KodowanieFormatuXml::utf8,
+    .znaczniki = {"documentInternalNumber", "dio", "documentDate"},
+    .tekstBledu = "Plik ma nieprawidłową strukturę!\r\n",
+    .tytulBledu = "Błąd 347",
+    .oczysc =
+        [](std::string& tekst) {
+            czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia(), tekst.size());
+            usunKonczaceZnakiZerowe(tekst);
+        },
+};
+
 // Droga kwot dokumentu: krajowa (do koszyków PLN), walutowa (koszyki w walucie, PLN przeliczone
 // kursem) albo żadna (waluta obca bez dodatniego kursu: kwoty zostają zerami).
 enum class Droga { krajowa, walutowa, zadna };
@@ -351,16 +364,8 @@ std::string CzytnikVertoXml::oczyscTekst(const std::string& tekst) {
 }
 
 int CzytnikVertoXml::wczytajPlik() {
-    return wczytajPlikXml(plikWybrany, tekstPliku, [](std::string& tekst) {
-        const bool caly = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst, KodowanieFormatuXml::utf8);
-        czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia(), tekst.size());
-        usunKonczaceZnakiZerowe(tekst);
-        if (!sprawdzZnaczniki(tekst, {"documentInternalNumber", "dio", "documentDate"},
-                              "Plik ma nieprawidłową strukturę!\r\n", "Błąd 347"))
-            return false;
-        if (!caly) odrzucPlikNiekompletny("Błąd 347");
-        return caly;
-    });
+    return wczytajPlikXml(plikWybrany, tekstPliku,
+                          [](std::string& tekst) { return przygotujPlikXml(opisPliku, tekst); });
 }
 
 int CzytnikVertoXml::przetworzPlik() {

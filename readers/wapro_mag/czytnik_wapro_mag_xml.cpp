@@ -50,6 +50,15 @@ const Regula regulyCzyszczenia[] = {
     {"&"sv, " "sv},
 };
 
+// Czyszczenie dopiero po teście znaczników (wczytajPlik): znaczniki szukane w tekście, jaki przyszedł.
+const OpisPlikuXml opisPliku = {
+    .sekcjeCdata = SekcjeCdata::jakoTekst,
+    .kodowanie = KodowanieFormatuXml::cp1250,
+    .znaczniki = {"<WERSJA_MAGIKA>", "<DOKUMENTY>", "<NAGLOWEK_DOKUMENTU>"},
+    .tekstBledu = "Plik ma nieprawidłową strukturę!",
+    .tytulBledu = "Błąd 211",
+};
+
 constexpr std::string_view OTWARCIE_KODOW_JPK = "<RODZAJ_TRANSAKCJI_HANDLOWEJ>";
 constexpr std::string_view ZAMKNIECIE_KODOW_JPK = "</RODZAJ_TRANSAKCJI_HANDLOWEJ>";
 
@@ -338,18 +347,9 @@ void CzytnikWaproMagXml::oczyscTekst(std::string& t) {
 
 int CzytnikWaproMagXml::wczytajPlik() {
     unsigned char wybrano = 0;  // stan okna wyboru nie jest tu potrzebny
-    const int wynik = wybierzIWczytajPlikXml(tekstPliku, wybrano);
-    if (wynik != WCZYTANO) return wynik;
-    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::jakoTekst, KodowanieFormatuXml::cp1250);
-    if (!sprawdzZnaczniki(tekstPliku, {"<WERSJA_MAGIKA>", "<DOKUMENTY>", "<NAGLOWEK_DOKUMENTU>"},
-                          "Plik ma nieprawidłową strukturę!", "Błąd 211"))
-        return BLAD_POKAZANY;
-    if (!caly) {
-        odrzucPlikNiekompletny("Błąd 211");
-        return BLAD_POKAZANY;
-    }
-    oczyscTekst(tekstPliku);
-    return WCZYTANO;
+    const int wynik = otworzPlikXml(opisPliku, tekstPliku, wybrano);
+    if (wynik == WCZYTANO) oczyscTekst(tekstPliku);
+    return wynik;
 }
 
 std::string CzytnikWaproMagXml::rekordKontrahenta(std::string_view k) {
