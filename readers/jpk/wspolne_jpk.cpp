@@ -10,6 +10,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
@@ -235,10 +236,6 @@ void rozdzielAdres(const std::string& adres, Dokument& d) {
 
 namespace {
 
-struct AdresZPliku {
-    std::string ulica, budynek, lokal, kod, miasto, kraj;
-};
-
 void rozdzielAdresZPliku(std::string_view adresZPliku, Dokument& d) {
     std::string adres = czyszczenie::tekstBezEncjiLt(adresZPliku);
     zamienNaWielkieLitery(adres);
@@ -247,7 +244,7 @@ void rozdzielAdresZPliku(std::string_view adresZPliku, Dokument& d) {
 }
 
 // Części adresu zależą tylko od tekstu, gdy dokument nie ma jeszcze żadnej z nich.
-AdresZPliku zlozAdresJpk(std::string_view adresZPliku) {
+KontrahenciJpk::Adres zlozAdresJpk(std::string_view adresZPliku) {
     Dokument d;
     rozdzielAdresZPliku(adresZPliku, d);
     return {std::move(d.ulicaKontrahenta), std::move(d.nrBudynkuKontrahenta), std::move(d.nrLokaluKontrahenta),
@@ -256,15 +253,13 @@ AdresZPliku zlozAdresJpk(std::string_view adresZPliku) {
 
 }  // namespace
 
-void ustawAdresJpk(std::string_view adresZPliku, Dokument& d) {
+void KontrahenciJpk::ustawAdres(std::string_view adresZPliku, Dokument& d) {
     if (!d.ulicaKontrahenta.empty() || !d.nrBudynkuKontrahenta.empty() || !d.nrLokaluKontrahenta.empty() ||
         !d.kodPocztowy.empty() || !d.miastoKontrahenta.empty() || !d.krajKontrahenta.empty()) {
         rozdzielAdresZPliku(adresZPliku, d);
         return;
     }
-    // Adres kontrahenta wraca z nim w wielu wierszach: rozdzielany raz na tekst.
-    static WynikiTekstow<AdresZPliku> znane;  // jeden wątek
-    const AdresZPliku& a = znane.wynik(adresZPliku, zlozAdresJpk);
+    const Adres& a = adresy.wynik(adresZPliku, zlozAdresJpk);
     // Kopie, każda w przydziale na swoją długość.
     d.ulicaKontrahenta = std::string(a.ulica);
     d.nrBudynkuKontrahenta = std::string(a.budynek);
@@ -295,13 +290,9 @@ void wpiszKoszykZakupuJpk(Dokument& d, double netto, double vat) {
 
 namespace {
 
-struct NazwyZPliku {
-    std::string pelna, symbol, krotka;
-};
-
 // Nazwa pełna (klucz), symbol (bez kroków FARM.) i nazwa krótka z tekstu nazwy w pliku: zależą tylko od niego.
-NazwyZPliku zlozNazwyJpk(std::string_view nazwa) {
-    NazwyZPliku n;
+KontrahenciJpk::Nazwy zlozNazwyJpk(std::string_view nazwa) {
+    KontrahenciJpk::Nazwy n;
     n.pelna = czyszczenie::tekstBezEncjiLt(nazwa);
     zamienNaWielkieLitery(n.pelna);
     usunSpacjeZKoncow(n.pelna);
@@ -314,22 +305,23 @@ NazwyZPliku zlozNazwyJpk(std::string_view nazwa) {
     return n;
 }
 
-// Ten sam kontrahent wraca w rejestrze wiele razy, a zdjęcie formy prawnej to najdroższy krok wiersza: nazwy
-// składane raz na tekst nazwy.
-const NazwyZPliku& nazwyJpk(std::string_view nazwa) {
-    static WynikiTekstow<NazwyZPliku> znane;  // jeden wątek
-    return znane.wynik(nazwa, zlozNazwyJpk);
-}
-
 }  // namespace
 
-void ustawNazwyKontrahentaJpk(std::string_view nazwa, Dokument& d) {
-    const NazwyZPliku& n = nazwyJpk(nazwa);
+void KontrahenciJpk::ustawNazwy(std::string_view nazwa, Dokument& d) {
+    const Nazwy& n = nazwy.wynik(nazwa, zlozNazwyJpk);
     // Kopie, każda w przydziale na swoją długość.
     d.nazwaPelnaKontrahenta = std::string(n.pelna);
     d.symbolKontrahenta = std::string(n.symbol);
     d.nazwaKrotka = std::string(n.krotka);
     d.kluczKontrahenta = std::string(n.pelna);
+}
+
+const std::string& KontrahenciJpk::nazwaKraju(std::string_view kod) {
+    if (kod != ostatniKodKraju) {
+        ostatniKodKraju = kod;
+        ostatniaNazwaKraju = kodKrajuNaNazwe(ostatniKodKraju);
+    }
+    return ostatniaNazwaKraju;
 }
 
 void uzupelnijKrotkiSymbol(Dokument& d) {
@@ -392,8 +384,8 @@ int CzytnikEwidencjiJpk::przetworzPlik() {
     const WidokiElementow zakupy = widokiZawartosciZnacznika("ZakupWiersz", tekstPliku);
     const WidokiElementow sprzedaz = widokiZawartosciZnacznika("SprzedazWiersz", tekstPliku);
     zarezerwujDokumenty(*wczytaneDokumenty, zakupy.size() + sprzedaz.size());
-    for (std::string_view wiersz : zakupy) wypelnijZakup(wiersz, wczytaneDokumenty->emplace_back());
-    for (std::string_view wiersz : sprzedaz) wypelnijSprzedaz(wiersz, wczytaneDokumenty->emplace_back());
+    for (std::string_view wiersz : zakupy) wypelnijZakup(wiersz, wczytaneDokumenty->emplace_back(), kontrahenci);
+    for (std::string_view wiersz : sprzedaz) wypelnijSprzedaz(wiersz, wczytaneDokumenty->emplace_back(), kontrahenci);
     std::string().swap(tekstPliku);  // już do niczego: pamięć wraca przed eksportem
     zakonczWczytanie();
     return 0;
