@@ -106,17 +106,11 @@ CzytnikJpkV7Xml::CzytnikJpkV7Xml()
     : CzytnikEwidencjiJpk(opisPlikuV7, wypelnijDokumentZakupu, wypelnijDokumentSprzedazy) {}
 
 Dokument CzytnikJpkV7Xml::odczytajDokumentSprzedazy(const std::string& wiersz) {
-    Dokument d = utworzDokument();
-    KontrahenciJpk kontrahenci;
-    wypelnijDokumentSprzedazy(wiersz, d, kontrahenci);
-    return d;
+    return dokumentZWierszaJpk(wypelnijDokumentSprzedazy, wiersz);
 }
 
 Dokument CzytnikJpkV7Xml::odczytajDokumentZakupu(const std::string& wiersz) {
-    Dokument d = utworzDokument();
-    KontrahenciJpk kontrahenci;
-    wypelnijDokumentZakupu(wiersz, d, kontrahenci);
-    return d;
+    return dokumentZWierszaJpk(wypelnijDokumentZakupu, wiersz);
 }
 
 void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d, KontrahenciJpk& kontrahenci) {

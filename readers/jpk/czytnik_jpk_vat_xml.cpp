@@ -54,17 +54,11 @@ CzytnikJpkVatXml::CzytnikJpkVatXml()
     : CzytnikEwidencjiJpk(opisPlikuVat, wypelnijDokumentZakupu, wypelnijDokumentSprzedazy) {}
 
 Dokument CzytnikJpkVatXml::odczytajDokumentSprzedazy(const std::string& wiersz) {
-    Dokument d = utworzDokument();
-    KontrahenciJpk kontrahenci;
-    wypelnijDokumentSprzedazy(wiersz, d, kontrahenci);
-    return d;
+    return dokumentZWierszaJpk(wypelnijDokumentSprzedazy, wiersz);
 }
 
 Dokument CzytnikJpkVatXml::odczytajDokumentZakupu(const std::string& wiersz) {
-    Dokument d = utworzDokument();
-    KontrahenciJpk kontrahenci;
-    wypelnijDokumentZakupu(wiersz, d, kontrahenci);
-    return d;
+    return dokumentZWierszaJpk(wypelnijDokumentZakupu, wiersz);
 }
 
 void CzytnikJpkVatXml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d, KontrahenciJpk& kontrahenci) {

@@ -324,6 +324,13 @@ const std::string& KontrahenciJpk::nazwaKraju(std::string_view kod) {
     return ostatniaNazwaKraju;
 }
 
+Dokument dokumentZWierszaJpk(WypelnienieWierszaJpk wypelnij, std::string_view wiersz) {
+    Dokument d = utworzDokument();
+    KontrahenciJpk kontrahenci;
+    wypelnij(wiersz, d, kontrahenci);
+    return d;
+}
+
 void uzupelnijKrotkiSymbol(Dokument& d) {
     if (d.symbolKontrahenta.size() < 3) d.symbolKontrahenta = std::string(d.nazwaKrotka);
 }

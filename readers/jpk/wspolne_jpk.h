@@ -72,6 +72,8 @@ int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& s
 
 // Wiersz ewidencji (widok na oczyszczony tekst) na świeży dokument dołożony do listy.
 using WypelnienieWierszaJpk = void (*)(std::string_view wiersz, Dokument& dokument, KontrahenciJpk& kontrahenci);
+// Jeden wiersz na świeży dokument (utworzDokument), z własną pamięcią kontrahentów.
+Dokument dokumentZWierszaJpk(WypelnienieWierszaJpk wypelnij, std::string_view wiersz);
 
 // Wspólna część czytników ewidencji JPK_V7 i JPK_VAT; czytnik daje opis pliku i odczyt wierszy.
 class CzytnikEwidencjiJpk {
