@@ -544,8 +544,6 @@ std::string zostawTylkoCyfry(std::string_view tekst) {
     return cyfry;
 }
 
-bool czyCyfra(char znak) { return znak >= '0' && znak <= '9'; }
-
 double zaokraglij(int miejsca, double wartosc) {
     if (wartosc == 0.0) return 0.0;
     const double potega = std::pow(10.0, miejsca);

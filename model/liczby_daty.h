@@ -40,7 +40,7 @@ double tekstNaKwote(std::string_view tekst);
 bool odczytajKwote(std::string_view tekst, double& kwota);
 
 std::string zostawTylkoCyfry(std::string_view tekst);
-bool czyCyfra(char znak);
+inline bool czyCyfra(char znak) { return znak >= '0' && znak <= '9'; }
 
 // Kwota różna od zera; NaN nie jest (porównania z NaN są fałszywe).
 inline bool rozneOdZera(double kwota) { return kwota < 0.0 || kwota > 0.0; }

@@ -36,12 +36,6 @@ const std::array<unsigned char, 256> tabelaWielkichLiter = zbudujTabeleWielkichL
 
 unsigned char wielka(char znak) { return tabelaWielkichLiter[static_cast<unsigned char>(znak)]; }
 
-std::string wielkimiLiterami(const std::string& tekst) {
-    std::string wynik(tekst);
-    zamienNaWielkieLitery(wynik);
-    return wynik;
-}
-
 void przytnijZnak(std::string& tekst, char znak) {
     // Zwykle nie ma czego przycinać: bez wyszukiwań i wywołań erase.
     if (!tekst.empty() && tekst.front() != znak && tekst.back() != znak) return;
@@ -131,6 +125,14 @@ int zamienSrednikiNaPrzecinki(std::string& tekst) {
 }
 
 void usunSpacjeZKoncow(std::string& tekst) { przytnijZnak(tekst, ' '); }
+
+std::string bezZnaku(std::string tekst, char znak) {
+    std::size_t w = 0;
+    for (char z : tekst)
+        if (z != znak) tekst[w++] = z;
+    tekst.resize(w);
+    return tekst;
+}
 
 std::string usunCudzyslowyZKoncow(std::string& tekst) {
     przytnijZnak(tekst, '"');

@@ -31,6 +31,17 @@ void widokiPol(std::string_view tekst, char separator, std::span<std::string_vie
 int zamienSrednikiNaPrzecinki(std::string& tekst);
 
 void usunSpacjeZKoncow(std::string& tekst);
+// Kopie tekstu po zamienNaWielkieLitery i po usunSpacjeZKoncow (tekst przekazany przez std::move bez kopii).
+inline std::string wielkimiLiterami(std::string tekst) {
+    zamienNaWielkieLitery(tekst);
+    return tekst;
+}
+inline std::string przyciety(std::string tekst) {
+    usunSpacjeZKoncow(tekst);
+    return tekst;
+}
+// Tekst bez żadnego wystąpienia znaku.
+std::string bezZnaku(std::string tekst, char znak);
 // To samo na widoku, bez kopii; pusty wynik zostaje w tym samym buforze. Pętle wprost: teksty są zwykle krótkie
 // (części adresu, nazwy), a ogólne find_first_not_of kosztowało więcej niż one same.
 inline std::string_view przycietyWidok(std::string_view tekst) {

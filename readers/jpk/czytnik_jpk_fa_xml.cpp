@@ -145,7 +145,7 @@ int CzytnikJpkFaXml::przetworzPlik() {
 
 Dokument CzytnikJpkFaXml::odczytajFaktureSprzedazy(const ElementyWiersza& f) {
     Dokument d = odczytajFakture(f, true);
-    ustawNazwyKontrahentaJpk(element(f, "P_3A"), d);
+    kontrahenci.ustawNazwy(element(f, "P_3A"), d);
     std::string adres = element(f, "P_3B");
     zamienNaWielkieLitery(adres);
     usunSpacjeZKoncow(adres);
@@ -164,8 +164,8 @@ Dokument CzytnikJpkFaXml::odczytajFaktureSprzedazy(const ElementyWiersza& f) {
 
 Dokument CzytnikJpkFaXml::odczytajFaktureZakupu(const ElementyWiersza& f) {
     Dokument d = odczytajFakture(f, false);
-    ustawNazwyKontrahentaJpk(element(f, "P_3C"), d);
-    ustawAdresJpk(element(f, "P_3D"), d);
+    kontrahenci.ustawNazwy(element(f, "P_3C"), d);
+    kontrahenci.ustawAdres(element(f, "P_3D"), d);
     d.NIP = element(f, "P_4B");
     uzupelnijKrotkiSymbol(d);
     return d;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/dokument.h"
+#include "readers/jpk/wspolne_jpk.h"
 
 class ElementyWiersza;
 
@@ -17,8 +18,8 @@ public:
     // NIP podatnika, faktury na dokumenty, proponowana nazwa i podsumowanie.
     int przetworzPlik();
 
-    static Dokument odczytajFaktureSprzedazy(std::string_view faktura);
-    static Dokument odczytajFaktureZakupu(std::string_view faktura);
+    Dokument odczytajFaktureSprzedazy(std::string_view faktura);
+    Dokument odczytajFaktureZakupu(std::string_view faktura);
 
     const std::string& nipWlasny() const { return wlasnyNip; }
 
@@ -26,8 +27,9 @@ private:
     unsigned char status = 0;
     std::string tekstPliku;
     std::string wlasnyNip;  // same cyfry
+    KontrahenciJpk kontrahenci;
 
     // Faktura już przeczytana w jednym przejściu (elementy wiersza).
-    static Dokument odczytajFaktureSprzedazy(const ElementyWiersza& faktura);
-    static Dokument odczytajFaktureZakupu(const ElementyWiersza& faktura);
+    Dokument odczytajFaktureSprzedazy(const ElementyWiersza& faktura);
+    Dokument odczytajFaktureZakupu(const ElementyWiersza& faktura);
 };

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "model/elementy_wiersza.h"
-#include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "readers/jpk/wspolne_jpk.h"
@@ -95,16 +94,6 @@ std::string typJakoOznaczenie(std::string_view typ, const char* const (&typy)[3]
     return "";
 }
 
-// Kraj z kodu: wiersze mają zwykle ten sam kod, więc ostatni wynik zostaje pod ręką.
-std::string nazwaKrajuZKodu(std::string_view kod) {
-    static std::string ostatniKod, ostatniaNazwa;  // jeden wątek
-    if (kod != ostatniKod) {
-        ostatniKod = kod;
-        ostatniaNazwa = kodKrajuNaNazwe(ostatniKod);
-    }
-    return ostatniaNazwa;
-}
-
 bool czyPlatnoscNatychmiastowa(std::string forma) {
     zamienNaWielkieLitery(forma);
     return forma == "G" || zawieraTekst(forma, "GOTÓWK") || zawieraTekst(forma, "GOTOWK") ||
@@ -117,18 +106,14 @@ CzytnikJpkV7Xml::CzytnikJpkV7Xml()
     : CzytnikEwidencjiJpk(opisPlikuV7, wypelnijDokumentZakupu, wypelnijDokumentSprzedazy) {}
 
 Dokument CzytnikJpkV7Xml::odczytajDokumentSprzedazy(const std::string& wiersz) {
-    Dokument d = utworzDokument();
-    wypelnijDokumentSprzedazy(wiersz, d);
-    return d;
+    return dokumentZWierszaJpk(wypelnijDokumentSprzedazy, wiersz);
 }
 
 Dokument CzytnikJpkV7Xml::odczytajDokumentZakupu(const std::string& wiersz) {
-    Dokument d = utworzDokument();
-    wypelnijDokumentZakupu(wiersz, d);
-    return d;
+    return dokumentZWierszaJpk(wypelnijDokumentZakupu, wiersz);
 }
 
-void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d) {
+void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d, KontrahenciJpk& kontrahenci) {
     static ElementyWiersza e(elementySprzedazy);  // jeden wątek: jeden wiersz naraz
     e.przeczytaj(w);
     d.rodzTrans = "KRJ";
@@ -165,13 +150,13 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d)
     if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
     d.fiskalizacja = "NIE";
 
-    ustawNazwyKontrahentaJpk(e.zawartosc("NazwaKontrahenta"), d);
-    ustawAdresJpk(e.zawartosc("AdresKontrahenta"), d);
+    kontrahenci.ustawNazwy(e.zawartosc("NazwaKontrahenta"), d);
+    kontrahenci.ustawAdres(e.zawartosc("AdresKontrahenta"), d);
 
     d.NIP = e.zawartosc("NrKontrahenta");
     const std::string_view kodKraju = e.zawartosc("KodKrajuNadaniaTIN");
     if (kodKraju.size() >= 2) {
-        d.krajKontrahenta = nazwaKrajuZKodu(kodKraju);
+        d.krajKontrahenta = kontrahenci.nazwaKraju(kodKraju);
         d.NIP.insert(0, kodKraju);
     }
     zamienNaWielkieLitery(d.NIP);
@@ -196,7 +181,7 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d)
     p.zglosBledy(d.numerDok);
 }
 
-void CzytnikJpkV7Xml::wypelnijDokumentZakupu(std::string_view w, Dokument& d) {
+void CzytnikJpkV7Xml::wypelnijDokumentZakupu(std::string_view w, Dokument& d, KontrahenciJpk& kontrahenci) {
     static ElementyWiersza e(elementyZakupu);  // jeden wątek: jeden wiersz naraz
     e.przeczytaj(w);
     d.rodzTrans = "KRJ";
@@ -223,8 +208,8 @@ void CzytnikJpkV7Xml::wypelnijDokumentZakupu(std::string_view w, Dokument& d) {
     d.formaPlatnosci = std::string("P");
     d.fiskalizacja = "NIE";
 
-    ustawNazwyKontrahentaJpk(e.zawartosc("NazwaDostawcy"), d);
-    ustawAdresJpk(e.zawartosc("AdresDostawcy"), d);
+    kontrahenci.ustawNazwy(e.zawartosc("NazwaDostawcy"), d);
+    kontrahenci.ustawAdres(e.zawartosc("AdresDostawcy"), d);
     d.NIP = e.zawartosc("NrDostawcy");
     uzupelnijKrotkiSymbol(d);
 

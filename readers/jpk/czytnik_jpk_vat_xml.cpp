@@ -54,18 +54,14 @@ CzytnikJpkVatXml::CzytnikJpkVatXml()
     : CzytnikEwidencjiJpk(opisPlikuVat, wypelnijDokumentZakupu, wypelnijDokumentSprzedazy) {}
 
 Dokument CzytnikJpkVatXml::odczytajDokumentSprzedazy(const std::string& wiersz) {
-    Dokument d = utworzDokument();
-    wypelnijDokumentSprzedazy(wiersz, d);
-    return d;
+    return dokumentZWierszaJpk(wypelnijDokumentSprzedazy, wiersz);
 }
 
 Dokument CzytnikJpkVatXml::odczytajDokumentZakupu(const std::string& wiersz) {
-    Dokument d = utworzDokument();
-    wypelnijDokumentZakupu(wiersz, d);
-    return d;
+    return dokumentZWierszaJpk(wypelnijDokumentZakupu, wiersz);
 }
 
-void CzytnikJpkVatXml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d) {
+void CzytnikJpkVatXml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d, KontrahenciJpk& kontrahenci) {
     static ElementyWiersza e(elementySprzedazy);  // jeden wątek: jeden wiersz naraz
     e.przeczytaj(w);
     PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
@@ -88,8 +84,8 @@ void CzytnikJpkVatXml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d
 
     d.numerDok = czyszczenie::tekstBezEncjiLt(e.zawartosc("DowodSprzedazy"));
     ustawWspolne(d, e.zawartosc("DataWystawienia"), p);
-    ustawNazwyKontrahentaJpk(e.zawartosc("NazwaKontrahenta"), d);
-    ustawAdresJpk(e.zawartosc("AdresKontrahenta"), d);
+    kontrahenci.ustawNazwy(e.zawartosc("NazwaKontrahenta"), d);
+    kontrahenci.ustawAdres(e.zawartosc("AdresKontrahenta"), d);
     d.NIP = e.zawartosc("NrKontrahenta");
     zamienNaWielkieLitery(d.NIP);
     if (d.NIP == "BRAK") d.NIP.clear();
@@ -98,7 +94,7 @@ void CzytnikJpkVatXml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d
     p.zglosBledy(d.numerDok);
 }
 
-void CzytnikJpkVatXml::wypelnijDokumentZakupu(std::string_view w, Dokument& d) {
+void CzytnikJpkVatXml::wypelnijDokumentZakupu(std::string_view w, Dokument& d, KontrahenciJpk& kontrahenci) {
     static ElementyWiersza e(elementyZakupu);  // jeden wątek: jeden wiersz naraz
     e.przeczytaj(w);
     PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
@@ -114,8 +110,8 @@ void CzytnikJpkVatXml::wypelnijDokumentZakupu(std::string_view w, Dokument& d) {
 
     d.numerDok = czyszczenie::tekstBezEncjiLt(e.zawartosc("DowodZakupu"));
     ustawWspolne(d, e.zawartosc("DataZakupu"), p);
-    ustawNazwyKontrahentaJpk(e.zawartosc("NazwaDostawcy"), d);
-    ustawAdresJpk(e.zawartosc("AdresDostawcy"), d);
+    kontrahenci.ustawNazwy(e.zawartosc("NazwaDostawcy"), d);
+    kontrahenci.ustawAdres(e.zawartosc("AdresDostawcy"), d);
     d.NIP = e.zawartosc("NrDostawcy");
     uzupelnijKrotkiSymbol(d);
     ustawOdwolanieKorekty(d, "KFVZT");

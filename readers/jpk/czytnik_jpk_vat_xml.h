@@ -12,8 +12,8 @@ public:
     CzytnikJpkVatXml();
 
     // Wiersz ewidencji (oczyszczony tekst) na świeży dokument, wypełniany na miejscu.
-    static void wypelnijDokumentSprzedazy(std::string_view wiersz, Dokument& d);
-    static void wypelnijDokumentZakupu(std::string_view wiersz, Dokument& d);
+    static void wypelnijDokumentSprzedazy(std::string_view wiersz, Dokument& d, KontrahenciJpk& kontrahenci);
+    static void wypelnijDokumentZakupu(std::string_view wiersz, Dokument& d, KontrahenciJpk& kontrahenci);
     static Dokument odczytajDokumentSprzedazy(const std::string& wiersz);
     static Dokument odczytajDokumentZakupu(const std::string& wiersz);
 };

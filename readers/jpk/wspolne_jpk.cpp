@@ -10,6 +10,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
@@ -144,11 +145,6 @@ bool czyKodPocztowy(const std::string& t, std::size_t poz) {
            czyCyfra(t[poz + 3]) && czyCyfra(t[poz + 4]) && czyCyfra(t[poz + 5]);
 }
 
-std::string przyciety(std::string t) {
-    usunSpacjeZKoncow(t);
-    return t;
-}
-
 }  // namespace
 
 void usunPrefiksJpk(std::string& tekst, const std::string& prefiks) { usunPrefiks(tekst, prefiks); }
@@ -172,13 +168,8 @@ void rozdzielAdresTekstu(std::string& a, Dokument& d) {
     // Kolejność: "kod miasto, ulica" na "ulica, kod miasto"; bez przecinka wstawiony przed kodem.
     std::size_t p = a.find(',');
     if (a.size() > 6 && p != std::string::npos && czyKodPocztowy(a, 0)) {
-        std::string glowa = przyciety(a.substr(0, p));
-        std::string ogon = a.substr(p);
-        std::string bezPrzecinkow;
-        bezPrzecinkow.reserve(ogon.size());
-        for (char z : ogon)
-            if (z != ',') bezPrzecinkow += z;
-        a = przyciety(bezPrzecinkow) + ", " + glowa;
+        const std::string glowa = przyciety(a.substr(0, p));
+        a = przyciety(bezZnaku(a.substr(p), ',')) + ", " + glowa;
     } else if (p == std::string::npos) {
         for (std::size_t i = 0; i + 7 < a.size(); ++i) {
             if (a[i] == ' ' && czyKodPocztowy(a, i + 1)) {
@@ -245,10 +236,6 @@ void rozdzielAdres(const std::string& adres, Dokument& d) {
 
 namespace {
 
-struct AdresZPliku {
-    std::string ulica, budynek, lokal, kod, miasto, kraj;
-};
-
 void rozdzielAdresZPliku(std::string_view adresZPliku, Dokument& d) {
     std::string adres = czyszczenie::tekstBezEncjiLt(adresZPliku);
     zamienNaWielkieLitery(adres);
@@ -257,7 +244,7 @@ void rozdzielAdresZPliku(std::string_view adresZPliku, Dokument& d) {
 }
 
 // Części adresu zależą tylko od tekstu, gdy dokument nie ma jeszcze żadnej z nich.
-AdresZPliku zlozAdresJpk(std::string_view adresZPliku) {
+KontrahenciJpk::Adres zlozAdresJpk(std::string_view adresZPliku) {
     Dokument d;
     rozdzielAdresZPliku(adresZPliku, d);
     return {std::move(d.ulicaKontrahenta), std::move(d.nrBudynkuKontrahenta), std::move(d.nrLokaluKontrahenta),
@@ -266,15 +253,13 @@ AdresZPliku zlozAdresJpk(std::string_view adresZPliku) {
 
 }  // namespace
 
-void ustawAdresJpk(std::string_view adresZPliku, Dokument& d) {
+void KontrahenciJpk::ustawAdres(std::string_view adresZPliku, Dokument& d) {
     if (!d.ulicaKontrahenta.empty() || !d.nrBudynkuKontrahenta.empty() || !d.nrLokaluKontrahenta.empty() ||
         !d.kodPocztowy.empty() || !d.miastoKontrahenta.empty() || !d.krajKontrahenta.empty()) {
         rozdzielAdresZPliku(adresZPliku, d);
         return;
     }
-    // Adres kontrahenta wraca z nim w wielu wierszach: rozdzielany raz na tekst.
-    static WynikiTekstow<AdresZPliku> znane;  // jeden wątek
-    const AdresZPliku& a = znane.wynik(adresZPliku, zlozAdresJpk);
+    const Adres& a = adresy.wynik(adresZPliku, zlozAdresJpk);
     // Kopie, każda w przydziale na swoją długość.
     d.ulicaKontrahenta = std::string(a.ulica);
     d.nrBudynkuKontrahenta = std::string(a.budynek);
@@ -305,13 +290,9 @@ void wpiszKoszykZakupuJpk(Dokument& d, double netto, double vat) {
 
 namespace {
 
-struct NazwyZPliku {
-    std::string pelna, symbol, krotka;
-};
-
 // Nazwa pełna (klucz), symbol (bez kroków FARM.) i nazwa krótka z tekstu nazwy w pliku: zależą tylko od niego.
-NazwyZPliku zlozNazwyJpk(std::string_view nazwa) {
-    NazwyZPliku n;
+KontrahenciJpk::Nazwy zlozNazwyJpk(std::string_view nazwa) {
+    KontrahenciJpk::Nazwy n;
     n.pelna = czyszczenie::tekstBezEncjiLt(nazwa);
     zamienNaWielkieLitery(n.pelna);
     usunSpacjeZKoncow(n.pelna);
@@ -324,22 +305,30 @@ NazwyZPliku zlozNazwyJpk(std::string_view nazwa) {
     return n;
 }
 
-// Ten sam kontrahent wraca w rejestrze wiele razy, a zdjęcie formy prawnej to najdroższy krok wiersza: nazwy
-// składane raz na tekst nazwy.
-const NazwyZPliku& nazwyJpk(std::string_view nazwa) {
-    static WynikiTekstow<NazwyZPliku> znane;  // jeden wątek
-    return znane.wynik(nazwa, zlozNazwyJpk);
-}
-
 }  // namespace
 
-void ustawNazwyKontrahentaJpk(std::string_view nazwa, Dokument& d) {
-    const NazwyZPliku& n = nazwyJpk(nazwa);
+void KontrahenciJpk::ustawNazwy(std::string_view nazwa, Dokument& d) {
+    const Nazwy& n = nazwy.wynik(nazwa, zlozNazwyJpk);
     // Kopie, każda w przydziale na swoją długość.
     d.nazwaPelnaKontrahenta = std::string(n.pelna);
     d.symbolKontrahenta = std::string(n.symbol);
     d.nazwaKrotka = std::string(n.krotka);
     d.kluczKontrahenta = std::string(n.pelna);
+}
+
+const std::string& KontrahenciJpk::nazwaKraju(std::string_view kod) {
+    if (kod != ostatniKodKraju) {
+        ostatniKodKraju = kod;
+        ostatniaNazwaKraju = kodKrajuNaNazwe(ostatniKodKraju);
+    }
+    return ostatniaNazwaKraju;
+}
+
+Dokument dokumentZWierszaJpk(WypelnienieWierszaJpk wypelnij, std::string_view wiersz) {
+    Dokument d = utworzDokument();
+    KontrahenciJpk kontrahenci;
+    wypelnij(wiersz, d, kontrahenci);
+    return d;
 }
 
 void uzupelnijKrotkiSymbol(Dokument& d) {
@@ -402,8 +391,8 @@ int CzytnikEwidencjiJpk::przetworzPlik() {
     const WidokiElementow zakupy = widokiZawartosciZnacznika("ZakupWiersz", tekstPliku);
     const WidokiElementow sprzedaz = widokiZawartosciZnacznika("SprzedazWiersz", tekstPliku);
     zarezerwujDokumenty(*wczytaneDokumenty, zakupy.size() + sprzedaz.size());
-    for (std::string_view wiersz : zakupy) wypelnijZakup(wiersz, wczytaneDokumenty->emplace_back());
-    for (std::string_view wiersz : sprzedaz) wypelnijSprzedaz(wiersz, wczytaneDokumenty->emplace_back());
+    for (std::string_view wiersz : zakupy) wypelnijZakup(wiersz, wczytaneDokumenty->emplace_back(), kontrahenci);
+    for (std::string_view wiersz : sprzedaz) wypelnijSprzedaz(wiersz, wczytaneDokumenty->emplace_back(), kontrahenci);
     std::string().swap(tekstPliku);  // już do niczego: pamięć wraca przed eksportem
     zakonczWczytanie();
     return 0;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "readers/wspolne/wyniki_tekstow.h"
+
 class Dokument;
 
 // Czyszczenie tekstu pliku JPK: najpierw prefiksy przestrzeni nazw zadeklarowane w pliku (1..6 znaków),
@@ -18,15 +20,35 @@ void usunPrefiksJpk(std::string& tekst, const std::string& prefiks);
 // Adres kontrahenta (wielkimi literami, przycięty) na ulicę, budynek, lokal, kod, miasto i kraj.
 void rozdzielAdres(const std::string& adres, Dokument& dokument);
 
-// Adres z pliku: wielkimi literami, przycięty, potem rozdzielAdres.
-void ustawAdresJpk(std::string_view adresZPliku, Dokument& dokument);
-
 // Zakup: koszyk stawki z proporcji |VAT| / |netto| (8, 5, 0, a każda inna, także 0/0, to 23);
 // koszyk dostaje netto, VAT i ich sumę.
 void wpiszKoszykZakupuJpk(Dokument& dokument, double netto, double vat);
 
-// Nazwy kontrahenta z nazwy w pliku: klucz i pełna, symbol (bez kroków FARM.) i nazwa krótka.
-void ustawNazwyKontrahentaJpk(std::string_view nazwa, Dokument& dokument);
+// Nazwy, adres i kraj kontrahenta z tekstów pliku. Zależą tylko od tekstu, a ten sam kontrahent wraca w rejestrze
+// w wielu wierszach (zdjęcie formy prawnej to najdroższy krok wiersza), więc składane raz na tekst; pamięć
+// trzyma czytnik, jedną na wczytanie pliku.
+class KontrahenciJpk {
+public:
+    // Nazwy kontrahenta z nazwy w pliku: klucz i pełna, symbol (bez kroków FARM.) i nazwa krótka.
+    void ustawNazwy(std::string_view nazwa, Dokument& dokument);
+    // Adres z pliku: wielkimi literami, przycięty, potem rozdzielAdres.
+    void ustawAdres(std::string_view adresZPliku, Dokument& dokument);
+    // Nazwa kraju z kodu (kodKrajuNaNazwe): wiersze mają zwykle ten sam kod, więc ostatni wynik zostaje.
+    const std::string& nazwaKraju(std::string_view kod);
+
+    // Części złożone z jednego tekstu nazwy albo adresu.
+    struct Nazwy {
+        std::string pelna, symbol, krotka;
+    };
+    struct Adres {
+        std::string ulica, budynek, lokal, kod, miasto, kraj;
+    };
+
+private:
+    WynikiTekstow<Nazwy> nazwy;
+    WynikiTekstow<Adres> adresy;
+    std::string ostatniKodKraju, ostatniaNazwaKraju;
+};
 
 // Symbol krótszy niż 3 znaki zastępuje nazwa krótka.
 void uzupelnijKrotkiSymbol(Dokument& dokument);
@@ -49,7 +71,9 @@ struct OpisPlikuJpk {
 int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& status);
 
 // Wiersz ewidencji (widok na oczyszczony tekst) na świeży dokument dołożony do listy.
-using WypelnienieWierszaJpk = void (*)(std::string_view wiersz, Dokument& dokument);
+using WypelnienieWierszaJpk = void (*)(std::string_view wiersz, Dokument& dokument, KontrahenciJpk& kontrahenci);
+// Jeden wiersz na świeży dokument (utworzDokument), z własną pamięcią kontrahentów.
+Dokument dokumentZWierszaJpk(WypelnienieWierszaJpk wypelnij, std::string_view wiersz);
 
 // Wspólna część czytników ewidencji JPK_V7 i JPK_VAT; czytnik daje opis pliku i odczyt wierszy.
 class CzytnikEwidencjiJpk {
@@ -75,4 +99,5 @@ private:
     WypelnienieWierszaJpk wypelnijSprzedaz;
     unsigned char status = 0;
     std::string tekstPliku;
+    KontrahenciJpk kontrahenci;
 };

@@ -17,6 +17,7 @@
 #include "readers/wspolne/pola_dokumentu.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/komentarze_i_koniec_xml.h"
+#include "readers/xml/otwarcie_pliku_xml.h"
 
 namespace {
 
@@ -27,6 +28,15 @@ const std::vector<Regula>& regulyCzyszczenia() {
         czyszczenie::polaczReguly({czyszczenie::REGULY_XMLNS_I_TNS, czyszczenie::REGULY_ENCJI_I_SEPARATOROW});
     return reguly;
 }
+
+// Czyszczenie dopiero po teście znaczników (wczytajPlik).
+const OpisPlikuXml opisPliku = {
+    .sekcjeCdata = SekcjeCdata::jakoTekst,
+    .kodowanie = KodowanieFormatuXml::utf8,
+    .znaczniki = {"KS-FKW-XML", "<kartoteki>", "KS-AOW"},
+    .tekstBledu = "Plik ma nieprawidłową strukturę!",
+    .tytulBledu = "Błąd 274",
+};
 
 struct RodzajDokumentu {
     const char* typ;
@@ -120,11 +130,6 @@ constexpr std::string_view elementyDokumentu[] = {
     "termin-platnosci", "forma-platnosci", "nabywca", "kontrahent", "nr-dokumentu-kor", "data-wystawienia-kor",
     "kwoty", "oznaczenia-jpk",
 };
-
-std::string przyciete(std::string t) {
-    usunSpacjeZKoncow(t);
-    return t;
-}
 
 // Bez odstępów XML z obu końców (spacje, tabulatory, końce linii, które zostały po czyszczeniu).
 std::string bezOdstepow(std::string_view t) {
@@ -230,14 +235,7 @@ int CzytnikKSAptekaXml::wczytajPlik() {
     if (sciezkaPlikuWejsciowego.empty()) return 2;
     platforma::ustawKursor(platforma::Kursor::czekanie);
     if (!wczytajCalyPlik(tekstPliku, TEKST_PLIK_NIE_WCZYTANY)) return 1;
-    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::jakoTekst, KodowanieFormatuXml::utf8);
-    if (!sprawdzZnaczniki(tekstPliku, {"KS-FKW-XML", "<kartoteki>", "KS-AOW"}, "Plik ma nieprawidłową strukturę!",
-                          "Błąd 274"))
-        return 1;
-    if (!caly) {
-        odrzucPlikNiekompletny("Błąd 274");
-        return 1;
-    }
+    if (!przygotujPlikXml(opisPliku, tekstPliku)) return 1;
     // Ostatni bajt pliku nie przechodzi do tekstu.
     czyszczenie::oczyscWMiejscu(tekstPliku, regulyCzyszczenia(), tekstPliku.empty() ? 0 : tekstPliku.size() - 1);
     usunKonczaceZnakiZerowe(tekstPliku);
@@ -258,9 +256,9 @@ int CzytnikKSAptekaXml::wczytajKontrahentow() {
 
         std::string wielkimi = nazwa;
         zamienNaWielkieLitery(wielkimi);
-        const std::string krotka = przyciete(usunFormePrawna(wielkimi, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
-        const std::string symbol = przyciete(usunFormePrawna(krotka, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI));
-        const std::string pelna = przyciete(usunFormePrawna(nazwa, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
+        const std::string krotka = przyciety(usunFormePrawna(wielkimi, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
+        const std::string symbol = przyciety(usunFormePrawna(krotka, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI));
+        const std::string pelna = przyciety(usunFormePrawna(nazwa, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
         const Adres adres = rozdzielAdresKartoteki(zawartosc(karta, "adres"));
         std::string kraj = zawartosc(karta, "kraj");
         if (kraj.empty()) kraj = "Polska";

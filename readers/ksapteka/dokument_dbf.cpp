@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/dokument.h"
+#include "model/liczby_daty.h"
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "readers/ksapteka/mapa_kolumn_ksapteka.h"
@@ -66,8 +67,6 @@ constexpr BruttoStawki bruttoStawek[] = {
     {&Dokument::bruttoZW, &Dokument::nettoZW, nullptr},
 };
 
-bool czyCyfraAdresu(char znak) { return znak >= '0' && znak <= '9'; }
-
 void usunCudzyslowy(std::string& tekst) { zamienWszystkie(tekst, "\"", ""); }
 
 void oczyscPoleAdresu(std::string& tekst) {
@@ -81,8 +80,8 @@ void rozdzielAdres(std::string adres, Dokument& dokument) {
     bool jestKod = false;
     if (adres.size() > 7) {
         for (std::size_t i = 0; i + 7 < adres.size(); ++i) {
-            if (czyCyfraAdresu(adres[i]) && czyCyfraAdresu(adres[i + 1]) && adres[i + 2] == '-' &&
-                czyCyfraAdresu(adres[i + 3]) && czyCyfraAdresu(adres[i + 4]) && czyCyfraAdresu(adres[i + 5])) {
+            if (czyCyfra(adres[i]) && czyCyfra(adres[i + 1]) && adres[i + 2] == '-' &&
+                czyCyfra(adres[i + 3]) && czyCyfra(adres[i + 4]) && czyCyfra(adres[i + 5])) {
                 dokument.kodPocztowy = adres.substr(i, 6);
                 dokument.miastoKontrahenta = adres.substr(i + 7);
                 adres.resize(i);
@@ -91,9 +90,9 @@ void rozdzielAdres(std::string adres, Dokument& dokument) {
             }
         }
         // Bez kodu: miasto to tekst za ostatnią cyfrą, gdy są za nią co najmniej trzy znaki.
-        if (!jestKod && !czyCyfraAdresu(adres.back())) {
+        if (!jestKod && !czyCyfra(adres.back())) {
             for (std::size_t k = adres.size() - 1; k >= 1; --k) {
-                if (!czyCyfraAdresu(adres[k])) continue;
+                if (!czyCyfra(adres[k])) continue;
                 if (k + 1 < adres.size() - 2) {
                     dokument.miastoKontrahenta = adres.substr(k + 1);
                     adres.resize(k + 1);
@@ -104,7 +103,7 @@ void rozdzielAdres(std::string adres, Dokument& dokument) {
     }
     if (adres.size() > 3) {
         for (std::size_t i = 3; i < adres.size(); ++i) {
-            if (czyCyfraAdresu(adres[i])) {
+            if (czyCyfra(adres[i])) {
                 dokument.nrBudynkuKontrahenta = adres.substr(i);
                 adres.resize(i);
                 break;

@@ -50,6 +50,15 @@ const Regula regulyCzyszczenia[] = {
     {"&"sv, " "sv},
 };
 
+const OpisPlikuXml opisPliku = {
+    .sekcjeCdata = SekcjeCdata::zostaw,  // osłony CDATA zdejmuje czyszczenie
+    .kodowanie = KodowanieFormatuXml::utf8,
+    .znaczniki = {"BAZA_ZRD_ID", "IDENTYFIKATOR_KSIEGOWY", "comarch"},
+    .tekstBledu = "Plik ma nieprawidłową strukturę!",
+    .tytulBledu = "Błąd 211",
+    .oczysc = [](std::string& tekst) { czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia, tekst.size()); },
+};
+
 const char* const SPRZEDAZ = "SPRZEDAŻ";
 const char* const ZAKUP = "ZAKUP";
 
@@ -87,16 +96,6 @@ constexpr std::string_view elementyWpisu[] = {
     "KOD_POCZTOWY", "POCZTA", "MIASTO", "KRAJ", "NIP_KRAJ", "NIP", "KOREKTA_NUMER", "DATA_KURSU", "POZYCJE",
     "MPP", "KODY_JPK",
 };
-
-std::string wielkimi(std::string t) {
-    zamienNaWielkieLitery(t);
-    return t;
-}
-
-std::string przyciete(std::string t) {
-    usunSpacjeZKoncow(t);
-    return t;
-}
 
 bool maKod(const std::string& kody, const std::string& kod) {
     for (const std::string& k : podzielTekst(kody, ' '))
@@ -175,21 +174,7 @@ std::string CzytnikOptimaXml::oczyscTekst(const std::string& t) {
     return czyszczenie::oczysc(t, regulyCzyszczenia, t.size());
 }
 
-int CzytnikOptimaXml::wczytajPlik() {
-    const int wynik = wybierzIWczytajPlikXml(tekstPliku, status);
-    if (wynik != WCZYTANO) return wynik;
-    // Osłony CDATA zdejmuje czyszczenie.
-    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::zostaw, KodowanieFormatuXml::utf8);
-    czyszczenie::oczyscWMiejscu(tekstPliku, regulyCzyszczenia, tekstPliku.size());
-    if (!sprawdzZnaczniki(tekstPliku, {"BAZA_ZRD_ID", "IDENTYFIKATOR_KSIEGOWY", "comarch"},
-                          "Plik ma nieprawidłową strukturę!", "Błąd 211"))
-        return BLAD_POKAZANY;
-    if (!caly) {
-        odrzucPlikNiekompletny("Błąd 211");
-        return BLAD_POKAZANY;
-    }
-    return WCZYTANO;
-}
+int CzytnikOptimaXml::wczytajPlik() { return otworzPlikXml(opisPliku, tekstPliku, status); }
 
 int CzytnikOptimaXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
@@ -219,13 +204,13 @@ Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
     d.rodzTrans = "KRJ";
 
     // Strona: z typu, a gdy ten jej nie mówi, z kierunku pierwszej płatności i znaku netto.
-    const std::string typ = wielkimi(tekstPola("TYP"));
+    const std::string typ = wielkimiLiterami(tekstPola("TYP"));
     std::string strona = typ;
     const bool zakup = typ.find("ZAKU") != std::string::npos;
     const bool sprzedaz = typ.find("SPRZ") != std::string::npos;
     if (zakup) strona = ZAKUP;
     if (sprzedaz) strona = SPRZEDAZ;
-    const bool korekta = wielkimi(tekstPola("KOREKTA")) == "TAK";
+    const bool korekta = wielkimiLiterami(tekstPola("KOREKTA")) == "TAK";
     bool oss = false;
     const std::string podatekWOss = tekstPola("PODATEK_W_OSS");
     if (podatekWOss == "Tak") {
@@ -235,7 +220,7 @@ Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
     }
     if (strona.empty()) {
         const std::string_view platnosc = widokZawartosciZnacznika("PLATNOSC", e.zawartosc("PLATNOSCI"));
-        const std::string kierunek = wielkimi(tekstElementu(platnosc, "KIERUNEK"));
+        const std::string kierunek = wielkimiLiterami(tekstElementu(platnosc, "KIERUNEK"));
         const long long netto = kwotaWGroszach(pola.kwota(e.zawartosc("NETTO")));
         const bool przychod = kierunek == "PRZYCHÓD";
         const bool rozchod = kierunek == "ROZCHÓD";
@@ -250,7 +235,7 @@ Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
             else if (netto > 0) strona = ZAKUP;
         }
     }
-    std::string fiskalna = wielkimi(tekstPola("FISKALNA"));
+    std::string fiskalna = wielkimiLiterami(tekstPola("FISKALNA"));
     if (fiskalna.empty()) fiskalna = "NIE";
 
     if (strona == ZAKUP) {
@@ -312,12 +297,12 @@ Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
         nazwa += ' ';
         nazwa += tekstPola(czesc);
     }
-    const std::string pelna = wielkimi(przyciete(nazwa));
-    const std::string krotka = przyciete(usunFormePrawna(pelna, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
+    const std::string pelna = wielkimiLiterami(przyciety(nazwa));
+    const std::string krotka = przyciety(usunFormePrawna(pelna, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
     d.kluczKontrahenta = pelna;
     d.nazwaPelnaKontrahenta = pelna;
     d.nazwaKrotka = krotka;
-    d.symbolKontrahenta = przyciete(usunFormePrawna(krotka, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI));
+    d.symbolKontrahenta = przyciety(usunFormePrawna(krotka, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI));
 
     d.ulicaKontrahenta = tekstPola("ULICA");
     d.nrBudynkuKontrahenta = tekstPola("NR_DOMU");
@@ -391,11 +376,11 @@ Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
     }
     // Postać końcowa: każdy kod raz, w porządku bajtów, rozdzielone pojedynczym odstępem.
     std::string kody;
-    for (const std::string& kod : unikalneTeksty(podzielTekst(przyciete(d.kodyJPKV7), ' '))) {
+    for (const std::string& kod : unikalneTeksty(podzielTekst(przyciety(d.kodyJPKV7), ' '))) {
         if (!kody.empty()) kody += ' ';
         kody += kod;
     }
-    d.kodyJPKV7 = przyciete(kody);
+    d.kodyJPKV7 = przyciety(kody);
 
     if (wWalucie) ustawRodzajZagraniczny(d);
     pola.zglosBledy(d.numerDok);

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "model/koniec_znacznika.h"
 #include "model/wiersze_xml.h"
 
 namespace {
 
 constexpr std::size_t BRAK = std::string_view::npos;
-
-bool bialy(char z) { return z == ' ' || z == '\t' || z == '\r' || z == '\n'; }
 
 }  // namespace
 
@@ -21,10 +20,10 @@ AtrybutyWiersza::AtrybutyWiersza(std::span<const std::string_view> n, std::strin
     std::size_t granica = 0;
     for (std::size_t e = wiersz.find('='); e != BRAK; granica = e + 1, e = wiersz.find('=', e + 1)) {
         std::size_t koniec = e;
-        while (koniec > granica && bialy(wiersz[koniec - 1])) --koniec;
+        while (koniec > granica && bialyZnakXml(wiersz[koniec - 1])) --koniec;
         std::size_t poczatek = koniec;
-        while (poczatek > granica && !bialy(wiersz[poczatek - 1]) && koniec - poczatek <= najdluzsza) --poczatek;
-        if (poczatek == koniec || poczatek == 0 || !bialy(wiersz[poczatek - 1])) continue;
+        while (poczatek > granica && !bialyZnakXml(wiersz[poczatek - 1]) && koniec - poczatek <= najdluzsza) --poczatek;
+        if (poczatek == koniec || poczatek == 0 || !bialyZnakXml(wiersz[poczatek - 1])) continue;
         const std::string_view nazwa = wiersz.substr(poczatek, koniec - poczatek);
         const auto it = std::lower_bound(nazwy.begin(), nazwy.end(), nazwa);
         if (it == nazwy.end() || *it != nazwa) continue;

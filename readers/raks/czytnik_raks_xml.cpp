@@ -14,6 +14,7 @@
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/komentarze_i_koniec_xml.h"
+#include "readers/xml/otwarcie_pliku_xml.h"
 
 using namespace std::string_view_literals;
 
@@ -47,16 +48,14 @@ constexpr std::string_view sekcjeDokumentow[] = {
     "FAKTURY_ZAKUPU", "KOREKTY_FAKTUR_ZAKUPU", "FAKTURY_SPRZEDAZY", "KOREKTY_SPRZEDAZY", "RAPORTY_DOBOWE_SPRZEDAZY",
 };
 
-bool oczyscISprawdz(std::string& tekst) {
-    // Dane w atrybutach; CDATA jako tekst, żeby "<WIERSZ" w niej nie był wierszem.
-    const bool caly = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst, KodowanieFormatuXml::cp1250);
-    CzytnikRaksXml::przygotujTekst(tekst);
-    if (!sprawdzZnaczniki(tekst, {"RAKS_R3", "WIERSZ ID", "EXPORT ID"}, "Plik ma nieprawidłową strukturę!",
-                          "Błąd 211"))
-        return false;
-    if (!caly) odrzucPlikNiekompletny("Błąd 211");
-    return caly;
-}
+const OpisPlikuXml opisPliku = {
+    .sekcjeCdata = SekcjeCdata::jakoTekst,  // dane w atrybutach; "<WIERSZ" w CDATA nie jest wierszem
+    .kodowanie = KodowanieFormatuXml::cp1250,
+    .znaczniki = {"RAKS_R3", "WIERSZ ID", "EXPORT ID"},
+    .tekstBledu = "Plik ma nieprawidłową strukturę!",
+    .tytulBledu = "Błąd 211",
+    .oczysc = CzytnikRaksXml::przygotujTekst,
+};
 
 }  // namespace
 
@@ -79,7 +78,8 @@ void CzytnikRaksXml::przygotujTekst(std::string& tekst) {
 
 int CzytnikRaksXml::wczytajPlik() {
     return wczytajPlikCzytnika(filtrOkna({{"xml (*.xml)", "*.xml"}, {"All Files (*.*)", "*.*"}}), "xml",
-                               TEKST_PLIK_NIE_WCZYTANY, plikWybrany, tekstPliku, oczyscISprawdz);
+                               TEKST_PLIK_NIE_WCZYTANY, plikWybrany, tekstPliku,
+                               [](std::string& tekst) { return przygotujPlikXml(opisPliku, tekst); });
 }
 
 void CzytnikRaksXml::dodajArtykul(std::string_view wiersz) {

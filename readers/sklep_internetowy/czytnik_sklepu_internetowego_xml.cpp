@@ -48,22 +48,18 @@ constexpr std::string_view elementyFaktury[] = {
     "inv_bill_city", "inv_bill_street", "inv_bill_vat", "inv_price_net", "inv_tax", "inv_price",
 };
 
-std::string wielkimi(std::string t) {
-    zamienNaWielkieLitery(t);
-    return t;
-}
-
-std::string bezZnaku(std::string t, char znak) {
-    std::size_t w = 0;
-    for (char z : t)
-        if (z != znak) t[w++] = z;
-    t.resize(w);
-    return t;
-}
+const OpisPlikuXml opisPliku = {
+    .sekcjeCdata = SekcjeCdata::zostaw,  // osłony CDATA zdejmuje czyszczenie
+    .kodowanie = KodowanieFormatuXml::utf8,
+    .znaczniki = {"inv_number_string", "inv_price_net", "inv_bill_street"},
+    .tekstBledu = "Plik ma nieprawidłową strukturę!",
+    .tytulBledu = "Błąd 211",
+    .oczysc = CzytnikSklepuInternetowegoXml::oczyscTekst,
+};
 
 // Ulica z numerem: numer od pierwszej cyfry; bez cyfry albo z cyfrą na początku cały tekst jest ulicą.
 void rozdzielUlice(const std::string& ulicaZPliku, Dokument& d) {
-    const std::string t = wielkimi(bezZnaku(ulicaZPliku, ','));
+    const std::string t = wielkimiLiterami(bezZnaku(ulicaZPliku, ','));
     const std::size_t cyfra = t.find_first_of("0123456789");
     if (cyfra == std::string::npos || cyfra == 0) {
         d.ulicaKontrahenta = t;
@@ -81,21 +77,7 @@ void CzytnikSklepuInternetowegoXml::oczyscTekst(std::string& t) {
     czyszczenie::oczyscWMiejscu(t, regulyCzyszczenia, t.size());
 }
 
-int CzytnikSklepuInternetowegoXml::wczytajPlik() {
-    const int wynik = wybierzIWczytajPlikXml(tekstPliku, plikWybrany);
-    if (wynik != WCZYTANO) return wynik;
-    // Osłony CDATA zdejmuje czyszczenie.
-    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::zostaw, KodowanieFormatuXml::utf8);
-    oczyscTekst(tekstPliku);
-    if (!sprawdzZnaczniki(tekstPliku, {"inv_number_string", "inv_price_net", "inv_bill_street"},
-                          "Plik ma nieprawidłową strukturę!", "Błąd 211"))
-        return BLAD_POKAZANY;
-    if (!caly) {
-        odrzucPlikNiekompletny("Błąd 211");
-        return BLAD_POKAZANY;
-    }
-    return WCZYTANO;
-}
+int CzytnikSklepuInternetowegoXml::wczytajPlik() { return otworzPlikXml(opisPliku, tekstPliku, plikWybrany); }
 
 void CzytnikSklepuInternetowegoXml::odczytajDokument(Dokument& d, std::string_view item) {
     static ElementyWiersza e(elementyFaktury);  // jeden wątek: jeden element naraz
@@ -111,13 +93,13 @@ void CzytnikSklepuInternetowegoXml::odczytajDokument(Dokument& d, std::string_vi
     d.formaPlatnosci = std::string("P");  // przez std::string: g++ 12 ostrzega fałszywie (-Wrestrict)
 
     const NazwyKontrahenta nazwy =
-        zlozNazwyKontrahenta(bezZnaku(wielkimi(tekst("inv_bill_company")), '"'), {false, true});
+        zlozNazwyKontrahenta(bezZnaku(wielkimiLiterami(tekst("inv_bill_company")), '"'), {false, true});
     d.kluczKontrahenta = nazwy.pelna;
     d.nazwaPelnaKontrahenta = nazwy.pelna;
     d.nazwaKrotka = nazwy.krotka;
 
     d.kodPocztowy = tekst("inv_bill_code");
-    d.miastoKontrahenta = wielkimi(tekst("inv_bill_city"));
+    d.miastoKontrahenta = wielkimiLiterami(tekst("inv_bill_city"));
     rozdzielUlice(tekst("inv_bill_street"), d);
     d.krajKontrahenta = "POLSKA";
     d.NIP = tekst("inv_bill_vat");

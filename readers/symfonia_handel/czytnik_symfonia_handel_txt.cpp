@@ -44,11 +44,6 @@ void usunTrescInfo(std::string& tekst) {
     if (zamkniecie != std::string_view::npos) tekst.erase(klamra, zamkniecie - klamra);
 }
 
-std::string przyciete(std::string tekst) {
-    usunSpacjeZKoncow(tekst);
-    return tekst;
-}
-
 }  // namespace
 
 CzytnikSymfoniaHandelTxt::CzytnikSymfoniaHandelTxt() = default;
@@ -95,10 +90,10 @@ void CzytnikSymfoniaHandelTxt::wczytajKontrahentow(const std::vector<std::string
         zamienNaWielkieLitery(klucz);
         // Nazwa krótka: formy skrócone (bez usuwania), symbol: dalej bez form spółek; pełna: jak zapisana,
         // skracana tylko tam, gdzie stoi wielkimi literami.
-        const std::string krotka = przyciete(usunFormePrawna(klucz, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
-        karta[1] = przyciete(usunFormePrawna(krotka, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI));
+        const std::string krotka = przyciety(usunFormePrawna(klucz, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
+        karta[1] = przyciety(usunFormePrawna(krotka, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI));
         karta[2] = krotka;
-        karta[3] = przyciete(usunFormePrawna(nazwa, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
+        karta[3] = przyciety(usunFormePrawna(nazwa, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
         karta[0] = std::move(klucz);
         karta[4] = wartoscKluczaLinii(blok, "ulica ");
         karta[5] = wartoscKluczaLinii(blok, "dom ");

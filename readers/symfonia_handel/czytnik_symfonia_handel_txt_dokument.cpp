@@ -83,23 +83,13 @@ constexpr std::string Dokument::*polaKarty[] = {
     &Dokument::krajKontrahenta,      &Dokument::NIP,
 };
 
-std::string przyciete(std::string tekst) {
-    usunSpacjeZKoncow(tekst);
-    return tekst;
-}
-
-std::string wielkimi(std::string tekst) {
-    zamienNaWielkieLitery(tekst);
-    return tekst;
-}
-
 double liczba(const std::string& tekst) { return tekstNaLiczbe(tekst); }
 
 // Tekst do ostatniego "[" (gdy stoi na pozycji 1 lub dalej), przycięty.
 std::string bezNawiasu(std::string tekst) {
     const std::size_t nawias = tekst.rfind('[');
     if (nawias != std::string::npos && nawias >= 1) tekst.resize(nawias);
-    return przyciete(std::move(tekst));
+    return przyciety(std::move(tekst));
 }
 
 constexpr std::string_view NAZWY_ROZLICZEN[] = {"Handel_RL", "RozliczenieDok"};
@@ -258,8 +248,8 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
     if (!nazwaFk.empty()) {
         d.numerDok = bezNawiasu(nazwaFk);
     } else {
-        d.numerDok = przyciete(wartosc("kod_obcy "));
-        if (d.numerDok.empty()) d.numerDok = przyciete(wartosc("kod "));
+        d.numerDok = przyciety(wartosc("kod_obcy "));
+        if (d.numerDok.empty()) d.numerDok = przyciety(wartosc("kod "));
     }
 
     // Blok bez rozliczeń jest czytany tylko kilkoma kluczami dat: wprost, bez wypisywania jego kluczy.
@@ -273,15 +263,15 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
     d.terminZaplaty = data(p, {{&klucze, b, "plattermin "}, {kb, b, "terminPlatnosci "}});
     if (d.terminZaplaty.empty()) d.terminZaplaty = d.dataWystawienia;
 
-    d.formaPlatnosci = przyciete(wartosc("forma_platnosci "));
+    d.formaPlatnosci = przyciety(wartosc("forma_platnosci "));
     if (d.formaPlatnosci.empty()) d.formaPlatnosci = "P";
 
     // Kontrahent z wierszy dokumentu; bez nazwy: z karty pliku o id "khid " (cała karta, także pusta).
     const std::string nazwa = wartosc("khnazwa ");
-    d.kluczKontrahenta = wielkimi(nazwa);
-    d.nazwaPelnaKontrahenta = przyciete(usunFormePrawna(d.kluczKontrahenta, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
+    d.kluczKontrahenta = wielkimiLiterami(nazwa);
+    d.nazwaPelnaKontrahenta = przyciety(usunFormePrawna(d.kluczKontrahenta, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
     d.nazwaKrotka = d.nazwaPelnaKontrahenta;
-    d.symbolKontrahenta = przyciete(usunFormePrawna(d.nazwaPelnaKontrahenta, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI));
+    d.symbolKontrahenta = przyciety(usunFormePrawna(d.nazwaPelnaKontrahenta, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI));
     d.ulicaKontrahenta = wartosc("khadres ");
     d.nrBudynkuKontrahenta = wartosc("khdom ");
     d.nrLokaluKontrahenta = wartosc("khlokal ");
@@ -343,7 +333,7 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
     // nie daje MPP) i kody z symbolu, pola po ',' i ';', każdy kod raz, rosnąco.
     // Kody jako widoki w linie, posortowane bez powtórzeń (porządek bajtów, jak w zbiorze tekstów).
     const std::vector<std::string> linieJpk = klucze.wartosci("JPK_V7 ");
-    const std::string kodyZSymbolu = przyciete(dodatkoweKodyJpk);
+    const std::string kodyZSymbolu = przyciety(dodatkoweKodyJpk);
     std::vector<std::string_view> kody;
     const auto dodajKody = [&kody](std::string_view linia, std::string_view rozdzielajace) {
         for (std::size_t poczatek = 0; poczatek <= linia.size();) {
@@ -366,7 +356,7 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
     // Kraj (szukanie nazwy w tablicy krajów) sprawdzany na końcu, tylko przy walucie i bez NIP.
     const bool nabywcaUEWalutowy = d.NIP.size() < 3 && d.waluta != "PLN" && d.kursWaluty != 1.0 &&
                                    d.kursWaluty > 0.0 && czyKrajUE(d.krajKontrahenta);
-    const std::string rodzaj = wielkimi(wartosc("rodzaj_dok "));
+    const std::string rodzaj = wielkimiLiterami(wartosc("rodzaj_dok "));
     const bool zRejestru = !rejestr.empty();
     const std::vector<std::string_view>& linie = zRejestru ? rejestr : pozycje;
     const bool zakup = rodzaj.find("ZAKU") != std::string::npos;

@@ -51,18 +51,15 @@ constexpr OpisKolumny kolumny[CzytnikUnifirmaXml::LICZBA_KOLUMN] = {
     {"Typ płatności", "Brak typu płatności"},
 };
 
-void usunZnak(std::string& tekst, char znak) {
-    std::size_t w = 0;
-    for (char z : tekst)
-        if (z != znak) tekst[w++] = z;
-    tekst.resize(w);
-}
+const OpisPlikuXml opisPliku = {
+    .sekcjeCdata = SekcjeCdata::jakoTekst,
+    .kodowanie = KodowanieFormatuXml::utf8,
+    .znaczniki = {"CELL", "Align=", "Height="},
+    .tekstBledu = "Plik ma nieprawidłową strukturę!",
+    .tytulBledu = "Błąd 211",
+};
 
-std::string wielkimiBezCudzyslowow(std::string t) {
-    zamienNaWielkieLitery(t);
-    usunZnak(t, '"');
-    return t;
-}
+std::string wielkimiBezCudzyslowow(std::string t) { return bezZnaku(wielkimiLiterami(std::move(t)), '"'); }
 
 // Adres "kod miasto, ulica numer/lokal"; bez przecinka cały jest ulicą.
 void rozdzielAdres(const std::string& adres, Dokument& d) {
@@ -90,17 +87,7 @@ std::string CzytnikUnifirmaXml::tekstKomorki(std::string_view komorka, bool wier
 
 int CzytnikUnifirmaXml::wczytajPlik() {
     unsigned char wybrano = 0;  // stan okna wyboru nie jest tu potrzebny
-    const int wynik = wybierzIWczytajPlikXml(tekstPliku, wybrano);
-    if (wynik != WCZYTANO) return wynik;
-    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::jakoTekst, KodowanieFormatuXml::utf8);
-    if (!sprawdzZnaczniki(tekstPliku, {"CELL", "Align=", "Height="}, "Plik ma nieprawidłową strukturę!",
-                          "Błąd 211"))
-        return BLAD_POKAZANY;
-    if (!caly) {
-        odrzucPlikNiekompletny("Błąd 211");
-        return BLAD_POKAZANY;
-    }
-    return WCZYTANO;
+    return otworzPlikXml(opisPliku, tekstPliku, wybrano);
 }
 
 const std::string* CzytnikUnifirmaXml::komorka(const std::vector<std::string>& komorki, std::size_t kolumna) const {

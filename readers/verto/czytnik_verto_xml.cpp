@@ -40,6 +40,19 @@ const std::vector<Regula>& regulyCzyszczenia() {
     return reguly;
 }
 
+const OpisPlikuXml opisPliku = {
+    .sekcjeCdata = SekcjeCdata::jakoTekst,
+    .kodowanie = KodowanieFormatuXml::utf8,
+    .znaczniki = {"documentInternalNumber", "dio", "documentDate"},
+    .tekstBledu = "Plik ma nieprawidłową strukturę!\r\n",
+    .tytulBledu = "Błąd 347",
+    .oczysc =
+        [](std::string& tekst) {
+            czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia(), tekst.size());
+            usunKonczaceZnakiZerowe(tekst);
+        },
+};
+
 // Droga kwot dokumentu: krajowa (do koszyków PLN), walutowa (koszyki w walucie, PLN przeliczone
 // kursem) albo żadna (waluta obca bez dodatniego kursu: kwoty zostają zerami).
 enum class Droga { krajowa, walutowa, zadna };
@@ -215,11 +228,6 @@ std::string fiskalizacja(const std::string& status, const std::string& zParagonu
     return "NIE";
 }
 
-std::string wielkimi(std::string tekst) {
-    zamienNaWielkieLitery(tekst);
-    return tekst;
-}
-
 // Rodzaj sprzedaży krajowej z statusu fiskalnego, zagranicznej z kwot w walucie (NP nie decyduje).
 std::string rodzajSprzedazy(const Dokument& d, const std::string& statusFiskalny, bool korekta) {
     const std::string k = korekta ? "K" : "";
@@ -249,8 +257,8 @@ void ustawNaglowek(std::string_view dio, const std::string& waluta, std::string_
 std::string ustawNaglowekSprzedazy(std::string_view dio, const std::string& waluta, Dokument& d,
                                    PolaDokumentu& p) {
     ustawNaglowek(dio, waluta, "currencyRate", d, p);
-    const std::string status = wielkimi(tekstElementuXml(dio, "fiscalStatus"));
-    d.fiskalizacja = fiskalizacja(status, wielkimi(tekstElementuXml(dio, "isBaseOnReceipt")));
+    const std::string status = wielkimiLiterami(tekstElementuXml(dio, "fiscalStatus"));
+    d.fiskalizacja = fiskalizacja(status, wielkimiLiterami(tekstElementuXml(dio, "isBaseOnReceipt")));
     return status;
 }
 
@@ -356,16 +364,8 @@ std::string CzytnikVertoXml::oczyscTekst(const std::string& tekst) {
 }
 
 int CzytnikVertoXml::wczytajPlik() {
-    return wczytajPlikXml(plikWybrany, tekstPliku, [](std::string& tekst) {
-        const bool caly = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst, KodowanieFormatuXml::utf8);
-        czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia(), tekst.size());
-        usunKonczaceZnakiZerowe(tekst);
-        if (!sprawdzZnaczniki(tekst, {"documentInternalNumber", "dio", "documentDate"},
-                              "Plik ma nieprawidłową strukturę!\r\n", "Błąd 347"))
-            return false;
-        if (!caly) odrzucPlikNiekompletny("Błąd 347");
-        return caly;
-    });
+    return wczytajPlikXml(plikWybrany, tekstPliku,
+                          [](std::string& tekst) { return przygotujPlikXml(opisPliku, tekst); });
 }
 
 int CzytnikVertoXml::przetworzPlik() {
@@ -478,7 +478,7 @@ void CzytnikVertoXml::odczytajDokumentZakupu(std::string_view dio, Dokument& d) 
     } else {
         d.typDok = "FVZWAL";
         // Zakup w walucie od kontrahenta z zagranicy: do zapłaty netto.
-        std::string kraj = wielkimi(d.krajKontrahenta);
+        std::string kraj = wielkimiLiterami(d.krajKontrahenta);
         usunSpacjeZKoncow(kraj);
         if (kraj != "POLSKA" && kraj != "PL" && !kraj.empty()) {
             d.pozostaloDoZaplaty = d.sumaNetto - d.zaplaconaKwota;

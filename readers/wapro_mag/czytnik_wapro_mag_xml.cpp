@@ -50,6 +50,15 @@ const Regula regulyCzyszczenia[] = {
     {"&"sv, " "sv},
 };
 
+// Czyszczenie dopiero po teście znaczników (wczytajPlik): znaczniki szukane w tekście, jaki przyszedł.
+const OpisPlikuXml opisPliku = {
+    .sekcjeCdata = SekcjeCdata::jakoTekst,
+    .kodowanie = KodowanieFormatuXml::cp1250,
+    .znaczniki = {"<WERSJA_MAGIKA>", "<DOKUMENTY>", "<NAGLOWEK_DOKUMENTU>"},
+    .tekstBledu = "Plik ma nieprawidłową strukturę!",
+    .tytulBledu = "Błąd 211",
+};
+
 constexpr std::string_view OTWARCIE_KODOW_JPK = "<RODZAJ_TRANSAKCJI_HANDLOWEJ>";
 constexpr std::string_view ZAMKNIECIE_KODOW_JPK = "</RODZAJ_TRANSAKCJI_HANDLOWEJ>";
 
@@ -191,17 +200,6 @@ std::string dataZawartosci(PolaDokumentu& p, std::string_view zawartosc) {
     return zawartosc.find('&') == std::string_view::npos ? p.data(zawartosc) : p.data(dekodujEncjeXml(zawartosc));
 }
 
-
-std::string wielkimi(std::string t) {
-    zamienNaWielkieLitery(t);
-    return t;
-}
-
-std::string przyciete(std::string t) {
-    usunSpacjeZKoncow(t);
-    return t;
-}
-
 bool niezerowa(double kwota) { return kwota > 0.001 || kwota < -0.001; }
 
 struct Adres {
@@ -247,7 +245,7 @@ void rozdzielKodIMiasto(const std::string& czesc, Adres& adres) {
 Adres adresKontrahenta(std::string_view kontrahent) {
     Adres adres;
     const std::string a = tekst(kontrahent, "ADRES");
-    if (przyciete(a).size() < 2) {
+    if (przyciety(a).size() < 2) {
         rozdzielUliceINumer(tekst(kontrahent, "ULICA_LOKAL"), adres);
         adres.kod = tekst(kontrahent, "KOD_POCZTOWY");
         adres.miasto = tekst(kontrahent, "MIEJSCOWOSC");
@@ -258,8 +256,8 @@ Adres adresKontrahenta(std::string_view kontrahent) {
         rozdzielUliceINumer(a, adres);
         return adres;
     }
-    rozdzielKodIMiasto(przyciete(a.substr(0, przecinek)), adres);
-    rozdzielUliceINumer(przyciete(a.substr(przecinek + 1)), adres);
+    rozdzielKodIMiasto(przyciety(a.substr(0, przecinek)), adres);
+    rozdzielUliceINumer(przyciety(a.substr(przecinek + 1)), adres);
     return adres;
 }
 
@@ -289,7 +287,7 @@ void dodajStawki(Dokument& d, std::string_view vat, bool wWalucie, ElementyWiers
     auto liczba = [&el, &p](std::string_view nazwa) { return kwotaZawartosci(p, el.zawartosc(nazwa)); };
     for (std::string_view stawka : widokiZawartosciZnacznika("STAWKA", vat)) {
         el.przeczytaj(stawka);
-        const std::string kod = wielkimi(przyciete(tekstZawartosci(el.zawartosc("KOD_VAT"))));
+        const std::string kod = wielkimiLiterami(przyciety(tekstZawartosci(el.zawartosc("KOD_VAT"))));
         const KoszykStawki* koszyk = &koszyki::OBCA1;
         for (const KodStawki& k : kodyStawek) {
             if (kod == k.kod) {
@@ -349,34 +347,25 @@ void CzytnikWaproMagXml::oczyscTekst(std::string& t) {
 
 int CzytnikWaproMagXml::wczytajPlik() {
     unsigned char wybrano = 0;  // stan okna wyboru nie jest tu potrzebny
-    const int wynik = wybierzIWczytajPlikXml(tekstPliku, wybrano);
-    if (wynik != WCZYTANO) return wynik;
-    const bool caly = przygotujTekstXml(tekstPliku, SekcjeCdata::jakoTekst, KodowanieFormatuXml::cp1250);
-    if (!sprawdzZnaczniki(tekstPliku, {"<WERSJA_MAGIKA>", "<DOKUMENTY>", "<NAGLOWEK_DOKUMENTU>"},
-                          "Plik ma nieprawidłową strukturę!", "Błąd 211"))
-        return BLAD_POKAZANY;
-    if (!caly) {
-        odrzucPlikNiekompletny("Błąd 211");
-        return BLAD_POKAZANY;
-    }
-    oczyscTekst(tekstPliku);
-    return WCZYTANO;
+    const int wynik = otworzPlikXml(opisPliku, tekstPliku, wybrano);
+    if (wynik == WCZYTANO) oczyscTekst(tekstPliku);
+    return wynik;
 }
 
 std::string CzytnikWaproMagXml::rekordKontrahenta(std::string_view k) {
     const std::string pelnaZPliku = tekst(k, "NAZWA_PELNA");
-    std::string nazwa = usunFormePrawna(wielkimi(tekst(k, "NAZWA")), KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA);
+    std::string nazwa = usunFormePrawna(wielkimiLiterami(tekst(k, "NAZWA")), KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA);
     usunSpacjeZKoncow(nazwa);
     const std::string krotka = nazwa;
-    const std::string symbol = przyciete(usunFormePrawna(nazwa, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI));
+    const std::string symbol = przyciety(usunFormePrawna(nazwa, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI));
     const Adres adres = adresKontrahenta(k);
 
     const std::string pola[LICZBA_POL_REKORDU] = {
         "",
-        wielkimi(pelnaZPliku),
+        wielkimiLiterami(pelnaZPliku),
         symbol,
         krotka,
-        przyciete(usunFormePrawna(pelnaZPliku, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA)),
+        przyciety(usunFormePrawna(pelnaZPliku, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA)),
         adres.ulica,
         adres.budynek,
         "",
@@ -408,7 +397,7 @@ void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e) {
     PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
     auto kwotaPola = [&el, &p](std::string_view nazwa) { return kwotaZawartosci(p, el.zawartosc(nazwa)); };
     auto dataPola = [&el, &p](std::string_view nazwa) { return dataZawartosci(p, el.zawartosc(nazwa)); };
-    d.waluta = przyciete(wielkimi(tekstPola("SYM_WAL")));
+    d.waluta = przyciety(wielkimiLiterami(tekstPola("SYM_WAL")));
     d.kursWaluty = liczbaPola("KURS_WALUTY");
     const bool wWalucie = !d.waluta.empty() && d.waluta != "PLN" && d.kursWaluty != 1.0;
     d.rodzTrans = wWalucie ? "ZAGR" : "KRJ";
@@ -469,14 +458,14 @@ void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e) {
 
     // Zakup zagraniczny: do zapłaty liczone od netto.
     if (d.typDok == "FVZWAL" || d.typDok == "KFVZWAL") {
-        const std::string kraj = przyciete(wielkimi(d.krajKontrahenta));
+        const std::string kraj = przyciety(wielkimiLiterami(d.krajKontrahenta));
         if (kraj != "POLSKA" && kraj != "PL" && !kraj.empty()) {
             d.pozostaloDoZaplaty = d.sumaNetto - d.zaplaconaKwota;
             d.pozostaloDoZaplaty_WWalucie = d.sumaNetto_WWalucie - d.zaplaconaKwota_WWalucie;
         }
     }
 
-    d.kodyJPKV7 = przyciete(tekstPola("RODZAJ_TRANSAKCJI_HANDLOWEJ"));
+    d.kodyJPKV7 = przyciety(tekstPola("RODZAJ_TRANSAKCJI_HANDLOWEJ"));
     if (tekstPola("PODLEGA_PP") == "1" && !zawieraTekst(d.kodyJPKV7, "MPP")) {
         d.kodyJPKV7 += " MPP";
         usunSpacjeZKoncow(d.kodyJPKV7);

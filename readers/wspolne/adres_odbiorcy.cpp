@@ -3,14 +3,13 @@
 #include <cstring>
 
 #include "model/dokument.h"
+#include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "platform/szukanie_bajtow.h"
 
 namespace {
 
 constexpr std::size_t BRAK = std::string_view::npos;
-
-bool cyfra(char znak) { return znak >= '0' && znak <= '9'; }
 
 // Tekst bez każdego wystąpienia wzorca, jak zamienWszystkieWMiejscu z pustym zamiennikiem (wzorzec złożony
 // dopiero przez usunięcie zostaje). Bez wzorca sam widok, bez kopii; z nim kopia w miejsce.
@@ -64,7 +63,8 @@ std::size_t pozycjaKoduPocztowego(std::string_view a) {
     for (std::size_t kreska = a.find('-', 3); kreska != BRAK; kreska = a.find('-', kreska + 1)) {
         const std::size_t i = kreska - 3;
         if (i > ostatni) return BRAK;
-        if (a[i] == ' ' && cyfra(a[i + 1]) && cyfra(a[i + 2]) && cyfra(a[i + 4]) && cyfra(a[i + 5]) && cyfra(a[i + 6]))
+        if (a[i] == ' ' && czyCyfra(a[i + 1]) && czyCyfra(a[i + 2]) && czyCyfra(a[i + 4]) && czyCyfra(a[i + 5]) &&
+            czyCyfra(a[i + 6]))
             return i;
     }
     return BRAK;
@@ -74,7 +74,7 @@ std::size_t pozycjaKoduPocztowego(std::string_view a) {
 std::string_view miastoWMiejscu(char* dane, std::size_t n) {
     std::size_t w = 0;
     for (std::size_t i = 0; i < n; ++i)
-        if (!cyfra(dane[i])) dane[w++] = dane[i];
+        if (!czyCyfra(dane[i])) dane[w++] = dane[i];
     std::string_view miasto = przycietyWidok(std::string_view(dane, w));
     if (!miasto.empty() && miasto[0] == '-') miasto = przycietyWidok(miasto.substr(1));
     return miasto;
@@ -85,7 +85,7 @@ void wpiszKodPocztowy(std::string_view czesc, std::string& kod) {
     char cyfry[6];
     std::size_t ile = 0;
     for (const char znak : czesc) {
-        if (!cyfra(znak)) continue;
+        if (!czyCyfra(znak)) continue;
         if (ile < 5) cyfry[ile] = znak;
         if (++ile == 5) break;
     }
@@ -120,7 +120,7 @@ std::size_t zbijOdstepy(char* dane, std::size_t n) {
 void wpiszUliceINumer(std::string_view ulicaINumer, Dokument& dokument, bool lokalZaKoncowymUkosnikiem,
                       bool bezUl) {
     std::size_t pierwszaCyfra = 0;
-    while (pierwszaCyfra < ulicaINumer.size() && !cyfra(ulicaINumer[pierwszaCyfra])) ++pierwszaCyfra;
+    while (pierwszaCyfra < ulicaINumer.size() && !czyCyfra(ulicaINumer[pierwszaCyfra])) ++pierwszaCyfra;
     if (pierwszaCyfra == ulicaINumer.size()) pierwszaCyfra = 0;  // bez cyfr: wszystko idzie do numeru
     // Każdy usuwany skrót kończy się kropką: bez niej ulica to przycięta część przed numerem.
     const bool zKropka = ulicaINumer.substr(0, pierwszaCyfra).find('.') != BRAK;

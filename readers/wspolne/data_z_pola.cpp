@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "model/liczby_daty.h"
 #include "platform/platforma.h"
 #include "platform/szukanie_bajtow.h"
 
@@ -26,7 +27,6 @@ std::string_view przyciete(std::string_view pole) {
     return pole.substr(poczatek, koniec - poczatek);
 }
 
-bool cyfra(char znak) { return znak >= '0' && znak <= '9'; }
 bool czySeparatorDaty(char znak) { return znak == '-' || znak == '.' || znak == '/'; }
 
 struct Data {
@@ -40,7 +40,7 @@ bool odczytajCzesci(std::string_view t, Data& d, UkosnikDniaPierwszego ukosnik) 
     if (t.size() >= 8) {
         unsigned w = 0;
         std::size_t i = 0;
-        for (; i < 8 && cyfra(t[i]); ++i) w = w * 10 + static_cast<unsigned>(t[i] - '0');
+        for (; i < 8 && czyCyfra(t[i]); ++i) w = w * 10 + static_cast<unsigned>(t[i] - '0');
         if (i == 8) {
             d = {w / 10000, w / 100 % 100, w % 100};
             return true;
@@ -53,7 +53,8 @@ bool odczytajCzesci(std::string_view t, Data& d, UkosnikDniaPierwszego ukosnik) 
     const auto grupa = [&](unsigned& wartosc) {
         const std::size_t poczatek = i;
         const std::size_t granica = std::min(n, i + NAJWIECEJ_CYFR);
-        for (wartosc = 0; i < granica && cyfra(t[i]); ++i) wartosc = wartosc * 10 + static_cast<unsigned>(t[i] - '0');
+        for (wartosc = 0; i < granica && czyCyfra(t[i]); ++i)
+            wartosc = wartosc * 10 + static_cast<unsigned>(t[i] - '0');
         return i - poczatek;
     };
     const auto separator = [&] {
@@ -77,7 +78,7 @@ bool odczytajCzesci(std::string_view t, Data& d, UkosnikDniaPierwszego ukosnik) 
     } else {
         return false;
     }
-    return i == t.size() || !cyfra(t[i]);
+    return i == t.size() || !czyCyfra(t[i]);
 }
 
 bool czyWKalendarzu(const Data& d) {
@@ -87,9 +88,7 @@ bool czyWKalendarzu(const Data& d) {
     return d.dzien <= dniMiesiaca[d.miesiac - 1] + (d.miesiac == 2 && przestepny ? 1u : 0u);
 }
 
-std::string uciete(std::string_view tekst) {
-    return std::string(tekst.substr(0, NAJDLUZSZY_TEKST_W_OKNIE));
-}
+std::string_view uciete(std::string_view tekst) { return tekst.substr(0, NAJDLUZSZY_TEKST_W_OKNIE); }
 
 // Zwykłe zapisy "RRRR-MM-DD", "DD.MM.RRRR", "DD-MM-RRRR" i "RRRRMMDD" (z porą dnia za nimi albo bez): data
 // prosto z cyfr pola, bez przejścia po grupach; inny zapis: false.
@@ -100,7 +99,7 @@ bool zwyklaData(std::string_view t, std::string& data) {
     if (rokPierwszy || dzienPierwszy) {
         const std::array<char, 8> z = rokPierwszy ? std::array{t[0], t[1], t[2], t[3], t[5], t[6], t[8], t[9]}
                                                   : std::array{t[6], t[7], t[8], t[9], t[3], t[4], t[0], t[1]};
-        if (!szukanie::osiemCyfr(z.data()) || (t.size() > 10 && cyfra(t[10]))) return false;
+        if (!szukanie::osiemCyfr(z.data()) || (t.size() > 10 && czyCyfra(t[10]))) return false;
         std::memcpy(znaki, z.data(), sizeof znaki);
     } else if (t.size() >= 8 && szukanie::osiemCyfr(t.data())) {
         std::memcpy(znaki, t.data(), sizeof znaki);
@@ -138,9 +137,20 @@ bool dataZPola(std::string_view pole, std::string& data, UkosnikDniaPierwszego u
     return true;
 }
 
+std::string tekstBleduPola(std::string_view pierwszyWiersz, std::string_view numerDokumentu, std::string_view opisPola,
+                           std::string_view pole) {
+    std::string tekst(pierwszyWiersz);
+    tekst += "\r\nDokument: ";
+    tekst += uciete(numerDokumentu);
+    tekst += "\r\n";
+    tekst += opisPola;
+    tekst += ": ";
+    tekst += uciete(przyciete(pole));
+    return tekst;
+}
+
 std::string tekstBleduDaty(std::string_view numerDokumentu, std::string_view pole) {
-    return std::string(TEKST_BLEDU_DATY) + "\r\nDokument: " + uciete(numerDokumentu) +
-           "\r\nData w pliku: " + uciete(przyciete(pole));
+    return tekstBleduPola(TEKST_BLEDU_DATY, numerDokumentu, "Data w pliku", pole);
 }
 
 void pokazBladDaty(std::string_view numerDokumentu, std::string_view pole) {

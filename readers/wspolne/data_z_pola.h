@@ -15,6 +15,12 @@ enum class UkosnikDniaPierwszego { dzienMiesiacRok, niejednoznaczny };
 // Pole puste daje "" i true; inny zapis albo dzień, którego nie ma w kalendarzu, daje "" i false.
 bool dataZPola(std::string_view pole, std::string& data, UkosnikDniaPierwszego ukosnik);
 
+// Tekst okna o polu, którego nie da się odczytać (data, kwota): pierwszy wiersz, numer dokumentu i tekst pola
+// (bez odstępów i tabulatorów na końcach) za opisem; numer i pole ucięte do 60 znaków, żeby tekst wrogiego
+// pliku nie rozciągał okna.
+std::string tekstBleduPola(std::string_view pierwszyWiersz, std::string_view numerDokumentu, std::string_view opisPola,
+                           std::string_view pole);
+
 // Tekst okna o dacie, której nie da się odczytać: numer dokumentu i tekst pola.
 std::string tekstBleduDaty(std::string_view numerDokumentu, std::string_view pole);
 // Okno "Błąd!" z tym tekstem (ikona błędu, bez właściciela, niezadaniowe); dokument wczytuje się bez tej daty.

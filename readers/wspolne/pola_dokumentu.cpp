@@ -7,22 +7,11 @@ namespace {
 
 constexpr const char* TEKST_BLEDU_KWOTY = "Nie można odczytać kwoty";
 constexpr const char* TYTUL_BLEDU_KWOTY = "Błąd!";
-// Dłuższy numer albo tekst pola (wrogi plik) nie rozciąga okna.
-constexpr std::size_t NAJDLUZSZY_TEKST_W_OKNIE = 60;
-
-std::string uciete(std::string_view tekst) { return std::string(tekst.substr(0, NAJDLUZSZY_TEKST_W_OKNIE)); }
-
-std::string_view przyciete(std::string_view pole) {
-    const std::size_t poczatek = pole.find_first_not_of(" \t");
-    if (poczatek == std::string_view::npos) return {};
-    return pole.substr(poczatek, pole.find_last_not_of(" \t") - poczatek + 1);
-}
 
 }  // namespace
 
 std::string tekstBleduKwoty(std::string_view numerDokumentu, std::string_view pole) {
-    return std::string(TEKST_BLEDU_KWOTY) + "\r\nDokument: " + uciete(numerDokumentu) +
-           "\r\nKwota w pliku: " + uciete(przyciete(pole));
+    return tekstBleduPola(TEKST_BLEDU_KWOTY, numerDokumentu, "Kwota w pliku", pole);
 }
 
 void pokazBladKwoty(std::string_view numerDokumentu, std::string_view pole) {

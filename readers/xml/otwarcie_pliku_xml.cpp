@@ -25,3 +25,17 @@ int wybierzIWczytajPlikXml(std::string& tekst, unsigned char& status) {
 int wczytajPlikXml(unsigned char& status, std::string& tekst, const std::function<bool(std::string&)>& przygotujTekst) {
     return wczytajPlikCzytnika(filtrXml(), ROZSZERZENIE_XML, TEKST_PLIK_NIE_WCZYTANY, status, tekst, przygotujTekst);
 }
+
+bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst) {
+    const bool caly = przygotujTekstXml(tekst, opis.sekcjeCdata, opis.kodowanie);
+    if (opis.oczysc) opis.oczysc(tekst);
+    if (!sprawdzZnaczniki(tekst, opis.znaczniki, opis.tekstBledu, opis.tytulBledu)) return false;
+    if (!caly) odrzucPlikNiekompletny(opis.tytulBledu);
+    return caly;
+}
+
+int otworzPlikXml(const OpisPlikuXml& opis, std::string& tekst, unsigned char& status) {
+    const int wynik = wybierzIWczytajPlikXml(tekst, status);
+    if (wynik != WCZYTANO) return wynik;
+    return przygotujPlikXml(opis, tekst) ? WCZYTANO : BLAD_POKAZANY;
+}

@@ -1,8 +1,12 @@
-// Początek wczytajPlik czytników XML, które same pytają o plik (JPK, Optima, PetroRetail, Verto).
+// Początek wczytajPlik czytników XML: okno wyboru i odczyt pliku, przygotowanie tekstu, test znaczników formatu.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <string_view>
+
+#include "readers/xml/kodowanie_xml.h"
+#include "readers/xml/komentarze_i_koniec_xml.h"
 
 // Okno wyboru pliku XML (anulowanie: status 0 i NIE_WYBRANO_PLIKU), status 1, kursor czekania i cały plik
 // do tekstu (BLAD_POKAZANY, gdy się nie da). Kursor czekania zostaje: strzałkę przywraca okno główne.
@@ -12,3 +16,22 @@ int wybierzIWczytajPlikXml(std::string& tekst, unsigned char& status);
 // Cały wczytajPlik czytnika XML (wczytajPlikCzytnika z filtrem XML): przygotujTekst czyści tekst
 // i sprawdza znaczniki (false: błąd już pokazany).
 int wczytajPlikXml(unsigned char& status, std::string& tekst, const std::function<bool(std::string&)>& przygotujTekst);
+
+// Plik XML formatu: przygotowanie tekstu, czyszczenie czytnika przed testem znaczników (nullptr: bez niego),
+// znaczniki, bez których plik nie jest tego formatu, i okno błędu struktury.
+struct OpisPlikuXml {
+    SekcjeCdata sekcjeCdata;
+    KodowanieFormatuXml kodowanie;
+    std::string_view znaczniki[3];
+    const char* tekstBledu;
+    const char* tytulBledu;
+    void (*oczysc)(std::string& tekst) = nullptr;
+};
+
+// Świeżo wczytany tekst pliku: przygotujTekstXml, czyszczenie z opisu, test znaczników (sprawdzZnaczniki), a plik
+// urwany odrzucony dopiero po nim (plik innego formatu ma swoje okno, urwany tego formatu swoje).
+// false: okno już pokazane.
+bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst);
+
+// wybierzIWczytajPlikXml, potem przygotujPlikXml (BLAD_POKAZANY, gdy odrzuciło plik).
+int otworzPlikXml(const OpisPlikuXml& opis, std::string& tekst, unsigned char& status);

@@ -37,6 +37,7 @@ TEST(Tekst, WielkieLitery) {
     int zmienione = 0;
     for (int b = 0; b < 256; ++b) zmienione += kopia[b] != wszystkie[b];
     EXPECT_EQ(zmienione, 26 + 40);
+    EXPECT_EQ(wielkimiLiterami(wszystkie), kopia);
     // Każdy bajt na każdej pozycji względem bloków 16 bajtów (także w końcówce) zmienia się tak samo jak sam.
     for (int b = 0; b < 256; ++b) {
         std::string sam(1, static_cast<char>(b));
@@ -101,10 +102,29 @@ TEST(Tekst, Przycinanie) {
         std::string a = p.tekst;
         usunSpacjeZKoncow(a);
         EXPECT_EQ(a, p.bezSpacji);
+        EXPECT_EQ(przyciety(p.tekst), p.bezSpacji);
         std::string b = p.tekst;
         EXPECT_EQ(usunCudzyslowyZKoncow(b), p.bezCudzyslowow);
         EXPECT_EQ(b, p.bezCudzyslowow);
     }
+}
+
+TEST(Tekst, BezZnaku) {
+    struct Przypadek {
+        std::string tekst;
+        char znak;
+        std::string wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"", '"', ""},
+        {"\"\"\"", '"', ""},
+        {"\"Firma \"X\"\" sp.", '"', "Firma X sp."},
+        {"ul. Długa 1, 00-950, Warszawa", ',', "ul. Długa 1 00-950 Warszawa"},
+        {"bez znaku", ',', "bez znaku"},
+        {std::string("a\0b\0", 4), '\0', "ab"},
+        {"\xB9\xA5\xB9", '\xB9', "\xA5"},  // bajt spoza ASCII jak każdy inny
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(bezZnaku(p.tekst, p.znak), p.wynik) << p.tekst;
 }
 
 TEST(Tekst, KonczaceZnakiZerowe) {

@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 
 #include "model/dokument.h"
 #include "readers/jpk/wspolne_jpk.h"
@@ -159,9 +160,11 @@ TEST(OczyscTekstJpk, WrogieWejscieZostajeLiniowe) {
 // Nazwy kontrahenta zależą tylko od tekstu nazwy, także gdy tekstów jest więcej, niż zbiór złożonych nazw mieści
 // (tu 5000, w obie strony), i gdy ten sam kontrahent wraca zapisany inaczej.
 TEST(NazwyKontrahentaJpk, KazdaNazwaTakSamoPrzyPowtorzeniach) {
-    const auto sprawdz = [](const std::string& nazwa, const std::string& pelna, const std::string& symbol) {
+    KontrahenciJpk kontrahenci;
+    const auto sprawdz = [&kontrahenci](const std::string& nazwa, const std::string& pelna,
+                                        const std::string& symbol) {
         Dokument d;
-        ustawNazwyKontrahentaJpk(nazwa, d);
+        kontrahenci.ustawNazwy(nazwa, d);
         EXPECT_EQ(d.nazwaPelnaKontrahenta, pelna) << nazwa;
         EXPECT_EQ(d.kluczKontrahenta, pelna) << nazwa;
         EXPECT_EQ(d.symbolKontrahenta, symbol) << nazwa;
@@ -190,20 +193,30 @@ TEST(AdresJpk, TeSameCzesciPrzyPowtorzeniachIPolachJuzWypelnionych) {
         {"Kwiatowa 1 31-147 Kraków", "KWIATOWA", "1", "", "31-147", "KRAKÓW", "POLSKA"},
         {"", "", "", "", "", "", "POLSKA"},
     };
+    KontrahenciJpk kontrahenci;
     for (int powtorzenie = 0; powtorzenie < 2; ++powtorzenie) {
         for (const PrzypadekAdresu& p : przypadki) {
             SCOPED_TRACE(p.adres);
             Dokument d;
-            ustawAdresJpk(p.adres, d);
+            kontrahenci.ustawAdres(p.adres, d);
             sprawdzCzesciAdresu(d, p);
         }
     }
     Dokument d;
     d.miastoKontrahenta = "WARSZAWA, NIEMCY";
-    ustawAdresJpk("x", d);
+    kontrahenci.ustawAdres("x", d);
     EXPECT_EQ(d.ulicaKontrahenta, "X");
     EXPECT_EQ(d.miastoKontrahenta, "WARSZAWA");
     EXPECT_EQ(d.krajKontrahenta, " NIEMCY");
+}
+
+// Kraj z kodu na przemian dla różnych kodów: każdy kod ma swoją nazwę, nie tę zapamiętaną po poprzednim.
+TEST(KrajJpk, NazwaWedlugKoduPrzyZmianachKodu) {
+    const std::pair<const char*, const char*> kody[] = {
+        {"DE", "Niemcy"}, {"HU", "Węgry"}, {"DE", "Niemcy"}, {"DE", "Niemcy"}, {"XX", ""}, {"HU", "Węgry"},
+    };
+    KontrahenciJpk kontrahenci;
+    for (const auto& [kod, nazwa] : kody) EXPECT_EQ(kontrahenci.nazwaKraju(kod), nazwa) << kod;
 }
 
 }  // namespace

@@ -377,6 +377,8 @@ TEST(CzytnikWaproMagXml, BrakZnacznikowDajeBlad211) {
         "<WERSJA_MAGIKA>1</WERSJA_MAGIKA><DOKUMENTY></DOKUMENTY>",
         "<WERSJA_MAGIKA>1</WERSJA_MAGIKA><dokumenty></dokumenty><NAGLOWEK_DOKUMENTU>",
         "<WERSJA_MAGIKA ><DOKUMENTY><NAGLOWEK_DOKUMENTU>",
+        // Znaczniki szukane przed czyszczeniem: ';', który ono usuwa, nie składa znacznika.
+        "<WERSJA_MAGIKA>1</WERSJA_MAGIKA><DOKU;MENTY><NAGLOWEK_DOKUMENTU>",
     };
     for (const std::string& tresc : przypadki)
         testy::sprawdzBladBudowy<CzytnikWaproMagXml>(tresc, "Plik ma nieprawidłową strukturę!", "Błąd 211");

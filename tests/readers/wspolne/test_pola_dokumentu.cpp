@@ -53,6 +53,9 @@ TEST(PolaDokumentu, JednoOknoKazdegoRodzajuNaDokument) {
     EXPECT_EQ(tekstBleduKwoty(std::string(100, 'N'), std::string(100, 'k')),
               "Nie można odczytać kwoty\r\nDokument: " + std::string(60, 'N') + "\r\nKwota w pliku: " +
                   std::string(60, 'k'));
+    // Pole bez odstępów i tabulatorów na końcach, jak w oknie daty; odstęp w środku zostaje.
+    EXPECT_EQ(tekstBleduKwoty("FV 5/2024", "\t 12,3 x \t"),
+              "Nie można odczytać kwoty\r\nDokument: FV 5/2024\r\nKwota w pliku: 12,3 x");
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#include "readers/xml/otwarcie_pliku_xml.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/readers/sprawdz_komunikat.h"
+#include "tests/readers/srodowisko_czytnika.h"
+
+namespace {
+
+void bezSrednikow(std::string& tekst) { std::erase(tekst, ';'); }
+
+constexpr OpisPlikuXml OPIS_BEZ_CZYSZCZENIA = {
+    .sekcjeCdata = SekcjeCdata::jakoTekst,
+    .kodowanie = KodowanieFormatuXml::cp1250,
+    .znaczniki = {"<A>", "<B>", "<C"},
+    .tekstBledu = "Plik ma nieprawidłową strukturę!",
+    .tytulBledu = "Błąd 211",
+};
+
+OpisPlikuXml zCzyszczeniem() {
+    OpisPlikuXml opis = OPIS_BEZ_CZYSZCZENIA;
+    opis.oczysc = bezSrednikow;
+    return opis;
+}
+
+// Kolejność kroków przygotowania pliku: czyszczenie czytnika przed testem znaczników (znacznik złożony dopiero
+// przez czyszczenie się liczy, bez czyszczenia nie), plik bez znaczników ma okno błędu struktury także wtedy,
+// gdy jest urwany, a urwany ze znacznikami okno pliku niekompletnego.
+TEST(OtwarciePlikuXml, CzyszczenieZnacznikiIPlikUrwanyWTejKolejnosci) {
+    enum class Okno { brak, struktura, urwany };
+    struct Przypadek {
+        const char* opis;
+        bool czyszczenie;
+        std::string tekst;
+        Okno okno;
+        std::string poPrzygotowaniu;  // przy oknie brak
+    };
+    const Przypadek przypadki[] = {
+        {"cały ze znacznikami", false, "<r><A>1</A><B>2</B><C/></r>", Okno::brak, "<r><A>1</A><B>2</B><C/></r>"},
+        {"czyszczenie przed testem", true, "<r><A>;1</A><;B>2</B><C/></r>", Okno::brak, "<r><A>1</A><B>2</B><C/></r>"},
+        {"bez czyszczenia", false, "<r><A>;1</A><;B>2</B><C/></r>", Okno::struktura, ""},
+        {"brak znacznika", true, "<r><A>1</A><B>2</B><c/></r>", Okno::struktura, ""},
+        {"urwany bez znacznika", true, "<r><A>1</A><B>2</B>", Okno::struktura, ""},
+        {"urwany ze znacznikami", true, "<r><A>1</A><B>2</B><C/>", Okno::urwany, ""},
+        {"znacznik w komentarzu się nie liczy", false, "<r><!-- <A> --><B>2</B><C/></r>", Okno::struktura, ""},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        testy::SrodowiskoCzytnika s;
+        plikWczytany = p.okno != Okno::brak;
+        std::string tekst = p.tekst;
+        const OpisPlikuXml opis = p.czyszczenie ? zCzyszczeniem() : OPIS_BEZ_CZYSZCZENIA;
+        EXPECT_EQ(przygotujPlikXml(opis, tekst), p.okno == Okno::brak);
+        EXPECT_EQ(plikWczytany, p.okno == Okno::brak);
+        if (p.okno == Okno::brak) {
+            EXPECT_TRUE(s.op.komunikaty.empty());
+            EXPECT_EQ(tekst, p.poPrzygotowaniu);
+            continue;
+        }
+        ASSERT_EQ(s.op.komunikaty.size(), 1u);
+        if (p.okno == Okno::urwany)
+            testy::sprawdzOknoUrwanego(s.op.komunikaty[0], "Błąd 211");
+        else
+            testy::sprawdzKomunikat(s.op.komunikaty[0], "Plik ma nieprawidłową strukturę!", "Błąd 211",
+                                    testy::BLAD_ZADANIOWY);
+    }
+}
+
+}  // namespace
