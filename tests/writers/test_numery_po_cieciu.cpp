@@ -139,7 +139,7 @@ protected:
     c4_Exp_Ust_SUPERKSIEGA superksiega;
 };
 
-void pokazWynik(bool) { platforma::pokazKomunikat(nullptr, "WYNIK", "", 0); }
+void pokazWynik(bool, bool) { platforma::pokazKomunikat(nullptr, "WYNIK", "", 0); }
 
 TEST_F(NumeryWEksportach, OknoPoOknieKluczyPrzedOknemWyniku) {
     struct Przypadek {
