@@ -54,7 +54,8 @@ void zapiszElementXml(StrumienWyjsciowy& plik, Literal znacznik, std::string_vie
 template <class Wartosc>
     requires(!TekstWartosci<Wartosc> && !std::is_array_v<Wartosc>)
 void zapiszElementXml(StrumienWyjsciowy& plik, Literal znacznik, const Wartosc& wartosc, Literal wciecie = {}) {
-    (plik << wciecie).otworzZnacznik(znacznik) << wartosc;
+    if (!wciecie.empty()) plik << wciecie;
+    plik.otworzZnacznik(znacznik) << wartosc;
     plik.zamknijZnacznik(znacznik, true);
 }
 
