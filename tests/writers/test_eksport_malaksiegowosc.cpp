@@ -137,6 +137,41 @@ TEST_F(EksportMalaKsiegowosc, FormaZaplaty) {
     }
 }
 
+// Wiersze kontrahenta każdej sekcji z kontrahenta jej dokumentu, gdy kolejne dokumenty przeplatają
+// kontrahentów (także dokument bez klucza): nie wiersze poprzedniego.
+TEST_F(EksportMalaKsiegowosc, WierszeKontrahentaKazdegoDokumentu) {
+    const testy::DaneKontrahenta alfa{"ALFA", "S-ALFA", "Alfa", "Alfa SA", "Polna", "3", "", "60-100", "Poznań",
+                                      "1111111111"};
+    const testy::DaneKontrahenta beta{"BETA", "S-BETA", "Beta", "Beta SA", "Długa", "", "", "00-950", "Warszawa",
+                                      "2222222222"};
+    const testy::DaneKontrahenta brak{"", "", "", "", "", "", "", "", "", ""};
+    const testy::DaneKontrahenta* kolejni[] = {&alfa, &beta, &alfa, &brak, &beta};
+    for (const testy::DaneKontrahenta* k : kolejni) {
+        Dokument d = dokumentPrzykladowy("FVSN", "F", "20240401", "", "", *k);
+        sumyDokumentu(d, 100, 23, 123, 0);
+        wczytaneDokumenty->push_back(d);
+    }
+    ASSERT_TRUE(EksportMALAKSIEGOWOSC::generuj(ustawienia));
+    const std::string wierszeAlfy = "KONTRAHENT-NAZWA PELNA=Alfa SA\r\nKONTRAHENT-ULICA=Polna 3\r\n"
+                                    "KONTRAHENT-MIEJSCOWOSC=Poznań\r\nKONTRAHENT-KOD POCZTOWY=60-100\r\n"
+                                    "KONTRAHENT-NIP=1111111111";
+    const std::string wierszeBety = "KONTRAHENT-NAZWA PELNA=Beta SA\r\nKONTRAHENT-ULICA=Długa\r\n"
+                                    "KONTRAHENT-MIEJSCOWOSC=Warszawa\r\nKONTRAHENT-KOD POCZTOWY=00-950\r\n"
+                                    "KONTRAHENT-NIP=2222222222";
+    const std::string wierszeBraku = "KONTRAHENT-NAZWA PELNA=\r\nKONTRAHENT-ULICA=\r\nKONTRAHENT-MIEJSCOWOSC=\r\n"
+                                     "KONTRAHENT-KOD POCZTOWY=\r\nKONTRAHENT-NIP=";
+    const char* symbole[] = {"S-ALFA", "S-BETA", "S-ALFA", "", "S-BETA"};
+    const std::string* dane[] = {&wierszeAlfy, &wierszeBety, &wierszeAlfy, &wierszeBraku, &wierszeBety};
+    const std::vector<std::string> s = sekcje();
+    ASSERT_EQ(s.size(), std::size(kolejni));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        EXPECT_EQ(wiersze(s[i], "KONTRAHENT=", "NUMER DOKUMENTU="),
+                  std::string("KONTRAHENT=") + symbole[i] + "\r\nNUMER DOKUMENTU=F")
+            << i;
+        EXPECT_EQ(wiersze(s[i], "KONTRAHENT-NAZWA PELNA=", "KONTRAHENT-NIP="), *dane[i]) << i;
+    }
+}
+
 TEST_F(EksportMalaKsiegowosc, WierszeStawekIDaty) {
     Dokument tylkoNP = faktura("");
     sumyDokumentu(tylkoNP, 30, 0, 30, 0);

@@ -149,6 +149,49 @@ TEST_F(EksportSuperKsiega, ZlamaniaWierszyWTekstachJakOdstepy) {
         EXPECT_TRUE(plikZ(z.przerwa) == plikZ(z.odstepy)) << z.opis;
 }
 
+// Symbol kontrahenta, daty i oznaczenia każdego dokumentu z jego danych, gdy kolejne dokumenty przeplatają
+// kontrahentów (także dokument bez klucza), daty i oznaczenia: nie wyniki poprzedniego.
+TEST_F(EksportSuperKsiega, KontrahentDatyIOznaczeniaKazdegoDokumentu) {
+    const testy::DaneKontrahenta alfa{"ALFA", "S-ALFA", "Alfa", "Alfa SA", "", "", "", "", "", ""};
+    const testy::DaneKontrahenta beta{"BETA", "S&BETA", "Beta", "Beta SA", "", "", "", "", "", ""};
+    const testy::DaneKontrahenta brak{"", "", "", "", "", "", "", "", "", ""};
+    struct Przypadek {
+        const testy::DaneKontrahenta* kontrahent;
+        const char* wystawienie;
+        const char* sprzedaz;
+        const char* kody;
+    };
+    const Przypadek przypadki[] = {
+        {&alfa, "20240301", "20240302", " GTU_01"},
+        {&beta, "20240415", "20240301", " FP"},
+        {&alfa, "20240301", "20240302", " GTU_01"},
+        {&brak, "20240415", "20240415", ""},
+        {&beta, "2024041", "20240302", " FP"},
+    };
+    for (const Przypadek& p : przypadki) {
+        Dokument d = dokumentPrzykladowy("FVSN", "F", p.wystawienie, "", "", *p.kontrahent);
+        d.dataSprzedazy = p.sprzedaz;
+        d.kodyJPKV7 = p.kody;
+        d.sumaBrutto = 1;
+        wczytaneDokumenty->push_back(d);
+    }
+    ASSERT_TRUE(EksportSUPERKSIEGA::generuj(ustawienia));
+    const std::string xml = plik();
+    const std::string dokumenty = xml.substr(xml.find("<DOKUMENTY>"));
+    const char* symbole[] = {"S-ALFA", "S&amp;BETA", "S-ALFA", "", "S&amp;BETA"};
+    const char* dni[] = {"01", "15", "01", "15", "1"};
+    const char* listy[] = {"<GTU>GTU_01</GTU>", "", "<GTU>GTU_01</GTU>", "", ""};
+    const char* typy[] = {"0", "1", "0", "0", "1"};
+    for (std::size_t i = 0; i < std::size(przypadki); ++i) {
+        EXPECT_EQ(wartosc(dokumenty, "SYMBOL_KONTRAH", i), symbole[i]) << i;
+        EXPECT_EQ(wartosc(dokumenty, "DATA_1", i), przypadki[i].wystawienie) << i;
+        EXPECT_EQ(wartosc(dokumenty, "DATA_2", i), przypadki[i].sprzedaz) << i;
+        EXPECT_EQ(wartosc(dokumenty, "DZIEN_KPR", i), dni[i]) << i;
+        EXPECT_EQ(wartosc(dokumenty, "LISTA_GTU", i), listy[i]) << i;
+        EXPECT_EQ(wartosc(dokumenty, "TYP_DOK", i), typy[i]) << i;
+    }
+}
+
 TEST_F(EksportSuperKsiega, TypDokumentuIListaOznaczenZCalychKodow) {
     struct Przypadek {
         const char* rodzaj;

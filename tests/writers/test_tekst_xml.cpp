@@ -1,5 +1,5 @@
 // Teksty w XML eksportów: encje, znaki sterujące i bajty spoza strony kodowej; plik z wrogimi tekstami
-// przechodzi przez xmllint w obu stronach kodowych.
+// przechodzi przez xmllint w obu stronach kodowych; wiersz elementu z tekstem i z wartością własnego zapisu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/wspolne/xmllint.h"
+#include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 
 namespace {
@@ -175,6 +176,46 @@ TEST(TekstXml, PlikZWrogimiTekstamiJestPoprawny) {
                              tekstXml(xml(wrogi, StronaKodowa::utf8)) + "</a>\r\n";
     EXPECT_EQ(testy::bledyXmllint(utf8), "");
     EXPECT_NE(testy::bledyXmllint("<a>" + wrogi + "</a>"), "") << "bez zamian plik jest zepsuty";
+}
+
+// Tekst w każdej postaci (string, widok, wskaźnik, literał) idzie z zamianami; liczby, stałe, tekst złożony
+// po zamianach i wartość z własnym operatorem << swoim zapisem, bez drugich zamian.
+struct WartoscWlasna {
+    int n;
+};
+StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const WartoscWlasna& w) {
+    return plik << "<![CDATA[" << w.n << "]]>";
+}
+
+TEST(TekstXml, WierszElementu) {
+    const std::string tekst = "a&b\r\n<c>";
+    const char* wskaznik = tekst.c_str();
+    GotowyTekst gotowy;
+    gotowy << xml("x&y");
+    StrumienWyjsciowy plik;
+    zapiszElementXml(plik, "S", tekst);
+    zapiszElementXml(plik, "W", std::string_view(tekst));
+    zapiszElementXml(plik, "P", wskaznik, "\t");
+    zapiszElementXml(plik, "L", "1<2");
+    zapiszElementXml(plik, "U", "\xc5\x81\x81", {}, StronaKodowa::utf8);
+    zapiszElementXml(plik, "K", -12.5);
+    zapiszElementXml(plik, "C", 10001LL, "\t");
+    zapiszElementXml(plik, "G", gotowy);
+    zapiszElementXml(plik, "D", WartoscWlasna{7});
+    zapiszElementStaly(plik, "T", "Tak");
+    zapiszElementStaly(plik, "E", "");
+    EXPECT_EQ(plik.tresc(),
+              "<S>a&amp;b  &lt;c&gt;</S>\r\n"
+              "<W>a&amp;b  &lt;c&gt;</W>\r\n"
+              "\t<P>a&amp;b  &lt;c&gt;</P>\r\n"
+              "<L>1&lt;2</L>\r\n"
+              "<U>\xc5\x81 </U>\r\n"
+              "<K>-12.50</K>\r\n"
+              "\t<C>10001</C>\r\n"
+              "<G>x&amp;y</G>\r\n"
+              "<D><![CDATA[7]]></D>\r\n"
+              "<T>Tak</T>\r\n"
+              "<E></E>\r\n");
 }
 
 }  // namespace

@@ -116,29 +116,29 @@ const EksportMALAKSIEGOWOSC::WierszeJpk& EksportMALAKSIEGOWOSC::wierszeJpk(const
     });
 }
 
-const EksportMALAKSIEGOWOSC::WierszeKontrahenta& EksportMALAKSIEGOWOSC::wierszeKontrahenta(
-    const std::string& kontrahent) {
-    const auto [wiersze, nowy] = kontrahenci.try_emplace(&kontrahent);
-    if (!nowy) return wiersze->second;
-    // Pola wiersza kontrahenta z jednego podziału.
-    std::array<std::string_view, POLE_NIP + 1> pola;
-    widokiPol(kontrahent, ';', pola);
-    WierszeKontrahenta& w = wiersze->second;
-    w.symbol << PRZED_SYMBOLEM << pola[POLE_SYMBOLU] << PO_SYMBOLU;
-    w.dane << "\r\nKONTRAHENT-NAZWA PELNA=" << pola[POLE_NAZWY_PELNEJ];
-    // Format nie ma pól na numery: ulica z nimi (czytnik Małej Księgowości rozdziela je z powrotem).
-    std::string ulica;
-    w.dane << "\r\nKONTRAHENT-ULICA="
-           << ulicaZNumeramiGdySa(ulica, pola[POLE_ULICY], pola[POLE_BUDYNKU], pola[POLE_LOKALU]);
-    w.dane << "\r\nKONTRAHENT-MIEJSCOWOSC=" << pola[POLE_MIASTA];
-    w.dane << "\r\nKONTRAHENT-KOD POCZTOWY=" << pola[POLE_KODU];
-    w.dane << "\r\nKONTRAHENT-NIP=" << pola[POLE_NIP];
-    w.dane << "\r\nZAPŁACONO=";
-    // Symbol po "KONTRAHENT=", jak w pliku, i wiersze z polami kontrahenta: raz na wiersz kontrahenta.
-    const std::string_view symbolWPliku =
-        w.symbol.widok().substr(PRZED_SYMBOLEM.size(), w.symbol.size() - PRZED_SYMBOLEM.size() - PO_SYMBOLU.size());
-    klucze.dodaj(symbolWPliku, std::string(w.dane.widok()), pola[POLE_SYMBOLU], pola[POLE_NAZWY_PELNEJ]);
-    return w;
+const EksportMALAKSIEGOWOSC::WierszeKontrahenta& EksportMALAKSIEGOWOSC::wierszeKontrahenta(const Dokument& d) {
+    return kontrahenci(d.kluczKontrahenta, [&](const std::string&) {
+        // Pola wiersza kontrahenta z jednego podziału.
+        std::array<std::string_view, POLE_NIP + 1> pola;
+        widokiPol(dane.wierszKontrahentaDokumentu(d), ';', pola);
+        WierszeKontrahenta w;
+        w.symbol << PRZED_SYMBOLEM << pola[POLE_SYMBOLU] << PO_SYMBOLU;
+        w.dane << "\r\nKONTRAHENT-NAZWA PELNA=" << pola[POLE_NAZWY_PELNEJ];
+        // Format nie ma pól na numery: ulica z nimi (czytnik Małej Księgowości rozdziela je z powrotem).
+        std::string ulica;
+        w.dane << "\r\nKONTRAHENT-ULICA="
+               << ulicaZNumeramiGdySa(ulica, pola[POLE_ULICY], pola[POLE_BUDYNKU], pola[POLE_LOKALU]);
+        w.dane << "\r\nKONTRAHENT-MIEJSCOWOSC=" << pola[POLE_MIASTA];
+        w.dane << "\r\nKONTRAHENT-KOD POCZTOWY=" << pola[POLE_KODU];
+        w.dane << "\r\nKONTRAHENT-NIP=" << pola[POLE_NIP];
+        w.dane << "\r\nZAPŁACONO=";
+        // Symbol po "KONTRAHENT=", jak w pliku, i wiersze z polami kontrahenta: raz na kontrahenta (ten sam
+        // kontrahent dodany znów po wyczyszczeniu pamięci nie zmienia ostrzeżenia).
+        const std::string_view symbolWPliku =
+            w.symbol.widok().substr(PRZED_SYMBOLEM.size(), w.symbol.size() - PRZED_SYMBOLEM.size() - PO_SYMBOLU.size());
+        klucze.dodaj(symbolWPliku, std::string(w.dane.widok()), pola[POLE_SYMBOLU], pola[POLE_NAZWY_PELNEJ]);
+        return w;
+    });
 }
 
 const std::string& EksportMALAKSIEGOWOSC::formaZaplatyDokumentu(const std::string& forma, bool formaZPliku) {
@@ -149,7 +149,7 @@ const std::string& EksportMALAKSIEGOWOSC::formaZaplatyDokumentu(const std::strin
 int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, StrumienWyjsciowy& plik,
                                                        const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia) {
     ++licznikDokumentow;
-    const WierszeKontrahenta& kontrahent = wierszeKontrahenta(dane.wierszKontrahentaDokumentu(d));
+    const WierszeKontrahenta& kontrahent = wierszeKontrahenta(d);
     const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
     const auto& [typFaktury, wierszeKodow] = wierszeJpk(d.kodyJPKV7);
 

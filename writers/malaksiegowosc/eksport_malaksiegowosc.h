@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
@@ -50,14 +49,14 @@ private:
     // Forma zapłaty formy płatności dokumentu (kolejne dokumenty mają zwykle tę samą).
     const std::string& formaZaplatyDokumentu(const std::string& forma, bool formaZPliku);
 
-    // Wiersze z polami wiersza kontrahenta (sterujące już jako odstęp) złożone raz na wiersz: od "KONTRAHENT=" do
-    // "NUMER DOKUMENTU=" i od "KONTRAHENT-NAZWA PELNA=" do "ZAPŁACONO=". Wiersze leżą w mapie kontrahentów,
-    // która podczas zapisu się nie zmienia.
+    // Wiersze z polami wiersza kontrahenta dokumentu (sterujące już jako odstęp) złożone raz na kontrahenta: od
+    // "KONTRAHENT=" do "NUMER DOKUMENTU=" i od "KONTRAHENT-NAZWA PELNA=" do "ZAPŁACONO=". Pod kluczem kontrahenta:
+    // wiersz mapy pod kluczem podczas zapisu się nie zmienia.
     struct WierszeKontrahenta {
         GotowyTekst symbol, dane;
     };
-    const WierszeKontrahenta& wierszeKontrahenta(const std::string& kontrahent);
-    std::unordered_map<const std::string*, WierszeKontrahenta> kontrahenci;
+    const WierszeKontrahenta& wierszeKontrahenta(const Dokument& d);
+    PamiecKluczy<WierszeKontrahenta> kontrahenci;
     // Mała Księgowość rozpoznaje kontrahenta po symbolu w "KONTRAHENT=": różni kontrahenci zapisanych
     // dokumentów o tym samym symbolu idą do ostrzeżenia.
     KluczeKontrahentow klucze{KLUCZ_KONTRAHENTA_MALAKSIEGOWOSC};

@@ -5,7 +5,6 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 
 #include "model/kody_jpk.h"
@@ -85,11 +84,11 @@ const StalyTekst tekstyZestawien[] = {
     {&Dokument::nazwaPelnaKontrahenta, SPRZEDAZ_DETALICZNA},
 };
 
-// Pozycja rejestru na koszyk stawki; stawka nullptr: procent stawki obcej jako kwota; vatZero: VAT to "0".
+// Pozycja rejestru na koszyk stawki; stawka pusta: procent stawki obcej jako kwota; vatZero: VAT to "0".
 struct PozycjaRejestru {
     KoszykStawki koszyk;
-    const char* stawka;
-    const char* status;
+    Literal stawka;
+    Literal status;
     bool vatZero;
 };
 
@@ -101,7 +100,7 @@ const PozycjaRejestru pozycjeRejestru[] = {
     {koszyki::NP, "0", "nie podlega", true},
 };
 // Tylko w sprzedaży, po NP.
-const PozycjaRejestru pozycjaStawkiObcej = {koszyki::OBCA1, nullptr, "opodatkowana", false};
+const PozycjaRejestru pozycjaStawkiObcej = {koszyki::OBCA1, {}, "opodatkowana", false};
 
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_BUDYNKU = 6, POLE_LOKALU = 7,
                    POLE_KODU = 8, POLE_MIASTA = 9, POLE_KRAJU = 10, POLE_NIP = 11;
@@ -174,25 +173,6 @@ StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Tekst& t) {
     return plik << xml(naUtf8(t), StronaKodowa::utf8);
 }
 
-// "<znacznik>" treść "</znacznik>" bez końca wiersza; treść stała (literał) albo wartość, która idzie przez
-// swój zapis (CDATA, tekst z zamianami, kwota).
-template <class Tresc>
-    requires(!std::is_array_v<Tresc>)
-StrumienWyjsciowy& element(StrumienWyjsciowy& plik, Literal znacznik, const Tresc& tresc) {
-    plik.otworzZnacznik(znacznik) << tresc;
-    return plik.zamknijZnacznik(znacznik);
-}
-StrumienWyjsciowy& element(StrumienWyjsciowy& plik, Literal znacznik, Literal staly) {
-    return element<Literal>(plik, znacznik, staly);
-}
-template <class Tresc>
-    requires(!std::is_array_v<Tresc>)
-void wiersz(StrumienWyjsciowy& plik, Literal znacznik, const Tresc& tresc) {
-    plik.otworzZnacznik(znacznik) << tresc;
-    plik.zamknijZnacznik(znacznik, true);
-}
-void wiersz(StrumienWyjsciowy& plik, Literal znacznik, Literal staly) { wiersz<Literal>(plik, znacznik, staly); }
-void pusty(StrumienWyjsciowy& plik, Literal znacznik) { wiersz(plik, znacznik, Literal()); }
 Literal takLubNie(bool tak) { return tak ? Literal("Tak") : Literal("Nie"); }
 
 Cdata cdata(std::string_view tekst1250) { return {{tekst1250, false}}; }
@@ -266,13 +246,22 @@ StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Kurs& k) {
     return plik;
 }
 
+// Kwota VAT pozycji; zero: "0" (pozycja zwolniona albo niepodlegająca).
+struct VatPozycji {
+    double kwota;
+    bool zero;
+};
+StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const VatPozycji& v) {
+    return v.zero ? plik << '0' : plik << v.kwota;
+}
+
 // Wiersze waluty dokumentu od WALUTA do DATA_KURSU.
 void zapiszWalute(StrumienWyjsciowy& plik, const Dokument& d) {
-    wiersz(plik, "WALUTA", cdata(walutaObca(d) ? std::string_view(d.waluta) : std::string_view()));
-    wiersz(plik, "KURS_WALUTY", "NBP");
-    wiersz(plik, "NOTOWANIE_WALUTY_ILE", Kurs{d});
-    wiersz(plik, "NOTOWANIE_WALUTY_ZA_ILE", "1");
-    wiersz(plik, "DATA_KURSU", tekst(data(d.dataWystawienia)));
+    zapiszElementXml(plik, "WALUTA", cdata(walutaObca(d) ? std::string_view(d.waluta) : std::string_view()));
+    zapiszElementStaly(plik, "KURS_WALUTY", "NBP");
+    zapiszElementXml(plik, "NOTOWANIE_WALUTY_ILE", Kurs{d});
+    zapiszElementStaly(plik, "NOTOWANIE_WALUTY_ZA_ILE", "1");
+    zapiszElementXml(plik, "DATA_KURSU", tekst(data(d.dataWystawienia)));
 }
 
 void zapiszPozycje(StrumienWyjsciowy& plik, const Dokument& d, const std::string& kategoriaUtf8, bool sprzedaz) {
@@ -281,41 +270,28 @@ void zapiszPozycje(StrumienWyjsciowy& plik, const Dokument& d, const std::string
         const KoszykStawki& k = p.koszyk;
         const double netto = d.*(k.netto);
         if (!rozneOdZera(netto)) return;  // zero i kwota, która nie jest liczbą: bez pozycji
-        const auto vat = [&](double kwota) {
-            if (p.vatZero)
-                plik << '0';
-            else
-                plik << kwota;
-        };
+        const auto vat = [&](double kwota) { return VatPozycji{kwota, p.vatZero}; };
         plik << "<POZYCJA>";
-        wiersz(plik, "KATEGORIA_POS", cdataUtf8(kategoriaUtf8));
-        plik << "<STAWKA_VAT>";
-        if (p.stawka)
-            plik << p.stawka;
+        zapiszElementXml(plik, "KATEGORIA_POS", cdataUtf8(kategoriaUtf8));
+        if (p.stawka.empty())
+            zapiszElementXml(plik, "STAWKA_VAT", d.VATOBCA1_stawka);
         else
-            plik << d.VATOBCA1_stawka;
-        plik << "</STAWKA_VAT>\r\n";
-        wiersz(plik, "STATUS_VAT", p.status);
-        plik << "<NETTO>" << (walutowy ? d.*(k.nettoWWalucie) : netto) << "</NETTO>" << koniecWiersza;
-        plik << "<VAT>";
-        vat(walutowy ? d.*(k.vatWWalucie) : d.*(k.vat));
-        plik << "</VAT>\r\n";
-        plik << "<NETTO_SYS>" << netto << "</NETTO_SYS>" << koniecWiersza;
-        plik << "<VAT_SYS>";
-        vat(d.*(k.vat));
-        plik << "</VAT_SYS>\r\n";
-        plik << "<NETTO_SYS2>" << netto << "</NETTO_SYS2>" << koniecWiersza;
-        plik << "<VAT_SYS2>";
-        vat(d.*(k.vat));
-        plik << "</VAT_SYS2>\r\n";
+            zapiszElementStaly(plik, "STAWKA_VAT", p.stawka);
+        zapiszElementStaly(plik, "STATUS_VAT", p.status);
+        zapiszElementXml(plik, "NETTO", walutowy ? d.*(k.nettoWWalucie) : netto);
+        zapiszElementXml(plik, "VAT", vat(walutowy ? d.*(k.vatWWalucie) : d.*(k.vat)));
+        zapiszElementXml(plik, "NETTO_SYS", netto);
+        zapiszElementXml(plik, "VAT_SYS", vat(d.*(k.vat)));
+        zapiszElementXml(plik, "NETTO_SYS2", netto);
+        zapiszElementXml(plik, "VAT_SYS2", vat(d.*(k.vat)));
         if (sprzedaz) {
-            wiersz(plik, "RODZAJ_SPRZEDAZY", "towary");
-            wiersz(plik, "UWZ_W_PROPORCJI", "tak");
+            zapiszElementStaly(plik, "RODZAJ_SPRZEDAZY", "towary");
+            zapiszElementStaly(plik, "UWZ_W_PROPORCJI", "tak");
         } else {
-            wiersz(plik, "RODZAJ_ZAKUPU", "towary");
-            wiersz(plik, "ODLICZENIA_VAT", "tak");
+            zapiszElementStaly(plik, "RODZAJ_ZAKUPU", "towary");
+            zapiszElementStaly(plik, "ODLICZENIA_VAT", "tak");
         }
-        element(plik, "OPIS_POS", cdataUtf8(kategoriaUtf8)) << "</POZYCJA>" << koniecWiersza;
+        plik << "<OPIS_POS>" << cdataUtf8(kategoriaUtf8) << "</OPIS_POS></POZYCJA>\r\n";
     };
     plik << "<POZYCJE>";
     for (const PozycjaRejestru& p : pozycjeRejestru) pozycja(p);
@@ -328,78 +304,48 @@ void zapiszPlatnosc(StrumienWyjsciowy& plik, const Dokument& d, const PolaWiersz
                     const char* kierunek) {
     if (d.sumaBrutto == 0.0) return;
     plik << "<PLATNOSCI>\r\n<PLATNOSC>\r\n";
-    wiersz(plik, "TERMIN_PLAT", tekst(data(d.terminZaplaty)));
-    wiersz(plik, "FORMA_PLATNOSCI_PLAT", tekst(forma));
-    wiersz(plik, "KWOTA_PLAT", std::fabs(walutaObca(d) ? d.sumaBrutto_WWalucie : d.sumaBrutto));
-    wiersz(plik, "WALUTA_PLAT", cdata(walutaObca(d) ? std::string_view(d.waluta) : std::string_view()));
-    wiersz(plik, "KURS_WALUTY_PLAT", "NBP");
-    wiersz(plik, "NOTOWANIE_WALUTY_ILE_PLAT", Kurs{d});
-    wiersz(plik, "NOTOWANIE_WALUTY_ZA_ILE_PLAT", "1");
-    wiersz(plik, "KWOTA_PLN_PLAT", std::fabs(d.sumaBrutto));
-    wiersz(plik, "KIERUNEK", tekst(kierunek));
-    wiersz(plik, "PODLEGA_ROZLICZENIU", "tak");
-    wiersz(plik, "DATA_KURSU_PLAT", tekst(data(d.dataWystawienia)));
-    wiersz(plik, "WALUTA_DOK", cdata(walutaObca(d) ? std::string_view(d.waluta) : std::string_view()));
-    wiersz(plik, "PLATNOSC_TYP_PODMIOTU", "kontrahent");
-    wiersz(plik, "PLATNOSC_PODMIOT", cdata(pola(POLE_SYMBOLU)));
-    wiersz(plik, "PLATNOSC_PODMIOT_NIP", cdata(pola(POLE_NIP)));
+    zapiszElementXml(plik, "TERMIN_PLAT", tekst(data(d.terminZaplaty)));
+    zapiszElementXml(plik, "FORMA_PLATNOSCI_PLAT", tekst(forma));
+    zapiszElementXml(plik, "KWOTA_PLAT", std::fabs(walutaObca(d) ? d.sumaBrutto_WWalucie : d.sumaBrutto));
+    zapiszElementXml(plik, "WALUTA_PLAT", cdata(walutaObca(d) ? std::string_view(d.waluta) : std::string_view()));
+    zapiszElementStaly(plik, "KURS_WALUTY_PLAT", "NBP");
+    zapiszElementXml(plik, "NOTOWANIE_WALUTY_ILE_PLAT", Kurs{d});
+    zapiszElementStaly(plik, "NOTOWANIE_WALUTY_ZA_ILE_PLAT", "1");
+    zapiszElementXml(plik, "KWOTA_PLN_PLAT", std::fabs(d.sumaBrutto));
+    zapiszElementXml(plik, "KIERUNEK", tekst(kierunek));
+    zapiszElementStaly(plik, "PODLEGA_ROZLICZENIU", "tak");
+    zapiszElementXml(plik, "DATA_KURSU_PLAT", tekst(data(d.dataWystawienia)));
+    zapiszElementXml(plik, "WALUTA_DOK", cdata(walutaObca(d) ? std::string_view(d.waluta) : std::string_view()));
+    zapiszElementStaly(plik, "PLATNOSC_TYP_PODMIOTU", "kontrahent");
+    zapiszElementXml(plik, "PLATNOSC_PODMIOT", cdata(pola(POLE_SYMBOLU)));
+    zapiszElementXml(plik, "PLATNOSC_PODMIOT_NIP", cdata(pola(POLE_NIP)));
     plik << "</PLATNOSC>\r\n</PLATNOSCI>\r\n";
-}
-
-// MPP i lista kodów JPK_V7 dokumentu.
-struct KodyJpkOptimy {
-    bool mpp = false;
-    ListaTekstow lista;
-};
-
-KodyJpkOptimy kodyJpkOptimy(const std::string& kodyJPKV7) {
-    std::string kody = kodyRozdzieloneOdstepami(kodyJPKV7);
-    zamienWszystkieWMiejscu(kody, "  ", " ");
-    zamienWszystkieWMiejscu(kody, "  ", " ");
-    usunSpacjeZKoncow(kody);
-    return {zawieraTekst(kodyJPKV7, "MPP"), podzielTekst(kody, ' ')};
-}
-
-void zapiszKodyJpk(StrumienWyjsciowy& plik, const Dokument& d) {
-    static PamiecOstatniego<KodyJpkOptimy> kodyOstatnie;  // jeden wątek
-    const auto& [mpp, lista] = kodyOstatnie(d.kodyJPKV7, kodyJpkOptimy);
-    wiersz(plik, "MPP", takLubNie(mpp));
-    if (lista.empty()) {
-        plik << "<KODY_JPK/>\r\n";
-        return;
-    }
-    plik << "<KODY_JPK>\r\n";
-    for (const std::string& kod : lista) {
-        plik << "<KOD_JPK>";
-        element(plik, "KOD", cdata(kod)) << "</KOD_JPK>" << koniecWiersza;
-    }
-    plik << "</KODY_JPK>\r\n";
 }
 
 // Wiersze kontrahenta wpisu od TYP_PODMIOTU do NAZWA2/NAZWA3.
 void zapiszPodmiot(StrumienWyjsciowy& plik, const PolaWiersza& pola) {
-    wiersz(plik, "TYP_PODMIOTU", "kontrahent");
-    wiersz(plik, "PODMIOT", cdata(pola(POLE_SYMBOLU)));
-    wiersz(plik, "PODMIOT_NIP", cdata(pola(POLE_NIP)));
-    wiersz(plik, "NAZWA1", cdata(pola(POLE_NAZWY)));
-    element(plik, "NAZWA2", "") << "<NAZWA3></NAZWA3>" << koniecWiersza;
+    zapiszElementStaly(plik, "TYP_PODMIOTU", "kontrahent");
+    zapiszElementXml(plik, "PODMIOT", cdata(pola(POLE_SYMBOLU)));
+    zapiszElementXml(plik, "PODMIOT_NIP", cdata(pola(POLE_NIP)));
+    zapiszElementXml(plik, "NAZWA1", cdata(pola(POLE_NAZWY)));
+    plik << "<NAZWA2></NAZWA2><NAZWA3></NAZWA3>\r\n";
 }
 
 // Adres wpisu: ULICA .. POCZTA (miasto drugi raz).
 void zapiszAdres(StrumienWyjsciowy& plik, const PolaWiersza& pola) {
-    wiersz(plik, "ULICA", cdata(pola(POLE_ULICY)));
-    wiersz(plik, "NR_DOMU", cdata(pola(POLE_BUDYNKU)));
-    wiersz(plik, "NR_LOKALU", cdata(pola(POLE_LOKALU)));
-    wiersz(plik, "MIASTO", cdata(pola(POLE_MIASTA)));
-    wiersz(plik, "KOD_POCZTOWY", cdata(pola(POLE_KODU)));
-    wiersz(plik, "POCZTA", cdata(pola(POLE_MIASTA)));
+    zapiszElementXml(plik, "ULICA", cdata(pola(POLE_ULICY)));
+    zapiszElementXml(plik, "NR_DOMU", cdata(pola(POLE_BUDYNKU)));
+    zapiszElementXml(plik, "NR_LOKALU", cdata(pola(POLE_LOKALU)));
+    zapiszElementXml(plik, "MIASTO", cdata(pola(POLE_MIASTA)));
+    zapiszElementXml(plik, "KOD_POCZTOWY", cdata(pola(POLE_KODU)));
+    zapiszElementXml(plik, "POCZTA", cdata(pola(POLE_MIASTA)));
 }
 
 void zapiszPodzielonyNIP(StrumienWyjsciowy& plik, const PolaWiersza& pola) {
     std::string przedrostek, reszta;
     podzielNIP(pola(POLE_NIP), przedrostek, reszta);
-    wiersz(plik, "NIP_KRAJ", tekst(przedrostek));
-    wiersz(plik, "NIP", tekst(reszta));
+    zapiszElementXml(plik, "NIP_KRAJ", tekst(przedrostek));
+    zapiszElementXml(plik, "NIP", tekst(reszta));
 }
 
 // Sprzedaż w procedurze OSS: oznaczenie " OSS" albo konsument (bez NIP-u) z Unii przy stawce obcej.
@@ -542,23 +488,42 @@ const EksportOptima::UstawieniaRodzaju& EksportOptima::ustawieniaRodzaju(const s
     });
 }
 
-const EksportOptima::WierszeKontrahenta& EksportOptima::wierszeKontrahenta(const std::string& wiersz) {
-    if (const auto zlozone = wierszeKontrahentow.find(&wiersz); zlozone != wierszeKontrahentow.end())
-        return zlozone->second;
-    if (wierszeKontrahentow.size() >= NAJWIECEJ_ZLOZONYCH) wierszeKontrahentow.clear();
-    WierszeKontrahenta& wiersze = wierszeKontrahentow[&wiersz];
-    const PolaWiersza pola(wiersz);
-    zapiszPodmiot(pamiecKontrahenta, pola);
-    wiersze.podmiot = pamiecKontrahenta.zabierzTresc();
-    zapiszAdres(pamiecKontrahenta, pola);
-    wiersze.adres = pamiecKontrahenta.zabierzTresc();
-    return wiersze;
+const EksportOptima::WierszeKontrahenta& EksportOptima::wierszeKontrahenta(const Dokument& d) {
+    return wierszeKontrahentow(d.kluczKontrahenta, [&](const std::string&) {
+        const PolaWiersza pola(dane.wierszKontrahentaDokumentu(d));
+        WierszeKontrahenta wiersze;
+        zapiszPodmiot(pamiecKontrahenta, pola);
+        wiersze.podmiot = pamiecKontrahenta.zabierzTresc();
+        zapiszAdres(pamiecKontrahenta, pola);
+        wiersze.adres = pamiecKontrahenta.zabierzTresc();
+        return wiersze;
+    });
+}
+
+EksportOptima::KodyJpk EksportOptima::kodyJpk(const std::string& kodyJPKV7) {
+    std::string kody = kodyRozdzieloneOdstepami(kodyJPKV7);
+    zamienWszystkieWMiejscu(kody, "  ", " ");
+    zamienWszystkieWMiejscu(kody, "  ", " ");
+    usunSpacjeZKoncow(kody);
+    return {zawieraTekst(kodyJPKV7, "MPP"), podzielTekst(kody, ' ')};
+}
+
+void EksportOptima::zapiszKodyJpk(StrumienWyjsciowy& plik, const Dokument& d) {
+    const auto& [mpp, lista] = kodyJpkOstatnie(d.kodyJPKV7, kodyJpk);
+    zapiszElementStaly(plik, "MPP", takLubNie(mpp));
+    if (lista.empty()) {
+        plik << "<KODY_JPK/>\r\n";
+        return;
+    }
+    plik << "<KODY_JPK>\r\n";
+    for (const std::string& kod : lista) plik << "<KOD_JPK><KOD>" << cdata(kod) << "</KOD></KOD_JPK>\r\n";
+    plik << "</KODY_JPK>\r\n";
 }
 
 void EksportOptima::zapiszNaglowekSekcji(StrumienWyjsciowy& plik) const {
-    wiersz(plik, "WERSJA", "2.00");
-    wiersz(plik, "BAZA_ZRD_ID", cdataUtf8(bazaZrodlowaUtf8));
-    wiersz(plik, "BAZA_DOC_ID", cdataUtf8(bazaDocelowaUtf8));
+    zapiszElementStaly(plik, "WERSJA", "2.00");
+    zapiszElementXml(plik, "BAZA_ZRD_ID", cdataUtf8(bazaZrodlowaUtf8));
+    zapiszElementXml(plik, "BAZA_DOC_ID", cdataUtf8(bazaDocelowaUtf8));
 }
 
 void EksportOptima::zapiszKontrahentaOptima(StrumienWyjsciowy& plik, const std::string& w) {
@@ -570,23 +535,23 @@ void EksportOptima::zapiszKontrahentaOptima(StrumienWyjsciowy& plik, const std::
     const std::string_view nip = pola(POLE_NIP);
 
     plik << "<KONTRAHENT>\r\n";
-    wiersz(plik, "AKRONIM", cdata(pola(POLE_SYMBOLU)));
-    wiersz(plik, "KRAJ_ISO", tekst(kodKraju));
-    wiersz(plik, "FINALNY", takLubNie(nip.empty()));
+    zapiszElementXml(plik, "AKRONIM", cdata(pola(POLE_SYMBOLU)));
+    zapiszElementXml(plik, "KRAJ_ISO", tekst(kodKraju));
+    zapiszElementStaly(plik, "FINALNY", takLubNie(nip.empty()));
     plik << "<ADRESY>\r\n<ADRES>\r\n";
-    element(plik, "NAZWA1", cdata(pola(POLE_NAZWY))) << "<NAZWA2></NAZWA2>" << koniecWiersza;
-    pusty(plik, "NAZWA3");
-    wiersz(plik, "ULICA", cdata(pola(POLE_ULICY)));
-    wiersz(plik, "NR_DOMU", cdata(pola(POLE_BUDYNKU)));
-    wiersz(plik, "NR_LOKALU", cdata(pola(POLE_LOKALU)));
-    wiersz(plik, "KOD_POCZTOWY", cdata(pola(POLE_KODU)));
-    wiersz(plik, "MIASTO", cdata(pola(POLE_MIASTA)));
+    plik << "<NAZWA1>" << cdata(pola(POLE_NAZWY)) << "</NAZWA1><NAZWA2></NAZWA2>\r\n";
+    zapiszElementStaly(plik, "NAZWA3", "");
+    zapiszElementXml(plik, "ULICA", cdata(pola(POLE_ULICY)));
+    zapiszElementXml(plik, "NR_DOMU", cdata(pola(POLE_BUDYNKU)));
+    zapiszElementXml(plik, "NR_LOKALU", cdata(pola(POLE_LOKALU)));
+    zapiszElementXml(plik, "KOD_POCZTOWY", cdata(pola(POLE_KODU)));
+    zapiszElementXml(plik, "MIASTO", cdata(pola(POLE_MIASTA)));
     // Osoba prywatna z PESEL-em: 11 cyfr w kraju polskim albo nieznanym.
     if (zostawTylkoCyfry(nip).size() == CYFRY_PESEL && (kodKraju == "PL" || kodKraju.empty())) {
-        pusty(plik, "NIP");
-        wiersz(plik, "PESEL", cdata(nip));
+        zapiszElementStaly(plik, "NIP", "");
+        zapiszElementXml(plik, "PESEL", cdata(nip));
     } else {
-        wiersz(plik, "NIP", cdata(nip));
+        zapiszElementXml(plik, "NIP", cdata(nip));
     }
     plik << "</ADRES>\r\n</ADRESY>\r\n</KONTRAHENT>";
 }
@@ -598,28 +563,28 @@ void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dok
     const bool korekta = u.korekta;
     const std::string forma = formaZaplaty(d.formaPlatnosci, formyPlatnosciZPliku);  // w Windows-1250
 
-    wiersz(plik, "MODUL", "Rejestr Vat");
-    wiersz(plik, "TYP", "Rejestr zakupu");
-    wiersz(plik, "REJESTR", cdataUtf8(u.rejestr));
-    wiersz(plik, "DATA_WYSTAWIENIA", tekst(data(d.dataWystawienia)));
-    wiersz(plik, "DATA_ZAKUPU", tekst(data(d.dataSprzedazy)));
-    wiersz(plik, "DATA_WPLYWU", tekst(data(d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu)));
-    wiersz(plik, "TERMIN", tekst(data(d.terminZaplaty)));
-    wiersz(plik, "DATA_DATAOBOWIAZKUPODATKOWEGO", tekst(data(d.dataSprzedazy)));
-    wiersz(plik, "DATA_DATAPRAWAODLICZENIA", tekst(data(d.dataWystawienia)));
-    wiersz(plik, "NUMER", cdata(d.numerDok));
-    wiersz(plik, "KOREKTA", takLubNie(korekta));
+    zapiszElementStaly(plik, "MODUL", "Rejestr Vat");
+    zapiszElementStaly(plik, "TYP", "Rejestr zakupu");
+    zapiszElementXml(plik, "REJESTR", cdataUtf8(u.rejestr));
+    zapiszElementXml(plik, "DATA_WYSTAWIENIA", tekst(data(d.dataWystawienia)));
+    zapiszElementXml(plik, "DATA_ZAKUPU", tekst(data(d.dataSprzedazy)));
+    zapiszElementXml(plik, "DATA_WPLYWU", tekst(data(d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu)));
+    zapiszElementXml(plik, "TERMIN", tekst(data(d.terminZaplaty)));
+    zapiszElementXml(plik, "DATA_DATAOBOWIAZKUPODATKOWEGO", tekst(data(d.dataSprzedazy)));
+    zapiszElementXml(plik, "DATA_DATAPRAWAODLICZENIA", tekst(data(d.dataWystawienia)));
+    zapiszElementXml(plik, "NUMER", cdata(d.numerDok));
+    zapiszElementStaly(plik, "KOREKTA", takLubNie(korekta));
     if (korekta)
-        wiersz(plik, "KOREKTA_NUMER", cdata(d.nrDokKorygowanego));
+        zapiszElementXml(plik, "KOREKTA_NUMER", cdata(d.nrDokKorygowanego));
     else
-        pusty(plik, "KOREKTA_NUMER");
-    const WierszeKontrahenta& kontrahent = wierszeKontrahenta(dane.wierszKontrahentaDokumentu(d));
+        zapiszElementStaly(plik, "KOREKTA_NUMER", "");
+    const WierszeKontrahenta& kontrahent = wierszeKontrahenta(d);
     plik << kontrahent.podmiot;
     zapiszPodzielonyNIP(plik, w);
     plik << kontrahent.adres;
-    wiersz(plik, "KATEGORIA", cdataUtf8(u.kategoria));
-    wiersz(plik, "FORMA_PLATNOSCI", tekst(forma));
-    wiersz(plik, "DEKLARACJA_VAT7", tekst(okresDeklaracji(d.dataWystawienia)));
+    zapiszElementXml(plik, "KATEGORIA", cdataUtf8(u.kategoria));
+    zapiszElementXml(plik, "FORMA_PLATNOSCI", tekst(forma));
+    zapiszElementXml(plik, "DEKLARACJA_VAT7", tekst(okresDeklaracji(d.dataWystawienia)));
     zapiszWalute(plik, d);
     zapiszPozycje(plik, d, u.kategoria, false);
     zapiszPlatnosc(plik, d, w, forma, d.sumaBrutto < 0.0 ? "przychód" : "rozchód");
@@ -633,51 +598,50 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
     // Zestawienie niesie NIP, kraj i oznaczenia ostatniego składnika, ale samo nie jest ani sprzedażą OSS,
     // ani dostawą wewnątrzunijną.
     const bool zestawienie = d.typDok == "SMRDF" || d.typDok == "MZKRFoFVS";
-    static PamiecOstatniego<bool> krajUnii;  // jeden wątek
     const bool krajUE = krajUnii(d.krajKontrahenta, czyKrajUE);
     const bool oss = !zestawienie && warunekOSS(d, krajUE);
     const bool wewnatrzunijny = !zestawienie && warunekWewnatrzunijny(d, krajUE);
     const std::string forma = formaZaplaty(d.formaPlatnosci, formyPlatnosciZPliku);  // w Windows-1250
 
-    wiersz(plik, "MODUL", "Rejestr Vat");
-    wiersz(plik, "TYP", "Rejestr sprzedazy");
-    wiersz(plik, "REJESTR", cdataUtf8(u.rejestr));
-    wiersz(plik, "DATA_WYSTAWIENIA", tekst(data(d.dataWystawienia)));
-    wiersz(plik, "DATA_SPRZEDAZY", tekst(data(d.dataSprzedazy)));
-    wiersz(plik, "TERMIN", tekst(data(d.terminZaplaty)));
-    wiersz(plik, "DATA_DATAOBOWIAZKUPODATKOWEGO", tekst(data(d.dataSprzedazy)));
-    wiersz(plik, "DATA_DATAPRAWAODLICZENIA", tekst(data(d.dataWystawienia)));
-    wiersz(plik, "NUMER", cdata(d.numerDok));
+    zapiszElementStaly(plik, "MODUL", "Rejestr Vat");
+    zapiszElementStaly(plik, "TYP", "Rejestr sprzedazy");
+    zapiszElementXml(plik, "REJESTR", cdataUtf8(u.rejestr));
+    zapiszElementXml(plik, "DATA_WYSTAWIENIA", tekst(data(d.dataWystawienia)));
+    zapiszElementXml(plik, "DATA_SPRZEDAZY", tekst(data(d.dataSprzedazy)));
+    zapiszElementXml(plik, "TERMIN", tekst(data(d.terminZaplaty)));
+    zapiszElementXml(plik, "DATA_DATAOBOWIAZKUPODATKOWEGO", tekst(data(d.dataSprzedazy)));
+    zapiszElementXml(plik, "DATA_DATAPRAWAODLICZENIA", tekst(data(d.dataWystawienia)));
+    zapiszElementXml(plik, "NUMER", cdata(d.numerDok));
     // Korekta po znaku brutto; przy brutto zerowym (korekta przenosząca podstawę między stawkami) po rodzaju.
-    wiersz(plik, "KOREKTA", takLubNie(d.sumaBrutto < 0.0 || (d.sumaBrutto == 0.0 && u.korekta)));
+    zapiszElementStaly(plik, "KOREKTA", takLubNie(d.sumaBrutto < 0.0 || (d.sumaBrutto == 0.0 && u.korekta)));
     if (u.korekta)
-        wiersz(plik, "KOREKTA_NUMER", cdata(d.nrDokKorygowanego));
+        zapiszElementXml(plik, "KOREKTA_NUMER", cdata(d.nrDokKorygowanego));
     else
-        pusty(plik, "KOREKTA_NUMER");
-    wiersz(plik, "EKSPORT", tekst(oss ? "procedura oss" : wewnatrzunijny ? "wewnątrzunijny" : "nie"));
-    wiersz(plik, "FINALNY", "Nie");
-    wiersz(plik, "PODATNIK_CZYNNY", "Tak");
-    const WierszeKontrahenta& kontrahent = wierszeKontrahenta(dane.wierszKontrahentaDokumentu(d));
+        zapiszElementStaly(plik, "KOREKTA_NUMER", "");
+    zapiszElementXml(plik, "EKSPORT", tekst(oss ? "procedura oss" : wewnatrzunijny ? "wewnątrzunijny" : "nie"));
+    zapiszElementStaly(plik, "FINALNY", "Nie");
+    zapiszElementStaly(plik, "PODATNIK_CZYNNY", "Tak");
+    const WierszeKontrahenta& kontrahent = wierszeKontrahenta(d);
     plik << kontrahent.podmiot;
     if (oss) {
-        wiersz(plik, "NIP_KRAJ", cdata(nazwaKrajuNaKod(d.krajKontrahenta)));
-        wiersz(plik, "NIP", cdata(zostawTylkoCyfry(w(POLE_NIP))));
+        zapiszElementXml(plik, "NIP_KRAJ", cdata(nazwaKrajuNaKod(d.krajKontrahenta)));
+        zapiszElementXml(plik, "NIP", cdata(zostawTylkoCyfry(w(POLE_NIP))));
     } else if (krajUE) {
         zapiszPodzielonyNIP(plik, w);
     } else {
-        pusty(plik, "NIP_KRAJ");
-        wiersz(plik, "NIP", cdata(w(POLE_NIP)));
+        zapiszElementStaly(plik, "NIP_KRAJ", "");
+        zapiszElementXml(plik, "NIP", cdata(w(POLE_NIP)));
     }
     plik << kontrahent.adres;
-    wiersz(plik, "KATEGORIA", cdataUtf8(u.kategoria));
-    wiersz(plik, "FORMA_PLATNOSCI", tekst(forma));
-    wiersz(plik, "DEKLARACJA_VAT7", tekst(oss ? std::string("Nie") : okresDeklaracji(d.dataSprzedazy)));
-    wiersz(plik, "DEKLARACJA_VATUE", takLubNie(wewnatrzunijny));
+    zapiszElementXml(plik, "KATEGORIA", cdataUtf8(u.kategoria));
+    zapiszElementXml(plik, "FORMA_PLATNOSCI", tekst(forma));
+    zapiszElementXml(plik, "DEKLARACJA_VAT7", tekst(oss ? std::string("Nie") : okresDeklaracji(d.dataSprzedazy)));
+    zapiszElementStaly(plik, "DEKLARACJA_VATUE", takLubNie(wewnatrzunijny));
     zapiszWalute(plik, d);
     if (oss) {
-        wiersz(plik, "PODATEK_W_OSS", "Tak");
-        wiersz(plik, "DEKLARACJA_OSS", cdata(okresOSS(d.dataWystawienia)));
-        wiersz(plik, "KOD_KRAJU_ODBIORCY", cdata(krajOdbiorcy(d)));
+        zapiszElementStaly(plik, "PODATEK_W_OSS", "Tak");
+        zapiszElementXml(plik, "DEKLARACJA_OSS", cdata(okresOSS(d.dataWystawienia)));
+        zapiszElementXml(plik, "KOD_KRAJU_ODBIORCY", cdata(krajOdbiorcy(d)));
     }
     zapiszPozycje(plik, d, u.kategoria, true);
     zapiszPlatnosc(plik, d, w, forma, d.sumaBrutto < 0.0 ? "rozchód" : "przychód");

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
@@ -59,18 +59,25 @@ private:
     std::array<UstawieniaRodzaju, LICZBA_RODZAJOW> ustawieniaRodzajowUtf8;
     std::string bazaZrodlowaUtf8;
     std::string bazaDocelowaUtf8;
-    // Wiersze podmiotu (TYP_PODMIOTU .. NAZWA3) i adresu wpisu złożone raz dla wiersza mapy kontrahentów
-    // (wiersze mapy nie zmieniają się w czasie zapisu); najwyżej NAJWIECEJ_ZLOZONYCH wierszy naraz, żeby
-    // rejestr o wielu kontrahentach nie trzymał ich wszystkich.
+    // Wiersze podmiotu (TYP_PODMIOTU .. NAZWA3) i adresu wpisu złożone raz dla kontrahenta, pod kluczem
+    // kontrahenta dokumentu (wiersz mapy pod kluczem nie zmienia się w czasie zapisu).
     struct WierszeKontrahenta {
         GotowyTekst podmiot, adres;
     };
-    static constexpr std::size_t NAJWIECEJ_ZLOZONYCH = 4096;
-    const WierszeKontrahenta& wierszeKontrahenta(const std::string& wiersz);
-    std::unordered_map<const std::string*, WierszeKontrahenta> wierszeKontrahentow;
+    const WierszeKontrahenta& wierszeKontrahenta(const Dokument& d);
+    PamiecKluczy<WierszeKontrahenta> wierszeKontrahentow;
     StrumienWyjsciowy pamiecKontrahenta;  // bez pliku: do składania wierszy
-    // Dokumenty idą listami rodzajów: zwykle ten sam rodzaj co poprzedni.
+    // MPP i lista kodów JPK_V7 dokumentu.
+    struct KodyJpk {
+        bool mpp = false;
+        std::vector<std::string> lista;
+    };
+    static KodyJpk kodyJpk(const std::string& kodyJPKV7);
+    void zapiszKodyJpk(StrumienWyjsciowy& plik, const Dokument& d);
+    // Dokumenty idą listami rodzajów: zwykle ten sam rodzaj, te same oznaczenia i kraj co poprzedni.
     PamiecOstatniego<const UstawieniaRodzaju*> ustawieniaOstatniegoRodzaju;
+    PamiecOstatniego<KodyJpk> kodyJpkOstatnie;
+    PamiecOstatniego<bool> krajUnii;
     bool formyPlatnosciZPliku = false;  // wyborFORMYPLATNOSCI "1"
     bool zapisano = false;
 };

@@ -76,22 +76,6 @@ const Kwota kwoty[] = {
 };
 #undef KWOTA
 
-// Elementy ze stałą wartością, między kwotami a typem dokumentu.
-#define STALY(Z, wartosc) "<" #Z ">" wartosc "</" #Z ">\r\n"
-constexpr Literal staleZaKwotami = STALY(KONTO_UE, " ") STALY(NUPT, "0") STALY(TR_UE3, "0")
-    STALY(TERMIN_ZAPL, " ") STALY(KONTO_ZAPL, " ") STALY(DATA_ZAPL, " ") STALY(KWOTA_ZAPL, "0") STALY(OPIS_ZAPL, " ");
-constexpr Literal staleUwag = STALY(UWAGI, " ");
-constexpr Literal staleZaKorekta = STALY(PRZES_VAT, "0") STALY(TYLKO_MIES, "0");
-#undef STALY
-struct ElementStaly {
-    Literal znacznik;
-    const char* wartosc;
-};
-constexpr ElementStaly staleKontrahenta[] = {
-    {"BANK", " "}, {"KONTO", " "}, {"NOTATKI", " "}, {"MAIL", " "},       {"UPOWAZNIONY", " "},
-    {"CENNIK", " "}, {"RABAT", " "}, {"TERMIN", " "}, {"FORMA_PLATN", "0"},
-};
-
 constexpr std::size_t DLUGOSC_NUMERU = 22, DLUGOSC_SYMBOLU = 30, DLUGOSC_NAZWY_SKR = 30, DLUGOSC_NAZWY = 80,
                       DLUGOSC_CZESCI_NAZWY = 40, DLUGOSC_KODU = 6, DLUGOSC_MIASTA = 20, DLUGOSC_ADRESU = 35;
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_BUDYNKU = 6,
@@ -136,25 +120,26 @@ EksportSUPERKSIEGA::EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia)
     char chwila[32] = {};
     std::strftime(chwila, sizeof chwila, "%Y%m%d%H%M%S", &czas);
     const std::string_view utworzenie(chwila);
-    plik << "<?xml version=\"1.0\" encoding=\"windows-1250\" standalone=\"yes\"?>" << koniecWiersza;
-    plik << "<Wymiana>" << koniecWiersza << "<INFO>" << koniecWiersza;
-    plik << "<PolskieZnaki>Windows-1250</PolskieZnaki>" << koniecWiersza;
-    plik << "<TypKsiegowosci>kpir</TypKsiegowosci>" << koniecWiersza;
-    plik << "<DataUtworzenia>" << utworzenie.substr(0, 8) << "</DataUtworzenia>" << koniecWiersza;
-    plik << "<GodzinaUtworzenia>" << utworzenie.substr(std::min<std::size_t>(8, utworzenie.size()), 4)
-         << "</GodzinaUtworzenia>" << koniecWiersza;
-    plik << "</INFO>" << koniecWiersza;
+    plik << "<?xml version=\"1.0\" encoding=\"windows-1250\" standalone=\"yes\"?>\r\n";
+    plik << "<Wymiana>\r\n";
+    plik << "<INFO>\r\n";
+    plik << "<PolskieZnaki>Windows-1250</PolskieZnaki>\r\n";
+    plik << "<TypKsiegowosci>kpir</TypKsiegowosci>\r\n";
+    zapiszElementXml(plik, "DataUtworzenia", utworzenie.substr(0, 8));
+    zapiszElementXml(plik, "GodzinaUtworzenia", utworzenie.substr(std::min<std::size_t>(8, utworzenie.size()), 4));
+    plik << "</INFO>\r\n";
 
-    plik << "<KONTRAHENCI>" << koniecWiersza;
+    plik << "<KONTRAHENCI>\r\n";
     // Dokumenty wskazują kontrahenta symbolem (30 znaków): różni kontrahenci o tym samym idą do ostrzeżenia.
     KluczeKontrahentow klucze(KLUCZ_KONTRAHENTA_SUPERKSIEGA);
     for (const std::string& kontrahent : dane.zbiorKontrahentow) zapiszKontrahentaSUPERKSIEGA(plik, kontrahent, klucze);
-    plik << "</KONTRAHENCI>" << koniecWiersza;
+    plik << "</KONTRAHENCI>\r\n";
 
     licznikDokumentow = 0;
-    plik << "<DOKUMENTY>" << koniecWiersza;
+    plik << "<DOKUMENTY>\r\n";
     for (const Dokument& d : dokumenty) zapiszDokumentSUPERKSIEGA(d, plik, ustawienia);
-    plik << "</DOKUMENTY>" << koniecWiersza << "</Wymiana>" << koniecWiersza;
+    plik << "</DOKUMENTY>\r\n";
+    plik << "</Wymiana>\r\n";
     zapisano = dane.zakonczZapis();
     klucze.pokazOstrzezenie();
     numery.pokazOstrzezenie();
@@ -200,10 +185,10 @@ int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, co
     const std::string_view miastoElementu = poczatek(miasto, DLUGOSC_MIASTA);
     const std::string_view adresElementu = poczatek(adres, DLUGOSC_ADRESU);
 
-    plik << "<Kontrahent>" << koniecWiersza;
+    plik << "<Kontrahent>\r\n";
     zapiszElementXml(plik, "SYMBOL", symbolElementu);
-    zapiszElementXml(plik, "TYP", " ");
-    zapiszElementXml(plik, "MP", "0");
+    plik << "<TYP> </TYP>\r\n";
+    plik << "<MP>0</MP>\r\n";
     zapiszElementXml(plik, "PREFIXNIP", przedrostekNIP);
     zapiszElementXml(plik, "NIP", numerNIP);
     zapiszElementXml(plik, "NAZWA_SKR", nazwaSkroconaElementu);
@@ -212,8 +197,16 @@ int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, co
     zapiszElementXml(plik, "KOD_POCZT", kodElementu);
     zapiszElementXml(plik, "MIASTO", miastoElementu);
     zapiszElementXml(plik, "ADRES", adresElementu);
-    for (const auto& [znacznik, wartosc] : staleKontrahenta) zapiszElementXml(plik, znacznik, wartosc);
-    plik << "</Kontrahent>" << koniecWiersza;
+    plik << "<BANK> </BANK>\r\n";
+    plik << "<KONTO> </KONTO>\r\n";
+    plik << "<NOTATKI> </NOTATKI>\r\n";
+    plik << "<MAIL> </MAIL>\r\n";
+    plik << "<UPOWAZNIONY> </UPOWAZNIONY>\r\n";
+    plik << "<CENNIK> </CENNIK>\r\n";
+    plik << "<RABAT> </RABAT>\r\n";
+    plik << "<TERMIN> </TERMIN>\r\n";
+    plik << "<FORMA_PLATN>0</FORMA_PLATN>\r\n";
+    plik << "</Kontrahent>\r\n";
 
     // Kraju element nie ma, a dłuższe teksty są w nim przycięte: różnice tam nie różnią kontrahentów.
     klucze.dodaj(symbolElementu,
@@ -237,20 +230,18 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
                                                   const c4_Exp_Ust_SUPERKSIEGA& ustawienia) {
     ++licznikDokumentow;
     const OpisRodzaju* rodzaj = opisRodzaju(d.typDok);
-    // Symbol konta rodzaju i symbol kontrahenta po zamianach XML raz na rodzaj i wiersz mapy.
+    // Symbol konta rodzaju i symbol kontrahenta po zamianach XML raz na rodzaj i kontrahenta.
     const GotowyTekst& symbolKontaXml = symbolKontaRodzaju(d.typDok, [&](const std::string&) {
         return rodzaj ? poZamianachXml(ustawienia.*(rodzaj->kategoria)) : poZamianachXml(" ");
     });
-    const std::string& wierszKontrahenta = dane.wierszKontrahentaDokumentu(d);
-    if (symboleKontrahentowXml.size() >= NAJWIECEJ_SYMBOLI && !symboleKontrahentowXml.contains(&wierszKontrahenta))
-        symboleKontrahentowXml.clear();
-    auto [symbol, nowy] = symboleKontrahentowXml.try_emplace(&wierszKontrahenta);
-    if (nowy)
-        symbol->second << xml(poczatek(widokPola(wierszKontrahenta, POLE_SYMBOLU, ';'), DLUGOSC_SYMBOLU));
+    const GotowyTekst& symbolKontrahentaXml = symboleKontrahentowXml(d.kluczKontrahenta, [&](const std::string&) {
+        const std::string& wiersz = dane.wierszKontrahentaDokumentu(d);
+        return poZamianachXml(poczatek(widokPola(wiersz, POLE_SYMBOLU, ';'), DLUGOSC_SYMBOLU));
+    });
 
     plik << "<Dokument>\r\n";
     zapiszElementStaly(plik, "SYMBOL_KONTA", symbolKontaXml);
-    zapiszElementStaly(plik, "SYMBOL_KONTRAH", symbol->second);
+    zapiszElementStaly(plik, "SYMBOL_KONTRAH", symbolKontrahentaXml);
     zapiszElementStaly(plik, "DATA_1", dataWystawieniaXml(d.dataWystawienia, poZamianachXml));
     zapiszElementStaly(plik, "DATA_2", dataSprzedazyXml(d.dataSprzedazy, poZamianachXml));
     const bool dataPelna = d.dataWystawienia.size() == 8;
@@ -261,12 +252,13 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
     numery.dodaj(numer, d.numerDok);
     zapiszElementXml(plik, "DOKUMENT", numer);
     zapiszElementStaly(plik, "OPIS", rodzaj ? rodzaj->opis : Literal(" "));
-    plik << staleUwag;
+    plik << "<UWAGI> </UWAGI>\r\n";
     zapiszElementStaly(plik, "TYP_VAT", !rodzaj                          ? Literal(" ")
                                         : rodzaj->grupa == Grupa::zakup ? Literal("4")
                                                                         : Literal("0"));
     zapiszElementStaly(plik, "KOREKTA", rodzaj ? rodzaj->korekta : Literal(" "));
-    plik << staleZaKorekta;
+    plik << "<PRZES_VAT>0</PRZES_VAT>\r\n";
+    plik << "<TYLKO_MIES>0</TYLKO_MIES>\r\n";
     char bufor[NAJDLUZSZY_ZAPIS_KWOTY];
     for (const Kwota& k : kwoty) {
         plik << k.otwarcie;
@@ -278,7 +270,14 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
             plik << kwotaZPrzecinkiem(bufor, kwota);
         plik << k.zamkniecie;
     }
-    plik << staleZaKwotami;
+    plik << "<KONTO_UE> </KONTO_UE>\r\n";
+    plik << "<NUPT>0</NUPT>\r\n";
+    plik << "<TR_UE3>0</TR_UE3>\r\n";
+    plik << "<TERMIN_ZAPL> </TERMIN_ZAPL>\r\n";
+    plik << "<KONTO_ZAPL> </KONTO_ZAPL>\r\n";
+    plik << "<DATA_ZAPL> </DATA_ZAPL>\r\n";
+    plik << "<KWOTA_ZAPL>0</KWOTA_ZAPL>\r\n";
+    plik << "<OPIS_ZAPL> </OPIS_ZAPL>\r\n";
     const auto& [typZakupu, typInny, listaGTU] = oznaczenia(d.kodyJPKV7, [](const std::string& kody) {
         OznaczeniaDokumentu o{typDokumentu(kody, true), typDokumentu(kody, false), {}};
         for (std::string_view kod : KODY_GTU)
@@ -289,7 +288,8 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
     });
     const bool zakup = rodzaj && rodzaj->grupa == Grupa::zakup;
     zapiszElementStaly(plik, "TYP_DOK", zakup ? typZakupu : typInny);
-    // Lista złożona ze stałych kodów.
-    plik << "<LISTA_GTU>" << listaGTU << "</LISTA_GTU></Dokument>\r\n";
+    // Lista złożona ze stałych kodów; koniec dokumentu w tym samym wierszu pliku.
+    plik << "<LISTA_GTU>" << listaGTU << "</LISTA_GTU>";
+    plik << "</Dokument>\r\n";
     return 0;
 }

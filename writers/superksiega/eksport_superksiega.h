@@ -5,7 +5,6 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
@@ -54,11 +53,10 @@ private:
         GotowyTekst listaGTU;
     };
     PamiecOstatniego<OznaczeniaDokumentu> oznaczenia;
-    // Symbol konta rodzaju dokumentu i symbole kontrahentów wierszy mapy już użytych (najwyżej
-    // NAJWIECEJ_SYMBOLI naraz; wiersze mapy nie zmieniają się w czasie zapisu), po zamianach XML.
+    // Symbol konta rodzaju dokumentu i symbole kontrahentów pod kluczami kontrahentów dokumentów (wiersz mapy
+    // pod kluczem nie zmienia się w czasie zapisu), po zamianach XML.
     PamiecOstatniego<GotowyTekst> symbolKontaRodzaju;
-    static constexpr std::size_t NAJWIECEJ_SYMBOLI = 4096;
-    std::unordered_map<const std::string*, GotowyTekst> symboleKontrahentowXml;
+    PamiecKluczy<GotowyTekst> symboleKontrahentowXml;
     // Daty po zamianach XML: kolejne dokumenty mają zwykle te same.
     PamiecOstatniego<GotowyTekst> dataWystawieniaXml, dataSprzedazyXml, dzienXml;
     bool zapisano = false;

@@ -77,21 +77,29 @@ constexpr Literal NUMER_PRZELEWU = "3";
 
 
 EksportWAPRO::FormaPlatnosci formaPlatnosci(const Dokument& d, bool formaZPliku) {
-    EksportWAPRO::FormaPlatnosci forma{
-        nazwaFormyPlatnosci(formaZPliku ? formyPlatnosciWAPRO.nazwy : nazwyGotowkaIPrzelew, d.formaPlatnosci),
-        NUMER_PRZELEWU};
+    const std::string nazwa =
+        nazwaFormyPlatnosci(formaZPliku ? formyPlatnosciWAPRO.nazwy : nazwyGotowkaIPrzelew, d.formaPlatnosci);
+    EksportWAPRO::FormaPlatnosci forma{{}, NUMER_PRZELEWU};
+    forma.nazwa << xml(nazwa);
     for (const NumerFormyPlatnosci& n : numeryFormPlatnosci)
-        if (n.nazwa == forma.nazwa) {
+        if (n.nazwa == nazwa) {
             forma.id = n.id;
             break;
         }
     return forma;
 }
 
+// Numer dnia daty (dataNaNumerDnia) po zamianach XML.
+GotowyTekst numerDniaXml(const std::string& data) {
+    GotowyTekst numer;
+    numer << xml(dataNaNumerDnia(data));
+    return numer;
+}
+
 // Bloki stawek w kolejności pliku (0% na końcu). Dwa bloki łamią wiersze inaczej: w bloku 0% NETTO i VAT
 // stoją w jednym wierszu, w bloku 5% ODWROTNY_TOWAR_USLUGA i koniec bloku.
 struct BlokStawki {
-    const char* kod;
+    Literal kod;
     KoszykStawki koszyk;
     bool nettoIVatRazem;
     bool koniecRazem;
@@ -104,18 +112,6 @@ const BlokStawki blokiStawek[] = {
     {"ZW", koszyki::ZW, false, false},        {"NP", koszyki::NP, false, false},
     {"0", koszyki::STAWKA_0, true, false},
 };
-
-// Stałe elementy złożone z góry w jeden tekst z końcami wierszy (kolejne razem).
-#define STALY(Z, wartosc) "<" #Z ">" wartosc "</" #Z ">\r\n"
-constexpr Literal staleMagazynu =
-    STALY(ID_MAGAZYNU, "1") STALY(SYMBOL_MAGAZYNU, "MG") STALY(ID_ROZRACHUNKU, "0") STALY(OBLICZANIE_WG_CEN, "Netto");
-constexpr Literal staleZaliczek =
-    STALY(CZY_FAKTURA_ZALICZKOWA, "0") STALY(CZY_FAKTURA_KONCOWA, "0") STALY(CZY_KOREKTA_FZAL, "0")
-        STALY(CZY_KOREKTA_FZAL_KONCOWEJ, "0") STALY(CZY_FZAL_100_PROCENT_BEZ_WZ, "0")
-            STALY(CZY_FZAL_100_PROCENT_Z_WZ, "0");
-constexpr Literal staleProcedur =
-    STALY(CZY_POZ_KOSZTOWE_BAZOWE, "0") STALY(TROJSTRONNY_UE, "0") STALY(WEWNETRZNY, "0") STALY(MP, "0")
-        STALY(METODA_KASOWA, "0") STALY(ODWROTNY, "0") STALY(ZALICZKA_ODROCZONA, "0");
 
 // Wartość elementu: kwota pisana przez strumień (cztery miejsca) albo stały tekst (niepusty).
 struct Wartosc {
@@ -131,12 +127,6 @@ StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Wartosc& w) {
 
 Literal jedenLubZero(bool jeden) { return jeden ? Literal("1") : Literal("0"); }
 
-template <class T>
-void element(StrumienWyjsciowy& plik, Literal znacznik, const T& wartosc) {
-    plik.otworzZnacznik(znacznik) << wartosc;
-    plik.zamknijZnacznik(znacznik, true);
-}
-
 
 // Stawka obca jako kod: część całkowita. NaN, liczba ujemna i liczba poza zakresem nie mają części całkowitej
 // bez znaku (zamiana byłaby nieokreślona): dwie pierwsze dają 0, ostatnia największy kod.
@@ -151,21 +141,23 @@ struct WartosciBloku {
     Wartosc netto, vat, nettoWaluta, vatWaluta, kurs;
 };
 
-void zapiszBlokStawki(StrumienWyjsciowy& plik, std::string_view kod, const WartosciBloku& w,
-                      const std::string& dataVat, bool nettoIVatRazem, bool koniecRazem) {
+// Kod stawki: stała z tabeli bloków albo liczba (stawka obca).
+template <class Kod>
+void zapiszBlokStawki(StrumienWyjsciowy& plik, const Kod& kod, const WartosciBloku& w, const GotowyTekst& dataVat,
+                      bool nettoIVatRazem, bool koniecRazem) {
     plik << "<STAWKA>\r\n";
-    element(plik, "KOD_VAT", kod);
+    zapiszElementXml(plik, "KOD_VAT", kod);
     plik << "<NETTO>" << w.netto << "</NETTO>";
     if (!nettoIVatRazem) plik << koniecWiersza;
-    element(plik, "VAT", w.vat);
-    element(plik, "NETTO_WALUTA", w.nettoWaluta);
-    element(plik, "VAT_WALUTA", w.vatWaluta);
-    plik << STALY(KW_NABYCIA, ".00");
-    plik << STALY(MARZA, "0");
-    element(plik, "DATA_VAT", dataVat);
-    element(plik, "DATA_KURSU", dataVat);
-    element(plik, "KURS_VAT", w.kurs);
-    plik << STALY(ODWROTNY, "0");
+    zapiszElementXml(plik, "VAT", w.vat);
+    zapiszElementXml(plik, "NETTO_WALUTA", w.nettoWaluta);
+    zapiszElementXml(plik, "VAT_WALUTA", w.vatWaluta);
+    plik << "<KW_NABYCIA>.00</KW_NABYCIA>\r\n";
+    plik << "<MARZA>0</MARZA>\r\n";
+    zapiszElementStaly(plik, "DATA_VAT", dataVat);
+    zapiszElementStaly(plik, "DATA_KURSU", dataVat);
+    zapiszElementXml(plik, "KURS_VAT", w.kurs);
+    plik << "<ODWROTNY>0</ODWROTNY>\r\n";
     plik << "<ODWROTNY_TOWAR_USLUGA/>";
     if (!koniecRazem) plik << koniecWiersza;
     plik << "</STAWKA>\r\n";
@@ -191,10 +183,6 @@ std::string kodKontrahenta(const std::string& nazwa, const std::string& ulica, c
         kod.append(cyfry, cyfry.size() - DOPISYWANE_CYFRY_NIP);
     return kod;
 }
-
-constexpr Literal staleKontrahenta =
-    STALY(NAZWA_KLASYFIKACJI, "Ogólna") STALY(NAZWA_GRUPY, "Ogólna") STALY(ODBIORCA, "1") STALY(DOSTAWCA, "1")
-        STALY(ID_KLASYFIKACJI, "1") STALY(ID_GRUPY, "1") STALY(CZY_KONTRAHENT_UE, "0");
 
 }  // namespace
 
@@ -236,14 +224,16 @@ EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia) : dane(ustawienia
     std::strftime(godzina, sizeof godzina, "%H:%M:%S", &czas);
 
     plik << "<?xml version=\"1.0\" encoding=\"windows-1250\"?>" << koniecWiersza;
-    plik << "<MAGIK_EKSPORT>\r\n<INFO_EKSPORTU>\r\n";
-    plik << STALY(WERSJA_MAGIKA, "4.2.0");
-    plik << STALY(NAZWA_PROGRAMU, "WAPRO MAG");
-    plik << STALY(WERSJA_PROGRAMU, "8.60.0");
-    element(plik, "DATA_EKSPORTU", std::string_view(data));
-    element(plik, "GODZINA_EKSPORTU", std::string_view(godzina));
-    element(plik, "LICZBA_DOKUMENTOW", walutowe.size() + krajowe.size());
-    plik << "</INFO_EKSPORTU>\r\n<DOKUMENTY>\r\n";
+    plik << "<MAGIK_EKSPORT>\r\n";
+    plik << "<INFO_EKSPORTU>\r\n";
+    plik << "<WERSJA_MAGIKA>4.2.0</WERSJA_MAGIKA>\r\n";
+    plik << "<NAZWA_PROGRAMU>WAPRO MAG</NAZWA_PROGRAMU>\r\n";
+    plik << "<WERSJA_PROGRAMU>8.60.0</WERSJA_PROGRAMU>\r\n";
+    zapiszElementXml(plik, "DATA_EKSPORTU", std::string_view(data));
+    zapiszElementXml(plik, "GODZINA_EKSPORTU", std::string_view(godzina));
+    zapiszElementXml(plik, "LICZBA_DOKUMENTOW", walutowe.size() + krajowe.size());
+    plik << "</INFO_EKSPORTU>\r\n";
+    plik << "<DOKUMENTY>\r\n";
 
     // Obie listy jedną numeracją: waluty dalej po krajowych.
     licznikDokumentow = 0;
@@ -292,12 +282,11 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
     // Dokument bez wiersza kontrahenta (np. z pustym kluczem) ma puste identyfikatory; mapa się nie zmienia,
     // więc kartoteka nie dostaje pustego elementu.
     // Numer kontrahenta i numer dokumentu po zamianach XML raz, choć idą do kilku elementów.
-    const std::string& wierszKontrahenta = dane.wierszKontrahentaDokumentu(d);
-    if (numeryKontrahentowXml.size() >= NAJWIECEJ_NUMEROW && !numeryKontrahentowXml.contains(&wierszKontrahenta))
-        numeryKontrahentowXml.clear();
-    auto [id, nowy] = numeryKontrahentowXml.try_emplace(&wierszKontrahenta);
-    if (nowy) id->second << xml(widokPola(wierszKontrahenta, POLE_NUMERU, ';'));
-    const GotowyTekst& idKontrahentaXml = id->second;
+    const GotowyTekst& idKontrahentaXml = numeryKontrahentowXml(d.kluczKontrahenta, [&](const std::string&) {
+        GotowyTekst numer;
+        numer << xml(widokPola(dane.wierszKontrahentaDokumentu(d), POLE_NUMERU, ';'));
+        return numer;
+    });
     numerDokumentuXml.clear();
     numerDokumentuXml << xml(d.numerDok);
 
@@ -334,82 +323,95 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
     const FormaPlatnosci& forma = formaDokumentu(
         d.formaPlatnosci, [&](const std::string&) { return formaPlatnosci(d, ustawienia.wyborFORMYPLATNOSCI == "1"); });
     const bool mpp = zawieraKodJpk(d.kodyJPKV7, "MPP");
-    // Jeden wątek: każda z czterech dat pamięta ostatnią zamianę.
-    static PamiecOstatniego<std::string> numerSprzedazy, numerWystawienia, numerWplywu, numerTerminu;
-    const std::string& dataSprzedazy = numerSprzedazy(d.dataSprzedazy, dataNaNumerDnia);
-    const std::string& dataWystawienia = numerWystawienia(d.dataWystawienia, dataNaNumerDnia);
-    const std::string& wplyw = dataWplywuZakupu(d);
-    const std::string& dataWplywu =
-        &wplyw == &d.dataWystawienia ? dataWystawienia : numerWplywu(wplyw, dataNaNumerDnia);
+    const GotowyTekst& dataSprzedazy = numerDniaSprzedazy(d.dataSprzedazy, numerDniaXml);
 
-    plik << "<DOKUMENT>\r\n<NAGLOWEK_DOKUMENTU>\r\n";
-    plik << STALY(RODZAJ_DOKUMENTU, "H");
+    plik << "<DOKUMENT>\r\n";
+    plik << "<NAGLOWEK_DOKUMENTU>\r\n";
+    plik << "<RODZAJ_DOKUMENTU>H</RODZAJ_DOKUMENTU>\r\n";
     zapiszElementStaly(plik, "NUMER", numerDokumentuXml);
     // Numer korygowanego w jednym wierszu z oboma znacznikami: złamanie wiersza byłoby częścią numeru.
     zapiszElementXml(plik, "NR_DOK_ORYG", d.nrDokKorygowanego);
-    element(plik, "ID_DOKUMENTU_ORYG", idDokumentuOryg);
-    plik << STALY(DOK_ZBIOR, "0");
-    static constexpr Literal znacznikiKontrahenta[] = {"ID_KONTRAHENTA", "ID_PLATNIKA", "ID_OPERATORA"};
-    for (const Literal znacznik : znacznikiKontrahenta) zapiszElementStaly(plik, znacznik, idKontrahentaXml);
-    plik << STALY(ID_KONTRAHENTA_JST, "0");
+    zapiszElementXml(plik, "ID_DOKUMENTU_ORYG", idDokumentuOryg);
+    plik << "<DOK_ZBIOR>0</DOK_ZBIOR>\r\n";
+    zapiszElementStaly(plik, "ID_KONTRAHENTA", idKontrahentaXml);
+    zapiszElementStaly(plik, "ID_PLATNIKA", idKontrahentaXml);
+    zapiszElementStaly(plik, "ID_OPERATORA", idKontrahentaXml);
+    plik << "<ID_KONTRAHENTA_JST>0</ID_KONTRAHENTA_JST>\r\n";
     zapiszElementStaly(plik, "ZAKUP_SPRZEDAZ", zakupSprzedaz);
-    plik << staleMagazynu;
+    plik << "<ID_MAGAZYNU>1</ID_MAGAZYNU>\r\n";
+    plik << "<SYMBOL_MAGAZYNU>MG</SYMBOL_MAGAZYNU>\r\n";
+    plik << "<ID_ROZRACHUNKU>0</ID_ROZRACHUNKU>\r\n";
+    plik << "<OBLICZANIE_WG_CEN>Netto</OBLICZANIE_WG_CEN>\r\n";
     zapiszElementStaly(plik, "TYP_DOKUMENTU", typ);
     plik << "<OPIS/>\r\n";
     zapiszElementXml(plik, "SYM_WAL", symbolWaluty);
     zapiszElementStaly(plik, "NR_PODSTAWY", numerDokumentuXml);
-    plik << STALY(ID_KASY, "0");
+    plik << "<ID_KASY>0</ID_KASY>\r\n";
     plik << "<SYMBOL_KASY/>\r\n";
-    plik << STALY(ID_RACHUNKU, "0");
-    plik << "<NUMER_RACHUNKU/>\r\n<TYP_PLATNIKA/>\r\n";
+    plik << "<ID_RACHUNKU>0</ID_RACHUNKU>\r\n";
+    plik << "<NUMER_RACHUNKU/>\r\n";
+    plik << "<TYP_PLATNIKA/>\r\n";
     zapiszElementStaly(plik, "CZY_DOKUMENT_KOREKTY", korekta);
-    element(plik, "WYROZNIK", licznikDokumentow);
-    plik << staleZaliczek;
+    zapiszElementXml(plik, "WYROZNIK", licznikDokumentow);
+    plik << "<CZY_FAKTURA_ZALICZKOWA>0</CZY_FAKTURA_ZALICZKOWA>\r\n";
+    plik << "<CZY_FAKTURA_KONCOWA>0</CZY_FAKTURA_KONCOWA>\r\n";
+    plik << "<CZY_KOREKTA_FZAL>0</CZY_KOREKTA_FZAL>\r\n";
+    plik << "<CZY_KOREKTA_FZAL_KONCOWEJ>0</CZY_KOREKTA_FZAL_KONCOWEJ>\r\n";
+    plik << "<CZY_FZAL_100_PROCENT_BEZ_WZ>0</CZY_FZAL_100_PROCENT_BEZ_WZ>\r\n";
+    plik << "<CZY_FZAL_100_PROCENT_Z_WZ>0</CZY_FZAL_100_PROCENT_Z_WZ>\r\n";
     zapiszElementStaly(plik, "POTWIERDZONY_UE", jedenLubZero(potwierdzonyUE));
     zapiszElementStaly(plik, "CZY_FISKALNY", jedenLubZero(d.fiskalizacja == "TAK"));
     zapiszElementStaly(plik, "NR_DOKM", numerDokumentuXml);
-    element(plik, "FORMA_PLATNOSCI", std::string_view(forma.nazwa));
+    zapiszElementStaly(plik, "FORMA_PLATNOSCI", forma.nazwa);
     zapiszElementStaly(plik, "ID_FORMY_PLAT", forma.id);
-    plik << staleProcedur;
+    plik << "<CZY_POZ_KOSZTOWE_BAZOWE>0</CZY_POZ_KOSZTOWE_BAZOWE>\r\n";
+    plik << "<TROJSTRONNY_UE>0</TROJSTRONNY_UE>\r\n";
+    plik << "<WEWNETRZNY>0</WEWNETRZNY>\r\n";
+    plik << "<MP>0</MP>\r\n";
+    plik << "<METODA_KASOWA>0</METODA_KASOWA>\r\n";
+    plik << "<ODWROTNY>0</ODWROTNY>\r\n";
+    plik << "<ZALICZKA_ODROCZONA>0</ZALICZKA_ODROCZONA>\r\n";
     zapiszElementStaly(plik, "FAKTURA_DO_PARAGONU", jedenLubZero(zawieraKodJpk(d.kodyJPKV7, "FP")));
     zapiszElementStaly(plik, "PODLEGA_PP", jedenLubZero(mpp));
     plik << "<PODZIELONA_PLATNOSC>\r\n";
     zapiszElementStaly(plik, "PP", jedenLubZero(mpp));
     if (mpp) {
         zapiszElementStaly(plik, "PP_NR_FAKTURY", numerDokumentuXml);
-        element(plik, "PP_NIP", zostawTylkoCyfry(d.NIP));
+        zapiszElementXml(plik, "PP_NIP", zostawTylkoCyfry(d.NIP));
     } else {
-        plik << "<PP_NR_FAKTURY/>\r\n<PP_NIP/>\r\n";
+        plik << "<PP_NR_FAKTURY/>\r\n";
+        plik << "<PP_NIP/>\r\n";
     }
     const Wartosc vatPP = mpp ? kwota(d.sumaVAT) : staly(".00");
-    element(plik, "PP_KW_VAT_K", vatPP);
-    element(plik, "PP_KW_VAT_R", vatPP);
+    zapiszElementXml(plik, "PP_KW_VAT_K", vatPP);
+    zapiszElementXml(plik, "PP_KW_VAT_R", vatPP);
     plik << "</PODZIELONA_PLATNOSC>\r\n";
     if (d.kodyJPKV7.size() >= 2)
-        plik << "<RODZAJ_TRANSAKCJI_HANDLOWEJ>" << xml(d.kodyJPKV7) << " </RODZAJ_TRANSAKCJI_HANDLOWEJ>"
-             << koniecWiersza;
+        plik << "<RODZAJ_TRANSAKCJI_HANDLOWEJ>" << xml(d.kodyJPKV7) << " </RODZAJ_TRANSAKCJI_HANDLOWEJ>\r\n";
     else
         plik << "<RODZAJ_TRANSAKCJI_HANDLOWEJ/>\r\n";
     plik << "<DATY>\r\n";
-    element(plik, "DATA_WYSTAWIENIA", dataWystawienia);
-    element(plik, "DATA_SPRZEDAZY", dataSprzedazy);
-    element(plik, "DATA_WPLYWU", dataWplywu);
-    element(plik, "TERMIN_PLATNOSCI", numerTerminu(d.terminZaplaty, dataNaNumerDnia));
-    plik << "</DATY>\r\n<WARTOSCI_NAGLOWKA>\r\n";
-    element(plik, "NETTO_SPRZEDAZY", d.sumaNetto);
-    element(plik, "BRUTTO_SPRZEDAZY", d.sumaBrutto);
+    zapiszElementStaly(plik, "DATA_WYSTAWIENIA", numerDniaWystawienia(d.dataWystawienia, numerDniaXml));
+    zapiszElementStaly(plik, "DATA_SPRZEDAZY", dataSprzedazy);
+    zapiszElementStaly(plik, "DATA_WPLYWU", numerDniaWplywu(dataWplywuZakupu(d), numerDniaXml));
+    zapiszElementStaly(plik, "TERMIN_PLATNOSCI", numerDniaTerminu(d.terminZaplaty, numerDniaXml));
+    plik << "</DATY>\r\n";
+    plik << "<WARTOSCI_NAGLOWKA>\r\n";
     const Wartosc zeroWaluty = staly(".0000"), zeroKursu = staly(".00000000");
-    element(plik, "NETTO_SPRZEDAZY_WALUTA", walutowy ? kwota(d.sumaNetto_WWalucie) : zeroWaluty);
-    element(plik, "BRUTTO_SPRZEDAZY_WALUTA", walutowy ? kwota(d.sumaBrutto_WWalucie) : zeroWaluty);
-    element(plik, "NETTO_ZAKUPU", walutowy ? zeroWaluty : kwota(d.sumaNettoZakupu));
-    element(plik, "BRUTTO_ZAKUPU", walutowy ? zeroWaluty : kwota(d.sumaBruttoZakupu));
-    element(plik, "SUMA_NETTO_POZYCJI_FAKTURY_ZALICZKOWEJ", zeroWaluty);
-    element(plik, "SUMA_NETTO_POZ_FZAL_WAL", zeroWaluty);
-    element(plik, "KW_ROZRACH", d.sumaBrutto);
-    element(plik, "KW_ROZRACH_W", walutowy ? kwota(d.sumaBrutto_WWalucie) : zeroWaluty);
-    element(plik, "KURS_WALUTY", walutowy ? kwota(d.kursWaluty) : zeroKursu);
-    element(plik, "KURS_WALUTY_PZ", walutowy ? kwota(d.kursWaluty) : zeroKursu);
-    plik << "</WARTOSCI_NAGLOWKA>\r\n</NAGLOWEK_DOKUMENTU>\r\n";
+    zapiszElementXml(plik, "NETTO_SPRZEDAZY", d.sumaNetto);
+    zapiszElementXml(plik, "BRUTTO_SPRZEDAZY", d.sumaBrutto);
+    zapiszElementXml(plik, "NETTO_SPRZEDAZY_WALUTA", walutowy ? kwota(d.sumaNetto_WWalucie) : zeroWaluty);
+    zapiszElementXml(plik, "BRUTTO_SPRZEDAZY_WALUTA", walutowy ? kwota(d.sumaBrutto_WWalucie) : zeroWaluty);
+    zapiszElementXml(plik, "NETTO_ZAKUPU", walutowy ? zeroWaluty : kwota(d.sumaNettoZakupu));
+    zapiszElementXml(plik, "BRUTTO_ZAKUPU", walutowy ? zeroWaluty : kwota(d.sumaBruttoZakupu));
+    zapiszElementXml(plik, "SUMA_NETTO_POZYCJI_FAKTURY_ZALICZKOWEJ", zeroWaluty);
+    zapiszElementXml(plik, "SUMA_NETTO_POZ_FZAL_WAL", zeroWaluty);
+    zapiszElementXml(plik, "KW_ROZRACH", d.sumaBrutto);
+    zapiszElementXml(plik, "KW_ROZRACH_W", walutowy ? kwota(d.sumaBrutto_WWalucie) : zeroWaluty);
+    zapiszElementXml(plik, "KURS_WALUTY", walutowy ? kwota(d.kursWaluty) : zeroKursu);
+    zapiszElementXml(plik, "KURS_WALUTY_PZ", walutowy ? kwota(d.kursWaluty) : zeroKursu);
+    plik << "</WARTOSCI_NAGLOWKA>\r\n";
+    plik << "</NAGLOWEK_DOKUMENTU>\r\n";
 
     plik << "<VAT>\r\n";
     const Wartosc kurs = walutowy ? kwota(d.kursWaluty) : staly("1.00000000");
@@ -425,7 +427,7 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
         const KoszykStawki& k = koszyki::OBCA1;
         const WartosciBloku w = {kwota(d.*k.netto), kwota(d.*k.vat), kwota(d.*k.nettoWWalucie),
                                  kwota(d.*k.vatWWalucie), kurs};
-        zapiszBlokStawki(plik, std::to_string(kodStawkiObcej(d.VATOBCA1_stawka)), w, dataSprzedazy, true, false);
+        zapiszBlokStawki(plik, kodStawkiObcej(d.VATOBCA1_stawka), w, dataSprzedazy, true, false);
     }
     plik << "</VAT>\r\n</DOKUMENT>\r\n";
 }
@@ -456,21 +458,27 @@ int EksportWAPRO::zapiszKontrahentaWAPRO(StrumienWyjsciowy& plik, const std::str
 
     plik << "<KONTRAHENT>\r\n";
     zapiszElementXml(plik, "ID_KONTRAHENTA", pobierzPoleSrednik(wiersz, POLE_NUMERU));
-    element(plik, "KOD_KONTRAHENTA", kod);
+    zapiszElementXml(plik, "KOD_KONTRAHENTA", kod);
     zapiszElementXml(plik, "NAZWA", nazwa);
     zapiszElementXml(plik, "NIP", NIP);
     plik << "<PESEL/>\r\n";
-    plik << STALY(RODZAJ_EWIDENCJI, "1");
-    plik << STALY(VAT_CZYNNY, "1");
+    plik << "<RODZAJ_EWIDENCJI>1</RODZAJ_EWIDENCJI>\r\n";
+    plik << "<VAT_CZYNNY>1</VAT_CZYNNY>\r\n";
     zapiszElementXml(plik, "KOD_POCZTOWY", kodPocztowyKarty);
     zapiszElementXml(plik, "MIEJSCOWOSC", miastoKarty);
     zapiszElementXml(plik, "ULICA_LOKAL", ulicaLokalKarty);
     zapiszElementXml(plik, "NAZWA_PELNA", nazwaPelnaKarty);
     zapiszElementXml(plik, "ADRES", adresKarty);
     zapiszElementXml(plik, "SYMBOL_KRAJU_KONTRAHENTA", symbolKraju);
-    plik << staleKontrahenta;
+    plik << "<NAZWA_KLASYFIKACJI>Ogólna</NAZWA_KLASYFIKACJI>\r\n";
+    plik << "<NAZWA_GRUPY>Ogólna</NAZWA_GRUPY>\r\n";
+    plik << "<ODBIORCA>1</ODBIORCA>\r\n";
+    plik << "<DOSTAWCA>1</DOSTAWCA>\r\n";
+    plik << "<ID_KLASYFIKACJI>1</ID_KLASYFIKACJI>\r\n";
+    plik << "<ID_GRUPY>1</ID_GRUPY>\r\n";
+    plik << "<CZY_KONTRAHENT_UE>0</CZY_KONTRAHENT_UE>\r\n";
     plik << "<RAKS_KOD_KONTRAHENTA/>\r\n";
-    plik << STALY(ID_KONTRAHENTA_JST, "0");
+    plik << "<ID_KONTRAHENTA_JST>0</ID_KONTRAHENTA_JST>\r\n";
     plik << "</KONTRAHENT>\r\n";
 
     // ID_KONTRAHENTA to tylko pozycja wiersza w mapie, symbolu karta nie ma: oba nie różnią kontrahentów.
@@ -481,4 +489,3 @@ int EksportWAPRO::zapiszKontrahentaWAPRO(StrumienWyjsciowy& plik, const std::str
                       widokPola(wiersz, POLE_SYMBOLU, ';'), nazwaPelna);
     return 0;
 }
-#undef STALY

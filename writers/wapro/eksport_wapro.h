@@ -6,7 +6,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
@@ -42,9 +41,9 @@ public:
 
     static const WariantEksportu wariant;
 
-    // Nazwa formy płatności WAPRO i jej numer.
+    // Nazwa formy płatności WAPRO (po zamianach XML) i jej numer.
     struct FormaPlatnosci {
-        std::string nazwa;
+        GotowyTekst nazwa;
         Literal id;
     };
 
@@ -61,13 +60,12 @@ private:
     // Bez zawijania przy dowolnej liczbie dokumentów.
     long long licznikDokumentow = 0;
     long long idDokumentuOryg = 10000;
-    // Numer kontrahenta po zamianach XML dla wiersza mapy, już użytego (wiersze mapy nie zmieniają się w czasie
-    // zapisu), najwyżej NAJWIECEJ_NUMEROW naraz; numer dokumentu po zamianach (miejsce używane dla każdego
-    // dokumentu).
-    static constexpr std::size_t NAJWIECEJ_NUMEROW = 4096;
-    std::unordered_map<const std::string*, GotowyTekst> numeryKontrahentowXml;
+    // Numer kontrahenta po zamianach XML pod kluczem kontrahenta dokumentu (wiersz mapy pod kluczem nie zmienia
+    // się w czasie zapisu); numer dokumentu po zamianach (miejsce używane dla każdego dokumentu).
+    PamiecKluczy<GotowyTekst> numeryKontrahentowXml;
     GotowyTekst numerDokumentuXml;
-    // Nazwa i numer WAPRO formy płatności dokumentu: kolejne dokumenty mają zwykle tę samą.
+    // Nazwa i numer WAPRO formy płatności dokumentu i numery dni jego dat: kolejne dokumenty mają zwykle te same.
     PamiecOstatniego<FormaPlatnosci> formaDokumentu;
+    PamiecOstatniego<GotowyTekst> numerDniaSprzedazy, numerDniaWystawienia, numerDniaWplywu, numerDniaTerminu;
     bool zapisano = false;
 };

@@ -17,6 +17,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "writers/wspolne/strumien_wyjsciowy.h"
 
@@ -46,6 +47,17 @@ GotowyTekst& operator<<(GotowyTekst& cel, const TekstXml& tekst);
 // to stałe programu: idą do pliku bez sprawdzania.
 void zapiszElementXml(StrumienWyjsciowy& plik, Literal znacznik, std::string_view tekst, Literal wciecie = {},
                       StronaKodowa strona = StronaKodowa::cp1250);
+
+// Wiersz pliku z wartością, którą strumień pisze własnym zapisem: kwota (miejsca dziesiętne strumienia), liczba
+// całkowita albo wartość formatu z własnym operatorem << (np. sekcja CDATA). Tekst idzie przez wersję wyżej,
+// z zamianami.
+template <class Wartosc>
+    requires(!TekstWartosci<Wartosc> && !std::is_array_v<Wartosc>)
+void zapiszElementXml(StrumienWyjsciowy& plik, Literal znacznik, const Wartosc& wartosc, Literal wciecie = {}) {
+    if (!wciecie.empty()) plik << wciecie;
+    plik.otworzZnacznik(znacznik) << wartosc;
+    plik.zamknijZnacznik(znacznik, true);
+}
 
 // Wiersz pliku ze stałą programu jako wartością (bez znaków XML, sterujących i bajtów bez znaku) albo z tekstem
 // złożonym już po zamianach (GotowyTekst): bez zamian i sprawdzania. W nagłówku: stałe znaczniki kopiuje się

@@ -489,6 +489,60 @@ TEST_F(EksportOptimaTest, OSSIDostawaWewnatrzunijna) {
     }
 }
 
+// Wiersze kontrahenta, kraj z Unii i oznaczenia JPK każdego dokumentu z jego danych, gdy kolejne dokumenty
+// przeplatają kontrahentów (także dokument bez klucza), kraje i oznaczenia: nie wiersze ani wyniki poprzedniego.
+TEST_F(EksportOptimaTest, KontrahentKrajIOznaczeniaKazdegoDokumentu) {
+    ustaw({"FVSN_decyzja"});
+    const DaneKontrahenta beta{"BETA", "BETA", "Beta", "Beta SA", "Polna", "7", "2", "31-000", "Kraków",
+                               "FR12345678901"};
+    const DaneKontrahenta brak{"", "", "", "", "", "", "", "", "", ""};
+    struct Przypadek {
+        const DaneKontrahenta* kontrahent;
+        const char* kraj;
+        const char* kody;
+        const char* podmiot;
+        const char* ulica;  // UTF-8
+        const char* nipKraj;
+        const char* eksport;
+        const char* mpp;
+        const char* kodyJpk;
+    };
+    constexpr const char* BEZ_KODOW = "<KODY_JPK/>";
+    constexpr const char* MPP_GTU_01 = "<KODY_JPK>\r\n<KOD_JPK><KOD><![CDATA[MPP]]></KOD></KOD_JPK>\r\n"
+                                       "<KOD_JPK><KOD><![CDATA[GTU_01]]></KOD></KOD_JPK>\r\n</KODY_JPK>";
+    const Przypadek przypadki[] = {
+        {&alfa, "FRANCJA", " MPP GTU_01", "ALFA", "D\xC5\x82uga", "PL", "wewn\xC4\x85trzunijny", "Tak",
+         MPP_GTU_01},
+        {&beta, "NORWEGIA", "", "BETA", "Polna", "", "nie", "Nie", BEZ_KODOW},
+        {&alfa, "FRANCJA", " MPP GTU_01", "ALFA", "D\xC5\x82uga", "PL", "wewn\xC4\x85trzunijny", "Tak",
+         MPP_GTU_01},
+        {&brak, "", " GTU_02", "", "", "", "nie", "Nie",
+         "<KODY_JPK>\r\n<KOD_JPK><KOD><![CDATA[GTU_02]]></KOD></KOD_JPK>\r\n</KODY_JPK>"},
+        {&beta, "FRANCJA", "", "BETA", "Polna", "FR", "wewn\xC4\x85trzunijny", "Nie", BEZ_KODOW},
+        {&alfa, "NORWEGIA", " MPP GTU_01", "ALFA", "D\xC5\x82uga", "", "nie", "Tak", MPP_GTU_01},
+    };
+    wczytaneDokumenty->clear();
+    for (const Przypadek& p : przypadki) {
+        Dokument d = dokumentPrzykladowy("FVSN", "FS/1", "20240515", "20240529", "przelew", *p.kontrahent);
+        d.krajKontrahenta = p.kraj;
+        d.kodyJPKV7 = p.kody;
+        d.netto0 = 100;
+        sumyDokumentu(d, 100, 0, 100, 0);
+        wczytaneDokumenty->push_back(d);
+    }
+    const std::string plik = generuj();
+    const std::string rejestry = plik.substr(plik.find("<REJESTRY_SPRZEDAZY_VAT>"));
+    for (std::size_t i = 0; i < std::size(przypadki); ++i) {
+        const Przypadek& p = przypadki[i];
+        const std::string rejestr = wartosc(rejestry, "REJESTR_SPRZEDAZY_VAT", i);
+        EXPECT_EQ(wartosc(rejestr, "PODMIOT"), std::string("<![CDATA[") + p.podmiot + "]]>") << i;
+        EXPECT_EQ(wartosc(rejestr, "ULICA"), std::string("<![CDATA[") + p.ulica + "]]>") << i;
+        EXPECT_EQ(wartosc(rejestr, "NIP_KRAJ"), p.nipKraj) << i;
+        EXPECT_EQ(wartosc(rejestr, "EKSPORT"), p.eksport) << i;
+        EXPECT_TRUE(zawiera(rejestr, std::string("<MPP>") + p.mpp + "</MPP>\r\n" + p.kodyJpk + "\r\n")) << i;
+    }
+}
+
 // Zestawienie (MZKRFoFVS z faktur fiskalnych, SMRDF z raportów) ma NIP, kraj i oznaczenia ostatniego składnika,
 // ale samo nie jest ani dostawą wewnątrzunijną, ani sprzedażą OSS; faktura, z której je wzięło, zostaje nią.
 TEST_F(EksportOptimaTest, ZestawienieBezOSSIDostawyWewnatrzunijnej) {

@@ -316,6 +316,56 @@ TEST_F(EksportWapro, FormaPlatnosci) {
     }
 }
 
+// Numer kontrahenta, forma płatności i numery dni dat każdego dokumentu z jego danych, gdy kolejne dokumenty
+// przeplatają kontrahentów (także dokument bez klucza), formy i daty: nie wyniki poprzedniego. Zakup bierze
+// datę wpływu, sprzedaż datę wystawienia.
+TEST_F(EksportWapro, KontrahentFormaIDatyKazdegoDokumentu) {
+    const DaneKontrahenta alfa{"ALFA", "ALFA", "Alfa", "Alfa SA", "", "", "", "", "", ""};
+    const DaneKontrahenta beta{"BETA", "BETA", "Beta", "Beta SA", "", "", "", "", "", ""};
+    struct Przypadek {
+        const char* rodzaj;
+        const DaneKontrahenta* kontrahent;
+        const char* forma;
+        const char* wystawienie;
+        const char* sprzedaz;
+        const char* wplyw;
+        const char* termin;
+    };
+    const Przypadek przypadki[] = {
+        {"FVZT", &alfa, "karta", "20240301", "20240302", "20240305", "20240315"},
+        {"FVSN", &beta, "gotówka", "20240402", "20240402", "20240305", "20240302"},
+        {"FVZT", &alfa, "karta", "20240301", "20240302", "20240305", "20240315"},
+        {"FVSN", &bezKontrahenta, "czek", "20240301", "20240302", "20240305", ""},
+        {"FVZT", &beta, "karta", "20240402", "20240301", "20240402", "20240315"},
+    };
+    wlacz(ustawienia, {"FVSN_decyzja", "FVZT_decyzja"});
+    ustawienia.wyborFORMYPLATNOSCI = "1";
+    wczytaneDokumenty->clear();
+    for (const Przypadek& p : przypadki) {
+        Dokument d = dokument(p.rodzaj, "F", *p.kontrahent);
+        d.formaPlatnosci = p.forma;
+        d.dataWystawienia = p.wystawienie;
+        d.dataSprzedazy = p.sprzedaz;
+        d.dataWplywu = p.wplyw;
+        d.terminZaplaty = p.termin;
+        d.netto23 = 100;
+        wczytaneDokumenty->push_back(d);
+    }
+    ASSERT_TRUE(EksportWAPRO::generuj(ustawienia));
+    const std::string xml = plik();
+    const std::string dokumenty = xml.substr(0, xml.find("<KARTOTEKA_KONTRAHENTOW>"));
+    EXPECT_EQ(wartosci(dokumenty, "ID_KONTRAHENTA"), "1|2|1||2");
+    EXPECT_EQ(wartosci(dokumenty, "ID_PLATNIKA"), "1|2|1||2");
+    EXPECT_EQ(wartosci(dokumenty, "FORMA_PLATNOSCI"), "karta kredytowa|gotówka|karta kredytowa|czek|karta kredytowa");
+    EXPECT_EQ(wartosci(dokumenty, "ID_FORMY_PLAT"), "2|1|2|7|2");
+    // 81513 to 1 marca 2024.
+    EXPECT_EQ(wartosci(dokumenty, "DATA_WYSTAWIENIA"), "81513|81545|81513|81513|81545");
+    EXPECT_EQ(wartosci(dokumenty, "DATA_SPRZEDAZY"), "81514|81545|81514|81514|81513");
+    EXPECT_EQ(wartosci(dokumenty, "DATA_WPLYWU"), "81517|81545|81517|81513|81545");
+    EXPECT_EQ(wartosci(dokumenty, "DATA_VAT"), "81514|81545|81514|81514|81513");
+    EXPECT_EQ(wartosci(dokumenty, "TERMIN_PLATNOSCI"), "81527|81514|81527||81527");
+}
+
 // Kody JPK_V7 rozdzielone dowolnym znakiem spoza kodu; całe kody, nie fragmenty.
 TEST_F(EksportWapro, ParagonIPodzielonaPlatnoscZKodowJpk) {
     struct Przypadek {
