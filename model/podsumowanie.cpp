@@ -46,8 +46,10 @@ constexpr RodzajWPodsumowaniu rodzajeZagraniczne[] = {
 // nie nadał rodzaju: żaden eksport go nie wybierze.
 constexpr std::string_view rodzajePozaPodsumowaniem[] = {"MMP", "MMW", "KRDF", "KRDFoFSF", "SMRDF", "MZKRFoFVS"};
 
-// Numery pominiętych wierszy w podsumowaniu: pierwsze, dalsze jako "...".
+// Numery pominiętych wierszy (dokumentów) w podsumowaniu: pierwsze, dalsze jako "...".
 constexpr std::size_t NAJWIECEJ_NUMEROW_WIERSZY = 5;
+// Dłuższy numer dokumentu (wrogi plik) nie rozciąga okna podsumowania.
+constexpr std::size_t NAJDLUZSZY_NUMER_DOKUMENTU = 60;
 
 constexpr const char* ETYKIETA_BEZ_RODZAJU = "Dokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): ";
 
@@ -100,7 +102,25 @@ PominietePowodu& policzPowod(std::string_view etykietaPowodu) {
             return powod;
         }
     }
-    return pominiete.emplace_back(PominietePowodu{std::string(etykietaPowodu), 1u, {}});
+    return pominiete.emplace_back(PominietePowodu{std::string(etykietaPowodu), 1u, {}, {}});
+}
+
+std::string jakoTekst(std::size_t numerWiersza) { return std::to_string(numerWiersza); }
+const std::string& jakoTekst(const std::string& numerDokumentu) { return numerDokumentu; }
+
+// " (przedrostek a, b, ...)" z pierwszymi elementami; ", ...", gdy pominiętych jest więcej. Bez elementów nic.
+template <typename Element>
+void dopiszPierwsze(std::string& tekst, std::string_view przedrostek, const std::vector<Element>& elementy,
+                    unsigned liczba) {
+    if (elementy.empty()) return;
+    tekst += " (";
+    tekst += przedrostek;
+    for (std::size_t i = 0; i < elementy.size(); ++i) {
+        if (i > 0) tekst += ", ";
+        tekst += jakoTekst(elementy[i]);
+    }
+    if (liczba > elementy.size()) tekst += ", ...";
+    tekst += ")";
 }
 
 }  // namespace
@@ -110,6 +130,12 @@ void policzPominietyDokument(std::string_view etykietaPowodu) { policzPowod(etyk
 void policzPominietyWiersz(std::string_view etykietaPowodu, std::size_t numerWiersza) {
     PominietePowodu& powod = policzPowod(etykietaPowodu);
     if (powod.wiersze.size() < NAJWIECEJ_NUMEROW_WIERSZY) powod.wiersze.push_back(numerWiersza);
+}
+
+void policzPominietyDokument(std::string_view etykietaPowodu, std::string_view numerDokumentu) {
+    PominietePowodu& powod = policzPowod(etykietaPowodu);
+    if (powod.numery.size() < NAJWIECEJ_NUMEROW_WIERSZY)
+        powod.numery.emplace_back(numerDokumentu.substr(0, NAJDLUZSZY_NUMER_DOKUMENTU));
 }
 
 void wyzerujPominieteDokumenty() { pominiete.clear(); }
@@ -147,15 +173,8 @@ std::string podsumowanieWczytanych() {
     for (const PominietePowodu& powod : pominiete) {
         tekst += powod.etykieta;
         tekst += liczbaBezZnakuNaTekst(powod.liczba);
-        if (!powod.wiersze.empty()) {
-            tekst += " (wiersze: ";
-            for (std::size_t i = 0; i < powod.wiersze.size(); ++i) {
-                if (i > 0) tekst += ", ";
-                tekst += std::to_string(powod.wiersze[i]);
-            }
-            if (powod.liczba > powod.wiersze.size()) tekst += ", ...";
-            tekst += ")";
-        }
+        dopiszPierwsze(tekst, "wiersze: ", powod.wiersze, powod.liczba);
+        dopiszPierwsze(tekst, "", powod.numery, powod.liczba);
         tekst += "\r\n";
     }
     return tekst;

@@ -18,13 +18,18 @@ void policzPominietyDokument(std::string_view etykietaPowodu);
 // Wiersz pliku, który nie jest dokumentem: liczony jak pominięty dokument, a numery pierwszych takich wierszy
 // (najwyżej pięć) stoją w nawiasie za liczbą, żeby operator mógł je znaleźć w pliku.
 void policzPominietyWiersz(std::string_view etykietaPowodu, std::size_t numerWiersza);
+// Dokument o znanym numerze, którego czytnik nie dołożył do listy: liczony jak pominięty dokument, a pierwsze
+// numery (najwyżej pięć, każdy najwyżej 60 znaków) stoją w nawiasie za liczbą.
+void policzPominietyDokument(std::string_view etykietaPowodu, std::string_view numerDokumentu);
 // Nowe wczytanie zaczyna bez pominiętych (okno główne przy tworzeniu nowej listy).
 void wyzerujPominieteDokumenty();
-// Pominięte jednego wczytania z jednego powodu: etykieta, liczba i numery pierwszych wierszy (przy wierszach).
+// Pominięte jednego wczytania z jednego powodu: etykieta, liczba i numery pierwszych wierszy (przy wierszach)
+// albo pierwszych dokumentów (przy dokumentach z numerem).
 struct PominietePowodu {
     std::string etykieta;
     unsigned liczba = 0;
     std::vector<std::size_t> wiersze;
+    std::vector<std::string> numery;
 };
 using PominieteDokumenty = std::vector<PominietePowodu>;
 // Zamienia licznik z podanym: okno główne odkłada licznik poprzedniego rejestru na czas wczytania

@@ -63,7 +63,7 @@ void CzytnikBoltCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) cons
     if (indeksKolumny(NETTO) != -1) d.sumaNetto = p.kwota(pole(NETTO));
     if (indeksKolumny(VAT) != -1) d.sumaVAT = p.kwota(pole(VAT));
     if (indeksKolumny(BRUTTO) != -1) d.sumaBrutto = p.kwota(pole(BRUTTO));
-    p.zglosBledy(d.numerDok);
+    zglosBledyWiersza(p, d);
 
     d.formaPlatnosci = indeksKolumny(METODA_PLATNOSCI) != -1 ? std::string(pole(METODA_PLATNOSCI)) : "G";
     d.zaplaconaKwota = d.sumaBrutto;

@@ -146,7 +146,7 @@ void CzytnikFreeNowCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
     if (indeksKolumny(NETTO) != -1) d.sumaNetto = p.kwota(pola.widokKolumny(indeksKolumny(NETTO)));
     if (indeksKolumny(VAT) != -1) d.sumaVAT = p.kwota(pola.widokKolumny(indeksKolumny(VAT)));
     if (indeksKolumny(BRUTTO) != -1) d.sumaBrutto = p.kwota(pola.widokKolumny(indeksKolumny(BRUTTO)));
-    p.zglosBledy(d.numerDok);
+    zglosBledyWiersza(p, d);
     d.formaPlatnosci = std::string("G");  // raport nie ma kolumny płatności
     d.zaplaconaKwota = d.sumaBrutto;
     d.pozostaloDoZaplaty = 0.0;

@@ -1,9 +1,13 @@
 #include "readers/redcart/czytnik_redcart_csv.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
 
 #include "model/liczby_daty.h"
+#include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "readers/redcart/faktury_wg_numeru.h"
 #include "readers/wspolne/forma_prawna.h"
@@ -48,6 +52,7 @@ const OpisRaportuCsv& opisRedCart() {
 }
 
 constexpr std::size_t NAJKROTSZY_NIP = 10;
+constexpr const char* ETYKIETA_FAKTURY_POMINIETE = "Faktury pominięte (pominięty wiersz faktury): ";
 
 // NIP dopisany do nazwiska: cyfry za ostatnim odstępem (od pozycji 1) komórki co najmniej 10-znakowej,
 // jeśli jest ich co najmniej 10.
@@ -82,8 +87,38 @@ void CzytnikRedCartCsv::poWierszu(ListaDokumentow& lista, std::size_t pierwszy) 
     lista.pop_back();
 }
 
+void CzytnikRedCartCsv::poPominietymWierszu(const PolaWiersza& pola, std::ptrdiff_t roznicaPol) {
+    const int kolumna = indeksKolumny(NUMER);
+    if (kolumna == -1) {
+        fakturyZPominietymWierszem.emplace();  // bez kolumny numeru wszystkie pozycje to jedna faktura bez numeru
+        return;
+    }
+    // Numer stoi w swojej kolumnie, chyba że pola przed nią mają separator więcej (mniej): wtedy jest dalej
+    // (bliżej) o najwyżej tyle pól, ile wiersz ma ich więcej (mniej) niż nagłówek. Numer, którego nie da się
+    // wskazać pewnie, pomija każdą fakturę, której numer stoi w którymś z tych pól (pominięta jest i nazwana
+    // w podsumowaniu; zaniżona przeszłaby bez słowa).
+    const std::ptrdiff_t numer = kolumna;
+    const std::ptrdiff_t ostatnie = static_cast<std::ptrdiff_t>(pola.liczbaPol()) - 1;
+    const std::ptrdiff_t od = roznicaPol < 0 ? std::max<std::ptrdiff_t>(0, numer + roznicaPol) : numer;
+    const std::ptrdiff_t doPola = std::min(roznicaPol > 0 && numer > 0 ? numer + roznicaPol : numer, ostatnie);
+    for (std::ptrdiff_t i = od; i <= doPola; ++i)
+        fakturyZPominietymWierszem.emplace(pola.widok(static_cast<unsigned>(i)));
+}
+
 void CzytnikRedCartCsv::poWierszach(ListaDokumentow& lista, std::size_t pierwszy) const {
     scalFakturyWgNumeru(lista, pierwszy);  // numery już różne: zostaje porządek numerów
+    if (fakturyZPominietymWierszem.empty()) return;
+    std::size_t zostaje = pierwszy;
+    for (std::size_t i = pierwszy; i < lista.size(); ++i) {
+        if (fakturyZPominietymWierszem.count(lista[i].numerDok) != 0) {
+            policzPominietyDokument(ETYKIETA_FAKTURY_POMINIETE, lista[i].numerDok);
+            continue;
+        }
+        if (zostaje != i) lista[zostaje] = std::move(lista[i]);
+        ++zostaje;
+    }
+    lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(zostaje), lista.end());
+    std::unordered_set<std::string>().swap(fakturyZPominietymWierszem);
 }
 
 void CzytnikRedCartCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) const {
@@ -116,8 +151,11 @@ void CzytnikRedCartCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
     d.sumaNetto = p.kwota(pola.widokKolumny(indeksKolumny(NETTO)));
     d.sumaBrutto = p.kwota(pola.widokKolumny(indeksKolumny(BRUTTO)));
     // Pozycje jednej faktury stoją zwykle po kolei: jedno okno każdego rodzaju na fakturę, nie na każdą pozycję.
-    p.zglosBledy(d.numerDok, ostatniBladDaty.okno(p.bladDaty(), d.numerDok),
-                 ostatniBladKwoty.okno(p.bladKwoty(), d.numerDok));
+    // Pozycja bez daty wystawienia nie będzie dokumentem: tylko okno daty (jak zglosBledyWiersza).
+    const bool bezDaty = bezDatyWystawienia(d);
+    p.zglosBledy(d.numerDok,
+                 ostatniBladDaty.okno(p.bladDaty(), d.numerDok) && (!bezDaty || oknoDatyBezDokumentu()),
+                 !bezDaty && ostatniBladKwoty.okno(p.bladKwoty(), d.numerDok));
     d.sumaVAT = d.sumaBrutto - d.sumaNetto;
     rozpoznajStawkeZProporcji(d, KoszykBezVat::ZW);
     d.zaplaconaKwota = d.sumaBrutto;

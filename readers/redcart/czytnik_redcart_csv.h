@@ -1,10 +1,12 @@
 // Czytnik raportu zamówień RedCart ("I19"): wiersze (pozycje) o tym samym numerze faktury składają się
-// na jedną krajową fakturę sprzedaży zafiskalizowaną; faktury trafiają na listę w porządku numerów.
+// na jedną krajową fakturę sprzedaży zafiskalizowaną; faktury trafiają na listę w porządku numerów. Faktura,
+// której któraś pozycja nie jest dokumentem, nie trafia na listę wcale (jest nazwana w podsumowaniu).
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "readers/wspolne/czytnik_raportu_csv.h"
 
@@ -23,8 +25,12 @@ private:
     void wypelnijDokument(const PolaWiersza& pola, Dokument& d) const override;
     void poWierszu(ListaDokumentow& lista, std::size_t pierwszy) override;
     void poWierszach(ListaDokumentow& lista, std::size_t pierwszy) const override;
+    void poPominietymWierszu(const PolaWiersza& pola, std::ptrdiff_t roznicaPol) override;
 
     std::unordered_map<std::string, std::size_t> faktury;  // numer -> miejsce faktury na liście (to wczytanie)
+    // Numery faktur, których pozycja nie jest dokumentem (poPominietymWierszu): faktura bez niej miałaby
+    // zaniżone sumy, więc nie wchodzi na listę. Czyszczone po wczytaniu.
+    mutable std::unordered_set<std::string> fakturyZPominietymWierszem;
     // Faktura, której pozycja miała ostatnio datę (kwotę) nie do odczytania: okno już pokazane.
     struct OstatniBlad {
         bool pokazany = false;

@@ -180,7 +180,7 @@ void CzytnikTransspedCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d)
         d.zaplaconaKwota_WWalucie = 0.0;
         d.pozostaloDoZaplaty_WWalucie = 0.0;
     }
-    p.zglosBledy(d.numerDok);
+    zglosBledyWiersza(p, d);
 
     std::string kraj = d.krajKontrahenta;
     zamienNaWielkieLitery(kraj);

@@ -131,7 +131,7 @@ void CzytnikUberCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) cons
     d.sumaNetto = p.kwota(pole(NETTO));
     d.sumaVAT = p.kwota(pole(VAT));
     d.sumaBrutto = p.kwota(pole(BRUTTO));
-    p.zglosBledy(d.numerDok);
+    zglosBledyWiersza(p, d);
     d.zaplaconaKwota = d.sumaBrutto;
     d.pozostaloDoZaplaty = 0.0;
 

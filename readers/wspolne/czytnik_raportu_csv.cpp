@@ -15,6 +15,7 @@
 namespace {
 
 constexpr const char* TEKST_BLEDU_STRUKTURY = "Plik ma nieprawidłową strukturę!";
+constexpr unsigned NAJWIECEJ_OKIEN_DATY_BEZ_DOKUMENTU = 3;
 
 bool przygotujTekstRaportu(std::string& tekst, const OpisRaportuCsv& opis) {
     const bool bom = tekst.compare(0, 3, "\xEF\xBB\xBF") == 0;
@@ -59,14 +60,23 @@ int CzytnikRaportuCsv::przetworzPlik() {
             return 0;
         }
         zarezerwujDokumenty(lista, wiersze.danych);
+        oknaDatyBezDokumentu = 0;
         const auto obsluzWiersz = [this, &lista, pierwszy](const PolaWiersza& pola) {
             // Wypełniany od razu na liście: bez przenoszenia dużego rekordu.
             lista.emplace_back();
             wypelnijDokument(pola, lista.back());
+            if (bezDatyWystawienia(lista.back())) {
+                lista.pop_back();
+                return false;
+            }
             poWierszu(lista, pierwszy);
+            return true;
+        };
+        const auto obsluzPominiety = [this](const PolaWiersza& pola, std::ptrdiff_t roznicaPol) {
+            poPominietymWierszu(pola, roznicaPol);
         };
         const bool saWiersze = przetworzRaportCsv(tekst, opis.kolumny, opis.kolumnaDaty, opis.zasady,
-                                                  separatorPrzecinek, indeksyKolumn, obsluzWiersz);
+                                                  separatorPrzecinek, indeksyKolumn, obsluzWiersz, obsluzPominiety);
         if (!saWiersze) return 0;
         poWierszach(lista, pierwszy);
         zakonczWczytanie();
@@ -109,4 +119,22 @@ void CzytnikRaportuCsv::wpiszAdresOdbiorcyRaportu(Dokument& d, std::string_view 
     d.nrLokaluKontrahenta = std::string(a.lokal);
     d.kodPocztowy = std::string(a.kod);
     d.miastoKontrahenta = std::string(a.miasto);
+}
+
+bool CzytnikRaportuCsv::bezDatyWystawienia(const Dokument& d) const {
+    return indeksyKolumn[opis.kolumnaDaty] != -1 && d.dataWystawienia.empty();
+}
+
+void CzytnikRaportuCsv::zglosBledyWiersza(PolaDokumentu& p, const Dokument& d) const {
+    if (!bezDatyWystawienia(d)) {
+        p.zglosBledy(d.numerDok);
+        return;
+    }
+    p.zglosBledy(d.numerDok, p.bladDaty() && oknoDatyBezDokumentu(), false);
+}
+
+bool CzytnikRaportuCsv::oknoDatyBezDokumentu() const {
+    if (oknaDatyBezDokumentu >= NAJWIECEJ_OKIEN_DATY_BEZ_DOKUMENTU) return false;
+    ++oknaDatyBezDokumentu;
+    return true;
 }

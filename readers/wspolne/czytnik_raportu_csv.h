@@ -11,6 +11,7 @@
 #include "model/dokument.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/wspolne/pola_dokumentu.h"
 #include "readers/wspolne/raport_csv.h"
 #include "readers/wspolne/wyniki_tekstow.h"
 
@@ -53,6 +54,16 @@ protected:
     // rozdzielAdresOdbiorcy z pamięcią adresów: adres, który już był, daje części skopiowane z pamięci. Dla
     // dokumentu bez adresu (świeżego w wypelnijDokument): wpisuje wszystkie pięć części, także puste.
     void wpiszAdresOdbiorcyRaportu(Dokument& d, std::string_view adres, bool przytnijNaPoczatku = true) const;
+    // Dokument z wiersza, którego data wystawienia stoi w pliku (wiersz z pustą nie dochodzi do czytnika), ale
+    // nie dało się jej odczytać: pusta przy kolumnie daty w nagłówku. Taki wiersz nie będzie dokumentem.
+    bool bezDatyWystawienia(const Dokument& d) const;
+    // Okna pól nie do odczytania (PolaDokumentu::zglosBledy) dla dokumentu z wiersza. Wiersz bez daty wystawienia
+    // dostaje tylko okno daty (kwoty dokumentu, którego nie będzie, nie mają znaczenia), o ile oknoDatyBezDokumentu.
+    void zglosBledyWiersza(PolaDokumentu& p, const Dokument& d) const;
+    // Okno daty dla wiersza bez daty wystawienia tylko przy pierwszych trzech takich oknach wczytania: plik z całą
+    // kolumną dat nie do odczytania nie daje okna na każdy wiersz (pozostałe wiersze są w podsumowaniu).
+    // true: okno można pokazać, i jest już policzone.
+    bool oknoDatyBezDokumentu() const;
 
 private:
     // Wypełnia świeży (domyślny) dokument polami wiersza.
@@ -63,6 +74,8 @@ private:
     virtual void poWierszu(ListaDokumentow& /*lista*/, std::size_t /*pierwszy*/) {}
     // Dokumenty tego wczytania (od pierwszy do końca listy), przed proponowaną nazwą i podsumowaniem.
     virtual void poWierszach(ListaDokumentow& /*lista*/, std::size_t /*pierwszy*/) const {}
+    // Wiersz policzony w podsumowaniu jako niebędący dokumentem (obsluzPominiety w przetworzRaportCsv).
+    virtual void poPominietymWierszu(const PolaWiersza& /*pola*/, std::ptrdiff_t /*roznicaPol*/) {}
 
     // Części adresu po rozdzielAdresOdbiorcy na świeżym dokumencie.
     struct CzesciAdresu {
@@ -76,4 +89,5 @@ private:
     std::string tekst;
     bool separatorPrzecinek = false;
     std::vector<int> indeksyKolumn;
+    mutable unsigned oknaDatyBezDokumentu = 0;  // okna daty wierszy bez daty wystawienia w tym wczytaniu
 };

@@ -226,7 +226,8 @@ WierszeRaportuCsv policzWierszeRaportuCsv(const std::string& tekst, const Zasady
 
 bool przetworzRaportCsv(std::string& tekst, const std::vector<KolumnaCsv>& kolumny, std::size_t kolumnaDaty,
                         const ZasadyCsv& zasady, bool separatorPrzecinek, std::vector<int>& indeksyKolumn,
-                        const std::function<void(const PolaWiersza&)>& obsluzWiersz) {
+                        const std::function<bool(const PolaWiersza&)>& obsluzWiersz,
+                        const ObsluzPominietyWierszCsv& obsluzPominiety) {
     const char separator = separatorPrzecinek ? ',' : ';';
     bool naglowekPrzeczytany = false;
     PolaNaglowka naglowek;
@@ -258,12 +259,16 @@ bool przetworzRaportCsv(std::string& tekst, const std::vector<KolumnaCsv>& kolum
         pola.ustaw(wiersz);
         // Pole więcej albo mniej przesuwa kolumny za nim (NIP z adresu, brutto z pustego pola); wiersz bez daty
         // wystawienia to suma arkusza albo inny dopisek, nie faktura.
-        const bool innaLiczbaPol = pola.liczbaPol() < naglowek.nazwane || pola.liczbaPol() > naglowek.wszystkie;
-        if (innaLiczbaPol || (indeksDaty >= 0 && czyPustePole(pola.widokKolumny(indeksDaty)))) {
-            policzPominietyWiersz(ETYKIETA_WIERSZE_POMINIETE, linie.numerWiersza());
+        const std::size_t polWiersza = pola.liczbaPol();
+        const std::ptrdiff_t roznicaPol =
+            polWiersza < naglowek.nazwane     ? -static_cast<std::ptrdiff_t>(naglowek.nazwane - polWiersza)
+            : polWiersza > naglowek.wszystkie ? static_cast<std::ptrdiff_t>(polWiersza - naglowek.wszystkie)
+                                              : 0;
+        if (roznicaPol == 0 && !(indeksDaty >= 0 && czyPustePole(pola.widokKolumny(indeksDaty))) &&
+            obsluzWiersz(pola))
             continue;
-        }
-        obsluzWiersz(pola);
+        policzPominietyWiersz(ETYKIETA_WIERSZE_POMINIETE, linie.numerWiersza());
+        if (obsluzPominiety) obsluzPominiety(pola, roznicaPol);
     }
     return naglowekPrzeczytany;
 }

@@ -52,7 +52,12 @@ WierszeRaportuCsv policzWierszeRaportuCsv(const std::string& tekst, const Zasady
 // Wiersz pusty (same odstępy, separatory, NUL, Ctrl-Z) jest pomijany bez słowa. Wiersz o innej liczbie pól
 // niż nagłówek (puste komórki na końcu nagłówka wiersz może mieć albo nie) albo z pustym polem kolumny
 // kolumnaDaty (numer w kolumny; kolumna nieznaleziona w nagłówku niczego nie wyklucza) nie jest dokumentem:
-// liczony w podsumowaniu z numerem wiersza w pliku (wiersze liczone od pierwszego, nagłówek zwykle 1).
+// liczony w podsumowaniu z numerem wiersza w pliku (wiersze liczone od pierwszego, nagłówek zwykle 1). Tak samo
+// wiersz, dla którego obsluzWiersz zwróci false (data wystawienia nie do odczytania).
+// Każdy tak liczony wiersz idzie też do obsluzPominiety (gdy jest), z różnicą liczby pól wiersza i nagłówka:
+// dodatnia, gdy pól jest więcej niż komórek nagłówka, ujemna, gdy mniej niż jego nazwanych komórek, inaczej 0.
+using ObsluzPominietyWierszCsv = std::function<void(const PolaWiersza&, std::ptrdiff_t roznicaPol)>;
 bool przetworzRaportCsv(std::string& tekst, const std::vector<KolumnaCsv>& kolumny, std::size_t kolumnaDaty,
                         const ZasadyCsv& zasady, bool separatorPrzecinek, std::vector<int>& indeksyKolumn,
-                        const std::function<void(const PolaWiersza&)>& obsluzWiersz);
+                        const std::function<bool(const PolaWiersza&)>& obsluzWiersz,
+                        const ObsluzPominietyWierszCsv& obsluzPominiety = {});

@@ -159,3 +159,27 @@ TEST(Podsumowanie, PominieteWierszeZNumerami) {
     }
     wyzerujPominieteDokumenty();
 }
+
+// Dokumenty pominięte z numerem: liczba i w nawiasie pierwsze pięć numerów (każdy najwyżej 60 znaków).
+TEST(Podsumowanie, PominieteDokumentyZNumerami) {
+    struct Przypadek {
+        std::vector<std::string> numery;
+        std::string wiersz;
+    };
+    const Przypadek przypadki[] = {
+        {{"FV/10"}, "Faktury (próba): 1 (FV/10)\r\n"},
+        {{"A", "B", "C", "D", "E", "F"}, "Faktury (próba): 6 (A, B, C, D, E, ...)\r\n"},
+        {{std::string(70, 'x')}, "Faktury (próba): 1 (" + std::string(60, 'x') + ")\r\n"},
+    };
+    for (const auto& p : przypadki) {
+        ListaTestowa lista({"FVSF"});
+        wyzerujPominieteDokumenty();
+        policzPominietyWiersz("Wiersze (próba): ", 4);
+        for (const std::string& numer : p.numery) policzPominietyDokument("Faktury (próba): ", numer);
+        EXPECT_EQ(podsumowanieWczytanych(),
+                  "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+                  "- faktury sprzedaży - zafiskalizowane - 1\r\n\r\nWiersze (próba): 1 (wiersze: 4)\r\n" +
+                      p.wiersz);
+    }
+    wyzerujPominieteDokumenty();
+}

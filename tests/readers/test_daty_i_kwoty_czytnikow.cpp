@@ -255,15 +255,15 @@ Wynik wczytaj(const OpisCzytnika& c, const std::string& data, const std::string&
     const int wynik = c.wczytaj(s, s.plik("plik.txt", c.plik(data, kwota)));
     EXPECT_EQ(wynik, 0);
     EXPECT_EQ(s.lista.empty(), !dokument);
-    if (s.lista.empty()) return w;
-    w.dataWystawienia = s.lista.back().dataWystawienia;
-    w.kwota = s.lista.back().*c.kwota;
     for (const platforma::ZapisKomunikatu& k : s.op.komunikaty) {
         if (k.tytul != "Błąd!") continue;
         EXPECT_EQ(k.flagi, 0x00000010u) << k.tekst;
         EXPECT_EQ(k.wlasciciel, nullptr);
         w.bledy.push_back(k.tekst);
     }
+    if (s.lista.empty()) return w;
+    w.dataWystawienia = s.lista.back().dataWystawienia;
+    w.kwota = s.lista.back().*c.kwota;
     return w;
 }
 
@@ -277,8 +277,8 @@ std::string oknoKwoty(const OpisCzytnika& c, const std::string& pole) {
 
 // Dzień z kalendarza w jednoznacznym zapisie, także z porą dnia, daje datę; dzień spoza kalendarza, zapis nie
 // do odczytania i dzień pierwszy z '/' w formacie z datą od roku (Optima robiła z "05/03/2024" rok 0503) dają
-// okno i dokument bez daty. Dotąd JPK zostawiały "2024-02-30" i "31.04.2024", a WAPRO Mag i Symfonia Handel
-// gubiły datę bez słowa.
+// okno i dokument bez daty; w raporcie CSV wiersz z taką datą, jak wiersz bez daty, nie jest dokumentem. Dotąd
+// JPK zostawiały "2024-02-30" i "31.04.2024", a WAPRO Mag i Symfonia Handel gubiły datę bez słowa.
 TEST(DatyIKwotyCzytnikow, DataCzytanaAlboNazwana) {
     for (const OpisCzytnika& c : czytniki()) {
         SCOPED_TRACE(c.kod);
@@ -299,7 +299,7 @@ TEST(DatyIKwotyCzytnikow, DataCzytanaAlboNazwana) {
         };
         for (const Przypadek& p : przypadki) {
             SCOPED_TRACE(p.pole);
-            const Wynik w = wczytaj(c, p.pole, "1", !(c.raportCsv && p.pole.empty()));
+            const Wynik w = wczytaj(c, p.pole, "1", !(c.raportCsv && (p.pole.empty() || p.okno)));
             EXPECT_EQ(w.dataWystawienia, p.data);
             EXPECT_EQ(w.bledy, p.okno ? std::vector<std::string>{oknoDaty(c, p.pole)} : std::vector<std::string>{});
         }

@@ -254,17 +254,17 @@ TEST(CzytnikBoltCsv, KwotyWNawiasachUjemne) {
 }
 
 // Data rokiem albo dniem naprzód, dzień i miesiąc jedną lub dwiema cyframi, '-', '.', '/'; pora dnia za datą.
-// Inna (nieistniejący dzień, słowo) daje okno z numerem dokumentu i dokument bez dat; wiersz z pustym polem
-// nie jest dokumentem (dotąd "2024/04/05" dawało "4/054/20", a "5.4.2024" pustą datę bez okna).
+// Inna (nieistniejący dzień, słowo) daje okno z numerem dokumentu, a wiersz nie jest dokumentem, jak wiersz
+// z pustym polem (dotąd "2024/04/05" dawało "4/054/20", "5.4.2024" pustą datę bez okna, a "31.04.2024"
+// dokument bez daty w pliku wyjściowym).
 TEST(CzytnikBoltCsv, DatyJednaRegulaIOknoZNumerem) {
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(KATALOG + "bolt_daty.csv"), 0);
-    // D-6 bez daty nie jest dokumentem (wiersz 7 w podsumowaniu).
-    const char* const daty[] = {"20240405", "20240405", "20240405", "20240415", "", ""};
+    const char* const daty[] = {"20240405", "20240405", "20240405", "20240415"};
     ASSERT_EQ(srodowisko.lista.size(), std::size(daty));
-    EXPECT_EQ(srodowisko.lista[5].numerDok, "D-7");
     for (std::size_t i = 0; i < std::size(daty); ++i) {
         const Dokument& d = srodowisko.lista[i];
+        EXPECT_EQ(d.numerDok, "D-" + std::to_string(i + 1));
         EXPECT_EQ(d.dataWystawienia, daty[i]) << d.numerDok;
         EXPECT_EQ(d.dataSprzedazy, daty[i]) << d.numerDok;
         EXPECT_EQ(d.terminZaplaty, daty[i]) << d.numerDok;
@@ -276,7 +276,29 @@ TEST(CzytnikBoltCsv, DatyJednaRegulaIOknoZNumerem) {
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[1],
                             "Nie można odczytać daty\r\nDokument: D-7\r\nData w pliku: kwiecień 2024", "Błąd!",
                             0x00000010);
-    testy::sprawdzKomunikat(srodowisko.op.komunikaty[2], podsumowanie(6, "1 (wiersze: 7)"), "",
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[2], podsumowanie(4, "3 (wiersze: 6, 7, 8)"), "",
+                            testy::INFORMACJA_ZADANIOWA);
+}
+
+// Data wystawienia, która stoi w pliku, ale nie jest datą (słowo, etykieta sumy arkusza w kolumnie daty): okno
+// jak dotąd, a wiersz nie jest dokumentem (dotąd B-1 bez daty i faktura "Razem" z sumami rejestru w pliku
+// wyjściowym).
+TEST(CzytnikBoltCsv, DataNieDoOdczytaniaToNieDokument) {
+    testy::SrodowiskoCzytnika srodowisko;
+    const std::string tekst = NAGLOWEK + "B-1;abc;;Jan Nowak;Taxi Jan;Alfa;;;10,00;0,80;10,80;Karta\n" +
+                              "B-2;05.04.2024;;Jan Nowak;Taxi Jan;Beta;;;10,00;0,80;10,80;Karta\n" +
+                              "Razem;Razem;;;;;;;100,00;8,00;108,00;\n";
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(srodowisko.plik("r.csv", tekst)), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 1u);
+    EXPECT_EQ(srodowisko.lista[0].numerDok, "B-2");
+    EXPECT_EQ(srodowisko.lista[0].dataWystawienia, "20240405");
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 3u);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                            "Nie można odczytać daty\r\nDokument: B-1\r\nData w pliku: abc", "Błąd!", 0x00000010);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[1],
+                            "Nie można odczytać daty\r\nDokument: Razem\r\nData w pliku: Razem", "Błąd!",
+                            0x00000010);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[2], podsumowanie(1, "2 (wiersze: 2, 4)"), "",
                             testy::INFORMACJA_ZADANIOWA);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/pliki.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
@@ -31,7 +32,8 @@ TEST(CzytnikFreeNowCsv, PrzecinekBomCrLf) {
     ASSERT_EQ(srodowisko.wczytaj<CzytnikFreeNowCsv>(KATALOG + "freenow_przecinek_bom_crlf.csv"), 0);
     EXPECT_TRUE(plikWczytany);
     EXPECT_EQ(srodowisko.pole.tekst, "freenow_przecinek_bom_crlf-ZLN-20240415");
-    ASSERT_EQ(srodowisko.lista.size(), 3u);
+    // FN-002 z datą nie do odczytania nie jest dokumentem; jego pola sprawdzone niżej z czytelną datą.
+    ASSERT_EQ(srodowisko.lista.size(), 2u);
     const testy::OczekiwanyDokument oczekiwane[] = {
         {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FN-001"}, {"dataWystawienia", "20240415"},
           {"dataSprzedazy", "20240415"}, {"dataWplywu", "20240415"}, {"terminZaplaty", "20240415"},
@@ -42,7 +44,9 @@ TEST(CzytnikFreeNowCsv, PrzecinekBomCrLf) {
           {"NIP", "1234567890"}, {"fiskalizacja", "TAK"}},
          {{"sumaNetto", 100}, {"sumaVAT", 8}, {"sumaBrutto", 108}, {"zaplaconaKwota", 108}, {"netto8", 100},
           {"VAT8", 8}, {"brutto8", 108}}},
-        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FN-002"}, {"formaPlatnosci", "G"},
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FN-002"}, {"dataWystawienia", "20240416"},
+          {"dataSprzedazy", "20240416"}, {"dataWplywu", "20240416"}, {"terminZaplaty", "20240416"},
+          {"formaPlatnosci", "G"},
           {"kluczKontrahenta", "ALFA BETA"}, {"nazwaPelnaKontrahenta", "ALFA BETA"},
           {"symbolKontrahenta", "ALFA BETA"}, {"nazwaKrótka", "ALFA BETA"}, {"krajKontrahenta", "Polska"},
           {"fiskalizacja", "NIE"}},
@@ -57,19 +61,26 @@ TEST(CzytnikFreeNowCsv, PrzecinekBomCrLf) {
          {{"sumaNetto", 10}, {"sumaVAT", 2.3}, {"sumaBrutto", 12.3}, {"zaplaconaKwota", 12.3}, {"netto23", 10},
           {"VAT23", 2.3}, {"brutto23", 12.3}}},
     };
-    for (std::size_t i = 0; i < 3; ++i)
-        testy::sprawdzDokument(srodowisko.lista[i], oczekiwane[i], "wiersz " + std::to_string(i + 1));
+    testy::sprawdzDokument(srodowisko.lista[0], oczekiwane[0], "wiersz 1");
+    testy::sprawdzDokument(srodowisko.lista[1], oczekiwane[2], "wiersz 3");
 
     // Data, której nie da się odczytać (słowo "Apr" między odstępami): okno bez trybu zadaniowego z numerem
-    // dokumentu, potem podsumowanie.
+    // dokumentu, potem podsumowanie z tym wierszem.
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 2u);
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
                             "Nie można odczytać daty\r\nDokument: FN-002\r\nData w pliku: 15 Apr 2024", "Błąd!",
                             BLAD_BEZ_ZADANIOWEGO);
-    testy::sprawdzKomunikat(srodowisko.op.komunikaty[1],
-                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
-                            "- faktury sprzedaży - zafiskalizowane - 3\r\n",
-                            "", testy::INFORMACJA_ZADANIOWA);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[1], podsumowanie(2, "1 (wiersze: 3)"), "",
+                            testy::INFORMACJA_ZADANIOWA);
+
+    // Ten sam plik z czytelną datą FN-002: adres "nie podano", koszyk NP, bez fiskalizacji.
+    testy::SrodowiskoCzytnika czytelna;
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(KATALOG + "freenow_przecinek_bom_crlf.csv", bajty));
+    bajty.replace(bajty.find("15 Apr 2024"), 11, "16.04.2024");
+    ASSERT_EQ(czytelna.wczytaj<CzytnikFreeNowCsv>(czytelna.plik("c.csv", bajty)), 0);
+    ASSERT_EQ(czytelna.lista.size(), 3u);
+    testy::sprawdzDokument(czytelna.lista[1], oczekiwane[1], "wiersz 2");
 }
 
 TEST(CzytnikFreeNowCsv, SrednikBezKolumnyFirmyIDaty) {
@@ -135,9 +146,10 @@ TEST(CzytnikFreeNowCsv, DatyNazwyINip) {
     };
     // Drugie słowo (skróty miesięcy na numery) czytane jak każda data raportu: dzień albo rok pierwszy, dzień
     // i miesiąc jedną lub dwiema cyframi; bez takiego słowa całe pole jak w innych raportach ("2024-04-15").
-    // Pole, którego nie da się odczytać żadnym sposobem, daje okno i pustą datę (dotąd "Mon 1-Apr-2024 Dec"
-    // dawało "02414210", a "15 Apr 2024" pustą datę bez okna). Wiersz z pustym polem daty nie jest dokumentem:
-    // bez okna daty, liczony w podsumowaniu (dotąd okno i dokument bez daty).
+    // Pole, którego nie da się odczytać żadnym sposobem, daje okno, a wiersz nie jest dokumentem (dotąd
+    // "Mon 1-Apr-2024 Dec" dawało "02414210", "15 Apr 2024" pustą datę bez okna, a okno dokument bez daty).
+    // Okno tylko dla pierwszych trzech takich wierszy, reszta w podsumowaniu. Wiersz z pustym polem daty też nie
+    // jest dokumentem, bez okna.
     const Przypadek przypadki[] = {
         {"Mon 15-Apr-2024 10:30", "", "20240415", false, "JAN NOWAK", ""},
         {"Fri 01-Dec-2023 8:05", "", "20231201", false, "JAN NOWAK", ""},
@@ -174,29 +186,38 @@ TEST(CzytnikFreeNowCsv, DatyNazwyINip) {
     plik += "Nr-bez-daty;;Jan;Nowak;;1\n";
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikFreeNowCsv>(srodowisko.plik("daty.csv", plik)), 0);
-    ASSERT_EQ(srodowisko.lista.size(), std::size(przypadki));
     std::vector<std::string> oczekiwaneOkna;
+    std::string pominiete;  // numery wierszy (nagłówek to wiersz 1)
+    std::size_t liczbaPominietych = 0;
+    std::size_t n = 0;
     for (std::size_t i = 0; i < std::size(przypadki); ++i) {
         const auto& p = przypadki[i];
-        const Dokument& d = srodowisko.lista[i];
+        if (p.oknoDaty) {
+            if (++liczbaPominietych <= 5) pominiete += (pominiete.empty() ? "" : ", ") + std::to_string(i + 2);
+            std::string data = p.data;
+            while (!data.empty() && data.back() == ' ') data.pop_back();
+            if (oczekiwaneOkna.size() < 3)
+                oczekiwaneOkna.push_back("Nie można odczytać daty\r\nDokument: Nr-" + std::to_string(i) +
+                                         "\r\nData w pliku: " + data);
+            continue;
+        }
+        ASSERT_LT(n, srodowisko.lista.size());
+        const Dokument& d = srodowisko.lista[n++];
+        EXPECT_EQ(d.numerDok, "Nr-" + std::to_string(i));
         EXPECT_EQ(d.dataWystawienia, p.oczekiwanaData) << p.data;
         EXPECT_EQ(d.terminZaplaty, p.oczekiwanaData) << p.data;
         EXPECT_EQ(d.nazwaPelnaKontrahenta, p.nazwa) << p.firma;
         EXPECT_EQ(d.NIP, p.nip) << p.firma;
-        if (p.oknoDaty) {
-            std::string data = p.data;
-            while (!data.empty() && data.back() == ' ') data.pop_back();
-            oczekiwaneOkna.push_back("Nie można odczytać daty\r\nDokument: Nr-" + std::to_string(i) +
-                                     "\r\nData w pliku: " + data);
-        }
     }
+    EXPECT_EQ(srodowisko.lista.size(), n);
+    ASSERT_EQ(liczbaPominietych, 10u);
     // Najpierw trzy okna brakujących kolumn (netto, VAT, adres), na końcu podsumowanie.
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 3 + oczekiwaneOkna.size() + 1);
     for (std::size_t i = 0; i < oczekiwaneOkna.size(); ++i)
         testy::sprawdzKomunikat(srodowisko.op.komunikaty[3 + i], oczekiwaneOkna[i], "Błąd!", BLAD_BEZ_ZADANIOWEGO);
     testy::sprawdzKomunikat(srodowisko.op.komunikaty.back(),
-                            podsumowanie(std::size(przypadki), "1 (wiersze: " +
-                                                                   std::to_string(std::size(przypadki) + 2) + ")"),
+                            podsumowanie(n, std::to_string(liczbaPominietych + 1) + " (wiersze: " + pominiete +
+                                                ", ...)"),
                             "", testy::INFORMACJA_ZADANIOWA);
 }
 

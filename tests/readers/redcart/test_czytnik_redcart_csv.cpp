@@ -200,29 +200,34 @@ TEST(CzytnikRedCartCsv, KwotyZSeparatoramiTysiecyIWNawiasach) {
 }
 
 // Data zamówienia jak w każdym raporcie CSV; nieczytelna data i kwota dają po jednym oknie na fakturę (pozycje
-// po kolei), nie na każdą pozycję. Dotąd "2024-4-5 10:15" dawało "202445101".
+// po kolei), nie na każdą pozycję. Dotąd "2024-4-5 10:15" dawało "202445101". Pozycja z datą nie do odczytania
+// nie jest dokumentem (dotąd faktura bez daty): tylko okno daty, bez okna kwoty.
 TEST(CzytnikRedCartCsv, DatyJednaRegulaIOknoNaFakture) {
     const std::string tekst = "Numer faktury;" + NAGLOWEK + "R-1;Z;2024-4-5 10:15;Jan;Alfa;100;108;1\n" +
-                              "R-2;Z;31.04.2024;Jan;Beta;abc;108;1\n" + "R-2;Z;31.04.2024;Jan;Beta;1e3;12,3;1\n" +
-                              "R-3;Z;5/4/2024;Jan;Gamma;100;108;1\n" + "R-4;Z;2024-13-01;Jan;Delta;100;108;1\n";
+                              "R-2;Z;2024-04-05;Jan;Beta;abc;108;1\n" + "R-2;Z;2024-04-05;Jan;Beta;1e3;12,3;1\n" +
+                              "R-3;Z;5/4/2024;Jan;Gamma;100;108;1\n" + "R-4;Z;31.04.2024;Jan;Delta;abc;108;1\n" +
+                              "R-4;Z;31.04.2024;Jan;Delta;100;108;1\n" + "R-5;Z;2024-13-01;Jan;Eps;100;108;1\n";
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(srodowisko.plik("d.csv", tekst)), 0);
-    ASSERT_EQ(srodowisko.lista.size(), 4u);
-    const char* const daty[] = {"20240405", "", "20240405", ""};
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(srodowisko.lista[i].dataWystawienia, daty[i]) << i;
+    ASSERT_EQ(srodowisko.lista.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(srodowisko.lista[i].numerDok, "R-" + std::to_string(i + 1));
+        EXPECT_EQ(srodowisko.lista[i].dataWystawienia, "20240405") << i;
+    }
     EXPECT_DOUBLE_EQ(srodowisko.lista[1].sumaNetto, 0);
     EXPECT_DOUBLE_EQ(srodowisko.lista[1].sumaBrutto, 120.3);
     // Najpierw sześć okien brakujących kolumn (ulica, dom, miasto, kraj, płatność, waluta).
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 10u);
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[6],
-                            "Nie można odczytać daty\r\nDokument: R-2\r\nData w pliku: 31.04.2024", "Błąd!",
-                            0x00000010);
-    testy::sprawdzKomunikat(srodowisko.op.komunikaty[7],
                             "Nie można odczytać kwoty\r\nDokument: R-2\r\nKwota w pliku: abc", "Błąd!", 0x00000010);
-    testy::sprawdzKomunikat(srodowisko.op.komunikaty[8],
-                            "Nie można odczytać daty\r\nDokument: R-4\r\nData w pliku: 2024-13-01", "Błąd!",
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[7],
+                            "Nie można odczytać daty\r\nDokument: R-4\r\nData w pliku: 31.04.2024", "Błąd!",
                             0x00000010);
-    testy::sprawdzKomunikat(srodowisko.op.komunikaty[9], podsumowanie(4), "", testy::INFORMACJA_ZADANIOWA);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[8],
+                            "Nie można odczytać daty\r\nDokument: R-5\r\nData w pliku: 2024-13-01", "Błąd!",
+                            0x00000010);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[9], podsumowanie(3, "3 (wiersze: 6, 7, 8)"), "",
+                            testy::INFORMACJA_ZADANIOWA);
 }
 
 // Plik urwany w ostatnim wierszu (98 % długości, w sumie netto): odrzucony; bez końca ostatniej linii zwykły.
@@ -254,21 +259,80 @@ TEST(CzytnikRedCartCsv, WrogieWejscia) {
         "Błąd 277");
 }
 
-// Pozycja faktury o polu mniej (zakończona LF, więc nie urwana) nie jest dokumentem i nie dokłada się do
-// faktury (dotąd brutto 0, a faktura z zaniżoną sumą); pozycja bez daty też nie. Pełne pozycje tej samej
-// faktury składają się jak dotąd.
-TEST(CzytnikRedCartCsv, PozycjaOInnejLiczbiePolPominieta) {
+// Pozycja, która nie jest dokumentem (pole mniej, bez daty, data nie do odczytania), pomija całą swoją fakturę:
+// bez niej faktura miałaby zaniżone sumy (dotąd FV/10 wchodziła z sumą dwóch z trzech pozycji). Pominięte
+// faktury liczone i nazwane w podsumowaniu, wiersze jak dotąd. Faktura z samych pełnych pozycji składa się jak
+// dotąd; suma arkusza nie pomija żadnej faktury.
+TEST(CzytnikRedCartCsv, FakturaZPominietaPozycjaPominietaCala) {
     testy::SrodowiskoCzytnika srodowisko;
     const std::string tekst = "Numer faktury;" + NAGLOWEK + "FV/10;Z;2024-03-22;Jan;Nowak;100;108;1\n" +
-                              "FV/10;Z;2024-03-22;Jan;Nowak;100\n" + "FV/10;Z;;Jan;Nowak;1;1;1\n" +
-                              "FV/10;Z;2024-03-22;Jan;Nowak;10;12,3;1\n";
+                              "FV/11;Z;2024-03-22;Ewa;Lis;100;108;1\n" + "FV/10;Z;2024-03-22;Jan;Nowak;100\n" +
+                              "FV/12;Z;;Jan;Nowak;1;1;1\n" + "FV/10;Z;2024-03-22;Jan;Nowak;10;12,3;1\n" +
+                              "FV/11;Z;2024-03-22;Ewa;Lis;10;12,3;1\n" + "FV/12;Z;2024-03-22;Jan;Nowak;10;12,3;1\n" +
+                              "FV/13;Z;2024-03-22;Jan;Nowak;10;12,3;1\n" + "FV/13;Z;2024-02-30;Jan;Nowak;10;12,3;1\n" +
+                              "Razem;;;;;330;369;\n";
     ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(srodowisko.plik("u.csv", tekst)), 0);
     ASSERT_EQ(srodowisko.lista.size(), 1u);
+    EXPECT_EQ(srodowisko.lista[0].numerDok, "FV/11");
     EXPECT_EQ(srodowisko.lista[0].sumaNetto, 110.0);
     EXPECT_EQ(srodowisko.lista[0].sumaBrutto, 120.3);
-    ASSERT_EQ(srodowisko.op.komunikaty.size(), 7u);  // sześć braków kolumn i podsumowanie
-    testy::sprawdzKomunikat(srodowisko.op.komunikaty[6], podsumowanie(1, "2 (wiersze: 3, 4)"), "",
-                            testy::INFORMACJA_ZADANIOWA);
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 8u);  // sześć braków kolumn, data FV/13, podsumowanie
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[6],
+                            "Nie można odczytać daty\r\nDokument: FV/13\r\nData w pliku: 2024-02-30", "Błąd!",
+                            0x00000010);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[7],
+                            podsumowanie(1, "4 (wiersze: 4, 5, 10, 11)\r\n"
+                                            "Faktury pominięte (pominięty wiersz faktury): 3 (FV/10, FV/12, FV/13)"),
+                            "", testy::INFORMACJA_ZADANIOWA);
+}
+
+// Numer faktury w dalszej kolumnie: pole więcej przed nią przesuwa go w prawo, pole mniej w lewo. Pomijana jest
+// faktura każdego numeru, który może stać w którymś z pól między miejscem kolumny a przesuniętym (pominięta
+// i nazwana zamiast zaniżonej bez słowa); z numerem w pierwszej kolumnie tylko ta jedna.
+TEST(CzytnikRedCartCsv, NumerPrzesunietyWPominietymWierszu) {
+    struct Przypadek {
+        const char* opis;
+        std::string naglowek;
+        std::string wiersze;
+        std::vector<std::string> wczytane;
+        std::string pominieteFaktury;
+    };
+    const std::string dalej = "Numer  zamówienia;Imię  kupującego;Numer faktury;Data  zamówienia;"
+                              "Nazwisko  kupującego;Suma netto;Suma brutto;Cena  netto  produktu\n";
+    const std::string pierwsza = "Numer faktury;" + NAGLOWEK;
+    const Przypadek przypadki[] = {
+        // Imię "Jan; A" bez cudzysłowu: numerem B może być "A" albo "B", obie faktury pominięte.
+        {"pole więcej przed numerem", dalej,
+         "Z;Jan;A;2024-03-22;Nowak;1;1;1\nZ;Jan;A;B;2024-03-22;Nowak;1;1;1\nZ;Jan;B;2024-03-22;Nowak;1;1;1\n"
+         "Z;Jan;C;2024-03-22;Nowak;1;1;1\n",
+         {"C"}, "2 (A, B)"},
+        {"pole mniej na końcu", dalej,
+         "Z;Jan;A;2024-03-22;Nowak;1;1;1\nZ;Jan;B;2024-03-22;Nowak;1;1\nZ;Jan;B;2024-03-22;Nowak;1;1;1\n"
+         "Z;Jan;C;2024-03-22;Nowak;1;1;1\n",
+         {"A", "C"}, "1 (B)"},
+        {"pole mniej przed numerem", dalej,
+         "Z;Jan;A;2024-03-22;Nowak;1;1;1\nZ;B;2024-03-22;Nowak;1;1;1\nZ;Jan;B;2024-03-22;Nowak;1;1;1\n"
+         "Z;Jan;C;2024-03-22;Nowak;1;1;1\n",
+         {"A", "C"}, "1 (B)"},
+        // Numer w pierwszej kolumnie nie przesuwa się: dalsze pola wiersza z polem więcej ("B") faktur nie pomijają.
+        {"pole więcej, numer pierwszy", pierwsza,
+         "A;Z;2024-03-22;Jan;Nowak;1;1;1\nA;B;2024-03-22;Jan;Nowak;Syn;1;1;1\nB;Z;2024-03-22;Jan;Nowak;1;1;1\n",
+         {"B"}, "1 (A)"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        testy::SrodowiskoCzytnika srodowisko;
+        ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(srodowisko.plik("n.csv", p.naglowek + p.wiersze)), 0);
+        std::vector<std::string> numery;
+        for (const Dokument& d : srodowisko.lista) numery.push_back(d.numerDok);
+        EXPECT_EQ(numery, p.wczytane);
+        ASSERT_EQ(srodowisko.op.komunikaty.size(), 7u);  // sześć braków kolumn i podsumowanie
+        testy::sprawdzKomunikat(srodowisko.op.komunikaty[6],
+                                podsumowanie(static_cast<int>(p.wczytane.size()),
+                                             "1 (wiersze: 3)\r\nFaktury pominięte (pominięty wiersz faktury): " +
+                                                 p.pominieteFaktury),
+                                "", testy::INFORMACJA_ZADANIOWA);
+    }
 }
 
 // ';' encji w nazwisku nie rozdziela pól (netto nie czyta pola brutto); '&' staje się odstępem.

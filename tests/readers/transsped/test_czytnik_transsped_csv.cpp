@@ -232,11 +232,14 @@ TEST(CzytnikTransspedCsv, KwotyZSeparatoramiTysiecyIWNawiasach) {
 
 // Daty wystawienia, sprzedaży i terminu: rok albo dzień pierwszy, jedna lub dwie cyfry; dokument z datą nie
 // do odczytania dostaje jedno okno (z pierwszym takim polem) i pustą tę datę. Dotąd "5.4.2024" dawało "542024".
+// Rekord z datą wystawienia nie do odczytania dostaje okno o niej i nie jest dokumentem (dotąd dokument bez
+// daty wystawienia); data sprzedaży albo termin nie do odczytania dokumentu nie wykluczają.
 TEST(CzytnikTransspedCsv, DatyJednaRegulaIJednoOknoNaDokument) {
     const std::string tekst = naglowek() + "\n" +
                               rekord({{6, "T-1"}, {7, "2024-3-22"}, {8, "5.4.2024"}, {9, "2024/03/21"}}) + "\n" +
                               rekord({{6, "T-2"}, {7, "22.03.2024"}, {8, "x"}, {9, "31.02.2024"}}) + "\n" +
-                              rekord({{6, "T-3"}, {7, "2024-03-22 08:00"}}) + "\n";
+                              rekord({{6, "T-3"}, {7, "2024-03-22 08:00"}}) + "\n" +
+                              rekord({{6, "T-4"}, {7, "2024-02-30"}, {8, "x"}, {44, "abc"}}) + "\n";
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikTransspedCsv>(srodowisko.plik("d.csv", tekst)), 0);
     ASSERT_EQ(srodowisko.lista.size(), 3u);
@@ -246,16 +249,26 @@ TEST(CzytnikTransspedCsv, DatyJednaRegulaIJednoOknoNaDokument) {
     for (std::size_t i = 0; i < 3; ++i) {
         const Dokument& d = srodowisko.lista[i];
         SCOPED_TRACE(d.numerDok);
+        EXPECT_EQ(d.numerDok, "T-" + std::to_string(i + 1));
         EXPECT_EQ(d.dataWystawienia, daty[i][0]);
         EXPECT_EQ(d.dataSprzedazy, daty[i][1]);
         EXPECT_EQ(d.dataWplywu, daty[i][2]);
         EXPECT_EQ(d.terminZaplaty, daty[i][3]);
     }
-    ASSERT_EQ(srodowisko.op.komunikaty.size(), 2u);
+    // T-4: tylko okno daty wystawienia (kwota dokumentu, którego nie będzie, bez okna).
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 3u);
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
                             "Nie można odczytać daty\r\nDokument: T-2\r\nData w pliku: 31.02.2024", "Błąd!",
                             0x00000010);
-    EXPECT_EQ(srodowisko.op.komunikaty[1].tytul, "");  // podsumowanie
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[1],
+                            "Nie można odczytać daty\r\nDokument: T-4\r\nData w pliku: 2024-02-30", "Błąd!",
+                            0x00000010);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[2],
+                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+                            "- faktury sprzedaży - niezafiskalizowane - 3\r\n\r\n"
+                            "Wiersze pominięte (inna liczba pól niż w nagłówku albo brak daty wystawienia): "
+                            "1 (wiersze: 5)\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
 }
 
 TEST(CzytnikTransspedCsv, AnulowanieIBledyOtwarcia) {

@@ -298,8 +298,8 @@ TEST(CzytnikUberCsv, KwotyZSeparatoramiTysiecyIWNawiasach) {
 }
 
 // Data wystawienia: rok albo dzień pierwszy, jedna lub dwie cyfry dnia i miesiąca, z porą dnia; inna daje
-// okno z numerem i dokument bez dat (dotąd "2024-4-5 14:20" dawało "2024451"); wiersz bez daty nie jest
-// dokumentem.
+// okno z numerem, a wiersz, jak wiersz bez daty, nie jest dokumentem (dotąd "2024-4-5 14:20" dawało
+// "2024451", a "2024-02-30" dokument bez dat).
 TEST(CzytnikUberCsv, DatyJednaRegulaIOknoZNumerem) {
     const std::pair<const char*, const char*> daty[] = {
         {"2024-4-5 14:20", "20240405"}, {"2024/04/05 10:00:00", "20240405"}, {"05.04.2024", "20240405"},
@@ -310,14 +310,12 @@ TEST(CzytnikUberCsv, DatyJednaRegulaIOknoZNumerem) {
         tekst += "U-" + std::to_string(i) + "," + daty[i].first + ",,Jan,Nowak,,,,,,,POL,10,0.08,0.8,10.8\n";
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikUberCsv>(srodowisko.plik("d.csv", tekst)), 0);
-    // U-5 z pustym polem daty nie jest dokumentem (wiersz 7).
-    ASSERT_EQ(srodowisko.lista.size(), std::size(daty) - 1);
-    std::size_t n = 0;
-    for (const auto& [pole, data] : daty) {
-        if (*pole == '\0') continue;
-        EXPECT_EQ(srodowisko.lista[n].dataWystawienia, data) << pole;
-        EXPECT_EQ(srodowisko.lista[n].terminZaplaty, data) << pole;
-        ++n;
+    // U-4, U-5 i U-6 nie są dokumentami (wiersze 6, 7, 8).
+    ASSERT_EQ(srodowisko.lista.size(), 4u);
+    for (std::size_t n = 0; n < 4; ++n) {
+        EXPECT_EQ(srodowisko.lista[n].numerDok, "U-" + std::to_string(n));
+        EXPECT_EQ(srodowisko.lista[n].dataWystawienia, daty[n].second) << daty[n].first;
+        EXPECT_EQ(srodowisko.lista[n].terminZaplaty, daty[n].second) << daty[n].first;
     }
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 3u);
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
@@ -326,7 +324,7 @@ TEST(CzytnikUberCsv, DatyJednaRegulaIOknoZNumerem) {
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[1],
                             "Nie można odczytać daty\r\nDokument: U-6\r\nData w pliku: 22/03/24", "Błąd!",
                             0x00000010);
-    testy::sprawdzKomunikat(srodowisko.op.komunikaty[2], podsumowanie(6, "1 (wiersze: 7)"), "",
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[2], podsumowanie(4, "3 (wiersze: 6, 7, 8)"), "",
                             testy::INFORMACJA_ZADANIOWA);
 }
 

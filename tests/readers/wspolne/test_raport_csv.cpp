@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/podsumowanie.h"
@@ -21,6 +22,8 @@ struct Wynik {
     std::vector<std::string> numery;  // pierwsze pole wierszy, które są dokumentami
     unsigned pominiete = 0;
     std::vector<std::size_t> wiersze;  // numery pierwszych pominiętych wierszy
+    // Pominięte wiersze, jak je dostał czytnik: pierwsze pole i różnica liczby pól.
+    std::vector<std::pair<std::string, std::ptrdiff_t>> doCzytnika;
 };
 
 Wynik przetworz(std::string tekst, bool polaPrzezLinie = true) {
@@ -28,8 +31,17 @@ Wynik przetworz(std::string tekst, bool polaPrzezLinie = true) {
     const ZasadyCsv zasady{.pusteKomorkiNaglowka = true, .polaPrzezLinie = polaPrzezLinie, .brakujacePolaPuste = true};
     std::vector<int> indeksy(KOLUMNY.size(), -1);
     Wynik wynik;
-    przetworzRaportCsv(tekst, KOLUMNY, KOLUMNA_DATY, zasady, false, indeksy,
-                       [&wynik](const PolaWiersza& pola) { wynik.numery.emplace_back(pola.widok(0)); });
+    // Wiersz o numerze od "X" czytnik odrzuca (jak wiersz z datą nie do odczytania).
+    przetworzRaportCsv(
+        tekst, KOLUMNY, KOLUMNA_DATY, zasady, false, indeksy,
+        [&wynik](const PolaWiersza& pola) {
+            if (pola.widok(0).starts_with("X")) return false;
+            wynik.numery.emplace_back(pola.widok(0));
+            return true;
+        },
+        [&wynik](const PolaWiersza& pola, std::ptrdiff_t roznicaPol) {
+            wynik.doCzytnika.emplace_back(pola.widok(0), roznicaPol);
+        });
     PominieteDokumenty pominiete;
     zamienPominieteDokumenty(pominiete);
     EXPECT_LE(pominiete.size(), 1u);
@@ -85,6 +97,18 @@ TEST(RaportCsv, WierszeNieBedaceDokumentami) {
         EXPECT_EQ(w.pominiete, p.pominiete.size());
         EXPECT_EQ(w.wiersze, p.pominiete);
     }
+}
+
+// Każdy pominięty wiersz, także odrzucony przez czytnik, wraca do czytnika z różnicą liczby pól względem
+// nagłówka (puste komórki na jego końcu wiersz może mieć albo nie); pusty nie wraca.
+TEST(RaportCsv, PominieteWierszeWracajaDoCzytnika) {
+    const Wynik w = przetworz("Nr;Data;Kwota;;\nA-1;2024;5\nA-2;2024;5;;;;\nA-3;2024\nA-4000\nA-5;;5\nX-6;2024;5;\n"
+                              ";;;;\nA-7;2024;5;;\n");
+    EXPECT_EQ(w.numery, (std::vector<std::string>{"A-1", "A-7"}));
+    EXPECT_EQ(w.wiersze, (std::vector<std::size_t>{3, 4, 5, 6, 7}));
+    const std::vector<std::pair<std::string, std::ptrdiff_t>> doCzytnika = {
+        {"A-2", 2}, {"A-3", -1}, {"A-4000", -2}, {"A-5", 0}, {"X-6", 0}};
+    EXPECT_EQ(w.doCzytnika, doCzytnika);
 }
 
 // Bez pól przez podział wiersza (Bolt, FreeNow) numer wiersza to numer linii.
