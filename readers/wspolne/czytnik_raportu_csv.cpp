@@ -19,7 +19,7 @@ constexpr const char* TEKST_BLEDU_STRUKTURY = "Plik ma nieprawidłową struktur�
 
 bool przygotujTekstRaportu(std::string& tekst, const OpisRaportuCsv& opis) {
     const bool bom = tekst.compare(0, 3, "\xEF\xBB\xBF") == 0;
-    // Decyzja z BOM: plik z nim jest w UTF-8.
+    // Decyzja przed zdjęciem BOM: plik z nim jest w UTF-8.
     const bool wUtf8 = opis.zUtf8 ? czyCzytacJakoUtf8(tekst, KodowanieFormatu::utf8)
                                   : opis.zUtf8GdyRozpoznany && czyPlikWUtf8(tekst);
     // BOM na początku pliku zostawiony przy pierwszej komórce nagłówka psułby jej dopasowanie.
