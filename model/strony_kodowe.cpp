@@ -21,6 +21,7 @@ namespace {
 struct Zapis {
     char bajty[4] = {};
     unsigned char dlugosc = 0;
+    bool znakStrony = false;  // znak, który strona ma (nie zamiennik)
 };
 
 Zapis zapisTekstu(std::string_view tekst) {
@@ -174,7 +175,8 @@ constexpr GrupaZnakow znakiTypograficzne[] = {
          u8"\u2066\u2067\u2068\u2069\uFEFF"},
     {"-", u8"\u2010\u2011\u2012\u2015\u2043\u2212\uFE63\uFF0D"},
     {"'", u8"\u201B\u2032\u02B9\u02BB\u02BC"},
-    {"\"", u8"\u201F\u2033\u02BA"},
+    // Cudzysłów drukarski, nie '"': przekodowanie idzie przed podziałem na pola i znaczniki.
+    {"\x94", u8"\u201F\u2033\u02BA"},
     {".", u8"\u2024"},
     {"/", u8"\u2044\u2215"},
 };
@@ -242,7 +244,10 @@ public:
         // Znaki strony wygrywają z każdą grupą.
         for (unsigned i = 0; i < 128; ++i) {
             const char bajt = static_cast<char>(0x80 + i);
-            if (platforma::znakiCp1250[i] != 0) ustaw(platforma::znakiCp1250[i], std::string_view(&bajt, 1));
+            if (platforma::znakiCp1250[i] == 0) continue;
+            ustaw(platforma::znakiCp1250[i], std::string_view(&bajt, 1));
+            const char32_t znak = platforma::znakiCp1250[i];
+            (znak < 0x800 ? ponizej800[znak] : wyzej[znak]).znakStrony = true;
         }
         powyzej800.assign(wyzej.begin(), wyzej.end());
     }
@@ -473,6 +478,51 @@ bool czyUtf8ZLiterami(std::string_view tekst) {
 bool czyPoprawnyUtf8(std::string_view tekst) {
     bool wielobajtowe = false;
     return poprawnyUtf8(tekst, wielobajtowe);
+}
+
+namespace {
+
+// Dwie wielkie polskie litery Windows-1250, które razem są poprawnym znakiem UTF-8: pierwsza Ć, Ę, Ń albo Ó,
+// druga Ł, Ą, Ż, Ś albo Ź ("ÓŁ" to D3 A3, "ĘŚ" w "CZĘŚĆ" to CA 8C). Żadna taka para nie jest znakiem strony.
+bool paraWielkichLiter(const char* p) {
+    const auto pierwsza = static_cast<unsigned char>(p[0]);
+    const auto druga = static_cast<unsigned char>(p[1]);
+    return (pierwsza == 0xC6 || pierwsza == 0xCA || pierwsza == 0xD1 || pierwsza == 0xD3) &&
+           (druga == 0xA3 || druga == 0xA5 || druga == 0xAF || druga == 0x8C || druga == 0x8F);
+}
+
+}  // namespace
+
+bool czyCzytacJakoUtf8(std::string_view tekst, KodowanieFormatu format) {
+    if (tekst.starts_with("\xEF\xBB\xBF")) return true;
+    const bool formatUtf8 = format == KodowanieFormatu::utf8;
+    const TablicaZnakow& tablica = tablicaZnakow();
+    const std::size_t n = tekst.size();
+    bool obcyBajt = false;   // bajt spoza poprawnego znaku UTF-8
+    bool innyZnak = false;   // poprawny znak wielobajtowy, który nie jest parą wielkich liter
+    bool spozaAscii = false;
+    // Przejście kończy się, gdy wynik jest już pewny: w formacie Windows-1250 na pierwszym obcym bajcie,
+    // w formacie UTF-8 na pierwszym znaku strony (zwykle pierwsza polska litera).
+    for (std::size_t i = szukanie::pierwszySpozaAscii(tekst.data(), 0, n); i < n;
+         i = szukanie::pierwszySpozaAscii(tekst.data(), i, n)) {
+        spozaAscii = true;
+        char32_t znak = 0;
+        const std::size_t dlugosc = znakUtf8(tekst.data() + i, n - i, znak);
+        if (dlugosc == 0) {
+            if (!formatUtf8) return false;
+            obcyBajt = true;
+            ++i;
+            continue;
+        }
+        if (dlugosc != 2 || !paraWielkichLiter(tekst.data() + i)) {
+            innyZnak = true;
+            if (formatUtf8 && tablica.zapis(znak).znakStrony) return true;
+        }
+        i += dlugosc;
+    }
+    // Tu żaden poprawny znak nie jest znakiem strony albo format jest w Windows-1250 bez obcych bajtów.
+    if (formatUtf8 && !spozaAscii) return true;  // sam ASCII: przekodowanie niczego nie zmienia
+    return !obcyBajt && innyZnak;
 }
 
 void iso8859_2NaCp1250WMiejscu(std::string& tekst) {

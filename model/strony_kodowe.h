@@ -32,6 +32,16 @@ std::size_t znakUtf8(const char* dane, std::size_t n, char32_t& znak);
 bool czyUtf8ZLiterami(std::string_view tekst);
 // Czy cały tekst jest poprawnym UTF-8 (sam ASCII też).
 bool czyPoprawnyUtf8(std::string_view tekst);
+
+// Kodowanie, w którym format zwykle zapisuje pliki.
+enum class KodowanieFormatu { utf8, cp1250 };
+// Czy plik czytać jako UTF-8: jedna decyzja dla całego pliku, z jego bajtów. Plik bez BOM jest w Windows-1250,
+// gdy ma bajty spoza poprawnych znaków UTF-8, a żaden poprawny znak nie jest znakiem strony (takie znaki to
+// przypadkowe pary bajtów Windows-1250), albo gdy jego jedyne znaki UTF-8 to pary wielkich polskich liter
+// ("ÓŁ" w "SPÓŁKA" to poprawny znak cyrylicy). Format w UTF-8 przekodowuje każdy inny plik, także UTF-8
+// z pojedynczym obcym bajtem; format w Windows-1250 tylko plik z BOM albo poprawny UTF-8 ze znakiem innym niż
+// taka para.
+bool czyCzytacJakoUtf8(std::string_view tekst, KodowanieFormatu format);
 // Bajty ISO-8859-2 na Windows-1250 w miejscu (strony różnią się w A0..BF: Ą Ś Ź ą ś ź Š Ť Ž Ľ i znaki);
 // bajty 80..9F, których ISO-8859-2 nie używa, zostają.
 void iso8859_2NaCp1250WMiejscu(std::string& tekst);

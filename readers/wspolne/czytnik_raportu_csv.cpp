@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "platform/kursor_czekania.h"
 #include "readers/wspolne/adres_odbiorcy.h"
@@ -19,12 +20,19 @@ constexpr unsigned NAJWIECEJ_OKIEN_DATY_BEZ_DOKUMENTU = 3;
 
 bool przygotujTekstRaportu(std::string& tekst, const OpisRaportuCsv& opis) {
     const bool bom = tekst.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    // Decyzja przed zdjęciem BOM: plik z nim jest w UTF-8.
+    const bool wUtf8 = opis.zUtf8 ? czyCzytacJakoUtf8(tekst, KodowanieFormatu::utf8)
+                                  : opis.zUtf8GdyRozpoznany && czyPlikWUtf8(tekst);
     // BOM na początku pliku zostawiony przy pierwszej komórce nagłówka psułby jej dopasowanie.
     if (opis.bomZPoczatku && bom) tekst.erase(0, 3);
-    if (opis.zUtf8 || (opis.zUtf8GdyRozpoznany && (bom || czyPlikWUtf8(tekst)))) {
+    if (opis.zUtf8 || wUtf8) {
         // Encja rozpoznawana, póki ma swój '&' (przekodowanie zamienia go na odstęp): jej ';' nie rozdzieli pola.
         if (opis.regulyUtf8 & REGULA_AMPERSAND_NA_SPACJE) zamienSrednikiEncji(tekst, opis.zasady.zamiennikSrednika);
-        przekodujTekstUtf8WMiejscu(tekst, opis.regulyUtf8);
+        // Raport zapisany w Windows-1250 (Excel): bajty zostają, działają tylko reguły odstępów.
+        if (wUtf8)
+            przekodujTekstUtf8WMiejscu(tekst, opis.regulyUtf8);
+        else
+            zastosujRegulyBajtow(tekst, opis.regulyUtf8);
         usunKonczaceZnakiZerowe(tekst);
     }
     return sprawdzZnaczniki(tekst, opis.znaczniki, TEKST_BLEDU_STRUKTURY, opis.tytulBleduStruktury);

@@ -23,7 +23,8 @@ struct OpisRaportuCsv {
     const char* tytulBleduStruktury;          // tytuł okna "Plik ma nieprawidłową strukturę!"
     std::vector<KolumnaCsv> kolumny;          // w kolejności indeksów czytnika
     std::size_t kolumnaDaty;                  // data wystawienia: wiersz z pustym polem nie jest dokumentem
-    bool zUtf8 = true;                        // false: bajty pliku są już tekstem Windows-1250
+    bool zUtf8 = true;                        // false: bajty pliku są już tekstem Windows-1250; true: plik
+                                              // w UTF-8, chyba że jego bajty są Windows-1250 (czyCzytacJakoUtf8)
     bool zUtf8GdyRozpoznany = false;          // przy zUtf8 false: plik z BOM albo w poprawnym UTF-8 (czyPlikWUtf8)
     const char* tekstBleduOtwarcia = TEKST_PLIK_NIE_WCZYTANY_NAZWA;  // okno "UWAGA!", gdy pliku nie da się otworzyć
     ZasadyCsv zasady = {};

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr const char* BOM_UTF8 = "\xEF\xBB\xBF";
-
 OdstepyZaBajty odstepyRegul(unsigned reguly) {
     return OdstepyZaBajty{.ampersand = (reguly & REGULA_AMPERSAND_NA_SPACJE) != 0,
                           .bajt03 = (reguly & REGULA_03_NA_SPACJE) != 0,
@@ -24,7 +22,16 @@ void przekodujTekstUtf8WMiejscu(std::string& tekst, unsigned reguly) {
     przekodujUtf8WMiejscu(tekst, odstepyRegul(reguly));
 }
 
-bool czyPlikWUtf8(const std::string& tekst) { return tekst.starts_with(BOM_UTF8) || czyUtf8ZLiterami(tekst); }
+bool czyPlikWUtf8(const std::string& tekst) { return czyCzytacJakoUtf8(tekst, KodowanieFormatu::cp1250); }
+
+void zastosujRegulyBajtow(std::string& tekst, unsigned reguly) {
+    const OdstepyZaBajty odstepy = odstepyRegul(reguly);
+    if (!odstepy.ampersand && !odstepy.bajt03 && !odstepy.bajtAD) return;
+    for (char& z : tekst) {
+        if ((z == '&' && odstepy.ampersand) || (z == '\x03' && odstepy.bajt03) || (z == '\xAD' && odstepy.bajtAD))
+            z = ' ';
+    }
+}
 
 void przekodujPlikZapisanyWUtf8(std::string& tekst) {
     // BOM przekodowanie i tak usuwa (znak niewidoczny).

@@ -18,8 +18,11 @@ std::string przekodujTekstUtf8(const std::string& tekst, unsigned reguly);
 void przekodujTekstUtf8WMiejscu(std::string& tekst, unsigned reguly);
 
 // Czy plik formatu w Windows-1250 jest jednak zapisany w UTF-8 (jak zapisuje Notatnik): ma BOM UTF-8 albo
-// jest poprawnym UTF-8 ze znakami spoza ASCII. O całym pliku, nie o linii: plik Windows-1250 z polskimi
-// literami prawie nigdy nie jest poprawnym UTF-8, a plik z samego ASCII jest taki sam w obu.
+// jest poprawnym UTF-8 ze znakiem innym niż para wielkich polskich liter (czyCzytacJakoUtf8). O całym pliku,
+// nie o linii: plik Windows-1250 z małymi polskimi literami nigdy nie jest poprawnym UTF-8, a "SPÓŁKA"
+// wielkimi literami jest nim przypadkiem.
 bool czyPlikWUtf8(const std::string& tekst);
+// Same odstępy reguł za bajty ('&', 03, AD), bez znaków UTF-8: plik formatu w UTF-8 zapisany w Windows-1250.
+void zastosujRegulyBajtow(std::string& tekst, unsigned reguly);
 // Taki plik przekodowany na Windows-1250 (przekodujTekstUtf8 bez reguł); inny zostaje bez zmian.
 void przekodujPlikZapisanyWUtf8(std::string& tekst);

@@ -100,7 +100,11 @@ void przekodujPlikXml(std::string& tekst, KodowanieFormatuXml format) {
         iso8859_2NaCp1250WMiejscu(tekst);
         return;
     }
-    const bool zUtf8 = format == KodowanieFormatuXml::utf8 || (deklaracja == Deklaracja::utf8 && czyPoprawnyUtf8(tekst));
+    // Plik w Windows-1250 (czyCzytacJakoUtf8) zostaje bez zmian także w formacie UTF-8 i przy deklaracji UTF-8.
+    const bool zUtf8 = format == KodowanieFormatuXml::utf8
+                           ? czyCzytacJakoUtf8(tekst, KodowanieFormatu::utf8)
+                           : deklaracja == Deklaracja::utf8 && czyPoprawnyUtf8(tekst) &&
+                                 czyCzytacJakoUtf8(tekst, KodowanieFormatu::cp1250);
     if (zUtf8) przekodujUtf8WMiejscu(tekst, OdstepyZaBajty{});
 }
 

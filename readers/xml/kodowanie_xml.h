@@ -7,10 +7,11 @@
 // Kodowanie, w którym format zapisuje pliki: plik bez rozstrzygającej deklaracji czyta się tak jak dotąd.
 enum class KodowanieFormatuXml { utf8, cp1250 };
 
-// Plik z deklaracją UTF-8 (wielkość liter bez znaczenia) przekodowany na Windows-1250 (przekodujTekstUtf8),
-// gdy jego bajty są poprawnym UTF-8; w formacie UTF-8 także wtedy, gdy nie są (bajty spoza znaków zostają).
-// Plik z deklaracją ISO-8859-2 przepisany na Windows-1250. Każdy inny (bez deklaracji, z inną deklaracją albo
-// z deklaracją UTF-8 i bajtami Windows-1250) czyta się jak dotąd: format UTF-8 przekodowany, Windows-1250 nie.
+// Plik z deklaracją ISO-8859-2 przepisany na Windows-1250. W formacie UTF-8 każdy inny plik przekodowany na
+// Windows-1250 (bajty spoza znaków zostają), chyba że jego bajty są Windows-1250 (czyCzytacJakoUtf8): wtedy
+// zostaje bez zmian, jaką deklarację by miał. W formacie Windows-1250 przekodowany tylko plik z deklaracją
+// UTF-8 (wielkość liter bez znaczenia), którego bajty są poprawnym UTF-8 i nie są Windows-1250 (same pary
+// wielkich liter jak "ÓŁ"); każdy inny czyta się jak dotąd.
 void przekodujPlikXml(std::string& tekst, KodowanieFormatuXml format);
 
 // Odwołania znakowe "&#N;" i "&#xH;" poza sekcjami CDATA zamienione na znaki Windows-1250 (zapisZnakuCp1250,

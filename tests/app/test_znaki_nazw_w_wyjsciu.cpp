@@ -12,6 +12,7 @@
 #include "data/stan_aplikacji.h"
 #include "data/ustawienia_ogolne.h"
 #include "model/dokument.h"
+#include "model/strony_kodowe.h"
 #include "platform/cp1250.h"
 #include "platform/pliki.h"
 #include "tests/app/srodowisko_okna_glownego.h"
@@ -32,6 +33,28 @@ std::string wUtf8(const std::string& nazwa, bool bom) {
     const std::size_t deklaracja = tekst.find("encoding=\"windows-1250\"");
     if (deklaracja != std::string::npos) tekst.replace(deklaracja, 23, "encoding=\"UTF-8\"");
     return (bom ? "\xEF\xBB\xBF" : "") + platforma::cp1250NaUtf8(tekst);
+}
+
+// Fikstura w UTF-8 zapisana w Windows-1250.
+std::string wCp1250(const std::string& nazwa) { return konwertujUtf8NaCp1250(fikstura(nazwa)); }
+
+// Tekst Windows-1250 z literami bez znaków diakrytycznych (inne bajty spoza ASCII jako '-').
+std::string tylkoAscii(std::string tekst) {
+    const std::string_view litery = "ąćęłńóśźżĄĆĘŁŃÓŚŹŻäöüÄÖÜßú";
+    const std::string_view ascii = "acelnoszzACELNOSZZaouAOUsu";
+    for (char& z : tekst) {
+        if (static_cast<unsigned char>(z) < 0x80) continue;
+        const std::size_t p = litery.find(z);
+        z = p == std::string_view::npos ? '-' : ascii[p];
+    }
+    return tekst;
+}
+
+std::string zamien(std::string tekst, std::string_view co, std::string_view naCo) {
+    const std::size_t p = tekst.find(co);
+    EXPECT_NE(p, std::string::npos) << co;
+    if (p != std::string::npos) tekst.replace(p, co.size(), naCo);
+    return tekst;
 }
 
 struct Przypadek {
@@ -108,6 +131,46 @@ TEST_F(ZnakiNazwWWyjsciu, ZnakiUtf8OdwolaniaIEncje) {
         {"Transsped w UTF-8 bez BOM", "I17", "ts.csv", wUtf8("transsped/transsped_srednik.csv", false),
          {"PRZEDSIĘBIORSTWO HANDLOWE SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ"},
          {"kontrahent1=PRZEDSIĘBIORSTWO HANDLOWE SPÓŁKA Z OGRANICZONĄ "}},
+    };
+    for (const Przypadek& p : przypadki) sprawdz(p);
+}
+
+// Plik w Windows-1250, którego wielkie "ÓŁ" jest poprawnym znakiem UTF-8 (cyrylica U+04E3), zostaje bez
+// przekodowania: w formatach w UTF-8, gdy ma też bajty spoza znaków UTF-8 (w JPK przy każdej deklaracji) albo
+// same takie pary; w formatach w Windows-1250, gdy "SPÓŁKA", "PODRÓŻY" to jego jedyne litery spoza ASCII.
+// Dotąd "SPJKA", "PODRJY".
+TEST_F(ZnakiNazwWWyjsciu, Windows1250ZWielkimiLiteramiBezPrzekodowania) {
+    const std::string apteka = "Apteka pod Lipami spółka z ograniczoną odpowiedzialnością";
+    const std::string jpk = zamien(wCp1250("jpk_v7/jpk_v7m.xml"), apteka, "APTEKA POD LIPAMI SPÓŁKA Z O.O.");
+    const std::string deklaracjaUtf8 = "encoding=\"UTF-8\"";
+    const Przypadek przypadki[] = {
+        {"JPK_V7 w Windows-1250 z deklaracją UTF-8", "I12", "jpk.xml", jpk,
+         {"HURTOWNIA FARMACEUTYCZNA S.A.", "S.A.", "MÜLLER  SÖHNE GMBH", "APTEKA POD LIPAMI SPÓŁKA Z O.O."},
+         {"kontrahent1=APTEKA POD LIPAMI SPÓŁKA Z O.O."}},
+        {"JPK_V7 w Windows-1250 z deklaracją windows-1250", "I12", "jpk.xml",
+         zamien(jpk, deklaracjaUtf8, "encoding=\"windows-1250\""),
+         {"HURTOWNIA FARMACEUTYCZNA S.A.", "S.A.", "MÜLLER  SÖHNE GMBH", "APTEKA POD LIPAMI SPÓŁKA Z O.O."},
+         {"kontrahent1=APTEKA POD LIPAMI SPÓŁKA Z O.O."}},
+        {"JPK_V7 z samymi parami wielkich liter", "I12", "jpk.xml",
+         zamien(tylkoAscii(wCp1250("jpk_v7/jpk_v7m.xml")), tylkoAscii(apteka), "APTEKA POD LIPAMI SPÓŁKA Z O.O."),
+         {"HURTOWNIA FARMACEUTYCZNA S.A.", "S.A.", "MULLER  SOHNE GMBH", "APTEKA POD LIPAMI SPÓŁKA Z O.O."},
+         {"kontrahent1=APTEKA POD LIPAMI SPÓŁKA Z O.O."}},
+        {"Bolt w Windows-1250", "I16", "bolt.csv",
+         zamien(wCp1250("bolt/bolt_znaki_spoza_ascii.csv"), "Espana Nandú Orsted", "ABC SPÓŁKA"),
+         {"PRZEDSIĘBIORSTWO „ŻÓŁW” SP. Z O.O. – ODDZIAŁ…", "ABC SPÓŁKA"}, {"kontrahent1=ABC SPÓŁKA"}},
+        {"EDI++", "I02", "epp.epp", zamien(tylkoAscii(fikstura("subiekt/dobry.epp")), "ABC, Spolka z o.o.", "ABC SPÓŁKA"),
+         {"DEF GmbH", "ABC SPÓŁKA"}, {"kontrahent1=ABC SPÓŁKA"}},
+        {"Symfonia Handel", "I04", "sym.txt",
+         zamien(tylkoAscii(fikstura("symfonia_handel/symfonia_eksport.txt")), "Hurtownia Lekow", "BIURO PODRÓŻY WSPÓŁPRACA"),
+         {"JAN DARC-KOWALSKI", "BIURO PODRÓŻY WSPÓŁPRACA Zdrowie Sp. z o.o."},
+         {"kontrahent1=BIURO PODRÓŻY WSPÓŁPRACA Zdrowie Sp. z o.o."}},
+        {"Transsped", "I17", "ts.csv",
+         zamien(tylkoAscii(fikstura("transsped/transsped_srednik.csv")), "Przedsiebiorstwo Handlowe Spolka",
+                "ABC SPÓŁKA"),
+         {"ABC SPÓŁKA Z OGRANICZONA ODPOWIEDZIALNOSCIA"}, {"kontrahent1=ABC SPÓŁKA Z OGRANICZONA ODPOWIEDZIALNOSCIA"}},
+        {"Mała Księgowość", "I10", "mk.ini",
+         zamien(tylkoAscii(wCp1250("mala_ksiegowosc/mk_utf8_gotowka.ini")), "Kwiaciarnia -Roza- - Lodz", "BIURO PODRÓŻY WSPÓŁPRACA"),
+         {"BIURO PODRÓŻY WSPÓŁPRACA"}, {"kontrahent1=BIURO PODRÓŻY WSPÓŁPRACA"}},
     };
     for (const Przypadek& p : przypadki) sprawdz(p);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/cp1250.h"
 
@@ -34,7 +35,8 @@ TEST(StronyKodowe, Utf8NaCp1250) {
         {utf8(u8"Œuvre Æsir Straße ẞ Þór ā ĳ"), "OEuvre AEsir Straße SS THór a ij"},
         {utf8(u8"Nguyễn Đức Thắng"), "Nguyen Đuc Thang"},
         {utf8(u8"Ștefan Țuțea"), "Ştefan Ţuţea"},
-        {utf8(u8"ﬁrma ′ ″ ‐"), "firma ' \" -"},
+        // Podwójne primy jako cudzysłów drukarski: '"' rozdzielałby pola CSV przekodowane przed podziałem.
+        {utf8(u8"ﬁrma ′ ″ ‐ ‟ ʺ"), "firma ' ” - ” ”"},
         {utf8(u8"Αθήνα ΧΨ"), "Athina CHPS"},
         {utf8(u8"Москва, Щука, объект, ӣ"), "MOSKWA, SzczUKA, OBEKT, J"},
         {utf8(u8"中 😀 ¢"), "? ? ?"},
@@ -100,6 +102,52 @@ TEST(StronyKodowe, PoprawnyUtf8IZLiterami) {
     for (const Przypadek& p : przypadki) {
         EXPECT_EQ(czyPoprawnyUtf8(p.tekst), p.poprawny) << p.tekst;
         EXPECT_EQ(czyUtf8ZLiterami(p.tekst), p.zLiterami) << p.tekst;
+    }
+}
+
+// Przekodowanie idzie przed podziałem na pola i znaczniki: żaden znak spoza ASCII nie staje się bajtem składni
+// CSV ani XML (apostrof nią nie jest: żaden czytnik nie ogranicza nim wartości).
+TEST(StronyKodowe, ZnakSpozaAsciiNieJestZnakiemSkladni) {
+    const std::string skladnia = std::string("\";,<>&\r\n\0", 9);
+    for (char32_t znak = 0x80; znak <= 0x10FFFF; ++znak) {
+        if (znak >= 0xD800 && znak <= 0xDFFF) continue;
+        const std::string_view zapis = zapisZnakuCp1250(znak);
+        if (zapis.find_first_of(skladnia) != std::string_view::npos) ADD_FAILURE() << std::hex << unsigned(znak);
+    }
+}
+
+TEST(StronyKodowe, DecyzjaUtf8ZBajtowPliku) {
+    struct Przypadek {
+        const char* opis;
+        std::string tekst;
+        bool formatUtf8, formatCp1250;  // czy czytać jako UTF-8 w formacie zapisywanym w UTF-8 / w Windows-1250
+    };
+    const Przypadek przypadki[] = {
+        // Windows-1250: wielkie pary "ÓŁ" (D3 A3), "ÓŻ", "ĘŚ", "ŃŹ" są poprawnymi znakami cyrylicy i IPA.
+        {"same pary wielkich liter", "ABC SPÓŁKA, WRÓŻKA, CZĘŚCI, KOŃŹ", false, false},
+        {"pary i pojedyncze Ł", "APTEKA POD LIPAMI SPÓŁKA Z O.O.; Ł", false, false},
+        {"pary i małe litery", "SPÓŁKA Spółka z o.o. ąęś", false, false},
+        {"\"ĘŚĆ\": Ć na końcu bez pary", "CZĘŚĆ", false, false},
+        {"pary i cudzysłowy drukarskie", "„SPÓŁKA”", false, false},
+        {"Ó przed małą literą", "Óśmy ł", false, false},
+        // UTF-8.
+        {"polskie litery", utf8(u8"Zażółć gęślą jaźń"), true, true},
+        {"\"SPÓŁKA\" w UTF-8", utf8(u8"SPÓŁKA"), true, true},
+        {"cudzysłowy drukarskie", utf8(u8"„Alfa”"), true, true},
+        {"litery spoza strony", utf8(u8"España Ñandú Ørsted"), true, true},
+        {"cyrylica", utf8(u8"Москва"), true, true},
+        {"BOM i pary Windows-1250", "\xEF\xBB\xBF" "ABC SPÓŁKA", true, true},
+        {"UTF-8 z obcym bajtem: format UTF-8 przekodowuje", utf8(u8"Zażółć") + "\xB9", true, false},
+        {"obcy bajt przed literą UTF-8", "\xB9" + utf8(u8"Zażółć"), true, false},
+        // Cyrylica z obcym bajtem nie ma znaku strony: nie do odróżnienia od przypadkowych par Windows-1250.
+        {"cyrylica z obcym bajtem", utf8(u8"Москва") + "\xB9", false, false},
+        {"sam ASCII", "ABC SPOLKA", true, false},
+        {"pusty", "", true, false},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        EXPECT_EQ(czyCzytacJakoUtf8(p.tekst, KodowanieFormatu::utf8), p.formatUtf8);
+        EXPECT_EQ(czyCzytacJakoUtf8(p.tekst, KodowanieFormatu::cp1250), p.formatCp1250);
     }
 }
 

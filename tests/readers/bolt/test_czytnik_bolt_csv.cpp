@@ -376,6 +376,53 @@ TEST(CzytnikBoltCsv, PolskieLiteryNieSaCyrylica) {
     EXPECT_EQ(srodowisko.lista[0].kluczKontrahenta, "BIURO PODRÓŻY WSPÓŁPRACA MIR");
 }
 
+// Raport zapisany w Windows-1250 (Excel) zostaje bez przekodowania: wielkie "ÓŁ" i "ÓŻ" są poprawnym UTF-8
+// (cyrylica), a plik ma też bajty spoza znaków UTF-8 (dotąd "ABC SPJKA"). '&' dalej staje się odstępem.
+// Plik w UTF-8 z jednym obcym bajtem dalej jest przekodowany.
+TEST(CzytnikBoltCsv, RaportWWindows1250BezPrzekodowania) {
+    const std::string naglowekCp1250 =
+        "Numer faktury;Data;Data przejazdu;Kierowca;Nazwa Firmy (Kierowca);Odbiorca;Adres odbiorcy;NIP odbiorcy;"
+        "Cena netto;VAT;Cena brutto;Metoda płatności\n";
+    struct Przypadek {
+        const char* opis;
+        std::string bajty;
+        std::vector<std::string> klucze;
+    };
+    const Przypadek przypadki[] = {
+        {"Windows-1250", naglowekCp1250 + "B-1;15.04.2024;;;;ABC SPÓŁKA;Łódź;;100;8;108;Karta\n"
+                                          "B-2;15.04.2024;;;;WRÓŻKA & SYN;;;100;8;108;Karta\n",
+         {"ABC SPÓŁKA", "WRÓŻKA   SYN"}},
+        {"Windows-1250, same wielkie litery", naglowekCp1250 + "B-1;15.04.2024;;;;ABC SPÓŁKA;;;100;8;108;Karta\n",
+         {"ABC SPÓŁKA"}},
+        {"UTF-8 z obcym bajtem", NAGLOWEK + "B-1;15.04.2024;;;;ABC SP\xC3\x93\xC5\x81KA \xB9;;;100;8;108;Karta\n",
+         {"ABC SPÓŁKA Ą"}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        testy::SrodowiskoCzytnika srodowisko;
+        ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(srodowisko.plik("w.csv", p.bajty)), 0);
+        std::vector<std::string> klucze;
+        for (const Dokument& d : srodowisko.lista) klucze.push_back(d.kluczKontrahenta);
+        EXPECT_EQ(klucze, p.klucze);
+    }
+}
+
+// Podwójna prima w polu w cudzysłowie jest cudzysłowem drukarskim: nie zamyka pola (dotąd wiersz pominięty
+// jako wiersz z inną liczbą pól).
+TEST(CzytnikBoltCsv, PodwojnaPrimaWPoluWCudzyslowie) {
+    testy::SrodowiskoCzytnika srodowisko;
+    const std::string sciezka = srodowisko.plik(
+        "p.csv", NAGLOWEK + "B-2;15.04.2024;;;;\"Firma \xE2\x80\xB3" "Alfa\xE2\x80\xB3; sklep\";;5213017228;100;8;108;"
+                            "Karta\n");
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(sciezka), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 1u);
+    const Dokument& d = srodowisko.lista[0];
+    EXPECT_EQ(d.numerDok, "B-2");
+    EXPECT_EQ(d.nazwaPelnaKontrahenta, "FIRMA ”ALFA”. SKLEP");
+    EXPECT_EQ(d.NIP, "5213017228");
+    EXPECT_EQ(d.sumaBrutto, 108.0);
+}
+
 TEST(CzytnikBoltCsv, AnulowanieIBledyOtwarcia) {
     testy::sprawdzAnulowanieIBrakPliku<CzytnikBoltCsv>(
         std::string("csv (*.csv)\0*.csv\0", 18), "csv", "brak.csv",

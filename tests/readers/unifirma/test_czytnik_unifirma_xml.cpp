@@ -213,9 +213,18 @@ TEST(CzytnikUnifirmaXml, KwotyZSeparatoramiTysiecy) {
         const char* brutto;
         double wynik;
     };
+    // Twardy odstęp i wąski odstęp nierozdzielający także jako odwołania znaków (dotąd 1160,10 z cyfr "160").
     const Przypadek przypadki[] = {
-        {"1.103,00", 1103.0},     {"12.345.678,90", 12345678.9}, {"1 103,00", 1103.0},
-        {"1\xC2\xA0" "103,00", 1103.0}, {"-1.103,00", -1103.0},    {"1103,5", 1103.5},
+        {"1.103,00", 1103.0},
+        {"12.345.678,90", 12345678.9},
+        {"1 103,00", 1103.0},
+        {"1\xC2\xA0" "103,00", 1103.0},
+        {"1\xE2\x80\xAF" "103,00", 1103.0},
+        {"1&#160;103,00", 1103.0},
+        {"1&#xA0;103,00", 1103.0},
+        {"1&#8239;103,00", 1103.0},
+        {"-1.103,00", -1103.0},
+        {"1103,5", 1103.5},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.brutto);
@@ -227,23 +236,6 @@ TEST(CzytnikUnifirmaXml, KwotyZSeparatoramiTysiecy) {
         EXPECT_DOUBLE_EQ(s.lista[0].brutto23, p.wynik);
         EXPECT_DOUBLE_EQ(s.lista[0].sumaNetto, 10.0);
         ASSERT_EQ(s.op.komunikaty.size(), 1u);  // samo podsumowanie
-    }
-
-    // Twardy odstęp zapisany odwołaniem znaku: odczytany jako odstęp albo nazwany w oknie, nigdy zła liczba
-    // (dotąd 1160,10 z cyfr "160" odwołania).
-    testy::SrodowiskoCzytnika s;
-    const std::string tresc =
-        raport("sprzed", {NAGLOWEK, faktura("1", "05.03.2024", "", "", "", "1&#160;103,00", "G")});
-    ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik("r.xml", tresc)), 0);
-    ASSERT_EQ(s.lista.size(), 1u);
-    if (s.op.komunikaty.size() == 1u) {
-        EXPECT_DOUBLE_EQ(s.lista[0].sumaBrutto, 1103.0);
-    } else {
-        EXPECT_EQ(s.lista[0].sumaBrutto, 0.0);
-        ASSERT_EQ(s.op.komunikaty.size(), 2u);
-        EXPECT_EQ(s.op.komunikaty[0].tytul, "Błąd!");
-        EXPECT_EQ(s.op.komunikaty[0].tekst.rfind("Nie można odczytać kwoty\r\nDokument: 1\r\nKwota w pliku: 1&", 0),
-                  0u);
     }
 }
 

@@ -42,6 +42,21 @@ TEST(KodowanieXml, KodowaniePlikuZDeklaracjiIBajtow) {
         {"format UTF-8", nazwaUtf8, KodowanieFormatuXml::utf8, nazwaCp1250},
         {"format UTF-8 z bajtem Windows-1250", deklaracja("UTF-8") + nazwaUtf8 + "\xB9",
          KodowanieFormatuXml::utf8, deklaracja("UTF-8") + nazwaCp1250 + "\xB9"},
+        // Windows-1250 z wielkimi "ÓŁ", "ÓŻ" (poprawne znaki cyrylicy): bez zmian w obu formatach, z bajtami spoza
+        // znaków UTF-8 albo bez nich, przy każdej deklaracji.
+        {"format UTF-8, Windows-1250 z \"SPÓŁKA\" i małymi literami", deklaracja("UTF-8") + "<N>SPÓŁKA Łódź</N>",
+         KodowanieFormatuXml::utf8, deklaracja("UTF-8") + "<N>SPÓŁKA Łódź</N>"},
+        {"format UTF-8, Windows-1250 z deklaracją windows-1250", deklaracja("windows-1250") + "<N>SPÓŁKA ł</N>",
+         KodowanieFormatuXml::utf8, deklaracja("windows-1250") + "<N>SPÓŁKA ł</N>"},
+        {"format UTF-8, same pary wielkich liter", "<N>SPÓŁKA WRÓŻKA</N>", KodowanieFormatuXml::utf8,
+         "<N>SPÓŁKA WRÓŻKA</N>"},
+        {"format Windows-1250, deklaracja UTF-8, same pary", deklaracja("UTF-8") + "<N>SPÓŁKA</N>",
+         KodowanieFormatuXml::cp1250, deklaracja("UTF-8") + "<N>SPÓŁKA</N>"},
+        // Obok: UTF-8 z tymi literami i cyrylicą dalej przekodowany.
+        {"format UTF-8, \"SPÓŁKA\" w UTF-8", utf8(u8"<N>SPÓŁKA Москва</N>"), KodowanieFormatuXml::utf8,
+         "<N>SPÓŁKA MOSKWA</N>"},
+        {"format Windows-1250, deklaracja UTF-8 i cyrylica", deklaracja("UTF-8") + utf8(u8"<N>Москва</N>"),
+         KodowanieFormatuXml::cp1250, deklaracja("UTF-8") + "<N>MOSKWA</N>"},
         {"urwana deklaracja", "<?xml version=\"1.0\" encoding=\"UTF-8", KodowanieFormatuXml::cp1250,
          "<?xml version=\"1.0\" encoding=\"UTF-8"},
     };
