@@ -927,10 +927,15 @@ const OpisWierszaRAKS::Sekcja sekcjeFS[] = {{"WARTOSCI_W_STAWKACH_PO_ZALICZKACH"
 const OpisWierszaRAKS::Sekcja sekcjeKS[] = {{"WARTOSCI_W_STAWKACH_PRZED_KOREKTA", zapisZerStawki},
                                             {"WARTOSCI_W_STAWKACH_PO_KOREKCIE", zapisWartosciStawki}};
 
-const OpisWierszaRAKS wierszFZ = {" ", zlozZapis(naglowekFZ), "   ", zlozZapis(pozycjaFZ), sekcjeFZ, true};
-const OpisWierszaRAKS wierszKZ = {" ", zlozZapis(naglowekKZ), "   ", zlozZapis(pozycjaKZ), sekcjeKZ, true};
-const OpisWierszaRAKS wierszFS = {" ", zlozZapis(naglowekFS), "   ", zlozZapis(pozycjaFS), sekcjeFS, false};
-const OpisWierszaRAKS wierszKS = {"", zlozZapis(naglowekKS), "", zlozZapis(pozycjaKS), sekcjeKS, false};
+// Wcięcia jako stałe składane przy kompilacji: w inicjalizacji przy starcie programu clang 16 woła konstruktor
+// literału jak zwykłą funkcję (i nie linkuje się).
+constexpr Literal wciecie1 = " ", wciecie3 = "   ", bezWciecia = "";
+
+const OpisWierszaRAKS wierszFZ = {wciecie1, zlozZapis(naglowekFZ), wciecie3, zlozZapis(pozycjaFZ), sekcjeFZ, true};
+const OpisWierszaRAKS wierszKZ = {wciecie1, zlozZapis(naglowekKZ), wciecie3, zlozZapis(pozycjaKZ), sekcjeKZ, true};
+const OpisWierszaRAKS wierszFS = {wciecie1, zlozZapis(naglowekFS), wciecie3, zlozZapis(pozycjaFS), sekcjeFS, false};
+const OpisWierszaRAKS wierszKS = {bezWciecia, zlozZapis(naglowekKS), bezWciecia, zlozZapis(pozycjaKS), sekcjeKS,
+                                  false};
 
 const RodzajNaLiscie rodzajeRAKS[] = {
     {"FVZT", EksportRAKS::fakturyZakupu},     {"KFVZT", EksportRAKS::korektyZakupu},
