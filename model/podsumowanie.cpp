@@ -1,7 +1,9 @@
 #include "model/podsumowanie.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <iterator>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -68,7 +70,7 @@ bool policz(const RodzajWPodsumowaniu (&rodzaje)[N], const std::string& typDok, 
     return false;
 }
 
-bool rozpoznanyPozaPodsumowaniem(const std::string& typDok) {
+bool rozpoznanyPozaPodsumowaniem(std::string_view typDok) {
     for (std::string_view rodzaj : rodzajePozaPodsumowaniem)
         if (typDok == rodzaj) return true;
     return false;
@@ -178,6 +180,25 @@ std::string podsumowanieWczytanych() {
         tekst += "\r\n";
     }
     return tekst;
+}
+
+std::string_view nazwaRodzaju(std::string_view typDok) {
+    using Rodzaje = std::span<const RodzajWPodsumowaniu>;
+    for (const Rodzaje rodzaje : {Rodzaje(rodzajeKrajowe), Rodzaje(rodzajeZagraniczne)}) {
+        for (const RodzajWPodsumowaniu& r : rodzaje) {
+            if (typDok != r.typDok) continue;
+            std::string_view nazwa = r.etykieta;
+            if (nazwa.starts_with("- ")) nazwa.remove_prefix(2);
+            // Za etykietą " - " albo "- " (bez odstępu przed myślnikiem).
+            while (!nazwa.empty() && (nazwa.back() == ' ' || nazwa.back() == '-')) nazwa.remove_suffix(1);
+            return nazwa;
+        }
+    }
+    return {};
+}
+
+bool rozpoznanyRodzaj(std::string_view typDok) {
+    return !nazwaRodzaju(typDok).empty() || rozpoznanyPozaPodsumowaniem(typDok);
 }
 
 std::set<std::string> zbierzFormyPlatnosci() {

@@ -35,5 +35,11 @@ using PominieteDokumenty = std::vector<PominietePowodu>;
 // Zamienia licznik z podanym: okno główne odkłada licznik poprzedniego rejestru na czas wczytania
 // i oddaje go, gdy wczytanie się nie uda.
 void zamienPominieteDokumenty(PominieteDokumenty& inne) noexcept;
+// Nazwa rodzaju dla operatora: etykieta rodzaju w podsumowaniu bez "- " przed nią i " - " za nią ("faktury zakupu
+// towaru" dla FVZT); rodzaj bez etykiety (MMP, KRDF, nierozpoznany): pusty widok.
+std::string_view nazwaRodzaju(std::string_view typDok);
+// Rodzaj rozpoznany: z etykietą w podsumowaniu albo rozpoznany spoza niego (MMP, MMW, KRDF, zestawienia). Dokument
+// innego rodzaju podsumowanie liczy jako dokument bez rozpoznanego rodzaju.
+bool rozpoznanyRodzaj(std::string_view typDok);
 // Różne formaPlatnosci dokumentów w rosnącym porządku bajtów (pusty tekst też). Bez listy: zbiór pusty.
 std::set<std::string> zbierzFormyPlatnosci();

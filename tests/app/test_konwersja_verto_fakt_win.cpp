@@ -41,7 +41,8 @@ TEST_F(KonwersjaVertoFakt, RejestrVertoDajePlikFaktJakWzorzec) {
     // Fakt nie ma miejsca na dokumenty zagraniczne.
     ASSERT_NO_FATAL_FAILURE(generujPlikWyjsciowy(
         "Do pliku wyjściowego trafiło dokumentów: 3 z 5 wczytanych. Nie trafiły do niego:\r\n"
-        "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: FVSWALOPL (1), FVZWAL (1)"));
+        "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: faktury sprzedaży zagraniczne opodatkowane "
+        "w PL (1), faktury zakupu zagraniczne (1)"));
     EXPECT_EQ(sciezkaPlikuWyjsciowego, folderWejscia + "\\verto-ZLN-20240415.imp");
     EXPECT_EQ(plikWejscia("verto-ZLN-20240415.imp"), fikstura("fakt/verto_rejestr.imp"));
 }

@@ -69,8 +69,9 @@ inline Dokument dokumentPrzykladowy(const char* typ, const char* numer, const ch
 inline std::string ostrzezenieRejestruPrzykladowego(const std::string& stawka) {
     return "Do pliku wyjściowego trafiło dokumentów: 5 z 8 wczytanych. Nie trafiły do niego:\r\n"
            "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: MMP (1)\r\n"
-           "   faktury bez NIP-u (w ustawieniach eksportu tylko faktury z NIP-em): FVSF (1)\r\n"
-           "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): RDF (1)\r\n\r\n"
+           "   faktury bez NIP-u (w ustawieniach eksportu tylko faktury z NIP-em): faktury sprzedaży - "
+           "zafiskalizowane (1)\r\n"
+           "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): raporty fiskalne dobowe (1)\r\n\r\n"
            "Format pliku wyjściowego nie ma miejsca na kwoty tych stawek VAT: nie trafiły do pliku, więc podział na "
            "stawki w programie docelowym będzie inny niż w rejestrze.\r\n" +
            stawka;

@@ -366,6 +366,13 @@ TEST_F(KluczeWEksportach, OknoPrzedOknemWynikuTylkoORoznychDanychWPliku) {
          {"B", "BETA", "Beta", "Beta S.A.", "Polna", "3", "", "60-100", "Poznań", "1234563218"},
          "\r\nid: 1234563218\r\n   symbol: ALFA, nazwa: Alfa Sp. z o.o.\r\n   symbol: BETA, nazwa: Beta S.A.\r\n",
          "\tid =1234563218\r\n", 1},
+        // NIP zapisany na dwa sposoby i inny adres: różni kontrahenci pod jednym kodem.
+        {"E05", EksportSYMFONIAFK::generuj, symfoniaKodyZNIP, "Plik_wyjściowy.txt",
+         {"ALFA", "ALFA", "Alfa", "Alfa Sp. z o.o.", "Polna", "3", "", "60-100", "Poznań", "526-025-09-95"},
+         {"ALFA2", "ALFA", "Alfa", "Alfa Sp. z o.o.", "Długa", "1", "", "00-950", "Warszawa", "5260250995"},
+         "\r\nid: 5260250995\r\n   symbol: ALFA, nazwa: Alfa Sp. z o.o.\r\n"
+         "   symbol: ALFA, nazwa: Alfa Sp. z o.o.\r\n",
+         "\tid =5260250995\r\n", 1},
         // EDI++: symbol przycięty do 20 znaków w wierszu KONTRAHENCI; w oknie symbol cały.
         {"E01", EksportInsertEPP::generuj, epp, "Plik_wyjściowy.epp",
          {"A", "PRZEDSIEBIORSTWO HANDLOWE ALFA", "Alfa", "Przedsiębiorstwo Handlowe Alfa", "", "", "", "", "", ""},
@@ -438,6 +445,16 @@ TEST_F(KluczeWEksportach, OknoPrzedOknemWynikuTylkoORoznychDanychWPliku) {
          {"A", "ALFA", "Alfa", "Alfa Sp. z o.o.", "Polna", "3", "", "60-100", "Poznań", "526-025-09-95"},
          {"A", "ALFA", "Alfa", "Alfa Sp. z o.o.", "Polna", "3", "", "60-100", "Poznań", "5260250995"},
          "", "\tid =5260250995\r\n", 1},
+        // Ten sam kontrahent pod dwoma kluczami, NIP raz z myślnikami, raz bez: jeden blok (kod i NIP porównane
+        // cyframi); z kodami z NIP-u i bez nich.
+        {"E05", EksportSYMFONIAFK::generuj, symfoniaKodyZNIP, "Plik_wyjściowy.txt",
+         {"ALFA", "ALFA", "Alfa", "Alfa Sp. z o.o.", "Polna", "3", "", "60-100", "Poznań", "526-025-09-95"},
+         {"ALFA2", "ALFA", "Alfa", "Alfa Sp. z o.o.", "Polna", "3", "", "60-100", "Poznań", "5260250995"},
+         "", "\tid =5260250995\r\n", 1},
+        {"E05", EksportSYMFONIAFK::generuj, symfonia, "Plik_wyjściowy.txt",
+         {"ALFA", "ALFA", "Alfa", "Alfa Sp. z o.o.", "Polna", "3", "", "60-100", "Poznań", "526-025-09-95"},
+         {"ALFA2", "ALFA", "Alfa", "Alfa Sp. z o.o.", "Polna", "3", "", "60-100", "Poznań", "5260250995"},
+         "", "\tid =5260250995\r\n", 2},
         // Kod z NIP-u zastępuje w bloku symbol, którym różnią się kontrahenci.
         {"E05", EksportSYMFONIAFK::generuj, symfoniaKodyZNIP, "Plik_wyjściowy.txt",
          {"A", "FIRMA X", "Firma X", "Firma X", "Długa", "1", "", "00-950", "Warszawa", "123-456-32-18"},

@@ -79,7 +79,10 @@ TEST(Pominiecia, TekstOstrzezenia) {
     p.dokumentPominiety("FVSN", PowodPominiecia::bezKwot);
     p.dokumentPominiety("FVZWAL", PowodPominiecia::brakMiejsca);
     p.dokumentPominiety("KFVSN", PowodPominiecia::wylaczony);
-    p.zestawienieDodane();
+    p.dokumentPominiety("MMW", PowodPominiecia::wylaczony);
+    p.dokumentPominiety("", PowodPominiecia::bezRodzaju);
+    p.dokumentPominiety("XXX", PowodPominiecia::bezRodzaju);
+    p.zestawienieDodane("SMRDF");
     Dokument d = utworzDokument();
     d.numerDok = "FV/1";
     d.netto22 = 100, d.VAT22 = 22, d.brutto22 = 122;
@@ -93,13 +96,17 @@ TEST(Pominiecia, TekstOstrzezenia) {
     p.kwotyBezMiejsca(d, BIT_22);
     d.numerDok = "FV/4";
     p.kwotyBezMiejsca(d, BIT_22);
-    EXPECT_EQ(p.dokumentowWPliku(), 14u) << "13 z rejestru i zestawienie";
+    EXPECT_EQ(p.dokumentowWPliku(), 11u) << "10 z rejestru i zestawienie";
+    // Rodzaje nazwami z podsumowania wczytania (bez etykiety: kod); nierozpoznane tylko liczbą.
     EXPECT_EQ(p.ostrzezenie(),
-              "Do pliku wyjściowego trafiło dokumentów: 13 z 20 wczytanych. Nie trafiły do niego:\r\n"
-              "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: FVZWAL (2)\r\n"
-              "   rodzaje wyłączone w ustawieniach eksportu: RDF (2), KFVSN (1)\r\n"
-              "   faktury bez NIP-u (w ustawieniach eksportu tylko faktury z NIP-em): FVSF (1)\r\n"
-              "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): FVSN (1)\r\n\r\n" +
+              "Do pliku wyjściowego trafiło dokumentów: 10 z 20 wczytanych. Nie trafiły do niego:\r\n"
+              "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: faktury zakupu zagraniczne (2)\r\n"
+              "   rodzaje wyłączone w ustawieniach eksportu: raporty fiskalne dobowe (2), korekty faktur sprzedaży - "
+              "niezafiskalizowanych (1), MMW (1)\r\n"
+              "   faktury bez NIP-u (w ustawieniach eksportu tylko faktury z NIP-em): faktury sprzedaży - "
+              "zafiskalizowane (1)\r\n"
+              "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): faktury sprzedaży - niezafiskalizowane (1)\r\n"
+              "   dokumenty bez rozpoznanego rodzaju: 2\r\n\r\n" +
                   KWOTY_BEZ_MIEJSCA +
                   "\r\n   stawka 22%: dokumentów 4, netto -0,49, VAT -0,11, brutto -0,60 (FV/1, KOR  2, FV/3 i inne)"
                   "\r\n   stawka NP: dokumentów 1, netto 50,00, VAT 0,00, brutto 50,00 (FV/1)");
@@ -117,6 +124,33 @@ TEST(Pominiecia, TekstOstrzezenia) {
     p.dokumentPominiety("MMP", PowodPominiecia::brakMiejsca);
     p.dokumentPominiety("MMW", PowodPominiecia::brakMiejsca);
     EXPECT_EQ(p.dokumentowWPliku(), 0u);
+}
+
+// Dokumenty pominięte w wyborze, których kwoty weszły do zestawienia w pliku, są w pliku przez nie; zestawienie,
+// którego eksport nie zapisał, oddaje je pominiętym. Dokument bez kwot nie jest składnikiem.
+TEST(Pominiecia, SkladnikiZestawienWPliku) {
+    Pominiecia p;
+    p.rozpocznij(6);
+    for (int i = 0; i < 3; ++i) p.dokumentPominiety("RDF", PowodPominiecia::wylaczony);
+    p.dokumentPominiety("FVSF", PowodPominiecia::wylaczony);
+    p.dokumentPominiety("MMP", PowodPominiecia::brakMiejsca);
+    for (int i = 0; i < 3; ++i) p.skladnikZestawienia("SMRDF", "RDF", PowodPominiecia::wylaczony);
+    p.skladnikZestawienia("MZKRFoFVS", "FVSF", PowodPominiecia::wylaczony);
+    p.zestawienieDodane("SMRDF");
+    EXPECT_EQ(p.dokumentowWPliku(), 4u + 1u) << "bez MMP i FVSF (jej zestawienie nie trafiło do pliku)";
+    EXPECT_EQ(p.ostrzezenie(),
+              "Do pliku wyjściowego trafiło dokumentów: 4 z 6 wczytanych (w tym ujętych w zestawieniach: 3). "
+              "Nie trafiły do niego:\r\n"
+              "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: MMP (1)\r\n"
+              "   rodzaje wyłączone w ustawieniach eksportu: faktury sprzedaży - zafiskalizowane (1)");
+    p.zestawienieDodane("MZKRFoFVS");
+    p.zestawieniePominiete("SMRDF");
+    EXPECT_EQ(p.ostrzezenie(),
+              "Do pliku wyjściowego trafiło dokumentów: 2 z 6 wczytanych (w tym ujętych w zestawieniach: 1). "
+              "Nie trafiły do niego:\r\n"
+              "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: MMP (1)\r\n"
+              "   rodzaje wyłączone w ustawieniach eksportu: raporty fiskalne dobowe (3)");
+    EXPECT_EQ(p.dokumentowWPliku(), 2u + 1u);
 }
 
 TEST(Pominiecia, OknoWymieniaDziesiecRodzajowNaPowod) {
@@ -242,7 +276,8 @@ TEST_F(PominieciaWEksportach, KorektaZZerowymBruttoTrafiaDoKazdegoPliku) {
         ASSERT_EQ(op.komunikaty.size(), 1u);
         EXPECT_EQ(op.komunikaty[0].tekst,
                   "Do pliku wyjściowego trafiło dokumentów: 1 z 2 wczytanych. Nie trafiły do niego:\r\n"
-                  "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): KFVSN (1)");
+                  "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): korekty faktur sprzedaży - "
+                  "niezafiskalizowanych (1)");
         EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
         EXPECT_EQ(op.komunikaty[0].flagi, OSTRZEZENIE_ZADANIOWE);
         EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
@@ -302,8 +337,10 @@ TEST_F(PominieciaWEksportach, PowodyPominieciaWedlugFormatu) {
     zerowa.netto0 = zerowa.brutto0 = 500;
     Dokument bezNIP = dokument("FVSF", "FF/1", 10);
     bezNIP.NIP = "";
-    *wczytaneDokumenty = {dokument("FVSN", "FS/1", 100), obca,          zerowa, dokument("KFVSN", "KOR/1", -5),
-                          bezNIP,                        dokument("MMW", "MM/1", 1), dokument("FVSN", "FS/0", 0)};
+    // Rodzaj, którego czytnik nie rozpoznał (pusty, "XXX"), z kwotami czy bez.
+    *wczytaneDokumenty = {dokument("FVSN", "FS/1", 100),  obca,   zerowa, dokument("KFVSN", "KOR/1", -5),
+                          bezNIP,   dokument("MMW", "MM/1", 1),   dokument("FVSN", "FS/0", 0),
+                          dokument("", "BR/1", 10),       dokument("XXX", "BR/2", 0)};
     wlacz(fakt, {"FVSN_decyzja", "FVSF_decyzja", "FVSF_tylkoNIP"});
     wlacz(enova, {"FVSN_decyzja", "KFVSN_decyzja", "FVSWALZEROP_decyzja"});
     wlacz(epp, {"FVSN_decyzja", "KFVSN_decyzja", "FVSF_decyzja", "FVSWALOBCA_decyzja"});
@@ -314,24 +351,29 @@ TEST_F(PominieciaWEksportach, PowodyPominieciaWedlugFormatu) {
     };
     const Przypadek przypadki[] = {
         {EksportFAKT::generuj, fakt,
-         "Do pliku wyjściowego trafiło dokumentów: 1 z 7 wczytanych. Nie trafiły do niego:\r\n"
-         "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: FVSWALOBCA (1), FVSWALZEROP (1), "
-         "MMW (1)\r\n"
-         "   rodzaje wyłączone w ustawieniach eksportu: KFVSN (1)\r\n"
-         "   faktury bez NIP-u (w ustawieniach eksportu tylko faktury z NIP-em): FVSF (1)\r\n"
-         "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): FVSN (1)"},
+         "Do pliku wyjściowego trafiło dokumentów: 1 z 9 wczytanych. Nie trafiły do niego:\r\n"
+         "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: faktury sprzedaży zagraniczne "
+         "opodatkowane obcymi stawkami VAT (1), faktury sprzedaży zagraniczne opodatkowane stawką 0% (1), MMW (1)\r\n"
+         "   rodzaje wyłączone w ustawieniach eksportu: korekty faktur sprzedaży - niezafiskalizowanych (1)\r\n"
+         "   faktury bez NIP-u (w ustawieniach eksportu tylko faktury z NIP-em): faktury sprzedaży - "
+         "zafiskalizowane (1)\r\n"
+         "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): faktury sprzedaży - niezafiskalizowane (1)\r\n"
+         "   dokumenty bez rozpoznanego rodzaju: 2"},
         // enova365 nie ma miejsca na sprzedaż OSS, a na stawkę 0% dokumentu walutowego ma.
         {EksportENOVA::generuj, enova,
-         "Do pliku wyjściowego trafiło dokumentów: 3 z 7 wczytanych. Nie trafiły do niego:\r\n"
-         "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: FVSWALOBCA (1), MMW (1)\r\n"
-         "   rodzaje wyłączone w ustawieniach eksportu: FVSF (1)\r\n"
-         "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): FVSN (1)"},
+         "Do pliku wyjściowego trafiło dokumentów: 3 z 9 wczytanych. Nie trafiły do niego:\r\n"
+         "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: faktury sprzedaży zagraniczne "
+         "opodatkowane obcymi stawkami VAT (1), MMW (1)\r\n"
+         "   rodzaje wyłączone w ustawieniach eksportu: faktury sprzedaży - zafiskalizowane (1)\r\n"
+         "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): faktury sprzedaży - niezafiskalizowane (1)\r\n"
+         "   dokumenty bez rozpoznanego rodzaju: 2"},
         // EDI++ pisze sprzedaż OSS ze stawką obcą.
         {EksportInsertEPP::generuj, epp,
-         "Do pliku wyjściowego trafiło dokumentów: 4 z 7 wczytanych. Nie trafiły do niego:\r\n"
+         "Do pliku wyjściowego trafiło dokumentów: 4 z 9 wczytanych. Nie trafiły do niego:\r\n"
          "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: MMW (1)\r\n"
-         "   rodzaje wyłączone w ustawieniach eksportu: FVSWALZEROP (1)\r\n"
-         "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): FVSN (1)"},
+         "   rodzaje wyłączone w ustawieniach eksportu: faktury sprzedaży zagraniczne opodatkowane stawką 0% (1)\r\n"
+         "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): faktury sprzedaży - niezafiskalizowane (1)\r\n"
+         "   dokumenty bez rozpoznanego rodzaju: 2"},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.ustawienia.nazwaKlasy);
@@ -343,12 +385,89 @@ TEST_F(PominieciaWEksportach, PowodyPominieciaWedlugFormatu) {
     }
 }
 
-// Okno pominięć po oknie kluczy, przed oknem wyniku; plik, do którego nic nie trafiło, ma to w wyniku.
+// Wyniki generowania w kolejności okien wyniku.
 std::vector<std::string> wyniki;
 void zapiszWynik(bool zapisano, bool bezDokumentow) {
     wyniki.push_back(std::string(zapisano ? "zapisano" : "błąd") + (bezDokumentow ? ", bez dokumentów" : ""));
 }
 
+// Raporty dobowe wyłączone przy włączonym SMRDF (i faktury fiskalne wyłączone przy włączonym MZKRFoFVS) są
+// w pliku przez zestawienie: bez okna albo z liczbą ujętych w zestawieniach; zestawienie wyłączone albo bez
+// miejsca w pliku zostawia je pominiętymi.
+TEST_F(PominieciaWEksportach, DokumentyWZestawieniachSaWPliku) {
+    const auto dokument = [](const char* typ, const char* numer, double netto) {
+        Dokument d = testy::dokumentPrzykladowy(typ, numer, "20240301", "", "gotówka", kontrahent);
+        d.netto23 = netto, d.VAT23 = netto * 0.23, d.brutto23 = netto * 1.23;
+        testy::sumyDokumentu(d, d.netto23, d.VAT23, d.brutto23, 0);
+        return d;
+    };
+    const Dokument rdf1 = dokument("RDF", "RD/1", 100), rdf2 = dokument("RDF", "RD/2", 200);
+    Dokument mmp = dokument("MMP", "MM/1", 10);
+    epp.kodyDokumentowEpp["SMRDF"] = "RF";
+    const auto listaEksportow = eksporty();
+    for (const Eksport& e : listaEksportow) wlacz(e.ustawienia, {"SMRDF_decyzja"});
+    for (const Eksport& e : listaEksportow) {
+        SCOPED_TRACE(e.kod);
+        wyniki.clear();
+        op.komunikaty.clear();
+        *wczytaneDokumenty = {rdf1, rdf2};
+        EXPECT_TRUE(e.generuj(e.ustawienia, zapiszWynik));
+        EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+        EXPECT_NE(plikWFolderze(e.plik).find("300"), std::string::npos) << "netto obu raportów w zestawieniu";
+
+        op.komunikaty.clear();
+        *wczytaneDokumenty = {rdf1, mmp, rdf2};
+        EXPECT_TRUE(e.generuj(e.ustawienia, zapiszWynik));
+        ASSERT_EQ(op.komunikaty.size(), 1u);
+        EXPECT_EQ(op.komunikaty[0].tekst,
+                  "Do pliku wyjściowego trafiło dokumentów: 2 z 3 wczytanych (w tym ujętych w zestawieniach: 2). "
+                  "Nie trafiły do niego:\r\n"
+                  "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: MMP (1)");
+        EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+        EXPECT_EQ(op.komunikaty[0].flagi, OSTRZEZENIE_ZADANIOWE);
+        EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+        EXPECT_EQ(wyniki, (std::vector<std::string>{"zapisano", "zapisano"}));
+    }
+
+    // Zestawienie wyłączone: raporty pominięte, jak dotąd; w EDI++ zestawienie bez kodu dokumentu to samo.
+    const std::string wylaczone = "Do pliku wyjściowego trafiło dokumentów: 0 z 2 wczytanych. Nie trafiły do niego:\r\n"
+                                  "   rodzaje wyłączone w ustawieniach eksportu: raporty fiskalne dobowe (2)";
+    for (const Eksport& e : listaEksportow) {
+        SCOPED_TRACE(e.kod);
+        wlacz(e.ustawienia, {});
+        wyniki.clear();
+        op.komunikaty.clear();
+        *wczytaneDokumenty = {rdf1, rdf2};
+        EXPECT_TRUE(e.generuj(e.ustawienia, zapiszWynik));
+        ASSERT_EQ(op.komunikaty.size(), 1u);
+        EXPECT_EQ(op.komunikaty[0].tekst, wylaczone);
+        EXPECT_EQ(wyniki, std::vector<std::string>{"zapisano, bez dokumentów"});
+    }
+    wlacz(epp, {"SMRDF_decyzja"});
+    epp.kodyDokumentowEpp.erase("SMRDF");
+    op.komunikaty.clear();
+    EXPECT_TRUE(EksportInsertEPP::generuj(epp, nullptr));
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst, wylaczone);
+
+    // Faktura fiskalna z NIP-em wyłączona, MZKRFoFVS włączone: w pliku przez zestawienie (zestawienie
+    // z wczytanych faktur); bez NIP-u przy "tylko z NIP-em" nie wchodzi do zestawienia.
+    Dokument fvsf = dokument("FVSF", "FF/1", 100);
+    Dokument fvsfBezNIP = dokument("FVSF", "FF/2", 50);
+    fvsfBezNIP.NIP = "";
+    *wczytaneDokumenty = {fvsf, fvsfBezNIP};
+    wlacz(malaKsiegowosc, {"MZKRFoFVS_decyzja", "FVSF_tylkoNIP"});
+    op.komunikaty.clear();
+    EXPECT_TRUE(EksportMALAKSIEGOWOSC::generuj(malaKsiegowosc, nullptr));
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Do pliku wyjściowego trafiło dokumentów: 1 z 2 wczytanych (w tym ujętych w zestawieniach: 1). "
+              "Nie trafiły do niego:\r\n"
+              "   rodzaje wyłączone w ustawieniach eksportu: faktury sprzedaży - zafiskalizowane (1)");
+    EXPECT_NE(plikWFolderze("Plik_wyjściowy.ini").find("MZKRFoFVS"), std::string::npos);
+}
+
+// Okno pominięć po oknie kluczy, przed oknem wyniku; plik, do którego nic nie trafiło, ma to w wyniku.
 TEST_F(PominieciaWEksportach, OknoPoKluczachPrzedWynikiem) {
     const testy::DaneKontrahenta abc1{"A", "ABC", "ABC", "ABC Sp. z o.o.", "", "", "", "", "", ""};
     const testy::DaneKontrahenta abc2{"B", "ABC", "ABC", "ABC S.A.", "", "", "", "", "", ""};
@@ -381,17 +500,14 @@ TEST_F(PominieciaWEksportach, OknoPoKluczachPrzedWynikiem) {
     EXPECT_TRUE(op.komunikaty.empty());
     EXPECT_EQ(wyniki, (std::vector<std::string>{"zapisano", "zapisano, bez dokumentów", "zapisano, bez dokumentów"}));
 
-    // Zestawienie to dokument w pliku; niezapisany plik: bez okna pominięć.
+    // Raport w zestawieniu to dokument w pliku; niezapisany plik: bez okna pominięć.
     wlacz(malaKsiegowosc, {"SMRDF_decyzja"});
     Dokument rdf = a;
     rdf.typDok = "RDF";
     *wczytaneDokumenty = {rdf};
     op.komunikaty.clear();
     EXPECT_TRUE(EksportMALAKSIEGOWOSC::generuj(malaKsiegowosc, zapiszWynik));
-    ASSERT_EQ(op.komunikaty.size(), 1u);
-    EXPECT_EQ(op.komunikaty[0].tekst,
-              "Do pliku wyjściowego trafiło dokumentów: 0 z 1 wczytanych. Nie trafiły do niego:\r\n"
-              "   rodzaje wyłączone w ustawieniach eksportu: RDF (1)");
+    EXPECT_TRUE(op.komunikaty.empty());
     sciezkaPlikuWejsciowego = katalog.folder() + "\\brak\\raport.csv";
     op.komunikaty.clear();
     EXPECT_FALSE(EksportMALAKSIEGOWOSC::generuj(malaKsiegowosc, zapiszWynik));

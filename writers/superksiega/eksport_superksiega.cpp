@@ -153,19 +153,19 @@ int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, co
                                                      KluczeKontrahentow& klucze) {
     std::array<std::string_view, POLE_NIP + 1> pola;  // jeden podział wiersza
     widokiPol(kontrahent, ';', pola);
-    // NIP z przedrostkiem kraju, gdy bez myślników ma co najmniej 11 znaków; numer od trzeciego znaku
-    // zapisu, gdy co najmniej 12, bez odstępów za przedrostkiem ("PL 521-301-72-28": "PL" i "521-301-72-28").
+    // NIP z przedrostkiem kraju, gdy zaczyna się dwiema literami i bez myślników ma co najmniej 11 znaków; numer
+    // od trzeciego znaku zapisu, gdy co najmniej 12, bez odstępów i myślników za przedrostkiem ("PL 521-301-72-28":
+    // "PL" i "521-301-72-28"). NIP z cyfr, także z odstępami ("521 301 72 28"), bez przedrostka, jak stoi.
     const std::string_view NIP = pola[POLE_NIP];
     const std::size_t dlugoscBezMyslnikow = NIP.size() - static_cast<std::size_t>(std::ranges::count(NIP, '-'));
-    std::string przedrostekBezMyslnikow;
-    if (dlugoscBezMyslnikow >= 11)
-        for (char z : NIP)
-            if (z != '-' && przedrostekBezMyslnikow.size() < 2) przedrostekBezMyslnikow += z;
-    const std::string_view przedrostekNIP = dlugoscBezMyslnikow >= 11 ? std::string_view(przedrostekBezMyslnikow) : " ";
-    std::string_view numerNIP = dlugoscBezMyslnikow >= 12 ? NIP.substr(2)
-                                : dlugoscBezMyslnikow == 0 ? "brak"
-                                                           : NIP;
-    if (dlugoscBezMyslnikow >= 12) numerNIP.remove_prefix(std::min(numerNIP.find_first_not_of(' '), numerNIP.size()));
+    const auto litera = [](char z) { return (z >= 'A' && z <= 'Z') || (z >= 'a' && z <= 'z'); };
+    const bool zPrzedrostkiem = dlugoscBezMyslnikow >= 11 && litera(NIP[0]) && litera(NIP[1]);
+    const std::string_view przedrostekNIP = zPrzedrostkiem ? NIP.substr(0, 2) : " ";
+    std::string_view numerNIP = zPrzedrostkiem && dlugoscBezMyslnikow >= 12 ? NIP.substr(2)
+                                : dlugoscBezMyslnikow == 0                ? "brak"
+                                                                          : NIP;
+    if (zPrzedrostkiem && dlugoscBezMyslnikow >= 12)
+        numerNIP.remove_prefix(std::min(numerNIP.find_first_not_of(" -"), numerNIP.size()));
     const std::string_view symbol = pola[POLE_SYMBOLU];
     const std::string_view nazwaPelna = pola[POLE_NAZWY];
     std::string nazwa(nazwaPelna.substr(0, DLUGOSC_NAZWY));

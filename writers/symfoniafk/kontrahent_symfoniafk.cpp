@@ -137,11 +137,15 @@ void zapiszKontrahentaSYMFONIAFK(StrumienWyjsciowy& plik, const std::string& kon
 }
 
 void dodajKontrahentaSYMFONIAFK(KluczeKontrahentow& klucze, std::string_view wiersz, std::string_view symbol) {
-    // Nazwy krótkiej i numeru blok nie ma: nie różnią kontrahentów.
+    // Nazwy krótkiej i numeru blok nie ma: nie różnią kontrahentów. NIP, także jako kod z NIP-u, porównywany
+    // cyframi, jak id: ten sam NIP zapisany z myślnikami i bez nich to ten sam kontrahent.
     const BlokKontrahenta blok(wiersz);
+    const std::string_view kod = blok.pole(POLE_SYMBOLU);
+    const std::string cyfryNIP = zostawTylkoCyfry(blok.NIP);
     std::string dane;
     for (const auto& w : blok.wiersze()) {
-        dopiszWartoscWPliku(dane, w.wartosc);
+        const bool zNIP = w.wartosc.data() == blok.NIP.data() || (w.wartosc.data() == kod.data() && kod == blok.NIP);
+        dopiszWartoscWPliku(dane, zNIP ? std::string_view(cyfryNIP) : w.wartosc);
         dane += '\n';
     }
     klucze.dodaj(blok.id, std::move(dane), symbol, blok.pole(POLE_NAZWY));

@@ -47,14 +47,18 @@ inline constexpr const char* WSPOLNE_NUMERY_ZAKONCZENIE =
 // w pliku i wczytanych, powody (każdy z rodzajami i ich liczbami), potem stawki bez miejsca w formacie.
 inline constexpr const char* TYTUL_POMINIEC = "UWAGA!";
 inline constexpr const char* DOKUMENTOW_W_PLIKU = "Do pliku wyjściowego trafiło dokumentów: ";
-// Liczba wczytanych i to zakończenie za nią.
+// Liczba wczytanych, za nią " wczytanych", przy dokumentach w zestawieniach ich liczba i ")", i zakończenie.
 inline constexpr const char* Z_WCZYTANYCH = " z ";
-inline constexpr const char* NIE_TRAFILY = " wczytanych. Nie trafiły do niego:";
+inline constexpr const char* WCZYTANYCH = " wczytanych";
+inline constexpr const char* W_ZESTAWIENIACH = " (w tym ujętych w zestawieniach: ";
+inline constexpr const char* NIE_TRAFILY = ". Nie trafiły do niego:";
 inline constexpr const char* POWOD_BRAK_MIEJSCA = "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: ";
 inline constexpr const char* POWOD_WYLACZONY = "   rodzaje wyłączone w ustawieniach eksportu: ";
 inline constexpr const char* POWOD_BEZ_NIP =
     "   faktury bez NIP-u (w ustawieniach eksportu tylko faktury z NIP-em): ";
 inline constexpr const char* POWOD_BEZ_KWOT = "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): ";
+// Za nim sama liczba dokumentów.
+inline constexpr const char* POWOD_BEZ_RODZAJU = "   dokumenty bez rozpoznanego rodzaju: ";
 inline constexpr const char* INNE_RODZAJE = "i inne";
 inline constexpr const char* KWOTY_BEZ_MIEJSCA =
     "Format pliku wyjściowego nie ma miejsca na kwoty tych stawek VAT: nie trafiły do pliku, więc podział na "

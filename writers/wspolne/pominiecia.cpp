@@ -8,6 +8,7 @@
 
 #include "model/koszyki_stawek.h"
 #include "model/liczby_daty.h"
+#include "model/podsumowanie.h"
 #include "platform/okna_komunikatow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
 
@@ -62,20 +63,58 @@ void Pominiecia::rozpocznij(std::size_t wczytanychDokumentow) {
     wczytanych = wczytanychDokumentow;
 }
 
-void Pominiecia::dokumentPominiety(const std::string& rodzaj, PowodPominiecia powod) {
-    ++pominietych;
-    const auto ten = [&](const Pominiete& p) { return p.powod == powod && p.rodzaj == rodzaj; };
-    if (ostatniePominiete < pominiete.size() && ten(pominiete[ostatniePominiete])) {
-        ++pominiete[ostatniePominiete].liczba;
-        return;
-    }
+Pominiecia::Pominiete& Pominiecia::wpis(const std::string& rodzaj, PowodPominiecia powod) {
+    // Rodzaje nierozpoznane jednym wpisem: okno podaje ich liczbę, nie rodzaje.
+    static const std::string bezRodzaju;
+    const std::string& klucz = powod == PowodPominiecia::bezRodzaju ? bezRodzaju : rodzaj;
+    const auto ten = [&](const Pominiete& p) { return p.powod == powod && p.rodzaj == klucz; };
+    if (ostatniePominiete < pominiete.size() && ten(pominiete[ostatniePominiete])) return pominiete[ostatniePominiete];
     const auto it = std::find_if(pominiete.begin(), pominiete.end(), ten);
     ostatniePominiete = static_cast<std::size_t>(it - pominiete.begin());
-    if (it != pominiete.end())
-        ++it->liczba;
-    else
-        pominiete.push_back({rodzaj, powod, 1});
+    if (it != pominiete.end()) return *it;
+    return pominiete.emplace_back(Pominiete{klucz, powod, 0});
 }
+
+void Pominiecia::dokumentPominiety(const std::string& rodzaj, PowodPominiecia powod) {
+    ++pominietych;
+    ++wpis(rodzaj, powod).liczba;
+}
+
+Pominiecia::Zestawienie& Pominiecia::zestawienie(std::string_view rodzaj) {
+    for (Zestawienie& z : zestawienia)
+        if (z.rodzaj == rodzaj) return z;
+    return zestawienia.emplace_back(Zestawienie{std::string(rodzaj), {}, false});
+}
+
+void Pominiecia::skladnikZestawienia(std::string_view rodzajZestawienia, const std::string& rodzaj,
+                                     PowodPominiecia powod) {
+    std::vector<Pominiete>& skladniki = zestawienie(rodzajZestawienia).skladniki;
+    // Składniki zestawienia są jednego rodzaju: zwykle ostatni wpis.
+    if (skladniki.empty() || skladniki.back().powod != powod || skladniki.back().rodzaj != rodzaj)
+        skladniki.push_back({rodzaj, powod, 0});
+    ++skladniki.back().liczba;
+}
+
+void Pominiecia::przeniesSkladniki(Zestawienie& z, bool doPliku) {
+    if (z.wPliku == doPliku) return;
+    z.wPliku = doPliku;
+    for (const Pominiete& s : z.skladniki) {
+        Pominiete& p = wpis(s.rodzaj, s.powod);
+        if (doPliku) {
+            p.liczba -= s.liczba;
+            pominietych -= s.liczba;
+            wZestawieniach += s.liczba;
+        } else {
+            p.liczba += s.liczba;
+            pominietych += s.liczba;
+            wZestawieniach -= s.liczba;
+        }
+    }
+}
+
+void Pominiecia::zestawienieDodane(std::string_view rodzaj) { przeniesSkladniki(zestawienie(rodzaj), true); }
+
+void Pominiecia::zestawieniePominiete(std::string_view rodzaj) { przeniesSkladniki(zestawienie(rodzaj), false); }
 
 void Pominiecia::kwotyBezMiejsca(const Dokument& d, std::uint16_t koszykiBezMiejsca) {
     for (unsigned bity = koszykiBezMiejsca; bity != 0; bity &= bity - 1) {
@@ -97,31 +136,45 @@ void Pominiecia::kwotyBezMiejsca(const Dokument& d, std::uint16_t koszykiBezMiej
 }
 
 std::size_t Pominiecia::dokumentowWPliku() const {
-    return (wczytanych > pominietych ? wczytanych - pominietych : 0) + zestawien;
+    std::size_t zestawienWPliku = 0;
+    for (const Zestawienie& z : zestawienia) zestawienWPliku += z.wPliku;
+    return (wczytanych > pominietych ? wczytanych - pominietych : 0) + zestawienWPliku;
 }
 
 std::string Pominiecia::ostrzezenie() const {
     std::string tekst;
     if (pominietych > 0) {
         tekst.append(DOKUMENTOW_W_PLIKU).append(std::to_string(wczytanych > pominietych ? wczytanych - pominietych : 0));
-        tekst.append(Z_WCZYTANYCH).append(std::to_string(wczytanych)).append(NIE_TRAFILY);
+        tekst.append(Z_WCZYTANYCH).append(std::to_string(wczytanych)).append(WCZYTANYCH);
+        // Plik ma jedno zestawienie za wiele dokumentów: liczba mówi, ile z nich jest w nim przez zestawienia.
+        if (wZestawieniach > 0) tekst.append(W_ZESTAWIENIACH).append(std::to_string(wZestawieniach)).append(")");
+        tekst.append(NIE_TRAFILY);
         const std::pair<PowodPominiecia, const char*> powody[] = {
             {PowodPominiecia::brakMiejsca, POWOD_BRAK_MIEJSCA},
             {PowodPominiecia::wylaczony, POWOD_WYLACZONY},
             {PowodPominiecia::bezNIP, POWOD_BEZ_NIP},
             {PowodPominiecia::bezKwot, POWOD_BEZ_KWOT},
+            {PowodPominiecia::bezRodzaju, POWOD_BEZ_RODZAJU},
         };
         for (const auto& [powod, poczatek] : powody) {
             std::size_t rodzajow = 0;
             for (const Pominiete& p : pominiete) {
-                if (p.powod != powod) continue;
+                if (p.powod != powod || p.liczba == 0) continue;
                 if (rodzajow == 0) tekst.append("\r\n").append(poczatek);
+                if (powod == PowodPominiecia::bezRodzaju) {
+                    tekst.append(std::to_string(p.liczba));  // jeden wpis, bez rodzajów
+                    break;
+                }
                 if (rodzajow == WYMIENIANYCH_RODZAJOW) {
                     tekst.append(", ").append(INNE_RODZAJE);
                     break;
                 }
                 if (rodzajow > 0) tekst.append(", ");
-                dopiszTekst(tekst, p.rodzaj);
+                // Rodzaj tak, jak nazywa go podsumowanie wczytania; bez etykiety (MMP, KRDF) kod.
+                if (const std::string_view nazwa = nazwaRodzaju(p.rodzaj); !nazwa.empty())
+                    tekst.append(nazwa);
+                else
+                    dopiszTekst(tekst, p.rodzaj);
                 tekst.append(" (").append(std::to_string(p.liczba)).append(")");
                 ++rodzajow;
             }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/dokument.h"
@@ -32,6 +33,7 @@ enum class PowodPominiecia : unsigned char {
     wylaczony,    // rodzaj wyłączony w ustawieniach eksportu
     bezNIP,       // FVSF, KFVSF bez NIP-u przy ustawieniu "tylko z NIP-em"
     bezKwot,      // wszystkie kwoty zerowe
+    bezRodzaju,   // rodzaj nierozpoznany (jak w podsumowaniu wczytania): liczony bez rodzajów
 };
 
 // Dokument bez kwot: wszystkie kwoty (sumy, zapłata, koszyki stawek w PLN i w walucie, koszt zakupu) równe
@@ -52,12 +54,15 @@ public:
     void dokumentPominiety(const std::string& rodzaj, PowodPominiecia powod);
     // Dokument w pliku; koszykiBezMiejsca: bity koszyków, których format dla niego nie ma.
     void kwotyBezMiejsca(const Dokument& d, std::uint16_t koszykiBezMiejsca);
-    void zestawienieDodane() { ++zestawien; }
-    void zestawieniePominiete() {
-        if (zestawien > 0) --zestawien;
-    }
+    // Dokument pominięty w wyborze, którego kwoty weszły do zestawienia (raport dobowy wyłączony przy włączonym
+    // SMRDF): w pliku przez zestawienie, gdy zestawienie do niego trafi.
+    void skladnikZestawienia(std::string_view zestawienie, const std::string& rodzaj, PowodPominiecia powod);
+    // Zestawienie w pliku: jego składniki nie są już pominięte.
+    void zestawienieDodane(std::string_view zestawienie);
+    // Zestawienie, którego eksport jednak nie zapisał: jego składniki znów pominięte.
+    void zestawieniePominiete(std::string_view zestawienie);
 
-    // Dokumenty rejestru w pliku i zestawienia.
+    // Dokumenty rejestru w pliku (także przez zestawienie) i zestawienia.
     std::size_t dokumentowWPliku() const;
     // Tekst ostrzeżenia; pusty, gdy cały rejestr trafił do pliku z każdą kwotą.
     std::string ostrzezenie() const;
@@ -76,10 +81,22 @@ private:
         std::vector<std::string> numery;  // pierwsze WYMIENIANYCH_NUMEROW
     };
 
+    struct Zestawienie {
+        std::string rodzaj;
+        std::vector<Pominiete> skladniki;  // pominięte w wyborze, według rodzaju i powodu
+        bool wPliku = false;
+    };
+    Zestawienie& zestawienie(std::string_view rodzaj);
+    // Składniki zestawienia do pliku (z pominiętych) albo z powrotem do pominiętych.
+    void przeniesSkladniki(Zestawienie& z, bool doPliku);
+    // Wpis pominiętych rodzaju i powodu (nowy na końcu, z liczbą 0).
+    Pominiete& wpis(const std::string& rodzaj, PowodPominiecia powod);
+
     std::size_t wczytanych = 0;
-    std::size_t pominietych = 0;
-    std::size_t zestawien = 0;
-    std::vector<Pominiete> pominiete;  // w kolejności pierwszego pominięcia
+    std::size_t pominietych = 0;     // bez składników zestawień w pliku
+    std::size_t wZestawieniach = 0;  // składniki zestawień w pliku
+    std::vector<Pominiete> pominiete;  // w kolejności pierwszego pominięcia; liczba 0: wszystkie w zestawieniach
+    std::vector<Zestawienie> zestawienia;
     std::size_t ostatniePominiete = 0;  // kolejne pominięcia mają zwykle ten sam rodzaj i powód
     std::array<Utracone, 10> utracone;  // w kolejności koszyków
 };

@@ -13,6 +13,7 @@
 #include "model/kontrolki.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
+#include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "settings/c4_exp_ustawienia.h"
 #include "writers/wspolne/pliki_pomocnicze.h"
@@ -301,6 +302,7 @@ PrzygotowanieEksportu::RegulyRodzaju PrzygotowanieEksportu::policzReguly(const s
     RegulyRodzaju r;
     r.fvsf = czyFVSF(rodzaj);
     r.rdf = rodzaj == "RDF";
+    r.rozpoznany = rozpoznanyRodzaj(rodzaj);
     // Pierwszy wpis rodzaju w wyborze rozstrzyga o liście.
     const auto wpis = std::find_if(wariant.rodzaje.begin(), wariant.rodzaje.end(),
                                    [&](const RodzajNaLiscie& n) { return n.rodzaj == rodzaj; });
@@ -340,15 +342,17 @@ int PrzygotowanieEksportu::listaWyboru(const Dokument& d) const {
 }
 
 PowodPominiecia PrzygotowanieEksportu::powodPominiecia(const Dokument& d) const {
-    if (dokumentBezKwot(d)) return PowodPominiecia::bezKwot;
+    // Rodzaju, którego czytnik nie rozpoznał, nie zapisze żaden format, z kwotami czy bez.
     const RegulyRodzaju& r = reguly(d.typDok);
+    if (!r.rozpoznany) return PowodPominiecia::bezRodzaju;
+    if (dokumentBezKwot(d)) return PowodPominiecia::bezKwot;
     if (r.lista >= 0) return PowodPominiecia::bezNIP;
     return r.wWyborze ? PowodPominiecia::wylaczony : PowodPominiecia::brakMiejsca;
 }
 
 void PrzygotowanieEksportu::pominietyPrzezEksport(const Dokument& d) {
     if (rowneKody(d.typDok, "SMRDF") || rowneKody(d.typDok, "MZKRFoFVS"))
-        pominiecia.zestawieniePominiete();
+        pominiecia.zestawieniePominiete(d.typDok);
     else
         pominiecia.dokumentPominiety(d.typDok, PowodPominiecia::brakMiejsca);
 }
@@ -588,7 +592,7 @@ void PrzygotowanieEksportu::dolaczZestawienie(Dokument& zestawienie, std::string
     ListaWyboru* cel = lista(opis.lista);
     if (!cel) return;
     sprawdzKoszyki(zestawienie, opis.lista);
-    pominiecia.zestawienieDodane();
+    pominiecia.zestawienieDodane(rodzaj);
     cel->dodajWlasny(std::move(zestawienie));
 }
 
@@ -606,14 +610,28 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
     Dokument zestawienieMZKRFoFVS = utworzDokument();
     SkladnikiZestawienia raporty(zestawienieSMRDF, true);
     SkladnikiZestawienia faktury(zestawienieMZKRFoFVS, false);
+    // Dokument pominięty w wyborze (rodzaj wyłączony albo bez miejsca), którego kwoty są w zestawieniu, trafia do
+    // pliku przez zestawienie; dokument bez kwot niczego do niego nie wnosi.
+    const auto skladnik = [&](const Dokument& d, std::string_view zestawienie) {
+        if (listaWyboru(d) >= 0) return;
+        if (const PowodPominiecia powod = powodPominiecia(d); powod != PowodPominiecia::bezKwot)
+            pominiecia.skladnikZestawienia(zestawienie, d.typDok, powod);
+    };
     // Jeden przebieg po wczytanych dla obu zestawień, gdy oba z nich biorą.
     if (smrdf || mzkrfofvsZWczytanych) {
         const ListaDokumentow& dokumenty = wczytane();
         for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-            if (smrdf && rowneKody(dokumenty[i].typDok, "RDF")) raporty.dodaj(wersjaDokumentu(dokumenty[i]));
+            if (smrdf && rowneKody(dokumenty[i].typDok, "RDF")) {
+                const Dokument& d = wersjaDokumentu(dokumenty[i]);
+                raporty.dodaj(d);
+                skladnik(d, "SMRDF");
+            }
             if (!mzkrfofvsZWczytanych) continue;
             const Dokument& d = wersjaDokumentu(dokumenty[i]);
-            if (rowneKody(d.typDok, "FVSF") && przechodziRegulaNIP(d)) faktury.dodaj(d);
+            if (rowneKody(d.typDok, "FVSF") && przechodziRegulaNIP(d)) {
+                faktury.dodaj(d);
+                skladnik(d, "MZKRFoFVS");
+            }
         }
     }
     if (smrdf) {

@@ -172,6 +172,7 @@ private:
         bool przyjety = false;          // przyjęty do kontrahentów przy regule NIP spełnionej
         bool fvsf = false;              // FVSF albo KFVSF: podlega regule NIP
         bool rdf = false;
+        bool rozpoznany = false;        // rodzaj rozpoznany (jak w podsumowaniu wczytania)
         const std::string* zetonyJpk = nullptr;  // żetony JPK_V7 rodzaju z wariantu, nullptr: żadne
         // Oznaczenia po żetonach pod oznaczeniami wczytanymi: kolejne dokumenty rodzaju mają zwykle te same.
         PamiecOstatniego<OznaczeniaRodzaju> oznaczenia;

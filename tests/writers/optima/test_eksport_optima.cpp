@@ -190,13 +190,8 @@ TEST_F(EksportOptimaTest, RejestrWzorcowyJakWzorce) {
 
     EXPECT_EQ(plikWFolderze("KNTR - dane kontrahentów.csv"), fikstura("optima_eksport/rejestr_kntr.csv"));
     EXPECT_EQ(plikWFolderze("MZRD - mies. zest. rap. dobowych.csv"), fikstura("optima_eksport/rejestr_mzrd.csv"));
-    // Raporty tylko w zestawieniu.
-    ASSERT_EQ(op.komunikaty.size(), 1u);
-    EXPECT_EQ(op.komunikaty[0].tekst,
-              "Do pliku wyjściowego trafiło dokumentów: 6 z 8 wczytanych. Nie trafiły do niego:\r\n"
-              "   rodzaje wyłączone w ustawieniach eksportu: RDF (2)");
-    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
-    EXPECT_EQ(op.komunikaty[0].flagi, 0x2030u);
+    // Raporty tylko w zestawieniu: w pliku, więc bez okna.
+    EXPECT_TRUE(op.komunikaty.empty());
     EXPECT_EQ(testy::odciskRejestru(*wczytaneDokumenty), przed) << "eksport tylko czyta dokumenty";
 }
 

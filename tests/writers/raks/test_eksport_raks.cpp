@@ -105,11 +105,9 @@ TEST_F(EksportRaks, RejestrJakWzorzec) {
               "PL 781-176-76-96;\r\n"
               "Sprzedaż detaliczna;Sprzedaż detaliczna;Sprzedaż detaliczna;;;;;;;;\r\n");
     EXPECT_FALSE(pliki::istnieje(katalog.sciezka("MZRD - mies. zest. rap. dobowych.csv")));
-    // RaksSQL nie ma stawki NP.
+    // RaksSQL nie ma stawki NP; raport jest w pliku w SMRDF.
     ASSERT_EQ(op.komunikaty.size(), 1u);
     EXPECT_EQ(op.komunikaty[0].tekst,
-              "Do pliku wyjściowego trafiło dokumentów: 4 z 5 wczytanych. Nie trafiły do niego:\r\n"
-              "   rodzaje wyłączone w ustawieniach eksportu: RDF (1)\r\n\r\n"
               "Format pliku wyjściowego nie ma miejsca na kwoty tych stawek VAT: nie trafiły do pliku, więc podział na "
               "stawki w programie docelowym będzie inny niż w rejestrze.\r\n"
               "   stawka NP: dokumentów 1, netto 7,00, VAT 0,00, brutto 7,00 (FZ/1/2024)");

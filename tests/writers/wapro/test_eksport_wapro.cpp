@@ -120,7 +120,7 @@ TEST_F(EksportWapro, DokumentKrajowyIWalutowyJakWzorzec) {
     ASSERT_EQ(op.komunikaty.size(), 1u);
     EXPECT_EQ(op.komunikaty[0].tekst,
               "Do pliku wyjściowego trafiło dokumentów: 2 z 3 wczytanych. Nie trafiły do niego:\r\n"
-              "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): FVZT (1)");
+              "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): faktury zakupu towaru (1)");
     EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
     EXPECT_EQ(op.komunikaty[0].flagi, 0x2030u);
     EXPECT_EQ(testy::odciskRejestru(*wczytaneDokumenty), przed) << "eksport tylko czyta dokumenty";
