@@ -307,13 +307,11 @@ public:
             kwota("\trozrachunek =", ujemny ? -d.sumaBrutto : d.sumaBrutto);
     }
 
-    // Wiersze kontrahenta, potem te same (o jedno wcięcie głębiej) w blokach sprzedawcy i nabywcy. zlozone:
-    // miejsce na wiersze złożone z wiersza kontrahenta dokumentu; złożone z innego wiersza są składane od nowa.
-    // Wartości złożonych wierszy nie mają już bajtów sterujących (dopiszWartoscWPliku): cały tekst jednym
-    // dopisaniem.
-    void kontrahent(EksportSYMFONIAFK::WierszeKontrahenta& zlozone) {
-        if (zlozone.wiersz != &dane.wiersz) zlozWierszeKontrahenta(zlozone);
-        plik << zlozone.tekst;
+    // Wiersze kontrahenta, potem te same (o jedno wcięcie głębiej) w blokach sprzedawcy i nabywcy, złożone raz
+    // na klucz, pod którym wiersz kontrahenta dokumentu stoi w mapie. Wartości złożonych wierszy nie mają już
+    // bajtów sterujących (dopiszWartoscWPliku): cały tekst jednym dopisaniem.
+    void kontrahent(PamiecKluczy<GotowyTekst>& zlozone, const std::string& klucz) {
+        plik << zlozone(klucz, [this](const std::string&) { return wierszeKontrahenta(); });
     }
 
     // Blok rejestru: nagłówek (Skrot, Nazwa, Naliczony, JPK_V7 albo nic), daty, stawka, kwoty. naliczony:
@@ -354,7 +352,7 @@ private:
         });
     }
 
-    void zlozWierszeKontrahenta(EksportSYMFONIAFK::WierszeKontrahenta& zlozone) const {
+    GotowyTekst wierszeKontrahenta() const {
         const std::string NIP(dane.pole(POLE_NIP));
         const std::string kraj(dane.pole(POLE_KRAJU));
         const std::string id = idKontrahenta(NIP, std::string(dane.pole(POLE_NAZWY)));
@@ -385,9 +383,7 @@ private:
         };
         // Wiersze "klucz =wartość" z wartością, jak stoi w pliku: najpierw z jednym wcięciem, potem z dwoma
         // w blokach sprzedawcy i nabywcy.
-        zlozone.wiersz = nullptr;
-        GotowyTekst& tekst = zlozone.tekst;
-        tekst.clear();
+        GotowyTekst tekst;
         const auto wiersze = [&](Literal wciecie) {
             for (const auto& [klucz, wartosc] : wartosci) {
                 tekst << wciecie << klucz;
@@ -401,7 +397,7 @@ private:
         tekst << "\t}\r\n\tDane nabywcy{\r\n";
         wiersze("\t\t");
         tekst << "\t}\r\n";
-        zlozone.wiersz = &dane.wiersz;
+        return tekst;
     }
 
     StrumienWyjsciowy& plik;
@@ -505,7 +501,7 @@ EksportSYMFONIAFK::~EksportSYMFONIAFK() {
     }
 }
 
-const std::string& EksportSYMFONIAFK::wierszKontrahenta(const Dokument& d) const {
+EksportSYMFONIAFK::KontrahentDokumentu EksportSYMFONIAFK::kontrahentDokumentu(const Dokument& d) {
     // Wiersze kontrahentów stoją już pod kodami z NIP-u; dokument szuka swojego pod tym samym kodem (z tego
     // samego wiersza bazy), a wczytany dokument zostaje bez zmian (bez kopii dokumentu tylko dla klucza).
     // Raport dobowy i zestawienia mają kontrahenta detalicznego.
@@ -516,12 +512,13 @@ const std::string& EksportSYMFONIAFK::wierszKontrahenta(const Dokument& d) const
         const std::string_view kod = kodZNIP(ustawienia, d, dane.wierszBazy(d.kluczKontrahenta));
         if (!kod.empty()) {
             std::string bufor;
-            const auto wiersz = dane.mapaKontrahentow.find(std::string(kluczKoduZNIP(kod, bufor)));
-            return wiersz == dane.mapaKontrahentow.end() ? pusty : wiersz->second;
+            kluczZNIP.assign(kluczKoduZNIP(kod, bufor));
+            const auto wiersz = dane.mapaKontrahentow.find(kluczZNIP);
+            return {kluczZNIP, wiersz == dane.mapaKontrahentow.end() ? pusty : wiersz->second};
         }
     }
     // Pod kluczem dokumentu: indeks kluczy przygotowania zamiast szukania wzdłuż drzewa mapy.
-    return dane.wierszKontrahentaDokumentu(d);
+    return {d.kluczKontrahenta, dane.wierszKontrahentaDokumentu(d)};
 }
 
 void EksportSYMFONIAFK::zapiszNaglowek(StrumienWyjsciowy& plik) {
@@ -575,16 +572,10 @@ void EksportSYMFONIAFK::wczytajDefinicjeDekretow(const Dokument& d) {
     zetonyMA = &dekret->ma;
 }
 
-EksportSYMFONIAFK::WierszeKontrahenta& EksportSYMFONIAFK::miejsceKontrahenta(const std::string& wiersz) {
-    constexpr std::size_t MIEJSC = 1024;
-    if (zlozeniKontrahenci.empty()) zlozeniKontrahenci.resize(MIEJSC);
-    const auto adres = reinterpret_cast<std::uintptr_t>(&wiersz);
-    return zlozeniKontrahenci[(adres / alignof(std::string)) % MIEJSC];
-}
-
 int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik, const K& u) {
     const RodzajKrajowy& r = rodzajKrajowy(d.typDok);
-    const DaneDokumentu dane_(d, wierszKontrahenta(d), oznaczenia(d.kodyJPKV7, listyOznaczen));
+    const KontrahentDokumentu kontrahent = kontrahentDokumentu(d);
+    const DaneDokumentu dane_(d, kontrahent.wiersz, oznaczenia(d.kodyJPKV7, listyOznaczen));
     BlokDokumentu blok(plik, dane_, u, platnosci);
     const std::string dataRejestru = dataZMyslnikami(
         r.zakup ? (d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu)
@@ -609,7 +600,7 @@ int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, Strumi
     blok.opis(ustawieniaRodzaju(d.typDok), r.opisZPlatnoscia);
     blok.platnosc();
     blok.rozrachunekWzorca(r.zakup);
-    blok.kontrahent(miejsceKontrahenta(dane_.wiersz));
+    blok.kontrahent(wierszeKontrahentow, kontrahent.klucz);
     blok.staly(r.zakup ? Literal("\ttyp_rejestru_vat =0") : Literal("\ttyp_rejestru_vat =1"));
     zapiszDekretKrajowy(plik, d, *zetonyWN, *zetonyMA);
     for (const KoszykRejestru& k : koszykiKrajowe)
@@ -624,7 +615,8 @@ int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, Strum
     const RodzajWalutowy* r = rodzajWalutowy(d.typDok);
     const bool zakupZagraniczny = r && r->zakup;
     const bool zakupKraj = zakupKrajowy(d.typDok);
-    const DaneDokumentu dane_(d, wierszKontrahenta(d), oznaczenia(d.kodyJPKV7, listyOznaczen));
+    const KontrahentDokumentu kontrahent = kontrahentDokumentu(d);
+    const DaneDokumentu dane_(d, kontrahent.wiersz, oznaczenia(d.kodyJPKV7, listyOznaczen));
     BlokDokumentu blok(plik, dane_, u, platnosci);
     const std::string dataRejestru = dataZMyslnikami(
         zakupZagraniczny ? (d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu) : d.dataSprzedazy);
@@ -660,7 +652,7 @@ int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, Strum
     if (r) blok.opis(ustawieniaRodzaju(d.typDok), true);
     blok.platnosc();
     blok.rozrachunekWzorca(zakupKraj || zakupZagraniczny);
-    blok.kontrahent(miejsceKontrahenta(dane_.wiersz));
+    blok.kontrahent(wierszeKontrahentow, kontrahent.klucz);
     blok.staly(zakupKraj ? Literal("\ttyp_rejestru_vat =0") : Literal("\ttyp_rejestru_vat =1"));
     zapiszDekretWalutowy(plik, d, *zetonyWN, *zetonyMA);
     const std::string dataWystawienia = dataZMyslnikami(d.dataWystawienia);

@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <vector>
 
 #include "model/dokument.h"
 #include "model/tekst.h"
@@ -48,14 +47,6 @@ public:
     static const WariantEksportu wariant;
     static constexpr int LISTA_KRAJOWA = 0, LISTA_WALUTOWA = 1;
 
-    // Wiersze bloku kontrahenta dokumentu, złożone raz dla wiersza mapy kontrahentów: dokumenty jednego
-    // kontrahenta mają ten sam wiersz. Stała liczba miejsc wybieranych adresem wiersza (wiersze mapy nie
-    // zmieniają się w trakcie generowania), więc pamięć nie rośnie z liczbą kontrahentów.
-    struct WierszeKontrahenta {
-        const std::string* wiersz = nullptr;  // wiersz, z którego złożono tekst; null: miejsce puste
-        GotowyTekst tekst;                    // wiersze kontrahenta z blokami sprzedawcy i nabywcy, z CR LF
-    };
-
     // Listy oznaczeń JPK_V7 i GTU bloku dokumentu (po przecinku) z tekstu oznaczeń.
     struct ListyOznaczen {
         std::string jpk, gtu;
@@ -77,12 +68,17 @@ public:
     std::set<std::string> bledyGenerowania;
 
 private:
-    // Wiersz mapaKontrahentow dokumentu: pod kodem z NIP-u, gdy przełącznik go daje; brak wiersza: pusty.
-    const std::string& wierszKontrahenta(const Dokument& d) const;
+    // Kontrahent dokumentu w mapaKontrahentow: klucz, pod którym szuka się wiersza (cyfry kodu z NIP-u, gdy
+    // przełącznik go daje, inaczej klucz dokumentu), i wiersz pod nim; brak wiersza: pusty. Klucz ważny do
+    // następnego wywołania.
+    struct KontrahentDokumentu {
+        const std::string& klucz;
+        const std::string& wiersz;
+    };
+    KontrahentDokumentu kontrahentDokumentu(const Dokument& d);
     void zapiszNaglowek(StrumienWyjsciowy& plik);
     // Żetony obu stron dekretu rodzaju dokumentu; problem definicji trafia do bledyGenerowania.
     void wczytajDefinicjeDekretow(const Dokument& d);
-    WierszeKontrahenta& miejsceKontrahenta(const std::string& wiersz);  // miejsce w zlozeniKontrahenci
     int zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik,
                                         const c4_Exp_Ust_SYMFONIAFK& ustawienia);
     int zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik,
@@ -98,7 +94,10 @@ private:
     std::map<std::string, DekretRodzaju, std::less<>> dekretyRodzajow;  // rodzaj, '\0', forma płatności
     PamiecOstatniego<const DekretRodzaju*, std::tuple<std::string, std::string>> dekretOstatni;  // rodzaj, forma
     int licznikDokumentow = 0;        // przez obie listy, bez zerowania
-    std::vector<WierszeKontrahenta> zlozeniKontrahenci;
+    std::string kluczZNIP;            // klucz mapy z cyfr kodu z NIP-u dokumentu zapisywanego
+    // Wiersze bloku kontrahenta z blokami sprzedawcy i nabywcy (z CR LF) pod kluczem kontrahenta dokumentu
+    // w mapie: ten sam klucz to ten sam wiersz, bo mapa nie zmienia się w trakcie zapisu dokumentów.
+    PamiecKluczy<GotowyTekst> wierszeKontrahentow;
     PamiecOstatniego<ListyOznaczen> oznaczenia;  // pod tekstem oznaczeń
     PamiecPlatnosci platnosci;
     bool zapisano = false;

@@ -412,6 +412,64 @@ TEST_F(EksportSymfoniaFK, KodZNIPZPoprawkamiOperatoraZBazy) {
     }
 }
 
+// Wiersze kontrahenta w bloku dokumentu idą z wiersza mapy pod kluczem kontrahenta dokumentu, także gdy
+// kontrahenci się przeplatają: A, B (NIP za krótki na kod), A z innym NIP-em, dokument bez kontrahenta, A z NIP-em
+// pierwszego w innym zapisie. Z kodem z NIP-u klucz A ma dwa wiersze (pod cyframi każdego NIP-u), a oba zapisy
+// jednego NIP-u to jeden wiersz, ostatniego dokumentu; bez kodu A ma jeden wiersz, ostatniego dokumentu.
+TEST_F(EksportSymfoniaFK, WierszeKontrahentaPrzeplatanychDokumentow) {
+    const auto dokument = [](const char* klucz, const char* nazwa, const char* NIP) {
+        Dokument d = fakturaZakupu();
+        d.kluczKontrahenta = d.symbolKontrahenta = klucz;
+        d.nazwaPelnaKontrahenta = nazwa;
+        d.NIP = NIP;
+        return d;
+    };
+    const ListaDokumentow rejestr = {
+        dokument("A", "Alfa", "781-176-76-96"), dokument("B", "Beta", "1234567"),
+        dokument("A", "Alfa Druga", "526-025-02-74"), dokument("", "Bez klucza", "5260250274"),
+        dokument("A", "Alfa Trzecia", "PL 7811767696"),
+    };
+    // khid, khkod, khnazwa, khnip bloku każdego dokumentu.
+    struct Kontrahent {
+        const char *id, *kod, *nazwa, *NIP;
+    };
+    const Kontrahent alfaTrzecia = {"7811767696", "PL 7811767696", "Alfa Trzecia", "PL 7811767696"};
+    const Kontrahent beta = {"1234567", "B", "Beta", "1234567"};
+    const Kontrahent pusty = {"123456789", "", "", ""};
+    const struct {
+        bool kodZNIP;
+        Kontrahent bloki[5];
+    } przypadki[] = {
+        {true,
+         {alfaTrzecia, beta, {"5260250274", "526-025-02-74", "Alfa Druga", "526-025-02-74"}, pusty, alfaTrzecia}},
+        {false, {{"7811767696", "A", "Alfa Trzecia", "PL 7811767696"}, beta,
+                 {"7811767696", "A", "Alfa Trzecia", "PL 7811767696"}, pusty,
+                 {"7811767696", "A", "Alfa Trzecia", "PL 7811767696"}}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.kodZNIP ? "kod z NIP-u" : "bez kodu z NIP-u");
+        wlacz(ustawienia, {"FVZT_decyzja"});
+        ustawienia.wyborKODTONIP = p.kodZNIP ? "1" : "0";
+        *wczytaneDokumenty = rejestr;
+        const std::vector<std::string> bloki = blokiDokumentow(generuj());
+        ASSERT_EQ(bloki.size(), std::size(p.bloki));
+        for (std::size_t i = 0; i < bloki.size(); ++i) {
+            const Kontrahent& k = p.bloki[i];
+            // Wiersze kontrahenta z wcięciem: khid, khkod, khnazwa i khnip.
+            const auto poczatek = [&](const std::string& w) {
+                return w + "khid =" + k.id + "\r\n" + w + "khkod =" + k.kod + "\r\n" + w + "khnazwa =" + k.nazwa + "\r\n";
+            };
+            const auto nip = [&](const std::string& w) { return w + "khnip =" + k.NIP + "\r\n"; };
+            // Wiersze kontrahenta i te same w blokach sprzedawcy i nabywcy.
+            EXPECT_TRUE(ma(bloki[i], "\n" + poczatek("\t")) && ma(bloki[i], "\n" + nip("\t"))) << i << "\n" << bloki[i];
+            EXPECT_TRUE(ma(bloki[i], "\tDane sprzedawcy{\r\n" + poczatek("\t\t"))) << i;
+            EXPECT_TRUE(ma(bloki[i], nip("\t\t") + "\t\tkhKrajKod =PL\r\n\t\tkhKrajNazwa =Polska\r\n\t}\r\n"
+                                     "\tDane nabywcy{\r\n" + poczatek("\t\t")))
+                << i;
+        }
+    }
+}
+
 // Okno wyniku generowania zapisane w dzienniku operatora, żeby widać było kolejność okien.
 void pokazWynik(bool zapisano, bool) {
     platforma::pokazKomunikat(nullptr, zapisano ? "WYNIK" : "BŁĄD", "", 0);
