@@ -510,32 +510,28 @@ TEST(CzytnikSubiektEpp, PlikUrwanyWSekcjiOdrzucony) {
 // linii albo za samym wierszem i z odstępami za nim wczytuje się cały, jak dotąd (bez okna pliku niekompletnego);
 // tak samo plik kończący się pełnym wierszem znaczników JPK (27 pól wartości) bez końca linii.
 TEST(CzytnikSubiektEpp, PelnyOstatniWierszBezKoncaLiniiWczytanyCaly) {
-    {
-        std::string specjalne;
-        ASSERT_TRUE(pliki::wczytaj(fikstura("sekcje_szczegolne.epp"), specjalne));
-        const std::size_t wiersz = specjalne.find("\"FS 10/2024\",0,0");
+    std::string specjalne;
+    ASSERT_TRUE(pliki::wczytaj(fikstura("sekcje_szczegolne.epp"), specjalne));
+    // Plik ucięty za ostatnim wierszem (bez końca linii): wiersz znaczników dokumentu; z typem dokumentu (pole 28)
+    // typ "RO" zostaje.
+    const struct {
+        const char* wiersz;
+        std::size_t numer;
+        const char *numerDok, *kodyJPKV7;
+    } przypadki[] = {
+        {"\"FS 10/2024\",0,0", 0, "FS 10/2024", "B_SPV_PROWIZJA"},
+        {"\"FS 2/2024\",1,0", 2, "FS 2/2024", "FP GTU_01 RO SW"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.numerDok);
         testy::SrodowiskoCzytnika s;
-        s.op.wybierzPlik(s.plik("j.epp", specjalne.substr(0, specjalne.find('\r', wiersz))));
+        s.op.wybierzPlik(s.plik("j.epp", specjalne.substr(0, specjalne.find('\r', specjalne.find(p.wiersz)))));
         s.op.odpowiedz(ODP_TAK);
         EXPECT_EQ(wczytajJakOknoGlowne(), 0);
         EXPECT_TRUE(plikWczytany);
         ASSERT_EQ(s.lista.size(), 5u);
-        EXPECT_EQ(s.lista[0].numerDok, "FS 10/2024");
-        EXPECT_EQ(s.lista[0].kodyJPKV7, "B_SPV_PROWIZJA");
-    }
-    {
-        // Wiersz znaczników z typem dokumentu (pole 28) na samym końcu pliku: pełny, typ "RO" zostaje.
-        std::string specjalne;
-        ASSERT_TRUE(pliki::wczytaj(fikstura("sekcje_szczegolne.epp"), specjalne));
-        const std::size_t wiersz = specjalne.find("\"FS 2/2024\",1,0");
-        testy::SrodowiskoCzytnika s;
-        s.op.wybierzPlik(s.plik("t.epp", specjalne.substr(0, specjalne.find('\r', wiersz))));
-        s.op.odpowiedz(ODP_TAK);
-        EXPECT_EQ(wczytajJakOknoGlowne(), 0);
-        EXPECT_TRUE(plikWczytany);
-        ASSERT_EQ(s.lista.size(), 5u);
-        EXPECT_EQ(s.lista[2].numerDok, "FS 2/2024");
-        EXPECT_EQ(s.lista[2].kodyJPKV7, "FP GTU_01 RO SW");
+        EXPECT_EQ(s.lista[p.numer].numerDok, p.numerDok);
+        EXPECT_EQ(s.lista[p.numer].kodyJPKV7, p.kodyJPKV7);
     }
     std::string bajty;
     ASSERT_TRUE(pliki::wczytaj(fikstura("dobry.epp"), bajty));
