@@ -73,15 +73,6 @@ void Cp1250NaUtf8(benchmark::State& stan) {
     stan.SetBytesProcessed(static_cast<std::int64_t>(stan.iterations()) * static_cast<std::int64_t>(tekst.size()));
 }
 
-void TransliteracjaCyrylicy(benchmark::State& stan) {
-    const std::string& tekst = tekstTestowy(static_cast<std::size_t>(stan.range(0)));
-    for (auto _ : stan) {
-        std::string wynik = transliterujCyrylice(tekst);
-        benchmark::DoNotOptimize(wynik.data());
-    }
-    stan.SetBytesProcessed(static_cast<std::int64_t>(stan.iterations()) * static_cast<std::int64_t>(tekst.size()));
-}
-
 }  // namespace
 
 BENCHMARK(WszystkieZawartosciZnacznika)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);
@@ -89,4 +80,3 @@ BENCHMARK(ZawartoscZnacznikaZAtrybutami)->Arg(5)->Arg(50)->Unit(benchmark::kMill
 BENCHMARK(TekstyMiedzy)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(Utf8NaCp1250)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(Cp1250NaUtf8)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);
-BENCHMARK(TransliteracjaCyrylicy)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);

@@ -352,27 +352,6 @@ void przekodujWMiejscu(std::string& tekst, const OdstepyZaBajty odstepy) {
 
 constexpr OdstepyZaBajty ODSTEPY_KONWERSJI{.bajtAD = true};
 
-// --- transliteracja cyrylicy ---
-
-struct Transliteracja {
-    std::array<const char*, 256> zamienniki{};  // indeks: znak - U+0400; nullptr = poza tablicą
-};
-
-Transliteracja zbudujTransliteracje() {
-    Transliteracja t;
-    for (const ZakresZnakow& zakres : zakresyCyrylicy)
-        for (char32_t z = zakres.od; z <= zakres.doZnaku; ++z) t.zamienniki[z - 0x400] = zakres.zapis;
-    for (const GrupaZnakow& grupa : grupyCyrylicy) {
-        for (const char8_t* p = grupa.znaki; *p != 0;) {
-            const char32_t znak = nastepnyZnak(p);
-            if (znak >= 0x400 && znak <= 0x4FF) t.zamienniki[znak - 0x400] = grupa.zapis;
-        }
-    }
-    return t;
-}
-
-const Transliteracja transliteracja = zbudujTransliteracje();
-
 // --- Windows-1250 -> UTF-8 ---
 
 struct ZamianaCp1250 {
@@ -545,49 +524,6 @@ void konwertujUtf8NaCp1250WMiejscu(std::string& tekst) {
 }
 
 void przekodujUtf8WMiejscu(std::string& tekst, const OdstepyZaBajty odstepy) { przekodujWMiejscu(tekst, odstepy); }
-
-namespace {
-
-// Pozycja pierwszego bajtu D0–D3 (pierwszy bajt litery cyrylicy w UTF-8) w dane[od, n); n, gdy brak.
-std::size_t pierwszyBajtCyrylicy(const char* dane, std::size_t od, std::size_t n) {
-    return szukanie::pierwszyWPrzedziale(dane, od, n, 0xD0, 0xD3);
-}
-
-}  // namespace
-
-std::string transliterujCyrylice(const std::string& tekst) {
-    std::string wynik;
-    wynik.reserve(tekst.size());
-    const std::size_t n = tekst.size();
-    std::size_t bezZmian = 0;  // początek odcinka przepisywanego naraz
-    for (std::size_t i = pierwszyBajtCyrylicy(tekst.data(), 0, n); i < n;
-         i = pierwszyBajtCyrylicy(tekst.data(), i + 1, n)) {
-        if (i + 1 < n) {
-            const auto bajt = static_cast<unsigned char>(tekst[i]);
-            const auto drugi = static_cast<unsigned char>(tekst[i + 1]);
-            if (drugi >= 0x80 && drugi <= 0xBF) {
-                const unsigned znak = ((bajt & 0x1Fu) << 6) | (drugi & 0x3Fu);
-                const char* zamiennik = transliteracja.zamienniki[znak - 0x400];
-                if (zamiennik) {
-                    wynik.append(tekst, bezZmian, i - bezZmian);
-                    wynik += zamiennik;
-                    ++i;
-                    bezZmian = i + 1;
-                }
-            }
-        }
-    }
-    wynik.append(tekst, bezZmian, n - bezZmian);
-    usunKonczaceZnakiZerowe(wynik);
-    return wynik;
-}
-
-void transliterujCyryliceWMiejscu(std::string& tekst) {
-    if (pierwszyBajtCyrylicy(tekst.data(), 0, tekst.size()) < tekst.size())
-        tekst = transliterujCyrylice(tekst);
-    else
-        usunKonczaceZnakiZerowe(tekst);
-}
 
 std::string konwertujCp1250NaUtf8(const std::string& tekst) {
     std::string wynik;

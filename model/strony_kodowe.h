@@ -46,10 +46,6 @@ bool czyCzytacJakoUtf8(std::string_view tekst, KodowanieFormatu format);
 // bajty 80..9F, których ISO-8859-2 nie używa, zostają.
 void iso8859_2NaCp1250WMiejscu(std::string& tekst);
 
-// Cyrylica (UTF-8) na litery łacińskie w polskiej transliteracji; reszta bajtów bez zmian.
-std::string transliterujCyrylice(const std::string& tekst);
-// To samo w miejscu; tekst bez bajtu wiodącego cyrylicy (D0..D3) traci tylko końcowe bajty NUL.
-void transliterujCyryliceWMiejscu(std::string& tekst);
 std::string konwertujCp1250NaUtf8(const std::string& tekst);
 // Pierwsze n bajtów tekstu UTF-8, bez rozcinania litery o bajcie wiodącym C3, C4, C5.
 std::string przytnijTekstUtf8(const std::string& tekst, std::size_t n);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "model/tekst.h"
 #include "platform/szukanie_bajtow.h"
 
 namespace czyszczenie {
@@ -129,18 +130,8 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, s
 }  // namespace
 
 std::string tekstZEncjiLt(std::string_view tekst) {
-    static constexpr std::string_view ENCJA = "&lt;";
-    std::size_t p = tekst.find(ENCJA);
-    if (p == std::string_view::npos) return std::string(tekst);
-    std::string wynik;
-    wynik.reserve(tekst.size());
-    std::size_t od = 0;
-    for (; p != std::string_view::npos; p = tekst.find(ENCJA, od)) {
-        wynik.append(tekst, od, p - od);
-        wynik += '<';
-        od = p + ENCJA.size();
-    }
-    wynik.append(tekst, od, std::string_view::npos);
+    std::string wynik(tekst);
+    zamienWszystkieWMiejscu(wynik, "&lt;", "<");
     return wynik;
 }
 

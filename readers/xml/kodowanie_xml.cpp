@@ -4,21 +4,13 @@
 
 #include "model/koniec_znacznika.h"
 #include "model/strony_kodowe.h"
+#include "model/tekst.h"
 
 namespace {
 
 constexpr std::size_t BRAK = std::string::npos;
 
 enum class Deklaracja { brak, utf8, iso8859_2, inna };
-
-bool rowneBezWielkosci(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto male = [](char z) { return z >= 'A' && z <= 'Z' ? static_cast<char>(z - 'A' + 'a') : z; };
-        if (male(a[i]) != male(b[i])) return false;
-    }
-    return true;
-}
 
 // Kodowanie z deklaracji "<?xml ... encoding="..."?>" na początku tekstu (za BOM i odstępami).
 Deklaracja deklaracjaKodowania(std::string_view t) {
@@ -39,8 +31,8 @@ Deklaracja deklaracjaKodowania(std::string_view t) {
     const std::size_t zamkniecie = deklaracja.find(deklaracja[q], q + 1);
     if (zamkniecie == BRAK) return Deklaracja::brak;
     const std::string_view nazwa = deklaracja.substr(q + 1, zamkniecie - q - 1);
-    if (rowneBezWielkosci(nazwa, "utf-8")) return Deklaracja::utf8;
-    if (rowneBezWielkosci(nazwa, "iso-8859-2")) return Deklaracja::iso8859_2;
+    if (rowneBezWielkosciLiter(nazwa, "utf-8")) return Deklaracja::utf8;
+    if (rowneBezWielkosciLiter(nazwa, "iso-8859-2")) return Deklaracja::iso8859_2;
     return Deklaracja::inna;
 }
 

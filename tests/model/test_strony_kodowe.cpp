@@ -200,6 +200,7 @@ TEST(StronyKodowe, PrzycinanieUtf8) {
     for (const auto& p : przypadki) EXPECT_EQ(przytnijTekstUtf8(p.tekst, p.n), p.wynik) << p.tekst << " " << p.n;
 }
 
+// Cyrylica w przekodowaniu: polska transliteracja, litery Windows-1250 ("Ż") jej bajtem.
 TEST(StronyKodowe, TransliteracjaCyrylicy) {
     struct Przypadek {
         std::string wejscie, wynik;
@@ -213,38 +214,16 @@ TEST(StronyKodowe, TransliteracjaCyrylicy) {
         {utf8(u8"Ѡѡҁ"), "jajaja"},
         {utf8(u8"Є҂Ҍ"), "Je"},
         {utf8(u8"Ӣӣ"), "JJ"},
-        {utf8(u8"Zażółć Д"), utf8(u8"Zażółć ") + "D"},
-        {"ab\xD0", "ab\xD0"},
-        {"\xD0" "A", "\xD0" "A"},
-        {std::string("x\0", 2), "x"},
-        {"", ""},
+        {utf8(u8"Zażółć Д"), "Zażółć D"},
     };
-    for (const auto& p : przypadki) {
-        EXPECT_EQ(transliterujCyrylice(p.wejscie), p.wynik) << p.wejscie;
-        // W miejscu: ten sam wynik, także bez bajtów cyrylicy (wtedy znikają tylko końcowe NUL).
-        std::string wMiejscu = p.wejscie;
-        transliterujCyryliceWMiejscu(wMiejscu);
-        EXPECT_EQ(wMiejscu, p.wynik) << p.wejscie;
-    }
-}
-
-// Litera cyrylicy i samotny bajt D0 na każdej pozycji względem bloków po 16 bajtów, także na końcu tekstu.
-TEST(StronyKodowe, TransliteracjaNaKazdejPozycjiBloku) {
-    for (std::size_t przed = 0; przed < 40; ++przed) {
-        const std::string a(przed, 'a');
-        const std::string wejscie = a + utf8(u8"Жук") + a + "\xD0";
-        EXPECT_EQ(transliterujCyrylice(wejscie), a + "ŻUK" + a + "\xD0") << przed;
-        std::string wMiejscu = a + "\xD0" "A" + a;
-        transliterujCyryliceWMiejscu(wMiejscu);
-        EXPECT_EQ(wMiejscu, a + "\xD0" "A" + a) << przed;
-    }
+    for (const auto& p : przypadki) EXPECT_EQ(konwertujUtf8NaCp1250(p.wejscie), p.wynik) << p.wejscie;
 }
 
 TEST(StronyKodowe, TransliteracjaObejmujeCalyZakres) {
     for (unsigned znak = 0x400; znak <= 0x4FF; ++znak) {
         const std::string zapis = dwaBajtyUtf8(znak);
-        EXPECT_NE(transliterujCyrylice(zapis), zapis) << std::hex << znak;
-        // Przekodowanie zapisuje cyrylicę tak samo.
-        EXPECT_EQ(konwertujUtf8NaCp1250(zapis), transliterujCyrylice(zapis)) << std::hex << znak;
+        const std::string wynik = konwertujUtf8NaCp1250(zapis);
+        EXPECT_NE(wynik, zapis) << std::hex << znak;
+        EXPECT_EQ(wynik.find_first_of("\xD0\xD1\xD2\xD3"), std::string::npos) << std::hex << znak;
     }
 }
