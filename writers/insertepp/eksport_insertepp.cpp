@@ -42,7 +42,6 @@ const StalyTekst tekstyKontrahentaPuste[] = {
     {&Dokument::NIP, ""},
 };
 
-const std::string_view rodzajeZakupu[] = {"FVZT", "KFVZT", "FVZK", "KFVZK", "FVZWAL", "KFVZWAL"};
 // Korekty, które bez numeru korygowanego podają własny numer.
 const std::string_view korektyZWlasnymNumerem[] = {"KFVZT", "KFVZK", "KFVSF", "KFVSN", "KFVZWAL"};
 
@@ -288,7 +287,7 @@ const EksportInsertEPP::CechyRodzaju& EksportInsertEPP::cechyRodzaju(const std::
     c.fvsfLubKorekta = jest("FVSF") || jest("KFVSF");
     c.walutowaOpl = jest("FVSWALOPL") || jest("KFVSWALOPL");
     c.walutowaObca = jest("FVSWALOBCA") || jest("KFVSWALOBCA");
-    c.zakup = jestWsrod(rodzaj, rodzajeZakupu);
+    c.zakup = jestWsrod(rodzaj, RODZAJE_ZAKUPU);
     c.korektaZWlasnymNumerem = jestWsrod(rodzaj, korektyZWlasnymNumerem);
     return cechyRodzajow.emplace(rodzaj, c).first->second;
 }

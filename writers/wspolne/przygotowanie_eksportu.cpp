@@ -215,9 +215,8 @@ std::string_view kluczKoduZNIP(std::string_view kod, std::string& bufor) {
 }
 
 const std::string& dataWplywuZakupu(const Dokument& d) {
-    static constexpr std::string_view rodzajeZakupu[] = {"FVZT", "KFVZT", "FVZK", "KFVZK", "FVZWAL", "KFVZWAL"};
     if (d.dataWplywu.empty()) return d.dataWystawienia;
-    for (const std::string_view rodzaj : rodzajeZakupu)
+    for (const std::string_view rodzaj : RODZAJE_ZAKUPU)
         if (rowneKody(d.typDok, rodzaj)) return d.dataWplywu;
     return d.dataWystawienia;
 }

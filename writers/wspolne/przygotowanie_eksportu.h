@@ -43,7 +43,10 @@ std::string_view ulicaZNumeramiGdySa(std::string& cel, std::string_view ulica, s
 // kontrahent; kod bez cyfr albo z samych cyfr sam. Widok kodu albo bufora.
 std::string_view kluczKoduZNIP(std::string_view kod, std::string& bufor);
 
-// Data otrzymania dokumentu zakupu (FVZT, KFVZT, FVZK, KFVZK, FVZWAL, KFVZWAL), od której zależy okres odliczenia
+// Rodzaje dokumentów zakupu.
+inline constexpr std::string_view RODZAJE_ZAKUPU[] = {"FVZT", "KFVZT", "FVZK", "KFVZK", "FVZWAL", "KFVZWAL"};
+
+// Data otrzymania dokumentu zakupu (RODZAJE_ZAKUPU), od której zależy okres odliczenia
 // VAT: dataWplywu, a gdy pusta, data wystawienia. Innego dokumentu data wystawienia.
 const std::string& dataWplywuZakupu(const Dokument& d);
 
