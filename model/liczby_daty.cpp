@@ -50,7 +50,9 @@ void dwieCyfry(char* cel, unsigned liczba) {
 
 namespace {
 
-constexpr double POTEGI_DZIESIECIU[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
+// Potęgi dziesięciu dokładne w double: mnożnik miejsc dziesiętnych i dzielnik mantysy do 15 cyfr.
+constexpr double POTEGI_DZIESIECIU[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // Pary cyfr "00".."99": dwie cyfry na jedno dzielenie przez stałą.
 constexpr auto PARY_CYFR = [] {
@@ -199,8 +201,6 @@ namespace {
 // zamienia ',' na '.'), więc zwykła kwota "10,20" też nie potrzebuje kopii.
 [[gnu::always_inline]] inline bool krotkaLiczba(const char* p, const char* koniec, double& wartosc,
                                                const char** zatrzymanie = nullptr) {
-    static constexpr double potegi[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     constexpr int NAJWIECEJ_CYFR = 15;
     if (p == koniec || !czyCyfra(*p)) return false;
     // Liczby cyfr z położenia wskaźników, nie z liczników w pętlach (mantysa dłuższego zapisu może się przewinąć:
@@ -217,7 +217,7 @@ namespace {
         cyfry += poKropce;
     }
     if (cyfry > NAJWIECEJ_CYFR) return false;
-    wartosc = static_cast<double>(mantysa) / potegi[poKropce];
+    wartosc = static_cast<double>(mantysa) / POTEGI_DZIESIECIU[poKropce];
     if (zatrzymanie) *zatrzymanie = p;
     return true;
 }
@@ -453,10 +453,8 @@ bool cyfryKwoty(std::string_view tekst, double& wartosc) {
         }
     }
     // Do 15 cyfr mantysa i potęga dziesięciu są w double dokładnie: jedno dzielenie, jak w krotkaLiczba.
-    constexpr double potegi[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     if (cyfry <= 15) {
-        wartosc = static_cast<double>(mantysa) / potegi[dziesietny ? grupa : 0];
+        wartosc = static_cast<double>(mantysa) / POTEGI_DZIESIECIU[dziesietny ? grupa : 0];
         return true;
     }
     // Dłuższy zapis: cyfry z kropką dziesiętną w zwykłym zapisie; zwykła kwota mieści się w buforze na stosie.
