@@ -19,6 +19,9 @@
 // przebiegi go nie płacą. Konwersja dopisuje na każdy format "zapisano KOD 1|0", "wyjscie_bajty KOD N"
 // i "plik_wyjsciowy KOD ŚCIEŻKA" na każdy plik, który powstał albo się zmienił w folderze rejestru albo
 // w bieżącym katalogu.
+//
+// Zmienna POMIAR_OKNA=PLIK (do porównań wyjść dwóch wersji programu): zegar stoi na 2024-05-15 12:00, a każde
+// okno komunikatu wczytania i konwersji (właściciel: jest/brak, flagi, tytuł, tekst) trafia na koniec PLIKU.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -122,8 +125,15 @@ public:
         zapiszPlikDanych("Ustaw.zln", fuzz::ustawieniaWszystkichEksportow("1"));
         utworzObiektyWspolne(1280);
         kontrolki.wybierzPodmiot(0);
+        if (const char* okna = std::getenv("POMIAR_OKNA")) {
+            plikOkien = okna;
+            op.ustawCzas(2024, 5, 15);
+        }
     }
-    ~OknoPomiaru() { zwolnijObiektyWspolne(); }
+    ~OknoPomiaru() {
+        zapiszOkna();
+        zwolnijObiektyWspolne();
+    }
     OknoPomiaru(const OknoPomiaru&) = delete;
     OknoPomiaru& operator=(const OknoPomiaru&) = delete;
 
@@ -138,15 +148,30 @@ public:
         if (kodWyjscia != kodFormatuWyjsciowego &&
             !kontrolki.wybierzFormatONazwie(false, ustawieniaOgolne->nazwaFormatuWyjsciowego(kodWyjscia)))
             return false;
-        op.komunikaty.clear();
+        zapiszOkna();
         obsluzPolecenie(POLECENIE_GENERUJ);
         if (op.komunikaty.empty()) return false;
-        const std::string& wynik = op.komunikaty.back().tekst;
+        const std::string wynik = op.komunikaty.back().tekst;
+        zapiszOkna();
         return wynik == komunikaty_okna::PLIK_UTWORZONY || wynik == komunikaty_okna::PLIK_WYJSCIOWY_BEZ_DOKUMENTOW;
     }
 
 private:
+    // Okna pokazane od ostatniego zapisu na koniec pliku okien (bez zmiennej: tylko zapomniane).
+    void zapiszOkna() {
+        if (!plikOkien.empty()) {
+            if (std::FILE* f = std::fopen(plikOkien.c_str(), "ab")) {
+                for (const platforma::ZapisKomunikatu& k : op.komunikaty)
+                    std::fprintf(f, "okno %s %08x [%s]\n%s\n", k.wlasciciel ? "z_wlascicielem" : "bez_wlasciciela",
+                                 k.flagi, k.tytul.c_str(), k.tekst.c_str());
+                std::fclose(f);
+            }
+        }
+        op.komunikaty.clear();
+    }
+
     platforma::OperatorSkryptowy op;
+    std::string plikOkien;
     fuzz::KontrolkiOknaGlownego kontrolki;
 };
 
