@@ -15,16 +15,16 @@ namespace {
 
 // Jeden wiersz na format.
 const OpisEksportu eksporty[] = {
-    {"E01", "c4_Exp_Ust_InsertEPP", EksportInsertEPP::generuj},
-    {"E02", "c4_Exp_Ust_Optima", EksportOptima::generuj},
-    {"E03", "c4_Exp_Ust_WAPRO", EksportWAPRO::generuj},
-    {"E04", "c4_Exp_Ust_ENOVA", EksportENOVA::generuj},
-    {"E05", "c4_Exp_Ust_SYMFONIAFK", EksportSYMFONIAFK::generuj},
-    {"E06", "c4_Exp_Ust_RAKS", EksportRAKS::generuj},
-    {"E07", "c4_Exp_Ust_RAMZES", EksportRAMZES::generuj},
-    {"E08", "c4_Exp_Ust_MALAKSIEGOWOSC", EksportMALAKSIEGOWOSC::generuj},
-    {"E09", "c4_Exp_Ust_SUPERKSIEGA", EksportSUPERKSIEGA::generuj},
-    {"E10", "c4_Exp_Ust_FAKT", EksportFAKT::generuj},
+    {"E01", "c4_Exp_Ust_InsertEPP", EksportInsertEPP::generuj, &EksportInsertEPP::wariant},
+    {"E02", "c4_Exp_Ust_Optima", EksportOptima::generuj, &EksportOptima::wariant},
+    {"E03", "c4_Exp_Ust_WAPRO", EksportWAPRO::generuj, &EksportWAPRO::wariant},
+    {"E04", "c4_Exp_Ust_ENOVA", EksportENOVA::generuj, &EksportENOVA::wariant},
+    {"E05", "c4_Exp_Ust_SYMFONIAFK", EksportSYMFONIAFK::generuj, &EksportSYMFONIAFK::wariant},
+    {"E06", "c4_Exp_Ust_RAKS", EksportRAKS::generuj, &EksportRAKS::wariant},
+    {"E07", "c4_Exp_Ust_RAMZES", EksportRAMZES::generuj, &EksportRAMZES::wariant},
+    {"E08", "c4_Exp_Ust_MALAKSIEGOWOSC", EksportMALAKSIEGOWOSC::generuj, &EksportMALAKSIEGOWOSC::wariant},
+    {"E09", "c4_Exp_Ust_SUPERKSIEGA", EksportSUPERKSIEGA::generuj, &EksportSUPERKSIEGA::wariant},
+    {"E10", "c4_Exp_Ust_FAKT", EksportFAKT::generuj, &EksportFAKT::wariant},
 };
 
 }  // namespace

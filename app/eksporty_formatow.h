@@ -7,6 +7,7 @@
 #include "writers/wspolne/generowanie_eksportu.h"
 
 class c4_Exp_Ustawienia;
+struct WariantEksportu;
 
 struct OpisEksportu {
     std::string_view kod;
@@ -14,6 +15,8 @@ struct OpisEksportu {
     // Tworzy plik wyjściowy; true, gdy plik został w całości zapisany. Okno wyniku pokazuje przez pokazWynik,
     // póki eksport istnieje. nullptr: eksport jeszcze nie powstał.
     bool (*generuj)(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik);
+    // Wariant, którym eksport ustala ścieżkę pliku wyjściowego (sprawdzaną przed generowaniem).
+    const WariantEksportu* wariant;
 };
 
 // Opis eksportu formatu o danym kodzie; nullptr dla kodu bez eksportu (także "").

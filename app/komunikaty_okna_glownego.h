@@ -42,6 +42,15 @@ inline constexpr const char* PLIK_NIE_UTWORZONY = "Nie udało się zapisać plik
 // Za wynikiem pliku wyjściowego, po pustym wierszu, raz na każdy niezapisany plik pomocniczy, z jego ścieżką.
 inline constexpr const char* PLIK_POMOCNICZY_NIE_UTWORZONY = "Nie udało się zapisać pliku pomocniczego:\r\n";
 inline constexpr const char* TYTUL_BLAD_ZAPISU = "Błąd zapisu";
+// Generowanie zapisałoby plik w miejscu pliku wejściowego: początek, ścieżka pliku wejściowego, koniec
+// (tytuł TYTUL_UWAGA_WYKRZYKNIK). Nic nie zostaje zapisane.
+inline constexpr const char* WYJSCIOWY_ZASTAPILBY_WEJSCIOWY = "Plik WYJŚCIOWY zastąpiłby plik WEJŚCIOWY:\r\n";
+inline constexpr const char* WYJSCIOWY_MUSI_MIEC_INNA_NAZWE =
+    "\r\n\r\nNic nie zostało zapisane. Plik WYJŚCIOWY musi mieć inną nazwę niż plik WEJŚCIOWY.";
+inline constexpr const char* POMOCNICZY_ZASTAPILBY_WEJSCIOWY = "Plik pomocniczy zastąpiłby plik WEJŚCIOWY:\r\n";
+inline constexpr const char* POMOCNICZY_MA_STALA_NAZWE =
+    "\r\n\r\nNic nie zostało zapisane. Plik pomocniczy ma stałą nazwę: zmień nazwę pliku WEJŚCIOWEGO i wczytaj go "
+    "ponownie albo wyłącz ten plik pomocniczy w ustawieniach eksportu.";
 
 inline constexpr const char* BRAK_DANYCH_KONTRAHENTOW = "Nie wczytano danych kontrahentów - wczytaj plik wejściowy";
 inline constexpr const char* TYTUL_BRAK_DANYCH = "Brak danych";

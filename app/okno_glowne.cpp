@@ -1,5 +1,6 @@
 #include "app/okno_glowne.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "model/dokument.h"
 #include "model/kontrolki.h"
 #include "model/podsumowanie.h"
+#include "model/sciezki.h"
 #include "platform/kursor_czekania.h"
 #include "platform/okna_komunikatow.h"
 #include "settings/c4_exp_ust_enova.h"
@@ -25,6 +27,7 @@
 #include "settings/c4_exp_ustawienia.h"
 #include "settings/otoczenie_ustawien.h"
 #include "settings/polecenia_ustawien.h"
+#include "writers/wspolne/sciezki_generowania.h"
 
 UslugiOknaGlownego uslugiOknaGlownego;
 
@@ -234,6 +237,28 @@ void pokazWynikGenerowania(bool zapisano, bool bezDokumentow) {
     platforma::pokazBlad(oknoGlowne, tekst, TYTUL_BLAD_ZAPISU);
 }
 
+// Plik, który generowanie by zapisało, jest plikiem wejściowym (ścieżki porównane jak w Windows): okno z jego
+// ścieżką i true; nic nie jest zapisane, rejestr zostaje. Wcześniejszy plik wyjściowy o tej nazwie (nie
+// wczytany jako plik wejściowy) generowanie zastępuje, jak dotąd.
+bool zastapilbyPlikWejsciowy(const OpisEksportu& eksport) {
+    if (sciezkaPlikuWejsciowego.empty() || !eksport.wariant) return false;
+    const SciezkiGenerowania sciezki = sciezkiGenerowania(*ustawieniaEksportu, *eksport.wariant);
+    const std::string biezacy = platforma::biezacyKatalog();
+    const std::string wejscie = postacPorownawczaSciezki(sciezkaPlikuWejsciowego, biezacy);
+    const auto plikWejsciowy = [&](const std::string& sciezka) {
+        return postacPorownawczaSciezki(sciezka, biezacy) == wejscie;
+    };
+    const char* poczatek = WYJSCIOWY_ZASTAPILBY_WEJSCIOWY;
+    const char* koniec = WYJSCIOWY_MUSI_MIEC_INNA_NAZWE;
+    if (!plikWejsciowy(sciezki.wyjsciowy)) {
+        if (std::none_of(sciezki.pomocnicze.begin(), sciezki.pomocnicze.end(), plikWejsciowy)) return false;
+        poczatek = POMOCNICZY_ZASTAPILBY_WEJSCIOWY;
+        koniec = POMOCNICZY_MA_STALA_NAZWE;
+    }
+    platforma::pokazBlad(oknoGlowne, poczatek + sciezkaPlikuWejsciowego + koniec, TYTUL_UWAGA_WYKRZYKNIK);
+    return true;
+}
+
 void generujPlikWyjsciowy() {
     auto odmowa = [](const char* tekst) {
         platforma::pokazInformacje(oknoGlowne, tekst, TYTUL_ZLA_OPCJA);
@@ -255,6 +280,7 @@ void generujPlikWyjsciowy() {
         return;
     }
     if (!eksport->generuj) return;  // eksport tego formatu jeszcze nie powstał
+    if (zastapilbyPlikWejsciowy(*eksport)) return;
     wynikGenerowaniaPokazany = false;
     // Eksport przerwany przed ustaleniem ścieżki nie wymieni plików poprzedniego generowania.
     niezapisanePlikiPomocnicze.clear();

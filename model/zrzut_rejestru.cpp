@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/sciezki.h"
+#include "platform/platforma.h"
 #include "platform/pliki.h"
 #include "platform/szukanie_bajtow.h"
 
@@ -198,7 +200,11 @@ std::size_t zapiszOdczytaneDokumenty(std::string_view sciezkaWejscia) {
     std::string sciezka(separator == std::string_view::npos ? std::string_view()
                                                               : sciezkaWejscia.substr(0, separator + 1));
     sciezka.append(NAZWA_PLIKU_ODCZYTANYCH);
-    if (plik.otworz(sciezka)) {
+    // Plik wejściowy o nazwie zrzutu zostaje: zrzut nie powstaje, jak przy nieudanym zapisie.
+    const std::string biezacy = platforma::biezacyKatalog();
+    const bool plikWejsciowy =
+        postacPorownawczaSciezki(sciezka, biezacy) == postacPorownawczaSciezki(sciezkaWejscia, biezacy);
+    if (!plikWejsciowy && plik.otworz(sciezka)) {
         Zrzut bufor(KAWALEK + 64 * 1024);  // zapas na najdłuższy zwykły wiersz
         dopiszNaglowek(bufor);
         bool dobrze = true;

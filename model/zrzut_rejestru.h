@@ -10,5 +10,6 @@ inline constexpr const char* NAZWA_PLIKU_ODCZYTANYCH = "Odczytane dokumenty.csv"
 // Tekst pliku: nagłówek i wiersz na dokument, 86 pól, każde z ';', wiersze kończone CR LF.
 std::string tekstOdczytanychDokumentow();
 // Zapisuje plik pełną ścieżką w folderze pliku wejściowego (nadpisuje), niezależnie od bieżącego katalogu;
-// ścieżka bez separatora: bieżący katalog. Zwraca liczbę dokumentów, także gdy zapis się nie udał.
+// ścieżka bez separatora: bieżący katalog. Plik wejściowy o nazwie zrzutu zostaje (zrzut nie powstaje).
+// Zwraca liczbę dokumentów, także gdy zapis się nie udał.
 std::size_t zapiszOdczytaneDokumenty(std::string_view sciezkaWejscia);

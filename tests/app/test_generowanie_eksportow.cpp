@@ -1,6 +1,6 @@
 // Polecenie "GENERUJ PLIK WYJŚCIOWY" z eksportem każdego formatu: komunikat sukcesu tylko po zapisaniu pliku
 // i plików pomocniczych, inaczej błąd z nazwą każdego niezapisanego pliku; pliki pomocnicze obok pliku
-// wejściowego, bez względu na bieżący katalog.
+// wejściowego, bez względu na bieżący katalog; żaden z zapisywanych plików nie zastępuje pliku wejściowego.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -264,6 +264,136 @@ TEST_F(PlikiPomocniczePoKartotece, ZostajaObokPlikuWejsciowego) {
     EXPECT_EQ(kntr.rfind("symbol;nazwa krótka;", 0), 0u);
     EXPECT_TRUE(pliki::istnieje(przejazdy + "\\" + MZRD));
     EXPECT_EQ(plikiFolderu(kartoteki), std::vector<std::string>{"kontrahenci.csv"});
+}
+
+// Plik, który generowanie by zapisało, jest plikiem wejściowym: okno z jego ścieżką, nic nie zapisane, rejestr
+// wczytany dalej; po zmianie nazwy generowanie działa. Wcześniejszy plik wyjściowy tej samej nazwy generowanie
+// zastępuje bez pytania, a plik o nazwie tylko podobnej do wejściowej (inny folder, inne rozszerzenie) powstaje.
+class GenerowanieWMiejscuWejscia : public testy::SrodowiskoOknaGlownego {
+protected:
+    // Fikstura jako plik wejściowy w folderze "biuro", wczytana oknem wyboru.
+    void wczytaj(const std::string& nazwa, const std::string& fikstura) {
+        std::filesystem::create_directories(platforma::sciezkaSystemowa(biuro + "\\kopia"));
+        ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/" + fikstura, bajtyWejscia));
+        wejscie = biuro + "\\" + nazwa;
+        ASSERT_TRUE(pliki::zapisz(wejscie, bajtyWejscia));
+        op.wybierzPlik(wejscie);
+        obsluzPolecenie(POLECENIE_WCZYTAJ);
+        ASSERT_TRUE(plikWczytany);
+        rejestr = wczytaneDokumenty;
+        dokumentow = wczytaneDokumenty->size();
+        ASSERT_GT(dokumentow, 0u);
+        plikiPrzed = plikiFolderu(biuro);
+    }
+    // Jedno okno odmowy z tekstem, nic nie zapisane, rejestr i nazwa w polu bez zmian.
+    void sprawdzOdmowe(const std::string& tekst) {
+        ASSERT_EQ(op.komunikaty.size(), 1u);
+        EXPECT_EQ(op.komunikaty[0].tekst, tekst);
+        EXPECT_EQ(op.komunikaty[0].tytul, "Uwaga!");
+        EXPECT_EQ(op.komunikaty[0].flagi, 0x2010u);
+        EXPECT_EQ(op.komunikaty[0].wlasciciel, oknoGlowne);
+        std::string bajty;
+        ASSERT_TRUE(pliki::wczytaj(wejscie, bajty));
+        EXPECT_TRUE(bajty == bajtyWejscia) << "plik wejściowy zmieniony";
+        EXPECT_EQ(plikiFolderu(biuro), plikiPrzed);
+        EXPECT_TRUE(plikiFolderu(biuro + "\\kopia").empty());
+        EXPECT_EQ(wczytaneDokumenty, rejestr);
+        EXPECT_EQ(wczytaneDokumenty->size(), dokumentow);
+        EXPECT_TRUE(plikWczytany);
+        EXPECT_EQ(sciezkaPlikuWejsciowego, wejscie);
+        EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+    }
+    // Generowanie z nazwą w polu; ostatnie okno to okno sukcesu.
+    void generujZSukcesem(const std::string& nazwa) {
+        poleNazwy.tekst = nazwa;
+        op.komunikaty.clear();
+        obsluzPolecenie(POLECENIE_GENERUJ);
+        ASSERT_GE(op.komunikaty.size(), 1u);
+        EXPECT_EQ(op.komunikaty.back().tekst,
+                  "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
+        EXPECT_EQ(op.komunikaty.back().tytul, "");
+    }
+
+    const std::string biuro = katalog.folder() + "\\biuro";
+    std::string wejscie, bajtyWejscia;
+    const ListaDokumentow* rejestr = nullptr;
+    std::size_t dokumentow = 0;
+    std::vector<std::string> plikiPrzed;
+};
+
+TEST_F(GenerowanieWMiejscuWejscia, PlikWyjsciowyONazwiePlikuWejsciowego) {
+    testy::zapiszZaszyfrowany(katalog.sciezka("Ustaw.zln"), "1;E06;eksportujKNTR;1\n1;E06;eksportujMZRD;1\n");
+    zapiszPodmioty("Apteka;I03;E06;1\n");
+    start();
+    wybierzPodmiot("Apteka");
+    ASSERT_NO_FATAL_FAILURE(wczytaj("WAPRO.xml", "wapro_mag/wapro_fakt.xml"));
+    const std::string odmowa = "Plik WYJŚCIOWY zastąpiłby plik WEJŚCIOWY:\r\n" + wejscie +
+                               "\r\n\r\nNic nie zostało zapisane. Plik WYJŚCIOWY musi mieć inną nazwę niż plik "
+                               "WEJŚCIOWY.";
+    // RaksSQL dopisuje ".xml": każda z tych nazw to WAPRO.xml w folderze pliku wejściowego (dla Windows).
+    for (const char* nazwa : {"WAPRO", "wapro", ".\\Wapro", "kopia\\..\\WAPRO", "\\\\wapro", "kopia/../wapro"}) {
+        SCOPED_TRACE(nazwa);
+        poleNazwy.tekst = nazwa;
+        op.komunikaty.clear();
+        obsluzPolecenie(POLECENIE_GENERUJ);
+        ASSERT_NO_FATAL_FAILURE(sprawdzOdmowe(odmowa));
+        EXPECT_EQ(poleNazwy.tekst, nazwa);
+    }
+
+    // Po zmianie nazwy generowanie działa; powtórzone zastępuje swój wcześniejszy plik bez pytania.
+    ASSERT_NO_FATAL_FAILURE(generujZSukcesem("WAPRO-raks"));
+    std::string pierwszy;
+    ASSERT_TRUE(pliki::wczytaj(biuro + "\\WAPRO-raks.xml", pierwszy));
+    ASSERT_TRUE(pliki::zapisz(biuro + "\\WAPRO-raks.xml", "wcześniejszy"));
+    ASSERT_NO_FATAL_FAILURE(generujZSukcesem("WAPRO-raks"));
+    for (const auto& k : op.komunikaty) EXPECT_EQ(k.flagi & 0xFu, 0u) << "pytanie przed zastąpieniem: " << k.tekst;
+    std::string drugi;
+    ASSERT_TRUE(pliki::wczytaj(biuro + "\\WAPRO-raks.xml", drugi));
+    EXPECT_EQ(drugi, pierwszy);
+    // Nazwa wejściowa w innym folderze i z innym rozszerzeniem to inny plik.
+    ASSERT_NO_FATAL_FAILURE(generujZSukcesem("kopia\\WAPRO"));
+    EXPECT_TRUE(pliki::istnieje(biuro + "\\kopia\\WAPRO.xml"));
+    wybierzNaLiscie(wyjscia, "Insert - REWIZOR, RACHMISTRZ - *.epp");
+    obsluzPolecenie(POLECENIE_LISTA_FORMATOW_WYJSCIOWYCH);
+    ASSERT_NO_FATAL_FAILURE(generujZSukcesem("WAPRO"));
+    EXPECT_TRUE(pliki::istnieje(biuro + "\\WAPRO.epp"));
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(wejscie, bajty));
+    EXPECT_TRUE(bajty == bajtyWejscia) << "plik wejściowy zmieniony";
+}
+
+// Plik pomocniczy (KNTR, MZRD) o ścieżce pliku wejściowego: okno bez generowania, także przy nazwie pliku
+// wejściowego innymi literami (także polskimi); bez tego pliku pomocniczego generowanie działa.
+TEST_F(GenerowanieWMiejscuWejscia, PlikPomocniczyONazwiePlikuWejsciowego) {
+    const struct {
+        std::string c4_Exp_Ustawienia::*przelacznik;
+        const char* nazwaWejscia;
+    } przypadki[] = {
+        {&c4_Exp_Ustawienia::eksportujKNTR, "kntr - DANE KONTRAHENTÓW.CSV"},
+        {&c4_Exp_Ustawienia::eksportujMZRD, "MZRD - mies. zest. rap. dobowych.csv"},
+    };
+    zapiszPodmioty("Taxi;I16;E10;1\n");
+    start();
+    wybierzPodmiot("Taxi");
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwaWejscia);
+        ASSERT_NO_FATAL_FAILURE(wczytaj(p.nazwaWejscia, "bolt/bolt_formy_platnosci.csv"));
+        ustawieniaEksportu->eksportujKNTR = ustawieniaEksportu->eksportujMZRD = "1";
+        op.komunikaty.clear();
+        obsluzPolecenie(POLECENIE_GENERUJ);
+        ASSERT_NO_FATAL_FAILURE(sprawdzOdmowe(
+            "Plik pomocniczy zastąpiłby plik WEJŚCIOWY:\r\n" + wejscie +
+            "\r\n\r\nNic nie zostało zapisane. Plik pomocniczy ma stałą nazwę: zmień nazwę pliku WEJŚCIOWEGO i "
+            "wczytaj go ponownie albo wyłącz ten plik pomocniczy w ustawieniach eksportu."));
+
+        (*ustawieniaEksportu).*p.przelacznik = "0";
+        ASSERT_NO_FATAL_FAILURE(generujZSukcesem(poleNazwy.tekst));
+        std::string bajty;
+        ASSERT_TRUE(pliki::wczytaj(wejscie, bajty));
+        EXPECT_TRUE(bajty == bajtyWejscia) << "plik wejściowy zmieniony";
+        EXPECT_EQ(plikiFolderu(biuro).size(), plikiPrzed.size() + 2) << "plik wyjściowy i drugi pomocniczy";
+        std::filesystem::remove_all(platforma::sciezkaSystemowa(biuro));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(KazdyFormat, GenerowanieEksportu, ::testing::ValuesIn(formaty),

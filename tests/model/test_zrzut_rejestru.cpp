@@ -148,6 +148,35 @@ TEST(ZrzutRejestru, ObokPlikuWejsciowegoNiezaleznieOdBiezacegoKatalogu) {
     }
 }
 
+// Plik wejściowy o nazwie zrzutu (w dowolnej wielkości liter, jak porównuje Windows) zostaje nietknięty i zrzut
+// nie powstaje; plik o nazwie tylko podobnej (inne rozszerzenie) dostaje zrzut obok siebie, jak każdy.
+TEST(ZrzutRejestru, NieZastepujePlikuWejsciowego) {
+    const struct {
+        const char* wejscie;
+        bool zrzut;
+    } przypadki[] = {
+        {"Odczytane dokumenty.csv", false},
+        {"ODCZYTANE dokumenty.CSV", false},
+        {"Odczytane dokumenty.xml", true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wejscie);
+        testy::KatalogTymczasowy katalog;
+        const std::string wejscie = katalog.folder() + "\\" + p.wejscie;
+        ASSERT_TRUE(pliki::zapisz(wejscie, "<DOKUMENTY/>"));
+        ListaDokumentow lista(2);
+        ZamianaListy z(&lista);
+        EXPECT_EQ(zapiszOdczytaneDokumenty(wejscie), 2u);
+        std::string tresc;
+        ASSERT_TRUE(pliki::wczytaj(wejscie, tresc));
+        EXPECT_EQ(tresc, "<DOKUMENTY/>");
+        std::size_t plikow = 0;  // plik wejściowy i zrzut, gdy powstał
+        for ([[maybe_unused]] const auto& wpis : std::filesystem::directory_iterator(katalog.sciezkaSystemowa()))
+            ++plikow;
+        EXPECT_EQ(plikow, p.zrzut ? 2u : 1u);
+    }
+}
+
 // Kwoty z groszami i ułamkami: zapis z pięcioma miejscami zaokrąglonymi od dokładnej wartości liczby
 // (bliżej połowy niż gdziekolwiek i poza zakresem kwot też tak samo), znak minus także przy zaokrągleniu do zera.
 TEST(ZrzutRejestru, KwotyZPiecioMiejscami) {

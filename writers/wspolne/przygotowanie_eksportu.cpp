@@ -10,13 +10,13 @@
 #include "data/rejestr_podmiotow.h"
 #include "data/stan_aplikacji.h"
 #include "model/kody_jpk.h"
-#include "model/kontrolki.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "settings/c4_exp_ustawienia.h"
 #include "writers/wspolne/pliki_pomocnicze.h"
+#include "writers/wspolne/sciezki_generowania.h"
 #include "writers/wspolne/utf8_eksportu.h"
 
 const StalyTekst tekstyDetaliczne[4] = {
@@ -87,7 +87,6 @@ WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::st
 
 namespace {
 
-constexpr const char* NAZWA_DOMYSLNA = "Plik_wyjściowy";
 constexpr std::size_t NAJKROTSZY_NIP_FVSF = 10;  // "dłuższy niż 9 znaków"
 
 bool wlaczony(const std::string& przelacznik) { return rowneKody(przelacznik, "1"); }
@@ -278,14 +277,9 @@ ListaWyboru* PrzygotowanieEksportu::lista(int numer) {
 void PrzygotowanieEksportu::ustalSciezkeWyjsciowa() {
     sciezkaPlikuWyjsciowego.clear();
     niezapisanePlikiPomocnicze.clear();
-    std::string nazwa = pobierzTekstPolaEdycji(poleNazwyPlikuWyjsciowego);
-    if (nazwa.empty()) nazwa = NAZWA_DOMYSLNA;
-    // Ścieżka bez separatora: plik trafia do bieżącego katalogu.
-    const std::size_t separator = sciezkaPlikuWejsciowego.find_last_of("\\/");
-    folderWyjsciowy =
-        separator == std::string::npos ? std::string() : sciezkaPlikuWejsciowego.substr(0, separator + 1);
-    sciezkaPlikuWyjsciowego = folderWyjsciowy;
-    sciezkaPlikuWyjsciowego.append(wariant.przedrostek).append(nazwa).append(wariant.rozszerzenie);
+    SciezkiGenerowania sciezki = sciezkiGenerowania(ustawienia, wariant);
+    folderWyjsciowy = std::move(sciezki.folder);
+    sciezkaPlikuWyjsciowego = std::move(sciezki.wyjsciowy);
 }
 
 void PrzygotowanieEksportu::otworzPlikWyjsciowy() {

@@ -1,0 +1,67 @@
+#include "model/sciezki.h"
+
+#include <vector>
+
+#include "model/tekst.h"
+
+namespace {
+
+bool separator(char znak) { return znak == '\\' || znak == '/'; }
+
+bool zLiteraDysku(std::string_view sciezka) {
+    if (sciezka.size() < 2 || sciezka[1] != ':') return false;
+    const char litera = static_cast<char>(sciezka[0] | 0x20);
+    return litera >= 'a' && litera <= 'z';
+}
+
+}  // namespace
+
+std::string postacPorownawczaSciezki(std::string_view sciezka, std::string_view biezacyKatalog) {
+    // Ścieżka pełna: "\\serwer\udział\...", "X:\...", "\..." (od korzenia dysku bieżącego katalogu), "X:nazwa"
+    // (od bieżącego katalogu, gdy jest na dysku X, inaczej od korzenia X: katalogu innego dysku tekst nie zna)
+    // albo względna od bieżącego katalogu.
+    std::string pelna;
+    const bool dyskBiezacego = zLiteraDysku(sciezka) && zLiteraDysku(biezacyKatalog) &&
+                               ((sciezka[0] ^ biezacyKatalog[0]) & ~0x20) == 0;
+    if (sciezka.size() >= 2 && separator(sciezka[0]) && separator(sciezka[1])) {
+        pelna = sciezka;
+    } else if (zLiteraDysku(sciezka) && (sciezka.size() == 2 || !separator(sciezka[2])) && dyskBiezacego) {
+        pelna.assign(biezacyKatalog).append(1, '\\').append(sciezka.substr(2));
+    } else if (zLiteraDysku(sciezka)) {
+        pelna = sciezka;
+    } else if (!sciezka.empty() && separator(sciezka[0])) {
+        if (zLiteraDysku(biezacyKatalog)) pelna = biezacyKatalog.substr(0, 2);
+        pelna.append(sciezka);
+    } else {
+        pelna.assign(biezacyKatalog).append(1, '\\').append(sciezka);
+    }
+
+    // Korzeń zostaje, segmenty po nim normalizowane.
+    std::string wynik;
+    std::size_t poczatek = 0;
+    std::size_t staleSegmenty = 0;  // segmentów, których ".." nie zdejmuje
+    if (pelna.size() >= 2 && separator(pelna[0]) && separator(pelna[1])) {
+        wynik = "\\";
+        staleSegmenty = 2;
+    } else if (zLiteraDysku(pelna)) {
+        wynik = pelna.substr(0, 2);
+        poczatek = 2;
+    }
+    std::vector<std::string_view> segmenty;
+    const std::string_view reszta = std::string_view(pelna).substr(poczatek);
+    std::size_t p = 0;
+    while (p < reszta.size()) {
+        std::size_t koniec = p;
+        while (koniec < reszta.size() && !separator(reszta[koniec])) ++koniec;
+        const std::string_view segment = reszta.substr(p, koniec - p);
+        if (segment == "..") {
+            if (segmenty.size() > staleSegmenty) segmenty.pop_back();
+        } else if (!segment.empty() && segment != ".") {
+            segmenty.push_back(segment);
+        }
+        p = koniec + 1;
+    }
+    for (const std::string_view segment : segmenty) wynik.append(1, '\\').append(segment);
+    zamienNaWielkieLitery(wynik);
+    return wynik;
+}

@@ -1,0 +1,12 @@
+// Ścieżki plików porównywane tak, jak porównuje je Windows.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Postać ścieżki do porównań: względna dołączona do bieżącego katalogu ("\x" do jego dysku), '/' jako '\',
+// bez powtórzonych separatorów i segmentów ".", ".." zdejmuje poprzedni segment (nie korzeń dysku ani serwer
+// i udział ścieżki "\\serwer\udział"), litery jak po zamienNaWielkieLitery, bo Windows nie rozróżnia
+// wielkości liter w nazwach plików. Równe postacie to ten sam plik. Różne mogą nim być mimo to (krótka nazwa
+// 8.3, dowiązanie, dysk podstawiony pod folder): tego sam tekst nie rozstrzyga.
+std::string postacPorownawczaSciezki(std::string_view sciezka, std::string_view biezacyKatalog);

@@ -1,0 +1,28 @@
+#include "writers/wspolne/sciezki_generowania.h"
+
+#include "data/stan_aplikacji.h"
+#include "model/kontrolki.h"
+#include "model/tekst.h"
+#include "settings/c4_exp_ustawienia.h"
+#include "writers/wspolne/pliki_pomocnicze.h"
+#include "writers/wspolne/wariant_eksportu.h"
+
+namespace {
+
+constexpr const char* NAZWA_DOMYSLNA = "Plik_wyjściowy";
+
+}  // namespace
+
+SciezkiGenerowania sciezkiGenerowania(const c4_Exp_Ustawienia& ustawienia, const WariantEksportu& wariant) {
+    SciezkiGenerowania sciezki;
+    std::string nazwa = pobierzTekstPolaEdycji(poleNazwyPlikuWyjsciowego);
+    if (nazwa.empty()) nazwa = NAZWA_DOMYSLNA;
+    // Ścieżka bez separatora: plik trafia do bieżącego katalogu.
+    const std::size_t separator = sciezkaPlikuWejsciowego.find_last_of("\\/");
+    if (separator != std::string::npos) sciezki.folder = sciezkaPlikuWejsciowego.substr(0, separator + 1);
+    sciezki.wyjsciowy = sciezki.folder;
+    sciezki.wyjsciowy.append(wariant.przedrostek).append(nazwa).append(wariant.rozszerzenie);
+    if (rowneKody(ustawienia.eksportujKNTR, "1")) sciezki.pomocnicze.push_back(sciezki.folder + NAZWA_PLIKU_KNTR);
+    if (rowneKody(ustawienia.eksportujMZRD, "1")) sciezki.pomocnicze.push_back(sciezki.folder + NAZWA_PLIKU_MZRD);
+    return sciezki;
+}
