@@ -306,8 +306,9 @@ TEST(DatyIKwotyCzytnikow, DataCzytanaAlboNazwana) {
     }
 }
 
-// Kwota z minusem z przodu albo z tyłu, z minusem U+2212 i z separatorem tysięcy daje liczbę; tekst, który nie
-// jest liczbą ("abc", "1e3": dotąd 0 i 13), daje okno i kwotę 0; puste pole to 0 bez okna.
+// Kwota z minusem z przodu albo z tyłu, z minusem U+2212 i z separatorem tysięcy daje liczbę, pełne złote
+// z kreską za separatorem ("12.-") też, bez minusa; tekst, który nie jest liczbą ("abc", "1e3": dotąd 0 i 13),
+// daje okno i kwotę 0; puste pole to 0 bez okna.
 TEST(DatyIKwotyCzytnikow, KwotaCzytanaAlboNazwana) {
     for (const OpisCzytnika& c : czytniki()) {
         SCOPED_TRACE(c.kod);
@@ -319,6 +320,7 @@ TEST(DatyIKwotyCzytnikow, KwotaCzytanaAlboNazwana) {
         std::vector<Przypadek> przypadki = {
             {"-12.50", -12.5, false}, {"12.50-", -12.5, false}, {"\xE2\x88\x92" "12.50", -12.5, false},
             {"abc", 0.0, true},       {"1e3", 0.0, true},       {"", 0.0, false},
+            {"12.-", 12.0, false},    {"-12.-", -12.0, false},  {"12.--", 0.0, true},
         };
         if (c.tysiace) przypadki.push_back({c.tysiace, 1250.0, false});
         for (const Przypadek& p : przypadki) {
