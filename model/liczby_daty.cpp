@@ -508,6 +508,13 @@ constexpr std::string_view TWARDY_ODSTEP_UTF8 = "\xC2\xA0";
         nawias = true;
         t = bezWalutyKwoty(bezOdstepowKwoty(t.substr(1, t.size() - 2)));
     }
+    // "51,-" i "51.-": kreska zaraz za separatorem dziesiętnym, przed którym stoi cyfra, to zero groszy, nie minus.
+    std::string zGroszami;
+    if (t.size() >= 3 && t.back() == '-' && (t[t.size() - 2] == ',' || t[t.size() - 2] == '.') &&
+        czyCyfra(t[t.size() - 3])) {
+        zGroszami.assign(t.substr(0, t.size() - 1)).append("00");
+        t = zGroszami;
+    }
     const ZnakKwoty znak = zdejmijZnak(t);
     double wartosc = 0.0;
     if (znak == ZnakKwoty::dwa || !cyfryKwoty(t, wartosc)) return false;

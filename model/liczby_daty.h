@@ -35,7 +35,8 @@ double tekstNaKwote(std::string_view tekst);
 // separatorem dziesiętnym ('.' albo ',') i separatorami tysięcy jak w tekstNaKwote ("1.250,00", "1 250,00",
 // "1\xA0" "250,00" także z twardym odstępem w UTF-8, "12.345.678,90"; grupy tysięcy bez części dziesiętnej:
 // "1.250.000"), ze znakiem na początku albo minusem na końcu ("10,00-"); minus może być znakiem U+2212
-// zapisanym w UTF-8. Kwota w nawiasie jest ujemna jak w tekstNaKwote; dopisek waluty "zł" albo "PLN"
+// zapisanym w UTF-8. Kreska zaraz za separatorem dziesiętnym to zero groszy, nie minus: "51,-", "51.-" i "1.234,-"
+// to 51 i 1234 ("-51,-" to -51). Kwota w nawiasie jest ujemna jak w tekstNaKwote; dopisek waluty "zł" albo "PLN"
 // i odstępy na końcach się nie liczą. Pole puste albo z samymi odstępami to 0 i true.
 bool odczytajKwote(std::string_view tekst, double& kwota);
 

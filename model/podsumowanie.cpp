@@ -5,6 +5,7 @@
 #include <iterator>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/dokument.h"
@@ -54,6 +55,11 @@ constexpr std::size_t NAJWIECEJ_NUMEROW_WIERSZY = 5;
 constexpr std::size_t NAJDLUZSZY_NUMER_DOKUMENTU = 60;
 
 constexpr const char* ETYKIETA_BEZ_RODZAJU = "Dokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): ";
+constexpr const char* ETYKIETA_POLA_BEZ_OKNA =
+    "Dalsze dokumenty z datą lub kwotą nie do odczytania (wczytane z pustą datą lub kwotą 0): ";
+
+// Okna o polach nie do odczytania w jednym wczytaniu; dalsze pola tylko w podsumowaniu.
+constexpr unsigned NAJWIECEJ_OKIEN_POL = 3;
 
 constexpr std::size_t LICZBA_KRAJOWYCH = std::size(rodzajeKrajowe);
 constexpr std::size_t LICZBA_ZAGRANICZNYCH = std::size(rodzajeZagraniczne);
@@ -93,18 +99,23 @@ bool dopiszGrupe(std::string& tekst, const char* naglowek, const RodzajWPodsumow
     return true;
 }
 
-// Pominięte dokumenty ostatniego wczytania: etykieta powodu, liczba i pierwsze numery wierszy.
+// Liczniki ostatniego wczytania: pominięte (etykieta powodu, liczba i pierwsze numery) i pola nie do odczytania.
 PominieteDokumenty pominiete;
 
 // Powód o tej etykiecie z licznikiem zwiększonym o jeden (nowy na końcu, w kolejności pierwszego wystąpienia).
 PominietePowodu& policzPowod(std::string_view etykietaPowodu) {
-    for (PominietePowodu& powod : pominiete) {
+    for (PominietePowodu& powod : pominiete.powody) {
         if (powod.etykieta == etykietaPowodu) {
             ++powod.liczba;
             return powod;
         }
     }
-    return pominiete.emplace_back(PominietePowodu{std::string(etykietaPowodu), 1u, {}, {}});
+    return pominiete.powody.emplace_back(PominietePowodu{std::string(etykietaPowodu), 1u, {}, {}});
+}
+
+void dopiszNumer(std::vector<std::string>& numery, std::string_view numerDokumentu) {
+    if (numery.size() < NAJWIECEJ_NUMEROW_WIERSZY)
+        numery.emplace_back(numerDokumentu.substr(0, NAJDLUZSZY_NUMER_DOKUMENTU));
 }
 
 std::string jakoTekst(std::size_t numerWiersza) { return std::to_string(numerWiersza); }
@@ -135,14 +146,23 @@ void policzPominietyWiersz(std::string_view etykietaPowodu, std::size_t numerWie
 }
 
 void policzPominietyDokument(std::string_view etykietaPowodu, std::string_view numerDokumentu) {
-    PominietePowodu& powod = policzPowod(etykietaPowodu);
-    if (powod.numery.size() < NAJWIECEJ_NUMEROW_WIERSZY)
-        powod.numery.emplace_back(numerDokumentu.substr(0, NAJDLUZSZY_NUMER_DOKUMENTU));
+    dopiszNumer(policzPowod(etykietaPowodu).numery, numerDokumentu);
 }
 
-void wyzerujPominieteDokumenty() { pominiete.clear(); }
+bool oknoPolaNieDoOdczytania() {
+    if (pominiete.oknaPol >= NAJWIECEJ_OKIEN_POL) return false;
+    ++pominiete.oknaPol;
+    return true;
+}
 
-void zamienPominieteDokumenty(PominieteDokumenty& inne) noexcept { pominiete.swap(inne); }
+void policzDokumentBezOknaPola(std::string_view numerDokumentu) {
+    ++pominiete.dokumentyBezOknaPola;
+    dopiszNumer(pominiete.numeryBezOknaPola, numerDokumentu);
+}
+
+void wyzerujPominieteDokumenty() { pominiete = PominieteDokumenty(); }
+
+void zamienPominieteDokumenty(PominieteDokumenty& inne) noexcept { std::swap(pominiete, inne); }
 
 std::string podsumowanieWczytanych() {
     unsigned krajowe[LICZBA_KRAJOWYCH] = {};
@@ -167,16 +187,24 @@ std::string podsumowanieWczytanych() {
         tekst += liczbaBezZnakuNaTekst(bezRodzaju);
         tekst += "\r\n";
     }
-    // Pominięte przez czytnik: w tym samym bloku co dokumenty bez rodzaju, wiersz na powód.
-    if (!pominiete.empty() && bezRodzaju == 0) {
+    // Pominięte przez czytnik i dokumenty z polem bez okna: w tym samym bloku co dokumenty bez rodzaju, wiersz
+    // na powód.
+    const bool saPolaBezOkna = pominiete.dokumentyBezOknaPola != 0;
+    if ((!pominiete.powody.empty() || saPolaBezOkna) && bezRodzaju == 0) {
         if (!saKrajowe && !saZagraniczne) tekst += "\r\n";
         tekst += "\r\n";
     }
-    for (const PominietePowodu& powod : pominiete) {
+    for (const PominietePowodu& powod : pominiete.powody) {
         tekst += powod.etykieta;
         tekst += liczbaBezZnakuNaTekst(powod.liczba);
         dopiszPierwsze(tekst, "wiersze: ", powod.wiersze, powod.liczba);
         dopiszPierwsze(tekst, "", powod.numery, powod.liczba);
+        tekst += "\r\n";
+    }
+    if (saPolaBezOkna) {
+        tekst += ETYKIETA_POLA_BEZ_OKNA;
+        tekst += liczbaBezZnakuNaTekst(pominiete.dokumentyBezOknaPola);
+        dopiszPierwsze(tekst, "", pominiete.numeryBezOknaPola, pominiete.dokumentyBezOknaPola);
         tekst += "\r\n";
     }
     return tekst;

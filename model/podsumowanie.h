@@ -8,7 +8,8 @@
 #include <vector>
 
 // Tekst podsumowania (wiersze kończone "\r\n"). Bez listy: jak pusta lista. Po wierszach rodzajów wiersz
-// na każdy powód, z którego czytnik pominął dokumenty (policzPominietyDokument).
+// na każdy powód, z którego czytnik pominął dokumenty (policzPominietyDokument), i wiersz dokumentów z polem
+// nie do odczytania bez okna (policzDokumentBezOknaPola).
 std::string podsumowanieWczytanych();
 
 // Dokument, którego czytnik nie dołożył do listy: liczony pod etykietą powodu (tekst wiersza przed liczbą,
@@ -21,7 +22,14 @@ void policzPominietyWiersz(std::string_view etykietaPowodu, std::size_t numerWie
 // Dokument o znanym numerze, którego czytnik nie dołożył do listy: liczony jak pominięty dokument, a pierwsze
 // numery (najwyżej pięć, każdy najwyżej 60 znaków) stoją w nawiasie za liczbą.
 void policzPominietyDokument(std::string_view etykietaPowodu, std::string_view numerDokumentu);
-// Nowe wczytanie zaczyna bez pominiętych (okno główne przy tworzeniu nowej listy).
+// Pola nie do odczytania (data, kwota) jednego wczytania: okno o takim polu dostają tylko pierwsze trzy pola
+// wczytania (daty i kwoty razem, we wszystkich czytnikach), żeby plik z całą kolumną takich pól nie dawał okna
+// na każdy wiersz. true: okno można pokazać i jest już policzone; false: okien było już trzy.
+bool oknoPolaNieDoOdczytania();
+// Dokument z polem nie do odczytania, o którym okna już nie było: liczony w podsumowaniu osobnym wierszem
+// z pierwszymi numerami (najwyżej pięć, każdy najwyżej 60 znaków), jak pominięte dokumenty z numerem.
+void policzDokumentBezOknaPola(std::string_view numerDokumentu);
+// Nowe wczytanie zaczyna bez pominiętych i bez okien pól (okno główne przy tworzeniu nowej listy).
 void wyzerujPominieteDokumenty();
 // Pominięte jednego wczytania z jednego powodu: etykieta, liczba i numery pierwszych wierszy (przy wierszach)
 // albo pierwszych dokumentów (przy dokumentach z numerem).
@@ -31,9 +39,16 @@ struct PominietePowodu {
     std::vector<std::size_t> wiersze;
     std::vector<std::string> numery;
 };
-using PominieteDokumenty = std::vector<PominietePowodu>;
-// Zamienia licznik z podanym: okno główne odkłada licznik poprzedniego rejestru na czas wczytania
-// i oddaje go, gdy wczytanie się nie uda.
+// Liczniki jednego wczytania do podsumowania: pominięte (wiersz na powód) i pola nie do odczytania (okna
+// pokazane i dokumenty bez okna z pierwszymi numerami).
+struct PominieteDokumenty {
+    std::vector<PominietePowodu> powody;
+    unsigned oknaPol = 0;
+    unsigned dokumentyBezOknaPola = 0;
+    std::vector<std::string> numeryBezOknaPola;
+};
+// Zamienia liczniki z podanymi: okno główne odkłada liczniki poprzedniego rejestru na czas wczytania
+// i oddaje je, gdy wczytanie się nie uda.
 void zamienPominieteDokumenty(PominieteDokumenty& inne) noexcept;
 // Nazwa rodzaju dla operatora: etykieta rodzaju w podsumowaniu bez "- " przed nią i " - " za nią ("faktury zakupu
 // towaru" dla FVZT); rodzaj bez etykiety (MMP, KRDF, nierozpoznany): pusty widok.

@@ -152,10 +152,9 @@ void CzytnikRedCartCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
     d.sumaBrutto = p.kwota(pola.widokKolumny(indeksKolumny(BRUTTO)));
     // Pozycje jednej faktury stoją zwykle po kolei: jedno okno każdego rodzaju na fakturę, nie na każdą pozycję.
     // Pozycja bez daty wystawienia nie będzie dokumentem: tylko okno daty (jak zglosBledyWiersza).
-    const bool bezDaty = bezDatyWystawienia(d);
-    p.zglosBledy(d.numerDok,
-                 ostatniBladDaty.okno(p.bladDaty(), d.numerDok) && (!bezDaty || oknoDatyBezDokumentu()),
-                 !bezDaty && ostatniBladKwoty.okno(p.bladKwoty(), d.numerDok));
+    const bool dokument = !bezDatyWystawienia(d);
+    p.zglosBledy(d.numerDok, ostatniBladDaty.okno(p.bladDaty(), d.numerDok),
+                 dokument && ostatniBladKwoty.okno(p.bladKwoty(), d.numerDok), dokument);
     d.sumaVAT = d.sumaBrutto - d.sumaNetto;
     rozpoznajStawkeZProporcji(d, KoszykBezVat::ZW);
     d.zaplaconaKwota = d.sumaBrutto;

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr const char* TEKST_BLEDU_STRUKTURY = "Plik ma nieprawidłową strukturę!";
-constexpr unsigned NAJWIECEJ_OKIEN_DATY_BEZ_DOKUMENTU = 3;
 
 bool przygotujTekstRaportu(std::string& tekst, const OpisRaportuCsv& opis) {
     const bool bom = tekst.compare(0, 3, "\xEF\xBB\xBF") == 0;
@@ -68,7 +67,6 @@ int CzytnikRaportuCsv::przetworzPlik() {
             return 0;
         }
         zarezerwujDokumenty(lista, wiersze.danych);
-        oknaDatyBezDokumentu = 0;
         const auto obsluzWiersz = [this, &lista, pierwszy](const PolaWiersza& pola) {
             // Wypełniany od razu na liście: bez przenoszenia dużego rekordu.
             lista.emplace_back();
@@ -134,15 +132,6 @@ bool CzytnikRaportuCsv::bezDatyWystawienia(const Dokument& d) const {
 }
 
 void CzytnikRaportuCsv::zglosBledyWiersza(PolaDokumentu& p, const Dokument& d) const {
-    if (!bezDatyWystawienia(d)) {
-        p.zglosBledy(d.numerDok);
-        return;
-    }
-    p.zglosBledy(d.numerDok, p.bladDaty() && oknoDatyBezDokumentu(), false);
-}
-
-bool CzytnikRaportuCsv::oknoDatyBezDokumentu() const {
-    if (oknaDatyBezDokumentu >= NAJWIECEJ_OKIEN_DATY_BEZ_DOKUMENTU) return false;
-    ++oknaDatyBezDokumentu;
-    return true;
+    const bool dokument = !bezDatyWystawienia(d);
+    p.zglosBledy(d.numerDok, true, dokument, dokument);
 }

@@ -59,12 +59,9 @@ protected:
     // nie dało się jej odczytać: pusta przy kolumnie daty w nagłówku. Taki wiersz nie będzie dokumentem.
     bool bezDatyWystawienia(const Dokument& d) const;
     // Okna pól nie do odczytania (PolaDokumentu::zglosBledy) dla dokumentu z wiersza. Wiersz bez daty wystawienia
-    // dostaje tylko okno daty (kwoty dokumentu, którego nie będzie, nie mają znaczenia), o ile oknoDatyBezDokumentu.
+    // dostaje tylko okno daty (kwoty dokumentu, którego nie będzie, nie mają znaczenia), w tej samej puli okien
+    // wczytania; bez okna jest tylko w wierszu pominiętych podsumowania.
     void zglosBledyWiersza(PolaDokumentu& p, const Dokument& d) const;
-    // Okno daty dla wiersza bez daty wystawienia tylko przy pierwszych trzech takich oknach wczytania: plik z całą
-    // kolumną dat nie do odczytania nie daje okna na każdy wiersz (pozostałe wiersze są w podsumowaniu).
-    // true: okno można pokazać, i jest już policzone.
-    bool oknoDatyBezDokumentu() const;
 
 private:
     // Wypełnia świeży (domyślny) dokument polami wiersza.
@@ -90,5 +87,4 @@ private:
     std::string tekst;
     bool separatorPrzecinek = false;
     std::vector<int> indeksyKolumn;
-    mutable unsigned oknaDatyBezDokumentu = 0;  // okna daty wierszy bez daty wystawienia w tym wczytaniu
 };

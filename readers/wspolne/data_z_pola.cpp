@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/liczby_daty.h"
+#include "model/podsumowanie.h"
 #include "platform/platforma.h"
 #include "platform/szukanie_bajtow.h"
 
@@ -153,7 +154,9 @@ std::string tekstBleduDaty(std::string_view numerDokumentu, std::string_view pol
     return tekstBleduPola(TEKST_BLEDU_DATY, numerDokumentu, "Data w pliku", pole);
 }
 
-void pokazBladDaty(std::string_view numerDokumentu, std::string_view pole) {
+bool pokazBladDaty(std::string_view numerDokumentu, std::string_view pole) {
+    if (!oknoPolaNieDoOdczytania()) return false;
     platforma::pokazKomunikat(nullptr, tekstBleduDaty(numerDokumentu, pole), TYTUL_BLEDU_DATY,
                               platforma::KOM_OK | platforma::KOM_IKONA_BLAD);
+    return true;
 }

@@ -24,4 +24,5 @@ std::string tekstBleduPola(std::string_view pierwszyWiersz, std::string_view num
 // Tekst okna o dacie, której nie da się odczytać: numer dokumentu i tekst pola.
 std::string tekstBleduDaty(std::string_view numerDokumentu, std::string_view pole);
 // Okno "Błąd!" z tym tekstem (ikona błędu, bez właściciela, niezadaniowe); dokument wczytuje się bez tej daty.
-void pokazBladDaty(std::string_view numerDokumentu, std::string_view pole);
+// Okno tylko wśród pierwszych okien pól wczytania (oknoPolaNieDoOdczytania); false: okna nie było.
+bool pokazBladDaty(std::string_view numerDokumentu, std::string_view pole);

@@ -1,6 +1,7 @@
 #include "readers/wspolne/pola_dokumentu.h"
 
 #include "model/liczby_daty.h"
+#include "model/podsumowanie.h"
 #include "platform/platforma.h"
 
 namespace {
@@ -14,9 +15,11 @@ std::string tekstBleduKwoty(std::string_view numerDokumentu, std::string_view po
     return tekstBleduPola(TEKST_BLEDU_KWOTY, numerDokumentu, "Kwota w pliku", pole);
 }
 
-void pokazBladKwoty(std::string_view numerDokumentu, std::string_view pole) {
+bool pokazBladKwoty(std::string_view numerDokumentu, std::string_view pole) {
+    if (!oknoPolaNieDoOdczytania()) return false;
     platforma::pokazKomunikat(nullptr, tekstBleduKwoty(numerDokumentu, pole), TYTUL_BLEDU_KWOTY,
                               platforma::KOM_OK | platforma::KOM_IKONA_BLAD);
+    return true;
 }
 
 std::string PolaDokumentu::data(std::string_view pole) {
@@ -44,10 +47,14 @@ void PolaDokumentu::nieczytelnaData(std::string_view pole) {
     nieczytelnaDataPola = pole;
 }
 
-bool PolaDokumentu::zglosBledy(std::string_view numerDokumentu, bool oknoDaty, bool oknoKwoty) {
+bool PolaDokumentu::zglosBledy(std::string_view numerDokumentu, bool oknoDaty, bool oknoKwoty, bool dokument) {
     const bool byl = jestBladDaty || jestBladKwoty;
-    if (jestBladDaty && oknoDaty) pokazBladDaty(numerDokumentu, nieczytelnaDataPola);
-    if (jestBladKwoty && oknoKwoty) pokazBladKwoty(numerDokumentu, nieczytelnaKwotaPola);
+    bool bezOkna = false;
+    if (jestBladDaty && oknoDaty) bezOkna = !pokazBladDaty(numerDokumentu, nieczytelnaDataPola);
+    if (jestBladKwoty && oknoKwoty) bezOkna = !pokazBladKwoty(numerDokumentu, nieczytelnaKwotaPola) || bezOkna;
+    // Dokument raz, choćby bez okna zostały i data, i kwota; wiersz, który nie będzie dokumentem, jest już
+    // w podsumowaniu jako pominięty.
+    if (bezOkna && dokument) policzDokumentBezOknaPola(numerDokumentu);
     jestBladDaty = jestBladKwoty = false;
     return byl;
 }

@@ -9,12 +9,15 @@
 
 // Tekst okna o kwocie, która nie jest liczbą: numer dokumentu i tekst pola.
 std::string tekstBleduKwoty(std::string_view numerDokumentu, std::string_view pole);
-// Okno "Błąd!" z tym tekstem (jak okno daty); dokument wczytuje się z tą kwotą równą 0.
-void pokazBladKwoty(std::string_view numerDokumentu, std::string_view pole);
+// Okno "Błąd!" z tym tekstem (jak okno daty, w tej samej puli okien wczytania); dokument wczytuje się z tą kwotą
+// równą 0. false: okna nie było.
+bool pokazBladKwoty(std::string_view numerDokumentu, std::string_view pole);
 
 // Pola jednego dokumentu: data przez dataZPola, kwota przez odczytajKwote. Pole, którego nie da się odczytać,
 // daje pustą datę albo kwotę 0, a pierwsze takie pole daty i pierwsze pole kwoty zostają zapamiętane: dokument
-// dostaje najwyżej jedno okno o dacie i jedno o kwocie, gdy znany jest już jego numer.
+// dostaje najwyżej jedno okno o dacie i jedno o kwocie, gdy znany jest już jego numer. Okna pól całego
+// wczytania to najwyżej pierwsze trzy (oknoPolaNieDoOdczytania); dokument z polem bez okna jest liczony
+// w podsumowaniu (policzDokumentBezOknaPola).
 class PolaDokumentu {
 public:
     explicit PolaDokumentu(UkosnikDniaPierwszego ukosnik) : ukosnik(ukosnik) {}
@@ -44,9 +47,11 @@ public:
     bool bladDaty() const { return jestBladDaty; }
     bool bladKwoty() const { return jestBladKwoty; }
     // Okna (data, potem kwota) dla zapamiętanych pól; true, gdy było któreś. Potem obiekt zaczyna od nowa.
-    bool zglosBledy(std::string_view numerDokumentu) { return zglosBledy(numerDokumentu, true, true); }
+    bool zglosBledy(std::string_view numerDokumentu) { return zglosBledy(numerDokumentu, true, true, true); }
     // To samo z oknem każdego rodzaju tylko wtedy, gdy wołający go chce (np. jedno na fakturę z wielu pozycji).
-    bool zglosBledy(std::string_view numerDokumentu, bool oknoDaty, bool oknoKwoty);
+    // dokument false: wiersz, który nie będzie dokumentem (raport bez daty wystawienia); jego pole bez okna
+    // nie liczy się w podsumowaniu jako dokument.
+    bool zglosBledy(std::string_view numerDokumentu, bool oknoDaty, bool oknoKwoty, bool dokument);
 
 private:
     UkosnikDniaPierwszego ukosnik;

@@ -332,6 +332,55 @@ TEST_F(OknoGlowne, NieudaneWczytanieZostawiaPoprzedniRejestr) {
     EXPECT_EQ(op.komunikaty[0].tekst.find("pominięte"), std::string::npos);
 }
 
+// Okna pól nie do odczytania liczone na wczytanie: każde wczytanie zaczyna od trzech okien i zera w wierszu
+// dalszych dokumentów, a nieudane wczytanie oddaje ten wiersz poprzedniego rejestru razem z nim.
+TEST_F(OknoGlowne, OknaPolNieDoOdczytaniaNaKazdeWczytanie) {
+    zapiszPodmioty("Taxi;I16;E10;1\n");
+    start();
+    wybierzPodmiot("Taxi");
+    std::string bajty = "Numer faktury;Data;Data przejazdu;Kierowca;Nazwa Firmy (Kierowca);Odbiorca;Adres odbiorcy;"
+                        "NIP odbiorcy;Cena netto;VAT;Cena brutto;Metoda płatności\n";
+    for (const char* numer : {"B-1", "B-2", "B-3", "B-4"})
+        bajty += std::string(numer) + ";15.04.2024;;Jan Nowak;Taxi Jan;Alfa;;;dziesięć;0,80;10,80;Karta\n";
+    const std::string plik = katalog.sciezka("bolt.csv");
+    ASSERT_TRUE(pliki::zapisz(plik, bajty));
+    const std::string podsumowanie =
+        "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+        "- faktury sprzedaży - zafiskalizowane - 4\r\n\r\n"
+        "Dalsze dokumenty z datą lub kwotą nie do odczytania (wczytane z pustą datą lub kwotą 0): 1 (B-4)\r\n";
+    const auto okno = [](const char* numer) {
+        return std::string("Nie można odczytać kwoty\r\nDokument: ") + numer + "\r\nKwota w pliku: dziesięć";
+    };
+    for (int wczytanie = 1; wczytanie <= 2; ++wczytanie) {
+        SCOPED_TRACE(wczytanie);
+        op.komunikaty.clear();
+        op.wybierzPlik(plik);
+        obsluzPolecenie(POLECENIE_WCZYTAJ);
+        ASSERT_TRUE(plikWczytany);
+        ASSERT_EQ(wczytaneDokumenty->size(), 4u);
+        EXPECT_EQ((*wczytaneDokumenty)[3].sumaNetto, 0.0);
+        ASSERT_EQ(op.komunikaty.size(), 4u);
+        const char* const numery[] = {"B-1", "B-2", "B-3"};
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(op.komunikaty[i].tekst, okno(numery[i]));
+            EXPECT_EQ(op.komunikaty[i].tytul, "Błąd!");
+            EXPECT_EQ(op.komunikaty[i].flagi, 0x00000010u);
+            EXPECT_EQ(op.komunikaty[i].wlasciciel, nullptr);
+        }
+        EXPECT_EQ(op.komunikaty[3].tekst, podsumowanie);
+        EXPECT_EQ(op.komunikaty[3].tytul, "");
+        EXPECT_EQ(op.komunikaty[3].flagi, 0x00002040u);
+        EXPECT_EQ(op.komunikaty[3].wlasciciel, nullptr);
+        EXPECT_EQ(podsumowanieWczytanych(), podsumowanie);
+
+        // Nieudane wczytanie (anulowany wybór): rejestr i jego wiersz zostają.
+        op.komunikaty.clear();
+        op.anulujWyborPliku();
+        obsluzPolecenie(POLECENIE_WCZYTAJ);
+        EXPECT_EQ(podsumowanieWczytanych(), podsumowanie);
+    }
+}
+
 // Plik bez żadnego dokumentu w każdym czytniku: czytnik pokazuje swoje podsumowanie z zerem, a okno główne
 // mówi, że plik nie został wczytany, i zostawia poprzedni rejestr. Bez poprzedniego rejestru nie ma czego
 // generować (dotąd pusty plik wyjściowy z komunikatem sukcesu). Plik z jednym dokumentem bez rozpoznanego

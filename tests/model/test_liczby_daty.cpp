@@ -240,6 +240,47 @@ TEST(LiczbyDaty, KwotaBezZgadywania) {
     EXPECT_FALSE(std::signbit(zero));
 }
 
+// Pełne złote zapisane kreską za separatorem ("51,-"): zero groszy (dotąd kreska czytana jako minus na końcu,
+// -51 bez słowa). Minus za cyframi i znak U+2212 zostają minusem; zapis, w którym kreska nie stoi zaraz za
+// separatorem z cyfrą przed nim, jest nazwany jak dotąd.
+TEST(LiczbyDaty, KwotaZKreskaZamiastGroszy) {
+    struct Przypadek {
+        std::string tekst;
+        bool kwota;
+        double wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"51,-", true, 51.0},
+        {"51,- zł", true, 51.0},
+        {"51,-zł", true, 51.0},
+        {"51.-", true, 51.0},
+        {"-51,-", true, -51.0},
+        {"+51,-", true, 51.0},
+        {"\xE2\x88\x92" "51,-", true, -51.0},
+        {"(51,-)", true, -51.0},
+        {"1.234,-", true, 1234.0},
+        {"1 234,-", true, 1234.0},
+        {"1,234.-", true, 1234.0},
+        {"10,00-", true, -10.0},
+        {"10-", true, -10.0},
+        {"51-", true, -51.0},
+        {"10,00\xE2\x88\x92", true, -10.0},
+        {"51,\xE2\x88\x92", true, -51.0},  // znak minus, nie kreska
+        {",-", false, 0.0},
+        {"-,-", false, 0.0},
+        {"51,--", false, 0.0},
+        {"51,-5", false, 0.0},
+        {"51,-,-", false, 0.0},
+        {"-51,--", false, 0.0},
+        {"1.2345,-", false, 0.0},
+    };
+    for (const auto& p : przypadki) {
+        double wynik = 99.0;
+        EXPECT_EQ(odczytajKwote(p.tekst, wynik), p.kwota) << p.tekst;
+        EXPECT_DOUBLE_EQ(wynik, p.wynik) << p.tekst;
+    }
+}
+
 TEST(LiczbyDaty, CyfryIZaokraglanie) {
     EXPECT_EQ(zostawTylkoCyfry("PL 123-45-67 ab8"), "12345678");
     EXPECT_EQ(zostawTylkoCyfry("brak"), "");

@@ -183,3 +183,60 @@ TEST(Podsumowanie, PominieteDokumentyZNumerami) {
     }
     wyzerujPominieteDokumenty();
 }
+
+// Pola nie do odczytania jednego wczytania: okno dla pierwszych trzech, dalsze dokumenty osobnym wierszem na końcu
+// bloku pominiętych, z liczbą i pierwszymi pięcioma numerami (każdy najwyżej 60 znaków). Nowe wczytanie zaczyna od
+// trzech okien i zera; nieudane oddaje liczniki poprzedniego rejestru (zamienPominieteDokumenty).
+TEST(Podsumowanie, DokumentyZPolemBezOkna) {
+    const std::string krajowe = "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                                "DOKUMENTY KRAJOWE:\r\n- faktury zakupu towaru - 1\r\n";
+    const std::string etykieta =
+        "Dalsze dokumenty z datą lub kwotą nie do odczytania (wczytane z pustą datą lub kwotą 0): ";
+    struct Przypadek {
+        std::vector<std::string> rodzaje;
+        bool pominiety;
+        std::vector<std::string> numery;
+        std::string oczekiwany;
+    };
+    const Przypadek przypadki[] = {
+        {{"FVZT"}, false, {"FV/4"}, krajowe + "\r\n" + etykieta + "1 (FV/4)\r\n"},
+        {{"FVZT"}, true, {"A", "B", "C", "D", "E", "F"},
+         krajowe + "\r\nPominięte (próba): 1\r\n" + etykieta + "6 (A, B, C, D, E, ...)\r\n"},
+        {{"FVZT", "XXX"}, false, {std::string(70, 'x')},
+         krajowe + "\r\nDokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\n" + etykieta + "1 (" +
+             std::string(60, 'x') + ")\r\n"},
+        {{}, false, {"FV/4"}, "Ilość wczytanych poprawnie dokumentów: 0\r\n\r\n" + etykieta + "1 (FV/4)\r\n"},
+        {{"FVZT"}, false, {}, krajowe},
+    };
+    for (const auto& p : przypadki) {
+        ListaTestowa lista(p.rodzaje);
+        wyzerujPominieteDokumenty();
+        EXPECT_TRUE(oknoPolaNieDoOdczytania());
+        EXPECT_TRUE(oknoPolaNieDoOdczytania());
+        EXPECT_TRUE(oknoPolaNieDoOdczytania());
+        EXPECT_FALSE(oknoPolaNieDoOdczytania());
+        if (p.pominiety) policzPominietyDokument("Pominięte (próba): ");
+        for (const std::string& numer : p.numery) policzDokumentBezOknaPola(numer);
+        EXPECT_EQ(podsumowanieWczytanych(), p.oczekiwany);
+    }
+
+    // Rejestr z wyczerpanymi oknami i jednym dokumentem bez okna; nowe wczytanie na czas odłożenia go zaczyna
+    // od trzech okien, a nieudane oddaje jego liczniki.
+    ListaTestowa lista({"FVZT"});
+    wyzerujPominieteDokumenty();
+    for (int i = 0; i < 3; ++i) oknoPolaNieDoOdczytania();
+    policzDokumentBezOknaPola("FV/1");
+    const std::string rejestr = krajowe + "\r\n" + etykieta + "1 (FV/1)\r\n";
+    PominieteDokumenty odlozone;
+    zamienPominieteDokumenty(odlozone);
+    EXPECT_EQ(podsumowanieWczytanych(), krajowe);
+    EXPECT_TRUE(oknoPolaNieDoOdczytania());
+    policzDokumentBezOknaPola("FV/2");
+    zamienPominieteDokumenty(odlozone);
+    EXPECT_EQ(podsumowanieWczytanych(), rejestr);
+    EXPECT_FALSE(oknoPolaNieDoOdczytania());
+    wyzerujPominieteDokumenty();
+    EXPECT_EQ(podsumowanieWczytanych(), krajowe);
+    EXPECT_TRUE(oknoPolaNieDoOdczytania());
+    wyzerujPominieteDokumenty();
+}

@@ -306,8 +306,9 @@ TEST(DatyIKwotyCzytnikow, DataCzytanaAlboNazwana) {
     }
 }
 
-// Kwota z minusem z przodu albo z tyłu, z minusem U+2212 i z separatorem tysięcy daje liczbę; tekst, który nie
-// jest liczbą ("abc", "1e3": dotąd 0 i 13), daje okno i kwotę 0; puste pole to 0 bez okna.
+// Kwota z minusem z przodu albo z tyłu, z minusem U+2212 i z separatorem tysięcy daje liczbę, pełne złote
+// z kreską za separatorem ("12.-") też, bez minusa; tekst, który nie jest liczbą ("abc", "1e3": dotąd 0 i 13),
+// daje okno i kwotę 0; puste pole to 0 bez okna.
 TEST(DatyIKwotyCzytnikow, KwotaCzytanaAlboNazwana) {
     for (const OpisCzytnika& c : czytniki()) {
         SCOPED_TRACE(c.kod);
@@ -319,6 +320,7 @@ TEST(DatyIKwotyCzytnikow, KwotaCzytanaAlboNazwana) {
         std::vector<Przypadek> przypadki = {
             {"-12.50", -12.5, false}, {"12.50-", -12.5, false}, {"\xE2\x88\x92" "12.50", -12.5, false},
             {"abc", 0.0, true},       {"1e3", 0.0, true},       {"", 0.0, false},
+            {"12.-", 12.0, false},    {"-12.-", -12.0, false},  {"12.--", 0.0, true},
         };
         if (c.tysiace) przypadki.push_back({c.tysiace, 1250.0, false});
         for (const Przypadek& p : przypadki) {
@@ -327,6 +329,88 @@ TEST(DatyIKwotyCzytnikow, KwotaCzytanaAlboNazwana) {
             EXPECT_DOUBLE_EQ(w.kwota, p.kwota);
             EXPECT_EQ(w.bledy, p.okno ? std::vector<std::string>{oknoKwoty(c, p.pole)} : std::vector<std::string>{});
         }
+    }
+}
+
+// Plik z więcej niż trzema polami nie do odczytania (CSV, XML, INI): okna tylko dla pierwszych trzech pól
+// wczytania, daty i kwoty razem, a dalsze dokumenty z takim polem w podsumowaniu osobnym wierszem z pierwszymi
+// numerami, każdy raz (dotąd okno na każdy wiersz: 1 000 pól, 1 000 okien). Pole zostaje takie, jak dotąd
+// (pusta data, kwota 0). W raporcie CSV okno daty wiersza, który nie jest dokumentem, bierze okno z tej samej
+// puli; bez okna wiersz jest, jak dotąd, tylko w wierszu pominiętych.
+TEST(DatyIKwotyCzytnikow, TrzyOknaPolNaWczytanie) {
+    const std::string uber =
+        "invoice_number,issue_date,trip_date,firstname,lastname,biz_name,c_nip,address1,address2,postal_code,city,"
+        "country,net_value,vat_rate,vat_value,gross_value\n";
+    const auto wierszUber = [](const std::string& numer, const std::string& data, const std::string& netto) {
+        return numer + "," + data + ",,Jan,Kowalski,Alfa,,,,,,POL," + netto + ",0.08,0,1\n";
+    };
+    const auto wierszJpk = [](const std::string& numer, const std::string& data) {
+        return "<SprzedazWiersz><DowodSprzedazy>" + numer + "</DowodSprzedazy><DataWystawienia>" + data +
+               "</DataWystawienia><K_19>1</K_19></SprzedazWiersz>";
+    };
+    const auto sekcjaMk = [](int n, const std::string& data, const std::string& netto) {
+        return "[Dokument " + std::to_string(n) + "]\nFAKTURA=tak\nKONTRAHENT-NAZWA PELNA=x\nTYP=FA\n"
+               "SYMBOL DOKUMENTU=FA\nKOREKTA=nie\nPARAGON FISKALNY=nie\nNUMER FAKTURY=M/" + std::to_string(n) + "\nDATA FAKTURY=" + data +
+               "\nNETTO=" + netto + "\nVAT=0\nBRUTTO=1\n";
+    };
+    const std::string dalsze =
+        "Dalsze dokumenty z datą lub kwotą nie do odczytania (wczytane z pustą datą lub kwotą 0): ";
+    struct Przypadek {
+        const char* kod;
+        int (*wczytaj)(testy::SrodowiskoCzytnika&, const std::string& sciezka);
+        std::string plik;
+        std::vector<std::string> okna;
+        std::string podsumowanie;
+        std::size_t dokumenty;
+    };
+    const Przypadek przypadki[] = {
+        {"I15", wczytajZOkna<CzytnikUberCsv>,
+         uber + wierszUber("B/1", "2024-03-05", "abc") + wierszUber("B/2", "2024-02-30", "1") +
+             wierszUber("B/3", "2024-03-05", "x3") + wierszUber("B/4", "31.04.2024", "1") +
+             wierszUber("B/5", "2024-03-05", "x5") + wierszUber("B/6", "2024-03-05", "x6") +
+             wierszUber("B/7", "2024-03-05", "x7"),
+         {"Nie można odczytać kwoty\r\nDokument: B/1\r\nKwota w pliku: abc",
+          "Nie można odczytać daty\r\nDokument: B/2\r\nData w pliku: 2024-02-30",
+          "Nie można odczytać kwoty\r\nDokument: B/3\r\nKwota w pliku: x3"},
+         "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+         "- faktury sprzedaży - zafiskalizowane - 5\r\n\r\n"
+         "Wiersze pominięte (inna liczba pól niż w nagłówku albo brak daty wystawienia): 2 (wiersze: 3, 5)\r\n" +
+             dalsze + "3 (B/5, B/6, B/7)\r\n",
+         5},
+        {"I12", wczytajZOkna<CzytnikJpkV7Xml>,
+         "<JPK><Naglowek><KodFormularza kodSystemowy=\"JPK_V7M (2)\">JPK_VAT</KodFormularza>"
+         "<DataWytworzeniaJPK>2024-04-10</DataWytworzeniaJPK><CelZlozenia poz=\"P_7\">1</CelZlozenia>"
+         "</Naglowek><Ewidencja>" +
+             wierszJpk("J/1", "2024-02-30") + wierszJpk("J/2", "31.04.2024") + wierszJpk("J/3", "abc") +
+             wierszJpk("J/4", "2024-13-01") + wierszJpk("J/5", "2024-03-05") + wierszJpk("J/6", "5 marca") +
+             "</Ewidencja></JPK>",
+         {"Nie można odczytać daty\r\nDokument: J/1\r\nData w pliku: 2024-02-30",
+          "Nie można odczytać daty\r\nDokument: J/2\r\nData w pliku: 31.04.2024",
+          "Nie można odczytać daty\r\nDokument: J/3\r\nData w pliku: abc"},
+         "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+         "- faktury sprzedaży - niezafiskalizowane - 6\r\n\r\n" +
+             dalsze + "2 (J/4, J/6)\r\n",
+         6},
+        {"I10", wczytajZOkna<CzytnikMalaKsiegowoscIni>,
+         sekcjaMk(1, "2024-03-05", "abc") + sekcjaMk(2, "2024-02-30", "x2") + sekcjaMk(3, "abc", "x3") +
+             sekcjaMk(4, "2024-03-05", "x4") + sekcjaMk(5, "2024-03-05", "1"),
+         {"Nie można odczytać kwoty\r\nDokument: M/1\r\nKwota w pliku: abc",
+          "Nie można odczytać daty\r\nDokument: M/2\r\nData w pliku: 2024-02-30",
+          "Nie można odczytać kwoty\r\nDokument: M/2\r\nKwota w pliku: x2"},
+         "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+         "- faktury sprzedaży - niezafiskalizowane - 5\r\n\r\n" +
+             dalsze + "2 (M/3, M/4)\r\n",
+         5},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.kod);
+        testy::SrodowiskoCzytnika s;
+        ASSERT_EQ(p.wczytaj(s, s.plik("plik.txt", p.plik)), 0);
+        EXPECT_EQ(s.lista.size(), p.dokumenty);
+        ASSERT_EQ(s.op.komunikaty.size(), 4u);
+        for (std::size_t i = 0; i < 3; ++i)
+            testy::sprawdzKomunikat(s.op.komunikaty[i], p.okna[i], "Błąd!", 0x00000010);
+        testy::sprawdzKomunikat(s.op.komunikaty[3], p.podsumowanie, "", testy::INFORMACJA_ZADANIOWA);
     }
 }
 

@@ -253,6 +253,21 @@ TEST(CzytnikBoltCsv, KwotyWNawiasachUjemne) {
     EXPECT_DOUBLE_EQ(srodowisko.lista[0].brutto8, -108);  // proporcja 0,08 jak w korekcie
 }
 
+// Pełne złote z kreską za separatorem ("100,-", "123,- zł", "51.-") to zero groszy (dotąd -100, -123 i -51 bez
+// słowa); minus z przodu i minus za cyframi ("10,00-") zostają minusem.
+TEST(CzytnikBoltCsv, KreskaZaSeparatoremToZeroGroszy) {
+    sprawdzWariant("bolt_kreska_zamiast_groszy.csv",
+                   {{"K-1", "ALFA", "", 100, 23, 123, "Karta"},
+                    {"K-2", "ALFA", "", 51, 4.08, 55.08, "Karta"},
+                    {"K-3", "ALFA", "", -51, -4.08, -55.08, "Karta"},
+                    {"K-4", "ALFA", "", -10, -0.8, -10.8, "Karta"}});
+    testy::SrodowiskoCzytnika srodowisko;
+    ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(KATALOG + "bolt_kreska_zamiast_groszy.csv"), 0);
+    ASSERT_EQ(srodowisko.lista.size(), 4u);
+    EXPECT_DOUBLE_EQ(srodowisko.lista[0].brutto23, 123);
+    EXPECT_DOUBLE_EQ(srodowisko.lista[1].brutto8, 55.08);
+}
+
 // Data rokiem albo dniem naprzód, dzień i miesiąc jedną lub dwiema cyframi, '-', '.', '/'; pora dnia za datą.
 // Inna (nieistniejący dzień, słowo) daje okno z numerem dokumentu, a wiersz nie jest dokumentem, jak wiersz
 // z pustym polem (dotąd "2024/04/05" dawało "4/054/20", "5.4.2024" pustą datę bez okna, a "31.04.2024"

@@ -235,6 +235,7 @@ TEST(CzytnikRaksXml, DatyZKolejnychAtrybutow) {
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.atrybuty);
         platforma::OperatorSkryptowy op;
+        wyzerujPominieteDokumenty();  // każdy przypadek jak osobne wczytanie: trzy okna pól
         const Dokument d = zWiersza(std::string("<WIERSZ ID=\"1\" NUMER_DOKUMENTU=\"R/1\" ") + p.atrybuty + "/>");
         EXPECT_EQ(d.dataWystawienia, p.wystawienia);
         EXPECT_EQ(d.dataSprzedazy, p.sprzedazy);

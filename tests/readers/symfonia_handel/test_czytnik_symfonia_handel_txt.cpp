@@ -241,6 +241,7 @@ TEST(CzytnikSymfoniaHandelTxt, NumerIDaty) {
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.blok);
         platforma::OperatorSkryptowy op;
+        wyzerujPominieteDokumenty();  // każdy przypadek jak osobne wczytanie: trzy okna pól
         const Dokument d = zBloku(p.blok);
         EXPECT_EQ(d.numerDok, p.numer);
         EXPECT_EQ(d.dataWystawienia, p.wystawienia);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "model/podsumowanie.h"
 #include "platform/operator_skryptowy.h"
 #include "tests/readers/sprawdz_komunikat.h"
 
@@ -13,6 +15,7 @@ namespace {
 // okno o dacie (pierwsze takie pole) i jedno o kwocie, dopiero z numerem; potem obiekt zaczyna od nowa.
 TEST(PolaDokumentu, JednoOknoKazdegoRodzajuNaDokument) {
     platforma::OperatorSkryptowy op;
+    wyzerujPominieteDokumenty();  // nowe wczytanie: trzy okna pól
     PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
     EXPECT_EQ(p.data("2024-04-05"), "20240405");
     EXPECT_EQ(p.data("31.04.2024"), "");
@@ -44,7 +47,7 @@ TEST(PolaDokumentu, JednoOknoKazdegoRodzajuNaDokument) {
     // Okno tylko tego rodzaju, który wołający chce (pozycje jednej faktury).
     p.nieczytelnaData("x");
     p.kwota("y");
-    EXPECT_TRUE(p.zglosBledy("FV 4/2024", false, true));
+    EXPECT_TRUE(p.zglosBledy("FV 4/2024", false, true, true));
     ASSERT_EQ(op.komunikaty.size(), 3u);
     EXPECT_EQ(op.komunikaty[2].tekst, "Nie można odczytać kwoty\r\nDokument: FV 4/2024\r\nKwota w pliku: y");
     EXPECT_FALSE(p.zglosBledy("FV 4/2024"));
@@ -56,6 +59,42 @@ TEST(PolaDokumentu, JednoOknoKazdegoRodzajuNaDokument) {
     // Pole bez odstępów i tabulatorów na końcach, jak w oknie daty; odstęp w środku zostaje.
     EXPECT_EQ(tekstBleduKwoty("FV 5/2024", "\t 12,3 x \t"),
               "Nie można odczytać kwoty\r\nDokument: FV 5/2024\r\nKwota w pliku: 12,3 x");
+    wyzerujPominieteDokumenty();
+}
+
+// Okna pól całego wczytania: pierwsze trzy, daty i kwoty razem. Dalej dokument z polem bez okna liczony
+// w podsumowaniu raz, choćby bez okna zostały i data, i kwota; wiersz, który nie będzie dokumentem, i pole,
+// o którym wołający okna nie chce (następna pozycja tej samej faktury), nie są liczone.
+TEST(PolaDokumentu, TrzyOknaPolNaWczytanie) {
+    platforma::OperatorSkryptowy op;
+    wyzerujPominieteDokumenty();
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    const auto dokument = [&p](const char* numer, const char* data, const char* kwota, bool oknoKwoty = true,
+                               bool jestDokumentem = true) {
+        if (data) p.data(data);
+        if (kwota) p.kwota(kwota);
+        p.zglosBledy(numer, true, oknoKwoty, jestDokumentem);
+    };
+    dokument("FV/1", "d1", "k1");
+    dokument("FV/2", "d2", "k2");  // okno daty, kwota już bez okna
+    dokument("FV/3", "d3", "k3");
+    dokument("W/4", "d4", nullptr, false, false);
+    dokument("FV/5", nullptr, "k5", false);
+    dokument("FV/6", nullptr, "k6");
+    dokument("FV/7", "2024-04-05", "1,-");
+    ASSERT_EQ(op.komunikaty.size(), 3u);
+    testy::sprawdzKomunikat(op.komunikaty[0], "Nie można odczytać daty\r\nDokument: FV/1\r\nData w pliku: d1",
+                            "Błąd!", 0x00000010);
+    testy::sprawdzKomunikat(op.komunikaty[1], "Nie można odczytać kwoty\r\nDokument: FV/1\r\nKwota w pliku: k1",
+                            "Błąd!", 0x00000010);
+    testy::sprawdzKomunikat(op.komunikaty[2], "Nie można odczytać daty\r\nDokument: FV/2\r\nData w pliku: d2",
+                            "Błąd!", 0x00000010);
+    PominieteDokumenty liczniki;
+    zamienPominieteDokumenty(liczniki);
+    EXPECT_EQ(liczniki.oknaPol, 3u);
+    EXPECT_EQ(liczniki.dokumentyBezOknaPola, 3u);
+    EXPECT_EQ(liczniki.numeryBezOknaPola, (std::vector<std::string>{"FV/2", "FV/3", "FV/6"}));
+    EXPECT_TRUE(liczniki.powody.empty());
 }
 
 }  // namespace

@@ -44,11 +44,11 @@ Wynik przetworz(std::string tekst, bool polaPrzezLinie = true) {
         });
     PominieteDokumenty pominiete;
     zamienPominieteDokumenty(pominiete);
-    EXPECT_LE(pominiete.size(), 1u);
-    if (!pominiete.empty()) {
-        EXPECT_EQ(pominiete[0].etykieta, ETYKIETA);
-        wynik.pominiete = pominiete[0].liczba;
-        wynik.wiersze = pominiete[0].wiersze;
+    EXPECT_LE(pominiete.powody.size(), 1u);
+    if (!pominiete.powody.empty()) {
+        EXPECT_EQ(pominiete.powody[0].etykieta, ETYKIETA);
+        wynik.pominiete = pominiete.powody[0].liczba;
+        wynik.wiersze = pominiete.powody[0].wiersze;
     }
     return wynik;
 }
