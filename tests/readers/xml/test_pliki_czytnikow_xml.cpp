@@ -409,4 +409,45 @@ TEST(PlikiCzytnikowXml, KodowanieZDeklaracji) {
     EXPECT_GE(wIso, 5);
 }
 
+// Plik zapisany ponownie w edytorze jako "UTF-8 z BOM" zostawia starą deklarację kodowania albo ją gubi: BOM
+// rozstrzyga i każdy czytnik wczytuje go jak fiksturę. Dotąd WAPRO Mag, RaksSQL i PetroRetail szły za
+// deklaracją windows-1250 ("Spółka" jako "SpĂłĹ‚ka"), a każdy czytnik za deklaracją ISO-8859-2. Plik w UTF-16
+// z BOM zostaje odrzucony oknem błędu budowy czytnika.
+TEST(PlikiCzytnikowXml, BomUtf8RozstrzygaMimoDeklaracji) {
+    const std::string bom = "\xEF\xBB\xBF";
+    for (const CzytnikXml& c : czytniki) {
+        SCOPED_TRACE(c.kod);
+        const std::string calosc = fikstura(c);
+        const std::string wzor = wczytajBajty(c, calosc);
+        EXPECT_EQ(wzor.rfind("wynik 0", 0), 0u) << wzor;
+        const std::string wUtf8 = wKodowaniu(calosc, "UTF-8");
+        const std::size_t deklaracja = wUtf8.find(" encoding=\"UTF-8\"");
+        ASSERT_LT(deklaracja, 100u);
+        for (const char* nowa : {" encoding=\"windows-1250\"", " encoding='WINDOWS-1250'", " encoding=\"ISO-8859-2\"",
+                                 " encoding=\"UTF-8\"", ""}) {
+            std::string plik = wUtf8;
+            plik.replace(deklaracja, 17, nowa);
+            EXPECT_EQ(wczytajBajty(c, bom + plik), wzor) << nowa;
+        }
+
+        std::string wUtf16 = "\xFF\xFE";
+        for (std::size_t i = 0; i < wUtf8.size();) {
+            char32_t znak = static_cast<unsigned char>(wUtf8[i]);
+            const std::size_t dlugosc = znak < 0x80 ? 1 : znakUtf8(wUtf8.data() + i, wUtf8.size() - i, znak);
+            ASSERT_NE(dlugosc, 0u);
+            i += dlugosc;
+            wUtf16 += static_cast<char>(znak & 0xFF);
+            wUtf16 += static_cast<char>(znak >> 8);
+        }
+        testy::SrodowiskoCzytnika s;
+        plikWczytany = true;
+        EXPECT_EQ(c.wczytaj(s, s.plik("utf16.xml", wUtf16)), 1);
+        EXPECT_FALSE(plikWczytany);
+        EXPECT_TRUE(s.lista.empty());
+        ASSERT_EQ(s.op.komunikaty.size(), 1u);
+        EXPECT_EQ(s.op.komunikaty[0].tekst.rfind("Plik ma nieprawidłową strukturę!", 0), 0u) << s.op.komunikaty[0].tekst;
+        EXPECT_EQ(s.op.komunikaty[0].tytul, c.tytulBledu);
+    }
+}
+
 }  // namespace
