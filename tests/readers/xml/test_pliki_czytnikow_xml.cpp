@@ -450,4 +450,59 @@ TEST(PlikiCzytnikowXml, BomUtf8RozstrzygaMimoDeklaracji) {
     }
 }
 
+// Wartości atrybutów i deklaracji w apostrofach zamiast cudzysłowów (apostrof w nich encją, "&quot;" znakiem
+// wprost); "" gdy plik nie ma atrybutów.
+std::string wApostrofach(const std::string& xml) {
+    std::string wynik;
+    enum class Stan { tekst, znacznik, wartosc } stan = Stan::tekst;
+    int wartosci = 0;
+    for (std::size_t i = 0; i < xml.size(); ++i) {
+        const char z = xml[i];
+        if (stan == Stan::tekst && z == '<') {
+            bool pominiety = false;
+            for (const auto& [otwarcie, zamkniecie] :
+                 {std::pair<std::string_view, std::string_view>{"<!--", "-->"}, {"<![CDATA[", "]]>"}}) {
+                if (xml.compare(i, otwarcie.size(), otwarcie) != 0) continue;
+                const std::size_t koniec = xml.find(zamkniecie, i) + zamkniecie.size();
+                wynik += xml.substr(i, koniec - i);
+                i = koniec - 1;
+                pominiety = true;
+                break;
+            }
+            if (!pominiety) stan = Stan::znacznik;
+            if (pominiety) continue;
+        } else if (stan == Stan::znacznik && z == '>') {
+            stan = Stan::tekst;
+        } else if (stan != Stan::tekst && z == '"') {
+            stan = stan == Stan::znacznik ? Stan::wartosc : Stan::znacznik;
+            wartosci += stan == Stan::wartosc;
+            wynik += '\'';
+            continue;
+        } else if (stan == Stan::wartosc && z == '\'') {
+            wynik += "&apos;";
+            continue;
+        } else if (stan == Stan::wartosc && xml.compare(i, 6, "&quot;") == 0) {
+            wynik += '"';
+            i += 5;
+            continue;
+        }
+        wynik += z;
+    }
+    return wartosci > 0 ? wynik : "";
+}
+
+// Wartości atrybutów w apostrofach (XML dopuszcza je jak cudzysłowy): każdy czytnik wczytuje fiksturę tak
+// zapisaną jak oryginał. Dotąd RaksSQL dawał wszystkie kwoty 0 i numery z innych atrybutów, bez słowa.
+TEST(PlikiCzytnikowXml, AtrybutyWApostrofachJakWCudzyslowach) {
+    for (const CzytnikXml& c : czytniki) {
+        SCOPED_TRACE(c.kod);
+        const std::string calosc = fikstura(c);
+        const std::string zapisany = wApostrofach(calosc);
+        ASSERT_FALSE(zapisany.empty());
+        const std::string wzor = wczytajBajty(c, calosc);
+        EXPECT_EQ(wzor.rfind("wynik 0", 0), 0u) << wzor;
+        EXPECT_EQ(wczytajBajty(c, zapisany), wzor);
+    }
+}
+
 }  // namespace
