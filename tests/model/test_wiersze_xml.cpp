@@ -68,11 +68,13 @@ TEST(WierszeXml, WartoscAtrybutu) {
 // jak zapisany w cudzysłowach; apostrofy tekstu, wartości w cudzysłowach i bez '=' przed nimi zostają.
 TEST(WierszeXml, WartosciAtrybutowWCudzyslowach) {
     const std::pair<std::string, std::string> przypadki[] = {
-        {"<WIERSZ NUMER_DOKUMENTU='FV/5/2024' WARTOSC = 'x'/>", "<WIERSZ NUMER_DOKUMENTU=\"FV/5/2024\" WARTOSC = \"x\"/>"},
+        {"<WIERSZ NUMER_DOKUMENTU='FV/5/2024' WARTOSC = 'x'/>",
+         "<WIERSZ NUMER_DOKUMENTU=\"FV/5/2024\" WARTOSC = \"x\"/>"},
         {"<?xml version='1.0' encoding='windows-1250'?><A B='1'>C='D'</A>",
          "<?xml version=\"1.0\" encoding=\"windows-1250\"?><A B=\"1\">C='D'</A>"},
         // Cudzysłów w wartości w apostrofach, apostrof i encja w wartości w cudzysłowach, pusta wartość.
-        {"<W N='Bar \"Lipa\"' M=\"O'Neil='x'\" K='O&apos;Neil' P=''>", "<W N=\"Bar &quot;Lipa&quot;\" M=\"O'Neil='x'\" K=\"O&apos;Neil\" P=\"\">"},
+        {"<W N='Bar \"Lipa\"' M=\"O'Neil='x'\" K='O&apos;Neil' P=''>",
+         "<W N=\"Bar &quot;Lipa&quot;\" M=\"O'Neil='x'\" K=\"O&apos;Neil\" P=\"\">"},
         // Poza znacznikiem otwarcia, w komentarzu i bez '=' przed apostrofem: bez zmian.
         {"<A>x='1'</A><!-- a='b' --><B 'c'>", "<A>x='1'</A><!-- a='b' --><B 'c'>"},
         {"a < b='c'", "a < b='c'"},

@@ -445,7 +445,8 @@ TEST(PlikiCzytnikowXml, BomUtf8RozstrzygaMimoDeklaracji) {
         EXPECT_FALSE(plikWczytany);
         EXPECT_TRUE(s.lista.empty());
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
-        EXPECT_EQ(s.op.komunikaty[0].tekst.rfind("Plik ma nieprawidłową strukturę!", 0), 0u) << s.op.komunikaty[0].tekst;
+        const std::string& tekst = s.op.komunikaty[0].tekst;
+        EXPECT_EQ(tekst.rfind("Plik ma nieprawidłową strukturę!", 0), 0u) << tekst;
         EXPECT_EQ(s.op.komunikaty[0].tytul, c.tytulBledu);
     }
 }
