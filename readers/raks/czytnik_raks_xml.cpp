@@ -55,6 +55,7 @@ const OpisPlikuXml opisPliku = {
     .tekstBledu = "Plik ma nieprawidłową strukturę!",
     .tytulBledu = "Błąd 211",
     .oczysc = CzytnikRaksXml::przygotujTekst,
+    .jedenEksport = true,
 };
 
 }  // namespace

@@ -134,6 +134,8 @@ TEST(PlikiCzytnikowXml, KoniecZaZamknieciemBezZmian) {
         const std::size_t koniec = calosc.find('>', calosc.rfind("</")) + 1;
         EXPECT_EQ(wczytajBajty(c, calosc.substr(0, koniec)), wzor);
         EXPECT_EQ(wczytajBajty(c, calosc + "\r\n \t\n\n<!-- koniec <a> -->\n\n"), wzor);
+        EXPECT_EQ(wczytajBajty(c, calosc + std::string("\r\n\0\0\x1A", 5)), wzor);
+        EXPECT_EQ(wczytajBajty(c, calosc + "koniec eksportu\r\n</a>\r\n<?xml version=\"1.0\"?>\r\n"), wzor);
     }
 }
 
@@ -448,6 +450,54 @@ TEST(PlikiCzytnikowXml, BomUtf8RozstrzygaMimoDeklaracji) {
         const std::string& tekst = s.op.komunikaty[0].tekst;
         EXPECT_EQ(tekst.rfind("Plik ma nieprawidłową strukturę!", 0), 0u) << tekst;
         EXPECT_EQ(s.op.komunikaty[0].tytul, c.tytulBledu);
+    }
+}
+
+// Czytniki, które czytają z pierwszego elementu głównego (pierwszej sekcji każdej nazwy).
+bool jedenEksport(const CzytnikXml& c) {
+    for (const char* kod : {"I03", "I05", "I06", "I07", "I11"})
+        if (std::string(c.kod) == kod) return true;
+    return false;
+}
+
+// Dwa eksporty złączone w jeden plik ("copy /b"): drugi z deklaracją albo bez, z BOM i inną deklaracją
+// kodowania, za Ctrl-Z. Czytniki, które czytają tylko pierwszy element główny, odrzucają plik oknem, które to
+// mówi (dotąd gubiły drugi eksport bez słowa); pozostałe wczytują dokumenty obu części.
+TEST(PlikiCzytnikowXml, ZlaczoneEksporty) {
+    for (const CzytnikXml& c : czytniki) {
+        SCOPED_TRACE(c.kod);
+        const std::string calosc = fikstura(c);
+        testy::SrodowiskoCzytnika pojedynczy;
+        ASSERT_EQ(c.wczytaj(pojedynczy, pojedynczy.plik("jeden.xml", calosc)), 0);
+        const std::string bezDeklaracji = calosc.substr(calosc.find('<', calosc.find("?>")));
+        const bool cp1250 = calosc.find("windows-1250") < 100;
+        const std::string wInnymKodowaniu = wKodowaniu(calosc, cp1250 ? "UTF-8" : "ISO-8859-2");
+        const std::string drugie[] = {
+            calosc,
+            "\r\n" + bezDeklaracji,
+            "\x1A\xEF\xBB\xBF" + (wInnymKodowaniu.empty() ? calosc : wInnymKodowaniu),
+        };
+        for (const std::string& drugi : drugie) {
+            SCOPED_TRACE(drugi.substr(0, 60));
+            testy::SrodowiskoCzytnika s;
+            plikWczytany = !jedenEksport(c);
+            const int wynik = c.wczytaj(s, s.plik("zlaczony.xml", calosc + drugi));
+            if (!jedenEksport(c)) {
+                EXPECT_EQ(wynik, 0);
+                EXPECT_TRUE(plikWczytany);
+                EXPECT_GE(s.lista.size(), 2 * pojedynczy.lista.size());
+                continue;
+            }
+            EXPECT_EQ(wynik, 1);
+            EXPECT_FALSE(plikWczytany);
+            EXPECT_TRUE(s.lista.empty());
+            EXPECT_EQ(s.op.komunikaty.size(), 1u);
+            if (s.op.komunikaty.empty()) continue;
+            testy::sprawdzKomunikat(s.op.komunikaty[0],
+                                    "Plik zawiera więcej niż jeden eksport (kilka plików złączonych w jeden).\r\n"
+                                    "Wczytaj każdy eksport z osobnego pliku.",
+                                    c.tytulBledu, testy::BLAD_ZADANIOWY);
+        }
     }
 }
 
