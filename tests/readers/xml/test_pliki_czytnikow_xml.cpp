@@ -467,8 +467,11 @@ TEST(PlikiCzytnikowXml, ZlaczoneEksporty) {
     for (const CzytnikXml& c : czytniki) {
         SCOPED_TRACE(c.kod);
         const std::string calosc = fikstura(c);
-        testy::SrodowiskoCzytnika pojedynczy;
-        ASSERT_EQ(c.wczytaj(pojedynczy, pojedynczy.plik("jeden.xml", calosc)), 0);
+        const std::size_t dokumentyJednego = [&] {
+            testy::SrodowiskoCzytnika s;
+            EXPECT_EQ(c.wczytaj(s, s.plik("jeden.xml", calosc)), 0);
+            return s.lista.size();
+        }();
         const std::string bezDeklaracji = calosc.substr(calosc.find('<', calosc.find("?>")));
         const bool cp1250 = calosc.find("windows-1250") < 100;
         const std::string wInnymKodowaniu = wKodowaniu(calosc, cp1250 ? "UTF-8" : "ISO-8859-2");
@@ -485,7 +488,8 @@ TEST(PlikiCzytnikowXml, ZlaczoneEksporty) {
             if (!jedenEksport(c)) {
                 EXPECT_EQ(wynik, 0);
                 EXPECT_TRUE(plikWczytany);
-                EXPECT_GE(s.lista.size(), 2 * pojedynczy.lista.size());
+                // Co najmniej: fikstura JPK_V7M ma wiersz w deklaracji, a znika tylko pierwsza deklaracja.
+                EXPECT_GE(s.lista.size(), 2 * dokumentyJednego);
                 continue;
             }
             EXPECT_EQ(wynik, 1);
