@@ -8,6 +8,21 @@ namespace {
 
 constexpr std::string_view OTWARCIE = "<WIERSZ";
 constexpr std::string_view NAZWA = "WIERSZ";
+constexpr std::size_t BRAK = std::string_view::npos;
+
+// Czy przed pozycją (za odstępami) stoi '='. Cofa się tylko po odstępach, więc od kolejnych apostrofów
+// przegląda rozłączne odcinki.
+bool zaRownaSie(std::string_view t, std::size_t poz) {
+    while (poz > 0 && bialyZnakXml(t[poz - 1])) --poz;
+    return poz > 0 && t[poz - 1] == '=';
+}
+
+// Czy w tekście jest apostrof za '=' (możliwa wartość atrybutu w apostrofach).
+bool maApostrofZaRownaSie(std::string_view t) {
+    for (std::size_t a = t.find('\''); a != BRAK; a = t.find('\'', a + 1))
+        if (zaRownaSie(t, a)) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -71,4 +86,55 @@ std::string_view pobierzWartoscAtrybutu(std::string_view element, std::string_vi
         poz = zaNazwa;
     }
     return {};
+}
+
+void wartosciAtrybutowWCudzyslowach(std::string& tekst) {
+    const std::string_view t(tekst);
+    if (!maApostrofZaRownaSie(t)) return;  // zwykły plik: bez przejścia po znacznikach
+    std::string wynik;
+    std::size_t przepisane = 0;  // tekst przed tą pozycją jest już w wyniku (gdy niepusty)
+    // Znacznik otwarcia od "<nazwa" do '>' albo następnego '<' (zapis popsuty); wartość w cudzysłowach
+    // przeskakiwana w całości. Wartość bez zamknięcia sięga do końca tekstu: dalej nic się nie zmienia.
+    for (std::size_t i = t.find('<'); i != BRAK;) {
+        std::size_t j = i + 1;
+        if (j >= t.size() || bialyZnakXml(t[j]) || t[j] == '!' || t[j] == '/') {
+            i = t.find('<', j);
+            continue;
+        }
+        bool poRownaSie = false;
+        for (; j < t.size() && t[j] != '>' && t[j] != '<'; ++j) {
+            const char z = t[j];
+            if (z == '"' || (z == '\'' && poRownaSie)) {
+                const std::size_t zamkniecie = t.find(z, j + 1);
+                if (zamkniecie == BRAK) {
+                    j = t.size();
+                    break;
+                }
+                if (z == '\'') {
+                    if (wynik.empty()) wynik.reserve(t.size() + t.size() / 8);
+                    wynik.append(t, przepisane, j - przepisane);
+                    wynik += '"';
+                    for (char w : t.substr(j + 1, zamkniecie - j - 1)) {
+                        if (w == '"')
+                            wynik += "&quot;";
+                        else
+                            wynik += w;
+                    }
+                    wynik += '"';
+                    przepisane = zamkniecie + 1;
+                }
+                j = zamkniecie;
+                poRownaSie = false;
+            } else if (z == '=') {
+                poRownaSie = true;
+            } else if (!bialyZnakXml(z)) {
+                poRownaSie = false;
+            }
+        }
+        if (j >= t.size()) break;
+        i = t[j] == '<' ? j : t.find('<', j + 1);
+    }
+    if (przepisane == 0) return;
+    wynik.append(t, przepisane, BRAK);
+    tekst.swap(wynik);
 }

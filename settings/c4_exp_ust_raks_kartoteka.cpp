@@ -101,6 +101,7 @@ int c4_Exp_Ust_RAKS::wczytajKartotekeKontrahentow() {
     if (wynik != WCZYTANO_KARTOTEKE) return wynik;
     KursorCzekania kursor;
 
+    wartosciAtrybutowWCudzyslowach(plik);
     std::string tekst = oczyscTekst(plik);
     std::string().swap(plik);
     usunMetadane(tekst);

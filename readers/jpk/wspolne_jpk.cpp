@@ -130,7 +130,8 @@ const Regula regulyEtd[] = {
 const Regula regulyNsITypu[] = {
     {"ns\x01:"sv, ""sv},
     {"NS\x01:"sv, ""sv},
-    {" typ=\"\x01\""sv, ""sv},  // jednoznakowy atrybut typ wiersza
+    {" typ=\"\x01\""sv, ""sv},  // jednoznakowy atrybut typ wiersza, w cudzysłowach albo apostrofach
+    {" typ='\x01'"sv, ""sv},
 };
 
 std::vector<Regula> regulyCzyszczenia(bool zPrefiksemEtd) {

@@ -57,6 +57,7 @@ const OpisPlikuXml opisPliku = {
     .tekstBledu = "Plik ma nieprawidłową strukturę!",
     .tytulBledu = "Błąd 211",
     .oczysc = [](std::string& tekst) { czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia, tekst.size()); },
+    .jedenEksport = true,
 };
 
 const char* const SPRZEDAZ = "SPRZEDAŻ";

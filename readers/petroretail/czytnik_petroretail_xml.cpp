@@ -180,6 +180,11 @@ int CzytnikPetroRetailXml::wczytajPlik() {
             odrzucPlikNiekompletny("Błąd 1156");
             return false;
         }
+        // Przed czyszczeniem: zdjęte przez nie osłony CDATA odsłoniłyby '<' swojej treści.
+        if (kolejnyEksportZaGlownym(tekst)) {
+            odrzucPlikZKilkomaEksportami("Błąd 1156");
+            return false;
+        }
         czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia(), tekst.size());
         return true;
     });

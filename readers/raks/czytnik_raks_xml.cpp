@@ -55,6 +55,7 @@ const OpisPlikuXml opisPliku = {
     .tekstBledu = "Plik ma nieprawidłową strukturę!",
     .tytulBledu = "Błąd 211",
     .oczysc = CzytnikRaksXml::przygotujTekst,
+    .jedenEksport = true,
 };
 
 }  // namespace
@@ -64,6 +65,8 @@ CzytnikRaksXml::CzytnikRaksXml() = default;
 CzytnikRaksXml::~CzytnikRaksXml() = default;
 
 void CzytnikRaksXml::przygotujTekst(std::string& tekst) {
+    // Przed czyszczeniem: ono zamienia "&apos;" na apostrof, który zamknąłby wartość w apostrofach.
+    wartosciAtrybutowWCudzyslowach(tekst);
     czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia, tekst.size());
     // Nazwy sekcji i "WIERSZ" w opisie pliku nie mogą być znalezione jako dane.
     const std::size_t poczatek = tekst.find(OTWARCIE_METADANYCH);

@@ -27,7 +27,8 @@ public:
     // Artykuł o kodzie GTU (czyta go odczytajDokument); wypełnia go przetworzPlik.
     void dodajArtykul(std::string_view wiersz);
 
-    // Czyszczenie tekstu pliku i wycięcie elementu METADANE (przed testem znaczników).
+    // Wartości atrybutów w apostrofach w cudzysłowach, czyszczenie tekstu pliku i wycięcie elementu METADANE
+    // (przed testem znaczników).
     static void przygotujTekst(std::string& tekst);
 
 private:

@@ -57,6 +57,7 @@ const OpisPlikuXml opisPliku = {
     .znaczniki = {"CELL", "Align=", "Height="},
     .tekstBledu = "Plik ma nieprawidłową strukturę!",
     .tytulBledu = "Błąd 211",
+    .jedenEksport = true,
 };
 
 std::string wielkimiBezCudzyslowow(std::string t) { return bezZnaku(wielkimiLiterami(std::move(t)), '"'); }

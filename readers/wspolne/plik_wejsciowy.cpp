@@ -54,6 +54,10 @@ void odrzucPlikNiekompletny(const std::string& tytulBledu) {
     odrzucPlikBlednejBudowy(TEKST_PLIK_NIEKOMPLETNY, tytulBledu);
 }
 
+void odrzucPlikZKilkomaEksportami(const std::string& tytulBledu) {
+    odrzucPlikBlednejBudowy(TEKST_PLIK_Z_KILKOMA_EKSPORTAMI, tytulBledu);
+}
+
 bool sprawdzZnaczniki(const std::string& tekst, std::span<const std::string_view> znaczniki,
                       const std::string& tekstBledu, const std::string& tytulBledu) {
     const std::string_view widok(tekst);

@@ -49,6 +49,12 @@ void odrzucPlikBlednejBudowy(const std::string& tekstBledu, const std::string& t
 inline constexpr const char* TEKST_PLIK_NIEKOMPLETNY =
     "Plik jest niekompletny: urywa się przed końcem.\r\nWyeksportuj go ponownie z programu źródłowego.";
 void odrzucPlikNiekompletny(const std::string& tytulBledu);
+// Plik z kilkoma eksportami złączonymi w jeden, z których czytnik wczytałby tylko pierwszy: nic z niego nie
+// zostaje na liście, plikWczytany = false i okno błędu w stylu błędu struktury z podanym tytułem.
+inline constexpr const char* TEKST_PLIK_Z_KILKOMA_EKSPORTAMI =
+    "Plik zawiera więcej niż jeden eksport (kilka plików złączonych w jeden).\r\n"
+    "Wczytaj każdy eksport z osobnego pliku.";
+void odrzucPlikZKilkomaEksportami(const std::string& tytulBledu);
 // Bajty, które za ostatnią treścią pliku nie czynią go urwanym: odstępy, końce linii, zera i Ctrl-Z (0x1A,
 // koniec pliku DOS).
 inline constexpr std::string_view ZNAKI_PUSTEGO_KONCA{" \t\r\n\0\x1A", 6};

@@ -9,12 +9,13 @@
 namespace {
 
 constexpr std::size_t BRAK = std::string::npos;
+constexpr std::string_view BOM_UTF8 = "\xEF\xBB\xBF";
 
 enum class Deklaracja { brak, utf8, iso8859_2, inna };
 
-// Kodowanie z deklaracji "<?xml ... encoding="..."?>" na początku tekstu (za BOM i odstępami).
+// Kodowanie z deklaracji "<?xml ... encoding="..."?>" na początku tekstu (za odstępami).
 Deklaracja deklaracjaKodowania(std::string_view t) {
-    std::size_t p = t.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    std::size_t p = 0;
     while (p < t.size() && bialyZnakXml(t[p])) ++p;
     if (t.substr(p, 5) != "<?xml") return Deklaracja::brak;
     const std::size_t koniec = t.find("?>", p);
@@ -87,6 +88,11 @@ std::string_view zapisOdwolania(char32_t znak) {
 }  // namespace
 
 void przekodujPlikXml(std::string& tekst, KodowanieFormatuXml format) {
+    // BOM rozstrzyga przed deklaracją.
+    if (tekst.starts_with(BOM_UTF8)) {
+        przekodujUtf8WMiejscu(tekst, OdstepyZaBajty{});
+        return;
+    }
     const Deklaracja deklaracja = deklaracjaKodowania(tekst);
     if (deklaracja == Deklaracja::iso8859_2) {
         iso8859_2NaCp1250WMiejscu(tekst);

@@ -9,6 +9,7 @@ constexpr std::string_view OTWARCIE_KOMENTARZA = "<!--";
 constexpr std::string_view ZAMKNIECIE_KOMENTARZA = "-->";
 constexpr std::string_view OTWARCIE_CDATA = "<![CDATA[";
 constexpr std::string_view ZAMKNIECIE_CDATA = "]]>";
+constexpr std::string_view DEKLARACJA_XML = "<?xml";
 
 // Tylko '&' i '<' muszą być encjami; '>' zostaje znakiem, jak w tekście bez osłony (czytniki JPK nie
 // rozkodowują "&gt;").
@@ -20,6 +21,49 @@ void dopiszJakoTekst(std::string& wynik, std::string_view tresc) {
             default: wynik += z;
         }
     }
+}
+
+// Pierwszy element od pozycji od: '<' z nazwą (nie deklaracja "<?", nie "<!", nie zamknięcie); npos: brak.
+std::size_t poczatekElementu(std::string_view t, std::size_t od) {
+    for (std::size_t p = t.find('<', od); p != BRAK && p + 1 < t.size(); p = t.find('<', p + 1)) {
+        const char z = t[p + 1];
+        if (z != '?' && z != '!' && z != '/' && z != '>' && !bialyZnakXml(z)) return p;
+    }
+    return BRAK;
+}
+
+// Nazwa elementu, którego '<' stoi na pozycji p: do '>', '/' albo odstępu.
+std::string_view nazwaElementu(std::string_view t, std::size_t p) {
+    std::size_t k = p + 1;
+    while (k < t.size() && t[k] != '>' && t[k] != '/' && !bialyZnakXml(t[k])) ++k;
+    return t.substr(p + 1, k - p - 1);
+}
+
+// Pozycja za '>' zamknięcia elementu, którego '<' stoi na pozycji p: pierwsze zamknięcie tej nazwy, przy którym
+// liczba otwartych elementów tej nazwy spada do zera; npos, gdy go nie ma.
+std::size_t koniecElementu(std::string_view t, std::size_t p) {
+    const std::string_view nazwa = nazwaElementu(t, p);
+    // Nazwa bez '<' i '/': porównania przy kolejnych kandydatach nie zachodzą na siebie (praca liniowa).
+    if (nazwa.empty() || nazwa.find('<') != BRAK) return BRAK;
+    NajblizszyKoniecZnacznika koniecZnacznika(t);
+    const std::size_t nawias = koniecZnacznika.od(p);
+    if (nawias == BRAK) return BRAK;
+    if (t[nawias - 1] == '/') return nawias + 1;
+    std::size_t otwarte = 1;
+    for (std::size_t q = znakZaNawiasem(t, nawias + 1, nazwa[0]); q != BRAK; q = znakZaNawiasem(t, q + 1, nazwa[0])) {
+        if (t.substr(q, nazwa.size()) != nazwa) continue;
+        std::size_t za = q + nazwa.size();
+        if (t[q - 1] == '<') {
+            if (za >= t.size() || (t[za] != '>' && t[za] != '/' && !bialyZnakXml(t[za]))) continue;  // dłuższa nazwa
+            const std::size_t koniec = koniecZnacznika.od(za);
+            if (koniec == BRAK) return BRAK;
+            if (t[koniec - 1] != '/') ++otwarte;
+        } else if (q >= 2 && t[q - 2] == '<') {
+            while (za < t.size() && bialyZnakXml(t[za])) ++za;
+            if (za < t.size() && t[za] == '>' && --otwarte == 0) return za + 1;
+        }
+    }
+    return BRAK;
 }
 
 }  // namespace
@@ -64,17 +108,10 @@ void usunKomentarzeXml(std::string& tekst, SekcjeCdata cdata) {
 }
 
 bool zamknietyElementGlowny(std::string_view t) {
-    // Element główny: pierwszy '<' z nazwą (nie deklaracja "<?", nie "<!", nie zamknięcie).
-    std::size_t p = t.find('<');
-    while (p != BRAK && p + 1 < t.size()) {
-        const char z = t[p + 1];
-        if (z != '?' && z != '!' && z != '/' && z != '>' && !bialyZnakXml(z)) break;
-        p = t.find('<', p + 1);
-    }
-    if (p == BRAK || p + 1 >= t.size()) return true;
-    std::size_t k = p + 1;
-    while (k < t.size() && t[k] != '>' && t[k] != '/' && !bialyZnakXml(t[k])) ++k;
-    const std::string_view nazwa = t.substr(p + 1, k - p - 1);
+    const std::size_t p = poczatekElementu(t, 0);
+    if (p == BRAK) return true;
+    const std::string_view nazwa = nazwaElementu(t, p);
+    const std::size_t k = p + 1 + nazwa.size();
     const std::size_t nawias = t.find('>', k);
     if (nawias == BRAK) return false;  // urwany już w znaczniku otwarcia
     if (t[nawias - 1] == '/') return true;
@@ -87,6 +124,17 @@ bool zamknietyElementGlowny(std::string_view t) {
         if (za < t.size() && t[za] == '>') return true;
     }
     return false;
+}
+
+bool kolejnyEksportZaGlownym(std::string_view t) {
+    const std::size_t p = poczatekElementu(t, 0);
+    if (p == BRAK) return false;
+    const std::size_t koniec = koniecElementu(t, p);
+    if (koniec == BRAK) return false;
+    const std::size_t nastepny = poczatekElementu(t, koniec);
+    if (nastepny == BRAK) return false;
+    return nazwaElementu(t, nastepny) == nazwaElementu(t, p) ||
+           t.substr(koniec, nastepny - koniec).find(DEKLARACJA_XML) != BRAK;
 }
 
 bool przygotujTekstXml(std::string& tekst, SekcjeCdata cdata, KodowanieFormatuXml kodowanie) {

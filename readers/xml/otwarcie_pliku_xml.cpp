@@ -28,10 +28,19 @@ int wczytajPlikXml(unsigned char& status, std::string& tekst, const std::functio
 
 bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst) {
     const bool caly = przygotujTekstXml(tekst, opis.sekcjeCdata, opis.kodowanie);
+    // Przed czyszczeniem czytnika: zdjęte przez nie osłony CDATA odsłoniłyby '<' swojej treści.
+    const bool kilkaEksportow = opis.jedenEksport && kolejnyEksportZaGlownym(tekst);
     if (opis.oczysc) opis.oczysc(tekst);
     if (!sprawdzZnaczniki(tekst, opis.znaczniki, opis.tekstBledu, opis.tytulBledu)) return false;
-    if (!caly) odrzucPlikNiekompletny(opis.tytulBledu);
-    return caly;
+    if (!caly) {
+        odrzucPlikNiekompletny(opis.tytulBledu);
+        return false;
+    }
+    if (kilkaEksportow) {
+        odrzucPlikZKilkomaEksportami(opis.tytulBledu);
+        return false;
+    }
+    return true;
 }
 
 int otworzPlikXml(const OpisPlikuXml& opis, std::string& tekst, unsigned char& status) {

@@ -18,7 +18,8 @@ int wybierzIWczytajPlikXml(std::string& tekst, unsigned char& status);
 int wczytajPlikXml(unsigned char& status, std::string& tekst, const std::function<bool(std::string&)>& przygotujTekst);
 
 // Plik XML formatu: przygotowanie tekstu, czyszczenie czytnika przed testem znaczników (nullptr: bez niego),
-// znaczniki, bez których plik nie jest tego formatu, i okno błędu struktury.
+// znaczniki, bez których plik nie jest tego formatu, i okno błędu struktury. jedenEksport: czytnik czyta
+// z pierwszego elementu głównego (pierwszej sekcji danej nazwy), więc nie wczytałby eksportu dołączonego za nim.
 struct OpisPlikuXml {
     SekcjeCdata sekcjeCdata;
     KodowanieFormatuXml kodowanie;
@@ -26,10 +27,12 @@ struct OpisPlikuXml {
     const char* tekstBledu;
     const char* tytulBledu;
     void (*oczysc)(std::string& tekst) = nullptr;
+    bool jedenEksport = false;
 };
 
 // Świeżo wczytany tekst pliku: przygotujTekstXml, czyszczenie z opisu, test znaczników (sprawdzZnaczniki), a plik
-// urwany odrzucony dopiero po nim (plik innego formatu ma swoje okno, urwany tego formatu swoje).
+// urwany odrzucony dopiero po nim (plik innego formatu ma swoje okno, urwany tego formatu swoje). Przy jedenEksport
+// na końcu plik z kolejnym eksportem za elementem głównym (kolejnyEksportZaGlownym, odrzucPlikZKilkomaEksportami).
 // false: okno już pokazane.
 bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst);
 

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 using Wiersze = std::vector<std::string_view>;
@@ -63,6 +64,34 @@ TEST(WierszeXml, WartoscAtrybutu) {
     }
 }
 
+// Wartość w apostrofach staje się wartością w cudzysłowach (cudzysłów w niej encją), więc atrybut czyta się
+// jak zapisany w cudzysłowach; apostrofy tekstu, wartości w cudzysłowach i bez '=' przed nimi zostają.
+TEST(WierszeXml, WartosciAtrybutowWCudzyslowach) {
+    const std::pair<std::string, std::string> przypadki[] = {
+        {"<WIERSZ NUMER_DOKUMENTU='FV/5/2024' WARTOSC = 'x'/>",
+         "<WIERSZ NUMER_DOKUMENTU=\"FV/5/2024\" WARTOSC = \"x\"/>"},
+        {"<?xml version='1.0' encoding='windows-1250'?><A B='1'>C='D'</A>",
+         "<?xml version=\"1.0\" encoding=\"windows-1250\"?><A B=\"1\">C='D'</A>"},
+        // Cudzysłów w wartości w apostrofach, apostrof i encja w wartości w cudzysłowach, pusta wartość.
+        {"<W N='Bar \"Lipa\"' M=\"O'Neil='x'\" K='O&apos;Neil' P=''>",
+         "<W N=\"Bar &quot;Lipa&quot;\" M=\"O'Neil='x'\" K=\"O&apos;Neil\" P=\"\">"},
+        // Poza znacznikiem otwarcia, w komentarzu i bez '=' przed apostrofem: bez zmian.
+        {"<A>x='1'</A><!-- a='b' --><B 'c'>", "<A>x='1'</A><!-- a='b' --><B 'c'>"},
+        {"a < b='c'", "a < b='c'"},
+        // Wartość bez zamknięcia: od niej nic się nie zmienia.
+        {"<A B='1'/><A B='2 <C D=\"3\">", "<A B=\"1\"/><A B='2 <C D=\"3\">"},
+        {"<A B='1'/><A B=\"2 <A B='3'", "<A B=\"1\"/><A B=\"2 <A B='3'"},
+        {"<A B='", "<A B='"},
+        {"", ""},
+    };
+    for (const auto& [wejscie, wynik] : przypadki) {
+        std::string tekst = wejscie;
+        wartosciAtrybutowWCudzyslowach(tekst);
+        EXPECT_EQ(tekst, wynik) << wejscie;
+        EXPECT_EQ(pobierzWartoscAtrybutu(tekst, "NUMER_DOKUMENTU"), wejscie.starts_with("<WIERSZ") ? "FV/5/2024" : "");
+    }
+}
+
 // Wrogie wejście: wiele otwarć bez '>' i głęboko zagnieżdżone wiersze bez zamknięcia kończą się
 // w czasie liniowym.
 TEST(WierszeXml, WrogieWejsciaLiniowo) {
@@ -82,4 +111,11 @@ TEST(WierszeXml, WrogieWejsciaLiniowo) {
     std::string atrybuty;
     for (int i = 0; i < 200000; ++i) atrybuty += " ID_X=\"1\"";
     EXPECT_EQ(pobierzWartoscAtrybutu(atrybuty, "ID"), "");
+
+    // Apostrofy za '=' i cudzysłowy na przemian z otwarciami: co drugi kawałek w wartości w cudzysłowach.
+    std::string apostrofy;
+    for (int i = 0; i < 200000; ++i) apostrofy += "<a b= ' c='<d e=\"";
+    wartosciAtrybutowWCudzyslowach(apostrofy);
+    EXPECT_EQ(apostrofy.substr(0, 34), "<a b= \" c=\"<d e=\"<a b= ' c='<d e=\"");
+    EXPECT_EQ(apostrofy.size(), 200000u * 17);
 }

@@ -210,6 +210,9 @@ TEST_F(Kartoteka, RaksWierszeKontaktowISzczegolnePrzypadki) {
         {"późniejszy wiersz tego samego NIP-u wygrywa",
          "<WIERSZ NIP=\"7\" KONTO_DOSTAWCY=\"100\"/><WIERSZ NIP=\"7\" KONTO_DOSTAWCY=\"200\"/>", {{"7", "d:200"}},
          {100, 200}, {}},
+        // Dotąd wartości w apostrofach nie były czytane: wiersz bez kont.
+        {"wartości w apostrofach", "<WIERSZ NIP='123-456-78-90' KONTO_DOSTAWCY = '201' KONTO_ODBIORCY='\"077\"'/>",
+         {{"1234567890", "d:201 o:077"}}, {201}, {77}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);

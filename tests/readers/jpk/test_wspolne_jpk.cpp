@@ -95,6 +95,7 @@ TEST(OczyscTekstJpk, RegulyPrzejsciaCzyszczacego) {
         {"<ns2:A>1</NS9:A>", "<A>1</A>"},
         {"<SprzedazWiersz typ=\"G\">", "<SprzedazWiersz>"},
         {"<SprzedazWiersz typ=\"GG\">", "<SprzedazWiersz typ=GG>"},
+        {"<Faktura typ='G'>", "<Faktura>"},
         {"A&amp;B&AMP;C", "ABC"},
         {"A&quot;B&QUOT;C", "ABC"},
         // Apostrof i '>' znakami; "&lt;" zostaje do tekstu pola ('<' udawałby znacznik).

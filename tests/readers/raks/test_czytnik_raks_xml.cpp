@@ -158,6 +158,9 @@ TEST(CzytnikRaksXml, CzyszczenieTekstuIOpisPliku) {
         {"a<METADANE><FAKTURY_ZAKUPU><WIERSZ/></METADANE>b<METADANE>c</METADANE>", "ab<METADANE>c</METADANE>"},
         {"a<METADANE>b", "a"},
         {"a</METADANE><METADANE>b</METADANE>c", "a</METADANE>c"},
+        // Wartości w apostrofach jak w cudzysłowach: apostrof z encji nie zamyka wartości, cudzysłów znika.
+        {"<WIERSZ N='O&apos;Neil \"Lipa\"' S='1;2'/>", "<WIERSZ N=\"O'Neil Lipa\" S=\"12\"/>"},
+        {"<WIERSZ N=\"O&apos;Neil &quot;Lipa&quot;\" S=\"1;2\"/>", "<WIERSZ N=\"O'Neil Lipa\" S=\"12\"/>"},
     };
     for (const auto& [wejscie, wynik] : przypadki) {
         SCOPED_TRACE(wejscie);

@@ -57,6 +57,19 @@ TEST(KodowanieXml, KodowaniePlikuZDeklaracjiIBajtow) {
          "<N>SPÓŁKA MOSKWA</N>"},
         {"format Windows-1250, deklaracja UTF-8 i cyrylica", deklaracja("UTF-8") + utf8(u8"<N>Москва</N>"),
          KodowanieFormatuXml::cp1250, deklaracja("UTF-8") + "<N>MOSKWA</N>"},
+        // BOM UTF-8 rozstrzyga, jaką deklarację plik by miał (edytor zostawia starą); bez BOM deklaracja jak dotąd.
+        {"BOM i deklaracja windows-1250", "\xEF\xBB\xBF" + deklaracja("windows-1250") + nazwaUtf8,
+         KodowanieFormatuXml::cp1250, deklaracja("windows-1250") + nazwaCp1250},
+        {"bez BOM, deklaracja windows-1250 i bajty UTF-8", deklaracja("windows-1250") + nazwaUtf8,
+         KodowanieFormatuXml::cp1250, deklaracja("windows-1250") + nazwaUtf8},
+        {"BOM bez deklaracji", "\xEF\xBB\xBF" + nazwaUtf8, KodowanieFormatuXml::cp1250, nazwaCp1250},
+        {"BOM i deklaracja ISO-8859-2", "\xEF\xBB\xBF" + deklaracja("ISO-8859-2") + nazwaUtf8,
+         KodowanieFormatuXml::utf8, deklaracja("ISO-8859-2") + nazwaCp1250},
+        {"BOM, deklaracja UTF-8 i bajt Windows-1250", "\xEF\xBB\xBF" + deklaracja("UTF-8") + nazwaUtf8 + "\xB9",
+         KodowanieFormatuXml::cp1250, deklaracja("UTF-8") + nazwaCp1250 + "\xB9"},
+        // BOM UTF-16 nie jest BOM UTF-8: bajty zostają (plik odrzuca test znaczników czytnika).
+        {"BOM UTF-16", std::string("\xFF\xFE<\0N\0>\0", 8), KodowanieFormatuXml::utf8,
+         std::string("\xFF\xFE<\0N\0>\0", 8)},
         {"urwana deklaracja", "<?xml version=\"1.0\" encoding=\"UTF-8", KodowanieFormatuXml::cp1250,
          "<?xml version=\"1.0\" encoding=\"UTF-8"},
     };

@@ -70,6 +70,33 @@ TEST(KomentarzeXml, ZamkniecieElementuGlownego) {
     for (const auto& [tekst, zamkniety] : przypadki) EXPECT_EQ(zamknietyElementGlowny(tekst), zamkniety) << tekst;
 }
 
+// Kolejny eksport za elementem głównym: element tej samej nazwy albo element za drugą deklaracją.
+TEST(KomentarzeXml, KolejnyEksportZaElementemGlownym) {
+    const std::pair<std::string, bool> przypadki[] = {
+        {"<?xml version=\"1.0\"?>\r\n<R><d>1</d></R>\r\n", false},
+        {"<R><d>1</d></R><R><d>2</d></R>", true},
+        {"<?xml version=\"1.0\"?><R a=\"1\"></R>\r\n<?xml version=\"1.0\"?>\r\n<R a=\"2\"></R>", true},
+        {"<R></R>\x1A\xEF\xBB\xBF<?xml version=\"1.0\"?><S></S>", true},
+        {"<R/><R/>", true},
+        {"<R></R ><R\n/>", true},
+        // Zagnieżdżony element tej nazwy (także samozamknięty) nie kończy głównego.
+        {"<R><R>1</R><R/></R>", false},
+        {"<R><R/></R><R></R>", true},
+        // Za zamknięciem odstępy, bajty NUL i Ctrl-Z, tekst, zamknięcia, sama deklaracja: jak dotąd.
+        {std::string("<R></R>\r\n\0\0\x1A", 12), false},
+        {"<R></R>koniec</R></S><?xml version=\"1.0\"?>", false},
+        // Element innej nazwy bez deklaracji przed nim (tekst bez jednego elementu głównego): jak dotąd.
+        {"<A>1</A><B>2</B><A>3</A>", false},
+        {"<RR></RR><R></R>", false},
+        // Element główny bez zamknięcia (plik urwany) i tekst bez elementu.
+        {"<R><d>1</d></R x><R>", false},
+        {"<R><d>", false},
+        {"</R><R></R>", false},
+        {"", false},
+    };
+    for (const auto& [tekst, kolejny] : przypadki) EXPECT_EQ(kolejnyEksportZaGlownym(tekst), kolejny) << tekst;
+}
+
 TEST(KomentarzeXml, PrzygotowanieTekstu) {
     // Zamknięcie w komentarzu nie jest zamknięciem; komentarz bez końca zabiera zamknięcie.
     const std::pair<std::string, bool> przypadki[] = {
@@ -97,6 +124,13 @@ TEST(KomentarzeXml, WrogieWejsciaLiniowo) {
     // Pierwsza sekcja sięga do końca: bez osłony, każdy z pozostałych '<' jako "&lt;".
     EXPECT_EQ(t.size(), otwarcia.size() - 9 + 3 * (2 * 200000 - 1));
     EXPECT_FALSE(zamknietyElementGlowny(zamkniecia));
+    EXPECT_FALSE(kolejnyEksportZaGlownym(zamkniecia));
+    std::string otwarteTejNazwy;
+    for (int i = 0; i < 200000; ++i) otwarteTejNazwy += "<a><a x=\"1\"/></a";
+    EXPECT_FALSE(kolejnyEksportZaGlownym(otwarteTejNazwy));
+    std::string zagniezdzoneTejNazwy = "<a>";
+    for (int i = 0; i < 200000; ++i) zagniezdzoneTejNazwy += "<a x=\"1\"/><a></a ><ab>";
+    EXPECT_TRUE(kolejnyEksportZaGlownym(zagniezdzoneTejNazwy + "</a><a/>"));
     std::string komentarze;
     for (int i = 0; i < 200000; ++i) komentarze += "<!--";
     usunKomentarzeXml(komentarze, SekcjeCdata::zostaw);

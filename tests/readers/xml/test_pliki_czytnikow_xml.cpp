@@ -134,6 +134,8 @@ TEST(PlikiCzytnikowXml, KoniecZaZamknieciemBezZmian) {
         const std::size_t koniec = calosc.find('>', calosc.rfind("</")) + 1;
         EXPECT_EQ(wczytajBajty(c, calosc.substr(0, koniec)), wzor);
         EXPECT_EQ(wczytajBajty(c, calosc + "\r\n \t\n\n<!-- koniec <a> -->\n\n"), wzor);
+        EXPECT_EQ(wczytajBajty(c, calosc + std::string("\r\n\0\0\x1A", 5)), wzor);
+        EXPECT_EQ(wczytajBajty(c, calosc + "koniec eksportu\r\n</a>\r\n<?xml version=\"1.0\"?>\r\n"), wzor);
     }
 }
 
@@ -407,6 +409,155 @@ TEST(PlikiCzytnikowXml, KodowanieZDeklaracji) {
         }
     }
     EXPECT_GE(wIso, 5);
+}
+
+// Plik zapisany ponownie w edytorze jako "UTF-8 z BOM" zostawia starą deklarację kodowania albo ją gubi: BOM
+// rozstrzyga i każdy czytnik wczytuje go jak fiksturę. Dotąd WAPRO Mag, RaksSQL i PetroRetail szły za
+// deklaracją windows-1250 ("Spółka" jako "SpĂłĹ‚ka"), a każdy czytnik za deklaracją ISO-8859-2. Plik w UTF-16
+// z BOM zostaje odrzucony oknem błędu budowy czytnika.
+TEST(PlikiCzytnikowXml, BomUtf8RozstrzygaMimoDeklaracji) {
+    const std::string bom = "\xEF\xBB\xBF";
+    for (const CzytnikXml& c : czytniki) {
+        SCOPED_TRACE(c.kod);
+        const std::string calosc = fikstura(c);
+        const std::string wzor = wczytajBajty(c, calosc);
+        EXPECT_EQ(wzor.rfind("wynik 0", 0), 0u) << wzor;
+        const std::string wUtf8 = wKodowaniu(calosc, "UTF-8");
+        const std::size_t deklaracja = wUtf8.find(" encoding=\"UTF-8\"");
+        ASSERT_LT(deklaracja, 100u);
+        for (const char* nowa : {" encoding=\"windows-1250\"", " encoding='WINDOWS-1250'", " encoding=\"ISO-8859-2\"",
+                                 " encoding=\"UTF-8\"", ""}) {
+            std::string plik = wUtf8;
+            plik.replace(deklaracja, 17, nowa);
+            EXPECT_EQ(wczytajBajty(c, bom + plik), wzor) << nowa;
+        }
+
+        std::string wUtf16 = "\xFF\xFE";
+        for (std::size_t i = 0; i < wUtf8.size();) {
+            char32_t znak = static_cast<unsigned char>(wUtf8[i]);
+            const std::size_t dlugosc = znak < 0x80 ? 1 : znakUtf8(wUtf8.data() + i, wUtf8.size() - i, znak);
+            ASSERT_NE(dlugosc, 0u);
+            i += dlugosc;
+            wUtf16 += static_cast<char>(znak & 0xFF);
+            wUtf16 += static_cast<char>(znak >> 8);
+        }
+        testy::SrodowiskoCzytnika s;
+        plikWczytany = true;
+        EXPECT_EQ(c.wczytaj(s, s.plik("utf16.xml", wUtf16)), 1);
+        EXPECT_FALSE(plikWczytany);
+        EXPECT_TRUE(s.lista.empty());
+        ASSERT_EQ(s.op.komunikaty.size(), 1u);
+        const std::string& tekst = s.op.komunikaty[0].tekst;
+        EXPECT_EQ(tekst.rfind("Plik ma nieprawidłową strukturę!", 0), 0u) << tekst;
+        EXPECT_EQ(s.op.komunikaty[0].tytul, c.tytulBledu);
+    }
+}
+
+// Czytniki, które czytają z pierwszego elementu głównego (pierwszej sekcji każdej nazwy).
+bool jedenEksport(const CzytnikXml& c) {
+    for (const char* kod : {"I03", "I05", "I06", "I07", "I11"})
+        if (std::string(c.kod) == kod) return true;
+    return false;
+}
+
+// Dwa eksporty złączone w jeden plik ("copy /b"): drugi z deklaracją albo bez, z BOM i inną deklaracją
+// kodowania, za Ctrl-Z. Czytniki, które czytają tylko pierwszy element główny, odrzucają plik oknem, które to
+// mówi (dotąd gubiły drugi eksport bez słowa); pozostałe wczytują dokumenty obu części.
+TEST(PlikiCzytnikowXml, ZlaczoneEksporty) {
+    for (const CzytnikXml& c : czytniki) {
+        SCOPED_TRACE(c.kod);
+        const std::string calosc = fikstura(c);
+        const std::size_t dokumentyJednego = [&] {
+            testy::SrodowiskoCzytnika s;
+            EXPECT_EQ(c.wczytaj(s, s.plik("jeden.xml", calosc)), 0);
+            return s.lista.size();
+        }();
+        const std::string bezDeklaracji = calosc.substr(calosc.find('<', calosc.find("?>")));
+        const bool cp1250 = calosc.find("windows-1250") < 100;
+        const std::string wInnymKodowaniu = wKodowaniu(calosc, cp1250 ? "UTF-8" : "ISO-8859-2");
+        const std::string drugie[] = {
+            calosc,
+            "\r\n" + bezDeklaracji,
+            "\x1A\xEF\xBB\xBF" + (wInnymKodowaniu.empty() ? calosc : wInnymKodowaniu),
+        };
+        for (const std::string& drugi : drugie) {
+            SCOPED_TRACE(drugi.substr(0, 60));
+            testy::SrodowiskoCzytnika s;
+            plikWczytany = !jedenEksport(c);
+            const int wynik = c.wczytaj(s, s.plik("zlaczony.xml", calosc + drugi));
+            if (!jedenEksport(c)) {
+                EXPECT_EQ(wynik, 0);
+                EXPECT_TRUE(plikWczytany);
+                // Co najmniej: fikstura JPK_V7M ma wiersz w deklaracji, a znika tylko pierwsza deklaracja.
+                EXPECT_GE(s.lista.size(), 2 * dokumentyJednego);
+                continue;
+            }
+            EXPECT_EQ(wynik, 1);
+            EXPECT_FALSE(plikWczytany);
+            EXPECT_TRUE(s.lista.empty());
+            EXPECT_EQ(s.op.komunikaty.size(), 1u);
+            if (s.op.komunikaty.empty()) continue;
+            testy::sprawdzKomunikat(s.op.komunikaty[0],
+                                    "Plik zawiera więcej niż jeden eksport (kilka plików złączonych w jeden).\r\n"
+                                    "Wczytaj każdy eksport z osobnego pliku.",
+                                    c.tytulBledu, testy::BLAD_ZADANIOWY);
+        }
+    }
+}
+
+// Wartości atrybutów i deklaracji w apostrofach zamiast cudzysłowów (apostrof w nich encją, "&quot;" znakiem
+// wprost); "" gdy plik nie ma atrybutów.
+std::string wApostrofach(const std::string& xml) {
+    std::string wynik;
+    enum class Stan { tekst, znacznik, wartosc } stan = Stan::tekst;
+    int wartosci = 0;
+    for (std::size_t i = 0; i < xml.size(); ++i) {
+        const char z = xml[i];
+        if (stan == Stan::tekst && z == '<') {
+            bool pominiety = false;
+            for (const auto& [otwarcie, zamkniecie] :
+                 {std::pair<std::string_view, std::string_view>{"<!--", "-->"}, {"<![CDATA[", "]]>"}}) {
+                if (xml.compare(i, otwarcie.size(), otwarcie) != 0) continue;
+                const std::size_t koniec = xml.find(zamkniecie, i) + zamkniecie.size();
+                wynik += xml.substr(i, koniec - i);
+                i = koniec - 1;
+                pominiety = true;
+                break;
+            }
+            if (!pominiety) stan = Stan::znacznik;
+            if (pominiety) continue;
+        } else if (stan == Stan::znacznik && z == '>') {
+            stan = Stan::tekst;
+        } else if (stan != Stan::tekst && z == '"') {
+            stan = stan == Stan::znacznik ? Stan::wartosc : Stan::znacznik;
+            wartosci += stan == Stan::wartosc;
+            wynik += '\'';
+            continue;
+        } else if (stan == Stan::wartosc && z == '\'') {
+            wynik += "&apos;";
+            continue;
+        } else if (stan == Stan::wartosc && xml.compare(i, 6, "&quot;") == 0) {
+            wynik += '"';
+            i += 5;
+            continue;
+        }
+        wynik += z;
+    }
+    return wartosci > 0 ? wynik : "";
+}
+
+// Wartości atrybutów w apostrofach (XML dopuszcza je jak cudzysłowy): każdy czytnik wczytuje fiksturę tak
+// zapisaną jak oryginał. Dotąd RaksSQL dawał wszystkie kwoty 0 i numery z innych atrybutów, bez słowa.
+TEST(PlikiCzytnikowXml, AtrybutyWApostrofachJakWCudzyslowach) {
+    for (const CzytnikXml& c : czytniki) {
+        SCOPED_TRACE(c.kod);
+        const std::string calosc = fikstura(c);
+        const std::string zapisany = wApostrofach(calosc);
+        ASSERT_FALSE(zapisany.empty());
+        const std::string wzor = wczytajBajty(c, calosc);
+        EXPECT_EQ(wzor.rfind("wynik 0", 0), 0u) << wzor;
+        EXPECT_EQ(wczytajBajty(c, zapisany), wzor);
+    }
 }
 
 }  // namespace
