@@ -291,7 +291,8 @@ void CzytnikSubiektEpp::wypelnijDokument(std::string_view tekstSekcji, Dokument&
     if (zawieraTekst(d.kluczKontrahenta, "***")) d.kluczKontrahenta = d.nazwaKrotka;
     if (zawieraTekst(d.symbolKontrahenta, "***")) d.symbolKontrahenta = d.nazwaKrotka;
 
-    // Numer budynku od pierwszej cyfry na pozycji 3 lub dalej ("3 Maja" zostaje nazwą ulicy).
+    // Numer budynku od pierwszej cyfry na pozycji 3 lub dalej ("3 Maja" zostaje nazwą ulicy); odstęp przed nim nie
+    // zostaje w nazwie ulicy (eksporty składają ulicę i numer z odstępem).
     d.ulicaKontrahenta = sekcja.pole(16);
     if (d.ulicaKontrahenta.size() > 3) {
         for (std::size_t i = 3; i < d.ulicaKontrahenta.size(); ++i) {
@@ -302,6 +303,7 @@ void CzytnikSubiektEpp::wypelnijDokument(std::string_view tekstSekcji, Dokument&
             }
         }
     }
+    usunSpacjeZKoncow(d.ulicaKontrahenta);
     d.kodPocztowy = sekcja.pole(15);
     d.miastoKontrahenta = sekcja.pole(14);
     d.krajKontrahenta = sekcja.pole(60);
