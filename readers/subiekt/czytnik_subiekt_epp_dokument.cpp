@@ -193,10 +193,8 @@ std::string formaPlatnosci(const SekcjaEpp& sekcja) {
 // Sumy nagłówka (netto, VAT, brutto): pola dokumentu i raportu dobowego.
 constexpr unsigned POLA_SUM_DOKUMENTU[] = {27, 28, 29};
 constexpr unsigned POLA_SUM_RAPORTU[] = {8, 9, 10};
-// Kwoty mają cztery miejsca po kropce: różnica ponad pół grosza to brak albo urwanie kwoty; do tego grosz na
-// każdy wiersz, gdy program zaokrągla wiersze osobno.
-constexpr double ROZNICA_SUM = 0.005;
-constexpr double GROSZ = 0.01;
+// Kwoty mają cztery miejsca po kropce: różnica ponad pół grosza to brak albo urwanie kwoty.
+constexpr double ROZNICA_SUM = roznicaZaokraglenWierszy(0);
 
 bool czyRaport(const SekcjaEpp& sekcja) { return sekcja.zaczynaSieOd("RF") || sekcja.zaczynaSieOd("PRF"); }
 
@@ -231,9 +229,7 @@ bool CzytnikSubiektEpp::wierszeDajaSumyNaglowka(std::string_view tekstSekcji, co
                                                    POLA_SUM_DOKUMENTU[2])))
         return true;
     const unsigned* const polaSum = raport ? POLA_SUM_RAPORTU : POLA_SUM_DOKUMENTU;
-    const double roznica =
-        ROZNICA_SUM +
-        (miejsce == MiejsceSekcji::ostatniaBezKoncaLinii ? 0.0 : GROSZ * static_cast<double>(wierszy));
+    const double roznica = roznicaZaokraglenWierszy(miejsce == MiejsceSekcji::ostatniaBezKoncaLinii ? 0 : wierszy);
     std::array<double, 3> wszystkie{};
     for (std::string_view wiersz : sekcja.wierszeZawartosci()) {
         const PolaWiersza pola = polaWiersza(wiersz);
