@@ -135,9 +135,10 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d,
     d.sumaBrutto = d.brutto23 + d.brutto8 + d.brutto5 + d.brutto0 + d.bruttoZW + d.bruttoNP;
 
     // Znaki kwot w groszach: suma pól w double niesie ślady dodawania.
-    const long long groszeNetto = kwotaWGroszach(netto), groszeK11 = kwotaWGroszach(k11);
-    if (groszeNetto > 0) d.typDok = "FVSN";
-    if (groszeNetto < 0) d.typDok = "KFVSN";
+    const int znak = znakDokumentu(netto, d.sumaVAT, d.sumaBrutto);
+    const long long groszeK11 = kwotaWGroszach(k11);
+    if (znak > 0) d.typDok = "FVSN";
+    if (znak < 0) d.typDok = "KFVSN";
     if (e.zawartosc("KorektaPodstawyOpodt") == "1") d.typDok = "KFVSN";
     if (groszeK11 > 0) d.typDok = "FVSWALNP";
     if (groszeK11 < 0) d.typDok = "KFVSWALNP";
@@ -176,8 +177,8 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d,
     dopiszOznaczenia(d.kodyJPKV7, w, oznaczeniaSprzedazy);
     usunSpacjeZKoncow(d.kodyJPKV7);
 
-    if (typDokumentu == "FP" && groszeNetto > 0) d.typDok = "FVSF";
-    if (typDokumentu == "FP" && groszeNetto < 0) d.typDok = "KFVSF";
+    if (typDokumentu == "FP" && znak > 0) d.typDok = "FVSF";
+    if (typDokumentu == "FP" && znak < 0) d.typDok = "KFVSF";
     p.zglosBledy(d.numerDok);
 }
 
@@ -196,9 +197,9 @@ void CzytnikJpkV7Xml::wypelnijDokumentZakupu(std::string_view w, Dokument& d, Ko
     d.sumaBrutto = netto + vat;
     d.zaplaconaKwota = 0.0;
     d.pozostaloDoZaplaty = d.sumaBrutto;
-    const long long groszeNetto = kwotaWGroszach(netto);
-    if (groszeNetto > 0) d.typDok = "FVZT";
-    if (groszeNetto < 0) d.typDok = "KFVZT";
+    const int znak = znakDokumentu(netto, vat, d.sumaBrutto);
+    if (znak > 0) d.typDok = "FVZT";
+    if (znak < 0) d.typDok = "KFVZT";
 
     d.numerDok = czyszczenie::tekstBezEncjiLt(e.zawartosc("DowodZakupu"));
     p.data(e.zawartosc("DataZakupu"), d.dataWystawienia);
