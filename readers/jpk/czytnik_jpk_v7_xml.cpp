@@ -154,11 +154,13 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d,
     kontrahenci.ustawNazwy(e.zawartosc("NazwaKontrahenta"), d);
     kontrahenci.ustawAdres(e.zawartosc("AdresKontrahenta"), d);
 
-    d.NIP = e.zawartosc("NrKontrahenta");
+    const std::string_view nrKontrahenta = e.zawartosc("NrKontrahenta");
     const std::string_view kodKraju = e.zawartosc("KodKrajuNadaniaTIN");
     if (kodKraju.size() >= 2) {
         d.krajKontrahenta = kontrahenci.nazwaKraju(kodKraju);
-        d.NIP.insert(0, kodKraju);
+        d.NIP = nipZKodemKraju(nrKontrahenta, kodKraju);
+    } else {
+        d.NIP = nrKontrahenta;
     }
     zamienNaWielkieLitery(d.NIP);
     if (d.NIP == "BRAK") d.NIP.clear();

@@ -255,6 +255,21 @@ TEST(CzytnikJpkV7Xml, RodzajIOznaczeniaWierszaSprzedazy) {
     }
 }
 
+// Numer kontrahenta, który ma już kod kraju nadania, nie dostaje go drugi raz (dotąd "DEDE123456789").
+TEST(CzytnikJpkV7Xml, NipZKodemKrajuNadania) {
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"<KodKrajuNadaniaTIN>DE</KodKrajuNadaniaTIN><NrKontrahenta>DE123456789</NrKontrahenta>", "DE123456789"},
+        {"<KodKrajuNadaniaTIN>DE</KodKrajuNadaniaTIN><NrKontrahenta>de123456789</NrKontrahenta>", "DE123456789"},
+        {"<KodKrajuNadaniaTIN>DE</KodKrajuNadaniaTIN><NrKontrahenta>123456789</NrKontrahenta>", "DE123456789"},
+        {"<KodKrajuNadaniaTIN>AT</KodKrajuNadaniaTIN><NrKontrahenta>ATU12345678</NrKontrahenta>", "ATU12345678"},
+        {"<NrKontrahenta>5213001122</NrKontrahenta>", "5213001122"},
+    };
+    for (const auto& [wiersz, nip] : przypadki) {
+        const Dokument d = CzytnikJpkV7Xml::odczytajDokumentSprzedazy(std::string(wiersz) + "<K_19>1</K_19>");
+        EXPECT_EQ(d.NIP, nip) << wiersz;
+    }
+}
+
 TEST(CzytnikJpkV7Xml, ZaplataWedlugFormyPlatnosci) {
     const std::pair<const char*, double> przypadki[] = {
         {"G", 123.0}, {"Gotówka", 123.0}, {"gotowka", 123.0}, {"karta płatnicza", 123.0},
