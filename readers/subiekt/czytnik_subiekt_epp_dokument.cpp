@@ -235,7 +235,7 @@ bool CzytnikSubiektEpp::wierszeDajaSumyNaglowka(std::string_view tekstSekcji, co
         const PolaWiersza pola = polaWiersza(wiersz);
         for (std::size_t k = 0; k < 3; ++k) wszystkie[k] += tekstNaLiczbe(pola[2 + k]);
     }
-    // Pole sumy nie do odczytania (nazwane już w oknie) nie liczy się jak puste. W środku pliku liczy się tylko
+    // Pole sumy puste albo nie do odczytania (nazwane już w oknie) się nie liczy. W środku pliku liczy się tylko
     // część sumy, której brak w wierszach (wiersze dające więcej niż nagłówek niczego nie zgubiły).
     const auto zgodne = [&](const std::array<double, 3>& sumy) {
         for (std::size_t k = 0; k < 3; ++k) {
