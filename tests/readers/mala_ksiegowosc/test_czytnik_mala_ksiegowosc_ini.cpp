@@ -420,7 +420,8 @@ TEST(CzytnikMalaKsiegowoscIni, UrwanieNaKoncuLiniiOstatniejSekcjiOdrzucone) {
 // Sprawdzenia, na które pozwala budowa pliku, gdy sekcje nie kończą się jednym kluczem albo plik ma jedną sekcję:
 // faktura bez żadnej sumy, gdy mają je co najmniej dwie inne faktury, jest urwana (przy jednej może być pełna, sumy
 // liczone ze stawek); bez końca ostatniej linii sumy faktury różne od jej stawek to kwota urwana o cyfry. Plik
-// z jedną sekcją urwany na końcu linii za sumami nie ma z czym się porównać i wczytuje się.
+// z jedną sekcją urwany na końcu linii za sumami nie ma z czym się porównać i wczytuje się, tak samo ostatnia
+// sekcja bez klucza, który mają inne, gdy ma ich klucz końca.
 TEST(CzytnikMalaKsiegowoscIni, UrwanieBezWspolnegoKluczaKoncaIWJednejSekcji) {
     std::string bajty;
     ASSERT_TRUE(pliki::wczytaj(KATALOG + "mk_trzy_faktury.ini", bajty));
@@ -435,6 +436,9 @@ TEST(CzytnikMalaKsiegowoscIni, UrwanieBezWspolnegoKluczaKoncaIWJednejSekcji) {
     const std::size_t ostatnia = rozne.rfind("[Dokument 3]");
     const std::string jedna = rozne.substr(0, rozne.find("[Dokument 1]")) + rozne.substr(ostatnia);
     const std::size_t brutto = jedna.rfind("BRUTTO=-1020,39");
+    // Ostatnia sekcja bez klucza, który mają wszystkie inne, ale z ich kluczem końca: pełna.
+    std::string bezKlucza = bajty;
+    bezKlucza.erase(bezKlucza.rfind("DATA DOSTAWY=\r\n"), 15);
     struct Przypadek {
         const char* opis;
         std::string tresc;
@@ -442,6 +446,7 @@ TEST(CzytnikMalaKsiegowoscIni, UrwanieBezWspolnegoKluczaKoncaIWJednejSekcji) {
     };
     const Przypadek przypadki[] = {
         {"różne klucze końca, pełny", rozne, 3},
+        {"ostatnia bez klucza, który mają inne", bezKlucza, 3},
         {"różne klucze końca, urwany przed sumami", rozne.substr(0, sumy), 0},
         {"przed sumami, sumy ma tylko jedna inna faktura",
          bez(rozne, "NETTO=200,00\r\nVAT=16,00\r\nBRUTTO=216,00\r\n").substr(0, sumy - 40), 3},
