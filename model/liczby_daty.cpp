@@ -567,6 +567,14 @@ long long kwotaWGroszach(double kwota) {
     return static_cast<long long>(grosze);
 }
 
+int znakDokumentu(double netto, double vat, double brutto) {
+    for (const double kwota : {netto, vat, brutto}) {
+        const long long grosze = kwotaWGroszach(kwota);
+        if (grosze != 0) return grosze > 0 ? 1 : -1;
+    }
+    return 0;
+}
+
 std::string dataZMyslnikami(const std::string& data) {
     if (data.size() < 8) return data;
     // Dziesięć znaków mieści się w samym obiekcie tekstu: bez przydziału pamięci i tekstów pośrednich; znaki

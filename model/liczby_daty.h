@@ -51,6 +51,15 @@ inline bool rozneOdZera(double kwota) { return kwota < 0.0 || kwota > 0.0; }
 // 450.00000000000006). NaN to 0 groszy, nieskończoność i kwoty spoza zakresu to skrajne wartości.
 long long kwotaWGroszach(double kwota);
 
+// Znak dokumentu, po którym czytnik wybiera rodzaj (faktura albo korekta, sprzedaż albo zakup): znak netto
+// w groszach, a przy netto zero znak VAT, potem brutto (korekta samego VAT to zwykły dokument rejestru);
+// 0, gdy wszystkie trzy są zerem w groszach.
+int znakDokumentu(double netto, double vat, double brutto);
+
+// Największa różnica sumy zapisanej w dokumencie od sumy jego wierszy (stawek), którą daje samo zaokrąglanie:
+// pół grosza i grosz na każdy wiersz zaokrąglony osobno. Większa różnica to brak wiersza albo urwana kwota.
+constexpr double roznicaZaokraglenWierszy(std::size_t wierszy) { return 0.005 + 0.01 * static_cast<double>(wierszy); }
+
 // n miejsc po przecinku, połówki od zera. Obie kolejności argumentów znaczą to samo.
 double zaokraglij(int miejsca, double wartosc);
 double zaokraglij(double wartosc, int miejsca);

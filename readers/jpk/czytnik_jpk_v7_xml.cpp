@@ -135,9 +135,10 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d,
     d.sumaBrutto = d.brutto23 + d.brutto8 + d.brutto5 + d.brutto0 + d.bruttoZW + d.bruttoNP;
 
     // Znaki kwot w groszach: suma pól w double niesie ślady dodawania.
-    const long long groszeNetto = kwotaWGroszach(netto), groszeK11 = kwotaWGroszach(k11);
-    if (groszeNetto > 0) d.typDok = "FVSN";
-    if (groszeNetto < 0) d.typDok = "KFVSN";
+    const int znak = znakDokumentu(netto, d.sumaVAT, d.sumaBrutto);
+    const long long groszeK11 = kwotaWGroszach(k11);
+    if (znak > 0) d.typDok = "FVSN";
+    if (znak < 0) d.typDok = "KFVSN";
     if (e.zawartosc("KorektaPodstawyOpodt") == "1") d.typDok = "KFVSN";
     if (groszeK11 > 0) d.typDok = "FVSWALNP";
     if (groszeK11 < 0) d.typDok = "KFVSWALNP";
@@ -153,11 +154,13 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d,
     kontrahenci.ustawNazwy(e.zawartosc("NazwaKontrahenta"), d);
     kontrahenci.ustawAdres(e.zawartosc("AdresKontrahenta"), d);
 
-    d.NIP = e.zawartosc("NrKontrahenta");
+    const std::string_view nrKontrahenta = e.zawartosc("NrKontrahenta");
     const std::string_view kodKraju = e.zawartosc("KodKrajuNadaniaTIN");
     if (kodKraju.size() >= 2) {
         d.krajKontrahenta = kontrahenci.nazwaKraju(kodKraju);
-        d.NIP.insert(0, kodKraju);
+        d.NIP = nipZKodemKraju(nrKontrahenta, kodKraju);
+    } else {
+        d.NIP = nrKontrahenta;
     }
     zamienNaWielkieLitery(d.NIP);
     if (d.NIP == "BRAK") d.NIP.clear();
@@ -176,8 +179,8 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d,
     dopiszOznaczenia(d.kodyJPKV7, w, oznaczeniaSprzedazy);
     usunSpacjeZKoncow(d.kodyJPKV7);
 
-    if (typDokumentu == "FP" && groszeNetto > 0) d.typDok = "FVSF";
-    if (typDokumentu == "FP" && groszeNetto < 0) d.typDok = "KFVSF";
+    if (typDokumentu == "FP" && znak > 0) d.typDok = "FVSF";
+    if (typDokumentu == "FP" && znak < 0) d.typDok = "KFVSF";
     p.zglosBledy(d.numerDok);
 }
 
@@ -196,9 +199,9 @@ void CzytnikJpkV7Xml::wypelnijDokumentZakupu(std::string_view w, Dokument& d, Ko
     d.sumaBrutto = netto + vat;
     d.zaplaconaKwota = 0.0;
     d.pozostaloDoZaplaty = d.sumaBrutto;
-    const long long groszeNetto = kwotaWGroszach(netto);
-    if (groszeNetto > 0) d.typDok = "FVZT";
-    if (groszeNetto < 0) d.typDok = "KFVZT";
+    const int znak = znakDokumentu(netto, vat, d.sumaBrutto);
+    if (znak > 0) d.typDok = "FVZT";
+    if (znak < 0) d.typDok = "KFVZT";
 
     d.numerDok = czyszczenie::tekstBezEncjiLt(e.zawartosc("DowodZakupu"));
     p.data(e.zawartosc("DataZakupu"), d.dataWystawienia);

@@ -78,9 +78,9 @@ void CzytnikJpkVatXml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d
     d.sumaNetto = netto;
     d.sumaVAT = k16 + k18 + k20;
     d.sumaBrutto = d.brutto23 + d.brutto8 + d.brutto5 + d.brutto0 + d.bruttoZW;
-    const long long groszeNetto = kwotaWGroszach(netto);
-    if (groszeNetto > 0) d.typDok = "FVSN";
-    if (groszeNetto < 0) d.typDok = "KFVSN";
+    const int znak = znakDokumentu(netto, d.sumaVAT, d.sumaBrutto);
+    if (znak > 0) d.typDok = "FVSN";
+    if (znak < 0) d.typDok = "KFVSN";
 
     d.numerDok = czyszczenie::tekstBezEncjiLt(e.zawartosc("DowodSprzedazy"));
     ustawWspolne(d, e.zawartosc("DataWystawienia"), p);
@@ -104,9 +104,9 @@ void CzytnikJpkVatXml::wypelnijDokumentZakupu(std::string_view w, Dokument& d, K
     d.sumaNetto = netto;
     d.sumaVAT = vat;
     d.sumaBrutto = netto + vat;
-    const long long groszeNetto = kwotaWGroszach(netto);
-    if (groszeNetto > 0) d.typDok = "FVZT";
-    if (groszeNetto < 0) d.typDok = "KFVZT";
+    const int znak = znakDokumentu(netto, vat, d.sumaBrutto);
+    if (znak > 0) d.typDok = "FVZT";
+    if (znak < 0) d.typDok = "KFVZT";
 
     d.numerDok = czyszczenie::tekstBezEncjiLt(e.zawartosc("DowodZakupu"));
     ustawWspolne(d, e.zawartosc("DataZakupu"), p);

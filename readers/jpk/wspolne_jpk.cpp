@@ -336,6 +336,15 @@ void uzupelnijKrotkiSymbol(Dokument& d) {
     if (d.symbolKontrahenta.size() < 3) d.symbolKontrahenta = std::string(d.nazwaKrotka);
 }
 
+std::string nipZKodemKraju(std::string_view numer, std::string_view kodKraju) {
+    const std::string_view kod = przycietyWidok(kodKraju);
+    const std::string_view poczatek = przycietyWidok(numer).substr(0, kod.size());
+    if (!kod.empty() && rowneBezWielkosciLiter(poczatek, kod)) return std::string(numer);
+    std::string nip(kodKraju);
+    nip += numer;
+    return nip;
+}
+
 namespace {
 
 // Czy pierwszy element KodFormularza (od nazwy do następnego '<', więc atrybuty i treść) zawiera jeden

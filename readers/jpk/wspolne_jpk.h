@@ -53,6 +53,10 @@ private:
 // Symbol krótszy niż 3 znaki zastępuje nazwa krótka.
 void uzupelnijKrotkiSymbol(Dokument& dokument);
 
+// Numer podatnika z kodem kraju nadania przed nim, chyba że numer już się nim zaczyna (jak w plikach wielu
+// programów): bez względu na wielkość liter i odstępy przed numerem i w kodzie ("de123", " DE 123" zostają).
+std::string nipZKodemKraju(std::string_view numer, std::string_view kodKraju);
+
 // Opis pliku JPK dla wspólnego otwarcia.
 struct OpisPlikuJpk {
     const char* znaczniki[3];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <cstdint>
 #include <cstring>
@@ -233,61 +234,108 @@ bool faktura(std::string_view sekcja) {
 // części kwot.
 constexpr std::string_view KLUCZ_RODZAJU = "TYP";
 constexpr std::string_view KLUCZE_SUM[] = {"NETTO", "VAT", "BRUTTO"};
+constexpr Klucz KLUCZE_WARTOSCI_SUM[] = {K_NETTO, K_VAT, K_BRUTTO};
+
+// Poprzedni nagłówek sekcji przed pozycją p (nagłówkiem sekcji), szukany od niej wstecz; npos: brak.
+std::size_t poprzedniaSekcja(const std::string& tekst, std::size_t p) {
+    while (p > 0) {
+        p = tekst.rfind(ZNACZNIK_SEKCJI, p - 1);
+        if (p == std::string::npos) return p;
+        if (czyNaglowekSekcji(tekst, p)) return p;
+    }
+    return std::string::npos;
+}
+
+// Stawki faktury dają jej sumy (NETTO, VAT, BRUTTO) z dokładnością zaokrągleń stawek. Zgodne są też: stawki, które
+// się znoszą albo których brak (czytnik bierze wtedy sumy), i kwoty nie do odczytania (nazwie je okno).
+bool stawkiDajaSumy(std::string_view sekcja) {
+    std::string_view w[LICZBA_KLUCZY];
+    zestawWartosci().wartosci(sekcja, w);
+    double sumy[std::size(KLUCZE_WARTOSCI_SUM)] = {};
+    std::size_t stawek = 0;
+    for (const KwotyStawki& k : kwotyStawek) {
+        double netto = 0.0, vat = 0.0;
+        if (!odczytajKwote(w[k.kluczNetto], netto)) return true;
+        const bool jestVat = k.kluczVat != K_BRAK;
+        if (jestVat && !odczytajKwote(w[k.kluczVat], vat)) return true;
+        stawek += !w[k.kluczNetto].empty() || (jestVat && !w[k.kluczVat].empty());
+        sumy[0] += netto;
+        sumy[1] += vat;
+        sumy[2] += netto + vat;
+    }
+    if (kwotaWGroszach(sumy[0]) == 0 || kwotaWGroszach(sumy[2]) == 0) return true;
+    const double roznica = roznicaZaokraglenWierszy(stawek);
+    for (std::size_t k = 0; k < std::size(KLUCZE_WARTOSCI_SUM); ++k) {
+        double suma;
+        if (odczytajKwote(w[KLUCZE_WARTOSCI_SUM[k]], suma) && std::abs(suma - sumy[k]) > roznica) return false;
+    }
+    return true;
+}
 
 // Ostatnia sekcja urwana:
-// - plik kończy się linią bez końca i bez '=' (klucz urwany przed wartością);
-// - ostatnia sekcja to faktura bez rodzaju albo z częścią sum, bez sumy, którą ma każda inna faktura pliku;
-// - plik kończy się bez końca linii, a ostatnia sekcja nie ma klucza, którym kończy się każda z co najmniej
-//   dwóch innych sekcji (eksport pisze wtedy klucze w stałej kolejności).
+// - plik kończy się linią bez końca i bez '=' (klucz urwany przed wartością) albo ostatnia sekcja to sam
+//   nagłówek "[Dokument N]" bez żadnego klucza;
+// - ostatnia sekcja to faktura bez rodzaju albo z częścią sum, bez sumy, którą ma każda inna faktura pliku, albo
+//   bez żadnej sumy, gdy ma je każda z co najmniej dwóch innych faktur;
+// - ostatnia sekcja nie ma klucza, którym kończy się każda z co najmniej dwóch innych sekcji (eksport pisze wtedy
+//   klucze w stałej kolejności, a urwanie na końcu linii gubi ostatnie z nich);
+// - plik kończy się bez końca linii, a stawki faktury ze wszystkimi sumami ich nie dają (ostatnia kwota urwana).
 // Sekcje bez faktury, faktury bez kontrahenta (sprzedaż detaliczna) i brak kluczy, których inne sekcje nie
-// mają wszystkie, są zwykłą treścią, tak samo pełna sekcja bez końca ostatniej linii.
+// mają wszystkie albo którymi nie kończą się wszystkie, są zwykłą treścią, tak samo pełna sekcja bez końca
+// ostatniej linii. Plik z jedną sekcją nie ma z czym jej porównać: urwanie na końcu linii za jej sumami zostaje
+// niewykryte.
 bool ostatniaSekcjaUrwana(const std::string& tekst, bool bezKoncaLinii, bool ostatniaBezRownej) {
     if (bezKoncaLinii && ostatniaBezRownej) return true;
     const std::size_t ostatnia = ostatniaSekcja(tekst);
     if (ostatnia == std::string::npos) return false;
     const std::string_view widok(tekst);
     const std::string_view sekcja = widok.substr(ostatnia);
+    if (sekcja.find('=') == std::string_view::npos) return true;
     // Inne sekcje przegląda się tylko wtedy, gdy ostatniej czegoś brak: pełny plik nie płaci drugiego przejścia.
     bool brakSumy[std::size(KLUCZE_SUM)] = {};
-    bool czescSum = false;
-    if (faktura(sekcja)) {
+    bool jestSuma = false, brak = false;
+    const bool jestFaktura = faktura(sekcja);
+    if (jestFaktura) {
         if (!maKlucz(sekcja, KLUCZ_RODZAJU)) return true;
-        bool jestSuma = false, brak = false;
         for (std::size_t k = 0; k < std::size(KLUCZE_SUM); ++k) {
             brakSumy[k] = !maKlucz(sekcja, KLUCZE_SUM[k]);
             jestSuma = jestSuma || !brakSumy[k];
             brak = brak || brakSumy[k];
         }
-        czescSum = jestSuma && brak;
+        if (bezKoncaLinii && !brak && !stawkiDajaSumy(sekcja)) return true;
     }
-    if (!czescSum && !bezKoncaLinii) return false;
+    const bool czescSum = jestSuma && brak;
+    // Wspólny klucz końca innych sekcji to klucz końca sekcji przed ostatnią: gdy ostatnia go ma, tej reguły nie ma
+    // po co sprawdzać.
+    const std::size_t poprzednia = poprzedniaSekcja(tekst, ostatnia);
+    if (poprzednia == std::string::npos) return false;
+    const std::string_view kluczPoprzedniej = kluczOstatniejLinii(widok.substr(poprzednia, ostatnia - poprzednia));
+    const bool bezKluczaKonca = !kluczPoprzedniej.empty() && !maKlucz(sekcja, kluczPoprzedniej);
+    if (!brak && !bezKluczaKonca) return false;
     bool sumyWInnych[std::size(KLUCZE_SUM)];
     std::fill(std::begin(sumyWInnych), std::end(sumyWInnych), true);
-    bool saInneFaktury = false;
-    std::string_view kluczKonca;
-    bool wspolnyKluczKonca = true;
+    std::size_t innychFaktur = 0;
+    bool wspolnyKluczKonca = bezKluczaKonca;
     std::size_t innychSekcji = 0;
     for (std::size_t p = nastepnaSekcja(tekst, 0); p != ostatnia;) {
         const std::size_t nastepny = nastepnaSekcja(tekst, p + 1);
         const std::string_view inna = widok.substr(p, nastepny - p);
-        if (czescSum && faktura(inna)) {
-            saInneFaktury = true;
+        if (brak && faktura(inna)) {
+            ++innychFaktur;
             for (std::size_t k = 0; k < std::size(KLUCZE_SUM); ++k)
                 if (brakSumy[k]) sumyWInnych[k] = sumyWInnych[k] && maKlucz(inna, KLUCZE_SUM[k]);
         }
-        if (bezKoncaLinii) {
-            const std::string_view klucz = kluczOstatniejLinii(inna);
-            if (klucz.empty() || (innychSekcji > 0 && klucz != kluczKonca)) wspolnyKluczKonca = false;
-            kluczKonca = klucz;
-        }
+        if (wspolnyKluczKonca && kluczOstatniejLinii(inna) != kluczPoprzedniej) wspolnyKluczKonca = false;
         ++innychSekcji;
         p = nastepny;
     }
-    // Sumy idą razem: część z nich, bez reszty, którą mają inne faktury, to urwanie między nimi. Faktura
-    // bez żadnej sumy jest pełna (sumy liczone ze stawek).
-    for (std::size_t k = 0; saInneFaktury && k < std::size(KLUCZE_SUM); ++k)
+    // Sumy idą razem: część z nich, bez reszty, którą mają inne faktury, to urwanie między nimi; faktura bez
+    // żadnej sumy urwała się przed nimi, gdy mają je wszystkie co najmniej dwie inne (jedna mogła mieć sumy,
+    // a ta być pełna: sumy liczone ze stawek).
+    const std::size_t najmniejFaktur = czescSum ? 1 : 2;
+    for (std::size_t k = 0; brak && innychFaktur >= najmniejFaktur && k < std::size(KLUCZE_SUM); ++k)
         if (brakSumy[k] && sumyWInnych[k]) return true;
-    return bezKoncaLinii && innychSekcji >= 2 && wspolnyKluczKonca && !maKlucz(sekcja, kluczKonca);
+    return innychSekcji >= 2 && wspolnyKluczKonca;
 }
 
 // Sekcja z "FAKTURA=tak" (widok tekstu, bez kopii) i jej flagi.

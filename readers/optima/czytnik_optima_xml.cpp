@@ -91,7 +91,7 @@ double liczbaElementu(std::string_view wpis, const char* nazwa) {
 
 // Elementy wpisu, które czytnik bierze (czytane w jednym przejściu po wpisie).
 constexpr std::string_view elementyWpisu[] = {
-    "TYP", "KOREKTA", "PODATEK_W_OSS", "PLATNOSCI", "NETTO", "FISKALNA", "WALUTA", "NOTOWANIE_WALUTY_ZA_ILE",
+    "TYP", "KOREKTA", "PODATEK_W_OSS", "PLATNOSCI", "NETTO", "VAT", "FISKALNA", "WALUTA", "NOTOWANIE_WALUTY_ZA_ILE",
     "NOTOWANIE_WALUTY_ILE", "PODMIOT", "NAZWA1", "NUMER", "DATA_WYSTAWIENIA", "DATA_SPRZEDAZY", "DATA_ZAKUPU",
     "DATA_WPLYWU", "TERMIN", "FORMA_PLATNOSCI", "NAZWA2", "NAZWA3", "ULICA", "NR_DOMU", "NR_LOKALU",
     "KOD_POCZTOWY", "POCZTA", "MIASTO", "KRAJ", "NIP_KRAJ", "NIP", "KOREKTA_NUMER", "DATA_KURSU", "POZYCJE",
@@ -204,7 +204,8 @@ Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
     Dokument d = utworzDokument();
     d.rodzTrans = "KRJ";
 
-    // Strona: z typu, a gdy ten jej nie mówi, z kierunku pierwszej płatności i znaku netto.
+    // Strona: z typu, a gdy ten jej nie mówi, z kierunku pierwszej płatności i znaku dokumentu (netto, przy netto
+    // zero VAT).
     const std::string typ = wielkimiLiterami(tekstPola("TYP"));
     std::string strona = typ;
     const bool zakup = typ.find("ZAKU") != std::string::npos;
@@ -222,18 +223,20 @@ Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
     if (strona.empty()) {
         const std::string_view platnosc = widokZawartosciZnacznika("PLATNOSC", e.zawartosc("PLATNOSCI"));
         const std::string kierunek = wielkimiLiterami(tekstElementu(platnosc, "KIERUNEK"));
-        const long long netto = kwotaWGroszach(pola.kwota(e.zawartosc("NETTO")));
+        const double netto = pola.kwota(e.zawartosc("NETTO"));
+        const double vat = kwotaWGroszach(netto) == 0 ? pola.kwota(e.zawartosc("VAT")) : 0.0;
+        const int znak = znakDokumentu(netto, vat, netto + vat);
         const bool przychod = kierunek == "PRZYCHÓD";
         const bool rozchod = kierunek == "ROZCHÓD";
         if (!korekta) {
-            if (przychod && netto > 0) strona = SPRZEDAZ;
-            else if (rozchod && netto > 0) strona = ZAKUP;
+            if (przychod && znak > 0) strona = SPRZEDAZ;
+            else if (rozchod && znak > 0) strona = ZAKUP;
         } else if (przychod) {
-            if (netto < 0) strona = ZAKUP;
-            else if (netto > 0) strona = SPRZEDAZ;
+            if (znak < 0) strona = ZAKUP;
+            else if (znak > 0) strona = SPRZEDAZ;
         } else if (rozchod) {
-            if (netto < 0) strona = SPRZEDAZ;
-            else if (netto > 0) strona = ZAKUP;
+            if (znak < 0) strona = SPRZEDAZ;
+            else if (znak > 0) strona = ZAKUP;
         }
     }
     std::string fiskalna = wielkimiLiterami(tekstPola("FISKALNA"));

@@ -645,7 +645,14 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje() {
         wsto(wartosci[WSTO]);
     ListaDokumentow& lista = *wczytaneDokumenty;
     zarezerwujDokumenty(lista, dokumenty.size());
+    // Plik kończy się w wierszu bez końca linii: ostatnia kwota mogła urwać się o cyfrę.
+    const std::size_t tresc = tekst.find_last_not_of(ZNAKI_PUSTEGO_KONCA);
+    const MiejsceSekcji ostatnia =
+        tresc != std::string::npos && tekst.find_first_of("\r\n", tresc) == std::string::npos
+            ? MiejsceSekcji::ostatniaBezKoncaLinii
+            : MiejsceSekcji::ostatnia;
     bool ostatniCaly = true;
+    bool sumyZgodne = true;
     for (const MiejsceWpisu& miejsce : porzadek) {
         const auto& [klucz, tekstSekcji, poczatek] = dokumenty[miejsce.numer];
         const bool raport = zaczynaSieOdJednego(tekstSekcji, mnemonikiRaportow, std::size(mnemonikiRaportow));
@@ -655,9 +662,12 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje() {
             wypelnijRaportDobowy(tekstSekcji, dokument);
         else
             wypelnijDokument(tekstSekcji, dokument);
-        // Plik kończący się w dokumencie: bez wierszy stawek, które dają sumy nagłówka, jest urwany.
+        // Wiersze stawek dają sumy nagłówka w każdym dokumencie: w ostatniej sekcji pliku ich brak to urwanie,
+        // wcześniej zgubiony wiersz.
         if (ostatniaDokumentem && miejsce.numer + 1 == dokumenty.size())
-            ostatniCaly = wierszeDajaSumyNaglowka(tekstSekcji, dokument);
+            ostatniCaly = wierszeDajaSumyNaglowka(tekstSekcji, dokument, ostatnia);
+        else if (sumyZgodne)
+            sumyZgodne = wierszeDajaSumyNaglowka(tekstSekcji, dokument, MiejsceSekcji::wSrodku);
 
         if (mpp.dla(klucz) == "1") dokument.kodyJPKV7 += " MPP";
         if (fiskalne.dla(klucz) == "1") {
@@ -673,6 +683,7 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje() {
     }
 
     if (!ostatniCaly) return BudowaPliku::urwana;
+    if (!sumyZgodne) return BudowaPliku::bledna;
     oznaczDokumentyZagraniczne();
     return BudowaPliku::cala;
 }

@@ -41,12 +41,20 @@ private:
     int zglosNiesparowanyCudzyslow();
     // Dokumenty w porządku kluczy z dopiskami sekcji specjalnych, potem przekodowanie zagranicznych. Plik
     // z sekcją bez "[ZAWARTOSC]" albo z dwiema, albo z nagłówkiem lub wierszem czytanej sekcji o mniej polach,
-    // niż czytnik z niego czyta (bledna), albo urwany w ostatniej sekcji (urwana) nie jest przetwarzany dalej;
-    // lista może zostać niepełna.
+    // niż czytnik z niego czyta, albo z dokumentem przed ostatnią sekcją, którego wiersze stawek nie dają sum
+    // nagłówka (bledna), albo urwany w ostatniej sekcji (urwana) nie jest przetwarzany dalej; lista może zostać
+    // niepełna.
     BudowaPliku przetworzSekcje();
-    // Wiersze stawek sekcji dają sumy jej nagłówka (netto, VAT, brutto; puste pole sumy się nie liczy): wszystkie
-    // wiersze albo te, które trafiły do koszyków dokumentu d, do pół grosza.
-    static bool wierszeDajaSumyNaglowka(std::string_view sekcja, const Dokument& d);
+    // Miejsce sekcji dokumentu albo raportu w pliku: przed inną sekcją, ostatnia, ostatnia w pliku kończącym się
+    // w jej ostatnim wierszu bez końca linii.
+    enum class MiejsceSekcji { wSrodku, ostatnia, ostatniaBezKoncaLinii };
+    // Wiersze stawek sekcji dają sumy jej nagłówka (netto, VAT, brutto; pole sumy puste albo nie do odczytania
+    // się nie liczy): wszystkie wiersze albo te, które trafiły do koszyków dokumentu d, do pół grosza i grosza na
+    // każdy wiersz (wiersze zaokrąglane osobno). Ostatnia sekcja pliku kończącego się w jej wierszu: tylko do pół
+    // grosza (kwota mogła urwać się o cyfrę). Sekcja w środku pliku: liczy się tylko brak w wierszach wobec sum
+    // (zgubiony wiersz); sekcja bez wierszy stawek i raport z nagłówkiem w układzie dokumentu (bez sum raportu)
+    // są zgodne.
+    static bool wierszeDajaSumyNaglowka(std::string_view sekcja, const Dokument& d, MiejsceSekcji miejsce);
     // Pytanie, czy mnemonik FS/KFS zostaje w numerze; "Nie" usuwa go z numerów sprzedaży.
     void zapytajOMnemonik();
 

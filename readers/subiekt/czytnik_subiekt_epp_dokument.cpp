@@ -9,6 +9,7 @@
 #include "model/tekst.h"
 #include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
+#include "platform/szukanie_bajtow.h"
 #include "readers/subiekt/czytnik_subiekt_epp.h"
 #include "readers/subiekt/sekcja_epp.h"
 #include "readers/wspolne/pola_dokumentu.h"
@@ -193,20 +194,14 @@ std::string formaPlatnosci(const SekcjaEpp& sekcja) {
 constexpr unsigned POLA_SUM_DOKUMENTU[] = {27, 28, 29};
 constexpr unsigned POLA_SUM_RAPORTU[] = {8, 9, 10};
 // Kwoty mają cztery miejsca po kropce: różnica ponad pół grosza to brak albo urwanie kwoty.
-constexpr double ROZNICA_SUM = 0.005;
+constexpr double ROZNICA_SUM = roznicaZaokraglenWierszy(0);
 
 bool czyRaport(const SekcjaEpp& sekcja) { return sekcja.zaczynaSieOd("RF") || sekcja.zaczynaSieOd("PRF"); }
 
 }  // namespace
 
-bool CzytnikSubiektEpp::wierszeDajaSumyNaglowka(std::string_view tekstSekcji, const Dokument& d) {
-    const SekcjaEpp sekcja(tekstSekcji);
-    const unsigned* const polaSum = czyRaport(sekcja) ? POLA_SUM_RAPORTU : POLA_SUM_DOKUMENTU;
-    std::array<double, 3> wszystkie{};
-    for (std::string_view wiersz : sekcja.wierszeZawartosci()) {
-        const PolaWiersza pola = polaWiersza(wiersz);
-        for (std::size_t k = 0; k < 3; ++k) wszystkie[k] += tekstNaLiczbe(pola[2 + k]);
-    }
+bool CzytnikSubiektEpp::wierszeDajaSumyNaglowka(std::string_view tekstSekcji, const Dokument& d,
+                                                MiejsceSekcji miejsce) {
     // Koszyki dokumentu w walucie pliku: w walucie obcej te z _WWalucie.
     const bool walutowy = !d.waluta.empty() && d.waluta != "PLN" && d.kursWaluty != 1.0;
     std::array<double, 3> wKoszykach{};
@@ -215,10 +210,41 @@ bool CzytnikSubiektEpp::wierszeDajaSumyNaglowka(std::string_view tekstSekcji, co
         wKoszykach[1] += d.*(walutowy ? k.vatWWalucie : k.vat);
         wKoszykach[2] += d.*(walutowy ? k.bruttoWWalucie : k.brutto);
     }
+    // Dokument i raport w złotych mają sumy nagłówka w sumaNetto, sumaVAT i sumaBrutto: gdy koszyki dają je do pół
+    // grosza (zwykle), sekcji nie trzeba czytać jeszcze raz.
+    const auto rowne = [](double a, double b) { return std::abs(a - b) <= ROZNICA_SUM; };
+    if (!walutowy && rowne(wKoszykach[0], d.sumaNetto) && rowne(wKoszykach[1], d.sumaVAT) &&
+        rowne(wKoszykach[2], d.sumaBrutto))
+        return true;
+
+    const SekcjaEpp sekcja(tekstSekcji);
+    const bool raport = czyRaport(sekcja);
+    const std::size_t wierszy = sekcja.wierszeZawartosci().size();
+    const bool wSrodku = miejsce == MiejsceSekcji::wSrodku;
+    // W środku pliku nic się nie urwało: dokument bez wierszy stawek (eksport EDI++ konwertera pisze tak dokumenty
+    // z kwotami bez stawki i raporty bez stawek) i zestawienie "RF" w układzie dokumentu, którego nagłówek sięga
+    // pól sum dokumentu (pola 8-10 nie są tam sumami), nie mają czego porównać.
+    const std::string_view naglowek = sekcja.wierszNaglowka();
+    if (wSrodku && (wierszy == 0 || (raport && szukanie::policz(naglowek.data(), naglowek.size(), ',') >=
+                                                   POLA_SUM_DOKUMENTU[2])))
+        return true;
+    const unsigned* const polaSum = raport ? POLA_SUM_RAPORTU : POLA_SUM_DOKUMENTU;
+    const double roznica = roznicaZaokraglenWierszy(miejsce == MiejsceSekcji::ostatniaBezKoncaLinii ? 0 : wierszy);
+    std::array<double, 3> wszystkie{};
+    for (std::string_view wiersz : sekcja.wierszeZawartosci()) {
+        const PolaWiersza pola = polaWiersza(wiersz);
+        for (std::size_t k = 0; k < 3; ++k) wszystkie[k] += tekstNaLiczbe(pola[2 + k]);
+    }
+    // Pole sumy puste albo nie do odczytania (nazwane już w oknie) się nie liczy. W środku pliku liczy się tylko
+    // część sumy, której brak w wierszach (wiersze dające więcej niż nagłówek niczego nie zgubiły).
     const auto zgodne = [&](const std::array<double, 3>& sumy) {
         for (std::size_t k = 0; k < 3; ++k) {
-            const std::string_view suma = sekcja.widokPola(polaSum[k]);
-            if (!suma.empty() && std::abs(sumy[k] - tekstNaLiczbe(suma)) > ROZNICA_SUM) return false;
+            const std::string_view pole = sekcja.widokPola(polaSum[k]);
+            double suma;
+            if (pole.empty() || !odczytajKwote(pole, suma)) continue;
+            const double brak = wSrodku ? (suma - sumy[k]) * static_cast<double>((suma > 0) - (suma < 0))
+                                        : std::abs(suma - sumy[k]);
+            if (brak > roznica) return false;
         }
         return true;
     };
@@ -261,7 +287,8 @@ void CzytnikSubiektEpp::wypelnijDokument(std::string_view tekstSekcji, Dokument&
     if (zawieraTekst(d.kluczKontrahenta, "***")) d.kluczKontrahenta = d.nazwaKrotka;
     if (zawieraTekst(d.symbolKontrahenta, "***")) d.symbolKontrahenta = d.nazwaKrotka;
 
-    // Numer budynku od pierwszej cyfry na pozycji 3 lub dalej ("3 Maja" zostaje nazwą ulicy).
+    // Numer budynku od pierwszej cyfry na pozycji 3 lub dalej ("3 Maja" zostaje nazwą ulicy); odstęp przed nim nie
+    // zostaje w nazwie ulicy (eksporty składają ulicę i numer z odstępem).
     d.ulicaKontrahenta = sekcja.pole(16);
     if (d.ulicaKontrahenta.size() > 3) {
         for (std::size_t i = 3; i < d.ulicaKontrahenta.size(); ++i) {
@@ -272,6 +299,7 @@ void CzytnikSubiektEpp::wypelnijDokument(std::string_view tekstSekcji, Dokument&
             }
         }
     }
+    usunSpacjeZKoncow(d.ulicaKontrahenta);
     d.kodPocztowy = sekcja.pole(15);
     d.miastoKontrahenta = sekcja.pole(14);
     d.krajKontrahenta = sekcja.pole(60);

@@ -3,22 +3,24 @@
 #include <string_view>
 
 #include "model/dokument.h"
+#include "model/koszyki_stawek.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 
 namespace {
 
 struct RegulaSprzedazy {
-    double Dokument::*netto;
+    const KoszykStawki& koszyk;
     const char* rodzajDodatni;
     const char* rodzajUjemny;
 };
 
-// Decyduje pierwsza niezerowa kwota w tej kolejności (w groszach: ślady sumowania to zero).
+// Decyduje pierwszy koszyk z kwotą w tej kolejności, znakiem dokumentu z jego kwot (w groszach: ślady sumowania
+// to zero).
 constexpr RegulaSprzedazy regulySprzedazy[] = {
-    {&Dokument::netto0, "FVSWALZEROP", "KFVSWALZEROP"},
-    {&Dokument::nettoOBCA1, "FVSWALOBCA", "KFVSWALOBCA"},
-    {&Dokument::nettoNP, "FVSWALNP", "KFVSWALNP"},
+    {koszyki::STAWKA_0, "FVSWALZEROP", "KFVSWALZEROP"},
+    {koszyki::OBCA1, "FVSWALOBCA", "KFVSWALOBCA"},
+    {koszyki::NP, "FVSWALNP", "KFVSWALNP"},
 };
 
 // Bez kopii: odstępy nie mają wielkich liter, więc przycięcie i porównanie bez wielkości liter dają to samo,
@@ -39,21 +41,18 @@ void oznaczDokumentZagraniczny(Dokument& dokument, bool przytnijKraj) {
     if (!czyKrajZagraniczny(dokument.krajKontrahenta, przytnijKraj)) return;
     if (zawieraTekst(dokument.typDok, "FVS")) {
         for (const RegulaSprzedazy& regula : regulySprzedazy) {
-            const long long netto = kwotaWGroszach(dokument.*regula.netto);
-            if (netto > 0) {
-                dokument.typDok = regula.rodzajDodatni;
-                break;
-            }
-            if (netto < 0) {
-                dokument.typDok = regula.rodzajUjemny;
+            const KoszykStawki& k = regula.koszyk;
+            const int znak = znakDokumentu(dokument.*k.netto, dokument.*k.vat, dokument.*k.brutto);
+            if (znak != 0) {
+                dokument.typDok = znak > 0 ? regula.rodzajDodatni : regula.rodzajUjemny;
                 break;
             }
         }
     }
     if (zawieraTekst(dokument.typDok, "FVZ")) {
-        const long long netto = kwotaWGroszach(dokument.sumaNetto);
-        if (netto > 0) dokument.typDok = "FVZWAL";
-        else if (netto < 0) dokument.typDok = "KFVZWAL";
+        const int znak = znakDokumentu(dokument.sumaNetto, dokument.sumaVAT, dokument.sumaBrutto);
+        if (znak > 0) dokument.typDok = "FVZWAL";
+        else if (znak < 0) dokument.typDok = "KFVZWAL";
     }
 }
 

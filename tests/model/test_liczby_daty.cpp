@@ -322,6 +322,21 @@ TEST(LiczbyDaty, KwotaWGroszach) {
     for (const auto& [kwota, grosze] : przypadki) EXPECT_EQ(kwotaWGroszach(kwota), grosze) << kwota;
 }
 
+// Znak dokumentu: netto, przy netto zero VAT (korekta samego VAT), potem brutto; kwoty w groszach.
+TEST(LiczbyDaty, ZnakDokumentu) {
+    struct Przypadek {
+        double netto, vat, brutto;
+        int znak;
+    };
+    const Przypadek przypadki[] = {
+        {100, 23, 123, 1},     {-100, -23, -123, -1}, {-100, 23, -77, -1}, {0, -23, -23, -1},
+        {0, 23, 23, 1},        {0.004, -23, -23, -1}, {0, 0, 5, 1},        {0, 0, -5, -1},
+        {0.1 + 0.2 - 0.3, 0, 0, 0}, {0, 0, 0, 0},     {0.004, 0.004, 0.004, 0},
+    };
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(znakDokumentu(p.netto, p.vat, p.brutto), p.znak) << p.netto << " " << p.vat << " " << p.brutto;
+}
+
 TEST(LiczbyDaty, FormyDat) {
     EXPECT_EQ(dataZMyslnikami("20240131"), "2024-01-31");
     EXPECT_EQ(dataZKropkami("20240131"), "31.01.2024");

@@ -109,9 +109,9 @@ const std::vector<OpisCzytnika>& czytniki() {
          [](const std::string& data, const std::string& kwota) {
              return "[INFO]\r\n\"1.11\", 0 ,1250\r\n[NAGLOWEK]\r\n" +
                     naglowekEpp({{0, "\"FZ\""}, {4, "\"Z/1\""}, {21, data}, {29, kwota}, {54, "0"}}) +
-                    "\r\n[ZAWARTOSC]\r\n\"23\",23.0000,1.0000,0.2300,1.2300\r\n\r\n"
-                    // Sekcja kontrahentów na końcu, jak w plikach Subiekta: sumy nagłówka dokumentu (tu dowolne)
-                    // nie rozstrzygają o urwaniu pliku.
+                    // Wiersz stawki z tą samą kwotą brutto: wiersze dają sumy nagłówka.
+                    "\r\n[ZAWARTOSC]\r\n\"23\",23.0000,0,0," + kwota + "\r\n\r\n"
+                    // Sekcja kontrahentów na końcu, jak w plikach Subiekta.
                     "[NAGLOWEK]\r\n\"KONTRAHENCI\"\r\n[ZAWARTOSC]\r\n\r\n";
          },
          "Z/1", &Dokument::sumaBrutto, false, false, nullptr},  // ',' dzieli pola EDI++

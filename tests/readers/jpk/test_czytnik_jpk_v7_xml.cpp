@@ -184,14 +184,15 @@ TEST(CzytnikJpkV7Xml, WierszeBezRodzajuWPodsumowaniu) {
     ASSERT_EQ(s.wczytaj<CzytnikJpkV7Xml>(s.plik("v7.xml", tresc)), 0);
     std::vector<std::string> rodzaje;
     for (const Dokument& d : s.lista) rodzaje.push_back(d.numerDok + ":" + d.typDok);
-    EXPECT_EQ(rodzaje, (std::vector<std::string>{"FZ/1:FVZT", "WDT/1:", "EX/1:", "V/1:", "FV/1:FVSN"}));
+    // Wiersz z samym VAT (korekta VAT) ma rodzaj ze znaku VAT; pola, których czytnik nie czyta, nie dają rodzaju.
+    EXPECT_EQ(rodzaje, (std::vector<std::string>{"FZ/1:FVZT", "WDT/1:", "EX/1:", "V/1:FVSN", "FV/1:FVSN"}));
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
     testy::sprawdzKomunikat(s.op.komunikaty[0],
                             "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
                             "DOKUMENTY KRAJOWE:\r\n"
                             "- faktury zakupu towaru - 1\r\n"
-                            "- faktury sprzedaży - niezafiskalizowane - 1\r\n"
-                            "\r\nDokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 3\r\n",
+                            "- faktury sprzedaży - niezafiskalizowane - 2\r\n"
+                            "\r\nDokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 2\r\n",
                             "", testy::INFORMACJA_ZADANIOWA);
 }
 
@@ -230,6 +231,10 @@ TEST(CzytnikJpkV7Xml, RodzajIOznaczeniaWierszaSprzedazy) {
         {"<TypDokumentu>FP</TypDokumentu>", "", "FP", ""},
         {"<TypDokumentu>WEW</TypDokumentu><K_10>1</K_10>", "FVSN", "WEW", ""},
         {"<K_19>0</K_19>", "", "", ""},
+        // Korekta samego VAT (netto zero): rodzaj ze znaku VAT, dotąd bez rodzaju i poza każdym eksportem.
+        {"<DowodSprzedazy>A</DowodSprzedazy><K_19>0.00</K_19><K_20>-23.00</K_20>", "KFVSN", "", "A"},
+        {"<DowodSprzedazy>A</DowodSprzedazy><K_17>0.00</K_17><K_18>8.00</K_18>", "FVSN", "", ""},
+        {"<DowodSprzedazy>A</DowodSprzedazy><TypDokumentu>FP</TypDokumentu><K_16>-0.50</K_16>", "KFVSF", "FP", "A"},
         {"<B_SPV_DOSTAWA>1</B_SPV_DOSTAWA><MPP>0</MPP><K_19>1</K_19>", "FVSN", "B_SPV_DOSTAWA", ""},
         {"<tt_wnt>1</tt_wnt><K_19>1</K_19>", "FVSN", "TT_WNT", ""},
         // Kody w kolejności tabeli, każdy raz, bez względu na wielkość liter i na to, co stoi przed nazwą.
@@ -247,6 +252,21 @@ TEST(CzytnikJpkV7Xml, RodzajIOznaczeniaWierszaSprzedazy) {
         EXPECT_EQ(d.kodyJPKV7, p.kody);
         EXPECT_EQ(d.nrDokKorygowanego, p.nrKorygowanego);
         EXPECT_EQ(d.rodzTrans, "KRJ");
+    }
+}
+
+// Numer kontrahenta, który ma już kod kraju nadania, nie dostaje go drugi raz (dotąd "DEDE123456789").
+TEST(CzytnikJpkV7Xml, NipZKodemKrajuNadania) {
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"<KodKrajuNadaniaTIN>DE</KodKrajuNadaniaTIN><NrKontrahenta>DE123456789</NrKontrahenta>", "DE123456789"},
+        {"<KodKrajuNadaniaTIN>DE</KodKrajuNadaniaTIN><NrKontrahenta>de123456789</NrKontrahenta>", "DE123456789"},
+        {"<KodKrajuNadaniaTIN>DE</KodKrajuNadaniaTIN><NrKontrahenta>123456789</NrKontrahenta>", "DE123456789"},
+        {"<KodKrajuNadaniaTIN>AT</KodKrajuNadaniaTIN><NrKontrahenta>ATU12345678</NrKontrahenta>", "ATU12345678"},
+        {"<NrKontrahenta>5213001122</NrKontrahenta>", "5213001122"},
+    };
+    for (const auto& [wiersz, nip] : przypadki) {
+        const Dokument d = CzytnikJpkV7Xml::odczytajDokumentSprzedazy(std::string(wiersz) + "<K_19>1</K_19>");
+        EXPECT_EQ(d.NIP, nip) << wiersz;
     }
 }
 
@@ -279,7 +299,8 @@ TEST(CzytnikJpkV7Xml, KoszykStawkiWierszaZakupu) {
         {100, 23, &Dokument::netto23, &Dokument::VAT23, "FVZT"},
         {100, 7.6, &Dokument::netto23, &Dokument::VAT23, "FVZT"},
         {-100, -8, &Dokument::netto8, &Dokument::VAT8, "KFVZT"},
-        {0, 10, &Dokument::netto23, &Dokument::VAT23, ""},
+        {0, 10, &Dokument::netto23, &Dokument::VAT23, "FVZT"},  // korekta samego VAT: rodzaj ze znaku VAT
+        {0, -10, &Dokument::netto23, &Dokument::VAT23, "KFVZT"},
         {0.004, 0, &Dokument::netto0, &Dokument::VAT0, ""},  // netto poniżej grosza
     };
     for (const Przypadek& p : przypadki) {

@@ -70,11 +70,15 @@ TEST(CzytnikJpkVatXml, RodzajZeZnakuNettoWGroszach) {
         {"<K_15>-0.30</K_15><K_17>0.20</K_17><K_19>0.10</K_19>", ""},
         {"<K_19>0.01</K_19>", "FVSN"},
         {"<K_19>-0.01</K_19>", "KFVSN"},
+        // Korekta samego VAT (netto zero): rodzaj ze znaku VAT.
+        {"<K_19>0.00</K_19><K_20>-23.00</K_20>", "KFVSN"},
+        {"<K_20>0.01</K_20>", "FVSN"},
     };
     for (const auto& [wiersz, typDok] : sprzedaz)
         EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentSprzedazy(wiersz).typDok, typDok) << wiersz;
     EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentZakupu("<K_45>0.004</K_45>").typDok, "");
     EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentZakupu("<K_45>-0.01</K_45>").typDok, "KFVZT");
+    EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentZakupu("<K_45>0.00</K_45><K_46>-23.00</K_46>").typDok, "KFVZT");
 }
 
 // Plik bez znaczników JPK_VAT i plik JPK_V7M/JPK_V7K (ma "JPK_VAT" w treści kodu formularza, ale pola K_

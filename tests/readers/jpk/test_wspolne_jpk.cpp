@@ -220,4 +220,22 @@ TEST(KrajJpk, NazwaWedlugKoduPrzyZmianachKodu) {
     for (const auto& [kod, nazwa] : kody) EXPECT_EQ(kontrahenci.nazwaKraju(kod), nazwa) << kod;
 }
 
+// Kod kraju przed numerem tylko wtedy, gdy numer się nim nie zaczyna ("DE" i "DE123456789" dawały
+// "DEDE123456789"); numer z kodem zostaje, jak stoi w pliku.
+TEST(NipJpk, KodKrajuPrzedNumeremBezPowtorzenia) {
+    struct Przypadek {
+        const char *numer, *kod, *nip;
+    };
+    const Przypadek przypadki[] = {
+        {"123456789", "DE", "DE123456789"},   {"DE123456789", "DE", "DE123456789"},
+        {"de123456789", "DE", "de123456789"}, {"DE123456789", "de", "DE123456789"},
+        {"DE 123456789", "DE", "DE 123456789"}, {" DE123456789", "DE", " DE123456789"},
+        {"DE123456789", " DE ", "DE123456789"}, {"ATU12345678", "AT", "ATU12345678"},
+        {"U12345678", "AT", "ATU12345678"},   {"D123456789", "DE", "DED123456789"},
+        {"FR12345678901", "DE", "DEFR12345678901"}, {"", "DE", "DE"},
+    };
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(nipZKodemKraju(p.numer, p.kod), p.nip) << p.numer << " / " << p.kod;
+}
+
 }  // namespace

@@ -383,6 +383,92 @@ TEST(CzytnikMalaKsiegowoscIni, FiksturaUrwanaNaKoncuLiniiOdrzucona) {
     sprawdzNiekompletny(bajty.substr(0, bajty.rfind("NETTO=10\r\n") + 10));
 }
 
+// Plik urwany na końcu linii w ostatniej sekcji wczytywał się ze zwykłym podsumowaniem: za "VAT-23=-150,82" korekta
+// z brutto -806,54 zamiast -1020,39, za "BRUTTO=" bez zapłaty i oznaczeń, za samym nagłówkiem "[Dokument 3]" jako
+// sekcja pominięta. Sekcje eksportu kończą się tym samym kluczem ("MPP"): ostatnia bez niego jest urwana. Teraz
+// każde takie urwanie to okno pliku niekompletnego; cały plik, także bez końca ostatniej linii, wczytuje się cały.
+TEST(CzytnikMalaKsiegowoscIni, UrwanieNaKoncuLiniiOstatniejSekcjiOdrzucone) {
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(KATALOG + "mk_trzy_faktury.ini", bajty));
+    std::size_t urwan = 0;
+    for (std::size_t p = bajty.find('\n', bajty.rfind("[Dokument 3]")); p + 1 < bajty.size();
+         p = bajty.find('\n', p + 1)) {
+        sprawdzNiekompletny(bajty.substr(0, p + 1));
+        ++urwan;
+    }
+    EXPECT_EQ(urwan, 26u);
+    for (const std::string& caly : {bajty, bajty.substr(0, bajty.size() - 2)}) {
+        testy::SrodowiskoCzytnika s;
+        ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("caly.ini", caly)), 0);
+        EXPECT_TRUE(plikWczytany);
+        ASSERT_EQ(s.lista.size(), 3u);
+        testy::sprawdzDokument(
+            s.lista[2],
+            {{{"rodzTrans", "KRJ"}, {"typDok", "KFVSN"}, {"numerDok", "KOR 1/04/2024"}, {"dataWystawienia", "20240417"},
+              {"dataSprzedazy", "20240417"}, {"dataWplywu", "20240417"}, {"formaPlatnosci", "przelew"},
+              {"kluczKontrahenta", "GAMMA S.A."}, {"nazwaKrótka", "GAMMA S.A."}, {"symbolKontrahenta", "GAMMA"},
+              {"nazwaPelnaKontrahenta", "Gamma S.A."}, {"ulicaKontrahenta", "Krótka"}, {"nrBudynkuKontrahenta", "1"},
+              {"kodPocztowy", "00-950"}, {"miastoKontrahenta", "Łódź"}, {"krajKontrahenta", "Polska"},
+              {"NIP", "526-025-09-95"}, {"fiskalizacja", "NIE"}, {"kodyJPKV7", "GTU_05 MPP"}},
+             {{"netto23", -655.72}, {"VAT23", -150.82}, {"brutto23", -806.54}, {"netto8", -198.01}, {"VAT8", -15.84},
+              {"brutto8", -213.85}, {"sumaNetto", -853.73}, {"sumaVAT", -166.66}, {"sumaBrutto", -1020.39},
+              {"zaplaconaKwota", -1020.39}}},
+            "KOR 1/04/2024");
+    }
+}
+
+// Sprawdzenia, na które pozwala budowa pliku, gdy sekcje nie kończą się jednym kluczem albo plik ma jedną sekcję:
+// faktura bez żadnej sumy, gdy mają je co najmniej dwie inne faktury, jest urwana (przy jednej może być pełna, sumy
+// liczone ze stawek); bez końca ostatniej linii sumy faktury różne od jej stawek to kwota urwana o cyfry. Plik
+// z jedną sekcją urwany na końcu linii za sumami nie ma z czym się porównać i wczytuje się, tak samo ostatnia
+// sekcja bez klucza, który mają inne, gdy ma ich klucz końca.
+TEST(CzytnikMalaKsiegowoscIni, UrwanieBezWspolnegoKluczaKoncaIWJednejSekcji) {
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(KATALOG + "mk_trzy_faktury.ini", bajty));
+    const auto bez = [](std::string tekst, const std::string& linia) {
+        const std::size_t p = tekst.find(linia);
+        EXPECT_NE(p, std::string::npos) << linia;
+        return p == std::string::npos ? tekst : tekst.erase(p, linia.size());
+    };
+    // Pierwsza sekcja kończy się "GTU-05", pozostałe "MPP": brak wspólnego klucza końca.
+    const std::string rozne = bez(bajty, "MPP=nie\r\n");
+    const std::size_t sumy = rozne.rfind("NETTO=");
+    const std::size_t ostatnia = rozne.rfind("[Dokument 3]");
+    const std::string jedna = rozne.substr(0, rozne.find("[Dokument 1]")) + rozne.substr(ostatnia);
+    const std::size_t brutto = jedna.rfind("BRUTTO=-1020,39");
+    // Ostatnia sekcja bez klucza, który mają wszystkie inne, ale z ich kluczem końca: pełna.
+    std::string bezKlucza = bajty;
+    bezKlucza.erase(bezKlucza.rfind("DATA DOSTAWY=\r\n"), 15);
+    struct Przypadek {
+        const char* opis;
+        std::string tresc;
+        std::size_t dokumentow;  // 0: odrzucony jako urwany
+    };
+    const Przypadek przypadki[] = {
+        {"różne klucze końca, pełny", rozne, 3},
+        {"ostatnia bez klucza, który mają inne", bezKlucza, 3},
+        {"różne klucze końca, urwany przed sumami", rozne.substr(0, sumy), 0},
+        {"przed sumami, sumy ma tylko jedna inna faktura",
+         bez(rozne, "NETTO=200,00\r\nVAT=16,00\r\nBRUTTO=216,00\r\n").substr(0, sumy - 40), 3},
+        {"jedna sekcja bez końca linii, brutto urwane", jedna.substr(0, brutto + 14), 0},
+        {"jedna sekcja bez końca linii, za całym brutto", jedna.substr(0, brutto + 15), 1},
+        {"jedna sekcja urwana na końcu linii za sumami", jedna.substr(0, brutto + 17), 1},
+        {"jedna sekcja bez końca ostatniej linii", jedna.substr(0, jedna.size() - 2), 1},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        if (p.dokumentow == 0) {
+            sprawdzNiekompletny(p.tresc);
+            continue;
+        }
+        testy::SrodowiskoCzytnika s;
+        ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("p.ini", p.tresc)), 0);
+        EXPECT_TRUE(plikWczytany);
+        ASSERT_EQ(s.lista.size(), p.dokumentow);
+        EXPECT_DOUBLE_EQ(s.lista.back().sumaBrutto, -1020.39);
+    }
+}
+
 // Pełne pliki, których ostatnia sekcja nie ma kluczy innych sekcji, wczytują się całe: sekcja bez faktury
 // (bez nazwy kontrahenta i sum), faktura detaliczna bez kontrahenta, sekcja bez klucza, którym kończy się
 // jedna inna sekcja (GTU tylko przy części faktur), i Ctrl-Z za ostatnim końcem linii.

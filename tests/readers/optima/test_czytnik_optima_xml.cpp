@@ -193,6 +193,13 @@ TEST(CzytnikOptimaXml, RodzajWpisu) {
         {"<TYP>Sprzedaż</TYP><PODMIOT>!NIEOKREŚLONY!</PODMIOT><WALUTA>EUR</WALUTA><NOTOWANIE_WALUTY_ILE>4.3"
          "</NOTOWANIE_WALUTY_ILE>",
          "XXX", "NIE", "RO"},
+        // Strona korekty samego VAT (netto zero) ze znaku VAT; dotąd bez rodzaju.
+        {"<KOREKTA>Tak</KOREKTA><PLATNOSCI><PLATNOSC><KIERUNEK>ROZCHÓD</KIERUNEK></PLATNOSC></PLATNOSCI>"
+         "<POZYCJE><POZYCJA><NETTO>0.00</NETTO><VAT>-23.00</VAT></POZYCJA></POZYCJE>",
+         "KFVSN", "NIE", ""},
+        {"<KOREKTA>Nie</KOREKTA><PLATNOSCI><PLATNOSC><KIERUNEK>rozchód</KIERUNEK></PLATNOSC></PLATNOSCI>"
+         "<POZYCJE><POZYCJA><NETTO>0</NETTO><VAT>4.60</VAT></POZYCJA></POZYCJE>",
+         "FVZT", "NIE", ""},
         // Kwoty zerowe w groszach (netto poniżej grosza, koszyk NP ze śladem sumowania) nie decydują.
         {"<KOREKTA>Nie</KOREKTA><PLATNOSCI><PLATNOSC><KIERUNEK>przychód</KIERUNEK></PLATNOSC></PLATNOSCI>"
          "<NETTO>0.004</NETTO>",

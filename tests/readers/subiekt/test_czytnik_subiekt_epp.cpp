@@ -58,7 +58,7 @@ const std::vector<OczekiwanyDokument> dokumentyDobrego = {
       {"dataSprzedazy", "20240105"}, {"dataWplywu", "20240106"}, {"terminZaplaty", "20240119"},
       {"formaPlatnosci", "przelew"}, {"kluczKontrahenta", "ABC"}, {"symbolKontrahenta", "ABC"},
       {"nazwaKrótka", "ABC Sp. z o.o."}, {"nazwaPelnaKontrahenta", "ABC  Spółka z o.o."},
-      {"ulicaKontrahenta", "ul. Długa "}, {"nrBudynkuKontrahenta", "5/3"}, {"kodPocztowy", "30-001"},
+      {"ulicaKontrahenta", "ul. Długa"}, {"nrBudynkuKontrahenta", "5/3"}, {"kodPocztowy", "30-001"},
       {"miastoKontrahenta", "Kraków"}, {"krajKontrahenta", "Polska"}, {"NIP", "6750000000"},
       {"fiskalizacja", "NIE"}, {"waluta", "PLN"}},
      {{"sumaNetto", 150}, {"sumaVAT", 27}, {"sumaBrutto", 177}, {"pozostaloDoZaplaty", 177}, {"netto23", 100},
@@ -76,7 +76,7 @@ const std::vector<OczekiwanyDokument> dokumentyDobrego = {
       {"dataSprzedazy", "20240109"}, {"dataWplywu", "20240111"}, {"terminZaplaty", "20240110"},
       {"formaPlatnosci", "G"}, {"kluczKontrahenta", "XYZ Hurt"}, {"symbolKontrahenta", "XYZ Hurt"},
       {"nazwaKrótka", "XYZ Hurt"}, {"nazwaPelnaKontrahenta", "XYZ Hurtownia S.A."},
-      {"ulicaKontrahenta", "3 Maja "}, {"nrBudynkuKontrahenta", "12"}, {"kodPocztowy", "90-001"},
+      {"ulicaKontrahenta", "3 Maja"}, {"nrBudynkuKontrahenta", "12"}, {"kodPocztowy", "90-001"},
       {"miastoKontrahenta", "Łódź"}, {"krajKontrahenta", "Polska"}, {"NIP", "7250000000"},
       {"fiskalizacja", "NIE"}, {"waluta", "PLN"}},
      {{"sumaNetto", 150}, {"sumaVAT", 34.5}, {"sumaBrutto", 184.5}, {"zaplaconaKwota", 184.5}, {"netto23", 150},
@@ -625,6 +625,94 @@ TEST(CzytnikSubiektEpp, UrwanieWOstatnimDokumencieOdrzuconeAlboBezStraty) {
     EXPECT_EQ(wczytajJakOknoGlowne(), 0);
     ASSERT_EQ(s.lista.size(), 1u);
     EXPECT_EQ(s.lista[0].numerDok, "FS 1/2024");
+}
+
+// Wiersz stawki usunięty z dokumentu albo raportu przed ostatnią sekcją wczytywał go bez słowa z sumami nagłówka
+// większymi od stawek (FS 2/2024 bez wiersza 8%: netto 289.81, w koszykach 189.81). Teraz wiersze stawek każdego
+// dokumentu muszą dać sumy nagłówka: w środku pliku brak w wierszach to okno błędu struktury i nic na liście,
+// w ostatniej sekcji jak dotąd okno pliku urwanego. Wiersze zaokrąglone osobno mogą różnić się od sum o grosz na
+// wiersz; plik kończący się w ostatnim wierszu bez końca linii sprawdzany jest do pół grosza (kwota mogła urwać
+// się o cyfrę). W środku pliku dokument bez wierszy stawek, wiersze dające więcej niż nagłówek i zestawienie "RF"
+// w układzie dokumentu (tak pisze je eksport EDI++ konwertera) wczytują się jak dotąd.
+TEST(CzytnikSubiektEpp, WierszeStawekKazdegoDokumentuDajaSumyNaglowka) {
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(fikstura("cztery_sekcje.epp"), bajty));
+    // 'W' wczytany cały (cztery dokumenty), 'S' okno błędu struktury, 'U' okno pliku urwanego.
+    const auto wynik = [](const std::string& tresc) {
+        testy::SrodowiskoCzytnika s;
+        s.op.wybierzPlik(s.plik("s.epp", tresc));
+        s.op.odpowiedz(ODP_TAK);
+        EXPECT_EQ(wczytajJakOknoGlowne(), 0);
+        if (s.op.komunikaty.size() == 2 && s.op.komunikaty[0].tytul == "Błąd 211") {
+            EXPECT_TRUE(s.lista.empty());
+            EXPECT_FALSE(plikWczytany);
+            sprawdzKomunikat(s.op.komunikaty[1], ZERO_DOKUMENTOW, "", INFORMACJA_ZADANIOWA);
+            if (s.op.komunikaty[0].tekst.starts_with("Plik jest niekompletny")) {
+                testy::sprawdzOknoUrwanego(s.op.komunikaty[0], "Błąd 211");
+                return 'U';
+            }
+            sprawdzKomunikat(s.op.komunikaty[0],
+                             "Plik został wczytany, ale ma nieprawidłową strukturę.\r\n"
+                             "Przekonwertowanie tego pliku jest niemożliwe.",
+                             "Błąd 211", BLAD_ZADANIOWY);
+            return 'S';
+        }
+        EXPECT_TRUE(plikWczytany);
+        EXPECT_EQ(s.lista.size(), 4u);
+        return 'W';
+    };
+    EXPECT_EQ(wynik(bajty), 'W');
+
+    // Każdy wiersz stawki usunięty po kolei: w dokumencie z trzema wierszami i w raporcie dobowym z dwoma błąd
+    // struktury, w ostatniej sekcji urwanie; jedyny wiersz pierwszego dokumentu zostawia dokument bez wierszy,
+    // który w środku pliku wczytuje się jak dotąd.
+    const std::size_t ostatnia = bajty.rfind("[NAGLOWEK]");
+    std::string wyniki;
+    for (std::size_t z = bajty.find("[ZAWARTOSC]\r\n"); z != std::string::npos; z = bajty.find("[ZAWARTOSC]", z + 1)) {
+        for (std::size_t p = z + 13; bajty.compare(p, 1, "\"") == 0; p = bajty.find("\r\n", p) + 2) {
+            const std::size_t koniec = bajty.find("\r\n", p) + 2;
+            SCOPED_TRACE(bajty.substr(p, koniec - p));
+            wyniki += wynik(bajty.substr(0, p) + bajty.substr(koniec));
+        }
+        wyniki += z < ostatnia ? " " : "";
+    }
+    EXPECT_EQ(wyniki, "W SSS SS U");
+
+    // Sumy nagłówka różne od wierszy o grosze: do grosza na wiersz (i pół grosza) dokument się wczytuje.
+    const auto zamien = [](std::string tekst, const std::string& co, const std::string& naCo) {
+        const std::size_t p = tekst.find(co);
+        EXPECT_NE(p, std::string::npos) << co;
+        return p == std::string::npos ? tekst : tekst.replace(p, co.size(), naCo);
+    };
+    const std::string bezKonca = bajty.substr(0, bajty.size() - 2);
+    struct Przypadek {
+        const char* opis;
+        std::string tresc;
+        char wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"jeden wiersz, netto o grosz więcej", zamien(bajty, "1,0,100.0000,23.0000", "1,0,100.0100,23.0000"), 'W'},
+        {"jeden wiersz, VAT o 2 grosze więcej", zamien(bajty, "1,0,100.0000,23.0000", "1,0,100.0000,23.0200"), 'S'},
+        {"trzy wiersze, netto o 3 grosze mniej", zamien(bajty, "289.8100", "289.7800"), 'W'},
+        {"trzy wiersze, brutto o 3 grosze więcej", zamien(bajty, "336.8700", "336.9000"), 'W'},
+        {"trzy wiersze, brutto o 4 grosze więcej", zamien(bajty, "336.8700", "336.9100"), 'S'},
+        {"raport, dwa wiersze, VAT o 2 grosze", zamien(bajty, "125.0000,25.0000", "125.0000,25.0200"), 'W'},
+        {"raport, dwa wiersze, VAT o 3 grosze", zamien(bajty, "125.0000,25.0000", "125.0000,25.0300"), 'S'},
+        {"ostatni dokument, netto o grosz", zamien(bajty, "1,0,50.0000", "1,0,50.0100"), 'W'},
+        {"ostatni dokument o grosz, bez końca ostatniej linii", zamien(bezKonca, "1,0,50.0000", "1,0,50.0100"), 'U'},
+        {"bez końca ostatniej linii", bezKonca, 'W'},
+        {"wiersze dają o 10 zł więcej niż nagłówek", zamien(bajty, "289.8100", "279.8100"), 'W'},
+        {"zestawienie RF w układzie dokumentu, w polu 8 data",
+         zamien(bajty, "\"FS\",1,0,1,\"2/2024\",\"\",\"2/2024\",\"\",\"\"",
+                "\"RF\",1,0,1,\"2/2024\",\"\",\"2/2024\",\"FS 1/2024\",20240102000000"),
+         'W'},
+        // Za ostatnim dokumentem sekcja specjalna: jego wiersze sprawdzane jak w środku pliku.
+        {"ostatni dokument z netto o 10 zł ponad wiersze przed sekcją specjalną",
+         zamien(bajty, "1,0,50.0000", "1,0,60.0000") +
+             "\r\n[NAGLOWEK]\r\n\"WYMAGALNOSCMPP\"\r\n\r\n[ZAWARTOSC]\r\n\"FS 3/2024\",1\r\n",
+         'S'},
+    };
+    for (const Przypadek& p : przypadki) EXPECT_EQ(wynik(p.tresc), p.wynik) << p.opis;
 }
 
 // Zgubiony wiersz "[NAGLOWEK]" doklejał dokument do poprzedniego (jego stawki dodane do cudzych), a zgubiony

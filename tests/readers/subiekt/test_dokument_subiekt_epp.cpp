@@ -154,8 +154,10 @@ TEST(DokumentSubiektEpp, KontrahentAdresIDaty) {
     struct Adres {
         std::string ulica, oczekiwanaUlica, numer;
     };
+    // Ulica bez odstępów na końcach (dotąd "ul. Długa " z "5/3" dawało w eksporcie "ul. Długa  5/3").
     const Adres adresy[] = {
-        {"ul. Długa 5/3", "ul. Długa ", "5/3"}, {"3 Maja 12", "3 Maja ", "12"}, {"Polna", "Polna", ""}, {"A1", "A1", ""},
+        {"ul. Długa 5/3", "ul. Długa", "5/3"}, {"3 Maja 12", "3 Maja", "12"}, {"Polna", "Polna", ""}, {"A1", "A1", ""},
+        {"ul. Długa  5", "ul. Długa", "5"},    {"Polna ", "Polna", ""},        {" Rynek 1", "Rynek", "1"},
     };
     for (const Adres& a : adresy) {
         SCOPED_TRACE(a.ulica);

@@ -11,6 +11,7 @@ struct Przypadek {
     std::string kraj;
     double netto0, nettoOBCA1, nettoNP, sumaNetto;
     std::string wynik;
+    double vatOBCA1 = 0, sumaVAT = 0;  // korekty samego VAT
 };
 
 const Przypadek przypadki[] = {
@@ -41,6 +42,10 @@ const Przypadek przypadki[] = {
     // Kwota, która jest zerem tylko w groszach (ślad sumowania), nie decyduje.
     {"FVSN", "DE", 0.1 + 0.2 - 0.3, 0, 40, 40, "FVSWALNP"},
     {"FVZT", "DE", 0, 0, 0, 0.1 + 0.2 - 0.3, "FVZT"},
+    // Netto zero: rodzaj ze znaku VAT (dotąd korekta samego VAT zostawała rodzajem krajowym).
+    {"KFVSN", "CZ", 0, 0, 0, 0, "KFVSWALOBCA", -2.3, -2.3},
+    {"FVZT", "DE", 0, 0, 0, 0, "KFVZWAL", 0, -23},
+    {"KFVZT", "DE", 0, 0, 0, 0, "FVZWAL", 0, 23},
 };
 
 TEST(DokumentyZagraniczne, RodzajePoKrajuIKwotach) {
@@ -54,6 +59,10 @@ TEST(DokumentyZagraniczne, RodzajePoKrajuIKwotach) {
         d.nettoOBCA1 = p.nettoOBCA1;
         d.nettoNP = p.nettoNP;
         d.sumaNetto = p.sumaNetto;
+        d.VATOBCA1_kwota = p.vatOBCA1;
+        d.bruttoOBCA1 = p.nettoOBCA1 + p.vatOBCA1;
+        d.sumaVAT = p.sumaVAT;
+        d.sumaBrutto = p.sumaNetto + p.sumaVAT;
         lista.push_back(d);
     }
     ListaDokumentow* poprzednia = wczytaneDokumenty;
