@@ -284,6 +284,58 @@ TEST_F(PominieciaWEksportach, KorektaZZerowymBruttoTrafiaDoKazdegoPliku) {
     }
 }
 
+// Korekta samego VAT (23%: netto 0,00, VAT -23,00) ma wiersz stawki w każdym pliku, także w Optimie i WAPRO,
+// które dotąd pisały wiersz tylko przy netto; zakup z netto 0 i VAT -150 tak samo. Sumy zgodne ze stawkami:
+// bez okna.
+TEST_F(PominieciaWEksportach, KorektaSamegoVatMaWierszStawkiWKazdymPliku) {
+    Dokument korekta = testy::dokumentPrzykladowy("KFVSN", "KOR/2/2024", "20240310", "", "przelew", kontrahent);
+    korekta.nrDokKorygowanego = "FS/7";
+    korekta.VAT23 = -23, korekta.brutto23 = -23;
+    testy::sumyDokumentu(korekta, 0, -23, -23, 0);
+    *wczytaneDokumenty = {korekta};
+    const std::vector<std::string> oczekiwane[] = {
+        {"\"23\",23.0000,0.0000,-23.0000,-23.0000,0.0000,-23.0000,-23.0000,"},
+        {"<STAWKA_VAT>23</STAWKA_VAT>\r\n<STATUS_VAT>opodatkowana</STATUS_VAT>\r\n<NETTO>0.00</NETTO>\r\n"
+         "<VAT>-23.00</VAT>\r\n"},
+        {"<KOD_VAT>23</KOD_VAT>\r\n<NETTO>0.0000</NETTO>\r\n<VAT>-23.0000</VAT>\r\n"},
+        {"<Netto>0.00</Netto><VAT>-23.00</VAT><Brutto>-23.00</Brutto>"},
+        {"\t\tbrutto =-23.000000\r\n\t\tnetto =0.000000\r\n\t\tVAT =-23.000000\r\n"},
+        {"\"0,000000\"", "\"-23,000000\""},
+        {"<dod_PozNet>0.00</dod_PozNet>", "<dod_PozVat>-23.00</dod_PozVat>"},
+        {"NETTO-23=0.00\r\nVAT-23=-23.00\r\n"},
+        {"<NET_23>0,000000</NET_23>", "<VAT_23>-23,000000</VAT_23>"},
+        {"cena=0.00\r\nvat=-23.00\r\n"},
+    };
+    const auto listaEksportow = eksporty();
+    for (std::size_t i = 0; i < listaEksportow.size(); ++i) {
+        const Eksport& e = listaEksportow[i];
+        SCOPED_TRACE(e.kod);
+        op.komunikaty.clear();
+        EXPECT_TRUE(e.generuj(e.ustawienia, nullptr));
+        const std::string plik = plikWFolderze(e.plik);
+        for (const std::string& t : oczekiwane[i]) EXPECT_NE(plik.find(t), std::string::npos) << t;
+        EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+    }
+
+    // Zakup: korekta samego VAT 23% (netto 0, VAT -150) w rejestrze zakupu Optimy i w WAPRO.
+    Dokument zakup = testy::dokumentPrzykladowy("KFVZT", "KZ/3", "20240312", "", "przelew", kontrahent);
+    zakup.nrDokKorygowanego = "FZ/9";
+    zakup.VAT23 = -150, zakup.brutto23 = -150;
+    testy::sumyDokumentu(zakup, 0, -150, -150, 0);
+    *wczytaneDokumenty = {zakup};
+    wlacz(optima, {"KFVZT_decyzja"});
+    wlacz(wapro, {"KFVZT_decyzja"});
+    op.komunikaty.clear();
+    EXPECT_TRUE(EksportOptima::generuj(optima, nullptr));
+    EXPECT_NE(plikWFolderze("Plik_wyjściowy.xml").find("<NETTO>0.00</NETTO>\r\n<VAT>-150.00</VAT>\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(EksportWAPRO::generuj(wapro, nullptr));
+    EXPECT_NE(plikWFolderze("Plik_wyjściowy.xml").find("<KOD_VAT>23</KOD_VAT>\r\n<NETTO>0.0000</NETTO>\r\n"
+                                                      "<VAT>-150.0000</VAT>\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(op.komunikaty.empty());
+}
+
 // Dwie faktury z netto 100 w każdej stawce: każdy eksport wymienia stawki, na które jego format nie ma
 // miejsca (EDI++ 22%, domowe eksporty enova..Mała Księgowość NP, SuperKsięga 3%, Fakt 22% i 7%); Optima
 // i WAPRO mają miejsce na każdą.

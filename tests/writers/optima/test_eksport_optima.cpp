@@ -400,8 +400,9 @@ TEST_F(EksportOptimaTest, WierszBazyOd21Znakow) {
     }
 }
 
-// Pozycja tylko dla kwoty netto mniejszej albo większej od zera: kwota, która nie jest liczbą, pozycji nie daje.
-TEST_F(EksportOptimaTest, PozycjaTylkoDlaNettoRoznegoOdZera) {
+// Pozycja tylko dla netto albo VAT mniejszego albo większego od zera: kwota, która nie jest liczbą, i samo brutto
+// pozycji nie dają (korektę samego VAT sprawdza test pominięć w każdym eksporcie).
+TEST_F(EksportOptimaTest, PozycjaTylkoDlaNettoLubVatRoznegoOdZera) {
     ustaw({"FVSN_decyzja"});
     Dokument d = dokumentPrzykladowy("FVSN", "FS/9", "20240515", "20240529", "przelew", alfa);
     d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;

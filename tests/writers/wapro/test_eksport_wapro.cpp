@@ -447,7 +447,8 @@ TEST_F(EksportWapro, ElementKontrahenta) {
 }
 
 // Dokument bez klucza kontrahenta: puste identyfikatory, a kartoteka bez pustego elementu; numer
-// korygowanego w jednym wierszu ze znacznikami; stawka obca, która nie jest liczbą dodatnią, daje kod 0.
+// korygowanego w jednym wierszu ze znacznikami; stawka obca, która nie jest liczbą dodatnią, daje kod 0;
+// blok stawki obcej z samym VAT jest, z netto, które nie jest liczbą (i bez VAT), go nie ma.
 TEST_F(EksportWapro, PustyKluczNumerKorygowanegoIKodStawkiObcej) {
     wlacz(ustawienia, {"FVSN_decyzja", "FVSWALOBCA_decyzja"});
     Dokument bezKlucza = dokument("FVSN", "BK/1", bezKontrahenta);
@@ -467,7 +468,7 @@ TEST_F(EksportWapro, PustyKluczNumerKorygowanegoIKodStawkiObcej) {
     Dokument bezNetto = dokument("FVSWALOBCA", "BEZ", {"K", "K", "K", "K", "", "", "", "", "", ""});
     bezNetto.VATOBCA1_kwota = 19, bezNetto.VATOBCA1_stawka = 19;
     Dokument nettoNaN = bezNetto;
-    nettoNaN.nettoOBCA1 = nan;
+    nettoNaN.nettoOBCA1 = nan, nettoNaN.VATOBCA1_kwota = 0;
     wczytaneDokumenty->push_back(bezNetto);
     wczytaneDokumenty->push_back(nettoNaN);
 
@@ -481,7 +482,8 @@ TEST_F(EksportWapro, PustyKluczNumerKorygowanegoIKodStawkiObcej) {
               std::string::npos);
     EXPECT_EQ(wystapienia(xml, "<KONTRAHENT>"), 2u) << "K i sprzedaż detaliczna, bez pustego";
     EXPECT_EQ(wartosci(xml.substr(xml.find("<KARTOTEKA_KONTRAHENTOW>")), "NAZWA"), "K|Sprzedaż detaliczna");
-    EXPECT_EQ(wartosci(xml, "KOD_VAT"), "19|21|0|0|0|4294967295") << "bez bloku przy netto 0 i NaN";
+    EXPECT_EQ(wartosci(xml, "KOD_VAT"), "19|21|0|0|0|4294967295|19") << "blok samego VAT, bez bloku przy NaN";
+    EXPECT_NE(xml.find("<KOD_VAT>19</KOD_VAT>\r\n<NETTO>0.0000</NETTO><VAT>19.0000</VAT>\r\n"), std::string::npos);
     EXPECT_NE(xml.find("<KOD_VAT>19</KOD_VAT>\r\n<NETTO>100.0000</NETTO><VAT>19.0000</VAT>\r\n"
                        "<NETTO_WALUTA>0.0000</NETTO_WALUTA>\r\n"),
               std::string::npos);
