@@ -255,6 +255,7 @@ TEST_F(EksportOptimaTest, DowolneBajtyWTekstach) {
         d.NIP = "";
         d.kursWaluty = 4.0;
         d.netto23 = d.nettoOBCA1 = d.netto0 = 10, d.VATOBCA1_stawka = 19;
+        d.VAT23 = 2.3, d.brutto23 = 12.3, d.bruttoOBCA1 = d.brutto0 = 10;
         sumyDokumentu(d, 30, 2.3, 32.3, 0);
         dokumenty.push_back(d);
     }
@@ -272,7 +273,7 @@ TEST_F(EksportOptimaTest, DowolneBajtyWTekstach) {
     EXPECT_EQ(op.komunikaty[0].tekst,
               "Format pliku wyjściowego nie ma miejsca na kwoty tych stawek VAT: nie trafiły do pliku, więc podział na "
               "stawki w programie docelowym będzie inny niż w rejestrze.\r\n"
-              "   stawka obca: dokumentów 3, netto 30,00, VAT 0,00, brutto 0,00 (" +
+              "   stawka obca: dokumentów 3, netto 30,00, VAT 0,00, brutto 30,00 (" +
                   numer + ", " + numer + ", " + numer + ")");
 }
 

@@ -79,9 +79,9 @@ TEST_F(EksportWapro, DokumentKrajowyIWalutowyJakWzorzec) {
     kor.nrDokKorygowanego = "FV/9/2024";
     kor.fiskalizacja = "TAK";
     kor.kodyJPKV7 = " MPP FP";
-    kor.netto23 = -100, kor.VAT23 = -23;
-    kor.netto5 = -20, kor.VAT5 = -1;
-    kor.netto0 = -50;
+    kor.netto23 = -100, kor.VAT23 = -23, kor.brutto23 = -123;
+    kor.netto5 = -20, kor.VAT5 = -1, kor.brutto5 = -21;
+    kor.netto0 = kor.brutto0 = -50;
     testy::sumyDokumentu(kor, -170, -24, -194, 0);
     kor.sumaNettoZakupu = -12.345, kor.sumaBruttoZakupu = -15.18;
 
@@ -95,8 +95,8 @@ TEST_F(EksportWapro, DokumentKrajowyIWalutowyJakWzorzec) {
     eksp.waluta = "EUR";
     eksp.kursWaluty = 4.31672;
     eksp.netto23_WWalucie = 10;
-    eksp.netto0 = 431.67, eksp.netto0_WWalucie = 100;
-    eksp.nettoOBCA1 = 215.84, eksp.VATOBCA1_kwota = 41.01, eksp.VATOBCA1_stawka = 19.0;
+    eksp.netto0 = eksp.brutto0 = 431.67, eksp.netto0_WWalucie = 100;
+    eksp.nettoOBCA1 = 215.84, eksp.VATOBCA1_kwota = 41.01, eksp.bruttoOBCA1 = 256.85, eksp.VATOBCA1_stawka = 19.0;
     eksp.nettoOBCA1_WWalucie = 50, eksp.VATOBCA1_kwota_WWalucie = 9.5;
     testy::sumyDokumentu(eksp, 647.51, 41.01, 688.52, 0);
     eksp.sumaNetto_WWalucie = 150, eksp.sumaBrutto_WWalucie = 159.5;
