@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/dokument.h"
+#include "model/liczby_daty.h"
 
 struct KoszykStawki {
     double Dokument::*netto;
@@ -52,3 +53,9 @@ inline constexpr KoszykStawki wszystkie[] = {STAWKA_23, STAWKA_22, STAWKA_8, STA
                                              STAWKA_3,  STAWKA_0,  ZW,       NP,       OBCA1};
 
 }  // namespace koszyki
+
+// Koszyk z kwotą netto albo VAT w PLN różną od zera (kwota, która nie jest liczbą, liczy się jak zero): wiersz
+// stawki, który niesie netto i VAT, ma co nieść, także przy korekcie samego VAT.
+inline bool koszykZNettoLubVat(const Dokument& d, const KoszykStawki& k) {
+    return rozneOdZera(d.*(k.netto)) || rozneOdZera(d.*(k.vat));
+}

@@ -18,6 +18,7 @@
 #include "platform/operator_skryptowy.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "platform/pliki.h"
+#include "settings/c4_exp_ust_insertepp.h"
 #include "settings/c4_exp_ustawienia.h"
 #include "settings/otoczenie_ustawien.h"
 #include "tests/app/srodowisko_okna_glownego.h"
@@ -394,6 +395,89 @@ TEST_F(GenerowanieWMiejscuWejscia, PlikPomocniczyONazwiePlikuWejsciowego) {
         EXPECT_EQ(plikiFolderu(biuro).size(), plikiPrzed.size() + 2) << "plik wyjściowy i drugi pomocniczy";
         std::filesystem::remove_all(platforma::sciezkaSystemowa(biuro));
     }
+}
+
+// Kwoty, które do programu docelowego nie dojdą takie jak w rejestrze: okno pominięć po zapisanym pliku, przed
+// oknem wyniku.
+class OstrzezenieOKwotach : public testy::SrodowiskoOknaGlownego {};
+
+// Raport Bolt wczytany poleceniem: przejazd z VAT, który nie pasuje do żadnej stawki (netto 100, VAT 16), nie ma
+// koszyka stawki; Mała Księgowość zapisuje go z kwotą bez wiersza stawki, a okno to mówi.
+TEST_F(OstrzezenieOKwotach, PrzejazdBoltZVatSpozaStawek) {
+    zapiszPodmioty("Alfa;I16;E08;1\n");
+    start();
+    wybierzPodmiot("Alfa");
+    ASSERT_TRUE(pliki::zapisz(
+        katalog.sciezka("bolt.csv"),
+        "Numer faktury;Data;Data przejazdu;Kierowca;Nazwa Firmy (Kierowca);Odbiorca;NIP odbiorcy;Adres odbiorcy;"
+        "Metoda płatności;Cena netto;VAT;Cena brutto\r\n"
+        "BOLT-1;15.04.2024;15.04.2024 08:12;Jan Nowak;TAXI NOWAK;Alfa;526-025-02-74;Długa 5 00-950 Warszawa;Karta;"
+        "100,00;8,00;108,00\r\n"
+        "BOLT-7;16.04.2024;16.04.2024 21:40;Jan Nowak;TAXI NOWAK;Alfa;526-025-02-74;Długa 5 00-950 Warszawa;Karta;"
+        "100,00;16,00;116,00\r\n"));
+    op.wybierzPlik(katalog.sciezka("bolt.csv"));
+    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    ASSERT_TRUE(plikWczytany);
+    ASSERT_EQ(wczytaneDokumenty->size(), 2u);
+
+    op.komunikaty.clear();
+    obsluzPolecenie(POLECENIE_GENERUJ);
+    ASSERT_EQ(op.komunikaty.size(), 2u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Rejestr nie przypisał tych kwot dokumentów żadnej stawce VAT (sumy dokumentu są inne niż suma jego "
+              "stawek): w pliku nie ma ich w żadnym wierszu stawki, więc podział na stawki w programie docelowym "
+              "będzie inny niż w rejestrze.\r\n"
+              "   kwoty bez stawki: dokumentów 1, netto 100,00, VAT 16,00, brutto 116,00 (BOLT-7)");
+    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x2030u);
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+    EXPECT_EQ(op.komunikaty[1].tekst,
+              "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
+    EXPECT_EQ(op.komunikaty[1].tytul, "");
+    std::string ini;
+    ASSERT_TRUE(pliki::wczytaj(sciezkaPlikuWyjsciowego, ini));
+    EXPECT_NE(ini.find("KWOTA=116.00\r\n"), std::string::npos);
+    EXPECT_EQ(ini.find("NETTO-"), ini.rfind("NETTO-")) << "wiersz stawki tylko BOLT-1";
+}
+
+// Faktura w jenach z kursem o sześciu miejscach: EDI++ zapisuje kurs z czterema, a program docelowy policzy
+// z niego inne brutto PLN; okno podaje dokument, kurs w pliku i obie kwoty.
+TEST_F(OstrzezenieOKwotach, KursJenaUcietyWPlikuEdi) {
+    zapiszPodmioty("Alfa;I16;E01;1\n");
+    start();
+    wybierzPodmiot("Alfa");
+    auto* epp = dynamic_cast<c4_Exp_Ust_InsertEPP*>(ustawieniaEksportu.get());
+    ASSERT_NE(epp, nullptr);
+    epp->FVSWALZEROP_decyzja = "1";
+    epp->kodyDokumentowEpp["FVSWALZEROP"] = "FS";
+    Dokument d = utworzDokument();
+    d.typDok = "FVSWALZEROP";
+    d.numerDok = "WDT/1";
+    d.waluta = "JPY";
+    d.kursWaluty = 0.026543;
+    d.sumaNetto = d.sumaBrutto = d.netto0 = d.brutto0 = 26543;
+    d.sumaNetto_WWalucie = d.sumaBrutto_WWalucie = d.netto0_WWalucie = d.brutto0_WWalucie = 1000000;
+    wczytaneDokumenty->push_back(d);
+    plikWczytany = true;
+    sciezkaPlikuWejsciowego = katalog.folder() + "\\raport.csv";
+    poleNazwy.tekst = "wynik";
+
+    op.komunikaty.clear();
+    obsluzPolecenie(POLECENIE_GENERUJ);
+    ASSERT_EQ(op.komunikaty.size(), 2u);
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Pole kursu waluty w pliku wyjściowym ma mniej miejsc po przecinku niż kurs tych dokumentów, a program "
+              "docelowy liczy kwoty w PLN z kwot w walucie i kursu z pliku: wyjdą inne niż w rejestrze.\r\n"
+              "   WDT/1: kurs 0,026543, w pliku 0,0265, brutto w PLN w programie docelowym 26500,00, w rejestrze "
+              "26543,00");
+    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x2030u);
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+    EXPECT_EQ(op.komunikaty[1].tekst,
+              "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
+    std::string edi;
+    ASSERT_TRUE(pliki::wczytaj(katalog.sciezka("wynik.epp"), edi));
+    EXPECT_NE(edi.find("\"JPY\",0.0265,"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(KazdyFormat, GenerowanieEksportu, ::testing::ValuesIn(formaty),

@@ -171,6 +171,110 @@ TEST(Pominiecia, OknoWymieniaDziesiecRodzajowNaPowod) {
     EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
 }
 
+// Sumy dokumentu minus sumy koszyków, gdy różnica przekracza zaokrąglenia (grosz na koszyk z kwotą, co
+// najmniej grosz): zakup tylko z sumami (stawka, której rejestr nie zna), wiersz z VAT spoza stawek, część
+// kwot poza stawkami, koszyki większe od sum; zaokrąglenia, korekta samego VAT i NaN bez różnicy.
+TEST(KwotyPozaStawkami, RoznicaPonadZaokraglenia) {
+    struct Przypadek {
+        const char* opis;
+        double netto23, vat23, brutto23, netto8, vat8, brutto8, nettoNP;
+        double sumaNetto, sumaVAT, sumaBrutto;
+        KwotyPozaStawkami oczekiwane;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Przypadek przypadki[] = {
+        {"same sumy (EDI++ \"oo\")", 0, 0, 0, 0, 0, 0, 0, 10000, 0, 10000, {10000, 0, 10000}},
+        {"VAT bez stawki (Bolt 100/16)", 0, 0, 0, 0, 0, 0, 0, 100, 16, 116, {100, 16, 116}},
+        {"część poza stawkami", 100, 23, 123, 0, 0, 0, 0, 150, 23, 173, {50, 0, 50}},
+        {"koszyk NP poza sumami", 100, 23, 123, 0, 0, 0, 7, 100, 23, 123, {-7, 0, 0}},
+        {"grosz przy jednym koszyku", 100, 23, 123, 0, 0, 0, 0, 100.01, 23, 123.01, {}},
+        {"dwa grosze przy jednym koszyku", 100, 23, 123, 0, 0, 0, 0, 100.02, 23, 123.02, {0.02, 0, 0.02}},
+        {"dwa grosze przy dwóch koszykach", 100, 23, 123, 10, 0.8, 10.8, 0, 110, 23.82, 133.82, {}},
+        {"trzy grosze przy dwóch koszykach", 100, 23, 123, 10, 0.8, 10.8, 0, 110, 23.83, 133.83, {0, 0.03, 0.03}},
+        {"grosz bez koszyków", 0, 0, 0, 0, 0, 0, 0, 0.01, 0, 0.01, {}},
+        {"korekta samego VAT", 0, -23, -23, 0, 0, 0, 0, 0, -23, -23, {}},
+        {"pusty dokument", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}},
+        {"suma, która nie jest liczbą", 100, 23, 123, 0, 0, 0, 0, nan, 23, 123, {}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Dokument d = utworzDokument();
+        d.netto23 = p.netto23, d.VAT23 = p.vat23, d.brutto23 = p.brutto23;
+        d.netto8 = p.netto8, d.VAT8 = p.vat8, d.brutto8 = p.brutto8;
+        d.nettoNP = p.nettoNP;
+        d.sumaNetto = p.sumaNetto, d.sumaVAT = p.sumaVAT, d.sumaBrutto = p.sumaBrutto;
+        const KwotyPozaStawkami k = kwotyPozaStawkami(d);
+        EXPECT_NEAR(k.netto, p.oczekiwane.netto, 1e-9);
+        EXPECT_NEAR(k.vat, p.oczekiwane.vat, 1e-9);
+        EXPECT_NEAR(k.brutto, p.oczekiwane.brutto, 1e-9);
+        EXPECT_EQ(k.sa(), p.oczekiwane.sa());
+    }
+}
+
+// Kwoty poza stawkami jednym wierszem z pierwszymi numerami za stawkami bez miejsca; kursy, z których program
+// docelowy policzy inne brutto PLN, wiersz na dokument (pierwsze pięć, potem liczba pozostałych). Kurs, który
+// mieści się w czterech miejscach, i kurs ucięty bez zmiany kwoty w groszach nie są wymieniane.
+TEST(Pominiecia, KwotyPozaStawkamiIUcieteKursy) {
+    const auto walutowy = [](const char* numer, double kurs, double bruttoWWalucie, double brutto) {
+        Dokument d = utworzDokument();
+        d.numerDok = numer;
+        d.waluta = "JPY";
+        d.kursWaluty = kurs;
+        d.sumaBrutto_WWalucie = bruttoWWalucie;
+        d.sumaBrutto = brutto;
+        return d;
+    };
+    Pominiecia p;
+    p.rozpocznij(10);
+    Dokument d = utworzDokument();
+    d.numerDok = "FS/1";
+    d.netto22 = 100, d.VAT22 = 22, d.brutto22 = 122;
+    testy::sumyDokumentu(d, 100, 22, 122, 0);
+    p.kwotyBezMiejsca(d, BIT_22);
+    p.kwotyPozaStawkami(d);  // sumy zgodne z koszykami: nic
+    d.numerDok = "FZ/oo";
+    d.netto22 = d.VAT22 = d.brutto22 = 0;
+    testy::sumyDokumentu(d, 10000, 0, 10000, 0);
+    p.kwotyPozaStawkami(d);
+    d.numerDok = "BOLT-7";
+    testy::sumyDokumentu(d, 100, 16, 116, 0);
+    p.kwotyPozaStawkami(d);
+    EXPECT_EQ(p.ostrzezenie(),
+              KWOTY_BEZ_MIEJSCA +
+                  "\r\n   stawka 22%: dokumentów 1, netto 100,00, VAT 22,00, brutto 122,00 (FS/1)\r\n\r\n"
+                  "Rejestr nie przypisał tych kwot dokumentów żadnej stawce VAT (sumy dokumentu są inne niż suma jego "
+                  "stawek): w pliku nie ma ich w żadnym wierszu stawki, więc podział na stawki w programie docelowym "
+                  "będzie inny niż w rejestrze.\r\n"
+                  "   kwoty bez stawki: dokumentów 2, netto 10100,00, VAT 16,00, brutto 10116,00 (FZ/oo, BOLT-7)");
+
+    p.rozpocznij(10);
+    p.kursWPliku(walutowy("JPY/1", 0.026543, 1000000, 26543), 4);
+    p.kursWPliku(walutowy("HUF/1", 0.010987, 500000, 5493.5), 4);
+    p.kursWPliku(walutowy("EUR/1", 4.3215, 1000, 4321.5), 4);      // mieści się w czterech miejscach
+    p.kursWPliku(walutowy("EUR/2", 4.32156, 1, 4.32), 4);          // 4,3216 daje te same 4,32
+    p.kursWPliku(walutowy("NAN/1", std::numeric_limits<double>::quiet_NaN(), 10, 10), 4);
+    EXPECT_EQ(p.ostrzezenie(),
+              "Pole kursu waluty w pliku wyjściowym ma mniej miejsc po przecinku niż kurs tych dokumentów, a program "
+              "docelowy liczy kwoty w PLN z kwot w walucie i kursu z pliku: wyjdą inne niż w rejestrze.\r\n"
+              "   JPY/1: kurs 0,026543, w pliku 0,0265, brutto w PLN w programie docelowym 26500,00, w rejestrze "
+              "26543,00\r\n"
+              "   HUF/1: kurs 0,010987, w pliku 0,0110, brutto w PLN w programie docelowym 5500,00, w rejestrze "
+              "5493,50");
+    EXPECT_EQ(p.dokumentowWPliku(), 10u);
+
+    // Pięć dokumentów wymienionych, reszta liczbą; kwota ujemna (korekta).
+    p.rozpocznij(7);
+    for (int i = 1; i <= 7; ++i)
+        p.kursWPliku(walutowy(("K/" + std::to_string(i)).c_str(), 0.026543, -1000000, -26543), 4);
+    const std::string wiersz = ": kurs 0,026543, w pliku 0,0265, brutto w PLN w programie docelowym -26500,00, "
+                               "w rejestrze -26543,00";
+    EXPECT_EQ(p.ostrzezenie(),
+              "Pole kursu waluty w pliku wyjściowym ma mniej miejsc po przecinku niż kurs tych dokumentów, a program "
+              "docelowy liczy kwoty w PLN z kwot w walucie i kursu z pliku: wyjdą inne niż w rejestrze.\r\n"
+              "   K/1" + wiersz + "\r\n   K/2" + wiersz + "\r\n   K/3" + wiersz + "\r\n   K/4" + wiersz +
+                  "\r\n   K/5" + wiersz + "\r\n   i inne dokumenty: 2");
+}
+
 // Każdy eksport z ustawieniami, które włączają FVSN i KFVSN.
 class PominieciaWEksportach : public testy::SrodowiskoEksportu {
 protected:
@@ -284,6 +388,141 @@ TEST_F(PominieciaWEksportach, KorektaZZerowymBruttoTrafiaDoKazdegoPliku) {
     }
 }
 
+// Korekta samego VAT (23%: netto 0,00, VAT -23,00) ma wiersz stawki w każdym pliku, także w Optimie i WAPRO,
+// które dotąd pisały wiersz tylko przy netto; zakup z netto 0 i VAT -150 tak samo. Sumy zgodne ze stawkami:
+// bez okna.
+TEST_F(PominieciaWEksportach, KorektaSamegoVatMaWierszStawkiWKazdymPliku) {
+    Dokument korekta = testy::dokumentPrzykladowy("KFVSN", "KOR/2/2024", "20240310", "", "przelew", kontrahent);
+    korekta.nrDokKorygowanego = "FS/7";
+    korekta.VAT23 = -23, korekta.brutto23 = -23;
+    testy::sumyDokumentu(korekta, 0, -23, -23, 0);
+    *wczytaneDokumenty = {korekta};
+    const std::vector<std::string> oczekiwane[] = {
+        {"\"23\",23.0000,0.0000,-23.0000,-23.0000,0.0000,-23.0000,-23.0000,"},
+        {"<STAWKA_VAT>23</STAWKA_VAT>\r\n<STATUS_VAT>opodatkowana</STATUS_VAT>\r\n<NETTO>0.00</NETTO>\r\n"
+         "<VAT>-23.00</VAT>\r\n"},
+        {"<KOD_VAT>23</KOD_VAT>\r\n<NETTO>0.0000</NETTO>\r\n<VAT>-23.0000</VAT>\r\n"},
+        {"<Netto>0.00</Netto><VAT>-23.00</VAT><Brutto>-23.00</Brutto>"},
+        {"\t\tbrutto =-23.000000\r\n\t\tnetto =0.000000\r\n\t\tVAT =-23.000000\r\n"},
+        {"\"0,000000\"", "\"-23,000000\""},
+        {"<dod_PozNet>0.00</dod_PozNet>", "<dod_PozVat>-23.00</dod_PozVat>"},
+        {"NETTO-23=0.00\r\nVAT-23=-23.00\r\n"},
+        {"<NET_23>0,000000</NET_23>", "<VAT_23>-23,000000</VAT_23>"},
+        {"cena=0.00\r\nvat=-23.00\r\n"},
+    };
+    const auto listaEksportow = eksporty();
+    for (std::size_t i = 0; i < listaEksportow.size(); ++i) {
+        const Eksport& e = listaEksportow[i];
+        SCOPED_TRACE(e.kod);
+        op.komunikaty.clear();
+        EXPECT_TRUE(e.generuj(e.ustawienia, nullptr));
+        const std::string plik = plikWFolderze(e.plik);
+        for (const std::string& t : oczekiwane[i]) EXPECT_NE(plik.find(t), std::string::npos) << t;
+        EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+    }
+
+    // Zakup: korekta samego VAT 23% (netto 0, VAT -150) w rejestrze zakupu Optimy i w WAPRO.
+    Dokument zakup = testy::dokumentPrzykladowy("KFVZT", "KZ/3", "20240312", "", "przelew", kontrahent);
+    zakup.nrDokKorygowanego = "FZ/9";
+    zakup.VAT23 = -150, zakup.brutto23 = -150;
+    testy::sumyDokumentu(zakup, 0, -150, -150, 0);
+    *wczytaneDokumenty = {zakup};
+    wlacz(optima, {"KFVZT_decyzja"});
+    wlacz(wapro, {"KFVZT_decyzja"});
+    op.komunikaty.clear();
+    EXPECT_TRUE(EksportOptima::generuj(optima, nullptr));
+    EXPECT_NE(plikWFolderze("Plik_wyjściowy.xml").find("<NETTO>0.00</NETTO>\r\n<VAT>-150.00</VAT>\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(EksportWAPRO::generuj(wapro, nullptr));
+    EXPECT_NE(plikWFolderze("Plik_wyjściowy.xml").find("<KOD_VAT>23</KOD_VAT>\r\n<NETTO>0.0000</NETTO>\r\n"
+                                                      "<VAT>-150.0000</VAT>\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(op.komunikaty.empty());
+}
+
+// Zakup, którego jedyny wiersz stawki miał kod spoza stawek (EDI++ "oo"), i przejazd z VAT, który nie pasuje do
+// żadnej stawki (Bolt: netto 100, VAT 16): sumy bez koszyków. Każdy plik pisze je tak jak dotąd, bez wymyślonego
+// wiersza stawki (Mała Księgowość KWOTA bez NETTO-, Fakt bez sekcji pozycji), a okno je wymienia.
+TEST_F(PominieciaWEksportach, KwotyPozaStawkamiWOknieKazdegoPliku) {
+    Dokument zwykla = testy::dokumentPrzykladowy("FVSN", "FS/1", "20240301", "", "przelew", kontrahent);
+    zwykla.netto23 = 100, zwykla.VAT23 = 23, zwykla.brutto23 = 123;
+    testy::sumyDokumentu(zwykla, 100, 23, 123, 0);
+    Dokument odwrotne = testy::dokumentPrzykladowy("FVZT", "FZ/oo", "20240302", "", "przelew", kontrahent);
+    testy::sumyDokumentu(odwrotne, 10000, 0, 10000, 0);
+    Dokument przejazd = testy::dokumentPrzykladowy("FVSN", "BOLT-7", "20240303", "", "przelew", kontrahent);
+    testy::sumyDokumentu(przejazd, 100, 16, 116, 0);
+    *wczytaneDokumenty = {zwykla, odwrotne, przejazd};
+    const auto listaEksportow = eksporty();
+    for (const Eksport& e : listaEksportow) wlacz(e.ustawienia, {"FVSN_decyzja", "FVZT_decyzja"});
+    epp.kodyDokumentowEpp["FVZT"] = "FZ";
+    for (const Eksport& e : listaEksportow) {
+        SCOPED_TRACE(e.kod);
+        op.komunikaty.clear();
+        EXPECT_TRUE(e.generuj(e.ustawienia, nullptr));
+        const std::string plik = plikWFolderze(e.plik);
+        EXPECT_NE(plik.find("FZ/oo"), std::string::npos);
+        ASSERT_EQ(op.komunikaty.size(), 1u);
+        EXPECT_EQ(op.komunikaty[0].tekst,
+                  "Rejestr nie przypisał tych kwot dokumentów żadnej stawce VAT (sumy dokumentu są inne niż suma jego "
+                  "stawek): w pliku nie ma ich w żadnym wierszu stawki, więc podział na stawki w programie docelowym "
+                  "będzie inny niż w rejestrze.\r\n"
+                  "   kwoty bez stawki: dokumentów 2, netto 10100,00, VAT 16,00, brutto 10116,00 (FZ/oo, BOLT-7)");
+        EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+        EXPECT_EQ(op.komunikaty[0].flagi, OSTRZEZENIE_ZADANIOWE);
+        EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+    }
+    const std::string ini = plikWFolderze("Plik_wyjściowy.ini");
+    EXPECT_NE(ini.find("KWOTA=10000.00\r\n"), std::string::npos);
+    EXPECT_NE(ini.find("KWOTA=116.00\r\n"), std::string::npos);
+    EXPECT_EQ(ini.find("NETTO-"), ini.rfind("NETTO-")) << "jeden wiersz stawki: FS/1";
+    const std::string imp = plikWFolderze("Plik_wyjściowy.imp");
+    EXPECT_EQ(imp.find("towar1="), imp.rfind("towar1=")) << "jedna sekcja pozycji: FS/1";
+}
+
+// Kurs JPY i HUF z sześcioma miejscami: EDI++ niesie tylko kwoty w walucie i kurs z czterema miejscami, więc
+// okno wymienia oba dokumenty z brutto, które policzy program docelowy; Optima i WAPRO piszą kwoty PLN same,
+// więc ich kurs z czterema miejscami żadnej kwoty nie zmienia i okna nie ma.
+TEST_F(PominieciaWEksportach, KursUcietyWPlikuEdi) {
+    const auto walutowa = [](const char* numer, const char* waluta, double kurs, double wWalucie, double pln) {
+        Dokument d = testy::dokumentPrzykladowy("FVSWALZEROP", numer, "20240305", "", "przelew", kontrahent);
+        d.waluta = waluta;
+        d.kursWaluty = kurs;
+        d.netto0 = d.brutto0 = pln;
+        d.netto0_WWalucie = d.brutto0_WWalucie = wWalucie;
+        testy::sumyDokumentu(d, pln, 0, pln, 0);
+        d.sumaNetto_WWalucie = d.sumaBrutto_WWalucie = wWalucie;
+        return d;
+    };
+    *wczytaneDokumenty = {walutowa("WDT/1", "JPY", 0.026543, 1000000, 26543),
+                          walutowa("WDT/2", "HUF", 0.010987, 500000, 5493.5),
+                          walutowa("WDT/3", "EUR", 4.3215, 1000, 4321.5)};
+    wlacz(epp, {"FVSWALZEROP_decyzja"});
+    epp.kodyDokumentowEpp["FVSWALZEROP"] = "FS";
+    EXPECT_TRUE(EksportInsertEPP::generuj(epp, nullptr));
+    const std::string edi = plikWFolderze("Plik_wyjściowy.epp");
+    EXPECT_NE(edi.find("\"JPY\",0.0265,"), std::string::npos);
+    EXPECT_NE(edi.find("\"HUF\",0.0110,"), std::string::npos);
+    ASSERT_FALSE(op.komunikaty.empty());
+    EXPECT_EQ(op.komunikaty.back().tekst,
+              "Pole kursu waluty w pliku wyjściowym ma mniej miejsc po przecinku niż kurs tych dokumentów, a program "
+              "docelowy liczy kwoty w PLN z kwot w walucie i kursu z pliku: wyjdą inne niż w rejestrze.\r\n"
+              "   WDT/1: kurs 0,026543, w pliku 0,0265, brutto w PLN w programie docelowym 26500,00, w rejestrze "
+              "26543,00\r\n"
+              "   WDT/2: kurs 0,010987, w pliku 0,0110, brutto w PLN w programie docelowym 5500,00, w rejestrze "
+              "5493,50");
+    EXPECT_EQ(op.komunikaty.back().tytul, "UWAGA!");
+    EXPECT_EQ(op.komunikaty.back().flagi, OSTRZEZENIE_ZADANIOWE);
+
+    wlacz(optima, {"FVSWALZEROP_decyzja"});
+    wlacz(wapro, {"FVSWALZEROP_decyzja"});
+    op.komunikaty.clear();
+    EXPECT_TRUE(EksportOptima::generuj(optima, nullptr));
+    EXPECT_NE(plikWFolderze("Plik_wyjściowy.xml").find("<NETTO_SYS>26543.00</NETTO_SYS>"), std::string::npos);
+    EXPECT_TRUE(EksportWAPRO::generuj(wapro, nullptr));
+    EXPECT_NE(plikWFolderze("Plik_wyjściowy.xml").find("<NETTO>26543.0000</NETTO>"), std::string::npos);
+    EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+}
+
 // Dwie faktury z netto 100 w każdej stawce: każdy eksport wymienia stawki, na które jego format nie ma
 // miejsca (EDI++ 22%, domowe eksporty enova..Mała Księgowość NP, SuperKsięga 3%, Fakt 22% i 7%); Optima
 // i WAPRO mają miejsce na każdą.
@@ -331,7 +570,9 @@ TEST_F(PominieciaWEksportach, PowodyPominieciaWedlugFormatu) {
         return d;
     };
     Dokument obca = dokument("FVSWALOBCA", "OSS/1", 119);
+    obca.netto23 = obca.brutto23 = 0;
     obca.nettoOBCA1 = 100, obca.VATOBCA1_kwota = 19, obca.bruttoOBCA1 = 119, obca.VATOBCA1_stawka = 19;
+    testy::sumyDokumentu(obca, 100, 19, 119, 0);
     Dokument zerowa = dokument("FVSWALZEROP", "WDT/1", 500);
     zerowa.netto23 = zerowa.brutto23 = 0;
     zerowa.netto0 = zerowa.brutto0 = 500;

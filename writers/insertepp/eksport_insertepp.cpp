@@ -198,6 +198,11 @@ std::uint16_t koszykiBezMiejscaEpp(const Dokument& d, std::size_t lista) {
     return BIT_22 | BIT_OBCEJ | (raport ? BIT_3 : 0);
 }
 
+// Dokument z kwotami w walucie (tylko na liście walutowej): plik niesie kwoty w walucie i kurs.
+bool kwotyWWalucieEpp(const Dokument& d, bool zListyWalutowej) {
+    return zListyWalutowej && !d.waluta.empty() && !rowneKody(d.waluta, "PLN");
+}
+
 }  // namespace
 
 const WariantEksportu EksportInsertEPP::wariant = {
@@ -217,6 +222,10 @@ const WariantEksportu EksportInsertEPP::wariant = {
     .jpkWZestawieniach = true,
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
     .koszykiBezMiejsca = koszykiBezMiejscaEpp,
+    .kwotyPLNZKursu = [](const Dokument& d, std::size_t lista) {
+        return kwotyWWalucieEpp(d, lista == static_cast<std::size_t>(LISTA_WALUTOWA));
+    },
+    .miejscaKursu = 4,
 };
 
 EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
@@ -479,8 +488,8 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     const std::string_view kodKraju = kraj.size() > 2 ? std::string_view(kodZNazwyKraju(kraj)) : kraj;
     const bool zagranica = !kodKraju.empty() && !rowneKody(kodKraju, "PL") && !d.NIP.empty();
 
-    // Dokument w walucie: kwoty z pól _WWalucie (tylko na liście walutowej).
-    const bool wWalucie = zListyWalutowej && !d.waluta.empty() && !rowneKody(d.waluta, "PLN");
+    // Dokument w walucie: kwoty z pól _WWalucie.
+    const bool wWalucie = kwotyWWalucieEpp(d, zListyWalutowej);
     const auto kwota = [&](double Dokument::*pln, double Dokument::*wWalucieDokumentu) {
         return wWalucie ? d.*wWalucieDokumentu : d.*pln;
     };

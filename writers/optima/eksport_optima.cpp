@@ -268,8 +268,9 @@ void zapiszPozycje(StrumienWyjsciowy& plik, const Dokument& d, const std::string
     const bool walutowy = dokumentWalutowy(d);
     const auto pozycja = [&](const PozycjaRejestru& p) {
         const KoszykStawki& k = p.koszyk;
+        // Pozycja także bez netto: korekta samego VAT zmienia VAT okresu.
+        if (!koszykZNettoLubVat(d, k)) return;
         const double netto = d.*(k.netto);
-        if (!rozneOdZera(netto)) return;  // zero i kwota, która nie jest liczbą: bez pozycji
         const auto vat = [&](double kwota) { return VatPozycji{kwota, p.vatZero}; };
         plik << "<POZYCJA>";
         zapiszElementXml(plik, "KATEGORIA_POS", cdataUtf8(kategoriaUtf8));

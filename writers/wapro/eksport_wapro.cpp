@@ -417,13 +417,14 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
     const Wartosc kurs = walutowy ? kwota(d.kursWaluty) : staly("1.00000000");
     for (const BlokStawki& b : blokiStawek) {
         const KoszykStawki& k = b.koszyk;
-        if (!rozneOdZera(d.*k.netto)) continue;
+        // Blok także bez netto: korekta samego VAT zmienia VAT okresu.
+        if (!koszykZNettoLubVat(d, k)) continue;
         const WartosciBloku w = {kwota(d.*k.netto), kwota(d.*k.vat),
                                  walutowy ? kwota(d.*k.nettoWWalucie) : zeroWaluty,
                                  walutowy ? kwota(d.*k.vatWWalucie) : zeroWaluty, kurs};
         zapiszBlokStawki(plik, b.kod, w, dataSprzedazy, b.nettoIVatRazem, b.koniecRazem);
     }
-    if (walutowy && rozneOdZera(d.nettoOBCA1)) {
+    if (walutowy && koszykZNettoLubVat(d, koszyki::OBCA1)) {
         const KoszykStawki& k = koszyki::OBCA1;
         const WartosciBloku w = {kwota(d.*k.netto), kwota(d.*k.vat), kwota(d.*k.nettoWWalucie),
                                  kwota(d.*k.vatWWalucie), kurs};

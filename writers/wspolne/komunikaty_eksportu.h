@@ -69,3 +69,20 @@ inline constexpr const char* STAWKA_NETTO = ", netto ";
 inline constexpr const char* STAWKA_VAT = ", VAT ";
 inline constexpr const char* STAWKA_BRUTTO = ", brutto ";
 inline constexpr const char* INNE_NUMERY = " i inne";
+// Kwoty dokumentów w pliku, których rejestr nie przypisał żadnej stawce: wstęp, potem wiersz z liczbą
+// dokumentów i kwotami jak wiersz stawki.
+inline constexpr const char* KWOTY_POZA_STAWKAMI =
+    "Rejestr nie przypisał tych kwot dokumentów żadnej stawce VAT (sumy dokumentu są inne niż suma jego stawek): "
+    "w pliku nie ma ich w żadnym wierszu stawki, więc podział na stawki w programie docelowym będzie inny niż "
+    "w rejestrze.";
+inline constexpr const char* POZA_STAWKAMI = "   kwoty bez stawki: dokumentów ";
+// Kursy, z których program docelowy policzy inne kwoty PLN: wstęp, potem wiersz na dokument (numer, kurs, kurs
+// w pliku, brutto w PLN z kursu w pliku i w rejestrze), za pierwszymi liczba pozostałych.
+inline constexpr const char* KURSY_UCIETE =
+    "Pole kursu waluty w pliku wyjściowym ma mniej miejsc po przecinku niż kurs tych dokumentów, a program docelowy "
+    "liczy kwoty w PLN z kwot w walucie i kursu z pliku: wyjdą inne niż w rejestrze.";
+inline constexpr const char* KURS = ": kurs ";
+inline constexpr const char* KURS_W_PLIKU = ", w pliku ";
+inline constexpr const char* BRUTTO_W_PROGRAMIE = ", brutto w PLN w programie docelowym ";
+inline constexpr const char* BRUTTO_W_REJESTRZE = ", w rejestrze ";
+inline constexpr const char* INNE_KURSY = "   i inne dokumenty: ";

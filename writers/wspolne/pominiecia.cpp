@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <string_view>
 
@@ -39,16 +40,45 @@ void dopiszTekst(std::string& cel, std::string_view tekst) {
     for (const char z : tekst) cel += static_cast<unsigned char>(z) < 0x20 || z == 0x7F ? ' ' : z;
 }
 
+// Liczba zapisana z kropką, w oknie z przecinkiem.
+void dopiszZPrzecinkiem(std::string& cel, std::string_view zapis) {
+    for (const char z : zapis) cel += z == '.' ? ',' : z;
+}
+
 // Kwota z dwoma miejscami i przecinkiem, bez "-0,00".
 void dopiszKwote(std::string& cel, double kwota) {
     char bufor[512];  // stałe miejsca największej liczby double
     const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, kwota, std::chars_format::fixed, 2);
     std::string_view tekst(bufor, static_cast<std::size_t>(wynik.ptr - bufor));
     if (tekst == "-0.00") tekst.remove_prefix(1);
-    for (const char z : tekst) cel += z == '.' ? ',' : z;
+    dopiszZPrzecinkiem(cel, tekst);
 }
 
 }  // namespace
+
+KwotyPozaStawkami kwotyPozaStawkami(const Dokument& d) {
+    KwotyPozaStawkami r{d.sumaNetto, d.sumaVAT, d.sumaBrutto};
+    for (const KoszykStawki& k : koszyki::wszystkie) {
+        r.netto -= d.*(k.netto);
+        r.vat -= d.*(k.vat);
+        r.brutto -= d.*(k.brutto);
+    }
+    // Prawie każdy dokument: sumy równe koszykom z dokładnością do śladów dodawania.
+    constexpr double POL_GROSZA = 0.005;
+    if (std::fabs(r.netto) < POL_GROSZA && std::fabs(r.vat) < POL_GROSZA && std::fabs(r.brutto) < POL_GROSZA)
+        return {};
+    long long tolerancja = 0;  // w groszach
+    for (const KoszykStawki& k : koszyki::wszystkie)
+        tolerancja += rozneOdZera(d.*(k.netto)) || rozneOdZera(d.*(k.vat)) || rozneOdZera(d.*(k.brutto));
+    tolerancja = std::max(tolerancja, 1LL);
+    // Kwota, która nie jest liczbą, to zero groszy: nie daje różnicy.
+    const auto ponad = [&](double roznica) {
+        const long long grosze = kwotaWGroszach(roznica);
+        return grosze > tolerancja || grosze < -tolerancja;
+    };
+    if (!ponad(r.netto) && !ponad(r.vat) && !ponad(r.brutto)) return {};
+    return r;
+}
 
 bool dokumentBezKwot(const Dokument& d) {
     return kazdaKwota(d, [](double k) { return k == 0.0; });
@@ -126,13 +156,42 @@ void Pominiecia::kwotyBezMiejsca(const Dokument& d, std::uint16_t koszykiBezMiej
             !rozneOdZera(d.*(k.nettoWWalucie)) && !rozneOdZera(d.*(k.vatWWalucie)) &&
             !rozneOdZera(d.*(k.bruttoWWalucie)))
             continue;
-        Utracone& u = utracone[i];
-        ++u.dokumentow;
-        u.netto += d.*(k.netto);
-        u.vat += d.*(k.vat);
-        u.brutto += d.*(k.brutto);
-        if (u.numery.size() < WYMIENIANYCH_NUMEROW) u.numery.push_back(d.numerDok);
+        utracone[i].dodaj(d.numerDok, d.*(k.netto), d.*(k.vat), d.*(k.brutto));
     }
+}
+
+void Pominiecia::Utracone::dodaj(const std::string& numer, double n, double v, double b) {
+    ++dokumentow;
+    netto += n;
+    vat += v;
+    brutto += b;
+    if (numery.size() < WYMIENIANYCH_NUMEROW) numery.push_back(numer);
+}
+
+void Pominiecia::kwotyPozaStawkami(const Dokument& d) {
+    const KwotyPozaStawkami k = ::kwotyPozaStawkami(d);
+    if (k.sa()) pozaStawkami.dodaj(d.numerDok, k.netto, k.vat, k.brutto);
+}
+
+void Pominiecia::kursWPliku(const Dokument& d, int miejscaKursu) {
+    const double kurs = d.kursWaluty;
+    if (!std::isfinite(kurs)) return;
+    // Kurs, jaki przeczyta program docelowy: zapis pliku z powrotem jako liczba.
+    char zapis[NAJDLUZSZY_ZAPIS_KWOTY];
+    const char* const koniec = zapiszStaloprzecinkowo(zapis, kurs, miejscaKursu);
+    double wPliku = 0.0;
+    std::from_chars(zapis, koniec, wPliku, std::chars_format::fixed);
+    if (wPliku == kurs) return;
+    const double bruttoWProgramie = d.sumaBrutto_WWalucie * wPliku;
+    if (kwotaWGroszach(bruttoWProgramie) == kwotaWGroszach(d.sumaBrutto_WWalucie * kurs)) return;
+    if (ucietychKursow++ >= WYMIENIANYCH_KURSOW) return;
+    UcietyKurs u{d.numerDok, {}, {}, zaokraglij(bruttoWProgramie, 2), d.sumaBrutto};
+    dopiszZPrzecinkiem(u.kursWPliku, std::string_view(zapis, static_cast<std::size_t>(koniec - zapis)));
+    // Pełny kurs najkrótszym zapisem stałym, który go odtwarza (0,026543, nie 0,02654300).
+    const auto pelny = std::to_chars(zapis, zapis + sizeof zapis, kurs, std::chars_format::fixed);
+    if (pelny.ec == std::errc())
+        dopiszZPrzecinkiem(u.kurs, std::string_view(zapis, static_cast<std::size_t>(pelny.ptr - zapis)));
+    ucieteKursy.push_back(std::move(u));
 }
 
 std::size_t Pominiecia::dokumentowWPliku() const {
@@ -180,29 +239,54 @@ std::string Pominiecia::ostrzezenie() const {
             }
         }
     }
+    // Każda dalsza część ostrzeżenia to akapit: wstęp, potem wiersze.
+    const auto akapit = [&](const char* wstep) { tekst.append(tekst.empty() ? "" : "\r\n\r\n").append(wstep); };
     bool kwoty = false;
     for (std::size_t i = 0; i < utracone.size(); ++i) {
         const Utracone& u = utracone[i];
         if (u.dokumentow == 0) continue;
-        if (!kwoty) tekst.append(tekst.empty() ? "" : "\r\n\r\n").append(KWOTY_BEZ_MIEJSCA);
+        if (!kwoty) akapit(KWOTY_BEZ_MIEJSCA);
         kwoty = true;
-        tekst.append("\r\n").append(STAWKA).append(nazwyKoszykow[i]);
-        tekst.append(STAWKA_DOKUMENTOW).append(std::to_string(u.dokumentow));
-        tekst.append(STAWKA_NETTO);
-        dopiszKwote(tekst, u.netto);
-        tekst.append(STAWKA_VAT);
-        dopiszKwote(tekst, u.vat);
-        tekst.append(STAWKA_BRUTTO);
-        dopiszKwote(tekst, u.brutto);
-        tekst.append(" (");
-        for (std::size_t n = 0; n < u.numery.size(); ++n) {
-            if (n > 0) tekst.append(", ");
-            dopiszTekst(tekst, u.numery[n]);
+        tekst.append("\r\n").append(STAWKA).append(nazwyKoszykow[i]).append(STAWKA_DOKUMENTOW);
+        dopiszUtracone(tekst, u);
+    }
+    if (pozaStawkami.dokumentow > 0) {
+        akapit(KWOTY_POZA_STAWKAMI);
+        tekst.append("\r\n").append(POZA_STAWKAMI);
+        dopiszUtracone(tekst, pozaStawkami);
+    }
+    if (ucietychKursow > 0) {
+        akapit(KURSY_UCIETE);
+        for (const UcietyKurs& u : ucieteKursy) {
+            tekst.append("\r\n   ");
+            dopiszTekst(tekst, u.numer);
+            tekst.append(KURS).append(u.kurs).append(KURS_W_PLIKU).append(u.kursWPliku);
+            tekst.append(BRUTTO_W_PROGRAMIE);
+            dopiszKwote(tekst, u.bruttoWProgramie);
+            tekst.append(BRUTTO_W_REJESTRZE);
+            dopiszKwote(tekst, u.bruttoWRejestrze);
         }
-        if (u.dokumentow > u.numery.size()) tekst.append(INNE_NUMERY);
-        tekst.append(")");
+        if (ucietychKursow > ucieteKursy.size())
+            tekst.append("\r\n").append(INNE_KURSY).append(std::to_string(ucietychKursow - ucieteKursy.size()));
     }
     return tekst;
+}
+
+void Pominiecia::dopiszUtracone(std::string& tekst, const Utracone& u) {
+    tekst.append(std::to_string(u.dokumentow));
+    tekst.append(STAWKA_NETTO);
+    dopiszKwote(tekst, u.netto);
+    tekst.append(STAWKA_VAT);
+    dopiszKwote(tekst, u.vat);
+    tekst.append(STAWKA_BRUTTO);
+    dopiszKwote(tekst, u.brutto);
+    tekst.append(" (");
+    for (std::size_t n = 0; n < u.numery.size(); ++n) {
+        if (n > 0) tekst.append(", ");
+        dopiszTekst(tekst, u.numery[n]);
+    }
+    if (u.dokumentow > u.numery.size()) tekst.append(INNE_NUMERY);
+    tekst.append(")");
 }
 
 void Pominiecia::pokazOstrzezenie() const {

@@ -1,7 +1,8 @@
 // Dokumenty i kwoty wczytanego rejestru, które nie trafiły do pliku wyjściowego: dokumenty pominięte
-// (według powodu i rodzaju) i kwoty stawek, na które format pliku nie ma miejsca. Przygotowanie eksportu
-// zbiera je przy wyborze dokumentów i przy zestawieniach; okno główne dostaje jedno ostrzeżenie przed oknem
-// wyniku i wie, czy w pliku jest jakikolwiek dokument.
+// (według powodu i rodzaju), kwoty stawek, na które format pliku nie ma miejsca, kwoty dokumentów poza
+// stawkami i kursy, z których program docelowy policzy inne kwoty PLN. Przygotowanie eksportu zbiera je przy
+// wyborze dokumentów i przy zestawieniach; okno główne dostaje jedno ostrzeżenie przed oknem wyniku i wie,
+// czy w pliku jest jakikolwiek dokument.
 #pragma once
 
 #include <array>
@@ -42,11 +43,22 @@ bool dokumentBezKwot(const Dokument& d);
 // Żadna kwota nie jest mniejsza ani większa od zera (kwota, która nie jest liczbą, liczy się jak zero).
 bool bezKwotRoznychOdZera(const Dokument& d);
 
+// Kwoty dokumentu, których rejestr nie przypisał żadnemu koszykowi stawek: sumy (netto, VAT, brutto w PLN)
+// minus sumy koszyków. Zaokrąglenia się nie liczą: wszystkie trzy są zerami, gdy żadna różnica nie przekracza
+// grosza na każdy koszyk z kwotą (co najmniej grosza), bo czytnik zaokrągla sumę i każdy koszyk osobno.
+struct KwotyPozaStawkami {
+    double netto = 0.0, vat = 0.0, brutto = 0.0;
+    bool sa() const { return netto != 0.0 || vat != 0.0 || brutto != 0.0; }
+};
+KwotyPozaStawkami kwotyPozaStawkami(const Dokument& d);
+
 class Pominiecia {
 public:
-    // Ile rodzajów na powód, numerów dokumentów na stawkę i znaków tekstu z dokumentu wymienia okno.
+    // Ile rodzajów na powód, numerów dokumentów na stawkę, dokumentów z kursem i znaków tekstu z dokumentu
+    // wymienia okno.
     static constexpr std::size_t WYMIENIANYCH_RODZAJOW = 10;
     static constexpr std::size_t WYMIENIANYCH_NUMEROW = 3;
+    static constexpr std::size_t WYMIENIANYCH_KURSOW = 5;
     static constexpr std::size_t ZNAKOW_TEKSTU = 40;
 
     // Nowe generowanie z tyloma wczytanymi dokumentami.
@@ -54,6 +66,12 @@ public:
     void dokumentPominiety(const std::string& rodzaj, PowodPominiecia powod);
     // Dokument w pliku; koszykiBezMiejsca: bity koszyków, których format dla niego nie ma.
     void kwotyBezMiejsca(const Dokument& d, std::uint16_t koszykiBezMiejsca);
+    // Dokument w pliku: jego kwoty poza koszykami stawek (kwotyPozaStawkami), gdy są.
+    void kwotyPozaStawkami(const Dokument& d);
+    // Dokument w pliku, którego kwoty PLN program docelowy liczy z kwot w walucie i kursu zapisanego z tyloma
+    // miejscami: kurs, który się w nich nie mieści, gdy brutto w walucie razy kurs z pliku daje inną kwotę
+    // w groszach niż razy pełny kurs.
+    void kursWPliku(const Dokument& d, int miejscaKursu);
     // Dokument pominięty w wyborze, którego kwoty weszły do zestawienia (raport dobowy wyłączony przy włączonym
     // SMRDF): w pliku przez zestawienie, gdy zestawienie do niego trafi.
     void skladnikZestawienia(std::string_view zestawienie, const std::string& rodzaj, PowodPominiecia powod);
@@ -79,6 +97,13 @@ private:
         std::size_t dokumentow = 0;
         double netto = 0.0, vat = 0.0, brutto = 0.0;
         std::vector<std::string> numery;  // pierwsze WYMIENIANYCH_NUMEROW
+        void dodaj(const std::string& numer, double n, double v, double b);
+    };
+    // Wiersz kwot (liczba dokumentów, netto, VAT, brutto, numery) za początkiem wiersza.
+    static void dopiszUtracone(std::string& tekst, const Utracone& u);
+    struct UcietyKurs {
+        std::string numer, kurs, kursWPliku;  // kursy z przecinkiem: pełny i jak w pliku
+        double bruttoWProgramie, bruttoWRejestrze;
     };
 
     struct Zestawienie {
@@ -99,4 +124,7 @@ private:
     std::vector<Zestawienie> zestawienia;
     std::size_t ostatniePominiete = 0;  // kolejne pominięcia mają zwykle ten sam rodzaj i powód
     std::array<Utracone, 10> utracone;  // w kolejności koszyków
+    Utracone pozaStawkami;
+    std::vector<UcietyKurs> ucieteKursy;  // pierwsze WYMIENIANYCH_KURSOW
+    std::size_t ucietychKursow = 0;
 };

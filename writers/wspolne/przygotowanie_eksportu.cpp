@@ -551,7 +551,7 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
         wybory[i] = {numer, numer >= 0 && rowneKody(wersja.typDok, "RDF")};
         if (lista(wybory[i].lista)) {
             ++licznosci[static_cast<std::size_t>(wybory[i].lista)];
-            sprawdzKoszyki(wersja, wybory[i].lista);
+            sprawdzKwoty(wersja, wybory[i].lista);
         } else {
             pominiecia.dokumentPominiety(wersja.typDok, powodPominiecia(wersja));
         }
@@ -584,15 +584,17 @@ void PrzygotowanieEksportu::dolaczZestawienie(Dokument& zestawienie, std::string
     if (bezKwotRoznychOdZera(zestawienie)) return;
     ListaWyboru* cel = lista(opis.lista);
     if (!cel) return;
-    sprawdzKoszyki(zestawienie, opis.lista);
+    sprawdzKwoty(zestawienie, opis.lista);
     pominiecia.zestawienieDodane(rodzaj);
     cel->dodajWlasny(std::move(zestawienie));
 }
 
-void PrzygotowanieEksportu::sprawdzKoszyki(const Dokument& d, int numerListy) {
-    if (!wariant.koszykiBezMiejsca) return;
-    if (const std::uint16_t bez = wariant.koszykiBezMiejsca(d, static_cast<std::size_t>(numerListy)))
-        pominiecia.kwotyBezMiejsca(d, bez);
+void PrzygotowanieEksportu::sprawdzKwoty(const Dokument& d, int numerListy) {
+    const auto numer = static_cast<std::size_t>(numerListy);
+    if (wariant.koszykiBezMiejsca)
+        if (const std::uint16_t bez = wariant.koszykiBezMiejsca(d, numer)) pominiecia.kwotyBezMiejsca(d, bez);
+    pominiecia.kwotyPozaStawkami(d);
+    if (wariant.kwotyPLNZKursu && wariant.kwotyPLNZKursu(d, numer)) pominiecia.kursWPliku(d, wariant.miejscaKursu);
 }
 
 void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {

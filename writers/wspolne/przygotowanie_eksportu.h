@@ -99,8 +99,8 @@ public:
     void dodajWierszDetaliczny();   // wiersz "Sprzedaż detaliczna", zawsze
     void ponumerujKontrahentow();   // pole 12 według wariantu
     void zapiszPlikiPomocnicze();   // KNTR, potem MZRD, gdy przełączniki są "1", w folderWyjsciowy
-    // Wskazania do list wybraneDokumenty (RDF z tekstami detalicznymi: kopia); pominięte dokumenty i kwoty
-    // bez miejsca w formacie do pominiecia (od nowa).
+    // Wskazania do list wybraneDokumenty (RDF z tekstami detalicznymi: kopia); pominięte dokumenty, kwoty
+    // bez miejsca w formacie, kwoty poza stawkami i ucięte kursy do pominiecia (od nowa).
     void wybierzDokumenty();
     void dodajDokumentyZbiorcze();  // SMRDF, potem MZKRFoFVS; każde, gdy ma kwotę
     void zastosujOznaczeniaJpkV7(); // żetony <K>_JPKV7 na dokumentach list (wczytanym na czas zapisu)
@@ -204,8 +204,10 @@ private:
     // zlozWierszKontrahenta (widok tekstów dokumentu, bazy albo bufora).
     std::string_view kluczWMapie(const Dokument& d, bool detaliczny, std::string& bufor) const;
     void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis);
-    // Kwoty koszyków bez miejsca w formacie (wariant.koszykiBezMiejsca) do pominięć.
-    void sprawdzKoszyki(const Dokument& d, int numerListy);
+    // Kwoty dokumentu w pliku, które nie dojdą do programu docelowego takie, jak w rejestrze, do pominięć: koszyki
+    // bez miejsca w formacie (wariant.koszykiBezMiejsca), kwoty poza koszykami i kurs, z którego program policzy
+    // inne kwoty PLN (wariant.kwotyPLNZKursu).
+    void sprawdzKwoty(const Dokument& d, int numerListy);
     void przywrocWczytane();
 
     // Oznaczenia JPK_V7 wczytanych dokumentów zmienione w miejscu: tekst w dokumencie i numer pierwotnej

@@ -16,6 +16,7 @@
 //   dokumenty zbiorcze              smrdf, mzkrfofvs, zrodloMZKRFoFVS, jpkWZestawieniach
 //   oznaczenia JPK_V7               rodzajeJpk
 //   stawki bez miejsca w formacie   koszykiBezMiejsca
+//   kurs, z którego cel liczy PLN   kwotyPLNZKursu, miejscaKursu
 //   kolejność kroków                przygotujDaneEksportu robi kroki w stałej kolejności; zbiorKontrahentow
 //                                   dokłada na końcu zbiór różnych kontrahentów
 #pragma once
@@ -110,6 +111,12 @@ struct WariantEksportu {
     // Koszyki stawek (bity BitKoszyka), na które format nie ma miejsca w dokumencie tej listy; ich kwoty idą
     // do ostrzeżenia. Pusty: każdy koszyk ma miejsce.
     std::uint16_t (*koszykiBezMiejsca)(const Dokument& d, std::size_t lista) = nullptr;
+
+    // Dokument tej listy, którego kwot PLN plik nie niesie: program docelowy liczy je z kwot w walucie i kursu
+    // zapisanego z miejscamiKursu miejscami; kurs, który się w nich nie mieści, idzie do ostrzeżenia. Pusty:
+    // plik niesie kwoty PLN każdego dokumentu.
+    bool (*kwotyPLNZKursu)(const Dokument& d, std::size_t lista) = nullptr;
+    int miejscaKursu = 4;
 };
 
 // Cztery teksty kontrahenta dokumentów detalicznych (klucz, symbol, nazwa krótka, nazwa pełna).

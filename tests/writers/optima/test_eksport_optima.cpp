@@ -255,6 +255,7 @@ TEST_F(EksportOptimaTest, DowolneBajtyWTekstach) {
         d.NIP = "";
         d.kursWaluty = 4.0;
         d.netto23 = d.nettoOBCA1 = d.netto0 = 10, d.VATOBCA1_stawka = 19;
+        d.VAT23 = 2.3, d.brutto23 = 12.3, d.bruttoOBCA1 = d.brutto0 = 10;
         sumyDokumentu(d, 30, 2.3, 32.3, 0);
         dokumenty.push_back(d);
     }
@@ -272,7 +273,7 @@ TEST_F(EksportOptimaTest, DowolneBajtyWTekstach) {
     EXPECT_EQ(op.komunikaty[0].tekst,
               "Format pliku wyjściowego nie ma miejsca na kwoty tych stawek VAT: nie trafiły do pliku, więc podział na "
               "stawki w programie docelowym będzie inny niż w rejestrze.\r\n"
-              "   stawka obca: dokumentów 3, netto 30,00, VAT 0,00, brutto 0,00 (" +
+              "   stawka obca: dokumentów 3, netto 30,00, VAT 0,00, brutto 30,00 (" +
                   numer + ", " + numer + ", " + numer + ")");
 }
 
@@ -400,8 +401,9 @@ TEST_F(EksportOptimaTest, WierszBazyOd21Znakow) {
     }
 }
 
-// Pozycja tylko dla kwoty netto mniejszej albo większej od zera: kwota, która nie jest liczbą, pozycji nie daje.
-TEST_F(EksportOptimaTest, PozycjaTylkoDlaNettoRoznegoOdZera) {
+// Pozycja tylko dla netto albo VAT mniejszego albo większego od zera: kwota, która nie jest liczbą, i samo brutto
+// pozycji nie dają (korektę samego VAT sprawdza test pominięć w każdym eksporcie).
+TEST_F(EksportOptimaTest, PozycjaTylkoDlaNettoLubVatRoznegoOdZera) {
     ustaw({"FVSN_decyzja"});
     Dokument d = dokumentPrzykladowy("FVSN", "FS/9", "20240515", "20240529", "przelew", alfa);
     d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;

@@ -39,7 +39,7 @@ ListaDokumentow rejestrRaks() {
     d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
     d.nettoZW = 50, d.bruttoZW = 50;
     d.nettoNP = 7, d.bruttoNP = 7;  // stawka NP nie daje pozycji
-    sumyDokumentu(d, 150, 23, 173, 0);
+    sumyDokumentu(d, 157, 23, 180, 0);
     lista.push_back(d);
 
     d = dokumentPrzykladowy("KFVZK", "KZ/1/2024", "20240310", "20240324", "gotówka", hurt);
@@ -322,7 +322,7 @@ TEST(EksportRaksCzytnik, PlikWzorcowyWracaPrzezCzytnik) {
         double brutto;
     };
     const Oczekiwany oczekiwane[] = {
-        {"FVZT", "FZ/1/2024", 150, 173},      {"KFVZT", "KZ/1/2024", -100, -107},
+        {"FVZT", "FZ/1/2024", 157, 180},      {"KFVZT", "KZ/1/2024", -100, -107},
         {"FVSN", "FV/3/2024", 300, 368},      {"FVSN", "SMRDF nr", 1010, 1240},
         {"KFVSN", "KS/4/2024", -10, -10},     {"KFVSN", "MZKRFoFVS nr", -300, -368},
     };

@@ -79,9 +79,9 @@ TEST_F(EksportWapro, DokumentKrajowyIWalutowyJakWzorzec) {
     kor.nrDokKorygowanego = "FV/9/2024";
     kor.fiskalizacja = "TAK";
     kor.kodyJPKV7 = " MPP FP";
-    kor.netto23 = -100, kor.VAT23 = -23;
-    kor.netto5 = -20, kor.VAT5 = -1;
-    kor.netto0 = -50;
+    kor.netto23 = -100, kor.VAT23 = -23, kor.brutto23 = -123;
+    kor.netto5 = -20, kor.VAT5 = -1, kor.brutto5 = -21;
+    kor.netto0 = kor.brutto0 = -50;
     testy::sumyDokumentu(kor, -170, -24, -194, 0);
     kor.sumaNettoZakupu = -12.345, kor.sumaBruttoZakupu = -15.18;
 
@@ -95,8 +95,8 @@ TEST_F(EksportWapro, DokumentKrajowyIWalutowyJakWzorzec) {
     eksp.waluta = "EUR";
     eksp.kursWaluty = 4.31672;
     eksp.netto23_WWalucie = 10;
-    eksp.netto0 = 431.67, eksp.netto0_WWalucie = 100;
-    eksp.nettoOBCA1 = 215.84, eksp.VATOBCA1_kwota = 41.01, eksp.VATOBCA1_stawka = 19.0;
+    eksp.netto0 = eksp.brutto0 = 431.67, eksp.netto0_WWalucie = 100;
+    eksp.nettoOBCA1 = 215.84, eksp.VATOBCA1_kwota = 41.01, eksp.bruttoOBCA1 = 256.85, eksp.VATOBCA1_stawka = 19.0;
     eksp.nettoOBCA1_WWalucie = 50, eksp.VATOBCA1_kwota_WWalucie = 9.5;
     testy::sumyDokumentu(eksp, 647.51, 41.01, 688.52, 0);
     eksp.sumaNetto_WWalucie = 150, eksp.sumaBrutto_WWalucie = 159.5;
@@ -447,7 +447,8 @@ TEST_F(EksportWapro, ElementKontrahenta) {
 }
 
 // Dokument bez klucza kontrahenta: puste identyfikatory, a kartoteka bez pustego elementu; numer
-// korygowanego w jednym wierszu ze znacznikami; stawka obca, która nie jest liczbą dodatnią, daje kod 0.
+// korygowanego w jednym wierszu ze znacznikami; stawka obca, która nie jest liczbą dodatnią, daje kod 0;
+// blok stawki obcej z samym VAT jest, z netto, które nie jest liczbą (i bez VAT), go nie ma.
 TEST_F(EksportWapro, PustyKluczNumerKorygowanegoIKodStawkiObcej) {
     wlacz(ustawienia, {"FVSN_decyzja", "FVSWALOBCA_decyzja"});
     Dokument bezKlucza = dokument("FVSN", "BK/1", bezKontrahenta);
@@ -467,7 +468,7 @@ TEST_F(EksportWapro, PustyKluczNumerKorygowanegoIKodStawkiObcej) {
     Dokument bezNetto = dokument("FVSWALOBCA", "BEZ", {"K", "K", "K", "K", "", "", "", "", "", ""});
     bezNetto.VATOBCA1_kwota = 19, bezNetto.VATOBCA1_stawka = 19;
     Dokument nettoNaN = bezNetto;
-    nettoNaN.nettoOBCA1 = nan;
+    nettoNaN.nettoOBCA1 = nan, nettoNaN.VATOBCA1_kwota = 0;
     wczytaneDokumenty->push_back(bezNetto);
     wczytaneDokumenty->push_back(nettoNaN);
 
@@ -481,7 +482,8 @@ TEST_F(EksportWapro, PustyKluczNumerKorygowanegoIKodStawkiObcej) {
               std::string::npos);
     EXPECT_EQ(wystapienia(xml, "<KONTRAHENT>"), 2u) << "K i sprzedaż detaliczna, bez pustego";
     EXPECT_EQ(wartosci(xml.substr(xml.find("<KARTOTEKA_KONTRAHENTOW>")), "NAZWA"), "K|Sprzedaż detaliczna");
-    EXPECT_EQ(wartosci(xml, "KOD_VAT"), "19|21|0|0|0|4294967295") << "bez bloku przy netto 0 i NaN";
+    EXPECT_EQ(wartosci(xml, "KOD_VAT"), "19|21|0|0|0|4294967295|19") << "blok samego VAT, bez bloku przy NaN";
+    EXPECT_NE(xml.find("<KOD_VAT>19</KOD_VAT>\r\n<NETTO>0.0000</NETTO><VAT>19.0000</VAT>\r\n"), std::string::npos);
     EXPECT_NE(xml.find("<KOD_VAT>19</KOD_VAT>\r\n<NETTO>100.0000</NETTO><VAT>19.0000</VAT>\r\n"
                        "<NETTO_WALUTA>0.0000</NETTO_WALUTA>\r\n"),
               std::string::npos);
