@@ -24,13 +24,13 @@ std::string postacPorownawczaSciezki(std::string_view sciezka, std::string_view 
     const bool dyskBiezacego = zLiteraDysku(sciezka) && zLiteraDysku(biezacyKatalog) &&
                                ((sciezka[0] ^ biezacyKatalog[0]) & ~0x20) == 0;
     if (sciezka.size() >= 2 && separator(sciezka[0]) && separator(sciezka[1])) {
-        pelna = sciezka;
+        pelna.append(sciezka);
     } else if (zLiteraDysku(sciezka) && (sciezka.size() == 2 || !separator(sciezka[2])) && dyskBiezacego) {
         pelna.assign(biezacyKatalog).append(1, '\\').append(sciezka.substr(2));
     } else if (zLiteraDysku(sciezka)) {
-        pelna = sciezka;
+        pelna.append(sciezka);
     } else if (!sciezka.empty() && separator(sciezka[0])) {
-        if (zLiteraDysku(biezacyKatalog)) pelna = biezacyKatalog.substr(0, 2);
+        if (zLiteraDysku(biezacyKatalog)) pelna.append(biezacyKatalog.substr(0, 2));
         pelna.append(sciezka);
     } else {
         pelna.assign(biezacyKatalog).append(1, '\\').append(sciezka);
@@ -41,10 +41,10 @@ std::string postacPorownawczaSciezki(std::string_view sciezka, std::string_view 
     std::size_t poczatek = 0;
     std::size_t staleSegmenty = 0;  // segmentów, których ".." nie zdejmuje
     if (pelna.size() >= 2 && separator(pelna[0]) && separator(pelna[1])) {
-        wynik = "\\";
+        wynik.push_back('\\');
         staleSegmenty = 2;
     } else if (zLiteraDysku(pelna)) {
-        wynik = pelna.substr(0, 2);
+        wynik.append(pelna, 0, 2);
         poczatek = 2;
     }
     std::vector<std::string_view> segmenty;
