@@ -29,13 +29,18 @@ const std::vector<Regula>& regulyCzyszczenia() {
     return reguly;
 }
 
-// Czyszczenie dopiero po teście znaczników (wczytajPlik).
+// Czyszczenie dopiero po teście znaczników; ostatni bajt pliku nie przechodzi do tekstu.
 const OpisPlikuXml opisPliku = {
     .sekcjeCdata = SekcjeCdata::jakoTekst,
     .kodowanie = KodowanieFormatuXml::utf8,
     .znaczniki = {"KS-FKW-XML", "<kartoteki>", "KS-AOW"},
     .tekstBledu = "Plik ma nieprawidłową strukturę!",
     .tytulBledu = "Błąd 274",
+    .oczyscPrzyjety =
+        [](std::string& tekst) {
+            czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia(), tekst.empty() ? 0 : tekst.size() - 1);
+            usunKonczaceZnakiZerowe(tekst);
+        },
 };
 
 struct RodzajDokumentu {
@@ -236,9 +241,6 @@ int CzytnikKSAptekaXml::wczytajPlik() {
     platforma::ustawKursor(platforma::Kursor::czekanie);
     if (!wczytajCalyPlik(tekstPliku, TEKST_PLIK_NIE_WCZYTANY)) return 1;
     if (!przygotujPlikXml(opisPliku, tekstPliku)) return 1;
-    // Ostatni bajt pliku nie przechodzi do tekstu.
-    czyszczenie::oczyscWMiejscu(tekstPliku, regulyCzyszczenia(), tekstPliku.empty() ? 0 : tekstPliku.size() - 1);
-    usunKonczaceZnakiZerowe(tekstPliku);
     return 0;
 }
 

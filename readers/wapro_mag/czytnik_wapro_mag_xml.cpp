@@ -58,6 +58,7 @@ const OpisPlikuXml opisPliku = {
     .tekstBledu = "Plik ma nieprawidłową strukturę!",
     .tytulBledu = "Błąd 211",
     .jedenEksport = true,
+    .oczyscPrzyjety = CzytnikWaproMagXml::oczyscTekst,
 };
 
 constexpr std::string_view OTWARCIE_KODOW_JPK = "<RODZAJ_TRANSAKCJI_HANDLOWEJ>";
@@ -348,9 +349,7 @@ void CzytnikWaproMagXml::oczyscTekst(std::string& t) {
 
 int CzytnikWaproMagXml::wczytajPlik() {
     unsigned char wybrano = 0;  // stan okna wyboru nie jest tu potrzebny
-    const int wynik = otworzPlikXml(opisPliku, tekstPliku, wybrano);
-    if (wynik == WCZYTANO) oczyscTekst(tekstPliku);
-    return wynik;
+    return otworzPlikXml(opisPliku, tekstPliku, wybrano);
 }
 
 std::string CzytnikWaproMagXml::rekordKontrahenta(std::string_view k) {

@@ -20,6 +20,8 @@ int wczytajPlikXml(unsigned char& status, std::string& tekst, const std::functio
 // Plik XML formatu: przygotowanie tekstu, czyszczenie czytnika przed testem znaczników (nullptr: bez niego),
 // znaczniki, bez których plik nie jest tego formatu, i okno błędu struktury. jedenEksport: czytnik czyta
 // z pierwszego elementu głównego (pierwszej sekcji danej nazwy), więc nie wczytałby eksportu dołączonego za nim.
+// znacznikiWSurowymTekscie: znaczniki szukane przed przygotowaniem tekstu (znacznik w komentarzu też się liczy).
+// oczyscPrzyjety: czyszczenie dopiero pliku, który przeszedł wszystkie testy (nullptr: bez niego).
 struct OpisPlikuXml {
     SekcjeCdata sekcjeCdata;
     KodowanieFormatuXml kodowanie;
@@ -28,12 +30,14 @@ struct OpisPlikuXml {
     const char* tytulBledu;
     void (*oczysc)(std::string& tekst) = nullptr;
     bool jedenEksport = false;
+    bool znacznikiWSurowymTekscie = false;
+    void (*oczyscPrzyjety)(std::string& tekst) = nullptr;
 };
 
 // Świeżo wczytany tekst pliku: przygotujTekstXml, czyszczenie z opisu, test znaczników (sprawdzZnaczniki), a plik
 // urwany odrzucony dopiero po nim (plik innego formatu ma swoje okno, urwany tego formatu swoje). Przy jedenEksport
 // na końcu plik z kolejnym eksportem za elementem głównym (kolejnyEksportZaGlownym, odrzucPlikZKilkomaEksportami).
-// false: okno już pokazane.
+// Plik przyjęty czyści jeszcze oczyscPrzyjety. false: okno już pokazane.
 bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst);
 
 // wybierzIWczytajPlikXml, potem przygotujPlikXml (BLAD_POKAZANY, gdy odrzuciło plik).
