@@ -9,7 +9,7 @@
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
-#include "platform/platforma.h"
+#include "platform/kursor_czekania.h"
 #include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
@@ -237,11 +237,9 @@ std::string CzytnikKSAptekaXml::oczyscTekst(const std::string& t) {
 }
 
 int CzytnikKSAptekaXml::wczytajPlik() {
-    if (sciezkaPlikuWejsciowego.empty()) return 2;
-    platforma::ustawKursor(platforma::Kursor::czekanie);
-    if (!wczytajCalyPlik(tekstPliku, TEKST_PLIK_NIE_WCZYTANY)) return 1;
-    if (!przygotujPlikXml(opisPliku, tekstPliku)) return 1;
-    return 0;
+    if (sciezkaPlikuWejsciowego.empty()) return NIE_WYBRANO_PLIKU;
+    return wczytajWybranyPlik(TEKST_PLIK_NIE_WCZYTANY, tekstPliku,
+                              [](std::string& tekst) { return przygotujPlikXml(opisPliku, tekst); });
 }
 
 int CzytnikKSAptekaXml::wczytajKontrahentow() {
@@ -277,6 +275,7 @@ int CzytnikKSAptekaXml::wczytajKontrahentow() {
 
 int CzytnikKSAptekaXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    KursorCzekania kursor;
     wczytajKontrahentow();
     // Element listy nie może zaczynać się od "<dokument".
     usunWszystkie(tekstPliku, "dokumenty ");

@@ -9,6 +9,7 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
+#include "platform/kursor_czekania.h"
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "model/koszyki_stawek.h"
@@ -179,6 +180,7 @@ int CzytnikOptimaXml::wczytajPlik() { return otworzPlikXml(opisPliku, tekstPliku
 
 int CzytnikOptimaXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    KursorCzekania kursor;
     const std::string_view zakupy = widokZawartosciZnacznika("REJESTRY_ZAKUPU_VAT", tekstPliku);
     const std::string_view sprzedaz = widokZawartosciZnacznika("REJESTRY_SPRZEDAZY_VAT", tekstPliku);
     const WidokiElementow wpisyZakupu = widokiZawartosciZnacznika("REJESTR_ZAKUPU_VAT", zakupy);

@@ -180,10 +180,7 @@ std::string CzytnikPetroRetailXml::oczyscTekst(const std::string& tekst) {
     return czyszczenie::oczysc(tekst, regulyCzyszczenia(), tekst.size());
 }
 
-int CzytnikPetroRetailXml::wczytajPlik() {
-    return wczytajPlikXml(plikWybrany, tekstPliku,
-                          [](std::string& tekst) { return przygotujPlikXml(opisPliku, tekst); });
-}
+int CzytnikPetroRetailXml::wczytajPlik() { return otworzPlikXml(opisPliku, tekstPliku, plikWybrany); }
 
 void CzytnikPetroRetailXml::wczytajSymboleStawek(std::string_view tekst) {
     for (std::string_view stawka : widokiZawartosciZnacznika("VatRate", widokZawartosciZnacznika("VatRates", tekst)))

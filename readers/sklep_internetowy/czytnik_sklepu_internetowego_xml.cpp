@@ -8,6 +8,7 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
+#include "platform/kursor_czekania.h"
 #include "readers/wspolne/adres_odbiorcy.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
@@ -119,6 +120,7 @@ void CzytnikSklepuInternetowegoXml::odczytajDokument(Dokument& d, std::string_vi
 
 int CzytnikSklepuInternetowegoXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    KursorCzekania kursor;
     const WidokiElementow elementy = widokiZawartosciZnacznika("item", tekstPliku);
     zarezerwujDokumenty(*wczytaneDokumenty, elementy.size());
     for (std::string_view item : elementy) {

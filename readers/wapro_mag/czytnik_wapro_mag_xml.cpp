@@ -11,6 +11,7 @@
 #include "model/tekst.h"
 #include "model/znaczniki.h"
 #include "model/zrzut_rejestru.h"
+#include "platform/kursor_czekania.h"
 #include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/forma_prawna.h"
@@ -522,6 +523,7 @@ WidokiElementow CzytnikWaproMagXml::widokiDokumentow(std::string_view t) {
 
 int CzytnikWaproMagXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    KursorCzekania kursor;
     wczytajKontrahentow();
     const WidokiElementow dokumenty = widokiDokumentow(tekstPliku);
     zarezerwujDokumenty(*wczytaneDokumenty, dokumenty.size());

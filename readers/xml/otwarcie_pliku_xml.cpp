@@ -49,7 +49,5 @@ bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst) {
 }
 
 int otworzPlikXml(const OpisPlikuXml& opis, std::string& tekst, unsigned char& status) {
-    const int wynik = wybierzIWczytajPlikXml(tekst, status);
-    if (wynik != WCZYTANO) return wynik;
-    return przygotujPlikXml(opis, tekst) ? WCZYTANO : BLAD_POKAZANY;
+    return wczytajPlikXml(status, tekst, [&opis](std::string& t) { return przygotujPlikXml(opis, t); });
 }

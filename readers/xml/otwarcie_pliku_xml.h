@@ -9,8 +9,8 @@
 #include "readers/xml/komentarze_i_koniec_xml.h"
 
 // Okno wyboru pliku XML (anulowanie: status 0 i NIE_WYBRANO_PLIKU), status 1, kursor czekania i cały plik
-// do tekstu (BLAD_POKAZANY, gdy się nie da). Kursor czekania zostaje: strzałkę przywraca okno główne.
-// WCZYTANO: tekst czeka na czyszczenie i test znaczników czytnika.
+// do tekstu (BLAD_POKAZANY, gdy się nie da), bez osłony wyjątków. Kursor czekania zostaje: strzałkę przywraca
+// okno główne. WCZYTANO: tekst czeka na czyszczenie i test znaczników czytnika.
 int wybierzIWczytajPlikXml(std::string& tekst, unsigned char& status);
 
 // Cały wczytajPlik czytnika XML (wczytajPlikCzytnika z filtrem XML): przygotujTekst czyści tekst
@@ -40,5 +40,5 @@ struct OpisPlikuXml {
 // Plik przyjęty czyści jeszcze oczyscPrzyjety. false: okno już pokazane.
 bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst);
 
-// wybierzIWczytajPlikXml, potem przygotujPlikXml (BLAD_POKAZANY, gdy odrzuciło plik).
+// Cały wczytajPlik czytnika XML z opisem pliku: wczytajPlikXml z przygotujPlikXml.
 int otworzPlikXml(const OpisPlikuXml& opis, std::string& tekst, unsigned char& status);

@@ -108,7 +108,7 @@ TEST(CzytnikOptimaXml, BrakZnacznikowDajeBlad211) {
 TEST(CzytnikOptimaXml, AnulowanieINieistniejacyPlik) {
     testy::sprawdzAnulowanieIBrakPliku<CzytnikOptimaXml>(
         std::string("xml (*.xml)\0*.xml\0All Files (*.*)\0*.*\0", 38), "xml", "nie_ma.xml",
-        "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje", platforma::Kursor::czekanie);
+        "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje");
 }
 
 TEST(CzytnikOptimaXml, PusteRejestryDajaPodsumowanieBezDokumentow) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
 #include <string>
 
+#include "readers/wspolne/plik_wejsciowy.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
 
@@ -82,6 +85,51 @@ TEST(OtwarciePlikuXml, CzyszczenieZnacznikiIPlikUrwanyWTejKolejnosci) {
         else
             testy::sprawdzKomunikat(s.op.komunikaty[0], "Plik ma nieprawidłową strukturę!", "Błąd 211",
                                     testy::BLAD_ZADANIOWY);
+    }
+}
+
+// Wyjątek w przygotowaniu pliku czytnika XML (tu z czyszczenia przyjętego pliku, gdy test znaczników uznał go
+// już za wczytany): brak pamięci wychodzi do polecenia wczytania z tekstem już zwolnionym, inny daje okno
+// nieudanego odczytu i plik niewczytany. Kursor czekania tylko na czas wczytania.
+TEST(OtwarciePlikuXml, WyjatekWPrzygotowaniuPliku) {
+    struct Przypadek {
+        const char* opis;
+        void (*oczyscPrzyjety)(std::string&);
+        bool brakPamieci;
+    };
+    const Przypadek przypadki[] = {
+        {"brak pamięci", [](std::string&) { throw std::bad_alloc(); }, true},
+        {"inny wyjątek", [](std::string&) { throw std::runtime_error("inny"); }, false},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        testy::SrodowiskoCzytnika s;
+        s.op.wybierzPlik(s.plik("a.xml", "<r><A>1</A><B>2</B><C/></r>"));
+        OpisPlikuXml opis = OPIS_BEZ_CZYSZCZENIA;
+        opis.oczyscPrzyjety = p.oczyscPrzyjety;
+        std::string tekst = "przed";
+        unsigned char status = 0;
+        int wynik = -1;
+        bool wyszedlBrakPamieci = false;
+        try {
+            wynik = otworzPlikXml(opis, tekst, status);
+        } catch (const std::bad_alloc&) {
+            wyszedlBrakPamieci = true;
+        }
+        EXPECT_EQ(wyszedlBrakPamieci, p.brakPamieci);
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(tekst, "");
+        EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+        if (p.brakPamieci) {
+            EXPECT_TRUE(s.op.komunikaty.empty());
+            continue;
+        }
+        EXPECT_EQ(wynik, BLAD_POKAZANY);
+        EXPECT_FALSE(plikWczytany);
+        ASSERT_EQ(s.op.komunikaty.size(), 1u);
+        testy::sprawdzKomunikat(s.op.komunikaty[0], "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje",
+                                "UWAGA!", testy::BLAD_ZADANIOWY);
+        EXPECT_EQ(s.op.komunikaty[0].wlasciciel, nullptr);
     }
 }
 
