@@ -228,6 +228,8 @@ std::vector<std::string> pobierzElementy(const std::string& tekst, const std::st
     return std::vector<std::string>(widoki.begin(), widoki.end());
 }
 
+CzytnikKSAptekaXml::CzytnikKSAptekaXml() : elementyDokumentu(::elementyDokumentu) {}
+
 std::string CzytnikKSAptekaXml::oczyscTekst(const std::string& t) {
     // Ostatni bajt pliku nie przechodzi do tekstu.
     const std::size_t koniec = t.empty() ? 0 : t.size() - 1;
@@ -295,10 +297,10 @@ int CzytnikKSAptekaXml::przetworzPlik() {
     return 0;
 }
 
-Dokument CzytnikKSAptekaXml::odczytajDokument(std::string_view element) const {
-    static ElementyWiersza e(elementyDokumentu);  // jeden wątek: jeden dokument naraz
+Dokument CzytnikKSAptekaXml::odczytajDokument(std::string_view element) {
+    ElementyWiersza& e = elementyDokumentu;
     e.przeczytaj(element);
-    auto pole = [](const char* nazwa) { return czyszczenie::tekstBezEncjiLt(e.zawartosc(nazwa)); };
+    auto pole = [&e](const char* nazwa) { return czyszczenie::tekstBezEncjiLt(e.zawartosc(nazwa)); };
     Dokument d = utworzDokument();
     d.rodzTrans = "KRJ";
     // Rodzaj i status bez odstępów wokół: "FS " to ten sam rodzaj co "FS".

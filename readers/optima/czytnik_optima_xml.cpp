@@ -172,6 +172,8 @@ void ustawRodzajZagraniczny(Dokument& d) {
 
 }  // namespace
 
+CzytnikOptimaXml::CzytnikOptimaXml() : elementyWpisu(::elementyWpisu) {}
+
 std::string CzytnikOptimaXml::oczyscTekst(const std::string& t) {
     return czyszczenie::oczysc(t, regulyCzyszczenia, t.size());
 }
@@ -195,10 +197,10 @@ int CzytnikOptimaXml::przetworzPlik() {
 }
 
 Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
-    static ElementyWiersza e(elementyWpisu);  // jeden wątek: jeden wpis naraz
+    ElementyWiersza& e = elementyWpisu;
     e.przeczytaj(w);
-    auto tekstPola = [](const char* nazwa) { return tekstZawartosci(e.zawartosc(nazwa)); };
-    auto liczbaPola = [](const char* nazwa) { return liczbaZawartosci(e.zawartosc(nazwa)); };
+    auto tekstPola = [&e](const char* nazwa) { return tekstZawartosci(e.zawartosc(nazwa)); };
+    auto liczbaPola = [&e](const char* nazwa) { return liczbaZawartosci(e.zawartosc(nazwa)); };
     PolaDokumentu pola(UkosnikDniaPierwszego::niejednoznaczny);
     const auto kwotaElementu = [&pola](std::string_view tekst, const char* nazwa) {
         return pola.kwota(widokZawartosciZnacznika(nazwa, tekst));

@@ -74,6 +74,8 @@ void rozdzielUlice(const std::string& ulicaZPliku, Dokument& d) {
 
 }  // namespace
 
+CzytnikSklepuInternetowegoXml::CzytnikSklepuInternetowegoXml() : elementyFaktury(::elementyFaktury) {}
+
 void CzytnikSklepuInternetowegoXml::oczyscTekst(std::string& t) {
     czyszczenie::oczyscWMiejscu(t, regulyCzyszczenia, t.size());
 }
@@ -81,9 +83,9 @@ void CzytnikSklepuInternetowegoXml::oczyscTekst(std::string& t) {
 int CzytnikSklepuInternetowegoXml::wczytajPlik() { return otworzPlikXml(opisPliku, tekstPliku, plikWybrany); }
 
 void CzytnikSklepuInternetowegoXml::odczytajDokument(Dokument& d, std::string_view item) {
-    static ElementyWiersza e(elementyFaktury);  // jeden wątek: jeden element naraz
+    ElementyWiersza& e = elementyFaktury;
     e.przeczytaj(item);
-    auto tekst = [](std::string_view nazwa) { return dekodujEncjeXml(e.zawartosc(nazwa)); };
+    auto tekst = [&e](std::string_view nazwa) { return dekodujEncjeXml(e.zawartosc(nazwa)); };
     PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
     d.rodzTrans = "KRJ";
     d.typDok = kwotaWGroszach(p.kwota(tekst("invprice"))) < 0 ? "KFVSF" : "FVSF";
