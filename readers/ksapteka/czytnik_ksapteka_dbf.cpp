@@ -36,7 +36,7 @@ int CzytnikKSAptekaDbf::wczytajIPrzetworzPlik(platforma::Uchwyt wlasciciel) {
         wynik = WYNIK_NIE_WCZYTANO;
         return wynik;
     }
-    MapaKolumnKSApteka mapa;
+    MapaKolumnKSApteka mapa(tabela);
     if (!plikWczytany) {
         pokazBladStruktury(wlasciciel);
         wynik = WYNIK_NIE_WCZYTANO;

@@ -9,7 +9,7 @@
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
-#include "platform/platforma.h"
+#include "platform/kursor_czekania.h"
 #include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
@@ -29,13 +29,18 @@ const std::vector<Regula>& regulyCzyszczenia() {
     return reguly;
 }
 
-// Czyszczenie dopiero po teście znaczników (wczytajPlik).
+// Czyszczenie dopiero po teście znaczników; ostatni bajt pliku nie przechodzi do tekstu.
 const OpisPlikuXml opisPliku = {
     .sekcjeCdata = SekcjeCdata::jakoTekst,
     .kodowanie = KodowanieFormatuXml::utf8,
     .znaczniki = {"KS-FKW-XML", "<kartoteki>", "KS-AOW"},
     .tekstBledu = "Plik ma nieprawidłową strukturę!",
     .tytulBledu = "Błąd 274",
+    .oczyscPrzyjety =
+        [](std::string& tekst) {
+            czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia(), tekst.empty() ? 0 : tekst.size() - 1);
+            usunKonczaceZnakiZerowe(tekst);
+        },
 };
 
 struct RodzajDokumentu {
@@ -223,6 +228,8 @@ std::vector<std::string> pobierzElementy(const std::string& tekst, const std::st
     return std::vector<std::string>(widoki.begin(), widoki.end());
 }
 
+CzytnikKSAptekaXml::CzytnikKSAptekaXml() : elementyDokumentu(::elementyDokumentu) {}
+
 std::string CzytnikKSAptekaXml::oczyscTekst(const std::string& t) {
     // Ostatni bajt pliku nie przechodzi do tekstu.
     const std::size_t koniec = t.empty() ? 0 : t.size() - 1;
@@ -232,14 +239,9 @@ std::string CzytnikKSAptekaXml::oczyscTekst(const std::string& t) {
 }
 
 int CzytnikKSAptekaXml::wczytajPlik() {
-    if (sciezkaPlikuWejsciowego.empty()) return 2;
-    platforma::ustawKursor(platforma::Kursor::czekanie);
-    if (!wczytajCalyPlik(tekstPliku, TEKST_PLIK_NIE_WCZYTANY)) return 1;
-    if (!przygotujPlikXml(opisPliku, tekstPliku)) return 1;
-    // Ostatni bajt pliku nie przechodzi do tekstu.
-    czyszczenie::oczyscWMiejscu(tekstPliku, regulyCzyszczenia(), tekstPliku.empty() ? 0 : tekstPliku.size() - 1);
-    usunKonczaceZnakiZerowe(tekstPliku);
-    return 0;
+    if (sciezkaPlikuWejsciowego.empty()) return NIE_WYBRANO_PLIKU;
+    return wczytajWybranyPlik(TEKST_PLIK_NIE_WCZYTANY, tekstPliku,
+                              [](std::string& tekst) { return przygotujPlikXml(opisPliku, tekst); });
 }
 
 int CzytnikKSAptekaXml::wczytajKontrahentow() {
@@ -275,6 +277,7 @@ int CzytnikKSAptekaXml::wczytajKontrahentow() {
 
 int CzytnikKSAptekaXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    KursorCzekania kursor;
     wczytajKontrahentow();
     // Element listy nie może zaczynać się od "<dokument".
     usunWszystkie(tekstPliku, "dokumenty ");
@@ -294,10 +297,10 @@ int CzytnikKSAptekaXml::przetworzPlik() {
     return 0;
 }
 
-Dokument CzytnikKSAptekaXml::odczytajDokument(std::string_view element) const {
-    static ElementyWiersza e(elementyDokumentu);  // jeden wątek: jeden dokument naraz
+Dokument CzytnikKSAptekaXml::odczytajDokument(std::string_view element) {
+    ElementyWiersza& e = elementyDokumentu;
     e.przeczytaj(element);
-    auto pole = [](const char* nazwa) { return czyszczenie::tekstBezEncjiLt(e.zawartosc(nazwa)); };
+    auto pole = [&e](const char* nazwa) { return czyszczenie::tekstBezEncjiLt(e.zawartosc(nazwa)); };
     Dokument d = utworzDokument();
     d.rodzTrans = "KRJ";
     // Rodzaj i status bez odstępów wokół: "FS " to ten sam rodzaj co "FS".

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/elementy_wiersza.h"
 #include "model/znaczniki.h"
 
 class CzytnikKSAptekaXml {
 public:
-    CzytnikKSAptekaXml() = default;
+    CzytnikKSAptekaXml();
 
     // Plik z sciezkaPlikuWejsciowego: 0 wczytany, 1 pokazano błąd, 2 brak ścieżki.
     int wczytajPlik();
@@ -22,7 +23,7 @@ public:
 
     // Kartoteki do mapy: id -> ";klucz;symbol;krótka;pełna;ulica;budynek;lokal;kod;miasto;kraj;NIP".
     int wczytajKontrahentow();
-    Dokument odczytajDokument(std::string_view element) const;
+    Dokument odczytajDokument(std::string_view element);
 
     // Czyszczenie tekstu pliku (już w Windows-1250, bez ostatniego bajtu).
     static std::string oczyscTekst(const std::string& tekst);
@@ -33,6 +34,7 @@ private:
     unsigned char status = 0;  // ten czytnik go nie zmienia
     std::string tekstPliku;
     std::map<std::string, std::string> mapaKontrahentow;
+    ElementyWiersza elementyDokumentu;  // pola dokumentu w jednym przejściu po nim
 };
 
 // Każdy kawałek od "<" + nazwa do najbliższego "</" + nazwa + ">" włącznie, bez liczenia zagnieżdżeń;

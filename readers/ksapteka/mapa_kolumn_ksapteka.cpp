@@ -1,7 +1,6 @@
 #include "readers/ksapteka/mapa_kolumn_ksapteka.h"
 
 #include "data/stan_aplikacji.h"
-#include "readers/ksapteka/tabela_dbf.h"
 
 namespace {
 
@@ -14,9 +13,9 @@ constexpr std::size_t kolumnyWymagane[] = {
 
 }  // namespace
 
-MapaKolumnKSApteka::MapaKolumnKSApteka() {
+MapaKolumnKSApteka::MapaKolumnKSApteka(const TabelaDbf& tabela) {
     // Późniejsze pole o tej samej nazwie zastępuje wcześniejsze.
-    for (const PoleDbf& pole : polaTabeliDbf)
+    for (const PoleDbf& pole : tabela.pola())
         for (std::size_t i = 0; i < nazwyKolumnKSApteka.size(); ++i)
             if (pole.nazwa == nazwyKolumnKSApteka[i]) kolumny[i] = &pole;
     plikWczytany = czyKompletna();

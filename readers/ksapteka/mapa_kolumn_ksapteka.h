@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "readers/ksapteka/pole_dbf.h"
+#include "readers/ksapteka/tabela_dbf.h"
 
 inline constexpr std::size_t LICZBA_KOLUMN_KSAPTEKA = 93;
 
@@ -30,8 +31,8 @@ consteval std::size_t kolumnaKSApteka(std::string_view nazwa) {
 
 class MapaKolumnKSApteka {
 public:
-    // Czyta polaTabeliDbf; ustawia plikWczytany, gdy tabela ma wszystkie kolumny wymagane.
-    MapaKolumnKSApteka();
+    // Pola tabeli, która musi żyć dłużej niż mapa; ustawia plikWczytany, gdy tabela ma wszystkie kolumny wymagane.
+    explicit MapaKolumnKSApteka(const TabelaDbf& tabela);
 
     // Pole kolumny albo nullptr, gdy tabela go nie ma.
     const PoleDbf* pole(std::size_t kolumna) const {

@@ -8,9 +8,6 @@
 #include "platform/platforma.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 
-std::vector<PoleDbf> polaTabeliDbf;
-unsigned liczbaPolTabeliDbf = 0;
-
 namespace {
 
 constexpr std::size_t DLUGOSC_NAGLOWKA = 32;
@@ -46,33 +43,19 @@ std::uint32_t liczba32(const std::string& dane, std::size_t poz) {
 
 }  // namespace
 
-TabelaDbf::TabelaDbf(const std::string& sciezka) try {
-    polaTabeliDbf.clear();
-    liczbaPolTabeliDbf = 0;
+TabelaDbf::TabelaDbf(const std::string& sciezka) {
     if (!pliki::wczytaj(sciezka, zawartosc)) {
         std::string().swap(zawartosc);
         odrzuc("Nie odnaleziono pliku wejściowego!", "UWAGA!");
         return;
     }
     if (!sprawdzStrukture()) {
-        zawartosc.clear();
-        zawartosc.shrink_to_fit();
-        polaTabeliDbf.clear();
-        liczbaPolTabeliDbf = 0;
+        std::string().swap(zawartosc);
+        std::vector<PoleDbf>().swap(polaTabeli);
         rekordy = 0;
         return;
     }
     zaproponujNazwePlikuWyjsciowego();  // sciezka jest kopią sciezkaPlikuWejsciowego
-} catch (...) {
-    // Wyjątek (brak pamięci) omija destruktor: pola tabeli znikają tu, a wyjątek idzie dalej.
-    polaTabeliDbf.clear();
-    liczbaPolTabeliDbf = 0;
-}
-
-TabelaDbf::~TabelaDbf() {
-    polaTabeliDbf.clear();
-    polaTabeliDbf.shrink_to_fit();
-    liczbaPolTabeliDbf = 0;
 }
 
 bool TabelaDbf::sprawdzStrukture() {
@@ -98,10 +81,9 @@ bool TabelaDbf::sprawdzStrukture() {
         return false;
     }
 
-    liczbaPolTabeliDbf = static_cast<unsigned>(liczbaPol);
-    polaTabeliDbf.reserve(liczbaPolTabeliDbf);
+    polaTabeli.reserve(static_cast<std::size_t>(liczbaPol));
     std::size_t przesuniecie = 0;
-    for (unsigned i = 0; i < liczbaPolTabeliDbf; ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(liczbaPol); ++i) {
         const std::size_t opis = DLUGOSC_NAGLOWKA + DLUGOSC_OPISU_POLA * i;
         PoleDbf pole;
         for (std::size_t k = 0; k < 11 && zawartosc[opis + k] != '\0'; ++k) pole.nazwa += zawartosc[opis + k];
@@ -110,12 +92,12 @@ bool TabelaDbf::sprawdzStrukture() {
         pole.miejscaDziesietne = static_cast<unsigned char>(zawartosc[opis + 17]);
         pole.przesuniecie = przesuniecie;
         przesuniecie += pole.dlugosc;
-        polaTabeliDbf.push_back(std::move(pole));
+        polaTabeli.push_back(std::move(pole));
     }
 
     for (const WymaganePole& wymagane : wymaganePola) {
         bool jest = false;
-        for (const PoleDbf& pole : polaTabeliDbf) jest = jest || pole.nazwa == wymagane.nazwa;
+        for (const PoleDbf& pole : polaTabeli) jest = jest || pole.nazwa == wymagane.nazwa;
         if (!jest) {
             odrzuc(wymagane.komunikat, "UWAGA");
             return false;

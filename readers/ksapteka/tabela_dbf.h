@@ -8,20 +8,18 @@
 
 #include "readers/ksapteka/pole_dbf.h"
 
-// Pola wczytanej tabeli (ustawia konstruktor tabeli, czyści destruktor).
-extern std::vector<PoleDbf> polaTabeliDbf;
-extern unsigned liczbaPolTabeliDbf;
-
 class TabelaDbf {
 public:
     // Czyta i sprawdza plik. Plik nie do wczytania (brak pliku, zła struktura) pokazuje swój komunikat
-    // i zostawia tabelę pustą z ustawionym czyOdrzucona(). Brak pamięci wychodzi wyjątkiem std::bad_alloc.
+    // i zostawia tabelę pustą (bez pól i rekordów) z ustawionym czyOdrzucona(). Brak pamięci wychodzi
+    // wyjątkiem std::bad_alloc.
     explicit TabelaDbf(const std::string& sciezka);
-    ~TabelaDbf();
     TabelaDbf(const TabelaDbf&) = delete;
     TabelaDbf& operator=(const TabelaDbf&) = delete;
 
     bool czyOdrzucona() const { return odrzucona; }
+    // Opisy pól w kolejności z nagłówka; żyją tak długo jak tabela.
+    const std::vector<PoleDbf>& pola() const { return polaTabeli; }
     // Rekordy wczytane: zadeklarowane w nagłówku, ale nie więcej, niż całych mieści plik.
     std::size_t liczbaRekordow() const { return rekordy; }
     std::size_t liczbaZadeklarowanychRekordow() const { return zadeklarowaneRekordy; }
@@ -35,6 +33,7 @@ private:
     void odrzuc(const std::string& tekst, const std::string& tytul);
 
     std::string zawartosc;  // cały plik; rekordy są widokami na niego
+    std::vector<PoleDbf> polaTabeli;
     std::size_t poczatekDanych = 0;
     std::size_t dlugoscRekordu = 0;
     std::size_t rekordy = 0;

@@ -9,6 +9,7 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
+#include "platform/kursor_czekania.h"
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "model/koszyki_stawek.h"
@@ -171,6 +172,8 @@ void ustawRodzajZagraniczny(Dokument& d) {
 
 }  // namespace
 
+CzytnikOptimaXml::CzytnikOptimaXml() : elementyWpisu(::elementyWpisu) {}
+
 std::string CzytnikOptimaXml::oczyscTekst(const std::string& t) {
     return czyszczenie::oczysc(t, regulyCzyszczenia, t.size());
 }
@@ -179,6 +182,7 @@ int CzytnikOptimaXml::wczytajPlik() { return otworzPlikXml(opisPliku, tekstPliku
 
 int CzytnikOptimaXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    KursorCzekania kursor;
     const std::string_view zakupy = widokZawartosciZnacznika("REJESTRY_ZAKUPU_VAT", tekstPliku);
     const std::string_view sprzedaz = widokZawartosciZnacznika("REJESTRY_SPRZEDAZY_VAT", tekstPliku);
     const WidokiElementow wpisyZakupu = widokiZawartosciZnacznika("REJESTR_ZAKUPU_VAT", zakupy);
@@ -193,10 +197,10 @@ int CzytnikOptimaXml::przetworzPlik() {
 }
 
 Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
-    static ElementyWiersza e(elementyWpisu);  // jeden wątek: jeden wpis naraz
+    ElementyWiersza& e = elementyWpisu;
     e.przeczytaj(w);
-    auto tekstPola = [](const char* nazwa) { return tekstZawartosci(e.zawartosc(nazwa)); };
-    auto liczbaPola = [](const char* nazwa) { return liczbaZawartosci(e.zawartosc(nazwa)); };
+    auto tekstPola = [&e](const char* nazwa) { return tekstZawartosci(e.zawartosc(nazwa)); };
+    auto liczbaPola = [&e](const char* nazwa) { return liczbaZawartosci(e.zawartosc(nazwa)); };
     PolaDokumentu pola(UkosnikDniaPierwszego::niejednoznaczny);
     const auto kwotaElementu = [&pola](std::string_view tekst, const char* nazwa) {
         return pola.kwota(widokZawartosciZnacznika(nazwa, tekst));

@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "model/dokument.h"
+#include "model/elementy_wiersza.h"
 
 class CzytnikOptimaXml {
 public:
-    CzytnikOptimaXml() = default;
+    CzytnikOptimaXml();
 
     // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku.
     int wczytajPlik();
@@ -16,13 +17,13 @@ public:
     int przetworzPlik();
 
     // Jeden wpis rejestru (oczyszczony tekst) na dokument.
-    static Dokument odczytajDokument(std::string_view wpis);
+    Dokument odczytajDokument(std::string_view wpis);
 
     // Czyszczenie tekstu pliku (już w Windows-1250): bez cudzysłowów, średników i przecinków w tekstach.
     static std::string oczyscTekst(const std::string& tekst);
 
-
 private:
     unsigned char status = 0;
     std::string tekstPliku;
+    ElementyWiersza elementyWpisu;  // pola wpisu w jednym przejściu po nim
 };

@@ -45,6 +45,18 @@ const std::vector<Regula>& regulyCzyszczenia() {
     return reguly;
 }
 
+// Znacznik w komentarzu też się liczy, więc szukane przed usunięciem komentarzy; czyszczenie nie usuwa liter.
+const OpisPlikuXml opisPliku = {
+    .sekcjeCdata = SekcjeCdata::zostaw,  // osłony CDATA zdejmuje czyszczenie
+    .kodowanie = KodowanieFormatuXml::cp1250,
+    .znaczniki = {"PetroRetail", "Receipts", "InvoiceTaxSummaries"},
+    .tekstBledu = "Plik ma nieprawidłową strukturę!",
+    .tytulBledu = "Błąd 1156",
+    .oczysc = [](std::string& tekst) { czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia(), tekst.size()); },
+    .jedenEksport = true,
+    .znacznikiWSurowymTekscie = true,
+};
+
 // Symbol stawki wybiera koszyk; inny symbol (także pusty) nie trafia do żadnego koszyka ani sumy.
 struct SymbolStawki {
     std::string_view symbol;
@@ -168,27 +180,7 @@ std::string CzytnikPetroRetailXml::oczyscTekst(const std::string& tekst) {
     return czyszczenie::oczysc(tekst, regulyCzyszczenia(), tekst.size());
 }
 
-int CzytnikPetroRetailXml::wczytajPlik() {
-    return wczytajPlikXml(plikWybrany, tekstPliku, [](std::string& tekst) {
-        // Znacznik w komentarzu też się liczy, więc szukane przed usunięciem komentarzy. Czyszczenie nie usuwa
-        // liter, więc znaczniki są w tekście przed nim wtedy, gdy po nim.
-        if (!sprawdzZnaczniki(tekst, {"PetroRetail", "Receipts", "InvoiceTaxSummaries"},
-                              "Plik ma nieprawidłową strukturę!", "Błąd 1156"))
-            return false;
-        // Osłony CDATA zdejmuje czyszczenie.
-        if (!przygotujTekstXml(tekst, SekcjeCdata::zostaw, KodowanieFormatuXml::cp1250)) {
-            odrzucPlikNiekompletny("Błąd 1156");
-            return false;
-        }
-        // Przed czyszczeniem: zdjęte przez nie osłony CDATA odsłoniłyby '<' swojej treści.
-        if (kolejnyEksportZaGlownym(tekst)) {
-            odrzucPlikZKilkomaEksportami("Błąd 1156");
-            return false;
-        }
-        czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia(), tekst.size());
-        return true;
-    });
-}
+int CzytnikPetroRetailXml::wczytajPlik() { return otworzPlikXml(opisPliku, tekstPliku, plikWybrany); }
 
 void CzytnikPetroRetailXml::wczytajSymboleStawek(std::string_view tekst) {
     for (std::string_view stawka : widokiZawartosciZnacznika("VatRate", widokZawartosciZnacznika("VatRates", tekst)))

@@ -79,11 +79,7 @@ void CzytnikRaksXml::przygotujTekst(std::string& tekst) {
     }
 }
 
-int CzytnikRaksXml::wczytajPlik() {
-    return wczytajPlikCzytnika(filtrOkna({{"xml (*.xml)", "*.xml"}, {"All Files (*.*)", "*.*"}}), "xml",
-                               TEKST_PLIK_NIE_WCZYTANY, plikWybrany, tekstPliku,
-                               [](std::string& tekst) { return przygotujPlikXml(opisPliku, tekst); });
-}
+int CzytnikRaksXml::wczytajPlik() { return otworzPlikXml(opisPliku, tekstPliku, plikWybrany); }
 
 void CzytnikRaksXml::dodajArtykul(std::string_view wiersz) {
     const std::string_view gtu = pobierzWartoscAtrybutu(wiersz, "OZNACZENIE_GTU_VAT");

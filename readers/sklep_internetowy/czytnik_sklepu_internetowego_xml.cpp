@@ -8,6 +8,7 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
+#include "platform/kursor_czekania.h"
 #include "readers/wspolne/adres_odbiorcy.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
@@ -73,6 +74,8 @@ void rozdzielUlice(const std::string& ulicaZPliku, Dokument& d) {
 
 }  // namespace
 
+CzytnikSklepuInternetowegoXml::CzytnikSklepuInternetowegoXml() : elementyFaktury(::elementyFaktury) {}
+
 void CzytnikSklepuInternetowegoXml::oczyscTekst(std::string& t) {
     czyszczenie::oczyscWMiejscu(t, regulyCzyszczenia, t.size());
 }
@@ -80,9 +83,9 @@ void CzytnikSklepuInternetowegoXml::oczyscTekst(std::string& t) {
 int CzytnikSklepuInternetowegoXml::wczytajPlik() { return otworzPlikXml(opisPliku, tekstPliku, plikWybrany); }
 
 void CzytnikSklepuInternetowegoXml::odczytajDokument(Dokument& d, std::string_view item) {
-    static ElementyWiersza e(elementyFaktury);  // jeden wątek: jeden element naraz
+    ElementyWiersza& e = elementyFaktury;
     e.przeczytaj(item);
-    auto tekst = [](std::string_view nazwa) { return dekodujEncjeXml(e.zawartosc(nazwa)); };
+    auto tekst = [&e](std::string_view nazwa) { return dekodujEncjeXml(e.zawartosc(nazwa)); };
     PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
     d.rodzTrans = "KRJ";
     d.typDok = kwotaWGroszach(p.kwota(tekst("invprice"))) < 0 ? "KFVSF" : "FVSF";
@@ -119,6 +122,7 @@ void CzytnikSklepuInternetowegoXml::odczytajDokument(Dokument& d, std::string_vi
 
 int CzytnikSklepuInternetowegoXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    KursorCzekania kursor;
     const WidokiElementow elementy = widokiZawartosciZnacznika("item", tekstPliku);
     zarezerwujDokumenty(*wczytaneDokumenty, elementy.size());
     for (std::string_view item : elementy) {

@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "model/dokument.h"
+#include "model/elementy_wiersza.h"
 
 class CzytnikSklepuInternetowegoXml {
 public:
-    CzytnikSklepuInternetowegoXml() = default;
+    CzytnikSklepuInternetowegoXml();
 
     // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku.
     int wczytajPlik();
@@ -17,7 +18,7 @@ public:
     int przetworzPlik();
 
     // Jeden "item" (oczyszczony tekst) do świeżego dokumentu.
-    static void odczytajDokument(Dokument& dokument, std::string_view item);
+    void odczytajDokument(Dokument& dokument, std::string_view item);
     // Czyszczenie tekstu pliku (już w Windows-1250) w miejscu: bez ';', cudzysłowów i osłon CDATA; encje &amp;
     // &lt; &gt; &apos; zostają do rozkodowania w tekście elementu.
     static void oczyscTekst(std::string& tekst);
@@ -25,4 +26,5 @@ public:
 private:
     unsigned char plikWybrany = 0;
     std::string tekstPliku;
+    ElementyWiersza elementyFaktury;  // pola "item" w jednym przejściu po nim
 };

@@ -5,6 +5,7 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
+#include "platform/kursor_czekania.h"
 #include "platform/platforma.h"
 #include "readers/wspolne/adres_odbiorcy.h"
 #include "readers/wspolne/forma_prawna.h"
@@ -150,6 +151,7 @@ void CzytnikUnifirmaXml::odczytajDokument(Dokument& d, const std::vector<std::st
 
 int CzytnikUnifirmaXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    KursorCzekania kursor;
     const std::string_view tytul = widokZawartosciZnacznikaZAtrybutami("TITLE", tekstPliku);
     if (tytul.find("zakup") != std::string_view::npos) rodzajDokumentow = "FVZT";
     if (tytul.find("sprzed") != std::string_view::npos) rodzajDokumentow = "FVSN";

@@ -363,10 +363,7 @@ std::string CzytnikVertoXml::oczyscTekst(const std::string& tekst) {
     return wynik;
 }
 
-int CzytnikVertoXml::wczytajPlik() {
-    return wczytajPlikXml(plikWybrany, tekstPliku,
-                          [](std::string& tekst) { return przygotujPlikXml(opisPliku, tekst); });
-}
+int CzytnikVertoXml::wczytajPlik() { return otworzPlikXml(opisPliku, tekstPliku, plikWybrany); }
 
 int CzytnikVertoXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem

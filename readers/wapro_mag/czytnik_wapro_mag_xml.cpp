@@ -11,6 +11,7 @@
 #include "model/tekst.h"
 #include "model/znaczniki.h"
 #include "model/zrzut_rejestru.h"
+#include "platform/kursor_czekania.h"
 #include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/forma_prawna.h"
@@ -58,6 +59,7 @@ const OpisPlikuXml opisPliku = {
     .tekstBledu = "Plik ma nieprawidłową strukturę!",
     .tytulBledu = "Błąd 211",
     .jedenEksport = true,
+    .oczyscPrzyjety = CzytnikWaproMagXml::oczyscTekst,
 };
 
 constexpr std::string_view OTWARCIE_KODOW_JPK = "<RODZAJ_TRANSAKCJI_HANDLOWEJ>";
@@ -348,9 +350,7 @@ void CzytnikWaproMagXml::oczyscTekst(std::string& t) {
 
 int CzytnikWaproMagXml::wczytajPlik() {
     unsigned char wybrano = 0;  // stan okna wyboru nie jest tu potrzebny
-    const int wynik = otworzPlikXml(opisPliku, tekstPliku, wybrano);
-    if (wynik == WCZYTANO) oczyscTekst(tekstPliku);
-    return wynik;
+    return otworzPlikXml(opisPliku, tekstPliku, wybrano);
 }
 
 std::string CzytnikWaproMagXml::rekordKontrahenta(std::string_view k) {
@@ -523,6 +523,7 @@ WidokiElementow CzytnikWaproMagXml::widokiDokumentow(std::string_view t) {
 
 int CzytnikWaproMagXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+    KursorCzekania kursor;
     wczytajKontrahentow();
     const WidokiElementow dokumenty = widokiDokumentow(tekstPliku);
     zarezerwujDokumenty(*wczytaneDokumenty, dokumenty.size());

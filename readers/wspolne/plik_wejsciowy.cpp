@@ -71,14 +71,8 @@ bool sprawdzZnaczniki(const std::string& tekst, std::span<const std::string_view
     return true;
 }
 
-int wczytajPlikCzytnika(const std::string& filtr, const std::string& domyslneRozszerzenie,
-                        const std::string& tekstBledu, unsigned char& status, std::string& tekst,
-                        const std::function<bool(std::string&)>& przygotujTekst) {
-    if (!wybierzPlikWejsciowy(filtr, domyslneRozszerzenie)) {
-        status = 0;
-        return NIE_WYBRANO_PLIKU;
-    }
-    status = 1;
+int wczytajWybranyPlik(const std::string& tekstBledu, std::string& tekst,
+                       const std::function<bool(std::string&)>& przygotujTekst) {
     KursorCzekania kursor;
     try {
         if (!wczytajCalyPlik(tekst, tekstBledu)) return BLAD_POKAZANY;
@@ -89,9 +83,21 @@ int wczytajPlikCzytnika(const std::string& filtr, const std::string& domyslneRoz
         std::string().swap(tekst);
         throw;
     } catch (...) {
-        // Inny wyjątek po drodze: jak plik, którego nie da się wczytać.
+        // Inny wyjątek po drodze: jak plik, którego nie da się wczytać (test znaczników mógł go już uznać).
         std::string().swap(tekst);
+        plikWczytany = false;
         platforma::pokazBlad(nullptr, tekstBledu, TYTUL_UWAGA);
         return BLAD_POKAZANY;
     }
+}
+
+int wczytajPlikCzytnika(const std::string& filtr, const std::string& domyslneRozszerzenie,
+                        const std::string& tekstBledu, unsigned char& status, std::string& tekst,
+                        const std::function<bool(std::string&)>& przygotujTekst) {
+    if (!wybierzPlikWejsciowy(filtr, domyslneRozszerzenie)) {
+        status = 0;
+        return NIE_WYBRANO_PLIKU;
+    }
+    status = 1;
+    return wczytajWybranyPlik(tekstBledu, tekst, przygotujTekst);
 }

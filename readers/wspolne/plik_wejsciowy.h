@@ -68,10 +68,15 @@ inline bool sprawdzZnaczniki(const std::string& tekst, std::initializer_list<std
     return sprawdzZnaczniki(tekst, std::span(znaczniki.begin(), znaczniki.size()), tekstBledu, tytulBledu);
 }
 
+// Plik już wybrany (sciezkaPlikuWejsciowego) do tekstu: kursor czekania na ten czas, plik do tekstu
+// (wczytajCalyPlik z tekstBledu) i przygotujTekst (false: błąd już pokazany). Brak pamięci po drodze czyści
+// tekst i wychodzi wyjątkiem std::bad_alloc (okno pokazuje polecenie wczytania); inny wyjątek czyści tekst,
+// plikWczytany = false i to samo okno co nieudany odczyt. Wynik: WCZYTANO albo BLAD_POKAZANY.
+int wczytajWybranyPlik(const std::string& tekstBledu, std::string& tekst,
+                       const std::function<bool(std::string&)>& przygotujTekst);
+
 // Cały wczytajPlik czytnika: okno wyboru (anulowanie: status 0 i NIE_WYBRANO_PLIKU, inaczej status 1),
-// kursor czekania, plik do tekstu (wczytajCalyPlik z tekstBledu) i przygotujTekst (false: błąd już
-// pokazany). Brak pamięci po drodze czyści tekst i wychodzi wyjątkiem std::bad_alloc (okno pokazuje
-// polecenie wczytania); inny wyjątek czyści tekst i daje to samo okno co nieudany odczyt.
+// potem wczytajWybranyPlik.
 int wczytajPlikCzytnika(const std::string& filtr, const std::string& domyslneRozszerzenie,
                         const std::string& tekstBledu, unsigned char& status, std::string& tekst,
                         const std::function<bool(std::string&)>& przygotujTekst);

@@ -27,11 +27,15 @@ int wczytajPlikXml(unsigned char& status, std::string& tekst, const std::functio
 }
 
 bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst) {
+    const auto znaczniki = [&opis](const std::string& t) {
+        return sprawdzZnaczniki(t, opis.znaczniki, opis.tekstBledu, opis.tytulBledu);
+    };
+    if (opis.znacznikiWSurowymTekscie && !znaczniki(tekst)) return false;
     const bool caly = przygotujTekstXml(tekst, opis.sekcjeCdata, opis.kodowanie);
     // Przed czyszczeniem czytnika: zdjęte przez nie osłony CDATA odsłoniłyby '<' swojej treści.
     const bool kilkaEksportow = opis.jedenEksport && kolejnyEksportZaGlownym(tekst);
     if (opis.oczysc) opis.oczysc(tekst);
-    if (!sprawdzZnaczniki(tekst, opis.znaczniki, opis.tekstBledu, opis.tytulBledu)) return false;
+    if (!opis.znacznikiWSurowymTekscie && !znaczniki(tekst)) return false;
     if (!caly) {
         odrzucPlikNiekompletny(opis.tytulBledu);
         return false;
@@ -40,11 +44,10 @@ bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst) {
         odrzucPlikZKilkomaEksportami(opis.tytulBledu);
         return false;
     }
+    if (opis.oczyscPrzyjety) opis.oczyscPrzyjety(tekst);
     return true;
 }
 
 int otworzPlikXml(const OpisPlikuXml& opis, std::string& tekst, unsigned char& status) {
-    const int wynik = wybierzIWczytajPlikXml(tekst, status);
-    if (wynik != WCZYTANO) return wynik;
-    return przygotujPlikXml(opis, tekst) ? WCZYTANO : BLAD_POKAZANY;
+    return wczytajPlikXml(status, tekst, [&opis](std::string& t) { return przygotujPlikXml(opis, t); });
 }

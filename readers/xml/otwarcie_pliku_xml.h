@@ -9,8 +9,8 @@
 #include "readers/xml/komentarze_i_koniec_xml.h"
 
 // Okno wyboru pliku XML (anulowanie: status 0 i NIE_WYBRANO_PLIKU), status 1, kursor czekania i cały plik
-// do tekstu (BLAD_POKAZANY, gdy się nie da). Kursor czekania zostaje: strzałkę przywraca okno główne.
-// WCZYTANO: tekst czeka na czyszczenie i test znaczników czytnika.
+// do tekstu (BLAD_POKAZANY, gdy się nie da), bez osłony wyjątków. Kursor czekania zostaje: strzałkę przywraca
+// okno główne. WCZYTANO: tekst czeka na czyszczenie i test znaczników czytnika.
 int wybierzIWczytajPlikXml(std::string& tekst, unsigned char& status);
 
 // Cały wczytajPlik czytnika XML (wczytajPlikCzytnika z filtrem XML): przygotujTekst czyści tekst
@@ -20,6 +20,8 @@ int wczytajPlikXml(unsigned char& status, std::string& tekst, const std::functio
 // Plik XML formatu: przygotowanie tekstu, czyszczenie czytnika przed testem znaczników (nullptr: bez niego),
 // znaczniki, bez których plik nie jest tego formatu, i okno błędu struktury. jedenEksport: czytnik czyta
 // z pierwszego elementu głównego (pierwszej sekcji danej nazwy), więc nie wczytałby eksportu dołączonego za nim.
+// znacznikiWSurowymTekscie: znaczniki szukane przed przygotowaniem tekstu (znacznik w komentarzu też się liczy).
+// oczyscPrzyjety: czyszczenie dopiero pliku, który przeszedł wszystkie testy (nullptr: bez niego).
 struct OpisPlikuXml {
     SekcjeCdata sekcjeCdata;
     KodowanieFormatuXml kodowanie;
@@ -28,13 +30,15 @@ struct OpisPlikuXml {
     const char* tytulBledu;
     void (*oczysc)(std::string& tekst) = nullptr;
     bool jedenEksport = false;
+    bool znacznikiWSurowymTekscie = false;
+    void (*oczyscPrzyjety)(std::string& tekst) = nullptr;
 };
 
 // Świeżo wczytany tekst pliku: przygotujTekstXml, czyszczenie z opisu, test znaczników (sprawdzZnaczniki), a plik
 // urwany odrzucony dopiero po nim (plik innego formatu ma swoje okno, urwany tego formatu swoje). Przy jedenEksport
 // na końcu plik z kolejnym eksportem za elementem głównym (kolejnyEksportZaGlownym, odrzucPlikZKilkomaEksportami).
-// false: okno już pokazane.
+// Plik przyjęty czyści jeszcze oczyscPrzyjety. false: okno już pokazane.
 bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst);
 
-// wybierzIWczytajPlikXml, potem przygotujPlikXml (BLAD_POKAZANY, gdy odrzuciło plik).
+// Cały wczytajPlik czytnika XML z opisem pliku: wczytajPlikXml z przygotujPlikXml.
 int otworzPlikXml(const OpisPlikuXml& opis, std::string& tekst, unsigned char& status);

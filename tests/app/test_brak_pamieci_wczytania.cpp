@@ -15,7 +15,6 @@
 #include "platform/operator_skryptowy.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
-#include "readers/ksapteka/tabela_dbf.h"
 #include "tests/app/srodowisko_okna_glownego.h"
 #include "tests/wspolne/awaria_przydzialu.h"
 
@@ -169,7 +168,6 @@ TEST_F(BrakPamieciWczytania, NiepelnyRejestrOdrzuconyJednymOknemWKazdymMiejscuPr
                 obsluzPolecenie(POLECENIE_WCZYTAJ);
                 ASSERT_TRUE(awaria.zadzialala());
             }
-            EXPECT_TRUE(polaTabeliDbf.empty()) << "pola tabeli dBase po wczytaniu";
             const auto oknoPamieci = std::find_if(op.komunikaty.begin(), op.komunikaty.end(), czyOknoBrakuPamieci);
             if (oknoPamieci == op.komunikaty.end()) {
                 // Awaria przełknięta bez szkody: cały rejestr i okna jak bez awarii (EDI++: może zabraknąć
@@ -198,6 +196,13 @@ TEST_F(BrakPamieciWczytania, NiepelnyRejestrOdrzuconyJednymOknemWKazdymMiejscuPr
         }
         EXPECT_GT(odrzucenia, przydzialy / 2);
         EXPECT_GT(najwiecejDokumentowPrzyAwarii, 0u) << "żadna awaria nie trafiła w częściowo pełny rejestr";
+        // Po awariach nic z nich nie zostaje: kolejne wczytanie jest takie jak bez awarii.
+        wybierzJedenPlik(sciezka);
+        obsluzPolecenie(POLECENIE_WCZYTAJ);
+        EXPECT_TRUE(plikWczytany) << "wczytanie po awariach";
+        ASSERT_NE(wczytaneDokumenty, nullptr);
+        EXPECT_EQ(wczytaneDokumenty->size(), wszystkieDokumenty) << "wczytanie po awariach";
+        EXPECT_EQ(okna(op.komunikaty), oknaPrzebiegu) << "wczytanie po awariach";
     }
 }
 

@@ -11,7 +11,7 @@
 
 namespace testy {
 
-// kursorPoBledzie: czytniki XML zostawiają kursor czekania (strzałkę przywraca okno główne).
+// kursorPoBledzie: czekanie u czytnika, który zostawia kursor czekania (strzałkę przywraca okno główne).
 template <typename Czytnik>
 void sprawdzAnulowanieIBrakPliku(const std::string& filtr, const std::string& rozszerzenie,
                                  const std::string& nazwaBrakujacego, const std::string& tekstBledu,

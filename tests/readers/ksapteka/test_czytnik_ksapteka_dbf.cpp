@@ -307,9 +307,13 @@ TEST(CzytnikKSAptekaDbf, BledyStrukturyOdrzucajaPlikBezZamykaniaProgramu) {
         EXPECT_TRUE(wczytaneDokumenty->empty());
         EXPECT_FALSE(plikWczytany);
         EXPECT_EQ(srodowisko.s.pole.tekst, "");
-        EXPECT_TRUE(polaTabeliDbf.empty());
         ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
         sprawdzKomunikat(srodowisko.s.op.komunikaty[0], nullptr, p.tekst, "UWAGA", BLAD_OK);
+        // Tabela odrzucona nie ma ani pól, ani rekordów.
+        const TabelaDbf tabela(sciezkaPlikuWejsciowego);
+        EXPECT_TRUE(tabela.czyOdrzucona());
+        EXPECT_TRUE(tabela.pola().empty());
+        EXPECT_EQ(tabela.liczbaRekordow(), 0u);
     }
 }
 
@@ -446,9 +450,9 @@ TEST(CzytnikKSAptekaDbf, GraniceNaglowkaILiczbyRekordow) {
         const std::string sciezka = s.plik("t.dbf", t.bajty());
         TabelaDbf tabela(sciezka);
         EXPECT_FALSE(tabela.czyOdrzucona());
-        EXPECT_EQ(liczbaPolTabeliDbf, p.pola);
+        EXPECT_EQ(tabela.pola().size(), p.pola);
         ASSERT_EQ(tabela.liczbaRekordow(), 1u);
-        EXPECT_EQ(odczytajPoleTekstoweDbf(&polaTabeliDbf[0], tabela.rekord(0)), "A");
+        EXPECT_EQ(odczytajPoleTekstoweDbf(&tabela.pola()[0], tabela.rekord(0)), "A");
         EXPECT_TRUE(s.op.komunikaty.empty());
     }
     {
@@ -463,9 +467,9 @@ TEST(CzytnikKSAptekaDbf, GraniceNaglowkaILiczbyRekordow) {
         TabelaDbf tabela(s.plik("duza.dbf", bajty));
         EXPECT_FALSE(tabela.czyOdrzucona());
         EXPECT_EQ(tabela.liczbaRekordow(), 10000000u);
+        // Pola tej tabeli, bez pól tabel wczytanych wcześniej.
+        EXPECT_EQ(tabela.pola().size(), 60u);
     }
-    EXPECT_TRUE(polaTabeliDbf.empty());
-    EXPECT_EQ(liczbaPolTabeliDbf, 0u);
 }
 
 TEST(CzytnikKSAptekaDbf, SmieciNieWywracajaCzytnika) {

@@ -13,6 +13,12 @@
 
 namespace {
 
+// Jeden wpis rejestru (tekst przed czyszczeniem pliku) przez odczytajDokument czytnika.
+Dokument dokumentWpisu(const std::string& wpis) {
+    CzytnikOptimaXml czytnik;
+    return czytnik.odczytajDokument(CzytnikOptimaXml::oczyscTekst(wpis));
+}
+
 TEST(CzytnikOptimaXml, ObaRejestryZWalutaIOss) {
     const std::vector<testy::OczekiwanyDokument> dokumenty = {
         // Rejestr zakupu przed sprzedażą, choć w pliku stoi po niej.
@@ -108,7 +114,7 @@ TEST(CzytnikOptimaXml, BrakZnacznikowDajeBlad211) {
 TEST(CzytnikOptimaXml, AnulowanieINieistniejacyPlik) {
     testy::sprawdzAnulowanieIBrakPliku<CzytnikOptimaXml>(
         std::string("xml (*.xml)\0*.xml\0All Files (*.*)\0*.*\0", 38), "xml", "nie_ma.xml",
-        "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje", platforma::Kursor::czekanie);
+        "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje");
 }
 
 TEST(CzytnikOptimaXml, PusteRejestryDajaPodsumowanieBezDokumentow) {
@@ -218,7 +224,7 @@ TEST(CzytnikOptimaXml, RodzajWpisu) {
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.wpis);
-        const Dokument d = CzytnikOptimaXml::odczytajDokument(CzytnikOptimaXml::oczyscTekst(p.wpis));
+        const Dokument d = dokumentWpisu(p.wpis);
         EXPECT_EQ(d.typDok, p.typDok);
         EXPECT_EQ(d.fiskalizacja, p.fiskalizacja);
         EXPECT_EQ(d.kodyJPKV7, p.kody);
@@ -237,9 +243,7 @@ TEST(CzytnikOptimaXml, ZnakPlatnosciZBruttoWGroszach) {
     };
     for (const auto& [pozycje, zaplacona] : przypadki) {
         const std::string wpis = "<TYP>Zakup</TYP><POZYCJE><POZYCJA>" + pozycje + "</POZYCJA></POZYCJE>" + platnosc;
-        EXPECT_DOUBLE_EQ(CzytnikOptimaXml::odczytajDokument(CzytnikOptimaXml::oczyscTekst(wpis)).zaplaconaKwota,
-                         zaplacona)
-            << pozycje;
+        EXPECT_DOUBLE_EQ(dokumentWpisu(wpis).zaplaconaKwota, zaplacona) << pozycje;
     }
 }
 
@@ -264,7 +268,7 @@ TEST(CzytnikOptimaXml, KursPodatnikIKrajWpisu) {
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.wpis);
-        const Dokument d = CzytnikOptimaXml::odczytajDokument(CzytnikOptimaXml::oczyscTekst(p.wpis));
+        const Dokument d = dokumentWpisu(p.wpis);
         EXPECT_DOUBLE_EQ(d.kursWaluty, p.kurs);
         EXPECT_EQ(d.NIP, p.nip);
         EXPECT_EQ(d.krajKontrahenta, p.kraj);
@@ -284,7 +288,7 @@ TEST(CzytnikOptimaXml, PrzecinekDziesietnyWKwotach) {
         const std::string wpis = std::string("<TYP>Zakup</TYP><NUMER>FV 1,2/2024</NUMER><POZYCJE><POZYCJA>"
                                              "<STAWKA_VAT>23,00</STAWKA_VAT><NETTO_SYS>") +
                                  kwota + "</NETTO_SYS><VAT_SYS>23,00</VAT_SYS></POZYCJA></POZYCJE>";
-        const Dokument d = CzytnikOptimaXml::odczytajDokument(CzytnikOptimaXml::oczyscTekst(wpis));
+        const Dokument d = dokumentWpisu(wpis);
         EXPECT_DOUBLE_EQ(d.sumaNetto, wartosc);
         EXPECT_DOUBLE_EQ(d.netto23, wartosc);
         EXPECT_DOUBLE_EQ(d.VAT23, 23.0);
@@ -318,7 +322,7 @@ TEST(CzytnikOptimaXml, KoszykiPozycji) {
         const std::string wpis = std::string("<TYP>Zakup</TYP>") + (p.oss ? "<PODATEK_W_OSS>Tak</PODATEK_W_OSS>" : "") +
                                  "<POZYCJE><POZYCJA>" + p.pozycja +
                                  "<NETTO_SYS>10</NETTO_SYS><VAT_SYS>1</VAT_SYS></POZYCJA></POZYCJE>";
-        const Dokument d = CzytnikOptimaXml::odczytajDokument(CzytnikOptimaXml::oczyscTekst(wpis));
+        const Dokument d = dokumentWpisu(wpis);
         EXPECT_DOUBLE_EQ(d.sumaNetto, 10.0);
         const double wKoszykach = d.netto23 + d.netto22 + d.netto8 + d.netto7 + d.netto5 + d.netto3 + d.netto0 +
                                   d.nettoZW + d.nettoNP + d.nettoOBCA1;

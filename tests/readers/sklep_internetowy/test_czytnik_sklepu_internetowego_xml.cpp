@@ -144,8 +144,7 @@ TEST(CzytnikSklepuInternetowegoXml, BrakZnacznikowDajeBlad211) {
 
 TEST(CzytnikSklepuInternetowegoXml, AnulowanieINieistniejacyPlik) {
     testy::sprawdzAnulowanieIBrakPliku<CzytnikSklepuInternetowegoXml>(
-        FILTR_XML, "xml", "nie_ma.xml", "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje",
-        platforma::Kursor::czekanie);
+        FILTR_XML, "xml", "nie_ma.xml", "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje");
 }
 
 // Wrogie wejście: okno błędu budowy albo czysty (częściowy) rejestr, nigdy awaria ani zawieszenie.

@@ -368,8 +368,7 @@ TEST(CzytnikUnifirmaXml, BrakZnacznikowDajeBlad211) {
 
 TEST(CzytnikUnifirmaXml, AnulowanieINieistniejacyPlik) {
     testy::sprawdzAnulowanieIBrakPliku<CzytnikUnifirmaXml>(
-        FILTR_XML, "xml", "nie_ma.xml", "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje",
-        platforma::Kursor::czekanie);
+        FILTR_XML, "xml", "nie_ma.xml", "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje");
 }
 
 // Wrogie wejście: okno błędu budowy albo czysty (częściowy) rejestr, nigdy awaria ani zawieszenie.

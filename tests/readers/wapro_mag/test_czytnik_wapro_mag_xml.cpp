@@ -386,8 +386,7 @@ TEST(CzytnikWaproMagXml, BrakZnacznikowDajeBlad211) {
 
 TEST(CzytnikWaproMagXml, AnulowanieINieistniejacyPlik) {
     testy::sprawdzAnulowanieIBrakPliku<CzytnikWaproMagXml>(
-        FILTR_XML, "xml", "nie_ma.xml", "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje",
-        platforma::Kursor::czekanie);
+        FILTR_XML, "xml", "nie_ma.xml", "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje");
 }
 
 // Wrogie wejście: okno błędu budowy albo czysty (częściowy) rejestr, nigdy awaria ani zawieszenie.

@@ -71,8 +71,9 @@ TEST(PlikWejsciowy, ZnacznikiUstawiajaPlikWczytany) {
     EXPECT_EQ(srodowisko.op.komunikaty[0].wlasciciel, nullptr);
 }
 
-// Przebieg wczytajPlik: co zwraca, co zostaje w statusie i tekście, jakie okno widać. Brak pamięci
-// wychodzi wyjątkiem (okno pokazuje polecenie wczytania), inny wyjątek daje okno nieudanego odczytu.
+// Przebieg wczytajPlik: co zwraca, co zostaje w statusie, tekście i plikWczytany (przygotowanie ustawia go jak
+// test znaczników), jakie okno widać. Brak pamięci wychodzi wyjątkiem (okno i plikWczytany to sprawa polecenia
+// wczytania), inny wyjątek daje okno nieudanego odczytu i plik niewczytany.
 TEST(PlikWejsciowy, PrzebiegWczytaniaPlikuCzytnika) {
     enum class Przygotowanie { zgoda, odmowa, brakPamieci, innyWyjatek };
     constexpr int WYSZEDL_BRAK_PAMIECI = -1;
@@ -85,15 +86,16 @@ TEST(PlikWejsciowy, PrzebiegWczytaniaPlikuCzytnika) {
         unsigned char status;
         bool przygotowywany;
         std::string tekst;
+        bool wczytany;
         bool oknoBledu;
     };
     const Przypadek przypadki[] = {
-        {"anulowanie", false, true, Przygotowanie::zgoda, 2, 0, false, "przed", false},
-        {"brak pliku", true, false, Przygotowanie::zgoda, 1, 1, false, "", true},
-        {"przygotowany", true, true, Przygotowanie::zgoda, 0, 1, true, "a\nb!", false},
-        {"odmowa przygotowania", true, true, Przygotowanie::odmowa, 1, 1, true, "a\nb!", false},
-        {"brak pamięci", true, true, Przygotowanie::brakPamieci, WYSZEDL_BRAK_PAMIECI, 1, true, "", false},
-        {"inny wyjątek", true, true, Przygotowanie::innyWyjatek, 1, 1, true, "", true},
+        {"anulowanie", false, true, Przygotowanie::zgoda, 2, 0, false, "przed", false, false},
+        {"brak pliku", true, false, Przygotowanie::zgoda, 1, 1, false, "", false, true},
+        {"przygotowany", true, true, Przygotowanie::zgoda, 0, 1, true, "a\nb!", true, false},
+        {"odmowa przygotowania", true, true, Przygotowanie::odmowa, 1, 1, true, "a\nb!", true, false},
+        {"brak pamięci", true, true, Przygotowanie::brakPamieci, WYSZEDL_BRAK_PAMIECI, 1, true, "", true, false},
+        {"inny wyjątek", true, true, Przygotowanie::innyWyjatek, 1, 1, true, "", false, true},
     };
     for (const auto& p : przypadki) {
         testy::SrodowiskoCzytnika srodowisko;
@@ -111,6 +113,7 @@ TEST(PlikWejsciowy, PrzebiegWczytaniaPlikuCzytnika) {
         try {
             wynik = wczytajPlikCzytnika(filtrCsv(), "csv", "Nie ma pliku", status, tekst, [&](std::string& t) {
                 przygotowywany = true;
+                plikWczytany = true;
                 EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::czekanie) << p.opis;
                 t += '!';
                 if (p.przygotowanie == Przygotowanie::brakPamieci) throw std::bad_alloc();
@@ -123,6 +126,7 @@ TEST(PlikWejsciowy, PrzebiegWczytaniaPlikuCzytnika) {
         EXPECT_EQ(status, p.status) << p.opis;
         EXPECT_EQ(przygotowywany, p.przygotowywany) << p.opis;
         EXPECT_EQ(tekst, p.tekst) << p.opis;
+        EXPECT_EQ(plikWczytany, p.wczytany) << p.opis;
         EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka) << p.opis;
         ASSERT_EQ(srodowisko.op.komunikaty.size(), p.oknoBledu ? 1u : 0u) << p.opis;
         if (p.oknoBledu) {
@@ -132,6 +136,39 @@ TEST(PlikWejsciowy, PrzebiegWczytaniaPlikuCzytnika) {
             EXPECT_EQ(srodowisko.op.komunikaty[0].wlasciciel, nullptr) << p.opis;
         }
     }
+}
+
+// Plik wybrany już przez okno główne (KS-Apteka): bez okna wyboru, ścieżka z sciezkaPlikuWejsciowego, reszta
+// jak w przebiegu wczytajPlikCzytnika.
+TEST(PlikWejsciowy, WybranyPlikBezOknaWyboru) {
+    testy::SrodowiskoCzytnika srodowisko;
+    sciezkaPlikuWejsciowego = srodowisko.plik("a.xml", "a\r\nb");
+    std::string tekst;
+    EXPECT_EQ(wczytajWybranyPlik("Nie ma pliku", tekst,
+                                 [](std::string& t) {
+                                     EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::czekanie);
+                                     t += '!';
+                                     return true;
+                                 }),
+              WCZYTANO);
+    EXPECT_EQ(tekst, "a\nb!");
+    EXPECT_TRUE(srodowisko.op.komunikaty.empty());
+
+    EXPECT_EQ(wczytajWybranyPlik("Nie ma pliku", tekst,
+                                 [](std::string&) -> bool {
+                                     plikWczytany = true;
+                                     throw std::runtime_error("inny");
+                                 }),
+              BLAD_POKAZANY);
+    EXPECT_EQ(tekst, "");
+    EXPECT_FALSE(plikWczytany);
+    EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+    EXPECT_TRUE(srodowisko.op.wyboryPlikow.empty());
+    ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
+    EXPECT_EQ(srodowisko.op.komunikaty[0].tekst, "Nie ma pliku");
+    EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(srodowisko.op.komunikaty[0].flagi, BLAD_ZADANIOWY);
+    EXPECT_EQ(srodowisko.op.komunikaty[0].wlasciciel, nullptr);
 }
 
 }  // namespace
