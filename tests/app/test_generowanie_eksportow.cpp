@@ -48,6 +48,21 @@ const Format formaty[] = {
 const std::string KNTR = "KNTR - dane kontrahentów.csv";
 const std::string MZRD = "MZRD - mies. zest. rap. dobowych.csv";
 
+// Generowanie z kwotami, które nie dojdą do programu docelowego takie jak w rejestrze: dwa okna, ostrzeżenie
+// pominięć z tym tekstem (bez właściciela, "UWAGA!", ostrzeżenie zadaniowe), potem okno sukcesu.
+void sprawdzOstrzezenieISukces(const std::vector<platforma::ZapisKomunikatu>& komunikaty, const std::string& tekst) {
+    ASSERT_EQ(komunikaty.size(), 2u);
+    EXPECT_EQ(komunikaty[0].tekst, tekst);
+    EXPECT_EQ(komunikaty[0].tytul, "UWAGA!");
+    EXPECT_EQ(komunikaty[0].flagi, 0x2030u);
+    EXPECT_EQ(komunikaty[0].wlasciciel, nullptr);
+    EXPECT_EQ(komunikaty[1].tekst,
+              "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
+    EXPECT_EQ(komunikaty[1].tytul, "");
+    EXPECT_EQ(komunikaty[1].flagi, 0x2040u);
+    EXPECT_EQ(komunikaty[1].wlasciciel, oknoGlowne);
+}
+
 // Podmiot z wczytanym jednym dokumentem i ustawieniami formatu z parametru.
 class GenerowanieEksportu : public testy::SrodowiskoOknaGlownego, public ::testing::WithParamInterface<Format> {
 protected:
@@ -248,18 +263,11 @@ TEST_F(PlikiPomocniczePoKartotece, ZostajaObokPlikuWejsciowego) {
     op.komunikaty.clear();
     obsluzPolecenie(POLECENIE_GENERUJ);
     // Przejazd ze stawką NP: enova365 ma element NP tylko w dokumencie walutowym.
-    ASSERT_EQ(op.komunikaty.size(), 2u);
-    EXPECT_EQ(op.komunikaty[0].tekst,
-              "Format pliku wyjściowego nie ma miejsca na kwoty tych stawek VAT: nie trafiły do pliku, więc podział na "
-              "stawki w programie docelowym będzie inny niż w rejestrze.\r\n"
-              "   stawka NP: dokumentów 1, netto 20,00, VAT 0,00, brutto 20,00 (BOLT-2024-0003)");
-    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
-    EXPECT_EQ(op.komunikaty[0].flagi, 0x2030u);
-    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
-    EXPECT_EQ(op.komunikaty[1].tekst,
-              "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
-    EXPECT_EQ(op.komunikaty[1].tytul, "");
-    EXPECT_EQ(op.komunikaty[1].flagi, 0x2040u);
+    ASSERT_NO_FATAL_FAILURE(sprawdzOstrzezenieISukces(
+        op.komunikaty,
+        "Format pliku wyjściowego nie ma miejsca na kwoty tych stawek VAT: nie trafiły do pliku, więc podział na "
+        "stawki w programie docelowym będzie inny niż w rejestrze.\r\n"
+        "   stawka NP: dokumentów 1, netto 20,00, VAT 0,00, brutto 20,00 (BOLT-2024-0003)"));
     std::string kntr;
     ASSERT_TRUE(pliki::wczytaj(przejazdy + "\\" + KNTR, kntr));
     EXPECT_EQ(kntr.rfind("symbol;nazwa krótka;", 0), 0u);
@@ -399,45 +407,69 @@ TEST_F(GenerowanieWMiejscuWejscia, PlikPomocniczyONazwiePlikuWejsciowego) {
 
 // Kwoty, które do programu docelowego nie dojdą takie jak w rejestrze: okno pominięć po zapisanym pliku, przed
 // oknem wyniku.
-class OstrzezenieOKwotach : public testy::SrodowiskoOknaGlownego {};
+class OstrzezenieOKwotach : public testy::SrodowiskoOknaGlownego {
+protected:
+    // Plik o tej treści wczytany poleceniem w podmiocie z tym formatem wejściowym i Małą Księgowością, z tyloma
+    // dokumentami, i generowanie: okno kwot poza stawkami z tym wierszem, potem okno sukcesu. Treść pliku INI.
+    std::string generujZKwotamiPozaStawkami(const std::string& kodWejscia, const std::string& nazwa,
+                                            const std::string& tresc, std::size_t dokumentow,
+                                            const std::string& wierszKwot) {
+        zapiszPodmioty("Alfa;" + kodWejscia + ";E08;1\n");
+        start();
+        wybierzPodmiot("Alfa");
+        EXPECT_TRUE(pliki::zapisz(katalog.sciezka(nazwa), tresc));
+        op.wybierzPlik(katalog.sciezka(nazwa));
+        obsluzPolecenie(POLECENIE_WCZYTAJ);
+        EXPECT_TRUE(plikWczytany);
+        EXPECT_EQ(wczytaneDokumenty->size(), dokumentow);
+        op.komunikaty.clear();
+        obsluzPolecenie(POLECENIE_GENERUJ);
+        sprawdzOstrzezenieISukces(
+            op.komunikaty,
+            "Rejestr nie przypisał tych kwot dokumentów żadnej stawce VAT (sumy dokumentu są inne niż suma jego "
+            "stawek): w pliku nie ma ich w żadnym wierszu stawki, więc podział na stawki w programie docelowym "
+            "będzie inny niż w rejestrze.\r\n" +
+                wierszKwot);
+        std::string ini;
+        EXPECT_TRUE(pliki::wczytaj(sciezkaPlikuWyjsciowego, ini));
+        return ini;
+    }
+};
 
 // Raport Bolt wczytany poleceniem: przejazd z VAT, który nie pasuje do żadnej stawki (netto 100, VAT 16), nie ma
 // koszyka stawki; Mała Księgowość zapisuje go z kwotą bez wiersza stawki, a okno to mówi.
 TEST_F(OstrzezenieOKwotach, PrzejazdBoltZVatSpozaStawek) {
-    zapiszPodmioty("Alfa;I16;E08;1\n");
-    start();
-    wybierzPodmiot("Alfa");
-    ASSERT_TRUE(pliki::zapisz(
-        katalog.sciezka("bolt.csv"),
+    const std::string ini = generujZKwotamiPozaStawkami(
+        "I16", "bolt.csv",
         "Numer faktury;Data;Data przejazdu;Kierowca;Nazwa Firmy (Kierowca);Odbiorca;NIP odbiorcy;Adres odbiorcy;"
         "Metoda płatności;Cena netto;VAT;Cena brutto\r\n"
         "BOLT-1;15.04.2024;15.04.2024 08:12;Jan Nowak;TAXI NOWAK;Alfa;526-025-02-74;Długa 5 00-950 Warszawa;Karta;"
         "100,00;8,00;108,00\r\n"
         "BOLT-7;16.04.2024;16.04.2024 21:40;Jan Nowak;TAXI NOWAK;Alfa;526-025-02-74;Długa 5 00-950 Warszawa;Karta;"
-        "100,00;16,00;116,00\r\n"));
-    op.wybierzPlik(katalog.sciezka("bolt.csv"));
-    obsluzPolecenie(POLECENIE_WCZYTAJ);
-    ASSERT_TRUE(plikWczytany);
-    ASSERT_EQ(wczytaneDokumenty->size(), 2u);
-
-    op.komunikaty.clear();
-    obsluzPolecenie(POLECENIE_GENERUJ);
-    ASSERT_EQ(op.komunikaty.size(), 2u);
-    EXPECT_EQ(op.komunikaty[0].tekst,
-              "Rejestr nie przypisał tych kwot dokumentów żadnej stawce VAT (sumy dokumentu są inne niż suma jego "
-              "stawek): w pliku nie ma ich w żadnym wierszu stawki, więc podział na stawki w programie docelowym "
-              "będzie inny niż w rejestrze.\r\n"
-              "   kwoty bez stawki: dokumentów 1, netto 100,00, VAT 16,00, brutto 116,00 (BOLT-7)");
-    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
-    EXPECT_EQ(op.komunikaty[0].flagi, 0x2030u);
-    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
-    EXPECT_EQ(op.komunikaty[1].tekst,
-              "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
-    EXPECT_EQ(op.komunikaty[1].tytul, "");
-    std::string ini;
-    ASSERT_TRUE(pliki::wczytaj(sciezkaPlikuWyjsciowego, ini));
+        "100,00;16,00;116,00\r\n",
+        2, "   kwoty bez stawki: dokumentów 1, netto 100,00, VAT 16,00, brutto 116,00 (BOLT-7)");
     EXPECT_NE(ini.find("KWOTA=116.00\r\n"), std::string::npos);
     EXPECT_EQ(ini.find("NETTO-"), ini.rfind("NETTO-")) << "wiersz stawki tylko BOLT-1";
+}
+
+// Plik EDI++ wczytany poleceniem: faktura, której dziesięć wierszy stawki daje grosze więcej niż nagłówek (VAT
+// 23,023 przy 23,00; czytnik bierze to za zaokrąglenia), nie ma kwot poza stawkami; zakup z jedynym wierszem
+// stawki "oo" ma. Okno wymienia tylko zakup.
+TEST_F(OstrzezenieOKwotach, WierszeStawkiPonadNaglowekEdi) {
+    const std::string naglowek = "\",\"\",\"\",\"\",\"\",\"ABC\",\"ABC\",\"ABC Sp. z o.o.\",\"Kraków\",\"30-001\","
+                                 "\"ul. Długa 5\",\"6750000000\",\"\",\"\",\"Kraków\",20240105000000,20240105000000,"
+                                 "20240105000000,\"\",1,0,";
+    const std::string koniec = ",0,0,0,\"przelew\",20240119000000,0.0000,0,0,,,,,,,,,\"PLN\",1.0000,,,,,,,0,,0.0000,,"
+                               "0.0000,\"Polska\",\"\",\"\",\"\"\r\n\r\n[ZAWARTOSC]\r\n";
+    std::string epp = "[INFO]\r\n\"1.11\",0,1250,\"Subiekt GT\"\r\n\r\n[NAGLOWEK]\r\n\"FS\",1,0,1,\"1/2024\",\"\","
+                      "\"1/2024" + naglowek + "100.1000,23.0000,123.1000" + koniec;
+    for (int i = 0; i < 10; ++i) epp += "\"23\",23.0000,10.0100,2.3023,12.3123\r\n";
+    epp += "\r\n[NAGLOWEK]\r\n\"FZ\",1,0,2,\"2/2024\",\"\",\"2/2024" + naglowek + "10000.0000,0.0000,10000.0000" +
+           koniec + "\"oo\",0.0000,10000.0000,0.0000,10000.0000\r\n";
+    const std::string ini = generujZKwotamiPozaStawkami(
+        "I02", "subiekt.epp", epp, 2,
+        "   kwoty bez stawki: dokumentów 1, netto 10000,00, VAT 0,00, brutto 10000,00 (2/2024)");
+    EXPECT_NE(ini.find("NETTO-23=100.10\r\nVAT-23=23.02\r\n"), std::string::npos);
 }
 
 // Faktura w jenach z kursem o sześciu miejscach: EDI++ zapisuje kurs z czterema, a program docelowy policzy
@@ -464,17 +496,12 @@ TEST_F(OstrzezenieOKwotach, KursJenaUcietyWPlikuEdi) {
 
     op.komunikaty.clear();
     obsluzPolecenie(POLECENIE_GENERUJ);
-    ASSERT_EQ(op.komunikaty.size(), 2u);
-    EXPECT_EQ(op.komunikaty[0].tekst,
-              "Pole kursu waluty w pliku wyjściowym ma mniej miejsc po przecinku niż kurs tych dokumentów, a program "
-              "docelowy liczy kwoty w PLN z kwot w walucie i kursu z pliku: wyjdą inne niż w rejestrze.\r\n"
-              "   WDT/1: kurs 0,026543, w pliku 0,0265, brutto w PLN w programie docelowym 26500,00, w rejestrze "
-              "26543,00");
-    EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
-    EXPECT_EQ(op.komunikaty[0].flagi, 0x2030u);
-    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
-    EXPECT_EQ(op.komunikaty[1].tekst,
-              "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
+    ASSERT_NO_FATAL_FAILURE(sprawdzOstrzezenieISukces(
+        op.komunikaty,
+        "Pole kursu waluty w pliku wyjściowym ma mniej miejsc po przecinku niż kurs tych dokumentów, a program "
+        "docelowy liczy kwoty w PLN z kwot w walucie i kursu z pliku: wyjdą inne niż w rejestrze.\r\n"
+        "   WDT/1: kurs 0,026543, w pliku 0,0265, brutto w PLN w programie docelowym 26500,00, w rejestrze "
+        "26543,00"));
     std::string edi;
     ASSERT_TRUE(pliki::wczytaj(katalog.sciezka("wynik.epp"), edi));
     EXPECT_NE(edi.find("\"JPY\",0.0265,"), std::string::npos);

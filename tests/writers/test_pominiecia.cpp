@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/tekst.h"
 #include "platform/operator_skryptowy.h"
 #include "settings/c4_exp_ust_enova.h"
 #include "settings/c4_exp_ust_fakt.h"
@@ -172,9 +173,11 @@ TEST(Pominiecia, OknoWymieniaDziesiecRodzajowNaPowod) {
 }
 
 // Sumy dokumentu minus sumy koszyków, gdy różnica przekracza zaokrąglenia (grosz na koszyk z kwotą, co
-// najmniej grosz): zakup tylko z sumami (stawka, której rejestr nie zna), wiersz z VAT spoza stawek, część
-// kwot poza stawkami, koszyki większe od sum; zaokrąglenia, korekta samego VAT i NaN bez różnicy.
-TEST(KwotyPozaStawkami, RoznicaPonadZaokraglenia) {
+// najmniej grosz) i ma znak sumy: zakup tylko z sumami (stawka, której rejestr nie zna), wiersz z VAT spoza stawek,
+// część kwot poza stawkami (także w korekcie, z minusem); zaokrąglenia, korekta samego VAT, koszyki większe od sum
+// (dziesięć wierszy EDI++ po 2,3023 VAT przy VAT 23,00 w nagłówku), sumy zerowe przy kwotach w koszykach i NaN
+// bez kwot poza stawkami.
+TEST(KwotyPozaStawkami, RoznicaPonadZaokragleniaZeZnakiemSumy) {
     struct Przypadek {
         const char* opis;
         double netto23, vat23, brutto23, netto8, vat8, brutto8, nettoNP;
@@ -186,7 +189,12 @@ TEST(KwotyPozaStawkami, RoznicaPonadZaokraglenia) {
         {"same sumy (EDI++ \"oo\")", 0, 0, 0, 0, 0, 0, 0, 10000, 0, 10000, {10000, 0, 10000}},
         {"VAT bez stawki (Bolt 100/16)", 0, 0, 0, 0, 0, 0, 0, 100, 16, 116, {100, 16, 116}},
         {"część poza stawkami", 100, 23, 123, 0, 0, 0, 0, 150, 23, 173, {50, 0, 50}},
-        {"koszyk NP poza sumami", 100, 23, 123, 0, 0, 0, 7, 100, 23, 123, {-7, 0, 0}},
+        {"korekta z częścią poza stawkami", -100, -23, -123, 0, 0, 0, 0, -150, -23, -173, {-50, 0, -50}},
+        {"netto poza stawkami, VAT koszyków ponad sumę", 50, 30, 80, 0, 0, 0, 0, 100, 23, 123, {50, 0, 43}},
+        {"koszyk NP poza sumami", 100, 23, 123, 0, 0, 0, 7, 100, 23, 123, {}},
+        {"dziesięć wierszy stawki ponad nagłówek", 100.1, 23.023, 123.123, 0, 0, 0, 0, 100.1, 23, 123.1, {}},
+        {"korekta z koszykami ponad sumy", -100, -23, -123, 0, 0, 0, 0, -90, -23, -113, {}},
+        {"sumy zerowe, kwoty w koszykach", 100, 23, 123, 0, 0, 0, 0, 0, 0, 0, {}},
         {"grosz przy jednym koszyku", 100, 23, 123, 0, 0, 0, 0, 100.01, 23, 123.01, {}},
         {"dwa grosze przy jednym koszyku", 100, 23, 123, 0, 0, 0, 0, 100.02, 23, 123.02, {0.02, 0, 0.02}},
         {"dwa grosze przy dwóch koszykach", 100, 23, 123, 10, 0.8, 10.8, 0, 110, 23.82, 133.82, {}},
@@ -203,7 +211,7 @@ TEST(KwotyPozaStawkami, RoznicaPonadZaokraglenia) {
         d.netto8 = p.netto8, d.VAT8 = p.vat8, d.brutto8 = p.brutto8;
         d.nettoNP = p.nettoNP;
         d.sumaNetto = p.sumaNetto, d.sumaVAT = p.sumaVAT, d.sumaBrutto = p.sumaBrutto;
-        const KwotyPozaStawkami k = kwotyPozaStawkami(d);
+        const KwotyPozaStawkami k = policzKwotyPozaStawkami(d);
         EXPECT_NEAR(k.netto, p.oczekiwane.netto, 1e-9);
         EXPECT_NEAR(k.vat, p.oczekiwane.vat, 1e-9);
         EXPECT_NEAR(k.brutto, p.oczekiwane.brutto, 1e-9);
@@ -246,6 +254,22 @@ TEST(Pominiecia, KwotyPozaStawkamiIUcieteKursy) {
                   "stawek): w pliku nie ma ich w żadnym wierszu stawki, więc podział na stawki w programie docelowym "
                   "będzie inny niż w rejestrze.\r\n"
                   "   kwoty bez stawki: dokumentów 2, netto 10100,00, VAT 16,00, brutto 10116,00 (FZ/oo, BOLT-7)");
+
+    // Korekta z częścią poza stawkami: kwoty z minusem; koszyk z groszami więcej niż sumy: nic.
+    p.rozpocznij(2);
+    d.numerDok = "KOR/5";
+    d.netto23 = -100, d.VAT23 = -23, d.brutto23 = -123;
+    testy::sumyDokumentu(d, -150, -23, -173, 0);
+    p.kwotyPozaStawkami(d);
+    d.numerDok = "FS 1/2024";
+    d.netto23 = 100.1, d.VAT23 = 23.023, d.brutto23 = 123.123;
+    testy::sumyDokumentu(d, 100.1, 23, 123.1, 0);
+    p.kwotyPozaStawkami(d);
+    EXPECT_EQ(p.ostrzezenie(),
+              "Rejestr nie przypisał tych kwot dokumentów żadnej stawce VAT (sumy dokumentu są inne niż suma jego "
+              "stawek): w pliku nie ma ich w żadnym wierszu stawki, więc podział na stawki w programie docelowym "
+              "będzie inny niż w rejestrze.\r\n"
+              "   kwoty bez stawki: dokumentów 1, netto -50,00, VAT 0,00, brutto -50,00 (KOR/5)");
 
     p.rozpocznij(10);
     p.kursWPliku(walutowy("JPY/1", 0.026543, 1000000, 26543), 4);
@@ -307,6 +331,29 @@ protected:
         };
     }
 
+    // Każdy eksport po kolei, z oknami od nowa: generowanie się udaje, a sprawdz dostaje numer eksportu
+    // w eksporty() i treść jego pliku.
+    template <class Sprawdz>
+    void generujKazdym(Sprawdz sprawdz) {
+        const auto listaEksportow = eksporty();
+        for (std::size_t i = 0; i < listaEksportow.size(); ++i) {
+            const Eksport& e = listaEksportow[i];
+            SCOPED_TRACE(e.kod);
+            op.komunikaty.clear();
+            EXPECT_TRUE(e.generuj(e.ustawienia, nullptr));
+            sprawdz(i, plikWFolderze(e.plik));
+        }
+    }
+
+    // Jedno okno: ostrzeżenie pominięć z tym tekstem (bez właściciela, "UWAGA!", ostrzeżenie zadaniowe).
+    void sprawdzOstrzezenie(const std::string& tekst) const {
+        ASSERT_EQ(op.komunikaty.size(), 1u);
+        EXPECT_EQ(op.komunikaty[0].tekst, tekst);
+        EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+        EXPECT_EQ(op.komunikaty[0].flagi, OSTRZEZENIE_ZADANIOWE);
+        EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+    }
+
     // Faktura sprzedaży z netto 100 w każdej stawce (brutto 968).
     static Dokument wszystkieStawki(const char* numer) {
         Dokument d = testy::dokumentPrzykladowy("FVSN", numer, "20240301", "", "przelew", kontrahent);
@@ -366,26 +413,15 @@ TEST_F(PominieciaWEksportach, KorektaZZerowymBruttoTrafiaDoKazdegoPliku) {
         {{"<NET_8>113,890000</NET_8>", "<NET_23>-100,000000</NET_23>"}, {}},
         {{"cena=113.89\r\nvat=9.11\r\n", "cena=-100.00\r\nvat=-23.00\r\n", "korekta=1"}, {}},
     };
-    const auto listaEksportow = eksporty();
-    for (std::size_t i = 0; i < listaEksportow.size(); ++i) {
-        const Eksport& e = listaEksportow[i];
-        SCOPED_TRACE(e.kod);
-        op.komunikaty.clear();
-        EXPECT_TRUE(e.generuj(e.ustawienia, nullptr));
-        const std::string plik = plikWFolderze(e.plik);
+    generujKazdym([&](std::size_t i, const std::string& plik) {
         EXPECT_NE(plik.find("KOR/1"), std::string::npos);
         EXPECT_EQ(plik.find("PUSTY/1"), std::string::npos);
         for (const std::string& t : oczekiwane[i].zawiera) EXPECT_NE(plik.find(t), std::string::npos) << t;
         for (const std::string& t : oczekiwane[i].niezawiera) EXPECT_EQ(plik.find(t), std::string::npos) << t;
-        ASSERT_EQ(op.komunikaty.size(), 1u);
-        EXPECT_EQ(op.komunikaty[0].tekst,
-                  "Do pliku wyjściowego trafiło dokumentów: 1 z 2 wczytanych. Nie trafiły do niego:\r\n"
-                  "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): korekty faktur sprzedaży - "
-                  "niezafiskalizowanych (1)");
-        EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
-        EXPECT_EQ(op.komunikaty[0].flagi, OSTRZEZENIE_ZADANIOWE);
-        EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
-    }
+        sprawdzOstrzezenie("Do pliku wyjściowego trafiło dokumentów: 1 z 2 wczytanych. Nie trafiły do niego:\r\n"
+                           "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): korekty faktur sprzedaży - "
+                           "niezafiskalizowanych (1)");
+    });
 }
 
 // Korekta samego VAT (23%: netto 0,00, VAT -23,00) ma wiersz stawki w każdym pliku, także w Optimie i WAPRO,
@@ -410,16 +446,10 @@ TEST_F(PominieciaWEksportach, KorektaSamegoVatMaWierszStawkiWKazdymPliku) {
         {"<NET_23>0,000000</NET_23>", "<VAT_23>-23,000000</VAT_23>"},
         {"cena=0.00\r\nvat=-23.00\r\n"},
     };
-    const auto listaEksportow = eksporty();
-    for (std::size_t i = 0; i < listaEksportow.size(); ++i) {
-        const Eksport& e = listaEksportow[i];
-        SCOPED_TRACE(e.kod);
-        op.komunikaty.clear();
-        EXPECT_TRUE(e.generuj(e.ustawienia, nullptr));
-        const std::string plik = plikWFolderze(e.plik);
+    generujKazdym([&](std::size_t i, const std::string& plik) {
         for (const std::string& t : oczekiwane[i]) EXPECT_NE(plik.find(t), std::string::npos) << t;
         EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
-    }
+    });
 
     // Zakup: korekta samego VAT 23% (netto 0, VAT -150) w rejestrze zakupu Optimy i w WAPRO.
     Dokument zakup = testy::dokumentPrzykladowy("KFVZT", "KZ/3", "20240312", "", "przelew", kontrahent);
@@ -442,41 +472,38 @@ TEST_F(PominieciaWEksportach, KorektaSamegoVatMaWierszStawkiWKazdymPliku) {
 
 // Zakup, którego jedyny wiersz stawki miał kod spoza stawek (EDI++ "oo"), i przejazd z VAT, który nie pasuje do
 // żadnej stawki (Bolt: netto 100, VAT 16): sumy bez koszyków. Każdy plik pisze je tak jak dotąd, bez wymyślonego
-// wiersza stawki (Mała Księgowość KWOTA bez NETTO-, Fakt bez sekcji pozycji), a okno je wymienia.
+// wiersza stawki (Mała Księgowość KWOTA bez NETTO-, Fakt bez sekcji pozycji), a okno je wymienia. Faktura, której
+// koszyk ma grosze więcej niż nagłówek (EDI++: dziesięć wierszy 23% po 2,3023 VAT przy VAT 23,00), nie ma kwot
+// poza stawkami.
 TEST_F(PominieciaWEksportach, KwotyPozaStawkamiWOknieKazdegoPliku) {
     Dokument zwykla = testy::dokumentPrzykladowy("FVSN", "FS/1", "20240301", "", "przelew", kontrahent);
     zwykla.netto23 = 100, zwykla.VAT23 = 23, zwykla.brutto23 = 123;
     testy::sumyDokumentu(zwykla, 100, 23, 123, 0);
+    Dokument wiersze = testy::dokumentPrzykladowy("FVSN", "FS 1/2024", "20240301", "", "przelew", kontrahent);
+    wiersze.netto23 = 100.1, wiersze.VAT23 = 23.023, wiersze.brutto23 = 123.123;
+    testy::sumyDokumentu(wiersze, 100.1, 23, 123.1, 0);
     Dokument odwrotne = testy::dokumentPrzykladowy("FVZT", "FZ/oo", "20240302", "", "przelew", kontrahent);
     testy::sumyDokumentu(odwrotne, 10000, 0, 10000, 0);
     Dokument przejazd = testy::dokumentPrzykladowy("FVSN", "BOLT-7", "20240303", "", "przelew", kontrahent);
     testy::sumyDokumentu(przejazd, 100, 16, 116, 0);
-    *wczytaneDokumenty = {zwykla, odwrotne, przejazd};
-    const auto listaEksportow = eksporty();
-    for (const Eksport& e : listaEksportow) wlacz(e.ustawienia, {"FVSN_decyzja", "FVZT_decyzja"});
+    *wczytaneDokumenty = {zwykla, wiersze, odwrotne, przejazd};
+    for (const Eksport& e : eksporty()) wlacz(e.ustawienia, {"FVSN_decyzja", "FVZT_decyzja"});
     epp.kodyDokumentowEpp["FVZT"] = "FZ";
-    for (const Eksport& e : listaEksportow) {
-        SCOPED_TRACE(e.kod);
-        op.komunikaty.clear();
-        EXPECT_TRUE(e.generuj(e.ustawienia, nullptr));
-        const std::string plik = plikWFolderze(e.plik);
+    generujKazdym([&](std::size_t, const std::string& plik) {
         EXPECT_NE(plik.find("FZ/oo"), std::string::npos);
-        ASSERT_EQ(op.komunikaty.size(), 1u);
-        EXPECT_EQ(op.komunikaty[0].tekst,
-                  "Rejestr nie przypisał tych kwot dokumentów żadnej stawce VAT (sumy dokumentu są inne niż suma jego "
-                  "stawek): w pliku nie ma ich w żadnym wierszu stawki, więc podział na stawki w programie docelowym "
-                  "będzie inny niż w rejestrze.\r\n"
-                  "   kwoty bez stawki: dokumentów 2, netto 10100,00, VAT 16,00, brutto 10116,00 (FZ/oo, BOLT-7)");
-        EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
-        EXPECT_EQ(op.komunikaty[0].flagi, OSTRZEZENIE_ZADANIOWE);
-        EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
-    }
+        EXPECT_NE(plik.find("FS 1/2024"), std::string::npos);
+        sprawdzOstrzezenie(
+            "Rejestr nie przypisał tych kwot dokumentów żadnej stawce VAT (sumy dokumentu są inne niż suma jego "
+            "stawek): w pliku nie ma ich w żadnym wierszu stawki, więc podział na stawki w programie docelowym "
+            "będzie inny niż w rejestrze.\r\n"
+            "   kwoty bez stawki: dokumentów 2, netto 10100,00, VAT 16,00, brutto 10116,00 (FZ/oo, BOLT-7)");
+    });
     const std::string ini = plikWFolderze("Plik_wyjściowy.ini");
     EXPECT_NE(ini.find("KWOTA=10000.00\r\n"), std::string::npos);
     EXPECT_NE(ini.find("KWOTA=116.00\r\n"), std::string::npos);
-    EXPECT_EQ(ini.find("NETTO-"), ini.rfind("NETTO-")) << "jeden wiersz stawki: FS/1";
+    EXPECT_EQ(policzWystapienia(ini, "NETTO-"), 2u) << "wiersze stawki tylko FS/1 i FS 1/2024";
     const std::string imp = plikWFolderze("Plik_wyjściowy.imp");
-    EXPECT_EQ(imp.find("towar1="), imp.rfind("towar1=")) << "jedna sekcja pozycji: FS/1";
+    EXPECT_EQ(policzWystapienia(imp, "towar1="), 2u) << "sekcje pozycji tylko FS/1 i FS 1/2024";
 }
 
 // Kurs JPY i HUF z sześcioma miejscami: EDI++ niesie tylko kwoty w walucie i kurs z czterema miejscami, więc
@@ -543,21 +570,12 @@ TEST_F(PominieciaWEksportach, StawkiBezMiejscaWFormacie) {
         KWOTY_BEZ_MIEJSCA + stawka22 +
             "\r\n   stawka 7%: dokumentów 2, netto 200,00, VAT 14,00, brutto 214,00 (FS/1, FS/2)",
     };
-    const auto listaEksportow = eksporty();
-    for (std::size_t i = 0; i < listaEksportow.size(); ++i) {
-        const Eksport& e = listaEksportow[i];
-        SCOPED_TRACE(e.kod);
-        op.komunikaty.clear();
-        EXPECT_TRUE(e.generuj(e.ustawienia, nullptr));
-        if (ostrzezenia[i].empty()) {
+    generujKazdym([&](std::size_t i, const std::string&) {
+        if (ostrzezenia[i].empty())
             EXPECT_TRUE(op.komunikaty.empty());
-            continue;
-        }
-        ASSERT_EQ(op.komunikaty.size(), 1u);
-        EXPECT_EQ(op.komunikaty[0].tekst, ostrzezenia[i]);
-        EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
-        EXPECT_EQ(op.komunikaty[0].flagi, OSTRZEZENIE_ZADANIOWE);
-    }
+        else
+            sprawdzOstrzezenie(ostrzezenia[i]);
+    });
 }
 
 // Powody na rodzaj: rodzaj, na który format nie ma miejsca, rodzaj wyłączony w ustawieniach, faktura bez NIP-u
@@ -659,14 +677,10 @@ TEST_F(PominieciaWEksportach, DokumentyWZestawieniachSaWPliku) {
         op.komunikaty.clear();
         *wczytaneDokumenty = {rdf1, mmp, rdf2};
         EXPECT_TRUE(e.generuj(e.ustawienia, zapiszWynik));
-        ASSERT_EQ(op.komunikaty.size(), 1u);
-        EXPECT_EQ(op.komunikaty[0].tekst,
-                  "Do pliku wyjściowego trafiło dokumentów: 2 z 3 wczytanych (w tym ujętych w zestawieniach: 2). "
-                  "Nie trafiły do niego:\r\n"
-                  "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: MMP (1)");
-        EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
-        EXPECT_EQ(op.komunikaty[0].flagi, OSTRZEZENIE_ZADANIOWE);
-        EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+        sprawdzOstrzezenie(
+            "Do pliku wyjściowego trafiło dokumentów: 2 z 3 wczytanych (w tym ujętych w zestawieniach: 2). "
+            "Nie trafiły do niego:\r\n"
+            "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: MMP (1)");
         EXPECT_EQ(wyniki, (std::vector<std::string>{"zapisano", "zapisano"}));
     }
 

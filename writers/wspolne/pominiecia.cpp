@@ -56,7 +56,7 @@ void dopiszKwote(std::string& cel, double kwota) {
 
 }  // namespace
 
-KwotyPozaStawkami kwotyPozaStawkami(const Dokument& d) {
+KwotyPozaStawkami policzKwotyPozaStawkami(const Dokument& d) {
     KwotyPozaStawkami r{d.sumaNetto, d.sumaVAT, d.sumaBrutto};
     for (const KoszykStawki& k : koszyki::wszystkie) {
         r.netto -= d.*(k.netto);
@@ -71,13 +71,15 @@ KwotyPozaStawkami kwotyPozaStawkami(const Dokument& d) {
     for (const KoszykStawki& k : koszyki::wszystkie)
         tolerancja += rozneOdZera(d.*(k.netto)) || rozneOdZera(d.*(k.vat)) || rozneOdZera(d.*(k.brutto));
     tolerancja = std::max(tolerancja, 1LL);
-    // Kwota, która nie jest liczbą, to zero groszy: nie daje różnicy.
-    const auto ponad = [&](double roznica) {
+    // Poza stawkami jest tylko to, co suma niesie ponad koszyki: różnica ze znakiem sumy. Kwota, która nie jest
+    // liczbą, to zero groszy: nie daje ani różnicy, ani znaku sumy.
+    const auto pozaStawkami = [&](double suma, double roznica) {
         const long long grosze = kwotaWGroszach(roznica);
-        return grosze > tolerancja || grosze < -tolerancja;
+        const long long groszeSumy = kwotaWGroszach(suma);
+        const bool poza = groszeSumy > 0 ? grosze > tolerancja : groszeSumy < 0 && grosze < -tolerancja;
+        return poza ? roznica : 0.0;
     };
-    if (!ponad(r.netto) && !ponad(r.vat) && !ponad(r.brutto)) return {};
-    return r;
+    return {pozaStawkami(d.sumaNetto, r.netto), pozaStawkami(d.sumaVAT, r.vat), pozaStawkami(d.sumaBrutto, r.brutto)};
 }
 
 bool dokumentBezKwot(const Dokument& d) {
@@ -169,7 +171,7 @@ void Pominiecia::Utracone::dodaj(const std::string& numer, double n, double v, d
 }
 
 void Pominiecia::kwotyPozaStawkami(const Dokument& d) {
-    const KwotyPozaStawkami k = ::kwotyPozaStawkami(d);
+    const KwotyPozaStawkami k = policzKwotyPozaStawkami(d);
     if (k.sa()) pozaStawkami.dodaj(d.numerDok, k.netto, k.vat, k.brutto);
 }
 

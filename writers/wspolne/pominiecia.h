@@ -43,14 +43,16 @@ bool dokumentBezKwot(const Dokument& d);
 // Żadna kwota nie jest mniejsza ani większa od zera (kwota, która nie jest liczbą, liczy się jak zero).
 bool bezKwotRoznychOdZera(const Dokument& d);
 
-// Kwoty dokumentu, których rejestr nie przypisał żadnemu koszykowi stawek: sumy (netto, VAT, brutto w PLN)
-// minus sumy koszyków. Zaokrąglenia się nie liczą: wszystkie trzy są zerami, gdy żadna różnica nie przekracza
-// grosza na każdy koszyk z kwotą (co najmniej grosza), bo czytnik zaokrągla sumę i każdy koszyk osobno.
+// Kwoty dokumentu, których rejestr nie przypisał żadnemu koszykowi stawek: dla netto, VAT i brutto w PLN suma
+// dokumentu minus suma koszyków, gdy suma niesie kwotę, której koszyki nie mają. Różnica liczy się tylko wtedy,
+// gdy przekracza zaokrąglenia (grosz na każdy koszyk z kwotą, co najmniej grosz: czytnik zaokrągla sumę i każdy
+// koszyk osobno) i ma znak sumy; przy sumie zerowej nigdy (koszyki większe od sumy nie zostawiają nic poza
+// stawkami). Różnica, która się nie liczy, jest zerem.
 struct KwotyPozaStawkami {
     double netto = 0.0, vat = 0.0, brutto = 0.0;
     bool sa() const { return netto != 0.0 || vat != 0.0 || brutto != 0.0; }
 };
-KwotyPozaStawkami kwotyPozaStawkami(const Dokument& d);
+KwotyPozaStawkami policzKwotyPozaStawkami(const Dokument& d);
 
 class Pominiecia {
 public:
@@ -66,7 +68,7 @@ public:
     void dokumentPominiety(const std::string& rodzaj, PowodPominiecia powod);
     // Dokument w pliku; koszykiBezMiejsca: bity koszyków, których format dla niego nie ma.
     void kwotyBezMiejsca(const Dokument& d, std::uint16_t koszykiBezMiejsca);
-    // Dokument w pliku: jego kwoty poza koszykami stawek (kwotyPozaStawkami), gdy są.
+    // Dokument w pliku: jego kwoty poza koszykami stawek (policzKwotyPozaStawkami), gdy są.
     void kwotyPozaStawkami(const Dokument& d);
     // Dokument w pliku, którego kwoty PLN program docelowy liczy z kwot w walucie i kursu zapisanego z tyloma
     // miejscami: kurs, który się w nich nie mieści, gdy brutto w walucie razy kurs z pliku daje inną kwotę
