@@ -89,8 +89,6 @@ namespace {
 
 constexpr std::size_t NAJKROTSZY_NIP_FVSF = 10;  // "dłuższy niż 9 znaków"
 
-bool wlaczony(const std::string& przelacznik) { return rowneKody(przelacznik, "1"); }
-
 constexpr unsigned POLE_SYMBOLU_WIERSZA = 2;
 
 // Pole n (od 0) wiersza rozdzielanego ';' zastąpione tekstem (';' tekstu jako ','); brakujące pola przed nim
@@ -267,7 +265,9 @@ const ListaDokumentow& PrzygotowanieEksportu::wczytane() const {
     return wczytaneDokumenty ? *wczytaneDokumenty : pusta;
 }
 
-bool PrzygotowanieEksportu::przelacznik(std::string_view rodzaj) const { return wlaczony(ustawienia.decyzja(rodzaj)); }
+bool PrzygotowanieEksportu::przelacznik(std::string_view rodzaj) const {
+    return przelacznikWlaczony(ustawienia.decyzja(rodzaj));
+}
 
 ListaWyboru* PrzygotowanieEksportu::lista(int numer) {
     if (numer < 0 || static_cast<std::size_t>(numer) >= wybraneDokumenty.size()) return nullptr;
@@ -288,7 +288,7 @@ void PrzygotowanieEksportu::otworzPlikWyjsciowy() {
 }
 
 bool PrzygotowanieEksportu::przechodziRegulaNIP(const Dokument& d) const {
-    return !wlaczony(ustawienia.FVSF_tylkoNIP) || d.NIP.size() >= NAJKROTSZY_NIP_FVSF;
+    return !przelacznikWlaczony(ustawienia.FVSF_tylkoNIP) || d.NIP.size() >= NAJKROTSZY_NIP_FVSF;
 }
 
 PrzygotowanieEksportu::RegulyRodzaju PrzygotowanieEksportu::policzReguly(const std::string& rodzaj) const {
@@ -526,8 +526,8 @@ void PrzygotowanieEksportu::ponumerujKontrahentow() {
 }
 
 void PrzygotowanieEksportu::zapiszPlikiPomocnicze() {
-    if (wlaczony(ustawienia.eksportujKNTR)) zapiszPlikKNTR(folderWyjsciowy, mapaKontrahentow);
-    if (wlaczony(ustawienia.eksportujMZRD)) zapiszPlikMZRD(folderWyjsciowy, wczytane(), wariant.formaMZRD);
+    if (przelacznikWlaczony(ustawienia.eksportujKNTR)) zapiszPlikKNTR(folderWyjsciowy, mapaKontrahentow);
+    if (przelacznikWlaczony(ustawienia.eksportujMZRD)) zapiszPlikMZRD(folderWyjsciowy, wczytane(), wariant.formaMZRD);
 }
 
 void PrzygotowanieEksportu::wybierzDokumenty() {
