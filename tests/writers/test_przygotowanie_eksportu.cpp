@@ -495,11 +495,57 @@ TEST_F(Przygotowanie, KrokiPojedynczychEksportowNaKopiach) {
     EXPECT_EQ(dane.wybraneDokumenty[0][1].dataSprzedazy, "20240401");
 }
 
+// Jedno wejście dla każdego eksportu: kroki, którymi eksporty się różnią, włącza wariant; rejestr zostaje bez zmian.
+TEST_F(Przygotowanie, KrokiWariantuWJednymWejsciu) {
+    Dokument d = dokument("FVSN", "K", "S", 1);
+    d.nazwaKrotka = "A,B";
+    d.kodyZLN = " PESEL85010112345";
+    d.krajKontrahenta = "PL";
+    d.dataWystawienia = "20240405";
+    *wczytaneDokumenty = {d};
+    const std::string przed = odcisk(*wczytaneDokumenty);
+    ustawienia.eksportujKNTR = "1";
+    struct Przypadek {
+        const char* opis;
+        void (*ustaw)(WariantEksportu&);
+        const char* wpis;  // nazwa krótka|NIP|data sprzedaży wpisu
+        std::size_t wierszyKontrahentow;
+        bool plikKNTR;
+    };
+    const Przypadek przypadki[] = {
+        {"zwykłe kroki", [](WariantEksportu&) {}, "A,B||", 2, true},
+        {"bez przecinków", [](WariantEksportu& w) { w.bezPrzecinkowWKontrahentach = true; }, "AB||", 2, true},
+        {"NIP z PESEL", [](WariantEksportu& w) { w.nipZPESEL = true; }, "A,B|85010112345|", 2, true},
+        {"bez wierszy kontrahentów", [](WariantEksportu& w) { w.wierszeKontrahentow = false; }, "A,B||", 0, true},
+        {"pliki pomocnicze w eksporcie", [](WariantEksportu& w) { w.plikiPomocniczeWPrzygotowaniu = false; },
+         "A,B||", 2, false},
+        {"data sprzedaży listy 0", [](WariantEksportu& w) { w.listaDatySprzedazy = 0; }, "A,B||20240405", 2, true},
+        {"data sprzedaży listy spoza wariantu", [](WariantEksportu& w) { w.listaDatySprzedazy = 3; }, "A,B||", 2,
+         true},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        testy::KatalogTymczasowy folder;
+        sciezkaPlikuWejsciowego = folder.folder() + "\\raport.csv";
+        WariantEksportu w = wariantZNumeracja(NumeracjaKontrahentow::brak);
+        p.ustaw(w);
+        PrzygotowanieEksportu dane(ustawienia, w);
+        dane.przygotujDaneEksportu();
+        ASSERT_EQ(dane.wybraneDokumenty[0].size(), 1u);
+        const Dokument& wpis = dane.wybraneDokumenty[0][0];
+        EXPECT_EQ(wpis.nazwaKrotka + "|" + wpis.NIP + "|" + wpis.dataSprzedazy, p.wpis);
+        EXPECT_EQ(dane.mapaKontrahentow.size(), p.wierszyKontrahentow);
+        EXPECT_EQ(pliki::istnieje(folder.sciezka("KNTR - dane kontrahentów.csv")), p.plikKNTR);
+        EXPECT_TRUE(dane.zakonczZapis());
+        EXPECT_EQ(odcisk(*wczytaneDokumenty), przed);
+    }
+}
+
 TEST_F(Przygotowanie, PlikUtf8WierszeKontrahentowPoPlikachPomocniczych) {
     wlacz(ustawienia, {"FVZT_decyzja", "eksportujKNTR"});
     WariantEksportu w;
     w.rozszerzenie = ".xml";
-    w.stronaKodowa = StronaKodowa::utf8;
+    w.stronaWierszyKontrahentow = StronaKodowa::utf8;
     w.rodzaje = rodzajeKrajowe;
     w.numeracja = NumeracjaKontrahentow::wedlugDanychOdJedynki;
     w.smrdf = {"SMRDF nr", tekstyDetaliczne, 0};

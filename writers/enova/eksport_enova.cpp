@@ -269,9 +269,9 @@ const WariantEksportu EksportENOVA::wariant = {
     .przedrostek = "",
     .rozszerzenie = ".xml",
     .miejscaDziesietne = 2,
-    // Wiersze kontrahentów przechodzą na UTF-8 w samym eksporcie, bez strat (przygotowanie zamienia
-    // je tylko w przygotujDaneEksportu, którego ten eksport nie woła).
-    .stronaKodowa = StronaKodowa::utf8,
+    // Wiersze kontrahentów zostają w Windows-1250: eksport przekłada pola na UTF-8 przy zapisie (bez strat),
+    // a kraj i teksty okien czyta z Windows-1250.
+    .stronaWierszyKontrahentow = StronaKodowa::cp1250,
     .liczbaList = 2,
     .rodzaje = rodzajeENOVA,
     .kontrahenci = KontrahenciDokumentow::przyjetych,
@@ -292,12 +292,7 @@ const WariantEksportu EksportENOVA::wariant = {
 
 EksportENOVA::EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia) : dane(ustawienia, wariant) {
     wypelnijKodyKrajowENOVA();
-    dane.ustalSciezkeWyjsciowa();
-    dane.otworzPlikWyjsciowy();
-    dane.zbierzKontrahentow();
-    dane.dodajWierszDetaliczny();
-    dane.ponumerujKontrahentow();
-    dane.zapiszPlikiPomocnicze();  // KNTR w Windows-1250
+    dane.przygotujDaneEksportu();
 
     // Elementy w porządku bajtów wpisów w UTF-8; równe wpisy (te same dane i numer) dają jeden element.
     // Drugi człon pary rozróżnia wpisy, które w UTF-8 wyglądają tak samo, a mają różne numery.
@@ -307,9 +302,6 @@ EksportENOVA::EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia) : dane(ustawienia
         std::string wpisUtf8 = cp1250NaUtf8(wpis);
         wpisy.emplace(std::move(wpisUtf8), std::move(wpis));
     }
-
-    dane.wybierzDokumenty();
-    dane.dodajDokumentyZbiorcze();
 
     StrumienWyjsciowy& plik = dane.plik;
     plik << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << koniecWiersza;

@@ -209,17 +209,23 @@ const WariantEksportu EksportInsertEPP::wariant = {
     .przedrostek = "",
     .rozszerzenie = ".epp",
     .miejscaDziesietne = 4,
+    // Przecinki znikają z kopii przygotowania, nie z wczytanych dokumentów.
+    .bezPrzecinkowWKontrahentach = true,
     .liczbaList = 2,
     .rodzaje = rodzajeKrajoweIWalutowe,
     .kontrahenci = KontrahenciDokumentow::przyjetych,
     .detalicznyDlaRDF = false,
+    // Sekcję KONTRAHENCI i KNTR składa eksport z wierszy swoich dokumentów; MZRD i KNTR pisze po treści.
+    .wierszeKontrahentow = false,
     .minimalnaDlugoscWierszaBazy = DLUGOSC_WIERSZA_BAZY + 1,
     .numeracja = NumeracjaKontrahentow::brak,
+    .plikiPomocniczeWPrzygotowaniu = false,
     .formaMZRD = FormaMZRD::kwot21,
     .smrdf = {.numer = "SMRDF", .teksty = tekstyKontrahentaPuste, .lista = LISTA_KRAJOWA},
     .mzkrfofvs = {.numer = "MZKRFoFVS", .teksty = tekstyKontrahentaPuste, .lista = LISTA_KRAJOWA},
     .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wybraneFVSFiKFVSF,
     .jpkWZestawieniach = true,
+    .listaDatySprzedazy = LISTA_KRAJOWA,
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
     .koszykiBezMiejsca = koszykiBezMiejscaEpp,
     .kwotyPLNZKursu = [](const Dokument& d, std::size_t lista) {
@@ -230,12 +236,7 @@ const WariantEksportu EksportInsertEPP::wariant = {
 
 EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     : dane(ustawienia_, wariant), ustawienia(ustawienia_) {
-    // Przecinki znikają z kopii przygotowania, nie z wczytanych dokumentów.
-    dane.usunPrzecinkiZDanychKontrahentow();
-    dane.wybierzDokumenty();
-    dane.dodajDokumentyZbiorcze();
-    dane.uzupelnijDateSprzedazy(LISTA_KRAJOWA);
-    dane.zastosujOznaczeniaJpkV7();
+    dane.przygotujDaneEksportu();
     // Zwykła długość wiersza każdej sekcji zamykającej razy liczba dokumentów.
     const std::size_t dokumentow = dokumentyKrajowe().size() + dokumentyWalutowe().size();
     wierszeDatZakonczenia.zarezerwuj(dokumentow * 48);
@@ -244,8 +245,6 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     wierszeZnacznikowJpk.zarezerwuj(dokumentow * 96);
     licznikDokumentowZakupu = 0;
     fvsfBezFP = zawieraKodJpk(ustawienia.FVSF_JPKV7, "-FP");
-    dane.ustalSciezkeWyjsciowa();
-    dane.otworzPlikWyjsciowy();
     StrumienWyjsciowy& plik = dane.plik;
 
     zapiszNaglowekInfoInsertEPP(plik);

@@ -394,7 +394,8 @@ const WariantEksportu EksportOptima::wariant = {
     .miejscaDziesietne = 2,
     // Plik jest w UTF-8, ale wiersze kontrahentów zostają w Windows-1250: kod kraju liczy się z nich,
     // a pola przechodzą na UTF-8 bez strat dopiero przy zapisie.
-    .stronaKodowa = StronaKodowa::cp1250,
+    .stronaWierszyKontrahentow = StronaKodowa::cp1250,
+    .nipZPESEL = true,
     .liczbaList = 4,
     .rodzaje = rodzajeNaListach,
     .kontrahenci = KontrahenciDokumentow::wszystkichPozaFVSF,
@@ -421,15 +422,7 @@ EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawie
     bazaDocelowaUtf8 = cp1250NaUtf8(ustawienia.bazaDocelowa);
     formyPlatnosciZPliku = ustawienia.wyborFORMYPLATNOSCI == "1";
 
-    dane.ustalSciezkeWyjsciowa();
-    dane.otworzPlikWyjsciowy();
-    dane.uzupelnijNIPZPESEL();
-    dane.zbierzKontrahentow();
-    dane.dodajWierszDetaliczny();
-    dane.zapiszPlikiPomocnicze();
-    dane.wybierzDokumenty();
-    dane.dodajDokumentyZbiorcze();
-    dane.zastosujOznaczeniaJpkV7();
+    dane.przygotujDaneEksportu();
 
     StrumienWyjsciowy& plik = dane.plik;
     plik << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << koniecWiersza;

@@ -67,7 +67,7 @@ WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::st
         .przedrostek = przedrostek,
         .rozszerzenie = rozszerzenie,
         .miejscaDziesietne = 2,
-        .stronaKodowa = StronaKodowa::cp1250,
+        .stronaWierszyKontrahentow = StronaKodowa::cp1250,
         .liczbaList = 1,
         .rodzaje = rodzajeKrajowe,
         .kontrahenci = KontrahenciDokumentow::przyjetych,
@@ -249,15 +249,21 @@ void PrzygotowanieEksportu::przywrocWczytane() {
 void PrzygotowanieEksportu::przygotujDaneEksportu() {
     ustalSciezkeWyjsciowa();
     otworzPlikWyjsciowy();
-    zbierzKontrahentow();
-    dodajWierszDetaliczny();
-    ponumerujKontrahentow();
-    zapiszPlikiPomocnicze();
-    if (wariant.stronaKodowa == StronaKodowa::utf8) przekodujWierszeKontrahentowNaUtf8();
+    if (wariant.bezPrzecinkowWKontrahentach) usunPrzecinkiZDanychKontrahentow();
+    if (wariant.nipZPESEL) uzupelnijNIPZPESEL();
+    if (wariant.wierszeKontrahentow) {
+        zbierzKontrahentow();
+        dodajWierszDetaliczny();
+        ponumerujKontrahentow();
+    }
+    if (wariant.plikiPomocniczeWPrzygotowaniu) zapiszPlikiPomocnicze();
+    if (wariant.wierszeKontrahentow && wariant.stronaWierszyKontrahentow == StronaKodowa::utf8)
+        przekodujWierszeKontrahentowNaUtf8();
     wybierzDokumenty();
     dodajDokumentyZbiorcze();
+    if (wariant.listaDatySprzedazy >= 0) uzupelnijDateSprzedazy(wariant.listaDatySprzedazy);
     zastosujOznaczeniaJpkV7();
-    if (wariant.zbiorKontrahentow) zbierzRozneKontrahenty();
+    if (wariant.wierszeKontrahentow && wariant.zbiorKontrahentow) zbierzRozneKontrahenty();
 }
 
 const ListaDokumentow& PrzygotowanieEksportu::wczytane() const {
@@ -644,6 +650,7 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
 }
 
 void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
+    if (wariant.rodzajeJpk.empty()) return;
     std::size_t wszystkich = 0;
     for (const ListaWyboru& l : wybraneDokumenty) wszystkich += l.size();
     pierwotneOznaczenia.reserve(wszystkich);

@@ -1,6 +1,6 @@
 // Przygotowanie danych eksportu, wspólne dla wszystkich formatów wyjściowych: ścieżka i plik wyjściowy,
 // wiersze kontrahentów, pliki pomocnicze, wybór dokumentów do list eksportu, dokumenty zbiorcze
-// i oznaczenia JPK_V7. Eksport wywołuje całość (przygotujDaneEksportu) albo kroki we własnej kolejności.
+// i oznaczenia JPK_V7. Eksport wywołuje całość (przygotujDaneEksportu); czym się różni, mówi jego wariant.
 // Listy wyboru wskazują wczytane dokumenty; dokument, który przygotowanie zmienia, staje się własną kopią
 // listy, a oznaczenia JPK_V7 dostaje w miejscu na czas zapisu (zakonczZapis i zniszczenie przygotowania
 // przywracają pierwotne). Po zakończeniu wczytane dokumenty, baza kontrahentów i ustawienia są nietknięte.
@@ -85,12 +85,12 @@ public:
     PrzygotowanieEksportu(const PrzygotowanieEksportu&) = delete;
     PrzygotowanieEksportu& operator=(const PrzygotowanieEksportu&) = delete;
 
-    // Kolejność: ścieżka, plik, kontrahenci, wiersz detaliczny, numery kontrahentów (gdy wariant je nadaje),
-    // KNTR i MZRD, wiersze kontrahentów w UTF-8 (plik UTF-8), wybór, zestawienia, JPK_V7, zbiór różnych
-    // kontrahentów (gdy wariant go chce).
+    // Kolejność: ścieżka, plik, kroki na kopiach wczytanych (gdy wariant ich chce), kontrahenci, wiersz
+    // detaliczny, numery kontrahentów (gdy wariant je nadaje), KNTR i MZRD, wiersze kontrahentów w UTF-8, wybór,
+    // zestawienia, data sprzedaży, JPK_V7, zbiór różnych kontrahentów; kroki spoza wariantu pomija.
     void przygotujDaneEksportu();
 
-    // Kroki.
+    // Kroki: eksporty wchodzą tylko przez przygotujDaneEksportu, testy wołają je też pojedynczo.
     // sciezkaPlikuWyjsciowego z folderu wejścia (folderWyjsciowy), pola nazwy i rozszerzenia; opróżnia
     // niezapisanePlikiPomocnicze poprzedniego generowania.
     void ustalSciezkeWyjsciowa();
