@@ -229,23 +229,6 @@ std::string_view ulicaZNumeramiGdySa(std::string& cel, std::string_view ulica, s
 PrzygotowanieEksportu::PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia_, const WariantEksportu& wariant_)
     : wybraneDokumenty(wariant_.liczbaList), ustawienia(ustawienia_), wariant(wariant_) {}
 
-PrzygotowanieEksportu::~PrzygotowanieEksportu() { przywrocWczytane(); }
-
-bool PrzygotowanieEksportu::zakonczZapis() {
-    const bool zapisano = plik.zamknij();
-    przywrocWczytane();
-    return zapisano;
-}
-
-void PrzygotowanieEksportu::przywrocWczytane() {
-    // Od końca: gdyby jeden tekst zmieniono dwa razy, wraca najpierwotniejsza wartość.
-    for (auto it = pierwotneOznaczenia.rbegin(); it != pierwotneOznaczenia.rend(); ++it)
-        *it->first = pierwotneKody[it->second];
-    pierwotneOznaczenia.clear();
-    pierwotneKody.clear();
-    for (auto& [rodzaj, r] : regulyRodzajow) r.oznaczenia = {};  // numery pierwotnych już nieważne
-}
-
 void PrzygotowanieEksportu::przygotujDaneEksportu() {
     ustalSciezkeWyjsciowa();
     otworzPlikWyjsciowy();
@@ -537,12 +520,10 @@ void PrzygotowanieEksportu::zapiszPlikiPomocnicze() {
 }
 
 void PrzygotowanieEksportu::wybierzDokumenty() {
-    przywrocWczytane();
     wybraneDokumenty.clear();
     wybraneDokumenty.resize(wariant.liczbaList);
-    pominiecia.rozpocznij(wczytaneDokumenty ? wczytaneDokumenty->size() : 0);
-    if (!wczytaneDokumenty) return;
-    ListaDokumentow& dokumenty = *wczytaneDokumenty;
+    const ListaDokumentow& dokumenty = wczytane();
+    pominiecia.rozpocznij(dokumenty.size());
     // Numery list i RDF policzone raz: drugi przebieg nie czyta już dokumentów, które tylko wskazuje.
     struct Wybor {
         int lista;
@@ -551,15 +532,15 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     std::vector<Wybor> wybory(dokumenty.size());
     std::vector<std::size_t> licznosci(wybraneDokumenty.size() + 1, 0);
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-        const Dokument& wersja = wersjaDokumentu(dokumenty[i]);
-        const int numer = listaWyboru(wersja);
+        const Dokument& d = wersjaDokumentu(dokumenty[i]);
+        const int numer = listaWyboru(d);
         // Rodzaj czytany tylko u wybranego: listaWyboru już go wtedy sprawdzała (linia w pamięci podręcznej).
-        wybory[i] = {numer, numer >= 0 && rowneKody(wersja.typDok, "RDF")};
+        wybory[i] = {numer, numer >= 0 && rowneKody(d.typDok, "RDF")};
         if (lista(wybory[i].lista)) {
             ++licznosci[static_cast<std::size_t>(wybory[i].lista)];
-            sprawdzKwoty(wersja, wybory[i].lista);
+            sprawdzKwoty(d, wybory[i].lista);
         } else {
-            pominiecia.dokumentPominiety(wersja.typDok, powodPominiecia(wersja));
+            pominiecia.dokumentPominiety(d.typDok, powodPominiecia(d));
         }
     }
     for (std::size_t i = 0; i < wybraneDokumenty.size(); ++i)
@@ -567,7 +548,7 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
         ListaWyboru* cel = lista(wybory[i].lista);
         if (!cel) continue;
-        Dokument& d = dokumenty[i];
+        const Dokument& d = dokumenty[i];
         const bool detaliczny = wariant.detalicznyDlaRDF && wybory[i].rdf;
         if (const Dokument& wersja = wersjaDokumentu(d); &wersja != &d) {
             Dokument& kopia = cel->dodajWlasny(wersja);
@@ -642,7 +623,7 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
     if (mzkrfofvs) {
         if (!mzkrfofvsZWczytanych)
             if (const ListaWyboru* zrodlo = lista(wariant.mzkrfofvs.lista))
-                for (const Dokument& d : *zrodlo)
+                for (const auto& [d, kody] : *zrodlo)
                     if (czyFVSF(d.typDok) && przechodziRegulaNIP(d)) faktury.dodaj(d);
         faktury.polacz();
         dolaczZestawienie(zestawienieMZKRFoFVS, "MZKRFoFVS", wariant.mzkrfofvs);
@@ -651,30 +632,19 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
 
 void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
     if (wariant.rodzajeJpk.empty()) return;
-    std::size_t wszystkich = 0;
-    for (const ListaWyboru& l : wybraneDokumenty) wszystkich += l.size();
-    pierwotneOznaczenia.reserve(wszystkich);
     for (ListaWyboru& l : wybraneDokumenty) {
         for (std::size_t i = 0; i < l.size(); ++i) {
-            const Dokument& d = l[i];
+            const auto [d, kody] = l[i];
             RegulyRodzaju& r = reguly(d.typDok);
             if (!r.zetonyJpk) continue;  // rodzaj bez oznaczeń albo pusta lista żetonów: nic się nie zmienia
-            OznaczeniaRodzaju& o = r.oznaczenia(d.kodyJPKV7, [&](const std::string& kody) {
-                OznaczeniaRodzaju wynik{kody};
-                zastosujOznaczeniaJpk(*r.zetonyJpk, wynik.wynikowe);
-                return wynik;
+            // Wpis dostaje oznaczenia bez kopii dokumentu; wskazany dokument zostaje, jak był.
+            const std::string* nadane = r.oznaczenia(kody, [&](const std::string& pierwotne) -> const std::string* {
+                std::string wynik = pierwotne;
+                zastosujOznaczeniaJpk(*r.zetonyJpk, wynik);
+                if (wynik == pierwotne) return nullptr;
+                return &*nadaneOznaczenia.insert(std::move(wynik)).first;
             });
-            if (o.wynikowe == d.kodyJPKV7) continue;
-            // Wczytany dokument dostaje oznaczenia w miejscu (bez kopii całego dokumentu); pierwotne wracają
-            // po zapisie. Nic poza listami nie czyta oznaczeń wczytanych dokumentów w trakcie generowania.
-            if (!l.czyWlasny(i)) {
-                if (o.numerPierwotnych == BRAK_PIERWOTNYCH) {
-                    o.numerPierwotnych = pierwotneKody.size();
-                    pierwotneKody.push_back(d.kodyJPKV7);
-                }
-                pierwotneOznaczenia.emplace_back(&l.wskazany(i).kodyJPKV7, o.numerPierwotnych);
-            }
-            l.wskazany(i).kodyJPKV7 = o.wynikowe;
+            if (nadane) l.ustawKodyJpk(i, *nadane);
         }
     }
 }
@@ -736,7 +706,7 @@ void PrzygotowanieEksportu::uzupelnijDateSprzedazy(int numerListy) {
     ListaWyboru* l = lista(numerListy);
     if (!l) return;
     for (std::size_t i = 0; i < l->size(); ++i) {
-        if (!(*l)[i].dataSprzedazy.empty()) continue;
+        if (!(*l)[i].d.dataSprzedazy.empty()) continue;
         Dokument& d = l->doZmiany(i);
         d.dataSprzedazy = d.dataWystawienia;
     }

@@ -1,9 +1,10 @@
 // Przygotowanie danych eksportu, wspólne dla wszystkich formatów wyjściowych: ścieżka i plik wyjściowy,
 // wiersze kontrahentów, pliki pomocnicze, wybór dokumentów do list eksportu, dokumenty zbiorcze
 // i oznaczenia JPK_V7. Eksport wywołuje całość (przygotujDaneEksportu); czym się różni, mówi jego wariant.
-// Listy wyboru wskazują wczytane dokumenty; dokument, który przygotowanie zmienia, staje się własną kopią
-// listy, a oznaczenia JPK_V7 dostaje w miejscu na czas zapisu (zakonczZapis i zniszczenie przygotowania
-// przywracają pierwotne). Po zakończeniu wczytane dokumenty, baza kontrahentów i ustawienia są nietknięte.
+// Wczytany rejestr jest tylko do odczytu: listy wyboru go wskazują, dokument zmieniany przed wyborem dla
+// wszystkich przebiegów (przecinki, NIP z PESEL) staje się kopią przygotowania (wersjaDokumentu), zmieniany
+// na liście własną kopią listy, a oznaczenia JPK_V7 dostaje wpis listy. Nic nie trzeba przywracać: wczytane
+// dokumenty, baza kontrahentów i ustawienia są nietknięte w trakcie eksportu i po nim.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -81,7 +83,6 @@ private:
 class PrzygotowanieEksportu {
 public:
     PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia, const WariantEksportu& wariant);
-    ~PrzygotowanieEksportu();
     PrzygotowanieEksportu(const PrzygotowanieEksportu&) = delete;
     PrzygotowanieEksportu& operator=(const PrzygotowanieEksportu&) = delete;
 
@@ -103,7 +104,7 @@ public:
     // bez miejsca w formacie, kwoty poza stawkami i ucięte kursy do pominiecia (od nowa).
     void wybierzDokumenty();
     void dodajDokumentyZbiorcze();  // SMRDF, potem MZKRFoFVS; każde, gdy ma kwotę
-    void zastosujOznaczeniaJpkV7(); // żetony <K>_JPKV7 na dokumentach list (wczytanym na czas zapisu)
+    void zastosujOznaczeniaJpkV7(); // żetony <K>_JPKV7 na wpisach list (oznaczenia wpisu)
     void przekodujWierszeKontrahentowNaUtf8();  // wiersze mapy w UTF-8, klucze bez zmian
     void zbierzRozneKontrahenty();  // zbiorKontrahentow z wierszy mapy (po numeracji)
 
@@ -113,9 +114,8 @@ public:
     void uzupelnijNIPZPESEL();                // Optima: pusty NIP z oznaczenia PESEL (kraj PL lub nieznany)
     void uzupelnijDateSprzedazy(int numerListy);  // pusta data sprzedaży = data wystawienia (kopia dokumentu)
 
-    // Zamyka plik wyjściowy i przywraca wczytanym dokumentom oznaczenia JPK_V7; true, gdy plik został
-    // utworzony i zapisany w całości.
-    bool zakonczZapis();
+    // Zamyka plik wyjściowy; true, gdy plik został utworzony i zapisany w całości.
+    bool zakonczZapis() { return plik.zamknij(); }
 
     // Wczytany dokument, jak widzą go kontrahenci, wybór i zestawienia: kopia, gdy przygotowanie ją
     // zmieniło (usunPrzecinkiZDanychKontrahentow, uzupelnijNIPZPESEL), inaczej on sam. Wczytane dokumenty
@@ -162,11 +162,6 @@ public:
     const WariantEksportu& wariant;
 
 private:
-    // Oznaczenia JPK_V7 po żetonach rodzaju; numer oznaczeń wczytanych w pierwotneKody, gdy już tam są.
-    struct OznaczeniaRodzaju {
-        std::string wynikowe;
-        std::size_t numerPierwotnych = BRAK_PIERWOTNYCH;
-    };
     // Reguły jednego rodzaju dokumentu, policzone przy pierwszym dokumencie tego rodzaju: rodzajów jest kilka,
     // dokumentów setki tysięcy, a każda reguła szuka rodzaju w wariancie i ustawieniach.
     struct RegulyRodzaju {
@@ -177,8 +172,9 @@ private:
         bool rdf = false;
         bool rozpoznany = false;        // rodzaj rozpoznany (jak w podsumowaniu wczytania)
         const std::string* zetonyJpk = nullptr;  // żetony JPK_V7 rodzaju z wariantu, nullptr: żadne
-        // Oznaczenia po żetonach pod oznaczeniami wczytanymi: kolejne dokumenty rodzaju mają zwykle te same.
-        PamiecOstatniego<OznaczeniaRodzaju> oznaczenia;
+        // Oznaczenia po żetonach (tekst z nadaneOznaczenia; nullptr: bez zmiany) pod oznaczeniami wpisu:
+        // kolejne dokumenty rodzaju mają zwykle te same.
+        PamiecOstatniego<const std::string*> oznaczenia;
     };
     // Reguły rodzaju; szybka droga (rodzaj wśród ostatnio użytych) w miejscu wywołania, bez zapisu rejestrów
     // wolnej drogi, która szuka w tablicy albo liczy reguły.
@@ -208,15 +204,11 @@ private:
     // bez miejsca w formacie (wariant.koszykiBezMiejsca), kwoty poza koszykami i kurs, z którego program policzy
     // inne kwoty PLN (wariant.kwotyPLNZKursu).
     void sprawdzKwoty(const Dokument& d, int numerListy);
-    void przywrocWczytane();
 
-    // Oznaczenia JPK_V7 wczytanych dokumentów zmienione w miejscu: tekst w dokumencie i numer pierwotnej
-    // wartości w pierwotneKody (wartości się powtarzają: jedna kopia na serię, nie na dokument).
-    static constexpr std::size_t BRAK_PIERWOTNYCH = static_cast<std::size_t>(-1);
-    std::vector<std::pair<std::string*, std::size_t>> pierwotneOznaczenia;
-    std::vector<std::string> pierwotneKody;
     // Kopie wczytanych dokumentów zmienione przez przygotowanie, pod adresem wczytanego.
     std::unordered_map<const Dokument*, Dokument> zmienioneKopie;
+    // Oznaczenia JPK_V7 nadane wpisom list, każde różne raz (węzły nie zmieniają miejsca: wpisy je wskazują).
+    std::unordered_set<std::string> nadaneOznaczenia;
     // Miejsca elementów nie zmieniają się przy dokładaniu: wskazanie ostatnio użytych reguł zostaje ważne.
     mutable std::unordered_map<std::string, RegulyRodzaju> regulyRodzajow;
     // Kilka ostatnio użytych rodzajów, po kolei zastępowanych: rejestr przeplata zwykle kilka rodzajów,
