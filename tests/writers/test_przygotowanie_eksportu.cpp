@@ -462,7 +462,7 @@ TEST_F(Przygotowanie, KrokiPojedynczychEksportowNaKopiach) {
     dane.usunPrzecinkiZDanychKontrahentow();
     for (std::size_t i = 0; i < std::size(przypadki); ++i) {
         const Dokument& wczytany = (*wczytaneDokumenty)[i];
-        EXPECT_EQ(dane.wersjaDokumentu(wczytany).NIP, przypadki[i].wynik) << przypadki[i].kodyZLN << " " << przypadki[i].kraj;
+        EXPECT_EQ(dane.wersjaWczytanego(i).NIP, przypadki[i].wynik) << przypadki[i].kodyZLN << " " << przypadki[i].kraj;
         EXPECT_EQ(wczytany.NIP, przypadki[i].NIP) << "NIP z PESEL tylko na kopii";
     }
     // Przecinki znikają z kopii; wczytany dokument zostaje bez zmian.
@@ -471,11 +471,17 @@ TEST_F(Przygotowanie, KrokiPojedynczychEksportowNaKopiach) {
                "|" + d.nrLokaluKontrahenta + "|" + d.miastoKontrahenta + "|" + d.symbolKontrahenta + "|" +
                d.kodPocztowy;
     };
-    const Dokument& d = wczytaneDokumenty->back();
-    EXPECT_EQ(teksty(dane.wersjaDokumentu(d)), "AB|A B C|Długa róg|5|2|Kraków|S,1|31,042");
+    const std::size_t ostatni = wczytaneDokumenty->size() - 1;
+    const Dokument& d = (*wczytaneDokumenty)[ostatni];
+    EXPECT_EQ(teksty(dane.wersjaWczytanego(ostatni)), "AB|A B C|Długa róg|5|2|Kraków|S,1|31,042");
     EXPECT_EQ(teksty(d), "A,B|A, B, C|Długa, róg|5,|,2|Kraków,|S,1|31,042");
-    EXPECT_EQ(dane.wersjaDokumentu(d).NIP, "85010112345") << "jedna kopia z obiema zmianami";
+    EXPECT_EQ(dane.wersjaWczytanego(ostatni).NIP, "85010112345") << "jedna kopia z obiema zmianami";
     EXPECT_EQ(d.NIP, "");
+    EXPECT_EQ(&dane.wersjaWczytanego(3), &(*wczytaneDokumenty)[3]) << "niezmieniony (Niemcy): wczytany, bez kopii";
+    // Wybór wskazuje kopię przygotowania (bez drugiej kopii na liście).
+    dane.wybierzDokumenty();
+    ASSERT_EQ(dane.wybraneDokumenty[0].size(), wczytaneDokumenty->size());
+    EXPECT_EQ(&dane.wybraneDokumenty[0][ostatni].d, &dane.wersjaWczytanego(ostatni));
 
     Dokument bezSprzedazy = dokument("FVSN", "K", "S", 1);
     bezSprzedazy.dataWystawienia = "20240405";

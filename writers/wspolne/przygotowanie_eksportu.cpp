@@ -444,7 +444,7 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
     wierszePodZajetymKodem.clear();
     for (std::size_t n = 0; n < dokumenty.size(); ++n) {
         const std::size_t i = dokumenty.size() - 1 - n;
-        const Dokument& d = wersjaDokumentu(dokumenty[i]);
+        const Dokument& d = wersja(dokumenty, i);
         if (!przyjetyDoKontrahentow(d)) continue;
         const bool detaliczny = wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF");
         if (!detaliczny && d.kluczKontrahenta.empty()) continue;
@@ -532,7 +532,7 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     std::vector<Wybor> wybory(dokumenty.size());
     std::vector<std::size_t> licznosci(wybraneDokumenty.size() + 1, 0);
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-        const Dokument& d = wersjaDokumentu(dokumenty[i]);
+        const Dokument& d = wersja(dokumenty, i);
         const int numer = listaWyboru(d);
         // Rodzaj czytany tylko u wybranego: listaWyboru już go wtedy sprawdzała (linia w pamięci podręcznej).
         wybory[i] = {numer, numer >= 0 && rowneKody(d.typDok, "RDF")};
@@ -548,12 +548,8 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
         ListaWyboru* cel = lista(wybory[i].lista);
         if (!cel) continue;
-        const Dokument& d = dokumenty[i];
-        const bool detaliczny = wariant.detalicznyDlaRDF && wybory[i].rdf;
-        if (const Dokument& wersja = wersjaDokumentu(d); &wersja != &d) {
-            Dokument& kopia = cel->dodajWlasny(wersja);
-            if (detaliczny) nadajTekstyDetaliczne(kopia);
-        } else if (detaliczny)
+        const Dokument& d = wersja(dokumenty, i);
+        if (wariant.detalicznyDlaRDF && wybory[i].rdf)
             nadajTekstyDetaliczne(cel->dodajWlasny(d));
         else
             cel->dodaj(d);
@@ -604,12 +600,12 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
         const ListaDokumentow& dokumenty = wczytane();
         for (std::size_t i = 0; i < dokumenty.size(); ++i) {
             if (smrdf && rowneKody(dokumenty[i].typDok, "RDF")) {
-                const Dokument& d = wersjaDokumentu(dokumenty[i]);
+                const Dokument& d = wersja(dokumenty, i);
                 raporty.dodaj(d);
                 skladnik(d, "SMRDF");
             }
             if (!mzkrfofvsZWczytanych) continue;
-            const Dokument& d = wersjaDokumentu(dokumenty[i]);
+            const Dokument& d = wersja(dokumenty, i);
             if (rowneKody(d.typDok, "FVSF") && przechodziRegulaNIP(d)) {
                 faktury.dodaj(d);
                 skladnik(d, "MZKRFoFVS");
@@ -664,42 +660,46 @@ void PrzygotowanieEksportu::zbierzRozneKontrahenty() {
     }
 }
 
+Dokument& PrzygotowanieEksportu::zmienWczytany(std::size_t i) {
+    if (zmianyWczytanych.empty()) {
+        const ListaDokumentow& dokumenty = wczytane();
+        zmianyWczytanych.reserve(dokumenty.size());
+        for (const Dokument& d : dokumenty) zmianyWczytanych.dodaj(d);
+    }
+    return zmianyWczytanych.doZmiany(i);
+}
+
 void PrzygotowanieEksportu::usunPrzecinkiZDanychKontrahentow() {
-    if (!wczytaneDokumenty) return;
     // Na kopiach, jak NIP z PESEL: wczytany rejestr zostaje dla następnego generowania i innego formatu.
     // Symbol, kod pocztowy, kraj i NIP zostają bez zmian.
     std::string Dokument::*const pola[] = {&Dokument::nazwaKrotka,         &Dokument::nazwaPelnaKontrahenta,
                                            &Dokument::ulicaKontrahenta,    &Dokument::nrBudynkuKontrahenta,
                                            &Dokument::nrLokaluKontrahenta, &Dokument::miastoKontrahenta};
-    for (const Dokument& d : *wczytaneDokumenty) {
-        const Dokument& wersja = wersjaDokumentu(d);
+    const ListaDokumentow& dokumenty = wczytane();
+    for (std::size_t i = 0; i < dokumenty.size(); ++i) {
+        const Dokument& d = wersja(dokumenty, i);
         if (std::none_of(std::begin(pola), std::end(pola),
-                         [&](auto pole) { return (wersja.*pole).find(',') != std::string::npos; }))
+                         [&](auto pole) { return (d.*pole).find(',') != std::string::npos; }))
             continue;
-        Dokument& kopia = zmienioneKopie.try_emplace(&d, d).first->second;
+        Dokument& kopia = zmienWczytany(i);
         for (auto pole : pola) std::erase(kopia.*pole, ',');
     }
 }
 
 void PrzygotowanieEksportu::uzupelnijNIPZPESEL() {
-    if (!wczytaneDokumenty) return;
     // Na kopiach: wczytany rejestr zostaje taki, jak go czytnik oddał, i następne generowanie go nie dziedziczy.
-    for (const Dokument& d : *wczytaneDokumenty) {
+    const ListaDokumentow& dokumenty = wczytane();
+    for (std::size_t i = 0; i < dokumenty.size(); ++i) {
+        const Dokument& d = dokumenty[i];
         if (!d.NIP.empty()) continue;
         const std::size_t pesel = d.kodyZLN.find("PESEL");
         if (pesel == std::string::npos) continue;
         const std::string kraj = d.krajKontrahenta.size() == 2 ? d.krajKontrahenta : nazwaKrajuNaKod(d.krajKontrahenta);
         if (kraj != "PL" && !kraj.empty()) continue;
         const std::size_t odstep = d.kodyZLN.find(' ', pesel);
-        Dokument& kopia = zmienioneKopie.try_emplace(&d, d).first->second;
-        kopia.NIP = zostawTylkoCyfry(d.kodyZLN.substr(pesel, odstep == std::string::npos ? odstep : odstep - pesel));
+        const std::size_t dlugosc = odstep == std::string::npos ? odstep : odstep - pesel;
+        zmienWczytany(i).NIP = zostawTylkoCyfry(d.kodyZLN.substr(pesel, dlugosc));
     }
-}
-
-const Dokument& PrzygotowanieEksportu::wersjaDokumentu(const Dokument& wczytany) const {
-    if (zmienioneKopie.empty()) return wczytany;
-    const auto kopia = zmienioneKopie.find(&wczytany);
-    return kopia == zmienioneKopie.end() ? wczytany : kopia->second;
 }
 
 void PrzygotowanieEksportu::uzupelnijDateSprzedazy(int numerListy) {

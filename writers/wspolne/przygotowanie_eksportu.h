@@ -2,7 +2,7 @@
 // wiersze kontrahentów, pliki pomocnicze, wybór dokumentów do list eksportu, dokumenty zbiorcze
 // i oznaczenia JPK_V7. Eksport wywołuje całość (przygotujDaneEksportu); czym się różni, mówi jego wariant.
 // Wczytany rejestr jest tylko do odczytu: listy wyboru go wskazują, dokument zmieniany przed wyborem dla
-// wszystkich przebiegów (przecinki, NIP z PESEL) staje się kopią przygotowania (wersjaDokumentu), zmieniany
+// wszystkich przebiegów (przecinki, NIP z PESEL) staje się kopią przygotowania (wersjaWczytanego), zmieniany
 // na liście własną kopią listy, a oznaczenia JPK_V7 dostaje wpis listy. Nic nie trzeba przywracać: wczytane
 // dokumenty, baza kontrahentów i ustawienia są nietknięte w trakcie eksportu i po nim.
 #pragma once
@@ -108,7 +108,7 @@ public:
     void przekodujWierszeKontrahentowNaUtf8();  // wiersze mapy w UTF-8, klucze bez zmian
     void zbierzRozneKontrahenty();  // zbiorKontrahentow z wierszy mapy (po numeracji)
 
-    // Kroki pojedynczych eksportów. Dwa pierwsze zmieniają kopie przygotowania (wersjaDokumentu), nie wczytane
+    // Kroki pojedynczych eksportów. Dwa pierwsze zmieniają kopie przygotowania (wersjaWczytanego), nie wczytane
     // dokumenty; stoją przed kontrahentami i wyborem.
     void usunPrzecinkiZDanychKontrahentow();  // EDI++: przecinki z nazw, adresu i miasta
     void uzupelnijNIPZPESEL();                // Optima: pusty NIP z oznaczenia PESEL (kraj PL lub nieznany)
@@ -117,10 +117,11 @@ public:
     // Zamyka plik wyjściowy; true, gdy plik został utworzony i zapisany w całości.
     bool zakonczZapis() { return plik.zamknij(); }
 
-    // Wczytany dokument, jak widzą go kontrahenci, wybór i zestawienia: kopia, gdy przygotowanie ją
-    // zmieniło (usunPrzecinkiZDanychKontrahentow, uzupelnijNIPZPESEL), inaczej on sam. Wczytane dokumenty
-    // zostają nietknięte.
-    const Dokument& wersjaDokumentu(const Dokument& wczytany) const;
+    // Wczytany rejestr (pusty, gdy żadnego nie ma), tylko do odczytu.
+    const ListaDokumentow& wczytane() const;
+    // Dokument i rejestru, jak widzą go kontrahenci, wybór i zestawienia: kopia, gdy przygotowanie ją
+    // zmieniło (usunPrzecinkiZDanychKontrahentow, uzupelnijNIPZPESEL), inaczej wczytany.
+    const Dokument& wersjaWczytanego(std::size_t i) const { return wersja(wczytane(), i); }
 
     // Reguły wyboru, także dla kroków własnych eksportów.
     bool przechodziRegulaNIP(const Dokument& d) const;       // dla FVSF i KFVSF
@@ -188,7 +189,10 @@ private:
     [[gnu::noinline]] RegulyRodzaju& regulySpozaOstatnich(const std::string& rodzaj) const;
     RegulyRodzaju policzReguly(const std::string& rodzaj) const;
 
-    const ListaDokumentow& wczytane() const;
+    // wersjaWczytanego w przebiegu po rejestrze (dokumenty: wczytane()).
+    const Dokument& wersja(const ListaDokumentow& dokumenty, std::size_t i) const {
+        return zmianyWczytanych.empty() ? dokumenty[i] : zmianyWczytanych[i].d;
+    }
     bool przelacznik(std::string_view rodzaj) const;
     ListaWyboru* lista(int numer);
     // Wiersz kontrahenta do "wiersz" (z bazy albo z dokumentu); zwraca kod z NIP-u wariantu (symbol wiersza)
@@ -199,14 +203,17 @@ private:
     // Klucz wiersza w mapie bez składania wiersza: klucz dokumentu albo kluczKoduZNIP kodu, który zwróci
     // zlozWierszKontrahenta (widok tekstów dokumentu, bazy albo bufora).
     std::string_view kluczWMapie(const Dokument& d, bool detaliczny, std::string& bufor) const;
+    // Dokument i rejestru do zmiany w wersjaWczytanego: przy pierwszej zmianie kopia przygotowania.
+    Dokument& zmienWczytany(std::size_t i);
     void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis);
     // Kwoty dokumentu w pliku, które nie dojdą do programu docelowego takie, jak w rejestrze, do pominięć: koszyki
     // bez miejsca w formacie (wariant.koszykiBezMiejsca), kwoty poza koszykami i kurs, z którego program policzy
     // inne kwoty PLN (wariant.kwotyPLNZKursu).
     void sprawdzKwoty(const Dokument& d, int numerListy);
 
-    // Kopie wczytanych dokumentów zmienione przez przygotowanie, pod adresem wczytanego.
-    std::unordered_map<const Dokument*, Dokument> zmienioneKopie;
+    // Wersje wczytanych dokumentów po pozycji w rejestrze (wskazanie albo kopia zmieniona), gdy krok na kopiach
+    // coś zmienił; pusta: każdy dokument jak wczytany. Listy wyboru mogą wskazywać jej kopie.
+    ListaWyboru zmianyWczytanych;
     // Oznaczenia JPK_V7 nadane wpisom list, każde różne raz (węzły nie zmieniają miejsca: wpisy je wskazują).
     std::unordered_set<std::string> nadaneOznaczenia;
     // Miejsca elementów nie zmieniają się przy dokładaniu: wskazanie ostatnio użytych reguł zostaje ważne.
