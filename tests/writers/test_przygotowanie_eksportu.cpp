@@ -61,7 +61,7 @@ protected:
 };
 
 // Klucz mapy pod kodem z NIP-u: cyfry kodu; jeden odcinek cyfr to widok kodu (bez kopii), kilka odcinków
-// (także w kodzie dłuższym niż 32 znaki) złożone w buforze; kod bez cyfr sam.
+// (także w kodzie dłuższym niż 32 znaki) złożone w buforze, co mówi znacznik; kod bez cyfr sam.
 TEST(KluczKoduZNIP, CyfryKodu) {
     const std::string dlugi = "PL-" + std::string(20, '1') + "-" + std::string(20, '2');
     const struct {
@@ -76,10 +76,13 @@ TEST(KluczKoduZNIP, CyfryKodu) {
     };
     for (const auto& p : przypadki) {
         std::string bufor = "stary";
-        const std::string_view klucz = kluczKoduZNIP(p.kod, bufor);
+        bool wBuforze = false;
+        const std::string_view klucz = kluczKoduZNIP(p.kod, bufor, &wBuforze);
         EXPECT_EQ(klucz, p.klucz) << p.kod;
         const bool zKodu = klucz.data() >= p.kod.data() && klucz.data() < p.kod.data() + p.kod.size();
         EXPECT_EQ(zKodu, p.widokKodu) << p.kod;
+        EXPECT_EQ(wBuforze, !p.widokKodu) << p.kod;
+        EXPECT_EQ(kluczKoduZNIP(p.kod, bufor), p.klucz) << "bez znacznika " << p.kod;
     }
 }
 

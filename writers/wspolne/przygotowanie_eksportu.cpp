@@ -186,7 +186,7 @@ std::string& ulicaZNumerami(std::string& cel, std::string_view ulica, std::strin
     return cel;
 }
 
-std::string_view kluczKoduZNIP(std::string_view kod, std::string& bufor) {
+std::string_view kluczKoduZNIP(std::string_view kod, std::string& bufor, bool* wBuforze) {
     const auto cyfra = [](char z) { return static_cast<unsigned char>(z - '0') <= 9; };
     // Zwykle cyfry stoją jednym odcinkiem (sam NIP albo z przedrostkiem kraju): widok kodu, bez kopii.
     std::size_t poczatek = 0;
@@ -208,6 +208,7 @@ std::string_view kluczKoduZNIP(std::string_view kod, std::string& bufor) {
         n += cyfra(kod[j]);
     }
     bufor.assign(cyfry, n);
+    if (wBuforze) *wBuforze = true;
     return bufor;
 }
 
@@ -356,12 +357,14 @@ const std::string* PrzygotowanieEksportu::wierszBazy(const std::string& klucz) c
     return znaleziony->second.size() >= wariant.minimalnaDlugoscWierszaBazy ? &znaleziony->second : nullptr;
 }
 
-std::string_view PrzygotowanieEksportu::kluczWMapie(const Dokument& d, bool detaliczny, std::string& bufor) const {
+std::string_view PrzygotowanieEksportu::kluczWMapie(const Dokument& d, bool detaliczny, std::string& bufor,
+                                                    bool& wBuforze) const {
     static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
     const std::string& klucz = detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
+    wBuforze = false;
     if (!wariant.kodZNIP) return klucz;
     const std::string_view kod = wariant.kodZNIP(ustawienia, d, wierszBazy(klucz));
-    return kod.empty() ? std::string_view(klucz) : kluczKoduZNIP(kod, bufor);
+    return kod.empty() ? std::string_view(klucz) : kluczKoduZNIP(kod, bufor, &wBuforze);
 }
 
 std::string_view PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d, bool detaliczny,
@@ -449,7 +452,8 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
         const bool detaliczny = wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF");
         if (!detaliczny && d.kluczKontrahenta.empty()) continue;
         const std::string& kluczDokumentu = detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
-        std::string_view klucz = kluczWMapie(d, detaliczny, bufor);
+        bool kluczWBuforze;
+        std::string_view klucz = kluczWMapie(d, detaliczny, bufor, kluczWBuforze);
         if (const auto zebrany = zebrane.find(KluczZeSkrotem(klucz)); zebrany != zebrane.end()) {
             // Inny klucz pod kodem, który już ma wiersz: jego własny wiersz raz na parę kodu i klucza.
             if (wariant.kodZNIP && zebrany->second != kluczDokumentu) {
@@ -464,7 +468,7 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
             }
             continue;
         }
-        if (klucz.data() == bufor.data()) klucz = kluczeZCyfr.emplace_back(bufor);
+        if (kluczWBuforze) klucz = kluczeZCyfr.emplace_back(bufor);
         zebrane.emplace(KluczZeSkrotem(klucz), kluczDokumentu);
         // Klucz mapy to klucz dokumentu (albo cyfry kodu z NIP-u), nie pole wiersza: w wierszu ';' klucza jest
         // już ','.

@@ -42,8 +42,8 @@ std::string_view ulicaZNumeramiGdySa(std::string& cel, std::string_view ulica, s
 
 // Klucz wiersza w mapie kontrahentów pod kodem z NIP-u (wariant.kodZNIP): cyfry kodu, jak id kontrahenta
 // w pliku, więc ten sam NIP zapisany z myślnikami, odstępami albo przedrostkiem kraju i bez nich to jeden
-// kontrahent; kod bez cyfr albo z samych cyfr sam. Widok kodu albo bufora.
-std::string_view kluczKoduZNIP(std::string_view kod, std::string& bufor);
+// kontrahent; kod bez cyfr albo z samych cyfr sam. Widok kodu albo bufora (wtedy *wBuforze, gdy podany, true).
+std::string_view kluczKoduZNIP(std::string_view kod, std::string& bufor, bool* wBuforze = nullptr);
 
 // Rodzaje dokumentów zakupu.
 inline constexpr std::string_view RODZAJE_ZAKUPU[] = {"FVZT", "KFVZT", "FVZK", "KFVZK", "FVZWAL", "KFVZWAL"};
@@ -201,8 +201,9 @@ private:
     std::string_view zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz,
                                            std::string_view* symbol = nullptr) const;
     // Klucz wiersza w mapie bez składania wiersza: klucz dokumentu albo kluczKoduZNIP kodu, który zwróci
-    // zlozWierszKontrahenta (widok tekstów dokumentu, bazy albo bufora).
-    std::string_view kluczWMapie(const Dokument& d, bool detaliczny, std::string& bufor) const;
+    // zlozWierszKontrahenta. Widok tekstów dokumentu albo bazy, albo (wBuforze) bufora, ważny do jego
+    // następnego użycia.
+    std::string_view kluczWMapie(const Dokument& d, bool detaliczny, std::string& bufor, bool& wBuforze) const;
     // Dokument i rejestru do zmiany w wersjaWczytanego: przy pierwszej zmianie kopia przygotowania.
     Dokument& zmienWczytany(std::size_t i);
     void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis);
