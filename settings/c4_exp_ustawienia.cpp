@@ -95,7 +95,7 @@ int c4_Exp_Ustawienia::wpiszDoKontrolek() {
         const std::string& wartosc = this->*(opis.czlon);
         switch (opis.kontrolka) {
             case RodzajKontrolki::przelacznik:
-                platforma::ustawZaznaczenie(kontrolka->uchwyt, wartosc == "1");
+                platforma::ustawZaznaczenie(kontrolka->uchwyt, przelacznikWlaczony(wartosc));
                 break;
             case RodzajKontrolki::pole:
                 ustawTekstKontrolki(wartosc, kontrolka->uchwyt);

@@ -22,6 +22,10 @@ enum class RodzajKontrolki {
     brak,             // okno tego ustawienia nie pokazuje, odczyt okna go nie zmienia
 };
 
+// Przełącznik ustawień (decyzja rodzaju, FVSF_tylkoNIP, eksportujKNTR, wyborFORMYPLATNOSCI ...) jest włączony
+// tylko przy wartości dokładnie "1": " 1", "01" czy "true" go nie włączają.
+inline bool przelacznikWlaczony(std::string_view wartosc) { return wartosc == "1"; }
+
 // Jeden wiersz tabeli ustawień klasy. Człon wskazuje tekst w obiekcie tej klasy (także człon
 // klasy pochodnej, rzutowany na wskaźnik do członu klasy bazowej).
 struct OpisUstawienia {

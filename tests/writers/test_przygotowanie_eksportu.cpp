@@ -61,7 +61,7 @@ protected:
 };
 
 // Klucz mapy pod kodem z NIP-u: cyfry kodu; jeden odcinek cyfr to widok kodu (bez kopii), kilka odcinków
-// (także w kodzie dłuższym niż 32 znaki) złożone w buforze; kod bez cyfr sam.
+// (także w kodzie dłuższym niż 32 znaki) złożone w buforze, co mówi znacznik; kod bez cyfr sam.
 TEST(KluczKoduZNIP, CyfryKodu) {
     const std::string dlugi = "PL-" + std::string(20, '1') + "-" + std::string(20, '2');
     const struct {
@@ -76,10 +76,13 @@ TEST(KluczKoduZNIP, CyfryKodu) {
     };
     for (const auto& p : przypadki) {
         std::string bufor = "stary";
-        const std::string_view klucz = kluczKoduZNIP(p.kod, bufor);
+        bool wBuforze = false;
+        const std::string_view klucz = kluczKoduZNIP(p.kod, bufor, &wBuforze);
         EXPECT_EQ(klucz, p.klucz) << p.kod;
         const bool zKodu = klucz.data() >= p.kod.data() && klucz.data() < p.kod.data() + p.kod.size();
         EXPECT_EQ(zKodu, p.widokKodu) << p.kod;
+        EXPECT_EQ(wBuforze, !p.widokKodu) << p.kod;
+        EXPECT_EQ(kluczKoduZNIP(p.kod, bufor), p.klucz) << "bez znacznika " << p.kod;
     }
 }
 
@@ -179,19 +182,19 @@ TEST_F(Przygotowanie, KontrahenciWszystkichDokumentowIDluzszyWierszBazy) {
     ASSERT_EQ(dane.wybraneDokumenty.size(), 4u);
     auto numery = [&](std::size_t lista) {
         std::string tekst;
-        for (const Dokument& d : dane.wybraneDokumenty[lista]) tekst += d.numerDok + " ";
+        for (const auto& [d, kody] : dane.wybraneDokumenty[lista]) tekst += d.numerDok + " ";
         return tekst;
     };
     EXPECT_EQ(numery(0), "FVZT/K1 ");
     EXPECT_EQ(numery(1), "RDF/KASA FVSF/F10 SMRDF MZKRFoFVS ");
     EXPECT_EQ(numery(2), "FVSWALNP/ZAGR ");
     EXPECT_EQ(numery(3), "");
-    const Dokument& raport = dane.wybraneDokumenty[1][0];
+    const Dokument& raport = dane.wybraneDokumenty[1][0].d;
     EXPECT_EQ(raport.kluczKontrahenta, "KASA");
-    const Dokument& smrdf = dane.wybraneDokumenty[1][2];
+    const Dokument& smrdf = dane.wybraneDokumenty[1][2].d;
     EXPECT_EQ(smrdf.kluczKontrahenta, "Sprzedaż detaliczna");
     EXPECT_EQ(smrdf.symbolKontrahenta, "KASA2") << "symbol ostatniego zsumowanego raportu";
-    EXPECT_EQ(dane.wybraneDokumenty[1][3].sumaBrutto, -20.0);
+    EXPECT_EQ(dane.wybraneDokumenty[1][3].d.sumaBrutto, -20.0);
 }
 
 void uzupelnijDateKorekty(Dokument& d) { d.dataDokKorygowanego = d.dataWystawienia; }
@@ -230,13 +233,14 @@ TEST_F(Przygotowanie, ZestawienieZWybranychFakturZOznaczeniamiIUzupelnieniem) {
 
     EXPECT_EQ(sciezkaPlikuWyjsciowego, katalog.folder() + "\\ZS_wynik.xml");
     ASSERT_EQ(dane.wybraneDokumenty[0].size(), 3u);
-    const Dokument& z = dane.wybraneDokumenty[0][2];
+    const DokumentListy wpis = dane.wybraneDokumenty[0][2];
+    const Dokument& z = wpis.d;
     EXPECT_EQ(z.typDok, "MZKRFoFVS");
     EXPECT_EQ(z.numerDok, "MZKRFoFVS");
     EXPECT_EQ(z.sumaBrutto, -70.0) << "odjęte FVSF 100 i KFVSF -30";
     EXPECT_EQ(z.kluczKontrahenta + z.ulicaKontrahenta + z.NIP, "");
     EXPECT_EQ(z.dataDokKorygowanego, "20240412");
-    EXPECT_EQ(z.kodyJPKV7, "MPP");
+    EXPECT_EQ(wpis.kodyJPKV7, "MPP");
     EXPECT_EQ(dane.zakonczZapis(), true);
 }
 
@@ -313,9 +317,9 @@ TEST_F(Przygotowanie, RozniKontrahenciZDanychWierszy) {
                                      ";;Sprzedaż detaliczna;Sprzedaż detaliczna;Sprzedaż detaliczna;;;;;;;;2"}));
 }
 
-TEST_F(Przygotowanie, WybraneWskazujaWczytaneAZmianyNaKopiachLubNaCzasZapisu) {
-    // Wybór nie kopiuje dokumentów: zmienia je tylko przygotowanie, raport dobowy i uzupełniona data
-    // na kopii listy, oznaczenia JPK_V7 w miejscu do zakończenia zapisu albo zniszczenia przygotowania.
+TEST_F(Przygotowanie, WybraneWskazujaWczytaneAZmianyNaKopiachIWeWpisach) {
+    // Wybór nie kopiuje dokumentów i nie zmienia rejestru: raport dobowy i uzupełniona data na kopii listy,
+    // oznaczenia JPK_V7 we wpisie listy; rejestr taki sam w trakcie eksportu i po nim, bez przywracania.
     Dokument fvsf = dokument("FVSF", "A", "A", 100);
     fvsf.kodyJPKV7 = " MPP";
     fvsf.dataSprzedazy = "20240402";
@@ -325,53 +329,40 @@ TEST_F(Przygotowanie, WybraneWskazujaWczytaneAZmianyNaKopiachLubNaCzasZapisu) {
     Dokument rdf = dokument("RDF", "KASA", "K1", 30);
     rdf.dataSprzedazy = "20240403";
     *wczytaneDokumenty = {fvsf, fvsn, rdf};
-    const ListaDokumentow przed = *wczytaneDokumenty;
+    const std::string przed = odcisk(*wczytaneDokumenty);
     ustawienia.FVSF_JPKV7 = "FP";
     ustawienia.FVSN_JPKV7 = "";
     ustawienia.RDF_JPKV7 = "RO";
     WariantEksportu w = wariantZNumeracja(NumeracjaKontrahentow::brak);
     w.rodzajeJpk = rodzajeKrajoweJpk;
-    const auto rowne = [](const Dokument& a, const Dokument& b) {
-        for (const auto& pole : polaTekstoweDokumentu)
-            if (a.*(pole.pole) != b.*(pole.pole)) return false;
-        return true;
-    };
 
     {
         PrzygotowanieEksportu dane(ustawienia, w);
         dane.przygotujDaneEksportu();
         dane.uzupelnijDateSprzedazy(0);
+        EXPECT_EQ(odcisk(*wczytaneDokumenty), przed) << "rejestr nietknięty w trakcie eksportu";
         const ListaWyboru& lista = dane.wybraneDokumenty[0];
         ASSERT_EQ(lista.size(), 5u);
         std::string numery;
-        for (const Dokument& d : lista) numery += d.numerDok + " ";
+        for (const auto& [d, kody] : lista) numery += d.numerDok + " ";
         EXPECT_EQ(numery, "FVSF/A FVSN/B RDF/KASA SMRDF nr MZKRFoFVS nr ");
 
-        const Dokument& wczytanaFaktura = (*wczytaneDokumenty)[0];
-        EXPECT_EQ(&lista[0], &wczytanaFaktura) << "niezmieniony poza oznaczeniami: wskazanie, nie kopia";
+        EXPECT_EQ(&lista[0].d, &(*wczytaneDokumenty)[0]) << "niezmieniony poza oznaczeniami: wskazanie, nie kopia";
         EXPECT_EQ(lista[0].kodyJPKV7, "MPP FP");
-        EXPECT_NE(&lista[1], &(*wczytaneDokumenty)[1]) << "uzupełniona data: kopia";
-        EXPECT_EQ(lista[1].dataSprzedazy, "20240405");
+        EXPECT_EQ(lista[0].d.kodyJPKV7, " MPP") << "oznaczenia we wpisie, nie w dokumencie";
+        EXPECT_NE(&lista[1].d, &(*wczytaneDokumenty)[1]) << "uzupełniona data: kopia";
+        EXPECT_EQ(lista[1].d.dataSprzedazy, "20240405");
         EXPECT_EQ(lista[1].kodyJPKV7, " GTU_01") << "pusta lista żetonów niczego nie zmienia";
-        EXPECT_EQ((*wczytaneDokumenty)[1].dataSprzedazy, "");
-        EXPECT_EQ(lista[2].kluczKontrahenta, "Sprzedaż detaliczna");
+        EXPECT_EQ(lista[2].d.kluczKontrahenta, "Sprzedaż detaliczna");
         EXPECT_EQ(lista[2].kodyJPKV7, "RO");
-        EXPECT_EQ((*wczytaneDokumenty)[2].kluczKontrahenta, "KASA");
-        EXPECT_EQ((*wczytaneDokumenty)[2].kodyJPKV7, "") << "kopia raportu dostaje oznaczenia sama";
+        EXPECT_EQ(lista[2].d.kodyJPKV7, "") << "kopia raportu też dostaje oznaczenia we wpisie";
 
         EXPECT_TRUE(dane.zakonczZapis());
-        EXPECT_EQ(wczytanaFaktura.kodyJPKV7, " MPP") << "po zapisie wczytany wraca do swoich oznaczeń";
-        EXPECT_EQ(lista[4].sumaBrutto, -100.0);
+        EXPECT_EQ(lista[0].kodyJPKV7, "MPP FP") << "wpisy zostają do końca eksportu";
+        EXPECT_EQ(lista[4].d.sumaBrutto, -100.0);
+        EXPECT_EQ(odcisk(*wczytaneDokumenty), przed) << "rejestr nietknięty po zapisie";
     }
-    for (std::size_t i = 0; i < przed.size(); ++i) EXPECT_TRUE(rowne((*wczytaneDokumenty)[i], przed[i])) << i;
-
-    {
-        // Bez zakończenia zapisu (np. wyjątek w eksporcie) oznaczenia przywraca zniszczenie przygotowania.
-        PrzygotowanieEksportu dane(ustawienia, w);
-        dane.przygotujDaneEksportu();
-        EXPECT_EQ((*wczytaneDokumenty)[0].kodyJPKV7, "MPP FP");
-    }
-    EXPECT_EQ((*wczytaneDokumenty)[0].kodyJPKV7, " MPP");
+    EXPECT_EQ(odcisk(*wczytaneDokumenty), przed) << "rejestr nietknięty po eksporcie";
 }
 
 TEST_F(Przygotowanie, OznaczeniaSeriamiIZestawieniaZWieluDokumentow) {
@@ -389,12 +380,13 @@ TEST_F(Przygotowanie, OznaczeniaSeriamiIZestawieniaZWieluDokumentow) {
         wczytaneDokumenty->push_back(d);
     }
     const ListaDokumentow przed = *wczytaneDokumenty;
+    const std::string odciskPrzed = odcisk(przed);
     ustawienia.FVSF_JPKV7 = "FP -MPP";
     ustawienia.RDF_JPKV7 = "RO";
     WariantEksportu w = wariantZNumeracja(NumeracjaKontrahentow::brak);
     w.rodzajeJpk = rodzajeKrajoweJpk;
 
-    // Zestawienia policzone po kolei pojedynczymi wywołaniami.
+    // Zestawienia policzone po kolei pojedynczymi wywołaniami, z oznaczeniami wczytanymi.
     Dokument smrdf = utworzDokument();
     Dokument mzkrfofvs = utworzDokument();
     for (const Dokument& d : przed) {
@@ -413,18 +405,22 @@ TEST_F(Przygotowanie, OznaczeniaSeriamiIZestawieniaZWieluDokumentow) {
             std::string oczekiwane = przed[i].kodyJPKV7;
             zastosujOznaczeniaJpk(przed[i].typDok == "RDF" ? "RO" : "FP -MPP", oczekiwane);
             ASSERT_EQ(lista[i].kodyJPKV7, oczekiwane) << i;
+            if (przed[i].typDok == "FVSF") {
+                ASSERT_EQ(&lista[i].d, &(*wczytaneDokumenty)[i]) << "bez kopii " << i;
+            }
         }
-        for (const auto& [wynik, wzor] : {std::pair{&lista[przed.size()], &smrdf},
-                                          std::pair{&lista[przed.size() + 1], &mzkrfofvs}}) {
+        for (const auto& [wynik, wzor] : {std::pair{&lista[przed.size()].d, &smrdf},
+                                          std::pair{&lista[przed.size() + 1].d, &mzkrfofvs}}) {
             SCOPED_TRACE(wynik->typDok);
             EXPECT_EQ(wynik->dataWystawienia, wzor->dataWystawienia);
+            EXPECT_EQ(wynik->kodyJPKV7, wzor->kodyJPKV7) << "teksty ostatniego składnika z oznaczeniami wczytanymi";
             for (const auto& opis : polaLiczboweDokumentu)
                 EXPECT_EQ(wynik->*opis.pole, wzor->*opis.pole) << opis.nazwa;
         }
+        EXPECT_EQ(odcisk(*wczytaneDokumenty), odciskPrzed) << "rejestr nietknięty w trakcie eksportu";
         EXPECT_TRUE(dane.zakonczZapis());
     }
-    for (std::size_t i = 0; i < przed.size(); ++i)
-        ASSERT_EQ((*wczytaneDokumenty)[i].kodyJPKV7, przed[i].kodyJPKV7) << "po zapisie pierwotne oznaczenia " << i;
+    EXPECT_EQ(odcisk(*wczytaneDokumenty), odciskPrzed) << "rejestr nietknięty po eksporcie";
 }
 
 TEST_F(Przygotowanie, KrokiPojedynczychEksportowNaKopiach) {
@@ -469,7 +465,7 @@ TEST_F(Przygotowanie, KrokiPojedynczychEksportowNaKopiach) {
     dane.usunPrzecinkiZDanychKontrahentow();
     for (std::size_t i = 0; i < std::size(przypadki); ++i) {
         const Dokument& wczytany = (*wczytaneDokumenty)[i];
-        EXPECT_EQ(dane.wersjaDokumentu(wczytany).NIP, przypadki[i].wynik) << przypadki[i].kodyZLN << " " << przypadki[i].kraj;
+        EXPECT_EQ(dane.wersjaWczytanego(i).NIP, przypadki[i].wynik) << przypadki[i].kodyZLN << " " << przypadki[i].kraj;
         EXPECT_EQ(wczytany.NIP, przypadki[i].NIP) << "NIP z PESEL tylko na kopii";
     }
     // Przecinki znikają z kopii; wczytany dokument zostaje bez zmian.
@@ -478,11 +474,17 @@ TEST_F(Przygotowanie, KrokiPojedynczychEksportowNaKopiach) {
                "|" + d.nrLokaluKontrahenta + "|" + d.miastoKontrahenta + "|" + d.symbolKontrahenta + "|" +
                d.kodPocztowy;
     };
-    const Dokument& d = wczytaneDokumenty->back();
-    EXPECT_EQ(teksty(dane.wersjaDokumentu(d)), "AB|A B C|Długa róg|5|2|Kraków|S,1|31,042");
+    const std::size_t ostatni = wczytaneDokumenty->size() - 1;
+    const Dokument& d = (*wczytaneDokumenty)[ostatni];
+    EXPECT_EQ(teksty(dane.wersjaWczytanego(ostatni)), "AB|A B C|Długa róg|5|2|Kraków|S,1|31,042");
     EXPECT_EQ(teksty(d), "A,B|A, B, C|Długa, róg|5,|,2|Kraków,|S,1|31,042");
-    EXPECT_EQ(dane.wersjaDokumentu(d).NIP, "85010112345") << "jedna kopia z obiema zmianami";
+    EXPECT_EQ(dane.wersjaWczytanego(ostatni).NIP, "85010112345") << "jedna kopia z obiema zmianami";
     EXPECT_EQ(d.NIP, "");
+    EXPECT_EQ(&dane.wersjaWczytanego(3), &(*wczytaneDokumenty)[3]) << "niezmieniony (Niemcy): wczytany, bez kopii";
+    // Wybór wskazuje kopię przygotowania (bez drugiej kopii na liście).
+    dane.wybierzDokumenty();
+    ASSERT_EQ(dane.wybraneDokumenty[0].size(), wczytaneDokumenty->size());
+    EXPECT_EQ(&dane.wybraneDokumenty[0][ostatni].d, &dane.wersjaWczytanego(ostatni));
 
     Dokument bezSprzedazy = dokument("FVSN", "K", "S", 1);
     bezSprzedazy.dataWystawienia = "20240405";
@@ -491,15 +493,61 @@ TEST_F(Przygotowanie, KrokiPojedynczychEksportowNaKopiach) {
     dane.wybraneDokumenty[0] = {bezSprzedazy, zeSprzedaza};
     dane.uzupelnijDateSprzedazy(0);
     dane.uzupelnijDateSprzedazy(5);  // lista spoza wariantu: nic
-    EXPECT_EQ(dane.wybraneDokumenty[0][0].dataSprzedazy, "20240405");
-    EXPECT_EQ(dane.wybraneDokumenty[0][1].dataSprzedazy, "20240401");
+    EXPECT_EQ(dane.wybraneDokumenty[0][0].d.dataSprzedazy, "20240405");
+    EXPECT_EQ(dane.wybraneDokumenty[0][1].d.dataSprzedazy, "20240401");
+}
+
+// Jedno wejście dla każdego eksportu: kroki, którymi eksporty się różnią, włącza wariant; rejestr zostaje bez zmian.
+TEST_F(Przygotowanie, KrokiWariantuWJednymWejsciu) {
+    Dokument d = dokument("FVSN", "K", "S", 1);
+    d.nazwaKrotka = "A,B";
+    d.kodyZLN = " PESEL85010112345";
+    d.krajKontrahenta = "PL";
+    d.dataWystawienia = "20240405";
+    *wczytaneDokumenty = {d};
+    const std::string przed = odcisk(*wczytaneDokumenty);
+    ustawienia.eksportujKNTR = "1";
+    struct Przypadek {
+        const char* opis;
+        void (*ustaw)(WariantEksportu&);
+        const char* wpis;  // nazwa krótka|NIP|data sprzedaży wpisu
+        std::size_t wierszyKontrahentow;
+        bool plikKNTR;
+    };
+    const Przypadek przypadki[] = {
+        {"zwykłe kroki", [](WariantEksportu&) {}, "A,B||", 2, true},
+        {"bez przecinków", [](WariantEksportu& w) { w.bezPrzecinkowWKontrahentach = true; }, "AB||", 2, true},
+        {"NIP z PESEL", [](WariantEksportu& w) { w.nipZPESEL = true; }, "A,B|85010112345|", 2, true},
+        {"bez wierszy kontrahentów", [](WariantEksportu& w) { w.wierszeKontrahentow = false; }, "A,B||", 0, true},
+        {"pliki pomocnicze w eksporcie", [](WariantEksportu& w) { w.plikiPomocniczeWPrzygotowaniu = false; },
+         "A,B||", 2, false},
+        {"data sprzedaży listy 0", [](WariantEksportu& w) { w.listaDatySprzedazy = 0; }, "A,B||20240405", 2, true},
+        {"data sprzedaży listy spoza wariantu", [](WariantEksportu& w) { w.listaDatySprzedazy = 3; }, "A,B||", 2,
+         true},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        testy::KatalogTymczasowy folder;
+        sciezkaPlikuWejsciowego = folder.folder() + "\\raport.csv";
+        WariantEksportu w = wariantZNumeracja(NumeracjaKontrahentow::brak);
+        p.ustaw(w);
+        PrzygotowanieEksportu dane(ustawienia, w);
+        dane.przygotujDaneEksportu();
+        ASSERT_EQ(dane.wybraneDokumenty[0].size(), 1u);
+        const Dokument& wpis = dane.wybraneDokumenty[0][0].d;
+        EXPECT_EQ(wpis.nazwaKrotka + "|" + wpis.NIP + "|" + wpis.dataSprzedazy, p.wpis);
+        EXPECT_EQ(dane.mapaKontrahentow.size(), p.wierszyKontrahentow);
+        EXPECT_EQ(pliki::istnieje(folder.sciezka("KNTR - dane kontrahentów.csv")), p.plikKNTR);
+        EXPECT_TRUE(dane.zakonczZapis());
+        EXPECT_EQ(odcisk(*wczytaneDokumenty), przed);
+    }
 }
 
 TEST_F(Przygotowanie, PlikUtf8WierszeKontrahentowPoPlikachPomocniczych) {
     wlacz(ustawienia, {"FVZT_decyzja", "eksportujKNTR"});
     WariantEksportu w;
     w.rozszerzenie = ".xml";
-    w.stronaKodowa = StronaKodowa::utf8;
+    w.stronaWierszyKontrahentow = StronaKodowa::utf8;
     w.rodzaje = rodzajeKrajowe;
     w.numeracja = NumeracjaKontrahentow::wedlugDanychOdJedynki;
     w.smrdf = {"SMRDF nr", tekstyDetaliczne, 0};
@@ -528,7 +576,7 @@ TEST_F(Przygotowanie, PlikUtf8WierszeKontrahentowPoPlikachPomocniczych) {
     };
     EXPECT_EQ(dane.zbiorKontrahentow, oczekiwany);
     ASSERT_EQ(dane.wybraneDokumenty[0].size(), 2u);
-    EXPECT_EQ(dane.wybraneDokumenty[0][0].symbolKontrahenta, "Łódź") << "dokumenty zostają w Windows-1250";
+    EXPECT_EQ(dane.wybraneDokumenty[0][0].d.symbolKontrahenta, "Łódź") << "dokumenty zostają w Windows-1250";
 }
 
 TEST_F(Przygotowanie, ListaKrajowaIWalutowaBezZbioruKontrahentow) {
@@ -560,12 +608,12 @@ TEST_F(Przygotowanie, ListaKrajowaIWalutowaBezZbioruKontrahentow) {
     EXPECT_EQ(klucze, ";1IMP ;2K1 ;3Sprzedaż detaliczna ;4ZAGR ") << "walutowe w wierszach, bez wyłączonego KFVZWAL";
     ASSERT_EQ(dane.wybraneDokumenty.size(), 2u);
     ASSERT_EQ(dane.wybraneDokumenty[0].size(), 2u);
-    EXPECT_EQ(dane.wybraneDokumenty[0][0].numerDok + "|" + dane.wybraneDokumenty[0][0].kodyJPKV7, "FVSN/K1|TP");
-    const Dokument& z = dane.wybraneDokumenty[0][1];
+    EXPECT_EQ(dane.wybraneDokumenty[0][0].d.numerDok + "|" + dane.wybraneDokumenty[0][0].kodyJPKV7, "FVSN/K1|TP");
+    const Dokument& z = dane.wybraneDokumenty[0][1].d;
     EXPECT_EQ(z.numerDok + "|" + z.kluczKontrahenta + "|" + z.ulicaKontrahenta, "MZKRFoFVS|Sprzedaż detaliczna|");
     EXPECT_EQ(z.sumaBrutto, -10.0);
     ASSERT_EQ(dane.wybraneDokumenty[1].size(), 1u) << "FVZWAL bez kwot pominięty";
-    EXPECT_EQ(dane.wybraneDokumenty[1][0].numerDok + "|" + dane.wybraneDokumenty[1][0].kodyJPKV7, "FVSWALNP/ZAGR|SW");
+    EXPECT_EQ(dane.wybraneDokumenty[1][0].d.numerDok + "|" + dane.wybraneDokumenty[1][0].kodyJPKV7, "FVSWALNP/ZAGR|SW");
     EXPECT_TRUE(dane.zbiorKontrahentow.empty()) << "bez zbioru różnych kontrahentów";
 }
 
@@ -602,7 +650,7 @@ TEST_F(Przygotowanie, ZeroweBruttoZKwotamiWybraneBezKwotPominiete) {
         PrzygotowanieEksportu dane(ustawienia, wariant);
         dane.przygotujDaneEksportu();
         std::string numery;
-        for (const Dokument& d : dane.wybraneDokumenty[0]) numery += d.numerDok + " ";
+        for (const auto& [d, kody] : dane.wybraneDokumenty[0]) numery += d.numerDok + " ";
         EXPECT_EQ(numery, p.numery);
     }
 }

@@ -269,9 +269,9 @@ const WariantEksportu EksportENOVA::wariant = {
     .przedrostek = "",
     .rozszerzenie = ".xml",
     .miejscaDziesietne = 2,
-    // Wiersze kontrahentów przechodzą na UTF-8 w samym eksporcie, bez strat (przygotowanie zamienia
-    // je tylko w przygotujDaneEksportu, którego ten eksport nie woła).
-    .stronaKodowa = StronaKodowa::utf8,
+    // Wiersze kontrahentów zostają w Windows-1250: eksport przekłada pola na UTF-8 przy zapisie (bez strat),
+    // a kraj i teksty okien czyta z Windows-1250.
+    .stronaWierszyKontrahentow = StronaKodowa::cp1250,
     .liczbaList = 2,
     .rodzaje = rodzajeENOVA,
     .kontrahenci = KontrahenciDokumentow::przyjetych,
@@ -292,12 +292,7 @@ const WariantEksportu EksportENOVA::wariant = {
 
 EksportENOVA::EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia) : dane(ustawienia, wariant) {
     wypelnijKodyKrajowENOVA();
-    dane.ustalSciezkeWyjsciowa();
-    dane.otworzPlikWyjsciowy();
-    dane.zbierzKontrahentow();
-    dane.dodajWierszDetaliczny();
-    dane.ponumerujKontrahentow();
-    dane.zapiszPlikiPomocnicze();  // KNTR w Windows-1250
+    dane.przygotujDaneEksportu();
 
     // Elementy w porządku bajtów wpisów w UTF-8; równe wpisy (te same dane i numer) dają jeden element.
     // Drugi człon pary rozróżnia wpisy, które w UTF-8 wyglądają tak samo, a mają różne numery.
@@ -308,9 +303,6 @@ EksportENOVA::EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia) : dane(ustawienia
         wpisy.emplace(std::move(wpisUtf8), std::move(wpis));
     }
 
-    dane.wybierzDokumenty();
-    dane.dodajDokumentyZbiorcze();
-
     StrumienWyjsciowy& plik = dane.plik;
     plik << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << koniecWiersza;
     plik << "<session xmlns=\"http://" << HOST_PRZESTRZENI_ENOVA << "/schema/business\" business=\"true\">"
@@ -318,8 +310,8 @@ EksportENOVA::EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia) : dane(ustawienia
     // enova365 łączy kontrahentów po kodzie (atrybut key): różni kontrahenci o tym samym kodzie idą do ostrzeżenia.
     KluczeKontrahentow klucze(KLUCZ_KONTRAHENTA_ENOVA);
     for (const auto& [wpisUtf8, wpis] : wpisy) zapiszKontrahentaENOVA(plik, ustawienia, wpis, &klucze);
-    for (const Dokument& d : dane.wybraneDokumenty[0]) zapiszDokumentKrajowyENOVA(d, plik, ustawienia);
-    for (const Dokument& d : dane.wybraneDokumenty[1]) zapiszDokumentWalutowyENOVA(d, plik, ustawienia);
+    for (const auto& [d, kody] : dane.wybraneDokumenty[0]) zapiszDokumentKrajowyENOVA(d, kody, plik, ustawienia);
+    for (const auto& [d, kody] : dane.wybraneDokumenty[1]) zapiszDokumentWalutowyENOVA(d, kody, plik, ustawienia);
     plik << "</session>" << koniecWiersza;
     zapisano = dane.zakonczZapis();
     klucze.pokazOstrzezenie();
@@ -423,18 +415,18 @@ void EksportENOVA::ustawTekstXml(GotowyTekst& cel, std::string_view tekst) {
     cel << xml(bufor, UTF8);
 }
 
-int EksportENOVA::zapiszDokumentKrajowyENOVA(const Dokument& d, StrumienWyjsciowy& plik,
+int EksportENOVA::zapiszDokumentKrajowyENOVA(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
                                              const c4_Exp_Ust_ENOVA& ustawienia) {
-    return zapiszDokumentENOVA(d, plik, ustawienia, false);
+    return zapiszDokumentENOVA(d, kodyJpk, plik, ustawienia, false);
 }
 
-int EksportENOVA::zapiszDokumentWalutowyENOVA(const Dokument& d, StrumienWyjsciowy& plik,
+int EksportENOVA::zapiszDokumentWalutowyENOVA(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
                                               const c4_Exp_Ust_ENOVA& ustawienia) {
-    return zapiszDokumentENOVA(d, plik, ustawienia, true);
+    return zapiszDokumentENOVA(d, kodyJpk, plik, ustawienia, true);
 }
 
-int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_ENOVA& ustawienia,
-                                      bool walutowy) {
+int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+                                      const c4_Exp_Ust_ENOVA& ustawienia, bool walutowy) {
     const bool zakup = walutowy ? jestWsrod(d.typDok, {"FVZWAL", "KFVZWAL"})
                                 : jestWsrod(d.typDok, {"FVZT", "KFVZT", "FVZK", "KFVZK"});
     const StronaDokumentu& strona = zakup ? ZAKUP : SPRZEDAZ_STRONA;
@@ -599,10 +591,10 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, StrumienWyjsciowy& plik
         procedury = proceduryNaSprzedazy;
     if (procedury.empty()) return 0;
     // Bit i: procedura i tabeli (zakupu albo sprzedaży) jest wśród kodów.
-    const std::uint64_t bity = bityProcedur(std::tie(zakup, d.kodyJPKV7), [&](const auto&) {
+    const std::uint64_t bity = bityProcedur(std::tie(zakup, kodyJpk), [&](const auto&) {
         std::uint64_t b = 0;
         for (std::size_t i = 0; i < procedury.size(); ++i)
-            if (zawieraKodJpk(d.kodyJPKV7, procedury[i].kod)) b |= std::uint64_t{1} << i;
+            if (zawieraKodJpk(kodyJpk, procedury[i].kod)) b |= std::uint64_t{1} << i;
         return b;
     });
     for (std::size_t i = 0; i < procedury.size(); ++i) {

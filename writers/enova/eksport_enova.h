@@ -44,9 +44,12 @@ public:
     static int zapiszKontrahentaENOVA(StrumienWyjsciowy& plik, const c4_Exp_Ust_ENOVA& ustawienia,
                                       std::string_view wpis, KluczeKontrahentow* klucze = nullptr);
 
-    // DokEwidencji dokumentu listy PLN (z relacjami procedur) i listy walutowej; zwracają 0.
-    int zapiszDokumentKrajowyENOVA(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_ENOVA& ustawienia);
-    int zapiszDokumentWalutowyENOVA(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_ENOVA& ustawienia);
+    // DokEwidencji dokumentu listy PLN (z relacjami procedur) i listy walutowej; zwracają 0. kodyJpk:
+    // oznaczenia JPK_V7 wpisu listy (nie dokumentu).
+    int zapiszDokumentKrajowyENOVA(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+                                   const c4_Exp_Ust_ENOVA& ustawienia);
+    int zapiszDokumentWalutowyENOVA(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+                                    const c4_Exp_Ust_ENOVA& ustawienia);
 
     // Kod alfa-2 -> identyfikator kraju enova365 (248 krajów).
     void wypelnijKodyKrajowENOVA();
@@ -64,8 +67,8 @@ public:
     unsigned numerRelacjiProcedury = 0;
 
 private:
-    int zapiszDokumentENOVA(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_ENOVA& ustawienia,
-                            bool walutowy);
+    int zapiszDokumentENOVA(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+                            const c4_Exp_Ust_ENOVA& ustawienia, bool walutowy);
     // Numer kontrahenta dokumentu (ostatnie pole jego wiersza); dokument bez wiersza wskazuje kontrahenta
     // "Sprzedaż detaliczna", który jest w pliku zawsze.
     std::string_view numerKontrahenta(const Dokument& d) const;

@@ -150,13 +150,11 @@ const WariantEksportu EksportFAKT::wariant = {
 
 EksportFAKT::EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia) : dane(ustawienia, wariant) {
     dane.przygotujDaneEksportu();
-    const ListaWyboru& lista = dane.wybraneDokumenty[0];
-    for (std::size_t i = 0; i < lista.size(); ++i) {
-        const Dokument& d = lista[i];
+    for (const auto& [d, kodyJpk] : dane.wybraneDokumenty[0]) {
         if (jestWsrod(d.typDok, rodzajeZakupu))
-            zapiszFaktureZakupuFAKT(d, dane.plik);
+            zapiszFaktureZakupuFAKT(d, kodyJpk, dane.plik);
         else if (jestWsrod(d.typDok, rodzajeSprzedazy))
-            zapiszFaktureSprzedazyFAKT(d, dane.plik);
+            zapiszFaktureSprzedazyFAKT(d, kodyJpk, dane.plik);
     }
     zapisano = dane.zakonczZapis();
 }
@@ -165,7 +163,7 @@ bool EksportFAKT::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania p
     return generujEksport<EksportFAKT, c4_Exp_Ust_FAKT>(ustawienia, pokazWynik);
 }
 
-int EksportFAKT::zapiszFaktureSprzedazyFAKT(const Dokument& d, StrumienWyjsciowy& plik) {
+int EksportFAKT::zapiszFaktureSprzedazyFAKT(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik) {
     plik << "[faktura]\r\n";
     zapiszKontrahentaINumer(d, plik);
     plik << "typ=2\r\ndata_sprzed=" << DataOdDnia(d.dataSprzedazy, '.');
@@ -175,14 +173,14 @@ int EksportFAKT::zapiszFaktureSprzedazyFAKT(const Dokument& d, StrumienWyjsciowy
     zapiszKwotyIPlatnosc(d, plik);
     plik << (rowneKody(d.typDok, "KFVSN") || rowneKody(d.typDok, "KFVSF") ? Literal("korekta=1\r\n")
                                                                            : Literal("korekta=0\r\n"));
-    plik << oznaczeniaJpkOstatnie(d.kodyJPKV7, wierszeOznaczenJpk);
+    plik << oznaczeniaJpkOstatnie(kodyJpk, wierszeOznaczenJpk);
     plik << "typ_dok_jpk=3\r\n";
     zapiszPozycje(d, plik, pozycjeSprzedazy);
     plik << "\r\n";
     return 0;
 }
 
-int EksportFAKT::zapiszFaktureZakupuFAKT(const Dokument& d, StrumienWyjsciowy& plik) {
+int EksportFAKT::zapiszFaktureZakupuFAKT(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik) {
     plik << "[faktura_zak]\r\n";
     zapiszKontrahentaINumer(d, plik);
     plik << "typ=1\r\ndata_otrz=" << DataOdDnia(d.dataWplywu, '.');
@@ -192,7 +190,7 @@ int EksportFAKT::zapiszFaktureZakupuFAKT(const Dokument& d, StrumienWyjsciowy& p
     zapiszKwotyIPlatnosc(d, plik);
     plik << (rowneKody(d.typDok, "KFVZT") || rowneKody(d.typDok, "KFVZK") ? Literal("korekta=1\r\n")
                                                                            : Literal("korekta=0\r\n"));
-    plik << oznaczeniaJpkOstatnie(d.kodyJPKV7, wierszeOznaczenJpk);
+    plik << oznaczeniaJpkOstatnie(kodyJpk, wierszeOznaczenJpk);
     plik << "typ_dok_jpk=0\r\n";
     zapiszPozycje(d, plik, pozycjeZakupu);
     plik << "\r\n";

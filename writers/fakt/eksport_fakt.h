@@ -24,9 +24,10 @@ public:
     // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_FAKT.
     static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
 
-    // Sekcje jednego dokumentu listy eksportu (dokument tylko czytany); zwracają 0.
-    static int zapiszFaktureSprzedazyFAKT(const Dokument& d, StrumienWyjsciowy& plik);
-    static int zapiszFaktureZakupuFAKT(const Dokument& d, StrumienWyjsciowy& plik);
+    // Sekcje jednego dokumentu listy eksportu (dokument tylko czytany, kodyJpk: oznaczenia JPK_V7 wpisu
+    // listy); zwracają 0.
+    static int zapiszFaktureSprzedazyFAKT(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik);
+    static int zapiszFaktureZakupuFAKT(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik);
 
     static const WariantEksportu wariant;
 

@@ -209,17 +209,23 @@ const WariantEksportu EksportInsertEPP::wariant = {
     .przedrostek = "",
     .rozszerzenie = ".epp",
     .miejscaDziesietne = 4,
+    // Przecinki znikają z kopii przygotowania, nie z wczytanych dokumentów.
+    .bezPrzecinkowWKontrahentach = true,
     .liczbaList = 2,
     .rodzaje = rodzajeKrajoweIWalutowe,
     .kontrahenci = KontrahenciDokumentow::przyjetych,
     .detalicznyDlaRDF = false,
+    // Sekcję KONTRAHENCI i KNTR składa eksport z wierszy swoich dokumentów; MZRD i KNTR pisze po treści.
+    .wierszeKontrahentow = false,
     .minimalnaDlugoscWierszaBazy = DLUGOSC_WIERSZA_BAZY + 1,
     .numeracja = NumeracjaKontrahentow::brak,
+    .plikiPomocniczeWPrzygotowaniu = false,
     .formaMZRD = FormaMZRD::kwot21,
     .smrdf = {.numer = "SMRDF", .teksty = tekstyKontrahentaPuste, .lista = LISTA_KRAJOWA},
     .mzkrfofvs = {.numer = "MZKRFoFVS", .teksty = tekstyKontrahentaPuste, .lista = LISTA_KRAJOWA},
     .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wybraneFVSFiKFVSF,
     .jpkWZestawieniach = true,
+    .listaDatySprzedazy = LISTA_KRAJOWA,
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
     .koszykiBezMiejsca = koszykiBezMiejscaEpp,
     .kwotyPLNZKursu = [](const Dokument& d, std::size_t lista) {
@@ -230,12 +236,7 @@ const WariantEksportu EksportInsertEPP::wariant = {
 
 EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     : dane(ustawienia_, wariant), ustawienia(ustawienia_) {
-    // Przecinki znikają z kopii przygotowania, nie z wczytanych dokumentów.
-    dane.usunPrzecinkiZDanychKontrahentow();
-    dane.wybierzDokumenty();
-    dane.dodajDokumentyZbiorcze();
-    dane.uzupelnijDateSprzedazy(LISTA_KRAJOWA);
-    dane.zastosujOznaczeniaJpkV7();
+    dane.przygotujDaneEksportu();
     // Zwykła długość wiersza każdej sekcji zamykającej razy liczba dokumentów.
     const std::size_t dokumentow = dokumentyKrajowe().size() + dokumentyWalutowe().size();
     wierszeDatZakonczenia.zarezerwuj(dokumentow * 48);
@@ -244,25 +245,23 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     wierszeZnacznikowJpk.zarezerwuj(dokumentow * 96);
     licznikDokumentowZakupu = 0;
     fvsfBezFP = zawieraKodJpk(ustawienia.FVSF_JPKV7, "-FP");
-    dane.ustalSciezkeWyjsciowa();
-    dane.otworzPlikWyjsciowy();
     StrumienWyjsciowy& plik = dane.plik;
 
     zapiszNaglowekInfoInsertEPP(plik);
     // Listy nie mają dokumentów bez kwot (wybór i zestawienia ich nie przyjmują); rodzaj bez kodu EDI++
     // nie ma w pliku miejsca.
-    for (const Dokument& d : dokumentyKrajowe()) {
+    for (const auto& [d, kodyJpk] : dokumentyKrajowe()) {
         const CechyRodzaju& rodzaj = cechyRodzaju(d.typDok);
         if (!rodzaj.kod)
             dane.pominietyPrzezEksport(d);
         else if (rodzaj.raport)
-            zapiszRaportFiskalnyInsertEPP(d, plik);
+            zapiszRaportFiskalnyInsertEPP(d, kodyJpk, plik);
         else
-            zapiszDokumentKrajowyInsertEPP(d, plik, wierszeKontrahentowEpp);
+            zapiszDokumentKrajowyInsertEPP(d, kodyJpk, plik, wierszeKontrahentowEpp);
     }
-    for (const Dokument& d : dokumentyWalutowe()) {
+    for (const auto& [d, kodyJpk] : dokumentyWalutowe()) {
         if (cechyRodzaju(d.typDok).kod)
-            zapiszDokumentWalutowyInsertEPP(d, plik, wierszeKontrahentowEpp);
+            zapiszDokumentWalutowyInsertEPP(d, kodyJpk, plik, wierszeKontrahentowEpp);
         else
             dane.pominietyPrzezEksport(d);
     }
@@ -363,7 +362,7 @@ int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
     // Pierwsza i ostatnia data sprzedaży listy krajowej w porządku bajtów (także niezapisanych dokumentów).
     const std::string* pierwsza = nullptr;
     const std::string* ostatnia = nullptr;
-    for (const Dokument& d : dokumentyKrajowe()) {
+    for (const auto& [d, kodyJpk] : dokumentyKrajowe()) {
         if (!pierwsza || d.dataSprzedazy < *pierwsza) pierwsza = &d.dataSprzedazy;
         if (!ostatnia || d.dataSprzedazy > *ostatnia) ostatnia = &d.dataSprzedazy;
     }
@@ -405,14 +404,14 @@ int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
     return 0;
 }
 
-int EksportInsertEPP::zapiszDokumentKrajowyInsertEPP(const Dokument& d, StrumienWyjsciowy& plik,
-                                                     ZbiorWierszy& wierszeKontrahentow) {
-    return zapiszFaktureInsertEPP(d, false, plik, wierszeKontrahentow);
+int EksportInsertEPP::zapiszDokumentKrajowyInsertEPP(const Dokument& d, const std::string& kodyJpk,
+                                                     StrumienWyjsciowy& plik, ZbiorWierszy& wierszeKontrahentow) {
+    return zapiszFaktureInsertEPP(d, kodyJpk, false, plik, wierszeKontrahentow);
 }
 
-int EksportInsertEPP::zapiszDokumentWalutowyInsertEPP(const Dokument& d, StrumienWyjsciowy& plik,
-                                                      ZbiorWierszy& wierszeKontrahentow) {
-    return zapiszFaktureInsertEPP(d, true, plik, wierszeKontrahentow);
+int EksportInsertEPP::zapiszDokumentWalutowyInsertEPP(const Dokument& d, const std::string& kodyJpk,
+                                                      StrumienWyjsciowy& plik, ZbiorWierszy& wierszeKontrahentow) {
+    return zapiszFaktureInsertEPP(d, kodyJpk, true, plik, wierszeKontrahentow);
 }
 
 EksportInsertEPP::KontrahentEpp EksportInsertEPP::kontrahentFaktury(const Dokument& d, bool zestawienie,
@@ -449,8 +448,8 @@ EksportInsertEPP::KontrahentEpp EksportInsertEPP::kontrahentFaktury(const Dokume
     return k;
 }
 
-int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalutowej, StrumienWyjsciowy& plik,
-                                             ZbiorWierszy& wierszeKontrahentow) {
+int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, const std::string& kodyJpk, bool zListyWalutowej,
+                                             StrumienWyjsciowy& plik, ZbiorWierszy& wierszeKontrahentow) {
     const std::string_view numerBiezacy = przytnij(d.numerDok, 30);
     const std::string_view numer = przytnij(numerBiezacy, 20);
     numery.dodaj(numer, d.numerDok);
@@ -495,7 +494,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     };
 
     // Znacznik fiskalny nagłówka i wiersza DOKUMENTYFISKALNEVAT.
-    const OznaczeniaEpp& o = oznaczenia(d.kodyJPKV7);
+    const OznaczeniaEpp& o = oznaczenia(kodyJpk);
     const bool fp = rowneKody(d.fiskalizacja, "TAK") || o.FP;
     bool fiskalnyNaglowek, fiskalnyWiersz;
     if (zListyWalutowej) {
@@ -639,7 +638,8 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalut
     return 0;
 }
 
-int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienWyjsciowy& plik) {
+int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, const std::string& kodyJpk,
+                                                    StrumienWyjsciowy& plik) {
     const std::string_view numerBiezacy = przytnij(d.numerDok, 30);
     numery.dodaj(numerBiezacy, d.numerDok);
     // Wiersze raportu: każde pole kończy przecinek, także ostatnie.
@@ -681,7 +681,7 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienW
     identyfikator.assign("RF ").append(numerBiezacy);
     // Raport: zawsze fiskalny, bez wiersza WYMAGALNOSCMPP, znaczniki puste (typ dokumentu z jego oznaczeń).
     OznaczeniaEpp oznaczeniaRaportu;
-    oznaczeniaRaportu.typDokumentu = typDokumentuJpk(d.kodyJPKV7);
+    oznaczeniaRaportu.typDokumentu = typDokumentuJpk(kodyJpk);
     dodajWierszeZamykajace(d, identyfikator, true, oznaczeniaRaportu, false);
     return 0;
 }

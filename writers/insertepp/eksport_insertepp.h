@@ -105,17 +105,18 @@ private:
     };
 
     int zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik);
-    int zapiszDokumentKrajowyInsertEPP(const Dokument& d, StrumienWyjsciowy& plik,
+    // kodyJpk: oznaczenia JPK_V7 wpisu listy (nie dokumentu).
+    int zapiszDokumentKrajowyInsertEPP(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
                                        ZbiorWierszy& wierszeKontrahentow);
-    int zapiszDokumentWalutowyInsertEPP(const Dokument& d, StrumienWyjsciowy& plik,
+    int zapiszDokumentWalutowyInsertEPP(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
                                         ZbiorWierszy& wierszeKontrahentow);
-    int zapiszRaportFiskalnyInsertEPP(const Dokument& d, StrumienWyjsciowy& plik);
+    int zapiszRaportFiskalnyInsertEPP(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik);
     void zapiszSekcjeZamykajace(StrumienWyjsciowy& plik);
     void zapiszPlikiPomocnicze() const;
 
     // Faktura krajowa albo walutowa: jedna procedura, różnice według zListyWalutowej.
-    int zapiszFaktureInsertEPP(const Dokument& d, bool zListyWalutowej, StrumienWyjsciowy& plik,
-                               ZbiorWierszy& wierszeKontrahentow);
+    int zapiszFaktureInsertEPP(const Dokument& d, const std::string& kodyJpk, bool zListyWalutowej,
+                               StrumienWyjsciowy& plik, ZbiorWierszy& wierszeKontrahentow);
     KontrahentEpp kontrahentFaktury(const Dokument& d, bool zestawienie, const std::string* wierszBazy);
     // Wiersze dokumentu w sekcjach zamykających; id: kod EDI++, odstęp i nazwa dokumentu (bez cudzysłowu).
     void dodajWierszeZamykajace(const Dokument& d, std::string_view id, bool fiskalny, const OznaczeniaEpp& o,

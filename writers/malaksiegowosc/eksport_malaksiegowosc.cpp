@@ -85,7 +85,8 @@ const WariantEksportu EksportMALAKSIEGOWOSC::wariant =
 EksportMALAKSIEGOWOSC::EksportMALAKSIEGOWOSC(const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia) : dane(ustawienia, wariant) {
     dane.przygotujDaneEksportu();
     licznikDokumentow = 0;
-    for (const Dokument& d : dane.wybraneDokumenty[0]) zapiszDokumentMALAKSIEGOWOSC(d, dane.plik, ustawienia);
+    for (const auto& [d, kodyJpk] : dane.wybraneDokumenty[0])
+        zapiszDokumentMALAKSIEGOWOSC(d, kodyJpk, dane.plik, ustawienia);
     zapisano = dane.zakonczZapis();
     klucze.pokazOstrzezenie();
 }
@@ -146,12 +147,13 @@ const std::string& EksportMALAKSIEGOWOSC::formaZaplatyDokumentu(const std::strin
                                  [&](const auto&) { return formaZaplaty(forma, formaZPliku); });
 }
 
-int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, StrumienWyjsciowy& plik,
+int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, const std::string& kodyJpk,
+                                                       StrumienWyjsciowy& plik,
                                                        const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia) {
     ++licznikDokumentow;
     const WierszeKontrahenta& kontrahent = wierszeKontrahenta(d);
     const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
-    const auto& [typFaktury, wierszeKodow] = wierszeJpk(d.kodyJPKV7);
+    const auto& [typFaktury, wierszeKodow] = wierszeJpk(kodyJpk);
 
     // Klucze, stałe wiersze i gotowe wiersze kontrahenta wprost; teksty dokumentu przez sprawdzanie bajtów
     // sterujących.

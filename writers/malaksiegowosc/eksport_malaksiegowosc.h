@@ -36,8 +36,8 @@ public:
     PrzygotowanieEksportu dane;  // wybraneDokumenty[0], mapaKontrahentow, plik
 
 private:
-    // Sekcja jednego dokumentu; zwraca 0.
-    int zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, StrumienWyjsciowy& plik,
+    // Sekcja jednego dokumentu; zwraca 0. kodyJpk: oznaczenia JPK_V7 wpisu listy (nie dokumentu).
+    int zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
                                      const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia);
 
     // Wiersze zależne tylko od oznaczeń JPK: kolejne dokumenty mają zwykle te same.

@@ -394,7 +394,8 @@ const WariantEksportu EksportOptima::wariant = {
     .miejscaDziesietne = 2,
     // Plik jest w UTF-8, ale wiersze kontrahentów zostają w Windows-1250: kod kraju liczy się z nich,
     // a pola przechodzą na UTF-8 bez strat dopiero przy zapisie.
-    .stronaKodowa = StronaKodowa::cp1250,
+    .stronaWierszyKontrahentow = StronaKodowa::cp1250,
+    .nipZPESEL = true,
     .liczbaList = 4,
     .rodzaje = rodzajeNaListach,
     .kontrahenci = KontrahenciDokumentow::wszystkichPozaFVSF,
@@ -421,15 +422,7 @@ EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawie
     bazaDocelowaUtf8 = cp1250NaUtf8(ustawienia.bazaDocelowa);
     formyPlatnosciZPliku = ustawienia.wyborFORMYPLATNOSCI == "1";
 
-    dane.ustalSciezkeWyjsciowa();
-    dane.otworzPlikWyjsciowy();
-    dane.uzupelnijNIPZPESEL();
-    dane.zbierzKontrahentow();
-    dane.dodajWierszDetaliczny();
-    dane.zapiszPlikiPomocnicze();
-    dane.wybierzDokumenty();
-    dane.dodajDokumentyZbiorcze();
-    dane.zastosujOznaczeniaJpkV7();
+    dane.przygotujDaneEksportu();
 
     StrumienWyjsciowy& plik = dane.plik;
     plik << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << koniecWiersza;
@@ -453,9 +446,9 @@ EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawie
     plik << "<REJESTRY_ZAKUPU_VAT>\r\n";
     zapiszNaglowekSekcji(plik);
     for (const Lista lista : {dokumentyZakupu, dokumentyZakupuWalutowe}) {
-        for (const Dokument& d : dane.wybraneDokumenty[lista]) {
+        for (const auto& [d, kodyJPKV7] : dane.wybraneDokumenty[lista]) {
             plik << "<REJESTR_ZAKUPU_VAT>";
-            zapiszRejestrZakupuOptima(plik, d);
+            zapiszRejestrZakupuOptima(plik, d, kodyJPKV7);
             plik << "</REJESTR_ZAKUPU_VAT>\r\n";
         }
     }
@@ -464,9 +457,9 @@ EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawie
     plik << "<REJESTRY_SPRZEDAZY_VAT>\r\n";
     zapiszNaglowekSekcji(plik);
     for (const Lista lista : {dokumentySprzedazy, dokumentySprzedazyWalutowe}) {
-        for (const Dokument& d : dane.wybraneDokumenty[lista]) {
+        for (const auto& [d, kodyJPKV7] : dane.wybraneDokumenty[lista]) {
             plik << "<REJESTR_SPRZEDAZY_VAT>";
-            zapiszRejestrSprzedazyOptima(plik, d);
+            zapiszRejestrSprzedazyOptima(plik, d, kodyJPKV7);
             plik << "</REJESTR_SPRZEDAZY_VAT>\r\n";
         }
     }
@@ -509,8 +502,8 @@ EksportOptima::KodyJpk EksportOptima::kodyJpk(const std::string& kodyJPKV7) {
     return {zawieraTekst(kodyJPKV7, "MPP"), podzielTekst(kody, ' ')};
 }
 
-void EksportOptima::zapiszKodyJpk(StrumienWyjsciowy& plik, const Dokument& d) {
-    const auto& [mpp, lista] = kodyJpkOstatnie(d.kodyJPKV7, kodyJpk);
+void EksportOptima::zapiszKodyJpk(StrumienWyjsciowy& plik, const std::string& kodyJPKV7) {
+    const auto& [mpp, lista] = kodyJpkOstatnie(kodyJPKV7, kodyJpk);
     zapiszElementStaly(plik, "MPP", takLubNie(mpp));
     if (lista.empty()) {
         plik << "<KODY_JPK/>\r\n";
@@ -557,7 +550,8 @@ void EksportOptima::zapiszKontrahentaOptima(StrumienWyjsciowy& plik, const std::
     plik << "</ADRES>\r\n</ADRESY>\r\n</KONTRAHENT>";
 }
 
-void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dokument& d) {
+void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dokument& d,
+                                              const std::string& kodyJPKV7) {
     const UstawieniaRodzaju& u = ustawieniaRodzaju(d.typDok);
     // Pola wiersza kontrahenta podzielone raz na dokument.
     const PolaWiersza w(dane.wierszKontrahentaDokumentu(d));
@@ -589,10 +583,11 @@ void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dok
     zapiszWalute(plik, d);
     zapiszPozycje(plik, d, u.kategoria, false);
     zapiszPlatnosc(plik, d, w, forma, d.sumaBrutto < 0.0 ? "przychód" : "rozchód");
-    zapiszKodyJpk(plik, d);
+    zapiszKodyJpk(plik, kodyJPKV7);
 }
 
-void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const Dokument& d) {
+void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const Dokument& d,
+                                                 const std::string& kodyJPKV7) {
     const UstawieniaRodzaju& u = ustawieniaRodzaju(d.typDok);
     // Pola wiersza kontrahenta podzielone raz na dokument.
     const PolaWiersza w(dane.wierszKontrahentaDokumentu(d));
@@ -646,5 +641,5 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
     }
     zapiszPozycje(plik, d, u.kategoria, true);
     zapiszPlatnosc(plik, d, w, forma, d.sumaBrutto < 0.0 ? "rozchód" : "przychód");
-    zapiszKodyJpk(plik, d);
+    zapiszKodyJpk(plik, kodyJPKV7);
 }

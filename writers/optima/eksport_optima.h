@@ -51,8 +51,9 @@ private:
     // Element KONTRAHENT z wiersza w Windows-1250 (pola przechodzą na UTF-8 przy zapisie); bez końca wiersza.
     static void zapiszKontrahentaOptima(StrumienWyjsciowy& plik, const std::string& wiersz);
     void zapiszNaglowekSekcji(StrumienWyjsciowy& plik) const;
-    void zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dokument& d);
-    void zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const Dokument& d);
+    // kodyJPKV7: oznaczenia JPK_V7 wpisu listy (nie dokumentu).
+    void zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dokument& d, const std::string& kodyJPKV7);
+    void zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const Dokument& d, const std::string& kodyJPKV7);
     // Rejestr i kategoria rodzaju dokumentu; rodzaj spoza list: puste.
     const UstawieniaRodzaju& ustawieniaRodzaju(const std::string& rodzaj);
 
@@ -73,7 +74,7 @@ private:
         std::vector<std::string> lista;
     };
     static KodyJpk kodyJpk(const std::string& kodyJPKV7);
-    void zapiszKodyJpk(StrumienWyjsciowy& plik, const Dokument& d);
+    void zapiszKodyJpk(StrumienWyjsciowy& plik, const std::string& kodyJPKV7);
     // Dokumenty idą listami rodzajów: zwykle ten sam rodzaj, te same oznaczenia i kraj co poprzedni.
     PamiecOstatniego<const UstawieniaRodzaju*> ustawieniaOstatniegoRodzaju;
     PamiecOstatniego<KodyJpk> kodyJpkOstatnie;

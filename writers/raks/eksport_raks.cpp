@@ -959,7 +959,7 @@ const WariantEksportu EksportRAKS::wariant = {
     .przedrostek = "",
     .rozszerzenie = ".xml",
     .miejscaDziesietne = 2,
-    .stronaKodowa = StronaKodowa::utf8,
+    .stronaWierszyKontrahentow = StronaKodowa::utf8,
     .liczbaList = EksportRAKS::liczbaList,
     .rodzaje = rodzajeRAKS,
     .kontrahenci = KontrahenciDokumentow::przyjetych,
@@ -1022,13 +1022,17 @@ EksportRAKS::EksportRAKS(const c4_Exp_Ust_RAKS& ustawienia) : dane(ustawienia, w
     plik << "</SPOSOBY_PLATNOSCI>" << koniecWiersza;
 
     plik << "<FAKTURY_ZAKUPU>" << koniecWiersza;
-    for (const Dokument& d : dane.wybraneDokumenty[fakturyZakupu]) zapiszFaktureZakupuRAKS(d, plik, ustawienia);
+    for (const auto& [d, kody] : dane.wybraneDokumenty[fakturyZakupu])
+        zapiszFaktureZakupuRAKS(d, kody, plik, ustawienia);
     plik << "</FAKTURY_ZAKUPU>" << koniecWiersza << "<KOREKTY_FAKTUR_ZAKUPU>" << koniecWiersza;
-    for (const Dokument& d : dane.wybraneDokumenty[korektyZakupu]) zapiszKorekteZakupuRAKS(d, plik, ustawienia);
+    for (const auto& [d, kody] : dane.wybraneDokumenty[korektyZakupu])
+        zapiszKorekteZakupuRAKS(d, kody, plik, ustawienia);
     plik << "</KOREKTY_FAKTUR_ZAKUPU>" << koniecWiersza << "<FAKTURY_SPRZEDAZY>" << koniecWiersza;
-    for (const Dokument& d : dane.wybraneDokumenty[fakturySprzedazy]) zapiszFaktureSprzedazyRAKS(d, plik, ustawienia);
+    for (const auto& [d, kody] : dane.wybraneDokumenty[fakturySprzedazy])
+        zapiszFaktureSprzedazyRAKS(d, kody, plik, ustawienia);
     plik << "</FAKTURY_SPRZEDAZY>" << koniecWiersza << "<KOREKTY_SPRZEDAZY>" << koniecWiersza;
-    for (const Dokument& d : dane.wybraneDokumenty[korektySprzedazy]) zapiszKorekteSprzedazyRAKS(d, plik, ustawienia);
+    for (const auto& [d, kody] : dane.wybraneDokumenty[korektySprzedazy])
+        zapiszKorekteSprzedazyRAKS(d, kody, plik, ustawienia);
     plik << "</KOREKTY_SPRZEDAZY>" << koniecWiersza << "</EXPORT>" << koniecWiersza << "</RAKS_R3>" << koniecWiersza;
     zapisano = dane.zakonczZapis();
     klucze.pokazOstrzezenie();
@@ -1100,32 +1104,32 @@ int EksportRAKS::zapiszKontaktRAKS(StrumienWyjsciowy& plik, std::string kontakt,
     return 0;
 }
 
-int EksportRAKS::zapiszFaktureZakupuRAKS(const Dokument& d, StrumienWyjsciowy& plik,
+int EksportRAKS::zapiszFaktureZakupuRAKS(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
                                          const c4_Exp_Ust_RAKS& ustawienia) {
-    zapiszDokument(wierszFZ, d, plik, ustawienia);
+    zapiszDokument(wierszFZ, d, kodyJpk, plik, ustawienia);
     return 0;
 }
 
-int EksportRAKS::zapiszKorekteZakupuRAKS(const Dokument& d, StrumienWyjsciowy& plik,
+int EksportRAKS::zapiszKorekteZakupuRAKS(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
                                          const c4_Exp_Ust_RAKS& ustawienia) {
-    zapiszDokument(wierszKZ, d, plik, ustawienia);
+    zapiszDokument(wierszKZ, d, kodyJpk, plik, ustawienia);
     return 0;
 }
 
-int EksportRAKS::zapiszFaktureSprzedazyRAKS(const Dokument& d, StrumienWyjsciowy& plik,
+int EksportRAKS::zapiszFaktureSprzedazyRAKS(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
                                             const c4_Exp_Ust_RAKS& ustawienia) {
-    zapiszDokument(wierszFS, d, plik, ustawienia);
+    zapiszDokument(wierszFS, d, kodyJpk, plik, ustawienia);
     return 0;
 }
 
-int EksportRAKS::zapiszKorekteSprzedazyRAKS(const Dokument& d, StrumienWyjsciowy& plik,
+int EksportRAKS::zapiszKorekteSprzedazyRAKS(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
                                             const c4_Exp_Ust_RAKS& ustawienia) {
-    zapiszDokument(wierszKS, d, plik, ustawienia);
+    zapiszDokument(wierszKS, d, kodyJpk, plik, ustawienia);
     return 0;
 }
 
-void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const Dokument& d, StrumienWyjsciowy& plik,
-                                 const c4_Exp_Ust_RAKS& ustawienia) {
+void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const Dokument& d, const std::string& kodyJpk,
+                                 StrumienWyjsciowy& plik, const c4_Exp_Ust_RAKS& ustawienia) {
     ++licznikDokumentow;
     if (!wartosci) wartosci = std::make_unique<WartosciWierszaRAKS>();
     WartosciWierszaRAKS& w = *wartosci;
@@ -1145,20 +1149,20 @@ void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const Dokument& d,
     w[Pole::idPlatnosci] = std::to_string(platnosc.id);
     w[Pole::nazwaPlatnosci] = platnosc.nazwa;
     // Pola z listy kodów JPK liczone tylko przy liście innej niż poprzedniego dokumentu (listy się powtarzają).
-    if (w.kodyJpk.inny(d.kodyJPKV7)) {
-        w.kodyJpk.zapamietaj(d.kodyJPKV7);
-        w[Pole::mpp] = zawieraKodJpk(d.kodyJPKV7, "MPP") ? "1" : "0";
+    if (w.kodyJpk.inny(kodyJpk)) {
+        w.kodyJpk.zapamietaj(kodyJpk);
+        w[Pole::mpp] = zawieraKodJpk(kodyJpk, "MPP") ? "1" : "0";
         std::string& procedury = w[Pole::proceduryVat];
-        ustawUtf8(procedury, kodyRozdzieloneOdstepami(d.kodyJPKV7));
+        ustawUtf8(procedury, kodyRozdzieloneOdstepami(kodyJpk));
         std::string& proceduryZakupu = w[Pole::proceduryZakupu];
         proceduryZakupu = procedury;
         usunSpacjeZKoncow(proceduryZakupu);
         std::replace(procedury.begin(), procedury.end(), ' ', ',');
         std::replace(proceduryZakupu.begin(), proceduryZakupu.end(), ' ', ',');
-        w.kodFP = zawieraKodJpk(d.kodyJPKV7, "FP");
+        w.kodFP = zawieraKodJpk(kodyJpk, "FP");
         // Artykuł: najniższa grupa GTU wśród oznaczeń, 14 bez grupy.
         std::size_t artykul = 0;
-        while (artykul < KODY_GTU.size() && !zawieraKodJpk(d.kodyJPKV7, KODY_GTU[artykul])) ++artykul;
+        while (artykul < KODY_GTU.size() && !zawieraKodJpk(kodyJpk, KODY_GTU[artykul])) ++artykul;
         w[Pole::artykul] = std::to_string(artykul + 1);
     }
     const bool fiskalny = d.fiskalizacja == "TAK" || w.kodFP;

@@ -153,9 +153,9 @@ EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia)
     // przy nagłówkach niosą numer swojego nagłówka.
     licznikDokumentow = 0;
     dekrety.reserve(dokumenty.size() * 2);
-    for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-        zapiszNaglowekDokumentuRAMZES(dokumenty[i], plik);
-        zbierzDekrety(dokumenty[i]);
+    for (const auto& [d, kodyJpk] : dokumenty) {
+        zapiszNaglowekDokumentuRAMZES(d, kodyJpk, plik);
+        zbierzDekrety(d);
     }
     for (const Dekret& dekret : dekrety) zapiszDekretRAMZES(dekret, plik);
     plik << "</BAZA>\r\n";
@@ -209,12 +209,13 @@ EksportRAMZES::OznaczeniaNaglowka EksportRAMZES::oznaczeniaNaglowka(const std::s
     return oznaczenia;
 }
 
-int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjsciowy& plik) {
+int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, const std::string& kodyJpk,
+                                                 StrumienWyjsciowy& plik) {
     ++licznikDokumentow;
     const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
     auto [numerKontrahenta, nowy] = numeryKontrahentow.try_emplace(d.kluczKontrahenta);
     if (nowy) numerKontrahenta->second << xml(widokPola(dane.wierszKontrahentaDokumentu(d), POLE_NUMERU, ';'));
-    const OznaczeniaNaglowka& oznaczenia = oznaczeniaOstatnie(d.kodyJPKV7, oznaczeniaNaglowka);
+    const OznaczeniaNaglowka& oznaczenia = oznaczeniaOstatnie(kodyJpk, oznaczeniaNaglowka);
     const int kodFormy = kodyFormy[zaplacony(d)](d.formaPlatnosci, [&](const std::string&) {
         return kodFormyPlatnosci(d, formaZPliku);
     });

@@ -40,8 +40,9 @@ public:
 private:
     // Element kontrahenta ze zbioru różnych kontrahentów (";;" + pola 2..12); zwraca 0.
     static int zapiszKontrahentaRAMZES(StrumienWyjsciowy& plik, const std::string& kontrahent);
-    // Nagłówek dokumentu; dodaje 1 do licznikDokumentow przed zapisem; zwraca 0.
-    int zapiszNaglowekDokumentuRAMZES(const Dokument& d, StrumienWyjsciowy& plik);
+    // Nagłówek dokumentu; dodaje 1 do licznikDokumentow przed zapisem; zwraca 0. kodyJpk: oznaczenia JPK_V7
+    // wpisu listy (nie dokumentu).
+    int zapiszNaglowekDokumentuRAMZES(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik);
     // Dekret stawki dokumentu: numer dokumentu, stawka (indeks w tabeli stawek) i trzy kwoty. Dekrety zbiera się
     // przy nagłówkach w zwartą tablicę, więc drugi przebieg nie czyta już dokumentów.
     struct Dekret {

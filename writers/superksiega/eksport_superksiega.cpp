@@ -137,7 +137,7 @@ EksportSUPERKSIEGA::EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia)
 
     licznikDokumentow = 0;
     plik << "<DOKUMENTY>\r\n";
-    for (const Dokument& d : dokumenty) zapiszDokumentSUPERKSIEGA(d, plik, ustawienia);
+    for (const auto& [d, kodyJpk] : dokumenty) zapiszDokumentSUPERKSIEGA(d, kodyJpk, plik, ustawienia);
     plik << "</DOKUMENTY>\r\n";
     plik << "</Wymiana>\r\n";
     zapisano = dane.zakonczZapis();
@@ -226,8 +226,8 @@ GotowyTekst poZamianachXml(std::string_view tekst) {
 
 }  // namespace
 
-int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyjsciowy& plik,
-                                                  const c4_Exp_Ust_SUPERKSIEGA& ustawienia) {
+int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, const std::string& kodyJpk,
+                                                  StrumienWyjsciowy& plik, const c4_Exp_Ust_SUPERKSIEGA& ustawienia) {
     ++licznikDokumentow;
     const OpisRodzaju* rodzaj = opisRodzaju(d.typDok);
     // Symbol konta rodzaju i symbol kontrahenta po zamianach XML raz na rodzaj i kontrahenta.
@@ -278,7 +278,7 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyj
     plik << "<DATA_ZAPL> </DATA_ZAPL>\r\n";
     plik << "<KWOTA_ZAPL>0</KWOTA_ZAPL>\r\n";
     plik << "<OPIS_ZAPL> </OPIS_ZAPL>\r\n";
-    const auto& [typZakupu, typInny, listaGTU] = oznaczenia(d.kodyJPKV7, [](const std::string& kody) {
+    const auto& [typZakupu, typInny, listaGTU] = oznaczenia(kodyJpk, [](const std::string& kody) {
         OznaczeniaDokumentu o{typDokumentu(kody, true), typDokumentu(kody, false), {}};
         for (std::string_view kod : KODY_GTU)
             if (zawieraKodJpk(kody, kod)) o.listaGTU << "<GTU>" << kod << "</GTU>";

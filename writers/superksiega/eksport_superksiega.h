@@ -40,8 +40,10 @@ private:
     // i teksty do ostrzeżenia o symbolu wspólnym dla różnych kontrahentów; zwraca 0.
     static int zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, const std::string& kontrahent,
                                             KluczeKontrahentow& klucze);
-    // Element dokumentu; dodaje 1 do licznikDokumentow przed zapisem; zwraca 0.
-    int zapiszDokumentSUPERKSIEGA(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_SUPERKSIEGA& ustawienia);
+    // Element dokumentu; dodaje 1 do licznikDokumentow przed zapisem; zwraca 0. kodyJpk: oznaczenia JPK_V7
+    // wpisu listy (nie dokumentu).
+    int zapiszDokumentSUPERKSIEGA(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+                                  const c4_Exp_Ust_SUPERKSIEGA& ustawienia);
 
     unsigned licznikDokumentow = 0;
     // Numer skracany do 22 znaków: różne numery, które po skróceniu są równe, idą do ostrzeżenia.

@@ -188,11 +188,11 @@ EksportSYMFONIAFK::ListyOznaczen listyOznaczen(const std::string& kodyJPKV7) {
 }
 
 // Wartości bloku dokumentu wyliczone raz: wiersz kontrahenta, listy oznaczeń JPK_V7 i GTU (z pamięci oznaczeń
-// eksportu: kolejne dokumenty mają zwykle te same), tekst płatności.
+// eksportu: kolejne dokumenty mają zwykle te same), tekst płatności. kodyJpk: oznaczenia JPK_V7 wpisu listy.
 struct DaneDokumentu {
-    DaneDokumentu(const Dokument& d, const std::string& wierszKontrahenta,
+    DaneDokumentu(const Dokument& d, const std::string& kodyJpk, const std::string& wierszKontrahenta,
                   const EksportSYMFONIAFK::ListyOznaczen& listy)
-        : d(d), wiersz(wierszKontrahenta), jpk(listy.jpk), gtu(listy.gtu) {}
+        : d(d), kodyJpk(kodyJpk), wiersz(wierszKontrahenta), jpk(listy.jpk), gtu(listy.gtu) {}
     // Pole wiersza kontrahenta jak widokPola(wiersz, n, ';'), z podziału zrobionego raz na dokument.
     std::string_view pole(unsigned n) const {
         if (!podzielony) widokiPol(wiersz, ';', pola);
@@ -201,6 +201,7 @@ struct DaneDokumentu {
     }
 
     const Dokument& d;
+    const std::string& kodyJpk;
     const std::string& wiersz;
     const std::string &jpk, &gtu;
 
@@ -257,8 +258,8 @@ public:
     void zakupKodMpp() {
         data("\tdataZakupu =", d.dataSprzedazy);
         wiersz("\tkod =", d.numerDok);
-        staly(zawieraTekst(d.kodyJPKV7, "MPP") || zawieraTekst(d.kodyZLN, "MPP") ? Literal("\tmppFlags =1")
-                                                                                  : Literal("\tmppFlags =0"));
+        staly(zawieraTekst(dane.kodyJpk, "MPP") || zawieraTekst(d.kodyZLN, "MPP") ? Literal("\tmppFlags =1")
+                                                                                   : Literal("\tmppFlags =0"));
     }
 
     void jpkITermin() {
@@ -413,7 +414,7 @@ const WariantEksportu EksportSYMFONIAFK::wariant = {
     .przedrostek = "",
     .rozszerzenie = ".txt",
     .miejscaDziesietne = 6,
-    .stronaKodowa = StronaKodowa::cp1250,
+    .stronaWierszyKontrahentow = StronaKodowa::cp1250,
     .liczbaList = 2,
     .rodzaje = rodzajeKrajoweIWalutowe,
     .kontrahenci = KontrahenciDokumentow::przyjetych,
@@ -477,16 +478,16 @@ EksportSYMFONIAFK::EksportSYMFONIAFK(const K& ustawienia_) : dane(ustawienia_, w
     }
     for (const auto& podKodem : dane.wierszePodZajetymKodem)
         dodajKontrahentaSYMFONIAFK(klucze, podKodem.wiersz, podKodem.symbol);
-    for (const Dokument& d : dane.wybraneDokumenty[LISTA_KRAJOWA]) {
+    for (const auto& [d, kodyJpk] : dane.wybraneDokumenty[LISTA_KRAJOWA]) {
         wczytajDefinicjeDekretow(d);
         if (czyWalutaObca(d))
-            zapiszDokumentWalutowySYMFONIAFK(d, plik, ustawienia);
+            zapiszDokumentWalutowySYMFONIAFK(d, kodyJpk, plik, ustawienia);
         else
-            zapiszDokumentKrajowySYMFONIAFK(d, plik, ustawienia);
+            zapiszDokumentKrajowySYMFONIAFK(d, kodyJpk, plik, ustawienia);
     }
-    for (const Dokument& d : dane.wybraneDokumenty[LISTA_WALUTOWA]) {
+    for (const auto& [d, kodyJpk] : dane.wybraneDokumenty[LISTA_WALUTOWA]) {
         wczytajDefinicjeDekretow(d);
-        zapiszDokumentWalutowySYMFONIAFK(d, plik, ustawienia);
+        zapiszDokumentWalutowySYMFONIAFK(d, kodyJpk, plik, ustawienia);
     }
     zapisano = dane.zakonczZapis();
     klucze.pokazOstrzezenie();
@@ -572,14 +573,15 @@ void EksportSYMFONIAFK::wczytajDefinicjeDekretow(const Dokument& d) {
     zetonyMA = &dekret->ma;
 }
 
-int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik, const K& u) {
+int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, const std::string& kodyJpk,
+                                                       StrumienWyjsciowy& plik, const K& u) {
     const RodzajKrajowy& r = rodzajKrajowy(d.typDok);
     const KontrahentDokumentu kontrahent = kontrahentDokumentu(d);
-    const DaneDokumentu dane_(d, kontrahent.wiersz, oznaczenia(d.kodyJPKV7, listyOznaczen));
+    const DaneDokumentu dane_(d, kodyJpk, kontrahent.wiersz, oznaczenia(kodyJpk, listyOznaczen));
     BlokDokumentu blok(plik, dane_, u, platnosci);
     const std::string dataRejestru = dataZMyslnikami(
         r.zakup ? (d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu)
-                : (zawieraTekst(d.kodyJPKV7, "FP") ? d.dataWystawienia : d.dataSprzedazy));
+                : (zawieraTekst(kodyJpk, "FP") ? d.dataWystawienia : d.dataSprzedazy));
 
     blok.staly("Dokument{");
     blok.staly(r.zakup ? Literal("\trodzaj_dok =zakupu") : Literal("\trodzaj_dok =sprzedaży"));
@@ -611,12 +613,13 @@ int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, Strumi
     return 0;
 }
 
-int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik, const K& u) {
+int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, const std::string& kodyJpk,
+                                                        StrumienWyjsciowy& plik, const K& u) {
     const RodzajWalutowy* r = rodzajWalutowy(d.typDok);
     const bool zakupZagraniczny = r && r->zakup;
     const bool zakupKraj = zakupKrajowy(d.typDok);
     const KontrahentDokumentu kontrahent = kontrahentDokumentu(d);
-    const DaneDokumentu dane_(d, kontrahent.wiersz, oznaczenia(d.kodyJPKV7, listyOznaczen));
+    const DaneDokumentu dane_(d, kodyJpk, kontrahent.wiersz, oznaczenia(kodyJpk, listyOznaczen));
     BlokDokumentu blok(plik, dane_, u, platnosci);
     const std::string dataRejestru = dataZMyslnikami(
         zakupZagraniczny ? (d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu) : d.dataSprzedazy);

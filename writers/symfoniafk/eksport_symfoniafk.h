@@ -79,9 +79,10 @@ private:
     void zapiszNaglowek(StrumienWyjsciowy& plik);
     // Żetony obu stron dekretu rodzaju dokumentu; problem definicji trafia do bledyGenerowania.
     void wczytajDefinicjeDekretow(const Dokument& d);
-    int zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik,
+    // kodyJpk: oznaczenia JPK_V7 wpisu listy (nie dokumentu).
+    int zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
                                         const c4_Exp_Ust_SYMFONIAFK& ustawienia);
-    int zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, StrumienWyjsciowy& plik,
+    int zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
                                          const c4_Exp_Ust_SYMFONIAFK& ustawienia);
 
     const c4_Exp_Ust_SYMFONIAFK& ustawienia;

@@ -190,7 +190,7 @@ const WariantEksportu EksportWAPRO::wariant = {
     .przedrostek = "",
     .rozszerzenie = ".xml",
     .miejscaDziesietne = 4,
-    .stronaKodowa = StronaKodowa::cp1250,
+    .stronaWierszyKontrahentow = StronaKodowa::cp1250,
     .liczbaList = 2,
     .rodzaje = rodzajeKrajoweIWalutowe,
     .kontrahenci = KontrahenciDokumentow::przyjetych,
@@ -238,13 +238,13 @@ EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia) : dane(ustawienia
     // Obie listy jedną numeracją: waluty dalej po krajowych.
     licznikDokumentow = 0;
     idDokumentuOryg = PIERWSZY_ID_DOKUMENTU;
-    for (const Dokument& d : krajowe) {
+    for (const auto& [d, kodyJpk] : krajowe) {
         ++licznikDokumentow;
-        zapiszDokumentKrajowyWAPRO(d, plik, ustawienia);
+        zapiszDokumentKrajowyWAPRO(d, kodyJpk, plik, ustawienia);
     }
-    for (const Dokument& d : walutowe) {
+    for (const auto& [d, kodyJpk] : walutowe) {
         ++licznikDokumentow;
-        zapiszDokumentWalutowyWAPRO(d, plik, ustawienia);
+        zapiszDokumentWalutowyWAPRO(d, kodyJpk, plik, ustawienia);
     }
     plik << "</DOKUMENTY>\r\n<KARTOTEKA_KONTRAHENTOW>\r\n";
     // WAPRO łączy kontrahentów po KOD_KONTRAHENTA: różne karty o tym samym kodzie idą do ostrzeżenia.
@@ -262,22 +262,22 @@ bool EksportWAPRO::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania 
     return generujEksport<EksportWAPRO, c4_Exp_Ust_WAPRO>(ustawienia, pokazWynik);
 }
 
-int EksportWAPRO::zapiszDokumentKrajowyWAPRO(const Dokument& d, StrumienWyjsciowy& plik,
+int EksportWAPRO::zapiszDokumentKrajowyWAPRO(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
                                              const c4_Exp_Ust_WAPRO& ustawienia) {
-    zapiszDokument(d, plik, ustawienia, false);
+    zapiszDokument(d, kodyJpk, plik, ustawienia, false);
     return 0;
 }
 
-int EksportWAPRO::zapiszDokumentWalutowyWAPRO(const Dokument& d, StrumienWyjsciowy& plik,
+int EksportWAPRO::zapiszDokumentWalutowyWAPRO(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
                                               const c4_Exp_Ust_WAPRO& ustawienia) {
-    zapiszDokument(d, plik, ustawienia, true);
+    zapiszDokument(d, kodyJpk, plik, ustawienia, true);
     return 0;
 }
 
 // Dokument walutowy ma te same wiersze co krajowy; różnią się typ, waluta, znacznik UE, kwoty w walucie
 // (w krajowym stałe zera), kurs i blok stawki obcej.
-void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_WAPRO& ustawienia,
-                                  bool walutowy) {
+void EksportWAPRO::zapiszDokument(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+                                  const c4_Exp_Ust_WAPRO& ustawienia, bool walutowy) {
     ++idDokumentuOryg;
     // Dokument bez wiersza kontrahenta (np. z pustym kluczem) ma puste identyfikatory; mapa się nie zmienia,
     // więc kartoteka nie dostaje pustego elementu.
@@ -322,7 +322,7 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
     }
     const FormaPlatnosci& forma = formaDokumentu(
         d.formaPlatnosci, [&](const std::string&) { return formaPlatnosci(d, ustawienia.wyborFORMYPLATNOSCI == "1"); });
-    const bool mpp = zawieraKodJpk(d.kodyJPKV7, "MPP");
+    const bool mpp = zawieraKodJpk(kodyJpk, "MPP");
     const GotowyTekst& dataSprzedazy = numerDniaSprzedazy(d.dataSprzedazy, numerDniaXml);
 
     plik << "<DOKUMENT>\r\n";
@@ -371,7 +371,7 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
     plik << "<METODA_KASOWA>0</METODA_KASOWA>\r\n";
     plik << "<ODWROTNY>0</ODWROTNY>\r\n";
     plik << "<ZALICZKA_ODROCZONA>0</ZALICZKA_ODROCZONA>\r\n";
-    zapiszElementStaly(plik, "FAKTURA_DO_PARAGONU", jedenLubZero(zawieraKodJpk(d.kodyJPKV7, "FP")));
+    zapiszElementStaly(plik, "FAKTURA_DO_PARAGONU", jedenLubZero(zawieraKodJpk(kodyJpk, "FP")));
     zapiszElementStaly(plik, "PODLEGA_PP", jedenLubZero(mpp));
     plik << "<PODZIELONA_PLATNOSC>\r\n";
     zapiszElementStaly(plik, "PP", jedenLubZero(mpp));
@@ -386,8 +386,8 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, co
     zapiszElementXml(plik, "PP_KW_VAT_K", vatPP);
     zapiszElementXml(plik, "PP_KW_VAT_R", vatPP);
     plik << "</PODZIELONA_PLATNOSC>\r\n";
-    if (d.kodyJPKV7.size() >= 2)
-        plik << "<RODZAJ_TRANSAKCJI_HANDLOWEJ>" << xml(d.kodyJPKV7) << " </RODZAJ_TRANSAKCJI_HANDLOWEJ>\r\n";
+    if (kodyJpk.size() >= 2)
+        plik << "<RODZAJ_TRANSAKCJI_HANDLOWEJ>" << xml(kodyJpk) << " </RODZAJ_TRANSAKCJI_HANDLOWEJ>\r\n";
     else
         plik << "<RODZAJ_TRANSAKCJI_HANDLOWEJ/>\r\n";
     plik << "<DATY>\r\n";

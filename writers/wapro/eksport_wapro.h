@@ -51,11 +51,13 @@ public:
 
 private:
     // Element DOKUMENT; każdy dodaje 1 do idDokumentuOryg przed zapisem (licznikDokumentow podnosi
-    // konstruktor); zwracają 0.
-    int zapiszDokumentKrajowyWAPRO(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_WAPRO& ustawienia);
-    int zapiszDokumentWalutowyWAPRO(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_WAPRO& ustawienia);
-    void zapiszDokument(const Dokument& d, StrumienWyjsciowy& plik, const c4_Exp_Ust_WAPRO& ustawienia,
-                        bool walutowy);
+    // konstruktor); zwracają 0. kodyJpk: oznaczenia JPK_V7 wpisu listy (nie dokumentu).
+    int zapiszDokumentKrajowyWAPRO(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+                                   const c4_Exp_Ust_WAPRO& ustawienia);
+    int zapiszDokumentWalutowyWAPRO(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+                                    const c4_Exp_Ust_WAPRO& ustawienia);
+    void zapiszDokument(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+                        const c4_Exp_Ust_WAPRO& ustawienia, bool walutowy);
 
     // Bez zawijania przy dowolnej liczbie dokumentów.
     long long licznikDokumentow = 0;

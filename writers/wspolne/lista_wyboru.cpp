@@ -13,15 +13,15 @@ void ListaWyboru::clear() {
 
 Dokument& ListaWyboru::dodajWlasny(Dokument dokument) {
     Dokument& wlasny = wlasne.emplace_back(std::move(dokument));
-    wpisy.push_back({&wlasny, true});
+    wpisy.push_back({&wlasny, &wlasny});
     return wlasny;
 }
 
 Dokument& ListaWyboru::doZmiany(std::size_t i) {
     Wpis& wpis = wpisy[i];
     if (!wpis.wlasny) {
-        wpis.dokument = &wlasne.emplace_back(*wpis.dokument);
-        wpis.wlasny = true;
+        wpis.wlasny = &wlasne.emplace_back(*wpis.dokument);
+        wpis.dokument = wpis.wlasny;
     }
-    return *wpis.dokument;
+    return *wpis.wlasny;
 }

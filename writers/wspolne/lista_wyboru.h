@@ -1,21 +1,35 @@
-// Lista dokumentów wybranych do eksportu: wskazuje wczytane dokumenty zamiast je kopiować, a własne
-// dokumenty (zestawienia, dokumenty zmienione przez przygotowanie) trzyma u siebie. Eksport czyta ją
-// jak listę dokumentów: size(), empty(), [] i pętla zakresu dają const Dokument&.
-// Wczytane dokumenty muszą żyć (i nie zmieniać miejsca) dłużej niż lista.
+// Lista dokumentów wybranych do eksportu: wskazuje dokumenty tylko do odczytu (wczytane albo kopie
+// przygotowania) zamiast je kopiować, a własne dokumenty (zestawienia, dokumenty zmienione na liście) trzyma
+// u siebie. Wpis może mieć własne oznaczenia JPK_V7 zamiast oznaczeń dokumentu: przygotowanie nadaje je
+// bez kopii dokumentu i bez zmiany wskazanego.
+// Eksport czyta wpisy jako DokumentListy: size(), empty(), [] i pętla zakresu; oznaczenia JPK_V7 zapisuje
+// tylko z wpisu (bez przejścia na const Dokument& nie da się ich przeoczyć).
+// Wskazane dokumenty i teksty oznaczeń muszą żyć (i nie zmieniać miejsca) dłużej niż lista.
 #pragma once
 
 #include <cstddef>
 #include <deque>
 #include <initializer_list>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "model/dokument.h"
 
+// Dokument listy, jak go zapisuje eksport: dokument i oznaczenia JPK_V7, które przygotowanie mu nadało
+// (bez nadanych: jego własne).
+struct DokumentListy {
+    const Dokument& d;
+    const std::string& kodyJPKV7;
+};
+
 class ListaWyboru {
     struct Wpis {
-        Dokument* dokument;
-        bool wlasny;
+        const Dokument* dokument;
+        Dokument* wlasny = nullptr;              // ten sam dokument, gdy jest własny listy
+        const std::string* kodyJPKV7 = nullptr;  // nadane oznaczenia; nullptr: oznaczenia dokumentu
+
+        DokumentListy dokumentListy() const { return {*dokument, kodyJPKV7 ? *kodyJPKV7 : dokument->kodyJPKV7}; }
     };
 
     using Wpisy = std::vector<Wpis>;
@@ -23,17 +37,16 @@ class ListaWyboru {
 public:
     class Iterator {
     public:
-        using iterator_category = std::random_access_iterator_tag;
-        using value_type = Dokument;
+        using iterator_concept = std::random_access_iterator_tag;
+        using iterator_category = std::input_iterator_tag;  // wpis daje wartość, nie referencję
+        using value_type = DokumentListy;
         using difference_type = std::ptrdiff_t;
-        using pointer = const Dokument*;
-        using reference = const Dokument&;
+        using reference = DokumentListy;
 
         Iterator() = default;
         explicit Iterator(Wpisy::const_iterator it) : it(it) {}
-        reference operator*() const { return *it->dokument; }
-        pointer operator->() const { return it->dokument; }
-        reference operator[](difference_type n) const { return *it[n].dokument; }
+        reference operator*() const { return it->dokumentListy(); }
+        reference operator[](difference_type n) const { return it[n].dokumentListy(); }
         Iterator& operator++() { ++it; return *this; }
         Iterator operator++(int) { Iterator kopia = *this; ++it; return kopia; }
         Iterator& operator--() { --it; return *this; }
@@ -62,25 +75,23 @@ public:
 
     std::size_t size() const { return wpisy.size(); }
     bool empty() const { return wpisy.empty(); }
-    const Dokument& operator[](std::size_t i) const { return *wpisy[i].dokument; }
-    const Dokument& front() const { return *wpisy.front().dokument; }
-    const Dokument& back() const { return *wpisy.back().dokument; }
+    DokumentListy operator[](std::size_t i) const { return wpisy[i].dokumentListy(); }
+    DokumentListy front() const { return wpisy.front().dokumentListy(); }
+    DokumentListy back() const { return wpisy.back().dokumentListy(); }
     Iterator begin() const { return Iterator(wpisy.begin()); }
     Iterator end() const { return Iterator(wpisy.end()); }
 
     // Dla kroków przygotowania eksportu.
     void reserve(std::size_t liczba) { wpisy.reserve(liczba); }
     void clear();
-    // Wskazanie wczytanego dokumentu, bez kopii.
-    void dodaj(Dokument& wczytany) { wpisy.push_back({&wczytany, false}); }
+    // Wskazanie dokumentu, bez kopii.
+    void dodaj(const Dokument& wskazany) { wpisy.push_back({&wskazany}); }
     // Własny dokument na końcu listy.
     Dokument& dodajWlasny(Dokument dokument);
-    bool czyWlasny(std::size_t i) const { return wpisy[i].wlasny; }
-    // Dokument i do zmiany na liście: wczytany staje się najpierw własną kopią.
+    // Dokument i do zmiany na liście: wskazany staje się najpierw własną kopią (nadane oznaczenia zostają).
     Dokument& doZmiany(std::size_t i);
-    // Dokument i tak, jak jest wskazany (wczytany albo własny); tylko dla zmian, które przygotowanie
-    // cofa po zapisie.
-    Dokument& wskazany(std::size_t i) { return *wpisy[i].dokument; }
+    // Oznaczenia JPK_V7 wpisu i zamiast oznaczeń dokumentu, bez kopii dokumentu.
+    void ustawKodyJpk(std::size_t i, const std::string& kody) { wpisy[i].kodyJPKV7 = &kody; }
 
 private:
     Wpisy wpisy;

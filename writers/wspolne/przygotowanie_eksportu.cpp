@@ -67,7 +67,7 @@ WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::st
         .przedrostek = przedrostek,
         .rozszerzenie = rozszerzenie,
         .miejscaDziesietne = 2,
-        .stronaKodowa = StronaKodowa::cp1250,
+        .stronaWierszyKontrahentow = StronaKodowa::cp1250,
         .liczbaList = 1,
         .rodzaje = rodzajeKrajowe,
         .kontrahenci = KontrahenciDokumentow::przyjetych,
@@ -88,8 +88,6 @@ WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::st
 namespace {
 
 constexpr std::size_t NAJKROTSZY_NIP_FVSF = 10;  // "dłuższy niż 9 znaków"
-
-bool wlaczony(const std::string& przelacznik) { return rowneKody(przelacznik, "1"); }
 
 constexpr unsigned POLE_SYMBOLU_WIERSZA = 2;
 
@@ -188,7 +186,7 @@ std::string& ulicaZNumerami(std::string& cel, std::string_view ulica, std::strin
     return cel;
 }
 
-std::string_view kluczKoduZNIP(std::string_view kod, std::string& bufor) {
+std::string_view kluczKoduZNIP(std::string_view kod, std::string& bufor, bool* wBuforze) {
     const auto cyfra = [](char z) { return static_cast<unsigned char>(z - '0') <= 9; };
     // Zwykle cyfry stoją jednym odcinkiem (sam NIP albo z przedrostkiem kraju): widok kodu, bez kopii.
     std::size_t poczatek = 0;
@@ -210,6 +208,7 @@ std::string_view kluczKoduZNIP(std::string_view kod, std::string& bufor) {
         n += cyfra(kod[j]);
     }
     bufor.assign(cyfry, n);
+    if (wBuforze) *wBuforze = true;
     return bufor;
 }
 
@@ -231,35 +230,24 @@ std::string_view ulicaZNumeramiGdySa(std::string& cel, std::string_view ulica, s
 PrzygotowanieEksportu::PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia_, const WariantEksportu& wariant_)
     : wybraneDokumenty(wariant_.liczbaList), ustawienia(ustawienia_), wariant(wariant_) {}
 
-PrzygotowanieEksportu::~PrzygotowanieEksportu() { przywrocWczytane(); }
-
-bool PrzygotowanieEksportu::zakonczZapis() {
-    const bool zapisano = plik.zamknij();
-    przywrocWczytane();
-    return zapisano;
-}
-
-void PrzygotowanieEksportu::przywrocWczytane() {
-    // Od końca: gdyby jeden tekst zmieniono dwa razy, wraca najpierwotniejsza wartość.
-    for (auto it = pierwotneOznaczenia.rbegin(); it != pierwotneOznaczenia.rend(); ++it)
-        *it->first = pierwotneKody[it->second];
-    pierwotneOznaczenia.clear();
-    pierwotneKody.clear();
-    for (auto& [rodzaj, r] : regulyRodzajow) r.oznaczenia = {};  // numery pierwotnych już nieważne
-}
-
 void PrzygotowanieEksportu::przygotujDaneEksportu() {
     ustalSciezkeWyjsciowa();
     otworzPlikWyjsciowy();
-    zbierzKontrahentow();
-    dodajWierszDetaliczny();
-    ponumerujKontrahentow();
-    zapiszPlikiPomocnicze();
-    if (wariant.stronaKodowa == StronaKodowa::utf8) przekodujWierszeKontrahentowNaUtf8();
+    if (wariant.bezPrzecinkowWKontrahentach) usunPrzecinkiZDanychKontrahentow();
+    if (wariant.nipZPESEL) uzupelnijNIPZPESEL();
+    if (wariant.wierszeKontrahentow) {
+        zbierzKontrahentow();
+        dodajWierszDetaliczny();
+        ponumerujKontrahentow();
+    }
+    if (wariant.plikiPomocniczeWPrzygotowaniu) zapiszPlikiPomocnicze();
+    if (wariant.wierszeKontrahentow && wariant.stronaWierszyKontrahentow == StronaKodowa::utf8)
+        przekodujWierszeKontrahentowNaUtf8();
     wybierzDokumenty();
     dodajDokumentyZbiorcze();
+    if (wariant.listaDatySprzedazy >= 0) uzupelnijDateSprzedazy(wariant.listaDatySprzedazy);
     zastosujOznaczeniaJpkV7();
-    if (wariant.zbiorKontrahentow) zbierzRozneKontrahenty();
+    if (wariant.wierszeKontrahentow && wariant.zbiorKontrahentow) zbierzRozneKontrahenty();
 }
 
 const ListaDokumentow& PrzygotowanieEksportu::wczytane() const {
@@ -267,7 +255,9 @@ const ListaDokumentow& PrzygotowanieEksportu::wczytane() const {
     return wczytaneDokumenty ? *wczytaneDokumenty : pusta;
 }
 
-bool PrzygotowanieEksportu::przelacznik(std::string_view rodzaj) const { return wlaczony(ustawienia.decyzja(rodzaj)); }
+bool PrzygotowanieEksportu::przelacznik(std::string_view rodzaj) const {
+    return przelacznikWlaczony(ustawienia.decyzja(rodzaj));
+}
 
 ListaWyboru* PrzygotowanieEksportu::lista(int numer) {
     if (numer < 0 || static_cast<std::size_t>(numer) >= wybraneDokumenty.size()) return nullptr;
@@ -288,7 +278,7 @@ void PrzygotowanieEksportu::otworzPlikWyjsciowy() {
 }
 
 bool PrzygotowanieEksportu::przechodziRegulaNIP(const Dokument& d) const {
-    return !wlaczony(ustawienia.FVSF_tylkoNIP) || d.NIP.size() >= NAJKROTSZY_NIP_FVSF;
+    return !przelacznikWlaczony(ustawienia.FVSF_tylkoNIP) || d.NIP.size() >= NAJKROTSZY_NIP_FVSF;
 }
 
 PrzygotowanieEksportu::RegulyRodzaju PrzygotowanieEksportu::policzReguly(const std::string& rodzaj) const {
@@ -367,12 +357,14 @@ const std::string* PrzygotowanieEksportu::wierszBazy(const std::string& klucz) c
     return znaleziony->second.size() >= wariant.minimalnaDlugoscWierszaBazy ? &znaleziony->second : nullptr;
 }
 
-std::string_view PrzygotowanieEksportu::kluczWMapie(const Dokument& d, bool detaliczny, std::string& bufor) const {
+std::string_view PrzygotowanieEksportu::kluczWMapie(const Dokument& d, bool detaliczny, std::string& bufor,
+                                                    bool& wBuforze) const {
     static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
     const std::string& klucz = detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
+    wBuforze = false;
     if (!wariant.kodZNIP) return klucz;
     const std::string_view kod = wariant.kodZNIP(ustawienia, d, wierszBazy(klucz));
-    return kod.empty() ? std::string_view(klucz) : kluczKoduZNIP(kod, bufor);
+    return kod.empty() ? std::string_view(klucz) : kluczKoduZNIP(kod, bufor, &wBuforze);
 }
 
 std::string_view PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d, bool detaliczny,
@@ -455,12 +447,13 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
     wierszePodZajetymKodem.clear();
     for (std::size_t n = 0; n < dokumenty.size(); ++n) {
         const std::size_t i = dokumenty.size() - 1 - n;
-        const Dokument& d = wersjaDokumentu(dokumenty[i]);
+        const Dokument& d = wersja(dokumenty, i);
         if (!przyjetyDoKontrahentow(d)) continue;
         const bool detaliczny = wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF");
         if (!detaliczny && d.kluczKontrahenta.empty()) continue;
         const std::string& kluczDokumentu = detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
-        std::string_view klucz = kluczWMapie(d, detaliczny, bufor);
+        bool kluczWBuforze;
+        std::string_view klucz = kluczWMapie(d, detaliczny, bufor, kluczWBuforze);
         if (const auto zebrany = zebrane.find(KluczZeSkrotem(klucz)); zebrany != zebrane.end()) {
             // Inny klucz pod kodem, który już ma wiersz: jego własny wiersz raz na parę kodu i klucza.
             if (wariant.kodZNIP && zebrany->second != kluczDokumentu) {
@@ -475,7 +468,7 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
             }
             continue;
         }
-        if (klucz.data() == bufor.data()) klucz = kluczeZCyfr.emplace_back(bufor);
+        if (kluczWBuforze) klucz = kluczeZCyfr.emplace_back(bufor);
         zebrane.emplace(KluczZeSkrotem(klucz), kluczDokumentu);
         // Klucz mapy to klucz dokumentu (albo cyfry kodu z NIP-u), nie pole wiersza: w wierszu ';' klucza jest
         // już ','.
@@ -526,17 +519,15 @@ void PrzygotowanieEksportu::ponumerujKontrahentow() {
 }
 
 void PrzygotowanieEksportu::zapiszPlikiPomocnicze() {
-    if (wlaczony(ustawienia.eksportujKNTR)) zapiszPlikKNTR(folderWyjsciowy, mapaKontrahentow);
-    if (wlaczony(ustawienia.eksportujMZRD)) zapiszPlikMZRD(folderWyjsciowy, wczytane(), wariant.formaMZRD);
+    if (przelacznikWlaczony(ustawienia.eksportujKNTR)) zapiszPlikKNTR(folderWyjsciowy, mapaKontrahentow);
+    if (przelacznikWlaczony(ustawienia.eksportujMZRD)) zapiszPlikMZRD(folderWyjsciowy, wczytane(), wariant.formaMZRD);
 }
 
 void PrzygotowanieEksportu::wybierzDokumenty() {
-    przywrocWczytane();
     wybraneDokumenty.clear();
     wybraneDokumenty.resize(wariant.liczbaList);
-    pominiecia.rozpocznij(wczytaneDokumenty ? wczytaneDokumenty->size() : 0);
-    if (!wczytaneDokumenty) return;
-    ListaDokumentow& dokumenty = *wczytaneDokumenty;
+    const ListaDokumentow& dokumenty = wczytane();
+    pominiecia.rozpocznij(dokumenty.size());
     // Numery list i RDF policzone raz: drugi przebieg nie czyta już dokumentów, które tylko wskazuje.
     struct Wybor {
         int lista;
@@ -545,15 +536,15 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     std::vector<Wybor> wybory(dokumenty.size());
     std::vector<std::size_t> licznosci(wybraneDokumenty.size() + 1, 0);
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-        const Dokument& wersja = wersjaDokumentu(dokumenty[i]);
-        const int numer = listaWyboru(wersja);
+        const Dokument& d = wersja(dokumenty, i);
+        const int numer = listaWyboru(d);
         // Rodzaj czytany tylko u wybranego: listaWyboru już go wtedy sprawdzała (linia w pamięci podręcznej).
-        wybory[i] = {numer, numer >= 0 && rowneKody(wersja.typDok, "RDF")};
+        wybory[i] = {numer, numer >= 0 && rowneKody(d.typDok, "RDF")};
         if (lista(wybory[i].lista)) {
             ++licznosci[static_cast<std::size_t>(wybory[i].lista)];
-            sprawdzKwoty(wersja, wybory[i].lista);
+            sprawdzKwoty(d, wybory[i].lista);
         } else {
-            pominiecia.dokumentPominiety(wersja.typDok, powodPominiecia(wersja));
+            pominiecia.dokumentPominiety(d.typDok, powodPominiecia(d));
         }
     }
     for (std::size_t i = 0; i < wybraneDokumenty.size(); ++i)
@@ -561,12 +552,8 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
         ListaWyboru* cel = lista(wybory[i].lista);
         if (!cel) continue;
-        Dokument& d = dokumenty[i];
-        const bool detaliczny = wariant.detalicznyDlaRDF && wybory[i].rdf;
-        if (const Dokument& wersja = wersjaDokumentu(d); &wersja != &d) {
-            Dokument& kopia = cel->dodajWlasny(wersja);
-            if (detaliczny) nadajTekstyDetaliczne(kopia);
-        } else if (detaliczny)
+        const Dokument& d = wersja(dokumenty, i);
+        if (wariant.detalicznyDlaRDF && wybory[i].rdf)
             nadajTekstyDetaliczne(cel->dodajWlasny(d));
         else
             cel->dodaj(d);
@@ -617,12 +604,12 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
         const ListaDokumentow& dokumenty = wczytane();
         for (std::size_t i = 0; i < dokumenty.size(); ++i) {
             if (smrdf && rowneKody(dokumenty[i].typDok, "RDF")) {
-                const Dokument& d = wersjaDokumentu(dokumenty[i]);
+                const Dokument& d = wersja(dokumenty, i);
                 raporty.dodaj(d);
                 skladnik(d, "SMRDF");
             }
             if (!mzkrfofvsZWczytanych) continue;
-            const Dokument& d = wersjaDokumentu(dokumenty[i]);
+            const Dokument& d = wersja(dokumenty, i);
             if (rowneKody(d.typDok, "FVSF") && przechodziRegulaNIP(d)) {
                 faktury.dodaj(d);
                 skladnik(d, "MZKRFoFVS");
@@ -636,7 +623,7 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
     if (mzkrfofvs) {
         if (!mzkrfofvsZWczytanych)
             if (const ListaWyboru* zrodlo = lista(wariant.mzkrfofvs.lista))
-                for (const Dokument& d : *zrodlo)
+                for (const auto& [d, kody] : *zrodlo)
                     if (czyFVSF(d.typDok) && przechodziRegulaNIP(d)) faktury.dodaj(d);
         faktury.polacz();
         dolaczZestawienie(zestawienieMZKRFoFVS, "MZKRFoFVS", wariant.mzkrfofvs);
@@ -644,30 +631,20 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
 }
 
 void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
-    std::size_t wszystkich = 0;
-    for (const ListaWyboru& l : wybraneDokumenty) wszystkich += l.size();
-    pierwotneOznaczenia.reserve(wszystkich);
+    if (wariant.rodzajeJpk.empty()) return;
     for (ListaWyboru& l : wybraneDokumenty) {
         for (std::size_t i = 0; i < l.size(); ++i) {
-            const Dokument& d = l[i];
+            const auto [d, kody] = l[i];
             RegulyRodzaju& r = reguly(d.typDok);
             if (!r.zetonyJpk) continue;  // rodzaj bez oznaczeń albo pusta lista żetonów: nic się nie zmienia
-            OznaczeniaRodzaju& o = r.oznaczenia(d.kodyJPKV7, [&](const std::string& kody) {
-                OznaczeniaRodzaju wynik{kody};
-                zastosujOznaczeniaJpk(*r.zetonyJpk, wynik.wynikowe);
-                return wynik;
+            // Wpis dostaje oznaczenia bez kopii dokumentu; wskazany dokument zostaje, jak był.
+            const std::string* nadane = r.oznaczenia(kody, [&](const std::string& pierwotne) -> const std::string* {
+                std::string wynik = pierwotne;
+                zastosujOznaczeniaJpk(*r.zetonyJpk, wynik);
+                if (wynik == pierwotne) return nullptr;
+                return &*nadaneOznaczenia.insert(std::move(wynik)).first;
             });
-            if (o.wynikowe == d.kodyJPKV7) continue;
-            // Wczytany dokument dostaje oznaczenia w miejscu (bez kopii całego dokumentu); pierwotne wracają
-            // po zapisie. Nic poza listami nie czyta oznaczeń wczytanych dokumentów w trakcie generowania.
-            if (!l.czyWlasny(i)) {
-                if (o.numerPierwotnych == BRAK_PIERWOTNYCH) {
-                    o.numerPierwotnych = pierwotneKody.size();
-                    pierwotneKody.push_back(d.kodyJPKV7);
-                }
-                pierwotneOznaczenia.emplace_back(&l.wskazany(i).kodyJPKV7, o.numerPierwotnych);
-            }
-            l.wskazany(i).kodyJPKV7 = o.wynikowe;
+            if (nadane) l.ustawKodyJpk(i, *nadane);
         }
     }
 }
@@ -687,49 +664,53 @@ void PrzygotowanieEksportu::zbierzRozneKontrahenty() {
     }
 }
 
+Dokument& PrzygotowanieEksportu::zmienWczytany(std::size_t i) {
+    if (zmianyWczytanych.empty()) {
+        const ListaDokumentow& dokumenty = wczytane();
+        zmianyWczytanych.reserve(dokumenty.size());
+        for (const Dokument& d : dokumenty) zmianyWczytanych.dodaj(d);
+    }
+    return zmianyWczytanych.doZmiany(i);
+}
+
 void PrzygotowanieEksportu::usunPrzecinkiZDanychKontrahentow() {
-    if (!wczytaneDokumenty) return;
     // Na kopiach, jak NIP z PESEL: wczytany rejestr zostaje dla następnego generowania i innego formatu.
     // Symbol, kod pocztowy, kraj i NIP zostają bez zmian.
     std::string Dokument::*const pola[] = {&Dokument::nazwaKrotka,         &Dokument::nazwaPelnaKontrahenta,
                                            &Dokument::ulicaKontrahenta,    &Dokument::nrBudynkuKontrahenta,
                                            &Dokument::nrLokaluKontrahenta, &Dokument::miastoKontrahenta};
-    for (const Dokument& d : *wczytaneDokumenty) {
-        const Dokument& wersja = wersjaDokumentu(d);
+    const ListaDokumentow& dokumenty = wczytane();
+    for (std::size_t i = 0; i < dokumenty.size(); ++i) {
+        const Dokument& d = wersja(dokumenty, i);
         if (std::none_of(std::begin(pola), std::end(pola),
-                         [&](auto pole) { return (wersja.*pole).find(',') != std::string::npos; }))
+                         [&](auto pole) { return (d.*pole).find(',') != std::string::npos; }))
             continue;
-        Dokument& kopia = zmienioneKopie.try_emplace(&d, d).first->second;
+        Dokument& kopia = zmienWczytany(i);
         for (auto pole : pola) std::erase(kopia.*pole, ',');
     }
 }
 
 void PrzygotowanieEksportu::uzupelnijNIPZPESEL() {
-    if (!wczytaneDokumenty) return;
     // Na kopiach: wczytany rejestr zostaje taki, jak go czytnik oddał, i następne generowanie go nie dziedziczy.
-    for (const Dokument& d : *wczytaneDokumenty) {
+    const ListaDokumentow& dokumenty = wczytane();
+    for (std::size_t i = 0; i < dokumenty.size(); ++i) {
+        const Dokument& d = dokumenty[i];
         if (!d.NIP.empty()) continue;
         const std::size_t pesel = d.kodyZLN.find("PESEL");
         if (pesel == std::string::npos) continue;
         const std::string kraj = d.krajKontrahenta.size() == 2 ? d.krajKontrahenta : nazwaKrajuNaKod(d.krajKontrahenta);
         if (kraj != "PL" && !kraj.empty()) continue;
         const std::size_t odstep = d.kodyZLN.find(' ', pesel);
-        Dokument& kopia = zmienioneKopie.try_emplace(&d, d).first->second;
-        kopia.NIP = zostawTylkoCyfry(d.kodyZLN.substr(pesel, odstep == std::string::npos ? odstep : odstep - pesel));
+        const std::size_t dlugosc = odstep == std::string::npos ? odstep : odstep - pesel;
+        zmienWczytany(i).NIP = zostawTylkoCyfry(d.kodyZLN.substr(pesel, dlugosc));
     }
-}
-
-const Dokument& PrzygotowanieEksportu::wersjaDokumentu(const Dokument& wczytany) const {
-    if (zmienioneKopie.empty()) return wczytany;
-    const auto kopia = zmienioneKopie.find(&wczytany);
-    return kopia == zmienioneKopie.end() ? wczytany : kopia->second;
 }
 
 void PrzygotowanieEksportu::uzupelnijDateSprzedazy(int numerListy) {
     ListaWyboru* l = lista(numerListy);
     if (!l) return;
     for (std::size_t i = 0; i < l->size(); ++i) {
-        if (!(*l)[i].dataSprzedazy.empty()) continue;
+        if (!(*l)[i].d.dataSprzedazy.empty()) continue;
         Dokument& d = l->doZmiany(i);
         d.dataSprzedazy = d.dataWystawienia;
     }

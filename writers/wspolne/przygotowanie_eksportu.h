@@ -1,9 +1,10 @@
 // Przygotowanie danych eksportu, wspólne dla wszystkich formatów wyjściowych: ścieżka i plik wyjściowy,
 // wiersze kontrahentów, pliki pomocnicze, wybór dokumentów do list eksportu, dokumenty zbiorcze
-// i oznaczenia JPK_V7. Eksport wywołuje całość (przygotujDaneEksportu) albo kroki we własnej kolejności.
-// Listy wyboru wskazują wczytane dokumenty; dokument, który przygotowanie zmienia, staje się własną kopią
-// listy, a oznaczenia JPK_V7 dostaje w miejscu na czas zapisu (zakonczZapis i zniszczenie przygotowania
-// przywracają pierwotne). Po zakończeniu wczytane dokumenty, baza kontrahentów i ustawienia są nietknięte.
+// i oznaczenia JPK_V7. Eksport wywołuje całość (przygotujDaneEksportu); czym się różni, mówi jego wariant.
+// Wczytany rejestr jest tylko do odczytu: listy wyboru go wskazują, dokument zmieniany przed wyborem dla
+// wszystkich przebiegów (przecinki, NIP z PESEL) staje się kopią przygotowania (wersjaWczytanego), zmieniany
+// na liście własną kopią listy, a oznaczenia JPK_V7 dostaje wpis listy. Nic nie trzeba przywracać: wczytane
+// dokumenty, baza kontrahentów i ustawienia są nietknięte w trakcie eksportu i po nim.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -40,8 +42,8 @@ std::string_view ulicaZNumeramiGdySa(std::string& cel, std::string_view ulica, s
 
 // Klucz wiersza w mapie kontrahentów pod kodem z NIP-u (wariant.kodZNIP): cyfry kodu, jak id kontrahenta
 // w pliku, więc ten sam NIP zapisany z myślnikami, odstępami albo przedrostkiem kraju i bez nich to jeden
-// kontrahent; kod bez cyfr albo z samych cyfr sam. Widok kodu albo bufora.
-std::string_view kluczKoduZNIP(std::string_view kod, std::string& bufor);
+// kontrahent; kod bez cyfr albo z samych cyfr sam. Widok kodu albo bufora (wtedy *wBuforze, gdy podany, true).
+std::string_view kluczKoduZNIP(std::string_view kod, std::string& bufor, bool* wBuforze = nullptr);
 
 // Rodzaje dokumentów zakupu.
 inline constexpr std::string_view RODZAJE_ZAKUPU[] = {"FVZT", "KFVZT", "FVZK", "KFVZK", "FVZWAL", "KFVZWAL"};
@@ -81,16 +83,15 @@ private:
 class PrzygotowanieEksportu {
 public:
     PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia, const WariantEksportu& wariant);
-    ~PrzygotowanieEksportu();
     PrzygotowanieEksportu(const PrzygotowanieEksportu&) = delete;
     PrzygotowanieEksportu& operator=(const PrzygotowanieEksportu&) = delete;
 
-    // Kolejność: ścieżka, plik, kontrahenci, wiersz detaliczny, numery kontrahentów (gdy wariant je nadaje),
-    // KNTR i MZRD, wiersze kontrahentów w UTF-8 (plik UTF-8), wybór, zestawienia, JPK_V7, zbiór różnych
-    // kontrahentów (gdy wariant go chce).
+    // Kolejność: ścieżka, plik, kroki na kopiach wczytanych (gdy wariant ich chce), kontrahenci, wiersz
+    // detaliczny, numery kontrahentów (gdy wariant je nadaje), KNTR i MZRD, wiersze kontrahentów w UTF-8, wybór,
+    // zestawienia, data sprzedaży, JPK_V7, zbiór różnych kontrahentów; kroki spoza wariantu pomija.
     void przygotujDaneEksportu();
 
-    // Kroki.
+    // Kroki: eksporty wchodzą tylko przez przygotujDaneEksportu, testy wołają je też pojedynczo.
     // sciezkaPlikuWyjsciowego z folderu wejścia (folderWyjsciowy), pola nazwy i rozszerzenia; opróżnia
     // niezapisanePlikiPomocnicze poprzedniego generowania.
     void ustalSciezkeWyjsciowa();
@@ -103,24 +104,24 @@ public:
     // bez miejsca w formacie, kwoty poza stawkami i ucięte kursy do pominiecia (od nowa).
     void wybierzDokumenty();
     void dodajDokumentyZbiorcze();  // SMRDF, potem MZKRFoFVS; każde, gdy ma kwotę
-    void zastosujOznaczeniaJpkV7(); // żetony <K>_JPKV7 na dokumentach list (wczytanym na czas zapisu)
+    void zastosujOznaczeniaJpkV7(); // żetony <K>_JPKV7 na wpisach list (oznaczenia wpisu)
     void przekodujWierszeKontrahentowNaUtf8();  // wiersze mapy w UTF-8, klucze bez zmian
     void zbierzRozneKontrahenty();  // zbiorKontrahentow z wierszy mapy (po numeracji)
 
-    // Kroki pojedynczych eksportów. Dwa pierwsze zmieniają kopie przygotowania (wersjaDokumentu), nie wczytane
+    // Kroki pojedynczych eksportów. Dwa pierwsze zmieniają kopie przygotowania (wersjaWczytanego), nie wczytane
     // dokumenty; stoją przed kontrahentami i wyborem.
     void usunPrzecinkiZDanychKontrahentow();  // EDI++: przecinki z nazw, adresu i miasta
     void uzupelnijNIPZPESEL();                // Optima: pusty NIP z oznaczenia PESEL (kraj PL lub nieznany)
     void uzupelnijDateSprzedazy(int numerListy);  // pusta data sprzedaży = data wystawienia (kopia dokumentu)
 
-    // Zamyka plik wyjściowy i przywraca wczytanym dokumentom oznaczenia JPK_V7; true, gdy plik został
-    // utworzony i zapisany w całości.
-    bool zakonczZapis();
+    // Zamyka plik wyjściowy; true, gdy plik został utworzony i zapisany w całości.
+    bool zakonczZapis() { return plik.zamknij(); }
 
-    // Wczytany dokument, jak widzą go kontrahenci, wybór i zestawienia: kopia, gdy przygotowanie ją
-    // zmieniło (usunPrzecinkiZDanychKontrahentow, uzupelnijNIPZPESEL), inaczej on sam. Wczytane dokumenty
-    // zostają nietknięte.
-    const Dokument& wersjaDokumentu(const Dokument& wczytany) const;
+    // Wczytany rejestr (pusty, gdy żadnego nie ma), tylko do odczytu.
+    const ListaDokumentow& wczytane() const;
+    // Dokument i rejestru, jak widzą go kontrahenci, wybór i zestawienia: kopia, gdy przygotowanie ją
+    // zmieniło (usunPrzecinkiZDanychKontrahentow, uzupelnijNIPZPESEL), inaczej wczytany.
+    const Dokument& wersjaWczytanego(std::size_t i) const { return wersja(wczytane(), i); }
 
     // Reguły wyboru, także dla kroków własnych eksportów.
     bool przechodziRegulaNIP(const Dokument& d) const;       // dla FVSF i KFVSF
@@ -162,11 +163,6 @@ public:
     const WariantEksportu& wariant;
 
 private:
-    // Oznaczenia JPK_V7 po żetonach rodzaju; numer oznaczeń wczytanych w pierwotneKody, gdy już tam są.
-    struct OznaczeniaRodzaju {
-        std::string wynikowe;
-        std::size_t numerPierwotnych = BRAK_PIERWOTNYCH;
-    };
     // Reguły jednego rodzaju dokumentu, policzone przy pierwszym dokumencie tego rodzaju: rodzajów jest kilka,
     // dokumentów setki tysięcy, a każda reguła szuka rodzaju w wariancie i ustawieniach.
     struct RegulyRodzaju {
@@ -177,8 +173,9 @@ private:
         bool rdf = false;
         bool rozpoznany = false;        // rodzaj rozpoznany (jak w podsumowaniu wczytania)
         const std::string* zetonyJpk = nullptr;  // żetony JPK_V7 rodzaju z wariantu, nullptr: żadne
-        // Oznaczenia po żetonach pod oznaczeniami wczytanymi: kolejne dokumenty rodzaju mają zwykle te same.
-        PamiecOstatniego<OznaczeniaRodzaju> oznaczenia;
+        // Oznaczenia po żetonach (tekst z nadaneOznaczenia; nullptr: bez zmiany) pod oznaczeniami wpisu:
+        // kolejne dokumenty rodzaju mają zwykle te same.
+        PamiecOstatniego<const std::string*> oznaczenia;
     };
     // Reguły rodzaju; szybka droga (rodzaj wśród ostatnio użytych) w miejscu wywołania, bez zapisu rejestrów
     // wolnej drogi, która szuka w tablicy albo liczy reguły.
@@ -192,7 +189,10 @@ private:
     [[gnu::noinline]] RegulyRodzaju& regulySpozaOstatnich(const std::string& rodzaj) const;
     RegulyRodzaju policzReguly(const std::string& rodzaj) const;
 
-    const ListaDokumentow& wczytane() const;
+    // wersjaWczytanego w przebiegu po rejestrze (dokumenty: wczytane()).
+    const Dokument& wersja(const ListaDokumentow& dokumenty, std::size_t i) const {
+        return zmianyWczytanych.empty() ? dokumenty[i] : zmianyWczytanych[i].d;
+    }
     bool przelacznik(std::string_view rodzaj) const;
     ListaWyboru* lista(int numer);
     // Wiersz kontrahenta do "wiersz" (z bazy albo z dokumentu); zwraca kod z NIP-u wariantu (symbol wiersza)
@@ -201,22 +201,22 @@ private:
     std::string_view zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz,
                                            std::string_view* symbol = nullptr) const;
     // Klucz wiersza w mapie bez składania wiersza: klucz dokumentu albo kluczKoduZNIP kodu, który zwróci
-    // zlozWierszKontrahenta (widok tekstów dokumentu, bazy albo bufora).
-    std::string_view kluczWMapie(const Dokument& d, bool detaliczny, std::string& bufor) const;
+    // zlozWierszKontrahenta. Widok tekstów dokumentu albo bazy, albo (wBuforze) bufora, ważny do jego
+    // następnego użycia.
+    std::string_view kluczWMapie(const Dokument& d, bool detaliczny, std::string& bufor, bool& wBuforze) const;
+    // Dokument i rejestru do zmiany w wersjaWczytanego: przy pierwszej zmianie kopia przygotowania.
+    Dokument& zmienWczytany(std::size_t i);
     void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis);
     // Kwoty dokumentu w pliku, które nie dojdą do programu docelowego takie, jak w rejestrze, do pominięć: koszyki
     // bez miejsca w formacie (wariant.koszykiBezMiejsca), kwoty poza koszykami i kurs, z którego program policzy
     // inne kwoty PLN (wariant.kwotyPLNZKursu).
     void sprawdzKwoty(const Dokument& d, int numerListy);
-    void przywrocWczytane();
 
-    // Oznaczenia JPK_V7 wczytanych dokumentów zmienione w miejscu: tekst w dokumencie i numer pierwotnej
-    // wartości w pierwotneKody (wartości się powtarzają: jedna kopia na serię, nie na dokument).
-    static constexpr std::size_t BRAK_PIERWOTNYCH = static_cast<std::size_t>(-1);
-    std::vector<std::pair<std::string*, std::size_t>> pierwotneOznaczenia;
-    std::vector<std::string> pierwotneKody;
-    // Kopie wczytanych dokumentów zmienione przez przygotowanie, pod adresem wczytanego.
-    std::unordered_map<const Dokument*, Dokument> zmienioneKopie;
+    // Wersje wczytanych dokumentów po pozycji w rejestrze (wskazanie albo kopia zmieniona), gdy krok na kopiach
+    // coś zmienił; pusta: każdy dokument jak wczytany. Listy wyboru mogą wskazywać jej kopie.
+    ListaWyboru zmianyWczytanych;
+    // Oznaczenia JPK_V7 nadane wpisom list, każde różne raz (węzły nie zmieniają miejsca: wpisy je wskazują).
+    std::unordered_set<std::string> nadaneOznaczenia;
     // Miejsca elementów nie zmieniają się przy dokładaniu: wskazanie ostatnio użytych reguł zostaje ważne.
     mutable std::unordered_map<std::string, RegulyRodzaju> regulyRodzajow;
     // Kilka ostatnio użytych rodzajów, po kolei zastępowanych: rejestr przeplata zwykle kilka rodzajów,

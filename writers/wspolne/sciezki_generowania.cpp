@@ -2,7 +2,6 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/kontrolki.h"
-#include "model/tekst.h"
 #include "settings/c4_exp_ustawienia.h"
 #include "writers/wspolne/pliki_pomocnicze.h"
 #include "writers/wspolne/wariant_eksportu.h"
@@ -22,7 +21,7 @@ SciezkiGenerowania sciezkiGenerowania(const c4_Exp_Ustawienia& ustawienia, const
     if (separator != std::string::npos) sciezki.folder = sciezkaPlikuWejsciowego.substr(0, separator + 1);
     sciezki.wyjsciowy = sciezki.folder;
     sciezki.wyjsciowy.append(wariant.przedrostek).append(nazwa).append(wariant.rozszerzenie);
-    if (rowneKody(ustawienia.eksportujKNTR, "1")) sciezki.pomocnicze.push_back(sciezki.folder + NAZWA_PLIKU_KNTR);
-    if (rowneKody(ustawienia.eksportujMZRD, "1")) sciezki.pomocnicze.push_back(sciezki.folder + NAZWA_PLIKU_MZRD);
+    if (przelacznikWlaczony(ustawienia.eksportujKNTR)) sciezki.pomocnicze.push_back(sciezki.folder + NAZWA_PLIKU_KNTR);
+    if (przelacznikWlaczony(ustawienia.eksportujMZRD)) sciezki.pomocnicze.push_back(sciezki.folder + NAZWA_PLIKU_MZRD);
     return sciezki;
 }

@@ -1,5 +1,6 @@
-// Czym eksporty różnią się w przygotowaniu danych: nazwa pliku, listy i rodzaje dokumentów, wiersze
-// kontrahentów i ich numery, pliki pomocnicze, dokumenty zbiorcze, oznaczenia JPK_V7.
+// Czym eksporty różnią się w przygotowaniu danych: nazwa pliku, kroki na kopiach wczytanych, listy i rodzaje
+// dokumentów, wiersze kontrahentów i ich numery, pliki pomocnicze, dokumenty zbiorcze, data sprzedaży,
+// oznaczenia JPK_V7.
 // Każdy eksport opisuje swój wariant jedną stałą; przygotowanie czyta tylko ją.
 //
 // Punkty, w których eksporty się różnią, i pola, które je opisują:
@@ -8,17 +9,21 @@
 //                                   kwoty z przecinkiem i sześcioma miejscami daje kwotaZPrzecinkiem;
 //                                   tryb binarny pisze te same bajty (CR LF przez koniecWiersza,
 //                                   samo LF przez samoLF)
-//   strona kodowa                   stronaKodowa: przy UTF-8 wiersze kontrahentów przechodzą na UTF-8
-//                                   zaraz po plikach pomocniczych (te zostają w Windows-1250)
+//   kroki na kopiach wczytanych     bezPrzecinkowWKontrahentach, nipZPESEL (przed kontrahentami i wyborem)
+//   strona wierszy kontrahentów     stronaWierszyKontrahentow: przy UTF-8 wiersze kontrahentów przechodzą na
+//                                   UTF-8 zaraz po plikach pomocniczych (te zostają w Windows-1250); strony
+//                                   pliku nie opisuje
 //   listy i rodzaje                 liczbaList, rodzaje (rodzaj -> lista), kontrahenci, detalicznyDlaRDF
-//   wiersze i numery kontrahentów   minimalnaDlugoscWierszaBazy, numeracja
-//   pliki pomocnicze                formaMZRD (KNTR i MZRD włączają ustawienia)
+//   wiersze i numery kontrahentów   wierszeKontrahentow, minimalnaDlugoscWierszaBazy, numeracja
+//   pliki pomocnicze                plikiPomocniczeWPrzygotowaniu, formaMZRD (KNTR i MZRD włączają ustawienia)
 //   dokumenty zbiorcze              smrdf, mzkrfofvs, zrodloMZKRFoFVS, jpkWZestawieniach
+//   data sprzedaży                  listaDatySprzedazy
 //   oznaczenia JPK_V7               rodzajeJpk
 //   stawki bez miejsca w formacie   koszykiBezMiejsca
 //   kurs, z którego cel liczy PLN   kwotyPLNZKursu, miejscaKursu
-//   kolejność kroków                przygotujDaneEksportu robi kroki w stałej kolejności; zbiorKontrahentow
-//                                   dokłada na końcu zbiór różnych kontrahentów
+//   kolejność kroków                przygotujDaneEksportu robi kroki w stałej kolejności i pomija te, których
+//                                   wariant nie chce; zbiorKontrahentow dokłada na końcu zbiór różnych
+//                                   kontrahentów
 #pragma once
 
 #include <cstddef>
@@ -79,21 +84,33 @@ struct WariantEksportu {
     std::string_view przedrostek;   // przed nazwą pliku (zwykle pusty)
     std::string_view rozszerzenie;  // ".imp", ".xml" ...
     int miejscaDziesietne = 2;      // kwoty pisane wprost do strumienia
-    StronaKodowa stronaKodowa = StronaKodowa::cp1250;
+    // Strona kodowa wierszy mapy kontrahentów (klucze i pliki pomocnicze zostają w Windows-1250).
+    StronaKodowa stronaWierszyKontrahentow = StronaKodowa::cp1250;
+    // Kroki na kopiach wczytanych dokumentów przed kontrahentami i wyborem (wczytany rejestr zostaje bez zmian).
+    bool bezPrzecinkowWKontrahentach = false;  // przecinki z nazw, adresu i miasta (EDI++)
+    bool nipZPESEL = false;                     // pusty NIP z oznaczenia PESEL, kraj PL lub nieznany (Optima)
 
     std::size_t liczbaList = 1;
     std::span<const RodzajNaLiscie> rodzaje;  // rodzaje wyboru; RDF także tu
     KontrahenciDokumentow kontrahenci = KontrahenciDokumentow::przyjetych;
     bool detalicznyDlaRDF = true;   // raport dobowy dostaje cztery teksty SPRZEDAZ_DETALICZNA
+    // Mapa kontrahentów z wierszem detalicznym i numerami (i zbiór różnych); false: eksport składa kontrahentów
+    // sam (EDI++).
+    bool wierszeKontrahentow = true;
     std::size_t minimalnaDlugoscWierszaBazy = 6;
     NumeracjaKontrahentow numeracja = NumeracjaKontrahentow::brak;
 
+    // KNTR i MZRD zapisuje przygotowanie przed treścią; false: eksport pisze je sam po treści (EDI++: KNTR
+    // z sekcji KONTRAHENCI).
+    bool plikiPomocniczeWPrzygotowaniu = true;
     FormaMZRD formaMZRD = FormaMZRD::kwot21;
 
     OpisZestawienia smrdf;
     OpisZestawienia mzkrfofvs;
     ZrodloMZKRFoFVS zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF;
     bool jpkWZestawieniach = false;  // oznaczenia JPK_V7 rodzaju nakładane na zestawienie przed dołączeniem
+    // Lista, której dokumenty z pustą datą sprzedaży dostają datę wystawienia (po zestawieniach); -1: żadna.
+    int listaDatySprzedazy = -1;
 
     std::span<const std::string_view> rodzajeJpk;  // rodzaje, którym nadaje się oznaczenia JPK_V7
 
