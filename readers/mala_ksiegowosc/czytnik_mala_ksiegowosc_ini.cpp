@@ -347,7 +347,8 @@ InneFaktury zbierzInneFaktury(const std::string& tekst, std::size_t ostatnia) {
         const std::string_view inna = widok.substr(p, nastepny - p);
         p = nastepny;
         if (!faktura(inna)) continue;
-        for (std::size_t k = 0; k < std::size(KLUCZE_SUM); ++k) inne.sumy[k] = inne.sumy[k] && maKlucz(inna, KLUCZE_SUM[k]);
+        for (std::size_t k = 0; k < std::size(KLUCZE_SUM); ++k)
+            inne.sumy[k] = inne.sumy[k] && maKlucz(inna, KLUCZE_SUM[k]);
         const std::string_view klucz = kluczOstatniejLinii(inna);
         if (inne.liczba == 0) inne.kluczKonca = klucz;
         wspolnyKluczKonca = wspolnyKluczKonca && klucz == inne.kluczKonca;
