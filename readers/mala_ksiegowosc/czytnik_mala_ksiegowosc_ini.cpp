@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -209,13 +210,18 @@ std::size_t ostatniaSekcja(const std::string& tekst) {
     return std::string::npos;
 }
 
-// Klucz ostatniej niepustej linii sekcji (tekst przed '='); linia bez '=' daje pusty klucz.
-std::string_view kluczOstatniejLinii(std::string_view sekcja) {
+// Ostatnia niepusta linia sekcji, bez końca linii i odstępów na końcu.
+std::string_view ostatniaLinia(std::string_view sekcja) {
     const std::size_t koniec = sekcja.find_last_not_of(" \t\r\n");
     if (koniec == std::string_view::npos) return {};
     const std::size_t podzial = sekcja.find_last_of("\r\n", koniec);
-    const std::string_view linia = sekcja.substr(podzial == std::string_view::npos ? 0 : podzial + 1,
-                                                 koniec - (podzial == std::string_view::npos ? 0 : podzial + 1) + 1);
+    const std::size_t poczatek = podzial == std::string_view::npos ? 0 : podzial + 1;
+    return sekcja.substr(poczatek, koniec - poczatek + 1);
+}
+
+// Klucz ostatniej niepustej linii sekcji (tekst przed '='); linia bez '=' daje pusty klucz.
+std::string_view kluczOstatniejLinii(std::string_view sekcja) {
+    const std::string_view linia = ostatniaLinia(sekcja);
     const std::size_t rowna = linia.find('=');
     return rowna == std::string_view::npos ? std::string_view() : linia.substr(0, rowna);
 }
@@ -272,70 +278,140 @@ bool stawkiDajaSumy(std::string_view sekcja) {
     return true;
 }
 
-// Ostatnia sekcja urwana:
-// - plik kończy się linią bez końca i bez '=' (klucz urwany przed wartością) albo ostatnia sekcja to sam
-//   nagłówek "[Dokument N]" bez żadnego klucza;
-// - ostatnia sekcja to faktura bez rodzaju albo z częścią sum, bez sumy, którą ma każda inna faktura pliku, albo
-//   bez żadnej sumy, gdy ma je każda z co najmniej dwóch innych faktur;
-// - ostatnia sekcja nie ma klucza, którym kończy się każda z co najmniej dwóch innych sekcji (eksport pisze wtedy
-//   klucze w stałej kolejności, a urwanie na końcu linii gubi ostatnie z nich);
-// - plik kończy się bez końca linii, a stawki faktury ze wszystkimi sumami ich nie dają (ostatnia kwota urwana).
-// Sekcje bez faktury, faktury bez kontrahenta (sprzedaż detaliczna) i brak kluczy, których inne sekcje nie
-// mają wszystkie albo którymi nie kończą się wszystkie, są zwykłą treścią, tak samo pełna sekcja bez końca
-// ostatniej linii. Plik z jedną sekcją nie ma z czym jej porównać: urwanie na końcu linii za jej sumami zostaje
-// niewykryte.
+// Rodzaj sekcji według klucza "FAKTURA" (klucz i wartość bez względu na wielkość liter, jak przy wczytaniu):
+// faktura ("tak"), sekcja, która mówi, że fakturą nie jest (inna wartość), i sekcja bez tego klucza.
+enum class RodzajSekcji { faktura, nieFaktura, bezKluczaFaktury };
+
+const ZestawKluczy& zestawKluczaFaktury() {
+    static const ZestawKluczy zestaw(std::span<const std::string_view>(kluczeFlag).first(1));
+    return zestaw;
+}
+
+RodzajSekcji rodzajSekcji(std::string_view sekcja) {
+    if (faktura(sekcja)) return RodzajSekcji::faktura;
+    return zestawKluczaFaktury().flagiBezWielkosciLiter(sekcja, "") != 0 ? RodzajSekcji::nieFaktura
+                                                                         : RodzajSekcji::bezKluczaFaktury;
+}
+
+// Plik kończy się bez końca linii w linii flagi faktury, której wartość to początek "tak" ("FAKTURA=ta"):
+// wartość mogła urwać się przed końcem, a sekcja być fakturą.
+bool flagaFakturyUrwana(std::string_view sekcja, bool bezKoncaLinii) {
+    if (!bezKoncaLinii) return false;
+    const std::string_view linia = ostatniaLinia(sekcja);
+    const std::size_t rowna = linia.find('=');
+    if (rowna == std::string_view::npos || rowna < kluczeFlag[0].size() ||
+        !rowneBezWielkosciLiter(linia.substr(rowna - kluczeFlag[0].size(), kluczeFlag[0].size()), kluczeFlag[0]))
+        return false;
+    const std::string_view wartosc = linia.substr(rowna + 1);
+    return wartosc.size() < WARTOSC_FLAGI.size() &&
+           rowneBezWielkosciLiter(wartosc, WARTOSC_FLAGI.substr(0, wartosc.size()));
+}
+
+// Każda sekcja przed ostatnią (co najmniej jedna) ma klucz "FAKTURA".
+bool kazdaInnaSekcjaMaKluczFaktury(const std::string& tekst, std::size_t ostatnia) {
+    const std::string_view widok(tekst);
+    std::size_t innych = 0;
+    for (std::size_t p = nastepnaSekcja(tekst, 0); p != ostatnia; ++innych) {
+        const std::size_t nastepny = nastepnaSekcja(tekst, p + 1);
+        if (rodzajSekcji(widok.substr(p, nastepny - p)) == RodzajSekcji::bezKluczaFaktury) return false;
+        p = nastepny;
+    }
+    return innych > 0;
+}
+
+// Faktura najbliżej przed sekcją od pozycji ostatnia, szukana wstecz; pusty widok: brak (sekcja nigdy nie jest
+// pusta, ma co najmniej swój nagłówek).
+std::string_view poprzedniaFaktura(const std::string& tekst, std::size_t ostatnia) {
+    for (std::size_t koniec = ostatnia, p = poprzedniaSekcja(tekst, ostatnia); p != std::string::npos;
+         koniec = p, p = poprzedniaSekcja(tekst, p)) {
+        const std::string_view sekcja = std::string_view(tekst).substr(p, koniec - p);
+        if (faktura(sekcja)) return sekcja;
+    }
+    return {};
+}
+
+// Co mają wszystkie faktury przed ostatnią sekcją: ich liczba, sumy, które ma każda, i klucz, którym kończy się
+// każda (pusty, gdy kończą się różnymi albo linią bez '=').
+struct InneFaktury {
+    std::size_t liczba = 0;
+    bool sumy[std::size(KLUCZE_SUM)] = {true, true, true};
+    std::string_view kluczKonca;
+};
+
+InneFaktury zbierzInneFaktury(const std::string& tekst, std::size_t ostatnia) {
+    const std::string_view widok(tekst);
+    InneFaktury inne;
+    bool wspolnyKluczKonca = true;
+    for (std::size_t p = nastepnaSekcja(tekst, 0); p != ostatnia;) {
+        const std::size_t nastepny = nastepnaSekcja(tekst, p + 1);
+        const std::string_view inna = widok.substr(p, nastepny - p);
+        p = nastepny;
+        if (!faktura(inna)) continue;
+        for (std::size_t k = 0; k < std::size(KLUCZE_SUM); ++k)
+            inne.sumy[k] = inne.sumy[k] && maKlucz(inna, KLUCZE_SUM[k]);
+        const std::string_view klucz = kluczOstatniejLinii(inna);
+        if (inne.liczba == 0) inne.kluczKonca = klucz;
+        wspolnyKluczKonca = wspolnyKluczKonca && klucz == inne.kluczKonca;
+        ++inne.liczba;
+    }
+    if (!wspolnyKluczKonca) inne.kluczKonca = {};
+    return inne;
+}
+
+// Ostatnia sekcja, która jest fakturą, urwana. Reguły po kolei; porównanie dotyczy tylko innych faktur pliku.
+bool fakturaUrwana(const std::string& tekst, std::size_t ostatnia, bool bezKoncaLinii) {
+    const std::string_view sekcja = std::string_view(tekst).substr(ostatnia);
+    // 1. Bez rodzaju: ma go każda faktura.
+    if (!maKlucz(sekcja, KLUCZ_RODZAJU)) return true;
+    bool sumy[std::size(KLUCZE_SUM)];
+    bool wszystkieSumy = true, zadnejSumy = true;
+    for (std::size_t k = 0; k < std::size(KLUCZE_SUM); ++k) {
+        sumy[k] = maKlucz(sekcja, KLUCZE_SUM[k]);
+        wszystkieSumy = wszystkieSumy && sumy[k];
+        zadnejSumy = zadnejSumy && !sumy[k];
+    }
+    // 2. Bez końca ostatniej linii, ze wszystkimi sumami, których nie dają stawki: ostatnia kwota urwana o cyfry.
+    if (bezKoncaLinii && wszystkieSumy && !stawkiDajaSumy(sekcja)) return true;
+    // Dalej tylko porównanie z innymi fakturami. Faktura ze wszystkimi sumami i z kluczem końca faktury przed nią
+    // żadnej z reguł 3-4 nie spełni: pełny plik nie płaci przejścia przez inne sekcje.
+    const std::string_view poprzednia = poprzedniaFaktura(tekst, ostatnia);
+    if (poprzednia.empty()) return false;
+    const std::string_view kluczPoprzedniej = kluczOstatniejLinii(poprzednia);
+    if (wszystkieSumy && (kluczPoprzedniej.empty() || maKlucz(sekcja, kluczPoprzedniej))) return false;
+    const InneFaktury inne = zbierzInneFaktury(tekst, ostatnia);
+    // 3. Bez sumy, którą ma każda inna faktura (sumy stoją razem): przy części sum wystarczy jedna inna faktura;
+    //    bez żadnej sumy potrzeba co najmniej dwóch (przy jednej ta mogła być pełna, z sumami liczonymi ze stawek).
+    const std::size_t najmniejFaktur = zadnejSumy ? 2 : 1;
+    for (std::size_t k = 0; k < std::size(KLUCZE_SUM); ++k)
+        if (!sumy[k] && inne.sumy[k] && inne.liczba >= najmniejFaktur) return true;
+    // 4. Bez klucza, którym kończy się każda z co najmniej dwóch innych faktur (eksport pisze wtedy klucze w stałej
+    //    kolejności, a urwanie na końcu linii gubi ostatnie z nich).
+    return inne.liczba >= 2 && !inne.kluczKonca.empty() && !maKlucz(sekcja, inne.kluczKonca);
+}
+
+// Ostatnia sekcja urwana. Reguły po kolei:
+// - plik kończy się linią bez końca i bez '=' (klucz urwany przed wartością);
+// - ostatnia sekcja to sam nagłówek "[Dokument N]" bez żadnego klucza;
+// - ostatnia sekcja to faktura: reguły fakturaUrwana (porównanie z innymi fakturami);
+// - ostatnia sekcja mówi, że nie jest fakturą: nic z niej się nie wczytuje, więc urwanie niczego nie gubi; chyba
+//   że plik kończy się bez końca linii w jej fladze z początkiem "tak" (wartość urwana);
+// - ostatnia sekcja nie ma klucza "FAKTURA", który ma każda inna sekcja: urwanie mogło zabrać jego linię.
+// Faktury bez kontrahenta (sprzedaż detaliczna) i brak kluczy, których inne faktury nie mają wszystkie albo którymi
+// nie kończą się wszystkie, są zwykłą treścią, tak samo pełna sekcja bez końca ostatniej linii. Plik z jedną
+// sekcją nie ma z czym jej porównać: urwanie na końcu linii za jej sumami zostaje niewykryte. Klucz pisany tylko
+// przy części faktur (np. "MPP"), którym przypadkiem kończą się wszystkie inne, odrzuca pełny plik bez niego.
 bool ostatniaSekcjaUrwana(const std::string& tekst, bool bezKoncaLinii, bool ostatniaBezRownej) {
     if (bezKoncaLinii && ostatniaBezRownej) return true;
     const std::size_t ostatnia = ostatniaSekcja(tekst);
     if (ostatnia == std::string::npos) return false;
-    const std::string_view widok(tekst);
-    const std::string_view sekcja = widok.substr(ostatnia);
+    const std::string_view sekcja = std::string_view(tekst).substr(ostatnia);
     if (sekcja.find('=') == std::string_view::npos) return true;
-    // Inne sekcje przegląda się tylko wtedy, gdy ostatniej czegoś brak: pełny plik nie płaci drugiego przejścia.
-    bool brakSumy[std::size(KLUCZE_SUM)] = {};
-    bool jestSuma = false, brak = false;
-    const bool jestFaktura = faktura(sekcja);
-    if (jestFaktura) {
-        if (!maKlucz(sekcja, KLUCZ_RODZAJU)) return true;
-        for (std::size_t k = 0; k < std::size(KLUCZE_SUM); ++k) {
-            brakSumy[k] = !maKlucz(sekcja, KLUCZE_SUM[k]);
-            jestSuma = jestSuma || !brakSumy[k];
-            brak = brak || brakSumy[k];
-        }
-        if (bezKoncaLinii && !brak && !stawkiDajaSumy(sekcja)) return true;
+    switch (rodzajSekcji(sekcja)) {
+        case RodzajSekcji::faktura: return fakturaUrwana(tekst, ostatnia, bezKoncaLinii);
+        case RodzajSekcji::nieFaktura: return flagaFakturyUrwana(sekcja, bezKoncaLinii);
+        case RodzajSekcji::bezKluczaFaktury: return kazdaInnaSekcjaMaKluczFaktury(tekst, ostatnia);
     }
-    const bool czescSum = jestSuma && brak;
-    // Wspólny klucz końca innych sekcji to klucz końca sekcji przed ostatnią: gdy ostatnia go ma, tej reguły nie ma
-    // po co sprawdzać.
-    const std::size_t poprzednia = poprzedniaSekcja(tekst, ostatnia);
-    if (poprzednia == std::string::npos) return false;
-    const std::string_view kluczPoprzedniej = kluczOstatniejLinii(widok.substr(poprzednia, ostatnia - poprzednia));
-    const bool bezKluczaKonca = !kluczPoprzedniej.empty() && !maKlucz(sekcja, kluczPoprzedniej);
-    if (!brak && !bezKluczaKonca) return false;
-    bool sumyWInnych[std::size(KLUCZE_SUM)];
-    std::fill(std::begin(sumyWInnych), std::end(sumyWInnych), true);
-    std::size_t innychFaktur = 0;
-    bool wspolnyKluczKonca = bezKluczaKonca;
-    std::size_t innychSekcji = 0;
-    for (std::size_t p = nastepnaSekcja(tekst, 0); p != ostatnia;) {
-        const std::size_t nastepny = nastepnaSekcja(tekst, p + 1);
-        const std::string_view inna = widok.substr(p, nastepny - p);
-        if (brak && faktura(inna)) {
-            ++innychFaktur;
-            for (std::size_t k = 0; k < std::size(KLUCZE_SUM); ++k)
-                if (brakSumy[k]) sumyWInnych[k] = sumyWInnych[k] && maKlucz(inna, KLUCZE_SUM[k]);
-        }
-        if (wspolnyKluczKonca && kluczOstatniejLinii(inna) != kluczPoprzedniej) wspolnyKluczKonca = false;
-        ++innychSekcji;
-        p = nastepny;
-    }
-    // Sumy idą razem: część z nich, bez reszty, którą mają inne faktury, to urwanie między nimi; faktura bez
-    // żadnej sumy urwała się przed nimi, gdy mają je wszystkie co najmniej dwie inne (jedna mogła mieć sumy,
-    // a ta być pełna: sumy liczone ze stawek).
-    const std::size_t najmniejFaktur = czescSum ? 1 : 2;
-    for (std::size_t k = 0; brak && innychFaktur >= najmniejFaktur && k < std::size(KLUCZE_SUM); ++k)
-        if (brakSumy[k] && sumyWInnych[k]) return true;
-    return innychSekcji >= 2 && wspolnyKluczKonca;
+    return false;
 }
 
 // Sekcja z "FAKTURA=tak" (widok tekstu, bez kopii) i jej flagi.

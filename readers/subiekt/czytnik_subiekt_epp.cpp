@@ -187,14 +187,6 @@ struct PolaCzytane {
 constexpr PolaCzytane POLA_WIERSZA_STAWKI = {5, 4};
 constexpr PolaCzytane polaWierszaSekcjiSpecjalnej[LICZBA_SEKCJI_SPECJALNYCH] = {
     {2, 1}, {2, 1}, {1 + LICZBA_POL_JPK, 1 + LICZBA_POL_JPK}, {6, 5}};
-// Najmniej pól wiersza nagłówka: dokument czyta pola do kraju kontrahenta (pole 60), raport dobowy do brutto
-// (pole 10). Pola czytane są z całego tekstu sekcji, więc ostatnie czytane pole musi kończyć się przecinkiem
-// w wierszu nagłówka: bez niego sięga przez "[ZAWARTOSC]" do pierwszego przecinka wiersza stawki, a pola za nim
-// (waluta, kurs, kraj) brane byłyby z wierszy stawek. Stąd o jedno pole więcej (62 pola ma wersja 1.09,
-// 63 wersja 1.11).
-constexpr std::size_t POLA_NAGLOWKA_DOKUMENTU = 62;
-constexpr std::size_t POLA_NAGLOWKA_RAPORTU = 12;
-
 std::size_t liczbaPol(std::string_view wiersz) { return szukanie::policz(wiersz.data(), wiersz.size(), ',') + 1; }
 
 // Każdy wiersz zawartości (tekst od "[ZAWARTOSC]" do końca sekcji) ma co najmniej najmniej pól. Nie liczą się
@@ -662,8 +654,8 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje() {
             wypelnijRaportDobowy(tekstSekcji, dokument);
         else
             wypelnijDokument(tekstSekcji, dokument);
-        // Wiersze stawek dają sumy nagłówka w każdym dokumencie: w ostatniej sekcji pliku ich brak to urwanie,
-        // wcześniej zgubiony wiersz.
+        // Wiersze stawek dają sumy nagłówka w każdym dokumencie: w ostatniej sekcji pliku różnica to urwanie,
+        // wcześniej wiersz zgubiony albo nadmiarowy.
         if (ostatniaDokumentem && miejsce.numer + 1 == dokumenty.size())
             ostatniCaly = wierszeDajaSumyNaglowka(tekstSekcji, dokument, ostatnia);
         else if (sumyZgodne)

@@ -37,6 +37,13 @@ public:
 
 private:
     enum class BudowaPliku { cala, bledna, urwana };
+    // Najmniej pól wiersza nagłówka: dokument czyta pola do kraju kontrahenta (pole 60), raport dobowy do brutto
+    // (pole 10). Pola czytane są z całego tekstu sekcji, więc ostatnie czytane pole musi kończyć się przecinkiem
+    // w wierszu nagłówka: bez niego sięga przez "[ZAWARTOSC]" do pierwszego przecinka wiersza stawki, a pola za nim
+    // (waluta, kurs, kraj) brane byłyby z wierszy stawek. Stąd o jedno pole więcej (62 pola ma wersja 1.09,
+    // 63 wersja 1.11).
+    static constexpr std::size_t POLA_NAGLOWKA_DOKUMENTU = 62;
+    static constexpr std::size_t POLA_NAGLOWKA_RAPORTU = 12;
 
     int zglosNiesparowanyCudzyslow();
     // Dokumenty w porządku kluczy z dopiskami sekcji specjalnych, potem przekodowanie zagranicznych. Plik
@@ -50,10 +57,9 @@ private:
     enum class MiejsceSekcji { wSrodku, ostatnia, ostatniaBezKoncaLinii };
     // Wiersze stawek sekcji dają sumy jej nagłówka (netto, VAT, brutto; pole sumy puste albo nie do odczytania
     // się nie liczy): wszystkie wiersze albo te, które trafiły do koszyków dokumentu d, do pół grosza i grosza na
-    // każdy wiersz (wiersze zaokrąglane osobno). Ostatnia sekcja pliku kończącego się w jej wierszu: tylko do pół
-    // grosza (kwota mogła urwać się o cyfrę). Sekcja w środku pliku: liczy się tylko brak w wierszach wobec sum
-    // (zgubiony wiersz); sekcja bez wierszy stawek i raport z nagłówkiem w układzie dokumentu (bez sum raportu)
-    // są zgodne.
+    // każdy wiersz (wiersze zaokrąglane osobno), w obie strony. Ostatnia sekcja pliku kończącego się w jej wierszu:
+    // tylko do pół grosza (kwota mogła urwać się o cyfrę). Sekcja bez wierszy stawek daje sumy zero. W środku pliku
+    // zgodny jest raport z nagłówkiem w układzie dokumentu (w polach sum raportu nie ma sum).
     static bool wierszeDajaSumyNaglowka(std::string_view sekcja, const Dokument& d, MiejsceSekcji miejsce);
     // Pytanie, czy mnemonik FS/KFS zostaje w numerze; "Nie" usuwa go z numerów sprzedaży.
     void zapytajOMnemonik();

@@ -219,32 +219,29 @@ bool CzytnikSubiektEpp::wierszeDajaSumyNaglowka(std::string_view tekstSekcji, co
 
     const SekcjaEpp sekcja(tekstSekcji);
     const bool raport = czyRaport(sekcja);
-    const std::size_t wierszy = sekcja.wierszeZawartosci().size();
-    const bool wSrodku = miejsce == MiejsceSekcji::wSrodku;
-    // W środku pliku nic się nie urwało: dokument bez wierszy stawek (eksport EDI++ konwertera pisze tak dokumenty
-    // z kwotami bez stawki i raporty bez stawek) i zestawienie "RF" w układzie dokumentu, którego nagłówek sięga
-    // pól sum dokumentu (pola 8-10 nie są tam sumami), nie mają czego porównać.
+    // Zestawienie "RF" w układzie dokumentu (eksport EDI++ konwertera tak pisze zestawienia, które nie są raportem
+    // dobowym): nagłówek ma pola dokumentu, a w polach sum raportu (8-10) stoją numer i data dokumentu
+    // korygowanego, nie sumy. W środku pliku nie ma czego porównać.
     const std::string_view naglowek = sekcja.wierszNaglowka();
-    if (wSrodku && (wierszy == 0 || (raport && szukanie::policz(naglowek.data(), naglowek.size(), ',') >=
-                                                   POLA_SUM_DOKUMENTU[2])))
+    if (miejsce == MiejsceSekcji::wSrodku && raport &&
+        szukanie::policz(naglowek.data(), naglowek.size(), ',') + 1 >= POLA_NAGLOWKA_DOKUMENTU)
         return true;
     const unsigned* const polaSum = raport ? POLA_SUM_RAPORTU : POLA_SUM_DOKUMENTU;
+    const std::size_t wierszy = sekcja.wierszeZawartosci().size();
     const double roznica = roznicaZaokraglenWierszy(miejsce == MiejsceSekcji::ostatniaBezKoncaLinii ? 0 : wierszy);
     std::array<double, 3> wszystkie{};
     for (std::string_view wiersz : sekcja.wierszeZawartosci()) {
         const PolaWiersza pola = polaWiersza(wiersz);
         for (std::size_t k = 0; k < 3; ++k) wszystkie[k] += tekstNaLiczbe(pola[2 + k]);
     }
-    // Pole sumy puste albo nie do odczytania (nazwane już w oknie) się nie liczy. W środku pliku liczy się tylko
-    // część sumy, której brak w wierszach (wiersze dające więcej niż nagłówek niczego nie zgubiły).
+    // Pole sumy puste albo nie do odczytania (nazwane już w oknie) się nie liczy; różnica w obie strony (wiersza
+    // brak albo jest nadmiarowy, także przy sumie zero i przy wierszach różnych znaków).
     const auto zgodne = [&](const std::array<double, 3>& sumy) {
         for (std::size_t k = 0; k < 3; ++k) {
             const std::string_view pole = sekcja.widokPola(polaSum[k]);
             double suma;
             if (pole.empty() || !odczytajKwote(pole, suma)) continue;
-            const double brak = wSrodku ? (suma - sumy[k]) * static_cast<double>((suma > 0) - (suma < 0))
-                                        : std::abs(suma - sumy[k]);
-            if (brak > roznica) return false;
+            if (std::abs(suma - sumy[k]) > roznica) return false;
         }
         return true;
     };

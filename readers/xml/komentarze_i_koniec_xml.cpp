@@ -66,6 +66,39 @@ std::size_t koniecElementu(std::string_view t, std::size_t p) {
     return BRAK;
 }
 
+// Pozycja za sekcją "<!...", która zaczyna się na pozycji p: za "-->" komentarza, za "]]>" sekcji CDATA, a inna
+// ("<!DOCTYPE") za samym "<!"; npos: komentarz albo sekcja bez końca sięga do końca tekstu.
+std::size_t zaSekcjaWykrzyknika(std::string_view t, std::size_t p) {
+    if (t.substr(p, OTWARCIE_KOMENTARZA.size()) == OTWARCIE_KOMENTARZA) {
+        const std::size_t koniec = t.find(ZAMKNIECIE_KOMENTARZA, p + OTWARCIE_KOMENTARZA.size());
+        return koniec == BRAK ? BRAK : koniec + ZAMKNIECIE_KOMENTARZA.size();
+    }
+    if (t.substr(p, OTWARCIE_CDATA.size()) == OTWARCIE_CDATA) {
+        const std::size_t koniec = t.find(ZAMKNIECIE_CDATA, p + OTWARCIE_CDATA.size());
+        return koniec == BRAK ? BRAK : koniec + ZAMKNIECIE_CDATA.size();
+    }
+    return p + 2;
+}
+
+// Pierwsza deklaracja "<?xml" z odstępem za nią od pozycji od, poza komentarzami i sekcjami CDATA (tekst w nich
+// nie jest znacznikiem); npos: brak. Deklaracje i "<!" szukane na przemian, każde tylko naprzód: praca liniowa.
+std::size_t deklaracjaXmlOd(std::string_view t, std::size_t od) {
+    std::size_t sekcja = t.find("<!", od);
+    for (std::size_t d = t.find(DEKLARACJA_XML, od); d != BRAK;) {
+        if (sekcja != BRAK && sekcja < d) {
+            const std::size_t za = zaSekcjaWykrzyknika(t, sekcja);
+            if (za == BRAK) return BRAK;
+            sekcja = t.find("<!", za);
+            if (za > d) d = t.find(DEKLARACJA_XML, za);
+            continue;
+        }
+        const std::size_t za = d + DEKLARACJA_XML.size();
+        if (za < t.size() && bialyZnakXml(t[za])) return d;
+        d = t.find(DEKLARACJA_XML, d + 1);
+    }
+    return BRAK;
+}
+
 }  // namespace
 
 void usunKomentarzeXml(std::string& tekst, SekcjeCdata cdata) {
@@ -130,6 +163,9 @@ bool kolejnyEksportZaGlownym(std::string_view t) {
     const std::size_t p = poczatekElementu(t, 0);
     if (p == BRAK) return false;
     const std::size_t koniec = koniecElementu(t, p);
+    // Druga deklaracja w elemencie głównym (do jego zamknięcia, a bez zamknięcia do końca tekstu): pierwszy eksport
+    // urwany, a element główny drugiego liczony jak zagnieżdżony w jego elemencie głównym.
+    if (deklaracjaXmlOd(t, p) < koniec) return true;
     if (koniec == BRAK) return false;
     const std::size_t nastepny = poczatekElementu(t, koniec);
     if (nastepny == BRAK) return false;

@@ -22,10 +22,13 @@ void usunKomentarzeXml(std::string& tekst, SekcjeCdata cdata);
 // dalej może być cokolwiek. Element samozamknięty i tekst bez elementu: tak.
 bool zamknietyElementGlowny(std::string_view tekst);
 
-// Czy za zamknięciem elementu głównego zaczyna się następny eksport (dwa pliki złączone w jeden, "copy /b"):
-// element tej samej nazwy albo element za drugą deklaracją "<?xml ...?>" (z BOM przed nią czy bez). Zamknięcie
-// to pierwsze, przy którym zamykają się wszystkie otwarte elementy tej nazwy. Odstępy, tekst, bajty NUL i Ctrl-Z,
-// zamknięcia i element innej nazwy bez deklaracji przed nim się nie liczą; plik bez zamknięcia (urwany) też nie.
+// Czy tekst ma za elementem głównym następny eksport (dwa pliki złączone w jeden, "copy /b"): w elemencie głównym
+// (do jego zamknięcia, a bez zamknięcia do końca tekstu) druga deklaracja "<?xml" z odstępem za nią, poza
+// komentarzami i sekcjami CDATA (pierwszy eksport urwany, element główny drugiego liczony jak zagnieżdżony), albo za
+// zamknięciem element tej samej nazwy albo element za drugą deklaracją "<?xml ...?>" (z BOM przed nią czy bez).
+// Zamknięcie to pierwsze, przy którym zamykają się wszystkie otwarte elementy tej nazwy. Za zamknięciem odstępy,
+// tekst, bajty NUL i Ctrl-Z, zamknięcia, sama deklaracja i element innej nazwy bez deklaracji przed nim się nie
+// liczą; plik bez zamknięcia i bez drugiej deklaracji (urwany) też nie.
 bool kolejnyEksportZaGlownym(std::string_view tekst);
 
 // Kroki na świeżo wczytanym tekście pliku: kodowanie (przekodujPlikXml), komentarze i CDATA, odwołania znakowe

@@ -168,6 +168,7 @@ protected:
 
 TEST_F(MacierzKonwersji, KazdeWejscieDoKazdegoWyjscia) {
     std::vector<std::string> bezEksportu;
+    std::string odrzuconeZwrotnie;  // pary, których plik czytnik odrzucił
     for (const char* kodWyjscia : WYJSCIA) {
         const OpisEksportu* eksport = eksportDlaKodu(kodWyjscia);
         ASSERT_NE(eksport, nullptr) << kodWyjscia;  // każdy kod ma wiersz w tabeli
@@ -226,13 +227,36 @@ TEST_F(MacierzKonwersji, KazdeWejscieDoKazdegoWyjscia) {
             }
 
             if (zwrotny && zapisany) {
+                // Dokument z kwotami poza stawkami (nazwany w ostrzeżeniu eksportu) ma w pliku EDI++ sumy nagłówka
+                // inne niż wiersze stawek: czytnik odrzuca taki plik oknem błędu struktury.
+                const bool kwotyBezStawki =
+                    std::any_of(op.komunikaty.begin(), op.komunikaty.end(), [](const platforma::ZapisKomunikatu& k) {
+                        return k.tekst.find("   kwoty bez stawki: ") != std::string::npos;
+                    });
                 const std::string wyjscie = sciezkaPlikuWyjsciowego;
-                EXPECT_TRUE(wczytaj(zwrotny->wejscie, wyjscie)) << "odczyt " << wyjscie << " czytnikiem "
-                                                                << zwrotny->wejscie;
-                EXPECT_GT(wczytaneDokumenty->size(), 0u) << wyjscie;
+                if (wczytaj(zwrotny->wejscie, wyjscie)) {
+                    EXPECT_GT(wczytaneDokumenty->size(), 0u) << wyjscie;
+                } else {
+                    EXPECT_TRUE(kwotyBezStawki) << "odczyt " << wyjscie << " czytnikiem " << zwrotny->wejscie;
+                    // Przed nim mogą być okna pól nie do odczytania (data "000000" dokumentu bez daty).
+                    const auto blad =
+                        std::find_if(op.komunikaty.begin(), op.komunikaty.end(),
+                                     [](const platforma::ZapisKomunikatu& k) { return k.tytul == "Błąd 211"; });
+                    ASSERT_NE(blad, op.komunikaty.end());
+                    EXPECT_EQ(blad->tekst,
+                              "Plik został wczytany, ale ma nieprawidłową strukturę.\r\n"
+                              "Przekonwertowanie tego pliku jest niemożliwe.");
+                    odrzuconeZwrotnie += std::string(odrzuconeZwrotnie.empty() ? "" : ", ") + wejscie.kod + " " +
+                                         wejscie.fikstura;
+                }
             }
         }
     }
+    // Fikstury z dokumentami, których kwoty nie trafiły do żadnej stawki (bez wierszy stawek albo z wierszami innymi
+    // niż sumy): zakup i sprzedaż RaksSQL bez stawek i korekta ze stawką 0% o innym identyfikatorze, raporty
+    // KS-Apteki bez stawek, faktura RedCart bez stawek.
+    EXPECT_EQ(odrzuconeZwrotnie,
+              "I01 ksapteka_xml/ksapteka.xml, I06 raks/raks_eksport.xml, I19 redcart/redcart_dwie_stawki.csv");
     std::string pominiete;
     for (const std::string& kod : bezEksportu) pominiete += (pominiete.empty() ? "" : " ") + kod;
     if (!pominiete.empty()) {

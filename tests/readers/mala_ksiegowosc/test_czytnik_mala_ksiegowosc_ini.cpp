@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string_view>
+#include <vector>
 
 #include "platform/pliki.h"
 
@@ -504,6 +505,82 @@ TEST(CzytnikMalaKsiegowoscIni, PelnePlikiZInnymiKluczamiOstatniejSekcjiWczytane)
     }
 }
 
+// Pełny plik, którego ostatnia sekcja nie jest fakturą (jak sekcja 2 mk_dokumenty.ini), był odrzucany jako urwany:
+// sprawdzenie porównywało ją z fakturami, a nie ma ich klucza końca ("MPP"); za 20 fakturami gubił wszystkie. Teraz
+// ostatnia sekcja porównywana jest tylko z sekcjami swojego rodzaju: faktura z innymi fakturami, sekcja z flagą
+// "FAKTURA" inną niż "tak" nie daje dokumentu i nie jest odrzucana (chyba że plik kończy się w jej fladze
+// z początkiem "tak", bez końca linii), a sekcja bez klucza "FAKTURA", który mają wszystkie inne sekcje, jest urwana.
+TEST(CzytnikMalaKsiegowoscIni, OstatniaSekcjaPorownanaZSekcjamiSwojegoRodzaju) {
+    std::string trzy;
+    ASSERT_TRUE(pliki::wczytaj(KATALOG + "mk_trzy_faktury.ini", trzy));
+    const std::string nieFaktura =
+        "[Dokument 4]\r\nFAKTURA=nie\r\nTYP=FA\r\nSYMBOL DOKUMENTU=FA\r\nKOREKTA=nie\r\nNETTO=1\r\n";
+    const std::string bezFlagi = "[Dokument 4]\r\nTYP=FA\r\nSYMBOL DOKUMENTU=FA\r\nKOREKTA=nie\r\nNETTO=1\r\n";
+    const std::size_t trzecia = trzy.rfind("[Dokument 3]");
+    // Sekcja bez faktury przed ostatnią fakturą: kończy się innym kluczem niż faktury ("NETTO").
+    const std::string wSrodku = trzy.substr(0, trzecia) + "[Dokument 9]\r\nFAKTURA=nie\r\nTYP=FA\r\nNETTO=1\r\n" +
+                                trzy.substr(trzecia);
+    const std::string poprzednieBezFlagi = trzy.substr(0, trzecia) + "[Dokument 9]\r\nTYP=FA\r\nNETTO=1\r\n" +
+                                           trzy.substr(trzecia) + bezFlagi;
+    struct Przypadek {
+        const char* opis;
+        std::string tresc;
+        std::size_t dokumentow;  // 0: odrzucony jako urwany
+    };
+    std::vector<Przypadek> przypadki = {
+        {"ostatnia sekcja bez faktury", trzy + nieFaktura, 3},
+        {"ostatnia sekcja bez faktury, bez końca ostatniej linii", trzy + nieFaktura.substr(0, nieFaktura.size() - 2),
+         3},
+        {"flaga bez faktury wielkimi literami", trzy + "[Dokument 4]\r\nFAKTURA=NIE\r\nTYP=FA\r\n", 3},
+        {"sam nagłówek sekcji za fakturami", trzy + "[Dokument 4]\r\n", 0},
+        {"plik kończy się w fladze faktury \"ta\"", trzy + "[Dokument 4]\r\nFAKTURA=ta", 0},
+        {"plik kończy się w fladze faktury \"\"", trzy + "[Dokument 4]\r\nFAKTURA=", 0},
+        {"flaga \"ta\" z końcem linii", trzy + "[Dokument 4]\r\nFAKTURA=ta\r\n", 3},
+        {"flaga \"nie\" bez końca linii", trzy + "[Dokument 4]\r\nFAKTURA=nie", 3},
+        {"sekcja bez klucza FAKTURA, gdy mają go wszystkie inne", trzy + bezFlagi, 0},
+        {"sekcja bez klucza FAKTURA, gdy nie ma go też inna", poprzednieBezFlagi, 3},
+        {"faktura za sekcją bez faktury, pełna", wSrodku, 3},
+    };
+    // Urwanie na końcu każdej linii ostatniej sekcji bez faktury za jej flagą: nic z niej się nie wczytuje, plik
+    // wczytany.
+    const std::string zaFakturami = trzy + nieFaktura;
+    for (std::size_t p = zaFakturami.find("\r\n", zaFakturami.find("FAKTURA=nie")) + 1; p + 1 < zaFakturami.size();
+         p = zaFakturami.find('\n', p + 1))
+        przypadki.push_back({"urwana sekcja bez faktury", zaFakturami.substr(0, p + 1), 3});
+    // Faktura za sekcją bez faktury urwana na końcu każdej linii: porównana z innymi fakturami, odrzucona (dotąd
+    // za sumami porównywana z kluczem końca sekcji przed nią, "NETTO", i wczytana bez "ZAPŁACONO" i oznaczeń).
+    std::size_t urwanychFaktur = 0;
+    for (std::size_t p = wSrodku.find('\n', wSrodku.rfind("[Dokument 3]")); p + 1 < wSrodku.size();
+         p = wSrodku.find('\n', p + 1), ++urwanychFaktur)
+        przypadki.push_back({"urwana faktura za sekcją bez faktury", wSrodku.substr(0, p + 1), 0});
+    EXPECT_EQ(urwanychFaktur, 26u);
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        if (p.dokumentow == 0) {
+            sprawdzNiekompletny(p.tresc);
+            continue;
+        }
+        testy::SrodowiskoCzytnika s;
+        ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("p.ini", p.tresc)), 0);
+        EXPECT_TRUE(plikWczytany);
+        ASSERT_EQ(s.lista.size(), p.dokumentow);
+        EXPECT_EQ(s.lista.back().numerDok, "KOR 1/04/2024");
+        ASSERT_EQ(s.op.komunikaty.size(), 1u);
+        EXPECT_EQ(s.op.komunikaty[0].tytul, "");
+    }
+
+    // Plik z opisu błędu: podsumowanie liczy sekcję bez faktury jako pominiętą.
+    testy::SrodowiskoCzytnika s;
+    ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("p.ini", trzy + nieFaktura)), 0);
+    ASSERT_EQ(s.op.komunikaty.size(), 1u);
+    testy::sprawdzKomunikat(s.op.komunikaty[0],
+                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+                            "- faktury sprzedaży - niezafiskalizowane - 2\r\n"
+                            "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n"
+                            "\r\nDokumenty pominięte (nie są fakturami): 1\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
+}
+
 // Zgubiony nagłówek "[Dokument N]" łączył dwie sekcje w jedną: czytnik brał pierwsze wartości kluczy, a druga
 // faktura znikała bez słowa. Teraz klucz faktury powtórzony w sekcji z inną wartością to błąd struktury: okno
 // "Błąd 482", nic na liście, bez podsumowania. Ten sam klucz z tą samą wartością i klucz w dłuższym kluczu
@@ -566,13 +643,14 @@ TEST(CzytnikMalaKsiegowoscIni, DwieFakturyWJednejSekcjiToBladStruktury) {
     }
 }
 
-// Sekcja bez "FAKTURA=tak" nie trafia na listę, ale podsumowanie ją liczy.
+// Sekcja bez "FAKTURA=tak" nie trafia na listę, ale podsumowanie ją liczy. Sekcja bez klucza "FAKTURA" stoi przed
+// innymi: na końcu pliku, w którym mają go inne sekcje, byłaby sekcją urwaną.
 TEST(CzytnikMalaKsiegowoscIni, PominieteSekcjeLiczoneWPodsumowaniu) {
     testy::SrodowiskoCzytnika srodowisko;
     const std::string sekcja = "KONTRAHENT-NAZWA PELNA=x\nTYP=FA\nSYMBOL DOKUMENTU=FA\nKOREKTA=nie\nNETTO=1\n";
     ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(srodowisko.plik(
-                  "p.ini", "[Dokument 1]\nFAKTURA=nie\n" + sekcja + "[Dokument 2]\nFAKTURA=tak\n" + sekcja +
-                               "[Dokument 3]\n" + sekcja)),
+                  "p.ini", "[Dokument 1]\n" + sekcja + "[Dokument 2]\nFAKTURA=nie\n" + sekcja +
+                               "[Dokument 3]\nFAKTURA=tak\n" + sekcja)),
               0);
     ASSERT_EQ(srodowisko.lista.size(), 1u);
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);

@@ -627,45 +627,47 @@ TEST(CzytnikSubiektEpp, UrwanieWOstatnimDokumencieOdrzuconeAlboBezStraty) {
     EXPECT_EQ(s.lista[0].numerDok, "FS 1/2024");
 }
 
+// Wynik wczytania pliku: 'W' wczytany cały (dokumentow dokumentów), 'S' okno błędu struktury, 'U' okno pliku urwanego.
+char wynikWczytania(const std::string& tresc, std::size_t dokumentow) {
+    testy::SrodowiskoCzytnika s;
+    s.op.wybierzPlik(s.plik("s.epp", tresc));
+    s.op.odpowiedz(ODP_TAK);
+    EXPECT_EQ(wczytajJakOknoGlowne(), 0);
+    if (s.op.komunikaty.size() == 2 && s.op.komunikaty[0].tytul == "Błąd 211") {
+        EXPECT_TRUE(s.lista.empty());
+        EXPECT_FALSE(plikWczytany);
+        sprawdzKomunikat(s.op.komunikaty[1], ZERO_DOKUMENTOW, "", INFORMACJA_ZADANIOWA);
+        if (s.op.komunikaty[0].tekst.starts_with("Plik jest niekompletny")) {
+            testy::sprawdzOknoUrwanego(s.op.komunikaty[0], "Błąd 211");
+            return 'U';
+        }
+        sprawdzKomunikat(s.op.komunikaty[0],
+                         "Plik został wczytany, ale ma nieprawidłową strukturę.\r\n"
+                         "Przekonwertowanie tego pliku jest niemożliwe.",
+                         "Błąd 211", BLAD_ZADANIOWY);
+        return 'S';
+    }
+    EXPECT_TRUE(plikWczytany);
+    EXPECT_EQ(s.lista.size(), dokumentow);
+    return 'W';
+}
+
 // Wiersz stawki usunięty z dokumentu albo raportu przed ostatnią sekcją wczytywał go bez słowa z sumami nagłówka
 // większymi od stawek (FS 2/2024 bez wiersza 8%: netto 289.81, w koszykach 189.81). Teraz wiersze stawek każdego
-// dokumentu muszą dać sumy nagłówka: w środku pliku brak w wierszach to okno błędu struktury i nic na liście,
-// w ostatniej sekcji jak dotąd okno pliku urwanego. Wiersze zaokrąglone osobno mogą różnić się od sum o grosz na
-// wiersz; plik kończący się w ostatnim wierszu bez końca linii sprawdzany jest do pół grosza (kwota mogła urwać
-// się o cyfrę). W środku pliku dokument bez wierszy stawek, wiersze dające więcej niż nagłówek i zestawienie "RF"
-// w układzie dokumentu (tak pisze je eksport EDI++ konwertera) wczytują się jak dotąd.
+// dokumentu muszą dać sumy nagłówka: w środku pliku różnica to okno błędu struktury i nic na liście, w ostatniej
+// sekcji jak dotąd okno pliku urwanego. Wiersze zaokrąglone osobno mogą różnić się od sum o grosz na wiersz; plik
+// kończący się w ostatnim wierszu bez końca linii sprawdzany jest do pół grosza (kwota mogła urwać się o cyfrę).
+// W środku pliku sprawdzane są też dokument bez wierszy stawek i wiersze dające więcej niż nagłówek (dotąd
+// wczytywane bez słowa); poza sprawdzeniem zostaje tylko zestawienie "RF" w układzie dokumentu (tak pisze je
+// eksport EDI++ konwertera: w polach sum raportu numer i data dokumentu korygowanego).
 TEST(CzytnikSubiektEpp, WierszeStawekKazdegoDokumentuDajaSumyNaglowka) {
     std::string bajty;
     ASSERT_TRUE(pliki::wczytaj(fikstura("cztery_sekcje.epp"), bajty));
-    // 'W' wczytany cały (cztery dokumenty), 'S' okno błędu struktury, 'U' okno pliku urwanego.
-    const auto wynik = [](const std::string& tresc) {
-        testy::SrodowiskoCzytnika s;
-        s.op.wybierzPlik(s.plik("s.epp", tresc));
-        s.op.odpowiedz(ODP_TAK);
-        EXPECT_EQ(wczytajJakOknoGlowne(), 0);
-        if (s.op.komunikaty.size() == 2 && s.op.komunikaty[0].tytul == "Błąd 211") {
-            EXPECT_TRUE(s.lista.empty());
-            EXPECT_FALSE(plikWczytany);
-            sprawdzKomunikat(s.op.komunikaty[1], ZERO_DOKUMENTOW, "", INFORMACJA_ZADANIOWA);
-            if (s.op.komunikaty[0].tekst.starts_with("Plik jest niekompletny")) {
-                testy::sprawdzOknoUrwanego(s.op.komunikaty[0], "Błąd 211");
-                return 'U';
-            }
-            sprawdzKomunikat(s.op.komunikaty[0],
-                             "Plik został wczytany, ale ma nieprawidłową strukturę.\r\n"
-                             "Przekonwertowanie tego pliku jest niemożliwe.",
-                             "Błąd 211", BLAD_ZADANIOWY);
-            return 'S';
-        }
-        EXPECT_TRUE(plikWczytany);
-        EXPECT_EQ(s.lista.size(), 4u);
-        return 'W';
-    };
+    const auto wynik = [](const std::string& tresc) { return wynikWczytania(tresc, 4); };
     EXPECT_EQ(wynik(bajty), 'W');
 
-    // Każdy wiersz stawki usunięty po kolei: w dokumencie z trzema wierszami i w raporcie dobowym z dwoma błąd
-    // struktury, w ostatniej sekcji urwanie; jedyny wiersz pierwszego dokumentu zostawia dokument bez wierszy,
-    // który w środku pliku wczytuje się jak dotąd.
+    // Każdy wiersz stawki usunięty po kolei: w środku pliku błąd struktury, także jedyny wiersz pierwszego
+    // dokumentu (dokument bez wierszy stawek), w ostatniej sekcji urwanie.
     const std::size_t ostatnia = bajty.rfind("[NAGLOWEK]");
     std::string wyniki;
     for (std::size_t z = bajty.find("[ZAWARTOSC]\r\n"); z != std::string::npos; z = bajty.find("[ZAWARTOSC]", z + 1)) {
@@ -676,7 +678,7 @@ TEST(CzytnikSubiektEpp, WierszeStawekKazdegoDokumentuDajaSumyNaglowka) {
         }
         wyniki += z < ostatnia ? " " : "";
     }
-    EXPECT_EQ(wyniki, "W SSS SS U");
+    EXPECT_EQ(wyniki, "S SSS SS U");
 
     // Sumy nagłówka różne od wierszy o grosze: do grosza na wiersz (i pół grosza) dokument się wczytuje.
     const auto zamien = [](std::string tekst, const std::string& co, const std::string& naCo) {
@@ -701,7 +703,7 @@ TEST(CzytnikSubiektEpp, WierszeStawekKazdegoDokumentuDajaSumyNaglowka) {
         {"ostatni dokument, netto o grosz", zamien(bajty, "1,0,50.0000", "1,0,50.0100"), 'W'},
         {"ostatni dokument o grosz, bez końca ostatniej linii", zamien(bezKonca, "1,0,50.0000", "1,0,50.0100"), 'U'},
         {"bez końca ostatniej linii", bezKonca, 'W'},
-        {"wiersze dają o 10 zł więcej niż nagłówek", zamien(bajty, "289.8100", "279.8100"), 'W'},
+        {"wiersze dają o 10 zł więcej niż nagłówek", zamien(bajty, "289.8100", "279.8100"), 'S'},
         {"zestawienie RF w układzie dokumentu, w polu 8 data",
          zamien(bajty, "\"FS\",1,0,1,\"2/2024\",\"\",\"2/2024\",\"\",\"\"",
                 "\"RF\",1,0,1,\"2/2024\",\"\",\"2/2024\",\"FS 1/2024\",20240102000000"),
@@ -713,6 +715,96 @@ TEST(CzytnikSubiektEpp, WierszeStawekKazdegoDokumentuDajaSumyNaglowka) {
          'S'},
     };
     for (const Przypadek& p : przypadki) EXPECT_EQ(wynik(p.tresc), p.wynik) << p.opis;
+}
+
+// Sprawdzenie dokumentu w środku pliku brało tylko brak w wierszach wobec znaku sumy nagłówka: korekta KFS K/1/2024
+// z wierszami różnych znaków (23%: -100, 8%: +50, nagłówek netto -50) bez wiersza 8% wczytywała się z koszykami
+// -100 bez słowa (ten sam brak w ostatnim dokumencie był urwaniem), korekta z netto nagłówka 0 nie była sprawdzana
+// na netto, a dokument bez jedynego wiersza stawki w ogóle. Teraz w środku pliku to samo porównanie w obie strony co
+// w ostatnim dokumencie, z groszem na wiersz. Wiersz stawki spoza koszyków ("oo" zakupu F/8/2024) jest wierszem
+// dokumentu: wiersze razem dają sumy nagłówka i plik wczytuje się jak dotąd.
+TEST(CzytnikSubiektEpp, SumyDokumentuWSrodkuPlikuPorownaneWObieStrony) {
+    const auto sekcja = [](const char* mnemonik, const char* numer, const char* netto, const char* vat,
+                           const char* brutto, const std::vector<std::string>& wiersze) {
+        const std::string n = std::string("\"") + numer + "\"";
+        std::string tekst = "[NAGLOWEK]\r\n" +
+                            naglowek({{0, std::string("\"") + mnemonik + "\""}, {4, n}, {6, n}, {11, "\"ABC\""},
+                                      {21, "20240105000000"}, {27, netto}, {28, vat}, {29, brutto}, {46, "\"PLN\""},
+                                      {47, "1.0000"}, {54, "0"}, {59, "\"Polska\""}}) +
+                            "\r\n[ZAWARTOSC]\r\n";
+        for (const std::string& w : wiersze) tekst += w + "\r\n";
+        return tekst + "\r\n";
+    };
+    const std::string pierwszy =
+        sekcja("FS", "1/2024", "100.0000", "23.0000", "123.0000", {"\"23\",23.0000,100.0000,23.0000,123.0000"});
+    const std::string ostatni =
+        sekcja("FS", "3/2024", "50.0000", "4.0000", "54.0000", {"\"8\",8.0000,50.0000,4.0000,54.0000"});
+    const std::string w23 = "\"23\",23.0000,-100.0000,-23.0000,-123.0000";
+    const std::string w8 = "\"8\",8.0000,50.0000,4.0000,54.0000";
+    const auto korekta = [&](const char* netto, const std::vector<std::string>& wiersze) {
+        return sekcja("KFS", "K/1/2024", netto, "-19.0000", "-69.0000", wiersze);
+    };
+    const auto samVat = [&](const std::vector<std::string>& wiersze) {
+        return sekcja("KFS", "K/2/2024", "0.0000", "-23.0000", "-23.0000", wiersze);
+    };
+    const std::string wZw = "\"zw\",-1.0000,100.0000,0.0000,100.0000";
+    const auto zakup = [&](const std::vector<std::string>& wiersze) {
+        return sekcja("FZ", "F/8/2024", "10100.0000", "23.0000", "10123.0000", wiersze);
+    };
+    const std::string wOo = "\"oo\",0.0000,10000.0000,0.0000,10000.0000";
+    const std::string z23 = "\"23\",23.0000,100.0000,23.0000,123.0000";
+    struct Przypadek {
+        const char* opis;
+        std::string srodek;  // sekcja między FS 1/2024 i FS 3/2024
+        char wSrodku;        // wynik z sekcją w środku pliku
+        char naKoncu;        // wynik z sekcją na końcu pliku (za FS 3/2024)
+    };
+    const Przypadek przypadki[] = {
+        {"korekta z wierszami różnych znaków", korekta("-50.0000", {w23, w8}), 'W', 'W'},
+        {"korekta bez wiersza 8%", korekta("-50.0000", {w23}), 'S', 'U'},
+        {"korekta bez wiersza 23%", korekta("-50.0000", {w8}), 'S', 'U'},
+        {"korekta bez wierszy stawek", korekta("-50.0000", {}), 'S', 'U'},
+        {"korekta, netto nagłówka o 2 grosze mniej", korekta("-50.0200", {w23, w8}), 'W', 'W'},
+        {"korekta, netto nagłówka o 2 grosze więcej", korekta("-49.9800", {w23, w8}), 'W', 'W'},
+        {"korekta, netto nagłówka o 3 grosze mniej", korekta("-50.0300", {w23, w8}), 'S', 'U'},
+        {"korekta, netto nagłówka o 3 grosze więcej", korekta("-49.9700", {w23, w8}), 'S', 'U'},
+        {"korekta z netto 0, wiersze się znoszą", samVat({w23, wZw}), 'W', 'W'},
+        {"korekta z netto 0 bez wiersza zw", samVat({w23}), 'S', 'U'},
+        {"korekta samego VAT", samVat({"\"23\",23.0000,0.0000,-23.0000,-23.0000"}), 'W', 'W'},
+        {"zakup z wierszem oo", zakup({z23, wOo}), 'W', 'W'},
+        {"zakup bez wiersza oo", zakup({z23}), 'S', 'U'},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        EXPECT_EQ(wynikWczytania(pierwszy + p.srodek + ostatni, 3), p.wSrodku);
+        EXPECT_EQ(wynikWczytania(pierwszy + ostatni + p.srodek, 3), p.naKoncu);
+    }
+}
+
+// Zestawienie "RF" zostaje poza sprawdzeniem w środku pliku tylko w układzie dokumentu (pola 8-10 to tam numer
+// i data dokumentu korygowanego, nie sumy); raport dobowy w swoim układzie bez wierszy stawek to błąd struktury.
+TEST(CzytnikSubiektEpp, ZestawienieRfWUkladzieDokumentuPozaSprawdzeniemSum) {
+    const std::string fs =
+        "[NAGLOWEK]\r\n" +
+        naglowek({{0, "\"FS\""}, {4, "\"1/2024\""}, {6, "\"1/2024\""}, {27, "100.0000"}, {28, "23.0000"},
+                  {29, "123.0000"}, {54, "0"}}) +
+        "\r\n[ZAWARTOSC]\r\n\"23\",23.0000,100.0000,23.0000,123.0000\r\n\r\n";
+    const std::string rfDokument =
+        "[NAGLOWEK]\r\n" +
+        naglowek({{0, "\"RF\""}, {4, "\"2/2024\""}, {6, "\"2/2024\""}, {7, "\"FS 1/2024\""}, {8, "20240102000000"},
+                  {27, "100.0000"}, {28, "23.0000"}, {29, "123.0000"}, {54, "0"}}) +
+        "\r\n[ZAWARTOSC]\r\n";
+    const std::string rfRaport =
+        "[NAGLOWEK]\r\n\"RF\",1,\"RF/1/2024\",1,\"\",20240131000000,\"1/2024\",\"\",125.0000,25.0000,150.0000,,,,,"
+        "\"kasa\"\r\n\r\n[ZAWARTOSC]\r\n";
+    const std::string wiersz = "\"23\",23.0000,100.0000,23.0000,123.0000\r\n\r\n";
+    EXPECT_EQ(wynikWczytania(fs + rfDokument + wiersz + fs, 3), 'W');
+    EXPECT_EQ(wynikWczytania(fs + rfDokument + "\r\n" + fs, 3), 'W');
+    EXPECT_EQ(wynikWczytania(fs + rfRaport + "\r\n" + fs, 3), 'S');
+    EXPECT_EQ(wynikWczytania(fs + rfRaport + "\"23\",23.0000,100.0000,23.0000,123.0000\r\n"
+                                             "\"8\",8.0000,25.0000,2.0000,27.0000\r\n\r\n" + fs,
+                             3),
+              'W');
 }
 
 // Zgubiony wiersz "[NAGLOWEK]" doklejał dokument do poprzedniego (jego stawki dodane do cudzych), a zgubiony

@@ -70,7 +70,8 @@ TEST(KomentarzeXml, ZamkniecieElementuGlownego) {
     for (const auto& [tekst, zamkniety] : przypadki) EXPECT_EQ(zamknietyElementGlowny(tekst), zamkniety) << tekst;
 }
 
-// Kolejny eksport za elementem głównym: element tej samej nazwy albo element za drugą deklaracją.
+// Kolejny eksport za elementem głównym: element tej samej nazwy albo element za drugą deklaracją, albo druga
+// deklaracja w samym elemencie głównym.
 TEST(KomentarzeXml, KolejnyEksportZaElementemGlownym) {
     const std::pair<std::string, bool> przypadki[] = {
         {"<?xml version=\"1.0\"?>\r\n<R><d>1</d></R>\r\n", false},
@@ -88,6 +89,20 @@ TEST(KomentarzeXml, KolejnyEksportZaElementemGlownym) {
         // Element innej nazwy bez deklaracji przed nim (tekst bez jednego elementu głównego): jak dotąd.
         {"<A>1</A><B>2</B><A>3</A>", false},
         {"<RR></RR><R></R>", false},
+        // Pierwszy eksport urwany, za nim cały drugi: druga deklaracja w elemencie głównym (jego zamknięcie liczone
+        // z elementem głównym drugiego jak zagnieżdżonym); dotąd plik wczytywał się bez słowa.
+        {"<?xml version=\"1.0\"?>\r\n<R><d>1</d><d>\r\n<?xml version=\"1.0\"?>\r\n<R><d>1</d></R>\r\n", true},
+        {"<R><R><d>1</d></R><R>\xEF\xBB\xBF<?xml\tversion=\"1.0\"?><R></R></R>", true},
+        // Urwany w wartości atrybutu: jego cudzysłów sięga w drugi eksport.
+        {"<R><d a=\"x\r\n<?xml version=\"1.0\"?>\r\n<R b=\"1\"><d/></R>\r\n", true},
+        {"<R><![CDATA[<!--]]><d>\r\n<?xml version=\"1.0\"?><R></R>", true},
+        // Deklaracja w sekcji CDATA albo komentarzu, instrukcja "<?xml-..." i "<?xml" bez odstępu nie są drugą
+        // deklaracją; sekcja CDATA bez końca sięga do końca tekstu.
+        {"<R><d><![CDATA[<?xml version=\"1.0\"?>]]></d></R>", false},
+        {"<R><!-- <?xml version=\"1.0\"?> --><d/></R>", false},
+        {"<R><![CDATA[ <?xml version=\"1.0\"?>", false},
+        {"<R><?xml-stylesheet href=\"a\"?><d/></R>", false},
+        {"<R><d>1</d><?xml?></R>", false},
         // Element główny bez zamknięcia (plik urwany) i tekst bez elementu.
         {"<R><d>1</d></R x><R>", false},
         {"<R><d>", false},
@@ -131,6 +146,10 @@ TEST(KomentarzeXml, WrogieWejsciaLiniowo) {
     std::string zagniezdzoneTejNazwy = "<a>";
     for (int i = 0; i < 200000; ++i) zagniezdzoneTejNazwy += "<a x=\"1\"/><a></a ><ab>";
     EXPECT_TRUE(kolejnyEksportZaGlownym(zagniezdzoneTejNazwy + "</a><a/>"));
+    std::string deklaracjeWSekcjach = "<a>";
+    for (int i = 0; i < 200000; ++i) deklaracjeWSekcjach += "<![CDATA[<?xml ]]><?xml?><!x<!-- <?xml -->";
+    EXPECT_FALSE(kolejnyEksportZaGlownym(deklaracjeWSekcjach + "</a>"));
+    EXPECT_TRUE(kolejnyEksportZaGlownym(deklaracjeWSekcjach + "<?xml version=\"1.0\"?><a></a>"));
     std::string komentarze;
     for (int i = 0; i < 200000; ++i) komentarze += "<!--";
     usunKomentarzeXml(komentarze, SekcjeCdata::zostaw);

@@ -502,6 +502,17 @@ TEST(PlikiCzytnikowXml, ZlaczoneEksporty) {
                                     "Wczytaj każdy eksport z osobnego pliku.",
                                     c.tytulBledu, testy::BLAD_ZADANIOWY);
         }
+        // Pierwszy eksport urwany w połowie, za nim cały: element główny drugiego liczył się jak zagnieżdżony
+        // w pierwszym i plik wczytywał się bez słowa. Teraz to samo okno.
+        if (!jedenEksport(c)) continue;
+        testy::SrodowiskoCzytnika s;
+        EXPECT_EQ(c.wczytaj(s, s.plik("urwany_i_caly.xml", calosc.substr(0, calosc.size() / 2) + calosc)), 1);
+        EXPECT_TRUE(s.lista.empty());
+        ASSERT_FALSE(s.op.komunikaty.empty());
+        testy::sprawdzKomunikat(s.op.komunikaty[0],
+                                "Plik zawiera więcej niż jeden eksport (kilka plików złączonych w jeden).\r\n"
+                                "Wczytaj każdy eksport z osobnego pliku.",
+                                c.tytulBledu, testy::BLAD_ZADANIOWY);
     }
 }
 
