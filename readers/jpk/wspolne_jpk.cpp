@@ -18,7 +18,6 @@
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
-#include "readers/wspolne/wyniki_tekstow.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
@@ -260,7 +259,7 @@ void KontrahenciJpk::ustawAdres(std::string_view adresZPliku, Dokument& d) {
         rozdzielAdresZPliku(adresZPliku, d);
         return;
     }
-    const Adres& a = adresy.wynik(adresZPliku, zlozAdresJpk);
+    const Adres& a = adresy(adresZPliku, zlozAdresJpk);
     // Kopie, każda w przydziale na swoją długość.
     d.ulicaKontrahenta = std::string(a.ulica);
     d.nrBudynkuKontrahenta = std::string(a.budynek);
@@ -309,7 +308,7 @@ KontrahenciJpk::Nazwy zlozNazwyJpk(std::string_view nazwa) {
 }  // namespace
 
 void KontrahenciJpk::ustawNazwy(std::string_view nazwa, Dokument& d) {
-    const Nazwy& n = nazwy.wynik(nazwa, zlozNazwyJpk);
+    const Nazwy& n = nazwy(nazwa, zlozNazwyJpk);
     // Kopie, każda w przydziale na swoją długość.
     d.nazwaPelnaKontrahenta = std::string(n.pelna);
     d.symbolKontrahenta = std::string(n.symbol);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "readers/wspolne/wyniki_tekstow.h"
+#include "model/pamiec_kluczy.h"
 
 class Dokument;
 
@@ -45,8 +45,8 @@ public:
     };
 
 private:
-    WynikiTekstow<Nazwy> nazwy;
-    WynikiTekstow<Adres> adresy;
+    PamiecKluczy<Nazwy> nazwy;
+    PamiecKluczy<Adres> adresy;
     std::string ostatniKodKraju, ostatniaNazwaKraju;
 };
 
