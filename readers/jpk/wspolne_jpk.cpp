@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <span>
 #include <string_view>
@@ -10,6 +11,8 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/elementy_wiersza.h"
+#include "model/koszyki_stawek.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
@@ -18,6 +21,7 @@
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/wspolne/pola_dokumentu.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
@@ -267,6 +271,62 @@ void KontrahenciJpk::ustawAdres(std::string_view adresZPliku, Dokument& d) {
     d.kodPocztowy = std::string(a.kod);
     d.miastoKontrahenta = std::string(a.miasto);
     d.krajKontrahenta = std::string(a.kraj);
+}
+
+namespace elementyJpk {
+constexpr std::string_view K_10 = "K_10", K_11 = "K_11", K_13 = "K_13", K_15 = "K_15", K_16 = "K_16",
+                           K_17 = "K_17", K_18 = "K_18", K_19 = "K_19", K_20 = "K_20";
+}
+
+namespace {
+
+// Kwota wiersza sprzedaży: netto koszyka stawki i jego VAT (bez VAT: brutto równe netto).
+struct KwotaSprzedazyJpk {
+    std::string_view netto, vat;
+    const KoszykStawki& koszyk;
+    bool tylkoV7;
+};
+
+// W kolejności pliku.
+const KwotaSprzedazyJpk kwotySprzedazyJpk[] = {
+    {elementyJpk::K_10, {}, koszyki::ZW, false},
+    {elementyJpk::K_11, {}, koszyki::NP, true},
+    {elementyJpk::K_13, {}, koszyki::STAWKA_0, false},
+    {elementyJpk::K_15, elementyJpk::K_16, koszyki::STAWKA_5, false},
+    {elementyJpk::K_17, elementyJpk::K_18, koszyki::STAWKA_8, false},
+    {elementyJpk::K_19, elementyJpk::K_20, koszyki::STAWKA_23, false},
+};
+
+}  // namespace
+
+void wpiszKwotySprzedazyJpk(Dokument& d, const ElementyWiersza& e, PolaDokumentu& p, bool zV7) {
+    // Sumy od zera ujemnego: -0 + x to dokładnie x (także dla x = -0), więc suma jest tą samą kolejnością dodawań
+    // samych pól, a wiersz z samymi "-0" daje sumę -0, jak w pliku.
+    double netto = -0.0, vat = -0.0;
+    for (const KwotaSprzedazyJpk& k : kwotySprzedazyJpk) {
+        if (k.tylkoV7 && !zV7) continue;
+        const double n = p.kwota(e.zawartosc(k.netto));
+        d.*k.koszyk.netto = n;
+        netto += n;
+        if (k.vat.empty()) {
+            d.*k.koszyk.brutto = n;
+            continue;
+        }
+        const double v = p.kwota(e.zawartosc(k.vat));
+        d.*k.koszyk.vat = v;
+        d.*k.koszyk.brutto = n + v;
+        vat += v;
+    }
+    d.sumaNetto = netto;
+    d.sumaVAT = vat;
+    // Brutto od najwyższej stawki, a kwoty samego JPK_V7 na końcu: suma JPK_VAT i do niej NP.
+    double brutto = -0.0;
+    for (auto k = std::rbegin(kwotySprzedazyJpk); k != std::rend(kwotySprzedazyJpk); ++k)
+        if (!k->tylkoV7) brutto += d.*k->koszyk.brutto;
+    if (zV7)
+        for (const KwotaSprzedazyJpk& k : kwotySprzedazyJpk)
+            if (k.tylkoV7) brutto += d.*k.koszyk.brutto;
+    d.sumaBrutto = brutto;
 }
 
 void wpiszKoszykZakupuJpk(Dokument& d, double netto, double vat) {

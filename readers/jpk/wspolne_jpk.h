@@ -9,6 +9,8 @@
 #include "model/pamiec_kluczy.h"
 
 class Dokument;
+class ElementyWiersza;
+class PolaDokumentu;
 
 // Czyszczenie tekstu pliku JPK: najpierw prefiksy przestrzeni nazw zadeklarowane w pliku (1..6 znaków),
 // potem jedno przejście, po którym cały plik jest w jednej linii, w Windows-1250, bez ';', '"' i '&'.
@@ -23,6 +25,17 @@ void rozdzielAdres(const std::string& adres, Dokument& dokument);
 // Zakup: koszyk stawki z proporcji |VAT| / |netto| (8, 5, 0, a każda inna, także 0/0, to 23);
 // koszyk dostaje netto, VAT i ich sumę.
 void wpiszKoszykZakupuJpk(Dokument& dokument, double netto, double vat);
+
+// Nazwy elementów kwot wiersza sprzedaży JPK_V7 i JPK_VAT, jedne dla list elementów czytników i tabeli kwot:
+// pytanie tym samym napisem ElementyWiersza rozpoznaje bez porównywania bajtów (ten sam napis stały z innego
+// pliku źródłowego nie musi leżeć pod tym samym adresem).
+namespace elementyJpk {
+extern const std::string_view K_10, K_11, K_13, K_15, K_16, K_17, K_18, K_19, K_20;
+}
+
+// Sprzedaż JPK_V7 (zV7, z K_11: NP) i JPK_VAT: kwoty wiersza (przeczytanego w e) do koszyków stawek, sumaNetto,
+// sumaVAT i sumaBrutto; pola czytane w kolejności pliku.
+void wpiszKwotySprzedazyJpk(Dokument& dokument, const ElementyWiersza& e, PolaDokumentu& p, bool zV7);
 
 // Nazwy, adres i kraj kontrahenta z tekstów pliku. Zależą tylko od tekstu, a ten sam kontrahent wraca w rejestrze
 // w wielu wierszach (zdjęcie formy prawnej to najdroższy krok wiersza), więc składane raz na tekst; pamięć
