@@ -105,19 +105,19 @@ bool czyPlatnoscNatychmiastowa(std::string forma) {
 }  // namespace
 
 CzytnikJpkV7Xml::CzytnikJpkV7Xml()
-    : CzytnikEwidencjiJpk(opisPlikuV7, wypelnijDokumentZakupu, wypelnijDokumentSprzedazy) {}
+    : CzytnikEwidencjiJpk(opisPlikuV7, {elementyZakupu, wypelnijDokumentZakupu},
+                          {elementySprzedazy, wypelnijDokumentSprzedazy}) {}
 
 Dokument CzytnikJpkV7Xml::odczytajDokumentSprzedazy(const std::string& wiersz) {
-    return dokumentZWierszaJpk(wypelnijDokumentSprzedazy, wiersz);
+    return dokumentZWierszaJpk({elementySprzedazy, wypelnijDokumentSprzedazy}, wiersz);
 }
 
 Dokument CzytnikJpkV7Xml::odczytajDokumentZakupu(const std::string& wiersz) {
-    return dokumentZWierszaJpk(wypelnijDokumentZakupu, wiersz);
+    return dokumentZWierszaJpk({elementyZakupu, wypelnijDokumentZakupu}, wiersz);
 }
 
-void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d, KontrahenciJpk& kontrahenci) {
-    static ElementyWiersza e(elementySprzedazy);  // jeden wątek: jeden wiersz naraz
-    e.przeczytaj(w);
+void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(const ElementyWiersza& e, std::string_view w, Dokument& d,
+                                                 KontrahenciJpk& kontrahenci) {
     d.rodzTrans = "KRJ";
     PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
     wpiszKwotySprzedazyJpk(d, e, p, true);
@@ -172,9 +172,8 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d,
     p.zglosBledy(d.numerDok);
 }
 
-void CzytnikJpkV7Xml::wypelnijDokumentZakupu(std::string_view w, Dokument& d, KontrahenciJpk& kontrahenci) {
-    static ElementyWiersza e(elementyZakupu);  // jeden wątek: jeden wiersz naraz
-    e.przeczytaj(w);
+void CzytnikJpkV7Xml::wypelnijDokumentZakupu(const ElementyWiersza& e, std::string_view w, Dokument& d,
+                                              KontrahenciJpk& kontrahenci) {
     d.rodzTrans = "KRJ";
     PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
     const auto kwota = [&p](const ElementyWiersza& e, std::string_view nazwa) { return p.kwota(e.zawartosc(nazwa)); };

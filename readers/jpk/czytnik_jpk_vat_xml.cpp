@@ -53,19 +53,19 @@ void ustawOdwolanieKorekty(Dokument& d, const char* rodzajKorekty) {
 }  // namespace
 
 CzytnikJpkVatXml::CzytnikJpkVatXml()
-    : CzytnikEwidencjiJpk(opisPlikuVat, wypelnijDokumentZakupu, wypelnijDokumentSprzedazy) {}
+    : CzytnikEwidencjiJpk(opisPlikuVat, {elementyZakupu, wypelnijDokumentZakupu},
+                          {elementySprzedazy, wypelnijDokumentSprzedazy}) {}
 
 Dokument CzytnikJpkVatXml::odczytajDokumentSprzedazy(const std::string& wiersz) {
-    return dokumentZWierszaJpk(wypelnijDokumentSprzedazy, wiersz);
+    return dokumentZWierszaJpk({elementySprzedazy, wypelnijDokumentSprzedazy}, wiersz);
 }
 
 Dokument CzytnikJpkVatXml::odczytajDokumentZakupu(const std::string& wiersz) {
-    return dokumentZWierszaJpk(wypelnijDokumentZakupu, wiersz);
+    return dokumentZWierszaJpk({elementyZakupu, wypelnijDokumentZakupu}, wiersz);
 }
 
-void CzytnikJpkVatXml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d, KontrahenciJpk& kontrahenci) {
-    static ElementyWiersza e(elementySprzedazy);  // jeden wątek: jeden wiersz naraz
-    e.przeczytaj(w);
+void CzytnikJpkVatXml::wypelnijDokumentSprzedazy(const ElementyWiersza& e, std::string_view, Dokument& d,
+                                                 KontrahenciJpk& kontrahenci) {
     PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
     wpiszKwotySprzedazyJpk(d, e, p, false);
     const int znak = znakDokumentu(d.sumaNetto, d.sumaVAT, d.sumaBrutto);
@@ -84,9 +84,8 @@ void CzytnikJpkVatXml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d
     p.zglosBledy(d.numerDok);
 }
 
-void CzytnikJpkVatXml::wypelnijDokumentZakupu(std::string_view w, Dokument& d, KontrahenciJpk& kontrahenci) {
-    static ElementyWiersza e(elementyZakupu);  // jeden wątek: jeden wiersz naraz
-    e.przeczytaj(w);
+void CzytnikJpkVatXml::wypelnijDokumentZakupu(const ElementyWiersza& e, std::string_view, Dokument& d,
+                                              KontrahenciJpk& kontrahenci) {
     PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
     const auto kwota = [&p](const ElementyWiersza& e, const char* nazwa) { return p.kwota(e.zawartosc(nazwa)); };
     const double netto = kwota(e, "K_45"), vat = kwota(e, "K_46");

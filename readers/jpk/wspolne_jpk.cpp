@@ -384,10 +384,12 @@ const std::string& KontrahenciJpk::nazwaKraju(std::string_view kod) {
     return ostatniaNazwaKraju;
 }
 
-Dokument dokumentZWierszaJpk(WypelnienieWierszaJpk wypelnij, std::string_view wiersz) {
+Dokument dokumentZWierszaJpk(const WierszeEwidencjiJpk& wiersze, std::string_view wiersz) {
     Dokument d = utworzDokument();
+    ElementyWiersza e(wiersze.elementy);
+    e.przeczytaj(wiersz);
     KontrahenciJpk kontrahenci;
-    wypelnij(wiersz, d, kontrahenci);
+    wiersze.wypelnij(e, wiersz, d, kontrahenci);
     return d;
 }
 
@@ -460,8 +462,14 @@ int CzytnikEwidencjiJpk::przetworzPlik() {
     const WidokiElementow zakupy = widokiZawartosciZnacznika("ZakupWiersz", tekstPliku);
     const WidokiElementow sprzedaz = widokiZawartosciZnacznika("SprzedazWiersz", tekstPliku);
     zarezerwujDokumenty(*wczytaneDokumenty, zakupy.size() + sprzedaz.size());
-    for (std::string_view wiersz : zakupy) wypelnijZakup(wiersz, wczytaneDokumenty->emplace_back(), kontrahenci);
-    for (std::string_view wiersz : sprzedaz) wypelnijSprzedaz(wiersz, wczytaneDokumenty->emplace_back(), kontrahenci);
+    for (std::string_view wiersz : zakupy) {
+        wierszZakupu.przeczytaj(wiersz);
+        wypelnijZakup(wierszZakupu, wiersz, wczytaneDokumenty->emplace_back(), kontrahenci);
+    }
+    for (std::string_view wiersz : sprzedaz) {
+        wierszSprzedazy.przeczytaj(wiersz);
+        wypelnijSprzedaz(wierszSprzedazy, wiersz, wczytaneDokumenty->emplace_back(), kontrahenci);
+    }
     std::string().swap(tekstPliku);  // już do niczego: pamięć wraca przed eksportem
     zakonczWczytanie();
     return 0;

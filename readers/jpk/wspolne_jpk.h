@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "model/elementy_wiersza.h"
 #include "model/pamiec_kluczy.h"
 
 class Dokument;
-class ElementyWiersza;
 class PolaDokumentu;
 
 // Czyszczenie tekstu pliku JPK: najpierw prefiksy przestrzeni nazw zadeklarowane w pliku (1..6 znaków),
@@ -87,10 +87,17 @@ struct OpisPlikuJpk {
 // 1 pokazano błąd, 2 nie wybrano pliku. status: 1 po wyborze pliku, 0 po anulowaniu.
 int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& status);
 
-// Wiersz ewidencji (widok na oczyszczony tekst) na świeży dokument dołożony do listy.
-using WypelnienieWierszaJpk = void (*)(std::string_view wiersz, Dokument& dokument, KontrahenciJpk& kontrahenci);
-// Jeden wiersz na świeży dokument (utworzDokument), z własną pamięcią kontrahentów.
-Dokument dokumentZWierszaJpk(WypelnienieWierszaJpk wypelnij, std::string_view wiersz);
+// Wiersz ewidencji (widok na oczyszczony tekst), już przeczytany w e, na świeży dokument dołożony do listy.
+using WypelnienieWierszaJpk = void (*)(const ElementyWiersza& e, std::string_view wiersz, Dokument& dokument,
+                                      KontrahenciJpk& kontrahenci);
+// Wiersze jednego rodzaju (zakupu albo sprzedaży): elementy, których zawartości czytnik bierze (czytane w jednym
+// przejściu po wierszu), i wypełnienie dokumentu.
+struct WierszeEwidencjiJpk {
+    std::span<const std::string_view> elementy;
+    WypelnienieWierszaJpk wypelnij;
+};
+// Jeden wiersz na świeży dokument (utworzDokument), z własnymi elementami i pamięcią kontrahentów.
+Dokument dokumentZWierszaJpk(const WierszeEwidencjiJpk& wiersze, std::string_view wiersz);
 
 // Wspólna część czytników ewidencji JPK_V7 i JPK_VAT; czytnik daje opis pliku i odczyt wierszy.
 class CzytnikEwidencjiJpk {
@@ -104,16 +111,20 @@ public:
     int przetworzPlik();
 
 protected:
-    // Opis trzymany przez odwołanie: statyczny w czytniku.
-    CzytnikEwidencjiJpk(const OpisPlikuJpk& opis, WypelnienieWierszaJpk wypelnijZakup,
-                        WypelnienieWierszaJpk wypelnijSprzedaz)
-        : opis(opis), wypelnijZakup(wypelnijZakup), wypelnijSprzedaz(wypelnijSprzedaz) {}
+    // Opis i listy elementów trzymane przez odwołanie: statyczne w czytniku.
+    CzytnikEwidencjiJpk(const OpisPlikuJpk& opis, const WierszeEwidencjiJpk& zakupy,
+                        const WierszeEwidencjiJpk& sprzedaz)
+        : opis(opis), wypelnijZakup(zakupy.wypelnij), wypelnijSprzedaz(sprzedaz.wypelnij),
+          wierszZakupu(zakupy.elementy), wierszSprzedazy(sprzedaz.elementy) {}
     ~CzytnikEwidencjiJpk() = default;
 
 private:
     const OpisPlikuJpk& opis;
     WypelnienieWierszaJpk wypelnijZakup;
     WypelnienieWierszaJpk wypelnijSprzedaz;
+    // Elementy bieżącego wiersza, jedne na wczytanie.
+    ElementyWiersza wierszZakupu;
+    ElementyWiersza wierszSprzedazy;
     unsigned char status = 0;
     std::string tekstPliku;
     KontrahenciJpk kontrahenci;
