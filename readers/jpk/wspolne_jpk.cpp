@@ -422,25 +422,23 @@ bool maKodFormularza(std::string_view tekst, std::span<const std::string_view> k
     return false;
 }
 
-}  // namespace
-
-int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& status) {
-    const int wynik = wybierzIWczytajPlikXml(tekst, status);
-    if (wynik != WCZYTANO) return wynik;
+// Świeżo wczytany tekst pliku: bez komentarzy i z CDATA jako tekstem, czyszczenie, test znaczników, odrzucenie
+// pliku urwanego (i wycięcie deklaracji). false: okno już pokazane.
+bool przygotujPlikJpk(const OpisPlikuJpk& opis, std::string& tekst) {
     usunKonczaceZnakiZerowe(tekst);
     const bool caly = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst, KodowanieFormatuXml::utf8);
     oczyscTekstJpk(tekst, opis.zPrefiksemEtd);
     if (!sprawdzZnaczniki(tekst, {opis.znaczniki[0], opis.znaczniki[1], opis.znaczniki[2]}, opis.tekstBledu,
                           opis.tytulBledu))
-        return BLAD_POKAZANY;
+        return false;
     if (maKodFormularza(tekst, opis.odrzucaneKodyFormularza)) {
         odrzucPlikZaStrukture(opis.tekstBledu, opis.tytulBledu);
-        return BLAD_POKAZANY;
+        return false;
     }
     // Plik innego formatu ma swoje okno, urwany tego formatu swoje.
     if (!caly) {
         odrzucPlikNiekompletny(opis.tytulBledu);
-        return BLAD_POKAZANY;
+        return false;
     }
     if (opis.bezDeklaracji) {
         const std::size_t poczatek = tekst.find("<Deklaracja>");
@@ -451,7 +449,13 @@ int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& s
                 tekst.erase(poczatek, koniec + zamkniecie.size() - poczatek);
         }
     }
-    return WCZYTANO;
+    return true;
+}
+
+}  // namespace
+
+int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& status) {
+    return wczytajPlikXml(status, tekst, [&opis](std::string& t) { return przygotujPlikJpk(opis, t); });
 }
 
 int CzytnikEwidencjiJpk::wczytajPlik() { return otworzPlikJpk(opis, tekstPliku, status); }

@@ -82,9 +82,10 @@ struct OpisPlikuJpk {
     std::span<const std::string_view> odrzucaneKodyFormularza = {};
 };
 
-// Okno wyboru pliku, odczyt, bez komentarzy i z CDATA jako tekstem, czyszczenie, test znaczników, odrzucenie
-// pliku urwanego przed zamknięciem JPK (i wycięcie deklaracji); wynik protokołu czytnika: 0 wczytany,
-// 1 pokazano błąd, 2 nie wybrano pliku. status: 1 po wyborze pliku, 0 po anulowaniu.
+// Okno wyboru pliku i odczyt jak w każdym czytniku XML (wczytajPlikXml: kursor czekania, osłona wyjątków), potem
+// tekst bez komentarzy i z CDATA jako tekstem, czyszczenie, test znaczników, odrzucenie pliku urwanego przed
+// zamknięciem JPK (i wycięcie deklaracji); wynik protokołu czytnika: 0 wczytany, 1 pokazano błąd, 2 nie wybrano
+// pliku. status: 1 po wyborze pliku, 0 po anulowaniu.
 int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& status);
 
 // Wiersz ewidencji (widok na oczyszczony tekst), już przeczytany w e, na świeży dokument dołożony do listy.
