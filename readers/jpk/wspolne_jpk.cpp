@@ -283,12 +283,12 @@ namespace {
 // Kwota wiersza sprzedaży: netto koszyka stawki i jego VAT (bez VAT: brutto równe netto).
 struct KwotaSprzedazyJpk {
     std::string_view netto, vat;
-    const KoszykStawki& koszyk;
+    KoszykStawki koszyk;
     bool tylkoV7;
 };
 
 // W kolejności pliku.
-const KwotaSprzedazyJpk kwotySprzedazyJpk[] = {
+constexpr KwotaSprzedazyJpk kwotySprzedazyJpk[] = {
     {elementyJpk::K_10, {}, koszyki::ZW, false},
     {elementyJpk::K_11, {}, koszyki::NP, true},
     {elementyJpk::K_13, {}, koszyki::STAWKA_0, false},
