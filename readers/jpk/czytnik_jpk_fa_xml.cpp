@@ -37,12 +37,6 @@ constexpr std::string_view elementyFaktury[] = {
     "P_14_3", "P_13_6", "P_13_7", "P_13_5", "P_3A", "P_3B", "P_5B", "P_3C", "P_3D", "P_4B",
 };
 
-// Pola ostatnio przeczytanej faktury (jeden wątek: jedna faktura naraz).
-ElementyWiersza& polaFaktury() {
-    static ElementyWiersza pola(elementyFaktury);
-    return pola;
-}
-
 std::string element(const ElementyWiersza& f, const char* nazwa) {
     return czyszczenie::tekstBezEncjiLt(f.zawartosc(nazwa));
 }
@@ -89,9 +83,8 @@ bool kodPocztowyPrzed(const std::string& t, std::size_t przecinek) {
 }
 
 // NIP najczęstszy wśród sprzedawców i nabywców faktur; przy remisie najmniejszy w porządku bajtów.
-std::string najczestszyNip(const WidokiElementow& faktury) {
+std::string najczestszyNip(const WidokiElementow& faktury, ElementyWiersza& f) {
     std::map<std::string, unsigned long> liczniki;
-    ElementyWiersza& f = polaFaktury();
     for (std::string_view faktura : faktury) {
         f.przeczytaj(faktura);
         ++liczniki[zostawTylkoCyfry(element(f, "P_5B"))];
@@ -110,6 +103,8 @@ std::string najczestszyNip(const WidokiElementow& faktury) {
 
 }  // namespace
 
+CzytnikJpkFaXml::CzytnikJpkFaXml() : pola(elementyFaktury) {}
+
 int CzytnikJpkFaXml::wczytajPlik() {
     return otworzPlikJpk(opisPlikuFa, tekstPliku, status);
 }
@@ -119,21 +114,20 @@ int CzytnikJpkFaXml::przetworzPlik() {
     wlasnyNip = zostawTylkoCyfry(element(element(tekstPliku, "Podmiot1"), "NIP"));
     const WidokiElementow faktury = widokiZawartosciZnacznika("Faktura", tekstPliku);
     if (!faktury.empty()) {
-        if (wlasnyNip.empty()) wlasnyNip = najczestszyNip(faktury);
+        if (wlasnyNip.empty()) wlasnyNip = najczestszyNip(faktury, pola);
         if (wlasnyNip.size() < 3) {
             platforma::pokazKomunikat(nullptr, "Brak NIP sprzedawcy w pliku JPK_FA!\r\nUzupełnij NIP w pliku.",
                                       "Błąd!", platforma::KOM_IKONA_BLAD);
         }
         zarezerwujDokumenty(*wczytaneDokumenty, faktury.size());
-        ElementyWiersza& f = polaFaktury();
         for (std::string_view faktura : faktury) {
-            f.przeczytaj(faktura);
-            const std::string nabywca = zostawTylkoCyfry(element(f, "P_5B"));
-            const std::string sprzedawca = zostawTylkoCyfry(element(f, "P_4B"));
+            pola.przeczytaj(faktura);
+            const std::string nabywca = zostawTylkoCyfry(element(pola, "P_5B"));
+            const std::string sprzedawca = zostawTylkoCyfry(element(pola, "P_4B"));
             if (nabywca == wlasnyNip) {
-                wczytaneDokumenty->push_back(odczytajFaktureZakupu(f));
+                wczytaneDokumenty->push_back(odczytajFaktureZakupu(pola));
             } else if (sprzedawca == wlasnyNip || (sprzedawca.empty() && !nabywca.empty())) {
-                wczytaneDokumenty->push_back(odczytajFaktureSprzedazy(f));
+                wczytaneDokumenty->push_back(odczytajFaktureSprzedazy(pola));
             } else {
                 policzPominietyDokument(POMINIETE_OBCE_FAKTURY);
             }
@@ -172,13 +166,11 @@ Dokument CzytnikJpkFaXml::odczytajFaktureZakupu(const ElementyWiersza& f) {
 }
 
 Dokument CzytnikJpkFaXml::odczytajFaktureSprzedazy(std::string_view faktura) {
-    ElementyWiersza& f = polaFaktury();
-    f.przeczytaj(faktura);
-    return odczytajFaktureSprzedazy(f);
+    pola.przeczytaj(faktura);
+    return odczytajFaktureSprzedazy(pola);
 }
 
 Dokument CzytnikJpkFaXml::odczytajFaktureZakupu(std::string_view faktura) {
-    ElementyWiersza& f = polaFaktury();
-    f.przeczytaj(faktura);
-    return odczytajFaktureZakupu(f);
+    pola.przeczytaj(faktura);
+    return odczytajFaktureZakupu(pola);
 }

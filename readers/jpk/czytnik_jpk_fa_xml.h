@@ -5,13 +5,12 @@
 #include <string_view>
 
 #include "model/dokument.h"
+#include "model/elementy_wiersza.h"
 #include "readers/jpk/wspolne_jpk.h"
-
-class ElementyWiersza;
 
 class CzytnikJpkFaXml {
 public:
-    CzytnikJpkFaXml() = default;
+    CzytnikJpkFaXml();
 
     // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku.
     int wczytajPlik();
@@ -28,6 +27,7 @@ private:
     std::string tekstPliku;
     std::string wlasnyNip;  // same cyfry
     KontrahenciJpk kontrahenci;
+    ElementyWiersza pola;  // elementy bieżącej faktury
 
     // Faktura już przeczytana w jednym przejściu (elementy wiersza).
     Dokument odczytajFaktureSprzedazy(const ElementyWiersza& faktura);

@@ -32,9 +32,11 @@ const char* const typyZakupu[] = {"MK", "VAT_RR", "WEW"};
 // Oznaczenia wiersza zakupu, w tej kolejności.
 constexpr std::string_view oznaczeniaZakupu[] = {"MPP", "IMP", "ZakupVAT_Marza"};
 
+using namespace elementyJpk;
+
 // Elementy wierszy, których zawartości czytnik bierze (czytane w jednym przejściu po wierszu).
-constexpr std::string_view elementySprzedazy[] = {
-    "K_10", "K_11", "K_13", "K_15", "K_16", "K_17", "K_18", "K_19", "K_20", "KorektaPodstawyOpodt",
+const std::string_view elementySprzedazy[] = {
+    K_10, K_11, K_13, K_15, K_16, K_17, K_18, K_19, K_20, "KorektaPodstawyOpodt",
     "DowodSprzedazy", "DataWystawienia", "DataSprzedazy", "DataPlatnosci", "RodzajPlatnosci", "NazwaKontrahenta",
     "AdresKontrahenta", "NrKontrahenta", "KodKrajuNadaniaTIN", "TypDokumentu",
 };
@@ -103,40 +105,26 @@ bool czyPlatnoscNatychmiastowa(std::string forma) {
 }  // namespace
 
 CzytnikJpkV7Xml::CzytnikJpkV7Xml()
-    : CzytnikEwidencjiJpk(opisPlikuV7, wypelnijDokumentZakupu, wypelnijDokumentSprzedazy) {}
+    : CzytnikEwidencjiJpk(opisPlikuV7, {elementyZakupu, wypelnijDokumentZakupu},
+                          {elementySprzedazy, wypelnijDokumentSprzedazy}) {}
 
 Dokument CzytnikJpkV7Xml::odczytajDokumentSprzedazy(const std::string& wiersz) {
-    return dokumentZWierszaJpk(wypelnijDokumentSprzedazy, wiersz);
+    return dokumentZWierszaJpk({elementySprzedazy, wypelnijDokumentSprzedazy}, wiersz);
 }
 
 Dokument CzytnikJpkV7Xml::odczytajDokumentZakupu(const std::string& wiersz) {
-    return dokumentZWierszaJpk(wypelnijDokumentZakupu, wiersz);
+    return dokumentZWierszaJpk({elementyZakupu, wypelnijDokumentZakupu}, wiersz);
 }
 
-void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d, KontrahenciJpk& kontrahenci) {
-    static ElementyWiersza e(elementySprzedazy);  // jeden wątek: jeden wiersz naraz
-    e.przeczytaj(w);
+void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(const ElementyWiersza& e, std::string_view w, Dokument& d,
+                                                 KontrahenciJpk& kontrahenci) {
     d.rodzTrans = "KRJ";
     PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
-    const auto kwota = [&p](const ElementyWiersza& e, std::string_view nazwa) { return p.kwota(e.zawartosc(nazwa)); };
-
-    const double k10 = kwota(e, "K_10"), k11 = kwota(e, "K_11"), k13 = kwota(e, "K_13");
-    const double k15 = kwota(e, "K_15"), k16 = kwota(e, "K_16"), k17 = kwota(e, "K_17");
-    const double k18 = kwota(e, "K_18"), k19 = kwota(e, "K_19"), k20 = kwota(e, "K_20");
-    d.nettoZW = d.bruttoZW = k10;
-    d.nettoNP = d.bruttoNP = k11;
-    d.netto0 = d.brutto0 = k13;
-    d.netto5 = k15, d.VAT5 = k16, d.brutto5 = k15 + k16;
-    d.netto8 = k17, d.VAT8 = k18, d.brutto8 = k17 + k18;
-    d.netto23 = k19, d.VAT23 = k20, d.brutto23 = k19 + k20;
-    const double netto = k10 + k11 + k13 + k15 + k17 + k19;
-    d.sumaNetto = netto;
-    d.sumaVAT = k16 + k18 + k20;
-    d.sumaBrutto = d.brutto23 + d.brutto8 + d.brutto5 + d.brutto0 + d.bruttoZW + d.bruttoNP;
+    wpiszKwotySprzedazyJpk(d, e, p, true);
 
     // Znaki kwot w groszach: suma pól w double niesie ślady dodawania.
-    const int znak = znakDokumentu(netto, d.sumaVAT, d.sumaBrutto);
-    const long long groszeK11 = kwotaWGroszach(k11);
+    const int znak = znakDokumentu(d.sumaNetto, d.sumaVAT, d.sumaBrutto);
+    const long long groszeK11 = kwotaWGroszach(d.nettoNP);
     if (znak > 0) d.typDok = "FVSN";
     if (znak < 0) d.typDok = "KFVSN";
     if (e.zawartosc("KorektaPodstawyOpodt") == "1") d.typDok = "KFVSN";
@@ -184,9 +172,8 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d,
     p.zglosBledy(d.numerDok);
 }
 
-void CzytnikJpkV7Xml::wypelnijDokumentZakupu(std::string_view w, Dokument& d, KontrahenciJpk& kontrahenci) {
-    static ElementyWiersza e(elementyZakupu);  // jeden wątek: jeden wiersz naraz
-    e.przeczytaj(w);
+void CzytnikJpkV7Xml::wypelnijDokumentZakupu(const ElementyWiersza& e, std::string_view w, Dokument& d,
+                                              KontrahenciJpk& kontrahenci) {
     d.rodzTrans = "KRJ";
     PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
     const auto kwota = [&p](const ElementyWiersza& e, std::string_view nazwa) { return p.kwota(e.zawartosc(nazwa)); };

@@ -21,9 +21,11 @@ const OpisPlikuJpk opisPlikuVat = {
     .odrzucaneKodyFormularza = kodyFormularzyV7,
 };
 
+using namespace elementyJpk;
+
 // Elementy wierszy, których zawartości czytnik bierze (czytane w jednym przejściu po wierszu).
-constexpr std::string_view elementySprzedazy[] = {
-    "K_10", "K_13", "K_15", "K_16", "K_17", "K_18", "K_19", "K_20", "DowodSprzedazy", "DataWystawienia",
+const std::string_view elementySprzedazy[] = {
+    K_10, K_13, K_15, K_16, K_17, K_18, K_19, K_20, "DowodSprzedazy", "DataWystawienia",
     "NazwaKontrahenta", "AdresKontrahenta", "NrKontrahenta",
 };
 constexpr std::string_view elementyZakupu[] = {
@@ -51,34 +53,22 @@ void ustawOdwolanieKorekty(Dokument& d, const char* rodzajKorekty) {
 }  // namespace
 
 CzytnikJpkVatXml::CzytnikJpkVatXml()
-    : CzytnikEwidencjiJpk(opisPlikuVat, wypelnijDokumentZakupu, wypelnijDokumentSprzedazy) {}
+    : CzytnikEwidencjiJpk(opisPlikuVat, {elementyZakupu, wypelnijDokumentZakupu},
+                          {elementySprzedazy, wypelnijDokumentSprzedazy}) {}
 
 Dokument CzytnikJpkVatXml::odczytajDokumentSprzedazy(const std::string& wiersz) {
-    return dokumentZWierszaJpk(wypelnijDokumentSprzedazy, wiersz);
+    return dokumentZWierszaJpk({elementySprzedazy, wypelnijDokumentSprzedazy}, wiersz);
 }
 
 Dokument CzytnikJpkVatXml::odczytajDokumentZakupu(const std::string& wiersz) {
-    return dokumentZWierszaJpk(wypelnijDokumentZakupu, wiersz);
+    return dokumentZWierszaJpk({elementyZakupu, wypelnijDokumentZakupu}, wiersz);
 }
 
-void CzytnikJpkVatXml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d, KontrahenciJpk& kontrahenci) {
-    static ElementyWiersza e(elementySprzedazy);  // jeden wątek: jeden wiersz naraz
-    e.przeczytaj(w);
+void CzytnikJpkVatXml::wypelnijDokumentSprzedazy(const ElementyWiersza& e, std::string_view, Dokument& d,
+                                                 KontrahenciJpk& kontrahenci) {
     PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
-    const auto kwota = [&p](const ElementyWiersza& e, const char* nazwa) { return p.kwota(e.zawartosc(nazwa)); };
-    const double k10 = kwota(e, "K_10"), k13 = kwota(e, "K_13");
-    const double k15 = kwota(e, "K_15"), k16 = kwota(e, "K_16"), k17 = kwota(e, "K_17");
-    const double k18 = kwota(e, "K_18"), k19 = kwota(e, "K_19"), k20 = kwota(e, "K_20");
-    d.nettoZW = d.bruttoZW = k10;
-    d.netto0 = d.brutto0 = k13;
-    d.netto5 = k15, d.VAT5 = k16, d.brutto5 = k15 + k16;
-    d.netto8 = k17, d.VAT8 = k18, d.brutto8 = k17 + k18;
-    d.netto23 = k19, d.VAT23 = k20, d.brutto23 = k19 + k20;
-    const double netto = k10 + k13 + k15 + k17 + k19;
-    d.sumaNetto = netto;
-    d.sumaVAT = k16 + k18 + k20;
-    d.sumaBrutto = d.brutto23 + d.brutto8 + d.brutto5 + d.brutto0 + d.bruttoZW;
-    const int znak = znakDokumentu(netto, d.sumaVAT, d.sumaBrutto);
+    wpiszKwotySprzedazyJpk(d, e, p, false);
+    const int znak = znakDokumentu(d.sumaNetto, d.sumaVAT, d.sumaBrutto);
     if (znak > 0) d.typDok = "FVSN";
     if (znak < 0) d.typDok = "KFVSN";
 
@@ -94,9 +84,8 @@ void CzytnikJpkVatXml::wypelnijDokumentSprzedazy(std::string_view w, Dokument& d
     p.zglosBledy(d.numerDok);
 }
 
-void CzytnikJpkVatXml::wypelnijDokumentZakupu(std::string_view w, Dokument& d, KontrahenciJpk& kontrahenci) {
-    static ElementyWiersza e(elementyZakupu);  // jeden wątek: jeden wiersz naraz
-    e.przeczytaj(w);
+void CzytnikJpkVatXml::wypelnijDokumentZakupu(const ElementyWiersza& e, std::string_view, Dokument& d,
+                                              KontrahenciJpk& kontrahenci) {
     PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
     const auto kwota = [&p](const ElementyWiersza& e, const char* nazwa) { return p.kwota(e.zawartosc(nazwa)); };
     const double netto = kwota(e, "K_45"), vat = kwota(e, "K_46");

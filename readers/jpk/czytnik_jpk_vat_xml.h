@@ -11,9 +11,11 @@ class CzytnikJpkVatXml final : public CzytnikEwidencjiJpk {
 public:
     CzytnikJpkVatXml();
 
-    // Wiersz ewidencji (oczyszczony tekst) na świeży dokument, wypełniany na miejscu.
-    static void wypelnijDokumentSprzedazy(std::string_view wiersz, Dokument& d, KontrahenciJpk& kontrahenci);
-    static void wypelnijDokumentZakupu(std::string_view wiersz, Dokument& d, KontrahenciJpk& kontrahenci);
+    // Wiersz ewidencji (oczyszczony tekst, przeczytany w e) na świeży dokument, wypełniany na miejscu.
+    static void wypelnijDokumentSprzedazy(const ElementyWiersza& e, std::string_view wiersz, Dokument& d,
+                                          KontrahenciJpk& kontrahenci);
+    static void wypelnijDokumentZakupu(const ElementyWiersza& e, std::string_view wiersz, Dokument& d,
+                                       KontrahenciJpk& kontrahenci);
     static Dokument odczytajDokumentSprzedazy(const std::string& wiersz);
     static Dokument odczytajDokumentZakupu(const std::string& wiersz);
 };

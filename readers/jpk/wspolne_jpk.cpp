@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <span>
 #include <string_view>
@@ -10,6 +11,8 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/elementy_wiersza.h"
+#include "model/koszyki_stawek.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
@@ -18,7 +21,7 @@
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
-#include "readers/wspolne/wyniki_tekstow.h"
+#include "readers/wspolne/pola_dokumentu.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
@@ -260,7 +263,7 @@ void KontrahenciJpk::ustawAdres(std::string_view adresZPliku, Dokument& d) {
         rozdzielAdresZPliku(adresZPliku, d);
         return;
     }
-    const Adres& a = adresy.wynik(adresZPliku, zlozAdresJpk);
+    const Adres& a = adresy(adresZPliku, zlozAdresJpk);
     // Kopie, każda w przydziale na swoją długość.
     d.ulicaKontrahenta = std::string(a.ulica);
     d.nrBudynkuKontrahenta = std::string(a.budynek);
@@ -268,6 +271,62 @@ void KontrahenciJpk::ustawAdres(std::string_view adresZPliku, Dokument& d) {
     d.kodPocztowy = std::string(a.kod);
     d.miastoKontrahenta = std::string(a.miasto);
     d.krajKontrahenta = std::string(a.kraj);
+}
+
+namespace elementyJpk {
+constexpr std::string_view K_10 = "K_10", K_11 = "K_11", K_13 = "K_13", K_15 = "K_15", K_16 = "K_16",
+                           K_17 = "K_17", K_18 = "K_18", K_19 = "K_19", K_20 = "K_20";
+}
+
+namespace {
+
+// Kwota wiersza sprzedaży: netto koszyka stawki i jego VAT (bez VAT: brutto równe netto).
+struct KwotaSprzedazyJpk {
+    std::string_view netto, vat;
+    KoszykStawki koszyk;
+    bool tylkoV7;
+};
+
+// W kolejności pliku.
+constexpr KwotaSprzedazyJpk kwotySprzedazyJpk[] = {
+    {elementyJpk::K_10, {}, koszyki::ZW, false},
+    {elementyJpk::K_11, {}, koszyki::NP, true},
+    {elementyJpk::K_13, {}, koszyki::STAWKA_0, false},
+    {elementyJpk::K_15, elementyJpk::K_16, koszyki::STAWKA_5, false},
+    {elementyJpk::K_17, elementyJpk::K_18, koszyki::STAWKA_8, false},
+    {elementyJpk::K_19, elementyJpk::K_20, koszyki::STAWKA_23, false},
+};
+
+}  // namespace
+
+void wpiszKwotySprzedazyJpk(Dokument& d, const ElementyWiersza& e, PolaDokumentu& p, bool zV7) {
+    // Sumy od zera ujemnego: -0 + x to dokładnie x (także dla x = -0), więc suma jest tą samą kolejnością dodawań
+    // samych pól, a wiersz z samymi "-0" daje sumę -0, jak w pliku.
+    double netto = -0.0, vat = -0.0;
+    for (const KwotaSprzedazyJpk& k : kwotySprzedazyJpk) {
+        if (k.tylkoV7 && !zV7) continue;
+        const double n = p.kwota(e.zawartosc(k.netto));
+        d.*k.koszyk.netto = n;
+        netto += n;
+        if (k.vat.empty()) {
+            d.*k.koszyk.brutto = n;
+            continue;
+        }
+        const double v = p.kwota(e.zawartosc(k.vat));
+        d.*k.koszyk.vat = v;
+        d.*k.koszyk.brutto = n + v;
+        vat += v;
+    }
+    d.sumaNetto = netto;
+    d.sumaVAT = vat;
+    // Brutto od najwyższej stawki, a kwoty samego JPK_V7 na końcu: suma JPK_VAT i do niej NP.
+    double brutto = -0.0;
+    for (auto k = std::rbegin(kwotySprzedazyJpk); k != std::rend(kwotySprzedazyJpk); ++k)
+        if (!k->tylkoV7) brutto += d.*k->koszyk.brutto;
+    if (zV7)
+        for (const KwotaSprzedazyJpk& k : kwotySprzedazyJpk)
+            if (k.tylkoV7) brutto += d.*k.koszyk.brutto;
+    d.sumaBrutto = brutto;
 }
 
 void wpiszKoszykZakupuJpk(Dokument& d, double netto, double vat) {
@@ -309,7 +368,7 @@ KontrahenciJpk::Nazwy zlozNazwyJpk(std::string_view nazwa) {
 }  // namespace
 
 void KontrahenciJpk::ustawNazwy(std::string_view nazwa, Dokument& d) {
-    const Nazwy& n = nazwy.wynik(nazwa, zlozNazwyJpk);
+    const Nazwy& n = nazwy(nazwa, zlozNazwyJpk);
     // Kopie, każda w przydziale na swoją długość.
     d.nazwaPelnaKontrahenta = std::string(n.pelna);
     d.symbolKontrahenta = std::string(n.symbol);
@@ -325,10 +384,12 @@ const std::string& KontrahenciJpk::nazwaKraju(std::string_view kod) {
     return ostatniaNazwaKraju;
 }
 
-Dokument dokumentZWierszaJpk(WypelnienieWierszaJpk wypelnij, std::string_view wiersz) {
+Dokument dokumentZWierszaJpk(const WierszeEwidencjiJpk& wiersze, std::string_view wiersz) {
     Dokument d = utworzDokument();
+    ElementyWiersza e(wiersze.elementy);
+    e.przeczytaj(wiersz);
     KontrahenciJpk kontrahenci;
-    wypelnij(wiersz, d, kontrahenci);
+    wiersze.wypelnij(e, wiersz, d, kontrahenci);
     return d;
 }
 
@@ -361,25 +422,23 @@ bool maKodFormularza(std::string_view tekst, std::span<const std::string_view> k
     return false;
 }
 
-}  // namespace
-
-int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& status) {
-    const int wynik = wybierzIWczytajPlikXml(tekst, status);
-    if (wynik != WCZYTANO) return wynik;
+// Świeżo wczytany tekst pliku: bez komentarzy i z CDATA jako tekstem, czyszczenie, test znaczników, odrzucenie
+// pliku urwanego (i wycięcie deklaracji). false: okno już pokazane.
+bool przygotujPlikJpk(const OpisPlikuJpk& opis, std::string& tekst) {
     usunKonczaceZnakiZerowe(tekst);
     const bool caly = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst, KodowanieFormatuXml::utf8);
     oczyscTekstJpk(tekst, opis.zPrefiksemEtd);
     if (!sprawdzZnaczniki(tekst, {opis.znaczniki[0], opis.znaczniki[1], opis.znaczniki[2]}, opis.tekstBledu,
                           opis.tytulBledu))
-        return BLAD_POKAZANY;
+        return false;
     if (maKodFormularza(tekst, opis.odrzucaneKodyFormularza)) {
         odrzucPlikZaStrukture(opis.tekstBledu, opis.tytulBledu);
-        return BLAD_POKAZANY;
+        return false;
     }
     // Plik innego formatu ma swoje okno, urwany tego formatu swoje.
     if (!caly) {
         odrzucPlikNiekompletny(opis.tytulBledu);
-        return BLAD_POKAZANY;
+        return false;
     }
     if (opis.bezDeklaracji) {
         const std::size_t poczatek = tekst.find("<Deklaracja>");
@@ -390,7 +449,13 @@ int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& s
                 tekst.erase(poczatek, koniec + zamkniecie.size() - poczatek);
         }
     }
-    return WCZYTANO;
+    return true;
+}
+
+}  // namespace
+
+int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& status) {
+    return wczytajPlikXml(status, tekst, [&opis](std::string& t) { return przygotujPlikJpk(opis, t); });
 }
 
 int CzytnikEwidencjiJpk::wczytajPlik() { return otworzPlikJpk(opis, tekstPliku, status); }
@@ -401,8 +466,14 @@ int CzytnikEwidencjiJpk::przetworzPlik() {
     const WidokiElementow zakupy = widokiZawartosciZnacznika("ZakupWiersz", tekstPliku);
     const WidokiElementow sprzedaz = widokiZawartosciZnacznika("SprzedazWiersz", tekstPliku);
     zarezerwujDokumenty(*wczytaneDokumenty, zakupy.size() + sprzedaz.size());
-    for (std::string_view wiersz : zakupy) wypelnijZakup(wiersz, wczytaneDokumenty->emplace_back(), kontrahenci);
-    for (std::string_view wiersz : sprzedaz) wypelnijSprzedaz(wiersz, wczytaneDokumenty->emplace_back(), kontrahenci);
+    for (std::string_view wiersz : zakupy) {
+        wierszZakupu.przeczytaj(wiersz);
+        wypelnijZakup(wierszZakupu, wiersz, wczytaneDokumenty->emplace_back(), kontrahenci);
+    }
+    for (std::string_view wiersz : sprzedaz) {
+        wierszSprzedazy.przeczytaj(wiersz);
+        wypelnijSprzedaz(wierszSprzedazy, wiersz, wczytaneDokumenty->emplace_back(), kontrahenci);
+    }
     std::string().swap(tekstPliku);  // już do niczego: pamięć wraca przed eksportem
     zakonczWczytanie();
     return 0;

@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "readers/wspolne/wyniki_tekstow.h"
+#include "model/elementy_wiersza.h"
+#include "model/pamiec_kluczy.h"
 
 class Dokument;
+class PolaDokumentu;
 
 // Czyszczenie tekstu pliku JPK: najpierw prefiksy przestrzeni nazw zadeklarowane w pliku (1..6 znaków),
 // potem jedno przejście, po którym cały plik jest w jednej linii, w Windows-1250, bez ';', '"' i '&'.
@@ -23,6 +25,17 @@ void rozdzielAdres(const std::string& adres, Dokument& dokument);
 // Zakup: koszyk stawki z proporcji |VAT| / |netto| (8, 5, 0, a każda inna, także 0/0, to 23);
 // koszyk dostaje netto, VAT i ich sumę.
 void wpiszKoszykZakupuJpk(Dokument& dokument, double netto, double vat);
+
+// Nazwy elementów kwot wiersza sprzedaży JPK_V7 i JPK_VAT, jedne dla list elementów czytników i tabeli kwot:
+// pytanie tym samym napisem ElementyWiersza rozpoznaje bez porównywania bajtów (ten sam napis stały z innego
+// pliku źródłowego nie musi leżeć pod tym samym adresem).
+namespace elementyJpk {
+extern const std::string_view K_10, K_11, K_13, K_15, K_16, K_17, K_18, K_19, K_20;
+}
+
+// Sprzedaż JPK_V7 (zV7, z K_11: NP) i JPK_VAT: kwoty wiersza (przeczytanego w e) do koszyków stawek, sumaNetto,
+// sumaVAT i sumaBrutto; pola czytane w kolejności pliku.
+void wpiszKwotySprzedazyJpk(Dokument& dokument, const ElementyWiersza& e, PolaDokumentu& p, bool zV7);
 
 // Nazwy, adres i kraj kontrahenta z tekstów pliku. Zależą tylko od tekstu, a ten sam kontrahent wraca w rejestrze
 // w wielu wierszach (zdjęcie formy prawnej to najdroższy krok wiersza), więc składane raz na tekst; pamięć
@@ -45,8 +58,8 @@ public:
     };
 
 private:
-    WynikiTekstow<Nazwy> nazwy;
-    WynikiTekstow<Adres> adresy;
+    PamiecKluczy<Nazwy> nazwy;
+    PamiecKluczy<Adres> adresy;
     std::string ostatniKodKraju, ostatniaNazwaKraju;
 };
 
@@ -69,15 +82,23 @@ struct OpisPlikuJpk {
     std::span<const std::string_view> odrzucaneKodyFormularza = {};
 };
 
-// Okno wyboru pliku, odczyt, bez komentarzy i z CDATA jako tekstem, czyszczenie, test znaczników, odrzucenie
-// pliku urwanego przed zamknięciem JPK (i wycięcie deklaracji); wynik protokołu czytnika: 0 wczytany,
-// 1 pokazano błąd, 2 nie wybrano pliku. status: 1 po wyborze pliku, 0 po anulowaniu.
+// Okno wyboru pliku i odczyt jak w każdym czytniku XML (wczytajPlikXml: kursor czekania, osłona wyjątków), potem
+// tekst bez komentarzy i z CDATA jako tekstem, czyszczenie, test znaczników, odrzucenie pliku urwanego przed
+// zamknięciem JPK (i wycięcie deklaracji); wynik protokołu czytnika: 0 wczytany, 1 pokazano błąd, 2 nie wybrano
+// pliku. status: 1 po wyborze pliku, 0 po anulowaniu.
 int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& status);
 
-// Wiersz ewidencji (widok na oczyszczony tekst) na świeży dokument dołożony do listy.
-using WypelnienieWierszaJpk = void (*)(std::string_view wiersz, Dokument& dokument, KontrahenciJpk& kontrahenci);
-// Jeden wiersz na świeży dokument (utworzDokument), z własną pamięcią kontrahentów.
-Dokument dokumentZWierszaJpk(WypelnienieWierszaJpk wypelnij, std::string_view wiersz);
+// Wiersz ewidencji (widok na oczyszczony tekst), już przeczytany w e, na świeży dokument dołożony do listy.
+using WypelnienieWierszaJpk = void (*)(const ElementyWiersza& e, std::string_view wiersz, Dokument& dokument,
+                                      KontrahenciJpk& kontrahenci);
+// Wiersze jednego rodzaju (zakupu albo sprzedaży): elementy, których zawartości czytnik bierze (czytane w jednym
+// przejściu po wierszu), i wypełnienie dokumentu.
+struct WierszeEwidencjiJpk {
+    std::span<const std::string_view> elementy;
+    WypelnienieWierszaJpk wypelnij;
+};
+// Jeden wiersz na świeży dokument (utworzDokument), z własnymi elementami i pamięcią kontrahentów.
+Dokument dokumentZWierszaJpk(const WierszeEwidencjiJpk& wiersze, std::string_view wiersz);
 
 // Wspólna część czytników ewidencji JPK_V7 i JPK_VAT; czytnik daje opis pliku i odczyt wierszy.
 class CzytnikEwidencjiJpk {
@@ -91,16 +112,20 @@ public:
     int przetworzPlik();
 
 protected:
-    // Opis trzymany przez odwołanie: statyczny w czytniku.
-    CzytnikEwidencjiJpk(const OpisPlikuJpk& opis, WypelnienieWierszaJpk wypelnijZakup,
-                        WypelnienieWierszaJpk wypelnijSprzedaz)
-        : opis(opis), wypelnijZakup(wypelnijZakup), wypelnijSprzedaz(wypelnijSprzedaz) {}
+    // Opis i listy elementów trzymane przez odwołanie: statyczne w czytniku.
+    CzytnikEwidencjiJpk(const OpisPlikuJpk& opis, const WierszeEwidencjiJpk& zakupy,
+                        const WierszeEwidencjiJpk& sprzedaz)
+        : opis(opis), wypelnijZakup(zakupy.wypelnij), wypelnijSprzedaz(sprzedaz.wypelnij),
+          wierszZakupu(zakupy.elementy), wierszSprzedazy(sprzedaz.elementy) {}
     ~CzytnikEwidencjiJpk() = default;
 
 private:
     const OpisPlikuJpk& opis;
     WypelnienieWierszaJpk wypelnijZakup;
     WypelnienieWierszaJpk wypelnijSprzedaz;
+    // Elementy bieżącego wiersza, jedne na wczytanie.
+    ElementyWiersza wierszZakupu;
+    ElementyWiersza wierszSprzedazy;
     unsigned char status = 0;
     std::string tekstPliku;
     KontrahenciJpk kontrahenci;

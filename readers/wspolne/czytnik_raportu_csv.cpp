@@ -102,7 +102,7 @@ Dokument CzytnikRaportuCsv::odczytajDokument(const std::string& wiersz) const {
 
 void CzytnikRaportuCsv::wpiszNazwyKontrahentaRaportu(Dokument& d, std::string_view nazwa) const {
     const NazwyKontrahenta& n =
-        pamiecNazw.wynik(nazwa, [](std::string_view tekst) { return zlozNazwyKontrahenta(tekst); });
+        pamiecNazw(nazwa, [](std::string_view tekst) { return zlozNazwyKontrahenta(tekst); });
     // Jak wpiszNazwyKontrahenta; kopie, każda w przydziale na swoją długość.
     d.kluczKontrahenta = std::string(n.pelna);
     d.nazwaPelnaKontrahenta = std::string(n.pelna);
@@ -112,7 +112,7 @@ void CzytnikRaportuCsv::wpiszNazwyKontrahentaRaportu(Dokument& d, std::string_vi
 
 void CzytnikRaportuCsv::wpiszAdresOdbiorcyRaportu(Dokument& d, std::string_view adres, bool przytnijNaPoczatku) const {
     const CzesciAdresu& a =
-        pamiecAdresow[przytnijNaPoczatku ? 1 : 0].wynik(adres, [przytnijNaPoczatku](std::string_view tekst) {
+        pamiecAdresow[przytnijNaPoczatku ? 1 : 0](adres, [przytnijNaPoczatku](std::string_view tekst) {
             Dokument roboczy;
             rozdzielAdresOdbiorcy(tekst, roboczy, przytnijNaPoczatku);
             return CzesciAdresu{std::move(roboczy.ulicaKontrahenta), std::move(roboczy.nrBudynkuKontrahenta),

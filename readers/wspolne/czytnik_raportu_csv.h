@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/pamiec_kluczy.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_dokumentu.h"
 #include "readers/wspolne/raport_csv.h"
-#include "readers/wspolne/wyniki_tekstow.h"
 
 // Czym raporty różnią się przy wczytaniu.
 struct OpisRaportuCsv {
@@ -81,8 +81,8 @@ private:
     };
 
     const OpisRaportuCsv& opis;
-    mutable WynikiTekstow<NazwyKontrahenta> pamiecNazw;     // skład nazw według tekstu nazwy
-    mutable WynikiTekstow<CzesciAdresu> pamiecAdresow[2];  // według przytnijNaPoczatku i tekstu adresu
+    mutable PamiecKluczy<NazwyKontrahenta> pamiecNazw;     // skład nazw według tekstu nazwy
+    mutable PamiecKluczy<CzesciAdresu> pamiecAdresow[2];  // według przytnijNaPoczatku i tekstu adresu
     unsigned char status = 0;
     std::string tekst;
     bool separatorPrzecinek = false;

@@ -1,6 +1,5 @@
 // Pamięć ostatniego wyniku: liczy od nowa dokładnie przy zmianie wartości klucza (także tekstu zmienionego
 // w tym samym miejscu pamięci i jednej części klucza złożonego), nie przy tej samej wartości w innym miejscu.
-// Pamięć wyników pod kluczami: każdy klucz ma swój wynik także na przemian z innymi i po wyczyszczeniu pełnej.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -74,32 +73,6 @@ TEST(OstatniKlucz, InnyPrzyPierwszymIZmienionymKluczu) {
     EXPECT_FALSE(numer.inny(std::size_t{0}));
     EXPECT_TRUE(numer.inny(std::size_t{3}));
     EXPECT_FALSE(numer.inny(std::size_t{0}));  // samo pytanie niczego nie zapamiętuje
-}
-
-TEST(PamiecKluczy, WynikKazdegoKluczaNaPrzemianIPoWyczyszczeniu) {
-    PamiecKluczy<std::string, 3> pamiec;
-    int obliczen = 0;
-    std::string klucz;  // jeden obiekt: zmienia się treść, nie adres
-    const auto wynik = [&] {
-        return pamiec(klucz, [&](const std::string& k) {
-            ++obliczen;
-            return "<" + k + ">";
-        });
-    };
-    struct Krok {
-        const char* klucz;
-        int obliczen;
-    };
-    const std::vector<Krok> kroki = {
-        {"A", 1}, {"B", 2}, {"A", 2}, {"B", 2}, {"", 3}, {"A", 3},  // na przemian, także pusty klucz
-        {"C", 4},                                                   // czwarty: pamięć od pustej
-        {"C", 4}, {"A", 5}, {"B", 6}, {"C", 6}, {"A", 6},
-    };
-    for (const Krok& k : kroki) {
-        klucz = k.klucz;
-        EXPECT_EQ(wynik(), std::string("<") + k.klucz + ">") << k.klucz;
-        EXPECT_EQ(obliczen, k.obliczen) << k.klucz;
-    }
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 // formaZPliku)), porównywane wartościami, nigdy adresami.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <tuple>
-#include <unordered_map>
+
+#include "model/pamiec_kluczy.h"  // PamiecKluczy: wyniki pod kluczami, nie tylko pod ostatnim
 
 // Sam ostatni klucz: dla wyniku, który leży gdzie indziej (pola wiersza eksportu) i jest liczony w miejscu.
 template <class Klucz = std::string>
@@ -46,22 +46,4 @@ public:
 private:
     OstatniKlucz<Klucz> ostatni;
     Wynik wynik{};
-};
-
-// Wyniki pod kluczami, nie tylko pod ostatnim: dokumenty jednego kontrahenta nie muszą stać obok siebie.
-// Najwyżej NAJWIECEJ wyników naraz (przy następnym nowym kluczu pamięć zaczyna od pustej), żeby rejestr o wielu
-// kontrahentach nie trzymał ich wszystkich. Wynik ważny do następnego wywołania.
-template <class Wynik, std::size_t NAJWIECEJ = 4096>
-class PamiecKluczy {
-public:
-    // oblicz(klucz) -> Wynik; wołane tylko dla klucza, którego wyniku pamięć nie ma.
-    template <class Oblicz>
-    const Wynik& operator()(const std::string& klucz, Oblicz&& oblicz) {
-        if (const auto znany = wyniki.find(klucz); znany != wyniki.end()) return znany->second;
-        if (wyniki.size() >= NAJWIECEJ) wyniki.clear();
-        return wyniki.emplace(klucz, oblicz(klucz)).first->second;
-    }
-
-private:
-    std::unordered_map<std::string, Wynik> wyniki;
 };

@@ -136,7 +136,7 @@ const char* const NAGLOWEK_V7 =
 TEST(CzytnikJpkV7Xml, AnulowanieIPlikKtoregoNieMa) {
     testy::sprawdzAnulowanieIBrakPliku<CzytnikJpkV7Xml>(
         std::string("xml (*.xml)\0*.xml\0All Files (*.*)\0*.*\0", 38), "xml", "brak.xml",
-        "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje", platforma::Kursor::czekanie);
+        "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje");
 }
 
 TEST(CzytnikJpkV7Xml, BrakZnacznikaDajeBlad574) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <utility>
 
 #include "model/dokument.h"
+#include "readers/jpk/czytnik_jpk_v7_xml.h"
+#include "readers/jpk/czytnik_jpk_vat_xml.h"
 #include "readers/jpk/wspolne_jpk.h"
 
 namespace {
@@ -236,6 +239,58 @@ TEST(NipJpk, KodKrajuPrzedNumeremBezPowtorzenia) {
     };
     for (const Przypadek& p : przypadki)
         EXPECT_EQ(nipZKodemKraju(p.numer, p.kod), p.nip) << p.numer << " / " << p.kod;
+}
+
+// Kwoty wiersza sprzedaży JPK_V7 i JPK_VAT z jednej tabeli: koszyki stawek, netto i VAT sumowane w kolejności pól
+// pliku, brutto od najwyższej stawki (w JPK_V7 na końcu NP). Kwoty wybrane tak, że każda inna kolejność dodawań
+// daje inne bity sumy. JPK_VAT nie ma K_11 (NP). Pola z samym "-0" dają sumy -0, jak dotąd.
+TEST(KwotySprzedazyJpk, KoszykiISumyWKolejnosciPol) {
+    const std::string wiersz =
+        "<K_10>0.23</K_10><K_11>0.90</K_11><K_13>0.66</K_13><K_15>0.82</K_15><K_16>0.52</K_16>"
+        "<K_17>0.25</K_17><K_18>0.69</K_18><K_19>0.30</K_19><K_20>0.11</K_20>";
+    for (const bool zV7 : {true, false}) {
+        SCOPED_TRACE(zV7 ? "JPK_V7" : "JPK_VAT");
+        const Dokument d = zV7 ? CzytnikJpkV7Xml::odczytajDokumentSprzedazy(wiersz)
+                               : CzytnikJpkVatXml::odczytajDokumentSprzedazy(wiersz);
+        EXPECT_EQ(d.nettoZW, 0.23);
+        EXPECT_EQ(d.bruttoZW, 0.23);
+        EXPECT_EQ(d.nettoNP, zV7 ? 0.90 : 0.0);
+        EXPECT_EQ(d.bruttoNP, zV7 ? 0.90 : 0.0);
+        EXPECT_EQ(d.netto0, 0.66);
+        EXPECT_EQ(d.brutto0, 0.66);
+        EXPECT_EQ(d.netto5, 0.82);
+        EXPECT_EQ(d.VAT5, 0.52);
+        EXPECT_EQ(d.brutto5, 0.82 + 0.52);
+        EXPECT_EQ(d.netto8, 0.25);
+        EXPECT_EQ(d.VAT8, 0.69);
+        EXPECT_EQ(d.brutto8, 0.25 + 0.69);
+        EXPECT_EQ(d.netto23, 0.30);
+        EXPECT_EQ(d.VAT23, 0.11);
+        EXPECT_EQ(d.brutto23, 0.30 + 0.11);
+        EXPECT_EQ(d.VATZW + d.VATNP + d.VAT0, 0.0);
+        EXPECT_EQ(d.sumaVAT, 0.52 + 0.69 + 0.11);
+        if (zV7) {
+            EXPECT_EQ(d.sumaNetto, 0.23 + 0.90 + 0.66 + 0.82 + 0.25 + 0.30);
+            EXPECT_EQ(d.sumaBrutto, (0.30 + 0.11) + (0.25 + 0.69) + (0.82 + 0.52) + 0.66 + 0.23 + 0.90);
+            EXPECT_EQ(d.typDok, "FVSWALNP");
+        } else {
+            EXPECT_EQ(d.sumaNetto, 0.23 + 0.66 + 0.82 + 0.25 + 0.30);
+            EXPECT_EQ(d.sumaBrutto, (0.30 + 0.11) + (0.25 + 0.69) + (0.82 + 0.52) + 0.66 + 0.23);
+            EXPECT_EQ(d.typDok, "FVSN");
+        }
+    }
+
+    const std::string zera =
+        "<K_10>-0.00</K_10><K_11>-0.00</K_11><K_13>-0</K_13><K_15>-0.00</K_15><K_16>-0.00</K_16>"
+        "<K_17>-0.00</K_17><K_18>-0.00</K_18><K_19>-0.00</K_19><K_20>-0.00</K_20>";
+    for (const Dokument& d : {CzytnikJpkV7Xml::odczytajDokumentSprzedazy(zera),
+                              CzytnikJpkVatXml::odczytajDokumentSprzedazy(zera)}) {
+        EXPECT_TRUE(std::signbit(d.netto23) && std::signbit(d.brutto23) && std::signbit(d.bruttoZW));
+        EXPECT_TRUE(std::signbit(d.sumaNetto));
+        EXPECT_TRUE(std::signbit(d.sumaVAT));
+        EXPECT_TRUE(std::signbit(d.sumaBrutto));
+        EXPECT_EQ(d.typDok, "");
+    }
 }
 
 }  // namespace

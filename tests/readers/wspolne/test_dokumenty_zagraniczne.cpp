@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/dokument.h"
+#include "tests/readers/srodowisko_czytnika.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ const Przypadek przypadki[] = {
 };
 
 TEST(DokumentyZagraniczne, RodzajePoKrajuIKwotach) {
-    ListaDokumentow lista;
+    testy::SrodowiskoCzytnika s;  // lista wczytania; poprzednia wraca także po nieudanym sprawdzeniu
+    ListaDokumentow& lista = s.lista;
     for (const auto& p : przypadki) {
         Dokument d;
         d.rodzTrans = "KRJ";
@@ -65,10 +67,7 @@ TEST(DokumentyZagraniczne, RodzajePoKrajuIKwotach) {
         d.sumaBrutto = p.sumaNetto + p.sumaVAT;
         lista.push_back(d);
     }
-    ListaDokumentow* poprzednia = wczytaneDokumenty;
-    wczytaneDokumenty = &lista;
     oznaczDokumentyZagraniczne();
-    wczytaneDokumenty = poprzednia;
     ASSERT_EQ(lista.size(), std::size(przypadki));
     for (std::size_t i = 0; i < lista.size(); ++i) {
         EXPECT_EQ(lista[i].typDok, przypadki[i].wynik) << przypadki[i].typDok << " " << przypadki[i].kraj;
@@ -87,11 +86,26 @@ TEST(DokumentyZagraniczne, KrajPrzycinanyNaZyczenie) {
     EXPECT_EQ(d.typDok, "FVSWALZEROP");
 }
 
+// Przekodowanie dotyczy tylko bieżącej listy wczytania: bez niej nie powstaje żadna, a dokument zagraniczny
+// z listy, która nie jest bieżąca, zostaje rodzajem krajowym; ta sama lista jako bieżąca dostaje rodzaj walutowy.
 TEST(DokumentyZagraniczne, BezListyNicSieNieDzieje) {
-    ListaDokumentow* poprzednia = wczytaneDokumenty;
+    testy::SrodowiskoCzytnika s;
+    Dokument d;
+    d.rodzTrans = "KRJ";
+    d.typDok = "FVSN";
+    d.krajKontrahenta = "DE";
+    d.netto0 = d.sumaNetto = d.brutto0 = d.sumaBrutto = 100;
+    s.lista.push_back(d);
+
     wczytaneDokumenty = nullptr;
     oznaczDokumentyZagraniczne();
-    wczytaneDokumenty = poprzednia;
+    EXPECT_EQ(wczytaneDokumenty, nullptr);
+    EXPECT_EQ(s.lista[0].typDok, "FVSN");
+
+    wczytaneDokumenty = &s.lista;
+    oznaczDokumentyZagraniczne();
+    ASSERT_EQ(s.lista.size(), 1u);
+    EXPECT_EQ(s.lista[0].typDok, "FVSWALZEROP");
 }
 
 }  // namespace
