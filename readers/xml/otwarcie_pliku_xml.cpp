@@ -1,6 +1,5 @@
 #include "readers/xml/otwarcie_pliku_xml.h"
 
-#include "platform/platforma.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 
 namespace {
@@ -10,17 +9,6 @@ const char* const ROZSZERZENIE_XML = "xml";
 std::string filtrXml() { return filtrOkna({{"xml (*.xml)", "*.xml"}, {"All Files (*.*)", "*.*"}}); }
 
 }  // namespace
-
-int wybierzIWczytajPlikXml(std::string& tekst, unsigned char& status) {
-    if (!wybierzPlikWejsciowy(filtrXml(), ROZSZERZENIE_XML)) {
-        status = 0;
-        return NIE_WYBRANO_PLIKU;
-    }
-    status = 1;
-    platforma::ustawKursor(platforma::Kursor::czekanie);
-    if (!wczytajCalyPlik(tekst, TEKST_PLIK_NIE_WCZYTANY)) return BLAD_POKAZANY;
-    return WCZYTANO;
-}
 
 int wczytajPlikXml(unsigned char& status, std::string& tekst, const std::function<bool(std::string&)>& przygotujTekst) {
     return wczytajPlikCzytnika(filtrXml(), ROZSZERZENIE_XML, TEKST_PLIK_NIE_WCZYTANY, status, tekst, przygotujTekst);
