@@ -1,7 +1,7 @@
 #include "writers/symfoniafk/kontrahent_symfoniafk.h"
 
-#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
@@ -147,8 +147,10 @@ void dodajKontrahentaSYMFONIAFK(KluczeKontrahentow& klucze, std::string_view wie
     const std::string cyfryNIP = zostawTylkoCyfry(blok.NIP);
     const bool symbolToNIP = blok.pole(POLE_SYMBOLU) == blok.NIP;
     // Numer poza wierszem daje jego ostatnie pole (widokiPol): w wierszu kończącym się na symbolu (albo przed
-    // nim) wszystkie dalsze pola to pole symbolu, także NIP.
-    const bool dalszePolaToSymbol = std::count(wiersz.begin(), wiersz.end(), ';') <= POLE_SYMBOLU;
+    // nim) wszystkie dalsze pola to pole symbolu, także NIP. Liczenie separatorów staje za symbolem.
+    unsigned separatory = 0;
+    for (std::size_t i = 0; i < wiersz.size() && separatory <= POLE_SYMBOLU; ++i) separatory += wiersz[i] == ';';
+    const bool dalszePolaToSymbol = separatory <= POLE_SYMBOLU;
     std::string dane;
     for (const auto& w : blok.wiersze()) {
         const bool zPolaSymbolu = w.numerPola == POLE_SYMBOLU || (w.numerPola > POLE_SYMBOLU && dalszePolaToSymbol);
