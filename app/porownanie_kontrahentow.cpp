@@ -63,8 +63,8 @@ PorownanieKontrahentow::PorownanieKontrahentow() {
     if (wczytaneDokumenty && ustawieniaEksportu) {
         std::vector<RodzajPorownania> rodzaje;
         for (const auto& rodzaj : RODZAJE_POROWNANIA)
-            if (ustawieniaEksportu->decyzja(rodzaj.typDok) == "1") rodzaje.push_back(rodzaj);
-        const bool tylkoZNipem = ustawieniaEksportu->FVSF_tylkoNIP == "1";
+            if (przelacznikWlaczony(ustawieniaEksportu->decyzja(rodzaj.typDok))) rodzaje.push_back(rodzaj);
+        const bool tylkoZNipem = przelacznikWlaczony(ustawieniaEksportu->FVSF_tylkoNIP);
         const std::string id = idBiezacegoPodmiotu();
         wierszeWymiany.reserve(wczytaneDokumenty->size());
         for (const Dokument& dokument : *wczytaneDokumenty) {

@@ -302,12 +302,12 @@ class SekcjaFakt : public ::testing::Test {
 protected:
     std::string sprzedaz(Dokument d) {
         StrumienWyjsciowy plik;
-        EksportFAKT::zapiszFaktureSprzedazyFAKT(d, d.kodyJPKV7, plik);
+        EksportFAKT::ZapisDokumentow(plik).zapiszFaktureSprzedazyFAKT(d, d.kodyJPKV7);
         return plik.tresc();
     }
     std::string zakup(Dokument d) {
         StrumienWyjsciowy plik;
-        EksportFAKT::zapiszFaktureZakupuFAKT(d, d.kodyJPKV7, plik);
+        EksportFAKT::ZapisDokumentow(plik).zapiszFaktureZakupuFAKT(d, d.kodyJPKV7);
         return plik.tresc();
     }
     static std::string wartosc(const std::string& sekcja, const std::string& klucz) {

@@ -6,7 +6,6 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "settings/c4_exp_ust_fakt.h"
-#include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 
 namespace {
@@ -45,8 +44,6 @@ struct SekcjePozycji {
     bool odliczenie;
     Literal zaStawka;
 };
-const SekcjePozycji pozycjeSprzedazy = {"[faktura-linia", false, "\r\ndataVat=0\r\nkolKpir=0\r\n"};
-const SekcjePozycji pozycjeZakupu = {"[faktura_zak-linia", true, "\r\nkolKpir=2\r\n"};
 
 void zapiszPozycje(const Dokument& d, StrumienWyjsciowy& plik, const SekcjePozycji& sekcje) {
     unsigned numer = 0;
@@ -94,20 +91,6 @@ Literal typPlatnosci(const std::string& forma) {
     return "typ_platn=2\r\n";
 }
 
-
-// Kolejne dokumenty mają zwykle tę samą formę płatności i te same oznaczenia: wiersze od nich zależne liczone
-// raz dla ostatnich (jeden wątek).
-PamiecOstatniego<Literal> typPlatnosciOstatniej;
-PamiecOstatniego<GotowyTekst> oznaczeniaJpkOstatnie;
-
-// Wiersze 14-18: kwoty i płatność.
-void zapiszKwotyIPlatnosc(const Dokument& d, StrumienWyjsciowy& plik) {
-    plik << "zaplata=" << d.zaplaconaKwota;
-    plik << "\r\nnetto=" << d.sumaNetto;
-    plik << "\r\nvat=" << d.sumaVAT;
-    plik << "\r\nsumyDok=1\r\n" << typPlatnosciOstatniej(d.formaPlatnosci, typPlatnosci);
-}
-
 // Wiersze 20-24: oznaczenia JPK_V7 (same stałe, bez tekstu dokumentu).
 GotowyTekst wierszeOznaczenJpk(const std::string& kodyJPKV7) {
     GotowyTekst wiersze;
@@ -122,6 +105,29 @@ GotowyTekst wierszeOznaczenJpk(const std::string& kodyJPKV7) {
     wiersze << "\r\n";
     return wiersze;
 }
+
+}  // namespace
+
+// Różnice sekcji dokumentu sprzedaży i zakupu.
+struct EksportFAKT::ZapisDokumentow::Grupa {
+    Literal naglowek;
+    Literal typIData;             // wiersz typu i klucz pierwszej daty
+    std::string Dokument::*data;  // data pierwszego wiersza i data VAT
+    std::string_view korekty[2];  // rodzaje z "korekta=1"
+    Literal typDokJpk;
+    SekcjePozycji pozycje;
+};
+
+namespace {
+
+const EksportFAKT::ZapisDokumentow::Grupa sprzedaz = {
+    "[faktura]\r\n", "typ=2\r\ndata_sprzed=", &Dokument::dataSprzedazy, {"KFVSN", "KFVSF"}, "typ_dok_jpk=3\r\n",
+    {"[faktura-linia", false, "\r\ndataVat=0\r\nkolKpir=0\r\n"},
+};
+const EksportFAKT::ZapisDokumentow::Grupa zakup = {
+    "[faktura_zak]\r\n", "typ=1\r\ndata_otrz=", &Dokument::dataWplywu, {"KFVZT", "KFVZK"}, "typ_dok_jpk=0\r\n",
+    {"[faktura_zak-linia", true, "\r\nkolKpir=2\r\n"},
+};
 
 }  // namespace
 
@@ -150,11 +156,12 @@ const WariantEksportu EksportFAKT::wariant = {
 
 EksportFAKT::EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia) : dane(ustawienia, wariant) {
     dane.przygotujDaneEksportu();
+    ZapisDokumentow zapis(dane.plik);
     for (const auto& [d, kodyJpk] : dane.wybraneDokumenty[0]) {
         if (jestWsrod(d.typDok, rodzajeZakupu))
-            zapiszFaktureZakupuFAKT(d, kodyJpk, dane.plik);
+            zapis.zapiszFaktureZakupuFAKT(d, kodyJpk);
         else if (jestWsrod(d.typDok, rodzajeSprzedazy))
-            zapiszFaktureSprzedazyFAKT(d, kodyJpk, dane.plik);
+            zapis.zapiszFaktureSprzedazyFAKT(d, kodyJpk);
     }
     zapisano = dane.zakonczZapis();
 }
@@ -163,36 +170,33 @@ bool EksportFAKT::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania p
     return generujEksport<EksportFAKT, c4_Exp_Ust_FAKT>(ustawienia, pokazWynik);
 }
 
-int EksportFAKT::zapiszFaktureSprzedazyFAKT(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik) {
-    plik << "[faktura]\r\n";
-    zapiszKontrahentaINumer(d, plik);
-    plik << "typ=2\r\ndata_sprzed=" << DataOdDnia(d.dataSprzedazy, '.');
-    plik << "\r\ndata_wyst=" << DataOdDnia(d.dataWystawienia, '.');
-    plik << "\r\ndata_vat=" << DataOdDnia(d.dataSprzedazy, '.');
-    plik << "\r\n";
-    zapiszKwotyIPlatnosc(d, plik);
-    plik << (rowneKody(d.typDok, "KFVSN") || rowneKody(d.typDok, "KFVSF") ? Literal("korekta=1\r\n")
-                                                                           : Literal("korekta=0\r\n"));
-    plik << oznaczeniaJpkOstatnie(kodyJpk, wierszeOznaczenJpk);
-    plik << "typ_dok_jpk=3\r\n";
-    zapiszPozycje(d, plik, pozycjeSprzedazy);
-    plik << "\r\n";
-    return 0;
+int EksportFAKT::ZapisDokumentow::zapiszFaktureSprzedazyFAKT(const Dokument& d, const std::string& kodyJpk) {
+    return zapiszFakture(sprzedaz, d, kodyJpk);
 }
 
-int EksportFAKT::zapiszFaktureZakupuFAKT(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik) {
-    plik << "[faktura_zak]\r\n";
+int EksportFAKT::ZapisDokumentow::zapiszFaktureZakupuFAKT(const Dokument& d, const std::string& kodyJpk) {
+    return zapiszFakture(zakup, d, kodyJpk);
+}
+
+int EksportFAKT::ZapisDokumentow::zapiszFakture(const Grupa& grupa, const Dokument& d, const std::string& kodyJpk) {
+    // Strumień w zmiennej: przy członie-referencji jego adres byłby czytany na nowo przy każdym zapisie.
+    StrumienWyjsciowy& plik = plikZapisu;
+    plik << grupa.naglowek;
     zapiszKontrahentaINumer(d, plik);
-    plik << "typ=1\r\ndata_otrz=" << DataOdDnia(d.dataWplywu, '.');
+    plik << grupa.typIData << DataOdDnia(d.*(grupa.data), '.');
     plik << "\r\ndata_wyst=" << DataOdDnia(d.dataWystawienia, '.');
-    plik << "\r\ndata_vat=" << DataOdDnia(d.dataWplywu, '.');
+    plik << "\r\ndata_vat=" << DataOdDnia(d.*(grupa.data), '.');
     plik << "\r\n";
-    zapiszKwotyIPlatnosc(d, plik);
-    plik << (rowneKody(d.typDok, "KFVZT") || rowneKody(d.typDok, "KFVZK") ? Literal("korekta=1\r\n")
-                                                                           : Literal("korekta=0\r\n"));
+    // Wiersze 14-18: kwoty i płatność.
+    plik << "zaplata=" << d.zaplaconaKwota;
+    plik << "\r\nnetto=" << d.sumaNetto;
+    plik << "\r\nvat=" << d.sumaVAT;
+    plik << "\r\nsumyDok=1\r\n" << typPlatnosciOstatniej(d.formaPlatnosci, typPlatnosci);
+    const bool korekta = rowneKody(d.typDok, grupa.korekty[0]) || rowneKody(d.typDok, grupa.korekty[1]);
+    plik << (korekta ? Literal("korekta=1\r\n") : Literal("korekta=0\r\n"));
     plik << oznaczeniaJpkOstatnie(kodyJpk, wierszeOznaczenJpk);
-    plik << "typ_dok_jpk=0\r\n";
-    zapiszPozycje(d, plik, pozycjeZakupu);
+    plik << grupa.typDokJpk;
+    zapiszPozycje(d, plik, grupa.pozycje);
     plik << "\r\n";
     return 0;
 }

@@ -3,8 +3,13 @@
 // i pusty wiersz na końcu.
 #pragma once
 
+#include <string>
+
 #include "model/dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
+#include "writers/wspolne/gotowy_tekst.h"
+#include "writers/wspolne/literal.h"
+#include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
 class c4_Exp_Ustawienia;
@@ -24,10 +29,26 @@ public:
     // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_FAKT.
     static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
 
-    // Sekcje jednego dokumentu listy eksportu (dokument tylko czytany, kodyJpk: oznaczenia JPK_V7 wpisu
-    // listy); zwracają 0.
-    static int zapiszFaktureSprzedazyFAKT(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik);
-    static int zapiszFaktureZakupuFAKT(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik);
+    // Sekcje dokumentów listy eksportu w jednym zapisie do pliku. Kolejne dokumenty mają zwykle tę samą formę
+    // płatności i te same oznaczenia: wiersze od nich zależne liczone raz dla ostatnich, w pamięciach tego
+    // zapisu (dwa zapisy ich nie dzielą).
+    class ZapisDokumentow {
+    public:
+        explicit ZapisDokumentow(StrumienWyjsciowy& plik) : plikZapisu(plik) {}
+
+        // Sekcje jednego dokumentu (dokument tylko czytany, kodyJpk: oznaczenia JPK_V7 wpisu listy); zwracają 0.
+        int zapiszFaktureSprzedazyFAKT(const Dokument& d, const std::string& kodyJpk);
+        int zapiszFaktureZakupuFAKT(const Dokument& d, const std::string& kodyJpk);
+
+        struct Grupa;  // różnice sekcji sprzedaży i zakupu
+
+    private:
+        int zapiszFakture(const Grupa& grupa, const Dokument& d, const std::string& kodyJpk);
+
+        StrumienWyjsciowy& plikZapisu;
+        PamiecOstatniego<Literal> typPlatnosciOstatniej;
+        PamiecOstatniego<GotowyTekst> oznaczeniaJpkOstatnie;
+    };
 
     static const WariantEksportu wariant;
 

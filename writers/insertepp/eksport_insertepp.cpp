@@ -186,8 +186,6 @@ const std::string* wierszBazy(const std::string& klucz) {
     return &it->second;
 }
 
-bool wlaczony(const std::string& przelacznik) { return rowneKody(przelacznik, "1"); }
-
 bool bezPrzecinkaISrednika(char z) { return z != ',' && z != ';'; }
 
 // Stawki bez wiersza: faktura krajowa nie ma 22% ani stawki obcej, raport dobowy i jego zestawienie także 3%;
@@ -289,7 +287,8 @@ const EksportInsertEPP::CechyRodzaju& EksportInsertEPP::cechyRodzaju(const std::
     if (kod != ustawienia.kodyDokumentowEpp.end()) c.kod = &kod->second;
     c.kategoria = ustawienia.ustawienie(rodzaj + "_kategoria");
     const auto jest = [&](std::string_view r) { return rowneKody(rodzaj, r); };
-    c.raport = (jest("RDF") && wlaczony(ustawienia.RDF_decyzja)) || (jest("SMRDF") && wlaczony(ustawienia.SMRDF_decyzja));
+    c.raport = (jest("RDF") && przelacznikWlaczony(ustawienia.RDF_decyzja)) ||
+               (jest("SMRDF") && przelacznikWlaczony(ustawienia.SMRDF_decyzja));
     c.zestawienie = jest("RDF") || jest("SMRDF") || jest("MZKRFoFVS");
     c.fvsf = jest("FVSF");
     c.fvsfLubKorekta = jest("FVSF") || jest("KFVSF");
@@ -514,9 +513,9 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, const std::strin
             rodzajTransakcji = krajUE(kodKraju) ? WEWNATRZWSPOLNOTOWA : EKSPORT;
     }
 
-    const PlatnoscEpp platnosc = wlaczony(ustawienia.wyborFORMYPLATNOSCI) ? platnoscZPliku(d)
-                                 : gotowkowa(d.formaPlatnosci)               ? PlatnoscEpp{"Gotówka"}
-                                                                             : PlatnoscEpp{"Przelew"};
+    const PlatnoscEpp platnosc = przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI) ? platnoscZPliku(d)
+                                 : gotowkowa(d.formaPlatnosci) ? PlatnoscEpp{"Gotówka"}
+                                                               : PlatnoscEpp{"Przelew"};
     const bool maKorygowany = d.nrDokKorygowanego.size() > 1;
 
     WierszEpp w(buforWiersza);
@@ -752,9 +751,9 @@ void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
 
 void EksportInsertEPP::zapiszPlikiPomocnicze() const {
     const std::string& folder = dane.folderWyjsciowy;
-    if (wlaczony(ustawienia.eksportujMZRD) && wczytaneDokumenty)
+    if (przelacznikWlaczony(ustawienia.eksportujMZRD) && wczytaneDokumenty)
         zapiszPlikMZRD(folder, *wczytaneDokumenty, FormaMZRD::kwot21);
-    if (wlaczony(ustawienia.eksportujKNTR))
+    if (przelacznikWlaczony(ustawienia.eksportujKNTR))
         zapiszPlikPomocniczy(folder, NAZWA_PLIKU_KNTR, [&](StrumienWyjsciowy& kntr) {
             for (const std::string* wiersz : kontrahenciPosortowani) kntr << *wiersz << koniecWiersza;
         });

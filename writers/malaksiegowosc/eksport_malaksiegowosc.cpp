@@ -172,7 +172,8 @@ int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, const
                             : Literal("\r\nKOREKTA=nie\r\nDATA OTRZYMANIA="))
          << DataOdDnia(dataWplywuZakupu(d), '/');
     plik << kontrahent.dane << d.zaplaconaKwota;
-    plik << "\r\nFORMA ZAPŁATY=" << formaZaplatyDokumentu(d.formaPlatnosci, ustawienia.wyborFORMYPLATNOSCI == "1");
+    plik << "\r\nFORMA ZAPŁATY="
+         << formaZaplatyDokumentu(d.formaPlatnosci, przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI));
     plik << "\r\nTERMIN ZAPŁATY=" << DataOdDnia(d.terminZaplaty, '/');
     plik << "\r\n" << wierszeKodow;
     return 0;

@@ -274,7 +274,7 @@ public:
         const std::string& opis =
             platnosci.opis(std::tie(d.typDok, zPlatnoscia, d.formaPlatnosci), [&](const auto&) {
                 std::string opis = rodzaj ? ustawienia.*(rodzaj->opis) : std::string();
-                if (zPlatnoscia && ustawienia.wyborFORMYPLATNOSCI == "1")
+                if (zPlatnoscia && przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI))
                     opis.append(" - ").append(nazwaFormyPlatnosci(d.formaPlatnosci));
                 return opis;
             });
@@ -287,7 +287,7 @@ public:
     void platnosc() {
         const EksportSYMFONIAFK::Platnosc& p = platnoscDokumentu();
         const std::string& forma = p.wielkimi;
-        const bool zPliku = ustawienia.wyborFORMYPLATNOSCI == "1";
+        const bool zPliku = przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI);
         const bool kasa = p.gotowkowa;
         staly(kasa ? Literal("\trejestr_platnosci =KASA") : Literal("\trejestr_platnosci =BANK"));
         if (!zPliku)
@@ -445,7 +445,7 @@ std::string_view EksportSYMFONIAFK::kodZNIP(const c4_Exp_Ustawienia& ustawienia,
                                             const std::string* wierszBazy) {
     // Przełącznik sprawdzany przed polami dokumentu: wyłączony (domyślnie) nie sięga do dokumentu.
     const auto* u = dynamic_cast<const K*>(&ustawienia);
-    if (!u || u->wyborKODTONIP != "1") return {};
+    if (!u || !przelacznikWlaczony(u->wyborKODTONIP)) return {};
     // Raport dobowy ma już klucz detaliczny, więc i z pustym kluczem w pliku przechodzi na NIP.
     const bool bezKlucza = d.kluczKontrahenta.empty() && d.typDok != "RDF";
     if (bezKlucza) return {};
@@ -509,7 +509,7 @@ EksportSYMFONIAFK::KontrahentDokumentu EksportSYMFONIAFK::kontrahentDokumentu(co
     static const std::string pusty;
     const bool detaliczny =
         rowneKody(d.typDok, "RDF") || rowneKody(d.typDok, "SMRDF") || rowneKody(d.typDok, "MZKRFoFVS");
-    if (!detaliczny && rowneKody(ustawienia.wyborKODTONIP, "1")) {
+    if (!detaliczny && przelacznikWlaczony(ustawienia.wyborKODTONIP)) {
         const std::string_view kod = kodZNIP(ustawienia, d, dane.wierszBazy(d.kluczKontrahenta));
         if (!kod.empty()) {
             std::string bufor;

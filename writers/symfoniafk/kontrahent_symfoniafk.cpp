@@ -1,6 +1,7 @@
 #include "writers/symfoniafk/kontrahent_symfoniafk.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
@@ -16,6 +17,8 @@ namespace {
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_DOMU = 6, POLE_LOKALU = 7,
                    POLE_KODU = 8, POLE_MIASTA = 9, POLE_KRAJU = 10, POLE_NIP = 11;
 constexpr unsigned NAJMNIEJSZE_ID = 100000;
+// Wiersz bloku spoza pól wiersza kontrahenta (pole 0, id podmiotu, nie ma wiersza w bloku).
+constexpr unsigned BEZ_POLA = 0;
 
 }  // namespace
 
@@ -84,8 +87,8 @@ struct BlokKontrahenta {
           kraj(pole(POLE_KRAJU)),
           id(idKontrahenta(NIP, std::string(pole(POLE_NAZWY)))),
           // Kod kraju: dwuznakowy wprost, dłuższa nazwa przez tabelę krajów, pusty lub jednoznakowy to Polska.
-          kod(kraj.size() == 2 ? kraj : kraj.size() > 2 ? nazwaKrajuNaKod(kraj) : "PL"),
-          VIES(kraj.size() >= 2 && czyKrajUE(kraj) ? kod + zostawTylkoCyfry(NIP) : "0") {}
+          kodKraju(kraj.size() == 2 ? kraj : kraj.size() > 2 ? nazwaKrajuNaKod(kraj) : "PL"),
+          VIES(kraj.size() >= 2 && czyKrajUE(kraj) ? kodKraju + zostawTylkoCyfry(NIP) : "0") {}
 
     // Pola do NIP-u jednym przejściem wiersza.
     static Pola podziel(std::string_view kontrahent) {
@@ -97,31 +100,32 @@ struct BlokKontrahenta {
 
     // Wiersze bloku przed krajem; ich wartości (z kodem kraju, który powtarza "symbol =") są danymi kontrahenta
     // w ostrzeżeniu o wspólnych id. Klucz to stały tekst z wcięciem (tabulator idzie do pliku), wartość
-    // z wiersza kontrahenta.
+    // z wiersza kontrahenta; numer pola mówi, z którego pola wiersza wartość pochodzi.
     struct Wiersz {
         Literal klucz;
         std::string_view wartosc;
+        unsigned numerPola = BEZ_POLA;
     };
     std::array<Wiersz, 13> wiersze() const {
         return {{
             {"\tid =", id},
             {"\tinfo =", "N"},
-            {"\tkod =", pole(POLE_SYMBOLU)},
-            {"\tnazwa =", pole(POLE_NAZWY)},
-            {"\tmiejscowosc =", pole(POLE_MIASTA)},
-            {"\tulica =", pole(POLE_ULICY)},
-            {"\tdom =", pole(POLE_DOMU)},
-            {"\tlokal =", pole(POLE_LOKALU)},
-            {"\tkodPocztowy =", pole(POLE_KODU)},
-            {"\tnip =", NIP},
-            {"\tkrajKod =", kod},
+            {"\tkod =", pole(POLE_SYMBOLU), POLE_SYMBOLU},
+            {"\tnazwa =", pole(POLE_NAZWY), POLE_NAZWY},
+            {"\tmiejscowosc =", pole(POLE_MIASTA), POLE_MIASTA},
+            {"\tulica =", pole(POLE_ULICY), POLE_ULICY},
+            {"\tdom =", pole(POLE_DOMU), POLE_DOMU},
+            {"\tlokal =", pole(POLE_LOKALU), POLE_LOKALU},
+            {"\tkodPocztowy =", pole(POLE_KODU), POLE_KODU},
+            {"\tnip =", NIP, POLE_NIP},
+            {"\tkrajKod =", kodKraju},
             {"\tVIES =", VIES},
             {"\tosfiz =", "0"},
         }};
     }
 
     const Pola pola;
-    const std::string NIP, kraj, id, kod, VIES;
+    const std::string NIP, kraj, id, kodKraju, VIES;
 };
 
 }  // namespace
@@ -129,9 +133,9 @@ struct BlokKontrahenta {
 void zapiszKontrahentaSYMFONIAFK(StrumienWyjsciowy& plik, const std::string& kontrahent) {
     const BlokKontrahenta blok(kontrahent);
     plik << "Kontrahent{" << koniecWiersza;
-    for (const auto& [klucz, wartosc] : blok.wiersze()) zapiszWartosc(plik << klucz, wartosc) << koniecWiersza;
+    for (const auto& w : blok.wiersze()) zapiszWartosc(plik << w.klucz, w.wartosc) << koniecWiersza;
     plik << "\tkraj{" << koniecWiersza;
-    zapiszWartosc(plik << "\t\tsymbol =", blok.kod) << koniecWiersza;
+    zapiszWartosc(plik << "\t\tsymbol =", blok.kodKraju) << koniecWiersza;
     plik << "\t}" << koniecWiersza;
     plik << "}" << koniecWiersza;
 }
@@ -140,11 +144,17 @@ void dodajKontrahentaSYMFONIAFK(KluczeKontrahentow& klucze, std::string_view wie
     // Nazwy krótkiej i numeru blok nie ma: nie różnią kontrahentów. NIP, także jako kod z NIP-u, porównywany
     // cyframi, jak id: ten sam NIP zapisany z myślnikami i bez nich to ten sam kontrahent.
     const BlokKontrahenta blok(wiersz);
-    const std::string_view kod = blok.pole(POLE_SYMBOLU);
     const std::string cyfryNIP = zostawTylkoCyfry(blok.NIP);
+    const bool symbolToNIP = blok.pole(POLE_SYMBOLU) == blok.NIP;
+    // Numer poza wierszem daje jego ostatnie pole (widokiPol): w wierszu kończącym się na symbolu (albo przed
+    // nim) wszystkie dalsze pola to pole symbolu, także NIP. Liczenie separatorów staje za symbolem.
+    unsigned separatory = 0;
+    for (std::size_t i = 0; i < wiersz.size() && separatory <= POLE_SYMBOLU; ++i) separatory += wiersz[i] == ';';
+    const bool dalszePolaToSymbol = separatory <= POLE_SYMBOLU;
     std::string dane;
     for (const auto& w : blok.wiersze()) {
-        const bool zNIP = w.wartosc.data() == blok.NIP.data() || (w.wartosc.data() == kod.data() && kod == blok.NIP);
+        const bool zPolaSymbolu = w.numerPola == POLE_SYMBOLU || (w.numerPola > POLE_SYMBOLU && dalszePolaToSymbol);
+        const bool zNIP = w.numerPola == POLE_NIP || (zPolaSymbolu && symbolToNIP);
         dopiszWartoscWPliku(dane, zNIP ? std::string_view(cyfryNIP) : w.wartosc);
         dane += '\n';
     }

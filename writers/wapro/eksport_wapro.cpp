@@ -320,8 +320,9 @@ void EksportWAPRO::zapiszDokument(const Dokument& d, const std::string& kodyJpk,
         zakupSprzedaz = d.typDok == "FVZWAL" || d.typDok == "KFVZWAL" ? Literal("z") : Literal("s");
         if (walutaObca) symbolWaluty = d.waluta;
     }
-    const FormaPlatnosci& forma = formaDokumentu(
-        d.formaPlatnosci, [&](const std::string&) { return formaPlatnosci(d, ustawienia.wyborFORMYPLATNOSCI == "1"); });
+    const FormaPlatnosci& forma = formaDokumentu(d.formaPlatnosci, [&](const std::string&) {
+        return formaPlatnosci(d, przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI));
+    });
     const bool mpp = zawieraKodJpk(kodyJpk, "MPP");
     const GotowyTekst& dataSprzedazy = numerDniaSprzedazy(d.dataSprzedazy, numerDniaXml);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "writers/symfoniafk/kontrahent_symfoniafk.h"
+#include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 
 namespace {
@@ -80,6 +81,30 @@ TEST(KontrahentSymfoniaFK, ElementKrotszyPowtarzaOstatniePole) {
     const std::string tresc = blok(";;KOD;Nazwa");
     EXPECT_NE(tresc.find("\tnazwa =Nazwa\r\n\tmiejscowosc =Nazwa\r\n"), std::string::npos);
     EXPECT_NE(tresc.find("\tnip =Nazwa\r\n"), std::string::npos);
+}
+
+// Dwa wiersze pod tym samym id: ostrzeżenie tylko wtedy, gdy dane bloku się różnią. NIP, także w symbolu równym
+// NIP-owi, liczy się cyframi.
+TEST(KontrahentSymfoniaFK, DaneDoOstrzezeniaOWspolnymId) {
+    struct Przypadek {
+        const char *pierwszy, *drugi;
+        bool ostrzezenie;
+    };
+    const Przypadek przypadki[] = {
+        {";;S;K;Firma;U;1;;00-001;M;PL;526-025-02-74", ";;S;K;Firma;U;1;;00-001;M;PL;5260250274", false},
+        {";;526-025-02-74;K;Firma;U;1;;00-001;M;PL;526-025-02-74", ";;5260250274;K;Firma;U;1;;00-001;M;PL;5260250274",
+         false},
+        {";;S1;K;Firma;U;1;;00-001;M;PL;5260250274", ";;S2;K;Firma;U;1;;00-001;M;PL;5260250274", true},
+        {";;S;K;Firma A;U;1;;00-001;M;PL;5260250274", ";;S;K;Firma B;U;1;;00-001;M;PL;5260250274", true},
+        // Wiersz kończący się na symbolu: nazwa, adres i NIP to pole symbolu, więc wszystkie idą cyframi.
+        {";;12-3", ";;1-23", false},
+    };
+    for (const Przypadek& p : przypadki) {
+        KluczeKontrahentow klucze("id");
+        dodajKontrahentaSYMFONIAFK(klucze, p.pierwszy, "A");
+        dodajKontrahentaSYMFONIAFK(klucze, p.drugi, "B");
+        EXPECT_EQ(!klucze.ostrzezenie().empty(), p.ostrzezenie) << p.pierwszy << " | " << p.drugi;
+    }
 }
 
 }  // namespace
