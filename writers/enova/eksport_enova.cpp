@@ -40,8 +40,6 @@ bool jestWsrod(std::string_view rodzaj, std::initializer_list<std::string_view> 
     return std::find(rodzaje.begin(), rodzaje.end(), rodzaj) != rodzaje.end();
 }
 
-bool wlaczony(const std::string& przelacznik) { return przelacznik == "1"; }
-
 constexpr Literal KRAJ_POLSKA = "00000000-0001-0010-0183-000000000000";
 constexpr Literal DEFINICJA_OBOWIAZKU = "00000000-0012-0002-0021-000000000000";
 
@@ -331,7 +329,7 @@ void EksportENOVA::wypelnijKodyKrajowENOVA() {
 
 int EksportENOVA::zapiszKontrahentaENOVA(StrumienWyjsciowy& plik, const c4_Exp_Ust_ENOVA& ustawienia,
                                          std::string_view wpis, KluczeKontrahentow* klucze) {
-    const bool przycinaj = wlaczony(ustawienia.wyborAUTOOBETNIJDANETEKSTOWE);
+    const bool przycinaj = przelacznikWlaczony(ustawienia.wyborAUTOOBETNIJDANETEKSTOWE);
     std::string utf8[11];  // pola 2..12 wpisu w UTF-8 (indeks: pole - 2)
     for (unsigned pole = 2; pole <= 12; ++pole) utf8[pole - 2] = cp1250NaUtf8(widokPola(wpis, pole, ';'));
     const auto pole = [&](unsigned n) -> const std::string& { return utf8[n - 2]; };
@@ -489,7 +487,7 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
 
     // Dokument z brutto zerowym (korekta przenosząca podstawę między stawkami) nie ma czego rozliczać: bez
     // płatności, jak w Optimie (kierunek i kwota zerowej płatności nic by nie znaczyły).
-    if (wlaczony(ustawienia.generujPlatnosci) && d.sumaBrutto != 0.0) {
+    if (przelacznikWlaczony(ustawienia.generujPlatnosci) && d.sumaBrutto != 0.0) {
         const unsigned P = ++numerPlatnosci;
         plik << "<Platnosci xmlns=\"http://" << HOST_PRZESTRZENI_ENOVA << "/schema/business\"><Platnosc id=\"Platnosc_"
              << P << "\" class=\"Soneta.Kasa.Zobowiazanie,Soneta.Kasa\" business=\"false\">";
@@ -499,7 +497,7 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
         plik << "<Bufor>True</Bufor><Rozliczana>True</Rozliczana>";
         plik << "<Kierunek>" << (d.sumaBrutto > 0.0 ? strona.kierunekDodatni : strona.kierunekUjemny) << "</Kierunek>";
         plik << "<SposobZaplaty>"
-             << identyfikatorSposobuZaplaty(d.formaPlatnosci, wlaczony(ustawienia.wyborFORMYPLATNOSCI))
+             << identyfikatorSposobuZaplaty(d.formaPlatnosci, przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI))
              << "</SposobZaplaty>";
         plik << "<TypPrzelewu>Standardowy</TypPrzelewu>";
         const bool terminPozniejszy = d.terminZaplaty.size() == 8 && czyTekstWiekszy(d.terminZaplaty, d.dataWystawienia);

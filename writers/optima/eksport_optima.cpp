@@ -420,7 +420,7 @@ EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawie
     }
     bazaZrodlowaUtf8 = cp1250NaUtf8(ustawienia.bazaZrodlowa);
     bazaDocelowaUtf8 = cp1250NaUtf8(ustawienia.bazaDocelowa);
-    formyPlatnosciZPliku = ustawienia.wyborFORMYPLATNOSCI == "1";
+    formyPlatnosciZPliku = przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI);
 
     dane.przygotujDaneEksportu();
 

@@ -1145,7 +1145,8 @@ void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const Dokument& d,
     ustawKwote(w[Pole::sumaNetto], d.sumaNetto);
     ustawKwote(w[Pole::sumaVAT], d.sumaVAT);
     ustawKwote(w[Pole::sumaBrutto], d.sumaBrutto);
-    const SposobPlatnosciRAKS platnosc = wybierzSposobPlatnosciRAKS(d.formaPlatnosci, ustawienia.wyborFORMYPLATNOSCI == "1");
+    const SposobPlatnosciRAKS platnosc =
+        wybierzSposobPlatnosciRAKS(d.formaPlatnosci, przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI));
     w[Pole::idPlatnosci] = std::to_string(platnosc.id);
     w[Pole::nazwaPlatnosci] = platnosc.nazwa;
     // Pola z listy kodów JPK liczone tylko przy liście innej niż poprzedniego dokumentu (listy się powtarzają).

@@ -142,7 +142,7 @@ const WariantEksportu EksportRAMZES::wariant =
     });
 
 EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia)
-    : dane(ustawienia, wariant), formaZPliku(ustawienia.wyborFORMYPLATNOSCI == "1") {
+    : dane(ustawienia, wariant), formaZPliku(przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI)) {
     dane.przygotujDaneEksportu();
     const auto& dokumenty = dane.wybraneDokumenty[0];
     StrumienWyjsciowy& plik = dane.plik;
