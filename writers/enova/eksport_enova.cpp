@@ -451,8 +451,10 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
     const std::string dataWystawienia = dataZMyslnikami(d.dataWystawienia);
     ustawTekstXml(wystawienieXml, dataWystawienia);
     ustawTekstXml(sprzedazXml, dataZMyslnikami(d.dataSprzedazy));
+    // Data wpływu równa dacie wystawienia (także wystawienia wybrana w jej miejsce) ma już swój tekst.
     const std::string& wplyw = dataWplywuZakupu(d);
-    if (&wplyw != &d.dataWystawienia) ustawTekstXml(wplywXml, dataZMyslnikami(wplyw));
+    const bool innyWplyw = wplyw != d.dataWystawienia;
+    if (innyWplyw) ustawTekstXml(wplywXml, dataZMyslnikami(wplyw));
     const auto element = [&](Literal znacznik, const GotowyTekst& gotowy) {
         plik.otworzZnacznik(znacznik) << gotowy;
         plik.zamknijZnacznik(znacznik);
@@ -481,7 +483,7 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
     element("NumerDokumentu", numerXml);
     element("DataDokumentu", wystawienieXml);
     element("DataOperacji", sprzedazXml);
-    element("DataWplywu", &wplyw != &d.dataWystawienia ? wplywXml : wystawienieXml);
+    element("DataWplywu", innyWplyw ? wplywXml : wystawienieXml);
     element("DataEwidencji", sprzedazXml);
     wartosc();
 
