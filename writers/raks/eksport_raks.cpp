@@ -736,11 +736,7 @@ void ustawKwote(std::string& cel, double liczba) {
 }
 
 // ustawUtf8(cel, dataZMyslnikami(data)) bez tekstu pośredniego.
-void ustawDateUtf8(std::string& cel, const std::string& data) {
-    if (data.size() < 8) return ustawUtf8(cel, data);
-    const char myslniki[10] = {data[0], data[1], data[2], data[3], '-', data[4], data[5], '-', data[6], data[7]};
-    ustawUtf8(cel, std::string_view(myslniki, sizeof myslniki));
-}
+void ustawDateUtf8(std::string& cel, const std::string& data) { ustawUtf8(cel, DataOdRoku(data, '-')); }
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -105,20 +104,9 @@ constexpr unsigned POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE
 // Treść daty (jak dataZMyslnikami) bez tekstu pośredniego: zwykła (same cyfry i myślniki) wprost, każda inna
 // przez zamiany XML.
 void zapiszDate(StrumienWyjsciowy& plik, const std::string& data) {
-    if (data.size() < 8) {
-        plik << xml(data);  // zwykła wychodzi z zamian bez zmian
-        return;
-    }
-    const bool zwykla = szukanie::osiemCyfrLubMyslnikow(data.data());
-    char znaki[10];
-    std::memcpy(znaki, data.data(), 4);
-    znaki[4] = '-';
-    std::memcpy(znaki + 5, data.data() + 4, 2);
-    znaki[7] = '-';
-    std::memcpy(znaki + 8, data.data() + 6, 2);
-    const std::string_view tekst(znaki, sizeof znaki);
-    if (zwykla)
-        plik << tekst;
+    const DataOdRoku tekst(data, '-');  // krótsza niż 8 znaków: sama data, przez zamiany
+    if (data.size() >= 8 && szukanie::osiemCyfrLubMyslnikow(data.data()))
+        plik << std::string_view(tekst);
     else
         plik << xml(tekst);
 }
