@@ -154,6 +154,8 @@ std::string formatujLiczbe(double liczba) {
 std::string liczbaNaTekst(double liczba) { return formatujLiczbe(liczba); }
 
 std::string_view kwotaZPrzecinkiem(char (&bufor)[NAJDLUZSZY_ZAPIS_KWOTY], double liczba) {
+    // Zero (częste w kolumnach stawek) stałym zapisem, ze znakiem jak przy zapisie cyframi.
+    if (liczba == 0.0) return std::signbit(liczba) ? "-0,000000" : "0,000000";
     char* const koniec = zapiszStaloprzecinkowo(bufor, liczba, 6);
     if (koniec == bufor) return "0,000000";
     // Kropka (jedyna w zapisie) stoi zwykle tuż przed sześcioma miejscami; inaczej szukana od końca.

@@ -236,16 +236,16 @@ std::string okresDeklaracji(const std::string& dataDeklaracji) {
     return d;
 }
 
-// Kurs dokumentu walutowego z czterema miejscami, inaczej "1".
+// Kurs dokumentu walutowego z czterema miejscami, inaczej "1". Zapis we własnym buforze: miejsca dziesiętne
+// strumienia (kwot pliku) zostają, jakie były.
 struct Kurs {
     const Dokument& d;
 };
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Kurs& k) {
     if (!dokumentWalutowy(k.d)) return plik << '1';
-    plik.ustawMiejscaDziesietne(4);
-    plik << k.d.kursWaluty;
-    plik.ustawMiejscaDziesietne(2);
-    return plik;
+    char bufor[NAJDLUZSZY_ZAPIS_KWOTY];
+    const char* const koniec = zapiszStaloprzecinkowo(bufor, k.d.kursWaluty, 4);
+    return plik << std::string_view(bufor, static_cast<std::size_t>(koniec - bufor));
 }
 
 // Kwota VAT pozycji; zero: "0" (pozycja zwolniona albo niepodlegająca).
