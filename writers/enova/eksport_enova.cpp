@@ -455,10 +455,6 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
     const std::string& wplyw = dataWplywuZakupu(d);
     const bool innyWplyw = wplyw != d.dataWystawienia;
     if (innyWplyw) ustawTekstXml(wplywXml, dataZMyslnikami(wplyw));
-    const auto element = [&](Literal znacznik, const GotowyTekst& gotowy) {
-        plik.otworzZnacznik(znacznik) << gotowy;
-        plik.zamknijZnacznik(znacznik);
-    };
     const auto podmiot = [&] { plik << "<Podmiot>Kontrahent_" << kontrahentXml << "</Podmiot>"; };
     // Kwoty w walucie dokumentu tylko przy jego danych walutowych; dokument bez nich (np. faktura w PLN
     // dla kontrahenta z zagranicy na liście walutowej) ma wartość i płatność w PLN.
@@ -480,11 +476,12 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
     zapiszTekst(plik, opisRodzaju(d.typDok, walutowy ? std::span<const OpisRodzaju>(opisyWalutowe)
                                                     : std::span<const OpisRodzaju>(opisyKrajowe)));
     plik << "</Opis>";
-    element("NumerDokumentu", numerXml);
-    element("DataDokumentu", wystawienieXml);
-    element("DataOperacji", sprzedazXml);
-    element("DataWplywu", innyWplyw ? wplywXml : wystawienieXml);
-    element("DataEwidencji", sprzedazXml);
+    // Elementy dokumentu bez końców wierszy: dokument to jeden wiersz pliku.
+    zapiszElementStaly(plik, "NumerDokumentu", numerXml, {}, false);
+    zapiszElementStaly(plik, "DataDokumentu", wystawienieXml, {}, false);
+    zapiszElementStaly(plik, "DataOperacji", sprzedazXml, {}, false);
+    zapiszElementStaly(plik, "DataWplywu", innyWplyw ? wplywXml : wystawienieXml, {}, false);
+    zapiszElementStaly(plik, "DataEwidencji", sprzedazXml, {}, false);
     wartosc();
 
     // Dokument z brutto zerowym (korekta przenosząca podstawę między stawkami) nie ma czego rozliczać: bez
@@ -505,8 +502,8 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
         const bool terminPozniejszy = d.terminZaplaty.size() == 8 && czyTekstWiekszy(d.terminZaplaty, d.dataWystawienia);
         const GotowyTekst& termin = terminPozniejszy ? terminXml : wystawienieXml;
         if (terminPozniejszy) ustawTekstXml(terminXml, dataZMyslnikami(d.terminZaplaty));
-        element("Termin", termin);
-        element("TerminLiczonyOd", wystawienieXml);
+        zapiszElementStaly(plik, "Termin", termin, {}, false);
+        zapiszElementStaly(plik, "TerminLiczonyOd", wystawienieXml, {}, false);
         if (wWalucie) {
             plik << "<Kwota>" << bezZnaku(d.sumaBrutto_WWalucie) << " " << walutaXml;
             plik << "</Kwota><Priorytet>0</Priorytet>";
@@ -517,15 +514,15 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
             plik << "<Kwota>" << kwota << "</Kwota><Priorytet>0</Priorytet><KwotaKsiegi>" << kwota << "</KwotaKsiegi>";
         }
         plik << "<KsiegujZbiorczo>False</KsiegujZbiorczo><ZwrotInfo>Dokument</ZwrotInfo>";
-        element("Opis", numerXml);
-        element("NumerDokumentu", numerXml);
-        element("DataDokumentu", wystawienieXml);
+        zapiszElementStaly(plik, "Opis", numerXml, {}, false);
+        zapiszElementStaly(plik, "NumerDokumentu", numerXml, {}, false);
+        zapiszElementStaly(plik, "DataDokumentu", wystawienieXml, {}, false);
         plik << "<Automatyczne>False</Automatyczne><DataRozliczenia>(max)</DataRozliczenia>";
         if (wWalucie)
             plik << "<KwotaRozliczona>0.00 " << walutaXml << "</KwotaRozliczona>";
         else
             plik << "<KwotaRozliczona>0.00 PLN</KwotaRozliczona>";
-        element("TerminPlanowany", termin);
+        zapiszElementStaly(plik, "TerminPlanowany", termin, {}, false);
         plik << "</Platnosc></Platnosci>";
     }
 
@@ -537,10 +534,10 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
     plik << "<NagEwidencjiVATAkcyzy><NagEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat." << strona.klasaNaglowka
          << ",Soneta.Ksiega\" id=\"NagEwidencjiVATAkcyzy_" << D;
     plik << "\" business=\"false\"><Ewidencja>DokEwidencji_" << D << "</Ewidencja><Typ>" << typ << "</Typ>";
-    element("NumerDokumentu", numerXml);
+    zapiszElementStaly(plik, "NumerDokumentu", numerXml, {}, false);
     plik << "<Definicja>" << definicja << "</Definicja>";
     podmiot();
-    element("DataZaewidencjonowania", sprzedazXml);
+    zapiszElementStaly(plik, "DataZaewidencjonowania", sprzedazXml, {}, false);
     plik << "<Kraj>" << KRAJ_POLSKA << "</Kraj>";
     plik << "<DefinicjaPowstaniaObowiazku>" << DEFINICJA_OBOWIAZKU << "</DefinicjaPowstaniaObowiazku>";
     plik << POWSTANIE_OBOWIAZKU;
@@ -566,10 +563,10 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
         plik << "<ElemEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat." << strona.klasaElementu
              << ",Soneta.Ksiega\" id=\"ElemEwidencjiVATAkcyzy_" << E;
         plik << "\"><Naglowek>NagEwidencjiVATAkcyzy_" << D << "</Naglowek><Lp>" << L << "</Lp><Typ>" << typ << "</Typ>";
-        element("NumerDokumentu", numerXml);
+        zapiszElementStaly(plik, "NumerDokumentu", numerXml, {}, false);
         plik << "<Definicja>" << definicja << "</Definicja>";
         podmiot();
-        element("DataZaewidencjonowania", sprzedazXml);
+        zapiszElementStaly(plik, "DataZaewidencjonowania", sprzedazXml, {}, false);
         plik << "<DefinicjaStawki>" << s.definicja << "</DefinicjaStawki>";
         const Literal procent = walutowy ? s.procentWalutowy : s.procent;
         plik << "<Stawka><Status>" << s.status << "</Status><Procent>";

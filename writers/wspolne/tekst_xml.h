@@ -61,12 +61,16 @@ void zapiszElementXml(StrumienWyjsciowy& plik, Literal znacznik, const Wartosc& 
 
 // Wiersz pliku ze stałą programu jako wartością (bez znaków XML, sterujących i bajtów bez znaku) albo z tekstem
 // złożonym już po zamianach (GotowyTekst): bez zamian i sprawdzania. W nagłówku: stałe znaczniki kopiuje się
-// w miejscu wywołania.
-inline void zapiszElementStaly(StrumienWyjsciowy& plik, Literal znacznik, Literal wartosc) {
+// w miejscu wywołania. koniecWiersza false: element w środku wiersza (plik bez podziału na wiersze elementów).
+inline void zapiszElementStaly(StrumienWyjsciowy& plik, Literal znacznik, Literal wartosc, Literal wciecie = {},
+                               bool koniecWiersza = true) {
+    if (!wciecie.empty()) plik << wciecie;
     plik.otworzZnacznik(znacznik) << wartosc;
-    plik.zamknijZnacznik(znacznik, true);
+    plik.zamknijZnacznik(znacznik, koniecWiersza);
 }
-inline void zapiszElementStaly(StrumienWyjsciowy& plik, Literal znacznik, const GotowyTekst& wartosc) {
+inline void zapiszElementStaly(StrumienWyjsciowy& plik, Literal znacznik, const GotowyTekst& wartosc,
+                               Literal wciecie = {}, bool koniecWiersza = true) {
+    if (!wciecie.empty()) plik << wciecie;
     plik.otworzZnacznik(znacznik) << wartosc;
-    plik.zamknijZnacznik(znacznik, true);
+    plik.zamknijZnacznik(znacznik, koniecWiersza);
 }
