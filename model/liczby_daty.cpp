@@ -154,6 +154,8 @@ std::string formatujLiczbe(double liczba) {
 std::string liczbaNaTekst(double liczba) { return formatujLiczbe(liczba); }
 
 std::string_view kwotaZPrzecinkiem(char (&bufor)[NAJDLUZSZY_ZAPIS_KWOTY], double liczba) {
+    // Zero (częste w kolumnach stawek) stałym zapisem, ze znakiem jak przy zapisie cyframi.
+    if (liczba == 0.0) return std::signbit(liczba) ? "-0,000000" : "0,000000";
     char* const koniec = zapiszStaloprzecinkowo(bufor, liczba, 6);
     if (koniec == bufor) return "0,000000";
     // Kropka (jedyna w zapisie) stoi zwykle tuż przed sześcioma miejscami; inaczej szukana od końca.
@@ -575,13 +577,7 @@ int znakDokumentu(double netto, double vat, double brutto) {
     return 0;
 }
 
-std::string dataZMyslnikami(const std::string& data) {
-    if (data.size() < 8) return data;
-    // Dziesięć znaków mieści się w samym obiekcie tekstu: bez przydziału pamięci i tekstów pośrednich; znaki
-    // przepisane wprost (długość sprawdzona wyżej), bez sprawdzeń zakresu copy().
-    const char znaki[10] = {data[0], data[1], data[2], data[3], '-', data[4], data[5], '-', data[6], data[7]};
-    return std::string(znaki, sizeof znaki);
-}
+std::string dataZMyslnikami(const std::string& data) { return std::string(DataOdRoku(data, '-')); }
 
 std::string dataZKropkami(const std::string& data) { return std::string(DataOdDnia(data, '.')); }
 

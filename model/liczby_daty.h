@@ -65,7 +65,33 @@ double zaokraglij(int miejsca, double wartosc);
 double zaokraglij(double wartosc, int miejsca);
 
 // RRRRMMDD na formy eksportów; tekst krótszy niż 8 bajtów wraca bez zmian.
-std::string dataZMyslnikami(const std::string& data);  // RRRR-MM-DD
+std::string dataZMyslnikami(const std::string& data);  // RRRR-MM-DD (DataOdRoku z '-')
+// Data RRRRMMDD... jako RRRR<s>MM<s>DD bez przydziału pamięci, na zasadach DataOdDnia: data krótsza niż 8 znaków
+// zostaje bez zmian, widok jest ważny, póki żyją obiekt i data.
+class DataOdRoku {
+public:
+    DataOdRoku(const std::string& data, char separator) {
+        if (data.size() < 8) {
+            widok = data;
+            return;
+        }
+        data.copy(znaki, 4);
+        znaki[4] = separator;
+        znaki[5] = data[4];
+        znaki[6] = data[5];
+        znaki[7] = separator;
+        znaki[8] = data[6];
+        znaki[9] = data[7];
+        widok = std::string_view(znaki, sizeof znaki);
+    }
+    DataOdRoku(const DataOdRoku&) = delete;
+    DataOdRoku& operator=(const DataOdRoku&) = delete;
+    operator std::string_view() const { return widok; }
+
+private:
+    char znaki[10];
+    std::string_view widok;
+};
 // Data RRRRMMDD... jako DD<s>MM<s>RRRR bez przydziału pamięci, do zapisu wprost w przebiegach po dokumentach;
 // data krótsza niż 8 znaków zostaje bez zmian. Tylko w jednym wyrażeniu (plik << DataOdDnia(...)): widok jest
 // ważny, póki żyją obiekt i data.

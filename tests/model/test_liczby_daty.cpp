@@ -350,6 +350,31 @@ TEST(LiczbyDaty, FormyDat) {
     }
 }
 
+// Formy bez przydziału pamięci, na których stoją formy tekstowe i zapisy eksportów wprost do pliku: znaki spoza
+// ośmiu pierwszych pominięte, krótsza data bez zmian (ten sam tekst, nie kopia).
+TEST(LiczbyDaty, FormyDatBezPrzydzialu) {
+    struct Przypadek {
+        std::string data;
+        char separator;
+        std::string_view odRoku, odDnia;
+    };
+    const Przypadek przypadki[] = {
+        {"20240131", '-', "2024-01-31", "31-01-2024"}, {"20240131xyz", '.', "2024.01.31", "31.01.2024"},
+        {"abcdefgh", '/', "abcd/ef/gh", "gh/ef/abcd"},  {"2024013", '-', "2024013", "2024013"},
+        {"", '-', "", ""},
+    };
+    for (const Przypadek& p : przypadki) {
+        const DataOdRoku odRoku(p.data, p.separator);
+        const DataOdDnia odDnia(p.data, p.separator);
+        EXPECT_EQ(std::string_view(odRoku), p.odRoku) << p.data;
+        EXPECT_EQ(std::string_view(odDnia), p.odDnia) << p.data;
+        if (p.data.size() < 8) {
+            EXPECT_EQ(std::string_view(odRoku).data(), p.data.data()) << p.data;
+            EXPECT_EQ(std::string_view(odDnia).data(), p.data.data()) << p.data;
+        }
+    }
+}
+
 TEST(LiczbyDaty, NormalizacjaDaty) {
     struct Przypadek {
         std::string tekst, wynik;

@@ -40,8 +40,6 @@ bool jestWsrod(std::string_view rodzaj, std::initializer_list<std::string_view> 
     return std::find(rodzaje.begin(), rodzaje.end(), rodzaj) != rodzaje.end();
 }
 
-bool wlaczony(const std::string& przelacznik) { return przelacznik == "1"; }
-
 constexpr Literal KRAJ_POLSKA = "00000000-0001-0010-0183-000000000000";
 constexpr Literal DEFINICJA_OBOWIAZKU = "00000000-0012-0002-0021-000000000000";
 
@@ -331,7 +329,7 @@ void EksportENOVA::wypelnijKodyKrajowENOVA() {
 
 int EksportENOVA::zapiszKontrahentaENOVA(StrumienWyjsciowy& plik, const c4_Exp_Ust_ENOVA& ustawienia,
                                          std::string_view wpis, KluczeKontrahentow* klucze) {
-    const bool przycinaj = wlaczony(ustawienia.wyborAUTOOBETNIJDANETEKSTOWE);
+    const bool przycinaj = przelacznikWlaczony(ustawienia.wyborAUTOOBETNIJDANETEKSTOWE);
     std::string utf8[11];  // pola 2..12 wpisu w UTF-8 (indeks: pole - 2)
     for (unsigned pole = 2; pole <= 12; ++pole) utf8[pole - 2] = cp1250NaUtf8(widokPola(wpis, pole, ';'));
     const auto pole = [&](unsigned n) -> const std::string& { return utf8[n - 2]; };
@@ -453,12 +451,10 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
     const std::string dataWystawienia = dataZMyslnikami(d.dataWystawienia);
     ustawTekstXml(wystawienieXml, dataWystawienia);
     ustawTekstXml(sprzedazXml, dataZMyslnikami(d.dataSprzedazy));
+    // Data wpływu równa dacie wystawienia (także wystawienia wybrana w jej miejsce) ma już swój tekst.
     const std::string& wplyw = dataWplywuZakupu(d);
-    if (&wplyw != &d.dataWystawienia) ustawTekstXml(wplywXml, dataZMyslnikami(wplyw));
-    const auto element = [&](Literal znacznik, const GotowyTekst& gotowy) {
-        plik.otworzZnacznik(znacznik) << gotowy;
-        plik.zamknijZnacznik(znacznik);
-    };
+    const bool innyWplyw = wplyw != d.dataWystawienia;
+    if (innyWplyw) ustawTekstXml(wplywXml, dataZMyslnikami(wplyw));
     const auto podmiot = [&] { plik << "<Podmiot>Kontrahent_" << kontrahentXml << "</Podmiot>"; };
     // Kwoty w walucie dokumentu tylko przy jego danych walutowych; dokument bez nich (np. faktura w PLN
     // dla kontrahenta z zagranicy na liście walutowej) ma wartość i płatność w PLN.
@@ -480,16 +476,17 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
     zapiszTekst(plik, opisRodzaju(d.typDok, walutowy ? std::span<const OpisRodzaju>(opisyWalutowe)
                                                     : std::span<const OpisRodzaju>(opisyKrajowe)));
     plik << "</Opis>";
-    element("NumerDokumentu", numerXml);
-    element("DataDokumentu", wystawienieXml);
-    element("DataOperacji", sprzedazXml);
-    element("DataWplywu", &wplyw != &d.dataWystawienia ? wplywXml : wystawienieXml);
-    element("DataEwidencji", sprzedazXml);
+    // Elementy dokumentu bez końców wierszy: dokument to jeden wiersz pliku.
+    zapiszElementStaly(plik, "NumerDokumentu", numerXml, {}, false);
+    zapiszElementStaly(plik, "DataDokumentu", wystawienieXml, {}, false);
+    zapiszElementStaly(plik, "DataOperacji", sprzedazXml, {}, false);
+    zapiszElementStaly(plik, "DataWplywu", innyWplyw ? wplywXml : wystawienieXml, {}, false);
+    zapiszElementStaly(plik, "DataEwidencji", sprzedazXml, {}, false);
     wartosc();
 
     // Dokument z brutto zerowym (korekta przenosząca podstawę między stawkami) nie ma czego rozliczać: bez
     // płatności, jak w Optimie (kierunek i kwota zerowej płatności nic by nie znaczyły).
-    if (wlaczony(ustawienia.generujPlatnosci) && d.sumaBrutto != 0.0) {
+    if (przelacznikWlaczony(ustawienia.generujPlatnosci) && d.sumaBrutto != 0.0) {
         const unsigned P = ++numerPlatnosci;
         plik << "<Platnosci xmlns=\"http://" << HOST_PRZESTRZENI_ENOVA << "/schema/business\"><Platnosc id=\"Platnosc_"
              << P << "\" class=\"Soneta.Kasa.Zobowiazanie,Soneta.Kasa\" business=\"false\">";
@@ -499,14 +496,14 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
         plik << "<Bufor>True</Bufor><Rozliczana>True</Rozliczana>";
         plik << "<Kierunek>" << (d.sumaBrutto > 0.0 ? strona.kierunekDodatni : strona.kierunekUjemny) << "</Kierunek>";
         plik << "<SposobZaplaty>"
-             << identyfikatorSposobuZaplaty(d.formaPlatnosci, wlaczony(ustawienia.wyborFORMYPLATNOSCI))
+             << identyfikatorSposobuZaplaty(d.formaPlatnosci, przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI))
              << "</SposobZaplaty>";
         plik << "<TypPrzelewu>Standardowy</TypPrzelewu>";
         const bool terminPozniejszy = d.terminZaplaty.size() == 8 && czyTekstWiekszy(d.terminZaplaty, d.dataWystawienia);
         const GotowyTekst& termin = terminPozniejszy ? terminXml : wystawienieXml;
         if (terminPozniejszy) ustawTekstXml(terminXml, dataZMyslnikami(d.terminZaplaty));
-        element("Termin", termin);
-        element("TerminLiczonyOd", wystawienieXml);
+        zapiszElementStaly(plik, "Termin", termin, {}, false);
+        zapiszElementStaly(plik, "TerminLiczonyOd", wystawienieXml, {}, false);
         if (wWalucie) {
             plik << "<Kwota>" << bezZnaku(d.sumaBrutto_WWalucie) << " " << walutaXml;
             plik << "</Kwota><Priorytet>0</Priorytet>";
@@ -517,15 +514,15 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
             plik << "<Kwota>" << kwota << "</Kwota><Priorytet>0</Priorytet><KwotaKsiegi>" << kwota << "</KwotaKsiegi>";
         }
         plik << "<KsiegujZbiorczo>False</KsiegujZbiorczo><ZwrotInfo>Dokument</ZwrotInfo>";
-        element("Opis", numerXml);
-        element("NumerDokumentu", numerXml);
-        element("DataDokumentu", wystawienieXml);
+        zapiszElementStaly(plik, "Opis", numerXml, {}, false);
+        zapiszElementStaly(plik, "NumerDokumentu", numerXml, {}, false);
+        zapiszElementStaly(plik, "DataDokumentu", wystawienieXml, {}, false);
         plik << "<Automatyczne>False</Automatyczne><DataRozliczenia>(max)</DataRozliczenia>";
         if (wWalucie)
             plik << "<KwotaRozliczona>0.00 " << walutaXml << "</KwotaRozliczona>";
         else
             plik << "<KwotaRozliczona>0.00 PLN</KwotaRozliczona>";
-        element("TerminPlanowany", termin);
+        zapiszElementStaly(plik, "TerminPlanowany", termin, {}, false);
         plik << "</Platnosc></Platnosci>";
     }
 
@@ -537,10 +534,10 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
     plik << "<NagEwidencjiVATAkcyzy><NagEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat." << strona.klasaNaglowka
          << ",Soneta.Ksiega\" id=\"NagEwidencjiVATAkcyzy_" << D;
     plik << "\" business=\"false\"><Ewidencja>DokEwidencji_" << D << "</Ewidencja><Typ>" << typ << "</Typ>";
-    element("NumerDokumentu", numerXml);
+    zapiszElementStaly(plik, "NumerDokumentu", numerXml, {}, false);
     plik << "<Definicja>" << definicja << "</Definicja>";
     podmiot();
-    element("DataZaewidencjonowania", sprzedazXml);
+    zapiszElementStaly(plik, "DataZaewidencjonowania", sprzedazXml, {}, false);
     plik << "<Kraj>" << KRAJ_POLSKA << "</Kraj>";
     plik << "<DefinicjaPowstaniaObowiazku>" << DEFINICJA_OBOWIAZKU << "</DefinicjaPowstaniaObowiazku>";
     plik << POWSTANIE_OBOWIAZKU;
@@ -566,10 +563,10 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
         plik << "<ElemEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat." << strona.klasaElementu
              << ",Soneta.Ksiega\" id=\"ElemEwidencjiVATAkcyzy_" << E;
         plik << "\"><Naglowek>NagEwidencjiVATAkcyzy_" << D << "</Naglowek><Lp>" << L << "</Lp><Typ>" << typ << "</Typ>";
-        element("NumerDokumentu", numerXml);
+        zapiszElementStaly(plik, "NumerDokumentu", numerXml, {}, false);
         plik << "<Definicja>" << definicja << "</Definicja>";
         podmiot();
-        element("DataZaewidencjonowania", sprzedazXml);
+        zapiszElementStaly(plik, "DataZaewidencjonowania", sprzedazXml, {}, false);
         plik << "<DefinicjaStawki>" << s.definicja << "</DefinicjaStawki>";
         const Literal procent = walutowy ? s.procentWalutowy : s.procent;
         plik << "<Stawka><Status>" << s.status << "</Status><Procent>";

@@ -107,20 +107,19 @@ constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_BUDYNK
 constexpr std::size_t CYFRY_PESEL = 11;
 constexpr const char* PRZESTRZEN_NAZW = "http://www.comarch.pl/cdn/optima/offline";
 
-// Tekst do pliku: z Windows-1250 (przechodzi na UTF-8 bez strat) albo już w UTF-8.
+// Tekst do pliku: z Windows-1250 (przechodzi na UTF-8 bez strat w buforze zapisu, jednym na plik) albo już
+// w UTF-8 (bez bufora).
 struct Tekst {
     std::string_view tekst;
-    bool utf8 = false;
+    std::string* buforUtf8 = nullptr;
 };
 
-// Jeden wątek: bufor przejścia na UTF-8 wspólny dla wszystkich zapisów.
 std::string_view naUtf8(const Tekst& t) {
     // Tekst bez bajtów górnej połowy jest ten sam w obu stronach kodowych (daty, numery, kody): bez kopii.
-    if (t.utf8 || szukanie::tylkoAscii(t.tekst.data(), t.tekst.size())) return t.tekst;
-    static std::string bufor;
-    bufor.clear();
-    dopiszCp1250NaUtf8(t.tekst, bufor);
-    return bufor;
+    if (!t.buforUtf8 || szukanie::tylkoAscii(t.tekst.data(), t.tekst.size())) return t.tekst;
+    t.buforUtf8->clear();
+    dopiszCp1250NaUtf8(t.tekst, *t.buforUtf8);
+    return *t.buforUtf8;
 }
 
 // Tekst złożony już regułami XML (bez CR i LF, sterujące, których XML nie dopuszcza, jako odstęp): strumień
@@ -146,22 +145,20 @@ StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Cdata& c) {
     // Większość pól (symbole, numery, kody) to zwykły ASCII: bez przejścia na UTF-8 i szukania zamian.
     if (zwyklyAscii(c.t.tekst)) return plik << "<![CDATA[" << ZlozonyXml::tekst(c.t.tekst) << "]]>";
     const std::string_view t = naUtf8(c.t);
-    // Jeden wątek: treść sekcji składana we wspólnym buforze.
-    static std::string tresc;
-    tresc.clear();
+    // Kawałki treści między zamianami idą do pliku wprost, bez składania jej w osobnym buforze.
+    plik << "<![CDATA[";
     std::size_t poczatek = 0;
     for (std::size_t p = sterujacyLubZamkniecie(t, 0); p < t.size(); p = sterujacyLubZamkniecie(t, p + 1)) {
         const auto b = static_cast<unsigned char>(t[p]);
         if (niedopuszczalnyWXml(b)) {
-            tresc.append(t.substr(poczatek, p - poczatek)).append(1, ' ');
+            plik << ZlozonyXml::tekst(t.substr(poczatek, p - poczatek)) << " ";
             poczatek = p + 1;
         } else if (b == '>' && p >= 2 && t[p - 1] == ']' && t[p - 2] == ']') {
-            tresc.append(t.substr(poczatek, p - poczatek)).append("]]><![CDATA[");
+            plik << ZlozonyXml::tekst(t.substr(poczatek, p - poczatek)) << "]]><![CDATA[";
             poczatek = p;
         }
     }
-    tresc.append(t.substr(poczatek));
-    return plik << "<![CDATA[" << ZlozonyXml::tekst(tresc) << "]]>";
+    return plik << ZlozonyXml::tekst(t.substr(poczatek)) << "]]>";
 }
 
 // Czy tekst ma tylko bajty 0x20..0x7F bez & < > ": bez zmian w obu stronach kodowych i bez zamian XML.
@@ -175,9 +172,9 @@ StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Tekst& t) {
 
 Literal takLubNie(bool tak) { return tak ? Literal("Tak") : Literal("Nie"); }
 
-Cdata cdata(std::string_view tekst1250) { return {{tekst1250, false}}; }
-Cdata cdataUtf8(std::string_view tekstUtf8) { return {{tekstUtf8, true}}; }
-Tekst tekst(std::string_view tekst1250) { return {tekst1250, false}; }
+Cdata cdata(std::string& buforUtf8, std::string_view tekst1250) { return {{tekst1250, &buforUtf8}}; }
+Cdata cdataUtf8(std::string_view tekstUtf8) { return {{tekstUtf8}}; }
+Tekst tekst(std::string& buforUtf8, std::string_view tekst1250) { return {tekst1250, &buforUtf8}; }
 
 // Pola wiersza kontrahenta do POLE_NIP podzielone raz, dla zapisów, które czytają ich kilka.
 class PolaWiersza {
@@ -192,10 +189,10 @@ private:
 std::string data(const std::string& d) { return dataZMyslnikami(d); }
 
 // Akronim tak, jak stoi w pliku (ten sam zapis CDATA co w elemencie), z powrotem w Windows-1250 do okna.
-std::string akronimWPliku(StrumienWyjsciowy& pamiec, std::string_view symbol) {
+std::string akronimWPliku(StrumienWyjsciowy& pamiec, std::string& buforUtf8, std::string_view symbol) {
     static constexpr std::string_view POCZATEK = "<![CDATA[", KONIEC = "]]>";
     if (zwyklyAscii(symbol)) return std::string(symbol);  // w CDATA bez zmian
-    pamiec << cdata(symbol);
+    pamiec << cdata(buforUtf8, symbol);
     const GotowyTekst zapis = pamiec.zabierzTresc();
     const std::string_view tresc =
         zapis.widok().substr(POCZATEK.size(), zapis.size() - POCZATEK.size() - KONIEC.size());
@@ -223,6 +220,11 @@ void podzielNIP(std::string_view nip, std::string& przedrostek, std::string& res
 
 bool walutaObca(const Dokument& d) { return !d.waluta.empty() && d.waluta != "PLN"; }
 
+// Waluta obca dokumentu; PLN i brak waluty: pusta.
+std::string_view walutaWPliku(const Dokument& d) {
+    return walutaObca(d) ? std::string_view(d.waluta) : std::string_view();
+}
+
 // Dokument walutowy: kwoty pozycji w walucie i kurs dokumentu.
 bool dokumentWalutowy(const Dokument& d) {
     return walutaObca(d) && d.kursWaluty > 0.0 && d.kursWaluty != 1.0;
@@ -234,16 +236,16 @@ std::string okresDeklaracji(const std::string& dataDeklaracji) {
     return d;
 }
 
-// Kurs dokumentu walutowego z czterema miejscami, inaczej "1".
+// Kurs dokumentu walutowego z czterema miejscami, inaczej "1". Zapis we własnym buforze: miejsca dziesiętne
+// strumienia (kwot pliku) zostają, jakie były.
 struct Kurs {
     const Dokument& d;
 };
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Kurs& k) {
     if (!dokumentWalutowy(k.d)) return plik << '1';
-    plik.ustawMiejscaDziesietne(4);
-    plik << k.d.kursWaluty;
-    plik.ustawMiejscaDziesietne(2);
-    return plik;
+    char bufor[NAJDLUZSZY_ZAPIS_KWOTY];
+    const char* const koniec = zapiszStaloprzecinkowo(bufor, k.d.kursWaluty, 4);
+    return plik << std::string_view(bufor, static_cast<std::size_t>(koniec - bufor));
 }
 
 // Kwota VAT pozycji; zero: "0" (pozycja zwolniona albo niepodlegająca).
@@ -256,12 +258,12 @@ StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const VatPozycji& v) {
 }
 
 // Wiersze waluty dokumentu od WALUTA do DATA_KURSU.
-void zapiszWalute(StrumienWyjsciowy& plik, const Dokument& d) {
-    zapiszElementXml(plik, "WALUTA", cdata(walutaObca(d) ? std::string_view(d.waluta) : std::string_view()));
+void zapiszWalute(StrumienWyjsciowy& plik, std::string& buforUtf8, const Dokument& d) {
+    zapiszElementXml(plik, "WALUTA", cdata(buforUtf8, walutaWPliku(d)));
     zapiszElementStaly(plik, "KURS_WALUTY", "NBP");
     zapiszElementXml(plik, "NOTOWANIE_WALUTY_ILE", Kurs{d});
     zapiszElementStaly(plik, "NOTOWANIE_WALUTY_ZA_ILE", "1");
-    zapiszElementXml(plik, "DATA_KURSU", tekst(data(d.dataWystawienia)));
+    zapiszElementXml(plik, "DATA_KURSU", tekst(buforUtf8, data(d.dataWystawienia)));
 }
 
 void zapiszPozycje(StrumienWyjsciowy& plik, const Dokument& d, const std::string& kategoriaUtf8, bool sprzedaz) {
@@ -301,52 +303,52 @@ void zapiszPozycje(StrumienWyjsciowy& plik, const Dokument& d, const std::string
 }
 
 // Płatność dokumentu; kierunek zależy od rejestru i znaku brutto.
-void zapiszPlatnosc(StrumienWyjsciowy& plik, const Dokument& d, const PolaWiersza& pola, const std::string& forma,
-                    const char* kierunek) {
+void zapiszPlatnosc(StrumienWyjsciowy& plik, std::string& buforUtf8, const Dokument& d, const PolaWiersza& pola,
+                    const std::string& forma, const char* kierunek) {
     if (d.sumaBrutto == 0.0) return;
     plik << "<PLATNOSCI>\r\n<PLATNOSC>\r\n";
-    zapiszElementXml(plik, "TERMIN_PLAT", tekst(data(d.terminZaplaty)));
-    zapiszElementXml(plik, "FORMA_PLATNOSCI_PLAT", tekst(forma));
+    zapiszElementXml(plik, "TERMIN_PLAT", tekst(buforUtf8, data(d.terminZaplaty)));
+    zapiszElementXml(plik, "FORMA_PLATNOSCI_PLAT", tekst(buforUtf8, forma));
     zapiszElementXml(plik, "KWOTA_PLAT", std::fabs(walutaObca(d) ? d.sumaBrutto_WWalucie : d.sumaBrutto));
-    zapiszElementXml(plik, "WALUTA_PLAT", cdata(walutaObca(d) ? std::string_view(d.waluta) : std::string_view()));
+    zapiszElementXml(plik, "WALUTA_PLAT", cdata(buforUtf8, walutaWPliku(d)));
     zapiszElementStaly(plik, "KURS_WALUTY_PLAT", "NBP");
     zapiszElementXml(plik, "NOTOWANIE_WALUTY_ILE_PLAT", Kurs{d});
     zapiszElementStaly(plik, "NOTOWANIE_WALUTY_ZA_ILE_PLAT", "1");
     zapiszElementXml(plik, "KWOTA_PLN_PLAT", std::fabs(d.sumaBrutto));
-    zapiszElementXml(plik, "KIERUNEK", tekst(kierunek));
+    zapiszElementXml(plik, "KIERUNEK", tekst(buforUtf8, kierunek));
     zapiszElementStaly(plik, "PODLEGA_ROZLICZENIU", "tak");
-    zapiszElementXml(plik, "DATA_KURSU_PLAT", tekst(data(d.dataWystawienia)));
-    zapiszElementXml(plik, "WALUTA_DOK", cdata(walutaObca(d) ? std::string_view(d.waluta) : std::string_view()));
+    zapiszElementXml(plik, "DATA_KURSU_PLAT", tekst(buforUtf8, data(d.dataWystawienia)));
+    zapiszElementXml(plik, "WALUTA_DOK", cdata(buforUtf8, walutaWPliku(d)));
     zapiszElementStaly(plik, "PLATNOSC_TYP_PODMIOTU", "kontrahent");
-    zapiszElementXml(plik, "PLATNOSC_PODMIOT", cdata(pola(POLE_SYMBOLU)));
-    zapiszElementXml(plik, "PLATNOSC_PODMIOT_NIP", cdata(pola(POLE_NIP)));
+    zapiszElementXml(plik, "PLATNOSC_PODMIOT", cdata(buforUtf8, pola(POLE_SYMBOLU)));
+    zapiszElementXml(plik, "PLATNOSC_PODMIOT_NIP", cdata(buforUtf8, pola(POLE_NIP)));
     plik << "</PLATNOSC>\r\n</PLATNOSCI>\r\n";
 }
 
 // Wiersze kontrahenta wpisu od TYP_PODMIOTU do NAZWA2/NAZWA3.
-void zapiszPodmiot(StrumienWyjsciowy& plik, const PolaWiersza& pola) {
+void zapiszPodmiot(StrumienWyjsciowy& plik, std::string& buforUtf8, const PolaWiersza& pola) {
     zapiszElementStaly(plik, "TYP_PODMIOTU", "kontrahent");
-    zapiszElementXml(plik, "PODMIOT", cdata(pola(POLE_SYMBOLU)));
-    zapiszElementXml(plik, "PODMIOT_NIP", cdata(pola(POLE_NIP)));
-    zapiszElementXml(plik, "NAZWA1", cdata(pola(POLE_NAZWY)));
+    zapiszElementXml(plik, "PODMIOT", cdata(buforUtf8, pola(POLE_SYMBOLU)));
+    zapiszElementXml(plik, "PODMIOT_NIP", cdata(buforUtf8, pola(POLE_NIP)));
+    zapiszElementXml(plik, "NAZWA1", cdata(buforUtf8, pola(POLE_NAZWY)));
     plik << "<NAZWA2></NAZWA2><NAZWA3></NAZWA3>\r\n";
 }
 
 // Adres wpisu: ULICA .. POCZTA (miasto drugi raz).
-void zapiszAdres(StrumienWyjsciowy& plik, const PolaWiersza& pola) {
-    zapiszElementXml(plik, "ULICA", cdata(pola(POLE_ULICY)));
-    zapiszElementXml(plik, "NR_DOMU", cdata(pola(POLE_BUDYNKU)));
-    zapiszElementXml(plik, "NR_LOKALU", cdata(pola(POLE_LOKALU)));
-    zapiszElementXml(plik, "MIASTO", cdata(pola(POLE_MIASTA)));
-    zapiszElementXml(plik, "KOD_POCZTOWY", cdata(pola(POLE_KODU)));
-    zapiszElementXml(plik, "POCZTA", cdata(pola(POLE_MIASTA)));
+void zapiszAdres(StrumienWyjsciowy& plik, std::string& buforUtf8, const PolaWiersza& pola) {
+    zapiszElementXml(plik, "ULICA", cdata(buforUtf8, pola(POLE_ULICY)));
+    zapiszElementXml(plik, "NR_DOMU", cdata(buforUtf8, pola(POLE_BUDYNKU)));
+    zapiszElementXml(plik, "NR_LOKALU", cdata(buforUtf8, pola(POLE_LOKALU)));
+    zapiszElementXml(plik, "MIASTO", cdata(buforUtf8, pola(POLE_MIASTA)));
+    zapiszElementXml(plik, "KOD_POCZTOWY", cdata(buforUtf8, pola(POLE_KODU)));
+    zapiszElementXml(plik, "POCZTA", cdata(buforUtf8, pola(POLE_MIASTA)));
 }
 
-void zapiszPodzielonyNIP(StrumienWyjsciowy& plik, const PolaWiersza& pola) {
+void zapiszPodzielonyNIP(StrumienWyjsciowy& plik, std::string& buforUtf8, const PolaWiersza& pola) {
     std::string przedrostek, reszta;
     podzielNIP(pola(POLE_NIP), przedrostek, reszta);
-    zapiszElementXml(plik, "NIP_KRAJ", tekst(przedrostek));
-    zapiszElementXml(plik, "NIP", tekst(reszta));
+    zapiszElementXml(plik, "NIP_KRAJ", tekst(buforUtf8, przedrostek));
+    zapiszElementXml(plik, "NIP", tekst(buforUtf8, reszta));
 }
 
 // Sprzedaż w procedurze OSS: oznaczenie " OSS" albo konsument (bez NIP-u) z Unii przy stawce obcej.
@@ -420,7 +422,7 @@ EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawie
     }
     bazaZrodlowaUtf8 = cp1250NaUtf8(ustawienia.bazaZrodlowa);
     bazaDocelowaUtf8 = cp1250NaUtf8(ustawienia.bazaDocelowa);
-    formyPlatnosciZPliku = ustawienia.wyborFORMYPLATNOSCI == "1";
+    formyPlatnosciZPliku = przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI);
 
     dane.przygotujDaneEksportu();
 
@@ -435,7 +437,7 @@ EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawie
     KluczeKontrahentow klucze(KLUCZ_KONTRAHENTA_OPTIMA);
     for (const auto& [klucz, wiersz] : dane.mapaKontrahentow) {
         const std::string_view symbol = widokPola(wiersz, POLE_SYMBOLU, ';');
-        std::string akronim = akronimWPliku(pamiecKontrahenta, symbol);
+        std::string akronim = akronimWPliku(pamiecKontrahenta, buforUtf8, symbol);
         zapiszKontrahentaOptima(pamiecKontrahenta, wiersz);
         const GotowyTekst element = pamiecKontrahenta.zabierzTresc();
         plik << element << "\r\n";
@@ -486,9 +488,9 @@ const EksportOptima::WierszeKontrahenta& EksportOptima::wierszeKontrahenta(const
     return wierszeKontrahentow(d.kluczKontrahenta, [&](const std::string&) {
         const PolaWiersza pola(dane.wierszKontrahentaDokumentu(d));
         WierszeKontrahenta wiersze;
-        zapiszPodmiot(pamiecKontrahenta, pola);
+        zapiszPodmiot(pamiecKontrahenta, buforUtf8, pola);
         wiersze.podmiot = pamiecKontrahenta.zabierzTresc();
-        zapiszAdres(pamiecKontrahenta, pola);
+        zapiszAdres(pamiecKontrahenta, buforUtf8, pola);
         wiersze.adres = pamiecKontrahenta.zabierzTresc();
         return wiersze;
     });
@@ -510,7 +512,7 @@ void EksportOptima::zapiszKodyJpk(StrumienWyjsciowy& plik, const std::string& ko
         return;
     }
     plik << "<KODY_JPK>\r\n";
-    for (const std::string& kod : lista) plik << "<KOD_JPK><KOD>" << cdata(kod) << "</KOD></KOD_JPK>\r\n";
+    for (const std::string& kod : lista) plik << "<KOD_JPK><KOD>" << cdata(buforUtf8, kod) << "</KOD></KOD_JPK>\r\n";
     plik << "</KODY_JPK>\r\n";
 }
 
@@ -529,23 +531,23 @@ void EksportOptima::zapiszKontrahentaOptima(StrumienWyjsciowy& plik, const std::
     const std::string_view nip = pola(POLE_NIP);
 
     plik << "<KONTRAHENT>\r\n";
-    zapiszElementXml(plik, "AKRONIM", cdata(pola(POLE_SYMBOLU)));
-    zapiszElementXml(plik, "KRAJ_ISO", tekst(kodKraju));
+    zapiszElementXml(plik, "AKRONIM", cdata(buforUtf8, pola(POLE_SYMBOLU)));
+    zapiszElementXml(plik, "KRAJ_ISO", tekst(buforUtf8, kodKraju));
     zapiszElementStaly(plik, "FINALNY", takLubNie(nip.empty()));
     plik << "<ADRESY>\r\n<ADRES>\r\n";
-    plik << "<NAZWA1>" << cdata(pola(POLE_NAZWY)) << "</NAZWA1><NAZWA2></NAZWA2>\r\n";
+    plik << "<NAZWA1>" << cdata(buforUtf8, pola(POLE_NAZWY)) << "</NAZWA1><NAZWA2></NAZWA2>\r\n";
     zapiszElementStaly(plik, "NAZWA3", "");
-    zapiszElementXml(plik, "ULICA", cdata(pola(POLE_ULICY)));
-    zapiszElementXml(plik, "NR_DOMU", cdata(pola(POLE_BUDYNKU)));
-    zapiszElementXml(plik, "NR_LOKALU", cdata(pola(POLE_LOKALU)));
-    zapiszElementXml(plik, "KOD_POCZTOWY", cdata(pola(POLE_KODU)));
-    zapiszElementXml(plik, "MIASTO", cdata(pola(POLE_MIASTA)));
+    zapiszElementXml(plik, "ULICA", cdata(buforUtf8, pola(POLE_ULICY)));
+    zapiszElementXml(plik, "NR_DOMU", cdata(buforUtf8, pola(POLE_BUDYNKU)));
+    zapiszElementXml(plik, "NR_LOKALU", cdata(buforUtf8, pola(POLE_LOKALU)));
+    zapiszElementXml(plik, "KOD_POCZTOWY", cdata(buforUtf8, pola(POLE_KODU)));
+    zapiszElementXml(plik, "MIASTO", cdata(buforUtf8, pola(POLE_MIASTA)));
     // Osoba prywatna z PESEL-em: 11 cyfr w kraju polskim albo nieznanym.
     if (zostawTylkoCyfry(nip).size() == CYFRY_PESEL && (kodKraju == "PL" || kodKraju.empty())) {
         zapiszElementStaly(plik, "NIP", "");
-        zapiszElementXml(plik, "PESEL", cdata(nip));
+        zapiszElementXml(plik, "PESEL", cdata(buforUtf8, nip));
     } else {
-        zapiszElementXml(plik, "NIP", cdata(nip));
+        zapiszElementXml(plik, "NIP", cdata(buforUtf8, nip));
     }
     plik << "</ADRES>\r\n</ADRESY>\r\n</KONTRAHENT>";
 }
@@ -561,28 +563,29 @@ void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dok
     zapiszElementStaly(plik, "MODUL", "Rejestr Vat");
     zapiszElementStaly(plik, "TYP", "Rejestr zakupu");
     zapiszElementXml(plik, "REJESTR", cdataUtf8(u.rejestr));
-    zapiszElementXml(plik, "DATA_WYSTAWIENIA", tekst(data(d.dataWystawienia)));
-    zapiszElementXml(plik, "DATA_ZAKUPU", tekst(data(d.dataSprzedazy)));
-    zapiszElementXml(plik, "DATA_WPLYWU", tekst(data(d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu)));
-    zapiszElementXml(plik, "TERMIN", tekst(data(d.terminZaplaty)));
-    zapiszElementXml(plik, "DATA_DATAOBOWIAZKUPODATKOWEGO", tekst(data(d.dataSprzedazy)));
-    zapiszElementXml(plik, "DATA_DATAPRAWAODLICZENIA", tekst(data(d.dataWystawienia)));
-    zapiszElementXml(plik, "NUMER", cdata(d.numerDok));
+    zapiszElementXml(plik, "DATA_WYSTAWIENIA", tekst(buforUtf8, data(d.dataWystawienia)));
+    zapiszElementXml(plik, "DATA_ZAKUPU", tekst(buforUtf8, data(d.dataSprzedazy)));
+    zapiszElementXml(plik, "DATA_WPLYWU",
+                     tekst(buforUtf8, data(d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu)));
+    zapiszElementXml(plik, "TERMIN", tekst(buforUtf8, data(d.terminZaplaty)));
+    zapiszElementXml(plik, "DATA_DATAOBOWIAZKUPODATKOWEGO", tekst(buforUtf8, data(d.dataSprzedazy)));
+    zapiszElementXml(plik, "DATA_DATAPRAWAODLICZENIA", tekst(buforUtf8, data(d.dataWystawienia)));
+    zapiszElementXml(plik, "NUMER", cdata(buforUtf8, d.numerDok));
     zapiszElementStaly(plik, "KOREKTA", takLubNie(korekta));
     if (korekta)
-        zapiszElementXml(plik, "KOREKTA_NUMER", cdata(d.nrDokKorygowanego));
+        zapiszElementXml(plik, "KOREKTA_NUMER", cdata(buforUtf8, d.nrDokKorygowanego));
     else
         zapiszElementStaly(plik, "KOREKTA_NUMER", "");
     const WierszeKontrahenta& kontrahent = wierszeKontrahenta(d);
     plik << kontrahent.podmiot;
-    zapiszPodzielonyNIP(plik, w);
+    zapiszPodzielonyNIP(plik, buforUtf8, w);
     plik << kontrahent.adres;
     zapiszElementXml(plik, "KATEGORIA", cdataUtf8(u.kategoria));
-    zapiszElementXml(plik, "FORMA_PLATNOSCI", tekst(forma));
-    zapiszElementXml(plik, "DEKLARACJA_VAT7", tekst(okresDeklaracji(d.dataWystawienia)));
-    zapiszWalute(plik, d);
+    zapiszElementXml(plik, "FORMA_PLATNOSCI", tekst(buforUtf8, forma));
+    zapiszElementXml(plik, "DEKLARACJA_VAT7", tekst(buforUtf8, okresDeklaracji(d.dataWystawienia)));
+    zapiszWalute(plik, buforUtf8, d);
     zapiszPozycje(plik, d, u.kategoria, false);
-    zapiszPlatnosc(plik, d, w, forma, d.sumaBrutto < 0.0 ? "przychód" : "rozchód");
+    zapiszPlatnosc(plik, buforUtf8, d, w, forma, d.sumaBrutto < 0.0 ? "przychód" : "rozchód");
     zapiszKodyJpk(plik, kodyJPKV7);
 }
 
@@ -602,44 +605,46 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
     zapiszElementStaly(plik, "MODUL", "Rejestr Vat");
     zapiszElementStaly(plik, "TYP", "Rejestr sprzedazy");
     zapiszElementXml(plik, "REJESTR", cdataUtf8(u.rejestr));
-    zapiszElementXml(plik, "DATA_WYSTAWIENIA", tekst(data(d.dataWystawienia)));
-    zapiszElementXml(plik, "DATA_SPRZEDAZY", tekst(data(d.dataSprzedazy)));
-    zapiszElementXml(plik, "TERMIN", tekst(data(d.terminZaplaty)));
-    zapiszElementXml(plik, "DATA_DATAOBOWIAZKUPODATKOWEGO", tekst(data(d.dataSprzedazy)));
-    zapiszElementXml(plik, "DATA_DATAPRAWAODLICZENIA", tekst(data(d.dataWystawienia)));
-    zapiszElementXml(plik, "NUMER", cdata(d.numerDok));
+    zapiszElementXml(plik, "DATA_WYSTAWIENIA", tekst(buforUtf8, data(d.dataWystawienia)));
+    zapiszElementXml(plik, "DATA_SPRZEDAZY", tekst(buforUtf8, data(d.dataSprzedazy)));
+    zapiszElementXml(plik, "TERMIN", tekst(buforUtf8, data(d.terminZaplaty)));
+    zapiszElementXml(plik, "DATA_DATAOBOWIAZKUPODATKOWEGO", tekst(buforUtf8, data(d.dataSprzedazy)));
+    zapiszElementXml(plik, "DATA_DATAPRAWAODLICZENIA", tekst(buforUtf8, data(d.dataWystawienia)));
+    zapiszElementXml(plik, "NUMER", cdata(buforUtf8, d.numerDok));
     // Korekta po znaku brutto; przy brutto zerowym (korekta przenosząca podstawę między stawkami) po rodzaju.
     zapiszElementStaly(plik, "KOREKTA", takLubNie(d.sumaBrutto < 0.0 || (d.sumaBrutto == 0.0 && u.korekta)));
     if (u.korekta)
-        zapiszElementXml(plik, "KOREKTA_NUMER", cdata(d.nrDokKorygowanego));
+        zapiszElementXml(plik, "KOREKTA_NUMER", cdata(buforUtf8, d.nrDokKorygowanego));
     else
         zapiszElementStaly(plik, "KOREKTA_NUMER", "");
-    zapiszElementXml(plik, "EKSPORT", tekst(oss ? "procedura oss" : wewnatrzunijny ? "wewnątrzunijny" : "nie"));
+    zapiszElementXml(plik, "EKSPORT",
+                     tekst(buforUtf8, oss ? "procedura oss" : wewnatrzunijny ? "wewnątrzunijny" : "nie"));
     zapiszElementStaly(plik, "FINALNY", "Nie");
     zapiszElementStaly(plik, "PODATNIK_CZYNNY", "Tak");
     const WierszeKontrahenta& kontrahent = wierszeKontrahenta(d);
     plik << kontrahent.podmiot;
     if (oss) {
-        zapiszElementXml(plik, "NIP_KRAJ", cdata(nazwaKrajuNaKod(d.krajKontrahenta)));
-        zapiszElementXml(plik, "NIP", cdata(zostawTylkoCyfry(w(POLE_NIP))));
+        zapiszElementXml(plik, "NIP_KRAJ", cdata(buforUtf8, nazwaKrajuNaKod(d.krajKontrahenta)));
+        zapiszElementXml(plik, "NIP", cdata(buforUtf8, zostawTylkoCyfry(w(POLE_NIP))));
     } else if (krajUE) {
-        zapiszPodzielonyNIP(plik, w);
+        zapiszPodzielonyNIP(plik, buforUtf8, w);
     } else {
         zapiszElementStaly(plik, "NIP_KRAJ", "");
-        zapiszElementXml(plik, "NIP", cdata(w(POLE_NIP)));
+        zapiszElementXml(plik, "NIP", cdata(buforUtf8, w(POLE_NIP)));
     }
     plik << kontrahent.adres;
     zapiszElementXml(plik, "KATEGORIA", cdataUtf8(u.kategoria));
-    zapiszElementXml(plik, "FORMA_PLATNOSCI", tekst(forma));
-    zapiszElementXml(plik, "DEKLARACJA_VAT7", tekst(oss ? std::string("Nie") : okresDeklaracji(d.dataSprzedazy)));
+    zapiszElementXml(plik, "FORMA_PLATNOSCI", tekst(buforUtf8, forma));
+    zapiszElementXml(plik, "DEKLARACJA_VAT7",
+                     tekst(buforUtf8, oss ? std::string("Nie") : okresDeklaracji(d.dataSprzedazy)));
     zapiszElementStaly(plik, "DEKLARACJA_VATUE", takLubNie(wewnatrzunijny));
-    zapiszWalute(plik, d);
+    zapiszWalute(plik, buforUtf8, d);
     if (oss) {
         zapiszElementStaly(plik, "PODATEK_W_OSS", "Tak");
-        zapiszElementXml(plik, "DEKLARACJA_OSS", cdata(okresOSS(d.dataWystawienia)));
-        zapiszElementXml(plik, "KOD_KRAJU_ODBIORCY", cdata(krajOdbiorcy(d)));
+        zapiszElementXml(plik, "DEKLARACJA_OSS", cdata(buforUtf8, okresOSS(d.dataWystawienia)));
+        zapiszElementXml(plik, "KOD_KRAJU_ODBIORCY", cdata(buforUtf8, krajOdbiorcy(d)));
     }
     zapiszPozycje(plik, d, u.kategoria, true);
-    zapiszPlatnosc(plik, d, w, forma, d.sumaBrutto < 0.0 ? "rozchód" : "przychód");
+    zapiszPlatnosc(plik, buforUtf8, d, w, forma, d.sumaBrutto < 0.0 ? "rozchód" : "przychód");
     zapiszKodyJpk(plik, kodyJPKV7);
 }

@@ -49,7 +49,7 @@ public:
 
 private:
     // Element KONTRAHENT z wiersza w Windows-1250 (pola przechodzą na UTF-8 przy zapisie); bez końca wiersza.
-    static void zapiszKontrahentaOptima(StrumienWyjsciowy& plik, const std::string& wiersz);
+    void zapiszKontrahentaOptima(StrumienWyjsciowy& plik, const std::string& wiersz);
     void zapiszNaglowekSekcji(StrumienWyjsciowy& plik) const;
     // kodyJPKV7: oznaczenia JPK_V7 wpisu listy (nie dokumentu).
     void zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dokument& d, const std::string& kodyJPKV7);
@@ -68,6 +68,7 @@ private:
     const WierszeKontrahenta& wierszeKontrahenta(const Dokument& d);
     PamiecKluczy<WierszeKontrahenta> wierszeKontrahentow;
     StrumienWyjsciowy pamiecKontrahenta;  // bez pliku: do składania wierszy
+    std::string buforUtf8;  // teksty z Windows-1250 w drodze do pliku: jeden bufor na cały zapis
     // MPP i lista kodów JPK_V7 dokumentu.
     struct KodyJpk {
         bool mpp = false;

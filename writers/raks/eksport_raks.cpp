@@ -736,11 +736,7 @@ void ustawKwote(std::string& cel, double liczba) {
 }
 
 // ustawUtf8(cel, dataZMyslnikami(data)) bez tekstu pośredniego.
-void ustawDateUtf8(std::string& cel, const std::string& data) {
-    if (data.size() < 8) return ustawUtf8(cel, data);
-    const char myslniki[10] = {data[0], data[1], data[2], data[3], '-', data[4], data[5], '-', data[6], data[7]};
-    ustawUtf8(cel, std::string_view(myslniki, sizeof myslniki));
-}
+void ustawDateUtf8(std::string& cel, const std::string& data) { ustawUtf8(cel, DataOdRoku(data, '-')); }
 
 }  // namespace
 
@@ -1145,7 +1141,8 @@ void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const Dokument& d,
     ustawKwote(w[Pole::sumaNetto], d.sumaNetto);
     ustawKwote(w[Pole::sumaVAT], d.sumaVAT);
     ustawKwote(w[Pole::sumaBrutto], d.sumaBrutto);
-    const SposobPlatnosciRAKS platnosc = wybierzSposobPlatnosciRAKS(d.formaPlatnosci, ustawienia.wyborFORMYPLATNOSCI == "1");
+    const SposobPlatnosciRAKS platnosc =
+        wybierzSposobPlatnosciRAKS(d.formaPlatnosci, przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI));
     w[Pole::idPlatnosci] = std::to_string(platnosc.id);
     w[Pole::nazwaPlatnosci] = platnosc.nazwa;
     // Pola z listy kodów JPK liczone tylko przy liście innej niż poprzedniego dokumentu (listy się powtarzają).

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -97,6 +96,9 @@ bool pasuje(const RegulaPlatnosci& r, const std::string& forma) {
 // Zapłacony: zapłacona kwota równa brutto z dokładnością do pół grosza (kwoty są liczbami zmiennoprzecinkowymi).
 bool zaplacony(const Dokument& d) { return std::fabs(d.zaplaconaKwota - d.sumaBrutto) < 0.005; }
 
+// Wcięcie elementów kontrahenta i nagłówka dokumentu.
+constexpr Literal WCIECIE = "\t\t";
+
 // Pola elementu zbioru kontrahentów i wiersza kontrahenta (numerowane tak samo).
 constexpr unsigned POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_BUDYNKU = 6, POLE_LOKALU = 7,
                    POLE_KODU = 8, POLE_MIASTA = 9, POLE_NIP = 11, POLE_NUMERU = 12;
@@ -105,25 +107,14 @@ constexpr unsigned POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE
 // Treść daty (jak dataZMyslnikami) bez tekstu pośredniego: zwykła (same cyfry i myślniki) wprost, każda inna
 // przez zamiany XML.
 void zapiszDate(StrumienWyjsciowy& plik, const std::string& data) {
-    if (data.size() < 8) {
-        plik << xml(data);  // zwykła wychodzi z zamian bez zmian
-        return;
-    }
-    const bool zwykla = szukanie::osiemCyfrLubMyslnikow(data.data());
-    char znaki[10];
-    std::memcpy(znaki, data.data(), 4);
-    znaki[4] = '-';
-    std::memcpy(znaki + 5, data.data() + 4, 2);
-    znaki[7] = '-';
-    std::memcpy(znaki + 8, data.data() + 6, 2);
-    const std::string_view tekst(znaki, sizeof znaki);
-    if (zwykla)
-        plik << tekst;
+    const DataOdRoku tekst(data, '-');  // krótsza niż 8 znaków: sama data, przez zamiany
+    if (data.size() >= 8 && szukanie::osiemCyfrLubMyslnikow(data.data()))
+        plik << std::string_view(tekst);
     else
         plik << xml(tekst);
 }
 
-// Data jako treść elementu, RRRR-MM-DD: plik << "\t\t<dok_DataDat>" << data(d.dataWystawienia) << ...
+// Data jako treść elementu, RRRR-MM-DD: zapiszElementXml(plik, "dok_DataDat", data(d.dataWystawienia), WCIECIE).
 struct DataElementu {
     const std::string& tekst;
 };
@@ -142,7 +133,7 @@ const WariantEksportu EksportRAMZES::wariant =
     });
 
 EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia)
-    : dane(ustawienia, wariant), formaZPliku(ustawienia.wyborFORMYPLATNOSCI == "1") {
+    : dane(ustawienia, wariant), formaZPliku(przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI)) {
     dane.przygotujDaneEksportu();
     const auto& dokumenty = dane.wybraneDokumenty[0];
     StrumienWyjsciowy& plik = dane.plik;
@@ -182,20 +173,20 @@ int EksportRAMZES::zapiszKontrahentaRAMZES(StrumienWyjsciowy& plik, const std::s
     std::array<std::string_view, POLE_NUMERU + 1> pola;  // jeden podział wiersza
     widokiPol(kontrahent, ';', pola);
     plik << "\t<knt_Kontrahenci>\r\n";
-    plik << "\t\t<knt_Id>" << xml(pola[POLE_NUMERU]) << "</knt_Id>\r\n";
-    plik << "\t\t<knt_NazwaSkr>" << xml(pola[POLE_NAZWY_KROTKIEJ]) << "</knt_NazwaSkr>\r\n";
-    plik << "\t\t<knt_Nazwa>" << xml(pola[POLE_NAZWY]) << "</knt_Nazwa>\r\n";
-    plik << "\t\t<knt_Nip>" << xml(pola[POLE_NIP]) << "</knt_Nip>\r\n";
-    plik << "\t\t<knt_Pesel></knt_Pesel>\r\n";
-    plik << "\t\t<knt_Regon></knt_Regon>\r\n";
-    plik << "\t\t<knt_Kod>" << xml(pola[POLE_KODU]) << "</knt_Kod>\r\n";
-    plik << "\t\t<knt_Miasto>" << xml(pola[POLE_MIASTA]) << "</knt_Miasto>\r\n";
+    zapiszElementXml(plik, "knt_Id", pola[POLE_NUMERU], WCIECIE);
+    zapiszElementXml(plik, "knt_NazwaSkr", pola[POLE_NAZWY_KROTKIEJ], WCIECIE);
+    zapiszElementXml(plik, "knt_Nazwa", pola[POLE_NAZWY], WCIECIE);
+    zapiszElementXml(plik, "knt_Nip", pola[POLE_NIP], WCIECIE);
+    zapiszElementStaly(plik, "knt_Pesel", "", WCIECIE);
+    zapiszElementStaly(plik, "knt_Regon", "", WCIECIE);
+    zapiszElementXml(plik, "knt_Kod", pola[POLE_KODU], WCIECIE);
+    zapiszElementXml(plik, "knt_Miasto", pola[POLE_MIASTA], WCIECIE);
     // Elementów na numery format nie ma: ulica z nimi.
     std::string bufor;
     const std::string_view ulica = ulicaZNumeramiGdySa(bufor, pola[POLE_ULICY], pola[POLE_BUDYNKU], pola[POLE_LOKALU]);
-    plik << "\t\t<knt_Ulica>" << xml(ulica) << "</knt_Ulica>\r\n";
-    plik << "\t\t<knt_DMP></knt_DMP>\r\n";
-    plik << "\t\t<knt_CPV></knt_CPV>\r\n";
+    zapiszElementXml(plik, "knt_Ulica", ulica, WCIECIE);
+    zapiszElementStaly(plik, "knt_DMP", "", WCIECIE);
+    zapiszElementStaly(plik, "knt_CPV", "", WCIECIE);
     plik << "\t</knt_Kontrahenci>\r\n";
     return 0;
 }
@@ -220,19 +211,19 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, const std::s
         return kodFormyPlatnosci(d, formaZPliku);
     });
     plik << "\t<dok_Nagdok>\r\n";
-    plik << "\t\t<dok_KntId>" << numerKontrahenta->second << "</dok_KntId>\r\n";
-    plik << "\t\t<dok_DokId>" << licznikDokumentow << "</dok_DokId>\r\n";
-    plik << "\t\t<dok_Numer>" << xml(d.numerDok) << "</dok_Numer>\r\n";
-    plik << "\t\t<dok_DataDat>" << data(d.dataWystawienia) << "</dok_DataDat>\r\n";
-    plik << "\t\t<dok_DataOper>" << data(d.dataSprzedazy) << "</dok_DataOper>\r\n";
-    plik << "\t\t<dok_DataZap>" << data(d.terminZaplaty) << "</dok_DataZap>\r\n";
-    plik << "\t\t<dok_Opis>" << rodzaj.opis << "</dok_Opis>\r\n";
-    plik << "\t\t<dok_Typ>" << rodzaj.typ << "</dok_Typ>\r\n";
-    plik << "\t\t<dok_DokFoz>" << kodFormy << "</dok_DokFoz>\r\n";
-    plik << "\t\t<dok_DMP>F</dok_DMP>\r\n";
-    plik << "\t\t<dok_CPV>F</dok_CPV>\r\n";
-    plik << "\t\t<dok_MPP>" << (oznaczenia.mpp ? Literal("T") : Literal("F")) << "</dok_MPP>\r\n";
-    plik << "\t\t<dok_JPK>" << oznaczenia.jpk << "</dok_JPK>\r\n";
+    zapiszElementStaly(plik, "dok_KntId", numerKontrahenta->second, WCIECIE);
+    zapiszElementXml(plik, "dok_DokId", licznikDokumentow, WCIECIE);
+    zapiszElementXml(plik, "dok_Numer", d.numerDok, WCIECIE);
+    zapiszElementXml(plik, "dok_DataDat", data(d.dataWystawienia), WCIECIE);
+    zapiszElementXml(plik, "dok_DataOper", data(d.dataSprzedazy), WCIECIE);
+    zapiszElementXml(plik, "dok_DataZap", data(d.terminZaplaty), WCIECIE);
+    zapiszElementStaly(plik, "dok_Opis", rodzaj.opis, WCIECIE);
+    zapiszElementStaly(plik, "dok_Typ", rodzaj.typ, WCIECIE);
+    zapiszElementXml(plik, "dok_DokFoz", kodFormy, WCIECIE);
+    zapiszElementStaly(plik, "dok_DMP", "F", WCIECIE);
+    zapiszElementStaly(plik, "dok_CPV", "F", WCIECIE);
+    zapiszElementStaly(plik, "dok_MPP", oznaczenia.mpp ? Literal("T") : Literal("F"), WCIECIE);
+    zapiszElementStaly(plik, "dok_JPK", oznaczenia.jpk, WCIECIE);
     plik << "</dok_Nagdok>\r\n";  // bez wcięcia
     return 0;
 }
@@ -245,13 +236,14 @@ void EksportRAMZES::zbierzDekrety(const Dokument& d) {
     }
 }
 
-// Wiersze dekretu bez wcięć; zamknięcie dod_DokId z odstępem przed ">".
+// Wiersze dekretu bez wcięć.
 void EksportRAMZES::zapiszDekretRAMZES(const Dekret& dekret, StrumienWyjsciowy& plik) {
     plik << "<dod_Dekrety>\r\n";
+    // Zamknięcie z odstępem przed ">" (tak je zawsze pisano; wspólny zapis elementu go nie zna): wprost.
     plik << "<dod_DokId>" << dekret.dokument << "</dod_DokId >\r\n";
-    plik << "<dod_PozNet>" << dekret.netto << "</dod_PozNet>\r\n";
-    plik << "<dod_PozBru>" << dekret.brutto << "</dod_PozBru>\r\n";
-    plik << "<dod_PozVat>" << dekret.vat << "</dod_PozVat>\r\n";
-    plik << "<dod_PozSvt>" << stawki[dekret.stawka].tekst << "</dod_PozSvt>\r\n";
+    zapiszElementXml(plik, "dod_PozNet", dekret.netto);
+    zapiszElementXml(plik, "dod_PozBru", dekret.brutto);
+    zapiszElementXml(plik, "dod_PozVat", dekret.vat);
+    zapiszElementStaly(plik, "dod_PozSvt", stawki[dekret.stawka].tekst);
     plik << "</dod_Dekrety>\r\n";
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -264,10 +263,8 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, const std::
         plik << k.otwarcie;
         if (!k.pole)
             plik << "0";
-        else if (const double kwota = d.*(k.pole); kwota == 0.0)
-            plik << (std::signbit(kwota) ? Literal("-0,000000") : Literal("0,000000"));  // jak kwotaZPrzecinkiem
         else
-            plik << kwotaZPrzecinkiem(bufor, kwota);
+            plik << kwotaZPrzecinkiem(bufor, d.*(k.pole));
         plik << k.zamkniecie;
     }
     plik << "<KONTO_UE> </KONTO_UE>\r\n";

@@ -127,8 +127,3 @@ GotowyTekst& operator<<(GotowyTekst& cel, const TekstXml& tekst) {
     return cel;
 }
 
-void zapiszElementXml(StrumienWyjsciowy& plik, Literal znacznik, std::string_view tekst, Literal wciecie,
-                      StronaKodowa strona) {
-    (plik << wciecie).otworzZnacznik(znacznik) << xml(tekst, strona);
-    plik.zamknijZnacznik(znacznik, true);
-}

@@ -45,15 +45,21 @@ GotowyTekst& operator<<(GotowyTekst& cel, const TekstXml& tekst);
 
 // Wiersz pliku: wcięcie, "<znacznik>", tekst z zamianami, "</znacznik>", koniec wiersza. Znacznik i wcięcie
 // to stałe programu: idą do pliku bez sprawdzania.
-void zapiszElementXml(StrumienWyjsciowy& plik, Literal znacznik, std::string_view tekst, Literal wciecie = {},
-                      StronaKodowa strona = StronaKodowa::cp1250);
+// W miejscu wywołania: stałe znacznik i wcięcie kopiuje się tam ze znaną długością.
+[[gnu::always_inline]] inline void zapiszElementXml(StrumienWyjsciowy& plik, Literal znacznik, std::string_view tekst,
+                                                   Literal wciecie = {}, StronaKodowa strona = StronaKodowa::cp1250) {
+    if (!wciecie.empty()) plik << wciecie;
+    plik.otworzZnacznik(znacznik) << xml(tekst, strona);
+    plik.zamknijZnacznik(znacznik, true);
+}
 
 // Wiersz pliku z wartością, którą strumień pisze własnym zapisem: kwota (miejsca dziesiętne strumienia), liczba
 // całkowita albo wartość formatu z własnym operatorem << (np. sekcja CDATA). Tekst idzie przez wersję wyżej,
 // z zamianami.
 template <class Wartosc>
     requires(!TekstWartosci<Wartosc> && !std::is_array_v<Wartosc>)
-void zapiszElementXml(StrumienWyjsciowy& plik, Literal znacznik, const Wartosc& wartosc, Literal wciecie = {}) {
+[[gnu::always_inline]] inline void zapiszElementXml(StrumienWyjsciowy& plik, Literal znacznik, const Wartosc& wartosc,
+                                                   Literal wciecie = {}) {
     if (!wciecie.empty()) plik << wciecie;
     plik.otworzZnacznik(znacznik) << wartosc;
     plik.zamknijZnacznik(znacznik, true);
@@ -61,12 +67,18 @@ void zapiszElementXml(StrumienWyjsciowy& plik, Literal znacznik, const Wartosc& 
 
 // Wiersz pliku ze stałą programu jako wartością (bez znaków XML, sterujących i bajtów bez znaku) albo z tekstem
 // złożonym już po zamianach (GotowyTekst): bez zamian i sprawdzania. W nagłówku: stałe znaczniki kopiuje się
-// w miejscu wywołania.
-inline void zapiszElementStaly(StrumienWyjsciowy& plik, Literal znacznik, Literal wartosc) {
+// w miejscu wywołania (stałe wcięcie i koniec wiersza też). koniecWiersza false: element w środku wiersza (plik
+// bez podziału na wiersze elementów).
+[[gnu::always_inline]] inline void zapiszElementStaly(StrumienWyjsciowy& plik, Literal znacznik, Literal wartosc,
+                                                     Literal wciecie = {}, bool koniecWiersza = true) {
+    if (!wciecie.empty()) plik << wciecie;
     plik.otworzZnacznik(znacznik) << wartosc;
-    plik.zamknijZnacznik(znacznik, true);
+    plik.zamknijZnacznik(znacznik, koniecWiersza);
 }
-inline void zapiszElementStaly(StrumienWyjsciowy& plik, Literal znacznik, const GotowyTekst& wartosc) {
+[[gnu::always_inline]] inline void zapiszElementStaly(StrumienWyjsciowy& plik, Literal znacznik,
+                                                     const GotowyTekst& wartosc, Literal wciecie = {},
+                                                     bool koniecWiersza = true) {
+    if (!wciecie.empty()) plik << wciecie;
     plik.otworzZnacznik(znacznik) << wartosc;
-    plik.zamknijZnacznik(znacznik, true);
+    plik.zamknijZnacznik(znacznik, koniecWiersza);
 }
