@@ -370,17 +370,17 @@ int EksportENOVA::zapiszKontrahentaENOVA(StrumienWyjsciowy& plik, const c4_Exp_U
     // Numer kontrahenta to ostatnie pole wpisu (pole 12 przy pełnym wierszu bazy).
     plik << "<Kontrahent xmlns=\"\" key=\"Kod=" << atrybutXml(kod, UTF8) << "\" id=\"Kontrahent_"
          << atrybutXml(ostatniePole(wpis), UTF8) << "\">" << koniecWiersza;
-    plik << "<Kod>" << xml(kod, UTF8) << "</Kod>";
-    plik << "<Nazwa>" << xml(pole(4), UTF8) << "</Nazwa>";
-    plik << "<NIP>" << NIP << "</NIP>";
+    zapiszElementWWierszu(plik, "Kod", kod, UTF8);
+    zapiszElementWWierszu(plik, "Nazwa", pole(4), UTF8);
+    zapiszElementWWierszu(plik, "NIP", NIP, UTF8);  // same cyfry
     plik << "<Adres>";
-    plik << "<KodPocztowyS>" << xml(kodPocztowy, UTF8) << "</KodPocztowyS>";
-    plik << "<Poczta>" << xml(pole(9), UTF8) << "</Poczta>";
-    plik << "<Miejscowosc>" << xml(miejscowosc, UTF8) << "</Miejscowosc>";
-    plik << "<Ulica>" << xml(ulica, UTF8) << "</Ulica>";
-    plik << "<NrDomu>" << xml(nrDomu, UTF8) << "</NrDomu>";
-    plik << "<NrLokalu>" << xml(nrLokalu, UTF8) << "</NrLokalu>";
-    plik << "<KodKraju>" << xml(kodKraju, UTF8) << "</KodKraju>";
+    zapiszElementWWierszu(plik, "KodPocztowyS", kodPocztowy, UTF8);
+    zapiszElementWWierszu(plik, "Poczta", pole(9), UTF8);
+    zapiszElementWWierszu(plik, "Miejscowosc", miejscowosc, UTF8);
+    zapiszElementWWierszu(plik, "Ulica", ulica, UTF8);
+    zapiszElementWWierszu(plik, "NrDomu", nrDomu, UTF8);
+    zapiszElementWWierszu(plik, "NrLokalu", nrLokalu, UTF8);
+    zapiszElementWWierszu(plik, "KodKraju", kodKraju, UTF8);
     plik << "</Adres></Kontrahent>";
 
     // Numer (id) to tylko pozycja, a nazwy krótkiej element nie ma: nie różnią kontrahentów. Kod w oknie
@@ -470,18 +470,18 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
 
     plik << strona.otwarcieDokumentu << D << "\">";
     podmiot();
-    plik << "<Definicja>" << definicja << "</Definicja>";
-    plik << "<Typ>" << strona.typDokumentu << "</Typ>";
+    zapiszElementWWierszu(plik, "Definicja", definicja);
+    zapiszElementWWierszu(plik, "Typ", strona.typDokumentu);
     plik << "<Stan>Bufor</Stan><BuforK>True</BuforK><Opis>";
     zapiszTekst(plik, opisRodzaju(d.typDok, walutowy ? std::span<const OpisRodzaju>(opisyWalutowe)
                                                     : std::span<const OpisRodzaju>(opisyKrajowe)));
     plik << "</Opis>";
     // Elementy dokumentu bez końców wierszy: dokument to jeden wiersz pliku.
-    zapiszElementStaly(plik, "NumerDokumentu", numerXml, {}, false);
-    zapiszElementStaly(plik, "DataDokumentu", wystawienieXml, {}, false);
-    zapiszElementStaly(plik, "DataOperacji", sprzedazXml, {}, false);
-    zapiszElementStaly(plik, "DataWplywu", innyWplyw ? wplywXml : wystawienieXml, {}, false);
-    zapiszElementStaly(plik, "DataEwidencji", sprzedazXml, {}, false);
+    zapiszElementWWierszu(plik, "NumerDokumentu", numerXml);
+    zapiszElementWWierszu(plik, "DataDokumentu", wystawienieXml);
+    zapiszElementWWierszu(plik, "DataOperacji", sprzedazXml);
+    zapiszElementWWierszu(plik, "DataWplywu", innyWplyw ? wplywXml : wystawienieXml);
+    zapiszElementWWierszu(plik, "DataEwidencji", sprzedazXml);
     wartosc();
 
     // Dokument z brutto zerowym (korekta przenosząca podstawę między stawkami) nie ma czego rozliczać: bez
@@ -492,9 +492,9 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
              << P << "\" class=\"Soneta.Kasa.Zobowiazanie,Soneta.Kasa\" business=\"false\">";
         podmiot();
         plik << "<Dokument>DokEwidencji_" << D << "</Dokument>";
-        plik << "<EwidencjaSP>" << strona.ewidencjaSP << "</EwidencjaSP>";
+        zapiszElementWWierszu(plik, "EwidencjaSP", strona.ewidencjaSP);
         plik << "<Bufor>True</Bufor><Rozliczana>True</Rozliczana>";
-        plik << "<Kierunek>" << (d.sumaBrutto > 0.0 ? strona.kierunekDodatni : strona.kierunekUjemny) << "</Kierunek>";
+        zapiszElementWWierszu(plik, "Kierunek", d.sumaBrutto > 0.0 ? strona.kierunekDodatni : strona.kierunekUjemny);
         plik << "<SposobZaplaty>"
              << identyfikatorSposobuZaplaty(d.formaPlatnosci, przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI))
              << "</SposobZaplaty>";
@@ -502,8 +502,8 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
         const bool terminPozniejszy = d.terminZaplaty.size() == 8 && czyTekstWiekszy(d.terminZaplaty, d.dataWystawienia);
         const GotowyTekst& termin = terminPozniejszy ? terminXml : wystawienieXml;
         if (terminPozniejszy) ustawTekstXml(terminXml, dataZMyslnikami(d.terminZaplaty));
-        zapiszElementStaly(plik, "Termin", termin, {}, false);
-        zapiszElementStaly(plik, "TerminLiczonyOd", wystawienieXml, {}, false);
+        zapiszElementWWierszu(plik, "Termin", termin);
+        zapiszElementWWierszu(plik, "TerminLiczonyOd", wystawienieXml);
         if (wWalucie) {
             plik << "<Kwota>" << bezZnaku(d.sumaBrutto_WWalucie) << " " << walutaXml;
             plik << "</Kwota><Priorytet>0</Priorytet>";
@@ -514,15 +514,15 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
             plik << "<Kwota>" << kwota << "</Kwota><Priorytet>0</Priorytet><KwotaKsiegi>" << kwota << "</KwotaKsiegi>";
         }
         plik << "<KsiegujZbiorczo>False</KsiegujZbiorczo><ZwrotInfo>Dokument</ZwrotInfo>";
-        zapiszElementStaly(plik, "Opis", numerXml, {}, false);
-        zapiszElementStaly(plik, "NumerDokumentu", numerXml, {}, false);
-        zapiszElementStaly(plik, "DataDokumentu", wystawienieXml, {}, false);
+        zapiszElementWWierszu(plik, "Opis", numerXml);
+        zapiszElementWWierszu(plik, "NumerDokumentu", numerXml);
+        zapiszElementWWierszu(plik, "DataDokumentu", wystawienieXml);
         plik << "<Automatyczne>False</Automatyczne><DataRozliczenia>(max)</DataRozliczenia>";
         if (wWalucie)
             plik << "<KwotaRozliczona>0.00 " << walutaXml << "</KwotaRozliczona>";
         else
             plik << "<KwotaRozliczona>0.00 PLN</KwotaRozliczona>";
-        zapiszElementStaly(plik, "TerminPlanowany", termin, {}, false);
+        zapiszElementWWierszu(plik, "TerminPlanowany", termin);
         plik << "</Platnosc></Platnosci>";
     }
 
@@ -534,12 +534,12 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
     plik << "<NagEwidencjiVATAkcyzy><NagEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat." << strona.klasaNaglowka
          << ",Soneta.Ksiega\" id=\"NagEwidencjiVATAkcyzy_" << D;
     plik << "\" business=\"false\"><Ewidencja>DokEwidencji_" << D << "</Ewidencja><Typ>" << typ << "</Typ>";
-    zapiszElementStaly(plik, "NumerDokumentu", numerXml, {}, false);
-    plik << "<Definicja>" << definicja << "</Definicja>";
+    zapiszElementWWierszu(plik, "NumerDokumentu", numerXml);
+    zapiszElementWWierszu(plik, "Definicja", definicja);
     podmiot();
-    zapiszElementStaly(plik, "DataZaewidencjonowania", sprzedazXml, {}, false);
-    plik << "<Kraj>" << KRAJ_POLSKA << "</Kraj>";
-    plik << "<DefinicjaPowstaniaObowiazku>" << DEFINICJA_OBOWIAZKU << "</DefinicjaPowstaniaObowiazku>";
+    zapiszElementWWierszu(plik, "DataZaewidencjonowania", sprzedazXml);
+    zapiszElementWWierszu(plik, "Kraj", KRAJ_POLSKA);
+    zapiszElementWWierszu(plik, "DefinicjaPowstaniaObowiazku", DEFINICJA_OBOWIAZKU);
     plik << POWSTANIE_OBOWIAZKU;
     plik << "<Netto>" << d.sumaNetto << " PLN</Netto><VAT>" << d.sumaVAT << " PLN</VAT><Brutto>" << d.sumaBrutto
          << " PLN</Brutto>";
@@ -549,9 +549,9 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
         if (const auto kraj = kodyKrajowENOVA.find(kod); kraj != kodyKrajowENOVA.end()) krajWydania = &kraj->second;
     }
     if (krajWydania)
-        plik << "<KrajWydania>" << *krajWydania << "</KrajWydania>";
+        zapiszElementWWierszu(plik, "KrajWydania", *krajWydania, UTF8);
     else
-        plik << "<KrajWydania>" << KRAJ_POLSKA << "</KrajWydania>";
+        zapiszElementWWierszu(plik, "KrajWydania", KRAJ_POLSKA);
     plik << "<ProceduraOSS>Brak</ProceduraOSS><Elementy>";
 
     lpElementu = 0;
@@ -563,11 +563,11 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
         plik << "<ElemEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat." << strona.klasaElementu
              << ",Soneta.Ksiega\" id=\"ElemEwidencjiVATAkcyzy_" << E;
         plik << "\"><Naglowek>NagEwidencjiVATAkcyzy_" << D << "</Naglowek><Lp>" << L << "</Lp><Typ>" << typ << "</Typ>";
-        zapiszElementStaly(plik, "NumerDokumentu", numerXml, {}, false);
-        plik << "<Definicja>" << definicja << "</Definicja>";
+        zapiszElementWWierszu(plik, "NumerDokumentu", numerXml);
+        zapiszElementWWierszu(plik, "Definicja", definicja);
         podmiot();
-        zapiszElementStaly(plik, "DataZaewidencjonowania", sprzedazXml, {}, false);
-        plik << "<DefinicjaStawki>" << s.definicja << "</DefinicjaStawki>";
+        zapiszElementWWierszu(plik, "DataZaewidencjonowania", sprzedazXml);
+        zapiszElementWWierszu(plik, "DefinicjaStawki", s.definicja);
         const Literal procent = walutowy ? s.procentWalutowy : s.procent;
         plik << "<Stawka><Status>" << s.status << "</Status><Procent>";
         plik << procent << "</Procent><Zrodlowa>" << procent;

@@ -118,18 +118,14 @@ struct EksportFAKT::ZapisDokumentow::Grupa {
     SekcjePozycji pozycje;
 };
 
-namespace {
-
-const EksportFAKT::ZapisDokumentow::Grupa sprzedaz = {
+const EksportFAKT::ZapisDokumentow::Grupa EksportFAKT::ZapisDokumentow::sprzedaz = {
     "[faktura]\r\n", "typ=2\r\ndata_sprzed=", &Dokument::dataSprzedazy, {"KFVSN", "KFVSF"}, "typ_dok_jpk=3\r\n",
     {"[faktura-linia", false, "\r\ndataVat=0\r\nkolKpir=0\r\n"},
 };
-const EksportFAKT::ZapisDokumentow::Grupa zakup = {
+const EksportFAKT::ZapisDokumentow::Grupa EksportFAKT::ZapisDokumentow::zakup = {
     "[faktura_zak]\r\n", "typ=1\r\ndata_otrz=", &Dokument::dataWplywu, {"KFVZT", "KFVZK"}, "typ_dok_jpk=0\r\n",
     {"[faktura_zak-linia", true, "\r\nkolKpir=2\r\n"},
 };
-
-}  // namespace
 
 const WariantEksportu EksportFAKT::wariant = {
     .przedrostek = "",

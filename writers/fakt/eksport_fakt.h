@@ -40,9 +40,10 @@ public:
         int zapiszFaktureSprzedazyFAKT(const Dokument& d, const std::string& kodyJpk);
         int zapiszFaktureZakupuFAKT(const Dokument& d, const std::string& kodyJpk);
 
-        struct Grupa;  // różnice sekcji sprzedaży i zakupu
-
     private:
+        struct Grupa;  // różnice sekcji sprzedaży i zakupu
+        static const Grupa sprzedaz, zakup;
+
         int zapiszFakture(const Grupa& grupa, const Dokument& d, const std::string& kodyJpk);
 
         StrumienWyjsciowy& plikZapisu;

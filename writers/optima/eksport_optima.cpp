@@ -108,7 +108,8 @@ constexpr std::size_t CYFRY_PESEL = 11;
 constexpr const char* PRZESTRZEN_NAZW = "http://www.comarch.pl/cdn/optima/offline";
 
 // Tekst do pliku: z Windows-1250 (przechodzi na UTF-8 bez strat w buforze zapisu, jednym na plik) albo już
-// w UTF-8 (bez bufora).
+// w UTF-8 (bez bufora: buforUtf8 pusty znaczy UTF-8). Składają go tylko tekst(), cdata() i cdataUtf8().
+// Widok z naUtf8 jest ważny do następnego przejścia przez ten sam bufor: zapis bierze go od razu.
 struct Tekst {
     std::string_view tekst;
     std::string* buforUtf8 = nullptr;

@@ -17,8 +17,11 @@ namespace {
 constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_DOMU = 6, POLE_LOKALU = 7,
                    POLE_KODU = 8, POLE_MIASTA = 9, POLE_KRAJU = 10, POLE_NIP = 11;
 constexpr unsigned NAJMNIEJSZE_ID = 100000;
-// Wiersz bloku spoza pól wiersza kontrahenta (pole 0, id podmiotu, nie ma wiersza w bloku).
+// Numer pola wiersza bloku, którego wartość nie jest polem wiersza kontrahenta (id, info, kod kraju, VIES,
+// osfiz). Pole 0 wiersza kontrahenta nie trafia do bloku, więc numer się nie myli; mniejszy od numeru symbolu,
+// bo wiersze z polami za symbolem rozpoznaje się porównaniem numeru z POLE_SYMBOLU.
 constexpr unsigned BEZ_POLA = 0;
+static_assert(BEZ_POLA < POLE_SYMBOLU);
 
 }  // namespace
 

@@ -82,3 +82,18 @@ template <class Wartosc>
     plik.otworzZnacznik(znacznik) << wartosc;
     plik.zamknijZnacznik(znacznik, koniecWiersza);
 }
+
+// Element w środku wiersza (plik, w którym cały dokument jest jednym wierszem): bez wcięcia i końca wiersza.
+// Tekst z zamianami XML w podanej stronie kodowej, stała programu i gotowy tekst bez zamian.
+[[gnu::always_inline]] inline void zapiszElementWWierszu(StrumienWyjsciowy& plik, Literal znacznik,
+                                                        std::string_view tekst, StronaKodowa strona) {
+    plik.otworzZnacznik(znacznik) << xml(tekst, strona);
+    plik.zamknijZnacznik(znacznik);
+}
+[[gnu::always_inline]] inline void zapiszElementWWierszu(StrumienWyjsciowy& plik, Literal znacznik, Literal wartosc) {
+    zapiszElementStaly(plik, znacznik, wartosc, {}, false);
+}
+[[gnu::always_inline]] inline void zapiszElementWWierszu(StrumienWyjsciowy& plik, Literal znacznik,
+                                                        const GotowyTekst& wartosc) {
+    zapiszElementStaly(plik, znacznik, wartosc, {}, false);
+}
