@@ -348,6 +348,29 @@ void sprawdzNiekompletny(const std::string& bajty) {
     testy::sprawdzOknoUrwanego(srodowisko.op.komunikaty[0], "Błąd 482");
 }
 
+// Plik, który czytnik odrzuca jako urwany (dokumentow 0), albo wczytuje z tyloma dokumentami.
+struct Urwanie {
+    const char* opis;
+    std::string tresc;
+    std::size_t dokumentow;
+};
+// Każdy przypadek: okno pliku niekompletnego albo plik wczytany, którego listę sprawdza jeszcze sprawdzWczytany.
+template <class SprawdzWczytany>
+void sprawdzUrwania(const std::vector<Urwanie>& przypadki, SprawdzWczytany sprawdzWczytany) {
+    for (const Urwanie& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        if (p.dokumentow == 0) {
+            sprawdzNiekompletny(p.tresc);
+            continue;
+        }
+        testy::SrodowiskoCzytnika s;
+        ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("p.ini", p.tresc)), 0);
+        EXPECT_TRUE(plikWczytany);
+        ASSERT_EQ(s.lista.size(), p.dokumentow);
+        sprawdzWczytany(s);
+    }
+}
+
 // Plik urwany w ostatniej sekcji (eksport przerwany, kopia niepełna) dawał normalne podsumowanie i sumy
 // z części kwot (VAT=23,4 zamiast 23,48, brak BRUTTO); teraz jedno okno błędu, nic na liście i plik
 // niewczytany. Urwany w linii: faktura bez sumy, którą ma inna faktura, albo linia bez '='. Urwany na końcu
@@ -440,12 +463,7 @@ TEST(CzytnikMalaKsiegowoscIni, UrwanieBezWspolnegoKluczaKoncaIWJednejSekcji) {
     // Ostatnia sekcja bez klucza, który mają wszystkie inne, ale z ich kluczem końca: pełna.
     std::string bezKlucza = bajty;
     bezKlucza.erase(bezKlucza.rfind("DATA DOSTAWY=\r\n"), 15);
-    struct Przypadek {
-        const char* opis;
-        std::string tresc;
-        std::size_t dokumentow;  // 0: odrzucony jako urwany
-    };
-    const Przypadek przypadki[] = {
+    const std::vector<Urwanie> przypadki = {
         {"różne klucze końca, pełny", rozne, 3},
         {"ostatnia bez klucza, który mają inne", bezKlucza, 3},
         {"różne klucze końca, urwany przed sumami", rozne.substr(0, sumy), 0},
@@ -456,18 +474,9 @@ TEST(CzytnikMalaKsiegowoscIni, UrwanieBezWspolnegoKluczaKoncaIWJednejSekcji) {
         {"jedna sekcja urwana na końcu linii za sumami", jedna.substr(0, brutto + 17), 1},
         {"jedna sekcja bez końca ostatniej linii", jedna.substr(0, jedna.size() - 2), 1},
     };
-    for (const Przypadek& p : przypadki) {
-        SCOPED_TRACE(p.opis);
-        if (p.dokumentow == 0) {
-            sprawdzNiekompletny(p.tresc);
-            continue;
-        }
-        testy::SrodowiskoCzytnika s;
-        ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("p.ini", p.tresc)), 0);
-        EXPECT_TRUE(plikWczytany);
-        ASSERT_EQ(s.lista.size(), p.dokumentow);
+    sprawdzUrwania(przypadki, [](const testy::SrodowiskoCzytnika& s) {
         EXPECT_DOUBLE_EQ(s.lista.back().sumaBrutto, -1020.39);
-    }
+    });
 }
 
 // Pełne pliki, których ostatnia sekcja nie ma kluczy innych sekcji, wczytują się całe: sekcja bez faktury
@@ -522,12 +531,7 @@ TEST(CzytnikMalaKsiegowoscIni, OstatniaSekcjaPorownanaZSekcjamiSwojegoRodzaju) {
                                 trzy.substr(trzecia);
     const std::string poprzednieBezFlagi = trzy.substr(0, trzecia) + "[Dokument 9]\r\nTYP=FA\r\nNETTO=1\r\n" +
                                            trzy.substr(trzecia) + bezFlagi;
-    struct Przypadek {
-        const char* opis;
-        std::string tresc;
-        std::size_t dokumentow;  // 0: odrzucony jako urwany
-    };
-    std::vector<Przypadek> przypadki = {
+    std::vector<Urwanie> przypadki = {
         {"ostatnia sekcja bez faktury", trzy + nieFaktura, 3},
         {"ostatnia sekcja bez faktury, bez końca ostatniej linii", trzy + nieFaktura.substr(0, nieFaktura.size() - 2),
          3},
@@ -554,20 +558,11 @@ TEST(CzytnikMalaKsiegowoscIni, OstatniaSekcjaPorownanaZSekcjamiSwojegoRodzaju) {
          p = wSrodku.find('\n', p + 1), ++urwanychFaktur)
         przypadki.push_back({"urwana faktura za sekcją bez faktury", wSrodku.substr(0, p + 1), 0});
     EXPECT_EQ(urwanychFaktur, 26u);
-    for (const Przypadek& p : przypadki) {
-        SCOPED_TRACE(p.opis);
-        if (p.dokumentow == 0) {
-            sprawdzNiekompletny(p.tresc);
-            continue;
-        }
-        testy::SrodowiskoCzytnika s;
-        ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("p.ini", p.tresc)), 0);
-        EXPECT_TRUE(plikWczytany);
-        ASSERT_EQ(s.lista.size(), p.dokumentow);
+    sprawdzUrwania(przypadki, [](const testy::SrodowiskoCzytnika& s) {
         EXPECT_EQ(s.lista.back().numerDok, "KOR 1/04/2024");
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
         EXPECT_EQ(s.op.komunikaty[0].tytul, "");
-    }
+    });
 
     // Plik z opisu błędu: podsumowanie liczy sekcję bez faktury jako pominiętą.
     testy::SrodowiskoCzytnika s;
