@@ -116,6 +116,19 @@ std::size_t bajtyGestej(const ListaDokumentow& lista) {
 
 // --- zwarta: ZwartaLista ---
 
+// Każde pole każdego dokumentu zwartego bit w bit jak w źródle.
+bool zgodnaZeZrodlem(const ListaDokumentow& z, const ZwartaLista& lista) {
+    if (z.size() != lista.size()) return false;
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        for (const auto& opis : polaTekstoweZwarte)
+            if (lista[i].tekst(opis.id) != z[i].*opis.pole) return false;
+        for (const auto& opis : polaLiczboweZwarte)
+            if (std::bit_cast<std::uint64_t>(lista[i].kwota(opis.id)) != std::bit_cast<std::uint64_t>(z[i].*opis.pole))
+                return false;
+    }
+    return true;
+}
+
 [[gnu::noinline]] void krokBudowyZwartej(const ListaDokumentow& z, ZwartaLista& lista) {
     lista.reserve(z.size());
     Dokument roboczy;  // czytnik wypełnia ten sam rekord dla każdego dokumentu
@@ -269,6 +282,7 @@ void budowaZwartej(benchmark::State& stan) {
         krokBudowyZwartej(z, lista);
         stan.PauseTiming();
         bajty = lista.bajty();
+        if (!zgodnaZeZrodlem(z, lista)) stan.SkipWithError("lista zwarta różni się od źródła");
         lista.clear();
         stan.ResumeTiming();
     }

@@ -8,7 +8,7 @@ namespace {
 // Kawałki rosną od małego (rejestr kilku dokumentów) do stałego rozmiaru; przydział większy niż ćwierć
 // zwykłego kawałka dostaje własny kawałek, żeby nie marnować reszty bieżącego.
 constexpr std::size_t PIERWSZY_KAWALEK = std::size_t{16} << 10;
-constexpr std::size_t NAJWIEKSZY_KAWALEK = std::size_t{1} << 20;
+constexpr std::size_t NAJWIEKSZY_KAWALEK = std::size_t{256} << 10;
 constexpr std::size_t WYROWNANIE = 8;
 
 }  // namespace
