@@ -72,9 +72,14 @@ TEST(ZwartyDokument, KazdePoleWracaBitWBit) {
              d.VAT0 = std::numeric_limits<double>::denorm_min();
              d.VATZW = -std::numeric_limits<double>::min() / 4;
          }},
-        {"kwoty na granicach słów maski",
+        {"kwoty na granicach grup maski",
          [](Dokument& d) {
-             for (const std::size_t i : {62u, 63u, 64u, 65u, 91u}) d.*polaLiczboweZwarte[i].pole = i + 0.25;
+             for (const std::size_t i : {7u, 8u, 15u, 16u, 63u, 64u, 87u, 88u, 91u})
+                 d.*polaLiczboweZwarte[i].pole = i + 0.25;
+         }},
+        {"co trzecia kwota",
+         [](Dokument& d) {
+             for (std::size_t i = 1; i < LICZBA_POL_LICZBOWYCH; i += 3) d.*polaLiczboweZwarte[i].pole = i * -3.5;
          }},
         {"wszystkie kwoty",
          [](Dokument& d) {
@@ -146,17 +151,17 @@ TEST(ZwartyDokument, DomyslnyINumerSpozaListy) {
 }
 
 TEST(ZwartyDokument, RozmiarZapisuWedlugTekstowIKwot) {
-    // Maska 16 B, kwoty różne od domyślnych po 8 B, 25 końców tekstów po 1, 2, 4 B (według łącznej długości),
+    // Nagłówek 24 B, kwoty różne od domyślnych po 8 B, 25 końców tekstów po 1, 2, 4 B (według łącznej długości),
     // bajty tekstów.
     struct Przypadek {
         std::size_t dlugoscTekstow, kwot, rozmiar;
     } const przypadki[] = {
-        {0, 0, 16 + 25},
-        {175, 7, 16 + 56 + 25 + 175},  // przeciętny dokument Bolt
-        {255, 0, 16 + 25 + 255},
-        {256, 0, 16 + 50 + 256},
-        {65535, 1, 16 + 8 + 50 + 65535},
-        {65536, 92, 16 + 736 + 100 + 65536},
+        {0, 0, 24 + 25},
+        {175, 7, 24 + 56 + 25 + 175},  // przeciętny dokument Bolt
+        {255, 0, 24 + 25 + 255},
+        {256, 0, 24 + 50 + 256},
+        {65535, 1, 24 + 8 + 50 + 65535},
+        {65536, 92, 24 + 736 + 100 + 65536},
     };
     ArenaRejestru arena;
     for (const Przypadek& p : przypadki) {
@@ -178,6 +183,6 @@ TEST(ZwartyDokument, TekstKilkuMegabajtow) {
     d.sumaBrutto = 123.45;
     ArenaRejestru arena;
     const ZwartyDokument z = ZwartyDokument::spakuj(d, arena);
-    EXPECT_EQ(z.rozmiarZapisu(), 16 + 8 + 100 + (6u << 20) + 4 + 5);
+    EXPECT_EQ(z.rozmiarZapisu(), 24 + 8 + 100 + (6u << 20) + 4 + 5);
     EXPECT_EQ(testy::roznicaPol(d, z), "");
 }
