@@ -260,47 +260,36 @@ void ustawLiczniki(benchmark::State& stan, std::size_t dokumenty, std::size_t ba
     stan.SetItemsProcessed(stan.iterations() * static_cast<std::int64_t>(dokumenty));
 }
 
-void budowaGestej(benchmark::State& stan) {
+// Budowa listy ze źródła; pamięć listy (bajtyListy) liczona poza mierzonym czasem, lista zwalniana tak samo.
+template <typename Lista, typename Budowa, typename Bajty>
+void zmierzBudowe(benchmark::State& stan, Budowa budowa, Bajty bajtyListy) {
     const ListaDokumentow& z = zrodlo(stan.range(0));
     std::size_t bajty = 0;
     for (auto _ : stan) {
-        ListaDokumentow lista;
-        krokBudowyGestej(z, lista);
+        Lista lista;
+        budowa(z, lista);
         stan.PauseTiming();
-        bajty = bajtyGestej(lista);
-        ListaDokumentow().swap(lista);
+        bajty = bajtyListy(z, lista, stan);
+        lista = Lista();
         stan.ResumeTiming();
     }
     ustawLiczniki(stan, z.size(), bajty);
 }
 
-void budowaZwartej(benchmark::State& stan) {
-    const ListaDokumentow& z = zrodlo(stan.range(0));
-    std::size_t bajty = 0;
-    for (auto _ : stan) {
-        ZwartaLista lista;
-        krokBudowyZwartej(z, lista);
-        stan.PauseTiming();
-        bajty = lista.bajty();
-        if (!zgodnaZeZrodlem(z, lista)) stan.SkipWithError("lista zwarta różni się od źródła");
-        lista.clear();
-        stan.ResumeTiming();
-    }
-    ustawLiczniki(stan, z.size(), bajty);
+void budowaGestej(benchmark::State& s) {
+    zmierzBudowe<ListaDokumentow>(s, krokBudowyGestej, [](const ListaDokumentow&, const ListaDokumentow& l,
+                                                          benchmark::State&) { return bajtyGestej(l); });
 }
-
-void budowaWMiejscu(benchmark::State& stan) {
-    const ListaDokumentow& z = zrodlo(stan.range(0));
-    std::size_t bajty = 0;
-    for (auto _ : stan) {
-        ListaWMiejscu lista;
-        krokBudowyWMiejscu(z, lista);
-        stan.PauseTiming();
-        bajty = lista.bajty();
-        lista = {};
-        stan.ResumeTiming();
-    }
-    ustawLiczniki(stan, z.size(), bajty);
+void budowaZwartej(benchmark::State& s) {
+    zmierzBudowe<ZwartaLista>(s, krokBudowyZwartej,
+                              [](const ListaDokumentow& z, const ZwartaLista& l, benchmark::State& stan) {
+                                  if (!zgodnaZeZrodlem(z, l)) stan.SkipWithError("lista zwarta różni się od źródła");
+                                  return l.bajty();
+                              });
+}
+void budowaWMiejscu(benchmark::State& s) {
+    zmierzBudowe<ListaWMiejscu>(s, krokBudowyWMiejscu, [](const ListaDokumentow&, const ListaWMiejscu& l,
+                                                          benchmark::State&) { return l.bajty(); });
 }
 
 // Odczyt i zmiana na liście zbudowanej raz przed pomiarem (zmiana: na świeżej kopii w każdym przebiegu).
