@@ -148,8 +148,28 @@ struct OpisPolaLiczbowegoZwartego {
     double Dokument::*pole;
     double domyslna;  // kwota równa jej bit w bit nie zajmuje miejsca w rekordzie zwartym
 };
-extern const OpisPolaTekstowegoZwartego polaTekstoweZwarte[LICZBA_POL_TEKSTOWYCH];
-extern const OpisPolaLiczbowegoZwartego polaLiczboweZwarte[LICZBA_POL_LICZBOWYCH];
+
+// Tabele widoczne przy kompilacji: pakowanie czyta kwoty pod stałymi przesunięciami.
+#define OPIS_TEKSTU(pole, nazwa) {PoleTekstowe::pole, nazwa, &Dokument::pole},
+inline constexpr OpisPolaTekstowegoZwartego polaTekstoweZwarte[LICZBA_POL_TEKSTOWYCH] = {
+    POLA_TEKSTOWE_DOKUMENTU(OPIS_TEKSTU)};
+#undef OPIS_TEKSTU
+#define OPIS_KWOTY(pole, domyslna) {PoleLiczbowe::pole, #pole, &Dokument::pole, domyslna},
+inline constexpr OpisPolaLiczbowegoZwartego polaLiczboweZwarte[LICZBA_POL_LICZBOWYCH] = {
+    POLA_LICZBOWE_DOKUMENTU(OPIS_KWOTY)};
+#undef OPIS_KWOTY
 
 constexpr std::size_t numerPola(PoleTekstowe pole) { return static_cast<std::size_t>(pole); }
 constexpr std::size_t numerPola(PoleLiczbowe pole) { return static_cast<std::size_t>(pole); }
+
+// Lista obejmuje każde pole rekordu (pole spoza listy zmienia rozmiar), a opis pola stoi pod jego numerem
+// (za krótka lista zostawia opisy z numerem 0).
+static_assert(sizeof(Dokument) ==
+              LICZBA_POL_TEKSTOWYCH * sizeof(std::string) + LICZBA_POL_LICZBOWYCH * sizeof(double));
+static_assert([] {
+    for (std::size_t i = 0; i < LICZBA_POL_TEKSTOWYCH; ++i)
+        if (numerPola(polaTekstoweZwarte[i].id) != i) return false;
+    for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i)
+        if (numerPola(polaLiczboweZwarte[i].id) != i) return false;
+    return true;
+}());

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <new>
+#include <utility>
 
 #include "model/arena_rejestru.h"
 
@@ -32,19 +33,37 @@ ZwartyDokument::ZwartyDokument() : zapis(PUSTY_ZAPIS) {
     static_assert(sizeof PUSTY_ZAPIS == BAJTY_NAGLOWKA + LICZBA_POL_TEKSTOWYCH);
 }
 
+// Kwoty pod stałymi przesunięciami (rozwinięte dla każdego pola): bez wskaźników z tabeli w pętli.
+template <std::size_t... I>
+std::size_t ZwartyDokument::zbierzKwoty(const Dokument& d, unsigned char* maska, double* kwoty,
+                                        std::index_sequence<I...>) {
+    std::size_t n = 0;
+    // Bit w bit: -0.0 i każdy NaN różne od domyślnego 0.0 zostają w zapisie takie, jakie były. Kwota zapisana
+    // zawsze, następna nadpisuje ją, gdy była domyślna.
+    ((kwoty[n] = d.*polaLiczboweZwarte[I].pole,
+      maska[I / 8] |= static_cast<unsigned char>(
+          (std::bit_cast<std::uint64_t>(kwoty[n]) != std::bit_cast<std::uint64_t>(polaLiczboweZwarte[I].domyslna))
+          << (I % 8)),
+      n += (maska[I / 8] >> (I % 8)) & 1),
+     ...);
+    return n;
+}
+
+template <std::size_t... I>
+void ZwartyDokument::rozlozKwoty(Dokument& cel, std::index_sequence<I...>) const {
+    const char* kwota = zapis + BAJTY_NAGLOWKA;
+    ((cel.*polaLiczboweZwarte[I].pole =
+          (bajt(I / 8) >> (I % 8)) & 1 ? (kwota += 8, odczytaj<double>(kwota - 8)) : polaLiczboweZwarte[I].domyslna),
+     ...);
+}
+
 ZwartyDokument ZwartyDokument::spakuj(const Dokument& d, ArenaRejestru& arena) {
     unsigned char naglowek[BAJTY_NAGLOWKA] = {};
     double kwoty[LICZBA_POL_LICZBOWYCH];
-    std::size_t liczbaKwot = 0;
-    for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i) {
-        if (i % 8 == 0 && i > 0) naglowek[BAJT_LICZBY_KWOT + i / 8] = static_cast<unsigned char>(liczbaKwot);
-        const OpisPolaLiczbowegoZwartego& opis = polaLiczboweZwarte[i];
-        const double w = d.*opis.pole;
-        // Bit w bit: -0.0 i każdy NaN różne od domyślnego 0.0 zostają w zapisie takie, jakie były.
-        if (std::bit_cast<std::uint64_t>(w) == std::bit_cast<std::uint64_t>(opis.domyslna)) continue;
-        naglowek[i / 8] |= static_cast<unsigned char>(1u << (i % 8));
-        kwoty[liczbaKwot++] = w;
-    }
+    const std::size_t liczbaKwot = zbierzKwoty(d, naglowek, kwoty, std::make_index_sequence<LICZBA_POL_LICZBOWYCH>());
+    for (std::size_t g = 1; g * 8 < LICZBA_POL_LICZBOWYCH; ++g)
+        naglowek[BAJT_LICZBY_KWOT + g] = static_cast<unsigned char>(
+            (g > 1 ? naglowek[BAJT_LICZBY_KWOT + g - 1] : 0) + BITY_BAJTU[naglowek[g - 1]]);
     std::size_t dlugosc = 0;  // teksty istnieją w pamięci, więc ich suma się mieści
     for (const OpisPolaTekstowegoZwartego& opis : polaTekstoweZwarte) dlugosc += (d.*opis.pole).size();
     const unsigned kod = dlugosc <= 0xFF ? 0 : dlugosc <= 0xFFFF ? 1 : dlugosc <= 0xFFFFFFFF ? 2 : 3;
@@ -69,16 +88,8 @@ ZwartyDokument ZwartyDokument::spakuj(const Dokument& d, ArenaRejestru& arena) {
 }
 
 void ZwartyDokument::rozpakuj(Dokument& cel) const {
-    const char* kwota = zapis + BAJTY_NAGLOWKA;
-    for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i) {
-        const OpisPolaLiczbowegoZwartego& opis = polaLiczboweZwarte[i];
-        if ((bajt(i / 8) >> (i % 8)) & 1) {
-            cel.*opis.pole = odczytaj<double>(kwota);
-            kwota += 8;
-        } else {
-            cel.*opis.pole = opis.domyslna;
-        }
-    }
+    rozlozKwoty(cel, std::make_index_sequence<LICZBA_POL_LICZBOWYCH>());
+    const char* kwota = zapis + BAJTY_NAGLOWKA + 8 * bajt(BAJT_LICZBY_KWOT);
     const unsigned kod = kodSzerokosci();
     const char* konce = kwota;
     const char* teksty = konce + (LICZBA_POL_TEKSTOWYCH << kod);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "model/pola_dokumentu.h"
 
@@ -77,6 +78,10 @@ private:
     static_assert(BAJT_LICZBY_KWOT + (LICZBA_POL_LICZBOWYCH - 1) / 8 < BAJTY_NAGLOWKA);
 
     explicit ZwartyDokument(const char* zapis) : zapis(zapis) {}
+    template <std::size_t... I>
+    static std::size_t zbierzKwoty(const Dokument& d, unsigned char* maska, double* kwoty, std::index_sequence<I...>);
+    template <std::size_t... I>
+    void rozlozKwoty(Dokument& cel, std::index_sequence<I...>) const;
     unsigned bajt(std::size_t i) const { return static_cast<unsigned char>(zapis[i]); }
     unsigned kodSzerokosci() const { return (bajt(BAJT_SZEROKOSCI) >> BIT_SZEROKOSCI) & 3; }
     static std::size_t koniecTekstu(const char* konce, std::size_t k, unsigned kod) {
