@@ -45,7 +45,8 @@ int liczbaDokumentow() {
 
 template <typename Czytnik>
 ListaDokumentow wczytaj(const std::string& nazwaPliku, const std::string& tresc) {
-    const std::filesystem::path katalog = std::filesystem::temp_directory_path() / "konwerter-bench-zwarty";
+    // Katalog na rejestr: procesy pomiaru różnych rejestrów (np. równoległe przebiegi callgrind) sobie nie przeszkadzają.
+    const std::filesystem::path katalog = std::filesystem::temp_directory_path() / ("konwerter-bench-zwarty-" + nazwaPliku);
     std::filesystem::create_directories(katalog);
     const std::string sciezka = platforma::utf8NaCp1250((katalog / nazwaPliku).string());
     pliki::zapisz(sciezka, tresc);
@@ -67,11 +68,15 @@ ListaDokumentow wczytaj(const std::string& nazwaPliku, const std::string& tresc)
     return lista;
 }
 
+// Wczytany tylko rejestr, którego pomiar jest wybrany.
 const ListaDokumentow& zrodlo(bool jpk) {
+    if (jpk) {
+        static const ListaDokumentow v7 =
+            wczytaj<CzytnikJpkV7Xml>("jpk.xml", pomiary::wygenerujJpkV7(liczbaDokumentow()));
+        return v7;
+    }
     static const ListaDokumentow bolt = wczytaj<CzytnikBoltCsv>("bolt.csv", pomiary::wygenerujBolt(liczbaDokumentow()));
-    static const ListaDokumentow v7 =
-        wczytaj<CzytnikJpkV7Xml>("jpk.xml", pomiary::wygenerujJpkV7(liczbaDokumentow()));
-    return jpk ? v7 : bolt;
+    return bolt;
 }
 
 const std::string NOWY_SYMBOL = "KONTRAHENT-0042";
@@ -264,6 +269,7 @@ void ustawLiczniki(benchmark::State& stan, std::size_t dokumenty, std::size_t ba
 template <typename Lista, typename Budowa, typename Bajty>
 void zmierzBudowe(benchmark::State& stan, Budowa budowa, Bajty bajtyListy) {
     const ListaDokumentow& z = zrodlo(stan.range(0));
+    if (z.size() != static_cast<std::size_t>(liczbaDokumentow())) stan.SkipWithError("zła liczba dokumentów");
     std::size_t bajty = 0;
     for (auto _ : stan) {
         Lista lista;
@@ -296,6 +302,7 @@ void budowaWMiejscu(benchmark::State& s) {
 template <typename Lista, typename Budowa, typename Krok>
 void naLiscie(benchmark::State& stan, Budowa budowa, Krok krok, bool zmienia) {
     const ListaDokumentow& z = zrodlo(stan.range(0));
+    if (z.size() != static_cast<std::size_t>(liczbaDokumentow())) stan.SkipWithError("zła liczba dokumentów");
     Lista lista;
     budowa(z, lista);
     for (auto _ : stan) {
