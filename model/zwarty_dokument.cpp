@@ -12,18 +12,16 @@ namespace {
 // Dokument domyślny: żadnej kwoty, końce po 1 bajcie, wszystkie 0 (nagłówek 24 B i 25 końców).
 alignas(8) constexpr char PUSTY_ZAPIS[24 + LICZBA_POL_TEKSTOWYCH] = {};
 
+// Teksty jeden za drugim i końce o szerokości T (wybranej raz dla całego zapisu).
 template <typename T>
-void zapiszKoniec(char* konce, std::size_t k, std::size_t koniec) {
-    const T w = static_cast<T>(koniec);
-    std::memcpy(konce + k * sizeof(T), &w, sizeof(T));
-}
-
-void zapiszKoniecTekstu(char* konce, std::size_t k, unsigned kod, std::size_t koniec) {
-    switch (kod) {
-        case 0: zapiszKoniec<std::uint8_t>(konce, k, koniec); break;
-        case 1: zapiszKoniec<std::uint16_t>(konce, k, koniec); break;
-        case 2: zapiszKoniec<std::uint32_t>(konce, k, koniec); break;
-        default: zapiszKoniec<std::uint64_t>(konce, k, koniec); break;
+void zapiszTeksty(const Dokument& d, char* konce, char* teksty) {
+    std::size_t koniec = 0;
+    for (std::size_t k = 0; k < LICZBA_POL_TEKSTOWYCH; ++k) {
+        const std::string& t = d.*polaTekstoweZwarte[k].pole;
+        if (!t.empty()) std::memcpy(teksty + koniec, t.data(), t.size());
+        koniec += t.size();
+        const T w = static_cast<T>(koniec);
+        std::memcpy(konce + k * sizeof(T), &w, sizeof(T));
     }
 }
 
@@ -77,12 +75,11 @@ ZwartyDokument ZwartyDokument::spakuj(const Dokument& d, ArenaRejestru& arena) {
     std::memcpy(zapis + BAJTY_NAGLOWKA, kwoty, 8 * liczbaKwot);
     char* konce = zapis + BAJTY_NAGLOWKA + 8 * liczbaKwot;
     char* teksty = zapis + przedTekstami;
-    std::size_t koniec = 0;
-    for (std::size_t k = 0; k < LICZBA_POL_TEKSTOWYCH; ++k) {
-        const std::string& t = d.*polaTekstoweZwarte[k].pole;
-        std::memcpy(teksty + koniec, t.data(), t.size());
-        koniec += t.size();
-        zapiszKoniecTekstu(konce, k, kod, koniec);
+    switch (kod) {
+        case 0: zapiszTeksty<std::uint8_t>(d, konce, teksty); break;
+        case 1: zapiszTeksty<std::uint16_t>(d, konce, teksty); break;
+        case 2: zapiszTeksty<std::uint32_t>(d, konce, teksty); break;
+        default: zapiszTeksty<std::uint64_t>(d, konce, teksty); break;
     }
     return ZwartyDokument(zapis);
 }
