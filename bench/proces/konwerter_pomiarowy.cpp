@@ -15,8 +15,8 @@
 //
 // REJESTR to kod rejestru (jpk, epp, bolt, ...) albo kod formatu wejściowego (I12; I01 to odmiana XML).
 // Wczytanie wypisuje "dokumenty N"; "rekordy" dopisuje "rekordy_bajty N" (rekordy listy z tekstami poza
-// rekordem): policzenie ich to przejście po całej liście, którego zwykłe wczytanie nie robi, więc mierzone
-// przebiegi go nie płacą. Konwersja dopisuje na każdy format "zapisano KOD 1|0", "wyjscie_bajty KOD N"
+// rekordem) i "rekordy_zwarte_bajty N" (te same dokumenty w liście zwartej, z areną): policzenie ich to
+// przejście po całej liście, którego zwykłe wczytanie nie robi, więc mierzone przebiegi go nie płacą. Konwersja dopisuje na każdy format "zapisano KOD 1|0", "wyjscie_bajty KOD N"
 // i "plik_wyjsciowy KOD ŚCIEŻKA" na każdy plik, który powstał albo się zmienił w folderze rejestru albo
 // w bieżącym katalogu.
 //
@@ -40,6 +40,7 @@
 #include "fuzz/przebieg_eksportow.h"
 #include "fuzz/srodowisko_fuzz.h"
 #include "model/dokument.h"
+#include "model/zwarta_lista.h"
 #include "platform/cp1250.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/platforma.h"
@@ -70,6 +71,14 @@ std::size_t bajtyRekordow(const ListaDokumentow& lista) {
         }
     }
     return bajty;
+}
+
+// Te same dokumenty spakowane do listy zwartej: jej wskazania i arena.
+std::size_t bajtyZwartych(const ListaDokumentow& lista) {
+    ZwartaLista zwarta;
+    zwarta.reserve(lista.size());
+    for (const Dokument& d : lista) zwarta.dodaj(d);
+    return zwarta.bajty();
 }
 
 // Wiersz na dokument: teksty i kwoty (zapis szesnastkowy, dokładny) rozdzielone bajtem 0x1F.
@@ -217,7 +226,9 @@ int main(int argc, char** argv) {
         OknoPomiaru okno(rejestr->kodFormatu, wyjscia.front());
         if (!okno.wczytaj(sciezka)) return 1;
         std::printf("dokumenty %zu\n", wczytaneDokumenty->size());
-        if (polecenie == "rekordy") std::printf("rekordy_bajty %zu\n", bajtyRekordow(*wczytaneDokumenty));
+        if (polecenie == "rekordy")
+            std::printf("rekordy_bajty %zu\nrekordy_zwarte_bajty %zu\n", bajtyRekordow(*wczytaneDokumenty),
+                        bajtyZwartych(*wczytaneDokumenty));
         if (wczytaneDokumenty->empty()) wynik = 1;
         if (polecenie == "zrzut" && !pliki::zapisz(platforma::utf8NaCp1250(argv[4]), zrzutPol(*wczytaneDokumenty)))
             wynik = 1;

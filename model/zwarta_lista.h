@@ -1,0 +1,56 @@
+// Lista dokumentów w postaci zwartej: wskazania (ZwartyDokument) w kolejności dołożenia i arena z ich zapisami.
+// Czytnik wypełnia rekord Dokument (ten sam od dokumentu do dokumentu: teksty zachowują pojemność) i dokłada
+// go (dodaj), co pakuje go raz do areny. Zapisy się nie zmieniają: zmiana to rozpakowanie, zmiana rekordu
+// i zamien, który pakuje nowy zapis; poprzedni zostaje w arenie do wyczyszczenia listy. Wskazania (także
+// kopie wyjęte z listy, także po przeniesieniu albo zamianie list) są ważne, dopóki zapisy żyją: do clear()
+// albo zniszczenia listy, która je trzyma. Numer spoza listy nie zmienia niczego i czyta dokument domyślny.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "model/arena_rejestru.h"
+#include "model/zwarty_dokument.h"
+
+class ZwartaLista {
+public:
+    using const_iterator = std::vector<ZwartyDokument>::const_iterator;
+
+    ZwartaLista() = default;
+    ZwartaLista(const ZwartaLista&) = delete;
+    ZwartaLista& operator=(const ZwartaLista&) = delete;
+    ZwartaLista(ZwartaLista&& inna) noexcept { swap(inna); }
+    ZwartaLista& operator=(ZwartaLista&& inna) noexcept;
+
+    std::size_t size() const { return dokumenty.size(); }
+    bool empty() const { return dokumenty.empty(); }
+    ZwartyDokument operator[](std::size_t i) const { return i < dokumenty.size() ? dokumenty[i] : ZwartyDokument(); }
+    ZwartyDokument front() const { return (*this)[0]; }
+    ZwartyDokument back() const { return dokumenty.empty() ? ZwartyDokument() : dokumenty.back(); }
+    const_iterator begin() const { return dokumenty.begin(); }
+    const_iterator end() const { return dokumenty.end(); }
+
+    // Dokument na końcu listy (spakowany); std::bad_alloc, gdy zabraknie pamięci (lista bez zmian).
+    ZwartyDokument dodaj(const Dokument& d);
+    // Dokument i zastąpiony nowym zapisem d; false, gdy i jest poza listą.
+    bool zamien(std::size_t i, const Dokument& d);
+    // Dokumenty i oraz j zamieniają się miejscami (bez kopii zapisów); false, gdy któryś jest poza listą.
+    bool zamienMiejscami(std::size_t i, std::size_t j);
+
+    // Miejsce na wskazania (zapisy trafiają do areny po kolei).
+    void reserve(std::size_t liczba) { dokumenty.reserve(liczba); }
+    std::size_t capacity() const { return dokumenty.capacity(); }
+    // Usunięcie ostatniego dokumentu albo wszystkich od pozycji rozmiar; ich zapisy zostają w arenie.
+    void pop_back();
+    void obetnij(std::size_t rozmiar);
+    // Usuwa dokumenty i zwalnia arenę: wcześniejsze wskazania przestają być ważne.
+    void clear() noexcept;
+    void swap(ZwartaLista& inna) noexcept;
+
+    // Pamięć listy: miejsce wskazań i arena z zapisami.
+    std::size_t bajty() const;
+
+private:
+    std::vector<ZwartyDokument> dokumenty;
+    ArenaRejestru arena;
+};
