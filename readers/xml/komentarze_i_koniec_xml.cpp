@@ -145,7 +145,7 @@ bool zamknietyElementGlowny(std::string_view t) {
     if (p == BRAK) return true;
     const std::string_view nazwa = nazwaElementu(t, p);
     const std::size_t k = p + 1 + nazwa.size();
-    const std::size_t nawias = t.find('>', k);
+    const std::size_t nawias = koniecZnacznikaXml(t, k);
     if (nawias == BRAK) return false;  // urwany już w znaczniku otwarcia
     if (t[nawias - 1] == '/') return true;
     // Zamknięcia "</" od końca (w całym pliku stoi tam zamknięcie główne): nazwa, same odstępy, '>'.

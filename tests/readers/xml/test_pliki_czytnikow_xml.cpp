@@ -571,4 +571,21 @@ TEST(PlikiCzytnikowXml, AtrybutyWApostrofachJakWCudzyslowach) {
     }
 }
 
+// Atrybut elementu głównego z "/>" i '>' w wartości (XML je dopuszcza, element czytany jego gramatyką): plik
+// wczytuje się jak fikstura, a urwany dalej jest odrzucany. Dotąd "/>" w wartości czyniło element główny
+// samozamkniętym, więc plik urwany wczytywał się bez słowa.
+TEST(PlikiCzytnikowXml, AtrybutElementuGlownegoZeZnakamiKonca) {
+    for (const CzytnikXml& c : czytniki) {
+        SCOPED_TRACE(c.kod);
+        const std::string calosc = fikstura(c);
+        const std::size_t glowny = calosc.find('<', calosc.find("?>"));
+        std::string plik = calosc;
+        plik.insert(calosc.find('>', glowny), " opis=\"a /> b > c\"");
+        EXPECT_EQ(wczytajBajty(c, plik), wczytajBajty(c, calosc));
+        testy::SrodowiskoCzytnika s;
+        EXPECT_EQ(c.wczytaj(s, s.plik("urwany.xml", plik.substr(0, plik.size() * 98 / 100))), 1);
+        testy::sprawdzOdrzucenieUrwanego(s, c.tytulBledu);
+    }
+}
+
 }  // namespace
