@@ -173,10 +173,14 @@ bool kolejnyEksportZaGlownym(std::string_view t) {
            t.substr(koniec, nastepny - koniec).find(DEKLARACJA_XML) != BRAK;
 }
 
-bool przygotujTekstXml(std::string& tekst, SekcjeCdata cdata, KodowanieFormatuXml kodowanie) {
-    przekodujPlikXml(tekst, kodowanie);
+PrzygotowanyTekstXml przygotujTekstXml(std::string& tekst, SekcjeCdata cdata, KodowanieFormatuXml kodowanie) {
+    PrzygotowanyTekstXml wynik;
+    // Komentarze przed kodowaniem (ich granice to bajty ASCII w obu kodowaniach): bajty w komentarzu nie są treścią,
+    // więc nie rozstrzygają o kodowaniu pliku ani nie czynią go sprzecznym z BOM.
     usunKomentarzeXml(tekst, cdata);
+    wynik.kodowanie = przekodujPlikXml(tekst, kodowanie);
     // Po komentarzach: "&#" w komentarzu nie jest odwołaniem.
     rozwiazOdwolaniaZnakowe(tekst);
-    return zamknietyElementGlowny(tekst);
+    wynik.caly = zamknietyElementGlowny(tekst);
+    return wynik;
 }
