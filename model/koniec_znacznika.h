@@ -24,14 +24,14 @@ inline bool znakNazwyXml(char z) {
 
 // Znacznik od pozycji od (w nim, poza wartością: za '<', w nazwie albo za nią) do jego końca: pierwszy '>' poza
 // wartościami atrybutów. Wartość to tekst w cudzysłowach albo apostrofach zaraz za '=' (odstępy wokół '='
-// dozwolone), więc '>', "/>", '=' i nazwy w niej nie kończą znacznika i nie są atrybutami. Każdy atrybut z nazwą
-// idzie do przyjmij(nazwa, wartość bez cudzysłowów); false z przyjmij kończy przejście. Wynik: pozycja '>', npos
-// gdy go nie ma (także gdy wartość nie ma zamknięcia: reszta tekstu należy do niej) albo przejście przerwano.
-// Znak nazwy oglądany jest najwyżej dwa razy (nazwa cofa się tylko do poprzedniego '=' albo wartości).
+// dozwolone), więc '>', "/>", '=' i nazwy w niej nie kończą znacznika i nie są atrybutami. Każda wartość idzie do
+// przyjmij(granica, rowna, wartość bez cudzysłowów): nazwa stoi przed '=' na pozycji rowna, nie przed granicą;
+// false z przyjmij kończy przejście. Wynik: pozycja '>', npos gdy go nie ma (także gdy wartość nie ma zamknięcia:
+// reszta tekstu należy do niej) albo przejście przerwano.
 template <class Przyjmij>
-std::size_t przejdzZnacznik(std::string_view t, std::size_t od, Przyjmij&& przyjmij) {
+std::size_t przejdzWartosciZnacznika(std::string_view t, std::size_t od, Przyjmij&& przyjmij) {
     constexpr std::size_t BRAK = std::string_view::npos;
-    std::size_t granica = od;  // nazwa nie sięga przed tę pozycję
+    std::size_t granica = od;
     for (std::size_t i = od;;) {
         i = szukanie::pierwszyZ<'>', '='>(t.data(), i, t.size());
         if (i >= t.size()) return BRAK;
@@ -45,36 +45,48 @@ std::size_t przejdzZnacznik(std::string_view t, std::size_t od, Przyjmij&& przyj
         }
         const std::size_t zamkniecie = t.find(t[q], q + 1);
         if (zamkniecie == BRAK) return BRAK;
-        std::size_t koniecNazwy = i;
-        while (koniecNazwy > granica && bialyZnakXml(t[koniecNazwy - 1])) --koniecNazwy;
-        std::size_t nazwa = koniecNazwy;
-        while (nazwa > granica && znakNazwyXml(t[nazwa - 1])) --nazwa;
-        if (nazwa < koniecNazwy && !przyjmij(t.substr(nazwa, koniecNazwy - nazwa), t.substr(q + 1, zamkniecie - q - 1)))
-            return BRAK;
+        if (!przyjmij(granica, i, t.substr(q + 1, zamkniecie - q - 1))) return BRAK;
         granica = i = zamkniecie + 1;
     }
 }
 
-// Koniec znacznika od pozycji od (przejdzZnacznik bez czytania atrybutów).
-inline std::size_t koniecZnacznikaXml(std::string_view t, std::size_t od) {
-    return przejdzZnacznik(t, od, [](std::string_view, std::string_view) { return true; });
+// To samo przejście z nazwą każdego atrybutu: przyjmij(nazwa, wartość) (atrybut bez nazwy pomijany). Nazwa cofa
+// się od '=' najwyżej do poprzedniej wartości albo '=', więc znak nazwy oglądany jest najwyżej dwa razy.
+template <class Przyjmij>
+std::size_t przejdzZnacznik(std::string_view t, std::size_t od, Przyjmij&& przyjmij) {
+    return przejdzWartosciZnacznika(t, od, [&](std::size_t granica, std::size_t rowna, std::string_view wartosc) {
+        std::size_t koniecNazwy = rowna;
+        while (koniecNazwy > granica && bialyZnakXml(t[koniecNazwy - 1])) --koniecNazwy;
+        std::size_t nazwa = koniecNazwy;
+        while (nazwa > granica && znakNazwyXml(t[nazwa - 1])) --nazwa;
+        return nazwa == koniecNazwy || przyjmij(t.substr(nazwa, koniecNazwy - nazwa), wartosc);
+    });
 }
 
-// Atrybuty kolejnych znaczników tekstu, który zaczyna się w znaczniku (np. za "<W" wiersza) albo przed nim:
-// przyjmij(nazwa, wartość) jak w przejdzZnacznik, false kończy. Tekst między znacznikami się nie liczy.
-template <class Przyjmij>
-void przejdzAtrybuty(std::string_view t, Przyjmij&& przyjmij) {
-    bool dalej = true;
-    const auto przyjmijIPamietaj = [&](std::string_view nazwa, std::string_view wartosc) {
-        return dalej = przyjmij(nazwa, wartosc);
-    };
+// Koniec znacznika od pozycji od (przejście bez czytania atrybutów).
+inline std::size_t koniecZnacznikaXml(std::string_view t, std::size_t od) {
+    return przejdzWartosciZnacznika(t, od, [](std::size_t, std::size_t, std::string_view) { return true; });
+}
+
+// Kolejne znaczniki tekstu, który zaczyna się w znaczniku (np. za "<W" wiersza) albo przed nim: przejdz(od) przechodzi
+// znacznik od pozycji od i daje jego koniec (npos kończy: znacznik bez końca albo przejście przerwane). Tekst między
+// znacznikami się nie liczy.
+template <class Przejdz>
+void przejdzZnaczniki(std::string_view t, Przejdz&& przejdz) {
     for (std::size_t i = 0;;) {
-        const std::size_t koniec = przejdzZnacznik(t, i, przyjmijIPamietaj);
-        if (koniec == std::string_view::npos || !dalej) return;
+        const std::size_t koniec = przejdz(i);
+        if (koniec == std::string_view::npos) return;
         const std::size_t nastepny = t.find('<', koniec + 1);
         if (nastepny == std::string_view::npos) return;
         i = nastepny + 1;
     }
+}
+
+// Atrybuty kolejnych znaczników tekstu (przejdzZnaczniki): przyjmij(nazwa, wartość) jak w przejdzZnacznik, false
+// kończy.
+template <class Przyjmij>
+void przejdzAtrybuty(std::string_view t, Przyjmij&& przyjmij) {
+    przejdzZnaczniki(t, [&](std::size_t od) { return przejdzZnacznik(t, od, przyjmij); });
 }
 
 // Koniec znacznika (koniecZnacznikaXml) od pozycji. Zapamiętany wynik służy kolejnym pytaniom z przedziału od

@@ -70,11 +70,18 @@ std::vector<std::string_view> pobierzWiersze(std::string_view zrodlo) {
 std::string_view pobierzWartoscAtrybutu(std::string_view element, std::string_view nazwa) {
     std::string_view wynik;
     if (nazwa.empty()) return wynik;
-    przejdzAtrybuty(element, [&](std::string_view n, std::string_view wartosc) {
-        if (n != nazwa) return true;
+    // Nazwa porównywana wprost przed '=' (bez wyznaczania każdej nazwy): cała, gdy przed nią granica albo znak,
+    // który do nazwy nie należy.
+    const auto pasuje = [&](std::size_t granica, std::size_t rowna, std::string_view wartosc) {
+        while (rowna > granica && bialyZnakXml(element[rowna - 1])) --rowna;
+        if (rowna - granica < nazwa.size()) return true;
+        const std::size_t poczatek = rowna - nazwa.size();
+        if (element.substr(poczatek, nazwa.size()) != nazwa) return true;
+        if (poczatek > granica && znakNazwyXml(element[poczatek - 1])) return true;
         wynik = wartosc;
         return false;
-    });
+    };
+    przejdzZnaczniki(element, [&](std::size_t od) { return przejdzWartosciZnacznika(element, od, pasuje); });
     return wynik;
 }
 
