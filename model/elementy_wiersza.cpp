@@ -125,7 +125,8 @@ void ElementyWiersza::przeczytaj(std::string_view tekst) {
     // Znacznik to '<', nazwa (przy zamknięciu "</") i '>' albo odstęp: nazwa bez '<', '/' i '>' kończy się
     // więc na pierwszym odstępie albo '>' za '<'. Nazwę czyta się najwyżej na długości najdłuższej nazwy;
     // '>' za nią (zwykły znacznik bez atrybutów) jest od razu końcem znacznika. Dopiero za odstępem szuka
-    // się '>' dalej, a ten '>' jest pamiętany, żeby wiele '<' bez '>' nie kosztowało kwadratowo.
+    // się końca znacznika poza wartościami atrybutów (NajblizszyKoniecZnacznika), pamiętanego, żeby wiele '<' bez
+    // końca nie kosztowało kwadratowo.
     constexpr std::size_t BRAK = std::string_view::npos;
     // Ostatnie otwarcie zwykłego znacznika (nazwa bez odstępów i '>', do '>'): zamknięcie z tymi samymi bajtami
     // nazwy, za którymi stoi '>', ma ten sam numer bez szukania końca nazwy i bez tablicy nazw.

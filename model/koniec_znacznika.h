@@ -1,4 +1,5 @@
-// Drobne wspólne narzędzia wyszukiwania w tekście XML bez parsera: odstęp w znaczniku i najbliższy '>'.
+// Drobne wspólne narzędzia wyszukiwania w tekście XML bez parsera: odstęp w znaczniku, koniec znacznika
+// i jego atrybuty czytane gramatyką XML (wartość w cudzysłowach albo apostrofach jest tylko wartością).
 #pragma once
 
 #include <cstddef>
@@ -16,15 +17,87 @@ inline std::size_t znakZaNawiasem(std::string_view tekst, std::size_t od, char p
     return p < tekst.size() ? p : std::string_view::npos;
 }
 
-// Pierwszy '>' od pozycji (npos: nie ma dalej). Zapamiętany wynik służy kolejnym pytaniom z przedziału
-// od miejsca szukania do niego (także "nie ma" dla dalszych pytań), więc wiele otwarć bez '>' nie
-// skanuje tekstu wielokrotnie.
+// Bajt, który może należeć do nazwy atrybutu.
+inline bool znakNazwyXml(char z) {
+    return !bialyZnakXml(z) && z != '=' && z != '"' && z != '\'' && z != '<' && z != '>' && z != '/';
+}
+
+// Znacznik od pozycji od (w nim, poza wartością: za '<', w nazwie albo za nią) do jego końca: pierwszy '>' poza
+// wartościami atrybutów. Wartość to tekst w cudzysłowach albo apostrofach zaraz za '=' (odstępy wokół '='
+// dozwolone), więc '>', "/>", '=' i nazwy w niej nie kończą znacznika i nie są atrybutami. Każda wartość idzie do
+// przyjmij(granica, rowna, wartość bez cudzysłowów): nazwa stoi przed '=' na pozycji rowna, nie przed granicą;
+// false z przyjmij kończy przejście. Wynik: pozycja '>', npos gdy go nie ma (także gdy wartość nie ma zamknięcia:
+// reszta tekstu należy do niej) albo przejście przerwano.
+template <class Przyjmij>
+std::size_t przejdzWartosciZnacznika(std::string_view t, std::size_t od, Przyjmij&& przyjmij) {
+    constexpr std::size_t BRAK = std::string_view::npos;
+    std::size_t granica = od;
+    for (std::size_t i = od;;) {
+        i = szukanie::pierwszyZ<'>', '='>(t.data(), i, t.size());
+        if (i >= t.size()) return BRAK;
+        if (t[i] == '>') return i;
+        std::size_t q = i + 1;
+        while (q < t.size() && bialyZnakXml(t[q])) ++q;
+        if (q >= t.size()) return BRAK;
+        if (t[q] != '"' && t[q] != '\'') {  // '=' bez wartości w cudzysłowach (zapis popsuty): szukanie dalej
+            granica = i = q;
+            continue;
+        }
+        const std::size_t zamkniecie = t.find(t[q], q + 1);
+        if (zamkniecie == BRAK) return BRAK;
+        if (!przyjmij(granica, i, t.substr(q + 1, zamkniecie - q - 1))) return BRAK;
+        granica = i = zamkniecie + 1;
+    }
+}
+
+// To samo przejście z nazwą każdego atrybutu: przyjmij(nazwa, wartość) (atrybut bez nazwy pomijany). Nazwa cofa
+// się od '=' najwyżej do poprzedniej wartości albo '=', więc znak nazwy oglądany jest najwyżej dwa razy.
+template <class Przyjmij>
+std::size_t przejdzZnacznik(std::string_view t, std::size_t od, Przyjmij&& przyjmij) {
+    return przejdzWartosciZnacznika(t, od, [&](std::size_t granica, std::size_t rowna, std::string_view wartosc) {
+        std::size_t koniecNazwy = rowna;
+        while (koniecNazwy > granica && bialyZnakXml(t[koniecNazwy - 1])) --koniecNazwy;
+        std::size_t nazwa = koniecNazwy;
+        while (nazwa > granica && znakNazwyXml(t[nazwa - 1])) --nazwa;
+        return nazwa == koniecNazwy || przyjmij(t.substr(nazwa, koniecNazwy - nazwa), wartosc);
+    });
+}
+
+// Koniec znacznika od pozycji od (przejście bez czytania atrybutów).
+inline std::size_t koniecZnacznikaXml(std::string_view t, std::size_t od) {
+    return przejdzWartosciZnacznika(t, od, [](std::size_t, std::size_t, std::string_view) { return true; });
+}
+
+// Kolejne znaczniki tekstu, który zaczyna się w znaczniku (np. za "<W" wiersza) albo przed nim: przejdz(od) przechodzi
+// znacznik od pozycji od i daje jego koniec (npos kończy: znacznik bez końca albo przejście przerwane). Tekst między
+// znacznikami się nie liczy.
+template <class Przejdz>
+void przejdzZnaczniki(std::string_view t, Przejdz&& przejdz) {
+    for (std::size_t i = 0;;) {
+        const std::size_t koniec = przejdz(i);
+        if (koniec == std::string_view::npos) return;
+        const std::size_t nastepny = t.find('<', koniec + 1);
+        if (nastepny == std::string_view::npos) return;
+        i = nastepny + 1;
+    }
+}
+
+// Atrybuty kolejnych znaczników tekstu (przejdzZnaczniki): przyjmij(nazwa, wartość) jak w przejdzZnacznik, false
+// kończy.
+template <class Przyjmij>
+void przejdzAtrybuty(std::string_view t, Przyjmij&& przyjmij) {
+    przejdzZnaczniki(t, [&](std::size_t od) { return przejdzZnacznik(t, od, przyjmij); });
+}
+
+// Koniec znacznika (koniecZnacznikaXml) od pozycji. Zapamiętany wynik służy kolejnym pytaniom z przedziału od
+// miejsca szukania do niego (pytanie z wnętrza znacznika dostaje jego koniec, także "nie ma": reszta tekstu jest
+// wtedy w wartości bez zamknięcia albo nie ma już '>'), więc wiele otwarć bez końca nie skanuje tekstu wielokrotnie.
 class NajblizszyKoniecZnacznika {
 public:
     explicit NajblizszyKoniecZnacznika(std::string_view t) : tekst(t) {}
     std::size_t od(std::size_t poz) {
         if (!szukany || poz < odKiedy || (ostatni != std::string_view::npos && ostatni < poz)) {
-            ostatni = tekst.find('>', poz);
+            ostatni = koniecZnacznikaXml(tekst, poz);
             odKiedy = poz;
             szukany = true;
         }

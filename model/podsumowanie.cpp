@@ -160,6 +160,10 @@ void policzDokumentBezOknaPola(std::string_view numerDokumentu) {
     dopiszNumer(pominiete.numeryBezOknaPola, numerDokumentu);
 }
 
+void policzKodowanieWbrewDeklaracji(std::string_view deklarowaneKodowanie) {
+    pominiete.kodowanieWbrewDeklaracji = deklarowaneKodowanie;
+}
+
 void wyzerujPominieteDokumenty() { pominiete = PominieteDokumenty(); }
 
 void zamienPominieteDokumenty(PominieteDokumenty& inne) noexcept { std::swap(pominiete, inne); }
@@ -206,6 +210,12 @@ std::string podsumowanieWczytanych() {
         tekst += liczbaBezZnakuNaTekst(pominiete.dokumentyBezOknaPola);
         dopiszPierwsze(tekst, "", pominiete.numeryBezOknaPola, pominiete.dokumentyBezOknaPola);
         tekst += "\r\n";
+    }
+    if (!pominiete.kodowanieWbrewDeklaracji.empty()) {
+        if (!tekst.ends_with("\r\n")) tekst += "\r\n";
+        tekst += "\r\nPlik jest zapisany w UTF-8, choć jego deklaracja podaje kodowanie ";
+        tekst += pominiete.kodowanieWbrewDeklaracji;
+        tekst += ": wczytano go jako UTF-8.\r\n";
     }
     return tekst;
 }

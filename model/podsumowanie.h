@@ -9,7 +9,7 @@
 
 // Tekst podsumowania (wiersze kończone "\r\n"). Bez listy: jak pusta lista. Po wierszach rodzajów wiersz
 // na każdy powód, z którego czytnik pominął dokumenty (policzPominietyDokument), i wiersz dokumentów z polem
-// nie do odczytania bez okna (policzDokumentBezOknaPola).
+// nie do odczytania bez okna (policzDokumentBezOknaPola); na końcu osobny wiersz o kodowaniu wbrew deklaracji.
 std::string podsumowanieWczytanych();
 
 // Dokument, którego czytnik nie dołożył do listy: liczony pod etykietą powodu (tekst wiersza przed liczbą,
@@ -29,6 +29,9 @@ bool oknoPolaNieDoOdczytania();
 // Dokument z polem nie do odczytania, o którym okna już nie było: liczony w podsumowaniu osobnym wierszem
 // z pierwszymi numerami (najwyżej pięć, każdy najwyżej 60 znaków), jak pominięte dokumenty z numerem.
 void policzDokumentBezOknaPola(std::string_view numerDokumentu);
+// Plik zapisany w UTF-8 z deklaracją innego kodowania (edytor przekodował plik i zostawił deklarację), wczytany
+// jako UTF-8: podsumowanie mówi to osobnym wierszem z nazwą kodowania z deklaracji.
+void policzKodowanieWbrewDeklaracji(std::string_view deklarowaneKodowanie);
 // Nowe wczytanie zaczyna bez pominiętych i bez okien pól (okno główne przy tworzeniu nowej listy).
 void wyzerujPominieteDokumenty();
 // Pominięte jednego wczytania z jednego powodu: etykieta, liczba i numery pierwszych wierszy (przy wierszach)
@@ -46,6 +49,7 @@ struct PominieteDokumenty {
     unsigned oknaPol = 0;
     unsigned dokumentyBezOknaPola = 0;
     std::vector<std::string> numeryBezOknaPola;
+    std::string kodowanieWbrewDeklaracji;  // nazwa z deklaracji; pusta: plik zgodny z deklaracją
 };
 // Zamienia liczniki z podanymi: okno główne odkłada liczniki poprzedniego rejestru na czas wczytania
 // i oddaje je, gdy wczytanie się nie uda.

@@ -32,35 +32,35 @@ std::vector<std::string_view> pobierzWiersze(std::string_view zrodlo) {
     std::size_t poz = 0;
     while (true) {
         const std::size_t otwarcie = zrodlo.find(OTWARCIE, poz);
-        if (otwarcie == std::string_view::npos) break;
+        if (otwarcie == BRAK) break;
         const std::size_t poczatek = otwarcie + 2;
-        const std::size_t zamkniecie = koniecZnacznika.od(otwarcie);
-        if (zamkniecie == std::string_view::npos) break;
+        const std::size_t zamkniecie = koniecZnacznika.od(otwarcie + 1);
+        if (zamkniecie == BRAK) break;
         if (zrodlo[zamkniecie - 1] == '/') {
             const std::size_t koniec = std::min(zamkniecie + 2, zrodlo.size());
             wiersze.push_back(zrodlo.substr(poczatek, koniec - poczatek));
             poz = zamkniecie;
             continue;
         }
+        // Zagnieżdżenia liczone od końca znacznika otwarcia; szukanie idzie dalej za końcem każdego znalezionego
+        // otwarcia, więc nic z wartości atrybutów nie jest brane za wiersz ani za jego zamknięcie.
         int glebokosc = 1;
-        std::size_t szukaj = otwarcie + 2;
+        std::size_t szukaj = zamkniecie + 1;
         bool zakonczony = false;
-        bool przerwij = false;
-        while (!zakonczony && !przerwij) {
+        while (!zakonczony) {
             const std::size_t w = zrodlo.find(NAZWA, szukaj);
-            if (w == std::string_view::npos) break;
-            const char przed = zrodlo[w - 1];
-            if (przed == '<') {
-                ++glebokosc;
+            if (w == BRAK) break;
+            szukaj = w + NAZWA.size();
+            if (zrodlo[w - 1] == '<') {
                 const std::size_t koniec = koniecZnacznika.od(w);
-                if (koniec == std::string_view::npos) przerwij = true;
-                else if (zrodlo[koniec - 1] == '/') --glebokosc;
-            } else if (przed == '/' && --glebokosc == 0) {
+                if (koniec == BRAK) break;
+                if (zrodlo[koniec - 1] != '/') ++glebokosc;
+                szukaj = koniec + 1;
+            } else if (zrodlo[w - 1] == '/' && zrodlo[w - 2] == '<' && --glebokosc == 0) {
                 wiersze.push_back(zrodlo.substr(poczatek, w + 2 - poczatek));
                 poz = w;
                 zakonczony = true;
             }
-            szukaj = w + 3;
         }
         if (!zakonczony) break;  // wiersz bez zamknięcia: lista kończy się na wierszach pełnych
     }
@@ -68,24 +68,21 @@ std::vector<std::string_view> pobierzWiersze(std::string_view zrodlo) {
 }
 
 std::string_view pobierzWartoscAtrybutu(std::string_view element, std::string_view nazwa) {
-    if (nazwa.empty()) return {};
-    std::size_t poz = 0;
-    while ((poz = element.find(nazwa, poz)) != std::string_view::npos) {
-        const std::size_t zaNazwa = poz + nazwa.size();
-        std::size_t rowna = zaNazwa;
-        while (rowna < element.size() && bialyZnakXml(element[rowna])) ++rowna;
-        const bool calaNazwa =
-            poz > 0 && bialyZnakXml(element[poz - 1]) && rowna < element.size() && element[rowna] == '=';
-        if (calaNazwa) {
-            const std::size_t q1 = element.find('"', rowna);
-            if (q1 == std::string_view::npos) return {};
-            const std::size_t q2 = element.find('"', q1 + 1);
-            if (q2 == std::string_view::npos) return {};
-            return element.substr(q1 + 1, q2 - q1 - 1);
-        }
-        poz = zaNazwa;
-    }
-    return {};
+    std::string_view wynik;
+    if (nazwa.empty()) return wynik;
+    // Nazwa porównywana wprost przed '=' (bez wyznaczania każdej nazwy): cała, gdy przed nią granica albo znak,
+    // który do nazwy nie należy.
+    const auto pasuje = [&](std::size_t granica, std::size_t rowna, std::string_view wartosc) {
+        while (rowna > granica && bialyZnakXml(element[rowna - 1])) --rowna;
+        if (rowna - granica < nazwa.size()) return true;
+        const std::size_t poczatek = rowna - nazwa.size();
+        if (element.substr(poczatek, nazwa.size()) != nazwa) return true;
+        if (poczatek > granica && znakNazwyXml(element[poczatek - 1])) return true;
+        wynik = wartosc;
+        return false;
+    };
+    przejdzZnaczniki(element, [&](std::size_t od) { return przejdzWartosciZnacznika(element, od, pasuje); });
+    return wynik;
 }
 
 void wartosciAtrybutowWCudzyslowach(std::string& tekst) {

@@ -426,7 +426,7 @@ bool maKodFormularza(std::string_view tekst, std::span<const std::string_view> k
 // pliku urwanego (i wycięcie deklaracji). false: okno już pokazane.
 bool przygotujPlikJpk(const OpisPlikuJpk& opis, std::string& tekst) {
     usunKonczaceZnakiZerowe(tekst);
-    const bool caly = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst, KodowanieFormatuXml::utf8);
+    const PrzygotowanyTekstXml przygotowany = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst, KodowanieFormatuXml::utf8);
     oczyscTekstJpk(tekst, opis.zPrefiksemEtd);
     if (!sprawdzZnaczniki(tekst, {opis.znaczniki[0], opis.znaczniki[1], opis.znaczniki[2]}, opis.tekstBledu,
                           opis.tytulBledu))
@@ -436,10 +436,11 @@ bool przygotujPlikJpk(const OpisPlikuJpk& opis, std::string& tekst) {
         return false;
     }
     // Plik innego formatu ma swoje okno, urwany tego formatu swoje.
-    if (!caly) {
+    if (!przygotowany.caly) {
         odrzucPlikNiekompletny(opis.tytulBledu);
         return false;
     }
+    if (!przyjmijKodowaniePliku(przygotowany.kodowanie, opis.tytulBledu)) return false;
     if (opis.bezDeklaracji) {
         const std::size_t poczatek = tekst.find("<Deklaracja>");
         if (poczatek != std::string::npos) {

@@ -1,9 +1,8 @@
-// Atrybuty jednego wiersza eksportu RaksSQL czytane z jednego przejścia po wierszu: dla każdej znanej
-// nazwy miejsce jej pierwszego "nazwa=" (cała nazwa), wartość brana dopiero przy pytaniu. Daje to samo
-// co pobierzWartoscAtrybutu, bez przeszukiwania całego wiersza osobno dla każdej nazwy.
+// Atrybuty jednego wiersza eksportu RaksSQL czytane z jednego przejścia po wierszu (przejdzAtrybuty): dla
+// każdej znanej nazwy wartość jej pierwszego atrybutu. Daje to samo co pobierzWartoscAtrybutu, bez
+// przechodzenia wiersza osobno dla każdej nazwy.
 #pragma once
 
-#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -19,5 +18,7 @@ public:
 private:
     std::span<const std::string_view> nazwy;
     std::string_view wiersz;
-    std::vector<std::size_t> rowna;  // '=' pierwszego wystąpienia nazwy; npos: brak
+    // Wartość pierwszego atrybutu nazwy; widok bez danych (data() == nullptr): nazwy nie ma. Wartość pusta wskazuje
+    // na miejsce w wierszu, więc różni się od braku.
+    std::vector<std::string_view> wartosci;
 };

@@ -58,6 +58,10 @@ void odrzucPlikZKilkomaEksportami(const std::string& tytulBledu) {
     odrzucPlikBlednejBudowy(TEKST_PLIK_Z_KILKOMA_EKSPORTAMI, tytulBledu);
 }
 
+void odrzucPlikSprzecznegoKodowania(const std::string& tytulBledu) {
+    odrzucPlikBlednejBudowy(TEKST_PLIK_SPRZECZNE_KODOWANIE, tytulBledu);
+}
+
 bool sprawdzZnaczniki(const std::string& tekst, std::span<const std::string_view> znaczniki,
                       const std::string& tekstBledu, const std::string& tytulBledu) {
     const std::string_view widok(tekst);

@@ -55,6 +55,13 @@ inline constexpr const char* TEKST_PLIK_Z_KILKOMA_EKSPORTAMI =
     "Plik zawiera więcej niż jeden eksport (kilka plików złączonych w jeden).\r\n"
     "Wczytaj każdy eksport z osobnego pliku.";
 void odrzucPlikZKilkomaEksportami(const std::string& tytulBledu);
+// Plik, którego znacznik kodowania UTF-8 (BOM) przeczy treści w innym kodowaniu: żadne odczytanie nie jest pewne
+// (litery Windows-1250 jak "ÓŁ" bywają poprawnym znakiem UTF-8), więc nic z niego nie zostaje na liście,
+// plikWczytany = false i okno błędu w stylu błędu struktury z podanym tytułem.
+inline constexpr const char* TEKST_PLIK_SPRZECZNE_KODOWANIE =
+    "Plik zaczyna się znacznikiem kodowania UTF-8 (BOM), ale jego treść nie jest zapisana w UTF-8.\r\n"
+    "Zapisz plik ponownie w jednym kodowaniu i wczytaj go jeszcze raz.";
+void odrzucPlikSprzecznegoKodowania(const std::string& tytulBledu);
 // Bajty, które za ostatnią treścią pliku nie czynią go urwanym: odstępy, końce linii, zera i Ctrl-Z (0x1A,
 // koniec pliku DOS).
 inline constexpr std::string_view ZNAKI_PUSTEGO_KONCA{" \t\r\n\0\x1A", 6};

@@ -13,28 +13,35 @@ constexpr std::string_view BOM_UTF8 = "\xEF\xBB\xBF";
 
 enum class Deklaracja { brak, utf8, iso8859_2, inna };
 
-// Kodowanie z deklaracji "<?xml ... encoding="..."?>" na początku tekstu (za odstępami).
-Deklaracja deklaracjaKodowania(std::string_view t) {
+// Najdłuższa nazwa kodowania z deklaracji przekazywana operatorowi (dłuższa z wrogiego pliku jest ucięta).
+constexpr std::size_t NAJDLUZSZA_NAZWA_KODOWANIA = 40;
+
+// Kodowanie z deklaracji "<?xml ... encoding="..."?>" na początku tekstu (za odstępami), pseudoatrybuty czytane
+// gramatyką; nazwa: jak w deklaracji.
+Deklaracja deklaracjaKodowania(std::string_view t, std::string_view& nazwa) {
     std::size_t p = 0;
     while (p < t.size() && bialyZnakXml(t[p])) ++p;
     if (t.substr(p, 5) != "<?xml") return Deklaracja::brak;
-    const std::size_t koniec = t.find("?>", p);
-    if (koniec == BRAK) return Deklaracja::brak;
-    const std::string_view deklaracja = t.substr(p, koniec - p);
-    const std::size_t kodowanie = deklaracja.find("encoding");
-    if (kodowanie == BRAK) return Deklaracja::brak;
-    std::size_t q = kodowanie + 8;
-    while (q < deklaracja.size() && bialyZnakXml(deklaracja[q])) ++q;
-    if (q >= deklaracja.size() || deklaracja[q] != '=') return Deklaracja::brak;
-    ++q;
-    while (q < deklaracja.size() && bialyZnakXml(deklaracja[q])) ++q;
-    if (q >= deklaracja.size() || (deklaracja[q] != '"' && deklaracja[q] != '\'')) return Deklaracja::brak;
-    const std::size_t zamkniecie = deklaracja.find(deklaracja[q], q + 1);
-    if (zamkniecie == BRAK) return Deklaracja::brak;
-    const std::string_view nazwa = deklaracja.substr(q + 1, zamkniecie - q - 1);
+    bool jest = false;
+    przejdzZnacznik(t, p + 5, [&](std::string_view n, std::string_view wartosc) {
+        if (n != "encoding") return true;
+        nazwa = wartosc;
+        jest = true;
+        return false;
+    });
+    if (!jest) return Deklaracja::brak;
     if (rowneBezWielkosciLiter(nazwa, "utf-8")) return Deklaracja::utf8;
     if (rowneBezWielkosciLiter(nazwa, "iso-8859-2")) return Deklaracja::iso8859_2;
     return Deklaracja::inna;
+}
+
+// Nazwa kodowania do wiersza dla operatora: najwyżej NAJDLUZSZA_NAZWA_KODOWANIA bajtów, bajt spoza drukowalnego
+// ASCII jako '?' (nazwa kodowania w XML jest z liter, cyfr, '.', '_' i '-').
+std::string nazwaDlaOperatora(std::string_view nazwa) {
+    std::string wynik(nazwa.substr(0, NAJDLUZSZA_NAZWA_KODOWANIA));
+    for (char& z : wynik)
+        if (const auto b = static_cast<unsigned char>(z); b < 0x20 || b > 0x7E) z = '?';
+    return wynik;
 }
 
 // Znaki, które XML dopuszcza w dokumencie.
@@ -87,23 +94,38 @@ std::string_view zapisOdwolania(char32_t znak) {
 
 }  // namespace
 
-void przekodujPlikXml(std::string& tekst, KodowanieFormatuXml format) {
-    // BOM rozstrzyga przed deklaracją.
+KodowaniePlikuXml przekodujPlikXml(std::string& tekst, KodowanieFormatuXml format) {
+    KodowaniePlikuXml wynik;
+    // BOM rozstrzyga przed deklaracją; treść, która nie jest UTF-8, przeczy mu (przekodowana i tak, do testów).
     if (tekst.starts_with(BOM_UTF8)) {
+        wynik.bomPrzedInnymKodowaniem = !czyPoprawnyUtf8(tekst);
         przekodujUtf8WMiejscu(tekst, OdstepyZaBajty{});
-        return;
+        return wynik;
     }
-    const Deklaracja deklaracja = deklaracjaKodowania(tekst);
+    std::string_view nazwa;
+    const Deklaracja deklaracja = deklaracjaKodowania(tekst, nazwa);
+    const bool jednobajtowa = deklaracja == Deklaracja::iso8859_2 || deklaracja == Deklaracja::inna;
+    // Poprawny UTF-8 ze znakiem wielobajtowym innym niż para wielkich liter Windows-1250 ("ÓŁ"): treść w UTF-8.
+    // Format UTF-8 bez deklaracji strony jednobajtowej rozstrzyga niżej sam, bez tego przejścia.
+    const bool trescUtf8 =
+        (jednobajtowa || format == KodowanieFormatuXml::cp1250) && czyCzytacJakoUtf8(tekst, KodowanieFormatu::cp1250);
+    if (trescUtf8 && jednobajtowa) {
+        // Edytor przekodował plik na UTF-8 i zostawił deklarację strony jednobajtowej.
+        wynik.deklaracjaWbrewTresci = nazwaDlaOperatora(nazwa);
+        przekodujUtf8WMiejscu(tekst, OdstepyZaBajty{});
+        return wynik;
+    }
     if (deklaracja == Deklaracja::iso8859_2) {
         iso8859_2NaCp1250WMiejscu(tekst);
-        return;
+        return wynik;
     }
-    // Plik w Windows-1250 (czyCzytacJakoUtf8) zostaje bez zmian także w formacie UTF-8 i przy deklaracji UTF-8.
+    // Bez deklaracji kodowania XML mówi UTF-8; plik w Windows-1250 (czyCzytacJakoUtf8) zostaje bez zmian w obu
+    // formatach, także przy deklaracji UTF-8.
     const bool zUtf8 = format == KodowanieFormatuXml::utf8
                            ? czyCzytacJakoUtf8(tekst, KodowanieFormatu::utf8)
-                           : deklaracja == Deklaracja::utf8 && czyPoprawnyUtf8(tekst) &&
-                                 czyCzytacJakoUtf8(tekst, KodowanieFormatu::cp1250);
+                           : trescUtf8 && (deklaracja == Deklaracja::utf8 || deklaracja == Deklaracja::brak);
     if (zUtf8) przekodujUtf8WMiejscu(tekst, OdstepyZaBajty{});
+    return wynik;
 }
 
 void rozwiazOdwolaniaZnakowe(std::string& tekst) {

@@ -145,7 +145,7 @@ bool zamknietyElementGlowny(std::string_view t) {
     if (p == BRAK) return true;
     const std::string_view nazwa = nazwaElementu(t, p);
     const std::size_t k = p + 1 + nazwa.size();
-    const std::size_t nawias = t.find('>', k);
+    const std::size_t nawias = koniecZnacznikaXml(t, k);
     if (nawias == BRAK) return false;  // urwany już w znaczniku otwarcia
     if (t[nawias - 1] == '/') return true;
     // Zamknięcia "</" od końca (w całym pliku stoi tam zamknięcie główne): nazwa, same odstępy, '>'.
@@ -173,10 +173,14 @@ bool kolejnyEksportZaGlownym(std::string_view t) {
            t.substr(koniec, nastepny - koniec).find(DEKLARACJA_XML) != BRAK;
 }
 
-bool przygotujTekstXml(std::string& tekst, SekcjeCdata cdata, KodowanieFormatuXml kodowanie) {
-    przekodujPlikXml(tekst, kodowanie);
+PrzygotowanyTekstXml przygotujTekstXml(std::string& tekst, SekcjeCdata cdata, KodowanieFormatuXml kodowanie) {
+    PrzygotowanyTekstXml wynik;
+    // Komentarze przed kodowaniem (ich granice to bajty ASCII w obu kodowaniach): bajty w komentarzu nie są treścią,
+    // więc nie rozstrzygają o kodowaniu pliku ani nie czynią go sprzecznym z BOM.
     usunKomentarzeXml(tekst, cdata);
+    wynik.kodowanie = przekodujPlikXml(tekst, kodowanie);
     // Po komentarzach: "&#" w komentarzu nie jest odwołaniem.
     rozwiazOdwolaniaZnakowe(tekst);
-    return zamknietyElementGlowny(tekst);
+    wynik.caly = zamknietyElementGlowny(tekst);
+    return wynik;
 }

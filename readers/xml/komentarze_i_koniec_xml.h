@@ -31,7 +31,13 @@ bool zamknietyElementGlowny(std::string_view tekst);
 // liczą; plik bez zamknięcia i bez drugiej deklaracji (urwany) też nie.
 bool kolejnyEksportZaGlownym(std::string_view tekst);
 
-// Kroki na świeżo wczytanym tekście pliku: kodowanie (przekodujPlikXml), komentarze i CDATA, odwołania znakowe
-// (rozwiazOdwolaniaZnakowe), potem wynik zamknietyElementGlowny. Czytnik sprawdza najpierw swoje znaczniki,
-// a plik urwany odrzuca dopiero po nich (odrzucPlikNiekompletny).
-bool przygotujTekstXml(std::string& tekst, SekcjeCdata cdata, KodowanieFormatuXml kodowanie);
+// Wynik przygotujTekstXml: czy plik dochodzi do zamknięcia elementu głównego i co powiedzieć o jego kodowaniu.
+struct PrzygotowanyTekstXml {
+    bool caly = false;
+    KodowaniePlikuXml kodowanie;
+};
+
+// Kroki na świeżo wczytanym tekście pliku: komentarze i CDATA, kodowanie (przekodujPlikXml), odwołania znakowe
+// (rozwiazOdwolaniaZnakowe), potem zamknietyElementGlowny. Czytnik sprawdza najpierw swoje znaczniki, a plik
+// urwany odrzuca dopiero po nich (odrzucPlikNiekompletny), kodowanie zgłasza na końcu (przyjmijKodowaniePliku).
+PrzygotowanyTekstXml przygotujTekstXml(std::string& tekst, SekcjeCdata cdata, KodowanieFormatuXml kodowanie);

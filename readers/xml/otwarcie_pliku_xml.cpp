@@ -1,5 +1,6 @@
 #include "readers/xml/otwarcie_pliku_xml.h"
 
+#include "model/podsumowanie.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 
 namespace {
@@ -14,17 +15,26 @@ int wczytajPlikXml(unsigned char& status, std::string& tekst, const std::functio
     return wczytajPlikCzytnika(filtrXml(), ROZSZERZENIE_XML, TEKST_PLIK_NIE_WCZYTANY, status, tekst, przygotujTekst);
 }
 
+bool przyjmijKodowaniePliku(const KodowaniePlikuXml& kodowanie, const std::string& tytulBledu) {
+    if (kodowanie.bomPrzedInnymKodowaniem) {
+        odrzucPlikSprzecznegoKodowania(tytulBledu);
+        return false;
+    }
+    if (!kodowanie.deklaracjaWbrewTresci.empty()) policzKodowanieWbrewDeklaracji(kodowanie.deklaracjaWbrewTresci);
+    return true;
+}
+
 bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst) {
     const auto znaczniki = [&opis](const std::string& t) {
         return sprawdzZnaczniki(t, opis.znaczniki, opis.tekstBledu, opis.tytulBledu);
     };
     if (opis.znacznikiWSurowymTekscie && !znaczniki(tekst)) return false;
-    const bool caly = przygotujTekstXml(tekst, opis.sekcjeCdata, opis.kodowanie);
+    const PrzygotowanyTekstXml przygotowany = przygotujTekstXml(tekst, opis.sekcjeCdata, opis.kodowanie);
     // Przed czyszczeniem czytnika: zdjęte przez nie osłony CDATA odsłoniłyby '<' swojej treści.
     const bool kilkaEksportow = opis.jedenEksport && kolejnyEksportZaGlownym(tekst);
     if (opis.oczysc) opis.oczysc(tekst);
     if (!opis.znacznikiWSurowymTekscie && !znaczniki(tekst)) return false;
-    if (!caly) {
+    if (!przygotowany.caly) {
         odrzucPlikNiekompletny(opis.tytulBledu);
         return false;
     }
@@ -32,6 +42,7 @@ bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst) {
         odrzucPlikZKilkomaEksportami(opis.tytulBledu);
         return false;
     }
+    if (!przyjmijKodowaniePliku(przygotowany.kodowanie, opis.tytulBledu)) return false;
     if (opis.oczyscPrzyjety) opis.oczyscPrzyjety(tekst);
     return true;
 }

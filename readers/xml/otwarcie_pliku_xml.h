@@ -29,10 +29,15 @@ struct OpisPlikuXml {
     void (*oczyscPrzyjety)(std::string& tekst) = nullptr;
 };
 
+// Kodowanie pliku, który przeszedł testy budowy: BOM przed treścią w innym kodowaniu odrzuca plik
+// (odrzucPlikSprzecznegoKodowania z tytułem błędu czytnika, false), deklaracja wbrew treści w UTF-8 trafia
+// do podsumowania wczytania (policzKodowanieWbrewDeklaracji).
+bool przyjmijKodowaniePliku(const KodowaniePlikuXml& kodowanie, const std::string& tytulBledu);
+
 // Świeżo wczytany tekst pliku: przygotujTekstXml, czyszczenie z opisu, test znaczników (sprawdzZnaczniki), a plik
 // urwany odrzucony dopiero po nim (plik innego formatu ma swoje okno, urwany tego formatu swoje). Przy jedenEksport
-// na końcu plik z kolejnym eksportem za elementem głównym (kolejnyEksportZaGlownym, odrzucPlikZKilkomaEksportami).
-// Plik przyjęty czyści jeszcze oczyscPrzyjety. false: okno już pokazane.
+// potem plik z kolejnym eksportem za elementem głównym (kolejnyEksportZaGlownym, odrzucPlikZKilkomaEksportami), na
+// końcu kodowanie (przyjmijKodowaniePliku). Plik przyjęty czyści jeszcze oczyscPrzyjety. false: okno już pokazane.
 bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst);
 
 // Cały wczytajPlik czytnika XML z opisem pliku: wczytajPlikXml z przygotujPlikXml.

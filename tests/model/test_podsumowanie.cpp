@@ -240,3 +240,32 @@ TEST(Podsumowanie, DokumentyZPolemBezOkna) {
     EXPECT_TRUE(oknoPolaNieDoOdczytania());
     wyzerujPominieteDokumenty();
 }
+
+// Plik w UTF-8 z deklaracją innego kodowania: osobny wiersz na końcu podsumowania, po pustym wierszu, także bez
+// dokumentów i za pominiętymi; nowe wczytanie zaczyna bez niego.
+TEST(Podsumowanie, KodowanieWbrewDeklaracjiOsobnymWierszem) {
+    const std::string krajowe = "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                                "DOKUMENTY KRAJOWE:\r\n- faktury zakupu towaru - 1\r\n";
+    const std::string wiersz =
+        "\r\nPlik jest zapisany w UTF-8, choć jego deklaracja podaje kodowanie windows-1250: wczytano go jako UTF-8.\r\n";
+    struct Przypadek {
+        std::vector<std::string> rodzaje;
+        bool pominiety;
+        std::string oczekiwany;
+    };
+    const Przypadek przypadki[] = {
+        {{"FVZT"}, false, krajowe + wiersz},
+        {{}, false, "Ilość wczytanych poprawnie dokumentów: 0\r\n" + wiersz},
+        {{"FVZT"}, true, krajowe + "\r\nPominięte (próba): 1\r\n" + wiersz},
+    };
+    for (const auto& p : przypadki) {
+        ListaTestowa lista(p.rodzaje);
+        wyzerujPominieteDokumenty();
+        if (p.pominiety) policzPominietyDokument("Pominięte (próba): ");
+        policzKodowanieWbrewDeklaracji("windows-1250");
+        EXPECT_EQ(podsumowanieWczytanych(), p.oczekiwany);
+    }
+    ListaTestowa lista({"FVZT"});
+    wyzerujPominieteDokumenty();
+    EXPECT_EQ(podsumowanieWczytanych(), krajowe);
+}

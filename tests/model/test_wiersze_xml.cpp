@@ -24,6 +24,16 @@ TEST(WierszeXml, WierszeNajwyzszegoPoziomu) {
          {"IERSZ ID=\"1\"></WI", "IERSZ ID=\"2\"></WI"}},
         // Słowo WIERSZ w wartości albo w dłuższej nazwie bez '<' i '/' przed nim nie liczy się.
         {"<WIERSZ OPIS=\"WIERSZ\"><X_WIERSZ/></WIERSZ>", {"IERSZ OPIS=\"WIERSZ\"><X_WIERSZ/></WI"}},
+        // Wartości czytane gramatyką XML: "/>", '>' i "/WIERSZ" w wartości (w cudzysłowach albo apostrofach) nie
+        // kończą wiersza ani zagnieżdżenia; dotąd "Kowalski /> Syn" kończyło wiersz, a zagnieżdżony stawał się
+        // wierszem najwyższego poziomu.
+        {"<WIERSZ N=\"Kowalski /> Syn\" ID=\"1\"><X><WIERSZ A='x/>' B=\"1/WIERSZ>\"/></X></WIERSZ><WIERSZ ID=\"2\"/>",
+         {"IERSZ N=\"Kowalski /> Syn\" ID=\"1\"><X><WIERSZ A='x/>' B=\"1/WIERSZ>\"/></X></WI",
+          "IERSZ ID=\"2\"/>"}},
+        {"<WIERSZ N = 'a > b'><WIERSZ C=\"</\"></WIERSZ></WIERSZ>",
+         {"IERSZ N = 'a > b'><WIERSZ C=\"</\"></WIERSZ></WI"}},
+        // Wartość bez zamknięcia: znacznik nie ma końca, lista kończy się przed nim.
+        {"<WIERSZ ID=\"1\"/><WIERSZ N=\"x/></X>", {"IERSZ ID=\"1\"/><"}},
         // Samozamknięty na samym końcu: kawałek kończy się na '>'.
         {"<WIERSZ A=\"1\"/>", {"IERSZ A=\"1\"/>"}},
         // Wiersz bez zamknięcia: lista kończy się na pełnych.
@@ -57,6 +67,17 @@ TEST(WierszeXml, WartoscAtrybutu) {
         {"IERSZ ID=", "ID", ""},
         {"IERSZ ID=\"&amp;\"", "ID", "&amp;"},
         {"IERSZ ID=\"1\"", "", ""},
+        // Tekst wartości nie jest nazwą ani atrybutem: NIP z własnego atrybutu, a bez niego pusty.
+        {"IERSZ N=\"Sklep NIP=123\" NIP=\"5\"", "NIP", "5"},
+        {"IERSZ N=\"Sklep NIP=\"123\" ID=\"1\"", "NIP", ""},
+        {"IERSZ N=\"Kowalski /> Syn\" ID=\"3\"", "ID", "3"},
+        {"IERSZ N='a\" ID=\"9' ID=\"2\"", "ID", "2"},
+        {"IERSZ ID='7'", "ID", "7"},
+        // Tekst między znacznikami nie jest atrybutem.
+        {"IERSZ A=\"1\">ID=\"7\"<X ID=\"8\"/>", "ID", "8"},
+        // '=' bez wartości w cudzysłowach nie zabiera następnego atrybutu.
+        {"IERSZ ID=1 NIP=\"5\"", "ID", ""},
+        {"IERSZ ID=1 NIP=\"5\"", "NIP", "5"},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.element + " / " + p.nazwa);
@@ -111,6 +132,15 @@ TEST(WierszeXml, WrogieWejsciaLiniowo) {
     std::string atrybuty;
     for (int i = 0; i < 200000; ++i) atrybuty += " ID_X=\"1\"";
     EXPECT_EQ(pobierzWartoscAtrybutu(atrybuty, "ID"), "");
+
+    // Długie nazwy między znakami '=' bez wartości i wiele otwarć z wartością bez zamknięcia.
+    std::string rownaSie = "<WIERSZ ";
+    for (int i = 0; i < 200000; ++i) rownaSie += "ABCDEFGH=";
+    EXPECT_EQ(pobierzWartoscAtrybutu(rownaSie, "A"), "");
+    EXPECT_TRUE(pobierzWiersze(rownaSie + "/").empty());
+    std::string bezZamkniecia;
+    for (int i = 0; i < 200000; ++i) bezZamkniecia += "<WIERSZ A=\"<WIERSZ B='";
+    EXPECT_TRUE(pobierzWiersze(bezZamkniecia).empty());
 
     // Apostrofy za '=' i cudzysłowy na przemian z otwarciami: co drugi kawałek w wartości w cudzysłowach.
     std::string apostrofy;

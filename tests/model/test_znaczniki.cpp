@@ -75,7 +75,10 @@ TEST(Znaczniki, ZawartoscZAtrybutami) {
         {"<LINE>A<LINE/>B</LINE>", "A<LINE/>B", {"A<LINE/>B"}},  // zagnieżdżony nie jest osobnym
         {"<LINE", "", {}},
         {"<LINE</LINE>", "", {}},
-        {"<LINE x='>'>A</LINE>", "'>A", {"'>A"}},
+        // Znacznik kończy się na '>' poza wartościami atrybutów (dotąd '>' i "/>" w wartości kończyły go: treść
+        // zaczynała się w wartości albo element stawał się pusty).
+        {"<LINE x='>'>A</LINE>", "A", {"A"}},
+        {"<LINE x=\"a/>\" y = 'b'>A</LINE><LINE z=\"/>\"/>", "A", {"A", ""}},
     };
     for (const auto& p : przypadki) {
         EXPECT_EQ(pobierzZawartoscZnacznikaZAtrybutami("LINE", p.tekst), p.pierwsza) << p.tekst;

@@ -30,4 +30,12 @@ inline void sprawdzOknoUrwanego(const platforma::ZapisKomunikatu& k, const std::
                      tytulBledu, BLAD_ZADANIOWY, opis);
 }
 
+// Okno pliku, którego BOM UTF-8 przeczy treści w innym kodowaniu, z tytułem błędu budowy czytnika.
+inline void sprawdzOknoSprzecznegoKodowania(const platforma::ZapisKomunikatu& k, const std::string& tytulBledu) {
+    sprawdzKomunikat(k,
+                     "Plik zaczyna się znacznikiem kodowania UTF-8 (BOM), ale jego treść nie jest zapisana w UTF-8.\r\n"
+                     "Zapisz plik ponownie w jednym kodowaniu i wczytaj go jeszcze raz.",
+                     tytulBledu, BLAD_ZADANIOWY);
+}
+
 }  // namespace testy

@@ -213,6 +213,12 @@ TEST_F(Kartoteka, RaksWierszeKontaktowISzczegolnePrzypadki) {
         // Dotąd wartości w apostrofach nie były czytane: wiersz bez kont.
         {"wartości w apostrofach", "<WIERSZ NIP='123-456-78-90' KONTO_DOSTAWCY = '201' KONTO_ODBIORCY='\"077\"'/>",
          {{"1234567890", "d:201 o:077"}}, {201}, {77}},
+        // Atrybuty czytane gramatyką XML: "/>" i nazwa atrybutu w wartości nie kończą wiersza i nie są atrybutem
+        // (dotąd wiersz kończył się na "/>", a NIP brał się z tekstu nazwy).
+        {"'/>' i nazwy atrybutów w wartościach",
+         "<WIERSZ NAZWA=\"Kowalski /> Syn NIP=999\" NIP=\"123-456-78-90\" OPIS='a > KONTO_DOSTAWCY=\"7\"' "
+         "KONTO_DOSTAWCY=\"201\"/><WIERSZ NIP=\"5\" KONTO_ODBIORCY=\"300\"/>",
+         {{"1234567890", "d:201"}, {"5", "o:300"}}, {201}, {300}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);

@@ -362,6 +362,46 @@ TEST(CzytnikRaksXml, KontrahentZNazwPelnejISkroconej) {
     }
 }
 
+// Atrybuty wiersza czytane gramatyką XML: "/>" i '>' w wartości nie kończą wiersza, a nazwa atrybutu w wartości
+// nie jest atrybutem (także w wartości w apostrofach z cudzysłowami). Dotąd "Kowalski /> Syn" kończyło wiersz:
+// zagnieżdżony wiersz stawki stawał się dokumentem, faktura traciła kontrahenta i kwoty, a NIP drugiej faktury był
+// tekstem między cudzysłowami za "NIP_DOSTAWCY=" z nazwy.
+TEST(CzytnikRaksXml, WartosciZeZnakamiKoncaINazwamiAtrybutow) {
+    const std::string plik =
+        "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<EXPORT ID=\"1\" PROGRAM=\"RAKS_R3\">\r\n"
+        "<FAKTURY_ZAKUPU>\r\n"
+        "<WIERSZ ID=\"1\" NAZWA_DOKUMENTU=\"Faktura zakupu\" NUMER_DOKUMENTU=\"FZ/1\" "
+        "NAZWA_PELNA_DOSTAWCY=\"Kowalski /> Syn\" NAZWA_SKROCONA_DOSTAWCY=\"Kowalski > Syn\" NIP_DOSTAWCY=\"5260250995\" "
+        "WARTOSC_NETTO_ZAKUPU_PLN=\"100.00\" KWOTA_VAT_ZAKUPU_PLN=\"23.00\" WARTOSC_BRUTO_ZAKUPU_PLN=\"123.00\">\r\n"
+        "<WARTOSCI_W_STAWKACH>\r\n<WIERSZ ID=\"1\" OPIS=\"x/>\" STAWKA_VAT=\"23\" WARTOSC_NETTO_PLN=\"100.00\" "
+        "KWOTA_VAT_PLN=\"23.00\" WARTOSC_BRUTTO_PLN=\"123.00\"/>\r\n</WARTOSCI_W_STAWKACH>\r\n</WIERSZ>\r\n"
+        "<WIERSZ ID=\"2\" NAZWA_DOKUMENTU=\"Faktura zakupu\" NUMER_DOKUMENTU=\"FZ/2\" "
+        "NAZWA_PELNA_DOSTAWCY=\"Sklep NIP_DOSTAWCY=123 WARTOSC_BRUTO_ZAKUPU_PLN=9\" "
+        "NAZWA_SKROCONA_DOSTAWCY='Lipa \"NIP_DOSTAWCY=1\" /&gt;' NIP_DOSTAWCY=\"7010002233\" "
+        "WARTOSC_BRUTO_ZAKUPU_PLN=\"50.00\"/>\r\n"
+        "</FAKTURY_ZAKUPU>\r\n</EXPORT>\r\n";
+    const std::vector<testy::OczekiwanyDokument> dokumenty = {
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVZT"}, {"numerDok", "FZ/1"}, {"formaPlatnosci", "P"},
+          {"kluczKontrahenta", "KOWALSKI /> SYN"}, {"nazwaPelnaKontrahenta", "KOWALSKI /> SYN"},
+          {"symbolKontrahenta", "Kowalski > Syn"}, {"nazwaKrótka", "KOWALSKI > SYN"}, {"NIP", "5260250995"},
+          {"fiskalizacja", "NIE"}},
+         {{"sumaNetto", 100}, {"sumaVAT", 23}, {"sumaBrutto", 123}, {"pozostaloDoZaplaty", 123}, {"netto23", 100},
+          {"VAT23", 23}, {"brutto23", 123}}},
+        {{{"rodzTrans", "KRJ"}, {"typDok", "FVZT"}, {"numerDok", "FZ/2"}, {"formaPlatnosci", "P"},
+          {"kluczKontrahenta", "SKLEP NIP_DOSTAWCY=123 WARTOSC_BRUTO_ZAKUPU_PLN=9"},
+          {"nazwaPelnaKontrahenta", "SKLEP NIP_DOSTAWCY=123 WARTOSC_BRUTO_ZAKUPU_PLN=9"},
+          {"symbolKontrahenta", "Lipa NIP_DOSTAWCY=1 />"}, {"nazwaKrótka", "LIPA NIP_DOSTAWCY=1 />"},
+          {"NIP", "7010002233"}, {"fiskalizacja", "NIE"}},
+         {{"sumaBrutto", 50}, {"pozostaloDoZaplaty", 50}}},
+    };
+    testy::SrodowiskoCzytnika s;
+    testy::sprawdzWczytanyPlik<CzytnikRaksXml>(s, s.plik("znaki.xml", plik), testy::SciezkaCzytnika::zOknaWyboru,
+                                               "znaki-ZLN-20240415", dokumenty,
+                                               "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                                               "DOKUMENTY KRAJOWE:\r\n"
+                                               "- faktury zakupu towaru - 2\r\n");
+}
+
 TEST(CzytnikRaksXml, KodyGtuArtykulowPozycji) {
     const std::string artykuly =
         "<WIERSZ ID=\"1\" OZNACZENIE_GTU_VAT=\"06\"/><WIERSZ ID=\"2\" OZNACZENIE_GTU_VAT=\"\"/>"
@@ -397,8 +437,9 @@ TEST(CzytnikRaksXml, WejsciaUszkodzoneNieWywracajaCzytnika) {
             {"urwany w wierszu", z + "<FAKTURY_SPRZEDAZY>" + wiersz, 1, 0, 1, true},
             {"wiersz bez zamknięcia", z + "<FAKTURY_SPRZEDAZY>" + wiersz + "></FAKTURY_SPRZEDAZY>" + k, 0, 0},
             {"wiersz samozamknięty", z + "<FAKTURY_SPRZEDAZY>" + wiersz + "/></FAKTURY_SPRZEDAZY>" + k, 0, 1},
+            // Wartość bez zamknięcia zabiera resztę tekstu: wiersz nie ma końca.
             {"wartość bez cudzysłowu końcowego",
-             z + "<FAKTURY_SPRZEDAZY><WIERSZ ID=\"1\" NAZWA_DOKUMENTU=\"Faktura VAT/></FAKTURY_SPRZEDAZY>" + k, 0, 1},
+             z + "<FAKTURY_SPRZEDAZY><WIERSZ ID=\"1\" NAZWA_DOKUMENTU=\"Faktura VAT/></FAKTURY_SPRZEDAZY>" + k, 0, 0},
             {"zagnieżdżony wiersz bez zamknięcia",
              z + "<FAKTURY_SPRZEDAZY><WIERSZ NAZWA_DOKUMENTU=\"Faktura VAT\"><POZYCJE><WIERSZ "
                  "ID_ARTYKULU=\"1\"></POZYCJE></WIERSZ></FAKTURY_SPRZEDAZY>" + k,

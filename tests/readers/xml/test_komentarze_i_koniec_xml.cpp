@@ -122,7 +122,7 @@ TEST(KomentarzeXml, PrzygotowanieTekstu) {
     };
     for (const auto& [wejscie, caly] : przypadki) {
         std::string tekst = wejscie;
-        EXPECT_EQ(przygotujTekstXml(tekst, SekcjeCdata::jakoTekst, KodowanieFormatuXml::utf8), caly) << wejscie;
+        EXPECT_EQ(przygotujTekstXml(tekst, SekcjeCdata::jakoTekst, KodowanieFormatuXml::utf8).caly, caly) << wejscie;
     }
 }
 

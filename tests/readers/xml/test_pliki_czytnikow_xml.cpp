@@ -1,6 +1,8 @@
 // Każdy czytnik XML na własnej fiksturze: plik urwany przed zamknięciem elementu głównego jest odrzucany,
 // dokument w komentarzu nie jest wczytywany, a wartości w sekcjach CDATA czytają się jak bez osłony; odwołania
-// znakowe jak znaki wprost, plik w UTF-8 albo ISO-8859-2 z deklaracją jak ten sam w kodowaniu fikstury.
+// znakowe jak znaki wprost, plik w UTF-8 albo ISO-8859-2 z deklaracją jak ten sam w kodowaniu fikstury, plik
+// w UTF-8 bez deklaracji albo wbrew deklaracji też (z wierszem podsumowania), BOM przed treścią w Windows-1250
+// odrzucony; atrybut elementu głównego z "/>" nie czyni urwanego pliku całym.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -386,17 +388,33 @@ std::string wKodowaniu(const std::string& xml, const std::string& kodowanie) {
     return wynik;
 }
 
+// Deklaracja zamieniona na podaną w pliku z deklaracją UTF-8 z wKodowaniu ("": deklaracja bez kodowania).
+std::string zDeklaracja(const std::string& wUtf8, const std::string& kodowanie) {
+    std::string plik = wUtf8;
+    const std::size_t deklaracja = plik.find(" encoding=\"UTF-8\"");
+    EXPECT_LT(deklaracja, 100u);
+    plik.replace(deklaracja, 17, kodowanie.empty() ? "" : " encoding=\"" + kodowanie + "\"");
+    return plik;
+}
+
 // Plik zapisany w UTF-8 z taką deklaracją i plik w ISO-8859-2 z taką deklaracją wczytują się jak fikstura
 // (w UTF-8 dotąd tylko w czytnikach formatów UTF-8: WAPRO Mag, RaksSQL i PetroRetail czytały go jak
-// Windows-1250). Plik z deklaracją UTF-8 i bajtami Windows-1250 (piszą tak niektóre programy) też.
+// Windows-1250). Plik z deklaracją UTF-8 i bajtami Windows-1250 (piszą tak niektóre programy) też. Plik w UTF-8
+// bez deklaracji kodowania albo bez deklaracji w ogóle (XML mówi wtedy UTF-8) wczytuje się jak fikstura, a ten sam
+// w Windows-1250 bez deklaracji też (dotąd WAPRO Mag, RaksSQL i PetroRetail czytały UTF-8 bez deklaracji jak
+// Windows-1250: "SPĂŁKA", w RaksSQL raport dobowy jako "XXX" bez kwot). Plik przekodowany w edytorze na UTF-8
+// z deklaracją windows-1250 albo ISO-8859-2 wczytuje się jak fikstura, a podsumowanie mówi to osobnym wierszem
+// (dotąd WAPRO Mag, RaksSQL i PetroRetail czytały go jak Windows-1250, a każdy czytnik przy ISO-8859-2 jak
+// ISO-8859-2).
 TEST(PlikiCzytnikowXml, KodowanieZDeklaracji) {
-    int wIso = 0;
+    int wIso = 0, zLiterami = 0;
     for (const CzytnikXml& c : czytniki) {
         SCOPED_TRACE(c.kod);
         const std::string calosc = fikstura(c);
         const std::string wzor = wczytajBajty(c, calosc);
         EXPECT_EQ(wzor.rfind("wynik 0", 0), 0u) << wzor;
-        EXPECT_EQ(wczytajBajty(c, wKodowaniu(calosc, "UTF-8")), wzor);
+        const std::string wUtf8 = wKodowaniu(calosc, "UTF-8");
+        EXPECT_EQ(wczytajBajty(c, wUtf8), wzor);
         const std::string iso = wKodowaniu(calosc, "ISO-8859-2");
         if (!iso.empty()) {
             ++wIso;
@@ -407,8 +425,22 @@ TEST(PlikiCzytnikowXml, KodowanieZDeklaracji) {
             zlaDeklaracja.replace(zlaDeklaracja.find("windows-1250"), 12, "UTF-8");
             EXPECT_EQ(wczytajBajty(c, zlaDeklaracja), wzor);
         }
+        const std::string bezDeklaracji = wUtf8.substr(wUtf8.find('<', wUtf8.find("?>")));
+        EXPECT_EQ(wczytajBajty(c, zDeklaracja(wUtf8, "")), wzor);
+        EXPECT_EQ(wczytajBajty(c, bezDeklaracji), wzor);
+        EXPECT_EQ(wczytajBajty(c, konwertujUtf8NaCp1250(bezDeklaracji)), wzor);
+        if (!czyUtf8ZLiterami(wUtf8)) continue;
+        ++zLiterami;
+        ASSERT_EQ(wzor.substr(wzor.size() - 3), "\r\n\n");  // podsumowanie ostatnim oknem
+        for (const char* kodowanie : {"windows-1250", "ISO-8859-2"}) {
+            EXPECT_EQ(wczytajBajty(c, zDeklaracja(wUtf8, kodowanie)),
+                      wzor.substr(0, wzor.size() - 1) + "\r\nPlik jest zapisany w UTF-8, choć jego deklaracja podaje " +
+                          "kodowanie " + kodowanie + ": wczytano go jako UTF-8.\r\n\n")
+                << kodowanie;
+        }
     }
     EXPECT_GE(wIso, 5);
+    EXPECT_GE(zLiterami, 8);
 }
 
 // Plik zapisany ponownie w edytorze jako "UTF-8 z BOM" zostawia starą deklarację kodowania albo ją gubi: BOM
@@ -485,6 +517,14 @@ TEST(PlikiCzytnikowXml, ZlaczoneEksporty) {
             testy::SrodowiskoCzytnika s;
             plikWczytany = !jedenEksport(c);
             const int wynik = c.wczytaj(s, s.plik("zlaczony.xml", calosc + drugi));
+            // Plik z BOM (fikstura Verto) z drugą częścią w ISO-8859-2 przeczy swojemu BOM: odrzucony jak każdy taki.
+            if (!jedenEksport(c) && calosc.starts_with("\xEF\xBB\xBF") && !czyPoprawnyUtf8(calosc + drugi)) {
+                EXPECT_EQ(wynik, 1);
+                EXPECT_TRUE(s.lista.empty());
+                ASSERT_EQ(s.op.komunikaty.size(), 1u);
+                testy::sprawdzOknoSprzecznegoKodowania(s.op.komunikaty[0], c.tytulBledu);
+                continue;
+            }
             if (!jedenEksport(c)) {
                 EXPECT_EQ(wynik, 0);
                 EXPECT_TRUE(plikWczytany);
@@ -514,6 +554,45 @@ TEST(PlikiCzytnikowXml, ZlaczoneEksporty) {
                                 "Wczytaj każdy eksport z osobnego pliku.",
                                 c.tytulBledu, testy::BLAD_ZADANIOWY);
     }
+}
+
+// BOM UTF-8 przed treścią w Windows-1250 (plik przeczy sam sobie): plik odrzucony oknem, które to mówi, bo żadne
+// odczytanie nie jest pewne (dotąd większość bajtów zostawała, a para "ÓŁ", poprawny znak UTF-8, dawała "ABC SPJKA"
+// bez słowa). Obok: ten sam plik urwany albo złączony z drugim dostaje okno urwania albo złączenia, jak bez BOM.
+TEST(PlikiCzytnikowXml, BomPrzedTresciaWindows1250Odrzucony) {
+    const std::string bom = "\xEF\xBB\xBF";
+    int sprzeczne = 0;
+    for (const CzytnikXml& c : czytniki) {
+        SCOPED_TRACE(c.kod);
+        const std::string calosc = fikstura(c);
+        const std::string cp1250 =
+            calosc.find("windows-1250") < 100 ? calosc : konwertujUtf8NaCp1250(wKodowaniu(calosc, "UTF-8"));
+        if (czyPoprawnyUtf8(cp1250)) continue;
+        ++sprzeczne;
+        {
+            testy::SrodowiskoCzytnika s;
+            plikWczytany = true;
+            EXPECT_EQ(c.wczytaj(s, s.plik("bom.xml", bom + cp1250)), 1);
+            EXPECT_FALSE(plikWczytany);
+            EXPECT_TRUE(s.lista.empty());
+            ASSERT_EQ(s.op.komunikaty.size(), 1u);
+            testy::sprawdzOknoSprzecznegoKodowania(s.op.komunikaty[0], c.tytulBledu);
+        }
+        {
+            testy::SrodowiskoCzytnika s;
+            EXPECT_EQ(c.wczytaj(s, s.plik("urwany.xml", bom + cp1250.substr(0, cp1250.size() * 98 / 100))), 1);
+            testy::sprawdzOdrzucenieUrwanego(s, c.tytulBledu);
+        }
+        if (!jedenEksport(c)) continue;
+        testy::SrodowiskoCzytnika s;
+        EXPECT_EQ(c.wczytaj(s, s.plik("zlaczony.xml", bom + cp1250 + cp1250)), 1);
+        ASSERT_EQ(s.op.komunikaty.size(), 1u);
+        testy::sprawdzKomunikat(s.op.komunikaty[0],
+                                "Plik zawiera więcej niż jeden eksport (kilka plików złączonych w jeden).\r\n"
+                                "Wczytaj każdy eksport z osobnego pliku.",
+                                c.tytulBledu, testy::BLAD_ZADANIOWY);
+    }
+    EXPECT_GE(sprzeczne, 8);
 }
 
 // Wartości atrybutów i deklaracji w apostrofach zamiast cudzysłowów (apostrof w nich encją, "&quot;" znakiem
@@ -568,6 +647,23 @@ TEST(PlikiCzytnikowXml, AtrybutyWApostrofachJakWCudzyslowach) {
         const std::string wzor = wczytajBajty(c, calosc);
         EXPECT_EQ(wzor.rfind("wynik 0", 0), 0u) << wzor;
         EXPECT_EQ(wczytajBajty(c, zapisany), wzor);
+    }
+}
+
+// Atrybut elementu głównego z "/>" i '>' w wartości (XML je dopuszcza, element czytany jego gramatyką): plik
+// wczytuje się jak fikstura, a urwany dalej jest odrzucany. Dotąd "/>" w wartości czyniło element główny
+// samozamkniętym, więc plik urwany wczytywał się bez słowa.
+TEST(PlikiCzytnikowXml, AtrybutElementuGlownegoZeZnakamiKonca) {
+    for (const CzytnikXml& c : czytniki) {
+        SCOPED_TRACE(c.kod);
+        const std::string calosc = fikstura(c);
+        const std::size_t glowny = calosc.find('<', calosc.find("?>"));
+        std::string plik = calosc;
+        plik.insert(calosc.find('>', glowny), " opis=\"a /> b > c\"");
+        EXPECT_EQ(wczytajBajty(c, plik), wczytajBajty(c, calosc));
+        testy::SrodowiskoCzytnika s;
+        EXPECT_EQ(c.wczytaj(s, s.plik("urwany.xml", plik.substr(0, plik.size() * 98 / 100))), 1);
+        testy::sprawdzOdrzucenieUrwanego(s, c.tytulBledu);
     }
 }
 
