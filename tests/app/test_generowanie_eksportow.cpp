@@ -73,6 +73,8 @@ protected:
         Dokument d = utworzDokument();
         d.typDok = "FVSN";
         d.numerDok = "FS/1";
+        d.sumaNetto = d.netto23 = 100;
+        d.sumaVAT = d.VAT23 = 23;
         d.sumaBrutto = d.brutto23 = 123;
         wczytaneDokumenty->push_back(d);
         plikWczytany = true;
@@ -410,7 +412,7 @@ TEST_F(GenerowanieWMiejscuWejscia, PlikPomocniczyONazwiePlikuWejsciowego) {
 class OstrzezenieOKwotach : public testy::SrodowiskoOknaGlownego {
 protected:
     // Plik o tej treści wczytany poleceniem w podmiocie z tym formatem wejściowym i Małą Księgowością, z tyloma
-    // dokumentami, i generowanie: okno kwot poza stawkami z tym wierszem, potem okno sukcesu. Treść pliku INI.
+    // dokumentami, i generowanie: okno kwot poza stawkami z tymi wierszami, potem okno sukcesu. Treść pliku INI.
     std::string generujZKwotamiPozaStawkami(const std::string& kodWejscia, const std::string& nazwa,
                                             const std::string& tresc, std::size_t dokumentow,
                                             const std::string& wierszKwot) {
@@ -426,9 +428,8 @@ protected:
         obsluzPolecenie(POLECENIE_GENERUJ);
         sprawdzOstrzezenieISukces(
             op.komunikaty,
-            "Rejestr nie przypisał tych kwot dokumentów żadnej stawce VAT (sumy dokumentu są inne niż suma jego "
-            "stawek): w pliku nie ma ich w żadnym wierszu stawki, więc podział na stawki w programie docelowym "
-            "będzie inny niż w rejestrze.\r\n" +
+            "Sumy tych dokumentów są inne niż suma ich stawek VAT (rejestr nie przypisał części kwot żadnej stawce "
+            "albo stawki mają więcej niż sumy): w programie docelowym wiersze stawek nie dadzą sum dokumentu.\r\n" +
                 wierszKwot);
         std::string ini;
         EXPECT_TRUE(pliki::wczytaj(sciezkaPlikuWyjsciowego, ini));
@@ -447,14 +448,16 @@ TEST_F(OstrzezenieOKwotach, PrzejazdBoltZVatSpozaStawek) {
         "100,00;8,00;108,00\r\n"
         "BOLT-7;16.04.2024;16.04.2024 21:40;Jan Nowak;TAXI NOWAK;Alfa;526-025-02-74;Długa 5 00-950 Warszawa;Karta;"
         "100,00;16,00;116,00\r\n",
-        2, "   kwoty bez stawki: dokumentów 1, netto 100,00, VAT 16,00, brutto 116,00 (BOLT-7)");
+        2,
+        "   BOLT-7: sumy netto 100,00, VAT 16,00, brutto 116,00; stawki netto 0,00, VAT 0,00, brutto 0,00\r\n"
+        "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 100,00, VAT 16,00, brutto 116,00");
     EXPECT_NE(ini.find("KWOTA=116.00\r\n"), std::string::npos);
     EXPECT_EQ(ini.find("NETTO-"), ini.rfind("NETTO-")) << "wiersz stawki tylko BOLT-1";
 }
 
 // Plik EDI++ wczytany poleceniem: faktura, której dziesięć wierszy stawki daje grosze więcej niż nagłówek (VAT
-// 23,023 przy 23,00; czytnik bierze to za zaokrąglenia), nie ma kwot poza stawkami; zakup z jedynym wierszem
-// stawki "oo" ma. Okno wymienia tylko zakup.
+// 23,023 przy 23,00; czytnik bierze to za zaokrąglenia wierszy), i zakup z jedynym wierszem stawki "oo". Mała
+// Księgowość pisze fakturze wiersz VAT 23,02 pod sumą 23,00, zakupowi sumę bez wiersza: okno wymienia oba.
 TEST_F(OstrzezenieOKwotach, WierszeStawkiPonadNaglowekEdi) {
     const std::string naglowek = "\",\"\",\"\",\"\",\"\",\"ABC\",\"ABC\",\"ABC Sp. z o.o.\",\"Kraków\",\"30-001\","
                                  "\"ul. Długa 5\",\"6750000000\",\"\",\"\",\"Kraków\",20240105000000,20240105000000,"
@@ -468,12 +471,15 @@ TEST_F(OstrzezenieOKwotach, WierszeStawkiPonadNaglowekEdi) {
            koniec + "\"oo\",0.0000,10000.0000,0.0000,10000.0000\r\n";
     const std::string ini = generujZKwotamiPozaStawkami(
         "I02", "subiekt.epp", epp, 2,
-        "   kwoty bez stawki: dokumentów 1, netto 10000,00, VAT 0,00, brutto 10000,00 (2/2024)");
+        "   FS 1/2024: sumy netto 100,10, VAT 23,00, brutto 123,10; stawki netto 100,10, VAT 23,02, brutto 123,12\r\n"
+        "   2/2024: sumy netto 10000,00, VAT 0,00, brutto 10000,00; stawki netto 0,00, VAT 0,00, brutto 0,00\r\n"
+        "   kwoty bez stawki razem (bez względu na znak): dokumentów 2, netto 10000,00, VAT 0,02, brutto "
+        "10000,02");
     EXPECT_NE(ini.find("NETTO-23=100.10\r\nVAT-23=23.02\r\n"), std::string::npos);
 }
 
 // Faktura w jenach z kursem o sześciu miejscach: EDI++ zapisuje kurs z czterema, a program docelowy policzy
-// z niego inne brutto PLN; okno podaje dokument, kurs w pliku i obie kwoty.
+// z niego inne netto i brutto PLN; okno podaje dokument, kurs w pliku i obie kwoty.
 TEST_F(OstrzezenieOKwotach, KursJenaUcietyWPlikuEdi) {
     zapiszPodmioty("Alfa;I16;E01;1\n");
     start();
@@ -498,10 +504,11 @@ TEST_F(OstrzezenieOKwotach, KursJenaUcietyWPlikuEdi) {
     obsluzPolecenie(POLECENIE_GENERUJ);
     ASSERT_NO_FATAL_FAILURE(sprawdzOstrzezenieISukces(
         op.komunikaty,
-        "Pole kursu waluty w pliku wyjściowym ma mniej miejsc po przecinku niż kurs tych dokumentów, a program "
-        "docelowy liczy kwoty w PLN z kwot w walucie i kursu z pliku: wyjdą inne niż w rejestrze.\r\n"
-        "   WDT/1: kurs 0,026543, w pliku 0,0265, brutto w PLN w programie docelowym 26500,00, w rejestrze "
-        "26543,00"));
+        "Program docelowy policzy kwoty w PLN tych dokumentów z kwot w walucie i kursu zapisanych w pliku "
+        "wyjściowym, a wyjdą one inne niż w rejestrze (kurs w pliku ma mniej miejsc po przecinku niż kurs "
+        "dokumentu albo rejestr liczył kwoty w PLN inaczej, np. osobno w każdej stawce).\r\n"
+        "   WDT/1: kurs 0,026543, w pliku 0,0265, netto w PLN w programie docelowym 26500,00, w rejestrze "
+        "26543,00; brutto w PLN w programie docelowym 26500,00, w rejestrze 26543,00"));
     std::string edi;
     ASSERT_TRUE(pliki::wczytaj(katalog.sciezka("wynik.epp"), edi));
     EXPECT_NE(edi.find("\"JPY\",0.0265,"), std::string::npos);

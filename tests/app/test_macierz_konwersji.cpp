@@ -227,11 +227,11 @@ TEST_F(MacierzKonwersji, KazdeWejscieDoKazdegoWyjscia) {
             }
 
             if (zwrotny && zapisany) {
-                // Dokument z kwotami poza stawkami (nazwany w ostrzeżeniu eksportu) ma w pliku EDI++ sumy nagłówka
-                // inne niż wiersze stawek: czytnik odrzuca taki plik oknem błędu struktury.
+                // Dokument z sumami innymi niż stawki (nazwany w ostrzeżeniu eksportu) ma w pliku EDI++ sumy
+                // nagłówka inne niż wiersze stawek: czytnik odrzuca taki plik oknem błędu struktury.
                 const bool kwotyBezStawki =
                     std::any_of(op.komunikaty.begin(), op.komunikaty.end(), [](const platforma::ZapisKomunikatu& k) {
-                        return k.tekst.find("   kwoty bez stawki: ") != std::string::npos;
+                        return k.tekst.find("   kwoty bez stawki razem ") != std::string::npos;
                     });
                 const std::string wyjscie = sciezkaPlikuWyjsciowego;
                 if (wczytaj(zwrotny->wejscie, wyjscie)) {

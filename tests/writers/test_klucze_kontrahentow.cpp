@@ -286,7 +286,7 @@ protected:
         for (const DaneKontrahenta* k : {&a, &b, &a, &aPodDrugimKluczem}) {
             const std::string nr = "FS/" + std::to_string(++numer);
             Dokument d = testy::dokumentPrzykladowy("FVSN", nr.c_str(), "20240301", "", "", *k);
-            d.sumaBrutto = d.brutto23 = 100;
+            d.sumaNetto = d.netto23 = d.sumaBrutto = d.brutto23 = 100;
             wczytaneDokumenty->push_back(d);
         }
     }
@@ -547,7 +547,7 @@ TEST_F(KluczeWEksportach, DokumentyBezWlasnegoKontrahentaPozaOknem) {
             if (!zNazwanymi && k->nazwaPelna[0] == 'A') continue;
             const std::string nr = "FS/" + std::to_string(++numer);
             Dokument d = testy::dokumentPrzykladowy("FVSN", nr.c_str(), "20240301", "", "", *k);
-            d.sumaBrutto = d.brutto23 = 100;
+            d.sumaNetto = d.netto23 = d.sumaBrutto = d.brutto23 = 100;
             wczytaneDokumenty->push_back(d);
         }
         for (const Przypadek& p : przypadki) {
@@ -579,7 +579,7 @@ TEST_F(KluczeWEksportach, KodZNipuISymbolZBazy) {
     wczytaneDokumenty->clear();
     for (const DaneKontrahenta* k : {&b, &aWDokumencie}) {
         Dokument d = testy::dokumentPrzykladowy("FVSN", "FS/1", "20240301", "", "", *k);
-        d.sumaBrutto = d.brutto23 = 100;
+        d.sumaNetto = d.netto23 = d.sumaBrutto = d.brutto23 = 100;
         wczytaneDokumenty->push_back(d);
     }
     op.komunikaty.clear();

@@ -1,8 +1,10 @@
 // Co z rejestru nie trafia do pliku wyjściowego: dokument bez kwot (a nie dokument z zerowym brutto), rodzaje
-// bez miejsca w formacie albo wyłączone w ustawieniach, kwoty stawek, na które format nie ma miejsca; jedno
-// ostrzeżenie po oknie kluczy, przed oknem wyniku.
+// bez miejsca w formacie albo wyłączone w ustawieniach, kwoty stawek, na które format nie ma miejsca, sumy inne
+// niż stawki w pliku i kwoty PLN, które program docelowy policzy z kursu inaczej; jedno ostrzeżenie po oknie
+// kluczy, przed oknem wyniku.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -172,131 +174,179 @@ TEST(Pominiecia, OknoWymieniaDziesiecRodzajowNaPowod) {
     EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
 }
 
-// Sumy dokumentu minus sumy koszyków, gdy różnica przekracza zaokrąglenia (grosz na koszyk z kwotą, co
-// najmniej grosz) i ma znak sumy: zakup tylko z sumami (stawka, której rejestr nie zna), wiersz z VAT spoza stawek,
-// część kwot poza stawkami (także w korekcie, z minusem); zaokrąglenia, korekta samego VAT, koszyki większe od sum
-// (dziesięć wierszy EDI++ po 2,3023 VAT przy VAT 23,00 w nagłówku), sumy zerowe przy kwotach w koszykach i NaN
-// bez kwot poza stawkami.
-TEST(KwotyPozaStawkami, RoznicaPonadZaokragleniaZeZnakiemSumy) {
+// Sumy dokumentu minus suma stawek w pliku, gdy różnica przekracza zaokrąglenia (grosz na koszyk z kwotą, co
+// najmniej grosz), w obie strony i przy sumie zerowej: zakup tylko z sumami, VAT spoza stawek, część kwot poza
+// stawkami (także w korekcie), korekta z wierszem "oo" ponad stawką 23% (stawki ponad sumy), korekta z sumami
+// zerowymi i wierszami, które się znoszą, dziesięć wierszy EDI++ po 2,3023 VAT przy VAT 23,00 w nagłówku.
+// Stawki to koszyki, z których eksport pisze wiersz (zwykle przy brutto, w Optimie i WAPRO przy netto albo VAT,
+// w SuperKsiędze zawsze) albo które wymienia jako bez miejsca w formacie.
+TEST(KwotyPozaStawkami, RoznicaSumIStawekPonadZaokraglenia) {
     struct Przypadek {
         const char* opis;
-        double netto23, vat23, brutto23, netto8, vat8, brutto8, nettoNP;
+        double netto23, vat23, brutto23, netto8, vat8, brutto8, nettoZW, bruttoZW;
         double sumaNetto, sumaVAT, sumaBrutto;
         KwotyPozaStawkami oczekiwane;
+        WierszStawki wiersz = WierszStawki::przyBrutto;
+        std::uint16_t bezMiejsca = 0;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Przypadek przypadki[] = {
-        {"same sumy (EDI++ \"oo\")", 0, 0, 0, 0, 0, 0, 0, 10000, 0, 10000, {10000, 0, 10000}},
-        {"VAT bez stawki (Bolt 100/16)", 0, 0, 0, 0, 0, 0, 0, 100, 16, 116, {100, 16, 116}},
-        {"część poza stawkami", 100, 23, 123, 0, 0, 0, 0, 150, 23, 173, {50, 0, 50}},
-        {"korekta z częścią poza stawkami", -100, -23, -123, 0, 0, 0, 0, -150, -23, -173, {-50, 0, -50}},
-        {"netto poza stawkami, VAT koszyków ponad sumę", 50, 30, 80, 0, 0, 0, 0, 100, 23, 123, {50, 0, 43}},
-        {"koszyk NP poza sumami", 100, 23, 123, 0, 0, 0, 7, 100, 23, 123, {}},
-        {"dziesięć wierszy stawki ponad nagłówek", 100.1, 23.023, 123.123, 0, 0, 0, 0, 100.1, 23, 123.1, {}},
-        {"korekta z koszykami ponad sumy", -100, -23, -123, 0, 0, 0, 0, -90, -23, -113, {}},
-        {"sumy zerowe, kwoty w koszykach", 100, 23, 123, 0, 0, 0, 0, 0, 0, 0, {}},
-        {"grosz przy jednym koszyku", 100, 23, 123, 0, 0, 0, 0, 100.01, 23, 123.01, {}},
-        {"dwa grosze przy jednym koszyku", 100, 23, 123, 0, 0, 0, 0, 100.02, 23, 123.02, {0.02, 0, 0.02}},
-        {"dwa grosze przy dwóch koszykach", 100, 23, 123, 10, 0.8, 10.8, 0, 110, 23.82, 133.82, {}},
-        {"trzy grosze przy dwóch koszykach", 100, 23, 123, 10, 0.8, 10.8, 0, 110, 23.83, 133.83, {0, 0.03, 0.03}},
-        {"grosz bez koszyków", 0, 0, 0, 0, 0, 0, 0, 0.01, 0, 0.01, {}},
-        {"korekta samego VAT", 0, -23, -23, 0, 0, 0, 0, 0, -23, -23, {}},
-        {"pusty dokument", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}},
-        {"suma, która nie jest liczbą", 100, 23, 123, 0, 0, 0, 0, nan, 23, 123, {}},
+        {"same sumy (EDI++ \"oo\")", 0, 0, 0, 0, 0, 0, 0, 0, 10000, 0, 10000, {10000, 0, 10000}},
+        {"VAT bez stawki (Bolt 100/16)", 0, 0, 0, 0, 0, 0, 0, 0, 100, 16, 116, {100, 16, 116}},
+        {"część poza stawkami", 100, 23, 123, 0, 0, 0, 0, 0, 150, 23, 173, {50, 0, 50}},
+        {"korekta z częścią poza stawkami", -100, -23, -123, 0, 0, 0, 0, 0, -150, -23, -173, {-50, 0, -50}},
+        {"korekta: wiersz \"oo\" +100 przy 23% -200", -200, -46, -246, 0, 0, 0, 0, 0, -100, -46, -146, {100, 0, 100}},
+        {"korekta z sumami zerowymi: 23% +100, \"oo\" -100", 100, 23, 123, 0, 0, 0, 0, 0, 0, 0, 0, {-100, -23, -123}},
+        {"netto poza stawkami, VAT stawek ponad sumę", 50, 30, 80, 0, 0, 0, 0, 0, 100, 23, 123, {50, -7, 43}},
+        {"dziesięć wierszy stawki ponad nagłówek", 100.1, 23.023, 123.123, 0, 0, 0, 0, 0, 100.1, 23, 123.1,
+         {0, -0.023, -0.023}},
+        {"grosz przy jednym koszyku", 100, 23, 123, 0, 0, 0, 0, 0, 100.01, 23, 123.01, {}},
+        {"grosz stawek ponad sumę", 100, 23, 123, 0, 0, 0, 0, 0, 99.99, 23, 122.99, {}},
+        {"dwa grosze przy jednym koszyku", 100, 23, 123, 0, 0, 0, 0, 0, 100.02, 23, 123.02, {0.02, 0, 0.02}},
+        {"dwa grosze stawek ponad sumę", 100, 23, 123, 0, 0, 0, 0, 0, 99.98, 23, 122.98, {-0.02, 0, -0.02}},
+        {"dwa grosze przy dwóch koszykach", 100, 23, 123, 10, 0.8, 10.8, 0, 0, 110, 23.82, 133.82, {}},
+        {"trzy grosze przy dwóch koszykach", 100, 23, 123, 10, 0.8, 10.8, 0, 0, 110, 23.83, 133.83, {0, 0.03, 0.03}},
+        {"grosz bez koszyków", 0, 0, 0, 0, 0, 0, 0, 0, 0.01, 0, 0.01, {}},
+        {"korekta samego VAT", 0, -23, -23, 0, 0, 0, 0, 0, 0, -23, -23, {}},
+        {"pusty dokument", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}},
+        {"suma, która nie jest liczbą", 100, 23, 123, 0, 0, 0, 0, 0, nan, 23, 123, {}},
+        // Koszyk z netto i VAT bez brutto (raport KS-Apteki): wiersz tylko tam, gdzie eksport go pisze.
+        {"brutto bez stawek", 200, 46, 0, 0, 0, 0, 0, 0, 0, 0, 246, {0, 0, 246}},
+        {"brutto bez stawek, wiersz przy netto", 200, 46, 0, 0, 0, 0, 0, 0, 0, 0, 246, {-200, -46, 246},
+         WierszStawki::przyNettoLubVat},
+        {"brutto bez stawek, wiersz zawsze", 200, 46, 0, 0, 0, 0, 0, 0, 0, 0, 246, {-200, -46, 246},
+         WierszStawki::zawsze},
+        {"ZW z netto bez brutto", 100, 23, 123, 0, 0, 0, 50, 0, 150, 23, 123, {50, 0, 0}},
+        {"ZW z netto bez brutto, wiersz przy netto", 100, 23, 123, 0, 0, 0, 50, 0, 150, 23, 123, {},
+         WierszStawki::przyNettoLubVat},
+        // Koszyk bez miejsca wymienia osobny akapit: jego kwot tu nie brakuje.
+        {"ZW bez miejsca", 100, 23, 123, 0, 0, 0, 50, 0, 150, 23, 123, {}, WierszStawki::przyBrutto, BIT_ZW},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
         Dokument d = utworzDokument();
         d.netto23 = p.netto23, d.VAT23 = p.vat23, d.brutto23 = p.brutto23;
         d.netto8 = p.netto8, d.VAT8 = p.vat8, d.brutto8 = p.brutto8;
-        d.nettoNP = p.nettoNP;
+        d.nettoZW = p.nettoZW, d.bruttoZW = p.bruttoZW;
         d.sumaNetto = p.sumaNetto, d.sumaVAT = p.sumaVAT, d.sumaBrutto = p.sumaBrutto;
-        const KwotyPozaStawkami k = policzKwotyPozaStawkami(d);
+        const KwotyPozaStawkami k = policzKwotyPozaStawkami(d, -1, p.wiersz, p.bezMiejsca);
         EXPECT_NEAR(k.netto, p.oczekiwane.netto, 1e-9);
         EXPECT_NEAR(k.vat, p.oczekiwane.vat, 1e-9);
         EXPECT_NEAR(k.brutto, p.oczekiwane.brutto, 1e-9);
         EXPECT_EQ(k.sa(), p.oczekiwane.sa());
     }
+
+    // Zestawienie sześciu raportów, każdy z groszem netto poza stawką: zaokrąglenia składników (sześć groszy) nie
+    // są brakiem, własny grosz zestawienia by był.
+    Dokument zestawienie = utworzDokument();
+    zestawienie.netto23 = 600, zestawienie.VAT23 = 138, zestawienie.brutto23 = 738;
+    testy::sumyDokumentu(zestawienie, 600.06, 138, 738.06, 0);
+    EXPECT_FALSE(policzKwotyPozaStawkami(zestawienie, 6).sa());
+    EXPECT_NEAR(policzKwotyPozaStawkami(zestawienie).netto, 0.06, 1e-9);
+    EXPECT_NEAR(policzKwotyPozaStawkami(zestawienie, 5).netto, 0.06, 1e-9);
+    EXPECT_EQ(groszeZaokraglen(zestawienie), 1);
+    zestawienie.nettoZW = 0.01;
+    EXPECT_EQ(groszeZaokraglen(zestawienie), 2);
 }
 
-// Kwoty poza stawkami jednym wierszem z pierwszymi numerami za stawkami bez miejsca; kursy, z których program
-// docelowy policzy inne brutto PLN, wiersz na dokument (pierwsze pięć, potem liczba pozostałych). Kurs, który
-// mieści się w czterech miejscach, i kurs ucięty bez zmiany kwoty w groszach nie są wymieniane.
-TEST(Pominiecia, KwotyPozaStawkamiIUcieteKursy) {
-    const auto walutowy = [](const char* numer, double kurs, double bruttoWWalucie, double brutto) {
+const std::string POZA_STAWKAMI =
+    "Sumy tych dokumentów są inne niż suma ich stawek VAT (rejestr nie przypisał części kwot żadnej stawce albo "
+    "stawki mają więcej niż sumy): w programie docelowym wiersze stawek nie dadzą sum dokumentu.";
+const std::string INNE_KWOTY_Z_KURSU =
+    "Program docelowy policzy kwoty w PLN tych dokumentów z kwot w walucie i kursu zapisanych w pliku wyjściowym, a "
+    "wyjdą one inne niż w rejestrze (kurs w pliku ma mniej miejsc po przecinku niż kurs dokumentu albo rejestr "
+    "liczył kwoty w PLN inaczej, np. osobno w każdej stawce).";
+
+// Dokumenty z różnicą sum i stawek wiersz po wierszu z obiema kwotami (pierwsze pięć, potem liczba pozostałych),
+// pod nimi różnice razem bez względu na znak: trzy faktury bez stawek i ich korekta dają razem 600, nie 0.
+TEST(Pominiecia, KwotyPozaStawkamiZSumamiIStawkami) {
+    Pominiecia p;
+    p.rozpocznij(10);
+    const auto dodaj = [&](const char* numer, double netto23, double sumaNetto) {
         Dokument d = utworzDokument();
         d.numerDok = numer;
-        d.waluta = "JPY";
+        d.netto23 = netto23, d.brutto23 = netto23;
+        testy::sumyDokumentu(d, sumaNetto, 0, sumaNetto, 0);
+        p.kwotyPozaStawkami(d, policzKwotyPozaStawkami(d));
+    };
+    dodaj("FS/1", 100, 100);  // sumy zgodne ze stawkami: nic
+    dodaj("FZ/1", 0, 100);
+    dodaj("FZ/2", 0, 100);
+    dodaj("FZ\r\n3", 0, 100);
+    dodaj("KFZ/1", 0, -300);
+    EXPECT_EQ(p.ostrzezenie(),
+              POZA_STAWKAMI +
+                  "\r\n   FZ/1: sumy netto 100,00, VAT 0,00, brutto 100,00; stawki netto 0,00, VAT 0,00, brutto 0,00"
+                  "\r\n   FZ/2: sumy netto 100,00, VAT 0,00, brutto 100,00; stawki netto 0,00, VAT 0,00, brutto 0,00"
+                  "\r\n   FZ  3: sumy netto 100,00, VAT 0,00, brutto 100,00; stawki netto 0,00, VAT 0,00, brutto 0,00"
+                  "\r\n   KFZ/1: sumy netto -300,00, VAT 0,00, brutto -300,00; stawki netto 0,00, VAT 0,00, brutto "
+                  "0,00"
+                  "\r\n   kwoty bez stawki razem (bez względu na znak): dokumentów 4, netto 600,00, VAT 0,00, brutto "
+                  "600,00");
+
+    // Stawki ponad sumy (korekta z wierszem "oo"), piąty i szósty dokument: szósty tylko w liczbie.
+    dodaj("KFS/1", -200, -100);
+    dodaj("KFS/2", -200, -100);
+    const std::string tekst = p.ostrzezenie();
+    EXPECT_NE(tekst.find("\r\n   KFS/1: sumy netto -100,00, VAT 0,00, brutto -100,00; stawki netto -200,00, VAT 0,00, "
+                         "brutto -200,00\r\n   i inne dokumenty: 1\r\n   kwoty bez stawki razem (bez względu na "
+                         "znak): dokumentów 6, netto 800,00, VAT 0,00, brutto 800,00"),
+              std::string::npos)
+        << tekst;
+    EXPECT_EQ(tekst.find("KFS/2"), std::string::npos);
+    EXPECT_EQ(p.dokumentowWPliku(), 10u);
+}
+
+// Kwoty PLN, które program docelowy policzy z kwot w walucie i kursu z pliku (zaokrąglone do groszy), porównane
+// z netto, VAT i brutto rejestru: wymienione tylko dokumenty, w których któraś jest inna, z obiema wartościami.
+TEST(Pominiecia, KwotyPLNZKursuWPliku) {
+    const auto walutowy = [](const char* numer, double kurs, std::array<double, 3> wWalucie,
+                             std::array<double, 3> pln) {
+        Dokument d = utworzDokument();
+        d.numerDok = numer;
+        d.waluta = "EUR";
         d.kursWaluty = kurs;
-        d.sumaBrutto_WWalucie = bruttoWWalucie;
-        d.sumaBrutto = brutto;
+        d.sumaNetto_WWalucie = wWalucie[0], d.sumaVAT_WWalucie = wWalucie[1], d.sumaBrutto_WWalucie = wWalucie[2];
+        testy::sumyDokumentu(d, pln[0], pln[1], pln[2], 0);
         return d;
     };
     Pominiecia p;
     p.rozpocznij(10);
-    Dokument d = utworzDokument();
-    d.numerDok = "FS/1";
-    d.netto22 = 100, d.VAT22 = 22, d.brutto22 = 122;
-    testy::sumyDokumentu(d, 100, 22, 122, 0);
-    p.kwotyBezMiejsca(d, BIT_22);
-    p.kwotyPozaStawkami(d);  // sumy zgodne z koszykami: nic
-    d.numerDok = "FZ/oo";
-    d.netto22 = d.VAT22 = d.brutto22 = 0;
-    testy::sumyDokumentu(d, 10000, 0, 10000, 0);
-    p.kwotyPozaStawkami(d);
-    d.numerDok = "BOLT-7";
-    testy::sumyDokumentu(d, 100, 16, 116, 0);
-    p.kwotyPozaStawkami(d);
+    // Kurs ucięty, netto o grosz inne (12 150,22 z 2720,36 razy 4,4664), VAT i brutto te same.
+    p.kursWPliku(walutowy("W03", 4.466398, {2720.36, 625.68, 3346.04}, {12150.21, 2794.54, 14944.75}), 4, 4);
+    // Kurs mieści się w czterech miejscach, a rejestr sumował PLN po stawkach (4081,14 + 2594,06).
+    p.kursWPliku(walutowy("W04", 4.0809, {1635.72, 0, 1635.72}, {6675.20, 0, 6675.20}), 4, 4);
+    // Kurs ucięty, ale kwoty PLN z pliku takie jak w rejestrze: nic.
+    p.kursWPliku(walutowy("W05", 4.186108, {718.16, 0, 718.16}, {3006.29, 0, 3006.29}), 4, 4);
+    p.kursWPliku(walutowy("EUR/1", 4.3215, {1000, 0, 1000}, {4321.5, 0, 4321.5}), 4, 4);
+    p.kursWPliku(walutowy("NAN/1", std::numeric_limits<double>::quiet_NaN(), {10, 0, 10}, {10, 0, 10}), 4, 4);
+    // Kwota w walucie, która nie jest liczbą: programowi nie ma z czego liczyć; brutto korekty różne.
+    p.kursWPliku(walutowy("K\tNAN", 4.3, {std::numeric_limits<double>::quiet_NaN(), 0, -10}, {0, 0, -43.01}), 4, 4);
+    // Pół grosza od zera, liczone dokładnie z zapisu (1,0050 razy 1 to 1,01; w double 1,005 * 100 wychodzi
+    // 100,4999...).
+    p.kursWPliku(walutowy("POL/1", 1, {1.005, 0, -1.005}, {1.00, 0, -1.01}), 4, 4);
     EXPECT_EQ(p.ostrzezenie(),
-              KWOTY_BEZ_MIEJSCA +
-                  "\r\n   stawka 22%: dokumentów 1, netto 100,00, VAT 22,00, brutto 122,00 (FS/1)\r\n\r\n"
-                  "Rejestr nie przypisał tych kwot dokumentów żadnej stawce VAT (sumy dokumentu są inne niż suma jego "
-                  "stawek): w pliku nie ma ich w żadnym wierszu stawki, więc podział na stawki w programie docelowym "
-                  "będzie inny niż w rejestrze.\r\n"
-                  "   kwoty bez stawki: dokumentów 2, netto 10100,00, VAT 16,00, brutto 10116,00 (FZ/oo, BOLT-7)");
-
-    // Korekta z częścią poza stawkami: kwoty z minusem; koszyk z groszami więcej niż sumy: nic.
-    p.rozpocznij(2);
-    d.numerDok = "KOR/5";
-    d.netto23 = -100, d.VAT23 = -23, d.brutto23 = -123;
-    testy::sumyDokumentu(d, -150, -23, -173, 0);
-    p.kwotyPozaStawkami(d);
-    d.numerDok = "FS 1/2024";
-    d.netto23 = 100.1, d.VAT23 = 23.023, d.brutto23 = 123.123;
-    testy::sumyDokumentu(d, 100.1, 23, 123.1, 0);
-    p.kwotyPozaStawkami(d);
-    EXPECT_EQ(p.ostrzezenie(),
-              "Rejestr nie przypisał tych kwot dokumentów żadnej stawce VAT (sumy dokumentu są inne niż suma jego "
-              "stawek): w pliku nie ma ich w żadnym wierszu stawki, więc podział na stawki w programie docelowym "
-              "będzie inny niż w rejestrze.\r\n"
-              "   kwoty bez stawki: dokumentów 1, netto -50,00, VAT 0,00, brutto -50,00 (KOR/5)");
-
-    p.rozpocznij(10);
-    p.kursWPliku(walutowy("JPY/1", 0.026543, 1000000, 26543), 4);
-    p.kursWPliku(walutowy("HUF/1", 0.010987, 500000, 5493.5), 4);
-    p.kursWPliku(walutowy("EUR/1", 4.3215, 1000, 4321.5), 4);      // mieści się w czterech miejscach
-    p.kursWPliku(walutowy("EUR/2", 4.32156, 1, 4.32), 4);          // 4,3216 daje te same 4,32
-    p.kursWPliku(walutowy("NAN/1", std::numeric_limits<double>::quiet_NaN(), 10, 10), 4);
-    EXPECT_EQ(p.ostrzezenie(),
-              "Pole kursu waluty w pliku wyjściowym ma mniej miejsc po przecinku niż kurs tych dokumentów, a program "
-              "docelowy liczy kwoty w PLN z kwot w walucie i kursu z pliku: wyjdą inne niż w rejestrze.\r\n"
-              "   JPY/1: kurs 0,026543, w pliku 0,0265, brutto w PLN w programie docelowym 26500,00, w rejestrze "
-              "26543,00\r\n"
-              "   HUF/1: kurs 0,010987, w pliku 0,0110, brutto w PLN w programie docelowym 5500,00, w rejestrze "
-              "5493,50");
+              INNE_KWOTY_Z_KURSU +
+                  "\r\n   W03: kurs 4,466398, w pliku 4,4664, netto w PLN w programie docelowym 12150,22, w rejestrze "
+                  "12150,21"
+                  "\r\n   W04: kurs 4,0809, netto w PLN w programie docelowym 6675,21, w rejestrze 6675,20; brutto w "
+                  "PLN w programie docelowym 6675,21, w rejestrze 6675,20"
+                  "\r\n   K NAN: kurs 4,3, brutto w PLN w programie docelowym -43,00, w rejestrze -43,01"
+                  "\r\n   POL/1: kurs 1, netto w PLN w programie docelowym 1,01, w rejestrze 1,00");
     EXPECT_EQ(p.dokumentowWPliku(), 10u);
 
-    // Pięć dokumentów wymienionych, reszta liczbą; kwota ujemna (korekta).
+    // Pięć dokumentów wymienionych, reszta liczbą; kurs z sześcioma miejscami, dwa miejsca kwot w pliku.
     p.rozpocznij(7);
     for (int i = 1; i <= 7; ++i)
-        p.kursWPliku(walutowy(("K/" + std::to_string(i)).c_str(), 0.026543, -1000000, -26543), 4);
-    const std::string wiersz = ": kurs 0,026543, w pliku 0,0265, brutto w PLN w programie docelowym -26500,00, "
-                               "w rejestrze -26543,00";
-    EXPECT_EQ(p.ostrzezenie(),
-              "Pole kursu waluty w pliku wyjściowym ma mniej miejsc po przecinku niż kurs tych dokumentów, a program "
-              "docelowy liczy kwoty w PLN z kwot w walucie i kursu z pliku: wyjdą inne niż w rejestrze.\r\n"
-              "   K/1" + wiersz + "\r\n   K/2" + wiersz + "\r\n   K/3" + wiersz + "\r\n   K/4" + wiersz +
-                  "\r\n   K/5" + wiersz + "\r\n   i inne dokumenty: 2");
+        p.kursWPliku(walutowy(("K/" + std::to_string(i)).c_str(), 0.026543, {-1000000, 0, -1000000},
+                              {-26543, 0, -26543}),
+                     4, 2);
+    const std::string wiersz = ": kurs 0,026543, w pliku 0,0265, netto w PLN w programie docelowym -26500,00, "
+                               "w rejestrze -26543,00; brutto w PLN w programie docelowym -26500,00, w rejestrze "
+                               "-26543,00";
+    EXPECT_EQ(p.ostrzezenie(), INNE_KWOTY_Z_KURSU + "\r\n   K/1" + wiersz + "\r\n   K/2" + wiersz + "\r\n   K/3" +
+                                   wiersz + "\r\n   K/4" + wiersz + "\r\n   K/5" + wiersz +
+                                   "\r\n   i inne dokumenty: 2");
 }
 
 // Każdy eksport z ustawieniami, które włączają FVSN i KFVSN.
@@ -472,9 +522,10 @@ TEST_F(PominieciaWEksportach, KorektaSamegoVatMaWierszStawkiWKazdymPliku) {
 
 // Zakup, którego jedyny wiersz stawki miał kod spoza stawek (EDI++ "oo"), i przejazd z VAT, który nie pasuje do
 // żadnej stawki (Bolt: netto 100, VAT 16): sumy bez koszyków. Każdy plik pisze je tak jak dotąd, bez wymyślonego
-// wiersza stawki (Mała Księgowość KWOTA bez NETTO-, Fakt bez sekcji pozycji), a okno je wymienia. Faktura, której
-// koszyk ma grosze więcej niż nagłówek (EDI++: dziesięć wierszy 23% po 2,3023 VAT przy VAT 23,00), nie ma kwot
-// poza stawkami.
+// wiersza stawki (Mała Księgowość KWOTA bez NETTO-, Fakt bez sekcji pozycji), a okno je wymienia z sumami
+// i stawkami. Faktura, której stawka ma grosze więcej niż nagłówek (EDI++: dziesięć wierszy 23% po 2,3023 VAT przy
+// VAT 23,00), ma w pliku wiersz VAT 23,02 pod sumą 23,00: dwa grosze przy jednej stawce to więcej niż zaokrąglenie
+// i okno ją wymienia, jak sumę o dwa grosze większą od stawki.
 TEST_F(PominieciaWEksportach, KwotyPozaStawkamiWOknieKazdegoPliku) {
     Dokument zwykla = testy::dokumentPrzykladowy("FVSN", "FS/1", "20240301", "", "przelew", kontrahent);
     zwykla.netto23 = 100, zwykla.VAT23 = 23, zwykla.brutto23 = 123;
@@ -493,61 +544,185 @@ TEST_F(PominieciaWEksportach, KwotyPozaStawkamiWOknieKazdegoPliku) {
         EXPECT_NE(plik.find("FZ/oo"), std::string::npos);
         EXPECT_NE(plik.find("FS 1/2024"), std::string::npos);
         sprawdzOstrzezenie(
-            "Rejestr nie przypisał tych kwot dokumentów żadnej stawce VAT (sumy dokumentu są inne niż suma jego "
-            "stawek): w pliku nie ma ich w żadnym wierszu stawki, więc podział na stawki w programie docelowym "
-            "będzie inny niż w rejestrze.\r\n"
-            "   kwoty bez stawki: dokumentów 2, netto 10100,00, VAT 16,00, brutto 10116,00 (FZ/oo, BOLT-7)");
+            POZA_STAWKAMI + "\r\n"
+            "   FS 1/2024: sumy netto 100,10, VAT 23,00, brutto 123,10; stawki netto 100,10, VAT 23,02, brutto "
+            "123,12\r\n"
+            "   FZ/oo: sumy netto 10000,00, VAT 0,00, brutto 10000,00; stawki netto 0,00, VAT 0,00, brutto 0,00\r\n"
+            "   BOLT-7: sumy netto 100,00, VAT 16,00, brutto 116,00; stawki netto 0,00, VAT 0,00, brutto 0,00\r\n"
+            "   kwoty bez stawki razem (bez względu na znak): dokumentów 3, netto 10100,00, VAT 16,02, brutto "
+            "10116,02");
     });
     const std::string ini = plikWFolderze("Plik_wyjściowy.ini");
     EXPECT_NE(ini.find("KWOTA=10000.00\r\n"), std::string::npos);
     EXPECT_NE(ini.find("KWOTA=116.00\r\n"), std::string::npos);
+    EXPECT_NE(ini.find("NETTO-23=100.10\r\nVAT-23=23.02\r\n"), std::string::npos);
     EXPECT_EQ(policzWystapienia(ini, "NETTO-"), 2u) << "wiersze stawki tylko FS/1 i FS 1/2024";
     const std::string imp = plikWFolderze("Plik_wyjściowy.imp");
     EXPECT_EQ(policzWystapienia(imp, "towar1="), 2u) << "sekcje pozycji tylko FS/1 i FS 1/2024";
 }
 
-// Kurs JPY i HUF z sześcioma miejscami: EDI++ niesie tylko kwoty w walucie i kurs z czterema miejscami, więc
-// okno wymienia oba dokumenty z brutto, które policzy program docelowy; Optima i WAPRO piszą kwoty PLN same,
-// więc ich kurs z czterema miejscami żadnej kwoty nie zmienia i okna nie ma.
-TEST_F(PominieciaWEksportach, KursUcietyWPlikuEdi) {
-    const auto walutowa = [](const char* numer, const char* waluta, double kurs, double wWalucie, double pln) {
-        Dokument d = testy::dokumentPrzykladowy("FVSWALZEROP", numer, "20240305", "", "przelew", kontrahent);
+// Różnica w drugą stronę i przy sumach zerowych: korekta EDI++ z wierszem 23% -200/-46/-246 i wierszem "oo" +100
+// (nagłówek -100/-46/-146) oraz korekta z nagłówkiem 0/0/0, wierszem 23% +100/+23/+123 i "oo" -100/-23/-123.
+// Każdy plik pisze wiersz 23% pod inną sumą, a okno wymienia obie z sumami i stawkami; razem bez względu na znak.
+TEST_F(PominieciaWEksportach, StawkiPonadSumyIZerowaSumaWKazdymPliku) {
+    Dokument ponad = testy::dokumentPrzykladowy("KFVSN", "KOR/1", "20240310", "", "przelew", kontrahent);
+    ponad.nrDokKorygowanego = "FS/7";
+    ponad.netto23 = -200, ponad.VAT23 = -46, ponad.brutto23 = -246;
+    testy::sumyDokumentu(ponad, -100, -46, -146, 0);
+    Dokument zerowa = testy::dokumentPrzykladowy("KFVSN", "KOR/2", "20240311", "", "przelew", kontrahent);
+    zerowa.nrDokKorygowanego = "FS/8";
+    zerowa.netto23 = 100, zerowa.VAT23 = 23, zerowa.brutto23 = 123;
+    testy::sumyDokumentu(zerowa, 0, 0, 0, 0);
+    *wczytaneDokumenty = {ponad, zerowa};
+    generujKazdym([&](std::size_t, const std::string& plik) {
+        EXPECT_NE(plik.find("KOR/1"), std::string::npos);
+        EXPECT_NE(plik.find("KOR/2"), std::string::npos);
+        sprawdzOstrzezenie(
+            POZA_STAWKAMI + "\r\n"
+            "   KOR/1: sumy netto -100,00, VAT -46,00, brutto -146,00; stawki netto -200,00, VAT -46,00, brutto "
+            "-246,00\r\n"
+            "   KOR/2: sumy netto 0,00, VAT 0,00, brutto 0,00; stawki netto 100,00, VAT 23,00, brutto 123,00\r\n"
+            "   kwoty bez stawki razem (bez względu na znak): dokumentów 2, netto 200,00, VAT 23,00, brutto 223,00");
+    });
+}
+
+// Stawki to wiersze, które eksport pisze: koszyk 23% z netto 200 i VAT 46 bez brutto (sumy 0/0/246, jak raport
+// KS-Apteki) ma wiersz w Optimie, WAPRO (pozycja przy netto albo VAT) i SuperKsiędze (element zawsze), w pozostałych
+// plikach żadnego.
+TEST_F(PominieciaWEksportach, StawkiTeZKtorychPlikPiszeWiersz) {
+    Dokument d = testy::dokumentPrzykladowy("FVSN", "FS/9", "20240301", "", "przelew", kontrahent);
+    d.netto23 = 200, d.VAT23 = 46;
+    testy::sumyDokumentu(d, 0, 0, 246, 0);
+    *wczytaneDokumenty = {d};
+    const std::string bezWiersza =
+        "   FS/9: sumy netto 0,00, VAT 0,00, brutto 246,00; stawki netto 0,00, VAT 0,00, brutto 0,00\r\n"
+        "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 0,00, VAT 0,00, brutto 246,00";
+    const std::string zWierszem =
+        "   FS/9: sumy netto 0,00, VAT 0,00, brutto 246,00; stawki netto 200,00, VAT 46,00, brutto 0,00\r\n"
+        "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 200,00, VAT 46,00, brutto 246,00";
+    const std::string* const oczekiwane[] = {&bezWiersza, &zWierszem,  &zWierszem,  &bezWiersza, &bezWiersza,
+                                             &bezWiersza, &bezWiersza, &bezWiersza, &zWierszem,  &bezWiersza};
+    const char* const wiersz23[] = {"\"23\",23.0000,200.0000,",   "<NETTO>200.00</NETTO>",
+                                    "<NETTO>200.0000</NETTO>",    "<Netto>200.00</Netto>",
+                                    "\t\tnetto =200.000000",     "\"200,000000\"",
+                                    "<dod_PozNet>200.00</dod_PozNet>", "NETTO-23=200.00",
+                                    "<NET_23>200,000000</NET_23>", "cena=200.00"};
+    generujKazdym([&](std::size_t i, const std::string& plik) {
+        EXPECT_EQ(plik.find(wiersz23[i]) != std::string::npos, oczekiwane[i] == &zWierszem) << wiersz23[i];
+        sprawdzOstrzezenie(
+            POZA_STAWKAMI + "\r\n" + *oczekiwane[i]);
+    });
+}
+
+// Sześć raportów dobowych, każdy z groszem netto poza stawką: osobno każdy mieści się w swoim zaokrągleniu, a ich
+// zestawienie SMRDF w zaokrągleniach sześciu raportów, więc żaden plik nie ma okna. Raport z 10 zł poza stawką
+// okno wymienia osobno i w zestawieniu (razem z groszami pozostałych).
+TEST_F(PominieciaWEksportach, ZestawienieMaZaokragleniaSwoichSkladnikow) {
+    const auto raport = [](int n, double netto) {
+        Dokument d = testy::dokumentPrzykladowy("RDF", ("RD/" + std::to_string(n)).c_str(), "20240301", "",
+                                                "gotówka", kontrahent);
+        d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
+        testy::sumyDokumentu(d, netto, 23, netto + 23, 0);
+        return d;
+    };
+    ListaDokumentow szesc;
+    for (int n = 1; n <= 6; ++n) szesc.push_back(raport(n, 100.01));
+    epp.kodyDokumentowEpp["RDF"] = "RF";
+    epp.kodyDokumentowEpp["SMRDF"] = "RF";
+    const auto listaEksportow = eksporty();
+    for (const char* przelacznik : {"RDF_decyzja", "SMRDF_decyzja"}) {
+        for (const Eksport& e : listaEksportow) wlacz(e.ustawienia, {przelacznik});
+        *wczytaneDokumenty = szesc;
+        // Bez okna: raporty są w pliku (osobno albo w zestawieniu) i żadna różnica nie wykracza poza zaokrąglenia.
+        generujKazdym([&](std::size_t, const std::string&) {
+            EXPECT_TRUE(op.komunikaty.empty()) << przelacznik << ": " << op.komunikaty.front().tekst;
+        });
+    }
+    // Siódmy raport z 10 zł poza stawką.
+    szesc.push_back(raport(7, 110));
+    *wczytaneDokumenty = szesc;
+    generujKazdym([&](std::size_t i, const std::string&) {
+        sprawdzOstrzezenie(
+            POZA_STAWKAMI + "\r\n   " + std::string(i < 3 ? "SMRDF" : "SMRDF nr") +
+            ": sumy netto 710,06, VAT 161,00, brutto 871,06; stawki netto 700,00, VAT 161,00, brutto 861,00\r\n"
+            "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 10,06, VAT 0,00, brutto 10,06");
+    });
+    for (const Eksport& e : listaEksportow) wlacz(e.ustawienia, {"RDF_decyzja"});
+    generujKazdym([&](std::size_t, const std::string&) {
+        sprawdzOstrzezenie(
+            POZA_STAWKAMI + "\r\n"
+            "   RD/7: sumy netto 110,00, VAT 23,00, brutto 133,00; stawki netto 100,00, VAT 23,00, brutto 123,00\r\n"
+            "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 10,00, VAT 0,00, brutto 10,00");
+    });
+}
+
+// EDI++ niesie kwoty w walucie i kurs z czterema miejscami; program docelowy liczy z nich netto, VAT i brutto
+// w PLN. Okno wymienia dokumenty, w których któraś wyjdzie inna niż w rejestrze: kurs JPY i HUF z sześcioma
+// miejscami, kurs ucięty przy netto o grosz innym (W03), kurs z czterema miejscami przy PLN rejestru sumowanych
+// po stawkach (W04: 4081,14 + 2594,06 wobec 6675,21 z sumy); nie wymienia kursu, który się mieści (WDT/3), ani
+// uciętego, z którego wychodzą kwoty rejestru (W05). Optima i WAPRO piszą kwoty PLN same: bez tego okna.
+TEST_F(PominieciaWEksportach, KwotyPLNZKursuWPlikuEdi) {
+    const auto walutowa = [](const char* rodzaj, const char* numer, const char* waluta, double kurs) {
+        Dokument d = testy::dokumentPrzykladowy(rodzaj, numer, "20240305", "", "przelew", kontrahent);
         d.waluta = waluta;
         d.kursWaluty = kurs;
+        return d;
+    };
+    const auto zerowa = [&](const char* numer, const char* waluta, double kurs, double wWalucie, double pln) {
+        Dokument d = walutowa("FVSWALZEROP", numer, waluta, kurs);
         d.netto0 = d.brutto0 = pln;
         d.netto0_WWalucie = d.brutto0_WWalucie = wWalucie;
         testy::sumyDokumentu(d, pln, 0, pln, 0);
         d.sumaNetto_WWalucie = d.sumaBrutto_WWalucie = wWalucie;
         return d;
     };
-    *wczytaneDokumenty = {walutowa("WDT/1", "JPY", 0.026543, 1000000, 26543),
-                          walutowa("WDT/2", "HUF", 0.010987, 500000, 5493.5),
-                          walutowa("WDT/3", "EUR", 4.3215, 1000, 4321.5)};
-    wlacz(epp, {"FVSWALZEROP_decyzja"});
+    Dokument w03 = walutowa("FVSWALOPL", "W03", "EUR", 4.466398);
+    w03.netto23 = 12150.21, w03.VAT23 = 2794.54, w03.brutto23 = 14944.75;
+    w03.netto23_WWalucie = 2720.36, w03.VAT23_WWalucie = 625.68, w03.brutto23_WWalucie = 3346.04;
+    testy::sumyDokumentu(w03, 12150.21, 2794.54, 14944.75, 0);
+    w03.sumaNetto_WWalucie = 2720.36, w03.sumaVAT_WWalucie = 625.68, w03.sumaBrutto_WWalucie = 3346.04;
+    Dokument w04 = zerowa("W04", "EUR", 4.0809, 1000.06, 4081.14);
+    w04.nettoNP = w04.bruttoNP = 2594.06;
+    w04.nettoNP_WWalucie = w04.bruttoNP_WWalucie = 635.66;
+    testy::sumyDokumentu(w04, 6675.20, 0, 6675.20, 0);
+    w04.sumaNetto_WWalucie = w04.sumaBrutto_WWalucie = 1635.72;
+    *wczytaneDokumenty = {zerowa("WDT/1", "JPY", 0.026543, 1000000, 26543),
+                          zerowa("WDT/2", "HUF", 0.010987, 500000, 5493.5),
+                          zerowa("WDT/3", "EUR", 4.3215, 1000, 4321.5),
+                          w03,
+                          w04,
+                          zerowa("W05", "EUR", 4.186108, 718.16, 3006.29)};
+    wlacz(epp, {"FVSWALZEROP_decyzja", "FVSWALOPL_decyzja"});
     epp.kodyDokumentowEpp["FVSWALZEROP"] = "FS";
+    epp.kodyDokumentowEpp["FVSWALOPL"] = "FS";
     EXPECT_TRUE(EksportInsertEPP::generuj(epp, nullptr));
     const std::string edi = plikWFolderze("Plik_wyjściowy.epp");
     EXPECT_NE(edi.find("\"JPY\",0.0265,"), std::string::npos);
-    EXPECT_NE(edi.find("\"HUF\",0.0110,"), std::string::npos);
+    EXPECT_NE(edi.find("\"EUR\",4.4664,"), std::string::npos);
+    EXPECT_NE(edi.find("1635.7200,0.0000,1635.7200,"), std::string::npos);
     ASSERT_FALSE(op.komunikaty.empty());
     EXPECT_EQ(op.komunikaty.back().tekst,
-              "Pole kursu waluty w pliku wyjściowym ma mniej miejsc po przecinku niż kurs tych dokumentów, a program "
-              "docelowy liczy kwoty w PLN z kwot w walucie i kursu z pliku: wyjdą inne niż w rejestrze.\r\n"
-              "   WDT/1: kurs 0,026543, w pliku 0,0265, brutto w PLN w programie docelowym 26500,00, w rejestrze "
-              "26543,00\r\n"
-              "   WDT/2: kurs 0,010987, w pliku 0,0110, brutto w PLN w programie docelowym 5500,00, w rejestrze "
-              "5493,50");
+              INNE_KWOTY_Z_KURSU + "\r\n"
+              "   WDT/1: kurs 0,026543, w pliku 0,0265, netto w PLN w programie docelowym 26500,00, w rejestrze "
+              "26543,00; brutto w PLN w programie docelowym 26500,00, w rejestrze 26543,00\r\n"
+              "   WDT/2: kurs 0,010987, w pliku 0,0110, netto w PLN w programie docelowym 5500,00, w rejestrze "
+              "5493,50; brutto w PLN w programie docelowym 5500,00, w rejestrze 5493,50\r\n"
+              "   W03: kurs 4,466398, w pliku 4,4664, netto w PLN w programie docelowym 12150,22, w rejestrze "
+              "12150,21\r\n"
+              "   W04: kurs 4,0809, netto w PLN w programie docelowym 6675,21, w rejestrze 6675,20; brutto w PLN w "
+              "programie docelowym 6675,21, w rejestrze 6675,20");
     EXPECT_EQ(op.komunikaty.back().tytul, "UWAGA!");
     EXPECT_EQ(op.komunikaty.back().flagi, OSTRZEZENIE_ZADANIOWE);
+    EXPECT_EQ(op.komunikaty.back().wlasciciel, nullptr);
 
-    wlacz(optima, {"FVSWALZEROP_decyzja"});
-    wlacz(wapro, {"FVSWALZEROP_decyzja"});
+    wlacz(optima, {"FVSWALZEROP_decyzja", "FVSWALOPL_decyzja"});
+    wlacz(wapro, {"FVSWALZEROP_decyzja", "FVSWALOPL_decyzja"});
     op.komunikaty.clear();
     EXPECT_TRUE(EksportOptima::generuj(optima, nullptr));
     EXPECT_NE(plikWFolderze("Plik_wyjściowy.xml").find("<NETTO_SYS>26543.00</NETTO_SYS>"), std::string::npos);
     EXPECT_TRUE(EksportWAPRO::generuj(wapro, nullptr));
     EXPECT_NE(plikWFolderze("Plik_wyjściowy.xml").find("<NETTO>26543.0000</NETTO>"), std::string::npos);
-    EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+    for (const auto& k : op.komunikaty) EXPECT_EQ(k.tekst.find("Program docelowy policzy"), std::string::npos);
 }
 
 // Dwie faktury z netto 100 w każdej stawce: każdy eksport wymienia stawki, na które jego format nie ma

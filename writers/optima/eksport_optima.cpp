@@ -413,6 +413,8 @@ const WariantEksportu EksportOptima::wariant = {
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
     .zbiorKontrahentow = false,
     .koszykiBezMiejsca = koszykiBezMiejscaOptimy,
+    // Pozycja rejestru także bez brutto (zapiszPozycje).
+    .wierszStawki = WierszStawki::przyNettoLubVat,
 };
 
 EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawienia, wariant) {

@@ -104,11 +104,11 @@ Literal typDokumentu(const std::string& kodyJPKV7, bool zakup) {
 
 }  // namespace
 
-// Kontrahenci pliku to zbiór różnych kontrahentów; elementów 3% i stawki obcej nie ma.
-const WariantEksportu EksportSUPERKSIEGA::wariant =
-    wariantJednejListyKrajowej("ZS_", ".xml", true, [](const Dokument&, std::size_t) -> std::uint16_t {
-        return BIT_3 | BIT_OBCEJ;
-    });
+// Kontrahenci pliku to zbiór różnych kontrahentów; elementów 3% i stawki obcej nie ma, elementy pozostałych
+// stawek są zawsze.
+const WariantEksportu EksportSUPERKSIEGA::wariant = wariantJednejListyKrajowej(
+    "ZS_", ".xml", true, [](const Dokument&, std::size_t) -> std::uint16_t { return BIT_3 | BIT_OBCEJ; },
+    WierszStawki::zawsze);
 
 EksportSUPERKSIEGA::EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia) : dane(ustawienia, wariant) {
     dane.przygotujDaneEksportu();

@@ -209,6 +209,8 @@ const WariantEksportu EksportWAPRO::wariant = {
     .koszykiBezMiejsca = [](const Dokument&, std::size_t lista) -> std::uint16_t {
         return lista == static_cast<std::size_t>(LISTA_KRAJOWA) ? BIT_OBCEJ : 0;
     },
+    // Blok stawki także bez brutto.
+    .wierszStawki = WierszStawki::przyNettoLubVat,
 };
 
 EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia) : dane(ustawienia, wariant) {

@@ -65,24 +65,30 @@ inline constexpr const char* KWOTY_BEZ_MIEJSCA =
     "stawki w programie docelowym będzie inny niż w rejestrze.";
 inline constexpr const char* STAWKA = "   stawka ";
 inline constexpr const char* STAWKA_DOKUMENTOW = ": dokumentów ";
-inline constexpr const char* STAWKA_NETTO = ", netto ";
+// Trzy kwoty za liczbą dokumentów, sumami albo stawkami: netto, VAT, brutto.
+inline constexpr const char* NETTO = " netto ";
 inline constexpr const char* STAWKA_VAT = ", VAT ";
 inline constexpr const char* STAWKA_BRUTTO = ", brutto ";
 inline constexpr const char* INNE_NUMERY = " i inne";
-// Kwoty dokumentów w pliku, których rejestr nie przypisał żadnej stawce: wstęp, potem wiersz z liczbą
-// dokumentów i kwotami jak wiersz stawki.
+// Dokumenty, których sumy są inne niż suma stawek: wstęp, wiersz na dokument (numer, sumy i stawki: netto, VAT,
+// brutto), za pierwszymi liczba pozostałych, na końcu różnice wszystkich dokumentów razem bez względu na znak.
 inline constexpr const char* KWOTY_POZA_STAWKAMI =
-    "Rejestr nie przypisał tych kwot dokumentów żadnej stawce VAT (sumy dokumentu są inne niż suma jego stawek): "
-    "w pliku nie ma ich w żadnym wierszu stawki, więc podział na stawki w programie docelowym będzie inny niż "
-    "w rejestrze.";
-inline constexpr const char* POZA_STAWKAMI = "   kwoty bez stawki: dokumentów ";
-// Kursy, z których program docelowy policzy inne kwoty PLN: wstęp, potem wiersz na dokument (numer, kurs, kurs
-// w pliku, brutto w PLN z kursu w pliku i w rejestrze), za pierwszymi liczba pozostałych.
-inline constexpr const char* KURSY_UCIETE =
-    "Pole kursu waluty w pliku wyjściowym ma mniej miejsc po przecinku niż kurs tych dokumentów, a program docelowy "
-    "liczy kwoty w PLN z kwot w walucie i kursu z pliku: wyjdą inne niż w rejestrze.";
+    "Sumy tych dokumentów są inne niż suma ich stawek VAT (rejestr nie przypisał części kwot żadnej stawce albo "
+    "stawki mają więcej niż sumy): w programie docelowym wiersze stawek nie dadzą sum dokumentu.";
+inline constexpr const char* SUMY_DOKUMENTU = ": sumy";
+inline constexpr const char* SUMA_STAWEK = "; stawki";
+inline constexpr const char* POZA_STAWKAMI_RAZEM = "   kwoty bez stawki razem (bez względu na znak): dokumentów ";
+// Dokumenty, których kwoty PLN program docelowy policzy z pliku inaczej niż w rejestrze: wstęp, potem wiersz na
+// dokument (numer, kurs, kurs w pliku, gdy inny, każda inna kwota w programie docelowym i w rejestrze), za
+// pierwszymi liczba pozostałych.
+inline constexpr const char* KURSY_INNE_KWOTY =
+    "Program docelowy policzy kwoty w PLN tych dokumentów z kwot w walucie i kursu zapisanych w pliku wyjściowym, a "
+    "wyjdą one inne niż w rejestrze (kurs w pliku ma mniej miejsc po przecinku niż kurs dokumentu albo rejestr "
+    "liczył kwoty w PLN inaczej, np. osobno w każdej stawce).";
 inline constexpr const char* KURS = ": kurs ";
 inline constexpr const char* KURS_W_PLIKU = ", w pliku ";
-inline constexpr const char* BRUTTO_W_PROGRAMIE = ", brutto w PLN w programie docelowym ";
-inline constexpr const char* BRUTTO_W_REJESTRZE = ", w rejestrze ";
-inline constexpr const char* INNE_KURSY = "   i inne dokumenty: ";
+inline constexpr const char* NAZWY_KWOT[3] = {"netto", "VAT", "brutto"};
+// Nazwa kwoty (NAZWY_KWOT), za nią kwota w programie docelowym, KWOTA_W_REJESTRZE i kwota w rejestrze.
+inline constexpr const char* KWOTA_W_PROGRAMIE = " w PLN w programie docelowym ";
+inline constexpr const char* KWOTA_W_REJESTRZE = ", w rejestrze ";
+inline constexpr const char* INNE_DOKUMENTY = "   i inne dokumenty: ";

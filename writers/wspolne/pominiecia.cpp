@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <iterator>
 #include <string_view>
@@ -54,32 +55,128 @@ void dopiszKwote(std::string& cel, double kwota) {
     dopiszZPrzecinkiem(cel, tekst);
 }
 
+// " netto X, VAT Y, brutto Z".
+void dopiszTrzyKwoty(std::string& cel, const double (&kwoty)[3]) {
+    cel.append(NETTO);
+    dopiszKwote(cel, kwoty[0]);
+    cel.append(STAWKA_VAT);
+    dopiszKwote(cel, kwoty[1]);
+    cel.append(STAWKA_BRUTTO);
+    dopiszKwote(cel, kwoty[2]);
+}
+
+// Wiersz stawki koszyka w pliku według reguły eksportu.
+bool wierszWPliku(const Dokument& d, const KoszykStawki& k, WierszStawki wiersz) {
+    switch (wiersz) {
+        case WierszStawki::przyBrutto:
+            return rozneOdZera(d.*(k.brutto));
+        case WierszStawki::przyNettoLubVat:
+            return koszykZNettoLubVat(d, k);
+        case WierszStawki::zawsze:
+            break;
+    }
+    return true;
+}
+
+// Kwota w groszach bez "-0,00".
+void dopiszGrosze(std::string& cel, long long grosze) {
+    const unsigned long long modul = grosze < 0 ? 0ull - static_cast<unsigned long long>(grosze)
+                                                : static_cast<unsigned long long>(grosze);
+    if (grosze < 0) cel += '-';
+    cel.append(std::to_string(modul / 100)).append(1, ',');
+    cel += static_cast<char>('0' + modul % 100 / 10);
+    cel += static_cast<char>('0' + modul % 10);
+}
+
+// Zapis stały ("-1234.5678") jako liczba całkowita w jednostkach ostatniego miejsca i liczba miejsc; false, gdy
+// to nie liczba albo ma więcej cyfr, niż mieści long long.
+bool liczbaCalkowitaZapisu(std::string_view zapis, long long& wartosc, int& miejsca) {
+    const bool ujemna = !zapis.empty() && zapis.front() == '-';
+    if (ujemna) zapis.remove_prefix(1);
+    unsigned long long w = 0;
+    int cyfr = 0;
+    miejsca = -1;
+    for (const char z : zapis) {
+        if (z == '.' && miejsca < 0) {
+            miejsca = 0;
+            continue;
+        }
+        if (!czyCyfra(z) || ++cyfr > 18) return false;
+        w = w * 10 + static_cast<unsigned>(z - '0');
+        if (miejsca >= 0) ++miejsca;
+    }
+    if (cyfr == 0) return false;
+    if (miejsca < 0) miejsca = 0;
+    wartosc = ujemna ? -static_cast<long long>(w) : static_cast<long long>(w);
+    return true;
+}
+
+// Iloczyn dwóch liczb zapisanych w pliku zaokrąglony do groszy (połówki od zera), jak liczy program docelowy:
+// dokładnie w liczbach całkowitych, a zapisy dłuższe niż 18 cyfr w double. false, gdy któryś zapis nie jest
+// liczbą skończoną.
+bool groszeIloczynu(std::string_view a, std::string_view b, long long& grosze) {
+    long long x, y;
+    int mx, my;
+    if (liczbaCalkowitaZapisu(a, x, mx) && liczbaCalkowitaZapisu(b, y, my)) {
+        __int128 iloczyn = static_cast<__int128>(x) * y;
+        int miejsc = mx + my;
+        for (; miejsc < 2; ++miejsc) iloczyn *= 10;
+        __int128 dzielnik = 1;
+        for (int i = 2; i < miejsc; ++i) dzielnik *= 10;
+        const bool ujemny = iloczyn < 0;
+        const __int128 modul = ujemny ? -iloczyn : iloczyn;
+        const __int128 zaokraglony = (modul + dzielnik / 2) / dzielnik;
+        constexpr __int128 NAJWIECEJ = LLONG_MAX;
+        const long long g = zaokraglony > NAJWIECEJ ? LLONG_MAX : static_cast<long long>(zaokraglony);
+        grosze = ujemny ? -g : g;
+        return true;
+    }
+    double da = 0.0, db = 0.0;
+    if (std::from_chars(a.data(), a.data() + a.size(), da).ec != std::errc() ||
+        std::from_chars(b.data(), b.data() + b.size(), db).ec != std::errc() || !std::isfinite(da * db))
+        return false;
+    grosze = kwotaWGroszach(da * db);
+    return true;
+}
+
 }  // namespace
 
-KwotyPozaStawkami policzKwotyPozaStawkami(const Dokument& d) {
-    KwotyPozaStawkami r{d.sumaNetto, d.sumaVAT, d.sumaBrutto};
-    for (const KoszykStawki& k : koszyki::wszystkie) {
-        r.netto -= d.*(k.netto);
-        r.vat -= d.*(k.vat);
-        r.brutto -= d.*(k.brutto);
-    }
-    // Prawie każdy dokument: sumy równe koszykom z dokładnością do śladów dodawania.
-    constexpr double POL_GROSZA = 0.005;
-    if (std::fabs(r.netto) < POL_GROSZA && std::fabs(r.vat) < POL_GROSZA && std::fabs(r.brutto) < POL_GROSZA)
-        return {};
-    long long tolerancja = 0;  // w groszach
+long long groszeZaokraglen(const Dokument& d) {
+    long long grosze = 0;
     for (const KoszykStawki& k : koszyki::wszystkie)
-        tolerancja += rozneOdZera(d.*(k.netto)) || rozneOdZera(d.*(k.vat)) || rozneOdZera(d.*(k.brutto));
-    tolerancja = std::max(tolerancja, 1LL);
-    // Poza stawkami jest tylko to, co suma niesie ponad koszyki: różnica ze znakiem sumy. Kwota, która nie jest
-    // liczbą, to zero groszy: nie daje ani różnicy, ani znaku sumy.
-    const auto pozaStawkami = [&](double suma, double roznica) {
+        grosze += rozneOdZera(d.*(k.netto)) || rozneOdZera(d.*(k.vat)) || rozneOdZera(d.*(k.brutto));
+    return std::max(grosze, 1LL);
+}
+
+KwotyPozaStawkami policzKwotyPozaStawkami(const Dokument& d, long long tolerancja, WierszStawki wiersz,
+                                          std::uint16_t koszykiBezMiejsca) {
+    KwotyPozaStawkami r;
+    for (std::size_t i = 0; i < std::size(koszyki::wszystkie); ++i) {
+        const KoszykStawki& k = koszyki::wszystkie[i];
+        // Koszyk, z którego eksport nie pisze wiersza (np. brutto zero przy netto i VAT), nie niesie do pliku
+        // niczego; koszyk bez miejsca w formacie wymienia osobny akapit, więc jego kwoty tu nie brakują.
+        if (!(koszykiBezMiejsca >> i & 1u) && !wierszWPliku(d, k, wiersz)) continue;
+        r.stawkiNetto += d.*(k.netto);
+        r.stawkiVat += d.*(k.vat);
+        r.stawkiBrutto += d.*(k.brutto);
+    }
+    const double roznice[3] = {d.sumaNetto - r.stawkiNetto, d.sumaVAT - r.stawkiVat, d.sumaBrutto - r.stawkiBrutto};
+    // Prawie każdy dokument: sumy równe stawkom z dokładnością do śladów dodawania.
+    constexpr double POL_GROSZA = 0.005;
+    if (std::fabs(roznice[0]) < POL_GROSZA && std::fabs(roznice[1]) < POL_GROSZA &&
+        std::fabs(roznice[2]) < POL_GROSZA)
+        return r;
+    if (tolerancja < 0) tolerancja = groszeZaokraglen(d);
+    // W obie strony: sumy ponad stawki (kwota bez stawki) i stawki ponad sumy, także przy sumie zerowej. Kwota,
+    // która nie jest liczbą, to zero groszy.
+    const auto ponadZaokraglenia = [&](double roznica) {
         const long long grosze = kwotaWGroszach(roznica);
-        const long long groszeSumy = kwotaWGroszach(suma);
-        const bool poza = groszeSumy > 0 ? grosze > tolerancja : groszeSumy < 0 && grosze < -tolerancja;
-        return poza ? roznica : 0.0;
+        return grosze > tolerancja || grosze < -tolerancja ? roznica : 0.0;
     };
-    return {pozaStawkami(d.sumaNetto, r.netto), pozaStawkami(d.sumaVAT, r.vat), pozaStawkami(d.sumaBrutto, r.brutto)};
+    r.netto = ponadZaokraglenia(roznice[0]);
+    r.vat = ponadZaokraglenia(roznice[1]);
+    r.brutto = ponadZaokraglenia(roznice[2]);
+    return r;
 }
 
 bool dokumentBezKwot(const Dokument& d) {
@@ -170,30 +267,53 @@ void Pominiecia::Utracone::dodaj(const std::string& numer, double n, double v, d
     if (numery.size() < WYMIENIANYCH_NUMEROW) numery.push_back(numer);
 }
 
-void Pominiecia::kwotyPozaStawkami(const Dokument& d) {
-    const KwotyPozaStawkami k = policzKwotyPozaStawkami(d);
-    if (k.sa()) pozaStawkami.dodaj(d.numerDok, k.netto, k.vat, k.brutto);
+void Pominiecia::kwotyPozaStawkami(const Dokument& d, const KwotyPozaStawkami& k) {
+    if (!k.sa()) return;
+    ++dokumentowPozaStawkami;
+    // Bez względu na znak: korekta nie znosi braku faktury, razem to tyle, ile nie zgadza się w programie docelowym.
+    razemPozaStawkami[0] += std::fabs(k.netto);
+    razemPozaStawkami[1] += std::fabs(k.vat);
+    razemPozaStawkami[2] += std::fabs(k.brutto);
+    if (pozaStawkami.size() < WYMIENIANYCH_DOKUMENTOW)
+        pozaStawkami.push_back(
+            {d.numerDok, {d.sumaNetto, d.sumaVAT, d.sumaBrutto}, {k.stawkiNetto, k.stawkiVat, k.stawkiBrutto}});
 }
 
-void Pominiecia::kursWPliku(const Dokument& d, int miejscaKursu) {
+void Pominiecia::kursWPliku(const Dokument& d, int miejscaKursu, int miejscaKwot) {
     const double kurs = d.kursWaluty;
     if (!std::isfinite(kurs)) return;
-    // Kurs, jaki przeczyta program docelowy: zapis pliku z powrotem jako liczba.
-    char zapis[NAJDLUZSZY_ZAPIS_KWOTY];
-    const char* const koniec = zapiszStaloprzecinkowo(zapis, kurs, miejscaKursu);
+    // Kwoty PLN, jakie policzy program docelowy: kwota w walucie i kurs tak, jak stoją w pliku.
+    char zapisKursu[NAJDLUZSZY_ZAPIS_KWOTY];
+    const char* const koniecKursu = zapiszStaloprzecinkowo(zapisKursu, kurs, miejscaKursu);
+    const std::string_view kursZPliku(zapisKursu, static_cast<std::size_t>(koniecKursu - zapisKursu));
+    const double wWalucie[3] = {d.sumaNetto_WWalucie, d.sumaVAT_WWalucie, d.sumaBrutto_WWalucie};
+    const double wRejestrze[3] = {d.sumaNetto, d.sumaVAT, d.sumaBrutto};
+    long long wProgramie[3] = {};
+    bool rozne[3] = {};
+    for (std::size_t i = 0; i < 3; ++i) {
+        char zapis[NAJDLUZSZY_ZAPIS_KWOTY];
+        const char* const koniec = zapiszStaloprzecinkowo(zapis, wWalucie[i], miejscaKwot);
+        const std::string_view kwota(zapis, static_cast<std::size_t>(koniec - zapis));
+        // Kwota albo kurs, które nie są liczbą, nie dają programowi czego liczyć.
+        rozne[i] = groszeIloczynu(kwota, kursZPliku, wProgramie[i]) && wProgramie[i] != kwotaWGroszach(wRejestrze[i]);
+    }
+    if (!rozne[0] && !rozne[1] && !rozne[2]) return;
+    if (dokumentowZInnymKursem++ >= WYMIENIANYCH_DOKUMENTOW) return;
+    InnyKurs u{d.numerDok, {}, {}, {}, {}, {}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        u.wProgramie[i] = wProgramie[i];
+        u.wRejestrze[i] = wRejestrze[i];
+        u.rozne[i] = rozne[i];
+    }
+    // Pełny kurs najkrótszym zapisem stałym, który go odtwarza (0,026543, nie 0,02654300); kurs z pliku, gdy inny.
+    char pelny[NAJDLUZSZY_ZAPIS_KWOTY];
+    const auto wynik = std::to_chars(pelny, pelny + sizeof pelny, kurs, std::chars_format::fixed);
+    if (wynik.ec == std::errc())
+        dopiszZPrzecinkiem(u.kurs, std::string_view(pelny, static_cast<std::size_t>(wynik.ptr - pelny)));
     double wPliku = 0.0;
-    std::from_chars(zapis, koniec, wPliku, std::chars_format::fixed);
-    if (wPliku == kurs) return;
-    const double bruttoWProgramie = d.sumaBrutto_WWalucie * wPliku;
-    if (kwotaWGroszach(bruttoWProgramie) == kwotaWGroszach(d.sumaBrutto_WWalucie * kurs)) return;
-    if (ucietychKursow++ >= WYMIENIANYCH_KURSOW) return;
-    UcietyKurs u{d.numerDok, {}, {}, zaokraglij(bruttoWProgramie, 2), d.sumaBrutto};
-    dopiszZPrzecinkiem(u.kursWPliku, std::string_view(zapis, static_cast<std::size_t>(koniec - zapis)));
-    // Pełny kurs najkrótszym zapisem stałym, który go odtwarza (0,026543, nie 0,02654300).
-    const auto pelny = std::to_chars(zapis, zapis + sizeof zapis, kurs, std::chars_format::fixed);
-    if (pelny.ec == std::errc())
-        dopiszZPrzecinkiem(u.kurs, std::string_view(zapis, static_cast<std::size_t>(pelny.ptr - zapis)));
-    ucieteKursy.push_back(std::move(u));
+    std::from_chars(kursZPliku.data(), kursZPliku.data() + kursZPliku.size(), wPliku, std::chars_format::fixed);
+    if (wPliku != kurs) dopiszZPrzecinkiem(u.kursWPliku, kursZPliku);
+    inneKursy.push_back(std::move(u));
 }
 
 std::size_t Pominiecia::dokumentowWPliku() const {
@@ -243,6 +363,11 @@ std::string Pominiecia::ostrzezenie() const {
     }
     // Każda dalsza część ostrzeżenia to akapit: wstęp, potem wiersze.
     const auto akapit = [&](const char* wstep) { tekst.append(tekst.empty() ? "" : "\r\n\r\n").append(wstep); };
+    // Za wymienionymi dokumentami liczba pozostałych.
+    const auto inneDokumenty = [&](std::size_t wszystkich, std::size_t wymienionych) {
+        if (wszystkich > wymienionych)
+            tekst.append("\r\n").append(INNE_DOKUMENTY).append(std::to_string(wszystkich - wymienionych));
+    };
     bool kwoty = false;
     for (std::size_t i = 0; i < utracone.size(); ++i) {
         const Utracone& u = utracone[i];
@@ -252,36 +377,45 @@ std::string Pominiecia::ostrzezenie() const {
         tekst.append("\r\n").append(STAWKA).append(nazwyKoszykow[i]).append(STAWKA_DOKUMENTOW);
         dopiszUtracone(tekst, u);
     }
-    if (pozaStawkami.dokumentow > 0) {
+    if (dokumentowPozaStawkami > 0) {
         akapit(KWOTY_POZA_STAWKAMI);
-        tekst.append("\r\n").append(POZA_STAWKAMI);
-        dopiszUtracone(tekst, pozaStawkami);
+        for (const PozaStawkami& p : pozaStawkami) {
+            tekst.append("\r\n   ");
+            dopiszTekst(tekst, p.numer);
+            tekst.append(SUMY_DOKUMENTU);
+            dopiszTrzyKwoty(tekst, p.sumy);
+            tekst.append(SUMA_STAWEK);
+            dopiszTrzyKwoty(tekst, p.stawki);
+        }
+        inneDokumenty(dokumentowPozaStawkami, pozaStawkami.size());
+        tekst.append("\r\n").append(POZA_STAWKAMI_RAZEM).append(std::to_string(dokumentowPozaStawkami)).append(",");
+        dopiszTrzyKwoty(tekst, razemPozaStawkami);
     }
-    if (ucietychKursow > 0) {
-        akapit(KURSY_UCIETE);
-        for (const UcietyKurs& u : ucieteKursy) {
+    if (dokumentowZInnymKursem > 0) {
+        akapit(KURSY_INNE_KWOTY);
+        for (const InnyKurs& u : inneKursy) {
             tekst.append("\r\n   ");
             dopiszTekst(tekst, u.numer);
-            tekst.append(KURS).append(u.kurs).append(KURS_W_PLIKU).append(u.kursWPliku);
-            tekst.append(BRUTTO_W_PROGRAMIE);
-            dopiszKwote(tekst, u.bruttoWProgramie);
-            tekst.append(BRUTTO_W_REJESTRZE);
-            dopiszKwote(tekst, u.bruttoWRejestrze);
+            tekst.append(KURS).append(u.kurs);
+            if (!u.kursWPliku.empty()) tekst.append(KURS_W_PLIKU).append(u.kursWPliku);
+            const char* przed = ", ";
+            for (std::size_t i = 0; i < 3; ++i) {
+                if (!u.rozne[i]) continue;
+                tekst.append(przed).append(NAZWY_KWOT[i]).append(KWOTA_W_PROGRAMIE);
+                dopiszGrosze(tekst, u.wProgramie[i]);
+                tekst.append(KWOTA_W_REJESTRZE);
+                dopiszKwote(tekst, u.wRejestrze[i]);
+                przed = "; ";
+            }
         }
-        if (ucietychKursow > ucieteKursy.size())
-            tekst.append("\r\n").append(INNE_KURSY).append(std::to_string(ucietychKursow - ucieteKursy.size()));
+        inneDokumenty(dokumentowZInnymKursem, inneKursy.size());
     }
     return tekst;
 }
 
 void Pominiecia::dopiszUtracone(std::string& tekst, const Utracone& u) {
-    tekst.append(std::to_string(u.dokumentow));
-    tekst.append(STAWKA_NETTO);
-    dopiszKwote(tekst, u.netto);
-    tekst.append(STAWKA_VAT);
-    dopiszKwote(tekst, u.vat);
-    tekst.append(STAWKA_BRUTTO);
-    dopiszKwote(tekst, u.brutto);
+    tekst.append(std::to_string(u.dokumentow)).append(",");
+    dopiszTrzyKwoty(tekst, {u.netto, u.vat, u.brutto});
     tekst.append(" (");
     for (std::size_t n = 0; n < u.numery.size(); ++n) {
         if (n > 0) tekst.append(", ");

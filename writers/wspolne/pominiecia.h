@@ -1,6 +1,6 @@
 // Dokumenty i kwoty wczytanego rejestru, które nie trafiły do pliku wyjściowego: dokumenty pominięte
-// (według powodu i rodzaju), kwoty stawek, na które format pliku nie ma miejsca, kwoty dokumentów poza
-// stawkami i kursy, z których program docelowy policzy inne kwoty PLN. Przygotowanie eksportu zbiera je przy
+// (według powodu i rodzaju), kwoty stawek, na które format pliku nie ma miejsca, dokumenty, których sumy są inne
+// niż suma stawek, i dokumenty, których kwoty PLN program docelowy policzy z pliku inaczej niż w rejestrze. Przygotowanie eksportu zbiera je przy
 // wyborze dokumentów i przy zestawieniach; okno główne dostaje jedno ostrzeżenie przed oknem wyniku i wie,
 // czy w pliku jest jakikolwiek dokument.
 #pragma once
@@ -43,24 +43,36 @@ bool dokumentBezKwot(const Dokument& d);
 // Żadna kwota nie jest mniejsza ani większa od zera (kwota, która nie jest liczbą, liczy się jak zero).
 bool bezKwotRoznychOdZera(const Dokument& d);
 
-// Kwoty dokumentu, których rejestr nie przypisał żadnemu koszykowi stawek: dla netto, VAT i brutto w PLN suma
-// dokumentu minus suma koszyków, gdy suma niesie kwotę, której koszyki nie mają. Różnica liczy się tylko wtedy,
-// gdy przekracza zaokrąglenia (grosz na każdy koszyk z kwotą, co najmniej grosz: czytnik zaokrągla sumę i każdy
-// koszyk osobno) i ma znak sumy; przy sumie zerowej nigdy (koszyki większe od sumy nie zostawiają nic poza
-// stawkami). Różnica, która się nie liczy, jest zerem.
+// Kiedy eksport pisze wiersz stawki koszyka: przy brutto różnym od zera (zwykle), przy netto albo VAT różnym od
+// zera (pozycje rejestru Optimy i bloki WAPRO, także korekta samego VAT) albo zawsze (SuperKsięga: element każdej
+// stawki, na którą ma miejsce).
+enum class WierszStawki : unsigned char { przyBrutto, przyNettoLubVat, zawsze };
+
+// Zaokrąglenia dokumentu w groszach: grosz na każdy koszyk z kwotą (czytnik zaokrągla sumę i każdy koszyk
+// osobno), co najmniej grosz.
+long long groszeZaokraglen(const Dokument& d);
+
+// Sumy dokumentu wobec sumy jego stawek w PLN (netto, VAT, brutto). Stawki to koszyki, z których eksport pisze
+// wiersz (wiersz), i koszyki bez miejsca w formacie (bity koszykiBezMiejsca: ich kwoty wymienia osobny akapit
+// ostrzeżenia). Różnica suma minus stawki liczy się, gdy przekracza zaokrąglenia (tolerancja w groszach; ujemna:
+// groszeZaokraglen dokumentu), w obie strony, także przy sumie zerowej; różnica, która się nie liczy, jest zerem.
+// Kwota, która nie jest liczbą, to zero groszy.
 struct KwotyPozaStawkami {
-    double netto = 0.0, vat = 0.0, brutto = 0.0;
+    double netto = 0.0, vat = 0.0, brutto = 0.0;                    // różnice, które się liczą
+    double stawkiNetto = 0.0, stawkiVat = 0.0, stawkiBrutto = 0.0;  // suma stawek
     bool sa() const { return netto != 0.0 || vat != 0.0 || brutto != 0.0; }
 };
-KwotyPozaStawkami policzKwotyPozaStawkami(const Dokument& d);
+KwotyPozaStawkami policzKwotyPozaStawkami(const Dokument& d, long long tolerancja = -1,
+                                          WierszStawki wiersz = WierszStawki::przyBrutto,
+                                          std::uint16_t koszykiBezMiejsca = 0);
 
 class Pominiecia {
 public:
-    // Ile rodzajów na powód, numerów dokumentów na stawkę, dokumentów z kursem i znaków tekstu z dokumentu
-    // wymienia okno.
+    // Ile rodzajów na powód, numerów dokumentów na stawkę, dokumentów z kwotami poza stawkami albo z kursem
+    // i znaków tekstu z dokumentu wymienia okno.
     static constexpr std::size_t WYMIENIANYCH_RODZAJOW = 10;
     static constexpr std::size_t WYMIENIANYCH_NUMEROW = 3;
-    static constexpr std::size_t WYMIENIANYCH_KURSOW = 5;
+    static constexpr std::size_t WYMIENIANYCH_DOKUMENTOW = 5;
     static constexpr std::size_t ZNAKOW_TEKSTU = 40;
 
     // Nowe generowanie z tyloma wczytanymi dokumentami.
@@ -68,12 +80,12 @@ public:
     void dokumentPominiety(const std::string& rodzaj, PowodPominiecia powod);
     // Dokument w pliku; koszykiBezMiejsca: bity koszyków, których format dla niego nie ma.
     void kwotyBezMiejsca(const Dokument& d, std::uint16_t koszykiBezMiejsca);
-    // Dokument w pliku: jego kwoty poza koszykami stawek (policzKwotyPozaStawkami), gdy są.
-    void kwotyPozaStawkami(const Dokument& d);
-    // Dokument w pliku, którego kwoty PLN program docelowy liczy z kwot w walucie i kursu zapisanego z tyloma
-    // miejscami: kurs, który się w nich nie mieści, gdy brutto w walucie razy kurs z pliku daje inną kwotę
-    // w groszach niż razy pełny kurs.
-    void kursWPliku(const Dokument& d, int miejscaKursu);
+    // Dokument w pliku i różnica jego sum i stawek (policzKwotyPozaStawkami): dokument z różnicą do ostrzeżenia.
+    void kwotyPozaStawkami(const Dokument& d, const KwotyPozaStawkami& k);
+    // Dokument w pliku, którego kwoty PLN program docelowy liczy sam: netto, VAT i brutto w walucie zapisane
+    // z miejscamiKwot miejscami razy kurs zapisany z miejscamiKursu, zaokrąglone do groszy. Dokument, w którym
+    // któraś z nich jest inna niż w rejestrze, do ostrzeżenia.
+    void kursWPliku(const Dokument& d, int miejscaKursu, int miejscaKwot);
     // Dokument pominięty w wyborze, którego kwoty weszły do zestawienia (raport dobowy wyłączony przy włączonym
     // SMRDF): w pliku przez zestawienie, gdy zestawienie do niego trafi.
     void skladnikZestawienia(std::string_view zestawienie, const std::string& rodzaj, PowodPominiecia powod);
@@ -103,9 +115,17 @@ private:
     };
     // Wiersz kwot (liczba dokumentów, netto, VAT, brutto, numery) za początkiem wiersza.
     static void dopiszUtracone(std::string& tekst, const Utracone& u);
-    struct UcietyKurs {
-        std::string numer, kurs, kursWPliku;  // kursy z przecinkiem: pełny i jak w pliku
-        double bruttoWProgramie, bruttoWRejestrze;
+    // Dokument z różnicą sum i stawek: sumy i stawki (netto, VAT, brutto) do wiersza okna.
+    struct PozaStawkami {
+        std::string numer;
+        double sumy[3], stawki[3];
+    };
+    // Dokument z kwotami PLN, które program docelowy policzy inaczej: kursy z przecinkiem (pełny i jak w pliku),
+    // kwoty w programie docelowym i w rejestrze (netto, VAT, brutto) i które z nich się różnią.
+    struct InnyKurs {
+        std::string numer, kurs, kursWPliku;
+        double wProgramie[3], wRejestrze[3];
+        bool rozne[3];
     };
 
     struct Zestawienie {
@@ -126,7 +146,9 @@ private:
     std::vector<Zestawienie> zestawienia;
     std::size_t ostatniePominiete = 0;  // kolejne pominięcia mają zwykle ten sam rodzaj i powód
     std::array<Utracone, 10> utracone;  // w kolejności koszyków
-    Utracone pozaStawkami;
-    std::vector<UcietyKurs> ucieteKursy;  // pierwsze WYMIENIANYCH_KURSOW
-    std::size_t ucietychKursow = 0;
+    std::vector<PozaStawkami> pozaStawkami;  // pierwsze WYMIENIANYCH_DOKUMENTOW
+    std::size_t dokumentowPozaStawkami = 0;
+    double razemPozaStawkami[3] = {};  // różnice netto, VAT, brutto bez względu na znak
+    std::vector<InnyKurs> inneKursy;   // pierwsze WYMIENIANYCH_DOKUMENTOW
+    std::size_t dokumentowZInnymKursem = 0;
 };

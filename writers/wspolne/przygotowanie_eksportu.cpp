@@ -62,7 +62,8 @@ const RodzajNaLiscie rodzajeKrajoweIWalutowe[19] = {
 
 WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::string_view rozszerzenie,
                                           bool zbiorKontrahentow,
-                                          std::uint16_t (*koszykiBezMiejsca)(const Dokument&, std::size_t)) {
+                                          std::uint16_t (*koszykiBezMiejsca)(const Dokument&, std::size_t),
+                                          WierszStawki wierszStawki) {
     return {
         .przedrostek = przedrostek,
         .rozszerzenie = rozszerzenie,
@@ -82,6 +83,7 @@ WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::st
         .rodzajeJpk = rodzajeKrajoweJpk,
         .zbiorKontrahentow = zbiorKontrahentow,
         .koszykiBezMiejsca = koszykiBezMiejsca,
+        .wierszStawki = wierszStawki,
     };
 }
 
@@ -119,8 +121,11 @@ public:
     SkladnikiZestawienia(Dokument& zestawienie, bool dodaj) : zestawienie(zestawienie), dodajKwoty(dodaj) {}
     void dodaj(const Dokument& d) {
         paczka[liczba++] = &d;
+        groszeZaokraglenSkladnikow += groszeZaokraglen(d);
         if (liczba == paczka.size()) polacz();
     }
+    // Zestawienie niesie zaokrąglenia każdego składnika: jego różnica sum i stawek to suma różnic składników.
+    long long zaokraglenia() const { return groszeZaokraglenSkladnikow; }
     void polacz() {
         const std::span<const Dokument* const> skladniki(paczka.data(), liczba);
         if (dodajKwoty)
@@ -135,6 +140,7 @@ private:
     bool dodajKwoty;
     std::array<const Dokument*, 512> paczka{};
     std::size_t liczba = 0;
+    long long groszeZaokraglenSkladnikow = 0;
 };
 
 }  // namespace
@@ -561,7 +567,7 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
 }
 
 void PrzygotowanieEksportu::dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj,
-                                              const OpisZestawienia& opis) {
+                                              const OpisZestawienia& opis, long long zaokraglenia) {
     zestawienie.typDok = rodzaj;
     zestawienie.numerDok = opis.numer;
     for (const StalyTekst& t : opis.teksty) zestawienie.*(t.pole) = t.wartosc;
@@ -571,17 +577,18 @@ void PrzygotowanieEksportu::dolaczZestawienie(Dokument& zestawienie, std::string
     if (bezKwotRoznychOdZera(zestawienie)) return;
     ListaWyboru* cel = lista(opis.lista);
     if (!cel) return;
-    sprawdzKwoty(zestawienie, opis.lista);
+    sprawdzKwoty(zestawienie, opis.lista, zaokraglenia);
     pominiecia.zestawienieDodane(rodzaj);
     cel->dodajWlasny(std::move(zestawienie));
 }
 
-void PrzygotowanieEksportu::sprawdzKwoty(const Dokument& d, int numerListy) {
+void PrzygotowanieEksportu::sprawdzKwoty(const Dokument& d, int numerListy, long long zaokraglenia) {
     const auto numer = static_cast<std::size_t>(numerListy);
-    if (wariant.koszykiBezMiejsca)
-        if (const std::uint16_t bez = wariant.koszykiBezMiejsca(d, numer)) pominiecia.kwotyBezMiejsca(d, bez);
-    pominiecia.kwotyPozaStawkami(d);
-    if (wariant.kwotyPLNZKursu && wariant.kwotyPLNZKursu(d, numer)) pominiecia.kursWPliku(d, wariant.miejscaKursu);
+    const std::uint16_t bezMiejsca = wariant.koszykiBezMiejsca ? wariant.koszykiBezMiejsca(d, numer) : 0;
+    if (bezMiejsca) pominiecia.kwotyBezMiejsca(d, bezMiejsca);
+    pominiecia.kwotyPozaStawkami(d, policzKwotyPozaStawkami(d, zaokraglenia, wariant.wierszStawki, bezMiejsca));
+    if (wariant.kwotyPLNZKursu && wariant.kwotyPLNZKursu(d, numer))
+        pominiecia.kursWPliku(d, wariant.miejscaKursu, wariant.miejscaDziesietne);
 }
 
 void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
@@ -618,7 +625,7 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
     }
     if (smrdf) {
         raporty.polacz();
-        dolaczZestawienie(zestawienieSMRDF, "SMRDF", wariant.smrdf);
+        dolaczZestawienie(zestawienieSMRDF, "SMRDF", wariant.smrdf, raporty.zaokraglenia());
     }
     if (mzkrfofvs) {
         if (!mzkrfofvsZWczytanych)
@@ -626,7 +633,7 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
                 for (const auto& [d, kody] : *zrodlo)
                     if (czyFVSF(d.typDok) && przechodziRegulaNIP(d)) faktury.dodaj(d);
         faktury.polacz();
-        dolaczZestawienie(zestawienieMZKRFoFVS, "MZKRFoFVS", wariant.mzkrfofvs);
+        dolaczZestawienie(zestawienieMZKRFoFVS, "MZKRFoFVS", wariant.mzkrfofvs, faktury.zaokraglenia());
     }
 }
 

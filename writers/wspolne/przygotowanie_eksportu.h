@@ -206,11 +206,14 @@ private:
     std::string_view kluczWMapie(const Dokument& d, bool detaliczny, std::string& bufor, bool& wBuforze) const;
     // Dokument i rejestru do zmiany w wersjaWczytanego: przy pierwszej zmianie kopia przygotowania.
     Dokument& zmienWczytany(std::size_t i);
-    void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis);
+    // Zestawienie z zaokrągleniami jego składników (w groszach) na koniec listy, gdy ma kwotę.
+    void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis,
+                           long long zaokraglenia);
     // Kwoty dokumentu w pliku, które nie dojdą do programu docelowego takie, jak w rejestrze, do pominięć: koszyki
-    // bez miejsca w formacie (wariant.koszykiBezMiejsca), kwoty poza koszykami i kurs, z którego program policzy
-    // inne kwoty PLN (wariant.kwotyPLNZKursu).
-    void sprawdzKwoty(const Dokument& d, int numerListy);
+    // bez miejsca w formacie (wariant.koszykiBezMiejsca), sumy inne niż suma stawek w pliku ponad zaokrąglenia
+    // (w groszach; ujemne: własne dokumentu) i kwoty PLN, które program policzy z kursu inaczej
+    // (wariant.kwotyPLNZKursu).
+    void sprawdzKwoty(const Dokument& d, int numerListy, long long zaokraglenia = -1);
 
     // Wersje wczytanych dokumentów po pozycji w rejestrze (wskazanie albo kopia zmieniona), gdy krok na kopiach
     // coś zmienił; pusta: każdy dokument jak wczytany. Listy wyboru mogą wskazywać jej kopie.

@@ -20,6 +20,7 @@
 //   data sprzedaży                  listaDatySprzedazy
 //   oznaczenia JPK_V7               rodzajeJpk
 //   stawki bez miejsca w formacie   koszykiBezMiejsca
+//   wiersz stawki w pliku           wierszStawki (sumy dokumentu porównane z sumą stawek w pliku)
 //   kurs, z którego cel liczy PLN   kwotyPLNZKursu, miejscaKursu
 //   kolejność kroków                przygotujDaneEksportu robi kroki w stałej kolejności i pomija te, których
 //                                   wariant nie chce; zbiorKontrahentow dokłada na końcu zbiór różnych
@@ -34,6 +35,7 @@
 
 #include "model/dokument.h"
 #include "writers/wspolne/pliki_pomocnicze.h"
+#include "writers/wspolne/pominiecia.h"
 #include "writers/wspolne/tekst_xml.h"
 
 class c4_Exp_Ustawienia;
@@ -128,10 +130,12 @@ struct WariantEksportu {
     // Koszyki stawek (bity BitKoszyka), na które format nie ma miejsca w dokumencie tej listy; ich kwoty idą
     // do ostrzeżenia. Pusty: każdy koszyk ma miejsce.
     std::uint16_t (*koszykiBezMiejsca)(const Dokument& d, std::size_t lista) = nullptr;
+    // Kiedy eksport pisze wiersz stawki koszyka: sumy dokumentu, których te wiersze nie dają, idą do ostrzeżenia.
+    WierszStawki wierszStawki = WierszStawki::przyBrutto;
 
-    // Dokument tej listy, którego kwot PLN plik nie niesie: program docelowy liczy je z kwot w walucie i kursu
-    // zapisanego z miejscamiKursu miejscami; kurs, który się w nich nie mieści, idzie do ostrzeżenia. Pusty:
-    // plik niesie kwoty PLN każdego dokumentu.
+    // Dokument tej listy, którego kwot PLN plik nie niesie: program docelowy liczy je z kwot w walucie (zapisanych
+    // z miejscamiDziesietnymi) i kursu zapisanego z miejscamiKursu miejscami; dokument, którego netto, VAT albo
+    // brutto wyjdą tak inne niż w rejestrze, idzie do ostrzeżenia. Pusty: plik niesie kwoty PLN każdego dokumentu.
     bool (*kwotyPLNZKursu)(const Dokument& d, std::size_t lista) = nullptr;
     int miejscaKursu = 4;
 };
@@ -149,9 +153,10 @@ extern const RodzajNaLiscie rodzajeKrajowe[9];
 // Wariant eksportów jednej listy rodzajów krajowych: wybór i kontrahenci jak zwykle (raport dobowy z tekstami
 // detalicznymi, wiersz bazy od 6 znaków), numery kontrahentów od 1 według danych, KNTR i MZRD z 21 kwotami,
 // zestawienia "SMRDF nr" i "MZKRFoFVS nr" z czterema tekstami detalicznymi na końcu listy, oznaczenia JPK_V7
-// jedenastu rodzajów krajowych; koszyki bez miejsca według eksportu.
+// jedenastu rodzajów krajowych; koszyki bez miejsca i wiersz stawki według eksportu.
 WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::string_view rozszerzenie,
                                           bool zbiorKontrahentow,
-                                          std::uint16_t (*koszykiBezMiejsca)(const Dokument&, std::size_t));
+                                          std::uint16_t (*koszykiBezMiejsca)(const Dokument&, std::size_t),
+                                          WierszStawki wierszStawki = WierszStawki::przyBrutto);
 // Wybór eksportów listy krajowej i walutowej: FVZT..KFVSN i RDF na listę 0, FVSWALOPL..KFVZWAL na listę 1.
 extern const RodzajNaLiscie rodzajeKrajoweIWalutowe[19];
