@@ -397,12 +397,10 @@ void uzupelnijKrotkiSymbol(Dokument& d) {
     if (d.symbolKontrahenta.size() < 3) d.symbolKontrahenta = std::string(d.nazwaKrotka);
 }
 
-std::string nipZKodemKraju(std::string_view numer, std::string_view kodKraju) {
-    const std::string_view kod = przycietyWidok(kodKraju);
-    const std::string_view poczatek = przycietyWidok(numer).substr(0, kod.size());
-    if (!kod.empty() && rowneBezWielkosciLiter(poczatek, kod)) return std::string(numer);
-    std::string nip(kodKraju);
-    nip += numer;
+std::string numerNabywcyJpk(std::string_view numer) {
+    if (brakNumeruPodatnika(numer)) return {};
+    std::string nip(numer);
+    zamienNaWielkieLitery(nip);
     return nip;
 }
 

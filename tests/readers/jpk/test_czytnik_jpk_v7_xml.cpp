@@ -255,7 +255,8 @@ TEST(CzytnikJpkV7Xml, RodzajIOznaczeniaWierszaSprzedazy) {
     }
 }
 
-// Numer kontrahenta, który ma już kod kraju nadania, nie dostaje go drugi raz (dotąd "DEDE123456789").
+// Numer kontrahenta, który ma już kod kraju nadania albo przedrostek VAT tego kraju, nie dostaje go drugi raz
+// (dotąd "DEDE123456789").
 TEST(CzytnikJpkV7Xml, NipZKodemKrajuNadania) {
     const std::pair<const char*, const char*> przypadki[] = {
         {"<KodKrajuNadaniaTIN>DE</KodKrajuNadaniaTIN><NrKontrahenta>DE123456789</NrKontrahenta>", "DE123456789"},
@@ -263,11 +264,22 @@ TEST(CzytnikJpkV7Xml, NipZKodemKrajuNadania) {
         {"<KodKrajuNadaniaTIN>DE</KodKrajuNadaniaTIN><NrKontrahenta>123456789</NrKontrahenta>", "DE123456789"},
         {"<KodKrajuNadaniaTIN>AT</KodKrajuNadaniaTIN><NrKontrahenta>ATU12345678</NrKontrahenta>", "ATU12345678"},
         {"<NrKontrahenta>5213001122</NrKontrahenta>", "5213001122"},
+        // Grecja: kod kraju GR, numer VAT z przedrostkiem EL (dotąd "GREL123456789").
+        {"<KodKrajuNadaniaTIN>GR</KodKrajuNadaniaTIN><NrKontrahenta>EL123456789</NrKontrahenta>", "EL123456789"},
+        {"<KodKrajuNadaniaTIN>GR</KodKrajuNadaniaTIN><NrKontrahenta>123456789</NrKontrahenta>", "GR123456789"},
+        // Nabywca bez numeru nie dostaje kodu kraju (dotąd "DEBRAK", "PLBRAK").
+        {"<KodKrajuNadaniaTIN>DE</KodKrajuNadaniaTIN><NrKontrahenta>brak</NrKontrahenta>", ""},
+        {"<KodKrajuNadaniaTIN>PL</KodKrajuNadaniaTIN><NrKontrahenta> Brak </NrKontrahenta>", ""},
     };
     for (const auto& [wiersz, nip] : przypadki) {
         const Dokument d = CzytnikJpkV7Xml::odczytajDokumentSprzedazy(std::string(wiersz) + "<K_19>1</K_19>");
         EXPECT_EQ(d.NIP, nip) << wiersz;
     }
+    // Kraj nabywcy bez numeru i tak z kodu kraju nadania.
+    EXPECT_EQ(CzytnikJpkV7Xml::odczytajDokumentSprzedazy(
+                  "<KodKrajuNadaniaTIN>DE</KodKrajuNadaniaTIN><NrKontrahenta>brak</NrKontrahenta><K_19>1</K_19>")
+                  .krajKontrahenta,
+              "Niemcy");
 }
 
 TEST(CzytnikJpkV7Xml, ZaplataWedlugFormyPlatnosci) {
