@@ -30,8 +30,9 @@ struct OpisPlikuXml {
 };
 
 // Świeżo wczytany tekst pliku: przygotujTekstXml, czyszczenie z opisu, test znaczników (sprawdzZnaczniki), a plik
-// urwany odrzucony dopiero po nim (plik innego formatu ma swoje okno, urwany tego formatu swoje). Przy jedenEksport
-// na końcu plik z kolejnym eksportem za elementem głównym (kolejnyEksportZaGlownym, odrzucPlikZKilkomaEksportami).
+// urwany odrzucony dopiero po nim (plik innego formatu ma swoje okno, urwany tego formatu swoje). Plik z kilkoma
+// eksportami (eksportyWTekscie): przy jedenEksport odrzucony (odrzucPlikZKilkomaEksportami), inaczej odrzucony jak
+// urwany, gdy któryś eksport jest urwany, a przyjęty z wierszem podsumowania o ich liczbie (zanotujZlaczoneEksporty).
 // Plik przyjęty czyści jeszcze oczyscPrzyjety. false: okno już pokazane.
 bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst);
 

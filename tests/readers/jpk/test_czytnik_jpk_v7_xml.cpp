@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/stan_aplikacji.h"
+#include "platform/pliki.h"
 #include "readers/jpk/czytnik_jpk_v7_xml.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/przebieg_pliku_czytnika.h"
@@ -132,6 +133,28 @@ namespace {
 const char* const NAGLOWEK_V7 =
     "<JPK><Naglowek><KodFormularza kodSystemowy=\"JPK_V7M (2)\">JPK_VAT</KodFormularza>"
     "<DataWytworzeniaJPK>2024-04-10</DataWytworzeniaJPK><CelZlozenia poz=\"P_7\">1</CelZlozenia></Naglowek>";
+
+// JPK_V7M jednego miesiąca złączony z JPK_V7K innego: wczytane wiersze obu (bez wiersza z deklaracji każdego),
+// a podsumowanie mówi, że plik miał dwa eksporty, z formularzem, okresem i NIP-em z nagłówka, gdzie je ma (dotąd
+// jeden rejestr obu bez słowa).
+TEST(CzytnikJpkV7Xml, ZlaczoneEksportyWPodsumowaniu) {
+    std::string miesieczny, kwartalny;
+    ASSERT_TRUE(pliki::wczytaj(fikstura("jpk_v7m.xml"), miesieczny));
+    ASSERT_TRUE(pliki::wczytaj(fikstura("jpk_v7k.xml"), kwartalny));
+    const auto liczbaDokumentow = [](const std::string& tresc) {
+        testy::SrodowiskoCzytnika s;
+        EXPECT_EQ(s.wczytaj<CzytnikJpkV7Xml>(s.plik("jeden.xml", tresc)), 0);
+        return s.lista.size();
+    };
+    testy::SrodowiskoCzytnika s;
+    ASSERT_EQ(s.wczytaj<CzytnikJpkV7Xml>(s.plik("zlaczony.xml", miesieczny + kwartalny)), 0);
+    EXPECT_EQ(s.lista.size(), liczbaDokumentow(miesieczny) + liczbaDokumentow(kwartalny));
+    ASSERT_FALSE(s.op.komunikaty.empty());
+    const std::string& podsumowanie = s.op.komunikaty.back().tekst;
+    EXPECT_TRUE(podsumowanie.ends_with("\r\n\r\nEksporty złączone w jednym pliku (wczytane wszystkie): 2 "
+                                       "(JPK_V7M 2024-03 NIP 5260250995, JPK_V7K)\r\n"))
+        << podsumowanie;
+}
 
 TEST(CzytnikJpkV7Xml, AnulowanieIPlikKtoregoNieMa) {
     testy::sprawdzAnulowanieIBrakPliku<CzytnikJpkV7Xml>(
