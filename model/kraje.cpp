@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "model/tekst.h"
 
@@ -171,6 +172,13 @@ const Kraj* znajdz(const IndeksKrajow& indeks, const std::string& tekst) {
     return it == indeks.end() ? nullptr : &kraje[it->second];
 }
 
+// Kraje, których numery VAT niosą przedrostek inny niż kod ISO, w obie strony (plik może podać każdy z nich).
+constexpr std::pair<std::string_view, std::string_view> przedrostkiVat[] = {{"GR", "EL"}, {"EL", "GR"}};
+
+bool zaczynaSieKodem(std::string_view numer, std::string_view kod) {
+    return !kod.empty() && rowneBezWielkosciLiter(przycietyWidok(numer).substr(0, kod.size()), kod);
+}
+
 std::string kodZnormalizowany(const std::string& kod) {
     std::string wynik = kod;
     zamienNaWielkieLitery(wynik);
@@ -220,4 +228,20 @@ bool czyKrajUE(const std::string& kraj) {
     for (const char* kodUE : krajeUE)
         if (kod == kodUE) return true;
     return false;
+}
+
+bool brakNumeruPodatnika(std::string_view numer) {
+    const std::string_view n = przycietyWidok(numer);
+    return n.empty() || rowneBezWielkosciLiter(n, "brak");
+}
+
+std::string nipZKodemKraju(std::string_view numer, std::string_view kodKraju) {
+    if (brakNumeruPodatnika(numer)) return {};
+    const std::string_view kod = przycietyWidok(kodKraju);
+    if (zaczynaSieKodem(numer, kod)) return std::string(numer);
+    for (const auto& [kodIso, przedrostek] : przedrostkiVat)
+        if (rowneBezWielkosciLiter(kod, kodIso) && zaczynaSieKodem(numer, przedrostek)) return std::string(numer);
+    std::string nip(kodKraju);
+    nip += numer;
+    return nip;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Nazwa (polska lub angielska) na kod alfa-2; tekst dwuznakowy wraca bez zmian; nieznana nazwa: "".
 std::string nazwaKrajuNaKod(const std::string& kraj);
@@ -11,3 +12,9 @@ std::string kodKrajuNaNazwe(const std::string& kod);
 std::string kodKraju3NaNazwe(const std::string& kod);
 // Inne niż Polska państwo Unii (kod dokładnie albo nazwa zamieniona na kod).
 bool czyKrajUE(const std::string& kraj);
+// Numer podatnika, którego nie ma: pusty, same odstępy albo "brak" (bez względu na wielkość liter i odstępy wokół).
+bool brakNumeruPodatnika(std::string_view numer);
+// Numer podatnika z kodem kraju nadania przed nim, chyba że numer już się zaczyna tym kodem albo przedrostkiem
+// VAT tego kraju (Grecja: kod GR, numery z EL, i odwrotnie), bez względu na wielkość liter i odstępy przed numerem
+// i w kodzie ("de123", " DE 123" zostają). Bez numeru (brakNumeruPodatnika): pusty tekst, bez kodu.
+std::string nipZKodemKraju(std::string_view numer, std::string_view kodKraju);

@@ -55,6 +55,7 @@ constexpr std::size_t NAJWIECEJ_NUMEROW_WIERSZY = 5;
 constexpr std::size_t NAJDLUZSZY_NUMER_DOKUMENTU = 60;
 
 constexpr const char* ETYKIETA_BEZ_RODZAJU = "Dokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): ";
+constexpr const char* ETYKIETA_ZLACZONYCH_EKSPORTOW = "Eksporty złączone w jednym pliku (wczytane wszystkie): ";
 constexpr const char* ETYKIETA_POLA_BEZ_OKNA =
     "Dalsze dokumenty z datą lub kwotą nie do odczytania (wczytane z pustą datą lub kwotą 0): ";
 
@@ -164,6 +165,17 @@ void policzKodowanieWbrewDeklaracji(std::string_view deklarowaneKodowanie) {
     pominiete.kodowanieWbrewDeklaracji = deklarowaneKodowanie;
 }
 
+void zanotujZlaczoneEksporty(const std::vector<std::string>& opisy) {
+    if (opisy.size() < 2) return;
+    pominiete.zlaczoneEksporty = static_cast<unsigned>(opisy.size());
+    pominiete.opisyZlaczonychEksportow.clear();
+    bool saOpisy = false;
+    for (const std::string& opis : opisy) saOpisy = saOpisy || !opis.empty();
+    if (!saOpisy) return;
+    // Eksport bez opisu w pliku, którego inne eksporty go mają: "-".
+    for (const std::string& opis : opisy) dopiszNumer(pominiete.opisyZlaczonychEksportow, opis.empty() ? "-" : opis);
+}
+
 void wyzerujPominieteDokumenty() { pominiete = PominieteDokumenty(); }
 
 void zamienPominieteDokumenty(PominieteDokumenty& inne) noexcept { std::swap(pominiete, inne); }
@@ -183,10 +195,18 @@ std::string podsumowanieWczytanych() {
     const bool saKrajowe = dopiszGrupe(tekst, "DOKUMENTY KRAJOWE:", rodzajeKrajowe, krajowe);
     const bool saZagraniczne = dopiszGrupe(tekst, "\r\nDOKUMENTY ZAGRANICZNE:", rodzajeZagraniczne, zagraniczne);
     if (!saKrajowe && !saZagraniczne) tekst = "Ilość wczytanych poprawnie dokumentów: 0";
-    // Wiersz tylko, gdy są takie dokumenty: operator wie, że wczytane nie trafią do pliku wyjściowego.
-    if (bezRodzaju != 0) {
+    // Blok wierszy pod rodzajami (dokumenty bez rodzaju, pominięte, pola bez okna, złączone eksporty) oddzielony
+    // pustym wierszem raz, przed pierwszym z nich.
+    bool blokZaczety = false;
+    const auto zacznijBlok = [&] {
+        if (blokZaczety) return;
+        blokZaczety = true;
         if (!saKrajowe && !saZagraniczne) tekst += "\r\n";
         tekst += "\r\n";
+    };
+    // Wiersz tylko, gdy są takie dokumenty: operator wie, że wczytane nie trafią do pliku wyjściowego.
+    if (bezRodzaju != 0) {
+        zacznijBlok();
         tekst += ETYKIETA_BEZ_RODZAJU;
         tekst += liczbaBezZnakuNaTekst(bezRodzaju);
         tekst += "\r\n";
@@ -194,10 +214,7 @@ std::string podsumowanieWczytanych() {
     // Pominięte przez czytnik i dokumenty z polem bez okna: w tym samym bloku co dokumenty bez rodzaju, wiersz
     // na powód.
     const bool saPolaBezOkna = pominiete.dokumentyBezOknaPola != 0;
-    if ((!pominiete.powody.empty() || saPolaBezOkna) && bezRodzaju == 0) {
-        if (!saKrajowe && !saZagraniczne) tekst += "\r\n";
-        tekst += "\r\n";
-    }
+    if (!pominiete.powody.empty() || saPolaBezOkna) zacznijBlok();
     for (const PominietePowodu& powod : pominiete.powody) {
         tekst += powod.etykieta;
         tekst += liczbaBezZnakuNaTekst(powod.liczba);
@@ -209,6 +226,13 @@ std::string podsumowanieWczytanych() {
         tekst += ETYKIETA_POLA_BEZ_OKNA;
         tekst += liczbaBezZnakuNaTekst(pominiete.dokumentyBezOknaPola);
         dopiszPierwsze(tekst, "", pominiete.numeryBezOknaPola, pominiete.dokumentyBezOknaPola);
+        tekst += "\r\n";
+    }
+    if (pominiete.zlaczoneEksporty != 0) {
+        zacznijBlok();
+        tekst += ETYKIETA_ZLACZONYCH_EKSPORTOW;
+        tekst += liczbaBezZnakuNaTekst(pominiete.zlaczoneEksporty);
+        dopiszPierwsze(tekst, "", pominiete.opisyZlaczonychEksportow, pominiete.zlaczoneEksporty);
         tekst += "\r\n";
     }
     if (!pominiete.kodowanieWbrewDeklaracji.empty()) {

@@ -32,6 +32,10 @@ void policzDokumentBezOknaPola(std::string_view numerDokumentu);
 // Plik zapisany w UTF-8 z deklaracją innego kodowania (edytor przekodował plik i zostawił deklarację), wczytany
 // jako UTF-8: podsumowanie mówi to osobnym wierszem z nazwą kodowania z deklaracji.
 void policzKodowanieWbrewDeklaracji(std::string_view deklarowaneKodowanie);
+// Plik z kilkoma eksportami złączonymi w jeden, z których czytnik wczytał wszystkie: wiersz podsumowania z ich
+// liczbą (rozmiar listy) i opisami z nagłówków (okres, NIP; puste, gdy format ich nie ma). Jeden eksport: nic.
+// Operator widzi, że jeden rejestr złożono z kilku plików (np. dwóch miesięcy albo dwóch podatników).
+void zanotujZlaczoneEksporty(const std::vector<std::string>& opisy);
 // Nowe wczytanie zaczyna bez pominiętych i bez okien pól (okno główne przy tworzeniu nowej listy).
 void wyzerujPominieteDokumenty();
 // Pominięte jednego wczytania z jednego powodu: etykieta, liczba i numery pierwszych wierszy (przy wierszach)
@@ -42,14 +46,16 @@ struct PominietePowodu {
     std::vector<std::size_t> wiersze;
     std::vector<std::string> numery;
 };
-// Liczniki jednego wczytania do podsumowania: pominięte (wiersz na powód) i pola nie do odczytania (okna
-// pokazane i dokumenty bez okna z pierwszymi numerami).
+// Liczniki jednego wczytania do podsumowania: pominięte (wiersz na powód), pola nie do odczytania (okna
+// pokazane i dokumenty bez okna z pierwszymi numerami) i złączone eksporty pliku.
 struct PominieteDokumenty {
     std::vector<PominietePowodu> powody;
     unsigned oknaPol = 0;
     unsigned dokumentyBezOknaPola = 0;
     std::vector<std::string> numeryBezOknaPola;
     std::string kodowanieWbrewDeklaracji;  // nazwa z deklaracji; pusta: plik zgodny z deklaracją
+    unsigned zlaczoneEksporty = 0;  // eksporty pliku, gdy było ich kilka
+    std::vector<std::string> opisyZlaczonychEksportow;  // pierwsze opisy; puste, gdy format nie ma nagłówków
 };
 // Zamienia liczniki z podanymi: okno główne odkłada liczniki poprzedniego rejestru na czas wczytania
 // i oddaje je, gdy wczytanie się nie uda.

@@ -149,9 +149,7 @@ Dokument CzytnikJpkFaXml::odczytajFaktureSprzedazy(const ElementyWiersza& f) {
             if (adres[i] == ',' && kodPocztowyPrzed(adres, i)) adres[i] = ' ';
     }
     rozdzielAdres(adres, d);
-    d.NIP = element(f, "P_5B");
-    zamienNaWielkieLitery(d.NIP);
-    if (d.NIP == "BRAK") d.NIP.clear();
+    d.NIP = numerNabywcyJpk(element(f, "P_5B"));
     uzupelnijKrotkiSymbol(d);
     return d;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "model/elementy_wiersza.h"
+#include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "readers/jpk/wspolne_jpk.h"
@@ -146,12 +147,10 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(const ElementyWiersza& e, std::s
     const std::string_view kodKraju = e.zawartosc("KodKrajuNadaniaTIN");
     if (kodKraju.size() >= 2) {
         d.krajKontrahenta = kontrahenci.nazwaKraju(kodKraju);
-        d.NIP = nipZKodemKraju(nrKontrahenta, kodKraju);
+        d.NIP = numerNabywcyJpk(nipZKodemKraju(nrKontrahenta, kodKraju));
     } else {
-        d.NIP = nrKontrahenta;
+        d.NIP = numerNabywcyJpk(nrKontrahenta);
     }
-    zamienNaWielkieLitery(d.NIP);
-    if (d.NIP == "BRAK") d.NIP.clear();
     uzupelnijKrotkiSymbol(d);
 
     if (d.typDok == "KFVSN") {

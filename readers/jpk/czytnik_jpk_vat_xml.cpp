@@ -76,9 +76,7 @@ void CzytnikJpkVatXml::wypelnijDokumentSprzedazy(const ElementyWiersza& e, std::
     ustawWspolne(d, e.zawartosc("DataWystawienia"), p);
     kontrahenci.ustawNazwy(e.zawartosc("NazwaKontrahenta"), d);
     kontrahenci.ustawAdres(e.zawartosc("AdresKontrahenta"), d);
-    d.NIP = e.zawartosc("NrKontrahenta");
-    zamienNaWielkieLitery(d.NIP);
-    if (d.NIP == "BRAK") d.NIP.clear();
+    d.NIP = numerNabywcyJpk(e.zawartosc("NrKontrahenta"));
     uzupelnijKrotkiSymbol(d);
     ustawOdwolanieKorekty(d, "KFVSN");
     p.zglosBledy(d.numerDok);

@@ -15,6 +15,7 @@
 #include "model/koszyki_stawek.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
+#include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
 #include "platform/szukanie_bajtow.h"
@@ -397,12 +398,10 @@ void uzupelnijKrotkiSymbol(Dokument& d) {
     if (d.symbolKontrahenta.size() < 3) d.symbolKontrahenta = std::string(d.nazwaKrotka);
 }
 
-std::string nipZKodemKraju(std::string_view numer, std::string_view kodKraju) {
-    const std::string_view kod = przycietyWidok(kodKraju);
-    const std::string_view poczatek = przycietyWidok(numer).substr(0, kod.size());
-    if (!kod.empty() && rowneBezWielkosciLiter(poczatek, kod)) return std::string(numer);
-    std::string nip(kodKraju);
-    nip += numer;
+std::string numerNabywcyJpk(std::string_view numer) {
+    if (brakNumeruPodatnika(numer)) return {};
+    std::string nip(numer);
+    zamienNaWielkieLitery(nip);
     return nip;
 }
 
@@ -422,6 +421,67 @@ bool maKodFormularza(std::string_view tekst, std::span<const std::string_view> k
     return false;
 }
 
+// Każdy element Deklaracja (do najbliższego zamknięcia za nim w tym samym eksporcie) znika: w pliku złączonym
+// z kilku eksportów JPK_V7 każdy ma swoją, a jej wiersze nie są dokumentami. Otwarcie bez zamknięcia zostaje. Tekst
+// składany raz (liniowo); widoki eksportów wskazują tekst i po tym kroku już nie.
+void usunDeklaracje(std::string& tekst, const std::vector<EksportWTekscie>& eksporty) {
+    constexpr std::string_view otwarcie = "<Deklaracja>", zamkniecie = "</Deklaracja>";
+    // Eksporty pokrywają cały tekst jeden za drugim.
+    if (eksporty.empty() || tekst.find(otwarcie) == std::string::npos) return;
+    std::string wynik;
+    wynik.reserve(tekst.size());
+    for (const EksportWTekscie& e : eksporty) {
+        const std::string_view t = e.tekst;
+        std::size_t przepisane = 0;
+        for (std::size_t poczatek = t.find(otwarcie); poczatek != std::string_view::npos;
+             poczatek = t.find(otwarcie, przepisane)) {
+            const std::size_t koniec = t.find(zamkniecie, poczatek);
+            if (koniec == std::string_view::npos) break;
+            wynik.append(t.substr(przepisane, poczatek - przepisane));
+            przepisane = koniec + zamkniecie.size();
+        }
+        wynik.append(t.substr(przepisane));
+    }
+    tekst.swap(wynik);
+}
+
+// Wartość atrybutu kodSystemowy w nagłówku (bez cudzysłowów, które czyszczenie zdejmuje, i apostrofów) do odstępu:
+// "JPK_V7M" z "JPK_V7M (2)"; bez atrybutu pusty widok.
+std::string_view kodSystemowy(std::string_view naglowek) {
+    constexpr std::string_view atrybut = "kodSystemowy=";
+    std::size_t p = naglowek.find(atrybut);
+    if (p == std::string_view::npos) return {};
+    p += atrybut.size();
+    while (p < naglowek.size() && (naglowek[p] == '\'' || naglowek[p] == '"')) ++p;
+    const std::size_t koniec = naglowek.find_first_of(" '\">", p);
+    return naglowek.substr(p, koniec == std::string_view::npos ? koniec : koniec - p);
+}
+
+// Opis eksportu w podsumowaniu pliku złączonego: kod formularza, okres (rok i miesiąc albo daty od i do) i NIP
+// podmiotu, oddzielone odstępami; czego eksport nie ma, tego nie ma w opisie.
+std::string opisEksportuJpk(std::string_view eksport) {
+    const std::string_view naglowek = widokZawartosciZnacznika("Naglowek", eksport);
+    const auto pole = [&naglowek](std::string_view nazwa) {
+        return przycietyWidok(widokZawartosciZnacznika(nazwa, naglowek));
+    };
+    std::string opis;
+    const auto dopisz = [&opis](std::string_view czesc, std::string_view przedrostek = {}) {
+        if (czesc.empty()) return;
+        if (!opis.empty()) opis += ' ';
+        opis.append(przedrostek).append(czesc);
+    };
+    dopisz(kodSystemowy(naglowek));
+    std::string rokIMiesiac(pole("Rok"));
+    const std::string_view miesiac = pole("Miesiac");
+    if (!rokIMiesiac.empty() && !miesiac.empty()) rokIMiesiac.append(miesiac.size() == 1 ? "-0" : "-").append(miesiac);
+    dopisz(rokIMiesiac);
+    const std::string_view od = pole("DataOd"), doDnia = pole("DataDo");
+    if (!od.empty() || !doDnia.empty()) dopisz(std::string(od) + " - " + std::string(doDnia));
+    dopisz(przycietyWidok(widokZawartosciZnacznika("NIP", widokZawartosciZnacznikaZAtrybutami("Podmiot1", eksport))),
+           "NIP ");
+    return opis;
+}
+
 // Świeżo wczytany tekst pliku: bez komentarzy i z CDATA jako tekstem, czyszczenie, test znaczników, odrzucenie
 // pliku urwanego (i wycięcie deklaracji). false: okno już pokazane.
 bool przygotujPlikJpk(const OpisPlikuJpk& opis, std::string& tekst) {
@@ -431,25 +491,27 @@ bool przygotujPlikJpk(const OpisPlikuJpk& opis, std::string& tekst) {
     if (!sprawdzZnaczniki(tekst, {opis.znaczniki[0], opis.znaczniki[1], opis.znaczniki[2]}, opis.tekstBledu,
                           opis.tytulBledu))
         return false;
-    if (maKodFormularza(tekst, opis.odrzucaneKodyFormularza)) {
+    // Z kilku złączonych eksportów każdy musi być tego formatu i cały.
+    const std::vector<EksportWTekscie> eksporty = eksportyWTekscie(tekst);
+    bool innegoFormatu = maKodFormularza(tekst, opis.odrzucaneKodyFormularza);
+    for (std::size_t i = 1; i < eksporty.size(); ++i)
+        innegoFormatu = innegoFormatu || maKodFormularza(eksporty[i].tekst, opis.odrzucaneKodyFormularza);
+    if (innegoFormatu) {
         odrzucPlikZaStrukture(opis.tekstBledu, opis.tytulBledu);
         return false;
     }
     // Plik innego formatu ma swoje okno, urwany tego formatu swoje.
-    if (!przygotowany.caly) {
+    if (!przygotowany.caly || urwanyZlaczonyEksport(eksporty)) {
         odrzucPlikNiekompletny(opis.tytulBledu);
         return false;
     }
     if (!przyjmijKodowaniePliku(przygotowany.kodowanie, opis.tytulBledu)) return false;
-    if (opis.bezDeklaracji) {
-        const std::size_t poczatek = tekst.find("<Deklaracja>");
-        if (poczatek != std::string::npos) {
-            static const std::string zamkniecie = "</Deklaracja>";
-            const std::size_t koniec = tekst.find(zamkniecie);
-            if (koniec != std::string::npos && koniec > poczatek)
-                tekst.erase(poczatek, koniec + zamkniecie.size() - poczatek);
-        }
+    if (eksporty.size() > 1) {
+        std::vector<std::string> opisy;
+        for (const EksportWTekscie& e : eksporty) opisy.push_back(opisEksportuJpk(e.tekst));
+        zanotujZlaczoneEksporty(opisy);
     }
+    if (opis.bezDeklaracji) usunDeklaracje(tekst, eksporty);
     return true;
 }
 

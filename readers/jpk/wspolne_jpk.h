@@ -66,9 +66,8 @@ private:
 // Symbol krótszy niż 3 znaki zastępuje nazwa krótka.
 void uzupelnijKrotkiSymbol(Dokument& dokument);
 
-// Numer podatnika z kodem kraju nadania przed nim, chyba że numer już się nim zaczyna (jak w plikach wielu
-// programów): bez względu na wielkość liter i odstępy przed numerem i w kodzie ("de123", " DE 123" zostają).
-std::string nipZKodemKraju(std::string_view numer, std::string_view kodKraju);
+// Numer nabywcy z pliku wielkimi literami; "brak" (bez względu na wielkość liter i odstępy) to nabywca bez numeru.
+std::string numerNabywcyJpk(std::string_view numer);
 
 // Opis pliku JPK dla wspólnego otwarcia.
 struct OpisPlikuJpk {

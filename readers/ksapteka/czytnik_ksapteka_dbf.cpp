@@ -10,6 +10,7 @@
 #include "readers/ksapteka/mapa_kolumn_ksapteka.h"
 #include "readers/ksapteka/tabela_dbf.h"
 #include "readers/wspolne/plik_wejsciowy.h"
+#include "readers/wspolne/przyciecie_adresow.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ int CzytnikKSAptekaDbf::wczytajIPrzetworzPlik(platforma::Uchwyt wlasciciel) {
         return wynik;
     }
     ListaDokumentow* nowaLista = new ListaDokumentow(zbudujListeDokumentowDbf(tabela, mapa));
+    przytnijCzesciAdresow(*nowaLista);
     zwolnijListeDokumentow(wczytaneDokumenty);
     wczytaneDokumenty = nowaLista;
     platforma::pokazInformacje(wlasciciel, podsumowanieWczytanych(), "");

@@ -244,9 +244,11 @@ int CzytnikKSAptekaXml::wczytajPlik() {
                               [](std::string& tekst) { return przygotujPlikXml(opisPliku, tekst); });
 }
 
-int CzytnikKSAptekaXml::wczytajKontrahentow() {
+int CzytnikKSAptekaXml::wczytajKontrahentow() { return wczytajKontrahentow(tekstPliku); }
+
+int CzytnikKSAptekaXml::wczytajKontrahentow(std::string_view eksport) {
     const WidokiElementow karty =
-        widokiElementow(widokZawartosciZnacznika("kartoteki", tekstPliku), "kartoteka");
+        widokiElementow(widokZawartosciZnacznika("kartoteki", eksport), "kartoteka");
     for (std::string_view karta : karty) {
         std::string nazwa = zawartosc(karta, "nazwa1");
         const std::string nazwa2 = zawartosc(karta, "nazwa2");
@@ -278,19 +280,31 @@ int CzytnikKSAptekaXml::wczytajKontrahentow() {
 int CzytnikKSAptekaXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     KursorCzekania kursor;
-    wczytajKontrahentow();
     // Element listy nie może zaczynać się od "<dokument".
     usunWszystkie(tekstPliku, "dokumenty ");
-    const WidokiElementow elementy = widokiElementow(tekstPliku, "dokument");
-    zarezerwujDokumenty(*wczytaneDokumenty, elementy.size());
-    for (std::string_view element : elementy) {
-        Dokument d = odczytajDokument(element);
-        if (d.typDok == "-XXX-") {
-            policzPominietyDokument(POMINIETE_NIEZNANY_RODZAJ);
-        } else if (kwotaWGroszach(d.sumaBrutto) == 0) {
-            policzPominietyDokument(POMINIETE_ZEROWE_BRUTTO);
-        } else {
-            wczytaneDokumenty->push_back(std::move(d));
+    // Plik złączony z kilku eksportów: dokumenty każdego z kartotekami tego samego eksportu (to samo id w dwóch
+    // eksportach to dwaj różni kontrahenci, a kartoteki drugiego eksportu są tylko w nim).
+    std::vector<EksportWTekscie> eksporty = eksportyWTekscie(tekstPliku);
+    if (eksporty.empty()) eksporty.push_back({tekstPliku, true});
+    std::vector<WidokiElementow> elementy;
+    std::size_t liczba = 0;
+    for (const EksportWTekscie& eksport : eksporty) {
+        elementy.push_back(widokiElementow(eksport.tekst, "dokument"));
+        liczba += elementy.back().size();
+    }
+    zarezerwujDokumenty(*wczytaneDokumenty, liczba);
+    for (std::size_t i = 0; i < eksporty.size(); ++i) {
+        mapaKontrahentow.clear();
+        wczytajKontrahentow(eksporty[i].tekst);
+        for (std::string_view element : elementy[i]) {
+            Dokument d = odczytajDokument(element);
+            if (d.typDok == "-XXX-") {
+                policzPominietyDokument(POMINIETE_NIEZNANY_RODZAJ);
+            } else if (kwotaWGroszach(d.sumaBrutto) == 0) {
+                policzPominietyDokument(POMINIETE_ZEROWE_BRUTTO);
+            } else {
+                wczytaneDokumenty->push_back(std::move(d));
+            }
         }
     }
     zakonczWczytanie();

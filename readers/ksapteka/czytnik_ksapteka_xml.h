@@ -21,8 +21,10 @@ public:
     // i podsumowanie; zawsze 0.
     int przetworzPlik();
 
-    // Kartoteki do mapy: id -> ";klucz;symbol;krótka;pełna;ulica;budynek;lokal;kod;miasto;kraj;NIP".
+    // Kartoteki do mapy: id -> ";klucz;symbol;krótka;pełna;ulica;budynek;lokal;kod;miasto;kraj;NIP"; z całego pliku
+    // albo z jednego eksportu (pliku złączonego z kilku: każdy eksport ma swoje kartoteki i swoje id).
     int wczytajKontrahentow();
+    int wczytajKontrahentow(std::string_view eksport);
     Dokument odczytajDokument(std::string_view element);
 
     // Czyszczenie tekstu pliku (już w Windows-1250, bez ostatniego bajtu).

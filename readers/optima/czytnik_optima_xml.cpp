@@ -323,7 +323,7 @@ Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
     if (d.krajKontrahenta.size() > 2 && kodKraju.size() == 2) d.krajKontrahenta = kodKraju;
 
     const std::string nipKraj = tekstPola("NIP_KRAJ");
-    d.NIP = nipKraj == "PL" ? tekstPola("NIP") : nipKraj + tekstPola("NIP");
+    d.NIP = nipKraj == "PL" ? tekstPola("NIP") : nipZKodemKraju(tekstPola("NIP"), nipKraj);
     if (d.NIP.size() <= 4) d.NIP.clear();
 
     if (d.nazwaPelnaKontrahenta.empty()) {

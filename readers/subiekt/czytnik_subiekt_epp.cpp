@@ -19,6 +19,7 @@
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
+#include "readers/wspolne/przyciecie_adresow.h"
 
 std::string CzytnikSubiektEpp::nazwaSerwisuOnline = "subiekt123.pl";
 
@@ -542,6 +543,7 @@ int CzytnikSubiektEpp::przetworzPlik() {
             return 0;
     }
     zapytajOMnemonik();
+    przytnijCzesciAdresow(*wczytaneDokumenty);
     zaproponujNazwePlikuWyjsciowego();
     return 0;
 }

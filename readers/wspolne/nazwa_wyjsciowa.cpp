@@ -6,6 +6,7 @@
 #include "model/podsumowanie.h"
 #include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
+#include "readers/wspolne/przyciecie_adresow.h"
 
 std::string proponowanaNazwaPlikuWyjsciowego(const std::string& sciezka) {
     // Ścieżka z okna zawsze ma separator; bez niego cała ścieżka jest nazwą.
@@ -32,6 +33,7 @@ void pokazPodsumowanieWczytania() {
 }
 
 void zakonczWczytanie() {
+    if (wczytaneDokumenty) przytnijCzesciAdresow(*wczytaneDokumenty);
     zaproponujNazwePlikuWyjsciowego();
     pokazPodsumowanieWczytania();
 }

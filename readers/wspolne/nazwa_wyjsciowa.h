@@ -14,5 +14,6 @@ void zaproponujNazwePlikuWyjsciowego();
 // Okno podsumowania wczytanych dokumentów: bez właściciela, pusty tytuł, ikona informacji, zadaniowe.
 void pokazPodsumowanieWczytania();
 
-// Koniec udanego wczytania: proponowana nazwa, potem okno podsumowania.
+// Koniec udanego wczytania: części adresów przycięte (przytnijCzesciAdresow), proponowana nazwa, potem okno
+// podsumowania.
 void zakonczWczytanie();

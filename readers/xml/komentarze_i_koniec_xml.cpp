@@ -81,20 +81,22 @@ std::size_t zaSekcjaWykrzyknika(std::string_view t, std::size_t p) {
 }
 
 // Pierwsza deklaracja "<?xml" z odstępem za nią od pozycji od, poza komentarzami i sekcjami CDATA (tekst w nich
-// nie jest znacznikiem); npos: brak. Deklaracje i "<!" szukane na przemian, każde tylko naprzód: praca liniowa.
+// nie jest znacznikiem); npos: brak. Sekcja "<!" szukana tylko przed kandydatem na deklarację, oba tylko naprzód:
+// praca liniowa w odległości do znalezionej deklaracji (wołana wiele razy na jednym tekście nie skanuje go w kółko).
 std::size_t deklaracjaXmlOd(std::string_view t, std::size_t od) {
-    std::size_t sekcja = t.find("<!", od);
     for (std::size_t d = t.find(DEKLARACJA_XML, od); d != BRAK;) {
-        if (sekcja != BRAK && sekcja < d) {
+        const std::size_t sekcja = t.substr(0, d).find("<!", od);
+        if (sekcja != BRAK) {
             const std::size_t za = zaSekcjaWykrzyknika(t, sekcja);
             if (za == BRAK) return BRAK;
-            sekcja = t.find("<!", za);
+            od = za;
             if (za > d) d = t.find(DEKLARACJA_XML, za);
             continue;
         }
         const std::size_t za = d + DEKLARACJA_XML.size();
         if (za < t.size() && bialyZnakXml(t[za])) return d;
-        d = t.find(DEKLARACJA_XML, d + 1);
+        od = d + 1;  // przed d nie ma już sekcji, a w samym "<?xml" nie zaczyna się żadna
+        d = t.find(DEKLARACJA_XML, od);
     }
     return BRAK;
 }
@@ -159,18 +161,50 @@ bool zamknietyElementGlowny(std::string_view t) {
     return false;
 }
 
-bool kolejnyEksportZaGlownym(std::string_view t) {
-    const std::size_t p = poczatekElementu(t, 0);
-    if (p == BRAK) return false;
-    const std::size_t koniec = koniecElementu(t, p);
-    // Druga deklaracja w elemencie głównym (do jego zamknięcia, a bez zamknięcia do końca tekstu): pierwszy eksport
-    // urwany, a element główny drugiego liczony jak zagnieżdżony w jego elemencie głównym.
-    if (deklaracjaXmlOd(t, p) < koniec) return true;
-    if (koniec == BRAK) return false;
-    const std::size_t nastepny = poczatekElementu(t, koniec);
-    if (nastepny == BRAK) return false;
-    return nazwaElementu(t, nastepny) == nazwaElementu(t, p) ||
-           t.substr(koniec, nastepny - koniec).find(DEKLARACJA_XML) != BRAK;
+bool kolejnyEksportZaGlownym(std::string_view t) { return eksportyWTekscie(t).size() > 1; }
+
+std::vector<EksportWTekscie> eksportyWTekscie(std::string_view t) {
+    std::vector<EksportWTekscie> eksporty;
+    std::size_t p = poczatekElementu(t, 0);
+    if (p == BRAK) return eksporty;
+    std::size_t granica = 0;  // początek bieżącego eksportu
+    // Pierwsza deklaracja za początkiem elementu głównego; szukana na nowo dopiero, gdy element jest już za nią.
+    std::size_t deklaracja = deklaracjaXmlOd(t, p);
+    const auto dopisz = [&](std::size_t koniec, bool zamkniety) {
+        eksporty.push_back({t.substr(granica, koniec == BRAK ? BRAK : koniec - granica), zamkniety});
+        granica = koniec;
+    };
+    while (true) {
+        // Zamknięcie szukane tylko do deklaracji: element, który przed nią się nie zamyka, jest urwany, a element
+        // główny doklejonego eksportu liczyłby się jak zagnieżdżony w nim (i każdy eksport skanowany raz).
+        const std::size_t koniec = koniecElementu(t.substr(0, deklaracja), p);
+        if (koniec == BRAK) {
+            dopisz(deklaracja, false);
+            if (deklaracja == BRAK) return eksporty;
+            p = poczatekElementu(t, deklaracja);
+            if (p == BRAK) {
+                dopisz(BRAK, true);  // sama deklaracja na końcu: eksport bez elementu, nic w nim nie urwane
+                return eksporty;
+            }
+        } else {
+            const std::size_t nastepny = poczatekElementu(t, koniec);
+            if (nastepny == BRAK) break;
+            const std::size_t deklaracjaMiedzy = t.substr(koniec, nastepny - koniec).find(DEKLARACJA_XML);
+            if (deklaracjaMiedzy == BRAK && nazwaElementu(t, nastepny) != nazwaElementu(t, p)) break;
+            dopisz(deklaracjaMiedzy == BRAK ? nastepny : koniec + deklaracjaMiedzy, true);
+            p = nastepny;
+        }
+        if (deklaracja != BRAK && deklaracja < p) deklaracja = deklaracjaXmlOd(t, p);
+    }
+    dopisz(BRAK, true);
+    return eksporty;
+}
+
+bool urwanyZlaczonyEksport(const std::vector<EksportWTekscie>& eksporty) {
+    if (eksporty.size() < 2) return false;
+    for (const EksportWTekscie& e : eksporty)
+        if (!e.zamkniety) return true;
+    return false;
 }
 
 PrzygotowanyTekstXml przygotujTekstXml(std::string& tekst, SekcjeCdata cdata, KodowanieFormatuXml kodowanie) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "readers/xml/kodowanie_xml.h"
 
@@ -30,6 +31,18 @@ bool zamknietyElementGlowny(std::string_view tekst);
 // tekst, bajty NUL i Ctrl-Z, zamknięcia, sama deklaracja i element innej nazwy bez deklaracji przed nim się nie
 // liczą; plik bez zamknięcia i bez drugiej deklaracji (urwany) też nie.
 bool kolejnyEksportZaGlownym(std::string_view tekst);
+
+// Eksporty tekstu rozpoznane jak w kolejnyEksportZaGlownym: każdy od swojej granicy (pierwszy od początku tekstu,
+// kolejny od deklaracji "<?xml" przed jego elementem głównym albo od samego elementu) do granicy następnego, ostatni
+// do końca tekstu. zamkniety: element główny eksportu zamyka się przed następnym eksportem (fałsz: eksport urwany,
+// a za nim doklejony następny, albo ostatni bez zamknięcia). Tekst bez elementu: pusta lista.
+struct EksportWTekscie {
+    std::string_view tekst;
+    bool zamkniety;
+};
+std::vector<EksportWTekscie> eksportyWTekscie(std::string_view tekst);
+// Kilka eksportów, z których któryś jest urwany (tekstu nie da się wczytać w całości z każdego eksportu).
+bool urwanyZlaczonyEksport(const std::vector<EksportWTekscie>& eksporty);
 
 // Wynik przygotujTekstXml: czy plik dochodzi do zamknięcia elementu głównego i co powiedzieć o jego kodowaniu.
 struct PrzygotowanyTekstXml {

@@ -1,5 +1,7 @@
 #include "readers/xml/otwarcie_pliku_xml.h"
 
+#include <vector>
+
 #include "model/podsumowanie.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 
@@ -31,18 +33,22 @@ bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst) {
     if (opis.znacznikiWSurowymTekscie && !znaczniki(tekst)) return false;
     const PrzygotowanyTekstXml przygotowany = przygotujTekstXml(tekst, opis.sekcjeCdata, opis.kodowanie);
     // Przed czyszczeniem czytnika: zdjęte przez nie osłony CDATA odsłoniłyby '<' swojej treści.
-    const bool kilkaEksportow = opis.jedenEksport && kolejnyEksportZaGlownym(tekst);
+    const std::vector<EksportWTekscie> eksporty = eksportyWTekscie(tekst);
+    const std::size_t liczbaEksportow = eksporty.size();
+    const bool urwanyEksport = urwanyZlaczonyEksport(eksporty);
     if (opis.oczysc) opis.oczysc(tekst);
     if (!opis.znacznikiWSurowymTekscie && !znaczniki(tekst)) return false;
-    if (!przygotowany.caly) {
+    // Złączonych eksportów czytnik czytający wszystkie części nie wczyta w całości, gdy któryś jest urwany.
+    if (!przygotowany.caly || (!opis.jedenEksport && urwanyEksport)) {
         odrzucPlikNiekompletny(opis.tytulBledu);
         return false;
     }
-    if (kilkaEksportow) {
+    if (opis.jedenEksport && liczbaEksportow > 1) {
         odrzucPlikZKilkomaEksportami(opis.tytulBledu);
         return false;
     }
     if (!przyjmijKodowaniePliku(przygotowany.kodowanie, opis.tytulBledu)) return false;
+    if (liczbaEksportow > 1) zanotujZlaczoneEksporty(std::vector<std::string>(liczbaEksportow));
     if (opis.oczyscPrzyjety) opis.oczyscPrzyjety(tekst);
     return true;
 }

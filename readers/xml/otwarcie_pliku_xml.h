@@ -35,9 +35,11 @@ struct OpisPlikuXml {
 bool przyjmijKodowaniePliku(const KodowaniePlikuXml& kodowanie, const std::string& tytulBledu);
 
 // Świeżo wczytany tekst pliku: przygotujTekstXml, czyszczenie z opisu, test znaczników (sprawdzZnaczniki), a plik
-// urwany odrzucony dopiero po nim (plik innego formatu ma swoje okno, urwany tego formatu swoje). Przy jedenEksport
-// potem plik z kolejnym eksportem za elementem głównym (kolejnyEksportZaGlownym, odrzucPlikZKilkomaEksportami), na
-// końcu kodowanie (przyjmijKodowaniePliku). Plik przyjęty czyści jeszcze oczyscPrzyjety. false: okno już pokazane.
+// urwany odrzucony dopiero po nim (plik innego formatu ma swoje okno, urwany tego formatu swoje). Plik z kilkoma
+// eksportami (eksportyWTekscie): przy jedenEksport odrzucony (odrzucPlikZKilkomaEksportami), inaczej odrzucony jak
+// urwany, gdy któryś eksport jest urwany; potem kodowanie (przyjmijKodowaniePliku), a plik przyjęty z kilkoma
+// eksportami dostaje wiersz podsumowania o ich liczbie (zanotujZlaczoneEksporty). Plik przyjęty czyści jeszcze
+// oczyscPrzyjety. false: okno już pokazane.
 bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst);
 
 // Cały wczytajPlik czytnika XML z opisem pliku: wczytajPlikXml z przygotujPlikXml.

@@ -112,7 +112,7 @@ TEST_F(ZnakiNazwWWyjsciu, ZnakiUtf8OdwolaniaIEncje) {
          fikstura("bolt/bolt_znaki_spoza_ascii.csv"),
          {"PRZEDSIĘBIORSTWO „ŻÓŁW” SP. Z O.O. – ODDZIAŁ…", "ESPANA NANDÚ ORSTED"},
          {"kontrahent1=PRZEDSIĘBIORSTWO „ŻÓŁW” SP. Z O.O. – ODDZIAŁ…", "kontrahent1=ESPANA NANDÚ ORSTED",
-          "kontrahentAdres2=Ostergade 1 1100 Kobenhavn "}},
+          "kontrahentAdres2=Ostergade 1 1100 Kobenhavn"}},
         {"JPK_V7: litery spoza strony, odwołania znakowe, encje", "I12", "jpk.xml", fikstura("jpk_v7/jpk_v7m_znaki.xml"),
          {"ESPANA NANDÚ ORSTED", "ZAKŁAD ŻÓŁW", "O'NEIL <HURT>"},
          {"kontrahent1=ESPANA NANDÚ ORSTED", "kontrahent1=ZAKŁAD ŻÓŁW", "kontrahentAdres2=DŁUGA 5",

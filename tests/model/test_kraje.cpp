@@ -70,3 +70,29 @@ TEST(Kraje, UniaEuropejska) {
     for (const std::string kraj : {"PL", "POLSKA", "de", "EL", "NORWAY", "", "XYZ", " DE", "GB"})
         EXPECT_FALSE(czyKrajUE(kraj)) << kraj;
 }
+
+// Kod kraju przed numerem tylko wtedy, gdy numer nie zaczyna się nim ani przedrostkiem VAT tego kraju ("DE"
+// i "DE123456789" dawały "DEDE123456789", "GR" i "EL123456789" "GREL123456789"); numer z kodem zostaje, jak stoi
+// w pliku. Bez numeru ("brak", pusty) nic, także bez kodu (dotąd "DEBRAK").
+TEST(Kraje, NipZKodemKraju) {
+    struct Przypadek {
+        const char *numer, *kod, *nip;
+    };
+    const Przypadek przypadki[] = {
+        {"123456789", "DE", "DE123456789"},   {"DE123456789", "DE", "DE123456789"},
+        {"de123456789", "DE", "de123456789"}, {"DE123456789", "de", "DE123456789"},
+        {"DE 123456789", "DE", "DE 123456789"}, {" DE123456789", "DE", " DE123456789"},
+        {"DE123456789", " DE ", "DE123456789"}, {"ATU12345678", "AT", "ATU12345678"},
+        {"U12345678", "AT", "ATU12345678"},   {"D123456789", "DE", "DED123456789"},
+        {"FR12345678901", "DE", "DEFR12345678901"},
+        {"EL123456789", "GR", "EL123456789"}, {"el123456789", "gr", "el123456789"},
+        {"123456789", "GR", "GR123456789"},   {"GR123456789", "EL", "GR123456789"},
+        {"EL123456789", "DE", "DEEL123456789"},
+        {"brak", "DE", ""},                   {" BRAK ", "PL", ""},
+        {"Brak", "", ""},                     {"", "DE", ""},
+        {"  ", "DE", ""},                     {"brak1", "DE", "DEbrak1"},
+        {"123", "", "123"},
+    };
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(nipZKodemKraju(p.numer, p.kod), p.nip) << p.numer << " / " << p.kod;
+}

@@ -184,6 +184,44 @@ TEST(Podsumowanie, PominieteDokumentyZNumerami) {
     wyzerujPominieteDokumenty();
 }
 
+// Plik z kilkoma eksportami, wczytanymi wszystkimi: wiersz z ich liczbą na końcu bloku pod rodzajami (blok oddzielony
+// raz), z opisami pierwszych pięciu (każdy najwyżej 60 znaków), gdy format je ma; eksport bez opisu jako "-". Jeden
+// eksport i nowe wczytanie: bez wiersza.
+TEST(Podsumowanie, ZlaczoneEksporty) {
+    const std::string krajowe = "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                                "DOKUMENTY KRAJOWE:\r\n- faktury zakupu towaru - 1\r\n";
+    const std::string etykieta = "Eksporty złączone w jednym pliku (wczytane wszystkie): ";
+    struct Przypadek {
+        std::vector<std::string> rodzaje;
+        bool pominiety;
+        std::vector<std::string> opisy;
+        std::string oczekiwany;
+    };
+    const Przypadek przypadki[] = {
+        {{"FVZT"}, false, {"", ""}, krajowe + "\r\n" + etykieta + "2\r\n"},
+        {{"FVZT"}, false, {"JPK_V7M 2024-03", "", "JPK_V7K 2024-04"},
+         krajowe + "\r\n" + etykieta + "3 (JPK_V7M 2024-03, -, JPK_V7K 2024-04)\r\n"},
+        {{"FVZT"}, false, {"1", "2", "3", "4", "5", "6"}, krajowe + "\r\n" + etykieta + "6 (1, 2, 3, 4, 5, ...)\r\n"},
+        {{"FVZT"}, false, {std::string(70, 'x'), "y"},
+         krajowe + "\r\n" + etykieta + "2 (" + std::string(60, 'x') + ", y)\r\n"},
+        {{"FVZT", "XXX"}, true, {"", ""},
+         krajowe + "\r\nDokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\nPominięte (próba): 1\r\n" +
+             etykieta + "2\r\n"},
+        {{}, false, {"", ""}, "Ilość wczytanych poprawnie dokumentów: 0\r\n\r\n" + etykieta + "2\r\n"},
+        {{"FVZT"}, false, {"JPK_V7M 2024-03"}, krajowe},
+    };
+    for (const auto& p : przypadki) {
+        ListaTestowa lista(p.rodzaje);
+        wyzerujPominieteDokumenty();
+        if (p.pominiety) policzPominietyDokument("Pominięte (próba): ");
+        zanotujZlaczoneEksporty(p.opisy);
+        EXPECT_EQ(podsumowanieWczytanych(), p.oczekiwany);
+    }
+    wyzerujPominieteDokumenty();
+    ListaTestowa lista({"FVZT"});
+    EXPECT_EQ(podsumowanieWczytanych(), krajowe);
+}
+
 // Pola nie do odczytania jednego wczytania: okno dla pierwszych trzech, dalsze dokumenty osobnym wierszem na końcu
 // bloku pominiętych, z liczbą i pierwszymi pięcioma numerami (każdy najwyżej 60 znaków). Nowe wczytanie zaczyna od
 // trzech okien i zera; nieudane oddaje liczniki poprzedniego rejestru (zamienPominieteDokumenty).

@@ -282,12 +282,36 @@ TEST_F(EksportFakt, ZnakiKoncaWierszaZWejsciaNieRozbijajaPlikow) {
 
     const std::string imp = plikWFolderze("Plik_wyjściowy.imp");
     EXPECT_NE(imp.find("\r\nkontrahent1=Nazwa  [faktura]\r\n"), std::string::npos);
-    EXPECT_NE(imp.find("\r\nkontrahentAdres1= Miasto \r\n"), std::string::npos);
+    EXPECT_NE(imp.find("\r\nkontrahentAdres1=Miasto \r\n"), std::string::npos);
     EXPECT_NE(imp.find("\r\nkontrahentAdres2=Ulica numer=1 2\r\n"), std::string::npos);
     EXPECT_NE(imp.find("\r\nnumer=FV 1\r\n"), std::string::npos);
     EXPECT_EQ(imp.find("\n[faktura]"), std::string::npos) << "jedyna sekcja dokumentu zaczyna plik";
     const std::string kntr = plikWFolderze("KNTR - dane kontrahentów.csv");
     EXPECT_NE(kntr.find("\r\nK  X;K  X;Nazwa  [faktura];Ulica numer=1;2;;;Miasto ;Polska;;\r\n"), std::string::npos);
+}
+
+// Adres w dwóch wierszach: kod z miastem i ulica z numerami, części łączone jednym odstępem tylko między niepustymi
+// (dotąd "kontrahentAdres2= Rynek" dla wsi i wiersze z samym odstępem bez adresu).
+TEST_F(EksportFakt, AdresJednymOdstepemMiedzyNiepustymiCzesciami) {
+    const struct {
+        Kontrahent k;
+        const char* wiersze;
+    } przypadki[] = {
+        {{"K1", "N", "Długa", "5", "3", "00-950", "Warszawa", ""},
+         "\r\nkontrahentAdres1=00-950 Warszawa\r\nkontrahentAdres2=Długa 5/3\r\n"},
+        {{"K2", "N", "", "Rynek", "", "", "Wola", ""}, "\r\nkontrahentAdres1=Wola\r\nkontrahentAdres2=Rynek\r\n"},
+        {{"K3", "N", "Polna", "", "", "00-950", "", ""}, "\r\nkontrahentAdres1=00-950\r\nkontrahentAdres2=Polna\r\n"},
+        {{"K4", "N", "", "", "", "", "", ""}, "\r\nkontrahentAdres1=\r\nkontrahentAdres2=\r\n"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.k.klucz);
+        Dokument d = dokument("FVSN", "FV1", "20240401", "20240401", "20240401", "", p.k);
+        sumy(d, 100, 23, 123, 0);
+        *wczytaneDokumenty = {d};
+        ASSERT_TRUE(EksportFAKT::generuj(ustawienia));
+        const std::string imp = plikWFolderze("Plik_wyjściowy.imp");
+        EXPECT_NE(imp.find(p.wiersze), std::string::npos) << imp;
+    }
 }
 
 TEST_F(EksportFakt, NieutworzonyPlikDajeNiepowodzenie) {

@@ -68,22 +68,22 @@ TEST_F(EksportSuperKsiega, ElementKontrahenta) {
         {{"K1", "S1", "N", "Krótka", "Długa", "5", "12", "00-001", "Kraków", "1234567890"}, " ", "1234567890",
          "Krótka", "", "Długa 5/12"},
         {{"K2", "S2", "N", "N", "Długa", "5", "", "", "", "DE123456789"}, "DE", "DE123456789", "N", "", "Długa 5"},
-        {{"K3", "S3", "N", "N", "", "", "", "", "", "PL-123-456-78-90"}, "PL", "123-456-78-90", "N", "", " "},
-        {{"K4", "S4", "N", "N", "", "", "", "", "", "123-456-78-90"}, " ", "123-456-78-90", "N", "", " "},
-        {{"K5", "S5", "N", "N", "", "", "", "", "", "---"}, " ", "brak", "N", "", " "},
+        {{"K3", "S3", "N", "N", "", "", "", "", "", "PL-123-456-78-90"}, "PL", "123-456-78-90", "N", "", ""},
+        {{"K4", "S4", "N", "N", "", "", "", "", "", "123-456-78-90"}, " ", "123-456-78-90", "N", "", ""},
+        {{"K5", "S5", "N", "N", "", "", "", "", "", "---"}, " ", "brak", "N", "", ""},
         {{"K6", "S6", "N", dlugaNazwa.c_str(), "", "", "", "", "", ""}, " ", "brak",
-         nazwa1.c_str(), nazwa2.c_str(), " "},
+         nazwa1.c_str(), nazwa2.c_str(), ""},
         {{"K7", "S7", "N", bezOdstepu.c_str(), "Aleja Niepodległości Rzeczypospolitej", "100", "2", "", "", ""},
          " ", "brak", bezOdstepu1.c_str(), bezOdstepu2.c_str(),
          "Aleja Niepodległości Rzeczypospolit"},
         // Odstęp za przedrostkiem nie zaczyna numeru.
-        {{"K8", "S8", "N", "N", "", "", "", "", "", "PL 521-301-72-28"}, "PL", "521-301-72-28", "N", "", " "},
-        {{"K9", "S9", "N", "N", "", "", "", "", "", "DE  123456789"}, "DE", "123456789", "N", "", " "},
+        {{"K8", "S8", "N", "N", "", "", "", "", "", "PL 521-301-72-28"}, "PL", "521-301-72-28", "N", "", ""},
+        {{"K9", "S9", "N", "N", "", "", "", "", "", "DE  123456789"}, "DE", "123456789", "N", "", ""},
         // Przedrostek tylko z dwóch liter: NIP z cyfr z odstępami albo z 11 cyfr zostaje cały, jak stoi.
-        {{"K10", "SA", "N", "N", "", "", "", "", "", "521 301 72 28"}, " ", "521 301 72 28", "N", "", " "},
-        {{"K11", "SB", "N", "N", "", "", "", "", "", "52130172281"}, " ", "52130172281", "N", "", " "},
-        {{"K12", "SC", "N", "N", "", "", "", "", "", "PL5213017228"}, "PL", "5213017228", "N", "", " "},
-        {{"K13", "SD", "N", "N", "", "", "", "", "", "PL 521 301 72 28"}, "PL", "521 301 72 28", "N", "", " "},
+        {{"K10", "SA", "N", "N", "", "", "", "", "", "521 301 72 28"}, " ", "521 301 72 28", "N", "", ""},
+        {{"K11", "SB", "N", "N", "", "", "", "", "", "52130172281"}, " ", "52130172281", "N", "", ""},
+        {{"K12", "SC", "N", "N", "", "", "", "", "", "PL5213017228"}, "PL", "5213017228", "N", "", ""},
+        {{"K13", "SD", "N", "N", "", "", "", "", "", "PL 521 301 72 28"}, "PL", "521 301 72 28", "N", "", ""},
     };
     for (const auto& p : przypadki) {
         Dokument d = dokumentPrzykladowy("FVZT", "F", "20240301", "20240301", "", p.k);
@@ -324,7 +324,7 @@ TEST_F(EksportSuperKsiega, BezDokumentowNaglowekIKontrahentDetalicznyOrazBladZap
               "</INFO>\r\n<KONTRAHENCI>\r\n<Kontrahent>\r\n<SYMBOL>Sprzedaż detaliczna</SYMBOL>\r\n<TYP> </TYP>\r\n"
               "<MP>0</MP>\r\n<PREFIXNIP> </PREFIXNIP>\r\n<NIP>brak</NIP>\r\n"
               "<NAZWA_SKR>Sprzedaż detaliczna</NAZWA_SKR>\r\n<NAZWA_1>Sprzedaż detaliczna</NAZWA_1>\r\n"
-              "<NAZWA_2></NAZWA_2>\r\n<KOD_POCZT></KOD_POCZT>\r\n<MIASTO></MIASTO>\r\n<ADRES> </ADRES>\r\n"
+              "<NAZWA_2></NAZWA_2>\r\n<KOD_POCZT></KOD_POCZT>\r\n<MIASTO></MIASTO>\r\n<ADRES></ADRES>\r\n"
               "<BANK> </BANK>\r\n<KONTO> </KONTO>\r\n<NOTATKI> </NOTATKI>\r\n<MAIL> </MAIL>\r\n"
               "<UPOWAZNIONY> </UPOWAZNIONY>\r\n<CENNIK> </CENNIK>\r\n<RABAT> </RABAT>\r\n<TERMIN> </TERMIN>\r\n"
               "<FORMA_PLATN>0</FORMA_PLATN>\r\n</Kontrahent>\r\n</KONTRAHENCI>\r\n<DOKUMENTY>\r\n</DOKUMENTY>\r\n"

@@ -86,23 +86,30 @@ TEST(KluczKoduZNIP, CyfryKodu) {
     }
 }
 
-// Ulica z numerami w polu ulicy formatu bez pól na numery: bez numerów sama ulica, bez ulicy (wieś) same
-// numery bez odstępu na początku; adres w jednym polu (ulicaZNumerami) zostaje z odstępem.
-TEST(UlicaZNumerami, PoleUlicyFormatuBezPolNaNumery) {
+// Adres w jednym polu: części przycięte, jeden odstęp tylko między niepustymi (dotąd "Długa " bez numerów,
+// " Rynek" bez ulicy, " Polna 2" z ulicy po zdjętym "ul."), lokal za '/' także bez budynku.
+TEST(UlicaZNumerami, JedenOdstepMiedzyNiepustymiCzesciami) {
     const struct {
-        const char *ulica, *budynek, *lokal, *wPoluUlicy, *wJednymPolu;
+        const char *ulica, *budynek, *lokal, *adres;
     } przypadki[] = {
-        {"Długa", "5", "12", "Długa 5/12", "Długa 5/12"},
-        {"Długa", "5", "", "Długa 5", "Długa 5"},
-        {"Długa", "", "", "Długa", "Długa "},
-        {"", "Rynek", "", "Rynek", " Rynek"},
-        {"", "12", "3", "12/3", " 12/3"},
-        {"", "", "", "", " "},
+        {"Długa", "5", "12", "Długa 5/12"}, {"Długa", "5", "", "Długa 5"},  {"Długa", "", "", "Długa"},
+        {"", "Rynek", "", "Rynek"},         {"", "12", "3", "12/3"},       {"", "", "", ""},
+        {" Polna", "2 ", "", "Polna 2"},    {"Długa", "", "3", "Długa /3"}, {"  ", " ", " ", ""},
+        {"Długa ", " 5", " 12 ", "Długa 5/12"},
     };
     for (const auto& p : przypadki) {
         std::string cel = "stary";
-        EXPECT_EQ(ulicaZNumeramiGdySa(cel, p.ulica, p.budynek, p.lokal), p.wPoluUlicy) << p.ulica << '|' << p.budynek;
-        EXPECT_EQ(ulicaZNumerami(cel, p.ulica, p.budynek, p.lokal), p.wJednymPolu) << p.ulica << '|' << p.budynek;
+        EXPECT_EQ(ulicaZNumerami(cel, p.ulica, p.budynek, p.lokal), p.adres) << p.ulica << '|' << p.budynek;
+    }
+    const struct {
+        const char *kod, *miasto, *adres;
+    } kodIMiasto[] = {
+        {"00-950", "Warszawa", "00-950 Warszawa"}, {"", "Warszawa", "Warszawa"}, {" 00-950 ", "", "00-950"},
+        {"", "", ""},                              {" ", " Łódź ", "Łódź"},
+    };
+    for (const auto& p : kodIMiasto) {
+        std::string cel = "stary";
+        EXPECT_EQ(polaczCzesciAdresu(cel, {p.kod, p.miasto}), p.adres) << p.kod << '|' << p.miasto;
     }
 }
 

@@ -76,9 +76,10 @@ void zapiszKontrahentaINumer(const Dokument& d, StrumienWyjsciowy& plik) {
     const std::size_t ciecie = miejsceCieciaNaSlowie(nazwa, DLUGOSC_NAZWY);
     plik << "kontrahent1=" << nazwa.substr(0, ciecie);
     plik << "\r\nkontrahent2=" << nazwa.substr(ciecie).substr(0, DLUGOSC_NAZWY);
-    plik << "\r\nkontrahentTyp=0\r\nkontrahentAdres1=" << d.kodPocztowy << ' ' << d.miastoKontrahenta;
-    plik << "\r\nkontrahentAdres2=" << d.ulicaKontrahenta << ' ' << d.nrBudynkuKontrahenta;
-    if (!d.nrLokaluKontrahenta.empty()) plik << '/' << d.nrLokaluKontrahenta;
+    std::string adres;
+    plik << "\r\nkontrahentTyp=0\r\nkontrahentAdres1=" << polaczCzesciAdresu(adres, {d.kodPocztowy, d.miastoKontrahenta});
+    plik << "\r\nkontrahentAdres2="
+         << ulicaZNumerami(adres, d.ulicaKontrahenta, d.nrBudynkuKontrahenta, d.nrLokaluKontrahenta);
     plik << "\r\nkontrahentGrupaId=0\r\nnumer=" << d.numerDok;
     plik << "\r\nnumer_pelny=" << d.numerDok;
     plik << "\r\n";

@@ -128,7 +128,7 @@ const EksportMALAKSIEGOWOSC::WierszeKontrahenta& EksportMALAKSIEGOWOSC::wierszeK
         // Format nie ma pól na numery: ulica z nimi (czytnik Małej Księgowości rozdziela je z powrotem).
         std::string ulica;
         w.dane << "\r\nKONTRAHENT-ULICA="
-               << ulicaZNumeramiGdySa(ulica, pola[POLE_ULICY], pola[POLE_BUDYNKU], pola[POLE_LOKALU]);
+               << ulicaZNumerami(ulica, pola[POLE_ULICY], pola[POLE_BUDYNKU], pola[POLE_LOKALU]);
         w.dane << "\r\nKONTRAHENT-MIEJSCOWOSC=" << pola[POLE_MIASTA];
         w.dane << "\r\nKONTRAHENT-KOD POCZTOWY=" << pola[POLE_KODU];
         w.dane << "\r\nKONTRAHENT-NIP=" << pola[POLE_NIP];

@@ -183,7 +183,7 @@ int EksportRAMZES::zapiszKontrahentaRAMZES(StrumienWyjsciowy& plik, const std::s
     zapiszElementXml(plik, "knt_Miasto", pola[POLE_MIASTA], WCIECIE);
     // Elementów na numery format nie ma: ulica z nimi.
     std::string bufor;
-    const std::string_view ulica = ulicaZNumeramiGdySa(bufor, pola[POLE_ULICY], pola[POLE_BUDYNKU], pola[POLE_LOKALU]);
+    const std::string_view ulica = ulicaZNumerami(bufor, pola[POLE_ULICY], pola[POLE_BUDYNKU], pola[POLE_LOKALU]);
     zapiszElementXml(plik, "knt_Ulica", ulica, WCIECIE);
     zapiszElementStaly(plik, "knt_DMP", "", WCIECIE);
     zapiszElementStaly(plik, "knt_CPV", "", WCIECIE);

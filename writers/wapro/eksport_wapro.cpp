@@ -451,7 +451,10 @@ int EksportWAPRO::zapiszKontrahentaWAPRO(StrumienWyjsciowy& plik, const std::str
     const std::string kod = kodKontrahenta(nazwa, ulica, budynek, NIP);
     std::string ulicaLokal;
     ulicaZNumerami(ulicaLokal, ulica, budynek, lokal);
-    const std::string adres = kodPocztowy + " " + miasto + ", " + ulicaLokal;
+    std::string adres;
+    polaczCzesciAdresu(adres, {kodPocztowy, miasto});
+    if (!adres.empty() && !ulicaLokal.empty()) adres += ", ";
+    adres += ulicaLokal;
     const std::string symbolKraju = kraj.size() == 2 ? kraj : kraj.size() > 2 ? nazwaKrajuNaKod(kraj) : "PL";
     // Teksty karty, jak idą do pliku: te same trafiają do ostrzeżenia o wspólnych kodach.
     const std::string_view kodPocztowyKarty = poczatek(kodPocztowy, DLUGOSC_KODU);

@@ -185,9 +185,25 @@ std::string_view daneKontrahenta(std::string_view wiersz) {
     return drugi == std::string_view::npos ? wiersz : wiersz.substr(drugi);
 }
 
+std::string& polaczCzesciAdresu(std::string& cel, std::initializer_list<std::string_view> czesci) {
+    cel.clear();
+    for (std::string_view czesc : czesci) {
+        czesc = przycietyWidok(czesc);
+        if (czesc.empty()) continue;
+        if (!cel.empty()) cel += ' ';
+        cel += czesc;
+    }
+    return cel;
+}
+
 std::string& ulicaZNumerami(std::string& cel, std::string_view ulica, std::string_view budynek,
                             std::string_view lokal) {
-    cel.assign(ulica).append(1, ' ').append(budynek);
+    polaczCzesciAdresu(cel, {ulica});
+    budynek = przycietyWidok(budynek);
+    lokal = przycietyWidok(lokal);
+    if (budynek.empty() && lokal.empty()) return cel;
+    if (!cel.empty()) cel += ' ';
+    cel += budynek;
     if (!lokal.empty()) cel.append(1, '/').append(lokal);
     return cel;
 }
@@ -223,14 +239,6 @@ const std::string& dataWplywuZakupu(const Dokument& d) {
     for (const std::string_view rodzaj : RODZAJE_ZAKUPU)
         if (rowneKody(d.typDok, rodzaj)) return d.dataWplywu;
     return d.dataWystawienia;
-}
-
-std::string_view ulicaZNumeramiGdySa(std::string& cel, std::string_view ulica, std::string_view budynek,
-                                     std::string_view lokal) {
-    if (budynek.empty() && lokal.empty()) return ulica;
-    ulicaZNumerami(cel, ulica, budynek, lokal);
-    if (ulica.empty()) cel.erase(0, 1);
-    return cel;
 }
 
 PrzygotowanieEksportu::PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia_, const WariantEksportu& wariant_)

@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,14 +32,13 @@ class c4_Exp_Ustawienia;
 // (z nim) do końca; wiersz z mniej niż dwoma ';' cały.
 std::string_view daneKontrahenta(std::string_view wiersz);
 
-// Adres kontrahenta w jednym polu: ulica, odstęp, budynek i "/lokal", gdy lokal jest (zastępuje treść celu).
+// Części adresu w jednym polu (kod i miasto): każda przycięta, między niepustymi jeden odstęp (zastępuje treść
+// celu).
+std::string& polaczCzesciAdresu(std::string& cel, std::initializer_list<std::string_view> czesci);
+// Adres kontrahenta w jednym polu: ulica i numery (budynek i "/lokal", gdy lokal jest), jak polaczCzesciAdresu:
+// bez numerów sama ulica, bez ulicy (wieś: "Rynek", "12") same numery, bez odstępu na brzegach.
 std::string& ulicaZNumerami(std::string& cel, std::string_view ulica, std::string_view budynek,
                             std::string_view lokal);
-// To samo w polu ulicy formatu, który nie ma pól na numery: bez budynku i lokalu sama ulica (widok ulica, bez
-// odstępu za nią), bez ulicy (wieś: "Rynek", "12") same numery bez odstępu przed nimi, inaczej ulicaZNumerami
-// w cel.
-std::string_view ulicaZNumeramiGdySa(std::string& cel, std::string_view ulica, std::string_view budynek,
-                                     std::string_view lokal);
 
 // Klucz wiersza w mapie kontrahentów pod kodem z NIP-u (wariant.kodZNIP): cyfry kodu, jak id kontrahenta
 // w pliku, więc ten sam NIP zapisany z myślnikami, odstępami albo przedrostkiem kraju i bez nich to jeden

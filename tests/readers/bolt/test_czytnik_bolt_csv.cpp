@@ -51,10 +51,11 @@ TEST(CzytnikBoltCsv, SrednikBomCrLf) {
           {"NIP", "5213017228"}, {"fiskalizacja", "TAK"}},
          {{"sumaNetto", 100}, {"sumaVAT", 8}, {"sumaBrutto", 108}, {"zaplaconaKwota", 108}, {"netto8", 100},
           {"VAT8", 8}, {"brutto8", 108}}},
+        // "ul. Długa 5, 00-950 Warszawa": ulica bez odstępu po zdjętym "ul." (dotąd " Długa").
         {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FV/2024/002"}, {"dataWystawienia", "20240416"},
           {"dataSprzedazy", "20240416"}, {"dataWplywu", "20240416"}, {"terminZaplaty", "20240416"},
           {"formaPlatnosci", "Gotówka"}, {"symbolKontrahenta", "SPRZEDAŻ DETALICZNA"},
-          {"nazwaKrótka", "SPRZEDAŻ DETALICZNA"}, {"ulicaKontrahenta", " Długa"}, {"nrBudynkuKontrahenta", "5"},
+          {"nazwaKrótka", "SPRZEDAŻ DETALICZNA"}, {"ulicaKontrahenta", "Długa"}, {"nrBudynkuKontrahenta", "5"},
           {"kodPocztowy", "00-950"}, {"miastoKontrahenta", "Warszawa"}, {"krajKontrahenta", "Polska"},
           {"fiskalizacja", "TAK"}},
          {{"sumaNetto", 50}, {"sumaBrutto", 50}, {"zaplaconaKwota", 50}, {"nettoNP", 50}, {"bruttoNP", 50}}},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/stan_aplikacji.h"
+#include "platform/pliki.h"
 #include "readers/jpk/czytnik_jpk_v7_xml.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/przebieg_pliku_czytnika.h"
@@ -133,6 +134,28 @@ const char* const NAGLOWEK_V7 =
     "<JPK><Naglowek><KodFormularza kodSystemowy=\"JPK_V7M (2)\">JPK_VAT</KodFormularza>"
     "<DataWytworzeniaJPK>2024-04-10</DataWytworzeniaJPK><CelZlozenia poz=\"P_7\">1</CelZlozenia></Naglowek>";
 
+// JPK_V7M jednego miesiąca złączony z JPK_V7K innego: wczytane wiersze obu (bez wiersza z deklaracji każdego),
+// a podsumowanie mówi, że plik miał dwa eksporty, z formularzem, okresem i NIP-em z nagłówka, gdzie je ma (dotąd
+// jeden rejestr obu bez słowa).
+TEST(CzytnikJpkV7Xml, ZlaczoneEksportyWPodsumowaniu) {
+    std::string miesieczny, kwartalny;
+    ASSERT_TRUE(pliki::wczytaj(fikstura("jpk_v7m.xml"), miesieczny));
+    ASSERT_TRUE(pliki::wczytaj(fikstura("jpk_v7k.xml"), kwartalny));
+    const auto liczbaDokumentow = [](const std::string& tresc) {
+        testy::SrodowiskoCzytnika s;
+        EXPECT_EQ(s.wczytaj<CzytnikJpkV7Xml>(s.plik("jeden.xml", tresc)), 0);
+        return s.lista.size();
+    };
+    testy::SrodowiskoCzytnika s;
+    ASSERT_EQ(s.wczytaj<CzytnikJpkV7Xml>(s.plik("zlaczony.xml", miesieczny + kwartalny)), 0);
+    EXPECT_EQ(s.lista.size(), liczbaDokumentow(miesieczny) + liczbaDokumentow(kwartalny));
+    ASSERT_FALSE(s.op.komunikaty.empty());
+    const std::string& podsumowanie = s.op.komunikaty.back().tekst;
+    EXPECT_TRUE(podsumowanie.ends_with("\r\n\r\nEksporty złączone w jednym pliku (wczytane wszystkie): 2 "
+                                       "(JPK_V7M 2024-03 NIP 5260250995, JPK_V7K)\r\n"))
+        << podsumowanie;
+}
+
 TEST(CzytnikJpkV7Xml, AnulowanieIPlikKtoregoNieMa) {
     testy::sprawdzAnulowanieIBrakPliku<CzytnikJpkV7Xml>(
         std::string("xml (*.xml)\0*.xml\0All Files (*.*)\0*.*\0", 38), "xml", "brak.xml",
@@ -255,7 +278,8 @@ TEST(CzytnikJpkV7Xml, RodzajIOznaczeniaWierszaSprzedazy) {
     }
 }
 
-// Numer kontrahenta, który ma już kod kraju nadania, nie dostaje go drugi raz (dotąd "DEDE123456789").
+// Numer kontrahenta, który ma już kod kraju nadania albo przedrostek VAT tego kraju, nie dostaje go drugi raz
+// (dotąd "DEDE123456789").
 TEST(CzytnikJpkV7Xml, NipZKodemKrajuNadania) {
     const std::pair<const char*, const char*> przypadki[] = {
         {"<KodKrajuNadaniaTIN>DE</KodKrajuNadaniaTIN><NrKontrahenta>DE123456789</NrKontrahenta>", "DE123456789"},
@@ -263,11 +287,22 @@ TEST(CzytnikJpkV7Xml, NipZKodemKrajuNadania) {
         {"<KodKrajuNadaniaTIN>DE</KodKrajuNadaniaTIN><NrKontrahenta>123456789</NrKontrahenta>", "DE123456789"},
         {"<KodKrajuNadaniaTIN>AT</KodKrajuNadaniaTIN><NrKontrahenta>ATU12345678</NrKontrahenta>", "ATU12345678"},
         {"<NrKontrahenta>5213001122</NrKontrahenta>", "5213001122"},
+        // Grecja: kod kraju GR, numer VAT z przedrostkiem EL (dotąd "GREL123456789").
+        {"<KodKrajuNadaniaTIN>GR</KodKrajuNadaniaTIN><NrKontrahenta>EL123456789</NrKontrahenta>", "EL123456789"},
+        {"<KodKrajuNadaniaTIN>GR</KodKrajuNadaniaTIN><NrKontrahenta>123456789</NrKontrahenta>", "GR123456789"},
+        // Nabywca bez numeru nie dostaje kodu kraju (dotąd "DEBRAK", "PLBRAK").
+        {"<KodKrajuNadaniaTIN>DE</KodKrajuNadaniaTIN><NrKontrahenta>brak</NrKontrahenta>", ""},
+        {"<KodKrajuNadaniaTIN>PL</KodKrajuNadaniaTIN><NrKontrahenta> Brak </NrKontrahenta>", ""},
     };
     for (const auto& [wiersz, nip] : przypadki) {
         const Dokument d = CzytnikJpkV7Xml::odczytajDokumentSprzedazy(std::string(wiersz) + "<K_19>1</K_19>");
         EXPECT_EQ(d.NIP, nip) << wiersz;
     }
+    // Kraj nabywcy bez numeru i tak z kodu kraju nadania.
+    EXPECT_EQ(CzytnikJpkV7Xml::odczytajDokumentSprzedazy(
+                  "<KodKrajuNadaniaTIN>DE</KodKrajuNadaniaTIN><NrKontrahenta>brak</NrKontrahenta><K_19>1</K_19>")
+                  .krajKontrahenta,
+              "Niemcy");
 }
 
 TEST(CzytnikJpkV7Xml, ZaplataWedlugFormyPlatnosci) {

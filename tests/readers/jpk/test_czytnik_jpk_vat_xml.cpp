@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/stan_aplikacji.h"
+#include "platform/pliki.h"
 #include "readers/jpk/czytnik_jpk_vat_xml.h"
 #include "tests/readers/przebieg_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
@@ -82,13 +83,22 @@ TEST(CzytnikJpkVatXml, RodzajZeZnakuNettoWGroszach) {
 }
 
 // Plik bez znaczników JPK_VAT i plik JPK_V7M/JPK_V7K (ma "JPK_VAT" w treści kodu formularza, ale pola K_
-// znaczą w nim co innego) dostają to samo okno i nic nie wczytują.
+// znaczą w nim co innego), także doklejony za plikiem JPK_VAT, dostają to samo okno i nic nie wczytują.
 TEST(CzytnikJpkVatXml, PlikInnegoFormatuDajeBlad291) {
-    for (const char* plik : {"/jpk_fa/jpk_fa.xml", "/jpk_v7/jpk_v7m.xml", "/jpk_v7/jpk_v7k.xml"}) {
-        SCOPED_TRACE(plik);
+    const auto fikstura = [](const char* plik) {
+        std::string bajty;
+        EXPECT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + plik, bajty)) << plik;
+        return bajty;
+    };
+    const std::string wejscia[] = {
+        fikstura("/jpk_fa/jpk_fa.xml"), fikstura("/jpk_v7/jpk_v7m.xml"), fikstura("/jpk_v7/jpk_v7k.xml"),
+        fikstura("/jpk_vat/jpk_vat.xml") + fikstura("/jpk_v7/jpk_v7m.xml"),
+    };
+    for (const std::string& plik : wejscia) {
+        SCOPED_TRACE(plik.substr(0, 200));
         testy::SrodowiskoCzytnika s;
         plikWczytany = true;
-        EXPECT_EQ(s.wczytaj<CzytnikJpkVatXml>(std::string(KATALOG_FIKSTUR) + plik), 1);
+        EXPECT_EQ(s.wczytaj<CzytnikJpkVatXml>(s.plik("inny.xml", plik)), 1);
         EXPECT_FALSE(plikWczytany);
         EXPECT_TRUE(s.lista.empty());
         ASSERT_EQ(s.op.komunikaty.size(), 1u);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/dokument.h"
+#include "readers/jpk/czytnik_jpk_fa_xml.h"
 #include "readers/jpk/czytnik_jpk_v7_xml.h"
 #include "readers/jpk/czytnik_jpk_vat_xml.h"
 #include "readers/jpk/wspolne_jpk.h"
@@ -223,22 +224,20 @@ TEST(KrajJpk, NazwaWedlugKoduPrzyZmianachKodu) {
     for (const auto& [kod, nazwa] : kody) EXPECT_EQ(kontrahenci.nazwaKraju(kod), nazwa) << kod;
 }
 
-// Kod kraju przed numerem tylko wtedy, gdy numer się nim nie zaczyna ("DE" i "DE123456789" dawały
-// "DEDE123456789"); numer z kodem zostaje, jak stoi w pliku.
-TEST(NipJpk, KodKrajuPrzedNumeremBezPowtorzenia) {
-    struct Przypadek {
-        const char *numer, *kod, *nip;
+// Nabywca bez numeru ("brak" w każdej wielkości liter i z odstępami) nie ma NIP-u w żadnym czytniku JPK; inny numer
+// wielkimi literami.
+TEST(NumerNabywcyJpk, BrakToNabywcaBezNumeru) {
+    const std::pair<const char*, const char*> numery[] = {
+        {"brak", ""}, {" Brak ", ""}, {"BRAK", ""}, {"", ""}, {"brakx", "BRAKX"}, {"de 123", "DE 123"},
     };
-    const Przypadek przypadki[] = {
-        {"123456789", "DE", "DE123456789"},   {"DE123456789", "DE", "DE123456789"},
-        {"de123456789", "DE", "de123456789"}, {"DE123456789", "de", "DE123456789"},
-        {"DE 123456789", "DE", "DE 123456789"}, {" DE123456789", "DE", " DE123456789"},
-        {"DE123456789", " DE ", "DE123456789"}, {"ATU12345678", "AT", "ATU12345678"},
-        {"U12345678", "AT", "ATU12345678"},   {"D123456789", "DE", "DED123456789"},
-        {"FR12345678901", "DE", "DEFR12345678901"}, {"", "DE", "DE"},
-    };
-    for (const Przypadek& p : przypadki)
-        EXPECT_EQ(nipZKodemKraju(p.numer, p.kod), p.nip) << p.numer << " / " << p.kod;
+    CzytnikJpkFaXml fa;
+    for (const auto& [numer, nip] : numery) {
+        SCOPED_TRACE(numer);
+        const std::string wiersz = std::string("<NrKontrahenta>") + numer + "</NrKontrahenta><K_19>1</K_19>";
+        EXPECT_EQ(CzytnikJpkV7Xml::odczytajDokumentSprzedazy(wiersz).NIP, nip);
+        EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentSprzedazy(wiersz).NIP, nip);
+        EXPECT_EQ(fa.odczytajFaktureSprzedazy(std::string("<P_5B>") + numer + "</P_5B><P_13_1>1</P_13_1>").NIP, nip);
+    }
 }
 
 // Kwoty wiersza sprzedaży JPK_V7 i JPK_VAT z jednej tabeli: koszyki stawek, netto i VAT sumowane w kolejności pól

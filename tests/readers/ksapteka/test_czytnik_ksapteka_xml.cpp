@@ -30,8 +30,8 @@ TEST(CzytnikKSAptekaXml, RodzajeDokumentowIKartoteki) {
         {"nazwaKrótka", "APTEKA POD LIPAMI SP. Z O. O."},
         {"nazwaPelnaKontrahenta", "Apteka pod Lipami SP. Z O. O."},
         {"ulicaKontrahenta", "Kwiatowa"},
-        {"nrBudynkuKontrahenta", "12 "},
-        {"nrLokaluKontrahenta", " 5"},
+        {"nrBudynkuKontrahenta", "12"},
+        {"nrLokaluKontrahenta", "5"},
         {"kodPocztowy", "00-950"},
         {"miastoKontrahenta", "Warszawa"},
         {"krajKontrahenta", "Polska"},
@@ -151,6 +151,32 @@ TEST(CzytnikKSAptekaXml, PlikBezDokumentowPokazujePodsumowanieZZerem) {
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
     EXPECT_EQ(s.op.komunikaty[0].tekst,
               "Ilość wczytanych poprawnie dokumentów: 0");
+}
+
+// Dwa eksporty złączone w jeden plik: dokument każdego bierze kontrahenta z kartotek swojego eksportu (to samo id
+// w drugim eksporcie to inny kontrahent; dotąd oba dostawały kartotekę pierwszego), a podsumowanie mówi
+// o dwóch eksportach.
+TEST(CzytnikKSAptekaXml, ZlaczoneEksportyZWlasnymiKartotekami) {
+    const auto eksport = [](const std::string& nazwa, const std::string& numer) {
+        return "<?xml version=\"1.0\"?>\n" + std::string(ZNACZNIKI_KS) + "<kartoteka id=\"7\"><nazwa1>" + nazwa +
+               "</nazwa1></kartoteka></kartoteki><dokumenty typ=\"rejestr\"><dokument><typ-dokumentu>FZ"
+               "</typ-dokumentu><nr-dokumentu>" + numer + "</nr-dokumentu><kontrahent>7</kontrahent><kwoty><kwota>"
+               "<symbol>kwd-brutto-transakcji</symbol><wartosc>1.00</wartosc></kwota></kwoty></dokument>"
+               "</dokumenty></KS-FKW-XML>\n";
+    };
+    testy::SrodowiskoCzytnika s;
+    ASSERT_EQ(wczytajIPrzetworz(s.plik("zlaczony.xml", eksport("Alfa", "FZ/1") + eksport("Beta", "FZ/2"))), 0);
+    ASSERT_EQ(s.lista.size(), 2u);
+    EXPECT_EQ(s.lista[0].numerDok, "FZ/1");
+    EXPECT_EQ(s.lista[0].nazwaPelnaKontrahenta, "Alfa");
+    EXPECT_EQ(s.lista[1].numerDok, "FZ/2");
+    EXPECT_EQ(s.lista[1].nazwaPelnaKontrahenta, "Beta");
+    ASSERT_EQ(s.op.komunikaty.size(), 1u);
+    testy::sprawdzKomunikat(s.op.komunikaty[0],
+                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+                            "- faktury zakupu towaru - 2\r\n\r\nEksporty złączone w jednym pliku (wczytane wszystkie): "
+                            "2\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
 }
 
 // Dokument z brutto zerowym w groszach jest pomijany jak z brutto 0; grosz wystarcza, żeby został.

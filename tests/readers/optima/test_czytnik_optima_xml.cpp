@@ -264,6 +264,10 @@ TEST(CzytnikOptimaXml, KursPodatnikIKrajWpisu) {
         {"<NOTOWANIE_WALUTY_ILE>4,5</NOTOWANIE_WALUTY_ILE>", 4.5, "", ""},
         {"<NIP_KRAJ>DE</NIP_KRAJ><NIP>123456789</NIP><KRAJ>Niemcy</KRAJ>", 0.0, "DE123456789", "DE"},
         {"<NIP_KRAJ>PL</NIP_KRAJ><NIP>123456789</NIP><KRAJ>DE</KRAJ>", 0.0, "123456789", "DE"},
+        // Numer z kodem albo przedrostkiem VAT kraju nie dostaje kodu drugi raz; bez numeru ("brak") nic.
+        {"<NIP_KRAJ>GR</NIP_KRAJ><NIP>EL123456789</NIP><KRAJ>Grecja</KRAJ>", 0.0, "EL123456789", "GR"},
+        {"<NIP_KRAJ>DE</NIP_KRAJ><NIP>DE123456789</NIP><KRAJ>Niemcy</KRAJ>", 0.0, "DE123456789", "DE"},
+        {"<NIP_KRAJ>DE</NIP_KRAJ><NIP>brak</NIP><KRAJ>Niemcy</KRAJ>", 0.0, "", "DE"},
         {"<NIP>123</NIP><KRAJ>Atlantyda</KRAJ>", 0.0, "", "Atlantyda"},
     };
     for (const Przypadek& p : przypadki) {

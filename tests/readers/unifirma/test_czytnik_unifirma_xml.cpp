@@ -171,7 +171,7 @@ TEST(CzytnikUnifirmaXml, PolaWiersza) {
         {faktura("3", "", "Firma Spółka Akcyjna", "", "12-34 Gdańsk, Długa", "1", ""),
          {{&Dokument::symbolKontrahenta, "FIRMA"}, {&Dokument::kodPocztowy, "1234"},
           {&Dokument::miastoKontrahenta, "GDAŃSK"}, {&Dokument::ulicaKontrahenta, ""},
-          {&Dokument::nrBudynkuKontrahenta, " DŁUGA"}}},
+          {&Dokument::nrBudynkuKontrahenta, "DŁUGA"}}},
         {faktura("4", "", "", "", "X,UL. Y 5/ 2/a/", "1", ""),
          {{&Dokument::ulicaKontrahenta, "Y"}, {&Dokument::nrBudynkuKontrahenta, "5"},
           {&Dokument::nrLokaluKontrahenta, "2A"}, {&Dokument::miastoKontrahenta, "X"}}},

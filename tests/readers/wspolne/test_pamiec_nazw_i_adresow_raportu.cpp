@@ -11,6 +11,7 @@
 #include "readers/freenow/czytnik_freenow_csv.h"
 #include "readers/wspolne/adres_odbiorcy.h"
 #include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/przyciecie_adresow.h"
 #include "tests/readers/srodowisko_czytnika.h"
 
 namespace {
@@ -123,8 +124,14 @@ TEST(PamiecAdresowRaportuCsv, BoltPowtorzoneAdresyJakRozdzielaneOdNowa) {
         }
     }
     ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(srodowisko.plik("bolt.csv", tekst)), 0);
+    // Wzór jak po wczytaniu: części adresu przycięte na końcu.
     sprawdzPola(srodowisko.lista, oczekiwane,
-                [](Dokument& d, const std::string& adres) { rozdzielAdresOdbiorcy(adres, d); },
+                [](Dokument& d, const std::string& adres) {
+                    rozdzielAdresOdbiorcy(adres, d);
+                    ListaDokumentow jeden{d};
+                    przytnijCzesciAdresow(jeden);
+                    d = jeden.front();
+                },
                 {&Dokument::ulicaKontrahenta, &Dokument::nrBudynkuKontrahenta, &Dokument::nrLokaluKontrahenta,
                  &Dokument::kodPocztowy, &Dokument::miastoKontrahenta});
 }

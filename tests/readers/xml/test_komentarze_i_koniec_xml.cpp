@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "readers/xml/komentarze_i_koniec_xml.h"
 
@@ -112,6 +114,34 @@ TEST(KomentarzeXml, KolejnyEksportZaElementemGlownym) {
     for (const auto& [tekst, kolejny] : przypadki) EXPECT_EQ(kolejnyEksportZaGlownym(tekst), kolejny) << tekst;
 }
 
+// Eksporty tekstu: granice jak w kolejnyEksportZaGlownym (kolejny od swojej deklaracji albo od elementu głównego),
+// razem cały tekst; eksport urwany, gdy jego element główny nie zamyka się przed następnym albo przed końcem.
+TEST(KomentarzeXml, EksportyWTekscie) {
+    using Eksporty = std::vector<std::pair<std::string, bool>>;
+    const std::string d = "<?xml version=\"1.0\"?>";
+    const std::pair<std::string, Eksporty> przypadki[] = {
+        {d + "\r\n<R><d>1</d></R>\r\n", {{d + "\r\n<R><d>1</d></R>\r\n", true}}},
+        {"<R>1</R><R>2</R>\r\n<R/>", {{"<R>1</R>", true}, {"<R>2</R>\r\n", true}, {"<R/>", true}}},
+        {d + "<R>1</R>\r\n" + d + "<R>2</R>\r\n", {{d + "<R>1</R>\r\n", true}, {d + "<R>2</R>\r\n", true}}},
+        {"<R></R>\x1A" + d + "<S></S>", {{"<R></R>\x1A", true}, {d + "<S></S>", true}}},
+        // Pierwszy urwany, za nim cały; cały, za nim urwany; sam urwany; urwany, za nim sama deklaracja.
+        {d + "<R><d>1</d><d>" + d + "<R><d>2</d></R>", {{d + "<R><d>1</d><d>", false}, {d + "<R><d>2</d></R>", true}}},
+        {"<R>1</R><R>2", {{"<R>1</R>", true}, {"<R>2", false}}},
+        {"<R><d>", {{"<R><d>", false}}},
+        {"<R>1" + d, {{"<R>1", false}, {d, true}}},
+        // Element innej nazwy bez deklaracji przed nim i deklaracja w sekcji CDATA: ten sam eksport.
+        {"<A>1</A><B>2</B>", {{"<A>1</A><B>2</B>", true}}},
+        {"<R><![CDATA[" + d + "]]></R>", {{"<R><![CDATA[" + d + "]]></R>", true}}},
+        {"tekst", {}},
+        {"", {}},
+    };
+    for (const auto& [tekst, oczekiwane] : przypadki) {
+        Eksporty eksporty;
+        for (const EksportWTekscie& e : eksportyWTekscie(tekst)) eksporty.emplace_back(e.tekst, e.zamkniety);
+        EXPECT_EQ(eksporty, oczekiwane) << tekst;
+    }
+}
+
 TEST(KomentarzeXml, PrzygotowanieTekstu) {
     // Zamknięcie w komentarzu nie jest zamknięciem; komentarz bez końca zabiera zamknięcie.
     const std::pair<std::string, bool> przypadki[] = {
@@ -150,6 +180,12 @@ TEST(KomentarzeXml, WrogieWejsciaLiniowo) {
     for (int i = 0; i < 200000; ++i) deklaracjeWSekcjach += "<![CDATA[<?xml ]]><?xml?><!x<!-- <?xml -->";
     EXPECT_FALSE(kolejnyEksportZaGlownym(deklaracjeWSekcjach + "</a>"));
     EXPECT_TRUE(kolejnyEksportZaGlownym(deklaracjeWSekcjach + "<?xml version=\"1.0\"?><a></a>"));
+    // Wiele eksportów, także urwanych przed kolejną deklaracją: każdy skanowany raz.
+    std::string urwaneEksporty, zamknieteEksporty;
+    for (int i = 0; i < 200000; ++i) urwaneEksporty += "<a><a><?xml ?>";
+    for (int i = 0; i < 200000; ++i) zamknieteEksporty += "<a><b/></a>";
+    EXPECT_EQ(eksportyWTekscie(urwaneEksporty).size(), 200001u);
+    EXPECT_EQ(eksportyWTekscie(zamknieteEksporty).size(), 200000u);
     std::string komentarze;
     for (int i = 0; i < 200000; ++i) komentarze += "<!--";
     usunKomentarzeXml(komentarze, SekcjeCdata::zostaw);

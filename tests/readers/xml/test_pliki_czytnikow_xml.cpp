@@ -492,9 +492,24 @@ bool jedenEksport(const CzytnikXml& c) {
     return false;
 }
 
+// Wiersz podsumowania pliku z dwoma eksportami fikstury czytnika, który wczytuje wszystkie: z opisami eksportów
+// (formularz, okres i NIP z nagłówka), gdzie format je ma.
+std::string wierszDwochEksportow(const CzytnikXml& c) {
+    const std::pair<std::string_view, std::string_view> opisy[] = {
+        {"I09", "JPK_VAT 2018-01-01 - 2018-01-31 NIP 5260250995"},
+        {"I12", "JPK_V7M 2024-03 NIP 5260250995"},
+        {"I13", "JPK_FA 2024-03-01 - 2024-03-31 NIP PL 526-025-09-95"},
+    };
+    std::string wiersz = "Eksporty złączone w jednym pliku (wczytane wszystkie): 2";
+    for (const auto& [kod, opis] : opisy)
+        if (kod == c.kod) wiersz += " (" + std::string(opis) + ", " + std::string(opis) + ")";
+    return wiersz + "\r\n";
+}
+
 // Dwa eksporty złączone w jeden plik ("copy /b"): drugi z deklaracją albo bez, z BOM i inną deklaracją
 // kodowania, za Ctrl-Z. Czytniki, które czytają tylko pierwszy element główny, odrzucają plik oknem, które to
-// mówi (dotąd gubiły drugi eksport bez słowa); pozostałe wczytują dokumenty obu części.
+// mówi (dotąd gubiły drugi eksport bez słowa); pozostałe wczytują dokumenty obu części i mówią w podsumowaniu, że
+// plik miał dwa eksporty (dotąd bez słowa).
 TEST(PlikiCzytnikowXml, ZlaczoneEksporty) {
     for (const CzytnikXml& c : czytniki) {
         SCOPED_TRACE(c.kod);
@@ -528,8 +543,11 @@ TEST(PlikiCzytnikowXml, ZlaczoneEksporty) {
             if (!jedenEksport(c)) {
                 EXPECT_EQ(wynik, 0);
                 EXPECT_TRUE(plikWczytany);
-                // Co najmniej: fikstura JPK_V7M ma wiersz w deklaracji, a znika tylko pierwsza deklaracja.
-                EXPECT_GE(s.lista.size(), 2 * dokumentyJednego);
+                // Fikstura JPK_V7M ma wiersz w deklaracji: deklaracja drugiego eksportu znika jak pierwszego.
+                EXPECT_EQ(s.lista.size(), 2 * dokumentyJednego);
+                ASSERT_FALSE(s.op.komunikaty.empty());
+                const std::string& podsumowanie = s.op.komunikaty.back().tekst;
+                EXPECT_TRUE(podsumowanie.ends_with(wierszDwochEksportow(c))) << podsumowanie;
                 continue;
             }
             EXPECT_EQ(wynik, 1);
@@ -542,17 +560,23 @@ TEST(PlikiCzytnikowXml, ZlaczoneEksporty) {
                                     "Wczytaj każdy eksport z osobnego pliku.",
                                     c.tytulBledu, testy::BLAD_ZADANIOWY);
         }
-        // Pierwszy eksport urwany w połowie, za nim cały: element główny drugiego liczył się jak zagnieżdżony
-        // w pierwszym i plik wczytywał się bez słowa. Teraz to samo okno.
-        if (!jedenEksport(c)) continue;
-        testy::SrodowiskoCzytnika s;
-        EXPECT_EQ(c.wczytaj(s, s.plik("urwany_i_caly.xml", calosc.substr(0, calosc.size() / 2) + calosc)), 1);
-        EXPECT_TRUE(s.lista.empty());
-        ASSERT_FALSE(s.op.komunikaty.empty());
-        testy::sprawdzKomunikat(s.op.komunikaty[0],
-                                "Plik zawiera więcej niż jeden eksport (kilka plików złączonych w jeden).\r\n"
-                                "Wczytaj każdy eksport z osobnego pliku.",
-                                c.tytulBledu, testy::BLAD_ZADANIOWY);
+        // Pierwszy eksport urwany w połowie, za nim cały, albo cały, za nim urwany: element główny drugiego liczył się
+        // jak zagnieżdżony w pierwszym (albo zamknięcie pierwszego jak zamknięcie pliku) i plik wczytywał się bez
+        // słowa, z wierszem złożonym z dwóch części. Czytniki jednego eksportu mówią o kilku eksportach, czytniki
+        // wszystkich odrzucają plik jak urwany.
+        const std::string polowa = calosc.substr(0, calosc.size() / 2);
+        for (const std::string& zlaczony : {polowa + calosc, calosc + polowa}) {
+            testy::SrodowiskoCzytnika s;
+            EXPECT_EQ(c.wczytaj(s, s.plik("urwany_i_caly.xml", zlaczony)), 1);
+            EXPECT_TRUE(s.lista.empty());
+            ASSERT_FALSE(s.op.komunikaty.empty());
+            testy::sprawdzKomunikat(s.op.komunikaty[0],
+                                    jedenEksport(c) ? "Plik zawiera więcej niż jeden eksport (kilka plików złączonych "
+                                                      "w jeden).\r\nWczytaj każdy eksport z osobnego pliku."
+                                                    : "Plik jest niekompletny: urywa się przed końcem.\r\n"
+                                                      "Wyeksportuj go ponownie z programu źródłowego.",
+                                    c.tytulBledu, testy::BLAD_ZADANIOWY);
+        }
     }
 }
 

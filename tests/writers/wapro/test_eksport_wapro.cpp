@@ -405,18 +405,21 @@ TEST_F(EksportWapro, ElementKontrahenta) {
     const Przypadek przypadki[] = {
         {"7;K1;S;Nowak;Jan Nowak;Długa;5;3;00-001;Kraków;DE;PL-526-025-02-46;12", "12", "317702246", "Nowak",
          "Długa 5/3", "00-001 Kraków, Długa 5/3", "DE"},
-        {"7;K2;S;Nowak;Jan Nowak;Długa;5;;;;de;123456;13", "13", "317702", "Nowak", "Długa 5", " , Długa 5", "de"},
-        {"7;K3;S;Nowak;N;;;;;;NIEMCY;1234567;14", "14", "107996567", "Nowak", " ", " ,  ", "DE"},
-        {"7;K4;S;Nowak;N;;;;;;Polska;;15", "15", "107996", "Nowak", " ", " ,  ", "PL"},
-        {"7;K5;S;Nowak;N;;;;;;Atlantyda;;16", "16", "107996", "Nowak", " ", " ,  ", ""},
-        {"7;K6;S;Nowak;N;;;;;;X;;17", "17", "107996", "Nowak", " ", " ,  ", "PL"},
-        {"7;K7;S;Nowak;N;;;;;;;;18", "18", "107996", "Nowak", " ", " ,  ", "PL"},
+        {"7;K2;S;Nowak;Jan Nowak;Długa;5;;;;de;123456;13", "13", "317702", "Nowak", "Długa 5", "Długa 5", "de"},
+        {"7;K3;S;Nowak;N;;;;;;NIEMCY;1234567;14", "14", "107996567", "Nowak", "", "", "DE"},
+        {"7;K4;S;Nowak;N;;;;;;Polska;;15", "15", "107996", "Nowak", "", "", "PL"},
+        {"7;K5;S;Nowak;N;;;;;;Atlantyda;;16", "16", "107996", "Nowak", "", "", ""},
+        {"7;K6;S;Nowak;N;;;;;;X;;17", "17", "107996", "Nowak", "", "", "PL"},
+        {"7;K7;S;Nowak;N;;;;;;;;18", "18", "107996", "Nowak", "", "", "PL"},
         {"7;K8;S;" + dlugaNazwa + ";N;Polna;1;;;;;;19", "19", "339919", std::string(45, 'A') + "&amp;BBBB",
-         "Polna 1", " , Polna 1", "PL"},
+         "Polna 1", "Polna 1", "PL"},
         {"7;K9;S;N;N;Aleja Niepodległości Rzeczypospolitej Polskiej;100;2;00-950;Warszawa;PL;;20", "20", nullptr,
          "N", "Aleja Niepodległości Rzeczypospolitej Polskiej 100",
          "00-950 Warszawa, Aleja Niepodległości Rzeczypospol", "PL"},
-        {"", "", "031999", "", " ", " ,  ", "PL"},
+        {"", "", "031999", "", "", "", "PL"},
+        // Części adresu łączone jednym odstępem tylko między niepustymi, przycięte (baza z dawnych wczytań).
+        {"7;K10;S;N;N;;;;00-001;Kraków;PL;;21", "21", nullptr, "N", "", "00-001 Kraków", "PL"},
+        {"7;K11;S;N;N; Polna ; 2 ;;; Kraków;PL;;22", "22", nullptr, "N", "Polna 2", "Kraków, Polna 2", "PL"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.wiersz);
@@ -534,8 +537,8 @@ TEST_F(EksportWapro, BezDokumentowStaleWierszeIBladZapisu) {
               "<ID_KONTRAHENTA>1</ID_KONTRAHENTA>\r\n<KOD_KONTRAHENTA>121440</KOD_KONTRAHENTA>\r\n"
               "<NAZWA>Sprzedaż detaliczna</NAZWA>\r\n<NIP></NIP>\r\n<PESEL/>\r\n"
               "<RODZAJ_EWIDENCJI>1</RODZAJ_EWIDENCJI>\r\n<VAT_CZYNNY>1</VAT_CZYNNY>\r\n"
-              "<KOD_POCZTOWY></KOD_POCZTOWY>\r\n<MIEJSCOWOSC></MIEJSCOWOSC>\r\n<ULICA_LOKAL> </ULICA_LOKAL>\r\n"
-              "<NAZWA_PELNA>Sprzedaż detaliczna</NAZWA_PELNA>\r\n<ADRES> ,  </ADRES>\r\n"
+              "<KOD_POCZTOWY></KOD_POCZTOWY>\r\n<MIEJSCOWOSC></MIEJSCOWOSC>\r\n<ULICA_LOKAL></ULICA_LOKAL>\r\n"
+              "<NAZWA_PELNA>Sprzedaż detaliczna</NAZWA_PELNA>\r\n<ADRES></ADRES>\r\n"
               "<SYMBOL_KRAJU_KONTRAHENTA>PL</SYMBOL_KRAJU_KONTRAHENTA>\r\n"
               "<NAZWA_KLASYFIKACJI>Ogólna</NAZWA_KLASYFIKACJI>\r\n<NAZWA_GRUPY>Ogólna</NAZWA_GRUPY>\r\n"
               "<ODBIORCA>1</ODBIORCA>\r\n<DOSTAWCA>1</DOSTAWCA>\r\n<ID_KLASYFIKACJI>1</ID_KLASYFIKACJI>\r\n"
