@@ -219,28 +219,9 @@ std::string_view ostatniaLinia(std::string_view sekcja) {
     return sekcja.substr(poczatek, koniec - poczatek + 1);
 }
 
-// Klucz ostatniej niepustej linii sekcji (tekst przed '='); linia bez '=' daje pusty klucz.
-std::string_view kluczOstatniejLinii(std::string_view sekcja) {
-    const std::string_view linia = ostatniaLinia(sekcja);
-    const std::size_t rowna = linia.find('=');
-    return rowna == std::string_view::npos ? std::string_view() : linia.substr(0, rowna);
-}
-
-bool maKlucz(std::string_view sekcja, std::string_view klucz) {
-    for (std::size_t p = sekcja.find(klucz); p != std::string_view::npos; p = sekcja.find(klucz, p + 1))
-        if (p + klucz.size() < sekcja.size() && sekcja[p + klucz.size()] == '=') return true;
-    return false;
-}
-
 bool faktura(std::string_view sekcja) {
     return (zestawFlag().flagiBezWielkosciLiter(sekcja, WARTOSC_FLAGI) & FLAGA_FAKTURY) != 0;
 }
-
-// Rodzaj ma każda faktura; sumy (jeśli są) stoją razem, a eksport urwany między nimi zostawiłby dokument bez
-// części kwot.
-constexpr std::string_view KLUCZ_RODZAJU = "TYP";
-constexpr std::string_view KLUCZE_SUM[] = {"NETTO", "VAT", "BRUTTO"};
-constexpr Klucz KLUCZE_WARTOSCI_SUM[] = {K_NETTO, K_VAT, K_BRUTTO};
 
 // Poprzedni nagłówek sekcji przed pozycją p (nagłówkiem sekcji), szukany od niej wstecz; npos: brak.
 std::size_t poprzedniaSekcja(const std::string& tekst, std::size_t p) {
@@ -252,12 +233,98 @@ std::size_t poprzedniaSekcja(const std::string& tekst, std::size_t p) {
     return std::string::npos;
 }
 
+// Klucze linii tekstu po kolei (tekst przed '=', bez odstępów i tabulatorów na początku linii) z wartością
+// i pozycją końca linii; linie bez '=' pominięte.
+template <class Obsluga>
+void dlaKluczyLinii(std::string_view tekst, Obsluga obsluz) {
+    for (std::size_t poczatek = 0; poczatek < tekst.size();) {
+        const std::size_t lf = tekst.find('\n', poczatek);
+        const std::size_t koniec = lf == std::string_view::npos ? tekst.size() : lf;
+        const std::string_view linia = tekst.substr(poczatek, koniec - poczatek);
+        const std::size_t rowna = linia.find('=');
+        if (rowna != std::string_view::npos) {
+            std::string_view klucz = linia.substr(0, rowna);
+            klucz.remove_prefix(std::min(klucz.find_first_not_of(" \t"), klucz.size()));
+            obsluz(klucz, linia.substr(rowna + 1), koniec);
+        }
+        poczatek = koniec + 1;
+    }
+}
+
+// Klucze linii tekstu, posortowane, bez powtórzeń.
+std::vector<std::string_view> kluczeLinii(std::string_view tekst) {
+    std::vector<std::string_view> klucze;
+    dlaKluczyLinii(tekst, [&](std::string_view klucz, std::string_view, std::size_t) { klucze.push_back(klucz); });
+    std::sort(klucze.begin(), klucze.end());
+    klucze.erase(std::unique(klucze.begin(), klucze.end()), klucze.end());
+    return klucze;
+}
+
+// Koniec sekcji, który zabiera urwanie: sumy, klucze za nimi i kwoty stawek. Rodzaj sekcji z jej własnych kluczy:
+// faktura sprzedaży (symbol dokumentu "FA"), zakupu ("PZ"), inna sekcja; faktura bez symbolu (urwanie mogło go
+// zabrać) ma rodzaj nieznany.
+constexpr std::string_view KLUCZE_SUM[] = {"NETTO", "VAT", "BRUTTO"};
+constexpr Klucz KLUCZE_WARTOSCI_SUM[] = {K_NETTO, K_VAT, K_BRUTTO};
+constexpr std::size_t LICZBA_SUM = std::size(KLUCZE_SUM);
+enum class RodzajKonca { sprzedaz, zakup, inny, nieznany };
+
+struct KoniecSekcji {
+    RodzajKonca rodzaj = RodzajKonca::inny;  // według symbolu, jakby sekcja była fakturą; bez symbolu: nieznany
+    std::array<bool, LICZBA_SUM> sumy{};
+    std::size_t zaSumami = std::string_view::npos;  // początek linii za ostatnią sumą; npos: bez sum
+
+    bool wszystkieSumy() const { return sumy[0] && sumy[1] && sumy[2]; }
+};
+
+// wartoscUrwana: ostatnia linia sekcji nie ma końca (plik urywa się w niej), jej wartość nie mówi o rodzaju.
+KoniecSekcji opiszKoniec(std::string_view sekcja, bool wartoscUrwana) {
+    KoniecSekcji opis;
+    std::string_view symbol;
+    bool jestSymbol = false;
+    dlaKluczyLinii(sekcja, [&](std::string_view klucz, std::string_view wartosc, std::size_t koniec) {
+        if (klucz == kluczeWartosci[K_SYMBOL] && !jestSymbol && (koniec < sekcja.size() || !wartoscUrwana)) {
+            symbol = wartosc;
+            jestSymbol = true;
+        }
+        for (std::size_t k = 0; k < LICZBA_SUM; ++k) {
+            if (klucz != KLUCZE_SUM[k]) continue;
+            opis.sumy[k] = true;
+            opis.zaSumami = std::min(koniec + 1, sekcja.size());
+        }
+    });
+    if (!jestSymbol)
+        opis.rodzaj = RodzajKonca::nieznany;
+    else
+        opis.rodzaj = symbol == "FA" ? RodzajKonca::sprzedaz : symbol == "PZ" ? RodzajKonca::zakup : RodzajKonca::inny;
+    return opis;
+}
+
+// Klucze za sumami sekcji (posortowane); bez sum: żadne.
+std::vector<std::string_view> kluczeZaSumami(std::string_view sekcja, const KoniecSekcji& opis) {
+    return opis.zaSumami == std::string_view::npos ? std::vector<std::string_view>()
+                                                   : kluczeLinii(sekcja.substr(opis.zaSumami));
+}
+
+// Każda stawka sekcji (klucz zaczynający się od NETTO, VAT albo BRUTTO poza sumami) jest stawką, którą czytnik
+// czyta: tylko wtedy stawki mają dać sumy.
+bool stawkiZnane(const std::vector<std::string_view>& klucze) {
+    for (std::string_view klucz : klucze) {
+        if (!klucz.starts_with("NETTO") && !klucz.starts_with("VAT") && !klucz.starts_with("BRUTTO")) continue;
+        if (std::find(std::begin(KLUCZE_SUM), std::end(KLUCZE_SUM), klucz) != std::end(KLUCZE_SUM)) continue;
+        const bool znana = std::any_of(std::begin(kwotyStawek), std::end(kwotyStawek), [&](const KwotyStawki& s) {
+            return klucz == kluczeWartosci[s.kluczNetto] || (s.kluczVat != K_BRAK && klucz == kluczeWartosci[s.kluczVat]);
+        });
+        if (!znana) return false;
+    }
+    return true;
+}
+
 // Stawki faktury dają jej sumy (NETTO, VAT, BRUTTO) z dokładnością zaokrągleń stawek. Zgodne są też: stawki, które
 // się znoszą albo których brak (czytnik bierze wtedy sumy), i kwoty nie do odczytania (nazwie je okno).
 bool stawkiDajaSumy(std::string_view sekcja) {
     std::string_view w[LICZBA_KLUCZY];
     zestawWartosci().wartosci(sekcja, w);
-    double sumy[std::size(KLUCZE_WARTOSCI_SUM)] = {};
+    double sumy[LICZBA_SUM] = {};
     std::size_t stawek = 0;
     for (const KwotyStawki& k : kwotyStawek) {
         double netto = 0.0, vat = 0.0;
@@ -271,7 +338,7 @@ bool stawkiDajaSumy(std::string_view sekcja) {
     }
     if (kwotaWGroszach(sumy[0]) == 0 || kwotaWGroszach(sumy[2]) == 0) return true;
     const double roznica = roznicaZaokraglenWierszy(stawek);
-    for (std::size_t k = 0; k < std::size(KLUCZE_WARTOSCI_SUM); ++k) {
+    for (std::size_t k = 0; k < LICZBA_SUM; ++k) {
         double suma;
         if (odczytajKwote(w[KLUCZE_WARTOSCI_SUM[k]], suma) && std::abs(suma - sumy[k]) > roznica) return false;
     }
@@ -319,87 +386,116 @@ bool kazdaInnaSekcjaMaKluczFaktury(const std::string& tekst, std::size_t ostatni
     return innych > 0;
 }
 
-// Faktura najbliżej przed sekcją od pozycji ostatnia, szukana wstecz; pusty widok: brak (sekcja nigdy nie jest
-// pusta, ma co najmniej swój nagłówek).
-std::string_view poprzedniaFaktura(const std::string& tekst, std::size_t ostatnia) {
+// Sekcja przed ostatnią należy do grupy, z którą ją porównać: tego samego rodzaju (sekcja, która nie jest fakturą,
+// jest inna), a przy rodzaju nieznanym każda.
+bool wGrupie(std::string_view sekcja, const KoniecSekcji& opis, RodzajKonca rodzaj) {
+    if (rodzaj == RodzajKonca::nieznany) return true;
+    if (!faktura(sekcja)) return rodzaj == RodzajKonca::inny;
+    return opis.rodzaj == rodzaj;
+}
+
+// Najbliższa sekcja przed ostatnią w jej grupie, szukana wstecz; pusty widok: brak (sekcja nigdy nie jest pusta).
+std::string_view poprzedniaWGrupie(const std::string& tekst, std::size_t ostatnia, RodzajKonca rodzaj) {
     for (std::size_t koniec = ostatnia, p = poprzedniaSekcja(tekst, ostatnia); p != std::string::npos;
          koniec = p, p = poprzedniaSekcja(tekst, p)) {
         const std::string_view sekcja = std::string_view(tekst).substr(p, koniec - p);
-        if (faktura(sekcja)) return sekcja;
+        if (wGrupie(sekcja, opiszKoniec(sekcja, false), rodzaj)) return sekcja;
     }
     return {};
 }
 
-// Co mają wszystkie faktury przed ostatnią sekcją: ich liczba, sumy, które ma każda, i klucz, którym kończy się
-// każda (pusty, gdy kończą się różnymi albo linią bez '=').
-struct InneFaktury {
+// Co mają wszystkie sekcje grupy przed ostatnią: ich liczba, sumy, które ma każda, i klucze, które w każdej stoją
+// za sumami (żadne, gdy któraś nie ma sum).
+struct Grupa {
     std::size_t liczba = 0;
-    bool sumy[std::size(KLUCZE_SUM)] = {true, true, true};
-    std::string_view kluczKonca;
+    std::array<bool, LICZBA_SUM> kazdaMaSume{true, true, true};
+    std::vector<std::string_view> kluczeZaSumami;
 };
 
-InneFaktury zbierzInneFaktury(const std::string& tekst, std::size_t ostatnia) {
+Grupa zbierzGrupe(const std::string& tekst, std::size_t ostatnia, RodzajKonca rodzaj) {
     const std::string_view widok(tekst);
-    InneFaktury inne;
-    bool wspolnyKluczKonca = true;
+    Grupa grupa;
+    std::vector<std::string_view> klucze, wspolne;
     for (std::size_t p = nastepnaSekcja(tekst, 0); p != ostatnia;) {
         const std::size_t nastepny = nastepnaSekcja(tekst, p + 1);
-        const std::string_view inna = widok.substr(p, nastepny - p);
+        const std::string_view sekcja = widok.substr(p, nastepny - p);
         p = nastepny;
-        if (!faktura(inna)) continue;
-        for (std::size_t k = 0; k < std::size(KLUCZE_SUM); ++k)
-            inne.sumy[k] = inne.sumy[k] && maKlucz(inna, KLUCZE_SUM[k]);
-        const std::string_view klucz = kluczOstatniejLinii(inna);
-        if (inne.liczba == 0) inne.kluczKonca = klucz;
-        wspolnyKluczKonca = wspolnyKluczKonca && klucz == inne.kluczKonca;
-        ++inne.liczba;
+        const KoniecSekcji opis = opiszKoniec(sekcja, false);
+        if (!wGrupie(sekcja, opis, rodzaj)) continue;
+        for (std::size_t k = 0; k < LICZBA_SUM; ++k) grupa.kazdaMaSume[k] = grupa.kazdaMaSume[k] && opis.sumy[k];
+        if (grupa.liczba++ == 0) {
+            grupa.kluczeZaSumami = kluczeZaSumami(sekcja, opis);
+        } else if (!grupa.kluczeZaSumami.empty()) {
+            klucze = kluczeZaSumami(sekcja, opis);
+            wspolne.clear();
+            std::set_intersection(grupa.kluczeZaSumami.begin(), grupa.kluczeZaSumami.end(), klucze.begin(),
+                                  klucze.end(), std::back_inserter(wspolne));
+            grupa.kluczeZaSumami.swap(wspolne);
+        }
     }
-    if (!wspolnyKluczKonca) inne.kluczKonca = {};
-    return inne;
+    return grupa;
 }
 
-// Ostatnia sekcja, która jest fakturą, urwana. Reguły po kolei; porównanie dotyczy tylko innych faktur pliku.
-bool fakturaUrwana(const std::string& tekst, std::size_t ostatnia, bool bezKoncaLinii) {
+bool zawieraWszystkie(const std::vector<std::string_view>& klucze, const std::vector<std::string_view>& szukane) {
+    return std::includes(klucze.begin(), klucze.end(), szukane.begin(), szukane.end());
+}
+
+// Klucze za sumami decydują dopiero przy co najmniej dwóch sekcjach rodzaju: przy jednej klucz pisany tylko przy
+// części dokumentów (oznaczenie GTU) nie różni się od stałego.
+constexpr std::size_t NAJMNIEJ_SEKCJI_Z_KLUCZAMI = 2;
+
+// Ostatnia sekcja (faktura albo sekcja bez klucza "FAKTURA") straciła koniec, który zabiera urwanie:
+// - sumy (NETTO, VAT, BRUTTO), których nie ma, a ma je każda inna sekcja jej rodzaju (faktura pierwsza swojego
+//   rodzaju albo bez symbolu: każda inna sekcja pliku), razem z kluczami, które w nich stoją za sumami;
+// - klucze, które w każdej z co najmniej dwóch innych sekcji tego samego rodzaju stoją za sumami (sprzedaż, zakup
+//   i inne sekcje piszą różne klucze końca, więc klucze innego rodzaju nie decydują);
+// - faktura w pliku bez końca ostatniej linii, której stawki (wszystkie znane czytnikowi) nie dają sum: ostatnia
+//   kwota urwana o cyfry.
+// Klucze przed sumami (np. "TYP") nie decydują: urwanie przed nimi zabiera też sumy.
+bool koniecSekcjiUrwany(const std::string& tekst, std::size_t ostatnia, bool bezKoncaLinii, bool jestFaktura) {
     const std::string_view sekcja = std::string_view(tekst).substr(ostatnia);
-    // 1. Bez rodzaju: ma go każda faktura.
-    if (!maKlucz(sekcja, KLUCZ_RODZAJU)) return true;
-    bool sumy[std::size(KLUCZE_SUM)];
-    bool wszystkieSumy = true, zadnejSumy = true;
-    for (std::size_t k = 0; k < std::size(KLUCZE_SUM); ++k) {
-        sumy[k] = maKlucz(sekcja, KLUCZE_SUM[k]);
-        wszystkieSumy = wszystkieSumy && sumy[k];
-        zadnejSumy = zadnejSumy && !sumy[k];
+    KoniecSekcji opis = opiszKoniec(sekcja, bezKoncaLinii);
+    // Sekcja bez klucza "FAKTURA" bez symbolu nie mówi, że jest fakturą.
+    if (!jestFaktura && opis.rodzaj == RodzajKonca::nieznany) opis.rodzaj = RodzajKonca::inny;
+    const std::vector<std::string_view> klucze = kluczeLinii(sekcja);
+    if (jestFaktura && bezKoncaLinii && stawkiZnane(klucze) && !stawkiDajaSumy(sekcja)) return true;
+    // Sekcja ze wszystkimi sumami i z kluczami, które stoją za sumami najbliższej sekcji jej rodzaju, ma wszystkie
+    // wspólne klucze końca: pełny plik nie płaci przejścia przez inne sekcje.
+    if (opis.wszystkieSumy()) {
+        if (opis.rodzaj == RodzajKonca::nieznany) return false;
+        const std::string_view poprzednia = poprzedniaWGrupie(tekst, ostatnia, opis.rodzaj);
+        if (poprzednia.empty() ||
+            zawieraWszystkie(klucze, kluczeZaSumami(poprzednia, opiszKoniec(poprzednia, false))))
+            return false;
     }
-    // 2. Bez końca ostatniej linii, ze wszystkimi sumami, których nie dają stawki: ostatnia kwota urwana o cyfry.
-    if (bezKoncaLinii && wszystkieSumy && !stawkiDajaSumy(sekcja)) return true;
-    // Dalej tylko porównanie z innymi fakturami. Faktura ze wszystkimi sumami i z kluczem końca faktury przed nią
-    // żadnej z reguł 3-4 nie spełni: pełny plik nie płaci przejścia przez inne sekcje.
-    const std::string_view poprzednia = poprzedniaFaktura(tekst, ostatnia);
-    if (poprzednia.empty()) return false;
-    const std::string_view kluczPoprzedniej = kluczOstatniejLinii(poprzednia);
-    if (wszystkieSumy && (kluczPoprzedniej.empty() || maKlucz(sekcja, kluczPoprzedniej))) return false;
-    const InneFaktury inne = zbierzInneFaktury(tekst, ostatnia);
-    // 3. Bez sumy, którą ma każda inna faktura (sumy stoją razem): przy części sum wystarczy jedna inna faktura;
-    //    bez żadnej sumy potrzeba co najmniej dwóch (przy jednej ta mogła być pełna, z sumami liczonymi ze stawek).
-    const std::size_t najmniejFaktur = zadnejSumy ? 2 : 1;
-    for (std::size_t k = 0; k < std::size(KLUCZE_SUM); ++k)
-        if (!sumy[k] && inne.sumy[k] && inne.liczba >= najmniejFaktur) return true;
-    // 4. Bez klucza, którym kończy się każda z co najmniej dwóch innych faktur (eksport pisze wtedy klucze w stałej
-    //    kolejności, a urwanie na końcu linii gubi ostatnie z nich).
-    return inne.liczba >= 2 && !inne.kluczKonca.empty() && !maKlucz(sekcja, inne.kluczKonca);
+    const Grupa grupa = zbierzGrupe(tekst, ostatnia, opis.rodzaj);
+    // Sumy faktury pierwszej swojego rodzaju porównane z wszystkimi innymi sekcjami.
+    const bool pierwszaRodzaju = jestFaktura && grupa.liczba == 0 && opis.rodzaj != RodzajKonca::nieznany;
+    const Grupa grupaSum = pierwszaRodzaju ? zbierzGrupe(tekst, ostatnia, RodzajKonca::nieznany) : Grupa();
+    const Grupa& zSumami = pierwszaRodzaju ? grupaSum : grupa;
+    // Urwanie przed sumami zabiera też klucze, które w innych sekcjach stoją za nimi: sekcja z którymś z nich nie
+    // ma sum od początku (np. korekta ze stawkami i zapłatą).
+    const bool bezKluczyZaSumami =
+        std::none_of(zSumami.kluczeZaSumami.begin(), zSumami.kluczeZaSumami.end(), [&](std::string_view klucz) {
+            return std::binary_search(klucze.begin(), klucze.end(), klucz);
+        });
+    for (std::size_t k = 0; k < LICZBA_SUM; ++k)
+        if (!opis.sumy[k] && zSumami.liczba > 0 && zSumami.kazdaMaSume[k] && bezKluczyZaSumami) return true;
+    return opis.rodzaj != RodzajKonca::nieznany && grupa.liczba >= NAJMNIEJ_SEKCJI_Z_KLUCZAMI &&
+           !zawieraWszystkie(klucze, grupa.kluczeZaSumami);
 }
 
 // Ostatnia sekcja urwana. Reguły po kolei:
 // - plik kończy się linią bez końca i bez '=' (klucz urwany przed wartością);
 // - ostatnia sekcja to sam nagłówek "[Dokument N]" bez żadnego klucza;
-// - ostatnia sekcja to faktura: reguły fakturaUrwana (porównanie z innymi fakturami);
+// - ostatnia sekcja to faktura: reguły koniecSekcjiUrwany;
 // - ostatnia sekcja mówi, że nie jest fakturą: nic z niej się nie wczytuje, więc urwanie niczego nie gubi; chyba
 //   że plik kończy się bez końca linii w jej fladze z początkiem "tak" (wartość urwana);
-// - ostatnia sekcja nie ma klucza "FAKTURA", który ma każda inna sekcja: urwanie mogło zabrać jego linię.
-// Faktury bez kontrahenta (sprzedaż detaliczna) i brak kluczy, których inne faktury nie mają wszystkie albo którymi
-// nie kończą się wszystkie, są zwykłą treścią, tak samo pełna sekcja bez końca ostatniej linii. Plik z jedną
-// sekcją nie ma z czym jej porównać: urwanie na końcu linii za jej sumami zostaje niewykryte. Klucz pisany tylko
-// przy części faktur (np. "MPP"), którym przypadkiem kończą się wszystkie inne, odrzuca pełny plik bez niego.
+// - ostatnia sekcja nie ma klucza "FAKTURA", który ma każda inna sekcja: urwanie mogło zabrać jego linię, jeśli
+//   zabrało koniec sekcji (reguły koniecSekcjiUrwany); gdy klucza nie ma też inna sekcja, jego brak niczego nie
+//   mówi, a z sekcji nic się nie wczytuje.
+// Plik z jedną sekcją nie ma z czym jej porównać: urwanie na końcu linii za jej sumami zostaje niewykryte, tak samo
+// za sumami pierwszej i drugiej sekcji swojego rodzaju (pełny zakup za sprzedażą nie ma jej kluczy końca).
 bool ostatniaSekcjaUrwana(const std::string& tekst, bool bezKoncaLinii, bool ostatniaBezRownej) {
     if (bezKoncaLinii && ostatniaBezRownej) return true;
     const std::size_t ostatnia = ostatniaSekcja(tekst);
@@ -407,9 +503,11 @@ bool ostatniaSekcjaUrwana(const std::string& tekst, bool bezKoncaLinii, bool ost
     const std::string_view sekcja = std::string_view(tekst).substr(ostatnia);
     if (sekcja.find('=') == std::string_view::npos) return true;
     switch (rodzajSekcji(sekcja)) {
-        case RodzajSekcji::faktura: return fakturaUrwana(tekst, ostatnia, bezKoncaLinii);
+        case RodzajSekcji::faktura: return koniecSekcjiUrwany(tekst, ostatnia, bezKoncaLinii, true);
         case RodzajSekcji::nieFaktura: return flagaFakturyUrwana(sekcja, bezKoncaLinii);
-        case RodzajSekcji::bezKluczaFaktury: return kazdaInnaSekcjaMaKluczFaktury(tekst, ostatnia);
+        case RodzajSekcji::bezKluczaFaktury:
+            return kazdaInnaSekcjaMaKluczFaktury(tekst, ostatnia) &&
+                   koniecSekcjiUrwany(tekst, ostatnia, bezKoncaLinii, false);
     }
     return false;
 }

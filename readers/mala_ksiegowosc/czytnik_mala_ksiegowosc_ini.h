@@ -17,9 +17,9 @@ public:
     // 0 wczytany, 1 błąd już pokazany, 2 nie wybrano pliku.
     int wczytajPlik();
     // Sekcje z "FAKTURA=tak" do wczytaneDokumenty, proponowana nazwa, podsumowanie; zwraca 0. Plik urwany
-    // w ostatniej sekcji (faktura bez kluczy, które mają inne faktury, bez klucza, którym kończą się inne faktury,
-    // albo bez końca linii z sumami, których nie dają stawki; sekcja bez klucza "FAKTURA", który mają wszystkie
-    // inne): odrzucony (odrzucPlikNiekompletny), nic nie zostaje na liście.
+    // w ostatniej sekcji (bez sum, które mają inne sekcje jej rodzaju, bez kluczy, które w innych sekcjach jej
+    // rodzaju stoją za sumami, albo bez końca linii z sumami, których nie dają stawki): odrzucony
+    // (odrzucPlikNiekompletny), nic nie zostaje na liście.
     int przetworzPlik();
     // Jedna sekcja; nie czyta niczego z obiektu.
     static Dokument odczytajDokument(std::string_view sekcja);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "data/stan_aplikacji.h"
+#include "model/liczby_daty.h"
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "platform/okna_komunikatow.h"
@@ -178,16 +180,13 @@ void znajdzZnaczniki(std::string_view tekst, std::vector<std::size_t>& naglowki,
     }
 }
 
-// Pola wiersza zawartości, które czytnik czyta: najmniej pól pełnego wiersza i numer ostatniego czytanego pola.
-// Stawka dokumentu i raportu do brutto (pole 4); sekcje specjalne w kolejności sekcjeSpecjalne. Wiersz
-// znaczników JPK ma klucz i pola wartości 0-26, a gdy ma pole za nimi, czytany jest też typ dokumentu (pole 28).
-struct PolaCzytane {
-    std::size_t najmniej;
-    std::size_t ostatnieCzytane;
-};
-constexpr PolaCzytane POLA_WIERSZA_STAWKI = {5, 4};
-constexpr PolaCzytane polaWierszaSekcjiSpecjalnej[LICZBA_SEKCJI_SPECJALNYCH] = {
-    {2, 1}, {2, 1}, {1 + LICZBA_POL_JPK, 1 + LICZBA_POL_JPK}, {6, 5}};
+// Najmniej pól pełnego wiersza zawartości: pola, które czytnik czyta zawsze. Stawka dokumentu i raportu do brutto
+// (pole 4); sekcje specjalne w kolejności sekcjeSpecjalne. Wiersz znaczników JPK ma klucz i pola wartości 0-26;
+// typ dokumentu za nimi (pole 28) czytany jest tylko, gdy jest, i bywa pusty.
+constexpr std::size_t POLA_WIERSZA_STAWKI = 5;
+constexpr std::size_t polaWierszaSekcjiSpecjalnej[LICZBA_SEKCJI_SPECJALNYCH] = {2, 2, 1 + LICZBA_POL_JPK, 6};
+// Kwoty mają cztery miejsca po kropce: brutto wiersza różne od netto i VAT o więcej niż pół grosza to kwota urwana.
+constexpr double ROZNICA_KWOT_WIERSZA = roznicaZaokraglenWierszy(0);
 std::size_t liczbaPol(std::string_view wiersz) { return szukanie::policz(wiersz.data(), wiersz.size(), ',') + 1; }
 
 // Każdy wiersz zawartości (tekst od "[ZAWARTOSC]" do końca sekcji) ma co najmniej najmniej pól. Nie liczą się
@@ -221,10 +220,12 @@ bool wierszeZawartosciPelne(std::string_view wiersze, std::size_t najmniej) {
 // Ostatni wiersz tekstu po czyszczeniu (bez odstępów, NUL i Ctrl-Z na końcu) urywa się przed końcem
 // ostatniej sekcji: niedokończony znacznik albo "[NAGLOWEK]" bez nagłówka, sam nagłówek sekcji (każda
 // sekcja ma za nim "[ZAWARTOSC]") albo wiersz zawartości dokumentu, raportu lub sekcji specjalnej bez końca
-// linii o mniej polach, niż czytnik z niego czyta, albo kończący się przecinkiem, za którym brak czytanego pola
-// (wiersz urwał się tuż za separatorem). Krótki wiersz z końcem linii to błąd budowy jak w środku pliku
-// (przetworzSekcje). Brak końca linii sam niczego nie przesądza. znacznik: pozycja ostatniego "[NAGLOWEK]" (znana
-// z podziału na sekcje, bez szukania wstecz przez całą ostatnią sekcję).
+// linii o mniej polach, niż czytnik z niego czyta, kończący się przecinkiem, za którym brak pola czytanego zawsze
+// (wiersz urwał się tuż za separatorem; puste pole typu za znacznikami JPK jest zwykłą treścią), albo wiersz
+// stawki kończący się kwotą brutto, która nie jest sumą netto i VAT wiersza (urwana o cyfry). Poza tym koniec
+// pliku kończy ostatni wiersz: pola i sumy jak w wierszu z końcem linii. Krótki wiersz z końcem linii to błąd
+// budowy jak w środku pliku (przetworzSekcje). znacznik: pozycja ostatniego "[NAGLOWEK]" (znana z podziału na
+// sekcje, bez szukania wstecz przez całą ostatnią sekcję).
 bool ostatniWierszUrwany(std::string_view tekst, std::size_t znacznik) {
     const std::size_t koniec = tekst.find_last_not_of(ZNAKI_PUSTEGO_KONCA);
     if (koniec == std::string_view::npos) return false;
@@ -240,18 +241,23 @@ bool ostatniWierszUrwany(std::string_view tekst, std::size_t znacznik) {
     if (zawartosc == std::string_view::npos || zawartosc >= poczatek) return false;
     if (tekst.find_first_of("\r\n", koniec) != std::string_view::npos) return false;
     const std::string_view naglowek = tekst.substr(poczatekSekcji, tekst.find('\n', poczatekSekcji) - poczatekSekcji);
-    const PolaCzytane* wymagane = nullptr;
+    std::size_t najmniej = 0;  // 0: wiersz sekcji, której czytnik nie czyta
     if (naglowek.size() >= DLUGOSC_NAGLOWKA_DOKUMENTU &&
         (zaczynaSieOdJednego(naglowek, mnemonikiDokumentow, std::size(mnemonikiDokumentow)) ||
          zaczynaSieOdJednego(naglowek, mnemonikiRaportow, std::size(mnemonikiRaportow))))
-        wymagane = &POLA_WIERSZA_STAWKI;
+        najmniej = POLA_WIERSZA_STAWKI;
     for (std::size_t s = 0; s < LICZBA_SEKCJI_SPECJALNYCH; ++s)
-        if (naglowek == sekcjeSpecjalne[s].nazwa) wymagane = &polaWierszaSekcjiSpecjalnej[s];
-    if (wymagane == nullptr) return false;
+        if (naglowek == sekcjeSpecjalne[s].nazwa) najmniej = polaWierszaSekcjiSpecjalnej[s];
+    if (najmniej == 0) return false;
     const std::size_t pola = static_cast<std::size_t>(std::count(wiersz.begin(), wiersz.end(), ',')) + 1;
     // Za przecinkiem na końcu brak pola numer pola - 1.
-    if (wiersz.back() == ',') return pola - 1 <= wymagane->ostatnieCzytane;
-    return pola < wymagane->najmniej;
+    if (wiersz.back() == ',') return pola - 1 < najmniej;
+    if (pola < najmniej) return true;
+    if (najmniej != POLA_WIERSZA_STAWKI || pola != POLA_WIERSZA_STAWKI) return false;
+    double kwoty[3];
+    for (unsigned k = 0; k < 3; ++k)
+        if (!odczytajKwote(SekcjaEpp::widokPolaWiersza(wiersz, 2 + k), kwoty[k])) return false;
+    return std::abs(kwoty[0] + kwoty[1] - kwoty[2]) > ROZNICA_KWOT_WIERSZA;
 }
 
 // Pierwszy niepusty tekst między "[INFO]" a "[NAGLOWEK]".
@@ -589,7 +595,7 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje() {
             if (dokument || zaczynaSieOdJednego(naglowek, mnemonikiRaportow, std::size(mnemonikiRaportow))) {
                 if (bezZawartosci ||
                     liczbaPol(naglowek) < (dokument ? POLA_NAGLOWKA_DOKUMENTU : POLA_NAGLOWKA_RAPORTU) ||
-                    !wierszeZawartosciPelne(zawartosc, POLA_WIERSZA_STAWKI.najmniej))
+                    !wierszeZawartosciPelne(zawartosc, POLA_WIERSZA_STAWKI))
                     return BudowaPliku::bledna;
                 // Pola 0 i 6 całego tekstu sekcji (jak SekcjaEpp::pole).
                 std::string klucz(SekcjaEpp::widokPolaWiersza(tekstSekcji, 0));
@@ -603,7 +609,7 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje() {
         }
         for (std::size_t s = 0; s < LICZBA_SEKCJI_SPECJALNYCH; ++s) {
             if (naglowek == sekcjeSpecjalne[s].nazwa) {
-                if (bezZawartosci || !wierszeZawartosciPelne(zawartosc, polaWierszaSekcjiSpecjalnej[s].najmniej))
+                if (bezZawartosci || !wierszeZawartosciPelne(zawartosc, polaWierszaSekcjiSpecjalnej[s]))
                     return BudowaPliku::bledna;
                 specjalne[s] = tekstSekcji;
                 jestSpecjalna[s] = true;
@@ -639,12 +645,6 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje() {
         wsto(wartosci[WSTO]);
     ListaDokumentow& lista = *wczytaneDokumenty;
     zarezerwujDokumenty(lista, dokumenty.size());
-    // Plik kończy się w wierszu bez końca linii: ostatnia kwota mogła urwać się o cyfrę.
-    const std::size_t tresc = tekst.find_last_not_of(ZNAKI_PUSTEGO_KONCA);
-    const MiejsceSekcji ostatnia =
-        tresc != std::string::npos && tekst.find_first_of("\r\n", tresc) == std::string::npos
-            ? MiejsceSekcji::ostatniaBezKoncaLinii
-            : MiejsceSekcji::ostatnia;
     bool ostatniCaly = true;
     bool sumyZgodne = true;
     for (const MiejsceWpisu& miejsce : porzadek) {
@@ -659,7 +659,7 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje() {
         // Wiersze stawek dają sumy nagłówka w każdym dokumencie: w ostatniej sekcji pliku różnica to urwanie,
         // wcześniej wiersz zgubiony albo nadmiarowy.
         if (ostatniaDokumentem && miejsce.numer + 1 == dokumenty.size())
-            ostatniCaly = wierszeDajaSumyNaglowka(tekstSekcji, dokument, ostatnia);
+            ostatniCaly = wierszeDajaSumyNaglowka(tekstSekcji, dokument, MiejsceSekcji::ostatnia);
         else if (sumyZgodne)
             sumyZgodne = wierszeDajaSumyNaglowka(tekstSekcji, dokument, MiejsceSekcji::wSrodku);
 

@@ -52,13 +52,12 @@ private:
     // nagłówka (bledna), albo urwany w ostatniej sekcji (urwana) nie jest przetwarzany dalej; lista może zostać
     // niepełna.
     BudowaPliku przetworzSekcje();
-    // Miejsce sekcji dokumentu albo raportu w pliku: przed inną sekcją, ostatnia, ostatnia w pliku kończącym się
-    // w jej ostatnim wierszu bez końca linii.
-    enum class MiejsceSekcji { wSrodku, ostatnia, ostatniaBezKoncaLinii };
+    // Miejsce sekcji dokumentu albo raportu w pliku: przed inną sekcją albo ostatnia.
+    enum class MiejsceSekcji { wSrodku, ostatnia };
     // Wiersze stawek sekcji dają sumy jej nagłówka (netto, VAT, brutto; pole sumy puste albo nie do odczytania
     // się nie liczy): wszystkie wiersze albo te, które trafiły do koszyków dokumentu d, do pół grosza i grosza na
-    // każdy wiersz (wiersze zaokrąglane osobno), w obie strony. Ostatnia sekcja pliku kończącego się w jej wierszu:
-    // tylko do pół grosza (kwota mogła urwać się o cyfrę). Sekcja bez wierszy stawek daje sumy zero. W środku pliku
+    // każdy wiersz (wiersze zaokrąglane osobno), w obie strony, także w pliku bez końca ostatniej linii (kwotę
+    // urwaną w ostatnim wierszu łapie ostatniWierszUrwany). Sekcja bez wierszy stawek daje sumy zero. W środku pliku
     // zgodny jest raport z nagłówkiem w układzie dokumentu (w polach sum raportu nie ma sum).
     static bool wierszeDajaSumyNaglowka(std::string_view sekcja, const Dokument& d, MiejsceSekcji miejsce);
     // Pytanie, czy mnemonik FS/KFS zostaje w numerze; "Nie" usuwa go z numerów sprzedaży.

@@ -228,7 +228,7 @@ bool CzytnikSubiektEpp::wierszeDajaSumyNaglowka(std::string_view tekstSekcji, co
         return true;
     const unsigned* const polaSum = raport ? POLA_SUM_RAPORTU : POLA_SUM_DOKUMENTU;
     const std::size_t wierszy = sekcja.wierszeZawartosci().size();
-    const double roznica = roznicaZaokraglenWierszy(miejsce == MiejsceSekcji::ostatniaBezKoncaLinii ? 0 : wierszy);
+    const double roznica = roznicaZaokraglenWierszy(wierszy);
     std::array<double, 3> wszystkie{};
     for (std::string_view wiersz : sekcja.wierszeZawartosci()) {
         const PolaWiersza pola = polaWiersza(wiersz);

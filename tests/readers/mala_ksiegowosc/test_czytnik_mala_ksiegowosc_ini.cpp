@@ -576,6 +576,66 @@ TEST(CzytnikMalaKsiegowoscIni, OstatniaSekcjaPorownanaZSekcjamiSwojegoRodzaju) {
                             "", testy::INFORMACJA_ZADANIOWA);
 }
 
+// Pełne pliki odrzucane jako urwane: za dwiema sprzedażami kończącymi się kluczami tylko sprzedaży ("GTU-05",
+// "MPP") pełny zakup bez nich, na końcu sekcja kasowa bez klucza "FAKTURA", faktura bez "TYP" i faktura ze stawką,
+// której czytnik nie zna ("NETTO-NP"), bez końca ostatniej linii. Teraz ostatnia sekcja traci to, co zabiera
+// urwanie: sumy, które mają inne sekcje jej rodzaju (pierwsza faktura rodzaju: wszystkie inne sekcje), klucze, które
+// w co najmniej dwóch innych sekcjach jej rodzaju stoją za sumami, a bez końca ostatniej linii stawki znane
+// czytnikowi, które nie dają sum. Obok pełnych plików ich urwani sąsiedzi, nadal odrzucani.
+TEST(CzytnikMalaKsiegowoscIni, KoniecSekcjiPorownanyZSekcjamiJejRodzaju) {
+    const auto sprzedaz = [](const std::string& numer, const std::string& srodek = "TYP=FA\r\n",
+                             const std::string& stawki = "") {
+        return "[Dokument " + numer + "]\r\nFAKTURA=tak\r\n" + srodek + "SYMBOL DOKUMENTU=FA\r\nKOREKTA=nie\r\n" +
+               "NUMER FAKTURY=FV " + numer + "\r\nKONTRAHENT-NAZWA PELNA=Alfa\r\nNETTO-23=100,00\r\nVAT-23=23,00\r\n" +
+               stawki + "NETTO=" + (stawki.empty() ? "100,00" : "150,00") +
+               "\r\nVAT=23,00\r\nBRUTTO=" + (stawki.empty() ? "123,00" : "173,00") +
+               "\r\nZAPŁACONO=0\r\nGTU-05=nie\r\nMPP=nie\r\n";
+    };
+    const auto zakup = [](const std::string& numer) {
+        return "[Dokument " + numer + "]\r\nFAKTURA=tak\r\nTYP=PZ\r\nSYMBOL DOKUMENTU=PZ\r\nKOREKTA=nie\r\n" +
+               "NUMER FAKTURY=FZ " + numer + "\r\nKONTRAHENT-NAZWA PELNA=Beta\r\nNETTO-08=200,00\r\nVAT-08=16,00\r\n" +
+               "NETTO=200,00\r\nVAT=16,00\r\nBRUTTO=216,00\r\nZAPŁACONO=0\r\n";
+    };
+    // Bajty do końca linii z danym początkiem w ostatniej sekcji (włącznie) albo do jej początku.
+    const auto doLinii = [](const std::string& tekst, const std::string& linia) {
+        const std::size_t p = tekst.rfind(linia);
+        EXPECT_NE(p, std::string::npos) << linia;
+        return tekst.substr(0, tekst.find('\n', p) + 1);
+    };
+    const auto przedLinia = [](const std::string& tekst, const std::string& linia) {
+        const std::size_t p = tekst.rfind(linia);
+        EXPECT_NE(p, std::string::npos) << linia;
+        return tekst.substr(0, p);
+    };
+    const std::string dwieSprzedaze = sprzedaz("1") + sprzedaz("2");
+    const std::string kasa = "[Dokument 3]\r\nTYP=KP\r\nSYMBOL DOKUMENTU=KP\r\nNUMER=KP 1\r\nKWOTA=50,00\r\n";
+    const std::string zakupyISprzedaze = zakup("1") + zakup("2") + dwieSprzedaze + zakup("5");
+    const std::string stawkaNp = dwieSprzedaze + sprzedaz("3", "TYP=FA\r\n", "NETTO-NP=50,00\r\n");
+    const std::string bezStawkiNp = dwieSprzedaze + sprzedaz("3", "TYP=FA\r\n", "NETTO-08=0,00\r\n");
+    const std::string bezTypu = dwieSprzedaze + sprzedaz("3", "");
+    const std::vector<Urwanie> przypadki = {
+        {"pełny zakup za dwiema sprzedażami", dwieSprzedaze + zakup("3"), 3},
+        {"pełny zakup przed dwiema sprzedażami", zakup("1") + dwieSprzedaze, 3},
+        {"zakup urwany za sumami, za dwoma zakupami", doLinii(zakupyISprzedaze, "BRUTTO="), 0},
+        {"zakup urwany przed sumami, za dwoma zakupami", przedLinia(zakupyISprzedaze, "NETTO="), 0},
+        {"pierwszy zakup urwany przed sumami", przedLinia(dwieSprzedaze + zakup("3"), "NETTO="), 0},
+        {"sprzedaż urwana za sumami, za dwiema sprzedażami", doLinii(dwieSprzedaze + sprzedaz("3"), "BRUTTO="), 0},
+        {"sekcja kasowa bez klucza FAKTURA", dwieSprzedaze + kasa, 2},
+        {"sekcja kasowa z FAKTURA=nie", dwieSprzedaze + "[Dokument 3]\r\nFAKTURA=nie\r\n" + kasa.substr(14), 2},
+        {"faktura bez TYP", bezTypu, 3},
+        {"faktura bez TYP urwana przed sumami", przedLinia(bezTypu, "NETTO="), 0},
+        {"faktura bez TYP urwana przed symbolem", przedLinia(bezTypu, "SYMBOL DOKUMENTU="), 0},
+        {"stawka NETTO-NP, bez końca ostatniej linii", stawkaNp.substr(0, stawkaNp.size() - 2), 3},
+        {"stawka NETTO-NP, z końcem linii", stawkaNp, 3},
+        {"znane stawki nie dają sum, bez końca ostatniej linii", bezStawkiNp.substr(0, bezStawkiNp.size() - 2), 0},
+    };
+    sprawdzUrwania(przypadki, [](const testy::SrodowiskoCzytnika& s) {
+        ASSERT_EQ(s.op.komunikaty.size(), 1u);
+        EXPECT_EQ(s.op.komunikaty[0].tytul, "");
+        EXPECT_DOUBLE_EQ(s.lista.back().sumaNetto, s.lista.back().typDok == "FVZT" ? 200.0 : 100.0);
+    });
+}
+
 // Zgubiony nagłówek "[Dokument N]" łączył dwie sekcje w jedną: czytnik brał pierwsze wartości kluczy, a druga
 // faktura znikała bez słowa. Teraz klucz faktury powtórzony w sekcji z inną wartością to błąd struktury: okno
 // "Błąd 482", nic na liście, bez podsumowania. Ten sam klucz z tą samą wartością i klucz w dłuższym kluczu

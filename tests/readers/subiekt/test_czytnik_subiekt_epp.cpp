@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -465,40 +466,69 @@ TEST(CzytnikSubiektEpp, UcieteSekcjeISmieciDajaCzystyWynik) {
     }
 }
 
+// Wynik wczytania pliku: 'W' wczytany cały (dokumentow dokumentów), 'S' okno błędu struktury, 'U' okno pliku urwanego.
+// Wczytany plik sprawdza jeszcze sprawdzWczytany.
+char wynikWczytania(const std::string& tresc, std::size_t dokumentow,
+                    const std::function<void(const ListaDokumentow&)>& sprawdzWczytany = {}) {
+    testy::SrodowiskoCzytnika s;
+    s.op.wybierzPlik(s.plik("s.epp", tresc));
+    s.op.odpowiedz(ODP_TAK);
+    EXPECT_EQ(wczytajJakOknoGlowne(), 0);
+    if (s.op.komunikaty.size() == 2 && s.op.komunikaty[0].tytul == "Błąd 211") {
+        EXPECT_TRUE(s.lista.empty());
+        EXPECT_FALSE(plikWczytany);
+        sprawdzKomunikat(s.op.komunikaty[1], ZERO_DOKUMENTOW, "", INFORMACJA_ZADANIOWA);
+        if (s.op.komunikaty[0].tekst.starts_with("Plik jest niekompletny")) {
+            testy::sprawdzOknoUrwanego(s.op.komunikaty[0], "Błąd 211");
+            return 'U';
+        }
+        sprawdzKomunikat(s.op.komunikaty[0],
+                         "Plik został wczytany, ale ma nieprawidłową strukturę.\r\n"
+                         "Przekonwertowanie tego pliku jest niemożliwe.",
+                         "Błąd 211", BLAD_ZADANIOWY);
+        return 'S';
+    }
+    EXPECT_TRUE(plikWczytany);
+    EXPECT_EQ(s.lista.size(), dokumentow);
+    if (sprawdzWczytany && s.lista.size() == dokumentow) sprawdzWczytany(s.lista);
+    return 'W';
+}
+
 // Plik urwany przed końcem ostatniej sekcji (w wierszu stawki przed jego kwotą brutto, w znaczniku, w nagłówku
 // raportu, zaraz za "[NAGLOWEK]", za całym nagłówkiem, w wierszu sekcji specjalnej także tuż za przecinkiem)
 // wczytywał dokumenty przed miejscem urwania z normalnym podsumowaniem, bez znaczników z reszty sekcji
 // specjalnej; teraz okno pliku niekompletnego, bez pytania o mnemonik, i podsumowanie zera z destruktora.
 // Urwanie w cudzysłowie zgłasza dalej sprawdzenie cudzysłowów (trzy okna na wiersz, wynik 5).
+// Obok nich pełny plik, którego ostatnia sekcja to znaczniki JPK z pustym polem typu dokumentu (przecinek na końcu
+// wiersza): bez końca ostatniej linii był odrzucany jak urwany, teraz wczytuje się jak z końcem linii. Ten sam
+// wiersz bywał wcześniej przypadkiem urwania (typ "1" ucięty): bajty są te same, więc puste pole typu, które
+// eksport pisze przy zwykłej fakturze, nie może decydować.
 TEST(CzytnikSubiektEpp, PlikUrwanyWSekcjiOdrzucony) {
     std::string bajty, specjalne;
     ASSERT_TRUE(pliki::wczytaj(fikstura("dobry.epp"), bajty));
     ASSERT_TRUE(pliki::wczytaj(fikstura("sekcje_szczegolne.epp"), specjalne));
     const std::size_t ostatniNaglowek = bajty.rfind("[NAGLOWEK]");
     const std::size_t ostatniaZawartosc = bajty.rfind("[ZAWARTOSC]");
-    const std::string uciecia[] = {
-        bajty.substr(0, bajty.rfind(",5.0000,0.0000,5.0000") + 3),  // "zw",0.0000,5.
-        bajty.substr(0, ostatniaZawartosc + 5),
-        bajty.substr(0, ostatniNaglowek + 18),  // "RF",1,
-        bajty.substr(0, ostatniNaglowek + 12),  // [NAGLOWEK] i koniec linii
-        bajty.substr(0, ostatniaZawartosc),     // cały nagłówek raportu bez zawartości
-        specjalne.substr(0, specjalne.find("\"FS 2/2024\",0") + 12),         // "FS 2/2024",
-        specjalne.substr(0, specjalne.find("\"FS 10/2024\",0,0") + 20),      // "FS 10/2024",0,0,0,0
-        specjalne.substr(0, specjalne.rfind("\"FS 10/2024\",1,2,") + 17),    // "FS 10/2024",1,2,
-        // Wiersz znaczników JPK z przecinkiem za polem 26, bez typu dokumentu za nim (gubił "RO").
-        specjalne.substr(0, specjalne.find('\r', specjalne.find("\"FS 2/2024\",1,0")) - 1),
+    // Wiersz znaczników JPK dokumentu FS 2/2024 z pustym polem typu (pole 28) zamiast "1".
+    const std::string pustyTyp = specjalne.substr(0, specjalne.find('\r', specjalne.find("\"FS 2/2024\",1,0")) - 1);
+    const auto kodyBezTypu = [](const ListaDokumentow& lista) { EXPECT_EQ(lista[2].kodyJPKV7, "FP GTU_01 SW"); };
+    const struct {
+        const char* opis;
+        std::string tresc;
+        char wynik;
+    } przypadki[] = {
+        {"w kwocie stawki raportu", bajty.substr(0, bajty.rfind(",5.0000,0.0000,5.0000") + 3), 'U'},
+        {"w znaczniku \"[ZAWARTOSC]\"", bajty.substr(0, ostatniaZawartosc + 5), 'U'},
+        {"w nagłówku raportu", bajty.substr(0, ostatniNaglowek + 18), 'U'},  // "RF",1,
+        {"za \"[NAGLOWEK]\" i końcem linii", bajty.substr(0, ostatniNaglowek + 12), 'U'},
+        {"za całym nagłówkiem raportu bez zawartości", bajty.substr(0, ostatniaZawartosc), 'U'},
+        {"\"FS 2/2024\", bez wartości MPP", specjalne.substr(0, specjalne.find("\"FS 2/2024\",0") + 12), 'U'},
+        {"w znacznikach JPK", specjalne.substr(0, specjalne.find("\"FS 10/2024\",0,0") + 20), 'U'},
+        {"w wierszu WSTO za przecinkiem", specjalne.substr(0, specjalne.rfind("\"FS 10/2024\",1,2,") + 17), 'U'},
+        {"znaczniki JPK z pustym typem, bez końca linii", pustyTyp, 'W'},
+        {"znaczniki JPK z pustym typem, z końcem linii", pustyTyp + "\r\n", 'W'},
     };
-    for (const std::string& tresc : uciecia) {
-        SCOPED_TRACE(tresc.substr(tresc.size() - 12));
-        testy::SrodowiskoCzytnika s;
-        s.op.wybierzPlik(s.plik("u.epp", tresc));
-        EXPECT_EQ(wczytajJakOknoGlowne(), 0);
-        EXPECT_FALSE(plikWczytany);
-        EXPECT_TRUE(s.lista.empty());
-        ASSERT_EQ(s.op.komunikaty.size(), 2u);
-        testy::sprawdzOknoUrwanego(s.op.komunikaty[0], "Błąd 211");
-        sprawdzKomunikat(s.op.komunikaty[1], ZERO_DOKUMENTOW, "", INFORMACJA_ZADANIOWA);
-    }
+    for (const auto& p : przypadki) EXPECT_EQ(wynikWczytania(p.tresc, 5, kodyBezTypu), p.wynik) << p.opis;
     testy::SrodowiskoCzytnika wCudzyslowie;
     wCudzyslowie.op.wybierzPlik(wCudzyslowie.plik("c.epp", bajty.substr(0, ostatniNaglowek + 22)));  // "RF",1,"RF
     EXPECT_EQ(wczytajJakOknoGlowne(), 5);
@@ -627,36 +657,11 @@ TEST(CzytnikSubiektEpp, UrwanieWOstatnimDokumencieOdrzuconeAlboBezStraty) {
     EXPECT_EQ(s.lista[0].numerDok, "FS 1/2024");
 }
 
-// Wynik wczytania pliku: 'W' wczytany cały (dokumentow dokumentów), 'S' okno błędu struktury, 'U' okno pliku urwanego.
-char wynikWczytania(const std::string& tresc, std::size_t dokumentow) {
-    testy::SrodowiskoCzytnika s;
-    s.op.wybierzPlik(s.plik("s.epp", tresc));
-    s.op.odpowiedz(ODP_TAK);
-    EXPECT_EQ(wczytajJakOknoGlowne(), 0);
-    if (s.op.komunikaty.size() == 2 && s.op.komunikaty[0].tytul == "Błąd 211") {
-        EXPECT_TRUE(s.lista.empty());
-        EXPECT_FALSE(plikWczytany);
-        sprawdzKomunikat(s.op.komunikaty[1], ZERO_DOKUMENTOW, "", INFORMACJA_ZADANIOWA);
-        if (s.op.komunikaty[0].tekst.starts_with("Plik jest niekompletny")) {
-            testy::sprawdzOknoUrwanego(s.op.komunikaty[0], "Błąd 211");
-            return 'U';
-        }
-        sprawdzKomunikat(s.op.komunikaty[0],
-                         "Plik został wczytany, ale ma nieprawidłową strukturę.\r\n"
-                         "Przekonwertowanie tego pliku jest niemożliwe.",
-                         "Błąd 211", BLAD_ZADANIOWY);
-        return 'S';
-    }
-    EXPECT_TRUE(plikWczytany);
-    EXPECT_EQ(s.lista.size(), dokumentow);
-    return 'W';
-}
-
 // Wiersz stawki usunięty z dokumentu albo raportu przed ostatnią sekcją wczytywał go bez słowa z sumami nagłówka
 // większymi od stawek (FS 2/2024 bez wiersza 8%: netto 289.81, w koszykach 189.81). Teraz wiersze stawek każdego
 // dokumentu muszą dać sumy nagłówka: w środku pliku różnica to okno błędu struktury i nic na liście, w ostatniej
 // sekcji jak dotąd okno pliku urwanego. Wiersze zaokrąglone osobno mogą różnić się od sum o grosz na wiersz; plik
-// kończący się w ostatnim wierszu bez końca linii sprawdzany jest do pół grosza (kwota mogła urwać się o cyfrę).
+// bez końca ostatniej linii sprawdzany jest tak samo; kwotę brutto urwaną w ostatnim wierszu widać po tym wierszu.
 // W środku pliku sprawdzane są też dokument bez wierszy stawek i wiersze dające więcej niż nagłówek (dotąd
 // wczytywane bez słowa); poza sprawdzeniem zostaje tylko zestawienie "RF" w układzie dokumentu (tak pisze je
 // eksport EDI++ konwertera: w polach sum raportu numer i data dokumentu korygowanego).
@@ -687,6 +692,9 @@ TEST(CzytnikSubiektEpp, WierszeStawekKazdegoDokumentuDajaSumyNaglowka) {
         return p == std::string::npos ? tekst : tekst.replace(p, co.size(), naCo);
     };
     const std::string bezKonca = bajty.substr(0, bajty.size() - 2);
+    // Ostatni dokument z VAT 4.01 w nagłówku i w wierszu, bez końca ostatniej linii.
+    const std::string jedenGrosz = zamien(zamien(bezKonca, "50.0000,4.0000,54.0000,0", "50.0000,4.0100,54.0100,0"),
+                                          "50.0000,4.0000,54.0000", "50.0000,4.0100,54.0100");
     struct Przypadek {
         const char* opis;
         std::string tresc;
@@ -701,7 +709,15 @@ TEST(CzytnikSubiektEpp, WierszeStawekKazdegoDokumentuDajaSumyNaglowka) {
         {"raport, dwa wiersze, VAT o 2 grosze", zamien(bajty, "125.0000,25.0000", "125.0000,25.0200"), 'W'},
         {"raport, dwa wiersze, VAT o 3 grosze", zamien(bajty, "125.0000,25.0000", "125.0000,25.0300"), 'S'},
         {"ostatni dokument, netto o grosz", zamien(bajty, "1,0,50.0000", "1,0,50.0100"), 'W'},
-        {"ostatni dokument o grosz, bez końca ostatniej linii", zamien(bezKonca, "1,0,50.0000", "1,0,50.0100"), 'U'},
+        // Bez końca ostatniej linii sumy sprawdzane tak samo (dotąd do pół grosza, bez grosza na wiersz).
+        {"ostatni dokument o grosz, bez końca ostatniej linii", zamien(bezKonca, "1,0,50.0000", "1,0,50.0100"), 'W'},
+        {"VAT ostatniego dokumentu o grosz ponad jedyny wiersz, bez końca ostatniej linii",
+         zamien(bezKonca, "50.0000,4.0000,54.0000,0", "50.0000,4.0100,54.0100,0"), 'W'},
+        // Brutto ostatniego wiersza urwane o cyfrę grosza: sumy nagłówka mieszczą się w groszu na wiersz, ale brutto
+        // nie jest już sumą netto i VAT wiersza.
+        {"brutto jedynego wiersza 54.01 urwane do 54.0", jedenGrosz.substr(0, jedenGrosz.size() - 3), 'U'},
+        {"brutto jedynego wiersza 54.01 bez zer", jedenGrosz.substr(0, jedenGrosz.size() - 2), 'W'},
+        {"brutto jedynego wiersza 54.01", jedenGrosz, 'W'},
         {"bez końca ostatniej linii", bezKonca, 'W'},
         {"wiersze dają o 10 zł więcej niż nagłówek", zamien(bajty, "289.8100", "279.8100"), 'S'},
         {"zestawienie RF w układzie dokumentu, w polu 8 data",
