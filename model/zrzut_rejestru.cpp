@@ -191,8 +191,8 @@ std::string tekstOdczytanychDokumentow() {
 }
 
 std::size_t zapiszOdczytaneDokumenty(std::string_view sciezkaWejscia) {
-    // Plik pisany kawałkami w miarę powstawania wierszy, bez całego tekstu w pamięci. Nieudany zapis (plik
-    // otwarty gdzie indziej, katalog tylko do odczytu) niczego nie zgłasza.
+    // Plik pisany kawałkami w miarę powstawania wierszy, bez całego tekstu w pamięci, w całości albo wcale.
+    // Nieudany zapis (plik otwarty gdzie indziej, katalog tylko do odczytu) niczego nie zgłasza.
     constexpr std::size_t KAWALEK = 256 * 1024;
     pliki::PlikZapisu plik;
     // Okno wyboru nie zawsze przenosi bieżący katalog (ścieżka wpisana w oknie pod Wine).
@@ -200,10 +200,9 @@ std::size_t zapiszOdczytaneDokumenty(std::string_view sciezkaWejscia) {
     std::string sciezka(separator == std::string_view::npos ? std::string_view()
                                                               : sciezkaWejscia.substr(0, separator + 1));
     sciezka.append(NAZWA_PLIKU_ODCZYTANYCH);
-    // Plik wejściowy o nazwie zrzutu zostaje: zrzut nie powstaje, jak przy nieudanym zapisie.
-    const std::string biezacy = platforma::biezacyKatalog();
-    const bool plikWejsciowy =
-        postacPorownawczaSciezki(sciezka, biezacy) == postacPorownawczaSciezki(sciezkaWejscia, biezacy);
+    // Plik wejściowy pod nazwą zrzutu (także pod inną nazwą tego samego pliku) zostaje: zrzut nie powstaje, jak
+    // przy nieudanym zapisie.
+    const bool plikWejsciowy = zapisZastapilbyPlik(sciezka, std::string(sciezkaWejscia));
     if (!plikWejsciowy && plik.otworz(sciezka)) {
         Zrzut bufor(KAWALEK + 64 * 1024);  // zapas na najdłuższy zwykły wiersz
         dopiszNaglowek(bufor);

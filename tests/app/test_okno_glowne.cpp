@@ -767,6 +767,74 @@ TEST_F(OknoGlowne, ZamkniecieZapisujeBazeTylkoGdyWybranoPodmiot) {
     EXPECT_EQ(podmioty, nullptr);
 }
 
+int oknaOtwarteWTrakcie = 0;  // okna, które otworzyłoby polecenie okna głównego (podmiot, porównanie, zamknięcie)
+void policzOkno() { ++oknaOtwarteWTrakcie; }
+
+// Jedno polecenie naraz: póki okno wyboru pliku wczytania jest otwarte (bez właściciela okno główne przyjmuje
+// kliknięcia), każde polecenie operatora jest pomijane: drugie wczytanie, generowanie, ustawienia, porównanie,
+// polecenia podmiotu i list, zamknięcie. Jedno okno wyboru i rejestr z jednego wczytania, z tymi samymi oknami co
+// zwykłe wczytanie; po wczytaniu polecenia znów działają.
+TEST_F(OknoGlowne, PolecenieOperatoraWTrakcieInnegoJestPomijane) {
+    zapiszPodmioty("Taxi;I16;E10;1\nInny;I15;E01;2\n");
+    start();
+    wybierzPodmiot("Taxi");
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/bolt/bolt_formy_platnosci.csv", bajty));
+    const std::string bolt = katalog.sciezka("bolt.csv");
+    ASSERT_TRUE(pliki::zapisz(bolt, bajty));
+    op.wybierzPlik(bolt);
+    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    ASSERT_TRUE(plikWczytany);
+    const std::size_t dokumenty = wczytaneDokumenty->size();
+    const std::vector<ZapisKomunikatu> oknaWczytania = op.komunikaty;
+    ASSERT_EQ(oknaWczytania.size(), 1u) << "podsumowanie wczytania";
+
+    oknaOtwarteWTrakcie = 0;
+    uslugiOknaGlownego.zamknijOkno = policzOkno;
+    uslugiOknaGlownego.pokazOknoDodajPodmiot = policzOkno;
+    uslugiOknaGlownego.pokazOknoModyfikujPodmiot = policzOkno;
+    uslugiOknaGlownego.pokazOknoPorownania = policzOkno;
+    op.komunikaty.clear();
+    op.wyboryPlikow.clear();
+    op.wybierzPlik(bolt);
+    op.wybierzPlik(bolt);  // dla drugiego okna wyboru, gdyby się otworzyło
+    op.odpowiedz(platforma::ODP_TAK);  // pytanie o usunięcie podmiotu, gdyby padło
+    op.wTrakcieWyboruPliku = [&] {
+        wybierzNaLiscie(podmiotyLista, "Inny");
+        wybierzNaLiscie(wejscia, "UBER - *.csv");
+        wybierzNaLiscie(wyjscia, "Insert - REWIZOR, RACHMISTRZ - *.epp");
+        for (const int id : {POLECENIE_WCZYTAJ, POLECENIE_GENERUJ, POLECENIE_POKAZ_USTAWIENIA, POLECENIE_SYNCHRONIZUJ,
+                             POLECENIE_DODAJ_PODMIOT, POLECENIE_MODYFIKUJ_PODMIOT, POLECENIE_USUN_PODMIOT,
+                             POLECENIE_LISTA_PODMIOTOW, POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH,
+                             POLECENIE_LISTA_FORMATOW_WYJSCIOWYCH, POLECENIE_ZAMKNIJ})
+            obsluzPolecenie(id);
+    };
+    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    op.wTrakcieWyboruPliku = nullptr;
+
+    EXPECT_EQ(op.wyboryPlikow.size(), 1u);
+    ASSERT_TRUE(plikWczytany);
+    EXPECT_EQ(wczytaneDokumenty->size(), dokumenty);
+    ASSERT_EQ(op.komunikaty.size(), oknaWczytania.size());
+    EXPECT_EQ(op.komunikaty[0].tekst, oknaWczytania[0].tekst);
+    EXPECT_EQ(op.komunikaty[0].tytul, oknaWczytania[0].tytul);
+    EXPECT_EQ(op.komunikaty[0].flagi, oknaWczytania[0].flagi);
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, oknaWczytania[0].wlasciciel);
+    EXPECT_EQ(oknaOtwarteWTrakcie, 0);
+    EXPECT_EQ(podmioty->nazwaPodmiotu, "Taxi");
+    EXPECT_EQ(kodFormatuWejsciowego, "I16");
+    EXPECT_EQ(kodFormatuWyjsciowego, "E10");
+    EXPECT_EQ(jawny("Pdmklc.zln"), "Taxi;I16;E10;1\nInny;I15;E01;2\n");
+    EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+
+    // Po wczytaniu polecenie działa: zmiana podmiotu z listy i zamknięcie.
+    op.komunikaty.clear();
+    obsluzPolecenie(POLECENIE_LISTA_PODMIOTOW);
+    EXPECT_EQ(podmioty->nazwaPodmiotu, "Inny");
+    obsluzPolecenie(POLECENIE_ZAMKNIJ);
+    EXPECT_EQ(oknaOtwarteWTrakcie, 1);
+}
+
 // Synchronizacja kontrahentów (217): wczytany dokument, licznik otwarć okna porównania.
 class Synchronizacja : public OknoGlowne {
 protected:

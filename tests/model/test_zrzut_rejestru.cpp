@@ -148,8 +148,8 @@ TEST(ZrzutRejestru, ObokPlikuWejsciowegoNiezaleznieOdBiezacegoKatalogu) {
     }
 }
 
-// Plik wejściowy o nazwie zrzutu (w dowolnej wielkości liter, jak porównuje Windows) zostaje nietknięty i zrzut
-// nie powstaje; plik o nazwie tylko podobnej (inne rozszerzenie) dostaje zrzut obok siebie, jak każdy.
+// Plik wejściowy o nazwie zrzutu (w dowolnej wielkości liter, jak porównuje Windows, także pod tą nazwą przez
+// dowiązanie) zostaje nietknięty i zrzut nie powstaje; plik o nazwie tylko podobnej (inne rozszerzenie) dostaje zrzut obok siebie, jak każdy.
 TEST(ZrzutRejestru, NieZastepujePlikuWejsciowego) {
     const struct {
         const char* wejscie;
@@ -174,6 +174,25 @@ TEST(ZrzutRejestru, NieZastepujePlikuWejsciowego) {
         for ([[maybe_unused]] const auto& wpis : std::filesystem::directory_iterator(katalog.sciezkaSystemowa()))
             ++plikow;
         EXPECT_EQ(plikow, p.zrzut ? 2u : 1u);
+    }
+
+    // Nazwa zrzutu prowadzi do pliku wejściowego przez dowiązanie (twarde, symboliczne): ten sam plik, zrzut nie
+    // powstaje.
+    for (const bool twarde : {true, false}) {
+        SCOPED_TRACE(twarde ? "twarde" : "symboliczne");
+        testy::KatalogTymczasowy katalog;
+        const std::string wejscie = katalog.sciezka("rejestr.xml");
+        ASSERT_TRUE(pliki::zapisz(wejscie, "<DOKUMENTY/>"));
+        const std::filesystem::path cel = platforma::sciezkaSystemowa(wejscie);
+        const std::filesystem::path zrzut = katalog.sciezkaSystemowa() + "/Odczytane dokumenty.csv";
+        twarde ? std::filesystem::create_hard_link(cel, zrzut) : std::filesystem::create_symlink(cel, zrzut);
+        ListaDokumentow lista(2);
+        ZamianaListy z(&lista);
+        EXPECT_EQ(zapiszOdczytaneDokumenty(wejscie), 2u);
+        std::string tresc;
+        ASSERT_TRUE(pliki::wczytaj(wejscie, tresc));
+        EXPECT_EQ(tresc, "<DOKUMENTY/>");
+        EXPECT_EQ(std::filesystem::is_symlink(zrzut), !twarde) << "dowiązanie zostaje, jakie było";
     }
 }
 
