@@ -20,6 +20,7 @@
 #include "model/kontrolki.h"
 #include "model/podsumowanie.h"
 #include "model/sciezki.h"
+#include "model/zrzut_rejestru.h"
 #include "platform/kursor_czekania.h"
 #include "platform/okna_komunikatow.h"
 #include "settings/c4_exp_ust_enova.h"
@@ -150,13 +151,15 @@ void usunWczytaneDokumenty() {
     odswiez();
 }
 
-// Rejestr poprzedniego wczytania z tym, co o nim mówi okno (ścieżka, flaga, pominięte, pole nazwy),
-// odłożony na czas nowego wczytania: nieudane wczytanie (błąd pliku, anulowany wybór, brak pamięci, plik
-// bez dokumentów) oddaje go w całości, udane go zwalnia. Lista, licznik i ścieżka przechodzą bez przydziałów
-// pamięci, więc oddanie działa także wtedy, gdy pamięci zabrakło.
+// Rejestr poprzedniego wczytania z tym, co o nim mówi okno (ścieżka, flaga, pominięte, pole nazwy) i z bieżącym
+// katalogiem, odłożony na czas nowego wczytania: nieudane wczytanie (błąd pliku, anulowany wybór, brak pamięci,
+// plik bez dokumentów) oddaje go w całości, także folder, do którego okno wyboru przeniosło bieżący katalog,
+// a zrzut rejestru odrzuconego pliku nie zastępuje wcześniejszego; udane go zwalnia. Lista, licznik i ścieżka
+// przechodzą bez przydziałów pamięci, więc oddanie działa także wtedy, gdy pamięci zabrakło.
 class OdlozoneWczytanie {
 public:
-    explicit OdlozoneWczytanie(std::string nazwaWyjsciowa) noexcept : nazwaWyjsciowa(std::move(nazwaWyjsciowa)) {
+    OdlozoneWczytanie(std::string nazwaWyjsciowa, std::string katalog) noexcept
+        : nazwaWyjsciowa(std::move(nazwaWyjsciowa)), katalog(std::move(katalog)) {
         dokumenty = std::exchange(wczytaneDokumenty, nullptr);
         zamienPominieteDokumenty(pominiete);
         sciezka.swap(sciezkaPlikuWejsciowego);
@@ -165,6 +168,7 @@ public:
     ~OdlozoneWczytanie() {
         if (przyjete) {
             zwolnijListeDokumentow(dokumenty);
+            zrzut.przyjmij();
             return;
         }
         zwolnijListeDokumentow(wczytaneDokumenty);
@@ -172,6 +176,11 @@ public:
         zamienPominieteDokumenty(pominiete);
         sciezkaPlikuWejsciowego.swap(sciezka);
         plikWczytany = wczytany;
+        try {
+            platforma::ustawBiezacyKatalog(katalog);
+        } catch (...) {
+            // Bez pamięci na ścieżkę katalog zostaje; pliki obok rejestru idą i tak pełną ścieżką.
+        }
         try {
             platforma::ustawTekstOkna(poleNazwyPlikuWyjsciowego, nazwaWyjsciowa);
         } catch (...) {
@@ -192,6 +201,8 @@ private:
     PominieteDokumenty pominiete;
     std::string sciezka;
     std::string nazwaWyjsciowa;
+    std::string katalog;
+    OdlozonyZrzut zrzut;
     bool wczytany = false;
     bool przyjete = false;
 };
@@ -210,8 +221,10 @@ void wczytajPlikWejsciowy() {
         return;
     }
     std::string nazwaWyjsciowa;
+    std::string katalog;
     try {
         nazwaWyjsciowa = platforma::pobierzTekstOkna(poleNazwyPlikuWyjsciowego);
+        katalog = platforma::biezacyKatalog();
     } catch (const std::bad_alloc&) {
         pokazBrakPamieciPrzyWczytaniu();  // nic jeszcze nie zmienione
         return;
@@ -220,7 +233,7 @@ void wczytajPlikWejsciowy() {
     bool bezDokumentow = false;
     {
         // Nowy rejestr powstaje obok poprzedniego i zastępuje go dopiero po udanym wczytaniu.
-        OdlozoneWczytanie poprzednie(std::move(nazwaWyjsciowa));
+        OdlozoneWczytanie poprzednie(std::move(nazwaWyjsciowa), std::move(katalog));
         try {
             wczytaneDokumenty = new ListaDokumentow();
             wynik = uruchomCzytnik(kodFormatuWejsciowego);

@@ -2,8 +2,13 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+
+namespace pliki {
+class PlikZapisu;
+}
 
 inline constexpr const char* NAZWA_PLIKU_ODCZYTANYCH = "Odczytane dokumenty.csv";
 
@@ -14,3 +19,17 @@ std::string tekstOdczytanychDokumentow();
 // (zrzut nie powstaje).
 // Zwraca liczbę dokumentów, także gdy zapis się nie udał.
 std::size_t zapiszOdczytaneDokumenty(std::string_view sciezkaWejscia);
+
+// Zrzut wczytania, które okno główne przyjmie albo odrzuci dopiero po przebiegu czytnika. Póki obiekt istnieje,
+// zapiszOdczytaneDokumenty zostawia zrzut cały w pliku tymczasowym; plik zrzutu dostaje go w przyjmij(), a wczytanie
+// odrzucone (obiekt zniszczony bez przyjmij()) zostawia wcześniejszy zrzut, jaki był. Bez obiektu zrzut zastępuje
+// plik od razu.
+class OdlozonyZrzut {
+public:
+    OdlozonyZrzut() noexcept;
+    ~OdlozonyZrzut();
+    OdlozonyZrzut(const OdlozonyZrzut&) = delete;
+    OdlozonyZrzut& operator=(const OdlozonyZrzut&) = delete;
+
+    void przyjmij() noexcept;
+};

@@ -1,6 +1,7 @@
 // Prawdziwe okno wyboru pliku (GetOpenFileNameA) prowadzone w teście jak przez operatora: zegar wątku testu
 // zagląda do każdego otwartego okna wyboru, wykonuje czynność (np. drugie kliknięcie w oknie głównym, póki okno
-// wyboru jest otwarte), wpisuje następną ścieżkę z kolejki w pole nazwy pliku i zatwierdza.
+// wyboru jest otwarte), przechodzi do folderu następnej ścieżki z kolejki (wpisany folder i Enter), potem wpisuje
+// samą nazwę pliku i zatwierdza.
 #pragma once
 
 #include <windows.h>
@@ -8,7 +9,7 @@
 
 #include <deque>
 #include <functional>
-#include <set>
+#include <map>
 #include <string>
 
 namespace testy {
@@ -36,11 +37,19 @@ private:
     static BOOL CALLBACK znajdzOkno(HWND okno, LPARAM wynik) {
         char klasa[16] = {};
         GetClassNameA(okno, klasa, sizeof klasa);
-        if (IsWindowVisible(okno) && std::string(klasa) == "#32770" && !aktywne->obsluzone.count(okno)) {
+        if (IsWindowVisible(okno) && std::string(klasa) == "#32770" && aktywne->kroki[okno] < 2) {
             *reinterpret_cast<HWND*>(wynik) = okno;
             return FALSE;
         }
         return TRUE;
+    }
+
+    static void wpisz(HWND okno, const std::string& tekst) {
+        // Pole nazwy pliku: lista z polem edycji (cmb13) w oknie w stylu Explorer, samo pole (edt1) w starszym.
+        HWND pole = GetDlgItem(okno, cmb13);
+        if (!pole) pole = GetDlgItem(okno, edt1);
+        SetWindowTextA(pole, tekst.c_str());
+        PostMessageA(okno, WM_COMMAND, IDOK, 0);
     }
 
     static void CALLBACK tyk(HWND, UINT, UINT_PTR, DWORD) {
@@ -49,25 +58,28 @@ private:
         EnumThreadWindows(GetCurrentThreadId(), znajdzOkno, reinterpret_cast<LPARAM>(&okno));
         if (!okno) return;
         ProwadzenieOknaWyboru& p = *aktywne;
-        p.obsluzone.insert(okno);  // czynność może otworzyć następne okno wyboru w tym samym zegarze
+        int& krok = p.kroki[okno];
+        if (krok == 1) {  // w folderze: sama nazwa
+            krok = 2;
+            wpisz(okno, p.sciezki.front().substr(p.sciezki.front().find_last_of('\\') + 1));
+            p.sciezki.pop_front();
+            return;
+        }
+        krok = 1;  // czynność może otworzyć następne okno wyboru w tym samym zegarze
         ++p.otwarteOkna;
         if (p.wTrakcieWyboru) p.wTrakcieWyboru();
         if (p.sciezki.empty()) {
+            krok = 2;
             PostMessageA(okno, WM_COMMAND, IDCANCEL, 0);
             return;
         }
-        // Pole nazwy pliku: lista z polem edycji (cmb13) w oknie w stylu Explorer, samo pole (edt1) w starszym.
-        HWND pole = GetDlgItem(okno, cmb13);
-        if (!pole) pole = GetDlgItem(okno, edt1);
-        SetWindowTextA(pole, p.sciezki.front().c_str());
-        p.sciezki.pop_front();
-        PostMessageA(okno, WM_COMMAND, IDOK, 0);
+        wpisz(okno, p.sciezki.front().substr(0, p.sciezki.front().find_last_of('\\')));
     }
 
     static inline ProwadzenieOknaWyboru* aktywne = nullptr;
     UINT_PTR zegar = 0;
     std::deque<std::string> sciezki;
-    std::set<HWND> obsluzone;
+    std::map<HWND, int> kroki;  // 1: przeszło do folderu, 2: zatwierdzone
 };
 
 }  // namespace testy
