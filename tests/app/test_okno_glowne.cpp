@@ -241,13 +241,10 @@ TEST_F(OknoGlowne, NieudaneWczytanieZostawiaPoprzedniRejestr) {
     zapiszPodmioty("Taxi;I16;E10;1\n");
     start();
     wybierzPodmiot("Taxi");
-    std::string bajty;
-    ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/bolt/bolt_formy_platnosci.csv", bajty));
-    const std::string bolt = katalog.sciezka("bolt.csv");
-    ASSERT_TRUE(pliki::zapisz(bolt, bajty));
-    op.wybierzPlik(bolt);
-    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    const std::string bolt = wczytajFikstureJako("bolt/bolt_formy_platnosci.csv", "bolt.csv");
     ASSERT_TRUE(plikWczytany);
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(bolt, bajty));
     // Czytnik pominął dokument: licznik należy do tego rejestru.
     policzPominietyDokument("Dokumenty pominięte (próba): ");
     const ListaDokumentow* rejestr = wczytaneDokumenty;
@@ -462,15 +459,7 @@ TEST_F(OknoGlowne, PlikBezDokumentowKazdegoCzytnikaNieZastepujeRejestru) {
         return sciezka;
     };
     const std::string zero = "Ilość wczytanych poprawnie dokumentów: 0";
-    auto sprawdzOkna = [&](const std::vector<ZapisKomunikatu>& okna) {
-        ASSERT_EQ(op.komunikaty.size(), okna.size());
-        for (std::size_t i = 0; i < okna.size(); ++i) {
-            EXPECT_EQ(op.komunikaty[i].tekst, okna[i].tekst);
-            EXPECT_EQ(op.komunikaty[i].tytul, okna[i].tytul);
-            EXPECT_EQ(op.komunikaty[i].flagi, okna[i].flagi);
-            EXPECT_EQ(op.komunikaty[i].wlasciciel, okna[i].wlasciciel);
-        }
-    };
+    auto sprawdzOkna = [&](const std::vector<ZapisKomunikatu>& okna) { testy::sprawdzOkna(op.komunikaty, okna); };
     const ZapisKomunikatu bezDokumentow{
         oknoGlowne, "Plik NIE został wczytany, bo nie ma w nim żadnego dokumentu do wczytania.", "Uwaga!", 0x2030};
 
@@ -835,12 +824,7 @@ TEST_F(OknoGlowne, PolecenieOperatoraWTrakcieInnegoJestPomijane) {
     zapiszPodmioty("Taxi;I16;E10;1\nInny;I15;E01;2\n");
     start();
     wybierzPodmiot("Taxi");
-    std::string bajty;
-    ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/bolt/bolt_formy_platnosci.csv", bajty));
-    const std::string bolt = katalog.sciezka("bolt.csv");
-    ASSERT_TRUE(pliki::zapisz(bolt, bajty));
-    op.wybierzPlik(bolt);
-    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    const std::string bolt = wczytajFikstureJako("bolt/bolt_formy_platnosci.csv", "bolt.csv");
     ASSERT_TRUE(plikWczytany);
     const std::size_t dokumenty = wczytaneDokumenty->size();
     const std::vector<ZapisKomunikatu> oknaWczytania = op.komunikaty;
@@ -872,11 +856,7 @@ TEST_F(OknoGlowne, PolecenieOperatoraWTrakcieInnegoJestPomijane) {
     EXPECT_EQ(op.wyboryPlikow.size(), 1u);
     ASSERT_TRUE(plikWczytany);
     EXPECT_EQ(wczytaneDokumenty->size(), dokumenty);
-    ASSERT_EQ(op.komunikaty.size(), oknaWczytania.size());
-    EXPECT_EQ(op.komunikaty[0].tekst, oknaWczytania[0].tekst);
-    EXPECT_EQ(op.komunikaty[0].tytul, oknaWczytania[0].tytul);
-    EXPECT_EQ(op.komunikaty[0].flagi, oknaWczytania[0].flagi);
-    EXPECT_EQ(op.komunikaty[0].wlasciciel, oknaWczytania[0].wlasciciel);
+    testy::sprawdzOkna(op.komunikaty, oknaWczytania);
     EXPECT_EQ(oknaOtwarteWTrakcie, 0);
     EXPECT_EQ(podmioty->nazwaPodmiotu, "Taxi");
     EXPECT_EQ(kodFormatuWejsciowego, "I16");

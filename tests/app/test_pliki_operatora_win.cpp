@@ -64,17 +64,12 @@ TEST_F(PlikiOperatora, OdrzuconeWczytanieOddajePoprzedniPlikWejsciowy) {
     oknoWyboru.wybierz(inny + "\\raks_dwa_razem.xml");
     polecenie(210);
     EXPECT_EQ(oknoWyboru.otwarteOkna, 2);
-    ASSERT_EQ(op.komunikaty.size(), 2u);
-    EXPECT_EQ(op.komunikaty[0].tekst,
-              "Plik zawiera więcej niż jeden eksport (kilka plików złączonych w jeden).\r\n"
-              "Wczytaj każdy eksport z osobnego pliku.");
-    EXPECT_EQ(op.komunikaty[0].tytul, "Błąd 211");
-    EXPECT_EQ(op.komunikaty[0].flagi, static_cast<unsigned>(MB_OK | MB_ICONERROR | MB_TASKMODAL));
-    EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
-    EXPECT_EQ(op.komunikaty[1].tekst, "Plik nie został wczytany");
-    EXPECT_EQ(op.komunikaty[1].tytul, "Uwaga!");
-    EXPECT_EQ(op.komunikaty[1].flagi, static_cast<unsigned>(MB_OK | MB_ICONWARNING | MB_TASKMODAL));
-    EXPECT_EQ(op.komunikaty[1].wlasciciel, okno);
+    testy::sprawdzOkna(op.komunikaty, {{nullptr,
+                                        "Plik zawiera więcej niż jeden eksport (kilka plików złączonych w jeden).\r\n"
+                                        "Wczytaj każdy eksport z osobnego pliku.",
+                                        "Błąd 211", MB_OK | MB_ICONERROR | MB_TASKMODAL},
+                                       {okno, "Plik nie został wczytany", "Uwaga!",
+                                        MB_OK | MB_ICONWARNING | MB_TASKMODAL}});
     EXPECT_TRUE(plikWczytany);
     EXPECT_EQ(wczytaneDokumenty, rejestr);
     EXPECT_EQ(wczytaneDokumenty->size(), dokumentow);
@@ -139,13 +134,7 @@ TEST_F(PlikiOperatora, KlikniecieWTrakcieWczytaniaJestPomijane) {
     ASSERT_TRUE(IsWindow(okno));
     ASSERT_TRUE(plikWczytany);
     EXPECT_EQ(wczytaneDokumenty->size(), dokumentow);
-    ASSERT_EQ(op.komunikaty.size(), oknaWczytania.size());
-    for (std::size_t i = 0; i < oknaWczytania.size(); ++i) {
-        EXPECT_EQ(op.komunikaty[i].tekst, oknaWczytania[i].tekst);
-        EXPECT_EQ(op.komunikaty[i].tytul, oknaWczytania[i].tytul);
-        EXPECT_EQ(op.komunikaty[i].flagi, oknaWczytania[i].flagi);
-        EXPECT_EQ(op.komunikaty[i].wlasciciel, oknaWczytania[i].wlasciciel);
-    }
+    testy::sprawdzOkna(op.komunikaty, oknaWczytania);
 
     // Po wczytaniu polecenia działają: generowanie, zamknięcie.
     ASSERT_NO_FATAL_FAILURE(generujPlikWyjsciowy());
