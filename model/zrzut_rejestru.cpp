@@ -11,7 +11,6 @@
 
 #include "model/dokument.h"
 #include "model/sciezki.h"
-#include "platform/platforma.h"
 #include "platform/pliki.h"
 #include "platform/szukanie_bajtow.h"
 

@@ -2,13 +2,8 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
-
-namespace pliki {
-class PlikZapisu;
-}
 
 inline constexpr const char* NAZWA_PLIKU_ODCZYTANYCH = "Odczytane dokumenty.csv";
 
