@@ -47,6 +47,13 @@ inline constexpr const char* TYTUL_BLAD_ZAPISU = "Błąd zapisu";
 inline constexpr const char* WYJSCIOWY_ZASTAPILBY_WEJSCIOWY = "Plik WYJŚCIOWY zastąpiłby plik WEJŚCIOWY:\r\n";
 inline constexpr const char* WYJSCIOWY_MUSI_MIEC_INNA_NAZWE =
     "\r\n\r\nNic nie zostało zapisane. Plik WYJŚCIOWY musi mieć inną nazwę niż plik WEJŚCIOWY.";
+// W polu nazwy pliku wyjściowego ścieżka (folder albo dysk) zamiast nazwy: początek, tekst pola, koniec
+// (tytuł TYTUL_UWAGA_WYKRZYKNIK). Nic nie zostaje zapisane.
+inline constexpr const char* NAZWA_Z_FOLDEREM =
+    "Pole nazwy pliku WYJŚCIOWEGO przyjmuje samą nazwę pliku, bez folderu i dysku:\r\n";
+inline constexpr const char* NAZWA_Z_FOLDEREM_KONIEC =
+    "\r\n\r\nNic nie zostało zapisane. Plik WYJŚCIOWY zawsze powstaje w folderze pliku WEJŚCIOWEGO: wpisz samą "
+    "nazwę pliku.";
 inline constexpr const char* POMOCNICZY_ZASTAPILBY_WEJSCIOWY = "Plik pomocniczy zastąpiłby plik WEJŚCIOWY:\r\n";
 inline constexpr const char* POMOCNICZY_MA_STALA_NAZWE =
     "\r\n\r\nNic nie zostało zapisane. Plik pomocniczy ma stałą nazwę: zmień nazwę pliku WEJŚCIOWEGO i wczytaj go "

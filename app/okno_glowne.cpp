@@ -20,6 +20,7 @@
 #include "model/kontrolki.h"
 #include "model/podsumowanie.h"
 #include "model/sciezki.h"
+#include "model/zrzut_rejestru.h"
 #include "platform/kursor_czekania.h"
 #include "platform/okna_komunikatow.h"
 #include "settings/c4_exp_ust_enova.h"
@@ -41,12 +42,37 @@ using platforma::KOM_MODALNY_ZADANIA;
 using platforma::KOM_OK;
 using platforma::KOM_TAK_NIE;
 
+// Okno główne wykonuje jedno polecenie naraz. Okno wyboru pliku czytnika i kartoteki nie ma właściciela, a wiele
+// okien komunikatów nie ma właściciela ani trybu zadaniowego: póki są otwarte, okno główne przyjmuje kliknięcia.
+// Polecenie operatora, które przyjdzie w trakcie innego, jest pomijane (dwa okna wyboru wczytałyby ten sam plik
+// dwa razy, zamknięcie zwolniłoby rejestr, na którym czytnik pracuje); przechodzą tylko polecenia, które trwające
+// polecenie wysyła samo.
+bool polecenieWToku = false;
+bool nastepneOdPolecenia = false;  // następne wejście do obsluzPolecenie to wysłane przez wyslij
+bool zamykanieOknaPoleceniem = false;
+
 void wyslij(int id) {
+    nastepneOdPolecenia = true;
     if (uslugiOknaGlownego.wyslijPolecenie)
         uslugiOknaGlownego.wyslijPolecenie(id);
     else
         obsluzPolecenie(id);
+    nastepneOdPolecenia = false;
 }
+
+// Na czas polecenia operatora: polecenieWToku ustawione, po nim (także po wyjątku) zdjęte.
+class TrwaniePolecenia {
+public:
+    TrwaniePolecenia() : zewnetrzne(!std::exchange(polecenieWToku, true)) {}
+    ~TrwaniePolecenia() {
+        if (zewnetrzne) polecenieWToku = false;
+    }
+    TrwaniePolecenia(const TrwaniePolecenia&) = delete;
+    TrwaniePolecenia& operator=(const TrwaniePolecenia&) = delete;
+
+private:
+    bool zewnetrzne;
+};
 
 void odswiez() {
     if (uslugiOknaGlownego.odswiezOkno) uslugiOknaGlownego.odswiezOkno();
@@ -125,13 +151,15 @@ void usunWczytaneDokumenty() {
     odswiez();
 }
 
-// Rejestr poprzedniego wczytania z tym, co o nim mówi okno (ścieżka, flaga, pominięte, pole nazwy),
-// odłożony na czas nowego wczytania: nieudane wczytanie (błąd pliku, anulowany wybór, brak pamięci, plik
-// bez dokumentów) oddaje go w całości, udane go zwalnia. Lista, licznik i ścieżka przechodzą bez przydziałów
-// pamięci, więc oddanie działa także wtedy, gdy pamięci zabrakło.
+// Rejestr poprzedniego wczytania z tym, co o nim mówi okno (ścieżka, flaga, pominięte, pole nazwy) i z bieżącym
+// katalogiem, odłożony na czas nowego wczytania: nieudane wczytanie (błąd pliku, anulowany wybór, brak pamięci,
+// plik bez dokumentów) oddaje go w całości, także folder, do którego okno wyboru przeniosło bieżący katalog,
+// a zrzut rejestru odrzuconego pliku nie zastępuje wcześniejszego; udane go zwalnia. Lista, licznik i ścieżka
+// przechodzą bez przydziałów pamięci, więc oddanie działa także wtedy, gdy pamięci zabrakło.
 class OdlozoneWczytanie {
 public:
-    explicit OdlozoneWczytanie(std::string nazwaWyjsciowa) noexcept : nazwaWyjsciowa(std::move(nazwaWyjsciowa)) {
+    OdlozoneWczytanie(std::string nazwaWyjsciowa, std::string katalog) noexcept
+        : nazwaWyjsciowa(std::move(nazwaWyjsciowa)), katalog(std::move(katalog)) {
         dokumenty = std::exchange(wczytaneDokumenty, nullptr);
         zamienPominieteDokumenty(pominiete);
         sciezka.swap(sciezkaPlikuWejsciowego);
@@ -140,6 +168,7 @@ public:
     ~OdlozoneWczytanie() {
         if (przyjete) {
             zwolnijListeDokumentow(dokumenty);
+            zrzut.przyjmij();
             return;
         }
         zwolnijListeDokumentow(wczytaneDokumenty);
@@ -147,6 +176,11 @@ public:
         zamienPominieteDokumenty(pominiete);
         sciezkaPlikuWejsciowego.swap(sciezka);
         plikWczytany = wczytany;
+        try {
+            platforma::ustawBiezacyKatalog(katalog);
+        } catch (...) {
+            // Bez pamięci na ścieżkę katalog zostaje; pliki obok rejestru idą i tak pełną ścieżką.
+        }
         try {
             platforma::ustawTekstOkna(poleNazwyPlikuWyjsciowego, nazwaWyjsciowa);
         } catch (...) {
@@ -167,6 +201,8 @@ private:
     PominieteDokumenty pominiete;
     std::string sciezka;
     std::string nazwaWyjsciowa;
+    std::string katalog;
+    OdlozonyZrzut zrzut;
     bool wczytany = false;
     bool przyjete = false;
 };
@@ -185,8 +221,10 @@ void wczytajPlikWejsciowy() {
         return;
     }
     std::string nazwaWyjsciowa;
+    std::string katalog;
     try {
         nazwaWyjsciowa = platforma::pobierzTekstOkna(poleNazwyPlikuWyjsciowego);
+        katalog = platforma::biezacyKatalog();
     } catch (const std::bad_alloc&) {
         pokazBrakPamieciPrzyWczytaniu();  // nic jeszcze nie zmienione
         return;
@@ -195,7 +233,7 @@ void wczytajPlikWejsciowy() {
     bool bezDokumentow = false;
     {
         // Nowy rejestr powstaje obok poprzedniego i zastępuje go dopiero po udanym wczytaniu.
-        OdlozoneWczytanie poprzednie(std::move(nazwaWyjsciowa));
+        OdlozoneWczytanie poprzednie(std::move(nazwaWyjsciowa), std::move(katalog));
         try {
             wczytaneDokumenty = new ListaDokumentow();
             wynik = uruchomCzytnik(kodFormatuWejsciowego);
@@ -237,26 +275,32 @@ void pokazWynikGenerowania(bool zapisano, bool bezDokumentow) {
     platforma::pokazBlad(oknoGlowne, tekst, TYTUL_BLAD_ZAPISU);
 }
 
-// Plik, który generowanie by zapisało, jest plikiem wejściowym (ścieżki porównane jak w Windows): okno z jego
-// ścieżką i true; nic nie jest zapisane, rejestr zostaje. Wcześniejszy plik wyjściowy o tej nazwie (nie
-// wczytany jako plik wejściowy) generowanie zastępuje, jak dotąd.
-bool zastapilbyPlikWejsciowy(const OpisEksportu& eksport) {
-    if (sciezkaPlikuWejsciowego.empty() || !eksport.wariant) return false;
+// Sprawdzenie plików, które generowanie by zapisało, zanim cokolwiek zapisze. Nazwa z folderem albo dyskiem w polu
+// nazwy (plik wyjściowy zawsze powstaje w folderze pliku wejściowego) i plik, który zastąpiłby plik wejściowy
+// (tą samą ścieżką albo pod inną nazwą tego samego pliku: krótką nazwą 8.3, przez dowiązanie), dają okno i false:
+// nic nie jest zapisane, rejestr zostaje. Wcześniejszy plik wyjściowy o tej nazwie (nie wczytany jako plik
+// wejściowy) generowanie zastępuje, jak dotąd.
+bool plikiGenerowaniaDozwolone(const OpisEksportu& eksport) {
+    if (!eksport.wariant) return true;
     const SciezkiGenerowania sciezki = sciezkiGenerowania(*ustawieniaEksportu, *eksport.wariant);
-    const std::string biezacy = platforma::biezacyKatalog();
-    const std::string wejscie = postacPorownawczaSciezki(sciezkaPlikuWejsciowego, biezacy);
-    const auto plikWejsciowy = [&](const std::string& sciezka) {
-        return postacPorownawczaSciezki(sciezka, biezacy) == wejscie;
+    if (sciezki.nazwa.find_first_of("\\/:") != std::string::npos) {
+        platforma::pokazBlad(oknoGlowne, NAZWA_Z_FOLDEREM + sciezki.nazwa + NAZWA_Z_FOLDEREM_KONIEC,
+                             TYTUL_UWAGA_WYKRZYKNIK);
+        return false;
+    }
+    if (sciezkaPlikuWejsciowego.empty()) return true;
+    const auto plikWejsciowy = [](const std::string& sciezka) {
+        return zapisZastapilbyPlik(sciezka, sciezkaPlikuWejsciowego);
     };
     const char* poczatek = WYJSCIOWY_ZASTAPILBY_WEJSCIOWY;
     const char* koniec = WYJSCIOWY_MUSI_MIEC_INNA_NAZWE;
     if (!plikWejsciowy(sciezki.wyjsciowy)) {
-        if (std::none_of(sciezki.pomocnicze.begin(), sciezki.pomocnicze.end(), plikWejsciowy)) return false;
+        if (std::none_of(sciezki.pomocnicze.begin(), sciezki.pomocnicze.end(), plikWejsciowy)) return true;
         poczatek = POMOCNICZY_ZASTAPILBY_WEJSCIOWY;
         koniec = POMOCNICZY_MA_STALA_NAZWE;
     }
     platforma::pokazBlad(oknoGlowne, poczatek + sciezkaPlikuWejsciowego + koniec, TYTUL_UWAGA_WYKRZYKNIK);
-    return true;
+    return false;
 }
 
 void generujPlikWyjsciowy() {
@@ -280,7 +324,7 @@ void generujPlikWyjsciowy() {
         return;
     }
     if (!eksport->generuj) return;  // eksport tego formatu jeszcze nie powstał
-    if (zastapilbyPlikWejsciowy(*eksport)) return;
+    if (!plikiGenerowaniaDozwolone(*eksport)) return;
     wynikGenerowaniaPokazany = false;
     // Eksport przerwany przed ustaleniem ścieżki nie wymieni plików poprzedniego generowania.
     niezapisanePlikiPomocnicze.clear();
@@ -389,7 +433,11 @@ void zwolnijObiektyWspolne() {
     szyfrator = nullptr;
 }
 
+bool moznaZamknacOknoGlowne() { return !polecenieWToku || zamykanieOknaPoleceniem; }
+
 void obsluzPolecenie(int id) {
+    if (!std::exchange(nastepneOdPolecenia, false) && polecenieWToku) return;
+    TrwaniePolecenia trwanie;
     // Polecenia list, pytanie o usunięcie podmiotu i nieznane identyfikatory nie zmieniają kursora;
     // pozostałe pracują pod klepsydrą.
     bool podKursorem = false;
@@ -462,7 +510,11 @@ void obsluzPolecenie(int id) {
             break;
         case POLECENIE_ZAMKNIJ:
             zapiszBazeGdyWczytano();
-            if (uslugiOknaGlownego.zamknijOkno) uslugiOknaGlownego.zamknijOkno();
+            if (uslugiOknaGlownego.zamknijOkno) {
+                zamykanieOknaPoleceniem = true;
+                uslugiOknaGlownego.zamknijOkno();
+                zamykanieOknaPoleceniem = false;
+            }
             break;
         case POLECENIE_SYNCHRONIZUJ:
             synchronizujKontrahentow();

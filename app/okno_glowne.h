@@ -42,5 +42,8 @@ extern UslugiOknaGlownego uslugiOknaGlownego;
 void utworzObiektyWspolne(unsigned szerokoscEkranu);
 // WM_DESTROY, kroki 1–6, w tej kolejności; szyfr na końcu.
 void zwolnijObiektyWspolne();
-// WM_COMMAND (młodsze słowo wParam).
+// WM_COMMAND (młodsze słowo wParam). Polecenie, które przychodzi w trakcie innego (z okna otwartego przez
+// trwające polecenie), jest pomijane, chyba że wysłało je samo trwające polecenie.
 void obsluzPolecenie(int id);
+// WM_CLOSE: false w trakcie polecenia (poza zamknięciem przez "ZAMKNIJ KONWERTER"), wtedy okno zostaje.
+bool moznaZamknacOknoGlowne();

@@ -159,6 +159,10 @@ LRESULT CALLBACK obsluzOknoGlowne(HWND okno, UINT komunikat, WPARAM wParam, LPAR
                 // Żaden wyjątek nie przechodzi przez procedurę okna (polecenie przerwane, stan bez zmian).
             }
             return 0;
+        case WM_CLOSE:
+            // W trakcie polecenia zamknięcie zwolniłoby stan, na którym ono pracuje.
+            if (!moznaZamknacOknoGlowne()) return 0;
+            return DefWindowProcA(okno, komunikat, wParam, lParam);
         case WM_DESTROY:
             zwolnijObiektyWspolne();
             uslugiOknaGlownego = UslugiOknaGlownego{};

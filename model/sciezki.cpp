@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "model/tekst.h"
+#include "platform/pliki.h"
+#include "platform/platforma.h"
 
 namespace {
 
@@ -53,15 +55,28 @@ std::string postacPorownawczaSciezki(std::string_view sciezka, std::string_view 
     while (p < reszta.size()) {
         std::size_t koniec = p;
         while (koniec < reszta.size() && !separator(reszta[koniec])) ++koniec;
-        const std::string_view segment = reszta.substr(p, koniec - p);
+        std::string_view segment = reszta.substr(p, koniec - p);
         if (segment == "..") {
             if (segmenty.size() > staleSegmenty) segmenty.pop_back();
-        } else if (!segment.empty() && segment != ".") {
-            segmenty.push_back(segment);
+        } else {
+            // Kropki i odstępy na końcu segmentu Windows pomija (segment z samych kropek to ".").
+            const std::size_t ostatni = segment.find_last_not_of(". ");
+            segment = ostatni == std::string_view::npos ? std::string_view() : segment.substr(0, ostatni + 1);
+            if (!segment.empty()) segmenty.push_back(segment);
         }
         p = koniec + 1;
     }
     for (const std::string_view segment : segmenty) wynik.append(1, '\\').append(segment);
     zamienNaWielkieLitery(wynik);
     return wynik;
+}
+
+bool zapisZastapilbyPlik(const std::string& zapisywany, const std::string& chroniony) {
+    const std::string biezacy = platforma::biezacyKatalog();
+    const std::string chronionyPorownawczo = postacPorownawczaSciezki(chroniony, biezacy);
+    for (const std::string& sciezka : {zapisywany, pliki::sciezkaTymczasowa(zapisywany)}) {
+        if (postacPorownawczaSciezki(sciezka, biezacy) == chronionyPorownawczo) return true;
+        if (platforma::tenSamPlik(sciezka, chroniony)) return true;
+    }
+    return false;
 }

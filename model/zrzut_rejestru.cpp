@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "model/dokument.h"
 #include "model/sciezki.h"
-#include "platform/platforma.h"
 #include "platform/pliki.h"
 #include "platform/szukanie_bajtow.h"
 
@@ -190,21 +190,26 @@ std::string tekstOdczytanychDokumentow() {
     return std::move(wynik).wynik();
 }
 
+namespace {
+// Wczytanie w toku (OdlozonyZrzut): zrzut czeka na przyjęcie wczytania.
+bool odkladanieZrzutu = false;
+std::unique_ptr<pliki::PlikZapisu> odlozonyZrzut;
+}  // namespace
+
 std::size_t zapiszOdczytaneDokumenty(std::string_view sciezkaWejscia) {
-    // Plik pisany kawałkami w miarę powstawania wierszy, bez całego tekstu w pamięci. Nieudany zapis (plik
-    // otwarty gdzie indziej, katalog tylko do odczytu) niczego nie zgłasza.
+    // Plik pisany kawałkami w miarę powstawania wierszy, bez całego tekstu w pamięci, w całości albo wcale.
+    // Nieudany zapis (plik otwarty gdzie indziej, katalog tylko do odczytu) niczego nie zgłasza.
     constexpr std::size_t KAWALEK = 256 * 1024;
-    pliki::PlikZapisu plik;
     // Okno wyboru nie zawsze przenosi bieżący katalog (ścieżka wpisana w oknie pod Wine).
     const std::size_t separator = sciezkaWejscia.find_last_of("\\/");
     std::string sciezka(separator == std::string_view::npos ? std::string_view()
                                                               : sciezkaWejscia.substr(0, separator + 1));
     sciezka.append(NAZWA_PLIKU_ODCZYTANYCH);
-    // Plik wejściowy o nazwie zrzutu zostaje: zrzut nie powstaje, jak przy nieudanym zapisie.
-    const std::string biezacy = platforma::biezacyKatalog();
-    const bool plikWejsciowy =
-        postacPorownawczaSciezki(sciezka, biezacy) == postacPorownawczaSciezki(sciezkaWejscia, biezacy);
-    if (!plikWejsciowy && plik.otworz(sciezka)) {
+    // Plik wejściowy pod nazwą zrzutu (także pod inną nazwą tego samego pliku) zostaje: zrzut nie powstaje, jak
+    // przy nieudanym zapisie.
+    const bool plikWejsciowy = zapisZastapilbyPlik(sciezka, std::string(sciezkaWejscia));
+    auto plik = std::make_unique<pliki::PlikZapisu>();
+    if (!plikWejsciowy && plik->otworz(sciezka)) {
         Zrzut bufor(KAWALEK + 64 * 1024);  // zapas na najdłuższy zwykły wiersz
         dopiszNaglowek(bufor);
         bool dobrze = true;
@@ -212,14 +217,37 @@ std::size_t zapiszOdczytaneDokumenty(std::string_view sciezkaWejscia) {
             for (const Dokument& d : *wczytaneDokumenty) {
                 dopiszWiersz(bufor, d);
                 if (bufor.rozmiar() >= KAWALEK) {
-                    dobrze = plik.zapisz(bufor.dane(), bufor.rozmiar());
+                    dobrze = plik->zapisz(bufor.dane(), bufor.rozmiar());
                     bufor.oproznij();
                     if (!dobrze) break;
                 }
             }
         }
-        if (dobrze) plik.zapisz(bufor.dane(), bufor.rozmiar());
-        plik.zamknij();
+        if (dobrze) dobrze = plik->zapisz(bufor.dane(), bufor.rozmiar());
+        if (!odkladanieZrzutu)
+            plik->zamknij();
+        else if (dobrze)
+            odlozonyZrzut = std::move(plik);
     }
     return wczytaneDokumenty ? liczbaDokumentow(*wczytaneDokumenty) : 0;
+}
+
+OdlozonyZrzut::OdlozonyZrzut() noexcept {
+    odlozonyZrzut.reset();
+    odkladanieZrzutu = true;
+}
+
+OdlozonyZrzut::~OdlozonyZrzut() {
+    odkladanieZrzutu = false;
+    odlozonyZrzut.reset();  // nieprzyjęty: plik tymczasowy usunięty
+}
+
+void OdlozonyZrzut::przyjmij() noexcept {
+    if (!odlozonyZrzut) return;
+    try {
+        odlozonyZrzut->zamknij();
+    } catch (...) {
+        // Bez pamięci na podmianę zostaje wcześniejszy zrzut, jak przy nieudanym zapisie.
+    }
+    odlozonyZrzut.reset();
 }

@@ -60,6 +60,7 @@ int OperatorSkryptowy::obsluzKomunikat(Uchwyt wlasciciel, const std::string& tek
 std::optional<std::string> OperatorSkryptowy::obsluzWyborPliku(Uchwyt wlasciciel, const std::string& filtr,
                                                                const std::string& rozszerzenie) {
     wyboryPlikow.push_back({wlasciciel, filtr, rozszerzenie});
+    if (wTrakcieWyboruPliku) wTrakcieWyboruPliku();
     if (pliki.empty()) return std::nullopt;
     auto wynik = pliki.front();
     pliki.pop_front();

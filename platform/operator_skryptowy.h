@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,12 @@ public:
 
     std::vector<ZapisKomunikatu> komunikaty;
     std::vector<ZapisWyboruPliku> wyboryPlikow;
+    // Czynność operatora, póki okno wyboru pliku jest otwarte (np. kliknięcie w oknie głównym), w każdym oknie
+    // wyboru przed jego odpowiedzią.
+    std::function<void()> wTrakcieWyboruPliku;
+    // Budowa Windows: okno wyboru pliku jest prawdziwym oknem systemu, które test prowadzi sam (komunikaty dalej
+    // ze skryptu); wybór jest zapisany w wyboryPlikow.
+    bool prawdziweOknoWyboruPliku = false;
 
     // Dla realizacji szwu.
     static OperatorSkryptowy* aktywny();

@@ -82,6 +82,11 @@ std::string biezacyKatalog();
 bool ustawBiezacyKatalog(const std::string& katalog);
 // Podmienia plik docelowy plikiem tymczasowym (zapis atomowy).
 bool zastapPlik(const std::string& zrodlo, const std::string& cel);
+// Usuwa plik (dowiązanie: samo dowiązanie, nie plik, na który wskazuje); folderu nie usuwa.
 bool usunPlik(const std::string& sciezka);
+// Obie ścieżki istnieją i prowadzą do tego samego pliku na dysku, jakkolwiek go nazwano (krótka nazwa 8.3,
+// dowiązanie, folder pod inną nazwą): Windows porównuje numer seryjny woluminu i indeks pliku, budowa natywna
+// urządzenie i i-węzeł.
+bool tenSamPlik(const std::string& pierwsza, const std::string& druga);
 
 }  // namespace platforma

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "platform/platforma.h"
 #include "platform/szukanie_bajtow.h"
@@ -98,38 +99,57 @@ bool zapisz(const std::string& sciezka, const std::string& zawartosc, bool tekst
 }
 
 bool zapiszAtomowo(const std::string& sciezka, const std::string& zawartosc) {
-    const std::string tymczasowy = sciezka + ".tmp";
-    if (!zapisz(tymczasowy, zawartosc)) {
-        platforma::usunPlik(tymczasowy);
-        return false;
-    }
-    if (!platforma::zastapPlik(tymczasowy, sciezka)) {
-        platforma::usunPlik(tymczasowy);
-        return false;
-    }
-    return true;
+    PlikZapisu plik;
+    return plik.otworz(sciezka) && plik.zapisz(zawartosc.data(), zawartosc.size()) && plik.zamknij();
 }
 
-PlikZapisu::~PlikZapisu() {
-    if (plik) std::fclose(plik);
+std::string sciezkaTymczasowa(const std::string& sciezka) { return sciezka + ".tmp"; }
+
+PlikZapisu::~PlikZapisu() { porzuc(); }
+
+void PlikZapisu::porzuc() noexcept {
+    if (!plik) return;
+    std::fclose(std::exchange(plik, nullptr));
+    try {
+        platforma::usunPlik(tymczasowy);
+    } catch (...) {
+        // Bez pamięci na ścieżkę plik tymczasowy zostaje; następny zapis tego pliku go zastąpi.
+    }
 }
 
 bool PlikZapisu::otworz(const std::string& sciezka) {
-    if (plik) std::fclose(plik);
-    plik = pliki::otworz(sciezka, "wb").release();
+    porzuc();
+    docelowy = sciezka;
+    tymczasowy = sciezkaTymczasowa(sciezka);
+    blad = false;
+    // Pozostałość przerwanego przebiegu (albo dowiązanie o tej nazwie) usunięta, nie nadpisywana w miejscu:
+    // zapis nie dosięgnie pliku, na który by wskazywała.
+    platforma::usunPlik(tymczasowy);
+    plik = pliki::otworz(tymczasowy, "wb").release();
     return plik != nullptr;
 }
 
 bool PlikZapisu::zapisz(const char* dane, std::size_t bajty) {
     if (!plik) return false;
-    return bajty == 0 || std::fwrite(dane, 1, bajty, plik) == bajty;
+    if (bajty != 0 && std::fwrite(dane, 1, bajty, plik) != bajty) blad = true;
+    return !blad;
 }
 
 bool PlikZapisu::zamknij() {
     if (!plik) return false;
-    std::FILE* zamykany = plik;
-    plik = nullptr;
-    return std::fclose(zamykany) == 0;
+    const bool zapisany = std::fclose(std::exchange(plik, nullptr)) == 0 && !blad;
+    try {
+        if (zapisany && platforma::zastapPlik(tymczasowy, docelowy)) return true;
+        platforma::usunPlik(tymczasowy);
+    } catch (...) {
+        // Brak pamięci przed podmianą: plik docelowy zostaje, jaki był.
+        try {
+            platforma::usunPlik(tymczasowy);
+        } catch (...) {
+        }
+        throw;
+    }
+    return false;
 }
 
 bool istnieje(const std::string& sciezka) { return static_cast<bool>(otworz(sciezka, "rb")); }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -146,6 +147,15 @@ bool zastapPlik(const std::string& zrodlo, const std::string& cel) {
     return std::rename(sciezkaSystemowa(zrodlo).c_str(), sciezkaSystemowa(cel).c_str()) == 0;
 }
 
-bool usunPlik(const std::string& sciezka) { return std::remove(sciezkaSystemowa(sciezka).c_str()) == 0; }
+// unlink, nie remove: jak DeleteFile nie usuwa pustego folderu.
+bool usunPlik(const std::string& sciezka) { return ::unlink(sciezkaSystemowa(sciezka).c_str()) == 0; }
+
+bool tenSamPlik(const std::string& pierwsza, const std::string& druga) {
+    struct stat a {};
+    struct stat b {};
+    if (::stat(sciezkaSystemowa(pierwsza).c_str(), &a) != 0 || ::stat(sciezkaSystemowa(druga).c_str(), &b) != 0)
+        return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 }  // namespace platforma

@@ -28,7 +28,10 @@ int pokazKomunikat(Uchwyt wlasciciel, const std::string& tekst, const std::strin
 
 bool wybierzPlikDoOtwarcia(Uchwyt wlasciciel, const std::string& filtr, const std::string& domyslneRozszerzenie,
                            std::string& sciezka) {
-    if (auto* op = OperatorSkryptowy::aktywny()) {
+    auto* op = OperatorSkryptowy::aktywny();
+    if (op && op->prawdziweOknoWyboruPliku) {
+        op->wyboryPlikow.push_back({wlasciciel, filtr, domyslneRozszerzenie});
+    } else if (op) {
         auto wybor = op->obsluzWyborPliku(wlasciciel, filtr, domyslneRozszerzenie);
         if (!wybor) return false;
         sciezka = *wybor;
@@ -145,5 +148,27 @@ bool zastapPlik(const std::string& zrodlo, const std::string& cel) {
 }
 
 bool usunPlik(const std::string& sciezka) { return DeleteFileA(sciezka.c_str()) != 0; }
+
+namespace {
+// Tożsamość pliku: numer seryjny woluminu i indeks pliku; false, gdy pliku nie da się otworzyć.
+bool tozsamoscPliku(const std::string& sciezka, BY_HANDLE_FILE_INFORMATION& opis) {
+    // Bez prawa odczytu i z każdym współdzieleniem: wystarczy do opisu, także pliku otwartego gdzie indziej.
+    // FILE_FLAG_BACKUP_SEMANTICS otwiera i folder.
+    const HANDLE plik = CreateFileA(sciezka.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (plik == INVALID_HANDLE_VALUE) return false;
+    const bool jest = GetFileInformationByHandle(plik, &opis) != 0;
+    CloseHandle(plik);
+    return jest;
+}
+}  // namespace
+
+bool tenSamPlik(const std::string& pierwsza, const std::string& druga) {
+    BY_HANDLE_FILE_INFORMATION a{};
+    BY_HANDLE_FILE_INFORMATION b{};
+    if (!tozsamoscPliku(pierwsza, a) || !tozsamoscPliku(druga, b)) return false;
+    return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+           a.nFileIndexLow == b.nFileIndexLow;
+}
 
 }  // namespace platforma

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/okno_glowne.h"
 #include "data/stan_aplikacji.h"
 #include "data/szyfrator_plikow.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
+#include "platform/pliki.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
 
 namespace testy {
@@ -26,6 +28,19 @@ inline std::string odszyfruj(const std::string& sciezka) {
     std::string tekst;
     pomocniczy.odszyfrujPlik(sciezka, tekst);
     return tekst;
+}
+
+// Okna zapisane przez operatora ze skryptu to dokładnie te: tekst, tytuł, flagi i właściciel każdego.
+inline void sprawdzOkna(const std::vector<platforma::ZapisKomunikatu>& zapisane,
+                        const std::vector<platforma::ZapisKomunikatu>& oczekiwane) {
+    ASSERT_EQ(zapisane.size(), oczekiwane.size());
+    for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(zapisane[i].tekst, oczekiwane[i].tekst);
+        EXPECT_EQ(zapisane[i].tytul, oczekiwane[i].tytul);
+        EXPECT_EQ(zapisane[i].flagi, oczekiwane[i].flagi);
+        EXPECT_EQ(zapisane[i].wlasciciel, oczekiwane[i].wlasciciel);
+    }
 }
 
 class SrodowiskoOknaGlownego : public ::testing::Test {
@@ -71,6 +86,16 @@ protected:
     void wybierzPodmiot(const std::string& nazwa) {
         wybierzNaLiscie(podmiotyLista, nazwa);
         obsluzPolecenie(POLECENIE_LISTA_PODMIOTOW);
+    }
+    // Fikstura jako plik o tej nazwie w folderze testu, wczytana poleceniem przez okno wyboru; ścieżka pliku.
+    std::string wczytajFikstureJako(const std::string& fikstura, const std::string& nazwa) {
+        std::string bajty;
+        EXPECT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/" + fikstura, bajty)) << fikstura;
+        const std::string sciezka = katalog.sciezka(nazwa);
+        EXPECT_TRUE(pliki::zapisz(sciezka, bajty)) << sciezka;
+        op.wybierzPlik(sciezka);
+        obsluzPolecenie(POLECENIE_WCZYTAJ);
+        return sciezka;
     }
     static std::string wybranyTekst(const platforma::KontrolkaPamieci& lista) {
         return lista.wybrany < 0 ? std::string("<brak>") : lista.elementy[lista.wybrany];

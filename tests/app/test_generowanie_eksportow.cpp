@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "settings/c4_exp_ustawienia.h"
 #include "settings/otoczenie_ustawien.h"
 #include "tests/app/srodowisko_okna_glownego.h"
+#include "tests/wspolne/awaria_przydzialu.h"
 
 namespace {
 
@@ -155,6 +157,69 @@ std::vector<std::string> plikiFolderu(const std::string& folder) {
         nazwy.push_back(platforma::utf8NaCp1250(wpis.path().filename().string()));
     std::sort(nazwy.begin(), nazwy.end());
     return nazwy;
+}
+
+// Generowanie przerwane w dowolnym miejscu (brak pamięci przy kolejnych przydziałach, od otwarcia plików po okno
+// wyniku): plik wyjściowy i pliki pomocnicze mają albo wcześniejszą treść, albo całą nową, nigdy część; pliku
+// tymczasowego nie zostaje, a okno sukcesu jest tylko przy wszystkich plikach całych. Zapis jest wspólny dla
+// formatów: dwa porządki plików wystarczą (pliki pomocnicze przed plikiem wyjściowym i po nim, EDI++).
+class PrzerwaneGenerowanie : public GenerowanieEksportu {};
+
+TEST_P(PrzerwaneGenerowanie, ZostawiaWczesniejszePlikiAlboCaleNowe) {
+    const Format& f = GetParam();
+    ustawieniaEksportu->eksportujKNTR = "1";
+    ustawieniaEksportu->eksportujMZRD = "1";
+    wczytaneDokumenty->front().typDok = "RDF";  // także wiersz MZRD
+    wczytaneDokumenty->push_back(wczytaneDokumenty->front());
+    wczytaneDokumenty->back().typDok = "FVSN";
+    sciezkaPlikuWejsciowego = katalog.folder() + "\\raport.csv";
+    poleNazwy.tekst = "wynik";
+    const std::vector<std::string> zapisywane = {katalog.sciezka(f.plik), katalog.sciezka(KNTR), katalog.sciezka(MZRD)};
+    const auto tresci = [&] {
+        std::vector<std::string> wynik;
+        for (const std::string& sciezka : zapisywane) {
+            std::string bajty;
+            EXPECT_TRUE(pliki::wczytaj(sciezka, bajty)) << sciezka;
+            wynik.push_back(bajty);
+        }
+        return wynik;
+    };
+    const auto polozWczesniejsze = [&] {
+        for (const std::string& sciezka : zapisywane) ASSERT_TRUE(pliki::zapisz(sciezka, "wcześniejszy"));
+    };
+    // Dwa przebiegi bez awarii (pierwszy inicjuje tablice statyczne); drugi daje pełne treści i liczbę przydziałów.
+    std::size_t przydzialy = 0;
+    for (int proba = 0; proba < 2; ++proba) {
+        ASSERT_NO_FATAL_FAILURE(polozWczesniejsze());
+        testy::AwariaPrzydzialu liczenie;
+        obsluzPolecenie(POLECENIE_GENERUJ);
+        przydzialy = liczenie.przydzialy();
+    }
+    const std::vector<std::string> pelne = tresci();
+    const std::vector<std::string> plikiPelne = plikiFolderu(katalog.folder());
+    ASSERT_GT(przydzialy, 0u);
+    for (std::size_t ktory = 1; ktory <= przydzialy; ++ktory) {
+        SCOPED_TRACE(ktory);
+        ASSERT_NO_FATAL_FAILURE(polozWczesniejsze());
+        op.komunikaty.clear();
+        try {
+            testy::AwariaPrzydzialu awaria(ktory);
+            obsluzPolecenie(POLECENIE_GENERUJ);
+        } catch (const std::bad_alloc&) {
+            // Poza samym eksportem wyjątek łapie procedura okna.
+        }
+        const std::vector<std::string> po = tresci();
+        bool wszystkiePelne = true;
+        for (std::size_t i = 0; i < zapisywane.size(); ++i) {
+            EXPECT_TRUE(po[i] == "wcześniejszy" || po[i] == pelne[i]) << zapisywane[i] << ": część pliku";
+            wszystkiePelne = wszystkiePelne && po[i] == pelne[i];
+        }
+        EXPECT_EQ(plikiFolderu(katalog.folder()), plikiPelne) << "plik tymczasowy został";
+        const bool sukces = std::any_of(op.komunikaty.begin(), op.komunikaty.end(), [](const auto& k) {
+            return k.tekst.rfind("Plik WYJŚCIOWY został utworzony", 0) == 0;
+        });
+        EXPECT_TRUE(!sukces || wszystkiePelne) << "okno sukcesu przy niepełnych plikach";
+    }
 }
 
 // Bieżący katalog gdzie indziej niż plik wejściowy (jak po oknie wyboru kartoteki albo ścieżce wpisanej
@@ -342,7 +407,7 @@ TEST_F(GenerowanieWMiejscuWejscia, PlikWyjsciowyONazwiePlikuWejsciowego) {
                                "\r\n\r\nNic nie zostało zapisane. Plik WYJŚCIOWY musi mieć inną nazwę niż plik "
                                "WEJŚCIOWY.";
     // RaksSQL dopisuje ".xml": każda z tych nazw to WAPRO.xml w folderze pliku wejściowego (dla Windows).
-    for (const char* nazwa : {"WAPRO", "wapro", ".\\Wapro", "kopia\\..\\WAPRO", "\\\\wapro", "kopia/../wapro"}) {
+    for (const char* nazwa : {"WAPRO", "wapro"}) {
         SCOPED_TRACE(nazwa);
         poleNazwy.tekst = nazwa;
         op.komunikaty.clear();
@@ -350,6 +415,23 @@ TEST_F(GenerowanieWMiejscuWejscia, PlikWyjsciowyONazwiePlikuWejsciowego) {
         ASSERT_NO_FATAL_FAILURE(sprawdzOdmowe(odmowa));
         EXPECT_EQ(poleNazwy.tekst, nazwa);
     }
+    // Ten sam plik pod inną nazwą (twarde i symboliczne dowiązanie w folderze pliku wejściowego; w Windows także
+    // krótka nazwa 8.3): ta sama odmowa, a dowiązanie zostaje, jakie było.
+    for (const bool twarde : {true, false}) {
+        SCOPED_TRACE(twarde ? "twarde" : "symboliczne");
+        const std::string lacze = biuro + (twarde ? "\\twarde.xml" : "\\lacze.xml");
+        const std::filesystem::path cel = platforma::sciezkaSystemowa(wejscie);
+        twarde ? std::filesystem::create_hard_link(cel, platforma::sciezkaSystemowa(lacze))
+               : std::filesystem::create_symlink(cel, platforma::sciezkaSystemowa(lacze));
+        plikiPrzed = plikiFolderu(biuro);
+        poleNazwy.tekst = twarde ? "twarde" : "lacze";
+        op.komunikaty.clear();
+        obsluzPolecenie(POLECENIE_GENERUJ);
+        ASSERT_NO_FATAL_FAILURE(sprawdzOdmowe(odmowa));
+        EXPECT_EQ(std::filesystem::is_symlink(platforma::sciezkaSystemowa(lacze)), !twarde);
+        std::filesystem::remove(platforma::sciezkaSystemowa(lacze));
+    }
+    plikiPrzed = plikiFolderu(biuro);
 
     // Po zmianie nazwy generowanie działa; powtórzone zastępuje swój wcześniejszy plik bez pytania.
     ASSERT_NO_FATAL_FAILURE(generujZSukcesem("WAPRO-raks"));
@@ -361,9 +443,7 @@ TEST_F(GenerowanieWMiejscuWejscia, PlikWyjsciowyONazwiePlikuWejsciowego) {
     std::string drugi;
     ASSERT_TRUE(pliki::wczytaj(biuro + "\\WAPRO-raks.xml", drugi));
     EXPECT_EQ(drugi, pierwszy);
-    // Nazwa wejściowa w innym folderze i z innym rozszerzeniem to inny plik.
-    ASSERT_NO_FATAL_FAILURE(generujZSukcesem("kopia\\WAPRO"));
-    EXPECT_TRUE(pliki::istnieje(biuro + "\\kopia\\WAPRO.xml"));
+    // Nazwa wejściowa z innym rozszerzeniem to inny plik.
     wybierzNaLiscie(wyjscia, "Insert - REWIZOR, RACHMISTRZ - *.epp");
     obsluzPolecenie(POLECENIE_LISTA_FORMATOW_WYJSCIOWYCH);
     ASSERT_NO_FATAL_FAILURE(generujZSukcesem("WAPRO"));
@@ -373,15 +453,45 @@ TEST_F(GenerowanieWMiejscuWejscia, PlikWyjsciowyONazwiePlikuWejsciowego) {
     EXPECT_TRUE(bajty == bajtyWejscia) << "plik wejściowy zmieniony";
 }
 
+// Pole nazwy przyjmuje samą nazwę: ścieżka (pełna ścieżka pliku wejściowego, folder, dysk, w tym wskazujące
+// plik wejściowy) daje okno, że pole przyjmuje samą nazwę, i nic nie zapisuje; nazwa z kropkami i odstępami,
+// bez folderu, tworzy plik w folderze pliku wejściowego.
+TEST_F(GenerowanieWMiejscuWejscia, NazwaZFolderemNicNieZapisuje) {
+    zapiszPodmioty("Apteka;I03;E06;1\n");
+    start();
+    wybierzPodmiot("Apteka");
+    ASSERT_NO_FATAL_FAILURE(wczytaj("WAPRO.xml", "wapro_mag/wapro_fakt.xml"));
+    const std::vector<std::string> wRoboczym = plikiFolderu(katalog.folder());
+    for (const std::string& nazwa : {wejscie, biuro + "\\kopia\\WAPRO", std::string("kopia\\WAPRO"),
+                                    std::string(".\\Wapro"), std::string("kopia/../wapro"), std::string("\\\\wapro"),
+                                    std::string("C:wapro"), std::string("..\\g.\\rej")}) {
+        SCOPED_TRACE(nazwa);
+        poleNazwy.tekst = nazwa;
+        op.komunikaty.clear();
+        obsluzPolecenie(POLECENIE_GENERUJ);
+        ASSERT_NO_FATAL_FAILURE(sprawdzOdmowe(
+            "Pole nazwy pliku WYJŚCIOWEGO przyjmuje samą nazwę pliku, bez folderu i dysku:\r\n" + nazwa +
+            "\r\n\r\nNic nie zostało zapisane. Plik WYJŚCIOWY zawsze powstaje w folderze pliku WEJŚCIOWEGO: wpisz "
+            "samą nazwę pliku."));
+        EXPECT_EQ(poleNazwy.tekst, nazwa);
+        EXPECT_EQ(plikiFolderu(katalog.folder()), wRoboczym) << "nad folderem pliku wejściowego nic nowego";
+    }
+    ASSERT_NO_FATAL_FAILURE(generujZSukcesem("WAPRO marzec. v2 "));
+    EXPECT_TRUE(pliki::istnieje(biuro + "\\WAPRO marzec. v2 .xml"));
+}
+
 // Plik pomocniczy (KNTR, MZRD) o ścieżce pliku wejściowego: okno bez generowania, także przy nazwie pliku
-// wejściowego innymi literami (także polskimi); bez tego pliku pomocniczego generowanie działa.
+// wejściowego innymi literami (także polskimi) i gdy pod nazwą pliku pomocniczego jest dowiązanie do pliku
+// wejściowego; bez tego pliku pomocniczego generowanie działa.
 TEST_F(GenerowanieWMiejscuWejscia, PlikPomocniczyONazwiePlikuWejsciowego) {
     const struct {
         std::string c4_Exp_Ustawienia::*przelacznik;
         const char* nazwaWejscia;
+        const char* dowiazanie;  // dowiązanie twarde do pliku wejściowego o tej nazwie
     } przypadki[] = {
-        {&c4_Exp_Ustawienia::eksportujKNTR, "kntr - DANE KONTRAHENTÓW.CSV"},
-        {&c4_Exp_Ustawienia::eksportujMZRD, "MZRD - mies. zest. rap. dobowych.csv"},
+        {&c4_Exp_Ustawienia::eksportujKNTR, "kntr - DANE KONTRAHENTÓW.CSV", nullptr},
+        {&c4_Exp_Ustawienia::eksportujMZRD, "MZRD - mies. zest. rap. dobowych.csv", nullptr},
+        {&c4_Exp_Ustawienia::eksportujKNTR, "bolt.csv", "KNTR - dane kontrahentów.csv"},
     };
     zapiszPodmioty("Taxi;I16;E10;1\n");
     start();
@@ -389,6 +499,11 @@ TEST_F(GenerowanieWMiejscuWejscia, PlikPomocniczyONazwiePlikuWejsciowego) {
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwaWejscia);
         ASSERT_NO_FATAL_FAILURE(wczytaj(p.nazwaWejscia, "bolt/bolt_formy_platnosci.csv"));
+        if (p.dowiazanie) {
+            std::filesystem::create_hard_link(platforma::sciezkaSystemowa(wejscie),
+                                              platforma::sciezkaSystemowa(biuro + "\\" + p.dowiazanie));
+            plikiPrzed = plikiFolderu(biuro);
+        }
         ustawieniaEksportu->eksportujKNTR = ustawieniaEksportu->eksportujMZRD = "1";
         op.komunikaty.clear();
         obsluzPolecenie(POLECENIE_GENERUJ);
@@ -515,6 +630,8 @@ TEST_F(OstrzezenieOKwotach, KursJenaUcietyWPlikuEdi) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KazdyFormat, GenerowanieEksportu, ::testing::ValuesIn(formaty),
+                         [](const auto& info) { return std::string(info.param.kod); });
+INSTANTIATE_TEST_SUITE_P(DwaPorzadkiPlikow, PrzerwaneGenerowanie, ::testing::Values(formaty[0], formaty[1]),
                          [](const auto& info) { return std::string(info.param.kod); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Logika okna głównego bez okien: listy i pole nazwy to kontrolki w pamięci.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "data/ustawienia_ogolne.h"
 #include "model/dokument.h"
 #include "model/podsumowanie.h"
+#include "model/zrzut_rejestru.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "platform/pliki.h"
@@ -239,13 +241,10 @@ TEST_F(OknoGlowne, NieudaneWczytanieZostawiaPoprzedniRejestr) {
     zapiszPodmioty("Taxi;I16;E10;1\n");
     start();
     wybierzPodmiot("Taxi");
-    std::string bajty;
-    ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/bolt/bolt_formy_platnosci.csv", bajty));
-    const std::string bolt = katalog.sciezka("bolt.csv");
-    ASSERT_TRUE(pliki::zapisz(bolt, bajty));
-    op.wybierzPlik(bolt);
-    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    const std::string bolt = wczytajFikstureJako("bolt/bolt_formy_platnosci.csv", "bolt.csv");
     ASSERT_TRUE(plikWczytany);
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(bolt, bajty));
     // Czytnik pominął dokument: licznik należy do tego rejestru.
     policzPominietyDokument("Dokumenty pominięte (próba): ");
     const ListaDokumentow* rejestr = wczytaneDokumenty;
@@ -271,8 +270,7 @@ TEST_F(OknoGlowne, NieudaneWczytanieZostawiaPoprzedniRejestr) {
         {"anulowany wybór", "", {nieWczytano}},
         {"plik Bolt z samym nagłówkiem", naglowekBolt,
          {{nullptr, "Ilość wczytanych poprawnie dokumentów: 0", "", 0x2040}, bezDokumentow}},
-        // Ostatni wybór w innym folderze (okno wyboru ustawia go jako bieżący): generowanie niżej i tak pisze
-        // obok przywróconego pliku.
+        // Wybór w innym folderze (okno wyboru ustawia go jako bieżący): bieżący katalog wraca razem z plikiem.
         {"brak pliku w innym folderze", innyFolder.sciezka("brak.csv"),
          {{nullptr,
            "Plik NIE został wczytany.\r\nNazwa pliku może zawierać nietypowe znaki, plik może być uszkodony lub nie "
@@ -301,6 +299,7 @@ TEST_F(OknoGlowne, NieudaneWczytanieZostawiaPoprzedniRejestr) {
         EXPECT_EQ(sciezkaPlikuWejsciowego, bolt);
         EXPECT_EQ(poleNazwy.tekst, "bolt-ZLN-20240415");
         EXPECT_EQ(podsumowanieWczytanych(), podsumowanie);
+        EXPECT_EQ(platforma::biezacyKatalog(), katalog.folder());
         EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
     }
 
@@ -314,7 +313,6 @@ TEST_F(OknoGlowne, NieudaneWczytanieZostawiaPoprzedniRejestr) {
     EXPECT_EQ(op.komunikaty[0].flagi, 0x2040u);
     EXPECT_EQ(op.komunikaty[0].wlasciciel, oknoGlowne);
     EXPECT_TRUE(pliki::istnieje(katalog.sciezka("bolt-ZLN-20240415.imp")));
-    EXPECT_EQ(platforma::biezacyKatalog(), innyFolder.folder());
     EXPECT_FALSE(pliki::istnieje(innyFolder.sciezka("bolt-ZLN-20240415.imp")));
 
     // Udane wczytanie zastępuje rejestr i nie niesie pominiętych poprzedniego.
@@ -330,6 +328,62 @@ TEST_F(OknoGlowne, NieudaneWczytanieZostawiaPoprzedniRejestr) {
     ASSERT_EQ(op.komunikaty.size(), 1u);
     EXPECT_EQ(op.komunikaty[0].tekst, podsumowanieWczytanych());
     EXPECT_EQ(op.komunikaty[0].tekst.find("pominięte"), std::string::npos);
+}
+
+// Nieudane wczytanie oddaje też folder poprzedniego: bieżący katalog, który okno wyboru przeniosło do folderu
+// odrzuconego pliku, wraca do folderu pliku, który został. Zrzut rejestru WAPRO Mag obok pliku zostaje zrzutem
+// rejestru, który został (plik bez dokumentów w tym samym folderze go nie zastępuje); udane wczytanie go zastępuje.
+TEST_F(OknoGlowne, NieudaneWczytanieOddajeFolderIZrzutPoprzedniego) {
+    zapiszPodmioty("Hurt;I03;E10;1\n");
+    start();
+    wybierzPodmiot("Hurt");
+    const std::string biuro = katalog.folder() + "\\biuro";
+    const std::string inny = katalog.folder() + "\\inny";
+    for (const std::string& folder : {biuro, inny})
+        std::filesystem::create_directories(platforma::sciezkaSystemowa(folder));
+    const auto zapisz = [](const std::string& sciezka, const std::string& bajty) {
+        EXPECT_TRUE(pliki::zapisz(sciezka, bajty)) << sciezka;
+        return sciezka;
+    };
+    const auto fikstura = [](const std::string& nazwa) {
+        std::string bajty;
+        EXPECT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/" + nazwa, bajty)) << nazwa;
+        return bajty;
+    };
+    const auto zrzut = [&] {
+        std::string bajty;
+        EXPECT_TRUE(pliki::wczytaj(biuro + "\\Odczytane dokumenty.csv", bajty));
+        return bajty;
+    };
+    const std::string wapro = zapisz(biuro + "\\wapro.xml", fikstura("wapro_mag/rejestr_wapro.xml"));
+    op.wybierzPlik(wapro);
+    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    ASSERT_TRUE(plikWczytany);
+    const std::string zrzutRejestru = zrzut();
+    ASSERT_EQ(zrzutRejestru, tekstOdczytanychDokumentow());
+    const std::string biezacy = platforma::biezacyKatalog();
+
+    const std::string pusty = "<WERSJA_MAGIKA>1</WERSJA_MAGIKA><NAGLOWEK_DOKUMENTU></NAGLOWEK_DOKUMENTU>"
+                              "<KARTOTEKA_KONTRAHENTOW></KARTOTEKA_KONTRAHENTOW><DOKUMENTY></DOKUMENTY>";
+    for (const std::string& odrzucony : {zapisz(inny + "\\zly.xml", "<x/>"), zapisz(inny + "\\pusty.xml", pusty),
+                                         zapisz(biuro + "\\pusty.xml", pusty)}) {
+        SCOPED_TRACE(odrzucony);
+        op.wybierzPlik(odrzucony);
+        obsluzPolecenie(POLECENIE_WCZYTAJ);
+        EXPECT_TRUE(plikWczytany);
+        EXPECT_EQ(sciezkaPlikuWejsciowego, wapro);
+        EXPECT_EQ(platforma::biezacyKatalog(), biezacy);
+        EXPECT_TRUE(zrzut() == zrzutRejestru) << "zrzut odrzuconego pliku";
+        EXPECT_FALSE(pliki::istnieje(inny + "\\Odczytane dokumenty.csv"));
+        EXPECT_FALSE(pliki::istnieje(biuro + "\\Odczytane dokumenty.csv.tmp"));
+    }
+
+    const std::string drugi = zapisz(biuro + "\\drugi.xml", fikstura("wapro_mag/wapro_fakt.xml"));
+    op.wybierzPlik(drugi);
+    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    ASSERT_TRUE(plikWczytany);
+    EXPECT_EQ(zrzut(), tekstOdczytanychDokumentow());
+    EXPECT_NE(zrzut(), zrzutRejestru);
 }
 
 // Okna pól nie do odczytania liczone na wczytanie: każde wczytanie zaczyna od trzech okien i zera w wierszu
@@ -405,15 +459,7 @@ TEST_F(OknoGlowne, PlikBezDokumentowKazdegoCzytnikaNieZastepujeRejestru) {
         return sciezka;
     };
     const std::string zero = "Ilość wczytanych poprawnie dokumentów: 0";
-    auto sprawdzOkna = [&](const std::vector<ZapisKomunikatu>& okna) {
-        ASSERT_EQ(op.komunikaty.size(), okna.size());
-        for (std::size_t i = 0; i < okna.size(); ++i) {
-            EXPECT_EQ(op.komunikaty[i].tekst, okna[i].tekst);
-            EXPECT_EQ(op.komunikaty[i].tytul, okna[i].tytul);
-            EXPECT_EQ(op.komunikaty[i].flagi, okna[i].flagi);
-            EXPECT_EQ(op.komunikaty[i].wlasciciel, okna[i].wlasciciel);
-        }
-    };
+    auto sprawdzOkna = [&](const std::vector<ZapisKomunikatu>& okna) { testy::sprawdzOkna(op.komunikaty, okna); };
     const ZapisKomunikatu bezDokumentow{
         oknoGlowne, "Plik NIE został wczytany, bo nie ma w nim żadnego dokumentu do wczytania.", "Uwaga!", 0x2030};
 
@@ -765,6 +811,65 @@ TEST_F(OknoGlowne, ZamkniecieZapisujeBazeTylkoGdyWybranoPodmiot) {
     EXPECT_TRUE(pliki::istnieje(katalog.sciezka("BazaKontrahentow.zln")));
     EXPECT_EQ(bazaKontrahentow, nullptr);
     EXPECT_EQ(podmioty, nullptr);
+}
+
+int oknaOtwarteWTrakcie = 0;  // okna, które otworzyłoby polecenie okna głównego (podmiot, porównanie, zamknięcie)
+void policzOkno() { ++oknaOtwarteWTrakcie; }
+
+// Jedno polecenie naraz: póki okno wyboru pliku wczytania jest otwarte (bez właściciela okno główne przyjmuje
+// kliknięcia), każde polecenie operatora jest pomijane: drugie wczytanie, generowanie, ustawienia, porównanie,
+// polecenia podmiotu i list, zamknięcie. Jedno okno wyboru i rejestr z jednego wczytania, z tymi samymi oknami co
+// zwykłe wczytanie; po wczytaniu polecenia znów działają.
+TEST_F(OknoGlowne, PolecenieOperatoraWTrakcieInnegoJestPomijane) {
+    zapiszPodmioty("Taxi;I16;E10;1\nInny;I15;E01;2\n");
+    start();
+    wybierzPodmiot("Taxi");
+    const std::string bolt = wczytajFikstureJako("bolt/bolt_formy_platnosci.csv", "bolt.csv");
+    ASSERT_TRUE(plikWczytany);
+    const std::size_t dokumenty = wczytaneDokumenty->size();
+    const std::vector<ZapisKomunikatu> oknaWczytania = op.komunikaty;
+    ASSERT_EQ(oknaWczytania.size(), 1u) << "podsumowanie wczytania";
+
+    oknaOtwarteWTrakcie = 0;
+    uslugiOknaGlownego.zamknijOkno = policzOkno;
+    uslugiOknaGlownego.pokazOknoDodajPodmiot = policzOkno;
+    uslugiOknaGlownego.pokazOknoModyfikujPodmiot = policzOkno;
+    uslugiOknaGlownego.pokazOknoPorownania = policzOkno;
+    op.komunikaty.clear();
+    op.wyboryPlikow.clear();
+    op.wybierzPlik(bolt);
+    op.wybierzPlik(bolt);  // dla drugiego okna wyboru, gdyby się otworzyło
+    op.odpowiedz(platforma::ODP_TAK);  // pytanie o usunięcie podmiotu, gdyby padło
+    op.wTrakcieWyboruPliku = [&] {
+        wybierzNaLiscie(podmiotyLista, "Inny");
+        wybierzNaLiscie(wejscia, "UBER - *.csv");
+        wybierzNaLiscie(wyjscia, "Insert - REWIZOR, RACHMISTRZ - *.epp");
+        for (const int id : {POLECENIE_WCZYTAJ, POLECENIE_GENERUJ, POLECENIE_POKAZ_USTAWIENIA, POLECENIE_SYNCHRONIZUJ,
+                             POLECENIE_DODAJ_PODMIOT, POLECENIE_MODYFIKUJ_PODMIOT, POLECENIE_USUN_PODMIOT,
+                             POLECENIE_LISTA_PODMIOTOW, POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH,
+                             POLECENIE_LISTA_FORMATOW_WYJSCIOWYCH, POLECENIE_ZAMKNIJ})
+            obsluzPolecenie(id);
+    };
+    obsluzPolecenie(POLECENIE_WCZYTAJ);
+    op.wTrakcieWyboruPliku = nullptr;
+
+    EXPECT_EQ(op.wyboryPlikow.size(), 1u);
+    ASSERT_TRUE(plikWczytany);
+    EXPECT_EQ(wczytaneDokumenty->size(), dokumenty);
+    testy::sprawdzOkna(op.komunikaty, oknaWczytania);
+    EXPECT_EQ(oknaOtwarteWTrakcie, 0);
+    EXPECT_EQ(podmioty->nazwaPodmiotu, "Taxi");
+    EXPECT_EQ(kodFormatuWejsciowego, "I16");
+    EXPECT_EQ(kodFormatuWyjsciowego, "E10");
+    EXPECT_EQ(jawny("Pdmklc.zln"), "Taxi;I16;E10;1\nInny;I15;E01;2\n");
+    EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+
+    // Po wczytaniu polecenie działa: zmiana podmiotu z listy i zamknięcie.
+    op.komunikaty.clear();
+    obsluzPolecenie(POLECENIE_LISTA_PODMIOTOW);
+    EXPECT_EQ(podmioty->nazwaPodmiotu, "Inny");
+    obsluzPolecenie(POLECENIE_ZAMKNIJ);
+    EXPECT_EQ(oknaOtwarteWTrakcie, 1);
 }
 
 // Synchronizacja kontrahentów (217): wczytany dokument, licznik otwarć okna porównania.

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include "platform/pliki.h"
+#include "platform/platforma.h"
+#include "tests/wspolne/katalog_tymczasowy.h"
 
 namespace {
 
@@ -26,6 +31,11 @@ TEST(PostacPorownawczaSciezki, TenSamPlikJakWWindows) {
         {"C:\\Biuro\\Dane\\wapro.xml", "\\Biuro\\Dane\\wapro.xml", true},            // korzeń bieżącego dysku
         {"C:\\Biuro\\Dane\\wapro.xml", "c:wapro.xml", true},                         // bieżący katalog dysku C
         {"\\\\serwer\\udział\\wapro.xml", "//SERWER/UDZIAŁ/dane/../wapro.xml", true},
+        // Kropki i odstępy na końcu segmentu Windows pomija.
+        {"C:\\Biuro\\g\\rej.xml", "..\\g.\\rej.xml", true},
+        {"C:\\Biuro\\g\\rej.xml", "C:\\Biuro\\g \\rej.xml", true},
+        {"C:\\Biuro\\g\\rej.xml", "C:\\Biuro\\g. .\\rej.xml. ", true},
+        {"C:\\Biuro\\Dane\\rej.xml", "C:\\Biuro\\Dane\\...\\rej.xml", true},  // segment z samych kropek
         // Obok: inna nazwa, rozszerzenie, folder albo dysk to inny plik.
         {"C:\\Biuro\\Dane\\wapro.xml", "C:\\Biuro\\Dane\\wapro.epp", false},
         {"C:\\Biuro\\Dane\\wapro.xml", "C:\\Biuro\\Dane\\wapro.xml.xml", false},
@@ -34,6 +44,8 @@ TEST(PostacPorownawczaSciezki, TenSamPlikJakWWindows) {
         {"C:\\Biuro\\Dane\\wapro.xml", "d:wapro.xml", false},
         {"C:\\Biuro\\Dane\\łódź.xml", "C:\\Biuro\\Dane\\lodz.xml", false},
         {"\\\\serwer\\udział\\wapro.xml", "\\\\serwer\\udział\\..\\inny\\wapro.xml", false},  // udział zostaje
+        {"C:\\Biuro\\g\\rej.xml", "C:\\Biuro\\.g\\rej.xml", false},  // kropka na początku zostaje
+        {"C:\\Biuro\\Dane\\rej.xml", "C:\\Biuro\\Dane\\rej..xml", false},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.a) + " | " + p.b);
@@ -43,6 +55,35 @@ TEST(PostacPorownawczaSciezki, TenSamPlikJakWWindows) {
     EXPECT_EQ(postacPorownawczaSciezki("//serwer/udział/../x.xml", biezacy), "\\\\SERWER\\UDZIAŁ\\X.XML");
     // Ścieżka systemu bez liter dysków (budowa natywna): od korzenia.
     EXPECT_EQ(postacPorownawczaSciezki("dane\\wapro.xml", "/tmp/biuro"), "\\TMP\\BIURO\\DANE\\WAPRO.XML");
+}
+
+// Zapis zastąpiłby plik wejściowy: tę samą ścieżkę tekstem (także zanim plik powstał), ten sam plik pod inną
+// nazwą na dysku, a także przez plik tymczasowy zapisu, gdy ten nosi nazwę pliku wejściowego. Inny plik nie.
+TEST(ZapisZastapilbyPlik, TekstemNaDyskuIPrzezPlikTymczasowy) {
+    testy::KatalogTymczasowy katalog;
+    const std::string wejscie = katalog.sciezka("rej.xml");
+    ASSERT_TRUE(pliki::zapisz(wejscie, "rejestr"));
+    std::filesystem::create_hard_link(platforma::sciezkaSystemowa(wejscie),
+                                      platforma::sciezkaSystemowa(katalog.sciezka("kopia.xml")));
+    const std::string wejscieTymczasowe = katalog.sciezka("wynik.xml.tmp");
+    ASSERT_TRUE(pliki::zapisz(wejscieTymczasowe, "rejestr"));
+    const struct {
+        std::string zapisywany;
+        std::string chroniony;
+        bool zastapilby;
+    } przypadki[] = {
+        {wejscie, wejscie, true},
+        {katalog.folder() + "\\.\\REJ.XML", wejscie, true},
+        {katalog.sciezka("kopia.xml"), wejscie, true},
+        {katalog.sciezka("nowy.xml"), katalog.sciezka("nowy.xml"), true},  // jeszcze nie ma żadnego
+        {katalog.sciezka("wynik.xml"), wejscieTymczasowe, true},
+        {katalog.sciezka("wynik.xml"), wejscie, false},
+        {katalog.sciezka("rej.xml.tmp"), wejscie, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.zapisywany + " | " + p.chroniony);
+        EXPECT_EQ(zapisZastapilbyPlik(p.zapisywany, p.chroniony), p.zastapilby);
+    }
 }
 
 }  // namespace

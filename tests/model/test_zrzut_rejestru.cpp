@@ -148,32 +148,42 @@ TEST(ZrzutRejestru, ObokPlikuWejsciowegoNiezaleznieOdBiezacegoKatalogu) {
     }
 }
 
-// Plik wejściowy o nazwie zrzutu (w dowolnej wielkości liter, jak porównuje Windows) zostaje nietknięty i zrzut
-// nie powstaje; plik o nazwie tylko podobnej (inne rozszerzenie) dostaje zrzut obok siebie, jak każdy.
+// Plik wejściowy o nazwie zrzutu (w dowolnej wielkości liter, jak porównuje Windows, także pod nazwą zrzutu przez
+// dowiązanie twarde albo symboliczne) zostaje nietknięty i zrzut nie powstaje; plik o nazwie tylko podobnej (inne
+// rozszerzenie) dostaje zrzut obok siebie, jak każdy.
 TEST(ZrzutRejestru, NieZastepujePlikuWejsciowego) {
+    enum class Dowiazanie { brak, twarde, symboliczne };
     const struct {
         const char* wejscie;
-        bool zrzut;
+        Dowiazanie dowiazanie;  // pod nazwą zrzutu, do pliku wejściowego
+        std::size_t plikow;     // plik wejściowy, dowiązanie i zrzut, gdy powstały
     } przypadki[] = {
-        {"Odczytane dokumenty.csv", false},
-        {"ODCZYTANE dokumenty.CSV", false},
-        {"Odczytane dokumenty.xml", true},
+        {"Odczytane dokumenty.csv", Dowiazanie::brak, 1},
+        {"ODCZYTANE dokumenty.CSV", Dowiazanie::brak, 1},
+        {"rejestr.xml", Dowiazanie::twarde, 2},
+        {"rejestr.xml", Dowiazanie::symboliczne, 2},
+        {"Odczytane dokumenty.xml", Dowiazanie::brak, 2},
     };
     for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.wejscie);
+        SCOPED_TRACE(std::string(p.wejscie) + " " + std::to_string(static_cast<int>(p.dowiazanie)));
         testy::KatalogTymczasowy katalog;
         const std::string wejscie = katalog.folder() + "\\" + p.wejscie;
         ASSERT_TRUE(pliki::zapisz(wejscie, "<DOKUMENTY/>"));
+        const std::filesystem::path cel = platforma::sciezkaSystemowa(wejscie);
+        const std::filesystem::path zrzut = katalog.sciezkaSystemowa() + "/Odczytane dokumenty.csv";
+        if (p.dowiazanie == Dowiazanie::twarde) std::filesystem::create_hard_link(cel, zrzut);
+        if (p.dowiazanie == Dowiazanie::symboliczne) std::filesystem::create_symlink(cel, zrzut);
         ListaDokumentow lista(2);
         ZamianaListy z(&lista);
         EXPECT_EQ(zapiszOdczytaneDokumenty(wejscie), 2u);
         std::string tresc;
         ASSERT_TRUE(pliki::wczytaj(wejscie, tresc));
         EXPECT_EQ(tresc, "<DOKUMENTY/>");
-        std::size_t plikow = 0;  // plik wejściowy i zrzut, gdy powstał
+        std::size_t plikow = 0;
         for ([[maybe_unused]] const auto& wpis : std::filesystem::directory_iterator(katalog.sciezkaSystemowa()))
             ++plikow;
-        EXPECT_EQ(plikow, p.zrzut ? 2u : 1u);
+        EXPECT_EQ(plikow, p.plikow);
+        EXPECT_EQ(std::filesystem::is_symlink(zrzut), p.dowiazanie == Dowiazanie::symboliczne);
     }
 }
 

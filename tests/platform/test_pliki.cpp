@@ -5,6 +5,7 @@
 #include "platform/pliki.h"
 #include "platform/platforma.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
+#include "tests/wspolne/limit_rozmiaru_pliku.h"
 
 namespace {
 
@@ -112,6 +113,97 @@ TEST(Pliki, ZapisAtomowyZastepujePlikAPrzyBledzieZostawiaStary) {
     EXPECT_FALSE(pliki::zapiszAtomowo(sciezka, "utracone"));
     ASSERT_TRUE(pliki::wczytaj(sciezka, zawartosc));
     EXPECT_EQ(zawartosc, "nowe");
+}
+
+std::string tresc(const std::string& sciezka) {
+    std::string bajty;
+    EXPECT_TRUE(pliki::wczytaj(sciezka, bajty)) << sciezka;
+    return bajty;
+}
+
+// Plik docelowy ma wcześniejszą treść, póki nowa nie jest cała i zamknięta; plik tymczasowy nie zostaje.
+TEST(Pliki, PlikZapisuPodmieniaPlikDocelowyDopieroPoZamknieciu) {
+    testy::KatalogTymczasowy katalog;
+    const std::string cel = katalog.sciezka("wynik.xml");
+    const std::string tymczasowy = cel + ".tmp";
+    ASSERT_EQ(pliki::sciezkaTymczasowa(cel), tymczasowy);
+    ASSERT_TRUE(pliki::zapisz(cel, "wcześniejszy"));
+
+    // Zapis przerwany (zniszczenie bez zamknij(), jak przy wyjątku w trakcie).
+    {
+        pliki::PlikZapisu plik;
+        ASSERT_TRUE(plik.otworz(cel));
+        ASSERT_TRUE(plik.zapisz("nowy", 4));
+        EXPECT_EQ(tresc(cel), "wcześniejszy");
+        EXPECT_TRUE(pliki::istnieje(tymczasowy));
+    }
+    EXPECT_EQ(tresc(cel), "wcześniejszy");
+    EXPECT_FALSE(pliki::istnieje(tymczasowy));
+
+    // Dysk bez miejsca na całą treść: błąd, wcześniejszy plik zostaje.
+    {
+        testy::LimitRozmiaruPliku limit(4096);
+        EXPECT_FALSE(pliki::zapiszAtomowo(cel, std::string(100000, 'x')));
+    }
+    EXPECT_EQ(tresc(cel), "wcześniejszy");
+    EXPECT_FALSE(pliki::istnieje(tymczasowy));
+
+    // Plik tymczasowy przerwanego programu (dłuższy od nowej treści) zastępuje następny zapis.
+    ASSERT_TRUE(pliki::zapisz(tymczasowy, "resztka przerwanego zapisu"));
+    ASSERT_TRUE(pliki::zapiszAtomowo(cel, "nowy"));
+    EXPECT_EQ(tresc(cel), "nowy");
+    EXPECT_FALSE(pliki::istnieje(tymczasowy));
+
+    // Pod nazwą pliku tymczasowego dowiązanie do innego pliku: zapis go nie dosięga.
+    const std::string inny = katalog.sciezka("inny.xml");
+    ASSERT_TRUE(pliki::zapisz(inny, "inny"));
+    std::filesystem::create_symlink(platforma::sciezkaSystemowa(inny), platforma::sciezkaSystemowa(tymczasowy));
+    ASSERT_TRUE(pliki::zapiszAtomowo(cel, "trzeci"));
+    EXPECT_EQ(tresc(cel), "trzeci");
+    EXPECT_EQ(tresc(inny), "inny");
+
+    // Podmiana niemożliwa (pod nazwą docelową folder z plikiem): false, bez pliku tymczasowego.
+    const std::string folder = katalog.sciezka("folder.xml");
+    std::filesystem::create_directories(platforma::sciezkaSystemowa(folder + "/w"));
+    pliki::PlikZapisu plik;
+    ASSERT_TRUE(plik.otworz(folder));
+    EXPECT_TRUE(plik.zapisz("x", 1));
+    EXPECT_FALSE(plik.zamknij());
+    EXPECT_FALSE(pliki::istnieje(folder + ".tmp"));
+    EXPECT_TRUE(std::filesystem::is_directory(platforma::sciezkaSystemowa(folder + "/w")));
+}
+
+// Ten sam plik pod inną nazwą: dowiązanie symboliczne i twarde, folder pod inną nazwą. Kopia tej samej treści
+// i plik, którego nie ma, to nie ten sam plik.
+TEST(Pliki, TenSamPlikNaDysku) {
+    testy::KatalogTymczasowy katalog;
+    const std::string biuro = katalog.sciezka("biuro");
+    std::filesystem::create_directories(platforma::sciezkaSystemowa(biuro));
+    const std::string plik = biuro + "/rej.xml";
+    ASSERT_TRUE(pliki::zapisz(plik, "rejestr"));
+    ASSERT_TRUE(pliki::zapisz(biuro + "/kopia.xml", "rejestr"));
+    const auto systemowa = [](const std::string& s) { return std::filesystem::path(platforma::sciezkaSystemowa(s)); };
+    std::filesystem::create_symlink(systemowa(plik), systemowa(biuro + "/lacze.xml"));
+    std::filesystem::create_hard_link(systemowa(plik), systemowa(biuro + "/twardy.xml"));
+    std::filesystem::create_directory_symlink(systemowa(biuro), systemowa(katalog.sciezka("alias")));
+    const struct {
+        std::string sciezka;
+        bool tenSam;
+    } przypadki[] = {
+        {plik, true},
+        {biuro + "/lacze.xml", true},
+        {biuro + "/twardy.xml", true},
+        {katalog.sciezka("alias") + "\\rej.xml", true},
+        {biuro + "/kopia.xml", false},
+        {biuro + "/brak.xml", false},
+        {biuro, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.sciezka);
+        EXPECT_EQ(platforma::tenSamPlik(p.sciezka, plik), p.tenSam);
+        EXPECT_EQ(platforma::tenSamPlik(plik, p.sciezka), p.tenSam);
+    }
+    EXPECT_FALSE(platforma::tenSamPlik(biuro + "/brak.xml", biuro + "/brak.xml")) << "pliku nie ma";
 }
 
 TEST(Pliki, SciezkaWindows1250) {

@@ -16,6 +16,7 @@
 
 #include "platform/pliki.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
+#include "tests/wspolne/limit_rozmiaru_pliku.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 
@@ -49,21 +50,33 @@ static_assert(!konceWierszyTylkoCRLF("\n\r"));
 static_assert(!konceWierszyTylkoCRLF("\r\r\n"));
 static_assert(!konceWierszyTylkoCRLF("\r\n\n"));
 
-TEST(StrumienWyjsciowy, PlikPowstajePrzyOtwarciuIMaPoZamknieciuCalaTresc) {
+// Wcześniejszy plik zostaje, póki strumień pisze (do pliku tymczasowego obok); po zamknięciu ma całą treść.
+// Strumień porzucony bez zamknięcia (wyjątek w trakcie) zostawia wcześniejszy plik, nawet po pełnych buforach.
+TEST(StrumienWyjsciowy, PlikDocelowyDostajeTrescDopieroPoZamknieciu) {
     testy::KatalogTymczasowy katalog;
     const std::string sciezka = katalog.sciezka("wynik.imp");
     ASSERT_TRUE(pliki::zapisz(sciezka, "stara treść"));
+    std::string bajty;
+    {
+        StrumienWyjsciowy porzucony;
+        ASSERT_TRUE(porzucony.otworz(sciezka));
+        for (int i = 0; i < 100000; ++i) porzucony << "wiersz " << i << koniecWiersza;
+    }
+    ASSERT_TRUE(pliki::wczytaj(sciezka, bajty));
+    EXPECT_EQ(bajty, "stara treść");
+    EXPECT_FALSE(pliki::istnieje(sciezka + ".tmp"));
+
     StrumienWyjsciowy plik;
     ASSERT_TRUE(plik.otworz(sciezka));
-    std::string bajty;
-    ASSERT_TRUE(pliki::wczytaj(sciezka, bajty));
-    EXPECT_EQ(bajty, "") << "otwarcie opróżnia istniejący plik";
-
+    EXPECT_TRUE(pliki::istnieje(sciezka + ".tmp"));
     const std::string wartosc = "A\r\nB\nC\rD";
     plik << "klucz=" << wartosc << koniecWiersza << '\n' << "x\r\n" << std::string_view("y\r\n") << koniecWiersza;
+    ASSERT_TRUE(pliki::wczytaj(sciezka, bajty));
+    EXPECT_EQ(bajty, "stara treść") << "przed zamknięciem";
     EXPECT_TRUE(plik.zamknij());
     ASSERT_TRUE(pliki::wczytaj(sciezka, bajty));
     EXPECT_EQ(bajty, "klucz=A  B C D\r\n x\r\ny  \r\n") << "literał wprost, każdy inny tekst sprawdzany";
+    EXPECT_FALSE(pliki::istnieje(sciezka + ".tmp"));
     EXPECT_TRUE(plik.zamknij()) << "drugie zamknięcie zwraca wynik pierwszego";
 }
 
@@ -80,7 +93,8 @@ TEST(StrumienWyjsciowy, DuzaTrescIdzieDoPlikuWTrakcieIWracaBajtWBajt) {
         oczekiwane += "n=" + std::to_string(i) + ";" + std::to_string(i * 3 / 2) + (i % 2 ? ".50" : ".00") +
                       " a  b\r\n";
     }
-    EXPECT_GT(std::filesystem::file_size(sciezka), 0u) << "treść trafia do pliku przed zamknięciem";
+    EXPECT_GT(std::filesystem::file_size(platforma::sciezkaSystemowa(pliki::sciezkaTymczasowa(sciezka))), 0u)
+        << "treść trafia do pliku (tymczasowego) przed zamknięciem";
     EXPECT_LE(plik.tresc().size(), StrumienWyjsciowy::ROZMIAR_BUFORA) << "w pamięci zostaje najwyżej bufor";
     ASSERT_TRUE(plik.zamknij());
     std::string bajty;
@@ -98,15 +112,21 @@ TEST(StrumienWyjsciowy, NieutworzonyLubNiezapisanyPlikDajeFalsePrzyZamknieciu) {
     StrumienWyjsciowy nieotwarty;
     EXPECT_FALSE(nieotwarty.zamknij());
 
-    // Urządzenie, które przyjmuje otwarcie, ale żadnego bajtu: błąd przy opróżnianiu bufora w trakcie
-    // albo dopiero przy zamknięciu.
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "brak /dev/full";
-    for (const std::size_t wierszy : {std::size_t{1}, std::size_t{20000}}) {
+    // Dysk, który przyjmuje otwarcie, ale nie cały plik (limit rozmiaru pliku procesu): błąd przy opróżnianiu
+    // bufora w trakcie albo dopiero przy zamknięciu; wcześniejszy plik zostaje, pliku tymczasowego nie ma.
+    const std::string sciezka = katalog.sciezka("wynik.imp");
+    ASSERT_TRUE(pliki::zapisz(sciezka, "wcześniejszy"));
+    testy::LimitRozmiaruPliku limit(16 * 1024);
+    for (const std::size_t wierszy : {std::size_t{1000}, std::size_t{20000}}) {
         SCOPED_TRACE(wierszy);
         StrumienWyjsciowy pelny;
-        ASSERT_TRUE(pelny.otworz("/dev/full"));
+        ASSERT_TRUE(pelny.otworz(sciezka));
         for (std::size_t i = 0; i < wierszy; ++i) pelny << "wiersz pliku wyjściowego" << koniecWiersza;
         EXPECT_FALSE(pelny.zamknij());
+        std::string bajty;
+        ASSERT_TRUE(pliki::wczytaj(sciezka, bajty));
+        EXPECT_EQ(bajty, "wcześniejszy");
+        EXPECT_FALSE(pliki::istnieje(sciezka + ".tmp"));
     }
 }
 

@@ -23,9 +23,10 @@ enum class FormaMZRD { kwot21, kwot24 };
 // edycji), bo rozdzieliłby pole na dwa i przesunął dalsze kolumny wiersza kontrahenta, KNTR i MZRD.
 void dopiszPoleZSrednikiem(std::string& wiersz, std::string_view pole);
 
-// Tworzy (opróżnia) plik pomocniczy w folderze (z separatorem na końcu, jak go daje ustalenie ścieżki
-// wyjściowej), pisze treść i zamyka. Plik niezapisany w całości (także nieutworzony) dopisuje do
-// niezapisanePlikiPomocnicze, żeby okno wyniku generowania go wymieniło; true, gdy zapisano w całości.
+// Zapisuje plik pomocniczy w folderze (z separatorem na końcu, jak go daje ustalenie ścieżki wyjściowej)
+// w całości albo wcale (wcześniejszy plik zostaje, póki nowy nie jest cały). Plik niezapisany w całości (także
+// nieutworzony) dopisuje do niezapisanePlikiPomocnicze, żeby okno wyniku generowania go wymieniło; true, gdy
+// zapisano w całości.
 bool zapiszPlikPomocniczy(std::string_view folder, std::string_view nazwa,
                           const std::function<void(StrumienWyjsciowy&)>& tresc);
 

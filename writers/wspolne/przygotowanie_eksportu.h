@@ -95,7 +95,7 @@ public:
     // sciezkaPlikuWyjsciowego z folderu wejścia (folderWyjsciowy), pola nazwy i rozszerzenia; opróżnia
     // niezapisanePlikiPomocnicze poprzedniego generowania.
     void ustalSciezkeWyjsciowa();
-    void otworzPlikWyjsciowy();     // tworzy (opróżnia) plik od razu
+    void otworzPlikWyjsciowy();     // tworzy od razu plik tymczasowy
     void zbierzKontrahentow();      // wiersze kontrahentów do mapaKontrahentow
     void dodajWierszDetaliczny();   // wiersz "Sprzedaż detaliczna", zawsze
     void ponumerujKontrahentow();   // pole 12 według wariantu

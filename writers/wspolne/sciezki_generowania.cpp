@@ -14,8 +14,8 @@ constexpr const char* NAZWA_DOMYSLNA = "Plik_wyjściowy";
 
 SciezkiGenerowania sciezkiGenerowania(const c4_Exp_Ustawienia& ustawienia, const WariantEksportu& wariant) {
     SciezkiGenerowania sciezki;
-    std::string nazwa = pobierzTekstPolaEdycji(poleNazwyPlikuWyjsciowego);
-    if (nazwa.empty()) nazwa = NAZWA_DOMYSLNA;
+    sciezki.nazwa = pobierzTekstPolaEdycji(poleNazwyPlikuWyjsciowego);
+    const std::string nazwa = sciezki.nazwa.empty() ? std::string(NAZWA_DOMYSLNA) : sciezki.nazwa;
     // Ścieżka bez separatora: plik trafia do bieżącego katalogu.
     const std::size_t separator = sciezkaPlikuWejsciowego.find_last_of("\\/");
     if (separator != std::string::npos) sciezki.folder = sciezkaPlikuWejsciowego.substr(0, separator + 1);

@@ -13,6 +13,8 @@ struct SciezkiGenerowania {
     // Folder pliku wejściowego z separatorem na końcu (pusty: ścieżka wejścia bez folderu, pliki trafiają
     // do bieżącego katalogu).
     std::string folder;
+    // Nazwa z pola nazwy pliku wyjściowego, jak ją przeczytano (pusta: nazwa domyślna).
+    std::string nazwa;
     // Folder, przedrostek wariantu, nazwa z pola nazwy pliku wyjściowego (pusta: nazwa domyślna), rozszerzenie.
     std::string wyjsciowy;
     std::vector<std::string> pomocnicze;  // KNTR i MZRD w folderze, gdy ich przełączniki są "1"

@@ -6,12 +6,6 @@
 
 #include "model/liczby_daty.h"
 
-StrumienWyjsciowy::~StrumienWyjsciowy() {
-    if (zamkniety || !plik.czyOtwarty()) return;
-    przelejBufor();
-    plik.zamknij();
-}
-
 bool StrumienWyjsciowy::otworz(const std::string& sciezka) {
     sciezkaPliku = sciezka;
     zawartosc.clear();

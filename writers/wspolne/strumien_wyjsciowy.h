@@ -36,13 +36,14 @@ public:
     static constexpr std::size_t ROZMIAR_BUFORA = 256 * 1024;
 
     StrumienWyjsciowy() = default;
-    // Niezamknięty plik jest dopisywany i zamykany bez sprawdzania wyniku (powodzenie mówi tylko zamknij()).
-    ~StrumienWyjsciowy();
+    // Niezamknięty plik (zapis przerwany wyjątkiem) przepada: plik docelowy zostaje, jaki był.
+    ~StrumienWyjsciowy() = default;
     StrumienWyjsciowy(const StrumienWyjsciowy&) = delete;
     StrumienWyjsciowy& operator=(const StrumienWyjsciowy&) = delete;
 
-    // Tworzy plik (albo opróżnia istniejący) od razu, jak otwarcie strumienia do zapisu.
-    // false, gdy pliku nie da się utworzyć; dalsza treść przepada, a zamknij() zwróci false.
+    // Tworzy od razu plik tymczasowy pliku docelowego (pliki::PlikZapisu): plik docelowy dostaje treść
+    // w całości dopiero w zamknij(). false, gdy pliku nie da się utworzyć; dalsza treść przepada, a zamknij()
+    // zwróci false.
     bool otworz(const std::string& sciezka);
     // Liczba miejsc po kropce kwot (zapis stałoprzecinkowy); domyślnie 2.
     void ustawMiejscaDziesietne(int miejsca);
@@ -122,8 +123,9 @@ public:
         return *this;
     }
 
-    // Zapisuje resztę bufora i zamyka plik; true tylko, gdy plik utworzono, przyjął każdy bajt i zamknął się
-    // bez błędu. Drugie wywołanie niczego nie pisze i zwraca wynik pierwszego.
+    // Zapisuje resztę bufora, zamyka plik i podmienia nim plik docelowy; true tylko, gdy plik utworzono, przyjął
+    // każdy bajt, zamknął się bez błędu i stoi pod nazwą docelową. Drugie wywołanie niczego nie pisze i zwraca
+    // wynik pierwszego.
     bool zamknij();
 
     // Cała treść strumienia bez pliku; w strumieniu pliku tylko bajty czekające na zapis. Stan z chwili
