@@ -12,7 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "writers/wspolne/przygotowanie_eksportu.h"
+#include "writers/wspolne/skrot_tekstu.h"
 
 class NumeryPoCieciu {
 public:
