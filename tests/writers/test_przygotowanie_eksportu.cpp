@@ -266,6 +266,54 @@ TEST_F(Przygotowanie, SrednikWTekstachKontrahentaNiePrzesuwaPol) {
     EXPECT_EQ(lista[1].wierszKontrahenta, "7;K;S2;N;N;;;;;;;");
 }
 
+// Wpis listy niesie kontrahenta, pod którym przygotowanie złożyło wiersz dokumentu: pod kodem z NIP-u, gdy wariant
+// go daje (raport dobowy i zestawienie zostają przy kontrahencie detalicznym, choć raport ma NIP), pod kluczem
+// dokumentu, a bez klucza żaden. Eksport bez mapy dostaje wiersz bazy dość długi, krótszy to brak wiersza.
+TEST_F(Przygotowanie, KontrahentWpisuZMapyAlboZBazy) {
+    const auto wpisy = [](const PrzygotowanieEksportu& dane) {
+        std::vector<std::string> wynik;
+        for (const DokumentListy& wpis : dane.wybraneDokumenty()[0])
+            wynik.push_back(wpis.d.numerDok + "|" + wpis.kluczKontrahenta + "|" + wpis.wierszKontrahenta);
+        return wynik;
+    };
+    Dokument zNipem = dokument("FVZT", "K1", "S1", 1);
+    zNipem.NIP = "526-025-02-74";
+    Dokument raport = dokument("RDF", "KASA", "KASA", 5);
+    raport.NIP = "1234567890";
+    *wczytaneDokumenty = {zNipem, dokument("FVZT", "K2", "S2", 2), raport, dokument("FVZT", "", "S3", 3)};
+    WariantEksportu w = wariantZNumeracja(NumeracjaKontrahentow::brak);
+    w.kodZNIP = [](const c4_Exp_Ustawienia&, const Dokument& d, const std::string*) -> std::string_view {
+        return d.NIP.size() > 8 ? std::string_view(d.NIP) : std::string_view();
+    };
+    {
+        PrzygotowanieEksportu dane(ustawienia, w);
+        dane.przygotujDaneEksportu();
+        const std::string detaliczny = "7;Sprzedaż detaliczna;Sprzedaż detaliczna;Sprzedaż detaliczna;"
+                                       "Sprzedaż detaliczna;;;;;;;";
+        EXPECT_EQ(wpisy(dane),
+                  (std::vector<std::string>{
+                      "FVZT/K1|5260250274|7;526-025-02-74;526-025-02-74;N;N;;;;;;;526-025-02-74",
+                      "FVZT/K2|K2|7;K2;S2;N;N;;;;;;;",
+                      "RDF/KASA|Sprzedaż detaliczna|" + detaliczny,
+                      "FVZT/||",
+                      "SMRDF nr|Sprzedaż detaliczna|" + detaliczny,
+                  }));
+    }
+
+    bazaKontrahentow->kontrahenci["K1"] = "7;K1;S1;Bazow;;;;;;;;";
+    bazaKontrahentow->kontrahenci["K2"] = "7;K2;S2;Bazo;;;;;;;;";
+    ASSERT_EQ(bazaKontrahentow->kontrahenci["K1"].size(), 21u);
+    ASSERT_EQ(bazaKontrahentow->kontrahenci["K2"].size(), 20u);
+    w.kodZNIP = nullptr;
+    w.wierszeKontrahentow = false;
+    w.minimalnaDlugoscWierszaBazy = 21;
+    PrzygotowanieEksportu dane(ustawienia, w);
+    dane.przygotujDaneEksportu();
+    EXPECT_TRUE(dane.mapaKontrahentow.empty());
+    EXPECT_EQ(wpisy(dane), (std::vector<std::string>{"FVZT/K1|K1|7;K1;S1;Bazow;;;;;;;;", "FVZT/K2||", "RDF/KASA||",
+                                                     "FVZT/||", "SMRDF nr||"}));
+}
+
 TEST_F(Przygotowanie, RozniKontrahenciZDanychWierszy) {
     *wczytaneDokumenty = {dokument("FVZT", "K1", "S1", 1), dokument("FVZT", "K2", "S1", 1)};
     const WariantEksportu wariant = wariantZNumeracja(NumeracjaKontrahentow::wedlugDanychOdJedynki);

@@ -32,7 +32,7 @@ class c4_Exp_Ustawienia;
 
 class PrzygotowanieEksportu {
 public:
-    // Rejestr: wczytany (wczytanyRejestr), tylko do odczytu.
+    // Rejestr: lista ostatniego wczytania, tylko do odczytu.
     PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia, const WariantEksportu& wariant);
     PrzygotowanieEksportu(const PrzygotowanieEksportu&) = delete;
     PrzygotowanieEksportu& operator=(const PrzygotowanieEksportu&) = delete;
