@@ -257,7 +257,6 @@ TEST_F(Przygotowanie, SrednikWTekstachKontrahentaNiePrzesuwaPol) {
     PrzygotowanieEksportu dane(ustawienia, wariant);
     dane.zbierzKontrahentow();
     dane.wybierzDokumenty();
-    dane.przypiszKontrahentowWpisom();
     const ListaWyboru& lista = dane.wybraneDokumenty()[0];
     ASSERT_EQ(lista.size(), 2u);
     EXPECT_EQ(lista[0].kluczKontrahenta, "K;X");

@@ -97,18 +97,16 @@ public:
     // Dla kroków przygotowania eksportu.
     void reserve(std::size_t liczba) { wpisy.reserve(liczba); }
     void clear();
-    // Wskazanie dokumentu, bez kopii.
-    void dodaj(const Dokument& wskazany) { wpisy.push_back({&wskazany}); }
+    // Wskazanie dokumentu, bez kopii; kontrahent wpisu (nullptr: bez wiersza).
+    void dodaj(const Dokument& wskazany, const KontrahentWpisu* kontrahent = nullptr) {
+        wpisy.push_back({&wskazany, nullptr, nullptr, kontrahent ? kontrahent : &bezKontrahentaWpisu});
+    }
     // Własny dokument na końcu listy.
-    Dokument& dodajWlasny(Dokument dokument);
+    Dokument& dodajWlasny(Dokument dokument, const KontrahentWpisu* kontrahent = nullptr);
     // Dokument i do zmiany na liście: wskazany staje się najpierw własną kopią (nadane oznaczenia zostają).
     Dokument& doZmiany(std::size_t i);
     // Oznaczenia JPK_V7 wpisu i zamiast oznaczeń dokumentu, bez kopii dokumentu.
     void ustawKodyJpk(std::size_t i, const std::string& kody) { wpisy[i].kodyJPKV7 = &kody; }
-    // Kontrahent wpisu i (nullptr: bez wiersza).
-    void ustawKontrahenta(std::size_t i, const KontrahentWpisu* kontrahent) {
-        wpisy[i].kontrahent = kontrahent ? kontrahent : &bezKontrahentaWpisu;
-    }
 
 private:
     Wpisy wpisy;

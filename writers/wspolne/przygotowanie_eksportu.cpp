@@ -28,9 +28,6 @@ constexpr std::size_t NAJKROTSZY_NIP_FVSF = 10;  // "dłuższy niż 9 znaków"
 
 bool czyFVSF(const std::string& rodzaj) { return rowneKody(rodzaj, "FVSF") || rowneKody(rodzaj, "KFVSF"); }
 
-bool rodzajDetaliczny(const std::string& rodzaj) {
-    return rowneKody(rodzaj, "RDF") || rowneKody(rodzaj, "SMRDF") || rowneKody(rodzaj, "MZKRFoFVS");
-}
 
 // Składniki zestawienia łączone paczkami (Dokument::dodajDoZestawienia dla wielu naraz): teksty przepisuje
 // się raz na paczkę, a pamięć na wskazania nie rośnie z liczbą dokumentów.
@@ -81,7 +78,6 @@ void PrzygotowanieEksportu::przygotujDaneEksportu() {
         przekodujWierszeKontrahentowNaUtf8();
     wybierzDokumenty();
     dodajDokumentyZbiorcze();
-    przypiszKontrahentowWpisom();
     if (wariant.listaDatySprzedazy >= 0) uzupelnijDateSprzedazy(wariant.listaDatySprzedazy);
     zastosujOznaczeniaJpkV7();
     if (wariant.wierszeKontrahentow && wariant.zbiorKontrahentow) zbierzRozneKontrahenty();
@@ -189,6 +185,17 @@ const KontrahentWpisu* PrzygotowanieEksportu::wierszBazy(const std::string& kluc
     return znaleziony->second.size() >= wariant.minimalnaDlugoscWierszaBazy ? &*znaleziony : nullptr;
 }
 
+const KontrahentWpisu* PrzygotowanieEksportu::kontrahentDokumentu(std::size_t i) const {
+    if (!wariant.wierszeKontrahentow) return wierszBazy(wersjaWczytanego(i).kluczKontrahenta);
+    return i < wierszeDokumentow.size() ? wierszeDokumentow[i] : nullptr;
+}
+
+const KontrahentWpisu* PrzygotowanieEksportu::kontrahentPodKluczem(const std::string& klucz) const {
+    if (!wariant.wierszeKontrahentow) return wierszBazy(klucz);
+    const auto wiersz = mapaKontrahentow.find(klucz);
+    return wiersz == mapaKontrahentow.end() ? nullptr : &*wiersz;
+}
+
 std::string_view PrzygotowanieEksportu::kluczWMapie(const Dokument& d, bool detaliczny, std::string& bufor,
                                                     bool& wBuforze) const {
     static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
@@ -249,9 +256,14 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
     // Późniejszy dokument o tym samym kluczu zastępuje wiersz. Klucz (klucz dokumentu, tekst detaliczny albo kod
     // z NIP-u) znany jest przed złożeniem wiersza: przebieg od końca składa wiersz tylko ostatniego dokumentu
     // każdego klucza (kontrahentów jest zwykle o rzędy mniej niż dokumentów). Przy kodach z NIP-u klucz mapy
-    // pamięta klucz, którego wiersz w nim stoi: inny klucz pod tym samym kodem to inny kontrahent.
+    // pamięta klucz, którego wiersz w nim stoi: inny klucz pod tym samym kodem to inny kontrahent, a każdy
+    // dokument dostaje wiersz mapy, pod którym stoi jego kontrahent (wierszeDokumentow).
     static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
-    std::unordered_map<KluczZeSkrotem, std::string_view, KluczZeSkrotem::Skrot> zebrane;
+    struct Zebrany {
+        std::string_view kluczDokumentu;
+        const KontrahentWpisu* wiersz;
+    };
+    std::unordered_map<KluczZeSkrotem, Zebrany, KluczZeSkrotem::Skrot> zebrane;
     // Pary kodu i klucza, których wiersz pod zajętym kodem już złożono (widoki tekstów dokumentów i bazy).
     struct KodIKlucz {
         KluczZeSkrotem kod, klucz;
@@ -266,6 +278,7 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
     std::string bufor;
     symbolePorownania.clear();
     wierszePodZajetymKodem.clear();
+    wierszeDokumentow.assign(rejestr.size(), nullptr);
     for (std::size_t n = 0; n < rejestr.size(); ++n) {
         const std::size_t i = rejestr.size() - 1 - n;
         const Dokument& d = wersjaWczytanego(i);
@@ -276,8 +289,9 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
         bool kluczWBuforze;
         std::string_view klucz = kluczWMapie(d, detaliczny, bufor, kluczWBuforze);
         if (const auto zebrany = zebrane.find(KluczZeSkrotem(klucz)); zebrany != zebrane.end()) {
+            wierszeDokumentow[i] = zebrany->second.wiersz;
             // Inny klucz pod kodem, który już ma wiersz: jego własny wiersz raz na parę kodu i klucza.
-            if (wariant.kodZNIP && zebrany->second != kluczDokumentu) {
+            if (wariant.kodZNIP && zebrany->second.kluczDokumentu != kluczDokumentu) {
                 if (zajeteKody.insert({zebrany->first, KluczZeSkrotem(kluczDokumentu)}).second) {
                     WierszPodZajetymKodem podKodem;
                     std::string_view symbol;
@@ -290,20 +304,21 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
             continue;
         }
         if (kluczWBuforze) klucz = kluczeZCyfr.emplace_back(bufor);
-        zebrane.emplace(KluczZeSkrotem(klucz), kluczDokumentu);
         // Klucz mapy to klucz dokumentu (albo cyfry kodu z NIP-u), nie pole wiersza: w wierszu ';' klucza jest
         // już ','.
         std::string_view symbol;
         zlozWierszKontrahenta(d, detaliczny, wiersz, &symbol);
         if (wariant.kodZNIP && symbol != widokPola(wiersz, POLE_SYMBOLU_WIERSZA, ';'))
             symbolePorownania[std::string(klucz)] = symbol;
-        const auto znany = indeks.find(KluczZeSkrotem(klucz));
+        auto znany = indeks.find(KluczZeSkrotem(klucz));
         if (znany == indeks.end()) {
             const auto it = mapaKontrahentow.emplace(std::string(klucz), wiersz).first;
-            indeks.emplace(KluczZeSkrotem(it->first), it);
+            znany = indeks.emplace(KluczZeSkrotem(it->first), it).first;
         } else if (znany->second->second != wiersz) {
             znany->second->second = wiersz;
         }
+        wierszeDokumentow[i] = &*znany->second;
+        zebrane.emplace(KluczZeSkrotem(klucz), Zebrany{kluczDokumentu, wierszeDokumentow[i]});
     }
 }
 
@@ -369,14 +384,17 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     }
     for (std::size_t i = 0; i < wybrane.size(); ++i)
         wybrane[i].reserve(licznosci[i] + 2);  // i dwa zestawienia
+    // Raporty dobowe z tekstami detalicznymi mają jednego kontrahenta.
+    static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
+    const KontrahentWpisu* detaliczny = wariant.detalicznyDlaRDF ? kontrahentPodKluczem(tekstDetaliczny) : nullptr;
     for (std::size_t i = 0; i < rejestr.size(); ++i) {
         ListaWyboru* cel = lista(wybory[i].lista);
         if (!cel) continue;
         const Dokument& d = wersjaWczytanego(i);
         if (wariant.detalicznyDlaRDF && wybory[i].rdf)
-            nadajTekstyDetaliczne(cel->dodajWlasny(d));
+            nadajTekstyDetaliczne(cel->dodajWlasny(d, detaliczny));
         else
-            cel->dodaj(d);
+            cel->dodaj(d, kontrahentDokumentu(i));
     }
 }
 
@@ -393,7 +411,8 @@ void PrzygotowanieEksportu::dolaczZestawienie(Dokument& zestawienie, std::string
     if (!cel) return;
     sprawdzKwoty(zestawienie, opis.lista, zaokraglenia);
     pominiecia.zestawienieDodane(rodzaj);
-    cel->dodajWlasny(std::move(zestawienie));
+    const KontrahentWpisu* kontrahent = kontrahentPodKluczem(zestawienie.kluczKontrahenta);
+    cel->dodajWlasny(std::move(zestawienie), kontrahent);
 }
 
 void PrzygotowanieEksportu::sprawdzKwoty(const Dokument& d, int numerListy, long long zaokraglenia) {
@@ -447,31 +466,6 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
                     if (czyFVSF(wpis.d.typDok) && przechodziRegulaNIP(wpis.d)) faktury.dodaj(wpis.d);
         faktury.polacz();
         dolaczZestawienie(zestawienieMZKRFoFVS, "MZKRFoFVS", wariant.mzkrfofvs, faktury.zaokraglenia());
-    }
-}
-
-void PrzygotowanieEksportu::przypiszKontrahentowWpisom() {
-    if (!wariant.wierszeKontrahentow) {
-        for (ListaWyboru& l : wybrane)
-            for (std::size_t i = 0; i < l.size(); ++i) l.ustawKontrahenta(i, wierszBazy(l[i].d.kluczKontrahenta));
-        return;
-    }
-    // Indeks mapy po kluczu: wpisów jest zwykle o rzędy więcej niż kontrahentów (węzły mapy nie zmieniają
-    // miejsca, a wpisy je wskazują).
-    std::unordered_map<KluczZeSkrotem, const KontrahentWpisu*, KluczZeSkrotem::Skrot> indeks;
-    indeks.reserve(mapaKontrahentow.size());
-    for (const KontrahentWpisu& k : mapaKontrahentow) indeks.emplace(KluczZeSkrotem(k.first), &k);
-    std::string bufor;
-    for (ListaWyboru& l : wybrane) {
-        for (std::size_t i = 0; i < l.size(); ++i) {
-            const Dokument& d = l[i].d;
-            // Raport dobowy i zestawienia mają kontrahenta detalicznego pod własnym kluczem, bez kodu z NIP-u.
-            bool wBuforze;
-            const std::string_view klucz = rodzajDetaliczny(d.typDok) ? std::string_view(d.kluczKontrahenta)
-                                                                       : kluczWMapie(d, false, bufor, wBuforze);
-            const auto znaleziony = indeks.find(KluczZeSkrotem(klucz));
-            l.ustawKontrahenta(i, znaleziony == indeks.end() ? nullptr : znaleziony->second);
-        }
     }
 }
 

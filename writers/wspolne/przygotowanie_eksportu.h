@@ -39,8 +39,7 @@ public:
 
     // Kolejność: ścieżka, plik, kroki na kopiach wczytanych (gdy wariant ich chce), kontrahenci, wiersz
     // detaliczny, numery kontrahentów (gdy wariant je nadaje), KNTR i MZRD, wiersze kontrahentów w UTF-8, wybór,
-    // zestawienia, kontrahenci wpisów, data sprzedaży, JPK_V7, zbiór różnych kontrahentów; kroki spoza wariantu
-    // pomija.
+    // zestawienia, data sprzedaży, JPK_V7, zbiór różnych kontrahentów; kroki spoza wariantu pomija.
     void przygotujDaneEksportu();
 
     // Kroki: eksporty wchodzą tylko przez przygotujDaneEksportu, testy wołają je też pojedynczo.
@@ -52,14 +51,11 @@ public:
     void dodajWierszDetaliczny();   // wiersz "Sprzedaż detaliczna", zawsze
     void ponumerujKontrahentow();   // pole 12 według wariantu
     void zapiszPlikiPomocnicze();   // KNTR, potem MZRD, gdy przełączniki są "1", w folderWyjsciowy
-    // Wskazania do list wybraneDokumenty (RDF z tekstami detalicznymi: kopia); pominięte dokumenty, kwoty
-    // bez miejsca w formacie, kwoty poza stawkami i ucięte kursy do pominiecia (od nowa).
+    // Wskazania do list wybraneDokumenty (RDF z tekstami detalicznymi: kopia) z kontrahentem wpisu
+    // (kontrahentDokumentu); pominięte dokumenty, kwoty bez miejsca w formacie, kwoty poza stawkami i ucięte
+    // kursy do pominiecia (od nowa).
     void wybierzDokumenty();
     void dodajDokumentyZbiorcze();  // SMRDF, potem MZKRFoFVS; każde, gdy ma kwotę
-    // Klucz i wiersz kontrahenta każdego wpisu list (DokumentListy): wiersz mapy kontrahentów pod kluczem, pod
-    // którym zbierzKontrahentow złożył wiersz dokumentu (bez wiersza: pusty); eksport bez mapy (wariant bez
-    // wierszeKontrahentow) dostaje wiersz bazy kontrahentów pod kluczem dokumentu (wierszBazy).
-    void przypiszKontrahentowWpisom();
     void zastosujOznaczeniaJpkV7(); // żetony <K>_JPKV7 na wpisach list (oznaczenia wpisu)
     void przekodujWierszeKontrahentowNaUtf8();  // wiersze mapy w UTF-8, klucze bez zmian
     void zbierzRozneKontrahenty();  // zbiorKontrahentow z wierszy mapy (po numeracji)
@@ -148,6 +144,12 @@ private:
     void nadajTekstyDetaliczne(Dokument& d) const;
     // Wiersz bazy kontrahentów pod kluczem, gdy ma co najmniej minimalnaDlugoscWierszaBazy znaków; inaczej null.
     const KontrahentWpisu* wierszBazy(const std::string& klucz) const;
+    // Kontrahent wpisu listy (klucz i wiersz, null: bez wiersza). Dokument rejestru (pozycja i) dostaje wiersz
+    // mapy, pod którym zbierzKontrahentow złożył jego wiersz (pod kluczem albo kodem z NIP-u); dokument własny
+    // listy (raport dobowy z tekstami detalicznymi, zestawienie) wiersz mapy pod swoim kluczem. Eksport bez mapy
+    // (wariant bez wierszeKontrahentow) dostaje wiersz bazy pod kluczem dokumentu.
+    const KontrahentWpisu* kontrahentDokumentu(std::size_t i) const;
+    const KontrahentWpisu* kontrahentPodKluczem(const std::string& klucz) const;
     // Wiersz kontrahenta do "wiersz" (z bazy albo z dokumentu); zwraca kod z NIP-u wariantu (symbol wiersza)
     // albo klucz dokumentu, ważny, dopóki żyją dokument i baza. symbol (gdy podany): symbol wiersza sprzed
     // zastąpienia kodem, jak w porównaniu kontrahentów, ważny tak samo.
@@ -170,6 +172,9 @@ private:
 
     const ListaDokumentow& rejestr;
     std::vector<ListaWyboru> wybrane;  // listy eksportu (wariant.liczbaList)
+    // Wiersz mapy każdego dokumentu rejestru (po pozycji) z zbierzKontrahentow; null: dokument bez wiersza. Węzły
+    // mapy nie zmieniają miejsca, a wpisy list je wskazują.
+    std::vector<const KontrahentWpisu*> wierszeDokumentow;
     // Wersje wczytanych dokumentów po pozycji w rejestrze (wskazanie albo kopia zmieniona), gdy krok na kopiach
     // coś zmienił; pusta: każdy dokument jak wczytany. Listy wyboru mogą wskazywać jej kopie.
     ListaWyboru zmianyWczytanych;
