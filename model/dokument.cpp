@@ -9,6 +9,11 @@
 
 ListaDokumentow* wczytaneDokumenty = nullptr;
 
+const ListaDokumentow& wczytanyRejestr() {
+    static const ListaDokumentow pusta;
+    return wczytaneDokumenty ? *wczytaneDokumenty : pusta;
+}
+
 const OpisPolaTekstowego polaTekstoweDokumentu[LICZBA_POL_TEKSTOWYCH] = {
     {"rodzTrans", &Dokument::rodzTrans},
     {"typDok", &Dokument::typDok},

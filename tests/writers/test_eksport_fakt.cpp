@@ -216,7 +216,7 @@ TEST_F(EksportFakt, RegulaNIPWyboruIZestawieniaFiskalizowanych) {
     EksportFAKT eksport(ustawienia);
 
     EXPECT_EQ(numery(plikWFolderze("Plik_wyjściowy.imp")), (std::vector<std::string>{"F10", "MZKRFoFVS nr"}));
-    const auto& lista = eksport.dane.wybraneDokumenty[0];
+    const auto& lista = eksport.dane.wybraneDokumenty()[0];
     ASSERT_EQ(lista.size(), 2u);
     EXPECT_EQ(lista[1].d.sumaBrutto, -12.3) << "odjęta tylko faktura z 10-znakowym NIP";
     EXPECT_EQ(eksport.dane.mapaKontrahentow.count("K9"), 0u);

@@ -60,59 +60,6 @@ protected:
     c4_Exp_Ust_FAKT ustawienia;
 };
 
-// Klucz mapy pod kodem z NIP-u: cyfry kodu; jeden odcinek cyfr to widok kodu (bez kopii), kilka odcinków
-// (także w kodzie dłuższym niż 32 znaki) złożone w buforze, co mówi znacznik; kod bez cyfr sam.
-TEST(KluczKoduZNIP, CyfryKodu) {
-    const std::string dlugi = "PL-" + std::string(20, '1') + "-" + std::string(20, '2');
-    const struct {
-        std::string kod;
-        std::string klucz;
-        bool widokKodu;
-    } przypadki[] = {
-        {"5260250274", "5260250274", true},       {"PL5260250274", "5260250274", true},
-        {"5260250274 ", "5260250274", true},      {"526-025-02-74", "5260250274", false},
-        {"PL 526-025-02-74", "5260250274", false}, {"DE 123 456 789", "123456789", false},
-        {"brak NIP-u", "brak NIP-u", true},      {dlugi, std::string(20, '1') + std::string(20, '2'), false},
-    };
-    for (const auto& p : przypadki) {
-        std::string bufor = "stary";
-        bool wBuforze = false;
-        const std::string_view klucz = kluczKoduZNIP(p.kod, bufor, &wBuforze);
-        EXPECT_EQ(klucz, p.klucz) << p.kod;
-        const bool zKodu = klucz.data() >= p.kod.data() && klucz.data() < p.kod.data() + p.kod.size();
-        EXPECT_EQ(zKodu, p.widokKodu) << p.kod;
-        EXPECT_EQ(wBuforze, !p.widokKodu) << p.kod;
-        EXPECT_EQ(kluczKoduZNIP(p.kod, bufor), p.klucz) << "bez znacznika " << p.kod;
-    }
-}
-
-// Adres w jednym polu: części przycięte, jeden odstęp tylko między niepustymi (dotąd "Długa " bez numerów,
-// " Rynek" bez ulicy, " Polna 2" z ulicy po zdjętym "ul."), lokal za '/' także bez budynku.
-TEST(UlicaZNumerami, JedenOdstepMiedzyNiepustymiCzesciami) {
-    const struct {
-        const char *ulica, *budynek, *lokal, *adres;
-    } przypadki[] = {
-        {"Długa", "5", "12", "Długa 5/12"}, {"Długa", "5", "", "Długa 5"},  {"Długa", "", "", "Długa"},
-        {"", "Rynek", "", "Rynek"},         {"", "12", "3", "12/3"},       {"", "", "", ""},
-        {" Polna", "2 ", "", "Polna 2"},    {"Długa", "", "3", "Długa /3"}, {"  ", " ", " ", ""},
-        {"Długa ", " 5", " 12 ", "Długa 5/12"},
-    };
-    for (const auto& p : przypadki) {
-        std::string cel = "stary";
-        EXPECT_EQ(ulicaZNumerami(cel, p.ulica, p.budynek, p.lokal), p.adres) << p.ulica << '|' << p.budynek;
-    }
-    const struct {
-        const char *kod, *miasto, *adres;
-    } kodIMiasto[] = {
-        {"00-950", "Warszawa", "00-950 Warszawa"}, {"", "Warszawa", "Warszawa"}, {" 00-950 ", "", "00-950"},
-        {"", "", ""},                              {" ", " Łódź ", "Łódź"},
-    };
-    for (const auto& p : kodIMiasto) {
-        std::string cel = "stary";
-        EXPECT_EQ(polaczCzesciAdresu(cel, {p.kod, p.miasto}), p.adres) << p.kod << '|' << p.miasto;
-    }
-}
-
 TEST_F(Przygotowanie, NumeracjaKontrahentowWedlugWariantu) {
     // K1 i K2 mają te same dane (pola 2..11), dane K3 są w porządku bajtów pierwsze, detaliczne ostatnie.
     *wczytaneDokumenty = {dokument("FVZT", "K1", "S1", 1), dokument("FVZT", "K2", "S1", 1),
@@ -186,22 +133,22 @@ TEST_F(Przygotowanie, KontrahenciWszystkichDokumentowIDluzszyWierszBazy) {
     EXPECT_EQ(dane.mapaKontrahentow["K1"], "7;K1;S1;N;N;;;;;;;");
     EXPECT_EQ(dane.mapaKontrahentow["KASA"], "7;KASA;KASA2;N;N;;;;;;;") << "później wczytany wygrywa";
 
-    ASSERT_EQ(dane.wybraneDokumenty.size(), 4u);
+    ASSERT_EQ(dane.wybraneDokumenty().size(), 4u);
     auto numery = [&](std::size_t lista) {
         std::string tekst;
-        for (const auto& [d, kody] : dane.wybraneDokumenty[lista]) tekst += d.numerDok + " ";
+        for (const DokumentListy& wpis : dane.wybraneDokumenty()[lista]) tekst += wpis.d.numerDok + " ";
         return tekst;
     };
     EXPECT_EQ(numery(0), "FVZT/K1 ");
     EXPECT_EQ(numery(1), "RDF/KASA FVSF/F10 SMRDF MZKRFoFVS ");
     EXPECT_EQ(numery(2), "FVSWALNP/ZAGR ");
     EXPECT_EQ(numery(3), "");
-    const Dokument& raport = dane.wybraneDokumenty[1][0].d;
+    const Dokument& raport = dane.wybraneDokumenty()[1][0].d;
     EXPECT_EQ(raport.kluczKontrahenta, "KASA");
-    const Dokument& smrdf = dane.wybraneDokumenty[1][2].d;
+    const Dokument& smrdf = dane.wybraneDokumenty()[1][2].d;
     EXPECT_EQ(smrdf.kluczKontrahenta, "Sprzedaż detaliczna");
     EXPECT_EQ(smrdf.symbolKontrahenta, "KASA2") << "symbol ostatniego zsumowanego raportu";
-    EXPECT_EQ(dane.wybraneDokumenty[1][3].d.sumaBrutto, -20.0);
+    EXPECT_EQ(dane.wybraneDokumenty()[1][3].d.sumaBrutto, -20.0);
 }
 
 void uzupelnijDateKorekty(Dokument& d) { d.dataDokKorygowanego = d.dataWystawienia; }
@@ -239,8 +186,8 @@ TEST_F(Przygotowanie, ZestawienieZWybranychFakturZOznaczeniamiIUzupelnieniem) {
     dane.przygotujDaneEksportu();
 
     EXPECT_EQ(sciezkaPlikuWyjsciowego, katalog.folder() + "\\ZS_wynik.xml");
-    ASSERT_EQ(dane.wybraneDokumenty[0].size(), 3u);
-    const DokumentListy wpis = dane.wybraneDokumenty[0][2];
+    ASSERT_EQ(dane.wybraneDokumenty()[0].size(), 3u);
+    const DokumentListy wpis = dane.wybraneDokumenty()[0][2];
     const Dokument& z = wpis.d;
     EXPECT_EQ(z.typDok, "MZKRFoFVS");
     EXPECT_EQ(z.numerDok, "MZKRFoFVS");
@@ -309,8 +256,61 @@ TEST_F(Przygotowanie, SrednikWTekstachKontrahentaNiePrzesuwaPol) {
     const WariantEksportu wariant = wariantZNumeracja(NumeracjaKontrahentow::brak);  // przygotowanie go wskazuje
     PrzygotowanieEksportu dane(ustawienia, wariant);
     dane.zbierzKontrahentow();
-    EXPECT_EQ(dane.wierszKontrahentaDokumentu(zeSrednikiem), "7;K,X;S,1;A,B;N;;;;;;;5260250274");
-    EXPECT_EQ(dane.wierszKontrahentaDokumentu((*wczytaneDokumenty)[1]), "7;K;S2;N;N;;;;;;;");
+    dane.wybierzDokumenty();
+    const ListaWyboru& lista = dane.wybraneDokumenty()[0];
+    ASSERT_EQ(lista.size(), 2u);
+    EXPECT_EQ(lista[0].kluczKontrahenta, "K;X");
+    EXPECT_EQ(lista[0].wierszKontrahenta, "7;K,X;S,1;A,B;N;;;;;;;5260250274");
+    EXPECT_EQ(lista[1].kluczKontrahenta, "K");
+    EXPECT_EQ(lista[1].wierszKontrahenta, "7;K;S2;N;N;;;;;;;");
+}
+
+// Wpis listy niesie kontrahenta, pod którym przygotowanie złożyło wiersz dokumentu: pod kodem z NIP-u, gdy wariant
+// go daje (raport dobowy i zestawienie zostają przy kontrahencie detalicznym, choć raport ma NIP), pod kluczem
+// dokumentu, a bez klucza żaden. Eksport bez mapy dostaje wiersz bazy dość długi, krótszy to brak wiersza.
+TEST_F(Przygotowanie, KontrahentWpisuZMapyAlboZBazy) {
+    const auto wpisy = [](const PrzygotowanieEksportu& dane) {
+        std::vector<std::string> wynik;
+        for (const DokumentListy& wpis : dane.wybraneDokumenty()[0])
+            wynik.push_back(wpis.d.numerDok + "|" + wpis.kluczKontrahenta + "|" + wpis.wierszKontrahenta);
+        return wynik;
+    };
+    Dokument zNipem = dokument("FVZT", "K1", "S1", 1);
+    zNipem.NIP = "526-025-02-74";
+    Dokument raport = dokument("RDF", "KASA", "KASA", 5);
+    raport.NIP = "1234567890";
+    *wczytaneDokumenty = {zNipem, dokument("FVZT", "K2", "S2", 2), raport, dokument("FVZT", "", "S3", 3)};
+    WariantEksportu w = wariantZNumeracja(NumeracjaKontrahentow::brak);
+    w.kodZNIP = [](const c4_Exp_Ustawienia&, const Dokument& d, const std::string*) -> std::string_view {
+        return d.NIP.size() > 8 ? std::string_view(d.NIP) : std::string_view();
+    };
+    {
+        PrzygotowanieEksportu dane(ustawienia, w);
+        dane.przygotujDaneEksportu();
+        const std::string detaliczny = "7;Sprzedaż detaliczna;Sprzedaż detaliczna;Sprzedaż detaliczna;"
+                                       "Sprzedaż detaliczna;;;;;;;";
+        EXPECT_EQ(wpisy(dane),
+                  (std::vector<std::string>{
+                      "FVZT/K1|5260250274|7;526-025-02-74;526-025-02-74;N;N;;;;;;;526-025-02-74",
+                      "FVZT/K2|K2|7;K2;S2;N;N;;;;;;;",
+                      "RDF/KASA|Sprzedaż detaliczna|" + detaliczny,
+                      "FVZT/||",
+                      "SMRDF nr|Sprzedaż detaliczna|" + detaliczny,
+                  }));
+    }
+
+    bazaKontrahentow->kontrahenci["K1"] = "7;K1;S1;Bazow;;;;;;;;";
+    bazaKontrahentow->kontrahenci["K2"] = "7;K2;S2;Bazo;;;;;;;;";
+    ASSERT_EQ(bazaKontrahentow->kontrahenci["K1"].size(), 21u);
+    ASSERT_EQ(bazaKontrahentow->kontrahenci["K2"].size(), 20u);
+    w.kodZNIP = nullptr;
+    w.wierszeKontrahentow = false;
+    w.minimalnaDlugoscWierszaBazy = 21;
+    PrzygotowanieEksportu dane(ustawienia, w);
+    dane.przygotujDaneEksportu();
+    EXPECT_TRUE(dane.mapaKontrahentow.empty());
+    EXPECT_EQ(wpisy(dane), (std::vector<std::string>{"FVZT/K1|K1|7;K1;S1;Bazow;;;;;;;;", "FVZT/K2||", "RDF/KASA||",
+                                                     "FVZT/||", "SMRDF nr||"}));
 }
 
 TEST_F(Przygotowanie, RozniKontrahenciZDanychWierszy) {
@@ -348,10 +348,10 @@ TEST_F(Przygotowanie, WybraneWskazujaWczytaneAZmianyNaKopiachIWeWpisach) {
         dane.przygotujDaneEksportu();
         dane.uzupelnijDateSprzedazy(0);
         EXPECT_EQ(odcisk(*wczytaneDokumenty), przed) << "rejestr nietknięty w trakcie eksportu";
-        const ListaWyboru& lista = dane.wybraneDokumenty[0];
+        const ListaWyboru& lista = dane.wybraneDokumenty()[0];
         ASSERT_EQ(lista.size(), 5u);
         std::string numery;
-        for (const auto& [d, kody] : lista) numery += d.numerDok + " ";
+        for (const DokumentListy& wpis : lista) numery += wpis.d.numerDok + " ";
         EXPECT_EQ(numery, "FVSF/A FVSN/B RDF/KASA SMRDF nr MZKRFoFVS nr ");
 
         EXPECT_EQ(&lista[0].d, &(*wczytaneDokumenty)[0]) << "niezmieniony poza oznaczeniami: wskazanie, nie kopia";
@@ -406,7 +406,7 @@ TEST_F(Przygotowanie, OznaczeniaSeriamiIZestawieniaZWieluDokumentow) {
         dane.wybierzDokumenty();
         dane.dodajDokumentyZbiorcze();
         dane.zastosujOznaczeniaJpkV7();
-        const ListaWyboru& lista = dane.wybraneDokumenty[0];
+        const ListaWyboru& lista = dane.wybraneDokumenty()[0];
         ASSERT_EQ(lista.size(), przed.size() + 2);
         for (std::size_t i = 0; i < przed.size(); ++i) {
             std::string oczekiwane = przed[i].kodyJPKV7;
@@ -490,18 +490,29 @@ TEST_F(Przygotowanie, KrokiPojedynczychEksportowNaKopiach) {
     EXPECT_EQ(&dane.wersjaWczytanego(3), &(*wczytaneDokumenty)[3]) << "niezmieniony (Niemcy): wczytany, bez kopii";
     // Wybór wskazuje kopię przygotowania (bez drugiej kopii na liście).
     dane.wybierzDokumenty();
-    ASSERT_EQ(dane.wybraneDokumenty[0].size(), wczytaneDokumenty->size());
-    EXPECT_EQ(&dane.wybraneDokumenty[0][ostatni].d, &dane.wersjaWczytanego(ostatni));
+    ASSERT_EQ(dane.wybraneDokumenty()[0].size(), wczytaneDokumenty->size());
+    EXPECT_EQ(&dane.wybraneDokumenty()[0][ostatni].d, &dane.wersjaWczytanego(ostatni));
 
+}
+
+// Pusta data sprzedaży dokumentu listy to data wystawienia: na kopii listy, rejestr zostaje bez zmian.
+TEST_F(Przygotowanie, DataSprzedazyUzupelnianaNaKopiiListy) {
     Dokument bezSprzedazy = dokument("FVSN", "K", "S", 1);
     bezSprzedazy.dataWystawienia = "20240405";
     Dokument zeSprzedaza = bezSprzedazy;
     zeSprzedaza.dataSprzedazy = "20240401";
-    dane.wybraneDokumenty[0] = {bezSprzedazy, zeSprzedaza};
+    *wczytaneDokumenty = {bezSprzedazy, zeSprzedaza};
+    const WariantEksportu wariant = wariantZNumeracja(NumeracjaKontrahentow::brak);
+    PrzygotowanieEksportu dane(ustawienia, wariant);
+    dane.wybierzDokumenty();
     dane.uzupelnijDateSprzedazy(0);
     dane.uzupelnijDateSprzedazy(5);  // lista spoza wariantu: nic
-    EXPECT_EQ(dane.wybraneDokumenty[0][0].d.dataSprzedazy, "20240405");
-    EXPECT_EQ(dane.wybraneDokumenty[0][1].d.dataSprzedazy, "20240401");
+    const ListaWyboru& lista = dane.wybraneDokumenty()[0];
+    ASSERT_EQ(lista.size(), 2u);
+    EXPECT_EQ(lista[0].d.dataSprzedazy, "20240405");
+    EXPECT_EQ(lista[1].d.dataSprzedazy, "20240401");
+    EXPECT_EQ((*wczytaneDokumenty)[0].dataSprzedazy, "") << "rejestr bez zmian";
+    EXPECT_EQ(&lista[1].d, &(*wczytaneDokumenty)[1]) << "pełna data: wskazanie, bez kopii";
 }
 
 // Jedno wejście dla każdego eksportu: kroki, którymi eksporty się różnią, włącza wariant; rejestr zostaje bez zmian.
@@ -540,8 +551,8 @@ TEST_F(Przygotowanie, KrokiWariantuWJednymWejsciu) {
         p.ustaw(w);
         PrzygotowanieEksportu dane(ustawienia, w);
         dane.przygotujDaneEksportu();
-        ASSERT_EQ(dane.wybraneDokumenty[0].size(), 1u);
-        const Dokument& wpis = dane.wybraneDokumenty[0][0].d;
+        ASSERT_EQ(dane.wybraneDokumenty()[0].size(), 1u);
+        const Dokument& wpis = dane.wybraneDokumenty()[0][0].d;
         EXPECT_EQ(wpis.nazwaKrotka + "|" + wpis.NIP + "|" + wpis.dataSprzedazy, p.wpis);
         EXPECT_EQ(dane.mapaKontrahentow.size(), p.wierszyKontrahentow);
         EXPECT_EQ(pliki::istnieje(folder.sciezka("KNTR - dane kontrahentów.csv")), p.plikKNTR);
@@ -582,8 +593,8 @@ TEST_F(Przygotowanie, PlikUtf8WierszeKontrahentowPoPlikachPomocniczych) {
         ";;\xc5\x9aruba;N;N;;;;;;;;2",
     };
     EXPECT_EQ(dane.zbiorKontrahentow, oczekiwany);
-    ASSERT_EQ(dane.wybraneDokumenty[0].size(), 2u);
-    EXPECT_EQ(dane.wybraneDokumenty[0][0].d.symbolKontrahenta, "Łódź") << "dokumenty zostają w Windows-1250";
+    ASSERT_EQ(dane.wybraneDokumenty()[0].size(), 2u);
+    EXPECT_EQ(dane.wybraneDokumenty()[0][0].d.symbolKontrahenta, "Łódź") << "dokumenty zostają w Windows-1250";
 }
 
 TEST_F(Przygotowanie, ListaKrajowaIWalutowaBezZbioruKontrahentow) {
@@ -613,14 +624,15 @@ TEST_F(Przygotowanie, ListaKrajowaIWalutowaBezZbioruKontrahentow) {
     std::string klucze;
     for (const auto& [klucz, wiersz] : dane.mapaKontrahentow) klucze += wiersz.substr(wiersz.rfind(';')) + klucz + " ";
     EXPECT_EQ(klucze, ";1IMP ;2K1 ;3Sprzedaż detaliczna ;4ZAGR ") << "walutowe w wierszach, bez wyłączonego KFVZWAL";
-    ASSERT_EQ(dane.wybraneDokumenty.size(), 2u);
-    ASSERT_EQ(dane.wybraneDokumenty[0].size(), 2u);
-    EXPECT_EQ(dane.wybraneDokumenty[0][0].d.numerDok + "|" + dane.wybraneDokumenty[0][0].kodyJPKV7, "FVSN/K1|TP");
-    const Dokument& z = dane.wybraneDokumenty[0][1].d;
+    ASSERT_EQ(dane.wybraneDokumenty().size(), 2u);
+    ASSERT_EQ(dane.wybraneDokumenty()[0].size(), 2u);
+    EXPECT_EQ(dane.wybraneDokumenty()[0][0].d.numerDok + "|" + dane.wybraneDokumenty()[0][0].kodyJPKV7, "FVSN/K1|TP");
+    const Dokument& z = dane.wybraneDokumenty()[0][1].d;
     EXPECT_EQ(z.numerDok + "|" + z.kluczKontrahenta + "|" + z.ulicaKontrahenta, "MZKRFoFVS|Sprzedaż detaliczna|");
     EXPECT_EQ(z.sumaBrutto, -10.0);
-    ASSERT_EQ(dane.wybraneDokumenty[1].size(), 1u) << "FVZWAL bez kwot pominięty";
-    EXPECT_EQ(dane.wybraneDokumenty[1][0].d.numerDok + "|" + dane.wybraneDokumenty[1][0].kodyJPKV7, "FVSWALNP/ZAGR|SW");
+    ASSERT_EQ(dane.wybraneDokumenty()[1].size(), 1u) << "FVZWAL bez kwot pominięty";
+    const DokumentListy walutowy = dane.wybraneDokumenty()[1][0];
+    EXPECT_EQ(walutowy.d.numerDok + "|" + walutowy.kodyJPKV7, "FVSWALNP/ZAGR|SW");
     EXPECT_TRUE(dane.zbiorKontrahentow.empty()) << "bez zbioru różnych kontrahentów";
 }
 
@@ -657,7 +669,7 @@ TEST_F(Przygotowanie, ZeroweBruttoZKwotamiWybraneBezKwotPominiete) {
         PrzygotowanieEksportu dane(ustawienia, wariant);
         dane.przygotujDaneEksportu();
         std::string numery;
-        for (const auto& [d, kody] : dane.wybraneDokumenty[0]) numery += d.numerDok + " ";
+        for (const DokumentListy& wpis : dane.wybraneDokumenty()[0]) numery += wpis.d.numerDok + " ";
         EXPECT_EQ(numery, p.numery);
     }
 }
@@ -692,30 +704,6 @@ TEST_F(Przygotowanie, RegulyRodzajuPoCalymKodzie) {
         }
     }
     EXPECT_EQ(wynik, oczekiwany);
-}
-
-// Skrót klucza: czyta tylko bajty tekstu (osobny przydział dokładnej długości, pod ASan), nie zależy od miejsca
-// tekstu w pamięci, a zmiana jednego bajtu albo długości zmienia skrót; równość kluczy to równość tekstów.
-TEST(SkrotTekstu, SkrotZCalegoTekstuIRownoscKluczy) {
-    const std::string wzor = "APTEKA POD LIPAMI 123 SP. Z O.O. ŁÓDŹ;";
-    for (std::size_t n = 0; n <= wzor.size(); ++n) {
-        std::unique_ptr<char[]> a(new char[n]), b(new char[n]);
-        std::memcpy(a.get(), wzor.data(), n);
-        std::memcpy(b.get(), wzor.data(), n);
-        const std::string_view ta(a.get(), n), tb(b.get(), n);
-        const std::size_t skrot = skrotTekstu(ta);
-        EXPECT_EQ(skrotTekstu(tb), skrot) << n;
-        EXPECT_TRUE(KluczZeSkrotem(ta) == KluczZeSkrotem(tb)) << n;
-        if (n > 0) {
-            EXPECT_NE(skrotTekstu(ta.substr(0, n - 1)), skrot) << n;
-        }
-        for (std::size_t i = 0; i < n; ++i) {
-            b[i] ^= 0x20;
-            EXPECT_NE(skrotTekstu(tb), skrot) << n << " " << i;
-            EXPECT_FALSE(KluczZeSkrotem(ta) == KluczZeSkrotem(tb)) << n << " " << i;
-            b[i] ^= 0x20;
-        }
-    }
 }
 
 }  // namespace

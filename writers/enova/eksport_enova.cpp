@@ -18,11 +18,13 @@
 #include "settings/c4_exp_ust_enova.h"
 #include "writers/enova/komunikaty_enova.h"
 #include "writers/enova/kody_krajow_enova.h"
+#include "writers/wspolne/data_wplywu_zakupu.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 #include "writers/wspolne/utf8_eksportu.h"
+#include "writers/wspolne/wiersz_kontrahenta.h"
 
 namespace {
 
@@ -308,8 +310,8 @@ EksportENOVA::EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia) : dane(ustawienia
     // enova365 łączy kontrahentów po kodzie (atrybut key): różni kontrahenci o tym samym kodzie idą do ostrzeżenia.
     KluczeKontrahentow klucze(KLUCZ_KONTRAHENTA_ENOVA);
     for (const auto& [wpisUtf8, wpis] : wpisy) zapiszKontrahentaENOVA(plik, ustawienia, wpis, &klucze);
-    for (const auto& [d, kody] : dane.wybraneDokumenty[0]) zapiszDokumentKrajowyENOVA(d, kody, plik, ustawienia);
-    for (const auto& [d, kody] : dane.wybraneDokumenty[1]) zapiszDokumentWalutowyENOVA(d, kody, plik, ustawienia);
+    for (const DokumentListy& wpis : dane.wybraneDokumenty()[0]) zapiszDokumentKrajowyENOVA(wpis, plik, ustawienia);
+    for (const DokumentListy& wpis : dane.wybraneDokumenty()[1]) zapiszDokumentWalutowyENOVA(wpis, plik, ustawienia);
     plik << "</session>" << koniecWiersza;
     zapisano = dane.zakonczZapis();
     klucze.pokazOstrzezenie();
@@ -394,10 +396,10 @@ int EksportENOVA::zapiszKontrahentaENOVA(StrumienWyjsciowy& plik, const c4_Exp_U
     return 0;
 }
 
-std::string_view EksportENOVA::numerKontrahenta(const Dokument& d) const {
-    auto wiersz = dane.mapaKontrahentow.find(d.kluczKontrahenta);
-    if (wiersz == dane.mapaKontrahentow.end()) wiersz = dane.mapaKontrahentow.find(SPRZEDAZ_DETALICZNA);
-    return wiersz == dane.mapaKontrahentow.end() ? std::string_view() : ostatniePole(wiersz->second);
+std::string_view EksportENOVA::numerKontrahenta(const std::string& wierszKontrahenta) const {
+    if (!wierszKontrahenta.empty()) return ostatniePole(wierszKontrahenta);
+    const auto detaliczny = dane.mapaKontrahentow.find(SPRZEDAZ_DETALICZNA);
+    return detaliczny == dane.mapaKontrahentow.end() ? std::string_view() : ostatniePole(detaliczny->second);
 }
 
 void EksportENOVA::zapiszTekst(StrumienWyjsciowy& plik, std::string_view tekst) {
@@ -413,18 +415,20 @@ void EksportENOVA::ustawTekstXml(GotowyTekst& cel, std::string_view tekst) {
     cel << xml(bufor, UTF8);
 }
 
-int EksportENOVA::zapiszDokumentKrajowyENOVA(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+int EksportENOVA::zapiszDokumentKrajowyENOVA(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                              const c4_Exp_Ust_ENOVA& ustawienia) {
-    return zapiszDokumentENOVA(d, kodyJpk, plik, ustawienia, false);
+    return zapiszDokumentENOVA(wpis, plik, ustawienia, false);
 }
 
-int EksportENOVA::zapiszDokumentWalutowyENOVA(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+int EksportENOVA::zapiszDokumentWalutowyENOVA(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                               const c4_Exp_Ust_ENOVA& ustawienia) {
-    return zapiszDokumentENOVA(d, kodyJpk, plik, ustawienia, true);
+    return zapiszDokumentENOVA(wpis, plik, ustawienia, true);
 }
 
-int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+int EksportENOVA::zapiszDokumentENOVA(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                       const c4_Exp_Ust_ENOVA& ustawienia, bool walutowy) {
+    const Dokument& d = wpis.d;
+    const std::string& kodyJpk = wpis.kodyJPKV7;
     const bool zakup = walutowy ? jestWsrod(d.typDok, {"FVZWAL", "KFVZWAL"})
                                 : jestWsrod(d.typDok, {"FVZT", "KFVZT", "FVZK", "KFVZK"});
     const StronaDokumentu& strona = zakup ? ZAKUP : SPRZEDAZ_STRONA;
@@ -446,7 +450,7 @@ int EksportENOVA::zapiszDokumentENOVA(const Dokument& d, const std::string& kody
     // zamianach nie mają CR ani LF). Znaczniki, identyfikatory z tabel, kwoty i liczby składa sam program.
     const unsigned D = ++numerDokumentuEwidencji;
     kontrahentXml.clear();
-    kontrahentXml << xml(numerKontrahenta(d), UTF8);
+    kontrahentXml << xml(numerKontrahenta(wpis.wierszKontrahenta), UTF8);
     ustawTekstXml(numerXml, d.numerDok);
     const std::string dataWystawienia = dataZMyslnikami(d.dataWystawienia);
     ustawTekstXml(wystawienieXml, dataWystawienia);

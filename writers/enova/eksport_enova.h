@@ -44,11 +44,11 @@ public:
     static int zapiszKontrahentaENOVA(StrumienWyjsciowy& plik, const c4_Exp_Ust_ENOVA& ustawienia,
                                       std::string_view wpis, KluczeKontrahentow* klucze = nullptr);
 
-    // DokEwidencji dokumentu listy PLN (z relacjami procedur) i listy walutowej; zwracają 0. kodyJpk:
-    // oznaczenia JPK_V7 wpisu listy (nie dokumentu).
-    int zapiszDokumentKrajowyENOVA(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+    // DokEwidencji dokumentu listy PLN (z relacjami procedur) i listy walutowej; zwracają 0. Dokument
+    // z oznaczeniami JPK_V7 i wierszem kontrahenta wpisu listy.
+    int zapiszDokumentKrajowyENOVA(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                    const c4_Exp_Ust_ENOVA& ustawienia);
-    int zapiszDokumentWalutowyENOVA(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+    int zapiszDokumentWalutowyENOVA(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                     const c4_Exp_Ust_ENOVA& ustawienia);
 
     // Kod alfa-2 -> identyfikator kraju enova365 (248 krajów).
@@ -57,7 +57,7 @@ public:
     static const WariantEksportu wariant;
 
     std::map<std::string, std::string> kodyKrajowENOVA;
-    PrzygotowanieEksportu dane;  // wybraneDokumenty[0] (PLN) i [1] (waluta), mapaKontrahentow z numerami, plik
+    PrzygotowanieEksportu dane;  // wybraneDokumenty()[0] (PLN) i [1] (waluta), mapaKontrahentow z numerami, plik
 
     // Numery kolejne; podnoszone przed użyciem, więc identyfikatory zaczynają się od 1.
     unsigned numerDokumentuEwidencji = 0;
@@ -67,11 +67,11 @@ public:
     unsigned numerRelacjiProcedury = 0;
 
 private:
-    int zapiszDokumentENOVA(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
-                            const c4_Exp_Ust_ENOVA& ustawienia, bool walutowy);
-    // Numer kontrahenta dokumentu (ostatnie pole jego wiersza); dokument bez wiersza wskazuje kontrahenta
+    int zapiszDokumentENOVA(const DokumentListy& wpis, StrumienWyjsciowy& plik, const c4_Exp_Ust_ENOVA& ustawienia,
+                            bool walutowy);
+    // Numer kontrahenta z wiersza kontrahenta wpisu (ostatnie pole); dokument bez wiersza wskazuje kontrahenta
     // "Sprzedaż detaliczna", który jest w pliku zawsze.
-    std::string_view numerKontrahenta(const Dokument& d) const;
+    std::string_view numerKontrahenta(const std::string& wierszKontrahenta) const;
     // Tekst Windows-1250 w UTF-8 z zamianami znaków XML.
     void zapiszTekst(StrumienWyjsciowy& plik, std::string_view tekst);
 

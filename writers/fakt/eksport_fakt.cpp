@@ -6,6 +6,7 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "settings/c4_exp_ust_fakt.h"
+#include "writers/wspolne/adres_i_nip.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 
 namespace {
@@ -154,11 +155,11 @@ const WariantEksportu EksportFAKT::wariant = {
 EksportFAKT::EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia) : dane(ustawienia, wariant) {
     dane.przygotujDaneEksportu();
     ZapisDokumentow zapis(dane.plik);
-    for (const auto& [d, kodyJpk] : dane.wybraneDokumenty[0]) {
-        if (jestWsrod(d.typDok, rodzajeZakupu))
-            zapis.zapiszFaktureZakupuFAKT(d, kodyJpk);
-        else if (jestWsrod(d.typDok, rodzajeSprzedazy))
-            zapis.zapiszFaktureSprzedazyFAKT(d, kodyJpk);
+    for (const DokumentListy& wpis : dane.wybraneDokumenty()[0]) {
+        if (jestWsrod(wpis.d.typDok, rodzajeZakupu))
+            zapis.zapiszFaktureZakupuFAKT(wpis.d, wpis.kodyJPKV7);
+        else if (jestWsrod(wpis.d.typDok, rodzajeSprzedazy))
+            zapis.zapiszFaktureSprzedazyFAKT(wpis.d, wpis.kodyJPKV7);
     }
     zapisano = dane.zakonczZapis();
 }

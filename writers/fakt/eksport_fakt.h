@@ -53,7 +53,7 @@ public:
 
     static const WariantEksportu wariant;
 
-    PrzygotowanieEksportu dane;  // wybraneDokumenty[0], mapaKontrahentow, plik
+    PrzygotowanieEksportu dane;  // wybraneDokumenty()[0], mapaKontrahentow, plik
 
 private:
     bool zapisano = false;

@@ -20,6 +20,8 @@
 #include "settings/c4_exp_ust_insertepp.h"
 #include "settings/formy_platnosci.h"
 #include "writers/insertepp/wiersz_epp.h"
+#include "writers/wspolne/adres_i_nip.h"
+#include "writers/wspolne/data_wplywu_zakupu.h"
 #include "writers/wspolne/pliki_pomocnicze.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 
@@ -148,8 +150,6 @@ PlatnoscEpp platnoscZPliku(const Dokument& d) {
     return {d.formaPlatnosci, P.find("KART") != std::string::npos || P == "KK"};
 }
 
-constexpr std::size_t DLUGOSC_WIERSZA_BAZY = 20;  // wiersz bazy liczy się, gdy jest dłuższy
-
 // Ulica, odstęp, budynek i "/lokal", gdy lokal jest; ucięty do 50 znaków.
 std::string_view ustawAdres(std::string& adres, std::string_view ulica, std::string_view budynek,
                             std::string_view lokal) {
@@ -177,13 +177,6 @@ void wierszKontrahentaEpp(std::string_view symbol, std::string_view nazwaKrotka,
         *p++ = ';';
     }
     wiersz.resize(static_cast<std::size_t>(p - 1 - wiersz.data()));  // bez ';' po NIP
-}
-
-const std::string* wierszBazy(const std::string& klucz) {
-    if (!bazaKontrahentow) return nullptr;
-    const auto it = bazaKontrahentow->kontrahenci.find(klucz);
-    if (it == bazaKontrahentow->kontrahenci.end() || it->second.size() <= DLUGOSC_WIERSZA_BAZY) return nullptr;
-    return &it->second;
 }
 
 bool bezPrzecinkaISrednika(char z) { return z != ',' && z != ';'; }
@@ -215,7 +208,8 @@ const WariantEksportu EksportInsertEPP::wariant = {
     .detalicznyDlaRDF = false,
     // Sekcję KONTRAHENCI i KNTR składa eksport z wierszy swoich dokumentów; MZRD i KNTR pisze po treści.
     .wierszeKontrahentow = false,
-    .minimalnaDlugoscWierszaBazy = DLUGOSC_WIERSZA_BAZY + 1,
+    // Wiersz bazy kontrahentów (wpisy list go niosą) liczy się, gdy jest dłuższy niż 20 znaków.
+    .minimalnaDlugoscWierszaBazy = 21,
     .numeracja = NumeracjaKontrahentow::brak,
     .plikiPomocniczeWPrzygotowaniu = false,
     .formaMZRD = FormaMZRD::kwot21,
@@ -248,20 +242,20 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     zapiszNaglowekInfoInsertEPP(plik);
     // Listy nie mają dokumentów bez kwot (wybór i zestawienia ich nie przyjmują); rodzaj bez kodu EDI++
     // nie ma w pliku miejsca.
-    for (const auto& [d, kodyJpk] : dokumentyKrajowe()) {
-        const CechyRodzaju& rodzaj = cechyRodzaju(d.typDok);
+    for (const DokumentListy& wpis : dokumentyKrajowe()) {
+        const CechyRodzaju& rodzaj = cechyRodzaju(wpis.d.typDok);
         if (!rodzaj.kod)
-            dane.pominietyPrzezEksport(d);
+            dane.pominietyPrzezEksport(wpis.d);
         else if (rodzaj.raport)
-            zapiszRaportFiskalnyInsertEPP(d, kodyJpk, plik);
+            zapiszRaportFiskalnyInsertEPP(wpis.d, wpis.kodyJPKV7, plik);
         else
-            zapiszDokumentKrajowyInsertEPP(d, kodyJpk, plik, wierszeKontrahentowEpp);
+            zapiszDokumentKrajowyInsertEPP(wpis, plik, wierszeKontrahentowEpp);
     }
-    for (const auto& [d, kodyJpk] : dokumentyWalutowe()) {
-        if (cechyRodzaju(d.typDok).kod)
-            zapiszDokumentWalutowyInsertEPP(d, kodyJpk, plik, wierszeKontrahentowEpp);
+    for (const DokumentListy& wpis : dokumentyWalutowe()) {
+        if (cechyRodzaju(wpis.d.typDok).kod)
+            zapiszDokumentWalutowyInsertEPP(wpis, plik, wierszeKontrahentowEpp);
         else
-            dane.pominietyPrzezEksport(d);
+            dane.pominietyPrzezEksport(wpis.d);
     }
     plik << koniecWiersza;
     zapiszSekcjeZamykajace(plik);
@@ -361,9 +355,10 @@ int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
     // Pierwsza i ostatnia data sprzedaży listy krajowej w porządku bajtów (także niezapisanych dokumentów).
     const std::string* pierwsza = nullptr;
     const std::string* ostatnia = nullptr;
-    for (const auto& [d, kodyJpk] : dokumentyKrajowe()) {
-        if (!pierwsza || d.dataSprzedazy < *pierwsza) pierwsza = &d.dataSprzedazy;
-        if (!ostatnia || d.dataSprzedazy > *ostatnia) ostatnia = &d.dataSprzedazy;
+    for (const DokumentListy& wpis : dokumentyKrajowe()) {
+        const std::string& data = wpis.d.dataSprzedazy;
+        if (!pierwsza || data < *pierwsza) pierwsza = &data;
+        if (!ostatnia || data > *ostatnia) ostatnia = &data;
     }
     const std::tm czas = platforma::czasLokalny();
     char utworzono[32] = {};
@@ -403,14 +398,14 @@ int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
     return 0;
 }
 
-int EksportInsertEPP::zapiszDokumentKrajowyInsertEPP(const Dokument& d, const std::string& kodyJpk,
-                                                     StrumienWyjsciowy& plik, ZbiorWierszy& wierszeKontrahentow) {
-    return zapiszFaktureInsertEPP(d, kodyJpk, false, plik, wierszeKontrahentow);
+int EksportInsertEPP::zapiszDokumentKrajowyInsertEPP(const DokumentListy& wpis, StrumienWyjsciowy& plik,
+                                                     ZbiorWierszy& wierszeKontrahentow) {
+    return zapiszFaktureInsertEPP(wpis, false, plik, wierszeKontrahentow);
 }
 
-int EksportInsertEPP::zapiszDokumentWalutowyInsertEPP(const Dokument& d, const std::string& kodyJpk,
-                                                      StrumienWyjsciowy& plik, ZbiorWierszy& wierszeKontrahentow) {
-    return zapiszFaktureInsertEPP(d, kodyJpk, true, plik, wierszeKontrahentow);
+int EksportInsertEPP::zapiszDokumentWalutowyInsertEPP(const DokumentListy& wpis, StrumienWyjsciowy& plik,
+                                                      ZbiorWierszy& wierszeKontrahentow) {
+    return zapiszFaktureInsertEPP(wpis, true, plik, wierszeKontrahentow);
 }
 
 EksportInsertEPP::KontrahentEpp EksportInsertEPP::kontrahentFaktury(const Dokument& d, bool zestawienie,
@@ -447,8 +442,10 @@ EksportInsertEPP::KontrahentEpp EksportInsertEPP::kontrahentFaktury(const Dokume
     return k;
 }
 
-int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, const std::string& kodyJpk, bool zListyWalutowej,
-                                             StrumienWyjsciowy& plik, ZbiorWierszy& wierszeKontrahentow) {
+int EksportInsertEPP::zapiszFaktureInsertEPP(const DokumentListy& wpis, bool zListyWalutowej, StrumienWyjsciowy& plik,
+                                             ZbiorWierszy& wierszeKontrahentow) {
+    const Dokument& d = wpis.d;
+    const std::string& kodyJpk = wpis.kodyJPKV7;
     const std::string_view numerBiezacy = przytnij(d.numerDok, 30);
     const std::string_view numer = przytnij(numerBiezacy, 20);
     numery.dodaj(numer, d.numerDok);
@@ -464,7 +461,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const Dokument& d, const std::strin
     }
 
     // Kontrahent: z bazy, z dokumentu albo żaden (zestawienie); wiersz sekcji KONTRAHENCI z jego pól.
-    const std::string* linia = wierszBazy(d.kluczKontrahenta);
+    const std::string* linia = wpis.wierszKontrahenta.empty() ? nullptr : &wpis.wierszKontrahenta;
     const KontrahentEpp k = kontrahentFaktury(d, rodzaj.zestawienie, linia);
     std::string& wiersz = buforKontrahenta;
     if (k.brak)
@@ -751,8 +748,7 @@ void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
 
 void EksportInsertEPP::zapiszPlikiPomocnicze() const {
     const std::string& folder = dane.folderWyjsciowy;
-    if (przelacznikWlaczony(ustawienia.eksportujMZRD) && wczytaneDokumenty)
-        zapiszPlikMZRD(folder, *wczytaneDokumenty, FormaMZRD::kwot21);
+    if (przelacznikWlaczony(ustawienia.eksportujMZRD)) zapiszPlikMZRD(folder, dane.wczytane(), FormaMZRD::kwot21);
     if (przelacznikWlaczony(ustawienia.eksportujKNTR))
         zapiszPlikPomocniczy(folder, NAZWA_PLIKU_KNTR, [&](StrumienWyjsciowy& kntr) {
             for (const std::string* wiersz : kontrahenciPosortowani) kntr << *wiersz << koniecWiersza;

@@ -20,6 +20,7 @@
 #include "writers/wspolne/numery_po_cieciu.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
+#include "writers/wspolne/skrot_tekstu.h"
 
 class c4_Exp_Ustawienia;
 class c4_Exp_Ust_InsertEPP;
@@ -57,8 +58,8 @@ public:
     static constexpr int LISTA_KRAJOWA = 0;   // rodzaje krajowe, RDF, SMRDF, MZKRFoFVS
     static constexpr int LISTA_WALUTOWA = 1;  // FVSWALOPL..KFVZWAL
 
-    const ListaWyboru& dokumentyKrajowe() const { return dane.wybraneDokumenty[LISTA_KRAJOWA]; }
-    const ListaWyboru& dokumentyWalutowe() const { return dane.wybraneDokumenty[LISTA_WALUTOWA]; }
+    const ListaWyboru& dokumentyKrajowe() const { return dane.wybraneDokumenty()[LISTA_KRAJOWA]; }
+    const ListaWyboru& dokumentyWalutowe() const { return dane.wybraneDokumenty()[LISTA_WALUTOWA]; }
 
     PrzygotowanieEksportu dane;
 
@@ -105,18 +106,19 @@ private:
     };
 
     int zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik);
-    // kodyJpk: oznaczenia JPK_V7 wpisu listy (nie dokumentu).
-    int zapiszDokumentKrajowyInsertEPP(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+    // Dokument wpisu listy z jego oznaczeniami JPK_V7 i wierszem bazy kontrahentów; kodyJpk raportu: oznaczenia
+    // JPK_V7 wpisu listy (nie dokumentu).
+    int zapiszDokumentKrajowyInsertEPP(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                        ZbiorWierszy& wierszeKontrahentow);
-    int zapiszDokumentWalutowyInsertEPP(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+    int zapiszDokumentWalutowyInsertEPP(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                         ZbiorWierszy& wierszeKontrahentow);
     int zapiszRaportFiskalnyInsertEPP(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik);
     void zapiszSekcjeZamykajace(StrumienWyjsciowy& plik);
     void zapiszPlikiPomocnicze() const;
 
     // Faktura krajowa albo walutowa: jedna procedura, różnice według zListyWalutowej.
-    int zapiszFaktureInsertEPP(const Dokument& d, const std::string& kodyJpk, bool zListyWalutowej,
-                               StrumienWyjsciowy& plik, ZbiorWierszy& wierszeKontrahentow);
+    int zapiszFaktureInsertEPP(const DokumentListy& wpis, bool zListyWalutowej, StrumienWyjsciowy& plik,
+                               ZbiorWierszy& wierszeKontrahentow);
     KontrahentEpp kontrahentFaktury(const Dokument& d, bool zestawienie, const std::string* wierszBazy);
     // Wiersze dokumentu w sekcjach zamykających; id: kod EDI++, odstęp i nazwa dokumentu (bez cudzysłowu).
     void dodajWierszeZamykajace(const Dokument& d, std::string_view id, bool fiskalny, const OznaczeniaEpp& o,

@@ -9,6 +9,8 @@
 #include "model/tekst.h"
 #include "settings/c4_exp_ust_malaksiegowosc.h"
 #include "settings/formy_platnosci.h"
+#include "writers/wspolne/adres_i_nip.h"
+#include "writers/wspolne/data_wplywu_zakupu.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 
 namespace {
@@ -85,8 +87,8 @@ const WariantEksportu EksportMALAKSIEGOWOSC::wariant =
 EksportMALAKSIEGOWOSC::EksportMALAKSIEGOWOSC(const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia) : dane(ustawienia, wariant) {
     dane.przygotujDaneEksportu();
     licznikDokumentow = 0;
-    for (const auto& [d, kodyJpk] : dane.wybraneDokumenty[0])
-        zapiszDokumentMALAKSIEGOWOSC(d, kodyJpk, dane.plik, ustawienia);
+    for (const DokumentListy& wpis : dane.wybraneDokumenty()[0])
+        zapiszDokumentMALAKSIEGOWOSC(wpis, dane.plik, ustawienia);
     zapisano = dane.zakonczZapis();
     klucze.pokazOstrzezenie();
 }
@@ -117,11 +119,11 @@ const EksportMALAKSIEGOWOSC::WierszeJpk& EksportMALAKSIEGOWOSC::wierszeJpk(const
     });
 }
 
-const EksportMALAKSIEGOWOSC::WierszeKontrahenta& EksportMALAKSIEGOWOSC::wierszeKontrahenta(const Dokument& d) {
-    return kontrahenci(d.kluczKontrahenta, [&](const std::string&) {
+const EksportMALAKSIEGOWOSC::WierszeKontrahenta& EksportMALAKSIEGOWOSC::wierszeKontrahenta(const DokumentListy& wpis) {
+    return kontrahenci(wpis.d.kluczKontrahenta, [&](const std::string&) {
         // Pola wiersza kontrahenta z jednego podziału.
         std::array<std::string_view, POLE_NIP + 1> pola;
-        widokiPol(dane.wierszKontrahentaDokumentu(d), ';', pola);
+        widokiPol(wpis.wierszKontrahenta, ';', pola);
         WierszeKontrahenta w;
         w.symbol << PRZED_SYMBOLEM << pola[POLE_SYMBOLU] << PO_SYMBOLU;
         w.dane << "\r\nKONTRAHENT-NAZWA PELNA=" << pola[POLE_NAZWY_PELNEJ];
@@ -147,13 +149,13 @@ const std::string& EksportMALAKSIEGOWOSC::formaZaplatyDokumentu(const std::strin
                                  [&](const auto&) { return formaZaplaty(forma, formaZPliku); });
 }
 
-int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, const std::string& kodyJpk,
-                                                       StrumienWyjsciowy& plik,
+int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                                        const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia) {
+    const Dokument& d = wpis.d;
     ++licznikDokumentow;
-    const WierszeKontrahenta& kontrahent = wierszeKontrahenta(d);
+    const WierszeKontrahenta& kontrahent = wierszeKontrahenta(wpis);
     const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
-    const auto& [typFaktury, wierszeKodow] = wierszeJpk(kodyJpk);
+    const auto& [typFaktury, wierszeKodow] = wierszeJpk(wpis.kodyJPKV7);
 
     // Klucze, stałe wiersze i gotowe wiersze kontrahenta wprost; teksty dokumentu przez sprawdzanie bajtów
     // sterujących.

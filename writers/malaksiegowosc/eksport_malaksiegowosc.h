@@ -33,11 +33,11 @@ public:
 
     static const WariantEksportu wariant;
 
-    PrzygotowanieEksportu dane;  // wybraneDokumenty[0], mapaKontrahentow, plik
+    PrzygotowanieEksportu dane;  // wybraneDokumenty()[0], mapaKontrahentow, plik
 
 private:
-    // Sekcja jednego dokumentu; zwraca 0. kodyJpk: oznaczenia JPK_V7 wpisu listy (nie dokumentu).
-    int zapiszDokumentMALAKSIEGOWOSC(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+    // Sekcja dokumentu wpisu listy (z oznaczeniami JPK_V7 i wierszem kontrahenta wpisu); zwraca 0.
+    int zapiszDokumentMALAKSIEGOWOSC(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                      const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia);
 
     // Wiersze zależne tylko od oznaczeń JPK: kolejne dokumenty mają zwykle te same.
@@ -55,7 +55,7 @@ private:
     struct WierszeKontrahenta {
         GotowyTekst symbol, dane;
     };
-    const WierszeKontrahenta& wierszeKontrahenta(const Dokument& d);
+    const WierszeKontrahenta& wierszeKontrahenta(const DokumentListy& wpis);
     PamiecKluczy<WierszeKontrahenta> kontrahenci;
     // Mała Księgowość rozpoznaje kontrahenta po symbolu w "KONTRAHENT=": różni kontrahenci zapisanych
     // dokumentów o tym samym symbolu idą do ostrzeżenia.

@@ -16,6 +16,7 @@
 #include "platform/szukanie_bajtow.h"
 #include "settings/c4_exp_ust_optima.h"
 #include "settings/formy_platnosci.h"
+#include "writers/wspolne/data_wplywu_zakupu.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
@@ -451,9 +452,9 @@ EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawie
     plik << "<REJESTRY_ZAKUPU_VAT>\r\n";
     zapiszNaglowekSekcji(plik);
     for (const Lista lista : {dokumentyZakupu, dokumentyZakupuWalutowe}) {
-        for (const auto& [d, kodyJPKV7] : dane.wybraneDokumenty[lista]) {
+        for (const DokumentListy& wpis : dane.wybraneDokumenty()[lista]) {
             plik << "<REJESTR_ZAKUPU_VAT>";
-            zapiszRejestrZakupuOptima(plik, d, kodyJPKV7);
+            zapiszRejestrZakupuOptima(plik, wpis);
             plik << "</REJESTR_ZAKUPU_VAT>\r\n";
         }
     }
@@ -462,9 +463,9 @@ EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawie
     plik << "<REJESTRY_SPRZEDAZY_VAT>\r\n";
     zapiszNaglowekSekcji(plik);
     for (const Lista lista : {dokumentySprzedazy, dokumentySprzedazyWalutowe}) {
-        for (const auto& [d, kodyJPKV7] : dane.wybraneDokumenty[lista]) {
+        for (const DokumentListy& wpis : dane.wybraneDokumenty()[lista]) {
             plik << "<REJESTR_SPRZEDAZY_VAT>";
-            zapiszRejestrSprzedazyOptima(plik, d, kodyJPKV7);
+            zapiszRejestrSprzedazyOptima(plik, wpis);
             plik << "</REJESTR_SPRZEDAZY_VAT>\r\n";
         }
     }
@@ -487,9 +488,9 @@ const EksportOptima::UstawieniaRodzaju& EksportOptima::ustawieniaRodzaju(const s
     });
 }
 
-const EksportOptima::WierszeKontrahenta& EksportOptima::wierszeKontrahenta(const Dokument& d) {
-    return wierszeKontrahentow(d.kluczKontrahenta, [&](const std::string&) {
-        const PolaWiersza pola(dane.wierszKontrahentaDokumentu(d));
+const EksportOptima::WierszeKontrahenta& EksportOptima::wierszeKontrahenta(const DokumentListy& wpis) {
+    return wierszeKontrahentow(wpis.d.kluczKontrahenta, [&](const std::string&) {
+        const PolaWiersza pola(wpis.wierszKontrahenta);
         WierszeKontrahenta wiersze;
         zapiszPodmiot(pamiecKontrahenta, buforUtf8, pola);
         wiersze.podmiot = pamiecKontrahenta.zabierzTresc();
@@ -555,11 +556,11 @@ void EksportOptima::zapiszKontrahentaOptima(StrumienWyjsciowy& plik, const std::
     plik << "</ADRES>\r\n</ADRESY>\r\n</KONTRAHENT>";
 }
 
-void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dokument& d,
-                                              const std::string& kodyJPKV7) {
+void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const DokumentListy& wpis) {
+    const Dokument& d = wpis.d;
     const UstawieniaRodzaju& u = ustawieniaRodzaju(d.typDok);
     // Pola wiersza kontrahenta podzielone raz na dokument.
-    const PolaWiersza w(dane.wierszKontrahentaDokumentu(d));
+    const PolaWiersza w(wpis.wierszKontrahenta);
     const bool korekta = u.korekta;
     const std::string forma = formaZaplaty(d.formaPlatnosci, formyPlatnosciZPliku);  // w Windows-1250
 
@@ -568,8 +569,7 @@ void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dok
     zapiszElementXml(plik, "REJESTR", cdataUtf8(u.rejestr));
     zapiszElementXml(plik, "DATA_WYSTAWIENIA", tekst(buforUtf8, data(d.dataWystawienia)));
     zapiszElementXml(plik, "DATA_ZAKUPU", tekst(buforUtf8, data(d.dataSprzedazy)));
-    zapiszElementXml(plik, "DATA_WPLYWU",
-                     tekst(buforUtf8, data(d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu)));
+    zapiszElementXml(plik, "DATA_WPLYWU", tekst(buforUtf8, data(dataWplywuZakupu(d))));
     zapiszElementXml(plik, "TERMIN", tekst(buforUtf8, data(d.terminZaplaty)));
     zapiszElementXml(plik, "DATA_DATAOBOWIAZKUPODATKOWEGO", tekst(buforUtf8, data(d.dataSprzedazy)));
     zapiszElementXml(plik, "DATA_DATAPRAWAODLICZENIA", tekst(buforUtf8, data(d.dataWystawienia)));
@@ -579,7 +579,7 @@ void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dok
         zapiszElementXml(plik, "KOREKTA_NUMER", cdata(buforUtf8, d.nrDokKorygowanego));
     else
         zapiszElementStaly(plik, "KOREKTA_NUMER", "");
-    const WierszeKontrahenta& kontrahent = wierszeKontrahenta(d);
+    const WierszeKontrahenta& kontrahent = wierszeKontrahenta(wpis);
     plik << kontrahent.podmiot;
     zapiszPodzielonyNIP(plik, buforUtf8, w);
     plik << kontrahent.adres;
@@ -589,14 +589,14 @@ void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dok
     zapiszWalute(plik, buforUtf8, d);
     zapiszPozycje(plik, d, u.kategoria, false);
     zapiszPlatnosc(plik, buforUtf8, d, w, forma, d.sumaBrutto < 0.0 ? "przychód" : "rozchód");
-    zapiszKodyJpk(plik, kodyJPKV7);
+    zapiszKodyJpk(plik, wpis.kodyJPKV7);
 }
 
-void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const Dokument& d,
-                                                 const std::string& kodyJPKV7) {
+void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const DokumentListy& wpis) {
+    const Dokument& d = wpis.d;
     const UstawieniaRodzaju& u = ustawieniaRodzaju(d.typDok);
     // Pola wiersza kontrahenta podzielone raz na dokument.
-    const PolaWiersza w(dane.wierszKontrahentaDokumentu(d));
+    const PolaWiersza w(wpis.wierszKontrahenta);
     // Zestawienie niesie NIP, kraj i oznaczenia ostatniego składnika, ale samo nie jest ani sprzedażą OSS,
     // ani dostawą wewnątrzunijną.
     const bool zestawienie = d.typDok == "SMRDF" || d.typDok == "MZKRFoFVS";
@@ -624,7 +624,7 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
                      tekst(buforUtf8, oss ? "procedura oss" : wewnatrzunijny ? "wewnątrzunijny" : "nie"));
     zapiszElementStaly(plik, "FINALNY", "Nie");
     zapiszElementStaly(plik, "PODATNIK_CZYNNY", "Tak");
-    const WierszeKontrahenta& kontrahent = wierszeKontrahenta(d);
+    const WierszeKontrahenta& kontrahent = wierszeKontrahenta(wpis);
     plik << kontrahent.podmiot;
     if (oss) {
         zapiszElementXml(plik, "NIP_KRAJ", cdata(buforUtf8, nazwaKrajuNaKod(d.krajKontrahenta)));
@@ -649,5 +649,5 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
     }
     zapiszPozycje(plik, d, u.kategoria, true);
     zapiszPlatnosc(plik, buforUtf8, d, w, forma, d.sumaBrutto < 0.0 ? "rozchód" : "przychód");
-    zapiszKodyJpk(plik, kodyJPKV7);
+    zapiszKodyJpk(plik, wpis.kodyJPKV7);
 }

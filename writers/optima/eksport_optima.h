@@ -51,9 +51,9 @@ private:
     // Element KONTRAHENT z wiersza w Windows-1250 (pola przechodzą na UTF-8 przy zapisie); bez końca wiersza.
     void zapiszKontrahentaOptima(StrumienWyjsciowy& plik, const std::string& wiersz);
     void zapiszNaglowekSekcji(StrumienWyjsciowy& plik) const;
-    // kodyJPKV7: oznaczenia JPK_V7 wpisu listy (nie dokumentu).
-    void zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dokument& d, const std::string& kodyJPKV7);
-    void zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const Dokument& d, const std::string& kodyJPKV7);
+    // Dokument z oznaczeniami JPK_V7 i wierszem kontrahenta wpisu listy.
+    void zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const DokumentListy& wpis);
+    void zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const DokumentListy& wpis);
     // Rejestr i kategoria rodzaju dokumentu; rodzaj spoza list: puste.
     const UstawieniaRodzaju& ustawieniaRodzaju(const std::string& rodzaj);
 
@@ -65,7 +65,7 @@ private:
     struct WierszeKontrahenta {
         GotowyTekst podmiot, adres;
     };
-    const WierszeKontrahenta& wierszeKontrahenta(const Dokument& d);
+    const WierszeKontrahenta& wierszeKontrahenta(const DokumentListy& wpis);
     PamiecKluczy<WierszeKontrahenta> wierszeKontrahentow;
     StrumienWyjsciowy pamiecKontrahenta;  // bez pliku: do składania wierszy
     std::string buforUtf8;  // teksty z Windows-1250 w drodze do pliku: jeden bufor na cały zapis

@@ -18,6 +18,7 @@
 #include "platform/cp1250.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_raks.h"
+#include "writers/wspolne/data_wplywu_zakupu.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
@@ -1018,17 +1019,17 @@ EksportRAKS::EksportRAKS(const c4_Exp_Ust_RAKS& ustawienia) : dane(ustawienia, w
     plik << "</SPOSOBY_PLATNOSCI>" << koniecWiersza;
 
     plik << "<FAKTURY_ZAKUPU>" << koniecWiersza;
-    for (const auto& [d, kody] : dane.wybraneDokumenty[fakturyZakupu])
-        zapiszFaktureZakupuRAKS(d, kody, plik, ustawienia);
+    for (const DokumentListy& wpis : dane.wybraneDokumenty()[fakturyZakupu])
+        zapiszFaktureZakupuRAKS(wpis, plik, ustawienia);
     plik << "</FAKTURY_ZAKUPU>" << koniecWiersza << "<KOREKTY_FAKTUR_ZAKUPU>" << koniecWiersza;
-    for (const auto& [d, kody] : dane.wybraneDokumenty[korektyZakupu])
-        zapiszKorekteZakupuRAKS(d, kody, plik, ustawienia);
+    for (const DokumentListy& wpis : dane.wybraneDokumenty()[korektyZakupu])
+        zapiszKorekteZakupuRAKS(wpis, plik, ustawienia);
     plik << "</KOREKTY_FAKTUR_ZAKUPU>" << koniecWiersza << "<FAKTURY_SPRZEDAZY>" << koniecWiersza;
-    for (const auto& [d, kody] : dane.wybraneDokumenty[fakturySprzedazy])
-        zapiszFaktureSprzedazyRAKS(d, kody, plik, ustawienia);
+    for (const DokumentListy& wpis : dane.wybraneDokumenty()[fakturySprzedazy])
+        zapiszFaktureSprzedazyRAKS(wpis, plik, ustawienia);
     plik << "</FAKTURY_SPRZEDAZY>" << koniecWiersza << "<KOREKTY_SPRZEDAZY>" << koniecWiersza;
-    for (const auto& [d, kody] : dane.wybraneDokumenty[korektySprzedazy])
-        zapiszKorekteSprzedazyRAKS(d, kody, plik, ustawienia);
+    for (const DokumentListy& wpis : dane.wybraneDokumenty()[korektySprzedazy])
+        zapiszKorekteSprzedazyRAKS(wpis, plik, ustawienia);
     plik << "</KOREKTY_SPRZEDAZY>" << koniecWiersza << "</EXPORT>" << koniecWiersza << "</RAKS_R3>" << koniecWiersza;
     zapisano = dane.zakonczZapis();
     klucze.pokazOstrzezenie();
@@ -1100,37 +1101,39 @@ int EksportRAKS::zapiszKontaktRAKS(StrumienWyjsciowy& plik, std::string kontakt,
     return 0;
 }
 
-int EksportRAKS::zapiszFaktureZakupuRAKS(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+int EksportRAKS::zapiszFaktureZakupuRAKS(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                          const c4_Exp_Ust_RAKS& ustawienia) {
-    zapiszDokument(wierszFZ, d, kodyJpk, plik, ustawienia);
+    zapiszDokument(wierszFZ, wpis, plik, ustawienia);
     return 0;
 }
 
-int EksportRAKS::zapiszKorekteZakupuRAKS(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+int EksportRAKS::zapiszKorekteZakupuRAKS(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                          const c4_Exp_Ust_RAKS& ustawienia) {
-    zapiszDokument(wierszKZ, d, kodyJpk, plik, ustawienia);
+    zapiszDokument(wierszKZ, wpis, plik, ustawienia);
     return 0;
 }
 
-int EksportRAKS::zapiszFaktureSprzedazyRAKS(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+int EksportRAKS::zapiszFaktureSprzedazyRAKS(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                             const c4_Exp_Ust_RAKS& ustawienia) {
-    zapiszDokument(wierszFS, d, kodyJpk, plik, ustawienia);
+    zapiszDokument(wierszFS, wpis, plik, ustawienia);
     return 0;
 }
 
-int EksportRAKS::zapiszKorekteSprzedazyRAKS(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+int EksportRAKS::zapiszKorekteSprzedazyRAKS(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                             const c4_Exp_Ust_RAKS& ustawienia) {
-    zapiszDokument(wierszKS, d, kodyJpk, plik, ustawienia);
+    zapiszDokument(wierszKS, wpis, plik, ustawienia);
     return 0;
 }
 
-void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const Dokument& d, const std::string& kodyJpk,
-                                 StrumienWyjsciowy& plik, const c4_Exp_Ust_RAKS& ustawienia) {
+void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const DokumentListy& wpis, StrumienWyjsciowy& plik,
+                                 const c4_Exp_Ust_RAKS& ustawienia) {
+    const Dokument& d = wpis.d;
+    const std::string& kodyJpk = wpis.kodyJPKV7;
     ++licznikDokumentow;
     if (!wartosci) wartosci = std::make_unique<WartosciWierszaRAKS>();
     WartosciWierszaRAKS& w = *wartosci;
     w[Pole::id] = std::to_string(licznikDokumentow);
-    w.kontrahentDokumentu(dane.wierszKontrahentaDokumentu(d));
+    w.kontrahentDokumentu(wpis.wierszKontrahenta);
     ustawDateUtf8(w[Pole::dataWystawienia], d.dataWystawienia);
     ustawDateUtf8(w[Pole::dataWplywu], dataWplywuZakupu(d));
     ustawDateUtf8(w[Pole::dataSprzedazy], d.dataSprzedazy);

@@ -57,17 +57,17 @@ public:
 
 private:
     // Wiersze dokumentów czterech sekcji; każdy dodaje 1 do licznikDokumentow przed zapisem; zwracają 0.
-    // kodyJpk: oznaczenia JPK_V7 wpisu listy (nie dokumentu).
-    int zapiszFaktureZakupuRAKS(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+    // Dokument z oznaczeniami JPK_V7 i wierszem kontrahenta wpisu listy.
+    int zapiszFaktureZakupuRAKS(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                 const c4_Exp_Ust_RAKS& ustawienia);
-    int zapiszKorekteZakupuRAKS(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+    int zapiszKorekteZakupuRAKS(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                 const c4_Exp_Ust_RAKS& ustawienia);
-    int zapiszFaktureSprzedazyRAKS(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+    int zapiszFaktureSprzedazyRAKS(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                    const c4_Exp_Ust_RAKS& ustawienia);
-    int zapiszKorekteSprzedazyRAKS(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+    int zapiszKorekteSprzedazyRAKS(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                    const c4_Exp_Ust_RAKS& ustawienia);
-    void zapiszDokument(const OpisWierszaRAKS& opis, const Dokument& d, const std::string& kodyJpk,
-                        StrumienWyjsciowy& plik, const c4_Exp_Ust_RAKS& ustawienia);
+    void zapiszDokument(const OpisWierszaRAKS& opis, const DokumentListy& wpis, StrumienWyjsciowy& plik,
+                        const c4_Exp_Ust_RAKS& ustawienia);
 
     int licznikDokumentow = 0;  // nie zerowany: numery dokumentów biegną przez wszystkie sekcje
     int licznikPozycji = 0;     // numery pozycji biegną przez cały plik

@@ -12,6 +12,7 @@
 #include "platform/szukanie_bajtow.h"
 #include "settings/c4_exp_ust_ramzes.h"
 #include "settings/formy_platnosci.h"
+#include "writers/wspolne/adres_i_nip.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 
@@ -135,7 +136,7 @@ const WariantEksportu EksportRAMZES::wariant =
 EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia)
     : dane(ustawienia, wariant), formaZPliku(przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI)) {
     dane.przygotujDaneEksportu();
-    const auto& dokumenty = dane.wybraneDokumenty[0];
+    const ListaWyboru& dokumenty = dane.wybraneDokumenty()[0];
     StrumienWyjsciowy& plik = dane.plik;
     plik << "<?xml version=\"1.0\" encoding=\"windows-1250\" standalone=\"yes\"?>\r\n";
     plik << "<BAZA>\r\n";
@@ -144,9 +145,9 @@ EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia)
     // przy nagłówkach niosą numer swojego nagłówka.
     licznikDokumentow = 0;
     dekrety.reserve(dokumenty.size() * 2);
-    for (const auto& [d, kodyJpk] : dokumenty) {
-        zapiszNaglowekDokumentuRAMZES(d, kodyJpk, plik);
-        zbierzDekrety(d);
+    for (const DokumentListy& wpis : dokumenty) {
+        zapiszNaglowekDokumentuRAMZES(wpis, plik);
+        zbierzDekrety(wpis.d);
     }
     for (const Dekret& dekret : dekrety) zapiszDekretRAMZES(dekret, plik);
     plik << "</BAZA>\r\n";
@@ -200,13 +201,13 @@ EksportRAMZES::OznaczeniaNaglowka EksportRAMZES::oznaczeniaNaglowka(const std::s
     return oznaczenia;
 }
 
-int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const Dokument& d, const std::string& kodyJpk,
-                                                 StrumienWyjsciowy& plik) {
+int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const DokumentListy& wpis, StrumienWyjsciowy& plik) {
+    const Dokument& d = wpis.d;
     ++licznikDokumentow;
     const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
     auto [numerKontrahenta, nowy] = numeryKontrahentow.try_emplace(d.kluczKontrahenta);
-    if (nowy) numerKontrahenta->second << xml(widokPola(dane.wierszKontrahentaDokumentu(d), POLE_NUMERU, ';'));
-    const OznaczeniaNaglowka& oznaczenia = oznaczeniaOstatnie(kodyJpk, oznaczeniaNaglowka);
+    if (nowy) numerKontrahenta->second << xml(widokPola(wpis.wierszKontrahenta, POLE_NUMERU, ';'));
+    const OznaczeniaNaglowka& oznaczenia = oznaczeniaOstatnie(wpis.kodyJPKV7, oznaczeniaNaglowka);
     const int kodFormy = kodyFormy[zaplacony(d)](d.formaPlatnosci, [&](const std::string&) {
         return kodFormyPlatnosci(d, formaZPliku);
     });

@@ -35,14 +35,14 @@ public:
 
     static const WariantEksportu wariant;
 
-    PrzygotowanieEksportu dane;  // wybraneDokumenty[0], mapaKontrahentow, zbiorKontrahentow, plik
+    PrzygotowanieEksportu dane;  // wybraneDokumenty()[0], mapaKontrahentow, zbiorKontrahentow, plik
 
 private:
     // Element kontrahenta ze zbioru różnych kontrahentów (";;" + pola 2..12); zwraca 0.
     static int zapiszKontrahentaRAMZES(StrumienWyjsciowy& plik, const std::string& kontrahent);
-    // Nagłówek dokumentu; dodaje 1 do licznikDokumentow przed zapisem; zwraca 0. kodyJpk: oznaczenia JPK_V7
-    // wpisu listy (nie dokumentu).
-    int zapiszNaglowekDokumentuRAMZES(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik);
+    // Nagłówek dokumentu wpisu listy (z oznaczeniami JPK_V7 i wierszem kontrahenta wpisu); dodaje 1
+    // do licznikDokumentow przed zapisem; zwraca 0.
+    int zapiszNaglowekDokumentuRAMZES(const DokumentListy& wpis, StrumienWyjsciowy& plik);
     // Dekret stawki dokumentu: numer dokumentu, stawka (indeks w tabeli stawek) i trzy kwoty. Dekrety zbiera się
     // przy nagłówkach w zwartą tablicę, więc drugi przebieg nie czyta już dokumentów.
     struct Dekret {

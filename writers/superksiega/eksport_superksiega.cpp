@@ -11,6 +11,7 @@
 #include "model/tekst.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_superksiega.h"
+#include "writers/wspolne/adres_i_nip.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
@@ -112,7 +113,7 @@ const WariantEksportu EksportSUPERKSIEGA::wariant = wariantJednejListyKrajowej(
 
 EksportSUPERKSIEGA::EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia) : dane(ustawienia, wariant) {
     dane.przygotujDaneEksportu();
-    const auto& dokumenty = dane.wybraneDokumenty[0];
+    const ListaWyboru& dokumenty = dane.wybraneDokumenty()[0];
     StrumienWyjsciowy& plik = dane.plik;
 
     const std::tm czas = platforma::czasLokalny();
@@ -136,7 +137,7 @@ EksportSUPERKSIEGA::EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia)
 
     licznikDokumentow = 0;
     plik << "<DOKUMENTY>\r\n";
-    for (const auto& [d, kodyJpk] : dokumenty) zapiszDokumentSUPERKSIEGA(d, kodyJpk, plik, ustawienia);
+    for (const DokumentListy& wpis : dokumenty) zapiszDokumentSUPERKSIEGA(wpis, plik, ustawienia);
     plik << "</DOKUMENTY>\r\n";
     plik << "</Wymiana>\r\n";
     zapisano = dane.zakonczZapis();
@@ -225,8 +226,10 @@ GotowyTekst poZamianachXml(std::string_view tekst) {
 
 }  // namespace
 
-int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, const std::string& kodyJpk,
-                                                  StrumienWyjsciowy& plik, const c4_Exp_Ust_SUPERKSIEGA& ustawienia) {
+int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const DokumentListy& wpis, StrumienWyjsciowy& plik,
+                                                  const c4_Exp_Ust_SUPERKSIEGA& ustawienia) {
+    const Dokument& d = wpis.d;
+    const std::string& kodyJpk = wpis.kodyJPKV7;
     ++licznikDokumentow;
     const OpisRodzaju* rodzaj = opisRodzaju(d.typDok);
     // Symbol konta rodzaju i symbol kontrahenta po zamianach XML raz na rodzaj i kontrahenta.
@@ -234,8 +237,7 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const Dokument& d, const std::
         return rodzaj ? poZamianachXml(ustawienia.*(rodzaj->kategoria)) : poZamianachXml(" ");
     });
     const GotowyTekst& symbolKontrahentaXml = symboleKontrahentowXml(d.kluczKontrahenta, [&](const std::string&) {
-        const std::string& wiersz = dane.wierszKontrahentaDokumentu(d);
-        return poZamianachXml(poczatek(widokPola(wiersz, POLE_SYMBOLU, ';'), DLUGOSC_SYMBOLU));
+        return poZamianachXml(poczatek(widokPola(wpis.wierszKontrahenta, POLE_SYMBOLU, ';'), DLUGOSC_SYMBOLU));
     });
 
     plik << "<Dokument>\r\n";

@@ -33,16 +33,16 @@ public:
 
     static const WariantEksportu wariant;
 
-    PrzygotowanieEksportu dane;  // wybraneDokumenty[0], mapaKontrahentow, zbiorKontrahentow, plik
+    PrzygotowanieEksportu dane;  // wybraneDokumenty()[0], mapaKontrahentow, zbiorKontrahentow, plik
 
 private:
     // Element kontrahenta ze zbioru różnych kontrahentów (";;" + pola 2..12); klucze dostają jego SYMBOL
     // i teksty do ostrzeżenia o symbolu wspólnym dla różnych kontrahentów; zwraca 0.
     static int zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, const std::string& kontrahent,
                                             KluczeKontrahentow& klucze);
-    // Element dokumentu; dodaje 1 do licznikDokumentow przed zapisem; zwraca 0. kodyJpk: oznaczenia JPK_V7
-    // wpisu listy (nie dokumentu).
-    int zapiszDokumentSUPERKSIEGA(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+    // Element dokumentu wpisu listy (z oznaczeniami JPK_V7 i wierszem kontrahenta wpisu); dodaje 1
+    // do licznikDokumentow przed zapisem; zwraca 0.
+    int zapiszDokumentSUPERKSIEGA(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                   const c4_Exp_Ust_SUPERKSIEGA& ustawienia);
 
     unsigned licznikDokumentow = 0;

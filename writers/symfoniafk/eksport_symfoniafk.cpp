@@ -18,6 +18,7 @@
 #include "writers/symfoniafk/definicje_dekretow.h"
 #include "writers/symfoniafk/kontrahent_symfoniafk.h"
 #include "writers/symfoniafk/zapisy_dekretu.h"
+#include "writers/wspolne/data_wplywu_zakupu.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
@@ -478,16 +479,16 @@ EksportSYMFONIAFK::EksportSYMFONIAFK(const K& ustawienia_) : dane(ustawienia_, w
     }
     for (const auto& podKodem : dane.wierszePodZajetymKodem)
         dodajKontrahentaSYMFONIAFK(klucze, podKodem.wiersz, podKodem.symbol);
-    for (const auto& [d, kodyJpk] : dane.wybraneDokumenty[LISTA_KRAJOWA]) {
-        wczytajDefinicjeDekretow(d);
-        if (czyWalutaObca(d))
-            zapiszDokumentWalutowySYMFONIAFK(d, kodyJpk, plik, ustawienia);
+    for (const DokumentListy& wpis : dane.wybraneDokumenty()[LISTA_KRAJOWA]) {
+        wczytajDefinicjeDekretow(wpis.d);
+        if (czyWalutaObca(wpis.d))
+            zapiszDokumentWalutowySYMFONIAFK(wpis, plik, ustawienia);
         else
-            zapiszDokumentKrajowySYMFONIAFK(d, kodyJpk, plik, ustawienia);
+            zapiszDokumentKrajowySYMFONIAFK(wpis, plik, ustawienia);
     }
-    for (const auto& [d, kodyJpk] : dane.wybraneDokumenty[LISTA_WALUTOWA]) {
-        wczytajDefinicjeDekretow(d);
-        zapiszDokumentWalutowySYMFONIAFK(d, kodyJpk, plik, ustawienia);
+    for (const DokumentListy& wpis : dane.wybraneDokumenty()[LISTA_WALUTOWA]) {
+        wczytajDefinicjeDekretow(wpis.d);
+        zapiszDokumentWalutowySYMFONIAFK(wpis, plik, ustawienia);
     }
     zapisano = dane.zakonczZapis();
     klucze.pokazOstrzezenie();
@@ -500,26 +501,6 @@ EksportSYMFONIAFK::~EksportSYMFONIAFK() {
     } catch (...) {
         // Komunikat, którego nie dało się pokazać (brak pamięci), nie zatrzymuje zwolnienia eksportu.
     }
-}
-
-EksportSYMFONIAFK::KontrahentDokumentu EksportSYMFONIAFK::kontrahentDokumentu(const Dokument& d) {
-    // Wiersze kontrahentów stoją już pod kodami z NIP-u; dokument szuka swojego pod tym samym kodem (z tego
-    // samego wiersza bazy), a wczytany dokument zostaje bez zmian (bez kopii dokumentu tylko dla klucza).
-    // Raport dobowy i zestawienia mają kontrahenta detalicznego.
-    static const std::string pusty;
-    const bool detaliczny =
-        rowneKody(d.typDok, "RDF") || rowneKody(d.typDok, "SMRDF") || rowneKody(d.typDok, "MZKRFoFVS");
-    if (!detaliczny && przelacznikWlaczony(ustawienia.wyborKODTONIP)) {
-        const std::string_view kod = kodZNIP(ustawienia, d, dane.wierszBazy(d.kluczKontrahenta));
-        if (!kod.empty()) {
-            std::string bufor;
-            kluczZNIP.assign(kluczKoduZNIP(kod, bufor));
-            const auto wiersz = dane.mapaKontrahentow.find(kluczZNIP);
-            return {kluczZNIP, wiersz == dane.mapaKontrahentow.end() ? pusty : wiersz->second};
-        }
-    }
-    // Pod kluczem dokumentu: indeks kluczy przygotowania zamiast szukania wzdłuż drzewa mapy.
-    return {d.kluczKontrahenta, dane.wierszKontrahentaDokumentu(d)};
 }
 
 void EksportSYMFONIAFK::zapiszNaglowek(StrumienWyjsciowy& plik) {
@@ -573,15 +554,15 @@ void EksportSYMFONIAFK::wczytajDefinicjeDekretow(const Dokument& d) {
     zetonyMA = &dekret->ma;
 }
 
-int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, const std::string& kodyJpk,
-                                                       StrumienWyjsciowy& plik, const K& u) {
+int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const DokumentListy& wpis, StrumienWyjsciowy& plik,
+                                                       const K& u) {
+    const Dokument& d = wpis.d;
+    const std::string& kodyJpk = wpis.kodyJPKV7;
     const RodzajKrajowy& r = rodzajKrajowy(d.typDok);
-    const KontrahentDokumentu kontrahent = kontrahentDokumentu(d);
-    const DaneDokumentu dane_(d, kodyJpk, kontrahent.wiersz, oznaczenia(kodyJpk, listyOznaczen));
+    const DaneDokumentu dane_(d, kodyJpk, wpis.wierszKontrahenta, oznaczenia(kodyJpk, listyOznaczen));
     BlokDokumentu blok(plik, dane_, u, platnosci);
     const std::string dataRejestru = dataZMyslnikami(
-        r.zakup ? (d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu)
-                : (zawieraTekst(kodyJpk, "FP") ? d.dataWystawienia : d.dataSprzedazy));
+        r.zakup ? dataWplywuZakupu(d) : (zawieraTekst(kodyJpk, "FP") ? d.dataWystawienia : d.dataSprzedazy));
 
     blok.staly("Dokument{");
     blok.staly(r.zakup ? Literal("\trodzaj_dok =zakupu") : Literal("\trodzaj_dok =sprzedaży"));
@@ -602,7 +583,7 @@ int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, const 
     blok.opis(ustawieniaRodzaju(d.typDok), r.opisZPlatnoscia);
     blok.platnosc();
     blok.rozrachunekWzorca(r.zakup);
-    blok.kontrahent(wierszeKontrahentow, kontrahent.klucz);
+    blok.kontrahent(wierszeKontrahentow, wpis.kluczKontrahenta);
     blok.staly(r.zakup ? Literal("\ttyp_rejestru_vat =0") : Literal("\ttyp_rejestru_vat =1"));
     zapiszDekretKrajowy(plik, d, *zetonyWN, *zetonyMA);
     for (const KoszykRejestru& k : koszykiKrajowe)
@@ -613,16 +594,16 @@ int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, const 
     return 0;
 }
 
-int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, const std::string& kodyJpk,
-                                                        StrumienWyjsciowy& plik, const K& u) {
+int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const DokumentListy& wpis, StrumienWyjsciowy& plik,
+                                                        const K& u) {
+    const Dokument& d = wpis.d;
+    const std::string& kodyJpk = wpis.kodyJPKV7;
     const RodzajWalutowy* r = rodzajWalutowy(d.typDok);
     const bool zakupZagraniczny = r && r->zakup;
     const bool zakupKraj = zakupKrajowy(d.typDok);
-    const KontrahentDokumentu kontrahent = kontrahentDokumentu(d);
-    const DaneDokumentu dane_(d, kodyJpk, kontrahent.wiersz, oznaczenia(kodyJpk, listyOznaczen));
+    const DaneDokumentu dane_(d, kodyJpk, wpis.wierszKontrahenta, oznaczenia(kodyJpk, listyOznaczen));
     BlokDokumentu blok(plik, dane_, u, platnosci);
-    const std::string dataRejestru = dataZMyslnikami(
-        zakupZagraniczny ? (d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu) : d.dataSprzedazy);
+    const std::string dataRejestru = dataZMyslnikami(zakupZagraniczny ? dataWplywuZakupu(d) : d.dataSprzedazy);
 
     blok.staly("Dokument{");
     blok.staly(zakupZagraniczny ? Literal("\trodzaj_dok =zakupu") : Literal("\trodzaj_dok =sprzedaży"));
@@ -655,7 +636,7 @@ int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, const
     if (r) blok.opis(ustawieniaRodzaju(d.typDok), true);
     blok.platnosc();
     blok.rozrachunekWzorca(zakupKraj || zakupZagraniczny);
-    blok.kontrahent(wierszeKontrahentow, kontrahent.klucz);
+    blok.kontrahent(wierszeKontrahentow, wpis.kluczKontrahenta);
     blok.staly(zakupKraj ? Literal("\ttyp_rejestru_vat =0") : Literal("\ttyp_rejestru_vat =1"));
     zapiszDekretWalutowy(plik, d, *zetonyWN, *zetonyMA);
     const std::string dataWystawienia = dataZMyslnikami(d.dataWystawienia);

@@ -68,21 +68,13 @@ public:
     std::set<std::string> bledyGenerowania;
 
 private:
-    // Kontrahent dokumentu w mapaKontrahentow: klucz, pod którym szuka się wiersza (cyfry kodu z NIP-u, gdy
-    // przełącznik go daje, inaczej klucz dokumentu), i wiersz pod nim; brak wiersza: pusty. Klucz ważny do
-    // następnego wywołania.
-    struct KontrahentDokumentu {
-        const std::string& klucz;
-        const std::string& wiersz;
-    };
-    KontrahentDokumentu kontrahentDokumentu(const Dokument& d);
     void zapiszNaglowek(StrumienWyjsciowy& plik);
     // Żetony obu stron dekretu rodzaju dokumentu; problem definicji trafia do bledyGenerowania.
     void wczytajDefinicjeDekretow(const Dokument& d);
-    // kodyJpk: oznaczenia JPK_V7 wpisu listy (nie dokumentu).
-    int zapiszDokumentKrajowySYMFONIAFK(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+    // Dokument z oznaczeniami JPK_V7 i kontrahentem (wiersz mapy pod kodem z NIP-u albo kluczem) wpisu listy.
+    int zapiszDokumentKrajowySYMFONIAFK(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                         const c4_Exp_Ust_SYMFONIAFK& ustawienia);
-    int zapiszDokumentWalutowySYMFONIAFK(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+    int zapiszDokumentWalutowySYMFONIAFK(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                          const c4_Exp_Ust_SYMFONIAFK& ustawienia);
 
     const c4_Exp_Ust_SYMFONIAFK& ustawienia;
@@ -95,7 +87,6 @@ private:
     std::map<std::string, DekretRodzaju, std::less<>> dekretyRodzajow;  // rodzaj, '\0', forma płatności
     PamiecOstatniego<const DekretRodzaju*, std::tuple<std::string, std::string>> dekretOstatni;  // rodzaj, forma
     int licznikDokumentow = 0;        // przez obie listy, bez zerowania
-    std::string kluczZNIP;            // klucz mapy z cyfr kodu z NIP-u dokumentu zapisywanego
     // Wiersze bloku kontrahenta z blokami sprzedawcy i nabywcy (z CR LF) pod kluczem kontrahenta dokumentu
     // w mapie: ten sam klucz to ten sam wiersz, bo mapa nie zmienia się w trakcie zapisu dokumentów.
     PamiecKluczy<GotowyTekst> wierszeKontrahentow;

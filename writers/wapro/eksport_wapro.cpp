@@ -13,6 +13,8 @@
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_wapro.h"
 #include "settings/formy_platnosci.h"
+#include "writers/wspolne/adres_i_nip.h"
+#include "writers/wspolne/data_wplywu_zakupu.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
@@ -215,8 +217,8 @@ const WariantEksportu EksportWAPRO::wariant = {
 
 EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia) : dane(ustawienia, wariant) {
     dane.przygotujDaneEksportu();
-    const ListaWyboru& krajowe = dane.wybraneDokumenty[LISTA_KRAJOWA];
-    const ListaWyboru& walutowe = dane.wybraneDokumenty[LISTA_WALUTOWA];
+    const ListaWyboru& krajowe = dane.wybraneDokumenty()[LISTA_KRAJOWA];
+    const ListaWyboru& walutowe = dane.wybraneDokumenty()[LISTA_WALUTOWA];
     StrumienWyjsciowy& plik = dane.plik;
 
     // Data i godzina z jednego odczytu zegara.
@@ -240,13 +242,13 @@ EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia) : dane(ustawienia
     // Obie listy jedną numeracją: waluty dalej po krajowych.
     licznikDokumentow = 0;
     idDokumentuOryg = PIERWSZY_ID_DOKUMENTU;
-    for (const auto& [d, kodyJpk] : krajowe) {
+    for (const DokumentListy& wpis : krajowe) {
         ++licznikDokumentow;
-        zapiszDokumentKrajowyWAPRO(d, kodyJpk, plik, ustawienia);
+        zapiszDokumentKrajowyWAPRO(wpis, plik, ustawienia);
     }
-    for (const auto& [d, kodyJpk] : walutowe) {
+    for (const DokumentListy& wpis : walutowe) {
         ++licznikDokumentow;
-        zapiszDokumentWalutowyWAPRO(d, kodyJpk, plik, ustawienia);
+        zapiszDokumentWalutowyWAPRO(wpis, plik, ustawienia);
     }
     plik << "</DOKUMENTY>\r\n<KARTOTEKA_KONTRAHENTOW>\r\n";
     // WAPRO łączy kontrahentów po KOD_KONTRAHENTA: różne karty o tym samym kodzie idą do ostrzeżenia.
@@ -264,29 +266,31 @@ bool EksportWAPRO::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania 
     return generujEksport<EksportWAPRO, c4_Exp_Ust_WAPRO>(ustawienia, pokazWynik);
 }
 
-int EksportWAPRO::zapiszDokumentKrajowyWAPRO(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+int EksportWAPRO::zapiszDokumentKrajowyWAPRO(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                              const c4_Exp_Ust_WAPRO& ustawienia) {
-    zapiszDokument(d, kodyJpk, plik, ustawienia, false);
+    zapiszDokument(wpis, plik, ustawienia, false);
     return 0;
 }
 
-int EksportWAPRO::zapiszDokumentWalutowyWAPRO(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+int EksportWAPRO::zapiszDokumentWalutowyWAPRO(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                               const c4_Exp_Ust_WAPRO& ustawienia) {
-    zapiszDokument(d, kodyJpk, plik, ustawienia, true);
+    zapiszDokument(wpis, plik, ustawienia, true);
     return 0;
 }
 
 // Dokument walutowy ma te same wiersze co krajowy; różnią się typ, waluta, znacznik UE, kwoty w walucie
 // (w krajowym stałe zera), kurs i blok stawki obcej.
-void EksportWAPRO::zapiszDokument(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+void EksportWAPRO::zapiszDokument(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                   const c4_Exp_Ust_WAPRO& ustawienia, bool walutowy) {
+    const Dokument& d = wpis.d;
+    const std::string& kodyJpk = wpis.kodyJPKV7;
     ++idDokumentuOryg;
     // Dokument bez wiersza kontrahenta (np. z pustym kluczem) ma puste identyfikatory; mapa się nie zmienia,
     // więc kartoteka nie dostaje pustego elementu.
     // Numer kontrahenta i numer dokumentu po zamianach XML raz, choć idą do kilku elementów.
     const GotowyTekst& idKontrahentaXml = numeryKontrahentowXml(d.kluczKontrahenta, [&](const std::string&) {
         GotowyTekst numer;
-        numer << xml(widokPola(dane.wierszKontrahentaDokumentu(d), POLE_NUMERU, ';'));
+        numer << xml(widokPola(wpis.wierszKontrahenta, POLE_NUMERU, ';'));
         return numer;
     });
     numerDokumentuXml.clear();

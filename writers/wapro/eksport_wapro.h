@@ -47,17 +47,17 @@ public:
         Literal id;
     };
 
-    PrzygotowanieEksportu dane;  // wybraneDokumenty[0] krajowe, [1] walutowe; mapaKontrahentow; plik
+    PrzygotowanieEksportu dane;  // wybraneDokumenty()[0] krajowe, [1] walutowe; mapaKontrahentow; plik
 
 private:
     // Element DOKUMENT; każdy dodaje 1 do idDokumentuOryg przed zapisem (licznikDokumentow podnosi
-    // konstruktor); zwracają 0. kodyJpk: oznaczenia JPK_V7 wpisu listy (nie dokumentu).
-    int zapiszDokumentKrajowyWAPRO(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+    // konstruktor); zwracają 0. Dokument z oznaczeniami JPK_V7 i wierszem kontrahenta wpisu listy.
+    int zapiszDokumentKrajowyWAPRO(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                    const c4_Exp_Ust_WAPRO& ustawienia);
-    int zapiszDokumentWalutowyWAPRO(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
+    int zapiszDokumentWalutowyWAPRO(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                     const c4_Exp_Ust_WAPRO& ustawienia);
-    void zapiszDokument(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik,
-                        const c4_Exp_Ust_WAPRO& ustawienia, bool walutowy);
+    void zapiszDokument(const DokumentListy& wpis, StrumienWyjsciowy& plik, const c4_Exp_Ust_WAPRO& ustawienia,
+                        bool walutowy);
 
     // Bez zawijania przy dowolnej liczbie dokumentów.
     long long licznikDokumentow = 0;

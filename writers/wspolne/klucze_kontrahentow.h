@@ -1,9 +1,9 @@
 // Klucze, po których program docelowy rozpoznaje kontrahentów pliku. Eksport podaje klucz każdego kontrahenta,
 // którego zapisuje (także tego, którego eksport sam połączył z innym pod tym kluczem, z danymi, jakie miałby
 // w pliku); gdy ten sam klucz dostają różni kontrahenci, program docelowy połączyłby ich w jednego (i księgował
-// dokumenty jednej firmy na drugą) albo odrzucił plik. Operator dostaje przed oknem wyniku jedno okno z takimi
-// kluczami i ich kontrahentami (symbol i nazwa, jak w porównaniu kontrahentów), żeby poprawił tam ich dane. Plik
-// się od tego nie zmienia.
+// dokumenty jednej firmy na drugą) albo odrzucił plik. Operator dostaje przed oknem wyniku jedno okno raportu
+// kolizji (RaportKolizji) z takimi kluczami i ich kontrahentami (symbol i nazwa, jak w porównaniu kontrahentów),
+// żeby poprawił tam ich dane. Plik się od tego nie zmienia.
 //
 // Różni kontrahenci to różne dane w pliku: teksty, które eksport pisze w elemencie kontrahenta, po jego cięciu
 // i zamianach (bez numeru elementu, który jest tylko pozycją). Pole, którego eksport nie pisze albo którego
@@ -20,20 +20,14 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "writers/wspolne/raport_kolizji.h"
 #include "writers/wspolne/tekst_xml.h"
 
 class KluczeKontrahentow {
 public:
-    // Ile kluczy i ilu kontrahentów klucza okno wymienia, i do ilu znaków skraca każdy tekst: okno zostaje
-    // czytelne także przy pliku, w którym kolizji są tysiące.
-    static constexpr std::size_t WYMIENIANYCH_KLUCZY = 10;
-    static constexpr std::size_t WYMIENIANYCH_KONTRAHENTOW = 5;
-    static constexpr std::size_t ZNAKOW_TEKSTU = 60;
-
     // nazwaKlucza: jak klucz nazywa się w pliku ("Kod", "id" ...).
     explicit KluczeKontrahentow(std::string_view nazwaKlucza);
     // Plik z kilkoma kluczami kontrahenta (konto odbiorcy i konto dostawcy): każdy klucz dodawany pod numerem
@@ -62,11 +56,7 @@ private:
         std::string symbol, nazwa;
         bool operator==(const Kontrahent&) const = default;
     };
-    struct Klucz {
-        std::string pierwszeDane;
-        std::vector<Kontrahent> kontrahenci;         // różni, w kolejności dodania
-        std::unordered_set<std::string> wszystkieDane;  // dopiero przy drugich różnych danych
-    };
+    using Klucz = RaportKolizji::Rozne<Kontrahent>;  // różni kontrahenci klucza (po danych)
 
     // Nazwa pełna dokumentu bez własnego kontrahenta: pusta albo "Sprzedaż detaliczna" w dowolnej wielkości liter
     // (jak ją piszą czytniki i eksporty).

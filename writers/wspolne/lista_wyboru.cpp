@@ -11,9 +11,9 @@ void ListaWyboru::clear() {
     wlasne.clear();
 }
 
-Dokument& ListaWyboru::dodajWlasny(Dokument dokument) {
+Dokument& ListaWyboru::dodajWlasny(Dokument dokument, const KontrahentWpisu* kontrahent) {
     Dokument& wlasny = wlasne.emplace_back(std::move(dokument));
-    wpisy.push_back({&wlasny, &wlasny});
+    wpisy.push_back({&wlasny, &wlasny, nullptr, kontrahent ? kontrahent : &bezKontrahentaWpisu});
     return wlasny;
 }
 

@@ -1,10 +1,11 @@
 // Lista dokumentów wybranych do eksportu: wskazuje dokumenty tylko do odczytu (wczytane albo kopie
 // przygotowania) zamiast je kopiować, a własne dokumenty (zestawienia, dokumenty zmienione na liście) trzyma
 // u siebie. Wpis może mieć własne oznaczenia JPK_V7 zamiast oznaczeń dokumentu: przygotowanie nadaje je
-// bez kopii dokumentu i bez zmiany wskazanego.
-// Eksport czyta wpisy jako DokumentListy: size(), empty(), [] i pętla zakresu; oznaczenia JPK_V7 zapisuje
-// tylko z wpisu (bez przejścia na const Dokument& nie da się ich przeoczyć).
-// Wskazane dokumenty i teksty oznaczeń muszą żyć (i nie zmieniać miejsca) dłużej niż lista.
+// bez kopii dokumentu i bez zmiany wskazanego. Wpis niesie też kontrahenta dokumentu: klucz i wiersz, pod
+// którym przygotowanie go znalazło, żeby eksport nie szukał go drugi raz inną drogą.
+// Eksport czyta wpisy jako DokumentListy: size(), empty(), [] i pętla zakresu; oznaczenia JPK_V7 i wiersz
+// kontrahenta bierze tylko z wpisu.
+// Wskazane dokumenty, teksty oznaczeń i kontrahenci muszą żyć (i nie zmieniać miejsca) dłużej niż lista.
 #pragma once
 
 #include <cstddef>
@@ -12,15 +13,24 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/dokument.h"
 
-// Dokument listy, jak go zapisuje eksport: dokument i oznaczenia JPK_V7, które przygotowanie mu nadało
-// (bez nadanych: jego własne).
+// Kontrahent wpisu: klucz i wiersz jak w mapie kontrahentów przygotowania albo w bazie kontrahentów (ten sam
+// typ węzła).
+using KontrahentWpisu = std::pair<const std::string, std::string>;
+// Kontrahent wpisu bez wiersza.
+inline const KontrahentWpisu bezKontrahentaWpisu;
+
+// Dokument listy, jak go zapisuje eksport: dokument, oznaczenia JPK_V7, które przygotowanie mu nadało (bez
+// nadanych: jego własne), i jego kontrahent (klucz i wiersz puste: dokument bez wiersza kontrahenta).
 struct DokumentListy {
     const Dokument& d;
     const std::string& kodyJPKV7;
+    const std::string& kluczKontrahenta;
+    const std::string& wierszKontrahenta;
 };
 
 class ListaWyboru {
@@ -28,8 +38,11 @@ class ListaWyboru {
         const Dokument* dokument;
         Dokument* wlasny = nullptr;              // ten sam dokument, gdy jest własny listy
         const std::string* kodyJPKV7 = nullptr;  // nadane oznaczenia; nullptr: oznaczenia dokumentu
+        const KontrahentWpisu* kontrahent = &bezKontrahentaWpisu;
 
-        DokumentListy dokumentListy() const { return {*dokument, kodyJPKV7 ? *kodyJPKV7 : dokument->kodyJPKV7}; }
+        DokumentListy dokumentListy() const {
+            return {*dokument, kodyJPKV7 ? *kodyJPKV7 : dokument->kodyJPKV7, kontrahent->first, kontrahent->second};
+        }
     };
 
     using Wpisy = std::vector<Wpis>;
@@ -84,10 +97,12 @@ public:
     // Dla kroków przygotowania eksportu.
     void reserve(std::size_t liczba) { wpisy.reserve(liczba); }
     void clear();
-    // Wskazanie dokumentu, bez kopii.
-    void dodaj(const Dokument& wskazany) { wpisy.push_back({&wskazany}); }
+    // Wskazanie dokumentu, bez kopii; kontrahent wpisu (nullptr: bez wiersza).
+    void dodaj(const Dokument& wskazany, const KontrahentWpisu* kontrahent = nullptr) {
+        wpisy.push_back({&wskazany, nullptr, nullptr, kontrahent ? kontrahent : &bezKontrahentaWpisu});
+    }
     // Własny dokument na końcu listy.
-    Dokument& dodajWlasny(Dokument dokument);
+    Dokument& dodajWlasny(Dokument dokument, const KontrahentWpisu* kontrahent = nullptr);
     // Dokument i do zmiany na liście: wskazany staje się najpierw własną kopią (nadane oznaczenia zostają).
     Dokument& doZmiany(std::size_t i);
     // Oznaczenia JPK_V7 wpisu i zamiast oznaczeń dokumentu, bez kopii dokumentu.

@@ -3,19 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/okna_komunikatow.h"
-#include "platform/platforma.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
 
 namespace {
 
-void dopiszSkrot(std::string& tekst, std::string_view wartosc) {
-    if (wartosc.size() <= NumeryPoCieciu::ZNAKOW_TEKSTU) {
-        tekst.append(wartosc);
-        return;
-    }
-    tekst.append(wartosc.substr(0, NumeryPoCieciu::ZNAKOW_TEKSTU)).append("...");
-}
+const RaportKolizji::Teksty RAPORT_NUMEROW = {INNE_Z_TYM_NUMEREM, INNE_WSPOLNE_NUMERY, WSPOLNE_NUMERY_ZAKONCZENIE,
+                                              TYTUL_WSPOLNYCH_NUMEROW};
 
 }  // namespace
 
@@ -24,19 +17,7 @@ void NumeryPoCieciu::dodaj(std::string_view wPliku, std::string_view wRejestrze)
         niezmienione.push_back(wPliku);
         return;
     }
-    const auto [it, nowy] = skrocone.try_emplace(std::string(wPliku));
-    Skrocony& s = it->second;
-    if (nowy) {
-        s.numery.emplace_back(wRejestrze);
-        return;
-    }
-    if (s.wszystkie.empty()) {
-        if (wRejestrze == s.numery.front()) return;
-        s.wszystkie.emplace(s.numery.front());
-    }
-    // Zbiór numerów: następny dokument sprawdzany raz, nie z każdym poprzednim z osobna.
-    if (!s.wszystkie.emplace(wRejestrze).second) return;
-    if (s.numery.size() < WYMIENIANYCH_DOKUMENTOW) s.numery.emplace_back(wRejestrze);
+    skrocone[std::string(wPliku)].dodaj(std::string(wRejestrze), [&] { return std::string(wRejestrze); });
 }
 
 std::string NumeryPoCieciu::ostrzezenie() const {
@@ -61,40 +42,26 @@ std::string NumeryPoCieciu::ostrzezenie() const {
     }
     if (wspolne.empty()) return {};
     // Numery w porządku bajtów; sortowane tylko te, które okno wymienia.
-    const std::size_t wymienianych = std::min(wspolne.size(), WYMIENIANYCH_NUMEROW);
+    const std::size_t wymienianych = std::min(wspolne.size(), RaportKolizji::WYMIENIANYCH_KLUCZY);
     std::partial_sort(wspolne.begin(), wspolne.begin() + static_cast<std::ptrdiff_t>(wymienianych), wspolne.end(),
                       [](const Wspolny& a, const Wspolny& b) { return *a.wPliku < *b.wPliku; });
 
-    std::string tekst = WSPOLNE_NUMERY_POCZATEK;
-    tekst.append("\r\n");
+    RaportKolizji raport(RAPORT_NUMEROW, std::string(WSPOLNE_NUMERY_POCZATEK).append("\r\n"));
     for (std::size_t i = 0; i < wymienianych; ++i) {
         const Wspolny& w = wspolne[i];
-        tekst.append("\r\n").append(WSPOLNY_NUMER);
-        dopiszSkrot(tekst, *w.wPliku);
-        tekst.append("\r\n");
+        raport.klucz(WSPOLNY_NUMER, *w.wPliku);
         // Numer, który stoi w pliku bez zmian, przed skróconymi.
         std::size_t wymienione = 0;
         const auto wymien = [&](std::string_view numer) {
-            tekst.append(NUMER_DOKUMENTU);
-            dopiszSkrot(tekst, numer);
-            tekst.append("\r\n");
+            raport.rzecz({{NUMER_DOKUMENTU, numer}});
             ++wymienione;
         };
         if (w.zNiezmienionym) wymien(*w.wPliku);
-        for (const std::string& numer : w.skrocony->numery)
-            if (wymienione < WYMIENIANYCH_DOKUMENTOW) wymien(numer);
-        if (w.ile > wymienione)
-            tekst.append(INNE_Z_TYM_NUMEREM).append(std::to_string(w.ile - wymienione)).append(")\r\n");
+        for (const std::string& numer : w.skrocony->wymienione())
+            if (wymienione < RaportKolizji::WYMIENIANYCH_POD_KLUCZEM) wymien(numer);
+        raport.pozostalePodKluczem(w.ile - wymienione);
     }
-    if (wspolne.size() > wymienianych)
-        tekst.append("\r\n").append(INNE_WSPOLNE_NUMERY).append(std::to_string(wspolne.size() - wymienianych))
-            .append(")\r\n");
-    tekst.append("\r\n").append(WSPOLNE_NUMERY_ZAKONCZENIE);
-    return tekst;
+    return raport.zakoncz(wspolne.size() - wymienianych);
 }
 
-void NumeryPoCieciu::pokazOstrzezenie() const {
-    const std::string tekst = ostrzezenie();
-    if (tekst.empty()) return;
-    platforma::pokazOstrzezenie(nullptr, tekst, TYTUL_WSPOLNYCH_NUMEROW);
-}
+void NumeryPoCieciu::pokazOstrzezenie() const { RaportKolizji::pokaz(ostrzezenie(), RAPORT_NUMEROW); }

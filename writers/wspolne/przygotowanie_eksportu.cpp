@@ -15,104 +15,19 @@
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "settings/c4_exp_ustawienia.h"
+#include "writers/wspolne/adres_i_nip.h"
 #include "writers/wspolne/pliki_pomocnicze.h"
 #include "writers/wspolne/sciezki_generowania.h"
+#include "writers/wspolne/skrot_tekstu.h"
 #include "writers/wspolne/utf8_eksportu.h"
-
-const StalyTekst tekstyDetaliczne[4] = {
-    {&Dokument::kluczKontrahenta, SPRZEDAZ_DETALICZNA},
-    {&Dokument::symbolKontrahenta, SPRZEDAZ_DETALICZNA},
-    {&Dokument::nazwaKrotka, SPRZEDAZ_DETALICZNA},
-    {&Dokument::nazwaPelnaKontrahenta, SPRZEDAZ_DETALICZNA},
-};
-
-const StalyTekst tekstyDetaliczneBezAdresu[11] = {
-    {&Dokument::kluczKontrahenta, SPRZEDAZ_DETALICZNA},
-    {&Dokument::symbolKontrahenta, SPRZEDAZ_DETALICZNA},
-    {&Dokument::nazwaKrotka, SPRZEDAZ_DETALICZNA},
-    {&Dokument::nazwaPelnaKontrahenta, SPRZEDAZ_DETALICZNA},
-    {&Dokument::ulicaKontrahenta, ""},
-    {&Dokument::nrBudynkuKontrahenta, ""},
-    {&Dokument::nrLokaluKontrahenta, ""},
-    {&Dokument::kodPocztowy, ""},
-    {&Dokument::miastoKontrahenta, ""},
-    {&Dokument::krajKontrahenta, ""},
-    {&Dokument::NIP, ""},
-};
-
-const std::string_view rodzajeKrajoweJpk[11] = {"FVZT", "KFVZT", "FVZK",  "KFVZK", "FVSF",     "KFVSF",
-                                                "FVSN", "KFVSN", "RDF",   "SMRDF", "MZKRFoFVS"};
-
-const std::string_view rodzajeKrajoweIWalutoweJpk[21] = {
-    "FVZT",      "KFVZT",      "FVZK",        "KFVZK",        "FVSF",       "KFVSF",       "FVSN",
-    "KFVSN",     "RDF",        "SMRDF",       "MZKRFoFVS",    "FVSWALOPL",  "KFVSWALOPL",  "FVSWALNP",
-    "KFVSWALNP", "FVSWALZEROP", "KFVSWALZEROP", "FVSWALOBCA", "KFVSWALOBCA", "FVZWAL",    "KFVZWAL"};
-
-const RodzajNaLiscie rodzajeKrajowe[9] = {
-    {"FVZT", 0}, {"KFVZT", 0}, {"FVZK", 0}, {"KFVZK", 0}, {"FVSF", 0},
-    {"KFVSF", 0}, {"FVSN", 0}, {"KFVSN", 0}, {"RDF", 0},
-};
-
-const RodzajNaLiscie rodzajeKrajoweIWalutowe[19] = {
-    {"FVZT", 0},        {"KFVZT", 0},      {"FVZK", 0},         {"KFVZK", 0},        {"FVSF", 0},
-    {"KFVSF", 0},       {"FVSN", 0},       {"KFVSN", 0},        {"RDF", 0},          {"FVSWALOPL", 1},
-    {"KFVSWALOPL", 1},  {"FVSWALNP", 1},   {"KFVSWALNP", 1},    {"FVSWALZEROP", 1},  {"KFVSWALZEROP", 1},
-    {"FVSWALOBCA", 1},  {"KFVSWALOBCA", 1}, {"FVZWAL", 1},      {"KFVZWAL", 1},
-};
-
-WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::string_view rozszerzenie,
-                                          bool zbiorKontrahentow,
-                                          std::uint16_t (*koszykiBezMiejsca)(const Dokument&, std::size_t),
-                                          WierszStawki wierszStawki) {
-    return {
-        .przedrostek = przedrostek,
-        .rozszerzenie = rozszerzenie,
-        .miejscaDziesietne = 2,
-        .stronaWierszyKontrahentow = StronaKodowa::cp1250,
-        .liczbaList = 1,
-        .rodzaje = rodzajeKrajowe,
-        .kontrahenci = KontrahenciDokumentow::przyjetych,
-        .detalicznyDlaRDF = true,
-        .minimalnaDlugoscWierszaBazy = 6,
-        .numeracja = NumeracjaKontrahentow::wedlugDanychOdJedynki,
-        .formaMZRD = FormaMZRD::kwot21,
-        .smrdf = {.numer = "SMRDF nr", .teksty = tekstyDetaliczne, .lista = 0},
-        .mzkrfofvs = {.numer = "MZKRFoFVS nr", .teksty = tekstyDetaliczne, .lista = 0},
-        .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
-        .jpkWZestawieniach = false,
-        .rodzajeJpk = rodzajeKrajoweJpk,
-        .zbiorKontrahentow = zbiorKontrahentow,
-        .koszykiBezMiejsca = koszykiBezMiejsca,
-        .wierszStawki = wierszStawki,
-    };
-}
+#include "writers/wspolne/wiersz_kontrahenta.h"
 
 namespace {
 
 constexpr std::size_t NAJKROTSZY_NIP_FVSF = 10;  // "dłuższy niż 9 znaków"
 
-constexpr unsigned POLE_SYMBOLU_WIERSZA = 2;
-
-// Pole n (od 0) wiersza rozdzielanego ';' zastąpione tekstem (';' tekstu jako ','); brakujące pola przed nim
-// dochodzą puste.
-void zastapPole(std::string& wiersz, unsigned n, std::string_view tekst) {
-    std::size_t poczatek = 0;
-    for (unsigned i = 0; i < n; ++i) {
-        std::size_t p = wiersz.find(';', poczatek);
-        if (p == std::string::npos) {
-            p = wiersz.size();
-            wiersz.append(1, ';');
-        }
-        poczatek = p + 1;
-    }
-    std::size_t koniec = wiersz.find(';', poczatek);
-    if (koniec == std::string::npos) koniec = wiersz.size();
-    std::string pole;
-    dopiszPoleZSrednikiem(pole, tekst);
-    wiersz.replace(poczatek, koniec - poczatek, std::string_view(pole).substr(1));
-}
-
 bool czyFVSF(const std::string& rodzaj) { return rowneKody(rodzaj, "FVSF") || rowneKody(rodzaj, "KFVSF"); }
+
 
 // Składniki zestawienia łączone paczkami (Dokument::dodajDoZestawienia dla wielu naraz): teksty przepisuje
 // się raz na paczkę, a pamięć na wskazania nie rośnie z liczbą dokumentów.
@@ -145,104 +60,8 @@ private:
 
 }  // namespace
 
-namespace {
-
-constexpr std::uint64_t MNOZNIK_SKROTU = 0x9E3779B97F4A7C15ull;
-
-std::uint64_t wymieszaj(std::uint64_t x) {
-    x *= MNOZNIK_SKROTU;
-    return x ^ (x >> 29);
-}
-
-}  // namespace
-
-std::size_t skrotTekstu(std::string_view t) {
-    const std::size_t n = t.size();
-    std::uint64_t h = (n + 1) * MNOZNIK_SKROTU;
-    if (n >= 8) {
-        std::uint64_t slowo;
-        for (std::size_t i = 0; i + 8 < n; i += 8) {
-            std::memcpy(&slowo, t.data() + i, 8);
-            h = wymieszaj(h ^ slowo);
-        }
-        std::memcpy(&slowo, t.data() + n - 8, 8);
-        h = wymieszaj(h ^ slowo);
-    } else if (n >= 4) {
-        std::uint32_t a, b;
-        std::memcpy(&a, t.data(), 4);
-        std::memcpy(&b, t.data() + n - 4, 4);
-        h = wymieszaj(h ^ (a | static_cast<std::uint64_t>(b) << 32));
-    } else if (n > 0) {
-        const auto bajt = [&](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(t[i])); };
-        h = wymieszaj(h ^ (bajt(0) | bajt(n / 2) << 8 | bajt(n - 1) << 16));
-    }
-    return static_cast<std::size_t>(h ^ (h >> 32));
-}
-
-std::string_view daneKontrahenta(std::string_view wiersz) {
-    const std::size_t pierwszy = wiersz.find(';');
-    const std::size_t drugi = pierwszy == std::string_view::npos ? pierwszy : wiersz.find(';', pierwszy + 1);
-    return drugi == std::string_view::npos ? wiersz : wiersz.substr(drugi);
-}
-
-std::string& polaczCzesciAdresu(std::string& cel, std::initializer_list<std::string_view> czesci) {
-    cel.clear();
-    for (std::string_view czesc : czesci) {
-        czesc = przycietyWidok(czesc);
-        if (czesc.empty()) continue;
-        if (!cel.empty()) cel += ' ';
-        cel += czesc;
-    }
-    return cel;
-}
-
-std::string& ulicaZNumerami(std::string& cel, std::string_view ulica, std::string_view budynek,
-                            std::string_view lokal) {
-    polaczCzesciAdresu(cel, {ulica});
-    budynek = przycietyWidok(budynek);
-    lokal = przycietyWidok(lokal);
-    if (budynek.empty() && lokal.empty()) return cel;
-    if (!cel.empty()) cel += ' ';
-    cel += budynek;
-    if (!lokal.empty()) cel.append(1, '/').append(lokal);
-    return cel;
-}
-
-std::string_view kluczKoduZNIP(std::string_view kod, std::string& bufor, bool* wBuforze) {
-    const auto cyfra = [](char z) { return static_cast<unsigned char>(z - '0') <= 9; };
-    // Zwykle cyfry stoją jednym odcinkiem (sam NIP albo z przedrostkiem kraju): widok kodu, bez kopii.
-    std::size_t poczatek = 0;
-    while (poczatek < kod.size() && !cyfra(kod[poczatek])) ++poczatek;
-    if (poczatek == kod.size()) return kod;
-    std::size_t koniec = poczatek;
-    while (koniec < kod.size() && cyfra(kod[koniec])) ++koniec;
-    std::size_t i = koniec;
-    while (i < kod.size() && !cyfra(kod[i])) ++i;
-    if (i == kod.size()) return kod.substr(poczatek, koniec - poczatek);
-    // Cyfry w kilku odcinkach (myślniki, odstępy): złożone w miejscu na cały kod, potem jedną kopią do bufora.
-    char naStosie[32];
-    std::string zDlugiego;
-    if (kod.size() > sizeof naStosie) zDlugiego.resize(kod.size());
-    char* const cyfry = kod.size() > sizeof naStosie ? zDlugiego.data() : naStosie;
-    std::size_t n = 0;
-    for (std::size_t j = poczatek; j < kod.size(); ++j) {
-        cyfry[n] = kod[j];
-        n += cyfra(kod[j]);
-    }
-    bufor.assign(cyfry, n);
-    if (wBuforze) *wBuforze = true;
-    return bufor;
-}
-
-const std::string& dataWplywuZakupu(const Dokument& d) {
-    if (d.dataWplywu.empty()) return d.dataWystawienia;
-    for (const std::string_view rodzaj : RODZAJE_ZAKUPU)
-        if (rowneKody(d.typDok, rodzaj)) return d.dataWplywu;
-    return d.dataWystawienia;
-}
-
 PrzygotowanieEksportu::PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia_, const WariantEksportu& wariant_)
-    : wybraneDokumenty(wariant_.liczbaList), ustawienia(ustawienia_), wariant(wariant_) {}
+    : ustawienia(ustawienia_), wariant(wariant_), rejestr(wczytanyRejestr()), wybrane(wariant_.liczbaList) {}
 
 void PrzygotowanieEksportu::przygotujDaneEksportu() {
     ustalSciezkeWyjsciowa();
@@ -264,18 +83,13 @@ void PrzygotowanieEksportu::przygotujDaneEksportu() {
     if (wariant.wierszeKontrahentow && wariant.zbiorKontrahentow) zbierzRozneKontrahenty();
 }
 
-const ListaDokumentow& PrzygotowanieEksportu::wczytane() const {
-    static const ListaDokumentow pusta;
-    return wczytaneDokumenty ? *wczytaneDokumenty : pusta;
-}
-
 bool PrzygotowanieEksportu::przelacznik(std::string_view rodzaj) const {
     return przelacznikWlaczony(ustawienia.decyzja(rodzaj));
 }
 
 ListaWyboru* PrzygotowanieEksportu::lista(int numer) {
-    if (numer < 0 || static_cast<std::size_t>(numer) >= wybraneDokumenty.size()) return nullptr;
-    return &wybraneDokumenty[static_cast<std::size_t>(numer)];
+    if (numer < 0 || static_cast<std::size_t>(numer) >= wybrane.size()) return nullptr;
+    return &wybrane[static_cast<std::size_t>(numer)];
 }
 
 void PrzygotowanieEksportu::ustalSciezkeWyjsciowa() {
@@ -364,11 +178,22 @@ std::string PrzygotowanieEksportu::wierszKontrahenta(const Dokument& d) const {
     return wiersz;
 }
 
-const std::string* PrzygotowanieEksportu::wierszBazy(const std::string& klucz) const {
+const KontrahentWpisu* PrzygotowanieEksportu::wierszBazy(const std::string& klucz) const {
     if (!bazaKontrahentow) return nullptr;
     const auto znaleziony = bazaKontrahentow->kontrahenci.find(klucz);
     if (znaleziony == bazaKontrahentow->kontrahenci.end()) return nullptr;
-    return znaleziony->second.size() >= wariant.minimalnaDlugoscWierszaBazy ? &znaleziony->second : nullptr;
+    return znaleziony->second.size() >= wariant.minimalnaDlugoscWierszaBazy ? &*znaleziony : nullptr;
+}
+
+const KontrahentWpisu* PrzygotowanieEksportu::kontrahentDokumentu(std::size_t i) const {
+    if (!wariant.wierszeKontrahentow) return wierszBazy(wersjaWczytanego(i).kluczKontrahenta);
+    return i < wierszeDokumentow.size() ? wierszeDokumentow[i] : nullptr;
+}
+
+const KontrahentWpisu* PrzygotowanieEksportu::kontrahentPodKluczem(const std::string& klucz) const {
+    if (!wariant.wierszeKontrahentow) return wierszBazy(klucz);
+    const auto wiersz = mapaKontrahentow.find(klucz);
+    return wiersz == mapaKontrahentow.end() ? nullptr : &*wiersz;
 }
 
 std::string_view PrzygotowanieEksportu::kluczWMapie(const Dokument& d, bool detaliczny, std::string& bufor,
@@ -377,7 +202,8 @@ std::string_view PrzygotowanieEksportu::kluczWMapie(const Dokument& d, bool deta
     const std::string& klucz = detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
     wBuforze = false;
     if (!wariant.kodZNIP) return klucz;
-    const std::string_view kod = wariant.kodZNIP(ustawienia, d, wierszBazy(klucz));
+    const KontrahentWpisu* zBazy = wierszBazy(klucz);
+    const std::string_view kod = wariant.kodZNIP(ustawienia, d, zBazy ? &zBazy->second : nullptr);
     return kod.empty() ? std::string_view(klucz) : kluczKoduZNIP(kod, bufor, &wBuforze);
 }
 
@@ -386,7 +212,8 @@ std::string_view PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d,
     // Teksty detaliczne zastępują cztery pierwsze teksty kontrahenta (klucz, symbol, nazwy), jak nadajTekstyDetaliczne.
     static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
     const std::string& klucz = detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
-    const std::string* zBazy = wierszBazy(klucz);
+    const KontrahentWpisu* wpisBazy = wierszBazy(klucz);
+    const std::string* zBazy = wpisBazy ? &wpisBazy->second : nullptr;
     const std::string_view kod = wariant.kodZNIP ? wariant.kodZNIP(ustawienia, d, zBazy) : std::string_view();
     if (zBazy) {
         wiersz = *zBazy;
@@ -398,9 +225,9 @@ std::string_view PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d,
     }
     if (!kod.empty()) {
         // Wiersz bazy zapisany pod samym kodem (baza, w której kontrahent stoi pod NIP-em), jak stoi.
-        if (const std::string* podKodem = wierszBazy(std::string(kod))) {
-            wiersz = *podKodem;
-            if (symbol) *symbol = widokPola(*podKodem, POLE_SYMBOLU_WIERSZA, ';');
+        if (const KontrahentWpisu* podKodem = wierszBazy(std::string(kod))) {
+            wiersz = podKodem->second;
+            if (symbol) *symbol = widokPola(podKodem->second, POLE_SYMBOLU_WIERSZA, ';');
             return kod;
         }
     }
@@ -419,18 +246,6 @@ std::string_view PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d,
     return kod.empty() ? std::string_view(klucz) : kod;
 }
 
-const std::string& PrzygotowanieEksportu::wierszKontrahentaDokumentu(const Dokument& d) const {
-    static const std::string pusty;
-    // Eksport pyta o wiersz przy każdym dokumencie: indeks kluczy zamiast porównań wzdłuż drzewa. Klucz spoza
-    // indeksu szuka się w mapie (wiersze dokładane później), znaleziony trafia do indeksu.
-    const KluczZeSkrotem klucz(d.kluczKontrahenta);
-    if (const auto znany = indeksWierszy.find(klucz); znany != indeksWierszy.end()) return znany->second->second;
-    const auto wiersz = mapaKontrahentow.find(d.kluczKontrahenta);
-    if (wiersz == mapaKontrahentow.end()) return pusty;
-    indeksWierszy.emplace(KluczZeSkrotem(wiersz->first), wiersz);
-    return wiersz->second;
-}
-
 void PrzygotowanieEksportu::zbierzKontrahentow() {
     // Bufor wiersza na cały przebieg: nowy przydział tylko dla nowego kontrahenta.
     std::string wiersz;
@@ -438,13 +253,17 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
     std::unordered_map<KluczZeSkrotem, std::map<std::string, std::string>::iterator, KluczZeSkrotem::Skrot> indeks;
     for (auto it = mapaKontrahentow.begin(); it != mapaKontrahentow.end(); ++it)
         indeks.emplace(KluczZeSkrotem(it->first), it);
-    const ListaDokumentow& dokumenty = wczytane();
     // Późniejszy dokument o tym samym kluczu zastępuje wiersz. Klucz (klucz dokumentu, tekst detaliczny albo kod
     // z NIP-u) znany jest przed złożeniem wiersza: przebieg od końca składa wiersz tylko ostatniego dokumentu
     // każdego klucza (kontrahentów jest zwykle o rzędy mniej niż dokumentów). Przy kodach z NIP-u klucz mapy
-    // pamięta klucz, którego wiersz w nim stoi: inny klucz pod tym samym kodem to inny kontrahent.
+    // pamięta klucz, którego wiersz w nim stoi: inny klucz pod tym samym kodem to inny kontrahent, a każdy
+    // dokument dostaje wiersz mapy, pod którym stoi jego kontrahent (wierszeDokumentow).
     static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
-    std::unordered_map<KluczZeSkrotem, std::string_view, KluczZeSkrotem::Skrot> zebrane;
+    struct Zebrany {
+        std::string_view kluczDokumentu;
+        const KontrahentWpisu* wiersz;
+    };
+    std::unordered_map<KluczZeSkrotem, Zebrany, KluczZeSkrotem::Skrot> zebrane;
     // Pary kodu i klucza, których wiersz pod zajętym kodem już złożono (widoki tekstów dokumentów i bazy).
     struct KodIKlucz {
         KluczZeSkrotem kod, klucz;
@@ -459,9 +278,10 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
     std::string bufor;
     symbolePorownania.clear();
     wierszePodZajetymKodem.clear();
-    for (std::size_t n = 0; n < dokumenty.size(); ++n) {
-        const std::size_t i = dokumenty.size() - 1 - n;
-        const Dokument& d = wersja(dokumenty, i);
+    wierszeDokumentow.assign(rejestr.size(), nullptr);
+    for (std::size_t n = 0; n < rejestr.size(); ++n) {
+        const std::size_t i = rejestr.size() - 1 - n;
+        const Dokument& d = wersjaWczytanego(i);
         if (!przyjetyDoKontrahentow(d)) continue;
         const bool detaliczny = wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF");
         if (!detaliczny && d.kluczKontrahenta.empty()) continue;
@@ -469,8 +289,9 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
         bool kluczWBuforze;
         std::string_view klucz = kluczWMapie(d, detaliczny, bufor, kluczWBuforze);
         if (const auto zebrany = zebrane.find(KluczZeSkrotem(klucz)); zebrany != zebrane.end()) {
+            wierszeDokumentow[i] = zebrany->second.wiersz;
             // Inny klucz pod kodem, który już ma wiersz: jego własny wiersz raz na parę kodu i klucza.
-            if (wariant.kodZNIP && zebrany->second != kluczDokumentu) {
+            if (wariant.kodZNIP && zebrany->second.kluczDokumentu != kluczDokumentu) {
                 if (zajeteKody.insert({zebrany->first, KluczZeSkrotem(kluczDokumentu)}).second) {
                     WierszPodZajetymKodem podKodem;
                     std::string_view symbol;
@@ -483,20 +304,21 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
             continue;
         }
         if (kluczWBuforze) klucz = kluczeZCyfr.emplace_back(bufor);
-        zebrane.emplace(KluczZeSkrotem(klucz), kluczDokumentu);
         // Klucz mapy to klucz dokumentu (albo cyfry kodu z NIP-u), nie pole wiersza: w wierszu ';' klucza jest
         // już ','.
         std::string_view symbol;
         zlozWierszKontrahenta(d, detaliczny, wiersz, &symbol);
         if (wariant.kodZNIP && symbol != widokPola(wiersz, POLE_SYMBOLU_WIERSZA, ';'))
             symbolePorownania[std::string(klucz)] = symbol;
-        const auto znany = indeks.find(KluczZeSkrotem(klucz));
+        auto znany = indeks.find(KluczZeSkrotem(klucz));
         if (znany == indeks.end()) {
             const auto it = mapaKontrahentow.emplace(std::string(klucz), wiersz).first;
-            indeks.emplace(KluczZeSkrotem(it->first), it);
+            znany = indeks.emplace(KluczZeSkrotem(it->first), it).first;
         } else if (znany->second->second != wiersz) {
             znany->second->second = wiersz;
         }
+        wierszeDokumentow[i] = &*znany->second;
+        zebrane.emplace(KluczZeSkrotem(klucz), Zebrany{kluczDokumentu, wierszeDokumentow[i]});
     }
 }
 
@@ -534,23 +356,22 @@ void PrzygotowanieEksportu::ponumerujKontrahentow() {
 
 void PrzygotowanieEksportu::zapiszPlikiPomocnicze() {
     if (przelacznikWlaczony(ustawienia.eksportujKNTR)) zapiszPlikKNTR(folderWyjsciowy, mapaKontrahentow);
-    if (przelacznikWlaczony(ustawienia.eksportujMZRD)) zapiszPlikMZRD(folderWyjsciowy, wczytane(), wariant.formaMZRD);
+    if (przelacznikWlaczony(ustawienia.eksportujMZRD)) zapiszPlikMZRD(folderWyjsciowy, rejestr, wariant.formaMZRD);
 }
 
 void PrzygotowanieEksportu::wybierzDokumenty() {
-    wybraneDokumenty.clear();
-    wybraneDokumenty.resize(wariant.liczbaList);
-    const ListaDokumentow& dokumenty = wczytane();
-    pominiecia.rozpocznij(dokumenty.size());
+    wybrane.clear();
+    wybrane.resize(wariant.liczbaList);
+    pominiecia.rozpocznij(rejestr.size());
     // Numery list i RDF policzone raz: drugi przebieg nie czyta już dokumentów, które tylko wskazuje.
     struct Wybor {
         int lista;
         bool rdf;
     };
-    std::vector<Wybor> wybory(dokumenty.size());
-    std::vector<std::size_t> licznosci(wybraneDokumenty.size() + 1, 0);
-    for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-        const Dokument& d = wersja(dokumenty, i);
+    std::vector<Wybor> wybory(rejestr.size());
+    std::vector<std::size_t> licznosci(wybrane.size() + 1, 0);
+    for (std::size_t i = 0; i < rejestr.size(); ++i) {
+        const Dokument& d = wersjaWczytanego(i);
         const int numer = listaWyboru(d);
         // Rodzaj czytany tylko u wybranego: listaWyboru już go wtedy sprawdzała (linia w pamięci podręcznej).
         wybory[i] = {numer, numer >= 0 && rowneKody(d.typDok, "RDF")};
@@ -561,16 +382,19 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
             pominiecia.dokumentPominiety(d.typDok, powodPominiecia(d));
         }
     }
-    for (std::size_t i = 0; i < wybraneDokumenty.size(); ++i)
-        wybraneDokumenty[i].reserve(licznosci[i] + 2);  // i dwa zestawienia
-    for (std::size_t i = 0; i < dokumenty.size(); ++i) {
+    for (std::size_t i = 0; i < wybrane.size(); ++i)
+        wybrane[i].reserve(licznosci[i] + 2);  // i dwa zestawienia
+    // Raporty dobowe z tekstami detalicznymi mają jednego kontrahenta.
+    static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
+    const KontrahentWpisu* detaliczny = wariant.detalicznyDlaRDF ? kontrahentPodKluczem(tekstDetaliczny) : nullptr;
+    for (std::size_t i = 0; i < rejestr.size(); ++i) {
         ListaWyboru* cel = lista(wybory[i].lista);
         if (!cel) continue;
-        const Dokument& d = wersja(dokumenty, i);
+        const Dokument& d = wersjaWczytanego(i);
         if (wariant.detalicznyDlaRDF && wybory[i].rdf)
-            nadajTekstyDetaliczne(cel->dodajWlasny(d));
+            nadajTekstyDetaliczne(cel->dodajWlasny(d, detaliczny));
         else
-            cel->dodaj(d);
+            cel->dodaj(d, kontrahentDokumentu(i));
     }
 }
 
@@ -587,7 +411,8 @@ void PrzygotowanieEksportu::dolaczZestawienie(Dokument& zestawienie, std::string
     if (!cel) return;
     sprawdzKwoty(zestawienie, opis.lista, zaokraglenia);
     pominiecia.zestawienieDodane(rodzaj);
-    cel->dodajWlasny(std::move(zestawienie));
+    const KontrahentWpisu* kontrahent = kontrahentPodKluczem(zestawienie.kluczKontrahenta);
+    cel->dodajWlasny(std::move(zestawienie), kontrahent);
 }
 
 void PrzygotowanieEksportu::sprawdzKwoty(const Dokument& d, int numerListy, long long zaokraglenia) {
@@ -616,15 +441,14 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
     };
     // Jeden przebieg po wczytanych dla obu zestawień, gdy oba z nich biorą.
     if (smrdf || mzkrfofvsZWczytanych) {
-        const ListaDokumentow& dokumenty = wczytane();
-        for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-            if (smrdf && rowneKody(dokumenty[i].typDok, "RDF")) {
-                const Dokument& d = wersja(dokumenty, i);
+        for (std::size_t i = 0; i < rejestr.size(); ++i) {
+            if (smrdf && rowneKody(rejestr[i].typDok, "RDF")) {
+                const Dokument& d = wersjaWczytanego(i);
                 raporty.dodaj(d);
                 skladnik(d, "SMRDF");
             }
             if (!mzkrfofvsZWczytanych) continue;
-            const Dokument& d = wersja(dokumenty, i);
+            const Dokument& d = wersjaWczytanego(i);
             if (rowneKody(d.typDok, "FVSF") && przechodziRegulaNIP(d)) {
                 faktury.dodaj(d);
                 skladnik(d, "MZKRFoFVS");
@@ -638,8 +462,8 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
     if (mzkrfofvs) {
         if (!mzkrfofvsZWczytanych)
             if (const ListaWyboru* zrodlo = lista(wariant.mzkrfofvs.lista))
-                for (const auto& [d, kody] : *zrodlo)
-                    if (czyFVSF(d.typDok) && przechodziRegulaNIP(d)) faktury.dodaj(d);
+                for (const DokumentListy& wpis : *zrodlo)
+                    if (czyFVSF(wpis.d.typDok) && przechodziRegulaNIP(wpis.d)) faktury.dodaj(wpis.d);
         faktury.polacz();
         dolaczZestawienie(zestawienieMZKRFoFVS, "MZKRFoFVS", wariant.mzkrfofvs, faktury.zaokraglenia());
     }
@@ -647,10 +471,11 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
 
 void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
     if (wariant.rodzajeJpk.empty()) return;
-    for (ListaWyboru& l : wybraneDokumenty) {
+    for (ListaWyboru& l : wybrane) {
         for (std::size_t i = 0; i < l.size(); ++i) {
-            const auto [d, kody] = l[i];
-            RegulyRodzaju& r = reguly(d.typDok);
+            const DokumentListy wpis = l[i];
+            const std::string& kody = wpis.kodyJPKV7;
+            RegulyRodzaju& r = reguly(wpis.d.typDok);
             if (!r.zetonyJpk) continue;  // rodzaj bez oznaczeń albo pusta lista żetonów: nic się nie zmienia
             // Wpis dostaje oznaczenia bez kopii dokumentu; wskazany dokument zostaje, jak był.
             const std::string* nadane = r.oznaczenia(kody, [&](const std::string& pierwotne) -> const std::string* {
@@ -681,9 +506,8 @@ void PrzygotowanieEksportu::zbierzRozneKontrahenty() {
 
 Dokument& PrzygotowanieEksportu::zmienWczytany(std::size_t i) {
     if (zmianyWczytanych.empty()) {
-        const ListaDokumentow& dokumenty = wczytane();
-        zmianyWczytanych.reserve(dokumenty.size());
-        for (const Dokument& d : dokumenty) zmianyWczytanych.dodaj(d);
+        zmianyWczytanych.reserve(rejestr.size());
+        for (const Dokument& d : rejestr) zmianyWczytanych.dodaj(d);
     }
     return zmianyWczytanych.doZmiany(i);
 }
@@ -694,9 +518,8 @@ void PrzygotowanieEksportu::usunPrzecinkiZDanychKontrahentow() {
     std::string Dokument::*const pola[] = {&Dokument::nazwaKrotka,         &Dokument::nazwaPelnaKontrahenta,
                                            &Dokument::ulicaKontrahenta,    &Dokument::nrBudynkuKontrahenta,
                                            &Dokument::nrLokaluKontrahenta, &Dokument::miastoKontrahenta};
-    const ListaDokumentow& dokumenty = wczytane();
-    for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-        const Dokument& d = wersja(dokumenty, i);
+    for (std::size_t i = 0; i < rejestr.size(); ++i) {
+        const Dokument& d = wersjaWczytanego(i);
         if (std::none_of(std::begin(pola), std::end(pola),
                          [&](auto pole) { return (d.*pole).find(',') != std::string::npos; }))
             continue;
@@ -707,9 +530,8 @@ void PrzygotowanieEksportu::usunPrzecinkiZDanychKontrahentow() {
 
 void PrzygotowanieEksportu::uzupelnijNIPZPESEL() {
     // Na kopiach: wczytany rejestr zostaje taki, jak go czytnik oddał, i następne generowanie go nie dziedziczy.
-    const ListaDokumentow& dokumenty = wczytane();
-    for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-        const Dokument& d = dokumenty[i];
+    for (std::size_t i = 0; i < rejestr.size(); ++i) {
+        const Dokument& d = wersjaWczytanego(i);
         if (!d.NIP.empty()) continue;
         const std::size_t pesel = d.kodyZLN.find("PESEL");
         if (pesel == std::string::npos) continue;

@@ -1,16 +1,18 @@
 // Przygotowanie danych eksportu, wspólne dla wszystkich formatów wyjściowych: ścieżka i plik wyjściowy,
 // wiersze kontrahentów, pliki pomocnicze, wybór dokumentów do list eksportu, dokumenty zbiorcze
 // i oznaczenia JPK_V7. Eksport wywołuje całość (przygotujDaneEksportu); czym się różni, mówi jego wariant.
-// Wczytany rejestr jest tylko do odczytu: listy wyboru go wskazują, dokument zmieniany przed wyborem dla
-// wszystkich przebiegów (przecinki, NIP z PESEL) staje się kopią przygotowania (wersjaWczytanego), zmieniany
-// na liście własną kopią listy, a oznaczenia JPK_V7 dostaje wpis listy. Nic nie trzeba przywracać: wczytane
-// dokumenty, baza kontrahentów i ustawienia są nietknięte w trakcie eksportu i po nim.
+// Eksport widzi dokumenty tylko przez przygotowanie: wczytany rejestr (wczytane) i listy wyboru
+// (wybraneDokumenty), jedno i drugie tylko do odczytu. Listy wskazują rejestr, dokument zmieniany przed wyborem
+// dla wszystkich przebiegów (przecinki, NIP z PESEL) staje się kopią przygotowania (wersjaWczytanego), zmieniany
+// na liście własną kopią listy, a oznaczenia JPK_V7 i kontrahenta (klucz i wiersz) dostaje wpis listy. Nic nie
+// trzeba przywracać: wczytane dokumenty, baza kontrahentów i ustawienia są nietknięte w trakcie eksportu i po nim.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <set>
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,60 +30,9 @@
 
 class c4_Exp_Ustawienia;
 
-// Dane kontrahenta wiersza jak w bazie kontrahentów (pola od 2, bez numeru podmiotu i klucza): od drugiego ';'
-// (z nim) do końca; wiersz z mniej niż dwoma ';' cały.
-std::string_view daneKontrahenta(std::string_view wiersz);
-
-// Części adresu w jednym polu (kod i miasto): każda przycięta, między niepustymi jeden odstęp (zastępuje treść
-// celu).
-std::string& polaczCzesciAdresu(std::string& cel, std::initializer_list<std::string_view> czesci);
-// Adres kontrahenta w jednym polu: ulica i numery (budynek i "/lokal", gdy lokal jest), jak polaczCzesciAdresu:
-// bez numerów sama ulica, bez ulicy (wieś: "Rynek", "12") same numery, bez odstępu na brzegach.
-std::string& ulicaZNumerami(std::string& cel, std::string_view ulica, std::string_view budynek,
-                            std::string_view lokal);
-
-// Klucz wiersza w mapie kontrahentów pod kodem z NIP-u (wariant.kodZNIP): cyfry kodu, jak id kontrahenta
-// w pliku, więc ten sam NIP zapisany z myślnikami, odstępami albo przedrostkiem kraju i bez nich to jeden
-// kontrahent; kod bez cyfr albo z samych cyfr sam. Widok kodu albo bufora (wtedy *wBuforze, gdy podany, true).
-std::string_view kluczKoduZNIP(std::string_view kod, std::string& bufor, bool* wBuforze = nullptr);
-
-// Rodzaje dokumentów zakupu.
-inline constexpr std::string_view RODZAJE_ZAKUPU[] = {"FVZT", "KFVZT", "FVZK", "KFVZK", "FVZWAL", "KFVZWAL"};
-
-// Data otrzymania dokumentu zakupu (RODZAJE_ZAKUPU), od której zależy okres odliczenia
-// VAT: dataWplywu, a gdy pusta, data wystawienia. Innego dokumentu data wystawienia.
-const std::string& dataWplywuZakupu(const Dokument& d);
-
-// Skrót tekstu (klucza, wiersza kontrahenta) ze słów po 8 bajtów (ostatnie zachodzi na poprzednie) mieszanych
-// mnożeniem, kilka razy taniej niż std::hash. Czyta tylko [0, size()); różne długości zaczynają od różnych ziaren.
-std::size_t skrotTekstu(std::string_view tekst);
-// Ten sam skrót dla tablic tekstów. Bez noexcept, żeby tablica pamiętała skróty w węzłach (porównuje je przed
-// tekstami i nie liczy ich od nowa przy powiększaniu).
-struct SkrotTekstu {
-    std::size_t operator()(std::string_view tekst) const { return skrotTekstu(tekst); }
-};
-
-// Klucz (kontrahenta) ze skrótem policzonym raz, dla tablic, w których przebiegi szukają przy każdym dokumencie;
-// tablica porównuje najpierw skróty i nie liczy skrótu węzła ponownie. Tekst musi żyć dłużej niż klucz.
-class KluczZeSkrotem {
-public:
-    explicit KluczZeSkrotem(std::string_view tekst) : tekstKlucza(tekst), skrotKlucza(skrotTekstu(tekst)) {}
-    std::string_view tekst() const { return tekstKlucza; }
-    std::size_t skrot() const { return skrotKlucza; }
-    bool operator==(const KluczZeSkrotem& k) const {
-        return skrotKlucza == k.skrotKlucza && tekstKlucza == k.tekstKlucza;
-    }
-    struct Skrot {
-        std::size_t operator()(const KluczZeSkrotem& k) const noexcept { return k.skrotKlucza; }
-    };
-
-private:
-    std::string_view tekstKlucza;
-    std::size_t skrotKlucza;
-};
-
 class PrzygotowanieEksportu {
 public:
+    // Rejestr: lista ostatniego wczytania, tylko do odczytu.
     PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia, const WariantEksportu& wariant);
     PrzygotowanieEksportu(const PrzygotowanieEksportu&) = delete;
     PrzygotowanieEksportu& operator=(const PrzygotowanieEksportu&) = delete;
@@ -100,8 +51,9 @@ public:
     void dodajWierszDetaliczny();   // wiersz "Sprzedaż detaliczna", zawsze
     void ponumerujKontrahentow();   // pole 12 według wariantu
     void zapiszPlikiPomocnicze();   // KNTR, potem MZRD, gdy przełączniki są "1", w folderWyjsciowy
-    // Wskazania do list wybraneDokumenty (RDF z tekstami detalicznymi: kopia); pominięte dokumenty, kwoty
-    // bez miejsca w formacie, kwoty poza stawkami i ucięte kursy do pominiecia (od nowa).
+    // Wskazania do list wybraneDokumenty (RDF z tekstami detalicznymi: kopia) z kontrahentem wpisu
+    // (kontrahentDokumentu); pominięte dokumenty, kwoty bez miejsca w formacie, kwoty poza stawkami i ucięte
+    // kursy do pominiecia (od nowa).
     void wybierzDokumenty();
     void dodajDokumentyZbiorcze();  // SMRDF, potem MZKRFoFVS; każde, gdy ma kwotę
     void zastosujOznaczeniaJpkV7(); // żetony <K>_JPKV7 na wpisach list (oznaczenia wpisu)
@@ -118,10 +70,14 @@ public:
     bool zakonczZapis() { return plik.zamknij(); }
 
     // Wczytany rejestr (pusty, gdy żadnego nie ma), tylko do odczytu.
-    const ListaDokumentow& wczytane() const;
+    const ListaDokumentow& wczytane() const { return rejestr; }
     // Dokument i rejestru, jak widzą go kontrahenci, wybór i zestawienia: kopia, gdy przygotowanie ją
     // zmieniło (usunPrzecinkiZDanychKontrahentow, uzupelnijNIPZPESEL), inaczej wczytany.
-    const Dokument& wersjaWczytanego(std::size_t i) const { return wersja(wczytane(), i); }
+    const Dokument& wersjaWczytanego(std::size_t i) const {
+        return zmianyWczytanych.empty() ? rejestr[i] : zmianyWczytanych[i].d;
+    }
+    // Listy eksportu (wariant.liczbaList): dokumenty z oznaczeniami JPK_V7 i kontrahentem wpisu.
+    std::span<const ListaWyboru> wybraneDokumenty() const { return wybrane; }
 
     // Reguły wyboru, także dla kroków własnych eksportów.
     bool przechodziRegulaNIP(const Dokument& d) const;       // dla FVSF i KFVSF
@@ -131,15 +87,9 @@ public:
     PowodPominiecia powodPominiecia(const Dokument& d) const;
     // Dokument listy, którego eksport nie zapisał: zestawienie znika z pliku, dokument rejestru nie ma w nim miejsca.
     void pominietyPrzezEksport(const Dokument& d);
-    void nadajTekstyDetaliczne(Dokument& d) const;
     // Wiersz kontrahenta dokumentu: z bazy (gdy dość długi) albo z tekstów dokumentu.
     std::string wierszKontrahenta(const Dokument& d) const;
-    // Wiersz bazy kontrahentów pod kluczem, gdy ma co najmniej minimalnaDlugoscWierszaBazy znaków; inaczej null.
-    const std::string* wierszBazy(const std::string& klucz) const;
-    // Wiersz mapaKontrahentow pod kluczKontrahenta dokumentu; klucz bez wiersza daje wiersz pusty.
-    const std::string& wierszKontrahentaDokumentu(const Dokument& d) const;
 
-    std::vector<ListaWyboru> wybraneDokumenty;            // listy eksportu (wariant.liczbaList), tylko do odczytu
     std::map<std::string, std::string> mapaKontrahentow;  // klucz -> wiersz jak w bazie kontrahentów
     std::set<std::string> zbiorKontrahentow;              // ";" + dane kontrahenta (pola 2..12), bez powtórzeń
     // Kontrahenci pod kodem z NIP-u (wariant.kodZNIP), tylko dla ostrzeżenia o wspólnych kluczach. Kod zastępuje
@@ -189,12 +139,17 @@ private:
     [[gnu::noinline]] RegulyRodzaju& regulySpozaOstatnich(const std::string& rodzaj) const;
     RegulyRodzaju policzReguly(const std::string& rodzaj) const;
 
-    // wersjaWczytanego w przebiegu po rejestrze (dokumenty: wczytane()).
-    const Dokument& wersja(const ListaDokumentow& dokumenty, std::size_t i) const {
-        return zmianyWczytanych.empty() ? dokumenty[i] : zmianyWczytanych[i].d;
-    }
     bool przelacznik(std::string_view rodzaj) const;
     ListaWyboru* lista(int numer);
+    void nadajTekstyDetaliczne(Dokument& d) const;
+    // Wiersz bazy kontrahentów pod kluczem, gdy ma co najmniej minimalnaDlugoscWierszaBazy znaków; inaczej null.
+    const KontrahentWpisu* wierszBazy(const std::string& klucz) const;
+    // Kontrahent wpisu listy (klucz i wiersz, null: bez wiersza). Dokument rejestru (pozycja i) dostaje wiersz
+    // mapy, pod którym zbierzKontrahentow złożył jego wiersz (pod kluczem albo kodem z NIP-u); dokument własny
+    // listy (raport dobowy z tekstami detalicznymi, zestawienie) wiersz mapy pod swoim kluczem. Eksport bez mapy
+    // (wariant bez wierszeKontrahentow) dostaje wiersz bazy pod kluczem dokumentu.
+    const KontrahentWpisu* kontrahentDokumentu(std::size_t i) const;
+    const KontrahentWpisu* kontrahentPodKluczem(const std::string& klucz) const;
     // Wiersz kontrahenta do "wiersz" (z bazy albo z dokumentu); zwraca kod z NIP-u wariantu (symbol wiersza)
     // albo klucz dokumentu, ważny, dopóki żyją dokument i baza. symbol (gdy podany): symbol wiersza sprzed
     // zastąpienia kodem, jak w porównaniu kontrahentów, ważny tak samo.
@@ -215,6 +170,11 @@ private:
     // (wariant.kwotyPLNZKursu).
     void sprawdzKwoty(const Dokument& d, int numerListy, long long zaokraglenia = -1);
 
+    const ListaDokumentow& rejestr;
+    std::vector<ListaWyboru> wybrane;  // listy eksportu (wariant.liczbaList)
+    // Wiersz mapy każdego dokumentu rejestru (po pozycji) z zbierzKontrahentow; null: dokument bez wiersza. Węzły
+    // mapy nie zmieniają miejsca, a wpisy list je wskazują.
+    std::vector<const KontrahentWpisu*> wierszeDokumentow;
     // Wersje wczytanych dokumentów po pozycji w rejestrze (wskazanie albo kopia zmieniona), gdy krok na kopiach
     // coś zmienił; pusta: każdy dokument jak wczytany. Listy wyboru mogą wskazywać jej kopie.
     ListaWyboru zmianyWczytanych;
@@ -226,8 +186,4 @@ private:
     // a porównanie krótkiego tekstu kosztuje mniej niż skrót i szukanie w tablicy.
     mutable std::array<std::pair<const std::string, RegulyRodzaju>*, 8> ostatnieReguly{};
     mutable std::size_t miejsceOstatnich = 0;
-    // Wiersze mapaKontrahentow już znalezione przez wierszKontrahentaDokumentu (wiersze mapy nie znikają
-    // w trakcie generowania).
-    using WierszMapy = std::map<std::string, std::string>::const_iterator;
-    mutable std::unordered_map<KluczZeSkrotem, WierszMapy, KluczZeSkrotem::Skrot> indeksWierszy;
 };

@@ -97,9 +97,9 @@ struct WariantEksportu {
     KontrahenciDokumentow kontrahenci = KontrahenciDokumentow::przyjetych;
     bool detalicznyDlaRDF = true;   // raport dobowy dostaje cztery teksty SPRZEDAZ_DETALICZNA
     // Mapa kontrahentów z wierszem detalicznym i numerami (i zbiór różnych); false: eksport składa kontrahentów
-    // sam (EDI++).
+    // sam (EDI++), a wpisy list niosą wiersz bazy kontrahentów.
     bool wierszeKontrahentow = true;
-    std::size_t minimalnaDlugoscWierszaBazy = 6;
+    std::size_t minimalnaDlugoscWierszaBazy = 6;  // krótszy wiersz bazy się nie liczy
     NumeracjaKontrahentow numeracja = NumeracjaKontrahentow::brak;
 
     // KNTR i MZRD zapisuje przygotowanie przed treścią; false: eksport pisze je sam po treści (EDI++: KNTR
@@ -122,8 +122,8 @@ struct WariantEksportu {
     // to wiersz bazy pod kluczem dokumentu (null: brak); w nim są poprawki operatora z porównania. Kod staje się
     // symbolem wiersza (pole 2), a jego cyfry (kluczKoduZNIP) kluczem wiersza w mapie; pozostałe teksty wiersza
     // zostają z wiersza bazy pod kluczem dokumentu. Bez takiego wiersza bierze się wiersz bazy zapisany pod kodem
-    // (jak stoi), a bez obu wiersz z dokumentu. Wczytane dokumenty zostają bez zmian: eksport szuka wierszy
-    // dokumentów swoich list pod tym samym kluczem.
+    // (jak stoi), a bez obu wiersz z dokumentu. Wczytane dokumenty zostają bez zmian: wpis listy dostaje wiersz
+    // spod tego samego klucza (raport dobowy z tekstami detalicznymi i zestawienia spod własnego).
     std::string_view (*kodZNIP)(const c4_Exp_Ustawienia& ustawienia, const Dokument& d,
                                 const std::string* wierszBazy) = nullptr;
 

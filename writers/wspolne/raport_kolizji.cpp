@@ -1,0 +1,46 @@
+#include "writers/wspolne/raport_kolizji.h"
+
+#include "platform/cp1250.h"
+#include "platform/okna_komunikatow.h"
+
+RaportKolizji::RaportKolizji(const Teksty& teksty_, std::string poczatek, StronaKodowa strona_)
+    : teksty(teksty_), strona(strona_), tekst(std::move(poczatek)) {}
+
+void RaportKolizji::dopiszSkrot(std::string_view wartosc) {
+    std::string zUtf8;
+    if (strona == StronaKodowa::utf8) wartosc = zUtf8 = platforma::utf8NaCp1250(std::string(wartosc));
+    if (wartosc.size() <= ZNAKOW_TEKSTU) {
+        tekst.append(wartosc);
+        return;
+    }
+    tekst.append(wartosc.substr(0, ZNAKOW_TEKSTU)).append("...");
+}
+
+void RaportKolizji::klucz(std::string_view przedrostek, std::string_view klucz) {
+    tekst.append("\r\n").append(przedrostek);
+    dopiszSkrot(klucz);
+    tekst.append("\r\n");
+}
+
+void RaportKolizji::rzecz(std::initializer_list<std::pair<std::string_view, std::string_view>> czesci) {
+    for (const auto& [staly, wartosc] : czesci) {
+        tekst.append(staly);
+        dopiszSkrot(wartosc);
+    }
+    tekst.append("\r\n");
+}
+
+void RaportKolizji::pozostalePodKluczem(std::size_t ile) {
+    if (ile > 0) tekst.append(teksty.innePodKluczem).append(std::to_string(ile)).append(")\r\n");
+}
+
+std::string RaportKolizji::zakoncz(std::size_t pozostalychKluczy) {
+    if (pozostalychKluczy > 0)
+        tekst.append("\r\n").append(teksty.inneKlucze).append(std::to_string(pozostalychKluczy)).append(")\r\n");
+    tekst.append("\r\n").append(teksty.zakonczenie);
+    return std::move(tekst);
+}
+
+void RaportKolizji::pokaz(const std::string& tekst, const Teksty& teksty) {
+    if (!tekst.empty()) platforma::pokazOstrzezenie(nullptr, tekst, teksty.tytul);
+}
