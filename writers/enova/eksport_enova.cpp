@@ -225,14 +225,18 @@ Literal identyfikatorSposobuZaplaty(const std::string& formaPlatnosci, bool peln
 // Kwota bez znaku; zero zawsze jako 0.00, nie -0.00.
 double bezZnaku(double kwota) { return kwota > 0.0 ? kwota : (kwota < 0.0 ? -kwota : 0.0); }
 
-// Kwota z walutą, jedna forma każdego takiego elementu: "<Wartosc>1230.00 PLN</Wartosc>".
-void zapiszKwoteZWaluta(StrumienWyjsciowy& plik, Literal znacznik, double kwota, const GotowyTekst& waluta) {
+// Kwota z walutą, jedna forma każdego takiego elementu: "<Wartosc>1230.00 PLN</Wartosc>". W miejscu wywołania
+// (jak zapiszElementWWierszu): stały znacznik kopiuje się tam ze znaną długością.
+[[gnu::always_inline]] inline void zapiszKwoteZWaluta(StrumienWyjsciowy& plik, Literal znacznik, double kwota,
+                                                      const GotowyTekst& waluta) {
     plik.otworzZnacznik(znacznik) << kwota << " " << waluta;
     plik.zamknijZnacznik(znacznik);
 }
 
-// Odwołanie do innego obiektu pliku: "<Dokument>DokEwidencji_7</Dokument>".
-void zapiszOdwolanie(StrumienWyjsciowy& plik, Literal znacznik, Literal obiekt, unsigned numer) {
+// Odwołanie do innego obiektu pliku: "<Dokument>DokEwidencji_7</Dokument>", "<Podmiot>Kontrahent_12</Podmiot>".
+template <class Numer>
+[[gnu::always_inline]] inline void zapiszOdwolanie(StrumienWyjsciowy& plik, Literal znacznik, Literal obiekt,
+                                                   const Numer& numer) {
     plik.otworzZnacznik(znacznik) << obiekt << numer;
     plik.zamknijZnacznik(znacznik);
 }
@@ -507,9 +511,9 @@ const GotowyTekst& EksportENOVA::ustawTekstyDokumentu(const Dokument& d, bool wW
     return wplywXml;
 }
 
-void EksportENOVA::zapiszOdwolanieDoKontrahenta(StrumienWyjsciowy& plik, Literal znacznik) {
-    plik.otworzZnacznik(znacznik) << "Kontrahent_" << kontrahentXml;
-    plik.zamknijZnacznik(znacznik);
+[[gnu::always_inline]] inline void EksportENOVA::zapiszOdwolanieDoKontrahenta(StrumienWyjsciowy& plik,
+                                                                              Literal znacznik) {
+    zapiszOdwolanie(plik, znacznik, "Kontrahent_", kontrahentXml);
 }
 
 void EksportENOVA::zapiszNaglowekDokumentu(StrumienWyjsciowy& plik, const ZapisDokumentu& z) {
@@ -614,12 +618,9 @@ void EksportENOVA::zapiszElementyStawek(StrumienWyjsciowy& plik, const ZapisDoku
         zapiszElementWWierszu(plik, "DataZaewidencjonowania", sprzedazXml);
         zapiszElementWWierszu(plik, "DefinicjaStawki", s.definicja);
         const Literal procent = z.walutowy ? s.procentWalutowy : s.procent;
-        plik << "<Stawka>";
-        zapiszElementWWierszu(plik, "Status", s.status);
-        zapiszElementWWierszu(plik, "Procent", procent);
-        zapiszElementWWierszu(plik, "Zrodlowa", procent);
-        zapiszElementWWierszu(plik, "Kraj", KRAJ_POLSKA);
-        plik << "</Stawka>";
+        // Stawka to same stałe z tabeli: jednym ciągiem.
+        plik << "<Stawka><Status>" << s.status << "</Status><Procent>" << procent << "</Procent><Zrodlowa>" << procent
+             << "</Zrodlowa><Kraj>" << KRAJ_POLSKA << "</Kraj></Stawka>";
         zapiszElementWWierszu(plik, "Netto", d.*(s.netto));
         zapiszElementWWierszu(plik, "VAT", d.*(s.vat));
         zapiszElementWWierszu(plik, "Brutto", d.*(s.brutto));
