@@ -19,7 +19,7 @@ struct RodzajWPodsumowaniu {
 };
 
 // Etykiety zapisane dokładnie tak, jak widzi je operator.
-constexpr RodzajWPodsumowaniu rodzajeKrajowe[] = {
+constexpr RodzajWPodsumowaniu etykietyKrajowe[] = {
     {"FVZT", "- faktury zakupu towaru - "},
     {"KFVZT", "- korekty faktur zakupu towaru - "},
     {"FVZK", "- faktury zakupu kosztowe - "},
@@ -31,7 +31,7 @@ constexpr RodzajWPodsumowaniu rodzajeKrajowe[] = {
     {"RDF", "- raporty fiskalne dobowe - "},
 };
 
-constexpr RodzajWPodsumowaniu rodzajeZagraniczne[] = {
+constexpr RodzajWPodsumowaniu etykietyZagraniczne[] = {
     {"FVSWALOPL", "- faktury sprzedaży zagraniczne opodatkowane w PL - "},
     {"KFVSWALOPL", "- korekty faktur sprzedaży zagranicznych opodat. w PL - "},
     {"FVSWALNP", "- faktury sprzedaży zagraniczne niepodl. opodat. (stawka NP) - "},
@@ -62,8 +62,8 @@ constexpr const char* ETYKIETA_POLA_BEZ_OKNA =
 // Okna o polach nie do odczytania w jednym wczytaniu; dalsze pola tylko w podsumowaniu.
 constexpr unsigned NAJWIECEJ_OKIEN_POL = 3;
 
-constexpr std::size_t LICZBA_KRAJOWYCH = std::size(rodzajeKrajowe);
-constexpr std::size_t LICZBA_ZAGRANICZNYCH = std::size(rodzajeZagraniczne);
+constexpr std::size_t LICZBA_KRAJOWYCH = std::size(etykietyKrajowe);
+constexpr std::size_t LICZBA_ZAGRANICZNYCH = std::size(etykietyZagraniczne);
 
 // Czy rodzaj jest w tabeli (wtedy liczony).
 template <std::size_t N>
@@ -186,14 +186,14 @@ std::string podsumowanieWczytanych() {
     unsigned bezRodzaju = 0;
     if (wczytaneDokumenty) {
         for (const Dokument& d : *wczytaneDokumenty) {
-            if (!policz(rodzajeKrajowe, d.typDok, krajowe) && !policz(rodzajeZagraniczne, d.typDok, zagraniczne) &&
+            if (!policz(etykietyKrajowe, d.typDok, krajowe) && !policz(etykietyZagraniczne, d.typDok, zagraniczne) &&
                 !rozpoznanyPozaPodsumowaniem(d.typDok))
                 ++bezRodzaju;
         }
     }
     std::string tekst = "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n";
-    const bool saKrajowe = dopiszGrupe(tekst, "DOKUMENTY KRAJOWE:", rodzajeKrajowe, krajowe);
-    const bool saZagraniczne = dopiszGrupe(tekst, "\r\nDOKUMENTY ZAGRANICZNE:", rodzajeZagraniczne, zagraniczne);
+    const bool saKrajowe = dopiszGrupe(tekst, "DOKUMENTY KRAJOWE:", etykietyKrajowe, krajowe);
+    const bool saZagraniczne = dopiszGrupe(tekst, "\r\nDOKUMENTY ZAGRANICZNE:", etykietyZagraniczne, zagraniczne);
     if (!saKrajowe && !saZagraniczne) tekst = "Ilość wczytanych poprawnie dokumentów: 0";
     // Blok wierszy pod rodzajami (dokumenty bez rodzaju, pominięte, pola bez okna, złączone eksporty) oddzielony
     // pustym wierszem raz, przed pierwszym z nich.
@@ -246,7 +246,7 @@ std::string podsumowanieWczytanych() {
 
 std::string_view nazwaRodzaju(std::string_view typDok) {
     using Rodzaje = std::span<const RodzajWPodsumowaniu>;
-    for (const Rodzaje rodzaje : {Rodzaje(rodzajeKrajowe), Rodzaje(rodzajeZagraniczne)}) {
+    for (const Rodzaje rodzaje : {Rodzaje(etykietyKrajowe), Rodzaje(etykietyZagraniczne)}) {
         for (const RodzajWPodsumowaniu& r : rodzaje) {
             if (typDok != r.typDok) continue;
             std::string_view nazwa = r.etykieta;

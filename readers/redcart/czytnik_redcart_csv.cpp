@@ -153,8 +153,9 @@ void CzytnikRedCartCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) c
     // Pozycje jednej faktury stoją zwykle po kolei: jedno okno każdego rodzaju na fakturę, nie na każdą pozycję.
     // Pozycja bez daty wystawienia nie będzie dokumentem: tylko okno daty (jak zglosBledyWiersza).
     const bool dokument = !bezDatyWystawienia(d);
-    p.zglosBledy(d.numerDok, ostatniBladDaty.okno(p.bladDaty(), d.numerDok),
-                 dokument && ostatniBladKwoty.okno(p.bladKwoty(), d.numerDok), dokument);
+    p.zglosBledy(d.numerDok, {.oknoDaty = ostatniBladDaty.okno(p.bladDaty(), d.numerDok),
+                              .oknoKwoty = dokument && ostatniBladKwoty.okno(p.bladKwoty(), d.numerDok),
+                              .jestDokumentem = dokument});
     d.sumaVAT = d.sumaBrutto - d.sumaNetto;
     rozpoznajStawkeZProporcji(d, KoszykBezVat::ZW);
     d.zaplaconaKwota = d.sumaBrutto;

@@ -115,25 +115,27 @@ std::string Dokument::*const polaKontrahenta[] = {
     &Dokument::krajKontrahenta,   &Dokument::NIP,
 };
 
-struct RodzajKrajowy {
+// Typ dokumentu WAPRO Mag w PLN i rodzaj, który daje.
+struct TypKrajowy {
     std::string_view typ;
     bool zParagonem;  // tylko gdy FAKTURA_DO_PARAGONU to "1"
     const char* typDok;
 };
 // Pierwszy pasujący wiersz wygrywa; typ spoza tabeli to "-XXX-".
-constexpr RodzajKrajowy rodzajeKrajowe[] = {
+constexpr TypKrajowy typyKrajowe[] = {
     {"FZ", false, "FVZT"},  {"RZ", false, "FVZT"},   {"FR", false, "FVZT"},  {"FZk", false, "KFVZT"},
     {"RZk", false, "KFVZT"}, {"FRk", false, "KFVZT"}, {"FV", true, "FVSF"},   {"FVk", true, "KFVSF"},
     {"FV", false, "FVSN"},  {"FVk", false, "KFVSN"},  {"DRS", false, "RDF"},
 };
 
+// Typ dokumentu WAPRO Mag w walucie: strona i korekta (rodzaj sprzedaży wybierają potem kwoty).
 enum class StronaWalutowa { sprzedaz, zakup };
-struct RodzajWalutowy {
+struct TypWalutowy {
     std::string_view typ;
     StronaWalutowa strona;
     bool korekta;
 };
-constexpr RodzajWalutowy rodzajeWalutowe[] = {
+constexpr TypWalutowy typyWalutowe[] = {
     {"FV", StronaWalutowa::sprzedaz, false},  {"FW", StronaWalutowa::sprzedaz, false},
     {"FUE", StronaWalutowa::sprzedaz, false}, {"FVk", StronaWalutowa::sprzedaz, true},
     {"FWk", StronaWalutowa::sprzedaz, true},  {"FUEk", StronaWalutowa::sprzedaz, true},
@@ -313,13 +315,13 @@ void dodajStawki(Dokument& d, std::string_view vat, bool wWalucie, ElementyWiers
 }
 
 const char* rodzajKrajowy(const std::string& typ, bool doParagonu) {
-    for (const RodzajKrajowy& r : rodzajeKrajowe)
+    for (const TypKrajowy& r : typyKrajowe)
         if (typ == r.typ && (!r.zParagonem || doParagonu)) return r.typDok;
     return "-XXX-";
 }
 
 void ustawRodzajWalutowy(Dokument& d, const std::string& typ) {
-    for (const RodzajWalutowy& r : rodzajeWalutowe) {
+    for (const TypWalutowy& r : typyWalutowe) {
         if (typ != r.typ) continue;
         const std::string k = r.korekta ? "K" : "";
         if (r.strona == StronaWalutowa::zakup) {

@@ -133,5 +133,5 @@ bool CzytnikRaportuCsv::bezDatyWystawienia(const Dokument& d) const {
 
 void CzytnikRaportuCsv::zglosBledyWiersza(PolaDokumentu& p, const Dokument& d) const {
     const bool dokument = !bezDatyWystawienia(d);
-    p.zglosBledy(d.numerDok, true, dokument, dokument);
+    p.zglosBledy(d.numerDok, {.oknoDaty = true, .oknoKwoty = dokument, .jestDokumentem = dokument});
 }

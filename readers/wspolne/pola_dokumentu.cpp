@@ -47,14 +47,14 @@ void PolaDokumentu::nieczytelnaData(std::string_view pole) {
     nieczytelnaDataPola = pole;
 }
 
-bool PolaDokumentu::zglosBledy(std::string_view numerDokumentu, bool oknoDaty, bool oknoKwoty, bool dokument) {
+bool PolaDokumentu::zglosBledy(std::string_view numerDokumentu, ZgloszenieBledow jak) {
     const bool byl = jestBladDaty || jestBladKwoty;
     bool bezOkna = false;
-    if (jestBladDaty && oknoDaty) bezOkna = !pokazBladDaty(numerDokumentu, nieczytelnaDataPola);
-    if (jestBladKwoty && oknoKwoty) bezOkna = !pokazBladKwoty(numerDokumentu, nieczytelnaKwotaPola) || bezOkna;
+    if (jestBladDaty && jak.oknoDaty) bezOkna = !pokazBladDaty(numerDokumentu, nieczytelnaDataPola);
+    if (jestBladKwoty && jak.oknoKwoty) bezOkna = !pokazBladKwoty(numerDokumentu, nieczytelnaKwotaPola) || bezOkna;
     // Dokument raz, choćby bez okna zostały i data, i kwota; wiersz, który nie będzie dokumentem, jest już
     // w podsumowaniu jako pominięty.
-    if (bezOkna && dokument) policzDokumentBezOknaPola(numerDokumentu);
+    if (bezOkna && jak.jestDokumentem) policzDokumentBezOknaPola(numerDokumentu);
     jestBladDaty = jestBladKwoty = false;
     return byl;
 }

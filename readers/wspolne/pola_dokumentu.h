@@ -13,6 +13,16 @@ std::string tekstBleduKwoty(std::string_view numerDokumentu, std::string_view po
 // równą 0. false: okna nie było.
 bool pokazBladKwoty(std::string_view numerDokumentu, std::string_view pole);
 
+// Co zgłoszenie pól dokumentu pokazuje i liczy: okno każdego rodzaju tylko wtedy, gdy wołający go chce (np. jedno
+// na fakturę z wielu pozycji).
+struct ZgloszenieBledow {
+    bool oknoDaty = true;
+    bool oknoKwoty = true;
+    // false: wiersz, który nie będzie dokumentem (raport bez daty wystawienia); jego pole bez okna nie liczy się
+    // w podsumowaniu jako dokument.
+    bool jestDokumentem = true;
+};
+
 // Pola jednego dokumentu: data przez dataZPola, kwota przez odczytajKwote. Pole, którego nie da się odczytać,
 // daje pustą datę albo kwotę 0, a pierwsze takie pole daty i pierwsze pole kwoty zostają zapamiętane: dokument
 // dostaje najwyżej jedno okno o dacie i jedno o kwocie, gdy znany jest już jego numer. Okna pól całego
@@ -47,11 +57,7 @@ public:
     bool bladDaty() const { return jestBladDaty; }
     bool bladKwoty() const { return jestBladKwoty; }
     // Okna (data, potem kwota) dla zapamiętanych pól; true, gdy było któreś. Potem obiekt zaczyna od nowa.
-    bool zglosBledy(std::string_view numerDokumentu) { return zglosBledy(numerDokumentu, true, true, true); }
-    // To samo z oknem każdego rodzaju tylko wtedy, gdy wołający go chce (np. jedno na fakturę z wielu pozycji).
-    // dokument false: wiersz, który nie będzie dokumentem (raport bez daty wystawienia); jego pole bez okna
-    // nie liczy się w podsumowaniu jako dokument.
-    bool zglosBledy(std::string_view numerDokumentu, bool oknoDaty, bool oknoKwoty, bool dokument);
+    bool zglosBledy(std::string_view numerDokumentu, ZgloszenieBledow jak = {});
 
 private:
     UkosnikDniaPierwszego ukosnik;

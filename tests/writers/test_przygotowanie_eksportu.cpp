@@ -36,11 +36,6 @@ Dokument dokument(const char* typ, const char* klucz, const char* symbol, double
     return d;
 }
 
-const RodzajNaLiscie rodzajeKrajowe[] = {
-    {"FVZT", 0}, {"KFVZT", 0}, {"FVZK", 0}, {"KFVZK", 0}, {"FVSF", 0},
-    {"KFVSF", 0}, {"FVSN", 0}, {"KFVSN", 0}, {"RDF", 0},
-};
-
 WariantEksportu wariantZNumeracja(NumeracjaKontrahentow numeracja) {
     WariantEksportu w;
     w.rozszerzenie = ".xml";

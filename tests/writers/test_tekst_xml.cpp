@@ -218,4 +218,20 @@ TEST(TekstXml, WierszElementu) {
               "<E></E>\r\n");
 }
 
+// W środku wiersza (dokument w jednym wierszu pliku): te same formy bez końców wierszy; stała z tabeli i gotowy
+// tekst bez zamian, tekst z zamianami, kwota miejscami strumienia, liczba cyframi.
+TEST(TekstXml, ElementWWierszu) {
+    const Literal stala = "A&B";
+    GotowyTekst gotowy;
+    gotowy << xml("x&y");
+    StrumienWyjsciowy plik;
+    zapiszElementWWierszu(plik, "L", stala);
+    zapiszElementWWierszu(plik, "G", gotowy);
+    zapiszElementWWierszu(plik, "T", "a&b\r\n", StronaKodowa::utf8);
+    zapiszElementWWierszu(plik, "K", -12.5);
+    zapiszElementWWierszu(plik, "Z", 0.0);
+    zapiszElementWWierszu(plik, "N", 7u);
+    EXPECT_EQ(plik.tresc(), "<L>A&B</L><G>x&amp;y</G><T>a&amp;b  </T><K>-12.50</K><Z>0.00</Z><N>7</N>");
+}
+
 }  // namespace

@@ -18,7 +18,6 @@
 #include "settings/c4_exp_ust_enova.h"
 #include "writers/enova/komunikaty_enova.h"
 #include "writers/enova/kody_krajow_enova.h"
-#include "writers/wspolne/data_wplywu_zakupu.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
@@ -227,6 +226,34 @@ Literal identyfikatorSposobuZaplaty(const std::string& formaPlatnosci, bool peln
 // Kwota bez znaku; zero zawsze jako 0.00, nie -0.00.
 double bezZnaku(double kwota) { return kwota > 0.0 ? kwota : (kwota < 0.0 ? -kwota : 0.0); }
 
+// Kwota z walutą, jedna forma każdego takiego elementu: "<Wartosc>1230.00 PLN</Wartosc>". W miejscu wywołania
+// (jak zapiszElementWWierszu): stały znacznik kopiuje się tam ze znaną długością.
+[[gnu::always_inline]] inline void zapiszKwoteZWaluta(StrumienWyjsciowy& plik, Literal znacznik, double kwota,
+                                                      const GotowyTekst& waluta) {
+    plik.otworzZnacznik(znacznik) << kwota << " " << waluta;
+    plik.zamknijZnacznik(znacznik);
+}
+
+// Odwołanie do innego obiektu pliku: "<Dokument>DokEwidencji_7</Dokument>", "<Podmiot>Kontrahent_12</Podmiot>".
+template <class Numer>
+[[gnu::always_inline]] inline void zapiszOdwolanie(StrumienWyjsciowy& plik, Literal znacznik, Literal obiekt,
+                                                   const Numer& numer) {
+    plik.otworzZnacznik(znacznik) << obiekt << numer;
+    plik.zamknijZnacznik(znacznik);
+}
+
+// Rejestr dokumentu: krajowy według strony, walutowy także według kraju kontrahenta z NIP-em z Unii.
+Literal definicjaRejestru(const Dokument& d, bool walutowy, bool zakup, const StronaDokumentu& strona) {
+    if (!walutowy) return strona.definicja;
+    const bool unijnyZNIP = !d.NIP.empty() && czyKrajUE(d.krajKontrahenta);
+    if (zakup)
+        return unijnyZNIP ? Literal("00000000-0012-0003-0014-000000000000")
+                          : Literal("00000000-0012-0003-0002-000000000000");
+    if (jestWsrod(d.typDok, {"FVSWALZEROP", "KFVSWALZEROP"}) && unijnyZNIP)
+        return "00000000-0012-0003-0012-000000000000";
+    return "00000000-0012-0003-0001-000000000000";
+}
+
 
 // Ostatnie pole wiersza: numer kontrahenta dopisany przy numeracji.
 std::string_view ostatniePole(std::string_view wiersz) {
@@ -291,6 +318,7 @@ const WariantEksportu EksportENOVA::wariant = {
 };
 
 EksportENOVA::EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia) : dane(ustawienia, wariant) {
+    walutaPLN << "PLN";
     wypelnijKodyKrajowENOVA();
     dane.przygotujDaneEksportu();
 
@@ -402,12 +430,6 @@ std::string_view EksportENOVA::numerKontrahenta(const std::string& wierszKontrah
     return detaliczny == dane.mapaKontrahentow.end() ? std::string_view() : ostatniePole(detaliczny->second);
 }
 
-void EksportENOVA::zapiszTekst(StrumienWyjsciowy& plik, std::string_view tekst) {
-    bufor.clear();
-    dopiszCp1250NaUtf8(tekst, bufor);
-    plik << xml(bufor, UTF8);
-}
-
 void EksportENOVA::ustawTekstXml(GotowyTekst& cel, std::string_view tekst) {
     bufor.clear();
     dopiszCp1250NaUtf8(tekst, bufor);
@@ -425,130 +447,151 @@ int EksportENOVA::zapiszDokumentWalutowyENOVA(const DokumentListy& wpis, Strumie
     return zapiszDokumentENOVA(wpis, plik, ustawienia, true);
 }
 
+// Co zapis dokumentu ustala raz, a czyta każda jego sekcja.
+struct EksportENOVA::ZapisDokumentu {
+    const Dokument& d;
+    bool walutowy;  // z listy walutowej
+    bool zakup;
+    const StronaDokumentu& strona;
+    Literal definicja;  // rejestru
+    unsigned numer;     // DokEwidencji_ i NagEwidencjiVATAkcyzy_
+    double brutto;               // wartość i płatność: w walucie albo w PLN
+    const GotowyTekst& waluta;   // ich waluta
+    const GotowyTekst& wplyw;    // data wpływu (równa wystawieniu: tekst wystawienia)
+};
+
 int EksportENOVA::zapiszDokumentENOVA(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                       const c4_Exp_Ust_ENOVA& ustawienia, bool walutowy) {
     const Dokument& d = wpis.d;
-    const std::string& kodyJpk = wpis.kodyJPKV7;
     const bool zakup = walutowy ? jestWsrod(d.typDok, {"FVZWAL", "KFVZWAL"})
                                 : jestWsrod(d.typDok, {"FVZT", "KFVZT", "FVZK", "KFVZK"});
     const StronaDokumentu& strona = zakup ? ZAKUP : SPRZEDAZ_STRONA;
-    const Literal typ = strona.typ;
-
-    Literal definicja = strona.definicja;
-    if (walutowy) {
-        const bool unijnyZNIP = !d.NIP.empty() && czyKrajUE(d.krajKontrahenta);
-        if (zakup)
-            definicja = unijnyZNIP ? Literal("00000000-0012-0003-0014-000000000000")
-                                   : Literal("00000000-0012-0003-0002-000000000000");
-        else if (jestWsrod(d.typDok, {"FVSWALZEROP", "KFVSWALZEROP"}) && unijnyZNIP)
-            definicja = "00000000-0012-0003-0012-000000000000";
-        else
-            definicja = "00000000-0012-0003-0001-000000000000";
-    }
-
-    // Teksty z dokumentu powtarzają się w nim kilka razy: zamiany XML raz, potem szybką drogą strumienia (po
-    // zamianach nie mają CR ani LF). Znaczniki, identyfikatory z tabel, kwoty i liczby składa sam program.
-    const unsigned D = ++numerDokumentuEwidencji;
-    kontrahentXml.clear();
-    kontrahentXml << xml(numerKontrahenta(wpis.wierszKontrahenta), UTF8);
-    ustawTekstXml(numerXml, d.numerDok);
-    const std::string dataWystawienia = dataZMyslnikami(d.dataWystawienia);
-    ustawTekstXml(wystawienieXml, dataWystawienia);
-    ustawTekstXml(sprzedazXml, dataZMyslnikami(d.dataSprzedazy));
-    // Data wpływu równa dacie wystawienia (także wystawienia wybrana w jej miejsce) ma już swój tekst.
-    const std::string& wplyw = dataWplywuZakupu(d);
-    const bool innyWplyw = wplyw != d.dataWystawienia;
-    if (innyWplyw) ustawTekstXml(wplywXml, dataZMyslnikami(wplyw));
-    const auto podmiot = [&] { plik << "<Podmiot>Kontrahent_" << kontrahentXml << "</Podmiot>"; };
     // Kwoty w walucie dokumentu tylko przy jego danych walutowych; dokument bez nich (np. faktura w PLN
     // dla kontrahenta z zagranicy na liście walutowej) ma wartość i płatność w PLN.
     const bool wWalucie = walutowy && rozneOdZera(d.sumaBrutto_WWalucie) && !d.waluta.empty();
-    if (wWalucie) ustawTekstXml(walutaXml, d.waluta);
-    const auto wartosc = [&] {
-        plik << "<Wartosc>";
-        if (wWalucie)
-            plik << d.sumaBrutto_WWalucie << " " << walutaXml << "</Wartosc>";
-        else
-            plik << d.sumaBrutto << " PLN</Wartosc>";
-    };
+    const GotowyTekst& wplyw = ustawTekstyDokumentu(d, wpis.wierszKontrahenta, wWalucie);
+    const ZapisDokumentu z{d,
+                           walutowy,
+                           zakup,
+                           strona,
+                           definicjaRejestru(d, walutowy, zakup, strona),
+                           ++numerDokumentuEwidencji,
+                           wWalucie ? d.sumaBrutto_WWalucie : d.sumaBrutto,
+                           wWalucie ? walutaXml : walutaPLN,
+                           wplyw};
 
-    plik << strona.otwarcieDokumentu << D << "\">";
-    podmiot();
-    zapiszElementWWierszu(plik, "Definicja", definicja);
-    zapiszElementWWierszu(plik, "Typ", strona.typDokumentu);
-    plik << "<Stan>Bufor</Stan><BuforK>True</BuforK><Opis>";
-    zapiszTekst(plik, opisRodzaju(d.typDok, walutowy ? std::span<const OpisRodzaju>(opisyWalutowe)
-                                                    : std::span<const OpisRodzaju>(opisyKrajowe)));
-    plik << "</Opis>";
+    zapiszNaglowekDokumentu(plik, z);
+    // Dokument z brutto zerowym (korekta przenosząca podstawę między stawkami) nie ma czego rozliczać: bez
+    // płatności, jak w Optimie (kierunek i kwota zerowej płatności nic by nie znaczyły).
+    if (przelacznikWlaczony(ustawienia.generujPlatnosci) && d.sumaBrutto != 0.0)
+        zapiszPlatnosc(plik, z, przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI));
+    plik.otworzZnacznik(DANE_KONTRAHENTOW);
+    zapiszOdwolanieDoKontrahenta(plik, "DaneKontrahenta");
+    plik.zamknijZnacznik(DANE_KONTRAHENTOW);
+    zapiszNaglowekVAT(plik, z);
+    // Dokument krajowy ma wartość jeszcze raz na końcu.
+    if (!walutowy) zapiszKwoteZWaluta(plik, "Wartosc", z.brutto, z.waluta);
+    plik << "</DokEwidencji>\r\n";
+    // Relacje procedur tylko przy dokumentach krajowych.
+    if (!walutowy) zapiszRelacjeProcedur(plik, z, wpis.kodyJPKV7);
+    return 0;
+}
+
+// Teksty z dokumentu powtarzają się w nim kilka razy: zamiany XML raz, potem szybką drogą strumienia (po
+// zamianach nie mają CR ani LF). Znaczniki, identyfikatory z tabel, kwoty i liczby składa sam program.
+const GotowyTekst& EksportENOVA::ustawTekstyDokumentu(const Dokument& d, const std::string& wierszKontrahenta,
+                                                       bool wWalucie) {
+    kontrahentXml.clear();
+    kontrahentXml << xml(numerKontrahenta(wierszKontrahenta), UTF8);
+    ustawTekstXml(numerXml, d.numerDok);
+    ustawTekstXml(wystawienieXml, dataZMyslnikami(d.dataWystawienia));
+    ustawTekstXml(sprzedazXml, dataZMyslnikami(d.dataSprzedazy));
+    if (wWalucie) ustawTekstXml(walutaXml, d.waluta);
+    // Data wpływu równa dacie wystawienia (także wystawienia wybrana w jej miejsce) ma już swój tekst.
+    const std::string& wplyw = dataWplywuZakupu(d);
+    if (wplyw == d.dataWystawienia) return wystawienieXml;
+    ustawTekstXml(wplywXml, dataZMyslnikami(wplyw));
+    return wplywXml;
+}
+
+[[gnu::always_inline]] inline void EksportENOVA::zapiszOdwolanieDoKontrahenta(StrumienWyjsciowy& plik,
+                                                                              Literal znacznik) {
+    zapiszOdwolanie(plik, znacznik, "Kontrahent_", kontrahentXml);
+}
+
+void EksportENOVA::zapiszNaglowekDokumentu(StrumienWyjsciowy& plik, const ZapisDokumentu& z) {
+    plik << z.strona.otwarcieDokumentu << z.numer << "\">";
+    zapiszOdwolanieDoKontrahenta(plik, "Podmiot");
+    zapiszElementWWierszu(plik, "Definicja", z.definicja);
+    zapiszElementWWierszu(plik, "Typ", z.strona.typDokumentu);
+    plik << "<Stan>Bufor</Stan><BuforK>True</BuforK>";
+    bufor.clear();
+    dopiszCp1250NaUtf8(opisRodzaju(z.d.typDok, z.walutowy ? std::span<const OpisRodzaju>(opisyWalutowe)
+                                                          : std::span<const OpisRodzaju>(opisyKrajowe)),
+                       bufor);
+    zapiszElementWWierszu(plik, "Opis", bufor, UTF8);
     // Elementy dokumentu bez końców wierszy: dokument to jeden wiersz pliku.
     zapiszElementWWierszu(plik, "NumerDokumentu", numerXml);
     zapiszElementWWierszu(plik, "DataDokumentu", wystawienieXml);
     zapiszElementWWierszu(plik, "DataOperacji", sprzedazXml);
-    zapiszElementWWierszu(plik, "DataWplywu", innyWplyw ? wplywXml : wystawienieXml);
+    zapiszElementWWierszu(plik, "DataWplywu", z.wplyw);
     zapiszElementWWierszu(plik, "DataEwidencji", sprzedazXml);
-    wartosc();
+    zapiszKwoteZWaluta(plik, "Wartosc", z.brutto, z.waluta);
+}
 
-    // Dokument z brutto zerowym (korekta przenosząca podstawę między stawkami) nie ma czego rozliczać: bez
-    // płatności, jak w Optimie (kierunek i kwota zerowej płatności nic by nie znaczyły).
-    if (przelacznikWlaczony(ustawienia.generujPlatnosci) && d.sumaBrutto != 0.0) {
-        const unsigned P = ++numerPlatnosci;
-        plik << "<Platnosci xmlns=\"http://" << HOST_PRZESTRZENI_ENOVA << "/schema/business\"><Platnosc id=\"Platnosc_"
-             << P << "\" class=\"Soneta.Kasa.Zobowiazanie,Soneta.Kasa\" business=\"false\">";
-        podmiot();
-        plik << "<Dokument>DokEwidencji_" << D << "</Dokument>";
-        zapiszElementWWierszu(plik, "EwidencjaSP", strona.ewidencjaSP);
-        plik << "<Bufor>True</Bufor><Rozliczana>True</Rozliczana>";
-        zapiszElementWWierszu(plik, "Kierunek", d.sumaBrutto > 0.0 ? strona.kierunekDodatni : strona.kierunekUjemny);
-        plik << "<SposobZaplaty>"
-             << identyfikatorSposobuZaplaty(d.formaPlatnosci, przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI))
-             << "</SposobZaplaty>";
-        plik << "<TypPrzelewu>Standardowy</TypPrzelewu>";
-        const bool terminPozniejszy = d.terminZaplaty.size() == 8 && czyTekstWiekszy(d.terminZaplaty, d.dataWystawienia);
-        const GotowyTekst& termin = terminPozniejszy ? terminXml : wystawienieXml;
-        if (terminPozniejszy) ustawTekstXml(terminXml, dataZMyslnikami(d.terminZaplaty));
-        zapiszElementWWierszu(plik, "Termin", termin);
-        zapiszElementWWierszu(plik, "TerminLiczonyOd", wystawienieXml);
-        if (wWalucie) {
-            plik << "<Kwota>" << bezZnaku(d.sumaBrutto_WWalucie) << " " << walutaXml;
-            plik << "</Kwota><Priorytet>0</Priorytet>";
-        } else if (walutowy) {
-            plik << "<Kwota>" << bezZnaku(d.sumaBrutto) << " PLN</Kwota><Priorytet>0</Priorytet>";
-        } else {
-            const double kwota = bezZnaku(d.sumaBrutto);
-            plik << "<Kwota>" << kwota << "</Kwota><Priorytet>0</Priorytet><KwotaKsiegi>" << kwota << "</KwotaKsiegi>";
-        }
-        plik << "<KsiegujZbiorczo>False</KsiegujZbiorczo><ZwrotInfo>Dokument</ZwrotInfo>";
-        zapiszElementWWierszu(plik, "Opis", numerXml);
-        zapiszElementWWierszu(plik, "NumerDokumentu", numerXml);
-        zapiszElementWWierszu(plik, "DataDokumentu", wystawienieXml);
-        plik << "<Automatyczne>False</Automatyczne><DataRozliczenia>(max)</DataRozliczenia>";
-        if (wWalucie)
-            plik << "<KwotaRozliczona>0.00 " << walutaXml << "</KwotaRozliczona>";
-        else
-            plik << "<KwotaRozliczona>0.00 PLN</KwotaRozliczona>";
-        zapiszElementWWierszu(plik, "TerminPlanowany", termin);
-        plik << "</Platnosc></Platnosci>";
-    }
-
-    plik.otworzZnacznik(DANE_KONTRAHENTOW);
-    plik << "<DaneKontrahenta>Kontrahent_" << kontrahentXml << "</DaneKontrahenta>";
-    plik.zamknijZnacznik(DANE_KONTRAHENTOW);
-
-    // Nagłówek VAT w pojemniku o tej samej nazwie.
-    plik << "<NagEwidencjiVATAkcyzy><NagEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat." << strona.klasaNaglowka
-         << ",Soneta.Ksiega\" id=\"NagEwidencjiVATAkcyzy_" << D;
-    plik << "\" business=\"false\"><Ewidencja>DokEwidencji_" << D << "</Ewidencja><Typ>" << typ << "</Typ>";
+void EksportENOVA::zapiszPlatnosc(StrumienWyjsciowy& plik, const ZapisDokumentu& z, bool pelnaTabelaForm) {
+    const Dokument& d = z.d;
+    plik << "<Platnosci xmlns=\"http://" << HOST_PRZESTRZENI_ENOVA << "/schema/business\"><Platnosc id=\"Platnosc_"
+         << ++numerPlatnosci << "\" class=\"Soneta.Kasa.Zobowiazanie,Soneta.Kasa\" business=\"false\">";
+    zapiszOdwolanieDoKontrahenta(plik, "Podmiot");
+    zapiszOdwolanie(plik, "Dokument", "DokEwidencji_", z.numer);
+    zapiszElementWWierszu(plik, "EwidencjaSP", z.strona.ewidencjaSP);
+    plik << "<Bufor>True</Bufor><Rozliczana>True</Rozliczana>";
+    zapiszElementWWierszu(plik, "Kierunek", d.sumaBrutto > 0.0 ? z.strona.kierunekDodatni : z.strona.kierunekUjemny);
+    zapiszElementWWierszu(plik, "SposobZaplaty", identyfikatorSposobuZaplaty(d.formaPlatnosci, pelnaTabelaForm));
+    plik << "<TypPrzelewu>Standardowy</TypPrzelewu>";
+    const bool terminPozniejszy = d.terminZaplaty.size() == 8 && czyTekstWiekszy(d.terminZaplaty, d.dataWystawienia);
+    const GotowyTekst& termin = terminPozniejszy ? terminXml : wystawienieXml;
+    if (terminPozniejszy) ustawTekstXml(terminXml, dataZMyslnikami(d.terminZaplaty));
+    zapiszElementWWierszu(plik, "Termin", termin);
+    zapiszElementWWierszu(plik, "TerminLiczonyOd", wystawienieXml);
+    // Dokument krajowy: kwota bez waluty i jeszcze raz jako kwota księgi.
+    const double kwota = bezZnaku(z.brutto);
+    if (z.walutowy)
+        zapiszKwoteZWaluta(plik, "Kwota", kwota, z.waluta);
+    else
+        zapiszElementWWierszu(plik, "Kwota", kwota);
+    plik << "<Priorytet>0</Priorytet>";
+    if (!z.walutowy) zapiszElementWWierszu(plik, "KwotaKsiegi", kwota);
+    plik << "<KsiegujZbiorczo>False</KsiegujZbiorczo><ZwrotInfo>Dokument</ZwrotInfo>";
+    zapiszElementWWierszu(plik, "Opis", numerXml);
     zapiszElementWWierszu(plik, "NumerDokumentu", numerXml);
-    zapiszElementWWierszu(plik, "Definicja", definicja);
-    podmiot();
+    zapiszElementWWierszu(plik, "DataDokumentu", wystawienieXml);
+    plik << "<Automatyczne>False</Automatyczne><DataRozliczenia>(max)</DataRozliczenia>";
+    zapiszKwoteZWaluta(plik, "KwotaRozliczona", 0.0, z.waluta);
+    zapiszElementWWierszu(plik, "TerminPlanowany", termin);
+    plik << "</Platnosc></Platnosci>";
+}
+
+// Nagłówek VAT w pojemniku o tej samej nazwie, z elementami stawek.
+void EksportENOVA::zapiszNaglowekVAT(StrumienWyjsciowy& plik, const ZapisDokumentu& z) {
+    const Dokument& d = z.d;
+    plik << "<NagEwidencjiVATAkcyzy><NagEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat." << z.strona.klasaNaglowka
+         << ",Soneta.Ksiega\" id=\"NagEwidencjiVATAkcyzy_" << z.numer << "\" business=\"false\">";
+    zapiszOdwolanie(plik, "Ewidencja", "DokEwidencji_", z.numer);
+    zapiszElementWWierszu(plik, "Typ", z.strona.typ);
+    zapiszElementWWierszu(plik, "NumerDokumentu", numerXml);
+    zapiszElementWWierszu(plik, "Definicja", z.definicja);
+    zapiszOdwolanieDoKontrahenta(plik, "Podmiot");
     zapiszElementWWierszu(plik, "DataZaewidencjonowania", sprzedazXml);
     zapiszElementWWierszu(plik, "Kraj", KRAJ_POLSKA);
     zapiszElementWWierszu(plik, "DefinicjaPowstaniaObowiazku", DEFINICJA_OBOWIAZKU);
     plik << POWSTANIE_OBOWIAZKU;
-    plik << "<Netto>" << d.sumaNetto << " PLN</Netto><VAT>" << d.sumaVAT << " PLN</VAT><Brutto>" << d.sumaBrutto
-         << " PLN</Brutto>";
+    zapiszKwoteZWaluta(plik, "Netto", d.sumaNetto, walutaPLN);
+    zapiszKwoteZWaluta(plik, "VAT", d.sumaVAT, walutaPLN);
+    zapiszKwoteZWaluta(plik, "Brutto", d.sumaBrutto, walutaPLN);
     const std::string* krajWydania = nullptr;
-    if (walutowy && !d.krajKontrahenta.empty()) {
+    if (z.walutowy && !d.krajKontrahenta.empty()) {
         const std::string kod = d.krajKontrahenta.size() == 2 ? d.krajKontrahenta : nazwaKrajuNaKod(d.krajKontrahenta);
         if (const auto kraj = kodyKrajowENOVA.find(kod); kraj != kodyKrajowENOVA.end()) krajWydania = &kraj->second;
     }
@@ -557,42 +600,49 @@ int EksportENOVA::zapiszDokumentENOVA(const DokumentListy& wpis, StrumienWyjscio
     else
         zapiszElementWWierszu(plik, "KrajWydania", KRAJ_POLSKA);
     plik << "<ProceduraOSS>Brak</ProceduraOSS><Elementy>";
+    zapiszElementyStawek(plik, z);
+    plik << "</Elementy></NagEwidencjiVATAkcyzy></NagEwidencjiVATAkcyzy>";
+}
 
+void EksportENOVA::zapiszElementyStawek(StrumienWyjsciowy& plik, const ZapisDokumentu& z) {
+    const Dokument& d = z.d;
     lpElementu = 0;
     for (const StawkaENOVA& s : stawki) {
-        if (s.tylkoWalutowa && !walutowy) continue;
+        if (s.tylkoWalutowa && !z.walutowy) continue;
         if (!rozneOdZera(d.*(s.brutto))) continue;
-        const unsigned E = ++numerElementuEwidencji;
-        const unsigned L = ++lpElementu;
-        plik << "<ElemEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat." << strona.klasaElementu
-             << ",Soneta.Ksiega\" id=\"ElemEwidencjiVATAkcyzy_" << E;
-        plik << "\"><Naglowek>NagEwidencjiVATAkcyzy_" << D << "</Naglowek><Lp>" << L << "</Lp><Typ>" << typ << "</Typ>";
+        plik << "<ElemEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat." << z.strona.klasaElementu
+             << ",Soneta.Ksiega\" id=\"ElemEwidencjiVATAkcyzy_" << ++numerElementuEwidencji << "\">";
+        zapiszOdwolanie(plik, "Naglowek", "NagEwidencjiVATAkcyzy_", z.numer);
+        zapiszElementWWierszu(plik, "Lp", ++lpElementu);
+        zapiszElementWWierszu(plik, "Typ", z.strona.typ);
         zapiszElementWWierszu(plik, "NumerDokumentu", numerXml);
-        zapiszElementWWierszu(plik, "Definicja", definicja);
-        podmiot();
+        zapiszElementWWierszu(plik, "Definicja", z.definicja);
+        zapiszOdwolanieDoKontrahenta(plik, "Podmiot");
         zapiszElementWWierszu(plik, "DataZaewidencjonowania", sprzedazXml);
         zapiszElementWWierszu(plik, "DefinicjaStawki", s.definicja);
-        const Literal procent = walutowy ? s.procentWalutowy : s.procent;
-        plik << "<Stawka><Status>" << s.status << "</Status><Procent>";
-        plik << procent << "</Procent><Zrodlowa>" << procent;
-        plik << "</Zrodlowa><Kraj>" << KRAJ_POLSKA << "</Kraj></Stawka><Netto>" << d.*(s.netto);
-        plik << "</Netto><VAT>" << d.*(s.vat) << "</VAT><Brutto>" << d.*(s.brutto);
-        plik << "</Brutto><Kolumna>" << strona.kolumna << "</Kolumna></ElemEwidencjiVATAkcyzy>";
+        const Literal procent = z.walutowy ? s.procentWalutowy : s.procent;
+        // Stawka to same stałe z tabeli: jednym ciągiem.
+        plik << "<Stawka><Status>" << s.status << "</Status><Procent>" << procent << "</Procent><Zrodlowa>" << procent
+             << "</Zrodlowa><Kraj>" << KRAJ_POLSKA << "</Kraj></Stawka>";
+        zapiszElementWWierszu(plik, "Netto", d.*(s.netto));
+        zapiszElementWWierszu(plik, "VAT", d.*(s.vat));
+        zapiszElementWWierszu(plik, "Brutto", d.*(s.brutto));
+        zapiszElementWWierszu(plik, "Kolumna", z.strona.kolumna);
+        plik << "</ElemEwidencjiVATAkcyzy>";
     }
-    plik << "</Elementy></NagEwidencjiVATAkcyzy></NagEwidencjiVATAkcyzy>";
-    if (!walutowy) wartosc();
-    plik << "</DokEwidencji>\r\n";
+}
 
-    // Relacje procedur tylko przy dokumentach krajowych; raporty dobowe i zestawienia ich nie mają.
-    if (walutowy) return 0;
+// Relacje RelProceduraVAT: każdy w swoich wierszach. Raporty dobowe i zestawienia ich nie mają.
+void EksportENOVA::zapiszRelacjeProcedur(StrumienWyjsciowy& plik, const ZapisDokumentu& z,
+                                         const std::string& kodyJpk) {
     std::span<const ProceduraENOVA> procedury;
-    if (zakup)
+    if (z.zakup)
         procedury = proceduryNaZakupie;
-    else if (jestWsrod(d.typDok, {"FVSF", "KFVSF", "FVSN", "KFVSN"}))
+    else if (jestWsrod(z.d.typDok, {"FVSF", "KFVSF", "FVSN", "KFVSN"}))
         procedury = proceduryNaSprzedazy;
-    if (procedury.empty()) return 0;
+    if (procedury.empty()) return;
     // Bit i: procedura i tabeli (zakupu albo sprzedaży) jest wśród kodów.
-    const std::uint64_t bity = bityProcedur(std::tie(zakup, kodyJpk), [&](const auto&) {
+    const std::uint64_t bity = bityProcedur(std::tie(z.zakup, kodyJpk), [&](const auto&) {
         std::uint64_t b = 0;
         for (std::size_t i = 0; i < procedury.size(); ++i)
             if (zawieraKodJpk(kodyJpk, procedury[i].kod)) b |= std::uint64_t{1} << i;
@@ -600,11 +650,9 @@ int EksportENOVA::zapiszDokumentENOVA(const DokumentListy& wpis, StrumienWyjscio
     });
     for (std::size_t i = 0; i < procedury.size(); ++i) {
         if (!(bity >> i & 1)) continue;
-        const unsigned R = ++numerRelacjiProcedury;
-        plik << "<RelProceduraVAT id=\"RelProceduraVAT_" << R;
-        plik << "\" business=\"false\">\r\n <Dokument>DokEwidencji_" << D;
+        plik << "<RelProceduraVAT id=\"RelProceduraVAT_" << ++numerRelacjiProcedury;
+        plik << "\" business=\"false\">\r\n <Dokument>DokEwidencji_" << z.numer;
         plik << "</Dokument>\r\n<Procedura>00000000-0001-0044-" << procedury[i].numer
              << "-000000000000</Procedura>\r\n</RelProceduraVAT>\r\n";
     }
-    return 0;
 }

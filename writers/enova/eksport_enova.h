@@ -67,13 +67,28 @@ public:
     unsigned numerRelacjiProcedury = 0;
 
 private:
+    // Cechy dokumentu, które czyta każda sekcja jego zapisu.
+    struct ZapisDokumentu;
+
+    // DokEwidencji jednego dokumentu (jeden wiersz pliku) i jego relacje procedur, sekcjami po kolei.
     int zapiszDokumentENOVA(const DokumentListy& wpis, StrumienWyjsciowy& plik, const c4_Exp_Ust_ENOVA& ustawienia,
                             bool walutowy);
+    // Teksty dokumentu po zamianach; zwraca tekst daty wpływu.
+    const GotowyTekst& ustawTekstyDokumentu(const Dokument& d, const std::string& wierszKontrahenta, bool wWalucie);
+    // Otwarcie DokEwidencji: podmiot, definicja, opis rodzaju, numer, daty i wartość.
+    void zapiszNaglowekDokumentu(StrumienWyjsciowy& plik, const ZapisDokumentu& z);
+    // Platnosci: zobowiązanie z kierunkiem, sposobem zapłaty, terminem i kwotą.
+    void zapiszPlatnosc(StrumienWyjsciowy& plik, const ZapisDokumentu& z, bool pelnaTabelaForm);
+    // Odwołanie do kontrahenta dokumentu: "<znacznik>Kontrahent_numer</znacznik>".
+    void zapiszOdwolanieDoKontrahenta(StrumienWyjsciowy& plik, Literal znacznik);
+    // NagEwidencjiVATAkcyzy: sumy dokumentu, kraj wydania i elementy stawek.
+    void zapiszNaglowekVAT(StrumienWyjsciowy& plik, const ZapisDokumentu& z);
+    void zapiszElementyStawek(StrumienWyjsciowy& plik, const ZapisDokumentu& z);
+    // RelProceduraVAT oznaczeń JPK_V7 dokumentu krajowego.
+    void zapiszRelacjeProcedur(StrumienWyjsciowy& plik, const ZapisDokumentu& z, const std::string& kodyJpk);
     // Numer kontrahenta z wiersza kontrahenta wpisu (ostatnie pole); dokument bez wiersza wskazuje kontrahenta
     // "Sprzedaż detaliczna", który jest w pliku zawsze.
     std::string_view numerKontrahenta(const std::string& wierszKontrahenta) const;
-    // Tekst Windows-1250 w UTF-8 z zamianami znaków XML.
-    void zapiszTekst(StrumienWyjsciowy& plik, std::string_view tekst);
 
     // Tekst Windows-1250 w UTF-8 z zamianami znaków XML do cel: pole powtarzane w dokumencie zamieniane raz.
     void ustawTekstXml(GotowyTekst& cel, std::string_view tekst);
@@ -81,6 +96,7 @@ private:
     std::string bufor;
     // Teksty bieżącego dokumentu po zamianach: numer, numer kontrahenta, daty, termin, waluta.
     GotowyTekst numerXml, kontrahentXml, wystawienieXml, wplywXml, sprzedazXml, terminXml, walutaXml;
+    GotowyTekst walutaPLN;  // "PLN": waluta kwot dokumentu bez danych walutowych i sum nagłówka VAT
     // Procedury tabeli zakupu albo sprzedaży wśród kodów JPK (kolejne dokumenty mają zwykle te same kody).
     PamiecOstatniego<std::uint64_t, std::tuple<bool, std::string>> bityProcedur;
     bool zapisano = false;

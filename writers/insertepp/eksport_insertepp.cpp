@@ -442,88 +442,141 @@ EksportInsertEPP::KontrahentEpp EksportInsertEPP::kontrahentFaktury(const Dokume
     return k;
 }
 
+// Co zapis faktury ustala raz, a czyta każda jego część.
+struct EksportInsertEPP::ZapisFaktury {
+    const Dokument& d;
+    const CechyRodzaju& rodzaj;
+    bool zListyWalutowej;
+    bool wWalucie;              // kwoty z pól _WWalucie, waluta i kurs dokumentu
+    std::string_view numer;     // pole 5: do 20 znaków
+    const std::string* linia;   // wiersz bazy kontrahenta albo null
+    const KontrahentEpp& kontrahent;
+    const KrajFaktury& kraj;
+    bool fiskalna;              // pole 3
+    PlatnoscEpp platnosc;
+    unsigned rodzajTransakcji;  // pole 55
+
+    double kwota(double Dokument::*pln, double Dokument::*wWalucieDokumentu) const {
+        return wWalucie ? d.*wWalucieDokumentu : d.*pln;
+    }
+};
+
 int EksportInsertEPP::zapiszFaktureInsertEPP(const DokumentListy& wpis, bool zListyWalutowej, StrumienWyjsciowy& plik,
                                              ZbiorWierszy& wierszeKontrahentow) {
     const Dokument& d = wpis.d;
-    const std::string& kodyJpk = wpis.kodyJPKV7;
     const std::string_view numerBiezacy = przytnij(d.numerDok, 30);
     const std::string_view numer = przytnij(numerBiezacy, 20);
     numery.dodaj(numer, d.numerDok);
     const CechyRodzaju& rodzaj = cechyRodzaju(d.typDok);
-    // Nazwa dokumentu (pole 7): zakup z licznikiem w nawiasie; z kodem EDI++ nazywa dokument w sekcjach
-    // zamykających.
-    nazwaDokumentu.assign(numerBiezacy);
-    if (rodzaj.zakup) {
-        ++licznikDokumentowZakupu;
-        char licznik[16];
-        const auto koniec = std::to_chars(licznik, licznik + sizeof licznik, licznikDokumentowZakupu).ptr;
-        nazwaDokumentu.append(" [").append(licznik, koniec).append(1, ']');
-    }
+    ustawNazweDokumentu(numerBiezacy, rodzaj);
 
     // Kontrahent: z bazy, z dokumentu albo żaden (zestawienie); wiersz sekcji KONTRAHENCI z jego pól.
     const std::string* linia = wpis.wierszKontrahenta.empty() ? nullptr : &wpis.wierszKontrahenta;
     const KontrahentEpp k = kontrahentFaktury(d, rodzaj.zestawienie, linia);
+    const std::string& wiersz = ustawWierszKontrahenta(k);
+    const KrajFaktury kraj = krajFaktury(d, k, wiersz);
+
+    const OznaczeniaEpp& o = oznaczenia(wpis.kodyJPKV7);
+    const FiskalnoscFaktury fiskalnosc = fiskalnoscFaktury(d, rodzaj, o, zListyWalutowej);
+    const PlatnoscEpp platnosc = przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI) ? platnoscZPliku(d)
+                                 : gotowkowa(d.formaPlatnosci) ? PlatnoscEpp{"Gotówka"}
+                                                               : PlatnoscEpp{"Przelew"};
+    const ZapisFaktury f{d,
+                         rodzaj,
+                         zListyWalutowej,
+                         kwotyWWalucieEpp(d, zListyWalutowej),
+                         numer,
+                         linia,
+                         k,
+                         kraj,
+                         fiskalnosc.naglowek,
+                         platnosc,
+                         rodzajTransakcji(d, rodzaj, zListyWalutowej, kraj)};
+    zapiszNaglowekFaktury(plik, f);
+    zapiszStawkiFaktury(plik, f);
+
+    // Nowy wiersz (kontrahent z danymi) idzie do ostrzeżenia o wspólnych symbolach z symbolem i nazwą sprzed
+    // cięcia, jak w porównaniu kontrahentów.
+    if (wierszeKontrahentow.insert(wiersz).second && !k.brak)
+        klucze.dodaj(widokPola(wiersz, 0, ';'), wiersz,
+                     linia ? widokPola(*linia, 2, ';') : std::string_view(d.symbolKontrahenta),
+                     linia ? widokPola(*linia, 4, ';') : std::string_view(d.nazwaPelnaKontrahenta));
+    identyfikator.assign(*rodzaj.kod).append(1, ' ').append(nazwaDokumentu);
+    dodajWierszeZamykajace(d, identyfikator, o, {.fiskalny = fiskalnosc.wiersz, .zWymagalnosciaMpp = true});
+    return 0;
+}
+
+// Nazwa dokumentu (pole 7): zakup z licznikiem w nawiasie; z kodem EDI++ nazywa dokument w sekcjach zamykających.
+void EksportInsertEPP::ustawNazweDokumentu(std::string_view numer, const CechyRodzaju& rodzaj) {
+    nazwaDokumentu.assign(numer);
+    if (!rodzaj.zakup) return;
+    ++licznikDokumentowZakupu;
+    char licznik[16];
+    const auto koniec = std::to_chars(licznik, licznik + sizeof licznik, licznikDokumentowZakupu).ptr;
+    nazwaDokumentu.append(" [").append(licznik, koniec).append(1, ']');
+}
+
+const std::string& EksportInsertEPP::ustawWierszKontrahenta(const KontrahentEpp& k) {
     std::string& wiersz = buforKontrahenta;
     if (k.brak)
         wiersz.clear();
     else
         wierszKontrahentaEpp(k.symbol, k.nazwaKrotka, k.nazwaPelna, k.miasto, k.kodPocztowy, k.adres, k.kraj, k.NIP,
                              wiersz);
+    return wiersz;
+}
+
+EksportInsertEPP::KrajFaktury EksportInsertEPP::krajFaktury(const Dokument& d, const KontrahentEpp& k,
+                                                            const std::string& wiersz) {
+    KrajFaktury kraj;
     // Kraj wiersza (pole 6, bez ',' i ';') daje nazwę kraju nagłówka; kod kraju daje ta sama nazwa przed cięciem
     // do 20 znaków ("Zjednoczone Emiraty Arabskie" ucięte nie ma kodu).
-    const std::string_view krajWiersza =
-        szukanie::maZnak<',', ';'>(k.kraj.data(), k.kraj.size()) ? widokPola(wiersz, 6, ';') : k.kraj;
-    std::string_view kraj = k.krajCaly;
-    if (!std::all_of(kraj.begin(), kraj.end(), bezPrzecinkaISrednika)) {
+    kraj.wWierszu = szukanie::maZnak<',', ';'>(k.kraj.data(), k.kraj.size()) ? widokPola(wiersz, 6, ';') : k.kraj;
+    kraj.caly = k.krajCaly;
+    if (!std::all_of(kraj.caly.begin(), kraj.caly.end(), bezPrzecinkaISrednika)) {
         buforKraju.clear();
-        std::copy_if(kraj.begin(), kraj.end(), std::back_inserter(buforKraju), bezPrzecinkaISrednika);
-        kraj = buforKraju;
+        std::copy_if(k.krajCaly.begin(), k.krajCaly.end(), std::back_inserter(buforKraju), bezPrzecinkaISrednika);
+        kraj.caly = buforKraju;
     }
-    if (kraj.size() > krajWiersza.size()) kodyKrajowUcietych.try_emplace(wiersz, kodZNazwyKraju(kraj));
-    const std::string_view kodKraju = kraj.size() > 2 ? std::string_view(kodZNazwyKraju(kraj)) : kraj;
-    const bool zagranica = !kodKraju.empty() && !rowneKody(kodKraju, "PL") && !d.NIP.empty();
+    if (kraj.caly.size() > kraj.wWierszu.size()) kodyKrajowUcietych.try_emplace(wiersz, kodZNazwyKraju(kraj.caly));
+    kraj.kod = kraj.caly.size() > 2 ? std::string_view(kodZNazwyKraju(kraj.caly)) : kraj.caly;
+    kraj.zagranica = !kraj.kod.empty() && !rowneKody(kraj.kod, "PL") && !d.NIP.empty();
+    return kraj;
+}
 
-    // Dokument w walucie: kwoty z pól _WWalucie.
-    const bool wWalucie = kwotyWWalucieEpp(d, zListyWalutowej);
-    const auto kwota = [&](double Dokument::*pln, double Dokument::*wWalucieDokumentu) {
-        return wWalucie ? d.*wWalucieDokumentu : d.*pln;
-    };
-
-    // Znacznik fiskalny nagłówka i wiersza DOKUMENTYFISKALNEVAT.
-    const OznaczeniaEpp& o = oznaczenia(kodyJpk);
+EksportInsertEPP::FiskalnoscFaktury EksportInsertEPP::fiskalnoscFaktury(const Dokument& d, const CechyRodzaju& rodzaj,
+                                                                        const OznaczeniaEpp& o,
+                                                                        bool zListyWalutowej) const {
     const bool fp = rowneKody(d.fiskalizacja, "TAK") || o.FP;
-    bool fiskalnyNaglowek, fiskalnyWiersz;
-    if (zListyWalutowej) {
-        fiskalnyNaglowek = fp;
-        fiskalnyWiersz = !fvsfBezFP && fp;
-    } else {
-        fiskalnyNaglowek = fiskalnyWiersz = !(rodzaj.fvsfLubKorekta && fvsfBezFP) && (rodzaj.fvsf || fp);
-    }
+    if (zListyWalutowej) return {.naglowek = fp, .wiersz = !fvsfBezFP && fp};
+    const bool fiskalna = !(rodzaj.fvsfLubKorekta && fvsfBezFP) && (rodzaj.fvsf || fp);
+    return {.naglowek = fiskalna, .wiersz = fiskalna};
+}
 
-    unsigned rodzajTransakcji = KRAJOWA;
-    if (zListyWalutowej) {
-        if (rodzaj.walutowaOpl)
-            rodzajTransakcji = SPRZEDAZ_OPODATKOWANA_PL;
-        else if (rodzaj.walutowaObca || zawieraKodJpk(d.kodyZLN, "OSS"))
-            rodzajTransakcji = PROCEDURA_OSS;
-        else if (zagranica)
-            rodzajTransakcji = krajUE(kodKraju) ? WEWNATRZWSPOLNOTOWA : EKSPORT;
-    }
+unsigned EksportInsertEPP::rodzajTransakcji(const Dokument& d, const CechyRodzaju& rodzaj, bool zListyWalutowej,
+                                            const KrajFaktury& kraj) {
+    if (!zListyWalutowej) return KRAJOWA;
+    if (rodzaj.walutowaOpl) return SPRZEDAZ_OPODATKOWANA_PL;
+    if (rodzaj.walutowaObca || zawieraKodJpk(d.kodyZLN, "OSS")) return PROCEDURA_OSS;
+    if (kraj.zagranica) return krajUE(kraj.kod) ? WEWNATRZWSPOLNOTOWA : EKSPORT;
+    return KRAJOWA;
+}
 
-    const PlatnoscEpp platnosc = przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI) ? platnoscZPliku(d)
-                                 : gotowkowa(d.formaPlatnosci) ? PlatnoscEpp{"Gotówka"}
-                                                               : PlatnoscEpp{"Przelew"};
+void EksportInsertEPP::zapiszNaglowekFaktury(StrumienWyjsciowy& plik, const ZapisFaktury& f) {
+    const Dokument& d = f.d;
+    const KontrahentEpp& k = f.kontrahent;
     const bool maKorygowany = d.nrDokKorygowanego.size() > 1;
-
+    const std::string_view miejsce =
+        f.linia ? przytnij(widokPola(*f.linia, 9, ';'), 30) : std::string_view(d.miastoKontrahenta);
     WierszEpp w(buforWiersza);
-    w.tekst(*rodzaj.kod);                                   // 1 kod EDI++
+    w.tekst(*f.rodzaj.kod);                                 // 1 kod EDI++
     w.pole("1");                                            // 2
-    w.flaga(fiskalnyNaglowek);                              // 3 fiskalny
+    w.flaga(f.fiskalna);                                    // 3 fiskalny
     w.pole("0");                                            // 4
-    w.tekst(numer);                                         // 5 numer
+    w.tekst(f.numer);                                       // 5 numer
     w.puste();                                              // 6
     w.tekst(nazwaDokumentu);                                // 7 nazwa dokumentu
-    if (maKorygowany || rodzaj.korektaZWlasnymNumerem) {
+    if (maKorygowany || f.rodzaj.korektaZWlasnymNumerem) {
         w.tekst(przytnij(maKorygowany ? d.nrDokKorygowanego : d.numerDok, 30));  // 8 numer korygowanego
         w.tekst(d.dataDokKorygowanego.size() > 5 ? dataEpp(d.dataDokKorygowanego) : std::string());  // 9 jego data
     } else {
@@ -542,25 +595,25 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const DokumentListy& wpis, bool zLi
         w.tekst(k.adres);                                   // 17 adres
         w.tekst(k.NIP);                                     // 18 NIP
     }
-    w.tekst(rodzaj.kategoria);                              // 19 kategoria
+    w.tekst(f.rodzaj.kategoria);                            // 19 kategoria
     w.tekst("Dokument");                                    // 20
-    w.tekst(linia ? przytnij(widokPola(*linia, 9, ';'), 30) : std::string_view(d.miastoKontrahenta));  // 21 miejsce
+    w.tekst(miejsce);                                       // 21 miejsce
     w.data(d.dataWystawienia);                              // 22 data wystawienia
     w.data(d.dataSprzedazy);                                // 23 data sprzedaży
     w.data(d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu);  // 24 data wpływu
     w.pole("1");                                            // 25
     w.pole("1");                                            // 26
     w.tekst("Cena ostatniej dost.");                        // 27
-    w.kwota(kwota(&Dokument::sumaNetto, &Dokument::sumaNetto_WWalucie));    // 28 netto
-    w.kwota(kwota(&Dokument::sumaVAT, &Dokument::sumaVAT_WWalucie));        // 29 VAT
-    w.kwota(kwota(&Dokument::sumaBrutto, &Dokument::sumaBrutto_WWalucie));  // 30 brutto
+    w.kwota(f.kwota(&Dokument::sumaNetto, &Dokument::sumaNetto_WWalucie));    // 28 netto
+    w.kwota(f.kwota(&Dokument::sumaVAT, &Dokument::sumaVAT_WWalucie));        // 29 VAT
+    w.kwota(f.kwota(&Dokument::sumaBrutto, &Dokument::sumaBrutto_WWalucie));  // 30 brutto
     w.pole("0.0000");                                       // 31
     w.puste();                                              // 32
     w.pole("0.0000");                                       // 33
-    w.tekst(platnosc.forma);                                // 34 forma płatności
+    w.tekst(f.platnosc.forma);                              // 34 forma płatności
     w.data(d.terminZaplaty.size() >= 6 ? d.terminZaplaty : d.dataWystawienia);  // 35 termin
-    w.kwota(kwota(&Dokument::zaplaconaKwota, &Dokument::zaplaconaKwota_WWalucie));  // 36 zapłacono
-    w.kwota(kwota(&Dokument::sumaBrutto, &Dokument::sumaBrutto_WWalucie));          // 37 do zapłaty
+    w.kwota(f.kwota(&Dokument::zaplaconaKwota, &Dokument::zaplaconaKwota_WWalucie));  // 36 zapłacono
+    w.kwota(f.kwota(&Dokument::sumaBrutto, &Dokument::sumaBrutto_WWalucie));          // 37 do zapłaty
     w.pole("0");                                            // 38
     w.pole("0");                                            // 39
     w.pole("1");                                            // 40
@@ -570,7 +623,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const DokumentListy& wpis, bool zLi
     w.puste();                                              // 44
     w.pole("0.0000");                                       // 45
     w.pole("0.0000");                                       // 46
-    if (wWalucie) {
+    if (f.wWalucie) {
         w.tekst(d.waluta);                                  // 47 waluta
         w.kwota(d.kursWaluty);                              // 48 kurs
     } else {
@@ -580,8 +633,8 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const DokumentListy& wpis, bool zLi
     w.puste(4);                                             // 49..52
     w.pole("0");                                            // 53
     w.pole("0");                                            // 54
-    w.liczba(rodzajTransakcji);                             // 55 rodzaj transakcji
-    if (platnosc.karta) {
+    w.liczba(f.rodzajTransakcji);                           // 55 rodzaj transakcji
+    if (f.platnosc.karta) {
         w.tekst(d.formaPlatnosci);                          // 56 karta
         w.kwota(d.zaplaconaKwota);                          // 57 kwota kartą
     } else {
@@ -590,14 +643,19 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const DokumentListy& wpis, bool zLi
     }
     w.puste();                                              // 58
     w.pole("0.0000");                                       // 59
-    w.tekst(nazwaKrajuEpp(krajWiersza));                    // 60 nazwa kraju
-    w.tekst(kodKrajuEpp(kraj));                             // 61 kod kraju
-    w.flaga(zListyWalutowej && krajUE(kraj));               // 62 kraj Unii
+    w.tekst(nazwaKrajuEpp(f.kraj.wWierszu));                // 60 nazwa kraju
+    w.tekst(kodKrajuEpp(f.kraj.caly));                      // 61 kod kraju
+    w.flaga(f.zListyWalutowej && krajUE(f.kraj.caly));      // 62 kraj Unii
     w.koniecWiersza();
     plik << "[NAGLOWEK]\r\n" << w.wiersze() << "\r\n[ZAWARTOSC]\r\n";
+}
 
-    for (const StawkaEpp& s : zListyWalutowej ? std::span<const StawkaEpp>(stawkiWalutowe)
-                                              : std::span<const StawkaEpp>(stawkiKrajowe)) {
+// Wiersz każdej stawki z kwotą; stawka zerowa dokumentu w walucie z kontrahentem spoza Polski to "ue" albo "ex".
+void EksportInsertEPP::zapiszStawkiFaktury(StrumienWyjsciowy& plik, const ZapisFaktury& f) {
+    const Dokument& d = f.d;
+    const bool zerowaZagraniczna = f.wWalucie && f.kraj.zagranica;
+    for (const StawkaEpp& s : f.zListyWalutowej ? std::span<const StawkaEpp>(stawkiWalutowe)
+                                                : std::span<const StawkaEpp>(stawkiKrajowe)) {
         if (d.*(s.koszyk.brutto) == 0.0) continue;
         WierszEpp st(buforWiersza);
         if (s.rodzaj == RodzajStawki::obca) {
@@ -605,16 +663,16 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const DokumentListy& wpis, bool zLi
             dopiszKwoteEpp(stawka, d.VATOBCA1_stawka);
             st.tekst(stawka);                               // 1 kod stawki
             st.kwota(d.VATOBCA1_stawka);                    // 2 wartość
-        } else if (s.rodzaj == RodzajStawki::zerowaWalutowa && wWalucie && zagranica && krajUE(kodKraju)) {
+        } else if (s.rodzaj == RodzajStawki::zerowaWalutowa && zerowaZagraniczna && krajUE(f.kraj.kod)) {
             st.tekst("ue").pole("-3.0000");
-        } else if (s.rodzaj == RodzajStawki::zerowaWalutowa && wWalucie && zagranica) {
+        } else if (s.rodzaj == RodzajStawki::zerowaWalutowa && zerowaZagraniczna) {
             st.tekst("ex").pole("-2.0000");
         } else {
             st.tekst(s.kod).pole(s.wartosc);
         }
-        const double netto = kwota(s.koszyk.netto, s.koszyk.nettoWWalucie);
-        const double vat = kwota(s.koszyk.vat, s.koszyk.vatWWalucie);
-        const double brutto = kwota(s.koszyk.brutto, s.koszyk.bruttoWWalucie);
+        const double netto = f.kwota(s.koszyk.netto, s.koszyk.nettoWWalucie);
+        const double vat = f.kwota(s.koszyk.vat, s.koszyk.vatWWalucie);
+        const double brutto = f.kwota(s.koszyk.brutto, s.koszyk.bruttoWWalucie);
         st.kwota(netto).kwota(vat).kwota(brutto);           // 3..5
         st.kwota(netto).kwota(vat).kwota(brutto);           // 6..8 te same jeszcze raz
         for (int i = 0; i < 10; ++i) st.pole("0.0000");     // 9..18
@@ -622,16 +680,6 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const DokumentListy& wpis, bool zLi
         plik << st.wiersze();
     }
     plik << "\r\n";
-
-    // Nowy wiersz (kontrahent z danymi) idzie do ostrzeżenia o wspólnych symbolach z symbolem i nazwą sprzed
-    // cięcia, jak w porównaniu kontrahentów.
-    if (wierszeKontrahentow.insert(wiersz).second && !k.brak)
-        klucze.dodaj(widokPola(wiersz, 0, ';'), wiersz,
-                     linia ? widokPola(*linia, 2, ';') : std::string_view(d.symbolKontrahenta),
-                     linia ? widokPola(*linia, 4, ';') : std::string_view(d.nazwaPelnaKontrahenta));
-    identyfikator.assign(*rodzaj.kod).append(1, ' ').append(nazwaDokumentu);
-    dodajWierszeZamykajace(d, identyfikator, fiskalnyWiersz, o);
-    return 0;
 }
 
 int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, const std::string& kodyJpk,
@@ -678,19 +726,19 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, const std
     // Raport: zawsze fiskalny, bez wiersza WYMAGALNOSCMPP, znaczniki puste (typ dokumentu z jego oznaczeń).
     OznaczeniaEpp oznaczeniaRaportu;
     oznaczeniaRaportu.typDokumentu = typDokumentuJpk(kodyJpk);
-    dodajWierszeZamykajace(d, identyfikator, true, oznaczeniaRaportu, false);
+    dodajWierszeZamykajace(d, identyfikator, oznaczeniaRaportu, {.fiskalny = true, .zWymagalnosciaMpp = false});
     return 0;
 }
 
-void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, std::string_view id, bool fiskalny,
-                                              const OznaczeniaEpp& o, bool zWymagalnosciaMpp) {
+void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, std::string_view id, const OznaczeniaEpp& o,
+                                              WierszeZamykajace jakie) {
     WierszEpp data(buforWiersza);
     data.tekst(id).data(d.dataSprzedazy).koniecWiersza();
     wierszeDatZakonczenia.dodaj(data);
     WierszEpp fiskalne(buforWiersza);
-    fiskalne.tekst(id).flaga(fiskalny).koniecWiersza();
+    fiskalne.tekst(id).flaga(jakie.fiskalny).koniecWiersza();
     wierszeDokumentowFiskalnych.dodaj(fiskalne);
-    if (zWymagalnosciaMpp) {
+    if (jakie.zWymagalnosciaMpp) {
         WierszEpp mpp(buforWiersza);
         mpp.tekst(id).flaga(o.MPP).koniecWiersza();
         wierszeWymagalnosciMpp.dodaj(mpp);

@@ -116,13 +116,44 @@ private:
     void zapiszSekcjeZamykajace(StrumienWyjsciowy& plik);
     void zapiszPlikiPomocnicze() const;
 
-    // Faktura krajowa albo walutowa: jedna procedura, różnice według zListyWalutowej.
+    // Kraj kontrahenta faktury.
+    struct KrajFaktury {
+        std::string_view wWierszu;  // z wiersza kontrahenta (po cięciu): nazwa kraju nagłówka
+        std::string_view caly;      // przed cięciem, bez ',' i ';': kod kraju i kraj Unii
+        std::string_view kod;
+        bool zagranica = false;     // kontrahent z NIP-em spoza Polski
+    };
+    // Znacznik fiskalny nagłówka faktury i jej wiersza DOKUMENTYFISKALNEVAT.
+    struct FiskalnoscFaktury {
+        bool naglowek = false, wiersz = false;
+    };
+    // Które wiersze dokument ma w sekcjach zamykających (zawsze DATYZAKONCZENIA i DOKUMENTYZNACZNIKIJPKVAT).
+    struct WierszeZamykajace {
+        bool fiskalny = false;          // wartość wiersza DOKUMENTYFISKALNEVAT
+        bool zWymagalnosciaMpp = true;  // wiersz WYMAGALNOSCMPP
+    };
+    // Cechy faktury, które czyta każda część jej zapisu.
+    struct ZapisFaktury;
+
+    // Faktura krajowa albo walutowa: jedna procedura, różnice według zListyWalutowej. Części po kolei: nazwa,
+    // kontrahent i jego kraj, nagłówek, wiersze stawek, wiersz kontrahenta i wiersze zamykające.
     int zapiszFaktureInsertEPP(const DokumentListy& wpis, bool zListyWalutowej, StrumienWyjsciowy& plik,
                                ZbiorWierszy& wierszeKontrahentow);
+    void ustawNazweDokumentu(std::string_view numer, const CechyRodzaju& rodzaj);
     KontrahentEpp kontrahentFaktury(const Dokument& d, bool zestawienie, const std::string* wierszBazy);
+    // Wiersz sekcji KONTRAHENCI (pusty przy zestawieniu bez kontrahenta) w buforKontrahenta.
+    const std::string& ustawWierszKontrahenta(const KontrahentEpp& k);
+    // Zapamiętuje też kod całej nazwy kraju uciętej w wierszu (kodyKrajowUcietych).
+    KrajFaktury krajFaktury(const Dokument& d, const KontrahentEpp& k, const std::string& wiersz);
+    FiskalnoscFaktury fiskalnoscFaktury(const Dokument& d, const CechyRodzaju& rodzaj, const OznaczeniaEpp& o,
+                                        bool zListyWalutowej) const;
+    unsigned rodzajTransakcji(const Dokument& d, const CechyRodzaju& rodzaj, bool zListyWalutowej,
+                              const KrajFaktury& kraj);
+    void zapiszNaglowekFaktury(StrumienWyjsciowy& plik, const ZapisFaktury& f);
+    void zapiszStawkiFaktury(StrumienWyjsciowy& plik, const ZapisFaktury& f);
     // Wiersze dokumentu w sekcjach zamykających; id: kod EDI++, odstęp i nazwa dokumentu (bez cudzysłowu).
-    void dodajWierszeZamykajace(const Dokument& d, std::string_view id, bool fiskalny, const OznaczeniaEpp& o,
-                                bool zWymagalnosciaMpp = true);
+    void dodajWierszeZamykajace(const Dokument& d, std::string_view id, const OznaczeniaEpp& o,
+                                WierszeZamykajace jakie);
 
     const CechyRodzaju& cechyRodzaju(const std::string& rodzaj);
     const OznaczeniaEpp& oznaczenia(const std::string& kodyJPKV7);

@@ -67,7 +67,7 @@ struct RodzajKrajowy {
     bool opisZPlatnoscia;
 };
 
-const RodzajKrajowy rodzajeKrajowe[] = {
+const RodzajKrajowy kodyIRejestryKrajowe[] = {
     {"FVZT", true, "FVZ", "rZPV", "Zakup VAT", 1, true},
     {"KFVZT", true, "FKZ", "rZKV", "Zakup Korekty VAT", 2, true},
     {"FVZK", true, "FVZ", "rZPV", "Zakup VAT", 1, true},
@@ -84,7 +84,7 @@ const RodzajKrajowy rodzajeKrajowe[] = {
 const RodzajKrajowy rodzajKrajowyNieznany = {"", false, "", "", "", 1, false};
 
 const RodzajKrajowy& rodzajKrajowy(const std::string& rodzaj) {
-    for (const RodzajKrajowy& r : rodzajeKrajowe)
+    for (const RodzajKrajowy& r : kodyIRejestryKrajowe)
         if (r.rodzaj == rodzaj) return r;
     return rodzajKrajowyNieznany;
 }
@@ -106,7 +106,7 @@ struct RodzajWalutowy {
     const char* nazwyNalezne[2];
 };
 
-const RodzajWalutowy rodzajeWalutowe[] = {
+const RodzajWalutowy kodyIRejestryWalutowe[] = {
     {"FVSWALOPL", false, "FVS", "WPL", "rWPL", "rWPL",
      {"FV sprzdaży zagran. opod. w PL", "FV sprzdaży zagran. opod. w PL", "FV sprzdaży zagr. opod. w PL",
       "FV sprzdaży zagr. opod. w PL"},
@@ -147,7 +147,7 @@ const RodzajWalutowy rodzajeWalutowe[] = {
 };
 
 const RodzajWalutowy* rodzajWalutowy(const std::string& rodzaj) {
-    for (const RodzajWalutowy& r : rodzajeWalutowe)
+    for (const RodzajWalutowy& r : kodyIRejestryWalutowe)
         if (r.rodzaj == rodzaj) return &r;
     return nullptr;
 }

@@ -77,18 +77,19 @@ bool otwarte(double saldo) { return saldo < -PROG_SALDA || saldo > PROG_SALDA; }
 
 enum class Kolejnosc { brak, odWN, odMA };
 
+// Kolejność zapisów dekretu według rodzaju dokumentu.
 struct RodzajDekretu {
     std::string_view rodzaj;
     Kolejnosc kolejnosc;
 };
 
-const RodzajDekretu rodzajeKrajowe[] = {
+const RodzajDekretu kolejnosciRodzajowKrajowych[] = {
     {"FVZT", Kolejnosc::odWN}, {"KFVZT", Kolejnosc::odWN}, {"FVZK", Kolejnosc::odWN},
     {"KFVZK", Kolejnosc::odWN}, {"FVSF", Kolejnosc::odMA}, {"KFVSF", Kolejnosc::odMA},
     {"FVSN", Kolejnosc::odMA}, {"KFVSN", Kolejnosc::odMA}, {"RDF", Kolejnosc::odMA},
     {"SMRDF", Kolejnosc::odMA}, {"MZKRFoFVS", Kolejnosc::odMA},
 };
-const RodzajDekretu rodzajeWalutowe[] = {
+const RodzajDekretu kolejnosciRodzajowWalutowych[] = {
     {"FVZWAL", Kolejnosc::odWN},       {"KFVZWAL", Kolejnosc::odWN},    {"FVSWALOPL", Kolejnosc::odMA},
     {"KFVSWALOPL", Kolejnosc::odMA},   {"FVSWALNP", Kolejnosc::odMA},   {"KFVSWALNP", Kolejnosc::odMA},
     {"FVSWALZEROP", Kolejnosc::odMA},  {"KFVSWALZEROP", Kolejnosc::odMA}, {"FVSWALOBCA", Kolejnosc::odMA},
@@ -222,10 +223,10 @@ double zapiszZapisDekretu(StrumienWyjsciowy& plik, Literal strona, std::string_v
 
 double zapiszDekretKrajowy(StrumienWyjsciowy& plik, const Dokument& d, const ListaTekstow& wn,
                            const ListaTekstow& ma) {
-    return zapiszDekret(kolejnoscRodzaju(rodzajeKrajowe, d.typDok), plik, d, wn, ma);
+    return zapiszDekret(kolejnoscRodzaju(kolejnosciRodzajowKrajowych, d.typDok), plik, d, wn, ma);
 }
 
 double zapiszDekretWalutowy(StrumienWyjsciowy& plik, const Dokument& d, const ListaTekstow& wn,
                             const ListaTekstow& ma) {
-    return zapiszDekret(kolejnoscRodzaju(rodzajeWalutowe, d.typDok), plik, d, wn, ma);
+    return zapiszDekret(kolejnoscRodzaju(kolejnosciRodzajowWalutowych, d.typDok), plik, d, wn, ma);
 }

@@ -97,3 +97,11 @@ template <class Wartosc>
                                                         const GotowyTekst& wartosc) {
     zapiszElementStaly(plik, znacznik, wartosc, {}, false);
 }
+// Wartość własnym zapisem strumienia (kwota, liczba całkowita) w środku wiersza.
+template <class Wartosc>
+    requires(!TekstWartosci<Wartosc> && !std::is_array_v<Wartosc>)
+[[gnu::always_inline]] inline void zapiszElementWWierszu(StrumienWyjsciowy& plik, Literal znacznik,
+                                                        const Wartosc& wartosc) {
+    plik.otworzZnacznik(znacznik) << wartosc;
+    plik.zamknijZnacznik(znacznik);
+}

@@ -47,7 +47,7 @@ TEST(PolaDokumentu, JednoOknoKazdegoRodzajuNaDokument) {
     // Okno tylko tego rodzaju, który wołający chce (pozycje jednej faktury).
     p.nieczytelnaData("x");
     p.kwota("y");
-    EXPECT_TRUE(p.zglosBledy("FV 4/2024", false, true, true));
+    EXPECT_TRUE(p.zglosBledy("FV 4/2024", {.oknoDaty = false, .oknoKwoty = true, .jestDokumentem = true}));
     ASSERT_EQ(op.komunikaty.size(), 3u);
     EXPECT_EQ(op.komunikaty[2].tekst, "Nie można odczytać kwoty\r\nDokument: FV 4/2024\r\nKwota w pliku: y");
     EXPECT_FALSE(p.zglosBledy("FV 4/2024"));
@@ -73,7 +73,7 @@ TEST(PolaDokumentu, TrzyOknaPolNaWczytanie) {
                                bool jestDokumentem = true) {
         if (data) p.data(data);
         if (kwota) p.kwota(kwota);
-        p.zglosBledy(numer, true, oknoKwoty, jestDokumentem);
+        p.zglosBledy(numer, {.oknoDaty = true, .oknoKwoty = oknoKwoty, .jestDokumentem = jestDokumentem});
     };
     dokument("FV/1", "d1", "k1");
     dokument("FV/2", "d2", "k2");  // okno daty, kwota już bez okna
