@@ -190,71 +190,65 @@ void CzytnikPetroRetailXml::wczytajSymboleStawek(std::string_view tekst) {
 int CzytnikPetroRetailXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     KursorCzekania kursor;
-    try {
-        ListaDokumentow& lista = *wczytaneDokumenty;
-        const std::string_view tekst(tekstPliku);
-        wczytajSymboleStawek(tekst);
-        const WidokiElementow paragony =
-            widokiZawartosciZnacznika("Receipt", widokZawartosciZnacznika("Receipts", tekst));
-        const WidokiElementow faktury =
-            widokiZawartosciZnacznika("Invoice", widokZawartosciZnacznika("Invoices", tekst));
+    ListaDokumentow& lista = *wczytaneDokumenty;
+    const std::string_view tekst(tekstPliku);
+    wczytajSymboleStawek(tekst);
+    const WidokiElementow paragony =
+        widokiZawartosciZnacznika("Receipt", widokZawartosciZnacznika("Receipts", tekst));
+    const WidokiElementow faktury =
+        widokiZawartosciZnacznika("Invoice", widokZawartosciZnacznika("Invoices", tekst));
 
-        // Pierwsze przejście: paragony sprzedaży dodane do raportu swojego dnia, zwroty odjęte. Przy okazji
-        // paragony, które mogą dać fakturę (bez własnej faktury, z NIP nabywcy), na drugie przejście.
-        std::vector<std::size_t> zNipem;
-        for (std::size_t i = 0; i < paragony.size(); ++i) {
-            const std::string_view paragon = paragony[i];
-            const std::string rodzaj = tekstElementuXml(paragon, "IdReceiptType");
-            const bool zwrot = rodzaj == RODZAJ_PARAGONU_ZWROTU;
-            if (zwrot || rodzaj == RODZAJ_PARAGONU_SPRZEDAZY) {
-                Dokument raport = utworzDokument();
-                odczytajRaportDobowy(paragon, raport);
-                const auto [miejsce, nowy] = raportyDobowe.try_emplace(raport.numerDok);
-                if (nowy) {
-                    miejsce->second = std::move(raport);
-                    if (zwrot) zaneguj(miejsce->second);
-                } else if (zwrot) {
-                    miejsce->second.odejmijOdZestawienia(raport);
-                } else {
-                    miejsce->second.dodajDoZestawienia(raport);
-                }
+    // Pierwsze przejście: paragony sprzedaży dodane do raportu swojego dnia, zwroty odjęte. Przy okazji
+    // paragony, które mogą dać fakturę (bez własnej faktury, z NIP nabywcy), na drugie przejście.
+    std::vector<std::size_t> zNipem;
+    for (std::size_t i = 0; i < paragony.size(); ++i) {
+        const std::string_view paragon = paragony[i];
+        const std::string rodzaj = tekstElementuXml(paragon, "IdReceiptType");
+        const bool zwrot = rodzaj == RODZAJ_PARAGONU_ZWROTU;
+        if (zwrot || rodzaj == RODZAJ_PARAGONU_SPRZEDAZY) {
+            Dokument raport = utworzDokument();
+            odczytajRaportDobowy(paragon, raport);
+            const auto [miejsce, nowy] = raportyDobowe.try_emplace(raport.numerDok);
+            if (nowy) {
+                miejsce->second = std::move(raport);
+                if (zwrot) zaneguj(miejsce->second);
+            } else if (zwrot) {
+                miejsce->second.odejmijOdZestawienia(raport);
+            } else {
+                miejsce->second.dodajDoZestawienia(raport);
             }
-            if (widokZawartosciZnacznika("IdInvoice", paragon).empty() &&
-                zostawTylkoCyfry(tekstElementuXml(paragon, "ContractorTaxId")).size() >= NAJKROTSZY_NIP)
-                zNipem.push_back(i);
-            else if (!zwrot && rodzaj != RODZAJ_PARAGONU_SPRZEDAZY)
+        }
+        if (widokZawartosciZnacznika("IdInvoice", paragon).empty() &&
+            zostawTylkoCyfry(tekstElementuXml(paragon, "ContractorTaxId")).size() >= NAJKROTSZY_NIP)
+            zNipem.push_back(i);
+        else if (!zwrot && rodzaj != RODZAJ_PARAGONU_SPRZEDAZY)
+            policzPominietyDokument(POMINIETE_PARAGONY);
+    }
+
+    zarezerwujDokumenty(lista, raportyDobowe.size() + zNipem.size() + faktury.size());
+    // Raporty w porządku bajtów numerów ("10" przed "9").
+    for (auto& [numer, raport] : raportyDobowe) lista.push_back(std::move(raport));
+    raportyDobowe.clear();
+
+    // Dokumenty wypełniane od razu na liście; faktura do paragonu ponad 450 zł brutto z niej schodzi.
+    for (std::size_t i : zNipem) {
+        Dokument& faktura = lista.emplace_back();
+        odczytajFaktureDoParagonu(paragony[i], faktura);
+        const std::string rodzaj = tekstElementuXml(paragony[i], "IdReceiptType");
+        if (rodzaj == RODZAJ_PARAGONU_ZWROTU) zaneguj(faktura);
+        if (kwotaWGroszach(faktura.sumaBrutto) > kwotaWGroszach(NAJWIEKSZY_PARAGON_Z_FAKTURA)) {
+            lista.pop_back();
+            // Paragon sprzedaży albo zwrotu jest w raporcie dobowym; innego rodzaju przepada.
+            if (rodzaj != RODZAJ_PARAGONU_SPRZEDAZY && rodzaj != RODZAJ_PARAGONU_ZWROTU)
                 policzPominietyDokument(POMINIETE_PARAGONY);
         }
-
-        zarezerwujDokumenty(lista, raportyDobowe.size() + zNipem.size() + faktury.size());
-        // Raporty w porządku bajtów numerów ("10" przed "9").
-        for (auto& [numer, raport] : raportyDobowe) lista.push_back(std::move(raport));
-        raportyDobowe.clear();
-
-        // Dokumenty wypełniane od razu na liście; faktura do paragonu ponad 450 zł brutto z niej schodzi.
-        for (std::size_t i : zNipem) {
-            Dokument& faktura = lista.emplace_back();
-            odczytajFaktureDoParagonu(paragony[i], faktura);
-            const std::string rodzaj = tekstElementuXml(paragony[i], "IdReceiptType");
-            if (rodzaj == RODZAJ_PARAGONU_ZWROTU) zaneguj(faktura);
-            if (kwotaWGroszach(faktura.sumaBrutto) > kwotaWGroszach(NAJWIEKSZY_PARAGON_Z_FAKTURA)) {
-                lista.pop_back();
-                // Paragon sprzedaży albo zwrotu jest w raporcie dobowym; innego rodzaju przepada.
-                if (rodzaj != RODZAJ_PARAGONU_SPRZEDAZY && rodzaj != RODZAJ_PARAGONU_ZWROTU)
-                    policzPominietyDokument(POMINIETE_PARAGONY);
-            }
-        }
-        for (std::string_view element : faktury) {
-            Dokument& faktura = lista.emplace_back();
-            odczytajFakture(element, faktura);
-            if (!widokZawartosciZnacznika("IdCorrectionInvoice", element).empty()) zaneguj(faktura);
-        }
-        zakonczWczytanie();
-    } catch (const std::bad_alloc&) {
-        throw;  // brak pamięci: niepełny rejestr odrzuca polecenie wczytania
-    } catch (...) {
-        // Inny wyjątek w trakcie: zostają dokumenty dołączone do tej pory.
     }
+    for (std::string_view element : faktury) {
+        Dokument& faktura = lista.emplace_back();
+        odczytajFakture(element, faktura);
+        if (!widokZawartosciZnacznika("IdCorrectionInvoice", element).empty()) zaneguj(faktura);
+    }
+    zakonczWczytanie();
     return 0;
 }
 

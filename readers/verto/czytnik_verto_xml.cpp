@@ -368,33 +368,27 @@ int CzytnikVertoXml::wczytajPlik() { return otworzPlikXml(opisPliku, tekstPliku,
 int CzytnikVertoXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     KursorCzekania kursor;
-    try {
-        // Grupy po teście nazw w treści; element może trafić do sprzedaży i do zakupów naraz.
-        WidokiElementow sprzedaz, korekty, zakupy;
-        for (std::string_view dio : widokiZawartosciZnacznika("dio", tekstPliku)) {
-            const bool sprzedazLubKorekta = zawiera(dio, {"saleDate", "saleDocumentItem"});
-            const bool korekta = zawiera(dio, {"documentSrcNumber"});
-            if (sprzedazLubKorekta) (korekta ? korekty : sprzedaz).push_back(dio);
-            const bool zakupLubKorekta = zawiera(dio, {"purchasePlace", "purchaseItem"});
-            const bool korektaZakupu = zakupLubKorekta && zawiera(dio, {"numerDokumentuKorygowanego"});
-            if (zakupLubKorekta && !korektaZakupu) zakupy.push_back(dio);
-            // Element, z którego nie powstaje żaden dokument, liczony w podsumowaniu.
-            if (!sprzedazLubKorekta && !zakupLubKorekta) policzPominietyDokument(POMINIETE_NIEZNANY_RODZAJ);
-            if (!sprzedazLubKorekta && korektaZakupu) policzPominietyDokument(POMINIETE_KOREKTY_ZAKUPU);
-        }
-        ListaDokumentow& lista = *wczytaneDokumenty;
-        zarezerwujDokumenty(lista, sprzedaz.size() + korekty.size() + zakupy.size());
-        // Dokumenty wypełniane od razu na liście.
-        for (std::string_view dio : sprzedaz) odczytajFaktureSprzedazy(dio, lista.emplace_back());
-        for (std::string_view dio : korekty) odczytajKorekteSprzedazy(dio, lista.emplace_back());
-        for (std::string_view dio : zakupy) odczytajDokumentZakupu(dio, lista.emplace_back());
-        oznaczDokumentyZagraniczne();
-        zakonczWczytanie();
-    } catch (const std::bad_alloc&) {
-        throw;  // brak pamięci: niepełny rejestr odrzuca polecenie wczytania
-    } catch (...) {
-        // Inny wyjątek w trakcie: zostają dokumenty dołączone do tej pory.
+    // Grupy po teście nazw w treści; element może trafić do sprzedaży i do zakupów naraz.
+    WidokiElementow sprzedaz, korekty, zakupy;
+    for (std::string_view dio : widokiZawartosciZnacznika("dio", tekstPliku)) {
+        const bool sprzedazLubKorekta = zawiera(dio, {"saleDate", "saleDocumentItem"});
+        const bool korekta = zawiera(dio, {"documentSrcNumber"});
+        if (sprzedazLubKorekta) (korekta ? korekty : sprzedaz).push_back(dio);
+        const bool zakupLubKorekta = zawiera(dio, {"purchasePlace", "purchaseItem"});
+        const bool korektaZakupu = zakupLubKorekta && zawiera(dio, {"numerDokumentuKorygowanego"});
+        if (zakupLubKorekta && !korektaZakupu) zakupy.push_back(dio);
+        // Element, z którego nie powstaje żaden dokument, liczony w podsumowaniu.
+        if (!sprzedazLubKorekta && !zakupLubKorekta) policzPominietyDokument(POMINIETE_NIEZNANY_RODZAJ);
+        if (!sprzedazLubKorekta && korektaZakupu) policzPominietyDokument(POMINIETE_KOREKTY_ZAKUPU);
     }
+    ListaDokumentow& lista = *wczytaneDokumenty;
+    zarezerwujDokumenty(lista, sprzedaz.size() + korekty.size() + zakupy.size());
+    // Dokumenty wypełniane od razu na liście.
+    for (std::string_view dio : sprzedaz) odczytajFaktureSprzedazy(dio, lista.emplace_back());
+    for (std::string_view dio : korekty) odczytajKorekteSprzedazy(dio, lista.emplace_back());
+    for (std::string_view dio : zakupy) odczytajDokumentZakupu(dio, lista.emplace_back());
+    oznaczDokumentyZagraniczne();
+    zakonczWczytanie();
     return 0;
 }
 
