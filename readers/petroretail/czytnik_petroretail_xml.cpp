@@ -74,13 +74,10 @@ const KoszykStawki* koszykSymbolu(std::string_view symbol) {
     return nullptr;
 }
 
-void zsumujKoszyki(Dokument& d) {
-    d.sumaNetto = d.sumaVAT = d.sumaBrutto = 0.0;
-    for (const SymbolStawki& s : symboleStawek) {
-        d.sumaNetto += d.*s.koszyk->netto;
-        d.sumaVAT += d.*s.koszyk->vat;
-        d.sumaBrutto += d.*s.koszyk->brutto;
-    }
+// Sumy ze wszystkich koszyków: symbole stawek wypełniają tylko swoje, pozostałe (NP, obca) są zerami i sum nie
+// zmieniają.
+void zsumujKoszykiDokumentu(Dokument& d) {
+    zsumujKoszyki(d, koszyki::wszystkie, WalutaSum::pln, SumaBrutto::zKoszykow);
 }
 
 // Data elementu (także z porą dnia); gdy jest pusty albo nie do odczytania, z elementu zastępczego.
@@ -264,10 +261,10 @@ void CzytnikPetroRetailXml::odczytajRaportDobowy(std::string_view paragon, Dokum
     d.fiskalizacja = tekstElementuXml(paragon, "IsFiscal") == "1" ? "TAK" : "NIE";
 
     dodajKwotyParagonu(widokiZawartosciZnacznika("ReceiptTaxSummary", paragon), "IdVATRate", d, p);
-    zsumujKoszyki(d);
+    zsumujKoszykiDokumentu(d);
     if (kwotaWGroszach(d.sumaBrutto) == 0) {
         dodajKwotyParagonu(widokiZawartosciZnacznika("ReceiptItem", paragon), "IdVATRate", d, p);
-        zsumujKoszyki(d);
+        zsumujKoszykiDokumentu(d);
     }
     d.zaplaconaKwota = d.sumaBrutto;
     d.pozostaloDoZaplaty = 0.0;
@@ -289,10 +286,10 @@ void CzytnikPetroRetailXml::odczytajFaktureDoParagonu(std::string_view paragon, 
     // Pozycje paragonu podają stawkę w "IdVatRate" (inaczej niż sumy stawek).
     const WidokiElementow pozycje = widokiZawartosciZnacznika("ReceiptItem", paragon);
     dodajKwotyParagonu(widokiZawartosciZnacznika("ReceiptTaxSummary", paragon), "IdVATRate", d, p);
-    zsumujKoszyki(d);
+    zsumujKoszykiDokumentu(d);
     if (kwotaWGroszach(d.sumaBrutto) == 0) {
         dodajKwotyParagonu(pozycje, "IdVatRate", d, p);
-        zsumujKoszyki(d);
+        zsumujKoszykiDokumentu(d);
     }
     d.zaplaconaKwota = d.sumaBrutto;
     d.pozostaloDoZaplaty = 0.0;
@@ -325,7 +322,7 @@ void CzytnikPetroRetailXml::odczytajFakture(std::string_view faktura, Dokument& 
         d.*koszyk->vat += kwotaElementuXml(suma, "VatAmount", p);
         d.*koszyk->netto += kwotaElementuXml(suma, "NetAmount", p);
     }
-    zsumujKoszyki(d);
+    zsumujKoszykiDokumentu(d);
     const WidokiElementow pozycje = widokiZawartosciZnacznika("InvoiceItem", faktura);
     dopiszKodyGtu(d.kodyJPKV7, pozycje);
     if (kwotaWGroszach(d.sumaBrutto) == 0) {
@@ -338,7 +335,7 @@ void CzytnikPetroRetailXml::odczytajFakture(std::string_view faktura, Dokument& 
             d.*koszyk->netto += kwotaElementuXml(pozycja, "NetAmount", p);
         }
     }
-    zsumujKoszyki(d);
+    zsumujKoszykiDokumentu(d);
 
     d.zaplaconaKwota = kwotaElementuXml(faktura, "WasPaid", p);
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;

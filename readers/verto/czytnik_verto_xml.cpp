@@ -69,29 +69,15 @@ void ustawWalute(const std::string& waluta, Dokument& d) {
     if (!czyWalutaKrajowa(waluta)) d.waluta = waluta;
 }
 
-// Koszyki w kolejności sumowania.
-constexpr const KoszykStawki* koszykiSum[] = {
-    &koszyki::STAWKA_22, &koszyki::STAWKA_23, &koszyki::STAWKA_8, &koszyki::STAWKA_7, &koszyki::STAWKA_5,
-    &koszyki::STAWKA_3,  &koszyki::STAWKA_0,  &koszyki::NP,       &koszyki::ZW,
+// Koszyki w kolejności sumowania (stawka obca nie trafia do sum).
+constexpr KoszykStawki koszykiSum[] = {
+    koszyki::STAWKA_22, koszyki::STAWKA_23, koszyki::STAWKA_8, koszyki::STAWKA_7, koszyki::STAWKA_5,
+    koszyki::STAWKA_3,  koszyki::STAWKA_0,  koszyki::NP,       koszyki::ZW,
 };
 
-void zsumujPln(Dokument& d) {
-    d.sumaNetto = d.sumaVAT = d.sumaBrutto = 0.0;
-    for (const KoszykStawki* k : koszykiSum) {
-        d.sumaNetto += d.*k->netto;
-        d.sumaVAT += d.*k->vat;
-        d.sumaBrutto += d.*k->brutto;
-    }
-}
+void zsumujPln(Dokument& d) { zsumujKoszyki(d, koszykiSum, WalutaSum::pln, SumaBrutto::zKoszykow); }
 
-void zsumujWWalucie(Dokument& d) {
-    d.sumaNetto_WWalucie = d.sumaVAT_WWalucie = d.sumaBrutto_WWalucie = 0.0;
-    for (const KoszykStawki* k : koszykiSum) {
-        d.sumaNetto_WWalucie += d.*k->nettoWWalucie;
-        d.sumaVAT_WWalucie += d.*k->vatWWalucie;
-        d.sumaBrutto_WWalucie += d.*k->bruttoWWalucie;
-    }
-}
+void zsumujWWalucie(Dokument& d) { zsumujKoszyki(d, koszykiSum, WalutaSum::wWalucie, SumaBrutto::zKoszykow); }
 
 // Koszyk PLN z koszyka w walucie: VAT i brutto przeliczone kursem do groszy, netto z ich różnicy.
 void przeliczNaPln(const KoszykStawki& k, double kurs, Dokument& d) {
