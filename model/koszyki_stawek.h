@@ -76,7 +76,24 @@ struct SumyKoszykow {
 
 // Sumy netto, VAT i brutto koszyków tabeli, dodawanych od zera w kolejności tabeli: kolejność dodawania zmienia
 // ostatnie bity sumy, więc czytnik podaje koszyki w swojej kolejności.
-SumyKoszykow sumyKoszykow(const Dokument& d, std::span<const KoszykStawki> tabela, WalutaSum waluta);
+// W nagłówku: stała tabela czytnika rozwija się przy kompilacji w dodawanie pól pod stałymi przesunięciami.
+inline SumyKoszykow sumyKoszykow(const Dokument& d, std::span<const KoszykStawki> tabela, WalutaSum waluta) {
+    const bool pln = waluta == WalutaSum::pln;
+    SumyKoszykow sumy;
+    for (const KoszykStawki& k : tabela) {
+        sumy.netto += d.*(pln ? k.netto : k.nettoWWalucie);
+        sumy.vat += d.*(pln ? k.vat : k.vatWWalucie);
+        sumy.brutto += d.*(pln ? k.brutto : k.bruttoWWalucie);
+    }
+    return sumy;
+}
 // Sumy dokumentu (sumaNetto, sumaVAT, sumaBrutto albo te same w walucie) z koszyków tabeli; pola drugiej waluty
 // zostają.
-void zsumujKoszyki(Dokument& d, std::span<const KoszykStawki> tabela, WalutaSum waluta, SumaBrutto brutto);
+inline void zsumujKoszyki(Dokument& d, std::span<const KoszykStawki> tabela, WalutaSum waluta, SumaBrutto brutto) {
+    const SumyKoszykow sumy = sumyKoszykow(d, tabela, waluta);
+    const bool pln = waluta == WalutaSum::pln;
+    (pln ? d.sumaNetto : d.sumaNetto_WWalucie) = sumy.netto;
+    (pln ? d.sumaVAT : d.sumaVAT_WWalucie) = sumy.vat;
+    (pln ? d.sumaBrutto : d.sumaBrutto_WWalucie) =
+        brutto == SumaBrutto::zKoszykow ? sumy.brutto : sumy.netto + sumy.vat;
+}
