@@ -151,20 +151,52 @@ protected:
         EXPECT_EQ(pokazane, oczekiwane);
     }
 
+    // Przebieg bez awarii: ścieżka kopii fikstury, liczba przydziałów, dokumenty rejestru i okna.
+    struct Wzorzec {
+        std::string sciezka;
+        std::size_t przydzialy = 0;
+        std::size_t dokumenty = 0;
+        std::vector<std::string> okna;
+    };
+
     // Fikstura skopiowana do katalogu testu i wczytana bez awarii dwa razy (pierwszy przebieg inicjuje
     // tablice statyczne); przydziały drugiego przebiegu to miejsca, w których kolejno zawodzi pamięć.
-    void przebiegBezAwarii(const Wczytanie& w, std::string& sciezka, std::size_t& przydzialy) {
+    void przebiegBezAwarii(const Wczytanie& w, Wzorzec& wzorzec) {
         std::string bajty;
         ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/" + w.fikstura, bajty));
-        sciezka = katalog.sciezka(std::strchr(w.fikstura, '/') + 1);
-        ASSERT_TRUE(pliki::zapisz(sciezka, bajty));
+        wzorzec.sciezka = katalog.sciezka(std::strchr(w.fikstura, '/') + 1);
+        ASSERT_TRUE(pliki::zapisz(wzorzec.sciezka, bajty));
         kodFormatuWejsciowego = w.kod;
         for (int proba = 0; proba < 2; ++proba) {
-            wybierzJedenPlik(sciezka);
+            wybierzJedenPlik(wzorzec.sciezka);
             testy::AwariaPrzydzialu liczenie;
             obsluzPolecenie(POLECENIE_WCZYTAJ);
-            przydzialy = liczenie.przydzialy();
+            wzorzec.przydzialy = liczenie.przydzialy();
         }
+        ASSERT_TRUE(plikWczytany);
+        wzorzec.dokumenty = wczytaneDokumenty->size();
+        ASSERT_GT(wzorzec.dokumenty, 0u);
+        wzorzec.okna = okna(op.komunikaty);
+    }
+
+    // Wyjątek z polecenia wczytania (sprawdzany po rozbrojeniu awarii: komunikat porażki też potrzebuje pamięci).
+    bool wyjatekZWczytania() {
+        try {
+            obsluzPolecenie(POLECENIE_WCZYTAJ);
+        } catch (...) {
+            return true;
+        }
+        return false;
+    }
+
+    // Po awariach nic z nich nie zostaje: kolejne wczytanie jest takie jak bez awarii.
+    void sprawdzWczytaniePoAwariach(const Wzorzec& wzorzec) {
+        wybierzJedenPlik(wzorzec.sciezka);
+        obsluzPolecenie(POLECENIE_WCZYTAJ);
+        EXPECT_TRUE(plikWczytany) << "wczytanie po awariach";
+        ASSERT_NE(wczytaneDokumenty, nullptr);
+        EXPECT_EQ(wczytaneDokumenty->size(), wzorzec.dokumenty) << "wczytanie po awariach";
+        EXPECT_EQ(okna(op.komunikaty), wzorzec.okna) << "wczytanie po awariach";
     }
 };
 
@@ -174,14 +206,10 @@ protected:
 TEST_F(AwariaWczytania, BrakPamieciOdrzucaNiepelnyRejestrJednymOknemWKazdymMiejscuPrzebiegu) {
     for (const Wczytanie& w : wczytania) {
         SCOPED_TRACE(w.fikstura);
-        std::string sciezka;
-        std::size_t przydzialy = 0;
-        ASSERT_NO_FATAL_FAILURE(przebiegBezAwarii(w, sciezka, przydzialy));
-        ASSERT_TRUE(plikWczytany);
-        const std::size_t wszystkieDokumenty = wczytaneDokumenty->size();
-        ASSERT_GT(wszystkieDokumenty, 0u);
+        Wzorzec wzorzec;
+        ASSERT_NO_FATAL_FAILURE(przebiegBezAwarii(w, wzorzec));
+        const auto& [sciezka, przydzialy, wszystkieDokumenty, oknaPrzebiegu] = wzorzec;
         // Okna przebiegu: podsumowanie ostatnie, przed nim np. pytanie EDI++ o mnemonik.
-        const std::vector<std::string> oknaPrzebiegu = okna(op.komunikaty);
         ASSERT_FALSE(oknaPrzebiegu.empty());
         EXPECT_EQ(op.komunikaty.back().tytul, "");
 
@@ -226,13 +254,7 @@ TEST_F(AwariaWczytania, BrakPamieciOdrzucaNiepelnyRejestrJednymOknemWKazdymMiejs
         }
         EXPECT_GT(odrzucenia, przydzialy / 2);
         EXPECT_GT(najwiecejDokumentowPrzyAwarii, 0u) << "żadna awaria nie trafiła w częściowo pełny rejestr";
-        // Po awariach nic z nich nie zostaje: kolejne wczytanie jest takie jak bez awarii.
-        wybierzJedenPlik(sciezka);
-        obsluzPolecenie(POLECENIE_WCZYTAJ);
-        EXPECT_TRUE(plikWczytany) << "wczytanie po awariach";
-        ASSERT_NE(wczytaneDokumenty, nullptr);
-        EXPECT_EQ(wczytaneDokumenty->size(), wszystkieDokumenty) << "wczytanie po awariach";
-        EXPECT_EQ(okna(op.komunikaty), oknaPrzebiegu) << "wczytanie po awariach";
+        sprawdzWczytaniePoAwariach(wzorzec);
     }
 }
 
@@ -242,12 +264,9 @@ TEST_F(AwariaWczytania, BrakPamieciOdrzucaNiepelnyRejestrJednymOknemWKazdymMiejs
 TEST_F(AwariaWczytania, TrwalyBrakPamieciBezWyjatkuINawetBezOkna) {
     for (const Wczytanie& w : wczytania) {
         SCOPED_TRACE(w.fikstura);
-        std::string sciezka;
-        std::size_t przydzialy = 0;
-        ASSERT_NO_FATAL_FAILURE(przebiegBezAwarii(w, sciezka, przydzialy));
-        ASSERT_TRUE(plikWczytany);
-        const std::size_t wszystkieDokumenty = wczytaneDokumenty->size();
-        const std::vector<std::string> oknaPrzebiegu = okna(op.komunikaty);
+        Wzorzec wzorzec;
+        ASSERT_NO_FATAL_FAILURE(przebiegBezAwarii(w, wzorzec));
+        const auto& [sciezka, przydzialy, wszystkieDokumenty, oknaPrzebiegu] = wzorzec;
 
         for (std::size_t ktory = 1; ktory <= przydzialy; ++ktory) {
             SCOPED_TRACE("trwała awaria od przydziału " + std::to_string(ktory) + " z " + std::to_string(przydzialy));
@@ -255,14 +274,10 @@ TEST_F(AwariaWczytania, TrwalyBrakPamieciBezWyjatkuINawetBezOkna) {
             const ListaDokumentow* poprzedni = wczytaneDokumenty;
             const std::string nazwaWPolu = poleNazwy.tekst;
             bool zadzialala = false;
-            bool wyjatek = false;  // sprawdzany po rozbrojeniu: komunikat porażki też potrzebuje pamięci
+            bool wyjatek = false;
             {
                 testy::AwariaPrzydzialu awaria(ktory, nullptr, true);
-                try {
-                    obsluzPolecenie(POLECENIE_WCZYTAJ);
-                } catch (...) {
-                    wyjatek = true;
-                }
+                wyjatek = wyjatekZWczytania();
                 zadzialala = awaria.zadzialala();
             }
             ASSERT_FALSE(wyjatek) << "wyjątek wyszedł z polecenia wczytania";
@@ -297,12 +312,9 @@ TEST_F(AwariaWczytania, BladCzytnikaWSrodkuPlikuOdrzucaWczytanieJednymOknem) {
         "Uwaga! | Plik nie został wczytany | " + std::to_string(OSTRZEZENIE_ZADANIOWE) + " | okno główne";
     for (const Wczytanie& w : wczytania) {
         SCOPED_TRACE(w.fikstura);
-        std::string sciezka;
-        std::size_t przydzialy = 0;
-        ASSERT_NO_FATAL_FAILURE(przebiegBezAwarii(w, sciezka, przydzialy));
-        ASSERT_TRUE(plikWczytany);
-        const std::size_t wszystkieDokumenty = wczytaneDokumenty->size();
-        const std::vector<std::string> oknaPrzebiegu = okna(op.komunikaty);
+        Wzorzec wzorzec;
+        ASSERT_NO_FATAL_FAILURE(przebiegBezAwarii(w, wzorzec));
+        const auto& [sciezka, przydzialy, wszystkieDokumenty, oknaPrzebiegu] = wzorzec;
         std::vector<std::string> oknaOdmowy{odmowa};
         if (w.podsumowanieZDestruktora) oknaOdmowy.push_back(PODSUMOWANIE_PUSTEGO_EDI);
         bladOdWyboruPliku = w.rejestrObokListy;
@@ -319,11 +331,7 @@ TEST_F(AwariaWczytania, BladCzytnikaWSrodkuPlikuOdrzucaWczytanieJednymOknem) {
             bool wyjatek = false;
             {
                 testy::AwariaPrzydzialu awaria(ktory, rzucBladCzytnikaWSrodkuPliku);
-                try {
-                    obsluzPolecenie(POLECENIE_WCZYTAJ);
-                } catch (...) {
-                    wyjatek = true;
-                }
+                wyjatek = wyjatekZWczytania();
             }
             ASSERT_FALSE(wyjatek) << "wyjątek wyszedł z polecenia wczytania";
             if (!bladCzytnikaRzucony) continue;  // brak pamięci przed dokumentami: test wyżej
@@ -342,13 +350,7 @@ TEST_F(AwariaWczytania, BladCzytnikaWSrodkuPlikuOdrzucaWczytanieJednymOknem) {
             EXPECT_EQ(std::vector<std::string>(pokazane.begin() + przed, pokazane.end()), oknaOdmowy);
         }
         EXPECT_GT(odrzucenia, 0u) << "żaden błąd nie trafił w częściowo wczytany plik";
-        // Po błędach nic z nich nie zostaje: kolejne wczytanie jest takie jak bez błędu.
-        wybierzJedenPlik(sciezka);
-        obsluzPolecenie(POLECENIE_WCZYTAJ);
-        EXPECT_TRUE(plikWczytany) << "wczytanie po błędach";
-        ASSERT_NE(wczytaneDokumenty, nullptr);
-        EXPECT_EQ(wczytaneDokumenty->size(), wszystkieDokumenty) << "wczytanie po błędach";
-        EXPECT_EQ(okna(op.komunikaty), oknaPrzebiegu) << "wczytanie po błędach";
+        sprawdzWczytaniePoAwariach(wzorzec);
     }
 }
 
