@@ -6,6 +6,7 @@
 #include "app/komunikaty_okna_glownego.h"
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
@@ -57,10 +58,17 @@ WynikWczytania wczytajKSApteka() {
     if (koncowka == "XML") return przeprowadzWczytanie<CzytnikKSAptekaXml>(pokazNieWczytano);
     if (koncowka == "DBF") {
         // Czytnik dBase wczytuje i przetwarza w jednym wywołaniu i sam podmienia listę dokumentów; brak pamięci
-        // wychodzi z niego wyjątkiem do polecenia wczytania.
-        CzytnikKSAptekaDbf czytnik;
-        const int wynik = czytnik.wczytajIPrzetworzPlik(oknoGlowne);
-        return wynik == CzytnikKSAptekaDbf::WYNIK_WCZYTANO ? WynikWczytania::wczytano : WynikWczytania::przerwano;
+        // wychodzi z niego wyjątkiem do polecenia wczytania, inny wyjątek kończy się jak w przebiegu czytnika.
+        try {
+            CzytnikKSAptekaDbf czytnik;
+            const int wynik = czytnik.wczytajIPrzetworzPlik(oknoGlowne);
+            return wynik == CzytnikKSAptekaDbf::WYNIK_WCZYTANO ? WynikWczytania::wczytano : WynikWczytania::przerwano;
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (...) {
+            odrzucWczytaniePoBledzieCzytnika(pokazNieWczytano);
+            return WynikWczytania::przerwano;
+        }
     }
     pokazNieUdaloSieOtworzyc();
     return WynikWczytania::przerwano;
@@ -101,7 +109,12 @@ const OpisCzytnika czytniki[] = {
 
 }  // namespace
 
-void plikWczytanyPoBledzie() { plikWczytany = false; }
+void odrzucWczytaniePoBledzieCzytnika(void (*pokazNieWczytano)()) {
+    plikWczytany = false;
+    if (wczytaneDokumenty) wczytaneDokumenty->clear();
+    wyzerujPominieteDokumenty();
+    pokazNieWczytano();
+}
 
 void odrzucWczytaniePoBrakuPamieci() noexcept {
     // Najpierw zwolniony niepełny rejestr: po nim jest pamięć na pustą listę i na okno.

@@ -13,8 +13,11 @@ enum class WynikWczytania {
 // Uruchamia czytnik formatu o danym kodzie; kod bez czytnika daje nieWczytano.
 WynikWczytania uruchomCzytnik(const std::string& kod);
 
-// Po wyjątku z czytnika: plik nie jest wczytany.
-void plikWczytanyPoBledzie();
+// Niespodziewany wyjątek, który wyszedł z czytnika (inny niż brak pamięci): jak przy pliku urwanym nic z pliku
+// nie zostaje na liście ani w podsumowaniu pominiętych, plik jest niewczytany, a okno "Plik nie został
+// wczytany" jest jedynym oknem o błędzie; polecenie wczytania oddaje poprzedni rejestr. Jedyna droga takiego
+// błędu wszystkich czytników: czytniki same go nie łapią.
+void odrzucWczytaniePoBledzieCzytnika(void (*pokazNieWczytano)());
 
 // Zabrakło pamięci w trakcie wczytania: niepełny rejestr odrzucony (pusta lista), plik niewczytany
 // i jedno okno błędu o braku pamięci. Jedyna droga braku pamięci wszystkich czytników. Sama nie rzuca:
@@ -40,14 +43,16 @@ WynikWczytania przeprowadzWczytanie(void (*pokazNieWczytano)(), Argumenty&&... a
         } catch (const std::bad_alloc&) {
             odrzucWczytaniePoBrakuPamieci();
             return WynikWczytania::przerwano;
+        } catch (...) {
+            odrzucWczytaniePoBledzieCzytnika(pokazNieWczytano);
+            return WynikWczytania::przerwano;
         }
     } catch (const std::bad_alloc&) {
         odrzucWczytaniePoBrakuPamieci();
         return WynikWczytania::przerwano;
     } catch (...) {
-        // Inny wyjątek nie może wyjść z procedury okna: plik uznajemy za niewczytany.
-        plikWczytanyPoBledzie();
-        pokazNieWczytano();
+        // Wyjątek konstruktora czytnika nie może wyjść z procedury okna.
+        odrzucWczytaniePoBledzieCzytnika(pokazNieWczytano);
         return WynikWczytania::przerwano;
     }
 }

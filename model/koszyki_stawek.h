@@ -2,6 +2,8 @@
 // żeby tabele czytników mówiły, do którego koszyka trafia kwota, a jedna procedura ją dodawała.
 #pragma once
 
+#include <span>
+
 #include "model/dokument.h"
 #include "model/liczby_daty.h"
 
@@ -58,4 +60,40 @@ inline constexpr KoszykStawki wszystkie[] = {STAWKA_23, STAWKA_22, STAWKA_8, STA
 // stawki, który niesie netto i VAT, ma co nieść, także przy korekcie samego VAT.
 inline bool koszykZNettoLubVat(const Dokument& d, const KoszykStawki& k) {
     return rozneOdZera(d.*(k.netto)) || rozneOdZera(d.*(k.vat));
+}
+
+// Waluta sumowanych kwot koszyków i sum dokumentu: złote albo waluta dokumentu (pola _WWalucie).
+enum class WalutaSum { pln, wWalucie };
+// Suma brutto dokumentu, jak liczy ją format: suma brutto koszyków albo suma netto plus suma VAT (brutto koszyka
+// nie zawsze jest jego netto plus VAT).
+enum class SumaBrutto { zKoszykow, nettoPlusVat };
+
+struct SumyKoszykow {
+    double netto = 0.0;
+    double vat = 0.0;
+    double brutto = 0.0;
+};
+
+// Sumy netto, VAT i brutto koszyków tabeli, dodawanych od zera w kolejności tabeli: kolejność dodawania zmienia
+// ostatnie bity sumy, więc czytnik podaje koszyki w swojej kolejności.
+// W nagłówku: stała tabela czytnika rozwija się przy kompilacji w dodawanie pól pod stałymi przesunięciami.
+inline SumyKoszykow sumyKoszykow(const Dokument& d, std::span<const KoszykStawki> tabela, WalutaSum waluta) {
+    const bool pln = waluta == WalutaSum::pln;
+    SumyKoszykow sumy;
+    for (const KoszykStawki& k : tabela) {
+        sumy.netto += d.*(pln ? k.netto : k.nettoWWalucie);
+        sumy.vat += d.*(pln ? k.vat : k.vatWWalucie);
+        sumy.brutto += d.*(pln ? k.brutto : k.bruttoWWalucie);
+    }
+    return sumy;
+}
+// Sumy dokumentu (sumaNetto, sumaVAT, sumaBrutto albo te same w walucie) z koszyków tabeli; pola drugiej waluty
+// zostają.
+inline void zsumujKoszyki(Dokument& d, std::span<const KoszykStawki> tabela, WalutaSum waluta, SumaBrutto brutto) {
+    const SumyKoszykow sumy = sumyKoszykow(d, tabela, waluta);
+    const bool pln = waluta == WalutaSum::pln;
+    (pln ? d.sumaNetto : d.sumaNetto_WWalucie) = sumy.netto;
+    (pln ? d.sumaVAT : d.sumaVAT_WWalucie) = sumy.vat;
+    (pln ? d.sumaBrutto : d.sumaBrutto_WWalucie) =
+        brutto == SumaBrutto::zKoszykow ? sumy.brutto : sumy.netto + sumy.vat;
 }

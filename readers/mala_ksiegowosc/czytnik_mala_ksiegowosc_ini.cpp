@@ -6,7 +6,6 @@
 #include <iterator>
 #include <cstdint>
 #include <cstring>
-#include <new>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -652,30 +651,19 @@ int CzytnikMalaKsiegowoscIni::przetworzPlik() {
         return 0;
     }
     KursorCzekania kursor;
-    try {
-        // Najpierw wszystkie faktury: lista zarezerwowana raz, bez przenoszenia dużych rekordów przy jej wzroście.
-        const std::vector<Faktura> faktury = znajdzFaktury(tekst);
-        ListaDokumentow& lista = *wczytaneDokumenty;
-        zarezerwujDokumenty(lista, faktury.size());
-        for (const Faktura& f : faktury) {
-            // Wypełniany od razu na liście: bez przenoszenia dużego rekordu; niepełny nie zostaje.
-            lista.emplace_back();
-            try {
-                if (!wypelnij(f.sekcja, f.flagi, lista.back())) {
-                    odrzucPlikBlednejBudowy(TEKST_BLEDU_STRUKTURY, TYTUL_BLEDU_STRUKTURY);
-                    return 0;
-                }
-            } catch (...) {
-                lista.pop_back();
-                throw;
-            }
+    // Najpierw wszystkie faktury: lista zarezerwowana raz, bez przenoszenia dużych rekordów przy jej wzroście.
+    const std::vector<Faktura> faktury = znajdzFaktury(tekst);
+    ListaDokumentow& lista = *wczytaneDokumenty;
+    zarezerwujDokumenty(lista, faktury.size());
+    for (const Faktura& f : faktury) {
+        // Wypełniany od razu na liście: bez przenoszenia dużego rekordu. Wyjątek w trakcie odrzuca cały plik
+        // w poleceniu wczytania.
+        if (!wypelnij(f.sekcja, f.flagi, lista.emplace_back())) {
+            odrzucPlikBlednejBudowy(TEKST_BLEDU_STRUKTURY, TYTUL_BLEDU_STRUKTURY);
+            return 0;
         }
-        zakonczWczytanie();
-    } catch (const std::bad_alloc&) {
-        throw;  // brak pamięci: niepełny rejestr odrzuca polecenie wczytania
-    } catch (...) {
-        // Inny wyjątek w trakcie: zostają dokumenty dołączone do tej pory.
     }
+    zakonczWczytanie();
     return 0;
 }
 

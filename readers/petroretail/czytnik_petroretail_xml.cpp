@@ -74,13 +74,10 @@ const KoszykStawki* koszykSymbolu(std::string_view symbol) {
     return nullptr;
 }
 
-void zsumujKoszyki(Dokument& d) {
-    d.sumaNetto = d.sumaVAT = d.sumaBrutto = 0.0;
-    for (const SymbolStawki& s : symboleStawek) {
-        d.sumaNetto += d.*s.koszyk->netto;
-        d.sumaVAT += d.*s.koszyk->vat;
-        d.sumaBrutto += d.*s.koszyk->brutto;
-    }
+// Sumy ze wszystkich koszyków: symbole stawek wypełniają tylko swoje, pozostałe (NP, obca) są zerami i sum nie
+// zmieniają.
+void zsumujKoszykiDokumentu(Dokument& d) {
+    zsumujKoszyki(d, koszyki::wszystkie, WalutaSum::pln, SumaBrutto::zKoszykow);
 }
 
 // Data elementu (także z porą dnia); gdy jest pusty albo nie do odczytania, z elementu zastępczego.
@@ -190,71 +187,65 @@ void CzytnikPetroRetailXml::wczytajSymboleStawek(std::string_view tekst) {
 int CzytnikPetroRetailXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     KursorCzekania kursor;
-    try {
-        ListaDokumentow& lista = *wczytaneDokumenty;
-        const std::string_view tekst(tekstPliku);
-        wczytajSymboleStawek(tekst);
-        const WidokiElementow paragony =
-            widokiZawartosciZnacznika("Receipt", widokZawartosciZnacznika("Receipts", tekst));
-        const WidokiElementow faktury =
-            widokiZawartosciZnacznika("Invoice", widokZawartosciZnacznika("Invoices", tekst));
+    ListaDokumentow& lista = *wczytaneDokumenty;
+    const std::string_view tekst(tekstPliku);
+    wczytajSymboleStawek(tekst);
+    const WidokiElementow paragony =
+        widokiZawartosciZnacznika("Receipt", widokZawartosciZnacznika("Receipts", tekst));
+    const WidokiElementow faktury =
+        widokiZawartosciZnacznika("Invoice", widokZawartosciZnacznika("Invoices", tekst));
 
-        // Pierwsze przejście: paragony sprzedaży dodane do raportu swojego dnia, zwroty odjęte. Przy okazji
-        // paragony, które mogą dać fakturę (bez własnej faktury, z NIP nabywcy), na drugie przejście.
-        std::vector<std::size_t> zNipem;
-        for (std::size_t i = 0; i < paragony.size(); ++i) {
-            const std::string_view paragon = paragony[i];
-            const std::string rodzaj = tekstElementuXml(paragon, "IdReceiptType");
-            const bool zwrot = rodzaj == RODZAJ_PARAGONU_ZWROTU;
-            if (zwrot || rodzaj == RODZAJ_PARAGONU_SPRZEDAZY) {
-                Dokument raport = utworzDokument();
-                odczytajRaportDobowy(paragon, raport);
-                const auto [miejsce, nowy] = raportyDobowe.try_emplace(raport.numerDok);
-                if (nowy) {
-                    miejsce->second = std::move(raport);
-                    if (zwrot) zaneguj(miejsce->second);
-                } else if (zwrot) {
-                    miejsce->second.odejmijOdZestawienia(raport);
-                } else {
-                    miejsce->second.dodajDoZestawienia(raport);
-                }
+    // Pierwsze przejście: paragony sprzedaży dodane do raportu swojego dnia, zwroty odjęte. Przy okazji
+    // paragony, które mogą dać fakturę (bez własnej faktury, z NIP nabywcy), na drugie przejście.
+    std::vector<std::size_t> zNipem;
+    for (std::size_t i = 0; i < paragony.size(); ++i) {
+        const std::string_view paragon = paragony[i];
+        const std::string rodzaj = tekstElementuXml(paragon, "IdReceiptType");
+        const bool zwrot = rodzaj == RODZAJ_PARAGONU_ZWROTU;
+        if (zwrot || rodzaj == RODZAJ_PARAGONU_SPRZEDAZY) {
+            Dokument raport = utworzDokument();
+            odczytajRaportDobowy(paragon, raport);
+            const auto [miejsce, nowy] = raportyDobowe.try_emplace(raport.numerDok);
+            if (nowy) {
+                miejsce->second = std::move(raport);
+                if (zwrot) zaneguj(miejsce->second);
+            } else if (zwrot) {
+                miejsce->second.odejmijOdZestawienia(raport);
+            } else {
+                miejsce->second.dodajDoZestawienia(raport);
             }
-            if (widokZawartosciZnacznika("IdInvoice", paragon).empty() &&
-                zostawTylkoCyfry(tekstElementuXml(paragon, "ContractorTaxId")).size() >= NAJKROTSZY_NIP)
-                zNipem.push_back(i);
-            else if (!zwrot && rodzaj != RODZAJ_PARAGONU_SPRZEDAZY)
+        }
+        if (widokZawartosciZnacznika("IdInvoice", paragon).empty() &&
+            zostawTylkoCyfry(tekstElementuXml(paragon, "ContractorTaxId")).size() >= NAJKROTSZY_NIP)
+            zNipem.push_back(i);
+        else if (!zwrot && rodzaj != RODZAJ_PARAGONU_SPRZEDAZY)
+            policzPominietyDokument(POMINIETE_PARAGONY);
+    }
+
+    zarezerwujDokumenty(lista, raportyDobowe.size() + zNipem.size() + faktury.size());
+    // Raporty w porządku bajtów numerów ("10" przed "9").
+    for (auto& [numer, raport] : raportyDobowe) lista.push_back(std::move(raport));
+    raportyDobowe.clear();
+
+    // Dokumenty wypełniane od razu na liście; faktura do paragonu ponad 450 zł brutto z niej schodzi.
+    for (std::size_t i : zNipem) {
+        Dokument& faktura = lista.emplace_back();
+        odczytajFaktureDoParagonu(paragony[i], faktura);
+        const std::string rodzaj = tekstElementuXml(paragony[i], "IdReceiptType");
+        if (rodzaj == RODZAJ_PARAGONU_ZWROTU) zaneguj(faktura);
+        if (kwotaWGroszach(faktura.sumaBrutto) > kwotaWGroszach(NAJWIEKSZY_PARAGON_Z_FAKTURA)) {
+            lista.pop_back();
+            // Paragon sprzedaży albo zwrotu jest w raporcie dobowym; innego rodzaju przepada.
+            if (rodzaj != RODZAJ_PARAGONU_SPRZEDAZY && rodzaj != RODZAJ_PARAGONU_ZWROTU)
                 policzPominietyDokument(POMINIETE_PARAGONY);
         }
-
-        zarezerwujDokumenty(lista, raportyDobowe.size() + zNipem.size() + faktury.size());
-        // Raporty w porządku bajtów numerów ("10" przed "9").
-        for (auto& [numer, raport] : raportyDobowe) lista.push_back(std::move(raport));
-        raportyDobowe.clear();
-
-        // Dokumenty wypełniane od razu na liście; faktura do paragonu ponad 450 zł brutto z niej schodzi.
-        for (std::size_t i : zNipem) {
-            Dokument& faktura = lista.emplace_back();
-            odczytajFaktureDoParagonu(paragony[i], faktura);
-            const std::string rodzaj = tekstElementuXml(paragony[i], "IdReceiptType");
-            if (rodzaj == RODZAJ_PARAGONU_ZWROTU) zaneguj(faktura);
-            if (kwotaWGroszach(faktura.sumaBrutto) > kwotaWGroszach(NAJWIEKSZY_PARAGON_Z_FAKTURA)) {
-                lista.pop_back();
-                // Paragon sprzedaży albo zwrotu jest w raporcie dobowym; innego rodzaju przepada.
-                if (rodzaj != RODZAJ_PARAGONU_SPRZEDAZY && rodzaj != RODZAJ_PARAGONU_ZWROTU)
-                    policzPominietyDokument(POMINIETE_PARAGONY);
-            }
-        }
-        for (std::string_view element : faktury) {
-            Dokument& faktura = lista.emplace_back();
-            odczytajFakture(element, faktura);
-            if (!widokZawartosciZnacznika("IdCorrectionInvoice", element).empty()) zaneguj(faktura);
-        }
-        zakonczWczytanie();
-    } catch (const std::bad_alloc&) {
-        throw;  // brak pamięci: niepełny rejestr odrzuca polecenie wczytania
-    } catch (...) {
-        // Inny wyjątek w trakcie: zostają dokumenty dołączone do tej pory.
     }
+    for (std::string_view element : faktury) {
+        Dokument& faktura = lista.emplace_back();
+        odczytajFakture(element, faktura);
+        if (!widokZawartosciZnacznika("IdCorrectionInvoice", element).empty()) zaneguj(faktura);
+    }
+    zakonczWczytanie();
     return 0;
 }
 
@@ -270,10 +261,10 @@ void CzytnikPetroRetailXml::odczytajRaportDobowy(std::string_view paragon, Dokum
     d.fiskalizacja = tekstElementuXml(paragon, "IsFiscal") == "1" ? "TAK" : "NIE";
 
     dodajKwotyParagonu(widokiZawartosciZnacznika("ReceiptTaxSummary", paragon), "IdVATRate", d, p);
-    zsumujKoszyki(d);
+    zsumujKoszykiDokumentu(d);
     if (kwotaWGroszach(d.sumaBrutto) == 0) {
         dodajKwotyParagonu(widokiZawartosciZnacznika("ReceiptItem", paragon), "IdVATRate", d, p);
-        zsumujKoszyki(d);
+        zsumujKoszykiDokumentu(d);
     }
     d.zaplaconaKwota = d.sumaBrutto;
     d.pozostaloDoZaplaty = 0.0;
@@ -295,10 +286,10 @@ void CzytnikPetroRetailXml::odczytajFaktureDoParagonu(std::string_view paragon, 
     // Pozycje paragonu podają stawkę w "IdVatRate" (inaczej niż sumy stawek).
     const WidokiElementow pozycje = widokiZawartosciZnacznika("ReceiptItem", paragon);
     dodajKwotyParagonu(widokiZawartosciZnacznika("ReceiptTaxSummary", paragon), "IdVATRate", d, p);
-    zsumujKoszyki(d);
+    zsumujKoszykiDokumentu(d);
     if (kwotaWGroszach(d.sumaBrutto) == 0) {
         dodajKwotyParagonu(pozycje, "IdVatRate", d, p);
-        zsumujKoszyki(d);
+        zsumujKoszykiDokumentu(d);
     }
     d.zaplaconaKwota = d.sumaBrutto;
     d.pozostaloDoZaplaty = 0.0;
@@ -331,7 +322,7 @@ void CzytnikPetroRetailXml::odczytajFakture(std::string_view faktura, Dokument& 
         d.*koszyk->vat += kwotaElementuXml(suma, "VatAmount", p);
         d.*koszyk->netto += kwotaElementuXml(suma, "NetAmount", p);
     }
-    zsumujKoszyki(d);
+    zsumujKoszykiDokumentu(d);
     const WidokiElementow pozycje = widokiZawartosciZnacznika("InvoiceItem", faktura);
     dopiszKodyGtu(d.kodyJPKV7, pozycje);
     if (kwotaWGroszach(d.sumaBrutto) == 0) {
@@ -344,7 +335,7 @@ void CzytnikPetroRetailXml::odczytajFakture(std::string_view faktura, Dokument& 
             d.*koszyk->netto += kwotaElementuXml(pozycja, "NetAmount", p);
         }
     }
-    zsumujKoszyki(d);
+    zsumujKoszykiDokumentu(d);
 
     d.zaplaconaKwota = kwotaElementuXml(faktura, "WasPaid", p);
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;

@@ -1,6 +1,5 @@
 #include "readers/raks/czytnik_raks_xml.h"
 
-#include <new>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -90,27 +89,20 @@ void CzytnikRaksXml::dodajArtykul(std::string_view wiersz) {
 int CzytnikRaksXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     KursorCzekania kursor;
-    try {
-        for (std::string_view wiersz : pobierzWiersze(widokZawartosciZnacznika("ARTYKULY", tekstPliku)))
-            dodajArtykul(wiersz);
-        // Wiersze wszystkich sekcji najpierw: lista dokumentów rośnie raz, bez przenoszenia dokumentów.
-        std::vector<std::string_view> wiersze;
-        for (std::string_view sekcja : sekcjeDokumentow) {
-            std::vector<std::string_view> wierszeSekcji = pobierzWiersze(widokZawartosciZnacznika(sekcja, tekstPliku));
-            if (wiersze.empty())
-                wiersze = std::move(wierszeSekcji);
-            else
-                wiersze.insert(wiersze.end(), wierszeSekcji.begin(), wierszeSekcji.end());
-        }
-        ListaDokumentow& lista = *wczytaneDokumenty;
-        zarezerwujDokumenty(lista, wiersze.size());
-        for (std::string_view wiersz : wiersze) odczytajDokument(lista.emplace_back(), wiersz);
-        zakonczWczytanie();
-    } catch (const std::bad_alloc&) {
-        throw;  // brak pamięci: niepełny rejestr odrzuca polecenie wczytania
-    } catch (...) {
-        // Inny wyjątek w trakcie: rejestr niepełny, więc nie do generowania.
-        plikWczytany = false;
+    for (std::string_view wiersz : pobierzWiersze(widokZawartosciZnacznika("ARTYKULY", tekstPliku)))
+        dodajArtykul(wiersz);
+    // Wiersze wszystkich sekcji najpierw: lista dokumentów rośnie raz, bez przenoszenia dokumentów.
+    std::vector<std::string_view> wiersze;
+    for (std::string_view sekcja : sekcjeDokumentow) {
+        std::vector<std::string_view> wierszeSekcji = pobierzWiersze(widokZawartosciZnacznika(sekcja, tekstPliku));
+        if (wiersze.empty())
+            wiersze = std::move(wierszeSekcji);
+        else
+            wiersze.insert(wiersze.end(), wierszeSekcji.begin(), wierszeSekcji.end());
     }
+    ListaDokumentow& lista = *wczytaneDokumenty;
+    zarezerwujDokumenty(lista, wiersze.size());
+    for (std::string_view wiersz : wiersze) odczytajDokument(lista.emplace_back(), wiersz);
+    zakonczWczytanie();
     return 0;
 }

@@ -535,7 +535,7 @@ int CzytnikSubiektEpp::przetworzPlik() {
     const std::size_t tresc = tekst.find_last_not_of(ZNAKI_PUSTEGO_KONCA);
     const std::size_t ctrlZ = tekst.find('\x1A', tresc == std::string::npos ? 0 : tresc + 1);
     if (ctrlZ != std::string::npos) tekst.resize(ctrlZ);
-    // Brak pamięci wychodzi wyjątkiem: niepełny rejestr odrzuca polecenie wczytania.
+    // Wyjątek (brak pamięci albo inny) wychodzi do polecenia wczytania, które odrzuca niepełny rejestr.
     switch (przetworzSekcje()) {
         case BudowaPliku::cala: break;
         case BudowaPliku::bledna:

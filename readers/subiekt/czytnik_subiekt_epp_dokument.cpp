@@ -130,19 +130,11 @@ void kwotyWWalucie(const SekcjaEpp& sekcja, const KwotyKoszykow& kwoty, bool odB
             d.*koszyk.brutto = d.*koszyk.netto + d.*koszyk.vat;
         }
     }
-    d.sumaNetto_WWalucie = d.sumaVAT_WWalucie = 0.0;
-    d.sumaNetto = d.sumaVAT = 0.0;
-    for (const KoszykStawki& koszyk : koszyki::wszystkie) {
-        d.sumaNetto_WWalucie += d.*koszyk.nettoWWalucie;
-        d.sumaVAT_WWalucie += d.*koszyk.vatWWalucie;
-        d.sumaNetto += d.*koszyk.netto;
-        d.sumaVAT += d.*koszyk.vat;
-    }
-    d.sumaBrutto_WWalucie = d.sumaNetto_WWalucie + d.sumaVAT_WWalucie;
+    zsumujKoszyki(d, koszyki::wszystkie, WalutaSum::wWalucie, SumaBrutto::nettoPlusVat);
+    zsumujKoszyki(d, koszyki::wszystkie, WalutaSum::pln, SumaBrutto::nettoPlusVat);
     d.zaplaconaKwota_WWalucie = p.kwota(sekcja.widokPola(35));
     d.pozostaloDoZaplaty_WWalucie = d.sumaBrutto_WWalucie - d.zaplaconaKwota_WWalucie;
 
-    d.sumaBrutto = d.sumaNetto + d.sumaVAT;
     d.zaplaconaKwota = r2(kurs * d.zaplaconaKwota_WWalucie);
     // Zapłata w granicach 1% brutto to zapłata całości.
     const bool calosc = kwotaWGroszach(d.sumaBrutto) != 0 ? d.zaplaconaKwota / d.sumaBrutto > 0.99
@@ -204,12 +196,8 @@ bool CzytnikSubiektEpp::wierszeDajaSumyNaglowka(std::string_view tekstSekcji, co
                                                 MiejsceSekcji miejsce) {
     // Koszyki dokumentu w walucie pliku: w walucie obcej te z _WWalucie.
     const bool walutowy = !d.waluta.empty() && d.waluta != "PLN" && d.kursWaluty != 1.0;
-    std::array<double, 3> wKoszykach{};
-    for (const KoszykStawki& k : koszyki::wszystkie) {
-        wKoszykach[0] += d.*(walutowy ? k.nettoWWalucie : k.netto);
-        wKoszykach[1] += d.*(walutowy ? k.vatWWalucie : k.vat);
-        wKoszykach[2] += d.*(walutowy ? k.bruttoWWalucie : k.brutto);
-    }
+    const SumyKoszykow zKoszykow = sumyKoszykow(d, koszyki::wszystkie, walutowy ? WalutaSum::wWalucie : WalutaSum::pln);
+    const std::array<double, 3> wKoszykach{zKoszykow.netto, zKoszykow.vat, zKoszykow.brutto};
     // Dokument i raport w złotych mają sumy nagłówka w sumaNetto, sumaVAT i sumaBrutto: gdy koszyki dają je do pół
     // grosza (zwykle), sekcji nie trzeba czytać jeszcze raz.
     const auto rowne = [](double a, double b) { return std::abs(a - b) <= ROZNICA_SUM; };

@@ -1,6 +1,5 @@
 #include "readers/symfonia_handel/czytnik_symfonia_handel_txt.h"
 
-#include <new>
 #include <string_view>
 #include <vector>
 
@@ -109,33 +108,26 @@ void CzytnikSymfoniaHandelTxt::wczytajKontrahentow(const std::vector<std::string
 int CzytnikSymfoniaHandelTxt::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     KursorCzekania kursor;
-    try {
-        // Karty i dokumenty z jednego przejścia po klamrach pliku.
-        bool urwany = false;
-        const auto [karty, bloki] =
-            pobierzBloki(tekstPliku, std::array<std::string_view, 2>{"Kontrahent", "Dokument"}, urwany);
-        if (urwany) {
-            // Plik urwany w bloku: ostatni dokument (i każdy blok bez zamknięcia) zniknąłby bez słowa.
-            odrzucPlikNiekompletny(TYTUL_BLEDU_STRUKTURY);
-            return 0;
-        }
-        wczytajKontrahentow(karty);
-        ListaDokumentow& lista = *wczytaneDokumenty;
-        zarezerwujDokumenty(lista, bloki.size());
-        for (std::string_view blok : bloki) {
-            const KluczeLinii klucze(blok);
-            if (czyAnulowany(blok, klucze))
-                policzPominietyDokument(ETYKIETA_ANULOWANE);
-            else
-                odczytajDokument(lista.emplace_back(), blok, klucze);
-        }
-        oznaczDokumentyZagraniczne();
-        zakonczWczytanie();
-    } catch (const std::bad_alloc&) {
-        throw;  // brak pamięci: niepełny rejestr odrzuca polecenie wczytania
-    } catch (...) {
-        // Inny wyjątek w trakcie: rejestr niepełny, więc nie do generowania.
-        plikWczytany = false;
+    // Karty i dokumenty z jednego przejścia po klamrach pliku.
+    bool urwany = false;
+    const auto [karty, bloki] =
+        pobierzBloki(tekstPliku, std::array<std::string_view, 2>{"Kontrahent", "Dokument"}, urwany);
+    if (urwany) {
+        // Plik urwany w bloku: ostatni dokument (i każdy blok bez zamknięcia) zniknąłby bez słowa.
+        odrzucPlikNiekompletny(TYTUL_BLEDU_STRUKTURY);
+        return 0;
     }
+    wczytajKontrahentow(karty);
+    ListaDokumentow& lista = *wczytaneDokumenty;
+    zarezerwujDokumenty(lista, bloki.size());
+    for (std::string_view blok : bloki) {
+        const KluczeLinii klucze(blok);
+        if (czyAnulowany(blok, klucze))
+            policzPominietyDokument(ETYKIETA_ANULOWANE);
+        else
+            odczytajDokument(lista.emplace_back(), blok, klucze);
+    }
+    oznaczDokumentyZagraniczne();
+    zakonczWczytanie();
     return 0;
 }

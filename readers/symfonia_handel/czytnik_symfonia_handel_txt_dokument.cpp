@@ -393,14 +393,8 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
         if (koszyk) dodaj(d, *koszyk, l);
     }
 
-    for (const KoszykStawki& k : koszyki::wszystkie) {
-        d.sumaNetto += d.*k.netto;
-        d.sumaVAT += d.*k.vat;
-        d.sumaNetto_WWalucie += d.*k.nettoWWalucie;
-        d.sumaVAT_WWalucie += d.*k.vatWWalucie;
-    }
-    d.sumaBrutto = d.sumaNetto + d.sumaVAT;
-    d.sumaBrutto_WWalucie = d.sumaNetto_WWalucie + d.sumaVAT_WWalucie;
+    zsumujKoszyki(d, koszyki::wszystkie, WalutaSum::pln, SumaBrutto::nettoPlusVat);
+    zsumujKoszyki(d, koszyki::wszystkie, WalutaSum::wWalucie, SumaBrutto::nettoPlusVat);
 
     // Podział na zapłacone i do zapłaty.
     const std::string doZaplaty = wartosc("dozaplaty ");

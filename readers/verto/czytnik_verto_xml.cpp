@@ -69,29 +69,15 @@ void ustawWalute(const std::string& waluta, Dokument& d) {
     if (!czyWalutaKrajowa(waluta)) d.waluta = waluta;
 }
 
-// Koszyki w kolejności sumowania.
-constexpr const KoszykStawki* koszykiSum[] = {
-    &koszyki::STAWKA_22, &koszyki::STAWKA_23, &koszyki::STAWKA_8, &koszyki::STAWKA_7, &koszyki::STAWKA_5,
-    &koszyki::STAWKA_3,  &koszyki::STAWKA_0,  &koszyki::NP,       &koszyki::ZW,
+// Koszyki w kolejności sumowania (stawka obca nie trafia do sum).
+constexpr KoszykStawki koszykiSum[] = {
+    koszyki::STAWKA_22, koszyki::STAWKA_23, koszyki::STAWKA_8, koszyki::STAWKA_7, koszyki::STAWKA_5,
+    koszyki::STAWKA_3,  koszyki::STAWKA_0,  koszyki::NP,       koszyki::ZW,
 };
 
-void zsumujPln(Dokument& d) {
-    d.sumaNetto = d.sumaVAT = d.sumaBrutto = 0.0;
-    for (const KoszykStawki* k : koszykiSum) {
-        d.sumaNetto += d.*k->netto;
-        d.sumaVAT += d.*k->vat;
-        d.sumaBrutto += d.*k->brutto;
-    }
-}
+void zsumujPln(Dokument& d) { zsumujKoszyki(d, koszykiSum, WalutaSum::pln, SumaBrutto::zKoszykow); }
 
-void zsumujWWalucie(Dokument& d) {
-    d.sumaNetto_WWalucie = d.sumaVAT_WWalucie = d.sumaBrutto_WWalucie = 0.0;
-    for (const KoszykStawki* k : koszykiSum) {
-        d.sumaNetto_WWalucie += d.*k->nettoWWalucie;
-        d.sumaVAT_WWalucie += d.*k->vatWWalucie;
-        d.sumaBrutto_WWalucie += d.*k->bruttoWWalucie;
-    }
-}
+void zsumujWWalucie(Dokument& d) { zsumujKoszyki(d, koszykiSum, WalutaSum::wWalucie, SumaBrutto::zKoszykow); }
 
 // Koszyk PLN z koszyka w walucie: VAT i brutto przeliczone kursem do groszy, netto z ich różnicy.
 void przeliczNaPln(const KoszykStawki& k, double kurs, Dokument& d) {
@@ -368,33 +354,27 @@ int CzytnikVertoXml::wczytajPlik() { return otworzPlikXml(opisPliku, tekstPliku,
 int CzytnikVertoXml::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     KursorCzekania kursor;
-    try {
-        // Grupy po teście nazw w treści; element może trafić do sprzedaży i do zakupów naraz.
-        WidokiElementow sprzedaz, korekty, zakupy;
-        for (std::string_view dio : widokiZawartosciZnacznika("dio", tekstPliku)) {
-            const bool sprzedazLubKorekta = zawiera(dio, {"saleDate", "saleDocumentItem"});
-            const bool korekta = zawiera(dio, {"documentSrcNumber"});
-            if (sprzedazLubKorekta) (korekta ? korekty : sprzedaz).push_back(dio);
-            const bool zakupLubKorekta = zawiera(dio, {"purchasePlace", "purchaseItem"});
-            const bool korektaZakupu = zakupLubKorekta && zawiera(dio, {"numerDokumentuKorygowanego"});
-            if (zakupLubKorekta && !korektaZakupu) zakupy.push_back(dio);
-            // Element, z którego nie powstaje żaden dokument, liczony w podsumowaniu.
-            if (!sprzedazLubKorekta && !zakupLubKorekta) policzPominietyDokument(POMINIETE_NIEZNANY_RODZAJ);
-            if (!sprzedazLubKorekta && korektaZakupu) policzPominietyDokument(POMINIETE_KOREKTY_ZAKUPU);
-        }
-        ListaDokumentow& lista = *wczytaneDokumenty;
-        zarezerwujDokumenty(lista, sprzedaz.size() + korekty.size() + zakupy.size());
-        // Dokumenty wypełniane od razu na liście.
-        for (std::string_view dio : sprzedaz) odczytajFaktureSprzedazy(dio, lista.emplace_back());
-        for (std::string_view dio : korekty) odczytajKorekteSprzedazy(dio, lista.emplace_back());
-        for (std::string_view dio : zakupy) odczytajDokumentZakupu(dio, lista.emplace_back());
-        oznaczDokumentyZagraniczne();
-        zakonczWczytanie();
-    } catch (const std::bad_alloc&) {
-        throw;  // brak pamięci: niepełny rejestr odrzuca polecenie wczytania
-    } catch (...) {
-        // Inny wyjątek w trakcie: zostają dokumenty dołączone do tej pory.
+    // Grupy po teście nazw w treści; element może trafić do sprzedaży i do zakupów naraz.
+    WidokiElementow sprzedaz, korekty, zakupy;
+    for (std::string_view dio : widokiZawartosciZnacznika("dio", tekstPliku)) {
+        const bool sprzedazLubKorekta = zawiera(dio, {"saleDate", "saleDocumentItem"});
+        const bool korekta = zawiera(dio, {"documentSrcNumber"});
+        if (sprzedazLubKorekta) (korekta ? korekty : sprzedaz).push_back(dio);
+        const bool zakupLubKorekta = zawiera(dio, {"purchasePlace", "purchaseItem"});
+        const bool korektaZakupu = zakupLubKorekta && zawiera(dio, {"numerDokumentuKorygowanego"});
+        if (zakupLubKorekta && !korektaZakupu) zakupy.push_back(dio);
+        // Element, z którego nie powstaje żaden dokument, liczony w podsumowaniu.
+        if (!sprzedazLubKorekta && !zakupLubKorekta) policzPominietyDokument(POMINIETE_NIEZNANY_RODZAJ);
+        if (!sprzedazLubKorekta && korektaZakupu) policzPominietyDokument(POMINIETE_KOREKTY_ZAKUPU);
     }
+    ListaDokumentow& lista = *wczytaneDokumenty;
+    zarezerwujDokumenty(lista, sprzedaz.size() + korekty.size() + zakupy.size());
+    // Dokumenty wypełniane od razu na liście.
+    for (std::string_view dio : sprzedaz) odczytajFaktureSprzedazy(dio, lista.emplace_back());
+    for (std::string_view dio : korekty) odczytajKorekteSprzedazy(dio, lista.emplace_back());
+    for (std::string_view dio : zakupy) odczytajDokumentZakupu(dio, lista.emplace_back());
+    oznaczDokumentyZagraniczne();
+    zakonczWczytanie();
     return 0;
 }
 

@@ -1,7 +1,5 @@
 #include "readers/wspolne/czytnik_raportu_csv.h"
 
-#include <new>
-
 #include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "platform/kursor_czekania.h"
@@ -50,47 +48,41 @@ int CzytnikRaportuCsv::wczytajPlik() {
 int CzytnikRaportuCsv::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     KursorCzekania kursor;
-    try {
-        separatorPrzecinek = ::czySeparatorPrzecinek(tekst);
-        // Koniec pliku przed przełamaniem rekordów: Transsped gubi przy nim LF krótkiego ostatniego rekordu.
-        // Zera dopełniające plik za ostatnim końcem linii go nie zmieniają.
-        const std::size_t ostatni = tekst.find_last_not_of('\0');
-        const bool bezKoncaLinii = ostatni != std::string::npos && tekst[ostatni] != '\n' && tekst[ostatni] != '\r';
-        przygotujTekstWierszy(tekst);
-        ListaDokumentow& lista = *wczytaneDokumenty;
-        const std::size_t pierwszy = lista.size();
-        const WierszeRaportuCsv wiersze =
-            policzWierszeRaportuCsv(tekst, opis.zasady, separatorPrzecinek, bezKoncaLinii);
-        if (wiersze.ostatniUrwany) {
-            // Plik urwany w ostatnim wierszu: odrzucony przed pierwszym wierszem (bez okien braków i dat).
-            odrzucPlikNiekompletny(opis.tytulBleduStruktury);
-            return 0;
-        }
-        zarezerwujDokumenty(lista, wiersze.danych);
-        const auto obsluzWiersz = [this, &lista, pierwszy](const PolaWiersza& pola) {
-            // Wypełniany od razu na liście: bez przenoszenia dużego rekordu.
-            lista.emplace_back();
-            wypelnijDokument(pola, lista.back());
-            if (bezDatyWystawienia(lista.back())) {
-                lista.pop_back();
-                return false;
-            }
-            poWierszu(lista, pierwszy);
-            return true;
-        };
-        const auto obsluzPominiety = [this](const PolaWiersza& pola, std::ptrdiff_t roznicaPol) {
-            poPominietymWierszu(pola, roznicaPol);
-        };
-        const bool saWiersze = przetworzRaportCsv(tekst, opis.kolumny, opis.kolumnaDaty, opis.zasady,
-                                                  separatorPrzecinek, indeksyKolumn, obsluzWiersz, obsluzPominiety);
-        if (!saWiersze) return 0;
-        poWierszach(lista, pierwszy);
-        zakonczWczytanie();
-    } catch (const std::bad_alloc&) {
-        throw;  // brak pamięci: niepełny rejestr odrzuca polecenie wczytania
-    } catch (...) {
-        // Inny wyjątek w trakcie: zostają dokumenty dołączone do tej pory.
+    separatorPrzecinek = ::czySeparatorPrzecinek(tekst);
+    // Koniec pliku przed przełamaniem rekordów: Transsped gubi przy nim LF krótkiego ostatniego rekordu.
+    // Zera dopełniające plik za ostatnim końcem linii go nie zmieniają.
+    const std::size_t ostatni = tekst.find_last_not_of('\0');
+    const bool bezKoncaLinii = ostatni != std::string::npos && tekst[ostatni] != '\n' && tekst[ostatni] != '\r';
+    przygotujTekstWierszy(tekst);
+    ListaDokumentow& lista = *wczytaneDokumenty;
+    const std::size_t pierwszy = lista.size();
+    const WierszeRaportuCsv wiersze =
+        policzWierszeRaportuCsv(tekst, opis.zasady, separatorPrzecinek, bezKoncaLinii);
+    if (wiersze.ostatniUrwany) {
+        // Plik urwany w ostatnim wierszu: odrzucony przed pierwszym wierszem (bez okien braków i dat).
+        odrzucPlikNiekompletny(opis.tytulBleduStruktury);
+        return 0;
     }
+    zarezerwujDokumenty(lista, wiersze.danych);
+    const auto obsluzWiersz = [this, &lista, pierwszy](const PolaWiersza& pola) {
+        // Wypełniany od razu na liście: bez przenoszenia dużego rekordu.
+        lista.emplace_back();
+        wypelnijDokument(pola, lista.back());
+        if (bezDatyWystawienia(lista.back())) {
+            lista.pop_back();
+            return false;
+        }
+        poWierszu(lista, pierwszy);
+        return true;
+    };
+    const auto obsluzPominiety = [this](const PolaWiersza& pola, std::ptrdiff_t roznicaPol) {
+        poPominietymWierszu(pola, roznicaPol);
+    };
+    const bool saWiersze = przetworzRaportCsv(tekst, opis.kolumny, opis.kolumnaDaty, opis.zasady,
+                                              separatorPrzecinek, indeksyKolumn, obsluzWiersz, obsluzPominiety);
+    if (!saWiersze) return 0;
+    poWierszach(lista, pierwszy);
+    zakonczWczytanie();
     return 0;
 }
 

@@ -1,4 +1,5 @@
-// Zastępczy globalny operator new binarki testów natywnych: liczy przydziały i na żądanie rzuca std::bad_alloc.
+// Zastępczy globalny operator new binarki testów natywnych: liczy przydziały i na żądanie rzuca std::bad_alloc
+// (albo wyjątek funkcji wołanej przy awarii).
 // Pamięć zawsze przez malloc/free, także dla delete: pod ASan (który podstawia własne operatory) każda para
 // new/delete zostaje spójna, a malloc i free dalej śledzi sanitizer. Postacie z wyrównaniem zostają domyślne
 // (mają własne pary). Budowa Windows tego pliku nie kompiluje.
@@ -21,8 +22,10 @@ void* przydziel(std::size_t rozmiar) {
         ++licznik;
         if (doAwarii != 0 && licznik >= doAwarii) {
             uzbrojona = false;
-            if (!zadzialala && wywolajPrzyAwarii) wywolajPrzyAwarii();
+            const bool pierwsza = !zadzialala;
             zadzialala = true;
+            // Może rzucić własny wyjątek zamiast std::bad_alloc: wtedy dalsze przydziały już nie zawodzą.
+            if (pierwsza && wywolajPrzyAwarii) wywolajPrzyAwarii();
             uzbrojona = trwalaAwaria;
             throw std::bad_alloc();
         }

@@ -11,7 +11,8 @@ public:
     // ktory > 0: ktory-ty przydział od teraz rzuca std::bad_alloc (jeden raz, a gdy trwala, także każdy
     // dalszy aż do rozbrojenia); 0: tylko liczenie.
     // przyAwarii: wołana tuż przed pierwszym rzuceniem (jej własne przydziały nie są liczone ani nie zawodzą),
-    // np. by zajrzeć w stan.
+    // np. by zajrzeć w stan; może rzucić własny wyjątek zamiast std::bad_alloc (awaria inna niż brak pamięci,
+    // np. błąd czytnika w środku pliku), wtedy jednorazowy także przy trwala.
     explicit AwariaPrzydzialu(std::size_t ktory = 0, void (*przyAwarii)() = nullptr, bool trwala = false);
     ~AwariaPrzydzialu();  // rozbraja
     AwariaPrzydzialu(const AwariaPrzydzialu&) = delete;

@@ -1,17 +1,20 @@
-// Brak pamięci w trakcie polecenia "WCZYTAJ PLIK WEJŚCIOWY", wstrzykiwany po kolei przy każdym przydziale
-// przebiegu (okno wyboru, odczyt pliku, dokumenty, podsumowanie): niepełny rejestr odrzucony, poprzedni
-// rejestr zostaje w całości i jedno okno o braku pamięci, dla czytnika każdego formatu.
+// Awarie w trakcie polecenia "WCZYTAJ PLIK WEJŚCIOWY", wstrzykiwane po kolei przy każdym przydziale przebiegu
+// (okno wyboru, odczyt pliku, dokumenty, podsumowanie), dla czytnika każdego formatu. Brak pamięci: niepełny
+// rejestr odrzucony, poprzedni rejestr zostaje w całości i jedno okno o braku pamięci. Inny wyjątek czytnika
+// w środku pliku: tak samo, z jednym oknem "Plik nie został wczytany".
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/okno_glowne.h"
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/podsumowanie.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
@@ -32,12 +35,12 @@ struct Wczytanie {
     const char* kod;
     const char* fikstura;
     bool podsumowanieZDestruktora;  // EDI++: podsumowanie pokazuje destruktor czytnika, także po błędzie
+    bool rejestrObokListy = false;  // dBase: rejestr powstaje obok listy i zastępuje ją dopiero na końcu
 };
 
-// Czytniki z własnymi blokami catch (raporty CSV, PetroRetail, Verto, RaksSQL, Symfonia, Mała Księgowość,
-// EDI++, dBase) i pozostałe, które niczego nie łapią.
+// Czytniki wszystkich formatów, także KS-Apteka dBase spoza przebiegu czytnika.
 const Wczytanie wczytania[] = {
-    {"I01", "ksapteka_dbf/rejestr.dbf", false},
+    {"I01", "ksapteka_dbf/rejestr.dbf", false, true},
     {"I01", "ksapteka_xml/ksapteka.xml", false},
     {"I02", "subiekt/dobry.epp", true},
     {"I03", "wapro_mag/rejestr_wapro.xml", false},
@@ -63,6 +66,20 @@ const Wczytanie wczytania[] = {
 std::size_t dokumentyPrzyAwarii = 0;
 void zapamietajDokumentyPrzyAwarii() {
     dokumentyPrzyAwarii = wczytaneDokumenty != nullptr ? wczytaneDokumenty->size() : 0;
+}
+
+// Niespodziewany błąd czytnika (wyjątek inny niż brak pamięci, jak indeks poza tekstem) w środku pliku: gdy
+// w nowym rejestrze są już dokumenty, a w dBase od wyboru pliku (nowa lista i wybrana ścieżka). Wcześniej
+// przydział zawodzi brakiem pamięci.
+bool bladOdWyboruPliku = false;
+const ListaDokumentow* rejestrPrzedWczytaniem = nullptr;
+bool bladCzytnikaRzucony = false;
+void rzucBladCzytnikaWSrodkuPliku() {
+    zapamietajDokumentyPrzyAwarii();
+    const bool nowaLista = wczytaneDokumenty != nullptr && wczytaneDokumenty != rejestrPrzedWczytaniem;
+    if (!nowaLista || (bladOdWyboruPliku ? sciezkaPlikuWejsciowego.empty() : dokumentyPrzyAwarii == 0)) return;
+    bladCzytnikaRzucony = true;
+    throw std::out_of_range("indeks poza tekstem");
 }
 
 bool czyOknoBrakuPamieci(const ZapisKomunikatu& k) {
@@ -92,7 +109,7 @@ constexpr unsigned INFORMACJA_ZADANIOWA = 0x00000040 | 0x00002000;  // MB_OK | M
 const std::string PODSUMOWANIE_PUSTEGO_EDI =
     " | Ilość wczytanych poprawnie dokumentów: 0 | " + std::to_string(INFORMACJA_ZADANIOWA) + " | bez właściciela";
 
-class BrakPamieciWczytania : public OknoGlowne {
+class AwariaWczytania : public OknoGlowne {
 protected:
     // Dokładnie jeden plik w kolejce okna wyboru: awaria w samym oknie mogła zostawić poprzedni.
     void wybierzJedenPlik(const std::string& sciezka) {
@@ -121,37 +138,78 @@ protected:
         EXPECT_EQ(poleNazwy.tekst, nazwaWPolu);
     }
 
+    // Awaria przełknięta bez szkody (biblioteka łapie wyjątek sama, np. przy shrink_to_fit; EDI++ w podsumowaniu
+    // z destruktora): nowy rejestr w całości i okna jak bez awarii, w EDI++ najwyżej bez podsumowania.
+    void sprawdzAwariePrzelknieta(const Wczytanie& w, std::size_t dokumenty,
+                                  const std::vector<std::string>& oknaPrzebiegu) {
+        EXPECT_TRUE(plikWczytany);
+        ASSERT_NE(wczytaneDokumenty, nullptr);
+        EXPECT_EQ(wczytaneDokumenty->size(), dokumenty);
+        const std::vector<std::string> pokazane = okna(op.komunikaty);
+        std::vector<std::string> oczekiwane = oknaPrzebiegu;
+        if (w.podsumowanieZDestruktora && pokazane.size() < oczekiwane.size()) oczekiwane.pop_back();
+        EXPECT_EQ(pokazane, oczekiwane);
+    }
+
+    // Przebieg bez awarii: ścieżka kopii fikstury, liczba przydziałów, dokumenty rejestru i okna.
+    struct Wzorzec {
+        std::string sciezka;
+        std::size_t przydzialy = 0;
+        std::size_t dokumenty = 0;
+        std::vector<std::string> okna;
+    };
+
     // Fikstura skopiowana do katalogu testu i wczytana bez awarii dwa razy (pierwszy przebieg inicjuje
     // tablice statyczne); przydziały drugiego przebiegu to miejsca, w których kolejno zawodzi pamięć.
-    void przebiegBezAwarii(const Wczytanie& w, std::string& sciezka, std::size_t& przydzialy) {
+    void przebiegBezAwarii(const Wczytanie& w, Wzorzec& wzorzec) {
         std::string bajty;
         ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/" + w.fikstura, bajty));
-        sciezka = katalog.sciezka(std::strchr(w.fikstura, '/') + 1);
-        ASSERT_TRUE(pliki::zapisz(sciezka, bajty));
+        wzorzec.sciezka = katalog.sciezka(std::strchr(w.fikstura, '/') + 1);
+        ASSERT_TRUE(pliki::zapisz(wzorzec.sciezka, bajty));
         kodFormatuWejsciowego = w.kod;
         for (int proba = 0; proba < 2; ++proba) {
-            wybierzJedenPlik(sciezka);
+            wybierzJedenPlik(wzorzec.sciezka);
             testy::AwariaPrzydzialu liczenie;
             obsluzPolecenie(POLECENIE_WCZYTAJ);
-            przydzialy = liczenie.przydzialy();
+            wzorzec.przydzialy = liczenie.przydzialy();
         }
+        ASSERT_TRUE(plikWczytany);
+        wzorzec.dokumenty = wczytaneDokumenty->size();
+        ASSERT_GT(wzorzec.dokumenty, 0u);
+        wzorzec.okna = okna(op.komunikaty);
+    }
+
+    // Wyjątek z polecenia wczytania (sprawdzany po rozbrojeniu awarii: komunikat porażki też potrzebuje pamięci).
+    bool wyjatekZWczytania() {
+        try {
+            obsluzPolecenie(POLECENIE_WCZYTAJ);
+        } catch (...) {
+            return true;
+        }
+        return false;
+    }
+
+    // Po awariach nic z nich nie zostaje: kolejne wczytanie jest takie jak bez awarii.
+    void sprawdzWczytaniePoAwariach(const Wzorzec& wzorzec) {
+        wybierzJedenPlik(wzorzec.sciezka);
+        obsluzPolecenie(POLECENIE_WCZYTAJ);
+        EXPECT_TRUE(plikWczytany) << "wczytanie po awariach";
+        ASSERT_NE(wczytaneDokumenty, nullptr);
+        EXPECT_EQ(wczytaneDokumenty->size(), wzorzec.dokumenty) << "wczytanie po awariach";
+        EXPECT_EQ(okna(op.komunikaty), wzorzec.okna) << "wczytanie po awariach";
     }
 };
 
 // Każdy przydział przebiegu po kolei zawodzi. Brak pamięci, który biblioteka sama przełknęła (np. przy
 // shrink_to_fit), nie szkodzi: wtedy wczytanie musi być takie jak bez awarii (nowy rejestr). Każdy inny
 // kończy się jednym oknem o braku pamięci i poprzednim rejestrem w całości, nigdy rejestrem niepełnym.
-TEST_F(BrakPamieciWczytania, NiepelnyRejestrOdrzuconyJednymOknemWKazdymMiejscuPrzebiegu) {
+TEST_F(AwariaWczytania, BrakPamieciOdrzucaNiepelnyRejestrJednymOknemWKazdymMiejscuPrzebiegu) {
     for (const Wczytanie& w : wczytania) {
         SCOPED_TRACE(w.fikstura);
-        std::string sciezka;
-        std::size_t przydzialy = 0;
-        ASSERT_NO_FATAL_FAILURE(przebiegBezAwarii(w, sciezka, przydzialy));
-        ASSERT_TRUE(plikWczytany);
-        const std::size_t wszystkieDokumenty = wczytaneDokumenty->size();
-        ASSERT_GT(wszystkieDokumenty, 0u);
+        Wzorzec wzorzec;
+        ASSERT_NO_FATAL_FAILURE(przebiegBezAwarii(w, wzorzec));
+        const auto& [sciezka, przydzialy, wszystkieDokumenty, oknaPrzebiegu] = wzorzec;
         // Okna przebiegu: podsumowanie ostatnie, przed nim np. pytanie EDI++ o mnemonik.
-        const std::vector<std::string> oknaPrzebiegu = okna(op.komunikaty);
         ASSERT_FALSE(oknaPrzebiegu.empty());
         EXPECT_EQ(op.komunikaty.back().tytul, "");
 
@@ -196,28 +254,19 @@ TEST_F(BrakPamieciWczytania, NiepelnyRejestrOdrzuconyJednymOknemWKazdymMiejscuPr
         }
         EXPECT_GT(odrzucenia, przydzialy / 2);
         EXPECT_GT(najwiecejDokumentowPrzyAwarii, 0u) << "żadna awaria nie trafiła w częściowo pełny rejestr";
-        // Po awariach nic z nich nie zostaje: kolejne wczytanie jest takie jak bez awarii.
-        wybierzJedenPlik(sciezka);
-        obsluzPolecenie(POLECENIE_WCZYTAJ);
-        EXPECT_TRUE(plikWczytany) << "wczytanie po awariach";
-        ASSERT_NE(wczytaneDokumenty, nullptr);
-        EXPECT_EQ(wczytaneDokumenty->size(), wszystkieDokumenty) << "wczytanie po awariach";
-        EXPECT_EQ(okna(op.komunikaty), oknaPrzebiegu) << "wczytanie po awariach";
+        sprawdzWczytaniePoAwariach(wzorzec);
     }
 }
 
 // Pamięć nie wraca: od wskazanego przydziału zawodzi każdy, także przydziały samego okna o braku pamięci
 // i nowej listy. Z polecenia nic nie wychodzi, poprzedni rejestr wraca bez żadnego przydziału, a okna
 // pokazane przed awarią są tymi z przebiegu bez awarii.
-TEST_F(BrakPamieciWczytania, TrwalyBrakPamieciBezWyjatkuINawetBezOkna) {
+TEST_F(AwariaWczytania, TrwalyBrakPamieciBezWyjatkuINawetBezOkna) {
     for (const Wczytanie& w : wczytania) {
         SCOPED_TRACE(w.fikstura);
-        std::string sciezka;
-        std::size_t przydzialy = 0;
-        ASSERT_NO_FATAL_FAILURE(przebiegBezAwarii(w, sciezka, przydzialy));
-        ASSERT_TRUE(plikWczytany);
-        const std::size_t wszystkieDokumenty = wczytaneDokumenty->size();
-        const std::vector<std::string> oknaPrzebiegu = okna(op.komunikaty);
+        Wzorzec wzorzec;
+        ASSERT_NO_FATAL_FAILURE(przebiegBezAwarii(w, wzorzec));
+        const auto& [sciezka, przydzialy, wszystkieDokumenty, oknaPrzebiegu] = wzorzec;
 
         for (std::size_t ktory = 1; ktory <= przydzialy; ++ktory) {
             SCOPED_TRACE("trwała awaria od przydziału " + std::to_string(ktory) + " z " + std::to_string(przydzialy));
@@ -225,14 +274,10 @@ TEST_F(BrakPamieciWczytania, TrwalyBrakPamieciBezWyjatkuINawetBezOkna) {
             const ListaDokumentow* poprzedni = wczytaneDokumenty;
             const std::string nazwaWPolu = poleNazwy.tekst;
             bool zadzialala = false;
-            bool wyjatek = false;  // sprawdzany po rozbrojeniu: komunikat porażki też potrzebuje pamięci
+            bool wyjatek = false;
             {
                 testy::AwariaPrzydzialu awaria(ktory, nullptr, true);
-                try {
-                    obsluzPolecenie(POLECENIE_WCZYTAJ);
-                } catch (...) {
-                    wyjatek = true;
-                }
+                wyjatek = wyjatekZWczytania();
                 zadzialala = awaria.zadzialala();
             }
             ASSERT_FALSE(wyjatek) << "wyjątek wyszedł z polecenia wczytania";
@@ -255,6 +300,57 @@ TEST_F(BrakPamieciWczytania, TrwalyBrakPamieciBezWyjatkuINawetBezOkna) {
             EXPECT_EQ(std::find_if(op.komunikaty.begin(), op.komunikaty.end(), czyOknoBrakuPamieci),
                       op.komunikaty.end());
         }
+    }
+}
+
+// Błąd czytnika w każdym miejscu pliku, gdy jego część jest już wczytana: wczytanie odrzucone jedną drogą
+// dla wszystkich czytników. Okna przebiegu sprzed błędu, jedno okno "Plik nie został wczytany" (EDI++: po nim
+// podsumowanie pustego rejestru z destruktora), a poprzedni rejestr zostaje w całości, z podsumowaniem.
+TEST_F(AwariaWczytania, BladCzytnikaWSrodkuPlikuOdrzucaWczytanieJednymOknem) {
+    constexpr unsigned OSTRZEZENIE_ZADANIOWE = 0x00000030 | 0x00002000;  // MB_OK | MB_ICONWARNING | MB_TASKMODAL
+    const std::string odmowa =
+        "Uwaga! | Plik nie został wczytany | " + std::to_string(OSTRZEZENIE_ZADANIOWE) + " | okno główne";
+    for (const Wczytanie& w : wczytania) {
+        SCOPED_TRACE(w.fikstura);
+        Wzorzec wzorzec;
+        ASSERT_NO_FATAL_FAILURE(przebiegBezAwarii(w, wzorzec));
+        const auto& [sciezka, przydzialy, wszystkieDokumenty, oknaPrzebiegu] = wzorzec;
+        std::vector<std::string> oknaOdmowy{odmowa};
+        if (w.podsumowanieZDestruktora) oknaOdmowy.push_back(PODSUMOWANIE_PUSTEGO_EDI);
+        bladOdWyboruPliku = w.rejestrObokListy;
+
+        std::size_t odrzucenia = 0;
+        for (std::size_t ktory = 1; ktory <= przydzialy; ++ktory) {
+            SCOPED_TRACE("błąd przy przydziale " + std::to_string(ktory) + " z " + std::to_string(przydzialy));
+            wybierzJedenPlik(sciezka);
+            const ListaDokumentow* poprzedni = wczytaneDokumenty;
+            const std::string nazwaWPolu = poleNazwy.tekst;
+            const std::string podsumowanie = podsumowanieWczytanych();
+            rejestrPrzedWczytaniem = poprzedni;
+            bladCzytnikaRzucony = false;
+            bool wyjatek = false;
+            {
+                testy::AwariaPrzydzialu awaria(ktory, rzucBladCzytnikaWSrodkuPliku);
+                wyjatek = wyjatekZWczytania();
+            }
+            ASSERT_FALSE(wyjatek) << "wyjątek wyszedł z polecenia wczytania";
+            if (!bladCzytnikaRzucony) continue;  // brak pamięci przed dokumentami: test wyżej
+            if (wczytaneDokumenty != poprzedni) {
+                ASSERT_NO_FATAL_FAILURE(sprawdzAwariePrzelknieta(w, wszystkieDokumenty, oknaPrzebiegu));
+                continue;
+            }
+            ++odrzucenia;
+            ASSERT_NO_FATAL_FAILURE(sprawdzPoprzedniRejestr(poprzedni, wszystkieDokumenty, sciezka, nazwaWPolu));
+            EXPECT_EQ(podsumowanieWczytanych(), podsumowanie);
+            const std::vector<std::string> pokazane = okna(op.komunikaty);
+            ASSERT_GE(pokazane.size(), oknaOdmowy.size());
+            const std::size_t przed = pokazane.size() - oknaOdmowy.size();
+            ASSERT_LT(przed, oknaPrzebiegu.size());
+            EXPECT_TRUE(std::equal(pokazane.begin(), pokazane.begin() + przed, oknaPrzebiegu.begin()));
+            EXPECT_EQ(std::vector<std::string>(pokazane.begin() + przed, pokazane.end()), oknaOdmowy);
+        }
+        EXPECT_GT(odrzucenia, 0u) << "żaden błąd nie trafił w częściowo wczytany plik";
+        sprawdzWczytaniePoAwariach(wzorzec);
     }
 }
 
