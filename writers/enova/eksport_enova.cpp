@@ -18,6 +18,7 @@
 #include "settings/c4_exp_ust_enova.h"
 #include "writers/enova/komunikaty_enova.h"
 #include "writers/enova/kody_krajow_enova.h"
+#include "writers/wspolne/data_wplywu_zakupu.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
