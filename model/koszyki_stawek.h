@@ -6,6 +6,7 @@
 
 #include "model/dokument.h"
 #include "model/liczby_daty.h"
+#include "model/widok_dokumentu.h"
 
 struct KoszykStawki {
     double Dokument::*netto;
@@ -60,6 +61,9 @@ inline constexpr KoszykStawki wszystkie[] = {STAWKA_23, STAWKA_22, STAWKA_8, STA
 // stawki, który niesie netto i VAT, ma co nieść, także przy korekcie samego VAT.
 inline bool koszykZNettoLubVat(const Dokument& d, const KoszykStawki& k) {
     return rozneOdZera(d.*(k.netto)) || rozneOdZera(d.*(k.vat));
+}
+inline bool koszykZNettoLubVat(WidokDokumentu d, const KoszykStawki& k) {
+    return rozneOdZera(d.kwota(k.netto)) || rozneOdZera(d.kwota(k.vat));
 }
 
 // Waluta sumowanych kwot koszyków i sum dokumentu: złote albo waluta dokumentu (pola _WWalucie).

@@ -188,9 +188,9 @@ std::string kodZnormalizowany(const std::string& kod) {
 
 }  // namespace
 
-std::string nazwaKrajuNaKod(const std::string& kraj) {
-    if (kraj.size() == 2) return kraj;
-    std::string nazwa = kraj;
+std::string nazwaKrajuNaKod(std::string_view kraj) {
+    if (kraj.size() == 2) return std::string(kraj);
+    std::string nazwa(kraj);
     zamienNaWielkieLitery(nazwa);
     zamienWszystkie(nazwa, "THE ", "");
     usunSpacjeZKoncow(nazwa);
@@ -219,8 +219,8 @@ std::string kodKraju3NaNazwe(const std::string& kod) {
     return k ? k->nazwaPolska : "";
 }
 
-bool czyKrajUE(const std::string& kraj) {
-    std::string kod = kraj;
+bool czyKrajUE(std::string_view kraj) {
+    std::string kod(kraj);
     if (kod.size() > 2) {
         const std::string zNazwy = nazwaKrajuNaKod(kod);
         if (zNazwy.size() == 2) kod = zNazwy;

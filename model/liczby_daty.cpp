@@ -577,13 +577,13 @@ int znakDokumentu(double netto, double vat, double brutto) {
     return 0;
 }
 
-std::string dataZMyslnikami(const std::string& data) { return std::string(DataOdRoku(data, '-')); }
+std::string dataZMyslnikami(std::string_view data) { return std::string(DataOdRoku(data, '-')); }
 
 std::string dataZKropkami(const std::string& data) { return std::string(DataOdDnia(data, '.')); }
 
 std::string dataZUkosnikami(const std::string& data) { return std::string(DataOdDnia(data, '/')); }
 
-std::string dataNaNumerDnia(const std::string& data) {
+std::string dataNaNumerDnia(std::string_view data) {
     if (data.size() < 8) return "";
     std::int64_t rok = tekstNaLiczbeCalkowita(data.substr(0, 4));
     const std::int64_t miesiac = tekstNaLiczbeCalkowita(data.substr(4, 2));

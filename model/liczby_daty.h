@@ -65,12 +65,12 @@ double zaokraglij(int miejsca, double wartosc);
 double zaokraglij(double wartosc, int miejsca);
 
 // RRRRMMDD na formy eksportów; tekst krótszy niż 8 bajtów wraca bez zmian.
-std::string dataZMyslnikami(const std::string& data);  // RRRR-MM-DD (DataOdRoku z '-')
+std::string dataZMyslnikami(std::string_view data);  // RRRR-MM-DD (DataOdRoku z '-')
 // Data RRRRMMDD... jako RRRR<s>MM<s>DD bez przydziału pamięci, na zasadach DataOdDnia: data krótsza niż 8 znaków
 // zostaje bez zmian, widok jest ważny, póki żyją obiekt i data.
 class DataOdRoku {
 public:
-    DataOdRoku(const std::string& data, char separator) {
+    DataOdRoku(std::string_view data, char separator) {
         if (data.size() < 8) {
             widok = data;
             return;
@@ -97,7 +97,7 @@ private:
 // ważny, póki żyją obiekt i data.
 class DataOdDnia {
 public:
-    DataOdDnia(const std::string& data, char separator) {
+    DataOdDnia(std::string_view data, char separator) {
         if (data.size() < 8) {
             widok = data;
             return;
@@ -124,7 +124,7 @@ std::string dataZKropkami(const std::string& data);    // DD.MM.RRRR
 std::string dataZUkosnikami(const std::string& data);  // DD/MM/RRRR
 
 // Numer dnia daty RRRRMMDD (miesiąc i dzień spoza zakresu przenoszone jak w kalendarzu); "" dla krótszej.
-std::string dataNaNumerDnia(const std::string& data);
+std::string dataNaNumerDnia(std::string_view data);
 // Data RRRRMMDD dnia o numerze zapisanym pięcioma znakami; tekst innej długości daje "".
 std::string numerDniaNaDate(std::string_view numerDnia);
 

@@ -265,7 +265,7 @@ std::size_t policzWystapienia(const std::string& tekst, const std::string& fragm
     return liczba;
 }
 
-ListaTekstow podzielTekst(const std::string& tekst, char separator) {
+ListaTekstow podzielTekst(std::string_view tekst, char separator) {
     std::string kopia(tekst);
     usunSpacjeZKoncow(kopia);
     // Jedno przejście: separator i ';' rozdzielają tak samo.
@@ -288,4 +288,4 @@ ListaTekstow unikalneTeksty(const ListaTekstow& teksty) {
     return ListaTekstow(zbior.begin(), zbior.end());
 }
 
-bool czyTekstWiekszy(const std::string& a, const std::string& b) { return a.compare(b) > 0; }
+bool czyTekstWiekszy(std::string_view a, std::string_view b) { return a.compare(b) > 0; }

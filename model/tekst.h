@@ -71,13 +71,13 @@ bool rowneBezWielkosciLiter(std::string_view a, std::string_view b);
 std::size_t policzWystapienia(const std::string& tekst, const std::string& fragment);
 
 // Niepuste pola wiersza po przycięciu odstępów; ';' w tekście też rozdziela.
-ListaTekstow podzielTekst(const std::string& tekst, char separator);
+ListaTekstow podzielTekst(std::string_view tekst, char separator);
 
 // Różne niepuste teksty w rosnącym porządku bajtów.
 ListaTekstow unikalneTeksty(const ListaTekstow& teksty);
 
 // a za b w porządku bajtów (krótszy przedrostek pierwszy).
-bool czyTekstWiekszy(const std::string& a, const std::string& b);
+bool czyTekstWiekszy(std::string_view a, std::string_view b);
 
 // Równość krótkich tekstów (kody rodzajów dokumentów) bez wywołania memcmp: w przebiegach po setkach tysięcy
 // dokumentów wywołanie dla kilku bajtów kosztuje więcej niż samo porównanie.

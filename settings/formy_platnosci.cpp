@@ -84,13 +84,13 @@ constexpr NazewnictwoFormPlatnosci nazwyKodowFormy = {true, regulyKodowFormy, nu
 
 const NazewnictwoFormPlatnosci nazwyGotowkaIPrzelew = {true, regulyGotowki, "przelew"};
 
-bool formaGotowkowa(const std::string& forma) {
-    std::string wielkimi = forma;
+bool formaGotowkowa(std::string_view forma) {
+    std::string wielkimi(forma);
     zamienNaWielkieLitery(wielkimi);
     return pasuje(regulyGotowki[0], wielkimi);
 }
 
-std::string formaZaplaty(const std::string& forma, bool formaZPliku) {
+std::string formaZaplaty(std::string_view forma, bool formaZPliku) {
     return nazwaFormyPlatnosci(formaZPliku ? nazwyKodowFormy : nazwyGotowkaIPrzelew, forma);
 }
 
@@ -104,12 +104,12 @@ const OknoFormPlatnosci formyPlatnosciRAKS = {{true, regulyRAKS, "Przelew"}, tru
 const OknoFormPlatnosci formyPlatnosciRAMZES = {{true, regulyRAMZES, "Przelew"}, true, nullptr};
 const OknoFormPlatnosci formyPlatnosciMALAKSIEGOWOSCiFAKT = {{false, kodyWielkaLitera, nullptr}, false, nullptr};
 
-std::string nazwaFormyPlatnosci(const NazewnictwoFormPlatnosci& nazwy, const std::string& forma) {
-    std::string sprawdzana = forma;
+std::string nazwaFormyPlatnosci(const NazewnictwoFormPlatnosci& nazwy, std::string_view forma) {
+    std::string sprawdzana(forma);
     if (nazwy.wielkieLitery) zamienNaWielkieLitery(sprawdzana);
     for (const auto& regula : nazwy.reguly)
         if (pasuje(regula, sprawdzana)) return regula.nazwa;
-    return nazwy.nazwaDomyslna ? nazwy.nazwaDomyslna : forma;
+    return nazwy.nazwaDomyslna ? std::string(nazwy.nazwaDomyslna) : std::string(forma);
 }
 
 std::string tekstFormPlatnosci(const OknoFormPlatnosci& okno, const std::set<std::string>& formy) {

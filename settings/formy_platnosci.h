@@ -30,7 +30,7 @@ struct OknoFormPlatnosci {
     const char* dopisek;     // nullptr: brak
 };
 
-std::string nazwaFormyPlatnosci(const NazewnictwoFormPlatnosci& nazwy, const std::string& forma);
+std::string nazwaFormyPlatnosci(const NazewnictwoFormPlatnosci& nazwy, std::string_view forma);
 // Tekst okna dla zbioru form (w jego porządku).
 std::string tekstFormPlatnosci(const OknoFormPlatnosci& okno, const std::set<std::string>& formy);
 // Okno komunikatu z formami wczytanych dokumentów; bez dokumentów ostrzeżenie.
@@ -38,10 +38,10 @@ void pokazFormyPlatnosci(platforma::Uchwyt wlasciciel, const OknoFormPlatnosci& 
 
 // Bez przenoszenia form z pliku eksporty znają tylko gotówkę ("G" albo forma z "GOT") i przelew (reszta).
 extern const NazewnictwoFormPlatnosci nazwyGotowkaIPrzelew;
-bool formaGotowkowa(const std::string& forma);
+bool formaGotowkowa(std::string_view forma);
 // Nazwa formy zapłaty eksportów, które przy przenoszeniu form z pliku rozwijają kody G, P (także pusta
 // forma) i KK, a inne formy piszą tak, jak są; bez przenoszenia "gotówka" albo "przelew".
-std::string formaZaplaty(const std::string& forma, bool formaZPliku);
+std::string formaZaplaty(std::string_view forma, bool formaZPliku);
 
 extern const OknoFormPlatnosci formyPlatnosciInsertEPP;             // E01
 extern const OknoFormPlatnosci formyPlatnosciOptima;                // E02

@@ -218,7 +218,7 @@ TEST_F(EksportFakt, RegulaNIPWyboruIZestawieniaFiskalizowanych) {
     EXPECT_EQ(numery(plikWFolderze("Plik_wyjściowy.imp")), (std::vector<std::string>{"F10", "MZKRFoFVS nr"}));
     const auto& lista = eksport.dane.wybraneDokumenty()[0];
     ASSERT_EQ(lista.size(), 2u);
-    EXPECT_EQ(lista[1].d.sumaBrutto, -12.3) << "odjęta tylko faktura z 10-znakowym NIP";
+    EXPECT_EQ(lista[1].d.sumaBrutto(), -12.3) << "odjęta tylko faktura z 10-znakowym NIP";
     EXPECT_EQ(eksport.dane.mapaKontrahentow.count("K9"), 0u);
     EXPECT_EQ(eksport.dane.mapaKontrahentow.count("K10"), 1u);
 }

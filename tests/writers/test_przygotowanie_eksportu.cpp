@@ -131,19 +131,19 @@ TEST_F(Przygotowanie, KontrahenciWszystkichDokumentowIDluzszyWierszBazy) {
     ASSERT_EQ(dane.wybraneDokumenty().size(), 4u);
     auto numery = [&](std::size_t lista) {
         std::string tekst;
-        for (const DokumentListy& wpis : dane.wybraneDokumenty()[lista]) tekst += wpis.d.numerDok + " ";
+        for (const DokumentListy& wpis : dane.wybraneDokumenty()[lista]) tekst += std::string(wpis.d.numerDok()) + " ";
         return tekst;
     };
     EXPECT_EQ(numery(0), "FVZT/K1 ");
     EXPECT_EQ(numery(1), "RDF/KASA FVSF/F10 SMRDF MZKRFoFVS ");
     EXPECT_EQ(numery(2), "FVSWALNP/ZAGR ");
     EXPECT_EQ(numery(3), "");
-    const Dokument& raport = dane.wybraneDokumenty()[1][0].d;
+    const Dokument raport = dane.wybraneDokumenty()[1][0].d.rozpakowany();
     EXPECT_EQ(raport.kluczKontrahenta, "KASA");
-    const Dokument& smrdf = dane.wybraneDokumenty()[1][2].d;
+    const Dokument smrdf = dane.wybraneDokumenty()[1][2].d.rozpakowany();
     EXPECT_EQ(smrdf.kluczKontrahenta, "Sprzedaż detaliczna");
     EXPECT_EQ(smrdf.symbolKontrahenta, "KASA2") << "symbol ostatniego zsumowanego raportu";
-    EXPECT_EQ(dane.wybraneDokumenty()[1][3].d.sumaBrutto, -20.0);
+    EXPECT_EQ(dane.wybraneDokumenty()[1][3].d.sumaBrutto(), -20.0);
 }
 
 void uzupelnijDateKorekty(Dokument& d) { d.dataDokKorygowanego = d.dataWystawienia; }
@@ -183,7 +183,7 @@ TEST_F(Przygotowanie, ZestawienieZWybranychFakturZOznaczeniamiIUzupelnieniem) {
     EXPECT_EQ(sciezkaPlikuWyjsciowego, katalog.folder() + "\\ZS_wynik.xml");
     ASSERT_EQ(dane.wybraneDokumenty()[0].size(), 3u);
     const DokumentListy wpis = dane.wybraneDokumenty()[0][2];
-    const Dokument& z = wpis.d;
+    const Dokument z = wpis.d.rozpakowany();
     EXPECT_EQ(z.typDok, "MZKRFoFVS");
     EXPECT_EQ(z.numerDok, "MZKRFoFVS");
     EXPECT_EQ(z.sumaBrutto, -70.0) << "odjęte FVSF 100 i KFVSF -30";
@@ -267,7 +267,7 @@ TEST_F(Przygotowanie, KontrahentWpisuZMapyAlboZBazy) {
     const auto wpisy = [](const PrzygotowanieEksportu& dane) {
         std::vector<std::string> wynik;
         for (const DokumentListy& wpis : dane.wybraneDokumenty()[0])
-            wynik.push_back(wpis.d.numerDok + "|" + wpis.kluczKontrahenta + "|" + wpis.wierszKontrahenta);
+            wynik.push_back(std::string(wpis.d.numerDok()) + "|" + wpis.kluczKontrahenta + "|" + wpis.wierszKontrahenta);
         return wynik;
     };
     Dokument zNipem = dokument("FVZT", "K1", "S1", 1);
@@ -276,8 +276,8 @@ TEST_F(Przygotowanie, KontrahentWpisuZMapyAlboZBazy) {
     raport.NIP = "1234567890";
     *wczytaneDokumenty = {zNipem, dokument("FVZT", "K2", "S2", 2), raport, dokument("FVZT", "", "S3", 3)};
     WariantEksportu w = wariantZNumeracja(NumeracjaKontrahentow::brak);
-    w.kodZNIP = [](const c4_Exp_Ustawienia&, const Dokument& d, const std::string*) -> std::string_view {
-        return d.NIP.size() > 8 ? std::string_view(d.NIP) : std::string_view();
+    w.kodZNIP = [](const c4_Exp_Ustawienia&, WidokDokumentu d, const std::string*) -> std::string_view {
+        return d.NIP().size() > 8 ? d.NIP() : std::string_view();
     };
     {
         PrzygotowanieEksportu dane(ustawienia, w);
@@ -346,22 +346,22 @@ TEST_F(Przygotowanie, WybraneWskazujaWczytaneAZmianyNaKopiachIWeWpisach) {
         const ListaWyboru& lista = dane.wybraneDokumenty()[0];
         ASSERT_EQ(lista.size(), 5u);
         std::string numery;
-        for (const DokumentListy& wpis : lista) numery += wpis.d.numerDok + " ";
+        for (const DokumentListy& wpis : lista) numery += std::string(wpis.d.numerDok()) + " ";
         EXPECT_EQ(numery, "FVSF/A FVSN/B RDF/KASA SMRDF nr MZKRFoFVS nr ");
 
-        EXPECT_EQ(&lista[0].d, &(*wczytaneDokumenty)[0]) << "niezmieniony poza oznaczeniami: wskazanie, nie kopia";
+        EXPECT_EQ(&lista.rekord(0), &(*wczytaneDokumenty)[0]) << "niezmieniony poza oznaczeniami: wskazanie, nie kopia";
         EXPECT_EQ(lista[0].kodyJPKV7, "MPP FP");
-        EXPECT_EQ(lista[0].d.kodyJPKV7, " MPP") << "oznaczenia we wpisie, nie w dokumencie";
-        EXPECT_NE(&lista[1].d, &(*wczytaneDokumenty)[1]) << "uzupełniona data: kopia";
-        EXPECT_EQ(lista[1].d.dataSprzedazy, "20240405");
+        EXPECT_EQ(lista[0].d.kodyJPKV7(), " MPP") << "oznaczenia we wpisie, nie w dokumencie";
+        EXPECT_NE(&lista.rekord(1), &(*wczytaneDokumenty)[1]) << "uzupełniona data: kopia";
+        EXPECT_EQ(lista[1].d.dataSprzedazy(), "20240405");
         EXPECT_EQ(lista[1].kodyJPKV7, " GTU_01") << "pusta lista żetonów niczego nie zmienia";
-        EXPECT_EQ(lista[2].d.kluczKontrahenta, "Sprzedaż detaliczna");
+        EXPECT_EQ(lista[2].d.kluczKontrahenta(), "Sprzedaż detaliczna");
         EXPECT_EQ(lista[2].kodyJPKV7, "RO");
-        EXPECT_EQ(lista[2].d.kodyJPKV7, "") << "kopia raportu też dostaje oznaczenia we wpisie";
+        EXPECT_EQ(lista[2].d.kodyJPKV7(), "") << "kopia raportu też dostaje oznaczenia we wpisie";
 
         EXPECT_TRUE(dane.zakonczZapis());
         EXPECT_EQ(lista[0].kodyJPKV7, "MPP FP") << "wpisy zostają do końca eksportu";
-        EXPECT_EQ(lista[4].d.sumaBrutto, -100.0);
+        EXPECT_EQ(lista[4].d.sumaBrutto(), -100.0);
         EXPECT_EQ(odcisk(*wczytaneDokumenty), przed) << "rejestr nietknięty po zapisie";
     }
     EXPECT_EQ(odcisk(*wczytaneDokumenty), przed) << "rejestr nietknięty po eksporcie";
@@ -408,11 +408,11 @@ TEST_F(Przygotowanie, OznaczeniaSeriamiIZestawieniaZWieluDokumentow) {
             zastosujOznaczeniaJpk(przed[i].typDok == "RDF" ? "RO" : "FP -MPP", oczekiwane);
             ASSERT_EQ(lista[i].kodyJPKV7, oczekiwane) << i;
             if (przed[i].typDok == "FVSF") {
-                ASSERT_EQ(&lista[i].d, &(*wczytaneDokumenty)[i]) << "bez kopii " << i;
+                ASSERT_EQ(&lista.rekord(i), &(*wczytaneDokumenty)[i]) << "bez kopii " << i;
             }
         }
-        for (const auto& [wynik, wzor] : {std::pair{&lista[przed.size()].d, &smrdf},
-                                          std::pair{&lista[przed.size() + 1].d, &mzkrfofvs}}) {
+        for (const auto& [wynik, wzor] : {std::pair{&lista.rekord(przed.size()), &smrdf},
+                                          std::pair{&lista.rekord(przed.size() + 1), &mzkrfofvs}}) {
             SCOPED_TRACE(wynik->typDok);
             EXPECT_EQ(wynik->dataWystawienia, wzor->dataWystawienia);
             EXPECT_EQ(wynik->kodyJPKV7, wzor->kodyJPKV7) << "teksty ostatniego składnika z oznaczeniami wczytanymi";
@@ -486,7 +486,7 @@ TEST_F(Przygotowanie, KrokiPojedynczychEksportowNaKopiach) {
     // Wybór wskazuje kopię przygotowania (bez drugiej kopii na liście).
     dane.wybierzDokumenty();
     ASSERT_EQ(dane.wybraneDokumenty()[0].size(), wczytaneDokumenty->size());
-    EXPECT_EQ(&dane.wybraneDokumenty()[0][ostatni].d, &dane.wersjaWczytanego(ostatni));
+    EXPECT_EQ(&dane.wybraneDokumenty()[0].rekord(ostatni), &dane.wersjaWczytanego(ostatni));
 
 }
 
@@ -504,10 +504,10 @@ TEST_F(Przygotowanie, DataSprzedazyUzupelnianaNaKopiiListy) {
     dane.uzupelnijDateSprzedazy(5);  // lista spoza wariantu: nic
     const ListaWyboru& lista = dane.wybraneDokumenty()[0];
     ASSERT_EQ(lista.size(), 2u);
-    EXPECT_EQ(lista[0].d.dataSprzedazy, "20240405");
-    EXPECT_EQ(lista[1].d.dataSprzedazy, "20240401");
+    EXPECT_EQ(lista[0].d.dataSprzedazy(), "20240405");
+    EXPECT_EQ(lista[1].d.dataSprzedazy(), "20240401");
     EXPECT_EQ((*wczytaneDokumenty)[0].dataSprzedazy, "") << "rejestr bez zmian";
-    EXPECT_EQ(&lista[1].d, &(*wczytaneDokumenty)[1]) << "pełna data: wskazanie, bez kopii";
+    EXPECT_EQ(&lista.rekord(1), &(*wczytaneDokumenty)[1]) << "pełna data: wskazanie, bez kopii";
 }
 
 // Jedno wejście dla każdego eksportu: kroki, którymi eksporty się różnią, włącza wariant; rejestr zostaje bez zmian.
@@ -547,7 +547,7 @@ TEST_F(Przygotowanie, KrokiWariantuWJednymWejsciu) {
         PrzygotowanieEksportu dane(ustawienia, w);
         dane.przygotujDaneEksportu();
         ASSERT_EQ(dane.wybraneDokumenty()[0].size(), 1u);
-        const Dokument& wpis = dane.wybraneDokumenty()[0][0].d;
+        const Dokument wpis = dane.wybraneDokumenty()[0][0].d.rozpakowany();
         EXPECT_EQ(wpis.nazwaKrotka + "|" + wpis.NIP + "|" + wpis.dataSprzedazy, p.wpis);
         EXPECT_EQ(dane.mapaKontrahentow.size(), p.wierszyKontrahentow);
         EXPECT_EQ(pliki::istnieje(folder.sciezka("KNTR - dane kontrahentów.csv")), p.plikKNTR);
@@ -589,7 +589,7 @@ TEST_F(Przygotowanie, PlikUtf8WierszeKontrahentowPoPlikachPomocniczych) {
     };
     EXPECT_EQ(dane.zbiorKontrahentow, oczekiwany);
     ASSERT_EQ(dane.wybraneDokumenty()[0].size(), 2u);
-    EXPECT_EQ(dane.wybraneDokumenty()[0][0].d.symbolKontrahenta, "Łódź") << "dokumenty zostają w Windows-1250";
+    EXPECT_EQ(dane.wybraneDokumenty()[0][0].d.symbolKontrahenta(), "Łódź") << "dokumenty zostają w Windows-1250";
 }
 
 TEST_F(Przygotowanie, ListaKrajowaIWalutowaBezZbioruKontrahentow) {
@@ -621,13 +621,14 @@ TEST_F(Przygotowanie, ListaKrajowaIWalutowaBezZbioruKontrahentow) {
     EXPECT_EQ(klucze, ";1IMP ;2K1 ;3Sprzedaż detaliczna ;4ZAGR ") << "walutowe w wierszach, bez wyłączonego KFVZWAL";
     ASSERT_EQ(dane.wybraneDokumenty().size(), 2u);
     ASSERT_EQ(dane.wybraneDokumenty()[0].size(), 2u);
-    EXPECT_EQ(dane.wybraneDokumenty()[0][0].d.numerDok + "|" + dane.wybraneDokumenty()[0][0].kodyJPKV7, "FVSN/K1|TP");
-    const Dokument& z = dane.wybraneDokumenty()[0][1].d;
+    EXPECT_EQ(std::string(dane.wybraneDokumenty()[0][0].d.numerDok()) + "|" + dane.wybraneDokumenty()[0][0].kodyJPKV7,
+              "FVSN/K1|TP");
+    const Dokument z = dane.wybraneDokumenty()[0][1].d.rozpakowany();
     EXPECT_EQ(z.numerDok + "|" + z.kluczKontrahenta + "|" + z.ulicaKontrahenta, "MZKRFoFVS|Sprzedaż detaliczna|");
     EXPECT_EQ(z.sumaBrutto, -10.0);
     ASSERT_EQ(dane.wybraneDokumenty()[1].size(), 1u) << "FVZWAL bez kwot pominięty";
     const DokumentListy walutowy = dane.wybraneDokumenty()[1][0];
-    EXPECT_EQ(walutowy.d.numerDok + "|" + walutowy.kodyJPKV7, "FVSWALNP/ZAGR|SW");
+    EXPECT_EQ(std::string(walutowy.d.numerDok()) + "|" + walutowy.kodyJPKV7, "FVSWALNP/ZAGR|SW");
     EXPECT_TRUE(dane.zbiorKontrahentow.empty()) << "bez zbioru różnych kontrahentów";
 }
 
@@ -664,7 +665,7 @@ TEST_F(Przygotowanie, ZeroweBruttoZKwotamiWybraneBezKwotPominiete) {
         PrzygotowanieEksportu dane(ustawienia, wariant);
         dane.przygotujDaneEksportu();
         std::string numery;
-        for (const DokumentListy& wpis : dane.wybraneDokumenty()[0]) numery += wpis.d.numerDok + " ";
+        for (const DokumentListy& wpis : dane.wybraneDokumenty()[0]) numery += std::string(wpis.d.numerDok()) + " ";
         EXPECT_EQ(numery, p.numery);
     }
 }

@@ -126,7 +126,7 @@ const OpisRodzaju opisyWalutowe[] = {
     {"KFVZWAL", "Korekta faktury zak. zagr."},
 };
 
-const char* opisRodzaju(const std::string& rodzaj, std::span<const OpisRodzaju> opisy) {
+const char* opisRodzaju(std::string_view rodzaj, std::span<const OpisRodzaju> opisy) {
     for (const OpisRodzaju& o : opisy)
         if (o.rodzaj == rodzaj) return o.opis;
     return "faktura";
@@ -210,8 +210,8 @@ const SposobZaplaty sposobyZaplaty[] = {
     {{"ZALICZENIE"}, {}, "e6fbd4c3-df8a-40c5-b054-1ca23dfc92fb"},
 };
 
-Literal identyfikatorSposobuZaplaty(const std::string& formaPlatnosci, bool pelnaTabela) {
-    std::string t = formaPlatnosci;
+Literal identyfikatorSposobuZaplaty(std::string_view formaPlatnosci, bool pelnaTabela) {
+    std::string t(formaPlatnosci);
     zamienNaWielkieLitery(t);
     const std::size_t wierszy = pelnaTabela ? std::size(sposobyZaplaty) : 1;
     for (std::size_t i = 0; i < wierszy; ++i) {
@@ -244,13 +244,13 @@ template <class Numer>
 }
 
 // Rejestr dokumentu: krajowy według strony, walutowy także według kraju kontrahenta z NIP-em z Unii.
-Literal definicjaRejestru(const Dokument& d, bool walutowy, bool zakup, const StronaDokumentu& strona) {
+Literal definicjaRejestru(WidokDokumentu d, bool walutowy, bool zakup, const StronaDokumentu& strona) {
     if (!walutowy) return strona.definicja;
-    const bool unijnyZNIP = !d.NIP.empty() && czyKrajUE(d.krajKontrahenta);
+    const bool unijnyZNIP = !d.NIP().empty() && czyKrajUE(d.krajKontrahenta());
     if (zakup)
         return unijnyZNIP ? Literal("00000000-0012-0003-0014-000000000000")
                           : Literal("00000000-0012-0003-0002-000000000000");
-    if (jestWsrod(d.typDok, {"FVSWALZEROP", "KFVSWALZEROP"}) && unijnyZNIP)
+    if (jestWsrod(d.typDok(), {"FVSWALZEROP", "KFVSWALZEROP"}) && unijnyZNIP)
         return "00000000-0012-0003-0012-000000000000";
     return "00000000-0012-0003-0001-000000000000";
 }
@@ -313,7 +313,7 @@ const WariantEksportu EksportENOVA::wariant = {
     .jpkWZestawieniach = false,
     .rodzajeJpk = {},  // dokumenty zostają przy oznaczeniach z wczytania
     // Bez elementu stawki obcej; NP tylko w dokumencie walutowym.
-    .koszykiBezMiejsca = [](const Dokument&, std::size_t lista) -> std::uint16_t {
+    .koszykiBezMiejsca = [](WidokDokumentu, std::size_t lista) -> std::uint16_t {
         return lista == 0 ? BIT_NP | BIT_OBCEJ : BIT_OBCEJ;
     },
 };
@@ -450,7 +450,7 @@ int EksportENOVA::zapiszDokumentWalutowyENOVA(const DokumentListy& wpis, Strumie
 
 // Co zapis dokumentu ustala raz, a czyta każda jego sekcja.
 struct EksportENOVA::ZapisDokumentu {
-    const Dokument& d;
+    WidokDokumentu d;
     bool walutowy;  // z listy walutowej
     bool zakup;
     const StronaDokumentu& strona;
@@ -463,13 +463,13 @@ struct EksportENOVA::ZapisDokumentu {
 
 int EksportENOVA::zapiszDokumentENOVA(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                       const c4_Exp_Ust_ENOVA& ustawienia, bool walutowy) {
-    const Dokument& d = wpis.d;
-    const bool zakup = walutowy ? jestWsrod(d.typDok, {"FVZWAL", "KFVZWAL"})
-                                : jestWsrod(d.typDok, {"FVZT", "KFVZT", "FVZK", "KFVZK"});
+    WidokDokumentu d = wpis.d;
+    const bool zakup = walutowy ? jestWsrod(d.typDok(), {"FVZWAL", "KFVZWAL"})
+                                : jestWsrod(d.typDok(), {"FVZT", "KFVZT", "FVZK", "KFVZK"});
     const StronaDokumentu& strona = zakup ? ZAKUP : SPRZEDAZ_STRONA;
     // Kwoty w walucie dokumentu tylko przy jego danych walutowych; dokument bez nich (np. faktura w PLN
     // dla kontrahenta z zagranicy na liście walutowej) ma wartość i płatność w PLN.
-    const bool wWalucie = walutowy && rozneOdZera(d.sumaBrutto_WWalucie) && !d.waluta.empty();
+    const bool wWalucie = walutowy && rozneOdZera(d.sumaBrutto_WWalucie()) && !d.waluta().empty();
     const GotowyTekst& wplyw = ustawTekstyDokumentu(d, wpis.wierszKontrahenta, wWalucie);
     const ZapisDokumentu z{d,
                            walutowy,
@@ -477,14 +477,14 @@ int EksportENOVA::zapiszDokumentENOVA(const DokumentListy& wpis, StrumienWyjscio
                            strona,
                            definicjaRejestru(d, walutowy, zakup, strona),
                            ++numerDokumentuEwidencji,
-                           wWalucie ? d.sumaBrutto_WWalucie : d.sumaBrutto,
+                           wWalucie ? d.sumaBrutto_WWalucie() : d.sumaBrutto(),
                            wWalucie ? walutaXml : walutaPLN,
                            wplyw};
 
     zapiszNaglowekDokumentu(plik, z);
     // Dokument z brutto zerowym (korekta przenosząca podstawę między stawkami) nie ma czego rozliczać: bez
     // płatności, jak w Optimie (kierunek i kwota zerowej płatności nic by nie znaczyły).
-    if (przelacznikWlaczony(ustawienia.generujPlatnosci) && d.sumaBrutto != 0.0)
+    if (przelacznikWlaczony(ustawienia.generujPlatnosci) && d.sumaBrutto() != 0.0)
         zapiszPlatnosc(plik, z, przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI));
     plik.otworzZnacznik(DANE_KONTRAHENTOW);
     zapiszOdwolanieDoKontrahenta(plik, "DaneKontrahenta");
@@ -500,17 +500,17 @@ int EksportENOVA::zapiszDokumentENOVA(const DokumentListy& wpis, StrumienWyjscio
 
 // Teksty z dokumentu powtarzają się w nim kilka razy: zamiany XML raz, potem szybką drogą strumienia (po
 // zamianach nie mają CR ani LF). Znaczniki, identyfikatory z tabel, kwoty i liczby składa sam program.
-const GotowyTekst& EksportENOVA::ustawTekstyDokumentu(const Dokument& d, const std::string& wierszKontrahenta,
+const GotowyTekst& EksportENOVA::ustawTekstyDokumentu(WidokDokumentu d, const std::string& wierszKontrahenta,
                                                        bool wWalucie) {
     kontrahentXml.clear();
     kontrahentXml << xml(numerKontrahenta(wierszKontrahenta), UTF8);
-    ustawTekstXml(numerXml, d.numerDok);
-    ustawTekstXml(wystawienieXml, dataZMyslnikami(d.dataWystawienia));
-    ustawTekstXml(sprzedazXml, dataZMyslnikami(d.dataSprzedazy));
-    if (wWalucie) ustawTekstXml(walutaXml, d.waluta);
+    ustawTekstXml(numerXml, d.numerDok());
+    ustawTekstXml(wystawienieXml, dataZMyslnikami(d.dataWystawienia()));
+    ustawTekstXml(sprzedazXml, dataZMyslnikami(d.dataSprzedazy()));
+    if (wWalucie) ustawTekstXml(walutaXml, d.waluta());
     // Data wpływu równa dacie wystawienia (także wystawienia wybrana w jej miejsce) ma już swój tekst.
-    const std::string& wplyw = dataWplywuZakupu(d);
-    if (wplyw == d.dataWystawienia) return wystawienieXml;
+    const std::string_view wplyw = dataWplywuZakupu(d);
+    if (wplyw == d.dataWystawienia()) return wystawienieXml;
     ustawTekstXml(wplywXml, dataZMyslnikami(wplyw));
     return wplywXml;
 }
@@ -527,7 +527,7 @@ void EksportENOVA::zapiszNaglowekDokumentu(StrumienWyjsciowy& plik, const ZapisD
     zapiszElementWWierszu(plik, "Typ", z.strona.typDokumentu);
     plik << "<Stan>Bufor</Stan><BuforK>True</BuforK>";
     bufor.clear();
-    dopiszCp1250NaUtf8(opisRodzaju(z.d.typDok, z.walutowy ? std::span<const OpisRodzaju>(opisyWalutowe)
+    dopiszCp1250NaUtf8(opisRodzaju(z.d.typDok(), z.walutowy ? std::span<const OpisRodzaju>(opisyWalutowe)
                                                           : std::span<const OpisRodzaju>(opisyKrajowe)),
                        bufor);
     zapiszElementWWierszu(plik, "Opis", bufor, UTF8);
@@ -541,19 +541,19 @@ void EksportENOVA::zapiszNaglowekDokumentu(StrumienWyjsciowy& plik, const ZapisD
 }
 
 void EksportENOVA::zapiszPlatnosc(StrumienWyjsciowy& plik, const ZapisDokumentu& z, bool pelnaTabelaForm) {
-    const Dokument& d = z.d;
+    WidokDokumentu d = z.d;
     plik << "<Platnosci xmlns=\"http://" << HOST_PRZESTRZENI_ENOVA << "/schema/business\"><Platnosc id=\"Platnosc_"
          << ++numerPlatnosci << "\" class=\"Soneta.Kasa.Zobowiazanie,Soneta.Kasa\" business=\"false\">";
     zapiszOdwolanieDoKontrahenta(plik, "Podmiot");
     zapiszOdwolanie(plik, "Dokument", "DokEwidencji_", z.numer);
     zapiszElementWWierszu(plik, "EwidencjaSP", z.strona.ewidencjaSP);
     plik << "<Bufor>True</Bufor><Rozliczana>True</Rozliczana>";
-    zapiszElementWWierszu(plik, "Kierunek", d.sumaBrutto > 0.0 ? z.strona.kierunekDodatni : z.strona.kierunekUjemny);
-    zapiszElementWWierszu(plik, "SposobZaplaty", identyfikatorSposobuZaplaty(d.formaPlatnosci, pelnaTabelaForm));
+    zapiszElementWWierszu(plik, "Kierunek", d.sumaBrutto() > 0.0 ? z.strona.kierunekDodatni : z.strona.kierunekUjemny);
+    zapiszElementWWierszu(plik, "SposobZaplaty", identyfikatorSposobuZaplaty(d.formaPlatnosci(), pelnaTabelaForm));
     plik << "<TypPrzelewu>Standardowy</TypPrzelewu>";
-    const bool terminPozniejszy = d.terminZaplaty.size() == 8 && czyTekstWiekszy(d.terminZaplaty, d.dataWystawienia);
+    const bool terminPozniejszy = d.terminZaplaty().size() == 8 && czyTekstWiekszy(d.terminZaplaty(), d.dataWystawienia());
     const GotowyTekst& termin = terminPozniejszy ? terminXml : wystawienieXml;
-    if (terminPozniejszy) ustawTekstXml(terminXml, dataZMyslnikami(d.terminZaplaty));
+    if (terminPozniejszy) ustawTekstXml(terminXml, dataZMyslnikami(d.terminZaplaty()));
     zapiszElementWWierszu(plik, "Termin", termin);
     zapiszElementWWierszu(plik, "TerminLiczonyOd", wystawienieXml);
     // Dokument krajowy: kwota bez waluty i jeszcze raz jako kwota księgi.
@@ -576,7 +576,7 @@ void EksportENOVA::zapiszPlatnosc(StrumienWyjsciowy& plik, const ZapisDokumentu&
 
 // Nagłówek VAT w pojemniku o tej samej nazwie, z elementami stawek.
 void EksportENOVA::zapiszNaglowekVAT(StrumienWyjsciowy& plik, const ZapisDokumentu& z) {
-    const Dokument& d = z.d;
+    WidokDokumentu d = z.d;
     plik << "<NagEwidencjiVATAkcyzy><NagEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat." << z.strona.klasaNaglowka
          << ",Soneta.Ksiega\" id=\"NagEwidencjiVATAkcyzy_" << z.numer << "\" business=\"false\">";
     zapiszOdwolanie(plik, "Ewidencja", "DokEwidencji_", z.numer);
@@ -588,12 +588,12 @@ void EksportENOVA::zapiszNaglowekVAT(StrumienWyjsciowy& plik, const ZapisDokumen
     zapiszElementWWierszu(plik, "Kraj", KRAJ_POLSKA);
     zapiszElementWWierszu(plik, "DefinicjaPowstaniaObowiazku", DEFINICJA_OBOWIAZKU);
     plik << POWSTANIE_OBOWIAZKU;
-    zapiszKwoteZWaluta(plik, "Netto", d.sumaNetto, walutaPLN);
-    zapiszKwoteZWaluta(plik, "VAT", d.sumaVAT, walutaPLN);
-    zapiszKwoteZWaluta(plik, "Brutto", d.sumaBrutto, walutaPLN);
+    zapiszKwoteZWaluta(plik, "Netto", d.sumaNetto(), walutaPLN);
+    zapiszKwoteZWaluta(plik, "VAT", d.sumaVAT(), walutaPLN);
+    zapiszKwoteZWaluta(plik, "Brutto", d.sumaBrutto(), walutaPLN);
     const std::string* krajWydania = nullptr;
-    if (z.walutowy && !d.krajKontrahenta.empty()) {
-        const std::string kod = d.krajKontrahenta.size() == 2 ? d.krajKontrahenta : nazwaKrajuNaKod(d.krajKontrahenta);
+    if (z.walutowy && !d.krajKontrahenta().empty()) {
+        const std::string kod = nazwaKrajuNaKod(d.krajKontrahenta());
         if (const auto kraj = kodyKrajowENOVA.find(kod); kraj != kodyKrajowENOVA.end()) krajWydania = &kraj->second;
     }
     if (krajWydania)
@@ -606,11 +606,11 @@ void EksportENOVA::zapiszNaglowekVAT(StrumienWyjsciowy& plik, const ZapisDokumen
 }
 
 void EksportENOVA::zapiszElementyStawek(StrumienWyjsciowy& plik, const ZapisDokumentu& z) {
-    const Dokument& d = z.d;
+    WidokDokumentu d = z.d;
     lpElementu = 0;
     for (const StawkaENOVA& s : stawki) {
         if (s.tylkoWalutowa && !z.walutowy) continue;
-        if (!rozneOdZera(d.*(s.brutto))) continue;
+        if (!rozneOdZera(d.kwota(s.brutto))) continue;
         plik << "<ElemEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat." << z.strona.klasaElementu
              << ",Soneta.Ksiega\" id=\"ElemEwidencjiVATAkcyzy_" << ++numerElementuEwidencji << "\">";
         zapiszOdwolanie(plik, "Naglowek", "NagEwidencjiVATAkcyzy_", z.numer);
@@ -625,9 +625,9 @@ void EksportENOVA::zapiszElementyStawek(StrumienWyjsciowy& plik, const ZapisDoku
         // Stawka to same stałe z tabeli: jednym ciągiem.
         plik << "<Stawka><Status>" << s.status << "</Status><Procent>" << procent << "</Procent><Zrodlowa>" << procent
              << "</Zrodlowa><Kraj>" << KRAJ_POLSKA << "</Kraj></Stawka>";
-        zapiszElementWWierszu(plik, "Netto", d.*(s.netto));
-        zapiszElementWWierszu(plik, "VAT", d.*(s.vat));
-        zapiszElementWWierszu(plik, "Brutto", d.*(s.brutto));
+        zapiszElementWWierszu(plik, "Netto", d.kwota(s.netto));
+        zapiszElementWWierszu(plik, "VAT", d.kwota(s.vat));
+        zapiszElementWWierszu(plik, "Brutto", d.kwota(s.brutto));
         zapiszElementWWierszu(plik, "Kolumna", z.strona.kolumna);
         plik << "</ElemEwidencjiVATAkcyzy>";
     }
@@ -639,7 +639,7 @@ void EksportENOVA::zapiszRelacjeProcedur(StrumienWyjsciowy& plik, const ZapisDok
     std::span<const ProceduraENOVA> procedury;
     if (z.zakup)
         procedury = proceduryNaZakupie;
-    else if (jestWsrod(z.d.typDok, {"FVSF", "KFVSF", "FVSN", "KFVSN"}))
+    else if (jestWsrod(z.d.typDok(), {"FVSF", "KFVSF", "FVSN", "KFVSN"}))
         procedury = proceduryNaSprzedazy;
     if (procedury.empty()) return;
     // Bit i: procedura i tabeli (zakupu albo sprzedaży) jest wśród kodów.

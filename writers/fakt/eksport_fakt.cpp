@@ -46,14 +46,14 @@ struct SekcjePozycji {
     Literal zaStawka;
 };
 
-void zapiszPozycje(const Dokument& d, StrumienWyjsciowy& plik, const SekcjePozycji& sekcje) {
+void zapiszPozycje(WidokDokumentu d, StrumienWyjsciowy& plik, const SekcjePozycji& sekcje) {
     unsigned numer = 0;
     for (const KoszykStawki& k : koszyki) {
-        if (d.*(k.brutto) == 0.0) continue;
+        if (d.kwota(k.brutto) == 0.0) continue;
         plik << sekcje.nazwa << ++numer << "]\r\n" << k.towar;
-        plik << "\r\ntowarBezewid=1\r\nilosc=1.0000\r\ncena=" << d.*(k.netto);
-        plik << "\r\nvat=" << d.*(k.vat);
-        if (sekcje.odliczenie) plik << "\r\nvatodlicz=" << d.*(k.vat) << "\r\ntypOdlVat=1";
+        plik << "\r\ntowarBezewid=1\r\nilosc=1.0000\r\ncena=" << d.kwota(k.netto);
+        plik << "\r\nvat=" << d.kwota(k.vat);
+        if (sekcje.odliczenie) plik << "\r\nvatodlicz=" << d.kwota(k.vat) << "\r\ntypOdlVat=1";
         plik << "\r\n" << k.stawkaVat << sekcje.zaStawka;
     }
 }
@@ -63,7 +63,7 @@ constexpr std::string_view grupyGTU[13] = {"GTU_01", "GTU_02", "GTU_03", "GTU_04
 
 constexpr unsigned DLUGOSC_NAZWY = 50;
 
-bool jestWsrod(const std::string& rodzaj, std::span<const std::string_view> rodzaje) {
+bool jestWsrod(std::string_view rodzaj, std::span<const std::string_view> rodzaje) {
     for (std::string_view r : rodzaje)
         if (rowneKody(r, rodzaj)) return true;
     return false;
@@ -71,23 +71,23 @@ bool jestWsrod(const std::string& rodzaj, std::span<const std::string_view> rodz
 
 // Wiersze 2-9 obu sekcji: kontrahent i numer. Klucze i stałe wiersze wprost, teksty dokumentu ze sprawdzaniem
 // bajtów sterujących.
-void zapiszKontrahentaINumer(const Dokument& d, StrumienWyjsciowy& plik) {
+void zapiszKontrahentaINumer(WidokDokumentu d, StrumienWyjsciowy& plik) {
     // Podział nazwy na słowie (podzielNaSlowie) na widoku, bez kopii.
-    const std::string_view nazwa(d.nazwaPelnaKontrahenta);
+    const std::string_view nazwa(d.nazwaPelnaKontrahenta());
     const std::size_t ciecie = miejsceCieciaNaSlowie(nazwa, DLUGOSC_NAZWY);
     plik << "kontrahent1=" << nazwa.substr(0, ciecie);
     plik << "\r\nkontrahent2=" << nazwa.substr(ciecie).substr(0, DLUGOSC_NAZWY);
     std::string adres;
-    plik << "\r\nkontrahentTyp=0\r\nkontrahentAdres1=" << polaczCzesciAdresu(adres, {d.kodPocztowy, d.miastoKontrahenta});
+    plik << "\r\nkontrahentTyp=0\r\nkontrahentAdres1=" << polaczCzesciAdresu(adres, {d.kodPocztowy(), d.miastoKontrahenta()});
     plik << "\r\nkontrahentAdres2="
-         << ulicaZNumerami(adres, d.ulicaKontrahenta, d.nrBudynkuKontrahenta, d.nrLokaluKontrahenta);
-    plik << "\r\nkontrahentGrupaId=0\r\nnumer=" << d.numerDok;
-    plik << "\r\nnumer_pelny=" << d.numerDok;
+         << ulicaZNumerami(adres, d.ulicaKontrahenta(), d.nrBudynkuKontrahenta(), d.nrLokaluKontrahenta());
+    plik << "\r\nkontrahentGrupaId=0\r\nnumer=" << d.numerDok();
+    plik << "\r\nnumer_pelny=" << d.numerDok();
     plik << "\r\n";
 }
 
 // Forma płatności porównywana bez względu na wielkość liter (dokument zostaje bez zmian).
-Literal typPlatnosci(const std::string& forma) {
+Literal typPlatnosci(std::string_view forma) {
     if (rowneBezWielkosciLiter(forma, "G") || zawieraTekst(forma, "GOT")) return "typ_platn=1\r\n";
     if (rowneBezWielkosciLiter(forma, "K") || zawieraTekst(forma, "KART")) return "typ_platn=5\r\n";
     return "typ_platn=2\r\n";
@@ -147,7 +147,7 @@ const WariantEksportu EksportFAKT::wariant = {
     .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweJpk,
     // Pozycji 22%, 7% i stawki obcej nie ma.
-    .koszykiBezMiejsca = [](const Dokument&, std::size_t) -> std::uint16_t {
+    .koszykiBezMiejsca = [](WidokDokumentu, std::size_t) -> std::uint16_t {
         return BIT_22 | BIT_7 | BIT_OBCEJ;
     },
 };
@@ -156,9 +156,9 @@ EksportFAKT::EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia) : dane(ustawienia, w
     dane.przygotujDaneEksportu();
     ZapisDokumentow zapis(dane.plik);
     for (const DokumentListy& wpis : dane.wybraneDokumenty()[0]) {
-        if (jestWsrod(wpis.d.typDok, rodzajeZakupu))
+        if (jestWsrod(wpis.d.typDok(), rodzajeZakupu))
             zapis.zapiszFaktureZakupuFAKT(wpis.d, wpis.kodyJPKV7);
-        else if (jestWsrod(wpis.d.typDok, rodzajeSprzedazy))
+        else if (jestWsrod(wpis.d.typDok(), rodzajeSprzedazy))
             zapis.zapiszFaktureSprzedazyFAKT(wpis.d, wpis.kodyJPKV7);
     }
     zapisano = dane.zakonczZapis();
@@ -168,29 +168,29 @@ bool EksportFAKT::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania p
     return generujEksport<EksportFAKT, c4_Exp_Ust_FAKT>(ustawienia, pokazWynik);
 }
 
-int EksportFAKT::ZapisDokumentow::zapiszFaktureSprzedazyFAKT(const Dokument& d, const std::string& kodyJpk) {
+int EksportFAKT::ZapisDokumentow::zapiszFaktureSprzedazyFAKT(WidokDokumentu d, const std::string& kodyJpk) {
     return zapiszFakture(sprzedaz, d, kodyJpk);
 }
 
-int EksportFAKT::ZapisDokumentow::zapiszFaktureZakupuFAKT(const Dokument& d, const std::string& kodyJpk) {
+int EksportFAKT::ZapisDokumentow::zapiszFaktureZakupuFAKT(WidokDokumentu d, const std::string& kodyJpk) {
     return zapiszFakture(zakup, d, kodyJpk);
 }
 
-int EksportFAKT::ZapisDokumentow::zapiszFakture(const Grupa& grupa, const Dokument& d, const std::string& kodyJpk) {
+int EksportFAKT::ZapisDokumentow::zapiszFakture(const Grupa& grupa, WidokDokumentu d, const std::string& kodyJpk) {
     // Strumień w zmiennej: przy członie-referencji jego adres byłby czytany na nowo przy każdym zapisie.
     StrumienWyjsciowy& plik = plikZapisu;
     plik << grupa.naglowek;
     zapiszKontrahentaINumer(d, plik);
-    plik << grupa.typIData << DataOdDnia(d.*(grupa.data), '.');
-    plik << "\r\ndata_wyst=" << DataOdDnia(d.dataWystawienia, '.');
-    plik << "\r\ndata_vat=" << DataOdDnia(d.*(grupa.data), '.');
+    plik << grupa.typIData << DataOdDnia(d.tekst(grupa.data), '.');
+    plik << "\r\ndata_wyst=" << DataOdDnia(d.dataWystawienia(), '.');
+    plik << "\r\ndata_vat=" << DataOdDnia(d.tekst(grupa.data), '.');
     plik << "\r\n";
     // Wiersze 14-18: kwoty i płatność.
-    plik << "zaplata=" << d.zaplaconaKwota;
-    plik << "\r\nnetto=" << d.sumaNetto;
-    plik << "\r\nvat=" << d.sumaVAT;
-    plik << "\r\nsumyDok=1\r\n" << typPlatnosciOstatniej(d.formaPlatnosci, typPlatnosci);
-    const bool korekta = rowneKody(d.typDok, grupa.korekty[0]) || rowneKody(d.typDok, grupa.korekty[1]);
+    plik << "zaplata=" << d.zaplaconaKwota();
+    plik << "\r\nnetto=" << d.sumaNetto();
+    plik << "\r\nvat=" << d.sumaVAT();
+    plik << "\r\nsumyDok=1\r\n" << typPlatnosciOstatniej(d.formaPlatnosci(), typPlatnosci);
+    const bool korekta = rowneKody(d.typDok(), grupa.korekty[0]) || rowneKody(d.typDok(), grupa.korekty[1]);
     plik << (korekta ? Literal("korekta=1\r\n") : Literal("korekta=0\r\n"));
     plik << oznaczeniaJpkOstatnie(kodyJpk, wierszeOznaczenJpk);
     plik << grupa.typDokJpk;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/dokument.h"
+#include "model/widok_dokumentu.h"
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/gotowy_tekst.h"
 #include "writers/wspolne/literal.h"
@@ -37,14 +38,14 @@ public:
         explicit ZapisDokumentow(StrumienWyjsciowy& plik) : plikZapisu(plik) {}
 
         // Sekcje jednego dokumentu (dokument tylko czytany, kodyJpk: oznaczenia JPK_V7 wpisu listy); zwracają 0.
-        int zapiszFaktureSprzedazyFAKT(const Dokument& d, const std::string& kodyJpk);
-        int zapiszFaktureZakupuFAKT(const Dokument& d, const std::string& kodyJpk);
+        int zapiszFaktureSprzedazyFAKT(WidokDokumentu d, const std::string& kodyJpk);
+        int zapiszFaktureZakupuFAKT(WidokDokumentu d, const std::string& kodyJpk);
 
     private:
         struct Grupa;  // różnice sekcji sprzedaży i zakupu
         static const Grupa sprzedaz, zakup;
 
-        int zapiszFakture(const Grupa& grupa, const Dokument& d, const std::string& kodyJpk);
+        int zapiszFakture(const Grupa& grupa, WidokDokumentu d, const std::string& kodyJpk);
 
         StrumienWyjsciowy& plikZapisu;
         PamiecOstatniego<Literal> typPlatnosciOstatniej;

@@ -47,7 +47,7 @@ const StalyTekst tekstyKontrahentaPuste[] = {
 // Korekty, które bez numeru korygowanego podają własny numer.
 const std::string_view korektyZWlasnymNumerem[] = {"KFVZT", "KFVZK", "KFVSF", "KFVSN", "KFVZWAL"};
 
-bool jestWsrod(const std::string& rodzaj, std::span<const std::string_view> rodzaje) {
+bool jestWsrod(std::string_view rodzaj, std::span<const std::string_view> rodzaje) {
     return std::find(rodzaje.begin(), rodzaje.end(), rodzaj) != rodzaje.end();
 }
 
@@ -142,12 +142,12 @@ struct PlatnoscEpp {
 };
 
 // Formy płatności z pliku (inaczej tylko gotówka albo przelew według reguły gotówki).
-PlatnoscEpp platnoscZPliku(const Dokument& d) {
-    std::string P = d.formaPlatnosci;
+PlatnoscEpp platnoscZPliku(WidokDokumentu d) {
+    std::string P(d.formaPlatnosci());
     zamienNaWielkieLitery(P);
     if (P == "G") return {"Gotówka"};
     if (P == "P" || P.empty()) return {"Przelew"};
-    return {d.formaPlatnosci, P.find("KART") != std::string::npos || P == "KK"};
+    return {d.formaPlatnosci(), P.find("KART") != std::string::npos || P == "KK"};
 }
 
 // Ulica, odstęp, budynek i "/lokal", gdy lokal jest; ucięty do 50 znaków.
@@ -183,15 +183,15 @@ bool bezPrzecinkaISrednika(char z) { return z != ',' && z != ';'; }
 
 // Stawki bez wiersza: faktura krajowa nie ma 22% ani stawki obcej, raport dobowy i jego zestawienie także 3%;
 // dokument walutowy ma wiersz każdej stawki.
-std::uint16_t koszykiBezMiejscaEpp(const Dokument& d, std::size_t lista) {
+std::uint16_t koszykiBezMiejscaEpp(WidokDokumentu d, std::size_t lista) {
     if (lista == static_cast<std::size_t>(EksportInsertEPP::LISTA_WALUTOWA)) return 0;
-    const bool raport = rowneKody(d.typDok, "RDF") || rowneKody(d.typDok, "SMRDF");
+    const bool raport = rowneKody(d.typDok(), "RDF") || rowneKody(d.typDok(), "SMRDF");
     return BIT_22 | BIT_OBCEJ | (raport ? BIT_3 : 0);
 }
 
 // Dokument z kwotami w walucie (tylko na liście walutowej): plik niesie kwoty w walucie i kurs.
-bool kwotyWWalucieEpp(const Dokument& d, bool zListyWalutowej) {
-    return zListyWalutowej && !d.waluta.empty() && !rowneKody(d.waluta, "PLN");
+bool kwotyWWalucieEpp(WidokDokumentu d, bool zListyWalutowej) {
+    return zListyWalutowej && !d.waluta().empty() && !rowneKody(d.waluta(), "PLN");
 }
 
 }  // namespace
@@ -220,7 +220,7 @@ const WariantEksportu EksportInsertEPP::wariant = {
     .listaDatySprzedazy = LISTA_KRAJOWA,
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
     .koszykiBezMiejsca = koszykiBezMiejscaEpp,
-    .kwotyPLNZKursu = [](const Dokument& d, std::size_t lista) {
+    .kwotyPLNZKursu = [](WidokDokumentu d, std::size_t lista) {
         return kwotyWWalucieEpp(d, lista == static_cast<std::size_t>(LISTA_WALUTOWA));
     },
     .miejscaKursu = 4,
@@ -243,7 +243,7 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     // Listy nie mają dokumentów bez kwot (wybór i zestawienia ich nie przyjmują); rodzaj bez kodu EDI++
     // nie ma w pliku miejsca.
     for (const DokumentListy& wpis : dokumentyKrajowe()) {
-        const CechyRodzaju& rodzaj = cechyRodzaju(wpis.d.typDok);
+        const CechyRodzaju& rodzaj = cechyRodzaju(wpis.d.typDok());
         if (!rodzaj.kod)
             dane.pominietyPrzezEksport(wpis.d);
         else if (rodzaj.raport)
@@ -252,7 +252,7 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
             zapiszDokumentKrajowyInsertEPP(wpis, plik, wierszeKontrahentowEpp);
     }
     for (const DokumentListy& wpis : dokumentyWalutowe()) {
-        if (cechyRodzaju(wpis.d.typDok).kod)
+        if (cechyRodzaju(wpis.d.typDok()).kod)
             zapiszDokumentWalutowyInsertEPP(wpis, plik, wierszeKontrahentowEpp);
         else
             dane.pominietyPrzezEksport(wpis.d);
@@ -273,13 +273,13 @@ bool EksportInsertEPP::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowa
     return generujEksport<EksportInsertEPP, c4_Exp_Ust_InsertEPP>(ustawienia, pokazWynik);
 }
 
-const EksportInsertEPP::CechyRodzaju& EksportInsertEPP::cechyRodzaju(const std::string& rodzaj) {
+const EksportInsertEPP::CechyRodzaju& EksportInsertEPP::cechyRodzaju(std::string_view rodzaj) {
     const auto znany = cechyRodzajow.find(rodzaj);
     if (znany != cechyRodzajow.end()) return znany->second;
     CechyRodzaju c;
-    const auto kod = ustawienia.kodyDokumentowEpp.find(rodzaj);
+    const auto kod = ustawienia.kodyDokumentowEpp.find(std::string(rodzaj));
     if (kod != ustawienia.kodyDokumentowEpp.end()) c.kod = &kod->second;
-    c.kategoria = ustawienia.ustawienie(rodzaj + "_kategoria");
+    c.kategoria = ustawienia.ustawienie(std::string(rodzaj) + "_kategoria");
     const auto jest = [&](std::string_view r) { return rowneKody(rodzaj, r); };
     c.raport = (jest("RDF") && przelacznikWlaczony(ustawienia.RDF_decyzja)) ||
                (jest("SMRDF") && przelacznikWlaczony(ustawienia.SMRDF_decyzja));
@@ -307,8 +307,8 @@ const EksportInsertEPP::OznaczeniaEpp& EksportInsertEPP::oznaczenia(const std::s
     });
 }
 
-bool EksportInsertEPP::gotowkowa(const std::string& forma) {
-    return gotowkowaOstatnia(forma, [](const std::string& f) { return formaGotowkowa(f); });
+bool EksportInsertEPP::gotowkowa(std::string_view forma) {
+    return gotowkowaOstatnia(forma, [](std::string_view f) { return formaGotowkowa(f); });
 }
 
 const std::string& EksportInsertEPP::kodZNazwyKraju(std::string_view nazwa) {
@@ -353,12 +353,13 @@ std::string_view EksportInsertEPP::kodKrajuEpp(std::string_view kraj) {
 
 int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
     // Pierwsza i ostatnia data sprzedaży listy krajowej w porządku bajtów (także niezapisanych dokumentów).
-    const std::string* pierwsza = nullptr;
-    const std::string* ostatnia = nullptr;
+    bool saDaty = false;
+    std::string_view pierwsza, ostatnia;
     for (const DokumentListy& wpis : dokumentyKrajowe()) {
-        const std::string& data = wpis.d.dataSprzedazy;
-        if (!pierwsza || data < *pierwsza) pierwsza = &data;
-        if (!ostatnia || data > *ostatnia) ostatnia = &data;
+        const std::string_view data = wpis.d.dataSprzedazy();
+        if (!saDaty || data < pierwsza) pierwsza = data;
+        if (!saDaty || data > ostatnia) ostatnia = data;
+        saDaty = true;
     }
     const std::tm czas = platforma::czasLokalny();
     char utworzono[32] = {};
@@ -381,9 +382,9 @@ int EksportInsertEPP::zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik) {
     w.tekst("Magazyn główny");      // 14 opis magazynu
     w.tekst("1");                   // 15
     w.pole("1");                    // 16
-    if (pierwsza) {
-        w.data(*pierwsza);          // 17 pierwsza data sprzedaży
-        w.data(*ostatnia);          // 18 ostatnia data sprzedaży
+    if (saDaty) {
+        w.data(pierwsza);          // 17 pierwsza data sprzedaży
+        w.data(ostatnia);          // 18 ostatnia data sprzedaży
     } else {
         w.puste(2);                 // 17, 18
     }
@@ -408,7 +409,7 @@ int EksportInsertEPP::zapiszDokumentWalutowyInsertEPP(const DokumentListy& wpis,
     return zapiszFaktureInsertEPP(wpis, true, plik, wierszeKontrahentow);
 }
 
-EksportInsertEPP::KontrahentEpp EksportInsertEPP::kontrahentFaktury(const Dokument& d, bool zestawienie,
+EksportInsertEPP::KontrahentEpp EksportInsertEPP::kontrahentFaktury(WidokDokumentu d, bool zestawienie,
                                                                     const std::string* linia) {
     KontrahentEpp k;
     std::string_view kraj;
@@ -427,14 +428,14 @@ EksportInsertEPP::KontrahentEpp EksportInsertEPP::kontrahentFaktury(const Dokume
         k.brak = true;
         return k;
     } else {
-        k.symbol = przytnij(d.symbolKontrahenta, 20);
-        k.nazwaKrotka = przytnij(d.nazwaKrotka, 40);
-        k.nazwaPelna = przytnij(d.nazwaPelnaKontrahenta, 255);
-        k.adres = ustawAdres(buforAdresu, d.ulicaKontrahenta, d.nrBudynkuKontrahenta, d.nrLokaluKontrahenta);
-        k.kodPocztowy = przytnij(d.kodPocztowy, 6);
-        k.miasto = przytnij(d.miastoKontrahenta, 30);
-        kraj = d.krajKontrahenta;
-        k.NIP = przytnij(d.NIP, 20);
+        k.symbol = przytnij(d.symbolKontrahenta(), 20);
+        k.nazwaKrotka = przytnij(d.nazwaKrotka(), 40);
+        k.nazwaPelna = przytnij(d.nazwaPelnaKontrahenta(), 255);
+        k.adres = ustawAdres(buforAdresu, d.ulicaKontrahenta(), d.nrBudynkuKontrahenta(), d.nrLokaluKontrahenta());
+        k.kodPocztowy = przytnij(d.kodPocztowy(), 6);
+        k.miasto = przytnij(d.miastoKontrahenta(), 30);
+        kraj = d.krajKontrahenta();
+        k.NIP = przytnij(d.NIP(), 20);
     }
     if (kraj.size() == 2) kraj = nazwaZKoduKraju(kraj);
     k.kraj = przytnij(kraj, 20);
@@ -444,7 +445,7 @@ EksportInsertEPP::KontrahentEpp EksportInsertEPP::kontrahentFaktury(const Dokume
 
 // Co zapis faktury ustala raz, a czyta każda jego część.
 struct EksportInsertEPP::ZapisFaktury {
-    const Dokument& d;
+    WidokDokumentu d;
     const CechyRodzaju& rodzaj;
     bool zListyWalutowej;
     bool wWalucie;              // kwoty z pól _WWalucie, waluta i kurs dokumentu
@@ -457,17 +458,17 @@ struct EksportInsertEPP::ZapisFaktury {
     unsigned rodzajTransakcji;  // pole 55
 
     double kwota(double Dokument::*pln, double Dokument::*wWalucieDokumentu) const {
-        return wWalucie ? d.*wWalucieDokumentu : d.*pln;
+        return wWalucie ? d.kwota(wWalucieDokumentu) : d.kwota(pln);
     }
 };
 
 int EksportInsertEPP::zapiszFaktureInsertEPP(const DokumentListy& wpis, bool zListyWalutowej, StrumienWyjsciowy& plik,
                                              ZbiorWierszy& wierszeKontrahentow) {
-    const Dokument& d = wpis.d;
-    const std::string_view numerBiezacy = przytnij(d.numerDok, 30);
+    WidokDokumentu d = wpis.d;
+    const std::string_view numerBiezacy = przytnij(d.numerDok(), 30);
     const std::string_view numer = przytnij(numerBiezacy, 20);
-    numery.dodaj(numer, d.numerDok);
-    const CechyRodzaju& rodzaj = cechyRodzaju(d.typDok);
+    numery.dodaj(numer, d.numerDok());
+    const CechyRodzaju& rodzaj = cechyRodzaju(d.typDok());
     ustawNazweDokumentu(numerBiezacy, rodzaj);
 
     // Kontrahent: z bazy, z dokumentu albo żaden (zestawienie); wiersz sekcji KONTRAHENCI z jego pól.
@@ -479,7 +480,7 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const DokumentListy& wpis, bool zLi
     const OznaczeniaEpp& o = oznaczenia(wpis.kodyJPKV7);
     const FiskalnoscFaktury fiskalnosc = fiskalnoscFaktury(d, rodzaj, o, zListyWalutowej);
     const PlatnoscEpp platnosc = przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI) ? platnoscZPliku(d)
-                                 : gotowkowa(d.formaPlatnosci) ? PlatnoscEpp{"Gotówka"}
+                                 : gotowkowa(d.formaPlatnosci()) ? PlatnoscEpp{"Gotówka"}
                                                                : PlatnoscEpp{"Przelew"};
     const ZapisFaktury f{d,
                          rodzaj,
@@ -499,8 +500,8 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const DokumentListy& wpis, bool zLi
     // cięcia, jak w porównaniu kontrahentów.
     if (wierszeKontrahentow.insert(wiersz).second && !k.brak)
         klucze.dodaj(widokPola(wiersz, 0, ';'), wiersz,
-                     linia ? widokPola(*linia, 2, ';') : std::string_view(d.symbolKontrahenta),
-                     linia ? widokPola(*linia, 4, ';') : std::string_view(d.nazwaPelnaKontrahenta));
+                     linia ? widokPola(*linia, 2, ';') : std::string_view(d.symbolKontrahenta()),
+                     linia ? widokPola(*linia, 4, ';') : std::string_view(d.nazwaPelnaKontrahenta()));
     identyfikator.assign(*rodzaj.kod).append(1, ' ').append(nazwaDokumentu);
     dodajWierszeZamykajace(d, identyfikator, o, {.fiskalny = fiskalnosc.wiersz, .zWymagalnosciaMpp = true});
     return 0;
@@ -526,7 +527,7 @@ const std::string& EksportInsertEPP::ustawWierszKontrahenta(const KontrahentEpp&
     return wiersz;
 }
 
-EksportInsertEPP::KrajFaktury EksportInsertEPP::krajFaktury(const Dokument& d, const KontrahentEpp& k,
+EksportInsertEPP::KrajFaktury EksportInsertEPP::krajFaktury(WidokDokumentu d, const KontrahentEpp& k,
                                                             const std::string& wiersz) {
     KrajFaktury kraj;
     // Kraj wiersza (pole 6, bez ',' i ';') daje nazwę kraju nagłówka; kod kraju daje ta sama nazwa przed cięciem
@@ -540,34 +541,34 @@ EksportInsertEPP::KrajFaktury EksportInsertEPP::krajFaktury(const Dokument& d, c
     }
     if (kraj.caly.size() > kraj.wWierszu.size()) kodyKrajowUcietych.try_emplace(wiersz, kodZNazwyKraju(kraj.caly));
     kraj.kod = kraj.caly.size() > 2 ? std::string_view(kodZNazwyKraju(kraj.caly)) : kraj.caly;
-    kraj.zagranica = !kraj.kod.empty() && !rowneKody(kraj.kod, "PL") && !d.NIP.empty();
+    kraj.zagranica = !kraj.kod.empty() && !rowneKody(kraj.kod, "PL") && !d.NIP().empty();
     return kraj;
 }
 
-EksportInsertEPP::FiskalnoscFaktury EksportInsertEPP::fiskalnoscFaktury(const Dokument& d, const CechyRodzaju& rodzaj,
+EksportInsertEPP::FiskalnoscFaktury EksportInsertEPP::fiskalnoscFaktury(WidokDokumentu d, const CechyRodzaju& rodzaj,
                                                                         const OznaczeniaEpp& o,
                                                                         bool zListyWalutowej) const {
-    const bool fp = rowneKody(d.fiskalizacja, "TAK") || o.FP;
+    const bool fp = rowneKody(d.fiskalizacja(), "TAK") || o.FP;
     if (zListyWalutowej) return {.naglowek = fp, .wiersz = !fvsfBezFP && fp};
     const bool fiskalna = !(rodzaj.fvsfLubKorekta && fvsfBezFP) && (rodzaj.fvsf || fp);
     return {.naglowek = fiskalna, .wiersz = fiskalna};
 }
 
-unsigned EksportInsertEPP::rodzajTransakcji(const Dokument& d, const CechyRodzaju& rodzaj, bool zListyWalutowej,
+unsigned EksportInsertEPP::rodzajTransakcji(WidokDokumentu d, const CechyRodzaju& rodzaj, bool zListyWalutowej,
                                             const KrajFaktury& kraj) {
     if (!zListyWalutowej) return KRAJOWA;
     if (rodzaj.walutowaOpl) return SPRZEDAZ_OPODATKOWANA_PL;
-    if (rodzaj.walutowaObca || zawieraKodJpk(d.kodyZLN, "OSS")) return PROCEDURA_OSS;
+    if (rodzaj.walutowaObca || zawieraKodJpk(d.kodyZLN(), "OSS")) return PROCEDURA_OSS;
     if (kraj.zagranica) return krajUE(kraj.kod) ? WEWNATRZWSPOLNOTOWA : EKSPORT;
     return KRAJOWA;
 }
 
 void EksportInsertEPP::zapiszNaglowekFaktury(StrumienWyjsciowy& plik, const ZapisFaktury& f) {
-    const Dokument& d = f.d;
+    WidokDokumentu d = f.d;
     const KontrahentEpp& k = f.kontrahent;
-    const bool maKorygowany = d.nrDokKorygowanego.size() > 1;
+    const bool maKorygowany = d.nrDokKorygowanego().size() > 1;
     const std::string_view miejsce =
-        f.linia ? przytnij(widokPola(*f.linia, 9, ';'), 30) : std::string_view(d.miastoKontrahenta);
+        f.linia ? przytnij(widokPola(*f.linia, 9, ';'), 30) : std::string_view(d.miastoKontrahenta());
     WierszEpp w(buforWiersza);
     w.tekst(*f.rodzaj.kod);                                 // 1 kod EDI++
     w.pole("1");                                            // 2
@@ -577,8 +578,8 @@ void EksportInsertEPP::zapiszNaglowekFaktury(StrumienWyjsciowy& plik, const Zapi
     w.puste();                                              // 6
     w.tekst(nazwaDokumentu);                                // 7 nazwa dokumentu
     if (maKorygowany || f.rodzaj.korektaZWlasnymNumerem) {
-        w.tekst(przytnij(maKorygowany ? d.nrDokKorygowanego : d.numerDok, 30));  // 8 numer korygowanego
-        w.tekst(d.dataDokKorygowanego.size() > 5 ? dataEpp(d.dataDokKorygowanego) : std::string());  // 9 jego data
+        w.tekst(przytnij(maKorygowany ? d.nrDokKorygowanego() : d.numerDok(), 30));  // 8 numer korygowanego
+        w.tekst(d.dataDokKorygowanego().size() > 5 ? dataEpp(d.dataDokKorygowanego()) : std::string());  // 9 jego data
     } else {
         w.puste(2);                                         // 8, 9
     }
@@ -598,9 +599,9 @@ void EksportInsertEPP::zapiszNaglowekFaktury(StrumienWyjsciowy& plik, const Zapi
     w.tekst(f.rodzaj.kategoria);                            // 19 kategoria
     w.tekst("Dokument");                                    // 20
     w.tekst(miejsce);                                       // 21 miejsce
-    w.data(d.dataWystawienia);                              // 22 data wystawienia
-    w.data(d.dataSprzedazy);                                // 23 data sprzedaży
-    w.data(d.dataWplywu.empty() ? d.dataWystawienia : d.dataWplywu);  // 24 data wpływu
+    w.data(d.dataWystawienia());                              // 22 data wystawienia
+    w.data(d.dataSprzedazy());                                // 23 data sprzedaży
+    w.data(d.dataWplywu().empty() ? d.dataWystawienia() : d.dataWplywu());  // 24 data wpływu
     w.pole("1");                                            // 25
     w.pole("1");                                            // 26
     w.tekst("Cena ostatniej dost.");                        // 27
@@ -611,7 +612,7 @@ void EksportInsertEPP::zapiszNaglowekFaktury(StrumienWyjsciowy& plik, const Zapi
     w.puste();                                              // 32
     w.pole("0.0000");                                       // 33
     w.tekst(f.platnosc.forma);                              // 34 forma płatności
-    w.data(d.terminZaplaty.size() >= 6 ? d.terminZaplaty : d.dataWystawienia);  // 35 termin
+    w.data(d.terminZaplaty().size() >= 6 ? d.terminZaplaty() : d.dataWystawienia());  // 35 termin
     w.kwota(f.kwota(&Dokument::zaplaconaKwota, &Dokument::zaplaconaKwota_WWalucie));  // 36 zapłacono
     w.kwota(f.kwota(&Dokument::sumaBrutto, &Dokument::sumaBrutto_WWalucie));          // 37 do zapłaty
     w.pole("0");                                            // 38
@@ -624,8 +625,8 @@ void EksportInsertEPP::zapiszNaglowekFaktury(StrumienWyjsciowy& plik, const Zapi
     w.pole("0.0000");                                       // 45
     w.pole("0.0000");                                       // 46
     if (f.wWalucie) {
-        w.tekst(d.waluta);                                  // 47 waluta
-        w.kwota(d.kursWaluty);                              // 48 kurs
+        w.tekst(d.waluta());                                  // 47 waluta
+        w.kwota(d.kursWaluty());                              // 48 kurs
     } else {
         w.tekst("PLN");                                     // 47
         w.pole("1.0000");                                   // 48
@@ -635,8 +636,8 @@ void EksportInsertEPP::zapiszNaglowekFaktury(StrumienWyjsciowy& plik, const Zapi
     w.pole("0");                                            // 54
     w.liczba(f.rodzajTransakcji);                           // 55 rodzaj transakcji
     if (f.platnosc.karta) {
-        w.tekst(d.formaPlatnosci);                          // 56 karta
-        w.kwota(d.zaplaconaKwota);                          // 57 kwota kartą
+        w.tekst(d.formaPlatnosci());                          // 56 karta
+        w.kwota(d.zaplaconaKwota());                          // 57 kwota kartą
     } else {
         w.puste();                                          // 56
         w.pole("0.0000");                                   // 57
@@ -652,17 +653,17 @@ void EksportInsertEPP::zapiszNaglowekFaktury(StrumienWyjsciowy& plik, const Zapi
 
 // Wiersz każdej stawki z kwotą; stawka zerowa dokumentu w walucie z kontrahentem spoza Polski to "ue" albo "ex".
 void EksportInsertEPP::zapiszStawkiFaktury(StrumienWyjsciowy& plik, const ZapisFaktury& f) {
-    const Dokument& d = f.d;
+    WidokDokumentu d = f.d;
     const bool zerowaZagraniczna = f.wWalucie && f.kraj.zagranica;
     for (const StawkaEpp& s : f.zListyWalutowej ? std::span<const StawkaEpp>(stawkiWalutowe)
                                                 : std::span<const StawkaEpp>(stawkiKrajowe)) {
-        if (d.*(s.koszyk.brutto) == 0.0) continue;
+        if (d.kwota(s.koszyk.brutto) == 0.0) continue;
         WierszEpp st(buforWiersza);
         if (s.rodzaj == RodzajStawki::obca) {
             std::string stawka;
-            dopiszKwoteEpp(stawka, d.VATOBCA1_stawka);
+            dopiszKwoteEpp(stawka, d.VATOBCA1_stawka());
             st.tekst(stawka);                               // 1 kod stawki
-            st.kwota(d.VATOBCA1_stawka);                    // 2 wartość
+            st.kwota(d.VATOBCA1_stawka());                    // 2 wartość
         } else if (s.rodzaj == RodzajStawki::zerowaWalutowa && zerowaZagraniczna && krajUE(f.kraj.kod)) {
             st.tekst("ue").pole("-3.0000");
         } else if (s.rodzaj == RodzajStawki::zerowaWalutowa && zerowaZagraniczna) {
@@ -682,40 +683,40 @@ void EksportInsertEPP::zapiszStawkiFaktury(StrumienWyjsciowy& plik, const ZapisF
     plik << "\r\n";
 }
 
-int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, const std::string& kodyJpk,
+int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(WidokDokumentu d, const std::string& kodyJpk,
                                                     StrumienWyjsciowy& plik) {
-    const std::string_view numerBiezacy = przytnij(d.numerDok, 30);
-    numery.dodaj(numerBiezacy, d.numerDok);
+    const std::string_view numerBiezacy = przytnij(d.numerDok(), 30);
+    numery.dodaj(numerBiezacy, d.numerDok());
     // Wiersze raportu: każde pole kończy przecinek, także ostatnie.
     WierszEpp w(buforWiersza);
     w.tekst("RF");                                          // 1 kod EDI++
     w.pole("1");                                            // 2
     w.tekst(numerBiezacy);                                  // 3 numer
-    w.tekst(rowneKody(d.typDok, "SMRDF") ? ustawienia.SMRDF_kategoria : ustawienia.RDF_kategoria);  // 4 kategoria
+    w.tekst(rowneKody(d.typDok(), "SMRDF") ? ustawienia.SMRDF_kategoria : ustawienia.RDF_kategoria);  // 4 kategoria
     w.tekst("");                                            // 5
-    w.data(d.dataWystawienia);                              // 6
-    w.data(d.dataWystawienia);                              // 7
-    w.data(d.dataWystawienia);                              // 8
-    w.kwota(d.sumaNetto);                                   // 9
-    w.kwota(d.sumaVAT);                                     // 10
-    w.kwota(d.sumaBrutto);                                  // 11
+    w.data(d.dataWystawienia());                              // 6
+    w.data(d.dataWystawienia());                              // 7
+    w.data(d.dataWystawienia());                              // 8
+    w.kwota(d.sumaNetto());                                   // 9
+    w.kwota(d.sumaVAT());                                     // 10
+    w.kwota(d.sumaBrutto());                                  // 11
     w.tekst("");                                            // 12
     w.tekst("");                                            // 13
     w.pole("1");                                            // 14
-    w.data(d.dataWystawienia);                              // 15
-    w.kwota(d.sumaBrutto);                                  // 16
+    w.data(d.dataWystawienia());                              // 15
+    w.kwota(d.sumaBrutto());                                  // 16
     w.pole("1");                                            // 17
     w.tekst("");                                            // 18
     w.tekst("");                                            // 19
     w.koniecWierszaPoPrzecinku();
     plik << "[NAGLOWEK]\r\n" << w.wiersze() << "\r\n[ZAWARTOSC]\r\n";
     for (const StawkaEpp& s : stawkiRaportu) {
-        if (d.*(s.koszyk.brutto) == 0.0) continue;
+        if (d.kwota(s.koszyk.brutto) == 0.0) continue;
         WierszEpp st(buforWiersza);
         st.tekst(s.kod).pole(s.wartosc);                    // 1, 2 stawka
-        st.kwota(d.*(s.koszyk.netto));                      // 3
-        st.kwota(d.*(s.koszyk.vat));                        // 4
-        st.kwota(d.*(s.koszyk.brutto));                     // 5
+        st.kwota(d.kwota(s.koszyk.netto));                      // 3
+        st.kwota(d.kwota(s.koszyk.vat));                        // 4
+        st.kwota(d.kwota(s.koszyk.brutto));                     // 5
         for (int i = 0; i < 13; ++i) st.pole("0");          // 6..18
         st.koniecWierszaPoPrzecinku();
         plik << st.wiersze();
@@ -730,10 +731,10 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const Dokument& d, const std
     return 0;
 }
 
-void EksportInsertEPP::dodajWierszeZamykajace(const Dokument& d, std::string_view id, const OznaczeniaEpp& o,
+void EksportInsertEPP::dodajWierszeZamykajace(WidokDokumentu d, std::string_view id, const OznaczeniaEpp& o,
                                               WierszeZamykajace jakie) {
     WierszEpp data(buforWiersza);
-    data.tekst(id).data(d.dataSprzedazy).koniecWiersza();
+    data.tekst(id).data(d.dataSprzedazy()).koniecWiersza();
     wierszeDatZakonczenia.dodaj(data);
     WierszEpp fiskalne(buforWiersza);
     fiskalne.tekst(id).flaga(jakie.fiskalny).koniecWiersza();

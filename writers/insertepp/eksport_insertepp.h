@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/widok_dokumentu.h"
 #include "writers/insertepp/wiersz_epp.h"
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
@@ -112,7 +113,7 @@ private:
                                        ZbiorWierszy& wierszeKontrahentow);
     int zapiszDokumentWalutowyInsertEPP(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                         ZbiorWierszy& wierszeKontrahentow);
-    int zapiszRaportFiskalnyInsertEPP(const Dokument& d, const std::string& kodyJpk, StrumienWyjsciowy& plik);
+    int zapiszRaportFiskalnyInsertEPP(WidokDokumentu d, const std::string& kodyJpk, StrumienWyjsciowy& plik);
     void zapiszSekcjeZamykajace(StrumienWyjsciowy& plik);
     void zapiszPlikiPomocnicze() const;
 
@@ -140,24 +141,24 @@ private:
     int zapiszFaktureInsertEPP(const DokumentListy& wpis, bool zListyWalutowej, StrumienWyjsciowy& plik,
                                ZbiorWierszy& wierszeKontrahentow);
     void ustawNazweDokumentu(std::string_view numer, const CechyRodzaju& rodzaj);
-    KontrahentEpp kontrahentFaktury(const Dokument& d, bool zestawienie, const std::string* wierszBazy);
+    KontrahentEpp kontrahentFaktury(WidokDokumentu d, bool zestawienie, const std::string* wierszBazy);
     // Wiersz sekcji KONTRAHENCI (pusty przy zestawieniu bez kontrahenta) w buforKontrahenta.
     const std::string& ustawWierszKontrahenta(const KontrahentEpp& k);
     // Zapamiętuje też kod całej nazwy kraju uciętej w wierszu (kodyKrajowUcietych).
-    KrajFaktury krajFaktury(const Dokument& d, const KontrahentEpp& k, const std::string& wiersz);
-    FiskalnoscFaktury fiskalnoscFaktury(const Dokument& d, const CechyRodzaju& rodzaj, const OznaczeniaEpp& o,
+    KrajFaktury krajFaktury(WidokDokumentu d, const KontrahentEpp& k, const std::string& wiersz);
+    FiskalnoscFaktury fiskalnoscFaktury(WidokDokumentu d, const CechyRodzaju& rodzaj, const OznaczeniaEpp& o,
                                         bool zListyWalutowej) const;
-    unsigned rodzajTransakcji(const Dokument& d, const CechyRodzaju& rodzaj, bool zListyWalutowej,
+    unsigned rodzajTransakcji(WidokDokumentu d, const CechyRodzaju& rodzaj, bool zListyWalutowej,
                               const KrajFaktury& kraj);
     void zapiszNaglowekFaktury(StrumienWyjsciowy& plik, const ZapisFaktury& f);
     void zapiszStawkiFaktury(StrumienWyjsciowy& plik, const ZapisFaktury& f);
     // Wiersze dokumentu w sekcjach zamykających; id: kod EDI++, odstęp i nazwa dokumentu (bez cudzysłowu).
-    void dodajWierszeZamykajace(const Dokument& d, std::string_view id, const OznaczeniaEpp& o,
+    void dodajWierszeZamykajace(WidokDokumentu d, std::string_view id, const OznaczeniaEpp& o,
                                 WierszeZamykajace jakie);
 
-    const CechyRodzaju& cechyRodzaju(const std::string& rodzaj);
+    const CechyRodzaju& cechyRodzaju(std::string_view rodzaj);
     const OznaczeniaEpp& oznaczenia(const std::string& kodyJPKV7);
-    bool gotowkowa(const std::string& forma);
+    bool gotowkowa(std::string_view forma);
     // Kraje: zamiany nazw i kodów z tabel krajów pamiętane pod tekstem kraju.
     const std::string& kodZNazwyKraju(std::string_view nazwa);  // nazwaKrajuNaKod
     const std::string& nazwaZKoduKraju(std::string_view kod);   // kodKrajuNaNazwe

@@ -7,6 +7,7 @@
 #include "model/kody_jpk.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
+#include "model/widok_dokumentu.h"
 #include "settings/c4_exp_ust_malaksiegowosc.h"
 #include "settings/formy_platnosci.h"
 #include "writers/wspolne/adres_i_nip.h"
@@ -40,7 +41,7 @@ const OpisRodzaju opisyRodzajow[] = {
 // Rodzaj spoza tabeli (do pliku trafiają tylko powyższe): klucze bez wartości.
 const OpisRodzaju opisNieznany = {"", "OPIS=", "REJESTR=", "KOLUMNA=", false};
 
-const OpisRodzaju& opisRodzaju(const std::string& rodzaj) {
+const OpisRodzaju& opisRodzaju(std::string_view rodzaj) {
     for (const OpisRodzaju& o : opisyRodzajow)
         if (o.rodzaj == rodzaj) return o;
     return opisNieznany;
@@ -80,7 +81,7 @@ constexpr Literal PRZED_SYMBOLEM = "KONTRAHENT=", PO_SYMBOLU = "\r\nNUMER DOKUME
 
 // Wierszy NP i stawki obcej nie ma.
 const WariantEksportu EksportMALAKSIEGOWOSC::wariant =
-    wariantJednejListyKrajowej("", ".ini", false, [](const Dokument&, std::size_t) -> std::uint16_t {
+    wariantJednejListyKrajowej("", ".ini", false, [](WidokDokumentu, std::size_t) -> std::uint16_t {
         return BIT_NP | BIT_OBCEJ;
     });
 
@@ -120,7 +121,7 @@ const EksportMALAKSIEGOWOSC::WierszeJpk& EksportMALAKSIEGOWOSC::wierszeJpk(const
 }
 
 const EksportMALAKSIEGOWOSC::WierszeKontrahenta& EksportMALAKSIEGOWOSC::wierszeKontrahenta(const DokumentListy& wpis) {
-    return kontrahenci(wpis.d.kluczKontrahenta, [&](const std::string&) {
+    return kontrahenci(wpis.d.kluczKontrahenta(), [&](const std::string&) {
         // Pola wiersza kontrahenta z jednego podziału.
         std::array<std::string_view, POLE_NIP + 1> pola;
         widokiPol(wpis.wierszKontrahenta, ';', pola);
@@ -144,39 +145,39 @@ const EksportMALAKSIEGOWOSC::WierszeKontrahenta& EksportMALAKSIEGOWOSC::wierszeK
     });
 }
 
-const std::string& EksportMALAKSIEGOWOSC::formaZaplatyDokumentu(const std::string& forma, bool formaZPliku) {
+const std::string& EksportMALAKSIEGOWOSC::formaZaplatyDokumentu(std::string_view forma, bool formaZPliku) {
     return formaZaplatyOstatniej(std::tie(forma, formaZPliku),
                                  [&](const auto&) { return formaZaplaty(forma, formaZPliku); });
 }
 
 int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                                        const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia) {
-    const Dokument& d = wpis.d;
+    WidokDokumentu d = wpis.d;
     ++licznikDokumentow;
     const WierszeKontrahenta& kontrahent = wierszeKontrahenta(wpis);
-    const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
+    const OpisRodzaju& rodzaj = opisRodzaju(d.typDok());
     const auto& [typFaktury, wierszeKodow] = wierszeJpk(wpis.kodyJPKV7);
 
     // Klucze, stałe wiersze i gotowe wiersze kontrahenta wprost; teksty dokumentu przez sprawdzanie bajtów
     // sterujących.
     plik << "[Dokument " << licznikDokumentow;
-    plik << "]\r\nTYP=Dokument księgowy\r\n" << kontrahent.symbol << d.numerDok;
-    plik << "\r\nDATA=" << DataOdDnia(d.dataWystawienia, '/');
+    plik << "]\r\nTYP=Dokument księgowy\r\n" << kontrahent.symbol << d.numerDok();
+    plik << "\r\nDATA=" << DataOdDnia(d.dataWystawienia(), '/');
     plik << "\r\n" << rodzaj.opis << "\r\n" << rodzaj.rejestr;
     plik << "\r\n" << typFaktury << rodzaj.kolumna << "\r\n";
     for (const Stawka& s : stawki) {
-        if (!rozneOdZera(d.*(s.brutto))) continue;
-        plik << s.kluczNetto << d.*(s.netto) << "\r\n";
-        if (s.vat) plik << s.kluczVat << d.*(s.vat) << "\r\n";
+        if (!rozneOdZera(d.kwota(s.brutto))) continue;
+        plik << s.kluczNetto << d.kwota(s.netto) << "\r\n";
+        if (s.vat) plik << s.kluczVat << d.kwota(s.vat) << "\r\n";
     }
-    plik << "KWOTA=" << d.sumaBrutto;
+    plik << "KWOTA=" << d.sumaBrutto();
     plik << (rodzaj.korekta ? Literal("\r\nKOREKTA=tak\r\nDATA OTRZYMANIA=")
                             : Literal("\r\nKOREKTA=nie\r\nDATA OTRZYMANIA="))
          << DataOdDnia(dataWplywuZakupu(d), '/');
-    plik << kontrahent.dane << d.zaplaconaKwota;
+    plik << kontrahent.dane << d.zaplaconaKwota();
     plik << "\r\nFORMA ZAPŁATY="
-         << formaZaplatyDokumentu(d.formaPlatnosci, przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI));
-    plik << "\r\nTERMIN ZAPŁATY=" << DataOdDnia(d.terminZaplaty, '/');
+         << formaZaplatyDokumentu(d.formaPlatnosci(), przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI));
+    plik << "\r\nTERMIN ZAPŁATY=" << DataOdDnia(d.terminZaplaty(), '/');
     plik << "\r\n" << wierszeKodow;
     return 0;
 }

@@ -47,7 +47,7 @@ private:
     };
     const WierszeJpk& wierszeJpk(const std::string& kodyJPKV7);
     // Forma zapłaty formy płatności dokumentu (kolejne dokumenty mają zwykle tę samą).
-    const std::string& formaZaplatyDokumentu(const std::string& forma, bool formaZPliku);
+    const std::string& formaZaplatyDokumentu(std::string_view forma, bool formaZPliku);
 
     // Wiersze z polami wiersza kontrahenta dokumentu (sterujące już jako odstęp) złożone raz na kontrahenta: od
     // "KONTRAHENT=" do "NUMER DOKUMENTU=" i od "KONTRAHENT-NAZWA PELNA=" do "ZAPŁACONO=". Pod kluczem kontrahenta:

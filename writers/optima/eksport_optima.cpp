@@ -12,6 +12,7 @@
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
+#include "model/widok_dokumentu.h"
 #include "platform/cp1250.h"
 #include "platform/szukanie_bajtow.h"
 #include "settings/c4_exp_ust_optima.h"
@@ -73,7 +74,7 @@ const RodzajNaLiscie rodzajeNaListach[] = {
 };
 
 // Pozycja stawki obcej jest tylko w rejestrze sprzedaży.
-std::uint16_t koszykiBezMiejscaOptimy(const Dokument&, std::size_t lista) {
+std::uint16_t koszykiBezMiejscaOptimy(WidokDokumentu, std::size_t lista) {
     const bool zakup = lista == EksportOptima::dokumentyZakupu || lista == EksportOptima::dokumentyZakupuWalutowe;
     return zakup ? BIT_OBCEJ : 0;
 }
@@ -188,7 +189,7 @@ private:
     std::array<std::string_view, POLE_NIP + 1> pola;
 };
 
-std::string data(const std::string& d) { return dataZMyslnikami(d); }
+std::string data(std::string_view d) { return dataZMyslnikami(d); }
 
 // Akronim tak, jak stoi w pliku (ten sam zapis CDATA co w elemencie), z powrotem w Windows-1250 do okna.
 std::string akronimWPliku(StrumienWyjsciowy& pamiec, std::string& buforUtf8, std::string_view symbol) {
@@ -220,19 +221,19 @@ void podzielNIP(std::string_view nip, std::string& przedrostek, std::string& res
     zamienNaWielkieLitery(przedrostek);
 }
 
-bool walutaObca(const Dokument& d) { return !d.waluta.empty() && d.waluta != "PLN"; }
+bool walutaObca(WidokDokumentu d) { return !d.waluta().empty() && d.waluta() != "PLN"; }
 
 // Waluta obca dokumentu; PLN i brak waluty: pusta.
-std::string_view walutaWPliku(const Dokument& d) {
-    return walutaObca(d) ? std::string_view(d.waluta) : std::string_view();
+std::string_view walutaWPliku(WidokDokumentu d) {
+    return walutaObca(d) ? std::string_view(d.waluta()) : std::string_view();
 }
 
 // Dokument walutowy: kwoty pozycji w walucie i kurs dokumentu.
-bool dokumentWalutowy(const Dokument& d) {
-    return walutaObca(d) && d.kursWaluty > 0.0 && d.kursWaluty != 1.0;
+bool dokumentWalutowy(WidokDokumentu d) {
+    return walutaObca(d) && d.kursWaluty() > 0.0 && d.kursWaluty() != 1.0;
 }
 
-std::string okresDeklaracji(const std::string& dataDeklaracji) {
+std::string okresDeklaracji(std::string_view dataDeklaracji) {
     std::string d = data(dataDeklaracji);
     if (d.size() > 7) d.resize(7);
     return d;
@@ -241,12 +242,12 @@ std::string okresDeklaracji(const std::string& dataDeklaracji) {
 // Kurs dokumentu walutowego z czterema miejscami, inaczej "1". Zapis we własnym buforze: miejsca dziesiętne
 // strumienia (kwot pliku) zostają, jakie były.
 struct Kurs {
-    const Dokument& d;
+    WidokDokumentu d;
 };
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Kurs& k) {
     if (!dokumentWalutowy(k.d)) return plik << '1';
     char bufor[NAJDLUZSZY_ZAPIS_KWOTY];
-    const char* const koniec = zapiszStaloprzecinkowo(bufor, k.d.kursWaluty, 4);
+    const char* const koniec = zapiszStaloprzecinkowo(bufor, k.d.kursWaluty(), 4);
     return plik << std::string_view(bufor, static_cast<std::size_t>(koniec - bufor));
 }
 
@@ -260,35 +261,35 @@ StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const VatPozycji& v) {
 }
 
 // Wiersze waluty dokumentu od WALUTA do DATA_KURSU.
-void zapiszWalute(StrumienWyjsciowy& plik, std::string& buforUtf8, const Dokument& d) {
+void zapiszWalute(StrumienWyjsciowy& plik, std::string& buforUtf8, WidokDokumentu d) {
     zapiszElementXml(plik, "WALUTA", cdata(buforUtf8, walutaWPliku(d)));
     zapiszElementStaly(plik, "KURS_WALUTY", "NBP");
     zapiszElementXml(plik, "NOTOWANIE_WALUTY_ILE", Kurs{d});
     zapiszElementStaly(plik, "NOTOWANIE_WALUTY_ZA_ILE", "1");
-    zapiszElementXml(plik, "DATA_KURSU", tekst(buforUtf8, data(d.dataWystawienia)));
+    zapiszElementXml(plik, "DATA_KURSU", tekst(buforUtf8, data(d.dataWystawienia())));
 }
 
-void zapiszPozycje(StrumienWyjsciowy& plik, const Dokument& d, const std::string& kategoriaUtf8, bool sprzedaz) {
+void zapiszPozycje(StrumienWyjsciowy& plik, WidokDokumentu d, const std::string& kategoriaUtf8, bool sprzedaz) {
     const bool walutowy = dokumentWalutowy(d);
     const auto pozycja = [&](const PozycjaRejestru& p) {
         const KoszykStawki& k = p.koszyk;
         // Pozycja także bez netto: korekta samego VAT zmienia VAT okresu.
         if (!koszykZNettoLubVat(d, k)) return;
-        const double netto = d.*(k.netto);
+        const double netto = d.kwota(k.netto);
         const auto vat = [&](double kwota) { return VatPozycji{kwota, p.vatZero}; };
         plik << "<POZYCJA>";
         zapiszElementXml(plik, "KATEGORIA_POS", cdataUtf8(kategoriaUtf8));
         if (p.stawka.empty())
-            zapiszElementXml(plik, "STAWKA_VAT", d.VATOBCA1_stawka);
+            zapiszElementXml(plik, "STAWKA_VAT", d.VATOBCA1_stawka());
         else
             zapiszElementStaly(plik, "STAWKA_VAT", p.stawka);
         zapiszElementStaly(plik, "STATUS_VAT", p.status);
-        zapiszElementXml(plik, "NETTO", walutowy ? d.*(k.nettoWWalucie) : netto);
-        zapiszElementXml(plik, "VAT", vat(walutowy ? d.*(k.vatWWalucie) : d.*(k.vat)));
+        zapiszElementXml(plik, "NETTO", walutowy ? d.kwota(k.nettoWWalucie) : netto);
+        zapiszElementXml(plik, "VAT", vat(walutowy ? d.kwota(k.vatWWalucie) : d.kwota(k.vat)));
         zapiszElementXml(plik, "NETTO_SYS", netto);
-        zapiszElementXml(plik, "VAT_SYS", vat(d.*(k.vat)));
+        zapiszElementXml(plik, "VAT_SYS", vat(d.kwota(k.vat)));
         zapiszElementXml(plik, "NETTO_SYS2", netto);
-        zapiszElementXml(plik, "VAT_SYS2", vat(d.*(k.vat)));
+        zapiszElementXml(plik, "VAT_SYS2", vat(d.kwota(k.vat)));
         if (sprzedaz) {
             zapiszElementStaly(plik, "RODZAJ_SPRZEDAZY", "towary");
             zapiszElementStaly(plik, "UWZ_W_PROPORCJI", "tak");
@@ -305,21 +306,21 @@ void zapiszPozycje(StrumienWyjsciowy& plik, const Dokument& d, const std::string
 }
 
 // Płatność dokumentu; kierunek zależy od rejestru i znaku brutto.
-void zapiszPlatnosc(StrumienWyjsciowy& plik, std::string& buforUtf8, const Dokument& d, const PolaWiersza& pola,
+void zapiszPlatnosc(StrumienWyjsciowy& plik, std::string& buforUtf8, WidokDokumentu d, const PolaWiersza& pola,
                     const std::string& forma, const char* kierunek) {
-    if (d.sumaBrutto == 0.0) return;
+    if (d.sumaBrutto() == 0.0) return;
     plik << "<PLATNOSCI>\r\n<PLATNOSC>\r\n";
-    zapiszElementXml(plik, "TERMIN_PLAT", tekst(buforUtf8, data(d.terminZaplaty)));
+    zapiszElementXml(plik, "TERMIN_PLAT", tekst(buforUtf8, data(d.terminZaplaty())));
     zapiszElementXml(plik, "FORMA_PLATNOSCI_PLAT", tekst(buforUtf8, forma));
-    zapiszElementXml(plik, "KWOTA_PLAT", std::fabs(walutaObca(d) ? d.sumaBrutto_WWalucie : d.sumaBrutto));
+    zapiszElementXml(plik, "KWOTA_PLAT", std::fabs(walutaObca(d) ? d.sumaBrutto_WWalucie() : d.sumaBrutto()));
     zapiszElementXml(plik, "WALUTA_PLAT", cdata(buforUtf8, walutaWPliku(d)));
     zapiszElementStaly(plik, "KURS_WALUTY_PLAT", "NBP");
     zapiszElementXml(plik, "NOTOWANIE_WALUTY_ILE_PLAT", Kurs{d});
     zapiszElementStaly(plik, "NOTOWANIE_WALUTY_ZA_ILE_PLAT", "1");
-    zapiszElementXml(plik, "KWOTA_PLN_PLAT", std::fabs(d.sumaBrutto));
+    zapiszElementXml(plik, "KWOTA_PLN_PLAT", std::fabs(d.sumaBrutto()));
     zapiszElementXml(plik, "KIERUNEK", tekst(buforUtf8, kierunek));
     zapiszElementStaly(plik, "PODLEGA_ROZLICZENIU", "tak");
-    zapiszElementXml(plik, "DATA_KURSU_PLAT", tekst(buforUtf8, data(d.dataWystawienia)));
+    zapiszElementXml(plik, "DATA_KURSU_PLAT", tekst(buforUtf8, data(d.dataWystawienia())));
     zapiszElementXml(plik, "WALUTA_DOK", cdata(buforUtf8, walutaWPliku(d)));
     zapiszElementStaly(plik, "PLATNOSC_TYP_PODMIOTU", "kontrahent");
     zapiszElementXml(plik, "PLATNOSC_PODMIOT", cdata(buforUtf8, pola(POLE_SYMBOLU)));
@@ -354,20 +355,21 @@ void zapiszPodzielonyNIP(StrumienWyjsciowy& plik, std::string& buforUtf8, const 
 }
 
 // Sprzedaż w procedurze OSS: oznaczenie " OSS" albo konsument (bez NIP-u) z Unii przy stawce obcej.
-bool warunekOSS(const Dokument& d, bool krajUE) {
-    return zawieraTekst(d.kodyZLN, "OSS") || (d.NIP.empty() && d.VATOBCA1_stawka > 1.0 && krajUE);
+bool warunekOSS(WidokDokumentu d, bool krajUE) {
+    return zawieraTekst(d.kodyZLN(), "OSS") || (d.NIP().empty() && d.VATOBCA1_stawka() > 1.0 && krajUE);
 }
 
 // Dostawa wewnątrzunijna: firma z Unii (NIP dłuższy niż 9 znaków) i kwota netto 0% albo NP.
-bool warunekWewnatrzunijny(const Dokument& d, bool krajUE) {
-    return d.NIP.size() > 9 && (d.netto0 != 0.0 || d.nettoNP != 0.0) && krajUE;
+bool warunekWewnatrzunijny(WidokDokumentu d, bool krajUE) {
+    return d.NIP().size() > 9 && (d.netto0() != 0.0 || d.nettoNP() != 0.0) && krajUE;
 }
 
 // Rok, "Q" i kwartał miesiąca daty wystawienia: '20240515' -> '2024Q2'.
-std::string okresOSS(const std::string& dataWystawienia) {
+std::string okresOSS(std::string_view dataWystawienia) {
     if (dataWystawienia.size() <= 6) return {};
-    std::string okres = dataWystawienia.substr(0, 4) + "Q";
-    const std::string_view miesiac = std::string_view(dataWystawienia).substr(4, 2);
+    std::string okres(dataWystawienia.substr(0, 4));
+    okres += 'Q';
+    const std::string_view miesiac = dataWystawienia.substr(4, 2);
     static constexpr std::string_view miesiace[] = {"01", "02", "03", "04", "05", "06",
                                                     "07", "08", "09", "10", "11", "12"};
     for (std::size_t i = 0; i < std::size(miesiace); ++i)
@@ -376,18 +378,18 @@ std::string okresOSS(const std::string& dataWystawienia) {
 }
 
 // Kraj odbiorcy: z oznaczenia KRAJDOSTAWY[xx] (dwa znaki), inaczej z kraju kontrahenta.
-std::string krajOdbiorcy(const Dokument& d) {
+std::string krajOdbiorcy(WidokDokumentu d) {
     static constexpr std::string_view ZNACZNIK = "KRAJDOSTAWY[";
-    if (zawieraTekst(d.kodyZLN, ZNACZNIK)) {
+    if (zawieraTekst(d.kodyZLN(), ZNACZNIK)) {
         std::string ostatni;
-        for (const std::string& kawalek : podzielTekst(d.kodyZLN, ' '))
+        for (const std::string& kawalek : podzielTekst(d.kodyZLN(), ' '))
             if (zawieraTekst(kawalek, ZNACZNIK)) ostatni = kawalek;
         zamienWszystkieWMiejscu(ostatni, "[", ";");
         zamienWszystkieWMiejscu(ostatni, "]", ";");
         const std::string kod = pobierzPoleSrednik(ostatni, 1);
         if (kod.size() == 2) return kod;
     }
-    return nazwaKrajuNaKod(d.krajKontrahenta);
+    return nazwaKrajuNaKod(d.krajKontrahenta());
 }
 
 }  // namespace
@@ -479,9 +481,9 @@ bool EksportOptima::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania
     return generujEksport<EksportOptima, c4_Exp_Ust_Optima>(ustawienia, pokazWynik);
 }
 
-const EksportOptima::UstawieniaRodzaju& EksportOptima::ustawieniaRodzaju(const std::string& rodzaj) {
+const EksportOptima::UstawieniaRodzaju& EksportOptima::ustawieniaRodzaju(std::string_view rodzaj) {
     static const UstawieniaRodzaju puste;
-    return *ustawieniaOstatniegoRodzaju(rodzaj, [&](const std::string&) -> const UstawieniaRodzaju* {
+    return *ustawieniaOstatniegoRodzaju(rodzaj, [&](std::string_view) -> const UstawieniaRodzaju* {
         for (std::size_t i = 0; i < LICZBA_RODZAJOW; ++i)
             if (rodzajeOptimy[i].rodzaj == rodzaj) return &ustawieniaRodzajowUtf8[i];
         return &puste;
@@ -489,7 +491,7 @@ const EksportOptima::UstawieniaRodzaju& EksportOptima::ustawieniaRodzaju(const s
 }
 
 const EksportOptima::WierszeKontrahenta& EksportOptima::wierszeKontrahenta(const DokumentListy& wpis) {
-    return wierszeKontrahentow(wpis.d.kluczKontrahenta, [&](const std::string&) {
+    return wierszeKontrahentow(wpis.d.kluczKontrahenta(), [&](const std::string&) {
         const PolaWiersza pola(wpis.wierszKontrahenta);
         WierszeKontrahenta wiersze;
         zapiszPodmiot(pamiecKontrahenta, buforUtf8, pola);
@@ -557,26 +559,26 @@ void EksportOptima::zapiszKontrahentaOptima(StrumienWyjsciowy& plik, const std::
 }
 
 void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const DokumentListy& wpis) {
-    const Dokument& d = wpis.d;
-    const UstawieniaRodzaju& u = ustawieniaRodzaju(d.typDok);
+    WidokDokumentu d = wpis.d;
+    const UstawieniaRodzaju& u = ustawieniaRodzaju(d.typDok());
     // Pola wiersza kontrahenta podzielone raz na dokument.
     const PolaWiersza w(wpis.wierszKontrahenta);
     const bool korekta = u.korekta;
-    const std::string forma = formaZaplaty(d.formaPlatnosci, formyPlatnosciZPliku);  // w Windows-1250
+    const std::string forma = formaZaplaty(d.formaPlatnosci(), formyPlatnosciZPliku);  // w Windows-1250
 
     zapiszElementStaly(plik, "MODUL", "Rejestr Vat");
     zapiszElementStaly(plik, "TYP", "Rejestr zakupu");
     zapiszElementXml(plik, "REJESTR", cdataUtf8(u.rejestr));
-    zapiszElementXml(plik, "DATA_WYSTAWIENIA", tekst(buforUtf8, data(d.dataWystawienia)));
-    zapiszElementXml(plik, "DATA_ZAKUPU", tekst(buforUtf8, data(d.dataSprzedazy)));
+    zapiszElementXml(plik, "DATA_WYSTAWIENIA", tekst(buforUtf8, data(d.dataWystawienia())));
+    zapiszElementXml(plik, "DATA_ZAKUPU", tekst(buforUtf8, data(d.dataSprzedazy())));
     zapiszElementXml(plik, "DATA_WPLYWU", tekst(buforUtf8, data(dataWplywuZakupu(d))));
-    zapiszElementXml(plik, "TERMIN", tekst(buforUtf8, data(d.terminZaplaty)));
-    zapiszElementXml(plik, "DATA_DATAOBOWIAZKUPODATKOWEGO", tekst(buforUtf8, data(d.dataSprzedazy)));
-    zapiszElementXml(plik, "DATA_DATAPRAWAODLICZENIA", tekst(buforUtf8, data(d.dataWystawienia)));
-    zapiszElementXml(plik, "NUMER", cdata(buforUtf8, d.numerDok));
+    zapiszElementXml(plik, "TERMIN", tekst(buforUtf8, data(d.terminZaplaty())));
+    zapiszElementXml(plik, "DATA_DATAOBOWIAZKUPODATKOWEGO", tekst(buforUtf8, data(d.dataSprzedazy())));
+    zapiszElementXml(plik, "DATA_DATAPRAWAODLICZENIA", tekst(buforUtf8, data(d.dataWystawienia())));
+    zapiszElementXml(plik, "NUMER", cdata(buforUtf8, d.numerDok()));
     zapiszElementStaly(plik, "KOREKTA", takLubNie(korekta));
     if (korekta)
-        zapiszElementXml(plik, "KOREKTA_NUMER", cdata(buforUtf8, d.nrDokKorygowanego));
+        zapiszElementXml(plik, "KOREKTA_NUMER", cdata(buforUtf8, d.nrDokKorygowanego()));
     else
         zapiszElementStaly(plik, "KOREKTA_NUMER", "");
     const WierszeKontrahenta& kontrahent = wierszeKontrahenta(wpis);
@@ -585,39 +587,39 @@ void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dok
     plik << kontrahent.adres;
     zapiszElementXml(plik, "KATEGORIA", cdataUtf8(u.kategoria));
     zapiszElementXml(plik, "FORMA_PLATNOSCI", tekst(buforUtf8, forma));
-    zapiszElementXml(plik, "DEKLARACJA_VAT7", tekst(buforUtf8, okresDeklaracji(d.dataWystawienia)));
+    zapiszElementXml(plik, "DEKLARACJA_VAT7", tekst(buforUtf8, okresDeklaracji(d.dataWystawienia())));
     zapiszWalute(plik, buforUtf8, d);
     zapiszPozycje(plik, d, u.kategoria, false);
-    zapiszPlatnosc(plik, buforUtf8, d, w, forma, d.sumaBrutto < 0.0 ? "przychód" : "rozchód");
+    zapiszPlatnosc(plik, buforUtf8, d, w, forma, d.sumaBrutto() < 0.0 ? "przychód" : "rozchód");
     zapiszKodyJpk(plik, wpis.kodyJPKV7);
 }
 
 void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const DokumentListy& wpis) {
-    const Dokument& d = wpis.d;
-    const UstawieniaRodzaju& u = ustawieniaRodzaju(d.typDok);
+    WidokDokumentu d = wpis.d;
+    const UstawieniaRodzaju& u = ustawieniaRodzaju(d.typDok());
     // Pola wiersza kontrahenta podzielone raz na dokument.
     const PolaWiersza w(wpis.wierszKontrahenta);
     // Zestawienie niesie NIP, kraj i oznaczenia ostatniego składnika, ale samo nie jest ani sprzedażą OSS,
     // ani dostawą wewnątrzunijną.
-    const bool zestawienie = d.typDok == "SMRDF" || d.typDok == "MZKRFoFVS";
-    const bool krajUE = krajUnii(d.krajKontrahenta, czyKrajUE);
+    const bool zestawienie = d.typDok() == "SMRDF" || d.typDok() == "MZKRFoFVS";
+    const bool krajUE = krajUnii(d.krajKontrahenta(), czyKrajUE);
     const bool oss = !zestawienie && warunekOSS(d, krajUE);
     const bool wewnatrzunijny = !zestawienie && warunekWewnatrzunijny(d, krajUE);
-    const std::string forma = formaZaplaty(d.formaPlatnosci, formyPlatnosciZPliku);  // w Windows-1250
+    const std::string forma = formaZaplaty(d.formaPlatnosci(), formyPlatnosciZPliku);  // w Windows-1250
 
     zapiszElementStaly(plik, "MODUL", "Rejestr Vat");
     zapiszElementStaly(plik, "TYP", "Rejestr sprzedazy");
     zapiszElementXml(plik, "REJESTR", cdataUtf8(u.rejestr));
-    zapiszElementXml(plik, "DATA_WYSTAWIENIA", tekst(buforUtf8, data(d.dataWystawienia)));
-    zapiszElementXml(plik, "DATA_SPRZEDAZY", tekst(buforUtf8, data(d.dataSprzedazy)));
-    zapiszElementXml(plik, "TERMIN", tekst(buforUtf8, data(d.terminZaplaty)));
-    zapiszElementXml(plik, "DATA_DATAOBOWIAZKUPODATKOWEGO", tekst(buforUtf8, data(d.dataSprzedazy)));
-    zapiszElementXml(plik, "DATA_DATAPRAWAODLICZENIA", tekst(buforUtf8, data(d.dataWystawienia)));
-    zapiszElementXml(plik, "NUMER", cdata(buforUtf8, d.numerDok));
+    zapiszElementXml(plik, "DATA_WYSTAWIENIA", tekst(buforUtf8, data(d.dataWystawienia())));
+    zapiszElementXml(plik, "DATA_SPRZEDAZY", tekst(buforUtf8, data(d.dataSprzedazy())));
+    zapiszElementXml(plik, "TERMIN", tekst(buforUtf8, data(d.terminZaplaty())));
+    zapiszElementXml(plik, "DATA_DATAOBOWIAZKUPODATKOWEGO", tekst(buforUtf8, data(d.dataSprzedazy())));
+    zapiszElementXml(plik, "DATA_DATAPRAWAODLICZENIA", tekst(buforUtf8, data(d.dataWystawienia())));
+    zapiszElementXml(plik, "NUMER", cdata(buforUtf8, d.numerDok()));
     // Korekta po znaku brutto; przy brutto zerowym (korekta przenosząca podstawę między stawkami) po rodzaju.
-    zapiszElementStaly(plik, "KOREKTA", takLubNie(d.sumaBrutto < 0.0 || (d.sumaBrutto == 0.0 && u.korekta)));
+    zapiszElementStaly(plik, "KOREKTA", takLubNie(d.sumaBrutto() < 0.0 || (d.sumaBrutto() == 0.0 && u.korekta)));
     if (u.korekta)
-        zapiszElementXml(plik, "KOREKTA_NUMER", cdata(buforUtf8, d.nrDokKorygowanego));
+        zapiszElementXml(plik, "KOREKTA_NUMER", cdata(buforUtf8, d.nrDokKorygowanego()));
     else
         zapiszElementStaly(plik, "KOREKTA_NUMER", "");
     zapiszElementXml(plik, "EKSPORT",
@@ -627,7 +629,7 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
     const WierszeKontrahenta& kontrahent = wierszeKontrahenta(wpis);
     plik << kontrahent.podmiot;
     if (oss) {
-        zapiszElementXml(plik, "NIP_KRAJ", cdata(buforUtf8, nazwaKrajuNaKod(d.krajKontrahenta)));
+        zapiszElementXml(plik, "NIP_KRAJ", cdata(buforUtf8, nazwaKrajuNaKod(d.krajKontrahenta())));
         zapiszElementXml(plik, "NIP", cdata(buforUtf8, zostawTylkoCyfry(w(POLE_NIP))));
     } else if (krajUE) {
         zapiszPodzielonyNIP(plik, buforUtf8, w);
@@ -639,15 +641,15 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
     zapiszElementXml(plik, "KATEGORIA", cdataUtf8(u.kategoria));
     zapiszElementXml(plik, "FORMA_PLATNOSCI", tekst(buforUtf8, forma));
     zapiszElementXml(plik, "DEKLARACJA_VAT7",
-                     tekst(buforUtf8, oss ? std::string("Nie") : okresDeklaracji(d.dataSprzedazy)));
+                     tekst(buforUtf8, oss ? std::string("Nie") : okresDeklaracji(d.dataSprzedazy())));
     zapiszElementStaly(plik, "DEKLARACJA_VATUE", takLubNie(wewnatrzunijny));
     zapiszWalute(plik, buforUtf8, d);
     if (oss) {
         zapiszElementStaly(plik, "PODATEK_W_OSS", "Tak");
-        zapiszElementXml(plik, "DEKLARACJA_OSS", cdata(buforUtf8, okresOSS(d.dataWystawienia)));
+        zapiszElementXml(plik, "DEKLARACJA_OSS", cdata(buforUtf8, okresOSS(d.dataWystawienia())));
         zapiszElementXml(plik, "KOD_KRAJU_ODBIORCY", cdata(buforUtf8, krajOdbiorcy(d)));
     }
     zapiszPozycje(plik, d, u.kategoria, true);
-    zapiszPlatnosc(plik, buforUtf8, d, w, forma, d.sumaBrutto < 0.0 ? "rozchód" : "przychód");
+    zapiszPlatnosc(plik, buforUtf8, d, w, forma, d.sumaBrutto() < 0.0 ? "rozchód" : "przychód");
     zapiszKodyJpk(plik, wpis.kodyJPKV7);
 }

@@ -55,7 +55,7 @@ private:
     void zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const DokumentListy& wpis);
     void zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const DokumentListy& wpis);
     // Rejestr i kategoria rodzaju dokumentu; rodzaj spoza list: puste.
-    const UstawieniaRodzaju& ustawieniaRodzaju(const std::string& rodzaj);
+    const UstawieniaRodzaju& ustawieniaRodzaju(std::string_view rodzaj);
 
     std::array<UstawieniaRodzaju, LICZBA_RODZAJOW> ustawieniaRodzajowUtf8;
     std::string bazaZrodlowaUtf8;

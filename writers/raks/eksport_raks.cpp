@@ -15,6 +15,7 @@
 #include "model/kody_jpk.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
+#include "model/widok_dokumentu.h"
 #include "platform/cp1250.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_raks.h"
@@ -737,7 +738,7 @@ void ustawKwote(std::string& cel, double liczba) {
 }
 
 // ustawUtf8(cel, dataZMyslnikami(data)) bez tekstu pośredniego.
-void ustawDateUtf8(std::string& cel, const std::string& data) { ustawUtf8(cel, DataOdRoku(data, '-')); }
+void ustawDateUtf8(std::string& cel, std::string_view data) { ustawUtf8(cel, DataOdRoku(data, '-')); }
 
 }  // namespace
 
@@ -801,14 +802,14 @@ struct WartosciWierszaRAKS {
     bool kodFP = false;
 
     // kwotyZPozycji: kwoty stawki już złożone dla tego dokumentu (sekcje stawek po pozycjach).
-    void stawka(const StawkaRAKS& s, const Dokument& d, int idPozycji, bool kwotyZPozycji) {
+    void stawka(const StawkaRAKS& s, WidokDokumentu d, int idPozycji, bool kwotyZPozycji) {
         (*this)[Pole::idPozycji] = std::to_string(idPozycji);
         const auto numer = static_cast<std::size_t>(&s - stawki);
         std::array<std::string, 3>& kwoty = kwotyStawek[numer];
         if (!kwotyZPozycji) {
-            ustawKwote(kwoty[0], d.*(s.netto));
-            ustawKwote(kwoty[1], d.*(s.vat));
-            ustawKwote(kwoty[2], d.*(s.brutto));
+            ustawKwote(kwoty[0], d.kwota(s.netto));
+            ustawKwote(kwoty[1], d.kwota(s.vat));
+            ustawKwote(kwoty[2], d.kwota(s.brutto));
         }
         (*this)[Pole::netto] = kwoty[0];
         (*this)[Pole::vat] = kwoty[1];
@@ -970,7 +971,7 @@ const WariantEksportu EksportRAKS::wariant = {
     .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweJpk,
     .zbiorKontrahentow = true,
-    .koszykiBezMiejsca = [](const Dokument&, std::size_t) -> std::uint16_t { return BIT_NP | BIT_OBCEJ; },
+    .koszykiBezMiejsca = [](WidokDokumentu, std::size_t) -> std::uint16_t { return BIT_NP | BIT_OBCEJ; },
 };
 
 EksportRAKS::EksportRAKS(const c4_Exp_Ust_RAKS& ustawienia) : dane(ustawienia, wariant) {
@@ -1041,9 +1042,9 @@ bool EksportRAKS::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania p
     return generujEksport<EksportRAKS, c4_Exp_Ust_RAKS>(ustawienia, pokazWynik);
 }
 
-SposobPlatnosciRAKS EksportRAKS::wybierzSposobPlatnosciRAKS(const std::string& formaPlatnosci, bool formaZPliku) {
+SposobPlatnosciRAKS EksportRAKS::wybierzSposobPlatnosciRAKS(std::string_view formaPlatnosci, bool formaZPliku) {
     if (!formaZPliku) return sposob(SPOSOB_INNA);
-    std::string forma = formaPlatnosci;
+    std::string forma(formaPlatnosci);
     zamienNaWielkieLitery(forma);
     for (const RegulaPlatnosci& r : regulyPlatnosci) {
         if (!r.rowna.empty() && forma == r.rowna) return sposob(r.id);
@@ -1127,25 +1128,25 @@ int EksportRAKS::zapiszKorekteSprzedazyRAKS(const DokumentListy& wpis, StrumienW
 
 void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                  const c4_Exp_Ust_RAKS& ustawienia) {
-    const Dokument& d = wpis.d;
+    WidokDokumentu d = wpis.d;
     const std::string& kodyJpk = wpis.kodyJPKV7;
     ++licznikDokumentow;
     if (!wartosci) wartosci = std::make_unique<WartosciWierszaRAKS>();
     WartosciWierszaRAKS& w = *wartosci;
     w[Pole::id] = std::to_string(licznikDokumentow);
     w.kontrahentDokumentu(wpis.wierszKontrahenta);
-    ustawDateUtf8(w[Pole::dataWystawienia], d.dataWystawienia);
+    ustawDateUtf8(w[Pole::dataWystawienia], d.dataWystawienia());
     ustawDateUtf8(w[Pole::dataWplywu], dataWplywuZakupu(d));
-    ustawDateUtf8(w[Pole::dataSprzedazy], d.dataSprzedazy);
-    ustawDateUtf8(w[Pole::terminZaplaty], d.terminZaplaty);
-    ustawDateUtf8(w[Pole::dataDokKorygowanego], d.dataDokKorygowanego);
-    ustawUtf8(w[Pole::numerDok], d.numerDok);
-    ustawUtf8(w[Pole::nrDokKorygowanego], d.nrDokKorygowanego);
-    ustawKwote(w[Pole::sumaNetto], d.sumaNetto);
-    ustawKwote(w[Pole::sumaVAT], d.sumaVAT);
-    ustawKwote(w[Pole::sumaBrutto], d.sumaBrutto);
+    ustawDateUtf8(w[Pole::dataSprzedazy], d.dataSprzedazy());
+    ustawDateUtf8(w[Pole::terminZaplaty], d.terminZaplaty());
+    ustawDateUtf8(w[Pole::dataDokKorygowanego], d.dataDokKorygowanego());
+    ustawUtf8(w[Pole::numerDok], d.numerDok());
+    ustawUtf8(w[Pole::nrDokKorygowanego], d.nrDokKorygowanego());
+    ustawKwote(w[Pole::sumaNetto], d.sumaNetto());
+    ustawKwote(w[Pole::sumaVAT], d.sumaVAT());
+    ustawKwote(w[Pole::sumaBrutto], d.sumaBrutto());
     const SposobPlatnosciRAKS platnosc =
-        wybierzSposobPlatnosciRAKS(d.formaPlatnosci, przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI));
+        wybierzSposobPlatnosciRAKS(d.formaPlatnosci(), przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI));
     w[Pole::idPlatnosci] = std::to_string(platnosc.id);
     w[Pole::nazwaPlatnosci] = platnosc.nazwa;
     // Pola z listy kodów JPK liczone tylko przy liście innej niż poprzedniego dokumentu (listy się powtarzają).
@@ -1165,7 +1166,7 @@ void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const DokumentList
         while (artykul < KODY_GTU.size() && !zawieraKodJpk(kodyJpk, KODY_GTU[artykul])) ++artykul;
         w[Pole::artykul] = std::to_string(artykul + 1);
     }
-    const bool fiskalny = d.fiskalizacja == "TAK" || w.kodFP;
+    const bool fiskalny = d.fiskalizacja() == "TAK" || w.kodFP;
     w[Pole::zafiskalizowany] = prawdaFalsz(fiskalny);
     w[Pole::numerFsDoPa] = fiskalny ? w[Pole::numerDok] : std::string_view();
     w[Pole::dataFsDoPa] = fiskalny ? w[Pole::dataWystawienia] : std::string_view();
@@ -1175,7 +1176,7 @@ void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const DokumentList
     zapiszAtrybuty(plik, opis.naglowek, &w);
     plik << ">\r\n  <POZYCJE>\r\n";
     for (const StawkaRAKS& s : stawki) {
-        if (!rozneOdZera(d.*(s.brutto))) continue;
+        if (!rozneOdZera(d.kwota(s.brutto))) continue;
         w.stawka(s, d, ++licznikPozycji, false);
         plik << opis.wcieciePozycji << "<WIERSZ";
         zapiszAtrybuty(plik, opis.pozycja, &w);
@@ -1185,7 +1186,7 @@ void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const DokumentList
     for (const OpisWierszaRAKS::Sekcja& sekcja : opis.sekcjeStawek) {
         plik << "  <" << sekcja.nazwa << ">\r\n";
         for (const StawkaRAKS& s : stawki) {
-            if (!rozneOdZera(d.*(s.brutto))) continue;
+            if (!rozneOdZera(d.kwota(s.brutto))) continue;
             w.stawka(s, d, licznikPozycji, true);
             plik << "   <WIERSZ";
             zapiszAtrybuty(plik, sekcja.wiersz, &w);

@@ -45,7 +45,7 @@ public:
     static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
 
     // Forma płatności z pliku (wyborFORMYPLATNOSCI "1") albo zawsze "Inna".
-    static SposobPlatnosciRAKS wybierzSposobPlatnosciRAKS(const std::string& formaPlatnosci, bool formaZPliku);
+    static SposobPlatnosciRAKS wybierzSposobPlatnosciRAKS(std::string_view formaPlatnosci, bool formaZPliku);
 
     // Wiersz KONTAKTY kontrahenta ze zbioru różnych kontrahentów (";;" + pola 2..12, UTF-8); zwraca 0.
     // klucze (gdy podane) dostają oba konta kontaktu (KONTO_ODBIORCY, KONTO_DOSTAWCY) z jego danymi.

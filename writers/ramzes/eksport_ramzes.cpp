@@ -40,7 +40,7 @@ const OpisRodzaju opisyRodzajow[] = {
 // Rodzaj spoza tabeli (do pliku trafiają tylko powyższe): puste opis i typ.
 const OpisRodzaju opisNieznany = {"", "", ""};
 
-const OpisRodzaju& opisRodzaju(const std::string& rodzaj) {
+const OpisRodzaju& opisRodzaju(std::string_view rodzaj) {
     for (const OpisRodzaju& o : opisyRodzajow)
         if (rowneKody(o.rodzaj, rodzaj)) return o;
     return opisNieznany;
@@ -95,7 +95,7 @@ bool pasuje(const RegulaPlatnosci& r, const std::string& forma) {
 }
 
 // Zapłacony: zapłacona kwota równa brutto z dokładnością do pół grosza (kwoty są liczbami zmiennoprzecinkowymi).
-bool zaplacony(const Dokument& d) { return std::fabs(d.zaplaconaKwota - d.sumaBrutto) < 0.005; }
+bool zaplacony(WidokDokumentu d) { return std::fabs(d.zaplaconaKwota() - d.sumaBrutto()) < 0.005; }
 
 // Wcięcie elementów kontrahenta i nagłówka dokumentu.
 constexpr Literal WCIECIE = "\t\t";
@@ -107,7 +107,7 @@ constexpr unsigned POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE
 
 // Treść daty (jak dataZMyslnikami) bez tekstu pośredniego: zwykła (same cyfry i myślniki) wprost, każda inna
 // przez zamiany XML.
-void zapiszDate(StrumienWyjsciowy& plik, const std::string& data) {
+void zapiszDate(StrumienWyjsciowy& plik, std::string_view data) {
     const DataOdRoku tekst(data, '-');  // krótsza niż 8 znaków: sama data, przez zamiany
     if (data.size() >= 8 && szukanie::osiemCyfrLubMyslnikow(data.data()))
         plik << std::string_view(tekst);
@@ -117,9 +117,9 @@ void zapiszDate(StrumienWyjsciowy& plik, const std::string& data) {
 
 // Data jako treść elementu, RRRR-MM-DD: zapiszElementXml(plik, "dok_DataDat", data(d.dataWystawienia), WCIECIE).
 struct DataElementu {
-    const std::string& tekst;
+    std::string_view tekst;
 };
-DataElementu data(const std::string& tekst) { return {tekst}; }
+DataElementu data(std::string_view tekst) { return {tekst}; }
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, DataElementu data) {
     zapiszDate(plik, data.tekst);
     return plik;
@@ -129,7 +129,7 @@ StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, DataElementu data) {
 
 // Kontrahenci pliku to zbiór różnych kontrahentów; dekretów NP i stawki obcej nie ma.
 const WariantEksportu EksportRAMZES::wariant =
-    wariantJednejListyKrajowej("", ".xml", true, [](const Dokument&, std::size_t) -> std::uint16_t {
+    wariantJednejListyKrajowej("", ".xml", true, [](WidokDokumentu, std::size_t) -> std::uint16_t {
         return BIT_NP | BIT_OBCEJ;
     });
 
@@ -158,9 +158,9 @@ bool EksportRAMZES::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania
     return generujEksport<EksportRAMZES, c4_Exp_Ust_RAMZES>(ustawienia, pokazWynik);
 }
 
-int EksportRAMZES::kodFormyPlatnosci(const Dokument& d, bool formaZPliku) {
-    if (!formaZPliku) return formaGotowkowa(d.formaPlatnosci) ? KOD_GOTOWKI : KOD_PRZELEWU;
-    std::string forma = d.formaPlatnosci;
+int EksportRAMZES::kodFormyPlatnosci(WidokDokumentu d, bool formaZPliku) {
+    if (!formaZPliku) return formaGotowkowa(d.formaPlatnosci()) ? KOD_GOTOWKI : KOD_PRZELEWU;
+    std::string forma(d.formaPlatnosci());
     zamienNaWielkieLitery(forma);
     const bool czyZaplacony = zaplacony(d);
     for (const RegulaPlatnosci& r : regulyPlatnosci) {
@@ -202,22 +202,22 @@ EksportRAMZES::OznaczeniaNaglowka EksportRAMZES::oznaczeniaNaglowka(const std::s
 }
 
 int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const DokumentListy& wpis, StrumienWyjsciowy& plik) {
-    const Dokument& d = wpis.d;
+    WidokDokumentu d = wpis.d;
     ++licznikDokumentow;
-    const OpisRodzaju& rodzaj = opisRodzaju(d.typDok);
-    auto [numerKontrahenta, nowy] = numeryKontrahentow.try_emplace(d.kluczKontrahenta);
+    const OpisRodzaju& rodzaj = opisRodzaju(d.typDok());
+    auto [numerKontrahenta, nowy] = numeryKontrahentow.try_emplace(std::string(d.kluczKontrahenta()));
     if (nowy) numerKontrahenta->second << xml(widokPola(wpis.wierszKontrahenta, POLE_NUMERU, ';'));
     const OznaczeniaNaglowka& oznaczenia = oznaczeniaOstatnie(wpis.kodyJPKV7, oznaczeniaNaglowka);
-    const int kodFormy = kodyFormy[zaplacony(d)](d.formaPlatnosci, [&](const std::string&) {
+    const int kodFormy = kodyFormy[zaplacony(d)](d.formaPlatnosci(), [&](std::string_view) {
         return kodFormyPlatnosci(d, formaZPliku);
     });
     plik << "\t<dok_Nagdok>\r\n";
     zapiszElementStaly(plik, "dok_KntId", numerKontrahenta->second, WCIECIE);
     zapiszElementXml(plik, "dok_DokId", licznikDokumentow, WCIECIE);
-    zapiszElementXml(plik, "dok_Numer", d.numerDok, WCIECIE);
-    zapiszElementXml(plik, "dok_DataDat", data(d.dataWystawienia), WCIECIE);
-    zapiszElementXml(plik, "dok_DataOper", data(d.dataSprzedazy), WCIECIE);
-    zapiszElementXml(plik, "dok_DataZap", data(d.terminZaplaty), WCIECIE);
+    zapiszElementXml(plik, "dok_Numer", d.numerDok(), WCIECIE);
+    zapiszElementXml(plik, "dok_DataDat", data(d.dataWystawienia()), WCIECIE);
+    zapiszElementXml(plik, "dok_DataOper", data(d.dataSprzedazy()), WCIECIE);
+    zapiszElementXml(plik, "dok_DataZap", data(d.terminZaplaty()), WCIECIE);
     zapiszElementStaly(plik, "dok_Opis", rodzaj.opis, WCIECIE);
     zapiszElementStaly(plik, "dok_Typ", rodzaj.typ, WCIECIE);
     zapiszElementXml(plik, "dok_DokFoz", kodFormy, WCIECIE);
@@ -229,11 +229,11 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const DokumentListy& wpis, Stru
     return 0;
 }
 
-void EksportRAMZES::zbierzDekrety(const Dokument& d) {
+void EksportRAMZES::zbierzDekrety(WidokDokumentu d) {
     for (unsigned i = 0; i < std::size(stawki); ++i) {
         const Stawka& s = stawki[i];
-        if (rozneOdZera(d.*(s.brutto)))
-            dekrety.push_back({licznikDokumentow, i, d.*(s.netto), d.*(s.brutto), d.*(s.vat)});
+        if (rozneOdZera(d.kwota(s.brutto)))
+            dekrety.push_back({licznikDokumentow, i, d.kwota(s.netto), d.kwota(s.brutto), d.kwota(s.vat)});
     }
 }
 

@@ -9,6 +9,7 @@
 #include "model/kody_jpk.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
+#include "model/widok_dokumentu.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_superksiega.h"
 #include "writers/wspolne/adres_i_nip.h"
@@ -45,7 +46,7 @@ const OpisRodzaju opisyRodzajow[] = {
     {"MZKRFoFVS", &U::MZKRFoFVS_kategoria, "korekta rap. fisk.", Grupa::sprzedaz, "1"},
 };
 
-const OpisRodzaju* opisRodzaju(const std::string& rodzaj) {
+const OpisRodzaju* opisRodzaju(std::string_view rodzaj) {
     for (const OpisRodzaju& o : opisyRodzajow)
         if (o.rodzaj == rodzaj) return &o;
     return nullptr;
@@ -85,7 +86,7 @@ std::string_view poczatek(std::string_view tekst, std::size_t n) { return tekst.
 
 
 // Numer dłuższy niż 22 znaki: bez odstępów, '/' i '-', a gdy nadal za długi, pierwsze 22 znaki (w krotszy).
-std::string_view numerDokumentu(const std::string& numer, std::string& krotszy) {
+std::string_view numerDokumentu(std::string_view numer, std::string& krotszy) {
     if (numer.size() <= DLUGOSC_NUMERU) return numer;
     krotszy = numer;
     std::erase(krotszy, ' ');
@@ -108,7 +109,7 @@ Literal typDokumentu(const std::string& kodyJPKV7, bool zakup) {
 // Kontrahenci pliku to zbiór różnych kontrahentów; elementów 3% i stawki obcej nie ma, elementy pozostałych
 // stawek są zawsze.
 const WariantEksportu EksportSUPERKSIEGA::wariant = wariantJednejListyKrajowej(
-    "ZS_", ".xml", true, [](const Dokument&, std::size_t) -> std::uint16_t { return BIT_3 | BIT_OBCEJ; },
+    "ZS_", ".xml", true, [](WidokDokumentu, std::size_t) -> std::uint16_t { return BIT_3 | BIT_OBCEJ; },
     WierszStawki::zawsze);
 
 EksportSUPERKSIEGA::EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia) : dane(ustawienia, wariant) {
@@ -228,29 +229,29 @@ GotowyTekst poZamianachXml(std::string_view tekst) {
 
 int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                                   const c4_Exp_Ust_SUPERKSIEGA& ustawienia) {
-    const Dokument& d = wpis.d;
+    WidokDokumentu d = wpis.d;
     const std::string& kodyJpk = wpis.kodyJPKV7;
     ++licznikDokumentow;
-    const OpisRodzaju* rodzaj = opisRodzaju(d.typDok);
+    const OpisRodzaju* rodzaj = opisRodzaju(d.typDok());
     // Symbol konta rodzaju i symbol kontrahenta po zamianach XML raz na rodzaj i kontrahenta.
-    const GotowyTekst& symbolKontaXml = symbolKontaRodzaju(d.typDok, [&](const std::string&) {
+    const GotowyTekst& symbolKontaXml = symbolKontaRodzaju(d.typDok(), [&](std::string_view) {
         return rodzaj ? poZamianachXml(ustawienia.*(rodzaj->kategoria)) : poZamianachXml(" ");
     });
-    const GotowyTekst& symbolKontrahentaXml = symboleKontrahentowXml(d.kluczKontrahenta, [&](const std::string&) {
+    const GotowyTekst& symbolKontrahentaXml = symboleKontrahentowXml(d.kluczKontrahenta(), [&](std::string_view) {
         return poZamianachXml(poczatek(widokPola(wpis.wierszKontrahenta, POLE_SYMBOLU, ';'), DLUGOSC_SYMBOLU));
     });
 
     plik << "<Dokument>\r\n";
     zapiszElementStaly(plik, "SYMBOL_KONTA", symbolKontaXml);
     zapiszElementStaly(plik, "SYMBOL_KONTRAH", symbolKontrahentaXml);
-    zapiszElementStaly(plik, "DATA_1", dataWystawieniaXml(d.dataWystawienia, poZamianachXml));
-    zapiszElementStaly(plik, "DATA_2", dataSprzedazyXml(d.dataSprzedazy, poZamianachXml));
-    const bool dataPelna = d.dataWystawienia.size() == 8;
-    const std::string_view dzien = dataPelna ? std::string_view(d.dataWystawienia).substr(6) : "1";
+    zapiszElementStaly(plik, "DATA_1", dataWystawieniaXml(d.dataWystawienia(), poZamianachXml));
+    zapiszElementStaly(plik, "DATA_2", dataSprzedazyXml(d.dataSprzedazy(), poZamianachXml));
+    const bool dataPelna = d.dataWystawienia().size() == 8;
+    const std::string_view dzien = dataPelna ? std::string_view(d.dataWystawienia()).substr(6) : "1";
     zapiszElementStaly(plik, "DZIEN_KPR", dzienXml(dzien, poZamianachXml));
     std::string krotszyNumer;
-    const std::string_view numer = numerDokumentu(d.numerDok, krotszyNumer);
-    numery.dodaj(numer, d.numerDok);
+    const std::string_view numer = numerDokumentu(d.numerDok(), krotszyNumer);
+    numery.dodaj(numer, d.numerDok());
     zapiszElementXml(plik, "DOKUMENT", numer);
     zapiszElementStaly(plik, "OPIS", rodzaj ? rodzaj->opis : Literal(" "));
     plik << "<UWAGI> </UWAGI>\r\n";
@@ -266,7 +267,7 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const DokumentListy& wpis, Str
         if (!k.pole)
             plik << "0";
         else
-            plik << kwotaZPrzecinkiem(bufor, d.*(k.pole));
+            plik << kwotaZPrzecinkiem(bufor, d.kwota(k.pole));
         plik << k.zamkniecie;
     }
     plik << "<KONTO_UE> </KONTO_UE>\r\n";

@@ -31,7 +31,7 @@ const NazwaRodzaju nazwyRodzajow[] = {
     {"KFVZWAL", "Korekty faktur zakupu zagranicznych"},
 };
 
-std::string_view nazwaRodzaju(const std::string& rodzaj) {
+std::string_view nazwaRodzaju(std::string_view rodzaj) {
     for (const NazwaRodzaju& n : nazwyRodzajow)
         if (n.rodzaj == rodzaj) return n.nazwa;
     return rodzaj;
@@ -77,20 +77,20 @@ ListaTekstow zetonyTekstu(std::string_view tekst) {
 
 }  // namespace
 
-std::string_view nazwaFormyPlatnosci(const std::string& forma) {
+std::string_view nazwaFormyPlatnosci(std::string_view forma) {
     if (forma == "G") return "gotówka";
     if (forma == "P") return "przelew";
     if (forma == "KK") return "karta kredytowa";
     return forma;
 }
 
-DefinicjaDekretu wczytajDefinicjeDekretu(const std::string& definicja, const Dokument& d) {
+DefinicjaDekretu wczytajDefinicjeDekretu(const std::string& definicja, WidokDokumentu d) {
     DefinicjaDekretu wynik;
     std::string tekst = definicja;
     normalizuj(tekst);
     std::string_view doZetonow = tekst;
     if (maSekcje(tekst)) {
-        std::string naglowek(nazwaFormyPlatnosci(d.formaPlatnosci));
+        std::string naglowek(nazwaFormyPlatnosci(d.formaPlatnosci()));
         zamienNaWielkieLitery(naglowek);
         naglowek.insert(0, 1, '[').append(1, ']');
         const std::size_t miejsce = tekst.find(naglowek);
@@ -100,7 +100,7 @@ DefinicjaDekretu wczytajDefinicjeDekretu(const std::string& definicja, const Dok
             doZetonow = doZetonow.substr(otwarcie + 1, zamkniecie - otwarcie - 1);
         } else {
             wynik.problem.append("Typ dokumentu:\r\n")
-                .append(nazwaRodzaju(d.typDok))
+                .append(nazwaRodzaju(d.typDok()))
                 .append("\r\n- nie znaleziono definicji dekretu dla formy płatności: ")
                 .append(naglowek)
                 .append("\r\n\r\nPopraw definicję dekretów dla podanego typu dokumentu i podanej formy płatności!")

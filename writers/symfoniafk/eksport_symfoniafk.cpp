@@ -50,7 +50,7 @@ const UstawieniaRodzaju ustawieniaRodzajow[] = {
 };
 #undef RODZAJ
 
-const UstawieniaRodzaju* ustawieniaRodzaju(const std::string& rodzaj) {
+const UstawieniaRodzaju* ustawieniaRodzaju(std::string_view rodzaj) {
     for (const UstawieniaRodzaju& u : ustawieniaRodzajow)
         if (u.rodzaj == rodzaj) return &u;
     return nullptr;
@@ -83,13 +83,13 @@ const RodzajKrajowy kodyIRejestryKrajowe[] = {
 // Rodzaj spoza tabeli (listy krajowe go nie mają): puste kody.
 const RodzajKrajowy rodzajKrajowyNieznany = {"", false, "", "", "", 1, false};
 
-const RodzajKrajowy& rodzajKrajowy(const std::string& rodzaj) {
+const RodzajKrajowy& rodzajKrajowy(std::string_view rodzaj) {
     for (const RodzajKrajowy& r : kodyIRejestryKrajowe)
         if (r.rodzaj == rodzaj) return r;
     return rodzajKrajowyNieznany;
 }
 
-bool zakupKrajowy(const std::string& rodzaj) { return rodzajKrajowy(rodzaj).zakup; }
+bool zakupKrajowy(std::string_view rodzaj) { return rodzajKrajowy(rodzaj).zakup; }
 
 // Rodzaje zagraniczne bloku walutowego. Nazwy rejestru głównego według koszyka: 23%, 22%, koszyki 3..9,
 // stawka obca (null: blok bez "Skrot", "Nazwa" i "JPK_V7"). Zakup zagraniczny ma drugi rejestr, podatku
@@ -146,7 +146,7 @@ const RodzajWalutowy kodyIRejestryWalutowe[] = {
      "rZWKN", {"Korekta faktury zakupu zagran. - pod. należny", "Korekta faktury zakupu zagran. - pod. należny"}},
 };
 
-const RodzajWalutowy* rodzajWalutowy(const std::string& rodzaj) {
+const RodzajWalutowy* rodzajWalutowy(std::string_view rodzaj) {
     for (const RodzajWalutowy& r : kodyIRejestryWalutowe)
         if (r.rodzaj == rodzaj) return &r;
     return nullptr;
@@ -191,7 +191,7 @@ EksportSYMFONIAFK::ListyOznaczen listyOznaczen(const std::string& kodyJPKV7) {
 // Wartości bloku dokumentu wyliczone raz: wiersz kontrahenta, listy oznaczeń JPK_V7 i GTU (z pamięci oznaczeń
 // eksportu: kolejne dokumenty mają zwykle te same), tekst płatności. kodyJpk: oznaczenia JPK_V7 wpisu listy.
 struct DaneDokumentu {
-    DaneDokumentu(const Dokument& d, const std::string& kodyJpk, const std::string& wierszKontrahenta,
+    DaneDokumentu(WidokDokumentu d, const std::string& kodyJpk, const std::string& wierszKontrahenta,
                   const EksportSYMFONIAFK::ListyOznaczen& listy)
         : d(d), kodyJpk(kodyJpk), wiersz(wierszKontrahenta), jpk(listy.jpk), gtu(listy.gtu) {}
     // Pole wiersza kontrahenta jak widokPola(wiersz, n, ';'), z podziału zrobionego raz na dokument.
@@ -201,7 +201,7 @@ struct DaneDokumentu {
         return pola[n];
     }
 
-    const Dokument& d;
+    WidokDokumentu d;
     const std::string& kodyJpk;
     const std::string& wiersz;
     const std::string &jpk, &gtu;
@@ -225,47 +225,47 @@ public:
     }
     [[gnu::always_inline]] void kwota(Literal klucz, double wartosc) { plik << klucz << wartosc << koniecWiersza; }
     [[gnu::always_inline]] void staly(Literal wiersz) { plik << wiersz << koniecWiersza; }
-    [[gnu::always_inline]] void data(Literal klucz, const std::string& data) {
+    [[gnu::always_inline]] void data(Literal klucz, std::string_view data) {
         wiersz(klucz, dataZMyslnikami(data));
     }
 
     // Sześć dat, korekta, dokument korygowany, data wpływu.
     void daty() {
         // Te same daty pod kilkoma kluczami: z myślnikami raz.
-        const std::string wystawienia = dataZMyslnikami(d.dataWystawienia);
-        const std::string sprzedazy = dataZMyslnikami(d.dataSprzedazy);
+        const std::string wystawienia = dataZMyslnikami(d.dataWystawienia());
+        const std::string sprzedazy = dataZMyslnikami(d.dataSprzedazy());
         wiersz("\tdata =", wystawienia);
         wiersz("\tdataWystawienia =", wystawienia);
         wiersz("\tdatasp =", sprzedazy);
         wiersz("\tdataSprzedazy =", sprzedazy);
         wiersz("\tdataWystawieniaObca =", wystawienia);
         wiersz("\tdata_obcy =", wystawienia);
-        if (d.dataDokKorygowanego.size() > 5) {
-            data("\tDataObcyKor =", d.dataDokKorygowanego);
-            data("\tDataKor =", d.dataDokKorygowanego);
-            wiersz("\tNazwaKor =", d.nrDokKorygowanego);
+        if (d.dataDokKorygowanego().size() > 5) {
+            data("\tDataObcyKor =", d.dataDokKorygowanego());
+            data("\tDataKor =", d.dataDokKorygowanego());
+            wiersz("\tNazwaKor =", d.nrDokKorygowanego());
         }
-        if (!d.nrDokKorygowanego.empty()) {
+        if (!d.nrDokKorygowanego().empty()) {
             staly("\tDokument korygowany{");
-            wiersz("\t\tkod =", d.nrDokKorygowanego);
-            data("\t\tdata =", d.dataDokKorygowanego);
+            wiersz("\t\tkod =", d.nrDokKorygowanego());
+            data("\t\tdata =", d.dataDokKorygowanego());
             staly("\t}");
         }
-        const std::string& pozniejsza = d.dataSprzedazy < d.dataWystawienia ? wystawienia : sprzedazy;
+        const std::string& pozniejsza = d.dataSprzedazy() < d.dataWystawienia() ? wystawienia : sprzedazy;
         wiersz("\tdatawpl =", pozniejsza);
         wiersz("\tdatawp =", pozniejsza);
     }
 
     void zakupKodMpp() {
-        data("\tdataZakupu =", d.dataSprzedazy);
-        wiersz("\tkod =", d.numerDok);
-        staly(zawieraTekst(dane.kodyJpk, "MPP") || zawieraTekst(d.kodyZLN, "MPP") ? Literal("\tmppFlags =1")
+        data("\tdataZakupu =", d.dataSprzedazy());
+        wiersz("\tkod =", d.numerDok());
+        staly(zawieraTekst(dane.kodyJpk, "MPP") || zawieraTekst(d.kodyZLN(), "MPP") ? Literal("\tmppFlags =1")
                                                                                    : Literal("\tmppFlags =0"));
     }
 
     void jpkITermin() {
         wiersz("\tJPK_V7 =", dane.jpk);
-        const std::string termin = dataZMyslnikami(d.terminZaplaty);
+        const std::string termin = dataZMyslnikami(d.terminZaplaty());
         wiersz("\tplattermin =", termin);
         wiersz("\tterminPlatnosci  =", termin);
     }
@@ -273,10 +273,10 @@ public:
     // rodzaj: ustawienia rodzaju dokumentu (ustawieniaRodzaju(d.typDok)).
     void opis(const UstawieniaRodzaju* rodzaj, bool zPlatnoscia) {
         const std::string& opis =
-            platnosci.opis(std::tie(d.typDok, zPlatnoscia, d.formaPlatnosci), [&](const auto&) {
+            platnosci.opis(std::make_tuple(d.typDok(), zPlatnoscia, d.formaPlatnosci()), [&](const auto&) {
                 std::string opis = rodzaj ? ustawienia.*(rodzaj->opis) : std::string();
                 if (zPlatnoscia && przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI))
-                    opis.append(" - ").append(nazwaFormyPlatnosci(d.formaPlatnosci));
+                    opis.append(" - ").append(nazwaFormyPlatnosci(d.formaPlatnosci()));
                 return opis;
             });
         wiersz("\topis FK =", opis);
@@ -300,13 +300,13 @@ public:
         else if (forma == "KK")
             staly("\tforma_platnosci =karta kredytowa");
         else
-            wiersz("\tforma_platnosci =", d.formaPlatnosci);
+            wiersz("\tforma_platnosci =", d.formaPlatnosci());
     }
 
     // Drugi wiersz rozrachunku, tylko przy wzorcach "N(10)" / "N(7)".
     void rozrachunekWzorca(bool ujemny) {
         if (ustawienia.FVZT_WN == "N(10)" || ustawienia.FVSF_WN == "N(7)" || ustawienia.FVSN_WN == "N(7)")
-            kwota("\trozrachunek =", ujemny ? -d.sumaBrutto : d.sumaBrutto);
+            kwota("\trozrachunek =", ujemny ? -d.sumaBrutto() : d.sumaBrutto());
     }
 
     // Wiersze kontrahenta, potem te same (o jedno wcięcie głębiej) w blokach sprzedawcy i nabywcy, złożone raz
@@ -333,22 +333,22 @@ public:
         if (k.stawka)
             plik << "\t\tstawka =" << k.stawka << koniecWiersza;
         else
-            kwota("\t\tstawka =", d.VATOBCA1_stawka);
-        kwota("\t\tbrutto =", d.*(k.koszyk.brutto));
-        kwota("\t\tnetto =", d.*(k.koszyk.netto));
-        kwota("\t\tVAT =", d.*(k.koszyk.vat));
+            kwota("\t\tstawka =", d.VATOBCA1_stawka());
+        kwota("\t\tbrutto =", d.kwota(k.koszyk.brutto));
+        kwota("\t\tnetto =", d.kwota(k.koszyk.netto));
+        kwota("\t\tVAT =", d.kwota(k.koszyk.vat));
         if (zWaluta) {
-            kwota("\t\tbruttoWaluta =", d.*(k.koszyk.bruttoWWalucie));
-            kwota("\t\tnettoWaluta =", d.*(k.koszyk.nettoWWalucie));
-            kwota("\t\tvatWaluta =", d.*(k.koszyk.vatWWalucie));
+            kwota("\t\tbruttoWaluta =", d.kwota(k.koszyk.bruttoWWalucie));
+            kwota("\t\tnettoWaluta =", d.kwota(k.koszyk.nettoWWalucie));
+            kwota("\t\tvatWaluta =", d.kwota(k.koszyk.vatWWalucie));
         }
         staly("\t}");
     }
 
 private:
     const EksportSYMFONIAFK::Platnosc& platnoscDokumentu() {
-        return platnosci.platnosc(d.formaPlatnosci, [](const std::string& forma) {
-            EksportSYMFONIAFK::Platnosc p{forma, formaGotowkowa(forma)};
+        return platnosci.platnosc(d.formaPlatnosci(), [](std::string_view forma) {
+            EksportSYMFONIAFK::Platnosc p{std::string(forma), formaGotowkowa(forma)};
             zamienNaWielkieLitery(p.wielkimi);
             return p;
         });
@@ -404,7 +404,7 @@ private:
 
     StrumienWyjsciowy& plik;
     const DaneDokumentu& dane;
-    const Dokument& d;
+    WidokDokumentu d;
     const K& ustawienia;
     EksportSYMFONIAFK::PamiecPlatnosci& platnosci;
 };
@@ -436,22 +436,22 @@ const WariantEksportu EksportSYMFONIAFK::wariant = {
     .kodZNIP = EksportSYMFONIAFK::kodZNIP,
     // Rejestry dokumentu krajowego nie mają NP ani stawki obcej; dokument w walucie obcej (także z listy
     // krajowej) ma rejestr każdej stawki.
-    .koszykiBezMiejsca = [](const Dokument& d, std::size_t lista) -> std::uint16_t {
+    .koszykiBezMiejsca = [](WidokDokumentu d, std::size_t lista) -> std::uint16_t {
         const bool krajowy = lista == static_cast<std::size_t>(LISTA_KRAJOWA) && !czyWalutaObca(d);
         return krajowy ? BIT_NP | BIT_OBCEJ : 0;
     },
 };
 
-std::string_view EksportSYMFONIAFK::kodZNIP(const c4_Exp_Ustawienia& ustawienia, const Dokument& d,
+std::string_view EksportSYMFONIAFK::kodZNIP(const c4_Exp_Ustawienia& ustawienia, WidokDokumentu d,
                                             const std::string* wierszBazy) {
     // Przełącznik sprawdzany przed polami dokumentu: wyłączony (domyślnie) nie sięga do dokumentu.
     const auto* u = dynamic_cast<const K*>(&ustawienia);
     if (!u || !przelacznikWlaczony(u->wyborKODTONIP)) return {};
     // Raport dobowy ma już klucz detaliczny, więc i z pustym kluczem w pliku przechodzi na NIP.
-    const bool bezKlucza = d.kluczKontrahenta.empty() && d.typDok != "RDF";
+    const bool bezKlucza = d.kluczKontrahenta().empty() && d.typDok() != "RDF";
     if (bezKlucza) return {};
     // Ten NIP, który trafia do pliku: kod zgodny z polem nip kontrahenta. Wiersz bazy bez pola NIP nie ma NIP-u.
-    std::string_view NIP = d.NIP;
+    std::string_view NIP = d.NIP();
     if (wierszBazy)
         NIP = std::count(wierszBazy->begin(), wierszBazy->end(), ';') < static_cast<std::ptrdiff_t>(POLE_NIP)
                   ? std::string_view()
@@ -528,16 +528,17 @@ void EksportSYMFONIAFK::zapiszNaglowek(StrumienWyjsciowy& plik) {
     plik << "}" << koniecWiersza;
 }
 
-void EksportSYMFONIAFK::wczytajDefinicjeDekretow(const Dokument& d) {
+void EksportSYMFONIAFK::wczytajDefinicjeDekretow(WidokDokumentu d) {
     static const ListaTekstow brakZetonow;
     zetonyWN = zetonyMA = &brakZetonow;
-    const UstawieniaRodzaju* rodzaj = ustawieniaRodzaju(d.typDok);
+    const UstawieniaRodzaju* rodzaj = ustawieniaRodzaju(d.typDok());
     if (!rodzaj) return;
     // Żetony zależą tylko od wzorców rodzaju i formy płatności (sekcja wzorca): wzorce czytane raz na parę.
     // Rodzaj z tabeli nie ma bajtu zerowego, więc klucz jest jednoznaczny.
     // Kolejne dokumenty mają zwykle ten sam rodzaj i formę płatności: bez składania klucza i szukania w mapie.
-    const DekretRodzaju* dekret = dekretOstatni(std::tie(d.typDok, d.formaPlatnosci), [&](const auto&) {
-        const std::string klucz = d.typDok + '\0' + d.formaPlatnosci;
+    const DekretRodzaju* dekret = dekretOstatni(std::make_tuple(d.typDok(), d.formaPlatnosci()), [&](const auto&) {
+        std::string klucz(d.typDok());
+        klucz.append(1, '\0').append(d.formaPlatnosci());
         auto it = dekretyRodzajow.find(klucz);
         if (it == dekretyRodzajow.end()) {
             DekretRodzaju nowy;
@@ -556,21 +557,21 @@ void EksportSYMFONIAFK::wczytajDefinicjeDekretow(const Dokument& d) {
 
 int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                                        const K& u) {
-    const Dokument& d = wpis.d;
+    WidokDokumentu d = wpis.d;
     const std::string& kodyJpk = wpis.kodyJPKV7;
-    const RodzajKrajowy& r = rodzajKrajowy(d.typDok);
+    const RodzajKrajowy& r = rodzajKrajowy(d.typDok());
     const DaneDokumentu dane_(d, kodyJpk, wpis.wierszKontrahenta, oznaczenia(kodyJpk, listyOznaczen));
     BlokDokumentu blok(plik, dane_, u, platnosci);
     const std::string dataRejestru = dataZMyslnikami(
-        r.zakup ? dataWplywuZakupu(d) : (zawieraTekst(kodyJpk, "FP") ? d.dataWystawienia : d.dataSprzedazy));
+        r.zakup ? dataWplywuZakupu(d) : (zawieraTekst(kodyJpk, "FP") ? d.dataWystawienia() : d.dataSprzedazy()));
 
     blok.staly("Dokument{");
     blok.staly(r.zakup ? Literal("\trodzaj_dok =zakupu") : Literal("\trodzaj_dok =sprzedaży"));
     blok.staly("\tnaliczenie_VAT =0");
     plik << "\tid =" << ++licznikDokumentow << koniecWiersza;
-    blok.kwota("\tdozaplaty =", d.pozostaloDoZaplaty);
-    blok.wiersz("\tFK nazwa =", d.numerDok);
-    blok.kwota("\tkwota =", d.sumaBrutto);
+    blok.kwota("\tdozaplaty =", d.pozostaloDoZaplaty());
+    blok.wiersz("\tFK nazwa =", d.numerDok());
+    blok.kwota("\tkwota =", d.sumaBrutto());
     plik << "\tobsluguj jak =" << r.kod << koniecWiersza;
     plik << "\tsymbol FK =" << r.kod << koniecWiersza;
     plik << "\ttyp_dk =" << r.kod << koniecWiersza;
@@ -580,14 +581,14 @@ int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const DokumentListy& wpis
     blok.zakupKodMpp();
     plik << "\tjpk =" << r.jpk << koniecWiersza;
     blok.jpkITermin();
-    blok.opis(ustawieniaRodzaju(d.typDok), r.opisZPlatnoscia);
+    blok.opis(ustawieniaRodzaju(d.typDok()), r.opisZPlatnoscia);
     blok.platnosc();
     blok.rozrachunekWzorca(r.zakup);
     blok.kontrahent(wierszeKontrahentow, wpis.kluczKontrahenta);
     blok.staly(r.zakup ? Literal("\ttyp_rejestru_vat =0") : Literal("\ttyp_rejestru_vat =1"));
     zapiszDekretKrajowy(plik, d, *zetonyWN, *zetonyMA);
     for (const KoszykRejestru& k : koszykiKrajowe)
-        if (rozneOdZera(d.*(k.koszyk.brutto)))
+        if (rozneOdZera(d.kwota(k.koszyk.brutto)))
             blok.rejestr(r.rejestr, r.nazwaRejestru, r.zakup ? Literal("\t\tNaliczony =1") : Literal(), dataRejestru, k,
                          false);
     blok.staly("}");
@@ -596,30 +597,30 @@ int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const DokumentListy& wpis
 
 int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                                         const K& u) {
-    const Dokument& d = wpis.d;
+    WidokDokumentu d = wpis.d;
     const std::string& kodyJpk = wpis.kodyJPKV7;
-    const RodzajWalutowy* r = rodzajWalutowy(d.typDok);
+    const RodzajWalutowy* r = rodzajWalutowy(d.typDok());
     const bool zakupZagraniczny = r && r->zakup;
-    const bool zakupKraj = zakupKrajowy(d.typDok);
+    const bool zakupKraj = zakupKrajowy(d.typDok());
     const DaneDokumentu dane_(d, kodyJpk, wpis.wierszKontrahenta, oznaczenia(kodyJpk, listyOznaczen));
     BlokDokumentu blok(plik, dane_, u, platnosci);
-    const std::string dataRejestru = dataZMyslnikami(zakupZagraniczny ? dataWplywuZakupu(d) : d.dataSprzedazy);
+    const std::string dataRejestru = dataZMyslnikami(zakupZagraniczny ? dataWplywuZakupu(d) : d.dataSprzedazy());
 
     blok.staly("Dokument{");
     blok.staly(zakupZagraniczny ? Literal("\trodzaj_dok =zakupu") : Literal("\trodzaj_dok =sprzedaży"));
     blok.staly("\tnaliczenie_VAT =0");
     plik << "\tid =" << ++licznikDokumentow << koniecWiersza;
-    blok.kwota("\tdozaplaty =", d.pozostaloDoZaplaty_WWalucie);
-    blok.kwota("\trozrachunek =", d.pozostaloDoZaplaty_WWalucie);
-    blok.wiersz("\tFK nazwa =", d.numerDok);
-    blok.wiersz("\twaluta =", d.waluta);
-    blok.kwota("\tkurs =", d.kursWaluty);
-    blok.kwota("\tkwota =", d.sumaBrutto);
-    blok.kwota("\twkwota =", d.sumaBrutto_WWalucie);
+    blok.kwota("\tdozaplaty =", d.pozostaloDoZaplaty_WWalucie());
+    blok.kwota("\trozrachunek =", d.pozostaloDoZaplaty_WWalucie());
+    blok.wiersz("\tFK nazwa =", d.numerDok());
+    blok.wiersz("\twaluta =", d.waluta());
+    blok.kwota("\tkurs =", d.kursWaluty());
+    blok.kwota("\tkwota =", d.sumaBrutto());
+    blok.kwota("\twkwota =", d.sumaBrutto_WWalucie());
     for (const char* rodzajKursu : {"kurs CIT/PIT", "kurs VAT"}) {
         blok.staly("\tAtrybutWaluta{");
-        blok.kwota("\t\tkurs =", d.kursWaluty);
-        blok.wiersz("\t\twaluta =", d.waluta);
+        blok.kwota("\t\tkurs =", d.kursWaluty());
+        blok.wiersz("\t\twaluta =", d.waluta());
         plik << "\t\tdane =" << rodzajKursu << koniecWiersza;
         blok.staly("\t}");
     }
@@ -633,16 +634,16 @@ int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const DokumentListy& wpi
     blok.wiersz("\tdatarej =", dataRejestru);
     blok.zakupKodMpp();
     blok.jpkITermin();
-    if (r) blok.opis(ustawieniaRodzaju(d.typDok), true);
+    if (r) blok.opis(ustawieniaRodzaju(d.typDok()), true);
     blok.platnosc();
     blok.rozrachunekWzorca(zakupKraj || zakupZagraniczny);
     blok.kontrahent(wierszeKontrahentow, wpis.kluczKontrahenta);
     blok.staly(zakupKraj ? Literal("\ttyp_rejestru_vat =0") : Literal("\ttyp_rejestru_vat =1"));
     zapiszDekretWalutowy(plik, d, *zetonyWN, *zetonyMA);
-    const std::string dataWystawienia = dataZMyslnikami(d.dataWystawienia);
+    const std::string dataWystawienia = dataZMyslnikami(d.dataWystawienia());
     for (std::size_t i = 0; i < std::size(koszykiWalutowe); ++i) {
         const KoszykRejestru& k = koszykiWalutowe[i];
-        if (!rozneOdZera(d.*(k.koszyk.brutto))) continue;
+        if (!rozneOdZera(d.kwota(k.koszyk.brutto))) continue;
         const char* nazwa = r ? nazwaRejestru(*r, i) : nullptr;
         blok.rejestr(nazwa ? r->skrot : nullptr, nazwa, zakupZagraniczny ? Literal("\t\tNaliczony =1") : Literal(),
                      dataRejestru, k, true);

@@ -55,15 +55,15 @@ const KodKwoty kodyKwot[] = {
 };
 
 // Kwoty kodu; false dla kodu nieznanego (także pustego).
-bool kwotyKodu(std::string_view kod, const Dokument& d, double& pln, double& wWalucie) {
+bool kwotyKodu(std::string_view kod, WidokDokumentu d, double& pln, double& wWalucie) {
     const bool ujemny = !kod.empty() && kod.front() == '-';
     if (ujemny) kod.remove_prefix(1);
     for (const KodKwoty& k : kodyKwot) {
         if (k.kod != kod) continue;
         if (ujemny && !k.mozeBycUjemny) return false;
         const double znak = ujemny ? -1.0 : 1.0;
-        pln = znak * d.*(k.pln);
-        wWalucie = k.wWalucie ? znak * d.*(k.wWalucie) : 0.0;
+        pln = znak * d.kwota(k.pln);
+        wWalucie = k.wWalucie ? znak * d.kwota(k.wWalucie) : 0.0;
         return true;
     }
     return false;
@@ -97,7 +97,7 @@ const RodzajDekretu kolejnosciRodzajowWalutowych[] = {
 };
 
 template <std::size_t N>
-Kolejnosc kolejnoscRodzaju(const RodzajDekretu (&rodzaje)[N], const std::string& rodzaj) {
+Kolejnosc kolejnoscRodzaju(const RodzajDekretu (&rodzaje)[N], std::string_view rodzaj) {
     for (const RodzajDekretu& r : rodzaje)
         if (r.rodzaj == rodzaj) return r.kolejnosc;
     return Kolejnosc::brak;
@@ -106,7 +106,7 @@ Kolejnosc kolejnoscRodzaju(const RodzajDekretu (&rodzaje)[N], const std::string&
 // Zapisy w kolejności rodzaju. Numer IdDlaRozliczen wynika z miejsca żetonu, nie z tego, co zapisano.
 class Dekret {
 public:
-    Dekret(StrumienWyjsciowy& plik, const Dokument& d, const ListaTekstow& wn, const ListaTekstow& ma)
+    Dekret(StrumienWyjsciowy& plik, WidokDokumentu d, const ListaTekstow& wn, const ListaTekstow& ma)
         : plik(plik), d(d), W(wn), M(ma), nW(wn.size()), nM(ma.size()) {}
 
     double odWN() {
@@ -150,14 +150,14 @@ private:
     }
 
     StrumienWyjsciowy& plik;
-    const Dokument& d;
+    WidokDokumentu d;
     const ListaTekstow& W;
     const ListaTekstow& M;
     const std::size_t nW, nM;
     double saldo = 0.0;
 };
 
-double zapiszDekret(Kolejnosc kolejnosc, StrumienWyjsciowy& plik, const Dokument& d, const ListaTekstow& wn,
+double zapiszDekret(Kolejnosc kolejnosc, StrumienWyjsciowy& plik, WidokDokumentu d, const ListaTekstow& wn,
                     const ListaTekstow& ma) {
     Dekret dekret(plik, d, wn, ma);
     switch (kolejnosc) {
@@ -173,12 +173,12 @@ double zapiszDekret(Kolejnosc kolejnosc, StrumienWyjsciowy& plik, const Dokument
 
 }  // namespace
 
-bool czyWalutaObca(const Dokument& d) {
-    return !d.waluta.empty() && d.waluta != "PLN" && d.kursWaluty > 0.0 && d.kursWaluty != 1.0;
+bool czyWalutaObca(WidokDokumentu d) {
+    return !d.waluta().empty() && d.waluta() != "PLN" && d.kursWaluty() > 0.0 && d.kursWaluty() != 1.0;
 }
 
 double zapiszZapisDekretu(StrumienWyjsciowy& plik, Literal strona, std::string_view zeton,
-                          const Dokument& d, int pozycja, int zapisRownolegly, int idDlaRozliczen) {
+                          WidokDokumentu d, int pozycja, int zapisRownolegly, int idDlaRozliczen) {
     if (zeton.size() <= 3) return 0.0;
     std::string_view kod, konto;
     const std::size_t otwarcie = zeton.rfind('(');
@@ -197,13 +197,13 @@ double zapiszZapisDekretu(StrumienWyjsciowy& plik, Literal strona, std::string_v
     plik << "\tZapis{\r\n\t\tstrona =" << strona;
     plik << "\r\n\t\tkwota =" << pln;
     if (walutaObca && (wWalucie < -PROG_KWOTY_WALUTY || wWalucie > PROG_KWOTY_WALUTY)) {
-        plik << "\r\n\t\tkurs =" << d.kursWaluty;
-        zapiszWartosc(plik << "\r\n\t\twaluta =", d.waluta);
+        plik << "\r\n\t\tkurs =" << d.kursWaluty();
+        zapiszWartosc(plik << "\r\n\t\twaluta =", d.waluta());
         plik << "\r\n\t\twkwota =" << wWalucie;
     }
     zapiszWartosc(plik << "\r\n\t\tkonto =", konto);
     plik << "\r\n\t\tIdDlaRozliczen =" << idDlaRozliczen;
-    zapiszWartosc(plik << "\r\n\t\tNumerDok =", d.numerDok);
+    zapiszWartosc(plik << "\r\n\t\tNumerDok =", d.numerDok());
     plik << "\r\n\t\tPozycja =" << pozycja;
     plik << "\r\n\t\tZapisRownolegly =" << zapisRownolegly;
     plik << "\r\n\t}\r\n";
@@ -211,22 +211,22 @@ double zapiszZapisDekretu(StrumienWyjsciowy& plik, Literal strona, std::string_v
     if (zeton.back() == 'R') {
         plik << "\tTransakcja{\r\n\t\tIdDlaRozliczen =" << idDlaRozliczen;
         plik << "\r\n\t\tkwota =" << pln;
-        zapiszWartosc(plik << "\r\n\t\ttermin =", dataZMyslnikami(d.terminZaplaty));
+        zapiszWartosc(plik << "\r\n\t\ttermin =", dataZMyslnikami(d.terminZaplaty()));
         if (walutaObca) {
             plik << "\r\n\t\tkwotaWal =" << wWalucie;
-            zapiszWartosc(plik << "\r\n\t\twaluta =", d.waluta);
+            zapiszWartosc(plik << "\r\n\t\twaluta =", d.waluta());
         }
         plik << "\r\n\t}\r\n";
     }
     return pln;
 }
 
-double zapiszDekretKrajowy(StrumienWyjsciowy& plik, const Dokument& d, const ListaTekstow& wn,
+double zapiszDekretKrajowy(StrumienWyjsciowy& plik, WidokDokumentu d, const ListaTekstow& wn,
                            const ListaTekstow& ma) {
-    return zapiszDekret(kolejnoscRodzaju(kolejnosciRodzajowKrajowych, d.typDok), plik, d, wn, ma);
+    return zapiszDekret(kolejnoscRodzaju(kolejnosciRodzajowKrajowych, d.typDok()), plik, d, wn, ma);
 }
 
-double zapiszDekretWalutowy(StrumienWyjsciowy& plik, const Dokument& d, const ListaTekstow& wn,
+double zapiszDekretWalutowy(StrumienWyjsciowy& plik, WidokDokumentu d, const ListaTekstow& wn,
                             const ListaTekstow& ma) {
-    return zapiszDekret(kolejnoscRodzaju(kolejnosciRodzajowWalutowych, d.typDok), plik, d, wn, ma);
+    return zapiszDekret(kolejnoscRodzaju(kolejnosciRodzajowWalutowych, d.typDok()), plik, d, wn, ma);
 }

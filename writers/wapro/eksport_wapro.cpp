@@ -10,6 +10,7 @@
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
+#include "model/widok_dokumentu.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_wapro.h"
 #include "settings/formy_platnosci.h"
@@ -78,9 +79,9 @@ const NumerFormyPlatnosci numeryFormPlatnosci[] = {
 constexpr Literal NUMER_PRZELEWU = "3";
 
 
-EksportWAPRO::FormaPlatnosci formaPlatnosci(const Dokument& d, bool formaZPliku) {
+EksportWAPRO::FormaPlatnosci formaPlatnosci(WidokDokumentu d, bool formaZPliku) {
     const std::string nazwa =
-        nazwaFormyPlatnosci(formaZPliku ? formyPlatnosciWAPRO.nazwy : nazwyGotowkaIPrzelew, d.formaPlatnosci);
+        nazwaFormyPlatnosci(formaZPliku ? formyPlatnosciWAPRO.nazwy : nazwyGotowkaIPrzelew, d.formaPlatnosci());
     EksportWAPRO::FormaPlatnosci forma{{}, NUMER_PRZELEWU};
     forma.nazwa << xml(nazwa);
     for (const NumerFormyPlatnosci& n : numeryFormPlatnosci)
@@ -92,7 +93,7 @@ EksportWAPRO::FormaPlatnosci formaPlatnosci(const Dokument& d, bool formaZPliku)
 }
 
 // Numer dnia daty (dataNaNumerDnia) po zamianach XML.
-GotowyTekst numerDniaXml(const std::string& data) {
+GotowyTekst numerDniaXml(std::string_view data) {
     GotowyTekst numer;
     numer << xml(dataNaNumerDnia(data));
     return numer;
@@ -208,7 +209,7 @@ const WariantEksportu EksportWAPRO::wariant = {
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
     .zbiorKontrahentow = false,
     // Blok stawki obcej ma tylko dokument walutowy.
-    .koszykiBezMiejsca = [](const Dokument&, std::size_t lista) -> std::uint16_t {
+    .koszykiBezMiejsca = [](WidokDokumentu, std::size_t lista) -> std::uint16_t {
         return lista == static_cast<std::size_t>(LISTA_KRAJOWA) ? BIT_OBCEJ : 0;
     },
     // Blok stawki także bez brutto.
@@ -282,19 +283,19 @@ int EksportWAPRO::zapiszDokumentWalutowyWAPRO(const DokumentListy& wpis, Strumie
 // (w krajowym stałe zera), kurs i blok stawki obcej.
 void EksportWAPRO::zapiszDokument(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                   const c4_Exp_Ust_WAPRO& ustawienia, bool walutowy) {
-    const Dokument& d = wpis.d;
+    WidokDokumentu d = wpis.d;
     const std::string& kodyJpk = wpis.kodyJPKV7;
     ++idDokumentuOryg;
     // Dokument bez wiersza kontrahenta (np. z pustym kluczem) ma puste identyfikatory; mapa się nie zmienia,
     // więc kartoteka nie dostaje pustego elementu.
     // Numer kontrahenta i numer dokumentu po zamianach XML raz, choć idą do kilku elementów.
-    const GotowyTekst& idKontrahentaXml = numeryKontrahentowXml(d.kluczKontrahenta, [&](const std::string&) {
+    const GotowyTekst& idKontrahentaXml = numeryKontrahentowXml(d.kluczKontrahenta(), [&](std::string_view) {
         GotowyTekst numer;
         numer << xml(widokPola(wpis.wierszKontrahenta, POLE_NUMERU, ';'));
         return numer;
     });
     numerDokumentuXml.clear();
-    numerDokumentuXml << xml(d.numerDok);
+    numerDokumentuXml << xml(d.numerDok());
 
     Literal typ = TYP_NIEZNANY;
     Literal korekta = "0";
@@ -304,7 +305,7 @@ void EksportWAPRO::zapiszDokument(const DokumentListy& wpis, StrumienWyjsciowy& 
     if (!walutowy) {
         const RodzajKrajowy* rodzaj = &rodzajKrajowyNieznany;
         for (const RodzajKrajowy& r : rodzajeKrajoweWAPRO)
-            if (r.rodzaj == d.typDok) {
+            if (r.rodzaj == d.typDok()) {
                 rodzaj = &r;
                 break;
             }
@@ -312,32 +313,32 @@ void EksportWAPRO::zapiszDokument(const DokumentListy& wpis, StrumienWyjsciowy& 
         korekta = rodzaj->korekta;
         zakupSprzedaz = rodzaj->zakupSprzedaz;
     } else {
-        const bool walutaObca = !d.waluta.empty() && d.waluta != "PLN";
-        potwierdzonyUE = czyKrajUE(d.krajKontrahenta) && d.NIP.size() >= NAJKROTSZY_NIP_UE;
+        const bool walutaObca = !d.waluta().empty() && d.waluta() != "PLN";
+        potwierdzonyUE = czyKrajUE(d.krajKontrahenta()) && d.NIP().size() >= NAJKROTSZY_NIP_UE;
         for (const RodzajWalutowy& r : rodzajeWalutoweWAPRO) {
-            if (r.rodzaj != d.typDok) continue;
+            if (r.rodzaj != d.typDok()) continue;
             if ((r.warunek == Warunek::walutaObca && !walutaObca) ||
                 (r.warunek == Warunek::kontrahentUE && !potwierdzonyUE))
                 continue;
             typ = r.typ;
             break;
         }
-        korekta = jedenLubZero(d.typDok.size() >= 2 && d.typDok[0] == 'K');
-        zakupSprzedaz = d.typDok == "FVZWAL" || d.typDok == "KFVZWAL" ? Literal("z") : Literal("s");
-        if (walutaObca) symbolWaluty = d.waluta;
+        korekta = jedenLubZero(d.typDok().size() >= 2 && d.typDok()[0] == 'K');
+        zakupSprzedaz = d.typDok() == "FVZWAL" || d.typDok() == "KFVZWAL" ? Literal("z") : Literal("s");
+        if (walutaObca) symbolWaluty = d.waluta();
     }
-    const FormaPlatnosci& forma = formaDokumentu(d.formaPlatnosci, [&](const std::string&) {
+    const FormaPlatnosci& forma = formaDokumentu(d.formaPlatnosci(), [&](std::string_view) {
         return formaPlatnosci(d, przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI));
     });
     const bool mpp = zawieraKodJpk(kodyJpk, "MPP");
-    const GotowyTekst& dataSprzedazy = numerDniaSprzedazy(d.dataSprzedazy, numerDniaXml);
+    const GotowyTekst& dataSprzedazy = numerDniaSprzedazy(d.dataSprzedazy(), numerDniaXml);
 
     plik << "<DOKUMENT>\r\n";
     plik << "<NAGLOWEK_DOKUMENTU>\r\n";
     plik << "<RODZAJ_DOKUMENTU>H</RODZAJ_DOKUMENTU>\r\n";
     zapiszElementStaly(plik, "NUMER", numerDokumentuXml);
     // Numer korygowanego w jednym wierszu z oboma znacznikami: złamanie wiersza byłoby częścią numeru.
-    zapiszElementXml(plik, "NR_DOK_ORYG", d.nrDokKorygowanego);
+    zapiszElementXml(plik, "NR_DOK_ORYG", d.nrDokKorygowanego());
     zapiszElementXml(plik, "ID_DOKUMENTU_ORYG", idDokumentuOryg);
     plik << "<DOK_ZBIOR>0</DOK_ZBIOR>\r\n";
     zapiszElementStaly(plik, "ID_KONTRAHENTA", idKontrahentaXml);
@@ -367,7 +368,7 @@ void EksportWAPRO::zapiszDokument(const DokumentListy& wpis, StrumienWyjsciowy& 
     plik << "<CZY_FZAL_100_PROCENT_BEZ_WZ>0</CZY_FZAL_100_PROCENT_BEZ_WZ>\r\n";
     plik << "<CZY_FZAL_100_PROCENT_Z_WZ>0</CZY_FZAL_100_PROCENT_Z_WZ>\r\n";
     zapiszElementStaly(plik, "POTWIERDZONY_UE", jedenLubZero(potwierdzonyUE));
-    zapiszElementStaly(plik, "CZY_FISKALNY", jedenLubZero(d.fiskalizacja == "TAK"));
+    zapiszElementStaly(plik, "CZY_FISKALNY", jedenLubZero(d.fiskalizacja() == "TAK"));
     zapiszElementStaly(plik, "NR_DOKM", numerDokumentuXml);
     zapiszElementStaly(plik, "FORMA_PLATNOSCI", forma.nazwa);
     zapiszElementStaly(plik, "ID_FORMY_PLAT", forma.id);
@@ -384,12 +385,12 @@ void EksportWAPRO::zapiszDokument(const DokumentListy& wpis, StrumienWyjsciowy& 
     zapiszElementStaly(plik, "PP", jedenLubZero(mpp));
     if (mpp) {
         zapiszElementStaly(plik, "PP_NR_FAKTURY", numerDokumentuXml);
-        zapiszElementXml(plik, "PP_NIP", zostawTylkoCyfry(d.NIP));
+        zapiszElementXml(plik, "PP_NIP", zostawTylkoCyfry(d.NIP()));
     } else {
         plik << "<PP_NR_FAKTURY/>\r\n";
         plik << "<PP_NIP/>\r\n";
     }
-    const Wartosc vatPP = mpp ? kwota(d.sumaVAT) : staly(".00");
+    const Wartosc vatPP = mpp ? kwota(d.sumaVAT()) : staly(".00");
     zapiszElementXml(plik, "PP_KW_VAT_K", vatPP);
     zapiszElementXml(plik, "PP_KW_VAT_R", vatPP);
     plik << "</PODZIELONA_PLATNOSC>\r\n";
@@ -398,44 +399,44 @@ void EksportWAPRO::zapiszDokument(const DokumentListy& wpis, StrumienWyjsciowy& 
     else
         plik << "<RODZAJ_TRANSAKCJI_HANDLOWEJ/>\r\n";
     plik << "<DATY>\r\n";
-    zapiszElementStaly(plik, "DATA_WYSTAWIENIA", numerDniaWystawienia(d.dataWystawienia, numerDniaXml));
+    zapiszElementStaly(plik, "DATA_WYSTAWIENIA", numerDniaWystawienia(d.dataWystawienia(), numerDniaXml));
     zapiszElementStaly(plik, "DATA_SPRZEDAZY", dataSprzedazy);
     zapiszElementStaly(plik, "DATA_WPLYWU", numerDniaWplywu(dataWplywuZakupu(d), numerDniaXml));
-    zapiszElementStaly(plik, "TERMIN_PLATNOSCI", numerDniaTerminu(d.terminZaplaty, numerDniaXml));
+    zapiszElementStaly(plik, "TERMIN_PLATNOSCI", numerDniaTerminu(d.terminZaplaty(), numerDniaXml));
     plik << "</DATY>\r\n";
     plik << "<WARTOSCI_NAGLOWKA>\r\n";
     const Wartosc zeroWaluty = staly(".0000"), zeroKursu = staly(".00000000");
-    zapiszElementXml(plik, "NETTO_SPRZEDAZY", d.sumaNetto);
-    zapiszElementXml(plik, "BRUTTO_SPRZEDAZY", d.sumaBrutto);
-    zapiszElementXml(plik, "NETTO_SPRZEDAZY_WALUTA", walutowy ? kwota(d.sumaNetto_WWalucie) : zeroWaluty);
-    zapiszElementXml(plik, "BRUTTO_SPRZEDAZY_WALUTA", walutowy ? kwota(d.sumaBrutto_WWalucie) : zeroWaluty);
-    zapiszElementXml(plik, "NETTO_ZAKUPU", walutowy ? zeroWaluty : kwota(d.sumaNettoZakupu));
-    zapiszElementXml(plik, "BRUTTO_ZAKUPU", walutowy ? zeroWaluty : kwota(d.sumaBruttoZakupu));
+    zapiszElementXml(plik, "NETTO_SPRZEDAZY", d.sumaNetto());
+    zapiszElementXml(plik, "BRUTTO_SPRZEDAZY", d.sumaBrutto());
+    zapiszElementXml(plik, "NETTO_SPRZEDAZY_WALUTA", walutowy ? kwota(d.sumaNetto_WWalucie()) : zeroWaluty);
+    zapiszElementXml(plik, "BRUTTO_SPRZEDAZY_WALUTA", walutowy ? kwota(d.sumaBrutto_WWalucie()) : zeroWaluty);
+    zapiszElementXml(plik, "NETTO_ZAKUPU", walutowy ? zeroWaluty : kwota(d.sumaNettoZakupu()));
+    zapiszElementXml(plik, "BRUTTO_ZAKUPU", walutowy ? zeroWaluty : kwota(d.sumaBruttoZakupu()));
     zapiszElementXml(plik, "SUMA_NETTO_POZYCJI_FAKTURY_ZALICZKOWEJ", zeroWaluty);
     zapiszElementXml(plik, "SUMA_NETTO_POZ_FZAL_WAL", zeroWaluty);
-    zapiszElementXml(plik, "KW_ROZRACH", d.sumaBrutto);
-    zapiszElementXml(plik, "KW_ROZRACH_W", walutowy ? kwota(d.sumaBrutto_WWalucie) : zeroWaluty);
-    zapiszElementXml(plik, "KURS_WALUTY", walutowy ? kwota(d.kursWaluty) : zeroKursu);
-    zapiszElementXml(plik, "KURS_WALUTY_PZ", walutowy ? kwota(d.kursWaluty) : zeroKursu);
+    zapiszElementXml(plik, "KW_ROZRACH", d.sumaBrutto());
+    zapiszElementXml(plik, "KW_ROZRACH_W", walutowy ? kwota(d.sumaBrutto_WWalucie()) : zeroWaluty);
+    zapiszElementXml(plik, "KURS_WALUTY", walutowy ? kwota(d.kursWaluty()) : zeroKursu);
+    zapiszElementXml(plik, "KURS_WALUTY_PZ", walutowy ? kwota(d.kursWaluty()) : zeroKursu);
     plik << "</WARTOSCI_NAGLOWKA>\r\n";
     plik << "</NAGLOWEK_DOKUMENTU>\r\n";
 
     plik << "<VAT>\r\n";
-    const Wartosc kurs = walutowy ? kwota(d.kursWaluty) : staly("1.00000000");
+    const Wartosc kurs = walutowy ? kwota(d.kursWaluty()) : staly("1.00000000");
     for (const BlokStawki& b : blokiStawek) {
         const KoszykStawki& k = b.koszyk;
         // Blok także bez netto: korekta samego VAT zmienia VAT okresu.
         if (!koszykZNettoLubVat(d, k)) continue;
-        const WartosciBloku w = {kwota(d.*k.netto), kwota(d.*k.vat),
-                                 walutowy ? kwota(d.*k.nettoWWalucie) : zeroWaluty,
-                                 walutowy ? kwota(d.*k.vatWWalucie) : zeroWaluty, kurs};
+        const WartosciBloku w = {kwota(d.kwota(k.netto)), kwota(d.kwota(k.vat)),
+                                 walutowy ? kwota(d.kwota(k.nettoWWalucie)) : zeroWaluty,
+                                 walutowy ? kwota(d.kwota(k.vatWWalucie)) : zeroWaluty, kurs};
         zapiszBlokStawki(plik, b.kod, w, dataSprzedazy, b.nettoIVatRazem, b.koniecRazem);
     }
     if (walutowy && koszykZNettoLubVat(d, koszyki::OBCA1)) {
         const KoszykStawki& k = koszyki::OBCA1;
-        const WartosciBloku w = {kwota(d.*k.netto), kwota(d.*k.vat), kwota(d.*k.nettoWWalucie),
-                                 kwota(d.*k.vatWWalucie), kurs};
-        zapiszBlokStawki(plik, kodStawkiObcej(d.VATOBCA1_stawka), w, dataSprzedazy, true, false);
+        const WartosciBloku w = {kwota(d.kwota(k.netto)), kwota(d.kwota(k.vat)), kwota(d.kwota(k.nettoWWalucie)),
+                                 kwota(d.kwota(k.vatWWalucie)), kurs};
+        zapiszBlokStawki(plik, kodStawkiObcej(d.VATOBCA1_stawka()), w, dataSprzedazy, true, false);
     }
     plik << "</VAT>\r\n</DOKUMENT>\r\n";
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/widok_dokumentu.h"
 
 // Kontrahent wpisu: klucz i wiersz jak w mapie kontrahentów przygotowania albo w bazie kontrahentów (ten sam
 // typ węzła).
@@ -27,7 +28,7 @@ inline const KontrahentWpisu bezKontrahentaWpisu;
 // Dokument listy, jak go zapisuje eksport: dokument, oznaczenia JPK_V7, które przygotowanie mu nadało (bez
 // nadanych: jego własne), i jego kontrahent (klucz i wiersz puste: dokument bez wiersza kontrahenta).
 struct DokumentListy {
-    const Dokument& d;
+    WidokDokumentu d;
     const std::string& kodyJPKV7;
     const std::string& kluczKontrahenta;
     const std::string& wierszKontrahenta;
@@ -105,6 +106,8 @@ public:
     Dokument& dodajWlasny(Dokument dokument, const KontrahentWpisu* kontrahent = nullptr);
     // Dokument i do zmiany na liście: wskazany staje się najpierw własną kopią (nadane oznaczenia zostają).
     Dokument& doZmiany(std::size_t i);
+    // Rekord dokumentu wpisu i (własny albo wskazany), dla kroków przygotowania.
+    const Dokument& rekord(std::size_t i) const { return *wpisy[i].dokument; }
     // Oznaczenia JPK_V7 wpisu i zamiast oznaczeń dokumentu, bez kopii dokumentu.
     void ustawKodyJpk(std::size_t i, const std::string& kody) { wpisy[i].kodyJPKV7 = &kody; }
 

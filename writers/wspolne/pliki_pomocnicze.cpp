@@ -7,6 +7,7 @@
 #include "data/stan_aplikacji.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
+#include "model/widok_dokumentu.h"
 #include "platform/szukanie_bajtow.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 
@@ -102,13 +103,13 @@ int zapiszZestawienieRaportowDobowych(StrumienWyjsciowy& strumien, const ListaDo
     strumien << koniecWiersza;
     std::string pola;
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-        const Dokument& d = dokumenty[i];
-        if (!rowneKody(d.typDok, "RDF")) continue;
+        WidokDokumentu d = dokumenty[i];
+        if (!rowneKody(d.typDok(), "RDF")) continue;
         pola.clear();
-        dopiszPoleZSrednikiem(pola, d.numerDok);
-        dopiszPoleZSrednikiem(pola, d.dataSprzedazy);
+        dopiszPoleZSrednikiem(pola, d.numerDok());
+        dopiszPoleZSrednikiem(pola, d.dataSprzedazy());
         strumien << std::string_view(pola).substr(1) << ';';
-        for (const auto& kolumna : kolumny) strumien << kwotaZPrzecinkiem(d.*(kolumna.kwota)) << ';';
+        for (const auto& kolumna : kolumny) strumien << kwotaZPrzecinkiem(d.kwota(kolumna.kwota)) << ';';
         strumien << koniecWiersza;
     }
     return 0;

@@ -23,11 +23,11 @@ bool kwota(double Dokument::*pole) {
 }
 
 template <class Zero>
-bool kazdaKwota(const Dokument& d, Zero zero) {
+bool kazdaKwota(WidokDokumentu d, Zero zero) {
     // Brutto rozstrzyga o prawie każdym dokumencie bez przeglądania reszty.
-    if (!zero(d.sumaBrutto)) return false;
+    if (!zero(d.sumaBrutto())) return false;
     for (const OpisPolaLiczbowego& opis : polaLiczboweDokumentu)
-        if (kwota(opis.pole) && !zero(d.*(opis.pole))) return false;
+        if (kwota(opis.pole) && !zero(d.kwota(opis.pole))) return false;
     return true;
 }
 
@@ -66,10 +66,10 @@ void dopiszTrzyKwoty(std::string& cel, const double (&kwoty)[3]) {
 }
 
 // Wiersz stawki koszyka w pliku według reguły eksportu.
-bool wierszWPliku(const Dokument& d, const KoszykStawki& k, WierszStawki wiersz) {
+bool wierszWPliku(WidokDokumentu d, const KoszykStawki& k, WierszStawki wiersz) {
     switch (wiersz) {
         case WierszStawki::przyBrutto:
-            return rozneOdZera(d.*(k.brutto));
+            return rozneOdZera(d.kwota(k.brutto));
         case WierszStawki::przyNettoLubVat:
             return koszykZNettoLubVat(d, k);
         case WierszStawki::zawsze:
@@ -141,14 +141,14 @@ bool groszeIloczynu(std::string_view a, std::string_view b, long long& grosze) {
 
 }  // namespace
 
-long long groszeZaokraglen(const Dokument& d) {
+long long groszeZaokraglen(WidokDokumentu d) {
     long long grosze = 0;
     for (const KoszykStawki& k : koszyki::wszystkie)
-        grosze += rozneOdZera(d.*(k.netto)) || rozneOdZera(d.*(k.vat)) || rozneOdZera(d.*(k.brutto));
+        grosze += rozneOdZera(d.kwota(k.netto)) || rozneOdZera(d.kwota(k.vat)) || rozneOdZera(d.kwota(k.brutto));
     return std::max(grosze, 1LL);
 }
 
-KwotyPozaStawkami policzKwotyPozaStawkami(const Dokument& d, long long tolerancja, WierszStawki wiersz,
+KwotyPozaStawkami policzKwotyPozaStawkami(WidokDokumentu d, long long tolerancja, WierszStawki wiersz,
                                           std::uint16_t koszykiBezMiejsca) {
     KwotyPozaStawkami r;
     for (std::size_t i = 0; i < std::size(koszyki::wszystkie); ++i) {
@@ -156,11 +156,11 @@ KwotyPozaStawkami policzKwotyPozaStawkami(const Dokument& d, long long tolerancj
         // Koszyk, z którego eksport nie pisze wiersza (np. brutto zero przy netto i VAT), nie niesie do pliku
         // niczego; koszyk bez miejsca w formacie wymienia osobny akapit, więc jego kwoty tu nie brakują.
         if (!(koszykiBezMiejsca >> i & 1u) && !wierszWPliku(d, k, wiersz)) continue;
-        r.stawkiNetto += d.*(k.netto);
-        r.stawkiVat += d.*(k.vat);
-        r.stawkiBrutto += d.*(k.brutto);
+        r.stawkiNetto += d.kwota(k.netto);
+        r.stawkiVat += d.kwota(k.vat);
+        r.stawkiBrutto += d.kwota(k.brutto);
     }
-    const double roznice[3] = {d.sumaNetto - r.stawkiNetto, d.sumaVAT - r.stawkiVat, d.sumaBrutto - r.stawkiBrutto};
+    const double roznice[3] = {d.sumaNetto() - r.stawkiNetto, d.sumaVAT() - r.stawkiVat, d.sumaBrutto() - r.stawkiBrutto};
     // Prawie każdy dokument: sumy równe stawkom z dokładnością do śladów dodawania.
     constexpr double POL_GROSZA = 0.005;
     if (std::fabs(roznice[0]) < POL_GROSZA && std::fabs(roznice[1]) < POL_GROSZA &&
@@ -179,11 +179,11 @@ KwotyPozaStawkami policzKwotyPozaStawkami(const Dokument& d, long long tolerancj
     return r;
 }
 
-bool dokumentBezKwot(const Dokument& d) {
+bool dokumentBezKwot(WidokDokumentu d) {
     return kazdaKwota(d, [](double k) { return k == 0.0; });
 }
 
-bool bezKwotRoznychOdZera(const Dokument& d) {
+bool bezKwotRoznychOdZera(WidokDokumentu d) {
     return kazdaKwota(d, [](double k) { return !rozneOdZera(k); });
 }
 
@@ -192,19 +192,18 @@ void Pominiecia::rozpocznij(std::size_t wczytanychDokumentow) {
     wczytanych = wczytanychDokumentow;
 }
 
-Pominiecia::Pominiete& Pominiecia::wpis(const std::string& rodzaj, PowodPominiecia powod) {
+Pominiecia::Pominiete& Pominiecia::wpis(std::string_view rodzaj, PowodPominiecia powod) {
     // Rodzaje nierozpoznane jednym wpisem: okno podaje ich liczbę, nie rodzaje.
-    static const std::string bezRodzaju;
-    const std::string& klucz = powod == PowodPominiecia::bezRodzaju ? bezRodzaju : rodzaj;
+    const std::string_view klucz = powod == PowodPominiecia::bezRodzaju ? std::string_view() : rodzaj;
     const auto ten = [&](const Pominiete& p) { return p.powod == powod && p.rodzaj == klucz; };
     if (ostatniePominiete < pominiete.size() && ten(pominiete[ostatniePominiete])) return pominiete[ostatniePominiete];
     const auto it = std::find_if(pominiete.begin(), pominiete.end(), ten);
     ostatniePominiete = static_cast<std::size_t>(it - pominiete.begin());
     if (it != pominiete.end()) return *it;
-    return pominiete.emplace_back(Pominiete{klucz, powod, 0});
+    return pominiete.emplace_back(Pominiete{std::string(klucz), powod, 0});
 }
 
-void Pominiecia::dokumentPominiety(const std::string& rodzaj, PowodPominiecia powod) {
+void Pominiecia::dokumentPominiety(std::string_view rodzaj, PowodPominiecia powod) {
     ++pominietych;
     ++wpis(rodzaj, powod).liczba;
 }
@@ -245,29 +244,29 @@ void Pominiecia::zestawienieDodane(std::string_view rodzaj) { przeniesSkladniki(
 
 void Pominiecia::zestawieniePominiete(std::string_view rodzaj) { przeniesSkladniki(zestawienie(rodzaj), false); }
 
-void Pominiecia::kwotyBezMiejsca(const Dokument& d, std::uint16_t koszykiBezMiejsca) {
+void Pominiecia::kwotyBezMiejsca(WidokDokumentu d, std::uint16_t koszykiBezMiejsca) {
     for (unsigned bity = koszykiBezMiejsca; bity != 0; bity &= bity - 1) {
         const auto i = static_cast<std::size_t>(std::countr_zero(bity));
         if (i >= utracone.size()) break;
         const KoszykStawki& k = koszyki::wszystkie[i];
         // Zwykle koszyk bez miejsca jest pusty: sześć porównań i dalej.
-        if (!rozneOdZera(d.*(k.netto)) && !rozneOdZera(d.*(k.vat)) && !rozneOdZera(d.*(k.brutto)) &&
-            !rozneOdZera(d.*(k.nettoWWalucie)) && !rozneOdZera(d.*(k.vatWWalucie)) &&
-            !rozneOdZera(d.*(k.bruttoWWalucie)))
+        if (!rozneOdZera(d.kwota(k.netto)) && !rozneOdZera(d.kwota(k.vat)) && !rozneOdZera(d.kwota(k.brutto)) &&
+            !rozneOdZera(d.kwota(k.nettoWWalucie)) && !rozneOdZera(d.kwota(k.vatWWalucie)) &&
+            !rozneOdZera(d.kwota(k.bruttoWWalucie)))
             continue;
-        utracone[i].dodaj(d.numerDok, d.*(k.netto), d.*(k.vat), d.*(k.brutto));
+        utracone[i].dodaj(d.numerDok(), d.kwota(k.netto), d.kwota(k.vat), d.kwota(k.brutto));
     }
 }
 
-void Pominiecia::Utracone::dodaj(const std::string& numer, double n, double v, double b) {
+void Pominiecia::Utracone::dodaj(std::string_view numer, double n, double v, double b) {
     ++dokumentow;
     netto += n;
     vat += v;
     brutto += b;
-    if (numery.size() < WYMIENIANYCH_NUMEROW) numery.push_back(numer);
+    if (numery.size() < WYMIENIANYCH_NUMEROW) numery.emplace_back(numer);
 }
 
-void Pominiecia::kwotyPozaStawkami(const Dokument& d, const KwotyPozaStawkami& k) {
+void Pominiecia::kwotyPozaStawkami(WidokDokumentu d, const KwotyPozaStawkami& k) {
     if (!k.sa()) return;
     ++dokumentowPozaStawkami;
     // Bez względu na znak: korekta nie znosi braku faktury, razem to tyle, ile nie zgadza się w programie docelowym.
@@ -276,18 +275,18 @@ void Pominiecia::kwotyPozaStawkami(const Dokument& d, const KwotyPozaStawkami& k
     razemPozaStawkami[2] += std::fabs(k.brutto);
     if (pozaStawkami.size() < WYMIENIANYCH_DOKUMENTOW)
         pozaStawkami.push_back(
-            {d.numerDok, {d.sumaNetto, d.sumaVAT, d.sumaBrutto}, {k.stawkiNetto, k.stawkiVat, k.stawkiBrutto}});
+            {std::string(d.numerDok()), {d.sumaNetto(), d.sumaVAT(), d.sumaBrutto()}, {k.stawkiNetto, k.stawkiVat, k.stawkiBrutto}});
 }
 
-void Pominiecia::kursWPliku(const Dokument& d, int miejscaKursu, int miejscaKwot) {
-    const double kurs = d.kursWaluty;
+void Pominiecia::kursWPliku(WidokDokumentu d, int miejscaKursu, int miejscaKwot) {
+    const double kurs = d.kursWaluty();
     if (!std::isfinite(kurs)) return;
     // Kwoty PLN, jakie policzy program docelowy: kwota w walucie i kurs tak, jak stoją w pliku.
     char zapisKursu[NAJDLUZSZY_ZAPIS_KWOTY];
     const char* const koniecKursu = zapiszStaloprzecinkowo(zapisKursu, kurs, miejscaKursu);
     const std::string_view kursZPliku(zapisKursu, static_cast<std::size_t>(koniecKursu - zapisKursu));
-    const double wWalucie[3] = {d.sumaNetto_WWalucie, d.sumaVAT_WWalucie, d.sumaBrutto_WWalucie};
-    const double wRejestrze[3] = {d.sumaNetto, d.sumaVAT, d.sumaBrutto};
+    const double wWalucie[3] = {d.sumaNetto_WWalucie(), d.sumaVAT_WWalucie(), d.sumaBrutto_WWalucie()};
+    const double wRejestrze[3] = {d.sumaNetto(), d.sumaVAT(), d.sumaBrutto()};
     long long wProgramie[3] = {};
     bool rozne[3] = {};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -299,7 +298,7 @@ void Pominiecia::kursWPliku(const Dokument& d, int miejscaKursu, int miejscaKwot
     }
     if (!rozne[0] && !rozne[1] && !rozne[2]) return;
     if (dokumentowZInnymKursem++ >= WYMIENIANYCH_DOKUMENTOW) return;
-    InnyKurs u{d.numerDok, {}, {}, {}, {}, {}};
+    InnyKurs u{std::string(d.numerDok()), {}, {}, {}, {}, {}};
     for (std::size_t i = 0; i < 3; ++i) {
         u.wProgramie[i] = wProgramie[i];
         u.wRejestrze[i] = wRejestrze[i];

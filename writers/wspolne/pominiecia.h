@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/widok_dokumentu.h"
 
 // Koszyki stawek jako bity, w kolejności koszyki::wszystkie (23, 22, 8, 7, 5, 3, 0, ZW, NP, obca).
 enum BitKoszyka : std::uint16_t {
@@ -39,9 +40,9 @@ enum class PowodPominiecia : unsigned char {
 
 // Dokument bez kwot: wszystkie kwoty (sumy, zapłata, koszyki stawek w PLN i w walucie, koszt zakupu) równe
 // zeru; kurs i procent stawki obcej to nie kwoty. Kwota, która nie jest liczbą, nie jest zerem.
-bool dokumentBezKwot(const Dokument& d);
+bool dokumentBezKwot(WidokDokumentu d);
 // Żadna kwota nie jest mniejsza ani większa od zera (kwota, która nie jest liczbą, liczy się jak zero).
-bool bezKwotRoznychOdZera(const Dokument& d);
+bool bezKwotRoznychOdZera(WidokDokumentu d);
 
 // Kiedy eksport pisze wiersz stawki koszyka: przy brutto różnym od zera (zwykle), przy netto albo VAT różnym od
 // zera (pozycje rejestru Optimy i bloki WAPRO, także korekta samego VAT) albo zawsze (SuperKsięga: element każdej
@@ -50,7 +51,7 @@ enum class WierszStawki : unsigned char { przyBrutto, przyNettoLubVat, zawsze };
 
 // Zaokrąglenia dokumentu w groszach: grosz na każdy koszyk z kwotą (czytnik zaokrągla sumę i każdy koszyk
 // osobno), co najmniej grosz.
-long long groszeZaokraglen(const Dokument& d);
+long long groszeZaokraglen(WidokDokumentu d);
 
 // Sumy dokumentu wobec sumy jego stawek w PLN (netto, VAT, brutto). Stawki to koszyki, z których eksport pisze
 // wiersz (wiersz), i koszyki bez miejsca w formacie (bity koszykiBezMiejsca: ich kwoty wymienia osobny akapit
@@ -62,7 +63,7 @@ struct KwotyPozaStawkami {
     double stawkiNetto = 0.0, stawkiVat = 0.0, stawkiBrutto = 0.0;  // suma stawek
     bool sa() const { return netto != 0.0 || vat != 0.0 || brutto != 0.0; }
 };
-KwotyPozaStawkami policzKwotyPozaStawkami(const Dokument& d, long long tolerancja = -1,
+KwotyPozaStawkami policzKwotyPozaStawkami(WidokDokumentu d, long long tolerancja = -1,
                                           WierszStawki wiersz = WierszStawki::przyBrutto,
                                           std::uint16_t koszykiBezMiejsca = 0);
 
@@ -77,15 +78,15 @@ public:
 
     // Nowe generowanie z tyloma wczytanymi dokumentami.
     void rozpocznij(std::size_t wczytanych);
-    void dokumentPominiety(const std::string& rodzaj, PowodPominiecia powod);
+    void dokumentPominiety(std::string_view rodzaj, PowodPominiecia powod);
     // Dokument w pliku; koszykiBezMiejsca: bity koszyków, których format dla niego nie ma.
-    void kwotyBezMiejsca(const Dokument& d, std::uint16_t koszykiBezMiejsca);
+    void kwotyBezMiejsca(WidokDokumentu d, std::uint16_t koszykiBezMiejsca);
     // Dokument w pliku i różnica jego sum i stawek (policzKwotyPozaStawkami): dokument z różnicą do ostrzeżenia.
-    void kwotyPozaStawkami(const Dokument& d, const KwotyPozaStawkami& k);
+    void kwotyPozaStawkami(WidokDokumentu d, const KwotyPozaStawkami& k);
     // Dokument w pliku, którego kwoty PLN program docelowy liczy sam: netto, VAT i brutto w walucie zapisane
     // z miejscamiKwot miejscami razy kurs zapisany z miejscamiKursu, zaokrąglone do groszy. Dokument, w którym
     // któraś z nich jest inna niż w rejestrze, do ostrzeżenia.
-    void kursWPliku(const Dokument& d, int miejscaKursu, int miejscaKwot);
+    void kursWPliku(WidokDokumentu d, int miejscaKursu, int miejscaKwot);
     // Dokument pominięty w wyborze, którego kwoty weszły do zestawienia (raport dobowy wyłączony przy włączonym
     // SMRDF): w pliku przez zestawienie, gdy zestawienie do niego trafi.
     void skladnikZestawienia(std::string_view zestawienie, const std::string& rodzaj, PowodPominiecia powod);
@@ -111,7 +112,7 @@ private:
         std::size_t dokumentow = 0;
         double netto = 0.0, vat = 0.0, brutto = 0.0;
         std::vector<std::string> numery;  // pierwsze WYMIENIANYCH_NUMEROW
-        void dodaj(const std::string& numer, double n, double v, double b);
+        void dodaj(std::string_view numer, double n, double v, double b);
     };
     // Wiersz kwot (liczba dokumentów, netto, VAT, brutto, numery) za początkiem wiersza.
     static void dopiszUtracone(std::string& tekst, const Utracone& u);
@@ -137,7 +138,7 @@ private:
     // Składniki zestawienia do pliku (z pominiętych) albo z powrotem do pominiętych.
     void przeniesSkladniki(Zestawienie& z, bool doPliku);
     // Wpis pominiętych rodzaju i powodu (nowy na końcu, z liczbą 0).
-    Pominiete& wpis(const std::string& rodzaj, PowodPominiecia powod);
+    Pominiete& wpis(std::string_view rodzaj, PowodPominiecia powod);
 
     std::size_t wczytanych = 0;
     std::size_t pominietych = 0;     // bez składników zestawień w pliku

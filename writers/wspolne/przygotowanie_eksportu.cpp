@@ -105,8 +105,8 @@ void PrzygotowanieEksportu::otworzPlikWyjsciowy() {
     plik.ustawMiejscaDziesietne(wariant.miejscaDziesietne);
 }
 
-bool PrzygotowanieEksportu::przechodziRegulaNIP(const Dokument& d) const {
-    return !przelacznikWlaczony(ustawienia.FVSF_tylkoNIP) || d.NIP.size() >= NAJKROTSZY_NIP_FVSF;
+bool PrzygotowanieEksportu::przechodziRegulaNIP(WidokDokumentu d) const {
+    return !przelacznikWlaczony(ustawienia.FVSF_tylkoNIP) || d.NIP().size() >= NAJKROTSZY_NIP_FVSF;
 }
 
 PrzygotowanieEksportu::RegulyRodzaju PrzygotowanieEksportu::policzReguly(const std::string& rodzaj) const {
@@ -133,7 +133,8 @@ PrzygotowanieEksportu::RegulyRodzaju PrzygotowanieEksportu::policzReguly(const s
     return r;
 }
 
-PrzygotowanieEksportu::RegulyRodzaju& PrzygotowanieEksportu::regulySpozaOstatnich(const std::string& rodzaj) const {
+PrzygotowanieEksportu::RegulyRodzaju& PrzygotowanieEksportu::regulySpozaOstatnich(std::string_view rodzajDokumentu) const {
+    const std::string rodzaj(rodzajDokumentu);
     auto it = regulyRodzajow.find(rodzaj);
     if (it == regulyRodzajow.end()) it = regulyRodzajow.emplace(rodzaj, policzReguly(rodzaj)).first;
     ostatnieReguly[miejsceOstatnich++ % ostatnieReguly.size()] = &*it;
@@ -161,11 +162,11 @@ PowodPominiecia PrzygotowanieEksportu::powodPominiecia(const Dokument& d) const 
     return r.wWyborze ? PowodPominiecia::wylaczony : PowodPominiecia::brakMiejsca;
 }
 
-void PrzygotowanieEksportu::pominietyPrzezEksport(const Dokument& d) {
-    if (rowneKody(d.typDok, "SMRDF") || rowneKody(d.typDok, "MZKRFoFVS"))
-        pominiecia.zestawieniePominiete(d.typDok);
+void PrzygotowanieEksportu::pominietyPrzezEksport(WidokDokumentu d) {
+    if (rowneKody(d.typDok(), "SMRDF") || rowneKody(d.typDok(), "MZKRFoFVS"))
+        pominiecia.zestawieniePominiete(d.typDok());
     else
-        pominiecia.dokumentPominiety(d.typDok, PowodPominiecia::brakMiejsca);
+        pominiecia.dokumentPominiety(d.typDok(), PowodPominiecia::brakMiejsca);
 }
 
 void PrzygotowanieEksportu::nadajTekstyDetaliczne(Dokument& d) const {
@@ -462,8 +463,9 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
     if (mzkrfofvs) {
         if (!mzkrfofvsZWczytanych)
             if (const ListaWyboru* zrodlo = lista(wariant.mzkrfofvs.lista))
-                for (const DokumentListy& wpis : *zrodlo)
-                    if (czyFVSF(wpis.d.typDok) && przechodziRegulaNIP(wpis.d)) faktury.dodaj(wpis.d);
+                for (std::size_t i = 0; i < zrodlo->size(); ++i)
+                    if (const Dokument& d = zrodlo->rekord(i); czyFVSF(d.typDok) && przechodziRegulaNIP(d))
+                        faktury.dodaj(d);
         faktury.polacz();
         dolaczZestawienie(zestawienieMZKRFoFVS, "MZKRFoFVS", wariant.mzkrfofvs, faktury.zaokraglenia());
     }
@@ -475,7 +477,7 @@ void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
         for (std::size_t i = 0; i < l.size(); ++i) {
             const DokumentListy wpis = l[i];
             const std::string& kody = wpis.kodyJPKV7;
-            RegulyRodzaju& r = reguly(wpis.d.typDok);
+            RegulyRodzaju& r = reguly(wpis.d.typDok());
             if (!r.zetonyJpk) continue;  // rodzaj bez oznaczeń albo pusta lista żetonów: nic się nie zmienia
             // Wpis dostaje oznaczenia bez kopii dokumentu; wskazany dokument zostaje, jak był.
             const std::string* nadane = r.oznaczenia(kody, [&](const std::string& pierwotne) -> const std::string* {
@@ -547,7 +549,7 @@ void PrzygotowanieEksportu::uzupelnijDateSprzedazy(int numerListy) {
     ListaWyboru* l = lista(numerListy);
     if (!l) return;
     for (std::size_t i = 0; i < l->size(); ++i) {
-        if (!(*l)[i].d.dataSprzedazy.empty()) continue;
+        if (!(*l)[i].d.dataSprzedazy().empty()) continue;
         Dokument& d = l->doZmiany(i);
         d.dataSprzedazy = d.dataWystawienia;
     }

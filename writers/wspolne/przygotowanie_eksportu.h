@@ -74,19 +74,19 @@ public:
     // Dokument i rejestru, jak widzą go kontrahenci, wybór i zestawienia: kopia, gdy przygotowanie ją
     // zmieniło (usunPrzecinkiZDanychKontrahentow, uzupelnijNIPZPESEL), inaczej wczytany.
     const Dokument& wersjaWczytanego(std::size_t i) const {
-        return zmianyWczytanych.empty() ? rejestr[i] : zmianyWczytanych[i].d;
+        return zmianyWczytanych.empty() ? rejestr[i] : zmianyWczytanych.rekord(i);
     }
     // Listy eksportu (wariant.liczbaList): dokumenty z oznaczeniami JPK_V7 i kontrahentem wpisu.
     std::span<const ListaWyboru> wybraneDokumenty() const { return wybrane; }
 
     // Reguły wyboru, także dla kroków własnych eksportów.
-    bool przechodziRegulaNIP(const Dokument& d) const;       // dla FVSF i KFVSF
+    bool przechodziRegulaNIP(WidokDokumentu d) const;       // dla FVSF i KFVSF
     bool przyjetyDoKontrahentow(const Dokument& d) const;
     int listaWyboru(const Dokument& d) const;                 // -1: dokument nie jest wybierany
     // Powód, dla którego dokument nie jest wybierany (listaWyboru -1).
     PowodPominiecia powodPominiecia(const Dokument& d) const;
     // Dokument listy, którego eksport nie zapisał: zestawienie znika z pliku, dokument rejestru nie ma w nim miejsca.
-    void pominietyPrzezEksport(const Dokument& d);
+    void pominietyPrzezEksport(WidokDokumentu d);
     // Wiersz kontrahenta dokumentu: z bazy (gdy dość długi) albo z tekstów dokumentu.
     std::string wierszKontrahenta(const Dokument& d) const;
 
@@ -129,14 +129,14 @@ private:
     };
     // Reguły rodzaju; szybka droga (rodzaj wśród ostatnio użytych) w miejscu wywołania, bez zapisu rejestrów
     // wolnej drogi, która szuka w tablicy albo liczy reguły.
-    [[gnu::always_inline]] RegulyRodzaju& reguly(const std::string& rodzaj) const {
+    [[gnu::always_inline]] RegulyRodzaju& reguly(std::string_view rodzaj) const {
         for (auto* ostatnie : ostatnieReguly) {
             if (!ostatnie) break;  // miejsca zajmowane po kolei: za pustym nie ma już zajętych
             if (rowneKody(ostatnie->first, rodzaj)) return ostatnie->second;
         }
         return regulySpozaOstatnich(rodzaj);
     }
-    [[gnu::noinline]] RegulyRodzaju& regulySpozaOstatnich(const std::string& rodzaj) const;
+    [[gnu::noinline]] RegulyRodzaju& regulySpozaOstatnich(std::string_view rodzaj) const;
     RegulyRodzaju policzReguly(const std::string& rodzaj) const;
 
     bool przelacznik(std::string_view rodzaj) const;
