@@ -6,6 +6,7 @@
 #include "app/komunikaty_okna_glownego.h"
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "platform/okna_komunikatow.h"

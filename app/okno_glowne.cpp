@@ -17,6 +17,7 @@
 #include "data/szyfrator_plikow.h"
 #include "data/ustawienia_ogolne.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/kontrolki.h"
 #include "model/podsumowanie.h"
 #include "model/sciezki.h"

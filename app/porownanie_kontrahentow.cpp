@@ -5,6 +5,8 @@
 
 #include "data/baza_kontrahentow.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
+#include "model/widok_dokumentu.h"
 #include "model/tekst.h"
 #include "settings/c4_exp_ustawienia.h"
 #include "settings/otoczenie_ustawien.h"
@@ -39,19 +41,19 @@ std::string Dokument::*const POLA_KONTRAHENTA[] = {
     &Dokument::krajKontrahenta,      &Dokument::NIP,
 };
 
-bool wchodzi(const Dokument& dokument, const std::vector<RodzajPorownania>& rodzaje, bool tylkoZNipem) {
+bool wchodzi(WidokDokumentu dokument, const std::vector<RodzajPorownania>& rodzaje, bool tylkoZNipem) {
     for (const auto& rodzaj : rodzaje) {
-        if (rodzaj.typDok != dokument.typDok) continue;
-        return !rodzaj.tylkoZNipem || !tylkoZNipem || dokument.NIP.size() >= NAJKROTSZY_NIP;
+        if (rodzaj.typDok != dokument.typDok()) continue;
+        return !rodzaj.tylkoZNipem || !tylkoZNipem || dokument.NIP().size() >= NAJKROTSZY_NIP;
     }
     return false;
 }
 
-std::string wierszWymiany(const std::string& idPodmiotu, const Dokument& dokument) {
+std::string wierszWymiany(const std::string& idPodmiotu, WidokDokumentu dokument) {
     std::string wiersz = idPodmiotu;
     for (auto pole : POLA_KONTRAHENTA) {
         wiersz += ';';
-        wiersz += dokument.*pole;
+        wiersz += dokument.tekst(pole);
     }
     wiersz += ';';
     return wiersz;
@@ -67,8 +69,8 @@ PorownanieKontrahentow::PorownanieKontrahentow() {
         const bool tylkoZNipem = przelacznikWlaczony(ustawieniaEksportu->FVSF_tylkoNIP);
         const std::string id = idBiezacegoPodmiotu();
         wierszeWymiany.reserve(wczytaneDokumenty->size());
-        for (const Dokument& dokument : *wczytaneDokumenty) {
-            if (dokument.nazwaPelnaKontrahenta.empty() || !wchodzi(dokument, rodzaje, tylkoZNipem)) continue;
+        for (const WidokDokumentu dokument : *wczytaneDokumenty) {
+            if (dokument.nazwaPelnaKontrahenta().empty() || !wchodzi(dokument, rodzaje, tylkoZNipem)) continue;
             wierszeWymiany.push_back(wierszWymiany(id, dokument));
         }
         // std::string porównuje bajty jako unsigned char.

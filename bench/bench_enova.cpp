@@ -7,6 +7,7 @@
 #include "bench/pomiar_generowania.h"
 #include "settings/c4_exp_ust_enova.h"
 #include "writers/enova/eksport_enova.h"
+#include "model/lista_dokumentow.h"
 
 namespace {
 
@@ -18,11 +19,12 @@ void GenerowanieEnova(benchmark::State& stan) {
 void GenerowanieEnovaZWalutowymi(benchmark::State& stan) {
     ListaDokumentow rejestr = rejestrPomiarowy(static_cast<std::size_t>(stan.range(0)));
     for (std::size_t i = 3; i < rejestr.size(); i += 4) {
-        Dokument& d = rejestr[i];
+        Dokument d = rejestr[i].rozpakowany();
         d.typDok = "FVZWAL";
         d.krajKontrahenta = "Niemcy";
         d.waluta = "EUR";
         d.sumaBrutto_WWalucie = d.sumaBrutto / 4.3;
+        rejestr.zamien(i, d);
     }
     zmierzGenerowanie<EksportENOVA, c4_Exp_Ust_ENOVA>(stan, "konwerter-bench-enova", std::move(rejestr));
 }

@@ -7,6 +7,7 @@
 #include "bench/pomiar_generowania.h"
 #include "settings/c4_exp_ust_insertepp.h"
 #include "writers/insertepp/eksport_insertepp.h"
+#include "model/lista_dokumentow.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ const char* const kodyEpp[][2] = {
 ListaDokumentow rejestrEpp(std::size_t liczba) {
     ListaDokumentow lista = rejestrPomiarowy(liczba);
     for (std::size_t i = 9; i < lista.size(); i += 10) {
-        Dokument& d = lista[i];
+        Dokument d = lista[i].rozpakowany();
         d.typDok = "FVSWALZEROP";
         d.krajKontrahenta = "Niemcy";
         d.NIP = "DE123456789";
@@ -27,6 +28,7 @@ ListaDokumentow rejestrEpp(std::size_t liczba) {
         d.kursWaluty = 4.3;
         d.netto0 = d.brutto0 = d.sumaNetto = d.sumaBrutto;
         d.netto0_WWalucie = d.brutto0_WWalucie = d.sumaBrutto_WWalucie = d.sumaBrutto / 4.3;
+        lista.zamien(i, d);
     }
     return lista;
 }

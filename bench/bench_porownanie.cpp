@@ -12,6 +12,7 @@
 #include "data/baza_kontrahentow.h"
 #include "data/rejestr_podmiotow.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "settings/c4_exp_ust_fakt.h"
@@ -42,7 +43,7 @@ struct Rejestr {
             if (i % 2 == 0)
                 bazaKontrahentow->kontrahenci[d.kluczKontrahenta] =
                     "1;" + d.kluczKontrahenta + ";SYM;Krótka;" + d.nazwaPelnaKontrahenta + ";Długa;1;;00-950;Warszawa;PL;" + d.NIP;
-            wczytaneDokumenty->push_back(std::move(d));
+            wczytaneDokumenty->dodaj(std::move(d));
         }
         for (int g = 0; g < WIERSZE_STRONY_POROWNANIA; ++g) {
             komorkiPorownania[g].znacznik = komorki[g][0].uchwyt();
@@ -63,7 +64,7 @@ struct Rejestr {
         podmioty = nullptr;
     }
     platforma::KontrolkaPamieci komorki[WIERSZE_STRONY_POROWNANIA][21];
-    std::map<std::string, std::string> bazaPoczatkowa;
+    decltype(BazaKontrahentow::kontrahenci) bazaPoczatkowa;
 };
 
 void BudowaPorownania(benchmark::State& stan) {

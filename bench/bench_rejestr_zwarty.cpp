@@ -1,7 +1,7 @@
 // Postać rejestru w pamięci, trzy odmiany na tych samych dokumentach (wczytanych raz czytnikiem z wygenerowanego
 // rejestru Bolt albo JPK_V7M, domyślnie po 100 000):
 //   gesta   - dzisiejsza lista rekordów Dokument (std::string i double w rekordzie);
-//   zwarta  - ZwartaLista: rekord roboczy Dokument (ten sam dla każdego dokumentu) pakowany raz do areny listy,
+//   zwarta  - ListaDokumentow: rekord roboczy Dokument (ten sam dla każdego dokumentu) pakowany raz do areny listy,
 //             wskazanie 8 B na dokument, zmiana przez rozpakowanie i ponowne spakowanie;
 //   wMiejscu - rekord stałej wielkości zmieniany w miejscu: 25 tekstów po 8 B (do 7 bajtów w miejscu, dłuższe
 //             w arenie), maska kwot, 10 pierwszych kwot w rekordzie, dalsze w arenie (odmiana tylko do porównania).
@@ -28,7 +28,7 @@
 #include "model/arena_rejestru.h"
 #include "model/dokument.h"
 #include "model/pola_dokumentu.h"
-#include "model/zwarta_lista.h"
+#include "model/lista_dokumentow.h"
 #include "platform/cp1250.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
@@ -43,8 +43,11 @@ int liczbaDokumentow() {
     return liczba ? std::max(1, std::atoi(liczba)) : 100000;
 }
 
+// Dzisiejsza lista rekordów (gęsta) dla porównania z listą zwartą.
+using ListaGesta = std::vector<Dokument>;
+
 template <typename Czytnik>
-ListaDokumentow wczytaj(const std::string& nazwaPliku, const std::string& tresc) {
+ListaGesta wczytaj(const std::string& nazwaPliku, const std::string& tresc) {
     // Katalog na rejestr: procesy pomiaru różnych rejestrów (np. równoległe przebiegi callgrind) sobie nie przeszkadzają.
     const std::filesystem::path katalog = std::filesystem::temp_directory_path() / ("konwerter-bench-zwarty-" + nazwaPliku);
     std::filesystem::create_directories(katalog);
@@ -65,17 +68,20 @@ ListaDokumentow wczytaj(const std::string& nazwaPliku, const std::string& tresc)
     poleNazwyPlikuWyjsciowego = nullptr;
     platforma::ustawBiezacyKatalog(katalogPrzed);
     std::filesystem::remove_all(katalog);
-    return lista;
+    ListaGesta gesta;
+    gesta.reserve(lista.size());
+    for (const ZwartyDokument d : lista) gesta.push_back(d.rozpakowany());
+    return gesta;
 }
 
 // Wczytany tylko rejestr, którego pomiar jest wybrany.
-const ListaDokumentow& zrodlo(bool jpk) {
+const ListaGesta& zrodlo(bool jpk) {
     if (jpk) {
-        static const ListaDokumentow v7 =
+        static const ListaGesta v7 =
             wczytaj<CzytnikJpkV7Xml>("jpk.xml", pomiary::wygenerujJpkV7(liczbaDokumentow()));
         return v7;
     }
-    static const ListaDokumentow bolt = wczytaj<CzytnikBoltCsv>("bolt.csv", pomiary::wygenerujBolt(liczbaDokumentow()));
+    static const ListaGesta bolt = wczytaj<CzytnikBoltCsv>("bolt.csv", pomiary::wygenerujBolt(liczbaDokumentow()));
     return bolt;
 }
 
@@ -90,7 +96,7 @@ struct Suma {
 
 // --- gęsta: dzisiejsza lista ---
 
-std::size_t bajtyGestej(const ListaDokumentow& lista) {
+std::size_t bajtyGestej(const ListaGesta& lista) {
     std::size_t bajty = lista.capacity() * sizeof(Dokument);
     const std::size_t wewnatrz = std::string().capacity();
     for (const Dokument& d : lista)
@@ -101,12 +107,12 @@ std::size_t bajtyGestej(const ListaDokumentow& lista) {
     return bajty;
 }
 
-[[gnu::noinline]] void krokBudowyGestej(const ListaDokumentow& z, ListaDokumentow& lista) {
+[[gnu::noinline]] void krokBudowyGestej(const ListaGesta& z, ListaGesta& lista) {
     lista.reserve(z.size());
     for (const Dokument& d : z) lista.push_back(d);
 }
 
-[[gnu::noinline]] Suma krokOdczytuGestej(const ListaDokumentow& lista) {
+[[gnu::noinline]] Suma krokOdczytuGestej(const ListaGesta& lista) {
     Suma s;
     for (const Dokument& d : lista) {
         for (const auto& opis : polaTekstoweDokumentu) s.tekst(d.*opis.pole);
@@ -115,14 +121,14 @@ std::size_t bajtyGestej(const ListaDokumentow& lista) {
     return s;
 }
 
-[[gnu::noinline]] void krokZmianyGestej(ListaDokumentow& lista) {
+[[gnu::noinline]] void krokZmianyGestej(ListaGesta& lista) {
     for (Dokument& d : lista) d.symbolKontrahenta = NOWY_SYMBOL;
 }
 
-// --- zwarta: ZwartaLista ---
+// --- zwarta: ListaDokumentow ---
 
 // Każde pole każdego dokumentu zwartego bit w bit jak w źródle.
-bool zgodnaZeZrodlem(const ListaDokumentow& z, const ZwartaLista& lista) {
+bool zgodnaZeZrodlem(const ListaGesta& z, const ListaDokumentow& lista) {
     if (z.size() != lista.size()) return false;
     for (std::size_t i = 0; i < z.size(); ++i) {
         for (const auto& opis : polaTekstoweZwarte)
@@ -134,7 +140,7 @@ bool zgodnaZeZrodlem(const ListaDokumentow& z, const ZwartaLista& lista) {
     return true;
 }
 
-[[gnu::noinline]] void krokBudowyZwartej(const ListaDokumentow& z, ZwartaLista& lista) {
+[[gnu::noinline]] void krokBudowyZwartej(const ListaGesta& z, ListaDokumentow& lista) {
     lista.reserve(z.size());
     Dokument roboczy;  // czytnik wypełnia ten sam rekord dla każdego dokumentu
     for (const Dokument& d : z) {
@@ -143,7 +149,7 @@ bool zgodnaZeZrodlem(const ListaDokumentow& z, const ZwartaLista& lista) {
     }
 }
 
-[[gnu::noinline]] Suma krokOdczytuZwartej(const ZwartaLista& lista) {
+[[gnu::noinline]] Suma krokOdczytuZwartej(const ListaDokumentow& lista) {
     Suma s;
     for (const ZwartyDokument d : lista) {
         for (const auto& opis : polaTekstoweZwarte) s.tekst(d.tekst(opis.id));
@@ -152,7 +158,7 @@ bool zgodnaZeZrodlem(const ListaDokumentow& z, const ZwartaLista& lista) {
     return s;
 }
 
-[[gnu::noinline]] void krokZmianyZwartej(ZwartaLista& lista) {
+[[gnu::noinline]] void krokZmianyZwartej(ListaDokumentow& lista) {
     Dokument roboczy;
     for (std::size_t i = 0; i < lista.size(); ++i) {
         lista[i].rozpakuj(roboczy);
@@ -234,7 +240,7 @@ struct ListaWMiejscu {
     std::size_t bajty() const { return rekordy.capacity() * sizeof(RekordWMiejscu) + arena.bajty(); }
 };
 
-[[gnu::noinline]] void krokBudowyWMiejscu(const ListaDokumentow& z, ListaWMiejscu& lista) {
+[[gnu::noinline]] void krokBudowyWMiejscu(const ListaGesta& z, ListaWMiejscu& lista) {
     lista.rekordy.reserve(z.size());
     for (const Dokument& d : z) {
         RekordWMiejscu& r = lista.rekordy.emplace_back();
@@ -268,7 +274,7 @@ void ustawLiczniki(benchmark::State& stan, std::size_t dokumenty, std::size_t ba
 // Budowa listy ze źródła; pamięć listy (bajtyListy) liczona poza mierzonym czasem, lista zwalniana tak samo.
 template <typename Lista, typename Budowa, typename Bajty>
 void zmierzBudowe(benchmark::State& stan, Budowa budowa, Bajty bajtyListy) {
-    const ListaDokumentow& z = zrodlo(stan.range(0));
+    const ListaGesta& z = zrodlo(stan.range(0));
     if (z.size() != static_cast<std::size_t>(liczbaDokumentow())) stan.SkipWithError("zła liczba dokumentów");
     std::size_t bajty = 0;
     for (auto _ : stan) {
@@ -283,25 +289,25 @@ void zmierzBudowe(benchmark::State& stan, Budowa budowa, Bajty bajtyListy) {
 }
 
 void budowaGestej(benchmark::State& s) {
-    zmierzBudowe<ListaDokumentow>(s, krokBudowyGestej, [](const ListaDokumentow&, const ListaDokumentow& l,
+    zmierzBudowe<ListaGesta>(s, krokBudowyGestej, [](const ListaGesta&, const ListaGesta& l,
                                                           benchmark::State&) { return bajtyGestej(l); });
 }
 void budowaZwartej(benchmark::State& s) {
-    zmierzBudowe<ZwartaLista>(s, krokBudowyZwartej,
-                              [](const ListaDokumentow& z, const ZwartaLista& l, benchmark::State& stan) {
+    zmierzBudowe<ListaDokumentow>(s, krokBudowyZwartej,
+                              [](const ListaGesta& z, const ListaDokumentow& l, benchmark::State& stan) {
                                   if (!zgodnaZeZrodlem(z, l)) stan.SkipWithError("lista zwarta różni się od źródła");
                                   return l.bajty();
                               });
 }
 void budowaWMiejscu(benchmark::State& s) {
-    zmierzBudowe<ListaWMiejscu>(s, krokBudowyWMiejscu, [](const ListaDokumentow&, const ListaWMiejscu& l,
+    zmierzBudowe<ListaWMiejscu>(s, krokBudowyWMiejscu, [](const ListaGesta&, const ListaWMiejscu& l,
                                                           benchmark::State&) { return l.bajty(); });
 }
 
 // Odczyt i zmiana na liście zbudowanej raz przed pomiarem (zmiana: na świeżej kopii w każdym przebiegu).
 template <typename Lista, typename Budowa, typename Krok>
 void naLiscie(benchmark::State& stan, Budowa budowa, Krok krok, bool zmienia) {
-    const ListaDokumentow& z = zrodlo(stan.range(0));
+    const ListaGesta& z = zrodlo(stan.range(0));
     if (z.size() != static_cast<std::size_t>(liczbaDokumentow())) stan.SkipWithError("zła liczba dokumentów");
     Lista lista;
     budowa(z, lista);
@@ -318,19 +324,19 @@ void naLiscie(benchmark::State& stan, Budowa budowa, Krok krok, bool zmienia) {
 }
 
 void odczytGestej(benchmark::State& s) {
-    naLiscie<ListaDokumentow>(s, krokBudowyGestej, [](ListaDokumentow& l) { return krokOdczytuGestej(l).bajty; }, false);
+    naLiscie<ListaGesta>(s, krokBudowyGestej, [](ListaGesta& l) { return krokOdczytuGestej(l).bajty; }, false);
 }
 void odczytZwartej(benchmark::State& s) {
-    naLiscie<ZwartaLista>(s, krokBudowyZwartej, [](ZwartaLista& l) { return krokOdczytuZwartej(l).bajty; }, false);
+    naLiscie<ListaDokumentow>(s, krokBudowyZwartej, [](ListaDokumentow& l) { return krokOdczytuZwartej(l).bajty; }, false);
 }
 void odczytWMiejscu(benchmark::State& s) {
     naLiscie<ListaWMiejscu>(s, krokBudowyWMiejscu, [](ListaWMiejscu& l) { return krokOdczytuWMiejscu(l).bajty; }, false);
 }
 void zmianaGestej(benchmark::State& s) {
-    naLiscie<ListaDokumentow>(s, krokBudowyGestej, [](ListaDokumentow& l) { krokZmianyGestej(l); return l.size(); }, true);
+    naLiscie<ListaGesta>(s, krokBudowyGestej, [](ListaGesta& l) { krokZmianyGestej(l); return l.size(); }, true);
 }
 void zmianaZwartej(benchmark::State& s) {
-    naLiscie<ZwartaLista>(s, krokBudowyZwartej, [](ZwartaLista& l) { krokZmianyZwartej(l); return l.size(); }, true);
+    naLiscie<ListaDokumentow>(s, krokBudowyZwartej, [](ListaDokumentow& l) { krokZmianyZwartej(l); return l.size(); }, true);
 }
 void zmianaWMiejscu(benchmark::State& s) {
     naLiscie<ListaWMiejscu>(s, krokBudowyWMiejscu, [](ListaWMiejscu& l) { krokZmianyWMiejscu(l); return l.rekordy.size(); }, true);

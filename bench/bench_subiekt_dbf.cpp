@@ -9,6 +9,7 @@
 #include "bench/wspolne/generatory_rejestrow.h"
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "platform/cp1250.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pamiec/kontrolka_pamieci.h"

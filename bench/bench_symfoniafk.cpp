@@ -8,6 +8,7 @@
 #include "bench/pomiar_generowania.h"
 #include "settings/c4_exp_ust_symfoniafk.h"
 #include "writers/symfoniafk/eksport_symfoniafk.h"
+#include "model/lista_dokumentow.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ struct UstawieniaPomiarowe : c4_Exp_Ust_SYMFONIAFK {
 ListaDokumentow rejestrZWaluta(std::size_t liczba) {
     ListaDokumentow lista = rejestrPomiarowy(liczba);
     for (std::size_t i = 3; i < lista.size(); i += 4) {
-        Dokument& d = lista[i];
+        Dokument d = lista[i].rozpakowany();
         d.typDok = i % 8 == 3 ? "FVZWAL" : "FVSWALZEROP";
         d.waluta = "EUR";
         d.kursWaluty = 4.3;
@@ -32,6 +33,7 @@ ListaDokumentow rejestrZWaluta(std::size_t liczba) {
         d.sumaNetto = d.sumaBrutto = d.netto0, d.sumaVAT = 0;
         d.netto0_WWalucie = d.brutto0_WWalucie = d.netto0 / 4.3;
         d.sumaNetto_WWalucie = d.sumaBrutto_WWalucie = d.netto0_WWalucie;
+        lista.zamien(i, d);
     }
     return lista;
 }

@@ -7,13 +7,14 @@
 #include "bench/pomiar_generowania.h"
 #include "settings/c4_exp_ust_wapro.h"
 #include "writers/wapro/eksport_wapro.h"
+#include "model/lista_dokumentow.h"
 
 namespace {
 
 ListaDokumentow rejestrZWalutowymi(std::size_t liczba) {
     ListaDokumentow lista = rejestrPomiarowy(liczba);
     for (std::size_t i = 3; i < lista.size(); i += 4) {
-        Dokument& d = lista[i];
+        Dokument d = lista[i].rozpakowany();
         d.rodzTrans = "ZAGR";
         d.typDok = i % 8 == 3 ? "FVSWALOBCA" : "FVZWAL";
         d.waluta = "EUR";
@@ -24,6 +25,7 @@ ListaDokumentow rejestrZWalutowymi(std::size_t liczba) {
         d.netto23_WWalucie = d.netto23 / d.kursWaluty, d.VAT23_WWalucie = d.VAT23 / d.kursWaluty;
         d.nettoOBCA1_WWalucie = d.nettoOBCA1 / d.kursWaluty, d.VATOBCA1_kwota_WWalucie = d.VATOBCA1_kwota / d.kursWaluty;
         d.sumaNetto_WWalucie = d.sumaNetto / d.kursWaluty, d.sumaBrutto_WWalucie = d.sumaBrutto / d.kursWaluty;
+        lista.zamien(i, d);
     }
     return lista;
 }

@@ -15,6 +15,7 @@
 #include "data/rejestr_podmiotow.h"
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ustawienia.h"
 
@@ -48,7 +49,7 @@ inline ListaDokumentow rejestrPomiarowy(std::size_t liczba) {
         d.sumaVAT = d.VAT23 + d.VAT8;
         d.sumaBrutto = d.brutto23 + d.brutto8;
         d.zaplaconaKwota = d.sumaBrutto;
-        lista.push_back(std::move(d));
+        lista.dodaj(std::move(d));
     }
     return lista;
 }

@@ -11,6 +11,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "platform/cp1250.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
@@ -39,7 +40,7 @@ void zmierzWczytaniePliku(benchmark::State& stan, const std::string& nazwaKatalo
         Czytnik czytnik;
         if (czytnik.wczytajPlik() == 0) czytnik.przetworzPlik();
         if (lista.size() != static_cast<std::size_t>(dokumentow)) stan.SkipWithError("zła liczba dokumentów");
-        benchmark::DoNotOptimize(lista.data());
+        benchmark::DoNotOptimize(lista.bajty());
         wczytaneDokumenty = nullptr;
     }
     poleNazwyPlikuWyjsciowego = nullptr;

@@ -25,7 +25,7 @@ public:
     // Usuwa z mapy niepuste wiersze bez pełnej nazwy (pole 4).
     void usunBezNazwy();
 
-    std::map<std::string, std::string> kontrahenci;  // pole 1 (klucz) -> cały wiersz
+    std::map<std::string, std::string, std::less<>> kontrahenci;  // pole 1 (klucz) -> cały wiersz
     std::vector<std::string> linieInnychPodmiotow;   // dosłownie, w kolejności pliku
     std::string sciezkaPliku;
     std::string idPodmiotu;

@@ -12,6 +12,7 @@
 #include "fuzz/przebieg_eksportow.h"
 #include "fuzz/srodowisko_fuzz.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
 

@@ -7,12 +7,6 @@
 #include <cstring>
 #include <utility>
 
-ListaDokumentow* wczytaneDokumenty = nullptr;
-
-const ListaDokumentow& wczytanyRejestr() {
-    static const ListaDokumentow pusta;
-    return wczytaneDokumenty ? *wczytaneDokumenty : pusta;
-}
 
 const OpisPolaTekstowego polaTekstoweDokumentu[LICZBA_POL_TEKSTOWYCH] = {
     {"rodzTrans", &Dokument::rodzTrans},
@@ -261,11 +255,4 @@ Dokument utworzDokument() { return Dokument{}; }
 
 Dokument kopiujDokument(const Dokument& zrodlo) { return zrodlo; }
 
-std::size_t liczbaDokumentow(const ListaDokumentow& lista) { return lista.size(); }
 
-void zarezerwujDokumenty(ListaDokumentow& lista, std::size_t dodatkowe) { lista.reserve(lista.size() + dodatkowe); }
-
-void zwolnijListeDokumentow(ListaDokumentow*& lista) {
-    delete lista;
-    lista = nullptr;
-}

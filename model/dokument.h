@@ -98,17 +98,4 @@ extern const OpisPolaLiczbowego polaLiczboweDokumentu[LICZBA_POL_LICZBOWYCH];
 Dokument utworzDokument();
 Dokument kopiujDokument(const Dokument& zrodlo);
 
-using ListaDokumentow = std::vector<Dokument>;
 
-std::size_t liczbaDokumentow(const ListaDokumentow& lista);
-
-// Miejsce na tyle dokumentów więcej w jednym przydziale, zanim czytnik zacznie je dokładać na miejscu.
-void zarezerwujDokumenty(ListaDokumentow& lista, std::size_t dodatkowe);
-
-// Lista ostatniego wczytania; właścicielem jest okno główne (null do utworzenia pierwszej listy).
-extern ListaDokumentow* wczytaneDokumenty;
-// Ta sama lista tylko do odczytu (pusta, gdy żadnej nie ma): eksporty czytają rejestr tylko tak.
-const ListaDokumentow& wczytanyRejestr();
-
-// Usuwa listę wraz z dokumentami i zeruje wskaźnik.
-void zwolnijListeDokumentow(ListaDokumentow*& lista);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/tekst.h"
 
 namespace {
@@ -67,7 +68,7 @@ constexpr std::size_t LICZBA_ZAGRANICZNYCH = std::size(etykietyZagraniczne);
 
 // Czy rodzaj jest w tabeli (wtedy liczony).
 template <std::size_t N>
-bool policz(const RodzajWPodsumowaniu (&rodzaje)[N], const std::string& typDok, unsigned (&liczniki)[N]) {
+bool policz(const RodzajWPodsumowaniu (&rodzaje)[N], std::string_view typDok, unsigned (&liczniki)[N]) {
     for (std::size_t i = 0; i < N; ++i) {
         if (typDok == rodzaje[i].typDok) {
             ++liczniki[i];
@@ -185,9 +186,9 @@ std::string podsumowanieWczytanych() {
     unsigned zagraniczne[LICZBA_ZAGRANICZNYCH] = {};
     unsigned bezRodzaju = 0;
     if (wczytaneDokumenty) {
-        for (const Dokument& d : *wczytaneDokumenty) {
-            if (!policz(etykietyKrajowe, d.typDok, krajowe) && !policz(etykietyZagraniczne, d.typDok, zagraniczne) &&
-                !rozpoznanyPozaPodsumowaniem(d.typDok))
+        for (const ZwartyDokument d : *wczytaneDokumenty) {
+            if (!policz(etykietyKrajowe, d.typDok(), krajowe) && !policz(etykietyZagraniczne, d.typDok(), zagraniczne) &&
+                !rozpoznanyPozaPodsumowaniem(d.typDok()))
                 ++bezRodzaju;
         }
     }
@@ -266,6 +267,6 @@ bool rozpoznanyRodzaj(std::string_view typDok) {
 std::set<std::string> zbierzFormyPlatnosci() {
     std::set<std::string> formy;
     if (!wczytaneDokumenty) return formy;
-    for (const Dokument& d : *wczytaneDokumenty) formy.insert(d.formaPlatnosci);
+    for (const ZwartyDokument d : *wczytaneDokumenty) formy.emplace(d.formaPlatnosci());
     return formy;
 }

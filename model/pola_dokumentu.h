@@ -173,3 +173,10 @@ static_assert([] {
         if (numerPola(polaLiczboweZwarte[i].id) != i) return false;
     return true;
 }());
+
+// Rekord jak nowy (Dokument{}), ale teksty zachowują pojemność: czytnik wypełnia jeden rekord dokument po
+// dokumencie i dokłada go do listy (ListaDokumentow::dodaj).
+inline void wyczyscRekord(Dokument& d) {
+    for (const OpisPolaTekstowegoZwartego& p : polaTekstoweZwarte) (d.*p.pole).clear();
+    for (const OpisPolaLiczbowegoZwartego& p : polaLiczboweZwarte) d.*p.pole = p.domyslna;
+}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/sciezki.h"
 #include "platform/pliki.h"
 #include "platform/szukanie_bajtow.h"
@@ -94,7 +95,7 @@ private:
 // Najdłuższy zapis liczby (droga ogólna: 309 cyfr największego double, kropka, 5 miejsc, znak).
 constexpr std::size_t NAJDLUZSZA_LICZBA = 400;
 // Tekst bez zmian, tylko CR i LF jako odstęp: pole nie może zacząć nowego wiersza.
-char* zapiszTekst(char* cel, const std::string& t) {
+char* zapiszTekst(char* cel, std::string_view t) {
     if (kopiowanie::kopiujSprawdzajac<'\r', '\n'>(cel, t.data(), t.size()))
         for (std::size_t i = 0; i < t.size(); ++i)
             if (cel[i] == '\r' || cel[i] == '\n') cel[i] = ' ';
@@ -162,17 +163,17 @@ void dopiszNaglowek(Zrzut& wynik) {
     wynik.dopisz("\r\n", 2);
 }
 
-void dopiszWiersz(Zrzut& wynik, const Dokument& d) {
+void dopiszWiersz(Zrzut& wynik, ZwartyDokument d) {
     const Uklad& u = uklad();
     // Każda kolumna z ';' jak liczba w najdłuższym zapisie, do tego teksty i CR LF.
     std::size_t najwiecej = u.kolumny.size() * (NAJDLUZSZA_LICZBA + 1) + 2;
-    for (std::string Dokument::*t : u.teksty) najwiecej += (d.*t).size();
+    for (std::string Dokument::*t : u.teksty) najwiecej += d.tekst(t).size();
     char* w = wynik.miejsce(najwiecej);
     for (const Kolumna& kolumna : u.kolumny) {
         if (kolumna.tekst)
-            w = zapiszTekst(w, d.*kolumna.tekst);
+            w = zapiszTekst(w, d.tekst(kolumna.tekst));
         else if (kolumna.liczba)
-            w = zapiszLiczbe(w, d.*kolumna.liczba);
+            w = zapiszLiczbe(w, d.kwota(kolumna.liczba));
         *w++ = ';';
     }
     *w++ = '\r';
@@ -186,7 +187,7 @@ std::string tekstOdczytanychDokumentow() {
     Zrzut wynik(4096);
     dopiszNaglowek(wynik);
     if (wczytaneDokumenty)
-        for (const Dokument& d : *wczytaneDokumenty) dopiszWiersz(wynik, d);
+        for (const ZwartyDokument d : *wczytaneDokumenty) dopiszWiersz(wynik, d);
     return std::move(wynik).wynik();
 }
 
@@ -214,7 +215,7 @@ std::size_t zapiszOdczytaneDokumenty(std::string_view sciezkaWejscia) {
         dopiszNaglowek(bufor);
         bool dobrze = true;
         if (wczytaneDokumenty) {
-            for (const Dokument& d : *wczytaneDokumenty) {
+            for (const ZwartyDokument d : *wczytaneDokumenty) {
                 dopiszWiersz(bufor, d);
                 if (bufor.rozmiar() >= KAWALEK) {
                     dobrze = plik->zapisz(bufor.dane(), bufor.rozmiar());

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -26,7 +27,7 @@ public:
     static ZwartyDokument spakuj(const Dokument& d, ArenaRejestru& arena);
 
     // Numer spoza listy pól daje tekst pusty i kwotę 0.0.
-    std::string_view tekst(PoleTekstowe pole) const {
+    const std::string_view tekst(PoleTekstowe pole) const {
         const std::size_t k = numerPola(pole);
         if (k >= LICZBA_POL_TEKSTOWYCH) return {};
         const unsigned kod = kodSzerokosci();
@@ -47,6 +48,22 @@ public:
         return w;
     }
 
+    // Pole wskazane polem rekordu (tabele koszyków stawek i kolumn eksportów): numer z położenia pola w rekordzie,
+    // w którym pola stoją po kolei jak na listach pól (sprawdza to test pól).
+    const std::string_view tekst(std::string Dokument::*pole) const {
+        return tekst(static_cast<PoleTekstowe>((przesuniecie(pole) - przesuniecie(&Dokument::rodzTrans)) /
+                                               sizeof(std::string)));
+    }
+    double kwota(double Dokument::*pole) const { return kwota(static_cast<PoleLiczbowe>(numerKwoty(pole))); }
+
+    // Numer kwoty wskazanej polem rekordu.
+    static std::size_t numerKwoty(double Dokument::*pole) {
+        return static_cast<std::size_t>(przesuniecie(pole) - przesuniecie(&Dokument::kursWaluty)) / sizeof(double);
+    }
+
+    // Ten sam zapis (wskazanie tego samego dokumentu listy).
+    friend bool operator==(ZwartyDokument a, ZwartyDokument b) { return a.zapis == b.zapis; }
+
     // Wszystkie pola do rekordu (teksty zachowują pojemność celu).
     void rozpakuj(Dokument& cel) const;
     Dokument rozpakowany() const;
@@ -54,8 +71,9 @@ public:
     // Bajty zapisu w arenie (bez wyrównania do 8).
     std::size_t rozmiarZapisu() const;
 
+// Widok stały: przypisanie do pola (d.numerDok() = ...) się nie kompiluje, pola zmienia się na rekordzie.
 #define ODCZYT_TEKSTU(pole, nazwa) \
-    std::string_view pole() const { return tekst(PoleTekstowe::pole); }
+    const std::string_view pole() const { return tekst(PoleTekstowe::pole); }
     POLA_TEKSTOWE_DOKUMENTU(ODCZYT_TEKSTU)
 #undef ODCZYT_TEKSTU
 #define ODCZYT_KWOTY(pole, domyslna) \
@@ -78,6 +96,12 @@ private:
     static_assert(BAJT_LICZBY_KWOT + (LICZBA_POL_LICZBOWYCH - 1) / 8 < BAJTY_NAGLOWKA);
 
     explicit ZwartyDokument(const char* zapis) : zapis(zapis) {}
+    // Wskaźnik na pole rekordu to jego przesunięcie w rekordzie (jak w każdym ABI Itanium, także MinGW).
+    template <typename T>
+    static std::ptrdiff_t przesuniecie(T Dokument::*pole) {
+        static_assert(sizeof pole == sizeof(std::ptrdiff_t));
+        return std::bit_cast<std::ptrdiff_t>(pole);
+    }
     template <std::size_t... I>
     static std::size_t zbierzKwoty(const Dokument& d, unsigned char* maska, double* kwoty, std::index_sequence<I...>);
     template <std::size_t... I>
@@ -101,3 +125,4 @@ private:
 
     const char* zapis;
 };
+

@@ -7,6 +7,7 @@
 
 #include "data/kontrahent.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/liczby_daty.h"
 #include "model/strony_kodowe.h"
 #include "model/tekst.h"
@@ -96,11 +97,16 @@ int c4_Exp_Ust_ENOVA::wczytajKartotekeKontrahentow() {
     }
 
     if (wczytaneDokumenty) {
-        for (Dokument& dokument : *wczytaneDokumenty) {
-            const std::string nip = zostawTylkoCyfry(dokument.NIP);
+        ListaDokumentow& lista = *wczytaneDokumenty;
+        Dokument dokument;
+        for (std::size_t i = 0; i < lista.size(); ++i) {
+            const std::string nip = zostawTylkoCyfry(lista[i].NIP());
             if (nip.empty()) continue;
             const auto wpis = kodyKontrahentow.find(nip);
-            if (wpis != kodyKontrahentow.end()) dokument.symbolKontrahenta = wpis->second;
+            if (wpis == kodyKontrahentow.end() || lista[i].symbolKontrahenta() == wpis->second) continue;
+            lista[i].rozpakuj(dokument);
+            dokument.symbolKontrahenta = wpis->second;
+            lista.zamien(i, dokument);
         }
     }
     return WCZYTANO_KARTOTEKE;

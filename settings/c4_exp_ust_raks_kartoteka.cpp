@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/wiersze_xml.h"
@@ -123,19 +124,24 @@ int c4_Exp_Ust_RAKS::wczytajKartotekeKontrahentow() {
     if (!wczytaneDokumenty) return WCZYTANO_KARTOTEKE;
     NowyNumer nowyDostawca(numeryKontDostawcow);
     NowyNumer nowyOdbiorca(numeryKontOdbiorcow);
-    for (Dokument& dokument : *wczytaneDokumenty) {
-        const std::string nip = zostawTylkoCyfry(dokument.NIP);
-        if (nip.size() < NAJKROTSZY_NIP) {
-            dokument.symbolKontrahenta = KONTO_NIEZNANEGO;
-            continue;
+    ListaDokumentow& lista = *wczytaneDokumenty;
+    Dokument dokument;
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        const std::string nip = zostawTylkoCyfry(lista[i].NIP());
+        std::string_view konto = KONTO_NIEZNANEGO;
+        if (nip.size() >= NAJKROTSZY_NIP) {
+            auto wpis = kontaKontrahentow.find(nip);
+            if (wpis == kontaKontrahentow.end()) {
+                std::string nowe = "d:" + nowyDostawca.nastepny();
+                nowe += " o:" + nowyOdbiorca.nastepny();
+                wpis = kontaKontrahentow.emplace(nip, std::move(nowe)).first;
+            }
+            konto = wpis->second;
         }
-        auto wpis = kontaKontrahentow.find(nip);
-        if (wpis == kontaKontrahentow.end()) {
-            std::string nowe = "d:" + nowyDostawca.nastepny();
-            nowe += " o:" + nowyOdbiorca.nastepny();
-            wpis = kontaKontrahentow.emplace(nip, std::move(nowe)).first;
-        }
-        dokument.symbolKontrahenta = wpis->second;
+        if (lista[i].symbolKontrahenta() == konto) continue;
+        lista[i].rozpakuj(dokument);
+        dokument.symbolKontrahenta = konto;
+        lista.zamien(i, dokument);
     }
     return WCZYTANO_KARTOTEKE;
 }

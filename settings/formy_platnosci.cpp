@@ -1,6 +1,7 @@
 #include "settings/formy_platnosci.h"
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "settings/komunikaty_ustawien.h"

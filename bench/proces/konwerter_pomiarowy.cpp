@@ -14,9 +14,8 @@
 //   konwerter_pomiarowy rekordy REJESTR PLIK       (wczytanie i pamięć rekordów, poza mierzonymi przebiegami)
 //
 // REJESTR to kod rejestru (jpk, epp, bolt, ...) albo kod formatu wejściowego (I12; I01 to odmiana XML).
-// Wczytanie wypisuje "dokumenty N"; "rekordy" dopisuje "rekordy_bajty N" (rekordy listy z tekstami poza
-// rekordem) i "rekordy_zwarte_bajty N" (te same dokumenty w liście zwartej, z areną): policzenie ich to
-// przejście po całej liście, którego zwykłe wczytanie nie robi, więc mierzone przebiegi go nie płacą. Konwersja dopisuje na każdy format "zapisano KOD 1|0", "wyjscie_bajty KOD N"
+// Wczytanie wypisuje "dokumenty N"; "rekordy" dopisuje "rekordy_bajty N" (pamięć listy: wskazania i arena
+// z zapisami dokumentów). Konwersja dopisuje na każdy format "zapisano KOD 1|0", "wyjscie_bajty KOD N"
 // i "plik_wyjsciowy KOD ŚCIEŻKA" na każdy plik, który powstał albo się zmienił w folderze rejestru albo
 // w bieżącym katalogu.
 //
@@ -40,7 +39,7 @@
 #include "fuzz/przebieg_eksportow.h"
 #include "fuzz/srodowisko_fuzz.h"
 #include "model/dokument.h"
-#include "model/zwarta_lista.h"
+#include "model/lista_dokumentow.h"
 #include "platform/cp1250.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/platforma.h"
@@ -59,36 +58,14 @@ int uzycie() {
     return 2;
 }
 
-// Pamięć rekordów: miejsce listy i teksty dłuższe niż bufor wewnątrz std::string, każdy z narzutem
-// przydziału (nagłówek 8 B, wyrównanie do 16 B, najmniej 32 B: tak liczy glibc).
-std::size_t bajtyRekordow(const ListaDokumentow& lista) {
-    std::size_t bajty = lista.capacity() * sizeof(Dokument);
-    const std::size_t wewnatrz = std::string().capacity();
-    for (const Dokument& d : lista) {
-        for (const auto& opis : polaTekstoweDokumentu) {
-            const std::size_t pojemnosc = (d.*opis.pole).capacity();
-            if (pojemnosc > wewnatrz) bajty += std::max<std::size_t>(32, (pojemnosc + 1 + 8 + 15) & ~std::size_t{15});
-        }
-    }
-    return bajty;
-}
-
-// Te same dokumenty spakowane do listy zwartej: jej wskazania i arena.
-std::size_t bajtyZwartych(const ListaDokumentow& lista) {
-    ZwartaLista zwarta;
-    zwarta.reserve(lista.size());
-    for (const Dokument& d : lista) zwarta.dodaj(d);
-    return zwarta.bajty();
-}
-
 // Wiersz na dokument: teksty i kwoty (zapis szesnastkowy, dokładny) rozdzielone bajtem 0x1F.
 std::string zrzutPol(const ListaDokumentow& lista) {
     std::string zrzut;
     char liczba[64];
-    for (const Dokument& d : lista) {
-        for (const auto& opis : polaTekstoweDokumentu) zrzut.append(d.*opis.pole).append(1, '\x1F');
+    for (const ZwartyDokument d : lista) {
+        for (const auto& opis : polaTekstoweDokumentu) zrzut.append(d.tekst(opis.pole)).append(1, '\x1F');
         for (const auto& opis : polaLiczboweDokumentu) {
-            std::snprintf(liczba, sizeof liczba, "%a", d.*opis.pole);
+            std::snprintf(liczba, sizeof liczba, "%a", d.kwota(opis.pole));
             zrzut.append(liczba).append(1, '\x1F');
         }
         zrzut += '\n';
@@ -227,8 +204,7 @@ int main(int argc, char** argv) {
         if (!okno.wczytaj(sciezka)) return 1;
         std::printf("dokumenty %zu\n", wczytaneDokumenty->size());
         if (polecenie == "rekordy")
-            std::printf("rekordy_bajty %zu\nrekordy_zwarte_bajty %zu\n", bajtyRekordow(*wczytaneDokumenty),
-                        bajtyZwartych(*wczytaneDokumenty));
+            std::printf("rekordy_bajty %zu\n", wczytaneDokumenty->bajty());
         if (wczytaneDokumenty->empty()) wynik = 1;
         if (polecenie == "zrzut" && !pliki::zapisz(platforma::utf8NaCp1250(argv[4]), zrzutPol(*wczytaneDokumenty)))
             wynik = 1;

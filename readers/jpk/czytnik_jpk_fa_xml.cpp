@@ -8,6 +8,7 @@
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
+#include "model/lista_dokumentow.h"
 #include "platform/platforma.h"
 #include "readers/jpk/wspolne_jpk.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
@@ -125,9 +126,9 @@ int CzytnikJpkFaXml::przetworzPlik() {
             const std::string nabywca = zostawTylkoCyfry(element(pola, "P_5B"));
             const std::string sprzedawca = zostawTylkoCyfry(element(pola, "P_4B"));
             if (nabywca == wlasnyNip) {
-                wczytaneDokumenty->push_back(odczytajFaktureZakupu(pola));
+                wczytaneDokumenty->dodaj(odczytajFaktureZakupu(pola));
             } else if (sprzedawca == wlasnyNip || (sprzedawca.empty() && !nabywca.empty())) {
-                wczytaneDokumenty->push_back(odczytajFaktureSprzedazy(pola));
+                wczytaneDokumenty->dodaj(odczytajFaktureSprzedazy(pola));
             } else {
                 policzPominietyDokument(POMINIETE_OBCE_FAKTURY);
             }

@@ -11,6 +11,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/elementy_wiersza.h"
 #include "model/koszyki_stawek.h"
 #include "model/kraje.h"
@@ -525,17 +526,22 @@ int CzytnikEwidencjiJpk::wczytajPlik() { return otworzPlikJpk(opis, tekstPliku, 
 
 int CzytnikEwidencjiJpk::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
-    // Wiersze jako widoki na tekst pliku; dokumenty wypełniane od razu na liście.
+    // Wiersze jako widoki na tekst pliku; jeden rekord wypełniany wiersz po wierszu i dokładany do listy.
     const WidokiElementow zakupy = widokiZawartosciZnacznika("ZakupWiersz", tekstPliku);
     const WidokiElementow sprzedaz = widokiZawartosciZnacznika("SprzedazWiersz", tekstPliku);
     zarezerwujDokumenty(*wczytaneDokumenty, zakupy.size() + sprzedaz.size());
+    Dokument rekord;
     for (std::string_view wiersz : zakupy) {
         wierszZakupu.przeczytaj(wiersz);
-        wypelnijZakup(wierszZakupu, wiersz, wczytaneDokumenty->emplace_back(), kontrahenci);
+        wyczyscRekord(rekord);
+        wypelnijZakup(wierszZakupu, wiersz, rekord, kontrahenci);
+        wczytaneDokumenty->dodaj(rekord);
     }
     for (std::string_view wiersz : sprzedaz) {
         wierszSprzedazy.przeczytaj(wiersz);
-        wypelnijSprzedaz(wierszSprzedazy, wiersz, wczytaneDokumenty->emplace_back(), kontrahenci);
+        wyczyscRekord(rekord);
+        wypelnijSprzedaz(wierszSprzedazy, wiersz, rekord, kontrahenci);
+        wczytaneDokumenty->dodaj(rekord);
     }
     std::string().swap(tekstPliku);  // już do niczego: pamięć wraca przed eksportem
     zakonczWczytanie();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/platforma.h"
+#include "model/lista_dokumentow.h"
 
 class CzytnikKSAptekaDbf {
 public:

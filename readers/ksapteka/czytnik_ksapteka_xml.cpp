@@ -9,6 +9,7 @@
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
+#include "model/lista_dokumentow.h"
 #include "platform/kursor_czekania.h"
 #include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/forma_prawna.h"
@@ -303,7 +304,7 @@ int CzytnikKSAptekaXml::przetworzPlik() {
             } else if (kwotaWGroszach(d.sumaBrutto) == 0) {
                 policzPominietyDokument(POMINIETE_ZEROWE_BRUTTO);
             } else {
-                wczytaneDokumenty->push_back(std::move(d));
+                wczytaneDokumenty->dodaj(d);
             }
         }
     }

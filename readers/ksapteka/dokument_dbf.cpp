@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/liczby_daty.h"
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
@@ -184,7 +185,7 @@ ListaDokumentow zbudujListeDokumentowDbf(const TabelaDbf& tabela, const MapaKolu
         if (tabela.czyRekordUsuniety(i))
             policzPominietyDokument(ETYKIETA_USUNIETE);
         else
-            lista.push_back(odczytajDokumentDbf(tabela.rekord(i), mapa));
+            lista.dodaj(odczytajDokumentDbf(tabela.rekord(i), mapa));
     }
     return lista;
 }

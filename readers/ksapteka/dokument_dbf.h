@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 
 class MapaKolumnKSApteka;
 class TabelaDbf;

@@ -13,6 +13,7 @@
 #include "model/liczby_daty.h"
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
+#include "model/lista_dokumentow.h"
 #include "readers/mala_ksiegowosc/sekcje_ini.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "platform/kursor_czekania.h"
@@ -655,13 +656,15 @@ int CzytnikMalaKsiegowoscIni::przetworzPlik() {
     const std::vector<Faktura> faktury = znajdzFaktury(tekst);
     ListaDokumentow& lista = *wczytaneDokumenty;
     zarezerwujDokumenty(lista, faktury.size());
+    Dokument rekord;
     for (const Faktura& f : faktury) {
-        // Wypełniany od razu na liście: bez przenoszenia dużego rekordu. Wyjątek w trakcie odrzuca cały plik
-        // w poleceniu wczytania.
-        if (!wypelnij(f.sekcja, f.flagi, lista.emplace_back())) {
+        // Jeden rekord faktura po fakturze. Wyjątek w trakcie odrzuca cały plik w poleceniu wczytania.
+        wyczyscRekord(rekord);
+        if (!wypelnij(f.sekcja, f.flagi, rekord)) {
             odrzucPlikBlednejBudowy(TEKST_BLEDU_STRUKTURY, TYTUL_BLEDU_STRUKTURY);
             return 0;
         }
+        lista.dodaj(rekord);
     }
     zakonczWczytanie();
     return 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 
 class CzytnikMalaKsiegowoscIni {
 public:

@@ -13,6 +13,7 @@
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "model/koszyki_stawek.h"
+#include "model/lista_dokumentow.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_dokumentu.h"
@@ -189,8 +190,8 @@ int CzytnikOptimaXml::przetworzPlik() {
     const WidokiElementow wpisySprzedazy =
         widokiZawartosciZnacznika("REJESTR_SPRZEDAZY_VAT", sprzedaz);
     zarezerwujDokumenty(*wczytaneDokumenty, wpisyZakupu.size() + wpisySprzedazy.size());
-    for (std::string_view wpis : wpisyZakupu) wczytaneDokumenty->push_back(odczytajDokument(wpis));
-    for (std::string_view wpis : wpisySprzedazy) wczytaneDokumenty->push_back(odczytajDokument(wpis));
+    for (std::string_view wpis : wpisyZakupu) wczytaneDokumenty->dodaj(odczytajDokument(wpis));
+    for (std::string_view wpis : wpisySprzedazy) wczytaneDokumenty->dodaj(odczytajDokument(wpis));
     oznaczDokumentyZagraniczne();
     zakonczWczytanie();
     return 0;

@@ -4,6 +4,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/liczby_daty.h"
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
@@ -224,26 +225,29 @@ int CzytnikPetroRetailXml::przetworzPlik() {
 
     zarezerwujDokumenty(lista, raportyDobowe.size() + zNipem.size() + faktury.size());
     // Raporty w porządku bajtów numerów ("10" przed "9").
-    for (auto& [numer, raport] : raportyDobowe) lista.push_back(std::move(raport));
+    for (const auto& [numer, raport] : raportyDobowe) lista.dodaj(raport);
     raportyDobowe.clear();
 
-    // Dokumenty wypełniane od razu na liście; faktura do paragonu ponad 450 zł brutto z niej schodzi.
+    // Jeden rekord dokument po dokumencie; faktura do paragonu ponad 450 zł brutto nie trafia na listę.
+    Dokument faktura;
     for (std::size_t i : zNipem) {
-        Dokument& faktura = lista.emplace_back();
+        wyczyscRekord(faktura);
         odczytajFaktureDoParagonu(paragony[i], faktura);
         const std::string rodzaj = tekstElementuXml(paragony[i], "IdReceiptType");
         if (rodzaj == RODZAJ_PARAGONU_ZWROTU) zaneguj(faktura);
         if (kwotaWGroszach(faktura.sumaBrutto) > kwotaWGroszach(NAJWIEKSZY_PARAGON_Z_FAKTURA)) {
-            lista.pop_back();
             // Paragon sprzedaży albo zwrotu jest w raporcie dobowym; innego rodzaju przepada.
             if (rodzaj != RODZAJ_PARAGONU_SPRZEDAZY && rodzaj != RODZAJ_PARAGONU_ZWROTU)
                 policzPominietyDokument(POMINIETE_PARAGONY);
+        } else {
+            lista.dodaj(faktura);
         }
     }
     for (std::string_view element : faktury) {
-        Dokument& faktura = lista.emplace_back();
+        wyczyscRekord(faktura);
         odczytajFakture(element, faktura);
         if (!widokZawartosciZnacznika("IdCorrectionInvoice", element).empty()) zaneguj(faktura);
+        lista.dodaj(faktura);
     }
     zakonczWczytanie();
     return 0;

@@ -6,6 +6,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/wiersze_xml.h"
 #include "model/znaczniki.h"
 #include "platform/kursor_czekania.h"
@@ -102,7 +103,12 @@ int CzytnikRaksXml::przetworzPlik() {
     }
     ListaDokumentow& lista = *wczytaneDokumenty;
     zarezerwujDokumenty(lista, wiersze.size());
-    for (std::string_view wiersz : wiersze) odczytajDokument(lista.emplace_back(), wiersz);
+    Dokument rekord;
+    for (std::string_view wiersz : wiersze) {
+        wyczyscRekord(rekord);
+        odczytajDokument(rekord, wiersz);
+        lista.dodaj(rekord);
+    }
     zakonczWczytanie();
     return 0;
 }

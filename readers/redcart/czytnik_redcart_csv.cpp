@@ -9,6 +9,7 @@
 #include "model/liczby_daty.h"
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
+#include "model/lista_dokumentow.h"
 #include "readers/redcart/faktury_wg_numeru.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/pola_dokumentu.h"
@@ -76,15 +77,17 @@ bool CzytnikRedCartCsv::OstatniBlad::okno(bool blad, const std::string& numerFak
     return true;
 }
 
-void CzytnikRedCartCsv::poWierszu(ListaDokumentow& lista, std::size_t pierwszy) {
+bool CzytnikRedCartCsv::poWierszu(Dokument& rekord, ListaDokumentow& lista, std::size_t pierwszy) {
     // Dalsza pozycja faktury dołącza do pierwszej od razu, w kolejności pliku jak przy scalaniu na końcu:
-    // lista nie trzyma naraz rekordu każdej pozycji.
-    const std::size_t nowe = lista.size() - 1;
+    // lista nie trzyma osobno każdej pozycji.
+    const std::size_t nowe = lista.size();
     if (nowe == pierwszy) faktury.clear();  // pierwszy wiersz tego wczytania
-    const auto [miejsce, nowa] = faktury.try_emplace(lista.back().numerDok, nowe);
-    if (nowa) return;
-    lista[miejsce->second].dodajDoZestawienia(lista.back());
-    lista.pop_back();
+    const auto [miejsce, nowa] = faktury.try_emplace(rekord.numerDok, nowe);
+    if (nowa) return true;
+    lista[miejsce->second].rozpakuj(scalana);
+    scalana.dodajDoZestawienia(rekord);
+    lista.zamien(miejsce->second, scalana);
+    return false;
 }
 
 void CzytnikRedCartCsv::poPominietymWierszu(const PolaWiersza& pola, std::ptrdiff_t roznicaPol) {
@@ -110,14 +113,14 @@ void CzytnikRedCartCsv::poWierszach(ListaDokumentow& lista, std::size_t pierwszy
     if (fakturyZPominietymWierszem.empty()) return;
     std::size_t zostaje = pierwszy;
     for (std::size_t i = pierwszy; i < lista.size(); ++i) {
-        if (fakturyZPominietymWierszem.count(lista[i].numerDok) != 0) {
-            policzPominietyDokument(ETYKIETA_FAKTURY_POMINIETE, lista[i].numerDok);
+        if (fakturyZPominietymWierszem.count(std::string(lista[i].numerDok())) != 0) {
+            policzPominietyDokument(ETYKIETA_FAKTURY_POMINIETE, lista[i].numerDok());
             continue;
         }
-        if (zostaje != i) lista[zostaje] = std::move(lista[i]);
+        lista.zamienMiejscami(zostaje, i);
         ++zostaje;
     }
-    lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(zostaje), lista.end());
+    lista.obetnij(zostaje);
     std::unordered_set<std::string>().swap(fakturyZPominietymWierszem);
 }
 

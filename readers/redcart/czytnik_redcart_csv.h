@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "readers/wspolne/czytnik_raportu_csv.h"
+#include "model/lista_dokumentow.h"
 
 class CzytnikRedCartCsv final : public CzytnikRaportuCsv {
 public:
@@ -23,10 +24,11 @@ public:
 
 private:
     void wypelnijDokument(const PolaWiersza& pola, Dokument& d) const override;
-    void poWierszu(ListaDokumentow& lista, std::size_t pierwszy) override;
+    bool poWierszu(Dokument& rekord, ListaDokumentow& lista, std::size_t pierwszy) override;
     void poWierszach(ListaDokumentow& lista, std::size_t pierwszy) const override;
     void poPominietymWierszu(const PolaWiersza& pola, std::ptrdiff_t roznicaPol) override;
 
+    Dokument scalana;  // faktura z listy, do której dołącza dalsza pozycja
     std::unordered_map<std::string, std::size_t> faktury;  // numer -> miejsce faktury na liście (to wczytanie)
     // Numery faktur, których pozycja nie jest dokumentem (poPominietymWierszu): faktura bez niej miałaby
     // zaniżone sumy, więc nie wchodzi na listę. Czyszczone po wczytaniu.

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 
 // Dokumenty listy od pozycji pierwszy: każdy następny o numerze już widzianym dochodzi do pierwszego z tym
 // numerem (dodajDoZestawienia: jego teksty, późniejsze daty, sumy kwot) i znika; zostaje jeden dokument

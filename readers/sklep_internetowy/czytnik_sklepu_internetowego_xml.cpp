@@ -4,6 +4,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/elementy_wiersza.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
@@ -125,9 +126,11 @@ int CzytnikSklepuInternetowegoXml::przetworzPlik() {
     KursorCzekania kursor;
     const WidokiElementow elementy = widokiZawartosciZnacznika("item", tekstPliku);
     zarezerwujDokumenty(*wczytaneDokumenty, elementy.size());
+    Dokument rekord;
     for (std::string_view item : elementy) {
-        wczytaneDokumenty->emplace_back();
-        odczytajDokument(wczytaneDokumenty->back(), item);
+        wyczyscRekord(rekord);
+        odczytajDokument(rekord, item);
+        wczytaneDokumenty->dodaj(rekord);
     }
     zakonczWczytanie();
     return 0;

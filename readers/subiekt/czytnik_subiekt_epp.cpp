@@ -12,6 +12,7 @@
 #include "model/liczby_daty.h"
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
+#include "model/lista_dokumentow.h"
 #include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
@@ -647,11 +648,12 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje() {
     zarezerwujDokumenty(lista, dokumenty.size());
     bool ostatniCaly = true;
     bool sumyZgodne = true;
+    Dokument dokument;
     for (const MiejsceWpisu& miejsce : porzadek) {
         const auto& [klucz, tekstSekcji, poczatek] = dokumenty[miejsce.numer];
         const bool raport = zaczynaSieOdJednego(tekstSekcji, mnemonikiRaportow, std::size(mnemonikiRaportow));
-        // Scalenie ze świeżym dokumentem dałoby dokładnie dokument przekonwertowany: wypełniany od razu na liście.
-        Dokument& dokument = lista.emplace_back();
+        // Scalenie ze świeżym dokumentem dałoby dokładnie dokument przekonwertowany: wypełniany wprost w rekordzie.
+        wyczyscRekord(dokument);
         if (raport)
             wypelnijRaportDobowy(tekstSekcji, dokument);
         else
@@ -674,6 +676,7 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje() {
         const std::string_view znacznikiJpk = kodyJpk.dla(klucz);
         if (!znacznikiJpk.empty()) dopiszZnacznikiJpk(znacznikiJpk, dokument);
         dopiszKrajDostawy(wsto.dla(klucz), dokument);
+        lista.dodaj(dokument);
     }
 
     if (!ostatniCaly) return BudowaPliku::urwana;
@@ -691,15 +694,18 @@ void CzytnikSubiektEpp::zapytajOMnemonik() {
             KOM_MODALNY_ZADANIA);
     if (odpowiedz == platforma::ODP_NIE && wczytaneDokumenty != nullptr) {
         platforma::ustawKursor(platforma::Kursor::czekanie);
-        for (Dokument& dokument : *wczytaneDokumenty) {
-            const std::string& numer = dokument.numerDok;
-            const std::string& typ = dokument.typDok;
-            const bool numerZMnemonikiem =
-                numer.size() >= 5 && (numer.rfind("KFS ", 0) == 0 || numer.rfind("FS ", 0) == 0);
-            const bool sprzedaz = typ.rfind("FVS", 0) == 0 || typ.rfind("KFVS", 0) == 0;
+        ListaDokumentow& lista = *wczytaneDokumenty;
+        Dokument dokument;
+        for (std::size_t i = 0; i < lista.size(); ++i) {
+            const std::string_view numer = lista[i].numerDok();
+            const std::string_view typ = lista[i].typDok();
+            const bool numerZMnemonikiem = numer.size() >= 5 && (numer.starts_with("KFS ") || numer.starts_with("FS "));
+            const bool sprzedaz = typ.starts_with("FVS") || typ.starts_with("KFVS");
             if (numerZMnemonikiem && sprzedaz) {
+                lista[i].rozpakuj(dokument);
                 zamienWszystkie(dokument.numerDok, "KFS ", "");
                 zamienWszystkie(dokument.numerDok, "FS ", "");
+                lista.zamien(i, dokument);
             }
         }
         platforma::ustawKursor(platforma::Kursor::strzalka);

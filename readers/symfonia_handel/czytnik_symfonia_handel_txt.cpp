@@ -5,6 +5,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "platform/kursor_czekania.h"
@@ -120,12 +121,16 @@ int CzytnikSymfoniaHandelTxt::przetworzPlik() {
     wczytajKontrahentow(karty);
     ListaDokumentow& lista = *wczytaneDokumenty;
     zarezerwujDokumenty(lista, bloki.size());
+    Dokument rekord;
     for (std::string_view blok : bloki) {
         const KluczeLinii klucze(blok);
-        if (czyAnulowany(blok, klucze))
+        if (czyAnulowany(blok, klucze)) {
             policzPominietyDokument(ETYKIETA_ANULOWANE);
-        else
-            odczytajDokument(lista.emplace_back(), blok, klucze);
+        } else {
+            wyczyscRekord(rekord);
+            odczytajDokument(rekord, blok, klucze);
+            lista.dodaj(rekord);
+        }
     }
     oznaczDokumentyZagraniczne();
     zakonczWczytanie();

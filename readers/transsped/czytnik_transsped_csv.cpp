@@ -6,6 +6,7 @@
 
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
+#include "model/lista_dokumentow.h"
 #include "readers/transsped/rekordy_transsped.h"
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/forma_prawna.h"
@@ -133,8 +134,9 @@ const char* CzytnikTransspedCsv::nazwaKolumny(Kolumna kolumna) { return nazwyKol
 
 void CzytnikTransspedCsv::przygotujTekstWierszy(std::string& tekst) const { przelamRekordy(tekst); }
 
-void CzytnikTransspedCsv::poWierszach(ListaDokumentow& lista, std::size_t pierwszy) const {
-    for (std::size_t i = pierwszy; i < lista.size(); ++i) oznaczDokumentZagraniczny(lista[i]);
+bool CzytnikTransspedCsv::poWierszu(Dokument& rekord, ListaDokumentow& /*lista*/, std::size_t /*pierwszy*/) {
+    oznaczDokumentZagraniczny(rekord);
+    return true;
 }
 
 void CzytnikTransspedCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "readers/wspolne/czytnik_raportu_csv.h"
+#include "model/lista_dokumentow.h"
 
 class CzytnikTransspedCsv final : public CzytnikRaportuCsv {
 public:
@@ -28,5 +29,5 @@ public:
 private:
     void wypelnijDokument(const PolaWiersza& pola, Dokument& d) const override;
     void przygotujTekstWierszy(std::string& tekst) const override;
-    void poWierszach(ListaDokumentow& lista, std::size_t pierwszy) const override;
+    bool poWierszu(Dokument& rekord, ListaDokumentow& lista, std::size_t pierwszy) override;
 };

@@ -2,6 +2,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
@@ -180,14 +181,16 @@ int CzytnikUnifirmaXml::przetworzPlik() {
 
     zarezerwujDokumenty(*wczytaneDokumenty, wiersze.size() - w);
     std::vector<std::string> komorki;
+    Dokument rekord;
     for (; w < wiersze.size(); ++w) {
         const WidokiElementow widoki = widokiZawartosciZnacznikaZAtrybutami("CELL", wiersze[w]);
         if (widoki.empty()) continue;
         komorki.clear();
         for (std::string_view k : widoki) komorki.push_back(tekstKomorki(k, true));
         if (czyWierszSum(komorki)) continue;
-        wczytaneDokumenty->emplace_back();
-        odczytajDokument(wczytaneDokumenty->back(), komorki);
+        wyczyscRekord(rekord);
+        odczytajDokument(rekord, komorki);
+        wczytaneDokumenty->dodaj(rekord);
     }
     zakonczWczytanie();
     return 0;

@@ -5,6 +5,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/liczby_daty.h"
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
@@ -369,10 +370,16 @@ int CzytnikVertoXml::przetworzPlik() {
     }
     ListaDokumentow& lista = *wczytaneDokumenty;
     zarezerwujDokumenty(lista, sprzedaz.size() + korekty.size() + zakupy.size());
-    // Dokumenty wypełniane od razu na liście.
-    for (std::string_view dio : sprzedaz) odczytajFaktureSprzedazy(dio, lista.emplace_back());
-    for (std::string_view dio : korekty) odczytajKorekteSprzedazy(dio, lista.emplace_back());
-    for (std::string_view dio : zakupy) odczytajDokumentZakupu(dio, lista.emplace_back());
+    // Jeden rekord dokument po dokumencie.
+    Dokument rekord;
+    const auto dodaj = [&](std::string_view dio, void (*odczytaj)(std::string_view, Dokument&)) {
+        wyczyscRekord(rekord);
+        odczytaj(dio, rekord);
+        lista.dodaj(rekord);
+    };
+    for (std::string_view dio : sprzedaz) dodaj(dio, &CzytnikVertoXml::odczytajFaktureSprzedazy);
+    for (std::string_view dio : korekty) dodaj(dio, &CzytnikVertoXml::odczytajKorekteSprzedazy);
+    for (std::string_view dio : zakupy) dodaj(dio, &CzytnikVertoXml::odczytajDokumentZakupu);
     oznaczDokumentyZagraniczne();
     zakonczWczytanie();
     return 0;

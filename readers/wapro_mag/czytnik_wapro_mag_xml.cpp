@@ -7,6 +7,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
@@ -529,9 +530,11 @@ int CzytnikWaproMagXml::przetworzPlik() {
     wczytajKontrahentow();
     const WidokiElementow dokumenty = widokiDokumentow(tekstPliku);
     zarezerwujDokumenty(*wczytaneDokumenty, dokumenty.size());
+    Dokument rekord;
     for (std::string_view element : dokumenty) {
-        wczytaneDokumenty->emplace_back();
-        odczytajDokument(wczytaneDokumenty->back(), element);
+        wyczyscRekord(rekord);
+        odczytajDokument(rekord, element);
+        wczytaneDokumenty->dodaj(rekord);
     }
     oznaczDokumentyZagraniczne(true);
     zapiszOdczytaneDokumenty(sciezkaPlikuWejsciowego);

@@ -2,6 +2,7 @@
 
 #include "model/strony_kodowe.h"
 #include "model/tekst.h"
+#include "model/lista_dokumentow.h"
 #include "platform/kursor_czekania.h"
 #include "readers/wspolne/adres_odbiorcy.h"
 #include "readers/wspolne/forma_prawna.h"
@@ -64,15 +65,13 @@ int CzytnikRaportuCsv::przetworzPlik() {
         return 0;
     }
     zarezerwujDokumenty(lista, wiersze.danych);
-    const auto obsluzWiersz = [this, &lista, pierwszy](const PolaWiersza& pola) {
-        // Wypełniany od razu na liście: bez przenoszenia dużego rekordu.
-        lista.emplace_back();
-        wypelnijDokument(pola, lista.back());
-        if (bezDatyWystawienia(lista.back())) {
-            lista.pop_back();
-            return false;
-        }
-        poWierszu(lista, pierwszy);
+    // Jeden rekord wiersz po wierszu.
+    Dokument rekord;
+    const auto obsluzWiersz = [this, &lista, &rekord, pierwszy](const PolaWiersza& pola) {
+        wyczyscRekord(rekord);
+        wypelnijDokument(pola, rekord);
+        if (bezDatyWystawienia(rekord)) return false;
+        if (poWierszu(rekord, lista, pierwszy)) lista.dodaj(rekord);
         return true;
     };
     const auto obsluzPominiety = [this](const PolaWiersza& pola, std::ptrdiff_t roznicaPol) {

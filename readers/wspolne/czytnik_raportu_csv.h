@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/pamiec_kluczy.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/plik_wejsciowy.h"
@@ -68,8 +69,11 @@ private:
     virtual void wypelnijDokument(const PolaWiersza& pola, Dokument& d) const = 0;
     // Tekst po ustaleniu separatora, przed podziałem na linie.
     virtual void przygotujTekstWierszy(std::string& /*tekst*/) const {}
-    // Po każdym wierszu, gdy jego dokument jest ostatni na liście (pierwszy: pierwszy dokument tego wczytania).
-    virtual void poWierszu(ListaDokumentow& /*lista*/, std::size_t /*pierwszy*/) {}
+    // Po każdym wierszu, przed dołożeniem jego dokumentu do listy (pierwszy: pierwszy dokument tego wczytania);
+    // false: dokument już na liście (dołączony do innego), nie dokładać.
+    virtual bool poWierszu(Dokument& /*rekord*/, ListaDokumentow& /*lista*/, std::size_t /*pierwszy*/) {
+        return true;
+    }
     // Dokumenty tego wczytania (od pierwszy do końca listy), przed proponowaną nazwą i podsumowaniem.
     virtual void poWierszach(ListaDokumentow& /*lista*/, std::size_t /*pierwszy*/) const {}
     // Wiersz policzony w podsumowaniu jako niebędący dokumentem (obsluzPominiety w przetworzRaportCsv).

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/koszyki_stawek.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
@@ -58,5 +59,13 @@ void oznaczDokumentZagraniczny(Dokument& dokument, bool przytnijKraj) {
 
 void oznaczDokumentyZagraniczne(bool przytnijKraj) {
     if (!wczytaneDokumenty) return;
-    for (Dokument& dokument : *wczytaneDokumenty) oznaczDokumentZagraniczny(dokument, przytnijKraj);
+    ListaDokumentow& lista = *wczytaneDokumenty;
+    Dokument dokument;
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        // Zmieniany tylko dokument kontrahenta z zagranicy, któremu zmienia się rodzaj.
+        if (!czyKrajZagraniczny(lista[i].krajKontrahenta(), przytnijKraj)) continue;
+        lista[i].rozpakuj(dokument);
+        oznaczDokumentZagraniczny(dokument, przytnijKraj);
+        if (dokument.typDok != lista[i].typDok()) lista.zamien(i, dokument);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/podsumowanie.h"
+#include "model/lista_dokumentow.h"
 #include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
 #include "readers/wspolne/przyciecie_adresow.h"

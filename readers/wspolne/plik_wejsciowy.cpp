@@ -4,6 +4,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/podsumowanie.h"
 #include "platform/kursor_czekania.h"
 #include "platform/okna_komunikatow.h"

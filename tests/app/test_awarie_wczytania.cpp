@@ -14,6 +14,7 @@
 #include "app/okno_glowne.h"
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/podsumowanie.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/platforma.h"

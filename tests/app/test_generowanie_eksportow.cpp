@@ -15,6 +15,7 @@
 #include "data/stan_aplikacji.h"
 #include "data/szyfrator_plikow.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "platform/cp1250.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
@@ -24,6 +25,7 @@
 #include "settings/otoczenie_ustawien.h"
 #include "tests/app/srodowisko_okna_glownego.h"
 #include "tests/wspolne/awaria_przydzialu.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -78,7 +80,7 @@ protected:
         d.sumaNetto = d.netto23 = 100;
         d.sumaVAT = d.VAT23 = 23;
         d.sumaBrutto = d.brutto23 = 123;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
         plikWczytany = true;
         op.komunikaty.clear();
     }
@@ -118,7 +120,7 @@ TEST_P(GenerowanieEksportu, PlikBezDokumentowToNieSukces) {
     const Format& f = GetParam();
     sciezkaPlikuWejsciowego = katalog.folder() + "\\raport.csv";
     poleNazwy.tekst = "wynik";
-    wczytaneDokumenty->front().typDok = "MMW";
+    testy::zmienDokument(*wczytaneDokumenty, 0, [&](Dokument& d) { d.typDok = "MMW"; });
     const std::string pusty = "Plik WYJŚCIOWY nie zawiera żadnego dokumentu: żaden wczytany dokument do niego nie trafił";
     obsluzPolecenie(POLECENIE_GENERUJ);
     ASSERT_EQ(op.komunikaty.size(), 2u);
@@ -169,9 +171,9 @@ TEST_P(PrzerwaneGenerowanie, ZostawiaWczesniejszePlikiAlboCaleNowe) {
     const Format& f = GetParam();
     ustawieniaEksportu->eksportujKNTR = "1";
     ustawieniaEksportu->eksportujMZRD = "1";
-    wczytaneDokumenty->front().typDok = "RDF";  // także wiersz MZRD
-    wczytaneDokumenty->push_back(wczytaneDokumenty->front());
-    wczytaneDokumenty->back().typDok = "FVSN";
+    testy::zmienDokument(*wczytaneDokumenty, 0, [&](Dokument& d) { d.typDok = "RDF"; });  // także wiersz MZRD
+    wczytaneDokumenty->dodaj(wczytaneDokumenty->front().rozpakowany());
+    testy::zmienDokument(*wczytaneDokumenty, wczytaneDokumenty->size() - 1, [](Dokument& d) { d.typDok = "FVSN"; });
     sciezkaPlikuWejsciowego = katalog.folder() + "\\raport.csv";
     poleNazwy.tekst = "wynik";
     const std::vector<std::string> zapisywane = {katalog.sciezka(f.plik), katalog.sciezka(KNTR), katalog.sciezka(MZRD)};
@@ -610,7 +612,7 @@ TEST_F(OstrzezenieOKwotach, KursJenaUcietyWPlikuEdi) {
     d.kursWaluty = 0.026543;
     d.sumaNetto = d.sumaBrutto = d.netto0 = d.brutto0 = 26543;
     d.sumaNetto_WWalucie = d.sumaBrutto_WWalucie = d.netto0_WWalucie = d.brutto0_WWalucie = 1000000;
-    wczytaneDokumenty->push_back(d);
+    wczytaneDokumenty->dodaj(d);
     plikWczytany = true;
     sciezkaPlikuWejsciowego = katalog.folder() + "\\raport.csv";
     poleNazwy.tekst = "wynik";

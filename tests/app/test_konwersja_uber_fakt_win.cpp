@@ -9,6 +9,7 @@
 #include "app/start_win.h"
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "tests/app/konwersja_przez_okno_win.h"
 
 namespace {

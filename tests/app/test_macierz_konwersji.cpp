@@ -20,6 +20,7 @@
 #include "data/ustawienia_ogolne.h"
 #include "fuzz/sprawdzenie_wyjsc.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "platform/cp1250.h"
 #include "platform/pliki.h"
 #include "settings/c4_exp_ustawienia.h"

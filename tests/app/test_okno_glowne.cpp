@@ -13,6 +13,7 @@
 #include "data/szyfrator_plikow.h"
 #include "data/ustawienia_ogolne.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/podsumowanie.h"
 #include "model/zrzut_rejestru.h"
 #include "platform/operator_skryptowy.h"
@@ -156,7 +157,7 @@ TEST_F(OknoGlowne, KontrolePolecenWStanachUstawionychWprost) {
         EXPECT_EQ(op.komunikaty[0].wlasciciel, wlasciciel);
     };
 
-    wczytaneDokumenty->push_back(utworzDokument());
+    wczytaneDokumenty->dodaj(utworzDokument());
     plikWczytany = false;
     jednoOkno(213, "Plik wejściowy ma nieprawidłową strukturę lub jest uszkodzony!", "Uwaga!", 0x2010u, oknoGlowne);
 
@@ -412,7 +413,7 @@ TEST_F(OknoGlowne, OknaPolNieDoOdczytaniaNaKazdeWczytanie) {
         obsluzPolecenie(POLECENIE_WCZYTAJ);
         ASSERT_TRUE(plikWczytany);
         ASSERT_EQ(wczytaneDokumenty->size(), 4u);
-        EXPECT_EQ((*wczytaneDokumenty)[3].sumaNetto, 0.0);
+        EXPECT_EQ((*wczytaneDokumenty)[3].sumaNetto(), 0.0);
         ASSERT_EQ(op.komunikaty.size(), 4u);
         const char* const numery[] = {"B-1", "B-2", "B-3"};
         for (std::size_t i = 0; i < 3; ++i) {
@@ -682,7 +683,7 @@ TEST_F(OknoGlowne, UsuniecieDokumentowOstrzegaRazICzysciFlageWczytania) {
     zapiszPodmioty("Alfa;I16;E10;1\n");
     start();
     wybierzPodmiot("Alfa");
-    wczytaneDokumenty->push_back(Dokument());
+    wczytaneDokumenty->dodaj(Dokument());
     plikWczytany = true;
     wybierzNaLiscie(wejscia, "UBER - *.csv");
     obsluzPolecenie(POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH);
@@ -884,7 +885,7 @@ protected:
         dokument.kluczKontrahenta = "K1";
         dokument.nazwaPelnaKontrahenta = "Alfa";
         dokument.NIP = "PL 123-456-78-90";
-        wczytaneDokumenty->push_back(dokument);
+        wczytaneDokumenty->dodaj(dokument);
         otwarciaOkna = 0;
         uslugiOknaGlownego.pokazOknoPorownania = [] { ++otwarciaOkna; };
     }
@@ -945,7 +946,7 @@ TEST_F(Synchronizacja, RaksSqlNaNieZostawiaSymbolNaTakWczytujeKartoteke) {
     EXPECT_EQ(op.wyboryPlikow.size(), 1u);
     EXPECT_EQ(raks->kontaKontrahentow.count("9"), 0u) << "przed kartoteką kontenery są opróżnione";
     EXPECT_EQ(raks->numeryKontDostawcow.count(9), 0u);
-    EXPECT_EQ((*wczytaneDokumenty)[0].symbolKontrahenta, "d:201");
+    EXPECT_EQ((*wczytaneDokumenty)[0].symbolKontrahenta(), "d:201");
     sprawdzPorownanie("d:201", 2);
 }
 

@@ -11,6 +11,7 @@
 #include "data/stan_aplikacji.h"
 #include "data/szyfrator_plikow.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pliki.h"
 #include "settings/c4_exp_ustawienia.h"

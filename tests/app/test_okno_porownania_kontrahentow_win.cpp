@@ -17,6 +17,7 @@
 #include "data/stan_aplikacji.h"
 #include "data/ustawienia_ogolne.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "platform/pliki.h"
 #include "tests/app/srodowisko_okna_glownego.h"
 #include "tests/wspolne/klasy_okien_win.h"

@@ -11,6 +11,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
 #include "tests/app/konwersja_przez_okno_win.h"

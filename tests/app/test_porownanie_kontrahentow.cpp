@@ -10,6 +10,7 @@
 #include "app/porownanie_kontrahentow.h"
 #include "data/baza_kontrahentow.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "settings/c4_exp_ust_fakt.h"
 #include "settings/rodzaje_dokumentow.h"
@@ -60,7 +61,7 @@ protected:
         Dokument dokument;
         dokument.typDok = typDok;
         for (std::size_t i = 0; i < pola.size(); ++i) dokument.*POLA[i] = pola[i];
-        wczytaneDokumenty->push_back(dokument);
+        wczytaneDokumenty->dodaj(dokument);
     }
     PorownanieKontrahentow& zbuduj() {
         porownanieKontrahentow = std::make_unique<PorownanieKontrahentow>();
@@ -166,7 +167,7 @@ TEST_F(Porownanie, DokumentyWchodzaWedlugDecyzjiSwojegoRodzaju) {
         dokument.kluczKontrahenta = "K";
         dokument.nazwaPelnaKontrahenta = "Firma";
         dokument.NIP = p.nip;
-        wczytaneDokumenty->push_back(dokument);
+        wczytaneDokumenty->dodaj(dokument);
         EXPECT_EQ(zbuduj().wierszeWymiany.size(), p.wchodzi ? 1u : 0u);
     }
 }
@@ -244,7 +245,7 @@ TEST_F(PorownanieRejestru, OdczytStronyIZatwierdzenieDajaBazeJakZostawilOperator
     zakonczPorownanie();
     EXPECT_TRUE(op.komunikaty.empty());
     EXPECT_EQ(bazaKontrahentow->kontrahenci,
-              (std::map<std::string, std::string>{{"K1", LINIA_K1},
+              (std::map<std::string, std::string, std::less<>>{{"K1", LINIA_K1},
                                                   {"K10", "7;K10;NOWY;;Gamma;;;;;;;"},
                                                   {"Z1", "7;Z1;SZ;Eps;Epsilon Baza;;;;;;;"}}));
     EXPECT_EQ(bazaKontrahentow->linieInnychPodmiotow, std::vector<std::string>{"8;K2;X;X;Obcy;;;;;;;"});
@@ -405,7 +406,7 @@ TEST_F(Porownanie, ZatwierdzenieZapisujeNiepokazaneWierszeINieRuszaPustegoKlucza
     pokazStronePorownania();
     zakonczPorownanie();  // wiersze 10 i 11 nigdy nie były na ekranie
     EXPECT_EQ(p.wierszeBazy[10], ";;;;;;;;;;;");
-    EXPECT_EQ(bazaKontrahentow->kontrahenci, (std::map<std::string, std::string>{
+    EXPECT_EQ(bazaKontrahentow->kontrahenci, (std::map<std::string, std::string, std::less<>>{
                                                  {"", "7;;PK;;Pusty klucz;;;;;;;"},
                                                  {"K05", "7;K05;S05;;Piąty;;;;;;;"},
                                                  {"K11", "7;K11;S11;;Jedenasty;;;;;;;"},

@@ -10,6 +10,7 @@
 #include "app/porownanie_kontrahentow.h"
 #include "data/baza_kontrahentow.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "settings/c4_exp_ust_fakt.h"
 #include "tests/settings/srodowisko_ustawien.h"
 
@@ -64,7 +65,7 @@ protected:
             d.typDok = r.typDok;
             d.kluczKontrahenta = r.typDok;
             d.nazwaPelnaKontrahenta = std::string("Firma ") + r.typDok;
-            wczytaneDokumenty->push_back(d);
+            wczytaneDokumenty->dodaj(d);
         }
     }
     ~PorownanieRodzajow() override {

@@ -12,10 +12,12 @@
 #include "data/stan_aplikacji.h"
 #include "data/ustawienia_ogolne.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/strony_kodowe.h"
 #include "platform/cp1250.h"
 #include "platform/pliki.h"
 #include "tests/app/srodowisko_okna_glownego.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -91,7 +93,7 @@ protected:
         obsluzPolecenie(POLECENIE_WCZYTAJ);
         ASSERT_TRUE(plikWczytany);
         std::vector<std::string> nazwy;
-        for (const Dokument& d : *wczytaneDokumenty)
+        for (const Dokument& d : testy::rozpakowane(*wczytaneDokumenty))
             if (nazwy.size() < p.nazwy.size()) nazwy.push_back(d.nazwaPelnaKontrahenta);
         EXPECT_EQ(nazwy, p.nazwy);
 
@@ -184,7 +186,7 @@ TEST_F(ZnakiNazwWWyjsciu, MalaKsiegowoscWUtf8GotowkaZaplacona) {
     op.wybierzPlik(sciezka);
     obsluzPolecenie(POLECENIE_WCZYTAJ);
     ASSERT_EQ(wczytaneDokumenty->size(), 1u);
-    const Dokument& d = wczytaneDokumenty->front();
+    const Dokument d = (wczytaneDokumenty->front()).rozpakowany();
     EXPECT_EQ(d.formaPlatnosci, "gotówka");
     EXPECT_EQ(d.kluczKontrahenta, "KWIACIARNIA RÓŻA – ŁÓDŹ");
     EXPECT_DOUBLE_EQ(d.zaplaconaKwota, 278.43);

@@ -9,7 +9,7 @@
 namespace {
 
 using Linie = std::vector<std::string>;
-using Mapa = std::map<std::string, std::string>;
+using Mapa = std::map<std::string, std::string, std::less<>>;
 
 class BazaKontrahentowTest : public testy::SrodowiskoDanych {};
 

@@ -1,4 +1,5 @@
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 
 #include <gtest/gtest.h>
 
@@ -150,8 +151,8 @@ TEST(Dokument, DodanieIOdjecieZestawienia) {
 TEST(Dokument, Lista) {
     ListaDokumentow lista;
     EXPECT_EQ(liczbaDokumentow(lista), 0u);
-    lista.push_back(utworzDokument());
-    lista.push_back(utworzDokument());
+    lista.dodaj(utworzDokument());
+    lista.dodaj(utworzDokument());
     EXPECT_EQ(liczbaDokumentow(lista), 2u);
     auto* sterta = new ListaDokumentow(lista);
     zwolnijListeDokumentow(sterta);

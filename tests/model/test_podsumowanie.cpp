@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ public:
         for (const auto& r : rodzaje) {
             Dokument d;
             d.typDok = r;
-            lista.push_back(d);
+            lista.dodaj(d);
         }
         wczytaneDokumenty = &lista;
     }
@@ -102,7 +104,8 @@ TEST(Podsumowanie, DokumentyBezRodzaju) {
 TEST(Podsumowanie, FormyPlatnosci) {
     ListaTestowa lista({"FVZT", "FVZT", "FVZT", "FVZT"});
     const char* formy[] = {"przelew", "gotówka", "przelew", ""};
-    for (std::size_t i = 0; i < 4; ++i) lista.lista[i].formaPlatnosci = formy[i];
+    for (std::size_t i = 0; i < 4; ++i)
+        testy::zmienDokument(lista.lista, i, [&](Dokument& d) { d.formaPlatnosci = formy[i]; });
     EXPECT_EQ(zbierzFormyPlatnosci(), (std::set<std::string>{"", "gotówka", "przelew"}));
     lista.lista.clear();
     EXPECT_TRUE(zbierzFormyPlatnosci().empty());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "platform/pliki.h"
 #include "platform/platforma.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
@@ -69,7 +70,7 @@ TEST(ZrzutRejestru, PustaListaDajeSamNaglowek) {
 TEST(ZrzutRejestru, WierszeDokumentow) {
     testy::KatalogTymczasowy katalog;
     const std::string wejscie = katalog.sciezka("rejestr.xml");
-    ListaDokumentow lista(1);  // dokument domyślny
+    ListaDokumentow lista{Dokument{}};  // dokument domyślny
     Dokument d;
     d.rodzTrans = "KRJ";
     d.typDok = "FVZT";
@@ -85,7 +86,7 @@ TEST(ZrzutRejestru, WierszeDokumentow) {
     d.nazwaKrotka = "A;B";  // średnik przesuwa dalsze pola
     d.NIP = "123\r\n456";
     d.kodyZLN = "OSS";
-    lista.push_back(d);
+    lista.dodaj(d);
     ZamianaListy z(&lista);
 
     const std::string zera30 = powtorz("0.00000;", 30);
@@ -99,7 +100,7 @@ TEST(ZrzutRejestru, WierszeDokumentow) {
     EXPECT_EQ(tresc, naglowek + domyslny + drugi);
 
     // Drugie wywołanie nadpisuje plik.
-    lista.resize(1);
+    lista.obetnij(1);
     EXPECT_EQ(zapiszOdczytaneDokumenty(wejscie), 1u);
     ASSERT_TRUE(pliki::wczytaj(katalog.sciezka("Odczytane dokumenty.csv"), tresc));
     EXPECT_EQ(tresc, naglowek + domyslny);
@@ -109,7 +110,7 @@ TEST(ZrzutRejestru, NieudanyZapisNadalZwracaLiczbe) {
     testy::KatalogTymczasowy katalog;
     // Folder o nazwie pliku: zapis się nie uda, bez komunikatu i bez wyjątku.
     std::filesystem::create_directory(katalog.sciezkaSystemowa() + "/Odczytane dokumenty.csv");
-    ListaDokumentow lista(3);
+    ListaDokumentow lista{Dokument{}, Dokument{}, Dokument{}};
     ZamianaListy z(&lista);
     EXPECT_EQ(zapiszOdczytaneDokumenty(katalog.sciezka("rejestr.xml")), 3u);
 }
@@ -137,7 +138,7 @@ TEST(ZrzutRejestru, ObokPlikuWejsciowegoNiezaleznieOdBiezacegoKatalogu) {
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.wejscie);
         for (const std::string& zrzut : {obokWejscia, wLodzi, wBiezacym}) platforma::usunPlik(zrzut);
-        ListaDokumentow lista(2);
+        ListaDokumentow lista{Dokument{}, Dokument{}};
         ZamianaListy z(&lista);
         EXPECT_EQ(zapiszOdczytaneDokumenty(p.wejscie), 2u);
         std::string tresc;
@@ -173,7 +174,7 @@ TEST(ZrzutRejestru, NieZastepujePlikuWejsciowego) {
         const std::filesystem::path zrzut = katalog.sciezkaSystemowa() + "/Odczytane dokumenty.csv";
         if (p.dowiazanie == Dowiazanie::twarde) std::filesystem::create_hard_link(cel, zrzut);
         if (p.dowiazanie == Dowiazanie::symboliczne) std::filesystem::create_symlink(cel, zrzut);
-        ListaDokumentow lista(2);
+        ListaDokumentow lista{Dokument{}, Dokument{}};
         ZamianaListy z(&lista);
         EXPECT_EQ(zapiszOdczytaneDokumenty(wejscie), 2u);
         std::string tresc;
@@ -212,8 +213,9 @@ TEST(ZrzutRejestru, KwotyZPiecioMiejscami) {
         {0.0, "0.00000"},
     };
     for (const auto& p : przypadki) {
-        ListaDokumentow lista(1);
-        lista[0].sumaNetto = p.kwota;
+        Dokument d;
+        d.sumaNetto = p.kwota;
+        ListaDokumentow lista{d};
         ZamianaListy z(&lista);
         const std::string tekst = tekstOdczytanychDokumentow();
         const std::string wiersz = tekst.substr(naglowek.size());
@@ -227,10 +229,10 @@ TEST(ZrzutRejestru, KoncaWierszyWPolachWKazdymPolozeniu) {
     for (std::size_t dlugosc = 1; dlugosc <= 40; ++dlugosc) {
         for (std::size_t p = 0; p < dlugosc; ++p) {
             for (const char koniec : {'\r', '\n'}) {
-                ListaDokumentow lista(1);
-                std::string nip(dlugosc, '\x8D');  // 'Ť' w CP1250, bajt o tych samych dolnych bitach co CR
-                nip[p] = koniec;
-                lista[0].NIP = nip;
+                Dokument d;
+                d.NIP = std::string(dlugosc, '\x8D');  // 'Ť' w CP1250, bajt o tych samych dolnych bitach co CR
+                d.NIP[p] = koniec;
+                ListaDokumentow lista{d};
                 ZamianaListy z(&lista);
                 std::string oczekiwany(dlugosc, '\x8D');
                 oczekiwany[p] = ' ';
@@ -247,11 +249,13 @@ TEST(ZrzutRejestru, KoncaWierszyWPolachWKazdymPolozeniu) {
 // Wiersze dłuższe niż kawałek zapisu (256 KB) i liczby w pełnym zapisie: plik ma wszystkie bajty po kolei.
 TEST(ZrzutRejestru, DlugieWierszeIWielkieLiczby) {
     testy::KatalogTymczasowy katalog;
-    ListaDokumentow lista(5);
+    ListaDokumentow lista;
     std::string oczekiwany = naglowek;
-    for (std::size_t i = 0; i < lista.size(); ++i) {
-        lista[i].nazwaPelnaKontrahenta = std::string(100000 * i, 'a') + "\n" + std::string(i, 'b');
-        lista[i].sumaBrutto = 1208925819614629174706176.0;  // 2^80: dokładnie w double, ponad zakres skrótów
+    for (std::size_t i = 0; i < 5; ++i) {
+        Dokument d;
+        d.nazwaPelnaKontrahenta = std::string(100000 * i, 'a') + "\n" + std::string(i, 'b');
+        d.sumaBrutto = 1208925819614629174706176.0;  // 2^80: dokładnie w double, ponad zakres skrótów
+        lista.dodaj(d);
         oczekiwany += powtorz(";", 11) + "0.00000;0.00000;1208925819614629174706176.00000;" +
                       powtorz("0.00000;", 27) + ";1.00000;" + powtorz("0.00000;", 30) + ";;;" +
                       std::string(100000 * i, 'a') + " " + std::string(i, 'b') + powtorz(";", 10) + "\r\n";

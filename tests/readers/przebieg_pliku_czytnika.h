@@ -13,6 +13,7 @@
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace testy {
 
@@ -67,7 +68,7 @@ void sprawdzBladBudowy(const std::string& tresc, const std::string& tekstBledu, 
 // Każde pole każdego dokumentu listy i teksty okien: dwa wczytania porównywane jednym tekstem.
 inline std::string przebiegWczytania(const SrodowiskoCzytnika& s, int wynik) {
     std::string t = "wynik " + std::to_string(wynik) + ", dokumentów " + std::to_string(s.lista.size()) + "\n";
-    for (const Dokument& d : s.lista) {
+    for (const Dokument& d : testy::rozpakowane(s.lista)) {
         for (const OpisPolaTekstowego& p : polaTekstoweDokumentu) t += std::string(p.nazwa) + "=" + d.*p.pole + ";";
         for (const OpisPolaLiczbowego& p : polaLiczboweDokumentu) {
             char liczba[64];

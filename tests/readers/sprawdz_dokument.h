@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 
 namespace testy {
 
@@ -38,6 +39,10 @@ inline void sprawdzDokument(const Dokument& d, const OczekiwanyDokument& oczekiw
         EXPECT_DOUBLE_EQ(d.*pole.pole, wartosc) << opis << ": " << pole.nazwa;
     }
     EXPECT_EQ(znalezione, oczekiwany.teksty.size() + oczekiwany.kwoty.size()) << opis << ": nieznana nazwa pola";
+}
+
+inline void sprawdzDokument(ZwartyDokument d, const OczekiwanyDokument& oczekiwany, const std::string& opis) {
+    sprawdzDokument(d.rozpakowany(), oczekiwany, opis);
 }
 
 // Cała lista w kolejności: tyle dokumentów, ile oczekiwanych, każdy jak sprawdzDokument.

@@ -31,7 +31,7 @@ void sprawdzWariant(const std::string& sciezka, const std::vector<PolaWariantu>&
     ASSERT_EQ(srodowisko.wczytaj<Czytnik>(sciezka), 0);
     ASSERT_EQ(srodowisko.lista.size(), oczekiwane.size());
     for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
-        const Dokument& d = srodowisko.lista[i];
+        const Dokument d = (srodowisko.lista[i]).rozpakowany();
         const PolaWariantu& o = oczekiwane[i];
         SCOPED_TRACE(o.numer);
         EXPECT_EQ(d.numerDok, o.numer);

@@ -262,8 +262,8 @@ Wynik wczytaj(const OpisCzytnika& c, const std::string& data, const std::string&
         w.bledy.push_back(k.tekst);
     }
     if (s.lista.empty()) return w;
-    w.dataWystawienia = s.lista.back().dataWystawienia;
-    w.kwota = s.lista.back().*c.kwota;
+    w.dataWystawienia = s.lista.back().dataWystawienia();
+    w.kwota = s.lista.back().kwota(c.kwota);
     return w;
 }
 

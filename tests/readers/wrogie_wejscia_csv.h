@@ -11,6 +11,7 @@
 #include "platform/pliki.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace testy {
 
@@ -72,7 +73,7 @@ void sprawdzWrogieWejscia(const std::vector<WrogieWejscie>& przypadki, const std
         }
         if (p.numery) {
             std::vector<std::string> numery;
-            for (const Dokument& d : srodowisko.lista) numery.push_back(d.numerDok);
+            for (const Dokument& d : testy::rozpakowane(srodowisko.lista)) numery.push_back(d.numerDok);
             EXPECT_EQ(numery, *p.numery) << p.opis;
         }
         EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka) << p.opis;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "platform/operator_skryptowy.h"
 #include "settings/formy_platnosci.h"
 
@@ -71,7 +72,7 @@ protected:
     void dodajDokument(const std::string& forma) {
         Dokument d = utworzDokument();
         d.formaPlatnosci = forma;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     platforma::OperatorSkryptowy op;
     int wlasciciel = 0;

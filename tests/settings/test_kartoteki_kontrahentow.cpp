@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "platform/kursor_czekania.h"
 #include "platform/pliki.h"
 #include "settings/c4_exp_ust_enova.h"
 #include "settings/c4_exp_ust_raks.h"
 #include "tests/data/srodowisko_danych.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -37,11 +39,11 @@ protected:
         d.typDok = typ;
         d.NIP = nip;
         d.symbolKontrahenta = symbol;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     std::vector<std::string> symbole() const {
         std::vector<std::string> wynik;
-        for (const auto& d : *wczytaneDokumenty) wynik.push_back(d.symbolKontrahenta);
+        for (const auto& d : *wczytaneDokumenty) wynik.emplace_back(d.symbolKontrahenta());
         return wynik;
     }
     // Plik o podanej treści wybrany w oknie wyboru.
@@ -75,8 +77,11 @@ protected:
 
 TEST_F(Kartoteka, EnovaCsvZPrzecinkamiICudzyslowamiDajeKodyISymbole) {
     for (const char* nip : {"PL 123-456-78-90", "987-654-32-10", "brak", "5555555555"}) dokument(nip);
-    wczytaneDokumenty->back().symbolKontrahenta = "S5";
-    wczytaneDokumenty->back().typDok = "MMP";  // symbole dostają dokumenty każdego rodzaju
+    // Symbole dostają dokumenty każdego rodzaju.
+    testy::zmienDokument(*wczytaneDokumenty, wczytaneDokumenty->size() - 1, [](Dokument& d) {
+        d.symbolKontrahenta = "S5";
+        d.typDok = "MMP";
+    });
     dokument("9876543210", "X", "MMW");
     c4_Exp_Ust_ENOVA ustawienia;
     wybierzFiksture("enova_kontrahenci.csv");

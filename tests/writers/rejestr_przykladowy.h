@@ -15,7 +15,9 @@
 
 #include "data/baza_kontrahentow.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "settings/c4_exp_ustawienia.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace testy {
 
@@ -107,25 +109,25 @@ inline ListaDokumentow rejestrPrzykladowy() {
     d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
     d.nettoZW = 50, d.bruttoZW = 50;
     sumyDokumentu(d, 150, 23, 173, 0);
-    lista.push_back(d);
+    lista.dodaj(d);
 
     d = dokumentPrzykladowy("KFVSN", "KOR/2/2024", "20240310", "20240324", "gotówka", alfa);
     d.kodyJPKV7 = " GTU_01 GTU_12";
     d.netto8 = -10, d.VAT8 = -0.8, d.brutto8 = -10.8;
     d.netto5 = -20, d.VAT5 = -1, d.brutto5 = -21;
     sumyDokumentu(d, -30, -1.8, -31.8, -31.8);
-    lista.push_back(d);
+    lista.dodaj(d);
 
     d = dokumentPrzykladowy("FVSF", "FV 2024/03/000123/SKLEP-01", "20240315", "20240329", "karta", beta);
     d.kodyJPKV7 = " MPP";
     d.netto23 = 200, d.VAT23 = 46, d.brutto23 = 246;
     sumyDokumentu(d, 200, 46, 246, 246);
-    lista.push_back(d);
+    lista.dodaj(d);
 
     d = dokumentPrzykladowy("FVSF", "FV/4/2024", "20240316", "20240316", "gotówka", gamma);
     d.netto8 = 50, d.VAT8 = 4, d.brutto8 = 54;
     sumyDokumentu(d, 50, 4, 54, 54);
-    lista.push_back(d);
+    lista.dodaj(d);
 
     d = dokumentPrzykladowy("RDF", "RD/1/2024", "20240331", "20240331", "gotówka", brak);
     d.netto23 = 1000, d.VAT23 = 230, d.brutto23 = 1230;
@@ -133,20 +135,20 @@ inline ListaDokumentow rejestrPrzykladowy() {
     d.netto0 = 10, d.brutto0 = 10;
     sumyDokumentu(d, 1110, 238, 1348, 1348);
     d.sumaNettoZakupu = 900;
-    lista.push_back(d);
+    lista.dodaj(d);
 
-    lista.push_back(dokumentPrzykladowy("RDF", "RD/2/2024", "20240330", "20240330", "gotówka", brak));
+    lista.dodaj(dokumentPrzykladowy("RDF", "RD/2/2024", "20240330", "20240330", "gotówka", brak));
 
     d = dokumentPrzykladowy("FVZK", "K/7", "20240320", "20240401", "Przelew 14 dni", hurt2);
     d.netto7 = 100, d.VAT7 = 7, d.brutto7 = 107;
     d.netto3 = 100, d.VAT3 = 3, d.brutto3 = 103;
     d.nettoNP = 30, d.bruttoNP = 30;
     sumyDokumentu(d, 230, 10, 240, 240);
-    lista.push_back(d);
+    lista.dodaj(d);
 
     d = dokumentPrzykladowy("MMP", "MM/1", "20240301", "20240301", "", magazyn);
     sumyDokumentu(d, 10, 0, 10, 0);
-    lista.push_back(d);
+    lista.dodaj(d);
     return lista;
 }
 
@@ -171,7 +173,7 @@ inline void ustawieniaPrzykladowe(c4_Exp_Ustawienia& u) {
 // Wszystkie pola dokumentów jako tekst: generowanie nie może ich zmienić.
 inline std::string odciskRejestru(const ListaDokumentow& lista) {
     std::string tekst;
-    for (const Dokument& d : lista) {
+    for (const Dokument& d : testy::rozpakowane(lista)) {
         for (const auto& pole : polaTekstoweDokumentu) tekst += d.*(pole.pole) + "|";
         for (const auto& pole : polaLiczboweDokumentu) tekst += std::to_string(d.*(pole.pole)) + "|";
         tekst += "\n";

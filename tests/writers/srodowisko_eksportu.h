@@ -12,12 +12,14 @@
 #include "data/rejestr_podmiotow.h"
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/liczby_daty.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "platform/pliki.h"
 #include "settings/c4_exp_ustawienia.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace testy {
 
@@ -74,7 +76,7 @@ protected:
     // Wszystkie pola dokumentów jako tekst, do sprawdzenia, że generowanie ich nie zmienia.
     static std::string odcisk(const ListaDokumentow& lista) {
         std::string tekst;
-        for (const Dokument& d : lista) {
+        for (const Dokument& d : testy::rozpakowane(lista)) {
             for (const auto& pole : polaTekstoweDokumentu) tekst += d.*(pole.pole) + "|";
             for (const auto& pole : polaLiczboweDokumentu) tekst += formatujLiczbe(d.*(pole.pole)) + "|";
             tekst += "\n";

@@ -15,6 +15,7 @@
 #include "writers/malaksiegowosc/eksport_malaksiegowosc.h"
 #include "writers/raks/eksport_raks.h"
 #include "writers/wapro/eksport_wapro.h"
+#include "model/lista_dokumentow.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ protected:
                 d.kursWaluty = 4.5;
                 d.sumaBrutto_WWalucie = d.brutto23_WWalucie = 27.33;
             }
-            wczytaneDokumenty->push_back(d);
+            wczytaneDokumenty->dodaj(d);
         }
     }
 

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/liczby_daty.h"
 #include "settings/c4_exp_ust_fakt.h"
 #include "tests/writers/srodowisko_eksportu.h"
 #include "writers/fakt/eksport_fakt.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -74,38 +76,38 @@ ListaDokumentow rejestrWzorcowy() {
     sumy(a, 200, 31, 231, 231);
     a.netto23 = 100, a.VAT23 = 23, a.brutto23 = 123;
     a.netto8 = 100, a.VAT8 = 8, a.brutto8 = 108;
-    lista.push_back(a);
+    lista.dodaj(a);
 
     Dokument b = dokument("FVZK", "Z/77", "20240405", "20240404", "20240410", "przelew", beta);
     sumy(b, 50.5, 4.04, 54.54, 0);
     b.pozostaloDoZaplaty = 54.54;
     b.netto8 = 50.5, b.VAT8 = 4.04, b.brutto8 = 54.54;
-    lista.push_back(b);
+    lista.dodaj(b);
 
     Dokument c = dokument("KFVSN", "KOR/3", "20240420", "20240419", "20240420", "k", delta);
     c.kodyJPKV7 = " GTU_01";
     sumy(c, -10, -0.5, -10.5, -10.5);
     c.netto5 = -10, c.VAT5 = -0.5, c.brutto5 = -10.5;
-    lista.push_back(c);
+    lista.dodaj(c);
 
     Dokument d = dokument("RDF", "RD/15", "20240415", "20240415", "20240415", "G", brak);
     sumy(d, 1000, 230, 1230, 1230);
     d.netto23 = 1000, d.VAT23 = 230, d.brutto23 = 1230;
     d.sumaNettoZakupu = 800;
-    lista.push_back(d);
+    lista.dodaj(d);
 
     Dokument e = dokument("RDF", "RD/16", "20240416", "20240416", "20240416", "G", brak);
     e.kodyJPKV7 = " MPP";
-    lista.push_back(e);  // zerowy: bez sekcji, ale w MZRD i w SMRDF
+    lista.dodaj(e);  // zerowy: bez sekcji, ale w MZRD i w SMRDF
 
     Dokument g = dokument("MMP", "MM/1", "20240401", "20240401", "20240401", "", mm);
     sumy(g, 10, 0, 10, 0);
-    lista.push_back(g);
+    lista.dodaj(g);
 
     Dokument h = dokument("FVSN", "FS/9", "20240418", "20240418", "20240418", "", gamma);
     sumy(h, 100, 22, 122, 0);
     h.netto22 = 100, h.VAT22 = 22, h.brutto22 = 122;  // stawka 22%: bez sekcji pozycji
-    lista.push_back(h);
+    lista.dodaj(h);
     return lista;
 }
 
@@ -326,12 +328,12 @@ class SekcjaFakt : public ::testing::Test {
 protected:
     std::string sprzedaz(Dokument d) {
         StrumienWyjsciowy plik;
-        EksportFAKT::ZapisDokumentow(plik).zapiszFaktureSprzedazyFAKT(d, d.kodyJPKV7);
+        EksportFAKT::ZapisDokumentow(plik).zapiszFaktureSprzedazyFAKT(testy::spakowany(d), d.kodyJPKV7);
         return plik.tresc();
     }
     std::string zakup(Dokument d) {
         StrumienWyjsciowy plik;
-        EksportFAKT::ZapisDokumentow(plik).zapiszFaktureZakupuFAKT(d, d.kodyJPKV7);
+        EksportFAKT::ZapisDokumentow(plik).zapiszFaktureZakupuFAKT(testy::spakowany(d), d.kodyJPKV7);
         return plik.tresc();
     }
     static std::string wartosc(const std::string& sekcja, const std::string& klucz) {

@@ -10,6 +10,7 @@
 #include "tests/writers/rejestr_przykladowy.h"
 #include "tests/writers/srodowisko_eksportu.h"
 #include "writers/malaksiegowosc/eksport_malaksiegowosc.h"
+#include "model/lista_dokumentow.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST_F(EksportMalaKsiegowosc, OznaczeniaJpkTylkoCaleKody) {
          "TYP FAKTURY=0|SW=tak|EE=tak|TP=tak|TT_WNT=tak|TT_D=tak|MR_T=tak|MR_UZ=tak|I_42=tak|I_63=tak|B_SPV=tak|"
          "B_SPV_DOSTAWA=tak|B_MPV_PROWIZJA=tak|"},
     };
-    for (const auto& p : przypadki) wczytaneDokumenty->push_back(faktura(p.kody));
+    for (const auto& p : przypadki) wczytaneDokumenty->dodaj(faktura(p.kody));
     ASSERT_TRUE(EksportMALAKSIEGOWOSC::generuj(ustawienia));
     const std::vector<std::string> s = sekcje();
     ASSERT_EQ(s.size(), std::size(przypadki));
@@ -124,7 +125,7 @@ TEST_F(EksportMalaKsiegowosc, FormaZaplaty) {
         {"za gotowke", "za gotowke", "gotówka"},
         {"Karta", "Karta", "przelew"},
     };
-    for (const auto& p : przypadki) wczytaneDokumenty->push_back(faktura("", p.forma));
+    for (const auto& p : przypadki) wczytaneDokumenty->dodaj(faktura("", p.forma));
     for (const char* wybor : {"1", "0"}) {
         ustawienia.wyborFORMYPLATNOSCI = wybor;
         ASSERT_TRUE(EksportMALAKSIEGOWOSC::generuj(ustawienia));
@@ -149,7 +150,7 @@ TEST_F(EksportMalaKsiegowosc, WierszeKontrahentaKazdegoDokumentu) {
     for (const testy::DaneKontrahenta* k : kolejni) {
         Dokument d = dokumentPrzykladowy("FVSN", "F", "20240401", "", "", *k);
         sumyDokumentu(d, 100, 23, 123, 0);
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     ASSERT_TRUE(EksportMALAKSIEGOWOSC::generuj(ustawienia));
     const std::string wierszeAlfy = "KONTRAHENT-NAZWA PELNA=Alfa SA\r\nKONTRAHENT-ULICA=Polna 3\r\n"
@@ -222,7 +223,7 @@ TEST_F(EksportMalaKsiegowosc, OpisRejestrKolumnaIKorektaKazdegoRodzaju) {
         if (std::string(p.rodzaj) == "SMRDF" || std::string(p.rodzaj) == "MZKRFoFVS") continue;
         Dokument d = faktura("");
         d.typDok = p.rodzaj;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     ASSERT_TRUE(EksportMALAKSIEGOWOSC::generuj(ustawienia));
     const std::vector<std::string> s = sekcje();

@@ -10,6 +10,8 @@
 #include "tests/writers/srodowisko_eksportu.h"
 #include "tests/wspolne/xmllint.h"
 #include "writers/ramzes/eksport_ramzes.h"
+#include "model/lista_dokumentow.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -76,8 +78,8 @@ TEST(KodFormyPlatnosciRamzes, RegulyWKolejnosci) {
         d.formaPlatnosci = p.forma;
         d.sumaBrutto = 100;
         d.zaplaconaKwota = p.zaplacono;
-        EXPECT_EQ(EksportRAMZES::kodFormyPlatnosci(d, true), p.zPliku) << p.forma << " " << p.zaplacono;
-        EXPECT_EQ(EksportRAMZES::kodFormyPlatnosci(d, false), p.domyslny) << p.forma << " " << p.zaplacono;
+        EXPECT_EQ(EksportRAMZES::kodFormyPlatnosci(testy::spakowany(d), true), p.zPliku) << p.forma << " " << p.zaplacono;
+        EXPECT_EQ(EksportRAMZES::kodFormyPlatnosci(testy::spakowany(d), false), p.domyslny) << p.forma << " " << p.zaplacono;
     }
 }
 
@@ -166,7 +168,7 @@ TEST_F(EksportRamzes, OpisITypKazdegoRodzaju) {
         Dokument d = testy::dokumentPrzykladowy(p.rodzaj, "F", "20240401", "20240415", "",
                                                 {"K", "K", "K", "K", "", "", "", "", "", ""});
         testy::sumyDokumentu(d, 100, 23, 123, 0);
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     ASSERT_TRUE(EksportRAMZES::generuj(ustawienia));
     const std::string plik = plikWFolderze("Plik_wyjściowy.xml");
@@ -222,7 +224,7 @@ TEST_F(EksportRamzes, DatyZwykleIZZamianami) {
         Dokument d = testy::dokumentPrzykladowy("FVSN", "F", data, "20240415", "",
                                                 {"K", "K", "K", "K", "", "", "", "", "", ""});
         testy::sumyDokumentu(d, 100, 23, 123, 0);
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
         oczekiwane += std::string(zapis) + "|";
     }
     ASSERT_TRUE(EksportRAMZES::generuj(ustawienia));
@@ -251,7 +253,7 @@ TEST_F(EksportRamzes, NaglowekPoDatachZDanychDokumentu) {
                                                 {"K", "K", "K", "K", "", "", "", "", "", ""});
         d.kodyJPKV7 = p.kody;
         testy::sumyDokumentu(d, 100, 23, 123, 0);
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     ASSERT_TRUE(EksportRAMZES::generuj(ustawienia));
     const std::string plik = plikWFolderze("Plik_wyjściowy.xml");
@@ -287,7 +289,7 @@ TEST_F(EksportRamzes, KodFormyKazdegoDokumentu) {
             Dokument d = testy::dokumentPrzykladowy("FVSN", "F", "20240401", "20240415", p.forma,
                                                     {"K", "K", "K", "K", "", "", "", "", "", ""});
             testy::sumyDokumentu(d, 100, 23, 123, p.zaplacono);
-            wczytaneDokumenty->push_back(d);
+            wczytaneDokumenty->dodaj(d);
             oczekiwane += std::to_string(std::string(wybor) == "1" ? p.zPliku : p.domyslny) + "|";
         }
         ASSERT_TRUE(EksportRAMZES::generuj(ustawienia));
@@ -305,7 +307,7 @@ TEST_F(EksportRamzes, NumerKontrahentaKazdegoDokumentu) {
     for (const testy::DaneKontrahenta* k : kontrahenci) {
         Dokument d = testy::dokumentPrzykladowy("FVSN", "F", "20240401", "20240415", "", *k);
         testy::sumyDokumentu(d, 100, 23, 123, 0);
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     ASSERT_TRUE(EksportRAMZES::generuj(ustawienia));
     const std::string plik = plikWFolderze("Plik_wyjściowy.xml");

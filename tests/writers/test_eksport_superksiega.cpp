@@ -10,6 +10,7 @@
 #include "tests/writers/srodowisko_eksportu.h"
 #include "tests/wspolne/xmllint.h"
 #include "writers/superksiega/eksport_superksiega.h"
+#include "model/lista_dokumentow.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(EksportSuperKsiega, ElementKontrahenta) {
     for (const auto& p : przypadki) {
         Dokument d = dokumentPrzykladowy("FVZT", "F", "20240301", "20240301", "", p.k);
         d.sumaBrutto = 1;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     ASSERT_TRUE(EksportSUPERKSIEGA::generuj(ustawienia));
     const std::string xml = plik();
@@ -178,7 +179,7 @@ TEST_F(EksportSuperKsiega, KontrahentDatyIOznaczeniaKazdegoDokumentu) {
         d.dataSprzedazy = p.sprzedaz;
         d.kodyJPKV7 = p.kody;
         d.sumaBrutto = 1;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     ASSERT_TRUE(EksportSUPERKSIEGA::generuj(ustawienia));
     const std::string xml = plik();
@@ -223,7 +224,7 @@ TEST_F(EksportSuperKsiega, TypDokumentuIListaOznaczenZCalychKodow) {
         Dokument d = dokumentPrzykladowy(p.rodzaj, "F", "20240301", "", "", {"", "", "", "", "", "", "", "", "", ""});
         d.kodyJPKV7 = p.kody;
         d.sumaBrutto = 1;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     ASSERT_TRUE(EksportSUPERKSIEGA::generuj(ustawienia));
     const std::string xml = plik();
@@ -266,7 +267,7 @@ TEST_F(EksportSuperKsiega, KontoOpisTypVatIKorektaKazdegoRodzaju) {
         if (std::string(p.rodzaj) == "SMRDF" || std::string(p.rodzaj) == "MZKRFoFVS") continue;
         Dokument d = dokumentPrzykladowy(p.rodzaj, "F", "20240301", "", "", {"K", "K", "", "", "", "", "", "", "", ""});
         d.sumaBrutto = 1;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     ASSERT_TRUE(EksportSUPERKSIEGA::generuj(ustawienia));
     const std::string xml = plik();

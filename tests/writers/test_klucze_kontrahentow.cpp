@@ -32,6 +32,7 @@
 #include "writers/symfoniafk/eksport_symfoniafk.h"
 #include "writers/wapro/eksport_wapro.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
+#include "model/lista_dokumentow.h"
 
 namespace {
 
@@ -287,7 +288,7 @@ protected:
             const std::string nr = "FS/" + std::to_string(++numer);
             Dokument d = testy::dokumentPrzykladowy("FVSN", nr.c_str(), "20240301", "", "", *k);
             d.sumaNetto = d.netto23 = d.sumaBrutto = d.brutto23 = 100;
-            wczytaneDokumenty->push_back(d);
+            wczytaneDokumenty->dodaj(d);
         }
     }
 
@@ -548,7 +549,7 @@ TEST_F(KluczeWEksportach, DokumentyBezWlasnegoKontrahentaPozaOknem) {
             const std::string nr = "FS/" + std::to_string(++numer);
             Dokument d = testy::dokumentPrzykladowy("FVSN", nr.c_str(), "20240301", "", "", *k);
             d.sumaNetto = d.netto23 = d.sumaBrutto = d.brutto23 = 100;
-            wczytaneDokumenty->push_back(d);
+            wczytaneDokumenty->dodaj(d);
         }
         for (const Przypadek& p : przypadki) {
             SCOPED_TRACE(std::string(p.format) + (zNazwanymi ? " z kontrahentami ABC" : ""));
@@ -580,7 +581,7 @@ TEST_F(KluczeWEksportach, KodZNipuISymbolZBazy) {
     for (const DaneKontrahenta* k : {&b, &aWDokumencie}) {
         Dokument d = testy::dokumentPrzykladowy("FVSN", "FS/1", "20240301", "", "", *k);
         d.sumaNetto = d.netto23 = d.sumaBrutto = d.brutto23 = 100;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     op.komunikaty.clear();
 

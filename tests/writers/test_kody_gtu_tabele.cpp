@@ -14,6 +14,7 @@
 #include "writers/malaksiegowosc/eksport_malaksiegowosc.h"
 #include "writers/ramzes/eksport_ramzes.h"
 #include "writers/superksiega/eksport_superksiega.h"
+#include "model/lista_dokumentow.h"
 
 namespace {
 

@@ -16,6 +16,8 @@
 #include "writers/superksiega/eksport_superksiega.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/numery_po_cieciu.h"
+#include "model/lista_dokumentow.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -131,7 +133,7 @@ protected:
         for (const auto& [typ, numer] : dokumenty) {
             Dokument d = testy::dokumentPrzykladowy(typ, numer, "20240301", "", "", k);
             d.sumaBrutto = d.brutto23 = 123;
-            wczytaneDokumenty->push_back(d);
+            wczytaneDokumenty->dodaj(d);
         }
     }
 
@@ -163,8 +165,10 @@ TEST_F(NumeryWEksportach, OknoPoOknieKluczyPrzedOknemWyniku) {
                  {"FVSN", "FV/1"},
                  {"FVSN", "FV/2024/03/ODDZIAL-KRAKOW/000002"},
                  {"FVSN", "FV/2024/03/ODDZIAL-KRAKOW/000002"}});
-        (*wczytaneDokumenty)[1].kluczKontrahenta = "ALFA2";
-        (*wczytaneDokumenty)[1].nazwaPelnaKontrahenta = "Alfa S.A.";
+        testy::zmienDokument(*wczytaneDokumenty, 1, [](Dokument& d) {
+            d.kluczKontrahenta = "ALFA2";
+            d.nazwaPelnaKontrahenta = "Alfa S.A.";
+        });
         op.komunikaty.clear();
 
         EXPECT_TRUE(p.generuj(p.ustawienia, pokazWynik));

@@ -28,6 +28,7 @@
 #include "writers/superksiega/eksport_superksiega.h"
 #include "writers/symfoniafk/eksport_symfoniafk.h"
 #include "writers/wapro/eksport_wapro.h"
+#include "model/lista_dokumentow.h"
 
 namespace {
 

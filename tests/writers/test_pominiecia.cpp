@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/tekst.h"
 #include "platform/operator_skryptowy.h"
 #include "settings/c4_exp_ust_enova.h"
@@ -36,6 +37,7 @@
 #include "writers/symfoniafk/eksport_symfoniafk.h"
 #include "writers/wapro/eksport_wapro.h"
 #include "writers/wspolne/pominiecia.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -49,8 +51,8 @@ TEST(DokumentBezKwot, KazdaKwotaSieLiczyKursIProcentStawkiNie) {
     Dokument pusty = utworzDokument();
     pusty.kursWaluty = 4.3;
     pusty.VATOBCA1_stawka = pusty.VATOBCA1_stawka_WWalucie = 19;
-    EXPECT_TRUE(dokumentBezKwot(pusty));
-    EXPECT_TRUE(bezKwotRoznychOdZera(pusty));
+    EXPECT_TRUE(dokumentBezKwot(testy::spakowany(pusty)));
+    EXPECT_TRUE(bezKwotRoznychOdZera(testy::spakowany(pusty)));
     // Jedna kwota wystarcza, także poza sumami i koszykami PLN.
     for (const OpisPolaLiczbowego& opis : polaLiczboweDokumentu) {
         if (opis.pole == &Dokument::kursWaluty || opis.pole == &Dokument::VATOBCA1_stawka ||
@@ -58,14 +60,14 @@ TEST(DokumentBezKwot, KazdaKwotaSieLiczyKursIProcentStawkiNie) {
             continue;
         Dokument d = pusty;
         d.*(opis.pole) = -0.01;
-        EXPECT_FALSE(dokumentBezKwot(d)) << opis.nazwa;
-        EXPECT_FALSE(bezKwotRoznychOdZera(d)) << opis.nazwa;
+        EXPECT_FALSE(dokumentBezKwot(testy::spakowany(d))) << opis.nazwa;
+        EXPECT_FALSE(bezKwotRoznychOdZera(testy::spakowany(d))) << opis.nazwa;
     }
     // Kwota, która nie jest liczbą: nie zero dla wyboru (jak dotąd brutto), zero dla zestawień.
     Dokument nan = pusty;
     nan.VAT8 = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_FALSE(dokumentBezKwot(nan));
-    EXPECT_TRUE(bezKwotRoznychOdZera(nan));
+    EXPECT_FALSE(dokumentBezKwot(testy::spakowany(nan)));
+    EXPECT_TRUE(bezKwotRoznychOdZera(testy::spakowany(nan)));
 }
 
 // Tekst ostrzeżenia: liczby dokumentów, powody w stałej kolejności z rodzajami w kolejności pierwszego
@@ -90,15 +92,15 @@ TEST(Pominiecia, TekstOstrzezenia) {
     d.numerDok = "FV/1";
     d.netto22 = 100, d.VAT22 = 22, d.brutto22 = 122;
     d.nettoNP = 50, d.bruttoNP = 50;
-    p.kwotyBezMiejsca(d, BIT_22 | BIT_NP | BIT_OBCEJ);  // stawka obca bez kwot: nic
+    p.kwotyBezMiejsca(testy::spakowany(d), BIT_22 | BIT_NP | BIT_OBCEJ);  // stawka obca bez kwot: nic
     d.numerDok = "KOR\r\n2";
     d.netto22 = -100.5, d.VAT22 = -22.11, d.brutto22 = -122.61;
-    p.kwotyBezMiejsca(d, BIT_22);
+    p.kwotyBezMiejsca(testy::spakowany(d), BIT_22);
     d.numerDok = "FV/3";
     d.netto22 = 0.004, d.VAT22 = 0, d.brutto22 = 0.004;
-    p.kwotyBezMiejsca(d, BIT_22);
+    p.kwotyBezMiejsca(testy::spakowany(d), BIT_22);
     d.numerDok = "FV/4";
-    p.kwotyBezMiejsca(d, BIT_22);
+    p.kwotyBezMiejsca(testy::spakowany(d), BIT_22);
     EXPECT_EQ(p.dokumentowWPliku(), 11u) << "10 z rejestru i zestawienie";
     // Rodzaje nazwami z podsumowania wczytania (bez etykiety: kod); nierozpoznane tylko liczbą.
     EXPECT_EQ(p.ostrzezenie(),
@@ -118,7 +120,7 @@ TEST(Pominiecia, TekstOstrzezenia) {
     p.rozpocznij(1);
     d.numerDok = "FV/5";
     d.netto22 = -0.001, d.VAT22 = 0, d.brutto22 = -0.001;
-    p.kwotyBezMiejsca(d, BIT_22);
+    p.kwotyBezMiejsca(testy::spakowany(d), BIT_22);
     EXPECT_EQ(p.ostrzezenie(),
               KWOTY_BEZ_MIEJSCA + "\r\n   stawka 22%: dokumentów 1, netto 0,00, VAT 0,00, brutto 0,00 (FV/5)");
 
@@ -229,7 +231,7 @@ TEST(KwotyPozaStawkami, RoznicaSumIStawekPonadZaokraglenia) {
         d.netto8 = p.netto8, d.VAT8 = p.vat8, d.brutto8 = p.brutto8;
         d.nettoZW = p.nettoZW, d.bruttoZW = p.bruttoZW;
         d.sumaNetto = p.sumaNetto, d.sumaVAT = p.sumaVAT, d.sumaBrutto = p.sumaBrutto;
-        const KwotyPozaStawkami k = policzKwotyPozaStawkami(d, -1, p.wiersz, p.bezMiejsca);
+        const KwotyPozaStawkami k = policzKwotyPozaStawkami(testy::spakowany(d), -1, p.wiersz, p.bezMiejsca);
         EXPECT_NEAR(k.netto, p.oczekiwane.netto, 1e-9);
         EXPECT_NEAR(k.vat, p.oczekiwane.vat, 1e-9);
         EXPECT_NEAR(k.brutto, p.oczekiwane.brutto, 1e-9);
@@ -241,12 +243,12 @@ TEST(KwotyPozaStawkami, RoznicaSumIStawekPonadZaokraglenia) {
     Dokument zestawienie = utworzDokument();
     zestawienie.netto23 = 600, zestawienie.VAT23 = 138, zestawienie.brutto23 = 738;
     testy::sumyDokumentu(zestawienie, 600.06, 138, 738.06, 0);
-    EXPECT_FALSE(policzKwotyPozaStawkami(zestawienie, 6).sa());
-    EXPECT_NEAR(policzKwotyPozaStawkami(zestawienie).netto, 0.06, 1e-9);
-    EXPECT_NEAR(policzKwotyPozaStawkami(zestawienie, 5).netto, 0.06, 1e-9);
-    EXPECT_EQ(groszeZaokraglen(zestawienie), 1);
+    EXPECT_FALSE(policzKwotyPozaStawkami(testy::spakowany(zestawienie), 6).sa());
+    EXPECT_NEAR(policzKwotyPozaStawkami(testy::spakowany(zestawienie)).netto, 0.06, 1e-9);
+    EXPECT_NEAR(policzKwotyPozaStawkami(testy::spakowany(zestawienie), 5).netto, 0.06, 1e-9);
+    EXPECT_EQ(groszeZaokraglen(testy::spakowany(zestawienie)), 1);
     zestawienie.nettoZW = 0.01;
-    EXPECT_EQ(groszeZaokraglen(zestawienie), 2);
+    EXPECT_EQ(groszeZaokraglen(testy::spakowany(zestawienie)), 2);
 }
 
 const std::string POZA_STAWKAMI =
@@ -267,7 +269,7 @@ TEST(Pominiecia, KwotyPozaStawkamiZSumamiIStawkami) {
         d.numerDok = numer;
         d.netto23 = netto23, d.brutto23 = netto23;
         testy::sumyDokumentu(d, sumaNetto, 0, sumaNetto, 0);
-        p.kwotyPozaStawkami(d, policzKwotyPozaStawkami(d));
+        p.kwotyPozaStawkami(testy::spakowany(d), policzKwotyPozaStawkami(testy::spakowany(d)));
     };
     dodaj("FS/1", 100, 100);  // sumy zgodne ze stawkami: nic
     dodaj("FZ/1", 0, 100);
@@ -308,7 +310,7 @@ TEST(Pominiecia, KwotyPLNZKursuWPliku) {
         d.kursWaluty = kurs;
         d.sumaNetto_WWalucie = wWalucie[0], d.sumaVAT_WWalucie = wWalucie[1], d.sumaBrutto_WWalucie = wWalucie[2];
         testy::sumyDokumentu(d, pln[0], pln[1], pln[2], 0);
-        return d;
+        return testy::spakowany(d);
     };
     Pominiecia p;
     p.rozpocznij(10);
@@ -626,7 +628,7 @@ TEST_F(PominieciaWEksportach, ZestawienieMaZaokragleniaSwoichSkladnikow) {
         return d;
     };
     ListaDokumentow szesc;
-    for (int n = 1; n <= 6; ++n) szesc.push_back(raport(n, 100.01));
+    for (int n = 1; n <= 6; ++n) szesc.dodaj(raport(n, 100.01));
     epp.kodyDokumentowEpp["RDF"] = "RF";
     epp.kodyDokumentowEpp["SMRDF"] = "RF";
     const auto listaEksportow = eksporty();
@@ -639,7 +641,7 @@ TEST_F(PominieciaWEksportach, ZestawienieMaZaokragleniaSwoichSkladnikow) {
         });
     }
     // Siódmy raport z 10 zł poza stawką.
-    szesc.push_back(raport(7, 110));
+    szesc.dodaj(raport(7, 110));
     *wczytaneDokumenty = szesc;
     generujKazdym([&](std::size_t i, const std::string&) {
         sprawdzOstrzezenie(

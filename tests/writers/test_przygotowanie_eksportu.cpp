@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/kody_jpk.h"
 #include "model/tekst.h"
 #include "settings/c4_exp_ust_fakt.h"
 #include "tests/writers/srodowisko_eksportu.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -229,13 +231,14 @@ TEST_F(Przygotowanie, WierszKontrahentaOstatniegoDokumentuOTymSamymKluczu) {
         SCOPED_TRACE(p.opis);
         podmioty->idPodmiotu = p.idPodmiotu;
         bazaKontrahentow->kontrahenci["BAZA"] = "7;BAZA;Z BAZY;Z BAZY;;;;;;;;";
-        *wczytaneDokumenty = ListaDokumentow(p.dokumenty.begin(), p.dokumenty.end());
+        wczytaneDokumenty->clear();
+        for (const Dokument& d : p.dokumenty) wczytaneDokumenty->dodaj(d);
         const WariantEksportu wariant = wariantZNumeracja(NumeracjaKontrahentow::brak);
         PrzygotowanieEksportu dane(ustawienia, wariant);
         // Oczekiwane: wiersze złożone po kolei, późniejszy pod tym samym kluczem dokumentu zastępuje
         // wcześniejszy (klucz ze średnikiem nie trafia pod klucz z pola wiersza: "K;X" to nie "K").
-        std::map<std::string, std::string> oczekiwane;
-        for (const Dokument& d : p.dokumenty) oczekiwane[d.kluczKontrahenta] = dane.wierszKontrahenta(d);
+        std::map<std::string, std::string, std::less<>> oczekiwane;
+        for (const Dokument& d : p.dokumenty) oczekiwane[d.kluczKontrahenta] = dane.wierszKontrahenta(testy::spakowany(d));
         dane.zbierzKontrahentow();
         EXPECT_EQ(dane.mapaKontrahentow, oczekiwane);
     }
@@ -349,10 +352,10 @@ TEST_F(Przygotowanie, WybraneWskazujaWczytaneAZmianyNaKopiachIWeWpisach) {
         for (const DokumentListy& wpis : lista) numery += std::string(wpis.d.numerDok()) + " ";
         EXPECT_EQ(numery, "FVSF/A FVSN/B RDF/KASA SMRDF nr MZKRFoFVS nr ");
 
-        EXPECT_EQ(&lista.rekord(0), &(*wczytaneDokumenty)[0]) << "niezmieniony poza oznaczeniami: wskazanie, nie kopia";
+        EXPECT_TRUE(lista[0].d == (*wczytaneDokumenty)[0]) << "niezmieniony poza oznaczeniami: wskazanie, nie kopia";
         EXPECT_EQ(lista[0].kodyJPKV7, "MPP FP");
         EXPECT_EQ(lista[0].d.kodyJPKV7(), " MPP") << "oznaczenia we wpisie, nie w dokumencie";
-        EXPECT_NE(&lista.rekord(1), &(*wczytaneDokumenty)[1]) << "uzupełniona data: kopia";
+        EXPECT_FALSE(lista[1].d == (*wczytaneDokumenty)[1]) << "uzupełniona data: kopia";
         EXPECT_EQ(lista[1].d.dataSprzedazy(), "20240405");
         EXPECT_EQ(lista[1].kodyJPKV7, " GTU_01") << "pusta lista żetonów niczego nie zmienia";
         EXPECT_EQ(lista[2].d.kluczKontrahenta(), "Sprzedaż detaliczna");
@@ -379,7 +382,7 @@ TEST_F(Przygotowanie, OznaczeniaSeriamiIZestawieniaZWieluDokumentow) {
         d.VAT23 = d.netto23 * 0.23;
         d.sumaBrutto = d.netto23 + d.VAT23;
         d.kursWaluty = 1.0 + i % 5;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     const ListaDokumentow przed = *wczytaneDokumenty;
     const std::string odciskPrzed = odcisk(przed);
@@ -391,7 +394,7 @@ TEST_F(Przygotowanie, OznaczeniaSeriamiIZestawieniaZWieluDokumentow) {
     // Zestawienia policzone po kolei pojedynczymi wywołaniami, z oznaczeniami wczytanymi.
     Dokument smrdf = utworzDokument();
     Dokument mzkrfofvs = utworzDokument();
-    for (const Dokument& d : przed) {
+    for (const Dokument& d : testy::rozpakowane(przed)) {
         if (d.typDok == "RDF") smrdf.dodajDoZestawienia(d);
         if (d.typDok == "FVSF") mzkrfofvs.odejmijOdZestawienia(d);
     }
@@ -404,15 +407,16 @@ TEST_F(Przygotowanie, OznaczeniaSeriamiIZestawieniaZWieluDokumentow) {
         const ListaWyboru& lista = dane.wybraneDokumenty()[0];
         ASSERT_EQ(lista.size(), przed.size() + 2);
         for (std::size_t i = 0; i < przed.size(); ++i) {
-            std::string oczekiwane = przed[i].kodyJPKV7;
-            zastosujOznaczeniaJpk(przed[i].typDok == "RDF" ? "RO" : "FP -MPP", oczekiwane);
+            std::string oczekiwane(przed[i].kodyJPKV7());
+            zastosujOznaczeniaJpk(przed[i].typDok() == "RDF" ? "RO" : "FP -MPP", oczekiwane);
             ASSERT_EQ(lista[i].kodyJPKV7, oczekiwane) << i;
-            if (przed[i].typDok == "FVSF") {
-                ASSERT_EQ(&lista.rekord(i), &(*wczytaneDokumenty)[i]) << "bez kopii " << i;
+            if (przed[i].typDok() == "FVSF") {
+                ASSERT_TRUE(lista[i].d == (*wczytaneDokumenty)[i]) << "bez kopii " << i;
             }
         }
-        for (const auto& [wynik, wzor] : {std::pair{&lista.rekord(przed.size()), &smrdf},
-                                          std::pair{&lista.rekord(przed.size() + 1), &mzkrfofvs}}) {
+        const Dokument smrdfNaLiscie = lista[przed.size()].d.rozpakowany();
+        const Dokument mzkrfofvsNaLiscie = lista[przed.size() + 1].d.rozpakowany();
+        for (const auto& [wynik, wzor] : {std::pair{&smrdfNaLiscie, &smrdf}, std::pair{&mzkrfofvsNaLiscie, &mzkrfofvs}}) {
             SCOPED_TRACE(wynik->typDok);
             EXPECT_EQ(wynik->dataWystawienia, wzor->dataWystawienia);
             EXPECT_EQ(wynik->kodyJPKV7, wzor->kodyJPKV7) << "teksty ostatniego składnika z oznaczeniami wczytanymi";
@@ -447,7 +451,7 @@ TEST_F(Przygotowanie, KrokiPojedynczychEksportowNaKopiach) {
         d.NIP = p.NIP;
         d.kodyZLN = p.kodyZLN;
         d.krajKontrahenta = p.kraj;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     Dokument zPrzecinkami = dokument("FVSN", "K", "S,1", 1);
     zPrzecinkami.nazwaKrotka = "A,B";
@@ -459,15 +463,15 @@ TEST_F(Przygotowanie, KrokiPojedynczychEksportowNaKopiach) {
     zPrzecinkami.kodPocztowy = "31,042";
     zPrzecinkami.kodyZLN = " PESEL85010112345";
     zPrzecinkami.krajKontrahenta = "PL";
-    wczytaneDokumenty->push_back(zPrzecinkami);
+    wczytaneDokumenty->dodaj(zPrzecinkami);
 
     const WariantEksportu wariant = wariantZNumeracja(NumeracjaKontrahentow::brak);
     PrzygotowanieEksportu dane(ustawienia, wariant);
     dane.uzupelnijNIPZPESEL();
     dane.usunPrzecinkiZDanychKontrahentow();
     for (std::size_t i = 0; i < std::size(przypadki); ++i) {
-        const Dokument& wczytany = (*wczytaneDokumenty)[i];
-        EXPECT_EQ(dane.wersjaWczytanego(i).NIP, przypadki[i].wynik) << przypadki[i].kodyZLN << " " << przypadki[i].kraj;
+        const Dokument wczytany = ((*wczytaneDokumenty)[i]).rozpakowany();
+        EXPECT_EQ(dane.wersjaWczytanego(i).NIP(), przypadki[i].wynik) << przypadki[i].kodyZLN << " " << przypadki[i].kraj;
         EXPECT_EQ(wczytany.NIP, przypadki[i].NIP) << "NIP z PESEL tylko na kopii";
     }
     // Przecinki znikają z kopii; wczytany dokument zostaje bez zmian.
@@ -477,16 +481,16 @@ TEST_F(Przygotowanie, KrokiPojedynczychEksportowNaKopiach) {
                d.kodPocztowy;
     };
     const std::size_t ostatni = wczytaneDokumenty->size() - 1;
-    const Dokument& d = (*wczytaneDokumenty)[ostatni];
-    EXPECT_EQ(teksty(dane.wersjaWczytanego(ostatni)), "AB|A B C|Długa róg|5|2|Kraków|S,1|31,042");
+    const Dokument d = ((*wczytaneDokumenty)[ostatni]).rozpakowany();
+    EXPECT_EQ(teksty(dane.wersjaWczytanego(ostatni).rozpakowany()), "AB|A B C|Długa róg|5|2|Kraków|S,1|31,042");
     EXPECT_EQ(teksty(d), "A,B|A, B, C|Długa, róg|5,|,2|Kraków,|S,1|31,042");
-    EXPECT_EQ(dane.wersjaWczytanego(ostatni).NIP, "85010112345") << "jedna kopia z obiema zmianami";
+    EXPECT_EQ(dane.wersjaWczytanego(ostatni).NIP(), "85010112345") << "jedna kopia z obiema zmianami";
     EXPECT_EQ(d.NIP, "");
-    EXPECT_EQ(&dane.wersjaWczytanego(3), &(*wczytaneDokumenty)[3]) << "niezmieniony (Niemcy): wczytany, bez kopii";
+    EXPECT_TRUE(dane.wersjaWczytanego(3) == (*wczytaneDokumenty)[3]) << "niezmieniony (Niemcy): wczytany, bez kopii";
     // Wybór wskazuje kopię przygotowania (bez drugiej kopii na liście).
     dane.wybierzDokumenty();
     ASSERT_EQ(dane.wybraneDokumenty()[0].size(), wczytaneDokumenty->size());
-    EXPECT_EQ(&dane.wybraneDokumenty()[0].rekord(ostatni), &dane.wersjaWczytanego(ostatni));
+    EXPECT_TRUE(dane.wybraneDokumenty()[0][ostatni].d == dane.wersjaWczytanego(ostatni));
 
 }
 
@@ -506,8 +510,8 @@ TEST_F(Przygotowanie, DataSprzedazyUzupelnianaNaKopiiListy) {
     ASSERT_EQ(lista.size(), 2u);
     EXPECT_EQ(lista[0].d.dataSprzedazy(), "20240405");
     EXPECT_EQ(lista[1].d.dataSprzedazy(), "20240401");
-    EXPECT_EQ((*wczytaneDokumenty)[0].dataSprzedazy, "") << "rejestr bez zmian";
-    EXPECT_EQ(&lista.rekord(1), &(*wczytaneDokumenty)[1]) << "pełna data: wskazanie, bez kopii";
+    EXPECT_EQ((*wczytaneDokumenty)[0].dataSprzedazy(), "") << "rejestr bez zmian";
+    EXPECT_TRUE(lista[1].d == (*wczytaneDokumenty)[1]) << "pełna data: wskazanie, bez kopii";
 }
 
 // Jedno wejście dla każdego eksportu: kroki, którymi eksporty się różnią, włącza wariant; rejestr zostaje bez zmian.
@@ -621,14 +625,14 @@ TEST_F(Przygotowanie, ListaKrajowaIWalutowaBezZbioruKontrahentow) {
     EXPECT_EQ(klucze, ";1IMP ;2K1 ;3Sprzedaż detaliczna ;4ZAGR ") << "walutowe w wierszach, bez wyłączonego KFVZWAL";
     ASSERT_EQ(dane.wybraneDokumenty().size(), 2u);
     ASSERT_EQ(dane.wybraneDokumenty()[0].size(), 2u);
-    EXPECT_EQ(std::string(dane.wybraneDokumenty()[0][0].d.numerDok()) + "|" + dane.wybraneDokumenty()[0][0].kodyJPKV7,
+    EXPECT_EQ(std::string(dane.wybraneDokumenty()[0][0].d.numerDok()) + "|" + std::string(dane.wybraneDokumenty()[0][0].kodyJPKV7),
               "FVSN/K1|TP");
     const Dokument z = dane.wybraneDokumenty()[0][1].d.rozpakowany();
     EXPECT_EQ(z.numerDok + "|" + z.kluczKontrahenta + "|" + z.ulicaKontrahenta, "MZKRFoFVS|Sprzedaż detaliczna|");
     EXPECT_EQ(z.sumaBrutto, -10.0);
     ASSERT_EQ(dane.wybraneDokumenty()[1].size(), 1u) << "FVZWAL bez kwot pominięty";
     const DokumentListy walutowy = dane.wybraneDokumenty()[1][0];
-    EXPECT_EQ(std::string(walutowy.d.numerDok()) + "|" + walutowy.kodyJPKV7, "FVSWALNP/ZAGR|SW");
+    EXPECT_EQ(std::string(walutowy.d.numerDok()) + "|" + std::string(walutowy.kodyJPKV7), "FVSWALNP/ZAGR|SW");
     EXPECT_TRUE(dane.zbiorKontrahentow.empty()) << "bez zbioru różnych kontrahentów";
 }
 
@@ -690,12 +694,12 @@ TEST_F(Przygotowanie, RegulyRodzajuPoCalymKodzie) {
         for (const RodzajNaLiscie& r : rodzajeKrajoweIWalutowe) {
             const std::string kod(r.rodzaj);
             oczekiwany += kod + ":" + std::to_string(r.lista) + " ";
-            wynik += kod + ":" + std::to_string(dane.listaWyboru(dokument(kod.c_str(), "K", "K", 1))) + " ";
+            wynik += kod + ":" + std::to_string(dane.listaWyboru(testy::spakowany(dokument(kod.c_str(), "K", "K", 1)))) + " ";
             for (const std::size_t miejsce : {std::size_t{0}, kod.size() / 2, kod.size() - 1}) {
                 std::string inny = kod;
                 inny[miejsce] = '#';
                 oczekiwany += inny + ":-1 ";
-                wynik += inny + ":" + std::to_string(dane.listaWyboru(dokument(inny.c_str(), "K", "K", 1))) + " ";
+                wynik += inny + ":" + std::to_string(dane.listaWyboru(testy::spakowany(dokument(inny.c_str(), "K", "K", 1)))) + " ";
             }
         }
     }

@@ -20,6 +20,7 @@
 #include "writers/optima/eksport_optima.h"
 #include "writers/ramzes/eksport_ramzes.h"
 #include "writers/symfoniafk/eksport_symfoniafk.h"
+#include "model/lista_dokumentow.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
         d.sumaBrutto = d.brutto23 = 123;
         d.sumaNetto = d.netto23 = 100;
         d.sumaVAT = d.VAT23 = 23;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
 
     c4_Exp_Ust_InsertEPP epp;

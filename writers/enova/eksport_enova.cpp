@@ -635,7 +635,7 @@ void EksportENOVA::zapiszElementyStawek(StrumienWyjsciowy& plik, const ZapisDoku
 
 // Relacje RelProceduraVAT: każdy w swoich wierszach. Raporty dobowe i zestawienia ich nie mają.
 void EksportENOVA::zapiszRelacjeProcedur(StrumienWyjsciowy& plik, const ZapisDokumentu& z,
-                                         const std::string& kodyJpk) {
+                                         std::string_view kodyJpk) {
     std::span<const ProceduraENOVA> procedury;
     if (z.zakup)
         procedury = proceduryNaZakupie;

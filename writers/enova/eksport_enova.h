@@ -86,7 +86,7 @@ private:
     void zapiszNaglowekVAT(StrumienWyjsciowy& plik, const ZapisDokumentu& z);
     void zapiszElementyStawek(StrumienWyjsciowy& plik, const ZapisDokumentu& z);
     // RelProceduraVAT oznaczeń JPK_V7 dokumentu krajowego.
-    void zapiszRelacjeProcedur(StrumienWyjsciowy& plik, const ZapisDokumentu& z, const std::string& kodyJpk);
+    void zapiszRelacjeProcedur(StrumienWyjsciowy& plik, const ZapisDokumentu& z, std::string_view kodyJpk);
     // Numer kontrahenta z wiersza kontrahenta wpisu (ostatnie pole); dokument bez wiersza wskazuje kontrahenta
     // "Sprzedaż detaliczna", który jest w pliku zawsze.
     std::string_view numerKontrahenta(const std::string& wierszKontrahenta) const;

@@ -94,7 +94,7 @@ Literal typPlatnosci(std::string_view forma) {
 }
 
 // Wiersze 20-24: oznaczenia JPK_V7 (same stałe, bez tekstu dokumentu).
-GotowyTekst wierszeOznaczenJpk(const std::string& kodyJPKV7) {
+GotowyTekst wierszeOznaczenJpk(std::string_view kodyJPKV7) {
     GotowyTekst wiersze;
     const auto ma = [&](std::string_view kod) { return zawieraTekst(kodyJPKV7, kod); };  // bez względu na wielkość
     const bool mpp = ma("MPP");
@@ -168,15 +168,15 @@ bool EksportFAKT::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania p
     return generujEksport<EksportFAKT, c4_Exp_Ust_FAKT>(ustawienia, pokazWynik);
 }
 
-int EksportFAKT::ZapisDokumentow::zapiszFaktureSprzedazyFAKT(WidokDokumentu d, const std::string& kodyJpk) {
+int EksportFAKT::ZapisDokumentow::zapiszFaktureSprzedazyFAKT(WidokDokumentu d, std::string_view kodyJpk) {
     return zapiszFakture(sprzedaz, d, kodyJpk);
 }
 
-int EksportFAKT::ZapisDokumentow::zapiszFaktureZakupuFAKT(WidokDokumentu d, const std::string& kodyJpk) {
+int EksportFAKT::ZapisDokumentow::zapiszFaktureZakupuFAKT(WidokDokumentu d, std::string_view kodyJpk) {
     return zapiszFakture(zakup, d, kodyJpk);
 }
 
-int EksportFAKT::ZapisDokumentow::zapiszFakture(const Grupa& grupa, WidokDokumentu d, const std::string& kodyJpk) {
+int EksportFAKT::ZapisDokumentow::zapiszFakture(const Grupa& grupa, WidokDokumentu d, std::string_view kodyJpk) {
     // Strumień w zmiennej: przy członie-referencji jego adres byłby czytany na nowo przy każdym zapisie.
     StrumienWyjsciowy& plik = plikZapisu;
     plik << grupa.naglowek;

@@ -38,14 +38,14 @@ public:
         explicit ZapisDokumentow(StrumienWyjsciowy& plik) : plikZapisu(plik) {}
 
         // Sekcje jednego dokumentu (dokument tylko czytany, kodyJpk: oznaczenia JPK_V7 wpisu listy); zwracają 0.
-        int zapiszFaktureSprzedazyFAKT(WidokDokumentu d, const std::string& kodyJpk);
-        int zapiszFaktureZakupuFAKT(WidokDokumentu d, const std::string& kodyJpk);
+        int zapiszFaktureSprzedazyFAKT(WidokDokumentu d, std::string_view kodyJpk);
+        int zapiszFaktureZakupuFAKT(WidokDokumentu d, std::string_view kodyJpk);
 
     private:
         struct Grupa;  // różnice sekcji sprzedaży i zakupu
         static const Grupa sprzedaz, zakup;
 
-        int zapiszFakture(const Grupa& grupa, WidokDokumentu d, const std::string& kodyJpk);
+        int zapiszFakture(const Grupa& grupa, WidokDokumentu d, std::string_view kodyJpk);
 
         StrumienWyjsciowy& plikZapisu;
         PamiecOstatniego<Literal> typPlatnosciOstatniej;

@@ -120,7 +120,7 @@ struct TypDokumentuJpk {
 };
 const TypDokumentuJpk typyDokumentuJpk[] = {{"RO", 1}, {"WEW", 2}, {"FP", 3}, {"MK", 4}, {"VAT_RR", 5}};
 
-unsigned typDokumentuJpk(const std::string& kody) {
+unsigned typDokumentuJpk(std::string_view kody) {
     for (const auto& t : typyDokumentuJpk)
         if (zawieraKodJpk(kody, t.kod)) return t.typ;
     return 0;
@@ -293,8 +293,8 @@ const EksportInsertEPP::CechyRodzaju& EksportInsertEPP::cechyRodzaju(std::string
     return cechyRodzajow.emplace(rodzaj, c).first->second;
 }
 
-const EksportInsertEPP::OznaczeniaEpp& EksportInsertEPP::oznaczenia(const std::string& kodyJPKV7) {
-    return oznaczeniaOstatnie(kodyJPKV7, [](const std::string& kody) {
+const EksportInsertEPP::OznaczeniaEpp& EksportInsertEPP::oznaczenia(std::string_view kodyJPKV7) {
+    return oznaczeniaOstatnie(kodyJPKV7, [](std::string_view kody) {
         OznaczeniaEpp o;
         for (std::size_t i = 0; i < std::size(znacznikiJpk); ++i) {
             const ZnacznikJpk& z = znacznikiJpk[i];
@@ -683,7 +683,7 @@ void EksportInsertEPP::zapiszStawkiFaktury(StrumienWyjsciowy& plik, const ZapisF
     plik << "\r\n";
 }
 
-int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(WidokDokumentu d, const std::string& kodyJpk,
+int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(WidokDokumentu d, std::string_view kodyJpk,
                                                     StrumienWyjsciowy& plik) {
     const std::string_view numerBiezacy = przytnij(d.numerDok(), 30);
     numery.dodaj(numerBiezacy, d.numerDok());

@@ -113,7 +113,7 @@ private:
                                        ZbiorWierszy& wierszeKontrahentow);
     int zapiszDokumentWalutowyInsertEPP(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                         ZbiorWierszy& wierszeKontrahentow);
-    int zapiszRaportFiskalnyInsertEPP(WidokDokumentu d, const std::string& kodyJpk, StrumienWyjsciowy& plik);
+    int zapiszRaportFiskalnyInsertEPP(WidokDokumentu d, std::string_view kodyJpk, StrumienWyjsciowy& plik);
     void zapiszSekcjeZamykajace(StrumienWyjsciowy& plik);
     void zapiszPlikiPomocnicze() const;
 
@@ -157,7 +157,7 @@ private:
                                 WierszeZamykajace jakie);
 
     const CechyRodzaju& cechyRodzaju(std::string_view rodzaj);
-    const OznaczeniaEpp& oznaczenia(const std::string& kodyJPKV7);
+    const OznaczeniaEpp& oznaczenia(std::string_view kodyJPKV7);
     bool gotowkowa(std::string_view forma);
     // Kraje: zamiany nazw i kodów z tabel krajów pamiętane pod tekstem kraju.
     const std::string& kodZNazwyKraju(std::string_view nazwa);  // nazwaKrajuNaKod

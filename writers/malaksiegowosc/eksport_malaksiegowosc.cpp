@@ -98,8 +98,8 @@ bool EksportMALAKSIEGOWOSC::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGen
     return generujEksport<EksportMALAKSIEGOWOSC, c4_Exp_Ust_MALAKSIEGOWOSC>(ustawienia, pokazWynik);
 }
 
-const EksportMALAKSIEGOWOSC::WierszeJpk& EksportMALAKSIEGOWOSC::wierszeJpk(const std::string& kodyJPKV7) {
-    return wierszeOstatnichOznaczen(kodyJPKV7, [](const std::string& kodyJPKV7) {
+const EksportMALAKSIEGOWOSC::WierszeJpk& EksportMALAKSIEGOWOSC::wierszeJpk(std::string_view kodyJPKV7) {
+    return wierszeOstatnichOznaczen(kodyJPKV7, [](std::string_view kodyJPKV7) {
         const SlowaKodowJpk kody(kodyJPKV7);
         const auto ma = [&](std::string_view kod) { return kody.zawiera(kod); };
         WierszeJpk w;

@@ -45,7 +45,7 @@ private:
         Literal typFaktury;
         GotowyTekst wierszeKodow;
     };
-    const WierszeJpk& wierszeJpk(const std::string& kodyJPKV7);
+    const WierszeJpk& wierszeJpk(std::string_view kodyJPKV7);
     // Forma zapłaty formy płatności dokumentu (kolejne dokumenty mają zwykle tę samą).
     const std::string& formaZaplatyDokumentu(std::string_view forma, bool formaZPliku);
 

@@ -502,7 +502,7 @@ const EksportOptima::WierszeKontrahenta& EksportOptima::wierszeKontrahenta(const
     });
 }
 
-EksportOptima::KodyJpk EksportOptima::kodyJpk(const std::string& kodyJPKV7) {
+EksportOptima::KodyJpk EksportOptima::kodyJpk(std::string_view kodyJPKV7) {
     std::string kody = kodyRozdzieloneOdstepami(kodyJPKV7);
     zamienWszystkieWMiejscu(kody, "  ", " ");
     zamienWszystkieWMiejscu(kody, "  ", " ");
@@ -510,7 +510,7 @@ EksportOptima::KodyJpk EksportOptima::kodyJpk(const std::string& kodyJPKV7) {
     return {zawieraTekst(kodyJPKV7, "MPP"), podzielTekst(kody, ' ')};
 }
 
-void EksportOptima::zapiszKodyJpk(StrumienWyjsciowy& plik, const std::string& kodyJPKV7) {
+void EksportOptima::zapiszKodyJpk(StrumienWyjsciowy& plik, std::string_view kodyJPKV7) {
     const auto& [mpp, lista] = kodyJpkOstatnie(kodyJPKV7, kodyJpk);
     zapiszElementStaly(plik, "MPP", takLubNie(mpp));
     if (lista.empty()) {

@@ -74,8 +74,8 @@ private:
         bool mpp = false;
         std::vector<std::string> lista;
     };
-    static KodyJpk kodyJpk(const std::string& kodyJPKV7);
-    void zapiszKodyJpk(StrumienWyjsciowy& plik, const std::string& kodyJPKV7);
+    static KodyJpk kodyJpk(std::string_view kodyJPKV7);
+    void zapiszKodyJpk(StrumienWyjsciowy& plik, std::string_view kodyJPKV7);
     // Dokumenty idą listami rodzajów: zwykle ten sam rodzaj, te same oznaczenia i kraj co poprzedni.
     PamiecOstatniego<const UstawieniaRodzaju*> ustawieniaOstatniegoRodzaju;
     PamiecOstatniego<KodyJpk> kodyJpkOstatnie;

@@ -1129,7 +1129,7 @@ int EksportRAKS::zapiszKorekteSprzedazyRAKS(const DokumentListy& wpis, StrumienW
 void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                  const c4_Exp_Ust_RAKS& ustawienia) {
     WidokDokumentu d = wpis.d;
-    const std::string& kodyJpk = wpis.kodyJPKV7;
+    std::string_view kodyJpk = wpis.kodyJPKV7;
     ++licznikDokumentow;
     if (!wartosci) wartosci = std::make_unique<WartosciWierszaRAKS>();
     WartosciWierszaRAKS& w = *wartosci;

@@ -192,7 +192,7 @@ int EksportRAMZES::zapiszKontrahentaRAMZES(StrumienWyjsciowy& plik, const std::s
     return 0;
 }
 
-EksportRAMZES::OznaczeniaNaglowka EksportRAMZES::oznaczeniaNaglowka(const std::string& kodyJPKV7) {
+EksportRAMZES::OznaczeniaNaglowka EksportRAMZES::oznaczeniaNaglowka(std::string_view kodyJPKV7) {
     std::string jpk = kodyRozdzieloneOdstepami(kodyJPKV7);
     zamienWszystkie(jpk, "GTU_", "");
     OznaczeniaNaglowka oznaczenia;

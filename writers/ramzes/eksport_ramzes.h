@@ -59,7 +59,7 @@ private:
         GotowyTekst jpk;
         bool mpp = false;
     };
-    static OznaczeniaNaglowka oznaczeniaNaglowka(const std::string& kodyJPKV7);
+    static OznaczeniaNaglowka oznaczeniaNaglowka(std::string_view kodyJPKV7);
 
     const bool formaZPliku;  // kod formy płatności z formy przeniesionej z pliku (ustawienie "1")
     unsigned licznikDokumentow = 0;

@@ -96,7 +96,7 @@ std::string_view numerDokumentu(std::string_view numer, std::string& krotszy) {
     return krotszy;
 }
 
-Literal typDokumentu(const std::string& kodyJPKV7, bool zakup) {
+Literal typDokumentu(std::string_view kodyJPKV7, bool zakup) {
     static constexpr Literal typy[] = {"1", "2", "3"};
     const auto& kody = zakup ? typyDokumentuZakupu : typyDokumentuInne;
     for (std::size_t i = 0; i < std::size(kody); ++i)
@@ -230,7 +230,7 @@ GotowyTekst poZamianachXml(std::string_view tekst) {
 int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                                   const c4_Exp_Ust_SUPERKSIEGA& ustawienia) {
     WidokDokumentu d = wpis.d;
-    const std::string& kodyJpk = wpis.kodyJPKV7;
+    std::string_view kodyJpk = wpis.kodyJPKV7;
     ++licznikDokumentow;
     const OpisRodzaju* rodzaj = opisRodzaju(d.typDok());
     // Symbol konta rodzaju i symbol kontrahenta po zamianach XML raz na rodzaj i kontrahenta.
@@ -278,7 +278,7 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const DokumentListy& wpis, Str
     plik << "<DATA_ZAPL> </DATA_ZAPL>\r\n";
     plik << "<KWOTA_ZAPL>0</KWOTA_ZAPL>\r\n";
     plik << "<OPIS_ZAPL> </OPIS_ZAPL>\r\n";
-    const auto& [typZakupu, typInny, listaGTU] = oznaczenia(kodyJpk, [](const std::string& kody) {
+    const auto& [typZakupu, typInny, listaGTU] = oznaczenia(kodyJpk, [](std::string_view kody) {
         OznaczeniaDokumentu o{typDokumentu(kody, true), typDokumentu(kody, false), {}};
         for (std::string_view kod : KODY_GTU)
             if (zawieraKodJpk(kody, kod)) o.listaGTU << "<GTU>" << kod << "</GTU>";

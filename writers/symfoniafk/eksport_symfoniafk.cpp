@@ -178,7 +178,7 @@ const char* nazwaRejestru(const RodzajWalutowy& r, std::size_t koszyk) {
 }
 
 
-EksportSYMFONIAFK::ListyOznaczen listyOznaczen(const std::string& kodyJPKV7) {
+EksportSYMFONIAFK::ListyOznaczen listyOznaczen(std::string_view kodyJPKV7) {
     EksportSYMFONIAFK::ListyOznaczen listy;
     for (const std::string& kod : podzielTekst(kodyRozdzieloneOdstepami(kodyJPKV7), ' ')) {
         std::string& lista = zawieraTekst(kod, "GTU") ? listy.gtu : listy.jpk;
@@ -191,7 +191,7 @@ EksportSYMFONIAFK::ListyOznaczen listyOznaczen(const std::string& kodyJPKV7) {
 // Wartości bloku dokumentu wyliczone raz: wiersz kontrahenta, listy oznaczeń JPK_V7 i GTU (z pamięci oznaczeń
 // eksportu: kolejne dokumenty mają zwykle te same), tekst płatności. kodyJpk: oznaczenia JPK_V7 wpisu listy.
 struct DaneDokumentu {
-    DaneDokumentu(WidokDokumentu d, const std::string& kodyJpk, const std::string& wierszKontrahenta,
+    DaneDokumentu(WidokDokumentu d, std::string_view kodyJpk, const std::string& wierszKontrahenta,
                   const EksportSYMFONIAFK::ListyOznaczen& listy)
         : d(d), kodyJpk(kodyJpk), wiersz(wierszKontrahenta), jpk(listy.jpk), gtu(listy.gtu) {}
     // Pole wiersza kontrahenta jak widokPola(wiersz, n, ';'), z podziału zrobionego raz na dokument.
@@ -202,7 +202,7 @@ struct DaneDokumentu {
     }
 
     WidokDokumentu d;
-    const std::string& kodyJpk;
+    std::string_view kodyJpk;
     const std::string& wiersz;
     const std::string &jpk, &gtu;
 
@@ -558,7 +558,7 @@ void EksportSYMFONIAFK::wczytajDefinicjeDekretow(WidokDokumentu d) {
 int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                                        const K& u) {
     WidokDokumentu d = wpis.d;
-    const std::string& kodyJpk = wpis.kodyJPKV7;
+    std::string_view kodyJpk = wpis.kodyJPKV7;
     const RodzajKrajowy& r = rodzajKrajowy(d.typDok());
     const DaneDokumentu dane_(d, kodyJpk, wpis.wierszKontrahenta, oznaczenia(kodyJpk, listyOznaczen));
     BlokDokumentu blok(plik, dane_, u, platnosci);
@@ -598,7 +598,7 @@ int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const DokumentListy& wpis
 int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                                         const K& u) {
     WidokDokumentu d = wpis.d;
-    const std::string& kodyJpk = wpis.kodyJPKV7;
+    std::string_view kodyJpk = wpis.kodyJPKV7;
     const RodzajWalutowy* r = rodzajWalutowy(d.typDok());
     const bool zakupZagraniczny = r && r->zakup;
     const bool zakupKraj = zakupKrajowy(d.typDok());

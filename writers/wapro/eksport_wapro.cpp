@@ -284,7 +284,7 @@ int EksportWAPRO::zapiszDokumentWalutowyWAPRO(const DokumentListy& wpis, Strumie
 void EksportWAPRO::zapiszDokument(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                   const c4_Exp_Ust_WAPRO& ustawienia, bool walutowy) {
     WidokDokumentu d = wpis.d;
-    const std::string& kodyJpk = wpis.kodyJPKV7;
+    std::string_view kodyJpk = wpis.kodyJPKV7;
     ++idDokumentuOryg;
     // Dokument bez wiersza kontrahenta (np. z pustym kluczem) ma puste identyfikatory; mapa się nie zmienia,
     // więc kartoteka nie dostaje pustego elementu.

@@ -11,17 +11,10 @@ void ListaWyboru::clear() {
     wlasne.clear();
 }
 
-Dokument& ListaWyboru::dodajWlasny(Dokument dokument, const KontrahentWpisu* kontrahent) {
-    Dokument& wlasny = wlasne.emplace_back(std::move(dokument));
-    wpisy.push_back({&wlasny, &wlasny, nullptr, kontrahent ? kontrahent : &bezKontrahentaWpisu});
+ZwartyDokument ListaWyboru::dodajWlasny(const Dokument& dokument, const KontrahentWpisu* kontrahent) {
+    const ZwartyDokument wlasny = wlasne.dodaj(dokument);
+    wpisy.push_back({wlasny, nullptr, kontrahent ? kontrahent : &bezKontrahentaWpisu});
     return wlasny;
 }
 
-Dokument& ListaWyboru::doZmiany(std::size_t i) {
-    Wpis& wpis = wpisy[i];
-    if (!wpis.wlasny) {
-        wpis.wlasny = &wlasne.emplace_back(*wpis.dokument);
-        wpis.dokument = wpis.wlasny;
-    }
-    return *wpis.wlasny;
-}
+void ListaWyboru::zamien(std::size_t i, const Dokument& wersja) { wpisy[i].dokument = wlasne.dodaj(wersja); }

@@ -1,15 +1,15 @@
-// Lista dokumentów wybranych do eksportu: wskazuje dokumenty tylko do odczytu (wczytane albo kopie
+// Lista dokumentów wybranych do eksportu: wskazuje dokumenty zwarte tylko do odczytu (wczytane albo wersje
 // przygotowania) zamiast je kopiować, a własne dokumenty (zestawienia, dokumenty zmienione na liście) trzyma
-// u siebie. Wpis może mieć własne oznaczenia JPK_V7 zamiast oznaczeń dokumentu: przygotowanie nadaje je
+// u siebie, spakowane. Wpis może mieć własne oznaczenia JPK_V7 zamiast oznaczeń dokumentu: przygotowanie nadaje je
 // bez kopii dokumentu i bez zmiany wskazanego. Wpis niesie też kontrahenta dokumentu: klucz i wiersz, pod
 // którym przygotowanie go znalazło, żeby eksport nie szukał go drugi raz inną drogą.
 // Eksport czyta wpisy jako DokumentListy: size(), empty(), [] i pętla zakresu; oznaczenia JPK_V7 i wiersz
 // kontrahenta bierze tylko z wpisu.
 // Wskazane dokumenty, teksty oznaczeń i kontrahenci muszą żyć (i nie zmieniać miejsca) dłużej niż lista.
+// Własne dokumenty żyją do clear() albo zniszczenia listy, także po jej przeniesieniu.
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/widok_dokumentu.h"
 
 // Kontrahent wpisu: klucz i wiersz jak w mapie kontrahentów przygotowania albo w bazie kontrahentów (ten sam
@@ -29,20 +30,20 @@ inline const KontrahentWpisu bezKontrahentaWpisu;
 // nadanych: jego własne), i jego kontrahent (klucz i wiersz puste: dokument bez wiersza kontrahenta).
 struct DokumentListy {
     WidokDokumentu d;
-    const std::string& kodyJPKV7;
+    std::string_view kodyJPKV7;
     const std::string& kluczKontrahenta;
     const std::string& wierszKontrahenta;
 };
 
 class ListaWyboru {
     struct Wpis {
-        const Dokument* dokument;
-        Dokument* wlasny = nullptr;              // ten sam dokument, gdy jest własny listy
+        ZwartyDokument dokument;
         const std::string* kodyJPKV7 = nullptr;  // nadane oznaczenia; nullptr: oznaczenia dokumentu
         const KontrahentWpisu* kontrahent = &bezKontrahentaWpisu;
 
         DokumentListy dokumentListy() const {
-            return {*dokument, kodyJPKV7 ? *kodyJPKV7 : dokument->kodyJPKV7, kontrahent->first, kontrahent->second};
+            return {dokument, kodyJPKV7 ? std::string_view(*kodyJPKV7) : dokument.kodyJPKV7(), kontrahent->first,
+                    kontrahent->second};
         }
     };
 
@@ -99,19 +100,17 @@ public:
     void reserve(std::size_t liczba) { wpisy.reserve(liczba); }
     void clear();
     // Wskazanie dokumentu, bez kopii; kontrahent wpisu (nullptr: bez wiersza).
-    void dodaj(const Dokument& wskazany, const KontrahentWpisu* kontrahent = nullptr) {
-        wpisy.push_back({&wskazany, nullptr, nullptr, kontrahent ? kontrahent : &bezKontrahentaWpisu});
+    void dodaj(ZwartyDokument wskazany, const KontrahentWpisu* kontrahent = nullptr) {
+        wpisy.push_back({wskazany, nullptr, kontrahent ? kontrahent : &bezKontrahentaWpisu});
     }
-    // Własny dokument na końcu listy.
-    Dokument& dodajWlasny(Dokument dokument, const KontrahentWpisu* kontrahent = nullptr);
-    // Dokument i do zmiany na liście: wskazany staje się najpierw własną kopią (nadane oznaczenia zostają).
-    Dokument& doZmiany(std::size_t i);
-    // Rekord dokumentu wpisu i (własny albo wskazany), dla kroków przygotowania.
-    const Dokument& rekord(std::size_t i) const { return *wpisy[i].dokument; }
+    // Własny dokument (spakowany na liście) na końcu listy.
+    ZwartyDokument dodajWlasny(const Dokument& dokument, const KontrahentWpisu* kontrahent = nullptr);
+    // Dokument i listy zastąpiony własną wersją; nadane oznaczenia i kontrahent wpisu zostają.
+    void zamien(std::size_t i, const Dokument& wersja);
     // Oznaczenia JPK_V7 wpisu i zamiast oznaczeń dokumentu, bez kopii dokumentu.
     void ustawKodyJpk(std::size_t i, const std::string& kody) { wpisy[i].kodyJPKV7 = &kody; }
 
 private:
     Wpisy wpisy;
-    std::deque<Dokument> wlasne;  // deque: dokładanie nie przenosi już wskazanych dokumentów
+    ListaDokumentow wlasne;  // zapisy się nie przenoszą: wskazania wpisów zostają ważne
 };

@@ -8,6 +8,7 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/widok_dokumentu.h"
+#include "model/lista_dokumentow.h"
 #include "platform/szukanie_bajtow.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 
@@ -77,7 +78,7 @@ bool zapiszPlikPomocniczy(std::string_view folder, std::string_view nazwa,
     return false;
 }
 
-bool zapiszPlikKNTR(std::string_view folder, const std::map<std::string, std::string>& mapaKontrahentow) {
+bool zapiszPlikKNTR(std::string_view folder, const std::map<std::string, std::string, std::less<>>& mapaKontrahentow) {
     return zapiszPlikPomocniczy(folder, NAZWA_PLIKU_KNTR, [&](StrumienWyjsciowy& plik) {
         plik << NAGLOWEK_KNTR << koniecWiersza;
         // Pola wiersza wydzielone raz (bez kopii każdego pola i szukania go od początku wiersza).

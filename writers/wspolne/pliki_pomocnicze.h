@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 
 class StrumienWyjsciowy;
 
@@ -32,7 +33,7 @@ bool zapiszPlikPomocniczy(std::string_view folder, std::string_view nazwa,
 
 // Nagłówek i wiersz na każdy wpis mapy (klucz -> wiersz kontrahenta), pola 2..11, każde z ';'.
 // true, gdy plik zapisano w całości.
-bool zapiszPlikKNTR(std::string_view folder, const std::map<std::string, std::string>& mapaKontrahentow);
+bool zapiszPlikKNTR(std::string_view folder, const std::map<std::string, std::string, std::less<>>& mapaKontrahentow);
 // Każdy element zbioru jako osobny wiersz, w porządku zbioru; zwraca 0.
 int zapiszWierszeZbioru(StrumienWyjsciowy& strumien, const std::set<std::string>& wiersze);
 // Nagłówek formy i wiersz każdego wczytanego dokumentu "RDF" w kolejności listy; zwraca 0.

@@ -214,12 +214,12 @@ Pominiecia::Zestawienie& Pominiecia::zestawienie(std::string_view rodzaj) {
     return zestawienia.emplace_back(Zestawienie{std::string(rodzaj), {}, false});
 }
 
-void Pominiecia::skladnikZestawienia(std::string_view rodzajZestawienia, const std::string& rodzaj,
+void Pominiecia::skladnikZestawienia(std::string_view rodzajZestawienia, std::string_view rodzaj,
                                      PowodPominiecia powod) {
     std::vector<Pominiete>& skladniki = zestawienie(rodzajZestawienia).skladniki;
     // Składniki zestawienia są jednego rodzaju: zwykle ostatni wpis.
     if (skladniki.empty() || skladniki.back().powod != powod || skladniki.back().rodzaj != rodzaj)
-        skladniki.push_back({rodzaj, powod, 0});
+        skladniki.push_back({std::string(rodzaj), powod, 0});
     ++skladniki.back().liczba;
 }
 

@@ -89,7 +89,7 @@ public:
     void kursWPliku(WidokDokumentu d, int miejscaKursu, int miejscaKwot);
     // Dokument pominięty w wyborze, którego kwoty weszły do zestawienia (raport dobowy wyłączony przy włączonym
     // SMRDF): w pliku przez zestawienie, gdy zestawienie do niego trafi.
-    void skladnikZestawienia(std::string_view zestawienie, const std::string& rodzaj, PowodPominiecia powod);
+    void skladnikZestawienia(std::string_view zestawienie, std::string_view rodzaj, PowodPominiecia powod);
     // Zestawienie w pliku: jego składniki nie są już pominięte.
     void zestawienieDodane(std::string_view zestawienie);
     // Zestawienie, którego eksport jednak nie zapisał: jego składniki znów pominięte.

@@ -14,6 +14,7 @@
 #include "model/liczby_daty.h"
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
+#include "model/lista_dokumentow.h"
 #include "settings/c4_exp_ustawienia.h"
 #include "writers/wspolne/adres_i_nip.h"
 #include "writers/wspolne/pliki_pomocnicze.h"
@@ -26,7 +27,7 @@ namespace {
 
 constexpr std::size_t NAJKROTSZY_NIP_FVSF = 10;  // "dłuższy niż 9 znaków"
 
-bool czyFVSF(const std::string& rodzaj) { return rowneKody(rodzaj, "FVSF") || rowneKody(rodzaj, "KFVSF"); }
+bool czyFVSF(std::string_view rodzaj) { return rowneKody(rodzaj, "FVSF") || rowneKody(rodzaj, "KFVSF"); }
 
 
 // Składniki zestawienia łączone paczkami (Dokument::dodajDoZestawienia dla wielu naraz): teksty przepisuje
@@ -34,8 +35,11 @@ bool czyFVSF(const std::string& rodzaj) { return rowneKody(rodzaj, "FVSF") || ro
 class SkladnikiZestawienia {
 public:
     SkladnikiZestawienia(Dokument& zestawienie, bool dodaj) : zestawienie(zestawienie), dodajKwoty(dodaj) {}
-    void dodaj(const Dokument& d) {
-        paczka[liczba++] = &d;
+    void dodaj(WidokDokumentu d) {
+        if (rekordy.size() <= liczba) rekordy.emplace_back();
+        d.rozpakuj(rekordy[liczba]);
+        paczka[liczba] = &rekordy[liczba];
+        ++liczba;
         groszeZaokraglenSkladnikow += groszeZaokraglen(d);
         if (liczba == paczka.size()) polacz();
     }
@@ -53,7 +57,8 @@ public:
 private:
     Dokument& zestawienie;
     bool dodajKwoty;
-    std::array<const Dokument*, 512> paczka{};
+    std::array<const Dokument*, 128> paczka{};
+    std::deque<Dokument> rekordy;  // rozpakowane składniki paczki (deque: wskazania paczki zostają ważne)
     std::size_t liczba = 0;
     long long groszeZaokraglenSkladnikow = 0;
 };
@@ -141,21 +146,21 @@ PrzygotowanieEksportu::RegulyRodzaju& PrzygotowanieEksportu::regulySpozaOstatnic
     return it->second;
 }
 
-bool PrzygotowanieEksportu::przyjetyDoKontrahentow(const Dokument& d) const {
-    const RegulyRodzaju& r = reguly(d.typDok);
+bool PrzygotowanieEksportu::przyjetyDoKontrahentow(WidokDokumentu d) const {
+    const RegulyRodzaju& r = reguly(d.typDok());
     return r.przyjety && (!r.fvsf || przechodziRegulaNIP(d));
 }
 
-int PrzygotowanieEksportu::listaWyboru(const Dokument& d) const {
+int PrzygotowanieEksportu::listaWyboru(WidokDokumentu d) const {
     if (dokumentBezKwot(d)) return -1;
-    const RegulyRodzaju& r = reguly(d.typDok);
+    const RegulyRodzaju& r = reguly(d.typDok());
     if (r.lista < 0 || (r.fvsf && !przechodziRegulaNIP(d))) return -1;
     return r.lista;
 }
 
-PowodPominiecia PrzygotowanieEksportu::powodPominiecia(const Dokument& d) const {
+PowodPominiecia PrzygotowanieEksportu::powodPominiecia(WidokDokumentu d) const {
     // Rodzaju, którego czytnik nie rozpoznał, nie zapisze żaden format, z kwotami czy bez.
-    const RegulyRodzaju& r = reguly(d.typDok);
+    const RegulyRodzaju& r = reguly(d.typDok());
     if (!r.rozpoznany) return PowodPominiecia::bezRodzaju;
     if (dokumentBezKwot(d)) return PowodPominiecia::bezKwot;
     if (r.lista >= 0) return PowodPominiecia::bezNIP;
@@ -173,13 +178,13 @@ void PrzygotowanieEksportu::nadajTekstyDetaliczne(Dokument& d) const {
     for (const StalyTekst& t : tekstyDetaliczne) d.*(t.pole) = t.wartosc;
 }
 
-std::string PrzygotowanieEksportu::wierszKontrahenta(const Dokument& d) const {
+std::string PrzygotowanieEksportu::wierszKontrahenta(WidokDokumentu d) const {
     std::string wiersz;
     zlozWierszKontrahenta(d, false, wiersz);
     return wiersz;
 }
 
-const KontrahentWpisu* PrzygotowanieEksportu::wierszBazy(const std::string& klucz) const {
+const KontrahentWpisu* PrzygotowanieEksportu::wierszBazy(std::string_view klucz) const {
     if (!bazaKontrahentow) return nullptr;
     const auto znaleziony = bazaKontrahentow->kontrahenci.find(klucz);
     if (znaleziony == bazaKontrahentow->kontrahenci.end()) return nullptr;
@@ -187,20 +192,20 @@ const KontrahentWpisu* PrzygotowanieEksportu::wierszBazy(const std::string& kluc
 }
 
 const KontrahentWpisu* PrzygotowanieEksportu::kontrahentDokumentu(std::size_t i) const {
-    if (!wariant.wierszeKontrahentow) return wierszBazy(wersjaWczytanego(i).kluczKontrahenta);
+    if (!wariant.wierszeKontrahentow) return wierszBazy(wersjaWczytanego(i).kluczKontrahenta());
     return i < wierszeDokumentow.size() ? wierszeDokumentow[i] : nullptr;
 }
 
-const KontrahentWpisu* PrzygotowanieEksportu::kontrahentPodKluczem(const std::string& klucz) const {
+const KontrahentWpisu* PrzygotowanieEksportu::kontrahentPodKluczem(std::string_view klucz) const {
     if (!wariant.wierszeKontrahentow) return wierszBazy(klucz);
     const auto wiersz = mapaKontrahentow.find(klucz);
     return wiersz == mapaKontrahentow.end() ? nullptr : &*wiersz;
 }
 
-std::string_view PrzygotowanieEksportu::kluczWMapie(const Dokument& d, bool detaliczny, std::string& bufor,
+std::string_view PrzygotowanieEksportu::kluczWMapie(WidokDokumentu d, bool detaliczny, std::string& bufor,
                                                     bool& wBuforze) const {
     static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
-    const std::string& klucz = detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
+    const std::string_view klucz = detaliczny ? std::string_view(tekstDetaliczny) : d.kluczKontrahenta();
     wBuforze = false;
     if (!wariant.kodZNIP) return klucz;
     const KontrahentWpisu* zBazy = wierszBazy(klucz);
@@ -208,11 +213,11 @@ std::string_view PrzygotowanieEksportu::kluczWMapie(const Dokument& d, bool deta
     return kod.empty() ? std::string_view(klucz) : kluczKoduZNIP(kod, bufor, &wBuforze);
 }
 
-std::string_view PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d, bool detaliczny,
+std::string_view PrzygotowanieEksportu::zlozWierszKontrahenta(WidokDokumentu d, bool detaliczny,
                                                               std::string& wiersz, std::string_view* symbol) const {
     // Teksty detaliczne zastępują cztery pierwsze teksty kontrahenta (klucz, symbol, nazwy), jak nadajTekstyDetaliczne.
     static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
-    const std::string& klucz = detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
+    const std::string_view klucz = detaliczny ? std::string_view(tekstDetaliczny) : d.kluczKontrahenta();
     const KontrahentWpisu* wpisBazy = wierszBazy(klucz);
     const std::string* zBazy = wpisBazy ? &wpisBazy->second : nullptr;
     const std::string_view kod = wariant.kodZNIP ? wariant.kodZNIP(ustawienia, d, zBazy) : std::string_view();
@@ -232,11 +237,11 @@ std::string_view PrzygotowanieEksportu::zlozWierszKontrahenta(const Dokument& d,
             return kod;
         }
     }
-    if (symbol) *symbol = detaliczny ? std::string_view(tekstDetaliczny) : std::string_view(d.symbolKontrahenta);
-    const std::string_view pola[] = {d.kluczKontrahenta,     d.symbolKontrahenta,     d.nazwaKrotka,
-                                     d.nazwaPelnaKontrahenta, d.ulicaKontrahenta,      d.nrBudynkuKontrahenta,
-                                     d.nrLokaluKontrahenta,   d.kodPocztowy,           d.miastoKontrahenta,
-                                     d.krajKontrahenta,       d.NIP};
+    if (symbol) *symbol = detaliczny ? std::string_view(tekstDetaliczny) : std::string_view(d.symbolKontrahenta());
+    const std::string_view pola[] = {d.kluczKontrahenta(),     d.symbolKontrahenta(),     d.nazwaKrotka(),
+                                     d.nazwaPelnaKontrahenta(), d.ulicaKontrahenta(),      d.nrBudynkuKontrahenta(),
+                                     d.nrLokaluKontrahenta(),   d.kodPocztowy(),           d.miastoKontrahenta(),
+                                     d.krajKontrahenta(),       d.NIP()};
     wiersz.clear();
     if (podmioty) wiersz = podmioty->idPodmiotu;
     for (std::size_t i = 0; i < std::size(pola); ++i) {
@@ -251,7 +256,7 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
     // Bufor wiersza na cały przebieg: nowy przydział tylko dla nowego kontrahenta.
     std::string wiersz;
     // Indeks mapy po kluczu: szukanie bez porównań wzdłuż drzewa (klucze mapy nie zmieniają miejsca).
-    std::unordered_map<KluczZeSkrotem, std::map<std::string, std::string>::iterator, KluczZeSkrotem::Skrot> indeks;
+    std::unordered_map<KluczZeSkrotem, decltype(mapaKontrahentow)::iterator, KluczZeSkrotem::Skrot> indeks;
     for (auto it = mapaKontrahentow.begin(); it != mapaKontrahentow.end(); ++it)
         indeks.emplace(KluczZeSkrotem(it->first), it);
     // Późniejszy dokument o tym samym kluczu zastępuje wiersz. Klucz (klucz dokumentu, tekst detaliczny albo kod
@@ -282,11 +287,11 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
     wierszeDokumentow.assign(rejestr.size(), nullptr);
     for (std::size_t n = 0; n < rejestr.size(); ++n) {
         const std::size_t i = rejestr.size() - 1 - n;
-        const Dokument& d = wersjaWczytanego(i);
+        const WidokDokumentu d = wersjaWczytanego(i);
         if (!przyjetyDoKontrahentow(d)) continue;
-        const bool detaliczny = wariant.detalicznyDlaRDF && rowneKody(d.typDok, "RDF");
-        if (!detaliczny && d.kluczKontrahenta.empty()) continue;
-        const std::string& kluczDokumentu = detaliczny ? tekstDetaliczny : d.kluczKontrahenta;
+        const bool detaliczny = wariant.detalicznyDlaRDF && rowneKody(d.typDok(), "RDF");
+        if (!detaliczny && d.kluczKontrahenta().empty()) continue;
+        const std::string_view kluczDokumentu = detaliczny ? std::string_view(tekstDetaliczny) : d.kluczKontrahenta();
         bool kluczWBuforze;
         std::string_view klucz = kluczWMapie(d, detaliczny, bufor, kluczWBuforze);
         if (const auto zebrany = zebrane.find(KluczZeSkrotem(klucz)); zebrany != zebrane.end()) {
@@ -372,15 +377,15 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     std::vector<Wybor> wybory(rejestr.size());
     std::vector<std::size_t> licznosci(wybrane.size() + 1, 0);
     for (std::size_t i = 0; i < rejestr.size(); ++i) {
-        const Dokument& d = wersjaWczytanego(i);
+        const WidokDokumentu d = wersjaWczytanego(i);
         const int numer = listaWyboru(d);
         // Rodzaj czytany tylko u wybranego: listaWyboru już go wtedy sprawdzała (linia w pamięci podręcznej).
-        wybory[i] = {numer, numer >= 0 && rowneKody(d.typDok, "RDF")};
+        wybory[i] = {numer, numer >= 0 && rowneKody(d.typDok(), "RDF")};
         if (lista(wybory[i].lista)) {
             ++licznosci[static_cast<std::size_t>(wybory[i].lista)];
             sprawdzKwoty(d, wybory[i].lista);
         } else {
-            pominiecia.dokumentPominiety(d.typDok, powodPominiecia(d));
+            pominiecia.dokumentPominiety(d.typDok(), powodPominiecia(d));
         }
     }
     for (std::size_t i = 0; i < wybrane.size(); ++i)
@@ -391,11 +396,14 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     for (std::size_t i = 0; i < rejestr.size(); ++i) {
         ListaWyboru* cel = lista(wybory[i].lista);
         if (!cel) continue;
-        const Dokument& d = wersjaWczytanego(i);
-        if (wariant.detalicznyDlaRDF && wybory[i].rdf)
-            nadajTekstyDetaliczne(cel->dodajWlasny(d, detaliczny));
-        else
+        const WidokDokumentu d = wersjaWczytanego(i);
+        if (wariant.detalicznyDlaRDF && wybory[i].rdf) {
+            Dokument kopia = d.rozpakowany();
+            nadajTekstyDetaliczne(kopia);
+            cel->dodajWlasny(kopia, detaliczny);
+        } else {
             cel->dodaj(d, kontrahentDokumentu(i));
+        }
     }
 }
 
@@ -406,17 +414,17 @@ void PrzygotowanieEksportu::dolaczZestawienie(Dokument& zestawienie, std::string
     for (const StalyTekst& t : opis.teksty) zestawienie.*(t.pole) = t.wartosc;
     if (opis.uzupelnij) opis.uzupelnij(zestawienie);
     if (wariant.jpkWZestawieniach) zastosujOznaczeniaJpk(ustawienia.jpkv7(rodzaj), zestawienie.kodyJPKV7);
-    // Zestawienie bez kwot nie trafia do pliku; kwota, która nie jest liczbą, liczy się tu jak zero.
-    if (bezKwotRoznychOdZera(zestawienie)) return;
     ListaWyboru* cel = lista(opis.lista);
     if (!cel) return;
-    sprawdzKwoty(zestawienie, opis.lista, zaokraglenia);
+    const WidokDokumentu z = zestawienia.dodaj(zestawienie);
+    // Zestawienie bez kwot nie trafia do pliku; kwota, która nie jest liczbą, liczy się tu jak zero.
+    if (bezKwotRoznychOdZera(z)) return;
+    sprawdzKwoty(z, opis.lista, zaokraglenia);
     pominiecia.zestawienieDodane(rodzaj);
-    const KontrahentWpisu* kontrahent = kontrahentPodKluczem(zestawienie.kluczKontrahenta);
-    cel->dodajWlasny(std::move(zestawienie), kontrahent);
+    cel->dodaj(z, kontrahentPodKluczem(zestawienie.kluczKontrahenta));
 }
 
-void PrzygotowanieEksportu::sprawdzKwoty(const Dokument& d, int numerListy, long long zaokraglenia) {
+void PrzygotowanieEksportu::sprawdzKwoty(WidokDokumentu d, int numerListy, long long zaokraglenia) {
     const auto numer = static_cast<std::size_t>(numerListy);
     const std::uint16_t bezMiejsca = wariant.koszykiBezMiejsca ? wariant.koszykiBezMiejsca(d, numer) : 0;
     if (bezMiejsca) pominiecia.kwotyBezMiejsca(d, bezMiejsca);
@@ -435,22 +443,22 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
     SkladnikiZestawienia faktury(zestawienieMZKRFoFVS, false);
     // Dokument pominięty w wyborze (rodzaj wyłączony albo bez miejsca), którego kwoty są w zestawieniu, trafia do
     // pliku przez zestawienie; dokument bez kwot niczego do niego nie wnosi.
-    const auto skladnik = [&](const Dokument& d, std::string_view zestawienie) {
+    const auto skladnik = [&](WidokDokumentu d, std::string_view zestawienie) {
         if (listaWyboru(d) >= 0) return;
         if (const PowodPominiecia powod = powodPominiecia(d); powod != PowodPominiecia::bezKwot)
-            pominiecia.skladnikZestawienia(zestawienie, d.typDok, powod);
+            pominiecia.skladnikZestawienia(zestawienie, d.typDok(), powod);
     };
     // Jeden przebieg po wczytanych dla obu zestawień, gdy oba z nich biorą.
     if (smrdf || mzkrfofvsZWczytanych) {
         for (std::size_t i = 0; i < rejestr.size(); ++i) {
-            if (smrdf && rowneKody(rejestr[i].typDok, "RDF")) {
-                const Dokument& d = wersjaWczytanego(i);
+            if (smrdf && rowneKody(rejestr[i].typDok(), "RDF")) {
+                const WidokDokumentu d = wersjaWczytanego(i);
                 raporty.dodaj(d);
                 skladnik(d, "SMRDF");
             }
             if (!mzkrfofvsZWczytanych) continue;
-            const Dokument& d = wersjaWczytanego(i);
-            if (rowneKody(d.typDok, "FVSF") && przechodziRegulaNIP(d)) {
+            const WidokDokumentu d = wersjaWczytanego(i);
+            if (rowneKody(d.typDok(), "FVSF") && przechodziRegulaNIP(d)) {
                 faktury.dodaj(d);
                 skladnik(d, "MZKRFoFVS");
             }
@@ -463,9 +471,8 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
     if (mzkrfofvs) {
         if (!mzkrfofvsZWczytanych)
             if (const ListaWyboru* zrodlo = lista(wariant.mzkrfofvs.lista))
-                for (std::size_t i = 0; i < zrodlo->size(); ++i)
-                    if (const Dokument& d = zrodlo->rekord(i); czyFVSF(d.typDok) && przechodziRegulaNIP(d))
-                        faktury.dodaj(d);
+                for (const DokumentListy& wpis : *zrodlo)
+                    if (czyFVSF(wpis.d.typDok()) && przechodziRegulaNIP(wpis.d)) faktury.dodaj(wpis.d);
         faktury.polacz();
         dolaczZestawienie(zestawienieMZKRFoFVS, "MZKRFoFVS", wariant.mzkrfofvs, faktury.zaokraglenia());
     }
@@ -476,12 +483,12 @@ void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
     for (ListaWyboru& l : wybrane) {
         for (std::size_t i = 0; i < l.size(); ++i) {
             const DokumentListy wpis = l[i];
-            const std::string& kody = wpis.kodyJPKV7;
+            std::string_view kody = wpis.kodyJPKV7;
             RegulyRodzaju& r = reguly(wpis.d.typDok());
             if (!r.zetonyJpk) continue;  // rodzaj bez oznaczeń albo pusta lista żetonów: nic się nie zmienia
             // Wpis dostaje oznaczenia bez kopii dokumentu; wskazany dokument zostaje, jak był.
-            const std::string* nadane = r.oznaczenia(kody, [&](const std::string& pierwotne) -> const std::string* {
-                std::string wynik = pierwotne;
+            const std::string* nadane = r.oznaczenia(kody, [&](std::string_view pierwotne) -> const std::string* {
+                std::string wynik(pierwotne);
                 zastosujOznaczeniaJpk(*r.zetonyJpk, wynik);
                 if (wynik == pierwotne) return nullptr;
                 return &*nadaneOznaczenia.insert(std::move(wynik)).first;
@@ -506,12 +513,12 @@ void PrzygotowanieEksportu::zbierzRozneKontrahenty() {
     }
 }
 
-Dokument& PrzygotowanieEksportu::zmienWczytany(std::size_t i) {
+void PrzygotowanieEksportu::zapiszWczytany(std::size_t i, const Dokument& wersja) {
     if (zmianyWczytanych.empty()) {
         zmianyWczytanych.reserve(rejestr.size());
-        for (const Dokument& d : rejestr) zmianyWczytanych.dodaj(d);
+        for (const ZwartyDokument d : rejestr) zmianyWczytanych.dodaj(d);
     }
-    return zmianyWczytanych.doZmiany(i);
+    zmianyWczytanych.zamien(i, wersja);
 }
 
 void PrzygotowanieEksportu::usunPrzecinkiZDanychKontrahentow() {
@@ -520,28 +527,32 @@ void PrzygotowanieEksportu::usunPrzecinkiZDanychKontrahentow() {
     std::string Dokument::*const pola[] = {&Dokument::nazwaKrotka,         &Dokument::nazwaPelnaKontrahenta,
                                            &Dokument::ulicaKontrahenta,    &Dokument::nrBudynkuKontrahenta,
                                            &Dokument::nrLokaluKontrahenta, &Dokument::miastoKontrahenta};
+    Dokument kopia;
     for (std::size_t i = 0; i < rejestr.size(); ++i) {
-        const Dokument& d = wersjaWczytanego(i);
+        const WidokDokumentu d = wersjaWczytanego(i);
         if (std::none_of(std::begin(pola), std::end(pola),
-                         [&](auto pole) { return (d.*pole).find(',') != std::string::npos; }))
+                         [&](auto pole) { return d.tekst(pole).find(',') != std::string_view::npos; }))
             continue;
-        Dokument& kopia = zmienWczytany(i);
+        d.rozpakuj(kopia);
         for (auto pole : pola) std::erase(kopia.*pole, ',');
+        zapiszWczytany(i, kopia);
     }
 }
 
 void PrzygotowanieEksportu::uzupelnijNIPZPESEL() {
     // Na kopiach: wczytany rejestr zostaje taki, jak go czytnik oddał, i następne generowanie go nie dziedziczy.
     for (std::size_t i = 0; i < rejestr.size(); ++i) {
-        const Dokument& d = wersjaWczytanego(i);
-        if (!d.NIP.empty()) continue;
-        const std::size_t pesel = d.kodyZLN.find("PESEL");
+        const WidokDokumentu d = wersjaWczytanego(i);
+        if (!d.NIP().empty()) continue;
+        const std::size_t pesel = d.kodyZLN().find("PESEL");
         if (pesel == std::string::npos) continue;
-        const std::string kraj = d.krajKontrahenta.size() == 2 ? d.krajKontrahenta : nazwaKrajuNaKod(d.krajKontrahenta);
+        const std::string kraj = nazwaKrajuNaKod(d.krajKontrahenta());
         if (kraj != "PL" && !kraj.empty()) continue;
-        const std::size_t odstep = d.kodyZLN.find(' ', pesel);
+        const std::size_t odstep = d.kodyZLN().find(' ', pesel);
         const std::size_t dlugosc = odstep == std::string::npos ? odstep : odstep - pesel;
-        zmienWczytany(i).NIP = zostawTylkoCyfry(d.kodyZLN.substr(pesel, dlugosc));
+        Dokument kopia = d.rozpakowany();
+        kopia.NIP = zostawTylkoCyfry(d.kodyZLN().substr(pesel, dlugosc));
+        zapiszWczytany(i, kopia);
     }
 }
 
@@ -550,7 +561,8 @@ void PrzygotowanieEksportu::uzupelnijDateSprzedazy(int numerListy) {
     if (!l) return;
     for (std::size_t i = 0; i < l->size(); ++i) {
         if (!(*l)[i].d.dataSprzedazy().empty()) continue;
-        Dokument& d = l->doZmiany(i);
+        Dokument d = (*l)[i].d.rozpakowany();
         d.dataSprzedazy = d.dataWystawienia;
+        l->zamien(i, d);
     }
 }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/tekst.h"
 #include "writers/wspolne/lista_wyboru.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
@@ -73,24 +74,24 @@ public:
     const ListaDokumentow& wczytane() const { return rejestr; }
     // Dokument i rejestru, jak widzą go kontrahenci, wybór i zestawienia: kopia, gdy przygotowanie ją
     // zmieniło (usunPrzecinkiZDanychKontrahentow, uzupelnijNIPZPESEL), inaczej wczytany.
-    const Dokument& wersjaWczytanego(std::size_t i) const {
-        return zmianyWczytanych.empty() ? rejestr[i] : zmianyWczytanych.rekord(i);
+    WidokDokumentu wersjaWczytanego(std::size_t i) const {
+        return zmianyWczytanych.empty() ? rejestr[i] : zmianyWczytanych[i].d;
     }
     // Listy eksportu (wariant.liczbaList): dokumenty z oznaczeniami JPK_V7 i kontrahentem wpisu.
     std::span<const ListaWyboru> wybraneDokumenty() const { return wybrane; }
 
     // Reguły wyboru, także dla kroków własnych eksportów.
     bool przechodziRegulaNIP(WidokDokumentu d) const;       // dla FVSF i KFVSF
-    bool przyjetyDoKontrahentow(const Dokument& d) const;
-    int listaWyboru(const Dokument& d) const;                 // -1: dokument nie jest wybierany
+    bool przyjetyDoKontrahentow(WidokDokumentu d) const;
+    int listaWyboru(WidokDokumentu d) const;                 // -1: dokument nie jest wybierany
     // Powód, dla którego dokument nie jest wybierany (listaWyboru -1).
-    PowodPominiecia powodPominiecia(const Dokument& d) const;
+    PowodPominiecia powodPominiecia(WidokDokumentu d) const;
     // Dokument listy, którego eksport nie zapisał: zestawienie znika z pliku, dokument rejestru nie ma w nim miejsca.
     void pominietyPrzezEksport(WidokDokumentu d);
     // Wiersz kontrahenta dokumentu: z bazy (gdy dość długi) albo z tekstów dokumentu.
-    std::string wierszKontrahenta(const Dokument& d) const;
+    std::string wierszKontrahenta(WidokDokumentu d) const;
 
-    std::map<std::string, std::string> mapaKontrahentow;  // klucz -> wiersz jak w bazie kontrahentów
+    std::map<std::string, std::string, std::less<>> mapaKontrahentow;  // klucz -> wiersz jak w bazie kontrahentów
     std::set<std::string> zbiorKontrahentow;              // ";" + dane kontrahenta (pola 2..12), bez powtórzeń
     // Kontrahenci pod kodem z NIP-u (wariant.kodZNIP), tylko dla ostrzeżenia o wspólnych kluczach. Kod zastępuje
     // symbol w wierszu mapy, a porównanie kontrahentów pokazuje symbol wiersza bazy albo dokumentu: ten symbol
@@ -143,24 +144,24 @@ private:
     ListaWyboru* lista(int numer);
     void nadajTekstyDetaliczne(Dokument& d) const;
     // Wiersz bazy kontrahentów pod kluczem, gdy ma co najmniej minimalnaDlugoscWierszaBazy znaków; inaczej null.
-    const KontrahentWpisu* wierszBazy(const std::string& klucz) const;
+    const KontrahentWpisu* wierszBazy(std::string_view klucz) const;
     // Kontrahent wpisu listy (klucz i wiersz, null: bez wiersza). Dokument rejestru (pozycja i) dostaje wiersz
     // mapy, pod którym zbierzKontrahentow złożył jego wiersz (pod kluczem albo kodem z NIP-u); dokument własny
     // listy (raport dobowy z tekstami detalicznymi, zestawienie) wiersz mapy pod swoim kluczem. Eksport bez mapy
     // (wariant bez wierszeKontrahentow) dostaje wiersz bazy pod kluczem dokumentu.
     const KontrahentWpisu* kontrahentDokumentu(std::size_t i) const;
-    const KontrahentWpisu* kontrahentPodKluczem(const std::string& klucz) const;
+    const KontrahentWpisu* kontrahentPodKluczem(std::string_view klucz) const;
     // Wiersz kontrahenta do "wiersz" (z bazy albo z dokumentu); zwraca kod z NIP-u wariantu (symbol wiersza)
     // albo klucz dokumentu, ważny, dopóki żyją dokument i baza. symbol (gdy podany): symbol wiersza sprzed
     // zastąpienia kodem, jak w porównaniu kontrahentów, ważny tak samo.
-    std::string_view zlozWierszKontrahenta(const Dokument& d, bool detaliczny, std::string& wiersz,
+    std::string_view zlozWierszKontrahenta(WidokDokumentu d, bool detaliczny, std::string& wiersz,
                                            std::string_view* symbol = nullptr) const;
     // Klucz wiersza w mapie bez składania wiersza: klucz dokumentu albo kluczKoduZNIP kodu, który zwróci
     // zlozWierszKontrahenta. Widok tekstów dokumentu albo bazy, albo (wBuforze) bufora, ważny do jego
     // następnego użycia.
-    std::string_view kluczWMapie(const Dokument& d, bool detaliczny, std::string& bufor, bool& wBuforze) const;
-    // Dokument i rejestru do zmiany w wersjaWczytanego: przy pierwszej zmianie kopia przygotowania.
-    Dokument& zmienWczytany(std::size_t i);
+    std::string_view kluczWMapie(WidokDokumentu d, bool detaliczny, std::string& bufor, bool& wBuforze) const;
+    // Nowa wersja dokumentu i rejestru w wersjaWczytanego (przy pierwszej zmianie lista wersji przygotowania).
+    void zapiszWczytany(std::size_t i, const Dokument& wersja);
     // Zestawienie z zaokrągleniami jego składników (w groszach) na koniec listy, gdy ma kwotę.
     void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis,
                            long long zaokraglenia);
@@ -168,9 +169,10 @@ private:
     // bez miejsca w formacie (wariant.koszykiBezMiejsca), sumy inne niż suma stawek w pliku ponad zaokrąglenia
     // (w groszach; ujemne: własne dokumentu) i kwoty PLN, które program policzy z kursu inaczej
     // (wariant.kwotyPLNZKursu).
-    void sprawdzKwoty(const Dokument& d, int numerListy, long long zaokraglenia = -1);
+    void sprawdzKwoty(WidokDokumentu d, int numerListy, long long zaokraglenia = -1);
 
     const ListaDokumentow& rejestr;
+    ListaDokumentow zestawienia;  // zestawienia dodane do list (listy je wskazują)
     std::vector<ListaWyboru> wybrane;  // listy eksportu (wariant.liczbaList)
     // Wiersz mapy każdego dokumentu rejestru (po pozycji) z zbierzKontrahentow; null: dokument bez wiersza. Węzły
     // mapy nie zmieniają miejsca, a wpisy list je wskazują.

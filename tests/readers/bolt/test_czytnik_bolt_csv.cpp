@@ -12,6 +12,7 @@
 #include "tests/readers/srodowisko_czytnika.h"
 #include "tests/readers/sprawdz_wariant_raportu.h"
 #include "tests/readers/wrogie_wejscia_csv.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -142,8 +143,8 @@ TEST(CzytnikBoltCsv, NaglowekKolumnIKomunikatyBrakow) {
                           "- faktury sprzedaży - zafiskalizowane - 1\r\n"}));
     // Pola wiersza pod komórkami, które je nazywają.
     ASSERT_EQ(srodowisko.lista.size(), 1u);
-    EXPECT_EQ(srodowisko.lista[0].numerDok, "4");
-    EXPECT_EQ(srodowisko.lista[0].sumaBrutto, 7.0);
+    EXPECT_EQ(srodowisko.lista[0].numerDok(), "4");
+    EXPECT_EQ(srodowisko.lista[0].sumaBrutto(), 7.0);
 }
 
 void sprawdzWariant(const std::string& fikstura, const std::vector<testy::PolaWariantu>& oczekiwane) {
@@ -202,8 +203,8 @@ TEST(CzytnikBoltCsv, EncjaNieRozdzielaPol) {
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(KATALOG + "bolt_encje.csv"), 0);
     ASSERT_EQ(srodowisko.lista.size(), 2u);
-    EXPECT_EQ(srodowisko.lista[0].symbolKontrahenta, "A AMP.B #38. C");
-    EXPECT_EQ(srodowisko.lista[0].ulicaKontrahenta, "Długa");
+    EXPECT_EQ(srodowisko.lista[0].symbolKontrahenta(), "A AMP.B #38. C");
+    EXPECT_EQ(srodowisko.lista[0].ulicaKontrahenta(), "Długa");
 }
 
 // Kwoty z separatorami tysięcy ("1.250,00", "1,250.00", "1 250,00" z twardym odstępem) czytane w całości,
@@ -220,8 +221,8 @@ TEST(CzytnikBoltCsv, KwotyZSeparatoramiTysiecy) {
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(KATALOG + "bolt_separatory_tysiecy.csv"), 0);
     ASSERT_EQ(srodowisko.lista.size(), 7u);
-    EXPECT_DOUBLE_EQ(srodowisko.lista[0].brutto23, 1537.5);
-    EXPECT_DOUBLE_EQ(srodowisko.lista[2].netto8, 1250);
+    EXPECT_DOUBLE_EQ(srodowisko.lista[0].brutto23(), 1537.5);
+    EXPECT_DOUBLE_EQ(srodowisko.lista[2].netto8(), 1250);
 }
 
 // Cudzysłowy cali w środku pól (Ekran 12" i Pawilon 15") nie sklejają pól między nimi (nabywca nie
@@ -251,7 +252,7 @@ TEST(CzytnikBoltCsv, KwotyWNawiasachUjemne) {
                     {"N-5", "ALFA", "", -3, 0, -3, "Karta"}});
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(KATALOG + "bolt_kwoty_w_nawiasach.csv"), 0);
-    EXPECT_DOUBLE_EQ(srodowisko.lista[0].brutto8, -108);  // proporcja 0,08 jak w korekcie
+    EXPECT_DOUBLE_EQ(srodowisko.lista[0].brutto8(), -108);  // proporcja 0,08 jak w korekcie
 }
 
 // Pełne złote z kreską za separatorem ("100,-", "123,- zł", "51.-") to zero groszy (dotąd -100, -123 i -51 bez
@@ -265,8 +266,8 @@ TEST(CzytnikBoltCsv, KreskaZaSeparatoremToZeroGroszy) {
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(KATALOG + "bolt_kreska_zamiast_groszy.csv"), 0);
     ASSERT_EQ(srodowisko.lista.size(), 4u);
-    EXPECT_DOUBLE_EQ(srodowisko.lista[0].brutto23, 123);
-    EXPECT_DOUBLE_EQ(srodowisko.lista[1].brutto8, 55.08);
+    EXPECT_DOUBLE_EQ(srodowisko.lista[0].brutto23(), 123);
+    EXPECT_DOUBLE_EQ(srodowisko.lista[1].brutto8(), 55.08);
 }
 
 // Data rokiem albo dniem naprzód, dzień i miesiąc jedną lub dwiema cyframi, '-', '.', '/'; pora dnia za datą.
@@ -279,7 +280,7 @@ TEST(CzytnikBoltCsv, DatyJednaRegulaIOknoZNumerem) {
     const char* const daty[] = {"20240405", "20240405", "20240405", "20240415"};
     ASSERT_EQ(srodowisko.lista.size(), std::size(daty));
     for (std::size_t i = 0; i < std::size(daty); ++i) {
-        const Dokument& d = srodowisko.lista[i];
+        const Dokument d = (srodowisko.lista[i]).rozpakowany();
         EXPECT_EQ(d.numerDok, "D-" + std::to_string(i + 1));
         EXPECT_EQ(d.dataWystawienia, daty[i]) << d.numerDok;
         EXPECT_EQ(d.dataSprzedazy, daty[i]) << d.numerDok;
@@ -306,8 +307,8 @@ TEST(CzytnikBoltCsv, DataNieDoOdczytaniaToNieDokument) {
                               "Razem;Razem;;;;;;;100,00;8,00;108,00;\n";
     ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(srodowisko.plik("r.csv", tekst)), 0);
     ASSERT_EQ(srodowisko.lista.size(), 1u);
-    EXPECT_EQ(srodowisko.lista[0].numerDok, "B-2");
-    EXPECT_EQ(srodowisko.lista[0].dataWystawienia, "20240405");
+    EXPECT_EQ(srodowisko.lista[0].numerDok(), "B-2");
+    EXPECT_EQ(srodowisko.lista[0].dataWystawienia(), "20240405");
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 3u);
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
                             "Nie można odczytać daty\r\nDokument: B-1\r\nData w pliku: abc", "Błąd!", 0x00000010);
@@ -337,7 +338,7 @@ TEST(CzytnikBoltCsv, CudzyslowWSrodkuPolaNieSklejaPol) {
         "c.csv", NAGLOWEK + "B-1;15.04.2024;;;;Bar \"Pod Lipa;Ekran 12\" sklep;\"521;301;72;28\";100;8;108;Karta\n");
     ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(sciezka), 0);
     ASSERT_EQ(srodowisko.lista.size(), 1u);
-    const Dokument& d = srodowisko.lista[0];
+    const Dokument d = (srodowisko.lista[0]).rozpakowany();
     EXPECT_EQ(d.kluczKontrahenta, "BAR POD LIPA");
     EXPECT_EQ(d.ulicaKontrahenta, "Ekran 12 sklep");
     EXPECT_EQ(d.NIP, "5213017228");
@@ -364,7 +365,7 @@ TEST(CzytnikBoltCsv, SrednikWPoluPlikuZPrzecinkami) {
         testy::SrodowiskoCzytnika srodowisko;
         ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(srodowisko.plik("p.csv", naglowek + p.wiersz)), 0);
         ASSERT_EQ(srodowisko.lista.size(), 1u);
-        const Dokument& d = srodowisko.lista[0];
+        const Dokument d = (srodowisko.lista[0]).rozpakowany();
         EXPECT_EQ(d.kluczKontrahenta, p.klucz);
         EXPECT_EQ(d.NIP, "5213017228");
         EXPECT_EQ(d.sumaBrutto, 108.0);
@@ -376,8 +377,8 @@ TEST(CzytnikBoltCsv, SrednikWPoluPlikuZPrzecinkami) {
                   "s.csv", NAGLOWEK + "B-1;15.04.2024;;;;Alfa;;5213017228;100;8;108;Karta\n")),
               0);
     ASSERT_EQ(srodowisko.lista.size(), 1u);
-    EXPECT_EQ(srodowisko.lista[0].kluczKontrahenta, "ALFA");
-    EXPECT_EQ(srodowisko.lista[0].NIP, "5213017228");
+    EXPECT_EQ(srodowisko.lista[0].kluczKontrahenta(), "ALFA");
+    EXPECT_EQ(srodowisko.lista[0].NIP(), "5213017228");
 }
 
 // Cyrylica zamieniana jeszcze w UTF-8: wielkie "Ó" i "Ń" przed literą, której bajt w Windows-1250 wygląda
@@ -389,7 +390,7 @@ TEST(CzytnikBoltCsv, PolskieLiteryNieSaCyrylica) {
                              "\xD0\x9C\xD0\xB8\xD1\x80;;;1;0;1;G\n");
     ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(sciezka), 0);
     ASSERT_EQ(srodowisko.lista.size(), 1u);
-    EXPECT_EQ(srodowisko.lista[0].kluczKontrahenta, "BIURO PODRÓŻY WSPÓŁPRACA MIR");
+    EXPECT_EQ(srodowisko.lista[0].kluczKontrahenta(), "BIURO PODRÓŻY WSPÓŁPRACA MIR");
 }
 
 // Raport zapisany w Windows-1250 (Excel) zostaje bez przekodowania: wielkie "ÓŁ" i "ÓŻ" są poprawnym UTF-8
@@ -418,7 +419,7 @@ TEST(CzytnikBoltCsv, RaportWWindows1250BezPrzekodowania) {
         testy::SrodowiskoCzytnika srodowisko;
         ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(srodowisko.plik("w.csv", p.bajty)), 0);
         std::vector<std::string> klucze;
-        for (const Dokument& d : srodowisko.lista) klucze.push_back(d.kluczKontrahenta);
+        for (const Dokument& d : testy::rozpakowane(srodowisko.lista)) klucze.push_back(d.kluczKontrahenta);
         EXPECT_EQ(klucze, p.klucze);
     }
 }
@@ -432,7 +433,7 @@ TEST(CzytnikBoltCsv, PodwojnaPrimaWPoluWCudzyslowie) {
                             "Karta\n");
     ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(sciezka), 0);
     ASSERT_EQ(srodowisko.lista.size(), 1u);
-    const Dokument& d = srodowisko.lista[0];
+    const Dokument d = (srodowisko.lista[0]).rozpakowany();
     EXPECT_EQ(d.numerDok, "B-2");
     EXPECT_EQ(d.nazwaPelnaKontrahenta, "FIRMA ”ALFA”. SKLEP");
     EXPECT_EQ(d.NIP, "5213017228");
@@ -525,7 +526,7 @@ TEST(CzytnikBoltCsv, DuzyPlikZeZnacznikamiIDlugimiWierszami) {
     std::string().swap(duzy);
     ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(sciezka), 0);
     ASSERT_EQ(srodowisko.lista.size(), 1u);
-    EXPECT_EQ(srodowisko.lista[0].numerDok.substr(0, 12), "a.b.c a.b.c ");  // "a;b,c" w cudzysłowie
+    EXPECT_EQ(srodowisko.lista[0].numerDok().substr(0, 12), "a.b.c a.b.c ");  // "a;b,c" w cudzysłowie
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);  // tylko podsumowanie
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[0], podsumowanie(1, "999 (wiersze: 2, 3, 4, 5, 6, ...)"), "",
                             testy::INFORMACJA_ZADANIOWA);

@@ -121,7 +121,7 @@ TEST(CzytnikFreeNowCsv, BomTylkoZPoczatkuPliku) {
         testy::SrodowiskoCzytnika srodowisko;
         ASSERT_EQ(srodowisko.wczytaj<CzytnikFreeNowCsv>(srodowisko.plik("bom.csv", poczatek + tresc)), 0);
         ASSERT_EQ(srodowisko.lista.size(), 1u);
-        const Dokument& d = srodowisko.lista[0];
+        const Dokument d = (srodowisko.lista[0]).rozpakowany();
         EXPECT_EQ(d.kluczKontrahenta, "ACME");
         EXPECT_EQ(d.NIP, "1234567890");
         EXPECT_EQ(d.numerDok, "FN1");
@@ -202,7 +202,7 @@ TEST(CzytnikFreeNowCsv, DatyNazwyINip) {
             continue;
         }
         ASSERT_LT(n, srodowisko.lista.size());
-        const Dokument& d = srodowisko.lista[n++];
+        const Dokument d = (srodowisko.lista[n++]).rozpakowany();
         EXPECT_EQ(d.numerDok, "Nr-" + std::to_string(i));
         EXPECT_EQ(d.dataWystawienia, p.oczekiwanaData) << p.data;
         EXPECT_EQ(d.terminZaplaty, p.oczekiwanaData) << p.data;
@@ -230,7 +230,7 @@ TEST(CzytnikFreeNowCsv, CudzyslowWSrodkuPolaNieSklejaPol) {
                  "Nr-1,Mon 15-Apr-2024 10:30,Bar \"Pod Lipa,Ekran 12\" sklep,,\"1,5\"\n");
     ASSERT_EQ(srodowisko.wczytaj<CzytnikFreeNowCsv>(sciezka), 0);
     ASSERT_EQ(srodowisko.lista.size(), 1u);
-    const Dokument& d = srodowisko.lista[0];
+    const Dokument d = (srodowisko.lista[0]).rozpakowany();
     EXPECT_EQ(d.numerDok, "Nr-1");
     EXPECT_EQ(d.kluczKontrahenta, "BAR POD LIPA EKRAN 12 SKLEP");
     EXPECT_EQ(d.sumaBrutto, 1.5);

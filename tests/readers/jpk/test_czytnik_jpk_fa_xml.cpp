@@ -108,8 +108,8 @@ TEST(CzytnikJpkFaXml, BrakNipuPodatnikaPokazujeBladIWczytujeDalej) {
     ASSERT_EQ(s.lista.size(), 4u);
     const char* const oczekiwane[][2] = {{"A", "FVZT"}, {"B", "FVZT"}, {"C", "FVZT"}, {"D", "FVSN"}};
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(s.lista[i].numerDok, oczekiwane[i][0]);
-        EXPECT_EQ(s.lista[i].typDok, oczekiwane[i][1]);
+        EXPECT_EQ(s.lista[i].numerDok(), oczekiwane[i][0]);
+        EXPECT_EQ(s.lista[i].typDok(), oczekiwane[i][1]);
     }
 }
 
@@ -133,8 +133,8 @@ TEST(CzytnikJpkFaXml, NajczestszyNipPrzyRemisieNajmniejszy) {
     czytnik.przetworzPlik();
     EXPECT_EQ(czytnik.nipWlasny(), "111");
     ASSERT_EQ(s.lista.size(), 2u);
-    EXPECT_EQ(s.lista[0].typDok, "FVZT");
-    EXPECT_EQ(s.lista[1].typDok, "FVSN");
+    EXPECT_EQ(s.lista[0].typDok(), "FVZT");
+    EXPECT_EQ(s.lista[1].typDok(), "FVSN");
 }
 
 TEST(CzytnikJpkFaXml, WejsciaUszkodzoneNieWywracajaCzytnika) {

@@ -11,6 +11,8 @@
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
+#include "model/lista_dokumentow.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -206,7 +208,7 @@ TEST(CzytnikJpkV7Xml, WierszeBezRodzajuWPodsumowaniu) {
         "<ZakupWiersz><DowodZakupu>FZ/1</DowodZakupu><K_42>500</K_42><K_43>115</K_43></ZakupWiersz></JPK>";
     ASSERT_EQ(s.wczytaj<CzytnikJpkV7Xml>(s.plik("v7.xml", tresc)), 0);
     std::vector<std::string> rodzaje;
-    for (const Dokument& d : s.lista) rodzaje.push_back(d.numerDok + ":" + d.typDok);
+    for (const Dokument& d : testy::rozpakowane(s.lista)) rodzaje.push_back(d.numerDok + ":" + d.typDok);
     // Wiersz z samym VAT (korekta VAT) ma rodzaj ze znaku VAT; pola, których czytnik nie czyta, nie dają rodzaju.
     EXPECT_EQ(rodzaje, (std::vector<std::string>{"FZ/1:FVZT", "WDT/1:", "EX/1:", "V/1:FVSN", "FV/1:FVSN"}));
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
@@ -228,8 +230,8 @@ TEST(CzytnikJpkV7Xml, PrefiksDoSzesciuZnakowCzytaSieJakBezPrefiksu) {
         "</abcdef:SprzedazWiersz></abcdef:JPK>";
     ASSERT_EQ(s.wczytaj<CzytnikJpkV7Xml>(s.plik("prefiks.xml", tresc)), 0);
     ASSERT_EQ(s.lista.size(), 1u);
-    EXPECT_EQ(s.lista[0].typDok, "FVSN");
-    EXPECT_DOUBLE_EQ(s.lista[0].netto23, 100.0);
+    EXPECT_EQ(s.lista[0].typDok(), "FVSN");
+    EXPECT_DOUBLE_EQ(s.lista[0].netto23(), 100.0);
 }
 
 // Wiersze sprzedaży: rodzaj, oznaczenia i odwołanie korekty.
@@ -407,11 +409,11 @@ TEST(CzytnikJpkV7Xml, DuzyPlikWczytanyCalyWKazdymUkladzie) {
         ASSERT_EQ(s.lista.size(), 2u * WIERSZY);
         for (int i = 1; i <= WIERSZY; ++i) {
             const std::string n = std::to_string(i);
-            const Dokument& zakup = s.lista[i - 1];
+            const Dokument zakup = (s.lista[i - 1]).rozpakowany();
             EXPECT_EQ(zakup.numerDok, "FZ/" + n);
             EXPECT_EQ(zakup.sumaNetto, i);
             EXPECT_EQ(zakup.nazwaPelnaKontrahenta, "DOSTAWCA " + n);
-            const Dokument& sprzedazy = s.lista[WIERSZY + i - 1];
+            const Dokument sprzedazy = (s.lista[WIERSZY + i - 1]).rozpakowany();
             EXPECT_EQ(sprzedazy.numerDok, "FV/" + n);
             EXPECT_EQ(sprzedazy.sumaNetto, i);
             EXPECT_EQ(sprzedazy.nazwaPelnaKontrahenta, "NABYWCA " + n);

@@ -118,8 +118,8 @@ TEST(CzytnikJpkVatXml, KodV7PozaKodemFormularzaNieOdrzuca) {
         "<NazwaKontrahenta>JPK_V7M Sp. z o.o.</NazwaKontrahenta><K_19>100</K_19></SprzedazWiersz></JPK>";
     ASSERT_EQ(s.wczytaj<CzytnikJpkVatXml>(s.plik("vat.xml", tresc)), 0);
     ASSERT_EQ(s.lista.size(), 1u);
-    EXPECT_EQ(s.lista[0].typDok, "FVSN");
-    EXPECT_EQ(s.lista[0].kluczKontrahenta, "JPK_V7M SP. Z O.O.");
+    EXPECT_EQ(s.lista[0].typDok(), "FVSN");
+    EXPECT_EQ(s.lista[0].kluczKontrahenta(), "JPK_V7M SP. Z O.O.");
 }
 
 // Deklaracja nie jest wycinana: wiersz w niej też daje dokument.
@@ -131,7 +131,7 @@ TEST(CzytnikJpkVatXml, DeklaracjaZostajeWTekscie) {
         "</Deklaracja></JPK>";
     ASSERT_EQ(s.wczytaj<CzytnikJpkVatXml>(s.plik("dekl.xml", tresc)), 0);
     ASSERT_EQ(s.lista.size(), 1u);
-    EXPECT_EQ(s.lista[0].typDok, "FVSN");
+    EXPECT_EQ(s.lista[0].typDok(), "FVSN");
 }
 
 TEST(CzytnikJpkVatXml, WejsciaUszkodzoneNieWywracajaCzytnika) {

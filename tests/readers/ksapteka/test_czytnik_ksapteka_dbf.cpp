@@ -14,6 +14,8 @@
 #include "tests/readers/ksapteka/tabela_dbf_testowa.h"
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/srodowisko_czytnika.h"
+#include "model/lista_dokumentow.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -170,7 +172,7 @@ TEST(CzytnikKSAptekaDbf, RodzajeDokumentowIKorekty) {
     for (std::size_t i = 0; i < std::size(przypadki); ++i) {
         const Przypadek& p = przypadki[i];
         SCOPED_TRACE(std::string(p.typd) + "/" + p.fiso);
-        const Dokument& d = srodowisko.lista()[i];
+        const Dokument d = (srodowisko.lista()[i]).rozpakowany();
         EXPECT_EQ(d.typDok, p.typDok);
         EXPECT_EQ(d.nrDokKorygowanego, p.korekta ? "KOR/1" : "");
         EXPECT_EQ(d.dataDokKorygowanego, p.korekta ? "20240301" : "");
@@ -201,7 +203,7 @@ TEST(CzytnikKSAptekaDbf, AdresyINazwyKontrahentow) {
     for (std::size_t i = 0; i < std::size(przypadki); ++i) {
         const Przypadek& p = przypadki[i];
         SCOPED_TRACE(p.adrk);
-        const Dokument& d = srodowisko.lista()[i];
+        const Dokument d = (srodowisko.lista()[i]).rozpakowany();
         EXPECT_EQ(d.kluczKontrahenta, p.klucz);
         EXPECT_EQ(d.nazwaPelnaKontrahenta, p.klucz);
         EXPECT_EQ(d.nazwaKrotka, p.krotka);
@@ -222,12 +224,12 @@ TEST(CzytnikKSAptekaDbf, BrakujaceKolumnyNieWymagane) {
     tabela.rekordy = {{{{"P61", "23"}}}, {{{"P61", "5"}}}};
     ASSERT_EQ(srodowisko.wczytaj(tabela), CzytnikKSAptekaDbf::WYNIK_WCZYTANO);
     ASSERT_EQ(srodowisko.lista().size(), 2u);
-    for (const Dokument& d : srodowisko.lista()) {
+    for (const Dokument& d : testy::rozpakowane(srodowisko.lista())) {
         EXPECT_EQ(d.NIP, "nieprawidlowy wskaznik");
         EXPECT_EQ(d.netto23, 99999999.0);
         EXPECT_EQ(d.brutto23, 99999999.0 + d.VAT23);
     }
-    EXPECT_EQ(srodowisko.lista()[0].VAT23, 23.0);
+    EXPECT_EQ(srodowisko.lista()[0].VAT23(), 23.0);
 }
 
 TEST(CzytnikKSAptekaDbf, BrakKolumnyWymaganejZostawiaPustaListe) {
@@ -420,7 +422,7 @@ TEST(CzytnikKSAptekaDbf, LiczbaRekordowMniejszaNizWPlikuOdrzucona) {
             EXPECT_EQ(wynik, CzytnikKSAptekaDbf::WYNIK_WCZYTANO);
             EXPECT_TRUE(plikWczytany);
             ASSERT_EQ(srodowisko.lista().size(), p.dokumenty);
-            EXPECT_EQ(srodowisko.lista().back().numerDok, "FS/5");
+            EXPECT_EQ(srodowisko.lista().back().numerDok(), "FS/5");
             ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
             EXPECT_EQ(srodowisko.s.op.komunikaty[0].tytul, "");
         }

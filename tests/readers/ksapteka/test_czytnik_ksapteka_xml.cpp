@@ -9,6 +9,7 @@
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -167,10 +168,10 @@ TEST(CzytnikKSAptekaXml, ZlaczoneEksportyZWlasnymiKartotekami) {
     testy::SrodowiskoCzytnika s;
     ASSERT_EQ(wczytajIPrzetworz(s.plik("zlaczony.xml", eksport("Alfa", "FZ/1") + eksport("Beta", "FZ/2"))), 0);
     ASSERT_EQ(s.lista.size(), 2u);
-    EXPECT_EQ(s.lista[0].numerDok, "FZ/1");
-    EXPECT_EQ(s.lista[0].nazwaPelnaKontrahenta, "Alfa");
-    EXPECT_EQ(s.lista[1].numerDok, "FZ/2");
-    EXPECT_EQ(s.lista[1].nazwaPelnaKontrahenta, "Beta");
+    EXPECT_EQ(s.lista[0].numerDok(), "FZ/1");
+    EXPECT_EQ(s.lista[0].nazwaPelnaKontrahenta(), "Alfa");
+    EXPECT_EQ(s.lista[1].numerDok(), "FZ/2");
+    EXPECT_EQ(s.lista[1].nazwaPelnaKontrahenta(), "Beta");
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
     testy::sprawdzKomunikat(s.op.komunikaty[0],
                             "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
@@ -189,7 +190,7 @@ TEST(CzytnikKSAptekaXml, BruttoZeroweWGroszachPomija) {
     testy::SrodowiskoCzytnika s;
     ASSERT_EQ(wczytajIPrzetworz(s.plik("grosze.xml", tresc + "</KS-FKW-XML>\n")), 0);
     std::vector<std::string> numery;
-    for (const Dokument& d : s.lista) numery.push_back(d.numerDok);
+    for (const Dokument& d : testy::rozpakowane(s.lista)) numery.push_back(d.numerDok);
     EXPECT_EQ(numery, (std::vector<std::string>{"0.01", "-0.01"}));
 }
 
@@ -211,9 +212,9 @@ TEST(CzytnikKSAptekaXml, RodzajBezOdstepowIPominieteWPodsumowaniu) {
     const std::pair<const char*, const char*> oczekiwane[] = {{"FS/1", "FVSF"}, {"FZ/1", "FVZT"}, {"KFS/1", "KFVSF"}};
     ASSERT_EQ(s.lista.size(), std::size(oczekiwane));
     for (std::size_t i = 0; i < s.lista.size(); ++i) {
-        EXPECT_EQ(s.lista[i].numerDok, oczekiwane[i].first);
-        EXPECT_EQ(s.lista[i].typDok, oczekiwane[i].second);
-        EXPECT_EQ(s.lista[i].fiskalizacja, "TAK");
+        EXPECT_EQ(s.lista[i].numerDok(), oczekiwane[i].first);
+        EXPECT_EQ(s.lista[i].typDok(), oczekiwane[i].second);
+        EXPECT_EQ(s.lista[i].fiskalizacja(), "TAK");
     }
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
     testy::sprawdzKomunikat(s.op.komunikaty[0],

@@ -264,9 +264,9 @@ TEST(CzytnikMalaKsiegowoscIni, CrPrzedLfNieSklejaLiniiICudzyslowyTypograficzneZn
                                       "NETTO-23=100\r\r\nVAT-23=23\r\r\nNETTO=1\r\r\n");
     ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(sciezka), 0);
     ASSERT_EQ(srodowisko.lista.size(), 1u);
-    EXPECT_EQ(srodowisko.lista[0].nazwaPelnaKontrahenta, "Beta");
-    EXPECT_EQ(srodowisko.lista[0].netto23, 100.0);
-    EXPECT_EQ(srodowisko.lista[0].VAT23, 23.0);
+    EXPECT_EQ(srodowisko.lista[0].nazwaPelnaKontrahenta(), "Beta");
+    EXPECT_EQ(srodowisko.lista[0].netto23(), 100.0);
+    EXPECT_EQ(srodowisko.lista[0].VAT23(), 23.0);
 }
 
 TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
@@ -391,8 +391,8 @@ TEST(CzytnikMalaKsiegowoscIni, PlikUrwanyWOstatniejSekcjiOdrzucony) {
         ASSERT_EQ(caly.wczytaj<CzytnikMalaKsiegowoscIni>(caly.plik("caly.ini", bajty)), 0);
         EXPECT_TRUE(plikWczytany);
         ASSERT_EQ(caly.lista.size(), 2u);
-        EXPECT_DOUBLE_EQ(caly.lista[1].sumaVAT, 23.48);
-        EXPECT_DOUBLE_EQ(caly.lista[1].sumaBrutto, 125.56);
+        EXPECT_DOUBLE_EQ(caly.lista[1].sumaVAT(), 23.48);
+        EXPECT_DOUBLE_EQ(caly.lista[1].sumaBrutto(), 125.56);
         ASSERT_EQ(caly.op.komunikaty.size(), 1u);
         EXPECT_EQ(caly.op.komunikaty[0].tytul, "");
     }
@@ -475,7 +475,7 @@ TEST(CzytnikMalaKsiegowoscIni, UrwanieBezWspolnegoKluczaKoncaIWJednejSekcji) {
         {"jedna sekcja bez końca ostatniej linii", jedna.substr(0, jedna.size() - 2), 1},
     };
     sprawdzUrwania(przypadki, [](const testy::SrodowiskoCzytnika& s) {
-        EXPECT_DOUBLE_EQ(s.lista.back().sumaBrutto, -1020.39);
+        EXPECT_DOUBLE_EQ(s.lista.back().sumaBrutto(), -1020.39);
     });
 }
 
@@ -559,7 +559,7 @@ TEST(CzytnikMalaKsiegowoscIni, OstatniaSekcjaPorownanaZSekcjamiSwojegoRodzaju) {
         przypadki.push_back({"urwana faktura za sekcją bez faktury", wSrodku.substr(0, p + 1), 0});
     EXPECT_EQ(urwanychFaktur, 26u);
     sprawdzUrwania(przypadki, [](const testy::SrodowiskoCzytnika& s) {
-        EXPECT_EQ(s.lista.back().numerDok, "KOR 1/04/2024");
+        EXPECT_EQ(s.lista.back().numerDok(), "KOR 1/04/2024");
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
         EXPECT_EQ(s.op.komunikaty[0].tytul, "");
     });
@@ -632,7 +632,7 @@ TEST(CzytnikMalaKsiegowoscIni, KoniecSekcjiPorownanyZSekcjamiJejRodzaju) {
     sprawdzUrwania(przypadki, [](const testy::SrodowiskoCzytnika& s) {
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
         EXPECT_EQ(s.op.komunikaty[0].tytul, "");
-        EXPECT_DOUBLE_EQ(s.lista.back().sumaNetto, s.lista.back().typDok == "FVZT" ? 200.0 : 100.0);
+        EXPECT_DOUBLE_EQ(s.lista.back().sumaNetto(), s.lista.back().typDok() == "FVZT" ? 200.0 : 100.0);
     });
 }
 
@@ -692,8 +692,8 @@ TEST(CzytnikMalaKsiegowoscIni, DwieFakturyWJednejSekcjiToBladStruktury) {
         } else {
             EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "") << p.opis;
             ASSERT_EQ(srodowisko.lista.size(), 1u) << p.opis;
-            EXPECT_EQ(srodowisko.lista[0].numerDok, "FV 1") << p.opis;
-            EXPECT_EQ(srodowisko.lista[0].sumaVAT, 23.0) << p.opis;
+            EXPECT_EQ(srodowisko.lista[0].numerDok(), "FV 1") << p.opis;
+            EXPECT_EQ(srodowisko.lista[0].sumaVAT(), 23.0) << p.opis;
         }
     }
 }

@@ -14,6 +14,8 @@
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
+#include "model/lista_dokumentow.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -373,8 +375,8 @@ TEST(CzytnikPetroRetailXml, KwotyPorownywaneWGroszach) {
                                "<IdVATRate>3</IdVATRate><SaleGrossAmount>1.30</SaleGrossAmount></ReceiptTaxSummary>";
     const ListaDokumentow lista = wczytaj(plikPetroRetail(paragon("1", "1", "107.29", stawki + nip)));
     EXPECT_EQ(lista.size(), 2u);
-    EXPECT_EQ(lista.back().typDok, "FVSF");
-    EXPECT_NEAR(lista.back().sumaBrutto, 450.0, 1e-9);
+    EXPECT_EQ(lista.back().typDok(), "FVSF");
+    EXPECT_NEAR(lista.back().sumaBrutto(), 450.0, 1e-9);
     EXPECT_EQ(wczytaj(plikPetroRetail(paragon("1", "1", "107.30", stawki + nip))).size(), 1u);
 
     // Zapłata równa brutto z trzech stawek: gotówka, nie przelew.
@@ -477,16 +479,16 @@ TEST(CzytnikPetroRetailXml, RaportDobowyNiezaleznyOdKolejnosciParagonow) {
         for (const std::string& p : paragony) wszystkie += p;
         const ListaDokumentow lista = wczytaj(plikPetroRetail(wszystkie + paragon("3", "5", "999")));
         ASSERT_EQ(lista.size(), 1u);
-        EXPECT_DOUBLE_EQ(lista[0].brutto23, 170.0) << wszystkie;
-        EXPECT_DOUBLE_EQ(lista[0].sumaBrutto, 170.0);
+        EXPECT_DOUBLE_EQ(lista[0].brutto23(), 170.0) << wszystkie;
+        EXPECT_DOUBLE_EQ(lista[0].sumaBrutto(), 170.0);
     } while (std::next_permutation(paragony.begin(), paragony.end()));
 
     // Sam zwrot zaczyna raport od kwot ujemnych.
     const ListaDokumentow zwrot = wczytaj(plikPetroRetail(paragon("2", "6", "30")));
     ASSERT_EQ(zwrot.size(), 1u);
-    EXPECT_EQ(zwrot[0].typDok, "RDF");
-    EXPECT_DOUBLE_EQ(zwrot[0].brutto23, -30.0);
-    EXPECT_DOUBLE_EQ(zwrot[0].zaplaconaKwota, -30.0);
+    EXPECT_EQ(zwrot[0].typDok(), "RDF");
+    EXPECT_DOUBLE_EQ(zwrot[0].brutto23(), -30.0);
+    EXPECT_DOUBLE_EQ(zwrot[0].zaplaconaKwota(), -30.0);
 }
 
 // Drugi z czterech paragonów (każdy z innego raportu) z atrybutem: cztery raporty, nie tylko pierwszy;
@@ -501,7 +503,7 @@ TEST(CzytnikPetroRetailXml, ElementZAtrybutemNieOdcinaDalszych) {
     const std::string faktury = "<Invoice><FullNumber>F1</FullNumber></Invoice><Invoice id=\"8\"><FullNumber>F2"
                                 "</FullNumber></Invoice><Invoice><FullNumber>F3</FullNumber></Invoice>";
     std::vector<std::string> numery;
-    for (const Dokument& d : wczytaj(plikPetroRetail(paragony, faktury))) numery.push_back(d.typDok + " " + d.numerDok);
+    for (const Dokument& d : testy::rozpakowane(wczytaj(plikPetroRetail(paragony, faktury)))) numery.push_back(d.typDok + " " + d.numerDok);
     EXPECT_EQ(numery, (std::vector<std::string>{"RDF 1", "RDF 2", "RDF 3", "RDF 4", "FVSN F1", "FVSN F2",
                                                 "FVSN F3"}));
 }
@@ -531,11 +533,11 @@ TEST(CzytnikPetroRetailXml, FakturyDoParagonow) {
         SCOPED_TRACE(p.paragon);
         const ListaDokumentow lista = wczytaj(plikPetroRetail(p.paragon));
         std::vector<std::string> rodzaje;
-        for (const Dokument& d : lista) rodzaje.push_back(d.typDok);
+        for (const Dokument& d : testy::rozpakowane(lista)) rodzaje.push_back(d.typDok);
         EXPECT_EQ(rodzaje, p.rodzaje);
-        if (lista.empty() || lista.back().typDok == "RDF") continue;
-        EXPECT_DOUBLE_EQ(lista.back().sumaBrutto, p.bruttoFaktury);
-        EXPECT_EQ(lista.back().NIP, "5260250274");
+        if (lista.empty() || lista.back().typDok() == "RDF") continue;
+        EXPECT_DOUBLE_EQ(lista.back().sumaBrutto(), p.bruttoFaktury);
+        EXPECT_EQ(lista.back().NIP(), "5260250274");
     }
 }
 
@@ -550,9 +552,9 @@ TEST(CzytnikPetroRetailXml, ParagonyInnegoRodzajuLiczoneWPodsumowaniu) {
     testy::SrodowiskoCzytnika s;
     ASSERT_EQ(s.wczytaj<CzytnikPetroRetailXml>(s.plik("petro.xml", plikPetroRetail(paragony))), 0);
     ASSERT_EQ(s.lista.size(), 2u);
-    EXPECT_EQ(s.lista[0].typDok, "RDF");
-    EXPECT_DOUBLE_EQ(s.lista[0].sumaBrutto, 510.0);
-    EXPECT_EQ(s.lista[1].typDok, "XXX");
+    EXPECT_EQ(s.lista[0].typDok(), "RDF");
+    EXPECT_DOUBLE_EQ(s.lista[0].sumaBrutto(), 510.0);
+    EXPECT_EQ(s.lista[1].typDok(), "XXX");
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
     testy::sprawdzKomunikat(s.op.komunikaty[0],
                             "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"

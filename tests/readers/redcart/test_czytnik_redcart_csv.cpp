@@ -13,6 +13,8 @@
 #include "tests/readers/sprawdz_wariant_raportu.h"
 #include "tests/readers/srodowisko_czytnika.h"
 #include "tests/readers/wrogie_wejscia_csv.h"
+#include "model/lista_dokumentow.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -95,20 +97,22 @@ TEST(CzytnikRedCartCsv, ScalenieWgNumeru) {
         {{}, {}, {}},
     };
     for (const auto& p : przypadki) {
-        ListaDokumentow lista(1);
-        lista[0].numerDok = "wcześniejszy";
+        Dokument d;
+        d.numerDok = "wcześniejszy";
+        ListaDokumentow lista{d};
         for (std::size_t i = 0; i < p.numery.size(); ++i) {
-            lista.emplace_back();
-            lista.back().numerDok = p.numery[i];
-            lista.back().sumaNetto = static_cast<double>(i + 1);
-            lista.back().dataWystawienia = "2024032" + std::to_string(i);
+            d = Dokument{};
+            d.numerDok = p.numery[i];
+            d.sumaNetto = static_cast<double>(i + 1);
+            d.dataWystawienia = "2024032" + std::to_string(i);
+            lista.dodaj(d);
         }
         scalFakturyWgNumeru(lista, 1);
         ASSERT_EQ(lista.size(), p.wynik.size() + 1);
-        EXPECT_EQ(lista[0].numerDok, "wcześniejszy");
+        EXPECT_EQ(lista[0].numerDok(), "wcześniejszy");
         for (std::size_t i = 0; i < p.wynik.size(); ++i) {
-            EXPECT_EQ(lista[i + 1].numerDok, p.wynik[i]);
-            EXPECT_EQ(lista[i + 1].sumaNetto, p.sumy[i]) << p.wynik[i];
+            EXPECT_EQ(lista[i + 1].numerDok(), p.wynik[i]);
+            EXPECT_EQ(lista[i + 1].sumaNetto(), p.sumy[i]) << p.wynik[i];
         }
     }
 }
@@ -158,7 +162,7 @@ TEST(CzytnikRedCartCsv, CudzyslowyNieSklejajaWierszy) {
                                       p.obokPolePrzezPodzial ? "JAN J. JUNIOR GAMMA" : "JAN GAMMA",
                                       "JAN " + p.klucz4, "JAN EPSILON"};
         for (std::size_t i = 0; i < 5; ++i) {
-            const Dokument& d = srodowisko.lista[i];
+            const Dokument d = (srodowisko.lista[i]).rozpakowany();
             EXPECT_EQ(d.numerDok, "R-" + std::to_string(i + 1));
             EXPECT_EQ(d.kluczKontrahenta, klucze[i]);
             EXPECT_EQ(d.brutto23, 123.0);
@@ -195,8 +199,8 @@ TEST(CzytnikRedCartCsv, KwotyZSeparatoramiTysiecyIWNawiasach) {
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(KATALOG + "redcart_kwoty.csv"), 0);
     ASSERT_EQ(srodowisko.lista.size(), 4u);
-    EXPECT_DOUBLE_EQ(srodowisko.lista[0].netto8, 1250);
-    EXPECT_DOUBLE_EQ(srodowisko.lista[1].brutto8, -108);
+    EXPECT_DOUBLE_EQ(srodowisko.lista[0].netto8(), 1250);
+    EXPECT_DOUBLE_EQ(srodowisko.lista[1].brutto8(), -108);
 }
 
 // Data zamówienia jak w każdym raporcie CSV; nieczytelna data i kwota dają po jednym oknie na fakturę (pozycje
@@ -211,11 +215,11 @@ TEST(CzytnikRedCartCsv, DatyJednaRegulaIOknoNaFakture) {
     ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(srodowisko.plik("d.csv", tekst)), 0);
     ASSERT_EQ(srodowisko.lista.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(srodowisko.lista[i].numerDok, "R-" + std::to_string(i + 1));
-        EXPECT_EQ(srodowisko.lista[i].dataWystawienia, "20240405") << i;
+        EXPECT_EQ(srodowisko.lista[i].numerDok(), "R-" + std::to_string(i + 1));
+        EXPECT_EQ(srodowisko.lista[i].dataWystawienia(), "20240405") << i;
     }
-    EXPECT_DOUBLE_EQ(srodowisko.lista[1].sumaNetto, 0);
-    EXPECT_DOUBLE_EQ(srodowisko.lista[1].sumaBrutto, 120.3);
+    EXPECT_DOUBLE_EQ(srodowisko.lista[1].sumaNetto(), 0);
+    EXPECT_DOUBLE_EQ(srodowisko.lista[1].sumaBrutto(), 120.3);
     // Najpierw sześć okien brakujących kolumn (ulica, dom, miasto, kraj, płatność, waluta).
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 10u);
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[6],
@@ -273,9 +277,9 @@ TEST(CzytnikRedCartCsv, FakturaZPominietaPozycjaPominietaCala) {
                               "Razem;;;;;330;369;\n";
     ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(srodowisko.plik("u.csv", tekst)), 0);
     ASSERT_EQ(srodowisko.lista.size(), 1u);
-    EXPECT_EQ(srodowisko.lista[0].numerDok, "FV/11");
-    EXPECT_EQ(srodowisko.lista[0].sumaNetto, 110.0);
-    EXPECT_EQ(srodowisko.lista[0].sumaBrutto, 120.3);
+    EXPECT_EQ(srodowisko.lista[0].numerDok(), "FV/11");
+    EXPECT_EQ(srodowisko.lista[0].sumaNetto(), 110.0);
+    EXPECT_EQ(srodowisko.lista[0].sumaBrutto(), 120.3);
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 8u);  // sześć braków kolumn, data FV/13, podsumowanie
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[6],
                             "Nie można odczytać daty\r\nDokument: FV/13\r\nData w pliku: 2024-02-30", "Błąd!",
@@ -324,7 +328,7 @@ TEST(CzytnikRedCartCsv, NumerPrzesunietyWPominietymWierszu) {
         testy::SrodowiskoCzytnika srodowisko;
         ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(srodowisko.plik("n.csv", p.naglowek + p.wiersze)), 0);
         std::vector<std::string> numery;
-        for (const Dokument& d : srodowisko.lista) numery.push_back(d.numerDok);
+        for (const Dokument& d : testy::rozpakowane(srodowisko.lista)) numery.push_back(d.numerDok);
         EXPECT_EQ(numery, p.wczytane);
         ASSERT_EQ(srodowisko.op.komunikaty.size(), 7u);  // sześć braków kolumn i podsumowanie
         testy::sprawdzKomunikat(srodowisko.op.komunikaty[6],
@@ -341,9 +345,9 @@ TEST(CzytnikRedCartCsv, EncjaNieRozdzielaPol) {
     const std::string tekst = "Numer faktury;" + NAGLOWEK + "R-1;Z;2024-03-22;Jan;Nowak&amp;Syn;100;123;1\n";
     ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(srodowisko.plik("e.csv", tekst)), 0);
     ASSERT_EQ(srodowisko.lista.size(), 1u);
-    EXPECT_EQ(srodowisko.lista[0].kluczKontrahenta, "JAN NOWAK AMP.SYN");
-    EXPECT_EQ(srodowisko.lista[0].sumaNetto, 100.0);
-    EXPECT_EQ(srodowisko.lista[0].sumaBrutto, 123.0);
+    EXPECT_EQ(srodowisko.lista[0].kluczKontrahenta(), "JAN NOWAK AMP.SYN");
+    EXPECT_EQ(srodowisko.lista[0].sumaNetto(), 100.0);
+    EXPECT_EQ(srodowisko.lista[0].sumaBrutto(), 123.0);
 }
 
 // Pozycje faktury dołączają do jej pierwszej pozycji w kolejności pliku (sumy, teksty ostatniej), tylko
@@ -360,10 +364,10 @@ TEST(CzytnikRedCartCsv, PozycjeScalaneWObrebieWczytania) {
     const std::vector<std::string> numery = {"A", "B", "C", "A", "B", "C"};
     const std::vector<double> sumy = {6, 3, 6, 6, 3, 6};
     for (std::size_t i = 0; i < numery.size(); ++i) {
-        EXPECT_EQ(srodowisko.lista[i].numerDok, numery[i]) << i;
-        EXPECT_EQ(srodowisko.lista[i].sumaNetto, sumy[i]) << i;
+        EXPECT_EQ(srodowisko.lista[i].numerDok(), numery[i]) << i;
+        EXPECT_EQ(srodowisko.lista[i].sumaNetto(), sumy[i]) << i;
     }
-    EXPECT_EQ(srodowisko.lista[2].kluczKontrahenta, "EWA LIS");
+    EXPECT_EQ(srodowisko.lista[2].kluczKontrahenta(), "EWA LIS");
 }
 
 TEST(CzytnikRedCartCsv, DuzyPlik) {
@@ -378,9 +382,9 @@ TEST(CzytnikRedCartCsv, DuzyPlik) {
     std::string().swap(duzy);
     ASSERT_EQ(srodowisko.wczytaj<CzytnikRedCartCsv>(sciezka), 0);
     ASSERT_EQ(srodowisko.lista.size(), 10u);
-    EXPECT_EQ(srodowisko.lista[0].numerDok, "F0");
-    EXPECT_EQ(srodowisko.lista[9].numerDok, "F9");
-    EXPECT_DOUBLE_EQ(srodowisko.lista[9].brutto23, 12300.0);
+    EXPECT_EQ(srodowisko.lista[0].numerDok(), "F0");
+    EXPECT_EQ(srodowisko.lista[9].numerDok(), "F9");
+    EXPECT_DOUBLE_EQ(srodowisko.lista[9].brutto23(), 12300.0);
 }
 
 }  // namespace

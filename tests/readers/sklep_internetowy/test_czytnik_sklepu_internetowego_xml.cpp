@@ -122,7 +122,7 @@ TEST(CzytnikSklepuInternetowegoXml, PolaElementu) {
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(s.wczytaj<CzytnikSklepuInternetowegoXml>(s.plik("s.xml", plikSklepu({p.item}))), 0);
         ASSERT_EQ(s.lista.size(), 1u) << p.item;
-        EXPECT_EQ(s.lista[0].*p.pole, p.wartosc) << p.item;
+        EXPECT_EQ(s.lista[0].tekst(p.pole), p.wartosc) << p.item;
     }
 }
 
@@ -175,7 +175,7 @@ TEST(CzytnikSklepuInternetowegoXml, Plik100MB) {
         s, "<invoices>" + ZNACZNIKI, "<items><![CDATA[Gda\xC5\x84sk &amp; \"x\";]]></items>\n",
         "<item><inv_price>-1</inv_price><invprice>-1</invprice></item></invoices>");
     ASSERT_EQ(s.lista.size(), 1u);
-    EXPECT_EQ(s.lista[0].typDok, "KFVSF");
+    EXPECT_EQ(s.lista[0].typDok(), "KFVSF");
 }
 
 }  // namespace

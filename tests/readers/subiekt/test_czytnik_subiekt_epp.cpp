@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "model/zrzut_rejestru.h"
+#include "model/lista_dokumentow.h"
 #include "platform/pliki.h"
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/srodowisko_czytnika.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -133,7 +135,7 @@ TEST(CzytnikSubiektEpp, OdpowiedzTakZostawiaMnemonikWNumerze) {
     s.op.odpowiedz(ODP_TAK);
     ASSERT_EQ(wczytajJakOknoGlowne(), 0);
     std::vector<std::string> numery;
-    for (const Dokument& d : s.lista) numery.push_back(d.numerDok);
+    for (const Dokument& d : testy::rozpakowane(s.lista)) numery.push_back(d.numerDok);
     EXPECT_EQ(numery, (std::vector<std::string>{"FS 10/2024", "FS 12/2024", "FS 2/2024", "F/100/2024", "RF/5/2024"}));
 }
 
@@ -159,11 +161,11 @@ TEST(CzytnikSubiektEpp, SekcjeSpecjalneDopisujaZnacznikiDoDokumentow) {
     };
     for (std::size_t i = 0; i < std::size(oczekiwane); ++i) {
         SCOPED_TRACE(oczekiwane[i].numerDok);
-        EXPECT_EQ(s.lista[i].numerDok, oczekiwane[i].numerDok);
-        EXPECT_EQ(s.lista[i].typDok, oczekiwane[i].typDok);
-        EXPECT_EQ(s.lista[i].fiskalizacja, oczekiwane[i].fiskalizacja);
-        EXPECT_EQ(s.lista[i].kodyJPKV7, oczekiwane[i].kodyJPKV7);
-        EXPECT_EQ(s.lista[i].kodyZLN, oczekiwane[i].kodyZLN);
+        EXPECT_EQ(s.lista[i].numerDok(), oczekiwane[i].numerDok);
+        EXPECT_EQ(s.lista[i].typDok(), oczekiwane[i].typDok);
+        EXPECT_EQ(s.lista[i].fiskalizacja(), oczekiwane[i].fiskalizacja);
+        EXPECT_EQ(s.lista[i].kodyJPKV7(), oczekiwane[i].kodyJPKV7);
+        EXPECT_EQ(s.lista[i].kodyZLN(), oczekiwane[i].kodyZLN);
     }
 }
 
@@ -265,20 +267,20 @@ TEST(CzytnikSubiektEpp, SekcjeKluczeIPowtorzonyKlucz) {
     s.op.odpowiedz(ODP_TAK);
     ASSERT_EQ(wczytajJakOknoGlowne(), 0);
     ASSERT_EQ(s.lista.size(), 3u);
-    EXPECT_EQ(s.lista[0].numerDok, "FS 1/2024");
-    EXPECT_EQ(s.lista[0].kluczKontrahenta, "A");
-    EXPECT_EQ(s.lista[0].netto23, 10.0);
-    EXPECT_EQ(s.lista[0].netto8, 0.0);
-    EXPECT_EQ(s.lista[0].kodyJPKV7, "TP");
-    EXPECT_EQ(s.lista[1].numerDok, "FS 1/2024");
-    EXPECT_EQ(s.lista[1].kluczKontrahenta, "B");
-    EXPECT_EQ(s.lista[1].netto23, 0.0);
-    EXPECT_EQ(s.lista[1].netto8, 50.0);
-    EXPECT_EQ(s.lista[1].kodyJPKV7, "TP");
-    EXPECT_EQ(s.lista[2].typDok, "RDF");
-    EXPECT_EQ(s.lista[2].numerDok, "PRF/7");
-    EXPECT_EQ(s.lista[2].dataWystawienia, "20240131");
-    EXPECT_EQ(s.lista[2].brutto8, 108.0);
+    EXPECT_EQ(s.lista[0].numerDok(), "FS 1/2024");
+    EXPECT_EQ(s.lista[0].kluczKontrahenta(), "A");
+    EXPECT_EQ(s.lista[0].netto23(), 10.0);
+    EXPECT_EQ(s.lista[0].netto8(), 0.0);
+    EXPECT_EQ(s.lista[0].kodyJPKV7(), "TP");
+    EXPECT_EQ(s.lista[1].numerDok(), "FS 1/2024");
+    EXPECT_EQ(s.lista[1].kluczKontrahenta(), "B");
+    EXPECT_EQ(s.lista[1].netto23(), 0.0);
+    EXPECT_EQ(s.lista[1].netto8(), 50.0);
+    EXPECT_EQ(s.lista[1].kodyJPKV7(), "TP");
+    EXPECT_EQ(s.lista[2].typDok(), "RDF");
+    EXPECT_EQ(s.lista[2].numerDok(), "PRF/7");
+    EXPECT_EQ(s.lista[2].dataWystawienia(), "20240131");
+    EXPECT_EQ(s.lista[2].brutto8(), 108.0);
     // Podsumowanie liczy oba dokumenty klucza.
     ASSERT_EQ(s.op.komunikaty.size(), 2u);
     sprawdzKomunikat(s.op.komunikaty[1],
@@ -315,9 +317,9 @@ TEST(CzytnikSubiektEpp, WielePowtorzonychKluczyWKolejnosciPliku) {
             if ((i % 3 == 0) == (std::string(numer) == "2/2024")) oczekiwaneKlucze.push_back("K" + std::to_string(i));
     for (std::size_t i = 0; i < s.lista.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(s.lista[i].kluczKontrahenta, oczekiwaneKlucze[i]);
-        const bool drugi = s.lista[i].numerDok == "FS 2/2024";
-        EXPECT_EQ(s.lista[i].kodyJPKV7, drugi ? " MPP" : "");
+        EXPECT_EQ(s.lista[i].kluczKontrahenta(), oczekiwaneKlucze[i]);
+        const bool drugi = s.lista[i].numerDok() == "FS 2/2024";
+        EXPECT_EQ(s.lista[i].kodyJPKV7(), drugi ? " MPP" : "");
     }
 }
 
@@ -339,8 +341,8 @@ TEST(CzytnikSubiektEpp, PorzadekKluczyBajtPoBajcie) {
     ASSERT_EQ(s.lista.size(), numery.size());
     for (std::size_t i = 0; i < numery.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(s.lista[i].numerDok, numery[i]);
-        EXPECT_EQ(s.lista[i].kodyJPKV7, i == 2 || i == 6 ? " MPP" : "");
+        EXPECT_EQ(s.lista[i].numerDok(), numery[i]);
+        EXPECT_EQ(s.lista[i].kodyJPKV7(), i == 2 || i == 6 ? " MPP" : "");
     }
 }
 
@@ -390,8 +392,8 @@ TEST(CzytnikSubiektEpp, PlikZSerwisuOnlineBierzeKluczZPelnejNazwy) {
                                              "[ZAWARTOSC]\r\n" + p.koniec));
         ASSERT_EQ(wczytajJakOknoGlowne(), 0);
         ASSERT_EQ(s.lista.size(), 1u);
-        EXPECT_EQ(s.lista[0].kluczKontrahenta, p.zSerwisu ? "Pełna nazwa" : "SYM");
-        EXPECT_EQ(s.lista[0].symbolKontrahenta, "SYM");
+        EXPECT_EQ(s.lista[0].kluczKontrahenta(), p.zSerwisu ? "Pełna nazwa" : "SYM");
+        EXPECT_EQ(s.lista[0].symbolKontrahenta(), "SYM");
     }
 }
 
@@ -409,7 +411,7 @@ TEST(CzytnikSubiektEpp, OdpowiedzNieUsuwaMnemonikTylkoZNumerowSprzedazy) {
     s.op.odpowiedz(ODP_NIE);
     ASSERT_EQ(wczytajJakOknoGlowne(), 0);
     std::vector<std::string> numery;
-    for (const Dokument& d : s.lista) numery.push_back(d.typDok + ": " + d.numerDok);
+    for (const Dokument& d : testy::rozpakowane(s.lista)) numery.push_back(d.typDok + ": " + d.numerDok);
     // "PA FS 7/2024" zaczyna się od "PA ", więc zostaje; "FS 1" ma tylko 4 znaki.
     EXPECT_EQ(numery, (std::vector<std::string>{"FVSN: FS 1", "FVZT: FS 5/2024", "KFVSN: 3/2024", "FVSN: PA FS 7/2024"}));
 }
@@ -425,10 +427,10 @@ TEST(CzytnikSubiektEpp, CzyszczenieTekstuIPolaWCudzyslowie) {
     ASSERT_EQ(wczytajJakOknoGlowne(), 0);
     ASSERT_EQ(s.lista.size(), 1u);
     // Przecinek i koniec wiersza w cudzysłowie stają się odstępami, więc pola nie przesuwają się.
-    EXPECT_EQ(s.lista[0].nazwaKrotka, "ABC DEF  GHI");
-    EXPECT_EQ(s.lista[0].nazwaPelnaKontrahenta, "Kowalski   Syn O Neil. sp.");
-    EXPECT_EQ(s.lista[0].miastoKontrahenta, "Gdańsk");
-    EXPECT_EQ(s.lista[0].netto23, 10.0);
+    EXPECT_EQ(s.lista[0].nazwaKrotka(), "ABC DEF  GHI");
+    EXPECT_EQ(s.lista[0].nazwaPelnaKontrahenta(), "Kowalski   Syn O Neil. sp.");
+    EXPECT_EQ(s.lista[0].miastoKontrahenta(), "Gdańsk");
+    EXPECT_EQ(s.lista[0].netto23(), 10.0);
 }
 
 TEST(CzytnikSubiektEpp, UcieteSekcjeISmieciDajaCzystyWynik) {
@@ -511,7 +513,7 @@ TEST(CzytnikSubiektEpp, PlikUrwanyWSekcjiOdrzucony) {
     const std::size_t ostatniaZawartosc = bajty.rfind("[ZAWARTOSC]");
     // Wiersz znaczników JPK dokumentu FS 2/2024 z pustym polem typu (pole 28) zamiast "1".
     const std::string pustyTyp = specjalne.substr(0, specjalne.find('\r', specjalne.find("\"FS 2/2024\",1,0")) - 1);
-    const auto kodyBezTypu = [](const ListaDokumentow& lista) { EXPECT_EQ(lista[2].kodyJPKV7, "FP GTU_01 SW"); };
+    const auto kodyBezTypu = [](const ListaDokumentow& lista) { EXPECT_EQ(lista[2].kodyJPKV7(), "FP GTU_01 SW"); };
     const struct {
         const char* opis;
         std::string tresc;
@@ -560,8 +562,8 @@ TEST(CzytnikSubiektEpp, PelnyOstatniWierszBezKoncaLiniiWczytanyCaly) {
         EXPECT_EQ(wczytajJakOknoGlowne(), 0);
         EXPECT_TRUE(plikWczytany);
         ASSERT_EQ(s.lista.size(), 5u);
-        EXPECT_EQ(s.lista[p.numer].numerDok, p.numerDok);
-        EXPECT_EQ(s.lista[p.numer].kodyJPKV7, p.kodyJPKV7);
+        EXPECT_EQ(s.lista[p.numer].numerDok(), p.numerDok);
+        EXPECT_EQ(s.lista[p.numer].kodyJPKV7(), p.kodyJPKV7);
     }
     std::string bajty;
     ASSERT_TRUE(pliki::wczytaj(fikstura("dobry.epp"), bajty));
@@ -576,7 +578,7 @@ TEST(CzytnikSubiektEpp, PelnyOstatniWierszBezKoncaLiniiWczytanyCaly) {
         EXPECT_TRUE(plikWczytany);
         ASSERT_EQ(s.lista.size(), dokumentyDobrego.size());
         for (std::size_t i = 0; i < dokumentyDobrego.size(); ++i)
-            testy::sprawdzDokument(s.lista[i], dokumentyDobrego[i], s.lista[i].numerDok);
+            testy::sprawdzDokument(s.lista[i], dokumentyDobrego[i], std::string(s.lista[i].numerDok()));
         ASSERT_EQ(s.op.komunikaty.size(), 2u);
         EXPECT_EQ(s.op.komunikaty[0].tekst, PYTANIE_O_MNEMONIK);
         EXPECT_EQ(s.op.komunikaty[1].tytul, "");
@@ -597,10 +599,10 @@ TEST(CzytnikSubiektEpp, UrwanieWOstatnimDokumencieOdrzuconeAlboBezStraty) {
         s.op.odpowiedz(ODP_TAK);
         ASSERT_EQ(wczytajJakOknoGlowne(), 0);
         ASSERT_EQ(s.lista.size(), 2u);
-        EXPECT_EQ(s.lista[1].numerDok, "FS 2/2024");
-        EXPECT_EQ(s.lista[1].brutto8, 108.0);
-        EXPECT_EQ(s.lista[1].bruttoZW, 20.0);
-        EXPECT_EQ(s.lista[1].brutto23, 208.87);
+        EXPECT_EQ(s.lista[1].numerDok(), "FS 2/2024");
+        EXPECT_EQ(s.lista[1].brutto8(), 108.0);
+        EXPECT_EQ(s.lista[1].bruttoZW(), 20.0);
+        EXPECT_EQ(s.lista[1].brutto23(), 208.87);
         zrzutCalego = tekstOdczytanychDokumentow();
     }
 
@@ -654,7 +656,7 @@ TEST(CzytnikSubiektEpp, UrwanieWOstatnimDokumencieOdrzuconeAlboBezStraty) {
     s.op.odpowiedz(ODP_TAK);
     EXPECT_EQ(wczytajJakOknoGlowne(), 0);
     ASSERT_EQ(s.lista.size(), 1u);
-    EXPECT_EQ(s.lista[0].numerDok, "FS 1/2024");
+    EXPECT_EQ(s.lista[0].numerDok(), "FS 1/2024");
 }
 
 // Wiersz stawki usunięty z dokumentu albo raportu przed ostatnią sekcją wczytywał go bez słowa z sumami nagłówka
@@ -862,7 +864,7 @@ TEST(CzytnikSubiektEpp, ZgubionyZnacznikSekcjiToBladStruktury) {
     EXPECT_TRUE(plikWczytany);
     ASSERT_EQ(s.lista.size(), dokumentyDobrego.size());
     for (std::size_t i = 0; i < dokumentyDobrego.size(); ++i)
-        testy::sprawdzDokument(s.lista[i], dokumentyDobrego[i], s.lista[i].numerDok);
+        testy::sprawdzDokument(s.lista[i], dokumentyDobrego[i], std::string(s.lista[i].numerDok()));
 }
 
 // Wiersz w środku pliku o mniej polach, niż czytnik z niego czyta (stawka urwana za netto, nagłówek bez kraju,

@@ -12,6 +12,7 @@
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST(CzytnikSymfoniaHandelTxt, DokumentyBezAmountowAlboAnulowaneINazwa) {
     EXPECT_TRUE(plikWczytany);
     // Dokument bez symbolu i kwot też trafia do rejestru (jako "XXX": podsumowanie mówi, że nie zostanie zapisany).
     ASSERT_EQ(s.lista.size(), 1u);
-    EXPECT_EQ(s.lista[0].typDok, "XXX");
+    EXPECT_EQ(s.lista[0].typDok(), "XXX");
     EXPECT_EQ(s.pole.tekst, "eksport.2024-ZLN-20240415");
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
     testy::sprawdzKomunikat(s.op.komunikaty[0],
@@ -598,7 +599,7 @@ TEST(CzytnikSymfoniaHandelTxt, KlamryWWartosciachNieUrywajaPliku) {
         ASSERT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("k.txt", zKlamra)), 0);
         EXPECT_TRUE(plikWczytany);
         std::vector<std::string> numery;
-        for (const Dokument& d : s.lista) numery.push_back(d.numerDok);
+        for (const Dokument& d : testy::rozpakowane(s.lista)) numery.push_back(d.numerDok);
         EXPECT_EQ(numery, (std::vector<std::string>{"KOR/77/2024", "FVW/1/2024", "PAR/31/2024"}));
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
         EXPECT_EQ(s.op.komunikaty[0].tytul, "");

@@ -217,7 +217,7 @@ TEST(CzytnikTransspedCsv, KwotyZSeparatoramiTysiecyIWNawiasach) {
         const double oczekiwane[][3] = {{1103, 253.69, 1356.69}, {-100, -23, -123}, {1000.5, 230.12, 1230.62},
                                         {10.5, 2.3, 12.8}};
         for (std::size_t i = 0; i < 4; ++i) {
-            const Dokument& d = srodowisko.lista[i];
+            const Dokument d = (srodowisko.lista[i]).rozpakowany();
             SCOPED_TRACE(d.numerDok);
             EXPECT_DOUBLE_EQ(d.sumaNetto, oczekiwane[i][0]);
             EXPECT_DOUBLE_EQ(d.netto23, oczekiwane[i][0]);
@@ -247,7 +247,7 @@ TEST(CzytnikTransspedCsv, DatyJednaRegulaIJednoOknoNaDokument) {
                                    {"20240322", "", "20240322", ""},
                                    {"20240322", "", "20240322", ""}};
     for (std::size_t i = 0; i < 3; ++i) {
-        const Dokument& d = srodowisko.lista[i];
+        const Dokument d = (srodowisko.lista[i]).rozpakowany();
         SCOPED_TRACE(d.numerDok);
         EXPECT_EQ(d.numerDok, "T-" + std::to_string(i + 1));
         EXPECT_EQ(d.dataWystawienia, daty[i][0]);
@@ -375,12 +375,12 @@ TEST(CzytnikTransspedCsv, CudzyslowyNieSklejajaRekordow) {
         ASSERT_EQ(srodowisko.lista.size(), 5u);
         const std::string klucze[] = {"ALFA", p.klucz2, "GAMMA", p.klucz4, "EPSILON"};
         for (std::size_t i = 0; i < 5; ++i) {
-            const Dokument& d = srodowisko.lista[i];
+            const Dokument d = (srodowisko.lista[i]).rozpakowany();
             EXPECT_EQ(d.numerDok, "R" + std::to_string(i + 1));
             EXPECT_EQ(d.kluczKontrahenta, klucze[i]);
             EXPECT_EQ(d.sumaBrutto, static_cast<double>(i + 1));
         }
-        EXPECT_EQ(srodowisko.lista[2].ulicaKontrahenta, p.obokPolePrzezPodzial ? "ul. Zielona.5" : "");
+        EXPECT_EQ(srodowisko.lista[2].ulicaKontrahenta(), p.obokPolePrzezPodzial ? "ul. Zielona.5" : "");
     }
 }
 
@@ -404,8 +404,8 @@ TEST(CzytnikTransspedCsv, KodowanieWedlugBomIBajtow) {
         testy::SrodowiskoCzytnika srodowisko;
         ASSERT_EQ(srodowisko.wczytaj<CzytnikTransspedCsv>(srodowisko.plik("k.csv", tekst)), 0);
         ASSERT_EQ(srodowisko.lista.size(), 1u);
-        EXPECT_EQ(srodowisko.lista[0].miastoKontrahenta, p.miasto);
-        EXPECT_EQ(srodowisko.lista[0].numerDok, "R1");
+        EXPECT_EQ(srodowisko.lista[0].miastoKontrahenta(), p.miasto);
+        EXPECT_EQ(srodowisko.lista[0].numerDok(), "R1");
         // Pierwsza kolumna znaleziona: tylko podsumowanie.
         ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
         testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
@@ -477,10 +477,10 @@ TEST(CzytnikTransspedCsv, NaglowekIBrakujaceKolumny) {
     for (std::size_t i = 0; i < oczekiwane.size(); ++i)
         testy::sprawdzKomunikat(srodowisko.op.komunikaty[i], oczekiwane[i], "UWAGA!", 0u, oczekiwane[i]);
     ASSERT_EQ(srodowisko.lista.size(), 1u);
-    EXPECT_EQ(srodowisko.lista[0].nazwaPelnaKontrahenta, "ALFA");
-    EXPECT_EQ(srodowisko.lista[0].kodPocztowy, "00-001");
-    EXPECT_EQ(srodowisko.lista[0].numerDok, "");
-    EXPECT_EQ(srodowisko.lista[0].kursWaluty, 1.0);
+    EXPECT_EQ(srodowisko.lista[0].nazwaPelnaKontrahenta(), "ALFA");
+    EXPECT_EQ(srodowisko.lista[0].kodPocztowy(), "00-001");
+    EXPECT_EQ(srodowisko.lista[0].numerDok(), "");
+    EXPECT_EQ(srodowisko.lista[0].kursWaluty(), 1.0);
 }
 
 // Wrogie wejścia: okno błędu budowy albo czysty (może częściowy) rejestr, nigdy awaria ani zawieszenie.
@@ -526,12 +526,12 @@ TEST(CzytnikTransspedCsv, RekordyNieBedaceDokumentami) {
         {"R1", "ALFA"}, {"R3", "GAMMA"}, {"R4", "DELTA"}, {"R5", "EPSILON"}};
     ASSERT_EQ(srodowisko.lista.size(), oczekiwane.size());
     for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
-        const Dokument& d = srodowisko.lista[i];
+        const Dokument d = (srodowisko.lista[i]).rozpakowany();
         EXPECT_EQ(d.numerDok, oczekiwane[i].first);
         EXPECT_EQ(d.kluczKontrahenta, oczekiwane[i].second);
         EXPECT_EQ(d.sumaBrutto, std::stod(d.numerDok.substr(1)));
     }
-    EXPECT_EQ(srodowisko.lista[0].ulicaKontrahenta, "Długa 1lok. 2");
+    EXPECT_EQ(srodowisko.lista[0].ulicaKontrahenta(), "Długa 1lok. 2");
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
                             "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
@@ -575,7 +575,7 @@ TEST(CzytnikTransspedCsv, DuzePliki) {
         std::string().swap(duzy);
         ASSERT_EQ(srodowisko.wczytaj<CzytnikTransspedCsv>(sciezka), 0);
         ASSERT_EQ(srodowisko.lista.size(), 1000u);
-        EXPECT_EQ(srodowisko.lista[999].sumaBrutto, 1.5);
+        EXPECT_EQ(srodowisko.lista[999].sumaBrutto(), 1.5);
         EXPECT_EQ(srodowisko.op.komunikaty.size(), 1u);
     }
 }

@@ -99,7 +99,7 @@ TEST(CzytnikUberCsv, KoszykStawki) {
         const std::string tekst = NAGLOWEK + "A-1,2024-03-22,2024-03-22,Jan,Nowak,,,,,,,,100," + p.stawka + ",8,108\n";
         ASSERT_EQ(srodowisko.wczytaj<CzytnikUberCsv>(srodowisko.plik("s.csv", tekst)), 0) << p.stawka;
         ASSERT_EQ(srodowisko.lista.size(), 1u) << p.stawka;
-        const Dokument& d = srodowisko.lista[0];
+        const Dokument d = (srodowisko.lista[0]).rozpakowany();
         const std::pair<const char*, double> netto[] = {{"8", d.netto8},   {"7", d.netto7},   {"5", d.netto5},
                                                         {"3", d.netto3},   {"NP", d.nettoNP}, {"23", d.netto23},
                                                         {"0", d.netto0},   {"22", d.netto22}, {"ZW", d.nettoZW}};
@@ -163,9 +163,9 @@ TEST(CzytnikUberCsv, NazwaKontrahenta) {
                                   ",,,,,,,100,0.08,8,108\n";
         ASSERT_EQ(srodowisko.wczytaj<CzytnikUberCsv>(srodowisko.plik("n.csv", tekst)), 0);
         ASSERT_EQ(srodowisko.lista.size(), 1u);
-        EXPECT_EQ(srodowisko.lista[0].kluczKontrahenta, p.klucz) << p.firma;
-        EXPECT_EQ(srodowisko.lista[0].nazwaPelnaKontrahenta, p.klucz) << p.firma;
-        EXPECT_EQ(srodowisko.lista[0].symbolKontrahenta, p.symbol) << p.firma;
+        EXPECT_EQ(srodowisko.lista[0].kluczKontrahenta(), p.klucz) << p.firma;
+        EXPECT_EQ(srodowisko.lista[0].nazwaPelnaKontrahenta(), p.klucz) << p.firma;
+        EXPECT_EQ(srodowisko.lista[0].symbolKontrahenta(), p.symbol) << p.firma;
     }
 }
 
@@ -189,7 +189,7 @@ TEST(CzytnikUberCsv, Adres) {
                                   "," + p.miasto + ",POL,100,0.08,8,108\n";
         ASSERT_EQ(srodowisko.wczytaj<CzytnikUberCsv>(srodowisko.plik("a.csv", tekst)), 0);
         ASSERT_EQ(srodowisko.lista.size(), 1u);
-        const Dokument& d = srodowisko.lista[0];
+        const Dokument d = (srodowisko.lista[0]).rozpakowany();
         EXPECT_EQ(d.ulicaKontrahenta, p.ulica) << p.adres1;
         EXPECT_EQ(d.nrBudynkuKontrahenta, p.budynek) << p.adres1;
         EXPECT_EQ(d.nrLokaluKontrahenta, p.lokal) << p.adres1;
@@ -231,12 +231,12 @@ TEST(CzytnikUberCsv, CudzyslowyNieSklejajaWierszy) {
         ASSERT_EQ(srodowisko.lista.size(), 5u);
         const std::string klucze[] = {"ALFA", p.klucz2, "GAMMA", p.klucz4, "EPSILON"};
         for (std::size_t i = 0; i < 5; ++i) {
-            const Dokument& d = srodowisko.lista[i];
+            const Dokument d = (srodowisko.lista[i]).rozpakowany();
             EXPECT_EQ(d.numerDok, "U-" + std::to_string(i + 1));
             EXPECT_EQ(d.kluczKontrahenta, klucze[i]);
             EXPECT_EQ(d.brutto23, 12.3);
         }
-        EXPECT_EQ(srodowisko.lista[2].ulicaKontrahenta, p.obokPolePrzezPodzial ? "Rynek Stary. 5" : "");
+        EXPECT_EQ(srodowisko.lista[2].ulicaKontrahenta(), p.obokPolePrzezPodzial ? "Rynek Stary. 5" : "");
     }
 }
 
@@ -275,12 +275,12 @@ TEST(CzytnikUberCsv, WierszeNieBedaceDokumentami) {
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikUberCsv>(srodowisko.plik("w.csv", tekst)), 0);
     ASSERT_EQ(srodowisko.lista.size(), 2u);
-    EXPECT_EQ(srodowisko.lista[0].numerDok, "U-1");
-    EXPECT_EQ(srodowisko.lista[0].kluczKontrahenta, "ALFA. BETA");
-    EXPECT_EQ(srodowisko.lista[0].ulicaKontrahenta, "Rynek");
-    EXPECT_EQ(srodowisko.lista[0].sumaBrutto, 55.2);
-    EXPECT_EQ(srodowisko.lista[1].numerDok, "U-4");
-    EXPECT_EQ(srodowisko.lista[1].sumaBrutto, 10.8);
+    EXPECT_EQ(srodowisko.lista[0].numerDok(), "U-1");
+    EXPECT_EQ(srodowisko.lista[0].kluczKontrahenta(), "ALFA. BETA");
+    EXPECT_EQ(srodowisko.lista[0].ulicaKontrahenta(), "Rynek");
+    EXPECT_EQ(srodowisko.lista[0].sumaBrutto(), 55.2);
+    EXPECT_EQ(srodowisko.lista[1].numerDok(), "U-4");
+    EXPECT_EQ(srodowisko.lista[1].sumaBrutto(), 10.8);
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[0], podsumowanie(2, "3 (wiersze: 3, 4, 5)"), "",
                             testy::INFORMACJA_ZADANIOWA);
@@ -313,9 +313,9 @@ TEST(CzytnikUberCsv, DatyJednaRegulaIOknoZNumerem) {
     // U-4, U-5 i U-6 nie są dokumentami (wiersze 6, 7, 8).
     ASSERT_EQ(srodowisko.lista.size(), 4u);
     for (std::size_t n = 0; n < 4; ++n) {
-        EXPECT_EQ(srodowisko.lista[n].numerDok, "U-" + std::to_string(n));
-        EXPECT_EQ(srodowisko.lista[n].dataWystawienia, daty[n].second) << daty[n].first;
-        EXPECT_EQ(srodowisko.lista[n].terminZaplaty, daty[n].second) << daty[n].first;
+        EXPECT_EQ(srodowisko.lista[n].numerDok(), "U-" + std::to_string(n));
+        EXPECT_EQ(srodowisko.lista[n].dataWystawienia(), daty[n].second) << daty[n].first;
+        EXPECT_EQ(srodowisko.lista[n].terminZaplaty(), daty[n].second) << daty[n].first;
     }
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 3u);
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
@@ -372,7 +372,7 @@ TEST(CzytnikUberCsv, DuzyPlik) {
     std::string().swap(duzy);
     ASSERT_EQ(srodowisko.wczytaj<CzytnikUberCsv>(sciezka), 0);
     ASSERT_EQ(srodowisko.lista.size(), 1000u);
-    EXPECT_EQ(srodowisko.lista[999].brutto8, 108.0);
+    EXPECT_EQ(srodowisko.lista[999].brutto8(), 108.0);
     EXPECT_EQ(srodowisko.op.komunikaty.size(), 1u);
 }
 

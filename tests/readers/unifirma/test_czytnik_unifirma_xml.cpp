@@ -10,6 +10,7 @@
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST(CzytnikUnifirmaXml, OdwolaniaZnakoweWKomorce) {
                                           {NAGLOWEK, faktura("1", "", komorka, "", "", "1", "")}))),
                   0);
         ASSERT_EQ(s.lista.size(), 1u) << komorka;
-        EXPECT_EQ(s.lista[0].kluczKontrahenta, klucz) << komorka;
+        EXPECT_EQ(s.lista[0].kluczKontrahenta(), klucz) << komorka;
     }
 }
 
@@ -107,14 +108,14 @@ TEST(CzytnikUnifirmaXml, RodzajZTytulu) {
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik("r.xml", raport(tytul, {NAGLOWEK, faktura("1", "", "", "", "", "1", "")}))), 0);
         ASSERT_EQ(s.lista.size(), 1u) << tytul;
-        EXPECT_EQ(s.lista[0].typDok, rodzaj) << tytul;
+        EXPECT_EQ(s.lista[0].typDok(), rodzaj) << tytul;
     }
     testy::SrodowiskoCzytnika s;
     ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik("r.xml", "<LINES><LINE Height=\"1\"><CELL Align=\"L\">Nr dokumentu</CELL>"
                                                           "</LINE><LINE><CELL>1</CELL></LINE></LINES>")),
               0);
     ASSERT_EQ(s.lista.size(), 1u);
-    EXPECT_EQ(s.lista[0].typDok, "");
+    EXPECT_EQ(s.lista[0].typDok(), "");
 }
 
 TEST(CzytnikUnifirmaXml, BrakujaceKolumnyIKomorkaDwochKolumn) {
@@ -184,7 +185,7 @@ TEST(CzytnikUnifirmaXml, PolaWiersza) {
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik("r.xml", raport("sprzed", {NAGLOWEK, p.wiersz}))), 0);
         ASSERT_EQ(s.lista.size(), 1u) << p.wiersz[0];
-        for (const auto& [pole, wartosc] : p.pola) EXPECT_EQ(s.lista[0].*pole, wartosc) << p.wiersz[0];
+        for (const auto& [pole, wartosc] : p.pola) EXPECT_EQ(s.lista[0].tekst(pole), wartosc) << p.wiersz[0];
     }
 }
 
@@ -196,14 +197,14 @@ TEST(CzytnikUnifirmaXml, KwotyIZaplata) {
                                              faktura("3", "", "", "", "", "abc", "G")}))),
               0);
     ASSERT_EQ(s.lista.size(), 3u);
-    EXPECT_DOUBLE_EQ(s.lista[0].sumaBrutto, 1230.5);
-    EXPECT_DOUBLE_EQ(s.lista[0].zaplaconaKwota, 1230.5);
-    EXPECT_DOUBLE_EQ(s.lista[0].pozostaloDoZaplaty, 0);
-    EXPECT_DOUBLE_EQ(s.lista[0].brutto23, 1230.5);
-    EXPECT_DOUBLE_EQ(s.lista[1].zaplaconaKwota, 0);
-    EXPECT_DOUBLE_EQ(s.lista[1].pozostaloDoZaplaty, 12.3);
-    EXPECT_DOUBLE_EQ(s.lista[2].sumaBrutto, 0);
-    EXPECT_DOUBLE_EQ(s.lista[2].netto23, 10);
+    EXPECT_DOUBLE_EQ(s.lista[0].sumaBrutto(), 1230.5);
+    EXPECT_DOUBLE_EQ(s.lista[0].zaplaconaKwota(), 1230.5);
+    EXPECT_DOUBLE_EQ(s.lista[0].pozostaloDoZaplaty(), 0);
+    EXPECT_DOUBLE_EQ(s.lista[0].brutto23(), 1230.5);
+    EXPECT_DOUBLE_EQ(s.lista[1].zaplaconaKwota(), 0);
+    EXPECT_DOUBLE_EQ(s.lista[1].pozostaloDoZaplaty(), 12.3);
+    EXPECT_DOUBLE_EQ(s.lista[2].sumaBrutto(), 0);
+    EXPECT_DOUBLE_EQ(s.lista[2].netto23(), 10);
 }
 
 // Raport pisze kwoty jak raporty CSV: przecinek dziesiętny, tysiące kropką albo (twardym) odstępem. Dotąd
@@ -232,9 +233,9 @@ TEST(CzytnikUnifirmaXml, KwotyZSeparatoramiTysiecy) {
         const std::string tresc = raport("sprzed", {NAGLOWEK, faktura("1", "05.03.2024", "", "", "", p.brutto, "G")});
         ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik("r.xml", tresc)), 0);
         ASSERT_EQ(s.lista.size(), 1u);
-        EXPECT_DOUBLE_EQ(s.lista[0].sumaBrutto, p.wynik);
-        EXPECT_DOUBLE_EQ(s.lista[0].brutto23, p.wynik);
-        EXPECT_DOUBLE_EQ(s.lista[0].sumaNetto, 10.0);
+        EXPECT_DOUBLE_EQ(s.lista[0].sumaBrutto(), p.wynik);
+        EXPECT_DOUBLE_EQ(s.lista[0].brutto23(), p.wynik);
+        EXPECT_DOUBLE_EQ(s.lista[0].sumaNetto(), 10.0);
         ASSERT_EQ(s.op.komunikaty.size(), 1u);  // samo podsumowanie
     }
 }
@@ -264,7 +265,7 @@ TEST(CzytnikUnifirmaXml, WierszSum) {
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik("r.xml", raport("sprzed", p.tabela))), 0);
         std::vector<double> brutto;
-        for (const Dokument& d : s.lista) brutto.push_back(d.sumaBrutto);
+        for (const Dokument& d : testy::rozpakowane(s.lista)) brutto.push_back(d.sumaBrutto);
         EXPECT_EQ(brutto, p.brutto);
     }
 }
@@ -283,13 +284,13 @@ TEST(CzytnikUnifirmaXml, SamozamknieteKomorkiIWiersze) {
     testy::SrodowiskoCzytnika s;
     ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik("r.xml", tresc)), 0);
     ASSERT_EQ(s.lista.size(), 2u);
-    EXPECT_EQ(s.lista[0].numerDok, "FV 1");
-    EXPECT_EQ(s.lista[0].terminZaplaty, "20240315");
-    EXPECT_EQ(s.lista[0].NIP, "5260250274");
-    EXPECT_DOUBLE_EQ(s.lista[0].sumaBrutto, 12.3);
-    EXPECT_EQ(s.lista[0].formaPlatnosci, "G");
-    EXPECT_EQ(s.lista[1].numerDok, "FV 2");
-    EXPECT_EQ(s.lista[1].dataWystawienia, "20240306");
+    EXPECT_EQ(s.lista[0].numerDok(), "FV 1");
+    EXPECT_EQ(s.lista[0].terminZaplaty(), "20240315");
+    EXPECT_EQ(s.lista[0].NIP(), "5260250274");
+    EXPECT_DOUBLE_EQ(s.lista[0].sumaBrutto(), 12.3);
+    EXPECT_EQ(s.lista[0].formaPlatnosci(), "G");
+    EXPECT_EQ(s.lista[1].numerDok(), "FV 2");
+    EXPECT_EQ(s.lista[1].dataWystawienia(), "20240306");
 }
 
 // Wiersz bez żadnej komórki (samozamknięty albo z samym odstępem) nie jest dokumentem także w raporcie bez
@@ -326,12 +327,12 @@ TEST(CzytnikUnifirmaXml, WierszBezKomorekPominiety) {
                                   "</LINES></REPORT>";
         ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik("r.xml", tresc)), 0);
         ASSERT_EQ(s.lista.size(), 2u);
-        EXPECT_EQ(s.lista[0].kluczKontrahenta, "ALFA");
-        EXPECT_EQ(s.lista[0].dataWystawienia, "20240305");
-        EXPECT_DOUBLE_EQ(s.lista[0].sumaBrutto, 1);
-        EXPECT_EQ(s.lista[1].kluczKontrahenta, "BETA");
-        EXPECT_EQ(s.lista[1].dataWystawienia, "20240306");
-        EXPECT_DOUBLE_EQ(s.lista[1].sumaBrutto, 2);
+        EXPECT_EQ(s.lista[0].kluczKontrahenta(), "ALFA");
+        EXPECT_EQ(s.lista[0].dataWystawienia(), "20240305");
+        EXPECT_DOUBLE_EQ(s.lista[0].sumaBrutto(), 1);
+        EXPECT_EQ(s.lista[1].kluczKontrahenta(), "BETA");
+        EXPECT_EQ(s.lista[1].dataWystawienia(), "20240306");
+        EXPECT_DOUBLE_EQ(s.lista[1].sumaBrutto(), 2);
         ASSERT_EQ(s.op.komunikaty.size(), p.okna.size());
         for (std::size_t i = 0; i + 1 < p.okna.size(); ++i)
             testy::sprawdzKomunikat(s.op.komunikaty[i], p.okna[i], "UWAGA!", 0u);

@@ -12,6 +12,8 @@
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
+#include "model/lista_dokumentow.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ ListaDokumentow wczytaj(const std::string& tresc) {
 
 std::vector<std::string> rodzaje(const ListaDokumentow& lista) {
     std::vector<std::string> wynik;
-    for (const Dokument& d : lista) wynik.push_back(d.typDok + " " + d.numerDok);
+    for (const Dokument& d : testy::rozpakowane(lista)) wynik.push_back(d.typDok + " " + d.numerDok);
     return wynik;
 }
 

@@ -129,9 +129,9 @@ TEST(CzytnikWaproMagXml, KartotekaPozniejszyIdWygrywaNieznanyDodany) {
                           "<ID_KONTRAHENTA>7</ID_KONTRAHENTA><NAZWA>Druga</NAZWA><NIP>1</NIP>"},
                          {"<ID_KONTRAHENTA>7</ID_KONTRAHENTA>", "<ID_KONTRAHENTA>8</ID_KONTRAHENTA>"}));
     ASSERT_EQ(s.lista.size(), 2u);
-    EXPECT_EQ(s.lista[0].symbolKontrahenta, "DRUGA");
-    EXPECT_EQ(s.lista[0].NIP, "1");
-    EXPECT_EQ(s.lista[1].kluczKontrahenta, "");
+    EXPECT_EQ(s.lista[0].symbolKontrahenta(), "DRUGA");
+    EXPECT_EQ(s.lista[0].NIP(), "1");
+    EXPECT_EQ(s.lista[1].kluczKontrahenta(), "");
 }
 
 TEST(CzytnikWaproMagXml, CzyszczenieTekstu) {
@@ -297,8 +297,8 @@ TEST(CzytnikWaproMagXml, RodzajeIWaluta) {
         wczytaj(s, plikWapro({"<ID_KONTRAHENTA>1</ID_KONTRAHENTA><SYMBOL_KRAJU_KONTRAHENTA> de </SYMBOL_KRAJU_KONTRAHENTA>"},
                              {p.dokument}));
         ASSERT_EQ(s.lista.size(), 1u) << p.dokument;
-        EXPECT_EQ(s.lista[0].rodzTrans, p.rodzTrans) << p.dokument;
-        EXPECT_EQ(s.lista[0].typDok, p.typDok) << p.dokument;
+        EXPECT_EQ(s.lista[0].rodzTrans(), p.rodzTrans) << p.dokument;
+        EXPECT_EQ(s.lista[0].typDok(), p.typDok) << p.dokument;
     }
 }
 
@@ -332,7 +332,7 @@ TEST(CzytnikWaproMagXml, PolaDokumentu) {
         testy::SrodowiskoCzytnika s;
         wczytaj(s, plikWapro({}, {p.dokument}));
         ASSERT_EQ(s.lista.size(), 1u) << p.dokument;
-        EXPECT_EQ(s.lista[0].*p.pole, p.wartosc) << p.dokument;
+        EXPECT_EQ(s.lista[0].tekst(p.pole), p.wartosc) << p.dokument;
     }
 }
 
@@ -351,7 +351,7 @@ TEST(CzytnikWaproMagXml, StawkiObceIZsumowane) {
         "<VAT><STAWKA><KOD_VAT>19</KOD_VAT></STAWKA></VAT>",
     }));
     ASSERT_EQ(s.lista.size(), 4u);
-    const Dokument& a = s.lista[0];
+    const Dokument a = (s.lista[0]).rozpakowany();
     EXPECT_DOUBLE_EQ(a.nettoOBCA1, 100);
     EXPECT_DOUBLE_EQ(a.VATOBCA1_kwota, 19);
     EXPECT_DOUBLE_EQ(a.bruttoOBCA1, 119);
@@ -360,15 +360,17 @@ TEST(CzytnikWaproMagXml, StawkiObceIZsumowane) {
     EXPECT_DOUBLE_EQ(a.netto23, 30);
     EXPECT_DOUBLE_EQ(a.VAT23, 6.9);
     EXPECT_DOUBLE_EQ(a.brutto23, 36.9);
-    const Dokument& b = s.lista[1];
+    const Dokument b = (s.lista[1]).rozpakowany();
     EXPECT_DOUBLE_EQ(b.VATOBCA1_stawka, 8);
     EXPECT_DOUBLE_EQ(b.VATOBCA1_stawka_WWalucie, 8);
     EXPECT_DOUBLE_EQ(b.bruttoOBCA1_WWalucie, 10.84);
-    for (const Dokument* d : {&s.lista[2], &s.lista[3]}) {
+    for (const ZwartyDokument z : {s.lista[2], s.lista[3]}) {
+        const Dokument dokument = z.rozpakowany();
+        const Dokument* d = &dokument;
         EXPECT_DOUBLE_EQ(d->VATOBCA1_stawka, 0);
         EXPECT_DOUBLE_EQ(d->VATOBCA1_stawka_WWalucie, 0);
     }
-    EXPECT_DOUBLE_EQ(s.lista[2].bruttoOBCA1, 5);
+    EXPECT_DOUBLE_EQ(s.lista[2].bruttoOBCA1(), 5);
 }
 
 TEST(CzytnikWaproMagXml, BrakZnacznikowDajeBlad211) {
@@ -423,7 +425,7 @@ TEST(CzytnikWaproMagXml, Plik100MB) {
         s, ZNACZNIKI + "<DOKUMENTY>", "<DOKUMENT_X>A&amp;B \"c\"; d&quot;e&lt;f'\r\n</DOKUMENT_X><NUMER>",
         "<DOKUMENT><TYP_DOKUMENTU>DRS</TYP_DOKUMENTU></DOKUMENT></DOKUMENTY>");
     ASSERT_EQ(s.lista.size(), 1u);
-    EXPECT_EQ(s.lista[0].typDok, "RDF");
+    EXPECT_EQ(s.lista[0].typDok(), "RDF");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "tests/readers/srodowisko_czytnika.h"
 
 namespace {
@@ -65,13 +66,13 @@ TEST(DokumentyZagraniczne, RodzajePoKrajuIKwotach) {
         d.bruttoOBCA1 = p.nettoOBCA1 + p.vatOBCA1;
         d.sumaVAT = p.sumaVAT;
         d.sumaBrutto = p.sumaNetto + p.sumaVAT;
-        lista.push_back(d);
+        lista.dodaj(d);
     }
     oznaczDokumentyZagraniczne();
     ASSERT_EQ(lista.size(), std::size(przypadki));
     for (std::size_t i = 0; i < lista.size(); ++i) {
-        EXPECT_EQ(lista[i].typDok, przypadki[i].wynik) << przypadki[i].typDok << " " << przypadki[i].kraj;
-        EXPECT_EQ(lista[i].rodzTrans, "KRJ");
+        EXPECT_EQ(lista[i].typDok(), przypadki[i].wynik) << przypadki[i].typDok << " " << przypadki[i].kraj;
+        EXPECT_EQ(lista[i].rodzTrans(), "KRJ");
     }
 }
 
@@ -95,17 +96,17 @@ TEST(DokumentyZagraniczne, BezListyNicSieNieDzieje) {
     d.typDok = "FVSN";
     d.krajKontrahenta = "DE";
     d.netto0 = d.sumaNetto = d.brutto0 = d.sumaBrutto = 100;
-    s.lista.push_back(d);
+    s.lista.dodaj(d);
 
     wczytaneDokumenty = nullptr;
     oznaczDokumentyZagraniczne();
     EXPECT_EQ(wczytaneDokumenty, nullptr);
-    EXPECT_EQ(s.lista[0].typDok, "FVSN");
+    EXPECT_EQ(s.lista[0].typDok(), "FVSN");
 
     wczytaneDokumenty = &s.lista;
     oznaczDokumentyZagraniczne();
     ASSERT_EQ(s.lista.size(), 1u);
-    EXPECT_EQ(s.lista[0].typDok, "FVSWALZEROP");
+    EXPECT_EQ(s.lista[0].typDok(), "FVSWALZEROP");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "platform/cp1250.h"
 #include "readers/bolt/czytnik_bolt_csv.h"
 #include "readers/freenow/czytnik_freenow_csv.h"
@@ -52,7 +53,7 @@ void sprawdzPola(const ListaDokumentow& lista, const std::vector<std::string>& o
         SCOPED_TRACE("wiersz " + std::to_string(i + 1) + ": " + oczekiwane[i]);
         Dokument wzor = utworzDokument();
         wypelnij(wzor, oczekiwane[i]);
-        for (const PoleTekstowe pole : pola) EXPECT_EQ(lista[i].*pole, wzor.*pole);
+        for (const PoleTekstowe pole : pola) EXPECT_EQ(lista[i].tekst(pole), wzor.*pole);
     }
 }
 
@@ -130,7 +131,7 @@ TEST(PamiecAdresowRaportuCsv, BoltPowtorzoneAdresyJakRozdzielaneOdNowa) {
                     rozdzielAdresOdbiorcy(adres, d);
                     ListaDokumentow jeden{d};
                     przytnijCzesciAdresow(jeden);
-                    d = jeden.front();
+                    jeden.front().rozpakuj(d);
                 },
                 {&Dokument::ulicaKontrahenta, &Dokument::nrBudynkuKontrahenta, &Dokument::nrLokaluKontrahenta,
                  &Dokument::kodPocztowy, &Dokument::miastoKontrahenta});

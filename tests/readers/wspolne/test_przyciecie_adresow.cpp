@@ -23,10 +23,10 @@ TEST(PrzyciecieAdresow, KoniecWczytaniaPrzycinaCzesciAdresu) {
     Dokument bezOdstepow = utworzDokument();
     bezOdstepow.ulicaKontrahenta = "3 Maja";
     bezOdstepow.nrBudynkuKontrahenta = "   ";
-    s.lista.push_back(d);
-    s.lista.push_back(bezOdstepow);
+    s.lista.dodaj(d);
+    s.lista.dodaj(bezOdstepow);
     zakonczWczytanie();
-    const Dokument& w = s.lista[0];
+    const Dokument w = (s.lista[0]).rozpakowany();
     EXPECT_EQ(w.ulicaKontrahenta, "Polna");
     EXPECT_EQ(w.nrBudynkuKontrahenta, "2");
     EXPECT_EQ(w.nrLokaluKontrahenta, "5");
@@ -34,8 +34,8 @@ TEST(PrzyciecieAdresow, KoniecWczytaniaPrzycinaCzesciAdresu) {
     EXPECT_EQ(w.miastoKontrahenta, "Warszawa");
     EXPECT_EQ(w.nazwaPelnaKontrahenta, " Alfa ");
     EXPECT_EQ(w.krajKontrahenta, " Polska ");
-    EXPECT_EQ(s.lista[1].ulicaKontrahenta, "3 Maja");
-    EXPECT_EQ(s.lista[1].nrBudynkuKontrahenta, "");
+    EXPECT_EQ(s.lista[1].ulicaKontrahenta(), "3 Maja");
+    EXPECT_EQ(s.lista[1].nrBudynkuKontrahenta(), "");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "tests/writers/srodowisko_eksportu.h"
 #include "tests/wspolne/xmllint.h"
 #include "writers/enova/eksport_enova.h"
+#include "model/lista_dokumentow.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ const std::string ULICA_UTF8 = "A" + [] {
 TEST_F(EksportEnova, OstrzezeniaOZbytDlugichPolachBezPrzycinania) {
     ustawienia.wyborAUTOOBETNIJDANETEKSTOWE = "0";
     const std::string symbol(21, 'S');
-    wczytaneDokumenty->push_back(dokument(
+    wczytaneDokumenty->dodaj(dokument(
         "FVSN", 1, {"K", symbol.c_str(), "N", "Nazwa & syn", ULICA.c_str(), "1234567890", "12345678901",
                     "12-345-6789", "Miasto o bardzo długiej nazwie", ""}));
 
@@ -158,7 +159,7 @@ TEST_F(EksportEnova, OstrzezeniaOZbytDlugichPolachBezPrzycinania) {
 
 TEST_F(EksportEnova, PrzycinanieBezOstrzezenINigdyWSrodkuZnaku) {
     const std::string symbol = std::string(19, 'S') + "\x9C";  // 21 bajtów UTF-8, "ś" od 20. bajtu
-    wczytaneDokumenty->push_back(dokument(
+    wczytaneDokumenty->dodaj(dokument(
         "FVSN", 1, {"K", symbol.c_str(), "N", "N", ULICA.c_str(), "1234567890", "12345678901", "12-345-6789",
                     "Miasto o bardzo długiej nazwie", ""}));
 
@@ -203,7 +204,7 @@ TEST_F(EksportEnova, TekstyZeZnakamiXmlSaZamienianeBezStrat) {
     d.dataWystawienia = "2024&<01";
     d.waluta = "E&R";
     d.kodyJPKV7 = " mpp";
-    wczytaneDokumenty->push_back(d);
+    wczytaneDokumenty->dodaj(d);
 
     const std::string xml = generujIPrzeczytaj();
 
@@ -241,7 +242,7 @@ TEST_F(EksportEnova, RelacjeProcedurZCalychKodow) {
     for (const Przypadek& p : przypadki) {
         Dokument d = dokument(p.rodzaj, 1);
         d.kodyJPKV7 = p.kody;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     const std::string xml = generujIPrzeczytaj();
 
@@ -297,7 +298,7 @@ TEST_F(EksportEnova, SposobZaplatyIKierunek) {
         for (const Przypadek& p : przypadki) {
             Dokument d = dokument("FVSN", 1);
             d.formaPlatnosci = p.forma;
-            wczytaneDokumenty->push_back(d);
+            wczytaneDokumenty->dodaj(d);
         }
         const std::string xml = generujIPrzeczytaj();
         for (std::size_t i = 0; i < std::size(przypadki); ++i)
@@ -325,7 +326,7 @@ TEST_F(EksportEnova, TerminPlatnosciIBezPlatnosci) {
     for (const char* t : terminy) {
         Dokument d = dokument("FVSN", 1);
         d.terminZaplaty = t;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     std::string xml = generujIPrzeczytaj();
     for (std::size_t i = 0; i < std::size(terminy); ++i) {
@@ -386,7 +387,7 @@ TEST_F(EksportEnova, DokumentWalutowy) {
         d.NIP = p.NIP;
         d.waluta = "EUR";
         d.sumaBrutto_WWalucie = 100;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     const std::string xml = generujIPrzeczytaj();
     for (std::size_t i = 0; i < std::size(przypadki); ++i) {
@@ -517,7 +518,7 @@ TEST_F(EksportEnova, KodKraju) {
         const std::string symbol = std::string("S") + std::to_string(wczytaneDokumenty->size());
         Dokument d = dokument("FVSN", 1, {symbol.c_str(), symbol.c_str(), "N", "N", "", "", "", "", "", ""});
         d.krajKontrahenta = p.kraj;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     const std::string xml = generujIPrzeczytaj();
     for (std::size_t i = 0; i < std::size(przypadki); ++i)

@@ -13,6 +13,7 @@
 #include "tests/writers/srodowisko_eksportu.h"
 #include "tests/wspolne/xmllint.h"
 #include "writers/enova/eksport_enova.h"
+#include "model/lista_dokumentow.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(TabeleEnova, OpisKazdegoRodzajuObuList) {
         {"KFVZWAL", "Korekta faktury zak. zagr."},
     };
     ustawienia.generujPlatnosci = "0";  // bez płatności Opis jest raz na dokument
-    for (const auto& p : przypadki) wczytaneDokumenty->push_back(dokument(p.rodzaj));
+    for (const auto& p : przypadki) wczytaneDokumenty->dodaj(dokument(p.rodzaj));
     const std::string xml = generujIPrzeczytaj();
     for (std::size_t i = 0; i < std::size(przypadki); ++i)
         EXPECT_EQ(wartosc(xml, "Opis", i), przypadki[i].opis) << przypadki[i].rodzaj;

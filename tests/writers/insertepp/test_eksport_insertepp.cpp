@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "model/liczby_daty.h"
 #include "readers/subiekt/czytnik_subiekt_epp.h"
 #include "settings/c4_exp_ust_fakt.h"
@@ -17,6 +18,7 @@
 #include "tests/writers/srodowisko_eksportu.h"
 #include "writers/fakt/eksport_fakt.h"
 #include "writers/insertepp/eksport_insertepp.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -230,7 +232,8 @@ TEST_F(EksportInsertEpp, PlikiJakWzorce) {
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.wzorzec);
         ustaw(p.wlaczone, "1");
-        wczytaneDokumenty->assign(p.rejestr.begin(), p.rejestr.end());
+        wczytaneDokumenty->clear();
+        for (const Dokument& d : p.rejestr) wczytaneDokumenty->dodaj(d);
         const std::string przed = odcisk(*wczytaneDokumenty);
 
         EXPECT_EQ(generuj(), fikstura(std::string("insertepp/") + p.wzorzec));
@@ -423,7 +426,7 @@ TEST_F(EksportInsertEpp, PustaDataSprzedazyTylkoNaLiscieKrajowej) {
     EXPECT_EQ(pola23, (std::vector<std::string>{"20240402000000", "000000"}));
     EXPECT_EQ(sekcja(plik, "DATYZAKONCZENIA"),
               (std::vector<std::string>{"\"FZ FZ/12/2024 [1]\",20240402000000", "\"FS FE/3/2024\",000000"}));
-    EXPECT_EQ((*wczytaneDokumenty)[1].dataSprzedazy, "") << "uzupełnienie na kopii";
+    EXPECT_EQ((*wczytaneDokumenty)[1].dataSprzedazy(), "") << "uzupełnienie na kopii";
 }
 
 TEST_F(EksportInsertEpp, FlagaFiskalna) {
@@ -893,7 +896,7 @@ TEST_F(EksportInsertEpp, DrugieGenerowanieIInnyFormatWidzaRejestrJakWczytany) {
     ustawienia.eksportujKNTR = "1";
     *wczytaneDokumenty = {korektaSprzedazy()};
     const std::string pierwszy = generuj();
-    EXPECT_EQ((*wczytaneDokumenty)[0].nazwaKrotka, "Pod Lipą, s.c.");
+    EXPECT_EQ((*wczytaneDokumenty)[0].nazwaKrotka(), "Pod Lipą, s.c.");
     EXPECT_EQ(generuj(), pierwszy);
     // Fakt z tego samego rejestru dostaje nazwę krótką z przecinkiem.
     c4_Exp_Ust_FAKT fakt;
@@ -944,7 +947,7 @@ TEST_F(EksportInsertEpp, OdczytCzytnikiemEdi) {
     // nazwą czytnika), numer i data korekty (data z czasem). Nie wraca: cudzysłów i "&" z nazw (czytnik je
     // usuwa), kraj jako nazwa (wraca kod), forma karty (czyta się jako "G"), kwota NP raportu (wiersz "ue").
     std::vector<std::string> odczytane;
-    for (const Dokument& d : *wczytaneDokumenty)
+    for (const Dokument& d : testy::rozpakowane(*wczytaneDokumenty))
         odczytane.push_back(d.typDok + "|" + d.numerDok + "|" + d.dataWystawienia + "|" + d.dataSprzedazy + "|" +
                             d.kluczKontrahenta + "|" + d.nazwaPelnaKontrahenta + "|" + d.NIP + "|" +
                             d.krajKontrahenta + "|" + formatujLiczbe(d.sumaNetto) + "|" + formatujLiczbe(d.sumaVAT) +
@@ -964,7 +967,7 @@ TEST_F(EksportInsertEpp, OdczytCzytnikiemEdi) {
                   "RDF|R/15|20240415|20240415|Sprzedaż detaliczna|Sprzedaż detaliczna|||150.000000|23.000000|"
                   "173.000000|0.000000||1.000000| RO||",
               }));
-    const Dokument& korekta = (*wczytaneDokumenty)[3];
+    const Dokument korekta = ((*wczytaneDokumenty)[3]).rozpakowany();
     EXPECT_EQ(korekta.formaPlatnosci, "G");
 
     // Korekta przeczytana z pliku (data z czasem) zapisana jeszcze raz: data korygowanego ma czternaście cyfr.

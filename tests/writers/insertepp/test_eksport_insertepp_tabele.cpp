@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/lista_dokumentow.h"
 #include "settings/c4_exp_ust_insertepp.h"
 #include "tests/writers/koszyki_przykladowe.h"
 #include "tests/writers/srodowisko_eksportu.h"

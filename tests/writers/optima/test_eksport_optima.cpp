@@ -16,6 +16,8 @@
 #include "tests/writers/srodowisko_eksportu.h"
 #include "tests/wspolne/xmllint.h"
 #include "writers/optima/eksport_optima.h"
+#include "model/lista_dokumentow.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -123,7 +125,7 @@ ListaDokumentow rejestrWzorcowy() {
     d.nettoNP_WWalucie = 100, d.bruttoNP_WWalucie = 100;
     sumyDokumentu(d, 473, 9.89, 482.89, 0);
     d.sumaNetto_WWalucie = 110, d.sumaVAT_WWalucie = 2.3, d.sumaBrutto_WWalucie = 112.3;
-    lista.push_back(d);
+    lista.dodaj(d);
 
     d = dokumentPrzykladowy("FVZT", "FZ/1/2024", "20240305", "20240319", "Gotówka", alfa);
     d.dataSprzedazy = "20240304";
@@ -132,18 +134,18 @@ ListaDokumentow rejestrWzorcowy() {
     d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
     d.netto8 = 50, d.VAT8 = 4, d.brutto8 = 54;
     sumyDokumentu(d, 150, 27, 177, 0);
-    lista.push_back(d);
+    lista.dodaj(d);
 
     d = dokumentPrzykladowy("RDF", "RD/1", "20240430", "20240430", "gotówka", brak);
     d.netto23 = 1000, d.VAT23 = 230, d.brutto23 = 1230;
     sumyDokumentu(d, 1000, 230, 1230, 1230);
-    lista.push_back(d);
+    lista.dodaj(d);
 
     d = dokumentPrzykladowy("FVSN", "FS/1/2024", "20240402", "20240416", "karta", gamma);
     d.dataSprzedazy = "20240331";
     d.netto23 = 200, d.VAT23 = 46, d.brutto23 = 246;
     sumyDokumentu(d, 200, 46, 246, 0);
-    lista.push_back(d);
+    lista.dodaj(d);
 
     d = dokumentPrzykladowy("FVSWALOBCA", "FS/2/2024", "20240515", "20240515", "G", klientDE);
     d.rodzTrans = "ZAGR";
@@ -152,27 +154,27 @@ ListaDokumentow rejestrWzorcowy() {
     d.kodyZLN = " OSS";
     d.nettoOBCA1 = 100, d.VATOBCA1_stawka = 19, d.VATOBCA1_kwota = 19, d.bruttoOBCA1 = 119;
     sumyDokumentu(d, 100, 19, 119, 119);
-    lista.push_back(d);
+    lista.dodaj(d);
 
     d = dokumentPrzykladowy("KFVZT", "KZ/1/2024", "20240310", "20240324", "przelew", alfa);
     d.dataWplywu = "20240311";
     d.nrDokKorygowanego = "FZ/1/2024";
     d.netto23 = -100, d.VAT23 = -23, d.brutto23 = -123;
     sumyDokumentu(d, -100, -23, -123, 0);
-    lista.push_back(d);
+    lista.dodaj(d);
 
     d = dokumentPrzykladowy("RDF", "RD/2", "20240429", "20240429", "gotówka", brak);
     d.netto8 = 100, d.VAT8 = 8, d.brutto8 = 108;
     d.nettoNP = 10, d.bruttoNP = 10;
     sumyDokumentu(d, 110, 8, 118, 118);
-    lista.push_back(d);
+    lista.dodaj(d);
 
     d = dokumentPrzykladowy("FVSWALZEROP", "FS/3/2024", "20240520", "20240603", "przelew", klientFR);
     d.rodzTrans = "ZAGR";
     d.krajKontrahenta = "FRANCJA";
     d.netto0 = 1000, d.brutto0 = 1000;
     sumyDokumentu(d, 1000, 0, 1000, 0);
-    lista.push_back(d);
+    lista.dodaj(d);
     return lista;
 }
 
@@ -257,10 +259,12 @@ TEST_F(EksportOptimaTest, DowolneBajtyWTekstach) {
         d.netto23 = d.nettoOBCA1 = d.netto0 = 10, d.VATOBCA1_stawka = 19;
         d.VAT23 = 2.3, d.brutto23 = 12.3, d.bruttoOBCA1 = d.brutto0 = 10;
         sumyDokumentu(d, 30, 2.3, 32.3, 0);
-        dokumenty.push_back(d);
+        dokumenty.dodaj(d);
     }
-    dokumenty[2].krajKontrahenta = "NIEMCY";
-    dokumenty[2].NIP = bajty;
+    testy::zmienDokument(dokumenty, 2, [&](Dokument& d) {
+        d.krajKontrahenta = "NIEMCY";
+        d.NIP = bajty;
+    });
     *wczytaneDokumenty = dokumenty;
 
     const std::string plik = generuj();
@@ -289,7 +293,7 @@ TEST_F(EksportOptimaTest, ZlamaniaWierszyWTekstachJakOdstepy) {
             Dokument d = fakturaZakupu(typ, 100);
             for (const auto& pole : polaTekstoweDokumentu)
                 if (pole.pole != &Dokument::typDok && pole.pole != &Dokument::kluczKontrahenta) d.*(pole.pole) = t;
-            dokumenty.push_back(d);
+            dokumenty.dodaj(d);
         }
         *wczytaneDokumenty = dokumenty;
         return generuj();
@@ -525,7 +529,7 @@ TEST_F(EksportOptimaTest, KontrahentKrajIOznaczeniaKazdegoDokumentu) {
         d.kodyJPKV7 = p.kody;
         d.netto0 = 100;
         sumyDokumentu(d, 100, 0, 100, 0);
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     const std::string plik = generuj();
     const std::string rejestry = plik.substr(plik.find("<REJESTRY_SPRZEDAZY_VAT>"));
@@ -638,11 +642,11 @@ TEST_F(EksportOptimaTest, NIPZPESELNaKopiachPrzygotowania) {
     *wczytaneDokumenty = {d, magazyn};
 
     const std::string pierwszy = generuj();
-    EXPECT_EQ(wczytaneDokumenty->front().NIP, "");
+    EXPECT_EQ(wczytaneDokumenty->front().NIP(), "");
     const std::string drugi = generuj();
 
     EXPECT_EQ(pierwszy, drugi);
-    EXPECT_EQ(wczytaneDokumenty->front().NIP, "");
+    EXPECT_EQ(wczytaneDokumenty->front().NIP(), "");
     EXPECT_TRUE(zawiera(pierwszy, "<NIP></NIP>\r\n<PESEL><![CDATA[85010112345]]></PESEL>"));
     EXPECT_TRUE(zawiera(pierwszy, "<NUMER><![CDATA[FF/1]]></NUMER>")) << "faktura z PESEL przechodzi regułę NIP";
     EXPECT_TRUE(zawiera(pierwszy, "<NUMER><![CDATA[MZKRFoFVS]]></NUMER>"));

@@ -9,6 +9,7 @@
 #include "tests/writers/srodowisko_eksportu.h"
 #include "tests/wspolne/xmllint.h"
 #include "writers/optima/eksport_optima.h"
+#include "model/lista_dokumentow.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "writers/raks/eksport_raks.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/utf8_eksportu.h"
+#include "model/lista_dokumentow.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ ListaDokumentow rejestrRaks() {
     d.nettoZW = 50, d.bruttoZW = 50;
     d.nettoNP = 7, d.bruttoNP = 7;  // stawka NP nie daje pozycji
     sumyDokumentu(d, 157, 23, 180, 0);
-    lista.push_back(d);
+    lista.dodaj(d);
 
     d = dokumentPrzykladowy("KFVZK", "KZ/1/2024", "20240310", "20240324", "gotówka", hurt);
     d.nrDokKorygowanego = "FZ/1/2024";
@@ -48,7 +49,7 @@ ListaDokumentow rejestrRaks() {
     d.kodyJPKV7 = " GTU_05";
     d.netto7 = -100, d.VAT7 = -7, d.brutto7 = -107;
     sumyDokumentu(d, -100, -7, -107, 0);
-    lista.push_back(d);
+    lista.dodaj(d);
 
     d = dokumentPrzykladowy("FVSF", "FV/3/2024", "20240315", "20240329", "karta", beta);
     d.dataSprzedazy = "20240314";
@@ -56,7 +57,7 @@ ListaDokumentow rejestrRaks() {
     d.netto23 = 200, d.VAT23 = 46, d.brutto23 = 246;
     d.netto22 = 100, d.VAT22 = 22, d.brutto22 = 122;
     sumyDokumentu(d, 300, 68, 368, 368);
-    lista.push_back(d);
+    lista.dodaj(d);
 
     d = dokumentPrzykladowy("KFVSN", "KS/4/2024", "20240320", "20240320", "", beta);
     d.nrDokKorygowanego = "FV/1/2024";
@@ -64,13 +65,13 @@ ListaDokumentow rejestrRaks() {
     d.kodyJPKV7 = " MPP";
     d.nettoZW = -10, d.bruttoZW = -10;
     sumyDokumentu(d, -10, 0, -10, 0);
-    lista.push_back(d);
+    lista.dodaj(d);
 
     d = dokumentPrzykladowy("RDF", "RD/1/2024", "20240331", "20240331", "gotówka", brak);
     d.netto23 = 1000, d.VAT23 = 230, d.brutto23 = 1230;
     d.netto0 = 10, d.brutto0 = 10;
     sumyDokumentu(d, 1010, 230, 1240, 1240);
-    lista.push_back(d);
+    lista.dodaj(d);
     return lista;
 }
 
@@ -328,7 +329,7 @@ TEST(EksportRaksCzytnik, PlikWzorcowyWracaPrzezCzytnik) {
     };
     ASSERT_EQ(srodowisko.lista.size(), std::size(oczekiwane));
     for (std::size_t i = 0; i < std::size(oczekiwane); ++i) {
-        const Dokument& d = srodowisko.lista[i];
+        const Dokument d = (srodowisko.lista[i]).rozpakowany();
         EXPECT_EQ(d.typDok, oczekiwane[i].typ) << i;
         EXPECT_EQ(d.numerDok, oczekiwane[i].numer) << i;
         EXPECT_DOUBLE_EQ(d.sumaNetto, oczekiwane[i].netto) << i;

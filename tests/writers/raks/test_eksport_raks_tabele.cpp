@@ -13,6 +13,7 @@
 #include "tests/writers/srodowisko_eksportu.h"
 #include "tests/wspolne/xmllint.h"
 #include "writers/raks/eksport_raks.h"
+#include "model/lista_dokumentow.h"
 
 namespace {
 
@@ -253,7 +254,8 @@ TEST_P(GtuRaks, ArtykulFakturyZakupuISprzedazyNieKorekt) {
         d.kodyJPKV7 = " " + testy::kodGtu(n);
         dokumenty.push_back(d);
     }
-    wczytaneDokumenty->assign(dokumenty.begin(), dokumenty.end());
+    wczytaneDokumenty->clear();
+    for (const Dokument& d : dokumenty) wczytaneDokumenty->dodaj(d);
     const std::string plik = generuj();
     const std::string g = std::to_string(n);
 

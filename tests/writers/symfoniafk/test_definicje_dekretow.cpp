@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "writers/symfoniafk/definicje_dekretow.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST(DefinicjeDekretowSymfoniaFK, TekstNaZetony) {
         {"N(1)R   \t  V(2)", {"N(1)R", "\t V(2)"}},
     };
     for (const Przypadek& p : przypadki) {
-        const DefinicjaDekretu wynik = wczytajDefinicjeDekretu(p.definicja, dokument("FVZT", "P"));
+        const DefinicjaDekretu wynik = wczytajDefinicjeDekretu(p.definicja, testy::spakowany(dokument("FVZT", "P")));
         EXPECT_EQ(wynik.zetony, p.zetony) << p.definicja;
         EXPECT_EQ(wynik.problem, "") << p.definicja;
     }
@@ -73,7 +74,7 @@ TEST(DefinicjeDekretowSymfoniaFK, SekcjeFormPlatnosci) {
         {"przelew,  14 dni", {"[GOTÓWKA]{B(100)R", "} [PRZELEW]{B(130)R"}, "[PRZELEW,  14 DNI]"},
     };
     for (const Przypadek& p : przypadki) {
-        const DefinicjaDekretu wynik = wczytajDefinicjeDekretu(definicja, dokument("FVSN", p.forma));
+        const DefinicjaDekretu wynik = wczytajDefinicjeDekretu(definicja, testy::spakowany(dokument("FVSN", p.forma)));
         EXPECT_EQ(wynik.zetony, p.zetony) << p.forma;
         EXPECT_EQ(wynik.problem, *p.naglowekProblemu
                                      ? problemBrakuSekcji("Faktury sprzedaży - niezafiskalizowane", p.naglowekProblemu)
@@ -85,12 +86,12 @@ TEST(DefinicjeDekretowSymfoniaFK, SekcjeFormPlatnosci) {
 TEST(DefinicjeDekretowSymfoniaFK, SekcjaPustaLubOdwrotnaToProblem) {
     const char* definicje[] = {"[GOTÓWKA]{}N(1)R", "[GOTÓWKA]{ }N(1)R", "[GOTÓWKA]} {N(1)R}", "[PRZELEW]{N(1)R}"};
     for (const char* definicja : definicje) {
-        const DefinicjaDekretu wynik = wczytajDefinicjeDekretu(definicja, dokument("FVSWALZEROP", "G"));
+        const DefinicjaDekretu wynik = wczytajDefinicjeDekretu(definicja, testy::spakowany(dokument("FVSWALZEROP", "G")));
         EXPECT_EQ(wynik.problem, problemBrakuSekcji("Faktury sprzedaży zagraniczne - stawka 0%", "[GOTÓWKA]"))
             << definicja;
         EXPECT_FALSE(wynik.zetony.empty()) << definicja << ": żetony z całego tekstu";
     }
-    EXPECT_EQ(wczytajDefinicjeDekretu("[GOTÓWKA]{N(1)R} {x}", dokument("FVZT", "G")).zetony,
+    EXPECT_EQ(wczytajDefinicjeDekretu("[GOTÓWKA]{N(1)R} {x}", testy::spakowany(dokument("FVZT", "G"))).zetony,
               std::vector<std::string>{"N(1)R"});
 }
 
@@ -109,7 +110,7 @@ TEST(DefinicjeDekretowSymfoniaFK, NazwyRodzajowWProblemie) {
         {"MZKRFoFVS", "MZKRFoFVS"},  // rodzaj spoza tabeli nazw: swoim kodem
     };
     for (const Przypadek& p : przypadki)
-        EXPECT_EQ(wczytajDefinicjeDekretu("[X]{N(1)}", dokument(p.rodzaj, "P")).problem,
+        EXPECT_EQ(wczytajDefinicjeDekretu("[X]{N(1)}", testy::spakowany(dokument(p.rodzaj, "P"))).problem,
                   problemBrakuSekcji(p.nazwa, "[PRZELEW]"))
             << p.rodzaj;
 }

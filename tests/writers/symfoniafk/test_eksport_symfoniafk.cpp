@@ -11,6 +11,7 @@
 #include "tests/writers/rejestr_przykladowy.h"
 #include "tests/writers/srodowisko_eksportu.h"
 #include "writers/symfoniafk/eksport_symfoniafk.h"
+#include "model/lista_dokumentow.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ TEST_F(EksportSymfoniaFK, BlokPLNAlboWalutowyINumeracjaPrzezObieListy) {
         d.numerDok = std::string(w.rodzaj) + "/" + w.waluta;
         d.waluta = w.waluta;
         d.kursWaluty = w.kurs;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     const std::vector<std::string> bloki = blokiDokumentow(generuj());
     // Najpierw lista krajowa (FVSN w kolejności pliku), potem walutowa; id bez przerwy.
@@ -361,7 +362,7 @@ TEST_F(EksportSymfoniaFK, KodZNIPZPoprawkamiOperatoraZBazy) {
 
         EksportSYMFONIAFK eksport(ustawienia);
         ASSERT_TRUE(eksport.czyZapisano());
-        std::map<std::string, std::string> oczekiwane;
+        std::map<std::string, std::string, std::less<>> oczekiwane;
         if (kodZNIP) {
             // Klucz mapy to cyfry kodu, symbol wiersza to kod, jak go zapisano.
             oczekiwane = {
@@ -648,7 +649,7 @@ TEST_F(EksportSymfoniaFK, PlatnoscBezFormyZPliku) {
         Dokument d = fakturaZakupu();
         d.typDok = "FVSN";
         d.formaPlatnosci = forma;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     const std::vector<std::string> bloki = blokiDokumentow(generuj());
     ASSERT_EQ(bloki.size(), 4u);
@@ -680,7 +681,7 @@ TEST_F(EksportSymfoniaFK, PlatnoscZFormaZPliku) {
         Dokument d = fakturaZakupu();
         d.typDok = "FVSN";
         d.formaPlatnosci = forma;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     const std::vector<std::string> bloki = blokiDokumentow(generuj());
     ASSERT_EQ(bloki.size(), std::size(przypadki));
@@ -699,7 +700,7 @@ TEST_F(EksportSymfoniaFK, KodyJpkRozdzieloneInnymZnakiem) {
     for (const char* kody : przypadki) {
         Dokument d = fakturaZakupu();
         d.kodyJPKV7 = kody;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     const std::vector<std::string> bloki = blokiDokumentow(generuj());
     ASSERT_EQ(bloki.size(), std::size(przypadki));
@@ -785,7 +786,7 @@ TEST_F(EksportSymfoniaFK, DowolneBajtyWTekstachIDefinicjach) {
         if (i % 3) d.kluczKontrahenta = "K" + std::to_string(i % 7);
         d.kursWaluty = i % 4 ? 4.3 : 1.0;
         d.VATOBCA1_stawka = i, d.bruttoOBCA1 = i - 100, d.bruttoNP = i % 5;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     const std::string plik = generuj();
     EXPECT_EQ(plik.substr(plik.size() - 3), "}\r\n");

@@ -14,6 +14,8 @@
 #include "writers/symfoniafk/eksport_symfoniafk.h"
 #include "writers/symfoniafk/zapisy_dekretu.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
+#include "model/lista_dokumentow.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -139,7 +141,7 @@ TEST_F(TabeleSymfoniaFK, WierszeKazdegoRodzajuKrajowego) {
     for (const Rodzaj& r : rodzaje) {
         ustawienia.*(r.opis) = std::string("opis ") + r.typ;
         if (std::string_view(r.typ) != "SMRDF" && std::string_view(r.typ) != "MZKRFoFVS")
-            wczytaneDokumenty->push_back(dokument23(r.typ));
+            wczytaneDokumenty->dodaj(dokument23(r.typ));
     }
 
     const std::vector<std::string> b = bloki();
@@ -230,7 +232,7 @@ TEST_F(TabeleSymfoniaFK, KodyINazwyRejestrowKazdegoRodzajuZagranicznego) {
         testy::wypelnijWszystkieKoszyki(d);
         d.waluta = "EUR";
         d.kursWaluty = 4;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
 
     const std::vector<std::string> b = bloki();
@@ -349,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(Kody, GtuSymfoniaFK, testy::zakresGtu(), testy::nazwaTe
 std::vector<std::string> zapisy(const Dokument& d, const ListaTekstow& wn, const ListaTekstow& ma) {
     StrumienWyjsciowy plik;
     plik.ustawMiejscaDziesietne(6);
-    zapiszDekretKrajowy(plik, d, wn, ma);
+    zapiszDekretKrajowy(plik, testy::spakowany(d), wn, ma);
     const std::string tresc = plik.tresc();
     std::vector<std::string> wynik;
     const auto pole = [&](std::size_t od, const std::string& klucz) {

@@ -8,6 +8,7 @@
 
 #include "writers/symfoniafk/zapisy_dekretu.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ struct Dekret {
 Dekret krajowy(const Dokument& d, const ListaTekstow& wn, const ListaTekstow& ma) {
     StrumienWyjsciowy plik;
     plik.ustawMiejscaDziesietne(6);
-    const double saldo = zapiszDekretKrajowy(plik, d, wn, ma);
+    const double saldo = zapiszDekretKrajowy(plik, testy::spakowany(d), wn, ma);
     return {plik.tresc(), saldo};
 }
 
@@ -127,7 +128,7 @@ TEST(ZapisyDekretuSymfoniaFK, KodyKwotIZetonyBezZapisu) {
     for (const Przypadek& p : przypadki) {
         StrumienWyjsciowy plik;
         plik.ustawMiejscaDziesietne(6);
-        const double kwota = zapiszZapisDekretu(plik, "WN", p.zeton, d, 0, 0, 1);
+        const double kwota = zapiszZapisDekretu(plik, "WN", p.zeton, testy::spakowany(d), 0, 0, 1);
         if (*p.kwota) {
             EXPECT_NE(plik.tresc().find(std::string("\t\tkwota =") + p.kwota + "\r\n"), std::string::npos) << p.zeton;
             EXPECT_NE(kwota, 0.0) << p.zeton;
@@ -143,10 +144,10 @@ TEST(ZapisyDekretuSymfoniaFK, BlokiPLN) {
     plik.ustawMiejscaDziesietne(6);
     Dokument d = dokument("FVZT");
     d.numerDok = "F{1}";
-    EXPECT_DOUBLE_EQ(zapiszZapisDekretu(plik, "MA", "-B(202-3-1-K)R", d, 1, 33, 101), -123.0);
+    EXPECT_DOUBLE_EQ(zapiszZapisDekretu(plik, "MA", "-B(202-3-1-K)R", testy::spakowany(d), 1, 33, 101), -123.0);
     d.terminZaplaty = "2024";
-    EXPECT_DOUBLE_EQ(zapiszZapisDekretu(plik, "WN", "N(302)", d, 0, 0, 4), 100.0);
-    EXPECT_DOUBLE_EQ(zapiszZapisDekretu(plik, "WN", "V(221)R", d, 0, 0, 5), 23.0);
+    EXPECT_DOUBLE_EQ(zapiszZapisDekretu(plik, "WN", "N(302)", testy::spakowany(d), 0, 0, 4), 100.0);
+    EXPECT_DOUBLE_EQ(zapiszZapisDekretu(plik, "WN", "V(221)R", testy::spakowany(d), 0, 0, 5), 23.0);
     // Każdy wiersz, także w rozrachunku, kończy się CR LF; klamry z numeru dokumentu nie tworzą bloku.
     EXPECT_EQ(plik.tresc(),
               "\tZapis{\r\n\t\tstrona =MA\r\n\t\tkwota =-123.000000\r\n\t\tkonto =202-3-1-K\r\n"
@@ -168,7 +169,7 @@ TEST(ZapisyDekretuSymfoniaFK, BlokiWaluty) {
     d.sumaNettoZakupu = 50;
     StrumienWyjsciowy plik;
     plik.ustawMiejscaDziesietne(6);
-    zapiszDekretWalutowy(plik, d, {"B(203)R", "NWCZ(330)R"}, {"V(221)"});
+    zapiszDekretWalutowy(plik, testy::spakowany(d), {"B(203)R", "NWCZ(330)R"}, {"V(221)"});
     EXPECT_EQ(plik.tresc(),
               "\tZapis{\r\n\t\tstrona =WN\r\n\t\tkwota =123.000000\r\n\t\tkurs =4.300000\r\n\t\twaluta =EUR\r\n"
               "\t\twkwota =28.600000\r\n\t\tkonto =203\r\n\t\tIdDlaRozliczen =1\r\n\t\tNumerDok =F/1\r\n"
@@ -187,14 +188,14 @@ TEST(ZapisyDekretuSymfoniaFK, BlokiWaluty) {
         d.waluta = waluta;
         d.kursWaluty = kurs;
         StrumienWyjsciowy inny;
-        zapiszDekretWalutowy(inny, d, {"B(203)R"}, {});
+        zapiszDekretWalutowy(inny, testy::spakowany(d), {"B(203)R"}, {});
         EXPECT_EQ(inny.tresc().find("waluta"), std::string::npos) << waluta << " " << kurs;
         EXPECT_NE(inny.tresc().find("\tTransakcja{"), std::string::npos);
     }
     // Rodzaj krajowy w bloku walutowym nie dostaje zapisów.
     d.typDok = "FVZT";
     StrumienWyjsciowy krajowyWWalucie;
-    zapiszDekretWalutowy(krajowyWWalucie, d, {"B(203)R"}, {"N(1)"});
+    zapiszDekretWalutowy(krajowyWWalucie, testy::spakowany(d), {"B(203)R"}, {"N(1)"});
     EXPECT_EQ(krajowyWWalucie.tresc(), "");
 }
 

@@ -14,6 +14,7 @@
 #include "tests/wspolne/xmllint.h"
 #include "writers/wapro/eksport_wapro.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
+#include "model/lista_dokumentow.h"
 
 namespace {
 
@@ -133,14 +134,16 @@ TEST_F(EksportWapro, NumeracjaDokumentowIKontrahentowZestawieniaIPlikiPomocnicze
     testy::ustawieniaPrzykladowe(ustawienia);
     wlaczWalutowe();
     ustawienia.FVSWALNP_JPKV7 = "SW -EE";
-    *wczytaneDokumenty = testy::rejestrPrzykladowy();
+    const ListaDokumentow przykladowy = testy::rejestrPrzykladowy();
     testy::bazaPrzykladowa(*bazaKontrahentow);
     Dokument np = dokument("FVSWALNP", "NP/1", {"XEN", "XEN", "Xen", "Xen Ltd", "", "", "", "", "", "GB123"});
     np.kodyJPKV7 = " EE";
     Dokument zak = dokument("KFVZWAL", "KZ/1", {"YAK", "YAK", "Yak", "Yak AS", "", "", "", "", "", ""});
     zak.krajKontrahenta = "NO";
-    wczytaneDokumenty->insert(wczytaneDokumenty->begin(), np);
-    wczytaneDokumenty->push_back(zak);
+    wczytaneDokumenty->clear();
+    wczytaneDokumenty->dodaj(np);
+    for (const ZwartyDokument d : przykladowy) wczytaneDokumenty->dodaj(d.rozpakowany());
+    wczytaneDokumenty->dodaj(zak);
 
     ASSERT_TRUE(EksportWAPRO::generuj(ustawienia));
     const std::string xml = plik();
@@ -188,7 +191,7 @@ TEST_F(EksportWapro, TypyDokumentowKrajowych) {
     wlacz(ustawienia, {"FVZT_decyzja", "KFVZT_decyzja", "FVZK_decyzja", "KFVZK_decyzja", "FVSF_decyzja",
                        "KFVSF_decyzja", "FVSN_decyzja", "KFVSN_decyzja", "RDF_decyzja"});
     for (const auto& p : przypadki)
-        wczytaneDokumenty->push_back(dokument(p.rodzaj, p.rodzaj, {"K", "K", "K", "K", "", "", "", "", "", ""}));
+        wczytaneDokumenty->dodaj(dokument(p.rodzaj, p.rodzaj, {"K", "K", "K", "K", "", "", "", "", "", ""}));
     ASSERT_TRUE(EksportWAPRO::generuj(ustawienia));
     const std::string xml = plik();
     for (std::size_t i = 0; i < std::size(przypadki); ++i) {
@@ -240,7 +243,7 @@ TEST_F(EksportWapro, TypyDokumentowWalutowych) {
         Dokument d = dokument(p.rodzaj, p.rodzaj, {"K", "K", "K", "K", "", "", "", "", "", p.NIP});
         d.waluta = p.waluta;
         d.krajKontrahenta = p.kraj;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     ASSERT_TRUE(EksportWAPRO::generuj(ustawienia));
     const std::string xml = plik();
@@ -349,7 +352,7 @@ TEST_F(EksportWapro, KontrahentFormaIDatyKazdegoDokumentu) {
         d.dataWplywu = p.wplyw;
         d.terminZaplaty = p.termin;
         d.netto23 = 100;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     ASSERT_TRUE(EksportWAPRO::generuj(ustawienia));
     const std::string xml = plik();
@@ -466,14 +469,14 @@ TEST_F(EksportWapro, PustyKluczNumerKorygowanegoIKodStawkiObcej) {
     for (const Stawka& s : stawki) {
         Dokument d = dokument("FVSWALOBCA", "OBCA", {"K", "K", "K", "K", "", "", "", "", "", ""});
         d.nettoOBCA1 = 100, d.VATOBCA1_kwota = 19, d.VATOBCA1_stawka = s.stawka;
-        wczytaneDokumenty->push_back(d);
+        wczytaneDokumenty->dodaj(d);
     }
     Dokument bezNetto = dokument("FVSWALOBCA", "BEZ", {"K", "K", "K", "K", "", "", "", "", "", ""});
     bezNetto.VATOBCA1_kwota = 19, bezNetto.VATOBCA1_stawka = 19;
     Dokument nettoNaN = bezNetto;
     nettoNaN.nettoOBCA1 = nan, nettoNaN.VATOBCA1_kwota = 0;
-    wczytaneDokumenty->push_back(bezNetto);
-    wczytaneDokumenty->push_back(nettoNaN);
+    wczytaneDokumenty->dodaj(bezNetto);
+    wczytaneDokumenty->dodaj(nettoNaN);
 
     ASSERT_TRUE(EksportWAPRO::generuj(ustawienia));
     const std::string xml = plik();

@@ -10,6 +10,7 @@
 #include "tests/writers/srodowisko_eksportu.h"
 #include "tests/wspolne/xmllint.h"
 #include "writers/wapro/eksport_wapro.h"
+#include "model/lista_dokumentow.h"
 
 namespace {
 

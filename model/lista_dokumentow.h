@@ -7,20 +7,23 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 #include "model/arena_rejestru.h"
 #include "model/zwarty_dokument.h"
 
-class ZwartaLista {
+class ListaDokumentow {
 public:
     using const_iterator = std::vector<ZwartyDokument>::const_iterator;
 
-    ZwartaLista() = default;
-    ZwartaLista(const ZwartaLista&) = delete;
-    ZwartaLista& operator=(const ZwartaLista&) = delete;
-    ZwartaLista(ZwartaLista&& inna) noexcept { swap(inna); }
-    ZwartaLista& operator=(ZwartaLista&& inna) noexcept;
+    ListaDokumentow() = default;
+    ListaDokumentow(std::initializer_list<Dokument> dokumenty) { *this = dokumenty; }
+    // Kopia pakuje każdy dokument jeszcze raz, do własnej areny.
+    ListaDokumentow(const ListaDokumentow& inna);
+    ListaDokumentow& operator=(const ListaDokumentow& inna);
+    ListaDokumentow(ListaDokumentow&& inna) noexcept { swap(inna); }
+    ListaDokumentow& operator=(ListaDokumentow&& inna) noexcept;
 
     std::size_t size() const { return dokumenty.size(); }
     bool empty() const { return dokumenty.empty(); }
@@ -45,12 +48,28 @@ public:
     void obetnij(std::size_t rozmiar);
     // Usuwa dokumenty i zwalnia arenę: wcześniejsze wskazania przestają być ważne.
     void clear() noexcept;
-    void swap(ZwartaLista& inna) noexcept;
+    void swap(ListaDokumentow& inna) noexcept;
 
     // Pamięć listy: miejsce wskazań i arena z zapisami.
     std::size_t bajty() const;
+
+    // Lista samych podanych dokumentów (spakowanych po kolei).
+    ListaDokumentow& operator=(std::initializer_list<Dokument> nowe);
 
 private:
     std::vector<ZwartyDokument> dokumenty;
     ArenaRejestru arena;
 };
+
+std::size_t liczbaDokumentow(const ListaDokumentow& lista);
+
+// Miejsce na tyle wskazań więcej w jednym przydziale, zanim czytnik zacznie dokładać dokumenty.
+void zarezerwujDokumenty(ListaDokumentow& lista, std::size_t dodatkowe);
+
+// Lista ostatniego wczytania; właścicielem jest okno główne (null do utworzenia pierwszej listy).
+extern ListaDokumentow* wczytaneDokumenty;
+// Ta sama lista tylko do odczytu (pusta, gdy żadnej nie ma): eksporty czytają rejestr tylko tak.
+const ListaDokumentow& wczytanyRejestr();
+
+// Usuwa listę wraz z dokumentami i zeruje wskaźnik.
+void zwolnijListeDokumentow(ListaDokumentow*& lista);

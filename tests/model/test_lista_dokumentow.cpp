@@ -1,4 +1,4 @@
-#include "model/zwarta_lista.h"
+#include "model/lista_dokumentow.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +30,10 @@ Dokument dokumentNr(std::size_t n) {
 
 }  // namespace
 
-TEST(ZwartaLista, WskazaniaWaznePrzezWzrostListyIAreny) {
+TEST(ListaDokumentow, WskazaniaWaznePrzezWzrostListyIAreny) {
     // Zapisy nigdy nie zmieniają miejsca: wskazania sprzed dołożenia tysięcy dokumentów (kolejne kawałki
     // areny, osobny kawałek dla dokumentu większego niż kawałek, przeniesienie miejsca wskazań) czytają to samo.
-    ZwartaLista lista;
+    ListaDokumentow lista;
     std::vector<std::pair<std::size_t, ZwartyDokument>> wczesniejsze;
     for (std::size_t n = 0; n < 6000; ++n) {
         if (n == 3000) {
@@ -59,8 +59,8 @@ TEST(ZwartaLista, WskazaniaWaznePrzezWzrostListyIAreny) {
     EXPECT_EQ(n, 6000u);
 }
 
-TEST(ZwartaLista, ZamianaDokumentuZostawiaStaryZapis) {
-    ZwartaLista lista;
+TEST(ListaDokumentow, ZamianaDokumentuZostawiaStaryZapis) {
+    ListaDokumentow lista;
     for (std::size_t n = 0; n < 3; ++n) lista.dodaj(dokumentNr(n));
     const ZwartyDokument przed = lista[1];
     Dokument roboczy;
@@ -79,8 +79,8 @@ TEST(ZwartaLista, ZamianaDokumentuZostawiaStaryZapis) {
     EXPECT_EQ(testy::roznicaPol(dokumentNr(2), lista[2]), "");
 }
 
-TEST(ZwartaLista, OperacjeNaKoncuIPozycjeSpozaListy) {
-    ZwartaLista lista;
+TEST(ListaDokumentow, OperacjeNaKoncuIPozycjeSpozaListy) {
+    ListaDokumentow lista;
     EXPECT_EQ(testy::roznicaPol(Dokument{}, lista.back()), "");
     EXPECT_EQ(testy::roznicaPol(Dokument{}, lista.front()), "");
     EXPECT_EQ(testy::roznicaPol(Dokument{}, lista[0]), "");
@@ -111,12 +111,12 @@ TEST(ZwartaLista, OperacjeNaKoncuIPozycjeSpozaListy) {
     EXPECT_EQ(numery, (std::vector<std::string>{"FV/9", "FV/1", "FV/0"}));
 }
 
-TEST(ZwartaLista, PrzeniesienieIZamianaListZabierajaZapisy) {
-    ZwartaLista pierwsza;
+TEST(ListaDokumentow, PrzeniesienieIZamianaListZabierajaZapisy) {
+    ListaDokumentow pierwsza;
     for (std::size_t n = 0; n < 3; ++n) pierwsza.dodaj(dokumentNr(n));
     const ZwartyDokument z = pierwsza[2];
 
-    ZwartaLista druga(std::move(pierwsza));
+    ListaDokumentow druga(std::move(pierwsza));
     EXPECT_EQ(druga.size(), 3u);
     EXPECT_EQ(testy::roznicaPol(dokumentNr(2), z), "");
     EXPECT_TRUE(pierwsza.empty());
@@ -133,8 +133,8 @@ TEST(ZwartaLista, PrzeniesienieIZamianaListZabierajaZapisy) {
     EXPECT_EQ(testy::roznicaPol(dokumentNr(1), druga[1]), "");
 }
 
-TEST(ZwartaLista, BajtyObejmujaArene) {
-    ZwartaLista lista;
+TEST(ListaDokumentow, BajtyObejmujaArene) {
+    ListaDokumentow lista;
     const std::size_t pusta = lista.bajty();
     std::size_t zapisy = 0;
     for (std::size_t n = 0; n < 2000; ++n) zapisy += lista.dodaj(dokumentNr(n)).rozmiarZapisu();
@@ -148,11 +148,11 @@ TEST(ZwartaLista, BajtyObejmujaArene) {
     EXPECT_EQ(testy::roznicaPol(dokumentNr(3), lista[0]), "");
 }
 
-TEST(ZwartaLista, BrakPamieciZostawiaListeBezZmian) {
+TEST(ListaDokumentow, BrakPamieciZostawiaListeBezZmian) {
     // Każdy kolejny przydział dołożenia (kawałek areny, miejsce wskazań) zawodzi po razie: std::bad_alloc,
     // lista bez nowego dokumentu, wcześniejsze czytane jak przedtem, następne dołożenie się udaje.
     for (std::size_t ktory = 1; ktory <= 3; ++ktory) {
-        ZwartaLista lista;
+        ListaDokumentow lista;
         Dokument duzy = dokumentNr(1);
         duzy.kodyZLN.assign(300000, 'Z');  // osobny kawałek areny
         lista.dodaj(dokumentNr(0));
