@@ -1,6 +1,6 @@
 // Postać rejestru w pamięci, trzy odmiany na tych samych dokumentach (wczytanych raz czytnikiem z wygenerowanego
 // rejestru Bolt albo JPK_V7M, domyślnie po 100 000):
-//   gesta   - dzisiejsza lista rekordów Dokument (std::string i double w rekordzie);
+//   gesta   - dawna lista rekordów Dokument (std::string i double w rekordzie), do porównania;
 //   zwarta  - ListaDokumentow: rekord roboczy Dokument (ten sam dla każdego dokumentu) pakowany raz do areny listy,
 //             wskazanie 8 B na dokument, zmiana przez rozpakowanie i ponowne spakowanie;
 //   wMiejscu - rekord stałej wielkości zmieniany w miejscu: 25 tekstów po 8 B (do 7 bajtów w miejscu, dłuższe
@@ -43,7 +43,7 @@ int liczbaDokumentow() {
     return liczba ? std::max(1, std::atoi(liczba)) : 100000;
 }
 
-// Dzisiejsza lista rekordów (gęsta) dla porównania z listą zwartą.
+// Dawna lista rekordów (gęsta), do porównania z listą zwartą.
 using ListaGesta = std::vector<Dokument>;
 
 template <typename Czytnik>
@@ -94,7 +94,7 @@ struct Suma {
     void tekst(std::string_view t) { bajty += t.size() + (t.empty() ? 0 : static_cast<unsigned char>(t[0])); }
 };
 
-// --- gęsta: dzisiejsza lista ---
+// --- gęsta: dawna lista rekordów ---
 
 std::size_t bajtyGestej(const ListaGesta& lista) {
     std::size_t bajty = lista.capacity() * sizeof(Dokument);

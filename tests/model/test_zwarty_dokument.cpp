@@ -136,6 +136,35 @@ TEST(ZwartyDokument, OdczytPoNazwiePola) {
     EXPECT_EQ(z.sumaBruttoZakupu(), 91.5);
 }
 
+// Pole wskazane polem rekordu (tabele koszyków i kolumn) czyta to samo pole co numer: każde pole, także przez
+// tabele rekordu Dokument używane przez eksporty.
+TEST(ZwartyDokument, OdczytPrzezPoleRekordu) {
+    Dokument d;
+    for (const auto& opis : polaTekstoweZwarte) d.*opis.pole = opis.nazwa;
+    for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i) d.*polaLiczboweZwarte[i].pole = i + 0.5;
+    ArenaRejestru arena;
+    const ZwartyDokument z = ZwartyDokument::spakuj(d, arena);
+    for (const auto& opis : polaTekstoweZwarte) EXPECT_EQ(z.tekst(opis.pole), opis.nazwa);
+    for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i) {
+        EXPECT_EQ(ZwartyDokument::numerKwoty(polaLiczboweZwarte[i].pole), i) << polaLiczboweZwarte[i].nazwa;
+        EXPECT_EQ(z.kwota(polaLiczboweDokumentu[i].pole), i + 0.5) << polaLiczboweDokumentu[i].nazwa;
+    }
+    for (const auto& opis : polaTekstoweDokumentu) EXPECT_EQ(z.tekst(opis.pole), d.*opis.pole) << opis.nazwa;
+}
+
+// Czytnik wypełnia jeden rekord dokument po dokumencie: wyczyszczony rekord to dokument domyślny, bez śladu
+// poprzedniego (także -0.0 i NaN w kwotach), a teksty zachowują pojemność.
+TEST(ZwartyDokument, WyczyszczonyRekordJakNowy) {
+    Dokument d;
+    for (const auto& opis : polaTekstoweZwarte) d.*opis.pole = std::string(40, 'x');
+    for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i)
+        d.*polaLiczboweZwarte[i].pole = i % 2 ? -0.0 : std::numeric_limits<double>::quiet_NaN();
+    wyczyscRekord(d);
+    ArenaRejestru arena;
+    EXPECT_EQ(testy::roznicaPol(Dokument{}, ZwartyDokument::spakuj(d, arena)), "");
+    EXPECT_GE(d.numerDok.capacity(), 40u);
+}
+
 TEST(ZwartyDokument, DomyslnyINumerSpozaListy) {
     const ZwartyDokument pusty;
     EXPECT_EQ(testy::roznicaPol(Dokument{}, pusty), "");
