@@ -116,12 +116,17 @@ TEST(ZwartyDokument, KazdePoleWracaBitWBit) {
     }
 }
 
-TEST(ZwartyDokument, OdczytPoNazwiePola) {
+// Każdy tekst to nazwa pola, każda kwota to jej numer i pół.
+Dokument dokumentZNazwamiPol() {
     Dokument d;
     for (const auto& opis : polaTekstoweZwarte) d.*opis.pole = opis.nazwa;
     for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i) d.*polaLiczboweZwarte[i].pole = i + 0.5;
+    return d;
+}
+
+TEST(ZwartyDokument, OdczytPoNazwiePola) {
     ArenaRejestru arena;
-    const ZwartyDokument z = ZwartyDokument::spakuj(d, arena);
+    const ZwartyDokument z = ZwartyDokument::spakuj(dokumentZNazwamiPol(), arena);
     EXPECT_EQ(z.rodzTrans(), "rodzTrans");
     EXPECT_EQ(z.numerDok(), "numerDok");
     EXPECT_EQ(z.nazwaKrotka(), "nazwaKrótka");
@@ -139,9 +144,7 @@ TEST(ZwartyDokument, OdczytPoNazwiePola) {
 // Pole wskazane polem rekordu (tabele koszyków i kolumn) czyta to samo pole co numer: każde pole, także przez
 // tabele rekordu Dokument używane przez eksporty.
 TEST(ZwartyDokument, OdczytPrzezPoleRekordu) {
-    Dokument d;
-    for (const auto& opis : polaTekstoweZwarte) d.*opis.pole = opis.nazwa;
-    for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i) d.*polaLiczboweZwarte[i].pole = i + 0.5;
+    const Dokument d = dokumentZNazwamiPol();
     ArenaRejestru arena;
     const ZwartyDokument z = ZwartyDokument::spakuj(d, arena);
     for (const auto& opis : polaTekstoweZwarte) EXPECT_EQ(z.tekst(opis.pole), opis.nazwa);
