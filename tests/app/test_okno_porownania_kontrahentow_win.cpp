@@ -57,7 +57,7 @@ protected:
             dokument.nazwaPelnaKontrahenta = "Firma " + numer;
             dokument.miastoKontrahenta = "Miasto";
             dokument.NIP = i == 1 ? "123-456-78-90" : "";
-            wczytaneDokumenty->push_back(dokument);
+            wczytaneDokumenty->dodaj(dokument);
         }
         op.komunikaty.clear();
     }
@@ -429,7 +429,7 @@ TEST_F(OknoPorownania, DziesiecTysiecyKontrahentowOtwieraIZatwierdzaBezPrzerwy) 
         dokument.nazwaPelnaKontrahenta = "Firma " + std::to_string(i);
         dokument.ulicaKontrahenta = "Ulica";
         dokument.NIP = std::to_string(1000000000 + i);
-        wczytaneDokumenty->push_back(dokument);
+        wczytaneDokumenty->dodaj(dokument);
     }
     using Zegar = std::chrono::steady_clock;
     auto ms = [](Zegar::duration d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); };

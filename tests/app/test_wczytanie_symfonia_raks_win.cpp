@@ -18,6 +18,7 @@
 #include "tests/wspolne/fikstury_win.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
 #include "tests/wspolne/klasy_okien_win.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ protected:
 
         ASSERT_NE(wczytaneDokumenty, nullptr);
         std::vector<std::string> rodzaje;
-        for (const Dokument& d : *wczytaneDokumenty) rodzaje.push_back(d.typDok);
+        for (const Dokument& d : testy::rozpakowane(*wczytaneDokumenty)) rodzaje.push_back(d.typDok);
         EXPECT_EQ(rodzaje, w.rodzaje);
     }
 };
