@@ -6,7 +6,6 @@
 #include "data/baza_kontrahentow.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
-#include "model/widok_dokumentu.h"
 #include "model/tekst.h"
 #include "settings/c4_exp_ustawienia.h"
 #include "settings/otoczenie_ustawien.h"
@@ -41,7 +40,7 @@ std::string Dokument::*const POLA_KONTRAHENTA[] = {
     &Dokument::krajKontrahenta,      &Dokument::NIP,
 };
 
-bool wchodzi(WidokDokumentu dokument, const std::vector<RodzajPorownania>& rodzaje, bool tylkoZNipem) {
+bool wchodzi(ZwartyDokument dokument, const std::vector<RodzajPorownania>& rodzaje, bool tylkoZNipem) {
     for (const auto& rodzaj : rodzaje) {
         if (rodzaj.typDok != dokument.typDok()) continue;
         return !rodzaj.tylkoZNipem || !tylkoZNipem || dokument.NIP().size() >= NAJKROTSZY_NIP;
@@ -49,7 +48,7 @@ bool wchodzi(WidokDokumentu dokument, const std::vector<RodzajPorownania>& rodza
     return false;
 }
 
-std::string wierszWymiany(const std::string& idPodmiotu, WidokDokumentu dokument) {
+std::string wierszWymiany(const std::string& idPodmiotu, ZwartyDokument dokument) {
     std::string wiersz = idPodmiotu;
     for (auto pole : POLA_KONTRAHENTA) {
         wiersz += ';';
@@ -69,7 +68,7 @@ PorownanieKontrahentow::PorownanieKontrahentow() {
         const bool tylkoZNipem = przelacznikWlaczony(ustawieniaEksportu->FVSF_tylkoNIP);
         const std::string id = idBiezacegoPodmiotu();
         wierszeWymiany.reserve(wczytaneDokumenty->size());
-        for (const WidokDokumentu dokument : *wczytaneDokumenty) {
+        for (const ZwartyDokument dokument : *wczytaneDokumenty) {
             if (dokument.nazwaPelnaKontrahenta().empty() || !wchodzi(dokument, rodzaje, tylkoZNipem)) continue;
             wierszeWymiany.push_back(wierszWymiany(id, dokument));
         }

@@ -6,7 +6,7 @@
 
 #include "model/dokument.h"
 #include "model/liczby_daty.h"
-#include "model/widok_dokumentu.h"
+#include "model/zwarty_dokument.h"
 
 struct KoszykStawki {
     double Dokument::*netto;
@@ -62,7 +62,7 @@ inline constexpr KoszykStawki wszystkie[] = {STAWKA_23, STAWKA_22, STAWKA_8, STA
 inline bool koszykZNettoLubVat(const Dokument& d, const KoszykStawki& k) {
     return rozneOdZera(d.*(k.netto)) || rozneOdZera(d.*(k.vat));
 }
-inline bool koszykZNettoLubVat(WidokDokumentu d, const KoszykStawki& k) {
+inline bool koszykZNettoLubVat(ZwartyDokument d, const KoszykStawki& k) {
     return rozneOdZera(d.kwota(k.netto)) || rozneOdZera(d.kwota(k.vat));
 }
 

@@ -81,13 +81,24 @@ bool CzytnikRedCartCsv::poWierszu(Dokument& rekord, ListaDokumentow& lista, std:
     // Dalsza pozycja faktury dołącza do pierwszej od razu, w kolejności pliku jak przy scalaniu na końcu:
     // lista nie trzyma osobno każdej pozycji.
     const std::size_t nowe = lista.size();
-    if (nowe == pierwszy) faktury.clear();  // pierwszy wiersz tego wczytania
+    if (nowe == pierwszy) {  // pierwszy wiersz tego wczytania
+        faktury.clear();
+        miejsceScalanej = BRAK_SCALANEJ;
+    }
     const auto [miejsce, nowa] = faktury.try_emplace(rekord.numerDok, nowe);
     if (nowa) return true;
-    lista[miejsce->second].rozpakuj(scalana);
+    if (miejsce->second != miejsceScalanej) {
+        zapiszScalana(lista);
+        lista[miejsce->second].rozpakuj(scalana);
+        miejsceScalanej = miejsce->second;
+    }
     scalana.dodajDoZestawienia(rekord);
-    lista.zamien(miejsce->second, scalana);
     return false;
+}
+
+void CzytnikRedCartCsv::zapiszScalana(ListaDokumentow& lista) {
+    if (miejsceScalanej != BRAK_SCALANEJ) lista.zamien(miejsceScalanej, scalana);
+    miejsceScalanej = BRAK_SCALANEJ;
 }
 
 void CzytnikRedCartCsv::poPominietymWierszu(const PolaWiersza& pola, std::ptrdiff_t roznicaPol) {
@@ -108,7 +119,8 @@ void CzytnikRedCartCsv::poPominietymWierszu(const PolaWiersza& pola, std::ptrdif
         fakturyZPominietymWierszem.emplace(pola.widok(static_cast<unsigned>(i)));
 }
 
-void CzytnikRedCartCsv::poWierszach(ListaDokumentow& lista, std::size_t pierwszy) const {
+void CzytnikRedCartCsv::poWierszach(ListaDokumentow& lista, std::size_t pierwszy) {
+    zapiszScalana(lista);
     scalFakturyWgNumeru(lista, pierwszy);  // numery już różne: zostaje porządek numerów
     if (fakturyZPominietymWierszem.empty()) return;
     std::size_t zostaje = pierwszy;

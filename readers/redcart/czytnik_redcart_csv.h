@@ -25,14 +25,19 @@ public:
 private:
     void wypelnijDokument(const PolaWiersza& pola, Dokument& d) const override;
     bool poWierszu(Dokument& rekord, ListaDokumentow& lista, std::size_t pierwszy) override;
-    void poWierszach(ListaDokumentow& lista, std::size_t pierwszy) const override;
+    void poWierszach(ListaDokumentow& lista, std::size_t pierwszy) override;
     void poPominietymWierszu(const PolaWiersza& pola, std::ptrdiff_t roznicaPol) override;
 
-    Dokument scalana;  // faktura z listy, do której dołącza dalsza pozycja
+    // Faktura, do której dołączają dalsze pozycje (zwykle kolejne wiersze pliku), jako rekord: na liście zapisana
+    // dopiero, gdy pozycja trafi do innej faktury albo wczytanie się skończy (bez zapisu po każdej pozycji).
+    Dokument scalana;
+    std::size_t miejsceScalanej = BRAK_SCALANEJ;
+    static constexpr std::size_t BRAK_SCALANEJ = static_cast<std::size_t>(-1);
+    void zapiszScalana(ListaDokumentow& lista);
     std::unordered_map<std::string, std::size_t> faktury;  // numer -> miejsce faktury na liście (to wczytanie)
     // Numery faktur, których pozycja nie jest dokumentem (poPominietymWierszu): faktura bez niej miałaby
     // zaniżone sumy, więc nie wchodzi na listę. Czyszczone po wczytaniu.
-    mutable std::unordered_set<std::string> fakturyZPominietymWierszem;
+    std::unordered_set<std::string> fakturyZPominietymWierszem;
     // Faktura, której pozycja miała ostatnio datę (kwotę) nie do odczytania: okno już pokazane.
     struct OstatniBlad {
         bool pokazany = false;

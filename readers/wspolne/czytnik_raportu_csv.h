@@ -75,7 +75,7 @@ private:
         return true;
     }
     // Dokumenty tego wczytania (od pierwszy do końca listy), przed proponowaną nazwą i podsumowaniem.
-    virtual void poWierszach(ListaDokumentow& /*lista*/, std::size_t /*pierwszy*/) const {}
+    virtual void poWierszach(ListaDokumentow& /*lista*/, std::size_t /*pierwszy*/) {}
     // Wiersz policzony w podsumowaniu jako niebędący dokumentem (obsluzPominiety w przetworzRaportCsv).
     virtual void poPominietymWierszu(const PolaWiersza& /*pola*/, std::ptrdiff_t /*roznicaPol*/) {}
 

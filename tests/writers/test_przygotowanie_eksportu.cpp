@@ -279,7 +279,7 @@ TEST_F(Przygotowanie, KontrahentWpisuZMapyAlboZBazy) {
     raport.NIP = "1234567890";
     *wczytaneDokumenty = {zNipem, dokument("FVZT", "K2", "S2", 2), raport, dokument("FVZT", "", "S3", 3)};
     WariantEksportu w = wariantZNumeracja(NumeracjaKontrahentow::brak);
-    w.kodZNIP = [](const c4_Exp_Ustawienia&, WidokDokumentu d, const std::string*) -> std::string_view {
+    w.kodZNIP = [](const c4_Exp_Ustawienia&, ZwartyDokument d, const std::string*) -> std::string_view {
         return d.NIP().size() > 8 ? d.NIP() : std::string_view();
     };
     {

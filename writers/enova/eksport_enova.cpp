@@ -244,7 +244,7 @@ template <class Numer>
 }
 
 // Rejestr dokumentu: krajowy według strony, walutowy także według kraju kontrahenta z NIP-em z Unii.
-Literal definicjaRejestru(WidokDokumentu d, bool walutowy, bool zakup, const StronaDokumentu& strona) {
+Literal definicjaRejestru(ZwartyDokument d, bool walutowy, bool zakup, const StronaDokumentu& strona) {
     if (!walutowy) return strona.definicja;
     const bool unijnyZNIP = !d.NIP().empty() && czyKrajUE(d.krajKontrahenta());
     if (zakup)
@@ -313,7 +313,7 @@ const WariantEksportu EksportENOVA::wariant = {
     .jpkWZestawieniach = false,
     .rodzajeJpk = {},  // dokumenty zostają przy oznaczeniach z wczytania
     // Bez elementu stawki obcej; NP tylko w dokumencie walutowym.
-    .koszykiBezMiejsca = [](WidokDokumentu, std::size_t lista) -> std::uint16_t {
+    .koszykiBezMiejsca = [](ZwartyDokument, std::size_t lista) -> std::uint16_t {
         return lista == 0 ? BIT_NP | BIT_OBCEJ : BIT_OBCEJ;
     },
 };
@@ -450,7 +450,7 @@ int EksportENOVA::zapiszDokumentWalutowyENOVA(const DokumentListy& wpis, Strumie
 
 // Co zapis dokumentu ustala raz, a czyta każda jego sekcja.
 struct EksportENOVA::ZapisDokumentu {
-    WidokDokumentu d;
+    ZwartyDokument d;
     bool walutowy;  // z listy walutowej
     bool zakup;
     const StronaDokumentu& strona;
@@ -463,7 +463,7 @@ struct EksportENOVA::ZapisDokumentu {
 
 int EksportENOVA::zapiszDokumentENOVA(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                       const c4_Exp_Ust_ENOVA& ustawienia, bool walutowy) {
-    WidokDokumentu d = wpis.d;
+    ZwartyDokument d = wpis.d;
     const bool zakup = walutowy ? jestWsrod(d.typDok(), {"FVZWAL", "KFVZWAL"})
                                 : jestWsrod(d.typDok(), {"FVZT", "KFVZT", "FVZK", "KFVZK"});
     const StronaDokumentu& strona = zakup ? ZAKUP : SPRZEDAZ_STRONA;
@@ -500,7 +500,7 @@ int EksportENOVA::zapiszDokumentENOVA(const DokumentListy& wpis, StrumienWyjscio
 
 // Teksty z dokumentu powtarzają się w nim kilka razy: zamiany XML raz, potem szybką drogą strumienia (po
 // zamianach nie mają CR ani LF). Znaczniki, identyfikatory z tabel, kwoty i liczby składa sam program.
-const GotowyTekst& EksportENOVA::ustawTekstyDokumentu(WidokDokumentu d, const std::string& wierszKontrahenta,
+const GotowyTekst& EksportENOVA::ustawTekstyDokumentu(ZwartyDokument d, const std::string& wierszKontrahenta,
                                                        bool wWalucie) {
     kontrahentXml.clear();
     kontrahentXml << xml(numerKontrahenta(wierszKontrahenta), UTF8);
@@ -541,7 +541,7 @@ void EksportENOVA::zapiszNaglowekDokumentu(StrumienWyjsciowy& plik, const ZapisD
 }
 
 void EksportENOVA::zapiszPlatnosc(StrumienWyjsciowy& plik, const ZapisDokumentu& z, bool pelnaTabelaForm) {
-    WidokDokumentu d = z.d;
+    ZwartyDokument d = z.d;
     plik << "<Platnosci xmlns=\"http://" << HOST_PRZESTRZENI_ENOVA << "/schema/business\"><Platnosc id=\"Platnosc_"
          << ++numerPlatnosci << "\" class=\"Soneta.Kasa.Zobowiazanie,Soneta.Kasa\" business=\"false\">";
     zapiszOdwolanieDoKontrahenta(plik, "Podmiot");
@@ -576,7 +576,7 @@ void EksportENOVA::zapiszPlatnosc(StrumienWyjsciowy& plik, const ZapisDokumentu&
 
 // Nagłówek VAT w pojemniku o tej samej nazwie, z elementami stawek.
 void EksportENOVA::zapiszNaglowekVAT(StrumienWyjsciowy& plik, const ZapisDokumentu& z) {
-    WidokDokumentu d = z.d;
+    ZwartyDokument d = z.d;
     plik << "<NagEwidencjiVATAkcyzy><NagEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat." << z.strona.klasaNaglowka
          << ",Soneta.Ksiega\" id=\"NagEwidencjiVATAkcyzy_" << z.numer << "\" business=\"false\">";
     zapiszOdwolanie(plik, "Ewidencja", "DokEwidencji_", z.numer);
@@ -606,7 +606,7 @@ void EksportENOVA::zapiszNaglowekVAT(StrumienWyjsciowy& plik, const ZapisDokumen
 }
 
 void EksportENOVA::zapiszElementyStawek(StrumienWyjsciowy& plik, const ZapisDokumentu& z) {
-    WidokDokumentu d = z.d;
+    ZwartyDokument d = z.d;
     lpElementu = 0;
     for (const StawkaENOVA& s : stawki) {
         if (s.tylkoWalutowa && !z.walutowy) continue;

@@ -12,7 +12,7 @@
 #include <tuple>
 
 #include "model/dokument.h"
-#include "model/widok_dokumentu.h"
+#include "model/zwarty_dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/gotowy_tekst.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
@@ -75,7 +75,7 @@ private:
     int zapiszDokumentENOVA(const DokumentListy& wpis, StrumienWyjsciowy& plik, const c4_Exp_Ust_ENOVA& ustawienia,
                             bool walutowy);
     // Teksty dokumentu po zamianach; zwraca tekst daty wpływu.
-    const GotowyTekst& ustawTekstyDokumentu(WidokDokumentu d, const std::string& wierszKontrahenta, bool wWalucie);
+    const GotowyTekst& ustawTekstyDokumentu(ZwartyDokument d, const std::string& wierszKontrahenta, bool wWalucie);
     // Otwarcie DokEwidencji: podmiot, definicja, opis rodzaju, numer, daty i wartość.
     void zapiszNaglowekDokumentu(StrumienWyjsciowy& plik, const ZapisDokumentu& z);
     // Platnosci: zobowiązanie z kierunkiem, sposobem zapłaty, terminem i kwotą.

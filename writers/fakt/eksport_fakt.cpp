@@ -46,7 +46,7 @@ struct SekcjePozycji {
     Literal zaStawka;
 };
 
-void zapiszPozycje(WidokDokumentu d, StrumienWyjsciowy& plik, const SekcjePozycji& sekcje) {
+void zapiszPozycje(ZwartyDokument d, StrumienWyjsciowy& plik, const SekcjePozycji& sekcje) {
     unsigned numer = 0;
     for (const KoszykStawki& k : koszyki) {
         if (d.kwota(k.brutto) == 0.0) continue;
@@ -71,7 +71,7 @@ bool jestWsrod(std::string_view rodzaj, std::span<const std::string_view> rodzaj
 
 // Wiersze 2-9 obu sekcji: kontrahent i numer. Klucze i stałe wiersze wprost, teksty dokumentu ze sprawdzaniem
 // bajtów sterujących.
-void zapiszKontrahentaINumer(WidokDokumentu d, StrumienWyjsciowy& plik) {
+void zapiszKontrahentaINumer(ZwartyDokument d, StrumienWyjsciowy& plik) {
     // Podział nazwy na słowie (podzielNaSlowie) na widoku, bez kopii.
     const std::string_view nazwa(d.nazwaPelnaKontrahenta());
     const std::size_t ciecie = miejsceCieciaNaSlowie(nazwa, DLUGOSC_NAZWY);
@@ -147,7 +147,7 @@ const WariantEksportu EksportFAKT::wariant = {
     .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweJpk,
     // Pozycji 22%, 7% i stawki obcej nie ma.
-    .koszykiBezMiejsca = [](WidokDokumentu, std::size_t) -> std::uint16_t {
+    .koszykiBezMiejsca = [](ZwartyDokument, std::size_t) -> std::uint16_t {
         return BIT_22 | BIT_7 | BIT_OBCEJ;
     },
 };
@@ -168,15 +168,15 @@ bool EksportFAKT::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania p
     return generujEksport<EksportFAKT, c4_Exp_Ust_FAKT>(ustawienia, pokazWynik);
 }
 
-int EksportFAKT::ZapisDokumentow::zapiszFaktureSprzedazyFAKT(WidokDokumentu d, std::string_view kodyJpk) {
+int EksportFAKT::ZapisDokumentow::zapiszFaktureSprzedazyFAKT(ZwartyDokument d, std::string_view kodyJpk) {
     return zapiszFakture(sprzedaz, d, kodyJpk);
 }
 
-int EksportFAKT::ZapisDokumentow::zapiszFaktureZakupuFAKT(WidokDokumentu d, std::string_view kodyJpk) {
+int EksportFAKT::ZapisDokumentow::zapiszFaktureZakupuFAKT(ZwartyDokument d, std::string_view kodyJpk) {
     return zapiszFakture(zakup, d, kodyJpk);
 }
 
-int EksportFAKT::ZapisDokumentow::zapiszFakture(const Grupa& grupa, WidokDokumentu d, std::string_view kodyJpk) {
+int EksportFAKT::ZapisDokumentow::zapiszFakture(const Grupa& grupa, ZwartyDokument d, std::string_view kodyJpk) {
     // Strumień w zmiennej: przy członie-referencji jego adres byłby czytany na nowo przy każdym zapisie.
     StrumienWyjsciowy& plik = plikZapisu;
     plik << grupa.naglowek;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/dokument.h"
-#include "model/widok_dokumentu.h"
+#include "model/zwarty_dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/gotowy_tekst.h"
 #include "writers/wspolne/literal.h"
@@ -38,14 +38,14 @@ public:
         explicit ZapisDokumentow(StrumienWyjsciowy& plik) : plikZapisu(plik) {}
 
         // Sekcje jednego dokumentu (dokument tylko czytany, kodyJpk: oznaczenia JPK_V7 wpisu listy); zwracają 0.
-        int zapiszFaktureSprzedazyFAKT(WidokDokumentu d, std::string_view kodyJpk);
-        int zapiszFaktureZakupuFAKT(WidokDokumentu d, std::string_view kodyJpk);
+        int zapiszFaktureSprzedazyFAKT(ZwartyDokument d, std::string_view kodyJpk);
+        int zapiszFaktureZakupuFAKT(ZwartyDokument d, std::string_view kodyJpk);
 
     private:
         struct Grupa;  // różnice sekcji sprzedaży i zakupu
         static const Grupa sprzedaz, zakup;
 
-        int zapiszFakture(const Grupa& grupa, WidokDokumentu d, std::string_view kodyJpk);
+        int zapiszFakture(const Grupa& grupa, ZwartyDokument d, std::string_view kodyJpk);
 
         StrumienWyjsciowy& plikZapisu;
         PamiecOstatniego<Literal> typPlatnosciOstatniej;

@@ -142,7 +142,7 @@ struct PlatnoscEpp {
 };
 
 // Formy płatności z pliku (inaczej tylko gotówka albo przelew według reguły gotówki).
-PlatnoscEpp platnoscZPliku(WidokDokumentu d) {
+PlatnoscEpp platnoscZPliku(ZwartyDokument d) {
     std::string P(d.formaPlatnosci());
     zamienNaWielkieLitery(P);
     if (P == "G") return {"Gotówka"};
@@ -183,14 +183,14 @@ bool bezPrzecinkaISrednika(char z) { return z != ',' && z != ';'; }
 
 // Stawki bez wiersza: faktura krajowa nie ma 22% ani stawki obcej, raport dobowy i jego zestawienie także 3%;
 // dokument walutowy ma wiersz każdej stawki.
-std::uint16_t koszykiBezMiejscaEpp(WidokDokumentu d, std::size_t lista) {
+std::uint16_t koszykiBezMiejscaEpp(ZwartyDokument d, std::size_t lista) {
     if (lista == static_cast<std::size_t>(EksportInsertEPP::LISTA_WALUTOWA)) return 0;
     const bool raport = rowneKody(d.typDok(), "RDF") || rowneKody(d.typDok(), "SMRDF");
     return BIT_22 | BIT_OBCEJ | (raport ? BIT_3 : 0);
 }
 
 // Dokument z kwotami w walucie (tylko na liście walutowej): plik niesie kwoty w walucie i kurs.
-bool kwotyWWalucieEpp(WidokDokumentu d, bool zListyWalutowej) {
+bool kwotyWWalucieEpp(ZwartyDokument d, bool zListyWalutowej) {
     return zListyWalutowej && !d.waluta().empty() && !rowneKody(d.waluta(), "PLN");
 }
 
@@ -220,7 +220,7 @@ const WariantEksportu EksportInsertEPP::wariant = {
     .listaDatySprzedazy = LISTA_KRAJOWA,
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
     .koszykiBezMiejsca = koszykiBezMiejscaEpp,
-    .kwotyPLNZKursu = [](WidokDokumentu d, std::size_t lista) {
+    .kwotyPLNZKursu = [](ZwartyDokument d, std::size_t lista) {
         return kwotyWWalucieEpp(d, lista == static_cast<std::size_t>(LISTA_WALUTOWA));
     },
     .miejscaKursu = 4,
@@ -409,7 +409,7 @@ int EksportInsertEPP::zapiszDokumentWalutowyInsertEPP(const DokumentListy& wpis,
     return zapiszFaktureInsertEPP(wpis, true, plik, wierszeKontrahentow);
 }
 
-EksportInsertEPP::KontrahentEpp EksportInsertEPP::kontrahentFaktury(WidokDokumentu d, bool zestawienie,
+EksportInsertEPP::KontrahentEpp EksportInsertEPP::kontrahentFaktury(ZwartyDokument d, bool zestawienie,
                                                                     const std::string* linia) {
     KontrahentEpp k;
     std::string_view kraj;
@@ -445,7 +445,7 @@ EksportInsertEPP::KontrahentEpp EksportInsertEPP::kontrahentFaktury(WidokDokumen
 
 // Co zapis faktury ustala raz, a czyta każda jego część.
 struct EksportInsertEPP::ZapisFaktury {
-    WidokDokumentu d;
+    ZwartyDokument d;
     const CechyRodzaju& rodzaj;
     bool zListyWalutowej;
     bool wWalucie;              // kwoty z pól _WWalucie, waluta i kurs dokumentu
@@ -464,7 +464,7 @@ struct EksportInsertEPP::ZapisFaktury {
 
 int EksportInsertEPP::zapiszFaktureInsertEPP(const DokumentListy& wpis, bool zListyWalutowej, StrumienWyjsciowy& plik,
                                              ZbiorWierszy& wierszeKontrahentow) {
-    WidokDokumentu d = wpis.d;
+    ZwartyDokument d = wpis.d;
     const std::string_view numerBiezacy = przytnij(d.numerDok(), 30);
     const std::string_view numer = przytnij(numerBiezacy, 20);
     numery.dodaj(numer, d.numerDok());
@@ -527,7 +527,7 @@ const std::string& EksportInsertEPP::ustawWierszKontrahenta(const KontrahentEpp&
     return wiersz;
 }
 
-EksportInsertEPP::KrajFaktury EksportInsertEPP::krajFaktury(WidokDokumentu d, const KontrahentEpp& k,
+EksportInsertEPP::KrajFaktury EksportInsertEPP::krajFaktury(ZwartyDokument d, const KontrahentEpp& k,
                                                             const std::string& wiersz) {
     KrajFaktury kraj;
     // Kraj wiersza (pole 6, bez ',' i ';') daje nazwę kraju nagłówka; kod kraju daje ta sama nazwa przed cięciem
@@ -545,7 +545,7 @@ EksportInsertEPP::KrajFaktury EksportInsertEPP::krajFaktury(WidokDokumentu d, co
     return kraj;
 }
 
-EksportInsertEPP::FiskalnoscFaktury EksportInsertEPP::fiskalnoscFaktury(WidokDokumentu d, const CechyRodzaju& rodzaj,
+EksportInsertEPP::FiskalnoscFaktury EksportInsertEPP::fiskalnoscFaktury(ZwartyDokument d, const CechyRodzaju& rodzaj,
                                                                         const OznaczeniaEpp& o,
                                                                         bool zListyWalutowej) const {
     const bool fp = rowneKody(d.fiskalizacja(), "TAK") || o.FP;
@@ -554,7 +554,7 @@ EksportInsertEPP::FiskalnoscFaktury EksportInsertEPP::fiskalnoscFaktury(WidokDok
     return {.naglowek = fiskalna, .wiersz = fiskalna};
 }
 
-unsigned EksportInsertEPP::rodzajTransakcji(WidokDokumentu d, const CechyRodzaju& rodzaj, bool zListyWalutowej,
+unsigned EksportInsertEPP::rodzajTransakcji(ZwartyDokument d, const CechyRodzaju& rodzaj, bool zListyWalutowej,
                                             const KrajFaktury& kraj) {
     if (!zListyWalutowej) return KRAJOWA;
     if (rodzaj.walutowaOpl) return SPRZEDAZ_OPODATKOWANA_PL;
@@ -564,7 +564,7 @@ unsigned EksportInsertEPP::rodzajTransakcji(WidokDokumentu d, const CechyRodzaju
 }
 
 void EksportInsertEPP::zapiszNaglowekFaktury(StrumienWyjsciowy& plik, const ZapisFaktury& f) {
-    WidokDokumentu d = f.d;
+    ZwartyDokument d = f.d;
     const KontrahentEpp& k = f.kontrahent;
     const bool maKorygowany = d.nrDokKorygowanego().size() > 1;
     const std::string_view miejsce =
@@ -653,7 +653,7 @@ void EksportInsertEPP::zapiszNaglowekFaktury(StrumienWyjsciowy& plik, const Zapi
 
 // Wiersz każdej stawki z kwotą; stawka zerowa dokumentu w walucie z kontrahentem spoza Polski to "ue" albo "ex".
 void EksportInsertEPP::zapiszStawkiFaktury(StrumienWyjsciowy& plik, const ZapisFaktury& f) {
-    WidokDokumentu d = f.d;
+    ZwartyDokument d = f.d;
     const bool zerowaZagraniczna = f.wWalucie && f.kraj.zagranica;
     for (const StawkaEpp& s : f.zListyWalutowej ? std::span<const StawkaEpp>(stawkiWalutowe)
                                                 : std::span<const StawkaEpp>(stawkiKrajowe)) {
@@ -683,7 +683,7 @@ void EksportInsertEPP::zapiszStawkiFaktury(StrumienWyjsciowy& plik, const ZapisF
     plik << "\r\n";
 }
 
-int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(WidokDokumentu d, std::string_view kodyJpk,
+int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(ZwartyDokument d, std::string_view kodyJpk,
                                                     StrumienWyjsciowy& plik) {
     const std::string_view numerBiezacy = przytnij(d.numerDok(), 30);
     numery.dodaj(numerBiezacy, d.numerDok());
@@ -731,7 +731,7 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(WidokDokumentu d, std::strin
     return 0;
 }
 
-void EksportInsertEPP::dodajWierszeZamykajace(WidokDokumentu d, std::string_view id, const OznaczeniaEpp& o,
+void EksportInsertEPP::dodajWierszeZamykajace(ZwartyDokument d, std::string_view id, const OznaczeniaEpp& o,
                                               WierszeZamykajace jakie) {
     WierszEpp data(buforWiersza);
     data.tekst(id).data(d.dataSprzedazy()).koniecWiersza();

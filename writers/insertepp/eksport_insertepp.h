@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "model/dokument.h"
-#include "model/widok_dokumentu.h"
+#include "model/zwarty_dokument.h"
 #include "writers/insertepp/wiersz_epp.h"
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
@@ -113,7 +113,7 @@ private:
                                        ZbiorWierszy& wierszeKontrahentow);
     int zapiszDokumentWalutowyInsertEPP(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                         ZbiorWierszy& wierszeKontrahentow);
-    int zapiszRaportFiskalnyInsertEPP(WidokDokumentu d, std::string_view kodyJpk, StrumienWyjsciowy& plik);
+    int zapiszRaportFiskalnyInsertEPP(ZwartyDokument d, std::string_view kodyJpk, StrumienWyjsciowy& plik);
     void zapiszSekcjeZamykajace(StrumienWyjsciowy& plik);
     void zapiszPlikiPomocnicze() const;
 
@@ -141,19 +141,19 @@ private:
     int zapiszFaktureInsertEPP(const DokumentListy& wpis, bool zListyWalutowej, StrumienWyjsciowy& plik,
                                ZbiorWierszy& wierszeKontrahentow);
     void ustawNazweDokumentu(std::string_view numer, const CechyRodzaju& rodzaj);
-    KontrahentEpp kontrahentFaktury(WidokDokumentu d, bool zestawienie, const std::string* wierszBazy);
+    KontrahentEpp kontrahentFaktury(ZwartyDokument d, bool zestawienie, const std::string* wierszBazy);
     // Wiersz sekcji KONTRAHENCI (pusty przy zestawieniu bez kontrahenta) w buforKontrahenta.
     const std::string& ustawWierszKontrahenta(const KontrahentEpp& k);
     // Zapamiętuje też kod całej nazwy kraju uciętej w wierszu (kodyKrajowUcietych).
-    KrajFaktury krajFaktury(WidokDokumentu d, const KontrahentEpp& k, const std::string& wiersz);
-    FiskalnoscFaktury fiskalnoscFaktury(WidokDokumentu d, const CechyRodzaju& rodzaj, const OznaczeniaEpp& o,
+    KrajFaktury krajFaktury(ZwartyDokument d, const KontrahentEpp& k, const std::string& wiersz);
+    FiskalnoscFaktury fiskalnoscFaktury(ZwartyDokument d, const CechyRodzaju& rodzaj, const OznaczeniaEpp& o,
                                         bool zListyWalutowej) const;
-    unsigned rodzajTransakcji(WidokDokumentu d, const CechyRodzaju& rodzaj, bool zListyWalutowej,
+    unsigned rodzajTransakcji(ZwartyDokument d, const CechyRodzaju& rodzaj, bool zListyWalutowej,
                               const KrajFaktury& kraj);
     void zapiszNaglowekFaktury(StrumienWyjsciowy& plik, const ZapisFaktury& f);
     void zapiszStawkiFaktury(StrumienWyjsciowy& plik, const ZapisFaktury& f);
     // Wiersze dokumentu w sekcjach zamykających; id: kod EDI++, odstęp i nazwa dokumentu (bez cudzysłowu).
-    void dodajWierszeZamykajace(WidokDokumentu d, std::string_view id, const OznaczeniaEpp& o,
+    void dodajWierszeZamykajace(ZwartyDokument d, std::string_view id, const OznaczeniaEpp& o,
                                 WierszeZamykajace jakie);
 
     const CechyRodzaju& cechyRodzaju(std::string_view rodzaj);

@@ -7,7 +7,7 @@
 #include "model/kody_jpk.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
-#include "model/widok_dokumentu.h"
+#include "model/zwarty_dokument.h"
 #include "settings/c4_exp_ust_malaksiegowosc.h"
 #include "settings/formy_platnosci.h"
 #include "writers/wspolne/adres_i_nip.h"
@@ -81,7 +81,7 @@ constexpr Literal PRZED_SYMBOLEM = "KONTRAHENT=", PO_SYMBOLU = "\r\nNUMER DOKUME
 
 // Wierszy NP i stawki obcej nie ma.
 const WariantEksportu EksportMALAKSIEGOWOSC::wariant =
-    wariantJednejListyKrajowej("", ".ini", false, [](WidokDokumentu, std::size_t) -> std::uint16_t {
+    wariantJednejListyKrajowej("", ".ini", false, [](ZwartyDokument, std::size_t) -> std::uint16_t {
         return BIT_NP | BIT_OBCEJ;
     });
 
@@ -152,7 +152,7 @@ const std::string& EksportMALAKSIEGOWOSC::formaZaplatyDokumentu(std::string_view
 
 int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                                        const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia) {
-    WidokDokumentu d = wpis.d;
+    ZwartyDokument d = wpis.d;
     ++licznikDokumentow;
     const WierszeKontrahenta& kontrahent = wierszeKontrahenta(wpis);
     const OpisRodzaju& rodzaj = opisRodzaju(d.typDok());

@@ -12,7 +12,7 @@
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
-#include "model/widok_dokumentu.h"
+#include "model/zwarty_dokument.h"
 #include "platform/cp1250.h"
 #include "platform/szukanie_bajtow.h"
 #include "settings/c4_exp_ust_optima.h"
@@ -74,7 +74,7 @@ const RodzajNaLiscie rodzajeNaListach[] = {
 };
 
 // Pozycja stawki obcej jest tylko w rejestrze sprzedaży.
-std::uint16_t koszykiBezMiejscaOptimy(WidokDokumentu, std::size_t lista) {
+std::uint16_t koszykiBezMiejscaOptimy(ZwartyDokument, std::size_t lista) {
     const bool zakup = lista == EksportOptima::dokumentyZakupu || lista == EksportOptima::dokumentyZakupuWalutowe;
     return zakup ? BIT_OBCEJ : 0;
 }
@@ -221,15 +221,15 @@ void podzielNIP(std::string_view nip, std::string& przedrostek, std::string& res
     zamienNaWielkieLitery(przedrostek);
 }
 
-bool walutaObca(WidokDokumentu d) { return !d.waluta().empty() && d.waluta() != "PLN"; }
+bool walutaObca(ZwartyDokument d) { return !d.waluta().empty() && d.waluta() != "PLN"; }
 
 // Waluta obca dokumentu; PLN i brak waluty: pusta.
-std::string_view walutaWPliku(WidokDokumentu d) {
+std::string_view walutaWPliku(ZwartyDokument d) {
     return walutaObca(d) ? std::string_view(d.waluta()) : std::string_view();
 }
 
 // Dokument walutowy: kwoty pozycji w walucie i kurs dokumentu.
-bool dokumentWalutowy(WidokDokumentu d) {
+bool dokumentWalutowy(ZwartyDokument d) {
     return walutaObca(d) && d.kursWaluty() > 0.0 && d.kursWaluty() != 1.0;
 }
 
@@ -242,7 +242,7 @@ std::string okresDeklaracji(std::string_view dataDeklaracji) {
 // Kurs dokumentu walutowego z czterema miejscami, inaczej "1". Zapis we własnym buforze: miejsca dziesiętne
 // strumienia (kwot pliku) zostają, jakie były.
 struct Kurs {
-    WidokDokumentu d;
+    ZwartyDokument d;
 };
 StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const Kurs& k) {
     if (!dokumentWalutowy(k.d)) return plik << '1';
@@ -261,7 +261,7 @@ StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, const VatPozycji& v) {
 }
 
 // Wiersze waluty dokumentu od WALUTA do DATA_KURSU.
-void zapiszWalute(StrumienWyjsciowy& plik, std::string& buforUtf8, WidokDokumentu d) {
+void zapiszWalute(StrumienWyjsciowy& plik, std::string& buforUtf8, ZwartyDokument d) {
     zapiszElementXml(plik, "WALUTA", cdata(buforUtf8, walutaWPliku(d)));
     zapiszElementStaly(plik, "KURS_WALUTY", "NBP");
     zapiszElementXml(plik, "NOTOWANIE_WALUTY_ILE", Kurs{d});
@@ -269,7 +269,7 @@ void zapiszWalute(StrumienWyjsciowy& plik, std::string& buforUtf8, WidokDokument
     zapiszElementXml(plik, "DATA_KURSU", tekst(buforUtf8, data(d.dataWystawienia())));
 }
 
-void zapiszPozycje(StrumienWyjsciowy& plik, WidokDokumentu d, const std::string& kategoriaUtf8, bool sprzedaz) {
+void zapiszPozycje(StrumienWyjsciowy& plik, ZwartyDokument d, const std::string& kategoriaUtf8, bool sprzedaz) {
     const bool walutowy = dokumentWalutowy(d);
     const auto pozycja = [&](const PozycjaRejestru& p) {
         const KoszykStawki& k = p.koszyk;
@@ -306,7 +306,7 @@ void zapiszPozycje(StrumienWyjsciowy& plik, WidokDokumentu d, const std::string&
 }
 
 // Płatność dokumentu; kierunek zależy od rejestru i znaku brutto.
-void zapiszPlatnosc(StrumienWyjsciowy& plik, std::string& buforUtf8, WidokDokumentu d, const PolaWiersza& pola,
+void zapiszPlatnosc(StrumienWyjsciowy& plik, std::string& buforUtf8, ZwartyDokument d, const PolaWiersza& pola,
                     const std::string& forma, const char* kierunek) {
     if (d.sumaBrutto() == 0.0) return;
     plik << "<PLATNOSCI>\r\n<PLATNOSC>\r\n";
@@ -355,12 +355,12 @@ void zapiszPodzielonyNIP(StrumienWyjsciowy& plik, std::string& buforUtf8, const 
 }
 
 // Sprzedaż w procedurze OSS: oznaczenie " OSS" albo konsument (bez NIP-u) z Unii przy stawce obcej.
-bool warunekOSS(WidokDokumentu d, bool krajUE) {
+bool warunekOSS(ZwartyDokument d, bool krajUE) {
     return zawieraTekst(d.kodyZLN(), "OSS") || (d.NIP().empty() && d.VATOBCA1_stawka() > 1.0 && krajUE);
 }
 
 // Dostawa wewnątrzunijna: firma z Unii (NIP dłuższy niż 9 znaków) i kwota netto 0% albo NP.
-bool warunekWewnatrzunijny(WidokDokumentu d, bool krajUE) {
+bool warunekWewnatrzunijny(ZwartyDokument d, bool krajUE) {
     return d.NIP().size() > 9 && (d.netto0() != 0.0 || d.nettoNP() != 0.0) && krajUE;
 }
 
@@ -378,7 +378,7 @@ std::string okresOSS(std::string_view dataWystawienia) {
 }
 
 // Kraj odbiorcy: z oznaczenia KRAJDOSTAWY[xx] (dwa znaki), inaczej z kraju kontrahenta.
-std::string krajOdbiorcy(WidokDokumentu d) {
+std::string krajOdbiorcy(ZwartyDokument d) {
     static constexpr std::string_view ZNACZNIK = "KRAJDOSTAWY[";
     if (zawieraTekst(d.kodyZLN(), ZNACZNIK)) {
         std::string ostatni;
@@ -559,7 +559,7 @@ void EksportOptima::zapiszKontrahentaOptima(StrumienWyjsciowy& plik, const std::
 }
 
 void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const DokumentListy& wpis) {
-    WidokDokumentu d = wpis.d;
+    ZwartyDokument d = wpis.d;
     const UstawieniaRodzaju& u = ustawieniaRodzaju(d.typDok());
     // Pola wiersza kontrahenta podzielone raz na dokument.
     const PolaWiersza w(wpis.wierszKontrahenta);
@@ -595,7 +595,7 @@ void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dok
 }
 
 void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const DokumentListy& wpis) {
-    WidokDokumentu d = wpis.d;
+    ZwartyDokument d = wpis.d;
     const UstawieniaRodzaju& u = ustawieniaRodzaju(d.typDok());
     // Pola wiersza kontrahenta podzielone raz na dokument.
     const PolaWiersza w(wpis.wierszKontrahenta);

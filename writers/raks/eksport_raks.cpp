@@ -15,7 +15,7 @@
 #include "model/kody_jpk.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
-#include "model/widok_dokumentu.h"
+#include "model/zwarty_dokument.h"
 #include "platform/cp1250.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_raks.h"
@@ -802,7 +802,7 @@ struct WartosciWierszaRAKS {
     bool kodFP = false;
 
     // kwotyZPozycji: kwoty stawki już złożone dla tego dokumentu (sekcje stawek po pozycjach).
-    void stawka(const StawkaRAKS& s, WidokDokumentu d, int idPozycji, bool kwotyZPozycji) {
+    void stawka(const StawkaRAKS& s, ZwartyDokument d, int idPozycji, bool kwotyZPozycji) {
         (*this)[Pole::idPozycji] = std::to_string(idPozycji);
         const auto numer = static_cast<std::size_t>(&s - stawki);
         std::array<std::string, 3>& kwoty = kwotyStawek[numer];
@@ -971,7 +971,7 @@ const WariantEksportu EksportRAKS::wariant = {
     .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweJpk,
     .zbiorKontrahentow = true,
-    .koszykiBezMiejsca = [](WidokDokumentu, std::size_t) -> std::uint16_t { return BIT_NP | BIT_OBCEJ; },
+    .koszykiBezMiejsca = [](ZwartyDokument, std::size_t) -> std::uint16_t { return BIT_NP | BIT_OBCEJ; },
 };
 
 EksportRAKS::EksportRAKS(const c4_Exp_Ust_RAKS& ustawienia) : dane(ustawienia, wariant) {
@@ -1128,7 +1128,7 @@ int EksportRAKS::zapiszKorekteSprzedazyRAKS(const DokumentListy& wpis, StrumienW
 
 void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                  const c4_Exp_Ust_RAKS& ustawienia) {
-    WidokDokumentu d = wpis.d;
+    ZwartyDokument d = wpis.d;
     std::string_view kodyJpk = wpis.kodyJPKV7;
     ++licznikDokumentow;
     if (!wartosci) wartosci = std::make_unique<WartosciWierszaRAKS>();

@@ -95,7 +95,7 @@ bool pasuje(const RegulaPlatnosci& r, const std::string& forma) {
 }
 
 // Zapłacony: zapłacona kwota równa brutto z dokładnością do pół grosza (kwoty są liczbami zmiennoprzecinkowymi).
-bool zaplacony(WidokDokumentu d) { return std::fabs(d.zaplaconaKwota() - d.sumaBrutto()) < 0.005; }
+bool zaplacony(ZwartyDokument d) { return std::fabs(d.zaplaconaKwota() - d.sumaBrutto()) < 0.005; }
 
 // Wcięcie elementów kontrahenta i nagłówka dokumentu.
 constexpr Literal WCIECIE = "\t\t";
@@ -129,7 +129,7 @@ StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, DataElementu data) {
 
 // Kontrahenci pliku to zbiór różnych kontrahentów; dekretów NP i stawki obcej nie ma.
 const WariantEksportu EksportRAMZES::wariant =
-    wariantJednejListyKrajowej("", ".xml", true, [](WidokDokumentu, std::size_t) -> std::uint16_t {
+    wariantJednejListyKrajowej("", ".xml", true, [](ZwartyDokument, std::size_t) -> std::uint16_t {
         return BIT_NP | BIT_OBCEJ;
     });
 
@@ -158,7 +158,7 @@ bool EksportRAMZES::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania
     return generujEksport<EksportRAMZES, c4_Exp_Ust_RAMZES>(ustawienia, pokazWynik);
 }
 
-int EksportRAMZES::kodFormyPlatnosci(WidokDokumentu d, bool formaZPliku) {
+int EksportRAMZES::kodFormyPlatnosci(ZwartyDokument d, bool formaZPliku) {
     if (!formaZPliku) return formaGotowkowa(d.formaPlatnosci()) ? KOD_GOTOWKI : KOD_PRZELEWU;
     std::string forma(d.formaPlatnosci());
     zamienNaWielkieLitery(forma);
@@ -202,7 +202,7 @@ EksportRAMZES::OznaczeniaNaglowka EksportRAMZES::oznaczeniaNaglowka(std::string_
 }
 
 int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const DokumentListy& wpis, StrumienWyjsciowy& plik) {
-    WidokDokumentu d = wpis.d;
+    ZwartyDokument d = wpis.d;
     ++licznikDokumentow;
     const OpisRodzaju& rodzaj = opisRodzaju(d.typDok());
     auto [numerKontrahenta, nowy] = numeryKontrahentow.try_emplace(std::string(d.kluczKontrahenta()));
@@ -229,7 +229,7 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const DokumentListy& wpis, Stru
     return 0;
 }
 
-void EksportRAMZES::zbierzDekrety(WidokDokumentu d) {
+void EksportRAMZES::zbierzDekrety(ZwartyDokument d) {
     for (unsigned i = 0; i < std::size(stawki); ++i) {
         const Stawka& s = stawki[i];
         if (rozneOdZera(d.kwota(s.brutto)))

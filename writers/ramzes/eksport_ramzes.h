@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/dokument.h"
-#include "model/widok_dokumentu.h"
+#include "model/zwarty_dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/gotowy_tekst.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
@@ -32,7 +32,7 @@ public:
     static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
 
     // Kod formy płatności (dok_DokFoz) dokumentu; zwykle 2 (przelew).
-    static int kodFormyPlatnosci(WidokDokumentu d, bool formaZPliku);
+    static int kodFormyPlatnosci(ZwartyDokument d, bool formaZPliku);
 
     static const WariantEksportu wariant;
 
@@ -51,7 +51,7 @@ private:
         unsigned stawka;
         double netto, brutto, vat;
     };
-    void zbierzDekrety(WidokDokumentu d);
+    void zbierzDekrety(ZwartyDokument d);
     static void zapiszDekretRAMZES(const Dekret& dekret, StrumienWyjsciowy& plik);
 
     // dok_JPK (po zamianach XML) i dok_MPP z oznaczeń JPK_V7 dokumentu.

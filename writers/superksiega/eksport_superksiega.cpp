@@ -9,7 +9,7 @@
 #include "model/kody_jpk.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
-#include "model/widok_dokumentu.h"
+#include "model/zwarty_dokument.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_superksiega.h"
 #include "writers/wspolne/adres_i_nip.h"
@@ -109,7 +109,7 @@ Literal typDokumentu(std::string_view kodyJPKV7, bool zakup) {
 // Kontrahenci pliku to zbiór różnych kontrahentów; elementów 3% i stawki obcej nie ma, elementy pozostałych
 // stawek są zawsze.
 const WariantEksportu EksportSUPERKSIEGA::wariant = wariantJednejListyKrajowej(
-    "ZS_", ".xml", true, [](WidokDokumentu, std::size_t) -> std::uint16_t { return BIT_3 | BIT_OBCEJ; },
+    "ZS_", ".xml", true, [](ZwartyDokument, std::size_t) -> std::uint16_t { return BIT_3 | BIT_OBCEJ; },
     WierszStawki::zawsze);
 
 EksportSUPERKSIEGA::EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia) : dane(ustawienia, wariant) {
@@ -229,7 +229,7 @@ GotowyTekst poZamianachXml(std::string_view tekst) {
 
 int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                                   const c4_Exp_Ust_SUPERKSIEGA& ustawienia) {
-    WidokDokumentu d = wpis.d;
+    ZwartyDokument d = wpis.d;
     std::string_view kodyJpk = wpis.kodyJPKV7;
     ++licznikDokumentow;
     const OpisRodzaju* rodzaj = opisRodzaju(d.typDok());

@@ -84,7 +84,7 @@ std::string_view nazwaFormyPlatnosci(std::string_view forma) {
     return forma;
 }
 
-DefinicjaDekretu wczytajDefinicjeDekretu(const std::string& definicja, WidokDokumentu d) {
+DefinicjaDekretu wczytajDefinicjeDekretu(const std::string& definicja, ZwartyDokument d) {
     DefinicjaDekretu wynik;
     std::string tekst = definicja;
     normalizuj(tekst);

@@ -8,7 +8,7 @@
 
 #include "model/dokument.h"
 #include "model/tekst.h"
-#include "model/widok_dokumentu.h"
+#include "model/zwarty_dokument.h"
 
 struct DefinicjaDekretu {
     ListaTekstow zetony;  // w kolejności w tekście
@@ -17,7 +17,7 @@ struct DefinicjaDekretu {
 
 // Żetony definicji dla dokumentu (czyta jego typDok i formaPlatnosci). Definicja z sekcjami bez użytecznej
 // sekcji formy płatności dokumentu daje tekst problemu, a żetony całego tekstu.
-DefinicjaDekretu wczytajDefinicjeDekretu(const std::string& definicja, WidokDokumentu d);
+DefinicjaDekretu wczytajDefinicjeDekretu(const std::string& definicja, ZwartyDokument d);
 
 // Nazwa formy płatności: "G", "P" i "KK" (dokładnie) na pełne nazwy, inna bez zmian.
 std::string_view nazwaFormyPlatnosci(std::string_view forma);

@@ -191,7 +191,7 @@ EksportSYMFONIAFK::ListyOznaczen listyOznaczen(std::string_view kodyJPKV7) {
 // Wartości bloku dokumentu wyliczone raz: wiersz kontrahenta, listy oznaczeń JPK_V7 i GTU (z pamięci oznaczeń
 // eksportu: kolejne dokumenty mają zwykle te same), tekst płatności. kodyJpk: oznaczenia JPK_V7 wpisu listy.
 struct DaneDokumentu {
-    DaneDokumentu(WidokDokumentu d, std::string_view kodyJpk, const std::string& wierszKontrahenta,
+    DaneDokumentu(ZwartyDokument d, std::string_view kodyJpk, const std::string& wierszKontrahenta,
                   const EksportSYMFONIAFK::ListyOznaczen& listy)
         : d(d), kodyJpk(kodyJpk), wiersz(wierszKontrahenta), jpk(listy.jpk), gtu(listy.gtu) {}
     // Pole wiersza kontrahenta jak widokPola(wiersz, n, ';'), z podziału zrobionego raz na dokument.
@@ -201,7 +201,7 @@ struct DaneDokumentu {
         return pola[n];
     }
 
-    WidokDokumentu d;
+    ZwartyDokument d;
     std::string_view kodyJpk;
     const std::string& wiersz;
     const std::string &jpk, &gtu;
@@ -404,7 +404,7 @@ private:
 
     StrumienWyjsciowy& plik;
     const DaneDokumentu& dane;
-    WidokDokumentu d;
+    ZwartyDokument d;
     const K& ustawienia;
     EksportSYMFONIAFK::PamiecPlatnosci& platnosci;
 };
@@ -436,13 +436,13 @@ const WariantEksportu EksportSYMFONIAFK::wariant = {
     .kodZNIP = EksportSYMFONIAFK::kodZNIP,
     // Rejestry dokumentu krajowego nie mają NP ani stawki obcej; dokument w walucie obcej (także z listy
     // krajowej) ma rejestr każdej stawki.
-    .koszykiBezMiejsca = [](WidokDokumentu d, std::size_t lista) -> std::uint16_t {
+    .koszykiBezMiejsca = [](ZwartyDokument d, std::size_t lista) -> std::uint16_t {
         const bool krajowy = lista == static_cast<std::size_t>(LISTA_KRAJOWA) && !czyWalutaObca(d);
         return krajowy ? BIT_NP | BIT_OBCEJ : 0;
     },
 };
 
-std::string_view EksportSYMFONIAFK::kodZNIP(const c4_Exp_Ustawienia& ustawienia, WidokDokumentu d,
+std::string_view EksportSYMFONIAFK::kodZNIP(const c4_Exp_Ustawienia& ustawienia, ZwartyDokument d,
                                             const std::string* wierszBazy) {
     // Przełącznik sprawdzany przed polami dokumentu: wyłączony (domyślnie) nie sięga do dokumentu.
     const auto* u = dynamic_cast<const K*>(&ustawienia);
@@ -528,7 +528,7 @@ void EksportSYMFONIAFK::zapiszNaglowek(StrumienWyjsciowy& plik) {
     plik << "}" << koniecWiersza;
 }
 
-void EksportSYMFONIAFK::wczytajDefinicjeDekretow(WidokDokumentu d) {
+void EksportSYMFONIAFK::wczytajDefinicjeDekretow(ZwartyDokument d) {
     static const ListaTekstow brakZetonow;
     zetonyWN = zetonyMA = &brakZetonow;
     const UstawieniaRodzaju* rodzaj = ustawieniaRodzaju(d.typDok());
@@ -557,7 +557,7 @@ void EksportSYMFONIAFK::wczytajDefinicjeDekretow(WidokDokumentu d) {
 
 int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                                        const K& u) {
-    WidokDokumentu d = wpis.d;
+    ZwartyDokument d = wpis.d;
     std::string_view kodyJpk = wpis.kodyJPKV7;
     const RodzajKrajowy& r = rodzajKrajowy(d.typDok());
     const DaneDokumentu dane_(d, kodyJpk, wpis.wierszKontrahenta, oznaczenia(kodyJpk, listyOznaczen));
@@ -597,7 +597,7 @@ int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const DokumentListy& wpis
 
 int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                                         const K& u) {
-    WidokDokumentu d = wpis.d;
+    ZwartyDokument d = wpis.d;
     std::string_view kodyJpk = wpis.kodyJPKV7;
     const RodzajWalutowy* r = rodzajWalutowy(d.typDok());
     const bool zakupZagraniczny = r && r->zakup;

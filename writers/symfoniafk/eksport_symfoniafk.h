@@ -15,7 +15,7 @@
 
 #include "model/dokument.h"
 #include "model/tekst.h"
-#include "model/widok_dokumentu.h"
+#include "model/zwarty_dokument.h"
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
@@ -42,7 +42,7 @@ public:
     // Kod kontrahenta z NIP-u (przełącznik wyborKODTONIP, klucz niepusty albo raport dobowy, NIP dłuższy
     // niż 8 znaków). NIP z wiersza bazy pod kluczem dokumentu (poprawiony przez operatora), gdy baza go ma,
     // inaczej z dokumentu; pusty: bez kodu z NIP-u.
-    static std::string_view kodZNIP(const c4_Exp_Ustawienia& ustawienia, WidokDokumentu d,
+    static std::string_view kodZNIP(const c4_Exp_Ustawienia& ustawienia, ZwartyDokument d,
                                     const std::string* wierszBazy);
 
     static const WariantEksportu wariant;
@@ -71,7 +71,7 @@ public:
 private:
     void zapiszNaglowek(StrumienWyjsciowy& plik);
     // Żetony obu stron dekretu rodzaju dokumentu; problem definicji trafia do bledyGenerowania.
-    void wczytajDefinicjeDekretow(WidokDokumentu d);
+    void wczytajDefinicjeDekretow(ZwartyDokument d);
     // Dokument z oznaczeniami JPK_V7 i kontrahentem (wiersz mapy pod kodem z NIP-u albo kluczem) wpisu listy.
     int zapiszDokumentKrajowySYMFONIAFK(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                         const c4_Exp_Ust_SYMFONIAFK& ustawienia);

@@ -55,7 +55,7 @@ const KodKwoty kodyKwot[] = {
 };
 
 // Kwoty kodu; false dla kodu nieznanego (także pustego).
-bool kwotyKodu(std::string_view kod, WidokDokumentu d, double& pln, double& wWalucie) {
+bool kwotyKodu(std::string_view kod, ZwartyDokument d, double& pln, double& wWalucie) {
     const bool ujemny = !kod.empty() && kod.front() == '-';
     if (ujemny) kod.remove_prefix(1);
     for (const KodKwoty& k : kodyKwot) {
@@ -106,7 +106,7 @@ Kolejnosc kolejnoscRodzaju(const RodzajDekretu (&rodzaje)[N], std::string_view r
 // Zapisy w kolejności rodzaju. Numer IdDlaRozliczen wynika z miejsca żetonu, nie z tego, co zapisano.
 class Dekret {
 public:
-    Dekret(StrumienWyjsciowy& plik, WidokDokumentu d, const ListaTekstow& wn, const ListaTekstow& ma)
+    Dekret(StrumienWyjsciowy& plik, ZwartyDokument d, const ListaTekstow& wn, const ListaTekstow& ma)
         : plik(plik), d(d), W(wn), M(ma), nW(wn.size()), nM(ma.size()) {}
 
     double odWN() {
@@ -150,14 +150,14 @@ private:
     }
 
     StrumienWyjsciowy& plik;
-    WidokDokumentu d;
+    ZwartyDokument d;
     const ListaTekstow& W;
     const ListaTekstow& M;
     const std::size_t nW, nM;
     double saldo = 0.0;
 };
 
-double zapiszDekret(Kolejnosc kolejnosc, StrumienWyjsciowy& plik, WidokDokumentu d, const ListaTekstow& wn,
+double zapiszDekret(Kolejnosc kolejnosc, StrumienWyjsciowy& plik, ZwartyDokument d, const ListaTekstow& wn,
                     const ListaTekstow& ma) {
     Dekret dekret(plik, d, wn, ma);
     switch (kolejnosc) {
@@ -173,12 +173,12 @@ double zapiszDekret(Kolejnosc kolejnosc, StrumienWyjsciowy& plik, WidokDokumentu
 
 }  // namespace
 
-bool czyWalutaObca(WidokDokumentu d) {
+bool czyWalutaObca(ZwartyDokument d) {
     return !d.waluta().empty() && d.waluta() != "PLN" && d.kursWaluty() > 0.0 && d.kursWaluty() != 1.0;
 }
 
 double zapiszZapisDekretu(StrumienWyjsciowy& plik, Literal strona, std::string_view zeton,
-                          WidokDokumentu d, int pozycja, int zapisRownolegly, int idDlaRozliczen) {
+                          ZwartyDokument d, int pozycja, int zapisRownolegly, int idDlaRozliczen) {
     if (zeton.size() <= 3) return 0.0;
     std::string_view kod, konto;
     const std::size_t otwarcie = zeton.rfind('(');
@@ -221,12 +221,12 @@ double zapiszZapisDekretu(StrumienWyjsciowy& plik, Literal strona, std::string_v
     return pln;
 }
 
-double zapiszDekretKrajowy(StrumienWyjsciowy& plik, WidokDokumentu d, const ListaTekstow& wn,
+double zapiszDekretKrajowy(StrumienWyjsciowy& plik, ZwartyDokument d, const ListaTekstow& wn,
                            const ListaTekstow& ma) {
     return zapiszDekret(kolejnoscRodzaju(kolejnosciRodzajowKrajowych, d.typDok()), plik, d, wn, ma);
 }
 
-double zapiszDekretWalutowy(StrumienWyjsciowy& plik, WidokDokumentu d, const ListaTekstow& wn,
+double zapiszDekretWalutowy(StrumienWyjsciowy& plik, ZwartyDokument d, const ListaTekstow& wn,
                             const ListaTekstow& ma) {
     return zapiszDekret(kolejnoscRodzaju(kolejnosciRodzajowWalutowych, d.typDok()), plik, d, wn, ma);
 }

@@ -10,7 +10,7 @@
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
-#include "model/widok_dokumentu.h"
+#include "model/zwarty_dokument.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_wapro.h"
 #include "settings/formy_platnosci.h"
@@ -79,7 +79,7 @@ const NumerFormyPlatnosci numeryFormPlatnosci[] = {
 constexpr Literal NUMER_PRZELEWU = "3";
 
 
-EksportWAPRO::FormaPlatnosci formaPlatnosci(WidokDokumentu d, bool formaZPliku) {
+EksportWAPRO::FormaPlatnosci formaPlatnosci(ZwartyDokument d, bool formaZPliku) {
     const std::string nazwa =
         nazwaFormyPlatnosci(formaZPliku ? formyPlatnosciWAPRO.nazwy : nazwyGotowkaIPrzelew, d.formaPlatnosci());
     EksportWAPRO::FormaPlatnosci forma{{}, NUMER_PRZELEWU};
@@ -209,7 +209,7 @@ const WariantEksportu EksportWAPRO::wariant = {
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
     .zbiorKontrahentow = false,
     // Blok stawki obcej ma tylko dokument walutowy.
-    .koszykiBezMiejsca = [](WidokDokumentu, std::size_t lista) -> std::uint16_t {
+    .koszykiBezMiejsca = [](ZwartyDokument, std::size_t lista) -> std::uint16_t {
         return lista == static_cast<std::size_t>(LISTA_KRAJOWA) ? BIT_OBCEJ : 0;
     },
     // Blok stawki także bez brutto.
@@ -283,7 +283,7 @@ int EksportWAPRO::zapiszDokumentWalutowyWAPRO(const DokumentListy& wpis, Strumie
 // (w krajowym stałe zera), kurs i blok stawki obcej.
 void EksportWAPRO::zapiszDokument(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                   const c4_Exp_Ust_WAPRO& ustawienia, bool walutowy) {
-    WidokDokumentu d = wpis.d;
+    ZwartyDokument d = wpis.d;
     std::string_view kodyJpk = wpis.kodyJPKV7;
     ++idDokumentuOryg;
     // Dokument bez wiersza kontrahenta (np. z pustym kluczem) ma puste identyfikatory; mapa się nie zmienia,

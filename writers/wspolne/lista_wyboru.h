@@ -18,7 +18,6 @@
 
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
-#include "model/widok_dokumentu.h"
 
 // Kontrahent wpisu: klucz i wiersz jak w mapie kontrahentów przygotowania albo w bazie kontrahentów (ten sam
 // typ węzła).
@@ -29,7 +28,7 @@ inline const KontrahentWpisu bezKontrahentaWpisu;
 // Dokument listy, jak go zapisuje eksport: dokument, oznaczenia JPK_V7, które przygotowanie mu nadało (bez
 // nadanych: jego własne), i jego kontrahent (klucz i wiersz puste: dokument bez wiersza kontrahenta).
 struct DokumentListy {
-    WidokDokumentu d;
+    ZwartyDokument d;
     std::string_view kodyJPKV7;
     const std::string& kluczKontrahenta;
     const std::string& wierszKontrahenta;

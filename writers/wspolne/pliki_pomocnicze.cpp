@@ -7,7 +7,6 @@
 #include "data/stan_aplikacji.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
-#include "model/widok_dokumentu.h"
 #include "model/lista_dokumentow.h"
 #include "platform/szukanie_bajtow.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
@@ -104,7 +103,7 @@ int zapiszZestawienieRaportowDobowych(StrumienWyjsciowy& strumien, const ListaDo
     strumien << koniecWiersza;
     std::string pola;
     for (std::size_t i = 0; i < dokumenty.size(); ++i) {
-        WidokDokumentu d = dokumenty[i];
+        ZwartyDokument d = dokumenty[i];
         if (!rowneKody(d.typDok(), "RDF")) continue;
         pola.clear();
         dopiszPoleZSrednikiem(pola, d.numerDok());

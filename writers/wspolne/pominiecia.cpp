@@ -23,7 +23,7 @@ bool kwota(double Dokument::*pole) {
 }
 
 template <class Zero>
-bool kazdaKwota(WidokDokumentu d, Zero zero) {
+bool kazdaKwota(ZwartyDokument d, Zero zero) {
     // Brutto rozstrzyga o prawie każdym dokumencie bez przeglądania reszty.
     if (!zero(d.sumaBrutto())) return false;
     for (const OpisPolaLiczbowego& opis : polaLiczboweDokumentu)
@@ -66,7 +66,7 @@ void dopiszTrzyKwoty(std::string& cel, const double (&kwoty)[3]) {
 }
 
 // Wiersz stawki koszyka w pliku według reguły eksportu.
-bool wierszWPliku(WidokDokumentu d, const KoszykStawki& k, WierszStawki wiersz) {
+bool wierszWPliku(ZwartyDokument d, const KoszykStawki& k, WierszStawki wiersz) {
     switch (wiersz) {
         case WierszStawki::przyBrutto:
             return rozneOdZera(d.kwota(k.brutto));
@@ -141,14 +141,14 @@ bool groszeIloczynu(std::string_view a, std::string_view b, long long& grosze) {
 
 }  // namespace
 
-long long groszeZaokraglen(WidokDokumentu d) {
+long long groszeZaokraglen(ZwartyDokument d) {
     long long grosze = 0;
     for (const KoszykStawki& k : koszyki::wszystkie)
         grosze += rozneOdZera(d.kwota(k.netto)) || rozneOdZera(d.kwota(k.vat)) || rozneOdZera(d.kwota(k.brutto));
     return std::max(grosze, 1LL);
 }
 
-KwotyPozaStawkami policzKwotyPozaStawkami(WidokDokumentu d, long long tolerancja, WierszStawki wiersz,
+KwotyPozaStawkami policzKwotyPozaStawkami(ZwartyDokument d, long long tolerancja, WierszStawki wiersz,
                                           std::uint16_t koszykiBezMiejsca) {
     KwotyPozaStawkami r;
     for (std::size_t i = 0; i < std::size(koszyki::wszystkie); ++i) {
@@ -179,11 +179,11 @@ KwotyPozaStawkami policzKwotyPozaStawkami(WidokDokumentu d, long long tolerancja
     return r;
 }
 
-bool dokumentBezKwot(WidokDokumentu d) {
+bool dokumentBezKwot(ZwartyDokument d) {
     return kazdaKwota(d, [](double k) { return k == 0.0; });
 }
 
-bool bezKwotRoznychOdZera(WidokDokumentu d) {
+bool bezKwotRoznychOdZera(ZwartyDokument d) {
     return kazdaKwota(d, [](double k) { return !rozneOdZera(k); });
 }
 
@@ -244,7 +244,7 @@ void Pominiecia::zestawienieDodane(std::string_view rodzaj) { przeniesSkladniki(
 
 void Pominiecia::zestawieniePominiete(std::string_view rodzaj) { przeniesSkladniki(zestawienie(rodzaj), false); }
 
-void Pominiecia::kwotyBezMiejsca(WidokDokumentu d, std::uint16_t koszykiBezMiejsca) {
+void Pominiecia::kwotyBezMiejsca(ZwartyDokument d, std::uint16_t koszykiBezMiejsca) {
     for (unsigned bity = koszykiBezMiejsca; bity != 0; bity &= bity - 1) {
         const auto i = static_cast<std::size_t>(std::countr_zero(bity));
         if (i >= utracone.size()) break;
@@ -266,7 +266,7 @@ void Pominiecia::Utracone::dodaj(std::string_view numer, double n, double v, dou
     if (numery.size() < WYMIENIANYCH_NUMEROW) numery.emplace_back(numer);
 }
 
-void Pominiecia::kwotyPozaStawkami(WidokDokumentu d, const KwotyPozaStawkami& k) {
+void Pominiecia::kwotyPozaStawkami(ZwartyDokument d, const KwotyPozaStawkami& k) {
     if (!k.sa()) return;
     ++dokumentowPozaStawkami;
     // Bez względu na znak: korekta nie znosi braku faktury, razem to tyle, ile nie zgadza się w programie docelowym.
@@ -278,7 +278,7 @@ void Pominiecia::kwotyPozaStawkami(WidokDokumentu d, const KwotyPozaStawkami& k)
             {std::string(d.numerDok()), {d.sumaNetto(), d.sumaVAT(), d.sumaBrutto()}, {k.stawkiNetto, k.stawkiVat, k.stawkiBrutto}});
 }
 
-void Pominiecia::kursWPliku(WidokDokumentu d, int miejscaKursu, int miejscaKwot) {
+void Pominiecia::kursWPliku(ZwartyDokument d, int miejscaKursu, int miejscaKwot) {
     const double kurs = d.kursWaluty();
     if (!std::isfinite(kurs)) return;
     // Kwoty PLN, jakie policzy program docelowy: kwota w walucie i kurs tak, jak stoją w pliku.

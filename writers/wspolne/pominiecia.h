@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "model/dokument.h"
-#include "model/widok_dokumentu.h"
+#include "model/zwarty_dokument.h"
 
 // Koszyki stawek jako bity, w kolejności koszyki::wszystkie (23, 22, 8, 7, 5, 3, 0, ZW, NP, obca).
 enum BitKoszyka : std::uint16_t {
@@ -40,9 +40,9 @@ enum class PowodPominiecia : unsigned char {
 
 // Dokument bez kwot: wszystkie kwoty (sumy, zapłata, koszyki stawek w PLN i w walucie, koszt zakupu) równe
 // zeru; kurs i procent stawki obcej to nie kwoty. Kwota, która nie jest liczbą, nie jest zerem.
-bool dokumentBezKwot(WidokDokumentu d);
+bool dokumentBezKwot(ZwartyDokument d);
 // Żadna kwota nie jest mniejsza ani większa od zera (kwota, która nie jest liczbą, liczy się jak zero).
-bool bezKwotRoznychOdZera(WidokDokumentu d);
+bool bezKwotRoznychOdZera(ZwartyDokument d);
 
 // Kiedy eksport pisze wiersz stawki koszyka: przy brutto różnym od zera (zwykle), przy netto albo VAT różnym od
 // zera (pozycje rejestru Optimy i bloki WAPRO, także korekta samego VAT) albo zawsze (SuperKsięga: element każdej
@@ -51,7 +51,7 @@ enum class WierszStawki : unsigned char { przyBrutto, przyNettoLubVat, zawsze };
 
 // Zaokrąglenia dokumentu w groszach: grosz na każdy koszyk z kwotą (czytnik zaokrągla sumę i każdy koszyk
 // osobno), co najmniej grosz.
-long long groszeZaokraglen(WidokDokumentu d);
+long long groszeZaokraglen(ZwartyDokument d);
 
 // Sumy dokumentu wobec sumy jego stawek w PLN (netto, VAT, brutto). Stawki to koszyki, z których eksport pisze
 // wiersz (wiersz), i koszyki bez miejsca w formacie (bity koszykiBezMiejsca: ich kwoty wymienia osobny akapit
@@ -63,7 +63,7 @@ struct KwotyPozaStawkami {
     double stawkiNetto = 0.0, stawkiVat = 0.0, stawkiBrutto = 0.0;  // suma stawek
     bool sa() const { return netto != 0.0 || vat != 0.0 || brutto != 0.0; }
 };
-KwotyPozaStawkami policzKwotyPozaStawkami(WidokDokumentu d, long long tolerancja = -1,
+KwotyPozaStawkami policzKwotyPozaStawkami(ZwartyDokument d, long long tolerancja = -1,
                                           WierszStawki wiersz = WierszStawki::przyBrutto,
                                           std::uint16_t koszykiBezMiejsca = 0);
 
@@ -80,13 +80,13 @@ public:
     void rozpocznij(std::size_t wczytanych);
     void dokumentPominiety(std::string_view rodzaj, PowodPominiecia powod);
     // Dokument w pliku; koszykiBezMiejsca: bity koszyków, których format dla niego nie ma.
-    void kwotyBezMiejsca(WidokDokumentu d, std::uint16_t koszykiBezMiejsca);
+    void kwotyBezMiejsca(ZwartyDokument d, std::uint16_t koszykiBezMiejsca);
     // Dokument w pliku i różnica jego sum i stawek (policzKwotyPozaStawkami): dokument z różnicą do ostrzeżenia.
-    void kwotyPozaStawkami(WidokDokumentu d, const KwotyPozaStawkami& k);
+    void kwotyPozaStawkami(ZwartyDokument d, const KwotyPozaStawkami& k);
     // Dokument w pliku, którego kwoty PLN program docelowy liczy sam: netto, VAT i brutto w walucie zapisane
     // z miejscamiKwot miejscami razy kurs zapisany z miejscamiKursu, zaokrąglone do groszy. Dokument, w którym
     // któraś z nich jest inna niż w rejestrze, do ostrzeżenia.
-    void kursWPliku(WidokDokumentu d, int miejscaKursu, int miejscaKwot);
+    void kursWPliku(ZwartyDokument d, int miejscaKursu, int miejscaKwot);
     // Dokument pominięty w wyborze, którego kwoty weszły do zestawienia (raport dobowy wyłączony przy włączonym
     // SMRDF): w pliku przez zestawienie, gdy zestawienie do niego trafi.
     void skladnikZestawienia(std::string_view zestawienie, std::string_view rodzaj, PowodPominiecia powod);

@@ -35,7 +35,7 @@ bool czyFVSF(std::string_view rodzaj) { return rowneKody(rodzaj, "FVSF") || rown
 class SkladnikiZestawienia {
 public:
     SkladnikiZestawienia(Dokument& zestawienie, bool dodaj) : zestawienie(zestawienie), dodajKwoty(dodaj) {}
-    void dodaj(WidokDokumentu d) {
+    void dodaj(ZwartyDokument d) {
         if (rekordy.size() <= liczba) rekordy.emplace_back();
         d.rozpakuj(rekordy[liczba]);
         paczka[liczba] = &rekordy[liczba];
@@ -110,7 +110,7 @@ void PrzygotowanieEksportu::otworzPlikWyjsciowy() {
     plik.ustawMiejscaDziesietne(wariant.miejscaDziesietne);
 }
 
-bool PrzygotowanieEksportu::przechodziRegulaNIP(WidokDokumentu d) const {
+bool PrzygotowanieEksportu::przechodziRegulaNIP(ZwartyDokument d) const {
     return !przelacznikWlaczony(ustawienia.FVSF_tylkoNIP) || d.NIP().size() >= NAJKROTSZY_NIP_FVSF;
 }
 
@@ -146,19 +146,19 @@ PrzygotowanieEksportu::RegulyRodzaju& PrzygotowanieEksportu::regulySpozaOstatnic
     return it->second;
 }
 
-bool PrzygotowanieEksportu::przyjetyDoKontrahentow(WidokDokumentu d) const {
+bool PrzygotowanieEksportu::przyjetyDoKontrahentow(ZwartyDokument d) const {
     const RegulyRodzaju& r = reguly(d.typDok());
     return r.przyjety && (!r.fvsf || przechodziRegulaNIP(d));
 }
 
-int PrzygotowanieEksportu::listaWyboru(WidokDokumentu d) const {
+int PrzygotowanieEksportu::listaWyboru(ZwartyDokument d) const {
     if (dokumentBezKwot(d)) return -1;
     const RegulyRodzaju& r = reguly(d.typDok());
     if (r.lista < 0 || (r.fvsf && !przechodziRegulaNIP(d))) return -1;
     return r.lista;
 }
 
-PowodPominiecia PrzygotowanieEksportu::powodPominiecia(WidokDokumentu d) const {
+PowodPominiecia PrzygotowanieEksportu::powodPominiecia(ZwartyDokument d) const {
     // Rodzaju, którego czytnik nie rozpoznał, nie zapisze żaden format, z kwotami czy bez.
     const RegulyRodzaju& r = reguly(d.typDok());
     if (!r.rozpoznany) return PowodPominiecia::bezRodzaju;
@@ -167,7 +167,7 @@ PowodPominiecia PrzygotowanieEksportu::powodPominiecia(WidokDokumentu d) const {
     return r.wWyborze ? PowodPominiecia::wylaczony : PowodPominiecia::brakMiejsca;
 }
 
-void PrzygotowanieEksportu::pominietyPrzezEksport(WidokDokumentu d) {
+void PrzygotowanieEksportu::pominietyPrzezEksport(ZwartyDokument d) {
     if (rowneKody(d.typDok(), "SMRDF") || rowneKody(d.typDok(), "MZKRFoFVS"))
         pominiecia.zestawieniePominiete(d.typDok());
     else
@@ -178,7 +178,7 @@ void PrzygotowanieEksportu::nadajTekstyDetaliczne(Dokument& d) const {
     for (const StalyTekst& t : tekstyDetaliczne) d.*(t.pole) = t.wartosc;
 }
 
-std::string PrzygotowanieEksportu::wierszKontrahenta(WidokDokumentu d) const {
+std::string PrzygotowanieEksportu::wierszKontrahenta(ZwartyDokument d) const {
     std::string wiersz;
     zlozWierszKontrahenta(d, false, wiersz);
     return wiersz;
@@ -202,7 +202,7 @@ const KontrahentWpisu* PrzygotowanieEksportu::kontrahentPodKluczem(std::string_v
     return wiersz == mapaKontrahentow.end() ? nullptr : &*wiersz;
 }
 
-std::string_view PrzygotowanieEksportu::kluczWMapie(WidokDokumentu d, bool detaliczny, std::string& bufor,
+std::string_view PrzygotowanieEksportu::kluczWMapie(ZwartyDokument d, bool detaliczny, std::string& bufor,
                                                     bool& wBuforze) const {
     static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
     const std::string_view klucz = detaliczny ? std::string_view(tekstDetaliczny) : d.kluczKontrahenta();
@@ -213,7 +213,7 @@ std::string_view PrzygotowanieEksportu::kluczWMapie(WidokDokumentu d, bool detal
     return kod.empty() ? std::string_view(klucz) : kluczKoduZNIP(kod, bufor, &wBuforze);
 }
 
-std::string_view PrzygotowanieEksportu::zlozWierszKontrahenta(WidokDokumentu d, bool detaliczny,
+std::string_view PrzygotowanieEksportu::zlozWierszKontrahenta(ZwartyDokument d, bool detaliczny,
                                                               std::string& wiersz, std::string_view* symbol) const {
     // Teksty detaliczne zastępują cztery pierwsze teksty kontrahenta (klucz, symbol, nazwy), jak nadajTekstyDetaliczne.
     static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
@@ -287,7 +287,7 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
     wierszeDokumentow.assign(rejestr.size(), nullptr);
     for (std::size_t n = 0; n < rejestr.size(); ++n) {
         const std::size_t i = rejestr.size() - 1 - n;
-        const WidokDokumentu d = wersjaWczytanego(i);
+        const ZwartyDokument d = wersjaWczytanego(i);
         if (!przyjetyDoKontrahentow(d)) continue;
         const bool detaliczny = wariant.detalicznyDlaRDF && rowneKody(d.typDok(), "RDF");
         if (!detaliczny && d.kluczKontrahenta().empty()) continue;
@@ -377,7 +377,7 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     std::vector<Wybor> wybory(rejestr.size());
     std::vector<std::size_t> licznosci(wybrane.size() + 1, 0);
     for (std::size_t i = 0; i < rejestr.size(); ++i) {
-        const WidokDokumentu d = wersjaWczytanego(i);
+        const ZwartyDokument d = wersjaWczytanego(i);
         const int numer = listaWyboru(d);
         // Rodzaj czytany tylko u wybranego: listaWyboru już go wtedy sprawdzała (linia w pamięci podręcznej).
         wybory[i] = {numer, numer >= 0 && rowneKody(d.typDok(), "RDF")};
@@ -396,7 +396,7 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     for (std::size_t i = 0; i < rejestr.size(); ++i) {
         ListaWyboru* cel = lista(wybory[i].lista);
         if (!cel) continue;
-        const WidokDokumentu d = wersjaWczytanego(i);
+        const ZwartyDokument d = wersjaWczytanego(i);
         if (wariant.detalicznyDlaRDF && wybory[i].rdf) {
             Dokument kopia = d.rozpakowany();
             nadajTekstyDetaliczne(kopia);
@@ -416,7 +416,7 @@ void PrzygotowanieEksportu::dolaczZestawienie(Dokument& zestawienie, std::string
     if (wariant.jpkWZestawieniach) zastosujOznaczeniaJpk(ustawienia.jpkv7(rodzaj), zestawienie.kodyJPKV7);
     ListaWyboru* cel = lista(opis.lista);
     if (!cel) return;
-    const WidokDokumentu z = zestawienia.dodaj(zestawienie);
+    const ZwartyDokument z = zestawienia.dodaj(zestawienie);
     // Zestawienie bez kwot nie trafia do pliku; kwota, która nie jest liczbą, liczy się tu jak zero.
     if (bezKwotRoznychOdZera(z)) return;
     sprawdzKwoty(z, opis.lista, zaokraglenia);
@@ -424,7 +424,7 @@ void PrzygotowanieEksportu::dolaczZestawienie(Dokument& zestawienie, std::string
     cel->dodaj(z, kontrahentPodKluczem(zestawienie.kluczKontrahenta));
 }
 
-void PrzygotowanieEksportu::sprawdzKwoty(WidokDokumentu d, int numerListy, long long zaokraglenia) {
+void PrzygotowanieEksportu::sprawdzKwoty(ZwartyDokument d, int numerListy, long long zaokraglenia) {
     const auto numer = static_cast<std::size_t>(numerListy);
     const std::uint16_t bezMiejsca = wariant.koszykiBezMiejsca ? wariant.koszykiBezMiejsca(d, numer) : 0;
     if (bezMiejsca) pominiecia.kwotyBezMiejsca(d, bezMiejsca);
@@ -443,7 +443,7 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
     SkladnikiZestawienia faktury(zestawienieMZKRFoFVS, false);
     // Dokument pominięty w wyborze (rodzaj wyłączony albo bez miejsca), którego kwoty są w zestawieniu, trafia do
     // pliku przez zestawienie; dokument bez kwot niczego do niego nie wnosi.
-    const auto skladnik = [&](WidokDokumentu d, std::string_view zestawienie) {
+    const auto skladnik = [&](ZwartyDokument d, std::string_view zestawienie) {
         if (listaWyboru(d) >= 0) return;
         if (const PowodPominiecia powod = powodPominiecia(d); powod != PowodPominiecia::bezKwot)
             pominiecia.skladnikZestawienia(zestawienie, d.typDok(), powod);
@@ -452,12 +452,12 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
     if (smrdf || mzkrfofvsZWczytanych) {
         for (std::size_t i = 0; i < rejestr.size(); ++i) {
             if (smrdf && rowneKody(rejestr[i].typDok(), "RDF")) {
-                const WidokDokumentu d = wersjaWczytanego(i);
+                const ZwartyDokument d = wersjaWczytanego(i);
                 raporty.dodaj(d);
                 skladnik(d, "SMRDF");
             }
             if (!mzkrfofvsZWczytanych) continue;
-            const WidokDokumentu d = wersjaWczytanego(i);
+            const ZwartyDokument d = wersjaWczytanego(i);
             if (rowneKody(d.typDok(), "FVSF") && przechodziRegulaNIP(d)) {
                 faktury.dodaj(d);
                 skladnik(d, "MZKRFoFVS");
@@ -529,7 +529,7 @@ void PrzygotowanieEksportu::usunPrzecinkiZDanychKontrahentow() {
                                            &Dokument::nrLokaluKontrahenta, &Dokument::miastoKontrahenta};
     Dokument kopia;
     for (std::size_t i = 0; i < rejestr.size(); ++i) {
-        const WidokDokumentu d = wersjaWczytanego(i);
+        const ZwartyDokument d = wersjaWczytanego(i);
         if (std::none_of(std::begin(pola), std::end(pola),
                          [&](auto pole) { return d.tekst(pole).find(',') != std::string_view::npos; }))
             continue;
@@ -542,7 +542,7 @@ void PrzygotowanieEksportu::usunPrzecinkiZDanychKontrahentow() {
 void PrzygotowanieEksportu::uzupelnijNIPZPESEL() {
     // Na kopiach: wczytany rejestr zostaje taki, jak go czytnik oddał, i następne generowanie go nie dziedziczy.
     for (std::size_t i = 0; i < rejestr.size(); ++i) {
-        const WidokDokumentu d = wersjaWczytanego(i);
+        const ZwartyDokument d = wersjaWczytanego(i);
         if (!d.NIP().empty()) continue;
         const std::size_t pesel = d.kodyZLN().find("PESEL");
         if (pesel == std::string::npos) continue;

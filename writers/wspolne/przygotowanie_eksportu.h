@@ -74,22 +74,22 @@ public:
     const ListaDokumentow& wczytane() const { return rejestr; }
     // Dokument i rejestru, jak widzą go kontrahenci, wybór i zestawienia: kopia, gdy przygotowanie ją
     // zmieniło (usunPrzecinkiZDanychKontrahentow, uzupelnijNIPZPESEL), inaczej wczytany.
-    WidokDokumentu wersjaWczytanego(std::size_t i) const {
+    ZwartyDokument wersjaWczytanego(std::size_t i) const {
         return zmianyWczytanych.empty() ? rejestr[i] : zmianyWczytanych[i].d;
     }
     // Listy eksportu (wariant.liczbaList): dokumenty z oznaczeniami JPK_V7 i kontrahentem wpisu.
     std::span<const ListaWyboru> wybraneDokumenty() const { return wybrane; }
 
     // Reguły wyboru, także dla kroków własnych eksportów.
-    bool przechodziRegulaNIP(WidokDokumentu d) const;       // dla FVSF i KFVSF
-    bool przyjetyDoKontrahentow(WidokDokumentu d) const;
-    int listaWyboru(WidokDokumentu d) const;                 // -1: dokument nie jest wybierany
+    bool przechodziRegulaNIP(ZwartyDokument d) const;       // dla FVSF i KFVSF
+    bool przyjetyDoKontrahentow(ZwartyDokument d) const;
+    int listaWyboru(ZwartyDokument d) const;                 // -1: dokument nie jest wybierany
     // Powód, dla którego dokument nie jest wybierany (listaWyboru -1).
-    PowodPominiecia powodPominiecia(WidokDokumentu d) const;
+    PowodPominiecia powodPominiecia(ZwartyDokument d) const;
     // Dokument listy, którego eksport nie zapisał: zestawienie znika z pliku, dokument rejestru nie ma w nim miejsca.
-    void pominietyPrzezEksport(WidokDokumentu d);
+    void pominietyPrzezEksport(ZwartyDokument d);
     // Wiersz kontrahenta dokumentu: z bazy (gdy dość długi) albo z tekstów dokumentu.
-    std::string wierszKontrahenta(WidokDokumentu d) const;
+    std::string wierszKontrahenta(ZwartyDokument d) const;
 
     std::map<std::string, std::string, std::less<>> mapaKontrahentow;  // klucz -> wiersz jak w bazie kontrahentów
     std::set<std::string> zbiorKontrahentow;              // ";" + dane kontrahenta (pola 2..12), bez powtórzeń
@@ -154,12 +154,12 @@ private:
     // Wiersz kontrahenta do "wiersz" (z bazy albo z dokumentu); zwraca kod z NIP-u wariantu (symbol wiersza)
     // albo klucz dokumentu, ważny, dopóki żyją dokument i baza. symbol (gdy podany): symbol wiersza sprzed
     // zastąpienia kodem, jak w porównaniu kontrahentów, ważny tak samo.
-    std::string_view zlozWierszKontrahenta(WidokDokumentu d, bool detaliczny, std::string& wiersz,
+    std::string_view zlozWierszKontrahenta(ZwartyDokument d, bool detaliczny, std::string& wiersz,
                                            std::string_view* symbol = nullptr) const;
     // Klucz wiersza w mapie bez składania wiersza: klucz dokumentu albo kluczKoduZNIP kodu, który zwróci
     // zlozWierszKontrahenta. Widok tekstów dokumentu albo bazy, albo (wBuforze) bufora, ważny do jego
     // następnego użycia.
-    std::string_view kluczWMapie(WidokDokumentu d, bool detaliczny, std::string& bufor, bool& wBuforze) const;
+    std::string_view kluczWMapie(ZwartyDokument d, bool detaliczny, std::string& bufor, bool& wBuforze) const;
     // Nowa wersja dokumentu i rejestru w wersjaWczytanego (przy pierwszej zmianie lista wersji przygotowania).
     void zapiszWczytany(std::size_t i, const Dokument& wersja);
     // Zestawienie z zaokrągleniami jego składników (w groszach) na koniec listy, gdy ma kwotę.
@@ -169,7 +169,7 @@ private:
     // bez miejsca w formacie (wariant.koszykiBezMiejsca), sumy inne niż suma stawek w pliku ponad zaokrąglenia
     // (w groszach; ujemne: własne dokumentu) i kwoty PLN, które program policzy z kursu inaczej
     // (wariant.kwotyPLNZKursu).
-    void sprawdzKwoty(WidokDokumentu d, int numerListy, long long zaokraglenia = -1);
+    void sprawdzKwoty(ZwartyDokument d, int numerListy, long long zaokraglenia = -1);
 
     const ListaDokumentow& rejestr;
     ListaDokumentow zestawienia;  // zestawienia dodane do list (listy je wskazują)

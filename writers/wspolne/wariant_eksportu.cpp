@@ -43,7 +43,7 @@ const RodzajNaLiscie rodzajeKrajoweIWalutowe[19] = {
 
 WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::string_view rozszerzenie,
                                           bool zbiorKontrahentow,
-                                          std::uint16_t (*koszykiBezMiejsca)(WidokDokumentu, std::size_t),
+                                          std::uint16_t (*koszykiBezMiejsca)(ZwartyDokument, std::size_t),
                                           WierszStawki wierszStawki) {
     return {
         .przedrostek = przedrostek,

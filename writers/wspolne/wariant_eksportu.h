@@ -34,7 +34,7 @@
 #include <string_view>
 
 #include "model/dokument.h"
-#include "model/widok_dokumentu.h"
+#include "model/zwarty_dokument.h"
 #include "writers/wspolne/pliki_pomocnicze.h"
 #include "writers/wspolne/pominiecia.h"
 #include "writers/wspolne/tekst_xml.h"
@@ -125,19 +125,19 @@ struct WariantEksportu {
     // zostają z wiersza bazy pod kluczem dokumentu. Bez takiego wiersza bierze się wiersz bazy zapisany pod kodem
     // (jak stoi), a bez obu wiersz z dokumentu. Wczytane dokumenty zostają bez zmian: wpis listy dostaje wiersz
     // spod tego samego klucza (raport dobowy z tekstami detalicznymi i zestawienia spod własnego).
-    std::string_view (*kodZNIP)(const c4_Exp_Ustawienia& ustawienia, WidokDokumentu d,
+    std::string_view (*kodZNIP)(const c4_Exp_Ustawienia& ustawienia, ZwartyDokument d,
                                 const std::string* wierszBazy) = nullptr;
 
     // Koszyki stawek (bity BitKoszyka), na które format nie ma miejsca w dokumencie tej listy; ich kwoty idą
     // do ostrzeżenia. Pusty: każdy koszyk ma miejsce.
-    std::uint16_t (*koszykiBezMiejsca)(WidokDokumentu d, std::size_t lista) = nullptr;
+    std::uint16_t (*koszykiBezMiejsca)(ZwartyDokument d, std::size_t lista) = nullptr;
     // Kiedy eksport pisze wiersz stawki koszyka: sumy dokumentu, których te wiersze nie dają, idą do ostrzeżenia.
     WierszStawki wierszStawki = WierszStawki::przyBrutto;
 
     // Dokument tej listy, którego kwot PLN plik nie niesie: program docelowy liczy je z kwot w walucie (zapisanych
     // z miejscamiDziesietnymi) i kursu zapisanego z miejscamiKursu miejscami; dokument, którego netto, VAT albo
     // brutto wyjdą tak inne niż w rejestrze, idzie do ostrzeżenia. Pusty: plik niesie kwoty PLN każdego dokumentu.
-    bool (*kwotyPLNZKursu)(WidokDokumentu d, std::size_t lista) = nullptr;
+    bool (*kwotyPLNZKursu)(ZwartyDokument d, std::size_t lista) = nullptr;
     int miejscaKursu = 4;
 };
 
@@ -157,7 +157,7 @@ extern const RodzajNaLiscie rodzajeKrajowe[9];
 // jedenastu rodzajów krajowych; koszyki bez miejsca i wiersz stawki według eksportu.
 WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::string_view rozszerzenie,
                                           bool zbiorKontrahentow,
-                                          std::uint16_t (*koszykiBezMiejsca)(WidokDokumentu, std::size_t),
+                                          std::uint16_t (*koszykiBezMiejsca)(ZwartyDokument, std::size_t),
                                           WierszStawki wierszStawki = WierszStawki::przyBrutto);
 // Wybór eksportów listy krajowej i walutowej: FVZT..KFVSN i RDF na listę 0, FVSWALOPL..KFVZWAL na listę 1.
 extern const RodzajNaLiscie rodzajeKrajoweIWalutowe[19];
