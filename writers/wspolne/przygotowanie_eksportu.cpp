@@ -29,9 +29,9 @@ constexpr std::size_t NAJKROTSZY_NIP_FVSF = 10;  // "dłuższy niż 9 znaków"
 
 bool czyFVSF(std::string_view rodzaj) { return rowneKody(rodzaj, "FVSF") || rowneKody(rodzaj, "KFVSF"); }
 
-
 // Składniki zestawienia łączone paczkami (Dokument::dodajDoZestawienia dla wielu naraz): teksty przepisuje
-// się raz na paczkę, a pamięć na wskazania nie rośnie z liczbą dokumentów.
+// się raz na paczkę, a rozpakowane rekordy paczki są te same od paczki do paczki (pamięć nie rośnie z liczbą
+// dokumentów).
 class SkladnikiZestawienia {
 public:
     SkladnikiZestawienia(Dokument& zestawienie, bool dodaj) : zestawienie(zestawienie), dodajKwoty(dodaj) {}
