@@ -12,6 +12,7 @@
 //   konwerter_pomiarowy konwertuj REJESTR PLIK [--wyjscia E01,...,E10]   (domyślnie E10)
 //   konwerter_pomiarowy zrzut REJESTR PLIK ZRZUT   (każde pole każdego wczytanego dokumentu, do porównań)
 //   konwerter_pomiarowy rekordy REJESTR PLIK       (wczytanie i pamięć rekordów, poza mierzonymi przebiegami)
+//   konwerter_pomiarowy ciecia REJESTR PLIK [--szczegoly]   (plik ucięty po każdym bajcie, wczytany od nowa)
 //
 // REJESTR to kod rejestru (jpk, epp, bolt, ...) albo kod formatu wejściowego (I12; I01 to odmiana XML).
 // Wczytanie wypisuje "dokumenty N"; "rekordy" dopisuje "rekordy_bajty N" (pamięć listy: wskazania i arena
@@ -53,7 +54,8 @@ int uzycie() {
                "        konwerter_pomiarowy wczytaj REJESTR PLIK\n"
                "        konwerter_pomiarowy konwertuj REJESTR PLIK [--wyjscia E01,...,E10]\n"
                "        konwerter_pomiarowy zrzut REJESTR PLIK ZRZUT\n"
-               "        konwerter_pomiarowy rekordy REJESTR PLIK\n",
+               "        konwerter_pomiarowy rekordy REJESTR PLIK\n"
+               "        konwerter_pomiarowy ciecia REJESTR PLIK [--szczegoly]\n",
                stderr);
     return 2;
 }
@@ -123,6 +125,8 @@ public:
     OknoPomiaru(const OknoPomiaru&) = delete;
     OknoPomiaru& operator=(const OknoPomiaru&) = delete;
 
+    const std::vector<platforma::ZapisKomunikatu>& okna() const { return op.komunikaty; }
+
     bool wczytaj(const std::string& sciezka) {
         op.wybierzPlik(sciezka);
         obsluzPolecenie(POLECENIE_WCZYTAJ);
@@ -161,6 +165,129 @@ private:
     fuzz::KontrolkiOknaGlownego kontrolki;
 };
 
+// Okno, które mówi operatorowi o kłopocie z plikiem: każde poza samym podsumowaniem wczytania i podsumowanie
+// z wierszem pominiętych, pól nie do odczytania, złączonych eksportów albo kodowania.
+bool oknoOKlopocie(const platforma::ZapisKomunikatu& k) {
+    const std::string_view tekst = k.tekst;
+    const bool podsumowanie = tekst.starts_with("Dokumenty zostały wczytane.") ||
+                              tekst.starts_with("Ilość wczytanych poprawnie dokumentów:");
+    if (!podsumowanie) return true;
+    for (std::string_view slowo : {"pominię", "Pominię", "bez rozpoznanego", "Dalsze dokumenty", "złączone", "UTF-8",
+                                   "nie do odczytania", "niekompletn", "urywa"})
+        if (tekst.find(slowo) != std::string_view::npos) return true;
+    return false;
+}
+
+std::vector<std::string> wierszeZrzutu(const std::string& zrzut) {
+    std::vector<std::string> wiersze;
+    std::size_t poczatek = 0;
+    for (std::size_t koniec; (koniec = zrzut.find('\n', poczatek)) != std::string::npos; poczatek = koniec + 1)
+        wiersze.push_back(zrzut.substr(poczatek, koniec - poczatek));
+    return wiersze;
+}
+
+// Pierwsze różne pole dwóch wierszy zrzutu: nazwa, wartość w całym pliku i po cięciu.
+std::string roznicaWierszy(const std::string& caly, const std::string& uciety) {
+    std::vector<const char*> nazwy;
+    for (const auto& opis : polaTekstoweDokumentu) nazwy.push_back(opis.nazwa);
+    for (const auto& opis : polaLiczboweDokumentu) nazwy.push_back(opis.nazwa);
+    std::size_t a = 0, b = 0;
+    for (const char* nazwa : nazwy) {
+        const std::size_t ka = caly.find('\x1F', a), kb = uciety.find('\x1F', b);
+        const std::string pa = caly.substr(a, ka - a), pb = uciety.substr(b, kb - b);
+        if (pa != pb) {
+            const auto liczba = [](const std::string& t) {
+                char* koniec = nullptr;
+                const double x = std::strtod(t.c_str(), &koniec);
+                return koniec && *koniec == 0 && !t.empty() && t.find("0x") != std::string::npos
+                           ? std::to_string(x) : t;
+            };
+            return std::string(nazwa) + " [" + platforma::cp1250NaUtf8(liczba(pa)) + "] -> [" +
+                   platforma::cp1250NaUtf8(liczba(pb)) + "]";
+        }
+        if (ka == std::string::npos || kb == std::string::npos) break;
+        a = ka + 1;
+        b = kb + 1;
+    }
+    return "?";
+}
+
+// Plik ucięty po każdym bajcie (długości 0 … n−1), każdy wczytany od nowa przez polecenie wczytania w nowym
+// oknie. Wynik: odrzucone; wczytane takie jak początek całego pliku (całe dokumenty, może mniej); zmienione
+// (dokument inny niż w całym pliku) z oknem o kłopocie albo bez słowa (ciche).
+int ciecia(const pomiary::OpisRejestru& rejestr, int argc, char** argv) {
+    const bool szczegoly = argc == 5 && std::string_view(argv[4]) == "--szczegoly";
+    if (argc != 4 && !szczegoly) return uzycie();
+    std::string caly;
+    if (!pliki::wczytaj(platforma::utf8NaCp1250(argv[3]), caly)) return 1;
+    const std::filesystem::path folder = std::filesystem::absolute(argv[3]).parent_path() / "ciecia_pomiaru";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path plik = folder / std::filesystem::path(argv[3]).filename();
+    const std::string sciezka = platforma::utf8NaCp1250(plik.string());
+    std::string pierwszeOkno;  // tytuł i początek pierwszego okna o kłopocie ostatniego wczytania
+    const auto wczytajTekst = [&](const std::string& tekst, std::vector<std::string>& wiersze, bool& klopot) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        if (!pliki::zapisz(sciezka, tekst)) return false;
+        const std::filesystem::path poprzedni = std::filesystem::current_path();
+        std::filesystem::current_path(folder);
+        bool wczytany = false;
+        {
+            OknoPomiaru okno(rejestr.kodFormatu, "E10");
+            const std::size_t oknaPrzed = okno.okna().size();  // powitanie nowego operatora
+            wczytany = okno.wczytaj(sciezka);
+            klopot = false;
+            pierwszeOkno.clear();
+            for (std::size_t i = oknaPrzed; i < okno.okna().size(); ++i)
+                if (const auto& k = okno.okna()[i]; oknoOKlopocie(k) && !klopot) {
+                    klopot = true;
+                    pierwszeOkno = "[" + k.tytul + "] " + k.tekst.substr(0, 70);
+                    for (char& z : pierwszeOkno)
+                        if (z == '\r' || z == '\n') z = ' ';
+                    pierwszeOkno = platforma::cp1250NaUtf8(pierwszeOkno);
+                }
+            wiersze = wczytany ? wierszeZrzutu(zrzutPol(*wczytaneDokumenty)) : std::vector<std::string>();
+        }
+        std::filesystem::current_path(poprzedni);
+        return wczytany;
+    };
+    std::vector<std::string> wzorzec;
+    bool klopotCalego = false;
+    if (!wczytajTekst(caly, wzorzec, klopotCalego)) {
+        std::fputs("cały plik nie wczytany\n", stderr);
+        return 1;
+    }
+    std::size_t odrzucone = 0, poczatki = 0, krotsze = 0, zOknem = 0, ciche = 0;
+    for (std::size_t dlugosc = 0; dlugosc < caly.size(); ++dlugosc) {
+        std::vector<std::string> wiersze;
+        bool klopot = false;
+        if (!wczytajTekst(caly.substr(0, dlugosc), wiersze, klopot)) {
+            ++odrzucone;
+            continue;
+        }
+        std::size_t rozny = 0;
+        while (rozny < wiersze.size() && rozny < wzorzec.size() && wiersze[rozny] == wzorzec[rozny]) ++rozny;
+        if (rozny == wiersze.size()) {
+            ++poczatki;
+            if (wiersze.size() < wzorzec.size() && !klopot) ++krotsze;
+            continue;
+        }
+        ++(klopot ? zOknem : ciche);
+        if (szczegoly)
+            std::printf("%s %zu dokument %zu/%zu: %s%s%s\n", klopot ? "z_oknem" : "ciche", dlugosc, rozny + 1,
+                        wiersze.size(),
+                        rozny < wzorzec.size() ? roznicaWierszy(wzorzec[rozny], wiersze[rozny]).c_str()
+                                               : "dokument ponad cały plik",
+                        klopot ? " | okno " : "", pierwszeOkno.c_str());
+    }
+    std::filesystem::remove_all(folder);
+    // Bez słowa razem: dokumenty zmienione bez okna i wczytania krótsze od całego pliku bez okna.
+    std::printf("ciecia %zu odrzucone %zu jak_caly %zu krotsze %zu zmienione_z_oknem %zu zmienione_ciche %zu "
+                "bez_slowa_razem %zu\n",
+                caly.size(), odrzucone, poczatki - krotsze, krotsze, zOknem, ciche, ciche + krotsze);
+    return 0;
+}
+
 int generuj(const pomiary::OpisRejestru& rejestr, int argc, char** argv) {
     if (argc != 5) return uzycie();
     return pliki::zapisz(platforma::utf8NaCp1250(argv[4]), rejestr.generuj(std::atoi(argv[3]))) ? 0 : 1;
@@ -181,6 +308,7 @@ int main(int argc, char** argv) {
     const pomiary::OpisRejestru* rejestr = pomiary::rejestrDlaKodu(argv[2]);
     if (!rejestr) return uzycie();
     if (polecenie == "generuj") return generuj(*rejestr, argc, argv);
+    if (polecenie == "ciecia") return ciecia(*rejestr, argc, argv);
 
     std::vector<std::string> wyjscia = {"E10"};
     if (polecenie == "konwertuj") {
