@@ -12,7 +12,8 @@
 //   konwerter_pomiarowy konwertuj REJESTR PLIK [--wyjscia E01,...,E10]   (domyślnie E10)
 //   konwerter_pomiarowy zrzut REJESTR PLIK ZRZUT   (każde pole każdego wczytanego dokumentu, do porównań)
 //   konwerter_pomiarowy rekordy REJESTR PLIK       (wczytanie i pamięć rekordów, poza mierzonymi przebiegami)
-//   konwerter_pomiarowy ciecia REJESTR PLIK [--szczegoly]   (plik ucięty po każdym bajcie, wczytany od nowa)
+//   konwerter_pomiarowy ciecia REJESTR PLIK [--szczegoly] [--od BAJT]   (plik ucięty po każdym bajcie
+//                                                  od BAJT, wczytany od nowa)
 //
 // REJESTR to kod rejestru (jpk, epp, bolt, ...) albo kod formatu wejściowego (I12; I01 to odmiana XML).
 // Wczytanie wypisuje "dokumenty N"; "rekordy" dopisuje "rekordy_bajty N" (pamięć listy: wskazania i arena
@@ -55,7 +56,7 @@ int uzycie() {
                "        konwerter_pomiarowy konwertuj REJESTR PLIK [--wyjscia E01,...,E10]\n"
                "        konwerter_pomiarowy zrzut REJESTR PLIK ZRZUT\n"
                "        konwerter_pomiarowy rekordy REJESTR PLIK\n"
-               "        konwerter_pomiarowy ciecia REJESTR PLIK [--szczegoly]\n",
+               "        konwerter_pomiarowy ciecia REJESTR PLIK [--szczegoly] [--od BAJT]\n",
                stderr);
     return 2;
 }
@@ -216,8 +217,13 @@ std::string roznicaWierszy(const std::string& caly, const std::string& uciety) {
 // oknie. Wynik: odrzucone; wczytane takie jak początek całego pliku (całe dokumenty, może mniej); zmienione
 // (dokument inny niż w całym pliku) z oknem o kłopocie albo bez słowa (ciche).
 int ciecia(const pomiary::OpisRejestru& rejestr, int argc, char** argv) {
-    const bool szczegoly = argc == 5 && std::string_view(argv[4]) == "--szczegoly";
-    if (argc != 4 && !szczegoly) return uzycie();
+    bool szczegoly = false;
+    std::size_t od = 0;  // pliki ze stałym wstępem (słowniki WAPRO Mag, RaksSQL): cięcia tylko w dokumentach
+    for (int i = 4; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--szczegoly") szczegoly = true;
+        else if (std::string_view(argv[i]) == "--od" && i + 1 < argc) od = std::strtoull(argv[++i], nullptr, 10);
+        else return uzycie();
+    }
     std::string caly;
     if (!pliki::wczytaj(platforma::utf8NaCp1250(argv[3]), caly)) return 1;
     const std::filesystem::path folder = std::filesystem::absolute(argv[3]).parent_path() / "ciecia_pomiaru";
@@ -258,7 +264,7 @@ int ciecia(const pomiary::OpisRejestru& rejestr, int argc, char** argv) {
         return 1;
     }
     std::size_t odrzucone = 0, poczatki = 0, krotsze = 0, zOknem = 0, ciche = 0;
-    for (std::size_t dlugosc = 0; dlugosc < caly.size(); ++dlugosc) {
+    for (std::size_t dlugosc = od; dlugosc < caly.size(); ++dlugosc) {
         std::vector<std::string> wiersze;
         bool klopot = false;
         if (!wczytajTekst(caly.substr(0, dlugosc), wiersze, klopot)) {
@@ -284,7 +290,7 @@ int ciecia(const pomiary::OpisRejestru& rejestr, int argc, char** argv) {
     // Bez słowa razem: dokumenty zmienione bez okna i wczytania krótsze od całego pliku bez okna.
     std::printf("ciecia %zu odrzucone %zu jak_caly %zu krotsze %zu zmienione_z_oknem %zu zmienione_ciche %zu "
                 "bez_slowa_razem %zu\n",
-                caly.size(), odrzucone, poczatki - krotsze, krotsze, zOknem, ciche, ciche + krotsze);
+                caly.size() - std::min(od, caly.size()), odrzucone, poczatki - krotsze, krotsze, zOknem, ciche, ciche + krotsze);
     return 0;
 }
 
