@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/pliki.h"
+#include "tests/readers/przebieg_pliku_czytnika.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
 #include "tests/wspolne/rozpakowane.h"
@@ -113,6 +114,57 @@ void sprawdzPlikUrwany(const std::string& sciezkaFikstury, const std::vector<std
     ASSERT_EQ(zCtrlZ.wczytaj<Czytnik>(zCtrlZ.plik("ctrl_z.csv", bezKoncaLinii + "\r\n\x1A")), 0);
     EXPECT_TRUE(plikWczytany);
     EXPECT_EQ(zCtrlZ.lista.size(), caly.lista.size());
+}
+
+// Jak kończy się wczytanie pliku zrobionego z fikstury: tak samo jak całej (każde pole i każde okno), tyle samo
+// dokumentów (ucięty tekst, którego nic nie rozpozna) albo odrzucenie jednym oknem pliku niekompletnego.
+enum class KoniecPliku { jakCaly, tyleSamoDokumentow, urwany };
+struct KoniecFikstury {
+    std::string opis;
+    std::string bajty;
+    KoniecPliku wynik;
+};
+
+// Fikstura bez końca ostatniej linii (bez końcowych CR i LF).
+inline std::string bezKoncaOstatniejLinii(const std::string& sciezkaFikstury) {
+    std::string bajty;
+    EXPECT_TRUE(pliki::wczytaj(sciezkaFikstury, bajty)) << sciezkaFikstury;
+    return bajty.substr(0, bajty.find_last_not_of("\r\n") + 1);
+}
+
+// Pliki całe i ucięte z jednej fikstury w jednej tabeli, każdy porównany z wczytaniem całej fikstury.
+template <typename Czytnik>
+void sprawdzKonceFikstury(const std::string& sciezkaFikstury, const std::vector<KoniecFikstury>& przypadki,
+                          const std::string& tytulBledu) {
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(sciezkaFikstury, bajty)) << sciezkaFikstury;
+    SrodowiskoCzytnika caly;
+    const std::string przebiegCalego = przebiegWczytania(caly, caly.wczytaj<Czytnik>(caly.plik("p.csv", bajty)));
+    ASSERT_TRUE(plikWczytany);
+    ASSERT_FALSE(caly.lista.empty());
+    for (const KoniecFikstury& p : przypadki) {
+        const std::size_t poczatekKonca = p.bajty.size() > 30 ? p.bajty.size() - 30 : 0;
+        SCOPED_TRACE(p.opis + ": ..." + p.bajty.substr(poczatekKonca));
+        SrodowiskoCzytnika s;
+        const int wynik = s.wczytaj<Czytnik>(s.plik("p.csv", p.bajty));
+        switch (p.wynik) {
+            case KoniecPliku::jakCaly:
+                EXPECT_EQ(przebiegWczytania(s, wynik), przebiegCalego);
+                break;
+            case KoniecPliku::tyleSamoDokumentow:
+                EXPECT_EQ(wynik, 0);
+                EXPECT_TRUE(plikWczytany);
+                EXPECT_EQ(s.lista.size(), caly.lista.size());
+                EXPECT_NE(przebiegWczytania(s, wynik), przebiegCalego);
+                break;
+            case KoniecPliku::urwany:
+                EXPECT_EQ(wynik, 0);
+                sprawdzOdrzucenieUrwanego(s, tytulBledu);
+                EXPECT_EQ(s.pole.tekst, "");  // bez proponowanej nazwy
+                break;
+        }
+        EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+    }
 }
 
 inline std::size_t dlugoscPliku(const std::string& sciezka) {
