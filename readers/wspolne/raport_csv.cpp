@@ -281,17 +281,23 @@ WierszeRaportuCsv policzWierszeRaportuCsv(const std::string& tekst, const Zasady
     // Ostatnia linia bez końca linii to zwykły koniec pliku, chyba że nie jest całym wierszem: ma mniej pól niż
     // nagłówek albo niezgodne kwoty w ostatnim polu. Linia pusta (także sam Ctrl-Z, koniec pliku DOS) nie jest
     // urwanym wierszem.
-    if (!bezKoncaLinii || ostatnia.data() == naglowek.data() || naglowek.empty()) return wynik;
+    if (!bezKoncaLinii || naglowek.empty()) return wynik;
+    const std::string wierszNaglowka = przygotowanyWiersz(naglowek, zasady, separator);
+    std::vector<int> indeksy(kolumny.size(), -1);
+    dopasujNaglowek(wierszNaglowka, separator, kolumny, zasady, indeksy);
+    if (ostatnia.data() == naglowek.data()) {
+        // Sam nagłówek bez końca linii: urwany, gdy brak w nim kolumny, którą eksport zawsze ma (z oknem braku);
+        // inaczej to zwykły raport bez wierszy.
+        for (std::size_t k = 0; k < kolumny.size(); ++k)
+            if (indeksy[k] == -1 && !kolumny[k].komunikatBraku.empty()) wynik.ostatniUrwany = true;
+        return wynik;
+    }
     std::string wiersz = przygotowanyWiersz(ostatnia, zasady, separator);
     if (czyPustyWiersz(wiersz, separator)) return wynik;
-    const std::string wierszNaglowka = przygotowanyWiersz(naglowek, zasady, separator);
     if (liczbaPol(wiersz, separator) < polaNaglowka(wierszNaglowka, separator).nazwane) {
         wynik.ostatniUrwany = true;
         return wynik;
     }
-    if (kwoty.empty()) return wynik;
-    std::vector<int> indeksy(kolumny.size(), -1);
-    dopasujNaglowek(wierszNaglowka, separator, kolumny, zasady, indeksy);
     PolaWiersza pola(separator, zasady.brakujacePolaPuste);
     pola.ustaw(wiersz);
     for (const KwotyWierszaCsv& k : kwoty)

@@ -57,6 +57,7 @@ struct WierszeRaportuCsv {
 // ono może być ucięte) to kwota z kwoty (kolumny według nagłówka jak w przetworzRaportCsv), a kwoty nie są zgodne:
 // pole nie jest kwotą, zgodność (kolumny VAT w nagłówku) nie zachodzi albo, gdy jej nie da się sprawdzić,
 // pole jest puste przy innej kwocie różnej od zera. Tekst w ostatnim polu (metoda płatności) nie mówi nic.
+// Sam nagłówek bez końca linii jest urwany, gdy brak w nim kolumny z oknem braku (kolumny).
 WierszeRaportuCsv policzWierszeRaportuCsv(const std::string& tekst, const ZasadyCsv& zasady,
                                           bool separatorPrzecinek, bool bezKoncaLinii,
                                           const std::vector<KolumnaCsv>& kolumny = {},

@@ -208,4 +208,22 @@ TEST(RaportCsv, OstatniWierszOsadzanyPoKwotach) {
     }
 }
 
+// Sam nagłówek bez końca linii: urwany, gdy brak w nim kolumny z oknem braku (eksport ma ją zawsze); brak
+// kolumny bez okna i nagłówek z końcem linii urwane nie są (raport bez wierszy).
+TEST(RaportCsv, SamNaglowekBezKoncaLinii) {
+    const std::vector<KolumnaCsv> kolumny = {{{"Nr"}, "Brak kolumny: numer"}, {{"Kwota"}, "Brak kolumny: kwota"},
+                                             {{"Uwagi"}, ""}};
+    const std::pair<const char*, bool> przypadki[] = {
+        {"Nr;Kwota;Uwagi", false},
+        {"Nr;Kwota", false},
+        {"Nr;Kwo", true},
+        {"Nr;Kwota;Uwagi;", false},
+    };
+    for (const auto& [tekst, urwany] : przypadki) {
+        EXPECT_EQ(policzWierszeRaportuCsv(tekst, ZasadyCsv{}, false, true, kolumny).ostatniUrwany, urwany) << tekst;
+        EXPECT_FALSE(policzWierszeRaportuCsv(std::string(tekst) + "\n", ZasadyCsv{}, false, false, kolumny).ostatniUrwany)
+            << tekst;
+    }
+}
+
 }  // namespace
