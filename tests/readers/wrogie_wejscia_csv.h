@@ -120,33 +120,31 @@ void sprawdzPlikUrwany(const std::string& sciezkaFikstury, const std::vector<std
 // dokumentów (ucięty tekst, którego nic nie rozpozna) albo odrzucenie jednym oknem pliku niekompletnego.
 enum class KoniecPliku { jakCaly, tyleSamoDokumentow, urwany };
 struct KoniecFikstury {
-    std::string opis;
-    std::string bajty;
+    const char* opis;
+    std::size_t odciete;  // znaki odcięte od końca ostatniej linii (bez jej końca)
     KoniecPliku wynik;
 };
 
-// Fikstura bez końca ostatniej linii (bez końcowych CR i LF).
-inline std::string bezKoncaOstatniejLinii(const std::string& sciezkaFikstury) {
-    std::string bajty;
-    EXPECT_TRUE(pliki::wczytaj(sciezkaFikstury, bajty)) << sciezkaFikstury;
-    return bajty.substr(0, bajty.find_last_not_of("\r\n") + 1);
-}
-
-// Pliki całe i ucięte z jednej fikstury w jednej tabeli, każdy porównany z wczytaniem całej fikstury.
+// Pliki całe i ucięte z jednej fikstury w jednej tabeli, każdy porównany z wczytaniem całej fikstury. Zawsze też
+// ostatnia linia bez końca i z samym CR na końcu (kopia ucięta między CR a LF): oba wczytują się jak cała.
 template <typename Czytnik>
-void sprawdzKonceFikstury(const std::string& sciezkaFikstury, const std::vector<KoniecFikstury>& przypadki,
+void sprawdzKonceFikstury(const std::string& sciezkaFikstury, std::vector<KoniecFikstury> przypadki,
                           const std::string& tytulBledu) {
     std::string bajty;
     ASSERT_TRUE(pliki::wczytaj(sciezkaFikstury, bajty)) << sciezkaFikstury;
+    const std::string bezKonca = bajty.substr(0, bajty.find_last_not_of("\r\n") + 1);
     SrodowiskoCzytnika caly;
     const std::string przebiegCalego = przebiegWczytania(caly, caly.wczytaj<Czytnik>(caly.plik("p.csv", bajty)));
     ASSERT_TRUE(plikWczytany);
     ASSERT_FALSE(caly.lista.empty());
-    for (const KoniecFikstury& p : przypadki) {
-        const std::size_t poczatekKonca = p.bajty.size() > 30 ? p.bajty.size() - 30 : 0;
-        SCOPED_TRACE(p.opis + ": ..." + p.bajty.substr(poczatekKonca));
+    przypadki.insert(przypadki.begin(), {{"bez końca linii", 0, KoniecPliku::jakCaly},
+                                         {"samo CR na końcu", 0, KoniecPliku::jakCaly}});
+    for (std::size_t i = 0; i < przypadki.size(); ++i) {
+        const KoniecFikstury& p = przypadki[i];
+        const std::string plik = bezKonca.substr(0, bezKonca.size() - p.odciete) + (i == 1 ? "\r" : "");
+        SCOPED_TRACE(std::string(p.opis) + ": ..." + plik.substr(plik.size() > 30 ? plik.size() - 30 : 0));
         SrodowiskoCzytnika s;
-        const int wynik = s.wczytaj<Czytnik>(s.plik("p.csv", p.bajty));
+        const int wynik = s.wczytaj<Czytnik>(s.plik("p.csv", plik));
         switch (p.wynik) {
             case KoniecPliku::jakCaly:
                 EXPECT_EQ(przebiegWczytania(s, wynik), przebiegCalego);

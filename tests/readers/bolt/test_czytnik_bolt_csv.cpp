@@ -330,35 +330,22 @@ TEST(CzytnikBoltCsv, PlikUrwanyWOstatnimWierszuOdrzucony) {
         "Błąd 243");
 }
 
-// Końce ostatniego wiersza w jednej tabeli. Brutto w ostatniej kolumnie ("…;10,00;0,80;10,80"): ucięte tak, że
-// netto + VAT nie daje brutto, odrzuca plik. Metoda płatności w ostatniej kolumnie ("…;246,00;Karta"): samo CR na
-// końcu (kopia ucięta między CR a LF) nie zostaje w polu (dotąd "Karta\r"); uciętej metody ("Kart") nic nie
-// rozpozna, więc plik się wczytuje.
+// Końce ostatniego wiersza w jednej tabeli na fiksturę. Brutto w ostatniej kolumnie ("…;10,00;0,80;10,80"):
+// ucięte tak, że netto + VAT nie daje brutto, odrzuca plik. Metoda płatności w ostatniej kolumnie ("…;246,00;
+// Karta"): samo CR na końcu nie zostaje w polu (dotąd "Karta\r"); uciętej metody ("Kart") nic nie rozpozna,
+// więc plik się wczytuje.
 TEST(CzytnikBoltCsv, KoniecOstatniegoWiersza) {
     using testy::KoniecPliku;
-    const std::string bruttoNaKoncu = KATALOG + "bolt_formy_platnosci.csv";
-    const std::string bez = testy::bezKoncaOstatniejLinii(bruttoNaKoncu);
-    const auto bezKonca = [&](std::size_t znaki) { return bez.substr(0, bez.size() - znaki); };
-    testy::sprawdzKonceFikstury<CzytnikBoltCsv>(bruttoNaKoncu,
-                                                {
-                                                    {"bez końca linii", bez, KoniecPliku::jakCaly},
-                                                    {"samo CR na końcu", bez + "\r", KoniecPliku::jakCaly},
-                                                    {"brutto 10,8", bezKonca(1), KoniecPliku::jakCaly},
-                                                    {"brutto 10,", bezKonca(2), KoniecPliku::urwany},
-                                                    {"brutto 1", bezKonca(4), KoniecPliku::urwany},
-                                                    {"brutto puste", bezKonca(5), KoniecPliku::urwany},
-                                                },
+    testy::sprawdzKonceFikstury<CzytnikBoltCsv>(KATALOG + "bolt_formy_platnosci.csv",
+                                                {{"brutto 10,8", 1, KoniecPliku::jakCaly},
+                                                 {"brutto 10,", 2, KoniecPliku::urwany},
+                                                 {"brutto 1", 4, KoniecPliku::urwany},
+                                                 {"brutto puste", 5, KoniecPliku::urwany}},
                                                 "Błąd 243");
-    const std::string metodaNaKoncu = KATALOG + "bolt_srednik_bom_crlf.csv";
-    const std::string bezMetody = testy::bezKoncaOstatniejLinii(metodaNaKoncu);
-    testy::sprawdzKonceFikstury<CzytnikBoltCsv>(
-        metodaNaKoncu,
-        {
-            {"samo CR na końcu", bezMetody + "\r", KoniecPliku::jakCaly},
-            {"metoda Kart", bezMetody.substr(0, bezMetody.size() - 1), KoniecPliku::tyleSamoDokumentow},
-            {"w kwocie brutto", bezMetody.substr(0, bezMetody.size() - 8), KoniecPliku::urwany},
-        },
-        "Błąd 243");
+    testy::sprawdzKonceFikstury<CzytnikBoltCsv>(KATALOG + "bolt_srednik_bom_crlf.csv",
+                                                {{"metoda Kart", 1, KoniecPliku::tyleSamoDokumentow},
+                                                 {"w kwocie brutto", 8, KoniecPliku::urwany}},
+                                                "Błąd 243");
 }
 
 // Cudzysłów w środku pola jest zwykłym znakiem: dwa takie w jednym wierszu nie sklejają pól między nimi;

@@ -283,22 +283,16 @@ TEST(CzytnikFreeNowCsv, PlikUrwanyWOstatnimWierszuOdrzucony) {
         "Błąd 217");
 }
 
-// Ostatni wiersz ("…;10,00;0,80;10,80") całe i ucięte w jednej tabeli: ucięte brutto, przy którym netto + VAT nie
+// Ostatni wiersz ("…;10,00;0,80;10,80") cały i ucięty w jednej tabeli: ucięte brutto, przy którym netto + VAT nie
 // daje brutto, odrzuca plik; "10,8" to ta sama kwota.
 TEST(CzytnikFreeNowCsv, KoniecOstatniegoWiersza) {
-    const std::string fikstura = KATALOG + "freenow_kwoty_w_nawiasach.csv";
-    const std::string bez = testy::bezKoncaOstatniejLinii(fikstura);
-    const auto bezKonca = [&](std::size_t znaki) { return bez.substr(0, bez.size() - znaki); };
     using testy::KoniecPliku;
-    testy::sprawdzKonceFikstury<CzytnikFreeNowCsv>(fikstura,
-                                                   {
-                                                       {"bez końca linii", bez, KoniecPliku::jakCaly},
-                                                       {"samo CR na końcu", bez + "\r", KoniecPliku::jakCaly},
-                                                       {"brutto 10,8", bezKonca(1), KoniecPliku::jakCaly},
-                                                       {"brutto 10,", bezKonca(2), KoniecPliku::urwany},
-                                                       {"brutto 1", bezKonca(4), KoniecPliku::urwany},
-                                                       {"brutto puste", bezKonca(5), KoniecPliku::urwany},
-                                                   },
+    testy::sprawdzKonceFikstury<CzytnikFreeNowCsv>(KATALOG + "freenow_kwoty_w_nawiasach.csv",
+                                                   {{"brutto 10,8", 1, KoniecPliku::jakCaly},
+                                                    {"brutto 10,", 2, KoniecPliku::urwany},
+                                                    {"brutto 1", 4, KoniecPliku::urwany},
+                                                    {"brutto puste", 5, KoniecPliku::urwany},
+                                                    {"w kwocie VAT", 7, KoniecPliku::urwany}},
                                                    "Błąd 217");
 }
 

@@ -242,32 +242,20 @@ TEST(CzytnikRedCartCsv, PlikUrwanyWOstatnimWierszuOdrzucony) {
         "Błąd 277");
 }
 
-// Końce ostatniego wiersza w jednej tabeli. Raport nie ma kolumny VAT: brutto ostatniej pozycji ("Gumka;0,50;
-// 0,50;0,62", 23 %) ucięte tak, że nie jest netto w żadnej stawce, odrzuca plik (dotąd VAT ujemny). Ucięta cena
-// netto produktu w ostatniej kolumnie ("…;11,34;Książka;10,50") niczego w dokumencie nie zmienia.
+// Końce ostatniego wiersza w jednej tabeli na fiksturę. Raport nie ma kolumny VAT: brutto ostatniej pozycji
+// ("Gumka;0,50;0,50;0,62", 23 %) ucięte tak, że nie jest netto w żadnej stawce, odrzuca plik (dotąd VAT ujemny).
+// Ucięta cena netto produktu w ostatniej kolumnie ("…;11,34;Książka;10,50") niczego w dokumencie nie zmienia.
 TEST(CzytnikRedCartCsv, KoniecOstatniegoWiersza) {
     using testy::KoniecPliku;
-    const std::string bruttoNaKoncu = KATALOG + "redcart_dwie_stawki.csv";
-    const std::string bez = testy::bezKoncaOstatniejLinii(bruttoNaKoncu);
-    const auto bezKonca = [&](std::size_t znaki) { return bez.substr(0, bez.size() - znaki); };
-    testy::sprawdzKonceFikstury<CzytnikRedCartCsv>(bruttoNaKoncu,
-                                                   {
-                                                       {"bez końca linii", bez, KoniecPliku::jakCaly},
-                                                       {"samo CR na końcu", bez + "\r", KoniecPliku::jakCaly},
-                                                       {"brutto 0,6", bezKonca(1), KoniecPliku::urwany},
-                                                       {"brutto 0,", bezKonca(2), KoniecPliku::urwany},
-                                                       {"brutto puste", bezKonca(4), KoniecPliku::urwany},
-                                                   },
+    testy::sprawdzKonceFikstury<CzytnikRedCartCsv>(KATALOG + "redcart_dwie_stawki.csv",
+                                                   {{"brutto 0,6", 1, KoniecPliku::urwany},
+                                                    {"brutto 0,", 2, KoniecPliku::urwany},
+                                                    {"brutto puste", 4, KoniecPliku::urwany}},
                                                    "Błąd 277");
-    const std::string cenaNaKoncu = KATALOG + "redcart_kwoty.csv";
-    const std::string bezCeny = testy::bezKoncaOstatniejLinii(cenaNaKoncu);
-    testy::sprawdzKonceFikstury<CzytnikRedCartCsv>(
-        cenaNaKoncu,
-        {
-            {"cena 10,", bezCeny.substr(0, bezCeny.size() - 2), KoniecPliku::jakCaly},
-            {"cena pusta", bezCeny.substr(0, bezCeny.size() - 5), KoniecPliku::jakCaly},
-        },
-        "Błąd 277");
+    testy::sprawdzKonceFikstury<CzytnikRedCartCsv>(KATALOG + "redcart_kwoty.csv",
+                                                   {{"cena 10,", 2, KoniecPliku::jakCaly},
+                                                    {"cena pusta", 5, KoniecPliku::jakCaly}},
+                                                   "Błąd 277");
 }
 
 // Wrogie wejścia: okno błędu budowy albo czysty (może częściowy) rejestr.

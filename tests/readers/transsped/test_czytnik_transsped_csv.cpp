@@ -198,20 +198,11 @@ TEST(CzytnikTransspedCsv, PlikUrwanyWOstatnimRekordzieOdrzucony) {
 // Ostatni rekord kończy kolumna DoZaplatyWaluta ("…;51,25;52,25"), której czytnik nie czyta: ucięta niczego
 // w dokumencie nie zmienia, plik wczytuje się jak cały; samo CR na końcu pliku też kończy rekord.
 TEST(CzytnikTransspedCsv, KoniecOstatniegoRekordu) {
-    const std::string fikstura = KATALOG + "transsped_kolumny.csv";
-    const std::string bez = testy::bezKoncaOstatniejLinii(fikstura);
     using testy::KoniecPliku;
-    testy::sprawdzKonceFikstury<CzytnikTransspedCsv>(fikstura,
-                                                     {
-                                                         {"bez końca linii", bez, KoniecPliku::jakCaly},
-                                                         {"samo CR na końcu", bez + "\r", KoniecPliku::jakCaly},
-                                                         {"do zapłaty 52,2", bez.substr(0, bez.size() - 1),
-                                                          KoniecPliku::jakCaly},
-                                                         {"do zapłaty puste", bez.substr(0, bez.size() - 5),
-                                                          KoniecPliku::jakCaly},
-                                                         {"w kwocie zapłaconej", bez.substr(0, bez.size() - 8),
-                                                          KoniecPliku::urwany},
-                                                     },
+    testy::sprawdzKonceFikstury<CzytnikTransspedCsv>(KATALOG + "transsped_kolumny.csv",
+                                                     {{"do zapłaty 52,2", 1, KoniecPliku::jakCaly},
+                                                      {"do zapłaty puste", 5, KoniecPliku::jakCaly},
+                                                      {"w kwocie zapłaconej", 8, KoniecPliku::urwany}},
                                                      "Błąd 243");
 }
 

@@ -336,24 +336,16 @@ TEST(CzytnikUberCsv, PlikUrwanyWOstatnimWierszuOdrzucony) {
         "Błąd 242");
 }
 
-// Ostatni wiersz ("…,18.52,0.08,1.48,20.00") całe i ucięte w jednej tabeli: bez końca linii albo z samym CR
-// (kopia ucięta między CR a LF) wiersz jest cały; ucięta kwota brutto, przy której netto + VAT nie daje brutto,
-// odrzuca plik (dotąd wczytywał się z brutto 2 albo 0); "20." to ta sama kwota.
+// Ostatni wiersz ("…,18.52,0.08,1.48,20.00") cały i ucięty w jednej tabeli: ucięta kwota brutto, przy której
+// netto + VAT nie daje brutto, odrzuca plik (dotąd wczytywał się z brutto 2 albo 0); "20." to ta sama kwota.
 TEST(CzytnikUberCsv, KoniecOstatniegoWiersza) {
-    const std::string fikstura = KATALOG + "uber_kwoty.csv";
-    const std::string bez = testy::bezKoncaOstatniejLinii(fikstura);
-    const auto bezKonca = [&](std::size_t znaki) { return bez.substr(0, bez.size() - znaki); };
     using testy::KoniecPliku;
-    testy::sprawdzKonceFikstury<CzytnikUberCsv>(fikstura,
-                                                {
-                                                    {"bez końca linii", bez, KoniecPliku::jakCaly},
-                                                    {"samo CR na końcu", bez + "\r", KoniecPliku::jakCaly},
-                                                    {"brutto 20.0", bezKonca(1), KoniecPliku::jakCaly},
-                                                    {"brutto 20.", bezKonca(2), KoniecPliku::jakCaly},
-                                                    {"brutto 2", bezKonca(4), KoniecPliku::urwany},
-                                                    {"brutto puste", bezKonca(5), KoniecPliku::urwany},
-                                                    {"w kwocie VAT", bezKonca(7), KoniecPliku::urwany},
-                                                },
+    testy::sprawdzKonceFikstury<CzytnikUberCsv>(KATALOG + "uber_kwoty.csv",
+                                                {{"brutto 20.0", 1, KoniecPliku::jakCaly},
+                                                 {"brutto 20.", 2, KoniecPliku::jakCaly},
+                                                 {"brutto 2", 4, KoniecPliku::urwany},
+                                                 {"brutto puste", 5, KoniecPliku::urwany},
+                                                 {"w kwocie VAT", 7, KoniecPliku::urwany}},
                                                 "Błąd 242");
 }
 
