@@ -53,11 +53,12 @@ struct WierszeRaportuCsv {
 // Pola liczone jak w wierszu danych (separatory poza polami w cudzysłowach + 1), w nagłówku tak samo, ale bez
 // pustych komórek na jego końcu. Linia pusta to same odstępy, separatory, NUL i Ctrl-Z (0x1A).
 // bezKoncaLinii: plik, jak go wczytano, nie kończy się końcem linii (tylko wtedy ostatni wiersz może być urwany).
-// Ostatni wiersz bez końca linii jest urwany, gdy ma mniej pól niż nagłówek albo gdy jego ostatnie pole (tylko
-// ono może być ucięte) to kwota z kwoty (kolumny według nagłówka jak w przetworzRaportCsv), a kwoty nie są zgodne:
-// pole nie jest kwotą, zgodność (kolumny VAT w nagłówku) nie zachodzi albo, gdy jej nie da się sprawdzić,
-// pole jest puste przy innej kwocie różnej od zera. Tekst w ostatnim polu (metoda płatności) nie mówi nic.
-// Sam nagłówek bez końca linii jest urwany, gdy brak w nim kolumny z oknem braku (kolumny).
+// Ostatni wiersz bez końca linii jest urwany, gdy ma mniej pól niż nagłówek albo gdy w jego ostatnim polu (tylko
+// ono może być ucięte) stoi kwota z kwoty (kolumny według nagłówka, jak je dopasuje przetworzRaportCsv), a kwoty
+// nie są zgodne (pole nieczytelne liczy się jak w czytniku: 0). Gdy zgodności nie da się sprawdzić (w nagłówku
+// brak kolumny), urwane jest puste albo nieczytelne ostatnie pole przy innej kwocie wiersza różnej od zera.
+// Tekst w ostatnim polu (metoda płatności) nie mówi nic. Sam nagłówek bez końca linii jest urwany, gdy brak
+// w nim kolumny z oknem braku (kolumny).
 WierszeRaportuCsv policzWierszeRaportuCsv(const std::string& tekst, const ZasadyCsv& zasady,
                                           bool separatorPrzecinek, bool bezKoncaLinii,
                                           const std::vector<KolumnaCsv>& kolumny = {},
