@@ -28,6 +28,7 @@ const OpisRaportuCsv& opisBolt() {
         },
         .kolumnaDaty = CzytnikBoltCsv::DATA,
         .zasady = {.pusteKomorkiNaglowka = true, .brakujacePolaPuste = true},
+        .kwotyWiersza = {{CzytnikBoltCsv::NETTO, CzytnikBoltCsv::VAT, CzytnikBoltCsv::BRUTTO}},
     };
     return opis;
 }

@@ -34,6 +34,7 @@ const OpisRaportuCsv& opisFreeNow() {
         },
         .kolumnaDaty = CzytnikFreeNowCsv::DATA,
         .zasady = {.pusteKomorkiNaglowka = true, .brakujacePolaPuste = true},
+        .kwotyWiersza = {{CzytnikFreeNowCsv::NETTO, CzytnikFreeNowCsv::VAT, CzytnikFreeNowCsv::BRUTTO}},
     };
     return opis;
 }

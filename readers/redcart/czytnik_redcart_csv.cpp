@@ -39,6 +39,7 @@ const OpisRaportuCsv& opisRedCart() {
             {{"Waluta"}, "Brak kolumny z walutą"},
             {{"Suma netto"}, "Brak kolumny z sumą netto"},
             {{"Suma brutto"}, "Brak kolumny z sumą brutto"},
+            {{"Cena netto produktu"}, ""},  // tylko do zgodności kwot ostatniego wiersza, bez okna braku
         },
         .kolumnaDaty = CzytnikRedCartCsv::DATA,
         .tekstBleduOtwarcia = TEKST_PLIK_NIE_WCZYTANY,
@@ -48,6 +49,9 @@ const OpisRaportuCsv& opisRedCart() {
                    .oczyszczajKomorkiNaglowka = true,
                    .polaPrzezLinie = true,
                    .brakujacePolaPuste = true},
+        // Raport nie ma kolumny VAT: brutto pozycji to jej netto w stawce, netto to cena razy ilość.
+        .kwotyWiersza = {{CzytnikRedCartCsv::NETTO, BRAK_KOLUMNY_CSV, CzytnikRedCartCsv::BRUTTO,
+                          CzytnikRedCartCsv::CENA_NETTO}},
     };
     return opis;
 }

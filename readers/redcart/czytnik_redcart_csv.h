@@ -17,7 +17,7 @@ public:
 
     // Kolumny w kolejności indeksów (i komunikatów o brakach).
     enum Kolumna {
-        NUMER, DATA, IMIE, NAZWISKO, MIASTO, ULICA, NUMER_DOMU, KRAJ, PLATNOSC, WALUTA, NETTO, BRUTTO,
+        NUMER, DATA, IMIE, NAZWISKO, MIASTO, ULICA, NUMER_DOMU, KRAJ, PLATNOSC, WALUTA, NETTO, BRUTTO, CENA_NETTO,
         LICZBA_KOLUMN
     };
     int indeksKolumny(Kolumna kolumna) const { return indeksKolumnyRaportu(kolumna); }

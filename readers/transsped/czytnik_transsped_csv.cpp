@@ -120,6 +120,12 @@ const OpisRaportuCsv& opisTranssped() {
                    .pusteKomorkiNaglowka = true,
                    .polaPrzezLinie = true,
                    .brakujacePolaPuste = true},
+        .kwotyWiersza = {{K::NETTO_PLN, K::VAT_PLN, K::BRUTTO_PLN},
+                         {K::NETTO_PLN_LISTA, K::VAT_PLN_LISTA, K::BRUTTO_PLN_LISTA},
+                         {K::NETTO_WALUTA, K::VAT_WALUTA, K::BRUTTO_WALUTA},
+                         {K::NETTO_WALUTA_LISTA, K::VAT_WALUTA_LISTA, K::BRUTTO_WALUTA_LISTA},
+                         {K::NETTO_EUR, K::VAT_EUR, K::BRUTTO_EUR},
+                         {K::NETTO_EUR_LISTA, K::VAT_EUR_LISTA, K::BRUTTO_EUR_LISTA}},
     };
     return opis;
 }

@@ -45,6 +45,7 @@ const OpisRaportuCsv& opisUber() {
                    .dopasowanie = DopasowanieNaglowka::zawiera,
                    .polaPrzezLinie = true,
                    .brakujacePolaPuste = true},
+        .kwotyWiersza = {{CzytnikUberCsv::NETTO, CzytnikUberCsv::VAT, CzytnikUberCsv::BRUTTO}},
     };
     return opis;
 }

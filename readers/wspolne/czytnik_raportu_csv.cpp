@@ -54,11 +54,13 @@ int CzytnikRaportuCsv::przetworzPlik() {
     // Zera dopełniające plik za ostatnim końcem linii go nie zmieniają.
     const std::size_t ostatni = tekst.find_last_not_of('\0');
     const bool bezKoncaLinii = ostatni != std::string::npos && tekst[ostatni] != '\n' && tekst[ostatni] != '\r';
+    // Samo CR na końcu pliku (kopia ucięta między CR a LF) kończy linię: nie zostaje w ostatnim polu.
+    if (ostatni != std::string::npos && tekst[ostatni] == '\r') tekst[ostatni] = '\n';
     przygotujTekstWierszy(tekst);
     ListaDokumentow& lista = *wczytaneDokumenty;
     const std::size_t pierwszy = lista.size();
-    const WierszeRaportuCsv wiersze =
-        policzWierszeRaportuCsv(tekst, opis.zasady, separatorPrzecinek, bezKoncaLinii);
+    const WierszeRaportuCsv wiersze = policzWierszeRaportuCsv(tekst, opis.zasady, separatorPrzecinek, bezKoncaLinii,
+                                                              opis.kolumny, opis.kwotyWiersza);
     if (wiersze.ostatniUrwany) {
         // Plik urwany w ostatnim wierszu: odrzucony przed pierwszym wierszem (bez okien braków i dat).
         odrzucPlikNiekompletny(opis.tytulBleduStruktury);

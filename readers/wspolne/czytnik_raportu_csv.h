@@ -29,6 +29,8 @@ struct OpisRaportuCsv {
     bool zUtf8GdyRozpoznany = false;          // przy zUtf8 false: plik z BOM albo w poprawnym UTF-8 (czyPlikWUtf8)
     const char* tekstBleduOtwarcia = TEKST_PLIK_NIE_WCZYTANY_NAZWA;  // okno "UWAGA!", gdy pliku nie da się otworzyć
     ZasadyCsv zasady = {};
+    // Kwoty, po których ostatni wiersz bez końca linii jest osądzany jak cały (policzWierszeRaportuCsv).
+    std::vector<KwotyWierszaCsv> kwotyWiersza = {};
 };
 
 class CzytnikRaportuCsv {

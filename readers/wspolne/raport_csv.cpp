@@ -1,8 +1,11 @@
 #include "readers/wspolne/raport_csv.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string_view>
 
+#include "model/liczby_daty.h"
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "platform/platforma.h"
@@ -192,6 +195,65 @@ PolaNaglowka polaNaglowka(std::string_view wiersz, char separator) {
     return pola;
 }
 
+// Stawki VAT, w których brutto wiersza raportu bez kolumny VAT może stać do netto: te, które rozpoznaje
+// rozpoznajStawkeZProporcji (bez dawnych 22 %: przy groszowych kwotach brałyby za całe brutto ucięte).
+constexpr double STAWKI_VAT[] = {0.23, 0.08, 0.07, 0.05, 0.03, 0.0};
+
+// Pole kwoty w wierszu: kolumna w nagłówku, pole puste, odczytana kwota w groszach (nieczytelna jak w czytniku: 0).
+struct PoleKwoty {
+    bool jest = false;
+    bool pusta = true;
+    bool czytelna = true;
+    bool ostatnie = false;  // ostatnie pole wiersza, jedyne, które cięcie mogło skrócić
+    long long grosze = 0;
+};
+
+PoleKwoty poleKwoty(const PolaWiersza& pola, const std::vector<int>& indeksy, std::size_t kolumna) {
+    PoleKwoty k;
+    if (kolumna == BRAK_KOLUMNY_CSV || kolumna >= indeksy.size() || indeksy[kolumna] < 0) return k;
+    k.jest = true;
+    k.ostatnie = static_cast<std::size_t>(indeksy[kolumna]) + 1 == pola.liczbaPol();
+    const std::string_view pole = pola.widokKolumny(indeksy[kolumna]);
+    k.pusta = czyPustePole(pole);
+    double kwota = 0.0;
+    k.czytelna = odczytajKwote(pole, kwota);
+    k.grosze = k.czytelna ? kwotaWGroszach(kwota) : 0;
+    return k;
+}
+
+// Brutto to netto w jednej ze stawek: odchylenie najwyżej z zaokrągleń do grosza netto i brutto każdej sztuki
+// (przy cenie z pliku ilość to netto przez cenę; cena brutto sztuki razy ilość) i całego wiersza.
+bool bruttoWStawce(long long netto, long long brutto, const PoleKwoty& cena) {
+    double sztuki = 1.0;
+    if (cena.jest && cena.czytelna && cena.grosze != 0)
+        sztuki = std::max(1.0, std::round(std::fabs(static_cast<double>(netto) / static_cast<double>(cena.grosze))));
+    for (const double stawka : STAWKI_VAT) {
+        const double odchylenie = std::fabs(static_cast<double>(brutto) - static_cast<double>(netto) * (1.0 + stawka));
+        if (odchylenie <= 0.5 + sztuki * 0.5 * (1.0 + stawka) + 1e-6) return true;
+    }
+    return false;
+}
+
+// Czy kwoty wiersza są takie, jakie ma każdy cały wiersz. Sądzone tylko wtedy, gdy jedna z nich stoi w ostatnim
+// polu, a pozostałe dają się odczytać (inaczej czytnik sam nazwie nieczytelną kwotę w oknie).
+bool kwotyZgodne(const PolaWiersza& pola, const std::vector<int>& indeksy, const KwotyWierszaCsv& kwoty) {
+    const PoleKwoty netto = poleKwoty(pola, indeksy, kwoty.netto);
+    const PoleKwoty vat = poleKwoty(pola, indeksy, kwoty.vat);
+    const PoleKwoty brutto = poleKwoty(pola, indeksy, kwoty.brutto);
+    const PoleKwoty* ostatnie = netto.ostatnie ? &netto : vat.ostatnie ? &vat : brutto.ostatnie ? &brutto : nullptr;
+    if (!ostatnie) return true;
+    for (const PoleKwoty* k : {&netto, &vat, &brutto})
+        if (k != ostatnie && !k->czytelna) return true;
+    if (netto.jest && brutto.jest && vat.jest) return std::llabs(netto.grosze + vat.grosze - brutto.grosze) <= 1;
+    if (netto.jest && brutto.jest && kwoty.vat == BRAK_KOLUMNY_CSV)
+        return bruttoWStawce(netto.grosze, brutto.grosze, poleKwoty(pola, indeksy, kwoty.cenaNetto));
+    // Zgodności nie da się sprawdzić: kwota wymagana nie jest pusta, gdy inna kwota wiersza jest różna od zera.
+    if (!ostatnie->pusta && ostatnie->czytelna) return true;
+    for (const PoleKwoty* k : {&netto, &vat, &brutto})
+        if (k != ostatnie && k->grosze != 0) return false;
+    return true;
+}
+
 void zglosBrakujaceKolumny(const std::vector<KolumnaCsv>& kolumny, const std::vector<int>& indeksyKolumn) {
     for (std::size_t k = 0; k < kolumny.size() && k < indeksyKolumn.size(); ++k) {
         if (indeksyKolumn[k] == -1 && !kolumny[k].komunikatBraku.empty())
@@ -202,7 +264,9 @@ void zglosBrakujaceKolumny(const std::vector<KolumnaCsv>& kolumny, const std::ve
 }  // namespace
 
 WierszeRaportuCsv policzWierszeRaportuCsv(const std::string& tekst, const ZasadyCsv& zasady,
-                                          bool separatorPrzecinek, bool bezKoncaLinii) {
+                                          bool separatorPrzecinek, bool bezKoncaLinii,
+                                          const std::vector<KolumnaCsv>& kolumny,
+                                          const std::vector<KwotyWierszaCsv>& kwoty) {
     const char separator = separatorPrzecinek ? ',' : ';';
     std::size_t wiersze = 0;
     std::string_view naglowek;
@@ -214,13 +278,30 @@ WierszeRaportuCsv policzWierszeRaportuCsv(const std::string& tekst, const Zasady
         ostatnia = linia;
     }
     WierszeRaportuCsv wynik{wiersze > 0 ? wiersze - 1 : 0, false};
-    // Ostatnia linia bez LF to zwykły koniec pliku; urwana jest tylko wtedy, gdy ma mniej pól niż nagłówek.
-    // Linia pusta (także sam Ctrl-Z, koniec pliku DOS) nie jest urwanym wierszem.
-    if (!bezKoncaLinii || ostatnia.data() == naglowek.data() || naglowek.empty()) return wynik;
-    const std::string wiersz = przygotowanyWiersz(ostatnia, zasady, separator);
-    if (!czyPustyWiersz(wiersz, separator))
-        wynik.ostatniUrwany = liczbaPol(wiersz, separator) <
-                              polaNaglowka(przygotowanyWiersz(naglowek, zasady, separator), separator).nazwane;
+    // Ostatnia linia bez końca linii to zwykły koniec pliku, chyba że nie jest całym wierszem: ma mniej pól niż
+    // nagłówek albo niezgodne kwoty w ostatnim polu. Linia pusta (także sam Ctrl-Z, koniec pliku DOS) nie jest
+    // urwanym wierszem.
+    if (!bezKoncaLinii || naglowek.empty()) return wynik;
+    const std::string wierszNaglowka = przygotowanyWiersz(naglowek, zasady, separator);
+    std::vector<int> indeksy(kolumny.size(), -1);
+    dopasujNaglowek(wierszNaglowka, separator, kolumny, zasady, indeksy);
+    if (ostatnia.data() == naglowek.data()) {
+        // Sam nagłówek bez końca linii: urwany, gdy brak w nim kolumny, którą eksport zawsze ma (z oknem braku);
+        // inaczej to zwykły raport bez wierszy.
+        for (std::size_t k = 0; k < kolumny.size(); ++k)
+            if (indeksy[k] == -1 && !kolumny[k].komunikatBraku.empty()) wynik.ostatniUrwany = true;
+        return wynik;
+    }
+    std::string wiersz = przygotowanyWiersz(ostatnia, zasady, separator);
+    if (czyPustyWiersz(wiersz, separator)) return wynik;
+    if (liczbaPol(wiersz, separator) < polaNaglowka(wierszNaglowka, separator).nazwane) {
+        wynik.ostatniUrwany = true;
+        return wynik;
+    }
+    PolaWiersza pola(separator, zasady.brakujacePolaPuste);
+    pola.ustaw(wiersz);
+    for (const KwotyWierszaCsv& k : kwoty)
+        if (!kwotyZgodne(pola, indeksy, k)) wynik.ostatniUrwany = true;
     return wynik;
 }
 

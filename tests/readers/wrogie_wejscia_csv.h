@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/pliki.h"
+#include "tests/readers/przebieg_pliku_czytnika.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
 #include "tests/wspolne/rozpakowane.h"
@@ -113,6 +114,55 @@ void sprawdzPlikUrwany(const std::string& sciezkaFikstury, const std::vector<std
     ASSERT_EQ(zCtrlZ.wczytaj<Czytnik>(zCtrlZ.plik("ctrl_z.csv", bezKoncaLinii + "\r\n\x1A")), 0);
     EXPECT_TRUE(plikWczytany);
     EXPECT_EQ(zCtrlZ.lista.size(), caly.lista.size());
+}
+
+// Jak kończy się wczytanie pliku zrobionego z fikstury: tak samo jak całej (każde pole i każde okno), tyle samo
+// dokumentów (ucięty tekst, którego nic nie rozpozna) albo odrzucenie jednym oknem pliku niekompletnego.
+enum class KoniecPliku { jakCaly, tyleSamoDokumentow, urwany };
+struct KoniecFikstury {
+    const char* opis;
+    std::size_t odciete;  // znaki odcięte od końca ostatniej linii (bez jej końca)
+    KoniecPliku wynik;
+};
+
+// Pliki całe i ucięte z jednej fikstury w jednej tabeli, każdy porównany z wczytaniem całej fikstury. Zawsze też
+// ostatnia linia bez końca i z samym CR na końcu (kopia ucięta między CR a LF): oba wczytują się jak cała.
+template <typename Czytnik>
+void sprawdzKonceFikstury(const std::string& sciezkaFikstury, std::vector<KoniecFikstury> przypadki,
+                          const std::string& tytulBledu) {
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(sciezkaFikstury, bajty)) << sciezkaFikstury;
+    const std::string bezKonca = bajty.substr(0, bajty.find_last_not_of("\r\n") + 1);
+    SrodowiskoCzytnika caly;
+    const std::string przebiegCalego = przebiegWczytania(caly, caly.wczytaj<Czytnik>(caly.plik("p.csv", bajty)));
+    ASSERT_TRUE(plikWczytany);
+    ASSERT_FALSE(caly.lista.empty());
+    przypadki.insert(przypadki.begin(), {{"bez końca linii", 0, KoniecPliku::jakCaly},
+                                         {"samo CR na końcu", 0, KoniecPliku::jakCaly}});
+    for (std::size_t i = 0; i < przypadki.size(); ++i) {
+        const KoniecFikstury& p = przypadki[i];
+        const std::string plik = bezKonca.substr(0, bezKonca.size() - p.odciete) + (i == 1 ? "\r" : "");
+        SCOPED_TRACE(std::string(p.opis) + ": ..." + plik.substr(plik.size() > 30 ? plik.size() - 30 : 0));
+        SrodowiskoCzytnika s;
+        const int wynik = s.wczytaj<Czytnik>(s.plik("p.csv", plik));
+        switch (p.wynik) {
+            case KoniecPliku::jakCaly:
+                EXPECT_EQ(przebiegWczytania(s, wynik), przebiegCalego);
+                break;
+            case KoniecPliku::tyleSamoDokumentow:
+                EXPECT_EQ(wynik, 0);
+                EXPECT_TRUE(plikWczytany);
+                EXPECT_EQ(s.lista.size(), caly.lista.size());
+                EXPECT_NE(przebiegWczytania(s, wynik), przebiegCalego);
+                break;
+            case KoniecPliku::urwany:
+                EXPECT_EQ(wynik, 0);
+                sprawdzOdrzucenieUrwanego(s, tytulBledu);
+                EXPECT_EQ(s.pole.tekst, "");  // bez proponowanej nazwy
+                break;
+        }
+        EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
+    }
 }
 
 inline std::size_t dlugoscPliku(const std::string& sciezka) {

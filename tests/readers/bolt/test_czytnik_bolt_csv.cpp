@@ -330,6 +330,24 @@ TEST(CzytnikBoltCsv, PlikUrwanyWOstatnimWierszuOdrzucony) {
         "Błąd 243");
 }
 
+// Końce ostatniego wiersza w jednej tabeli na fiksturę. Brutto w ostatniej kolumnie ("…;10,00;0,80;10,80"):
+// ucięte tak, że netto + VAT nie daje brutto, odrzuca plik. Metoda płatności w ostatniej kolumnie ("…;246,00;
+// Karta"): samo CR na końcu nie zostaje w polu (dotąd "Karta\r"); uciętej metody ("Kart") nic nie rozpozna,
+// więc plik się wczytuje.
+TEST(CzytnikBoltCsv, KoniecOstatniegoWiersza) {
+    using testy::KoniecPliku;
+    testy::sprawdzKonceFikstury<CzytnikBoltCsv>(KATALOG + "bolt_formy_platnosci.csv",
+                                                {{"brutto 10,8", 1, KoniecPliku::jakCaly},
+                                                 {"brutto 10,", 2, KoniecPliku::urwany},
+                                                 {"brutto 1", 4, KoniecPliku::urwany},
+                                                 {"brutto puste", 5, KoniecPliku::urwany}},
+                                                "Błąd 243");
+    testy::sprawdzKonceFikstury<CzytnikBoltCsv>(KATALOG + "bolt_srednik_bom_crlf.csv",
+                                                {{"metoda Kart", 1, KoniecPliku::tyleSamoDokumentow},
+                                                 {"w kwocie brutto", 8, KoniecPliku::urwany}},
+                                                "Błąd 243");
+}
+
 // Cudzysłów w środku pola jest zwykłym znakiem: dwa takie w jednym wierszu nie sklejają pól między nimi;
 // pole w cudzysłowie obok zostaje jednym polem.
 TEST(CzytnikBoltCsv, CudzyslowWSrodkuPolaNieSklejaPol) {
@@ -463,7 +481,9 @@ TEST(CzytnikBoltCsv, DowolneBajty) {
         {"sam BOM", "\xEF\xBB\xBF", 1, 0},
         {"bez znaczników", "Odbiorca;Numer faktury\nA;1\n", 1, 0},
         {"znaczniki małymi literami", "kierowca;data przejazdu;nazwa firmy (kierowca)\nA;1;2\n", 1, 0},
-        {"same znaczniki bez LF", znaczniki, 0, 0},
+        // Sam nagłówek bez końca linii i bez kolumn, które eksport zawsze ma: urwany w nagłówku.
+        {"same znaczniki bez LF", znaczniki, 0, 0, true},
+        {"same znaczniki z LF", znaczniki + "\n", 0, 0},
         {"krótkie linie", znaczniki + "\nab\n\r\n\n12345\n", 0, 0},
         {"ucięty wiersz", znaczniki + ";Odbiorca;VAT\nA;1", 0, 0, true},  // 2 pola z 5, bez LF: urwany
         {"niezamknięty cudzysłów", znaczniki + ";Odbiorca\nA;\"B;C;D\n", 0, 1},
@@ -472,7 +492,8 @@ TEST(CzytnikBoltCsv, DowolneBajty) {
         {"śmieci ze znacznikami", znaczniki + "\n" + smieci + "\n" + znaczniki, 0, 0},
         {"lead UTF-8 na końcu", znaczniki + "\nabcdef\xC5", 0, 0, true},
         {"lead UTF-8 na końcu linii", znaczniki + "\nabcdef\xC5\n", 0, 0},  // jedno pole z trzech: pominięty
-        {"same NUL", std::string(1000, '\0') + znaczniki + std::string(1000, '\0'), 0, 0},
+        {"same NUL", std::string(1000, '\0') + znaczniki + std::string(1000, '\0'), 0, 0, true},
+        {"same NUL za końcem linii", std::string(1000, '\0') + znaczniki + "\n" + std::string(1000, '\0'), 0, 0},
     };
     for (const auto& p : przypadki) {
         testy::SrodowiskoCzytnika srodowisko;

@@ -283,6 +283,19 @@ TEST(CzytnikFreeNowCsv, PlikUrwanyWOstatnimWierszuOdrzucony) {
         "Błąd 217");
 }
 
+// Ostatni wiersz ("…;10,00;0,80;10,80") cały i ucięty w jednej tabeli: ucięte brutto, przy którym netto + VAT nie
+// daje brutto, odrzuca plik; "10,8" to ta sama kwota.
+TEST(CzytnikFreeNowCsv, KoniecOstatniegoWiersza) {
+    using testy::KoniecPliku;
+    testy::sprawdzKonceFikstury<CzytnikFreeNowCsv>(KATALOG + "freenow_kwoty_w_nawiasach.csv",
+                                                   {{"brutto 10,8", 1, KoniecPliku::jakCaly},
+                                                    {"brutto 10,", 2, KoniecPliku::urwany},
+                                                    {"brutto 1", 4, KoniecPliku::urwany},
+                                                    {"brutto puste", 5, KoniecPliku::urwany},
+                                                    {"w kwocie VAT", 7, KoniecPliku::urwany}},
+                                                   "Błąd 217");
+}
+
 TEST(CzytnikFreeNowCsv, DowolneBajty) {
     const std::string smieci = testy::losoweBajty(18, 200000);
     const std::string znaczniki = "First Name,Invoice Number,Gross Amount";

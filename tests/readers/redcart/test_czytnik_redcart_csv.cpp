@@ -242,6 +242,22 @@ TEST(CzytnikRedCartCsv, PlikUrwanyWOstatnimWierszuOdrzucony) {
         "Błąd 277");
 }
 
+// Końce ostatniego wiersza w jednej tabeli na fiksturę. Raport nie ma kolumny VAT: brutto ostatniej pozycji
+// ("Gumka;0,50;0,50;0,62", 23 %) ucięte tak, że nie jest netto w żadnej stawce, odrzuca plik (dotąd VAT ujemny).
+// Ucięta cena netto produktu w ostatniej kolumnie ("…;11,34;Książka;10,50") niczego w dokumencie nie zmienia.
+TEST(CzytnikRedCartCsv, KoniecOstatniegoWiersza) {
+    using testy::KoniecPliku;
+    testy::sprawdzKonceFikstury<CzytnikRedCartCsv>(KATALOG + "redcart_dwie_stawki.csv",
+                                                   {{"brutto 0,6", 1, KoniecPliku::urwany},
+                                                    {"brutto 0,", 2, KoniecPliku::urwany},
+                                                    {"brutto puste", 4, KoniecPliku::urwany}},
+                                                   "Błąd 277");
+    testy::sprawdzKonceFikstury<CzytnikRedCartCsv>(KATALOG + "redcart_kwoty.csv",
+                                                   {{"cena 10,", 2, KoniecPliku::jakCaly},
+                                                    {"cena pusta", 5, KoniecPliku::jakCaly}},
+                                                   "Błąd 277");
+}
+
 // Wrogie wejścia: okno błędu budowy albo czysty (może częściowy) rejestr.
 TEST(CzytnikRedCartCsv, WrogieWejscia) {
     const std::string naglowek = "Numer faktury;" + NAGLOWEK;

@@ -195,6 +195,17 @@ TEST(CzytnikTransspedCsv, PlikUrwanyWOstatnimRekordzieOdrzucony) {
     }
 }
 
+// Ostatni rekord kończy kolumna DoZaplatyWaluta ("…;51,25;52,25"), której czytnik nie czyta: ucięta niczego
+// w dokumencie nie zmienia, plik wczytuje się jak cały; samo CR na końcu pliku też kończy rekord.
+TEST(CzytnikTransspedCsv, KoniecOstatniegoRekordu) {
+    using testy::KoniecPliku;
+    testy::sprawdzKonceFikstury<CzytnikTransspedCsv>(KATALOG + "transsped_kolumny.csv",
+                                                     {{"do zapłaty 52,2", 1, KoniecPliku::jakCaly},
+                                                      {"do zapłaty puste", 5, KoniecPliku::jakCaly},
+                                                      {"w kwocie zapłaconej", 8, KoniecPliku::urwany}},
+                                                     "Błąd 243");
+}
+
 // Kwoty z separatorami tysięcy i w nawiasach (ujemne), w pliku ze średnikami i w cudzysłowach w pliku
 // z przecinkami; dotąd "1.103,00" czytało się 1,10, a "(100,00)" +100.
 TEST(CzytnikTransspedCsv, KwotyZSeparatoramiTysiecyIWNawiasach) {

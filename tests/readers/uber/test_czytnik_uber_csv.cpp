@@ -336,6 +336,19 @@ TEST(CzytnikUberCsv, PlikUrwanyWOstatnimWierszuOdrzucony) {
         "Błąd 242");
 }
 
+// Ostatni wiersz ("…,18.52,0.08,1.48,20.00") cały i ucięty w jednej tabeli: ucięta kwota brutto, przy której
+// netto + VAT nie daje brutto, odrzuca plik (dotąd wczytywał się z brutto 2 albo 0); "20." to ta sama kwota.
+TEST(CzytnikUberCsv, KoniecOstatniegoWiersza) {
+    using testy::KoniecPliku;
+    testy::sprawdzKonceFikstury<CzytnikUberCsv>(KATALOG + "uber_kwoty.csv",
+                                                {{"brutto 20.0", 1, KoniecPliku::jakCaly},
+                                                 {"brutto 20.", 2, KoniecPliku::jakCaly},
+                                                 {"brutto 2", 4, KoniecPliku::urwany},
+                                                 {"brutto puste", 5, KoniecPliku::urwany},
+                                                 {"w kwocie VAT", 7, KoniecPliku::urwany}},
+                                                "Błąd 242");
+}
+
 // Wrogie wejścia: okno błędu budowy albo czysty (może częściowy) rejestr.
 TEST(CzytnikUberCsv, WrogieWejscia) {
     const std::string wiersz1 = "U-1,2024-03-22,,Jan,Nowak,,,,,,,,100,0.08,8,108\n";

@@ -152,4 +152,78 @@ TEST(RaportCsv, OstatniWierszUrwany) {
     }
 }
 
+// Ostatni wiersz bez końca linii z pełną liczbą pól: urwany, gdy ostatnie pole (tylko ono może być ucięte) to
+// kwota, a kwoty wiersza nie są takie, jak w każdym całym wierszu. Cięcie, które nie zmienia kwoty ("108,0"), i
+// tekst w ostatnim polu plik przepuszczają; z końcem linii wiersz nigdy nie jest urwany.
+TEST(RaportCsv, OstatniWierszOsadzanyPoKwotach) {
+    enum { NR, NETTO, VAT, BRUTTO, CENA };
+    const std::vector<KolumnaCsv> kolumny = {
+        {{"Nr"}, ""}, {{"Netto"}, ""}, {{"VAT"}, ""}, {{"Brutto"}, ""}, {{"Cena"}, ""}};
+    const std::vector<KwotyWierszaCsv> zVat = {{NETTO, VAT, BRUTTO}};
+    const std::vector<KwotyWierszaCsv> bezVat = {{NETTO, BRAK_KOLUMNY_CSV, BRUTTO, CENA}};
+    struct Przypadek {
+        const char* opis;
+        std::string tekst;
+        const std::vector<KwotyWierszaCsv>& kwoty;
+        bool urwany;
+    };
+    const std::string zKolumnaVat = "Nr;Netto;VAT;Brutto\nA;1;0;1\n";
+    const std::string bezKolumnyVat = "Nr;Cena;Netto;Brutto\nA;1;1;1\n";
+    const Przypadek przypadki[] = {
+        {"cały", zKolumnaVat + "B;100,00;8,00;108,00", zVat, false},
+        {"brutto bez zera na końcu", zKolumnaVat + "B;100,00;8,00;108,0", zVat, false},
+        {"brutto bez groszy", zKolumnaVat + "B;100,00;8,00;108,", zVat, false},
+        {"brutto ucięte w złotych", zKolumnaVat + "B;209,49;16,76;22", zVat, true},
+        {"brutto ucięte w groszach", zKolumnaVat + "B;209,49;16,76;226,2", zVat, true},
+        {"brutto puste", zKolumnaVat + "B;100,00;8,00;", zVat, true},
+        {"brutto w nawiasie bez zamknięcia", zKolumnaVat + "B;(100,00);(8,00);(108,0", zVat, true},
+        {"grosz różnicy z zaokrągleń", zKolumnaVat + "B;18,52;1,48;20,01", zVat, false},
+        {"zera, brutto puste", zKolumnaVat + "B;0,00;0,00;", zVat, false},
+        {"ujemne", zKolumnaVat + "B;-100,00;-8,00;-108,00", zVat, false},
+        {"ujemne ucięte", zKolumnaVat + "B;-100,00;-8,00;-10", zVat, true},
+        {"netto nieczytelne (okno czytnika)", zKolumnaVat + "B;abc;8,00;10", zVat, false},
+        {"VAT ostatni, ucięty", "Nr;Netto;Brutto;VAT\nA;1;1;0\nB;100,00;108,00;", zVat, true},
+        {"VAT ostatni, pusty przy netto = brutto", "Nr;Netto;Brutto;VAT\nA;1;1;0\nB;100,00;100,00;", zVat, false},
+        {"tekst w ostatnim polu", "Nr;Netto;VAT;Brutto;Metoda\nA;1;0;1;K\nB;100,00;8,00;108,00;Kar", zVat, false},
+        {"bez kolumny VAT w nagłówku, brutto puste", "Nr;Netto;Brutto\nA;1;1\nB;100,00;", zVat, true},
+        {"bez kolumny VAT w nagłówku, brutto niesprawdzalne", "Nr;Netto;Brutto\nA;1;1\nB;100,00;10", zVat, false},
+        {"stawka 23 %", bezKolumnyVat + "B;100,00;100,00;123,00", bezVat, false},
+        {"stawka 23 % bez zera na końcu", bezKolumnyVat + "B;100,00;100,00;123,0", bezVat, false},
+        {"stawka 23 %, brutto ucięte", bezKolumnyVat + "B;130,20;260,40;32", bezVat, true},
+        {"stawka 23 %, brutto ucięte w groszach", bezKolumnyVat + "B;130,20;260,40;320,2", bezVat, true},
+        {"stawka 8 %", bezKolumnyVat + "B;10,00;10,00;10,80", bezVat, false},
+        {"bez VAT", bezKolumnyVat + "B;10,00;10,00;10,00", bezVat, false},
+        {"groszowa pozycja", bezKolumnyVat + "B;0,04;0,04;0,05", bezVat, false},
+        {"groszowa pozycja ucięta", bezKolumnyVat + "B;0,50;0,50;0,6", bezVat, true},
+        {"brutto pustej pozycji", bezKolumnyVat + "B;10,00;10,00;", bezVat, true},
+        // Cena brutto sztuki zaokrąglona do grosza (0,41), razy dziesięć sztuk: 4,10 zamiast 4,06 z netto.
+        {"cena brutto sztuki razy ilość", bezKolumnyVat + "B;0,33;3,30;4,10", bezVat, false},
+        {"ujemna pozycja", bezKolumnyVat + "B;100,00;-100,00;-123,00", bezVat, false},
+    };
+    for (const Przypadek& p : przypadki) {
+        const WierszeRaportuCsv w = policzWierszeRaportuCsv(p.tekst, ZasadyCsv{}, false, true, kolumny, p.kwoty);
+        EXPECT_EQ(w.ostatniUrwany, p.urwany) << p.opis;
+        EXPECT_FALSE(policzWierszeRaportuCsv(p.tekst + "\n", ZasadyCsv{}, false, false, kolumny, p.kwoty).ostatniUrwany)
+            << p.opis;
+    }
+}
+
+// Sam nagłówek bez końca linii: urwany, gdy brak w nim kolumny z oknem braku (eksport ma ją zawsze); brak
+// kolumny bez okna i nagłówek z końcem linii urwane nie są (raport bez wierszy).
+TEST(RaportCsv, SamNaglowekBezKoncaLinii) {
+    const std::vector<KolumnaCsv> kolumny = {{{"Nr"}, "Brak kolumny: numer"}, {{"Kwota"}, "Brak kolumny: kwota"},
+                                             {{"Uwagi"}, ""}};
+    const std::pair<const char*, bool> przypadki[] = {
+        {"Nr;Kwota;Uwagi", false},
+        {"Nr;Kwota", false},
+        {"Nr;Kwo", true},
+        {"Nr;Kwota;Uwagi;", false},
+    };
+    for (const auto& [tekst, urwany] : przypadki) {
+        EXPECT_EQ(policzWierszeRaportuCsv(tekst, ZasadyCsv{}, false, true, kolumny).ostatniUrwany, urwany) << tekst;
+        EXPECT_FALSE(policzWierszeRaportuCsv(std::string(tekst) + "\n", ZasadyCsv{}, false, false, kolumny).ostatniUrwany)
+            << tekst;
+    }
+}
+
 }  // namespace
