@@ -316,8 +316,12 @@ bool ostatniWierszUrwany(std::string_view tekst, std::size_t znacznik) {
     if (pola < najmniej) return true;
     if (najmniej != POLA_WIERSZA_STAWKI || pola != POLA_WIERSZA_STAWKI) return false;
     double kwoty[3];
-    for (unsigned k = 0; k < 3; ++k)
-        if (!odczytajKwote(SekcjaEpp::widokPolaWiersza(wiersz, 2 + k), kwoty[k])) return false;
+    for (unsigned k = 0; k < 3; ++k) {
+        const std::string_view pole = SekcjaEpp::widokPolaWiersza(wiersz, 2 + k);
+        // Brutto urwane przed pierwszą cyfrą (sam znak "-") to nie kwota żadnego całego wiersza; nieczytelna
+        // kwota przed przecinkiem jest całym polem (błąd danych, nie urwanie).
+        if (!odczytajKwote(pole, kwoty[k])) return k == 2 && pole.find_first_not_of("+-") == std::string_view::npos;
+    }
     return std::abs(kwoty[0] + kwoty[1] - kwoty[2]) > ROZNICA_KWOT_WIERSZA;
 }
 

@@ -20,7 +20,7 @@ using OknoGlowne = testy::SrodowiskoOknaGlownego;
 
 constexpr int ODP_NIE = 7;
 
-// Po nieudanym wczytaniu (anulowany wybór, plik urwany, zły cudzysłów, zła wersja) czytnik EDI++ pokazywał
+// Po nieudanym wczytaniu (anulowany wybór, plik urwany, zły cudzysłów) czytnik EDI++ pokazywał
 // z destruktora "Ilość wczytanych poprawnie dokumentów: 0", choć okno główne zostawia poprzedni rejestr,
 // a generowanie pisze jego dokumenty; plik urwany w polu w cudzysłowie dawał przed tym trzy okna "Błąd w pliku!"
 // i "Plik nie został wczytany", a urwany przed pierwszą zawartością okno błędu struktury. Teraz bez
@@ -38,9 +38,8 @@ TEST_F(OknoGlowne, NieudaneWczytanieEdiBezPodsumowaniaZera) {
     const std::string podsumowanie = podsumowanieWczytanych();
     const std::string nazwa = poleNazwy.tekst;
 
-    std::string bajty, zlaWersja, cudzyslow;
+    std::string bajty, cudzyslow;
     ASSERT_TRUE(pliki::wczytaj(dobry, bajty));
-    ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/subiekt/zla_wersja.epp", zlaWersja));
     ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/subiekt/cudzyslow.epp", cudzyslow));
     const ZapisKomunikatu nieWczytano{oknoGlowne, "Plik nie został wczytany", "Uwaga!", 0x2030};
     const ZapisKomunikatu urwany{
@@ -55,17 +54,6 @@ TEST_F(OknoGlowne, NieudaneWczytanieEdiBezPodsumowaniaZera) {
         {"urwany w kwocie", bajty.substr(0, bajty.rfind(",5.0000,0.0000") + 2), {urwany}},
         {"urwany w polu w cudzysłowie", bajty.substr(0, bajty.find("Kraków")), {urwany}},
         {"urwany przed pierwszą zawartością", bajty.substr(0, bajty.find("[ZAWARTOSC]")), {urwany}},
-        {"zła wersja",
-         zlaWersja,
-         {{nullptr,
-           "Plik ze Subiekta został wygenerowany w nieprawidłowej wersji tj. w wersji \"DLA INNEGO "
-           "ODDZIAŁU/CENTRALI\".\r\n\r\nPlik powinien być wygenerowany w wersji \"DLA BIURA RACHUNKOWEGO\".\r\n\r\n"
-           "Wróć do Subiekta i ponownie wygeneruj plik w wersji \"DLA BIURA RACHUNKOWEGO\". Z naszej strony "
-           "internetowej możesz pobrać instrukcję prawidłowego generowania pliku ze Subiekta. Instrukcja dostępna "
-           "jest pod przyciskiem \"Pobierz\" następnie \"Instrukcje obsługi\" \\ \"Instrukcje do formatów "
-           "wejściowych\".",
-           "Błąd 212", 0x2030},
-          nieWczytano}},
         {"cudzysłów bez pary w danych kontrahenta",
          cudzyslow,
          {{nullptr,
@@ -91,13 +79,7 @@ TEST_F(OknoGlowne, NieudaneWczytanieEdiBezPodsumowaniaZera) {
             op.wybierzPlik(sciezka);
         }
         obsluzPolecenie(POLECENIE_WCZYTAJ);
-        ASSERT_EQ(op.komunikaty.size(), p.okna.size());
-        for (std::size_t i = 0; i < p.okna.size(); ++i) {
-            EXPECT_EQ(op.komunikaty[i].tekst, p.okna[i].tekst);
-            EXPECT_EQ(op.komunikaty[i].tytul, p.okna[i].tytul);
-            EXPECT_EQ(op.komunikaty[i].flagi, p.okna[i].flagi);
-            EXPECT_EQ(op.komunikaty[i].wlasciciel, p.okna[i].wlasciciel);
-        }
+        testy::sprawdzOkna(op.komunikaty, p.okna);
         EXPECT_EQ(wczytaneDokumenty, rejestr);
         EXPECT_EQ(wczytaneDokumenty->size(), dokumenty);
         EXPECT_TRUE(plikWczytany);

@@ -780,6 +780,7 @@ TEST(CzytnikSubiektEpp, UrwanieWOstatnimDokumencieOdrzuconeAlboBezStraty) {
         if (wynik == 5) return 'C';
         EXPECT_EQ(wynik, 0);
         if (!s.op.komunikaty.empty() && s.op.komunikaty[0].tytul == "Błąd 211") {
+            EXPECT_EQ(s.op.komunikaty.size(), 1u);
             testy::sprawdzOknoUrwanego(s.op.komunikaty[0], "Błąd 211");
             EXPECT_TRUE(s.lista.empty());
             EXPECT_FALSE(plikWczytany);
@@ -810,6 +811,8 @@ TEST(CzytnikSubiektEpp, UrwanieWOstatnimDokumencieOdrzuconeAlboBezStraty) {
         {"brutto 208.87 jako 2", bajty.substr(0, brutto + 1), 'U'},
         {"brutto 208.87 jako 208.8", bajty.substr(0, brutto + 5), 'U'},
         {"brutto 208.87 bez zer", bajty.substr(0, brutto + 6), 'W'},
+        // Brutto korekty urwane przed pierwszą cyfrą: dotąd okno "Nie można odczytać kwoty" przed oknem urwania.
+        {"brutto jako sam minus", bajty.substr(0, brutto) + "-", 'U'},
         {"bez końca ostatniej linii", bajty.substr(0, bajty.size() - 2), 'W'},
         {"z Ctrl-Z", bajty + "\x1A", 'W'},
     };
