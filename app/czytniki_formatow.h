@@ -28,7 +28,7 @@ void pokazBrakPamieciPrzyWczytaniu() noexcept;
 
 // Przebieg czytnika: konstrukcja, wczytajPlik, przy 0 przetworzPlik, destrukcja.
 // "Plik nie został wczytany" i okno braku pamięci pokazują się przed zniszczeniem czytnika (czytnik EDI++
-// po nich pokazuje podsumowanie ze swojego destruktora, już pustego rejestru).
+// pokazuje podsumowanie ze swojego destruktora tylko po pliku, który przyjął).
 template <typename Czytnik, typename... Argumenty>
 WynikWczytania przeprowadzWczytanie(void (*pokazNieWczytano)(), Argumenty&&... argumenty) {
     try {

@@ -31,6 +31,7 @@ namespace {
 using platforma::KOM_MODALNY_ZADANIA;
 
 
+constexpr std::string_view ZNACZNIK_INFO = "[INFO]";
 constexpr std::string_view ZNACZNIK_NAGLOWKA = "[NAGLOWEK]";
 constexpr std::string_view ZNACZNIK_ZAWARTOSCI = "[ZAWARTOSC]";
 constexpr std::size_t DLUGOSC_NAGLOWKA_DOKUMENTU = 50;
@@ -99,14 +100,15 @@ constexpr ZnakiCzyszczenia ZNAKI_CZYSZCZENIA = [] {
     return z;
 }();
 
-// Pary cudzysłowów od początku tekstu: w polu między nimi przecinek i koniec wiersza stają się odstępem.
-// false: cudzysłów bez pary (pola przed nim już zamienione).
-bool zamienWPolachWCudzyslowie(std::string& tekst) {
-    std::size_t poz = 0;
+// Pary cudzysłowów od początku odcinka [od, koniec) tekstu: w polu między nimi przecinek i koniec wiersza stają
+// się odstępem. false: cudzysłów bez pary (pola przed nim już zamienione).
+bool zamienWPolachWCudzyslowie(std::string& tekst, std::size_t od, std::size_t koniec) {
+    const std::string_view odcinek(tekst.data(), koniec);
+    std::size_t poz = od;
     while (true) {
-        const std::size_t otwarcie = tekst.find('"', poz);
+        const std::size_t otwarcie = odcinek.find('"', poz);
         if (otwarcie == std::string::npos) return true;
-        const std::size_t zamkniecie = tekst.find('"', otwarcie + 1);
+        const std::size_t zamkniecie = odcinek.find('"', otwarcie + 1);
         if (zamkniecie == std::string::npos) return false;
         for (std::size_t i = otwarcie + 1; i < zamkniecie; ++i)
             if (tekst[i] == ',' || tekst[i] == '\n' || tekst[i] == '\r') tekst[i] = ' ';
@@ -115,13 +117,10 @@ bool zamienWPolachWCudzyslowie(std::string& tekst) {
 }
 
 // Zamiana pól w cudzysłowie (jak zamienWPolachWCudzyslowie przy parzystej liczbie cudzysłowów) i czyszczenie
-// jednym przejściem w miejscu: wynik nigdy nie jest dłuższy od źródła. Odcinki bez bajtów do zmiany (w polu
-// także bez przecinka i LF) przepisywane naraz, reszta bajt po bajcie.
-void oczyscTekstEpp(std::string& tekst) {
-    char* const dane = tekst.data();
-    const std::size_t n = tekst.size();
-    std::size_t czytaj = 0;
-    std::size_t zapis = 0;
+// jednym przejściem w miejscu odcinka [czytaj, n) zapisywanego od zapis (nie dalej niż czytaj): wynik nigdy
+// nie jest dłuższy od źródła. Odcinki bez bajtów do zmiany (w polu także bez przecinka i LF) przepisywane
+// naraz, reszta bajt po bajcie. Wynik: koniec zapisu.
+std::size_t oczyscOdcinekEpp(char* const dane, std::size_t czytaj, const std::size_t n, std::size_t zapis) {
     bool wPolu = false;  // za otwierającym cudzysłowem
     while (czytaj < n) {
         const std::size_t zwykle =
@@ -147,7 +146,68 @@ void oczyscTekstEpp(std::string& tekst) {
             zapis += ZNAKI_CZYSZCZENIA.zostaje[znak];
         }
     }
+    return zapis;
+}
+
+// Czyszczenie eksport po eksporcie (pole w cudzysłowie nie przechodzi do następnego); początki eksportów
+// przesunięte na miejsca po czyszczeniu.
+void oczyscTekstEpp(std::string& tekst, std::vector<std::size_t>& poczatki) {
+    std::size_t zapis = 0;
+    for (std::size_t i = 0; i < poczatki.size(); ++i) {
+        const std::size_t koniec = i + 1 < poczatki.size() ? poczatki[i + 1] : tekst.size();
+        const std::size_t czytaj = poczatki[i];
+        poczatki[i] = zapis;
+        zapis = oczyscOdcinekEpp(tekst.data(), czytaj, koniec, zapis);
+    }
     tekst.resize(zapis);
+}
+
+// Początki eksportów: 0 i każde następne "[INFO]" (początek pliku EDI++) za pierwszym. Pliki złączone w jeden
+// (także pierwszy urwany, np. wiersz "[NAGLO[INFO]") dzielą się tu na eksporty.
+std::vector<std::size_t> znajdzPoczatkiEksportow(std::string_view tekst) {
+    std::vector<std::size_t> poczatki{0};
+    std::size_t p = szukanie::znajdz(tekst.data(), tekst.size(), 0, ZNACZNIK_INFO);
+    if (p == std::string_view::npos) return poczatki;
+    while ((p = szukanie::znajdz(tekst.data(), tekst.size(), p + 1, ZNACZNIK_INFO)) != std::string_view::npos)
+        poczatki.push_back(p);
+    return poczatki;
+}
+
+std::string_view eksport(std::string_view tekst, const std::vector<std::size_t>& poczatki, std::size_t i) {
+    const std::size_t koniec = i + 1 < poczatki.size() ? poczatki[i + 1] : tekst.size();
+    return tekst.substr(poczatki[i], koniec - poczatki[i]);
+}
+
+// Eksport bez "[NAGLOWEK]" albo "[ZAWARTOSC]", który zaczyna się jak plik EDI++ ("[INFO]" albo "[NAGLOWEK]",
+// albo urywa się w samym znaczniku): każdy cały plik ma za nimi sekcję z zawartością, więc urwał się przed nią.
+// Inny tekst bez znaczników to błąd struktury.
+bool urwanyPrzedZawartoscia(std::string_view eksport) {
+    const std::size_t poczatek = eksport.find_first_not_of(ZNAKI_PUSTEGO_KONCA);
+    if (poczatek == std::string_view::npos) return false;
+    const std::string_view tresc =
+        eksport.substr(poczatek, eksport.find_last_not_of(ZNAKI_PUSTEGO_KONCA) + 1 - poczatek);
+    for (std::string_view znacznik : {ZNACZNIK_INFO, ZNACZNIK_NAGLOWKA})
+        if (tresc.starts_with(znacznik) || znacznik.starts_with(tresc)) return true;
+    return false;
+}
+
+// Eksport o nieparzystej liczbie cudzysłowów kończy się w polu w cudzysłowie: ostatni cudzysłów (bez pary)
+// otwiera pole (na początku wiersza albo za przecinkiem), a za nim nie ma końca wiersza. Cudzysłów bez pary
+// w środku pola albo wiersza to błąd danych, który zgłasza zglosNiesparowanyCudzyslow.
+bool urwanyWCudzyslowie(std::string_view eksport) {
+    const std::size_t cudzyslow = eksport.rfind('"');
+    if (cudzyslow == std::string_view::npos) return false;
+    const bool poczatekPola =
+        cudzyslow == 0 || std::string_view(",\n\r").find(eksport[cudzyslow - 1]) != std::string_view::npos;
+    return poczatekPola && eksport.find('\n', cudzyslow) == std::string_view::npos;
+}
+
+// Treść eksportu bez zer na końcu i bez pustego końca od Ctrl-Z (koniec pliku DOS): Ctrl-Z nie trafia do
+// ostatniego pola ("5.0000^Z").
+std::string_view trescEksportu(std::string_view eksport) {
+    eksport = eksport.substr(0, eksport.find_last_not_of('\0') + 1);
+    const std::size_t tresc = eksport.find_last_not_of(ZNAKI_PUSTEGO_KONCA);
+    return eksport.substr(0, eksport.find('\x1A', tresc == std::string_view::npos ? 0 : tresc + 1));
 }
 
 // Jak zawieraTekst(tekst, "1250,\"" + nazwa + "\","): cyfry, przecinek i cudzysłów nie mają wielkich liter, więc
@@ -256,24 +316,27 @@ bool ostatniWierszUrwany(std::string_view tekst, std::size_t znacznik) {
     if (pola < najmniej) return true;
     if (najmniej != POLA_WIERSZA_STAWKI || pola != POLA_WIERSZA_STAWKI) return false;
     double kwoty[3];
-    for (unsigned k = 0; k < 3; ++k)
-        if (!odczytajKwote(SekcjaEpp::widokPolaWiersza(wiersz, 2 + k), kwoty[k])) return false;
+    for (unsigned k = 0; k < 3; ++k) {
+        const std::string_view pole = SekcjaEpp::widokPolaWiersza(wiersz, 2 + k);
+        // Brutto urwane przed pierwszą cyfrą (sam znak "-") to nie kwota żadnego całego wiersza; nieczytelna
+        // kwota przed przecinkiem jest całym polem (błąd danych, nie urwanie).
+        if (!odczytajKwote(pole, kwoty[k])) return k == 2 && pole.find_first_not_of("+-") == std::string_view::npos;
+    }
     return std::abs(kwoty[0] + kwoty[1] - kwoty[2]) > ROZNICA_KWOT_WIERSZA;
 }
 
 // Pierwszy niepusty tekst między "[INFO]" a "[NAGLOWEK]".
-bool pobierzWierszInfo(const std::string& tekst, std::string& info) {
-    constexpr std::string_view start = "[INFO]";
-    std::size_t poz = tekst.find(start);
+bool pobierzWierszInfo(std::string_view tekst, std::string& info) {
+    std::size_t poz = tekst.find(ZNACZNIK_INFO);
     while (poz != std::string::npos) {
-        const std::size_t poczatek = poz + start.size();
+        const std::size_t poczatek = poz + ZNACZNIK_INFO.size();
         const std::size_t koniec = tekst.find(ZNACZNIK_NAGLOWKA, poczatek);
         if (koniec == std::string::npos) return false;
         if (koniec > poczatek) {
             info = tekst.substr(poczatek, koniec - poczatek);
             return true;
         }
-        poz = tekst.find(start, poz + 1);
+        poz = tekst.find(ZNACZNIK_INFO, poz + 1);
     }
     return false;
 }
@@ -453,10 +516,9 @@ struct SekcjaDokumentu {
 }  // namespace
 
 CzytnikSubiektEpp::~CzytnikSubiektEpp() {
+    if (!plikPrzyjety) return;
     try {
-        const std::string podsumowanie =
-            wczytaneDokumenty != nullptr ? podsumowanieWczytanych() : "Ilość wczytanych poprawnie dokumentów: 0";
-        platforma::pokazInformacje(nullptr, podsumowanie, "");
+        platforma::pokazInformacje(nullptr, podsumowanieWczytanych(), "");
     } catch (...) {
         // Brak pamięci na samo podsumowanie: wyjątek z destruktora zakończyłby program.
     }
@@ -476,15 +538,34 @@ int CzytnikSubiektEpp::wczytajPlik() {
     }
     // Plik zapisany ponownie w UTF-8 (Notatnik) czyta się jak ten sam plik w Windows-1250.
     przekodujPlikZapisanyWUtf8(tekst);
-    if (!sprawdzZnaczniki(tekst, {ZNACZNIK_NAGLOWKA, ZNACZNIK_ZAWARTOSCI}, TEKST_BLEDU_STRUKTURY,
-                          TYTUL_BLEDU_STRUKTURY))
+    // Każdy eksport pliku oceniany jak osobny plik, który kończy się przed następnym "[INFO]".
+    poczatkiEksportow = znajdzPoczatkiEksportow(tekst);
+    for (std::size_t i = 0; i < poczatkiEksportow.size(); ++i) {
+        // Sam CR na końcu (kopia ucięta między CR a LF) kończy wiersz jak CR LF, a nie zostaje w ostatnim polu.
+        const std::size_t koniec = i + 1 < poczatkiEksportow.size() ? poczatkiEksportow[i + 1] : tekst.size();
+        if (koniec > poczatkiEksportow[i] && tekst[koniec - 1] == '\r') tekst[koniec - 1] = '\n';
+    }
+    const auto urwanyPlik = [this] {
+        urwany = true;
+        plikWczytany = false;
+        return WCZYTANO;  // okno pliku niekompletnego pokaże przetworzPlik
+    };
+    for (std::size_t i = 0; i < poczatkiEksportow.size(); ++i) {
+        const std::string_view czesc = eksport(tekst, poczatkiEksportow, i);
+        if (czesc.find(ZNACZNIK_NAGLOWKA) != std::string_view::npos &&
+            czesc.find(ZNACZNIK_ZAWARTOSCI) != std::string_view::npos)
+            continue;
+        if (urwanyPrzedZawartoscia(czesc)) return urwanyPlik();
+        odrzucPlikZaStrukture(TEKST_BLEDU_STRUKTURY, TYTUL_BLEDU_STRUKTURY);
         return BLAD_POKAZANY;
+    }
 
     plikWczytany = true;
     plikZSerwisuOnline = zawieraZnacznikSerwisu(tekst, nazwaSerwisuOnline);
 
     std::string info;
-    if (pobierzWierszInfo(tekst, info)) {
+    for (std::size_t i = 0; i < poczatkiEksportow.size(); ++i) {
+        if (!pobierzWierszInfo(eksport(tekst, poczatkiEksportow, i), info)) continue;
         std::string wersja = pobierzPolePrzecinek(info, 1);
         usunSpacjeZKoncow(wersja);
         if (wersja != "0") {
@@ -495,12 +576,19 @@ int CzytnikSubiektEpp::wczytajPlik() {
     }
 
     // W polu w cudzysłowie przecinek i koniec wiersza stają się odstępem; cudzysłów bez pary zgłaszany na
-    // tekście po zamianie pól przed nim.
-    if (szukanie::policz(tekst.data(), tekst.size(), '"') % 2 != 0) {
-        zamienWPolachWCudzyslowie(tekst);
+    // tekście po zamianie pól przed nim (pary liczone w każdym eksporcie od jego początku).
+    for (std::size_t i = 0; i < poczatkiEksportow.size(); ++i) {
+        const std::string_view czesc = eksport(tekst, poczatkiEksportow, i);
+        if (szukanie::policz(czesc.data(), czesc.size(), '"') % 2 == 0) continue;
+        if (urwanyWCudzyslowie(czesc)) return urwanyPlik();
+        for (std::size_t j = 0; j < poczatkiEksportow.size(); ++j) {
+            const std::string_view zamieniany = eksport(tekst, poczatkiEksportow, j);
+            const std::size_t od = static_cast<std::size_t>(zamieniany.data() - tekst.data());
+            zamienWPolachWCudzyslowie(tekst, od, od + zamieniany.size());
+        }
         return zglosNiesparowanyCudzyslow();
     }
-    oczyscTekstEpp(tekst);
+    oczyscTekstEpp(tekst, poczatkiEksportow);
     usunKonczaceZnakiZerowe(tekst);
     plikWczytany = true;
     return WCZYTANO;
@@ -532,34 +620,39 @@ int CzytnikSubiektEpp::zglosNiesparowanyCudzyslow() {
 
 int CzytnikSubiektEpp::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
-    // Ctrl-Z (koniec pliku DOS) w pustym końcu tekstu to nie treść: nie trafia do ostatniego pola ("5.0000^Z").
-    const std::size_t tresc = tekst.find_last_not_of(ZNAKI_PUSTEGO_KONCA);
-    const std::size_t ctrlZ = tekst.find('\x1A', tresc == std::string::npos ? 0 : tresc + 1);
-    if (ctrlZ != std::string::npos) tekst.resize(ctrlZ);
-    // Wyjątek (brak pamięci albo inny) wychodzi do polecenia wczytania, które odrzuca niepełny rejestr.
-    switch (przetworzSekcje()) {
-        case BudowaPliku::cala: break;
-        case BudowaPliku::bledna:
-            // Sekcja bez "[ZAWARTOSC]" albo z drugą: nic z pliku nie zostaje na liście.
-            odrzucPlikBlednejBudowy(TEKST_BLEDU_STRUKTURY, TYTUL_BLEDU_STRUKTURY);
-            return 0;
-        case BudowaPliku::urwana:
-            // Plik urwany w ostatniej sekcji (w cudzysłowie zgłasza go wczytajPlik): bez pytania o mnemonik,
-            // podsumowanie z destruktora mówi o zerze dokumentów (lista wyczyszczona).
-            odrzucPlikNiekompletny(TYTUL_BLEDU_STRUKTURY);
-            return 0;
+    if (urwany) {
+        // Jedyne okno urwanego pliku, bez pytania o mnemonik i bez podsumowania (poprzedni rejestr zostaje).
+        odrzucPlikNiekompletny(TYTUL_BLEDU_STRUKTURY);
+        return 0;
     }
+    // Wyjątek (brak pamięci albo inny) wychodzi do polecenia wczytania, które odrzuca niepełny rejestr.
+    for (std::size_t i = 0; i < poczatkiEksportow.size(); ++i) {
+        switch (przetworzSekcje(trescEksportu(eksport(tekst, poczatkiEksportow, i)))) {
+            case BudowaPliku::cala: break;
+            case BudowaPliku::bledna:
+                // Sekcja bez "[ZAWARTOSC]" albo z drugą: nic z pliku nie zostaje na liście.
+                odrzucPlikBlednejBudowy(TEKST_BLEDU_STRUKTURY, TYTUL_BLEDU_STRUKTURY);
+                return 0;
+            case BudowaPliku::urwana:
+                // Eksport urwany w ostatniej sekcji (także przed następnym eksportem): bez pytania o mnemonik.
+                odrzucPlikNiekompletny(TYTUL_BLEDU_STRUKTURY);
+                return 0;
+        }
+    }
+    oznaczDokumentyZagraniczne();
+    if (poczatkiEksportow.size() > 1) zanotujZlaczoneEksporty(std::vector<std::string>(poczatkiEksportow.size()));
     zapytajOMnemonik();
     przytnijCzesciAdresow(*wczytaneDokumenty);
     zaproponujNazwePlikuWyjsciowego();
+    plikPrzyjety = true;
     return 0;
 }
 
-CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje() {
+CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje(std::string_view caly) {
     // Sekcje: od znaku za "[NAGLOWEK]" (koniec jego wiersza) do następnego znacznika.
     std::vector<std::size_t> znaczniki, zawartosci;
-    znajdzZnaczniki(tekst, znaczniki, zawartosci);
-    if (ostatniWierszUrwany(tekst, znaczniki.empty() ? std::string::npos : znaczniki.back()))
+    znajdzZnaczniki(caly, znaczniki, zawartosci);
+    if (ostatniWierszUrwany(caly, znaczniki.empty() ? std::string::npos : znaczniki.back()))
         return BudowaPliku::urwana;
     // Każda sekcja ma swoje "[ZAWARTOSC]", jedno: zawartość przed pierwszym nagłówkiem albo druga w sekcji to
     // zgubiony "[NAGLOWEK]" (dokument doklejony do poprzedniego).
@@ -567,14 +660,13 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje() {
         return BudowaPliku::bledna;
     std::size_t nastepnaZawartosc = 0;
 
-    const std::string_view caly(tekst);
     std::vector<SekcjaDokumentu> dokumenty;
     dokumenty.reserve(znaczniki.size());
     std::string_view specjalne[LICZBA_SEKCJI_SPECJALNYCH];
     bool jestSpecjalna[LICZBA_SEKCJI_SPECJALNYCH] = {};
     bool ostatniaDokumentem = false;
     for (std::size_t i = 0; i < znaczniki.size(); ++i) {
-        const std::size_t koniec = i + 1 < znaczniki.size() ? znaczniki[i + 1] : tekst.size();
+        const std::size_t koniec = i + 1 < znaczniki.size() ? znaczniki[i + 1] : caly.size();
         std::size_t zawartosciSekcji = 0;
         for (; nastepnaZawartosc < zawartosci.size() && zawartosci[nastepnaZawartosc] < koniec; ++nastepnaZawartosc)
             ++zawartosciSekcji;
@@ -681,7 +773,6 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje() {
 
     if (!ostatniCaly) return BudowaPliku::urwana;
     if (!sumyZgodne) return BudowaPliku::bledna;
-    oznaczDokumentyZagraniczne();
     return BudowaPliku::cala;
 }
 

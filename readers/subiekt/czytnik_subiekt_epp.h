@@ -19,13 +19,19 @@ public:
     static std::string nazwaSerwisuOnline;
 
     CzytnikSubiektEpp() = default;
-    // Pokazuje podsumowanie wczytania, także po nieudanym lub anulowanym wczytaniu.
+    // Pokazuje podsumowanie wczytania pliku przyjętego przez przetworzPlik. Po pliku odrzuconym albo anulowanym
+    // wyborze nic: okno główne zostawia wtedy poprzedni rejestr, a zero dokumentów mówiłoby nieprawdę.
     ~CzytnikSubiektEpp();
     CzytnikSubiektEpp(const CzytnikSubiektEpp&) = delete;
     CzytnikSubiektEpp& operator=(const CzytnikSubiektEpp&) = delete;
 
+    // Plik urwany, co widać już przed podziałem na sekcje (urwany przed pierwszą zawartością albo w polu
+    // w cudzysłowie), też daje 0: odrzuca go przetworzPlik jednym oknem pliku niekompletnego, jak plik urwany
+    // w sekcji, bez okien o cudzysłowie i bez "Plik nie został wczytany".
     int wczytajPlik();
-    // Dokumenty w porządku kluczy (mnemonik, odstęp, pełny numer), sekcje specjalne, pytanie o mnemonik.
+    // Dokumenty w porządku kluczy (mnemonik, odstęp, pełny numer), sekcje specjalne, pytanie o mnemonik. Plik
+    // z kilkoma eksportami (każdy zaczyna się od "[INFO]") czytany jest eksport po eksporcie, każdy jak osobny
+    // plik, który kończy się tam, gdzie zaczyna się następny (urwany odrzuca cały plik).
     int przetworzPlik();
 
     // Sekcja bez cudzysłowów: nagłówek, "[ZAWARTOSC]" i wiersze stawek.
@@ -46,12 +52,12 @@ private:
     static constexpr std::size_t POLA_NAGLOWKA_RAPORTU = 12;
 
     int zglosNiesparowanyCudzyslow();
-    // Dokumenty w porządku kluczy z dopiskami sekcji specjalnych, potem przekodowanie zagranicznych. Plik
+    // Dokumenty jednego eksportu w porządku kluczy z dopiskami jego sekcji specjalnych. Eksport
     // z sekcją bez "[ZAWARTOSC]" albo z dwiema, albo z nagłówkiem lub wierszem czytanej sekcji o mniej polach,
     // niż czytnik z niego czyta, albo z dokumentem przed ostatnią sekcją, którego wiersze stawek nie dają sum
     // nagłówka (bledna), albo urwany w ostatniej sekcji (urwana) nie jest przetwarzany dalej; lista może zostać
     // niepełna.
-    BudowaPliku przetworzSekcje();
+    BudowaPliku przetworzSekcje(std::string_view eksport);
     // Miejsce sekcji dokumentu albo raportu w pliku: przed inną sekcją albo ostatnia.
     enum class MiejsceSekcji { wSrodku, ostatnia };
     // Wiersze stawek sekcji dają sumy jej nagłówka (netto, VAT, brutto; pole sumy puste albo nie do odczytania
@@ -65,5 +71,9 @@ private:
 
     unsigned char status = 0;
     bool plikZSerwisuOnline = false;
+    bool urwany = false;        // wczytajPlik widział urwanie
+    bool plikPrzyjety = false;  // przetworzPlik przyjął plik: destruktor pokazuje podsumowanie
     std::string tekst;
+    // Początki eksportów w tekście (pierwszy 0); czyszczenie je przesuwa.
+    std::vector<std::size_t> poczatkiEksportow;
 };

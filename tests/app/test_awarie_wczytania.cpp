@@ -35,7 +35,7 @@ constexpr unsigned BLAD_ZADANIOWY = 0x00000010 | 0x00002000;  // MB_OK | MB_ICON
 struct Wczytanie {
     const char* kod;
     const char* fikstura;
-    bool podsumowanieZDestruktora;  // EDI++: podsumowanie pokazuje destruktor czytnika, także po błędzie
+    bool podsumowanieZDestruktora;  // EDI++: podsumowanie przyjętego pliku pokazuje destruktor czytnika
     bool rejestrObokListy = false;  // dBase: rejestr powstaje obok listy i zastępuje ją dopiero na końcu
 };
 
@@ -104,11 +104,6 @@ std::vector<std::string> okna(std::vector<ZapisKomunikatu>::const_iterator od,
 std::vector<std::string> okna(const std::vector<ZapisKomunikatu>& komunikaty) {
     return okna(komunikaty.begin(), komunikaty.end());
 }
-
-constexpr unsigned INFORMACJA_ZADANIOWA = 0x00000040 | 0x00002000;  // MB_OK | MB_ICONINFORMATION | MB_TASKMODAL
-// Podsumowanie EDI++ pustego rejestru (z destruktora czytnika).
-const std::string PODSUMOWANIE_PUSTEGO_EDI =
-    " | Ilość wczytanych poprawnie dokumentów: 0 | " + std::to_string(INFORMACJA_ZADANIOWA) + " | bez właściciela";
 
 class AwariaWczytania : public OknoGlowne {
 protected:
@@ -242,16 +237,12 @@ TEST_F(AwariaWczytania, BrakPamieciOdrzucaNiepelnyRejestrJednymOknemWKazdymMiejs
             ++odrzucenia;
             najwiecejDokumentowPrzyAwarii = std::max(najwiecejDokumentowPrzyAwarii, dokumentyPrzyAwarii);
             ASSERT_NO_FATAL_FAILURE(sprawdzPoprzedniRejestr(poprzedni, wszystkieDokumenty, sciezka, nazwaWPolu));
-            // Przed oknem tylko okna, które przebieg pokazuje przed podsumowaniem; po nim nic, a w EDI++
-            // (gdy czytnik już powstał) podsumowanie pustego rejestru.
+            // Przed oknem tylko okna, które przebieg pokazuje przed podsumowaniem; po nim nic (także w EDI++: po
+            // odrzuconym pliku destruktor czytnika nie pokazuje podsumowania).
             const std::vector<std::string> przed = okna(op.komunikaty.begin(), oknoPamieci);
             ASSERT_LT(przed.size(), oknaPrzebiegu.size());
             EXPECT_TRUE(std::equal(przed.begin(), przed.end(), oknaPrzebiegu.begin()));
-            const std::vector<std::string> po = okna(oknoPamieci + 1, op.komunikaty.end());
-            if (w.podsumowanieZDestruktora && !po.empty())
-                EXPECT_EQ(po, std::vector<std::string>{PODSUMOWANIE_PUSTEGO_EDI});
-            else
-                EXPECT_TRUE(po.empty());
+            EXPECT_TRUE(okna(oknoPamieci + 1, op.komunikaty.end()).empty());
         }
         EXPECT_GT(odrzucenia, przydzialy / 2);
         EXPECT_GT(najwiecejDokumentowPrzyAwarii, 0u) << "żadna awaria nie trafiła w częściowo pełny rejestr";
@@ -305,8 +296,9 @@ TEST_F(AwariaWczytania, TrwalyBrakPamieciBezWyjatkuINawetBezOkna) {
 }
 
 // Błąd czytnika w każdym miejscu pliku, gdy jego część jest już wczytana: wczytanie odrzucone jedną drogą
-// dla wszystkich czytników. Okna przebiegu sprzed błędu, jedno okno "Plik nie został wczytany" (EDI++: po nim
-// podsumowanie pustego rejestru z destruktora), a poprzedni rejestr zostaje w całości, z podsumowaniem.
+// dla wszystkich czytników. Okna przebiegu sprzed błędu i jedno okno "Plik nie został wczytany" (EDI++ też bez
+// podsumowania z destruktora: zero dokumentów przeczyłoby poprzedniemu rejestrowi, który zostaje w całości,
+// z podsumowaniem).
 TEST_F(AwariaWczytania, BladCzytnikaWSrodkuPlikuOdrzucaWczytanieJednymOknem) {
     constexpr unsigned OSTRZEZENIE_ZADANIOWE = 0x00000030 | 0x00002000;  // MB_OK | MB_ICONWARNING | MB_TASKMODAL
     const std::string odmowa =
@@ -316,8 +308,7 @@ TEST_F(AwariaWczytania, BladCzytnikaWSrodkuPlikuOdrzucaWczytanieJednymOknem) {
         Wzorzec wzorzec;
         ASSERT_NO_FATAL_FAILURE(przebiegBezAwarii(w, wzorzec));
         const auto& [sciezka, przydzialy, wszystkieDokumenty, oknaPrzebiegu] = wzorzec;
-        std::vector<std::string> oknaOdmowy{odmowa};
-        if (w.podsumowanieZDestruktora) oknaOdmowy.push_back(PODSUMOWANIE_PUSTEGO_EDI);
+        const std::vector<std::string> oknaOdmowy{odmowa};
         bladOdWyboruPliku = w.rejestrObokListy;
 
         std::size_t odrzucenia = 0;

@@ -28,7 +28,6 @@ constexpr int ODP_NIE = 7;
 
 const char* const PYTANIE_O_MNEMONIK =
     "Czy mnemonik faktur sprzedażowych (\"FS\", \"KFS\") ma być integralną cześcią numeru faktury? ";
-const char* const ZERO_DOKUMENTOW = "Ilość wczytanych poprawnie dokumentów: 0";
 
 std::string fikstura(const std::string& nazwa) { return std::string(KATALOG_FIKSTUR) + "/subiekt/" + nazwa; }
 
@@ -175,7 +174,8 @@ TEST(CzytnikSubiektEpp, ZlaWersjaPliku) {
     EXPECT_EQ(wczytajJakOknoGlowne(), 1);
     EXPECT_FALSE(plikWczytany);
     EXPECT_TRUE(s.lista.empty());
-    ASSERT_EQ(s.op.komunikaty.size(), 2u);
+    // Po odrzuconym pliku bez podsumowania: okno główne zostawia poprzedni rejestr.
+    ASSERT_EQ(s.op.komunikaty.size(), 1u);
     sprawdzKomunikat(
         s.op.komunikaty[0],
         "Plik ze Subiekta został wygenerowany w nieprawidłowej wersji tj. w wersji \"DLA INNEGO "
@@ -185,7 +185,6 @@ TEST(CzytnikSubiektEpp, ZlaWersjaPliku) {
         "jest pod przyciskiem \"Pobierz\" następnie \"Instrukcje obsługi\" \\ \"Instrukcje do formatów "
         "wejściowych\".",
         "Błąd 212", OSTRZEZENIE_ZADANIOWE);
-    sprawdzKomunikat(s.op.komunikaty[1], ZERO_DOKUMENTOW, "", INFORMACJA_ZADANIOWA);
 }
 
 TEST(CzytnikSubiektEpp, NiesparowanyCudzyslowDajeTrzyOknaNaWierszIWynik5) {
@@ -194,7 +193,7 @@ TEST(CzytnikSubiektEpp, NiesparowanyCudzyslowDajeTrzyOknaNaWierszIWynik5) {
     EXPECT_EQ(wczytajJakOknoGlowne(), 5);
     EXPECT_FALSE(plikWczytany);
     EXPECT_TRUE(s.lista.empty());
-    ASSERT_EQ(s.op.komunikaty.size(), 4u);
+    ASSERT_EQ(s.op.komunikaty.size(), 3u);
     sprawdzKomunikat(s.op.komunikaty[0],
                      "Błędny cudzysłów lub znak końca linii (enter) w danych kontrahenta, które zostaną "
                      "wyświetlone w kolejnym oknie:",
@@ -206,7 +205,6 @@ TEST(CzytnikSubiektEpp, NiesparowanyCudzyslowDajeTrzyOknaNaWierszIWynik5) {
                      "Błąd w pliku!", BLAD_ZADANIOWY);
     sprawdzKomunikat(s.op.komunikaty[2], "Popraw dane kontrahenta w programie źródłowym lub w pliku wejściowym.",
                      "Błąd w pliku!", BLAD_ZADANIOWY);
-    sprawdzKomunikat(s.op.komunikaty[3], ZERO_DOKUMENTOW, "", INFORMACJA_ZADANIOWA);
 }
 
 TEST(CzytnikSubiektEpp, BledyOtwarciaIStruktury) {
@@ -219,7 +217,7 @@ TEST(CzytnikSubiektEpp, BledyOtwarciaIStruktury) {
     const Przypadek przypadki[] = {
         {"brak pliku", nullptr, "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje", "Uwaga!",
          BLAD_ZADANIOWY},
-        {"bez [ZAWARTOSC]", "[INFO]\r\n\"1\",0\r\n[NAGLOWEK]\r\n\"FS\",1,0\r\n",
+        {"bez [ZAWARTOSC], inny tekst niż plik EDI++", "Faktura;FS 1/2024\r\n[NAGLOWEK]\r\n\"FS\",1,0\r\n",
          "Plik został wczytany, ale ma nieprawidłową strukturę.\r\nPrzekonwertowanie tego pliku jest niemożliwe.",
          "Błąd 211", BLAD_ZADANIOWY},
         {"śmieci binarne", "\x01\x02\xFF\x1A\"\"\x7F[NAGLOWEK]",
@@ -232,9 +230,8 @@ TEST(CzytnikSubiektEpp, BledyOtwarciaIStruktury) {
         s.op.wybierzPlik(p.plik ? s.plik("a.epp", p.plik) : s.katalog.sciezka("brak.epp"));
         EXPECT_EQ(wczytajJakOknoGlowne(), 1);
         EXPECT_FALSE(plikWczytany);
-        ASSERT_EQ(s.op.komunikaty.size(), 2u);
+        ASSERT_EQ(s.op.komunikaty.size(), 1u);
         sprawdzKomunikat(s.op.komunikaty[0], p.tekst, p.tytul, p.flagi);
-        sprawdzKomunikat(s.op.komunikaty[1], ZERO_DOKUMENTOW, "", INFORMACJA_ZADANIOWA);
     }
 }
 
@@ -468,19 +465,29 @@ TEST(CzytnikSubiektEpp, UcieteSekcjeISmieciDajaCzystyWynik) {
     }
 }
 
-// Wynik wczytania pliku: 'W' wczytany cały (dokumentow dokumentów), 'S' okno błędu struktury, 'U' okno pliku urwanego.
+// Wynik wczytania pliku: 'W' wczytany cały (dokumentow dokumentów), 'S' samo okno błędu struktury (z wczytajPlik
+// albo z przetworzPlik), 'U' samo okno pliku urwanego, 'C' okna cudzysłowu bez pary (trzy na wiersz, wynik 5).
 // Wczytany plik sprawdza jeszcze sprawdzWczytany.
 char wynikWczytania(const std::string& tresc, std::size_t dokumentow,
                     const std::function<void(const ListaDokumentow&)>& sprawdzWczytany = {}) {
     testy::SrodowiskoCzytnika s;
     s.op.wybierzPlik(s.plik("s.epp", tresc));
     s.op.odpowiedz(ODP_TAK);
-    EXPECT_EQ(wczytajJakOknoGlowne(), 0);
-    if (s.op.komunikaty.size() == 2 && s.op.komunikaty[0].tytul == "Błąd 211") {
+    const int wynik = wczytajJakOknoGlowne();
+    if (wynik == 5) {
+        EXPECT_FALSE(plikWczytany);
+        EXPECT_EQ(s.op.komunikaty.size() % 3, 0u);
+        EXPECT_FALSE(s.op.komunikaty.empty());
+        for (const auto& k : s.op.komunikaty) EXPECT_EQ(k.tytul, "Błąd w pliku!");
+        return 'C';
+    }
+    // Błąd struktury widać w wczytajPlik (wynik 1) albo dopiero w sekcjach (wynik 0).
+    const bool urwany = s.op.komunikaty.size() == 1 && s.op.komunikaty[0].tekst.starts_with("Plik jest niekompletny");
+    EXPECT_TRUE(wynik == 0 || (wynik == 1 && !urwany));
+    if (s.op.komunikaty.size() == 1 && s.op.komunikaty[0].tytul == "Błąd 211") {
         EXPECT_TRUE(s.lista.empty());
         EXPECT_FALSE(plikWczytany);
-        sprawdzKomunikat(s.op.komunikaty[1], ZERO_DOKUMENTOW, "", INFORMACJA_ZADANIOWA);
-        if (s.op.komunikaty[0].tekst.starts_with("Plik jest niekompletny")) {
+        if (urwany) {
             testy::sprawdzOknoUrwanego(s.op.komunikaty[0], "Błąd 211");
             return 'U';
         }
@@ -499,8 +506,12 @@ char wynikWczytania(const std::string& tresc, std::size_t dokumentow,
 // Plik urwany przed końcem ostatniej sekcji (w wierszu stawki przed jego kwotą brutto, w znaczniku, w nagłówku
 // raportu, zaraz za "[NAGLOWEK]", za całym nagłówkiem, w wierszu sekcji specjalnej także tuż za przecinkiem)
 // wczytywał dokumenty przed miejscem urwania z normalnym podsumowaniem, bez znaczników z reszty sekcji
-// specjalnej; teraz okno pliku niekompletnego, bez pytania o mnemonik, i podsumowanie zera z destruktora.
-// Urwanie w cudzysłowie zgłasza dalej sprawdzenie cudzysłowów (trzy okna na wiersz, wynik 5).
+// specjalnej; teraz okno pliku niekompletnego, bez pytania o mnemonik i bez podsumowania.
+// Urwanie w polu w cudzysłowie dawało trzy okna "Błąd w pliku!" o cudzysłowie w danych kontrahenta z radą poprawienia
+// go w programie źródłowym (wynik 5, potem "Plik nie został wczytany"), a urwanie przed pierwszym "[ZAWARTOSC]"
+// okno "Plik został wczytany, ale ma nieprawidłową strukturę" (wynik 1); teraz też samo okno pliku niekompletnego
+// (wynik 0, odrzuca przetworzPlik). Obok: cudzysłów bez pary w środku pola ostatniego wiersza bez końca linii to
+// dalej błąd danych (okna cudzysłowu), a pusty plik błąd struktury.
 // Obok nich pełny plik, którego ostatnia sekcja to znaczniki JPK z pustym polem typu dokumentu (przecinek na końcu
 // wiersza): bez końca ostatniej linii był odrzucany jak urwany, teraz wczytuje się jak z końcem linii. Ten sam
 // wiersz bywał wcześniej przypadkiem urwania (typ "1" ucięty): bajty są te same, więc puste pole typu, które
@@ -514,6 +525,10 @@ TEST(CzytnikSubiektEpp, PlikUrwanyWSekcjiOdrzucony) {
     // Wiersz znaczników JPK dokumentu FS 2/2024 z pustym polem typu (pole 28) zamiast "1".
     const std::string pustyTyp = specjalne.substr(0, specjalne.find('\r', specjalne.find("\"FS 2/2024\",1,0")) - 1);
     const auto kodyBezTypu = [](const ListaDokumentow& lista) { EXPECT_EQ(lista[2].kodyJPKV7(), "FP GTU_01 SW"); };
+    std::string ostatniWierszZCudzyslowem = specjalne.substr(0, specjalne.find_last_not_of("\r\n") + 1);
+    ostatniWierszZCudzyslowem.replace(ostatniWierszZCudzyslowem.rfind("\"DEU\""), 5, "\"DE\"U\"");
+    const std::size_t pierwszyNaglowek = bajty.find("[NAGLOWEK]");
+    const std::size_t pierwszaZawartosc = bajty.find("[ZAWARTOSC]");
     const struct {
         const char* opis;
         std::string tresc;
@@ -529,13 +544,163 @@ TEST(CzytnikSubiektEpp, PlikUrwanyWSekcjiOdrzucony) {
         {"w wierszu WSTO za przecinkiem", specjalne.substr(0, specjalne.rfind("\"FS 10/2024\",1,2,") + 17), 'U'},
         {"znaczniki JPK z pustym typem, bez końca linii", pustyTyp, 'W'},
         {"znaczniki JPK z pustym typem, z końcem linii", pustyTyp + "\r\n", 'W'},
+        {"w cudzysłowie nagłówka raportu", bajty.substr(0, ostatniNaglowek + 22), 'U'},  // "RF",1,"RF
+        {"w cudzysłowie klucza wiersza MPP", specjalne.substr(0, specjalne.find("\"FS 2/2024\",0") + 3), 'U'},
+        {"za cudzysłowem otwierającym klucz", specjalne.substr(0, specjalne.find("\"FS 2/2024\",0") + 1), 'U'},
+        {"cudzysłów w środku pola ostatniego wiersza bez końca linii", ostatniWierszZCudzyslowem, 'C'},
+        {"w znaczniku \"[INFO]\"", bajty.substr(0, 3), 'U'},
+        {"za wierszem [INFO]", bajty.substr(0, bajty.find("[NAGLOWEK]")), 'U'},
+        {"w cudzysłowie wiersza [INFO]", bajty.substr(0, bajty.find("Subiekt")), 'U'},
+        {"w pierwszym nagłówku", bajty.substr(0, bajty.find("ABC")), 'U'},
+        {"za pierwszym nagłówkiem", bajty.substr(0, bajty.find("[ZAWARTOSC]")), 'U'},
+        {"bez [INFO], za pierwszym nagłówkiem", bajty.substr(pierwszyNaglowek, pierwszaZawartosc - pierwszyNaglowek),
+         'U'},
+        {"pusty plik", "", 'S'},
     };
     for (const auto& p : przypadki) EXPECT_EQ(wynikWczytania(p.tresc, 5, kodyBezTypu), p.wynik) << p.opis;
-    testy::SrodowiskoCzytnika wCudzyslowie;
-    wCudzyslowie.op.wybierzPlik(wCudzyslowie.plik("c.epp", bajty.substr(0, ostatniNaglowek + 22)));  // "RF",1,"RF
-    EXPECT_EQ(wczytajJakOknoGlowne(), 5);
-    ASSERT_EQ(wCudzyslowie.op.komunikaty.size(), 4u);
-    EXPECT_EQ(wCudzyslowie.op.komunikaty[0].tytul, "Błąd w pliku!");
+}
+
+// Każde urwanie pliku (po każdym bajcie) daje jedno z dwojga: samo okno pliku niekompletnego albo wczytanie
+// z pytaniem o mnemonik i podsumowaniem. Nigdy okien "Błąd w pliku!" o cudzysłowie ani błędu struktury.
+TEST(CzytnikSubiektEpp, KazdeUrwanieJednymOknemAlboWczytane) {
+    std::string bajty;
+    ASSERT_TRUE(pliki::wczytaj(fikstura("sekcje_szczegolne.epp"), bajty));
+    std::size_t urwanych = 0, wczytanych = 0;
+    for (std::size_t dlugosc = 1; dlugosc < bajty.size(); ++dlugosc) {
+        SCOPED_TRACE(dlugosc);
+        testy::SrodowiskoCzytnika s;
+        s.op.wybierzPlik(s.plik("u.epp", bajty.substr(0, dlugosc)));
+        s.op.odpowiedz(ODP_TAK);
+        EXPECT_EQ(wczytajJakOknoGlowne(), 0);
+        if (plikWczytany) {
+            ++wczytanych;
+            ASSERT_EQ(s.op.komunikaty.size(), 2u);
+            sprawdzKomunikat(s.op.komunikaty[0], PYTANIE_O_MNEMONIK, "UWAGA!", PYTANIE_TAK_NIE);
+            EXPECT_TRUE(s.op.komunikaty[1].tekst.starts_with("Dokumenty zostały wczytane.")) << s.op.komunikaty[1].tekst;
+        } else {
+            ++urwanych;
+            EXPECT_TRUE(s.lista.empty());
+            ASSERT_EQ(s.op.komunikaty.size(), 1u);
+            testy::sprawdzOknoUrwanego(s.op.komunikaty[0], "Błąd 211");
+        }
+    }
+    // Wczytane są tylko urwania między całymi wierszami sekcji (nie do odróżnienia od krótszego pliku).
+    EXPECT_GT(wczytanych, 0u);
+    EXPECT_GT(urwanych, 20 * wczytanych);
+}
+
+// Sam CR na końcu pliku (kopia ucięta między CR a LF) zostawał w ostatnim polu: typ dokumentu "1\r" w znacznikach
+// JPK gubił "RO", wartość "1\r" wymagalności MPP gubiła "MPP". Teraz CR na końcu kończy wiersz jak CR LF. Obok:
+// ten sam wiersz z CR LF i bez końca linii.
+TEST(CzytnikSubiektEpp, SamCrNaKoncuKonczyWiersz) {
+    std::string specjalne;
+    ASSERT_TRUE(pliki::wczytaj(fikstura("sekcje_szczegolne.epp"), specjalne));
+    const auto doKoncaWiersza = [&](const std::string& poczatek) {
+        return specjalne.substr(0, specjalne.find('\r', specjalne.find(poczatek)));
+    };
+    const std::string jpk = doKoncaWiersza("\"FS 2/2024\",1,0");
+    const std::string mpp = doKoncaWiersza("\"FS 12/2024\",1");
+    const struct {
+        const char* opis;
+        std::string tresc;
+        std::size_t numer;
+        const char* kodyJPKV7;
+    } przypadki[] = {
+        {"typ dokumentu w znacznikach JPK przed samym CR", jpk + "\r", 2, "FP GTU_01 RO SW"},
+        {"typ dokumentu z CR LF", jpk + "\r\n", 2, "FP GTU_01 RO SW"},
+        {"typ dokumentu bez końca linii", jpk, 2, "FP GTU_01 RO SW"},
+        {"wymagalność MPP przed samym CR", mpp + "\r", 1, " MPP"},
+        {"wymagalność MPP bez końca linii", mpp, 1, " MPP"},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(wynikWczytania(p.tresc, 5,
+                                 [&](const ListaDokumentow& lista) {
+                                     EXPECT_EQ(lista[p.numer].kodyJPKV7(), p.kodyJPKV7) << p.opis;
+                                 }),
+                  'W')
+            << p.opis;
+    }
+}
+
+// Dwa eksporty złączone w jeden plik. Pierwszy urwany (wiersz "[NAGLO[INFO]", pole w cudzysłowie albo wiersz
+// [INFO] urwane tuż przed drugim eksportem) wczytywał dokumenty bez znaczników MPP i JPK z urwanej reszty; dwa
+// całe eksporty wczytywały się jak jeden, ze znacznikami sekcji specjalnych pierwszego także na dokumencie drugiego
+// o tym samym kluczu. Teraz każdy eksport czytany jak osobny plik, który kończy się przed następnym "[INFO]":
+// urwany odrzuca cały plik samym oknem pliku niekompletnego, całe wczytują się wszystkie, każdy ze swoimi sekcjami
+// specjalnymi, a podsumowanie mówi o złączonych eksportach. Urwanie między całymi sekcjami nie do odróżnienia od
+// krótszego eksportu: wczytuje się.
+TEST(CzytnikSubiektEpp, EksportyZlaczoneWJednymPliku) {
+    std::string a, b;
+    ASSERT_TRUE(pliki::wczytaj(fikstura("sekcje_szczegolne.epp"), a));
+    ASSERT_TRUE(pliki::wczytaj(fikstura("trzy_stawki.epp"), b));
+    const std::size_t ostatniNaglowekA = a.rfind("[NAGLOWEK]");
+    const std::string bezKoncaB = b.substr(0, b.find_last_not_of("\r\n") + 1);
+    // Pierwszy eksport do końca wiersza znaczników JPK dokumentu FS 2/2024 (z typem "1"), bez końca linii.
+    const std::string aDoJpk = a.substr(0, a.find('\r', a.find("\"FS 2/2024\",1,0")));
+    // Pierwszy eksport do całego dokumentu FS 10/2024 (przed raportem i sekcjami specjalnymi).
+    const std::string aBezSpecjalnych = a.substr(0, a.find("[NAGLOWEK]\r\n\"RF\""));
+
+    const auto obaCale = [](const ListaDokumentow& lista) {
+        const char* const numery[] = {"FS 10/2024", "FS 12/2024", "FS 2/2024", "F/100/2024", "RF/5/2024",
+                                      "FS 1/2024",  "FS 2/2024"};
+        for (std::size_t i = 0; i < std::size(numery); ++i) EXPECT_EQ(lista[i].numerDok(), numery[i]);
+        EXPECT_EQ(lista[1].kodyJPKV7(), " MPP FP");
+        EXPECT_EQ(lista[2].kodyJPKV7(), "FP GTU_01 RO SW");
+        EXPECT_EQ(lista[6].kodyJPKV7(), "");  // ten sam klucz w drugim eksporcie: bez znaczników pierwszego
+        EXPECT_EQ(lista[6].brutto23(), 208.87);
+    };
+    EXPECT_EQ(wynikWczytania(a + b, 7, obaCale), 'W');
+    EXPECT_EQ(wynikWczytania(a + bezKoncaB, 7, obaCale), 'W');
+    const auto pierwszyZTypem = [](const ListaDokumentow& lista) {
+        EXPECT_EQ(lista[2].kodyJPKV7(), "FP GTU_01 RO SW");
+        EXPECT_EQ(lista[6].kodyJPKV7(), "");
+    };
+    EXPECT_EQ(wynikWczytania(aDoJpk + "\r" + b, 7, pierwszyZTypem), 'W') << "sam CR przed drugim eksportem";
+    EXPECT_EQ(wynikWczytania(aBezSpecjalnych + b, 6), 'W') << "urwanie między całymi sekcjami";
+
+    const struct {
+        const char* opis;
+        std::string tresc;
+    } urwane[] = {
+        {"\"[NAGLO[INFO]\"", a.substr(0, ostatniNaglowekA + 6) + b},
+        {"w cudzysłowie klucza", aDoJpk.substr(0, aDoJpk.rfind("\"FS 2/2024\"") + 4) + b},
+        {"w wierszu znaczników JPK za przecinkiem", aDoJpk.substr(0, aDoJpk.size() - 3) + b},
+        {"w wierszu [INFO]", a.substr(0, a.find("Apteka")) + b},
+        {"za wierszem [INFO]", a.substr(0, a.find("[NAGLOWEK]")) + b},
+        {"w kwocie stawki ostatniego dokumentu przed drugim eksportem",
+         aBezSpecjalnych.substr(0, aBezSpecjalnych.rfind(",200.0000,0.0000") + 3) + b},
+        {"drugi eksport w kwocie brutto", a + b.substr(0, b.rfind("208.8700") + 3)},
+        {"drugi eksport w nagłówku", a + b.substr(0, b.rfind("[ZAWARTOSC]"))},
+        {"drugi eksport w znaczniku \"[INFO]\"", a + "[INF"},
+    };
+    for (const auto& p : urwane) EXPECT_EQ(wynikWczytania(p.tresc, 0), 'U') << p.opis;
+
+    // Podsumowanie całych eksportów mówi o złączeniu.
+    testy::SrodowiskoCzytnika s;
+    s.op.wybierzPlik(s.plik("z.epp", a + b));
+    s.op.odpowiedz(ODP_TAK);
+    EXPECT_EQ(wczytajJakOknoGlowne(), 0);
+    ASSERT_EQ(s.op.komunikaty.size(), 2u);
+    sprawdzKomunikat(s.op.komunikaty[1],
+                     "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                     "DOKUMENTY KRAJOWE:\r\n"
+                     "- faktury zakupu towaru - 1\r\n"
+                     "- faktury sprzedaży - zafiskalizowane - 2\r\n"
+                     "- faktury sprzedaży - niezafiskalizowane - 2\r\n"
+                     "- raporty fiskalne dobowe - 1\r\n\r\n"
+                     "DOKUMENTY ZAGRANICZNE:\r\n"
+                     "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n\r\n"
+                     "Eksporty złączone w jednym pliku (wczytane wszystkie): 2\r\n",
+                     "", INFORMACJA_ZADANIOWA);
+
+    // Zła wersja drugiego eksportu: okno błędu wersji jak w osobnym pliku.
+    std::string zlaWersja = b;
+    zlaWersja.replace(zlaWersja.find("\"1.11\",0"), 8, "\"1.11\",1");
+    testy::SrodowiskoCzytnika w;
+    w.op.wybierzPlik(w.plik("w.epp", a + zlaWersja));
+    EXPECT_EQ(wczytajJakOknoGlowne(), 1);
+    ASSERT_EQ(w.op.komunikaty.size(), 1u);
+    EXPECT_EQ(w.op.komunikaty[0].tytul, "Błąd 212");
 }
 
 // Sąsiedzi urwania: plik kończący się pełnym wierszem bez końca linii, z Ctrl-Z (koniec pliku DOS) za końcem
@@ -615,6 +780,7 @@ TEST(CzytnikSubiektEpp, UrwanieWOstatnimDokumencieOdrzuconeAlboBezStraty) {
         if (wynik == 5) return 'C';
         EXPECT_EQ(wynik, 0);
         if (!s.op.komunikaty.empty() && s.op.komunikaty[0].tytul == "Błąd 211") {
+            EXPECT_EQ(s.op.komunikaty.size(), 1u);
             testy::sprawdzOknoUrwanego(s.op.komunikaty[0], "Błąd 211");
             EXPECT_TRUE(s.lista.empty());
             EXPECT_FALSE(plikWczytany);
@@ -645,6 +811,8 @@ TEST(CzytnikSubiektEpp, UrwanieWOstatnimDokumencieOdrzuconeAlboBezStraty) {
         {"brutto 208.87 jako 2", bajty.substr(0, brutto + 1), 'U'},
         {"brutto 208.87 jako 208.8", bajty.substr(0, brutto + 5), 'U'},
         {"brutto 208.87 bez zer", bajty.substr(0, brutto + 6), 'W'},
+        // Brutto korekty urwane przed pierwszą cyfrą: dotąd okno "Nie można odczytać kwoty" przed oknem urwania.
+        {"brutto jako sam minus", bajty.substr(0, brutto) + "-", 'U'},
         {"bez końca ostatniej linii", bajty.substr(0, bajty.size() - 2), 'W'},
         {"z Ctrl-Z", bajty + "\x1A", 'W'},
     };
@@ -842,12 +1010,11 @@ TEST(CzytnikSubiektEpp, ZgubionyZnacznikSekcjiToBladStruktury) {
                 EXPECT_EQ(wczytajJakOknoGlowne(), 0);
                 EXPECT_FALSE(plikWczytany);
                 EXPECT_TRUE(s.lista.empty());
-                ASSERT_EQ(s.op.komunikaty.size(), 2u);
+                ASSERT_EQ(s.op.komunikaty.size(), 1u);
                 sprawdzKomunikat(s.op.komunikaty[0],
                                  "Plik został wczytany, ale ma nieprawidłową strukturę.\r\n"
                                  "Przekonwertowanie tego pliku jest niemożliwe.",
                                  "Błąd 211", BLAD_ZADANIOWY);
-                sprawdzKomunikat(s.op.komunikaty[1], ZERO_DOKUMENTOW, "", INFORMACJA_ZADANIOWA);
             }
         }
         EXPECT_GE(przypadkow, 10u);
@@ -949,12 +1116,11 @@ TEST(CzytnikSubiektEpp, KrotkiWierszCzytanejSekcjiToBladStruktury) {
         if (p.blad) {
             EXPECT_FALSE(plikWczytany);
             EXPECT_TRUE(s.lista.empty());
-            ASSERT_EQ(s.op.komunikaty.size(), 2u);
+            ASSERT_EQ(s.op.komunikaty.size(), 1u);
             sprawdzKomunikat(s.op.komunikaty[0],
                              "Plik został wczytany, ale ma nieprawidłową strukturę.\r\n"
                              "Przekonwertowanie tego pliku jest niemożliwe.",
                              "Błąd 211", BLAD_ZADANIOWY);
-            sprawdzKomunikat(s.op.komunikaty[1], ZERO_DOKUMENTOW, "", INFORMACJA_ZADANIOWA);
         } else {
             EXPECT_TRUE(plikWczytany);
             EXPECT_EQ(tekstOdczytanychDokumentow(), zrzutCalego);
@@ -986,13 +1152,14 @@ TEST(CzytnikSubiektEpp, DokumentyInnychRodzajowLiczoneWPodsumowaniu) {
                      "", INFORMACJA_ZADANIOWA);
 }
 
-TEST(CzytnikSubiektEpp, AnulowanyWyborPlikuDajeTylkoPodsumowanie) {
+// Anulowany wybór pliku pokazywał podsumowanie zera dokumentów, choć okno główne zostawia poprzedni rejestr
+// (a generowanie pisze jego dokumenty). Teraz bez okna.
+TEST(CzytnikSubiektEpp, AnulowanyWyborPlikuBezOkien) {
     testy::SrodowiskoCzytnika s;
     s.op.anulujWyborPliku();
     EXPECT_EQ(wczytajJakOknoGlowne(), 2);
     EXPECT_EQ(sciezkaPlikuWejsciowego, "");
-    ASSERT_EQ(s.op.komunikaty.size(), 1u);
-    sprawdzKomunikat(s.op.komunikaty[0], ZERO_DOKUMENTOW, "", INFORMACJA_ZADANIOWA);
+    EXPECT_TRUE(s.op.komunikaty.empty());
 }
 
 }  // namespace
