@@ -166,10 +166,12 @@ private:
     fuzz::KontrolkiOknaGlownego kontrolki;
 };
 
-// Okno, które mówi operatorowi o kłopocie z plikiem: każde poza samym podsumowaniem wczytania i podsumowanie
-// z wierszem pominiętych, pól nie do odczytania, złączonych eksportów albo kodowania.
+// Okno, które mówi operatorowi o kłopocie z plikiem: każde poza samym podsumowaniem wczytania i pytaniem, które
+// czytnik zadaje po każdym wczytaniu (mnemonik EDI++), i podsumowanie z wierszem pominiętych, pól nie do odczytania,
+// złączonych eksportów albo kodowania.
 bool oknoOKlopocie(const platforma::ZapisKomunikatu& k) {
     const std::string_view tekst = k.tekst;
+    if ((k.flagi & 0x70) == platforma::KOM_IKONA_PYTANIE && tekst.starts_with("Czy mnemonik")) return false;
     const bool podsumowanie = tekst.starts_with("Dokumenty zostały wczytane.") ||
                               tekst.starts_with("Ilość wczytanych poprawnie dokumentów:");
     if (!podsumowanie) return true;
