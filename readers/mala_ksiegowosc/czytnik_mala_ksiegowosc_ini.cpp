@@ -188,14 +188,14 @@ void oczyscTekst(std::string& tekst) {
 // Następny nagłówek sekcji od pozycji: znacznik na początku linii (po LF albo CR, na początku pliku także
 // za BOM UTF-8), także po odstępach i tabulatorach; w środku wartości ("Firma Alfa [Dokument wewnętrzny]")
 // nie zaczyna sekcji. npos: brak.
-bool czyNaglowekSekcji(const std::string& tekst, std::size_t p) {
+bool czyNaglowekSekcji(std::string_view tekst, std::size_t p) {
     const std::size_t poczatekTekstu = tekst.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     std::size_t i = p;
     while (i > poczatekTekstu && (tekst[i - 1] == ' ' || tekst[i - 1] == '\t')) --i;
     return i == poczatekTekstu || tekst[i - 1] == '\n' || tekst[i - 1] == '\r';
 }
 
-std::size_t nastepnaSekcja(const std::string& tekst, std::size_t od) {
+std::size_t nastepnaSekcja(std::string_view tekst, std::size_t od) {
     for (std::size_t p = tekst.find(ZNACZNIK_SEKCJI, od); p != std::string::npos;
          p = tekst.find(ZNACZNIK_SEKCJI, p + 1))
         if (czyNaglowekSekcji(tekst, p)) return p;
@@ -203,7 +203,7 @@ std::size_t nastepnaSekcja(const std::string& tekst, std::size_t od) {
 }
 
 // Ostatni nagłówek sekcji, szukany od końca; npos: brak.
-std::size_t ostatniaSekcja(const std::string& tekst) {
+std::size_t ostatniaSekcja(std::string_view tekst) {
     for (std::size_t p = tekst.rfind(ZNACZNIK_SEKCJI); p != std::string::npos;
          p = p == 0 ? std::string::npos : tekst.rfind(ZNACZNIK_SEKCJI, p - 1))
         if (czyNaglowekSekcji(tekst, p)) return p;
@@ -221,16 +221,6 @@ std::string_view ostatniaLinia(std::string_view sekcja) {
 
 bool faktura(std::string_view sekcja) {
     return (zestawFlag().flagiBezWielkosciLiter(sekcja, WARTOSC_FLAGI) & FLAGA_FAKTURY) != 0;
-}
-
-// Poprzedni nagłówek sekcji przed pozycją p (nagłówkiem sekcji), szukany od niej wstecz; npos: brak.
-std::size_t poprzedniaSekcja(const std::string& tekst, std::size_t p) {
-    while (p > 0) {
-        p = tekst.rfind(ZNACZNIK_SEKCJI, p - 1);
-        if (p == std::string::npos) return p;
-        if (czyNaglowekSekcji(tekst, p)) return p;
-    }
-    return std::string::npos;
 }
 
 // Klucze linii tekstu po kolei (tekst przed '=', bez odstępów i tabulatorów na początku linii) z wartością
@@ -345,6 +335,38 @@ bool stawkiDajaSumy(std::string_view sekcja) {
     return true;
 }
 
+// Kwoty, które czytnik bierze z faktury: sumy, zapłata i kwoty stawek.
+constexpr Klucz KLUCZE_KWOT[] = {K_NETTO,  K_VAT,   K_BRUTTO, K_ZAPLACONO, K_NETTO23, K_VAT23,  K_NETTO22,
+                                 K_VAT22,  K_NETTO8, K_VAT8,  K_NETTO7,    K_VAT7,    K_NETTO5, K_VAT5,
+                                 K_NETTO3, K_VAT3,  K_NETTO0, K_NETTOZW};
+
+// Plik kończy się bez końca linii w kwocie faktury, której cała linia taka nie jest: kwota nie do odczytania ("-")
+// albo z separatorem dziesiętnym na końcu ("496," z "496,53"), a w sumie także sumy, w których brutto nie jest
+// netto + VAT ("BRUTTO=278,4" przy 251,20 i 27,23). Pusta kwota to 0, jak w całym pliku.
+bool ostatniaKwotaUrwana(std::string_view sekcja, bool bezKoncaLinii) {
+    if (!bezKoncaLinii) return false;
+    const std::string_view linia = ostatniaLinia(sekcja);
+    const std::size_t rowna = linia.find('=');
+    if (rowna == std::string_view::npos) return false;
+    std::string_view klucz = linia.substr(0, rowna);
+    klucz.remove_prefix(std::min(klucz.find_first_not_of(" \t"), klucz.size()));
+    const auto kwota = std::find_if(std::begin(KLUCZE_KWOT), std::end(KLUCZE_KWOT),
+                                    [&](Klucz k) { return kluczeWartosci[k] == klucz; });
+    if (kwota == std::end(KLUCZE_KWOT)) return false;
+    const std::string_view wartosc = linia.substr(rowna + 1);
+    double odczytana = 0.0;
+    if (!odczytajKwote(wartosc, odczytana) || wartosc.ends_with(',') || wartosc.ends_with('.')) return true;
+    if (std::find(std::begin(KLUCZE_WARTOSCI_SUM), std::end(KLUCZE_WARTOSCI_SUM), *kwota) ==
+        std::end(KLUCZE_WARTOSCI_SUM))
+        return false;
+    std::string_view w[LICZBA_KLUCZY];
+    zestawWartosci().wartosci(sekcja, w);
+    double sumy[LICZBA_SUM] = {};
+    for (std::size_t k = 0; k < LICZBA_SUM; ++k)
+        if (w[KLUCZE_WARTOSCI_SUM[k]].empty() || !odczytajKwote(w[KLUCZE_WARTOSCI_SUM[k]], sumy[k])) return false;
+    return kwotaWGroszach(sumy[0] + sumy[1]) != kwotaWGroszach(sumy[2]);
+}
+
 // Rodzaj sekcji według klucza "FAKTURA" (klucz i wartość bez względu na wielkość liter, jak przy wczytaniu):
 // faktura ("tak"), sekcja, która mówi, że fakturą nie jest (inna wartość), i sekcja bez tego klucza.
 enum class RodzajSekcji { faktura, nieFaktura, bezKluczaFaktury };
@@ -360,22 +382,28 @@ RodzajSekcji rodzajSekcji(std::string_view sekcja) {
                                                                          : RodzajSekcji::bezKluczaFaktury;
 }
 
-// Plik kończy się bez końca linii w linii flagi faktury, której wartość to początek "tak" ("FAKTURA=ta"):
-// wartość mogła urwać się przed końcem, a sekcja być fakturą.
-bool flagaFakturyUrwana(std::string_view sekcja, bool bezKoncaLinii) {
+// Plik kończy się bez końca linii w linii jednej z flag, której wartość to początek "tak" ("FAKTURA=ta",
+// "MPP=T", "GTU-05=") albo, gdy zgubione linie za nią się liczą, początek "nie" ("GTU-05=ni"): cała linia flagi
+// ma "tak" albo "nie", więc wartość urwała się przed końcem, a flaga mogła być ustawiona. Klucz jak przy
+// wczytaniu: przed '=', bez względu na wielkość liter.
+bool flagaUrwana(std::string_view sekcja, bool bezKoncaLinii, std::span<const std::string_view> klucze,
+                 bool poczatekNie) {
     if (!bezKoncaLinii) return false;
     const std::string_view linia = ostatniaLinia(sekcja);
     const std::size_t rowna = linia.find('=');
-    if (rowna == std::string_view::npos || rowna < kluczeFlag[0].size() ||
-        !rowneBezWielkosciLiter(linia.substr(rowna - kluczeFlag[0].size(), kluczeFlag[0].size()), kluczeFlag[0]))
-        return false;
+    if (rowna == std::string_view::npos) return false;
     const std::string_view wartosc = linia.substr(rowna + 1);
-    return wartosc.size() < WARTOSC_FLAGI.size() &&
-           rowneBezWielkosciLiter(wartosc, WARTOSC_FLAGI.substr(0, wartosc.size()));
+    const auto poczatekWartosci = [&wartosc](std::string_view cala) {
+        return wartosc.size() < cala.size() && rowneBezWielkosciLiter(wartosc, cala.substr(0, wartosc.size()));
+    };
+    if (!poczatekWartosci(WARTOSC_FLAGI) && !(poczatekNie && poczatekWartosci("nie"))) return false;
+    return std::any_of(klucze.begin(), klucze.end(), [&](std::string_view klucz) {
+        return rowna >= klucz.size() && rowneBezWielkosciLiter(linia.substr(rowna - klucz.size(), klucz.size()), klucz);
+    });
 }
 
 // Każda sekcja przed ostatnią (co najmniej jedna) ma klucz "FAKTURA".
-bool kazdaInnaSekcjaMaKluczFaktury(const std::string& tekst, std::size_t ostatnia) {
+bool kazdaInnaSekcjaMaKluczFaktury(std::string_view tekst, std::size_t ostatnia) {
     const std::string_view widok(tekst);
     std::size_t innych = 0;
     for (std::size_t p = nastepnaSekcja(tekst, 0); p != ostatnia; ++innych) {
@@ -394,16 +422,6 @@ bool wGrupie(std::string_view sekcja, const KoniecSekcji& opis, RodzajKonca rodz
     return opis.rodzaj == rodzaj;
 }
 
-// Najbliższa sekcja przed ostatnią w jej grupie, szukana wstecz; pusty widok: brak (sekcja nigdy nie jest pusta).
-std::string_view poprzedniaWGrupie(const std::string& tekst, std::size_t ostatnia, RodzajKonca rodzaj) {
-    for (std::size_t koniec = ostatnia, p = poprzedniaSekcja(tekst, ostatnia); p != std::string::npos;
-         koniec = p, p = poprzedniaSekcja(tekst, p)) {
-        const std::string_view sekcja = std::string_view(tekst).substr(p, koniec - p);
-        if (wGrupie(sekcja, opiszKoniec(sekcja, false), rodzaj)) return sekcja;
-    }
-    return {};
-}
-
 // Co mają wszystkie sekcje grupy przed ostatnią: ich liczba, sumy, które ma każda, i klucze, które w każdej stoją
 // za sumami (żadne, gdy któraś nie ma sum).
 struct Grupa {
@@ -412,7 +430,7 @@ struct Grupa {
     std::vector<std::string_view> kluczeZaSumami;
 };
 
-Grupa zbierzGrupe(const std::string& tekst, std::size_t ostatnia, RodzajKonca rodzaj) {
+Grupa zbierzGrupe(std::string_view tekst, std::size_t ostatnia, RodzajKonca rodzaj) {
     const std::string_view widok(tekst);
     Grupa grupa;
     std::vector<std::string_view> klucze, wspolne;
@@ -436,38 +454,23 @@ Grupa zbierzGrupe(const std::string& tekst, std::size_t ostatnia, RodzajKonca ro
     return grupa;
 }
 
-bool zawieraWszystkie(const std::vector<std::string_view>& klucze, const std::vector<std::string_view>& szukane) {
-    return std::includes(klucze.begin(), klucze.end(), szukane.begin(), szukane.end());
-}
-
-// Klucze za sumami decydują dopiero przy co najmniej dwóch sekcjach rodzaju: przy jednej klucz pisany tylko przy
-// części dokumentów (oznaczenie GTU) nie różni się od stałego.
-constexpr std::size_t NAJMNIEJ_SEKCJI_Z_KLUCZAMI = 2;
-
 // Ostatnia sekcja (faktura albo sekcja bez klucza "FAKTURA") straciła koniec, który zabiera urwanie:
 // - sumy (NETTO, VAT, BRUTTO), których nie ma, a ma je każda inna sekcja jej rodzaju (faktura pierwsza swojego
 //   rodzaju albo bez symbolu: każda inna sekcja pliku), razem z kluczami, które w nich stoją za sumami;
-// - klucze, które w każdej z co najmniej dwóch innych sekcji tego samego rodzaju stoją za sumami (sprzedaż, zakup
-//   i inne sekcje piszą różne klucze końca, więc klucze innego rodzaju nie decydują);
 // - faktura w pliku bez końca ostatniej linii, której stawki (wszystkie znane czytnikowi) nie dają sum: ostatnia
 //   kwota urwana o cyfry.
-// Klucze przed sumami (np. "TYP") nie decydują: urwanie przed nimi zabiera też sumy.
-bool koniecSekcjiUrwany(const std::string& tekst, std::size_t ostatnia, bool bezKoncaLinii, bool jestFaktura) {
+// Klucze, których sekcja może nie mieć (flagi, oznaczenia, zapłata), nie decydują, także gdy w innych sekcjach
+// stoją za sumami: sekcja ze wszystkimi sumami urwana za nimi na końcu linii nie różni się od pełnej sekcji bez
+// tych kluczy i wczytuje się.
+bool koniecSekcjiUrwany(std::string_view tekst, std::size_t ostatnia, bool bezKoncaLinii, bool jestFaktura) {
     const std::string_view sekcja = std::string_view(tekst).substr(ostatnia);
     KoniecSekcji opis = opiszKoniec(sekcja, bezKoncaLinii);
     // Sekcja bez klucza "FAKTURA" bez symbolu nie mówi, że jest fakturą.
     if (!jestFaktura && opis.rodzaj == RodzajKonca::nieznany) opis.rodzaj = RodzajKonca::inny;
     const std::vector<std::string_view> klucze = kluczeLinii(sekcja);
     if (jestFaktura && bezKoncaLinii && stawkiZnane(klucze) && !stawkiDajaSumy(sekcja)) return true;
-    // Sekcja ze wszystkimi sumami i z kluczami, które stoją za sumami najbliższej sekcji jej rodzaju, ma wszystkie
-    // wspólne klucze końca: pełny plik nie płaci przejścia przez inne sekcje.
-    if (opis.wszystkieSumy()) {
-        if (opis.rodzaj == RodzajKonca::nieznany) return false;
-        const std::string_view poprzednia = poprzedniaWGrupie(tekst, ostatnia, opis.rodzaj);
-        if (poprzednia.empty() ||
-            zawieraWszystkie(klucze, kluczeZaSumami(poprzednia, opiszKoniec(poprzednia, false))))
-            return false;
-    }
+    // Ze wszystkimi sumami nie ma czego porównywać z innymi sekcjami.
+    if (opis.wszystkieSumy()) return false;
     const Grupa grupa = zbierzGrupe(tekst, ostatnia, opis.rodzaj);
     // Sumy faktury pierwszej swojego rodzaju porównane z wszystkimi innymi sekcjami.
     const bool pierwszaRodzaju = jestFaktura && grupa.liczba == 0 && opis.rodzaj != RodzajKonca::nieznany;
@@ -481,35 +484,93 @@ bool koniecSekcjiUrwany(const std::string& tekst, std::size_t ostatnia, bool bez
         });
     for (std::size_t k = 0; k < LICZBA_SUM; ++k)
         if (!opis.sumy[k] && zSumami.liczba > 0 && zSumami.kazdaMaSume[k] && bezKluczyZaSumami) return true;
-    return opis.rodzaj != RodzajKonca::nieznany && grupa.liczba >= NAJMNIEJ_SEKCJI_Z_KLUCZAMI &&
-           !zawieraWszystkie(klucze, grupa.kluczeZaSumami);
+    return false;
 }
 
 // Ostatnia sekcja urwana. Reguły po kolei:
 // - plik kończy się linią bez końca i bez '=' (klucz urwany przed wartością);
 // - ostatnia sekcja to sam nagłówek "[Dokument N]" bez żadnego klucza;
-// - ostatnia sekcja to faktura: reguły koniecSekcjiUrwany;
+// - ostatnia sekcja to faktura: plik kończy się bez końca linii w jej fladze albo oznaczeniu z początkiem "tak"
+//   albo "nie" albo w kwocie, jakiej nie ma cała linia (wartość urwana), albo reguły koniecSekcjiUrwany;
 // - ostatnia sekcja mówi, że nie jest fakturą: nic z niej się nie wczytuje, więc urwanie niczego nie gubi; chyba
-//   że plik kończy się bez końca linii w jej fladze z początkiem "tak" (wartość urwana);
+//   że plik kończy się bez końca linii w jej fladze faktury z początkiem "tak" (wartość urwana);
 // - ostatnia sekcja nie ma klucza "FAKTURA", który ma każda inna sekcja: urwanie mogło zabrać jego linię, jeśli
 //   zabrało koniec sekcji (reguły koniecSekcjiUrwany); gdy klucza nie ma też inna sekcja, jego brak niczego nie
 //   mówi, a z sekcji nic się nie wczytuje.
-// Plik z jedną sekcją nie ma z czym jej porównać: urwanie na końcu linii za jej sumami zostaje niewykryte, tak samo
-// za sumami pierwszej i drugiej sekcji swojego rodzaju (pełny zakup za sprzedażą nie ma jej kluczy końca).
-bool ostatniaSekcjaUrwana(const std::string& tekst, bool bezKoncaLinii, bool ostatniaBezRownej) {
+// Urwanie na końcu linii za sumami sekcji (bez zapłaty, oznaczeń) albo w kwocie zapłaty zostaje niewykryte: pełna
+// sekcja może nie mieć tych kluczy, a kwota zapłaty nie ma sumy, z którą ją sprawdzić.
+bool ostatniaSekcjaUrwana(std::string_view tekst, bool bezKoncaLinii, bool ostatniaBezRownej) {
     if (bezKoncaLinii && ostatniaBezRownej) return true;
     const std::size_t ostatnia = ostatniaSekcja(tekst);
     if (ostatnia == std::string::npos) return false;
     const std::string_view sekcja = std::string_view(tekst).substr(ostatnia);
     if (sekcja.find('=') == std::string_view::npos) return true;
     switch (rodzajSekcji(sekcja)) {
-        case RodzajSekcji::faktura: return koniecSekcjiUrwany(tekst, ostatnia, bezKoncaLinii, true);
-        case RodzajSekcji::nieFaktura: return flagaFakturyUrwana(sekcja, bezKoncaLinii);
+        case RodzajSekcji::faktura:
+            return flagaUrwana(sekcja, bezKoncaLinii, kluczeFlag, true) || ostatniaKwotaUrwana(sekcja, bezKoncaLinii) ||
+                   koniecSekcjiUrwany(tekst, ostatnia, bezKoncaLinii, true);
+        case RodzajSekcji::nieFaktura:
+            // Z sekcji nic się nie wczytuje: urwane "nie" niczego nie gubi.
+            return flagaUrwana(sekcja, bezKoncaLinii, std::span<const std::string_view>(kluczeFlag).first(1), false);
         case RodzajSekcji::bezKluczaFaktury:
             return kazdaInnaSekcjaMaKluczFaktury(tekst, ostatnia) &&
                    koniecSekcjiUrwany(tekst, ostatnia, bezKoncaLinii, false);
     }
     return false;
+}
+
+// Koniec ostatniej linii tekstu: bez LF ani CR (nie same odstępy; Ctrl-Z, 0x1A, na końcu to znak końca pliku
+// DOS, nie treść) i czy ta linia nie ma '='.
+struct KoniecTekstu {
+    bool bezKoncaLinii = false;
+    bool ostatniaBezRownej = false;
+};
+
+KoniecTekstu opiszKoniecTekstu(std::string_view tekst) {
+    const std::size_t podzial = tekst.find_last_of("\r\n");
+    const std::string_view ostatnia = tekst.substr(podzial == std::string_view::npos ? 0 : podzial + 1);
+    return {ostatnia.find_first_not_of(std::string_view(" \t\0\x1A", 4)) != std::string_view::npos,
+            ostatnia.find('=') == std::string_view::npos};
+}
+
+// Nagłówek eksportu. Następny eksport doklejony do pliku ("copy /b") zaczyna się nim na końcu linii: na jej
+// początku albo za linią urwaną w poprzednim eksporcie ("NETTO-23=12[Nagłówek]").
+constexpr std::string_view ZNACZNIK_EKSPORTU = "[Nagłówek]";
+
+// Części tekstu, po jednej na eksport: każdy nagłówek eksportu za sekcją poprzedniej części zaczyna następną.
+// Ostatnia część kończy się z tekstem (koniec z pliku, jeszcze przed odczytem liniami), wcześniejsze na nagłówku
+// następnej.
+struct Czesc {
+    std::string_view tekst;
+    KoniecTekstu koniec;
+};
+
+std::vector<Czesc> podzielNaEksporty(std::string_view tekst, KoniecTekstu koniecPliku) {
+    std::vector<Czesc> czesci;
+    std::size_t poczatek = 0;
+    for (std::size_t sekcja = nastepnaSekcja(tekst, 0), p = sekcja; sekcja != std::string_view::npos;) {
+        p = tekst.find(ZNACZNIK_EKSPORTU, p);
+        if (p == std::string_view::npos) break;
+        const std::size_t za = tekst.find_first_not_of(" \t", p + ZNACZNIK_EKSPORTU.size());
+        if (za == std::string_view::npos || tekst[za] == '\n' || tekst[za] == '\r') {
+            const std::string_view czesc = tekst.substr(poczatek, p - poczatek);
+            czesci.push_back({czesc, opiszKoniecTekstu(czesc)});
+            poczatek = p;
+            sekcja = nastepnaSekcja(tekst, p);
+            p = sekcja;
+        } else {
+            ++p;
+        }
+    }
+    czesci.push_back({tekst.substr(poczatek), koniecPliku});
+    return czesci;
+}
+
+// Któraś część urwana: każda sądzona jak plik, który kończy się tam, gdzie ona (ostatniaSekcjaUrwana).
+bool ktorasCzescUrwana(const std::vector<Czesc>& czesci) {
+    return std::any_of(czesci.begin(), czesci.end(), [](const Czesc& c) {
+        return ostatniaSekcjaUrwana(c.tekst, c.koniec.bezKoncaLinii, c.koniec.ostatniaBezRownej);
+    });
 }
 
 // Sekcja z "FAKTURA=tak" (widok tekstu, bez kopii) i jej flagi.
@@ -520,10 +581,9 @@ struct Faktura {
 
 constexpr const char* ETYKIETA_NIE_FAKTURY = "Dokumenty pominięte (nie są fakturami): ";
 
-// Faktury po kolei: flagi każdej sekcji zebrane jednym przejściem. Sekcja bez "FAKTURA=tak" liczy się
-// w podsumowaniu jako pominięta.
-std::vector<Faktura> znajdzFaktury(const std::string& tekst) {
-    std::vector<Faktura> faktury;
+// Faktury części po kolei, dopisane do listy: flagi każdej sekcji zebrane jednym przejściem. Sekcja bez
+// "FAKTURA=tak" liczy się w podsumowaniu jako pominięta.
+void znajdzFaktury(std::string_view tekst, std::vector<Faktura>& faktury) {
     const std::string_view widok(tekst);
     for (std::size_t poczatek = nastepnaSekcja(tekst, 0); poczatek != std::string::npos;) {
         const std::size_t nastepny = nastepnaSekcja(tekst, poczatek + 1);
@@ -536,7 +596,6 @@ std::vector<Faktura> znajdzFaktury(const std::string& tekst) {
             policzPominietyDokument(ETYKIETA_NIE_FAKTURY);
         poczatek = nastepny;
     }
-    return faktury;
 }
 
 // Dokument z wartości sekcji i jej flag. false: dwie faktury w sekcji (dokument niepełny).
@@ -610,15 +669,32 @@ bool wypelnij(std::string_view sekcja, std::uint64_t flagi, Dokument& d) {
     return true;
 }
 
-// Czytany liniami: każda linia, także ostatnia, kończy się LF.
-bool przygotujTekst(std::string& tekst) {
+constexpr std::string_view ZNACZNIKI_PLIKU[] = {"[Dokument", "KONTRAHENT-NAZWA PELNA", "TYP=", "NETTO="};
+
+// Czytany liniami: każda linia, także ostatnia, kończy się LF. koniecPliku: jak przed dopisaniem LF.
+bool przygotujTekst(std::string& tekst, KoniecTekstu koniecPliku) {
     // Plik zapisany ponownie w UTF-8 (Notatnik) czyta się jak ten sam plik w Windows-1250: klucze
     // "FORMA ZAPŁATY" i "ZAPŁACONO" znów pasują.
     przekodujPlikZapisanyWUtf8(tekst);
     if (!tekst.empty() && tekst.back() != '\n') tekst += '\n';
-    if (!sprawdzZnaczniki(tekst, {"[Dokument", "KONTRAHENT-NAZWA PELNA", "TYP=", "NETTO="}, TEKST_BLEDU_STRUKTURY,
-                          TYTUL_BLEDU_STRUKTURY))
-        return false;
+    const bool saZnaczniki = std::all_of(std::begin(ZNACZNIKI_PLIKU), std::end(ZNACZNIKI_PLIKU),
+                                         [&](std::string_view z) { return tekst.find(z) != std::string::npos; });
+    if (!saZnaczniki) {
+        // Plik tego formatu (z sekcją albo od nagłówka eksportu) urwany, zanim doszedł do któregoś znacznika: przyjęty,
+        // żeby przetworzPlik pokazał samo okno pliku niekompletnego (bez okna budowy i okna "Plik nie został
+        // wczytany" za nim).
+        std::string oczyszczony = tekst;
+        oczyscTekst(oczyszczony);
+        const std::size_t tresc = oczyszczony.find_first_not_of(" \t\r\n");
+        const bool tegoFormatu = nastepnaSekcja(oczyszczony, 0) != std::string::npos ||
+                                 (tresc != std::string::npos &&
+                                  std::string_view(oczyszczony).substr(tresc).starts_with(ZNACZNIK_EKSPORTU));
+        if (tegoFormatu && ktorasCzescUrwana(podzielNaEksporty(oczyszczony, koniecPliku))) {
+            tekst = std::move(oczyszczony);
+            return true;
+        }
+    }
+    if (!sprawdzZnaczniki(tekst, ZNACZNIKI_PLIKU, TEKST_BLEDU_STRUKTURY, TYTUL_BLEDU_STRUKTURY)) return false;
     oczyscTekst(tekst);
     return true;
 }
@@ -633,27 +709,27 @@ int CzytnikMalaKsiegowoscIni::wczytajPlik() {
     return wczytajPlikCzytnika(filtrOkna({{"ini (*.ini)", "*.ini"}, {"All Files (*.*)", "*.*"}}), "ini",
                                TEKST_PLIK_NIE_WCZYTANY, status, tekst, [this](std::string& t) {
                                    // Koniec ostatniej linii sprawdzany, zanim odczyt liniami dopisze LF.
-                                   const std::size_t podzial = t.find_last_of("\r\n");
-                                   const std::string_view ostatnia =
-                                       std::string_view(t).substr(podzial == std::string::npos ? 0 : podzial + 1);
-                                   // Ctrl-Z (0x1A) na końcu to znak końca pliku DOS, nie treść.
-                                   bezKoncaLinii = ostatnia.find_first_not_of(std::string_view(" \t\0\x1A", 4)) !=
-                                                   std::string_view::npos;
-                                   ostatniaBezRownej = ostatnia.find('=') == std::string_view::npos;
-                                   return przygotujTekst(t);
+                                   const KoniecTekstu koniec = opiszKoniecTekstu(t);
+                                   bezKoncaLinii = koniec.bezKoncaLinii;
+                                   ostatniaBezRownej = koniec.ostatniaBezRownej;
+                                   return przygotujTekst(t, koniec);
                                });
 }
 
 int CzytnikMalaKsiegowoscIni::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
-    if (ostatniaSekcjaUrwana(tekst, bezKoncaLinii, ostatniaBezRownej)) {
-        // Ostatnia sekcja bez części kluczy: bez kwot, kontrahenta albo oznaczeń.
+    const std::vector<Czesc> czesci = podzielNaEksporty(tekst, {bezKoncaLinii, ostatniaBezRownej});
+    if (ktorasCzescUrwana(czesci)) {
+        // Ostatnia sekcja pliku albo eksportu, za którym doklejono następny, bez części kluczy: bez kwot, kontrahenta
+        // albo oznaczeń.
         odrzucPlikNiekompletny(TYTUL_BLEDU_STRUKTURY);
         return 0;
     }
     KursorCzekania kursor;
     // Najpierw wszystkie faktury: lista zarezerwowana raz, bez przenoszenia dużych rekordów przy jej wzroście.
-    const std::vector<Faktura> faktury = znajdzFaktury(tekst);
+    // Sekcja kończy się najpóźniej z eksportem: nagłówek następnego do niej nie należy.
+    std::vector<Faktura> faktury;
+    for (const Czesc& c : czesci) znajdzFaktury(c.tekst, faktury);
     ListaDokumentow& lista = *wczytaneDokumenty;
     zarezerwujDokumenty(lista, faktury.size());
     Dokument rekord;
@@ -666,6 +742,7 @@ int CzytnikMalaKsiegowoscIni::przetworzPlik() {
         }
         lista.dodaj(rekord);
     }
+    if (czesci.size() > 1) zanotujZlaczoneEksporty(std::vector<std::string>(czesci.size()));
     zakonczWczytanie();
     return 0;
 }

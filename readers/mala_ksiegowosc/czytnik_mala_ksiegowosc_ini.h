@@ -17,10 +17,11 @@ public:
 
     // 0 wczytany, 1 błąd już pokazany, 2 nie wybrano pliku.
     int wczytajPlik();
-    // Sekcje z "FAKTURA=tak" do wczytaneDokumenty, proponowana nazwa, podsumowanie; zwraca 0. Plik urwany
-    // w ostatniej sekcji (bez sum, które mają inne sekcje jej rodzaju, bez kluczy, które w innych sekcjach jej
-    // rodzaju stoją za sumami, albo bez końca linii z sumami, których nie dają stawki): odrzucony
-    // (odrzucPlikNiekompletny), nic nie zostaje na liście.
+    // Sekcje z "FAKTURA=tak" do wczytaneDokumenty, proponowana nazwa, podsumowanie; zwraca 0. Plik z kilkoma
+    // eksportami ("[Nagłówek]"): sekcje wszystkich, podsumowanie podaje ich liczbę. Plik albo eksport, za którym
+    // doklejono następny, urwany w ostatniej sekcji (bez sum, które mają inne sekcje jej rodzaju, albo bez końca
+    // linii w kwocie lub fladze, jakich nie ma cała linia): odrzucony (odrzucPlikNiekompletny), nic nie zostaje
+    // na liście.
     int przetworzPlik();
     // Jedna sekcja; nie czyta niczego z obiektu.
     static Dokument odczytajDokument(std::string_view sekcja);

@@ -27,7 +27,7 @@ namespace {
 template <std::size_t N>
 std::array<std::vector<std::string_view>, N> blokiNazw(std::string_view tekst,
                                                        const std::array<std::string_view, N>& nazwy,
-                                                       bool* urwany = nullptr) {
+                                                       KoniecBlokow* urwany = nullptr) {
     // Jedno przejście po klamrach całego tekstu dla wszystkich nazw: znacznik to '{' z nazwą tuż przed nią
     // (bez osobnego przeszukiwania tekstu o nazwę). Blok zamyka pierwsza '}', przy której głębokość klamer
     // wraca do głębokości jego '{'. Głębokość liczona od początku tekstu różni się od liczonej od pierwszego
@@ -91,7 +91,8 @@ std::array<std::vector<std::string_view>, N> blokiNazw(std::string_view tekst,
 
     if (urwany) {
         const std::size_t reszta = ostatniaZamykajaca == BRAK ? 0 : ostatniaZamykajaca + 1;
-        *urwany = otwarte > 0 || tekst.find_first_not_of(ZNAKI_PUSTEGO_KONCA, reszta) != std::string_view::npos;
+        urwany->otwartyBlok = otwarte > 0;
+        urwany->tekstZaBlokami = tekst.find_first_not_of(ZNAKI_PUSTEGO_KONCA, reszta) != std::string_view::npos;
     }
 
     std::array<std::vector<std::string_view>, N> wynik;
@@ -131,8 +132,8 @@ template std::array<std::vector<std::string_view>, 4> pobierzBloki(std::string_v
 
 std::array<std::vector<std::string_view>, 2> pobierzBloki(std::string_view tekst,
                                                           const std::array<std::string_view, 2>& nazwy,
-                                                          bool& urwany) {
-    return blokiNazw<2>(tekst, nazwy, &urwany);
+                                                          KoniecBlokow& koniec) {
+    return blokiNazw<2>(tekst, nazwy, &koniec);
 }
 
 std::size_t zamkniecieBloku(std::string_view tekst, std::size_t klamra) {

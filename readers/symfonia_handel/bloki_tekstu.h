@@ -18,10 +18,15 @@ std::array<std::vector<std::string_view>, N> pobierzBloki(std::string_view tekst
 
 // Pozycja "}" zamykającej "{" stojącą na podanej pozycji (zagnieżdżenia liczone); npos, gdy brak.
 std::size_t zamkniecieBloku(std::string_view tekst, std::size_t klamra);
-// To samo dla dwóch nazw, a z tego samego przejścia także, czy tekst urywa się przed końcem ostatniego bloku:
-// jakaś "{" bez swojej "}" (nadmiarowa "}", jak "}" bloku INFO po usunięciu jego treści, niczego nie zamyka)
-// albo za ostatnią "}" stoi coś poza odstępami i końcami linii. Liczą się tylko klamry budowy, bez '=' przed
-// nimi w ich linii: klamra w wartości ("khadres =Kwiatowa {boczna") nie otwiera ani nie zamyka bloku.
+// Czy tekst urywa się przed końcem ostatniego bloku: jakaś "{" bez swojej "}" (nadmiarowa "}", jak "}" bloku INFO
+// po usunięciu jego treści, niczego nie zamyka) albo za ostatnią "}" stoi coś poza odstępami i końcami linii.
+struct KoniecBlokow {
+    bool otwartyBlok = false;     // tekst kończy się w bloku
+    bool tekstZaBlokami = false;  // za ostatnią "}" coś więcej niż odstępy
+    bool urwany() const { return otwartyBlok || tekstZaBlokami; }
+};
+// To samo dla dwóch nazw, a z tego samego przejścia także koniec tekstu. Liczą się tylko klamry budowy, bez '='
+// przed nimi w ich linii: klamra w wartości ("khadres =Kwiatowa {boczna") nie otwiera ani nie zamyka bloku.
 std::array<std::vector<std::string_view>, 2> pobierzBloki(std::string_view tekst,
                                                           const std::array<std::string_view, 2>& nazwy,
-                                                          bool& urwany);
+                                                          KoniecBlokow& koniec);

@@ -1,6 +1,9 @@
 #include "readers/symfonia_handel/czytnik_symfonia_handel_txt.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/stan_aplikacji.h"
@@ -35,14 +38,75 @@ constexpr std::string_view ZNACZNIK_INFO = "INFO{";
 constexpr const char* TYTUL_BLEDU_STRUKTURY = "Błąd 211";
 constexpr const char* ETYKIETA_ANULOWANE = "Dokumenty pominięte (anulowane): ";
 
-// Treść bloku INFO znika (zostaje "INFO}"), żeby karta firmy zagnieżdżona w nim nie była kontrahentem.
-void usunTrescInfo(std::string& tekst) {
+// Początki eksportów za pierwszym (pliki złączone, "copy /b"): "INFO{" na końcu linii, na jej początku albo
+// doklejone do linii urwanej w poprzednim eksporcie ("kod =FV/1/20INFO{"). Pierwszy eksport zaczyna pierwsze
+// "INFO{" w tekście, gdziekolwiek stoi.
+std::vector<std::size_t> poczatkiKolejnychEksportow(std::string_view tekst) {
+    std::vector<std::size_t> poczatki;
+    const std::size_t pierwszy = tekst.find(ZNACZNIK_INFO);
+    if (pierwszy == std::string_view::npos) return poczatki;
+    for (std::size_t p = tekst.find(ZNACZNIK_INFO, pierwszy + 1); p != std::string_view::npos;
+         p = tekst.find(ZNACZNIK_INFO, p + 1)) {
+        const std::size_t za = tekst.find_first_not_of(" \t", p + ZNACZNIK_INFO.size());
+        if (za == std::string_view::npos || tekst[za] == '\n' || tekst[za] == '\r') poczatki.push_back(p);
+    }
+    return poczatki;
+}
+
+// Części tekstu, po jednej na eksport, według początków eksportów za pierwszym.
+std::vector<std::string_view> czesciTekstu(std::string_view tekst, const std::vector<std::size_t>& poczatki) {
+    std::vector<std::string_view> czesci;
+    std::size_t od = 0;
+    for (std::size_t p : poczatki) {
+        czesci.push_back(tekst.substr(od, p - od));
+        od = p;
+    }
+    czesci.push_back(tekst.substr(od));
+    return czesci;
+}
+
+// Treść bloku INFO każdego eksportu znika (zostaje "INFO}"), żeby karta firmy zagnieżdżona w nim nie była
+// kontrahentem; blok zamyka się w swoim eksporcie, inaczej zostaje. Jedno przejście przepisujące tekst, początki
+// eksportów przesunięte o to, co zniknęło przed nimi.
+void usunTrescInfo(std::string& tekst, std::vector<std::size_t>& poczatki) {
     const std::size_t info = tekst.find(ZNACZNIK_INFO);
     if (info == std::string::npos) return;
-    const std::size_t klamra = info + ZNACZNIK_INFO.size() - 1;
-    const std::size_t zamkniecie = zamkniecieBloku(tekst, klamra);
-    if (zamkniecie != std::string_view::npos) tekst.erase(klamra, zamkniecie - klamra);
+    std::vector<std::pair<std::size_t, std::size_t>> doUsuniecia;  // [klamra, zamknięcie)
+    for (std::size_t i = 0; i <= poczatki.size(); ++i) {
+        const std::size_t klamra = (i == 0 ? info : poczatki[i - 1]) + ZNACZNIK_INFO.size() - 1;
+        const std::size_t koniec = i < poczatki.size() ? poczatki[i] : tekst.size();
+        const std::size_t zamkniecie = zamkniecieBloku(std::string_view(tekst).substr(0, koniec), klamra);
+        if (zamkniecie != std::string_view::npos) doUsuniecia.emplace_back(klamra, zamkniecie);
+    }
+    std::size_t pisz = 0, czytaj = 0, usuniete = 0, nastepny = 0;
+    for (const auto& [od, do_] : doUsuniecia) {
+        for (; nastepny < poczatki.size() && poczatki[nastepny] < od; ++nastepny) poczatki[nastepny] -= usuniete;
+        std::copy(tekst.begin() + czytaj, tekst.begin() + od, tekst.begin() + pisz);
+        pisz += od - czytaj;
+        czytaj = do_;
+        usuniete += do_ - od;
+    }
+    for (; nastepny < poczatki.size(); ++nastepny) poczatki[nastepny] -= usuniete;
+    std::copy(tekst.begin() + czytaj, tekst.end(), tekst.begin() + pisz);
+    tekst.resize(pisz + tekst.size() - czytaj);
 }
+
+using BlokiCzesci = std::array<std::vector<std::string_view>, 2>;  // karty i dokumenty
+
+// Karty i dokumenty każdej części z jednego przejścia po jej klamrach; false: któraś część urywa się przed końcem
+// bloku (sądzona jak plik, który kończy się tam, gdzie ona). wBloku: tylko w otwartym bloku, tekst za blokami
+// nie decyduje.
+bool blokiCzesci(std::string_view tekst, const std::vector<std::size_t>& poczatki, std::vector<BlokiCzesci>& bloki,
+                 bool wBloku = false) {
+    for (std::string_view czesc : czesciTekstu(tekst, poczatki)) {
+        KoniecBlokow koniec;
+        bloki.push_back(pobierzBloki(czesc, std::array<std::string_view, 2>{"Kontrahent", "Dokument"}, koniec));
+        if (wBloku ? koniec.otwartyBlok : koniec.urwany()) return false;
+    }
+    return true;
+}
+
+constexpr std::string_view ZNACZNIKI_PLIKU[] = {"INFO{", "Kontrahent{", "Dokument{", "khnip"};
 
 }  // namespace
 
@@ -51,15 +115,37 @@ CzytnikSymfoniaHandelTxt::CzytnikSymfoniaHandelTxt() = default;
 CzytnikSymfoniaHandelTxt::~CzytnikSymfoniaHandelTxt() = default;
 
 bool CzytnikSymfoniaHandelTxt::przygotujTekst(std::string& tekst) {
+    std::vector<std::size_t> poczatki;
+    return przygotujTekst(tekst, poczatki);
+}
+
+bool CzytnikSymfoniaHandelTxt::przygotujTekst(std::string& tekst, std::vector<std::size_t>& poczatkiEksportow) {
     // Plik zapisany ponownie w UTF-8 (Notatnik) czyta się jak ten sam plik w Windows-1250.
     przekodujPlikZapisanyWUtf8(tekst);
     // Czytany liniami: ostatnia linia też kończy się LF.
     if (!tekst.empty() && tekst.back() != '\n') tekst += '\n';
-    if (!sprawdzZnaczniki(tekst, {"INFO{", "Kontrahent{", "Dokument{", "khnip"}, "Plik ma nieprawidłową strukturę",
-                          TYTUL_BLEDU_STRUKTURY))
+    const bool saZnaczniki = std::all_of(std::begin(ZNACZNIKI_PLIKU), std::end(ZNACZNIKI_PLIKU),
+                                         [&](std::string_view z) { return tekst.find(z) != std::string::npos; });
+    const auto oczysc = [&poczatkiEksportow](std::string& t) {
+        czyszczenie::oczyscWMiejscu(t, regulyCzyszczenia, t.size());
+        poczatkiEksportow = poczatkiKolejnychEksportow(t);
+        usunTrescInfo(t, poczatkiEksportow);
+    };
+    if (!saZnaczniki && tekst.find(ZNACZNIK_INFO) != std::string::npos) {
+        // Eksport urwany w bloku, zanim doszedł do któregoś znacznika: przyjęty, żeby przetworzPlik pokazał samo okno
+        // pliku niekompletnego (bez okna budowy i okna "Plik nie został wczytany" za nim). Tekst za blokami bez
+        // znaczników to okno budowy jak dotąd.
+        std::string oczyszczony = tekst;
+        oczysc(oczyszczony);
+        std::vector<BlokiCzesci> bloki;
+        if (!blokiCzesci(oczyszczony, poczatkiEksportow, bloki, true)) {
+            tekst = std::move(oczyszczony);
+            return true;
+        }
+    }
+    if (!sprawdzZnaczniki(tekst, ZNACZNIKI_PLIKU, "Plik ma nieprawidłową strukturę", TYTUL_BLEDU_STRUKTURY))
         return false;
-    czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia, tekst.size());
-    usunTrescInfo(tekst);
+    oczysc(tekst);
     return true;
 }
 
@@ -77,7 +163,8 @@ bool CzytnikSymfoniaHandelTxt::czyAnulowany(std::string_view blok, const KluczeL
 
 int CzytnikSymfoniaHandelTxt::wczytajPlik() {
     return wczytajPlikCzytnika(filtrOkna({{"txt (*.txt)", "*.txt"}, {"All Files (*.*)", "*.*"}}), "txt",
-                               TEKST_PLIK_NIE_WCZYTANY, plikWybrany, tekstPliku, przygotujTekst);
+                               TEKST_PLIK_NIE_WCZYTANY, plikWybrany, tekstPliku,
+                               [this](std::string& t) { return przygotujTekst(t, poczatkiEksportow); });
 }
 
 void CzytnikSymfoniaHandelTxt::wczytajKontrahentow() { wczytajKontrahentow(pobierzBloki(tekstPliku, "Kontrahent")); }
@@ -109,29 +196,35 @@ void CzytnikSymfoniaHandelTxt::wczytajKontrahentow(const std::vector<std::string
 int CzytnikSymfoniaHandelTxt::przetworzPlik() {
     if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
     KursorCzekania kursor;
-    // Karty i dokumenty z jednego przejścia po klamrach pliku.
-    bool urwany = false;
-    const auto [karty, bloki] =
-        pobierzBloki(tekstPliku, std::array<std::string_view, 2>{"Kontrahent", "Dokument"}, urwany);
-    if (urwany) {
-        // Plik urwany w bloku: ostatni dokument (i każdy blok bez zamknięcia) zniknąłby bez słowa.
+    // Karty i dokumenty każdego eksportu z jednego przejścia po jego klamrach, wszystkie przed pierwszym dokumentem.
+    std::vector<BlokiCzesci> czesci;
+    if (!blokiCzesci(tekstPliku, poczatkiEksportow, czesci)) {
+        // Plik (albo eksport, za którym doklejono następny) urwany w bloku: ostatni dokument (i każdy blok bez
+        // zamknięcia) zniknąłby bez słowa.
         odrzucPlikNiekompletny(TYTUL_BLEDU_STRUKTURY);
         return 0;
     }
-    wczytajKontrahentow(karty);
     ListaDokumentow& lista = *wczytaneDokumenty;
-    zarezerwujDokumenty(lista, bloki.size());
+    std::size_t dokumentow = 0;
+    for (const BlokiCzesci& c : czesci) dokumentow += c[1].size();
+    zarezerwujDokumenty(lista, dokumentow);
     Dokument rekord;
-    for (std::string_view blok : bloki) {
-        const KluczeLinii klucze(blok);
-        if (czyAnulowany(blok, klucze)) {
-            policzPominietyDokument(ETYKIETA_ANULOWANE);
-        } else {
-            wyczyscRekord(rekord);
-            odczytajDokument(rekord, blok, klucze);
-            lista.dodaj(rekord);
+    for (const auto& [karty, bloki] : czesci) {
+        // Identyfikatory kart są identyfikatorami jednego eksportu.
+        kontrahenciPliku.clear();
+        wczytajKontrahentow(karty);
+        for (std::string_view blok : bloki) {
+            const KluczeLinii klucze(blok);
+            if (czyAnulowany(blok, klucze)) {
+                policzPominietyDokument(ETYKIETA_ANULOWANE);
+            } else {
+                wyczyscRekord(rekord);
+                odczytajDokument(rekord, blok, klucze);
+                lista.dodaj(rekord);
+            }
         }
     }
+    if (czesci.size() > 1) zanotujZlaczoneEksporty(std::vector<std::string>(czesci.size()));
     oznaczDokumentyZagraniczne();
     zakonczWczytanie();
     return 0;

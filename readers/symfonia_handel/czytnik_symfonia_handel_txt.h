@@ -27,7 +27,8 @@ public:
     // 0 wczytany, 1 błąd już pokazany, 2 nie wybrano pliku.
     int wczytajPlik();
     // Karty kontrahentów, dokumenty bez anulowanych, przekodowanie zagranicznych, nazwa, podsumowanie; 0.
-    // Plik urwany w bloku: odrzucony (odrzucPlikNiekompletny), nic nie zostaje na liście.
+    // Plik z kilkoma eksportami: każdy z własnymi kartami, podsumowanie podaje ich liczbę. Plik albo eksport,
+    // za którym doklejono następny, urwany w bloku: odrzucony (odrzucPlikNiekompletny), nic nie zostaje na liście.
     int przetworzPlik();
     // Karty kontrahentów pliku (późniejsza karta o tym samym id zastępuje wcześniejszą).
     void wczytajKontrahentow();
@@ -36,19 +37,26 @@ public:
     // To samo z kluczami bloku wypisanymi już raz (KluczeLinii(blok)).
     void odczytajDokument(Dokument& dokument, std::string_view blok, const KluczeLinii& klucze) const;
 
-    // Test znaczników (na tekście jak przeczytany), czyszczenie i usunięcie treści bloku INFO.
+    // Test znaczników (na tekście jak przeczytany), czyszczenie i usunięcie treści bloku INFO każdego eksportu.
+    // Eksport urwany przed którymś znacznikiem: bez okna budowy, przyjęty do odrzucenia w przetworzPlik.
     static bool przygotujTekst(std::string& tekst);
+    // To samo z początkami eksportów za pierwszym w przygotowanym tekście (plik złączony z kilku).
+    static bool przygotujTekst(std::string& tekst, std::vector<std::size_t>& poczatkiEksportow);
     // Czy blok dokumentu jest anulowany (pomijany).
     static bool czyAnulowany(std::string_view blok);
     static bool czyAnulowany(std::string_view blok, const KluczeLinii& klucze);
 
     const std::map<std::string, KartaKontrahenta, std::less<>>& kontrahenci() const { return kontrahenciPliku; }
-    void ustawTekst(std::string tekst) { tekstPliku = std::move(tekst); }
+    void ustawTekst(std::string tekst) {
+        tekstPliku = std::move(tekst);
+        poczatkiEksportow.clear();
+    }
 
 private:
     void wczytajKontrahentow(const std::vector<std::string_view>& bloki);
 
     unsigned char plikWybrany = 0;
     std::string tekstPliku;
+    std::vector<std::size_t> poczatkiEksportow;  // w tekstPliku, eksporty za pierwszym
     std::map<std::string, KartaKontrahenta, std::less<>> kontrahenciPliku;
 };

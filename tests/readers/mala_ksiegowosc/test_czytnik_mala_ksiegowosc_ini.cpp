@@ -12,6 +12,7 @@
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
+#include "tests/wspolne/rozpakowane.h"
 
 namespace {
 
@@ -308,6 +309,15 @@ TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
         {"śmieci ze znacznikami", ZNACZNIKI + smieci + "[Dokument 9]FAKTURA=tak\n", 0, 1},
         {"śmieci ze znacznikami, bez końca linii", ZNACZNIKI + smieci + "[Dokument 9]FAKTURA=tak", 0, 1},
         {"sam znacznik sekcji na końcu", ZNACZNIKI + "FAKTURA=tak\n[Dokument ", 0, 0, true},
+        // Urwany, zanim doszedł do któregoś znacznika: samo okno pliku niekompletnego (dotąd okno budowy, a za nim
+        // okno "Plik nie został wczytany"), gdy widać urwanie i plik ma sekcję albo zaczyna się nagłówkiem eksportu.
+        {"urwany w kluczu przed znacznikami", "[Nagłówek]\r\nWERSJA=1\r\n[Dokument 1]\r\nFAKTURA=tak\r\nTY", 0, 0, true},
+        {"urwany za nagłówkiem sekcji przed znacznikami", "[Nagłówek]\r\nWERSJA=1\r\n[Dokument 1]\r\n", 0, 0, true},
+        {"urwany w fladze przed znacznikami", "[Nagłówek]\r\n[Dokument 1]\r\nFAKTURA=ta", 0, 0, true},
+        {"urwany w nagłówku sekcji", "[Nagłówek]\r\nWERSJA=1\r\n[Dokum", 0, 0, true},
+        {"bez znacznika na końcu pełnej linii", "[Nagłówek]\r\nWERSJA=1\r\n[Dokument 1]\r\nFAKTURA=tak\r\nTYP=FA", 1,
+         0},
+        {"bez nagłówka eksportu i sekcji, linia bez '='", "WERSJA=1\r\n[Dokum", 1, 0},
         {"klucz po odstępach powtórzony w wielu liniach", powtorzenia, 0, 1},
     };
     for (const auto& p : przypadki) {
@@ -408,19 +418,33 @@ TEST(CzytnikMalaKsiegowoscIni, FiksturaUrwanaNaKoncuLiniiOdrzucona) {
 }
 
 // Plik urwany na końcu linii w ostatniej sekcji wczytywał się ze zwykłym podsumowaniem: za "VAT-23=-150,82" korekta
-// z brutto -806,54 zamiast -1020,39, za "BRUTTO=" bez zapłaty i oznaczeń, za samym nagłówkiem "[Dokument 3]" jako
-// sekcja pominięta. Sekcje eksportu kończą się tym samym kluczem ("MPP"): ostatnia bez niego jest urwana. Teraz
-// każde takie urwanie to okno pliku niekompletnego; cały plik, także bez końca ostatniej linii, wczytuje się cały.
-TEST(CzytnikMalaKsiegowoscIni, UrwanieNaKoncuLiniiOstatniejSekcjiOdrzucone) {
+// z brutto -806,54 zamiast -1020,39, za samym nagłówkiem "[Dokument 3]" jako sekcja pominięta. Urwanie przed końcem
+// sum (sekcja bez którejś z nich, którą mają inne faktury) to okno pliku niekompletnego. Za sumami zostają klucze,
+// których pełna sekcja może nie mieć (zapłata, GTU, MPP): urwanie tam nie różni się od pełnej sekcji bez nich i plik
+// wczytuje się z tym, co zostało (dotąd odrzucany, bo inne sekcje kończyły się "MPP"). Cały plik, także bez końca
+// ostatniej linii, wczytuje się cały.
+TEST(CzytnikMalaKsiegowoscIni, UrwanieNaKoncuLiniiOstatniejSekcji) {
     std::string bajty;
     ASSERT_TRUE(pliki::wczytaj(KATALOG + "mk_trzy_faktury.ini", bajty));
-    std::size_t urwan = 0;
+    const std::size_t brutto = bajty.rfind("BRUTTO=-1020,39");
+    std::size_t odrzuconych = 0;
+    std::vector<std::string> wczytane;
     for (std::size_t p = bajty.find('\n', bajty.rfind("[Dokument 3]")); p + 1 < bajty.size();
          p = bajty.find('\n', p + 1)) {
-        sprawdzNiekompletny(bajty.substr(0, p + 1));
-        ++urwan;
+        if (p < brutto) {
+            sprawdzNiekompletny(bajty.substr(0, p + 1));
+            ++odrzuconych;
+            continue;
+        }
+        testy::SrodowiskoCzytnika s;
+        ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("u.ini", bajty.substr(0, p + 1))), 0);
+        EXPECT_TRUE(plikWczytany);
+        ASSERT_EQ(s.lista.size(), 3u);
+        EXPECT_DOUBLE_EQ(s.lista[2].sumaBrutto(), -1020.39);
+        wczytane.push_back(std::to_string(s.lista[2].zaplaconaKwota()) + " [" + std::string(s.lista[2].kodyJPKV7()) + "]");
     }
-    EXPECT_EQ(urwan, 26u);
+    EXPECT_EQ(odrzuconych, 23u);
+    EXPECT_EQ(wczytane, (std::vector<std::string>{"0.000000 []", "-1020.390000 []", "-1020.390000 [GTU_05]"}));
     for (const std::string& caly : {bajty, bajty.substr(0, bajty.size() - 2)}) {
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("caly.ini", caly)), 0);
@@ -438,6 +462,131 @@ TEST(CzytnikMalaKsiegowoscIni, UrwanieNaKoncuLiniiOstatniejSekcjiOdrzucone) {
               {"brutto8", -213.85}, {"sumaNetto", -853.73}, {"sumaVAT", -166.66}, {"sumaBrutto", -1020.39},
               {"zaplaconaKwota", -1020.39}}},
             "KOR 1/04/2024");
+    }
+}
+
+// Flaga albo klucz zapłaty, których sekcja może nie mieć, nie decydują o urwaniu (dotąd trzy faktury, dwie pierwsze
+// z "MPP=tak" za "BRUTTO=", a ostatnia bez linii MPP, dawały "Błąd 482 ... urywa się przed końcem" i nic nie
+// wczytywały): decydują sumy i ich arytmetyka. Obok pełnych plików urwani sąsiedzi: bez sum, bez końca ostatniej
+// linii w sumie, której brutto nie jest netto + VAT, w kwocie albo fladze urwanej w środku wartości ("MPP=TA").
+TEST(CzytnikMalaKsiegowoscIni, KluczeBezKtorychSekcjaJestPelnaNieDecyduja) {
+    const auto faktura = [](int numer, const std::string& koniec) {
+        return "[Dokument " + std::to_string(numer) + "]\r\nFAKTURA=tak\r\nTYP=FA\r\nSYMBOL DOKUMENTU=FA\r\n" +
+               "KOREKTA=nie\r\nNUMER FAKTURY=FV " + std::to_string(numer) +
+               "\r\nKONTRAHENT-NAZWA PELNA=Alfa\r\nNETTO-23=100,00\r\nVAT-23=23,02\r\nNETTO-08=50,00\r\n" +
+               "VAT-08=4,00\r\nNETTO=150,00\r\nVAT=27,02\r\nBRUTTO=177,02\r\n" + koniec;
+    };
+    const std::string dwie = "[Nagłówek]\r\nWERSJA=1\r\n" + faktura(1, "ZAPŁACONO=177,02\r\nMPP=tak\r\n") +
+                             faktura(2, "ZAPŁACONO=177,02\r\nMPP=tak\r\n");
+    const std::string bezSum = faktura(3, "").substr(0, faktura(3, "").find("NETTO=150"));
+    const struct {
+        const char* opis;
+        std::string tresc;
+        const char* zaplacona;  // nullptr: odrzucony jako urwany
+        const char* kody = "";
+    } przypadki[] = {
+        {"ostatnia bez MPP", dwie + faktura(3, "ZAPŁACONO=177,02\r\n"), "177.02"},
+        {"ostatnia z MPP=nie", dwie + faktura(3, "ZAPŁACONO=0\r\nMPP=nie\r\n"), "0"},
+        {"ostatnia bez ZAPŁACONO", dwie + faktura(3, "MPP=tak\r\n"), "0", "MPP"},
+        {"ostatnia bez ZAPŁACONO i MPP, bez końca linii", dwie + faktura(3, "").substr(0, faktura(3, "").size() - 2),
+         "0"},
+        {"ostatnia z MPP=TAK bez końca linii", dwie + faktura(3, "MPP=TAK"), "0", "MPP"},
+        {"ostatnia z MPP=nie bez końca linii", dwie + faktura(3, "MPP=nie"), "0"},
+        // Samo CR na końcu pliku (kopia urwana między CR a LF) kończy linię: wartość cała.
+        {"ostatnia z MPP=TAK i samym CR", dwie + faktura(3, "MPP=TAK\r"), "0", "MPP"},
+        {"ostatnia z zapłatą i samym CR", dwie + faktura(3, "ZAPŁACONO=177,\r"), "177"},
+        {"ostatnia urwana za sumami na końcu linii", dwie + faktura(3, ""), "0"},
+        {"ostatnia urwana w zapłacie, cyfry", dwie + faktura(3, "ZAPŁACONO=17"), "17"},
+        {"ostatnia urwana przed sumami", dwie + bezSum, nullptr},
+        {"ostatnia urwana przed BRUTTO",
+         dwie + faktura(3, "").substr(0, faktura(3, "").find("BRUTTO=")), nullptr},
+        {"ostatnia urwana w BRUTTO, w granicy zaokrągleń stawek",
+         dwie + faktura(3, "").substr(0, faktura(3, "").find("177,02") + 5), nullptr},
+        {"ostatnia urwana w fladze", dwie + faktura(3, "ZAPŁACONO=0\r\nMPP=TA"), nullptr},
+        {"ostatnia urwana w fladze przed wartością", dwie + faktura(3, "ZAPŁACONO=0\r\nMPP="), nullptr},
+        {"ostatnia urwana w oznaczeniu GTU", dwie + faktura(3, "GTU-05=t"), nullptr},
+        {"ostatnia urwana w \"nie\" oznaczenia przed MPP", dwie + faktura(3, "GTU-05=ni"), nullptr},
+        {"ostatnia urwana w zapłacie za przecinkiem", dwie + faktura(3, "ZAPŁACONO=177,"), nullptr},
+        {"ostatnia urwana w zapłacie za minusem", dwie + faktura(3, "ZAPŁACONO=-"), nullptr},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        if (!p.zaplacona) {
+            sprawdzNiekompletny(p.tresc);
+            continue;
+        }
+        testy::SrodowiskoCzytnika s;
+        ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("p.ini", p.tresc)), 0);
+        EXPECT_TRUE(plikWczytany);
+        ASSERT_EQ(s.lista.size(), 3u);
+        EXPECT_DOUBLE_EQ(s.lista[2].sumaBrutto(), 177.02);
+        EXPECT_DOUBLE_EQ(s.lista[2].zaplaconaKwota(), std::stod(p.zaplacona));
+        EXPECT_EQ(s.lista[2].kodyJPKV7(), p.kody);
+        EXPECT_EQ(s.lista[0].kodyJPKV7(), "MPP");
+        ASSERT_EQ(s.op.komunikaty.size(), 1u);
+        testy::sprawdzKomunikat(s.op.komunikaty[0],
+                                "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                                "DOKUMENTY KRAJOWE:\r\n- faktury sprzedaży - niezafiskalizowane - 3\r\n",
+                                "", testy::INFORMACJA_ZADANIOWA);
+    }
+}
+
+// Dwa eksporty w jednym pliku ("copy /b"), pierwszy urwany: dotąd wczytywały się bez słowa, z fakturą bez
+// kontrahenta i kwot albo bez urwanej faktury. Teraz nagłówek następnego eksportu (na początku linii albo doklejony do
+// urwanej linii) kończy część przed nim, sądzoną jak plik, który tam się kończy; całe części wczytują się wszystkie,
+// każda sekcja najpóźniej do końca swojej części, a podsumowanie podaje liczbę eksportów.
+TEST(CzytnikMalaKsiegowoscIni, EksportyZlaczoneWJednymPliku) {
+    std::string e;
+    ASSERT_TRUE(pliki::wczytaj(KATALOG + "mk_trzy_faktury.ini", e));
+    const auto przed = [&e](const std::string& tekst, std::size_t dodac = 0) {
+        const std::size_t p = e.rfind(tekst);
+        EXPECT_NE(p, std::string::npos) << tekst;
+        return e.substr(0, p + dodac);
+    };
+    std::string wWartosci = e;
+    wWartosci.replace(wWartosci.find("Gamma S.A."), 10, "Gamma [Nagłówek] S.A.");
+    const std::string dwaEksporty =
+        "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+        "- faktury sprzedaży - niezafiskalizowane - 4\r\n- korekty faktur sprzedaży - niezafiskalizowanych - 2\r\n"
+        "\r\nEksporty złączone w jednym pliku (wczytane wszystkie): 2\r\n";
+    const std::string jeden =
+        "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+        "- faktury sprzedaży - niezafiskalizowane - 2\r\n- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n";
+    const struct {
+        const char* opis;
+        std::string tresc;
+        const char* podsumowanie;  // nullptr: odrzucony jako urwany
+    } przypadki[] = {
+        {"dwa pełne eksporty", e + e, dwaEksporty.c_str()},
+        {"pierwszy bez końca ostatniej linii, drugi doklejony", e.substr(0, e.size() - 2) + e, dwaEksporty.c_str()},
+        {"pierwszy urwany za flagą faktury", przed("TYP=FA", 0) + e, nullptr},
+        {"pierwszy urwany w kwocie, drugi doklejony w tej linii", przed("NETTO-23=-655,72", 14) + e, nullptr},
+        {"pierwszy urwany na końcu linii przed sumami", przed("NETTO=-853,73") + e, nullptr},
+        {"pierwszy urwany w nagłówku sekcji", przed("[Dokument 3]", 6) + e, nullptr},
+        {"pierwszy urwany w fladze", przed("MPP=TAK", 6) + e, nullptr},
+        // Za sumami nic nie odróżnia urwania od pełnej sekcji bez zapłaty i oznaczeń.
+        {"pierwszy urwany za sumami", przed("ZAPŁACONO=-1020,39") + e, dwaEksporty.c_str()},
+        {"drugi urwany przed sumami", e + przed("NETTO=-853,73"), nullptr},
+        {"pierwszy eksport bez sekcji", "[Nagłówek]\r\nWERSJA=1\r\n" + e, jeden.c_str()},
+        {"nagłówek eksportu w wartości", wWartosci, jeden.c_str()},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        if (!p.podsumowanie) {
+            sprawdzNiekompletny(p.tresc);
+            continue;
+        }
+        testy::SrodowiskoCzytnika s;
+        ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("z.ini", p.tresc)), 0);
+        EXPECT_TRUE(plikWczytany);
+        ASSERT_EQ(s.op.komunikaty.size(), 1u);
+        testy::sprawdzKomunikat(s.op.komunikaty[0], p.podsumowanie, "", testy::INFORMACJA_ZADANIOWA);
+        // Korekta każdego eksportu ma swoje kwoty i kontrahenta (nagłówek drugiego eksportu nie należy do niej).
+        for (const Dokument& d : testy::rozpakowane(s.lista)) {
+            if (d.numerDok != "KOR 1/04/2024") continue;
+            EXPECT_DOUBLE_EQ(d.sumaBrutto, -1020.39);
+            EXPECT_EQ(d.miastoKontrahenta, "Łódź");
+        }
     }
 }
 
@@ -551,12 +700,14 @@ TEST(CzytnikMalaKsiegowoscIni, OstatniaSekcjaPorownanaZSekcjamiSwojegoRodzaju) {
     for (std::size_t p = zaFakturami.find("\r\n", zaFakturami.find("FAKTURA=nie")) + 1; p + 1 < zaFakturami.size();
          p = zaFakturami.find('\n', p + 1))
         przypadki.push_back({"urwana sekcja bez faktury", zaFakturami.substr(0, p + 1), 3});
-    // Faktura za sekcją bez faktury urwana na końcu każdej linii: porównana z innymi fakturami, odrzucona (dotąd
-    // za sumami porównywana z kluczem końca sekcji przed nią, "NETTO", i wczytana bez "ZAPŁACONO" i oznaczeń).
+    // Faktura za sekcją bez faktury urwana na końcu każdej linii: jej sumy porównane z innymi fakturami, nie z sekcją
+    // bez faktury przed nią (ta ma tylko "NETTO"), więc bez którejś sumy odrzucona; urwana za sumami wczytuje się
+    // jak pełna sekcja bez zapłaty i oznaczeń.
     std::size_t urwanychFaktur = 0;
+    const std::size_t brutto = wSrodku.rfind("BRUTTO=");
     for (std::size_t p = wSrodku.find('\n', wSrodku.rfind("[Dokument 3]")); p + 1 < wSrodku.size();
          p = wSrodku.find('\n', p + 1), ++urwanychFaktur)
-        przypadki.push_back({"urwana faktura za sekcją bez faktury", wSrodku.substr(0, p + 1), 0});
+        przypadki.push_back({"urwana faktura za sekcją bez faktury", wSrodku.substr(0, p + 1), p < brutto ? 0u : 3u});
     EXPECT_EQ(urwanychFaktur, 26u);
     sprawdzUrwania(przypadki, [](const testy::SrodowiskoCzytnika& s) {
         EXPECT_EQ(s.lista.back().numerDok(), "KOR 1/04/2024");
@@ -579,9 +730,9 @@ TEST(CzytnikMalaKsiegowoscIni, OstatniaSekcjaPorownanaZSekcjamiSwojegoRodzaju) {
 // Pełne pliki odrzucane jako urwane: za dwiema sprzedażami kończącymi się kluczami tylko sprzedaży ("GTU-05",
 // "MPP") pełny zakup bez nich, na końcu sekcja kasowa bez klucza "FAKTURA", faktura bez "TYP" i faktura ze stawką,
 // której czytnik nie zna ("NETTO-NP"), bez końca ostatniej linii. Teraz ostatnia sekcja traci to, co zabiera
-// urwanie: sumy, które mają inne sekcje jej rodzaju (pierwsza faktura rodzaju: wszystkie inne sekcje), klucze, które
-// w co najmniej dwóch innych sekcjach jej rodzaju stoją za sumami, a bez końca ostatniej linii stawki znane
-// czytnikowi, które nie dają sum. Obok pełnych plików ich urwani sąsiedzi, nadal odrzucani.
+// urwanie: sumy, które mają inne sekcje jej rodzaju (pierwsza faktura rodzaju: wszystkie inne sekcje), a bez końca
+// ostatniej linii stawki znane czytnikowi, które nie dają sum. Obok pełnych plików ich urwani sąsiedzi: bez sum
+// odrzucani, za sumami wczytani (klucze za sumami nie decydują).
 TEST(CzytnikMalaKsiegowoscIni, KoniecSekcjiPorownanyZSekcjamiJejRodzaju) {
     const auto sprzedaz = [](const std::string& numer, const std::string& srodek = "TYP=FA\r\n",
                              const std::string& stawki = "") {
@@ -616,10 +767,10 @@ TEST(CzytnikMalaKsiegowoscIni, KoniecSekcjiPorownanyZSekcjamiJejRodzaju) {
     const std::vector<Urwanie> przypadki = {
         {"pełny zakup za dwiema sprzedażami", dwieSprzedaze + zakup("3"), 3},
         {"pełny zakup przed dwiema sprzedażami", zakup("1") + dwieSprzedaze, 3},
-        {"zakup urwany za sumami, za dwoma zakupami", doLinii(zakupyISprzedaze, "BRUTTO="), 0},
+        {"zakup urwany za sumami, za dwoma zakupami", doLinii(zakupyISprzedaze, "BRUTTO="), 5},
         {"zakup urwany przed sumami, za dwoma zakupami", przedLinia(zakupyISprzedaze, "NETTO="), 0},
         {"pierwszy zakup urwany przed sumami", przedLinia(dwieSprzedaze + zakup("3"), "NETTO="), 0},
-        {"sprzedaż urwana za sumami, za dwiema sprzedażami", doLinii(dwieSprzedaze + sprzedaz("3"), "BRUTTO="), 0},
+        {"sprzedaż urwana za sumami, za dwiema sprzedażami", doLinii(dwieSprzedaze + sprzedaz("3"), "BRUTTO="), 3},
         {"sekcja kasowa bez klucza FAKTURA", dwieSprzedaze + kasa, 2},
         {"sekcja kasowa z FAKTURA=nie", dwieSprzedaze + "[Dokument 3]\r\nFAKTURA=nie\r\n" + kasa.substr(14), 2},
         {"faktura bez TYP", bezTypu, 3},

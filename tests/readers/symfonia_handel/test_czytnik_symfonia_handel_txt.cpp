@@ -613,4 +613,90 @@ TEST(CzytnikSymfoniaHandelTxt, KlamryWWartosciachNieUrywajaPliku) {
     }
 }
 
+// Plik z dwoma eksportami ("copy /b"), pierwszy urwany w bloku dokumentu: dotąd wczytywał się bez słowa bez urwanego
+// dokumentu (klamra bloku INFO drugiego eksportu zamykała jego blok). Teraz "INFO{" na końcu linii (na jej początku
+// albo doklejone do urwanej linii) zaczyna następny eksport, a część przed nim jest sądzona jak plik, który tam się
+// kończy: urwana to samo okno pliku niekompletnego. Całe części wczytują się wszystkie, każda z własnymi kartami
+// (dotąd karta firmy z bloku INFO drugiego eksportu i karty o tych samych id z drugiego eksportu trafiały do
+// dokumentów pierwszego), a podsumowanie podaje liczbę eksportów. Samo CR na końcu pliku kończy linię. Eksport
+// urwany w bloku, zanim doszedł do któregoś znacznika, daje samo okno pliku niekompletnego zamiast okna budowy.
+TEST(CzytnikSymfoniaHandelTxt, EksportyZlaczoneIUrwane) {
+    std::string e;
+    ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/symfonia_handel/symfonia_eksport.txt", e));
+    const auto przed = [&e](const std::string& tekst, std::size_t dodac = 0) {
+        const std::size_t p = e.find(tekst);
+        EXPECT_NE(p, std::string::npos) << tekst;
+        return e.substr(0, p + dodac);
+    };
+    // Drugi eksport z innym kontrahentem pod id 5 (karta "Hurtownia Leków").
+    std::string inne = e;
+    const std::string hurtownia = "Hurtownia Leków \"Zdrowie\" Sp. z o.o.";
+    inne.replace(inne.find(hurtownia), hurtownia.size(), "Apteka Beta");
+    const std::string podwojne =
+        "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+        "- korekty faktur zakupu towaru - 2\r\n- faktury sprzedaży - zafiskalizowane - 2\r\n"
+        "- raporty fiskalne dobowe - 2\r\n\r\nDOKUMENTY ZAGRANICZNE:\r\n"
+        "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 2\r\n\r\nDokumenty pominięte (anulowane): 2\r\n"
+        "Eksporty złączone w jednym pliku (wczytane wszystkie): 2\r\n";
+    const std::string mniejsze =
+        "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+        "- korekty faktur zakupu towaru - 2\r\n- faktury sprzedaży - zafiskalizowane - 2\r\n"
+        "- raporty fiskalne dobowe - 1\r\n\r\nDOKUMENTY ZAGRANICZNE:\r\n"
+        "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 2\r\n\r\nDokumenty pominięte (anulowane): 2\r\n"
+        "Eksporty złączone w jednym pliku (wczytane wszystkie): 2\r\n";
+    const std::string jeden =
+        "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+        "- korekty faktur zakupu towaru - 1\r\n- faktury sprzedaży - zafiskalizowane - 1\r\n"
+        "- raporty fiskalne dobowe - 1\r\n\r\nDOKUMENTY ZAGRANICZNE:\r\n"
+        "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n\r\nDokumenty pominięte (anulowane): 1\r\n";
+    const struct {
+        const char* opis;
+        std::string tresc;
+        const char* podsumowanie;  // nullptr: samo okno pliku niekompletnego
+        std::vector<std::string> kontrahenciKorekt = {};  // nazwy pełne korekt FKZ kolejnych eksportów
+    } przypadki[] = {
+        {"dwa pełne eksporty, różne karty o id 5", e + inne, podwojne.c_str(),
+         {"Hurtownia Leków Zdrowie Sp. z o.o.", "Apteka Beta"}},
+        {"pierwszy bez końca ostatniej linii, drugi doklejony", e.substr(0, e.size() - 2) + e, podwojne.c_str()},
+        {"pierwszy urwany w numerze dokumentu, drugi doklejony w tej linii", przed("FVW/1/2024", 8) + e, nullptr},
+        {"pierwszy urwany na końcu linii w bloku dokumentu", przed("\tanulowany =0") + e, nullptr},
+        {"pierwszy urwany w bloku INFO", przed("\tWersja_programu") + e, nullptr},
+        {"pierwszy urwany w karcie", przed("\tulica =Haupt") + e, nullptr},
+        // Za całym blokiem nic nie odróżnia urwania od krótszego pełnego eksportu.
+        {"pierwszy urwany za blokiem dokumentu", przed("Dokument{\r\n\ttyp_dk =PAR") + e, mniejsze.c_str()},
+        {"drugi urwany w bloku", e + przed("FVW/1/2024", 8), nullptr},
+        {"samo CR na końcu pliku", e.substr(0, e.size() - 1), jeden.c_str()},
+        {"urwany w bloku między CR a LF", przed("\tanulowany =0", 1), nullptr},
+        {"urwany w karcie przed pierwszym dokumentem", przed("\tulica =Haupt"), nullptr},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        testy::SrodowiskoCzytnika s;
+        ASSERT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("z.txt", p.tresc)), 0);
+        if (!p.podsumowanie) {
+            testy::sprawdzOdrzucenieUrwanego(s, "Błąd 211");
+            continue;
+        }
+        EXPECT_TRUE(plikWczytany);
+        ASSERT_EQ(s.op.komunikaty.size(), 1u);
+        testy::sprawdzKomunikat(s.op.komunikaty[0], p.podsumowanie, "", testy::INFORMACJA_ZADANIOWA);
+        std::vector<std::string> korekty;
+        for (const Dokument& d : testy::rozpakowane(s.lista)) {
+            if (d.typDok == "KFVZT") korekty.push_back(d.nazwaPelnaKontrahenta);
+            // Karta id 1 stoi tylko w blokach INFO: raport bez kontrahenta w każdym eksporcie.
+            if (d.typDok == "RDF") {
+                EXPECT_EQ(d.kluczKontrahenta, "");
+            }
+        }
+        if (!p.kontrahenciKorekt.empty()) {
+            EXPECT_EQ(korekty, p.kontrahenciKorekt);
+        }
+    }
+
+    // Urwany za ostatnią kartą, przed pierwszym dokumentem: żaden blok nie jest otwarty, plik bez znaczników
+    // dokumentu dostaje okno budowy jak dotąd.
+    testy::sprawdzBladBudowy<CzytnikSymfoniaHandelTxt>(przed("Dokument{"), "Plik ma nieprawidłową strukturę",
+                                                       "Błąd 211");
+}
+
 }  // namespace
