@@ -10,6 +10,7 @@
 #include "app/czytniki_formatow.h"
 #include "app/eksporty_formatow.h"
 #include "app/komunikaty_okna_glownego.h"
+#include "app/okna_podmiotow.h"
 #include "app/porownanie_kontrahentow.h"
 #include "data/baza_kontrahentow.h"
 #include "data/rejestr_podmiotow.h"
@@ -409,6 +410,35 @@ void synchronizujKontrahentow() {
     if (uslugiOknaGlownego.pokazOknoPorownania) uslugiOknaGlownego.pokazOknoPorownania();
 }
 
+// Lista zmieniona przez operatora w trakcie polecenia (jej powiadomienie jest pomijane) wraca do tego, co program
+// trzyma: podmiotu i kodów formatów. Inaczej pokazywałaby wybór, którego program nie zna, a Usuń, GENERUJ i
+// POKAŻ USTAWIENIA pracowałyby na czymś innym niż to, co widać. Wybór ustawiony tu nie wysyła powiadomienia.
+void przywrocWyborListy(int id) {
+    platforma::Uchwyt lista = nullptr;
+    std::string tekst;
+    switch (id) {
+        case POLECENIE_LISTA_PODMIOTOW:
+            lista = listaPodmiotow;
+            if (podmioty) tekst = podmioty->nazwaPodmiotu;
+            break;
+        case POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH:
+            lista = listaFormatowWejsciowych;
+            if (ustawieniaOgolne && !kodFormatuWejsciowego.empty())
+                tekst = ustawieniaOgolne->nazwaFormatuWejsciowego(kodFormatuWejsciowego);
+            break;
+        case POLECENIE_LISTA_FORMATOW_WYJSCIOWYCH:
+            lista = listaFormatowWyjsciowych;
+            if (ustawieniaOgolne && !kodFormatuWyjsciowego.empty())
+                tekst = ustawieniaOgolne->nazwaFormatuWyjsciowego(kodFormatuWyjsciowego);
+            break;
+        default:
+            return;
+    }
+    if (!lista) return;
+    const int indeks = tekst.empty() ? -1 : znajdzDokladnyElementListy(lista, tekst);
+    if (indeks != platforma::wybranyElementListy(lista)) platforma::wybierzElementListy(lista, indeks);
+}
+
 }  // namespace
 
 void utworzObiektyWspolne(unsigned szerokoscEkranu) {
@@ -436,8 +466,13 @@ void zwolnijObiektyWspolne() {
 
 bool moznaZamknacOknoGlowne() { return !polecenieWToku || zamykanieOknaPoleceniem; }
 
+bool czyPolecenieWToku() { return polecenieWToku; }
+
 void obsluzPolecenie(int id) {
-    if (!std::exchange(nastepneOdPolecenia, false) && polecenieWToku) return;
+    if (!std::exchange(nastepneOdPolecenia, false) && polecenieWToku) {
+        przywrocWyborListy(id);
+        return;
+    }
     TrwaniePolecenia trwanie;
     // Polecenia list, pytanie o usunięcie podmiotu i nieznane identyfikatory nie zmieniają kursora;
     // pozostałe pracują pod klepsydrą.
