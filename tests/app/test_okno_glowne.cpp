@@ -376,7 +376,7 @@ TEST_F(OknoGlowne, NieudaneWczytanieOddajeFolderIZrzutPoprzedniego) {
         EXPECT_EQ(platforma::biezacyKatalog(), biezacy);
         EXPECT_TRUE(zrzut() == zrzutRejestru) << "zrzut odrzuconego pliku";
         EXPECT_FALSE(pliki::istnieje(inny + "\\Odczytane dokumenty.csv"));
-        EXPECT_FALSE(pliki::istnieje(biuro + "\\Odczytane dokumenty.csv.tmp"));
+        EXPECT_FALSE(pliki::istnieje(pliki::sciezkaTymczasowa(biuro + "\\Odczytane dokumenty.csv")));
     }
 
     const std::string drugi = zapisz(biuro + "\\drugi.xml", fikstura("wapro_mag/wapro_fakt.xml"));
