@@ -185,7 +185,16 @@ protected:
         polecenie(210);
         ASSERT_TRUE(plikWczytany);
         ustawNazweWyjsciowa("raks_wynik");
-        ASSERT_NO_FATAL_FAILURE(generujPlikWyjsciowy());
+        ASSERT_NO_FATAL_FAILURE(generujZSukcesem());
+    }
+    // Polecenie 213: ostatnie okno to okno sukcesu (przed nim ostrzeżenie o tym, co nie trafiło do pliku).
+    void generujZSukcesem() {
+        op.komunikaty.clear();
+        polecenie(213);
+        ASSERT_FALSE(op.komunikaty.empty());
+        EXPECT_EQ(op.komunikaty.back().tekst,
+                  "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
+        EXPECT_EQ(op.komunikaty.back().tytul, "");
     }
     // Plik otwarty jak w arkuszu: inni mogą go czytać, nikt nie może go zastąpić ani usunąć.
     HANDLE otworzJakInnyProgram(const std::string& sciezka) {
@@ -193,12 +202,14 @@ protected:
         EXPECT_NE(h, INVALID_HANDLE_VALUE) << sciezka;
         return h;
     }
+    // Ostatnie okno polecenia (przed nim może być ostrzeżenie o tym, co nie trafiło do zapisanego pliku).
     void sprawdzBladZapisu(const std::string& tekst) {
-        ASSERT_EQ(op.komunikaty.size(), 1u);
-        EXPECT_EQ(op.komunikaty[0].tekst, tekst);
-        EXPECT_EQ(op.komunikaty[0].tytul, "Błąd zapisu");
-        EXPECT_EQ(op.komunikaty[0].flagi, static_cast<unsigned>(MB_OK | MB_ICONERROR | MB_TASKMODAL));
-        EXPECT_EQ(op.komunikaty[0].wlasciciel, okno);
+        ASSERT_FALSE(op.komunikaty.empty());
+        const auto& blad = op.komunikaty.back();
+        EXPECT_EQ(blad.tekst, tekst);
+        EXPECT_EQ(blad.tytul, "Błąd zapisu");
+        EXPECT_EQ(blad.flagi, static_cast<unsigned>(MB_OK | MB_ICONERROR | MB_TASKMODAL));
+        EXPECT_EQ(blad.wlasciciel, okno);
     }
 
     const std::string wynik = folderWejscia + "\\raks_wynik.xml";
@@ -240,7 +251,7 @@ TEST_F(PlikiOperatoraRaks, PlikOtwartyWInnymProgramie) {
     EXPECT_EQ(plikWejscia("KNTR - dane kontrahentów.csv"), "wcześniejszy KNTR");
     EXPECT_EQ(plikowWFolderze(katalog.sciezkaSystemowa() + "/przejazdy"), 3u);
 
-    ASSERT_NO_FATAL_FAILURE(generujPlikWyjsciowy());
+    ASSERT_NO_FATAL_FAILURE(generujZSukcesem());
     EXPECT_TRUE(plikWejscia("KNTR - dane kontrahentów.csv") == nowyKntr);
     EXPECT_EQ(plikowWFolderze(katalog.sciezkaSystemowa() + "/przejazdy"), 3u);
 }
@@ -269,7 +280,7 @@ TEST_F(PlikiOperatoraRaks, PlikiOperatoraONazwachTymczasowychINazwaBezZnakow) {
     ASSERT_NO_FATAL_FAILURE(przygotuj());
     const std::string wlasne[] = {wynik + ".tmp", kntr + ".tmp", wynik + ".~1.tmp", kntr + ".~1.tmp"};
     for (const std::string& sciezka : wlasne) ASSERT_TRUE(pliki::zapisz(sciezka, "plik operatora"));
-    ASSERT_NO_FATAL_FAILURE(generujPlikWyjsciowy());
+    ASSERT_NO_FATAL_FAILURE(generujZSukcesem());
     for (const std::string& sciezka : wlasne) {
         std::string bajty;
         EXPECT_TRUE(pliki::wczytaj(sciezka, bajty)) << sciezka;

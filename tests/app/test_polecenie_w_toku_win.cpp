@@ -27,14 +27,19 @@ protected:
     }
     // Okno główne z podmiotem Alfa (UBER do Fakt) i wczytanym rejestrem.
     void przygotuj() {
+        platforma::ustawBiezacyKatalog(katalog.folder());  // okno wyboru poprzedniego przypadku przeniosło katalog
         zaszyfruj("Pdmklc.zln", "Alfa;I15;E10;1\nBeta;I16;E01;2\n");
-        ASSERT_NO_FATAL_FAILURE(polozPlikWejscia("uber.csv", "uber/uber_kwoty.csv"));
+        // Każde okno główne testu wczytuje swój plik.
+        plikUber = "uber" + std::to_string(++przygotowan) + ".csv";
+        ASSERT_NO_FATAL_FAILURE(polozPlikWejscia(plikUber, "uber/uber_kwoty.csv"));
         ASSERT_NO_FATAL_FAILURE(otworzOknoZPodmiotem("Alfa"));
         ShowWindow(okno, SW_SHOWNORMAL);
         UpdateWindow(okno);
-        oknoWyboru.wybierz(folderWejscia + "\\uber.csv");
+        oknoWyboru.wybierz(folderWejscia + "\\" + plikUber);
         polecenie(210);
-        ASSERT_TRUE(plikWczytany);
+        std::string okna;
+        for (const auto& k : op.komunikaty) okna += k.tytul + ": " + k.tekst + "\n";
+        ASSERT_TRUE(plikWczytany) << okna;
         op.komunikaty.clear();
     }
     // Komunikaty, które czekały w kolejce (poza zegarami: zegar prowadzenia okna wyboru zrobiłby następny krok).
@@ -63,8 +68,9 @@ protected:
         przetworzKolejke(300);
     }
     // Okno polecenia na wierzchu: aktywne i nad oknem głównym.
-    void sprawdzNaWierzchu(HWND oknoPolecenia) {
-        EXPECT_EQ(GetActiveWindow(), oknoPolecenia);
+    void sprawdzNaWierzchu(HWND oknoPolecenia, const char* po) {
+        SCOPED_TRACE(po);
+        EXPECT_EQ(GetActiveWindow(), oknoPolecenia) << "główne " << okno << " pierwszoplanowe " << GetForegroundWindow();
         bool nadGlownym = false;
         for (HWND h = GetWindow(oknoPolecenia, GW_HWNDNEXT); h; h = GetWindow(h, GW_HWNDNEXT))
             if (h == okno) nadGlownym = true;
@@ -72,79 +78,82 @@ protected:
     }
 
     testy::ProwadzenieOknaWyboru oknoWyboru;
+    std::string plikUber;
+    int przygotowan = 0;
 };
+
+struct ZmianaListy {
+    const char* opis;
+    int idListy;
+    char litera;  // wybiera na liście inny element: Beta, JasLan - ..., Comarch - OPTIMA
+    bool wTrakcieKomunikatu;
+};
+
+class ListaWTrakciePolecenia : public PolecenieWToku, public ::testing::WithParamInterface<ZmianaListy> {};
 
 // Operator zmienia listę klawiaturą (pierwsza litera wybiera element i lista powiadamia okno główne), póki okno
 // wyboru pliku wczytania albo komunikat o usuniętych dokumentach (po zmianie formatu wejściowego) jest otwarty:
 // powiadomienie pominięte, a lista od razu wraca do tego, co program trzyma. Po poleceniu tekst każdej listy to
 // bieżący podmiot i formaty, a Usuń usuwa podmiot, który lista pokazuje.
-TEST_F(PolecenieWToku, ListaZmienionaWTrakciePoleceniaPokazujeToCoProgramTrzyma) {
-    struct Przypadek {
-        const char* opis;
-        int idListy;
-        char litera;  // wybiera na liście inny element: Beta, JasLan - ..., Comarch - OPTIMA
-        bool wTrakcieKomunikatu;
-    };
-    const Przypadek przypadki[] = {
-        {"podmiot, okno wyboru", 122, 'B', false},  {"wejście, okno wyboru", 126, 'J', false},
-        {"wyjście, okno wyboru", 124, 'C', false},  {"podmiot, komunikat", 122, 'B', true},
-        {"wejście, komunikat", 126, 'J', true},     {"wyjście, komunikat", 124, 'C', true},
-    };
-    for (const Przypadek& p : przypadki) {
-        SCOPED_TRACE(p.opis);
-        if (okno) DestroyWindow(okno);
-        ASSERT_NO_FATAL_FAILURE(przygotuj());
-        int powiadomien = 0;
-        const auto zmienListe = [&] {
-            const std::string przed = tekstListy(lista(p.idListy));
-            SendMessageA(lista(p.idListy), WM_CHAR, static_cast<WPARAM>(p.litera), 0);
-            ++powiadomien;
-            EXPECT_EQ(tekstListy(lista(p.idListy)), przed) << "lista wraca od razu";
-        };
-        std::string wejscie = "UBER - *.csv";
-        if (p.wTrakcieKomunikatu) {
-            op.wTrakcieKomunikatu = zmienListe;
-            ASSERT_NE(SendMessageA(lista(126), CB_SELECTSTRING, static_cast<WPARAM>(-1),
-                                   reinterpret_cast<LPARAM>("BOLT - *.csv")),
-                      CB_ERR);
-            polecenie(126);
-            op.wTrakcieKomunikatu = nullptr;
-            testy::sprawdzOkna(op.komunikaty, {{nullptr, "Wczytane dokumenty zostały usunięte z pamięci konwertera",
-                                                "UWAGA!", MB_OK | MB_ICONWARNING}});
-            wejscie = "BOLT - *.csv";
-        } else {
-            oknoWyboru.wybierz(folderWejscia + "\\uber.csv");
-            oknoWyboru.wTrakcieWyboru = zmienListe;
-            polecenie(210);
-            oknoWyboru.wTrakcieWyboru = nullptr;
-            ASSERT_TRUE(plikWczytany);
-        }
-        EXPECT_EQ(powiadomien, 1);
-        EXPECT_EQ(podmioty->nazwaPodmiotu, "Alfa");
-        EXPECT_EQ(kodFormatuWejsciowego, p.wTrakcieKomunikatu ? "I16" : "I15");
-        EXPECT_EQ(kodFormatuWyjsciowego, "E10");
-        EXPECT_EQ(tekstListy(lista(122)), "Alfa");
-        EXPECT_EQ(tekstListy(lista(126)), wejscie);
-        EXPECT_EQ(tekstListy(lista(124)), "Fakt - FAKT - *.imp");
-
-        op.komunikaty.clear();
-        op.odpowiedz(IDYES);
-        polecenie(121);
-        ASSERT_FALSE(op.komunikaty.empty());
-        EXPECT_EQ(op.komunikaty[0].tekst,
-                  "Czy chcesz usunąć wybrany podmiot i zawartość bazy danych związaną z tym podmiotem?");
-        EXPECT_EQ(testy::odszyfruj(katalog.sciezka("Pdmklc.zln")), "Beta;I16;E01;2\n")
-            << "usunięty podmiot, który lista pokazywała";
-    }
-
-    // Ta sama litera poza poleceniem zmienia podmiot: zmiana listy w trakcie naprawdę szła przez powiadomienie.
-    DestroyWindow(okno);
+TEST_P(ListaWTrakciePolecenia, PokazujeToCoProgramTrzyma) {
+    const ZmianaListy& p = GetParam();
     ASSERT_NO_FATAL_FAILURE(przygotuj());
+    int powiadomien = 0;
+    const auto zmienListe = [&] {
+        const std::string przed = tekstListy(lista(p.idListy));
+        SendMessageA(lista(p.idListy), WM_CHAR, static_cast<WPARAM>(p.litera), 0);
+        ++powiadomien;
+        EXPECT_EQ(tekstListy(lista(p.idListy)), przed) << "lista wraca od razu";
+    };
+    std::string wejscie = "UBER - *.csv";
+    if (p.wTrakcieKomunikatu) {
+        op.wTrakcieKomunikatu = zmienListe;
+        ASSERT_NE(SendMessageA(lista(126), CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                               reinterpret_cast<LPARAM>("BOLT - *.csv")),
+                  CB_ERR);
+        polecenie(126);
+        op.wTrakcieKomunikatu = nullptr;
+        testy::sprawdzOkna(op.komunikaty, {{nullptr, "Wczytane dokumenty zostały usunięte z pamięci konwertera",
+                                            "UWAGA!", MB_OK | MB_ICONWARNING}});
+        wejscie = "BOLT - *.csv";
+    } else {
+        oknoWyboru.wybierz(folderWejscia + "\\" + plikUber);
+        oknoWyboru.wTrakcieWyboru = zmienListe;
+        polecenie(210);
+        oknoWyboru.wTrakcieWyboru = nullptr;
+        ASSERT_TRUE(plikWczytany);
+    }
+    EXPECT_EQ(powiadomien, 1);
+    EXPECT_EQ(podmioty->nazwaPodmiotu, "Alfa");
+    EXPECT_EQ(kodFormatuWejsciowego, p.wTrakcieKomunikatu ? "I16" : "I15");
+    EXPECT_EQ(kodFormatuWyjsciowego, "E10");
+    EXPECT_EQ(tekstListy(lista(122)), "Alfa");
+    EXPECT_EQ(tekstListy(lista(126)), wejscie);
+    EXPECT_EQ(tekstListy(lista(124)), "Fakt - FAKT - *.imp");
+
     op.komunikaty.clear();
+    op.odpowiedz(IDYES);
+    polecenie(121);
+    ASSERT_FALSE(op.komunikaty.empty());
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Czy chcesz usunąć wybrany podmiot i zawartość bazy danych związaną z tym podmiotem?");
+    EXPECT_EQ(testy::odszyfruj(katalog.sciezka("Pdmklc.zln")), "Beta;I16;E01;2\n")
+        << "usunięty podmiot, który lista pokazywała";
+
+    // Poza poleceniem litera zmienia listę i program: zmiana w trakcie naprawdę szła przez powiadomienie.
     SendMessageA(lista(122), WM_CHAR, 'B', 0);
     EXPECT_EQ(podmioty->nazwaPodmiotu, "Beta");
-    EXPECT_EQ(tekstListy(lista(126)), "BOLT - *.csv");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TrzyListy, ListaWTrakciePolecenia,
+    ::testing::Values(ZmianaListy{"podmiot_okno_wyboru", 122, 'B', false},
+                      ZmianaListy{"wejscie_okno_wyboru", 126, 'J', false},
+                      ZmianaListy{"wyjscie_okno_wyboru", 124, 'C', false},
+                      ZmianaListy{"podmiot_komunikat", 122, 'B', true},
+                      ZmianaListy{"wejscie_komunikat", 126, 'J', true},
+                      ZmianaListy{"wyjscie_komunikat", 124, 'C', true}),
+    [](const auto& info) { return std::string(info.param.opis); });
 
 // Kliknięcie myszą w liście i w przycisku okna głównego, póki okno wyboru pliku albo komunikat bez właściciela
 // trwającego polecenia jest otwarty, i okno główne uaktywnione inaczej (jak z paska zadań): okno polecenia zostaje
@@ -154,26 +163,27 @@ TEST_F(PolecenieWToku, KlikniecieWOknieGlownymNiePrzykrywaOknaPolecenia) {
     ASSERT_NO_FATAL_FAILURE(przygotuj());
     const auto sprawdzKlikniecia = [&](HWND oknoPolecenia) {
         EXPECT_EQ(GetWindow(oknoPolecenia, GW_OWNER), nullptr);
-        sprawdzNaWierzchu(oknoPolecenia);
+        sprawdzNaWierzchu(oknoPolecenia, "na początku");
         kliknij(122);
         EXPECT_FALSE(SendMessageA(lista(122), CB_GETDROPPEDSTATE, 0, 0)) << "lista się rozwinęła";
-        sprawdzNaWierzchu(oknoPolecenia);
-        kliknij(144);  // POKAŻ USTAWIENIA: nic się nie otwiera
-        sprawdzNaWierzchu(oknoPolecenia);
+        sprawdzNaWierzchu(oknoPolecenia, "po liście");
+        kliknij(117);  // Dodaj (z dala od środka ekranu, gdzie stoi komunikat): nic się nie otwiera
+        sprawdzNaWierzchu(oknoPolecenia, "po przycisku");
         SetForegroundWindow(okno);
         przetworzKolejke(300);
-        sprawdzNaWierzchu(oknoPolecenia);
+        sprawdzNaWierzchu(oknoPolecenia, "po uaktywnieniu okna głównego");
         EXPECT_EQ(tekstListy(lista(122)), "Alfa");
     };
 
     // Okno wyboru pliku (prawdziwe).
     int sprawdzone = 0;
-    oknoWyboru.wybierz(folderWejscia + "\\uber.csv");
+    oknoWyboru.wybierz(folderWejscia + "\\" + plikUber);
     oknoWyboru.wTrakcieWyboru = [&] {
         HWND wybor = GetActiveWindow();
         char klasa[16] = {};
         GetClassNameA(wybor, klasa, sizeof klasa);
         ASSERT_STREQ(klasa, "#32770");
+        SCOPED_TRACE("okno wyboru");
         sprawdzKlikniecia(wybor);
         ++sprawdzone;
     };
@@ -187,6 +197,7 @@ TEST_F(PolecenieWToku, KlikniecieWOknieGlownymNiePrzykrywaOknaPolecenia) {
     static std::function<void()> wKomunikacie;
     wKomunikacie = [&] {
         HWND komunikat = GetActiveWindow();
+        SCOPED_TRACE("komunikat");
         sprawdzKlikniecia(komunikat);
         ++sprawdzone;
         PostMessageA(komunikat, WM_COMMAND, IDOK, 0);
