@@ -42,6 +42,19 @@ inline constexpr const char* PLIK_NIE_UTWORZONY = "Nie udało się zapisać plik
 // Za wynikiem pliku wyjściowego, po pustym wierszu, raz na każdy niezapisany plik pomocniczy, z jego ścieżką.
 inline constexpr const char* PLIK_POMOCNICZY_NIE_UTWORZONY = "Nie udało się zapisać pliku pomocniczego:\r\n";
 inline constexpr const char* TYTUL_BLAD_ZAPISU = "Błąd zapisu";
+// Za ścieżką niezapisanego pliku, po pustym wierszu: przeszkoda, którą program rozpoznał, i co zrobić.
+inline constexpr const char* PLIK_W_UZYCIU =
+    "Plik jest otwarty w innym programie. Zamknij go w tamtym programie i wygeneruj plik ponownie.";
+inline constexpr const char* FOLDER_ZAMIAST_WYJSCIOWEGO =
+    "W folderze jest folder o tej nazwie. Wpisz inną nazwę pliku WYJŚCIOWEGO albo zmień nazwę tamtego folderu i "
+    "wygeneruj plik ponownie.";
+inline constexpr const char* FOLDER_ZAMIAST_POMOCNICZEGO =
+    "W folderze jest folder o tej nazwie. Zmień nazwę tamtego folderu i wygeneruj plik ponownie.";
+// Za błędem pliku wyjściowego, po pustym wierszu, gdy pliki pomocnicze były włączone: ich ścieżki, każda
+// w osobnym wierszu. Nie zastępują poprzednich, żeby pliki obok siebie należały do jednego generowania.
+inline constexpr const char* POMOCNICZE_BEZ_ZMIAN =
+    "Pliki pomocnicze też nie zostały zapisane (wcześniejsze, jeśli są, zostały bez zmian i pasują do "
+    "wcześniejszego pliku WYJŚCIOWEGO):\r\n";
 // Generowanie zapisałoby plik w miejscu pliku wejściowego: początek, ścieżka pliku wejściowego, koniec
 // (tytuł TYTUL_UWAGA_WYKRZYKNIK). Nic nie zostaje zapisane.
 inline constexpr const char* WYJSCIOWY_ZASTAPILBY_WEJSCIOWY = "Plik WYJŚCIOWY zastąpiłby plik WEJŚCIOWY:\r\n";
@@ -54,6 +67,13 @@ inline constexpr const char* NAZWA_Z_FOLDEREM =
 inline constexpr const char* NAZWA_Z_FOLDEREM_KONIEC =
     "\r\n\r\nNic nie zostało zapisane. Plik WYJŚCIOWY zawsze powstaje w folderze pliku WEJŚCIOWEGO: wpisz samą "
     "nazwę pliku.";
+// W polu nazwy pliku wyjściowego same odstępy i kropki (". ", ".."): początek, tekst pola w cudzysłowie, koniec
+// (tytuł TYTUL_UWAGA_WYKRZYKNIK). Nic nie zostaje zapisane.
+inline constexpr const char* NAZWA_BEZ_ZNAKOW =
+    "Pole nazwy pliku WYJŚCIOWEGO zawiera same odstępy lub kropki, a nie nazwę pliku:\r\n\"";
+inline constexpr const char* NAZWA_BEZ_ZNAKOW_KONIEC =
+    "\"\r\n\r\nNic nie zostało zapisane. Wpisz nazwę pliku albo wyczyść pole, a plik WYJŚCIOWY dostanie nazwę "
+    "domyślną.";
 inline constexpr const char* POMOCNICZY_ZASTAPILBY_WEJSCIOWY = "Plik pomocniczy zastąpiłby plik WEJŚCIOWY:\r\n";
 inline constexpr const char* POMOCNICZY_MA_STALA_NAZWE =
     "\r\n\r\nNic nie zostało zapisane. Plik pomocniczy ma stałą nazwę: zmień nazwę pliku WEJŚCIOWEGO i wczytaj go "

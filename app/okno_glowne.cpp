@@ -10,6 +10,7 @@
 #include "app/czytniki_formatow.h"
 #include "app/eksporty_formatow.h"
 #include "app/komunikaty_okna_glownego.h"
+#include "app/okna_podmiotow.h"
 #include "app/porownanie_kontrahentow.h"
 #include "data/baza_kontrahentow.h"
 #include "data/rejestr_podmiotow.h"
@@ -257,9 +258,28 @@ void wczytajPlikWejsciowy() {
 
 bool wynikGenerowaniaPokazany = false;
 
+// Przeszkoda zapisu, którą program rozpoznał, z tym, co operator może zrobić; nullptr: nieznana.
+const char* opisPrzeszkody(platforma::PrzeszkodaZapisu przeszkoda, bool wyjsciowy) {
+    switch (przeszkoda) {
+        case platforma::PrzeszkodaZapisu::plikWUzyciu:
+            return PLIK_W_UZYCIU;
+        case platforma::PrzeszkodaZapisu::folderONazwie:
+            return wyjsciowy ? FOLDER_ZAMIAST_WYJSCIOWEGO : FOLDER_ZAMIAST_POMOCNICZEGO;
+        default:
+            return nullptr;
+    }
+}
+
+void dopiszNiezapisany(std::string& tekst, const char* poczatek, const std::string& sciezka,
+                       platforma::PrzeszkodaZapisu przeszkoda, bool wyjsciowy) {
+    tekst.append(poczatek).append(sciezka);
+    if (const char* opis = opisPrzeszkody(przeszkoda, wyjsciowy)) tekst.append("\r\n\r\n").append(opis);
+}
+
 // Sukces tylko, gdy plik wyjściowy i włączone pliki pomocnicze zapisano w całości, a w pliku jest dokument;
 // plik bez żadnego dokumentu to ostrzeżenie zamiast sukcesu. Niezapisany plik: błąd z nazwą każdego
-// niezapisanego pliku (przy zapisanym pliku wyjściowym po tekście sukcesu albo ostrzeżenia).
+// niezapisanego pliku i rozpoznaną przeszkodą (przy zapisanym pliku wyjściowym po tekście sukcesu albo
+// ostrzeżenia). Przy niezapisanym pliku wyjściowym pliki pomocnicze zostają, jakie były, i okno je wymienia.
 void pokazWynikGenerowania(bool zapisano, bool bezDokumentow) {
     wynikGenerowaniaPokazany = true;
     const char* wynik = bezDokumentow ? PLIK_WYJSCIOWY_BEZ_DOKUMENTOW : PLIK_UTWORZONY;
@@ -270,14 +290,26 @@ void pokazWynikGenerowania(bool zapisano, bool bezDokumentow) {
             platforma::pokazInformacje(oknoGlowne, wynik, "");
         return;
     }
-    std::string tekst = zapisano ? std::string(wynik) : PLIK_NIE_UTWORZONY + sciezkaPlikuWyjsciowego;
-    for (const std::string& sciezka : niezapisanePlikiPomocnicze)
-        tekst.append("\r\n\r\n").append(PLIK_POMOCNICZY_NIE_UTWORZONY).append(sciezka);
+    std::string tekst;
+    if (zapisano) {
+        tekst = wynik;
+        for (const NiezapisanyPlik& plik : niezapisanePlikiPomocnicze) {
+            tekst.append("\r\n\r\n");
+            dopiszNiezapisany(tekst, PLIK_POMOCNICZY_NIE_UTWORZONY, plik.sciezka, plik.przeszkoda, false);
+        }
+    } else {
+        dopiszNiezapisany(tekst, PLIK_NIE_UTWORZONY, sciezkaPlikuWyjsciowego, przeszkodaPlikuWyjsciowego, true);
+        if (!niezapisanePlikiPomocnicze.empty()) {
+            tekst.append("\r\n\r\n").append(POMOCNICZE_BEZ_ZMIAN);
+            for (std::size_t i = 0; i < niezapisanePlikiPomocnicze.size(); ++i)
+                tekst.append(i ? "\r\n" : "").append(niezapisanePlikiPomocnicze[i].sciezka);
+        }
+    }
     platforma::pokazBlad(oknoGlowne, tekst, TYTUL_BLAD_ZAPISU);
 }
 
 // Sprawdzenie plików, które generowanie by zapisało, zanim cokolwiek zapisze. Nazwa z folderem albo dyskiem w polu
-// nazwy (plik wyjściowy zawsze powstaje w folderze pliku wejściowego) i plik, który zastąpiłby plik wejściowy
+// nazwy (plik wyjściowy zawsze powstaje w folderze pliku wejściowego), nazwa z samych odstępów i kropek i plik, który zastąpiłby plik wejściowy
 // (tą samą ścieżką albo pod inną nazwą tego samego pliku: krótką nazwą 8.3, przez dowiązanie), dają okno i false:
 // nic nie jest zapisane, rejestr zostaje. Wcześniejszy plik wyjściowy o tej nazwie (nie wczytany jako plik
 // wejściowy) generowanie zastępuje, jak dotąd.
@@ -286,6 +318,12 @@ bool plikiGenerowaniaDozwolone(const OpisEksportu& eksport) {
     const SciezkiGenerowania sciezki = sciezkiGenerowania(*ustawieniaEksportu, *eksport.wariant);
     if (sciezki.nazwa.find_first_of("\\/:") != std::string::npos) {
         platforma::pokazBlad(oknoGlowne, NAZWA_Z_FOLDEREM + sciezki.nazwa + NAZWA_Z_FOLDEREM_KONIEC,
+                             TYTUL_UWAGA_WYKRZYKNIK);
+        return false;
+    }
+    // Same odstępy i kropki to żadna nazwa: plik "   .epp" albo "..epp", którego operator nie chciał.
+    if (!sciezki.nazwa.empty() && sciezki.nazwa.find_first_not_of(". ") == std::string::npos) {
+        platforma::pokazBlad(oknoGlowne, NAZWA_BEZ_ZNAKOW + sciezki.nazwa + NAZWA_BEZ_ZNAKOW_KONIEC,
                              TYTUL_UWAGA_WYKRZYKNIK);
         return false;
     }
@@ -409,6 +447,35 @@ void synchronizujKontrahentow() {
     if (uslugiOknaGlownego.pokazOknoPorownania) uslugiOknaGlownego.pokazOknoPorownania();
 }
 
+// Lista zmieniona przez operatora w trakcie polecenia (jej powiadomienie jest pomijane) wraca do tego, co program
+// trzyma: podmiotu i kodów formatów. Inaczej pokazywałaby wybór, którego program nie zna, a Usuń, GENERUJ i
+// POKAŻ USTAWIENIA pracowałyby na czymś innym niż to, co widać. Wybór ustawiony tu nie wysyła powiadomienia.
+void przywrocWyborListy(int id) {
+    platforma::Uchwyt lista = nullptr;
+    std::string tekst;
+    switch (id) {
+        case POLECENIE_LISTA_PODMIOTOW:
+            lista = listaPodmiotow;
+            if (podmioty) tekst = podmioty->nazwaPodmiotu;
+            break;
+        case POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH:
+            lista = listaFormatowWejsciowych;
+            if (ustawieniaOgolne && !kodFormatuWejsciowego.empty())
+                tekst = ustawieniaOgolne->nazwaFormatuWejsciowego(kodFormatuWejsciowego);
+            break;
+        case POLECENIE_LISTA_FORMATOW_WYJSCIOWYCH:
+            lista = listaFormatowWyjsciowych;
+            if (ustawieniaOgolne && !kodFormatuWyjsciowego.empty())
+                tekst = ustawieniaOgolne->nazwaFormatuWyjsciowego(kodFormatuWyjsciowego);
+            break;
+        default:
+            return;
+    }
+    if (!lista) return;
+    const int indeks = tekst.empty() ? -1 : znajdzDokladnyElementListy(lista, tekst);
+    if (indeks != platforma::wybranyElementListy(lista)) platforma::wybierzElementListy(lista, indeks);
+}
+
 }  // namespace
 
 void utworzObiektyWspolne(unsigned szerokoscEkranu) {
@@ -436,8 +503,13 @@ void zwolnijObiektyWspolne() {
 
 bool moznaZamknacOknoGlowne() { return !polecenieWToku || zamykanieOknaPoleceniem; }
 
+bool czyPolecenieWToku() { return polecenieWToku; }
+
 void obsluzPolecenie(int id) {
-    if (!std::exchange(nastepneOdPolecenia, false) && polecenieWToku) return;
+    if (!std::exchange(nastepneOdPolecenia, false) && polecenieWToku) {
+        przywrocWyborListy(id);
+        return;
+    }
     TrwaniePolecenia trwanie;
     // Polecenia list, pytanie o usunięcie podmiotu i nieznane identyfikatory nie zmieniają kursora;
     // pozostałe pracują pod klepsydrą.

@@ -43,7 +43,10 @@ void utworzObiektyWspolne(unsigned szerokoscEkranu);
 // WM_DESTROY, kroki 1–6, w tej kolejności; szyfr na końcu.
 void zwolnijObiektyWspolne();
 // WM_COMMAND (młodsze słowo wParam). Polecenie, które przychodzi w trakcie innego (z okna otwartego przez
-// trwające polecenie), jest pomijane, chyba że wysłało je samo trwające polecenie.
+// trwające polecenie), jest pomijane, chyba że wysłało je samo trwające polecenie; pominięte powiadomienie listy
+// przywraca na niej wybór, który program trzyma.
 void obsluzPolecenie(int id);
+// Polecenie operatora trwa (np. jego okno wyboru pliku albo komunikat bez właściciela jest otwarty).
+bool czyPolecenieWToku();
 // WM_CLOSE: false w trakcie polecenia (poza zamknięciem przez "ZAMKNIJ KONWERTER"), wtedy okno zostaje.
 bool moznaZamknacOknoGlowne();

@@ -109,6 +109,32 @@ void rysujOkno(HWND okno) {
     SetWindowPos(okno, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+// Okno, które trwające polecenie otworzyło bez właściciela (okno wyboru pliku, komunikat): pierwsze w kolejności
+// okien wątku widoczne, włączone okno najwyższego poziomu poza oknem głównym. Okno, którego właścicielem jest okno
+// wyboru, wyłącza je, więc trafia się to, które przyjmuje teraz polecenia. Listy rozwijane i podpowiedzi
+// (WS_EX_TOOLWINDOW) się nie liczą.
+BOOL CALLBACK znajdzOknoPolecenia(HWND kandydat, LPARAM wynik) {
+    if (kandydat == static_cast<HWND>(oknoGlowne) || !IsWindowVisible(kandydat) || !IsWindowEnabled(kandydat) ||
+        (GetWindowLongA(kandydat, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0)
+        return TRUE;
+    *reinterpret_cast<HWND*>(wynik) = kandydat;
+    return FALSE;
+}
+
+HWND oknoTrwajacegoPolecenia() {
+    if (!czyPolecenieWToku()) return nullptr;
+    HWND okno = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), znajdzOknoPolecenia, reinterpret_cast<LPARAM>(&okno));
+    return okno;
+}
+
+// Komunikat do siebie: okno trwającego polecenia na wierzch, gdy okno główne przejęło aktywność.
+constexpr UINT WM_OKNO_POLECENIA_NA_WIERZCH = WM_APP + 1;
+
+void oknoPoleceniaNaWierzch() {
+    if (HWND okno = oknoTrwajacegoPolecenia()) SetForegroundWindow(okno);
+}
+
 void wyslijDoSiebie(int id) { SendMessageA(static_cast<HWND>(oknoGlowne), WM_COMMAND, static_cast<WPARAM>(id), 0); }
 void odswiezOknoGlowne() { InvalidateRect(static_cast<HWND>(oknoGlowne), nullptr, TRUE); }
 void zamknijOknoGlowne() { SendMessageA(static_cast<HWND>(oknoGlowne), WM_CLOSE, 0, 0); }
@@ -151,6 +177,23 @@ LRESULT CALLBACK obsluzOknoGlowne(HWND okno, UINT komunikat, WPARAM wParam, LPAR
             }
             return 0;
         case WM_KEYDOWN:
+            return 0;
+        case WM_MOUSEACTIVATE:
+            // Kliknięcie w oknie głównym, póki polecenie czeka na swoje okno: okno główne nie przykrywa go (program
+            // wyglądałby na zawieszony), kliknięcie przepada (i tak byłoby pominięte), okno polecenia idzie na wierzch.
+            if (oknoTrwajacegoPolecenia()) {
+                oknoPoleceniaNaWierzch();
+                return MA_NOACTIVATEANDEAT;
+            }
+            return DefWindowProcA(okno, komunikat, wParam, lParam);
+        case WM_ACTIVATE:
+            // Okno główne uaktywnione inaczej (pasek zadań, Alt+Tab): okno polecenia wraca na wierzch, gdy
+            // aktywowanie się skończy.
+            if (LOWORD(wParam) != WA_INACTIVE && oknoTrwajacegoPolecenia())
+                PostMessageA(okno, WM_OKNO_POLECENIA_NA_WIERZCH, 0, 0);
+            return DefWindowProcA(okno, komunikat, wParam, lParam);
+        case WM_OKNO_POLECENIA_NA_WIERZCH:
+            oknoPoleceniaNaWierzch();
             return 0;
         case WM_COMMAND:
             try {

@@ -11,5 +11,6 @@ std::string kodFormatuWejsciowego;
 std::string kodFormatuWyjsciowego;
 std::string sciezkaPlikuWejsciowego;
 std::string sciezkaPlikuWyjsciowego;
-std::vector<std::string> niezapisanePlikiPomocnicze;
+std::vector<NiezapisanyPlik> niezapisanePlikiPomocnicze;
+platforma::PrzeszkodaZapisu przeszkodaPlikuWyjsciowego = platforma::PrzeszkodaZapisu::brak;
 bool plikWczytany = false;

@@ -19,6 +19,14 @@ extern std::string kodFormatuWejsciowego;             // "I01".."I19" albo ""
 extern std::string kodFormatuWyjsciowego;             // "E01".."E10" albo ""
 extern std::string sciezkaPlikuWejsciowego;
 extern std::string sciezkaPlikuWyjsciowego;
-// Pełne ścieżki plików pomocniczych (KNTR, MZRD), których ostatnie generowanie nie zapisało w całości.
-extern std::vector<std::string> niezapisanePlikiPomocnicze;
+// Plik pomocniczy (KNTR, MZRD), którego ostatnie generowanie nie zapisało: pełna ścieżka i to, co przeszkodziło.
+// Przeszkoda brak: plik nie zastąpił poprzedniego, bo nie zapisano pliku wyjściowego (poprzedni plik pomocniczy
+// zostaje przy poprzednim pliku wyjściowym).
+struct NiezapisanyPlik {
+    std::string sciezka;
+    platforma::PrzeszkodaZapisu przeszkoda = platforma::PrzeszkodaZapisu::inna;
+};
+extern std::vector<NiezapisanyPlik> niezapisanePlikiPomocnicze;
+// Co przeszkodziło podmianie pliku wyjściowego ostatniego generowania (brak: nic albo zapis do niej nie doszedł).
+extern platforma::PrzeszkodaZapisu przeszkodaPlikuWyjsciowego;
 extern bool plikWczytany;

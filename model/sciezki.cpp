@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "model/tekst.h"
-#include "platform/pliki.h"
 #include "platform/platforma.h"
 
 namespace {
@@ -74,9 +73,7 @@ std::string postacPorownawczaSciezki(std::string_view sciezka, std::string_view 
 bool zapisZastapilbyPlik(const std::string& zapisywany, const std::string& chroniony) {
     const std::string biezacy = platforma::biezacyKatalog();
     const std::string chronionyPorownawczo = postacPorownawczaSciezki(chroniony, biezacy);
-    for (const std::string& sciezka : {zapisywany, pliki::sciezkaTymczasowa(zapisywany)}) {
-        if (postacPorownawczaSciezki(sciezka, biezacy) == chronionyPorownawczo) return true;
-        if (platforma::tenSamPlik(sciezka, chroniony)) return true;
-    }
-    return false;
+    // Plik tymczasowy zapisu powstaje tylko pod nazwą, pod którą nic nie ma: chronionego pliku nie zastąpi.
+    return postacPorownawczaSciezki(zapisywany, biezacy) == chronionyPorownawczo ||
+           platforma::tenSamPlik(zapisywany, chroniony);
 }

@@ -12,7 +12,7 @@
 // folder): tego sam tekst nie rozstrzyga, rozstrzyga zapisZastapilbyPlik.
 std::string postacPorownawczaSciezki(std::string_view sciezka, std::string_view biezacyKatalog);
 
-// Zapis pliku o ścieżce zapisywany (przez pliki::PlikZapisu, z jego plikiem tymczasowym) zastąpiłby albo usunął
-// plik chroniony: ścieżki równe w postaci porównawczej (od bieżącego katalogu) albo, gdy oba pliki istnieją,
-// ten sam plik na dysku.
+// Zapis pliku o ścieżce zapisywany (przez pliki::PlikZapisu) zastąpiłby plik chroniony: ścieżki równe w postaci
+// porównawczej (od bieżącego katalogu) albo, gdy oba pliki istnieją, ten sam plik na dysku. Plik tymczasowy zapisu
+// nie zastępuje niczego (powstaje tylko pod nazwą, pod którą nic nie ma).
 bool zapisZastapilbyPlik(const std::string& zapisywany, const std::string& chroniony);

@@ -54,6 +54,7 @@ int OperatorSkryptowy::obsluzKomunikat(Uchwyt wlasciciel, const std::string& tek
         odpowiedzi.pop_front();
     }
     komunikaty.push_back({wlasciciel, tekst, tytul, flagi, przycisk});
+    if (wTrakcieKomunikatu) wTrakcieKomunikatu();
     return przycisk;
 }
 

@@ -48,6 +48,8 @@ public:
     // Czynność operatora, póki okno wyboru pliku jest otwarte (np. kliknięcie w oknie głównym), w każdym oknie
     // wyboru przed jego odpowiedzią.
     std::function<void()> wTrakcieWyboruPliku;
+    // Czynność operatora, póki komunikat jest otwarty (zapisany już w komunikaty), przed odpowiedzią.
+    std::function<void()> wTrakcieKomunikatu;
     // Budowa Windows: okno wyboru pliku jest prawdziwym oknem systemu, które test prowadzi sam (komunikaty dalej
     // ze skryptu); wybór jest zapisany w wyboryPlikow.
     bool prawdziweOknoWyboruPliku = false;

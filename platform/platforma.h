@@ -3,6 +3,7 @@
 // Teksty i ścieżki są w Windows-1250.
 #pragma once
 
+#include <cstdio>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -80,8 +81,14 @@ std::tm czasLokalny();
 std::string sciezkaSystemowa(const std::string& sciezka);
 std::string biezacyKatalog();
 bool ustawBiezacyKatalog(const std::string& katalog);
-// Podmienia plik docelowy plikiem tymczasowym (zapis atomowy).
-bool zastapPlik(const std::string& zrodlo, const std::string& cel);
+// Co przeszkodziło zapisowi pliku, na tyle, na ile system pozwala to rozpoznać: plik otwarty w innym programie
+// (tylko Windows: budowa natywna zastępuje plik otwarty gdzie indziej), folder pod nazwą pliku, coś innego.
+enum class PrzeszkodaZapisu { brak, plikWUzyciu, folderONazwie, inna };
+// Podmienia plik docelowy plikiem tymczasowym (zapis atomowy); brak, gdy się udało.
+PrzeszkodaZapisu zastapPlik(const std::string& zrodlo, const std::string& cel);
+// Tworzy pusty plik do zapisu (binarnie) tylko wtedy, gdy pod ścieżką nic jeszcze nie ma (ani pliku, ani folderu,
+// ani dowiązania); nullptr, gdy się nie da, a zajeta mówi wtedy, czy powodem jest coś pod tą ścieżką.
+std::FILE* utworzNowyPlik(const std::string& sciezka, bool& zajeta);
 // Usuwa plik (dowiązanie: samo dowiązanie, nie plik, na który wskazuje); folderu nie usuwa.
 bool usunPlik(const std::string& sciezka);
 // Obie ścieżki istnieją i prowadzą do tego samego pliku na dysku, jakkolwiek go nazwano (krótka nazwa 8.3,

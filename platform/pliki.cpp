@@ -103,30 +103,67 @@ bool zapiszAtomowo(const std::string& sciezka, const std::string& zawartosc) {
     return plik.otworz(sciezka) && plik.zapisz(zawartosc.data(), zawartosc.size()) && plik.zamknij();
 }
 
-std::string sciezkaTymczasowa(const std::string& sciezka) { return sciezka + ".tmp"; }
+std::string sciezkaTymczasowa(const std::string& sciezka, unsigned numer) {
+    return sciezka + ".~" + std::to_string(numer) + ".tmp";
+}
+
+namespace {
+// Tyle nazw po kolei, zanim zapis się podda (każda zajęta przez coś, czego program nie utworzył).
+constexpr unsigned NAZW_TYMCZASOWYCH = 100;
+}  // namespace
 
 PlikZapisu::~PlikZapisu() { porzuc(); }
 
-void PlikZapisu::porzuc() noexcept {
-    if (!plik) return;
-    std::fclose(std::exchange(plik, nullptr));
+PlikZapisu::PlikZapisu(PlikZapisu&& inny) noexcept
+    : plik(std::exchange(inny.plik, nullptr)),
+      docelowy(std::move(inny.docelowy)),
+      tymczasowy(std::exchange(inny.tymczasowy, std::string())),
+      przeszkodaZastapienia(inny.przeszkodaZastapienia),
+      blad(inny.blad) {}
+
+PlikZapisu& PlikZapisu::operator=(PlikZapisu&& inny) noexcept {
+    if (this == &inny) return *this;
+    porzuc();
+    plik = std::exchange(inny.plik, nullptr);
+    docelowy = std::move(inny.docelowy);
+    tymczasowy = std::exchange(inny.tymczasowy, std::string());
+    przeszkodaZastapienia = inny.przeszkodaZastapienia;
+    blad = inny.blad;
+    return *this;
+}
+
+void PlikZapisu::usunTymczasowy() noexcept {
+    if (tymczasowy.empty()) return;
     try {
         platforma::usunPlik(tymczasowy);
     } catch (...) {
-        // Bez pamięci na ścieżkę plik tymczasowy zostaje; następny zapis tego pliku go zastąpi.
+        // Bez pamięci na ścieżkę plik tymczasowy zostaje (plik docelowy jest nietknięty).
     }
+    tymczasowy.clear();
+}
+
+void PlikZapisu::porzuc() noexcept {
+    if (plik) std::fclose(std::exchange(plik, nullptr));
+    usunTymczasowy();
 }
 
 bool PlikZapisu::otworz(const std::string& sciezka) {
     porzuc();
     docelowy = sciezka;
-    tymczasowy = sciezkaTymczasowa(sciezka);
     blad = false;
-    // Pozostałość przerwanego przebiegu (albo dowiązanie o tej nazwie) usunięta, nie nadpisywana w miejscu:
-    // zapis nie dosięgnie pliku, na który by wskazywała.
-    platforma::usunPlik(tymczasowy);
-    plik = pliki::otworz(tymczasowy, "wb").release();
-    return plik != nullptr;
+    przeszkodaZastapienia = platforma::PrzeszkodaZapisu::brak;
+    // Nazwa, pod którą nic nie ma: plik operatora (albo dowiązanie) o nazwie pliku tymczasowego zostaje nietknięty.
+    for (unsigned numer = 1; numer <= NAZW_TYMCZASOWYCH; ++numer) {
+        std::string kandydat = sciezkaTymczasowa(sciezka, numer);
+        bool zajeta = false;
+        plik = platforma::utworzNowyPlik(kandydat, zajeta);
+        if (plik) {
+            tymczasowy = std::move(kandydat);
+            return true;
+        }
+        if (!zajeta) break;  // folder niedostępny albo bez miejsca: następna nazwa nic nie zmieni
+    }
+    return false;
 }
 
 bool PlikZapisu::zapisz(const char* dane, std::size_t bajty) {
@@ -135,20 +172,27 @@ bool PlikZapisu::zapisz(const char* dane, std::size_t bajty) {
     return !blad;
 }
 
-bool PlikZapisu::zamknij() {
+bool PlikZapisu::zakoncz() {
     if (!plik) return false;
     const bool zapisany = std::fclose(std::exchange(plik, nullptr)) == 0 && !blad;
+    if (!zapisany) usunTymczasowy();
+    return zapisany;
+}
+
+bool PlikZapisu::zastap() {
+    if (plik || tymczasowy.empty()) return false;
     try {
-        if (zapisany && platforma::zastapPlik(tymczasowy, docelowy)) return true;
-        platforma::usunPlik(tymczasowy);
+        przeszkodaZastapienia = platforma::zastapPlik(tymczasowy, docelowy);
     } catch (...) {
         // Brak pamięci przed podmianą: plik docelowy zostaje, jaki był.
-        try {
-            platforma::usunPlik(tymczasowy);
-        } catch (...) {
-        }
+        usunTymczasowy();
         throw;
     }
+    if (przeszkodaZastapienia == platforma::PrzeszkodaZapisu::brak) {
+        tymczasowy.clear();  // jest już plikiem docelowym
+        return true;
+    }
+    usunTymczasowy();
     return false;
 }
 

@@ -6,17 +6,23 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/platforma.h"
+
 namespace pliki {
 
 // Plik zapisywany w całości albo wcale: treść idzie do pliku tymczasowego w tym samym folderze, który dopiero
-// po zapisaniu i zamknięciu bez błędu zastępuje plik docelowy. Nieudany zapis, zniszczenie bez zamknij()
-// (wyjątek w trakcie) i przerwany program zostawiają wcześniejszy plik docelowy, jaki był; plik tymczasowy
-// przerwanego przebiegu zastępuje następny zapis tego pliku. Jedyna droga zapisu plików programu.
+// po zapisaniu i zamknięciu bez błędu zastępuje plik docelowy. Nieudany zapis, zniszczenie bez zastąpienia
+// (wyjątek w trakcie) i przerwany program zostawiają wcześniejszy plik docelowy, jaki był. Plik tymczasowy ma
+// nazwę, pod którą nic jeszcze nie było (tworzony tylko wtedy, gdy jej nie ma), więc żaden plik operatora nie
+// zostaje nadpisany ani usunięty; usuwany jest tylko plik tymczasowy, który utworzył ten zapis. Jedyna droga
+// zapisu plików programu.
 class PlikZapisu {
 public:
     PlikZapisu() = default;
-    // Niezamknięty plik tymczasowy jest usuwany, plik docelowy zostaje.
+    // Plik tymczasowy, który nie zastąpił pliku docelowego, jest usuwany; plik docelowy zostaje.
     ~PlikZapisu();
+    PlikZapisu(PlikZapisu&& inny) noexcept;
+    PlikZapisu& operator=(PlikZapisu&& inny) noexcept;
     PlikZapisu(const PlikZapisu&) = delete;
     PlikZapisu& operator=(const PlikZapisu&) = delete;
 
@@ -24,22 +30,33 @@ public:
     bool otworz(const std::string& sciezka);
     // false, gdy plik nie jest otwarty albo nie przyjął wszystkich bajtów (wtedy zamknij() też da false).
     bool zapisz(const char* dane, std::size_t bajty);
-    // Zamyka plik tymczasowy i podmienia nim plik docelowy; true tylko, gdy każdy bajt trafił do pliku,
-    // zamknięcie się udało i plik docelowy ma już całą treść.
-    bool zamknij();
+    // Zamyka plik tymczasowy bez zastępowania pliku docelowego (zastap() robi to później, np. dopiero gdy inny
+    // plik tego samego zapisu się udał); true, gdy każdy bajt trafił do pliku. Przy false pliku tymczasowego
+    // już nie ma.
+    bool zakoncz();
+    // Zastępuje plik docelowy zakończonym plikiem tymczasowym; true, gdy plik docelowy ma już całą treść.
+    bool zastap();
+    // zakoncz() i zastap() naraz.
+    bool zamknij() { return zakoncz() && zastap(); }
     bool czyOtwarty() const { return plik != nullptr; }
+    const std::string& sciezkaDocelowa() const { return docelowy; }
+    // Co przeszkodziło ostatniemu zastąpieniu (brak: nic albo zapis nie doszedł do zastąpienia).
+    platforma::PrzeszkodaZapisu przeszkoda() const { return przeszkodaZastapienia; }
 
 private:
     void porzuc() noexcept;
+    void usunTymczasowy() noexcept;
 
     std::FILE* plik = nullptr;
     std::string docelowy;
-    std::string tymczasowy;
+    std::string tymczasowy;  // pusty: żadnego pliku tymczasowego tego zapisu nie ma
+    platforma::PrzeszkodaZapisu przeszkodaZastapienia = platforma::PrzeszkodaZapisu::brak;
     bool blad = false;
 };
 
-// Plik tymczasowy, przez który PlikZapisu zapisuje plik o tej ścieżce (ten sam folder).
-std::string sciezkaTymczasowa(const std::string& sciezka);
+// Kolejne nazwy, pod którymi PlikZapisu próbuje utworzyć plik tymczasowy pliku o tej ścieżce (ten sam folder),
+// od numeru 1; bierze pierwszą, pod którą nic nie ma.
+std::string sciezkaTymczasowa(const std::string& sciezka, unsigned numer = 1);
 
 // Czyta cały plik; przy zamienCrLfNaLf każde CR LF staje się LF (w miejscu, bez drugiej kopii).
 // false, gdy nie da się otworzyć lub przeczytać.

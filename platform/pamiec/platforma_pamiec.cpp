@@ -1,6 +1,8 @@
 // Szew platformy dla budowy natywnej: kontrolki to rekordy w pamięci, kursory tylko się zapamiętuje.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
@@ -143,8 +145,30 @@ std::string biezacyKatalog() {
 
 bool ustawBiezacyKatalog(const std::string& katalog) { return ::chdir(sciezkaSystemowa(katalog).c_str()) == 0; }
 
-bool zastapPlik(const std::string& zrodlo, const std::string& cel) {
-    return std::rename(sciezkaSystemowa(zrodlo).c_str(), sciezkaSystemowa(cel).c_str()) == 0;
+PrzeszkodaZapisu zastapPlik(const std::string& zrodlo, const std::string& cel) {
+    const std::string celSystemowy = sciezkaSystemowa(cel);
+    if (std::rename(sciezkaSystemowa(zrodlo).c_str(), celSystemowy.c_str()) == 0) return PrzeszkodaZapisu::brak;
+    struct stat opis {};
+    if (::stat(celSystemowy.c_str(), &opis) == 0 && S_ISDIR(opis.st_mode)) return PrzeszkodaZapisu::folderONazwie;
+    return PrzeszkodaZapisu::inna;
+}
+
+std::FILE* utworzNowyPlik(const std::string& sciezka, bool& zajeta) {
+    zajeta = false;
+    const std::string systemowa = sciezkaSystemowa(sciezka);
+    // O_EXCL: nie otwiera niczego, co już jest, także dowiązania (nawet do pliku, którego nie ma).
+    const int deskryptor = ::open(systemowa.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (deskryptor < 0) {
+        struct stat opis {};
+        zajeta = errno == EEXIST || ::lstat(systemowa.c_str(), &opis) == 0;
+        return nullptr;
+    }
+    std::FILE* plik = ::fdopen(deskryptor, "wb");
+    if (!plik) {
+        ::close(deskryptor);
+        ::unlink(systemowa.c_str());
+    }
+    return plik;
 }
 
 // unlink, nie remove: jak DeleteFile nie usuwa pustego folderu.

@@ -1,6 +1,8 @@
 // Szew platformy nad prawdziwym Win32 (wywołania ANSI, strona kodowa 1250).
 #include <windows.h>
 #include <commdlg.h>
+#include <fcntl.h>
+#include <io.h>
 
 #include <vector>
 
@@ -143,8 +145,48 @@ std::string biezacyKatalog() {
 
 bool ustawBiezacyKatalog(const std::string& katalog) { return SetCurrentDirectoryA(katalog.c_str()) != 0; }
 
-bool zastapPlik(const std::string& zrodlo, const std::string& cel) {
-    return MoveFileExA(zrodlo.c_str(), cel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+PrzeszkodaZapisu zastapPlik(const std::string& zrodlo, const std::string& cel) {
+    if (MoveFileExA(zrodlo.c_str(), cel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return PrzeszkodaZapisu::brak;
+    const DWORD blad = GetLastError();
+    const DWORD atrybuty = GetFileAttributesA(cel.c_str());
+    if (atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & FILE_ATTRIBUTE_DIRECTORY))
+        return PrzeszkodaZapisu::folderONazwie;
+    if (blad == ERROR_SHARING_VIOLATION || blad == ERROR_LOCK_VIOLATION) return PrzeszkodaZapisu::plikWUzyciu;
+    // Odmowa dostępu bywa też skutkiem otwarcia gdzie indziej: plik, którego nie da się otworzyć do usunięcia przy
+    // pełnym współdzieleniu, trzyma inny program.
+    const HANDLE proba = CreateFileA(cel.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, 0, nullptr);
+    if (proba != INVALID_HANDLE_VALUE) {
+        CloseHandle(proba);
+        return PrzeszkodaZapisu::inna;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION ? PrzeszkodaZapisu::plikWUzyciu : PrzeszkodaZapisu::inna;
+}
+
+std::FILE* utworzNowyPlik(const std::string& sciezka, bool& zajeta) {
+    zajeta = false;
+    // CREATE_NEW: nie otwiera niczego, co już jest. Współdzielenie jak przy fopen.
+    const HANDLE uchwyt = CreateFileA(sciezka.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (uchwyt == INVALID_HANDLE_VALUE) {
+        const DWORD blad = GetLastError();
+        zajeta = blad == ERROR_FILE_EXISTS || blad == ERROR_ALREADY_EXISTS ||
+                 GetFileAttributesA(sciezka.c_str()) != INVALID_FILE_ATTRIBUTES;
+        return nullptr;
+    }
+    const int deskryptor = _open_osfhandle(reinterpret_cast<intptr_t>(uchwyt), _O_WRONLY | _O_BINARY);
+    if (deskryptor < 0) {
+        CloseHandle(uchwyt);
+        DeleteFileA(sciezka.c_str());
+        return nullptr;
+    }
+    std::FILE* plik = _fdopen(deskryptor, "wb");
+    if (!plik) {
+        _close(deskryptor);
+        DeleteFileA(sciezka.c_str());
+    }
+    return plik;
 }
 
 bool usunPlik(const std::string& sciezka) { return DeleteFileA(sciezka.c_str()) != 0; }

@@ -148,7 +148,9 @@ TEST_P(GenerowanieEksportu, PlikBezDokumentowToNieSukces) {
     op.komunikaty.clear();
     obsluzPolecenie(POLECENIE_GENERUJ);
     ASSERT_EQ(op.komunikaty.size(), 1u);
-    EXPECT_EQ(op.komunikaty[0].tekst, pusty + "\r\n\r\nNie udało się zapisać pliku pomocniczego:\r\n" + zajety);
+    EXPECT_EQ(op.komunikaty[0].tekst, pusty + "\r\n\r\nNie udało się zapisać pliku pomocniczego:\r\n" + zajety +
+                                          "\r\n\r\nW folderze jest folder o tej nazwie. Zmień nazwę tamtego folderu i "
+                                          "wygeneruj plik ponownie.");
     EXPECT_EQ(op.komunikaty[0].tytul, "Błąd zapisu");
 }
 
@@ -216,12 +218,65 @@ TEST_P(PrzerwaneGenerowanie, ZostawiaWczesniejszePlikiAlboCaleNowe) {
             EXPECT_TRUE(po[i] == "wcześniejszy" || po[i] == pelne[i]) << zapisywane[i] << ": część pliku";
             wszystkiePelne = wszystkiePelne && po[i] == pelne[i];
         }
+        if (po[0] == "wcześniejszy") {
+            EXPECT_TRUE(po[1] == "wcześniejszy" && po[2] == "wcześniejszy") << "pliki pomocnicze innego rejestru";
+        }
         EXPECT_EQ(plikiFolderu(katalog.folder()), plikiPelne) << "plik tymczasowy został";
         const bool sukces = std::any_of(op.komunikaty.begin(), op.komunikaty.end(), [](const auto& k) {
             return k.tekst.rfind("Plik WYJŚCIOWY został utworzony", 0) == 0;
         });
         EXPECT_TRUE(!sukces || wszystkiePelne) << "okno sukcesu przy niepełnych plikach";
     }
+}
+
+// Pliku wyjściowego nie da się zastąpić (pod jego nazwą folder; plik otwarty w innym programie sprawdza test pod
+// Wine): KNTR i MZRD wcześniejszego generowania zostają, jakie były (pliki obok siebie należą do jednego rejestru),
+// okno mówi przeszkodę, co zrobić i które pliki pomocnicze zostały bez zmian; żaden plik tymczasowy nie zostaje.
+// Po usunięciu przeszkody generowanie zastępuje wszystkie trzy.
+TEST_P(GenerowanieEksportu, NieudanyPlikWyjsciowyZostawiaPlikiPomocnicze) {
+    const Format& f = GetParam();
+    ustawieniaEksportu->eksportujKNTR = "1";
+    ustawieniaEksportu->eksportujMZRD = "1";
+    testy::zmienDokument(*wczytaneDokumenty, 0, [&](Dokument& d) { d.typDok = "RDF"; });  // także wiersz MZRD
+    sciezkaPlikuWejsciowego = katalog.folder() + "\\raport.csv";
+    poleNazwy.tekst = "wynik";
+    const std::string wyjsciowy = katalog.folder() + "\\" + f.plik;
+    std::filesystem::create_directories(platforma::sciezkaSystemowa(wyjsciowy + "\\w"));
+    for (const std::string& nazwa : {KNTR, MZRD}) ASSERT_TRUE(pliki::zapisz(katalog.sciezka(nazwa), "wcześniejszy"));
+    const std::vector<std::string> przed = plikiFolderu(katalog.folder());
+
+    obsluzPolecenie(POLECENIE_GENERUJ);
+    ASSERT_GE(op.komunikaty.size(), 1u);
+    const std::string kntr = "\r\n" + katalog.folder() + "\\" + KNTR;
+    const std::string mzrd = "\r\n" + katalog.folder() + "\\" + MZRD;
+    EXPECT_EQ(op.komunikaty[0].tekst,
+              "Nie udało się zapisać pliku WYJŚCIOWEGO:\r\n" + wyjsciowy +
+                  "\r\n\r\nW folderze jest folder o tej nazwie. Wpisz inną nazwę pliku WYJŚCIOWEGO albo zmień nazwę "
+                  "tamtego folderu i wygeneruj plik ponownie.\r\n\r\nPliki pomocnicze też nie zostały zapisane "
+                  "(wcześniejsze, jeśli są, zostały bez zmian i pasują do wcześniejszego pliku WYJŚCIOWEGO):" +
+                  (f.mzrdPrzedKNTR ? mzrd + kntr : kntr + mzrd));
+    EXPECT_EQ(op.komunikaty[0].tytul, "Błąd zapisu");
+    EXPECT_EQ(op.komunikaty[0].flagi, 0x2010u);
+    EXPECT_EQ(op.komunikaty[0].wlasciciel, oknoGlowne);
+    for (const auto& k : op.komunikaty) EXPECT_NE(k.tytul, "") << "okno sukcesu po błędzie zapisu";
+    for (const std::string& nazwa : {KNTR, MZRD}) {
+        std::string bajty;
+        ASSERT_TRUE(pliki::wczytaj(katalog.sciezka(nazwa), bajty));
+        EXPECT_EQ(bajty, "wcześniejszy") << nazwa;
+    }
+    EXPECT_EQ(plikiFolderu(katalog.folder()), przed) << "plik tymczasowy został";
+
+    std::filesystem::remove_all(platforma::sciezkaSystemowa(wyjsciowy));
+    op.komunikaty.clear();
+    obsluzPolecenie(POLECENIE_GENERUJ);
+    ASSERT_GE(op.komunikaty.size(), 1u);
+    EXPECT_EQ(op.komunikaty[0].tytul, "");
+    for (const std::string& nazwa : {KNTR, MZRD}) {
+        std::string bajty;
+        ASSERT_TRUE(pliki::wczytaj(katalog.sciezka(nazwa), bajty));
+        EXPECT_NE(bajty, "wcześniejszy") << nazwa;
+    }
+    EXPECT_TRUE(pliki::istnieje(wyjsciowy));
 }
 
 // Bieżący katalog gdzie indziej niż plik wejściowy (jak po oknie wyboru kartoteki albo ścieżce wpisanej
@@ -267,7 +322,9 @@ TEST_P(GenerowanieEksportu, PlikiPomocniczeObokPlikuWejsciowego) {
     ASSERT_GE(op.komunikaty.size(), 1u);
     EXPECT_EQ(op.komunikaty[0].tekst,
               "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)"
-              "\r\n\r\nNie udało się zapisać pliku pomocniczego:\r\n" + folder + "\\" + KNTR);
+              "\r\n\r\nNie udało się zapisać pliku pomocniczego:\r\n" + folder + "\\" + KNTR +
+                  "\r\n\r\nW folderze jest folder o tej nazwie. Zmień nazwę tamtego folderu i wygeneruj plik "
+                  "ponownie.");
     EXPECT_EQ(op.komunikaty[0].tytul, "Błąd zapisu");
     EXPECT_EQ(op.komunikaty[0].flagi, 0x2010u);
     EXPECT_EQ(op.komunikaty[0].wlasciciel, oknoGlowne);
@@ -281,10 +338,13 @@ TEST_P(GenerowanieEksportu, PlikiPomocniczeObokPlikuWejsciowego) {
     sciezkaPlikuWejsciowego = brak + "\\raport.csv";
     obsluzPolecenie(POLECENIE_GENERUJ);
     ASSERT_GE(op.komunikaty.size(), 1u);
-    const std::string pomocniczy = "\r\n\r\nNie udało się zapisać pliku pomocniczego:\r\n" + brak + "\\";
+    const std::string kntrBrak = "\r\n" + brak + "\\" + KNTR;
+    const std::string mzrdBrak = "\r\n" + brak + "\\" + MZRD;
     EXPECT_EQ(op.komunikaty[0].tekst,
               "Nie udało się zapisać pliku WYJŚCIOWEGO:\r\n" + brak + "\\" + f.plik +
-                  (f.mzrdPrzedKNTR ? pomocniczy + MZRD + pomocniczy + KNTR : pomocniczy + KNTR + pomocniczy + MZRD));
+                  "\r\n\r\nPliki pomocnicze też nie zostały zapisane (wcześniejsze, jeśli są, zostały bez zmian i "
+                  "pasują do wcześniejszego pliku WYJŚCIOWEGO):" +
+                  (f.mzrdPrzedKNTR ? mzrdBrak + kntrBrak : kntrBrak + mzrdBrak));
     EXPECT_EQ(op.komunikaty[0].tytul, "Błąd zapisu");
     EXPECT_EQ(op.komunikaty[0].flagi, 0x2010u);
     EXPECT_EQ(op.komunikaty[0].wlasciciel, oknoGlowne);
@@ -477,6 +537,17 @@ TEST_F(GenerowanieWMiejscuWejscia, NazwaZFolderemNicNieZapisuje) {
             "samą nazwę pliku."));
         EXPECT_EQ(poleNazwy.tekst, nazwa);
         EXPECT_EQ(plikiFolderu(katalog.folder()), wRoboczym) << "nad folderem pliku wejściowego nic nowego";
+    }
+    // Same odstępy i kropki to żadna nazwa (plik "   .xml" albo "..xml"): osobne okno, nic nie zapisane.
+    for (const std::string nazwa : {"   ", ".", "..", " . ", "..."}) {
+        SCOPED_TRACE("[" + nazwa + "]");
+        poleNazwy.tekst = nazwa;
+        op.komunikaty.clear();
+        obsluzPolecenie(POLECENIE_GENERUJ);
+        ASSERT_NO_FATAL_FAILURE(sprawdzOdmowe(
+            "Pole nazwy pliku WYJŚCIOWEGO zawiera same odstępy lub kropki, a nie nazwę pliku:\r\n\"" + nazwa +
+            "\"\r\n\r\nNic nie zostało zapisane. Wpisz nazwę pliku albo wyczyść pole, a plik WYJŚCIOWY dostanie "
+            "nazwę domyślną."));
     }
     ASSERT_NO_FATAL_FAILURE(generujZSukcesem("WAPRO marzec. v2 "));
     EXPECT_TRUE(pliki::istnieje(biuro + "\\WAPRO marzec. v2 .xml"));

@@ -376,7 +376,7 @@ TEST_F(OknoGlowne, NieudaneWczytanieOddajeFolderIZrzutPoprzedniego) {
         EXPECT_EQ(platforma::biezacyKatalog(), biezacy);
         EXPECT_TRUE(zrzut() == zrzutRejestru) << "zrzut odrzuconego pliku";
         EXPECT_FALSE(pliki::istnieje(inny + "\\Odczytane dokumenty.csv"));
-        EXPECT_FALSE(pliki::istnieje(biuro + "\\Odczytane dokumenty.csv.tmp"));
+        EXPECT_FALSE(pliki::istnieje(pliki::sciezkaTymczasowa(biuro + "\\Odczytane dokumenty.csv")));
     }
 
     const std::string drugi = zapisz(biuro + "\\drugi.xml", fikstura("wapro_mag/wapro_fakt.xml"));
@@ -865,12 +865,85 @@ TEST_F(OknoGlowne, PolecenieOperatoraWTrakcieInnegoJestPomijane) {
     EXPECT_EQ(jawny("Pdmklc.zln"), "Taxi;I16;E10;1\nInny;I15;E01;2\n");
     EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
 
+    // Listy pokazują to, co program trzyma, nie wybór z czasu wczytania.
+    EXPECT_EQ(wybranyTekst(podmiotyLista), "Taxi");
+    EXPECT_EQ(wybranyTekst(wejscia), "BOLT - *.csv");
+    EXPECT_EQ(wybranyTekst(wyjscia), "Fakt - FAKT - *.imp");
+
     // Po wczytaniu polecenie działa: zmiana podmiotu z listy i zamknięcie.
     op.komunikaty.clear();
-    obsluzPolecenie(POLECENIE_LISTA_PODMIOTOW);
+    wybierzPodmiot("Inny");
     EXPECT_EQ(podmioty->nazwaPodmiotu, "Inny");
     obsluzPolecenie(POLECENIE_ZAMKNIJ);
     EXPECT_EQ(oknaOtwarteWTrakcie, 1);
+}
+
+// Lista zmieniona przez operatora, póki okno trwającego polecenia jest otwarte (okno wyboru pliku wczytania albo
+// komunikat bez właściciela o usuniętych dokumentach po zmianie formatu wejściowego): powiadomienie pominięte, a
+// lista wraca do podmiotu i formatów, które program trzyma. Usuń usuwa potem podmiot, który lista pokazuje,
+// a generowanie bierze format z listy bez błędu rzutowania.
+TEST_F(OknoGlowne, ListaZmienionaWTrakciePoleceniaWracaDoTegoCoProgramTrzyma) {
+    struct Przypadek {
+        const char* opis;
+        int polecenieListy;
+        const char* nowyWybor;
+        bool wTrakcieKomunikatu;  // false: w trakcie okna wyboru pliku
+    };
+    const Przypadek przypadki[] = {
+        {"podmiot, okno wyboru", POLECENIE_LISTA_PODMIOTOW, "Beta", false},
+        {"wejście, okno wyboru", POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH, "JPK_FA - *.xml", false},
+        {"wyjście, okno wyboru", POLECENIE_LISTA_FORMATOW_WYJSCIOWYCH, "Comarch - OPTIMA - *.xml", false},
+        {"podmiot, komunikat", POLECENIE_LISTA_PODMIOTOW, "Beta", true},
+        {"wejście, komunikat", POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH, "JPK_FA - *.xml", true},
+        {"wyjście, komunikat", POLECENIE_LISTA_FORMATOW_WYJSCIOWYCH, "Comarch - OPTIMA - *.xml", true},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        zwolnijObiektyWspolne();
+        zapiszPodmioty("Alfa;I16;E10;1\nBeta;I15;E01;2\n");
+        start();
+        wybierzPodmiot("Alfa");
+        const std::string bolt = wczytajFikstureJako("bolt/bolt_formy_platnosci.csv", "bolt.csv");
+        ASSERT_TRUE(plikWczytany);
+        KontrolkaPamieci& lista = p.polecenieListy == POLECENIE_LISTA_PODMIOTOW             ? podmiotyLista
+                                  : p.polecenieListy == POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH ? wejscia
+                                                                                              : wyjscia;
+        const auto zmienListe = [&] {
+            wybierzNaLiscie(lista, p.nowyWybor);
+            obsluzPolecenie(p.polecenieListy);
+        };
+        op.komunikaty.clear();
+        std::string wejscie = "BOLT - *.csv";
+        if (p.wTrakcieKomunikatu) {
+            // Zmiana formatu wejściowego z wczytanymi dokumentami: komunikat bez właściciela w trakcie polecenia.
+            op.wTrakcieKomunikatu = zmienListe;
+            wybierzNaLiscie(wejscia, "UBER - *.csv");
+            obsluzPolecenie(POLECENIE_LISTA_FORMATOW_WEJSCIOWYCH);
+            op.wTrakcieKomunikatu = nullptr;
+            testy::sprawdzOkna(op.komunikaty, {{nullptr, "Wczytane dokumenty zostały usunięte z pamięci konwertera",
+                                                "UWAGA!", 0x30u}});  // ostrzeżenie, OK, bez trybu zadaniowego
+            wejscie = "UBER - *.csv";
+        } else {
+            op.wybierzPlik(bolt);
+            op.wTrakcieWyboruPliku = zmienListe;
+            obsluzPolecenie(POLECENIE_WCZYTAJ);
+            op.wTrakcieWyboruPliku = nullptr;
+            ASSERT_TRUE(plikWczytany);
+        }
+        EXPECT_EQ(podmioty->nazwaPodmiotu, "Alfa");
+        EXPECT_EQ(kodFormatuWejsciowego, p.wTrakcieKomunikatu ? "I15" : "I16");
+        EXPECT_EQ(kodFormatuWyjsciowego, "E10");
+        EXPECT_EQ(wybranyTekst(podmiotyLista), "Alfa");
+        EXPECT_EQ(wybranyTekst(wejscia), wejscie);
+        EXPECT_EQ(wybranyTekst(wyjscia), "Fakt - FAKT - *.imp");
+        EXPECT_EQ(ustawieniaEksportu->nazwaKlasy, "c4_Exp_Ust_FAKT");
+
+        op.komunikaty.clear();
+        op.odpowiedz(platforma::ODP_TAK);
+        obsluzPolecenie(POLECENIE_USUN_PODMIOT);
+        EXPECT_EQ(jawny("Pdmklc.zln"), "Beta;I15;E01;2\n") << "usunięty podmiot, który lista pokazywała";
+        EXPECT_EQ(wybranyTekst(podmiotyLista), "<brak>");
+    }
 }
 
 // Synchronizacja kontrahentów (217): wczytany dokument, licznik otwarć okna porównania.

@@ -286,7 +286,7 @@ TEST_F(OknoPorownania, ZamkniecieZatwierdzaPoprawkiWBazieKontrahentow) {
                                    "1;K01;SB;Krótka;Alfa Poprawiona;Polna;1;2;00-001;Warszawa;PL;1234567890\n"
                                    "2;X;S;;Obcy;;;;;;;\n";
     EXPECT_EQ(testy::odszyfruj(katalog.sciezka("BazaKontrahentow.zln")), poprawiona);
-    EXPECT_FALSE(pliki::istnieje(katalog.sciezka("BazaKontrahentow.zln.tmp")));
+    EXPECT_FALSE(pliki::istnieje(pliki::sciezkaTymczasowa(katalog.sciezka("BazaKontrahentow.zln"))));
     DestroyWindow(okno);  // okno główne zapisuje bazę także przy zamknięciu
     EXPECT_EQ(testy::odszyfruj(katalog.sciezka("BazaKontrahentow.zln")), poprawiona);
 }

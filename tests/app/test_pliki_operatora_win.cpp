@@ -173,4 +173,136 @@ TEST_F(PlikiOperatora, KrotkaNazwaPlikuWejsciowegoNieZastepujeGo) {
     EXPECT_EQ(plikowWFolderze(katalog.sciezkaSystemowa() + "/przejazdy"), 1u);
 }
 
+// Optima z RaksSQL, KNTR włączony, plik wyjściowy "raks_wynik.xml" już wygenerowany.
+class PlikiOperatoraRaks : public PlikiOperatora {
+protected:
+    void przygotuj() {
+        zaszyfruj("Pdmklc.zln", "Biuro;I06;E02;1\n");
+        zaszyfruj("Ustaw.zln", "1;E02;eksportujKNTR;1\n");
+        ASSERT_NO_FATAL_FAILURE(polozPlikWejscia("raks.xml", "raks/raks_eksport.xml"));
+        ASSERT_NO_FATAL_FAILURE(otworzOknoZPodmiotem("Biuro"));
+        oknoWyboru.wybierz(folderWejscia + "\\raks.xml");
+        polecenie(210);
+        ASSERT_TRUE(plikWczytany);
+        ustawNazweWyjsciowa("raks_wynik");
+        ASSERT_NO_FATAL_FAILURE(generujZSukcesem());
+    }
+    // Polecenie 213: ostatnie okno to okno sukcesu (przed nim ostrzeżenie o tym, co nie trafiło do pliku).
+    void generujZSukcesem() {
+        op.komunikaty.clear();
+        polecenie(213);
+        ASSERT_FALSE(op.komunikaty.empty());
+        EXPECT_EQ(op.komunikaty.back().tekst,
+                  "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
+        EXPECT_EQ(op.komunikaty.back().tytul, "");
+    }
+    // Plik otwarty jak w arkuszu: inni mogą go czytać, nikt nie może go zastąpić ani usunąć.
+    HANDLE otworzJakInnyProgram(const std::string& sciezka) {
+        HANDLE h = CreateFileA(sciezka.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        EXPECT_NE(h, INVALID_HANDLE_VALUE) << sciezka;
+        return h;
+    }
+    // Ostatnie okno polecenia (przed nim może być ostrzeżenie o tym, co nie trafiło do zapisanego pliku).
+    void sprawdzBladZapisu(const std::string& tekst) {
+        ASSERT_FALSE(op.komunikaty.empty());
+        const auto& blad = op.komunikaty.back();
+        EXPECT_EQ(blad.tekst, tekst);
+        EXPECT_EQ(blad.tytul, "Błąd zapisu");
+        EXPECT_EQ(blad.flagi, static_cast<unsigned>(MB_OK | MB_ICONERROR | MB_TASKMODAL));
+        EXPECT_EQ(blad.wlasciciel, okno);
+    }
+
+    const std::string wynik = folderWejscia + "\\raks_wynik.xml";
+    const std::string kntr = folderWejscia + "\\KNTR - dane kontrahentów.csv";
+};
+
+// Plik wyjściowy otwarty w innym programie: GENERUJ mówi, że plik jest otwarty i co zrobić, a KNTR obok niego
+// zostaje, jaki był (pasuje do pliku wyjściowego, który został). KNTR otwarty w innym programie: plik wyjściowy
+// zapisany, okno mówi, którego pliku pomocniczego i dlaczego nie zapisano. Po zamknięciu wszystko się zapisuje,
+// plików tymczasowych nie zostaje.
+TEST_F(PlikiOperatoraRaks, PlikOtwartyWInnymProgramie) {
+    ASSERT_NO_FATAL_FAILURE(przygotuj());
+    const std::string nowyKntr = plikWejscia("KNTR - dane kontrahentów.csv");
+    const std::string uzyty =
+        "\r\n\r\nPlik jest otwarty w innym programie. Zamknij go w tamtym programie i wygeneruj plik ponownie.";
+    ASSERT_TRUE(pliki::zapisz(wynik, "wcześniejszy wynik"));
+    ASSERT_TRUE(pliki::zapisz(kntr, "wcześniejszy KNTR"));
+
+    HANDLE otwarty = otworzJakInnyProgram(wynik);
+    op.komunikaty.clear();
+    polecenie(213);
+    ASSERT_NO_FATAL_FAILURE(sprawdzBladZapisu(
+        "Nie udało się zapisać pliku WYJŚCIOWEGO:\r\n" + wynik + uzyty +
+        "\r\n\r\nPliki pomocnicze też nie zostały zapisane (wcześniejsze, jeśli są, zostały bez zmian i pasują do "
+        "wcześniejszego pliku WYJŚCIOWEGO):\r\n" + kntr));
+    CloseHandle(otwarty);
+    EXPECT_EQ(plikWejscia("raks_wynik.xml"), "wcześniejszy wynik");
+    EXPECT_EQ(plikWejscia("KNTR - dane kontrahentów.csv"), "wcześniejszy KNTR");
+    EXPECT_EQ(plikowWFolderze(katalog.sciezkaSystemowa() + "/przejazdy"), 3u) << "plik tymczasowy został";
+
+    otwarty = otworzJakInnyProgram(kntr);
+    op.komunikaty.clear();
+    polecenie(213);
+    ASSERT_NO_FATAL_FAILURE(sprawdzBladZapisu(
+        "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)"
+        "\r\n\r\nNie udało się zapisać pliku pomocniczego:\r\n" + kntr + uzyty));
+    CloseHandle(otwarty);
+    EXPECT_NE(plikWejscia("raks_wynik.xml"), "wcześniejszy wynik");
+    EXPECT_EQ(plikWejscia("KNTR - dane kontrahentów.csv"), "wcześniejszy KNTR");
+    EXPECT_EQ(plikowWFolderze(katalog.sciezkaSystemowa() + "/przejazdy"), 3u);
+
+    ASSERT_NO_FATAL_FAILURE(generujZSukcesem());
+    EXPECT_TRUE(plikWejscia("KNTR - dane kontrahentów.csv") == nowyKntr);
+    EXPECT_EQ(plikowWFolderze(katalog.sciezkaSystemowa() + "/przejazdy"), 3u);
+}
+
+// Pod nazwą pliku wyjściowego folder: okno mówi, że to folder, KNTR zostaje, jaki był.
+TEST_F(PlikiOperatoraRaks, FolderONazwiePlikuWyjsciowego) {
+    ASSERT_NO_FATAL_FAILURE(przygotuj());
+    ASSERT_TRUE(pliki::zapisz(kntr, "wcześniejszy KNTR"));
+    ASSERT_TRUE(CreateDirectoryA((folderWejscia + "\\raks_folder.xml").c_str(), nullptr));
+    ustawNazweWyjsciowa("raks_folder");
+    op.komunikaty.clear();
+    polecenie(213);
+    ASSERT_NO_FATAL_FAILURE(sprawdzBladZapisu(
+        "Nie udało się zapisać pliku WYJŚCIOWEGO:\r\n" + folderWejscia + "\\raks_folder.xml"
+        "\r\n\r\nW folderze jest folder o tej nazwie. Wpisz inną nazwę pliku WYJŚCIOWEGO albo zmień nazwę tamtego "
+        "folderu i wygeneruj plik ponownie.\r\n\r\nPliki pomocnicze też nie zostały zapisane (wcześniejsze, jeśli "
+        "są, zostały bez zmian i pasują do wcześniejszego pliku WYJŚCIOWEGO):\r\n" + kntr));
+    EXPECT_EQ(plikWejscia("KNTR - dane kontrahentów.csv"), "wcześniejszy KNTR");
+    EXPECT_EQ(plikowWFolderze(katalog.sciezkaSystemowa() + "/przejazdy"), 4u);
+}
+
+// Pliki operatora o nazwach jak pliki tymczasowe (stara końcówka ".tmp" i nazwa pierwszego pliku tymczasowego
+// zapisu) zostają nietknięte, a generowanie się udaje; nazwa z samych odstępów albo kropek daje okno nazwy
+// i nic nie zapisuje.
+TEST_F(PlikiOperatoraRaks, PlikiOperatoraONazwachTymczasowychINazwaBezZnakow) {
+    ASSERT_NO_FATAL_FAILURE(przygotuj());
+    const std::string wlasne[] = {wynik + ".tmp", kntr + ".tmp", wynik + ".~1.tmp", kntr + ".~1.tmp"};
+    for (const std::string& sciezka : wlasne) ASSERT_TRUE(pliki::zapisz(sciezka, "plik operatora"));
+    ASSERT_NO_FATAL_FAILURE(generujZSukcesem());
+    for (const std::string& sciezka : wlasne) {
+        std::string bajty;
+        EXPECT_TRUE(pliki::wczytaj(sciezka, bajty)) << sciezka;
+        EXPECT_EQ(bajty, "plik operatora") << sciezka;
+    }
+    EXPECT_EQ(plikowWFolderze(katalog.sciezkaSystemowa() + "/przejazdy"), 7u);
+
+    for (const std::string nazwa : {"   ", ".", ".."}) {
+        SCOPED_TRACE("[" + nazwa + "]");
+        ustawNazweWyjsciowa(nazwa);
+        op.komunikaty.clear();
+        polecenie(213);
+        ASSERT_EQ(op.komunikaty.size(), 1u);
+        EXPECT_EQ(op.komunikaty[0].tekst,
+                  "Pole nazwy pliku WYJŚCIOWEGO zawiera same odstępy lub kropki, a nie nazwę pliku:\r\n\"" + nazwa +
+                      "\"\r\n\r\nNic nie zostało zapisane. Wpisz nazwę pliku albo wyczyść pole, a plik WYJŚCIOWY "
+                      "dostanie nazwę domyślną.");
+        EXPECT_EQ(op.komunikaty[0].tytul, "Uwaga!");
+        EXPECT_EQ(op.komunikaty[0].flagi, static_cast<unsigned>(MB_OK | MB_ICONERROR | MB_TASKMODAL));
+        EXPECT_EQ(op.komunikaty[0].wlasciciel, okno);
+        EXPECT_EQ(plikowWFolderze(katalog.sciezkaSystemowa() + "/przejazdy"), 7u);
+    }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
+#include "platform/pliki.h"
 #include "settings/c4_exp_ust_fakt.h"
 #include "settings/rodzaje_dokumentow.h"
 #include "tests/settings/srodowisko_ustawien.h"
@@ -379,7 +380,7 @@ TEST_F(PorownanieRejestru, ZamkniecieZapisujePlikBazyZPoprawka) {
     zakonczPorownanie();
     EXPECT_EQ(jawny("BazaKontrahentow.zln"),
               LINIA_K1 + "\n7;K10;NOWY;;Gamma;;;;;;;\n7;Z1;SZ;Eps;Apteka Dwa;;;;;;;\n8;K2;X;X;Obcy;;;;;;;\n");
-    EXPECT_FALSE(std::filesystem::exists(katalog.sciezkaSystemowa() + "/BazaKontrahentow.zln.tmp"));
+    EXPECT_FALSE(pliki::istnieje(pliki::sciezkaTymczasowa(katalog.sciezka("BazaKontrahentow.zln"))));
     EXPECT_TRUE(op.komunikaty.empty());
 }
 

@@ -62,7 +62,7 @@ TEST(SzyfratorPlikow, ZapisIOdczytDajaTeSameBajty) {
         std::string odczytany = "śmieci";
         EXPECT_EQ(szyfr.odszyfrujPlik(sciezka, odczytany), SzyfratorPlikow::WynikOdczytu::wczytany);
         EXPECT_EQ(odczytany, p.tekst);
-        EXPECT_FALSE(pliki::istnieje(sciezka + ".tmp"));
+        EXPECT_FALSE(pliki::istnieje(pliki::sciezkaTymczasowa(sciezka)));
     }
     EXPECT_TRUE(op.komunikaty.empty());
 }

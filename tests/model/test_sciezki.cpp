@@ -57,15 +57,16 @@ TEST(PostacPorownawczaSciezki, TenSamPlikJakWWindows) {
     EXPECT_EQ(postacPorownawczaSciezki("dane\\wapro.xml", "/tmp/biuro"), "\\TMP\\BIURO\\DANE\\WAPRO.XML");
 }
 
-// Zapis zastąpiłby plik wejściowy: tę samą ścieżkę tekstem (także zanim plik powstał), ten sam plik pod inną
-// nazwą na dysku, a także przez plik tymczasowy zapisu, gdy ten nosi nazwę pliku wejściowego. Inny plik nie.
-TEST(ZapisZastapilbyPlik, TekstemNaDyskuIPrzezPlikTymczasowy) {
+// Zapis zastąpiłby plik wejściowy: tę samą ścieżkę tekstem (także zanim plik powstał) i ten sam plik pod inną
+// nazwą na dysku. Inny plik nie, także plik wejściowy o nazwie pliku tymczasowego zapisu (plik tymczasowy
+// powstaje tylko pod nazwą, pod którą nic nie ma).
+TEST(ZapisZastapilbyPlik, TekstemINaDysku) {
     testy::KatalogTymczasowy katalog;
     const std::string wejscie = katalog.sciezka("rej.xml");
     ASSERT_TRUE(pliki::zapisz(wejscie, "rejestr"));
     std::filesystem::create_hard_link(platforma::sciezkaSystemowa(wejscie),
                                       platforma::sciezkaSystemowa(katalog.sciezka("kopia.xml")));
-    const std::string wejscieTymczasowe = katalog.sciezka("wynik.xml.tmp");
+    const std::string wejscieTymczasowe = pliki::sciezkaTymczasowa(katalog.sciezka("wynik.xml"));
     ASSERT_TRUE(pliki::zapisz(wejscieTymczasowe, "rejestr"));
     const struct {
         std::string zapisywany;
@@ -76,7 +77,7 @@ TEST(ZapisZastapilbyPlik, TekstemNaDyskuIPrzezPlikTymczasowy) {
         {katalog.folder() + "\\.\\REJ.XML", wejscie, true},
         {katalog.sciezka("kopia.xml"), wejscie, true},
         {katalog.sciezka("nowy.xml"), katalog.sciezka("nowy.xml"), true},  // jeszcze nie ma żadnego
-        {katalog.sciezka("wynik.xml"), wejscieTymczasowe, true},
+        {katalog.sciezka("wynik.xml"), wejscieTymczasowe, false},
         {katalog.sciezka("wynik.xml"), wejscie, false},
         {katalog.sciezka("rej.xml.tmp"), wejscie, false},
     };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "platform/pliki.h"
 #include "platform/platforma.h"
@@ -106,13 +108,10 @@ TEST(Pliki, ZapisAtomowyZastepujePlikAPrzyBledzieZostawiaStary) {
     std::string zawartosc;
     ASSERT_TRUE(pliki::wczytaj(sciezka, zawartosc));
     EXPECT_EQ(zawartosc, "nowe");
-    EXPECT_FALSE(pliki::istnieje(sciezka + ".tmp"));
+    EXPECT_FALSE(pliki::istnieje(pliki::sciezkaTymczasowa(sciezka)));
 
-    // Plik tymczasowy nie da się utworzyć (na jego miejscu stoi folder): stary plik zostaje.
-    std::filesystem::create_directory(platforma::sciezkaSystemowa(sciezka + ".tmp"));
-    EXPECT_FALSE(pliki::zapiszAtomowo(sciezka, "utracone"));
-    ASSERT_TRUE(pliki::wczytaj(sciezka, zawartosc));
-    EXPECT_EQ(zawartosc, "nowe");
+    // Pliku tymczasowego nie da się utworzyć (folder zapisu nie istnieje): false.
+    EXPECT_FALSE(pliki::zapiszAtomowo(katalog.sciezka("brak/dane.zln"), "utracone"));
 }
 
 std::string tresc(const std::string& sciezka) {
@@ -125,8 +124,9 @@ std::string tresc(const std::string& sciezka) {
 TEST(Pliki, PlikZapisuPodmieniaPlikDocelowyDopieroPoZamknieciu) {
     testy::KatalogTymczasowy katalog;
     const std::string cel = katalog.sciezka("wynik.xml");
-    const std::string tymczasowy = cel + ".tmp";
+    const std::string tymczasowy = cel + ".~1.tmp";
     ASSERT_EQ(pliki::sciezkaTymczasowa(cel), tymczasowy);
+    ASSERT_EQ(pliki::sciezkaTymczasowa(cel, 12), cel + ".~12.tmp");
     ASSERT_TRUE(pliki::zapisz(cel, "wcześniejszy"));
 
     // Zapis przerwany (zniszczenie bez zamknij(), jak przy wyjątku w trakcie).
@@ -148,29 +148,81 @@ TEST(Pliki, PlikZapisuPodmieniaPlikDocelowyDopieroPoZamknieciu) {
     EXPECT_EQ(tresc(cel), "wcześniejszy");
     EXPECT_FALSE(pliki::istnieje(tymczasowy));
 
-    // Plik tymczasowy przerwanego programu (dłuższy od nowej treści) zastępuje następny zapis.
-    ASSERT_TRUE(pliki::zapisz(tymczasowy, "resztka przerwanego zapisu"));
-    ASSERT_TRUE(pliki::zapiszAtomowo(cel, "nowy"));
-    EXPECT_EQ(tresc(cel), "nowy");
-    EXPECT_FALSE(pliki::istnieje(tymczasowy));
-
-    // Pod nazwą pliku tymczasowego dowiązanie do innego pliku: zapis go nie dosięga.
-    const std::string inny = katalog.sciezka("inny.xml");
-    ASSERT_TRUE(pliki::zapisz(inny, "inny"));
-    std::filesystem::create_symlink(platforma::sciezkaSystemowa(inny), platforma::sciezkaSystemowa(tymczasowy));
-    ASSERT_TRUE(pliki::zapiszAtomowo(cel, "trzeci"));
-    EXPECT_EQ(tresc(cel), "trzeci");
-    EXPECT_EQ(tresc(inny), "inny");
-
-    // Podmiana niemożliwa (pod nazwą docelową folder z plikiem): false, bez pliku tymczasowego.
+    // Podmiana niemożliwa (pod nazwą docelową folder z plikiem): false z przeszkodą, bez pliku tymczasowego.
     const std::string folder = katalog.sciezka("folder.xml");
     std::filesystem::create_directories(platforma::sciezkaSystemowa(folder + "/w"));
     pliki::PlikZapisu plik;
     ASSERT_TRUE(plik.otworz(folder));
     EXPECT_TRUE(plik.zapisz("x", 1));
     EXPECT_FALSE(plik.zamknij());
-    EXPECT_FALSE(pliki::istnieje(folder + ".tmp"));
+    EXPECT_EQ(plik.przeszkoda(), platforma::PrzeszkodaZapisu::folderONazwie);
+    EXPECT_FALSE(pliki::istnieje(pliki::sciezkaTymczasowa(folder)));
     EXPECT_TRUE(std::filesystem::is_directory(platforma::sciezkaSystemowa(folder + "/w")));
+}
+
+// Pliki operatora pod nazwami, które mógłby wziąć plik tymczasowy ("wynik.xml.tmp", pierwsze nazwy zapisu, w tym
+// dowiązanie do innego pliku i folder): zapis bierze pierwszą wolną nazwę, niczego z nich nie nadpisuje ani nie
+// usuwa, a po sobie nie zostawia pliku tymczasowego.
+TEST(Pliki, PlikZapisuNieDotykaPlikowOperatoraONazwieTymczasowej) {
+    testy::KatalogTymczasowy katalog;
+    const std::string cel = katalog.sciezka("wynik.xml");
+    const std::string inny = katalog.sciezka("inny.xml");
+    ASSERT_TRUE(pliki::zapisz(inny, "inny"));
+    ASSERT_TRUE(pliki::zapisz(cel + ".tmp", "operatora .tmp"));
+    ASSERT_TRUE(pliki::zapisz(pliki::sciezkaTymczasowa(cel, 1), "operatora ~1"));
+    std::filesystem::create_symlink(platforma::sciezkaSystemowa(inny),
+                                    platforma::sciezkaSystemowa(pliki::sciezkaTymczasowa(cel, 2)));
+    std::filesystem::create_directory(platforma::sciezkaSystemowa(pliki::sciezkaTymczasowa(cel, 3)));
+
+    pliki::PlikZapisu plik;
+    ASSERT_TRUE(plik.otworz(cel));
+    EXPECT_TRUE(pliki::istnieje(pliki::sciezkaTymczasowa(cel, 4))) << "pierwsza wolna nazwa";
+    ASSERT_TRUE(plik.zapisz("nowy", 4));
+    ASSERT_TRUE(plik.zamknij());
+    EXPECT_EQ(tresc(cel), "nowy");
+    EXPECT_EQ(tresc(cel + ".tmp"), "operatora .tmp");
+    EXPECT_EQ(tresc(pliki::sciezkaTymczasowa(cel, 1)), "operatora ~1");
+    EXPECT_EQ(tresc(inny), "inny");
+    EXPECT_TRUE(std::filesystem::is_symlink(platforma::sciezkaSystemowa(pliki::sciezkaTymczasowa(cel, 2))));
+    EXPECT_TRUE(std::filesystem::is_directory(platforma::sciezkaSystemowa(pliki::sciezkaTymczasowa(cel, 3))));
+    EXPECT_FALSE(pliki::istnieje(pliki::sciezkaTymczasowa(cel, 4)));
+
+    // Przerwany zapis usuwa tylko swój plik tymczasowy.
+    {
+        pliki::PlikZapisu przerwany;
+        ASSERT_TRUE(przerwany.otworz(cel));
+        ASSERT_TRUE(przerwany.zapisz("x", 1));
+    }
+    EXPECT_EQ(tresc(pliki::sciezkaTymczasowa(cel, 1)), "operatora ~1");
+    EXPECT_FALSE(pliki::istnieje(pliki::sciezkaTymczasowa(cel, 4)));
+    EXPECT_EQ(tresc(cel), "nowy");
+}
+
+// Zakończony plik zastępuje docelowy dopiero w zastap(), także po przeniesieniu (pliki czekające na zapis innego);
+// zakończony, lecz niezastąpiony znika z obiektem, a plik docelowy zostaje.
+TEST(Pliki, PlikZapisuZakonczonyZastepujeDopieroNaZadanie) {
+    testy::KatalogTymczasowy katalog;
+    const std::string cel = katalog.sciezka("KNTR.csv");
+    ASSERT_TRUE(pliki::zapisz(cel, "poprzedni"));
+    std::vector<pliki::PlikZapisu> czekajace;
+    for (const char* trescNowego : {"pierwszy", "drugi"}) {
+        pliki::PlikZapisu plik;
+        ASSERT_TRUE(plik.otworz(cel));
+        ASSERT_TRUE(plik.zapisz(trescNowego, std::strlen(trescNowego)));
+        ASSERT_TRUE(plik.zakoncz());
+        czekajace.push_back(std::move(plik));
+    }
+    EXPECT_EQ(tresc(cel), "poprzedni");
+    EXPECT_TRUE(pliki::istnieje(pliki::sciezkaTymczasowa(cel, 1)));
+    EXPECT_TRUE(pliki::istnieje(pliki::sciezkaTymczasowa(cel, 2)));
+    EXPECT_EQ(czekajace[0].sciezkaDocelowa(), cel);
+    ASSERT_TRUE(czekajace[0].zastap());
+    EXPECT_EQ(tresc(cel), "pierwszy");
+    EXPECT_FALSE(czekajace[0].zastap()) << "drugi raz nie ma czym";
+    czekajace.clear();
+    EXPECT_EQ(tresc(cel), "pierwszy");
+    EXPECT_FALSE(pliki::istnieje(pliki::sciezkaTymczasowa(cel, 1)));
+    EXPECT_FALSE(pliki::istnieje(pliki::sciezkaTymczasowa(cel, 2)));
 }
 
 // Ten sam plik pod inną nazwą: dowiązanie symboliczne i twarde, folder pod inną nazwą. Kopia tej samej treści

@@ -554,8 +554,8 @@ TEST_F(Przygotowanie, KrokiWariantuWJednymWejsciu) {
         const Dokument wpis = dane.wybraneDokumenty()[0][0].d.rozpakowany();
         EXPECT_EQ(wpis.nazwaKrotka + "|" + wpis.NIP + "|" + wpis.dataSprzedazy, p.wpis);
         EXPECT_EQ(dane.mapaKontrahentow.size(), p.wierszyKontrahentow);
-        EXPECT_EQ(pliki::istnieje(folder.sciezka("KNTR - dane kontrahentów.csv")), p.plikKNTR);
         EXPECT_TRUE(dane.zakonczZapis());
+        EXPECT_EQ(pliki::istnieje(folder.sciezka("KNTR - dane kontrahentów.csv")), p.plikKNTR);
         EXPECT_EQ(odcisk(*wczytaneDokumenty), przed);
     }
 }
@@ -575,6 +575,7 @@ TEST_F(Przygotowanie, PlikUtf8WierszeKontrahentowPoPlikachPomocniczych) {
 
     PrzygotowanieEksportu dane(ustawienia, w);
     dane.przygotujDaneEksportu();
+    ASSERT_TRUE(dane.zakonczZapis());
 
     EXPECT_EQ(plikWFolderze("KNTR - dane kontrahentów.csv"),
               "symbol;nazwa krótka;nazwa długa;ulica;budynek;nr lokalu;kod pocztowy;miejscowość;kraj;NIP\r\n"

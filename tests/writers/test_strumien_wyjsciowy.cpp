@@ -64,11 +64,11 @@ TEST(StrumienWyjsciowy, PlikDocelowyDostajeTrescDopieroPoZamknieciu) {
     }
     ASSERT_TRUE(pliki::wczytaj(sciezka, bajty));
     EXPECT_EQ(bajty, "stara treść");
-    EXPECT_FALSE(pliki::istnieje(sciezka + ".tmp"));
+    EXPECT_FALSE(pliki::istnieje(pliki::sciezkaTymczasowa(sciezka)));
 
     StrumienWyjsciowy plik;
     ASSERT_TRUE(plik.otworz(sciezka));
-    EXPECT_TRUE(pliki::istnieje(sciezka + ".tmp"));
+    EXPECT_TRUE(pliki::istnieje(pliki::sciezkaTymczasowa(sciezka)));
     const std::string wartosc = "A\r\nB\nC\rD";
     plik << "klucz=" << wartosc << koniecWiersza << '\n' << "x\r\n" << std::string_view("y\r\n") << koniecWiersza;
     ASSERT_TRUE(pliki::wczytaj(sciezka, bajty));
@@ -76,7 +76,7 @@ TEST(StrumienWyjsciowy, PlikDocelowyDostajeTrescDopieroPoZamknieciu) {
     EXPECT_TRUE(plik.zamknij());
     ASSERT_TRUE(pliki::wczytaj(sciezka, bajty));
     EXPECT_EQ(bajty, "klucz=A  B C D\r\n x\r\ny  \r\n") << "literał wprost, każdy inny tekst sprawdzany";
-    EXPECT_FALSE(pliki::istnieje(sciezka + ".tmp"));
+    EXPECT_FALSE(pliki::istnieje(pliki::sciezkaTymczasowa(sciezka)));
     EXPECT_TRUE(plik.zamknij()) << "drugie zamknięcie zwraca wynik pierwszego";
 }
 
@@ -126,7 +126,7 @@ TEST(StrumienWyjsciowy, NieutworzonyLubNiezapisanyPlikDajeFalsePrzyZamknieciu) {
         std::string bajty;
         ASSERT_TRUE(pliki::wczytaj(sciezka, bajty));
         EXPECT_EQ(bajty, "wcześniejszy");
-        EXPECT_FALSE(pliki::istnieje(sciezka + ".tmp"));
+        EXPECT_FALSE(pliki::istnieje(pliki::sciezkaTymczasowa(sciezka)));
     }
 }
 

@@ -37,7 +37,9 @@ private:
     static BOOL CALLBACK znajdzOkno(HWND okno, LPARAM wynik) {
         char klasa[16] = {};
         GetClassNameA(okno, klasa, sizeof klasa);
-        if (IsWindowVisible(okno) && std::string(klasa) == "#32770" && aktywne->kroki[okno] < 2) {
+        // Okno wyboru ma pole nazwy pliku; komunikat (też "#32770") go nie ma.
+        const bool polePliku = GetDlgItem(okno, cmb13) || GetDlgItem(okno, edt1);
+        if (IsWindowVisible(okno) && std::string(klasa) == "#32770" && polePliku && aktywne->kroki[okno] < 2) {
             *reinterpret_cast<HWND*>(wynik) = okno;
             return FALSE;
         }

@@ -795,11 +795,13 @@ void EksportInsertEPP::zapiszSekcjeZamykajace(StrumienWyjsciowy& plik) {
     sekcja("[NAGLOWEK]\r\n\"DOKUMENTYZNACZNIKIJPKVAT\"\r\n\r\n[ZAWARTOSC]\r\n", wierszeZnacznikowJpk);
 }
 
-void EksportInsertEPP::zapiszPlikiPomocnicze() const {
+void EksportInsertEPP::zapiszPlikiPomocnicze() {
     const std::string& folder = dane.folderWyjsciowy;
-    if (przelacznikWlaczony(ustawienia.eksportujMZRD)) zapiszPlikMZRD(folder, dane.wczytane(), FormaMZRD::kwot21);
+    PlikiDoZastapienia& doZastapienia = dane.plikiPomocniczeDoZastapienia;
+    if (przelacznikWlaczony(ustawienia.eksportujMZRD))
+        zapiszPlikMZRD(doZastapienia, folder, dane.wczytane(), FormaMZRD::kwot21);
     if (przelacznikWlaczony(ustawienia.eksportujKNTR))
-        zapiszPlikPomocniczy(folder, NAZWA_PLIKU_KNTR, [&](StrumienWyjsciowy& kntr) {
+        zapiszPlikPomocniczy(doZastapienia, folder, NAZWA_PLIKU_KNTR, [&](StrumienWyjsciowy& kntr) {
             for (const std::string* wiersz : kontrahenciPosortowani) kntr << *wiersz << koniecWiersza;
         });
 }

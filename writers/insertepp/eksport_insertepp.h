@@ -115,7 +115,7 @@ private:
                                         ZbiorWierszy& wierszeKontrahentow);
     int zapiszRaportFiskalnyInsertEPP(ZwartyDokument d, std::string_view kodyJpk, StrumienWyjsciowy& plik);
     void zapiszSekcjeZamykajace(StrumienWyjsciowy& plik);
-    void zapiszPlikiPomocnicze() const;
+    void zapiszPlikiPomocnicze();
 
     // Kraj kontrahenta faktury.
     struct KrajFaktury {

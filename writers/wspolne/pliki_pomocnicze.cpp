@@ -67,18 +67,36 @@ void dopiszPoleZSrednikiem(std::string& wiersz, std::string_view pole) {
         std::replace(wiersz.begin() + static_cast<std::ptrdiff_t>(poczatek), wiersz.end(), ';', ',');
 }
 
-bool zapiszPlikPomocniczy(std::string_view folder, std::string_view nazwa,
+bool zapiszPlikPomocniczy(PlikiDoZastapienia& doZastapienia, std::string_view folder, std::string_view nazwa,
                           const std::function<void(StrumienWyjsciowy&)>& tresc) {
     StrumienWyjsciowy plik;
     const std::string sciezka = std::string(folder).append(nazwa);
     if (plik.otworz(sciezka)) tresc(plik);
-    if (plik.zamknij()) return true;  // false także dla pliku, którego nie dało się utworzyć
-    niezapisanePlikiPomocnicze.push_back(sciezka);
+    if (plik.zakoncz()) {  // false także dla pliku, którego nie dało się utworzyć
+        doZastapienia.push_back(plik.zabierzPlik());
+        return true;
+    }
+    niezapisanePlikiPomocnicze.push_back({sciezka, platforma::PrzeszkodaZapisu::inna});
     return false;
 }
 
-bool zapiszPlikKNTR(std::string_view folder, const std::map<std::string, std::string, std::less<>>& mapaKontrahentow) {
-    return zapiszPlikPomocniczy(folder, NAZWA_PLIKU_KNTR, [&](StrumienWyjsciowy& plik) {
+void zastapPlikiPomocnicze(PlikiDoZastapienia& doZastapienia, bool zapisanoWyjsciowy) {
+    if (!zapisanoWyjsciowy) {
+        for (NiezapisanyPlik& niezapisany : niezapisanePlikiPomocnicze)
+            niezapisany.przeszkoda = platforma::PrzeszkodaZapisu::brak;
+    }
+    for (pliki::PlikZapisu& plik : doZastapienia) {
+        if (!zapisanoWyjsciowy)
+            niezapisanePlikiPomocnicze.push_back({plik.sciezkaDocelowa(), platforma::PrzeszkodaZapisu::brak});
+        else if (!plik.zastap())
+            niezapisanePlikiPomocnicze.push_back({plik.sciezkaDocelowa(), plik.przeszkoda()});
+    }
+    doZastapienia.clear();  // niezastąpione pliki tymczasowe znikają
+}
+
+bool zapiszPlikKNTR(PlikiDoZastapienia& doZastapienia, std::string_view folder,
+                    const std::map<std::string, std::string, std::less<>>& mapaKontrahentow) {
+    return zapiszPlikPomocniczy(doZastapienia, folder, NAZWA_PLIKU_KNTR, [&](StrumienWyjsciowy& plik) {
         plik << NAGLOWEK_KNTR << koniecWiersza;
         // Pola wiersza wydzielone raz (bez kopii każdego pola i szukania go od początku wiersza).
         std::array<std::string_view, OSTATNIE_POLE_KNTR + 1> pola;
@@ -115,8 +133,9 @@ int zapiszZestawienieRaportowDobowych(StrumienWyjsciowy& strumien, const ListaDo
     return 0;
 }
 
-bool zapiszPlikMZRD(std::string_view folder, const ListaDokumentow& dokumenty, FormaMZRD forma) {
-    return zapiszPlikPomocniczy(folder, NAZWA_PLIKU_MZRD, [&](StrumienWyjsciowy& plik) {
+bool zapiszPlikMZRD(PlikiDoZastapienia& doZastapienia, std::string_view folder, const ListaDokumentow& dokumenty,
+                    FormaMZRD forma) {
+    return zapiszPlikPomocniczy(doZastapienia, folder, NAZWA_PLIKU_MZRD, [&](StrumienWyjsciowy& plik) {
         zapiszZestawienieRaportowDobowych(plik, dokumenty, forma);
     });
 }

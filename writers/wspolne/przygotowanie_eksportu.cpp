@@ -100,6 +100,7 @@ ListaWyboru* PrzygotowanieEksportu::lista(int numer) {
 void PrzygotowanieEksportu::ustalSciezkeWyjsciowa() {
     sciezkaPlikuWyjsciowego.clear();
     niezapisanePlikiPomocnicze.clear();
+    przeszkodaPlikuWyjsciowego = platforma::PrzeszkodaZapisu::brak;
     SciezkiGenerowania sciezki = sciezkiGenerowania(ustawienia, wariant);
     folderWyjsciowy = std::move(sciezki.folder);
     sciezkaPlikuWyjsciowego = std::move(sciezki.wyjsciowy);
@@ -108,6 +109,13 @@ void PrzygotowanieEksportu::ustalSciezkeWyjsciowa() {
 void PrzygotowanieEksportu::otworzPlikWyjsciowy() {
     plik.otworz(sciezkaPlikuWyjsciowego);
     plik.ustawMiejscaDziesietne(wariant.miejscaDziesietne);
+}
+
+bool PrzygotowanieEksportu::zakonczZapis() {
+    const bool zapisano = plik.zamknij();
+    przeszkodaPlikuWyjsciowego = plik.przeszkoda();
+    zastapPlikiPomocnicze(plikiPomocniczeDoZastapienia, zapisano);
+    return zapisano;
 }
 
 bool PrzygotowanieEksportu::przechodziRegulaNIP(ZwartyDokument d) const {
@@ -361,8 +369,10 @@ void PrzygotowanieEksportu::ponumerujKontrahentow() {
 }
 
 void PrzygotowanieEksportu::zapiszPlikiPomocnicze() {
-    if (przelacznikWlaczony(ustawienia.eksportujKNTR)) zapiszPlikKNTR(folderWyjsciowy, mapaKontrahentow);
-    if (przelacznikWlaczony(ustawienia.eksportujMZRD)) zapiszPlikMZRD(folderWyjsciowy, rejestr, wariant.formaMZRD);
+    if (przelacznikWlaczony(ustawienia.eksportujKNTR))
+        zapiszPlikKNTR(plikiPomocniczeDoZastapienia, folderWyjsciowy, mapaKontrahentow);
+    if (przelacznikWlaczony(ustawienia.eksportujMZRD))
+        zapiszPlikMZRD(plikiPomocniczeDoZastapienia, folderWyjsciowy, rejestr, wariant.formaMZRD);
 }
 
 void PrzygotowanieEksportu::wybierzDokumenty() {

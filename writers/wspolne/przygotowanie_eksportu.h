@@ -25,6 +25,7 @@
 #include "model/tekst.h"
 #include "writers/wspolne/lista_wyboru.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
+#include "writers/wspolne/pliki_pomocnicze.h"
 #include "writers/wspolne/pominiecia.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/wariant_eksportu.h"
@@ -67,8 +68,9 @@ public:
     void uzupelnijNIPZPESEL();                // Optima: pusty NIP z oznaczenia PESEL (kraj PL lub nieznany)
     void uzupelnijDateSprzedazy(int numerListy);  // pusta data sprzedaży = data wystawienia (kopia dokumentu)
 
-    // Zamyka plik wyjściowy; true, gdy plik został utworzony i zapisany w całości.
-    bool zakonczZapis() { return plik.zamknij(); }
+    // Zamyka plik wyjściowy, a gdy został utworzony i zapisany w całości (true), zastępuje poprzednie pliki
+    // pomocnicze zapisanymi; inaczej poprzednie zostają (zastapPlikiPomocnicze).
+    bool zakonczZapis();
 
     // Wczytany rejestr (pusty, gdy żadnego nie ma), tylko do odczytu.
     const ListaDokumentow& wczytane() const { return rejestr; }
@@ -104,6 +106,8 @@ public:
     };
     std::vector<WierszPodZajetymKodem> wierszePodZajetymKodem;
     StrumienWyjsciowy plik;
+    // KNTR i MZRD zapisane w całości, czekające na zapis pliku wyjściowego (zakonczZapis).
+    PlikiDoZastapienia plikiPomocniczeDoZastapienia;
     // Dokumenty i kwoty, które nie trafiły do pliku (wybór i zestawienia).
     Pominiecia pominiecia;
     // Folder pliku wejściowego z separatorem na końcu (pusty: ścieżka wejścia bez folderu); w nim plik

@@ -115,7 +115,7 @@ StrumienWyjsciowy& StrumienWyjsciowy::zapiszCalkowita(long long liczba) {
     return *this;
 }
 
-bool StrumienWyjsciowy::zamknij() {
+bool StrumienWyjsciowy::zakoncz() {
     if (zamkniety) return zapisany;
     zamkniety = true;
     if (!plik.czyOtwarty()) {
@@ -126,7 +126,16 @@ bool StrumienWyjsciowy::zamknij() {
         return zapisany = false;
     }
     przelejBufor();
-    const bool plikZamkniety = plik.zamknij();
-    zapisany = !bladZapisu && plikZamkniety;
+    // Błąd zapisu strumienia to błąd pliku: zakoncz() go zgłasza i usuwa plik tymczasowy.
+    zapisany = plik.zakoncz() && !bladZapisu;
     return zapisany;
 }
+
+bool StrumienWyjsciowy::zamknij() {
+    if (zamkniety) return zapisany;
+    if (!zakoncz()) return false;
+    zapisany = plik.zastap();
+    return zapisany;
+}
+
+pliki::PlikZapisu StrumienWyjsciowy::zabierzPlik() { return std::move(plik); }

@@ -127,6 +127,12 @@ public:
     // każdy bajt, zamknął się bez błędu i stoi pod nazwą docelową. Drugie wywołanie niczego nie pisze i zwraca
     // wynik pierwszego.
     bool zamknij();
+    // Jak zamknij(), ale bez podmiany: plik docelowy zostaje, jaki był, a zakończony plik tymczasowy podmienia go
+    // dopiero zastap() pliku z zabierzPlik() (po udanym zapisie pliku, do którego ten ma pasować).
+    bool zakoncz();
+    pliki::PlikZapisu zabierzPlik();
+    // Co przeszkodziło podmianie pliku docelowego w zamknij().
+    platforma::PrzeszkodaZapisu przeszkoda() const { return plik.przeszkoda(); }
 
     // Cała treść strumienia bez pliku; w strumieniu pliku tylko bajty czekające na zapis. Stan z chwili
     // wywołania: po dalszym pisaniu trzeba wywołać ponownie.
