@@ -71,7 +71,8 @@ TEST(DokumentBezKwot, KazdaKwotaSieLiczyKursIProcentStawkiNie) {
 }
 
 // Tekst ostrzeżenia: liczby dokumentów, powody w stałej kolejności z rodzajami w kolejności pierwszego
-// pominięcia, potem stawki w kolejności koszyków z kilkoma numerami dokumentów.
+// pominięcia, potem stawki w kolejności koszyków z kilkoma numerami dokumentów i kwotami razem bez względu na znak
+// (faktura i korekta nie trafiły obie).
 TEST(Pominiecia, TekstOstrzezenia) {
     Pominiecia p;
     p.rozpocznij(20);
@@ -113,7 +114,7 @@ TEST(Pominiecia, TekstOstrzezenia) {
               "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): faktury sprzedaży - niezafiskalizowane (1)\r\n"
               "   dokumenty bez rozpoznanego rodzaju: 2\r\n\r\n" +
                   KWOTY_BEZ_MIEJSCA +
-                  "\r\n   stawka 22%: dokumentów 4, netto -0,49, VAT -0,11, brutto -0,60 (FV/1, KOR  2, FV/3 i inne)"
+                  "\r\n   stawka 22%: dokumentów 4, netto 200,51, VAT 44,11, brutto 244,62 (FV/1, KOR  2, FV/3 i inne)"
                   "\r\n   stawka NP: dokumentów 1, netto 50,00, VAT 0,00, brutto 50,00 (FV/1)");
 
     // Same kwoty, bez pominiętych dokumentów; suma bliska zeru bez minusa.
@@ -617,8 +618,8 @@ TEST_F(PominieciaWEksportach, StawkiTeZKtorychPlikPiszeWiersz) {
 }
 
 // Sześć raportów dobowych, każdy z groszem netto poza stawką: osobno każdy mieści się w swoim zaokrągleniu, a ich
-// zestawienie SMRDF w zaokrągleniach sześciu raportów, więc żaden plik nie ma okna. Raport z 10 zł poza stawką
-// okno wymienia osobno i w zestawieniu (razem z groszami pozostałych).
+// zestawienie SMRDF nie ma różnicy żadnego z nich, więc żaden plik nie ma okna. Raport z 10 zł poza stawką okno
+// wymienia osobno i w zestawieniu: sumy i stawki zestawienia (z groszami pozostałych), różnica tylko tego raportu.
 TEST_F(PominieciaWEksportach, ZestawienieMaZaokragleniaSwoichSkladnikow) {
     const auto raport = [](int n, double netto) {
         Dokument d = testy::dokumentPrzykladowy("RDF", ("RD/" + std::to_string(n)).c_str(), "20240301", "",
@@ -646,8 +647,9 @@ TEST_F(PominieciaWEksportach, ZestawienieMaZaokragleniaSwoichSkladnikow) {
     generujKazdym([&](std::size_t i, const std::string&) {
         sprawdzOstrzezenie(
             POZA_STAWKAMI + "\r\n   " + std::string(i < 3 ? "SMRDF" : "SMRDF nr") +
-            ": sumy netto 710,06, VAT 161,00, brutto 871,06; stawki netto 700,00, VAT 161,00, brutto 861,00\r\n"
-            "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 10,06, VAT 0,00, brutto 10,06");
+            ": sumy netto 710,06, VAT 161,00, brutto 871,06; stawki netto 700,00, VAT 161,00, brutto 861,00; "
+            "dokumenty zestawienia z różnicą: 1, netto 10,00, VAT 0,00, brutto 10,00 (RD/7)\r\n"
+            "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 10,00, VAT 0,00, brutto 10,00");
     });
     for (const Eksport& e : listaEksportow) wlacz(e.ustawienia, {"RDF_decyzja"});
     generujKazdym([&](std::size_t, const std::string&) {
@@ -905,7 +907,9 @@ TEST_F(PominieciaWEksportach, OknoPoKluczachPrzedWynikiem) {
     const testy::DaneKontrahenta abc2{"B", "ABC", "ABC", "ABC S.A.", "", "", "", "", "", ""};
     Dokument a = testy::dokumentPrzykladowy("FVSN", "FS/1", "20240301", "", "", abc1);
     Dokument b = testy::dokumentPrzykladowy("FVSN", "FS/2", "20240301", "", "", abc2);
-    a.sumaBrutto = a.brutto23 = b.sumaBrutto = b.brutto23 = 100;
+    a.sumaNetto = a.netto23 = b.sumaNetto = b.netto23 = 100;
+    a.sumaVAT = a.VAT23 = b.sumaVAT = b.VAT23 = 23;
+    a.sumaBrutto = a.brutto23 = b.sumaBrutto = b.brutto23 = 123;
     Dokument mm = a;
     mm.typDok = "MMP";
     *wczytaneDokumenty = {a, b, mm};
