@@ -660,6 +660,115 @@ TEST_F(PominieciaWEksportach, ZestawienieMaZaokragleniaSwoichSkladnikow) {
     });
 }
 
+// Zestawienie trafia do okna dokładnie wtedy, gdy trafiłyby tam jego raporty zapisane osobno, każdy oceniony
+// z własnymi zaokrągleniami: sto raportów po groszu poza stawką nie daje okna ani osobno, ani w SMRDF; 0,99 netto
+// poza stawką w jednym ze stu raportów i 5,99 w jednym z trzystu raportów o dwóch stawkach (dwa grosze zaokrągleń
+// na raport, dotąd sześć złotych na zestawienie) okno wymienia przy raporcie albo przy zestawieniu z tym raportem
+// i jego różnicą. Różnice dwóch raportów w obie strony nie znoszą się: zestawienie ma sumy równe stawkom, a okno
+// je wymienia, bo wymieniłoby oba raporty.
+TEST_F(PominieciaWEksportach, ZestawienieWOknieDokladnieJakJegoRaporty) {
+    struct Przypadek {
+        const char* opis;
+        int raportow;
+        bool dwieStawki;
+        std::vector<std::pair<int, double>> pozaStawka;  // numer raportu i netto poza stawką
+        double pozostalePozaStawka;                       // netto poza stawką pozostałych raportów
+        std::string osobno, zestawienie;                  // wiersze okna bez wstępu; puste: bez okna
+    };
+    const std::string razem099 =
+        "\r\n   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 0,99, VAT 0,00, brutto 0,99";
+    const std::string razem599 =
+        "\r\n   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 5,99, VAT 0,00, brutto 5,99";
+    const Przypadek przypadki[] = {
+        {"sto raportów po groszu poza stawką", 100, false, {}, 0.01, "", ""},
+        {"0,99 w jednym ze stu raportów", 100, false, {{50, 0.99}}, 0,
+         "   RF/50: sumy netto 100,99, VAT 23,00, brutto 123,99; stawki netto 100,00, VAT 23,00, brutto 123,00" +
+             razem099,
+         ": sumy netto 10000,99, VAT 2300,00, brutto 12300,99; stawki netto 10000,00, VAT 2300,00, brutto "
+         "12300,00; dokumenty zestawienia z różnicą: 1, netto 0,99, VAT 0,00, brutto 0,99 (RF/50)" +
+             razem099},
+        {"5,99 w jednym z trzystu raportów o dwóch stawkach", 300, true, {{150, 5.99}}, 0,
+         "   RF/150: sumy netto 155,99, VAT 27,00, brutto 182,99; stawki netto 150,00, VAT 27,00, brutto 177,00" +
+             razem599,
+         ": sumy netto 45005,99, VAT 8100,00, brutto 53105,99; stawki netto 45000,00, VAT 8100,00, brutto "
+         "53100,00; dokumenty zestawienia z różnicą: 1, netto 5,99, VAT 0,00, brutto 5,99 (RF/150)" +
+             razem599},
+        {"różnice w obie strony", 3, false, {{1, 5}, {2, -5}}, 0,
+         "   RF/1: sumy netto 105,00, VAT 23,00, brutto 128,00; stawki netto 100,00, VAT 23,00, brutto 123,00\r\n"
+         "   RF/2: sumy netto 95,00, VAT 23,00, brutto 118,00; stawki netto 100,00, VAT 23,00, brutto 123,00\r\n"
+         "   kwoty bez stawki razem (bez względu na znak): dokumentów 2, netto 10,00, VAT 0,00, brutto 10,00",
+         ": sumy netto 300,00, VAT 69,00, brutto 369,00; stawki netto 300,00, VAT 69,00, brutto 369,00; dokumenty "
+         "zestawienia z różnicą: 2, netto 10,00, VAT 0,00, brutto 10,00 (RF/1, RF/2)\r\n"
+         "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 10,00, VAT 0,00, brutto 10,00"},
+    };
+    epp.kodyDokumentowEpp["RDF"] = "RF";
+    epp.kodyDokumentowEpp["SMRDF"] = "RF";
+    const auto listaEksportow = eksporty();
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        wczytaneDokumenty->clear();
+        for (int n = 1; n <= p.raportow; ++n) {
+            Dokument d = testy::dokumentPrzykladowy("RDF", ("RF/" + std::to_string(n)).c_str(), "20240301", "",
+                                                    "gotówka", kontrahent);
+            d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
+            if (p.dwieStawki) d.netto8 = 50, d.VAT8 = 4, d.brutto8 = 54;
+            double poza = p.pozostalePozaStawka;
+            for (const auto& [numer, kwota] : p.pozaStawka)
+                if (numer == n) poza = kwota;
+            testy::sumyDokumentu(d, d.netto23 + d.netto8 + poza, d.VAT23 + d.VAT8, d.brutto23 + d.brutto8 + poza,
+                                 0);
+            wczytaneDokumenty->dodaj(d);
+        }
+        for (const char* przelacznik : {"RDF_decyzja", "SMRDF_decyzja"}) {
+            for (const Eksport& e : listaEksportow) wlacz(e.ustawienia, {przelacznik});
+            generujKazdym([&](std::size_t i, const std::string&) {
+                SCOPED_TRACE(przelacznik);
+                const std::string& wiersze = przelacznik[0] == 'R' ? p.osobno : p.zestawienie;
+                if (wiersze.empty())
+                    EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+                else if (przelacznik[0] == 'R')
+                    sprawdzOstrzezenie(POZA_STAWKAMI + "\r\n" + wiersze);
+                else
+                    sprawdzOstrzezenie(POZA_STAWKAMI + "\r\n   " + (i < 3 ? "SMRDF" : "SMRDF nr") + wiersze);
+            });
+        }
+    }
+}
+
+// MZKRFoFVS tak samo: sto faktur fiskalnych po groszu poza stawką i jedna z 0,99. Mała Księgowość bierze do
+// zestawienia wczytane faktury (FVSF wyłączone: same w pliku ich nie ma), EDI++ faktury z listy (FVSF włączone:
+// faktura z 0,99 jest w oknie osobno i w zestawieniu).
+TEST_F(PominieciaWEksportach, ZestawienieFakturWOknieJakJegoFaktury) {
+    wczytaneDokumenty->clear();
+    for (int n = 1; n <= 100; ++n) {
+        Dokument d = testy::dokumentPrzykladowy("FVSF", ("FF/" + std::to_string(n)).c_str(), "20240301", "",
+                                                "gotówka", kontrahent);
+        d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
+        const double poza = n == 7 ? 0.99 : 0.01;
+        testy::sumyDokumentu(d, 100 + poza, 23, 123 + poza, 0);
+        wczytaneDokumenty->dodaj(d);
+    }
+    const std::string zestawienie =
+        ": sumy netto -10001,98, VAT -2300,00, brutto -12301,98; stawki netto -10000,00, VAT -2300,00, brutto "
+        "-12300,00; dokumenty zestawienia z różnicą: 1, netto 0,99, VAT 0,00, brutto 0,99 (FF/7)\r\n";
+    wlacz(malaKsiegowosc, {"MZKRFoFVS_decyzja"});
+    op.komunikaty.clear();
+    EXPECT_TRUE(EksportMALAKSIEGOWOSC::generuj(malaKsiegowosc, nullptr));
+    sprawdzOstrzezenie(POZA_STAWKAMI + "\r\n   MZKRFoFVS nr" + zestawienie +
+                       "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 0,99, VAT 0,00, brutto "
+                       "0,99");
+    wlacz(epp, {"FVSF_decyzja", "MZKRFoFVS_decyzja"});
+    epp.kodyDokumentowEpp["MZKRFoFVS"] = "RF";
+    op.komunikaty.clear();
+    EXPECT_TRUE(EksportInsertEPP::generuj(epp, nullptr));
+    sprawdzOstrzezenie(POZA_STAWKAMI +
+                       "\r\n   FF/7: sumy netto 100,99, VAT 23,00, brutto 123,99; stawki netto 100,00, VAT 23,00, "
+                       "brutto 123,00\r\n   MZKRFoFVS" +
+                       zestawienie +
+                       "   kwoty bez stawki razem (bez względu na znak): dokumentów 2, netto 1,98, VAT 0,00, brutto "
+                       "1,98");
+}
+
 // EDI++ niesie kwoty w walucie i kurs z czterema miejscami; program docelowy liczy z nich netto, VAT i brutto
 // w PLN. Okno wymienia dokumenty, w których któraś wyjdzie inna niż w rejestrze: kurs JPY i HUF z sześcioma
 // miejscami, kurs ucięty przy netto o grosz innym (W03), kurs z czterema miejscami przy PLN rejestru sumowanych
