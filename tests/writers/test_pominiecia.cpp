@@ -866,6 +866,154 @@ TEST_F(PominieciaWEksportach, StawkiBezMiejscaWFormacie) {
     });
 }
 
+// Faktura z 7% i jej pełna korekta: Fakt nie ma pozycji 7%, a okno podaje kwoty obu dokumentów razem bez względu
+// na znak (nie 0,00, choć obie nie trafiły); pozostałe pliki mają 7% i okna nie ma.
+TEST_F(PominieciaWEksportach, KorektaStawkiBezMiejscaNieZnosiFaktury) {
+    Dokument faktura = testy::dokumentPrzykladowy("FVSN", "FS/7", "20240301", "", "przelew", kontrahent);
+    faktura.netto7 = 100, faktura.VAT7 = 7, faktura.brutto7 = 107;
+    testy::sumyDokumentu(faktura, 100, 7, 107, 0);
+    Dokument korekta = testy::dokumentPrzykladowy("KFVSN", "KFS/7", "20240310", "", "przelew", kontrahent);
+    korekta.nrDokKorygowanego = "FS/7";
+    korekta.netto7 = -100, korekta.VAT7 = -7, korekta.brutto7 = -107;
+    testy::sumyDokumentu(korekta, -100, -7, -107, 0);
+    *wczytaneDokumenty = {faktura, korekta};
+    generujKazdym([&](std::size_t i, const std::string&) {
+        if (i == 9)
+            sprawdzOstrzezenie(KWOTY_BEZ_MIEJSCA +
+                               "\r\n   stawka 7%: dokumentów 2, netto 200,00, VAT 14,00, brutto 214,00 (FS/7, KFS/7)");
+        else
+            EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+    });
+}
+
+const std::string POZA_WIERSZAMI =
+    "Wiersze stawek VAT tych dokumentów w pliku wyjściowym nie niosą części kwot ich stawek (format nie ma miejsca "
+    "na VAT przy stawce 0%, ZW albo NP albo na brutto wiersza, które program docelowy liczy z netto i VAT): "
+    "w programie docelowym wiersze stawek nie dadzą sum dokumentu.";
+
+// VAT 5,00 przy netto 100,00 w stawce ZW, 0% i NP (wiersze EDI++, pola VAT-ZW i VAT-0 KS-Apteki). Układy plików
+// zostają: Optima pisze ZW i NP z VAT "0", Mała Księgowość 0% i ZW samym netto (NP nie ma wcale: wymienia je akapit
+// stawek bez miejsca), SuperKsięga 0%, ZW i NP samym netto; okno wymienia te dokumenty z kwotami stawek i wierszy
+// w pliku. Pozostałe pliki niosą ten VAT (enova365, Symfonia, Raks i Ramzes nie mają NP). Faktura ZW bez VAT
+// nie daje okna nigdzie.
+TEST_F(PominieciaWEksportach, VatStawekBezPolaVatWOknie) {
+    const auto faktura = [](const char* numer, double Dokument::*netto, double Dokument::*vat,
+                            double Dokument::*brutto, double kwotaVat) {
+        Dokument d = testy::dokumentPrzykladowy("FVSN", numer, "20240301", "", "przelew", kontrahent);
+        d.*netto = 100, d.*vat = kwotaVat, d.*brutto = 100 + kwotaVat;
+        testy::sumyDokumentu(d, 100, kwotaVat, 100 + kwotaVat, 0);
+        return d;
+    };
+    *wczytaneDokumenty = {faktura("FS/ZW", &Dokument::nettoZW, &Dokument::VATZW, &Dokument::bruttoZW, 5),
+                          faktura("FS/0", &Dokument::netto0, &Dokument::VAT0, &Dokument::brutto0, 5),
+                          faktura("FS/NP", &Dokument::nettoNP, &Dokument::VATNP, &Dokument::bruttoNP, 5),
+                          faktura("FS/ZW bez VAT", &Dokument::nettoZW, &Dokument::VATZW, &Dokument::bruttoZW, 0)};
+    const auto wiersz = [](const char* numer) {
+        return "\r\n   " + std::string(numer) +
+               ": stawki w rejestrze netto 100,00, VAT 5,00, brutto 105,00; wiersze w pliku netto 100,00, VAT 0,00, "
+               "brutto 100,00";
+    };
+    const auto razem = [](int dokumentow) {
+        return "\r\n   kwoty stawek bez miejsca w wierszach razem (bez względu na znak): dokumentów " +
+               std::to_string(dokumentow) + ", netto 0,00, VAT " + std::to_string(5 * dokumentow) +
+               ",00, brutto " + std::to_string(5 * dokumentow) + ",00";
+    };
+    const std::string np =
+        KWOTY_BEZ_MIEJSCA + "\r\n   stawka NP: dokumentów 1, netto 100,00, VAT 5,00, brutto 105,00 (FS/NP)";
+    const std::string ostrzezenia[] = {
+        "",
+        POZA_WIERSZAMI + wiersz("FS/ZW") + wiersz("FS/NP") + razem(2),
+        "",
+        np,
+        np,
+        np,
+        np,
+        np + "\r\n\r\n" + POZA_WIERSZAMI + wiersz("FS/ZW") + wiersz("FS/0") + razem(2),
+        POZA_WIERSZAMI + wiersz("FS/ZW") + wiersz("FS/0") + wiersz("FS/NP") + razem(3),
+        "",
+    };
+    // Układ bez zmian: VAT stawki ZW tak, jak dotąd.
+    const char* const wierszZW[] = {"\"zw\",-1.0000,100.0000,5.0000,105.0000,",
+                                    "<STATUS_VAT>zwolniona</STATUS_VAT>\r\n<NETTO>100.00</NETTO>\r\n<VAT>0</VAT>",
+                                    "<KOD_VAT>ZW</KOD_VAT>\r\n<NETTO>100.0000</NETTO>\r\n<VAT>5.0000</VAT>",
+                                    "<Netto>100.00</Netto><VAT>5.00</VAT><Brutto>105.00</Brutto>",
+                                    "\t\tnetto =100.000000\r\n\t\tVAT =5.000000\r\n",
+                                    "\"5,000000\"",
+                                    "<dod_PozVat>5.00</dod_PozVat>",
+                                    "NETTO ZWOLNIONE=100.00\r\nKWOTA=105.00\r\n",
+                                    "<NET_ZWOLN>100,000000</NET_ZWOLN>",
+                                    "cena=100.00\r\nvat=5.00\r\n"};
+    generujKazdym([&](std::size_t i, const std::string& plik) {
+        EXPECT_NE(plik.find(wierszZW[i]), std::string::npos) << wierszZW[i];
+        if (ostrzezenia[i].empty())
+            EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+        else
+            sprawdzOstrzezenie(ostrzezenia[i]);
+    });
+
+    // Zestawienie dwóch raportów, jednego z VAT w stawce ZW: wymienione z tym raportem w plikach, które go nie niosą.
+    Dokument rf1 = testy::dokumentPrzykladowy("RDF", "RF/1", "20240301", "", "gotówka", kontrahent);
+    rf1.netto23 = 100, rf1.VAT23 = 23, rf1.brutto23 = 123;
+    testy::sumyDokumentu(rf1, 100, 23, 123, 0);
+    Dokument rf2 = faktura("RF/2", &Dokument::nettoZW, &Dokument::VATZW, &Dokument::bruttoZW, 5);
+    rf2.typDok = "RDF";
+    *wczytaneDokumenty = {rf1, rf2};
+    epp.kodyDokumentowEpp["SMRDF"] = "RF";
+    for (const Eksport& e : eksporty()) wlacz(e.ustawienia, {"SMRDF_decyzja"});
+    generujKazdym([&](std::size_t i, const std::string&) {
+        if (i != 1 && i != 7 && i != 8) {
+            EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+            return;
+        }
+        sprawdzOstrzezenie(POZA_WIERSZAMI + "\r\n   " + (i == 1 ? "SMRDF" : "SMRDF nr") +
+                           ": stawki w rejestrze netto 200,00, VAT 28,00, brutto 228,00; wiersze w pliku netto "
+                           "200,00, VAT 23,00, brutto 223,00; dokumenty zestawienia z różnicą: 1, netto 0,00, VAT "
+                           "5,00, brutto 5,00 (RF/2)" +
+                           razem(1));
+    });
+}
+
+// Stawka 23% z brutto 124,00 przy netto 100,00 i VAT 23,00. Pod sumą 124,00 pliki bez brutto wiersza (Optima,
+// WAPRO, Mała Księgowość, SuperKsięga, Fakt) dają w programie docelowym wiersz 123,00: okno je wymienia. Pod sumą
+// 123,00 wiersz z pliku daje sumę, a stawka rejestru nie: okno wymienia sumy i stawki w każdym pliku, jak dotąd.
+// Grosz brutto ponad netto i VAT to zaokrąglenie; sto raportów z takim groszem nie daje okna także w SMRDF.
+TEST_F(PominieciaWEksportach, BruttoStawkiInneNizNettoIVat) {
+    const auto faktura = [](const char* numer, double bruttoStawki, double sumaBrutto) {
+        Dokument d = testy::dokumentPrzykladowy("FVSN", numer, "20240301", "", "przelew", kontrahent);
+        d.netto23 = 100, d.VAT23 = 23, d.brutto23 = bruttoStawki;
+        testy::sumyDokumentu(d, 100, 23, sumaBrutto, 0);
+        return d;
+    };
+    *wczytaneDokumenty = {faktura("FS/124", 124, 124), faktura("FS/123", 124, 123),
+                          faktura("FS/GR", 123.01, 123.01)};
+    const std::string sumy =
+        POZA_STAWKAMI +
+        "\r\n   FS/123: sumy netto 100,00, VAT 23,00, brutto 123,00; stawki netto 100,00, VAT 23,00, brutto 124,00"
+        "\r\n   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 0,00, VAT 0,00, brutto 1,00";
+    const std::string wiersze =
+        sumy + "\r\n\r\n" + POZA_WIERSZAMI +
+        "\r\n   FS/124: stawki w rejestrze netto 100,00, VAT 23,00, brutto 124,00; wiersze w pliku netto 100,00, "
+        "VAT 23,00, brutto 123,00"
+        "\r\n   kwoty stawek bez miejsca w wierszach razem (bez względu na znak): dokumentów 1, netto 0,00, VAT "
+        "0,00, brutto 1,00";
+    const std::string* const ostrzezenia[] = {&sumy, &wiersze, &wiersze, &sumy,    &sumy,
+                                              &sumy, &sumy,    &wiersze, &wiersze, &wiersze};
+    generujKazdym([&](std::size_t i, const std::string&) { sprawdzOstrzezenie(*ostrzezenia[i]); });
+
+    wczytaneDokumenty->clear();
+    for (int n = 1; n <= 100; ++n) {
+        Dokument d = faktura(("RF/" + std::to_string(n)).c_str(), 123.01, 123.01);
+        d.typDok = "RDF";
+        wczytaneDokumenty->dodaj(d);
+    }
+    epp.kodyDokumentowEpp["SMRDF"] = "RF";
+    for (const Eksport& e : eksporty()) wlacz(e.ustawienia, {"SMRDF_decyzja"});
+    generujKazdym([&](std::size_t, const std::string& plik) {
+        EXPECT_NE(plik.find("10000"), std::string::npos) << "netto zestawienia";
+        EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+    });
+}
+
 // Powody na rodzaj: rodzaj, na który format nie ma miejsca, rodzaj wyłączony w ustawieniach, faktura bez NIP-u
 // przy "tylko z NIP-em" i dokument bez kwot; stawki dokumentu walutowego, na które nie ma miejsca.
 TEST_F(PominieciaWEksportach, PowodyPominieciaWedlugFormatu) {
