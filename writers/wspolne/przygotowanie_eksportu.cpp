@@ -455,12 +455,12 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
     Dokument zestawienieMZKRFoFVS = utworzDokument();
     SkladnikiZestawienia raporty(zestawienieSMRDF, true);
     SkladnikiZestawienia faktury(zestawienieMZKRFoFVS, false);
-    // Dokument pominięty w wyborze (rodzaj wyłączony albo bez miejsca), którego kwoty są w zestawieniu, trafia do
-    // pliku przez zestawienie; dokument bez kwot niczego do niego nie wnosi.
     // Składnik oceniony tak, jak w pliku osobno: na liście zestawienia, z własnymi zaokrągleniami.
     const auto wPliku = [&](ZwartyDokument d, const OpisZestawienia& opis) {
         return kwotyWPliku(d, koszykiBezMiejsca(d, opis.lista));
     };
+    // Dokument pominięty w wyborze (rodzaj wyłączony albo bez miejsca), którego kwoty są w zestawieniu, trafia do
+    // pliku przez zestawienie; dokument bez kwot niczego do niego nie wnosi.
     const auto skladnik = [&](ZwartyDokument d, std::string_view zestawienie) {
         if (listaWyboru(d) >= 0) return;
         if (const PowodPominiecia powod = powodPominiecia(d); powod != PowodPominiecia::bezKwot)
