@@ -604,6 +604,16 @@ protected:
     std::string generujZKwotamiPozaStawkami(const std::string& kodWejscia, const std::string& nazwa,
                                             const std::string& tresc, std::size_t dokumentow,
                                             const std::string& wierszKwot) {
+        return generujZOstrzezeniem(
+            kodWejscia, nazwa, tresc, dokumentow,
+            "Sumy tych dokumentów są inne niż suma ich stawek VAT (rejestr nie przypisał części kwot żadnej stawce "
+            "albo stawki mają więcej niż sumy): w programie docelowym wiersze stawek nie dadzą sum dokumentu.\r\n" +
+                wierszKwot);
+    }
+    // To samo z całym tekstem okna kwot.
+    std::string generujZOstrzezeniem(const std::string& kodWejscia, const std::string& nazwa,
+                                     const std::string& tresc, std::size_t dokumentow,
+                                     const std::string& ostrzezenie) {
         zapiszPodmioty("Alfa;" + kodWejscia + ";E08;1\n");
         start();
         wybierzPodmiot("Alfa");
@@ -614,11 +624,7 @@ protected:
         EXPECT_EQ(wczytaneDokumenty->size(), dokumentow);
         op.komunikaty.clear();
         obsluzPolecenie(POLECENIE_GENERUJ);
-        sprawdzOstrzezenieISukces(
-            op.komunikaty,
-            "Sumy tych dokumentów są inne niż suma ich stawek VAT (rejestr nie przypisał części kwot żadnej stawce "
-            "albo stawki mają więcej niż sumy): w programie docelowym wiersze stawek nie dadzą sum dokumentu.\r\n" +
-                wierszKwot);
+        sprawdzOstrzezenieISukces(op.komunikaty, ostrzezenie);
         std::string ini;
         EXPECT_TRUE(pliki::wczytaj(sciezkaPlikuWyjsciowego, ini));
         return ini;
@@ -664,6 +670,42 @@ TEST_F(OstrzezenieOKwotach, WierszeStawkiPonadNaglowekEdi) {
         "   kwoty bez stawki razem (bez względu na znak): dokumentów 2, netto 10000,00, VAT 0,02, brutto "
         "10000,02");
     EXPECT_NE(ini.find("NETTO-23=100.10\r\nVAT-23=23.02\r\n"), std::string::npos);
+}
+
+// Rejestr KS-Apteki wczytany poleceniem: faktura z VAT w polach stawki ZW (100/5/105) i faktura 0% bez VAT.
+// Mała Księgowość pisze stawkę ZW samym netto obok KWOTA 105,00 (układ bez zmian), a okno wymienia tę fakturę
+// z VAT, którego wiersz w pliku nie niesie; faktura bez VAT nie.
+TEST_F(OstrzezenieOKwotach, VatStawkiZwKsAptekiBezPolaWPliku) {
+    const auto faktura = [](const char* numer, const char* stawka, const char* vat, const char* brutto) {
+        return std::string("<dokument><typ-dokumentu>FS</typ-dokumentu><status-fiskalny>N</status-fiskalny>"
+                           "<nr-dokumentu>") +
+               numer +
+               "</nr-dokumentu><data-wystawienia>2024-04-02</data-wystawienia><kontrahent>101</kontrahent><kwoty>"
+               "<kwota><symbol>kwd-netto-transakcji</symbol><wartosc>100.00</wartosc></kwota>"
+               "<kwota><symbol>kwd-vat-transakcji</symbol><wartosc>" + vat + "</wartosc></kwota>"
+               "<kwota><symbol>kwd-brutto-transakcji</symbol><wartosc>" + brutto + "</wartosc></kwota>"
+               "<kwota><symbol>kwd-netto-transakcji-" + stawka + "</symbol><wartosc>100.00</wartosc></kwota>"
+               "<kwota><symbol>kwd-vat-transakcji-" + stawka + "</symbol><wartosc>" + vat + "</wartosc></kwota>"
+               "<kwota><symbol>kwd-brutto-transakcji-" + stawka + "</symbol><wartosc>" + brutto +
+               "</wartosc></kwota></kwoty></dokument>\r\n";
+    };
+    const std::string ini = generujZOstrzezeniem(
+        "I01", "apteka.xml",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<KS-FKW-XML xmlns=\"http://www.kamsoft.pl/ks/fkw\" "
+        "wersja=\"1.0\">\r\n<naglowek><system>KS-AOW</system></naglowek>\r\n<kartoteki><kartoteka id=\"101\"><nazwa1>Apteka</nazwa1><nip>5260250995</nip>"
+        "</kartoteka></kartoteki>\r\n<dokumenty typ=\"rejestr\">\r\n" +
+            faktura("FS/1/04", "zw", "5.00", "105.00") + faktura("FS/2/04", "0", "0.00", "100.00") +
+            "</dokumenty>\r\n</KS-FKW-XML>\r\n",
+        2,
+        "Wiersze stawek VAT tych dokumentów w pliku wyjściowym nie niosą części kwot ich stawek (format nie ma "
+        "miejsca na VAT przy stawce 0%, ZW albo NP albo na brutto wiersza, które program docelowy liczy z netto "
+        "i VAT): w programie docelowym wiersze stawek nie dadzą sum dokumentu.\r\n"
+        "   FS/1/04: stawki w rejestrze netto 100,00, VAT 5,00, brutto 105,00; wiersze w pliku netto 100,00, VAT "
+        "0,00, brutto 100,00\r\n"
+        "   kwoty stawek bez miejsca w wierszach razem (bez względu na znak): dokumentów 1, netto 0,00, VAT 5,00, "
+        "brutto 5,00");
+    EXPECT_NE(ini.find("NETTO ZWOLNIONE=100.00\r\nKWOTA=105.00\r\n"), std::string::npos);
+    EXPECT_NE(ini.find("NETTO-00=100.00\r\nKWOTA=100.00\r\n"), std::string::npos);
 }
 
 // Faktura w jenach z kursem o sześciu miejscach: EDI++ zapisuje kurs z czterema, a program docelowy policzy

@@ -132,6 +132,8 @@ protected:
                                        "Warszawa", "5260250274"};
         for (const auto& [typ, numer] : dokumenty) {
             Dokument d = testy::dokumentPrzykladowy(typ, numer, "20240301", "", "", k);
+            d.sumaNetto = d.netto23 = 100;
+            d.sumaVAT = d.VAT23 = 23;
             d.sumaBrutto = d.brutto23 = 123;
             wczytaneDokumenty->dodaj(d);
         }

@@ -71,7 +71,8 @@ TEST(DokumentBezKwot, KazdaKwotaSieLiczyKursIProcentStawkiNie) {
 }
 
 // Tekst ostrzeżenia: liczby dokumentów, powody w stałej kolejności z rodzajami w kolejności pierwszego
-// pominięcia, potem stawki w kolejności koszyków z kilkoma numerami dokumentów.
+// pominięcia, potem stawki w kolejności koszyków z kilkoma numerami dokumentów i kwotami razem bez względu na znak
+// (faktura i korekta nie trafiły obie).
 TEST(Pominiecia, TekstOstrzezenia) {
     Pominiecia p;
     p.rozpocznij(20);
@@ -113,7 +114,7 @@ TEST(Pominiecia, TekstOstrzezenia) {
               "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): faktury sprzedaży - niezafiskalizowane (1)\r\n"
               "   dokumenty bez rozpoznanego rodzaju: 2\r\n\r\n" +
                   KWOTY_BEZ_MIEJSCA +
-                  "\r\n   stawka 22%: dokumentów 4, netto -0,49, VAT -0,11, brutto -0,60 (FV/1, KOR  2, FV/3 i inne)"
+                  "\r\n   stawka 22%: dokumentów 4, netto 200,51, VAT 44,11, brutto 244,62 (FV/1, KOR  2, FV/3 i inne)"
                   "\r\n   stawka NP: dokumentów 1, netto 50,00, VAT 0,00, brutto 50,00 (FV/1)");
 
     // Same kwoty, bez pominiętych dokumentów; suma bliska zeru bez minusa.
@@ -617,8 +618,8 @@ TEST_F(PominieciaWEksportach, StawkiTeZKtorychPlikPiszeWiersz) {
 }
 
 // Sześć raportów dobowych, każdy z groszem netto poza stawką: osobno każdy mieści się w swoim zaokrągleniu, a ich
-// zestawienie SMRDF w zaokrągleniach sześciu raportów, więc żaden plik nie ma okna. Raport z 10 zł poza stawką
-// okno wymienia osobno i w zestawieniu (razem z groszami pozostałych).
+// zestawienie SMRDF nie ma różnicy żadnego z nich, więc żaden plik nie ma okna. Raport z 10 zł poza stawką okno
+// wymienia osobno i w zestawieniu: sumy i stawki zestawienia (z groszami pozostałych), różnica tylko tego raportu.
 TEST_F(PominieciaWEksportach, ZestawienieMaZaokragleniaSwoichSkladnikow) {
     const auto raport = [](int n, double netto) {
         Dokument d = testy::dokumentPrzykladowy("RDF", ("RD/" + std::to_string(n)).c_str(), "20240301", "",
@@ -646,8 +647,9 @@ TEST_F(PominieciaWEksportach, ZestawienieMaZaokragleniaSwoichSkladnikow) {
     generujKazdym([&](std::size_t i, const std::string&) {
         sprawdzOstrzezenie(
             POZA_STAWKAMI + "\r\n   " + std::string(i < 3 ? "SMRDF" : "SMRDF nr") +
-            ": sumy netto 710,06, VAT 161,00, brutto 871,06; stawki netto 700,00, VAT 161,00, brutto 861,00\r\n"
-            "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 10,06, VAT 0,00, brutto 10,06");
+            ": sumy netto 710,06, VAT 161,00, brutto 871,06; stawki netto 700,00, VAT 161,00, brutto 861,00; "
+            "dokumenty zestawienia z różnicą: 1, netto 10,00, VAT 0,00, brutto 10,00 (RD/7)\r\n"
+            "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 10,00, VAT 0,00, brutto 10,00");
     });
     for (const Eksport& e : listaEksportow) wlacz(e.ustawienia, {"RDF_decyzja"});
     generujKazdym([&](std::size_t, const std::string&) {
@@ -656,6 +658,115 @@ TEST_F(PominieciaWEksportach, ZestawienieMaZaokragleniaSwoichSkladnikow) {
             "   RD/7: sumy netto 110,00, VAT 23,00, brutto 133,00; stawki netto 100,00, VAT 23,00, brutto 123,00\r\n"
             "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 10,00, VAT 0,00, brutto 10,00");
     });
+}
+
+// Zestawienie trafia do okna dokładnie wtedy, gdy trafiłyby tam jego raporty zapisane osobno, każdy oceniony
+// z własnymi zaokrągleniami: sto raportów po groszu poza stawką nie daje okna ani osobno, ani w SMRDF; 0,99 netto
+// poza stawką w jednym ze stu raportów i 5,99 w jednym z trzystu raportów o dwóch stawkach (dwa grosze zaokrągleń
+// na raport, dotąd sześć złotych na zestawienie) okno wymienia przy raporcie albo przy zestawieniu z tym raportem
+// i jego różnicą. Różnice dwóch raportów w obie strony nie znoszą się: zestawienie ma sumy równe stawkom, a okno
+// je wymienia, bo wymieniłoby oba raporty.
+TEST_F(PominieciaWEksportach, ZestawienieWOknieDokladnieJakJegoRaporty) {
+    struct Przypadek {
+        const char* opis;
+        int raportow;
+        bool dwieStawki;
+        std::vector<std::pair<int, double>> pozaStawka;  // numer raportu i netto poza stawką
+        double pozostalePozaStawka;                       // netto poza stawką pozostałych raportów
+        std::string osobno, zestawienie;                  // wiersze okna bez wstępu; puste: bez okna
+    };
+    const std::string razem099 =
+        "\r\n   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 0,99, VAT 0,00, brutto 0,99";
+    const std::string razem599 =
+        "\r\n   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 5,99, VAT 0,00, brutto 5,99";
+    const Przypadek przypadki[] = {
+        {"sto raportów po groszu poza stawką", 100, false, {}, 0.01, "", ""},
+        {"0,99 w jednym ze stu raportów", 100, false, {{50, 0.99}}, 0,
+         "   RF/50: sumy netto 100,99, VAT 23,00, brutto 123,99; stawki netto 100,00, VAT 23,00, brutto 123,00" +
+             razem099,
+         ": sumy netto 10000,99, VAT 2300,00, brutto 12300,99; stawki netto 10000,00, VAT 2300,00, brutto "
+         "12300,00; dokumenty zestawienia z różnicą: 1, netto 0,99, VAT 0,00, brutto 0,99 (RF/50)" +
+             razem099},
+        {"5,99 w jednym z trzystu raportów o dwóch stawkach", 300, true, {{150, 5.99}}, 0,
+         "   RF/150: sumy netto 155,99, VAT 27,00, brutto 182,99; stawki netto 150,00, VAT 27,00, brutto 177,00" +
+             razem599,
+         ": sumy netto 45005,99, VAT 8100,00, brutto 53105,99; stawki netto 45000,00, VAT 8100,00, brutto "
+         "53100,00; dokumenty zestawienia z różnicą: 1, netto 5,99, VAT 0,00, brutto 5,99 (RF/150)" +
+             razem599},
+        {"różnice w obie strony", 3, false, {{1, 5}, {2, -5}}, 0,
+         "   RF/1: sumy netto 105,00, VAT 23,00, brutto 128,00; stawki netto 100,00, VAT 23,00, brutto 123,00\r\n"
+         "   RF/2: sumy netto 95,00, VAT 23,00, brutto 118,00; stawki netto 100,00, VAT 23,00, brutto 123,00\r\n"
+         "   kwoty bez stawki razem (bez względu na znak): dokumentów 2, netto 10,00, VAT 0,00, brutto 10,00",
+         ": sumy netto 300,00, VAT 69,00, brutto 369,00; stawki netto 300,00, VAT 69,00, brutto 369,00; dokumenty "
+         "zestawienia z różnicą: 2, netto 10,00, VAT 0,00, brutto 10,00 (RF/1, RF/2)\r\n"
+         "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 10,00, VAT 0,00, brutto 10,00"},
+    };
+    epp.kodyDokumentowEpp["RDF"] = "RF";
+    epp.kodyDokumentowEpp["SMRDF"] = "RF";
+    const auto listaEksportow = eksporty();
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        wczytaneDokumenty->clear();
+        for (int n = 1; n <= p.raportow; ++n) {
+            Dokument d = testy::dokumentPrzykladowy("RDF", ("RF/" + std::to_string(n)).c_str(), "20240301", "",
+                                                    "gotówka", kontrahent);
+            d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
+            if (p.dwieStawki) d.netto8 = 50, d.VAT8 = 4, d.brutto8 = 54;
+            double poza = p.pozostalePozaStawka;
+            for (const auto& [numer, kwota] : p.pozaStawka)
+                if (numer == n) poza = kwota;
+            testy::sumyDokumentu(d, d.netto23 + d.netto8 + poza, d.VAT23 + d.VAT8, d.brutto23 + d.brutto8 + poza,
+                                 0);
+            wczytaneDokumenty->dodaj(d);
+        }
+        for (const char* przelacznik : {"RDF_decyzja", "SMRDF_decyzja"}) {
+            for (const Eksport& e : listaEksportow) wlacz(e.ustawienia, {przelacznik});
+            generujKazdym([&](std::size_t i, const std::string&) {
+                SCOPED_TRACE(przelacznik);
+                const std::string& wiersze = przelacznik[0] == 'R' ? p.osobno : p.zestawienie;
+                if (wiersze.empty())
+                    EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+                else if (przelacznik[0] == 'R')
+                    sprawdzOstrzezenie(POZA_STAWKAMI + "\r\n" + wiersze);
+                else
+                    sprawdzOstrzezenie(POZA_STAWKAMI + "\r\n   " + (i < 3 ? "SMRDF" : "SMRDF nr") + wiersze);
+            });
+        }
+    }
+}
+
+// MZKRFoFVS tak samo: sto faktur fiskalnych po groszu poza stawką i jedna z 0,99. Mała Księgowość bierze do
+// zestawienia wczytane faktury (FVSF wyłączone: same w pliku ich nie ma), EDI++ faktury z listy (FVSF włączone:
+// faktura z 0,99 jest w oknie osobno i w zestawieniu).
+TEST_F(PominieciaWEksportach, ZestawienieFakturWOknieJakJegoFaktury) {
+    wczytaneDokumenty->clear();
+    for (int n = 1; n <= 100; ++n) {
+        Dokument d = testy::dokumentPrzykladowy("FVSF", ("FF/" + std::to_string(n)).c_str(), "20240301", "",
+                                                "gotówka", kontrahent);
+        d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
+        const double poza = n == 7 ? 0.99 : 0.01;
+        testy::sumyDokumentu(d, 100 + poza, 23, 123 + poza, 0);
+        wczytaneDokumenty->dodaj(d);
+    }
+    const std::string zestawienie =
+        ": sumy netto -10001,98, VAT -2300,00, brutto -12301,98; stawki netto -10000,00, VAT -2300,00, brutto "
+        "-12300,00; dokumenty zestawienia z różnicą: 1, netto 0,99, VAT 0,00, brutto 0,99 (FF/7)\r\n";
+    wlacz(malaKsiegowosc, {"MZKRFoFVS_decyzja"});
+    op.komunikaty.clear();
+    EXPECT_TRUE(EksportMALAKSIEGOWOSC::generuj(malaKsiegowosc, nullptr));
+    sprawdzOstrzezenie(POZA_STAWKAMI + "\r\n   MZKRFoFVS nr" + zestawienie +
+                       "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 0,99, VAT 0,00, brutto "
+                       "0,99");
+    wlacz(epp, {"FVSF_decyzja", "MZKRFoFVS_decyzja"});
+    epp.kodyDokumentowEpp["MZKRFoFVS"] = "RF";
+    op.komunikaty.clear();
+    EXPECT_TRUE(EksportInsertEPP::generuj(epp, nullptr));
+    sprawdzOstrzezenie(POZA_STAWKAMI +
+                       "\r\n   FF/7: sumy netto 100,99, VAT 23,00, brutto 123,99; stawki netto 100,00, VAT 23,00, "
+                       "brutto 123,00\r\n   MZKRFoFVS" +
+                       zestawienie +
+                       "   kwoty bez stawki razem (bez względu na znak): dokumentów 2, netto 1,98, VAT 0,00, brutto "
+                       "1,98");
 }
 
 // EDI++ niesie kwoty w walucie i kurs z czterema miejscami; program docelowy liczy z nich netto, VAT i brutto
@@ -752,6 +863,154 @@ TEST_F(PominieciaWEksportach, StawkiBezMiejscaWFormacie) {
             EXPECT_TRUE(op.komunikaty.empty());
         else
             sprawdzOstrzezenie(ostrzezenia[i]);
+    });
+}
+
+// Faktura z 7% i jej pełna korekta: Fakt nie ma pozycji 7%, a okno podaje kwoty obu dokumentów razem bez względu
+// na znak (nie 0,00, choć obie nie trafiły); pozostałe pliki mają 7% i okna nie ma.
+TEST_F(PominieciaWEksportach, KorektaStawkiBezMiejscaNieZnosiFaktury) {
+    Dokument faktura = testy::dokumentPrzykladowy("FVSN", "FS/7", "20240301", "", "przelew", kontrahent);
+    faktura.netto7 = 100, faktura.VAT7 = 7, faktura.brutto7 = 107;
+    testy::sumyDokumentu(faktura, 100, 7, 107, 0);
+    Dokument korekta = testy::dokumentPrzykladowy("KFVSN", "KFS/7", "20240310", "", "przelew", kontrahent);
+    korekta.nrDokKorygowanego = "FS/7";
+    korekta.netto7 = -100, korekta.VAT7 = -7, korekta.brutto7 = -107;
+    testy::sumyDokumentu(korekta, -100, -7, -107, 0);
+    *wczytaneDokumenty = {faktura, korekta};
+    generujKazdym([&](std::size_t i, const std::string&) {
+        if (i == 9)
+            sprawdzOstrzezenie(KWOTY_BEZ_MIEJSCA +
+                               "\r\n   stawka 7%: dokumentów 2, netto 200,00, VAT 14,00, brutto 214,00 (FS/7, KFS/7)");
+        else
+            EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+    });
+}
+
+const std::string POZA_WIERSZAMI =
+    "Wiersze stawek VAT tych dokumentów w pliku wyjściowym nie niosą części kwot ich stawek (format nie ma miejsca "
+    "na VAT przy stawce 0%, ZW albo NP albo na brutto wiersza, które program docelowy liczy z netto i VAT): "
+    "w programie docelowym wiersze stawek nie dadzą sum dokumentu.";
+
+// VAT 5,00 przy netto 100,00 w stawce ZW, 0% i NP (wiersze EDI++, pola VAT-ZW i VAT-0 KS-Apteki). Układy plików
+// zostają: Optima pisze ZW i NP z VAT "0", Mała Księgowość 0% i ZW samym netto (NP nie ma wcale: wymienia je akapit
+// stawek bez miejsca), SuperKsięga 0%, ZW i NP samym netto; okno wymienia te dokumenty z kwotami stawek i wierszy
+// w pliku. Pozostałe pliki niosą ten VAT (enova365, Symfonia, Raks i Ramzes nie mają NP). Faktura ZW bez VAT
+// nie daje okna nigdzie.
+TEST_F(PominieciaWEksportach, VatStawekBezPolaVatWOknie) {
+    const auto faktura = [](const char* numer, double Dokument::*netto, double Dokument::*vat,
+                            double Dokument::*brutto, double kwotaVat) {
+        Dokument d = testy::dokumentPrzykladowy("FVSN", numer, "20240301", "", "przelew", kontrahent);
+        d.*netto = 100, d.*vat = kwotaVat, d.*brutto = 100 + kwotaVat;
+        testy::sumyDokumentu(d, 100, kwotaVat, 100 + kwotaVat, 0);
+        return d;
+    };
+    *wczytaneDokumenty = {faktura("FS/ZW", &Dokument::nettoZW, &Dokument::VATZW, &Dokument::bruttoZW, 5),
+                          faktura("FS/0", &Dokument::netto0, &Dokument::VAT0, &Dokument::brutto0, 5),
+                          faktura("FS/NP", &Dokument::nettoNP, &Dokument::VATNP, &Dokument::bruttoNP, 5),
+                          faktura("FS/ZW bez VAT", &Dokument::nettoZW, &Dokument::VATZW, &Dokument::bruttoZW, 0)};
+    const auto wiersz = [](const char* numer) {
+        return "\r\n   " + std::string(numer) +
+               ": stawki w rejestrze netto 100,00, VAT 5,00, brutto 105,00; wiersze w pliku netto 100,00, VAT 0,00, "
+               "brutto 100,00";
+    };
+    const auto razem = [](int dokumentow) {
+        return "\r\n   kwoty stawek bez miejsca w wierszach razem (bez względu na znak): dokumentów " +
+               std::to_string(dokumentow) + ", netto 0,00, VAT " + std::to_string(5 * dokumentow) +
+               ",00, brutto " + std::to_string(5 * dokumentow) + ",00";
+    };
+    const std::string np =
+        KWOTY_BEZ_MIEJSCA + "\r\n   stawka NP: dokumentów 1, netto 100,00, VAT 5,00, brutto 105,00 (FS/NP)";
+    const std::string ostrzezenia[] = {
+        "",
+        POZA_WIERSZAMI + wiersz("FS/ZW") + wiersz("FS/NP") + razem(2),
+        "",
+        np,
+        np,
+        np,
+        np,
+        np + "\r\n\r\n" + POZA_WIERSZAMI + wiersz("FS/ZW") + wiersz("FS/0") + razem(2),
+        POZA_WIERSZAMI + wiersz("FS/ZW") + wiersz("FS/0") + wiersz("FS/NP") + razem(3),
+        "",
+    };
+    // Układ bez zmian: VAT stawki ZW tak, jak dotąd.
+    const char* const wierszZW[] = {"\"zw\",-1.0000,100.0000,5.0000,105.0000,",
+                                    "<STATUS_VAT>zwolniona</STATUS_VAT>\r\n<NETTO>100.00</NETTO>\r\n<VAT>0</VAT>",
+                                    "<KOD_VAT>ZW</KOD_VAT>\r\n<NETTO>100.0000</NETTO>\r\n<VAT>5.0000</VAT>",
+                                    "<Netto>100.00</Netto><VAT>5.00</VAT><Brutto>105.00</Brutto>",
+                                    "\t\tnetto =100.000000\r\n\t\tVAT =5.000000\r\n",
+                                    "\"5,000000\"",
+                                    "<dod_PozVat>5.00</dod_PozVat>",
+                                    "NETTO ZWOLNIONE=100.00\r\nKWOTA=105.00\r\n",
+                                    "<NET_ZWOLN>100,000000</NET_ZWOLN>",
+                                    "cena=100.00\r\nvat=5.00\r\n"};
+    generujKazdym([&](std::size_t i, const std::string& plik) {
+        EXPECT_NE(plik.find(wierszZW[i]), std::string::npos) << wierszZW[i];
+        if (ostrzezenia[i].empty())
+            EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+        else
+            sprawdzOstrzezenie(ostrzezenia[i]);
+    });
+
+    // Zestawienie dwóch raportów, jednego z VAT w stawce ZW: wymienione z tym raportem w plikach, które go nie niosą.
+    Dokument rf1 = testy::dokumentPrzykladowy("RDF", "RF/1", "20240301", "", "gotówka", kontrahent);
+    rf1.netto23 = 100, rf1.VAT23 = 23, rf1.brutto23 = 123;
+    testy::sumyDokumentu(rf1, 100, 23, 123, 0);
+    Dokument rf2 = faktura("RF/2", &Dokument::nettoZW, &Dokument::VATZW, &Dokument::bruttoZW, 5);
+    rf2.typDok = "RDF";
+    *wczytaneDokumenty = {rf1, rf2};
+    epp.kodyDokumentowEpp["SMRDF"] = "RF";
+    for (const Eksport& e : eksporty()) wlacz(e.ustawienia, {"SMRDF_decyzja"});
+    generujKazdym([&](std::size_t i, const std::string&) {
+        if (i != 1 && i != 7 && i != 8) {
+            EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+            return;
+        }
+        sprawdzOstrzezenie(POZA_WIERSZAMI + "\r\n   " + (i == 1 ? "SMRDF" : "SMRDF nr") +
+                           ": stawki w rejestrze netto 200,00, VAT 28,00, brutto 228,00; wiersze w pliku netto "
+                           "200,00, VAT 23,00, brutto 223,00; dokumenty zestawienia z różnicą: 1, netto 0,00, VAT "
+                           "5,00, brutto 5,00 (RF/2)" +
+                           razem(1));
+    });
+}
+
+// Stawka 23% z brutto 124,00 przy netto 100,00 i VAT 23,00. Pod sumą 124,00 pliki bez brutto wiersza (Optima,
+// WAPRO, Mała Księgowość, SuperKsięga, Fakt) dają w programie docelowym wiersz 123,00: okno je wymienia. Pod sumą
+// 123,00 wiersz z pliku daje sumę, a stawka rejestru nie: okno wymienia sumy i stawki w każdym pliku, jak dotąd.
+// Grosz brutto ponad netto i VAT to zaokrąglenie; sto raportów z takim groszem nie daje okna także w SMRDF.
+TEST_F(PominieciaWEksportach, BruttoStawkiInneNizNettoIVat) {
+    const auto faktura = [](const char* numer, double bruttoStawki, double sumaBrutto) {
+        Dokument d = testy::dokumentPrzykladowy("FVSN", numer, "20240301", "", "przelew", kontrahent);
+        d.netto23 = 100, d.VAT23 = 23, d.brutto23 = bruttoStawki;
+        testy::sumyDokumentu(d, 100, 23, sumaBrutto, 0);
+        return d;
+    };
+    *wczytaneDokumenty = {faktura("FS/124", 124, 124), faktura("FS/123", 124, 123),
+                          faktura("FS/GR", 123.01, 123.01)};
+    const std::string sumy =
+        POZA_STAWKAMI +
+        "\r\n   FS/123: sumy netto 100,00, VAT 23,00, brutto 123,00; stawki netto 100,00, VAT 23,00, brutto 124,00"
+        "\r\n   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 0,00, VAT 0,00, brutto 1,00";
+    const std::string wiersze =
+        sumy + "\r\n\r\n" + POZA_WIERSZAMI +
+        "\r\n   FS/124: stawki w rejestrze netto 100,00, VAT 23,00, brutto 124,00; wiersze w pliku netto 100,00, "
+        "VAT 23,00, brutto 123,00"
+        "\r\n   kwoty stawek bez miejsca w wierszach razem (bez względu na znak): dokumentów 1, netto 0,00, VAT "
+        "0,00, brutto 1,00";
+    const std::string* const ostrzezenia[] = {&sumy, &wiersze, &wiersze, &sumy,    &sumy,
+                                              &sumy, &sumy,    &wiersze, &wiersze, &wiersze};
+    generujKazdym([&](std::size_t i, const std::string&) { sprawdzOstrzezenie(*ostrzezenia[i]); });
+
+    wczytaneDokumenty->clear();
+    for (int n = 1; n <= 100; ++n) {
+        Dokument d = faktura(("RF/" + std::to_string(n)).c_str(), 123.01, 123.01);
+        d.typDok = "RDF";
+        wczytaneDokumenty->dodaj(d);
+    }
+    epp.kodyDokumentowEpp["SMRDF"] = "RF";
+    for (const Eksport& e : eksporty()) wlacz(e.ustawienia, {"SMRDF_decyzja"});
+    generujKazdym([&](std::size_t, const std::string& plik) {
+        EXPECT_NE(plik.find("10000"), std::string::npos) << "netto zestawienia";
+        EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
     });
 }
 
@@ -905,7 +1164,9 @@ TEST_F(PominieciaWEksportach, OknoPoKluczachPrzedWynikiem) {
     const testy::DaneKontrahenta abc2{"B", "ABC", "ABC", "ABC S.A.", "", "", "", "", "", ""};
     Dokument a = testy::dokumentPrzykladowy("FVSN", "FS/1", "20240301", "", "", abc1);
     Dokument b = testy::dokumentPrzykladowy("FVSN", "FS/2", "20240301", "", "", abc2);
-    a.sumaBrutto = a.brutto23 = b.sumaBrutto = b.brutto23 = 100;
+    a.sumaNetto = a.netto23 = b.sumaNetto = b.netto23 = 100;
+    a.sumaVAT = a.VAT23 = b.sumaVAT = b.VAT23 = 23;
+    a.sumaBrutto = a.brutto23 = b.sumaBrutto = b.brutto23 = 123;
     Dokument mm = a;
     mm.typDok = "MMP";
     *wczytaneDokumenty = {a, b, mm};

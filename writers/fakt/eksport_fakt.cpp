@@ -150,6 +150,8 @@ const WariantEksportu EksportFAKT::wariant = {
     .koszykiBezMiejsca = [](ZwartyDokument, std::size_t) -> std::uint16_t {
         return BIT_22 | BIT_7 | BIT_OBCEJ;
     },
+    // Sekcja pozycji ma cenę netto i VAT, brutto nie.
+    .polaWierszaStawki = {.brutto = false},
 };
 
 EksportFAKT::EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia) : dane(ustawienia, wariant) {

@@ -79,11 +79,10 @@ constexpr Literal PRZED_SYMBOLEM = "KONTRAHENT=", PO_SYMBOLU = "\r\nNUMER DOKUME
 
 }  // namespace
 
-// Wierszy NP i stawki obcej nie ma.
-const WariantEksportu EksportMALAKSIEGOWOSC::wariant =
-    wariantJednejListyKrajowej("", ".ini", false, [](ZwartyDokument, std::size_t) -> std::uint16_t {
-        return BIT_NP | BIT_OBCEJ;
-    });
+// Wierszy NP i stawki obcej nie ma; wiersze 0% i ZW mają samo netto, pozostałe netto i VAT, żaden brutto.
+const WariantEksportu EksportMALAKSIEGOWOSC::wariant = wariantJednejListyKrajowej(
+    "", ".ini", false, [](ZwartyDokument, std::size_t) -> std::uint16_t { return BIT_NP | BIT_OBCEJ; },
+    WierszStawki::przyBrutto, {.koszykiBezVat = BIT_0 | BIT_ZW, .brutto = false});
 
 EksportMALAKSIEGOWOSC::EksportMALAKSIEGOWOSC(const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia) : dane(ustawienia, wariant) {
     dane.przygotujDaneEksportu();

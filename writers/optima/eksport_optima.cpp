@@ -416,8 +416,9 @@ const WariantEksportu EksportOptima::wariant = {
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
     .zbiorKontrahentow = false,
     .koszykiBezMiejsca = koszykiBezMiejscaOptimy,
-    // Pozycja rejestru także bez brutto (zapiszPozycje).
+    // Pozycja rejestru także bez brutto (zapiszPozycje); ma netto i VAT bez brutto, a VAT stawek ZW i NP to "0".
     .wierszStawki = WierszStawki::przyNettoLubVat,
+    .polaWierszaStawki = {.koszykiBezVat = BIT_ZW | BIT_NP, .brutto = false},
 };
 
 EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawienia, wariant) {

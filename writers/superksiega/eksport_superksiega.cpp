@@ -107,10 +107,10 @@ Literal typDokumentu(std::string_view kodyJPKV7, bool zakup) {
 }  // namespace
 
 // Kontrahenci pliku to zbiór różnych kontrahentów; elementów 3% i stawki obcej nie ma, elementy pozostałych
-// stawek są zawsze.
+// stawek są zawsze: 0%, ZW i NP samo netto, pozostałe netto i VAT, żadna brutto.
 const WariantEksportu EksportSUPERKSIEGA::wariant = wariantJednejListyKrajowej(
     "ZS_", ".xml", true, [](ZwartyDokument, std::size_t) -> std::uint16_t { return BIT_3 | BIT_OBCEJ; },
-    WierszStawki::zawsze);
+    WierszStawki::zawsze, {.koszykiBezVat = BIT_0 | BIT_ZW | BIT_NP, .brutto = false});
 
 EksportSUPERKSIEGA::EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia) : dane(ustawienia, wariant) {
     dane.przygotujDaneEksportu();

@@ -212,8 +212,9 @@ const WariantEksportu EksportWAPRO::wariant = {
     .koszykiBezMiejsca = [](ZwartyDokument, std::size_t lista) -> std::uint16_t {
         return lista == static_cast<std::size_t>(LISTA_KRAJOWA) ? BIT_OBCEJ : 0;
     },
-    // Blok stawki także bez brutto.
+    // Blok stawki także bez brutto; ma netto i VAT bez brutto.
     .wierszStawki = WierszStawki::przyNettoLubVat,
+    .polaWierszaStawki = {.brutto = false},
 };
 
 EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia) : dane(ustawienia, wariant) {

@@ -78,6 +78,20 @@ inline constexpr const char* KWOTY_POZA_STAWKAMI =
 inline constexpr const char* SUMY_DOKUMENTU = ": sumy";
 inline constexpr const char* SUMA_STAWEK = "; stawki";
 inline constexpr const char* POZA_STAWKAMI_RAZEM = "   kwoty bez stawki razem (bez względu na znak): dokumentów ";
+// Za wierszem zestawienia jego składniki, które miałyby różnicę same: liczba, kwoty razem i pierwsze numery.
+inline constexpr const char* SKLADNIKI_Z_ROZNICA = "; dokumenty zestawienia z różnicą: ";
+// Dokumenty, których wiersze stawek w pliku nie niosą części kwot stawek rejestru (VAT stawki, na który format
+// nie ma pola, brutto wiersza, które program docelowy liczy z netto i VAT): wstęp, wiersz na dokument (numer,
+// stawki w rejestrze i wiersze w pliku: netto, VAT, brutto), za pierwszymi liczba pozostałych, na końcu kwoty
+// bez miejsca w wierszach razem bez względu na znak.
+inline constexpr const char* KWOTY_POZA_WIERSZAMI =
+    "Wiersze stawek VAT tych dokumentów w pliku wyjściowym nie niosą części kwot ich stawek (format nie ma miejsca "
+    "na VAT przy stawce 0%, ZW albo NP albo na brutto wiersza, które program docelowy liczy z netto i VAT): "
+    "w programie docelowym wiersze stawek nie dadzą sum dokumentu.";
+inline constexpr const char* STAWKI_W_REJESTRZE = ": stawki w rejestrze";
+inline constexpr const char* WIERSZE_W_PLIKU = "; wiersze w pliku";
+inline constexpr const char* POZA_WIERSZAMI_RAZEM =
+    "   kwoty stawek bez miejsca w wierszach razem (bez względu na znak): dokumentów ";
 // Dokumenty, których kwoty PLN program docelowy policzy z pliku inaczej niż w rejestrze: wstęp, potem wiersz na
 // dokument (numer, kurs, kurs w pliku, gdy inny, każda inna kwota w programie docelowym i w rejestrze), za
 // pierwszymi liczba pozostałych.

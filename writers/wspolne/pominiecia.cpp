@@ -149,23 +149,35 @@ long long groszeZaokraglen(ZwartyDokument d) {
 }
 
 KwotyPozaStawkami policzKwotyPozaStawkami(ZwartyDokument d, long long tolerancja, WierszStawki wiersz,
-                                          std::uint16_t koszykiBezMiejsca) {
+                                          std::uint16_t koszykiBezMiejsca, PolaWierszaStawki pola) {
     KwotyPozaStawkami r;
     for (std::size_t i = 0; i < std::size(koszyki::wszystkie); ++i) {
         const KoszykStawki& k = koszyki::wszystkie[i];
         // Koszyk, z którego eksport nie pisze wiersza (np. brutto zero przy netto i VAT), nie niesie do pliku
         // niczego; koszyk bez miejsca w formacie wymienia osobny akapit, więc jego kwoty tu nie brakują.
-        if (!(koszykiBezMiejsca >> i & 1u) && !wierszWPliku(d, k, wiersz)) continue;
-        r.stawkiNetto += d.kwota(k.netto);
-        r.stawkiVat += d.kwota(k.vat);
-        r.stawkiBrutto += d.kwota(k.brutto);
+        const bool bezMiejsca = koszykiBezMiejsca >> i & 1u;
+        if (!bezMiejsca && !wierszWPliku(d, k, wiersz)) continue;
+        const double netto = d.kwota(k.netto), vat = d.kwota(k.vat), brutto = d.kwota(k.brutto);
+        r.stawkiNetto += netto;
+        r.stawkiVat += vat;
+        r.stawkiBrutto += brutto;
+        // Wiersz w pliku: bez VAT, na który format nie ma pola, i z brutto, jakie program docelowy policzy
+        // z netto i VAT, gdy wiersz nie ma własnego.
+        const bool bezVat = !bezMiejsca && (pola.koszykiBezVat >> i & 1u);
+        const double vatWPliku = bezVat ? 0.0 : vat;
+        r.wPlikuNetto += netto;
+        r.wPlikuVat += vatWPliku;
+        r.wPlikuBrutto += bezMiejsca || pola.brutto ? brutto : netto + vatWPliku;
     }
-    const double roznice[3] = {d.sumaNetto() - r.stawkiNetto, d.sumaVAT() - r.stawkiVat, d.sumaBrutto() - r.stawkiBrutto};
-    // Prawie każdy dokument: sumy równe stawkom z dokładnością do śladów dodawania.
+    const double sumy[3] = {d.sumaNetto(), d.sumaVAT(), d.sumaBrutto()};
+    const double stawki[3] = {r.stawkiNetto, r.stawkiVat, r.stawkiBrutto};
+    const double wPliku[3] = {r.wPlikuNetto, r.wPlikuVat, r.wPlikuBrutto};
+    // Prawie każdy dokument: sumy równe stawkom, a stawki wierszom w pliku, z dokładnością do śladów dodawania.
     constexpr double POL_GROSZA = 0.005;
-    if (std::fabs(roznice[0]) < POL_GROSZA && std::fabs(roznice[1]) < POL_GROSZA &&
-        std::fabs(roznice[2]) < POL_GROSZA)
-        return r;
+    bool rowne = true;
+    for (std::size_t i = 0; i < 3; ++i)
+        rowne = rowne && std::fabs(sumy[i] - stawki[i]) < POL_GROSZA && std::fabs(stawki[i] - wPliku[i]) < POL_GROSZA;
+    if (rowne) return r;
     if (tolerancja < 0) tolerancja = groszeZaokraglen(d);
     // W obie strony: sumy ponad stawki (kwota bez stawki) i stawki ponad sumy, także przy sumie zerowej. Kwota,
     // która nie jest liczbą, to zero groszy.
@@ -173,9 +185,14 @@ KwotyPozaStawkami policzKwotyPozaStawkami(ZwartyDokument d, long long tolerancja
         const long long grosze = kwotaWGroszach(roznica);
         return grosze > tolerancja || grosze < -tolerancja ? roznica : 0.0;
     };
-    r.netto = ponadZaokraglenia(roznice[0]);
-    r.vat = ponadZaokraglenia(roznice[1]);
-    r.brutto = ponadZaokraglenia(roznice[2]);
+    double* const roznice[3] = {&r.netto, &r.vat, &r.brutto};
+    double* const pozaWierszami[3] = {&r.pozaWierszamiNetto, &r.pozaWierszamiVat, &r.pozaWierszamiBrutto};
+    for (std::size_t i = 0; i < 3; ++i) {
+        *roznice[i] = ponadZaokraglenia(sumy[i] - stawki[i]);
+        // Kwota stawki, której wiersz w pliku nie niesie, brakuje w programie docelowym tylko wtedy, gdy wiersze
+        // w pliku nie dadzą też sumy dokumentu (brutto stawki ponad netto i VAT pod sumą z netto i VAT nie brakuje).
+        if (ponadZaokraglenia(sumy[i] - wPliku[i]) != 0.0) *pozaWierszami[i] = ponadZaokraglenia(stawki[i] - wPliku[i]);
+    }
     return r;
 }
 
@@ -258,24 +275,50 @@ void Pominiecia::kwotyBezMiejsca(ZwartyDokument d, std::uint16_t koszykiBezMiejs
     }
 }
 
-void Pominiecia::Utracone::dodaj(std::string_view numer, double n, double v, double b) {
+void Pominiecia::KwotyDokumentow::dodaj(std::string_view numer, double n, double v, double b) {
     ++dokumentow;
-    netto += n;
-    vat += v;
-    brutto += b;
+    netto += std::fabs(n);
+    vat += std::fabs(v);
+    brutto += std::fabs(b);
     if (numery.size() < WYMIENIANYCH_NUMEROW) numery.emplace_back(numer);
 }
 
-void Pominiecia::kwotyPozaStawkami(ZwartyDokument d, const KwotyPozaStawkami& k) {
-    if (!k.sa()) return;
-    ++dokumentowPozaStawkami;
+void Pominiecia::RozniceSkladnikow::dodaj(ZwartyDokument d, const KwotyPozaStawkami& k) {
+    if (k.sa()) pozaStawkami.dodaj(d.numerDok(), k.netto, k.vat, k.brutto);
+    if (k.saPozaWierszami())
+        pozaWierszami.dodaj(d.numerDok(), k.pozaWierszamiNetto, k.pozaWierszamiVat, k.pozaWierszamiBrutto);
+}
+
+void Pominiecia::DokumentyZRoznica::dodaj(std::string_view numer, const double (&pierwsze)[3],
+                                          const double (&drugie)[3], const double (&roznice)[3],
+                                          const KwotyDokumentow* skladniki) {
+    ++dokumentow;
     // Bez względu na znak: korekta nie znosi braku faktury, razem to tyle, ile nie zgadza się w programie docelowym.
-    razemPozaStawkami[0] += std::fabs(k.netto);
-    razemPozaStawkami[1] += std::fabs(k.vat);
-    razemPozaStawkami[2] += std::fabs(k.brutto);
-    if (pozaStawkami.size() < WYMIENIANYCH_DOKUMENTOW)
-        pozaStawkami.push_back(
-            {std::string(d.numerDok()), {d.sumaNetto(), d.sumaVAT(), d.sumaBrutto()}, {k.stawkiNetto, k.stawkiVat, k.stawkiBrutto}});
+    for (std::size_t i = 0; i < 3; ++i) razem[i] += std::fabs(roznice[i]);
+    if (wymienione.size() >= WYMIENIANYCH_DOKUMENTOW) return;
+    ZRoznica z{std::string(numer), {pierwsze[0], pierwsze[1], pierwsze[2]}, {drugie[0], drugie[1], drugie[2]}, {}};
+    if (skladniki) z.skladniki = *skladniki;
+    wymienione.push_back(std::move(z));
+}
+
+void Pominiecia::kwotyPozaStawkami(ZwartyDokument d, const KwotyPozaStawkami& k) {
+    if (k.sa())
+        pozaStawkami.dodaj(d.numerDok(), {d.sumaNetto(), d.sumaVAT(), d.sumaBrutto()},
+                           {k.stawkiNetto, k.stawkiVat, k.stawkiBrutto}, {k.netto, k.vat, k.brutto}, nullptr);
+    if (k.saPozaWierszami())
+        pozaWierszami.dodaj(d.numerDok(), {k.stawkiNetto, k.stawkiVat, k.stawkiBrutto},
+                            {k.wPlikuNetto, k.wPlikuVat, k.wPlikuBrutto},
+                            {k.pozaWierszamiNetto, k.pozaWierszamiVat, k.pozaWierszamiBrutto}, nullptr);
+}
+
+void Pominiecia::kwotyPozaStawkami(ZwartyDokument z, const KwotyPozaStawkami& k, const RozniceSkladnikow& s) {
+    // Różnice zestawienia to różnice składników, które się liczą: zaokrąglenia pozostałych nie są brakiem.
+    if (const KwotyDokumentow& p = s.pozaStawkami; p.dokumentow > 0)
+        pozaStawkami.dodaj(z.numerDok(), {z.sumaNetto(), z.sumaVAT(), z.sumaBrutto()},
+                           {k.stawkiNetto, k.stawkiVat, k.stawkiBrutto}, {p.netto, p.vat, p.brutto}, &p);
+    if (const KwotyDokumentow& p = s.pozaWierszami; p.dokumentow > 0)
+        pozaWierszami.dodaj(z.numerDok(), {k.stawkiNetto, k.stawkiVat, k.stawkiBrutto},
+                            {k.wPlikuNetto, k.wPlikuVat, k.wPlikuBrutto}, {p.netto, p.vat, p.brutto}, &p);
 }
 
 void Pominiecia::kursWPliku(ZwartyDokument d, int miejscaKursu, int miejscaKwot) {
@@ -369,27 +412,37 @@ std::string Pominiecia::ostrzezenie() const {
     };
     bool kwoty = false;
     for (std::size_t i = 0; i < utracone.size(); ++i) {
-        const Utracone& u = utracone[i];
+        const KwotyDokumentow& u = utracone[i];
         if (u.dokumentow == 0) continue;
         if (!kwoty) akapit(KWOTY_BEZ_MIEJSCA);
         kwoty = true;
         tekst.append("\r\n").append(STAWKA).append(nazwyKoszykow[i]).append(STAWKA_DOKUMENTOW);
-        dopiszUtracone(tekst, u);
+        dopiszKwotyDokumentow(tekst, u);
     }
-    if (dokumentowPozaStawkami > 0) {
-        akapit(KWOTY_POZA_STAWKAMI);
-        for (const PozaStawkami& p : pozaStawkami) {
+    // Dokumenty z różnicą: wiersz na dokument z dwiema trójkami kwot (zestawienie z jego składnikami z różnicą),
+    // liczba pozostałych i różnice razem.
+    const auto dokumenty = [&](const DokumentyZRoznica& a, const char* wstep, const char* przedPierwszymi,
+                               const char* przedDrugimi, const char* razem) {
+        if (a.dokumentow == 0) return;
+        akapit(wstep);
+        for (const ZRoznica& z : a.wymienione) {
             tekst.append("\r\n   ");
-            dopiszTekst(tekst, p.numer);
-            tekst.append(SUMY_DOKUMENTU);
-            dopiszTrzyKwoty(tekst, p.sumy);
-            tekst.append(SUMA_STAWEK);
-            dopiszTrzyKwoty(tekst, p.stawki);
+            dopiszTekst(tekst, z.numer);
+            tekst.append(przedPierwszymi);
+            dopiszTrzyKwoty(tekst, z.pierwsze);
+            tekst.append(przedDrugimi);
+            dopiszTrzyKwoty(tekst, z.drugie);
+            if (z.skladniki.dokumentow > 0) {
+                tekst.append(SKLADNIKI_Z_ROZNICA);
+                dopiszKwotyDokumentow(tekst, z.skladniki);
+            }
         }
-        inneDokumenty(dokumentowPozaStawkami, pozaStawkami.size());
-        tekst.append("\r\n").append(POZA_STAWKAMI_RAZEM).append(std::to_string(dokumentowPozaStawkami)).append(",");
-        dopiszTrzyKwoty(tekst, razemPozaStawkami);
-    }
+        inneDokumenty(a.dokumentow, a.wymienione.size());
+        tekst.append("\r\n").append(razem).append(std::to_string(a.dokumentow)).append(",");
+        dopiszTrzyKwoty(tekst, a.razem);
+    };
+    dokumenty(pozaStawkami, KWOTY_POZA_STAWKAMI, SUMY_DOKUMENTU, SUMA_STAWEK, POZA_STAWKAMI_RAZEM);
+    dokumenty(pozaWierszami, KWOTY_POZA_WIERSZAMI, STAWKI_W_REJESTRZE, WIERSZE_W_PLIKU, POZA_WIERSZAMI_RAZEM);
     if (dokumentowZInnymKursem > 0) {
         akapit(KURSY_INNE_KWOTY);
         for (const InnyKurs& u : inneKursy) {
@@ -412,7 +465,7 @@ std::string Pominiecia::ostrzezenie() const {
     return tekst;
 }
 
-void Pominiecia::dopiszUtracone(std::string& tekst, const Utracone& u) {
+void Pominiecia::dopiszKwotyDokumentow(std::string& tekst, const KwotyDokumentow& u) {
     tekst.append(std::to_string(u.dokumentow)).append(",");
     dopiszTrzyKwoty(tekst, {u.netto, u.vat, u.brutto});
     tekst.append(" (");

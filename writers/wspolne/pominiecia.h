@@ -1,8 +1,9 @@
 // Dokumenty i kwoty wczytanego rejestru, które nie trafiły do pliku wyjściowego: dokumenty pominięte
 // (według powodu i rodzaju), kwoty stawek, na które format pliku nie ma miejsca, dokumenty, których sumy są inne
-// niż suma stawek, i dokumenty, których kwoty PLN program docelowy policzy z pliku inaczej niż w rejestrze. Przygotowanie eksportu zbiera je przy
-// wyborze dokumentów i przy zestawieniach; okno główne dostaje jedno ostrzeżenie przed oknem wyniku i wie,
-// czy w pliku jest jakikolwiek dokument.
+// niż suma stawek, dokumenty, których wiersze stawek w pliku nie niosą części kwot stawek (VAT bez pola, brutto
+// wiersza inne niż netto i VAT), i dokumenty, których kwoty PLN program docelowy policzy z pliku inaczej niż
+// w rejestrze. Przygotowanie eksportu zbiera je przy wyborze dokumentów i przy zestawieniach; okno główne dostaje
+// jedno ostrzeżenie przed oknem wyniku i wie, czy w pliku jest jakikolwiek dokument.
 #pragma once
 
 #include <array>
@@ -49,6 +50,14 @@ bool bezKwotRoznychOdZera(ZwartyDokument d);
 // stawki, na którą ma miejsce).
 enum class WierszStawki : unsigned char { przyBrutto, przyNettoLubVat, zawsze };
 
+// Pola wiersza stawki w pliku: koszyki, których wiersz nie niesie VAT (format nie ma na niego pola albo pisze
+// zero: 0%, ZW, NP w niektórych formatach), i czy wiersz ma własne brutto (bez niego program docelowy liczy brutto
+// wiersza z netto i VAT). Domyślnie wiersz niesie netto, VAT i brutto koszyka.
+struct PolaWierszaStawki {
+    std::uint16_t koszykiBezVat = 0;
+    bool brutto = true;
+};
+
 // Zaokrąglenia dokumentu w groszach: grosz na każdy koszyk z kwotą (czytnik zaokrągla sumę i każdy koszyk
 // osobno), co najmniej grosz.
 long long groszeZaokraglen(ZwartyDokument d);
@@ -58,14 +67,23 @@ long long groszeZaokraglen(ZwartyDokument d);
 // ostrzeżenia). Różnica suma minus stawki liczy się, gdy przekracza zaokrąglenia (tolerancja w groszach; ujemna:
 // groszeZaokraglen dokumentu), w obie strony, także przy sumie zerowej; różnica, która się nie liczy, jest zerem.
 // Kwota, która nie jest liczbą, to zero groszy.
+// Obok tego wiersze stawek, jak je niesie plik (pola): kwoty stawek rejestru, których wiersze w pliku nie niosą
+// (stawki minus wiersze w pliku), liczą się, gdy przekraczają zaokrąglenia i gdy program docelowy zobaczy je
+// w tej samej kwocie sum dokumentu (suma minus wiersze w pliku też ponad zaokrąglenia).
 struct KwotyPozaStawkami {
     double netto = 0.0, vat = 0.0, brutto = 0.0;                    // różnice, które się liczą
     double stawkiNetto = 0.0, stawkiVat = 0.0, stawkiBrutto = 0.0;  // suma stawek
+    double wPlikuNetto = 0.0, wPlikuVat = 0.0, wPlikuBrutto = 0.0;  // suma wierszy stawek w pliku
+    // Kwoty stawek, których wiersze w pliku nie niosą, i które się liczą.
+    double pozaWierszamiNetto = 0.0, pozaWierszamiVat = 0.0, pozaWierszamiBrutto = 0.0;
     bool sa() const { return netto != 0.0 || vat != 0.0 || brutto != 0.0; }
+    bool saPozaWierszami() const {
+        return pozaWierszamiNetto != 0.0 || pozaWierszamiVat != 0.0 || pozaWierszamiBrutto != 0.0;
+    }
 };
 KwotyPozaStawkami policzKwotyPozaStawkami(ZwartyDokument d, long long tolerancja = -1,
                                           WierszStawki wiersz = WierszStawki::przyBrutto,
-                                          std::uint16_t koszykiBezMiejsca = 0);
+                                          std::uint16_t koszykiBezMiejsca = 0, PolaWierszaStawki pola = {});
 
 class Pominiecia {
 public:
@@ -81,8 +99,29 @@ public:
     void dokumentPominiety(std::string_view rodzaj, PowodPominiecia powod);
     // Dokument w pliku; koszykiBezMiejsca: bity koszyków, których format dla niego nie ma.
     void kwotyBezMiejsca(ZwartyDokument d, std::uint16_t koszykiBezMiejsca);
-    // Dokument w pliku i różnica jego sum i stawek (policzKwotyPozaStawkami): dokument z różnicą do ostrzeżenia.
+    // Dokumenty z kwotami razem bez względu na znak (korekta nie znosi faktury: kwoty obu nie trafiły do pliku)
+    // i pierwszymi WYMIENIANYCH_NUMEROW numerami.
+    struct KwotyDokumentow {
+        std::size_t dokumentow = 0;
+        double netto = 0.0, vat = 0.0, brutto = 0.0;
+        std::vector<std::string> numery;
+        void dodaj(std::string_view numer, double n, double v, double b);
+    };
+    // Składniki zestawienia, każdy oceniony tak, jak byłby oceniony sam w pliku (policzKwotyPozaStawkami z jego
+    // własnymi zaokrągleniami): z różnicą sum i stawek i z kwotami stawek, których wiersze w pliku nie niosą.
+    // Zaokrąglenia setek raportów nie składają się w zestawieniu w brak, a brak jednego raportu nie ginie
+    // w tolerancji, która rośnie z liczbą raportów.
+    struct RozniceSkladnikow {
+        KwotyDokumentow pozaStawkami, pozaWierszami;
+        void dodaj(ZwartyDokument d, const KwotyPozaStawkami& k);
+    };
+
+    // Dokument w pliku i różnica jego sum i stawek (policzKwotyPozaStawkami): dokument z różnicą albo z kwotami
+    // stawek bez miejsca w wierszach pliku do ostrzeżenia.
     void kwotyPozaStawkami(ZwartyDokument d, const KwotyPozaStawkami& k);
+    // Zestawienie w pliku: do ostrzeżenia dokładnie wtedy, gdy do ostrzeżenia trafiłyby jego składniki zapisane
+    // osobno, z sumami i stawkami zestawienia, składnikami z różnicą i ich kwotami.
+    void kwotyPozaStawkami(ZwartyDokument zestawienie, const KwotyPozaStawkami& k, const RozniceSkladnikow& skladniki);
     // Dokument w pliku, którego kwoty PLN program docelowy liczy sam: netto, VAT i brutto w walucie zapisane
     // z miejscamiKwot miejscami razy kurs zapisany z miejscamiKursu, zaokrąglone do groszy. Dokument, w którym
     // któraś z nich jest inna niż w rejestrze, do ostrzeżenia.
@@ -108,18 +147,23 @@ private:
         PowodPominiecia powod;
         std::size_t liczba;
     };
-    struct Utracone {
-        std::size_t dokumentow = 0;
-        double netto = 0.0, vat = 0.0, brutto = 0.0;
-        std::vector<std::string> numery;  // pierwsze WYMIENIANYCH_NUMEROW
-        void dodaj(std::string_view numer, double n, double v, double b);
-    };
     // Wiersz kwot (liczba dokumentów, netto, VAT, brutto, numery) za początkiem wiersza.
-    static void dopiszUtracone(std::string& tekst, const Utracone& u);
-    // Dokument z różnicą sum i stawek: sumy i stawki (netto, VAT, brutto) do wiersza okna.
-    struct PozaStawkami {
+    static void dopiszKwotyDokumentow(std::string& tekst, const KwotyDokumentow& k);
+    // Dokument w akapicie różnic: dwie trójki kwot (netto, VAT, brutto) do wiersza okna, przy zestawieniu jego
+    // składniki z różnicą.
+    struct ZRoznica {
         std::string numer;
-        double sumy[3], stawki[3];
+        double pierwsze[3], drugie[3];
+        KwotyDokumentow skladniki;
+    };
+    // Akapit dokumentów z różnicą: pierwsze WYMIENIANYCH_DOKUMENTOW, liczba wszystkich i różnice razem bez względu
+    // na znak.
+    struct DokumentyZRoznica {
+        std::vector<ZRoznica> wymienione;
+        std::size_t dokumentow = 0;
+        double razem[3] = {};
+        void dodaj(std::string_view numer, const double (&pierwsze)[3], const double (&drugie)[3],
+                   const double (&roznice)[3], const KwotyDokumentow* skladniki);
     };
     // Dokument z kwotami PLN, które program docelowy policzy inaczej: kursy z przecinkiem (pełny i jak w pliku),
     // kwoty w programie docelowym i w rejestrze (netto, VAT, brutto) i które z nich się różnią.
@@ -146,10 +190,9 @@ private:
     std::vector<Pominiete> pominiete;  // w kolejności pierwszego pominięcia; liczba 0: wszystkie w zestawieniach
     std::vector<Zestawienie> zestawienia;
     std::size_t ostatniePominiete = 0;  // kolejne pominięcia mają zwykle ten sam rodzaj i powód
-    std::array<Utracone, 10> utracone;  // w kolejności koszyków
-    std::vector<PozaStawkami> pozaStawkami;  // pierwsze WYMIENIANYCH_DOKUMENTOW
-    std::size_t dokumentowPozaStawkami = 0;
-    double razemPozaStawkami[3] = {};  // różnice netto, VAT, brutto bez względu na znak
+    std::array<KwotyDokumentow, 10> utracone;  // w kolejności koszyków
+    DokumentyZRoznica pozaStawkami;       // sumy i stawki
+    DokumentyZRoznica pozaWierszami;      // stawki w rejestrze i wiersze w pliku
     std::vector<InnyKurs> inneKursy;   // pierwsze WYMIENIANYCH_DOKUMENTOW
     std::size_t dokumentowZInnymKursem = 0;
 };

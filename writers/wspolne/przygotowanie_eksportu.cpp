@@ -35,16 +35,17 @@ bool czyFVSF(std::string_view rodzaj) { return rowneKody(rodzaj, "FVSF") || rown
 class SkladnikiZestawienia {
 public:
     SkladnikiZestawienia(Dokument& zestawienie, bool dodaj) : zestawienie(zestawienie), dodajKwoty(dodaj) {}
-    void dodaj(ZwartyDokument d) {
+    // Składnik i jego różnice, jak w pliku osobno (policzKwotyPozaStawkami z własnymi zaokrągleniami).
+    void dodaj(ZwartyDokument d, const KwotyPozaStawkami& k) {
         if (rekordy.size() <= liczba) rekordy.emplace_back();
         d.rozpakuj(rekordy[liczba]);
         paczka[liczba] = &rekordy[liczba];
         ++liczba;
-        groszeZaokraglenSkladnikow += groszeZaokraglen(d);
+        rozniceSkladnikow.dodaj(d, k);
         if (liczba == paczka.size()) polacz();
     }
-    // Zestawienie niesie zaokrąglenia każdego składnika: jego różnica sum i stawek to suma różnic składników.
-    long long zaokraglenia() const { return groszeZaokraglenSkladnikow; }
+    // Zestawienie niesie do pliku różnice tych składników, które miałyby je same.
+    const Pominiecia::RozniceSkladnikow& roznice() const { return rozniceSkladnikow; }
     void polacz() {
         const std::span<const Dokument* const> skladniki(paczka.data(), liczba);
         if (dodajKwoty)
@@ -60,7 +61,7 @@ private:
     std::array<const Dokument*, 128> paczka{};
     std::deque<Dokument> rekordy;  // rozpakowane składniki paczki (deque: wskazania paczki zostają ważne)
     std::size_t liczba = 0;
-    long long groszeZaokraglenSkladnikow = 0;
+    Pominiecia::RozniceSkladnikow rozniceSkladnikow;
 };
 
 }  // namespace
@@ -418,7 +419,8 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
 }
 
 void PrzygotowanieEksportu::dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj,
-                                              const OpisZestawienia& opis, long long zaokraglenia) {
+                                              const OpisZestawienia& opis,
+                                              const Pominiecia::RozniceSkladnikow& roznice) {
     zestawienie.typDok = rodzaj;
     zestawienie.numerDok = opis.numer;
     for (const StalyTekst& t : opis.teksty) zestawienie.*(t.pole) = t.wartosc;
@@ -429,17 +431,29 @@ void PrzygotowanieEksportu::dolaczZestawienie(Dokument& zestawienie, std::string
     const ZwartyDokument z = zestawienia.dodaj(zestawienie);
     // Zestawienie bez kwot nie trafia do pliku; kwota, która nie jest liczbą, liczy się tu jak zero.
     if (bezKwotRoznychOdZera(z)) return;
-    sprawdzKwoty(z, opis.lista, zaokraglenia);
+    sprawdzKwoty(z, opis.lista, &roznice);
     pominiecia.zestawienieDodane(rodzaj);
     cel->dodaj(z, kontrahentPodKluczem(zestawienie.kluczKontrahenta));
 }
 
-void PrzygotowanieEksportu::sprawdzKwoty(ZwartyDokument d, int numerListy, long long zaokraglenia) {
-    const auto numer = static_cast<std::size_t>(numerListy);
-    const std::uint16_t bezMiejsca = wariant.koszykiBezMiejsca ? wariant.koszykiBezMiejsca(d, numer) : 0;
+KwotyPozaStawkami PrzygotowanieEksportu::kwotyWPliku(ZwartyDokument d, std::uint16_t bezMiejsca) const {
+    return policzKwotyPozaStawkami(d, -1, wariant.wierszStawki, bezMiejsca, wariant.polaWierszaStawki);
+}
+
+std::uint16_t PrzygotowanieEksportu::koszykiBezMiejsca(ZwartyDokument d, int numerListy) const {
+    return wariant.koszykiBezMiejsca ? wariant.koszykiBezMiejsca(d, static_cast<std::size_t>(numerListy)) : 0;
+}
+
+void PrzygotowanieEksportu::sprawdzKwoty(ZwartyDokument d, int numerListy,
+                                         const Pominiecia::RozniceSkladnikow* roznice) {
+    const std::uint16_t bezMiejsca = koszykiBezMiejsca(d, numerListy);
     if (bezMiejsca) pominiecia.kwotyBezMiejsca(d, bezMiejsca);
-    pominiecia.kwotyPozaStawkami(d, policzKwotyPozaStawkami(d, zaokraglenia, wariant.wierszStawki, bezMiejsca));
-    if (wariant.kwotyPLNZKursu && wariant.kwotyPLNZKursu(d, numer))
+    const KwotyPozaStawkami k = kwotyWPliku(d, bezMiejsca);
+    if (roznice)
+        pominiecia.kwotyPozaStawkami(d, k, *roznice);
+    else
+        pominiecia.kwotyPozaStawkami(d, k);
+    if (wariant.kwotyPLNZKursu && wariant.kwotyPLNZKursu(d, static_cast<std::size_t>(numerListy)))
         pominiecia.kursWPliku(d, wariant.miejscaKursu, wariant.miejscaDziesietne);
 }
 
@@ -451,6 +465,10 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
     Dokument zestawienieMZKRFoFVS = utworzDokument();
     SkladnikiZestawienia raporty(zestawienieSMRDF, true);
     SkladnikiZestawienia faktury(zestawienieMZKRFoFVS, false);
+    // Składnik oceniony tak, jak w pliku osobno: na liście zestawienia, z własnymi zaokrągleniami.
+    const auto wPliku = [&](ZwartyDokument d, const OpisZestawienia& opis) {
+        return kwotyWPliku(d, koszykiBezMiejsca(d, opis.lista));
+    };
     // Dokument pominięty w wyborze (rodzaj wyłączony albo bez miejsca), którego kwoty są w zestawieniu, trafia do
     // pliku przez zestawienie; dokument bez kwot niczego do niego nie wnosi.
     const auto skladnik = [&](ZwartyDokument d, std::string_view zestawienie) {
@@ -463,28 +481,29 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
         for (std::size_t i = 0; i < rejestr.size(); ++i) {
             if (smrdf && rowneKody(rejestr[i].typDok(), "RDF")) {
                 const ZwartyDokument d = wersjaWczytanego(i);
-                raporty.dodaj(d);
+                raporty.dodaj(d, wPliku(d, wariant.smrdf));
                 skladnik(d, "SMRDF");
             }
             if (!mzkrfofvsZWczytanych) continue;
             const ZwartyDokument d = wersjaWczytanego(i);
             if (rowneKody(d.typDok(), "FVSF") && przechodziRegulaNIP(d)) {
-                faktury.dodaj(d);
+                faktury.dodaj(d, wPliku(d, wariant.mzkrfofvs));
                 skladnik(d, "MZKRFoFVS");
             }
         }
     }
     if (smrdf) {
         raporty.polacz();
-        dolaczZestawienie(zestawienieSMRDF, "SMRDF", wariant.smrdf, raporty.zaokraglenia());
+        dolaczZestawienie(zestawienieSMRDF, "SMRDF", wariant.smrdf, raporty.roznice());
     }
     if (mzkrfofvs) {
         if (!mzkrfofvsZWczytanych)
             if (const ListaWyboru* zrodlo = lista(wariant.mzkrfofvs.lista))
                 for (const DokumentListy& wpis : *zrodlo)
-                    if (czyFVSF(wpis.d.typDok()) && przechodziRegulaNIP(wpis.d)) faktury.dodaj(wpis.d);
+                    if (czyFVSF(wpis.d.typDok()) && przechodziRegulaNIP(wpis.d))
+                        faktury.dodaj(wpis.d, wPliku(wpis.d, wariant.mzkrfofvs));
         faktury.polacz();
-        dolaczZestawienie(zestawienieMZKRFoFVS, "MZKRFoFVS", wariant.mzkrfofvs, faktury.zaokraglenia());
+        dolaczZestawienie(zestawienieMZKRFoFVS, "MZKRFoFVS", wariant.mzkrfofvs, faktury.roznice());
     }
 }
 

@@ -166,14 +166,18 @@ private:
     std::string_view kluczWMapie(ZwartyDokument d, bool detaliczny, std::string& bufor, bool& wBuforze) const;
     // Nowa wersja dokumentu i rejestru w wersjaWczytanego (przy pierwszej zmianie lista wersji przygotowania).
     void zapiszWczytany(std::size_t i, const Dokument& wersja);
-    // Zestawienie z zaokrągleniami jego składników (w groszach) na koniec listy, gdy ma kwotę.
+    // Zestawienie z różnicami jego składników na koniec listy, gdy ma kwotę.
     void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis,
-                           long long zaokraglenia);
+                           const Pominiecia::RozniceSkladnikow& roznice);
     // Kwoty dokumentu w pliku, które nie dojdą do programu docelowego takie, jak w rejestrze, do pominięć: koszyki
-    // bez miejsca w formacie (wariant.koszykiBezMiejsca), sumy inne niż suma stawek w pliku ponad zaokrąglenia
-    // (w groszach; ujemne: własne dokumentu) i kwoty PLN, które program policzy z kursu inaczej
-    // (wariant.kwotyPLNZKursu).
-    void sprawdzKwoty(ZwartyDokument d, int numerListy, long long zaokraglenia = -1);
+    // bez miejsca w formacie (wariant.koszykiBezMiejsca), sumy inne niż suma stawek ponad zaokrąglenia, kwoty
+    // stawek, których wiersze w pliku nie niosą (wariant.polaWierszaStawki), i kwoty PLN, które program policzy
+    // z kursu inaczej (wariant.kwotyPLNZKursu). Zestawienie (roznice jego składników) ma różnice tylko swoich
+    // składników.
+    void sprawdzKwoty(ZwartyDokument d, int numerListy, const Pominiecia::RozniceSkladnikow* roznice = nullptr);
+    // Koszyki bez miejsca w formacie dla dokumentu listy i jego sumy wobec stawek i wierszy w pliku według wariantu.
+    std::uint16_t koszykiBezMiejsca(ZwartyDokument d, int numerListy) const;
+    KwotyPozaStawkami kwotyWPliku(ZwartyDokument d, std::uint16_t bezMiejsca) const;
 
     const ListaDokumentow& rejestr;
     ListaDokumentow zestawienia;  // zestawienia dodane do list (listy je wskazują)

@@ -44,7 +44,7 @@ const RodzajNaLiscie rodzajeKrajoweIWalutowe[19] = {
 WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::string_view rozszerzenie,
                                           bool zbiorKontrahentow,
                                           std::uint16_t (*koszykiBezMiejsca)(ZwartyDokument, std::size_t),
-                                          WierszStawki wierszStawki) {
+                                          WierszStawki wierszStawki, PolaWierszaStawki polaWierszaStawki) {
     return {
         .przedrostek = przedrostek,
         .rozszerzenie = rozszerzenie,
@@ -65,5 +65,6 @@ WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::st
         .zbiorKontrahentow = zbiorKontrahentow,
         .koszykiBezMiejsca = koszykiBezMiejsca,
         .wierszStawki = wierszStawki,
+        .polaWierszaStawki = polaWierszaStawki,
     };
 }

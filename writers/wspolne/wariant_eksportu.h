@@ -20,7 +20,8 @@
 //   data sprzedaży                  listaDatySprzedazy
 //   oznaczenia JPK_V7               rodzajeJpk
 //   stawki bez miejsca w formacie   koszykiBezMiejsca
-//   wiersz stawki w pliku           wierszStawki (sumy dokumentu porównane z sumą stawek w pliku)
+//   wiersz stawki w pliku           wierszStawki (sumy dokumentu porównane z sumą stawek w pliku),
+//                                   polaWierszaStawki (VAT i brutto, których wiersz nie niesie)
 //   kurs, z którego cel liczy PLN   kwotyPLNZKursu, miejscaKursu
 //   kolejność kroków                przygotujDaneEksportu robi kroki w stałej kolejności i pomija te, których
 //                                   wariant nie chce; zbiorKontrahentow dokłada na końcu zbiór różnych
@@ -133,6 +134,9 @@ struct WariantEksportu {
     std::uint16_t (*koszykiBezMiejsca)(ZwartyDokument d, std::size_t lista) = nullptr;
     // Kiedy eksport pisze wiersz stawki koszyka: sumy dokumentu, których te wiersze nie dają, idą do ostrzeżenia.
     WierszStawki wierszStawki = WierszStawki::przyBrutto;
+    // Co wiersz stawki niesie (VAT której stawki, własne brutto): kwoty stawek, których wiersz w pliku nie niesie,
+    // a program docelowy zobaczy w sumach dokumentu, idą do ostrzeżenia.
+    PolaWierszaStawki polaWierszaStawki = {};
 
     // Dokument tej listy, którego kwot PLN plik nie niesie: program docelowy liczy je z kwot w walucie (zapisanych
     // z miejscamiDziesietnymi) i kursu zapisanego z miejscamiKursu miejscami; dokument, którego netto, VAT albo
@@ -154,10 +158,11 @@ extern const RodzajNaLiscie rodzajeKrajowe[9];
 // Wariant eksportów jednej listy rodzajów krajowych: wybór i kontrahenci jak zwykle (raport dobowy z tekstami
 // detalicznymi, wiersz bazy od 6 znaków), numery kontrahentów od 1 według danych, KNTR i MZRD z 21 kwotami,
 // zestawienia "SMRDF nr" i "MZKRFoFVS nr" z czterema tekstami detalicznymi na końcu listy, oznaczenia JPK_V7
-// jedenastu rodzajów krajowych; koszyki bez miejsca i wiersz stawki według eksportu.
+// jedenastu rodzajów krajowych; koszyki bez miejsca, wiersz stawki i jego pola według eksportu.
 WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::string_view rozszerzenie,
                                           bool zbiorKontrahentow,
                                           std::uint16_t (*koszykiBezMiejsca)(ZwartyDokument, std::size_t),
-                                          WierszStawki wierszStawki = WierszStawki::przyBrutto);
+                                          WierszStawki wierszStawki = WierszStawki::przyBrutto,
+                                          PolaWierszaStawki polaWierszaStawki = {});
 // Wybór eksportów listy krajowej i walutowej: FVZT..KFVSN i RDF na listę 0, FVSWALOPL..KFVZWAL na listę 1.
 extern const RodzajNaLiscie rodzajeKrajoweIWalutowe[19];
