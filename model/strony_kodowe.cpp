@@ -459,18 +459,12 @@ bool czyPoprawnyUtf8(std::string_view tekst) {
     return poprawnyUtf8(tekst, wielobajtowe);
 }
 
-namespace {
-
-// Dwie wielkie polskie litery Windows-1250, które razem są poprawnym znakiem UTF-8: pierwsza Ć, Ę, Ń albo Ó,
-// druga Ł, Ą, Ż, Ś albo Ź ("ÓŁ" to D3 A3, "ĘŚ" w "CZĘŚĆ" to CA 8C). Żadna taka para nie jest znakiem strony.
 bool paraWielkichLiter(const char* p) {
     const auto pierwsza = static_cast<unsigned char>(p[0]);
     const auto druga = static_cast<unsigned char>(p[1]);
     return (pierwsza == 0xC6 || pierwsza == 0xCA || pierwsza == 0xD1 || pierwsza == 0xD3) &&
            (druga == 0xA3 || druga == 0xA5 || druga == 0xAF || druga == 0x8C || druga == 0x8F);
 }
-
-}  // namespace
 
 bool czyCzytacJakoUtf8(std::string_view tekst, KodowanieFormatu format) {
     if (tekst.starts_with("\xEF\xBB\xBF")) return true;

@@ -33,6 +33,11 @@ bool czyUtf8ZLiterami(std::string_view tekst);
 // Czy cały tekst jest poprawnym UTF-8 (sam ASCII też).
 bool czyPoprawnyUtf8(std::string_view tekst);
 
+// Czy dwa bajty od p to dwie wielkie polskie litery Windows-1250, które razem są poprawnym znakiem UTF-8: pierwsza
+// Ć, Ę, Ń albo Ó, druga Ł, Ą, Ż, Ś albo Ź ("ÓŁ" to D3 A3, "ĘŚ" w "CZĘŚĆ" to CA 8C). Żadna taka para nie jest znakiem
+// strony (to znaki cyrylicy i rzadkie łacińskie).
+bool paraWielkichLiter(const char* p);
+
 // Kodowanie, w którym format zwykle zapisuje pliki.
 enum class KodowanieFormatu { utf8, cp1250 };
 // Czy plik czytać jako UTF-8: jedna decyzja dla całego pliku, z jego bajtów. Plik bez BOM jest w Windows-1250,

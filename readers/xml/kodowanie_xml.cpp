@@ -1,10 +1,13 @@
 #include "readers/xml/kodowanie_xml.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "model/koniec_znacznika.h"
 #include "model/strony_kodowe.h"
 #include "model/tekst.h"
+#include "platform/szukanie_bajtow.h"
 
 namespace {
 
@@ -30,7 +33,7 @@ Deklaracja deklaracjaKodowania(std::string_view t, std::string_view& nazwa) {
         return false;
     });
     if (!jest) return Deklaracja::brak;
-    if (rowneBezWielkosciLiter(nazwa, "utf-8")) return Deklaracja::utf8;
+    if (rowneBezWielkosciLiter(nazwa, "utf-8") || rowneBezWielkosciLiter(nazwa, "utf8")) return Deklaracja::utf8;
     if (rowneBezWielkosciLiter(nazwa, "iso-8859-2")) return Deklaracja::iso8859_2;
     return Deklaracja::inna;
 }
@@ -42,6 +45,101 @@ std::string nazwaDlaOperatora(std::string_view nazwa) {
     for (char& z : wynik)
         if (const auto b = static_cast<unsigned char>(z); b < 0x20 || b > 0x7E) z = '?';
     return wynik;
+}
+
+// Co jest w treści pliku poza ASCII: czy choć jeden znak UTF-8 inny niż para wielkich liter Windows-1250, pozycje
+// bajtów spoza znaków UTF-8 i pozycje par wielkich liter stojących wśród liter łacińskich (w "SPÓŁKA" zapisanym
+// w Windows-1250 "ÓŁ" jest znakiem cyrylicy, który w słowie cyrylicą ma za sąsiada inny jej znak). Pozycje: pierwsze
+// w każdym odcinku tekstu między znacznikami, najwyżej NAJWIECEJ_POZYCJI, a liczba wszystkich takich odcinków obok.
+struct SkladTresci {
+    bool znakiUtf8 = false;
+    bool obcyBajt = false;
+    std::vector<std::size_t> miejsca;  // obce bajty i pary wśród liter łacińskich, w kolejności tekstu
+    std::size_t liczbaMiejsc = 0;
+};
+
+constexpr std::size_t NAJWIECEJ_POZYCJI = 5;
+
+SkladTresci skladTresci(std::string_view t, std::size_t od) {
+    SkladTresci sklad;
+    const std::size_t n = t.size();
+    std::size_t koniecZnakuUtf8 = BRAK;   // pozycja za ostatnim znakiem UTF-8 innym niż para
+    std::size_t koniecOdcinka = 0;        // miejsca przed tą pozycją należą do odcinka już policzonego
+    const auto miejsce = [&](std::size_t i) {
+        if (i < koniecOdcinka) return;
+        ++sklad.liczbaMiejsc;
+        if (sklad.miejsca.size() < NAJWIECEJ_POZYCJI) sklad.miejsca.push_back(i);
+        const std::size_t granica = szukanie::pierwszyZ<'<', '>', '"', '\''>(t.data(), i, n);
+        koniecOdcinka = granica;
+    };
+    for (std::size_t i = szukanie::pierwszySpozaAscii(t.data(), od, n); i < n;
+         i = szukanie::pierwszySpozaAscii(t.data(), i, n)) {
+        char32_t znak = 0;
+        const std::size_t dlugosc = znakUtf8(t.data() + i, n - i, znak);
+        if (dlugosc == 0) {
+            sklad.obcyBajt = true;
+            miejsce(i);
+            ++i;
+            continue;
+        }
+        if (dlugosc == 2 && paraWielkichLiter(t.data() + i)) {
+            char32_t nastepny = 0;
+            const std::size_t za = i + 2;
+            const bool sasiadUtf8 = koniecZnakuUtf8 == i ||
+                                    (za < n && znakUtf8(t.data() + za, n - za, nastepny) != 0 &&
+                                     !paraWielkichLiter(t.data() + za));
+            if (!sasiadUtf8) miejsce(i);
+        } else {
+            sklad.znakiUtf8 = true;
+            koniecZnakuUtf8 = i + dlugosc;
+        }
+        i += dlugosc;
+    }
+    return sklad;
+}
+
+// Nazwa elementu albo atrybutu, w którego tekście stoi pozycja i, i ten tekst (najwyżej NAJDLUZSZY_TEKST_MIEJSCA
+// bajtów, przekodowany jak plik) do wskazania operatorowi: "NAZWA: tekst".
+constexpr std::size_t NAJDLUZSZY_TEKST_MIEJSCA = 40;
+constexpr std::size_t NAJDLUZSZA_NAZWA_MIEJSCA = 40;
+
+std::string opisMiejsca(std::string_view t, std::size_t i) {
+    const std::size_t nawias = t.find_last_of("<>", i);
+    std::size_t poczatekTekstu = nawias == BRAK ? 0 : nawias + 1;
+    std::size_t koniecTekstu = szukanie::pierwszyZ<'<', '>'>(t.data(), i, t.size());
+    std::string_view nazwa;
+    if (nawias != BRAK && t[nawias] == '<') {
+        // W znaczniku: wartość atrybutu od cudzysłowu do cudzysłowu, nazwa przed '='.
+        const std::size_t cudzyslow = t.find_last_of("\"'", i);
+        if (cudzyslow != BRAK && cudzyslow > nawias) {
+            poczatekTekstu = cudzyslow + 1;
+            const std::size_t zamkniecie = t.find(t[cudzyslow], i);
+            if (zamkniecie != BRAK && zamkniecie < koniecTekstu) koniecTekstu = zamkniecie;
+            std::size_t k = cudzyslow;
+            while (k > nawias && (bialyZnakXml(t[k - 1]) || t[k - 1] == '=')) --k;
+            std::size_t p = k;
+            while (p > nawias + 1 && znakNazwyXml(t[p - 1])) --p;
+            nazwa = t.substr(p, k - p);
+        }
+    } else if (nawias != BRAK) {
+        // Tekst elementu: nazwa z jego otwarcia.
+        const std::size_t otwarcie = t.rfind('<', nawias);
+        if (otwarcie != BRAK) {
+            std::size_t k = otwarcie + 1;
+            while (k < nawias && znakNazwyXml(t[k])) ++k;
+            nazwa = t.substr(otwarcie + 1, k - otwarcie - 1);
+        }
+    }
+    std::string tekst(t.substr(poczatekTekstu, std::min(koniecTekstu - poczatekTekstu, NAJDLUZSZY_TEKST_MIEJSCA)));
+    przekodujUtf8WMiejscu(tekst, OdstepyZaBajty{});
+    for (char& z : tekst)
+        if (static_cast<unsigned char>(z) < 0x20) z = ' ';
+    return nazwaDlaOperatora(nazwa.substr(0, NAJDLUZSZA_NAZWA_MIEJSCA)) + ": " + przyciety(tekst);
+}
+
+void opiszMiejscaInnegoKodowania(std::string_view t, const SkladTresci& sklad, KodowaniePlikuXml& wynik) {
+    wynik.liczbaMiejscInnegoKodowania = sklad.liczbaMiejsc;
+    for (std::size_t i : sklad.miejsca) wynik.miejscaInnegoKodowania.push_back(opisMiejsca(t, i));
 }
 
 // Znaki, które XML dopuszcza w dokumencie.
@@ -94,37 +192,29 @@ std::string_view zapisOdwolania(char32_t znak) {
 
 }  // namespace
 
-KodowaniePlikuXml przekodujPlikXml(std::string& tekst, KodowanieFormatuXml format) {
+KodowaniePlikuXml przekodujPlikXml(std::string& tekst) {
     KodowaniePlikuXml wynik;
-    // BOM rozstrzyga przed deklaracją; treść, która nie jest UTF-8, przeczy mu (przekodowana i tak, do testów).
-    if (tekst.starts_with(BOM_UTF8)) {
-        wynik.bomPrzedInnymKodowaniem = !czyPoprawnyUtf8(tekst);
-        przekodujUtf8WMiejscu(tekst, OdstepyZaBajty{});
-        return wynik;
-    }
+    const bool bom = tekst.starts_with(BOM_UTF8);
     std::string_view nazwa;
-    const Deklaracja deklaracja = deklaracjaKodowania(tekst, nazwa);
+    const Deklaracja deklaracja = bom ? Deklaracja::utf8 : deklaracjaKodowania(tekst, nazwa);
+    const SkladTresci sklad = skladTresci(tekst, bom ? BOM_UTF8.size() : 0);
     const bool jednobajtowa = deklaracja == Deklaracja::iso8859_2 || deklaracja == Deklaracja::inna;
-    // Poprawny UTF-8 ze znakiem wielobajtowym innym niż para wielkich liter Windows-1250 ("ÓŁ"): treść w UTF-8.
-    // Format UTF-8 bez deklaracji strony jednobajtowej rozstrzyga niżej sam, bez tego przejścia.
-    const bool trescUtf8 =
-        (jednobajtowa || format == KodowanieFormatuXml::cp1250) && czyCzytacJakoUtf8(tekst, KodowanieFormatu::cp1250);
-    if (trescUtf8 && jednobajtowa) {
+    if (bom) {
+        // BOM rozstrzyga przed deklaracją; treść, która nie jest UTF-8, przeczy mu (przekodowana i tak, do testów).
+        wynik.bomPrzedInnymKodowaniem = sklad.obcyBajt;
+    } else if (!sklad.znakiUtf8) {
+        // Bez znaku UTF-8 (poza parami wielkich liter) treść jest w stronie jednobajtowej: przy deklaracji UTF-8 albo
+        // bez deklaracji to bajty Windows-1250 (piszą tak niektóre programy).
+        if (deklaracja == Deklaracja::iso8859_2) iso8859_2NaCp1250WMiejscu(tekst);
+        return wynik;
+    } else if (jednobajtowa) {
         // Edytor przekodował plik na UTF-8 i zostawił deklarację strony jednobajtowej.
         wynik.deklaracjaWbrewTresci = nazwaDlaOperatora(nazwa);
-        przekodujUtf8WMiejscu(tekst, OdstepyZaBajty{});
-        return wynik;
     }
-    if (deklaracja == Deklaracja::iso8859_2) {
-        iso8859_2NaCp1250WMiejscu(tekst);
-        return wynik;
-    }
-    // Bez deklaracji kodowania XML mówi UTF-8; plik w Windows-1250 (czyCzytacJakoUtf8) zostaje bez zmian w obu
-    // formatach, także przy deklaracji UTF-8.
-    const bool zUtf8 = format == KodowanieFormatuXml::utf8
-                           ? czyCzytacJakoUtf8(tekst, KodowanieFormatu::utf8)
-                           : trescUtf8 && (deklaracja == Deklaracja::utf8 || deklaracja == Deklaracja::brak);
-    if (zUtf8) przekodujUtf8WMiejscu(tekst, OdstepyZaBajty{});
+    // Treść w UTF-8: bajty spoza jego znaków (plik mieszany) zostają bajtami Windows-1250, a pary wielkich liter
+    // wśród liter łacińskich czyta się jak UTF-8; jedne i drugie wynik wskazuje operatorowi.
+    if (!wynik.bomPrzedInnymKodowaniem) opiszMiejscaInnegoKodowania(tekst, sklad, wynik);
+    przekodujUtf8WMiejscu(tekst, OdstepyZaBajty{});
     return wynik;
 }
 

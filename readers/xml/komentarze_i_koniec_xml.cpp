@@ -1,6 +1,7 @@
 #include "readers/xml/komentarze_i_koniec_xml.h"
 
 #include "model/koniec_znacznika.h"
+#include "platform/szukanie_bajtow.h"
 
 namespace {
 
@@ -12,11 +13,11 @@ constexpr std::string_view ZAMKNIECIE_CDATA = "]]>";
 constexpr std::string_view DEKLARACJA_XML = "<?xml";
 
 // Tylko '&' i '<' muszą być encjami; '>' zostaje znakiem, jak w tekście bez osłony (czytniki JPK nie
-// rozkodowują "&gt;").
-void dopiszJakoTekst(std::string& wynik, std::string_view tresc) {
+// rozkodowują "&gt;"). zLiteralnymAmp: '&' zostaje znakiem (osłony zostają, czytnik czyta '&' w nich po swojemu).
+void dopiszJakoTekst(std::string& wynik, std::string_view tresc, bool zLiteralnymAmp = false) {
     for (char z : tresc) {
         switch (z) {
-            case '&': wynik += "&amp;"; break;
+            case '&': wynik += zLiteralnymAmp ? "&" : "&amp;"; break;
             case '<': wynik += "&lt;"; break;
             default: wynik += z;
         }
@@ -103,6 +104,48 @@ std::size_t deklaracjaXmlOd(std::string_view t, std::size_t od) {
 
 }  // namespace
 
+void nawiasyWWartosciachJakoEncje(std::string& tekst) {
+    const std::string_view t(tekst);
+    std::string wynik;
+    std::size_t przepisane = 0;  // tekst przed tą pozycją jest już w wyniku (gdy wynik niepusty)
+    // Stan przed pozycją granica: czy w znaczniku otwarcia (poza wartością). Między dwoma '=' stan zmienia tylko
+    // '<' albo '>', więc wystarczy cofnąć się od '=' najwyżej do granicy: każdy bajt oglądany raz.
+    std::size_t granica = 0;
+    bool wZnaczniku = false;
+    for (std::size_t r = t.find('='); r != BRAK; r = t.find('=', r + 1)) {
+        for (std::size_t k = r; k > granica;) {
+            --k;
+            if (t[k] == '>') {
+                wZnaczniku = false;
+                break;
+            }
+            if (t[k] == '<') {
+                // Zamknięcie, "<!" (CDATA, DOCTYPE) nie mają wartości atrybutów; deklaracja "<?xml" ma.
+                wZnaczniku = k + 1 < t.size() && t[k + 1] != '/' && t[k + 1] != '!';
+                break;
+            }
+        }
+        granica = r;
+        if (!wZnaczniku) continue;
+        std::size_t q = r + 1;
+        while (q < t.size() && bialyZnakXml(t[q])) ++q;
+        if (q >= t.size() || (t[q] != '"' && t[q] != '\'')) continue;
+        const std::size_t zamkniecie = t.find(t[q], q + 1);
+        if (zamkniecie == BRAK) break;  // reszta tekstu to wartość: plik urwany, nic do rozdzielania
+        for (std::size_t z = szukanie::pierwszyZ<'<', '>'>(t.data(), q + 1, zamkniecie); z < zamkniecie;
+             z = szukanie::pierwszyZ<'<', '>'>(t.data(), z + 1, zamkniecie)) {
+            if (wynik.empty()) wynik.reserve(t.size() + 64);
+            wynik.append(t, przepisane, z - przepisane);
+            wynik += t[z] == '<' ? "&lt;" : "&gt;";
+            przepisane = z + 1;
+        }
+        granica = r = zamkniecie;
+    }
+    if (przepisane == 0) return;
+    wynik.append(t, przepisane, BRAK);
+    tekst.swap(wynik);
+}
+
 void usunKomentarzeXml(std::string& tekst, SekcjeCdata cdata) {
     const std::string_view t(tekst);
     std::string wynik;
@@ -128,11 +171,17 @@ void usunKomentarzeXml(std::string& tekst, SekcjeCdata cdata) {
             const std::size_t koniec = t.find(ZAMKNIECIE_CDATA, p + OTWARCIE_CDATA.size());
             const std::size_t koniecTresci = koniec == BRAK ? t.size() : koniec;
             dalej = koniec == BRAK ? t.size() : koniec + ZAMKNIECIE_CDATA.size();
+            const std::size_t poczatekTresci = p + OTWARCIE_CDATA.size();
+            const std::string_view tresc = t.substr(poczatekTresci, koniecTresci - poczatekTresci);
             if (cdata == SekcjeCdata::jakoTekst) {
                 przepiszDo(p);
-                const std::size_t poczatekTresci = p + OTWARCIE_CDATA.size();
-                dopiszJakoTekst(wynik, t.substr(poczatekTresci, koniecTresci - poczatekTresci));
+                dopiszJakoTekst(wynik, tresc);
                 przepisane = dalej;
+            } else if (tresc.find('<') != BRAK) {
+                // Osłony zostają dla czyszczenia czytnika, ale '<' treści nie może po ich zdjęciu udawać znacznika.
+                przepiszDo(poczatekTresci);
+                dopiszJakoTekst(wynik, tresc, true);
+                przepisane = koniecTresci;
             }
         }
         i = dalej >= t.size() ? BRAK : t.find('!', dalej);
@@ -207,14 +256,15 @@ bool urwanyZlaczonyEksport(const std::vector<EksportWTekscie>& eksporty) {
     return false;
 }
 
-PrzygotowanyTekstXml przygotujTekstXml(std::string& tekst, SekcjeCdata cdata, KodowanieFormatuXml kodowanie) {
+PrzygotowanyTekstXml przygotujTekstXml(std::string& tekst, SekcjeCdata cdata) {
     PrzygotowanyTekstXml wynik;
     // Komentarze przed kodowaniem (ich granice to bajty ASCII w obu kodowaniach): bajty w komentarzu nie są treścią,
     // więc nie rozstrzygają o kodowaniu pliku ani nie czynią go sprzecznym z BOM.
     usunKomentarzeXml(tekst, cdata);
-    wynik.kodowanie = przekodujPlikXml(tekst, kodowanie);
+    wynik.kodowanie = przekodujPlikXml(tekst);
     // Po komentarzach: "&#" w komentarzu nie jest odwołaniem.
     rozwiazOdwolaniaZnakowe(tekst);
+    nawiasyWWartosciachJakoEncje(tekst);
     wynik.caly = zamknietyElementGlowny(tekst);
     return wynik;
 }

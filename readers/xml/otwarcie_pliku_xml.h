@@ -19,7 +19,6 @@ int wczytajPlikXml(unsigned char& status, std::string& tekst, const std::functio
 // oczyscPrzyjety: czyszczenie dopiero pliku, który przeszedł wszystkie testy (nullptr: bez niego).
 struct OpisPlikuXml {
     SekcjeCdata sekcjeCdata;
-    KodowanieFormatuXml kodowanie;
     std::string_view znaczniki[3];
     const char* tekstBledu;
     const char* tytulBledu;
@@ -30,8 +29,8 @@ struct OpisPlikuXml {
 };
 
 // Kodowanie pliku, który przeszedł testy budowy: BOM przed treścią w innym kodowaniu odrzuca plik
-// (odrzucPlikSprzecznegoKodowania z tytułem błędu czytnika, false), deklaracja wbrew treści w UTF-8 trafia
-// do podsumowania wczytania (policzKodowanieWbrewDeklaracji).
+// (odrzucPlikSprzecznegoKodowania z tytułem błędu czytnika, false), deklaracja wbrew treści w UTF-8 i pola w innym
+// kodowaniu trafiają do podsumowania wczytania (policzKodowanieWbrewDeklaracji, zanotujPolaInnegoKodowania).
 bool przyjmijKodowaniePliku(const KodowaniePlikuXml& kodowanie, const std::string& tytulBledu);
 
 // Świeżo wczytany tekst pliku: przygotujTekstXml, czyszczenie z opisu, test znaczników (sprawdzZnaczniki), a plik

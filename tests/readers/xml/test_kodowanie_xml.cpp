@@ -19,93 +19,92 @@ TEST(KodowanieXml, KodowaniePlikuZDeklaracjiIBajtow) {
     struct Przypadek {
         const char* opis;
         std::string plik;
-        KodowanieFormatuXml format;
         std::string tekst;
         // Co wynik mówi operatorowi.
         std::string deklaracjaWbrewTresci = {};
         bool bomPrzedInnymKodowaniem = false;
     };
     const Przypadek przypadki[] = {
-        {"UTF-8 w formacie Windows-1250", deklaracja("UTF-8") + nazwaUtf8, KodowanieFormatuXml::cp1250,
+        {"UTF-8 w formacie Windows-1250", deklaracja("UTF-8") + nazwaUtf8,
          deklaracja("UTF-8") + nazwaCp1250},
         {"utf-8 małymi, apostrofy, BOM", "\xEF\xBB\xBF<?xml version='1.0' encoding = 'utf-8'?>" + nazwaUtf8,
-         KodowanieFormatuXml::cp1250, "<?xml version='1.0' encoding = 'utf-8'?>" + nazwaCp1250},
+          "<?xml version='1.0' encoding = 'utf-8'?>" + nazwaCp1250},
         // Deklaracja UTF-8, a bajty Windows-1250 (piszą tak niektóre programy): jak dotąd.
-        {"UTF-8 z bajtami Windows-1250", deklaracja("UTF-8") + nazwaCp1250, KodowanieFormatuXml::cp1250,
+        {"UTF-8 z bajtami Windows-1250", deklaracja("UTF-8") + nazwaCp1250,
          deklaracja("UTF-8") + nazwaCp1250},
-        {"windows-1250", deklaracja("windows-1250") + nazwaCp1250, KodowanieFormatuXml::cp1250,
+        {"windows-1250", deklaracja("windows-1250") + nazwaCp1250,
          deklaracja("windows-1250") + nazwaCp1250},
         // Bez deklaracji kodowania XML mówi UTF-8: treść w UTF-8 przekodowana także w formacie Windows-1250, treść
         // w Windows-1250 (także same pary wielkich liter, które są poprawnym UTF-8) bez zmian.
-        {"bez deklaracji kodowania", "<?xml version=\"1.0\"?>" + nazwaUtf8, KodowanieFormatuXml::cp1250,
+        {"bez deklaracji kodowania", "<?xml version=\"1.0\"?>" + nazwaUtf8,
          "<?xml version=\"1.0\"?>" + nazwaCp1250},
-        {"bez deklaracji", nazwaUtf8, KodowanieFormatuXml::cp1250, nazwaCp1250},
-        {"bez deklaracji, Windows-1250", "<?xml version=\"1.0\"?>" + nazwaCp1250, KodowanieFormatuXml::cp1250,
+        {"bez deklaracji", nazwaUtf8,  nazwaCp1250},
+        {"bez deklaracji, Windows-1250", "<?xml version=\"1.0\"?>" + nazwaCp1250,
          "<?xml version=\"1.0\"?>" + nazwaCp1250},
-        {"bez deklaracji, Windows-1250 \"ABC SPÓŁKA\"", "<N>ABC SPÓŁKA</N>", KodowanieFormatuXml::cp1250,
+        {"bez deklaracji, Windows-1250 \"ABC SPÓŁKA\"", "<N>ABC SPÓŁKA</N>",
          "<N>ABC SPÓŁKA</N>"},
         {"ISO-8859-2", deklaracja("ISO-8859-2") + "<N>\xA1\xA6\xAC \xB1\xB6\xBC \xD3\xF3</N>",
-         KodowanieFormatuXml::cp1250, deklaracja("ISO-8859-2") + "<N>ĄŚŹ ąśź Óó</N>"},
-        {"ISO-8859-2 w formacie UTF-8", deklaracja("iso-8859-2") + "<N>\xB1\xB6</N>", KodowanieFormatuXml::utf8,
+          deklaracja("ISO-8859-2") + "<N>ĄŚŹ ąśź Óó</N>"},
+        {"ISO-8859-2 w formacie UTF-8", deklaracja("iso-8859-2") + "<N>\xB1\xB6</N>",
          deklaracja("iso-8859-2") + "<N>ąś</N>"},
         // Format UTF-8: przekodowany jak dotąd także z bajtami Windows-1250 (zostają) i bez deklaracji.
-        {"format UTF-8", nazwaUtf8, KodowanieFormatuXml::utf8, nazwaCp1250},
+        {"format UTF-8", nazwaUtf8,  nazwaCp1250},
         {"format UTF-8 z bajtem Windows-1250", deklaracja("UTF-8") + nazwaUtf8 + "\xB9",
-         KodowanieFormatuXml::utf8, deklaracja("UTF-8") + nazwaCp1250 + "\xB9"},
+          deklaracja("UTF-8") + nazwaCp1250 + "\xB9"},
         // Windows-1250 z wielkimi "ÓŁ", "ÓŻ" (poprawne znaki cyrylicy): bez zmian w obu formatach, z bajtami spoza
         // znaków UTF-8 albo bez nich, przy każdej deklaracji.
         {"format UTF-8, Windows-1250 z \"SPÓŁKA\" i małymi literami", deklaracja("UTF-8") + "<N>SPÓŁKA Łódź</N>",
-         KodowanieFormatuXml::utf8, deklaracja("UTF-8") + "<N>SPÓŁKA Łódź</N>"},
+          deklaracja("UTF-8") + "<N>SPÓŁKA Łódź</N>"},
         {"format UTF-8, Windows-1250 z deklaracją windows-1250", deklaracja("windows-1250") + "<N>SPÓŁKA ł</N>",
-         KodowanieFormatuXml::utf8, deklaracja("windows-1250") + "<N>SPÓŁKA ł</N>"},
-        {"format UTF-8, same pary wielkich liter", "<N>SPÓŁKA WRÓŻKA</N>", KodowanieFormatuXml::utf8,
+          deklaracja("windows-1250") + "<N>SPÓŁKA ł</N>"},
+        {"format UTF-8, same pary wielkich liter", "<N>SPÓŁKA WRÓŻKA</N>",
          "<N>SPÓŁKA WRÓŻKA</N>"},
         {"format Windows-1250, deklaracja UTF-8, same pary", deklaracja("UTF-8") + "<N>SPÓŁKA</N>",
-         KodowanieFormatuXml::cp1250, deklaracja("UTF-8") + "<N>SPÓŁKA</N>"},
+          deklaracja("UTF-8") + "<N>SPÓŁKA</N>"},
         // Obok: UTF-8 z tymi literami i cyrylicą dalej przekodowany.
-        {"format UTF-8, \"SPÓŁKA\" w UTF-8", utf8(u8"<N>SPÓŁKA Москва</N>"), KodowanieFormatuXml::utf8,
+        {"format UTF-8, \"SPÓŁKA\" w UTF-8", utf8(u8"<N>SPÓŁKA Москва</N>"),
          "<N>SPÓŁKA MOSKWA</N>"},
         {"format Windows-1250, deklaracja UTF-8 i cyrylica", deklaracja("UTF-8") + utf8(u8"<N>Москва</N>"),
-         KodowanieFormatuXml::cp1250, deklaracja("UTF-8") + "<N>MOSKWA</N>"},
+          deklaracja("UTF-8") + "<N>MOSKWA</N>"},
         // BOM UTF-8 rozstrzyga, jaką deklarację plik by miał (edytor zostawia starą); bez BOM deklaracja jak dotąd.
         {"BOM i deklaracja windows-1250", "\xEF\xBB\xBF" + deklaracja("windows-1250") + nazwaUtf8,
-         KodowanieFormatuXml::cp1250, deklaracja("windows-1250") + nazwaCp1250},
+          deklaracja("windows-1250") + nazwaCp1250},
         // Deklaracja strony jednobajtowej nad treścią w UTF-8 (edytor przekodował plik): UTF-8, a wynik to mówi.
         // Obok: treść w tej stronie (także same pary "ÓŁ") i sam ASCII bez słowa.
         {"bez BOM, deklaracja windows-1250 i bajty UTF-8", deklaracja("windows-1250") + nazwaUtf8,
-         KodowanieFormatuXml::cp1250, deklaracja("windows-1250") + nazwaCp1250, "windows-1250"},
+          deklaracja("windows-1250") + nazwaCp1250, "windows-1250"},
         {"format UTF-8, deklaracja windows-1250 i bajty UTF-8", deklaracja("windows-1250") + nazwaUtf8,
-         KodowanieFormatuXml::utf8, deklaracja("windows-1250") + nazwaCp1250, "windows-1250"},
-        {"deklaracja ISO-8859-2 i bajty UTF-8", deklaracja("ISO-8859-2") + nazwaUtf8, KodowanieFormatuXml::cp1250,
+          deklaracja("windows-1250") + nazwaCp1250, "windows-1250"},
+        {"deklaracja ISO-8859-2 i bajty UTF-8", deklaracja("ISO-8859-2") + nazwaUtf8,
          deklaracja("ISO-8859-2") + nazwaCp1250, "ISO-8859-2"},
         {"format UTF-8, deklaracja iso-8859-2 i bajty UTF-8", deklaracja("iso-8859-2") + nazwaUtf8,
-         KodowanieFormatuXml::utf8, deklaracja("iso-8859-2") + nazwaCp1250, "iso-8859-2"},
+          deklaracja("iso-8859-2") + nazwaCp1250, "iso-8859-2"},
         {"deklaracja windows-1250, same pary wielkich liter", deklaracja("windows-1250") + "<N>ABC SPÓŁKA</N>",
-         KodowanieFormatuXml::cp1250, deklaracja("windows-1250") + "<N>ABC SPÓŁKA</N>"},
-        {"deklaracja windows-1250, sam ASCII", deklaracja("windows-1250") + "<N>ABC</N>", KodowanieFormatuXml::utf8,
+          deklaracja("windows-1250") + "<N>ABC SPÓŁKA</N>"},
+        {"deklaracja windows-1250, sam ASCII", deklaracja("windows-1250") + "<N>ABC</N>",
          deklaracja("windows-1250") + "<N>ABC</N>"},
         // Nazwa z wrogiego pliku: najwyżej 40 bajtów, bajt spoza drukowalnego ASCII jako '?'.
         {"długa nazwa kodowania", deklaracja(("x\x01\t" + std::string(50, 'a')).c_str()) + nazwaUtf8,
-         KodowanieFormatuXml::cp1250, deklaracja(("x\x01\t" + std::string(50, 'a')).c_str()) + nazwaCp1250,
+          deklaracja(("x\x01\t" + std::string(50, 'a')).c_str()) + nazwaCp1250,
          "x??" + std::string(37, 'a')},
-        {"BOM bez deklaracji", "\xEF\xBB\xBF" + nazwaUtf8, KodowanieFormatuXml::cp1250, nazwaCp1250},
+        {"BOM bez deklaracji", "\xEF\xBB\xBF" + nazwaUtf8,  nazwaCp1250},
         {"BOM i deklaracja ISO-8859-2", "\xEF\xBB\xBF" + deklaracja("ISO-8859-2") + nazwaUtf8,
-         KodowanieFormatuXml::utf8, deklaracja("ISO-8859-2") + nazwaCp1250},
+          deklaracja("ISO-8859-2") + nazwaCp1250},
         // BOM przed treścią, która nie jest UTF-8: plik przeczy sobie, wynik to mówi (pary jak "ÓŁ" dałyby inne
         // litery bez słowa).
         {"BOM, deklaracja UTF-8 i bajt Windows-1250", "\xEF\xBB\xBF" + deklaracja("UTF-8") + nazwaUtf8 + "\xB9",
-         KodowanieFormatuXml::cp1250, deklaracja("UTF-8") + nazwaCp1250 + "\xB9", "", true},
+          deklaracja("UTF-8") + nazwaCp1250 + "\xB9", "", true},
         {"BOM i Windows-1250 \"ABC SPÓŁKA\"", "\xEF\xBB\xBF" + deklaracja("windows-1250") + "<N>ABC SPÓŁKA ł</N>",
-         KodowanieFormatuXml::utf8, deklaracja("windows-1250") + "<N>ABC SPJKA \xB3</N>", "", true},
+          deklaracja("windows-1250") + "<N>ABC SPJKA \xB3</N>", "", true},
         // BOM UTF-16 nie jest BOM UTF-8: bajty zostają (plik odrzuca test znaczników czytnika).
-        {"BOM UTF-16", std::string("\xFF\xFE<\0N\0>\0", 8), KodowanieFormatuXml::utf8,
+        {"BOM UTF-16", std::string("\xFF\xFE<\0N\0>\0", 8),
          std::string("\xFF\xFE<\0N\0>\0", 8)},
-        {"urwana deklaracja", "<?xml version=\"1.0\" encoding=\"UTF-8", KodowanieFormatuXml::cp1250,
+        {"urwana deklaracja", "<?xml version=\"1.0\" encoding=\"UTF-8",
          "<?xml version=\"1.0\" encoding=\"UTF-8"},
     };
     for (const Przypadek& p : przypadki) {
         std::string tekst = p.plik;
-        const KodowaniePlikuXml wynik = przekodujPlikXml(tekst, p.format);
+        const KodowaniePlikuXml wynik = przekodujPlikXml(tekst);
         EXPECT_EQ(tekst, p.tekst) << p.opis;
         EXPECT_EQ(wynik.deklaracjaWbrewTresci, p.deklaracjaWbrewTresci) << p.opis;
         EXPECT_EQ(wynik.bomPrzedInnymKodowaniem, p.bomPrzedInnymKodowaniem) << p.opis;

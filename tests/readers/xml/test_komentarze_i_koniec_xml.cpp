@@ -24,14 +24,15 @@ TEST(KomentarzeXml, KomentarzeZnikajaCdataZostajeAlboJestTekstem) {
         {"<a><!-->x<d/>--><d/></a>", "<a><d/></a>", "<a><d/></a>"},
         // Bez "-->" komentarz sięga do końca tekstu.
         {"<a><d>1</d><!-- <d>2</d></a>\n", "<a><d>1</d>", "<a><d>1</d>"},
-        // CDATA: '&' i '<' jako encje, '>' zostaje znakiem; "<!--" w niej to tekst, "-->" i "]]" też.
+        // CDATA: '&' i '<' jako encje, '>' zostaje znakiem; "<!--" w niej to tekst, "-->" i "]]" też. Osłony
+        // zostawione: '<' treści jako encja (po zdjęciu osłon nie udaje znacznika), '&' bez zmian.
         {"<t><![CDATA[FS]]></t>", "<t><![CDATA[FS]]></t>", "<t>FS</t>"},
-        {"<t><![CDATA[A & <b> ]] -->]]></t>", "<t><![CDATA[A & <b> ]] -->]]></t>", "<t>A &amp; &lt;b> ]] --></t>"},
-        {"<t><![CDATA[<!-- x -->]]></t><!--y-->", "<t><![CDATA[<!-- x -->]]></t>", "<t>&lt;!-- x --></t>"},
+        {"<t><![CDATA[A & <b> ]] -->]]></t>", "<t><![CDATA[A & &lt;b> ]] -->]]></t>", "<t>A &amp; &lt;b> ]] --></t>"},
+        {"<t><![CDATA[<!-- x -->]]></t><!--y-->", "<t><![CDATA[&lt;!-- x -->]]></t>", "<t>&lt;!-- x --></t>"},
         // "<![CDATA[" w komentarzu nie zaczyna sekcji.
         {"<t><!-- <![CDATA[ -->1</t>", "<t>1</t>", "<t>1</t>"},
         // Sekcja bez "]]>" sięga do końca.
-        {"<t><![CDATA[a<b", "<t><![CDATA[a<b", "<t>a&lt;b"},
+        {"<t><![CDATA[a<b", "<t><![CDATA[a&lt;b", "<t>a&lt;b"},
         // Inne "<!" i "/!" zostają.
         {"<!DOCTYPE a><a>/!x<!x></a>", "<!DOCTYPE a><a>/!x<!x></a>", "<!DOCTYPE a><a>/!x<!x></a>"},
         {"<!-", "<!-", "<!-"},
@@ -152,7 +153,7 @@ TEST(KomentarzeXml, PrzygotowanieTekstu) {
     };
     for (const auto& [wejscie, caly] : przypadki) {
         std::string tekst = wejscie;
-        EXPECT_EQ(przygotujTekstXml(tekst, SekcjeCdata::jakoTekst, KodowanieFormatuXml::utf8).caly, caly) << wejscie;
+        EXPECT_EQ(przygotujTekstXml(tekst, SekcjeCdata::jakoTekst).caly, caly) << wejscie;
     }
 }
 

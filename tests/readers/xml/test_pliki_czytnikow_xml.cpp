@@ -547,7 +547,16 @@ TEST(PlikiCzytnikowXml, ZlaczoneEksporty) {
                 EXPECT_EQ(s.lista.size(), 2 * dokumentyJednego);
                 ASSERT_FALSE(s.op.komunikaty.empty());
                 const std::string& podsumowanie = s.op.komunikaty.back().tekst;
-                EXPECT_TRUE(podsumowanie.ends_with(wierszDwochEksportow(c))) << podsumowanie;
+                // Część w UTF-8 złączona z częścią w ISO-8859-2: plik w dwóch kodowaniach, a podsumowanie mówi też to
+                // (dotąd litery drugiej części zmieniały się bez słowa).
+                const std::string dwaKodowania =
+                    "Pola zapisane w innym kodowaniu niż reszta pliku (UTF-8), sprawdź je w programie źródłowym: ";
+                const std::size_t wierszKodowania = podsumowanie.find(dwaKodowania);
+                const bool mieszany = czyUtf8ZLiterami(calosc) && !czyPoprawnyUtf8(calosc + drugi);
+                EXPECT_EQ(wierszKodowania != std::string::npos, mieszany) << podsumowanie;
+                EXPECT_TRUE(podsumowanie.substr(0, std::min(wierszKodowania, podsumowanie.size()))
+                                .ends_with(wierszDwochEksportow(c)))
+                    << podsumowanie;
                 continue;
             }
             EXPECT_EQ(wynik, 1);
@@ -688,6 +697,112 @@ TEST(PlikiCzytnikowXml, AtrybutElementuGlownegoZeZnakamiKonca) {
         testy::SrodowiskoCzytnika s;
         EXPECT_EQ(c.wczytaj(s, s.plik("urwany.xml", plik.substr(0, plik.size() * 98 / 100))), 1);
         testy::sprawdzOdrzucenieUrwanego(s, c.tytulBledu);
+    }
+}
+
+// Elementy z samym tekstem (start, tekst bez znaczników, zamknięcie) z podmienionymi znacznikami: otwarcie
+// (bez '<' nazwy i bez '>') idzie do zmienOtwarcie, zamknięcie do zmienZamkniecie; 0 przy liczbie zmienionych,
+// gdy pliku nie ma takich elementów.
+template <class ZmienOtwarcie, class ZmienZamkniecie>
+std::string zmienElementyZTekstem(const std::string& xml, int& zmienione, ZmienOtwarcie zmienOtwarcie,
+                                  ZmienZamkniecie zmienZamkniecie) {
+    std::string wynik;
+    std::size_t przepisane = 0;
+    zmienione = 0;
+    for (std::size_t nawias = xml.find('>'); nawias != std::string::npos; nawias = xml.find('>', nawias + 1)) {
+        const std::size_t zamkniecie = xml.find('<', nawias);
+        if (zamkniecie == std::string::npos || xml.compare(zamkniecie, 2, "</") != 0) continue;
+        const std::size_t otwarcie = xml.rfind('<', nawias);
+        if (otwarcie < przepisane || std::string_view("/!?").find(xml[otwarcie + 1]) != std::string_view::npos ||
+            xml[nawias - 1] == '/')
+            continue;
+        // Znacznik formatu WAPRO Mag szukany dosłownie (jak zapisuje go program), nie element danych.
+        if (xml.compare(otwarcie, 15, "<WERSJA_MAGIKA>") == 0) continue;
+        const std::size_t koniecZamkniecia = xml.find('>', zamkniecie);
+        wynik += xml.substr(przepisane, otwarcie - przepisane);
+        wynik += "<" + zmienOtwarcie(xml.substr(otwarcie + 1, nawias - otwarcie - 1)) + ">";
+        wynik += xml.substr(nawias + 1, zamkniecie - nawias - 1);
+        wynik += "</" + zmienZamkniecie(xml.substr(zamkniecie + 2, koniecZamkniecia - zamkniecie - 2)) + ">";
+        przepisane = koniecZamkniecia + 1;
+        nawias = koniecZamkniecia;
+        ++zmienione;
+    }
+    return wynik + xml.substr(przepisane);
+}
+
+// Znaczniki elementów danych czytane gramatyką XML w każdym czytniku: '>' i "/>" w wartości atrybutu (w cudzysłowach
+// i w apostrofach) nie kończą znacznika, a odstępy przed '>' otwarcia i zamknięcia są dozwolone. Fikstura z każdym
+// elementem danych tak zapisanym wczytuje się jak oryginał. Dotąd czyszczenie zdejmowało cudzysłowy, więc '>'
+// z wartości kończył znacznik: numer WAPRO Mag "b>FV 0/03/2024", kwota "b/>c" nie do odczytania w sklepie,
+// PetroRetail i Verto, a JPK_V7 gubił oznaczenie MPP zapisane "<tns:MPP >1</tns:MPP>".
+TEST(PlikiCzytnikowXml, ZnacznikiElementowDanychGramatykaXml) {
+    const auto bezZmian = [](const std::string& z) { return z; };
+    for (const CzytnikXml& c : czytniki) {
+        SCOPED_TRACE(c.kod);
+        const std::string calosc = fikstura(c);
+        const std::string wzor = wczytajBajty(c, calosc);
+        EXPECT_EQ(wzor.rfind("wynik 0", 0), 0u) << wzor;
+        int zmienione = 0;
+        const std::string zAtrybutami = zmienElementyZTekstem(
+            calosc, zmienione, [](const std::string& z) { return z + " uwaga=\"a>b/>c\" inna='d > e/>'"; }, bezZmian);
+        EXPECT_GT(zmienione, std::string(c.kod) == "I06" ? 0 : 5);  // RaksSQL: dane w atrybutach wierszy
+        EXPECT_EQ(wczytajBajty(c, zAtrybutami), wzor);
+        const std::string zOdstepami = zmienElementyZTekstem(
+            calosc, zmienione, [](const std::string& z) { return z + " "; },
+            [](const std::string& z) { return z + " \t"; });
+        EXPECT_EQ(wczytajBajty(c, zOdstepami), wzor);
+    }
+}
+
+// Oznaczenia JPK_V7 z odstępem przed '>' otwarcia ("<tns:MPP >1</tns:MPP>"), także za wielkimi literami prefiksu:
+// wiersz ma te same oznaczenia co zapisany bez odstępu (dotąd MPP ginęło bez słowa).
+TEST(PlikiCzytnikowXml, OznaczeniaJpkV7ZOdstepemPrzedNawiasem) {
+    const CzytnikXml& c = czytniki[8];
+    ASSERT_EQ(std::string(c.kod), "I12");
+    const std::string calosc = fikstura(c);
+    ASSERT_NE(calosc.find("<tns:MPP>1</tns:MPP>"), std::string::npos);
+    const std::string wzor = wczytajBajty(c, calosc);
+    ASSERT_NE(wzor.find("MPP"), std::string::npos);
+    for (const char* zapis : {"<tns:MPP >1</tns:MPP>", "<tns:MPP\r\n\t>1</tns:MPP >", "<TNS:MPP  >1</TNS:MPP>"}) {
+        std::string plik = calosc;
+        zamienWszystkie(plik, "<tns:MPP>1</tns:MPP>", zapis);
+        EXPECT_EQ(wczytajBajty(c, plik), wzor) << zapis;
+    }
+}
+
+// Sekcja CDATA z tekstem podobnym do znaczników w wartości tekstowej pierwszego dokumentu każdego czytnika (także
+// tych, które zdejmują osłony same przy czyszczeniu): plik wczytuje się w całości, jak ta sama wartość zapisana
+// encjami. Dotąd w sklepie 3 dokumenty dawały 1 albo 4 (faktura bez dat), w Optimie dokument tracił VAT i brutto
+// przy "<POZYCJE>" w nazwie, a w PetroRetail 3 dokumenty dawały 2.
+TEST(PlikiCzytnikowXml, ZnacznikiWCdataSaTekstem) {
+    const std::pair<const char*, const char*> wartosci[] = {
+        {"I01", "Apteka pod Lipami"}, {"I03", "Jan Kowalski"}, {"I05", "Jan Kowalski"}, {"I07", "FV 1/03/2024"},
+        {"I08", "FV/2/03/2024"},      {"I09", "Kowalski Jan"}, {"I11", "Jan Kowalski"},
+        {"I12", "Hurtownia Farmaceutyczna S.A."},               {"I13", "Kowalski Jan"}, {"I14", "Jan Kowalski"},
+    };
+    const std::string znaczniki =
+        " <item> </item> <POZYCJE> </POZYCJE> <POZYCJA> <Invoice> </Invoice> <dio> </dio> <DOKUMENT> </DOKUMENT> "
+        "<dokument> <SprzedazWiersz> <LINE> <CELL> x";
+    std::string encjami = znaczniki;
+    zamienWszystkie(encjami, "<", "&lt;");
+    for (const auto& [kod, wartosc] : wartosci) {
+        SCOPED_TRACE(kod);
+        const CzytnikXml* c = nullptr;
+        for (const CzytnikXml& k : czytniki)
+            if (std::string(k.kod) == kod) c = &k;
+        ASSERT_NE(c, nullptr);
+        const std::string calosc = fikstura(*c);
+        const std::string szukana = ">" + std::string(wartosc) + "<";
+        const std::size_t miejsce = calosc.find(szukana);
+        ASSERT_NE(miejsce, std::string::npos);
+        const auto zWartoscia = [&](const std::string& nowa) {
+            return calosc.substr(0, miejsce + 1) + nowa + calosc.substr(miejsce + szukana.size() - 1);
+        };
+        const std::string wzor = wczytajBajty(*c, calosc);
+        const std::string wCdata = wczytajBajty(*c, zWartoscia("<![CDATA[" + std::string(wartosc) + znaczniki + "]]>"));
+        EXPECT_EQ(wCdata, wczytajBajty(*c, zWartoscia(std::string(wartosc) + encjami)));
+        EXPECT_EQ(wCdata.substr(0, wCdata.find('\n')), wzor.substr(0, wzor.find('\n')));  // wynik i liczba dokumentów
+        EXPECT_NE(wCdata.find("<POZYCJE> </POZYCJE>"), std::string::npos) << wCdata;
     }
 }
 
