@@ -8,6 +8,7 @@
 #include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "platform/szukanie_bajtow.h"
+#include "readers/xml/encje_xml.h"
 
 namespace {
 
@@ -104,9 +105,16 @@ constexpr std::size_t NAJDLUZSZY_TEKST_MIEJSCA = 40;
 constexpr std::size_t NAJDLUZSZA_NAZWA_MIEJSCA = 40;
 
 std::string opisMiejsca(std::string_view t, std::size_t i) {
-    const std::size_t nawias = t.find_last_of("<>", i);
+    static constexpr std::string_view OTWARCIE_CDATA = "<![CDATA[";
+    std::size_t nawias = t.find_last_of("<>", i);
     std::size_t poczatekTekstu = nawias == BRAK ? 0 : nawias + 1;
     std::size_t koniecTekstu = szukanie::pierwszyZ<'<', '>'>(t.data(), i, t.size());
+    if (nawias != BRAK && t.compare(nawias, OTWARCIE_CDATA.size(), OTWARCIE_CDATA) == 0) {
+        // Sekcja CDATA zostawiona czytnikowi: jej treść jest tekstem elementu, w którym stoi.
+        poczatekTekstu = nawias + OTWARCIE_CDATA.size();
+        koniecTekstu = std::min(koniecTekstu, t.find("]]>", i));
+        nawias = nawias == 0 ? BRAK : t.find_last_of("<>", nawias - 1);
+    }
     std::string_view nazwa;
     if (nawias != BRAK && t[nawias] == '<') {
         // W znaczniku: wartość atrybutu od cudzysłowu do cudzysłowu, nazwa przed '='.
@@ -130,7 +138,11 @@ std::string opisMiejsca(std::string_view t, std::size_t i) {
             nazwa = t.substr(otwarcie + 1, k - otwarcie - 1);
         }
     }
-    std::string tekst(t.substr(poczatekTekstu, std::min(koniecTekstu - poczatekTekstu, NAJDLUZSZY_TEKST_MIEJSCA)));
+    // Najwyżej NAJDLUZSZY_TEKST_MIEJSCA bajtów, bez rozcinania znaku UTF-8.
+    std::size_t koniec = std::min(koniecTekstu, poczatekTekstu + NAJDLUZSZY_TEKST_MIEJSCA);
+    while (koniec < koniecTekstu && koniec > poczatekTekstu && (static_cast<unsigned char>(t[koniec]) & 0xC0) == 0x80)
+        --koniec;
+    std::string tekst = dekodujEncjeXml(t.substr(poczatekTekstu, koniec - poczatekTekstu));
     przekodujUtf8WMiejscu(tekst, OdstepyZaBajty{});
     for (char& z : tekst)
         if (static_cast<unsigned char>(z) < 0x20) z = ' ';

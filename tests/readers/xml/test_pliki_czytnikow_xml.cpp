@@ -806,4 +806,49 @@ TEST(PlikiCzytnikowXml, ZnacznikiWCdataSaTekstem) {
     }
 }
 
+// Fikstura w UTF-8 z deklaracją UTF-8, w której pierwsza polska litera została zapisana bajtem Windows-1250
+// (plik w dwóch kodowaniach): każdy czytnik wczytuje ją jak fiksturę, a podsumowanie nazywa to pole. Dotąd WAPRO Mag,
+// RaksSQL i PetroRetail czytały cały plik jak Windows-1250 ("SpĂłĹ‚ka" w każdej nazwie), bez słowa. Obok: ta sama
+// fikstura z deklaracją "utf8" wczytuje się jak z "UTF-8", bez wiersza o deklaracji wbrew treści.
+TEST(PlikiCzytnikowXml, PlikWDwochKodowaniachNazwany) {
+    const std::pair<const char*, const char*> pola[] = {
+        {"I01", "nazwa2: SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚC"},
+        {"I03", "NAZWA_PELNA: Stara Nazwa Spółka Jawna"},
+        {"I05", "TYP: Rejestr sprzedaży"},
+        {"I06", "OPIS: Eksport dokumentów: ARTYKULY, FAKTURY_ZA"},
+        {"I07", "TITLE: Rejestr sprzedaży VAT - marzec 2024"},
+        {"I08", "inv_bill_company: Przedsiębiorstwo \"Gdańsk\" Spółka z o."},
+        {"I09", "AdresKontrahenta: Polna 1/2, 05-800 Pruszków"},
+        {"I11", "ContractorName: Stacja A&B Spółka z ograniczoną od"},
+        {"I12", "tns:NazwaKontrahenta: Müller & Söhne GmbH"},
+        {"I13", "tns:P_3D: Długa 1, 00-001 Warszawa"},
+        {"I14", "tns:locality: Poznań"},
+    };
+    for (const auto& [kod, pole] : pola) {
+        SCOPED_TRACE(kod);
+        const CzytnikXml* c = nullptr;
+        for (const CzytnikXml& k : czytniki)
+            if (std::string(k.kod) == kod) c = &k;
+        ASSERT_NE(c, nullptr);
+        const std::string calosc = fikstura(*c);
+        const std::string wzor = wczytajBajty(*c, calosc);
+        ASSERT_EQ(wzor.substr(wzor.size() - 3), "\r\n\n");  // podsumowanie ostatnim oknem
+        std::string wUtf8 = wKodowaniu(calosc, "UTF-8");
+        EXPECT_EQ(wczytajBajty(*c, zDeklaracja(wUtf8, "utf8")), wzor);
+        std::size_t litera = wUtf8.find("?>");
+        while (litera < wUtf8.size() && static_cast<unsigned char>(wUtf8[litera]) < 0x80) ++litera;
+        char32_t znak = 0;
+        const std::size_t dlugosc = znakUtf8(wUtf8.data() + litera, wUtf8.size() - litera, znak);
+        ASSERT_EQ(dlugosc, 2u);
+        wUtf8.replace(litera, 2, zapisZnakuCp1250(znak));
+        // Wiersz w bloku pod rodzajami dokumentów; blok zaczyna pusty wiersz, gdy jeszcze go nie ma.
+        const std::string bezKonca = wzor.substr(0, wzor.size() - 1);
+        const bool bezBloku = bezKonca.compare(bezKonca.rfind("\r\n", bezKonca.size() - 3) + 2, 2, "- ") == 0;
+        EXPECT_EQ(wczytajBajty(*c, wUtf8),
+                  bezKonca + (bezBloku ? "\r\n" : "") +
+                      "Pola zapisane w innym kodowaniu niż reszta pliku (UTF-8), sprawdź je w programie źródłowym: 1 (" +
+                      pole + ")\r\n\n");
+    }
+}
+
 }  // namespace
