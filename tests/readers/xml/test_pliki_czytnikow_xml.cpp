@@ -97,6 +97,22 @@ std::string wczytajBajty(const CzytnikXml& c, const std::string& bajty) {
     return testy::przebiegWczytania(s, wynik);
 }
 
+const CzytnikXml& czytnikOKodzie(std::string_view kod) {
+    for (const CzytnikXml& c : czytniki)
+        if (c.kod == kod) return c;
+    ADD_FAILURE() << kod;
+    return czytniki[0];
+}
+
+// Fikstura z pierwszą wartością tekstową "wartosc" (cała zawartość elementu) zamienioną na "nowa".
+std::string zWartosciaPola(const std::string& calosc, std::string_view wartosc, const std::string& nowa) {
+    const std::string szukana = ">" + std::string(wartosc) + "<";
+    const std::size_t miejsce = calosc.find(szukana);
+    EXPECT_NE(miejsce, std::string::npos) << wartosc;
+    if (miejsce == std::string::npos) return calosc;
+    return calosc.substr(0, miejsce + 1) + nowa + calosc.substr(miejsce + szukana.size() - 1);
+}
+
 // Plik urwany w dowolnym miejscu przed końcem zamknięcia elementu głównego: wynik 1, plikWczytany zgaszony,
 // nic na liście i jedno okno w stylu błędu budowy czytnika.
 TEST(PlikiCzytnikowXml, UrwanyPrzedKoncemOdrzucony) {
@@ -209,29 +225,36 @@ TEST(PlikiCzytnikowXml, WartosciWCdataJakBezOslony) {
     }
 }
 
-// Wartość w CDATA z '>', '&' i '<' wprost czyta się jak ta sama wartość bez osłony ('>' wprost, '&' i '<' jako
-// encje). Dotąd '>' z CDATA stawał się "&gt;", którego czytniki JPK nie rozkodowują: "A > B" czytało się
-// jako "A GT B". Jedna wartość tekstowa w pierwszym dokumencie każdego czytnika, który zamienia CDATA na tekst.
-TEST(PlikiCzytnikowXml, ZnakiSpecjalneWCdataJakBezOslony) {
+// Wartość w CDATA czyta się jak ta sama wartość bez osłony, w jednej wartości tekstowej pierwszego dokumentu każdego
+// czytnika. Z '>', '&' i '<' wprost (bez osłony '>' wprost, '&' i '<' jako encje) w czytnikach, które zamieniają
+// CDATA na tekst: dotąd '>' z CDATA stawał się "&gt;", którego czytniki JPK nie rozkodowują ("A GT B"). Z tekstem
+// podobnym do znaczników w każdym czytniku, także w tych, które zdejmują osłony same przy czyszczeniu: plik wczytuje się
+// w całości; dotąd w sklepie 3 dokumenty dawały 1 albo 4 (faktura bez dat), w Optimie dokument tracił VAT i brutto przy
+// "<POZYCJE>" w nazwie, a w PetroRetail 3 dokumenty dawały 2.
+TEST(PlikiCzytnikowXml, WartoscWCdataJakBezOslony) {
     const std::pair<const char*, const char*> wartosci[] = {
-        {"I01", "Apteka pod Lipami"}, {"I03", "Jan Kowalski"},    {"I07", "FV 1/03/2024"}, {"I09", "Kowalski Jan"},
-        {"I12", "Hurtownia Farmaceutyczna S.A."},   {"I13", "Kowalski Jan"}, {"I14", "Jan Kowalski"},
+        {"I01", "Apteka pod Lipami"}, {"I03", "Jan Kowalski"}, {"I05", "Jan Kowalski"}, {"I07", "FV 1/03/2024"},
+        {"I08", "FV/2/03/2024"},      {"I09", "Kowalski Jan"}, {"I11", "Jan Kowalski"},
+        {"I12", "Hurtownia Farmaceutyczna S.A."},               {"I13", "Kowalski Jan"}, {"I14", "Jan Kowalski"},
     };
+    const std::string znaczniki =
+        " <item> </item> <POZYCJE> </POZYCJE> <POZYCJA> <Invoice> </Invoice> <dio> </dio> <DOKUMENT> </DOKUMENT> "
+        "<dokument> <SprzedazWiersz> <LINE> <CELL> x";
+    std::string encjami = znaczniki;
+    zamienWszystkie(encjami, "<", "&lt;");
     for (const auto& [kod, wartosc] : wartosci) {
         SCOPED_TRACE(kod);
-        const CzytnikXml* c = nullptr;
-        for (const CzytnikXml& k : czytniki)
-            if (std::string(k.kod) == kod) c = &k;
-        ASSERT_NE(c, nullptr);
-        const std::string calosc = fikstura(*c);
-        const std::string szukana = ">" + std::string(wartosc) + "<";
-        const std::size_t miejsce = calosc.find(szukana);
-        ASSERT_NE(miejsce, std::string::npos);
-        const auto zWartoscia = [&](const std::string& nowa) {
-            return calosc.substr(0, miejsce + 1) + nowa + calosc.substr(miejsce + szukana.size() - 1);
-        };
-        const std::string wCdata = wczytajBajty(*c, zWartoscia("<![CDATA[" + std::string(wartosc) + " > B & C <D>]]>"));
-        EXPECT_EQ(wCdata, wczytajBajty(*c, zWartoscia(std::string(wartosc) + " > B &amp; C &lt;D>")));
+        const CzytnikXml& c = czytnikOKodzie(kod);
+        const std::string calosc = fikstura(c);
+        const std::string w = wartosc;
+        const std::string wzor = wczytajBajty(c, calosc);
+        const std::string zeZnacznikami = wczytajBajty(c, zWartosciaPola(calosc, w, "<![CDATA[" + w + znaczniki + "]]>"));
+        EXPECT_EQ(zeZnacznikami, wczytajBajty(c, zWartosciaPola(calosc, w, w + encjami)));
+        EXPECT_EQ(zeZnacznikami.substr(0, zeZnacznikami.find('\n')), wzor.substr(0, wzor.find('\n')));  // liczba
+        EXPECT_NE(zeZnacznikami.find("<POZYCJE> </POZYCJE>"), std::string::npos) << zeZnacznikami;
+        if (c.oslonyCdataSam) continue;  // '&' w osłonie czytają inaczej niż encję
+        const std::string wCdata = wczytajBajty(c, zWartosciaPola(calosc, w, "<![CDATA[" + w + " > B & C <D>]]>"));
+        EXPECT_EQ(wCdata, wczytajBajty(c, zWartosciaPola(calosc, w, w + " > B &amp; C &lt;D>")));
         EXPECT_EQ(wCdata.rfind("wynik 0", 0), 0u) << wCdata;
         EXPECT_NE(wCdata.find(" > B"), std::string::npos) << wCdata;
     }
@@ -325,14 +348,11 @@ TEST(PlikiCzytnikowXml, EncjeApostrofuINawiasowWNazwie) {
     };
     for (const auto& [kod, slowo] : slowa) {
         SCOPED_TRACE(kod);
-        const CzytnikXml* c = nullptr;
-        for (const CzytnikXml& k : czytniki)
-            if (std::string(k.kod) == kod) c = &k;
-        ASSERT_NE(c, nullptr);
-        std::string plik = fikstura(*c);
+        const CzytnikXml& c = czytnikOKodzie(kod);
+        std::string plik = fikstura(c);
         ASSERT_NE(plik.find(slowo), std::string::npos);
         zamienWszystkie(plik, slowo, "O&apos;Neil &lt;Hurt&gt;");
-        std::string przebiegPliku = wczytajBajty(*c, plik);
+        std::string przebiegPliku = wczytajBajty(c, plik);
         zamienNaWielkieLitery(przebiegPliku);
         const char* nazwa = std::string(kod) == "I03" ? "ONEIL <HURT>" : "O'NEIL <HURT>";
         EXPECT_NE(przebiegPliku.find(nazwa), std::string::npos) << przebiegPliku;
@@ -757,8 +777,7 @@ TEST(PlikiCzytnikowXml, ZnacznikiElementowDanychGramatykaXml) {
 // Oznaczenia JPK_V7 z odstępem przed '>' otwarcia ("<tns:MPP >1</tns:MPP>"), także za wielkimi literami prefiksu:
 // wiersz ma te same oznaczenia co zapisany bez odstępu (dotąd MPP ginęło bez słowa).
 TEST(PlikiCzytnikowXml, OznaczeniaJpkV7ZOdstepemPrzedNawiasem) {
-    const CzytnikXml& c = czytniki[8];
-    ASSERT_EQ(std::string(c.kod), "I12");
+    const CzytnikXml& c = czytnikOKodzie("I12");
     const std::string calosc = fikstura(c);
     ASSERT_NE(calosc.find("<tns:MPP>1</tns:MPP>"), std::string::npos);
     const std::string wzor = wczytajBajty(c, calosc);
@@ -767,42 +786,6 @@ TEST(PlikiCzytnikowXml, OznaczeniaJpkV7ZOdstepemPrzedNawiasem) {
         std::string plik = calosc;
         zamienWszystkie(plik, "<tns:MPP>1</tns:MPP>", zapis);
         EXPECT_EQ(wczytajBajty(c, plik), wzor) << zapis;
-    }
-}
-
-// Sekcja CDATA z tekstem podobnym do znaczników w wartości tekstowej pierwszego dokumentu każdego czytnika (także
-// tych, które zdejmują osłony same przy czyszczeniu): plik wczytuje się w całości, jak ta sama wartość zapisana
-// encjami. Dotąd w sklepie 3 dokumenty dawały 1 albo 4 (faktura bez dat), w Optimie dokument tracił VAT i brutto
-// przy "<POZYCJE>" w nazwie, a w PetroRetail 3 dokumenty dawały 2.
-TEST(PlikiCzytnikowXml, ZnacznikiWCdataSaTekstem) {
-    const std::pair<const char*, const char*> wartosci[] = {
-        {"I01", "Apteka pod Lipami"}, {"I03", "Jan Kowalski"}, {"I05", "Jan Kowalski"}, {"I07", "FV 1/03/2024"},
-        {"I08", "FV/2/03/2024"},      {"I09", "Kowalski Jan"}, {"I11", "Jan Kowalski"},
-        {"I12", "Hurtownia Farmaceutyczna S.A."},               {"I13", "Kowalski Jan"}, {"I14", "Jan Kowalski"},
-    };
-    const std::string znaczniki =
-        " <item> </item> <POZYCJE> </POZYCJE> <POZYCJA> <Invoice> </Invoice> <dio> </dio> <DOKUMENT> </DOKUMENT> "
-        "<dokument> <SprzedazWiersz> <LINE> <CELL> x";
-    std::string encjami = znaczniki;
-    zamienWszystkie(encjami, "<", "&lt;");
-    for (const auto& [kod, wartosc] : wartosci) {
-        SCOPED_TRACE(kod);
-        const CzytnikXml* c = nullptr;
-        for (const CzytnikXml& k : czytniki)
-            if (std::string(k.kod) == kod) c = &k;
-        ASSERT_NE(c, nullptr);
-        const std::string calosc = fikstura(*c);
-        const std::string szukana = ">" + std::string(wartosc) + "<";
-        const std::size_t miejsce = calosc.find(szukana);
-        ASSERT_NE(miejsce, std::string::npos);
-        const auto zWartoscia = [&](const std::string& nowa) {
-            return calosc.substr(0, miejsce + 1) + nowa + calosc.substr(miejsce + szukana.size() - 1);
-        };
-        const std::string wzor = wczytajBajty(*c, calosc);
-        const std::string wCdata = wczytajBajty(*c, zWartoscia("<![CDATA[" + std::string(wartosc) + znaczniki + "]]>"));
-        EXPECT_EQ(wCdata, wczytajBajty(*c, zWartoscia(std::string(wartosc) + encjami)));
-        EXPECT_EQ(wCdata.substr(0, wCdata.find('\n')), wzor.substr(0, wzor.find('\n')));  // wynik i liczba dokumentów
-        EXPECT_NE(wCdata.find("<POZYCJE> </POZYCJE>"), std::string::npos) << wCdata;
     }
 }
 
@@ -826,15 +809,12 @@ TEST(PlikiCzytnikowXml, PlikWDwochKodowaniachNazwany) {
     };
     for (const auto& [kod, pole] : pola) {
         SCOPED_TRACE(kod);
-        const CzytnikXml* c = nullptr;
-        for (const CzytnikXml& k : czytniki)
-            if (std::string(k.kod) == kod) c = &k;
-        ASSERT_NE(c, nullptr);
-        const std::string calosc = fikstura(*c);
-        const std::string wzor = wczytajBajty(*c, calosc);
+        const CzytnikXml& c = czytnikOKodzie(kod);
+        const std::string calosc = fikstura(c);
+        const std::string wzor = wczytajBajty(c, calosc);
         ASSERT_EQ(wzor.substr(wzor.size() - 3), "\r\n\n");  // podsumowanie ostatnim oknem
         std::string wUtf8 = wKodowaniu(calosc, "UTF-8");
-        EXPECT_EQ(wczytajBajty(*c, zDeklaracja(wUtf8, "utf8")), wzor);
+        EXPECT_EQ(wczytajBajty(c, zDeklaracja(wUtf8, "utf8")), wzor);
         std::size_t litera = wUtf8.find("?>");
         while (litera < wUtf8.size() && static_cast<unsigned char>(wUtf8[litera]) < 0x80) ++litera;
         char32_t znak = 0;
@@ -844,11 +824,26 @@ TEST(PlikiCzytnikowXml, PlikWDwochKodowaniachNazwany) {
         // Wiersz w bloku pod rodzajami dokumentów; blok zaczyna pusty wiersz, gdy jeszcze go nie ma.
         const std::string bezKonca = wzor.substr(0, wzor.size() - 1);
         const bool bezBloku = bezKonca.compare(bezKonca.rfind("\r\n", bezKonca.size() - 3) + 2, 2, "- ") == 0;
-        EXPECT_EQ(wczytajBajty(*c, wUtf8),
+        EXPECT_EQ(wczytajBajty(c, wUtf8),
                   bezKonca + (bezBloku ? "\r\n" : "") +
                       "Pola zapisane w innym kodowaniu niż reszta pliku (UTF-8), sprawdź je w programie źródłowym: 1 (" +
                       pole + ")\r\n\n");
     }
+    // KS-Apteka w UTF-8 z jednym polem w Windows-1250, którego bajty są poprawnym UTF-8 ("ÓŁ" to znak cyrylicy):
+    // plik czyta się w UTF-8, jak mówią jego znaki, ale podsumowanie nazywa pole (dotąd "SPJKA" bez słowa).
+    const CzytnikXml& ksApteka = czytnikOKodzie("I01");
+    std::string plik = fikstura(ksApteka);
+    const std::string spolka = "<nazwa2>SP\xC3\x93\xC5\x81KA Z";
+    ASSERT_NE(plik.find(spolka), std::string::npos);
+    plik.replace(plik.find(spolka), spolka.size(), "<nazwa2>SP\xD3\xA3KA Z");
+    testy::SrodowiskoCzytnika s;
+    ASSERT_EQ(ksApteka.wczytaj(s, s.plik("ks.xml", plik)), 0);
+    EXPECT_EQ(s.lista.size(), 5u);
+    ASSERT_FALSE(s.op.komunikaty.empty());
+    EXPECT_TRUE(s.op.komunikaty.back().tekst.ends_with(
+        "Pola zapisane w innym kodowaniu niż reszta pliku (UTF-8), sprawdź je w programie źródłowym: 1 (nazwa2: "
+        "SPJKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCI)\r\n"))
+        << s.op.komunikaty.back().tekst;
 }
 
 }  // namespace
