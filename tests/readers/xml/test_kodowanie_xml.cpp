@@ -129,6 +129,14 @@ TEST(KodowanieXml, PolaWInnymKodowaniu) {
     const KodowaniePlikuXml wynikDlugi = przekodujPlikXml(dlugi);
     EXPECT_EQ(wynikDlugi.miejscaInnegoKodowania,
               (std::vector<std::string>{"D: " + std::string(38, 'x') + "ó", std::string(40, 'n') + ": ł"}));
+    // Wrogie: wiele pól z obcymi bajtami i jedno długie pole z samymi obcymi bajtami, bez znaczników: praca liniowa.
+    const auto start = std::chrono::steady_clock::now();
+    std::string wiele = utf8(u8"<N>Żółw</N>");
+    for (int i = 0; i < 200000; ++i) wiele += "<b a='\xB3'>\xB3\xB3</b>";
+    EXPECT_EQ(przekodujPlikXml(wiele).liczbaMiejscInnegoKodowania, 400000u);
+    std::string jedno = utf8(u8"<N>Żółw</N><a>") + std::string(1 << 22, '\xB3');
+    EXPECT_EQ(przekodujPlikXml(jedno).liczbaMiejscInnegoKodowania, 1u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 TEST(KodowanieXml, OdwolaniaZnakowe) {

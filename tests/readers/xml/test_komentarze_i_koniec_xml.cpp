@@ -143,6 +143,27 @@ TEST(KomentarzeXml, EksportyWTekscie) {
     }
 }
 
+// '<' i '>' w wartościach atrybutów jako encje, w cudzysłowach i apostrofach, z odstępami wokół '='; tekst elementu,
+// zamknięcia, "<!" i wartości bez cudzysłowów zostają, jak były.
+TEST(KomentarzeXml, NawiasyWWartosciachAtrybutow) {
+    const std::pair<std::string, std::string> przypadki[] = {
+        {"<N uwaga=\"a>b/>c\" inna='d > e<f>'>1</N>", "<N uwaga=\"a&gt;b/&gt;c\" inna='d &gt; e&lt;f&gt;'>1</N>"},
+        {"<N a = \"'>'\" b\t=\t'\">\"'/>", "<N a = \"'&gt;'\" b\t=\t'\"&gt;\"'/>"},
+        {"<?xml version=\"1.0\" x=\"<>\"?><R/>", "<?xml version=\"1.0\" x=\"&lt;&gt;\"?><R/>"},
+        // Tekst z '=' i cudzysłowami nie jest wartością atrybutu; znacznik bez cudzysłowów zostaje.
+        {"<N>a=\"b>c\"</N><M a=b>x=\">\"</M>", "<N>a=\"b>c\"</N><M a=b>x=\">\"</M>"},
+        {"</N a=\">\"><![CDATA[x=\"<>\"]]><!DOCTYPE a=\">\">", "</N a=\">\"><![CDATA[x=\"<>\"]]><!DOCTYPE a=\">\">"},
+        // Wartość bez zamknięcia sięga do końca: bez zmian.
+        {"<N a=\"x>y", "<N a=\"x>y"},
+        {"", ""},
+    };
+    for (const auto& [wejscie, wynik] : przypadki) {
+        std::string tekst = wejscie;
+        nawiasyWWartosciachJakoEncje(tekst);
+        EXPECT_EQ(tekst, wynik) << wejscie;
+    }
+}
+
 TEST(KomentarzeXml, PrzygotowanieTekstu) {
     // Zamknięcie w komentarzu nie jest zamknięciem; komentarz bez końca zabiera zamknięcie.
     const std::pair<std::string, bool> przypadki[] = {
@@ -187,6 +208,12 @@ TEST(KomentarzeXml, WrogieWejsciaLiniowo) {
     for (int i = 0; i < 200000; ++i) zamknieteEksporty += "<a><b/></a>";
     EXPECT_EQ(eksportyWTekscie(urwaneEksporty).size(), 200001u);
     EXPECT_EQ(eksportyWTekscie(zamknieteEksporty).size(), 200000u);
+    // Wiele '=' w tekście daleko od znaczników i wiele wartości z nawiasami: każdy bajt oglądany raz.
+    std::string rownosci = "<a>";
+    for (int i = 0; i < 200000; ++i) rownosci += "x=\"> ";
+    for (int i = 0; i < 200000; ++i) rownosci += "<b c=\"<>\" d='>'/>";
+    nawiasyWWartosciachJakoEncje(rownosci);
+    EXPECT_EQ(rownosci.size(), 3 + 200000 * (5 + 17 + 3 * 3));  // trzy nawiasy na wiersz jako encje
     std::string komentarze;
     for (int i = 0; i < 200000; ++i) komentarze += "<!--";
     usunKomentarzeXml(komentarze, SekcjeCdata::zostaw);
