@@ -90,7 +90,13 @@ inline std::size_t zaZamknieciemElementu(std::string_view t, std::size_t za) {
 // od pozycji od: pozycja jego '<' i w za pozycja za jego '>'; npos, gdy dalej go nie ma.
 inline std::size_t znacznikElementu(std::string_view t, std::string_view znacznik, std::size_t od, std::size_t& za) {
     const bool zamkniecie = znacznik.starts_with("</");
-    for (std::size_t p = t.find(znacznik, od); p != std::string_view::npos; p = t.find(znacznik, p + 1)) {
+    // Kandydaci po pierwszej literze nazwy i ostatnim bajcie (sam '<' stoi przed każdym znacznikiem pliku).
+    const std::size_t litera = zamkniecie ? 2 : 1;
+    const auto szukaj = [&](std::size_t poz) {
+        return litera + 1 < znacznik.size() ? szukanie::znajdz(t.data(), t.size(), poz, znacznik, litera, znacznik.size() - 1)
+                                            : t.find(znacznik, poz);
+    };
+    for (std::size_t p = szukaj(od); p != std::string_view::npos; p = szukaj(p + 1)) {
         za = zamkniecie ? zaZamknieciemElementu(t, p + znacznik.size()) : zaOtwarciemElementu(t, p + znacznik.size());
         if (za != std::string_view::npos) return p;
     }

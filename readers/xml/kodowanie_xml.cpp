@@ -48,59 +48,60 @@ std::string nazwaDlaOperatora(std::string_view nazwa) {
     return wynik;
 }
 
-// Co jest w treści pliku poza ASCII: czy choć jeden znak UTF-8 inny niż para wielkich liter Windows-1250, pozycje
-// bajtów spoza znaków UTF-8 i pozycje par wielkich liter stojących wśród liter łacińskich (w "SPÓŁKA" zapisanym
-// w Windows-1250 "ÓŁ" jest znakiem cyrylicy, który w słowie cyrylicą ma za sąsiada inny jej znak). Pozycje: pierwsze
-// w każdym odcinku tekstu między znacznikami, najwyżej NAJWIECEJ_POZYCJI, a liczba wszystkich takich odcinków obok.
-struct SkladTresci {
-    bool znakiUtf8 = false;
-    bool obcyBajt = false;
-    std::vector<std::size_t> miejsca;  // obce bajty i pary wśród liter łacińskich, w kolejności tekstu
-    std::size_t liczbaMiejsc = 0;
-};
-
-constexpr std::size_t NAJWIECEJ_POZYCJI = 5;
-
-SkladTresci skladTresci(std::string_view t, std::size_t od) {
-    SkladTresci sklad;
+// Czy treść od pozycji od ma choć jeden znak UTF-8 inny niż para wielkich liter Windows-1250 (przejście kończy się
+// na pierwszym, zwykle pierwszej polskiej literze pliku w UTF-8).
+bool maZnakUtf8(std::string_view t, std::size_t od) {
     const std::size_t n = t.size();
-    std::size_t koniecZnakuUtf8 = BRAK;   // pozycja za ostatnim znakiem UTF-8 innym niż para
-    std::size_t koniecOdcinka = 0;        // miejsca przed tą pozycją należą do odcinka już policzonego
-    const auto miejsce = [&](std::size_t i) {
-        if (i < koniecOdcinka) return;
-        ++sklad.liczbaMiejsc;
-        if (sklad.miejsca.size() < NAJWIECEJ_POZYCJI) sklad.miejsca.push_back(i);
-        const std::size_t granica = szukanie::pierwszyZ<'<', '>', '"', '\''>(t.data(), i, n);
-        koniecOdcinka = granica;
-    };
     for (std::size_t i = szukanie::pierwszySpozaAscii(t.data(), od, n); i < n;
          i = szukanie::pierwszySpozaAscii(t.data(), i, n)) {
         char32_t znak = 0;
         const std::size_t dlugosc = znakUtf8(t.data() + i, n - i, znak);
-        if (dlugosc == 0) {
-            sklad.obcyBajt = true;
-            miejsce(i);
-            ++i;
-            continue;
-        }
-        if (dlugosc == 2 && paraWielkichLiter(t.data() + i)) {
-            char32_t nastepny = 0;
-            const std::size_t za = i + 2;
-            const bool sasiadUtf8 = koniecZnakuUtf8 == i ||
-                                    (za < n && znakUtf8(t.data() + za, n - za, nastepny) != 0 &&
-                                     !paraWielkichLiter(t.data() + za));
-            if (!sasiadUtf8) miejsce(i);
-        } else {
-            sklad.znakiUtf8 = true;
-            koniecZnakuUtf8 = i + dlugosc;
-        }
-        i += dlugosc;
+        if (dlugosc != 0 && (dlugosc != 2 || !paraWielkichLiter(t.data() + i))) return true;
+        i += dlugosc == 0 ? 1 : dlugosc;
     }
-    return sklad;
+    return false;
 }
+constexpr std::size_t NAJWIECEJ_OPISANYCH = 5;
 
-// Nazwa elementu albo atrybutu, w którego tekście stoi pozycja i, i ten tekst (najwyżej NAJDLUZSZY_TEKST_MIEJSCA
-// bajtów, przekodowany jak plik) do wskazania operatorowi: "NAZWA: tekst".
+// Pola w innym kodowaniu zebrane przy przekodowaniu treści w UTF-8: obce bajty i pary wielkich liter wśród liter
+// łacińskich (w "SPÓŁKA" zapisanym w Windows-1250 "ÓŁ" jest znakiem cyrylicy, który w słowie cyrylicą ma za sąsiada
+// inny jej znak). Pole to odcinek tekstu między znacznikami i cudzysłowami: liczone raz, a pierwsze
+// NAJWIECEJ_OPISANYCH zapamiętane pozycją w tekście przekodowanym.
+class PolaInnegoKodowania final : public ObserwatorPrzekodowania {
+public:
+    explicit PolaInnegoKodowania(std::string_view tekst) : t(tekst) {}
+
+    void obcyBajt(std::size_t wejscie, std::size_t wynik) override {
+        obcy = true;
+        pole(wejscie, wynik);
+    }
+    void paraWielkichLiter(std::size_t wejscie, std::size_t wynik, bool poZnakuUtf8) override {
+        const std::size_t za = wejscie + 2;
+        char32_t nastepny = 0;
+        const bool sasiadUtf8 = poZnakuUtf8 || (za < t.size() && znakUtf8(t.data() + za, t.size() - za, nastepny) != 0 &&
+                                               !::paraWielkichLiter(t.data() + za));
+        if (!sasiadUtf8) pole(wejscie, wynik);
+    }
+
+    bool obcy = false;
+    std::size_t liczba = 0;
+    std::vector<std::size_t> pozycje;  // w tekście przekodowanym
+
+private:
+    void pole(std::size_t wejscie, std::size_t wynik) {
+        if (wejscie < koniecPola) return;
+        ++liczba;
+        if (pozycje.size() < NAJWIECEJ_OPISANYCH) pozycje.push_back(wynik);
+        // Tekst od tej pozycji dalej jest jeszcze nieprzekodowany.
+        koniecPola = szukanie::pierwszyZ<'<', '>', '"', '\''>(t.data(), wejscie, t.size());
+    }
+
+    std::string_view t;  // tekst przed przekodowaniem
+    std::size_t koniecPola = 0;
+};
+
+// Nazwa elementu albo atrybutu, w którego tekście stoi pozycja i tekstu już w Windows-1250, i ten tekst (najwyżej
+// NAJDLUZSZY_TEKST_MIEJSCA bajtów, encje rozkodowane) do wskazania operatorowi: "NAZWA: tekst".
 constexpr std::size_t NAJDLUZSZY_TEKST_MIEJSCA = 40;
 constexpr std::size_t NAJDLUZSZA_NAZWA_MIEJSCA = 40;
 
@@ -138,20 +139,11 @@ std::string opisMiejsca(std::string_view t, std::size_t i) {
             nazwa = t.substr(otwarcie + 1, k - otwarcie - 1);
         }
     }
-    // Najwyżej NAJDLUZSZY_TEKST_MIEJSCA bajtów, bez rozcinania znaku UTF-8.
-    std::size_t koniec = std::min(koniecTekstu, poczatekTekstu + NAJDLUZSZY_TEKST_MIEJSCA);
-    while (koniec < koniecTekstu && koniec > poczatekTekstu && (static_cast<unsigned char>(t[koniec]) & 0xC0) == 0x80)
-        --koniec;
-    std::string tekst = dekodujEncjeXml(t.substr(poczatekTekstu, koniec - poczatekTekstu));
-    przekodujUtf8WMiejscu(tekst, OdstepyZaBajty{});
+    std::string tekst =
+        dekodujEncjeXml(t.substr(poczatekTekstu, std::min(koniecTekstu - poczatekTekstu, NAJDLUZSZY_TEKST_MIEJSCA)));
     for (char& z : tekst)
         if (static_cast<unsigned char>(z) < 0x20) z = ' ';
     return nazwaDlaOperatora(nazwa.substr(0, NAJDLUZSZA_NAZWA_MIEJSCA)) + ": " + przyciety(tekst);
-}
-
-void opiszMiejscaInnegoKodowania(std::string_view t, const SkladTresci& sklad, KodowaniePlikuXml& wynik) {
-    wynik.liczbaMiejscInnegoKodowania = sklad.liczbaMiejsc;
-    for (std::size_t i : sklad.miejsca) wynik.miejscaInnegoKodowania.push_back(opisMiejsca(t, i));
 }
 
 // Znaki, które XML dopuszcza w dokumencie.
@@ -207,26 +199,28 @@ std::string_view zapisOdwolania(char32_t znak) {
 KodowaniePlikuXml przekodujPlikXml(std::string& tekst) {
     KodowaniePlikuXml wynik;
     const bool bom = tekst.starts_with(BOM_UTF8);
-    std::string_view nazwa;
-    const Deklaracja deklaracja = bom ? Deklaracja::utf8 : deklaracjaKodowania(tekst, nazwa);
-    const SkladTresci sklad = skladTresci(tekst, bom ? BOM_UTF8.size() : 0);
-    const bool jednobajtowa = deklaracja == Deklaracja::iso8859_2 || deklaracja == Deklaracja::inna;
-    if (bom) {
-        // BOM rozstrzyga przed deklaracją; treść, która nie jest UTF-8, przeczy mu (przekodowana i tak, do testów).
-        wynik.bomPrzedInnymKodowaniem = sklad.obcyBajt;
-    } else if (!sklad.znakiUtf8) {
-        // Bez znaku UTF-8 (poza parami wielkich liter) treść jest w stronie jednobajtowej: przy deklaracji UTF-8 albo
-        // bez deklaracji to bajty Windows-1250 (piszą tak niektóre programy).
-        if (deklaracja == Deklaracja::iso8859_2) iso8859_2NaCp1250WMiejscu(tekst);
-        return wynik;
-    } else if (jednobajtowa) {
+    if (!bom) {
+        std::string_view nazwa;
+        const Deklaracja deklaracja = deklaracjaKodowania(tekst, nazwa);
+        if (!maZnakUtf8(tekst, 0)) {
+            // Bez znaku UTF-8 (poza parami wielkich liter) treść jest w stronie jednobajtowej: przy deklaracji UTF-8
+            // albo bez deklaracji to bajty Windows-1250 (piszą tak niektóre programy).
+            if (deklaracja == Deklaracja::iso8859_2) iso8859_2NaCp1250WMiejscu(tekst);
+            return wynik;
+        }
         // Edytor przekodował plik na UTF-8 i zostawił deklarację strony jednobajtowej.
-        wynik.deklaracjaWbrewTresci = nazwaDlaOperatora(nazwa);
+        if (deklaracja == Deklaracja::iso8859_2 || deklaracja == Deklaracja::inna)
+            wynik.deklaracjaWbrewTresci = nazwaDlaOperatora(nazwa);
     }
-    // Treść w UTF-8: bajty spoza jego znaków (plik mieszany) zostają bajtami Windows-1250, a pary wielkich liter
-    // wśród liter łacińskich czyta się jak UTF-8; jedne i drugie wynik wskazuje operatorowi.
-    if (!wynik.bomPrzedInnymKodowaniem) opiszMiejscaInnegoKodowania(tekst, sklad, wynik);
-    przekodujUtf8WMiejscu(tekst, OdstepyZaBajty{});
+    // Treść w UTF-8 (BOM rozstrzyga przed deklaracją): bajty spoza jego znaków (plik mieszany) zostają bajtami
+    // Windows-1250, a pary wielkich liter wśród liter łacińskich czyta się jak UTF-8; jedne i drugie wynik wskazuje.
+    PolaInnegoKodowania pola(tekst);
+    przekodujUtf8WMiejscu(tekst, OdstepyZaBajty{}, pola);
+    // Treść z BOM, która nie jest UTF-8, przeczy mu (przekodowana i tak, do testów).
+    wynik.bomPrzedInnymKodowaniem = bom && pola.obcy;
+    if (wynik.bomPrzedInnymKodowaniem) return wynik;
+    wynik.liczbaMiejscInnegoKodowania = pola.liczba;
+    for (std::size_t i : pola.pozycje) wynik.miejscaInnegoKodowania.push_back(opisMiejsca(tekst, i));
     return wynik;
 }
 

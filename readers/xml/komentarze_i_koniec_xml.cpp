@@ -130,16 +130,18 @@ void nawiasyWWartosciachJakoEncje(std::string& tekst) {
         std::size_t q = r + 1;
         while (q < t.size() && bialyZnakXml(t[q])) ++q;
         if (q >= t.size() || (t[q] != '"' && t[q] != '\'')) continue;
-        const std::size_t zamkniecie = t.find(t[q], q + 1);
-        if (zamkniecie == BRAK) break;  // reszta tekstu to wartość: plik urwany, nic do rozdzielania
-        for (std::size_t z = szukanie::pierwszyZ<'<', '>'>(t.data(), q + 1, zamkniecie); z < zamkniecie;
-             z = szukanie::pierwszyZ<'<', '>'>(t.data(), z + 1, zamkniecie)) {
+        // Wartości są krótkie: jedno przejście po bajtach do cudzysłowu zamykającego.
+        const char cudzyslow = t[q];
+        std::size_t z = q + 1;
+        for (; z < t.size() && t[z] != cudzyslow; ++z) {
+            if (t[z] != '<' && t[z] != '>') continue;
             if (wynik.empty()) wynik.reserve(t.size() + 64);
             wynik.append(t, przepisane, z - przepisane);
             wynik += t[z] == '<' ? "&lt;" : "&gt;";
             przepisane = z + 1;
         }
-        granica = r = zamkniecie;
+        if (z >= t.size()) break;  // wartość bez zamknięcia sięga do końca (plik urwany): zamienione i tak bez szkody
+        granica = r = z;
     }
     if (przepisane == 0) return;
     wynik.append(t, przepisane, BRAK);
@@ -264,7 +266,6 @@ PrzygotowanyTekstXml przygotujTekstXml(std::string& tekst, SekcjeCdata cdata) {
     wynik.kodowanie = przekodujPlikXml(tekst);
     // Po komentarzach: "&#" w komentarzu nie jest odwołaniem.
     rozwiazOdwolaniaZnakowe(tekst);
-    nawiasyWWartosciachJakoEncje(tekst);
     wynik.caly = zamknietyElementGlowny(tekst);
     return wynik;
 }

@@ -57,7 +57,6 @@ struct PrzygotowanyTekstXml {
 };
 
 // Kroki na świeżo wczytanym tekście pliku: komentarze i CDATA, kodowanie (przekodujPlikXml), odwołania znakowe
-// (rozwiazOdwolaniaZnakowe), nawiasy w wartościach atrybutów (nawiasyWWartosciachJakoEncje), potem
-// zamknietyElementGlowny. Czytnik sprawdza najpierw swoje znaczniki, a plik urwany odrzuca dopiero po nich
-// (odrzucPlikNiekompletny), kodowanie zgłasza na końcu (przyjmijKodowaniePliku).
+// (rozwiazOdwolaniaZnakowe), potem zamknietyElementGlowny. Czytnik sprawdza najpierw swoje znaczniki, a plik urwany
+// odrzuca dopiero po nich (odrzucPlikNiekompletny), kodowanie zgłasza na końcu (przyjmijKodowaniePliku).
 PrzygotowanyTekstXml przygotujTekstXml(std::string& tekst, SekcjeCdata cdata);

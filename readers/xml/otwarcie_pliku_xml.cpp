@@ -33,6 +33,7 @@ bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst) {
     };
     if (opis.znacznikiWSurowymTekscie && !znaczniki(tekst)) return false;
     const PrzygotowanyTekstXml przygotowany = przygotujTekstXml(tekst, opis.sekcjeCdata);
+    if (!opis.cudzyslowyZostaja) nawiasyWWartosciachJakoEncje(tekst);
     // Przed czyszczeniem czytnika: zdjęte przez nie osłony CDATA odsłoniłyby '<' swojej treści.
     const std::vector<EksportWTekscie> eksporty = eksportyWTekscie(tekst);
     const std::size_t liczbaEksportow = eksporty.size();

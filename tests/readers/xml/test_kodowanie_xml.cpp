@@ -113,7 +113,7 @@ TEST(KodowanieXml, KodowaniePlikuZDeklaracjiIBajtow) {
 }
 
 // Pola w innym kodowaniu: każde liczone raz (kilka obcych bajtów w jednym tekście), opisane najwyżej pięć, tekst
-// opisu najwyżej 40 bajtów bez rozcinania litery, nazwa najwyżej 40 bajtów; encje w opisie rozkodowane.
+// opisu najwyżej 40 znaków (już w Windows-1250), nazwa najwyżej 40 bajtów; encje w opisie rozkodowane.
 TEST(KodowanieXml, PolaWInnymKodowaniu) {
     std::string plik = utf8(u8"<R><N>Żółw</N>");
     for (int i = 0; i < 7; ++i) plik += "<P" + std::to_string(i) + ">a \xB3\xB9 &amp; b \xB3</P" + std::to_string(i) + ">";
@@ -128,7 +128,7 @@ TEST(KodowanieXml, PolaWInnymKodowaniu) {
                         std::string(50, 'n') + ">\xB3</" + std::string(50, 'n') + ">";
     const KodowaniePlikuXml wynikDlugi = przekodujPlikXml(dlugi);
     EXPECT_EQ(wynikDlugi.miejscaInnegoKodowania,
-              (std::vector<std::string>{"D: " + std::string(38, 'x') + "ó", std::string(40, 'n') + ": ł"}));
+              (std::vector<std::string>{"D: " + std::string(38, 'x') + "ół", std::string(40, 'n') + ": ł"}));
     // Wrogie: wiele pól z obcymi bajtami i jedno długie pole z samymi obcymi bajtami, bez znaczników: praca liniowa.
     const auto start = std::chrono::steady_clock::now();
     std::string wiele = utf8(u8"<N>Żółw</N>");

@@ -153,8 +153,8 @@ TEST(KomentarzeXml, NawiasyWWartosciachAtrybutow) {
         // Tekst z '=' i cudzysłowami nie jest wartością atrybutu; znacznik bez cudzysłowów zostaje.
         {"<N>a=\"b>c\"</N><M a=b>x=\">\"</M>", "<N>a=\"b>c\"</N><M a=b>x=\">\"</M>"},
         {"</N a=\">\"><![CDATA[x=\"<>\"]]><!DOCTYPE a=\">\">", "</N a=\">\"><![CDATA[x=\"<>\"]]><!DOCTYPE a=\">\">"},
-        // Wartość bez zamknięcia sięga do końca: bez zmian.
-        {"<N a=\"x>y", "<N a=\"x>y"},
+        // Wartość bez zamknięcia sięga do końca tekstu (plik urwany): cała jest wartością.
+        {"<N a=\"x>y</N>", "<N a=\"x&gt;y&lt;/N&gt;"},
         {"", ""},
     };
     for (const auto& [wejscie, wynik] : przypadki) {

@@ -795,14 +795,14 @@ TEST(PlikiCzytnikowXml, OznaczeniaJpkV7ZOdstepemPrzedNawiasem) {
 // fikstura z deklaracją "utf8" wczytuje się jak z "UTF-8", bez wiersza o deklaracji wbrew treści.
 TEST(PlikiCzytnikowXml, PlikWDwochKodowaniachNazwany) {
     const std::pair<const char*, const char*> pola[] = {
-        {"I01", "nazwa2: SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚC"},
+        {"I01", "nazwa2: SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ"},
         {"I03", "NAZWA_PELNA: Stara Nazwa Spółka Jawna"},
         {"I05", "TYP: Rejestr sprzedaży"},
         {"I06", "OPIS: Eksport dokumentów: ARTYKULY, FAKTURY_ZA"},
         {"I07", "TITLE: Rejestr sprzedaży VAT - marzec 2024"},
-        {"I08", "inv_bill_company: Przedsiębiorstwo \"Gdańsk\" Spółka z o."},
+        {"I08", "inv_bill_company: Przedsiębiorstwo \"Gdańsk\" Spółka z o.o."},
         {"I09", "AdresKontrahenta: Polna 1/2, 05-800 Pruszków"},
-        {"I11", "ContractorName: Stacja A&B Spółka z ograniczoną od"},
+        {"I11", "ContractorName: Stacja A&B Spółka z ograniczoną odpo"},
         {"I12", "tns:NazwaKontrahenta: Müller & Söhne GmbH"},
         {"I13", "tns:P_3D: Długa 1, 00-001 Warszawa"},
         {"I14", "tns:locality: Poznań"},
@@ -842,7 +842,7 @@ TEST(PlikiCzytnikowXml, PlikWDwochKodowaniachNazwany) {
     ASSERT_FALSE(s.op.komunikaty.empty());
     EXPECT_TRUE(s.op.komunikaty.back().tekst.ends_with(
         "Pola zapisane w innym kodowaniu niż reszta pliku (UTF-8), sprawdź je w programie źródłowym: 1 (nazwa2: "
-        "SPJKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCI)\r\n"))
+        "SPJKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ)\r\n"))
         << s.op.komunikaty.back().tekst;
 }
 
