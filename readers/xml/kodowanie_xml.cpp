@@ -48,11 +48,11 @@ std::string nazwaDlaOperatora(std::string_view nazwa) {
     return wynik;
 }
 
-// Czy treść od pozycji od ma choć jeden znak UTF-8 inny niż para wielkich liter Windows-1250 (przejście kończy się
+// Czy treść ma choć jeden znak UTF-8 inny niż para wielkich liter Windows-1250 (przejście kończy się
 // na pierwszym, zwykle pierwszej polskiej literze pliku w UTF-8).
-bool maZnakUtf8(std::string_view t, std::size_t od) {
+bool maZnakUtf8(std::string_view t) {
     const std::size_t n = t.size();
-    for (std::size_t i = szukanie::pierwszySpozaAscii(t.data(), od, n); i < n;
+    for (std::size_t i = szukanie::pierwszySpozaAscii(t.data(), 0, n); i < n;
          i = szukanie::pierwszySpozaAscii(t.data(), i, n)) {
         char32_t znak = 0;
         const std::size_t dlugosc = znakUtf8(t.data() + i, n - i, znak);
@@ -202,7 +202,7 @@ KodowaniePlikuXml przekodujPlikXml(std::string& tekst) {
     if (!bom) {
         std::string_view nazwa;
         const Deklaracja deklaracja = deklaracjaKodowania(tekst, nazwa);
-        if (!maZnakUtf8(tekst, 0)) {
+        if (!maZnakUtf8(tekst)) {
             // Bez znaku UTF-8 (poza parami wielkich liter) treść jest w stronie jednobajtowej: przy deklaracji UTF-8
             // albo bez deklaracji to bajty Windows-1250 (piszą tak niektóre programy).
             if (deklaracja == Deklaracja::iso8859_2) iso8859_2NaCp1250WMiejscu(tekst);
