@@ -489,7 +489,6 @@ std::string opisEksportuJpk(std::string_view eksport) {
 bool przygotujPlikJpk(const OpisPlikuJpk& opis, std::string& tekst) {
     usunKonczaceZnakiZerowe(tekst);
     const PrzygotowanyTekstXml przygotowany = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst);
-    nawiasyWWartosciachJakoEncje(tekst);  // czyszczenie zdejmuje cudzysłowy
     oczyscTekstJpk(tekst, opis.zPrefiksemEtd);
     if (!sprawdzZnaczniki(tekst, {opis.znaczniki[0], opis.znaczniki[1], opis.znaczniki[2]}, opis.tekstBledu,
                           opis.tytulBledu))

@@ -56,7 +56,7 @@ const OpisPlikuXml opisPliku = {
     .tytulBledu = "Błąd 211",
     .oczysc = CzytnikRaksXml::przygotujTekst,
     .jedenEksport = true,
-    .cudzyslowyZostaja = true,
+    .wartosciAtrybutow = WartosciAtrybutow::zostaw,
 };
 
 }  // namespace

@@ -59,7 +59,7 @@ const OpisPlikuXml opisPliku = {
     .tekstBledu = "Plik ma nieprawidłową strukturę!",
     .tytulBledu = "Błąd 211",
     .jedenEksport = true,
-    .cudzyslowyZostaja = true,
+    .wartosciAtrybutow = WartosciAtrybutow::zostaw,
 };
 
 std::string wielkimiBezCudzyslowow(std::string t) { return bezZnaku(wielkimiLiterami(std::move(t)), '"'); }

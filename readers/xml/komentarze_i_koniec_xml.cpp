@@ -102,6 +102,22 @@ std::size_t deklaracjaXmlOd(std::string_view t, std::size_t od) {
     return BRAK;
 }
 
+// Czy pozycja p stoi w wartości atrybutu znacznika, który zaczyna się przed nią (najbliższy '<' przed p jest bliżej
+// niż '>', a od niego do p otwarto cudzysłów albo apostrof i go nie zamknięto): plik urwany w wartości.
+bool wWartosciAtrybutu(std::string_view t, std::size_t p) {
+    const std::size_t nawias = p == 0 ? BRAK : t.find_last_of("<>", p - 1);
+    if (nawias == BRAK || t[nawias] != '<') return false;
+    char cudzyslow = 0;
+    for (std::size_t i = nawias + 1; i < p; ++i) {
+        if (cudzyslow == 0 && (t[i] == '"' || t[i] == '\'')) {
+            cudzyslow = t[i];
+        } else if (t[i] == cudzyslow) {
+            cudzyslow = 0;
+        }
+    }
+    return cudzyslow != 0;
+}
+
 }  // namespace
 
 void nawiasyWWartosciachJakoEncje(std::string& tekst) {
@@ -205,6 +221,7 @@ bool zamknietyElementGlowny(std::string_view t) {
     // Porównanie nazwy kończy się na pierwszym innym bajcie, więc i długa nazwa nie daje pracy kwadratowej.
     for (std::size_t z = t.rfind("</"); z != BRAK && z > nawias; z = t.rfind("</", z - 1)) {
         if (t.substr(z + 2, nazwa.size()) != nazwa) continue;
+        if (wWartosciAtrybutu(t, z)) continue;
         std::size_t za = z + 2 + nazwa.size();
         while (za < t.size() && bialyZnakXml(t[za])) ++za;
         if (za < t.size() && t[za] == '>') return true;
@@ -258,7 +275,7 @@ bool urwanyZlaczonyEksport(const std::vector<EksportWTekscie>& eksporty) {
     return false;
 }
 
-PrzygotowanyTekstXml przygotujTekstXml(std::string& tekst, SekcjeCdata cdata) {
+PrzygotowanyTekstXml przygotujTekstXml(std::string& tekst, SekcjeCdata cdata, WartosciAtrybutow wartosci) {
     PrzygotowanyTekstXml wynik;
     // Komentarze przed kodowaniem (ich granice to bajty ASCII w obu kodowaniach): bajty w komentarzu nie są treścią,
     // więc nie rozstrzygają o kodowaniu pliku ani nie czynią go sprzecznym z BOM.
@@ -266,6 +283,8 @@ PrzygotowanyTekstXml przygotujTekstXml(std::string& tekst, SekcjeCdata cdata) {
     wynik.kodowanie = przekodujPlikXml(tekst);
     // Po komentarzach: "&#" w komentarzu nie jest odwołaniem.
     rozwiazOdwolaniaZnakowe(tekst);
+    // Przed szukaniem zamknięcia: "</nazwa>" w wartości atrybutu nie jest zamknięciem elementu głównego.
+    if (wartosci == WartosciAtrybutow::nawiasyJakoEncje) nawiasyWWartosciachJakoEncje(tekst);
     wynik.caly = zamknietyElementGlowny(tekst);
     return wynik;
 }

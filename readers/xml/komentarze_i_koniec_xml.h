@@ -56,7 +56,15 @@ struct PrzygotowanyTekstXml {
     KodowaniePlikuXml kodowanie;
 };
 
+// Co zrobić z '<' i '>' w wartościach atrybutów.
+enum class WartosciAtrybutow {
+    zostaw,            // czytnik czyta wartości w cudzysłowach gramatyką XML
+    nawiasyJakoEncje,  // nawiasyWWartosciachJakoEncje: czyszczenie czytnika zdejmuje cudzysłowy
+};
+
 // Kroki na świeżo wczytanym tekście pliku: komentarze i CDATA, kodowanie (przekodujPlikXml), odwołania znakowe
-// (rozwiazOdwolaniaZnakowe), potem zamknietyElementGlowny. Czytnik sprawdza najpierw swoje znaczniki, a plik urwany
-// odrzuca dopiero po nich (odrzucPlikNiekompletny), kodowanie zgłasza na końcu (przyjmijKodowaniePliku).
-PrzygotowanyTekstXml przygotujTekstXml(std::string& tekst, SekcjeCdata cdata);
+// (rozwiazOdwolaniaZnakowe), nawiasy w wartościach atrybutów, potem zamknietyElementGlowny. Czytnik sprawdza najpierw
+// swoje znaczniki, a plik urwany odrzuca dopiero po nich (odrzucPlikNiekompletny), kodowanie zgłasza na końcu
+// (przyjmijKodowaniePliku).
+PrzygotowanyTekstXml przygotujTekstXml(std::string& tekst, SekcjeCdata cdata,
+                                       WartosciAtrybutow wartosci = WartosciAtrybutow::nawiasyJakoEncje);

@@ -32,8 +32,7 @@ bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst) {
         return sprawdzZnaczniki(t, opis.znaczniki, opis.tekstBledu, opis.tytulBledu);
     };
     if (opis.znacznikiWSurowymTekscie && !znaczniki(tekst)) return false;
-    const PrzygotowanyTekstXml przygotowany = przygotujTekstXml(tekst, opis.sekcjeCdata);
-    if (!opis.cudzyslowyZostaja) nawiasyWWartosciachJakoEncje(tekst);
+    const PrzygotowanyTekstXml przygotowany = przygotujTekstXml(tekst, opis.sekcjeCdata, opis.wartosciAtrybutow);
     // Przed czyszczeniem czytnika: zdjęte przez nie osłony CDATA odsłoniłyby '<' swojej treści.
     const std::vector<EksportWTekscie> eksporty = eksportyWTekscie(tekst);
     const std::size_t liczbaEksportow = eksporty.size();

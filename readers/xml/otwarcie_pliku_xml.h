@@ -17,8 +17,8 @@ int wczytajPlikXml(unsigned char& status, std::string& tekst, const std::functio
 // z pierwszego elementu głównego (pierwszej sekcji danej nazwy), więc nie wczytałby eksportu dołączonego za nim.
 // znacznikiWSurowymTekscie: znaczniki szukane przed przygotowaniem tekstu (znacznik w komentarzu też się liczy).
 // oczyscPrzyjety: czyszczenie dopiero pliku, który przeszedł wszystkie testy (nullptr: bez niego).
-// cudzyslowyZostaja: wartości atrybutów zostają w cudzysłowach aż do szukania elementów (czytnik bez czyszczenia,
-// które je zdejmuje), więc ich '<' i '>' nie trzeba zamieniać na encje (nawiasyWWartosciachJakoEncje).
+// wartosciAtrybutow: zostaw, gdy wartości atrybutów zostają w cudzysłowach aż do szukania elementów (czytnik bez
+// czyszczenia, które je zdejmuje), więc ich '<' i '>' nie trzeba zamieniać na encje.
 struct OpisPlikuXml {
     SekcjeCdata sekcjeCdata;
     std::string_view znaczniki[3];
@@ -28,7 +28,7 @@ struct OpisPlikuXml {
     bool jedenEksport = false;
     bool znacznikiWSurowymTekscie = false;
     void (*oczyscPrzyjety)(std::string& tekst) = nullptr;
-    bool cudzyslowyZostaja = false;
+    WartosciAtrybutow wartosciAtrybutow = WartosciAtrybutow::nawiasyJakoEncje;
 };
 
 // Kodowanie pliku, który przeszedł testy budowy: BOM przed treścią w innym kodowaniu odrzuca plik
@@ -36,8 +36,7 @@ struct OpisPlikuXml {
 // kodowaniu trafiają do podsumowania wczytania (policzKodowanieWbrewDeklaracji, zanotujPolaInnegoKodowania).
 bool przyjmijKodowaniePliku(const KodowaniePlikuXml& kodowanie, const std::string& tytulBledu);
 
-// Świeżo wczytany tekst pliku: przygotujTekstXml, nawiasy w wartościach atrybutów jako encje (bez
-// cudzyslowyZostaja), czyszczenie z opisu, test znaczników (sprawdzZnaczniki), a plik
+// Świeżo wczytany tekst pliku: przygotujTekstXml, czyszczenie z opisu, test znaczników (sprawdzZnaczniki), a plik
 // urwany odrzucony dopiero po nim (plik innego formatu ma swoje okno, urwany tego formatu swoje). Plik z kilkoma
 // eksportami (eksportyWTekscie): przy jedenEksport odrzucony (odrzucPlikZKilkomaEksportami), inaczej odrzucony jak
 // urwany, gdy któryś eksport jest urwany; potem kodowanie (przyjmijKodowaniePliku), a plik przyjęty z kilkoma

@@ -171,6 +171,10 @@ TEST(KomentarzeXml, PrzygotowanieTekstu) {
         {"<R><d>1</d><!-- </R> -->", false},
         {"<R><d>1</d><!-- <d>2</d> </R>", false},
         {"<R><d><![CDATA[</R>]]></d>", false},
+        // Zamknięcie w wartości atrybutu (plik urwany w niej) nie jest zamknięciem.
+        {"<R><d a=\"x</R>", false},
+        {"<R><d a=\"x</R>\">1</d>", false},
+        {"<R><d a=\"x</R>\">1</d></R>", true},
     };
     for (const auto& [wejscie, caly] : przypadki) {
         std::string tekst = wejscie;

@@ -252,6 +252,7 @@ TEST(PlikiCzytnikowXml, WartoscWCdataJakBezOslony) {
         EXPECT_EQ(zeZnacznikami, wczytajBajty(c, zWartosciaPola(calosc, w, w + encjami)));
         EXPECT_EQ(zeZnacznikami.substr(0, zeZnacznikami.find('\n')), wzor.substr(0, wzor.find('\n')));  // liczba
         EXPECT_NE(zeZnacznikami.find("<POZYCJE> </POZYCJE>"), std::string::npos) << zeZnacznikami;
+
         if (c.oslonyCdataSam) continue;  // '&' w osłonie czytają inaczej niż encję
         const std::string wCdata = wczytajBajty(c, zWartosciaPola(calosc, w, "<![CDATA[" + w + " > B & C <D>]]>"));
         EXPECT_EQ(wCdata, wczytajBajty(c, zWartosciaPola(calosc, w, w + " > B &amp; C &lt;D>")));
@@ -767,10 +768,41 @@ TEST(PlikiCzytnikowXml, ZnacznikiElementowDanychGramatykaXml) {
             calosc, zmienione, [](const std::string& z) { return z + " uwaga=\"a>b/>c\" inna='d > e/>'"; }, bezZmian);
         EXPECT_GT(zmienione, std::string(c.kod) == "I06" ? 0 : 5);  // RaksSQL: dane w atrybutach wierszy
         EXPECT_EQ(wczytajBajty(c, zAtrybutami), wzor);
+
         const std::string zOdstepami = zmienElementyZTekstem(
             calosc, zmienione, [](const std::string& z) { return z + " "; },
             [](const std::string& z) { return z + " \t"; });
         EXPECT_EQ(wczytajBajty(c, zOdstepami), wzor);
+    }
+}
+
+// Plik urwany w wartości atrybutu albo w sekcji CDATA ostatniego znacznika otwarcia tuż za tekstem zamknięcia elementu
+// głównego ("</REPORT>"): odrzucony jak urwany w każdym czytniku. Dotąd zamknięcie szukane od końca tekstu brało ten
+// tekst za zamknięcie pliku, a sklep, Optima i PetroRetail (osłony CDATA zdejmowane przy czyszczeniu) oraz czytniki
+// zdejmujące cudzysłowy wczytywały taki plik bez słowa.
+TEST(PlikiCzytnikowXml, UrwanyZaZamknieciemWWartosci) {
+    for (const CzytnikXml& c : czytniki) {
+        SCOPED_TRACE(c.kod);
+        const std::string calosc = fikstura(c);
+        const std::size_t glowny = calosc.find('<', calosc.find("?>"));
+        const std::string zamkniecie =
+            "</" + calosc.substr(glowny + 1, calosc.find_first_of(" \t\r\n>", glowny) - glowny - 1) + ">";
+        // Ostatni znacznik otwarcia (przed zamknięciami na końcu pliku).
+        std::size_t otwarcie = calosc.rfind('<');
+        while (otwarcie != std::string::npos && std::string_view("/!?").find(calosc[otwarcie + 1]) != std::string_view::npos)
+            otwarcie = calosc.rfind('<', otwarcie - 1);
+        ASSERT_NE(otwarcie, std::string::npos);
+        const std::size_t nawias = calosc.find('>', otwarcie);
+        const std::size_t koniecNazwy = calosc.find_first_of(" \t\r\n/>", otwarcie);
+        for (const std::string& urwany :
+             {calosc.substr(0, koniecNazwy) + " uwaga=\"x " + zamkniecie,
+              calosc.substr(0, nawias + 1) + "<![CDATA[x " + zamkniecie}) {
+            SCOPED_TRACE(urwany.substr(urwany.size() - 40));
+            testy::SrodowiskoCzytnika s;
+            plikWczytany = true;
+            EXPECT_EQ(c.wczytaj(s, s.plik("urwany.xml", urwany)), 1);
+            testy::sprawdzOdrzucenieUrwanego(s, c.tytulBledu);
+        }
     }
 }
 
