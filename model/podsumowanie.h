@@ -33,7 +33,8 @@ void policzDokumentBezOknaPola(std::string_view numerDokumentu);
 // jako UTF-8: podsumowanie mówi to osobnym wierszem z nazwą kodowania z deklaracji.
 void policzKodowanieWbrewDeklaracji(std::string_view deklarowaneKodowanie);
 // Plik w UTF-8 z polami w innym kodowaniu (bajty spoza znaków UTF-8 albo para wielkich liter Windows-1250, która
-// jest znakiem UTF-8): wiersz podsumowania z liczbą takich pól i opisami pierwszych (najwyżej pięć). Operator wie,
+// jest znakiem UTF-8): wiersz podsumowania z liczbą takich pól i opisami pierwszych (najwyżej pięć, każdy najwyżej
+// 60 znaków). Operator wie,
 // które pola sprawdzić, zamiast dostać cały plik przeczytany w jednym z dwóch kodowań bez słowa. Liczba 0: nic.
 void zanotujPolaInnegoKodowania(std::size_t liczba, const std::vector<std::string>& opisy);
 // Plik z kilkoma eksportami złączonymi w jeden, z których czytnik wczytał wszystkie: wiersz podsumowania z ich
