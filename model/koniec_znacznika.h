@@ -68,6 +68,41 @@ inline std::size_t koniecZnacznikaXml(std::string_view t, std::size_t od) {
     return przejdzWartosciZnacznika(t, od, [](std::size_t, std::size_t, std::string_view) { return true; });
 }
 
+// Pozycja za '>' otwarcia, w którym nazwa kończy się przed pozycją za ("<nazwa" stoi przed nią): za nazwą '>' albo
+// odstęp i dalej atrybuty do końca znacznika (koniecZnacznikaXml); npos, gdy to nie otwarcie tej nazwy (dłuższa
+// nazwa, element samozamknięty, znacznik bez końca).
+inline std::size_t zaOtwarciemElementu(std::string_view t, std::size_t za) {
+    if (za >= t.size()) return std::string_view::npos;
+    if (t[za] == '>') return za + 1;
+    if (!bialyZnakXml(t[za])) return std::string_view::npos;
+    const std::size_t nawias = koniecZnacznikaXml(t, za);
+    return nawias == std::string_view::npos || t[nawias - 1] == '/' ? std::string_view::npos : nawias + 1;
+}
+
+// Pozycja za '>' zamknięcia, w którym nazwa kończy się przed pozycją za ("</nazwa" stoi przed nią): odstępy i '>';
+// npos, gdy to nie zamknięcie tej nazwy.
+inline std::size_t zaZamknieciemElementu(std::string_view t, std::size_t za) {
+    while (za < t.size() && bialyZnakXml(t[za])) ++za;
+    return za < t.size() && t[za] == '>' ? za + 1 : std::string_view::npos;
+}
+
+// Pierwsze otwarcie ("<nazwa" w otwarcie, zaOtwarciemElementu) albo zamknięcie ("</nazwa", zaZamknieciemElementu)
+// od pozycji od: pozycja jego '<' i w za pozycja za jego '>'; npos, gdy dalej go nie ma.
+inline std::size_t znacznikElementu(std::string_view t, std::string_view znacznik, std::size_t od, std::size_t& za) {
+    const bool zamkniecie = znacznik.starts_with("</");
+    // Kandydaci po pierwszej literze nazwy i ostatnim bajcie (sam '<' stoi przed każdym znacznikiem pliku).
+    const std::size_t litera = zamkniecie ? 2 : 1;
+    const auto szukaj = [&](std::size_t poz) {
+        return litera + 1 < znacznik.size() ? szukanie::znajdz(t.data(), t.size(), poz, znacznik, litera, znacznik.size() - 1)
+                                            : t.find(znacznik, poz);
+    };
+    for (std::size_t p = szukaj(od); p != std::string_view::npos; p = szukaj(p + 1)) {
+        za = zamkniecie ? zaZamknieciemElementu(t, p + znacznik.size()) : zaOtwarciemElementu(t, p + znacznik.size());
+        if (za != std::string_view::npos) return p;
+    }
+    return std::string_view::npos;
+}
+
 // Kolejne znaczniki tekstu, który zaczyna się w znaczniku (np. za "<W" wiersza) albo przed nim: przejdz(od) przechodzi
 // znacznik od pozycji od i daje jego koniec (npos kończy: znacznik bez końca albo przejście przerwane). Tekst między
 // znacznikami się nie liczy.

@@ -1,5 +1,6 @@
 #include "model/podsumowanie.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
@@ -57,6 +58,8 @@ constexpr std::size_t NAJDLUZSZY_NUMER_DOKUMENTU = 60;
 
 constexpr const char* ETYKIETA_BEZ_RODZAJU = "Dokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): ";
 constexpr const char* ETYKIETA_ZLACZONYCH_EKSPORTOW = "Eksporty złączone w jednym pliku (wczytane wszystkie): ";
+constexpr const char* ETYKIETA_POL_INNEGO_KODOWANIA =
+    "Pola zapisane w innym kodowaniu niż reszta pliku (UTF-8), sprawdź je w programie źródłowym: ";
 constexpr const char* ETYKIETA_POLA_BEZ_OKNA =
     "Dalsze dokumenty z datą lub kwotą nie do odczytania (wczytane z pustą datą lub kwotą 0): ";
 
@@ -166,6 +169,12 @@ void policzKodowanieWbrewDeklaracji(std::string_view deklarowaneKodowanie) {
     pominiete.kodowanieWbrewDeklaracji = deklarowaneKodowanie;
 }
 
+void zanotujPolaInnegoKodowania(std::size_t liczba, const std::vector<std::string>& opisy) {
+    pominiete.polaInnegoKodowania = static_cast<unsigned>(std::min<std::size_t>(liczba, 4000000000u));
+    pominiete.opisyPolInnegoKodowania.clear();
+    for (const std::string& opis : opisy) dopiszNumer(pominiete.opisyPolInnegoKodowania, opis);
+}
+
 void zanotujZlaczoneEksporty(const std::vector<std::string>& opisy) {
     if (opisy.size() < 2) return;
     pominiete.zlaczoneEksporty = static_cast<unsigned>(opisy.size());
@@ -234,6 +243,13 @@ std::string podsumowanieWczytanych() {
         tekst += ETYKIETA_ZLACZONYCH_EKSPORTOW;
         tekst += liczbaBezZnakuNaTekst(pominiete.zlaczoneEksporty);
         dopiszPierwsze(tekst, "", pominiete.opisyZlaczonychEksportow, pominiete.zlaczoneEksporty);
+        tekst += "\r\n";
+    }
+    if (pominiete.polaInnegoKodowania != 0) {
+        zacznijBlok();
+        tekst += ETYKIETA_POL_INNEGO_KODOWANIA;
+        tekst += liczbaBezZnakuNaTekst(pominiete.polaInnegoKodowania);
+        dopiszPierwsze(tekst, "", pominiete.opisyPolInnegoKodowania, pominiete.polaInnegoKodowania);
         tekst += "\r\n";
     }
     if (!pominiete.kodowanieWbrewDeklaracji.empty()) {

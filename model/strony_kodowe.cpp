@@ -282,10 +282,27 @@ char zlozonaLitera(char litera, char32_t laczacy) {
 // Przekodowanie dane[i, n) dopisywane do wyjscie od w. W miejscu (wyjscie == dane) staje przed znakiem,
 // którego zapis wyprzedziłby odczyt, i zwraca jego pozycję; inaczej wyjście ma miejsce na dwa bajty na bajt
 // (najdłuższy zapis, "Szcz", ma dwa razy więcej bajtów niż znak) i zwraca n.
-template <bool WMiejscu>
+// Bez obserwatora: wywołania i śledzenie sąsiadów par znikają przy kompilacji.
+struct BezObserwatora {
+    static constexpr bool obserwuje = false;
+    void obcyBajt(std::size_t, std::size_t) {}
+    void paraWielkichLiter(std::size_t, std::size_t, bool) {}
+};
+
+struct ZObserwatorem {
+    static constexpr bool obserwuje = true;
+    ObserwatorPrzekodowania& obserwator;
+    void obcyBajt(std::size_t wejscie, std::size_t wynik) { obserwator.obcyBajt(wejscie, wynik); }
+    void paraWielkichLiter(std::size_t wejscie, std::size_t wynik, bool poZnakuUtf8) {
+        obserwator.paraWielkichLiter(wejscie, wynik, poZnakuUtf8);
+    }
+};
+
+template <bool WMiejscu, class Obserwator = BezObserwatora>
 std::size_t przekodujDo(const char* dane, std::size_t i, const std::size_t n, char* wyjscie, std::size_t& w,
-                        const OdstepyZaBajty odstepy) {
+                        const OdstepyZaBajty odstepy, Obserwator obserwator = BezObserwatora{}) {
     const TablicaZnakow& tablica = tablicaZnakow();
+    std::size_t koniecZnakuUtf8 = std::string::npos;  // za ostatnim znakiem wielobajtowym innym niż para (obserwator)
     const bool regulyAscii = odstepy.ampersand || odstepy.bajt03;
     while (i < n) {
         if (regulyAscii) {
@@ -312,9 +329,16 @@ std::size_t przekodujDo(const char* dane, std::size_t i, const std::size_t n, ch
         const std::size_t dlugosc = znakUtf8(dane + i, n - i, znak);
         if (dlugosc == 0) {
             // Bajt spoza znaku UTF-8: bajt Windows-1250 pliku mieszanego.
+            obserwator.obcyBajt(i, w);
             wyjscie[w++] = bajt == 0xAD && odstepy.bajtAD ? ' ' : static_cast<char>(bajt);
             ++i;
             continue;
+        }
+        if constexpr (Obserwator::obserwuje) {
+            if (dlugosc == 2 && paraWielkichLiter(dane + i))
+                obserwator.paraWielkichLiter(i, w, koniecZnakuUtf8 == i);
+            else
+                koniecZnakuUtf8 = i + dlugosc;
         }
         if (znak >= PIERWSZY_LACZACY && znak <= OSTATNI_LACZACY) {
             if (w > 0) {
@@ -334,10 +358,11 @@ std::size_t przekodujDo(const char* dane, std::size_t i, const std::size_t n, ch
     return n;
 }
 
-void przekodujWMiejscu(std::string& tekst, const OdstepyZaBajty odstepy) {
+template <class Obserwator = BezObserwatora>
+void przekodujWMiejscu(std::string& tekst, const OdstepyZaBajty odstepy, Obserwator obserwator = BezObserwatora{}) {
     std::size_t w = 0;
     const std::size_t n = tekst.size();
-    const std::size_t stop = przekodujDo<true>(tekst.data(), 0, n, tekst.data(), w, odstepy);
+    const std::size_t stop = przekodujDo<true>(tekst.data(), 0, n, tekst.data(), w, odstepy, obserwator);
     if (stop == n) {
         tekst.resize(w);
         return;
@@ -345,7 +370,7 @@ void przekodujWMiejscu(std::string& tekst, const OdstepyZaBajty odstepy) {
     // Zapis dłuższy od znaku: reszta do nowego tekstu.
     std::string wynik(w + 2 * (n - stop), '\0');
     std::memcpy(wynik.data(), tekst.data(), w);
-    przekodujDo<false>(tekst.data(), stop, n, wynik.data(), w, odstepy);
+    przekodujDo<false>(tekst.data(), stop, n, wynik.data(), w, odstepy, obserwator);
     wynik.resize(w);
     tekst.swap(wynik);
 }
@@ -459,18 +484,12 @@ bool czyPoprawnyUtf8(std::string_view tekst) {
     return poprawnyUtf8(tekst, wielobajtowe);
 }
 
-namespace {
-
-// Dwie wielkie polskie litery Windows-1250, które razem są poprawnym znakiem UTF-8: pierwsza Ć, Ę, Ń albo Ó,
-// druga Ł, Ą, Ż, Ś albo Ź ("ÓŁ" to D3 A3, "ĘŚ" w "CZĘŚĆ" to CA 8C). Żadna taka para nie jest znakiem strony.
 bool paraWielkichLiter(const char* p) {
     const auto pierwsza = static_cast<unsigned char>(p[0]);
     const auto druga = static_cast<unsigned char>(p[1]);
     return (pierwsza == 0xC6 || pierwsza == 0xCA || pierwsza == 0xD1 || pierwsza == 0xD3) &&
            (druga == 0xA3 || druga == 0xA5 || druga == 0xAF || druga == 0x8C || druga == 0x8F);
 }
-
-}  // namespace
 
 bool czyCzytacJakoUtf8(std::string_view tekst, KodowanieFormatu format) {
     if (tekst.starts_with("\xEF\xBB\xBF")) return true;
@@ -524,6 +543,10 @@ void konwertujUtf8NaCp1250WMiejscu(std::string& tekst) {
 }
 
 void przekodujUtf8WMiejscu(std::string& tekst, const OdstepyZaBajty odstepy) { przekodujWMiejscu(tekst, odstepy); }
+
+void przekodujUtf8WMiejscu(std::string& tekst, const OdstepyZaBajty odstepy, ObserwatorPrzekodowania& obserwator) {
+    przekodujWMiejscu(tekst, odstepy, ZObserwatorem{obserwator});
+}
 
 std::string konwertujCp1250NaUtf8(const std::string& tekst) {
     std::string wynik;

@@ -24,6 +24,21 @@ void konwertujUtf8NaCp1250WMiejscu(std::string& tekst);
 // To samo przekodowanie z odstępami za wybrane bajty; końcowe bajty NUL zostają.
 void przekodujUtf8WMiejscu(std::string& tekst, OdstepyZaBajty odstepy);
 
+// Co przekodowanie mija po drodze: bajt spoza znaku UTF-8 (zostaje bajtem Windows-1250) i znak, który jest parą
+// wielkich liter Windows-1250 (paraWielkichLiter), z tym, czy tuż przed nim stoi inny znak wielobajtowy; wejscie to
+// pozycja w tekście przed przekodowaniem (tekst od niej dalej jest jeszcze nietknięty), wynik pozycja zapisu w tekście
+// przekodowanym.
+class ObserwatorPrzekodowania {
+public:
+    virtual void obcyBajt(std::size_t wejscie, std::size_t wynik) = 0;
+    virtual void paraWielkichLiter(std::size_t wejscie, std::size_t wynik, bool poZnakuUtf8) = 0;
+
+protected:
+    ~ObserwatorPrzekodowania() = default;
+};
+// przekodujUtf8WMiejscu z obserwatorem.
+void przekodujUtf8WMiejscu(std::string& tekst, OdstepyZaBajty odstepy, ObserwatorPrzekodowania& obserwator);
+
 // Zapis znaku Unicode w Windows-1250 według tej samej tablicy; pusty: znak niewidoczny.
 std::string_view zapisZnakuCp1250(char32_t znak);
 // Długość poprawnego znaku UTF-8 wielobajtowego od dane[0] (2..4) i jego numer; 0, gdy go tam nie ma.
@@ -32,6 +47,11 @@ std::size_t znakUtf8(const char* dane, std::size_t n, char32_t& znak);
 bool czyUtf8ZLiterami(std::string_view tekst);
 // Czy cały tekst jest poprawnym UTF-8 (sam ASCII też).
 bool czyPoprawnyUtf8(std::string_view tekst);
+
+// Czy dwa bajty od p to dwie wielkie polskie litery Windows-1250, które razem są poprawnym znakiem UTF-8: pierwsza
+// Ć, Ę, Ń albo Ó, druga Ł, Ą, Ż, Ś albo Ź ("ÓŁ" to D3 A3, "ĘŚ" w "CZĘŚĆ" to CA 8C). Żadna taka para nie jest znakiem
+// strony (to znaki cyrylicy i rzadkie łacińskie).
+bool paraWielkichLiter(const char* p);
 
 // Kodowanie, w którym format zwykle zapisuje pliki.
 enum class KodowanieFormatu { utf8, cp1250 };

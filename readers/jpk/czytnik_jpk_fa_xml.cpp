@@ -29,7 +29,7 @@ const OpisPlikuJpk opisPlikuFa = {
 constexpr const char* POMINIETE_OBCE_FAKTURY = "Dokumenty pominięte (podmiot pliku nie jest sprzedawcą ani nabywcą): ";
 
 std::string element(std::string_view tekst, const char* nazwa) {
-    return czyszczenie::tekstBezEncjiLt(widokZawartosciZnacznika(nazwa, tekst));
+    return czyszczenie::tekstBezEncjiNawiasow(widokZawartosciZnacznika(nazwa, tekst));
 }
 
 // Elementy faktury, które czytnik bierze (czytane w jednym przejściu po fakturze).
@@ -39,7 +39,7 @@ constexpr std::string_view elementyFaktury[] = {
 };
 
 std::string element(const ElementyWiersza& f, const char* nazwa) {
-    return czyszczenie::tekstBezEncjiLt(f.zawartosc(nazwa));
+    return czyszczenie::tekstBezEncjiNawiasow(f.zawartosc(nazwa));
 }
 
 // Pola wspólne sprzedaży i zakupu; NP czyta tylko sprzedaż.

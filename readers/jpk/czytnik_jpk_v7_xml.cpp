@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "model/elementy_wiersza.h"
+#include "model/koniec_znacznika.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
@@ -49,19 +50,27 @@ constexpr std::string_view elementyZakupu[] = {
 // ASCII a-z na A-Z, reszta bez zmian: kody oznaczeń są w ASCII, więc bajt spoza ASCII żadnemu nie odpowiada.
 constexpr char wielkaAscii(char z) { return z >= 'a' && z <= 'z' ? static_cast<char>(z - 'a' + 'A') : z; }
 
-// Kody wiersza (bez względu na wielkość liter) stojące tuż przed jednym z miejsc ">1<", za którymi zamyka się
-// element z zawartością 1; bit i odpowiada kodowi i. Ostatni bajt kodu sprawdzany najpierw: pełne porównanie
-// tylko dla kodów, które mogą pasować.
+// Kody wiersza (bez względu na wielkość liter), którymi kończy się nazwa otwarcia stojącego tuż przed jednym z miejsc
+// ">1<", za którymi zamyka się element z zawartością 1; bit i odpowiada kodowi i. Nazwa sięga od '<' do odstępu albo
+// '>', więc odstępy i atrybuty przed '>' jej nie zmieniają (czyszczenie zdjęło cudzysłowy, ale '<' i '>' z wartości
+// są encjami). Ostatni bajt kodu sprawdzany najpierw: pełne porównanie tylko dla kodów, które mogą pasować.
 template <std::size_t N>
 std::uint32_t oznaczeniaWiersza(std::string_view wiersz, const std::string_view (&kody)[N]) {
     static_assert(N <= 32);
     std::uint32_t znalezione = 0;
-    for (std::size_t p = wiersz.find(">1<"); p != std::string_view::npos; p = wiersz.find(">1<", p + 1)) {
-        if (p == 0) continue;
+    for (std::size_t nawias = wiersz.find(">1<"); nawias != std::string_view::npos;
+         nawias = wiersz.find(">1<", nawias + 1)) {
+        // Cofanie najwyżej do '<' tego znacznika, a za nim stoi już poprzednie ">1<": każdy bajt oglądany raz.
+        const std::size_t otwarcie = wiersz.rfind('<', nawias);
+        if (otwarcie == std::string_view::npos || wiersz[otwarcie + 1] == '/') continue;
+        const std::size_t nazwa = otwarcie + 1;
+        std::size_t p = nazwa;
+        while (p < nawias && !bialyZnakXml(wiersz[p])) ++p;
+        if (p == nazwa) continue;
         const char przed = wielkaAscii(wiersz[p - 1]);
         for (std::size_t i = 0; i < N; ++i) {
             const std::string_view kod = kody[i];
-            if (p >= kod.size() && przed == wielkaAscii(kod.back()) &&
+            if (p - nazwa >= kod.size() && przed == wielkaAscii(kod.back()) &&
                 rowneBezWielkosciLiter(wiersz.substr(p - kod.size(), kod.size()), kod))
                 znalezione |= std::uint32_t{1} << i;
         }
@@ -132,11 +141,11 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(const ElementyWiersza& e, std::s
     if (groszeK11 > 0) d.typDok = "FVSWALNP";
     if (groszeK11 < 0) d.typDok = "KFVSWALNP";
 
-    d.numerDok = czyszczenie::tekstBezEncjiLt(e.zawartosc("DowodSprzedazy"));
+    d.numerDok = czyszczenie::tekstBezEncjiNawiasow(e.zawartosc("DowodSprzedazy"));
     p.data(e.zawartosc("DataWystawienia"), d.dataWystawienia);
     d.dataSprzedazy = dataLubWystawienia(p, e.zawartosc("DataSprzedazy"), d.dataWystawienia);
     d.terminZaplaty = dataLubWystawienia(p, e.zawartosc("DataPlatnosci"), d.dataWystawienia);
-    d.formaPlatnosci = czyszczenie::tekstBezEncjiLt(e.zawartosc("RodzajPlatnosci"));
+    d.formaPlatnosci = czyszczenie::tekstBezEncjiNawiasow(e.zawartosc("RodzajPlatnosci"));
     if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
     d.fiskalizacja = "NIE";
 
@@ -189,7 +198,7 @@ void CzytnikJpkV7Xml::wypelnijDokumentZakupu(const ElementyWiersza& e, std::stri
     if (znak > 0) d.typDok = "FVZT";
     if (znak < 0) d.typDok = "KFVZT";
 
-    d.numerDok = czyszczenie::tekstBezEncjiLt(e.zawartosc("DowodZakupu"));
+    d.numerDok = czyszczenie::tekstBezEncjiNawiasow(e.zawartosc("DowodZakupu"));
     p.data(e.zawartosc("DataZakupu"), d.dataWystawienia);
     d.dataSprzedazy = d.dataWystawienia;
     d.terminZaplaty = d.dataWystawienia;

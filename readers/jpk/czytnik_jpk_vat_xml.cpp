@@ -72,7 +72,7 @@ void CzytnikJpkVatXml::wypelnijDokumentSprzedazy(const ElementyWiersza& e, std::
     if (znak > 0) d.typDok = "FVSN";
     if (znak < 0) d.typDok = "KFVSN";
 
-    d.numerDok = czyszczenie::tekstBezEncjiLt(e.zawartosc("DowodSprzedazy"));
+    d.numerDok = czyszczenie::tekstBezEncjiNawiasow(e.zawartosc("DowodSprzedazy"));
     ustawWspolne(d, e.zawartosc("DataWystawienia"), p);
     kontrahenci.ustawNazwy(e.zawartosc("NazwaKontrahenta"), d);
     kontrahenci.ustawAdres(e.zawartosc("AdresKontrahenta"), d);
@@ -95,7 +95,7 @@ void CzytnikJpkVatXml::wypelnijDokumentZakupu(const ElementyWiersza& e, std::str
     if (znak > 0) d.typDok = "FVZT";
     if (znak < 0) d.typDok = "KFVZT";
 
-    d.numerDok = czyszczenie::tekstBezEncjiLt(e.zawartosc("DowodZakupu"));
+    d.numerDok = czyszczenie::tekstBezEncjiNawiasow(e.zawartosc("DowodZakupu"));
     ustawWspolne(d, e.zawartosc("DataZakupu"), p);
     kontrahenci.ustawNazwy(e.zawartosc("NazwaDostawcy"), d);
     kontrahenci.ustawAdres(e.zawartosc("AdresDostawcy"), d);

@@ -13,6 +13,7 @@
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/elementy_wiersza.h"
+#include "model/koniec_znacznika.h"
 #include "model/koszyki_stawek.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
@@ -243,7 +244,7 @@ void rozdzielAdres(const std::string& adres, Dokument& d) {
 namespace {
 
 void rozdzielAdresZPliku(std::string_view adresZPliku, Dokument& d) {
-    std::string adres = czyszczenie::tekstBezEncjiLt(adresZPliku);
+    std::string adres = czyszczenie::tekstBezEncjiNawiasow(adresZPliku);
     zamienNaWielkieLitery(adres);
     usunSpacjeZKoncow(adres);
     rozdzielAdresTekstu(adres, d);
@@ -355,7 +356,7 @@ namespace {
 // Nazwa pełna (klucz), symbol (bez kroków FARM.) i nazwa krótka z tekstu nazwy w pliku: zależą tylko od niego.
 KontrahenciJpk::Nazwy zlozNazwyJpk(std::string_view nazwa) {
     KontrahenciJpk::Nazwy n;
-    n.pelna = czyszczenie::tekstBezEncjiLt(nazwa);
+    n.pelna = czyszczenie::tekstBezEncjiNawiasow(nazwa);
     zamienNaWielkieLitery(n.pelna);
     usunSpacjeZKoncow(n.pelna);
     if (n.pelna.size() < 2) n.pelna = std::string(SPRZEDAZ_DETALICZNA);
@@ -426,20 +427,20 @@ bool maKodFormularza(std::string_view tekst, std::span<const std::string_view> k
 // z kilku eksportów JPK_V7 każdy ma swoją, a jej wiersze nie są dokumentami. Otwarcie bez zamknięcia zostaje. Tekst
 // składany raz (liniowo); widoki eksportów wskazują tekst i po tym kroku już nie.
 void usunDeklaracje(std::string& tekst, const std::vector<EksportWTekscie>& eksporty) {
-    constexpr std::string_view otwarcie = "<Deklaracja>", zamkniecie = "</Deklaracja>";
+    // Bez '>': za nazwą mogą stać odstępy przed nim.
+    constexpr std::string_view otwarcie = "<Deklaracja", zamkniecie = "</Deklaracja";
     // Eksporty pokrywają cały tekst jeden za drugim.
     if (eksporty.empty() || tekst.find(otwarcie) == std::string::npos) return;
     std::string wynik;
     wynik.reserve(tekst.size());
     for (const EksportWTekscie& e : eksporty) {
         const std::string_view t = e.tekst;
-        std::size_t przepisane = 0;
-        for (std::size_t poczatek = t.find(otwarcie); poczatek != std::string_view::npos;
-             poczatek = t.find(otwarcie, przepisane)) {
-            const std::size_t koniec = t.find(zamkniecie, poczatek);
-            if (koniec == std::string_view::npos) break;
+        std::size_t przepisane = 0, zaOtwarciem = 0, zaZamknieciem = 0;
+        for (std::size_t poczatek = znacznikElementu(t, otwarcie, 0, zaOtwarciem); poczatek != std::string_view::npos;
+             poczatek = znacznikElementu(t, otwarcie, przepisane, zaOtwarciem)) {
+            if (znacznikElementu(t, zamkniecie, zaOtwarciem, zaZamknieciem) == std::string_view::npos) break;
             wynik.append(t.substr(przepisane, poczatek - przepisane));
-            przepisane = koniec + zamkniecie.size();
+            przepisane = zaZamknieciem;
         }
         wynik.append(t.substr(przepisane));
     }
@@ -487,7 +488,7 @@ std::string opisEksportuJpk(std::string_view eksport) {
 // pliku urwanego (i wycięcie deklaracji). false: okno już pokazane.
 bool przygotujPlikJpk(const OpisPlikuJpk& opis, std::string& tekst) {
     usunKonczaceZnakiZerowe(tekst);
-    const PrzygotowanyTekstXml przygotowany = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst, KodowanieFormatuXml::utf8);
+    const PrzygotowanyTekstXml przygotowany = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst);
     oczyscTekstJpk(tekst, opis.zPrefiksemEtd);
     if (!sprawdzZnaczniki(tekst, {opis.znaczniki[0], opis.znaczniki[1], opis.znaczniki[2]}, opis.tekstBledu,
                           opis.tytulBledu))

@@ -33,7 +33,6 @@ const std::vector<Regula>& regulyCzyszczenia() {
 // Czyszczenie dopiero po teście znaczników; ostatni bajt pliku nie przechodzi do tekstu.
 const OpisPlikuXml opisPliku = {
     .sekcjeCdata = SekcjeCdata::jakoTekst,
-    .kodowanie = KodowanieFormatuXml::utf8,
     .znaczniki = {"KS-FKW-XML", "<kartoteki>", "KS-AOW"},
     .tekstBledu = "Plik ma nieprawidłową strukturę!",
     .tytulBledu = "Błąd 274",
@@ -127,7 +126,7 @@ const char* const przedrostkiUlicy[] = {"ul. ", "pl. ", "os. "};
 const char* const separatoryLokalu[] = {"/", "m.", "lok."};
 
 std::string zawartosc(std::string_view tekst, const char* nazwa) {
-    return czyszczenie::tekstBezEncjiLt(widokZawartosciZnacznika(nazwa, tekst));
+    return czyszczenie::tekstBezEncjiNawiasow(widokZawartosciZnacznika(nazwa, tekst));
 }
 
 // Elementy dokumentu, które czytnik bierze (czytane w jednym przejściu po dokumencie).
@@ -315,7 +314,7 @@ int CzytnikKSAptekaXml::przetworzPlik() {
 Dokument CzytnikKSAptekaXml::odczytajDokument(std::string_view element) {
     ElementyWiersza& e = elementyDokumentu;
     e.przeczytaj(element);
-    auto pole = [&e](const char* nazwa) { return czyszczenie::tekstBezEncjiLt(e.zawartosc(nazwa)); };
+    auto pole = [&e](const char* nazwa) { return czyszczenie::tekstBezEncjiNawiasow(e.zawartosc(nazwa)); };
     Dokument d = utworzDokument();
     d.rodzTrans = "KRJ";
     // Rodzaj i status bez odstępów wokół: "FS " to ten sam rodzaj co "FS".

@@ -45,16 +45,16 @@ const Regula regulyCzyszczenia[] = {
     {"&AMP"sv, ""sv},
     {"&quot"sv, ""sv},
     {"&QUOT"sv, ""sv},
-    // Apostrof i '>' stają się znakami; "&lt;" zostaje do tekstu elementu ('<' udawałby znacznik).
+    // Apostrof staje się znakiem; "&lt;" i "&gt;" zostają do tekstu elementu ('<' udawałby znacznik, a '>' z wartości
+    // atrybutu bez cudzysłowów kończyłby go).
     {"&apos;"sv, "'"sv},
-    {"&gt;"sv, ">"sv},
+    {"&gt;"sv, "&gt;"sv},
     {"&lt;"sv, "&lt;"sv},
     {"&"sv, " "sv},
 };
 
 const OpisPlikuXml opisPliku = {
     .sekcjeCdata = SekcjeCdata::zostaw,  // osłony CDATA zdejmuje czyszczenie
-    .kodowanie = KodowanieFormatuXml::utf8,
     .znaczniki = {"BAZA_ZRD_ID", "IDENTYFIKATOR_KSIEGOWY", "comarch"},
     .tekstBledu = "Plik ma nieprawidłową strukturę!",
     .tytulBledu = "Błąd 211",
@@ -67,7 +67,7 @@ const char* const ZAKUP = "ZAKUP";
 
 // Tekst elementu: przecinki (zostawione w kwotach) nie trafiają do pól tekstowych.
 std::string tekstZawartosci(std::string_view zawartosc) {
-    std::string t = czyszczenie::tekstBezEncjiLt(zawartosc);
+    std::string t = czyszczenie::tekstBezEncjiNawiasow(zawartosc);
     if (t.find(',') != std::string::npos) zamienWszystkie(t, ",", "");
     return t;
 }

@@ -49,7 +49,6 @@ const std::vector<Regula>& regulyCzyszczenia() {
 // Znacznik w komentarzu też się liczy, więc szukane przed usunięciem komentarzy; czyszczenie nie usuwa liter.
 const OpisPlikuXml opisPliku = {
     .sekcjeCdata = SekcjeCdata::zostaw,  // osłony CDATA zdejmuje czyszczenie
-    .kodowanie = KodowanieFormatuXml::cp1250,
     .znaczniki = {"PetroRetail", "Receipts", "InvoiceTaxSummaries"},
     .tekstBledu = "Plik ma nieprawidłową strukturę!",
     .tytulBledu = "Błąd 1156",

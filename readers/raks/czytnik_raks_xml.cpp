@@ -6,6 +6,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
+#include "model/koniec_znacznika.h"
 #include "model/lista_dokumentow.h"
 #include "model/wiersze_xml.h"
 #include "model/znaczniki.h"
@@ -40,8 +41,8 @@ constexpr Regula regulyCzyszczenia[] = {
     {"\r\n"sv, "\n"sv},
 };
 
-constexpr std::string_view OTWARCIE_METADANYCH = "<METADANE>";
-constexpr std::string_view ZAMKNIECIE_METADANYCH = "</METADANE>";
+constexpr std::string_view OTWARCIE_METADANYCH = "<METADANE";
+constexpr std::string_view ZAMKNIECIE_METADANYCH = "</METADANE";
 
 // Sekcje dokumentów w kolejności wczytywania; rodzaj dokumentu i tak wynika z samego wiersza.
 constexpr std::string_view sekcjeDokumentow[] = {
@@ -50,12 +51,12 @@ constexpr std::string_view sekcjeDokumentow[] = {
 
 const OpisPlikuXml opisPliku = {
     .sekcjeCdata = SekcjeCdata::jakoTekst,  // dane w atrybutach; "<WIERSZ" w CDATA nie jest wierszem
-    .kodowanie = KodowanieFormatuXml::cp1250,
     .znaczniki = {"RAKS_R3", "WIERSZ ID", "EXPORT ID"},
     .tekstBledu = "Plik ma nieprawidłową strukturę!",
     .tytulBledu = "Błąd 211",
     .oczysc = CzytnikRaksXml::przygotujTekst,
     .jedenEksport = true,
+    .wartosciAtrybutow = WartosciAtrybutow::zostaw,
 };
 
 }  // namespace
@@ -69,13 +70,14 @@ void CzytnikRaksXml::przygotujTekst(std::string& tekst) {
     wartosciAtrybutowWCudzyslowach(tekst);
     czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia, tekst.size());
     // Nazwy sekcji i "WIERSZ" w opisie pliku nie mogą być znalezione jako dane.
-    const std::size_t poczatek = tekst.find(OTWARCIE_METADANYCH);
+    std::size_t zaOtwarciem = 0, zaZamknieciem = 0;
+    const std::size_t poczatek = znacznikElementu(tekst, OTWARCIE_METADANYCH, 0, zaOtwarciem);
     if (poczatek == std::string::npos) return;
-    const std::size_t koniec = tekst.find(ZAMKNIECIE_METADANYCH, poczatek);
+    const std::size_t koniec = znacznikElementu(tekst, ZAMKNIECIE_METADANYCH, zaOtwarciem, zaZamknieciem);
     if (koniec == std::string::npos) {
         tekst.resize(poczatek);
     } else {
-        tekst.erase(poczatek, koniec + ZAMKNIECIE_METADANYCH.size() - poczatek);
+        tekst.erase(poczatek, zaZamknieciem - poczatek);
     }
 }
 

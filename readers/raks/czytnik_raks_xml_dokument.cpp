@@ -155,7 +155,7 @@ void CzytnikRaksXml::odczytajDokument(Dokument& d, std::string_view wiersz) cons
     // Atrybut dostawcy, a gdy pusty: nabywcy.
     const auto dostawcyLubNabywcy = [&](std::string_view dostawcy, std::string_view nabywcy) {
         const std::string_view wartosc = atrybut(dostawcy);
-        return czyszczenie::tekstBezEncjiLt(wartosc.empty() ? atrybut(nabywcy) : wartosc);
+        return czyszczenie::tekstBezEncjiNawiasow(wartosc.empty() ? atrybut(nabywcy) : wartosc);
     };
     PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
     // Data z kolejnych atrybutów: następny czytany, gdy dotychczasowy jest pusty albo nie do odczytania.
@@ -167,8 +167,8 @@ void CzytnikRaksXml::odczytajDokument(Dokument& d, std::string_view wiersz) cons
     };
     // Nazwa z kolejnych atrybutów: następna, gdy dotychczasowa ma mniej niż 2 znaki.
     const auto nazwa = [&](std::string_view dostawcy, std::string_view nabywcy) {
-        std::string wynik = czyszczenie::tekstBezEncjiLt(atrybut(dostawcy));
-        if (wynik.size() < 2) wynik = czyszczenie::tekstBezEncjiLt(atrybut(nabywcy));
+        std::string wynik = czyszczenie::tekstBezEncjiNawiasow(atrybut(dostawcy));
+        if (wynik.size() < 2) wynik = czyszczenie::tekstBezEncjiNawiasow(atrybut(nabywcy));
         if (wynik.size() < 2) wynik = SPRZEDAZ_DETALICZNA;
         return wynik;
     };
@@ -182,13 +182,13 @@ void CzytnikRaksXml::odczytajDokument(Dokument& d, std::string_view wiersz) cons
     std::string_view numer = atrybut("NUMER_FAKTURY_DOSTAWCY");
     if (numer.empty()) numer = atrybut("NUMER_KOREKTY_DOSTAWCY");
     if (numer.empty()) numer = atrybut("NUMER_DOKUMENTU");
-    d.numerDok = czyszczenie::tekstBezEncjiLt(numer);
+    d.numerDok = czyszczenie::tekstBezEncjiNawiasow(numer);
     d.dataWystawienia = data({"DATA_WYSTAWIENIA_FV_DOSTAWCY", "DATA_KOREKTY_DOSTAWCY", "DATA_WYSTAWIENIA"});
     d.dataSprzedazy = data({"DATA_SPRZEDAZY", "DATA_WYSTAWIENIA"});
     if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
     d.terminZaplaty = data({"DATA_ZAPLATY", "DATA_PLATNOSCI", "DATA_WYSTAWIENIA"});
     const std::string_view sposobZaplaty = atrybut("SPOSOB_ZAPLATY");
-    d.formaPlatnosci = sposobZaplaty.empty() ? std::string("P") : czyszczenie::tekstBezEncjiLt(sposobZaplaty);
+    d.formaPlatnosci = sposobZaplaty.empty() ? std::string("P") : czyszczenie::tekstBezEncjiNawiasow(sposobZaplaty);
 
     // Pełna nazwa z nazwy pełnej; symbol i nazwa krótka z nazwy skróconej. Formy prawne skracają się
     // tylko zapisane wielkimi literami (nazwa skrócona nie jest zamieniana na wielkie przed krokami).
@@ -212,7 +212,7 @@ void CzytnikRaksXml::odczytajDokument(Dokument& d, std::string_view wiersz) cons
     d.krajKontrahenta = dostawcyLubNabywcy("PANSTWO_DOSTAWCY", "PANSTWO_NABYWCY");
     d.NIP = dostawcyLubNabywcy("NIP_DOSTAWCY", "NIP_NABYWCY");
     d.fiskalizacja = zafiskalizowany == "True" ? "TAK" : "NIE";
-    d.nrDokKorygowanego = czyszczenie::tekstBezEncjiLt(atrybut("NUMER_FS"));
+    d.nrDokKorygowanego = czyszczenie::tekstBezEncjiNawiasow(atrybut("NUMER_FS"));
 
     // Oznaczenia JPK_V7: procedury, kody GTU artykułów pozycji (każdy raz), FP paragonu.
     std::string kody(atrybut("PROCEDURY_VAT"));

@@ -52,7 +52,6 @@ constexpr std::string_view elementyFaktury[] = {
 
 const OpisPlikuXml opisPliku = {
     .sekcjeCdata = SekcjeCdata::zostaw,  // osłony CDATA zdejmuje czyszczenie
-    .kodowanie = KodowanieFormatuXml::utf8,
     .znaczniki = {"inv_number_string", "inv_price_net", "inv_bill_street"},
     .tekstBledu = "Plik ma nieprawidłową strukturę!",
     .tytulBledu = "Błąd 211",

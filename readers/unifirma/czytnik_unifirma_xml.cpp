@@ -55,11 +55,11 @@ constexpr OpisKolumny kolumny[CzytnikUnifirmaXml::LICZBA_KOLUMN] = {
 
 const OpisPlikuXml opisPliku = {
     .sekcjeCdata = SekcjeCdata::jakoTekst,
-    .kodowanie = KodowanieFormatuXml::utf8,
     .znaczniki = {"CELL", "Align=", "Height="},
     .tekstBledu = "Plik ma nieprawidłową strukturę!",
     .tytulBledu = "Błąd 211",
     .jedenEksport = true,
+    .wartosciAtrybutow = WartosciAtrybutow::zostaw,
 };
 
 std::string wielkimiBezCudzyslowow(std::string t) { return bezZnaku(wielkimiLiterami(std::move(t)), '"'); }

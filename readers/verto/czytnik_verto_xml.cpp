@@ -43,7 +43,6 @@ const std::vector<Regula>& regulyCzyszczenia() {
 
 const OpisPlikuXml opisPliku = {
     .sekcjeCdata = SekcjeCdata::jakoTekst,
-    .kodowanie = KodowanieFormatuXml::utf8,
     .znaczniki = {"documentInternalNumber", "dio", "documentDate"},
     .tekstBledu = "Plik ma nieprawidłową strukturę!\r\n",
     .tytulBledu = "Błąd 347",

@@ -55,7 +55,6 @@ const Regula regulyCzyszczenia[] = {
 // Czyszczenie dopiero po teście znaczników (wczytajPlik): znaczniki szukane w tekście, jaki przyszedł.
 const OpisPlikuXml opisPliku = {
     .sekcjeCdata = SekcjeCdata::jakoTekst,
-    .kodowanie = KodowanieFormatuXml::cp1250,
     .znaczniki = {"<WERSJA_MAGIKA>", "<DOKUMENTY>", "<NAGLOWEK_DOKUMENTU>"},
     .tekstBledu = "Plik ma nieprawidłową strukturę!",
     .tytulBledu = "Błąd 211",
@@ -63,8 +62,9 @@ const OpisPlikuXml opisPliku = {
     .oczyscPrzyjety = CzytnikWaproMagXml::oczyscTekst,
 };
 
-constexpr std::string_view OTWARCIE_KODOW_JPK = "<RODZAJ_TRANSAKCJI_HANDLOWEJ>";
-constexpr std::string_view ZAMKNIECIE_KODOW_JPK = "</RODZAJ_TRANSAKCJI_HANDLOWEJ>";
+// Bez '>': za nazwą może stać odstęp (i atrybuty) przed nim.
+constexpr std::string_view OTWARCIE_KODOW_JPK = "<RODZAJ_TRANSAKCJI_HANDLOWEJ";
+constexpr std::string_view ZAMKNIECIE_KODOW_JPK = "</RODZAJ_TRANSAKCJI_HANDLOWEJ";
 
 bool znakNazwyEncji(char z) {
     return (z >= 'a' && z <= 'z') || (z >= 'A' && z <= 'Z') || (z >= '0' && z <= '9') || z == '#';
@@ -84,11 +84,18 @@ std::size_t znajdzOtwarcieKodowJpk(const std::string& t, std::size_t od) {
 }
 
 void srednikiKodowJpkNaOdstepy(std::string& t) {
+    constexpr std::size_t BRAK = std::string::npos;
     std::size_t otwarcie = znajdzOtwarcieKodowJpk(t, 0);
-    while (otwarcie != std::string::npos) {
-        const std::size_t poczatek = otwarcie + OTWARCIE_KODOW_JPK.size();
-        const std::size_t koniec = t.find(ZAMKNIECIE_KODOW_JPK, poczatek);
-        if (koniec == std::string::npos) return;
+    while (otwarcie != BRAK) {
+        const std::size_t poczatek = zaOtwarciemElementu(t, otwarcie + OTWARCIE_KODOW_JPK.size());
+        if (poczatek == BRAK) {  // dłuższa nazwa albo element samozamknięty
+            otwarcie = znajdzOtwarcieKodowJpk(t, otwarcie + 1);
+            continue;
+        }
+        std::size_t koniec = t.find(ZAMKNIECIE_KODOW_JPK, poczatek);
+        while (koniec != BRAK && zaZamknieciemElementu(t, koniec + ZAMKNIECIE_KODOW_JPK.size()) == BRAK)
+            koniec = t.find(ZAMKNIECIE_KODOW_JPK, koniec + 1);
+        if (koniec == BRAK) return;
         std::size_t encja = std::string::npos;  // '&' encji, której nazwa jeszcze trwa
         for (std::size_t i = poczatek; i < koniec; ++i) {
             const char z = t[i];

@@ -129,9 +129,10 @@ std::size_t oczyscDo(const std::string& tekst, std::span<const Regula> reguly, s
 
 }  // namespace
 
-std::string tekstZEncjiLt(std::string_view tekst) {
+std::string tekstZEncjiNawiasow(std::string_view tekst) {
     std::string wynik(tekst);
     zamienWszystkieWMiejscu(wynik, "&lt;", "<");
+    zamienWszystkieWMiejscu(wynik, "&gt;", ">");
     return wynik;
 }
 

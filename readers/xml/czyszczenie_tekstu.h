@@ -44,10 +44,10 @@ inline constexpr Regula REGULY_ENCJI_I_SEPARATOROW[] = {
     // Encja z jej ';'; na samym końcu tekstu pasuje też bez niego.
     {"&quot", "", Akcja::zamien, 6},
     {"&QUOT", "", Akcja::zamien, 6},
-    // Apostrof i '>' stają się znakami; "&lt;" zostaje do tekstu pola (tekstBezEncjiLt): '<' w tekście pliku
-    // udawałby znacznik.
+    // Apostrof staje się znakiem; "&lt;" i "&gt;" zostają do tekstu pola (tekstBezEncjiNawiasow): '<' w tekście
+    // pliku udawałby znacznik, a '>' z wartości atrybutu, z której czyszczenie zdjęło cudzysłowy, kończyłby znacznik.
     {"&apos;", "'"},
-    {"&gt;", ">"},
+    {"&gt;", "&gt;"},
     {"&lt;", "&lt;"},
     {"\"", ""},
     {"\x84", ""},
@@ -65,11 +65,11 @@ inline constexpr Regula REGULY_ENCJI_DO_ODCZYTU[] = {
     {"&amp;", "&amp;"}, {"&AMP;", "&amp;"}, {"&lt;", "&lt;"}, {"&gt;", "&gt;"}, {"&apos;", "&apos;"},
 };
 
-// Tekst pola czytnika, którego czyszczenie zostawia w tekście tylko encję "&lt;": z '<' zamiast niej.
-std::string tekstZEncjiLt(std::string_view tekst);
+// Tekst pola czytnika, którego czyszczenie zostawia w tekście tylko encje "&lt;" i "&gt;": z '<' i '>' zamiast nich.
+std::string tekstZEncjiNawiasow(std::string_view tekst);
 // To samo; zwykłe pole bez '&' kopiowane od razu (sprawdzenie jądrem, bez wywołania).
-inline std::string tekstBezEncjiLt(std::string_view tekst) {
-    return szukanie::maZnak<'&'>(tekst.data(), tekst.size()) ? tekstZEncjiLt(tekst) : std::string(tekst);
+inline std::string tekstBezEncjiNawiasow(std::string_view tekst) {
+    return szukanie::maZnak<'&'>(tekst.data(), tekst.size()) ? tekstZEncjiNawiasow(tekst) : std::string(tekst);
 }
 
 // Tabela z kawałków w podanej kolejności (kolejność decyduje, gdy dwa wzorce pasują w tym samym miejscu).

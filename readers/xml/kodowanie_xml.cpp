@@ -1,10 +1,14 @@
 #include "readers/xml/kodowanie_xml.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "model/koniec_znacznika.h"
 #include "model/strony_kodowe.h"
 #include "model/tekst.h"
+#include "platform/szukanie_bajtow.h"
+#include "readers/xml/encje_xml.h"
 
 namespace {
 
@@ -30,7 +34,7 @@ Deklaracja deklaracjaKodowania(std::string_view t, std::string_view& nazwa) {
         return false;
     });
     if (!jest) return Deklaracja::brak;
-    if (rowneBezWielkosciLiter(nazwa, "utf-8")) return Deklaracja::utf8;
+    if (rowneBezWielkosciLiter(nazwa, "utf-8") || rowneBezWielkosciLiter(nazwa, "utf8")) return Deklaracja::utf8;
     if (rowneBezWielkosciLiter(nazwa, "iso-8859-2")) return Deklaracja::iso8859_2;
     return Deklaracja::inna;
 }
@@ -42,6 +46,104 @@ std::string nazwaDlaOperatora(std::string_view nazwa) {
     for (char& z : wynik)
         if (const auto b = static_cast<unsigned char>(z); b < 0x20 || b > 0x7E) z = '?';
     return wynik;
+}
+
+// Czy treść ma choć jeden znak UTF-8 inny niż para wielkich liter Windows-1250 (przejście kończy się
+// na pierwszym, zwykle pierwszej polskiej literze pliku w UTF-8).
+bool maZnakUtf8(std::string_view t) {
+    const std::size_t n = t.size();
+    for (std::size_t i = szukanie::pierwszySpozaAscii(t.data(), 0, n); i < n;
+         i = szukanie::pierwszySpozaAscii(t.data(), i, n)) {
+        char32_t znak = 0;
+        const std::size_t dlugosc = znakUtf8(t.data() + i, n - i, znak);
+        if (dlugosc != 0 && (dlugosc != 2 || !paraWielkichLiter(t.data() + i))) return true;
+        i += dlugosc == 0 ? 1 : dlugosc;
+    }
+    return false;
+}
+constexpr std::size_t NAJWIECEJ_OPISANYCH = 5;
+
+// Pola w innym kodowaniu zebrane przy przekodowaniu treści w UTF-8: obce bajty i pary wielkich liter wśród liter
+// łacińskich (w "SPÓŁKA" zapisanym w Windows-1250 "ÓŁ" jest znakiem cyrylicy, który w słowie cyrylicą ma za sąsiada
+// inny jej znak). Pole to odcinek tekstu między znacznikami i cudzysłowami: liczone raz, a pierwsze
+// NAJWIECEJ_OPISANYCH zapamiętane pozycją w tekście przekodowanym.
+class PolaInnegoKodowania final : public ObserwatorPrzekodowania {
+public:
+    explicit PolaInnegoKodowania(std::string_view tekst) : t(tekst) {}
+
+    void obcyBajt(std::size_t wejscie, std::size_t wynik) override {
+        obcy = true;
+        pole(wejscie, wynik);
+    }
+    void paraWielkichLiter(std::size_t wejscie, std::size_t wynik, bool poZnakuUtf8) override {
+        const std::size_t za = wejscie + 2;
+        char32_t nastepny = 0;
+        const bool sasiadUtf8 = poZnakuUtf8 || (za < t.size() && znakUtf8(t.data() + za, t.size() - za, nastepny) != 0 &&
+                                               !::paraWielkichLiter(t.data() + za));
+        if (!sasiadUtf8) pole(wejscie, wynik);
+    }
+
+    bool obcy = false;
+    std::size_t liczba = 0;
+    std::vector<std::size_t> pozycje;  // w tekście przekodowanym
+
+private:
+    void pole(std::size_t wejscie, std::size_t wynik) {
+        if (wejscie < koniecPola) return;
+        ++liczba;
+        if (pozycje.size() < NAJWIECEJ_OPISANYCH) pozycje.push_back(wynik);
+        // Tekst od tej pozycji dalej jest jeszcze nieprzekodowany.
+        koniecPola = szukanie::pierwszyZ<'<', '>', '"', '\''>(t.data(), wejscie, t.size());
+    }
+
+    std::string_view t;  // tekst przed przekodowaniem
+    std::size_t koniecPola = 0;
+};
+
+// Nazwa elementu albo atrybutu, w którego tekście stoi pozycja i tekstu już w Windows-1250, i ten tekst (najwyżej
+// NAJDLUZSZY_TEKST_MIEJSCA bajtów, encje rozkodowane) do wskazania operatorowi: "NAZWA: tekst".
+constexpr std::size_t NAJDLUZSZY_TEKST_MIEJSCA = 40;
+constexpr std::size_t NAJDLUZSZA_NAZWA_MIEJSCA = 40;
+
+std::string opisMiejsca(std::string_view t, std::size_t i) {
+    static constexpr std::string_view OTWARCIE_CDATA = "<![CDATA[";
+    std::size_t nawias = t.find_last_of("<>", i);
+    std::size_t poczatekTekstu = nawias == BRAK ? 0 : nawias + 1;
+    std::size_t koniecTekstu = szukanie::pierwszyZ<'<', '>'>(t.data(), i, t.size());
+    if (nawias != BRAK && t.compare(nawias, OTWARCIE_CDATA.size(), OTWARCIE_CDATA) == 0) {
+        // Sekcja CDATA zostawiona czytnikowi: jej treść jest tekstem elementu, w którym stoi.
+        poczatekTekstu = nawias + OTWARCIE_CDATA.size();
+        koniecTekstu = std::min(koniecTekstu, t.find("]]>", i));
+        nawias = nawias == 0 ? BRAK : t.find_last_of("<>", nawias - 1);
+    }
+    std::string_view nazwa;
+    if (nawias != BRAK && t[nawias] == '<') {
+        // W znaczniku: wartość atrybutu od cudzysłowu do cudzysłowu, nazwa przed '='.
+        const std::size_t cudzyslow = t.find_last_of("\"'", i);
+        if (cudzyslow != BRAK && cudzyslow > nawias) {
+            poczatekTekstu = cudzyslow + 1;
+            const std::size_t zamkniecie = t.find(t[cudzyslow], i);
+            if (zamkniecie != BRAK && zamkniecie < koniecTekstu) koniecTekstu = zamkniecie;
+            std::size_t k = cudzyslow;
+            while (k > nawias && (bialyZnakXml(t[k - 1]) || t[k - 1] == '=')) --k;
+            std::size_t p = k;
+            while (p > nawias + 1 && znakNazwyXml(t[p - 1])) --p;
+            nazwa = t.substr(p, k - p);
+        }
+    } else if (nawias != BRAK) {
+        // Tekst elementu: nazwa z jego otwarcia.
+        const std::size_t otwarcie = t.rfind('<', nawias);
+        if (otwarcie != BRAK) {
+            std::size_t k = otwarcie + 1;
+            while (k < nawias && znakNazwyXml(t[k])) ++k;
+            nazwa = t.substr(otwarcie + 1, k - otwarcie - 1);
+        }
+    }
+    std::string tekst =
+        dekodujEncjeXml(t.substr(poczatekTekstu, std::min(koniecTekstu - poczatekTekstu, NAJDLUZSZY_TEKST_MIEJSCA)));
+    for (char& z : tekst)
+        if (static_cast<unsigned char>(z) < 0x20) z = ' ';
+    return nazwaDlaOperatora(nazwa.substr(0, NAJDLUZSZA_NAZWA_MIEJSCA)) + ": " + przyciety(tekst);
 }
 
 // Znaki, które XML dopuszcza w dokumencie.
@@ -94,37 +196,31 @@ std::string_view zapisOdwolania(char32_t znak) {
 
 }  // namespace
 
-KodowaniePlikuXml przekodujPlikXml(std::string& tekst, KodowanieFormatuXml format) {
+KodowaniePlikuXml przekodujPlikXml(std::string& tekst) {
     KodowaniePlikuXml wynik;
-    // BOM rozstrzyga przed deklaracją; treść, która nie jest UTF-8, przeczy mu (przekodowana i tak, do testów).
-    if (tekst.starts_with(BOM_UTF8)) {
-        wynik.bomPrzedInnymKodowaniem = !czyPoprawnyUtf8(tekst);
-        przekodujUtf8WMiejscu(tekst, OdstepyZaBajty{});
-        return wynik;
-    }
-    std::string_view nazwa;
-    const Deklaracja deklaracja = deklaracjaKodowania(tekst, nazwa);
-    const bool jednobajtowa = deklaracja == Deklaracja::iso8859_2 || deklaracja == Deklaracja::inna;
-    // Poprawny UTF-8 ze znakiem wielobajtowym innym niż para wielkich liter Windows-1250 ("ÓŁ"): treść w UTF-8.
-    // Format UTF-8 bez deklaracji strony jednobajtowej rozstrzyga niżej sam, bez tego przejścia.
-    const bool trescUtf8 =
-        (jednobajtowa || format == KodowanieFormatuXml::cp1250) && czyCzytacJakoUtf8(tekst, KodowanieFormatu::cp1250);
-    if (trescUtf8 && jednobajtowa) {
+    const bool bom = tekst.starts_with(BOM_UTF8);
+    if (!bom) {
+        std::string_view nazwa;
+        const Deklaracja deklaracja = deklaracjaKodowania(tekst, nazwa);
+        if (!maZnakUtf8(tekst)) {
+            // Bez znaku UTF-8 (poza parami wielkich liter) treść jest w stronie jednobajtowej: przy deklaracji UTF-8
+            // albo bez deklaracji to bajty Windows-1250 (piszą tak niektóre programy).
+            if (deklaracja == Deklaracja::iso8859_2) iso8859_2NaCp1250WMiejscu(tekst);
+            return wynik;
+        }
         // Edytor przekodował plik na UTF-8 i zostawił deklarację strony jednobajtowej.
-        wynik.deklaracjaWbrewTresci = nazwaDlaOperatora(nazwa);
-        przekodujUtf8WMiejscu(tekst, OdstepyZaBajty{});
-        return wynik;
+        if (deklaracja == Deklaracja::iso8859_2 || deklaracja == Deklaracja::inna)
+            wynik.deklaracjaWbrewTresci = nazwaDlaOperatora(nazwa);
     }
-    if (deklaracja == Deklaracja::iso8859_2) {
-        iso8859_2NaCp1250WMiejscu(tekst);
-        return wynik;
-    }
-    // Bez deklaracji kodowania XML mówi UTF-8; plik w Windows-1250 (czyCzytacJakoUtf8) zostaje bez zmian w obu
-    // formatach, także przy deklaracji UTF-8.
-    const bool zUtf8 = format == KodowanieFormatuXml::utf8
-                           ? czyCzytacJakoUtf8(tekst, KodowanieFormatu::utf8)
-                           : trescUtf8 && (deklaracja == Deklaracja::utf8 || deklaracja == Deklaracja::brak);
-    if (zUtf8) przekodujUtf8WMiejscu(tekst, OdstepyZaBajty{});
+    // Treść w UTF-8 (BOM rozstrzyga przed deklaracją): bajty spoza jego znaków (plik mieszany) zostają bajtami
+    // Windows-1250, a pary wielkich liter wśród liter łacińskich czyta się jak UTF-8; jedne i drugie wynik wskazuje.
+    PolaInnegoKodowania pola(tekst);
+    przekodujUtf8WMiejscu(tekst, OdstepyZaBajty{}, pola);
+    // Treść z BOM, która nie jest UTF-8, przeczy mu (przekodowana i tak, do testów).
+    wynik.bomPrzedInnymKodowaniem = bom && pola.obcy;
+    if (wynik.bomPrzedInnymKodowaniem) return wynik;
+    wynik.liczbaMiejscInnegoKodowania = pola.liczba;
+    for (std::size_t i : pola.pozycje) wynik.miejscaInnegoKodowania.push_back(opisMiejsca(tekst, i));
     return wynik;
 }
 

@@ -1,6 +1,7 @@
 #include "readers/xml/komentarze_i_koniec_xml.h"
 
 #include "model/koniec_znacznika.h"
+#include "platform/szukanie_bajtow.h"
 
 namespace {
 
@@ -12,11 +13,11 @@ constexpr std::string_view ZAMKNIECIE_CDATA = "]]>";
 constexpr std::string_view DEKLARACJA_XML = "<?xml";
 
 // Tylko '&' i '<' muszą być encjami; '>' zostaje znakiem, jak w tekście bez osłony (czytniki JPK nie
-// rozkodowują "&gt;").
-void dopiszJakoTekst(std::string& wynik, std::string_view tresc) {
+// rozkodowują "&gt;"). zLiteralnymAmp: '&' zostaje znakiem (osłony zostają, czytnik czyta '&' w nich po swojemu).
+void dopiszJakoTekst(std::string& wynik, std::string_view tresc, bool zLiteralnymAmp = false) {
     for (char z : tresc) {
         switch (z) {
-            case '&': wynik += "&amp;"; break;
+            case '&': wynik += zLiteralnymAmp ? "&" : "&amp;"; break;
             case '<': wynik += "&lt;"; break;
             default: wynik += z;
         }
@@ -101,7 +102,67 @@ std::size_t deklaracjaXmlOd(std::string_view t, std::size_t od) {
     return BRAK;
 }
 
+// Czy pozycja p stoi w wartości atrybutu znacznika, który zaczyna się przed nią (najbliższy '<' przed p jest bliżej
+// niż '>', a od niego do p otwarto cudzysłów albo apostrof i go nie zamknięto): plik urwany w wartości.
+bool wWartosciAtrybutu(std::string_view t, std::size_t p) {
+    const std::size_t nawias = p == 0 ? BRAK : t.find_last_of("<>", p - 1);
+    if (nawias == BRAK || t[nawias] != '<') return false;
+    char cudzyslow = 0;
+    for (std::size_t i = nawias + 1; i < p; ++i) {
+        if (cudzyslow == 0 && (t[i] == '"' || t[i] == '\'')) {
+            cudzyslow = t[i];
+        } else if (t[i] == cudzyslow) {
+            cudzyslow = 0;
+        }
+    }
+    return cudzyslow != 0;
+}
+
 }  // namespace
+
+void nawiasyWWartosciachJakoEncje(std::string& tekst) {
+    const std::string_view t(tekst);
+    std::string wynik;
+    std::size_t przepisane = 0;  // tekst przed tą pozycją jest już w wyniku (gdy wynik niepusty)
+    // Stan przed pozycją granica: czy w znaczniku otwarcia (poza wartością). Między dwoma '=' stan zmienia tylko
+    // '<' albo '>', więc wystarczy cofnąć się od '=' najwyżej do granicy: każdy bajt oglądany raz.
+    std::size_t granica = 0;
+    bool wZnaczniku = false;
+    for (std::size_t r = t.find('='); r != BRAK; r = t.find('=', r + 1)) {
+        for (std::size_t k = r; k > granica;) {
+            --k;
+            if (t[k] == '>') {
+                wZnaczniku = false;
+                break;
+            }
+            if (t[k] == '<') {
+                // Zamknięcie, "<!" (CDATA, DOCTYPE) nie mają wartości atrybutów; deklaracja "<?xml" ma.
+                wZnaczniku = k + 1 < t.size() && t[k + 1] != '/' && t[k + 1] != '!';
+                break;
+            }
+        }
+        granica = r;
+        if (!wZnaczniku) continue;
+        std::size_t q = r + 1;
+        while (q < t.size() && bialyZnakXml(t[q])) ++q;
+        if (q >= t.size() || (t[q] != '"' && t[q] != '\'')) continue;
+        // Wartości są krótkie: jedno przejście po bajtach do cudzysłowu zamykającego.
+        const char cudzyslow = t[q];
+        std::size_t z = q + 1;
+        for (; z < t.size() && t[z] != cudzyslow; ++z) {
+            if (t[z] != '<' && t[z] != '>') continue;
+            if (wynik.empty()) wynik.reserve(t.size() + 64);
+            wynik.append(t, przepisane, z - przepisane);
+            wynik += t[z] == '<' ? "&lt;" : "&gt;";
+            przepisane = z + 1;
+        }
+        if (z >= t.size()) break;  // wartość bez zamknięcia sięga do końca (plik urwany): zamienione i tak bez szkody
+        granica = r = z;
+    }
+    if (przepisane == 0) return;
+    wynik.append(t, przepisane, BRAK);
+    tekst.swap(wynik);
+}
 
 void usunKomentarzeXml(std::string& tekst, SekcjeCdata cdata) {
     const std::string_view t(tekst);
@@ -128,11 +189,17 @@ void usunKomentarzeXml(std::string& tekst, SekcjeCdata cdata) {
             const std::size_t koniec = t.find(ZAMKNIECIE_CDATA, p + OTWARCIE_CDATA.size());
             const std::size_t koniecTresci = koniec == BRAK ? t.size() : koniec;
             dalej = koniec == BRAK ? t.size() : koniec + ZAMKNIECIE_CDATA.size();
+            const std::size_t poczatekTresci = p + OTWARCIE_CDATA.size();
+            const std::string_view tresc = t.substr(poczatekTresci, koniecTresci - poczatekTresci);
             if (cdata == SekcjeCdata::jakoTekst) {
                 przepiszDo(p);
-                const std::size_t poczatekTresci = p + OTWARCIE_CDATA.size();
-                dopiszJakoTekst(wynik, t.substr(poczatekTresci, koniecTresci - poczatekTresci));
+                dopiszJakoTekst(wynik, tresc);
                 przepisane = dalej;
+            } else if (tresc.find('<') != BRAK) {
+                // Osłony zostają dla czyszczenia czytnika, ale '<' treści nie może po ich zdjęciu udawać znacznika.
+                przepiszDo(poczatekTresci);
+                dopiszJakoTekst(wynik, tresc, true);
+                przepisane = koniecTresci;
             }
         }
         i = dalej >= t.size() ? BRAK : t.find('!', dalej);
@@ -154,6 +221,7 @@ bool zamknietyElementGlowny(std::string_view t) {
     // Porównanie nazwy kończy się na pierwszym innym bajcie, więc i długa nazwa nie daje pracy kwadratowej.
     for (std::size_t z = t.rfind("</"); z != BRAK && z > nawias; z = t.rfind("</", z - 1)) {
         if (t.substr(z + 2, nazwa.size()) != nazwa) continue;
+        if (wWartosciAtrybutu(t, z)) continue;
         std::size_t za = z + 2 + nazwa.size();
         while (za < t.size() && bialyZnakXml(t[za])) ++za;
         if (za < t.size() && t[za] == '>') return true;
@@ -207,14 +275,16 @@ bool urwanyZlaczonyEksport(const std::vector<EksportWTekscie>& eksporty) {
     return false;
 }
 
-PrzygotowanyTekstXml przygotujTekstXml(std::string& tekst, SekcjeCdata cdata, KodowanieFormatuXml kodowanie) {
+PrzygotowanyTekstXml przygotujTekstXml(std::string& tekst, SekcjeCdata cdata, WartosciAtrybutow wartosci) {
     PrzygotowanyTekstXml wynik;
     // Komentarze przed kodowaniem (ich granice to bajty ASCII w obu kodowaniach): bajty w komentarzu nie są treścią,
     // więc nie rozstrzygają o kodowaniu pliku ani nie czynią go sprzecznym z BOM.
     usunKomentarzeXml(tekst, cdata);
-    wynik.kodowanie = przekodujPlikXml(tekst, kodowanie);
+    wynik.kodowanie = przekodujPlikXml(tekst);
     // Po komentarzach: "&#" w komentarzu nie jest odwołaniem.
     rozwiazOdwolaniaZnakowe(tekst);
+    // Przed szukaniem zamknięcia: "</nazwa>" w wartości atrybutu nie jest zamknięciem elementu głównego.
+    if (wartosci == WartosciAtrybutow::nawiasyJakoEncje) nawiasyWWartosciachJakoEncje(tekst);
     wynik.caly = zamknietyElementGlowny(tekst);
     return wynik;
 }

@@ -10,14 +10,20 @@
 
 // Co zrobić z sekcją "<![CDATA[...]]>".
 enum class SekcjeCdata {
-    zostaw,     // bez zmian: czytnik zdejmuje osłony sam przy czyszczeniu
+    zostaw,     // osłony zostają (czytnik zdejmuje je sam przy czyszczeniu), '<' treści jako "&lt;"
     jakoTekst,  // jej tekst, z '&' i '<' jako encjami: czyta się jak ta sama wartość zapisana bez osłony
 };
 
 // Każdy komentarz "<!-- ... -->" znika razem z tym, co w nim (znaczniki, '>', końce linii, "--" bez '>');
 // komentarz bez "-->" sięga do końca tekstu. "<!--" w sekcji CDATA nie zaczyna komentarza; sekcja bez "]]>"
-// sięga do końca tekstu. Tekst bez komentarzy i bez sekcji do zamiany zostaje nietknięty.
+// sięga do końca tekstu. Tekst bez komentarzy i bez sekcji do zamiany (przy osłonach zostawionych: bez '<' w treści
+// sekcji) zostaje nietknięty.
 void usunKomentarzeXml(std::string& tekst, SekcjeCdata cdata);
+
+// '<' i '>' w wartościach atrybutów (w cudzysłowach albo apostrofach za '=' w znaczniku otwarcia albo deklaracji)
+// jako encje "&lt;" i "&gt;": wartość znaczy to samo, a czyszczenie czytnika, które zdejmuje cudzysłowy, nie robi
+// z nich końca znacznika ani nowego znacznika. Tekst bez takich znaków zostaje nietknięty.
+void nawiasyWWartosciachJakoEncje(std::string& tekst);
 
 // Czy po pierwszym elemencie tekstu (elemencie głównym) stoi jego zamknięcie "</nazwa>" (z odstępami przed '>');
 // dalej może być cokolwiek. Element samozamknięty i tekst bez elementu: tak.
@@ -50,7 +56,15 @@ struct PrzygotowanyTekstXml {
     KodowaniePlikuXml kodowanie;
 };
 
+// Co zrobić z '<' i '>' w wartościach atrybutów.
+enum class WartosciAtrybutow {
+    zostaw,            // czytnik czyta wartości w cudzysłowach gramatyką XML
+    nawiasyJakoEncje,  // nawiasyWWartosciachJakoEncje: czyszczenie czytnika zdejmuje cudzysłowy
+};
+
 // Kroki na świeżo wczytanym tekście pliku: komentarze i CDATA, kodowanie (przekodujPlikXml), odwołania znakowe
-// (rozwiazOdwolaniaZnakowe), potem zamknietyElementGlowny. Czytnik sprawdza najpierw swoje znaczniki, a plik
-// urwany odrzuca dopiero po nich (odrzucPlikNiekompletny), kodowanie zgłasza na końcu (przyjmijKodowaniePliku).
-PrzygotowanyTekstXml przygotujTekstXml(std::string& tekst, SekcjeCdata cdata, KodowanieFormatuXml kodowanie);
+// (rozwiazOdwolaniaZnakowe), nawiasy w wartościach atrybutów, potem zamknietyElementGlowny. Czytnik sprawdza najpierw
+// swoje znaczniki, a plik urwany odrzuca dopiero po nich (odrzucPlikNiekompletny), kodowanie zgłasza na końcu
+// (przyjmijKodowaniePliku).
+PrzygotowanyTekstXml przygotujTekstXml(std::string& tekst, SekcjeCdata cdata,
+                                       WartosciAtrybutow wartosci = WartosciAtrybutow::nawiasyJakoEncje);

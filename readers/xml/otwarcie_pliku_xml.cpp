@@ -23,6 +23,7 @@ bool przyjmijKodowaniePliku(const KodowaniePlikuXml& kodowanie, const std::strin
         return false;
     }
     if (!kodowanie.deklaracjaWbrewTresci.empty()) policzKodowanieWbrewDeklaracji(kodowanie.deklaracjaWbrewTresci);
+    zanotujPolaInnegoKodowania(kodowanie.liczbaMiejscInnegoKodowania, kodowanie.miejscaInnegoKodowania);
     return true;
 }
 
@@ -31,7 +32,7 @@ bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst) {
         return sprawdzZnaczniki(t, opis.znaczniki, opis.tekstBledu, opis.tytulBledu);
     };
     if (opis.znacznikiWSurowymTekscie && !znaczniki(tekst)) return false;
-    const PrzygotowanyTekstXml przygotowany = przygotujTekstXml(tekst, opis.sekcjeCdata, opis.kodowanie);
+    const PrzygotowanyTekstXml przygotowany = przygotujTekstXml(tekst, opis.sekcjeCdata, opis.wartosciAtrybutow);
     // Przed czyszczeniem czytnika: zdjęte przez nie osłony CDATA odsłoniłyby '<' swojej treści.
     const std::vector<EksportWTekscie> eksporty = eksportyWTekscie(tekst);
     const std::size_t liczbaEksportow = eksporty.size();

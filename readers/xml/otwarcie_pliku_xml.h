@@ -17,9 +17,10 @@ int wczytajPlikXml(unsigned char& status, std::string& tekst, const std::functio
 // z pierwszego elementu głównego (pierwszej sekcji danej nazwy), więc nie wczytałby eksportu dołączonego za nim.
 // znacznikiWSurowymTekscie: znaczniki szukane przed przygotowaniem tekstu (znacznik w komentarzu też się liczy).
 // oczyscPrzyjety: czyszczenie dopiero pliku, który przeszedł wszystkie testy (nullptr: bez niego).
+// wartosciAtrybutow: zostaw, gdy wartości atrybutów zostają w cudzysłowach aż do szukania elementów (czytnik bez
+// czyszczenia, które je zdejmuje), więc ich '<' i '>' nie trzeba zamieniać na encje.
 struct OpisPlikuXml {
     SekcjeCdata sekcjeCdata;
-    KodowanieFormatuXml kodowanie;
     std::string_view znaczniki[3];
     const char* tekstBledu;
     const char* tytulBledu;
@@ -27,11 +28,12 @@ struct OpisPlikuXml {
     bool jedenEksport = false;
     bool znacznikiWSurowymTekscie = false;
     void (*oczyscPrzyjety)(std::string& tekst) = nullptr;
+    WartosciAtrybutow wartosciAtrybutow = WartosciAtrybutow::nawiasyJakoEncje;
 };
 
 // Kodowanie pliku, który przeszedł testy budowy: BOM przed treścią w innym kodowaniu odrzuca plik
-// (odrzucPlikSprzecznegoKodowania z tytułem błędu czytnika, false), deklaracja wbrew treści w UTF-8 trafia
-// do podsumowania wczytania (policzKodowanieWbrewDeklaracji).
+// (odrzucPlikSprzecznegoKodowania z tytułem błędu czytnika, false), deklaracja wbrew treści w UTF-8 i pola w innym
+// kodowaniu trafiają do podsumowania wczytania (policzKodowanieWbrewDeklaracji, zanotujPolaInnegoKodowania).
 bool przyjmijKodowaniePliku(const KodowaniePlikuXml& kodowanie, const std::string& tytulBledu);
 
 // Świeżo wczytany tekst pliku: przygotujTekstXml, czyszczenie z opisu, test znaczników (sprawdzZnaczniki), a plik

@@ -225,6 +225,28 @@ TEST(Podsumowanie, ZlaczoneEksporty) {
     EXPECT_EQ(podsumowanieWczytanych(), krajowe);
 }
 
+// Pola w innym kodowaniu niż reszta pliku: wiersz w bloku pod rodzajami z liczbą (także większą od liczby opisów)
+// i pierwszymi pięcioma opisami (każdy najwyżej 60 znaków), przed wierszem o deklaracji wbrew treści; 0 pól: nic.
+TEST(Podsumowanie, PolaInnegoKodowania) {
+    const std::string krajowe = "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                                "DOKUMENTY KRAJOWE:\r\n- faktury zakupu towaru - 1\r\n";
+    const std::string etykieta =
+        "Pola zapisane w innym kodowaniu niż reszta pliku (UTF-8), sprawdź je w programie źródłowym: ";
+    ListaTestowa lista({"FVZT"});
+    wyzerujPominieteDokumenty();
+    zanotujPolaInnegoKodowania(1, {"NAZWA: Spółka"});
+    EXPECT_EQ(podsumowanieWczytanych(), krajowe + "\r\n" + etykieta + "1 (NAZWA: Spółka)\r\n");
+    zanotujPolaInnegoKodowania(9, {"A: a", "B: b", "C: c", "D: d", "E: " + std::string(70, 'e')});
+    policzKodowanieWbrewDeklaracji("windows-1250");
+    EXPECT_EQ(podsumowanieWczytanych(),
+              krajowe + "\r\n" + etykieta + "9 (A: a, B: b, C: c, D: d, E: " + std::string(57, 'e') + ", ...)\r\n" +
+                  "\r\nPlik jest zapisany w UTF-8, choć jego deklaracja podaje kodowanie windows-1250: wczytano go jako "
+                  "UTF-8.\r\n");
+    wyzerujPominieteDokumenty();
+    zanotujPolaInnegoKodowania(0, {});
+    EXPECT_EQ(podsumowanieWczytanych(), krajowe);
+}
+
 // Pola nie do odczytania jednego wczytania: okno dla pierwszych trzech, dalsze dokumenty osobnym wierszem na końcu
 // bloku pominiętych, z liczbą i pierwszymi pięcioma numerami (każdy najwyżej 60 znaków). Nowe wczytanie zaczyna od
 // trzech okien i zera; nieudane oddaje liczniki poprzedniego rejestru (zamienPominieteDokumenty).

@@ -102,8 +102,8 @@ TEST(OczyscTekstJpk, RegulyPrzejsciaCzyszczacego) {
         {"<Faktura typ='G'>", "<Faktura>"},
         {"A&amp;B&AMP;C", "ABC"},
         {"A&quot;B&QUOT;C", "ABC"},
-        // Apostrof i '>' znakami; "&lt;" zostaje do tekstu pola ('<' udawałby znacznik).
-        {"O&apos;Neil &lt;A&gt;", "O'Neil &lt;A>"},
+        // Apostrof znakiem; "&lt;" i "&gt;" zostają do tekstu pola ('<' udawałby znacznik, '>' kończyłby go).
+        {"O&apos;Neil &lt;A&gt;", "O'Neil &lt;A&gt;"},
         {"\"\x84\x94;&", ""},
         {"a\r\nb\nc\rd", "abc\rd"},
         {"etd:NIP", "etd:NIP"},

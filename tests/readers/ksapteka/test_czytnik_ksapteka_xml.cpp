@@ -233,7 +233,7 @@ TEST(CzytnikKSAptekaXml, CzyszczenieTekstu) {
     const std::pair<std::string, std::string> przypadki[] = {
         // Tekst jest już w Windows-1250 (przekodowany przy otwarciu).
         {"żółć é©!", "żółć é©"},
-        {"O&apos;Neil &lt;A&gt;!", "O'Neil &lt;A>"},
+        {"O&apos;Neil &lt;A&gt;!", "O'Neil &lt;A&gt;"},
         {"<a xmlns=\"x\" b=\"1\">!", "<a>"},
         {"<tns:a>1</TNS:a>!", "<a>1</a>"},
         {"A&amp;B&AMP;C!", "ABC"},

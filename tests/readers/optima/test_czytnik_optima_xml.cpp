@@ -134,8 +134,8 @@ TEST(CzytnikOptimaXml, CzyszczenieTekstu) {
         {"ABC, s.c.", "ABC s.c."},
         {"123,45", "123,45"},
         {"A&amp;B", "AB"},
-        // Apostrof i '>' znakami; "&lt;" zostaje do tekstu elementu ('<' udawałby znacznik).
-        {"O&apos;Neil &lt;A&gt;", "O'Neil &lt;A>"},
+        // Apostrof znakiem; "&lt;" i "&gt;" zostają do tekstu elementu ('<' udawałby znacznik, '>' kończyłby go).
+        {"O&apos;Neil &lt;A&gt;", "O'Neil &lt;A&gt;"},
         {"A&quot;B", "AB"},
         {"<![CDATA[x]]>", "x"},
         // Tekst jest już w Windows-1250 (przekodowany przy otwarciu).

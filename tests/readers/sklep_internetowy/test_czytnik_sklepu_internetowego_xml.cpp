@@ -160,10 +160,13 @@ TEST(CzytnikSklepuInternetowegoXml, WrogieWejscie) {
         {"śmieci", smieci, 1, 0},
         {"śmieci ze znacznikami", ZNACZNIKI + smieci, 0, 0},
         {"ucięty w elemencie", ZNACZNIKI + item + item.substr(0, 30), 0, 1},
-        {"niezamknięty CDATA", ZNACZNIKI + "<item><inv_price><![CDATA[5</inv_price></item>", 0, 1},
+        // Sekcja CDATA bez "]]>" sięga do końca tekstu: zamknięcia w niej to tekst, więc element się nie zamyka.
+        {"niezamknięty CDATA", ZNACZNIKI + "<item><inv_price><![CDATA[5</inv_price></item>", 0, 0},
         {"źle zagnieżdżone", ZNACZNIKI + "<item><inv_price></item></inv_price>" + item, 0, 2},
         {"głęboko zagnieżdżone, bez zamknięcia invoices", zagniezdzone, 1, 0, 1, true},
-        {"głęboko zagnieżdżone", zagniezdzone + "</invoices>", 0, 0},
+        // Pierwsza sekcja CDATA nie ma końca, więc i "</invoices>" jest w niej tekstem: plik urwany.
+        {"głęboko zagnieżdżone", zagniezdzone + "</invoices>", 1, 0, 1, true},
+        {"głęboko zagnieżdżone, sekcje CDATA zamknięte", zagniezdzone + "]]></invoices>", 0, 0},
         {"wiele osłon CDATA", cdata, 0, 0},
         {"ucięty znak UTF-8 na końcu", ZNACZNIKI + item + "\xC5", 0, 1},
     }, "Błąd 211");

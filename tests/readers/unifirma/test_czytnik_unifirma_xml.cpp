@@ -121,7 +121,7 @@ TEST(CzytnikUnifirmaXml, RodzajZTytulu) {
 TEST(CzytnikUnifirmaXml, BrakujaceKolumnyIKomorkaDwochKolumn) {
     testy::SrodowiskoCzytnika s;
     ASSERT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik(
-                  "r.xml", raport("Rejestr zakupów",
+                  "r.xml", raport("Rejestr zakup\xC3\xB3w",
                                   {{"Nr dokumentu", "Data p\xC5\x82" "atno\xC5\x9B" "ci / Termin p\xC5\x82" "atno\xC5\x9B" "ci",
                                     "Netto PLN"},
                                    {"FZ/1", "01.02.2024", "5,00", "99"}}))),

@@ -71,10 +71,12 @@ TEST(CzyszczenieTekstu, WMiejscuJakDoNowegoTekstu) {
     }
 }
 
-// Pole tekstu z encją "&lt;", którą czyszczenie zostawia: '<' zamiast niej, reszta bez zmian.
-TEST(CzyszczenieTekstu, TekstBezEncjiLt) {
-    EXPECT_EQ(czyszczenie::tekstBezEncjiLt("A &lt; B &lt;&lt;C&gt;&gt; &l &lt"), "A < B <<C&gt;&gt; &l &lt");
-    EXPECT_EQ(czyszczenie::tekstBezEncjiLt(""), "");
+// Pole tekstu z encjami "&lt;" i "&gt;", które czyszczenie zostawia: '<' i '>' zamiast nich, reszta bez zmian
+// (także niepełne encje i "&amp;").
+TEST(CzyszczenieTekstu, TekstBezEncjiNawiasow) {
+    EXPECT_EQ(czyszczenie::tekstBezEncjiNawiasow("A &lt; B &lt;&lt;C&gt;&gt; &l &lt &g &gt &amp;lt;"),
+              "A < B <<C>> &l &lt &g &gt &amp;lt;");
+    EXPECT_EQ(czyszczenie::tekstBezEncjiNawiasow(""), "");
 }
 
 // Zwykłe odcinki każdej długości (0..80) między zmianami, przesunięte o różne odległości w miejscu, i wzorce

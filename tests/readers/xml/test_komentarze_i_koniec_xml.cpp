@@ -24,14 +24,15 @@ TEST(KomentarzeXml, KomentarzeZnikajaCdataZostajeAlboJestTekstem) {
         {"<a><!-->x<d/>--><d/></a>", "<a><d/></a>", "<a><d/></a>"},
         // Bez "-->" komentarz sięga do końca tekstu.
         {"<a><d>1</d><!-- <d>2</d></a>\n", "<a><d>1</d>", "<a><d>1</d>"},
-        // CDATA: '&' i '<' jako encje, '>' zostaje znakiem; "<!--" w niej to tekst, "-->" i "]]" też.
+        // CDATA: '&' i '<' jako encje, '>' zostaje znakiem; "<!--" w niej to tekst, "-->" i "]]" też. Osłony
+        // zostawione: '<' treści jako encja (po zdjęciu osłon nie udaje znacznika), '&' bez zmian.
         {"<t><![CDATA[FS]]></t>", "<t><![CDATA[FS]]></t>", "<t>FS</t>"},
-        {"<t><![CDATA[A & <b> ]] -->]]></t>", "<t><![CDATA[A & <b> ]] -->]]></t>", "<t>A &amp; &lt;b> ]] --></t>"},
-        {"<t><![CDATA[<!-- x -->]]></t><!--y-->", "<t><![CDATA[<!-- x -->]]></t>", "<t>&lt;!-- x --></t>"},
+        {"<t><![CDATA[A & <b> ]] -->]]></t>", "<t><![CDATA[A & &lt;b> ]] -->]]></t>", "<t>A &amp; &lt;b> ]] --></t>"},
+        {"<t><![CDATA[<!-- x -->]]></t><!--y-->", "<t><![CDATA[&lt;!-- x -->]]></t>", "<t>&lt;!-- x --></t>"},
         // "<![CDATA[" w komentarzu nie zaczyna sekcji.
         {"<t><!-- <![CDATA[ -->1</t>", "<t>1</t>", "<t>1</t>"},
         // Sekcja bez "]]>" sięga do końca.
-        {"<t><![CDATA[a<b", "<t><![CDATA[a<b", "<t>a&lt;b"},
+        {"<t><![CDATA[a<b", "<t><![CDATA[a&lt;b", "<t>a&lt;b"},
         // Inne "<!" i "/!" zostają.
         {"<!DOCTYPE a><a>/!x<!x></a>", "<!DOCTYPE a><a>/!x<!x></a>", "<!DOCTYPE a><a>/!x<!x></a>"},
         {"<!-", "<!-", "<!-"},
@@ -142,6 +143,27 @@ TEST(KomentarzeXml, EksportyWTekscie) {
     }
 }
 
+// '<' i '>' w wartościach atrybutów jako encje, w cudzysłowach i apostrofach, z odstępami wokół '='; tekst elementu,
+// zamknięcia, "<!" i wartości bez cudzysłowów zostają, jak były.
+TEST(KomentarzeXml, NawiasyWWartosciachAtrybutow) {
+    const std::pair<std::string, std::string> przypadki[] = {
+        {"<N uwaga=\"a>b/>c\" inna='d > e<f>'>1</N>", "<N uwaga=\"a&gt;b/&gt;c\" inna='d &gt; e&lt;f&gt;'>1</N>"},
+        {"<N a = \"'>'\" b\t=\t'\">\"'/>", "<N a = \"'&gt;'\" b\t=\t'\"&gt;\"'/>"},
+        {"<?xml version=\"1.0\" x=\"<>\"?><R/>", "<?xml version=\"1.0\" x=\"&lt;&gt;\"?><R/>"},
+        // Tekst z '=' i cudzysłowami nie jest wartością atrybutu; znacznik bez cudzysłowów zostaje.
+        {"<N>a=\"b>c\"</N><M a=b>x=\">\"</M>", "<N>a=\"b>c\"</N><M a=b>x=\">\"</M>"},
+        {"</N a=\">\"><![CDATA[x=\"<>\"]]><!DOCTYPE a=\">\">", "</N a=\">\"><![CDATA[x=\"<>\"]]><!DOCTYPE a=\">\">"},
+        // Wartość bez zamknięcia sięga do końca tekstu (plik urwany): cała jest wartością.
+        {"<N a=\"x>y</N>", "<N a=\"x&gt;y&lt;/N&gt;"},
+        {"", ""},
+    };
+    for (const auto& [wejscie, wynik] : przypadki) {
+        std::string tekst = wejscie;
+        nawiasyWWartosciachJakoEncje(tekst);
+        EXPECT_EQ(tekst, wynik) << wejscie;
+    }
+}
+
 TEST(KomentarzeXml, PrzygotowanieTekstu) {
     // Zamknięcie w komentarzu nie jest zamknięciem; komentarz bez końca zabiera zamknięcie.
     const std::pair<std::string, bool> przypadki[] = {
@@ -149,10 +171,14 @@ TEST(KomentarzeXml, PrzygotowanieTekstu) {
         {"<R><d>1</d><!-- </R> -->", false},
         {"<R><d>1</d><!-- <d>2</d> </R>", false},
         {"<R><d><![CDATA[</R>]]></d>", false},
+        // Zamknięcie w wartości atrybutu (plik urwany w niej) nie jest zamknięciem.
+        {"<R><d a=\"x</R>", false},
+        {"<R><d a=\"x</R>\">1</d>", false},
+        {"<R><d a=\"x</R>\">1</d></R>", true},
     };
     for (const auto& [wejscie, caly] : przypadki) {
         std::string tekst = wejscie;
-        EXPECT_EQ(przygotujTekstXml(tekst, SekcjeCdata::jakoTekst, KodowanieFormatuXml::utf8).caly, caly) << wejscie;
+        EXPECT_EQ(przygotujTekstXml(tekst, SekcjeCdata::jakoTekst).caly, caly) << wejscie;
     }
 }
 
@@ -186,6 +212,12 @@ TEST(KomentarzeXml, WrogieWejsciaLiniowo) {
     for (int i = 0; i < 200000; ++i) zamknieteEksporty += "<a><b/></a>";
     EXPECT_EQ(eksportyWTekscie(urwaneEksporty).size(), 200001u);
     EXPECT_EQ(eksportyWTekscie(zamknieteEksporty).size(), 200000u);
+    // Wiele '=' w tekście daleko od znaczników i wiele wartości z nawiasami: każdy bajt oglądany raz.
+    std::string rownosci = "<a>";
+    for (int i = 0; i < 200000; ++i) rownosci += "x=\"> ";
+    for (int i = 0; i < 200000; ++i) rownosci += "<b c=\"<>\" d='>'/>";
+    nawiasyWWartosciachJakoEncje(rownosci);
+    EXPECT_EQ(rownosci.size(), 3 + 200000 * (5 + 17 + 3 * 3));  // trzy nawiasy na wiersz jako encje
     std::string komentarze;
     for (int i = 0; i < 200000; ++i) komentarze += "<!--";
     usunKomentarzeXml(komentarze, SekcjeCdata::zostaw);

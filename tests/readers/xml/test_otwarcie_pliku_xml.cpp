@@ -16,7 +16,6 @@ void bezSrednikow(std::string& tekst) { std::erase(tekst, ';'); }
 
 constexpr OpisPlikuXml OPIS_BEZ_CZYSZCZENIA = {
     .sekcjeCdata = SekcjeCdata::jakoTekst,
-    .kodowanie = KodowanieFormatuXml::cp1250,
     .znaczniki = {"<A>", "<B>", "<C"},
     .tekstBledu = "Plik ma nieprawidłową strukturę!",
     .tytulBledu = "Błąd 211",

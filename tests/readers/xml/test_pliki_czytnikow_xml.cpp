@@ -97,6 +97,22 @@ std::string wczytajBajty(const CzytnikXml& c, const std::string& bajty) {
     return testy::przebiegWczytania(s, wynik);
 }
 
+const CzytnikXml& czytnikOKodzie(std::string_view kod) {
+    for (const CzytnikXml& c : czytniki)
+        if (c.kod == kod) return c;
+    ADD_FAILURE() << kod;
+    return czytniki[0];
+}
+
+// Fikstura z pierwszą wartością tekstową "wartosc" (cała zawartość elementu) zamienioną na "nowa".
+std::string zWartosciaPola(const std::string& calosc, std::string_view wartosc, const std::string& nowa) {
+    const std::string szukana = ">" + std::string(wartosc) + "<";
+    const std::size_t miejsce = calosc.find(szukana);
+    EXPECT_NE(miejsce, std::string::npos) << wartosc;
+    if (miejsce == std::string::npos) return calosc;
+    return calosc.substr(0, miejsce + 1) + nowa + calosc.substr(miejsce + szukana.size() - 1);
+}
+
 // Plik urwany w dowolnym miejscu przed końcem zamknięcia elementu głównego: wynik 1, plikWczytany zgaszony,
 // nic na liście i jedno okno w stylu błędu budowy czytnika.
 TEST(PlikiCzytnikowXml, UrwanyPrzedKoncemOdrzucony) {
@@ -209,29 +225,37 @@ TEST(PlikiCzytnikowXml, WartosciWCdataJakBezOslony) {
     }
 }
 
-// Wartość w CDATA z '>', '&' i '<' wprost czyta się jak ta sama wartość bez osłony ('>' wprost, '&' i '<' jako
-// encje). Dotąd '>' z CDATA stawał się "&gt;", którego czytniki JPK nie rozkodowują: "A > B" czytało się
-// jako "A GT B". Jedna wartość tekstowa w pierwszym dokumencie każdego czytnika, który zamienia CDATA na tekst.
-TEST(PlikiCzytnikowXml, ZnakiSpecjalneWCdataJakBezOslony) {
+// Wartość w CDATA czyta się jak ta sama wartość bez osłony, w jednej wartości tekstowej pierwszego dokumentu każdego
+// czytnika. Z '>', '&' i '<' wprost (bez osłony '>' wprost, '&' i '<' jako encje) w czytnikach, które zamieniają
+// CDATA na tekst: dotąd '>' z CDATA stawał się "&gt;", którego czytniki JPK nie rozkodowują ("A GT B"). Z tekstem
+// podobnym do znaczników w każdym czytniku, także w tych, które zdejmują osłony same przy czyszczeniu: plik wczytuje się
+// w całości; dotąd w sklepie 3 dokumenty dawały 1 albo 4 (faktura bez dat), w Optimie dokument tracił VAT i brutto przy
+// "<POZYCJE>" w nazwie, a w PetroRetail 3 dokumenty dawały 2.
+TEST(PlikiCzytnikowXml, WartoscWCdataJakBezOslony) {
     const std::pair<const char*, const char*> wartosci[] = {
-        {"I01", "Apteka pod Lipami"}, {"I03", "Jan Kowalski"},    {"I07", "FV 1/03/2024"}, {"I09", "Kowalski Jan"},
-        {"I12", "Hurtownia Farmaceutyczna S.A."},   {"I13", "Kowalski Jan"}, {"I14", "Jan Kowalski"},
+        {"I01", "Apteka pod Lipami"}, {"I03", "Jan Kowalski"}, {"I05", "Jan Kowalski"}, {"I07", "FV 1/03/2024"},
+        {"I08", "FV/2/03/2024"},      {"I09", "Kowalski Jan"}, {"I11", "Jan Kowalski"},
+        {"I12", "Hurtownia Farmaceutyczna S.A."},               {"I13", "Kowalski Jan"}, {"I14", "Jan Kowalski"},
     };
+    const std::string znaczniki =
+        " <item> </item> <POZYCJE> </POZYCJE> <POZYCJA> <Invoice> </Invoice> <dio> </dio> <DOKUMENT> </DOKUMENT> "
+        "<dokument> <SprzedazWiersz> <LINE> <CELL> x";
+    std::string encjami = znaczniki;
+    zamienWszystkie(encjami, "<", "&lt;");
     for (const auto& [kod, wartosc] : wartosci) {
         SCOPED_TRACE(kod);
-        const CzytnikXml* c = nullptr;
-        for (const CzytnikXml& k : czytniki)
-            if (std::string(k.kod) == kod) c = &k;
-        ASSERT_NE(c, nullptr);
-        const std::string calosc = fikstura(*c);
-        const std::string szukana = ">" + std::string(wartosc) + "<";
-        const std::size_t miejsce = calosc.find(szukana);
-        ASSERT_NE(miejsce, std::string::npos);
-        const auto zWartoscia = [&](const std::string& nowa) {
-            return calosc.substr(0, miejsce + 1) + nowa + calosc.substr(miejsce + szukana.size() - 1);
-        };
-        const std::string wCdata = wczytajBajty(*c, zWartoscia("<![CDATA[" + std::string(wartosc) + " > B & C <D>]]>"));
-        EXPECT_EQ(wCdata, wczytajBajty(*c, zWartoscia(std::string(wartosc) + " > B &amp; C &lt;D>")));
+        const CzytnikXml& c = czytnikOKodzie(kod);
+        const std::string calosc = fikstura(c);
+        const std::string w = wartosc;
+        const std::string wzor = wczytajBajty(c, calosc);
+        const std::string zeZnacznikami = wczytajBajty(c, zWartosciaPola(calosc, w, "<![CDATA[" + w + znaczniki + "]]>"));
+        EXPECT_EQ(zeZnacznikami, wczytajBajty(c, zWartosciaPola(calosc, w, w + encjami)));
+        EXPECT_EQ(zeZnacznikami.substr(0, zeZnacznikami.find('\n')), wzor.substr(0, wzor.find('\n')));  // liczba
+        EXPECT_NE(zeZnacznikami.find("<POZYCJE> </POZYCJE>"), std::string::npos) << zeZnacznikami;
+
+        if (c.oslonyCdataSam) continue;  // '&' w osłonie czytają inaczej niż encję
+        const std::string wCdata = wczytajBajty(c, zWartosciaPola(calosc, w, "<![CDATA[" + w + " > B & C <D>]]>"));
+        EXPECT_EQ(wCdata, wczytajBajty(c, zWartosciaPola(calosc, w, w + " > B &amp; C &lt;D>")));
         EXPECT_EQ(wCdata.rfind("wynik 0", 0), 0u) << wCdata;
         EXPECT_NE(wCdata.find(" > B"), std::string::npos) << wCdata;
     }
@@ -325,14 +349,11 @@ TEST(PlikiCzytnikowXml, EncjeApostrofuINawiasowWNazwie) {
     };
     for (const auto& [kod, slowo] : slowa) {
         SCOPED_TRACE(kod);
-        const CzytnikXml* c = nullptr;
-        for (const CzytnikXml& k : czytniki)
-            if (std::string(k.kod) == kod) c = &k;
-        ASSERT_NE(c, nullptr);
-        std::string plik = fikstura(*c);
+        const CzytnikXml& c = czytnikOKodzie(kod);
+        std::string plik = fikstura(c);
         ASSERT_NE(plik.find(slowo), std::string::npos);
         zamienWszystkie(plik, slowo, "O&apos;Neil &lt;Hurt&gt;");
-        std::string przebiegPliku = wczytajBajty(*c, plik);
+        std::string przebiegPliku = wczytajBajty(c, plik);
         zamienNaWielkieLitery(przebiegPliku);
         const char* nazwa = std::string(kod) == "I03" ? "ONEIL <HURT>" : "O'NEIL <HURT>";
         EXPECT_NE(przebiegPliku.find(nazwa), std::string::npos) << przebiegPliku;
@@ -547,7 +568,16 @@ TEST(PlikiCzytnikowXml, ZlaczoneEksporty) {
                 EXPECT_EQ(s.lista.size(), 2 * dokumentyJednego);
                 ASSERT_FALSE(s.op.komunikaty.empty());
                 const std::string& podsumowanie = s.op.komunikaty.back().tekst;
-                EXPECT_TRUE(podsumowanie.ends_with(wierszDwochEksportow(c))) << podsumowanie;
+                // Część w UTF-8 złączona z częścią w ISO-8859-2: plik w dwóch kodowaniach, a podsumowanie mówi też to
+                // (dotąd litery drugiej części zmieniały się bez słowa).
+                const std::string dwaKodowania =
+                    "Pola zapisane w innym kodowaniu niż reszta pliku (UTF-8), sprawdź je w programie źródłowym: ";
+                const std::size_t wierszKodowania = podsumowanie.find(dwaKodowania);
+                const bool mieszany = czyUtf8ZLiterami(calosc) && !czyPoprawnyUtf8(calosc + drugi);
+                EXPECT_EQ(wierszKodowania != std::string::npos, mieszany) << podsumowanie;
+                EXPECT_TRUE(podsumowanie.substr(0, std::min(wierszKodowania, podsumowanie.size()))
+                                .ends_with(wierszDwochEksportow(c)))
+                    << podsumowanie;
                 continue;
             }
             EXPECT_EQ(wynik, 1);
@@ -689,6 +719,163 @@ TEST(PlikiCzytnikowXml, AtrybutElementuGlownegoZeZnakamiKonca) {
         EXPECT_EQ(c.wczytaj(s, s.plik("urwany.xml", plik.substr(0, plik.size() * 98 / 100))), 1);
         testy::sprawdzOdrzucenieUrwanego(s, c.tytulBledu);
     }
+}
+
+// Elementy z samym tekstem (start, tekst bez znaczników, zamknięcie) z podmienionymi znacznikami: otwarcie
+// (bez '<' nazwy i bez '>') idzie do zmienOtwarcie, zamknięcie do zmienZamkniecie; 0 przy liczbie zmienionych,
+// gdy pliku nie ma takich elementów.
+template <class ZmienOtwarcie, class ZmienZamkniecie>
+std::string zmienElementyZTekstem(const std::string& xml, int& zmienione, ZmienOtwarcie zmienOtwarcie,
+                                  ZmienZamkniecie zmienZamkniecie) {
+    std::string wynik;
+    std::size_t przepisane = 0;
+    zmienione = 0;
+    for (std::size_t nawias = xml.find('>'); nawias != std::string::npos; nawias = xml.find('>', nawias + 1)) {
+        const std::size_t zamkniecie = xml.find('<', nawias);
+        if (zamkniecie == std::string::npos || xml.compare(zamkniecie, 2, "</") != 0) continue;
+        const std::size_t otwarcie = xml.rfind('<', nawias);
+        if (otwarcie < przepisane || std::string_view("/!?").find(xml[otwarcie + 1]) != std::string_view::npos ||
+            xml[nawias - 1] == '/')
+            continue;
+        // Znacznik formatu WAPRO Mag szukany dosłownie (jak zapisuje go program), nie element danych.
+        if (xml.compare(otwarcie, 15, "<WERSJA_MAGIKA>") == 0) continue;
+        const std::size_t koniecZamkniecia = xml.find('>', zamkniecie);
+        wynik += xml.substr(przepisane, otwarcie - przepisane);
+        wynik += "<" + zmienOtwarcie(xml.substr(otwarcie + 1, nawias - otwarcie - 1)) + ">";
+        wynik += xml.substr(nawias + 1, zamkniecie - nawias - 1);
+        wynik += "</" + zmienZamkniecie(xml.substr(zamkniecie + 2, koniecZamkniecia - zamkniecie - 2)) + ">";
+        przepisane = koniecZamkniecia + 1;
+        nawias = koniecZamkniecia;
+        ++zmienione;
+    }
+    return wynik + xml.substr(przepisane);
+}
+
+// Znaczniki elementów danych czytane gramatyką XML w każdym czytniku: '>' i "/>" w wartości atrybutu (w cudzysłowach
+// i w apostrofach) nie kończą znacznika, a odstępy przed '>' otwarcia i zamknięcia są dozwolone. Fikstura z każdym
+// elementem danych tak zapisanym wczytuje się jak oryginał. Dotąd czyszczenie zdejmowało cudzysłowy, więc '>'
+// z wartości kończył znacznik: numer WAPRO Mag "b>FV 0/03/2024", kwota "b/>c" nie do odczytania w sklepie,
+// PetroRetail i Verto, a JPK_V7 gubił oznaczenie MPP zapisane "<tns:MPP >1</tns:MPP>".
+TEST(PlikiCzytnikowXml, ZnacznikiElementowDanychGramatykaXml) {
+    const auto bezZmian = [](const std::string& z) { return z; };
+    for (const CzytnikXml& c : czytniki) {
+        SCOPED_TRACE(c.kod);
+        const std::string calosc = fikstura(c);
+        const std::string wzor = wczytajBajty(c, calosc);
+        EXPECT_EQ(wzor.rfind("wynik 0", 0), 0u) << wzor;
+        int zmienione = 0;
+        const std::string zAtrybutami = zmienElementyZTekstem(
+            calosc, zmienione, [](const std::string& z) { return z + " uwaga=\"a>b/>c\" inna='d > e/>'"; }, bezZmian);
+        EXPECT_GT(zmienione, std::string(c.kod) == "I06" ? 0 : 5);  // RaksSQL: dane w atrybutach wierszy
+        EXPECT_EQ(wczytajBajty(c, zAtrybutami), wzor);
+
+        const std::string zOdstepami = zmienElementyZTekstem(
+            calosc, zmienione, [](const std::string& z) { return z + " "; },
+            [](const std::string& z) { return z + " \t"; });
+        EXPECT_EQ(wczytajBajty(c, zOdstepami), wzor);
+    }
+}
+
+// Plik urwany w wartości atrybutu albo w sekcji CDATA ostatniego znacznika otwarcia tuż za tekstem zamknięcia elementu
+// głównego ("</REPORT>"): odrzucony jak urwany w każdym czytniku. Dotąd zamknięcie szukane od końca tekstu brało ten
+// tekst za zamknięcie pliku, a sklep, Optima i PetroRetail (osłony CDATA zdejmowane przy czyszczeniu) oraz czytniki
+// zdejmujące cudzysłowy wczytywały taki plik bez słowa.
+TEST(PlikiCzytnikowXml, UrwanyZaZamknieciemWWartosci) {
+    for (const CzytnikXml& c : czytniki) {
+        SCOPED_TRACE(c.kod);
+        const std::string calosc = fikstura(c);
+        const std::size_t glowny = calosc.find('<', calosc.find("?>"));
+        const std::string zamkniecie =
+            "</" + calosc.substr(glowny + 1, calosc.find_first_of(" \t\r\n>", glowny) - glowny - 1) + ">";
+        // Ostatni znacznik otwarcia (przed zamknięciami na końcu pliku).
+        std::size_t otwarcie = calosc.rfind('<');
+        while (otwarcie != std::string::npos && std::string_view("/!?").find(calosc[otwarcie + 1]) != std::string_view::npos)
+            otwarcie = calosc.rfind('<', otwarcie - 1);
+        ASSERT_NE(otwarcie, std::string::npos);
+        const std::size_t nawias = calosc.find('>', otwarcie);
+        const std::size_t koniecNazwy = calosc.find_first_of(" \t\r\n/>", otwarcie);
+        for (const std::string& urwany :
+             {calosc.substr(0, koniecNazwy) + " uwaga=\"x " + zamkniecie,
+              calosc.substr(0, nawias + 1) + "<![CDATA[x " + zamkniecie}) {
+            SCOPED_TRACE(urwany.substr(urwany.size() - 40));
+            testy::SrodowiskoCzytnika s;
+            plikWczytany = true;
+            EXPECT_EQ(c.wczytaj(s, s.plik("urwany.xml", urwany)), 1);
+            testy::sprawdzOdrzucenieUrwanego(s, c.tytulBledu);
+        }
+    }
+}
+
+// Oznaczenia JPK_V7 z odstępem przed '>' otwarcia ("<tns:MPP >1</tns:MPP>"), także za wielkimi literami prefiksu:
+// wiersz ma te same oznaczenia co zapisany bez odstępu (dotąd MPP ginęło bez słowa).
+TEST(PlikiCzytnikowXml, OznaczeniaJpkV7ZOdstepemPrzedNawiasem) {
+    const CzytnikXml& c = czytnikOKodzie("I12");
+    const std::string calosc = fikstura(c);
+    ASSERT_NE(calosc.find("<tns:MPP>1</tns:MPP>"), std::string::npos);
+    const std::string wzor = wczytajBajty(c, calosc);
+    ASSERT_NE(wzor.find("MPP"), std::string::npos);
+    for (const char* zapis : {"<tns:MPP >1</tns:MPP>", "<tns:MPP\r\n\t>1</tns:MPP >", "<TNS:MPP  >1</TNS:MPP>"}) {
+        std::string plik = calosc;
+        zamienWszystkie(plik, "<tns:MPP>1</tns:MPP>", zapis);
+        EXPECT_EQ(wczytajBajty(c, plik), wzor) << zapis;
+    }
+}
+
+// Fikstura w UTF-8 z deklaracją UTF-8, w której pierwsza polska litera została zapisana bajtem Windows-1250
+// (plik w dwóch kodowaniach): każdy czytnik wczytuje ją jak fiksturę, a podsumowanie nazywa to pole. Dotąd WAPRO Mag,
+// RaksSQL i PetroRetail czytały cały plik jak Windows-1250 ("SpĂłĹ‚ka" w każdej nazwie), bez słowa. Obok: ta sama
+// fikstura z deklaracją "utf8" wczytuje się jak z "UTF-8", bez wiersza o deklaracji wbrew treści.
+TEST(PlikiCzytnikowXml, PlikWDwochKodowaniachNazwany) {
+    const std::pair<const char*, const char*> pola[] = {
+        {"I01", "nazwa2: SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ"},
+        {"I03", "NAZWA_PELNA: Stara Nazwa Spółka Jawna"},
+        {"I05", "TYP: Rejestr sprzedaży"},
+        {"I06", "OPIS: Eksport dokumentów: ARTYKULY, FAKTURY_ZA"},
+        {"I07", "TITLE: Rejestr sprzedaży VAT - marzec 2024"},
+        {"I08", "inv_bill_company: Przedsiębiorstwo \"Gdańsk\" Spółka z o.o."},
+        {"I09", "AdresKontrahenta: Polna 1/2, 05-800 Pruszków"},
+        {"I11", "ContractorName: Stacja A&B Spółka z ograniczoną odpo"},
+        {"I12", "tns:NazwaKontrahenta: Müller & Söhne GmbH"},
+        {"I13", "tns:P_3D: Długa 1, 00-001 Warszawa"},
+        {"I14", "tns:locality: Poznań"},
+    };
+    for (const auto& [kod, pole] : pola) {
+        SCOPED_TRACE(kod);
+        const CzytnikXml& c = czytnikOKodzie(kod);
+        const std::string calosc = fikstura(c);
+        const std::string wzor = wczytajBajty(c, calosc);
+        ASSERT_EQ(wzor.substr(wzor.size() - 3), "\r\n\n");  // podsumowanie ostatnim oknem
+        std::string wUtf8 = wKodowaniu(calosc, "UTF-8");
+        EXPECT_EQ(wczytajBajty(c, zDeklaracja(wUtf8, "utf8")), wzor);
+        std::size_t litera = wUtf8.find("?>");
+        while (litera < wUtf8.size() && static_cast<unsigned char>(wUtf8[litera]) < 0x80) ++litera;
+        char32_t znak = 0;
+        const std::size_t dlugosc = znakUtf8(wUtf8.data() + litera, wUtf8.size() - litera, znak);
+        ASSERT_EQ(dlugosc, 2u);
+        wUtf8.replace(litera, 2, zapisZnakuCp1250(znak));
+        // Wiersz w bloku pod rodzajami dokumentów; blok zaczyna pusty wiersz, gdy jeszcze go nie ma.
+        const std::string bezKonca = wzor.substr(0, wzor.size() - 1);
+        const bool bezBloku = bezKonca.compare(bezKonca.rfind("\r\n", bezKonca.size() - 3) + 2, 2, "- ") == 0;
+        EXPECT_EQ(wczytajBajty(c, wUtf8),
+                  bezKonca + (bezBloku ? "\r\n" : "") +
+                      "Pola zapisane w innym kodowaniu niż reszta pliku (UTF-8), sprawdź je w programie źródłowym: 1 (" +
+                      pole + ")\r\n\n");
+    }
+    // KS-Apteka w UTF-8 z jednym polem w Windows-1250, którego bajty są poprawnym UTF-8 ("ÓŁ" to znak cyrylicy):
+    // plik czyta się w UTF-8, jak mówią jego znaki, ale podsumowanie nazywa pole (dotąd "SPJKA" bez słowa).
+    const CzytnikXml& ksApteka = czytnikOKodzie("I01");
+    std::string plik = fikstura(ksApteka);
+    const std::string spolka = "<nazwa2>SP\xC3\x93\xC5\x81KA Z";
+    ASSERT_NE(plik.find(spolka), std::string::npos);
+    plik.replace(plik.find(spolka), spolka.size(), "<nazwa2>SP\xD3\xA3KA Z");
+    testy::SrodowiskoCzytnika s;
+    ASSERT_EQ(ksApteka.wczytaj(s, s.plik("ks.xml", plik)), 0);
+    EXPECT_EQ(s.lista.size(), 5u);
+    ASSERT_FALSE(s.op.komunikaty.empty());
+    EXPECT_TRUE(s.op.komunikaty.back().tekst.ends_with(
+        "Pola zapisane w innym kodowaniu niż reszta pliku (UTF-8), sprawdź je w programie źródłowym: 1 (nazwa2: "
+        "SPJKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ)\r\n"))
+        << s.op.komunikaty.back().tekst;
 }
 
 }  // namespace
