@@ -30,6 +30,18 @@ protected:
         return plikow;
     }
 
+    // Polecenie 213: ostatnie okno to okno sukcesu (przed nim ostrzeżenie o tym, co nie trafiło do pliku).
+    void generujZSukcesem() {
+        op.komunikaty.clear();
+        polecenie(213);
+        ASSERT_FALSE(op.komunikaty.empty());
+        EXPECT_EQ(op.komunikaty.back().tekst,
+                  "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
+        EXPECT_EQ(op.komunikaty.back().tytul, "");
+        EXPECT_EQ(op.komunikaty.back().flagi, static_cast<unsigned>(MB_OK | MB_ICONINFORMATION | MB_TASKMODAL));
+        EXPECT_EQ(op.komunikaty.back().wlasciciel, okno);
+    }
+
     testy::ProwadzenieOknaWyboru oknoWyboru;
 };
 
@@ -89,14 +101,7 @@ TEST_F(PlikiOperatora, OdrzuconeWczytanieOddajePoprzedniPlikWejsciowy) {
     EXPECT_TRUE(plikWejscia("raks_oryginal.xml") == jeden) << "plik wejściowy zmieniony";
 
     ustawNazweWyjsciowa("raks_wynik");
-    op.komunikaty.clear();
-    polecenie(213);
-    ASSERT_FALSE(op.komunikaty.empty());
-    EXPECT_EQ(op.komunikaty.back().tekst,
-              "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
-    EXPECT_EQ(op.komunikaty.back().tytul, "");
-    EXPECT_EQ(op.komunikaty.back().flagi, static_cast<unsigned>(MB_OK | MB_ICONINFORMATION | MB_TASKMODAL));
-    EXPECT_EQ(op.komunikaty.back().wlasciciel, okno);
+    ASSERT_NO_FATAL_FAILURE(generujZSukcesem());
     EXPECT_TRUE(pliki::istnieje(folderWejscia + "\\raks_wynik.xml"));
     EXPECT_TRUE(pliki::istnieje(folderWejscia + "\\KNTR - dane kontrahentów.csv"));
     EXPECT_EQ(plikowWFolderze(katalog.sciezkaSystemowa() + "/przejazdy"), 3u);
@@ -186,15 +191,6 @@ protected:
         ASSERT_TRUE(plikWczytany);
         ustawNazweWyjsciowa("raks_wynik");
         ASSERT_NO_FATAL_FAILURE(generujZSukcesem());
-    }
-    // Polecenie 213: ostatnie okno to okno sukcesu (przed nim ostrzeżenie o tym, co nie trafiło do pliku).
-    void generujZSukcesem() {
-        op.komunikaty.clear();
-        polecenie(213);
-        ASSERT_FALSE(op.komunikaty.empty());
-        EXPECT_EQ(op.komunikaty.back().tekst,
-                  "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
-        EXPECT_EQ(op.komunikaty.back().tytul, "");
     }
     // Plik otwarty jak w arkuszu: inni mogą go czytać, nikt nie może go zastąpić ani usunąć.
     HANDLE otworzJakInnyProgram(const std::string& sciezka) {
