@@ -281,7 +281,6 @@ void pokazWynikGenerowania(bool zapisano, bool bezDokumentow) {
 // nic nie jest zapisane, rejestr zostaje. Wcześniejszy plik wyjściowy o tej nazwie (nie wczytany jako plik
 // wejściowy) generowanie zastępuje, jak dotąd.
 bool plikiGenerowaniaDozwolone(const OpisEksportu& eksport) {
-    if (!eksport.wariant) return true;
     const SciezkiGenerowania sciezki = sciezkiGenerowania(*ustawieniaEksportu, *eksport.wariant);
     if (sciezki.nazwa.find_first_of("\\/:") != std::string::npos) {
         platforma::pokazBlad(oknoGlowne, NAZWA_Z_FOLDEREM + sciezki.nazwa + NAZWA_Z_FOLDEREM_KONIEC,
@@ -329,7 +328,6 @@ void generujPlikWyjsciowy() {
         platforma::pokazBlad(oknoGlowne, RZUTOWANIE, TYTUL_UWAGA_WYKRZYKNIK);
         return;
     }
-    if (!eksport->generuj) return;  // eksport tego formatu jeszcze nie powstał
     if (!plikiGenerowaniaDozwolone(*eksport)) return;
     wynikGenerowaniaPokazany = false;
     // Eksport przerwany przed ustaleniem ścieżki nie wymieni plików poprzedniego generowania.
