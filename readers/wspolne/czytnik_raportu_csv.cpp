@@ -79,7 +79,7 @@ KoniecWczytania CzytnikRaportuCsv::przetworzPlik(Wczytanie& wczytanie) {
     };
     const bool saWiersze = przetworzRaportCsv(tekst, opis.kolumny, opis.kolumnaDaty, opis.zasady,
                                               separatorPrzecinek, indeksyKolumn, obsluzWiersz, obsluzPominiety);
-    // Bez wierszy danych: bez podsumowania (polecenie mówi o pliku bez dokumentów).
+    // Bez żadnego wiersza: bez podsumowania (polecenie mówi o pliku bez dokumentów).
     if (!saWiersze) return KoniecWczytania::wczytano;
     poWierszach(lista, pierwszy);
     return zakonczWczytanie(wczytanie);
