@@ -5,7 +5,6 @@
 
 #include "app/komunikaty_okna_glownego.h"
 #include "data/stan_aplikacji.h"
-#include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
@@ -43,49 +42,47 @@ void pokazNieUdaloSieOtworzyc() {
     platforma::pokazOstrzezenie(oknoGlowne, komunikaty_okna::NIE_UDALO_SIE_OTWORZYC, komunikaty_okna::TYTUL_UWAGA);
 }
 
-// I01: okno główne samo pyta o plik i po trzech ostatnich znakach nazwy wybiera czytnik XML albo dBase.
-WynikWczytania wczytajKSApteka() {
+// I01: polecenie samo pyta o plik i po trzech ostatnich znakach nazwy wybiera czytnik XML albo dBase.
+KoniecWczytania wczytajKSApteka(Wczytanie& wczytanie) {
     std::string sciezka;
     // Długość z rozmiaru tablicy: zera w środku ucięłyby tekst, a ręczne liczenie gubi wzorzec "*.dbf".
     static const char znakiFiltru[] = "Pliki XML (*.xml)\0*.xml\0Pliki DBF (*.dbf)\0*.dbf\0";
     const std::string filtr(znakiFiltru, sizeof znakiFiltru - 1);
     if (!platforma::wybierzPlikDoOtwarcia(oknoGlowne, filtr, "xml", sciezka)) {
         pokazNieUdaloSieOtworzyc();
-        return WynikWczytania::przerwano;
+        return KoniecWczytania::anulowano;
     }
-    sciezkaPlikuWejsciowego = sciezka;
+    wczytanie.sciezka = sciezka;
     std::string koncowka = sciezka.size() >= 3 ? sciezka.substr(sciezka.size() - 3) : sciezka;
     zamienNaWielkieLitery(koncowka);
-    if (koncowka == "XML") return przeprowadzWczytanie<CzytnikKSAptekaXml>(pokazNieWczytano);
+    if (koncowka == "XML") return przeprowadzWczytanie<CzytnikKSAptekaXml>(wczytanie, pokazNieWczytano);
     if (koncowka == "DBF") {
-        // Czytnik dBase wczytuje i przetwarza w jednym wywołaniu i sam podmienia listę dokumentów; brak pamięci
-        // wychodzi z niego wyjątkiem do polecenia wczytania, inny wyjątek kończy się jak w przebiegu czytnika.
+        // Czytnik dBase wczytuje i przetwarza w jednym wywołaniu; brak pamięci wychodzi z niego wyjątkiem do
+        // polecenia wczytania, inny wyjątek kończy się jak w przebiegu czytnika.
         try {
             CzytnikKSAptekaDbf czytnik;
-            const int wynik = czytnik.wczytajIPrzetworzPlik(oknoGlowne);
-            return wynik == CzytnikKSAptekaDbf::WYNIK_WCZYTANO ? WynikWczytania::wczytano : WynikWczytania::przerwano;
+            return czytnik.wczytajIPrzetworzPlik(wczytanie, oknoGlowne);
         } catch (const std::bad_alloc&) {
             throw;
         } catch (...) {
-            odrzucWczytaniePoBledzieCzytnika(pokazNieWczytano);
-            return WynikWczytania::przerwano;
+            return odrzucWczytaniePoBledzieCzytnika(wczytanie.lista, pokazNieWczytano);
         }
     }
     pokazNieUdaloSieOtworzyc();
-    return WynikWczytania::przerwano;
+    return KoniecWczytania::odrzucono;
 }
 
 template <typename Czytnik>
-WynikWczytania wczytaj() {
-    return przeprowadzWczytanie<Czytnik>(pokazNieWczytano);
+KoniecWczytania wczytaj(Wczytanie& wczytanie) {
+    return przeprowadzWczytanie<Czytnik>(wczytanie, pokazNieWczytano);
 }
 
 struct OpisCzytnika {
     std::string_view kod;
-    WynikWczytania (*uruchom)();
+    KoniecWczytania (*uruchom)(Wczytanie& wczytanie);
 };
 
-// Kolejność jak w przełączniku formatów; brak funkcji: czytnik jeszcze nie powstał.
+// Kolejność jak w przełączniku formatów.
 const OpisCzytnika czytniki[] = {
     {"I01", wczytajKSApteka},
     {"I02", wczytaj<CzytnikSubiektEpp>},
@@ -110,19 +107,20 @@ const OpisCzytnika czytniki[] = {
 
 }  // namespace
 
-void odrzucWczytaniePoBledzieCzytnika(void (*pokazNieWczytano)()) {
-    plikWczytany = false;
-    if (wczytaneDokumenty) wczytaneDokumenty->clear();
+KoniecWczytania odrzucWczytaniePoBledzieCzytnika(ListaDokumentow& lista, void (*pokazNieWczytano)()) {
+    lista.clear();
     wyzerujPominieteDokumenty();
     pokazNieWczytano();
+    return KoniecWczytania::odrzucono;
 }
 
-void odrzucWczytaniePoBrakuPamieci() noexcept {
-    // Najpierw zwolniony niepełny rejestr: po nim jest pamięć na pustą listę i na okno.
-    plikWczytany = false;
-    zwolnijListeDokumentow(wczytaneDokumenty);
-    wczytaneDokumenty = new (std::nothrow) ListaDokumentow();
+KoniecWczytania odrzucWczytaniePoBrakuPamieci(ListaDokumentow& lista) noexcept {
+    // Najpierw zwolniona niepełna lista: po niej jest pamięć na okno.
+    ListaDokumentow pusta;
+    lista.swap(pusta);
+    pusta.clear();
     pokazBrakPamieciPrzyWczytaniu();
+    return KoniecWczytania::odrzucono;
 }
 
 void pokazBrakPamieciPrzyWczytaniu() noexcept {
@@ -134,11 +132,20 @@ void pokazBrakPamieciPrzyWczytaniu() noexcept {
     }
 }
 
-WynikWczytania uruchomCzytnik(const std::string& kod) {
-    for (const auto& opis : czytniki) {
-        if (opis.kod != kod) continue;
-        if (!opis.uruchom) return WynikWczytania::nieWczytano;
-        return opis.uruchom();
-    }
-    return WynikWczytania::nieWczytano;
+namespace {
+const Wczytanie* biezaceWczytanie = nullptr;
+}  // namespace
+
+const Wczytanie* wczytanieWToku() { return biezaceWczytanie; }
+
+KoniecWczytania uruchomCzytnik(const std::string& kod, Wczytanie& wczytanie) {
+    struct WToku {
+        explicit WToku(const Wczytanie& w) { biezaceWczytanie = &w; }
+        ~WToku() { biezaceWczytanie = nullptr; }
+    } wToku(wczytanie);
+    for (const auto& opis : czytniki)
+        if (opis.kod == kod) return opis.uruchom(wczytanie);
+    // Kod spoza przełącznika formatów (lista formatów ma tylko kody z czytnikiem).
+    pokazNieWczytano();
+    return KoniecWczytania::odrzucono;
 }

@@ -1,58 +1,56 @@
-// Który czytnik wczytuje który format wejściowy (polecenie "WCZYTAJ PLIK WEJŚCIOWY").
+// Który czytnik wczytuje który format wejściowy (polecenie "WCZYTAJ PLIK WEJŚCIOWY") i przebieg czytnika.
 #pragma once
 
 #include <new>
 #include <string>
 
-enum class WynikWczytania {
-    wczytano,
-    nieWczytano,  // okno główne pokaże "Plik nie został wczytany"
-    przerwano,    // komunikat już pokazany, nic więcej
-};
+#include "readers/wspolne/wczytanie.h"
 
-// Uruchamia czytnik formatu o danym kodzie; kod bez czytnika daje nieWczytano.
-WynikWczytania uruchomCzytnik(const std::string& kod);
+// Uruchamia czytnik formatu o danym kodzie na wczytaniu (nowa lista, ścieżka pusta: czytnik sam pyta o plik;
+// I01 pyta polecenie). Jeden wynik, gdy wszystkie okna wczytania są już pokazane, także "Plik nie został
+// wczytany" po pliku, którego czytnik nie otworzył albo nie wybrał. Brak pamięci poza przebiegiem czytnika
+// (okno wyboru I01, czytnik dBase) wychodzi wyjątkiem std::bad_alloc.
+KoniecWczytania uruchomCzytnik(const std::string& kod, Wczytanie& wczytanie);
+// Wczytanie, na którym pracuje uruchomiony czytnik (nullptr poza nim), tylko do odczytu: testy awarii sprawdzają
+// nim błąd w środku częściowo wczytanego pliku.
+const Wczytanie* wczytanieWToku();
 
-// Niespodziewany wyjątek, który wyszedł z czytnika (inny niż brak pamięci): jak przy pliku urwanym nic z pliku
-// nie zostaje na liście ani w podsumowaniu pominiętych, plik jest niewczytany, a okno "Plik nie został
-// wczytany" jest jedynym oknem o błędzie; polecenie wczytania oddaje poprzedni rejestr. Jedyna droga takiego
-// błędu wszystkich czytników: czytniki same go nie łapią.
-void odrzucWczytaniePoBledzieCzytnika(void (*pokazNieWczytano)());
+// Wyjątek, który wyszedł z czytnika (inny niż brak pamięci): jak przy pliku urwanym nic z pliku nie zostaje
+// na liście wczytania ani w podsumowaniu pominiętych, a okno "Plik nie został wczytany" jest jedynym oknem
+// o błędzie; polecenie wczytania oddaje poprzedni rejestr. Czytniki łapią tylko wyjątki, po których
+// wczytanie idzie dalej (odczyt pliku): wszystkie inne idą tą drogą. Wynik: odrzucono.
+KoniecWczytania odrzucWczytaniePoBledzieCzytnika(ListaDokumentow& lista, void (*pokazNieWczytano)());
 
-// Zabrakło pamięci w trakcie wczytania: niepełny rejestr odrzucony (pusta lista), plik niewczytany
-// i jedno okno błędu o braku pamięci. Jedyna droga braku pamięci wszystkich czytników. Sama nie rzuca:
-// gdy zabraknie pamięci na nową listę albo na okno, listy nie ma (nullptr) albo nie ma okna.
-void odrzucWczytaniePoBrakuPamieci() noexcept;
+// Zabrakło pamięci w trakcie wczytania: niepełna lista wczytania zwolniona i jedno okno błędu o braku pamięci.
+// Jedyna droga braku pamięci wszystkich czytników. Sama nie rzuca (bez pamięci na okno nie ma okna).
+// Wynik: odrzucono.
+KoniecWczytania odrzucWczytaniePoBrakuPamieci(ListaDokumentow& lista) noexcept;
 // Samo okno błędu o braku pamięci przy wczytaniu (bez okna, gdy nie starczy na nie pamięci).
 void pokazBrakPamieciPrzyWczytaniu() noexcept;
 
-// Przebieg czytnika: konstrukcja, wczytajPlik, przy 0 przetworzPlik, destrukcja.
-// "Plik nie został wczytany" i okno braku pamięci pokazują się przed zniszczeniem czytnika (czytnik EDI++
-// pokazuje podsumowanie ze swojego destruktora tylko po pliku, który przyjął).
-template <typename Czytnik, typename... Argumenty>
-WynikWczytania przeprowadzWczytanie(void (*pokazNieWczytano)(), Argumenty&&... argumenty) {
+// Przebieg czytnika: konstrukcja, wczytajPlik, przy otwartym pliku przetworzPlik, destrukcja. Plik nieotwarty
+// (odrzucony albo niewybrany) dostaje "Plik nie został wczytany". Okna błędów pokazują się przed zniszczeniem
+// czytnika.
+template <typename Czytnik>
+KoniecWczytania przeprowadzWczytanie(Wczytanie& wczytanie, void (*pokazNieWczytano)()) {
     try {
-        Czytnik czytnik(static_cast<Argumenty&&>(argumenty)...);
+        Czytnik czytnik;
         try {
-            if (czytnik.wczytajPlik() != 0) {
+            const KoniecWczytania otwarcie = czytnik.wczytajPlik(wczytanie);
+            if (otwarcie != KoniecWczytania::wczytano) {
                 pokazNieWczytano();
-                return WynikWczytania::przerwano;
+                return otwarcie;
             }
-            czytnik.przetworzPlik();
-            return WynikWczytania::wczytano;
+            return czytnik.przetworzPlik(wczytanie);
         } catch (const std::bad_alloc&) {
-            odrzucWczytaniePoBrakuPamieci();
-            return WynikWczytania::przerwano;
+            return odrzucWczytaniePoBrakuPamieci(wczytanie.lista);
         } catch (...) {
-            odrzucWczytaniePoBledzieCzytnika(pokazNieWczytano);
-            return WynikWczytania::przerwano;
+            return odrzucWczytaniePoBledzieCzytnika(wczytanie.lista, pokazNieWczytano);
         }
     } catch (const std::bad_alloc&) {
-        odrzucWczytaniePoBrakuPamieci();
-        return WynikWczytania::przerwano;
+        return odrzucWczytaniePoBrakuPamieci(wczytanie.lista);
     } catch (...) {
         // Wyjątek konstruktora czytnika nie może wyjść z procedury okna.
-        odrzucWczytaniePoBledzieCzytnika(pokazNieWczytano);
-        return WynikWczytania::przerwano;
+        return odrzucWczytaniePoBledzieCzytnika(wczytanie.lista, pokazNieWczytano);
     }
 }

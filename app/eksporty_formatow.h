@@ -13,7 +13,7 @@ struct OpisEksportu {
     std::string_view kod;
     std::string_view nazwaKlasyUstawien;  // klasa ustawień, której eksport wymaga
     // Tworzy plik wyjściowy; true, gdy plik został w całości zapisany. Okno wyniku pokazuje przez pokazWynik,
-    // póki eksport istnieje. nullptr: eksport jeszcze nie powstał.
+    // póki eksport istnieje.
     bool (*generuj)(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik);
     // Wariant, którym eksport ustala ścieżkę pliku wyjściowego (sprawdzaną przed generowaniem).
     const WariantEksportu* wariant;

@@ -25,6 +25,7 @@
 #include "model/zrzut_rejestru.h"
 #include "platform/kursor_czekania.h"
 #include "platform/okna_komunikatow.h"
+#include "readers/wspolne/wczytanie.h"
 #include "settings/c4_exp_ust_enova.h"
 #include "settings/c4_exp_ust_raks.h"
 #include "settings/c4_exp_ustawienia.h"
@@ -153,61 +154,14 @@ void usunWczytaneDokumenty() {
     odswiez();
 }
 
-// Rejestr poprzedniego wczytania z tym, co o nim mówi okno (ścieżka, flaga, pominięte, pole nazwy) i z bieżącym
-// katalogiem, odłożony na czas nowego wczytania: nieudane wczytanie (błąd pliku, anulowany wybór, brak pamięci,
-// plik bez dokumentów) oddaje go w całości, także folder, do którego okno wyboru przeniosło bieżący katalog,
-// a zrzut rejestru odrzuconego pliku nie zastępuje wcześniejszego; udane go zwalnia. Lista, licznik i ścieżka
-// przechodzą bez przydziałów pamięci, więc oddanie działa także wtedy, gdy pamięci zabrakło.
-class OdlozoneWczytanie {
-public:
-    OdlozoneWczytanie(std::string nazwaWyjsciowa, std::string katalog) noexcept
-        : nazwaWyjsciowa(std::move(nazwaWyjsciowa)), katalog(std::move(katalog)) {
-        dokumenty = std::exchange(wczytaneDokumenty, nullptr);
-        zamienPominieteDokumenty(pominiete);
-        sciezka.swap(sciezkaPlikuWejsciowego);
-        wczytany = std::exchange(plikWczytany, false);
-    }
-    ~OdlozoneWczytanie() {
-        if (przyjete) {
-            zwolnijListeDokumentow(dokumenty);
-            zrzut.przyjmij();
-            return;
-        }
-        zwolnijListeDokumentow(wczytaneDokumenty);
-        wczytaneDokumenty = std::exchange(dokumenty, nullptr);
-        zamienPominieteDokumenty(pominiete);
-        sciezkaPlikuWejsciowego.swap(sciezka);
-        plikWczytany = wczytany;
-        try {
-            platforma::ustawBiezacyKatalog(katalog);
-        } catch (...) {
-            // Bez pamięci na ścieżkę katalog zostaje; pliki obok rejestru idą i tak pełną ścieżką.
-        }
-        try {
-            platforma::ustawTekstOkna(poleNazwyPlikuWyjsciowego, nazwaWyjsciowa);
-        } catch (...) {
-            // Bez pamięci na tekst pole nie może zostać z nazwą pliku, który się nie wczytał.
-            try {
-                platforma::ustawTekstOkna(poleNazwyPlikuWyjsciowego, std::string());
-            } catch (...) {
-            }
-        }
-    }
-    OdlozoneWczytanie(const OdlozoneWczytanie&) = delete;
-    OdlozoneWczytanie& operator=(const OdlozoneWczytanie&) = delete;
-
-    void przyjmij() noexcept { przyjete = true; }
-
-private:
-    ListaDokumentow* dokumenty = nullptr;
-    PominieteDokumenty pominiete;
-    std::string sciezka;
-    std::string nazwaWyjsciowa;
-    std::string katalog;
-    OdlozonyZrzut zrzut;
-    bool wczytany = false;
-    bool przyjete = false;
-};
+// Nowa lista wczytania w miejsce rejestru poprzedniego wczytania, z jego ścieżką i flagą wczytanego pliku.
+// Liczniki podsumowania i pole nazwy nowego wczytania są już na miejscu.
+void przyjmijWczytanie(std::unique_ptr<ListaDokumentow> lista, Wczytanie& wczytanie) noexcept {
+    zwolnijListeDokumentow(wczytaneDokumenty);
+    wczytaneDokumenty = lista.release();
+    plikWczytany = true;
+    sciezkaPlikuWejsciowego.swap(wczytanie.sciezka);
+}
 
 void zapiszBazeGdyWczytano() {
     if (plikWczytany && bazaKontrahentow) bazaKontrahentow->zapisz();
@@ -222,37 +176,50 @@ void wczytajPlikWejsciowy() {
         platforma::pokazInformacje(nullptr, WYBIERZ_FORMAT_WEJSCIOWY, TYTUL_ZLA_OPCJA);
         return;
     }
-    std::string nazwaWyjsciowa;
+    // Nowy rejestr powstaje obok poprzedniego i zastępuje go dopiero po udanym wczytaniu: nieudane wczytanie
+    // (błąd pliku, anulowany wybór, brak pamięci, plik bez dokumentów) zostawia poprzedni w całości, także
+    // liczniki jego podsumowania i folder, do którego okno wyboru przeniosło bieżący katalog, a zrzut rejestru
+    // odrzuconego pliku nie zastępuje wcześniejszego.
     std::string katalog;
+    std::unique_ptr<ListaDokumentow> lista;
     try {
-        nazwaWyjsciowa = platforma::pobierzTekstOkna(poleNazwyPlikuWyjsciowego);
         katalog = platforma::biezacyKatalog();
+        lista = std::make_unique<ListaDokumentow>();
     } catch (const std::bad_alloc&) {
         pokazBrakPamieciPrzyWczytaniu();  // nic jeszcze nie zmienione
         return;
     }
-    WynikWczytania wynik = WynikWczytania::przerwano;
+    Wczytanie wczytanie(*lista);
+    PominieteDokumenty poprzedniePominiete;
+    zamienPominieteDokumenty(poprzedniePominiete);
     bool bezDokumentow = false;
     {
-        // Nowy rejestr powstaje obok poprzedniego i zastępuje go dopiero po udanym wczytaniu.
-        OdlozoneWczytanie poprzednie(std::move(nazwaWyjsciowa), std::move(katalog));
+        OdlozonyZrzut zrzut;
+        KoniecWczytania koniec = KoniecWczytania::odrzucono;
         try {
-            wczytaneDokumenty = new ListaDokumentow();
-            wynik = uruchomCzytnik(kodFormatuWejsciowego);
-        } catch (const std::bad_alloc&) {
-            // Brak pamięci poza przebiegiem czytnika (nowa lista, okno wyboru I01, czytnik dBase): ta sama droga.
-            odrzucWczytaniePoBrakuPamieci();
-            wynik = WynikWczytania::przerwano;
-        }
-        // Czytnik może odrzucić plik także w przetworzPlik (plik urwany): wtedy plikWczytany jest false.
-        if (wynik == WynikWczytania::wczytano && plikWczytany && wczytaneDokumenty) {
+            koniec = uruchomCzytnik(kodFormatuWejsciowego, wczytanie);
             // Plik bez żadnego dokumentu (czytnik pokazał już podsumowanie z zerem) to nieudane wczytanie.
-            bezDokumentow = wczytaneDokumenty->empty();
-            if (!bezDokumentow) poprzednie.przyjmij();
+            bezDokumentow = koniec == KoniecWczytania::wczytano && lista->empty();
+            if (koniec == KoniecWczytania::wczytano && !bezDokumentow && !wczytanie.nazwaWyjsciowa.empty())
+                platforma::ustawTekstOkna(poleNazwyPlikuWyjsciowego, wczytanie.nazwaWyjsciowa);
+        } catch (const std::bad_alloc&) {
+            // Brak pamięci poza przebiegiem czytnika (okno wyboru I01, czytnik dBase, pole nazwy): ta sama droga.
+            koniec = odrzucWczytaniePoBrakuPamieci(*lista);
+            bezDokumentow = false;
+        }
+        if (koniec == KoniecWczytania::wczytano && !bezDokumentow) {
+            przyjmijWczytanie(std::move(lista), wczytanie);
+            zrzut.przyjmij();
+        } else {
+            lista.reset();
+            zamienPominieteDokumenty(poprzedniePominiete);
+            try {
+                platforma::ustawBiezacyKatalog(katalog);
+            } catch (...) {
+                // Bez pamięci na ścieżkę katalog zostaje; pliki obok rejestru idą i tak pełną ścieżką.
+            }
         }
     }
-    if (wynik == WynikWczytania::nieWczytano)
-        platforma::pokazOstrzezenie(oknoGlowne, PLIK_NIE_WCZYTANY, TYTUL_UWAGA_WYKRZYKNIK);
     if (bezDokumentow) platforma::pokazOstrzezenie(oknoGlowne, PLIK_WEJSCIOWY_BEZ_DOKUMENTOW, TYTUL_UWAGA_WYKRZYKNIK);
 }
 
@@ -314,7 +281,6 @@ void pokazWynikGenerowania(bool zapisano, bool bezDokumentow) {
 // nic nie jest zapisane, rejestr zostaje. Wcześniejszy plik wyjściowy o tej nazwie (nie wczytany jako plik
 // wejściowy) generowanie zastępuje, jak dotąd.
 bool plikiGenerowaniaDozwolone(const OpisEksportu& eksport) {
-    if (!eksport.wariant) return true;
     const SciezkiGenerowania sciezki = sciezkiGenerowania(*ustawieniaEksportu, *eksport.wariant);
     if (sciezki.nazwa.find_first_of("\\/:") != std::string::npos) {
         platforma::pokazBlad(oknoGlowne, NAZWA_Z_FOLDEREM + sciezki.nazwa + NAZWA_Z_FOLDEREM_KONIEC,
@@ -362,7 +328,6 @@ void generujPlikWyjsciowy() {
         platforma::pokazBlad(oknoGlowne, RZUTOWANIE, TYTUL_UWAGA_WYKRZYKNIK);
         return;
     }
-    if (!eksport->generuj) return;  // eksport tego formatu jeszcze nie powstał
     if (!plikiGenerowaniaDozwolone(*eksport)) return;
     wynikGenerowaniaPokazany = false;
     // Eksport przerwany przed ustaleniem ścieżki nie wymieni plików poprzedniego generowania.

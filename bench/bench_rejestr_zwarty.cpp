@@ -54,18 +54,14 @@ ListaGesta wczytaj(const std::string& nazwaPliku, const std::string& tresc) {
     const std::string sciezka = platforma::utf8NaCp1250((katalog / nazwaPliku).string());
     pliki::zapisz(sciezka, tresc);
     const std::string katalogPrzed = platforma::biezacyKatalog();
-    platforma::KontrolkaPamieci pole;
-    poleNazwyPlikuWyjsciowego = pole.uchwyt();
     ListaDokumentow lista;
     {
         platforma::OperatorSkryptowy op;
         op.wybierzPlik(sciezka);
-        wczytaneDokumenty = &lista;
+        Wczytanie wczytanie(lista);
         Czytnik czytnik;
-        if (czytnik.wczytajPlik() == 0) czytnik.przetworzPlik();
-        wczytaneDokumenty = nullptr;
+        if (czytnik.wczytajPlik(wczytanie) == KoniecWczytania::wczytano) czytnik.przetworzPlik(wczytanie);
     }
-    poleNazwyPlikuWyjsciowego = nullptr;
     platforma::ustawBiezacyKatalog(katalogPrzed);
     std::filesystem::remove_all(katalog);
     ListaGesta gesta;

@@ -48,40 +48,34 @@ const std::string& plik(const std::string& nazwa, int liczba, std::string (*gene
 void WczytanieSubiektEpp(benchmark::State& stan) {
     const int liczba = static_cast<int>(stan.range(0));
     const std::string& sciezka = plik("subiekt.epp", liczba, pomiary::wygenerujEpp);
-    platforma::KontrolkaPamieci pole;
-    poleNazwyPlikuWyjsciowego = pole.uchwyt();
     for (auto _ : stan) {
         platforma::OperatorSkryptowy op;
         op.wybierzPlik(sciezka);
         op.odpowiedz(platforma::ODP_TAK);
-        wczytaneDokumenty = new ListaDokumentow();
+        ListaDokumentow lista;
         {
+            Wczytanie wczytanie(lista);
             CzytnikSubiektEpp czytnik;
-            if (czytnik.wczytajPlik() == 0) czytnik.przetworzPlik();
+            if (czytnik.wczytajPlik(wczytanie) == KoniecWczytania::wczytano) czytnik.przetworzPlik(wczytanie);
         }
-        if (wczytaneDokumenty->size() != static_cast<std::size_t>(liczba)) stan.SkipWithError("zła liczba dokumentów");
-        zwolnijListeDokumentow(wczytaneDokumenty);
+        if (lista.size() != static_cast<std::size_t>(liczba)) stan.SkipWithError("zła liczba dokumentów");
     }
-    poleNazwyPlikuWyjsciowego = nullptr;
     stan.SetItemsProcessed(stan.iterations() * liczba);
 }
 
 void WczytanieKSAptekaDbf(benchmark::State& stan) {
     const int liczba = static_cast<int>(stan.range(0));
     const std::string& sciezka = plik("ksapteka.dbf", liczba, pomiary::wygenerujKSAptekaDbf);
-    platforma::KontrolkaPamieci pole, okno;
-    poleNazwyPlikuWyjsciowego = pole.uchwyt();
+    platforma::KontrolkaPamieci okno;
     for (auto _ : stan) {
         platforma::OperatorSkryptowy op;
-        sciezkaPlikuWejsciowego = sciezka;
-        wczytaneDokumenty = new ListaDokumentow();
+        ListaDokumentow lista;
+        Wczytanie wczytanie(lista, sciezka);
         CzytnikKSAptekaDbf czytnik;
-        if (czytnik.wczytajIPrzetworzPlik(okno.uchwyt()) != CzytnikKSAptekaDbf::WYNIK_WCZYTANO ||
-            wczytaneDokumenty->size() != static_cast<std::size_t>(liczba))
+        if (czytnik.wczytajIPrzetworzPlik(wczytanie, okno.uchwyt()) != KoniecWczytania::wczytano ||
+            lista.size() != static_cast<std::size_t>(liczba))
             stan.SkipWithError("tabela nie wczytana");
-        zwolnijListeDokumentow(wczytaneDokumenty);
     }
-    poleNazwyPlikuWyjsciowego = nullptr;
     stan.SetItemsProcessed(stan.iterations() * liczba);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
+#include "readers/wspolne/wczytanie.h"
 
 // Plik trafia na dysk przed pomiarem i nie zajmuje pamięci w jego trakcie. Każdy przebieg musi dać
 // dokumentow dokumentów; katalog (i bieżący katalog, który zmienia okno wyboru) wraca na koniec.
@@ -30,20 +31,16 @@ void zmierzWczytaniePliku(benchmark::State& stan, const std::string& nazwaKatalo
     std::string().swap(tresc);
     const std::string katalogPrzed = platforma::biezacyKatalog();
 
-    platforma::KontrolkaPamieci pole;
-    poleNazwyPlikuWyjsciowego = pole.uchwyt();
     for (auto _ : stan) {
         platforma::OperatorSkryptowy op;
         op.wybierzPlik(sciezka);
         ListaDokumentow lista;
-        wczytaneDokumenty = &lista;
+        Wczytanie wczytanie(lista);
         Czytnik czytnik;
-        if (czytnik.wczytajPlik() == 0) czytnik.przetworzPlik();
+        if (czytnik.wczytajPlik(wczytanie) == KoniecWczytania::wczytano) czytnik.przetworzPlik(wczytanie);
         if (lista.size() != static_cast<std::size_t>(dokumentow)) stan.SkipWithError("zła liczba dokumentów");
         benchmark::DoNotOptimize(lista.bajty());
-        wczytaneDokumenty = nullptr;
     }
-    poleNazwyPlikuWyjsciowego = nullptr;
     platforma::ustawBiezacyKatalog(katalogPrzed);
     std::filesystem::remove_all(katalog);
     stan.SetItemsProcessed(stan.iterations() * dokumentow);

@@ -190,16 +190,16 @@ void wyzerujPominieteDokumenty() { pominiete = PominieteDokumenty(); }
 
 void zamienPominieteDokumenty(PominieteDokumenty& inne) noexcept { std::swap(pominiete, inne); }
 
-std::string podsumowanieWczytanych() {
+std::string podsumowanieWczytanych() { return podsumowanieWczytanych(wczytanyRejestr()); }
+
+std::string podsumowanieWczytanych(const ListaDokumentow& lista) {
     unsigned krajowe[LICZBA_KRAJOWYCH] = {};
     unsigned zagraniczne[LICZBA_ZAGRANICZNYCH] = {};
     unsigned bezRodzaju = 0;
-    if (wczytaneDokumenty) {
-        for (const ZwartyDokument d : *wczytaneDokumenty) {
-            if (!policz(etykietyKrajowe, d.typDok(), krajowe) && !policz(etykietyZagraniczne, d.typDok(), zagraniczne) &&
-                !rozpoznanyPozaPodsumowaniem(d.typDok()))
-                ++bezRodzaju;
-        }
+    for (const ZwartyDokument d : lista) {
+        if (!policz(etykietyKrajowe, d.typDok(), krajowe) && !policz(etykietyZagraniczne, d.typDok(), zagraniczne) &&
+            !rozpoznanyPozaPodsumowaniem(d.typDok()))
+            ++bezRodzaju;
     }
     std::string tekst = "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n";
     const bool saKrajowe = dopiszGrupe(tekst, "DOKUMENTY KRAJOWE:", etykietyKrajowe, krajowe);

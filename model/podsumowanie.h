@@ -1,4 +1,4 @@
-// Podsumowanie wczytania i formy płatności wczytanego rejestru (lista wczytaneDokumenty).
+// Podsumowanie wczytania i formy płatności wczytanego rejestru.
 #pragma once
 
 #include <cstddef>
@@ -7,10 +7,14 @@
 #include <string_view>
 #include <vector>
 
+class ListaDokumentow;
+
 // Tekst podsumowania (wiersze kończone "\r\n"). Bez listy: jak pusta lista. Po wierszach rodzajów wiersz
 // na każdy powód, z którego czytnik pominął dokumenty (policzPominietyDokument), i wiersz dokumentów z polem
 // nie do odczytania bez okna (policzDokumentBezOknaPola); na końcu osobny wiersz o kodowaniu wbrew deklaracji.
 std::string podsumowanieWczytanych();
+// To samo dla podanej listy (lista wczytania, zanim polecenie ją przyjmie).
+std::string podsumowanieWczytanych(const ListaDokumentow& lista);
 
 // Dokument, którego czytnik nie dołożył do listy: liczony pod etykietą powodu (tekst wiersza przed liczbą,
 // np. "Dokumenty pominięte (zerowa kwota brutto): "), w kolejności pierwszego wystąpienia powodu.
@@ -41,7 +45,7 @@ void zanotujPolaInnegoKodowania(std::size_t liczba, const std::vector<std::strin
 // liczbą (rozmiar listy) i opisami z nagłówków (okres, NIP; puste, gdy format ich nie ma). Jeden eksport: nic.
 // Operator widzi, że jeden rejestr złożono z kilku plików (np. dwóch miesięcy albo dwóch podatników).
 void zanotujZlaczoneEksporty(const std::vector<std::string>& opisy);
-// Nowe wczytanie zaczyna bez pominiętych i bez okien pól (okno główne przy tworzeniu nowej listy).
+// Nowe wczytanie zaczyna bez pominiętych i bez okien pól.
 void wyzerujPominieteDokumenty();
 // Pominięte jednego wczytania z jednego powodu: etykieta, liczba i numery pierwszych wierszy (przy wierszach)
 // albo pierwszych dokumentów (przy dokumentach z numerem).
@@ -64,8 +68,8 @@ struct PominieteDokumenty {
     unsigned zlaczoneEksporty = 0;  // eksporty pliku, gdy było ich kilka
     std::vector<std::string> opisyZlaczonychEksportow;  // pierwsze opisy; puste, gdy format nie ma nagłówków
 };
-// Zamienia liczniki z podanymi: okno główne odkłada liczniki poprzedniego rejestru na czas wczytania
-// i oddaje je, gdy wczytanie się nie uda.
+// Zamienia liczniki z podanymi: polecenie wczytania odkłada liczniki poprzedniego rejestru na czas wczytania
+// i oddaje je, gdy nie przyjmie nowej listy.
 void zamienPominieteDokumenty(PominieteDokumenty& inne) noexcept;
 // Nazwa rodzaju dla operatora: etykieta rodzaju w podsumowaniu bez "- " przed nią i " - " za nią ("faktury zakupu
 // towaru" dla FVZT); rodzaj bez etykiety (MMP, KRDF, nierozpoznany): pusty widok.

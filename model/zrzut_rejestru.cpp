@@ -183,11 +183,12 @@ void dopiszWiersz(Zrzut& wynik, ZwartyDokument d) {
 
 }  // namespace
 
-std::string tekstOdczytanychDokumentow() {
+std::string tekstOdczytanychDokumentow() { return tekstOdczytanychDokumentow(wczytanyRejestr()); }
+
+std::string tekstOdczytanychDokumentow(const ListaDokumentow& lista) {
     Zrzut wynik(4096);
     dopiszNaglowek(wynik);
-    if (wczytaneDokumenty)
-        for (const ZwartyDokument d : *wczytaneDokumenty) dopiszWiersz(wynik, d);
+    for (const ZwartyDokument d : lista) dopiszWiersz(wynik, d);
     return std::move(wynik).wynik();
 }
 
@@ -198,6 +199,10 @@ std::unique_ptr<pliki::PlikZapisu> odlozonyZrzut;
 }  // namespace
 
 std::size_t zapiszOdczytaneDokumenty(std::string_view sciezkaWejscia) {
+    return zapiszOdczytaneDokumenty(wczytanyRejestr(), sciezkaWejscia);
+}
+
+std::size_t zapiszOdczytaneDokumenty(const ListaDokumentow& lista, std::string_view sciezkaWejscia) {
     // Plik pisany kawałkami w miarę powstawania wierszy, bez całego tekstu w pamięci, w całości albo wcale.
     // Nieudany zapis (plik otwarty gdzie indziej, katalog tylko do odczytu) niczego nie zgłasza.
     constexpr std::size_t KAWALEK = 256 * 1024;
@@ -214,14 +219,12 @@ std::size_t zapiszOdczytaneDokumenty(std::string_view sciezkaWejscia) {
         Zrzut bufor(KAWALEK + 64 * 1024);  // zapas na najdłuższy zwykły wiersz
         dopiszNaglowek(bufor);
         bool dobrze = true;
-        if (wczytaneDokumenty) {
-            for (const ZwartyDokument d : *wczytaneDokumenty) {
-                dopiszWiersz(bufor, d);
-                if (bufor.rozmiar() >= KAWALEK) {
-                    dobrze = plik->zapisz(bufor.dane(), bufor.rozmiar());
-                    bufor.oproznij();
-                    if (!dobrze) break;
-                }
+        for (const ZwartyDokument d : lista) {
+            dopiszWiersz(bufor, d);
+            if (bufor.rozmiar() >= KAWALEK) {
+                dobrze = plik->zapisz(bufor.dane(), bufor.rozmiar());
+                bufor.oproznij();
+                if (!dobrze) break;
             }
         }
         if (dobrze) dobrze = plik->zapisz(bufor.dane(), bufor.rozmiar());
@@ -230,7 +233,7 @@ std::size_t zapiszOdczytaneDokumenty(std::string_view sciezkaWejscia) {
         else if (dobrze)
             odlozonyZrzut = std::move(plik);
     }
-    return wczytaneDokumenty ? liczbaDokumentow(*wczytaneDokumenty) : 0;
+    return liczbaDokumentow(lista);
 }
 
 OdlozonyZrzut::OdlozonyZrzut() noexcept {

@@ -106,12 +106,11 @@ std::string najczestszyNip(const WidokiElementow& faktury, ElementyWiersza& f) {
 
 CzytnikJpkFaXml::CzytnikJpkFaXml() : pola(elementyFaktury) {}
 
-int CzytnikJpkFaXml::wczytajPlik() {
-    return otworzPlikJpk(opisPlikuFa, tekstPliku, status);
+KoniecWczytania CzytnikJpkFaXml::wczytajPlik(Wczytanie& wczytanie) {
+    return otworzPlikJpk(wczytanie, opisPlikuFa, tekstPliku, status);
 }
 
-int CzytnikJpkFaXml::przetworzPlik() {
-    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+KoniecWczytania CzytnikJpkFaXml::przetworzPlik(Wczytanie& wczytanie) {
     wlasnyNip = zostawTylkoCyfry(element(element(tekstPliku, "Podmiot1"), "NIP"));
     const WidokiElementow faktury = widokiZawartosciZnacznika("Faktura", tekstPliku);
     if (!faktury.empty()) {
@@ -120,22 +119,21 @@ int CzytnikJpkFaXml::przetworzPlik() {
             platforma::pokazKomunikat(nullptr, "Brak NIP sprzedawcy w pliku JPK_FA!\r\nUzupełnij NIP w pliku.",
                                       "Błąd!", platforma::KOM_IKONA_BLAD);
         }
-        zarezerwujDokumenty(*wczytaneDokumenty, faktury.size());
+        zarezerwujDokumenty(wczytanie.lista, faktury.size());
         for (std::string_view faktura : faktury) {
             pola.przeczytaj(faktura);
             const std::string nabywca = zostawTylkoCyfry(element(pola, "P_5B"));
             const std::string sprzedawca = zostawTylkoCyfry(element(pola, "P_4B"));
             if (nabywca == wlasnyNip) {
-                wczytaneDokumenty->dodaj(odczytajFaktureZakupu(pola));
+                wczytanie.lista.dodaj(odczytajFaktureZakupu(pola));
             } else if (sprzedawca == wlasnyNip || (sprzedawca.empty() && !nabywca.empty())) {
-                wczytaneDokumenty->dodaj(odczytajFaktureSprzedazy(pola));
+                wczytanie.lista.dodaj(odczytajFaktureSprzedazy(pola));
             } else {
                 policzPominietyDokument(POMINIETE_OBCE_FAKTURY);
             }
         }
     }
-    zakonczWczytanie();
-    return 0;
+    return zakonczWczytanie(wczytanie);
 }
 
 Dokument CzytnikJpkFaXml::odczytajFaktureSprzedazy(const ElementyWiersza& f) {

@@ -7,15 +7,16 @@
 #include "model/dokument.h"
 #include "model/elementy_wiersza.h"
 #include "readers/jpk/wspolne_jpk.h"
+#include "readers/wspolne/wczytanie.h"
 
 class CzytnikJpkFaXml {
 public:
     CzytnikJpkFaXml();
 
-    // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku.
-    int wczytajPlik();
+    // Okno wyboru, odczyt i test budowy pliku.
+    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
     // NIP podatnika, faktury na dokumenty, proponowana nazwa i podsumowanie.
-    int przetworzPlik();
+    KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 
     Dokument odczytajFaktureSprzedazy(std::string_view faktura);
     Dokument odczytajFaktureZakupu(std::string_view faktura);

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/elementy_wiersza.h"
@@ -519,32 +518,31 @@ bool przygotujPlikJpk(const OpisPlikuJpk& opis, std::string& tekst) {
 
 }  // namespace
 
-int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& status) {
-    return wczytajPlikXml(status, tekst, [&opis](std::string& t) { return przygotujPlikJpk(opis, t); });
+KoniecWczytania otworzPlikJpk(Wczytanie& wczytanie, const OpisPlikuJpk& opis, std::string& tekst,
+                              unsigned char& status) {
+    return wczytajPlikXml(wczytanie, status, tekst, [&opis](std::string& t) { return przygotujPlikJpk(opis, t); });
 }
 
-int CzytnikEwidencjiJpk::wczytajPlik() { return otworzPlikJpk(opis, tekstPliku, status); }
+KoniecWczytania CzytnikEwidencjiJpk::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikJpk(wczytanie, opis, tekstPliku, status); }
 
-int CzytnikEwidencjiJpk::przetworzPlik() {
-    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+KoniecWczytania CzytnikEwidencjiJpk::przetworzPlik(Wczytanie& wczytanie) {
     // Wiersze jako widoki na tekst pliku; jeden rekord wypełniany wiersz po wierszu i dokładany do listy.
     const WidokiElementow zakupy = widokiZawartosciZnacznika("ZakupWiersz", tekstPliku);
     const WidokiElementow sprzedaz = widokiZawartosciZnacznika("SprzedazWiersz", tekstPliku);
-    zarezerwujDokumenty(*wczytaneDokumenty, zakupy.size() + sprzedaz.size());
+    zarezerwujDokumenty(wczytanie.lista, zakupy.size() + sprzedaz.size());
     Dokument rekord;
     for (std::string_view wiersz : zakupy) {
         wierszZakupu.przeczytaj(wiersz);
         wyczyscRekord(rekord);
         wypelnijZakup(wierszZakupu, wiersz, rekord, kontrahenci);
-        wczytaneDokumenty->dodaj(rekord);
+        wczytanie.lista.dodaj(rekord);
     }
     for (std::string_view wiersz : sprzedaz) {
         wierszSprzedazy.przeczytaj(wiersz);
         wyczyscRekord(rekord);
         wypelnijSprzedaz(wierszSprzedazy, wiersz, rekord, kontrahenci);
-        wczytaneDokumenty->dodaj(rekord);
+        wczytanie.lista.dodaj(rekord);
     }
     std::string().swap(tekstPliku);  // już do niczego: pamięć wraca przed eksportem
-    zakonczWczytanie();
-    return 0;
+    return zakonczWczytanie(wczytanie);
 }

@@ -8,6 +8,7 @@
 
 #include "model/elementy_wiersza.h"
 #include "model/pamiec_kluczy.h"
+#include "readers/wspolne/wczytanie.h"
 
 class Dokument;
 class PolaDokumentu;
@@ -83,9 +84,9 @@ struct OpisPlikuJpk {
 
 // Okno wyboru pliku i odczyt jak w każdym czytniku XML (wczytajPlikXml: kursor czekania, osłona wyjątków), potem
 // tekst bez komentarzy i z CDATA jako tekstem, czyszczenie, test znaczników, odrzucenie pliku urwanego przed
-// zamknięciem JPK (i wycięcie deklaracji); wynik protokołu czytnika: 0 wczytany, 1 pokazano błąd, 2 nie wybrano
-// pliku. status: 1 po wyborze pliku, 0 po anulowaniu.
-int otworzPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, unsigned char& status);
+// zamknięciem JPK (i wycięcie deklaracji). status: 1 po wyborze pliku, 0 po anulowaniu.
+KoniecWczytania otworzPlikJpk(Wczytanie& wczytanie, const OpisPlikuJpk& opis, std::string& tekst,
+                              unsigned char& status);
 
 // Wiersz ewidencji (widok na oczyszczony tekst), już przeczytany w e, na świeży dokument dołożony do listy.
 using WypelnienieWierszaJpk = void (*)(const ElementyWiersza& e, std::string_view wiersz, Dokument& dokument,
@@ -105,10 +106,10 @@ public:
     CzytnikEwidencjiJpk(const CzytnikEwidencjiJpk&) = delete;
     CzytnikEwidencjiJpk& operator=(const CzytnikEwidencjiJpk&) = delete;
 
-    // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku.
-    int wczytajPlik();
-    // Wiersze na dokumenty (najpierw zakupy, potem sprzedaż), proponowana nazwa i podsumowanie; zawsze 0.
-    int przetworzPlik();
+    // Okno wyboru, odczyt i test budowy pliku.
+    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    // Wiersze na dokumenty (najpierw zakupy, potem sprzedaż), proponowana nazwa i podsumowanie; zawsze wczytano.
+    KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 
 protected:
     // Opis i listy elementów trzymane przez odwołanie: statyczne w czytniku.

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/podsumowanie.h"
@@ -10,6 +9,7 @@
 #include "readers/ksapteka/dokument_dbf.h"
 #include "readers/ksapteka/mapa_kolumn_ksapteka.h"
 #include "readers/ksapteka/tabela_dbf.h"
+#include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/przyciecie_adresow.h"
 
@@ -23,32 +23,22 @@ void pokazBladStruktury(platforma::Uchwyt wlasciciel) {
 
 }  // namespace
 
-int CzytnikKSAptekaDbf::wczytajIPrzetworzPlik(platforma::Uchwyt wlasciciel) {
+KoniecWczytania CzytnikKSAptekaDbf::wczytajIPrzetworzPlik(Wczytanie& wczytanie, platforma::Uchwyt wlasciciel) {
     platforma::ustawKursor(platforma::Kursor::czekanie);
-    const std::string sciezka = sciezkaPlikuWejsciowego;
-    TabelaDbf tabela(sciezka);
-    if (tabela.czyOdrzucona()) {
-        plikWczytany = false;
-        wynik = WYNIK_NIE_WCZYTANO;
-        return wynik;
-    }
+    TabelaDbf tabela(wczytanie.sciezka);
+    if (tabela.czyOdrzucona()) return KoniecWczytania::odrzucono;
     if (tabela.liczbaRekordow() < tabela.liczbaZadeklarowanychRekordow()) {
         // Plik krótszy, niż podaje nagłówek: urwany, więc nie wczytany wcale (jak błędy struktury tabeli).
-        odrzucPlikNiekompletny("UWAGA");
-        wynik = WYNIK_NIE_WCZYTANO;
-        return wynik;
+        return odrzucPlikNiekompletny(wczytanie.lista, "UWAGA");
     }
-    MapaKolumnKSApteka mapa(tabela);
-    if (!plikWczytany) {
+    const MapaKolumnKSApteka mapa(tabela);
+    if (!mapa.czyKompletna()) {
         pokazBladStruktury(wlasciciel);
-        wynik = WYNIK_NIE_WCZYTANO;
-        return wynik;
+        return KoniecWczytania::odrzucono;
     }
-    ListaDokumentow* nowaLista = new ListaDokumentow(zbudujListeDokumentowDbf(tabela, mapa));
-    przytnijCzesciAdresow(*nowaLista);
-    zwolnijListeDokumentow(wczytaneDokumenty);
-    wczytaneDokumenty = nowaLista;
-    platforma::pokazInformacje(wlasciciel, podsumowanieWczytanych(), "");
-    wynik = WYNIK_WCZYTANO;
-    return wynik;
+    wczytanie.lista = zbudujListeDokumentowDbf(tabela, mapa);
+    przytnijCzesciAdresow(wczytanie.lista);
+    zaproponujNazwePlikuWyjsciowego(wczytanie);
+    pokazPodsumowanieWczytania(wczytanie.lista, wlasciciel);
+    return KoniecWczytania::wczytano;
 }

@@ -2,18 +2,12 @@
 #pragma once
 
 #include "platform/platforma.h"
-#include "model/lista_dokumentow.h"
+#include "readers/wspolne/wczytanie.h"
 
 class CzytnikKSAptekaDbf {
 public:
-    // Wyniki wczytajIPrzetworzPlik.
-    static constexpr int WYNIK_NIE_WCZYTANO = 0;  // plik odrzucony z komunikatem, lista pusta, program działa dalej
-    static constexpr int WYNIK_WCZYTANO = 1;
-
-    // Ścieżka z sciezkaPlikuWejsciowego; instaluje własną listę w wczytaneDokumenty.
-    // Brak pamięci wychodzi wyjątkiem std::bad_alloc (rejestr odrzuca polecenie wczytania).
-    int wczytajIPrzetworzPlik(platforma::Uchwyt wlasciciel);
-
-private:
-    int wynik = WYNIK_NIE_WCZYTANO;
+    // Plik wybrany przez polecenie wczytania (wczytanie.sciezka) na listę wczytania: wczytano (z podsumowaniem)
+    // albo odrzucono (okno błędu już pokazane). Okna błędu struktury i podsumowanie mają właściciela.
+    // Brak pamięci wychodzi wyjątkiem std::bad_alloc (polecenie wczytania odrzuca wtedy wczytanie).
+    KoniecWczytania wczytajIPrzetworzPlik(Wczytanie& wczytanie, platforma::Uchwyt wlasciciel);
 };

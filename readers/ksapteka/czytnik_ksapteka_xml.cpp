@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "data/stan_aplikacji.h"
 #include "model/elementy_wiersza.h"
 #include "model/koniec_znacznika.h"
 #include "model/liczby_daty.h"
@@ -238,9 +237,9 @@ std::string CzytnikKSAptekaXml::oczyscTekst(const std::string& t) {
     return wynik;
 }
 
-int CzytnikKSAptekaXml::wczytajPlik() {
-    if (sciezkaPlikuWejsciowego.empty()) return NIE_WYBRANO_PLIKU;
-    return wczytajWybranyPlik(TEKST_PLIK_NIE_WCZYTANY, tekstPliku,
+KoniecWczytania CzytnikKSAptekaXml::wczytajPlik(Wczytanie& wczytanie) {
+    if (wczytanie.sciezka.empty()) return KoniecWczytania::anulowano;
+    return wczytajWybranyPlik(wczytanie, TEKST_PLIK_NIE_WCZYTANY, tekstPliku,
                               [](std::string& tekst) { return przygotujPlikXml(opisPliku, tekst); });
 }
 
@@ -277,8 +276,7 @@ int CzytnikKSAptekaXml::wczytajKontrahentow(std::string_view eksport) {
     return static_cast<int>(karty.size());
 }
 
-int CzytnikKSAptekaXml::przetworzPlik() {
-    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+KoniecWczytania CzytnikKSAptekaXml::przetworzPlik(Wczytanie& wczytanie) {
     KursorCzekania kursor;
     // Element listy nie może zaczynać się od "<dokument".
     usunWszystkie(tekstPliku, "dokumenty ");
@@ -292,7 +290,7 @@ int CzytnikKSAptekaXml::przetworzPlik() {
         elementy.push_back(widokiElementow(eksport.tekst, "dokument"));
         liczba += elementy.back().size();
     }
-    zarezerwujDokumenty(*wczytaneDokumenty, liczba);
+    zarezerwujDokumenty(wczytanie.lista, liczba);
     for (std::size_t i = 0; i < eksporty.size(); ++i) {
         mapaKontrahentow.clear();
         wczytajKontrahentow(eksporty[i].tekst);
@@ -303,12 +301,11 @@ int CzytnikKSAptekaXml::przetworzPlik() {
             } else if (kwotaWGroszach(d.sumaBrutto) == 0) {
                 policzPominietyDokument(POMINIETE_ZEROWE_BRUTTO);
             } else {
-                wczytaneDokumenty->dodaj(d);
+                wczytanie.lista.dodaj(d);
             }
         }
     }
-    zakonczWczytanie();
-    return 0;
+    return zakonczWczytanie(wczytanie);
 }
 
 Dokument CzytnikKSAptekaXml::odczytajDokument(std::string_view element) {

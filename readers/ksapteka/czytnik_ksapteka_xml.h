@@ -10,16 +10,17 @@
 #include "model/dokument.h"
 #include "model/elementy_wiersza.h"
 #include "model/znaczniki.h"
+#include "readers/wspolne/wczytanie.h"
 
 class CzytnikKSAptekaXml {
 public:
     CzytnikKSAptekaXml();
 
-    // Plik z sciezkaPlikuWejsciowego: 0 wczytany, 1 pokazano błąd, 2 brak ścieżki.
-    int wczytajPlik();
+    // Plik wybrany przez polecenie wczytania (wczytanie.sciezka; pusta: anulowano).
+    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
     // Kartoteki, dokumenty (bez nieznanych rodzajów i o brutto 0, liczonych w podsumowaniu), nazwa
-    // i podsumowanie; zawsze 0.
-    int przetworzPlik();
+    // i podsumowanie; zawsze wczytano.
+    KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 
     // Kartoteki do mapy: id -> ";klucz;symbol;krótka;pełna;ulica;budynek;lokal;kod;miasto;kraj;NIP"; z całego pliku
     // albo z jednego eksportu (pliku złączonego z kilku: każdy eksport ma swoje kartoteki i swoje id).

@@ -1,7 +1,5 @@
 #include "readers/ksapteka/mapa_kolumn_ksapteka.h"
 
-#include "data/stan_aplikacji.h"
-
 namespace {
 
 constexpr std::size_t kolumnyWymagane[] = {
@@ -18,7 +16,6 @@ MapaKolumnKSApteka::MapaKolumnKSApteka(const TabelaDbf& tabela) {
     for (const PoleDbf& pole : tabela.pola())
         for (std::size_t i = 0; i < nazwyKolumnKSApteka.size(); ++i)
             if (pole.nazwa == nazwyKolumnKSApteka[i]) kolumny[i] = &pole;
-    plikWczytany = czyKompletna();
 }
 
 bool MapaKolumnKSApteka::czyKompletna() const {

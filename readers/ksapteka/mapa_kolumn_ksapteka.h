@@ -31,13 +31,14 @@ consteval std::size_t kolumnaKSApteka(std::string_view nazwa) {
 
 class MapaKolumnKSApteka {
 public:
-    // Pola tabeli, która musi żyć dłużej niż mapa; ustawia plikWczytany, gdy tabela ma wszystkie kolumny wymagane.
+    // Pola tabeli, która musi żyć dłużej niż mapa.
     explicit MapaKolumnKSApteka(const TabelaDbf& tabela);
 
     // Pole kolumny albo nullptr, gdy tabela go nie ma.
     const PoleDbf* pole(std::size_t kolumna) const {
         return kolumna < kolumny.size() ? kolumny[kolumna] : nullptr;
     }
+    // Tabela ma wszystkie kolumny wymagane.
     bool czyKompletna() const;
 
 private:

@@ -6,7 +6,6 @@
 #include "platform/pliki.h"
 #include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
 
 namespace {
 
@@ -55,7 +54,6 @@ TabelaDbf::TabelaDbf(const std::string& sciezka) {
         rekordy = 0;
         return;
     }
-    zaproponujNazwePlikuWyjsciowego();  // sciezka jest kopią sciezkaPlikuWejsciowego
 }
 
 bool TabelaDbf::sprawdzStrukture() {

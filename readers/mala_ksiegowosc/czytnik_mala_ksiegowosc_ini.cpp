@@ -705,8 +705,8 @@ CzytnikMalaKsiegowoscIni::CzytnikMalaKsiegowoscIni() = default;
 
 CzytnikMalaKsiegowoscIni::~CzytnikMalaKsiegowoscIni() = default;
 
-int CzytnikMalaKsiegowoscIni::wczytajPlik() {
-    return wczytajPlikCzytnika(filtrOkna({{"ini (*.ini)", "*.ini"}, {"All Files (*.*)", "*.*"}}), "ini",
+KoniecWczytania CzytnikMalaKsiegowoscIni::wczytajPlik(Wczytanie& wczytanie) {
+    return wczytajPlikCzytnika(wczytanie, filtrOkna({{"ini (*.ini)", "*.ini"}, {"All Files (*.*)", "*.*"}}), "ini",
                                TEKST_PLIK_NIE_WCZYTANY, status, tekst, [this](std::string& t) {
                                    // Koniec ostatniej linii sprawdzany, zanim odczyt liniami dopisze LF.
                                    const KoniecTekstu koniec = opiszKoniecTekstu(t);
@@ -716,35 +716,30 @@ int CzytnikMalaKsiegowoscIni::wczytajPlik() {
                                });
 }
 
-int CzytnikMalaKsiegowoscIni::przetworzPlik() {
-    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+KoniecWczytania CzytnikMalaKsiegowoscIni::przetworzPlik(Wczytanie& wczytanie) {
     const std::vector<Czesc> czesci = podzielNaEksporty(tekst, {bezKoncaLinii, ostatniaBezRownej});
     if (ktorasCzescUrwana(czesci)) {
         // Ostatnia sekcja pliku albo eksportu, za którym doklejono następny, bez części kluczy: bez kwot, kontrahenta
         // albo oznaczeń.
-        odrzucPlikNiekompletny(TYTUL_BLEDU_STRUKTURY);
-        return 0;
+        return odrzucPlikNiekompletny(wczytanie.lista, TYTUL_BLEDU_STRUKTURY);
     }
     KursorCzekania kursor;
     // Najpierw wszystkie faktury: lista zarezerwowana raz, bez przenoszenia dużych rekordów przy jej wzroście.
     // Sekcja kończy się najpóźniej z eksportem: nagłówek następnego do niej nie należy.
     std::vector<Faktura> faktury;
     for (const Czesc& c : czesci) znajdzFaktury(c.tekst, faktury);
-    ListaDokumentow& lista = *wczytaneDokumenty;
+    ListaDokumentow& lista = wczytanie.lista;
     zarezerwujDokumenty(lista, faktury.size());
     Dokument rekord;
     for (const Faktura& f : faktury) {
         // Jeden rekord faktura po fakturze. Wyjątek w trakcie odrzuca cały plik w poleceniu wczytania.
         wyczyscRekord(rekord);
-        if (!wypelnij(f.sekcja, f.flagi, rekord)) {
-            odrzucPlikBlednejBudowy(TEKST_BLEDU_STRUKTURY, TYTUL_BLEDU_STRUKTURY);
-            return 0;
-        }
+        if (!wypelnij(f.sekcja, f.flagi, rekord))
+            return odrzucPlikBlednejBudowy(lista, TEKST_BLEDU_STRUKTURY, TYTUL_BLEDU_STRUKTURY);
         lista.dodaj(rekord);
     }
     if (czesci.size() > 1) zanotujZlaczoneEksporty(std::vector<std::string>(czesci.size()));
-    zakonczWczytanie();
-    return 0;
+    return zakonczWczytanie(wczytanie);
 }
 
 Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(std::string_view sekcja) {

@@ -7,6 +7,7 @@
 
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
+#include "readers/wspolne/wczytanie.h"
 
 class CzytnikMalaKsiegowoscIni {
 public:
@@ -15,14 +16,14 @@ public:
     CzytnikMalaKsiegowoscIni(const CzytnikMalaKsiegowoscIni&) = delete;
     CzytnikMalaKsiegowoscIni& operator=(const CzytnikMalaKsiegowoscIni&) = delete;
 
-    // 0 wczytany, 1 błąd już pokazany, 2 nie wybrano pliku.
-    int wczytajPlik();
-    // Sekcje z "FAKTURA=tak" do wczytaneDokumenty, proponowana nazwa, podsumowanie; zwraca 0. Plik z kilkoma
+    // Okno wyboru, odczyt i test budowy pliku.
+    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    // Sekcje z "FAKTURA=tak" na listę wczytania, proponowana nazwa, podsumowanie. Plik z kilkoma
     // eksportami ("[Nagłówek]"): sekcje wszystkich, podsumowanie podaje ich liczbę. Plik albo eksport, za którym
     // doklejono następny, urwany w ostatniej sekcji (bez sum, które mają inne sekcje jej rodzaju, albo bez końca
     // linii w kwocie lub fladze, jakich nie ma cała linia): odrzucony (odrzucPlikNiekompletny), nic nie zostaje
     // na liście.
-    int przetworzPlik();
+    KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
     // Jedna sekcja; nie czyta niczego z obiektu.
     static Dokument odczytajDokument(std::string_view sekcja);
     // To samo wprost w świeży (domyślny) dokument, np. już na liście.

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "data/stan_aplikacji.h"
 #include "model/elementy_wiersza.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
@@ -179,22 +178,20 @@ std::string CzytnikOptimaXml::oczyscTekst(const std::string& t) {
     return czyszczenie::oczysc(t, regulyCzyszczenia, t.size());
 }
 
-int CzytnikOptimaXml::wczytajPlik() { return otworzPlikXml(opisPliku, tekstPliku, status); }
+KoniecWczytania CzytnikOptimaXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku, status); }
 
-int CzytnikOptimaXml::przetworzPlik() {
-    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+KoniecWczytania CzytnikOptimaXml::przetworzPlik(Wczytanie& wczytanie) {
     KursorCzekania kursor;
     const std::string_view zakupy = widokZawartosciZnacznika("REJESTRY_ZAKUPU_VAT", tekstPliku);
     const std::string_view sprzedaz = widokZawartosciZnacznika("REJESTRY_SPRZEDAZY_VAT", tekstPliku);
     const WidokiElementow wpisyZakupu = widokiZawartosciZnacznika("REJESTR_ZAKUPU_VAT", zakupy);
     const WidokiElementow wpisySprzedazy =
         widokiZawartosciZnacznika("REJESTR_SPRZEDAZY_VAT", sprzedaz);
-    zarezerwujDokumenty(*wczytaneDokumenty, wpisyZakupu.size() + wpisySprzedazy.size());
-    for (std::string_view wpis : wpisyZakupu) wczytaneDokumenty->dodaj(odczytajDokument(wpis));
-    for (std::string_view wpis : wpisySprzedazy) wczytaneDokumenty->dodaj(odczytajDokument(wpis));
-    oznaczDokumentyZagraniczne();
-    zakonczWczytanie();
-    return 0;
+    zarezerwujDokumenty(wczytanie.lista, wpisyZakupu.size() + wpisySprzedazy.size());
+    for (std::string_view wpis : wpisyZakupu) wczytanie.lista.dodaj(odczytajDokument(wpis));
+    for (std::string_view wpis : wpisySprzedazy) wczytanie.lista.dodaj(odczytajDokument(wpis));
+    oznaczDokumentyZagraniczne(wczytanie.lista);
+    return zakonczWczytanie(wczytanie);
 }
 
 Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {

@@ -6,15 +6,16 @@
 
 #include "model/dokument.h"
 #include "model/elementy_wiersza.h"
+#include "readers/wspolne/wczytanie.h"
 
 class CzytnikOptimaXml {
 public:
     CzytnikOptimaXml();
 
-    // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku.
-    int wczytajPlik();
+    // Okno wyboru, odczyt i test budowy pliku.
+    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
     // Wpisy obu rejestrów (najpierw zakupu), przekodowanie zagranicznych, nazwa i podsumowanie.
-    int przetworzPlik();
+    KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 
     // Jeden wpis rejestru (oczyszczony tekst) na dokument.
     Dokument odczytajDokument(std::string_view wpis);

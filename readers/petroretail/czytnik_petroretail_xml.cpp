@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/liczby_daty.h"
@@ -177,17 +176,16 @@ std::string CzytnikPetroRetailXml::oczyscTekst(const std::string& tekst) {
     return czyszczenie::oczysc(tekst, regulyCzyszczenia(), tekst.size());
 }
 
-int CzytnikPetroRetailXml::wczytajPlik() { return otworzPlikXml(opisPliku, tekstPliku, plikWybrany); }
+KoniecWczytania CzytnikPetroRetailXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku, plikWybrany); }
 
 void CzytnikPetroRetailXml::wczytajSymboleStawek(std::string_view tekst) {
     for (std::string_view stawka : widokiZawartosciZnacznika("VatRate", widokZawartosciZnacznika("VatRates", tekst)))
         symboleStawekVat.insert_or_assign(tekstElementuXml(stawka, "IdVATRate"), tekstElementuXml(stawka, "Symbol"));
 }
 
-int CzytnikPetroRetailXml::przetworzPlik() {
-    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+KoniecWczytania CzytnikPetroRetailXml::przetworzPlik(Wczytanie& wczytanie) {
     KursorCzekania kursor;
-    ListaDokumentow& lista = *wczytaneDokumenty;
+    ListaDokumentow& lista = wczytanie.lista;
     const std::string_view tekst(tekstPliku);
     wczytajSymboleStawek(tekst);
     const WidokiElementow paragony =
@@ -248,8 +246,7 @@ int CzytnikPetroRetailXml::przetworzPlik() {
         if (!widokZawartosciZnacznika("IdCorrectionInvoice", element).empty()) zaneguj(faktura);
         lista.dodaj(faktura);
     }
-    zakonczWczytanie();
-    return 0;
+    return zakonczWczytanie(wczytanie);
 }
 
 void CzytnikPetroRetailXml::odczytajRaportDobowy(std::string_view paragon, Dokument& d) const {

@@ -10,6 +10,7 @@
 
 #include "model/dokument.h"
 #include "model/znaczniki.h"
+#include "readers/wspolne/wczytanie.h"
 
 struct KoszykStawki;
 class PolaDokumentu;
@@ -20,10 +21,10 @@ public:
     CzytnikPetroRetailXml(const CzytnikPetroRetailXml&) = delete;
     CzytnikPetroRetailXml& operator=(const CzytnikPetroRetailXml&) = delete;
 
-    // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku.
-    int wczytajPlik();
-    // Raporty dobowe, faktury do paragonów, faktury; proponowana nazwa i podsumowanie; zawsze 0.
-    int przetworzPlik();
+    // Okno wyboru, odczyt i test budowy pliku.
+    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    // Raporty dobowe, faktury do paragonów, faktury; proponowana nazwa i podsumowanie; zawsze wczytano.
+    KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 
     // Symbole stawek z pierwszego "VatRates" tekstu: id stawki -> symbol (powtórzone id: późniejszy).
     void wczytajSymboleStawek(std::string_view tekst);

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/koniec_znacznika.h"
 #include "model/lista_dokumentow.h"
@@ -81,7 +80,7 @@ void CzytnikRaksXml::przygotujTekst(std::string& tekst) {
     }
 }
 
-int CzytnikRaksXml::wczytajPlik() { return otworzPlikXml(opisPliku, tekstPliku, plikWybrany); }
+KoniecWczytania CzytnikRaksXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku, plikWybrany); }
 
 void CzytnikRaksXml::dodajArtykul(std::string_view wiersz) {
     const std::string_view gtu = pobierzWartoscAtrybutu(wiersz, "OZNACZENIE_GTU_VAT");
@@ -89,8 +88,7 @@ void CzytnikRaksXml::dodajArtykul(std::string_view wiersz) {
     kodyGtuArtykulow.insert_or_assign(std::string(pobierzWartoscAtrybutu(wiersz, "ID")), "GTU_" + std::string(gtu));
 }
 
-int CzytnikRaksXml::przetworzPlik() {
-    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+KoniecWczytania CzytnikRaksXml::przetworzPlik(Wczytanie& wczytanie) {
     KursorCzekania kursor;
     for (std::string_view wiersz : pobierzWiersze(widokZawartosciZnacznika("ARTYKULY", tekstPliku)))
         dodajArtykul(wiersz);
@@ -103,7 +101,7 @@ int CzytnikRaksXml::przetworzPlik() {
         else
             wiersze.insert(wiersze.end(), wierszeSekcji.begin(), wierszeSekcji.end());
     }
-    ListaDokumentow& lista = *wczytaneDokumenty;
+    ListaDokumentow& lista = wczytanie.lista;
     zarezerwujDokumenty(lista, wiersze.size());
     Dokument rekord;
     for (std::string_view wiersz : wiersze) {
@@ -111,6 +109,5 @@ int CzytnikRaksXml::przetworzPlik() {
         odczytajDokument(rekord, wiersz);
         lista.dodaj(rekord);
     }
-    zakonczWczytanie();
-    return 0;
+    return zakonczWczytanie(wczytanie);
 }

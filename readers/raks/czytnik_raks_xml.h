@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/dokument.h"
+#include "readers/wspolne/wczytanie.h"
 
 class CzytnikRaksXml {
 public:
@@ -16,11 +17,11 @@ public:
     CzytnikRaksXml(const CzytnikRaksXml&) = delete;
     CzytnikRaksXml& operator=(const CzytnikRaksXml&) = delete;
 
-    // 0 wczytany, 1 błąd już pokazany, 2 nie wybrano pliku.
-    int wczytajPlik();
+    // Okno wyboru, odczyt i test budowy pliku.
+    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
     // Mapa artykułów, potem dokumenty sekcjami (zakupy, korekty zakupów, sprzedaż, korekty sprzedaży,
     // raporty dobowe), proponowana nazwa i podsumowanie; zwraca 0.
-    int przetworzPlik();
+    KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
     // Jeden wiersz dokumentu (kawałek z pobierzWiersze) do świeżego dokumentu (jak z utworzDokument),
     // wypełnianego w miejscu na liście; czyta mapę artykułów.
     void odczytajDokument(Dokument& dokument, std::string_view wiersz) const;

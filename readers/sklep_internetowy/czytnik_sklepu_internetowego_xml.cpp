@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/elementy_wiersza.h"
@@ -80,7 +79,7 @@ void CzytnikSklepuInternetowegoXml::oczyscTekst(std::string& t) {
     czyszczenie::oczyscWMiejscu(t, regulyCzyszczenia, t.size());
 }
 
-int CzytnikSklepuInternetowegoXml::wczytajPlik() { return otworzPlikXml(opisPliku, tekstPliku, plikWybrany); }
+KoniecWczytania CzytnikSklepuInternetowegoXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku, plikWybrany); }
 
 void CzytnikSklepuInternetowegoXml::odczytajDokument(Dokument& d, std::string_view item) {
     ElementyWiersza& e = elementyFaktury;
@@ -120,17 +119,15 @@ void CzytnikSklepuInternetowegoXml::odczytajDokument(Dokument& d, std::string_vi
     p.zglosBledy(d.numerDok);
 }
 
-int CzytnikSklepuInternetowegoXml::przetworzPlik() {
-    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+KoniecWczytania CzytnikSklepuInternetowegoXml::przetworzPlik(Wczytanie& wczytanie) {
     KursorCzekania kursor;
     const WidokiElementow elementy = widokiZawartosciZnacznika("item", tekstPliku);
-    zarezerwujDokumenty(*wczytaneDokumenty, elementy.size());
+    zarezerwujDokumenty(wczytanie.lista, elementy.size());
     Dokument rekord;
     for (std::string_view item : elementy) {
         wyczyscRekord(rekord);
         odczytajDokument(rekord, item);
-        wczytaneDokumenty->dodaj(rekord);
+        wczytanie.lista.dodaj(rekord);
     }
-    zakonczWczytanie();
-    return 0;
+    return zakonczWczytanie(wczytanie);
 }

@@ -7,15 +7,16 @@
 
 #include "model/dokument.h"
 #include "model/elementy_wiersza.h"
+#include "readers/wspolne/wczytanie.h"
 
 class CzytnikSklepuInternetowegoXml {
 public:
     CzytnikSklepuInternetowegoXml();
 
-    // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku.
-    int wczytajPlik();
-    // Elementy "item" na dokumenty, proponowana nazwa i podsumowanie; zawsze 0.
-    int przetworzPlik();
+    // Okno wyboru, odczyt i test budowy pliku.
+    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    // Elementy "item" na dokumenty, proponowana nazwa i podsumowanie; zawsze wczytano.
+    KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 
     // Jeden "item" (oczyszczony tekst) do świeżego dokumentu.
     void odczytajDokument(Dokument& dokument, std::string_view item);

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "model/liczby_daty.h"
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
@@ -515,26 +514,17 @@ struct SekcjaDokumentu {
 
 }  // namespace
 
-CzytnikSubiektEpp::~CzytnikSubiektEpp() {
-    if (!plikPrzyjety) return;
-    try {
-        platforma::pokazInformacje(nullptr, podsumowanieWczytanych(), "");
-    } catch (...) {
-        // Brak pamięci na samo podsumowanie: wyjątek z destruktora zakończyłby program.
-    }
-}
-
-int CzytnikSubiektEpp::wczytajPlik() {
-    if (!wybierzPlikWejsciowy(filtrOkna({{"EDI++ (*.epp)", "*.epp"}, {"All Files (*.*)", "*.*"}}), "epp")) {
+KoniecWczytania CzytnikSubiektEpp::wczytajPlik(Wczytanie& wczytanie) {
+    if (!wybierzPlikWejsciowy(wczytanie, filtrOkna({{"EDI++ (*.epp)", "*.epp"}, {"All Files (*.*)", "*.*"}}), "epp")) {
         status = 0;
-        return NIE_WYBRANO_PLIKU;
+        return KoniecWczytania::anulowano;
     }
     status = 1;
     platforma::ustawKursor(platforma::Kursor::czekanie);
-    if (!pliki::wczytaj(sciezkaPlikuWejsciowego, tekst, true)) {
+    if (!pliki::wczytaj(wczytanie.sciezka, tekst, true)) {
         std::string().swap(tekst);
         platforma::pokazBlad(nullptr, tekstNieWczytano, "Uwaga!");
-        return BLAD_POKAZANY;
+        return KoniecWczytania::odrzucono;
     }
     // Plik zapisany ponownie w UTF-8 (Notatnik) czyta się jak ten sam plik w Windows-1250.
     przekodujPlikZapisanyWUtf8(tekst);
@@ -547,8 +537,7 @@ int CzytnikSubiektEpp::wczytajPlik() {
     }
     const auto urwanyPlik = [this] {
         urwany = true;
-        plikWczytany = false;
-        return WCZYTANO;  // okno pliku niekompletnego pokaże przetworzPlik
+        return KoniecWczytania::wczytano;  // okno pliku niekompletnego pokaże przetworzPlik
     };
     for (std::size_t i = 0; i < poczatkiEksportow.size(); ++i) {
         const std::string_view czesc = eksport(tekst, poczatkiEksportow, i);
@@ -557,10 +546,9 @@ int CzytnikSubiektEpp::wczytajPlik() {
             continue;
         if (urwanyPrzedZawartoscia(czesc)) return urwanyPlik();
         odrzucPlikZaStrukture(TEKST_BLEDU_STRUKTURY, TYTUL_BLEDU_STRUKTURY);
-        return BLAD_POKAZANY;
+        return KoniecWczytania::odrzucono;
     }
 
-    plikWczytany = true;
     plikZSerwisuOnline = zawieraZnacznikSerwisu(tekst, nazwaSerwisuOnline);
 
     std::string info;
@@ -570,8 +558,7 @@ int CzytnikSubiektEpp::wczytajPlik() {
         usunSpacjeZKoncow(wersja);
         if (wersja != "0") {
             platforma::pokazOstrzezenie(nullptr, tekstBleduWersji, "Błąd 212");
-            plikWczytany = false;
-            return BLAD_POKAZANY;
+            return KoniecWczytania::odrzucono;
         }
     }
 
@@ -590,11 +577,10 @@ int CzytnikSubiektEpp::wczytajPlik() {
     }
     oczyscTekstEpp(tekst, poczatkiEksportow);
     usunKonczaceZnakiZerowe(tekst);
-    plikWczytany = true;
-    return WCZYTANO;
+    return KoniecWczytania::wczytano;
 }
 
-int CzytnikSubiektEpp::zglosNiesparowanyCudzyslow() {
+KoniecWczytania CzytnikSubiektEpp::zglosNiesparowanyCudzyslow() {
     std::size_t poczatek = 0;
     while (poczatek <= tekst.size()) {
         std::size_t koniec = tekst.find('\n', poczatek);
@@ -614,41 +600,39 @@ int CzytnikSubiektEpp::zglosNiesparowanyCudzyslow() {
         }
         poczatek = koniec + 1;
     }
-    plikWczytany = false;
-    return BLEDY_DANYCH;
+    return KoniecWczytania::odrzucono;
 }
 
-int CzytnikSubiektEpp::przetworzPlik() {
-    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
-    if (urwany) {
-        // Jedyne okno urwanego pliku, bez pytania o mnemonik i bez podsumowania (poprzedni rejestr zostaje).
-        odrzucPlikNiekompletny(TYTUL_BLEDU_STRUKTURY);
-        return 0;
-    }
+KoniecWczytania CzytnikSubiektEpp::przetworzPlik(Wczytanie& wczytanie) {
+    ListaDokumentow& lista = wczytanie.lista;
+    // Jedyne okno urwanego pliku, bez pytania o mnemonik i bez podsumowania (poprzedni rejestr zostaje).
+    if (urwany) return odrzucPlikNiekompletny(lista, TYTUL_BLEDU_STRUKTURY);
     // Wyjątek (brak pamięci albo inny) wychodzi do polecenia wczytania, które odrzuca niepełny rejestr.
     for (std::size_t i = 0; i < poczatkiEksportow.size(); ++i) {
-        switch (przetworzSekcje(trescEksportu(eksport(tekst, poczatkiEksportow, i)))) {
+        switch (przetworzSekcje(lista, trescEksportu(eksport(tekst, poczatkiEksportow, i)))) {
             case BudowaPliku::cala: break;
             case BudowaPliku::bledna:
                 // Sekcja bez "[ZAWARTOSC]" albo z drugą: nic z pliku nie zostaje na liście.
-                odrzucPlikBlednejBudowy(TEKST_BLEDU_STRUKTURY, TYTUL_BLEDU_STRUKTURY);
-                return 0;
+                return odrzucPlikBlednejBudowy(lista, TEKST_BLEDU_STRUKTURY, TYTUL_BLEDU_STRUKTURY);
             case BudowaPliku::urwana:
                 // Eksport urwany w ostatniej sekcji (także przed następnym eksportem): bez pytania o mnemonik.
-                odrzucPlikNiekompletny(TYTUL_BLEDU_STRUKTURY);
-                return 0;
+                return odrzucPlikNiekompletny(lista, TYTUL_BLEDU_STRUKTURY);
         }
     }
-    oznaczDokumentyZagraniczne();
+    oznaczDokumentyZagraniczne(lista);
     if (poczatkiEksportow.size() > 1) zanotujZlaczoneEksporty(std::vector<std::string>(poczatkiEksportow.size()));
-    zapytajOMnemonik();
-    przytnijCzesciAdresow(*wczytaneDokumenty);
-    zaproponujNazwePlikuWyjsciowego();
-    plikPrzyjety = true;
-    return 0;
+    zapytajOMnemonik(lista);
+    przytnijCzesciAdresow(lista);
+    zaproponujNazwePlikuWyjsciowego(wczytanie);
+    try {
+        pokazPodsumowanieWczytania(lista);
+    } catch (...) {
+        // Brak pamięci na samo podsumowanie: plik jest wczytany, jak po pokazanym podsumowaniu.
+    }
+    return KoniecWczytania::wczytano;
 }
 
-CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje(std::string_view caly) {
+CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje(ListaDokumentow& lista, std::string_view caly) {
     // Sekcje: od znaku za "[NAGLOWEK]" (koniec jego wiersza) do następnego znacznika.
     std::vector<std::size_t> znaczniki, zawartosci;
     znajdzZnaczniki(caly, znaczniki, zawartosci);
@@ -736,7 +720,6 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje(std::string_vi
 
     WartosciPoKolei mpp(wartosci[MPP]), fiskalne(wartosci[FISKALNE]), kodyJpk(wartosci[ZNACZNIKI_JPK]),
         wsto(wartosci[WSTO]);
-    ListaDokumentow& lista = *wczytaneDokumenty;
     zarezerwujDokumenty(lista, dokumenty.size());
     bool ostatniCaly = true;
     bool sumyZgodne = true;
@@ -776,16 +759,15 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje(std::string_vi
     return BudowaPliku::cala;
 }
 
-void CzytnikSubiektEpp::zapytajOMnemonik() {
+void CzytnikSubiektEpp::zapytajOMnemonik(ListaDokumentow& lista) {
     const int odpowiedz = platforma::pokazKomunikat(
         nullptr,
         "Czy mnemonik faktur sprzedażowych (\"FS\", \"KFS\") ma być integralną cześcią numeru faktury? ",
         "UWAGA!",
         platforma::KOM_TAK_NIE | platforma::KOM_IKONA_PYTANIE | platforma::KOM_DRUGI_PRZYCISK_DOMYSLNY |
             KOM_MODALNY_ZADANIA);
-    if (odpowiedz == platforma::ODP_NIE && wczytaneDokumenty != nullptr) {
+    if (odpowiedz == platforma::ODP_NIE) {
         platforma::ustawKursor(platforma::Kursor::czekanie);
-        ListaDokumentow& lista = *wczytaneDokumenty;
         Dokument dokument;
         for (std::size_t i = 0; i < lista.size(); ++i) {
             const std::string_view numer = lista[i].numerDok();

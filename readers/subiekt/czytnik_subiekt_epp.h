@@ -6,33 +6,26 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "readers/wspolne/wczytanie.h"
 
 class CzytnikSubiektEpp {
 public:
-    // wczytajPlik: 0 wczytano, 1 pokazano błąd, 2 nie wybrano pliku, 5 zgłoszono błędy danych.
-    static constexpr int WCZYTANO = 0;
-    static constexpr int BLAD_POKAZANY = 1;
-    static constexpr int NIE_WYBRANO_PLIKU = 2;
-    static constexpr int BLEDY_DANYCH = 5;
-
     // Nazwa serwisu fakturowania online w znaczniku producenta wiersza [INFO] (ustawienie czytnika).
     static std::string nazwaSerwisuOnline;
 
     CzytnikSubiektEpp() = default;
-    // Pokazuje podsumowanie wczytania pliku przyjętego przez przetworzPlik. Po pliku odrzuconym albo anulowanym
-    // wyborze nic: okno główne zostawia wtedy poprzedni rejestr, a zero dokumentów mówiłoby nieprawdę.
-    ~CzytnikSubiektEpp();
     CzytnikSubiektEpp(const CzytnikSubiektEpp&) = delete;
     CzytnikSubiektEpp& operator=(const CzytnikSubiektEpp&) = delete;
 
+    // Okno wyboru, odczyt, test budowy i wersji, cudzysłowy bez pary (odrzucono po trzech oknach o nich).
     // Plik urwany, co widać już przed podziałem na sekcje (urwany przed pierwszą zawartością albo w polu
-    // w cudzysłowie), też daje 0: odrzuca go przetworzPlik jednym oknem pliku niekompletnego, jak plik urwany
-    // w sekcji, bez okien o cudzysłowie i bez "Plik nie został wczytany".
-    int wczytajPlik();
-    // Dokumenty w porządku kluczy (mnemonik, odstęp, pełny numer), sekcje specjalne, pytanie o mnemonik. Plik
-    // z kilkoma eksportami (każdy zaczyna się od "[INFO]") czytany jest eksport po eksporcie, każdy jak osobny
-    // plik, który kończy się tam, gdzie zaczyna się następny (urwany odrzuca cały plik).
-    int przetworzPlik();
+    // w cudzysłowie), też daje wczytano: odrzuca go przetworzPlik jednym oknem pliku niekompletnego, jak plik
+    // urwany w sekcji, bez okien o cudzysłowie i bez "Plik nie został wczytany".
+    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    // Dokumenty w porządku kluczy (mnemonik, odstęp, pełny numer), sekcje specjalne, pytanie o mnemonik, na końcu
+    // podsumowanie. Plik z kilkoma eksportami (każdy zaczyna się od "[INFO]") czytany jest eksport po eksporcie,
+    // każdy jak osobny plik, który kończy się tam, gdzie zaczyna się następny (urwany odrzuca cały plik).
+    KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 
     // Sekcja bez cudzysłowów: nagłówek, "[ZAWARTOSC]" i wiersze stawek.
     Dokument odczytajDokument(std::string_view sekcja) const;
@@ -51,13 +44,13 @@ private:
     static constexpr std::size_t POLA_NAGLOWKA_DOKUMENTU = 62;
     static constexpr std::size_t POLA_NAGLOWKA_RAPORTU = 12;
 
-    int zglosNiesparowanyCudzyslow();
+    KoniecWczytania zglosNiesparowanyCudzyslow();
     // Dokumenty jednego eksportu w porządku kluczy z dopiskami jego sekcji specjalnych. Eksport
     // z sekcją bez "[ZAWARTOSC]" albo z dwiema, albo z nagłówkiem lub wierszem czytanej sekcji o mniej polach,
     // niż czytnik z niego czyta, albo z dokumentem przed ostatnią sekcją, którego wiersze stawek nie dają sum
     // nagłówka (bledna), albo urwany w ostatniej sekcji (urwana) nie jest przetwarzany dalej; lista może zostać
     // niepełna.
-    BudowaPliku przetworzSekcje(std::string_view eksport);
+    BudowaPliku przetworzSekcje(ListaDokumentow& lista, std::string_view eksport);
     // Miejsce sekcji dokumentu albo raportu w pliku: przed inną sekcją albo ostatnia.
     enum class MiejsceSekcji { wSrodku, ostatnia };
     // Wiersze stawek sekcji dają sumy jej nagłówka (netto, VAT, brutto; pole sumy puste albo nie do odczytania
@@ -67,12 +60,11 @@ private:
     // zgodny jest raport z nagłówkiem w układzie dokumentu (w polach sum raportu nie ma sum).
     static bool wierszeDajaSumyNaglowka(std::string_view sekcja, const Dokument& d, MiejsceSekcji miejsce);
     // Pytanie, czy mnemonik FS/KFS zostaje w numerze; "Nie" usuwa go z numerów sprzedaży.
-    void zapytajOMnemonik();
+    static void zapytajOMnemonik(ListaDokumentow& lista);
 
     unsigned char status = 0;
     bool plikZSerwisuOnline = false;
-    bool urwany = false;        // wczytajPlik widział urwanie
-    bool plikPrzyjety = false;  // przetworzPlik przyjął plik: destruktor pokazuje podsumowanie
+    bool urwany = false;  // wczytajPlik widział urwanie
     std::string tekst;
     // Początki eksportów w tekście (pierwszy 0); czyszczenie je przesuwa.
     std::vector<std::size_t> poczatkiEksportow;

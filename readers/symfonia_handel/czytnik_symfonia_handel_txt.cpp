@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/podsumowanie.h"
@@ -161,8 +160,8 @@ bool CzytnikSymfoniaHandelTxt::czyAnulowany(std::string_view blok, const KluczeL
     return true;
 }
 
-int CzytnikSymfoniaHandelTxt::wczytajPlik() {
-    return wczytajPlikCzytnika(filtrOkna({{"txt (*.txt)", "*.txt"}, {"All Files (*.*)", "*.*"}}), "txt",
+KoniecWczytania CzytnikSymfoniaHandelTxt::wczytajPlik(Wczytanie& wczytanie) {
+    return wczytajPlikCzytnika(wczytanie, filtrOkna({{"txt (*.txt)", "*.txt"}, {"All Files (*.*)", "*.*"}}), "txt",
                                TEKST_PLIK_NIE_WCZYTANY, plikWybrany, tekstPliku,
                                [this](std::string& t) { return przygotujTekst(t, poczatkiEksportow); });
 }
@@ -193,18 +192,16 @@ void CzytnikSymfoniaHandelTxt::wczytajKontrahentow(const std::vector<std::string
     }
 }
 
-int CzytnikSymfoniaHandelTxt::przetworzPlik() {
-    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+KoniecWczytania CzytnikSymfoniaHandelTxt::przetworzPlik(Wczytanie& wczytanie) {
     KursorCzekania kursor;
     // Karty i dokumenty każdego eksportu z jednego przejścia po jego klamrach, wszystkie przed pierwszym dokumentem.
     std::vector<BlokiCzesci> czesci;
     if (!blokiCzesci(tekstPliku, poczatkiEksportow, czesci)) {
         // Plik (albo eksport, za którym doklejono następny) urwany w bloku: ostatni dokument (i każdy blok bez
         // zamknięcia) zniknąłby bez słowa.
-        odrzucPlikNiekompletny(TYTUL_BLEDU_STRUKTURY);
-        return 0;
+        return odrzucPlikNiekompletny(wczytanie.lista, TYTUL_BLEDU_STRUKTURY);
     }
-    ListaDokumentow& lista = *wczytaneDokumenty;
+    ListaDokumentow& lista = wczytanie.lista;
     std::size_t dokumentow = 0;
     for (const BlokiCzesci& c : czesci) dokumentow += c[1].size();
     zarezerwujDokumenty(lista, dokumentow);
@@ -225,7 +222,6 @@ int CzytnikSymfoniaHandelTxt::przetworzPlik() {
         }
     }
     if (czesci.size() > 1) zanotujZlaczoneEksporty(std::vector<std::string>(czesci.size()));
-    oznaczDokumentyZagraniczne();
-    zakonczWczytanie();
-    return 0;
+    oznaczDokumentyZagraniczne(wczytanie.lista);
+    return zakonczWczytanie(wczytanie);
 }

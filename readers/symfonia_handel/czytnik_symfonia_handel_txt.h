@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "readers/wspolne/wczytanie.h"
 
 class KluczeLinii;
 
@@ -24,12 +25,12 @@ public:
     CzytnikSymfoniaHandelTxt(const CzytnikSymfoniaHandelTxt&) = delete;
     CzytnikSymfoniaHandelTxt& operator=(const CzytnikSymfoniaHandelTxt&) = delete;
 
-    // 0 wczytany, 1 błąd już pokazany, 2 nie wybrano pliku.
-    int wczytajPlik();
+    // Okno wyboru, odczyt i test budowy pliku.
+    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
     // Karty kontrahentów, dokumenty bez anulowanych, przekodowanie zagranicznych, nazwa, podsumowanie; 0.
     // Plik z kilkoma eksportami: każdy z własnymi kartami, podsumowanie podaje ich liczbę. Plik albo eksport,
     // za którym doklejono następny, urwany w bloku: odrzucony (odrzucPlikNiekompletny), nic nie zostaje na liście.
-    int przetworzPlik();
+    KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
     // Karty kontrahentów pliku (późniejsza karta o tym samym id zastępuje wcześniejszą).
     void wczytajKontrahentow();
     // Treść jednego bloku dokumentu do świeżego dokumentu (jak z utworzDokument), wypełnianego w miejscu.

@@ -1,6 +1,5 @@
 #include "readers/unifirma/czytnik_unifirma_xml.h"
 
-#include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/liczby_daty.h"
@@ -88,9 +87,9 @@ std::string CzytnikUnifirmaXml::tekstKomorki(std::string_view komorka, bool wier
     return tekst;
 }
 
-int CzytnikUnifirmaXml::wczytajPlik() {
+KoniecWczytania CzytnikUnifirmaXml::wczytajPlik(Wczytanie& wczytanie) {
     unsigned char wybrano = 0;  // stan okna wyboru nie jest tu potrzebny
-    return otworzPlikXml(opisPliku, tekstPliku, wybrano);
+    return otworzPlikXml(wczytanie, opisPliku, tekstPliku, wybrano);
 }
 
 const std::string* CzytnikUnifirmaXml::komorka(const std::vector<std::string>& komorki, std::size_t kolumna) const {
@@ -150,8 +149,7 @@ void CzytnikUnifirmaXml::odczytajDokument(Dokument& d, const std::vector<std::st
     p.zglosBledy(d.numerDok);
 }
 
-int CzytnikUnifirmaXml::przetworzPlik() {
-    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+KoniecWczytania CzytnikUnifirmaXml::przetworzPlik(Wczytanie& wczytanie) {
     KursorCzekania kursor;
     const std::string_view tytul = widokZawartosciZnacznikaZAtrybutami("TITLE", tekstPliku);
     if (tytul.find("zakup") != std::string_view::npos) rodzajDokumentow = "FVZT";
@@ -166,8 +164,7 @@ int CzytnikUnifirmaXml::przetworzPlik() {
         naglowek = widokiZawartosciZnacznikaZAtrybutami("CELL", wiersze[w++]);
     // Bez wiersza nagłówka nie ma dokumentów, ale wczytanie kończy się jak każde: nazwą i podsumowaniem.
     if (naglowek.empty()) {
-        zakonczWczytanie();
-        return 0;
+        return zakonczWczytanie(wczytanie);
     }
 
     for (std::size_t pozycja = 0; pozycja < naglowek.size(); ++pozycja) {
@@ -179,7 +176,7 @@ int CzytnikUnifirmaXml::przetworzPlik() {
         if (indeksyKolumn[k] == -1) platforma::pokazKomunikat(nullptr, kolumny[k].brak, TYTUL_UWAGA, platforma::KOM_OK);
     }
 
-    zarezerwujDokumenty(*wczytaneDokumenty, wiersze.size() - w);
+    zarezerwujDokumenty(wczytanie.lista, wiersze.size() - w);
     std::vector<std::string> komorki;
     Dokument rekord;
     for (; w < wiersze.size(); ++w) {
@@ -190,8 +187,7 @@ int CzytnikUnifirmaXml::przetworzPlik() {
         if (czyWierszSum(komorki)) continue;
         wyczyscRekord(rekord);
         odczytajDokument(rekord, komorki);
-        wczytaneDokumenty->dodaj(rekord);
+        wczytanie.lista.dodaj(rekord);
     }
-    zakonczWczytanie();
-    return 0;
+    return zakonczWczytanie(wczytanie);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "readers/wspolne/wczytanie.h"
 
 class CzytnikUnifirmaXml {
 public:
@@ -16,11 +17,11 @@ public:
 
     CzytnikUnifirmaXml();
 
-    // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku.
-    int wczytajPlik();
+    // Okno wyboru, odczyt i test budowy pliku.
+    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
     // Rodzaj z tytułu, kolumny z nagłówka (okno o każdej brakującej), wiersze na dokumenty, nazwa
     // i podsumowanie (także bez wierszy tabeli: wtedy bez dokumentów). Zawsze 0.
-    int przetworzPlik();
+    KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 
     // Jeden wiersz danych (teksty komórek po tekstKomorki) do świeżego dokumentu.
     void odczytajDokument(Dokument& dokument, const std::vector<std::string>& komorki) const;

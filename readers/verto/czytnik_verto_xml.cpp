@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/liczby_daty.h"
@@ -349,10 +348,9 @@ std::string CzytnikVertoXml::oczyscTekst(const std::string& tekst) {
     return wynik;
 }
 
-int CzytnikVertoXml::wczytajPlik() { return otworzPlikXml(opisPliku, tekstPliku, plikWybrany); }
+KoniecWczytania CzytnikVertoXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku, plikWybrany); }
 
-int CzytnikVertoXml::przetworzPlik() {
-    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+KoniecWczytania CzytnikVertoXml::przetworzPlik(Wczytanie& wczytanie) {
     KursorCzekania kursor;
     // Grupy po teście nazw w treści; element może trafić do sprzedaży i do zakupów naraz.
     WidokiElementow sprzedaz, korekty, zakupy;
@@ -367,7 +365,7 @@ int CzytnikVertoXml::przetworzPlik() {
         if (!sprzedazLubKorekta && !zakupLubKorekta) policzPominietyDokument(POMINIETE_NIEZNANY_RODZAJ);
         if (!sprzedazLubKorekta && korektaZakupu) policzPominietyDokument(POMINIETE_KOREKTY_ZAKUPU);
     }
-    ListaDokumentow& lista = *wczytaneDokumenty;
+    ListaDokumentow& lista = wczytanie.lista;
     zarezerwujDokumenty(lista, sprzedaz.size() + korekty.size() + zakupy.size());
     // Jeden rekord dokument po dokumencie.
     Dokument rekord;
@@ -379,9 +377,8 @@ int CzytnikVertoXml::przetworzPlik() {
     for (std::string_view dio : sprzedaz) dodaj(dio, &CzytnikVertoXml::odczytajFaktureSprzedazy);
     for (std::string_view dio : korekty) dodaj(dio, &CzytnikVertoXml::odczytajKorekteSprzedazy);
     for (std::string_view dio : zakupy) dodaj(dio, &CzytnikVertoXml::odczytajDokumentZakupu);
-    oznaczDokumentyZagraniczne();
-    zakonczWczytanie();
-    return 0;
+    oznaczDokumentyZagraniczne(wczytanie.lista);
+    return zakonczWczytanie(wczytanie);
 }
 
 void CzytnikVertoXml::odczytajFaktureSprzedazy(std::string_view dio, Dokument& d) {

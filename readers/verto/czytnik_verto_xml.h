@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/dokument.h"
+#include "readers/wspolne/wczytanie.h"
 
 class CzytnikVertoXml {
 public:
@@ -13,10 +14,10 @@ public:
     CzytnikVertoXml(const CzytnikVertoXml&) = delete;
     CzytnikVertoXml& operator=(const CzytnikVertoXml&) = delete;
 
-    // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku.
-    int wczytajPlik();
-    // Sprzedaż, korekty, zakupy; przekodowanie zagranicznych, proponowana nazwa i podsumowanie; zawsze 0.
-    int przetworzPlik();
+    // Okno wyboru, odczyt i test budowy pliku.
+    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    // Sprzedaż, korekty, zakupy; przekodowanie zagranicznych, proponowana nazwa i podsumowanie; zawsze wczytano.
+    KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 
     // Jeden element "dio" (oczyszczony) w świeżo utworzony dokument d.
     static void odczytajFaktureSprzedazy(std::string_view dio, Dokument& d);

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/liczby_daty.h"
@@ -358,9 +357,9 @@ void CzytnikWaproMagXml::oczyscTekst(std::string& t) {
     czyszczenie::oczyscWMiejscu(t, regulyCzyszczenia, t.size());
 }
 
-int CzytnikWaproMagXml::wczytajPlik() {
+KoniecWczytania CzytnikWaproMagXml::wczytajPlik(Wczytanie& wczytanie) {
     unsigned char wybrano = 0;  // stan okna wyboru nie jest tu potrzebny
-    return otworzPlikXml(opisPliku, tekstPliku, wybrano);
+    return otworzPlikXml(wczytanie, opisPliku, tekstPliku, wybrano);
 }
 
 std::string CzytnikWaproMagXml::rekordKontrahenta(std::string_view k) {
@@ -531,20 +530,18 @@ WidokiElementow CzytnikWaproMagXml::widokiDokumentow(std::string_view t) {
     return ogolnie();  // DOKUMENTY bez zamknięcia
 }
 
-int CzytnikWaproMagXml::przetworzPlik() {
-    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+KoniecWczytania CzytnikWaproMagXml::przetworzPlik(Wczytanie& wczytanie) {
     KursorCzekania kursor;
     wczytajKontrahentow();
     const WidokiElementow dokumenty = widokiDokumentow(tekstPliku);
-    zarezerwujDokumenty(*wczytaneDokumenty, dokumenty.size());
+    zarezerwujDokumenty(wczytanie.lista, dokumenty.size());
     Dokument rekord;
     for (std::string_view element : dokumenty) {
         wyczyscRekord(rekord);
         odczytajDokument(rekord, element);
-        wczytaneDokumenty->dodaj(rekord);
+        wczytanie.lista.dodaj(rekord);
     }
-    oznaczDokumentyZagraniczne(true);
-    zapiszOdczytaneDokumenty(sciezkaPlikuWejsciowego);
-    zakonczWczytanie();
-    return 0;
+    oznaczDokumentyZagraniczne(wczytanie.lista, true);
+    zapiszOdczytaneDokumenty(wczytanie.lista, wczytanie.sciezka);
+    return zakonczWczytanie(wczytanie);
 }

@@ -10,15 +10,16 @@
 #include "model/dokument.h"
 #include "model/elementy_wiersza.h"
 #include "model/znaczniki.h"
+#include "readers/wspolne/wczytanie.h"
 
 class CzytnikWaproMagXml {
 public:
     CzytnikWaproMagXml();
 
-    // 0 wczytany, 1 pokazano błąd, 2 nie wybrano pliku.
-    int wczytajPlik();
-    // Kartoteka, dokumenty, przekodowanie zagranicznych, zrzut rejestru, nazwa i podsumowanie; zawsze 0.
-    int przetworzPlik();
+    // Okno wyboru, odczyt i test budowy pliku.
+    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    // Kartoteka, dokumenty, przekodowanie zagranicznych, zrzut rejestru, nazwa i podsumowanie; zawsze wczytano.
+    KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 
     // Kartoteka do mapy: ID_KONTRAHENTA -> rekord kontrahenta (późniejszy o tym samym id zastępuje wcześniejszy).
     void wczytajKontrahentow();

@@ -41,13 +41,12 @@ bool przygotujTekstRaportu(std::string& tekst, const OpisRaportuCsv& opis) {
 CzytnikRaportuCsv::CzytnikRaportuCsv(const OpisRaportuCsv& opis)
     : opis(opis), indeksyKolumn(opis.kolumny.size(), -1) {}
 
-int CzytnikRaportuCsv::wczytajPlik() {
-    return wczytajPlikCzytnika(filtrCsv(), ROZSZERZENIE_CSV, opis.tekstBleduOtwarcia, status, tekst,
+KoniecWczytania CzytnikRaportuCsv::wczytajPlik(Wczytanie& wczytanie) {
+    return wczytajPlikCzytnika(wczytanie, filtrCsv(), ROZSZERZENIE_CSV, opis.tekstBleduOtwarcia, status, tekst,
                                [this](std::string& t) { return przygotujTekstRaportu(t, opis); });
 }
 
-int CzytnikRaportuCsv::przetworzPlik() {
-    if (!wczytaneDokumenty) return 0;  // okno główne zawsze tworzy listę przed wczytaniem
+KoniecWczytania CzytnikRaportuCsv::przetworzPlik(Wczytanie& wczytanie) {
     KursorCzekania kursor;
     separatorPrzecinek = ::czySeparatorPrzecinek(tekst);
     // Koniec pliku przed przełamaniem rekordów: Transsped gubi przy nim LF krótkiego ostatniego rekordu.
@@ -57,14 +56,13 @@ int CzytnikRaportuCsv::przetworzPlik() {
     // Samo CR na końcu pliku (kopia ucięta między CR a LF) kończy linię: nie zostaje w ostatnim polu.
     if (ostatni != std::string::npos && tekst[ostatni] == '\r') tekst[ostatni] = '\n';
     przygotujTekstWierszy(tekst);
-    ListaDokumentow& lista = *wczytaneDokumenty;
+    ListaDokumentow& lista = wczytanie.lista;
     const std::size_t pierwszy = lista.size();
     const WierszeRaportuCsv wiersze = policzWierszeRaportuCsv(tekst, opis.zasady, separatorPrzecinek, bezKoncaLinii,
                                                               opis.kolumny, opis.kwotyWiersza);
     if (wiersze.ostatniUrwany) {
         // Plik urwany w ostatnim wierszu: odrzucony przed pierwszym wierszem (bez okien braków i dat).
-        odrzucPlikNiekompletny(opis.tytulBleduStruktury);
-        return 0;
+        return odrzucPlikNiekompletny(lista, opis.tytulBleduStruktury);
     }
     zarezerwujDokumenty(lista, wiersze.danych);
     // Jeden rekord wiersz po wierszu.
@@ -81,10 +79,10 @@ int CzytnikRaportuCsv::przetworzPlik() {
     };
     const bool saWiersze = przetworzRaportCsv(tekst, opis.kolumny, opis.kolumnaDaty, opis.zasady,
                                               separatorPrzecinek, indeksyKolumn, obsluzWiersz, obsluzPominiety);
-    if (!saWiersze) return 0;
+    // Bez żadnego wiersza: bez podsumowania (polecenie mówi o pliku bez dokumentów).
+    if (!saWiersze) return KoniecWczytania::wczytano;
     poWierszach(lista, pierwszy);
-    zakonczWczytanie();
-    return 0;
+    return zakonczWczytanie(wczytanie);
 }
 
 Dokument CzytnikRaportuCsv::odczytajDokument(const std::string& wiersz) const {

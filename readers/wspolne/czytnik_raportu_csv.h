@@ -38,10 +38,10 @@ public:
     CzytnikRaportuCsv(const CzytnikRaportuCsv&) = delete;
     CzytnikRaportuCsv& operator=(const CzytnikRaportuCsv&) = delete;
 
-    // 0 wczytany, 1 błąd już pokazany, 2 nie wybrano pliku.
-    int wczytajPlik();
-    // Wiersze do wczytaneDokumenty, proponowana nazwa, podsumowanie; wynik bez znaczenia (0).
-    int przetworzPlik();
+    // Okno wyboru, odczyt z przekodowaniem i test znaczników.
+    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    // Wiersze na listę wczytania, proponowana nazwa, podsumowanie; plik urwany w ostatnim wierszu odrzucony.
+    KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
     // Jeden wiersz według przeczytanego nagłówka i separatora.
     Dokument odczytajDokument(const std::string& wiersz) const;
     bool czySeparatorPrzecinek() const { return separatorPrzecinek; }

@@ -57,9 +57,7 @@ void oznaczDokumentZagraniczny(Dokument& dokument, bool przytnijKraj) {
     }
 }
 
-void oznaczDokumentyZagraniczne(bool przytnijKraj) {
-    if (!wczytaneDokumenty) return;
-    ListaDokumentow& lista = *wczytaneDokumenty;
+void oznaczDokumentyZagraniczne(ListaDokumentow& lista, bool przytnijKraj) {
     Dokument dokument;
     for (std::size_t i = 0; i < lista.size(); ++i) {
         // Zmieniany tylko dokument kontrahenta z zagranicy, któremu zmienia się rodzaj.

@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include "data/stan_aplikacji.h"
 #include "model/podsumowanie.h"
 #include "model/lista_dokumentow.h"
 #include "platform/okna_komunikatow.h"
@@ -24,17 +23,18 @@ std::string proponowanaNazwaPlikuWyjsciowego(const std::string& sciezka) {
     return nazwa + "-ZLN-" + data;
 }
 
-void zaproponujNazwePlikuWyjsciowego() {
-    const std::string nazwa = proponowanaNazwaPlikuWyjsciowego(sciezkaPlikuWejsciowego);
-    if (!nazwa.empty()) platforma::ustawTekstOkna(poleNazwyPlikuWyjsciowego, nazwa);
+void zaproponujNazwePlikuWyjsciowego(Wczytanie& wczytanie) {
+    std::string nazwa = proponowanaNazwaPlikuWyjsciowego(wczytanie.sciezka);
+    if (!nazwa.empty()) wczytanie.nazwaWyjsciowa = std::move(nazwa);
 }
 
-void pokazPodsumowanieWczytania() {
-    platforma::pokazInformacje(nullptr, podsumowanieWczytanych(), "");
+void pokazPodsumowanieWczytania(const ListaDokumentow& lista, platforma::Uchwyt wlasciciel) {
+    platforma::pokazInformacje(wlasciciel, podsumowanieWczytanych(lista), "");
 }
 
-void zakonczWczytanie() {
-    if (wczytaneDokumenty) przytnijCzesciAdresow(*wczytaneDokumenty);
-    zaproponujNazwePlikuWyjsciowego();
-    pokazPodsumowanieWczytania();
+KoniecWczytania zakonczWczytanie(Wczytanie& wczytanie) {
+    przytnijCzesciAdresow(wczytanie.lista);
+    zaproponujNazwePlikuWyjsciowego(wczytanie);
+    pokazPodsumowanieWczytania(wczytanie.lista);
+    return KoniecWczytania::wczytano;
 }

@@ -3,17 +3,21 @@
 
 #include <string>
 
+#include "platform/platforma.h"
+#include "readers/wspolne/wczytanie.h"
+
 // Nazwa pliku ze ścieżki (bez folderu i ostatniego rozszerzenia) + "-ZLN-" + data "%Y%m%d";
 // pusty wynik, gdy ścieżka kończy się separatorem ('\' lub '/').
 std::string proponowanaNazwaPlikuWyjsciowego(const std::string& sciezka);
 
-// Wpisuje proponowaną nazwę dla sciezkaPlikuWejsciowego do poleNazwyPlikuWyjsciowego (ścieżka kończąca
-// się separatorem zostawia pole bez zmian).
-void zaproponujNazwePlikuWyjsciowego();
+// Proponowana nazwa dla pliku wczytania do wczytanie.nazwaWyjsciowa (ścieżka kończąca się separatorem zostawia
+// ją bez zmian, a polecenie wczytania pole nazwy).
+void zaproponujNazwePlikuWyjsciowego(Wczytanie& wczytanie);
 
-// Okno podsumowania wczytanych dokumentów: bez właściciela, pusty tytuł, ikona informacji, zadaniowe.
-void pokazPodsumowanieWczytania();
+// Okno podsumowania dokumentów listy wczytania: pusty tytuł, ikona informacji, zadaniowe (bez właściciela albo
+// z podanym).
+void pokazPodsumowanieWczytania(const ListaDokumentow& lista, platforma::Uchwyt wlasciciel = nullptr);
 
 // Koniec udanego wczytania: części adresów przycięte (przytnijCzesciAdresow), proponowana nazwa, potem okno
-// podsumowania.
-void zakonczWczytanie();
+// podsumowania. Wynik: wczytano.
+KoniecWczytania zakonczWczytanie(Wczytanie& wczytanie);

@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/podsumowanie.h"
@@ -24,15 +23,15 @@ std::string filtrOkna(std::initializer_list<std::pair<const char*, const char*>>
 
 std::string filtrCsv() { return filtrOkna({{"csv (*.csv)", "*.csv"}}); }
 
-bool wybierzPlikWejsciowy(const std::string& filtr, const std::string& domyslneRozszerzenie) {
+bool wybierzPlikWejsciowy(Wczytanie& wczytanie, const std::string& filtr, const std::string& domyslneRozszerzenie) {
     std::string sciezka;
     if (!platforma::wybierzPlikDoOtwarcia(nullptr, filtr, domyslneRozszerzenie, sciezka)) return false;
-    sciezkaPlikuWejsciowego = sciezka;
+    wczytanie.sciezka = sciezka;
     return true;
 }
 
-bool wczytajCalyPlik(std::string& tekst, const std::string& tekstBledu) {
-    const bool wczytany = pliki::wczytaj(sciezkaPlikuWejsciowego, tekst, true);
+bool wczytajCalyPlik(const std::string& sciezka, std::string& tekst, const std::string& tekstBledu) {
+    const bool wczytany = pliki::wczytaj(sciezka, tekst, true);
     if (!wczytany) {
         std::string().swap(tekst);
         platforma::pokazBlad(nullptr, tekstBledu, TYTUL_UWAGA);
@@ -41,26 +40,40 @@ bool wczytajCalyPlik(std::string& tekst, const std::string& tekstBledu) {
 }
 
 void odrzucPlikZaStrukture(const std::string& tekstBledu, const std::string& tytulBledu) {
-    plikWczytany = false;
     platforma::pokazBlad(nullptr, tekstBledu, tytulBledu);
 }
 
-void odrzucPlikBlednejBudowy(const std::string& tekstBledu, const std::string& tytulBledu) {
-    if (wczytaneDokumenty) wczytaneDokumenty->clear();
+namespace {
+
+// Plik odrzucony w wczytajPlik, zanim na liście był dokument: podsumowanie pominiętych bez niczego z pliku.
+void odrzucPlikPrzedDokumentami(const std::string& tekstBledu, const std::string& tytulBledu) {
     wyzerujPominieteDokumenty();
     odrzucPlikZaStrukture(tekstBledu, tytulBledu);
 }
 
+}  // namespace
+
+KoniecWczytania odrzucPlikBlednejBudowy(ListaDokumentow& lista, const std::string& tekstBledu,
+                                        const std::string& tytulBledu) {
+    lista.clear();
+    odrzucPlikPrzedDokumentami(tekstBledu, tytulBledu);
+    return KoniecWczytania::odrzucono;
+}
+
 void odrzucPlikNiekompletny(const std::string& tytulBledu) {
-    odrzucPlikBlednejBudowy(TEKST_PLIK_NIEKOMPLETNY, tytulBledu);
+    odrzucPlikPrzedDokumentami(TEKST_PLIK_NIEKOMPLETNY, tytulBledu);
+}
+
+KoniecWczytania odrzucPlikNiekompletny(ListaDokumentow& lista, const std::string& tytulBledu) {
+    return odrzucPlikBlednejBudowy(lista, TEKST_PLIK_NIEKOMPLETNY, tytulBledu);
 }
 
 void odrzucPlikZKilkomaEksportami(const std::string& tytulBledu) {
-    odrzucPlikBlednejBudowy(TEKST_PLIK_Z_KILKOMA_EKSPORTAMI, tytulBledu);
+    odrzucPlikPrzedDokumentami(TEKST_PLIK_Z_KILKOMA_EKSPORTAMI, tytulBledu);
 }
 
 void odrzucPlikSprzecznegoKodowania(const std::string& tytulBledu) {
-    odrzucPlikBlednejBudowy(TEKST_PLIK_SPRZECZNE_KODOWANIE, tytulBledu);
+    odrzucPlikPrzedDokumentami(TEKST_PLIK_SPRZECZNE_KODOWANIE, tytulBledu);
 }
 
 bool sprawdzZnaczniki(const std::string& tekst, std::span<const std::string_view> znaczniki,
@@ -72,17 +85,16 @@ bool sprawdzZnaczniki(const std::string& tekst, std::span<const std::string_view
             return false;
         }
     }
-    plikWczytany = true;
     return true;
 }
 
-int wczytajWybranyPlik(const std::string& tekstBledu, std::string& tekst,
-                       const std::function<bool(std::string&)>& przygotujTekst) {
+KoniecWczytania wczytajWybranyPlik(const Wczytanie& wczytanie, const std::string& tekstBledu, std::string& tekst,
+                                   const std::function<bool(std::string&)>& przygotujTekst) {
     KursorCzekania kursor;
     try {
-        if (!wczytajCalyPlik(tekst, tekstBledu)) return BLAD_POKAZANY;
-        if (!przygotujTekst(tekst)) return BLAD_POKAZANY;
-        return WCZYTANO;
+        if (!wczytajCalyPlik(wczytanie.sciezka, tekst, tekstBledu)) return KoniecWczytania::odrzucono;
+        if (!przygotujTekst(tekst)) return KoniecWczytania::odrzucono;
+        return KoniecWczytania::wczytano;
     } catch (const std::bad_alloc&) {
         // Brak pamięci: tekst zwolniony od razu, okno pokaże polecenie wczytania.
         std::string().swap(tekst);
@@ -90,19 +102,19 @@ int wczytajWybranyPlik(const std::string& tekstBledu, std::string& tekst,
     } catch (...) {
         // Inny wyjątek po drodze: jak plik, którego nie da się wczytać (test znaczników mógł go już uznać).
         std::string().swap(tekst);
-        plikWczytany = false;
         platforma::pokazBlad(nullptr, tekstBledu, TYTUL_UWAGA);
-        return BLAD_POKAZANY;
+        return KoniecWczytania::odrzucono;
     }
 }
 
-int wczytajPlikCzytnika(const std::string& filtr, const std::string& domyslneRozszerzenie,
-                        const std::string& tekstBledu, unsigned char& status, std::string& tekst,
-                        const std::function<bool(std::string&)>& przygotujTekst) {
-    if (!wybierzPlikWejsciowy(filtr, domyslneRozszerzenie)) {
+KoniecWczytania wczytajPlikCzytnika(Wczytanie& wczytanie, const std::string& filtr,
+                                    const std::string& domyslneRozszerzenie, const std::string& tekstBledu,
+                                    unsigned char& status, std::string& tekst,
+                                    const std::function<bool(std::string&)>& przygotujTekst) {
+    if (!wybierzPlikWejsciowy(wczytanie, filtr, domyslneRozszerzenie)) {
         status = 0;
-        return NIE_WYBRANO_PLIKU;
+        return KoniecWczytania::anulowano;
     }
     status = 1;
-    return wczytajWybranyPlik(tekstBledu, tekst, przygotujTekst);
+    return wczytajWybranyPlik(wczytanie, tekstBledu, tekst, przygotujTekst);
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "readers/wspolne/wczytanie.h"
+
 // Teksty okna "UWAGA!", gdy pliku nie da się otworzyć (jeden albo drugi, zależnie od czytnika).
 inline constexpr const char* TEKST_PLIK_NIE_WCZYTANY =
     "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje";
@@ -16,48 +18,46 @@ inline constexpr const char* TEKST_PLIK_NIE_WCZYTANY_NAZWA =
     "istnieje";
 inline constexpr const char* TYTUL_UWAGA = "UWAGA!";
 
-// Wyniki wczytajPlik wspólne dla czytników.
-inline constexpr int WCZYTANO = 0;
-inline constexpr int BLAD_POKAZANY = 1;
-inline constexpr int NIE_WYBRANO_PLIKU = 2;
-
 // Filtr okna otwierania: pary (opis, wzorzec) złączone znakami NUL, jak w OPENFILENAME.
 std::string filtrOkna(std::initializer_list<std::pair<const char*, const char*>> pary);
 // Filtr i rozszerzenie czytników CSV.
 std::string filtrCsv();
 inline constexpr const char* ROZSZERZENIE_CSV = "csv";
 
-// Okno otwierania bez właściciela; wybrana ścieżka trafia do sciezkaPlikuWejsciowego.
+// Okno otwierania bez właściciela; wybrana ścieżka trafia do wczytanie.sciezka.
 // false: nic nie wybrano (nic się nie zmienia).
-bool wybierzPlikWejsciowy(const std::string& filtr, const std::string& domyslneRozszerzenie);
+bool wybierzPlikWejsciowy(Wczytanie& wczytanie, const std::string& filtr, const std::string& domyslneRozszerzenie);
 
-// Cały plik sciezkaPlikuWejsciowego do tekstu, każde CR LF jako LF. Gdy się nie da: okno "UWAGA!"
-// z ikoną błędu (zadaniowe, bez właściciela) z podanym tekstem i false. Brak pamięci: std::bad_alloc.
-bool wczytajCalyPlik(std::string& tekst, const std::string& tekstBledu);
+// Cały plik do tekstu, każde CR LF jako LF. Gdy się nie da: okno "UWAGA!" z ikoną błędu (zadaniowe, bez
+// właściciela) z podanym tekstem i false. Brak pamięci: std::bad_alloc.
+bool wczytajCalyPlik(const std::string& sciezka, std::string& tekst, const std::string& tekstBledu);
 
-// Plik odrzucony za strukturę: plikWczytany = false i okno błędu struktury (ikona błędu, zadaniowe,
-// bez właściciela) z podanym tekstem i tytułem.
+// Plik odrzucony za strukturę: okno błędu struktury (ikona błędu, zadaniowe, bez właściciela) z podanym tekstem
+// i tytułem.
 void odrzucPlikZaStrukture(const std::string& tekstBledu, const std::string& tytulBledu);
 
 // Plik odrzucony za strukturę po tym, jak czytnik zaczął już wczytywać dokumenty: nic z niego nie zostaje na
-// liście ani w podsumowaniu pominiętych, potem jak odrzucPlikZaStrukture.
-void odrzucPlikBlednejBudowy(const std::string& tekstBledu, const std::string& tytulBledu);
+// liście wczytania ani w podsumowaniu pominiętych, potem jak odrzucPlikZaStrukture. Wynik: odrzucono.
+KoniecWczytania odrzucPlikBlednejBudowy(ListaDokumentow& lista, const std::string& tekstBledu,
+                                        const std::string& tytulBledu);
 
 // Plik urwany przed końcem, który format musi osiągnąć (znacznik zamykający, koniec ostatniego bloku,
-// liczba rekordów, koniec ostatniego wiersza): nic z niego nie zostaje na liście, plikWczytany = false
-// i okno błędu w stylu błędu struktury (ikona błędu, zadaniowe, bez właściciela) z podanym tytułem.
+// liczba rekordów, koniec ostatniego wiersza): okno błędu w stylu błędu struktury (ikona błędu, zadaniowe, bez
+// właściciela) z podanym tytułem. Z listą: po wczytaniu części dokumentów nic z pliku nie zostaje na liście ani
+// w podsumowaniu pominiętych.
 inline constexpr const char* TEKST_PLIK_NIEKOMPLETNY =
     "Plik jest niekompletny: urywa się przed końcem.\r\nWyeksportuj go ponownie z programu źródłowego.";
 void odrzucPlikNiekompletny(const std::string& tytulBledu);
-// Plik z kilkoma eksportami złączonymi w jeden, z których czytnik wczytałby tylko pierwszy: nic z niego nie
-// zostaje na liście, plikWczytany = false i okno błędu w stylu błędu struktury z podanym tytułem.
+KoniecWczytania odrzucPlikNiekompletny(ListaDokumentow& lista, const std::string& tytulBledu);
+// Plik z kilkoma eksportami złączonymi w jeden, z których czytnik wczytałby tylko pierwszy: okno błędu w stylu
+// błędu struktury z podanym tytułem.
 inline constexpr const char* TEKST_PLIK_Z_KILKOMA_EKSPORTAMI =
     "Plik zawiera więcej niż jeden eksport (kilka plików złączonych w jeden).\r\n"
     "Wczytaj każdy eksport z osobnego pliku.";
 void odrzucPlikZKilkomaEksportami(const std::string& tytulBledu);
 // Plik, którego znacznik kodowania UTF-8 (BOM) przeczy treści w innym kodowaniu: żadne odczytanie nie jest pewne
-// (litery Windows-1250 jak "ÓŁ" bywają poprawnym znakiem UTF-8), więc nic z niego nie zostaje na liście,
-// plikWczytany = false i okno błędu w stylu błędu struktury z podanym tytułem.
+// (litery Windows-1250 jak "ÓŁ" bywają poprawnym znakiem UTF-8), więc plik jest odrzucony oknem błędu w stylu
+// błędu struktury z podanym tytułem.
 inline constexpr const char* TEKST_PLIK_SPRZECZNE_KODOWANIE =
     "Plik zaczyna się znacznikiem kodowania UTF-8 (BOM), ale jego treść nie jest zapisana w UTF-8.\r\n"
     "Zapisz plik ponownie w jednym kodowaniu i wczytaj go jeszcze raz.";
@@ -66,8 +66,8 @@ void odrzucPlikSprzecznegoKodowania(const std::string& tytulBledu);
 // koniec pliku DOS).
 inline constexpr std::string_view ZNAKI_PUSTEGO_KONCA{" \t\r\n\0\x1A", 6};
 
-// Każdy znacznik musi wystąpić w tekście (dokładnie, z wielkością liter). Ustawia plikWczytany;
-// przy braku odrzuca plik (odrzucPlikZaStrukture) i zwraca false.
+// Każdy znacznik musi wystąpić w tekście (dokładnie, z wielkością liter); przy braku odrzuca plik
+// (odrzucPlikZaStrukture) i zwraca false.
 bool sprawdzZnaczniki(const std::string& tekst, std::span<const std::string_view> znaczniki,
                       const std::string& tekstBledu, const std::string& tytulBledu);
 inline bool sprawdzZnaczniki(const std::string& tekst, std::initializer_list<std::string_view> znaczniki,
@@ -75,15 +75,16 @@ inline bool sprawdzZnaczniki(const std::string& tekst, std::initializer_list<std
     return sprawdzZnaczniki(tekst, std::span(znaczniki.begin(), znaczniki.size()), tekstBledu, tytulBledu);
 }
 
-// Plik już wybrany (sciezkaPlikuWejsciowego) do tekstu: kursor czekania na ten czas, plik do tekstu
+// Plik już wybrany (wczytanie.sciezka) do tekstu: kursor czekania na ten czas, plik do tekstu
 // (wczytajCalyPlik z tekstBledu) i przygotujTekst (false: błąd już pokazany). Brak pamięci po drodze czyści
-// tekst i wychodzi wyjątkiem std::bad_alloc (okno pokazuje polecenie wczytania); inny wyjątek czyści tekst,
-// plikWczytany = false i to samo okno co nieudany odczyt. Wynik: WCZYTANO albo BLAD_POKAZANY.
-int wczytajWybranyPlik(const std::string& tekstBledu, std::string& tekst,
-                       const std::function<bool(std::string&)>& przygotujTekst);
+// tekst i wychodzi wyjątkiem std::bad_alloc (okno pokazuje polecenie wczytania); inny wyjątek czyści tekst
+// i pokazuje to samo okno co nieudany odczyt. Wynik: wczytano albo odrzucono.
+KoniecWczytania wczytajWybranyPlik(const Wczytanie& wczytanie, const std::string& tekstBledu, std::string& tekst,
+                                   const std::function<bool(std::string&)>& przygotujTekst);
 
-// Cały wczytajPlik czytnika: okno wyboru (anulowanie: status 0 i NIE_WYBRANO_PLIKU, inaczej status 1),
+// Cały wczytajPlik czytnika: okno wyboru (anulowanie: status 0 i anulowano, inaczej status 1),
 // potem wczytajWybranyPlik.
-int wczytajPlikCzytnika(const std::string& filtr, const std::string& domyslneRozszerzenie,
-                        const std::string& tekstBledu, unsigned char& status, std::string& tekst,
-                        const std::function<bool(std::string&)>& przygotujTekst);
+KoniecWczytania wczytajPlikCzytnika(Wczytanie& wczytanie, const std::string& filtr,
+                                    const std::string& domyslneRozszerzenie, const std::string& tekstBledu,
+                                    unsigned char& status, std::string& tekst,
+                                    const std::function<bool(std::string&)>& przygotujTekst);

@@ -13,8 +13,9 @@ std::string filtrXml() { return filtrOkna({{"xml (*.xml)", "*.xml"}, {"All Files
 
 }  // namespace
 
-int wczytajPlikXml(unsigned char& status, std::string& tekst, const std::function<bool(std::string&)>& przygotujTekst) {
-    return wczytajPlikCzytnika(filtrXml(), ROZSZERZENIE_XML, TEKST_PLIK_NIE_WCZYTANY, status, tekst, przygotujTekst);
+KoniecWczytania wczytajPlikXml(Wczytanie& wczytanie, unsigned char& status, std::string& tekst,
+                               const std::function<bool(std::string&)>& przygotujTekst) {
+    return wczytajPlikCzytnika(wczytanie, filtrXml(), ROZSZERZENIE_XML, TEKST_PLIK_NIE_WCZYTANY, status, tekst, przygotujTekst);
 }
 
 bool przyjmijKodowaniePliku(const KodowaniePlikuXml& kodowanie, const std::string& tytulBledu) {
@@ -54,6 +55,7 @@ bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst) {
     return true;
 }
 
-int otworzPlikXml(const OpisPlikuXml& opis, std::string& tekst, unsigned char& status) {
-    return wczytajPlikXml(status, tekst, [&opis](std::string& t) { return przygotujPlikXml(opis, t); });
+KoniecWczytania otworzPlikXml(Wczytanie& wczytanie, const OpisPlikuXml& opis, std::string& tekst,
+                              unsigned char& status) {
+    return wczytajPlikXml(wczytanie, status, tekst, [&opis](std::string& t) { return przygotujPlikXml(opis, t); });
 }

@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "readers/wspolne/wczytanie.h"
 #include "readers/xml/kodowanie_xml.h"
 #include "readers/xml/komentarze_i_koniec_xml.h"
 
 // Cały wczytajPlik czytnika XML (wczytajPlikCzytnika z filtrem XML): przygotujTekst czyści tekst
 // i sprawdza znaczniki (false: błąd już pokazany).
-int wczytajPlikXml(unsigned char& status, std::string& tekst, const std::function<bool(std::string&)>& przygotujTekst);
+KoniecWczytania wczytajPlikXml(Wczytanie& wczytanie, unsigned char& status, std::string& tekst,
+                               const std::function<bool(std::string&)>& przygotujTekst);
 
 // Plik XML formatu: przygotowanie tekstu, czyszczenie czytnika przed testem znaczników (nullptr: bez niego),
 // znaczniki, bez których plik nie jest tego formatu, i okno błędu struktury. jedenEksport: czytnik czyta
@@ -45,4 +47,5 @@ bool przyjmijKodowaniePliku(const KodowaniePlikuXml& kodowanie, const std::strin
 bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst);
 
 // Cały wczytajPlik czytnika XML z opisem pliku: wczytajPlikXml z przygotujPlikXml.
-int otworzPlikXml(const OpisPlikuXml& opis, std::string& tekst, unsigned char& status);
+KoniecWczytania otworzPlikXml(Wczytanie& wczytanie, const OpisPlikuXml& opis, std::string& tekst,
+                              unsigned char& status);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/czytniki_formatow.h"
 #include "app/okno_glowne.h"
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
@@ -32,15 +33,15 @@ const char* const TEKST_BRAKU_PAMIECI =
     "krótszy okres.";
 constexpr unsigned BLAD_ZADANIOWY = 0x00000010 | 0x00002000;  // MB_OK | MB_ICONERROR | MB_TASKMODAL
 
-struct Wczytanie {
+struct FormatWczytania {
     const char* kod;
     const char* fikstura;
-    bool podsumowanieZDestruktora;  // EDI++: podsumowanie przyjętego pliku pokazuje destruktor czytnika
+    bool podsumowanieMozeZniknac;  // EDI++: brak pamięci na samo podsumowanie nie odrzuca pliku
     bool rejestrObokListy = false;  // dBase: rejestr powstaje obok listy i zastępuje ją dopiero na końcu
 };
 
 // Czytniki wszystkich formatów, także KS-Apteka dBase spoza przebiegu czytnika.
-const Wczytanie wczytania[] = {
+const FormatWczytania wczytania[] = {
     {"I01", "ksapteka_dbf/rejestr.dbf", false, true},
     {"I01", "ksapteka_xml/ksapteka.xml", false},
     {"I02", "subiekt/dobry.epp", true},
@@ -66,19 +67,19 @@ const Wczytanie wczytania[] = {
 // Liczba dokumentów rejestru w chwili awarii: dowód, że awarie trafiają także w rejestr już częściowo pełny.
 std::size_t dokumentyPrzyAwarii = 0;
 void zapamietajDokumentyPrzyAwarii() {
-    dokumentyPrzyAwarii = wczytaneDokumenty != nullptr ? wczytaneDokumenty->size() : 0;
+    const Wczytanie* wToku = wczytanieWToku();
+    dokumentyPrzyAwarii = wToku != nullptr ? wToku->lista.size() : 0;
 }
 
 // Niespodziewany błąd czytnika (wyjątek inny niż brak pamięci, jak indeks poza tekstem) w środku pliku: gdy
-// w nowym rejestrze są już dokumenty, a w dBase od wyboru pliku (nowa lista i wybrana ścieżka). Wcześniej
-// przydział zawodzi brakiem pamięci.
+// na liście wczytania są już dokumenty, a w dBase od wyboru pliku (ścieżka w wczytaniu). Wcześniej przydział
+// zawodzi brakiem pamięci.
 bool bladOdWyboruPliku = false;
-const ListaDokumentow* rejestrPrzedWczytaniem = nullptr;
 bool bladCzytnikaRzucony = false;
 void rzucBladCzytnikaWSrodkuPliku() {
     zapamietajDokumentyPrzyAwarii();
-    const bool nowaLista = wczytaneDokumenty != nullptr && wczytaneDokumenty != rejestrPrzedWczytaniem;
-    if (!nowaLista || (bladOdWyboruPliku ? sciezkaPlikuWejsciowego.empty() : dokumentyPrzyAwarii == 0)) return;
+    const Wczytanie* wToku = wczytanieWToku();
+    if (wToku == nullptr || (bladOdWyboruPliku ? wToku->sciezka.empty() : dokumentyPrzyAwarii == 0)) return;
     bladCzytnikaRzucony = true;
     throw std::out_of_range("indeks poza tekstem");
 }
@@ -134,16 +135,16 @@ protected:
         EXPECT_EQ(poleNazwy.tekst, nazwaWPolu);
     }
 
-    // Awaria przełknięta bez szkody (biblioteka łapie wyjątek sama, np. przy shrink_to_fit; EDI++ w podsumowaniu
-    // z destruktora): nowy rejestr w całości i okna jak bez awarii, w EDI++ najwyżej bez podsumowania.
-    void sprawdzAwariePrzelknieta(const Wczytanie& w, std::size_t dokumenty,
+    // Awaria przełknięta bez szkody (biblioteka łapie wyjątek sama, np. przy shrink_to_fit; EDI++ w samym
+    // podsumowaniu): nowy rejestr w całości i okna jak bez awarii, w EDI++ najwyżej bez podsumowania.
+    void sprawdzAwariePrzelknieta(const FormatWczytania& w, std::size_t dokumenty,
                                   const std::vector<std::string>& oknaPrzebiegu) {
         EXPECT_TRUE(plikWczytany);
         ASSERT_NE(wczytaneDokumenty, nullptr);
         EXPECT_EQ(wczytaneDokumenty->size(), dokumenty);
         const std::vector<std::string> pokazane = okna(op.komunikaty);
         std::vector<std::string> oczekiwane = oknaPrzebiegu;
-        if (w.podsumowanieZDestruktora && pokazane.size() < oczekiwane.size()) oczekiwane.pop_back();
+        if (w.podsumowanieMozeZniknac && pokazane.size() < oczekiwane.size()) oczekiwane.pop_back();
         EXPECT_EQ(pokazane, oczekiwane);
     }
 
@@ -157,7 +158,7 @@ protected:
 
     // Fikstura skopiowana do katalogu testu i wczytana bez awarii dwa razy (pierwszy przebieg inicjuje
     // tablice statyczne); przydziały drugiego przebiegu to miejsca, w których kolejno zawodzi pamięć.
-    void przebiegBezAwarii(const Wczytanie& w, Wzorzec& wzorzec) {
+    void przebiegBezAwarii(const FormatWczytania& w, Wzorzec& wzorzec) {
         std::string bajty;
         ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/" + w.fikstura, bajty));
         wzorzec.sciezka = katalog.sciezka(std::strchr(w.fikstura, '/') + 1);
@@ -200,7 +201,7 @@ protected:
 // shrink_to_fit), nie szkodzi: wtedy wczytanie musi być takie jak bez awarii (nowy rejestr). Każdy inny
 // kończy się jednym oknem o braku pamięci i poprzednim rejestrem w całości, nigdy rejestrem niepełnym.
 TEST_F(AwariaWczytania, BrakPamieciOdrzucaNiepelnyRejestrJednymOknemWKazdymMiejscuPrzebiegu) {
-    for (const Wczytanie& w : wczytania) {
+    for (const FormatWczytania& w : wczytania) {
         SCOPED_TRACE(w.fikstura);
         Wzorzec wzorzec;
         ASSERT_NO_FATAL_FAILURE(przebiegBezAwarii(w, wzorzec));
@@ -225,12 +226,12 @@ TEST_F(AwariaWczytania, BrakPamieciOdrzucaNiepelnyRejestrJednymOknemWKazdymMiejs
             const auto oknoPamieci = std::find_if(op.komunikaty.begin(), op.komunikaty.end(), czyOknoBrakuPamieci);
             if (oknoPamieci == op.komunikaty.end()) {
                 // Awaria przełknięta bez szkody: cały rejestr i okna jak bez awarii (EDI++: może zabraknąć
-                // tylko podsumowania, gdy pamięci zabrakło na nie samo w destruktorze).
+                // tylko podsumowania, gdy pamięci zabrakło na nie samo).
                 ASSERT_TRUE(plikWczytany) << "bez okna o braku pamięci";
                 ASSERT_NE(wczytaneDokumenty, poprzedni) << "bez okna o braku pamięci";
                 ASSERT_EQ(wczytaneDokumenty->size(), wszystkieDokumenty) << "bez okna o braku pamięci";
                 std::vector<std::string> oczekiwane = oknaPrzebiegu;
-                if (w.podsumowanieZDestruktora && op.komunikaty.size() < oczekiwane.size()) oczekiwane.pop_back();
+                if (w.podsumowanieMozeZniknac && op.komunikaty.size() < oczekiwane.size()) oczekiwane.pop_back();
                 EXPECT_EQ(okna(op.komunikaty), oczekiwane);
                 continue;
             }
@@ -238,7 +239,7 @@ TEST_F(AwariaWczytania, BrakPamieciOdrzucaNiepelnyRejestrJednymOknemWKazdymMiejs
             najwiecejDokumentowPrzyAwarii = std::max(najwiecejDokumentowPrzyAwarii, dokumentyPrzyAwarii);
             ASSERT_NO_FATAL_FAILURE(sprawdzPoprzedniRejestr(poprzedni, wszystkieDokumenty, sciezka, nazwaWPolu));
             // Przed oknem tylko okna, które przebieg pokazuje przed podsumowaniem; po nim nic (także w EDI++: po
-            // odrzuconym pliku destruktor czytnika nie pokazuje podsumowania).
+            // odrzuconym pliku czytnik nie pokazuje podsumowania).
             const std::vector<std::string> przed = okna(op.komunikaty.begin(), oknoPamieci);
             ASSERT_LT(przed.size(), oknaPrzebiegu.size());
             EXPECT_TRUE(std::equal(przed.begin(), przed.end(), oknaPrzebiegu.begin()));
@@ -254,7 +255,7 @@ TEST_F(AwariaWczytania, BrakPamieciOdrzucaNiepelnyRejestrJednymOknemWKazdymMiejs
 // i nowej listy. Z polecenia nic nie wychodzi, poprzedni rejestr wraca bez żadnego przydziału, a okna
 // pokazane przed awarią są tymi z przebiegu bez awarii.
 TEST_F(AwariaWczytania, TrwalyBrakPamieciBezWyjatkuINawetBezOkna) {
-    for (const Wczytanie& w : wczytania) {
+    for (const FormatWczytania& w : wczytania) {
         SCOPED_TRACE(w.fikstura);
         Wzorzec wzorzec;
         ASSERT_NO_FATAL_FAILURE(przebiegBezAwarii(w, wzorzec));
@@ -277,12 +278,12 @@ TEST_F(AwariaWczytania, TrwalyBrakPamieciBezWyjatkuINawetBezOkna) {
             const std::vector<std::string> pokazane = okna(op.komunikaty);
             if (wczytaneDokumenty != poprzedni) {
                 // Awarie przełknięte bez szkody aż do końca przebiegu (EDI++: brak tylko podsumowania, na które
-                // zabrakło pamięci w destruktorze czytnika).
+                // zabrakło pamięci).
                 ASSERT_NE(wczytaneDokumenty, nullptr);
                 EXPECT_TRUE(plikWczytany);
                 EXPECT_EQ(wczytaneDokumenty->size(), wszystkieDokumenty);
                 std::vector<std::string> oczekiwane = oknaPrzebiegu;
-                if (w.podsumowanieZDestruktora && pokazane.size() < oczekiwane.size()) oczekiwane.pop_back();
+                if (w.podsumowanieMozeZniknac && pokazane.size() < oczekiwane.size()) oczekiwane.pop_back();
                 EXPECT_EQ(pokazane, oczekiwane);
                 continue;
             }
@@ -297,13 +298,13 @@ TEST_F(AwariaWczytania, TrwalyBrakPamieciBezWyjatkuINawetBezOkna) {
 
 // Błąd czytnika w każdym miejscu pliku, gdy jego część jest już wczytana: wczytanie odrzucone jedną drogą
 // dla wszystkich czytników. Okna przebiegu sprzed błędu i jedno okno "Plik nie został wczytany" (EDI++ też bez
-// podsumowania z destruktora: zero dokumentów przeczyłoby poprzedniemu rejestrowi, który zostaje w całości,
+// podsumowania: zero dokumentów przeczyłoby poprzedniemu rejestrowi, który zostaje w całości,
 // z podsumowaniem).
 TEST_F(AwariaWczytania, BladCzytnikaWSrodkuPlikuOdrzucaWczytanieJednymOknem) {
     constexpr unsigned OSTRZEZENIE_ZADANIOWE = 0x00000030 | 0x00002000;  // MB_OK | MB_ICONWARNING | MB_TASKMODAL
     const std::string odmowa =
         "Uwaga! | Plik nie został wczytany | " + std::to_string(OSTRZEZENIE_ZADANIOWE) + " | okno główne";
-    for (const Wczytanie& w : wczytania) {
+    for (const FormatWczytania& w : wczytania) {
         SCOPED_TRACE(w.fikstura);
         Wzorzec wzorzec;
         ASSERT_NO_FATAL_FAILURE(przebiegBezAwarii(w, wzorzec));
@@ -318,7 +319,6 @@ TEST_F(AwariaWczytania, BladCzytnikaWSrodkuPlikuOdrzucaWczytanieJednymOknem) {
             const ListaDokumentow* poprzedni = wczytaneDokumenty;
             const std::string nazwaWPolu = poleNazwy.tekst;
             const std::string podsumowanie = podsumowanieWczytanych();
-            rejestrPrzedWczytaniem = poprzedni;
             bladCzytnikaRzucony = false;
             bool wyjatek = false;
             {

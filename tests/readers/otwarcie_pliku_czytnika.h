@@ -21,7 +21,7 @@ void sprawdzAnulowanieIBrakPliku(const std::string& filtr, const std::string& ro
     srodowisko.op.anulujWyborPliku();
     {
         Czytnik czytnik;
-        EXPECT_EQ(czytnik.wczytajPlik(), 2);
+        EXPECT_EQ(testy::otworz(czytnik), 2);
     }
     EXPECT_EQ(sciezkaPlikuWejsciowego, "bez zmian");
     EXPECT_TRUE(srodowisko.op.komunikaty.empty());

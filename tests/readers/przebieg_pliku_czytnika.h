@@ -38,8 +38,8 @@ void sprawdzWczytanyPlik(SrodowiskoCzytnika& srodowisko, const std::string& scie
                          const std::string& podsumowanie, const std::vector<std::string>& bledyPol = {}) {
     podajSciezke(srodowisko, sciezka, skad);
     Czytnik czytnik;
-    ASSERT_EQ(czytnik.wczytajPlik(), 0);
-    czytnik.przetworzPlik();
+    ASSERT_EQ(testy::otworz(czytnik), 0);
+    testy::przetworz(czytnik);
     EXPECT_TRUE(plikWczytany);
     EXPECT_EQ(srodowisko.pole.tekst, nazwaWyjsciowa);
     sprawdzDokumenty(srodowisko.lista, dokumenty);
@@ -59,7 +59,7 @@ void sprawdzBladBudowy(const std::string& tresc, const std::string& tekstBledu, 
     plikWczytany = true;
     podajSciezke(srodowisko, srodowisko.plik("zly.xml", tresc), skad);
     Czytnik czytnik;
-    EXPECT_EQ(czytnik.wczytajPlik(), 1);
+    EXPECT_EQ(testy::otworz(czytnik), 1);
     EXPECT_FALSE(plikWczytany);
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
     sprawdzKomunikat(srodowisko.op.komunikaty[0], tekstBledu, tytulBledu, BLAD_ZADANIOWY);

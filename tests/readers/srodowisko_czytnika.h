@@ -1,5 +1,7 @@
-// Środowisko testu czytnika: operator ze skryptu, świeża lista dokumentów, pole nazwy wyjściowej
-// w pamięci i stan wspólny przywracany po teście (także bieżący katalog, który zmienia okno wyboru).
+// Środowisko testu czytnika: operator ze skryptu, świeża lista wczytania, pole nazwy wyjściowej w pamięci i stan
+// wspólny przywracany po teście (także bieżący katalog, który zmienia okno wyboru). Kroki czytnika idą przez
+// środowisko (otworz, przetworz), które po każdym robi z wynikiem to, co polecenie wczytania: plikWczytany tylko
+// po wczytano, ścieżka pliku i proponowana nazwa w polu. Tak testy czytników sprawdzają, co polecenie dostaje.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 #include <cstddef>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
@@ -16,6 +19,7 @@
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
+#include "readers/wspolne/wczytanie.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
 
@@ -24,8 +28,7 @@ namespace testy {
 class SrodowiskoCzytnika {
 public:
     SrodowiskoCzytnika() : katalogPrzed(platforma::biezacyKatalog()) {
-        poprzedniaLista = wczytaneDokumenty;
-        wczytaneDokumenty = &lista;
+        poprzednie = std::exchange(biezace(), this);
         poprzedniePole = poleNazwyPlikuWyjsciowego;
         poleNazwyPlikuWyjsciowego = pole.uchwyt();
         sciezkaPlikuWejsciowego.clear();
@@ -36,7 +39,7 @@ public:
     }
     ~SrodowiskoCzytnika() {
         platforma::ustawBiezacyKatalog(katalogPrzed);
-        wczytaneDokumenty = poprzedniaLista;
+        biezace() = poprzednie;
         poleNazwyPlikuWyjsciowego = poprzedniePole;
         sciezkaPlikuWejsciowego.clear();
         plikWczytany = false;
@@ -60,26 +63,66 @@ public:
         return plik(nazwa, bajty);
     }
 
-    // Cały przebieg okna głównego: wybór pliku, wczytajPlik, a przy 0 przetworzPlik.
+    // Krok wczytajPlik z tym, co polecenie robi z jego wynikiem. Wynik jak w tabelach testów: 0 plik otwarty,
+    // 1 odrzucony przy otwarciu, 2 niewybrany. Ścieżka jak od polecenia: sciezkaPlikuWejsciowego (I01).
+    template <typename Czytnik>
+    int otworz(Czytnik& czytnik) {
+        wczytanie.sciezka = sciezkaPlikuWejsciowego;
+        const KoniecWczytania koniec = czytnik.wczytajPlik(wczytanie);
+        przyjmij(koniec);
+        return koniec == KoniecWczytania::wczytano ? 0 : koniec == KoniecWczytania::odrzucono ? 1 : 2;
+    }
+    // Krok przetworzPlik z tym, co polecenie robi z jego wynikiem.
+    template <typename Czytnik>
+    KoniecWczytania przetworz(Czytnik& czytnik) {
+        const KoniecWczytania koniec = czytnik.przetworzPlik(wczytanie);
+        przyjmij(koniec);
+        return koniec;
+    }
+    // Wynik czytnika jak w poleceniu: plik wczytany tylko po wczytano, ścieżka pliku, nazwa w polu (pusta: bez zmian).
+    void przyjmij(KoniecWczytania koniec) {
+        plikWczytany = koniec == KoniecWczytania::wczytano;
+        sciezkaPlikuWejsciowego = wczytanie.sciezka;
+        if (plikWczytany && !wczytanie.nazwaWyjsciowa.empty()) pole.tekst = wczytanie.nazwaWyjsciowa;
+    }
+
+    // Cały przebieg okna głównego: wybór pliku, wczytajPlik, a po otwarciu przetworzPlik; wynik jak otworz.
     template <typename Czytnik>
     int wczytaj(const std::string& sciezka) {
         op.wybierzPlik(sciezka);
         Czytnik czytnik;
-        const int wynik = czytnik.wczytajPlik();
-        if (wynik == 0) czytnik.przetworzPlik();
+        const int wynik = otworz(czytnik);
+        if (wynik == 0) przetworz(czytnik);
         return wynik;
+    }
+
+    // Środowisko utworzone ostatnie (testy tworzą je jedno w drugim).
+    static SrodowiskoCzytnika*& biezace() {
+        static SrodowiskoCzytnika* srodowisko = nullptr;
+        return srodowisko;
     }
 
     platforma::OperatorSkryptowy op;
     ListaDokumentow lista;
+    Wczytanie wczytanie{lista};
     platforma::KontrolkaPamieci pole;
     KatalogTymczasowy katalog;
 
 private:
     std::string katalogPrzed;
-    ListaDokumentow* poprzedniaLista = nullptr;
+    SrodowiskoCzytnika* poprzednie = nullptr;
     platforma::Uchwyt poprzedniePole = nullptr;
 };
+
+// Kroki czytnika w środowisku utworzonym ostatnio.
+template <typename Czytnik>
+int otworz(Czytnik& czytnik) {
+    return SrodowiskoCzytnika::biezace()->otworz(czytnik);
+}
+template <typename Czytnik>
+KoniecWczytania przetworz(Czytnik& czytnik) {
+    return SrodowiskoCzytnika::biezace()->przetworz(czytnik);
+}
 
 // Plik urwany przed końcem odrzucony: nic na liście, plik niewczytany i jedno okno pliku niekompletnego
 // z tytułem błędu budowy czytnika.

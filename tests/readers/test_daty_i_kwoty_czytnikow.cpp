@@ -53,8 +53,8 @@ int wczytajZOkna(testy::SrodowiskoCzytnika& s, const std::string& sciezka) {
 int wczytajKSApteke(testy::SrodowiskoCzytnika&, const std::string& sciezka) {
     sciezkaPlikuWejsciowego = sciezka;
     CzytnikKSAptekaXml czytnik;
-    const int wynik = czytnik.wczytajPlik();
-    if (wynik == 0) czytnik.przetworzPlik();
+    const int wynik = testy::otworz(czytnik);
+    if (wynik == 0) testy::przetworz(czytnik);
     return wynik;
 }
 

@@ -127,8 +127,8 @@ TEST(CzytnikBoltCsv, NaglowekKolumnIKomunikatyBrakow) {
                  "1;2;3;;4;5;6;7\n");
     srodowisko.op.wybierzPlik(sciezka);
     CzytnikBoltCsv czytnik;
-    ASSERT_EQ(czytnik.wczytajPlik(), 0);
-    czytnik.przetworzPlik();
+    ASSERT_EQ(testy::otworz(czytnik), 0);
+    testy::przetworz(czytnik);
     EXPECT_FALSE(czytnik.czySeparatorPrzecinek());
     EXPECT_EQ(czytnik.indeksKolumny(CzytnikBoltCsv::NUMER), 4);
     EXPECT_EQ(czytnik.indeksKolumny(CzytnikBoltCsv::BRUTTO), 7);
@@ -521,7 +521,7 @@ TEST(CzytnikBoltCsv, BezWierszyNicSieNieDzieje) {
     testy::SrodowiskoCzytnika srodowisko;
     srodowisko.pole.tekst = "bez zmian";
     CzytnikBoltCsv czytnik;
-    czytnik.przetworzPlik();  // pusty tekst: brak wierszy
+    testy::przetworz(czytnik);  // pusty tekst: brak wierszy
     EXPECT_TRUE(srodowisko.op.komunikaty.empty());
     EXPECT_EQ(srodowisko.pole.tekst, "bez zmian");
     EXPECT_TRUE(srodowisko.lista.empty());

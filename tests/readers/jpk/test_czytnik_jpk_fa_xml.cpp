@@ -129,8 +129,8 @@ TEST(CzytnikJpkFaXml, NajczestszyNipPrzyRemisieNajmniejszy) {
                               "<Faktura><P_2A>B</P_2A><P_4B>111</P_4B><P_5B>222</P_5B></Faktura></JPK>";
     s.op.wybierzPlik(s.plik("remis.xml", tresc));
     CzytnikJpkFaXml czytnik;
-    ASSERT_EQ(czytnik.wczytajPlik(), 0);
-    czytnik.przetworzPlik();
+    ASSERT_EQ(testy::otworz(czytnik), 0);
+    testy::przetworz(czytnik);
     EXPECT_EQ(czytnik.nipWlasny(), "111");
     ASSERT_EQ(s.lista.size(), 2u);
     EXPECT_EQ(s.lista[0].typDok(), "FVZT");

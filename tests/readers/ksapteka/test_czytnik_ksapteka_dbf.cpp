@@ -27,19 +27,19 @@ constexpr unsigned BLAD_OK = 0x00000000 | 0x00000010 | 0x00002000;         // MB
 constexpr unsigned BLAD_OK_ANULUJ = 0x00000001 | 0x00000010 | 0x00002000;  // MB_OKCANCEL | ...
 constexpr unsigned INFORMACJA = 0x00000040 | 0x00002000;                   // MB_ICONINFORMATION | MB_TASKMODAL
 
-// Czytnik dBase instaluje własną listę, więc lista startowa musi być na stercie, jak w oknie głównym.
+// Plik wybrany przez polecenie (ścieżka w wczytaniu) i wynik przyjęty jak w poleceniu.
 class SrodowiskoDbf {
 public:
-    SrodowiskoDbf() { wczytaneDokumenty = new ListaDokumentow(); }
-    ~SrodowiskoDbf() { zwolnijListeDokumentow(wczytaneDokumenty); }
-
-    int wczytaj(const std::string& bajty) {
-        sciezkaPlikuWejsciowego = s.plik("rejestr.dbf", bajty);
+    KoniecWczytania wczytaj(const std::string& bajty) { return wczytajSciezke(s.plik("rejestr.dbf", bajty)); }
+    KoniecWczytania wczytaj(const TabelaDbfTestowa& tabela) { return wczytaj(tabela.bajty()); }
+    KoniecWczytania wczytajSciezke(const std::string& sciezka) {
+        s.wczytanie.sciezka = sciezka;
         CzytnikKSAptekaDbf czytnik;
-        return czytnik.wczytajIPrzetworzPlik(okno.uchwyt());
+        const KoniecWczytania koniec = czytnik.wczytajIPrzetworzPlik(s.wczytanie, okno.uchwyt());
+        s.przyjmij(koniec);
+        return koniec;
     }
-    int wczytaj(const TabelaDbfTestowa& tabela) { return wczytaj(tabela.bajty()); }
-    const ListaDokumentow& lista() const { return *wczytaneDokumenty; }
+    const ListaDokumentow& lista() const { return s.lista; }
 
     testy::SrodowiskoCzytnika s;
     platforma::KontrolkaPamieci okno;  // okno główne jako właściciel komunikatów
@@ -66,7 +66,7 @@ TEST(CzytnikKSAptekaDbf, RekordyNaDokumentyBezUsunietych) {
           {"NZWK", "\x9C\x92\x61\x64"}, {"ADRK", "Rynek"}, {"P11", "-61.5"}, {"P12", "-50"}, {"P13", "-11.5"},
           {"P53", "-50"}, {"P63", "-11.5"}}},
     };
-    EXPECT_EQ(srodowisko.wczytaj(tabela), CzytnikKSAptekaDbf::WYNIK_WCZYTANO);
+    EXPECT_EQ(srodowisko.wczytaj(tabela), KoniecWczytania::wczytano);
     EXPECT_TRUE(plikWczytany);
     EXPECT_EQ(srodowisko.s.pole.tekst, "rejestr-ZLN-20240415");
 
@@ -110,7 +110,7 @@ TEST(CzytnikKSAptekaDbf, PlikZRekordemUsunietymWczytujeTylkoZywe) {
     std::string bajty;
     ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/ksapteka_dbf/rejestr.dbf", bajty));
     ASSERT_EQ(bajty[3009 + 1673], '*');  // drugi rekord (nagłówek 3009 bajtów, rekord 1673) jest usunięty
-    EXPECT_EQ(srodowisko.wczytaj(bajty), CzytnikKSAptekaDbf::WYNIK_WCZYTANO);
+    EXPECT_EQ(srodowisko.wczytaj(bajty), KoniecWczytania::wczytano);
 
     const std::vector<OczekiwanyDokument> oczekiwane = {
         {{{"rodzTrans", "KRJ"}, {"typDok", "FVSF"}, {"numerDok", "FS/1/24"}, {"dataWystawienia", "20240105"},
@@ -167,7 +167,7 @@ TEST(CzytnikKSAptekaDbf, RodzajeDokumentowIKorekty) {
     TabelaDbfTestowa tabela;
     for (const Przypadek& p : przypadki)
         tabela.rekordy.push_back({{{"TYPD", p.typd}, {"FISO", p.fiso}, {"NDKR", "KOR/1"}, {"DTA4", "20240301"}}});
-    ASSERT_EQ(srodowisko.wczytaj(tabela), CzytnikKSAptekaDbf::WYNIK_WCZYTANO);
+    ASSERT_EQ(srodowisko.wczytaj(tabela), KoniecWczytania::wczytano);
     ASSERT_EQ(srodowisko.lista().size(), std::size(przypadki));
     for (std::size_t i = 0; i < std::size(przypadki); ++i) {
         const Przypadek& p = przypadki[i];
@@ -198,7 +198,7 @@ TEST(CzytnikKSAptekaDbf, AdresyINazwyKontrahentow) {
     SrodowiskoDbf srodowisko;
     TabelaDbfTestowa tabela;
     for (const Przypadek& p : przypadki) tabela.rekordy.push_back({{{"NZWK", p.nzwk}, {"ADRK", p.adrk}}});
-    ASSERT_EQ(srodowisko.wczytaj(tabela), CzytnikKSAptekaDbf::WYNIK_WCZYTANO);
+    ASSERT_EQ(srodowisko.wczytaj(tabela), KoniecWczytania::wczytano);
     ASSERT_EQ(srodowisko.lista().size(), std::size(przypadki));
     for (std::size_t i = 0; i < std::size(przypadki); ++i) {
         const Przypadek& p = przypadki[i];
@@ -222,7 +222,7 @@ TEST(CzytnikKSAptekaDbf, BrakujaceKolumnyNieWymagane) {
     tabela.usunPole("P51");
     tabela.usunPole("NIPK");
     tabela.rekordy = {{{{"P61", "23"}}}, {{{"P61", "5"}}}};
-    ASSERT_EQ(srodowisko.wczytaj(tabela), CzytnikKSAptekaDbf::WYNIK_WCZYTANO);
+    ASSERT_EQ(srodowisko.wczytaj(tabela), KoniecWczytania::wczytano);
     ASSERT_EQ(srodowisko.lista().size(), 2u);
     for (const Dokument& d : testy::rozpakowane(srodowisko.lista())) {
         EXPECT_EQ(d.NIP, "nieprawidlowy wskaznik");
@@ -237,10 +237,10 @@ TEST(CzytnikKSAptekaDbf, BrakKolumnyWymaganejZostawiaPustaListe) {
     TabelaDbfTestowa tabela;
     tabela.usunPole("P13");
     tabela.rekordy = {{{{"TYPD", "FSV"}}}};
-    EXPECT_EQ(srodowisko.wczytaj(tabela), CzytnikKSAptekaDbf::WYNIK_NIE_WCZYTANO);
+    EXPECT_EQ(srodowisko.wczytaj(tabela), KoniecWczytania::odrzucono);
     EXPECT_FALSE(plikWczytany);
     EXPECT_TRUE(srodowisko.lista().empty());
-    EXPECT_EQ(srodowisko.s.pole.tekst, "rejestr-ZLN-20240415");
+    EXPECT_EQ(srodowisko.s.wczytanie.nazwaWyjsciowa, "");
     ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
     sprawdzKomunikat(srodowisko.s.op.komunikaty[0], srodowisko.okno.uchwyt(),
                      "Plik wejściowy ma NIEPRAWIDŁOWĄ strukturę lub jest USZKODZONY!", "Błąd wczytania pliku!",
@@ -303,10 +303,8 @@ TEST(CzytnikKSAptekaDbf, BledyStrukturyOdrzucajaPlikBezZamykaniaProgramu) {
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
         SrodowiskoDbf srodowisko;
-        ListaDokumentow* listaOknaGlownego = wczytaneDokumenty;
-        EXPECT_EQ(srodowisko.wczytaj(p.bajty), CzytnikKSAptekaDbf::WYNIK_NIE_WCZYTANO);
-        EXPECT_EQ(wczytaneDokumenty, listaOknaGlownego);
-        EXPECT_TRUE(wczytaneDokumenty->empty());
+        EXPECT_EQ(srodowisko.wczytaj(p.bajty), KoniecWczytania::odrzucono);
+        EXPECT_TRUE(srodowisko.lista().empty());
         EXPECT_FALSE(plikWczytany);
         EXPECT_EQ(srodowisko.s.pole.tekst, "");
         ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
@@ -323,7 +321,7 @@ TEST(CzytnikKSAptekaDbf, BledyStrukturyOdrzucajaPlikBezZamykaniaProgramu) {
 TEST(CzytnikKSAptekaDbf, TabelaBezRekordowToPustyRejestr) {
     SrodowiskoDbf srodowisko;
     TabelaDbfTestowa tabela;
-    ASSERT_EQ(srodowisko.wczytaj(tabela), CzytnikKSAptekaDbf::WYNIK_WCZYTANO);
+    ASSERT_EQ(srodowisko.wczytaj(tabela), KoniecWczytania::wczytano);
     EXPECT_TRUE(plikWczytany);
     EXPECT_TRUE(srodowisko.lista().empty());
     EXPECT_EQ(srodowisko.s.pole.tekst, "rejestr-ZLN-20240415");
@@ -357,7 +355,7 @@ TEST(CzytnikKSAptekaDbf, UcietaTabelaOdrzuconaJednymOknem) {
         std::string bajty = tabela.bajty();
         bajty.resize(bajty.size() - p.odcieteBajty);
         plikWczytany = true;
-        EXPECT_EQ(srodowisko.wczytaj(bajty), CzytnikKSAptekaDbf::WYNIK_NIE_WCZYTANO);
+        EXPECT_EQ(srodowisko.wczytaj(bajty), KoniecWczytania::odrzucono);
         EXPECT_FALSE(plikWczytany);
         EXPECT_TRUE(srodowisko.lista().empty());
         ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
@@ -371,7 +369,7 @@ TEST(CzytnikKSAptekaDbf, UcietaTabelaOdrzuconaJednymOknem) {
     TabelaDbfTestowa tabela;
     tabela.rekordy = {{{{"TYPD", "FSV"}, {"NDOK", "FS/1"}, {"P11", "1"}}},
                       {{{"TYPD", "FZV"}, {"NDOK", "FZ/2"}, {"P11", "2"}}}};
-    EXPECT_EQ(calosc.wczytaj(tabela), CzytnikKSAptekaDbf::WYNIK_WCZYTANO);
+    EXPECT_EQ(calosc.wczytaj(tabela), KoniecWczytania::wczytano);
     EXPECT_EQ(calosc.lista().size(), 2u);
 }
 
@@ -409,9 +407,9 @@ TEST(CzytnikKSAptekaDbf, LiczbaRekordowMniejszaNizWPlikuOdrzucona) {
         SCOPED_TRACE(p.opis);
         SrodowiskoDbf srodowisko;
         plikWczytany = true;
-        const int wynik = srodowisko.wczytaj(p.bajty);
+        const KoniecWczytania wynik = srodowisko.wczytaj(p.bajty);
         if (p.dokumenty == 0) {
-            EXPECT_EQ(wynik, CzytnikKSAptekaDbf::WYNIK_NIE_WCZYTANO);
+            EXPECT_EQ(wynik, KoniecWczytania::odrzucono);
             EXPECT_FALSE(plikWczytany);
             EXPECT_TRUE(srodowisko.lista().empty());
             EXPECT_EQ(srodowisko.s.pole.tekst, "");
@@ -419,7 +417,7 @@ TEST(CzytnikKSAptekaDbf, LiczbaRekordowMniejszaNizWPlikuOdrzucona) {
             sprawdzKomunikat(srodowisko.s.op.komunikaty[0], nullptr,
                              "5489 - Błąd struktury pliku! Plik nie został wczytany!", "UWAGA", BLAD_OK);
         } else {
-            EXPECT_EQ(wynik, CzytnikKSAptekaDbf::WYNIK_WCZYTANO);
+            EXPECT_EQ(wynik, KoniecWczytania::wczytano);
             EXPECT_TRUE(plikWczytany);
             ASSERT_EQ(srodowisko.lista().size(), p.dokumenty);
             EXPECT_EQ(srodowisko.lista().back().numerDok(), "FS/5");
@@ -431,9 +429,7 @@ TEST(CzytnikKSAptekaDbf, LiczbaRekordowMniejszaNizWPlikuOdrzucona) {
 
 TEST(CzytnikKSAptekaDbf, BrakPlikuOdrzucaPlik) {
     SrodowiskoDbf srodowisko;
-    sciezkaPlikuWejsciowego = srodowisko.s.katalog.sciezka("brak.dbf");
-    CzytnikKSAptekaDbf czytnik;
-    EXPECT_EQ(czytnik.wczytajIPrzetworzPlik(srodowisko.okno.uchwyt()), CzytnikKSAptekaDbf::WYNIK_NIE_WCZYTANO);
+    EXPECT_EQ(srodowisko.wczytajSciezke(srodowisko.s.katalog.sciezka("brak.dbf")), KoniecWczytania::odrzucono);
     EXPECT_FALSE(plikWczytany);
     ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
     sprawdzKomunikat(srodowisko.s.op.komunikaty[0], nullptr, "Nie odnaleziono pliku wejściowego!", "UWAGA!", BLAD_OK);
@@ -483,7 +479,7 @@ TEST(CzytnikKSAptekaDbf, SmieciNieWywracajaCzytnika) {
             b = static_cast<char>(x >> 16);
         }
         SrodowiskoDbf srodowisko;
-        EXPECT_EQ(srodowisko.wczytaj(bajty), CzytnikKSAptekaDbf::WYNIK_NIE_WCZYTANO);
+        EXPECT_EQ(srodowisko.wczytaj(bajty), KoniecWczytania::odrzucono);
     }
 }
 

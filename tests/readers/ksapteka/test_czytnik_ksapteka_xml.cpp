@@ -19,8 +19,8 @@ const char* const ZNACZNIKI_KS = "<KS-FKW-XML><naglowek>KS-AOW</naglowek><kartot
 int wczytajIPrzetworz(const std::string& sciezka) {
     sciezkaPlikuWejsciowego = sciezka;
     CzytnikKSAptekaXml czytnik;
-    const int wynik = czytnik.wczytajPlik();
-    if (wynik == 0) czytnik.przetworzPlik();
+    const int wynik = testy::otworz(czytnik);
+    if (wynik == 0) testy::przetworz(czytnik);
     return wynik;
 }
 
@@ -135,7 +135,7 @@ TEST(CzytnikKSAptekaXml, BrakZnacznikaDajeBlad274) {
 TEST(CzytnikKSAptekaXml, BezSciezkiIBezPliku) {
     testy::SrodowiskoCzytnika s;
     CzytnikKSAptekaXml bezSciezki;
-    EXPECT_EQ(bezSciezki.wczytajPlik(), 2);
+    EXPECT_EQ(testy::otworz(bezSciezki), 2);
     EXPECT_TRUE(s.op.komunikaty.empty());
 
     EXPECT_EQ(wczytajIPrzetworz(s.katalog.sciezka("nie_ma.xml")), 1);
@@ -305,7 +305,7 @@ TEST(CzytnikKSAptekaXml, MapaKartotek) {
                               "</kartoteki></KS-FKW-XML>\n";
     sciezkaPlikuWejsciowego = s.plik("karty.xml", tresc);
     CzytnikKSAptekaXml czytnik;
-    ASSERT_EQ(czytnik.wczytajPlik(), 0);
+    ASSERT_EQ(testy::otworz(czytnik), 0);
     EXPECT_EQ(czytnik.wczytajKontrahentow(), 3);
     const std::map<std::string, std::string> oczekiwana = {
         {"7", ";HURTOWNIA FARMACJI;HURT. FARM.;HURT. FARM.;Hurtownia Farmacji;Tysiąclecia;44 ;3;40-871;Katowice;Polska;123"},

@@ -31,11 +31,11 @@ const char* const PYTANIE_O_MNEMONIK =
 
 std::string fikstura(const std::string& nazwa) { return std::string(KATALOG_FIKSTUR) + "/subiekt/" + nazwa; }
 
-// Pełny przebieg jak w oknie głównym: konstruktor, wczytajPlik, przetworzPlik po 0, destruktor.
+// Pełny przebieg jak w poleceniu wczytania: wczytajPlik, a po otwarciu przetworzPlik.
 int wczytajJakOknoGlowne() {
     CzytnikSubiektEpp czytnik;
-    const int wynik = czytnik.wczytajPlik();
-    if (wynik == 0) czytnik.przetworzPlik();
+    const int wynik = testy::otworz(czytnik);
+    if (wynik == 0) testy::przetworz(czytnik);
     return wynik;
 }
 
@@ -94,7 +94,7 @@ const std::vector<OczekiwanyDokument> dokumentyDobrego = {
       {"bruttoZW", 25}}},
 };
 
-TEST(CzytnikSubiektEpp, DobryPlikWPorzadkuKluczyZPodsumowaniemWDestruktorze) {
+TEST(CzytnikSubiektEpp, DobryPlikWPorzadkuKluczyZPodsumowaniemNaKoncu) {
     testy::SrodowiskoCzytnika s;
     s.op.wybierzPlik(fikstura("dobry.epp"));
     s.op.odpowiedz(ODP_NIE);
@@ -187,10 +187,10 @@ TEST(CzytnikSubiektEpp, ZlaWersjaPliku) {
         "Błąd 212", OSTRZEZENIE_ZADANIOWE);
 }
 
-TEST(CzytnikSubiektEpp, NiesparowanyCudzyslowDajeTrzyOknaNaWierszIWynik5) {
+TEST(CzytnikSubiektEpp, NiesparowanyCudzyslowDajeTrzyOknaNaWierszIOdrzucenie) {
     testy::SrodowiskoCzytnika s;
     s.op.wybierzPlik(fikstura("cudzyslow.epp"));
-    EXPECT_EQ(wczytajJakOknoGlowne(), 5);
+    EXPECT_EQ(wczytajJakOknoGlowne(), 1);
     EXPECT_FALSE(plikWczytany);
     EXPECT_TRUE(s.lista.empty());
     ASSERT_EQ(s.op.komunikaty.size(), 3u);
@@ -466,7 +466,7 @@ TEST(CzytnikSubiektEpp, UcieteSekcjeISmieciDajaCzystyWynik) {
 }
 
 // Wynik wczytania pliku: 'W' wczytany cały (dokumentow dokumentów), 'S' samo okno błędu struktury (z wczytajPlik
-// albo z przetworzPlik), 'U' samo okno pliku urwanego, 'C' okna cudzysłowu bez pary (trzy na wiersz, wynik 5).
+// albo z przetworzPlik), 'U' samo okno pliku urwanego, 'C' okna cudzysłowu bez pary (trzy na wiersz, odrzucony przy otwarciu).
 // Wczytany plik sprawdza jeszcze sprawdzWczytany.
 char wynikWczytania(const std::string& tresc, std::size_t dokumentow,
                     const std::function<void(const ListaDokumentow&)>& sprawdzWczytany = {}) {
@@ -474,7 +474,8 @@ char wynikWczytania(const std::string& tresc, std::size_t dokumentow,
     s.op.wybierzPlik(s.plik("s.epp", tresc));
     s.op.odpowiedz(ODP_TAK);
     const int wynik = wczytajJakOknoGlowne();
-    if (wynik == 5) {
+    // Cudzysłów bez pary: odrzucony oknami "Błąd w pliku!" (po trzy na wiersz).
+    if (wynik == 1 && !s.op.komunikaty.empty() && s.op.komunikaty[0].tytul == "Błąd w pliku!") {
         EXPECT_FALSE(plikWczytany);
         EXPECT_EQ(s.op.komunikaty.size() % 3, 0u);
         EXPECT_FALSE(s.op.komunikaty.empty());
@@ -508,7 +509,7 @@ char wynikWczytania(const std::string& tresc, std::size_t dokumentow,
 // wczytywał dokumenty przed miejscem urwania z normalnym podsumowaniem, bez znaczników z reszty sekcji
 // specjalnej; teraz okno pliku niekompletnego, bez pytania o mnemonik i bez podsumowania.
 // Urwanie w polu w cudzysłowie dawało trzy okna "Błąd w pliku!" o cudzysłowie w danych kontrahenta z radą poprawienia
-// go w programie źródłowym (wynik 5, potem "Plik nie został wczytany"), a urwanie przed pierwszym "[ZAWARTOSC]"
+// go w programie źródłowym (odrzucony przy otwarciu, potem "Plik nie został wczytany"), a urwanie przed pierwszym "[ZAWARTOSC]"
 // okno "Plik został wczytany, ale ma nieprawidłową strukturę" (wynik 1); teraz też samo okno pliku niekompletnego
 // (wynik 0, odrzuca przetworzPlik). Obok: cudzysłów bez pary w środku pola ostatniego wiersza bez końca linii to
 // dalej błąd danych (okna cudzysłowu), a pusty plik błąd struktury.

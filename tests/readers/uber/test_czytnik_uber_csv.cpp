@@ -119,8 +119,8 @@ TEST(CzytnikUberCsv, NaglowekIBrakujaceKolumny) {
         "N-1;x;2024-03-22;invoice_number issue_date;Jan;10;12,3\n";
     srodowisko.op.wybierzPlik(srodowisko.plik("n.csv", tekst));
     CzytnikUberCsv czytnik;
-    ASSERT_EQ(czytnik.wczytajPlik(), 0);
-    czytnik.przetworzPlik();
+    ASSERT_EQ(testy::otworz(czytnik), 0);
+    testy::przetworz(czytnik);
     EXPECT_EQ(czytnik.indeksKolumny(CzytnikUberCsv::NUMER), 0);
     EXPECT_EQ(czytnik.indeksKolumny(CzytnikUberCsv::DATA), 2);
     EXPECT_EQ(czytnik.indeksKolumny(CzytnikUberCsv::IMIE), 4);

@@ -19,15 +19,15 @@ TEST(CzytnikWaproMagXml, ZrzutObokPlikuGdyBiezacyKatalogJestGdzieIndziej) {
     const std::string sciezka = s.plikZFikstury("wapro_mag/rejestr_wapro.xml", "rejestr.xml");
     s.op.wybierzPlik(sciezka);
     CzytnikWaproMagXml czytnik;
-    ASSERT_EQ(czytnik.wczytajPlik(), 0);
+    ASSERT_EQ(testy::otworz(czytnik), 0);
     // Okno ze skryptu przenosi bieżący katalog do folderu pliku; okno z wpisaną ścieżką zostawia poprzedni.
     ASSERT_TRUE(platforma::ustawBiezacyKatalog(poprzedni.folder()));
-    czytnik.przetworzPlik();
+    testy::przetworz(czytnik);
     ASSERT_EQ(s.lista.size(), 5u);
 
     std::string zrzut;
     ASSERT_TRUE(pliki::wczytaj(s.katalog.sciezka("Odczytane dokumenty.csv"), zrzut));
-    EXPECT_EQ(zrzut, tekstOdczytanychDokumentow());
+    EXPECT_EQ(zrzut, tekstOdczytanychDokumentow(s.lista));
     EXPECT_FALSE(pliki::istnieje(poprzedni.sciezka("Odczytane dokumenty.csv")));
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "tests/readers/srodowisko_czytnika.h"
@@ -68,7 +70,7 @@ TEST(DokumentyZagraniczne, RodzajePoKrajuIKwotach) {
         d.sumaBrutto = p.sumaNetto + p.sumaVAT;
         lista.dodaj(d);
     }
-    oznaczDokumentyZagraniczne();
+    oznaczDokumentyZagraniczne(lista);
     ASSERT_EQ(lista.size(), std::size(przypadki));
     for (std::size_t i = 0; i < lista.size(); ++i) {
         EXPECT_EQ(lista[i].typDok(), przypadki[i].wynik) << przypadki[i].typDok << " " << przypadki[i].kraj;
@@ -87,26 +89,21 @@ TEST(DokumentyZagraniczne, KrajPrzycinanyNaZyczenie) {
     EXPECT_EQ(d.typDok, "FVSWALZEROP");
 }
 
-// Przekodowanie dotyczy tylko bieżącej listy wczytania: bez niej nie powstaje żadna, a dokument zagraniczny
-// z listy, która nie jest bieżąca, zostaje rodzajem krajowym; ta sama lista jako bieżąca dostaje rodzaj walutowy.
-TEST(DokumentyZagraniczne, BezListyNicSieNieDzieje) {
-    testy::SrodowiskoCzytnika s;
+// Przekodowanie dotyczy tylko podanej listy: rejestr programu zostaje, jaki był.
+TEST(DokumentyZagraniczne, TylkoPodanaLista) {
     Dokument d;
     d.rodzTrans = "KRJ";
     d.typDok = "FVSN";
     d.krajKontrahenta = "DE";
     d.netto0 = d.sumaNetto = d.brutto0 = d.sumaBrutto = 100;
-    s.lista.dodaj(d);
-
-    wczytaneDokumenty = nullptr;
-    oznaczDokumentyZagraniczne();
-    EXPECT_EQ(wczytaneDokumenty, nullptr);
-    EXPECT_EQ(s.lista[0].typDok(), "FVSN");
-
-    wczytaneDokumenty = &s.lista;
-    oznaczDokumentyZagraniczne();
-    ASSERT_EQ(s.lista.size(), 1u);
-    EXPECT_EQ(s.lista[0].typDok(), "FVSWALZEROP");
+    ListaDokumentow rejestr{d};
+    ListaDokumentow* poprzedni = std::exchange(wczytaneDokumenty, &rejestr);
+    ListaDokumentow lista{d};
+    oznaczDokumentyZagraniczne(lista);
+    wczytaneDokumenty = poprzedni;
+    EXPECT_EQ(rejestr[0].typDok(), "FVSN");
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].typDok(), "FVSWALZEROP");
 }
 
 }  // namespace

@@ -24,16 +24,18 @@ TEST(NazwaWyjsciowa, ProponowanaNazwaZeSciezki) {
     for (const auto& p : przypadki) EXPECT_EQ(proponowanaNazwaPlikuWyjsciowego(p.sciezka), p.nazwa) << p.sciezka;
 }
 
-TEST(NazwaWyjsciowa, WpisDoPolaIPoleBezZmianDlaSciezkiZakonczonejSeparatorem) {
+TEST(NazwaWyjsciowa, NazwaWczytaniaBezZmianDlaSciezkiZakonczonejSeparatorem) {
     testy::SrodowiskoCzytnika srodowisko;
     srodowisko.op.ustawCzas(2025, 1, 2);
-    srodowisko.pole.tekst = "stara";
-    sciezkaPlikuWejsciowego = "C:\\Dane\\";
-    zaproponujNazwePlikuWyjsciowego();
-    EXPECT_EQ(srodowisko.pole.tekst, "stara");
-    sciezkaPlikuWejsciowego = "C:\\Dane\\styczen.csv";
-    zaproponujNazwePlikuWyjsciowego();
-    EXPECT_EQ(srodowisko.pole.tekst, "styczen-ZLN-20250102");
+    Wczytanie& wczytanie = srodowisko.wczytanie;
+    wczytanie.nazwaWyjsciowa = "stara";
+    wczytanie.sciezka = "C:\\Dane\\";
+    zaproponujNazwePlikuWyjsciowego(wczytanie);
+    EXPECT_EQ(wczytanie.nazwaWyjsciowa, "stara");
+    wczytanie.sciezka = "C:\\Dane\\styczen.csv";
+    zaproponujNazwePlikuWyjsciowego(wczytanie);
+    EXPECT_EQ(wczytanie.nazwaWyjsciowa, "styczen-ZLN-20250102");
+    EXPECT_EQ(srodowisko.pole.tekst, "");  // pole wypełnia dopiero polecenie wczytania
 }
 
 }  // namespace

@@ -19,15 +19,16 @@ TEST(PlikWejsciowy, FiltrOknaToParyZakonczoneZnakiemNul) {
 
 TEST(PlikWejsciowy, WyborPlikuIAnulowanie) {
     testy::SrodowiskoCzytnika srodowisko;
-    sciezkaPlikuWejsciowego = "poprzednia";
+    Wczytanie& wczytanie = srodowisko.wczytanie;
+    wczytanie.sciezka = "poprzednia";
     srodowisko.op.anulujWyborPliku();
-    EXPECT_FALSE(wybierzPlikWejsciowy(filtrCsv(), "csv"));
-    EXPECT_EQ(sciezkaPlikuWejsciowego, "poprzednia");
+    EXPECT_FALSE(wybierzPlikWejsciowy(wczytanie, filtrCsv(), "csv"));
+    EXPECT_EQ(wczytanie.sciezka, "poprzednia");
 
     const std::string sciezka = srodowisko.plik("a.csv", "x");
     srodowisko.op.wybierzPlik(sciezka);
-    EXPECT_TRUE(wybierzPlikWejsciowy(filtrCsv(), "csv"));
-    EXPECT_EQ(sciezkaPlikuWejsciowego, sciezka);
+    EXPECT_TRUE(wybierzPlikWejsciowy(wczytanie, filtrCsv(), "csv"));
+    EXPECT_EQ(wczytanie.sciezka, sciezka);
     ASSERT_EQ(srodowisko.op.wyboryPlikow.size(), 2u);
     EXPECT_EQ(srodowisko.op.wyboryPlikow[1].wlasciciel, nullptr);
     EXPECT_EQ(srodowisko.op.wyboryPlikow[1].domyslneRozszerzenie, "csv");
@@ -36,14 +37,13 @@ TEST(PlikWejsciowy, WyborPlikuIAnulowanie) {
 
 TEST(PlikWejsciowy, CalyPlikZCrLfJakoLfIBladOtwarcia) {
     testy::SrodowiskoCzytnika srodowisko;
-    sciezkaPlikuWejsciowego = srodowisko.plik("a.txt", std::string("a\r\nb\rc\r\n\0z", 10));
+    const std::string sciezka = srodowisko.plik("a.txt", std::string("a\r\nb\rc\r\n\0z", 10));
     std::string tekst;
-    ASSERT_TRUE(wczytajCalyPlik(tekst, "nieużywany"));
+    ASSERT_TRUE(wczytajCalyPlik(sciezka, tekst, "nieużywany"));
     EXPECT_EQ(tekst, std::string("a\nb\rc\n\0z", 8));
     EXPECT_TRUE(srodowisko.op.komunikaty.empty());
 
-    sciezkaPlikuWejsciowego = srodowisko.katalog.sciezka("brak.csv");
-    EXPECT_FALSE(wczytajCalyPlik(tekst, TEKST_PLIK_NIE_WCZYTANY_NAZWA));
+    EXPECT_FALSE(wczytajCalyPlik(srodowisko.katalog.sciezka("brak.csv"), tekst, TEKST_PLIK_NIE_WCZYTANY_NAZWA));
     EXPECT_EQ(tekst, "");
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
     const auto& k = srodowisko.op.komunikaty[0];
@@ -55,15 +55,13 @@ TEST(PlikWejsciowy, CalyPlikZCrLfJakoLfIBladOtwarcia) {
     EXPECT_EQ(k.flagi, BLAD_ZADANIOWY);
 }
 
-TEST(PlikWejsciowy, ZnacznikiUstawiajaPlikWczytany) {
+TEST(PlikWejsciowy, ZnacznikiAlboOknoBleduStruktury) {
     testy::SrodowiskoCzytnika srodowisko;
     EXPECT_TRUE(sprawdzZnaczniki("xx Kierowca yy Data", {"Kierowca", "Data"}, "t", "Błąd 1"));
-    EXPECT_TRUE(plikWczytany);
     EXPECT_TRUE(srodowisko.op.komunikaty.empty());
 
     EXPECT_FALSE(sprawdzZnaczniki("xx kierowca yy Data", {"Kierowca", "Data"}, "Plik ma nieprawidłową strukturę!",
                                   "Błąd 243"));
-    EXPECT_FALSE(plikWczytany);
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
     EXPECT_EQ(srodowisko.op.komunikaty[0].tekst, "Plik ma nieprawidłową strukturę!");
     EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "Błąd 243");
@@ -71,12 +69,14 @@ TEST(PlikWejsciowy, ZnacznikiUstawiajaPlikWczytany) {
     EXPECT_EQ(srodowisko.op.komunikaty[0].wlasciciel, nullptr);
 }
 
-// Przebieg wczytajPlik: co zwraca, co zostaje w statusie, tekście i plikWczytany (przygotowanie ustawia go jak
-// test znaczników), jakie okno widać. Brak pamięci wychodzi wyjątkiem (okno i plikWczytany to sprawa polecenia
-// wczytania), inny wyjątek daje okno nieudanego odczytu i plik niewczytany.
+// Przebieg wczytajPlik: co zwraca, co zostaje w statusie i tekście, jakie okno widać. Brak pamięci wychodzi
+// wyjątkiem (okno to sprawa polecenia wczytania), inny wyjątek daje okno nieudanego odczytu i odrzucono.
 TEST(PlikWejsciowy, PrzebiegWczytaniaPlikuCzytnika) {
     enum class Przygotowanie { zgoda, odmowa, brakPamieci, innyWyjatek };
     constexpr int WYSZEDL_BRAK_PAMIECI = -1;
+    constexpr int WCZYTANO = static_cast<int>(KoniecWczytania::wczytano);
+    constexpr int ODRZUCONO = static_cast<int>(KoniecWczytania::odrzucono);
+    constexpr int ANULOWANO = static_cast<int>(KoniecWczytania::anulowano);
     struct Przypadek {
         std::string opis;
         bool wybrany;
@@ -86,16 +86,15 @@ TEST(PlikWejsciowy, PrzebiegWczytaniaPlikuCzytnika) {
         unsigned char status;
         bool przygotowywany;
         std::string tekst;
-        bool wczytany;
         bool oknoBledu;
     };
     const Przypadek przypadki[] = {
-        {"anulowanie", false, true, Przygotowanie::zgoda, 2, 0, false, "przed", false, false},
-        {"brak pliku", true, false, Przygotowanie::zgoda, 1, 1, false, "", false, true},
-        {"przygotowany", true, true, Przygotowanie::zgoda, 0, 1, true, "a\nb!", true, false},
-        {"odmowa przygotowania", true, true, Przygotowanie::odmowa, 1, 1, true, "a\nb!", true, false},
-        {"brak pamięci", true, true, Przygotowanie::brakPamieci, WYSZEDL_BRAK_PAMIECI, 1, true, "", true, false},
-        {"inny wyjątek", true, true, Przygotowanie::innyWyjatek, 1, 1, true, "", false, true},
+        {"anulowanie", false, true, Przygotowanie::zgoda, ANULOWANO, 0, false, "przed", false},
+        {"brak pliku", true, false, Przygotowanie::zgoda, ODRZUCONO, 1, false, "", true},
+        {"przygotowany", true, true, Przygotowanie::zgoda, WCZYTANO, 1, true, "a\nb!", false},
+        {"odmowa przygotowania", true, true, Przygotowanie::odmowa, ODRZUCONO, 1, true, "a\nb!", false},
+        {"brak pamięci", true, true, Przygotowanie::brakPamieci, WYSZEDL_BRAK_PAMIECI, 1, true, "", false},
+        {"inny wyjątek", true, true, Przygotowanie::innyWyjatek, ODRZUCONO, 1, true, "", true},
     };
     for (const auto& p : przypadki) {
         testy::SrodowiskoCzytnika srodowisko;
@@ -111,22 +110,21 @@ TEST(PlikWejsciowy, PrzebiegWczytaniaPlikuCzytnika) {
         bool przygotowywany = false;
         int wynik = WYSZEDL_BRAK_PAMIECI;
         try {
-            wynik = wczytajPlikCzytnika(filtrCsv(), "csv", "Nie ma pliku", status, tekst, [&](std::string& t) {
+            wynik = static_cast<int>(wczytajPlikCzytnika(srodowisko.wczytanie, filtrCsv(), "csv", "Nie ma pliku",
+                                                         status, tekst, [&](std::string& t) {
                 przygotowywany = true;
-                plikWczytany = true;
                 EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::czekanie) << p.opis;
                 t += '!';
                 if (p.przygotowanie == Przygotowanie::brakPamieci) throw std::bad_alloc();
                 if (p.przygotowanie == Przygotowanie::innyWyjatek) throw std::runtime_error("inny");
                 return p.przygotowanie == Przygotowanie::zgoda;
-            });
+            }));
         } catch (const std::bad_alloc&) {
         }
         EXPECT_EQ(wynik, p.wynik) << p.opis;
         EXPECT_EQ(status, p.status) << p.opis;
         EXPECT_EQ(przygotowywany, p.przygotowywany) << p.opis;
         EXPECT_EQ(tekst, p.tekst) << p.opis;
-        EXPECT_EQ(plikWczytany, p.wczytany) << p.opis;
         EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka) << p.opis;
         ASSERT_EQ(srodowisko.op.komunikaty.size(), p.oknoBledu ? 1u : 0u) << p.opis;
         if (p.oknoBledu) {
@@ -138,30 +136,26 @@ TEST(PlikWejsciowy, PrzebiegWczytaniaPlikuCzytnika) {
     }
 }
 
-// Plik wybrany już przez okno główne (KS-Apteka): bez okna wyboru, ścieżka z sciezkaPlikuWejsciowego, reszta
-// jak w przebiegu wczytajPlikCzytnika.
+// Plik wybrany już przez polecenie wczytania (KS-Apteka): bez okna wyboru, ścieżka z wczytania, reszta jak
+// w przebiegu wczytajPlikCzytnika.
 TEST(PlikWejsciowy, WybranyPlikBezOknaWyboru) {
     testy::SrodowiskoCzytnika srodowisko;
-    sciezkaPlikuWejsciowego = srodowisko.plik("a.xml", "a\r\nb");
+    srodowisko.wczytanie.sciezka = srodowisko.plik("a.xml", "a\r\nb");
     std::string tekst;
-    EXPECT_EQ(wczytajWybranyPlik("Nie ma pliku", tekst,
+    EXPECT_EQ(wczytajWybranyPlik(srodowisko.wczytanie, "Nie ma pliku", tekst,
                                  [](std::string& t) {
                                      EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::czekanie);
                                      t += '!';
                                      return true;
                                  }),
-              WCZYTANO);
+              KoniecWczytania::wczytano);
     EXPECT_EQ(tekst, "a\nb!");
     EXPECT_TRUE(srodowisko.op.komunikaty.empty());
 
-    EXPECT_EQ(wczytajWybranyPlik("Nie ma pliku", tekst,
-                                 [](std::string&) -> bool {
-                                     plikWczytany = true;
-                                     throw std::runtime_error("inny");
-                                 }),
-              BLAD_POKAZANY);
+    EXPECT_EQ(wczytajWybranyPlik(srodowisko.wczytanie, "Nie ma pliku", tekst,
+                                 [](std::string&) -> bool { throw std::runtime_error("inny"); }),
+              KoniecWczytania::odrzucono);
     EXPECT_EQ(tekst, "");
-    EXPECT_FALSE(plikWczytany);
     EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
     EXPECT_TRUE(srodowisko.op.wyboryPlikow.empty());
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);

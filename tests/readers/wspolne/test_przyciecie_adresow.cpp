@@ -25,7 +25,7 @@ TEST(PrzyciecieAdresow, KoniecWczytaniaPrzycinaCzesciAdresu) {
     bezOdstepow.nrBudynkuKontrahenta = "   ";
     s.lista.dodaj(d);
     s.lista.dodaj(bezOdstepow);
-    zakonczWczytanie();
+    EXPECT_EQ(zakonczWczytanie(s.wczytanie), KoniecWczytania::wczytano);
     const Dokument w = (s.lista[0]).rozpakowany();
     EXPECT_EQ(w.ulicaKontrahenta, "Polna");
     EXPECT_EQ(w.nrBudynkuKontrahenta, "2");

@@ -68,11 +68,9 @@ TEST(OtwarciePlikuXml, CzyszczenieZnacznikiIPlikUrwanyWTejKolejnosci) {
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
         testy::SrodowiskoCzytnika s;
-        plikWczytany = p.okno != Okno::brak;
         std::string tekst = p.tekst;
         const OpisPlikuXml opis = zCzyszczeniem(p.czyszczenie, p.znacznikiWSurowym);
         EXPECT_EQ(przygotujPlikXml(opis, tekst), p.okno == Okno::brak);
-        EXPECT_EQ(plikWczytany, p.okno == Okno::brak);
         if (p.okno == Okno::brak) {
             EXPECT_TRUE(s.op.komunikaty.empty());
             EXPECT_EQ(tekst, p.poPrzygotowaniu);
@@ -108,10 +106,10 @@ TEST(OtwarciePlikuXml, WyjatekWPrzygotowaniuPliku) {
         opis.oczyscPrzyjety = p.oczyscPrzyjety;
         std::string tekst = "przed";
         unsigned char status = 0;
-        int wynik = -1;
+        KoniecWczytania wynik = KoniecWczytania::anulowano;
         bool wyszedlBrakPamieci = false;
         try {
-            wynik = otworzPlikXml(opis, tekst, status);
+            wynik = otworzPlikXml(s.wczytanie, opis, tekst, status);
         } catch (const std::bad_alloc&) {
             wyszedlBrakPamieci = true;
         }
@@ -123,8 +121,7 @@ TEST(OtwarciePlikuXml, WyjatekWPrzygotowaniuPliku) {
             EXPECT_TRUE(s.op.komunikaty.empty());
             continue;
         }
-        EXPECT_EQ(wynik, BLAD_POKAZANY);
-        EXPECT_FALSE(plikWczytany);
+        EXPECT_EQ(wynik, KoniecWczytania::odrzucono);
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
         testy::sprawdzKomunikat(s.op.komunikaty[0], "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje",
                                 "UWAGA!", testy::BLAD_ZADANIOWY);

@@ -45,8 +45,8 @@ int zOknaWyboru(testy::SrodowiskoCzytnika& s, const std::string& sciezka) {
 int odOknaGlownego(testy::SrodowiskoCzytnika&, const std::string& sciezka) {
     sciezkaPlikuWejsciowego = sciezka;
     CzytnikKSAptekaXml czytnik;
-    const int wynik = czytnik.wczytajPlik();
-    if (wynik == 0) czytnik.przetworzPlik();
+    const int wynik = testy::otworz(czytnik);
+    if (wynik == 0) testy::przetworz(czytnik);
     return wynik;
 }
 

@@ -940,8 +940,9 @@ TEST_F(EksportInsertEpp, OdczytCzytnikiemEdi) {
     op.odpowiedz(7);  // mnemonik FS/KFS poza numerem
     {
         CzytnikSubiektEpp czytnik;
-        ASSERT_EQ(czytnik.wczytajPlik(), 0);
-        czytnik.przetworzPlik();
+        Wczytanie wczytanie(*wczytaneDokumenty);
+        ASSERT_EQ(czytnik.wczytajPlik(wczytanie), KoniecWczytania::wczytano);
+        ASSERT_EQ(czytnik.przetworzPlik(wczytanie), KoniecWczytania::wczytano);
     }
     // Co wraca: rodzaj, numer, daty, kontrahent, NIP, kwoty, waluta i kurs, oznaczenia JPK_V7 (prowizja pod
     // nazwą czytnika), numer i data korekty (data z czasem). Nie wraca: cudzysłów i "&" z nazw (czytnik je

@@ -1,0 +1,26 @@
+// Umowa czytnika z poleceniem "WCZYTAJ PLIK WEJŚCIOWY": polecenie daje czytnikowi plik (albo okno wyboru),
+// nową pustą listę i to, przez co czytnik mówi operatorowi (okna, podsumowanie); czytnik oddaje jeden wynik
+// i proponowaną nazwę pliku wyjściowego. Rejestr programu (wczytaneDokumenty, plikWczytany, ścieżka pliku
+// wejściowego, pole nazwy) zmienia tylko polecenie: przyjmuje nową listę albo zostawia poprzednią.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "model/lista_dokumentow.h"
+
+enum class KoniecWczytania {
+    wczytano,   // dokumenty pliku na liście (może być pusta: polecenie mówi wtedy o pliku bez dokumentów)
+    odrzucono,  // plik odrzucony, okno z przyczyną już pokazane
+    anulowano,  // nie wybrano pliku
+};
+
+struct Wczytanie {
+    explicit Wczytanie(ListaDokumentow& lista, std::string sciezka = {}) : lista(lista), sciezka(std::move(sciezka)) {}
+    Wczytanie(const Wczytanie&) = delete;
+    Wczytanie& operator=(const Wczytanie&) = delete;
+
+    ListaDokumentow& lista;      // nowa lista tego wczytania
+    std::string sciezka;         // plik: podany przez polecenie albo wybrany w oknie czytnika
+    std::string nazwaWyjsciowa;  // proponowana nazwa pliku wyjściowego; pusta: pole nazwy bez zmian
+};
