@@ -59,35 +59,27 @@ public:
     const std::string_view tekst(PoleTekstowe pole) const {
         const std::size_t k = numerPola(pole);
         if (!uzyciePoprawne(k < LICZBA_POL_TEKSTOWYCH, "numer tekstu spoza listy pol")) return {};
-        const unsigned kod = kodSzerokosci();
-        const char* konce = zapis + BAJTY_NAGLOWKA + 8 * bajt(BAJT_LICZBY_KWOT);
-        const char* teksty = konce + (LICZBA_POL_TEKSTOWYCH << kod);
-        const std::size_t poczatek = k == 0 ? 0 : koniecTekstu(konce, k - 1, kod);
-        return {teksty + poczatek, koniecTekstu(konce, k, kod) - poczatek};
+        return tekstPodNumerem(k);
     }
     double kwota(PoleLiczbowe pole) const {
         const std::size_t i = numerPola(pole);
         if (!uzyciePoprawne(i < LICZBA_POL_LICZBOWYCH, "numer kwoty spoza listy pol")) return 0.0;
-        const std::size_t grupa = i / 8;
-        const unsigned maska = bajt(grupa), bit = i % 8;
-        if (!((maska >> bit) & 1)) return polaLiczboweDokumentu[i].domyslna;
-        const std::size_t przed = (grupa ? bajt(BAJT_LICZBY_KWOT + grupa) : 0) + BITY_BAJTU[maska & ((1u << bit) - 1)];
-        double w;
-        std::memcpy(&w, zapis + BAJTY_NAGLOWKA + 8 * przed, sizeof w);
-        return w;
+        return kwotaPodNumerem(i);
     }
 
     // Pole wskazane polem rekordu (tabele koszyków stawek i kolumn eksportów): numer z przesunięcia pola
-    // w rekordzie (pola stoją po kolei jak na listach, sprawdza to kompilator w dokument.h). Pusty wskaźnik to
-    // złe użycie: bez sprawdzeń daje tekst pusty i kwotę 0.0.
+    // w rekordzie (pola stoją po kolei jak na listach, sprawdza to kompilator w dokument.h), więc jedyny
+    // wskaźnik spoza list to pusty (przesunięcie -1): złe użycie, bez sprawdzeń tekst pusty i kwota 0.0.
     const std::string_view tekst(std::string Dokument::*pole) const {
-        if (!uzyciePoprawne(pole != nullptr, "pusty wskaznik na tekst rekordu")) return {};
-        return tekst(static_cast<PoleTekstowe>(
-            static_cast<std::size_t>(przesuniecie(pole) - offsetof(Dokument, rodzTrans)) / sizeof(std::string)));
+        const std::size_t k =
+            static_cast<std::size_t>(przesuniecie(pole) - offsetof(Dokument, rodzTrans)) / sizeof(std::string);
+        if (!uzyciePoprawne(k < LICZBA_POL_TEKSTOWYCH, "pusty wskaznik na tekst rekordu")) return {};
+        return tekstPodNumerem(k);
     }
     double kwota(double Dokument::*pole) const {
-        if (!uzyciePoprawne(pole != nullptr, "pusty wskaznik na kwote rekordu")) return 0.0;
-        return kwota(static_cast<PoleLiczbowe>(numerKwoty(pole)));
+        const std::size_t i = numerKwoty(pole);
+        if (!uzyciePoprawne(i < LICZBA_POL_LICZBOWYCH, "pusty wskaznik na kwote rekordu")) return 0.0;
+        return kwotaPodNumerem(i);
     }
 
     // Numer kwoty wskazanej polem rekordu (pusty wskaźnik daje numer spoza listy).
@@ -129,6 +121,22 @@ private:
     static_assert(BIT_SZEROKOSCI <= 6 && LICZBA_POL_LICZBOWYCH <= UKLAD.bitKodu);
 
     explicit ZwartyDokument(const char* zapis) : zapis(zapis) {}
+    std::string_view tekstPodNumerem(std::size_t k) const {
+        const unsigned kod = kodSzerokosci();
+        const char* konce = zapis + BAJTY_NAGLOWKA + 8 * bajt(BAJT_LICZBY_KWOT);
+        const char* teksty = konce + (LICZBA_POL_TEKSTOWYCH << kod);
+        const std::size_t poczatek = k == 0 ? 0 : koniecTekstu(konce, k - 1, kod);
+        return {teksty + poczatek, koniecTekstu(konce, k, kod) - poczatek};
+    }
+    double kwotaPodNumerem(std::size_t i) const {
+        const std::size_t grupa = i / 8;
+        const unsigned maska = bajt(grupa), bit = i % 8;
+        if (!((maska >> bit) & 1)) return polaLiczboweDokumentu[i].domyslna;
+        const std::size_t przed = (grupa ? bajt(BAJT_LICZBY_KWOT + grupa) : 0) + BITY_BAJTU[maska & ((1u << bit) - 1)];
+        double w;
+        std::memcpy(&w, zapis + BAJTY_NAGLOWKA + 8 * przed, sizeof w);
+        return w;
+    }
     // Wskaźnik na pole rekordu to jego przesunięcie w rekordzie, pusty to -1 (ABI Itanium: g++, clang, MinGW).
     template <typename T>
     static std::ptrdiff_t przesuniecie(T Dokument::*pole) {
