@@ -70,9 +70,6 @@ const Stawka stawki[] = {
 // Oznaczenie dokumentu VAT: pierwszy obecny kod w tej kolejności.
 constexpr std::string_view oznaczeniaDokumentu[] = {"RO", "WEW", "FP", "MK", "VAT_RR"};
 
-
-
-
 constexpr Literal PRZED_SYMBOLEM = "KONTRAHENT=", PO_SYMBOLU = "\r\nNUMER DOKUMENTU=";
 
 }  // namespace

@@ -100,9 +100,6 @@ bool zaplacony(ZwartyDokument d) { return std::fabs(d.zaplaconaKwota() - d.sumaB
 // Wcięcie elementów kontrahenta i nagłówka dokumentu.
 constexpr Literal WCIECIE = "\t\t";
 
-// Pola elementu zbioru kontrahentów i wiersza kontrahenta (numerowane tak samo).
-
-
 // Treść daty (jak dataZMyslnikami) bez tekstu pośredniego: zwykła (same cyfry i myślniki) wprost, każda inna
 // przez zamiany XML.
 void zapiszDate(StrumienWyjsciowy& plik, std::string_view data) {

@@ -212,7 +212,6 @@ private:
     mutable bool podzielony = false;
 };
 
-
 class BlokDokumentu {
 public:
     BlokDokumentu(StrumienWyjsciowy& plik, const DaneDokumentu& dane, const K& ustawienia,
