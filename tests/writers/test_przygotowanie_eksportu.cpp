@@ -106,7 +106,8 @@ TEST_F(Przygotowanie, NumeryPolWierszaKontrahentaJakWierszPrzygotowania) {
     d.krajKontrahenta = "KR";
     d.NIP = "NI";
     *wczytaneDokumenty = {d};
-    PrzygotowanieEksportu dane(ustawienia, wariantZNumeracja(NumeracjaKontrahentow::wedlugKluczyOdJedynki));
+    const WariantEksportu wariant = wariantZNumeracja(NumeracjaKontrahentow::wedlugKluczyOdJedynki);
+    PrzygotowanieEksportu dane(ustawienia, wariant);
     dane.przygotujDaneEksportu();
     const std::string& wiersz = dane.mapaKontrahentow["KL"];
     const std::pair<unsigned, const char*> pola[] = {
