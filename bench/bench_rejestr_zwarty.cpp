@@ -127,9 +127,9 @@ std::size_t bajtyGestej(const ListaGesta& lista) {
 bool zgodnaZeZrodlem(const ListaGesta& z, const ListaDokumentow& lista) {
     if (z.size() != lista.size()) return false;
     for (std::size_t i = 0; i < z.size(); ++i) {
-        for (const auto& opis : polaTekstoweZwarte)
+        for (const auto& opis : polaTekstoweDokumentu)
             if (lista[i].tekst(opis.id) != z[i].*opis.pole) return false;
-        for (const auto& opis : polaLiczboweZwarte)
+        for (const auto& opis : polaLiczboweDokumentu)
             if (std::bit_cast<std::uint64_t>(lista[i].kwota(opis.id)) != std::bit_cast<std::uint64_t>(z[i].*opis.pole))
                 return false;
     }
@@ -148,8 +148,8 @@ bool zgodnaZeZrodlem(const ListaGesta& z, const ListaDokumentow& lista) {
 [[gnu::noinline]] Suma krokOdczytuZwartej(const ListaDokumentow& lista) {
     Suma s;
     for (const ZwartyDokument d : lista) {
-        for (const auto& opis : polaTekstoweZwarte) s.tekst(d.tekst(opis.id));
-        for (const auto& opis : polaLiczboweZwarte) s.kwoty += d.kwota(opis.id);
+        for (const auto& opis : polaTekstoweDokumentu) s.tekst(d.tekst(opis.id));
+        for (const auto& opis : polaLiczboweDokumentu) s.kwoty += d.kwota(opis.id);
     }
     return s;
 }
@@ -186,7 +186,7 @@ struct RekordWMiejscu {
     double kwota(PoleLiczbowe pole) const {
         const std::size_t i = numerPola(pole);
         const std::uint64_t bit = std::uint64_t{1} << (i % 64);
-        if (!(maska[i / 64] & bit)) return polaLiczboweZwarte[i].domyslna;
+        if (!(maska[i / 64] & bit)) return polaLiczboweDokumentu[i].domyslna;
         const std::size_t przed =
             i < 64 ? std::popcount(maska[0] & (bit - 1)) : std::popcount(maska[0]) + std::popcount(maska[1] & (bit - 1));
         return przed < KWOTY_W_REKORDZIE ? kwoty[przed] : dalsze[przed - KWOTY_W_REKORDZIE];
@@ -210,7 +210,7 @@ struct RekordWMiejscu {
         double obecne[LICZBA_POL_LICZBOWYCH];
         std::size_t n = 0;
         for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i) {
-            if (std::bit_cast<std::uint64_t>(wartosci[i]) == std::bit_cast<std::uint64_t>(polaLiczboweZwarte[i].domyslna))
+            if (std::bit_cast<std::uint64_t>(wartosci[i]) == std::bit_cast<std::uint64_t>(polaLiczboweDokumentu[i].domyslna))
                 continue;
             maska[i / 64] |= std::uint64_t{1} << (i % 64);
             obecne[n++] = wartosci[i];
@@ -240,9 +240,9 @@ struct ListaWMiejscu {
     lista.rekordy.reserve(z.size());
     for (const Dokument& d : z) {
         RekordWMiejscu& r = lista.rekordy.emplace_back();
-        for (const auto& opis : polaTekstoweZwarte) r.ustawTekst(opis.id, d.*opis.pole, lista.arena);
+        for (const auto& opis : polaTekstoweDokumentu) r.ustawTekst(opis.id, d.*opis.pole, lista.arena);
         double wartosci[LICZBA_POL_LICZBOWYCH];
-        for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i) wartosci[i] = d.*polaLiczboweZwarte[i].pole;
+        for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i) wartosci[i] = d.*polaLiczboweDokumentu[i].pole;
         r.ustawKwoty(wartosci, lista.arena);
     }
 }
@@ -250,8 +250,8 @@ struct ListaWMiejscu {
 [[gnu::noinline]] Suma krokOdczytuWMiejscu(const ListaWMiejscu& lista) {
     Suma s;
     for (const RekordWMiejscu& r : lista.rekordy) {
-        for (const auto& opis : polaTekstoweZwarte) s.tekst(r.tekst(opis.id));
-        for (const auto& opis : polaLiczboweZwarte) s.kwoty += r.kwota(opis.id);
+        for (const auto& opis : polaTekstoweDokumentu) s.tekst(r.tekst(opis.id));
+        for (const auto& opis : polaLiczboweDokumentu) s.kwoty += r.kwota(opis.id);
     }
     return s;
 }

@@ -8,136 +8,17 @@
 #include <utility>
 
 
-const OpisPolaTekstowego polaTekstoweDokumentu[LICZBA_POL_TEKSTOWYCH] = {
-    {"rodzTrans", &Dokument::rodzTrans},
-    {"typDok", &Dokument::typDok},
-    {"numerDok", &Dokument::numerDok},
-    {"dataWystawienia", &Dokument::dataWystawienia},
-    {"dataSprzedazy", &Dokument::dataSprzedazy},
-    {"dataWplywu", &Dokument::dataWplywu},
-    {"terminZaplaty", &Dokument::terminZaplaty},
-    {"formaPlatnosci", &Dokument::formaPlatnosci},
-    {"kluczKontrahenta", &Dokument::kluczKontrahenta},
-    {"symbolKontrahenta", &Dokument::symbolKontrahenta},
-    {"nazwaKrótka", &Dokument::nazwaKrotka},
-    {"nazwaPelnaKontrahenta", &Dokument::nazwaPelnaKontrahenta},
-    {"ulicaKontrahenta", &Dokument::ulicaKontrahenta},
-    {"nrBudynkuKontrahenta", &Dokument::nrBudynkuKontrahenta},
-    {"nrLokaluKontrahenta", &Dokument::nrLokaluKontrahenta},
-    {"kodPocztowy", &Dokument::kodPocztowy},
-    {"miastoKontrahenta", &Dokument::miastoKontrahenta},
-    {"krajKontrahenta", &Dokument::krajKontrahenta},
-    {"NIP", &Dokument::NIP},
-    {"fiskalizacja", &Dokument::fiskalizacja},
-    {"nrDokKorygowanego", &Dokument::nrDokKorygowanego},
-    {"dataDokKorygowanego", &Dokument::dataDokKorygowanego},
-    {"kodyJPKV7", &Dokument::kodyJPKV7},
-    {"kodyZLN", &Dokument::kodyZLN},
-    {"waluta", &Dokument::waluta},
-};
-
-constexpr OpisPolaLiczbowego polaLiczboweDokumentu[LICZBA_POL_LICZBOWYCH] = {
-    {"kursWaluty", &Dokument::kursWaluty},
-    {"sumaNetto", &Dokument::sumaNetto},
-    {"sumaVAT", &Dokument::sumaVAT},
-    {"sumaBrutto", &Dokument::sumaBrutto},
-    {"zaplaconaKwota", &Dokument::zaplaconaKwota},
-    {"pozostaloDoZaplaty", &Dokument::pozostaloDoZaplaty},
-    {"netto23", &Dokument::netto23},
-    {"netto22", &Dokument::netto22},
-    {"netto8", &Dokument::netto8},
-    {"netto7", &Dokument::netto7},
-    {"netto5", &Dokument::netto5},
-    {"netto3", &Dokument::netto3},
-    {"netto0", &Dokument::netto0},
-    {"nettoZW", &Dokument::nettoZW},
-    {"nettoNP", &Dokument::nettoNP},
-    {"nettoOBCA1", &Dokument::nettoOBCA1},
-    {"VAT23", &Dokument::VAT23},
-    {"VAT22", &Dokument::VAT22},
-    {"VAT8", &Dokument::VAT8},
-    {"VAT7", &Dokument::VAT7},
-    {"VAT5", &Dokument::VAT5},
-    {"VAT3", &Dokument::VAT3},
-    {"VAT0", &Dokument::VAT0},
-    {"VATZW", &Dokument::VATZW},
-    {"VATNP", &Dokument::VATNP},
-    {"VATOBCA1_stawka", &Dokument::VATOBCA1_stawka},
-    {"VATOBCA1_kwota", &Dokument::VATOBCA1_kwota},
-    {"brutto23", &Dokument::brutto23},
-    {"brutto22", &Dokument::brutto22},
-    {"brutto8", &Dokument::brutto8},
-    {"brutto7", &Dokument::brutto7},
-    {"brutto5", &Dokument::brutto5},
-    {"brutto3", &Dokument::brutto3},
-    {"brutto0", &Dokument::brutto0},
-    {"bruttoZW", &Dokument::bruttoZW},
-    {"bruttoNP", &Dokument::bruttoNP},
-    {"bruttoOBCA1", &Dokument::bruttoOBCA1},
-    {"sumaNetto_WWalucie", &Dokument::sumaNetto_WWalucie},
-    {"sumaVAT_WWalucie", &Dokument::sumaVAT_WWalucie},
-    {"sumaBrutto_WWalucie", &Dokument::sumaBrutto_WWalucie},
-    {"zaplaconaKwota_WWalucie", &Dokument::zaplaconaKwota_WWalucie},
-    {"pozostaloDoZaplaty_WWalucie", &Dokument::pozostaloDoZaplaty_WWalucie},
-    {"netto23_WWalucie", &Dokument::netto23_WWalucie},
-    {"netto22_WWalucie", &Dokument::netto22_WWalucie},
-    {"netto8_WWalucie", &Dokument::netto8_WWalucie},
-    {"netto7_WWalucie", &Dokument::netto7_WWalucie},
-    {"netto5_WWalucie", &Dokument::netto5_WWalucie},
-    {"netto3_WWalucie", &Dokument::netto3_WWalucie},
-    {"netto0_WWalucie", &Dokument::netto0_WWalucie},
-    {"nettoZW_WWalucie", &Dokument::nettoZW_WWalucie},
-    {"nettoNP_WWalucie", &Dokument::nettoNP_WWalucie},
-    {"nettoOBCA1_WWalucie", &Dokument::nettoOBCA1_WWalucie},
-    {"VAT23_WWalucie", &Dokument::VAT23_WWalucie},
-    {"VAT22_WWalucie", &Dokument::VAT22_WWalucie},
-    {"VAT8_WWalucie", &Dokument::VAT8_WWalucie},
-    {"VAT7_WWalucie", &Dokument::VAT7_WWalucie},
-    {"VAT5_WWalucie", &Dokument::VAT5_WWalucie},
-    {"VAT3_WWalucie", &Dokument::VAT3_WWalucie},
-    {"VAT0_WWalucie", &Dokument::VAT0_WWalucie},
-    {"VATZW_WWalucie", &Dokument::VATZW_WWalucie},
-    {"VATNP_WWalucie", &Dokument::VATNP_WWalucie},
-    {"VATOBCA1_stawka_WWalucie", &Dokument::VATOBCA1_stawka_WWalucie},
-    {"VATOBCA1_kwota_WWalucie", &Dokument::VATOBCA1_kwota_WWalucie},
-    {"brutto23_WWalucie", &Dokument::brutto23_WWalucie},
-    {"brutto22_WWalucie", &Dokument::brutto22_WWalucie},
-    {"brutto8_WWalucie", &Dokument::brutto8_WWalucie},
-    {"brutto7_WWalucie", &Dokument::brutto7_WWalucie},
-    {"brutto5_WWalucie", &Dokument::brutto5_WWalucie},
-    {"brutto3_WWalucie", &Dokument::brutto3_WWalucie},
-    {"brutto0_WWalucie", &Dokument::brutto0_WWalucie},
-    {"bruttoZW_WWalucie", &Dokument::bruttoZW_WWalucie},
-    {"bruttoNP_WWalucie", &Dokument::bruttoNP_WWalucie},
-    {"bruttoOBCA1_WWalucie", &Dokument::bruttoOBCA1_WWalucie},
-    {"nettoZakupu23", &Dokument::nettoZakupu23},
-    {"nettoZakupu22", &Dokument::nettoZakupu22},
-    {"nettoZakupu8", &Dokument::nettoZakupu8},
-    {"nettoZakupu7", &Dokument::nettoZakupu7},
-    {"nettoZakupu5", &Dokument::nettoZakupu5},
-    {"nettoZakupu3", &Dokument::nettoZakupu3},
-    {"nettoZakupu0", &Dokument::nettoZakupu0},
-    {"nettoZakupuZW", &Dokument::nettoZakupuZW},
-    {"VATZakupu23", &Dokument::VATZakupu23},
-    {"VATZakupu22", &Dokument::VATZakupu22},
-    {"VATZakupu8", &Dokument::VATZakupu8},
-    {"VATZakupu7", &Dokument::VATZakupu7},
-    {"VATZakupu5", &Dokument::VATZakupu5},
-    {"VATZakupu3", &Dokument::VATZakupu3},
-    {"VATZakupu0", &Dokument::VATZakupu0},
-    {"VATZakupuZW", &Dokument::VATZakupuZW},
-    {"sumaNettoZakupu", &Dokument::sumaNettoZakupu},
-    {"sumaVATZakupu", &Dokument::sumaVATZakupu},
-    {"sumaBruttoZakupu", &Dokument::sumaBruttoZakupu},
-};
-
 namespace {
 
-// Numery pól w kolejności rekordu.
-constexpr std::size_t PIERWSZA_DATA = 3, OSTATNIA_DATA = 6;  // dataWystawienia..terminZaplaty
-constexpr std::size_t PIERWSZA_SUMA_ZAKUPU = 89;            // sumaNettoZakupu..sumaBruttoZakupu
+// Daty zestawienia to pola dataWystawienia..terminZaplaty, sumy zakupu sumaNettoZakupu..sumaBruttoZakupu.
+constexpr std::size_t PIERWSZA_DATA = numerPola(PoleTekstowe::dataWystawienia);
+constexpr std::size_t OSTATNIA_DATA = numerPola(PoleTekstowe::terminZaplaty);
+constexpr std::size_t PIERWSZA_SUMA_ZAKUPU = numerPola(PoleLiczbowe::sumaNettoZakupu);
+constexpr std::size_t OSTATNIA_SUMA_ZAKUPU = numerPola(PoleLiczbowe::sumaBruttoZakupu);
 // Kurs i dwie stawki obce są przepisywane, a nie sumowane.
-constexpr std::size_t KURS_WALUTY = 0, STAWKA_OBCA = 25, STAWKA_OBCA_W_WALUCIE = 61;
+constexpr std::size_t KURS_WALUTY = numerPola(PoleLiczbowe::kursWaluty);
+constexpr std::size_t STAWKA_OBCA = numerPola(PoleLiczbowe::VATOBCA1_stawka);
+constexpr std::size_t STAWKA_OBCA_W_WALUCIE = numerPola(PoleLiczbowe::VATOBCA1_stawka_WWalucie);
 
 }  // namespace
 
@@ -145,7 +26,7 @@ void Dokument::scalDokument(const Dokument& inny) {
     for (const auto& opis : polaTekstoweDokumentu) this->*opis.pole = inny.*opis.pole;
     for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i) {
         double Dokument::*pole = polaLiczboweDokumentu[i].pole;
-        if (i < PIERWSZA_SUMA_ZAKUPU)
+        if (i < PIERWSZA_SUMA_ZAKUPU || i > OSTATNIA_SUMA_ZAKUPU)
             this->*pole = inny.*pole;
         else
             this->*pole += inny.*pole;

@@ -4,69 +4,22 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include "model/pola_dokumentu.h"
 
 class Dokument {
 public:
-    // 25 tekstów (Windows-1250), w tej kolejności.
-    std::string rodzTrans;  // "KRJ" albo "ZAGR"
-    std::string typDok;
-    std::string numerDok;
-    std::string dataWystawienia;  // daty: RRRRMMDD
-    std::string dataSprzedazy;
-    std::string dataWplywu;
-    std::string terminZaplaty;
-    std::string formaPlatnosci;
-    std::string kluczKontrahenta;
-    std::string symbolKontrahenta;
-    std::string nazwaKrotka;
-    std::string nazwaPelnaKontrahenta;
-    std::string ulicaKontrahenta;
-    std::string nrBudynkuKontrahenta;
-    std::string nrLokaluKontrahenta;
-    std::string kodPocztowy;
-    std::string miastoKontrahenta;
-    std::string krajKontrahenta;
-    std::string NIP;
-    std::string fiskalizacja;  // "TAK" / "NIE"
-    std::string nrDokKorygowanego;
-    std::string dataDokKorygowanego;
-    std::string kodyJPKV7;  // " MPP GTU_01"
-    std::string kodyZLN;
-    std::string waluta;
+    // Pola po kolei jak na listach pól (model/pola_dokumentu.h): najpierw teksty, potem kwoty.
+#define POLE_TEKSTOWE(pole, nazwa) std::string pole;
+    POLA_TEKSTOWE_DOKUMENTU(POLE_TEKSTOWE)
+#undef POLE_TEKSTOWE
+#define POLE_LICZBOWE(pole, domyslna) double pole = domyslna;
+    POLA_LICZBOWE_DOKUMENTU(POLE_LICZBOWE)
+#undef POLE_LICZBOWE
 
-    // 92 kwoty, w tej kolejności. Koszyki stawek: 23, 22, 8, 7, 5, 3, 0, ZW, NP, OBCA1.
-    double kursWaluty = 1.0;
-    double sumaNetto = 0.0, sumaVAT = 0.0, sumaBrutto = 0.0, zaplaconaKwota = 0.0, pozostaloDoZaplaty = 0.0;
-    double netto23 = 0.0, netto22 = 0.0, netto8 = 0.0, netto7 = 0.0, netto5 = 0.0, netto3 = 0.0, netto0 = 0.0,
-           nettoZW = 0.0, nettoNP = 0.0, nettoOBCA1 = 0.0;
-    double VAT23 = 0.0, VAT22 = 0.0, VAT8 = 0.0, VAT7 = 0.0, VAT5 = 0.0, VAT3 = 0.0, VAT0 = 0.0, VATZW = 0.0,
-           VATNP = 0.0;
-    double VATOBCA1_stawka = 0.0;  // stawka obca w procentach
-    double VATOBCA1_kwota = 0.0;
-    double brutto23 = 0.0, brutto22 = 0.0, brutto8 = 0.0, brutto7 = 0.0, brutto5 = 0.0, brutto3 = 0.0,
-           brutto0 = 0.0, bruttoZW = 0.0, bruttoNP = 0.0, bruttoOBCA1 = 0.0;
-    double sumaNetto_WWalucie = 0.0, sumaVAT_WWalucie = 0.0, sumaBrutto_WWalucie = 0.0,
-           zaplaconaKwota_WWalucie = 0.0, pozostaloDoZaplaty_WWalucie = 0.0;
-    double netto23_WWalucie = 0.0, netto22_WWalucie = 0.0, netto8_WWalucie = 0.0, netto7_WWalucie = 0.0,
-           netto5_WWalucie = 0.0, netto3_WWalucie = 0.0, netto0_WWalucie = 0.0, nettoZW_WWalucie = 0.0,
-           nettoNP_WWalucie = 0.0, nettoOBCA1_WWalucie = 0.0;
-    double VAT23_WWalucie = 0.0, VAT22_WWalucie = 0.0, VAT8_WWalucie = 0.0, VAT7_WWalucie = 0.0,
-           VAT5_WWalucie = 0.0, VAT3_WWalucie = 0.0, VAT0_WWalucie = 0.0, VATZW_WWalucie = 0.0,
-           VATNP_WWalucie = 0.0;
-    double VATOBCA1_stawka_WWalucie = 0.0;
-    double VATOBCA1_kwota_WWalucie = 0.0;
-    double brutto23_WWalucie = 0.0, brutto22_WWalucie = 0.0, brutto8_WWalucie = 0.0, brutto7_WWalucie = 0.0,
-           brutto5_WWalucie = 0.0, brutto3_WWalucie = 0.0, brutto0_WWalucie = 0.0, bruttoZW_WWalucie = 0.0,
-           bruttoNP_WWalucie = 0.0, bruttoOBCA1_WWalucie = 0.0;
-    // Wartość zakupu sprzedanych towarów (bez NP i stawki obcej).
-    double nettoZakupu23 = 0.0, nettoZakupu22 = 0.0, nettoZakupu8 = 0.0, nettoZakupu7 = 0.0, nettoZakupu5 = 0.0,
-           nettoZakupu3 = 0.0, nettoZakupu0 = 0.0, nettoZakupuZW = 0.0;
-    double VATZakupu23 = 0.0, VATZakupu22 = 0.0, VATZakupu8 = 0.0, VATZakupu7 = 0.0, VATZakupu5 = 0.0,
-           VATZakupu3 = 0.0, VATZakupu0 = 0.0, VATZakupuZW = 0.0;
-    double sumaNettoZakupu = 0.0, sumaVATZakupu = 0.0, sumaBruttoZakupu = 0.0;
-
-    // Scalenie: wszystkie teksty i kwoty 0..88 z innego, trzy sumy zakupu dodane.
+    // Scalenie: wszystkie teksty i kwoty przed sumami zakupu z innego, trzy sumy zakupu dodane.
     void scalDokument(const Dokument& inny);
     // Zestawienie: teksty z innego, daty zostają większe, trzy kursy/stawki z innego, reszta kwot +/-.
     void dodajDoZestawienia(const Dokument& inny);
@@ -81,19 +34,54 @@ private:
     void polaczZestawienie(std::span<const Dokument* const> inne, bool dodaj);
 };
 
-// Opis pól w kolejności rekordu: nazwa (jak w nagłówku zrzutu) i wskaźnik na pole.
+// Opis pola pod jego numerem: numer, nazwa (jak w nagłówku zrzutu), pole rekordu i wartość domyślna kwoty
+// (kwota równa jej bit w bit nie zajmuje miejsca w rekordzie zwartym). Tabele widoczne przy kompilacji:
+// pakowanie i sumy zestawienia czytają kwoty pod stałymi przesunięciami.
 struct OpisPolaTekstowego {
+    PoleTekstowe id;
     const char* nazwa;
     std::string Dokument::*pole;
 };
 struct OpisPolaLiczbowego {
+    PoleLiczbowe id;
     const char* nazwa;
     double Dokument::*pole;
+    double domyslna;
 };
-inline constexpr std::size_t LICZBA_POL_TEKSTOWYCH = 25;
-inline constexpr std::size_t LICZBA_POL_LICZBOWYCH = 92;
-extern const OpisPolaTekstowego polaTekstoweDokumentu[LICZBA_POL_TEKSTOWYCH];
-extern const OpisPolaLiczbowego polaLiczboweDokumentu[LICZBA_POL_LICZBOWYCH];
+#define OPIS_TEKSTU(pole, nazwa) {PoleTekstowe::pole, nazwa, &Dokument::pole},
+inline constexpr OpisPolaTekstowego polaTekstoweDokumentu[LICZBA_POL_TEKSTOWYCH] = {
+    POLA_TEKSTOWE_DOKUMENTU(OPIS_TEKSTU)};
+#undef OPIS_TEKSTU
+#define OPIS_KWOTY(pole, domyslna) {PoleLiczbowe::pole, #pole, &Dokument::pole, domyslna},
+inline constexpr OpisPolaLiczbowego polaLiczboweDokumentu[LICZBA_POL_LICZBOWYCH] = {
+    POLA_LICZBOWE_DOKUMENTU(OPIS_KWOTY)};
+#undef OPIS_KWOTY
+
+// Pole o numerze n stoi n miejsc za pierwszym polem swojego rodzaju, bez przerw: wskaźnik na pole (tabele
+// koszyków stawek, kolumny eksportów) zamienia się w numer jego przesunięciem (ZwartyDokument). Kompilator
+// sprawdza to dla każdego pola z list.
+#define PRZESUNIECIE_TEKSTU(pole, nazwa)                                                             \
+    static_assert(offsetof(Dokument, pole) ==                                                         \
+                  offsetof(Dokument, rodzTrans) + numerPola(PoleTekstowe::pole) * sizeof(std::string), \
+                  #pole);
+POLA_TEKSTOWE_DOKUMENTU(PRZESUNIECIE_TEKSTU)
+#undef PRZESUNIECIE_TEKSTU
+#define PRZESUNIECIE_KWOTY(pole, domyslna)                                                          \
+    static_assert(offsetof(Dokument, pole) ==                                                       \
+                  offsetof(Dokument, kursWaluty) + numerPola(PoleLiczbowe::pole) * sizeof(double), \
+                  #pole);
+POLA_LICZBOWE_DOKUMENTU(PRZESUNIECIE_KWOTY)
+#undef PRZESUNIECIE_KWOTY
+static_assert(std::is_standard_layout_v<Dokument>, "offsetof wymaga układu standardowego");
+static_assert(sizeof(Dokument) ==
+              LICZBA_POL_TEKSTOWYCH * sizeof(std::string) + LICZBA_POL_LICZBOWYCH * sizeof(double));
+
+// Rekord jak nowy (Dokument{}), ale teksty zachowują pojemność: czytnik wypełnia jeden rekord dokument po
+// dokumencie i dokłada go do listy (ListaDokumentow::dodaj).
+inline void wyczyscRekord(Dokument& d) {
+    for (const OpisPolaTekstowego& p : polaTekstoweDokumentu) (d.*p.pole).clear();
+    for (const OpisPolaLiczbowego& p : polaLiczboweDokumentu) d.*p.pole = p.domyslna;
+}
 
 Dokument utworzDokument();
 Dokument kopiujDokument(const Dokument& zrodlo);

@@ -3,7 +3,8 @@
 // go (dodaj), co pakuje go raz do areny. Zapisy się nie zmieniają: zmiana to rozpakowanie, zmiana rekordu
 // i zamien, który pakuje nowy zapis; poprzedni zostaje w arenie do wyczyszczenia listy. Wskazania (także
 // kopie wyjęte z listy, także po przeniesieniu albo zamianie list) są ważne, dopóki zapisy żyją: do clear()
-// albo zniszczenia listy, która je trzyma. Numer spoza listy nie zmienia niczego i czyta dokument domyślny.
+// albo zniszczenia listy, która je trzyma. Odczyt spoza listy (numer, front i back pustej) to złe użycie
+// (zle_uzycie.h): bez sprawdzeń czyta dokument domyślny. Zmiany numerem spoza listy zwracają false.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "model/arena_rejestru.h"
+#include "model/zle_uzycie.h"
 #include "model/zwarty_dokument.h"
 
 class ListaDokumentow {
@@ -27,9 +29,15 @@ public:
 
     std::size_t size() const { return dokumenty.size(); }
     bool empty() const { return dokumenty.empty(); }
-    ZwartyDokument operator[](std::size_t i) const { return i < dokumenty.size() ? dokumenty[i] : ZwartyDokument(); }
+    ZwartyDokument operator[](std::size_t i) const {
+        return uzyciePoprawne(i < dokumenty.size(), "ListaDokumentow: numer spoza listy") ? dokumenty[i]
+                                                                                         : ZwartyDokument();
+    }
     ZwartyDokument front() const { return (*this)[0]; }
-    ZwartyDokument back() const { return dokumenty.empty() ? ZwartyDokument() : dokumenty.back(); }
+    ZwartyDokument back() const {
+        return uzyciePoprawne(!dokumenty.empty(), "ListaDokumentow: back() pustej listy") ? dokumenty.back()
+                                                                                         : ZwartyDokument();
+    }
     const_iterator begin() const { return dokumenty.begin(); }
     const_iterator end() const { return dokumenty.end(); }
 

@@ -1,19 +1,17 @@
-// Pola dokumentu po numerach: jedna lista pól każdego rodzaju, z której powstają numery pól (PoleTekstowe,
-// PoleLiczbowe), tabele opisów i odczyt pól rekordu zwartego. Kolejność jak w rekordzie Dokument.
+// Pola dokumentu: jedyny opis rekordu Dokument. Z tych dwóch list powstają pola rekordu (w tej kolejności),
+// numery pól (PoleTekstowe, PoleLiczbowe), tabele opisów z nazwami, wartości domyślne i odczyt pól rekordu
+// zwartego. Nowe pole dopisuje się tylko tutaj; nazwy i kolejność to też nagłówek zrzutu rejestru.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
-#include "model/dokument.h"
-
-// X(pole, nazwa): nazwa jak w nagłówku zrzutu.
+// X(pole, nazwa): tekst w Windows-1250, domyślnie pusty; nazwa jak w nagłówku zrzutu.
 #define POLA_TEKSTOWE_DOKUMENTU(X) \
-    X(rodzTrans, "rodzTrans") \
+    X(rodzTrans, "rodzTrans")  /* "KRJ" albo "ZAGR" */ \
     X(typDok, "typDok") \
     X(numerDok, "numerDok") \
-    X(dataWystawienia, "dataWystawienia") \
+    X(dataWystawienia, "dataWystawienia")  /* daty: RRRRMMDD */ \
     X(dataSprzedazy, "dataSprzedazy") \
     X(dataWplywu, "dataWplywu") \
     X(terminZaplaty, "terminZaplaty") \
@@ -29,15 +27,16 @@
     X(miastoKontrahenta, "miastoKontrahenta") \
     X(krajKontrahenta, "krajKontrahenta") \
     X(NIP, "NIP") \
-    X(fiskalizacja, "fiskalizacja") \
+    X(fiskalizacja, "fiskalizacja")  /* "TAK" / "NIE" */ \
     X(nrDokKorygowanego, "nrDokKorygowanego") \
     X(dataDokKorygowanego, "dataDokKorygowanego") \
-    X(kodyJPKV7, "kodyJPKV7") \
+    X(kodyJPKV7, "kodyJPKV7")  /* " MPP GTU_01" */ \
     X(kodyZLN, "kodyZLN") \
     X(waluta, "waluta")
 
-// X(pole, wartość domyślna).
+// X(pole, wartość domyślna): kwota; nazwa w zrzucie to nazwa pola.
 #define POLA_LICZBOWE_DOKUMENTU(X) \
+    /* koszyki stawek: 23, 22, 8, 7, 5, 3, 0, ZW, NP, OBCA1 */ \
     X(kursWaluty, 1.0) \
     X(sumaNetto, 0.0) \
     X(sumaVAT, 0.0) \
@@ -63,7 +62,7 @@
     X(VAT0, 0.0) \
     X(VATZW, 0.0) \
     X(VATNP, 0.0) \
-    X(VATOBCA1_stawka, 0.0) \
+    X(VATOBCA1_stawka, 0.0)  /* stawka obca w procentach */ \
     X(VATOBCA1_kwota, 0.0) \
     X(brutto23, 0.0) \
     X(brutto22, 0.0) \
@@ -111,6 +110,7 @@
     X(bruttoZW_WWalucie, 0.0) \
     X(bruttoNP_WWalucie, 0.0) \
     X(bruttoOBCA1_WWalucie, 0.0) \
+    /* wartość zakupu sprzedanych towarów (bez NP i stawki obcej) */ \
     X(nettoZakupu23, 0.0) \
     X(nettoZakupu22, 0.0) \
     X(nettoZakupu8, 0.0) \
@@ -136,47 +136,12 @@ enum class PoleTekstowe : std::uint8_t { POLA_TEKSTOWE_DOKUMENTU(NUMER_POLA) };
 enum class PoleLiczbowe : std::uint8_t { POLA_LICZBOWE_DOKUMENTU(NUMER_POLA) };
 #undef NUMER_POLA
 
-// Opis pola w kolejności rekordu: numer, nazwa i pole rekordu Dokument (do pakowania i rozpakowania).
-struct OpisPolaTekstowegoZwartego {
-    PoleTekstowe id;
-    const char* nazwa;
-    std::string Dokument::*pole;
-};
-struct OpisPolaLiczbowegoZwartego {
-    PoleLiczbowe id;
-    const char* nazwa;
-    double Dokument::*pole;
-    double domyslna;  // kwota równa jej bit w bit nie zajmuje miejsca w rekordzie zwartym
-};
-
-// Tabele widoczne przy kompilacji: pakowanie czyta kwoty pod stałymi przesunięciami.
-#define OPIS_TEKSTU(pole, nazwa) {PoleTekstowe::pole, nazwa, &Dokument::pole},
-inline constexpr OpisPolaTekstowegoZwartego polaTekstoweZwarte[LICZBA_POL_TEKSTOWYCH] = {
-    POLA_TEKSTOWE_DOKUMENTU(OPIS_TEKSTU)};
-#undef OPIS_TEKSTU
-#define OPIS_KWOTY(pole, domyslna) {PoleLiczbowe::pole, #pole, &Dokument::pole, domyslna},
-inline constexpr OpisPolaLiczbowegoZwartego polaLiczboweZwarte[LICZBA_POL_LICZBOWYCH] = {
-    POLA_LICZBOWE_DOKUMENTU(OPIS_KWOTY)};
-#undef OPIS_KWOTY
+#define JEDNO_POLE(...) +1
+inline constexpr std::size_t LICZBA_POL_TEKSTOWYCH = 0 POLA_TEKSTOWE_DOKUMENTU(JEDNO_POLE);
+inline constexpr std::size_t LICZBA_POL_LICZBOWYCH = 0 POLA_LICZBOWE_DOKUMENTU(JEDNO_POLE);
+#undef JEDNO_POLE
+// Numer pola mieści się w bajcie (rekord zwarty liczy kwoty i pola bajtami).
+static_assert(LICZBA_POL_TEKSTOWYCH <= 256 && LICZBA_POL_LICZBOWYCH <= 255);
 
 constexpr std::size_t numerPola(PoleTekstowe pole) { return static_cast<std::size_t>(pole); }
 constexpr std::size_t numerPola(PoleLiczbowe pole) { return static_cast<std::size_t>(pole); }
-
-// Lista obejmuje każde pole rekordu (pole spoza listy zmienia rozmiar), a opis pola stoi pod jego numerem
-// (za krótka lista zostawia opisy z numerem 0).
-static_assert(sizeof(Dokument) ==
-              LICZBA_POL_TEKSTOWYCH * sizeof(std::string) + LICZBA_POL_LICZBOWYCH * sizeof(double));
-static_assert([] {
-    for (std::size_t i = 0; i < LICZBA_POL_TEKSTOWYCH; ++i)
-        if (numerPola(polaTekstoweZwarte[i].id) != i) return false;
-    for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i)
-        if (numerPola(polaLiczboweZwarte[i].id) != i) return false;
-    return true;
-}());
-
-// Rekord jak nowy (Dokument{}), ale teksty zachowują pojemność: czytnik wypełnia jeden rekord dokument po
-// dokumencie i dokłada go do listy (ListaDokumentow::dodaj).
-inline void wyczyscRekord(Dokument& d) {
-    for (const OpisPolaTekstowegoZwartego& p : polaTekstoweZwarte) (d.*p.pole).clear();
-    for (const OpisPolaLiczbowegoZwartego& p : polaLiczboweZwarte) d.*p.pole = p.domyslna;
-}

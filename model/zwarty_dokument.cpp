@@ -9,15 +9,16 @@
 
 namespace {
 
-// Dokument domyślny: żadnej kwoty, końce po 1 bajcie, wszystkie 0 (nagłówek 24 B i 25 końców).
-alignas(8) constexpr char PUSTY_ZAPIS[24 + LICZBA_POL_TEKSTOWYCH] = {};
+// Dokument domyślny: żadnej kwoty, końce po 1 bajcie, wszystkie 0 (sam nagłówek i końce tekstów).
+alignas(8) constexpr char PUSTY_ZAPIS[ukladZapisuZwartego(LICZBA_POL_LICZBOWYCH).bajtyNaglowka +
+                                      LICZBA_POL_TEKSTOWYCH] = {};
 
 // Teksty jeden za drugim i końce o szerokości T (wybranej raz dla całego zapisu).
 template <typename T>
 void zapiszTeksty(const Dokument& d, char* konce, char* teksty) {
     std::size_t koniec = 0;
     for (std::size_t k = 0; k < LICZBA_POL_TEKSTOWYCH; ++k) {
-        const std::string& t = d.*polaTekstoweZwarte[k].pole;
+        const std::string& t = d.*polaTekstoweDokumentu[k].pole;
         if (!t.empty()) std::memcpy(teksty + koniec, t.data(), t.size());
         koniec += t.size();
         const T w = static_cast<T>(koniec);
@@ -38,9 +39,9 @@ std::size_t ZwartyDokument::zbierzKwoty(const Dokument& d, unsigned char* maska,
     std::size_t n = 0;
     // Bit w bit: -0.0 i każdy NaN różne od domyślnego 0.0 zostają w zapisie takie, jakie były. Kwota zapisana
     // zawsze, następna nadpisuje ją, gdy była domyślna.
-    ((kwoty[n] = d.*polaLiczboweZwarte[I].pole,
+    ((kwoty[n] = d.*polaLiczboweDokumentu[I].pole,
       maska[I / 8] |= static_cast<unsigned char>(
-          (std::bit_cast<std::uint64_t>(kwoty[n]) != std::bit_cast<std::uint64_t>(polaLiczboweZwarte[I].domyslna))
+          (std::bit_cast<std::uint64_t>(kwoty[n]) != std::bit_cast<std::uint64_t>(polaLiczboweDokumentu[I].domyslna))
           << (I % 8)),
       n += (maska[I / 8] >> (I % 8)) & 1),
      ...);
@@ -50,8 +51,8 @@ std::size_t ZwartyDokument::zbierzKwoty(const Dokument& d, unsigned char* maska,
 template <std::size_t... I>
 void ZwartyDokument::rozlozKwoty(Dokument& cel, std::index_sequence<I...>) const {
     const char* kwota = zapis + BAJTY_NAGLOWKA;
-    ((cel.*polaLiczboweZwarte[I].pole =
-          (bajt(I / 8) >> (I % 8)) & 1 ? (kwota += 8, odczytaj<double>(kwota - 8)) : polaLiczboweZwarte[I].domyslna),
+    ((cel.*polaLiczboweDokumentu[I].pole =
+          (bajt(I / 8) >> (I % 8)) & 1 ? (kwota += 8, odczytaj<double>(kwota - 8)) : polaLiczboweDokumentu[I].domyslna),
      ...);
 }
 
@@ -63,7 +64,7 @@ ZwartyDokument ZwartyDokument::spakuj(const Dokument& d, ArenaRejestru& arena) {
         naglowek[BAJT_LICZBY_KWOT + g] = static_cast<unsigned char>(
             (g > 1 ? naglowek[BAJT_LICZBY_KWOT + g - 1] : 0) + BITY_BAJTU[naglowek[g - 1]]);
     std::size_t dlugosc = 0;  // teksty istnieją w pamięci, więc ich suma się mieści
-    for (const OpisPolaTekstowegoZwartego& opis : polaTekstoweZwarte) dlugosc += (d.*opis.pole).size();
+    for (const OpisPolaTekstowego& opis : polaTekstoweDokumentu) dlugosc += (d.*opis.pole).size();
     const unsigned kod = dlugosc <= 0xFF ? 0 : dlugosc <= 0xFFFF ? 1 : dlugosc <= 0xFFFFFFFF ? 2 : 3;
     naglowek[BAJT_SZEROKOSCI] |= static_cast<unsigned char>(kod << BIT_SZEROKOSCI);
     naglowek[BAJT_LICZBY_KWOT] = static_cast<unsigned char>(liczbaKwot);
@@ -93,7 +94,7 @@ void ZwartyDokument::rozpakuj(Dokument& cel) const {
     std::size_t poczatek = 0;
     for (std::size_t k = 0; k < LICZBA_POL_TEKSTOWYCH; ++k) {
         const std::size_t koniec = koniecTekstu(konce, k, kod);
-        (cel.*polaTekstoweZwarte[k].pole).assign(teksty + poczatek, koniec - poczatek);
+        (cel.*polaTekstoweDokumentu[k].pole).assign(teksty + poczatek, koniec - poczatek);
         poczatek = koniec;
     }
 }

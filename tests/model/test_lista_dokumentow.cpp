@@ -81,9 +81,6 @@ TEST(ListaDokumentow, ZamianaDokumentuZostawiaStaryZapis) {
 
 TEST(ListaDokumentow, OperacjeNaKoncuIPozycjeSpozaListy) {
     ListaDokumentow lista;
-    EXPECT_EQ(testy::roznicaPol(Dokument{}, lista.back()), "");
-    EXPECT_EQ(testy::roznicaPol(Dokument{}, lista.front()), "");
-    EXPECT_EQ(testy::roznicaPol(Dokument{}, lista[0]), "");
     lista.pop_back();
     lista.obetnij(0);
     EXPECT_TRUE(lista.empty());
@@ -93,7 +90,6 @@ TEST(ListaDokumentow, OperacjeNaKoncuIPozycjeSpozaListy) {
     for (std::size_t n = 0; n < 5; ++n) lista.dodaj(dokumentNr(n));
     EXPECT_EQ(lista.front().numerDok(), "FV/0");
     EXPECT_EQ(lista.back().numerDok(), "FV/4");
-    EXPECT_EQ(testy::roznicaPol(Dokument{}, lista[5]), "");
     lista.pop_back();
     EXPECT_EQ(lista.back().numerDok(), "FV/3");
     lista.obetnij(7);
@@ -109,6 +105,22 @@ TEST(ListaDokumentow, OperacjeNaKoncuIPozycjeSpozaListy) {
     std::vector<std::string> numery;
     for (const ZwartyDokument z : lista) numery.emplace_back(z.numerDok());
     EXPECT_EQ(numery, (std::vector<std::string>{"FV/9", "FV/1", "FV/0"}));
+}
+
+// Odczyt spoza listy to błąd w kodzie wołającym: w budowach testowych przerywa program z opisem zamiast czytać
+// dokument domyślny.
+TEST(ListaDokumentowDeathTest, OdczytSpozaListyPrzerywaProgram) {
+    if (!SPRAWDZENIA_UZYCIA) GTEST_SKIP() << "budowa bez sprawdzeń";
+    ListaDokumentow lista;
+    EXPECT_DEATH(lista[0], "ListaDokumentow: numer spoza listy");
+    EXPECT_DEATH(lista.front(), "ListaDokumentow: numer spoza listy");
+    EXPECT_DEATH(lista.back(), "ListaDokumentow: back\\(\\) pustej listy");
+    for (std::size_t n = 0; n < 3; ++n) lista.dodaj(dokumentNr(n));
+    EXPECT_EQ(lista[2].numerDok(), "FV/2");
+    EXPECT_DEATH(lista[3], "ListaDokumentow: numer spoza listy");
+    EXPECT_DEATH(lista[static_cast<std::size_t>(-1)], "ListaDokumentow: numer spoza listy");
+    lista.obetnij(0);
+    EXPECT_DEATH(lista.back(), "pustej listy");
 }
 
 TEST(ListaDokumentow, PrzeniesienieIZamianaListZabierajaZapisy) {

@@ -19,7 +19,7 @@ double zBitow(std::uint64_t bity) { return std::bit_cast<double>(bity); }
 void tekstyODlugosci(Dokument& d, std::size_t dlugosc) {
     for (std::size_t k = 0; k < LICZBA_POL_TEKSTOWYCH; ++k) {
         const std::size_t ile = k + 1 < LICZBA_POL_TEKSTOWYCH ? std::min<std::size_t>(11, dlugosc) : dlugosc;
-        d.*polaTekstoweZwarte[k].pole = std::string(ile, static_cast<char>('a' + k));
+        d.*polaTekstoweDokumentu[k].pole = std::string(ile, static_cast<char>('a' + k));
         dlugosc -= ile;
     }
 }
@@ -27,23 +27,83 @@ void tekstyODlugosci(Dokument& d, std::size_t dlugosc) {
 }  // namespace
 
 TEST(ZwartyDokument, TabelePolJakPolaRekordu) {
-    // Numer pola to jego miejsce w tabelach rekordu Dokument; wartość domyślna jak w rekordzie domyślnym.
+    // Numer pola to jego miejsce w tabelach; wartość domyślna jak w rekordzie domyślnym, bit w bit.
     const Dokument domyslny;
-    for (std::size_t i = 0; i < LICZBA_POL_TEKSTOWYCH; ++i) {
-        EXPECT_EQ(numerPola(polaTekstoweZwarte[i].id), i);
-        EXPECT_STREQ(polaTekstoweZwarte[i].nazwa, polaTekstoweDokumentu[i].nazwa);
-        EXPECT_EQ(polaTekstoweZwarte[i].pole, polaTekstoweDokumentu[i].pole) << polaTekstoweDokumentu[i].nazwa;
-    }
+    for (std::size_t i = 0; i < LICZBA_POL_TEKSTOWYCH; ++i) EXPECT_EQ(numerPola(polaTekstoweDokumentu[i].id), i);
     for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i) {
-        const OpisPolaLiczbowegoZwartego& opis = polaLiczboweZwarte[i];
+        const OpisPolaLiczbowego& opis = polaLiczboweDokumentu[i];
         EXPECT_EQ(numerPola(opis.id), i);
-        EXPECT_STREQ(opis.nazwa, polaLiczboweDokumentu[i].nazwa);
-        EXPECT_EQ(opis.pole, polaLiczboweDokumentu[i].pole) << opis.nazwa;
         EXPECT_EQ(std::bit_cast<std::uint64_t>(opis.domyslna), std::bit_cast<std::uint64_t>(domyslny.*opis.pole))
             << opis.nazwa;
     }
-    EXPECT_STREQ(polaTekstoweZwarte[numerPola(PoleTekstowe::nazwaKrotka)].nazwa, "nazwaKrótka");
-    EXPECT_EQ(polaLiczboweZwarte[numerPola(PoleLiczbowe::kursWaluty)].domyslna, 1.0);
+    EXPECT_STREQ(polaTekstoweDokumentu[numerPola(PoleTekstowe::nazwaKrotka)].nazwa, "nazwaKrótka");
+    EXPECT_EQ(polaLiczboweDokumentu[numerPola(PoleLiczbowe::kursWaluty)].domyslna, 1.0);
+}
+
+// Układ zapisu rozpisany bajt po bajcie na małym dokumencie: trzy teksty i cztery kwoty różne od domyślnych,
+// w tym jedna w ostatniej grupie maski, w której stoi kod szerokości końców.
+TEST(ZwartyDokument, PrzykladBajtPoBajcie) {
+    Dokument d;
+    d.rodzTrans = "KRJ";        // tekst 0
+    d.numerDok = "FV/1";        // tekst 2
+    d.waluta = "PLN";           // tekst 24
+    d.sumaBrutto = 123.0;       // kwota 3
+    d.netto23 = 100.0;          // kwota 6
+    d.VAT23 = 23.0;             // kwota 16
+    d.sumaBruttoZakupu = 0.5;   // kwota 91
+    d.kursWaluty = 1.0;         // kwota 0 równa domyślnej: poza zapisem
+    ArenaRejestru arena;
+    const ZwartyDokument z = ZwartyDokument::spakuj(d, arena);
+    const unsigned char oczekiwane[] = {
+        // maska kwot, bajty 0..11: kwoty 3 i 6 (bajt 0: 0b01001000), 16 (bajt 2, bit 0), 91 (bajt 11, bit 3);
+        // kod szerokości końców 0 (po 1 B) w bitach 4..5 bajtu 11
+        0x48, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x08,
+        // bajt 12: cztery kwoty w zapisie
+        0x04,
+        // bajty 13..23: kwot przed grupą 1 (2: kwoty 3 i 6), przed 2 (2), przed 3..11 (3)
+        0x02, 0x02, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
+        // kwoty po 8 B: 123.0, 100.0, 23.0, 0.5
+        0x00, 0x00, 0x00, 0x00, 0x00, 0xC0, 0x5E, 0x40,
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x59, 0x40,
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x37, 0x40,
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xE0, 0x3F,
+        // końce 25 tekstów po 1 B: "KRJ" do 3, pusty typDok, "FV/1" do 7, puste do 7, "PLN" do 10
+        3, 3, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 10,
+        // teksty
+        'K', 'R', 'J', 'F', 'V', '/', '1', 'P', 'L', 'N',
+    };
+    const std::string_view bajty = z.bajtyZapisu();
+    ASSERT_EQ(bajty.size(), sizeof oczekiwane);
+    for (std::size_t i = 0; i < bajty.size(); ++i)
+        EXPECT_EQ(static_cast<unsigned char>(bajty[i]), oczekiwane[i]) << "bajt " << i;
+    EXPECT_EQ(testy::roznicaPol(d, z), "");
+}
+
+// Miejsca nagłówka liczą się z liczby kwot: dzisiejsze 92 w 24 B, każda liczba do 255 bez nakładania się.
+TEST(ZwartyDokument, UkladNaglowkaDlaLiczbyKwot) {
+    struct Przypadek {
+        std::size_t kwot, bitKodu, bajtLiczbyKwot, bajtyNaglowka;
+    } const przypadki[] = {
+        {92, 92, 12, 24},   // dziś: kod w bitach 4..5 bajtu 11
+        {94, 94, 12, 24},   // kod w bitach 6..7 bajtu 11
+        {95, 96, 13, 25},   // kod przeciąłby bajt: od bajtu 12
+        {98, 98, 13, 26},   // nowa stawka: netto, VAT, brutto w złotych i w walucie
+        {255, 256, 33, 65},
+    };
+    for (const Przypadek& p : przypadki) {
+        const UkladZapisuZwartego u = ukladZapisuZwartego(p.kwot);
+        EXPECT_EQ(u.bitKodu, p.bitKodu) << p.kwot;
+        EXPECT_EQ(u.bajtLiczbyKwot, p.bajtLiczbyKwot) << p.kwot;
+        EXPECT_EQ(u.bajtyNaglowka, p.bajtyNaglowka) << p.kwot;
+    }
+    EXPECT_EQ(ukladZapisuZwartego(LICZBA_POL_LICZBOWYCH).bajtyNaglowka, 24u);
+    for (std::size_t n = 1; n <= 255; ++n) {
+        const UkladZapisuZwartego u = ukladZapisuZwartego(n);
+        EXPECT_GE(u.bitKodu, n) << n;                                 // kod za bitami maski
+        EXPECT_LE(u.bitKodu % 8, 6u) << n;                            // dwa bity kodu w jednym bajcie
+        EXPECT_EQ(u.bajtLiczbyKwot, u.bitKodu / 8 + 1) << n;          // liczba kwot za bajtem kodu
+        EXPECT_EQ(u.bajtyNaglowka, u.bajtLiczbyKwot + (n + 7) / 8) << n;  // liczby przed grupami 1.. za nią
+    }
 }
 
 TEST(ZwartyDokument, KazdePoleWracaBitWBit) {
@@ -75,15 +135,15 @@ TEST(ZwartyDokument, KazdePoleWracaBitWBit) {
         {"kwoty na granicach grup maski",
          [](Dokument& d) {
              for (const std::size_t i : {7u, 8u, 15u, 16u, 63u, 64u, 87u, 88u, 91u})
-                 d.*polaLiczboweZwarte[i].pole = i + 0.25;
+                 d.*polaLiczboweDokumentu[i].pole = i + 0.25;
          }},
         {"co trzecia kwota",
          [](Dokument& d) {
-             for (std::size_t i = 1; i < LICZBA_POL_LICZBOWYCH; i += 3) d.*polaLiczboweZwarte[i].pole = i * -3.5;
+             for (std::size_t i = 1; i < LICZBA_POL_LICZBOWYCH; i += 3) d.*polaLiczboweDokumentu[i].pole = i * -3.5;
          }},
         {"wszystkie kwoty",
          [](Dokument& d) {
-             for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i) d.*polaLiczboweZwarte[i].pole = -(i + 0.5);
+             for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i) d.*polaLiczboweDokumentu[i].pole = -(i + 0.5);
          }},
         {"tylko pierwszy tekst", [](Dokument& d) { d.rodzTrans = "KRJ"; }},
         {"tylko ostatni tekst", [](Dokument& d) { d.waluta = "EUR"; }},
@@ -100,12 +160,12 @@ TEST(ZwartyDokument, KazdePoleWracaBitWBit) {
         {"teksty długie i puste na przemian",
          [](Dokument& d) {
              for (std::size_t k = 0; k < LICZBA_POL_TEKSTOWYCH; k += 2)
-                 d.*polaTekstoweZwarte[k].pole = std::string(3000 + k, static_cast<char>('A' + k));
+                 d.*polaTekstoweDokumentu[k].pole = std::string(3000 + k, static_cast<char>('A' + k));
          }},
         {"wszystkie pola: teksty to nazwy",
          [](Dokument& d) {
-             for (const auto& opis : polaTekstoweZwarte) d.*opis.pole = opis.nazwa;
-             for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i) d.*polaLiczboweZwarte[i].pole = i * 1.5;
+             for (const auto& opis : polaTekstoweDokumentu) d.*opis.pole = opis.nazwa;
+             for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i) d.*polaLiczboweDokumentu[i].pole = i * 1.5;
          }},
     };
     ArenaRejestru arena;
@@ -119,8 +179,8 @@ TEST(ZwartyDokument, KazdePoleWracaBitWBit) {
 // Każdy tekst to nazwa pola, każda kwota to jej numer i pół.
 Dokument dokumentZNazwamiPol() {
     Dokument d;
-    for (const auto& opis : polaTekstoweZwarte) d.*opis.pole = opis.nazwa;
-    for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i) d.*polaLiczboweZwarte[i].pole = i + 0.5;
+    for (const auto& opis : polaTekstoweDokumentu) d.*opis.pole = opis.nazwa;
+    for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i) d.*polaLiczboweDokumentu[i].pole = i + 0.5;
     return d;
 }
 
@@ -147,9 +207,9 @@ TEST(ZwartyDokument, OdczytPrzezPoleRekordu) {
     const Dokument d = dokumentZNazwamiPol();
     ArenaRejestru arena;
     const ZwartyDokument z = ZwartyDokument::spakuj(d, arena);
-    for (const auto& opis : polaTekstoweZwarte) EXPECT_EQ(z.tekst(opis.pole), opis.nazwa);
+    for (const auto& opis : polaTekstoweDokumentu) EXPECT_EQ(z.tekst(opis.pole), opis.nazwa);
     for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i) {
-        EXPECT_EQ(ZwartyDokument::numerKwoty(polaLiczboweZwarte[i].pole), i) << polaLiczboweZwarte[i].nazwa;
+        EXPECT_EQ(ZwartyDokument::numerKwoty(polaLiczboweDokumentu[i].pole), i) << polaLiczboweDokumentu[i].nazwa;
         EXPECT_EQ(z.kwota(polaLiczboweDokumentu[i].pole), i + 0.5) << polaLiczboweDokumentu[i].nazwa;
     }
     for (const auto& opis : polaTekstoweDokumentu) EXPECT_EQ(z.tekst(opis.pole), d.*opis.pole) << opis.nazwa;
@@ -159,27 +219,40 @@ TEST(ZwartyDokument, OdczytPrzezPoleRekordu) {
 // poprzedniego (także -0.0 i NaN w kwotach), a teksty zachowują pojemność.
 TEST(ZwartyDokument, WyczyszczonyRekordJakNowy) {
     Dokument d;
-    for (const auto& opis : polaTekstoweZwarte) d.*opis.pole = std::string(40, 'x');
+    for (const auto& opis : polaTekstoweDokumentu) d.*opis.pole = std::string(40, 'x');
     for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i)
-        d.*polaLiczboweZwarte[i].pole = i % 2 ? -0.0 : std::numeric_limits<double>::quiet_NaN();
+        d.*polaLiczboweDokumentu[i].pole = i % 2 ? -0.0 : std::numeric_limits<double>::quiet_NaN();
     wyczyscRekord(d);
     ArenaRejestru arena;
     EXPECT_EQ(testy::roznicaPol(Dokument{}, ZwartyDokument::spakuj(d, arena)), "");
     EXPECT_GE(d.numerDok.capacity(), 40u);
 }
 
-TEST(ZwartyDokument, DomyslnyINumerSpozaListy) {
+TEST(ZwartyDokument, Domyslny) {
     const ZwartyDokument pusty;
     EXPECT_EQ(testy::roznicaPol(Dokument{}, pusty), "");
+    EXPECT_EQ(pusty.rozmiarZapisu(), 24u + 25u);
+}
+
+// Numer spoza list pól i pusty wskaźnik na pole to błąd w kodzie wołającym: w budowach testowych przerywa
+// program z opisem zamiast czytać tekst pusty albo kwotę 0.0.
+TEST(ZwartyDokumentDeathTest, ZleUzyciePrzerywaProgram) {
+    if (!SPRAWDZENIA_UZYCIA) GTEST_SKIP() << "budowa bez sprawdzeń";
     ArenaRejestru arena;
     Dokument d;
-    for (const auto& opis : polaTekstoweZwarte) d.*opis.pole = "x";
-    for (const auto& opis : polaLiczboweZwarte) d.*opis.pole = 2.0;
+    for (const auto& opis : polaLiczboweDokumentu) d.*opis.pole = 2.0;
     const ZwartyDokument z = ZwartyDokument::spakuj(d, arena);
-    EXPECT_EQ(z.tekst(static_cast<PoleTekstowe>(LICZBA_POL_TEKSTOWYCH)), "");
-    EXPECT_EQ(z.tekst(static_cast<PoleTekstowe>(255)), "");
-    EXPECT_EQ(z.kwota(static_cast<PoleLiczbowe>(LICZBA_POL_LICZBOWYCH)), 0.0);
-    EXPECT_EQ(z.kwota(static_cast<PoleLiczbowe>(255)), 0.0);
+    EXPECT_DEATH(z.tekst(static_cast<PoleTekstowe>(LICZBA_POL_TEKSTOWYCH)), "numer tekstu spoza listy pol");
+    EXPECT_DEATH(z.tekst(static_cast<PoleTekstowe>(255)), "numer tekstu spoza listy pol");
+    EXPECT_DEATH(z.kwota(static_cast<PoleLiczbowe>(LICZBA_POL_LICZBOWYCH)), "numer kwoty spoza listy pol");
+    EXPECT_DEATH(z.kwota(static_cast<PoleLiczbowe>(255)), "numer kwoty spoza listy pol");
+    double Dokument::*pustaKwota = nullptr;
+    std::string Dokument::*pustyTekst = nullptr;
+    EXPECT_DEATH(z.kwota(pustaKwota), "pusty wskaznik na kwote rekordu");
+    EXPECT_DEATH(z.tekst(pustyTekst), "pusty wskaznik na tekst rekordu");
+    // Pola na skraju list czytają się zwyczajnie.
+    EXPECT_EQ(z.kwota(&Dokument::sumaBruttoZakupu), 2.0);
+    EXPECT_EQ(z.tekst(&Dokument::waluta), "");
 }
 
 TEST(ZwartyDokument, RozmiarZapisuWedlugTekstowIKwot) {
@@ -199,7 +272,7 @@ TEST(ZwartyDokument, RozmiarZapisuWedlugTekstowIKwot) {
     for (const Przypadek& p : przypadki) {
         Dokument d;
         tekstyODlugosci(d, p.dlugoscTekstow);
-        for (std::size_t i = 0; i < p.kwot; ++i) d.*polaLiczboweZwarte[i].pole = 3.0;
+        for (std::size_t i = 0; i < p.kwot; ++i) d.*polaLiczboweDokumentu[i].pole = 3.0;
         const ZwartyDokument z = ZwartyDokument::spakuj(d, arena);
         EXPECT_EQ(z.rozmiarZapisu(), p.rozmiar) << p.dlugoscTekstow << " " << p.kwot;
         EXPECT_EQ(testy::roznicaPol(d, z), "") << p.dlugoscTekstow << " " << p.kwot;

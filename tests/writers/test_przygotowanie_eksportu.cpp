@@ -20,6 +20,7 @@
 #include "settings/c4_exp_ust_fakt.h"
 #include "tests/writers/srodowisko_eksportu.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
+#include "writers/wspolne/wiersz_kontrahenta.h"
 #include "tests/wspolne/rozpakowane.h"
 
 namespace {
@@ -89,6 +90,34 @@ TEST_F(Przygotowanie, NumeracjaKontrahentowWedlugWariantu) {
         EXPECT_EQ(numery, p.numery);
         EXPECT_EQ(dane.mapaKontrahentow["K1"].substr(0, 18), "7;K1;S1;N;N;;;;;;;");
     }
+}
+
+// Nazwane numery pól wiersza kontrahenta, którymi czytają go eksporty, wskazują te pola dokumentu, z których
+// przygotowanie składa wiersz: każde pole dokumentu inne, numer nadany według kluczy.
+TEST_F(Przygotowanie, NumeryPolWierszaKontrahentaJakWierszPrzygotowania) {
+    Dokument d = dokument("FVZT", "KL", "SY", 1);
+    d.nazwaKrotka = "NK";
+    d.nazwaPelnaKontrahenta = "NP";
+    d.ulicaKontrahenta = "UL";
+    d.nrBudynkuKontrahenta = "BU";
+    d.nrLokaluKontrahenta = "LO";
+    d.kodPocztowy = "KO";
+    d.miastoKontrahenta = "MI";
+    d.krajKontrahenta = "KR";
+    d.NIP = "NI";
+    *wczytaneDokumenty = {d};
+    const WariantEksportu wariant = wariantZNumeracja(NumeracjaKontrahentow::wedlugKluczyOdJedynki);
+    PrzygotowanieEksportu dane(ustawienia, wariant);
+    dane.przygotujDaneEksportu();
+    const std::string& wiersz = dane.mapaKontrahentow["KL"];
+    const std::pair<unsigned, const char*> pola[] = {
+        {POLE_PODMIOTU, "7"},       {POLE_KLUCZA, "KL"},      {POLE_SYMBOLU, "SY"}, {POLE_NAZWY_KROTKIEJ, "NK"},
+        {POLE_NAZWY_PELNEJ, "NP"},  {POLE_ULICY, "UL"},       {POLE_BUDYNKU, "BU"}, {POLE_LOKALU, "LO"},
+        {POLE_KODU, "KO"},          {POLE_MIASTA, "MI"},      {POLE_KRAJU, "KR"},   {POLE_NIP, "NI"},
+        {POLE_NUMERU, "1"},
+    };
+    for (const auto& [numer, tekst] : pola) EXPECT_EQ(widokPola(wiersz, numer, ';'), tekst) << numer;
+    EXPECT_EQ(wiersz, "7;KL;SY;NK;NP;UL;BU;LO;KO;MI;KR;NI;1");
 }
 
 TEST_F(Przygotowanie, KontrahenciWszystkichDokumentowIDluzszyWierszBazy) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/kody_jpk.h"
+#include "model/koszyki_stawek.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
@@ -134,9 +135,7 @@ const char* opisRodzaju(std::string_view rodzaj, std::span<const OpisRodzaju> op
 
 // Stawki elementów VAT w kolejności zapisu. NP tylko w dokumencie walutowym; stawka 0% ma tam procent "0%".
 struct StawkaENOVA {
-    double Dokument::*netto;
-    double Dokument::*vat;
-    double Dokument::*brutto;
+    KoszykStawki koszyk;
     Literal definicja;
     Literal status;
     Literal procent;
@@ -145,23 +144,23 @@ struct StawkaENOVA {
 };
 
 const StawkaENOVA stawki[] = {
-    {&Dokument::netto23, &Dokument::VAT23, &Dokument::brutto23, "00000000-0001-0003-0010-000000000000",
+    {koszyki::STAWKA_23, "00000000-0001-0003-0010-000000000000",
      "Opodatkowana", "23%", "23%", false},
-    {&Dokument::netto22, &Dokument::VAT22, &Dokument::brutto22, "00000000-0001-0003-0003-000000000000",
+    {koszyki::STAWKA_22, "00000000-0001-0003-0003-000000000000",
      "Opodatkowana", "22%", "22%", false},
-    {&Dokument::netto8, &Dokument::VAT8, &Dokument::brutto8, "00000000-0001-0003-0011-000000000000",
+    {koszyki::STAWKA_8, "00000000-0001-0003-0011-000000000000",
      "Opodatkowana", "8%", "8%", false},
-    {&Dokument::netto7, &Dokument::VAT7, &Dokument::brutto7, "00000000-0001-0003-0005-000000000000",
+    {koszyki::STAWKA_7, "00000000-0001-0003-0005-000000000000",
      "Opodatkowana", "7%", "7%", false},
-    {&Dokument::netto5, &Dokument::VAT5, &Dokument::brutto5, "00000000-0001-0003-0008-000000000000",
+    {koszyki::STAWKA_5, "00000000-0001-0003-0008-000000000000",
      "Opodatkowana", "5%", "5%", false},
-    {&Dokument::netto3, &Dokument::VAT3, &Dokument::brutto3, "00000000-0001-0003-0006-000000000000",
+    {koszyki::STAWKA_3, "00000000-0001-0003-0006-000000000000",
      "Opodatkowana", "3%", "3%", false},
-    {&Dokument::nettoZW, &Dokument::VATZW, &Dokument::bruttoZW, "00000000-0001-0003-0002-000000000000",
+    {koszyki::ZW, "00000000-0001-0003-0002-000000000000",
      "Zwolniona", "0", "0", false},
-    {&Dokument::netto0, &Dokument::VAT0, &Dokument::brutto0, "00000000-0001-0003-0007-000000000000",
+    {koszyki::STAWKA_0, "00000000-0001-0003-0007-000000000000",
      "Opodatkowana", "0.00%", "0%", false},
-    {&Dokument::nettoNP, &Dokument::VATNP, &Dokument::bruttoNP, "00000000-0001-0003-0001-000000000000",
+    {koszyki::NP, "00000000-0001-0003-0001-000000000000",
      "Opodatkowana", "NP%", "NP%", true},
 };
 
@@ -278,10 +277,10 @@ struct PoleZDlugoscia {
 };
 
 const PoleZDlugoscia polaZDlugoscia[] = {
-    {5, 50, ULICA_ZA_DLUGA_POCZATEK, ULICA_ZA_DLUGA_KONIEC},
-    {6, 9, BUDYNEK_ZA_DLUGI_POCZATEK, BUDYNEK_ZA_DLUGI_KONIEC},
-    {7, 10, LOKAL_ZA_DLUGI_POCZATEK, LOKAL_ZA_DLUGI_KONIEC},
-    {9, 26, MIASTO_ZA_DLUGIE_POCZATEK, MIASTO_ZA_DLUGIE_KONIEC},
+    {POLE_ULICY, 50, ULICA_ZA_DLUGA_POCZATEK, ULICA_ZA_DLUGA_KONIEC},
+    {POLE_BUDYNKU, 9, BUDYNEK_ZA_DLUGI_POCZATEK, BUDYNEK_ZA_DLUGI_KONIEC},
+    {POLE_LOKALU, 10, LOKAL_ZA_DLUGI_POCZATEK, LOKAL_ZA_DLUGI_KONIEC},
+    {POLE_MIASTA, 26, MIASTO_ZA_DLUGIE_POCZATEK, MIASTO_ZA_DLUGIE_KONIEC},
 };
 
 constexpr std::size_t DLUGOSC_SYMBOLU = 20;
@@ -361,16 +360,17 @@ void EksportENOVA::wypelnijKodyKrajowENOVA() {
 int EksportENOVA::zapiszKontrahentaENOVA(StrumienWyjsciowy& plik, const c4_Exp_Ust_ENOVA& ustawienia,
                                          std::string_view wpis, KluczeKontrahentow* klucze) {
     const bool przycinaj = przelacznikWlaczony(ustawienia.wyborAUTOOBETNIJDANETEKSTOWE);
-    std::string utf8[11];  // pola 2..12 wpisu w UTF-8 (indeks: pole - 2)
-    for (unsigned pole = 2; pole <= 12; ++pole) utf8[pole - 2] = cp1250NaUtf8(widokPola(wpis, pole, ';'));
-    const auto pole = [&](unsigned n) -> const std::string& { return utf8[n - 2]; };
+    std::string utf8[POLE_NUMERU - POLE_SYMBOLU + 1];  // pola od symbolu do numeru w UTF-8
+    for (unsigned pole = POLE_SYMBOLU; pole <= POLE_NUMERU; ++pole)
+        utf8[pole - POLE_SYMBOLU] = cp1250NaUtf8(widokPola(wpis, pole, ';'));
+    const auto pole = [&](unsigned n) -> const std::string& { return utf8[n - POLE_SYMBOLU]; };
     const auto przytnij = [&](unsigned n, std::size_t dlugosc) -> std::string_view {
         return przycinaj ? przytnijUtf8(pole(n), dlugosc) : std::string_view(pole(n));
     };
 
     // Symbol i nazwa w komunikatach: tekst wpisu w Windows-1250, bez przejścia tam i z powrotem.
-    const std::string_view symbol = widokPola(wpis, 2, ';');
-    const std::string_view nazwa = widokPola(wpis, 4, ';');
+    const std::string_view symbol = widokPola(wpis, POLE_SYMBOLU, ';');
+    const std::string_view nazwa = widokPola(wpis, POLE_NAZWY_PELNEJ, ';');
     if (!przycinaj) {
         for (const PoleZDlugoscia& p : polaZDlugoscia) {
             if (pole(p.pole).size() <= p.dlugosc) continue;
@@ -379,7 +379,7 @@ int EksportENOVA::zapiszKontrahentaENOVA(StrumienWyjsciowy& plik, const c4_Exp_U
             tekst.append("\r\n\r\n").append(ZAKONCZENIE_OSTRZEZENIA_ENOVA);
             pokazOstrzezenie(tekst);
         }
-        if (pole(2).size() > DLUGOSC_SYMBOLU) {
+        if (pole(POLE_SYMBOLU).size() > DLUGOSC_SYMBOLU) {
             std::string tekst = SYMBOL_ZA_DLUGI_POCZATEK;
             tekst.append(symbol).append(SYMBOL_ZA_DLUGI_KONIEC).append("\r\n\r\n").append(ZAKONCZENIE_OSTRZEZENIA_ENOVA);
             pokazOstrzezenie(tekst);
@@ -387,26 +387,27 @@ int EksportENOVA::zapiszKontrahentaENOVA(StrumienWyjsciowy& plik, const c4_Exp_U
     }
 
     // Teksty elementu, jak idą do pliku: te same trafiają do ostrzeżenia o wspólnych kodach.
-    const std::string_view kod = przytnij(2, DLUGOSC_SYMBOLU);
-    const std::string NIP = zostawTylkoCyfry(pole(11));
-    const std::string_view kodPocztowy = przytnij(8, DLUGOSC_KODU_POCZTOWEGO);
-    const std::string_view miejscowosc = przytnij(9, 26);
-    const std::string_view ulica = przytnij(5, 50);
-    const std::string_view nrDomu = przytnij(6, 9);
-    const std::string_view nrLokalu = przytnij(7, 10);
+    const std::string_view kod = przytnij(POLE_SYMBOLU, DLUGOSC_SYMBOLU);
+    const std::string NIP = zostawTylkoCyfry(pole(POLE_NIP));
+    const std::string_view kodPocztowy = przytnij(POLE_KODU, DLUGOSC_KODU_POCZTOWEGO);
+    const std::string_view miejscowosc = przytnij(POLE_MIASTA, 26);
+    const std::string_view ulica = przytnij(POLE_ULICY, 50);
+    const std::string_view nrDomu = przytnij(POLE_BUDYNKU, 9);
+    const std::string_view nrLokalu = przytnij(POLE_LOKALU, 10);
     // Nazwę kraju rozpoznaje się w Windows-1250 (tabela nazw jest w tej stronie), wynik idzie w UTF-8.
     const std::string kodKraju =
-        pole(10).size() == 2 ? pole(10) : cp1250NaUtf8(nazwaKrajuNaKod(std::string(widokPola(wpis, 10, ';'))));
+        pole(POLE_KRAJU).size() == 2 ? pole(POLE_KRAJU)
+                                     : cp1250NaUtf8(nazwaKrajuNaKod(std::string(widokPola(wpis, POLE_KRAJU, ';'))));
 
     // Numer kontrahenta to ostatnie pole wpisu (pole 12 przy pełnym wierszu bazy).
     plik << "<Kontrahent xmlns=\"\" key=\"Kod=" << atrybutXml(kod, UTF8) << "\" id=\"Kontrahent_"
          << atrybutXml(ostatniePole(wpis), UTF8) << "\">" << koniecWiersza;
     zapiszElementWWierszu(plik, "Kod", kod, UTF8);
-    zapiszElementWWierszu(plik, "Nazwa", pole(4), UTF8);
+    zapiszElementWWierszu(plik, "Nazwa", pole(POLE_NAZWY_PELNEJ), UTF8);
     zapiszElementWWierszu(plik, "NIP", NIP, UTF8);  // same cyfry
     plik << "<Adres>";
     zapiszElementWWierszu(plik, "KodPocztowyS", kodPocztowy, UTF8);
-    zapiszElementWWierszu(plik, "Poczta", pole(9), UTF8);
+    zapiszElementWWierszu(plik, "Poczta", pole(POLE_MIASTA), UTF8);
     zapiszElementWWierszu(plik, "Miejscowosc", miejscowosc, UTF8);
     zapiszElementWWierszu(plik, "Ulica", ulica, UTF8);
     zapiszElementWWierszu(plik, "NrDomu", nrDomu, UTF8);
@@ -418,8 +419,8 @@ int EksportENOVA::zapiszKontrahentaENOVA(StrumienWyjsciowy& plik, const c4_Exp_U
     // w Windows-1250, jak symbol i nazwa.
     if (klucze)
         klucze->dodaj(platforma::utf8NaCp1250(std::string(kod)),
-                      daneElementuXml({pole(4), NIP, kodPocztowy, pole(9), miejscowosc, ulica, nrDomu, nrLokalu,
-                                       kodKraju},
+                      daneElementuXml({pole(POLE_NAZWY_PELNEJ), NIP, kodPocztowy, pole(POLE_MIASTA), miejscowosc, ulica,
+                                       nrDomu, nrLokalu, kodKraju},
                                       UTF8),
                       symbol, nazwa);
     return 0;
@@ -610,7 +611,7 @@ void EksportENOVA::zapiszElementyStawek(StrumienWyjsciowy& plik, const ZapisDoku
     lpElementu = 0;
     for (const StawkaENOVA& s : stawki) {
         if (s.tylkoWalutowa && !z.walutowy) continue;
-        if (!rozneOdZera(d.kwota(s.brutto))) continue;
+        if (!rozneOdZera(d.kwota(s.koszyk.brutto))) continue;
         plik << "<ElemEwidencjiVATAkcyzy class=\"Soneta.EwidencjaVat." << z.strona.klasaElementu
              << ",Soneta.Ksiega\" id=\"ElemEwidencjiVATAkcyzy_" << ++numerElementuEwidencji << "\">";
         zapiszOdwolanie(plik, "Naglowek", "NagEwidencjiVATAkcyzy_", z.numer);
@@ -625,9 +626,9 @@ void EksportENOVA::zapiszElementyStawek(StrumienWyjsciowy& plik, const ZapisDoku
         // Stawka to same stałe z tabeli: jednym ciągiem.
         plik << "<Stawka><Status>" << s.status << "</Status><Procent>" << procent << "</Procent><Zrodlowa>" << procent
              << "</Zrodlowa><Kraj>" << KRAJ_POLSKA << "</Kraj></Stawka>";
-        zapiszElementWWierszu(plik, "Netto", d.kwota(s.netto));
-        zapiszElementWWierszu(plik, "VAT", d.kwota(s.vat));
-        zapiszElementWWierszu(plik, "Brutto", d.kwota(s.brutto));
+        zapiszElementWWierszu(plik, "Netto", d.kwota(s.koszyk.netto));
+        zapiszElementWWierszu(plik, "VAT", d.kwota(s.koszyk.vat));
+        zapiszElementWWierszu(plik, "Brutto", d.kwota(s.koszyk.brutto));
         zapiszElementWWierszu(plik, "Kolumna", z.strona.kolumna);
         plik << "</ElemEwidencjiVATAkcyzy>";
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/koszyki_stawek.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "settings/c4_exp_ust_fakt.h"
@@ -19,23 +20,21 @@ const RodzajNaLiscie rodzajeFakt[] = {
 const std::string_view rodzajeZakupu[] = {"FVZT", "KFVZT", "FVZK", "KFVZK"};
 const std::string_view rodzajeSprzedazy[] = {"FVSF", "KFVSF", "FVSN", "KFVSN", "RDF", "SMRDF", "MZKRFoFVS"};
 
-// Koszyki stawek w kolejności sekcji pozycji: sekcję dostaje każdy z niezerową kwotą brutto.
-struct KoszykStawki {
-    double Dokument::*brutto;
-    double Dokument::*netto;
-    double Dokument::*vat;
+// Stawki w kolejności sekcji pozycji: sekcję dostaje każda z niezerową kwotą brutto.
+struct StawkaFakt {
+    KoszykStawki koszyk;
     Literal towar;
     Literal stawkaVat;
 };
 
-const KoszykStawki koszyki[] = {
-    {&Dokument::brutto23, &Dokument::netto23, &Dokument::VAT23, "towar1=towar_23", "stawkaVat=6"},
-    {&Dokument::brutto8, &Dokument::netto8, &Dokument::VAT8, "towar1=towar_8", "stawkaVat=4"},
-    {&Dokument::brutto5, &Dokument::netto5, &Dokument::VAT5, "towar1=towar_5", "stawkaVat=8"},
-    {&Dokument::brutto3, &Dokument::netto3, &Dokument::VAT3, "towar1=towar_3", "stawkaVat=11"},
-    {&Dokument::brutto0, &Dokument::netto0, &Dokument::VAT0, "towar1=towar_0", "stawkaVat=2"},
-    {&Dokument::bruttoZW, &Dokument::nettoZW, &Dokument::VATZW, "towar1=towar_ZW", "stawkaVat=0"},
-    {&Dokument::bruttoNP, &Dokument::nettoNP, &Dokument::VATNP, "towar1=towar_NP", "stawkaVat=10"},
+const StawkaFakt stawki[] = {
+    {koszyki::STAWKA_23, "towar1=towar_23", "stawkaVat=6"},
+    {koszyki::STAWKA_8, "towar1=towar_8", "stawkaVat=4"},
+    {koszyki::STAWKA_5, "towar1=towar_5", "stawkaVat=8"},
+    {koszyki::STAWKA_3, "towar1=towar_3", "stawkaVat=11"},
+    {koszyki::STAWKA_0, "towar1=towar_0", "stawkaVat=2"},
+    {koszyki::ZW, "towar1=towar_ZW", "stawkaVat=0"},
+    {koszyki::NP, "towar1=towar_NP", "stawkaVat=10"},
 };
 
 // Sekcje pozycji dokumentu, numerowane od 1: nazwa do numeru, wiersze odliczenia VAT (zakup) i wiersze
@@ -48,13 +47,13 @@ struct SekcjePozycji {
 
 void zapiszPozycje(ZwartyDokument d, StrumienWyjsciowy& plik, const SekcjePozycji& sekcje) {
     unsigned numer = 0;
-    for (const KoszykStawki& k : koszyki) {
-        if (d.kwota(k.brutto) == 0.0) continue;
-        plik << sekcje.nazwa << ++numer << "]\r\n" << k.towar;
-        plik << "\r\ntowarBezewid=1\r\nilosc=1.0000\r\ncena=" << d.kwota(k.netto);
-        plik << "\r\nvat=" << d.kwota(k.vat);
-        if (sekcje.odliczenie) plik << "\r\nvatodlicz=" << d.kwota(k.vat) << "\r\ntypOdlVat=1";
-        plik << "\r\n" << k.stawkaVat << sekcje.zaStawka;
+    for (const StawkaFakt& s : stawki) {
+        if (d.kwota(s.koszyk.brutto) == 0.0) continue;
+        plik << sekcje.nazwa << ++numer << "]\r\n" << s.towar;
+        plik << "\r\ntowarBezewid=1\r\nilosc=1.0000\r\ncena=" << d.kwota(s.koszyk.netto);
+        plik << "\r\nvat=" << d.kwota(s.koszyk.vat);
+        if (sekcje.odliczenie) plik << "\r\nvatodlicz=" << d.kwota(s.koszyk.vat) << "\r\ntypOdlVat=1";
+        plik << "\r\n" << s.stawkaVat << sekcje.zaStawka;
     }
 }
 

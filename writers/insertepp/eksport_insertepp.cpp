@@ -24,6 +24,7 @@
 #include "writers/wspolne/data_wplywu_zakupu.h"
 #include "writers/wspolne/pliki_pomocnicze.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
+#include "writers/wspolne/wiersz_kontrahenta.h"
 
 namespace {
 
@@ -414,16 +415,16 @@ EksportInsertEPP::KontrahentEpp EksportInsertEPP::kontrahentFaktury(ZwartyDokume
     KontrahentEpp k;
     std::string_view kraj;
     if (linia) {
-        std::array<std::string_view, 12> pola;
+        std::array<std::string_view, POLE_NIP + 1> pola;
         widokiPol(*linia, ';', pola);
-        k.symbol = przytnij(pola[2], 20);
-        k.nazwaKrotka = przytnij(pola[3], 40);
-        k.nazwaPelna = przytnij(pola[4], 255);
-        k.adres = ustawAdres(buforAdresu, pola[5], pola[6], pola[7]);
-        k.kodPocztowy = przytnij(pola[8], 6);
-        k.miasto = przytnij(pola[9], 30);
-        kraj = pola[10];
-        k.NIP = przytnij(pola[11], 20);
+        k.symbol = przytnij(pola[POLE_SYMBOLU], 20);
+        k.nazwaKrotka = przytnij(pola[POLE_NAZWY_KROTKIEJ], 40);
+        k.nazwaPelna = przytnij(pola[POLE_NAZWY_PELNEJ], 255);
+        k.adres = ustawAdres(buforAdresu, pola[POLE_ULICY], pola[POLE_BUDYNKU], pola[POLE_LOKALU]);
+        k.kodPocztowy = przytnij(pola[POLE_KODU], 6);
+        k.miasto = przytnij(pola[POLE_MIASTA], 30);
+        kraj = pola[POLE_KRAJU];
+        k.NIP = przytnij(pola[POLE_NIP], 20);
     } else if (zestawienie) {
         k.brak = true;
         return k;
@@ -500,8 +501,8 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const DokumentListy& wpis, bool zLi
     // cięcia, jak w porównaniu kontrahentów.
     if (wierszeKontrahentow.insert(wiersz).second && !k.brak)
         klucze.dodaj(widokPola(wiersz, 0, ';'), wiersz,
-                     linia ? widokPola(*linia, 2, ';') : std::string_view(d.symbolKontrahenta()),
-                     linia ? widokPola(*linia, 4, ';') : std::string_view(d.nazwaPelnaKontrahenta()));
+                     linia ? widokPola(*linia, POLE_SYMBOLU, ';') : std::string_view(d.symbolKontrahenta()),
+                     linia ? widokPola(*linia, POLE_NAZWY_PELNEJ, ';') : std::string_view(d.nazwaPelnaKontrahenta()));
     identyfikator.assign(*rodzaj.kod).append(1, ' ').append(nazwaDokumentu);
     dodajWierszeZamykajace(d, identyfikator, o, {.fiskalny = fiskalnosc.wiersz, .zWymagalnosciaMpp = true});
     return 0;
@@ -568,7 +569,7 @@ void EksportInsertEPP::zapiszNaglowekFaktury(StrumienWyjsciowy& plik, const Zapi
     const KontrahentEpp& k = f.kontrahent;
     const bool maKorygowany = d.nrDokKorygowanego().size() > 1;
     const std::string_view miejsce =
-        f.linia ? przytnij(widokPola(*f.linia, 9, ';'), 30) : std::string_view(d.miastoKontrahenta());
+        f.linia ? przytnij(widokPola(*f.linia, POLE_MIASTA, ';'), 30) : std::string_view(d.miastoKontrahenta());
     WierszEpp w(buforWiersza);
     w.tekst(*f.rodzaj.kod);                                 // 1 kod EDI++
     w.pole("1");                                            // 2

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/kody_jpk.h"
+#include "model/koszyki_stawek.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/zwarty_dokument.h"
@@ -13,6 +14,7 @@
 #include "writers/wspolne/adres_i_nip.h"
 #include "writers/wspolne/data_wplywu_zakupu.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
+#include "writers/wspolne/wiersz_kontrahenta.h"
 
 namespace {
 
@@ -49,31 +51,24 @@ const OpisRodzaju& opisRodzaju(std::string_view rodzaj) {
 
 // Wiersze stawek: pisane, gdy brutto stawki jest mniejsze albo większe od zera.
 struct Stawka {
-    double Dokument::*brutto;
-    double Dokument::*netto;
+    KoszykStawki koszyk;
     Literal kluczNetto;
-    double Dokument::*vat;  // nullptr: bez wiersza VAT
-    Literal kluczVat;
+    Literal kluczVat;  // pusty: bez wiersza VAT
 };
 
 const Stawka stawki[] = {
-    {&Dokument::brutto23, &Dokument::netto23, "NETTO-23=", &Dokument::VAT23, "VAT-23="},
-    {&Dokument::brutto22, &Dokument::netto22, "NETTO-22=", &Dokument::VAT22, "VAT-22="},
-    {&Dokument::brutto8, &Dokument::netto8, "NETTO-8=", &Dokument::VAT8, "VAT-8="},
-    {&Dokument::brutto7, &Dokument::netto7, "NETTO-7=", &Dokument::VAT7, "VAT-7="},
-    {&Dokument::brutto5, &Dokument::netto5, "NETTO-5=", &Dokument::VAT5, "VAT-5="},
-    {&Dokument::brutto3, &Dokument::netto3, "NETTO-3=", &Dokument::VAT3, "VAT-3="},
-    {&Dokument::brutto0, &Dokument::netto0, "NETTO-00=", nullptr, {}},
-    {&Dokument::bruttoZW, &Dokument::nettoZW, "NETTO ZWOLNIONE=", nullptr, {}},
+    {koszyki::STAWKA_23, "NETTO-23=", "VAT-23="},
+    {koszyki::STAWKA_22, "NETTO-22=", "VAT-22="},
+    {koszyki::STAWKA_8, "NETTO-8=", "VAT-8="},
+    {koszyki::STAWKA_7, "NETTO-7=", "VAT-7="},
+    {koszyki::STAWKA_5, "NETTO-5=", "VAT-5="},
+    {koszyki::STAWKA_3, "NETTO-3=", "VAT-3="},
+    {koszyki::STAWKA_0, "NETTO-00=", {}},
+    {koszyki::ZW, "NETTO ZWOLNIONE=", {}},
 };
 
 // Oznaczenie dokumentu VAT: pierwszy obecny kod w tej kolejności.
 constexpr std::string_view oznaczeniaDokumentu[] = {"RO", "WEW", "FP", "MK", "VAT_RR"};
-
-
-
-constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_PELNEJ = 4, POLE_ULICY = 5, POLE_BUDYNKU = 6, POLE_LOKALU = 7,
-                   POLE_KODU = 8, POLE_MIASTA = 9, POLE_NIP = 11;
 
 constexpr Literal PRZED_SYMBOLEM = "KONTRAHENT=", PO_SYMBOLU = "\r\nNUMER DOKUMENTU=";
 
@@ -165,9 +160,9 @@ int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const DokumentListy& wpi
     plik << "\r\n" << rodzaj.opis << "\r\n" << rodzaj.rejestr;
     plik << "\r\n" << typFaktury << rodzaj.kolumna << "\r\n";
     for (const Stawka& s : stawki) {
-        if (!rozneOdZera(d.kwota(s.brutto))) continue;
-        plik << s.kluczNetto << d.kwota(s.netto) << "\r\n";
-        if (s.vat) plik << s.kluczVat << d.kwota(s.vat) << "\r\n";
+        if (!rozneOdZera(d.kwota(s.koszyk.brutto))) continue;
+        plik << s.kluczNetto << d.kwota(s.koszyk.netto) << "\r\n";
+        if (!s.kluczVat.empty()) plik << s.kluczVat << d.kwota(s.koszyk.vat) << "\r\n";
     }
     plik << "KWOTA=" << d.sumaBrutto();
     plik << (rodzaj.korekta ? Literal("\r\nKOREKTA=tak\r\nDATA OTRZYMANIA=")

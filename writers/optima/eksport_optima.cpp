@@ -24,6 +24,7 @@
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 #include "writers/wspolne/utf8_eksportu.h"
+#include "writers/wspolne/wiersz_kontrahenta.h"
 #include "writers/wspolne/znaki_sterujace.h"
 
 namespace {
@@ -104,8 +105,6 @@ const PozycjaRejestru pozycjeRejestru[] = {
 // Tylko w sprzedaży, po NP.
 const PozycjaRejestru pozycjaStawkiObcej = {koszyki::OBCA1, {}, "opodatkowana", false};
 
-constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_BUDYNKU = 6, POLE_LOKALU = 7,
-                   POLE_KODU = 8, POLE_MIASTA = 9, POLE_KRAJU = 10, POLE_NIP = 11;
 constexpr std::size_t CYFRY_PESEL = 11;
 constexpr const char* PRZESTRZEN_NAZW = "http://www.comarch.pl/cdn/optima/offline";
 
@@ -333,7 +332,7 @@ void zapiszPodmiot(StrumienWyjsciowy& plik, std::string& buforUtf8, const PolaWi
     zapiszElementStaly(plik, "TYP_PODMIOTU", "kontrahent");
     zapiszElementXml(plik, "PODMIOT", cdata(buforUtf8, pola(POLE_SYMBOLU)));
     zapiszElementXml(plik, "PODMIOT_NIP", cdata(buforUtf8, pola(POLE_NIP)));
-    zapiszElementXml(plik, "NAZWA1", cdata(buforUtf8, pola(POLE_NAZWY)));
+    zapiszElementXml(plik, "NAZWA1", cdata(buforUtf8, pola(POLE_NAZWY_PELNEJ)));
     plik << "<NAZWA2></NAZWA2><NAZWA3></NAZWA3>\r\n";
 }
 
@@ -448,7 +447,7 @@ EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawie
         zapiszKontrahentaOptima(pamiecKontrahenta, wiersz);
         const GotowyTekst element = pamiecKontrahenta.zabierzTresc();
         plik << element << "\r\n";
-        klucze.dodaj(akronim, std::string(element.widok()), symbol, widokPola(wiersz, POLE_NAZWY, ';'));
+        klucze.dodaj(akronim, std::string(element.widok()), symbol, widokPola(wiersz, POLE_NAZWY_PELNEJ, ';'));
     }
     plik << "</KONTRAHENCI>\r\n";
 
@@ -542,7 +541,7 @@ void EksportOptima::zapiszKontrahentaOptima(StrumienWyjsciowy& plik, const std::
     zapiszElementXml(plik, "KRAJ_ISO", tekst(buforUtf8, kodKraju));
     zapiszElementStaly(plik, "FINALNY", takLubNie(nip.empty()));
     plik << "<ADRESY>\r\n<ADRES>\r\n";
-    plik << "<NAZWA1>" << cdata(buforUtf8, pola(POLE_NAZWY)) << "</NAZWA1><NAZWA2></NAZWA2>\r\n";
+    plik << "<NAZWA1>" << cdata(buforUtf8, pola(POLE_NAZWY_PELNEJ)) << "</NAZWA1><NAZWA2></NAZWA2>\r\n";
     zapiszElementStaly(plik, "NAZWA3", "");
     zapiszElementXml(plik, "ULICA", cdata(buforUtf8, pola(POLE_ULICY)));
     zapiszElementXml(plik, "NR_DOMU", cdata(buforUtf8, pola(POLE_BUDYNKU)));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/kody_jpk.h"
+#include "model/koszyki_stawek.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "model/zwarty_dokument.h"
@@ -26,6 +27,7 @@
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 #include "writers/wspolne/utf8_eksportu.h"
+#include "writers/wspolne/wiersz_kontrahenta.h"
 
 namespace {
 
@@ -157,9 +159,7 @@ constexpr auto przedIPoKorekcie(const Czesci&... czesci) {
 
 // Stawki w kolejności pliku (zwolniona przed 0%); wiersz tylko dla stawki, której brutto nie jest zerem.
 struct StawkaRAKS {
-    double Dokument::*netto;
-    double Dokument::*vat;
-    double Dokument::*brutto;
+    KoszykStawki koszyk;
     const char* idZakupu;             // pozycje faktury i korekty zakupu
     const char* stawkaZakupu;         // pozycje faktury zakupu
     const char* stawkaKorektyZakupu;  // pozycje korekty zakupu
@@ -170,14 +170,14 @@ struct StawkaRAKS {
 };
 
 const StawkaRAKS stawki[] = {
-    {&Dokument::netto23, &Dokument::VAT23, &Dokument::brutto23, "12", "23,00", "23,00", "12", "23,00", "23", false},
-    {&Dokument::netto22, &Dokument::VAT22, &Dokument::brutto22, "1", "22,00", "22,00", "1", "22,00", "22", true},
-    {&Dokument::netto8, &Dokument::VAT8, &Dokument::brutto8, "13", "8,00", "8,00", "13", "8,00", "8", false},
-    {&Dokument::netto7, &Dokument::VAT7, &Dokument::brutto7, "2", "7,00", "7,00", "14", "7,00", "7", false},
-    {&Dokument::netto5, &Dokument::VAT5, &Dokument::brutto5, "15", "5,00", "5,00", "15", "5,00", "5", false},
-    {&Dokument::netto3, &Dokument::VAT3, &Dokument::brutto3, "9", "3,00", "3,00", "9", "3,00", "3", false},
-    {&Dokument::nettoZW, &Dokument::VATZW, &Dokument::bruttoZW, "6", "ZW", "ZW,00", "6", "0,00", "ZW", false},
-    {&Dokument::netto0, &Dokument::VAT0, &Dokument::brutto0, "3", "0,00", "0,00", "3", "0,00", "0", false},
+    {koszyki::STAWKA_23, "12", "23,00", "23,00", "12", "23,00", "23", false},
+    {koszyki::STAWKA_22, "1", "22,00", "22,00", "1", "22,00", "22", true},
+    {koszyki::STAWKA_8, "13", "8,00", "8,00", "13", "8,00", "8", false},
+    {koszyki::STAWKA_7, "2", "7,00", "7,00", "14", "7,00", "7", false},
+    {koszyki::STAWKA_5, "15", "5,00", "5,00", "15", "5,00", "5", false},
+    {koszyki::STAWKA_3, "9", "3,00", "3,00", "9", "3,00", "3", false},
+    {koszyki::ZW, "6", "ZW", "ZW,00", "6", "0,00", "ZW", false},
+    {koszyki::STAWKA_0, "3", "0,00", "0,00", "3", "0,00", "0", false},
 };
 
 // ---- Bloki wspólne rodzajów ----
@@ -719,9 +719,6 @@ std::string symbolKonta(std::string_view symbolUtf8) {
     return wynik;
 }
 
-constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_BUDYNKU = 6,
-                   POLE_LOKALU = 7, POLE_KODU = 8, POLE_MIASTA = 9, POLE_KRAJU = 10, POLE_NIP = 11,
-                   POLE_NUMERU = 12;
 constexpr std::size_t NAJKROTSZY_NIP_PLATNIKA = 10;  // "więcej niż 9 cyfr"
 
 std::string_view prawdaFalsz(bool wartosc) { return wartosc ? "true" : "false"; }
@@ -782,7 +779,7 @@ struct WartosciWierszaRAKS {
         widokiPol(wiersz, ';', pola);
         (*this)[Pole::numerKontrahenta] = pola[POLE_NUMERU];
         (*this)[Pole::nazwaKrotka] = pola[POLE_NAZWY_KROTKIEJ];
-        (*this)[Pole::nazwaPelna] = pola[POLE_NAZWY];
+        (*this)[Pole::nazwaPelna] = pola[POLE_NAZWY_PELNEJ];
         (*this)[Pole::ulica] = pola[POLE_ULICY];
         (*this)[Pole::nrDomu] = pola[POLE_BUDYNKU];
         (*this)[Pole::nrLokalu] = pola[POLE_LOKALU];
@@ -807,9 +804,9 @@ struct WartosciWierszaRAKS {
         const auto numer = static_cast<std::size_t>(&s - stawki);
         std::array<std::string, 3>& kwoty = kwotyStawek[numer];
         if (!kwotyZPozycji) {
-            ustawKwote(kwoty[0], d.kwota(s.netto));
-            ustawKwote(kwoty[1], d.kwota(s.vat));
-            ustawKwote(kwoty[2], d.kwota(s.brutto));
+            ustawKwote(kwoty[0], d.kwota(s.koszyk.netto));
+            ustawKwote(kwoty[1], d.kwota(s.koszyk.vat));
+            ustawKwote(kwoty[2], d.kwota(s.koszyk.brutto));
         }
         (*this)[Pole::netto] = kwoty[0];
         (*this)[Pole::vat] = kwoty[1];
@@ -1176,7 +1173,7 @@ void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const DokumentList
     zapiszAtrybuty(plik, opis.naglowek, &w);
     plik << ">\r\n  <POZYCJE>\r\n";
     for (const StawkaRAKS& s : stawki) {
-        if (!rozneOdZera(d.kwota(s.brutto))) continue;
+        if (!rozneOdZera(d.kwota(s.koszyk.brutto))) continue;
         w.stawka(s, d, ++licznikPozycji, false);
         plik << opis.wcieciePozycji << "<WIERSZ";
         zapiszAtrybuty(plik, opis.pozycja, &w);
@@ -1186,7 +1183,7 @@ void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const DokumentList
     for (const OpisWierszaRAKS::Sekcja& sekcja : opis.sekcjeStawek) {
         plik << "  <" << sekcja.nazwa << ">\r\n";
         for (const StawkaRAKS& s : stawki) {
-            if (!rozneOdZera(d.kwota(s.brutto))) continue;
+            if (!rozneOdZera(d.kwota(s.koszyk.brutto))) continue;
             w.stawka(s, d, licznikPozycji, true);
             plik << "   <WIERSZ";
             zapiszAtrybuty(plik, sekcja.wiersz, &w);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/kody_jpk.h"
+#include "model/koszyki_stawek.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "platform/szukanie_bajtow.h"
@@ -15,6 +16,7 @@
 #include "writers/wspolne/adres_i_nip.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
+#include "writers/wspolne/wiersz_kontrahenta.h"
 
 namespace {
 
@@ -49,20 +51,18 @@ const OpisRodzaju& opisRodzaju(std::string_view rodzaj) {
 // Dekret na każdą stawkę, której brutto jest mniejsze albo większe od zera, w tej kolejności.
 struct Stawka {
     Literal tekst;
-    double Dokument::*netto;
-    double Dokument::*brutto;
-    double Dokument::*vat;
+    KoszykStawki koszyk;
 };
 
 const Stawka stawki[] = {
-    {"23%", &Dokument::netto23, &Dokument::brutto23, &Dokument::VAT23},
-    {"22%", &Dokument::netto22, &Dokument::brutto22, &Dokument::VAT22},
-    {"8%", &Dokument::netto8, &Dokument::brutto8, &Dokument::VAT8},
-    {"7%", &Dokument::netto7, &Dokument::brutto7, &Dokument::VAT7},
-    {"5%", &Dokument::netto5, &Dokument::brutto5, &Dokument::VAT5},
-    {"3%", &Dokument::netto3, &Dokument::brutto3, &Dokument::VAT3},
-    {"0%", &Dokument::netto0, &Dokument::brutto0, &Dokument::VAT0},
-    {"ZW%", &Dokument::nettoZW, &Dokument::bruttoZW, &Dokument::VATZW},
+    {"23%", koszyki::STAWKA_23},
+    {"22%", koszyki::STAWKA_22},
+    {"8%", koszyki::STAWKA_8},
+    {"7%", koszyki::STAWKA_7},
+    {"5%", koszyki::STAWKA_5},
+    {"3%", koszyki::STAWKA_3},
+    {"0%", koszyki::STAWKA_0},
+    {"ZW%", koszyki::ZW},
 };
 
 // Reguły formy płatności przeniesionej z pliku, pierwsza pasująca rozstrzyga: forma (wielkimi literami)
@@ -99,11 +99,6 @@ bool zaplacony(ZwartyDokument d) { return std::fabs(d.zaplaconaKwota() - d.sumaB
 
 // Wcięcie elementów kontrahenta i nagłówka dokumentu.
 constexpr Literal WCIECIE = "\t\t";
-
-// Pola elementu zbioru kontrahentów i wiersza kontrahenta (numerowane tak samo).
-constexpr unsigned POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_BUDYNKU = 6, POLE_LOKALU = 7,
-                   POLE_KODU = 8, POLE_MIASTA = 9, POLE_NIP = 11, POLE_NUMERU = 12;
-
 
 // Treść daty (jak dataZMyslnikami) bez tekstu pośredniego: zwykła (same cyfry i myślniki) wprost, każda inna
 // przez zamiany XML.
@@ -176,7 +171,7 @@ int EksportRAMZES::zapiszKontrahentaRAMZES(StrumienWyjsciowy& plik, const std::s
     plik << "\t<knt_Kontrahenci>\r\n";
     zapiszElementXml(plik, "knt_Id", pola[POLE_NUMERU], WCIECIE);
     zapiszElementXml(plik, "knt_NazwaSkr", pola[POLE_NAZWY_KROTKIEJ], WCIECIE);
-    zapiszElementXml(plik, "knt_Nazwa", pola[POLE_NAZWY], WCIECIE);
+    zapiszElementXml(plik, "knt_Nazwa", pola[POLE_NAZWY_PELNEJ], WCIECIE);
     zapiszElementXml(plik, "knt_Nip", pola[POLE_NIP], WCIECIE);
     zapiszElementStaly(plik, "knt_Pesel", "", WCIECIE);
     zapiszElementStaly(plik, "knt_Regon", "", WCIECIE);
@@ -232,8 +227,9 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const DokumentListy& wpis, Stru
 void EksportRAMZES::zbierzDekrety(ZwartyDokument d) {
     for (unsigned i = 0; i < std::size(stawki); ++i) {
         const Stawka& s = stawki[i];
-        if (rozneOdZera(d.kwota(s.brutto)))
-            dekrety.push_back({licznikDokumentow, i, d.kwota(s.netto), d.kwota(s.brutto), d.kwota(s.vat)});
+        if (rozneOdZera(d.kwota(s.koszyk.brutto)))
+            dekrety.push_back(
+                {licznikDokumentow, i, d.kwota(s.koszyk.netto), d.kwota(s.koszyk.brutto), d.kwota(s.koszyk.vat)});
     }
 }
 

@@ -17,6 +17,7 @@
 #include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
+#include "writers/wspolne/wiersz_kontrahenta.h"
 
 namespace {
 
@@ -79,8 +80,6 @@ const Kwota kwoty[] = {
 
 constexpr std::size_t DLUGOSC_NUMERU = 22, DLUGOSC_SYMBOLU = 30, DLUGOSC_NAZWY_SKR = 30, DLUGOSC_NAZWY = 80,
                       DLUGOSC_CZESCI_NAZWY = 40, DLUGOSC_KODU = 6, DLUGOSC_MIASTA = 20, DLUGOSC_ADRESU = 35;
-constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_BUDYNKU = 6,
-                   POLE_LOKALU = 7, POLE_KODU = 8, POLE_MIASTA = 9, POLE_NIP = 11;
 
 std::string_view poczatek(std::string_view tekst, std::size_t n) { return tekst.substr(0, n); }
 
@@ -168,7 +167,7 @@ int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, co
     if (zPrzedrostkiem && dlugoscBezMyslnikow >= 12)
         numerNIP.remove_prefix(std::min(numerNIP.find_first_not_of(" -"), numerNIP.size()));
     const std::string_view symbol = pola[POLE_SYMBOLU];
-    const std::string_view nazwaPelna = pola[POLE_NAZWY];
+    const std::string_view nazwaPelna = pola[POLE_NAZWY_PELNEJ];
     std::string nazwa(nazwaPelna.substr(0, DLUGOSC_NAZWY));
     std::string drugaCzescNazwy;
     podzielNaSlowie(nazwa, drugaCzescNazwy, DLUGOSC_CZESCI_NAZWY);

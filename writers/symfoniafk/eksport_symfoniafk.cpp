@@ -22,6 +22,7 @@
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
+#include "writers/wspolne/wiersz_kontrahenta.h"
 
 namespace {
 
@@ -207,12 +208,9 @@ struct DaneDokumentu {
     const std::string &jpk, &gtu;
 
 private:
-    mutable std::array<std::string_view, 12> pola{};  // do POLE_NIP
+    mutable std::array<std::string_view, POLE_NIP + 1> pola{};
     mutable bool podzielony = false;
 };
-
-constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_DOMU = 6, POLE_LOKALU = 7,
-                   POLE_KODU = 8, POLE_MIASTA = 9, POLE_KRAJU = 10, POLE_NIP = 11;
 
 class BlokDokumentu {
 public:
@@ -357,7 +355,7 @@ private:
     GotowyTekst wierszeKontrahenta() const {
         const std::string NIP(dane.pole(POLE_NIP));
         const std::string kraj(dane.pole(POLE_KRAJU));
-        const std::string id = idKontrahenta(NIP, std::string(dane.pole(POLE_NAZWY)));
+        const std::string id = idKontrahenta(NIP, std::string(dane.pole(POLE_NAZWY_PELNEJ)));
         // Kod i nazwa kraju: dwuznakowy wprost, dłuższa nazwa przez tabelę krajów, pusty lub jednoznakowy to Polska.
         std::string kodKraju = "PL", nazwaKraju = "Polska";
         if (kraj.size() == 2) {
@@ -373,9 +371,9 @@ private:
         } wartosci[] = {
             {"khid =", id},
             {"khkod =", dane.pole(POLE_SYMBOLU)},
-            {"khnazwa =", dane.pole(POLE_NAZWY)},
+            {"khnazwa =", dane.pole(POLE_NAZWY_PELNEJ)},
             {"khadres =", dane.pole(POLE_ULICY)},
-            {"khdom =", dane.pole(POLE_DOMU)},
+            {"khdom =", dane.pole(POLE_BUDYNKU)},
             {"khlokal =", dane.pole(POLE_LOKALU)},
             {"khmiasto =", dane.pole(POLE_MIASTA)},
             {"khkodpocz =", dane.pole(POLE_KODU)},

@@ -11,11 +11,10 @@
 #include "platform/szukanie_bajtow.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
+#include "writers/wspolne/wiersz_kontrahenta.h"
 
 namespace {
 
-constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_DOMU = 6, POLE_LOKALU = 7,
-                   POLE_KODU = 8, POLE_MIASTA = 9, POLE_KRAJU = 10, POLE_NIP = 11;
 constexpr unsigned NAJMNIEJSZE_ID = 100000;
 // Numer pola wiersza bloku, którego wartość nie jest polem wiersza kontrahenta (id, info, kod kraju, VIES,
 // osfiz). Pole 0 wiersza kontrahenta nie trafia do bloku, więc numer się nie myli; mniejszy od numeru symbolu,
@@ -88,7 +87,7 @@ struct BlokKontrahenta {
         : pola(podziel(kontrahent)),
           NIP(pole(POLE_NIP)),
           kraj(pole(POLE_KRAJU)),
-          id(idKontrahenta(NIP, std::string(pole(POLE_NAZWY)))),
+          id(idKontrahenta(NIP, std::string(pole(POLE_NAZWY_PELNEJ)))),
           // Kod kraju: dwuznakowy wprost, dłuższa nazwa przez tabelę krajów, pusty lub jednoznakowy to Polska.
           kodKraju(kraj.size() == 2 ? kraj : kraj.size() > 2 ? nazwaKrajuNaKod(kraj) : "PL"),
           VIES(kraj.size() >= 2 && czyKrajUE(kraj) ? kodKraju + zostawTylkoCyfry(NIP) : "0") {}
@@ -114,10 +113,10 @@ struct BlokKontrahenta {
             {"\tid =", id},
             {"\tinfo =", "N"},
             {"\tkod =", pole(POLE_SYMBOLU), POLE_SYMBOLU},
-            {"\tnazwa =", pole(POLE_NAZWY), POLE_NAZWY},
+            {"\tnazwa =", pole(POLE_NAZWY_PELNEJ), POLE_NAZWY_PELNEJ},
             {"\tmiejscowosc =", pole(POLE_MIASTA), POLE_MIASTA},
             {"\tulica =", pole(POLE_ULICY), POLE_ULICY},
-            {"\tdom =", pole(POLE_DOMU), POLE_DOMU},
+            {"\tdom =", pole(POLE_BUDYNKU), POLE_BUDYNKU},
             {"\tlokal =", pole(POLE_LOKALU), POLE_LOKALU},
             {"\tkodPocztowy =", pole(POLE_KODU), POLE_KODU},
             {"\tnip =", NIP, POLE_NIP},
@@ -161,5 +160,5 @@ void dodajKontrahentaSYMFONIAFK(KluczeKontrahentow& klucze, std::string_view wie
         dopiszWartoscWPliku(dane, zNIP ? std::string_view(cyfryNIP) : w.wartosc);
         dane += '\n';
     }
-    klucze.dodaj(blok.id, std::move(dane), symbol, blok.pole(POLE_NAZWY));
+    klucze.dodaj(blok.id, std::move(dane), symbol, blok.pole(POLE_NAZWY_PELNEJ));
 }

@@ -21,6 +21,7 @@
 #include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
+#include "writers/wspolne/wiersz_kontrahenta.h"
 
 namespace {
 
@@ -169,8 +170,6 @@ void zapiszBlokStawki(StrumienWyjsciowy& plik, const Kod& kod, const WartosciBlo
 std::string_view poczatek(std::string_view tekst, std::size_t n) { return tekst.substr(0, n); }
 
 
-constexpr unsigned POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3, POLE_NAZWY = 4, POLE_ULICY = 5, POLE_BUDYNKU = 6,
-                   POLE_LOKALU = 7, POLE_KODU = 8, POLE_MIASTA = 9, POLE_KRAJU = 10, POLE_NIP = 11, POLE_NUMERU = 12;
 constexpr std::size_t DLUGOSC_NAZWY = 50, DLUGOSC_NIP = 30, DLUGOSC_KODU = 20, DLUGOSC_MIASTA = 50,
                       DLUGOSC_ULICY = 50, DLUGOSC_NAZWY_PELNEJ = 200, DLUGOSC_ADRESU = 50;
 constexpr std::size_t CYFRY_NIP_BEZ_DOPISANIA = 6, DOPISYWANE_CYFRY_NIP = 3;
@@ -451,7 +450,7 @@ int EksportWAPRO::zapiszKontrahentaWAPRO(StrumienWyjsciowy& plik, const std::str
     const std::string NIP = pobierzPoleSrednik(wiersz, POLE_NIP).substr(0, DLUGOSC_NIP);
     const std::string kodPocztowy = pobierzPoleSrednik(wiersz, POLE_KODU);
     const std::string miasto = pobierzPoleSrednik(wiersz, POLE_MIASTA);
-    const std::string nazwaPelna = pobierzPoleSrednik(wiersz, POLE_NAZWY);
+    const std::string nazwaPelna = pobierzPoleSrednik(wiersz, POLE_NAZWY_PELNEJ);
     const std::string kraj = pobierzPoleSrednik(wiersz, POLE_KRAJU);
 
     const std::string kod = kodKontrahenta(nazwa, ulica, budynek, NIP);

@@ -10,13 +10,14 @@
 #include "model/lista_dokumentow.h"
 #include "platform/szukanie_bajtow.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
+#include "writers/wspolne/wiersz_kontrahenta.h"
 
 namespace {
 
 constexpr const char* NAGLOWEK_KNTR =
     "symbol;nazwa krótka;nazwa długa;ulica;budynek;nr lokalu;kod pocztowy;miejscowość;kraj;NIP";
-constexpr unsigned PIERWSZE_POLE_KNTR = 2;
-constexpr unsigned OSTATNIE_POLE_KNTR = 11;
+constexpr unsigned PIERWSZE_POLE_KNTR = POLE_SYMBOLU;
+constexpr unsigned OSTATNIE_POLE_KNTR = POLE_NIP;
 
 struct KolumnaMZRD {
     const char* naglowek;

@@ -64,6 +64,13 @@ private:
     Pominiecia::RozniceSkladnikow rozniceSkladnikow;
 };
 
+// Klucz i teksty kontrahenta detalicznego (SPRZEDAZ_DETALICZNA) jako tekst mapy kontrahentów: jeden dla
+// całego przygotowania.
+const std::string& kluczDetaliczny() {
+    static const std::string klucz = SPRZEDAZ_DETALICZNA;
+    return klucz;
+}
+
 }  // namespace
 
 PrzygotowanieEksportu::PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia_, const WariantEksportu& wariant_)
@@ -213,8 +220,7 @@ const KontrahentWpisu* PrzygotowanieEksportu::kontrahentPodKluczem(std::string_v
 
 std::string_view PrzygotowanieEksportu::kluczWMapie(ZwartyDokument d, bool detaliczny, std::string& bufor,
                                                     bool& wBuforze) const {
-    static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
-    const std::string_view klucz = detaliczny ? std::string_view(tekstDetaliczny) : d.kluczKontrahenta();
+    const std::string_view klucz = detaliczny ? std::string_view(kluczDetaliczny()) : d.kluczKontrahenta();
     wBuforze = false;
     if (!wariant.kodZNIP) return klucz;
     const KontrahentWpisu* zBazy = wierszBazy(klucz);
@@ -225,28 +231,27 @@ std::string_view PrzygotowanieEksportu::kluczWMapie(ZwartyDokument d, bool detal
 std::string_view PrzygotowanieEksportu::zlozWierszKontrahenta(ZwartyDokument d, bool detaliczny,
                                                               std::string& wiersz, std::string_view* symbol) const {
     // Teksty detaliczne zastępują cztery pierwsze teksty kontrahenta (klucz, symbol, nazwy), jak nadajTekstyDetaliczne.
-    static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
-    const std::string_view klucz = detaliczny ? std::string_view(tekstDetaliczny) : d.kluczKontrahenta();
+    const std::string_view klucz = detaliczny ? std::string_view(kluczDetaliczny()) : d.kluczKontrahenta();
     const KontrahentWpisu* wpisBazy = wierszBazy(klucz);
     const std::string* zBazy = wpisBazy ? &wpisBazy->second : nullptr;
     const std::string_view kod = wariant.kodZNIP ? wariant.kodZNIP(ustawienia, d, zBazy) : std::string_view();
     if (zBazy) {
         wiersz = *zBazy;
-        if (symbol) *symbol = widokPola(*zBazy, POLE_SYMBOLU_WIERSZA, ';');
+        if (symbol) *symbol = widokPola(*zBazy, POLE_SYMBOLU, ';');
         if (kod.empty()) return klucz;
         // Poprawki operatora zostają; kod zastępuje tylko symbol.
-        zastapPole(wiersz, POLE_SYMBOLU_WIERSZA, kod);
+        zastapPole(wiersz, POLE_SYMBOLU, kod);
         return kod;
     }
     if (!kod.empty()) {
         // Wiersz bazy zapisany pod samym kodem (baza, w której kontrahent stoi pod NIP-em), jak stoi.
         if (const KontrahentWpisu* podKodem = wierszBazy(std::string(kod))) {
             wiersz = podKodem->second;
-            if (symbol) *symbol = widokPola(podKodem->second, POLE_SYMBOLU_WIERSZA, ';');
+            if (symbol) *symbol = widokPola(podKodem->second, POLE_SYMBOLU, ';');
             return kod;
         }
     }
-    if (symbol) *symbol = detaliczny ? std::string_view(tekstDetaliczny) : std::string_view(d.symbolKontrahenta());
+    if (symbol) *symbol = detaliczny ? std::string_view(kluczDetaliczny()) : std::string_view(d.symbolKontrahenta());
     const std::string_view pola[] = {d.kluczKontrahenta(),     d.symbolKontrahenta(),     d.nazwaKrotka(),
                                      d.nazwaPelnaKontrahenta(), d.ulicaKontrahenta(),      d.nrBudynkuKontrahenta(),
                                      d.nrLokaluKontrahenta(),   d.kodPocztowy(),           d.miastoKontrahenta(),
@@ -256,7 +261,7 @@ std::string_view PrzygotowanieEksportu::zlozWierszKontrahenta(ZwartyDokument d, 
     for (std::size_t i = 0; i < std::size(pola); ++i) {
         const bool tekstDetalicznyPola = detaliczny && i < std::size(tekstyDetaliczne);
         const bool kluczLubSymbol = i < 2 && !kod.empty();
-        dopiszPoleZSrednikiem(wiersz, kluczLubSymbol ? kod : tekstDetalicznyPola ? tekstDetaliczny : pola[i]);
+        dopiszPoleZSrednikiem(wiersz, kluczLubSymbol ? kod : tekstDetalicznyPola ? kluczDetaliczny() : pola[i]);
     }
     return kod.empty() ? std::string_view(klucz) : kod;
 }
@@ -273,7 +278,6 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
     // każdego klucza (kontrahentów jest zwykle o rzędy mniej niż dokumentów). Przy kodach z NIP-u klucz mapy
     // pamięta klucz, którego wiersz w nim stoi: inny klucz pod tym samym kodem to inny kontrahent, a każdy
     // dokument dostaje wiersz mapy, pod którym stoi jego kontrahent (wierszeDokumentow).
-    static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
     struct Zebrany {
         std::string_view kluczDokumentu;
         const KontrahentWpisu* wiersz;
@@ -300,7 +304,7 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
         if (!przyjetyDoKontrahentow(d)) continue;
         const bool detaliczny = wariant.detalicznyDlaRDF && rowneKody(d.typDok(), "RDF");
         if (!detaliczny && d.kluczKontrahenta().empty()) continue;
-        const std::string_view kluczDokumentu = detaliczny ? std::string_view(tekstDetaliczny) : d.kluczKontrahenta();
+        const std::string_view kluczDokumentu = detaliczny ? std::string_view(kluczDetaliczny()) : d.kluczKontrahenta();
         bool kluczWBuforze;
         std::string_view klucz = kluczWMapie(d, detaliczny, bufor, kluczWBuforze);
         if (const auto zebrany = zebrane.find(KluczZeSkrotem(klucz)); zebrany != zebrane.end()) {
@@ -323,7 +327,7 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
         // już ','.
         std::string_view symbol;
         zlozWierszKontrahenta(d, detaliczny, wiersz, &symbol);
-        if (wariant.kodZNIP && symbol != widokPola(wiersz, POLE_SYMBOLU_WIERSZA, ';'))
+        if (wariant.kodZNIP && symbol != widokPola(wiersz, POLE_SYMBOLU, ';'))
             symbolePorownania[std::string(klucz)] = symbol;
         auto znany = indeks.find(KluczZeSkrotem(klucz));
         if (znany == indeks.end()) {
@@ -339,10 +343,10 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
 
 void PrzygotowanieEksportu::dodajWierszDetaliczny() {
     std::string wiersz = podmioty ? podmioty->idPodmiotu : std::string();
-    for (int i = 0; i < 4; ++i) wiersz.append(1, ';').append(SPRZEDAZ_DETALICZNA);
+    for (int i = 0; i < 4; ++i) wiersz.append(1, ';').append(kluczDetaliczny());
     wiersz.append(7, ';');
-    mapaKontrahentow[SPRZEDAZ_DETALICZNA] = std::move(wiersz);
-    symbolePorownania.erase(SPRZEDAZ_DETALICZNA);
+    mapaKontrahentow[kluczDetaliczny()] = std::move(wiersz);
+    symbolePorownania.erase(kluczDetaliczny());
 }
 
 void PrzygotowanieEksportu::ponumerujKontrahentow() {
@@ -402,8 +406,7 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     for (std::size_t i = 0; i < wybrane.size(); ++i)
         wybrane[i].reserve(licznosci[i] + 2);  // i dwa zestawienia
     // Raporty dobowe z tekstami detalicznymi mają jednego kontrahenta.
-    static const std::string tekstDetaliczny = SPRZEDAZ_DETALICZNA;
-    const KontrahentWpisu* detaliczny = wariant.detalicznyDlaRDF ? kontrahentPodKluczem(tekstDetaliczny) : nullptr;
+    const KontrahentWpisu* detaliczny = wariant.detalicznyDlaRDF ? kontrahentPodKluczem(kluczDetaliczny()) : nullptr;
     for (std::size_t i = 0; i < rejestr.size(); ++i) {
         ListaWyboru* cel = lista(wybory[i].lista);
         if (!cel) continue;

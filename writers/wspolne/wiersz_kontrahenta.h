@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
-// Pole symbolu kontrahenta.
-inline constexpr unsigned POLE_SYMBOLU_WIERSZA = 2;
+// Numery pól wiersza kontrahenta: jedyne ich nazwy dla eksportów.
+inline constexpr unsigned POLE_PODMIOTU = 0, POLE_KLUCZA = 1, POLE_SYMBOLU = 2, POLE_NAZWY_KROTKIEJ = 3,
+                          POLE_NAZWY_PELNEJ = 4, POLE_ULICY = 5, POLE_BUDYNKU = 6, POLE_LOKALU = 7, POLE_KODU = 8,
+                          POLE_MIASTA = 9, POLE_KRAJU = 10, POLE_NIP = 11, POLE_NUMERU = 12;
 
 // Dane kontrahenta wiersza jak w bazie kontrahentów (pola od 2, bez numeru podmiotu i klucza): od drugiego ';'
 // (z nim) do końca; wiersz z mniej niż dwoma ';' cały.
