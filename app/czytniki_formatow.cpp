@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/komunikaty_okna_glownego.h"
+#include "data/formaty.h"
 #include "data/stan_aplikacji.h"
 #include "model/lista_dokumentow.h"
 #include "model/podsumowanie.h"
@@ -82,8 +83,8 @@ struct OpisCzytnika {
     KoniecWczytania (*uruchom)(Wczytanie& wczytanie);
 };
 
-// Kolejność jak w przełączniku formatów.
-const OpisCzytnika czytniki[] = {
+// Jeden wiersz na format wejściowy, w kolejności rejestru formatów.
+constexpr OpisCzytnika czytniki[] = {
     {"I01", wczytajKSApteka},
     {"I02", wczytaj<CzytnikSubiektEpp>},
     {"I03", wczytaj<CzytnikWaproMagXml>},
@@ -104,6 +105,8 @@ const OpisCzytnika czytniki[] = {
     {"I18", wczytaj<CzytnikFreeNowCsv>},
     {"I19", wczytaj<CzytnikRedCartCsv>},
 };
+static_assert(wierszeFormatow(czytniki, &OpisCzytnika::kod, FORMATY_WEJSCIOWE),
+              "czytniki: jeden wiersz na format wejściowy, w kolejności rejestru formatów");
 
 }  // namespace
 

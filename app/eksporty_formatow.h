@@ -12,9 +12,9 @@ struct WariantEksportu;
 struct OpisEksportu {
     std::string_view kod;
     std::string_view nazwaKlasyUstawien;  // klasa ustawień, której eksport wymaga
-    // Tworzy plik wyjściowy; true, gdy plik został w całości zapisany. Okno wyniku pokazuje przez pokazWynik,
-    // póki eksport istnieje.
-    bool (*generuj)(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik);
+    // Tworzy plik wyjściowy o podanej nazwie (pusta: nazwa domyślna); true, gdy plik został w całości zapisany.
+    // Okno wyniku pokazuje przez pokazWynik, póki eksport istnieje.
+    bool (*generuj)(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik, std::string_view nazwaPliku);
     // Wariant, którym eksport ustala ścieżkę pliku wyjściowego (sprawdzaną przed generowaniem).
     const WariantEksportu* wariant;
 };

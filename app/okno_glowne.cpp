@@ -115,7 +115,7 @@ void usunPodmiotPoPytaniu() {
 
 void wybierzPodmiotZListy() {
     if (!podmioty) return;
-    podmioty->wybierzPodmiot();
+    podmioty->wybierzPodmiot(pobierzTekstKontrolki(listaPodmiotow));
     platforma::wybierzElementListy(listaFormatowWyjsciowych, -1);
     kodFormatuWejsciowego = wybierzDomyslnyFormat(
         listaFormatowWejsciowych, ustawieniaOgolne->nazwaFormatuWejsciowego(podmioty->domyslnyKodWejscia), true);
@@ -275,22 +275,21 @@ void pokazWynikGenerowania(bool zapisano, bool bezDokumentow) {
     platforma::pokazBlad(oknoGlowne, tekst, TYTUL_BLAD_ZAPISU);
 }
 
-// Sprawdzenie plików, które generowanie by zapisało, zanim cokolwiek zapisze. Nazwa z folderem albo dyskiem w polu
-// nazwy (plik wyjściowy zawsze powstaje w folderze pliku wejściowego), nazwa z samych odstępów i kropek i plik, który zastąpiłby plik wejściowy
-// (tą samą ścieżką albo pod inną nazwą tego samego pliku: krótką nazwą 8.3, przez dowiązanie), dają okno i false:
+// Sprawdzenie plików, które generowanie by zapisało, zanim cokolwiek zapisze. Nazwa (z pola nazwy) z folderem albo
+// dyskiem (plik wyjściowy zawsze powstaje w folderze pliku wejściowego), nazwa z samych odstępów i kropek i plik,
+// który zastąpiłby plik wejściowy (tą samą ścieżką albo pod inną nazwą tego samego pliku: krótką nazwą 8.3, przez
+// dowiązanie), dają okno i false:
 // nic nie jest zapisane, rejestr zostaje. Wcześniejszy plik wyjściowy o tej nazwie (nie wczytany jako plik
 // wejściowy) generowanie zastępuje, jak dotąd.
-bool plikiGenerowaniaDozwolone(const OpisEksportu& eksport) {
-    const SciezkiGenerowania sciezki = sciezkiGenerowania(*ustawieniaEksportu, *eksport.wariant);
-    if (sciezki.nazwa.find_first_of("\\/:") != std::string::npos) {
-        platforma::pokazBlad(oknoGlowne, NAZWA_Z_FOLDEREM + sciezki.nazwa + NAZWA_Z_FOLDEREM_KONIEC,
-                             TYTUL_UWAGA_WYKRZYKNIK);
+bool plikiGenerowaniaDozwolone(const OpisEksportu& eksport, const std::string& nazwa) {
+    const SciezkiGenerowania sciezki = sciezkiGenerowania(*ustawieniaEksportu, *eksport.wariant, nazwa);
+    if (nazwa.find_first_of("\\/:") != std::string::npos) {
+        platforma::pokazBlad(oknoGlowne, NAZWA_Z_FOLDEREM + nazwa + NAZWA_Z_FOLDEREM_KONIEC, TYTUL_UWAGA_WYKRZYKNIK);
         return false;
     }
     // Same odstępy i kropki to żadna nazwa: plik "   .epp" albo "..epp", którego operator nie chciał.
-    if (!sciezki.nazwa.empty() && sciezki.nazwa.find_first_not_of(". ") == std::string::npos) {
-        platforma::pokazBlad(oknoGlowne, NAZWA_BEZ_ZNAKOW + sciezki.nazwa + NAZWA_BEZ_ZNAKOW_KONIEC,
-                             TYTUL_UWAGA_WYKRZYKNIK);
+    if (!nazwa.empty() && nazwa.find_first_not_of(". ") == std::string::npos) {
+        platforma::pokazBlad(oknoGlowne, NAZWA_BEZ_ZNAKOW + nazwa + NAZWA_BEZ_ZNAKOW_KONIEC, TYTUL_UWAGA_WYKRZYKNIK);
         return false;
     }
     if (sciezkaPlikuWejsciowego.empty()) return true;
@@ -328,13 +327,16 @@ void generujPlikWyjsciowy() {
         platforma::pokazBlad(oknoGlowne, RZUTOWANIE, TYTUL_UWAGA_WYKRZYKNIK);
         return;
     }
-    if (!plikiGenerowaniaDozwolone(*eksport)) return;
+    // Pole nazwy czytane raz na polecenie (bez cudzysłowów, średnik jako przecinek, z jednym ostrzeżeniem):
+    // sprawdzenie plików i eksport dostają tę samą nazwę.
+    const std::string nazwa = pobierzTekstPolaEdycji(poleNazwyPlikuWyjsciowego);
+    if (!plikiGenerowaniaDozwolone(*eksport, nazwa)) return;
     wynikGenerowaniaPokazany = false;
     // Eksport przerwany przed ustaleniem ścieżki nie wymieni plików poprzedniego generowania.
     niezapisanePlikiPomocnicze.clear();
     bool zapisano = false;
     try {
-        zapisano = eksport->generuj(*ustawieniaEksportu, pokazWynikGenerowania);
+        zapisano = eksport->generuj(*ustawieniaEksportu, pokazWynikGenerowania, nazwa);
     } catch (...) {
         zapisano = false;  // brak pamięci w trakcie: plik nie jest pełny
     }

@@ -1,9 +1,12 @@
 #include "app/start_win.h"
 
 #include <iterator>
+#include <string_view>
 
+#include "data/formaty.h"
 #include "data/stan_aplikacji.h"
 #include "platform/platforma.h"
+#include "settings/klasy_ustawien.h"
 
 HBITMAP bitmapaLogo = nullptr;
 WNDPROC oryginalnaProceduraEdit = nullptr;
@@ -28,23 +31,35 @@ struct OpisKlasy {
     bool ikonyProgramu;  // ikony 271/272; pozostałe klasy mają ikonę systemową
 };
 
-// Kolejność rejestracji klas.
+// Kolejność rejestracji klas: te okna, potem okna ustawień formatów wyjściowych, na końcu okno porównania.
 const OpisKlasy klasyOkien[] = {
     {"Konwerter QTV", obsluzOknoGlowne, true},
     {"klasa_okna_Dodaj_Podmiot", obsluzOknoDodajPodmiot, false},
     {"klasa_okna_Modyfikuj_Podmiot", obsluzOknoModyfikujPodmiot, false},
-    {"ustaw_exp_InsertEPP", obsluzOknoUstawienInsertEPP, false},
-    {"ustaw_exp_Optima", obsluzOknoUstawienOptima, false},
-    {"ustaw_exp_WAPRO", obsluzOknoUstawienWAPRO, false},
-    {"ustaw_exp_ENOVA", obsluzOknoUstawienENOVA, false},
-    {"ustaw_exp_SYMFONIAFK", obsluzOknoUstawienSYMFONIAFK, false},
-    {"ustaw_exp_RAKS", obsluzOknoUstawienRAKS, false},
-    {"ustaw_exp_RAMZES", obsluzOknoUstawienRAMZES, false},
-    {"ustaw_exp_MALAKSIEGOWOSC", obsluzOknoUstawienMALAKSIEGOWOSCiFAKT, false},
-    {"ustaw_exp_SUPERKSIEGA", obsluzOknoUstawienSUPERKSIEGA, false},
-    {"ustaw_exp_FAKT", obsluzOknoUstawienMALAKSIEGOWOSCiFAKT, false},
-    {"klasa_okna_porownanie_kontrahentow", obsluzOknoPorownaniaKontrahentow, false},
 };
+const OpisKlasy klasaOknaPorownania = {"klasa_okna_porownanie_kontrahentow", obsluzOknoPorownaniaKontrahentow, false};
+
+// Procedura okna ustawień formatu wyjściowego; nazwę klasy okna ma wiersz klasy ustawień tego formatu.
+struct OknoUstawienFormatu {
+    std::string_view kod;
+    WNDPROC procedura;
+};
+
+// Jeden wiersz na format wyjściowy, w kolejności rejestru formatów.
+constexpr OknoUstawienFormatu oknaUstawien[] = {
+    {"E01", obsluzOknoUstawienInsertEPP},
+    {"E02", obsluzOknoUstawienOptima},
+    {"E03", obsluzOknoUstawienWAPRO},
+    {"E04", obsluzOknoUstawienENOVA},
+    {"E05", obsluzOknoUstawienSYMFONIAFK},
+    {"E06", obsluzOknoUstawienRAKS},
+    {"E07", obsluzOknoUstawienRAMZES},
+    {"E08", obsluzOknoUstawienMALAKSIEGOWOSCiFAKT},
+    {"E09", obsluzOknoUstawienSUPERKSIEGA},
+    {"E10", obsluzOknoUstawienMALAKSIEGOWOSCiFAKT},
+};
+static_assert(wierszeFormatow(oknaUstawien, &OknoUstawienFormatu::kod, FORMATY_WYJSCIOWE),
+              "okna ustawień: jeden wiersz na format wyjściowy, w kolejności rejestru formatów");
 
 void zarejestrujKlase(const OpisKlasy& opis, HINSTANCE instancja) {
     WNDCLASSEXA klasa{};
@@ -82,6 +97,9 @@ bool przygotujKlasyOkien(HINSTANCE instancja) {
     bitmapaLogo = static_cast<HBITMAP>(LoadImageA(instancja, MAKEINTRESOURCEA(273), IMAGE_BITMAP, 0, 0,
                                                   LR_LOADTRANSPARENT));
     for (const auto& opis : klasyOkien) zarejestrujKlase(opis, instancja);
+    for (const auto& okno : oknaUstawien)
+        zarejestrujKlase({klasaUstawienDlaKodu(okno.kod)->klasaOkna, okno.procedura, false}, instancja);
+    zarejestrujKlase(klasaOknaPorownania, instancja);
     otworzOknoUstawien = utworzOknoUstawien;
     if (!zarejestrujNadklaseEdit(instancja)) {
         platforma::pokazKomunikat(nullptr, "Nie udało się zarejestrować nowej klasy.", "Błąd!",

@@ -7,7 +7,6 @@
 #include "data/podmiot.h"
 #include "data/stan_aplikacji.h"
 #include "data/szyfrator_plikow.h"
-#include "model/kontrolki.h"
 #include "platform/okna_komunikatow.h"
 
 RejestrPodmiotow* podmioty = nullptr;
@@ -124,9 +123,8 @@ void RejestrPodmiotow::usunPodmiot() {
     idPodmiotu.clear();
 }
 
-void RejestrPodmiotow::wybierzPodmiot() {
+void RejestrPodmiotow::wybierzPodmiot(const std::string& wybrana) {
     platforma::ustawKursor(platforma::Kursor::czekanie);
-    const std::string wybrana = pobierzTekstKontrolki(listaPodmiotow);
     Podmiot znaleziony;
     for (const auto& linia : liniePodmiotow) {
         if (wybrana.empty()) break;  // bez wyboru nie ma podmiotu, także bezimiennego

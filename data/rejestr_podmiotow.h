@@ -30,9 +30,10 @@ public:
     void odswiezListePodmiotow();
     // Usuwa bieżący podmiot (po id) wraz z jego wierszami bazy kontrahentów; zapisuje oba pliki.
     void usunPodmiot();
-    // Bieżącym staje się podmiot wybrany na liście; poprzednia baza kontrahentów jest zapisywana,
-    // a nowa budowana dla id wybranego podmiotu.
-    void wybierzPodmiot();
+    // Bieżącym staje się podmiot o nazwie wybranej na liście podmiotów ("": bez wyboru, żaden podmiot; przy
+    // powtórzonej nazwie ostatni wiersz); poprzednia baza kontrahentów jest zapisywana, a nowa budowana dla id
+    // wybranego podmiotu.
+    void wybierzPodmiot(const std::string& wybrana);
 
     std::vector<std::string> liniePodmiotow;  // wiersze pliku, dosłownie, w kolejności pliku
     std::string nazwaPodmiotu;                // "" = nie wybrano podmiotu

@@ -13,7 +13,7 @@ extern platforma::Uchwyt instancjaAplikacji;
 extern platforma::Uchwyt listaPodmiotow;
 extern platforma::Uchwyt listaFormatowWejsciowych;
 extern platforma::Uchwyt listaFormatowWyjsciowych;
-extern platforma::Uchwyt poleNazwyPlikuWyjsciowego;  // czytniki wpisują proponowaną nazwę, eksporty ją czytają
+extern platforma::Uchwyt poleNazwyPlikuWyjsciowego;  // pisze i czyta je tylko okno główne (app/)
 extern std::string katalogRoboczy;                    // folder plików danych, ustalony przy starcie
 extern std::string kodFormatuWejsciowego;             // "I01".."I19" albo ""
 extern std::string kodFormatuWyjsciowego;             // "E01".."E10" albo ""

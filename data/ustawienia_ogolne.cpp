@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "data/formaty.h"
 #include "data/stan_aplikacji.h"
 #include "data/szyfrator_plikow.h"
 #include "model/liczby_daty.h"
@@ -11,46 +12,6 @@
 UstawieniaOgolne* ustawieniaOgolne = nullptr;
 
 namespace {
-
-struct OpisFormatu {
-    const char* kod;
-    const char* nazwa;
-};
-
-const OpisFormatu FORMATY_WEJSCIOWE[] = {
-    {"I01", "Kamsoft - KS APTEKA - *.xml / *.dbf"},
-    {"I02", "InsERT - SUBIEKT - *.epp"},
-    {"I03", "Asseco - WAPRO Mag - *.xml"},
-    {"I04", "Sage - SYMFONIA Handel - *.txt"},
-    {"I05", "Comarch - OPTIMA - *.xml"},
-    {"I06", "Raks - RAKSSQL - *.xml"},
-    {"I07", "Unifactor - UNIFIRMA AS - *.xml"},
-    {"I08", "Sklep internetowy - *.xml"},
-    {"I09", "JPK_VAT - *.xml"},
-    {"I10", "JasLan - MAŁA KSIĘGOWOŚĆ RZECZPOSPOLITEJ - *.ini"},
-    {"I11", "Sygnity - PETRORETAIL - *.xml"},
-    {"I12", "JPK_V7M / JPK_V7K  - *.xml"},
-    {"I13", "JPK_FA - *.xml"},
-    {"I14", "Streamsoft - VERTO - *.xml"},
-    {"I15", "UBER - *.csv"},
-    {"I16", "BOLT - *.csv"},
-    {"I17", "Autosoftware - TRANSSPED - *.csv"},
-    {"I18", "FREENOW - *.csv"},
-    {"I19", "REDCART - *.csv"},
-};
-
-const OpisFormatu FORMATY_WYJSCIOWE[] = {
-    {"E01", "Insert - REWIZOR, RACHMISTRZ - *.epp"},
-    {"E02", "Comarch - OPTIMA - *.xml"},
-    {"E03", "Asseco - WAPRO Kaper, Fakir - *.xml"},
-    {"E04", "Soneta - ENOVA - *.xml"},
-    {"E05", "Sage - SYMFONIA FK - *.txt"},
-    {"E06", "Raks - RaksSQL - *.xml"},
-    {"E07", "Aura Technologies - RAMZES - *.xml"},
-    {"E08", "JasLan - MAŁA KSIĘGOWOŚĆ RZECZPOSPOLITEJ - *.ini"},
-    {"E09", "Formsoft - SUPER KSIĘGA PODATKOWA - *.xml"},
-    {"E10", "Fakt - FAKT - *.imp"},
-};
 
 const char* const TYTUL_PIERWSZEGO_URUCHOMIENIA = "Pierwsze uruchomienie konwertera";
 const char* const TEKST_PIERWSZEGO_URUCHOMIENIA =
@@ -73,14 +34,14 @@ template <std::size_t N>
 void wypelnijMapy(const OpisFormatu (&formaty)[N], std::map<std::string, std::string>& kodNaNazwe,
                   std::map<std::string, std::string>& nazwaNaKod) {
     for (const auto& format : formaty) {
-        kodNaNazwe[format.kod] = format.nazwa;
-        nazwaNaKod[format.nazwa] = format.kod;
+        kodNaNazwe[std::string(format.kod)] = format.nazwa;
+        nazwaNaKod[std::string(format.nazwa)] = format.kod;
     }
 }
 
 template <std::size_t N>
 void wypelnijListe(platforma::Uchwyt lista, const OpisFormatu (&formaty)[N]) {
-    for (const auto& format : formaty) platforma::dodajElementListy(lista, format.nazwa);
+    for (const auto& format : formaty) platforma::dodajElementListy(lista, std::string(format.nazwa));
 }
 
 std::string znajdz(const std::map<std::string, std::string>& mapa, const std::string& klucz) {

@@ -1,4 +1,5 @@
-// Ustawienia ogólne programu (plik "UstOg.zln") i rejestr formatów: kod formatu <-> tekst na liście.
+// Ustawienia ogólne programu (plik "UstOg.zln") i rejestr formatów (data/formaty.h): kod formatu <-> tekst na
+// liście.
 #pragma once
 
 #include <array>

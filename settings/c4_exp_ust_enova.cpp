@@ -26,7 +26,7 @@ std::vector<OpisUstawienia> zbudujOpis() {
 
 }  // namespace
 
-c4_Exp_Ust_ENOVA::c4_Exp_Ust_ENOVA() : c4_Exp_Ustawienia("c4_Exp_Ust_ENOVA") {}
+c4_Exp_Ust_ENOVA::c4_Exp_Ust_ENOVA() : c4_Exp_Ustawienia(NAZWA_KLASY) {}
 
 
 std::span<const OpisUstawienia> c4_Exp_Ust_ENOVA::opisUstawien() const { return tabelaZbudowanaRaz<zbudujOpis>(); }

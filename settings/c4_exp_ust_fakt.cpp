@@ -1,3 +1,3 @@
 #include "settings/c4_exp_ust_fakt.h"
 
-c4_Exp_Ust_FAKT::c4_Exp_Ust_FAKT() : c4_Exp_Ustawienia("c4_Exp_Ust_FAKT") {}
+c4_Exp_Ust_FAKT::c4_Exp_Ust_FAKT() : c4_Exp_Ustawienia(NAZWA_KLASY) {}

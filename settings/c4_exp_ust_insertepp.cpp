@@ -64,7 +64,7 @@ const KodEpp kodyEpp[] = {
 
 }  // namespace
 
-c4_Exp_Ust_InsertEPP::c4_Exp_Ust_InsertEPP() : c4_Exp_Ustawienia("c4_Exp_Ust_InsertEPP") {}
+c4_Exp_Ust_InsertEPP::c4_Exp_Ust_InsertEPP() : c4_Exp_Ustawienia(NAZWA_KLASY) {}
 
 
 std::span<const OpisUstawienia> c4_Exp_Ust_InsertEPP::opisUstawien() const { return tabelaZbudowanaRaz<zbudujOpis>(); }

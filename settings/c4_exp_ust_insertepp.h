@@ -8,6 +8,10 @@
 
 class c4_Exp_Ust_InsertEPP : public c4_Exp_Ustawienia {
 public:
+    // Kod formatu wyjściowego klasy i nazwa klasy: z nich jest wiersz klasy w tabeli klas ustawień.
+    static constexpr std::string_view KOD = "E01";
+    static constexpr const char* NAZWA_KLASY = "c4_Exp_Ust_InsertEPP";
+
     // Rodzaj dokumentu -> kod dokumentu EDI++ ("FZ", "KFS", ...); wypełniają go wartości domyślne.
     std::map<std::string, std::string> kodyDokumentowEpp;
 
@@ -21,7 +25,7 @@ public:
     c4_Exp_Ust_InsertEPP();
 
     std::span<const OpisUstawienia> opisUstawien() const override;
-    std::string_view kodWlasny() const override { return "E01"; }
+    std::string_view kodWlasny() const override { return KOD; }
 
 protected:
     void wyczyscWlasne() override;

@@ -1,3 +1,3 @@
 #include "settings/c4_exp_ust_malaksiegowosc.h"
 
-c4_Exp_Ust_MALAKSIEGOWOSC::c4_Exp_Ust_MALAKSIEGOWOSC() : c4_Exp_Ustawienia("c4_Exp_Ust_MALAKSIEGOWOSC") {}
+c4_Exp_Ust_MALAKSIEGOWOSC::c4_Exp_Ust_MALAKSIEGOWOSC() : c4_Exp_Ustawienia(NAZWA_KLASY) {}

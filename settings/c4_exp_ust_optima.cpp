@@ -57,7 +57,7 @@ std::vector<OpisUstawienia> zbudujOpis() {
 
 }  // namespace
 
-c4_Exp_Ust_Optima::c4_Exp_Ust_Optima() : c4_Exp_Ustawienia("c4_Exp_Ust_Optima") {}
+c4_Exp_Ust_Optima::c4_Exp_Ust_Optima() : c4_Exp_Ustawienia(NAZWA_KLASY) {}
 
 
 std::span<const OpisUstawienia> c4_Exp_Ust_Optima::opisUstawien() const { return tabelaZbudowanaRaz<zbudujOpis>(); }

@@ -7,6 +7,10 @@
 
 class c4_Exp_Ust_Optima : public c4_Exp_Ustawienia {
 public:
+    // Kod formatu wyjściowego klasy i nazwa klasy: z nich jest wiersz klasy w tabeli klas ustawień.
+    static constexpr std::string_view KOD = "E02";
+    static constexpr const char* NAZWA_KLASY = "c4_Exp_Ust_Optima";
+
     // Dla każdego rodzaju: rejestr VAT Optimy i kategoria dokumentu.
     std::string FVZT_rejestr, FVZT_kategoria, KFVZT_rejestr, KFVZT_kategoria, FVZK_rejestr, FVZK_kategoria,
         KFVZK_rejestr, KFVZK_kategoria, FVSF_rejestr, FVSF_kategoria, KFVSF_rejestr, KFVSF_kategoria,
@@ -24,5 +28,5 @@ public:
     c4_Exp_Ust_Optima();
 
     std::span<const OpisUstawienia> opisUstawien() const override;
-    std::string_view kodWlasny() const override { return "E02"; }
+    std::string_view kodWlasny() const override { return KOD; }
 };

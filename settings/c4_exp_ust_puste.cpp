@@ -4,7 +4,7 @@
 #include "settings/komunikaty_ustawien.h"
 #include "settings/plik_ustawien.h"
 
-c4_Exp_Ust_Puste::c4_Exp_Ust_Puste() : c4_Exp_Ustawienia("c4_Exp_Ust_Puste") {}
+c4_Exp_Ust_Puste::c4_Exp_Ust_Puste() : c4_Exp_Ustawienia(NAZWA_KLASY) {}
 
 int c4_Exp_Ust_Puste::pokazOknoUstawien() {
     platforma::pokazInformacje(nullptr, komunikaty_ustawien::WYBIERZ_FORMATY, komunikaty_ustawien::TYTUL_UWAGA);

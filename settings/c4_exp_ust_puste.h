@@ -5,6 +5,10 @@
 
 class c4_Exp_Ust_Puste : public c4_Exp_Ustawienia {
 public:
+    // Kod formatu wyjściowego klasy i nazwa klasy: z nich jest wiersz klasy w tabeli klas ustawień.
+    static constexpr std::string_view KOD = "";  // żaden format
+    static constexpr const char* NAZWA_KLASY = "c4_Exp_Ust_Puste";
+
     c4_Exp_Ust_Puste();
 
     int pokazOknoUstawien() override;
@@ -17,5 +21,5 @@ public:
     int usunUstawieniaPodmiotu(std::string idPodmiotu) override;
 
     std::span<const OpisUstawienia> opisUstawien() const override { return {}; }
-    std::string_view kodWlasny() const override { return ""; }
+    std::string_view kodWlasny() const override { return KOD; }
 };

@@ -11,6 +11,10 @@
 
 class c4_Exp_Ust_RAKS : public c4_Exp_Ustawienia {
 public:
+    // Kod formatu wyjściowego klasy i nazwa klasy: z nich jest wiersz klasy w tabeli klas ustawień.
+    static constexpr std::string_view KOD = "E06";
+    static constexpr const char* NAZWA_KLASY = "c4_Exp_Ust_RAKS";
+
     // Z kartoteki kontrahentów RaksSQL: NIP -> "d:NNNNN o:NNNNN" oraz numery kont już zajęte.
     // Nie są zapisywane; czyszczenie ustawień je opróżnia.
     std::map<std::string, std::string> kontaKontrahentow;
@@ -20,7 +24,7 @@ public:
     c4_Exp_Ust_RAKS();
 
     std::span<const OpisUstawienia> opisUstawien() const override { return opisUstawienKrajowych(); }
-    std::string_view kodWlasny() const override { return "E06"; }
+    std::string_view kodWlasny() const override { return KOD; }
 
     // Czyta kartotekę kontrahentów RaksSQL do trzech kontenerów i nadaje wczytanym dokumentom konta
     // kontrahentów; woła ją tylko okno główne (synchronizacja kontrahentów).

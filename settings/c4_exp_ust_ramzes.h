@@ -6,8 +6,12 @@
 
 class c4_Exp_Ust_RAMZES : public c4_Exp_Ustawienia {
 public:
+    // Kod formatu wyjściowego klasy i nazwa klasy: z nich jest wiersz klasy w tabeli klas ustawień.
+    static constexpr std::string_view KOD = "E07";
+    static constexpr const char* NAZWA_KLASY = "c4_Exp_Ust_RAMZES";
+
     c4_Exp_Ust_RAMZES();
 
     std::span<const OpisUstawienia> opisUstawien() const override { return opisUstawienKrajowych(); }
-    std::string_view kodWlasny() const override { return "E07"; }
+    std::string_view kodWlasny() const override { return KOD; }
 };

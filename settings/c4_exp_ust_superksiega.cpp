@@ -38,7 +38,7 @@ std::vector<OpisUstawienia> zbudujOpis() {
 
 }  // namespace
 
-c4_Exp_Ust_SUPERKSIEGA::c4_Exp_Ust_SUPERKSIEGA() : c4_Exp_Ustawienia("c4_Exp_Ust_SUPERKSIEGA") {}
+c4_Exp_Ust_SUPERKSIEGA::c4_Exp_Ust_SUPERKSIEGA() : c4_Exp_Ustawienia(NAZWA_KLASY) {}
 
 
 std::span<const OpisUstawienia> c4_Exp_Ust_SUPERKSIEGA::opisUstawien() const {

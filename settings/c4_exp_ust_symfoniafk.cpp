@@ -68,7 +68,7 @@ std::vector<OpisUstawienia> zbudujOpis() {
 
 }  // namespace
 
-c4_Exp_Ust_SYMFONIAFK::c4_Exp_Ust_SYMFONIAFK() : c4_Exp_Ustawienia("c4_Exp_Ust_SYMFONIAFK") {}
+c4_Exp_Ust_SYMFONIAFK::c4_Exp_Ust_SYMFONIAFK() : c4_Exp_Ustawienia(NAZWA_KLASY) {}
 
 
 std::span<const OpisUstawienia> c4_Exp_Ust_SYMFONIAFK::opisUstawien() const { return tabelaZbudowanaRaz<zbudujOpis>(); }

@@ -7,6 +7,10 @@
 
 class c4_Exp_Ust_SYMFONIAFK : public c4_Exp_Ustawienia {
 public:
+    // Kod formatu wyjściowego klasy i nazwa klasy: z nich jest wiersz klasy w tabeli klas ustawień.
+    static constexpr std::string_view KOD = "E05";
+    static constexpr const char* NAZWA_KLASY = "c4_Exp_Ust_SYMFONIAFK";
+
     // Dekret rodzaju: opis dokumentu oraz wzorce księgowań strony WN i MA (złamania wierszy
     // zapisane jako "ENTER").
     std::string FVZT_opis, FVZT_WN, FVZT_MA, KFVZT_opis, KFVZT_WN, KFVZT_MA, FVZK_opis, FVZK_WN, FVZK_MA,
@@ -25,5 +29,5 @@ public:
     c4_Exp_Ust_SYMFONIAFK();
 
     std::span<const OpisUstawienia> opisUstawien() const override;
-    std::string_view kodWlasny() const override { return "E05"; }
+    std::string_view kodWlasny() const override { return KOD; }
 };

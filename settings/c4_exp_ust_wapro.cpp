@@ -17,7 +17,7 @@ std::vector<OpisUstawienia> zbudujOpis() {
 
 }  // namespace
 
-c4_Exp_Ust_WAPRO::c4_Exp_Ust_WAPRO() : c4_Exp_Ustawienia("c4_Exp_Ust_WAPRO") {}
+c4_Exp_Ust_WAPRO::c4_Exp_Ust_WAPRO() : c4_Exp_Ustawienia(NAZWA_KLASY) {}
 
 
 std::span<const OpisUstawienia> c4_Exp_Ust_WAPRO::opisUstawien() const { return tabelaZbudowanaRaz<zbudujOpis>(); }

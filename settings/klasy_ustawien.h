@@ -1,4 +1,5 @@
-// Jedenaście klas ustawień exportu: kod formatu, nazwa klasy, okno ustawień i tworzenie obiektu.
+// Jedenaście klas ustawień exportu (pusta i po jednej na format wyjściowy): kod formatu, nazwa klasy, okno
+// ustawień i tworzenie obiektu.
 #pragma once
 
 #include <memory>

@@ -2,10 +2,13 @@
 
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/pola_dokumentu.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/stawki.h"
+
+using namespace komunikaty_czytnikow;
 
 namespace {
 
@@ -14,17 +17,17 @@ const OpisRaportuCsv& opisBolt() {
         .regulyUtf8 = REGULA_03_NA_SPACJE | REGULA_AMPERSAND_NA_SPACJE,
         .bomZPoczatku = false,
         .znaczniki = {"Kierowca", "Data przejazdu", "Nazwa Firmy (Kierowca)"},
-        .tytulBleduStruktury = "Błąd 243",
+        .tytulBleduStruktury = TYTUL_BLAD_243,
         .kolumny = {
-            {{"Odbiorca"}, "Brak kolumny: nazwy odbiorcy"},
-            {{"Numer faktury"}, "Brak kolumny: numer faktury"},
-            {{"Data"}, "Brak kolumny: data wystawienia"},
-            {{"Cena netto", "netto", "Cena (bez VAT)"}, "Brak kolumny: kwota netto"},
-            {{"VAT"}, "Brak kolumny: kwota VAT"},
-            {{"Cena brutto", "Suma"}, "Brak kolumny: kwota brutto"},
-            {{"NIP odbiorcy"}, "Brak kolumy: nr NIP"},
-            {{"Adres odbiorcy"}, "Brak kolumny: adres kontrahenta"},
-            {{"Metoda płatności"}, "Brak kolumny: metoda płatności"},
+            {{"Odbiorca"}, BOLT_BRAK_ODBIORCY},
+            {{"Numer faktury"}, BOLT_BRAK_NUMERU},
+            {{"Data"}, BOLT_BRAK_DATY},
+            {{"Cena netto", "netto", "Cena (bez VAT)"}, BOLT_BRAK_NETTO},
+            {{"VAT"}, BOLT_BRAK_VAT},
+            {{"Cena brutto", "Suma"}, BOLT_BRAK_BRUTTO},
+            {{"NIP odbiorcy"}, BOLT_BRAK_NIP},
+            {{"Adres odbiorcy"}, BOLT_BRAK_ADRESU},
+            {{"Metoda płatności"}, BOLT_BRAK_METODY_PLATNOSCI},
         },
         .kolumnaDaty = CzytnikBoltCsv::DATA,
         .zasady = {.pusteKomorkiNaglowka = true, .brakujacePolaPuste = true},

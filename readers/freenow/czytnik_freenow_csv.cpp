@@ -7,10 +7,13 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "readers/wspolne/data_z_pola.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/pola_dokumentu.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/stawki.h"
+
+using namespace komunikaty_czytnikow;
 
 namespace {
 
@@ -19,18 +22,18 @@ const OpisRaportuCsv& opisFreeNow() {
         .regulyUtf8 = REGULA_03_NA_SPACJE | REGULA_AMPERSAND_NA_SPACJE | REGULA_AD_NA_SPACJE,
         .bomZPoczatku = true,  // BOM przed pierwszą komórką nagłówka gubiłby jej kolumnę (dalej bajty zostają)
         .znaczniki = {"First Name", "Invoice Number", "Gross Amount"},
-        .tytulBleduStruktury = "Błąd 217",
+        .tytulBleduStruktury = TYTUL_BLAD_217,
         .kolumny = {
-            {{"Passenger Company Name"}, "Brak kolumny z nazwą odbiorcy"},
-            {{"First Name"}, "Brak kolumny z imieniem"},
-            {{"Last Name"}, "Brak kolumny z nazwiskiem"},
-            {{"Invoice Number"}, "Brak kolumny z numerem faktury"},
-            {{"Issue Date"}, "Brak kolumny z datą wystawienia"},
-            {{"Net Amount"}, "Brak kolumny z kwotą netto"},
-            {{"Tax Amount"}, "Brak kolumny z kwotą VAT"},
-            {{"Gross Amount"}, "Brak kolumny z kwotą brutto"},
-            {{"Passenger Company Name"}, "Brak kolumy z nr NIP"},
-            {{"Passenger Address"}, "Brak kolumny z adresem kontrahenta"},
+            {{"Passenger Company Name"}, FREENOW_BRAK_ODBIORCY},
+            {{"First Name"}, FREENOW_BRAK_IMIENIA},
+            {{"Last Name"}, FREENOW_BRAK_NAZWISKA},
+            {{"Invoice Number"}, FREENOW_BRAK_NUMERU},
+            {{"Issue Date"}, FREENOW_BRAK_DATY},
+            {{"Net Amount"}, FREENOW_BRAK_NETTO},
+            {{"Tax Amount"}, FREENOW_BRAK_VAT},
+            {{"Gross Amount"}, FREENOW_BRAK_BRUTTO},
+            {{"Passenger Company Name"}, FREENOW_BRAK_NIP},
+            {{"Passenger Address"}, FREENOW_BRAK_ADRESU},
         },
         .kolumnaDaty = CzytnikFreeNowCsv::DATA,
         .zasady = {.pusteKomorkiNaglowka = true, .brakujacePolaPuste = true},

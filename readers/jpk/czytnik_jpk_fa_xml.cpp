@@ -11,22 +11,23 @@
 #include "model/lista_dokumentow.h"
 #include "platform/platforma.h"
 #include "readers/jpk/wspolne_jpk.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/wspolne/pola_dokumentu.h"
+
+using namespace komunikaty_czytnikow;
 
 namespace {
 
 const OpisPlikuJpk opisPlikuFa = {
     {"CelZlozenia", "JPK_FA", "<Faktura>"},
-    "Plik ma nieprawidłową strukturę!\r\nPlik musi być w formacie JPK_FA\r\n\r\nSprawdź format pliku "
-    "otwierając go Notatnikiem, następnie wyszukaj frazę \"JPK_\"",
-    "Błąd 584",
+    STRUKTURA_JPK_FA,
+    TYTUL_BLAD_584,
     true,
 };
 
 // Faktura, w której podatnik pliku nie jest ani sprzedawcą, ani nabywcą: liczona w podsumowaniu.
-constexpr const char* POMINIETE_OBCE_FAKTURY = "Dokumenty pominięte (podmiot pliku nie jest sprzedawcą ani nabywcą): ";
 
 std::string element(std::string_view tekst, const char* nazwa) {
     return czyszczenie::tekstBezEncjiNawiasow(widokZawartosciZnacznika(nazwa, tekst));
@@ -116,8 +117,7 @@ KoniecWczytania CzytnikJpkFaXml::przetworzPlik(Wczytanie& wczytanie) {
     if (!faktury.empty()) {
         if (wlasnyNip.empty()) wlasnyNip = najczestszyNip(faktury, pola);
         if (wlasnyNip.size() < 3) {
-            platforma::pokazKomunikat(nullptr, "Brak NIP sprzedawcy w pliku JPK_FA!\r\nUzupełnij NIP w pliku.",
-                                      "Błąd!", platforma::KOM_IKONA_BLAD);
+            platforma::pokazKomunikat(nullptr, JPK_FA_BRAK_NIP_SPRZEDAWCY, TYTUL_BLAD, platforma::KOM_IKONA_BLAD);
         }
         zarezerwujDokumenty(wczytanie.lista, faktury.size());
         for (std::string_view faktura : faktury) {

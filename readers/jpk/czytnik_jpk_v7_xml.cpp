@@ -8,16 +8,18 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "readers/jpk/wspolne_jpk.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/wspolne/pola_dokumentu.h"
+
+using namespace komunikaty_czytnikow;
 
 namespace {
 
 const OpisPlikuJpk opisPlikuV7 = {
     .znaczniki = {"CelZlozenia", "JPK_V7", "DataWytworzeniaJPK"},
-    .tekstBledu = "Plik ma nieprawidłową strukturę!\r\nPlik musi być w formacie JPK_V7M lub JPK_V7KSprawdź format "
-                  "pliku otwierając go Notatnikiem, następnie wyszukaj frazę \"JPK_\"",
-    .tytulBledu = "Błąd 574",
+    .tekstBledu = STRUKTURA_JPK_V7,
+    .tytulBledu = TYTUL_BLAD_574,
     .bezDeklaracji = true,
 };
 

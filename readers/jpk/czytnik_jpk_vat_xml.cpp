@@ -4,8 +4,11 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "readers/jpk/wspolne_jpk.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/wspolne/pola_dokumentu.h"
+
+using namespace komunikaty_czytnikow;
 
 namespace {
 
@@ -15,9 +18,8 @@ constexpr std::string_view kodyFormularzyV7[] = {"JPK_V7M", "JPK_V7K"};
 
 const OpisPlikuJpk opisPlikuVat = {
     .znaczniki = {"CelZlozenia", "JPK_VAT", "DataWytworzeniaJPK"},
-    .tekstBledu = "Plik ma nieprawidłową strukturę!\r\nPlik musi być w formacie JPK_VAT\r\n\r\nSprawdź format pliku "
-                  "otwierając go Notatnikiem, następnie wyszukaj frazę \"JPK_\"",
-    .tytulBledu = "Błąd 291",
+    .tekstBledu = STRUKTURA_JPK_VAT,
+    .tytulBledu = TYTUL_BLAD_291,
     .odrzucaneKodyFormularza = kodyFormularzyV7,
 };
 

@@ -9,15 +9,17 @@
 #include "readers/ksapteka/dokument_dbf.h"
 #include "readers/ksapteka/mapa_kolumn_ksapteka.h"
 #include "readers/ksapteka/tabela_dbf.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/przyciecie_adresow.h"
 
+using namespace komunikaty_czytnikow;
+
 namespace {
 
 void pokazBladStruktury(platforma::Uchwyt wlasciciel) {
-    platforma::pokazKomunikat(wlasciciel, "Plik wejściowy ma NIEPRAWIDŁOWĄ strukturę lub jest USZKODZONY!",
-                              "Błąd wczytania pliku!",
+    platforma::pokazKomunikat(wlasciciel, DBF_STRUKTURA_LUB_USZKODZENIE, TYTUL_BLAD_WCZYTANIA,
                               platforma::KOM_OK_ANULUJ | platforma::KOM_IKONA_BLAD | platforma::KOM_MODALNY_ZADANIA);
 }
 
@@ -29,7 +31,7 @@ KoniecWczytania CzytnikKSAptekaDbf::wczytajIPrzetworzPlik(Wczytanie& wczytanie, 
     if (tabela.czyOdrzucona()) return KoniecWczytania::odrzucono;
     if (tabela.liczbaRekordow() < tabela.liczbaZadeklarowanychRekordow()) {
         // Plik krótszy, niż podaje nagłówek: urwany, więc nie wczytany wcale (jak błędy struktury tabeli).
-        return odrzucPlikNiekompletny(wczytanie.lista, "UWAGA");
+        return odrzucPlikNiekompletny(wczytanie.lista, TYTUL_UWAGA_BEZ_WYKRZYKNIKA);
     }
     const MapaKolumnKSApteka mapa(tabela);
     if (!mapa.czyKompletna()) {

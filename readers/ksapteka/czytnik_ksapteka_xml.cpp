@@ -12,12 +12,15 @@
 #include "platform/kursor_czekania.h"
 #include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_dokumentu.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
+
+using namespace komunikaty_czytnikow;
 
 namespace {
 
@@ -33,8 +36,8 @@ const std::vector<Regula>& regulyCzyszczenia() {
 const OpisPlikuXml opisPliku = {
     .sekcjeCdata = SekcjeCdata::jakoTekst,
     .znaczniki = {"KS-FKW-XML", "<kartoteki>", "KS-AOW"},
-    .tekstBledu = "Plik ma nieprawidłową strukturę!",
-    .tytulBledu = "Błąd 274",
+    .tekstBledu = STRUKTURA,
+    .tytulBledu = TYTUL_BLAD_274,
     .oczyscPrzyjety =
         [](std::string& tekst) {
             czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia(), tekst.empty() ? 0 : tekst.size() - 1);
@@ -143,8 +146,6 @@ std::string bezOdstepow(std::string_view t) {
 }
 
 // Powody pominięcia dokumentu w podsumowaniu wczytania.
-constexpr const char* POMINIETE_NIEZNANY_RODZAJ = "Dokumenty pominięte (nieznany rodzaj dokumentu): ";
-constexpr const char* POMINIETE_ZEROWE_BRUTTO = "Dokumenty pominięte (zerowa kwota brutto): ";
 
 std::string rodzajDokumentu(const std::string& typ, const std::string& status) {
     for (const RodzajDokumentu& r : rodzajeDokumentow) {
@@ -239,7 +240,7 @@ std::string CzytnikKSAptekaXml::oczyscTekst(const std::string& t) {
 
 KoniecWczytania CzytnikKSAptekaXml::wczytajPlik(Wczytanie& wczytanie) {
     if (wczytanie.sciezka.empty()) return KoniecWczytania::anulowano;
-    return wczytajWybranyPlik(wczytanie, TEKST_PLIK_NIE_WCZYTANY, tekstPliku,
+    return wczytajWybranyPlik(wczytanie, PLIK_NIE_WCZYTANY, tekstPliku,
                               [](std::string& tekst) { return przygotujPlikXml(opisPliku, tekst); });
 }
 

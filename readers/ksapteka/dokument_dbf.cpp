@@ -10,6 +10,9 @@
 #include "readers/ksapteka/mapa_kolumn_ksapteka.h"
 #include "readers/ksapteka/tabela_dbf.h"
 #include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
+
+using namespace komunikaty_czytnikow;
 
 namespace {
 
@@ -173,8 +176,6 @@ Dokument odczytajDokumentDbf(std::string_view rekord, const MapaKolumnKSApteka& 
     return dokument;
 }
 
-constexpr const char* ETYKIETA_USUNIETE = "Dokumenty pominięte (usunięte w programie apteki): ";
-
 // Rekord oznaczony '*' program apteki usunął, a tylko nie spakował jeszcze tabeli: nie jest częścią rejestru.
 // Wczytany wskrzesiłby usunięty dokument (np. wprowadzony ponownie), a jego kwoty weszłyby do VAT drugi raz.
 // Podsumowanie liczy takie rekordy osobno.
@@ -183,7 +184,7 @@ ListaDokumentow zbudujListeDokumentowDbf(const TabelaDbf& tabela, const MapaKolu
     zarezerwujDokumenty(lista, tabela.liczbaRekordow());
     for (std::size_t i = 0; i < tabela.liczbaRekordow(); ++i) {
         if (tabela.czyRekordUsuniety(i))
-            policzPominietyDokument(ETYKIETA_USUNIETE);
+            policzPominietyDokument(POMINIETE_USUNIETE_W_APTECE);
         else
             lista.dodaj(odczytajDokumentDbf(tabela.rekord(i), mapa));
     }

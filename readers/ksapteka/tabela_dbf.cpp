@@ -6,6 +6,9 @@
 #include "platform/pliki.h"
 #include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
+
+using namespace komunikaty_czytnikow;
 
 namespace {
 
@@ -15,18 +18,15 @@ constexpr int NAJMNIEJ_POL = 60;
 constexpr int NAJWIECEJ_POL = 300;
 constexpr std::uint32_t NAJWIECEJ_REKORDOW = 10000000;
 
-const char* const bladPolaNaglowka = "5488 - Błąd struktury pliku! Plik nie został wczytany!";
-const char* const bladLiczbyRekordow = "5489 - Błąd struktury pliku! Plik nie został wczytany!";
-
 // Pola, bez których tabela nie jest rejestrem KS-Apteki, z numerem błędu.
 struct WymaganePole {
     const char* nazwa;
     const char* komunikat;
 };
 constexpr WymaganePole wymaganePola[] = {
-    {"TYPK", "5490 - Błąd struktury pliku! Plik nie został wczytany!"},
-    {"P01", "5491 - Błąd struktury pliku! Plik nie został wczytany!"},
-    {"P61", "5492 - Błąd struktury pliku! Plik nie został wczytany!"},
+    {"TYPK", DBF_BRAK_POLA_TYPK},
+    {"P01", DBF_BRAK_POLA_P01},
+    {"P61", DBF_BRAK_POLA_P61},
 };
 
 // Bajt pliku; poza końcem zero (krótszy plik czyta się jak dopełniony zerami).
@@ -45,7 +45,7 @@ std::uint32_t liczba32(const std::string& dane, std::size_t poz) {
 TabelaDbf::TabelaDbf(const std::string& sciezka) {
     if (!pliki::wczytaj(sciezka, zawartosc)) {
         std::string().swap(zawartosc);
-        odrzuc("Nie odnaleziono pliku wejściowego!", "UWAGA!");
+        odrzuc(DBF_NIE_ODNALEZIONO, TYTUL_UWAGA);
         return;
     }
     if (!sprawdzStrukture()) {
@@ -68,14 +68,14 @@ bool TabelaDbf::sprawdzStrukture() {
     // Opisy pól muszą mieścić się w pliku i leżeć przed danymi.
     if (liczbaPol < NAJMNIEJ_POL || liczbaPol > NAJWIECEJ_POL || koniecOpisow > rozmiarPliku ||
         dlugoscNaglowka > rozmiarPliku) {
-        odrzuc(bladPolaNaglowka, "UWAGA");
+        odrzuc(DBF_BLAD_POLA_NAGLOWKA, TYTUL_UWAGA_BEZ_WYKRZYKNIKA);
         return false;
     }
     // Rekordy zaczynają się za znacznikiem końca opisów (0D), a gdy nagłówek deklaruje więcej, za nagłówkiem.
     const std::size_t poczatekRekordow = std::max(dlugoscNaglowka, koniecOpisow + 1);
     // Tabela bez rekordów (miesiąc bez dokumentów) wczytuje się jako pusty rejestr.
     if (liczbaRek > NAJWIECEJ_REKORDOW || (liczbaRek > 0 && dlugoscRekordu == 0)) {
-        odrzuc(bladLiczbyRekordow, "UWAGA");
+        odrzuc(DBF_BLAD_LICZBY_REKORDOW, TYTUL_UWAGA_BEZ_WYKRZYKNIKA);
         return false;
     }
 
@@ -97,13 +97,13 @@ bool TabelaDbf::sprawdzStrukture() {
         bool jest = false;
         for (const PoleDbf& pole : polaTabeli) jest = jest || pole.nazwa == wymagane.nazwa;
         if (!jest) {
-            odrzuc(wymagane.komunikat, "UWAGA");
+            odrzuc(wymagane.komunikat, TYTUL_UWAGA_BEZ_WYKRZYKNIKA);
             return false;
         }
     }
     // Pola muszą mieścić się w rekordzie za znacznikiem usunięcia.
     if (przesuniecie + 1 > dlugoscRekordu) {
-        odrzuc(bladPolaNaglowka, "UWAGA");
+        odrzuc(DBF_BLAD_POLA_NAGLOWKA, TYTUL_UWAGA_BEZ_WYKRZYKNIKA);
         return false;
     }
 
@@ -118,7 +118,7 @@ bool TabelaDbf::sprawdzStrukture() {
         const std::size_t koniecRekordow = poczatekRekordow + std::size_t{liczbaRek} * dlugoscRekordu;
         const char zaRekordami = koniecRekordow < rozmiarPliku ? zawartosc[koniecRekordow] : '\x1A';
         if ((zaRekordami == ' ' || zaRekordami == '*') && rozmiarPliku - koniecRekordow >= dlugoscRekordu) {
-            odrzuc(bladLiczbyRekordow, "UWAGA");
+            odrzuc(DBF_BLAD_LICZBY_REKORDOW, TYTUL_UWAGA_BEZ_WYKRZYKNIKA);
             return false;
         }
     }

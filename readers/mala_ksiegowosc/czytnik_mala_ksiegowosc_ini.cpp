@@ -18,16 +18,17 @@
 #include "readers/wspolne/forma_prawna.h"
 #include "platform/kursor_czekania.h"
 #include "platform/szukanie_bajtow.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_dokumentu.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/wartosc_klucza.h"
 
+using namespace komunikaty_czytnikow;
+
 namespace {
 
-constexpr const char* TEKST_BLEDU_STRUKTURY = "Plik ma nieprawidłową strukturę";
-constexpr const char* TYTUL_BLEDU_STRUKTURY = "Błąd 482";
 constexpr const char* ZNACZNIK_SEKCJI = "[Dokument ";
 
 // Rodzaj dokumentu: pierwszy pasujący wiersz decyduje (porównania dokładne, całą wartością).
@@ -579,8 +580,6 @@ struct Faktura {
     std::uint64_t flagi;
 };
 
-constexpr const char* ETYKIETA_NIE_FAKTURY = "Dokumenty pominięte (nie są fakturami): ";
-
 // Faktury części po kolei, dopisane do listy: flagi każdej sekcji zebrane jednym przejściem. Sekcja bez
 // "FAKTURA=tak" liczy się w podsumowaniu jako pominięta.
 void znajdzFaktury(std::string_view tekst, std::vector<Faktura>& faktury) {
@@ -593,7 +592,7 @@ void znajdzFaktury(std::string_view tekst, std::vector<Faktura>& faktury) {
         if (flagi & FLAGA_FAKTURY)
             faktury.push_back(Faktura{sekcja, flagi});
         else
-            policzPominietyDokument(ETYKIETA_NIE_FAKTURY);
+            policzPominietyDokument(POMINIETE_NIE_FAKTURY);
         poczatek = nastepny;
     }
 }
@@ -694,7 +693,7 @@ bool przygotujTekst(std::string& tekst, KoniecTekstu koniecPliku) {
             return true;
         }
     }
-    if (!sprawdzZnaczniki(tekst, ZNACZNIKI_PLIKU, TEKST_BLEDU_STRUKTURY, TYTUL_BLEDU_STRUKTURY)) return false;
+    if (!sprawdzZnaczniki(tekst, ZNACZNIKI_PLIKU, STRUKTURA_BEZ_WYKRZYKNIKA, TYTUL_BLAD_482)) return false;
     oczyscTekst(tekst);
     return true;
 }
@@ -707,7 +706,7 @@ CzytnikMalaKsiegowoscIni::~CzytnikMalaKsiegowoscIni() = default;
 
 KoniecWczytania CzytnikMalaKsiegowoscIni::wczytajPlik(Wczytanie& wczytanie) {
     return wczytajPlikCzytnika(wczytanie, filtrOkna({{"ini (*.ini)", "*.ini"}, {"All Files (*.*)", "*.*"}}), "ini",
-                               TEKST_PLIK_NIE_WCZYTANY, status, tekst, [this](std::string& t) {
+                               PLIK_NIE_WCZYTANY, status, tekst, [this](std::string& t) {
                                    // Koniec ostatniej linii sprawdzany, zanim odczyt liniami dopisze LF.
                                    const KoniecTekstu koniec = opiszKoniecTekstu(t);
                                    bezKoncaLinii = koniec.bezKoncaLinii;
@@ -721,7 +720,7 @@ KoniecWczytania CzytnikMalaKsiegowoscIni::przetworzPlik(Wczytanie& wczytanie) {
     if (ktorasCzescUrwana(czesci)) {
         // Ostatnia sekcja pliku albo eksportu, za którym doklejono następny, bez części kluczy: bez kwot, kontrahenta
         // albo oznaczeń.
-        return odrzucPlikNiekompletny(wczytanie.lista, TYTUL_BLEDU_STRUKTURY);
+        return odrzucPlikNiekompletny(wczytanie.lista, TYTUL_BLAD_482);
     }
     KursorCzekania kursor;
     // Najpierw wszystkie faktury: lista zarezerwowana raz, bez przenoszenia dużych rekordów przy jej wzroście.
@@ -735,7 +734,7 @@ KoniecWczytania CzytnikMalaKsiegowoscIni::przetworzPlik(Wczytanie& wczytanie) {
         // Jeden rekord faktura po fakturze. Wyjątek w trakcie odrzuca cały plik w poleceniu wczytania.
         wyczyscRekord(rekord);
         if (!wypelnij(f.sekcja, f.flagi, rekord))
-            return odrzucPlikBlednejBudowy(lista, TEKST_BLEDU_STRUKTURY, TYTUL_BLEDU_STRUKTURY);
+            return odrzucPlikBlednejBudowy(lista, STRUKTURA_BEZ_WYKRZYKNIKA, TYTUL_BLAD_482);
         lista.dodaj(rekord);
     }
     if (czesci.size() > 1) zanotujZlaczoneEksporty(std::vector<std::string>(czesci.size()));

@@ -13,12 +13,15 @@
 #include "readers/wspolne/forma_prawna.h"
 #include "model/koszyki_stawek.h"
 #include "model/lista_dokumentow.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_dokumentu.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
+
+using namespace komunikaty_czytnikow;
 
 using namespace std::string_view_literals;
 
@@ -55,8 +58,8 @@ const Regula regulyCzyszczenia[] = {
 const OpisPlikuXml opisPliku = {
     .sekcjeCdata = SekcjeCdata::zostaw,  // osłony CDATA zdejmuje czyszczenie
     .znaczniki = {"BAZA_ZRD_ID", "IDENTYFIKATOR_KSIEGOWY", "comarch"},
-    .tekstBledu = "Plik ma nieprawidłową strukturę!",
-    .tytulBledu = "Błąd 211",
+    .tekstBledu = STRUKTURA,
+    .tytulBledu = TYTUL_BLAD_211,
     .oczysc = [](std::string& tekst) { czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia, tekst.size()); },
     .jedenEksport = true,
 };

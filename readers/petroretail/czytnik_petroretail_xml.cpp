@@ -11,6 +11,7 @@
 #include "platform/kursor_czekania.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "model/koszyki_stawek.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_dokumentu.h"
@@ -18,6 +19,8 @@
 #include "readers/xml/encje_xml.h"
 #include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
+
+using namespace komunikaty_czytnikow;
 
 using namespace std::string_view_literals;
 
@@ -49,8 +52,8 @@ const std::vector<Regula>& regulyCzyszczenia() {
 const OpisPlikuXml opisPliku = {
     .sekcjeCdata = SekcjeCdata::zostaw,  // osłony CDATA zdejmuje czyszczenie
     .znaczniki = {"PetroRetail", "Receipts", "InvoiceTaxSummaries"},
-    .tekstBledu = "Plik ma nieprawidłową strukturę!",
-    .tytulBledu = "Błąd 1156",
+    .tekstBledu = STRUKTURA,
+    .tytulBledu = TYTUL_BLAD_1156,
     .oczysc = [](std::string& tekst) { czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia(), tekst.size()); },
     .jedenEksport = true,
     .znacznikiWSurowymTekscie = true,
@@ -163,7 +166,6 @@ void zaneguj(Dokument& d) {
 }
 
 // Paragon innego rodzaju, który nie dał ani raportu dobowego, ani faktury: liczony w podsumowaniu.
-constexpr const char* POMINIETE_PARAGONY = "Dokumenty pominięte (paragony innego rodzaju niż sprzedaż i zwrot): ";
 
 const char* const RODZAJ_PARAGONU_SPRZEDAZY = "1";
 const char* const RODZAJ_PARAGONU_ZWROTU = "2";

@@ -10,11 +10,14 @@
 #include "model/wiersze_xml.h"
 #include "model/znaczniki.h"
 #include "platform/kursor_czekania.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
+
+using namespace komunikaty_czytnikow;
 
 using namespace std::string_view_literals;
 
@@ -51,8 +54,8 @@ constexpr std::string_view sekcjeDokumentow[] = {
 const OpisPlikuXml opisPliku = {
     .sekcjeCdata = SekcjeCdata::jakoTekst,  // dane w atrybutach; "<WIERSZ" w CDATA nie jest wierszem
     .znaczniki = {"RAKS_R3", "WIERSZ ID", "EXPORT ID"},
-    .tekstBledu = "Plik ma nieprawidłową strukturę!",
-    .tytulBledu = "Błąd 211",
+    .tekstBledu = STRUKTURA,
+    .tytulBledu = TYTUL_BLAD_211,
     .oczysc = CzytnikRaksXml::przygotujTekst,
     .jedenEksport = true,
     .wartosciAtrybutow = WartosciAtrybutow::zostaw,

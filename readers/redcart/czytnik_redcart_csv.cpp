@@ -12,10 +12,13 @@
 #include "model/lista_dokumentow.h"
 #include "readers/redcart/faktury_wg_numeru.h"
 #include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/pola_dokumentu.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/stawki.h"
+
+using namespace komunikaty_czytnikow;
 
 namespace {
 
@@ -25,24 +28,24 @@ const OpisRaportuCsv& opisRedCart() {
         .bomZPoczatku = true,
         // Znaczniki z dwoma odstępami między słowami, jak w eksporcie (komórki nagłówka są z nich czyszczone).
         .znaczniki = {"Imię  kupującego", "Numer  zamówienia", "Cena  netto  produktu"},
-        .tytulBleduStruktury = "Błąd 277",
+        .tytulBleduStruktury = TYTUL_BLAD_277,
         .kolumny = {
-            {{"Numer faktury"}, "Brak kolumny z numerem faktury"},
-            {{"Data zamówienia"}, "Brak kolumny z datą"},
-            {{"Imię kupującego"}, "Brak kolumny z imieniem"},
-            {{"Nazwisko kupującego"}, "Brak kolumny z nazwiskiem"},
-            {{"Miasto kupującego"}, "Brak kolumny z miastem"},
-            {{"Ulica kupującego"}, "Brak kolumny z ulicą"},
-            {{"Numer domu kupującego"}, "Brak kolumny z numerem domu"},
-            {{"Kraj"}, "Brak kolumny z krajem"},
-            {{"Płatność"}, "Brak kolumy z formą płatności"},
-            {{"Waluta"}, "Brak kolumny z walutą"},
-            {{"Suma netto"}, "Brak kolumny z sumą netto"},
-            {{"Suma brutto"}, "Brak kolumny z sumą brutto"},
+            {{"Numer faktury"}, REDCART_BRAK_NUMERU},
+            {{"Data zamówienia"}, REDCART_BRAK_DATY},
+            {{"Imię kupującego"}, REDCART_BRAK_IMIENIA},
+            {{"Nazwisko kupującego"}, REDCART_BRAK_NAZWISKA},
+            {{"Miasto kupującego"}, REDCART_BRAK_MIASTA},
+            {{"Ulica kupującego"}, REDCART_BRAK_ULICY},
+            {{"Numer domu kupującego"}, REDCART_BRAK_NUMERU_DOMU},
+            {{"Kraj"}, REDCART_BRAK_KRAJU},
+            {{"Płatność"}, REDCART_BRAK_PLATNOSCI},
+            {{"Waluta"}, REDCART_BRAK_WALUTY},
+            {{"Suma netto"}, REDCART_BRAK_NETTO},
+            {{"Suma brutto"}, REDCART_BRAK_BRUTTO},
             {{"Cena netto produktu"}, ""},  // tylko do zgodności kwot ostatniego wiersza, bez okna braku
         },
         .kolumnaDaty = CzytnikRedCartCsv::DATA,
-        .tekstBleduOtwarcia = TEKST_PLIK_NIE_WCZYTANY,
+        .tekstBleduOtwarcia = PLIK_NIE_WCZYTANY,
         .zasady = {.zamiennikSrednika = '.',
                    .rozwijajLinieWCudzyslowie = true,
                    .pusteKomorkiNaglowka = true,
@@ -57,7 +60,6 @@ const OpisRaportuCsv& opisRedCart() {
 }
 
 constexpr std::size_t NAJKROTSZY_NIP = 10;
-constexpr const char* ETYKIETA_FAKTURY_POMINIETE = "Faktury pominięte (pominięty wiersz faktury): ";
 
 // NIP dopisany do nazwiska: cyfry za ostatnim odstępem (od pozycji 1) komórki co najmniej 10-znakowej,
 // jeśli jest ich co najmniej 10.
@@ -130,7 +132,7 @@ void CzytnikRedCartCsv::poWierszach(ListaDokumentow& lista, std::size_t pierwszy
     std::size_t zostaje = pierwszy;
     for (std::size_t i = pierwszy; i < lista.size(); ++i) {
         if (fakturyZPominietymWierszem.count(std::string(lista[i].numerDok())) != 0) {
-            policzPominietyDokument(ETYKIETA_FAKTURY_POMINIETE, lista[i].numerDok());
+            policzPominietyDokument(POMINIETE_WIERSZE_FAKTURY, lista[i].numerDok());
             continue;
         }
         lista.zamienMiejscami(zostaje, i);

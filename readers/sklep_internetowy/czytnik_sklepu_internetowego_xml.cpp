@@ -11,6 +11,7 @@
 #include "platform/kursor_czekania.h"
 #include "readers/wspolne/adres_odbiorcy.h"
 #include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_dokumentu.h"
@@ -18,6 +19,8 @@
 #include "readers/xml/encje_xml.h"
 #include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
+
+using namespace komunikaty_czytnikow;
 
 using namespace std::string_view_literals;
 
@@ -52,8 +55,8 @@ constexpr std::string_view elementyFaktury[] = {
 const OpisPlikuXml opisPliku = {
     .sekcjeCdata = SekcjeCdata::zostaw,  // osłony CDATA zdejmuje czyszczenie
     .znaczniki = {"inv_number_string", "inv_price_net", "inv_bill_street"},
-    .tekstBledu = "Plik ma nieprawidłową strukturę!",
-    .tytulBledu = "Błąd 211",
+    .tekstBledu = STRUKTURA,
+    .tytulBledu = TYTUL_BLAD_211,
     .oczysc = CzytnikSklepuInternetowegoXml::oczyscTekst,
 };
 

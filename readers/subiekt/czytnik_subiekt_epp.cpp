@@ -18,10 +18,13 @@
 #include "platform/szukanie_bajtow.h"
 #include "readers/subiekt/sekcja_epp.h"
 #include "readers/wspolne/dokumenty_zagraniczne.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/przyciecie_adresow.h"
+
+using namespace komunikaty_czytnikow;
 
 std::string CzytnikSubiektEpp::nazwaSerwisuOnline = "subiekt123.pl";
 
@@ -29,27 +32,11 @@ namespace {
 
 using platforma::KOM_MODALNY_ZADANIA;
 
-
 constexpr std::string_view ZNACZNIK_INFO = "[INFO]";
 constexpr std::string_view ZNACZNIK_NAGLOWKA = "[NAGLOWEK]";
 constexpr std::string_view ZNACZNIK_ZAWARTOSCI = "[ZAWARTOSC]";
 constexpr std::size_t DLUGOSC_NAGLOWKA_DOKUMENTU = 50;
 constexpr std::size_t DLUGOSC_POCZATKU_CUDZYSLOWU = 120;
-
-const char* const tekstBleduWersji =
-    "Plik ze Subiekta został wygenerowany w nieprawidłowej wersji tj. w wersji \"DLA INNEGO ODDZIAŁU/CENTRALI\"."
-    "\r\n\r\n"
-    "Plik powinien być wygenerowany w wersji \"DLA BIURA RACHUNKOWEGO\".\r\n\r\n"
-    "Wróć do Subiekta i ponownie wygeneruj plik w wersji \"DLA BIURA RACHUNKOWEGO\". "
-    "Z naszej strony internetowej możesz pobrać instrukcję prawidłowego generowania pliku ze Subiekta. "
-    "Instrukcja dostępna jest pod przyciskiem \"Pobierz\" następnie \"Instrukcje obsługi\" \\ "
-    "\"Instrukcje do formatów wejściowych\".";
-
-const char* const tekstNieWczytano = "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje";
-constexpr const char* TEKST_BLEDU_STRUKTURY =
-    "Plik został wczytany, ale ma nieprawidłową strukturę.\r\nPrzekonwertowanie tego pliku jest niemożliwe.";
-constexpr const char* TYTUL_BLEDU_STRUKTURY = "Błąd 211";
-constexpr const char* ETYKIETA_INNY_RODZAJ = "Dokumenty pominięte (nieobsługiwany rodzaj dokumentu): ";
 
 const std::string_view mnemonikiDokumentow[] = {"FZ", "FS", "KFZ", "KFS", "PA", "RZ", "RS"};
 const std::string_view mnemonikiRaportow[] = {"RF", "PRF"};
@@ -523,7 +510,7 @@ KoniecWczytania CzytnikSubiektEpp::wczytajPlik(Wczytanie& wczytanie) {
     platforma::ustawKursor(platforma::Kursor::czekanie);
     if (!pliki::wczytaj(wczytanie.sciezka, tekst, true)) {
         std::string().swap(tekst);
-        platforma::pokazBlad(nullptr, tekstNieWczytano, "Uwaga!");
+        platforma::pokazBlad(nullptr, PLIK_NIE_WCZYTANY, TYTUL_UWAGA_MALYMI);
         return KoniecWczytania::odrzucono;
     }
     // Plik zapisany ponownie w UTF-8 (Notatnik) czyta się jak ten sam plik w Windows-1250.
@@ -545,7 +532,7 @@ KoniecWczytania CzytnikSubiektEpp::wczytajPlik(Wczytanie& wczytanie) {
             czesc.find(ZNACZNIK_ZAWARTOSCI) != std::string_view::npos)
             continue;
         if (urwanyPrzedZawartoscia(czesc)) return urwanyPlik();
-        odrzucPlikZaStrukture(TEKST_BLEDU_STRUKTURY, TYTUL_BLEDU_STRUKTURY);
+        odrzucPlikZaStrukture(STRUKTURA_EDI, TYTUL_BLAD_211);
         return KoniecWczytania::odrzucono;
     }
 
@@ -557,7 +544,7 @@ KoniecWczytania CzytnikSubiektEpp::wczytajPlik(Wczytanie& wczytanie) {
         std::string wersja = pobierzPolePrzecinek(info, 1);
         usunSpacjeZKoncow(wersja);
         if (wersja != "0") {
-            platforma::pokazOstrzezenie(nullptr, tekstBleduWersji, "Błąd 212");
+            platforma::pokazOstrzezenie(nullptr, EDI_ZLA_WERSJA, TYTUL_BLAD_212);
             return KoniecWczytania::odrzucono;
         }
     }
@@ -588,15 +575,11 @@ KoniecWczytania CzytnikSubiektEpp::zglosNiesparowanyCudzyslow() {
         std::size_t cudzyslowy = 0;
         for (std::size_t i = poczatek; i < koniec; ++i) cudzyslowy += tekst[i] == '"';
         if (cudzyslowy % 2 == 1) {
-            platforma::pokazBlad(nullptr,
-                                 "Błędny cudzysłów lub znak końca linii (enter) w danych kontrahenta, które "
-                                 "zostaną wyświetlone w kolejnym oknie:",
-                                 "Błąd w pliku!");
+            platforma::pokazBlad(nullptr, EDI_BLEDNY_CUDZYSLOW, TYTUL_BLAD_W_PLIKU);
             platforma::pokazBlad(nullptr,
                                  tekst.substr(poczatek, std::min(koniec - poczatek, DLUGOSC_POCZATKU_CUDZYSLOWU)),
-                                 "Błąd w pliku!");
-            platforma::pokazBlad(nullptr, "Popraw dane kontrahenta w programie źródłowym lub w pliku wejściowym.",
-                                 "Błąd w pliku!");
+                                 TYTUL_BLAD_W_PLIKU);
+            platforma::pokazBlad(nullptr, EDI_POPRAW_KONTRAHENTA, TYTUL_BLAD_W_PLIKU);
         }
         poczatek = koniec + 1;
     }
@@ -606,17 +589,17 @@ KoniecWczytania CzytnikSubiektEpp::zglosNiesparowanyCudzyslow() {
 KoniecWczytania CzytnikSubiektEpp::przetworzPlik(Wczytanie& wczytanie) {
     ListaDokumentow& lista = wczytanie.lista;
     // Jedyne okno urwanego pliku, bez pytania o mnemonik i bez podsumowania (poprzedni rejestr zostaje).
-    if (urwany) return odrzucPlikNiekompletny(lista, TYTUL_BLEDU_STRUKTURY);
+    if (urwany) return odrzucPlikNiekompletny(lista, TYTUL_BLAD_211);
     // Wyjątek (brak pamięci albo inny) wychodzi do polecenia wczytania, które odrzuca niepełny rejestr.
     for (std::size_t i = 0; i < poczatkiEksportow.size(); ++i) {
         switch (przetworzSekcje(lista, trescEksportu(eksport(tekst, poczatkiEksportow, i)))) {
             case BudowaPliku::cala: break;
             case BudowaPliku::bledna:
                 // Sekcja bez "[ZAWARTOSC]" albo z drugą: nic z pliku nie zostaje na liście.
-                return odrzucPlikBlednejBudowy(lista, TEKST_BLEDU_STRUKTURY, TYTUL_BLEDU_STRUKTURY);
+                return odrzucPlikBlednejBudowy(lista, STRUKTURA_EDI, TYTUL_BLAD_211);
             case BudowaPliku::urwana:
                 // Eksport urwany w ostatniej sekcji (także przed następnym eksportem): bez pytania o mnemonik.
-                return odrzucPlikNiekompletny(lista, TYTUL_BLEDU_STRUKTURY);
+                return odrzucPlikNiekompletny(lista, TYTUL_BLAD_211);
         }
     }
     oznaczDokumentyZagraniczne(lista);
@@ -680,7 +663,7 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje(ListaDokumento
                 dokumenty.push_back({std::move(klucz), tekstSekcji});
                 ostatniaDokumentem = i + 1 == znaczniki.size();
             } else if (naglowek.find_first_not_of(' ') != std::string_view::npos) {
-                policzPominietyDokument(ETYKIETA_INNY_RODZAJ);  // dokument innego rodzaju (zamówienie, WZ, ...)
+                policzPominietyDokument(POMINIETE_INNY_RODZAJ_EDI);  // dokument innego rodzaju (zamówienie, WZ, ...)
             }
             continue;
         }
@@ -761,9 +744,7 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje(ListaDokumento
 
 void CzytnikSubiektEpp::zapytajOMnemonik(ListaDokumentow& lista) {
     const int odpowiedz = platforma::pokazKomunikat(
-        nullptr,
-        "Czy mnemonik faktur sprzedażowych (\"FS\", \"KFS\") ma być integralną cześcią numeru faktury? ",
-        "UWAGA!",
+        nullptr, EDI_PYTANIE_O_MNEMONIK, TYTUL_UWAGA,
         platforma::KOM_TAK_NIE | platforma::KOM_IKONA_PYTANIE | platforma::KOM_DRUGI_PRZYCISK_DOMYSLNY |
             KOM_MODALNY_ZADANIA);
     if (odpowiedz == platforma::ODP_NIE) {

@@ -12,8 +12,11 @@
 #include "platform/szukanie_bajtow.h"
 #include "readers/subiekt/czytnik_subiekt_epp.h"
 #include "readers/subiekt/sekcja_epp.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/pola_dokumentu.h"
 #include "model/koszyki_stawek.h"
+
+using namespace komunikaty_czytnikow;
 
 namespace {
 
@@ -354,7 +357,7 @@ void CzytnikSubiektEpp::wypelnijDokument(std::string_view tekstSekcji, Dokument&
     } else {
         d.typDok = "XXX";
         d.numerDok = numerSprzedazy;
-        platforma::pokazInformacje(nullptr, "Nie rozpoznano typu dokumentu!", "Błąd rozpoznawania dokumentu");
+        platforma::pokazInformacje(nullptr, EDI_NIEROZPOZNANY_TYP, TYTUL_BLAD_ROZPOZNAWANIA);
     }
 
     // Na zakupie zagranicznym do zapłaty zostaje kwota netto.

@@ -16,11 +16,14 @@
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/klucze_linii.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/wartosc_klucza.h"
 #include "readers/xml/czyszczenie_tekstu.h"
+
+using namespace komunikaty_czytnikow;
 
 using namespace std::string_view_literals;
 
@@ -34,8 +37,6 @@ constexpr Regula regulyCzyszczenia[] = {
 };
 
 constexpr std::string_view ZNACZNIK_INFO = "INFO{";
-constexpr const char* TYTUL_BLEDU_STRUKTURY = "Błąd 211";
-constexpr const char* ETYKIETA_ANULOWANE = "Dokumenty pominięte (anulowane): ";
 
 // Początki eksportów za pierwszym (pliki złączone, "copy /b"): "INFO{" na końcu linii, na jej początku albo
 // doklejone do linii urwanej w poprzednim eksporcie ("kod =FV/1/20INFO{"). Pierwszy eksport zaczyna pierwsze
@@ -142,7 +143,7 @@ bool CzytnikSymfoniaHandelTxt::przygotujTekst(std::string& tekst, std::vector<st
             return true;
         }
     }
-    if (!sprawdzZnaczniki(tekst, ZNACZNIKI_PLIKU, "Plik ma nieprawidłową strukturę", TYTUL_BLEDU_STRUKTURY))
+    if (!sprawdzZnaczniki(tekst, ZNACZNIKI_PLIKU, STRUKTURA_BEZ_WYKRZYKNIKA, TYTUL_BLAD_211))
         return false;
     oczysc(tekst);
     return true;
@@ -162,7 +163,7 @@ bool CzytnikSymfoniaHandelTxt::czyAnulowany(std::string_view blok, const KluczeL
 
 KoniecWczytania CzytnikSymfoniaHandelTxt::wczytajPlik(Wczytanie& wczytanie) {
     return wczytajPlikCzytnika(wczytanie, filtrOkna({{"txt (*.txt)", "*.txt"}, {"All Files (*.*)", "*.*"}}), "txt",
-                               TEKST_PLIK_NIE_WCZYTANY, plikWybrany, tekstPliku,
+                               PLIK_NIE_WCZYTANY, plikWybrany, tekstPliku,
                                [this](std::string& t) { return przygotujTekst(t, poczatkiEksportow); });
 }
 
@@ -199,7 +200,7 @@ KoniecWczytania CzytnikSymfoniaHandelTxt::przetworzPlik(Wczytanie& wczytanie) {
     if (!blokiCzesci(tekstPliku, poczatkiEksportow, czesci)) {
         // Plik (albo eksport, za którym doklejono następny) urwany w bloku: ostatni dokument (i każdy blok bez
         // zamknięcia) zniknąłby bez słowa.
-        return odrzucPlikNiekompletny(wczytanie.lista, TYTUL_BLEDU_STRUKTURY);
+        return odrzucPlikNiekompletny(wczytanie.lista, TYTUL_BLAD_211);
     }
     ListaDokumentow& lista = wczytanie.lista;
     std::size_t dokumentow = 0;
@@ -213,7 +214,7 @@ KoniecWczytania CzytnikSymfoniaHandelTxt::przetworzPlik(Wczytanie& wczytanie) {
         for (std::string_view blok : bloki) {
             const KluczeLinii klucze(blok);
             if (czyAnulowany(blok, klucze)) {
-                policzPominietyDokument(ETYKIETA_ANULOWANE);
+                policzPominietyDokument(POMINIETE_ANULOWANE);
             } else {
                 wyczyscRekord(rekord);
                 odczytajDokument(rekord, blok, klucze);

@@ -10,8 +10,11 @@
 #include "readers/transsped/rekordy_transsped.h"
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/pola_dokumentu.h"
 #include "readers/wspolne/pola_wiersza.h"
+
+using namespace komunikaty_czytnikow;
 
 namespace {
 
@@ -100,7 +103,8 @@ constexpr KoszykBrutto koszykiBrutto[] = {
 std::vector<KolumnaCsv> kolumnyTranssped() {
     std::vector<KolumnaCsv> kolumny;
     for (const NazwaKolumny& k : nazwyKolumn)
-        kolumny.push_back({{k.nazwa}, k.zglaszanaGdyBrak ? std::string("Brak kolumny: ") + k.nazwa : std::string()});
+        kolumny.push_back(
+            {{k.nazwa}, k.zglaszanaGdyBrak ? std::string(TRANSSPED_BRAK_KOLUMNY) + k.nazwa : std::string()});
     return kolumny;
 }
 
@@ -109,12 +113,12 @@ const OpisRaportuCsv& opisTranssped() {
         .regulyUtf8 = 0,
         .bomZPoczatku = true,
         .znaczniki = {"PlatnikKod", "WartoscNetto_Waluta", "WartoscBrutto_WalutaLista_Zaokraglenie"},
-        .tytulBleduStruktury = "Błąd 243",
+        .tytulBleduStruktury = TYTUL_BLAD_243,
         .kolumny = kolumnyTranssped(),
         .kolumnaDaty = K::DATA_WYSTAWIENIA,
         .zUtf8 = false,
         .zUtf8GdyRozpoznany = true,
-        .tekstBleduOtwarcia = TEKST_PLIK_NIE_WCZYTANY,
+        .tekstBleduOtwarcia = PLIK_NIE_WCZYTANY,
         .zasady = {.zamiennikSrednika = '.',
                    .rozwijajLinieWCudzyslowie = false,
                    .pusteKomorkiNaglowka = true,

@@ -8,9 +8,12 @@
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "readers/uber/slowa_zawierajace.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/pola_dokumentu.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
+
+using namespace komunikaty_czytnikow;
 
 namespace {
 
@@ -19,26 +22,26 @@ const OpisRaportuCsv& opisUber() {
         .regulyUtf8 = REGULA_03_NA_SPACJE | REGULA_AMPERSAND_NA_SPACJE | REGULA_AD_NA_SPACJE,
         .bomZPoczatku = true,
         .znaczniki = {"invoice_number", "issue_date", "trip_date"},
-        .tytulBleduStruktury = "Błąd 242",
+        .tytulBleduStruktury = TYTUL_BLAD_242,
         .kolumny = {
-            {{"firstname"}, "Brak kolumny: imię kontrahenta"},
-            {{"lastname"}, "Brak kolumny: nazwisko kontrahenta"},
-            {{"biz_name"}, "Brak kolumny: nazwy firmy"},
-            {{"invoice_number"}, "Brak kolumny: numer faktury"},
-            {{"issue_date"}, "Brak kolumny: data wystawienia"},
-            {{"net_value"}, "Brak kolumny: kwota netto"},
-            {{"vat_rate"}, "Brak kolumny: stawka VAT"},
-            {{"vat_value"}, "Brak kolumny: kwota VAT"},
-            {{"gross_value"}, "Brak kolumny: kwota brutto"},
-            {{"c_nip"}, "Brak kolumy: nr NIP"},
-            {{"address1"}, "Brak kolumny: adres1 kontrahenta"},
-            {{"address2"}, "Brak kolumny: adres2 kontrahenta"},
-            {{"postal_code"}, "Brak kolumny: kod pocztowy"},
-            {{"city"}, "Brak kolumny: miasto kontrahenta"},
-            {{"country"}, "Brak kolumny: kraj kontrahenta"},
+            {{"firstname"}, UBER_BRAK_IMIENIA},
+            {{"lastname"}, UBER_BRAK_NAZWISKA},
+            {{"biz_name"}, UBER_BRAK_FIRMY},
+            {{"invoice_number"}, UBER_BRAK_NUMERU},
+            {{"issue_date"}, UBER_BRAK_DATY},
+            {{"net_value"}, UBER_BRAK_NETTO},
+            {{"vat_rate"}, UBER_BRAK_STAWKI},
+            {{"vat_value"}, UBER_BRAK_VAT},
+            {{"gross_value"}, UBER_BRAK_BRUTTO},
+            {{"c_nip"}, UBER_BRAK_NIP},
+            {{"address1"}, UBER_BRAK_ADRESU_1},
+            {{"address2"}, UBER_BRAK_ADRESU_2},
+            {{"postal_code"}, UBER_BRAK_KODU_POCZTOWEGO},
+            {{"city"}, UBER_BRAK_MIASTA},
+            {{"country"}, UBER_BRAK_KRAJU},
         },
         .kolumnaDaty = CzytnikUberCsv::DATA,
-        .tekstBleduOtwarcia = TEKST_PLIK_NIE_WCZYTANY_NAZWA,
+        .tekstBleduOtwarcia = PLIK_NIE_WCZYTANY_NAZWA,
         .zasady = {.zamiennikSrednika = ' ',
                    .rozwijajLinieWCudzyslowie = true,
                    .pusteKomorkiNaglowka = true,

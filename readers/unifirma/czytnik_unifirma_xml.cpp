@@ -9,12 +9,15 @@
 #include "platform/platforma.h"
 #include "readers/wspolne/adres_odbiorcy.h"
 #include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_dokumentu.h"
 #include "readers/xml/encje_xml.h"
 #include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
+
+using namespace komunikaty_czytnikow;
 
 namespace {
 
@@ -39,24 +42,24 @@ struct OpisKolumny {
 
 // W kolejności indeksów czytnika.
 constexpr OpisKolumny kolumny[CzytnikUnifirmaXml::LICZBA_KOLUMN] = {
-    {"Kontrahent", "Brak danych kontrahenta"},
-    {"Nr dokumentu", "Brak numerów dokumentu"},
-    {"Data wystawienia", "Brak dat wystawienia"},
-    {"Termin płatności", "Brak terminów płatności"},
-    {"Data płatności", "Brak dat płatności"},
-    {"Netto PLN", "Brak kwoty netto"},
-    {"VAT PLN", "Brak kwoty VAT"},
-    {"Brutto PLN", "Brak kwoty brutto"},
-    {"NIP", "Brak nr NIP"},
-    {"Adres", "Brak adresów kontrahentów"},
-    {"Typ płatności", "Brak typu płatności"},
+    {"Kontrahent", UNIFIRMA_BRAK_KONTRAHENTA},
+    {"Nr dokumentu", UNIFIRMA_BRAK_NUMERU},
+    {"Data wystawienia", UNIFIRMA_BRAK_DATY_WYSTAWIENIA},
+    {"Termin płatności", UNIFIRMA_BRAK_TERMINU},
+    {"Data płatności", UNIFIRMA_BRAK_DATY_PLATNOSCI},
+    {"Netto PLN", UNIFIRMA_BRAK_NETTO},
+    {"VAT PLN", UNIFIRMA_BRAK_VAT},
+    {"Brutto PLN", UNIFIRMA_BRAK_BRUTTO},
+    {"NIP", UNIFIRMA_BRAK_NIP},
+    {"Adres", UNIFIRMA_BRAK_ADRESU},
+    {"Typ płatności", UNIFIRMA_BRAK_TYPU_PLATNOSCI},
 };
 
 const OpisPlikuXml opisPliku = {
     .sekcjeCdata = SekcjeCdata::jakoTekst,
     .znaczniki = {"CELL", "Align=", "Height="},
-    .tekstBledu = "Plik ma nieprawidłową strukturę!",
-    .tytulBledu = "Błąd 211",
+    .tekstBledu = STRUKTURA,
+    .tytulBledu = TYTUL_BLAD_211,
     .jedenEksport = true,
     .wartosciAtrybutow = WartosciAtrybutow::zostaw,
 };

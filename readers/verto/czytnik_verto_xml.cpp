@@ -14,6 +14,7 @@
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "model/koszyki_stawek.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_dokumentu.h"
@@ -22,6 +23,8 @@
 #include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
 
+using namespace komunikaty_czytnikow;
+
 using namespace std::string_view_literals;
 
 namespace {
@@ -29,8 +32,6 @@ namespace {
 using czyszczenie::Regula;
 
 // Powody pominięcia elementu "dio" w podsumowaniu wczytania.
-constexpr const char* POMINIETE_NIEZNANY_RODZAJ = "Dokumenty pominięte (nieznany rodzaj dokumentu): ";
-constexpr const char* POMINIETE_KOREKTY_ZAKUPU = "Dokumenty pominięte (korekty zakupu): ";
 
 // Encje do odczytu stoją przed regułami, które usuwają '&' i ';' (pierwsza pasująca reguła wygrywa).
 const std::vector<Regula>& regulyCzyszczenia() {
@@ -43,8 +44,8 @@ const std::vector<Regula>& regulyCzyszczenia() {
 const OpisPlikuXml opisPliku = {
     .sekcjeCdata = SekcjeCdata::jakoTekst,
     .znaczniki = {"documentInternalNumber", "dio", "documentDate"},
-    .tekstBledu = "Plik ma nieprawidłową strukturę!\r\n",
-    .tytulBledu = "Błąd 347",
+    .tekstBledu = STRUKTURA_VERTO,
+    .tytulBledu = TYTUL_BLAD_347,
     .oczysc =
         [](std::string& tekst) {
             czyszczenie::oczyscWMiejscu(tekst, regulyCzyszczenia(), tekst.size());

@@ -17,6 +17,7 @@
 #include "readers/wspolne/forma_prawna.h"
 #include "model/koniec_znacznika.h"
 #include "model/koszyki_stawek.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_dokumentu.h"
@@ -24,6 +25,8 @@
 #include "readers/xml/encje_xml.h"
 #include "readers/xml/komentarze_i_koniec_xml.h"
 #include "readers/xml/otwarcie_pliku_xml.h"
+
+using namespace komunikaty_czytnikow;
 
 using namespace std::string_view_literals;
 
@@ -55,8 +58,8 @@ const Regula regulyCzyszczenia[] = {
 const OpisPlikuXml opisPliku = {
     .sekcjeCdata = SekcjeCdata::jakoTekst,
     .znaczniki = {"<WERSJA_MAGIKA>", "<DOKUMENTY>", "<NAGLOWEK_DOKUMENTU>"},
-    .tekstBledu = "Plik ma nieprawidłową strukturę!",
-    .tytulBledu = "Błąd 211",
+    .tekstBledu = STRUKTURA,
+    .tytulBledu = TYTUL_BLAD_211,
     .jedenEksport = true,
     .oczyscPrzyjety = CzytnikWaproMagXml::oczyscTekst,
 };

@@ -6,15 +6,16 @@
 #include "platform/kursor_czekania.h"
 #include "readers/wspolne/adres_odbiorcy.h"
 #include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/wiersze_csv.h"
 
-namespace {
+using namespace komunikaty_czytnikow;
 
-constexpr const char* TEKST_BLEDU_STRUKTURY = "Plik ma nieprawidłową strukturę!";
+namespace {
 
 bool przygotujTekstRaportu(std::string& tekst, const OpisRaportuCsv& opis) {
     const bool bom = tekst.compare(0, 3, "\xEF\xBB\xBF") == 0;
@@ -33,7 +34,7 @@ bool przygotujTekstRaportu(std::string& tekst, const OpisRaportuCsv& opis) {
             zastosujRegulyBajtow(tekst, opis.regulyUtf8);
         usunKonczaceZnakiZerowe(tekst);
     }
-    return sprawdzZnaczniki(tekst, opis.znaczniki, TEKST_BLEDU_STRUKTURY, opis.tytulBleduStruktury);
+    return sprawdzZnaczniki(tekst, opis.znaczniki, STRUKTURA, opis.tytulBleduStruktury);
 }
 
 }  // namespace

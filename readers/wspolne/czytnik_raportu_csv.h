@@ -12,6 +12,7 @@
 #include "model/lista_dokumentow.h"
 #include "model/pamiec_kluczy.h"
 #include "readers/wspolne/forma_prawna.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_dokumentu.h"
 #include "readers/wspolne/raport_csv.h"
@@ -27,7 +28,8 @@ struct OpisRaportuCsv {
     bool zUtf8 = true;                        // false: bajty pliku są już tekstem Windows-1250; true: plik
                                               // w UTF-8, chyba że jego bajty są Windows-1250 (czyCzytacJakoUtf8)
     bool zUtf8GdyRozpoznany = false;          // przy zUtf8 false: plik z BOM albo w poprawnym UTF-8 (czyPlikWUtf8)
-    const char* tekstBleduOtwarcia = TEKST_PLIK_NIE_WCZYTANY_NAZWA;  // okno "UWAGA!", gdy pliku nie da się otworzyć
+    // Okno "UWAGA!", gdy pliku nie da się otworzyć.
+    const char* tekstBleduOtwarcia = komunikaty_czytnikow::PLIK_NIE_WCZYTANY_NAZWA;
     ZasadyCsv zasady = {};
     // Kwoty, po których ostatni wiersz bez końca linii jest osądzany jak cały (policzWierszeRaportuCsv).
     std::vector<KwotyWierszaCsv> kwotyWiersza = {};

@@ -8,11 +8,12 @@
 #include "model/podsumowanie.h"
 #include "platform/platforma.h"
 #include "platform/szukanie_bajtow.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
+
+using namespace komunikaty_czytnikow;
 
 namespace {
 
-constexpr const char* TEKST_BLEDU_DATY = "Nie można odczytać daty";
-constexpr const char* TYTUL_BLEDU_DATY = "Błąd!";
 // Dłuższy numer albo tekst pola (wrogi plik) nie rozciąga okna.
 constexpr std::size_t NAJDLUZSZY_TEKST_W_OKNIE = 60;
 
@@ -141,7 +142,7 @@ bool dataZPola(std::string_view pole, std::string& data, UkosnikDniaPierwszego u
 std::string tekstBleduPola(std::string_view pierwszyWiersz, std::string_view numerDokumentu, std::string_view opisPola,
                            std::string_view pole) {
     std::string tekst(pierwszyWiersz);
-    tekst += "\r\nDokument: ";
+    tekst += WIERSZ_DOKUMENTU;
     tekst += uciete(numerDokumentu);
     tekst += "\r\n";
     tekst += opisPola;
@@ -151,12 +152,12 @@ std::string tekstBleduPola(std::string_view pierwszyWiersz, std::string_view num
 }
 
 std::string tekstBleduDaty(std::string_view numerDokumentu, std::string_view pole) {
-    return tekstBleduPola(TEKST_BLEDU_DATY, numerDokumentu, "Data w pliku", pole);
+    return tekstBleduPola(NIE_MOZNA_ODCZYTAC_DATY, numerDokumentu, DATA_W_PLIKU, pole);
 }
 
 bool pokazBladDaty(std::string_view numerDokumentu, std::string_view pole) {
     if (!oknoPolaNieDoOdczytania()) return false;
-    platforma::pokazKomunikat(nullptr, tekstBleduDaty(numerDokumentu, pole), TYTUL_BLEDU_DATY,
+    platforma::pokazKomunikat(nullptr, tekstBleduDaty(numerDokumentu, pole), TYTUL_BLAD,
                               platforma::KOM_OK | platforma::KOM_IKONA_BLAD);
     return true;
 }

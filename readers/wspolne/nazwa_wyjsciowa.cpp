@@ -6,6 +6,7 @@
 #include "model/lista_dokumentow.h"
 #include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/przyciecie_adresow.h"
 
 std::string proponowanaNazwaPlikuWyjsciowego(const std::string& sciezka) {
@@ -29,7 +30,7 @@ void zaproponujNazwePlikuWyjsciowego(Wczytanie& wczytanie) {
 }
 
 void pokazPodsumowanieWczytania(const ListaDokumentow& lista, platforma::Uchwyt wlasciciel) {
-    platforma::pokazInformacje(wlasciciel, podsumowanieWczytanych(lista), "");
+    platforma::pokazInformacje(wlasciciel, podsumowanieWczytanych(lista), komunikaty_czytnikow::TYTUL_PODSUMOWANIA);
 }
 
 KoniecWczytania zakonczWczytanie(Wczytanie& wczytanie) {

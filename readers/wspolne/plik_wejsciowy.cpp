@@ -9,6 +9,9 @@
 #include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
+
+using namespace komunikaty_czytnikow;
 
 std::string filtrOkna(std::initializer_list<std::pair<const char*, const char*>> pary) {
     std::string filtr;
@@ -61,19 +64,19 @@ KoniecWczytania odrzucPlikBlednejBudowy(ListaDokumentow& lista, const std::strin
 }
 
 void odrzucPlikNiekompletny(const std::string& tytulBledu) {
-    odrzucPlikPrzedDokumentami(TEKST_PLIK_NIEKOMPLETNY, tytulBledu);
+    odrzucPlikPrzedDokumentami(PLIK_NIEKOMPLETNY, tytulBledu);
 }
 
 KoniecWczytania odrzucPlikNiekompletny(ListaDokumentow& lista, const std::string& tytulBledu) {
-    return odrzucPlikBlednejBudowy(lista, TEKST_PLIK_NIEKOMPLETNY, tytulBledu);
+    return odrzucPlikBlednejBudowy(lista, PLIK_NIEKOMPLETNY, tytulBledu);
 }
 
 void odrzucPlikZKilkomaEksportami(const std::string& tytulBledu) {
-    odrzucPlikPrzedDokumentami(TEKST_PLIK_Z_KILKOMA_EKSPORTAMI, tytulBledu);
+    odrzucPlikPrzedDokumentami(PLIK_Z_KILKOMA_EKSPORTAMI, tytulBledu);
 }
 
 void odrzucPlikSprzecznegoKodowania(const std::string& tytulBledu) {
-    odrzucPlikPrzedDokumentami(TEKST_PLIK_SPRZECZNE_KODOWANIE, tytulBledu);
+    odrzucPlikPrzedDokumentami(PLIK_SPRZECZNE_KODOWANIE, tytulBledu);
 }
 
 bool sprawdzZnaczniki(const std::string& tekst, std::span<const std::string_view> znaczniki,

@@ -1,4 +1,5 @@
-// Wspólne kroki otwarcia pliku wejściowego: okno wyboru, wczytanie całego pliku, test znaczników.
+// Wspólne kroki otwarcia pliku wejściowego: okno wyboru, wczytanie całego pliku, test znaczników. Teksty okien
+// są w readers/wspolne/komunikaty_czytnikow.h.
 #pragma once
 
 #include <functional>
@@ -9,14 +10,6 @@
 #include <utility>
 
 #include "readers/wspolne/wczytanie.h"
-
-// Teksty okna "UWAGA!", gdy pliku nie da się otworzyć (jeden albo drugi, zależnie od czytnika).
-inline constexpr const char* TEKST_PLIK_NIE_WCZYTANY =
-    "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje";
-inline constexpr const char* TEKST_PLIK_NIE_WCZYTANY_NAZWA =
-    "Plik NIE został wczytany.\r\nNazwa pliku może zawierać nietypowe znaki, plik może być uszkodony lub nie "
-    "istnieje";
-inline constexpr const char* TYTUL_UWAGA = "UWAGA!";
 
 // Filtr okna otwierania: pary (opis, wzorzec) złączone znakami NUL, jak w OPENFILENAME.
 std::string filtrOkna(std::initializer_list<std::pair<const char*, const char*>> pary);
@@ -43,24 +36,16 @@ KoniecWczytania odrzucPlikBlednejBudowy(ListaDokumentow& lista, const std::strin
 
 // Plik urwany przed końcem, który format musi osiągnąć (znacznik zamykający, koniec ostatniego bloku,
 // liczba rekordów, koniec ostatniego wiersza): okno błędu w stylu błędu struktury (ikona błędu, zadaniowe, bez
-// właściciela) z podanym tytułem. Z listą: po wczytaniu części dokumentów nic z pliku nie zostaje na liście ani
-// w podsumowaniu pominiętych.
-inline constexpr const char* TEKST_PLIK_NIEKOMPLETNY =
-    "Plik jest niekompletny: urywa się przed końcem.\r\nWyeksportuj go ponownie z programu źródłowego.";
+// właściciela) z tekstem PLIK_NIEKOMPLETNY i podanym tytułem. Z listą: po wczytaniu części dokumentów nic z pliku
+// nie zostaje na liście ani w podsumowaniu pominiętych.
 void odrzucPlikNiekompletny(const std::string& tytulBledu);
 KoniecWczytania odrzucPlikNiekompletny(ListaDokumentow& lista, const std::string& tytulBledu);
 // Plik z kilkoma eksportami złączonymi w jeden, z których czytnik wczytałby tylko pierwszy: okno błędu w stylu
-// błędu struktury z podanym tytułem.
-inline constexpr const char* TEKST_PLIK_Z_KILKOMA_EKSPORTAMI =
-    "Plik zawiera więcej niż jeden eksport (kilka plików złączonych w jeden).\r\n"
-    "Wczytaj każdy eksport z osobnego pliku.";
+// błędu struktury z tekstem PLIK_Z_KILKOMA_EKSPORTAMI i podanym tytułem.
 void odrzucPlikZKilkomaEksportami(const std::string& tytulBledu);
 // Plik, którego znacznik kodowania UTF-8 (BOM) przeczy treści w innym kodowaniu: żadne odczytanie nie jest pewne
 // (litery Windows-1250 jak "ÓŁ" bywają poprawnym znakiem UTF-8), więc plik jest odrzucony oknem błędu w stylu
-// błędu struktury z podanym tytułem.
-inline constexpr const char* TEKST_PLIK_SPRZECZNE_KODOWANIE =
-    "Plik zaczyna się znacznikiem kodowania UTF-8 (BOM), ale jego treść nie jest zapisana w UTF-8.\r\n"
-    "Zapisz plik ponownie w jednym kodowaniu i wczytaj go jeszcze raz.";
+// błędu struktury z tekstem PLIK_SPRZECZNE_KODOWANIE i podanym tytułem.
 void odrzucPlikSprzecznegoKodowania(const std::string& tytulBledu);
 // Bajty, które za ostatnią treścią pliku nie czynią go urwanym: odstępy, końce linii, zera i Ctrl-Z (0x1A,
 // koniec pliku DOS).

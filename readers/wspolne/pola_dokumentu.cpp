@@ -3,21 +3,17 @@
 #include "model/liczby_daty.h"
 #include "model/podsumowanie.h"
 #include "platform/platforma.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 
-namespace {
-
-constexpr const char* TEKST_BLEDU_KWOTY = "Nie można odczytać kwoty";
-constexpr const char* TYTUL_BLEDU_KWOTY = "Błąd!";
-
-}  // namespace
+using namespace komunikaty_czytnikow;
 
 std::string tekstBleduKwoty(std::string_view numerDokumentu, std::string_view pole) {
-    return tekstBleduPola(TEKST_BLEDU_KWOTY, numerDokumentu, "Kwota w pliku", pole);
+    return tekstBleduPola(NIE_MOZNA_ODCZYTAC_KWOTY, numerDokumentu, KWOTA_W_PLIKU, pole);
 }
 
 bool pokazBladKwoty(std::string_view numerDokumentu, std::string_view pole) {
     if (!oknoPolaNieDoOdczytania()) return false;
-    platforma::pokazKomunikat(nullptr, tekstBleduKwoty(numerDokumentu, pole), TYTUL_BLEDU_KWOTY,
+    platforma::pokazKomunikat(nullptr, tekstBleduKwoty(numerDokumentu, pole), TYTUL_BLAD,
                               platforma::KOM_OK | platforma::KOM_IKONA_BLAD);
     return true;
 }

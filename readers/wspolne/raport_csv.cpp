@@ -9,14 +9,15 @@
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "platform/platforma.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/wiersze_csv.h"
+
+using namespace komunikaty_czytnikow;
 
 namespace {
 
 constexpr std::size_t NAJDLUZSZA_LINIA_POMIJANA = 5;
-constexpr const char* ETYKIETA_WIERSZE_POMINIETE =
-    "Wiersze pominięte (inna liczba pól niż w nagłówku albo brak daty wystawienia): ";
 // Przeczytany początek tekstu jest zwalniany, gdy to co najmniej tyle bajtów i ponad 7/8 tekstu.
 constexpr std::size_t NAJMNIEJ_DO_ZWOLNIENIA = std::size_t{256} << 10;
 constexpr std::size_t CZESC_NIEPRZECZYTANA = 8;  // 1/8
@@ -348,7 +349,7 @@ bool przetworzRaportCsv(std::string& tekst, const std::vector<KolumnaCsv>& kolum
         if (roznicaPol == 0 && !(indeksDaty >= 0 && czyPustePole(pola.widokKolumny(indeksDaty))) &&
             obsluzWiersz(pola))
             continue;
-        policzPominietyWiersz(ETYKIETA_WIERSZE_POMINIETE, linie.numerWiersza());
+        policzPominietyWiersz(POMINIETE_WIERSZE_CSV, linie.numerWiersza());
         if (obsluzPominiety) obsluzPominiety(pola, roznicaPol);
     }
     return naglowekPrzeczytany;

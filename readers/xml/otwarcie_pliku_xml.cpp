@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "model/podsumowanie.h"
+#include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/plik_wejsciowy.h"
+
+using namespace komunikaty_czytnikow;
 
 namespace {
 
@@ -15,7 +18,8 @@ std::string filtrXml() { return filtrOkna({{"xml (*.xml)", "*.xml"}, {"All Files
 
 KoniecWczytania wczytajPlikXml(Wczytanie& wczytanie, unsigned char& status, std::string& tekst,
                                const std::function<bool(std::string&)>& przygotujTekst) {
-    return wczytajPlikCzytnika(wczytanie, filtrXml(), ROZSZERZENIE_XML, TEKST_PLIK_NIE_WCZYTANY, status, tekst, przygotujTekst);
+    return wczytajPlikCzytnika(wczytanie, filtrXml(), ROZSZERZENIE_XML, PLIK_NIE_WCZYTANY, status, tekst,
+                               przygotujTekst);
 }
 
 bool przyjmijKodowaniePliku(const KodowaniePlikuXml& kodowanie, const std::string& tytulBledu) {

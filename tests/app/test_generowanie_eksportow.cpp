@@ -114,6 +114,56 @@ TEST_P(GenerowanieEksportu, SukcesTylkoPoZapisaniuPliku) {
     EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
 }
 
+// Pole nazwy czytane raz na polecenie: średnik zamieniony na przecinek z jednym ostrzeżeniem (dotąd sprawdzenie
+// plików i eksport czytały pole osobno, więc ostrzeżenie przychodziło dwa razy), cudzysłowy usunięte; eksport
+// pisze pod tą samą nazwą, którą sprawdzono. Pole zostaje takie, jakie wpisał operator.
+TEST_P(GenerowanieEksportu, PoleNazwyCzytaneRazZJednymOstrzezeniemOSredniku) {
+    const Format& f = GetParam();
+    sciezkaPlikuWejsciowego = katalog.folder() + "\\raport.csv";
+    const std::string plikWynik = f.plik;
+    const auto plik = [&](const std::string& nazwa) {
+        return std::string(plikWynik).replace(plikWynik.find("wynik"), 5, nazwa);
+    };
+    struct Przypadek {
+        const char* pole;
+        const char* nazwa;
+        bool srednik;
+    };
+    const Przypadek przypadki[] = {
+        {"a;b", "a,b", true},
+        {"\"Bolt\" kwiecień", "Bolt kwiecień", false},
+        {"wynik", "wynik", false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.pole);
+        op.komunikaty.clear();
+        poleNazwy.tekst = p.pole;
+        obsluzPolecenie(POLECENIE_GENERUJ);
+        ASSERT_GE(op.komunikaty.size(), p.srednik ? 2u : 1u);
+        std::size_t k = 0;
+        if (p.srednik) {
+            EXPECT_EQ(op.komunikaty[0].tekst,
+                      "W polu tekstowym wykryto niedozwolony znak: średnik \";\".\r\n"
+                      "Zostanie on automatycznie zamieniony na znak przecinka \",\"");
+            EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+            EXPECT_EQ(op.komunikaty[0].flagi, 0x2030u);
+            EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+            k = 1;
+        }
+        // Eksport, który zbiera problemy (Symfonia FK), pokazuje je po oknie wyniku: o średniku już nic.
+        EXPECT_EQ(op.komunikaty[k].tekst,
+                  "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)");
+        EXPECT_EQ(op.komunikaty[k].tytul, "");
+        EXPECT_EQ(op.komunikaty[k].flagi, 0x2040u);
+        EXPECT_EQ(op.komunikaty[k].wlasciciel, oknoGlowne);
+        for (std::size_t i = k + 1; i < op.komunikaty.size(); ++i)
+            EXPECT_EQ(op.komunikaty[i].tekst.find("średnik"), std::string::npos) << i;
+        EXPECT_EQ(sciezkaPlikuWyjsciowego, katalog.folder() + "\\" + plik(p.nazwa));
+        EXPECT_TRUE(pliki::istnieje(katalog.sciezka(plik(p.nazwa))));
+        EXPECT_EQ(poleNazwy.tekst, p.pole);
+    }
+}
+
 // Do pliku nie trafia żaden dokument (rodzaj, na który żaden format nie ma miejsca; rejestr bez dokumentów):
 // zamiast sukcesu ostrzeżenie, że plik jest pusty, po oknie pominięć, jeśli jakiś dokument pominięto.
 TEST_P(GenerowanieEksportu, PlikBezDokumentowToNieSukces) {

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -168,15 +167,10 @@ protected:
 };
 
 TEST_F(MacierzKonwersji, KazdeWejscieDoKazdegoWyjscia) {
-    std::vector<std::string> bezEksportu;
     std::string odrzuconeZwrotnie;  // pary, których plik czytnik odrzucił
     for (const char* kodWyjscia : WYJSCIA) {
         const OpisEksportu* eksport = eksportDlaKodu(kodWyjscia);
-        ASSERT_NE(eksport, nullptr) << kodWyjscia;  // każdy kod ma wiersz w tabeli
-        if (!eksport->generuj) {
-            bezEksportu.push_back(kodWyjscia);
-            continue;
-        }
+        ASSERT_NE(eksport, nullptr) << kodWyjscia;
         const OdczytZwrotny* zwrotny = nullptr;
         for (const OdczytZwrotny& o : ODCZYTY_ZWROTNE)
             if (o.wyjscie == kodWyjscia) zwrotny = &o;
@@ -258,13 +252,6 @@ TEST_F(MacierzKonwersji, KazdeWejscieDoKazdegoWyjscia) {
     // KS-Apteki bez stawek, faktura RedCart bez stawek.
     EXPECT_EQ(odrzuconeZwrotnie,
               "I01 ksapteka_xml/ksapteka.xml, I06 raks/raks_eksport.xml, I19 redcart/redcart_dwie_stawki.csv");
-    std::string pominiete;
-    for (const std::string& kod : bezEksportu) pominiete += (pominiete.empty() ? "" : " ") + kod;
-    if (!pominiete.empty()) {
-        std::cout << "[ POMINIETE ] formaty wyjsciowe bez eksportu: " << pominiete << "\n";
-        RecordProperty("pominiete", pominiete);
-    }
-    EXPECT_LT(bezEksportu.size(), std::size(WYJSCIA));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/rejestr_podmiotow.h"
+#include "model/kontrolki.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "tests/data/srodowisko_danych.h"
 
@@ -22,7 +23,7 @@ protected:
         for (std::size_t i = 0; i < lista.elementy.size(); ++i)
             if (lista.elementy[i] == nazwa) indeks = static_cast<int>(i);
         platforma::wybierzElementListy(lista.uchwyt(), indeks);
-        podmioty->wybierzPodmiot();
+        podmioty->wybierzPodmiot(pobierzTekstKontrolki(lista.uchwyt()));
     }
 
     platforma::KontrolkaPamieci lista;

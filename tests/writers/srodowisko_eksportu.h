@@ -1,5 +1,6 @@
 // Środowisko testów eksportów: bieżący katalog i folder pliku wejściowego to folder tymczasowy,
-// podmiot o id "7" z pustą bazą kontrahentów, pusta lista wczytanych dokumentów, pole nazwy w pamięci.
+// podmiot o id "7" z pustą bazą kontrahentów, pusta lista wczytanych dokumentów. Nazwę pliku wyjściowego eksport
+// dostaje w wywołaniu (bez niej: nazwa domyślna), pola nazwy nie czyta.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@
 #include "model/lista_dokumentow.h"
 #include "model/liczby_daty.h"
 #include "platform/operator_skryptowy.h"
-#include "platform/pamiec/kontrolka_pamieci.h"
 #include "platform/pliki.h"
 #include "settings/c4_exp_ustawienia.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
@@ -28,7 +28,6 @@ protected:
     SrodowiskoEksportu() : poprzedniKatalog(platforma::biezacyKatalog()) {
         platforma::ustawBiezacyKatalog(katalog.folder());
         sciezkaPlikuWejsciowego = katalog.folder() + "\\raport.csv";
-        poleNazwyPlikuWyjsciowego = poleNazwy.uchwyt();
         podmioty = new RejestrPodmiotow();
         podmioty->idPodmiotu = "7";
         podmioty->nazwaPodmiotu = "Firma";
@@ -42,7 +41,6 @@ protected:
         zwolnijBazeKontrahentow();
         delete podmioty;
         podmioty = nullptr;
-        poleNazwyPlikuWyjsciowego = nullptr;
         sciezkaPlikuWejsciowego.clear();
         sciezkaPlikuWyjsciowego.clear();
         platforma::ustawBiezacyKatalog(poprzedniKatalog);
@@ -91,7 +89,6 @@ protected:
 
     KatalogTymczasowy katalog;
     platforma::OperatorSkryptowy op;
-    platforma::KontrolkaPamieci poleNazwy;
 
 private:
     std::string poprzedniKatalog;

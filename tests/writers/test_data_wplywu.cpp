@@ -75,7 +75,7 @@ std::string dataZa(const std::string& plik, const std::string& numer, const std:
 TEST_F(DataWplywu, ZakupMaDateOtrzymaniaSprzedazDateWystawienia) {
     struct Przypadek {
         const char* format;
-        bool (*generuj)(c4_Exp_Ustawienia&, PokazWynikGenerowania);
+        bool (*generuj)(c4_Exp_Ustawienia&, PokazWynikGenerowania, std::string_view);
         c4_Exp_Ustawienia& ustawienia;
         const char* plik;
         std::string numerPrzed, numerZa;  // numer dokumentu w pliku: przed i za numerem
@@ -98,7 +98,7 @@ TEST_F(DataWplywu, ZakupMaDateOtrzymaniaSprzedazDateWystawienia) {
     const char* numery[] = {"FZ/1", "FZ/2", "KFZ/3", "FS/4", "FZW/5"};
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.format);
-        ASSERT_TRUE(p.generuj(p.ustawienia, nullptr));
+        ASSERT_TRUE(p.generuj(p.ustawienia, nullptr, {}));
         const std::string plik = plikWFolderze(p.plik);
         for (std::size_t i = 0; i < std::size(numery); ++i) {
             SCOPED_TRACE(numery[i]);

@@ -8,6 +8,7 @@
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/liczby_daty.h"
+#include "platform/pamiec/kontrolka_pamieci.h"
 #include "settings/c4_exp_ust_fakt.h"
 #include "tests/writers/srodowisko_eksportu.h"
 #include "writers/fakt/eksport_fakt.h"
@@ -145,34 +146,31 @@ TEST_F(EksportFakt, RejestrDajePlikImpIPlikiPomocniczeJakWzorce) {
     EXPECT_EQ(bazaKontrahentow->kontrahenci, bazaPrzed);
 }
 
-TEST_F(EksportFakt, NazwaPlikuZPolaNazwyWFolderzePlikuWejsciowego) {
+// Eksport pisze pod nazwą, którą dostał (pole nazwy czyta i czyści okno główne), w folderze pliku wejściowego;
+// pusta nazwa: nazwa domyślna. Tekstu pola nazwy eksport nie czyta i o nazwie nic nie mówi.
+TEST_F(EksportFakt, NazwaPlikuPodanaWFolderzePlikuWejsciowego) {
     struct Przypadek {
-        const char* pole;
+        const char* nazwa;
         const char* plik;
-        bool ostrzezenie;
     };
     const Przypadek przypadki[] = {
-        {"", "Plik_wyjściowy.imp", false},
-        {"Raport;kwiecień", "Raport,kwiecień.imp", true},
-        {"\"Bolt\" kwiecień.imp", "Bolt kwiecień.imp.imp", false},
+        {"", "Plik_wyjściowy.imp"},
+        {"Raport,kwiecień", "Raport,kwiecień.imp"},
+        {"Bolt kwiecień.imp", "Bolt kwiecień.imp.imp"},
     };
+    platforma::KontrolkaPamieci pole;
+    pole.tekst = "\"Pole\";nazwy";
+    poleNazwyPlikuWyjsciowego = pole.uchwyt();
     for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.pole);
+        SCOPED_TRACE(p.nazwa);
         op.komunikaty.clear();
-        poleNazwy.tekst = p.pole;
-        EXPECT_TRUE(EksportFAKT::generuj(ustawienia));
+        EXPECT_TRUE(EksportFAKT::generuj(ustawienia, nullptr, p.nazwa));
         EXPECT_EQ(sciezkaPlikuWyjsciowego, katalog.folder() + "\\" + p.plik);
         EXPECT_EQ(plikWFolderze(p.plik), "") << "pusty rejestr daje pusty plik";
-        ASSERT_EQ(op.komunikaty.size(), p.ostrzezenie ? 1u : 0u);
-        if (p.ostrzezenie) {
-            EXPECT_EQ(op.komunikaty[0].tekst,
-                      "W polu tekstowym wykryto niedozwolony znak: średnik \";\".\r\n"
-                      "Zostanie on automatycznie zamieniony na znak przecinka \",\"");
-            EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
-            EXPECT_EQ(op.komunikaty[0].flagi, 0x2030u);
-            EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
-        }
+        EXPECT_TRUE(op.komunikaty.empty());
     }
+    poleNazwyPlikuWyjsciowego = nullptr;
+    EXPECT_EQ(pole.tekst, "\"Pole\";nazwy");
 }
 
 TEST_F(EksportFakt, PustyRejestrDajeNaglowkiIWierszDetaliczny) {

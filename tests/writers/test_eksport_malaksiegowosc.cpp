@@ -281,15 +281,14 @@ TEST_F(EksportMalaKsiegowosc, TekstyZeZnakamiKoncaWierszaNieZaczynajaKluczy) {
 
 TEST_F(EksportMalaKsiegowosc, BezDokumentowPustyPlikIBladZapisu) {
     ustawienia.eksportujKNTR = ustawienia.eksportujMZRD = "0";
-    poleNazwy.tekst = "rejestr";
-    EXPECT_TRUE(EksportMALAKSIEGOWOSC::generuj(ustawienia));
+    EXPECT_TRUE(EksportMALAKSIEGOWOSC::generuj(ustawienia, nullptr, "rejestr"));
     EXPECT_EQ(plikWFolderze("rejestr.ini"), "");
     EXPECT_FALSE(pliki::istnieje(katalog.sciezka("KNTR - dane kontrahentów.csv")));
     EXPECT_FALSE(pliki::istnieje(katalog.sciezka("MZRD - mies. zest. rap. dobowych.csv")));
 
     *wczytaneDokumenty = testy::rejestrPrzykladowy();
     sciezkaPlikuWejsciowego = katalog.folder() + "\\brak\\raport.csv";
-    EXPECT_FALSE(EksportMALAKSIEGOWOSC::generuj(ustawienia));
+    EXPECT_FALSE(EksportMALAKSIEGOWOSC::generuj(ustawienia, nullptr, "rejestr"));
     EXPECT_EQ(sciezkaPlikuWyjsciowego, katalog.folder() + "\\brak\\rejestr.ini");
     EXPECT_TRUE(op.komunikaty.empty()) << "eksport sam nic nie mówi";
 }

@@ -316,8 +316,7 @@ TEST_F(EksportSuperKsiega, KwotyWszystkichStawek) {
 
 TEST_F(EksportSuperKsiega, BezDokumentowNaglowekIKontrahentDetalicznyOrazBladZapisu) {
     ustawienia.eksportujKNTR = ustawienia.eksportujMZRD = "0";
-    poleNazwy.tekst = "rejestr";
-    EXPECT_TRUE(EksportSUPERKSIEGA::generuj(ustawienia));
+    EXPECT_TRUE(EksportSUPERKSIEGA::generuj(ustawienia, nullptr, "rejestr"));
     EXPECT_EQ(plikWFolderze("ZS_rejestr.xml"),
               "<?xml version=\"1.0\" encoding=\"windows-1250\" standalone=\"yes\"?>\r\n<Wymiana>\r\n<INFO>\r\n"
               "<PolskieZnaki>Windows-1250</PolskieZnaki>\r\n<TypKsiegowosci>kpir</TypKsiegowosci>\r\n"
@@ -333,7 +332,7 @@ TEST_F(EksportSuperKsiega, BezDokumentowNaglowekIKontrahentDetalicznyOrazBladZap
     EXPECT_FALSE(pliki::istnieje(katalog.sciezka("KNTR - dane kontrahentów.csv")));
 
     sciezkaPlikuWejsciowego = katalog.folder() + "\\brak\\raport.csv";
-    EXPECT_FALSE(EksportSUPERKSIEGA::generuj(ustawienia));
+    EXPECT_FALSE(EksportSUPERKSIEGA::generuj(ustawienia, nullptr, "rejestr"));
     EXPECT_EQ(sciezkaPlikuWyjsciowego, katalog.folder() + "\\brak\\ZS_rejestr.xml");
     EXPECT_TRUE(op.komunikaty.empty());
 }

@@ -1,8 +1,9 @@
-// Eksport wobec okna głównego: okno wyniku przychodzi, póki eksport istnieje, więc komunikaty jego
-// destruktora idą po nim; ustawienia innej klasy nie tworzą eksportu.
+// Eksport wobec okna głównego: eksport dostaje nazwę pliku z wywołania, okno wyniku przychodzi, póki eksport
+// istnieje, więc komunikaty jego destruktora idą po nim; ustawienia innej klasy nie tworzą eksportu.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "settings/c4_exp_ust_fakt.h"
@@ -16,7 +17,9 @@ std::vector<std::string> zdarzenia;
 
 class EksportZProblemami {
 public:
-    explicit EksportZProblemami(const c4_Exp_Ust_RAMZES&) { zdarzenia.push_back("konstruktor"); }
+    EksportZProblemami(const c4_Exp_Ust_RAMZES&, std::string_view nazwaPliku) {
+        zdarzenia.push_back("konstruktor: " + std::string(nazwaPliku));
+    }
     ~EksportZProblemami() { zdarzenia.push_back("destruktor: problemy"); }
     bool czyZapisano() const { return false; }
     struct {
@@ -29,12 +32,13 @@ void zapiszWynik(bool zapisano, bool) { zdarzenia.push_back(zapisano ? "okno: ut
 TEST(GenerowanieEksportu, OknoWynikuPrzedKomunikatamiDestruktora) {
     zdarzenia.clear();
     c4_Exp_Ust_RAMZES ramzes;
-    EXPECT_FALSE((generujEksport<EksportZProblemami, c4_Exp_Ust_RAMZES>(ramzes, zapiszWynik)));
-    EXPECT_EQ(zdarzenia, (std::vector<std::string>{"konstruktor", "okno: błąd zapisu", "destruktor: problemy"}));
+    EXPECT_FALSE((generujEksport<EksportZProblemami, c4_Exp_Ust_RAMZES>(ramzes, zapiszWynik, "rejestr")));
+    EXPECT_EQ(zdarzenia,
+              (std::vector<std::string>{"konstruktor: rejestr", "okno: błąd zapisu", "destruktor: problemy"}));
 
     zdarzenia.clear();
     c4_Exp_Ust_FAKT fakt;
-    EXPECT_FALSE((generujEksport<EksportZProblemami, c4_Exp_Ust_RAMZES>(fakt, zapiszWynik)));
+    EXPECT_FALSE((generujEksport<EksportZProblemami, c4_Exp_Ust_RAMZES>(fakt, zapiszWynik, "rejestr")));
     EXPECT_TRUE(zdarzenia.empty());
 }
 

@@ -307,7 +307,7 @@ void pokazWynik(bool, bool) { platforma::pokazKomunikat(nullptr, "WYNIK", "", 0)
 TEST_F(KluczeWEksportach, OknoPrzedOknemWynikuTylkoORoznychDanychWPliku) {
     struct Przypadek {
         const char* format;
-        bool (*generuj)(c4_Exp_Ustawienia&, PokazWynikGenerowania);
+        bool (*generuj)(c4_Exp_Ustawienia&, PokazWynikGenerowania, std::string_view);
         c4_Exp_Ustawienia& ustawienia;
         const char* plik;
         DaneKontrahenta a, b;
@@ -494,7 +494,7 @@ TEST_F(KluczeWEksportach, OknoPrzedOknemWynikuTylkoORoznychDanychWPliku) {
         wczytaj(p.a, p.b);
         op.komunikaty.clear();
 
-        EXPECT_TRUE(p.generuj(p.ustawienia, pokazWynik));
+        EXPECT_TRUE(p.generuj(p.ustawienia, pokazWynik, {}));
 
         // Obaj kontrahenci stoją w pliku pod wspólnym kluczem, z oknem czy bez.
         EXPECT_EQ(ile(plikWFolderze(p.plik), p.wPliku), p.ileWPliku);
@@ -533,7 +533,7 @@ TEST_F(KluczeWEksportach, DokumentyBezWlasnegoKontrahentaPozaOknem) {
     const DaneKontrahenta abc2{"ABC2", "ABC", "ABC", "ABC S.A.", "", "", "", "", "", "2222222222"};
     struct Przypadek {
         const char* format;
-        bool (*generuj)(c4_Exp_Ustawienia&, PokazWynikGenerowania);
+        bool (*generuj)(c4_Exp_Ustawienia&, PokazWynikGenerowania, std::string_view);
         c4_Exp_Ustawienia& ustawienia;
     };
     const Przypadek przypadki[] = {
@@ -554,7 +554,7 @@ TEST_F(KluczeWEksportach, DokumentyBezWlasnegoKontrahentaPozaOknem) {
         for (const Przypadek& p : przypadki) {
             SCOPED_TRACE(std::string(p.format) + (zNazwanymi ? " z kontrahentami ABC" : ""));
             op.komunikaty.clear();
-            EXPECT_TRUE(p.generuj(p.ustawienia, pokazWynik));
+            EXPECT_TRUE(p.generuj(p.ustawienia, pokazWynik, {}));
             ASSERT_FALSE(op.komunikaty.empty());
             EXPECT_EQ(op.komunikaty.back().tekst, "WYNIK");
             if (!zNazwanymi) {

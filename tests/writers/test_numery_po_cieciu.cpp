@@ -148,7 +148,7 @@ void pokazWynik(bool, bool) { platforma::pokazKomunikat(nullptr, "WYNIK", "", 0)
 TEST_F(NumeryWEksportach, OknoPoOknieKluczyPrzedOknemWyniku) {
     struct Przypadek {
         const char* format;
-        bool (*generuj)(c4_Exp_Ustawienia&, PokazWynikGenerowania);
+        bool (*generuj)(c4_Exp_Ustawienia&, PokazWynikGenerowania, std::string_view);
         c4_Exp_Ustawienia& ustawienia;
         const char* plik;
         std::string numer;   // numer w pliku
@@ -173,7 +173,7 @@ TEST_F(NumeryWEksportach, OknoPoOknieKluczyPrzedOknemWyniku) {
         });
         op.komunikaty.clear();
 
-        EXPECT_TRUE(p.generuj(p.ustawienia, pokazWynik));
+        EXPECT_TRUE(p.generuj(p.ustawienia, pokazWynik, {}));
 
         const std::string plik = plikWFolderze(p.plik);
         std::size_t ile = 0;
@@ -197,7 +197,7 @@ TEST_F(NumeryWEksportach, OknoPoOknieKluczyPrzedOknemWyniku) {
                  {"FVSN", "FV/2024/04/ODDZIAL-KRAKOW/000001"},
                  {"RDF", "RAPORT DOBOWY/2024/03/01/KASA-01"}});
         op.komunikaty.clear();
-        EXPECT_TRUE(p.generuj(p.ustawienia, pokazWynik));
+        EXPECT_TRUE(p.generuj(p.ustawienia, pokazWynik, {}));
         ASSERT_EQ(op.komunikaty.size(), 1u) << op.komunikaty[0].tekst;
         EXPECT_EQ(op.komunikaty[0].tekst, "WYNIK");
     }

@@ -365,7 +365,7 @@ protected:
 
     struct Eksport {
         const char* kod;
-        bool (*generuj)(c4_Exp_Ustawienia&, PokazWynikGenerowania);
+        bool (*generuj)(c4_Exp_Ustawienia&, PokazWynikGenerowania, std::string_view);
         c4_Exp_Ustawienia& ustawienia;
         const char* plik;
     };
@@ -393,7 +393,7 @@ protected:
             const Eksport& e = listaEksportow[i];
             SCOPED_TRACE(e.kod);
             op.komunikaty.clear();
-            EXPECT_TRUE(e.generuj(e.ustawienia, nullptr));
+            EXPECT_TRUE(e.generuj(e.ustawienia, nullptr, {}));
             sprawdz(i, plikWFolderze(e.plik));
         }
     }
@@ -1040,7 +1040,7 @@ TEST_F(PominieciaWEksportach, PowodyPominieciaWedlugFormatu) {
     wlacz(enova, {"FVSN_decyzja", "KFVSN_decyzja", "FVSWALZEROP_decyzja"});
     wlacz(epp, {"FVSN_decyzja", "KFVSN_decyzja", "FVSF_decyzja", "FVSWALOBCA_decyzja"});
     struct Przypadek {
-        bool (*generuj)(c4_Exp_Ustawienia&, PokazWynikGenerowania);
+        bool (*generuj)(c4_Exp_Ustawienia&, PokazWynikGenerowania, std::string_view);
         c4_Exp_Ustawienia& ustawienia;
         std::string ostrzezenie;
     };
@@ -1073,7 +1073,7 @@ TEST_F(PominieciaWEksportach, PowodyPominieciaWedlugFormatu) {
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.ustawienia.nazwaKlasy);
         op.komunikaty.clear();
-        EXPECT_TRUE(p.generuj(p.ustawienia, nullptr));
+        EXPECT_TRUE(p.generuj(p.ustawienia, nullptr, {}));
         // Ostatnie okno; w EDI++ przed nim okno kluczy (kontrahent walutowej faktury ma w pliku inny kraj).
         ASSERT_FALSE(op.komunikaty.empty());
         EXPECT_EQ(op.komunikaty.back().tekst, p.ostrzezenie);
@@ -1106,13 +1106,13 @@ TEST_F(PominieciaWEksportach, DokumentyWZestawieniachSaWPliku) {
         wyniki.clear();
         op.komunikaty.clear();
         *wczytaneDokumenty = {rdf1, rdf2};
-        EXPECT_TRUE(e.generuj(e.ustawienia, zapiszWynik));
+        EXPECT_TRUE(e.generuj(e.ustawienia, zapiszWynik, {}));
         EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
         EXPECT_NE(plikWFolderze(e.plik).find("300"), std::string::npos) << "netto obu raportów w zestawieniu";
 
         op.komunikaty.clear();
         *wczytaneDokumenty = {rdf1, mmp, rdf2};
-        EXPECT_TRUE(e.generuj(e.ustawienia, zapiszWynik));
+        EXPECT_TRUE(e.generuj(e.ustawienia, zapiszWynik, {}));
         sprawdzOstrzezenie(
             "Do pliku wyjściowego trafiło dokumentów: 2 z 3 wczytanych (w tym ujętych w zestawieniach: 2). "
             "Nie trafiły do niego:\r\n"
@@ -1129,7 +1129,7 @@ TEST_F(PominieciaWEksportach, DokumentyWZestawieniachSaWPliku) {
         wyniki.clear();
         op.komunikaty.clear();
         *wczytaneDokumenty = {rdf1, rdf2};
-        EXPECT_TRUE(e.generuj(e.ustawienia, zapiszWynik));
+        EXPECT_TRUE(e.generuj(e.ustawienia, zapiszWynik, {}));
         ASSERT_EQ(op.komunikaty.size(), 1u);
         EXPECT_EQ(op.komunikaty[0].tekst, wylaczone);
         EXPECT_EQ(wyniki, std::vector<std::string>{"zapisano, bez dokumentów"});

@@ -197,7 +197,6 @@ TEST_F(Przygotowanie, ZestawienieZWybranychFakturZOznaczeniamiIUzupelnieniem) {
     w.rodzajeJpk = {};
     ustawienia.MZKRFoFVS_JPKV7 = "MPP";
     ustawienia.KFVSF_decyzja = "1";
-    poleNazwy.tekst = "wynik";
 
     Dokument fvsf = dokument("FVSF", "A", "A", 100);
     fvsf.dataWystawienia = "20240410";
@@ -208,7 +207,7 @@ TEST_F(Przygotowanie, ZestawienieZWybranychFakturZOznaczeniamiIUzupelnieniem) {
     ustawienia.FVSN_decyzja = "0";
     *wczytaneDokumenty = {fvsf, kfvsf, wylaczona};
 
-    PrzygotowanieEksportu dane(ustawienia, w);
+    PrzygotowanieEksportu dane(ustawienia, w, "wynik");
     dane.przygotujDaneEksportu();
 
     EXPECT_EQ(sciezkaPlikuWyjsciowego, katalog.folder() + "\\ZS_wynik.xml");

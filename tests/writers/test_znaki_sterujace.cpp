@@ -55,7 +55,7 @@ protected:
 TEST_F(ZnakiSterujace, PlikiTekstoweMajaOdstepyPlikiXmlSwojaRegule) {
     struct Przypadek {
         const char* format;
-        bool (*generuj)(c4_Exp_Ustawienia&, PokazWynikGenerowania);
+        bool (*generuj)(c4_Exp_Ustawienia&, PokazWynikGenerowania, std::string_view);
         c4_Exp_Ustawienia& ustawienia;
         const char* plik;
         std::string nazwa, numer;  // jak stoją w pliku
@@ -77,7 +77,7 @@ TEST_F(ZnakiSterujace, PlikiTekstoweMajaOdstepyPlikiXmlSwojaRegule) {
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.format);
-        ASSERT_TRUE(p.generuj(p.ustawienia, nullptr));
+        ASSERT_TRUE(p.generuj(p.ustawienia, nullptr, {}));
         const std::string plik = plikWFolderze(p.plik);
         EXPECT_NE(plik.find(p.nazwa), std::string::npos) << plik;
         EXPECT_NE(plik.find(p.numer), std::string::npos) << plik;

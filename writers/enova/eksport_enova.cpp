@@ -317,7 +317,8 @@ const WariantEksportu EksportENOVA::wariant = {
     },
 };
 
-EksportENOVA::EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia) : dane(ustawienia, wariant) {
+EksportENOVA::EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia, std::string_view nazwaPliku)
+    : dane(ustawienia, wariant, nazwaPliku) {
     walutaPLN << "PLN";
     wypelnijKodyKrajowENOVA();
     dane.przygotujDaneEksportu();
@@ -345,8 +346,9 @@ EksportENOVA::EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia) : dane(ustawienia
     klucze.pokazOstrzezenie();
 }
 
-bool EksportENOVA::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
-    return generujEksport<EksportENOVA, c4_Exp_Ust_ENOVA>(ustawienia, pokazWynik);
+bool EksportENOVA::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
+                           std::string_view nazwaPliku) {
+    return generujEksport<EksportENOVA, c4_Exp_Ust_ENOVA>(ustawienia, pokazWynik, nazwaPliku);
 }
 
 void EksportENOVA::wypelnijKodyKrajowENOVA() {

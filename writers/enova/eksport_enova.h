@@ -29,7 +29,7 @@ inline constexpr Literal HOST_PRZESTRZENI_ENOVA = "www.enova.pl";
 class EksportENOVA {
 public:
     // Całe generowanie: tabela krajów, przygotowanie danych, kontrahenci, dokumenty, zamknięcie pliku.
-    explicit EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia);
+    explicit EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia, std::string_view nazwaPliku = {});
     EksportENOVA(const EksportENOVA&) = delete;
     EksportENOVA& operator=(const EksportENOVA&) = delete;
 
@@ -37,7 +37,8 @@ public:
     bool czyZapisano() const { return zapisano; }
 
     // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_ENOVA.
-    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
+    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr,
+                        std::string_view nazwaPliku = {});
 
     // Element Kontrahent jednego wpisu: ";" + wiersz kontrahenta od jego drugiego ';' (pola 2..11 i numer),
     // w Windows-1250. Przy wyłączonym przycinaniu pokazuje ostrzeżenie o każdym zbyt długim polu; zwraca 0.

@@ -153,7 +153,8 @@ const WariantEksportu EksportFAKT::wariant = {
     .polaWierszaStawki = {.brutto = false},
 };
 
-EksportFAKT::EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia) : dane(ustawienia, wariant) {
+EksportFAKT::EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia, std::string_view nazwaPliku)
+    : dane(ustawienia, wariant, nazwaPliku) {
     dane.przygotujDaneEksportu();
     ZapisDokumentow zapis(dane.plik);
     for (const DokumentListy& wpis : dane.wybraneDokumenty()[0]) {
@@ -165,8 +166,9 @@ EksportFAKT::EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia) : dane(ustawienia, w
     zapisano = dane.zakonczZapis();
 }
 
-bool EksportFAKT::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
-    return generujEksport<EksportFAKT, c4_Exp_Ust_FAKT>(ustawienia, pokazWynik);
+bool EksportFAKT::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
+                          std::string_view nazwaPliku) {
+    return generujEksport<EksportFAKT, c4_Exp_Ust_FAKT>(ustawienia, pokazWynik, nazwaPliku);
 }
 
 int EksportFAKT::ZapisDokumentow::zapiszFaktureSprzedazyFAKT(ZwartyDokument d, std::string_view kodyJpk) {

@@ -20,7 +20,7 @@ class StrumienWyjsciowy;
 class EksportFAKT {
 public:
     // Całe generowanie: przygotowanie danych, dokumenty, zamknięcie pliku.
-    explicit EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia);
+    explicit EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia, std::string_view nazwaPliku = {});
     EksportFAKT(const EksportFAKT&) = delete;
     EksportFAKT& operator=(const EksportFAKT&) = delete;
 
@@ -28,7 +28,8 @@ public:
     bool czyZapisano() const { return zapisano; }
 
     // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_FAKT.
-    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
+    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr,
+                        std::string_view nazwaPliku = {});
 
     // Sekcje dokumentów listy eksportu w jednym zapisie do pliku. Kolejne dokumenty mają zwykle tę samą formę
     // płatności i te same oznaczenia: wiersze od nich zależne liczone raz dla ostatnich, w pamięciach tego

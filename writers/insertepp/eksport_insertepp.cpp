@@ -227,8 +227,8 @@ const WariantEksportu EksportInsertEPP::wariant = {
     .miejscaKursu = 4,
 };
 
-EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
-    : dane(ustawienia_, wariant), ustawienia(ustawienia_) {
+EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_, std::string_view nazwaPliku)
+    : dane(ustawienia_, wariant, nazwaPliku), ustawienia(ustawienia_) {
     dane.przygotujDaneEksportu();
     // Zwykła długość wiersza każdej sekcji zamykającej razy liczba dokumentów.
     const std::size_t dokumentow = dokumentyKrajowe().size() + dokumentyWalutowe().size();
@@ -266,12 +266,13 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_)
     numery.pokazOstrzezenie();
 }
 
-bool EksportInsertEPP::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
+bool EksportInsertEPP::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
+                               std::string_view nazwaPliku) {
     if (!dynamic_cast<const c4_Exp_Ust_InsertEPP*>(&ustawienia)) {
         platforma::pokazBlad(nullptr, BRAK_USTAWIEN, "UWAGA!");
         return false;
     }
-    return generujEksport<EksportInsertEPP, c4_Exp_Ust_InsertEPP>(ustawienia, pokazWynik);
+    return generujEksport<EksportInsertEPP, c4_Exp_Ust_InsertEPP>(ustawienia, pokazWynik, nazwaPliku);
 }
 
 const EksportInsertEPP::CechyRodzaju& EksportInsertEPP::cechyRodzaju(std::string_view rodzaj) {

@@ -45,7 +45,7 @@ using ZbiorWierszy = std::unordered_set<std::string, SkrotTekstu>;
 class EksportInsertEPP {
 public:
     // Całe generowanie: przygotowanie, [INFO], dokumenty, sekcje zamykające, MZRD i KNTR, zamknięcie pliku.
-    explicit EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia);
+    explicit EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia, std::string_view nazwaPliku = {});
     EksportInsertEPP(const EksportInsertEPP&) = delete;
     EksportInsertEPP& operator=(const EksportInsertEPP&) = delete;
 
@@ -53,7 +53,8 @@ public:
     bool czyZapisano() const { return zapisano; }
 
     // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_InsertEPP.
-    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
+    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr,
+                        std::string_view nazwaPliku = {});
 
     static const WariantEksportu wariant;
     static constexpr int LISTA_KRAJOWA = 0;   // rodzaje krajowe, RDF, SMRDF, MZKRFoFVS

@@ -79,7 +79,8 @@ const WariantEksportu EksportMALAKSIEGOWOSC::wariant = wariantJednejListyKrajowe
     "", ".ini", false, [](ZwartyDokument, std::size_t) -> std::uint16_t { return BIT_NP | BIT_OBCEJ; },
     WierszStawki::przyBrutto, {.koszykiBezVat = BIT_0 | BIT_ZW, .brutto = false});
 
-EksportMALAKSIEGOWOSC::EksportMALAKSIEGOWOSC(const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia) : dane(ustawienia, wariant) {
+EksportMALAKSIEGOWOSC::EksportMALAKSIEGOWOSC(const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia, std::string_view nazwaPliku)
+    : dane(ustawienia, wariant, nazwaPliku) {
     dane.przygotujDaneEksportu();
     licznikDokumentow = 0;
     for (const DokumentListy& wpis : dane.wybraneDokumenty()[0])
@@ -88,8 +89,9 @@ EksportMALAKSIEGOWOSC::EksportMALAKSIEGOWOSC(const c4_Exp_Ust_MALAKSIEGOWOSC& us
     klucze.pokazOstrzezenie();
 }
 
-bool EksportMALAKSIEGOWOSC::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
-    return generujEksport<EksportMALAKSIEGOWOSC, c4_Exp_Ust_MALAKSIEGOWOSC>(ustawienia, pokazWynik);
+bool EksportMALAKSIEGOWOSC::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
+                                    std::string_view nazwaPliku) {
+    return generujEksport<EksportMALAKSIEGOWOSC, c4_Exp_Ust_MALAKSIEGOWOSC>(ustawienia, pokazWynik, nazwaPliku);
 }
 
 const EksportMALAKSIEGOWOSC::WierszeJpk& EksportMALAKSIEGOWOSC::wierszeJpk(std::string_view kodyJPKV7) {

@@ -21,7 +21,7 @@ class StrumienWyjsciowy;
 class EksportMALAKSIEGOWOSC {
 public:
     // Całe generowanie: przygotowanie danych, sekcje dokumentów, zamknięcie pliku.
-    explicit EksportMALAKSIEGOWOSC(const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia);
+    explicit EksportMALAKSIEGOWOSC(const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia, std::string_view nazwaPliku = {});
     EksportMALAKSIEGOWOSC(const EksportMALAKSIEGOWOSC&) = delete;
     EksportMALAKSIEGOWOSC& operator=(const EksportMALAKSIEGOWOSC&) = delete;
 
@@ -29,7 +29,8 @@ public:
     bool czyZapisano() const { return zapisano; }
 
     // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_MALAKSIEGOWOSC.
-    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
+    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr,
+                        std::string_view nazwaPliku = {});
 
     static const WariantEksportu wariant;
 

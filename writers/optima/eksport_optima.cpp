@@ -420,7 +420,8 @@ const WariantEksportu EksportOptima::wariant = {
     .polaWierszaStawki = {.koszykiBezVat = BIT_ZW | BIT_NP, .brutto = false},
 };
 
-EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawienia, wariant) {
+EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia, std::string_view nazwaPliku)
+    : dane(ustawienia, wariant, nazwaPliku) {
     for (std::size_t i = 0; i < LICZBA_RODZAJOW; ++i) {
         ustawieniaRodzajowUtf8[i].rejestr = cp1250NaUtf8(ustawienia.*(rodzajeOptimy[i].rejestr));
         ustawieniaRodzajowUtf8[i].kategoria = cp1250NaUtf8(ustawienia.*(rodzajeOptimy[i].kategoria));
@@ -477,8 +478,9 @@ EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia) : dane(ustawie
     klucze.pokazOstrzezenie();
 }
 
-bool EksportOptima::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
-    return generujEksport<EksportOptima, c4_Exp_Ust_Optima>(ustawienia, pokazWynik);
+bool EksportOptima::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
+                            std::string_view nazwaPliku) {
+    return generujEksport<EksportOptima, c4_Exp_Ust_Optima>(ustawienia, pokazWynik, nazwaPliku);
 }
 
 const EksportOptima::UstawieniaRodzaju& EksportOptima::ustawieniaRodzaju(std::string_view rodzaj) {

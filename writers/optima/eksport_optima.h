@@ -22,7 +22,7 @@ class EksportOptima {
 public:
     // Całe generowanie: ustawienia rodzajów, przygotowanie danych (z NIP-em z PESEL na kopiach), KNTR i MZRD
     // z kwotami NP, trzy sekcje pliku, zamknięcie.
-    explicit EksportOptima(const c4_Exp_Ust_Optima& ustawienia);
+    explicit EksportOptima(const c4_Exp_Ust_Optima& ustawienia, std::string_view nazwaPliku = {});
     EksportOptima(const EksportOptima&) = delete;
     EksportOptima& operator=(const EksportOptima&) = delete;
 
@@ -30,7 +30,8 @@ public:
     bool czyZapisano() const { return zapisano; }
 
     // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_Optima.
-    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
+    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr,
+                        std::string_view nazwaPliku = {});
 
     // Listy wyboru: zakupy, zakupy walutowe, sprzedaż (z RDF, SMRDF, MZKRFoFVS), sprzedaż walutowa.
     enum Lista { dokumentyZakupu, dokumentyZakupuWalutowe, dokumentySprzedazy, dokumentySprzedazyWalutowe };

@@ -971,7 +971,8 @@ const WariantEksportu EksportRAKS::wariant = {
     .koszykiBezMiejsca = [](ZwartyDokument, std::size_t) -> std::uint16_t { return BIT_NP | BIT_OBCEJ; },
 };
 
-EksportRAKS::EksportRAKS(const c4_Exp_Ust_RAKS& ustawienia) : dane(ustawienia, wariant) {
+EksportRAKS::EksportRAKS(const c4_Exp_Ust_RAKS& ustawienia, std::string_view nazwaPliku)
+    : dane(ustawienia, wariant, nazwaPliku) {
     // Wiersze kontrahentów przechodzą na UTF-8 zaraz po plikach pomocniczych, które zostają w Windows-1250.
     dane.przygotujDaneEksportu();
 
@@ -1035,8 +1036,9 @@ EksportRAKS::EksportRAKS(const c4_Exp_Ust_RAKS& ustawienia) : dane(ustawienia, w
 
 EksportRAKS::~EksportRAKS() = default;
 
-bool EksportRAKS::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
-    return generujEksport<EksportRAKS, c4_Exp_Ust_RAKS>(ustawienia, pokazWynik);
+bool EksportRAKS::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
+                          std::string_view nazwaPliku) {
+    return generujEksport<EksportRAKS, c4_Exp_Ust_RAKS>(ustawienia, pokazWynik, nazwaPliku);
 }
 
 SposobPlatnosciRAKS EksportRAKS::wybierzSposobPlatnosciRAKS(std::string_view formaPlatnosci, bool formaZPliku) {

@@ -33,7 +33,7 @@ public:
     enum Lista { fakturyZakupu, korektyZakupu, fakturySprzedazy, korektySprzedazy, liczbaList };
 
     // Całe generowanie: przygotowanie danych, treść pliku, zamknięcie.
-    explicit EksportRAKS(const c4_Exp_Ust_RAKS& ustawienia);
+    explicit EksportRAKS(const c4_Exp_Ust_RAKS& ustawienia, std::string_view nazwaPliku = {});
     ~EksportRAKS();
     EksportRAKS(const EksportRAKS&) = delete;
     EksportRAKS& operator=(const EksportRAKS&) = delete;
@@ -42,7 +42,8 @@ public:
     bool czyZapisano() const { return zapisano; }
 
     // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_RAKS.
-    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
+    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr,
+                        std::string_view nazwaPliku = {});
 
     // Forma płatności z pliku (wyborFORMYPLATNOSCI "1") albo zawsze "Inna".
     static SposobPlatnosciRAKS wybierzSposobPlatnosciRAKS(std::string_view formaPlatnosci, bool formaZPliku);

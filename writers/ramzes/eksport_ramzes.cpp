@@ -128,8 +128,8 @@ const WariantEksportu EksportRAMZES::wariant =
         return BIT_NP | BIT_OBCEJ;
     });
 
-EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia)
-    : dane(ustawienia, wariant), formaZPliku(przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI)) {
+EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia, std::string_view nazwaPliku)
+    : dane(ustawienia, wariant, nazwaPliku), formaZPliku(przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI)) {
     dane.przygotujDaneEksportu();
     const ListaWyboru& dokumenty = dane.wybraneDokumenty()[0];
     StrumienWyjsciowy& plik = dane.plik;
@@ -149,8 +149,9 @@ EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia)
     zapisano = dane.zakonczZapis();
 }
 
-bool EksportRAMZES::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
-    return generujEksport<EksportRAMZES, c4_Exp_Ust_RAMZES>(ustawienia, pokazWynik);
+bool EksportRAMZES::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
+                            std::string_view nazwaPliku) {
+    return generujEksport<EksportRAMZES, c4_Exp_Ust_RAMZES>(ustawienia, pokazWynik, nazwaPliku);
 }
 
 int EksportRAMZES::kodFormyPlatnosci(ZwartyDokument d, bool formaZPliku) {

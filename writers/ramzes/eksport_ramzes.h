@@ -21,7 +21,7 @@ class StrumienWyjsciowy;
 class EksportRAMZES {
 public:
     // Całe generowanie: przygotowanie danych, kontrahenci, nagłówki, dekrety, zamknięcie pliku.
-    explicit EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia);
+    explicit EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia, std::string_view nazwaPliku = {});
     EksportRAMZES(const EksportRAMZES&) = delete;
     EksportRAMZES& operator=(const EksportRAMZES&) = delete;
 
@@ -29,7 +29,8 @@ public:
     bool czyZapisano() const { return zapisano; }
 
     // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_RAMZES.
-    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
+    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr,
+                        std::string_view nazwaPliku = {});
 
     // Kod formy płatności (dok_DokFoz) dokumentu; zwykle 2 (przelew).
     static int kodFormyPlatnosci(ZwartyDokument d, bool formaZPliku);

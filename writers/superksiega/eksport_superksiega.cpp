@@ -111,7 +111,8 @@ const WariantEksportu EksportSUPERKSIEGA::wariant = wariantJednejListyKrajowej(
     "ZS_", ".xml", true, [](ZwartyDokument, std::size_t) -> std::uint16_t { return BIT_3 | BIT_OBCEJ; },
     WierszStawki::zawsze, {.koszykiBezVat = BIT_0 | BIT_ZW | BIT_NP, .brutto = false});
 
-EksportSUPERKSIEGA::EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia) : dane(ustawienia, wariant) {
+EksportSUPERKSIEGA::EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia, std::string_view nazwaPliku)
+    : dane(ustawienia, wariant, nazwaPliku) {
     dane.przygotujDaneEksportu();
     const ListaWyboru& dokumenty = dane.wybraneDokumenty()[0];
     StrumienWyjsciowy& plik = dane.plik;
@@ -145,8 +146,9 @@ EksportSUPERKSIEGA::EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia)
     numery.pokazOstrzezenie();
 }
 
-bool EksportSUPERKSIEGA::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
-    return generujEksport<EksportSUPERKSIEGA, c4_Exp_Ust_SUPERKSIEGA>(ustawienia, pokazWynik);
+bool EksportSUPERKSIEGA::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
+                                 std::string_view nazwaPliku) {
+    return generujEksport<EksportSUPERKSIEGA, c4_Exp_Ust_SUPERKSIEGA>(ustawienia, pokazWynik, nazwaPliku);
 }
 
 int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, const std::string& kontrahent,

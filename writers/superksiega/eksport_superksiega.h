@@ -21,7 +21,7 @@ class StrumienWyjsciowy;
 class EksportSUPERKSIEGA {
 public:
     // Całe generowanie: przygotowanie danych, nagłówek, kontrahenci, dokumenty, zamknięcie pliku.
-    explicit EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia);
+    explicit EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia, std::string_view nazwaPliku = {});
     EksportSUPERKSIEGA(const EksportSUPERKSIEGA&) = delete;
     EksportSUPERKSIEGA& operator=(const EksportSUPERKSIEGA&) = delete;
 
@@ -29,7 +29,8 @@ public:
     bool czyZapisano() const { return zapisano; }
 
     // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_SUPERKSIEGA.
-    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
+    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr,
+                        std::string_view nazwaPliku = {});
 
     static const WariantEksportu wariant;
 

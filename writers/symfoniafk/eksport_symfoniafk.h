@@ -27,7 +27,7 @@ class StrumienWyjsciowy;
 class EksportSYMFONIAFK {
 public:
     // Całe generowanie: przygotowanie danych, nagłówek, kontrahenci, dokumenty, zamknięcie pliku.
-    explicit EksportSYMFONIAFK(const c4_Exp_Ust_SYMFONIAFK& ustawienia);
+    explicit EksportSYMFONIAFK(const c4_Exp_Ust_SYMFONIAFK& ustawienia, std::string_view nazwaPliku = {});
     // Każdy zebrany problem w osobnym oknie komunikatu, w porządku bajtów tekstów.
     ~EksportSYMFONIAFK();
     EksportSYMFONIAFK(const EksportSYMFONIAFK&) = delete;
@@ -37,7 +37,8 @@ public:
     bool czyZapisano() const { return zapisano; }
 
     // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_SYMFONIAFK.
-    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
+    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr,
+                        std::string_view nazwaPliku = {});
 
     // Kod kontrahenta z NIP-u (przełącznik wyborKODTONIP, klucz niepusty albo raport dobowy, NIP dłuższy
     // niż 8 znaków). NIP z wiersza bazy pod kluczem dokumentu (poprawiony przez operatora), gdy baza go ma,

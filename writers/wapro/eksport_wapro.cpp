@@ -216,7 +216,8 @@ const WariantEksportu EksportWAPRO::wariant = {
     .polaWierszaStawki = {.brutto = false},
 };
 
-EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia) : dane(ustawienia, wariant) {
+EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia, std::string_view nazwaPliku)
+    : dane(ustawienia, wariant, nazwaPliku) {
     dane.przygotujDaneEksportu();
     const ListaWyboru& krajowe = dane.wybraneDokumenty()[LISTA_KRAJOWA];
     const ListaWyboru& walutowe = dane.wybraneDokumenty()[LISTA_WALUTOWA];
@@ -263,8 +264,9 @@ EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia) : dane(ustawienia
     klucze.pokazOstrzezenie();
 }
 
-bool EksportWAPRO::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
-    return generujEksport<EksportWAPRO, c4_Exp_Ust_WAPRO>(ustawienia, pokazWynik);
+bool EksportWAPRO::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
+                           std::string_view nazwaPliku) {
+    return generujEksport<EksportWAPRO, c4_Exp_Ust_WAPRO>(ustawienia, pokazWynik, nazwaPliku);
 }
 
 int EksportWAPRO::zapiszDokumentKrajowyWAPRO(const DokumentListy& wpis, StrumienWyjsciowy& plik,

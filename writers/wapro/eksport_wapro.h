@@ -24,7 +24,7 @@ public:
     static constexpr int LISTA_KRAJOWA = 0, LISTA_WALUTOWA = 1;
 
     // Całe generowanie: przygotowanie danych, nagłówek, dokumenty, kartoteka kontrahentów, zamknięcie pliku.
-    explicit EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia);
+    explicit EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia, std::string_view nazwaPliku = {});
     EksportWAPRO(const EksportWAPRO&) = delete;
     EksportWAPRO& operator=(const EksportWAPRO&) = delete;
 
@@ -32,7 +32,8 @@ public:
     bool czyZapisano() const { return zapisano; }
 
     // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_WAPRO.
-    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr);
+    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr,
+                        std::string_view nazwaPliku = {});
 
     // Element KONTRAHENT z wiersza mapy kontrahentów (pola 3..12); zwraca 0. klucze (gdy podane) dostają
     // KOD_KONTRAHENTA i teksty karty do ostrzeżenia o kodzie wspólnym dla różnych kontrahentów.

@@ -5,11 +5,15 @@
 // potem okno wyniku. Eksport, który zbiera problemy, pokazuje je w destruktorze: generujEksport niszczy
 // eksport dopiero po oknie wyniku, więc jego komunikaty przychodzą po nim.
 //
+// Nazwę pliku wyjściowego podaje okno główne (z pola nazwy, raz na generowanie); pusta daje nazwę domyślną.
+//
 // Wiersz tabeli eksportów okna głównego:
-//   static bool generuj(c4_Exp_Ustawienia& u, PokazWynikGenerowania pokaz = nullptr) {
-//       return generujEksport<EksportRAMZES, c4_Exp_Ust_RAMZES>(u, pokaz);
+//   static bool generuj(c4_Exp_Ustawienia& u, PokazWynikGenerowania pokaz = nullptr, std::string_view nazwa = {}) {
+//       return generujEksport<EksportRAMZES, c4_Exp_Ust_RAMZES>(u, pokaz, nazwa);
 //   }
 #pragma once
+
+#include <string_view>
 
 class c4_Exp_Ustawienia;
 
@@ -18,10 +22,10 @@ using PokazWynikGenerowania = void (*)(bool zapisano, bool bezDokumentow);
 
 // Ustawienia innej klasy niż Ustawienia: false i niczego nie pokazuje.
 template <class Eksport, class Ustawienia>
-bool generujEksport(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik) {
+bool generujEksport(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik, std::string_view nazwaPliku) {
     const auto* wlasciwe = dynamic_cast<const Ustawienia*>(&ustawienia);
     if (!wlasciwe) return false;
-    const Eksport eksport(*wlasciwe);
+    const Eksport eksport(*wlasciwe, nazwaPliku);
     const bool zapisano = eksport.czyZapisano();
     if (zapisano) eksport.dane.pominiecia.pokazOstrzezenie();
     if (pokazWynik) pokazWynik(zapisano, eksport.dane.pominiecia.dokumentowWPliku() == 0);

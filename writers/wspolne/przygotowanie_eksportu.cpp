@@ -73,8 +73,10 @@ const std::string& kluczDetaliczny() {
 
 }  // namespace
 
-PrzygotowanieEksportu::PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia_, const WariantEksportu& wariant_)
-    : ustawienia(ustawienia_), wariant(wariant_), rejestr(wczytanyRejestr()), wybrane(wariant_.liczbaList) {}
+PrzygotowanieEksportu::PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia_, const WariantEksportu& wariant_,
+                                             std::string_view nazwaPliku_)
+    : ustawienia(ustawienia_), wariant(wariant_), rejestr(wczytanyRejestr()), nazwaPliku(nazwaPliku_),
+      wybrane(wariant_.liczbaList) {}
 
 void PrzygotowanieEksportu::przygotujDaneEksportu() {
     ustalSciezkeWyjsciowa();
@@ -109,7 +111,7 @@ void PrzygotowanieEksportu::ustalSciezkeWyjsciowa() {
     sciezkaPlikuWyjsciowego.clear();
     niezapisanePlikiPomocnicze.clear();
     przeszkodaPlikuWyjsciowego = platforma::PrzeszkodaZapisu::brak;
-    SciezkiGenerowania sciezki = sciezkiGenerowania(ustawienia, wariant);
+    SciezkiGenerowania sciezki = sciezkiGenerowania(ustawienia, wariant, nazwaPliku);
     folderWyjsciowy = std::move(sciezki.folder);
     sciezkaPlikuWyjsciowego = std::move(sciezki.wyjsciowy);
 }

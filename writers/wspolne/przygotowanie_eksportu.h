@@ -34,8 +34,9 @@ class c4_Exp_Ustawienia;
 
 class PrzygotowanieEksportu {
 public:
-    // Rejestr: lista ostatniego wczytania, tylko do odczytu.
-    PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia, const WariantEksportu& wariant);
+    // Rejestr: lista ostatniego wczytania, tylko do odczytu. Nazwa pliku wyjściowego: pusta daje nazwę domyślną.
+    PrzygotowanieEksportu(const c4_Exp_Ustawienia& ustawienia, const WariantEksportu& wariant,
+                          std::string_view nazwaPliku = {});
     PrzygotowanieEksportu(const PrzygotowanieEksportu&) = delete;
     PrzygotowanieEksportu& operator=(const PrzygotowanieEksportu&) = delete;
 
@@ -45,7 +46,7 @@ public:
     void przygotujDaneEksportu();
 
     // Kroki: eksporty wchodzą tylko przez przygotujDaneEksportu, testy wołają je też pojedynczo.
-    // sciezkaPlikuWyjsciowego z folderu wejścia (folderWyjsciowy), pola nazwy i rozszerzenia; opróżnia
+    // sciezkaPlikuWyjsciowego z folderu wejścia (folderWyjsciowy), nazwy pliku i rozszerzenia; opróżnia
     // niezapisanePlikiPomocnicze poprzedniego generowania.
     void ustalSciezkeWyjsciowa();
     void otworzPlikWyjsciowy();     // tworzy od razu plik tymczasowy
@@ -180,6 +181,7 @@ private:
     KwotyPozaStawkami kwotyWPliku(ZwartyDokument d, std::uint16_t bezMiejsca) const;
 
     const ListaDokumentow& rejestr;
+    std::string nazwaPliku;
     ListaDokumentow zestawienia;  // zestawienia dodane do list (listy je wskazują)
     std::vector<ListaWyboru> wybrane;  // listy eksportu (wariant.liczbaList)
     // Wiersz mapy każdego dokumentu rejestru (po pozycji) z zbierzKontrahentow; null: dokument bez wiersza. Węzły

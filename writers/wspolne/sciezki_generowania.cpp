@@ -1,7 +1,6 @@
 #include "writers/wspolne/sciezki_generowania.h"
 
 #include "data/stan_aplikacji.h"
-#include "model/kontrolki.h"
 #include "settings/c4_exp_ustawienia.h"
 #include "writers/wspolne/pliki_pomocnicze.h"
 #include "writers/wspolne/wariant_eksportu.h"
@@ -12,10 +11,10 @@ constexpr const char* NAZWA_DOMYSLNA = "Plik_wyjściowy";
 
 }  // namespace
 
-SciezkiGenerowania sciezkiGenerowania(const c4_Exp_Ustawienia& ustawienia, const WariantEksportu& wariant) {
+SciezkiGenerowania sciezkiGenerowania(const c4_Exp_Ustawienia& ustawienia, const WariantEksportu& wariant,
+                                      std::string_view nazwaPliku) {
     SciezkiGenerowania sciezki;
-    sciezki.nazwa = pobierzTekstPolaEdycji(poleNazwyPlikuWyjsciowego);
-    const std::string nazwa = sciezki.nazwa.empty() ? std::string(NAZWA_DOMYSLNA) : sciezki.nazwa;
+    const std::string_view nazwa = nazwaPliku.empty() ? std::string_view(NAZWA_DOMYSLNA) : nazwaPliku;
     // Ścieżka bez separatora: plik trafia do bieżącego katalogu.
     const std::size_t separator = sciezkaPlikuWejsciowego.find_last_of("\\/");
     if (separator != std::string::npos) sciezki.folder = sciezkaPlikuWejsciowego.substr(0, separator + 1);

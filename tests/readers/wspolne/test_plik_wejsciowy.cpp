@@ -43,7 +43,9 @@ TEST(PlikWejsciowy, CalyPlikZCrLfJakoLfIBladOtwarcia) {
     EXPECT_EQ(tekst, std::string("a\nb\rc\n\0z", 8));
     EXPECT_TRUE(srodowisko.op.komunikaty.empty());
 
-    EXPECT_FALSE(wczytajCalyPlik(srodowisko.katalog.sciezka("brak.csv"), tekst, TEKST_PLIK_NIE_WCZYTANY_NAZWA));
+    EXPECT_FALSE(wczytajCalyPlik(srodowisko.katalog.sciezka("brak.csv"), tekst,
+                                 "Plik NIE został wczytany.\r\nNazwa pliku może zawierać nietypowe znaki, plik może "
+                                 "być uszkodony lub nie istnieje"));
     EXPECT_EQ(tekst, "");
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
     const auto& k = srodowisko.op.komunikaty[0];

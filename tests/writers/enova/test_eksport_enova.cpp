@@ -545,8 +545,7 @@ TEST_F(EksportEnova, ZestawieniaIRodzajeWyboru) {
 
 TEST_F(EksportEnova, BezDokumentowRamaPlikuIBladZapisu) {
     ustawienia.eksportujKNTR = ustawienia.eksportujMZRD = "1";
-    poleNazwy.tekst = "enova";
-    EXPECT_TRUE(EksportENOVA::generuj(ustawienia));
+    EXPECT_TRUE(EksportENOVA::generuj(ustawienia, nullptr, "enova"));
     EXPECT_EQ(plikWFolderze("enova.xml"),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
               "<session xmlns=\"http://www.enova.pl/schema/business\" business=\"true\">\r\n"
@@ -562,7 +561,8 @@ TEST_F(EksportEnova, BezDokumentowRamaPlikuIBladZapisu) {
     static std::vector<bool> wyniki;
     wyniki.clear();
     sciezkaPlikuWejsciowego = katalog.folder() + "\\brak\\raport.csv";
-    EXPECT_FALSE(EksportENOVA::generuj(ustawienia, [](bool zapisano, bool) { wyniki.push_back(zapisano); }));
+    EXPECT_FALSE(
+        EksportENOVA::generuj(ustawienia, [](bool zapisano, bool) { wyniki.push_back(zapisano); }, "enova"));
     EXPECT_EQ(wyniki, std::vector<bool>{false});
     EXPECT_EQ(sciezkaPlikuWyjsciowego, katalog.folder() + "\\brak\\enova.xml");
     EXPECT_TRUE(op.komunikaty.empty());

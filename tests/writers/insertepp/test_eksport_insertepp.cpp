@@ -973,7 +973,6 @@ TEST_F(EksportInsertEpp, OdczytCzytnikiemEdi) {
 
     // Korekta przeczytana z pliku (data z czasem) zapisana jeszcze raz: data korygowanego ma czternaście cyfr.
     *wczytaneDokumenty = {korekta};
-    poleNazwy.tekst.clear();  // czytnik zaproponował nazwę
     const auto f = pola(wiersze(generuj())[4]);
     ASSERT_EQ(f.size(), 62u);
     EXPECT_EQ(f[8], "\"20240301000000\"");

@@ -529,8 +529,7 @@ TEST_F(EksportWapro, TekstyZamienianeIPlikPoprawny) {
 
 TEST_F(EksportWapro, BezDokumentowStaleWierszeIBladZapisu) {
     wlacz(ustawienia, {});
-    poleNazwy.tekst = "rejestr";
-    EXPECT_TRUE(EksportWAPRO::generuj(ustawienia));
+    EXPECT_TRUE(EksportWAPRO::generuj(ustawienia, nullptr, "rejestr"));
     EXPECT_EQ(plikWFolderze("rejestr.xml"),
               "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<MAGIK_EKSPORT>\r\n<INFO_EKSPORTU>\r\n"
               "<WERSJA_MAGIKA>4.2.0</WERSJA_MAGIKA>\r\n<NAZWA_PROGRAMU>WAPRO MAG</NAZWA_PROGRAMU>\r\n"
@@ -552,7 +551,7 @@ TEST_F(EksportWapro, BezDokumentowStaleWierszeIBladZapisu) {
     EXPECT_FALSE(pliki::istnieje(katalog.sciezka("KNTR - dane kontrahentów.csv")));
 
     sciezkaPlikuWejsciowego = katalog.folder() + "\\brak\\raport.csv";
-    EXPECT_FALSE(EksportWAPRO::generuj(ustawienia));
+    EXPECT_FALSE(EksportWAPRO::generuj(ustawienia, nullptr, "rejestr"));
     EXPECT_EQ(sciezkaPlikuWyjsciowego, katalog.folder() + "\\brak\\rejestr.xml");
     EXPECT_TRUE(op.komunikaty.empty());
 }
