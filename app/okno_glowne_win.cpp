@@ -112,10 +112,13 @@ void rysujOkno(HWND okno) {
 // Okno, które trwające polecenie otworzyło bez właściciela (okno wyboru pliku, komunikat): pierwsze w kolejności
 // okien wątku widoczne, włączone okno najwyższego poziomu poza oknem głównym. Okno, którego właścicielem jest okno
 // wyboru, wyłącza je, więc trafia się to, które przyjmuje teraz polecenia. Listy rozwijane i podpowiedzi
-// (WS_EX_TOOLWINDOW) się nie liczą.
+// (WS_EX_TOOLWINDOW) się nie liczą, ani okna okna głównego (ustawienia, porównanie, podmiot): zostają otwarte po
+// swoim poleceniu i wychodzą na wierzch razem z oknem głównym, a okno z tym właścicielem, które czeka na
+// operatora, i tak wyłącza okno główne.
 BOOL CALLBACK znajdzOknoPolecenia(HWND kandydat, LPARAM wynik) {
-    if (kandydat == static_cast<HWND>(oknoGlowne) || !IsWindowVisible(kandydat) || !IsWindowEnabled(kandydat) ||
-        (GetWindowLongA(kandydat, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0)
+    const HWND glowne = static_cast<HWND>(oknoGlowne);
+    if (kandydat == glowne || !IsWindowVisible(kandydat) || !IsWindowEnabled(kandydat) ||
+        (GetWindowLongA(kandydat, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0 || GetWindow(kandydat, GW_OWNER) == glowne)
         return TRUE;
     *reinterpret_cast<HWND*>(wynik) = kandydat;
     return FALSE;

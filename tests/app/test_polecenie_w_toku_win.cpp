@@ -161,6 +161,24 @@ INSTANTIATE_TEST_SUITE_P(
 // zostają bez właściciela. Po poleceniu kliknięcie działa.
 TEST_F(PolecenieWToku, KlikniecieWOknieGlownymNiePrzykrywaOknaPolecenia) {
     ASSERT_NO_FATAL_FAILURE(przygotuj());
+    // Okno ustawień (okno główne jest jego właścicielem) zostaje otwarte przez całe polecenia: okno główne
+    // uaktywnione wyciąga je ze sobą na wierzch, a na wierzch ma wrócić okno polecenia, nie ono.
+    polecenie(144);
+    HWND oknoUstawien = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND h, LPARAM wynik) {
+            if (!IsWindowVisible(h) || GetWindow(h, GW_OWNER) == nullptr) return TRUE;
+            *reinterpret_cast<HWND*>(wynik) = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&oknoUstawien));
+    ASSERT_NE(oknoUstawien, nullptr) << "okno ustawień się nie otworzyło";
+    ASSERT_EQ(GetWindow(oknoUstawien, GW_OWNER), okno);
+    // Z dala od okna głównego: kliknięcia testu trafiają w okno główne, nie w okno ustawień.
+    RECT glowne{};
+    GetWindowRect(okno, &glowne);
+    SetWindowPos(oknoUstawien, nullptr, glowne.right + 10, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     const auto sprawdzKlikniecia = [&](HWND oknoPolecenia) {
         EXPECT_EQ(GetWindow(oknoPolecenia, GW_OWNER), nullptr);
         sprawdzNaWierzchu(oknoPolecenia, "na początku");
@@ -220,6 +238,7 @@ TEST_F(PolecenieWToku, KlikniecieWOknieGlownymNiePrzykrywaOknaPolecenia) {
     EXPECT_EQ(kodFormatuWejsciowego, "I16");
 
     // Po poleceniu kliknięcie w liście ją rozwija.
+    SendMessageA(oknoUstawien, WM_CLOSE, 0, 0);
     kliknij(122);
     EXPECT_TRUE(SendMessageA(lista(122), CB_GETDROPPEDSTATE, 0, 0));
     SendMessageA(lista(122), CB_SHOWDROPDOWN, FALSE, 0);
