@@ -68,17 +68,6 @@ inline std::size_t koniecZnacznikaXml(std::string_view t, std::size_t od) {
     return przejdzWartosciZnacznika(t, od, [](std::size_t, std::size_t, std::string_view) { return true; });
 }
 
-// Pozycja za '>' otwarcia, w którym nazwa kończy się przed pozycją za ("<nazwa" stoi przed nią): za nazwą '>' albo
-// odstęp i dalej atrybuty do końca znacznika (koniecZnacznikaXml); npos, gdy to nie otwarcie tej nazwy (dłuższa
-// nazwa, element samozamknięty, znacznik bez końca).
-inline std::size_t zaOtwarciemElementu(std::string_view t, std::size_t za) {
-    if (za >= t.size()) return std::string_view::npos;
-    if (t[za] == '>') return za + 1;
-    if (!bialyZnakXml(t[za])) return std::string_view::npos;
-    const std::size_t nawias = koniecZnacznikaXml(t, za);
-    return nawias == std::string_view::npos || t[nawias - 1] == '/' ? std::string_view::npos : nawias + 1;
-}
-
 // Pozycja za '>' zamknięcia, w którym nazwa kończy się przed pozycją za ("</nazwa" stoi przed nią): odstępy i '>';
 // npos, gdy to nie zamknięcie tej nazwy.
 inline std::size_t zaZamknieciemElementu(std::string_view t, std::size_t za) {
@@ -86,9 +75,13 @@ inline std::size_t zaZamknieciemElementu(std::string_view t, std::size_t za) {
     return za < t.size() && t[za] == '>' ? za + 1 : std::string_view::npos;
 }
 
-// Pierwsze otwarcie ("<nazwa" w otwarcie, zaOtwarciemElementu) albo zamknięcie ("</nazwa", zaZamknieciemElementu)
-// od pozycji od: pozycja jego '<' i w za pozycja za jego '>'; npos, gdy dalej go nie ma.
+// Pierwsze otwarcie albo zamknięcie elementu od pozycji od: pozycja jego '<' i w za pozycja za jego '>'; npos,
+// gdy dalej go nie ma. Otwarcie ("<nazwa"): za nazwą '>' albo odstęp i atrybuty do końca znacznika
+// (koniecZnacznikaXml), bez elementu samozamkniętego; zamknięcie ("</nazwa"): odstępy i '>' (zaZamknieciemElementu).
+// Dłuższa nazwa to nie ten element. Kandydat w znaczniku samozamkniętym tej nazwy stoi w jego wartości, więc szukanie
+// idzie dalej od jego '>'; otwarcie bez końca kończy szukanie (reszta tekstu należy do niego): liniowo.
 inline std::size_t znacznikElementu(std::string_view t, std::string_view znacznik, std::size_t od, std::size_t& za) {
+    constexpr std::size_t BRAK = std::string_view::npos;
     const bool zamkniecie = znacznik.starts_with("</");
     // Kandydaci po pierwszej literze nazwy i ostatnim bajcie (sam '<' stoi przed każdym znacznikiem pliku).
     const std::size_t litera = zamkniecie ? 2 : 1;
@@ -96,11 +89,27 @@ inline std::size_t znacznikElementu(std::string_view t, std::string_view znaczni
         return litera + 1 < znacznik.size() ? szukanie::znajdz(t.data(), t.size(), poz, znacznik, litera, znacznik.size() - 1)
                                             : t.find(znacznik, poz);
     };
-    for (std::size_t p = szukaj(od); p != std::string_view::npos; p = szukaj(p + 1)) {
-        za = zamkniecie ? zaZamknieciemElementu(t, p + znacznik.size()) : zaOtwarciemElementu(t, p + znacznik.size());
-        if (za != std::string_view::npos) return p;
+    for (std::size_t p = szukaj(od); p != BRAK;) {
+        const std::size_t zaNazwa = p + znacznik.size();
+        if (zamkniecie) {
+            za = zaZamknieciemElementu(t, zaNazwa);
+            if (za != BRAK) return p;
+        } else if (zaNazwa < t.size() && t[zaNazwa] == '>') {
+            za = zaNazwa + 1;
+            return p;
+        } else if (zaNazwa < t.size() && bialyZnakXml(t[zaNazwa])) {
+            const std::size_t nawias = koniecZnacznikaXml(t, zaNazwa);
+            if (nawias == BRAK) return BRAK;
+            if (t[nawias - 1] != '/') {
+                za = nawias + 1;
+                return p;
+            }
+            p = szukaj(nawias + 1);
+            continue;
+        }
+        p = szukaj(p + 1);
     }
-    return std::string_view::npos;
+    return BRAK;
 }
 
 // Kolejne znaczniki tekstu, który zaczyna się w znaczniku (np. za "<W" wiersza) albo przed nim: przejdz(od) przechodzi

@@ -79,25 +79,12 @@ std::size_t znajdzWzorzec(std::string_view t, std::size_t od, std::string_view w
 
 // Kody JPK_V7 bywają rozdzielone ';' ("TP;GTU_01"), a czyszczenie usuwa ';' i skleiłoby je w "TPGTU_01".
 // W tym elemencie ';' staje się więc wcześniej odstępem; ';' kończący encję ("&amp;") zostaje dla czyszczenia.
-// Otwarcie ma 'R' na miejscu 1 i 'J' na miejscu 27 (w pliku razem prawie tylko w samym otwarciu).
-std::size_t znajdzOtwarcieKodowJpk(const std::string& t, std::size_t od) {
-    static_assert(OTWARCIE_KODOW_JPK[1] == 'R' && OTWARCIE_KODOW_JPK[27] == 'J');
-    return znajdzWzorzec(t, od, OTWARCIE_KODOW_JPK, 1, 27);
-}
-
 void srednikiKodowJpkNaOdstepy(std::string& t) {
-    constexpr std::size_t BRAK = std::string::npos;
-    std::size_t otwarcie = znajdzOtwarcieKodowJpk(t, 0);
-    while (otwarcie != BRAK) {
-        const std::size_t poczatek = zaOtwarciemElementu(t, otwarcie + OTWARCIE_KODOW_JPK.size());
-        if (poczatek == BRAK) {  // dłuższa nazwa albo element samozamknięty
-            otwarcie = znajdzOtwarcieKodowJpk(t, otwarcie + 1);
-            continue;
-        }
-        std::size_t koniec = t.find(ZAMKNIECIE_KODOW_JPK, poczatek);
-        while (koniec != BRAK && zaZamknieciemElementu(t, koniec + ZAMKNIECIE_KODOW_JPK.size()) == BRAK)
-            koniec = t.find(ZAMKNIECIE_KODOW_JPK, koniec + 1);
-        if (koniec == BRAK) return;
+    std::size_t poczatek = 0, zaZamknieciem = 0;
+    for (std::size_t od = 0; znacznikElementu(t, OTWARCIE_KODOW_JPK, od, poczatek) != std::string::npos;
+         od = zaZamknieciem) {
+        const std::size_t koniec = znacznikElementu(t, ZAMKNIECIE_KODOW_JPK, poczatek, zaZamknieciem);
+        if (koniec == std::string::npos) return;
         std::size_t encja = std::string::npos;  // '&' encji, której nazwa jeszcze trwa
         for (std::size_t i = poczatek; i < koniec; ++i) {
             const char z = t[i];
@@ -110,7 +97,6 @@ void srednikiKodowJpkNaOdstepy(std::string& t) {
                 encja = std::string::npos;
             }
         }
-        otwarcie = znajdzOtwarcieKodowJpk(t, koniec + ZAMKNIECIE_KODOW_JPK.size());
     }
 }
 
