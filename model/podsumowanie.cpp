@@ -175,10 +175,15 @@ void zanotujPolaInnegoKodowania(std::size_t liczba, const std::vector<std::strin
     for (const std::string& opis : opisy) dopiszNumer(pominiete.opisyPolInnegoKodowania, opis);
 }
 
+void zanotujZlaczoneEksporty(std::size_t liczba) {
+    if (liczba < 2) return;
+    pominiete.zlaczoneEksporty = static_cast<unsigned>(std::min<std::size_t>(liczba, 4000000000u));
+    pominiete.opisyZlaczonychEksportow.clear();
+}
+
 void zanotujZlaczoneEksporty(const std::vector<std::string>& opisy) {
     if (opisy.size() < 2) return;
-    pominiete.zlaczoneEksporty = static_cast<unsigned>(opisy.size());
-    pominiete.opisyZlaczonychEksportow.clear();
+    zanotujZlaczoneEksporty(opisy.size());
     bool saOpisy = false;
     for (const std::string& opis : opisy) saOpisy = saOpisy || !opis.empty();
     if (!saOpisy) return;

@@ -38,13 +38,15 @@ void policzDokumentBezOknaPola(std::string_view numerDokumentu);
 void policzKodowanieWbrewDeklaracji(std::string_view deklarowaneKodowanie);
 // Plik w UTF-8 z polami w innym kodowaniu (bajty spoza znaków UTF-8 albo para wielkich liter Windows-1250, która
 // jest znakiem UTF-8): wiersz podsumowania z liczbą takich pól i opisami pierwszych (najwyżej pięć, każdy najwyżej
-// 60 znaków). Operator wie,
-// które pola sprawdzić, zamiast dostać cały plik przeczytany w jednym z dwóch kodowań bez słowa. Liczba 0: nic.
+// 60 znaków). Operator wie, które pola sprawdzić, zamiast dostać cały plik przeczytany w jednym z dwóch kodowań bez
+// słowa. Liczba 0: nic.
 void zanotujPolaInnegoKodowania(std::size_t liczba, const std::vector<std::string>& opisy);
 // Plik z kilkoma eksportami złączonymi w jeden, z których czytnik wczytał wszystkie: wiersz podsumowania z ich
 // liczbą (rozmiar listy) i opisami z nagłówków (okres, NIP; puste, gdy format ich nie ma). Jeden eksport: nic.
 // Operator widzi, że jeden rejestr złożono z kilku plików (np. dwóch miesięcy albo dwóch podatników).
 void zanotujZlaczoneEksporty(const std::vector<std::string>& opisy);
+// To samo bez opisów (format nie ma nagłówków z okresem i NIP): sama liczba eksportów.
+void zanotujZlaczoneEksporty(std::size_t liczba);
 // Nowe wczytanie zaczyna bez pominiętych i bez okien pól.
 void wyzerujPominieteDokumenty();
 // Pominięte jednego wczytania z jednego powodu: etykieta, liczba i numery pierwszych wierszy (przy wierszach)

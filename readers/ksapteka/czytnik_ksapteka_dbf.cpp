@@ -12,7 +12,6 @@
 #include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
-#include "readers/wspolne/przyciecie_adresow.h"
 
 using namespace komunikaty_czytnikow;
 
@@ -39,8 +38,5 @@ KoniecWczytania CzytnikKSAptekaDbf::wczytajIPrzetworzPlik(Wczytanie& wczytanie, 
         return KoniecWczytania::odrzucono;
     }
     wczytanie.lista = zbudujListeDokumentowDbf(tabela, mapa);
-    przytnijCzesciAdresow(wczytanie.lista);
-    zaproponujNazwePlikuWyjsciowego(wczytanie);
-    pokazPodsumowanieWczytania(wczytanie.lista, wlasciciel);
-    return KoniecWczytania::wczytano;
+    return zakonczWczytanie(wczytanie, wlasciciel);
 }

@@ -737,7 +737,7 @@ KoniecWczytania CzytnikMalaKsiegowoscIni::przetworzPlik(Wczytanie& wczytanie) {
             return odrzucPlikBlednejBudowy(lista, STRUKTURA_BEZ_WYKRZYKNIKA, TYTUL_BLAD_482);
         lista.dodaj(rekord);
     }
-    if (czesci.size() > 1) zanotujZlaczoneEksporty(std::vector<std::string>(czesci.size()));
+    zanotujZlaczoneEksporty(czesci.size());
     return zakonczWczytanie(wczytanie);
 }
 

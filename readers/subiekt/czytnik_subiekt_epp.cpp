@@ -22,7 +22,6 @@
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
-#include "readers/wspolne/przyciecie_adresow.h"
 
 using namespace komunikaty_czytnikow;
 
@@ -311,20 +310,15 @@ bool ostatniWierszUrwany(std::string_view tekst, std::size_t znacznik) {
     return std::abs(kwoty[0] + kwoty[1] - kwoty[2]) > ROZNICA_KWOT_WIERSZA;
 }
 
-// Pierwszy niepusty tekst między "[INFO]" a "[NAGLOWEK]".
-bool pobierzWierszInfo(std::string_view tekst, std::string& info) {
-    std::size_t poz = tekst.find(ZNACZNIK_INFO);
-    while (poz != std::string::npos) {
-        const std::size_t poczatek = poz + ZNACZNIK_INFO.size();
-        const std::size_t koniec = tekst.find(ZNACZNIK_NAGLOWKA, poczatek);
-        if (koniec == std::string::npos) return false;
-        if (koniec > poczatek) {
-            info = tekst.substr(poczatek, koniec - poczatek);
-            return true;
-        }
-        poz = tekst.find(ZNACZNIK_INFO, poz + 1);
-    }
-    return false;
+// Niepusty tekst między "[INFO]" a "[NAGLOWEK]" jednego eksportu.
+bool pobierzWierszInfo(std::string_view czesc, std::string& info) {
+    const std::size_t poz = czesc.find(ZNACZNIK_INFO);
+    if (poz == std::string::npos) return false;
+    const std::size_t poczatek = poz + ZNACZNIK_INFO.size();
+    const std::size_t koniec = czesc.find(ZNACZNIK_NAGLOWKA, poczatek);
+    if (koniec == std::string::npos || koniec == poczatek) return false;
+    info = czesc.substr(poczatek, koniec - poczatek);
+    return true;
 }
 
 // Pola wartości znaczników po przecinkach, bez zapisywania listy pól (krótkie pola: bajt po bajcie zamiast
@@ -518,9 +512,11 @@ KoniecWczytania CzytnikSubiektEpp::wczytajPlik(Wczytanie& wczytanie) {
     // Każdy eksport pliku oceniany jak osobny plik, który kończy się przed następnym "[INFO]".
     poczatkiEksportow = znajdzPoczatkiEksportow(tekst);
     for (std::size_t i = 0; i < poczatkiEksportow.size(); ++i) {
-        // Sam CR na końcu (kopia ucięta między CR a LF) kończy wiersz jak CR LF, a nie zostaje w ostatnim polu.
-        const std::size_t koniec = i + 1 < poczatkiEksportow.size() ? poczatkiEksportow[i + 1] : tekst.size();
-        if (koniec > poczatkiEksportow[i] && tekst[koniec - 1] == '\r') tekst[koniec - 1] = '\n';
+        // Sam CR na końcu treści (kopia ucięta między CR a LF, także przed Ctrl-Z albo zerami) kończy wiersz jak
+        // CR LF, a nie zostaje w ostatnim polu.
+        const std::string_view tresc = trescEksportu(eksport(tekst, poczatkiEksportow, i));
+        if (!tresc.empty() && tresc.back() == '\r')
+            tekst[static_cast<std::size_t>(tresc.data() - tekst.data()) + tresc.size() - 1] = '\n';
     }
     const auto urwanyPlik = [this] {
         urwany = true;
@@ -603,16 +599,9 @@ KoniecWczytania CzytnikSubiektEpp::przetworzPlik(Wczytanie& wczytanie) {
         }
     }
     oznaczDokumentyZagraniczne(lista);
-    if (poczatkiEksportow.size() > 1) zanotujZlaczoneEksporty(std::vector<std::string>(poczatkiEksportow.size()));
+    zanotujZlaczoneEksporty(poczatkiEksportow.size());
     zapytajOMnemonik(lista);
-    przytnijCzesciAdresow(lista);
-    zaproponujNazwePlikuWyjsciowego(wczytanie);
-    try {
-        pokazPodsumowanieWczytania(lista);
-    } catch (...) {
-        // Brak pamięci na samo podsumowanie: plik jest wczytany, jak po pokazanym podsumowaniu.
-    }
-    return KoniecWczytania::wczytano;
+    return zakonczWczytanie(wczytanie);
 }
 
 CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje(ListaDokumentow& lista, std::string_view caly) {

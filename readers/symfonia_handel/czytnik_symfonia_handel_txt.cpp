@@ -222,7 +222,7 @@ KoniecWczytania CzytnikSymfoniaHandelTxt::przetworzPlik(Wczytanie& wczytanie) {
             }
         }
     }
-    if (czesci.size() > 1) zanotujZlaczoneEksporty(std::vector<std::string>(czesci.size()));
+    zanotujZlaczoneEksporty(czesci.size());
     oznaczDokumentyZagraniczne(wczytanie.lista);
     return zakonczWczytanie(wczytanie);
 }

@@ -33,9 +33,9 @@ void pokazPodsumowanieWczytania(const ListaDokumentow& lista, platforma::Uchwyt 
     platforma::pokazInformacje(wlasciciel, podsumowanieWczytanych(lista), komunikaty_czytnikow::TYTUL_PODSUMOWANIA);
 }
 
-KoniecWczytania zakonczWczytanie(Wczytanie& wczytanie) {
+KoniecWczytania zakonczWczytanie(Wczytanie& wczytanie, platforma::Uchwyt wlasciciel) {
     przytnijCzesciAdresow(wczytanie.lista);
     zaproponujNazwePlikuWyjsciowego(wczytanie);
-    pokazPodsumowanieWczytania(wczytanie.lista);
+    pokazPodsumowanieWczytania(wczytanie.lista, wlasciciel);
     return KoniecWczytania::wczytano;
 }

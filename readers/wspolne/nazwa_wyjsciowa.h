@@ -19,5 +19,5 @@ void zaproponujNazwePlikuWyjsciowego(Wczytanie& wczytanie);
 void pokazPodsumowanieWczytania(const ListaDokumentow& lista, platforma::Uchwyt wlasciciel = nullptr);
 
 // Koniec udanego wczytania: części adresów przycięte (przytnijCzesciAdresow), proponowana nazwa, potem okno
-// podsumowania. Wynik: wczytano.
-KoniecWczytania zakonczWczytanie(Wczytanie& wczytanie);
+// podsumowania (bez właściciela albo z podanym). Wynik: wczytano.
+KoniecWczytania zakonczWczytanie(Wczytanie& wczytanie, platforma::Uchwyt wlasciciel = nullptr);

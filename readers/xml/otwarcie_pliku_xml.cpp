@@ -54,7 +54,7 @@ bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst) {
         return false;
     }
     if (!przyjmijKodowaniePliku(przygotowany.kodowanie, opis.tytulBledu)) return false;
-    if (liczbaEksportow > 1) zanotujZlaczoneEksporty(std::vector<std::string>(liczbaEksportow));
+    zanotujZlaczoneEksporty(liczbaEksportow);
     if (opis.oczyscPrzyjety) opis.oczyscPrzyjety(tekst);
     return true;
 }

@@ -126,7 +126,8 @@ struct KoniecFikstury {
 };
 
 // Pliki całe i ucięte z jednej fikstury w jednej tabeli, każdy porównany z wczytaniem całej fikstury. Zawsze też
-// ostatnia linia bez końca i z samym CR na końcu (kopia ucięta między CR a LF): oba wczytują się jak cała.
+// ostatnia linia bez końca i z samym CR na końcu (kopia ucięta między CR a LF, także z zerami za nim): wszystkie
+// wczytują się jak cała.
 template <typename Czytnik>
 void sprawdzKonceFikstury(const std::string& sciezkaFikstury, std::vector<KoniecFikstury> przypadki,
                           const std::string& tytulBledu) {
@@ -138,10 +139,12 @@ void sprawdzKonceFikstury(const std::string& sciezkaFikstury, std::vector<Koniec
     ASSERT_TRUE(plikWczytany);
     ASSERT_FALSE(caly.lista.empty());
     przypadki.insert(przypadki.begin(), {{"bez końca linii", 0, KoniecPliku::jakCaly},
-                                         {"samo CR na końcu", 0, KoniecPliku::jakCaly}});
+                                         {"samo CR na końcu", 0, KoniecPliku::jakCaly},
+                                         {"samo CR i zera na końcu", 0, KoniecPliku::jakCaly}});
+    const std::string dopiski[] = {"", "\r", std::string("\r\0\0\0", 4)};
     for (std::size_t i = 0; i < przypadki.size(); ++i) {
         const KoniecFikstury& p = przypadki[i];
-        const std::string plik = bezKonca.substr(0, bezKonca.size() - p.odciete) + (i == 1 ? "\r" : "");
+        const std::string plik = bezKonca.substr(0, bezKonca.size() - p.odciete) + (i < 3 ? dopiski[i] : "");
         SCOPED_TRACE(std::string(p.opis) + ": ..." + plik.substr(plik.size() > 30 ? plik.size() - 30 : 0));
         SrodowiskoCzytnika s;
         const int wynik = s.wczytaj<Czytnik>(s.plik("p.csv", plik));

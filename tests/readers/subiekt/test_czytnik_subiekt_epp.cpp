@@ -610,7 +610,10 @@ TEST(CzytnikSubiektEpp, SamCrNaKoncuKonczyWiersz) {
         {"typ dokumentu w znacznikach JPK przed samym CR", jpk + "\r", 2, "FP GTU_01 RO SW"},
         {"typ dokumentu z CR LF", jpk + "\r\n", 2, "FP GTU_01 RO SW"},
         {"typ dokumentu bez końca linii", jpk, 2, "FP GTU_01 RO SW"},
+        {"typ dokumentu przed samym CR i Ctrl-Z", jpk + "\r\x1A", 2, "FP GTU_01 RO SW"},
+        {"typ dokumentu z CR LF i Ctrl-Z", jpk + "\r\n\x1A", 2, "FP GTU_01 RO SW"},
         {"wymagalność MPP przed samym CR", mpp + "\r", 1, " MPP"},
+        {"wymagalność MPP przed samym CR i zerami", mpp + "\r" + std::string(3, '\0'), 1, " MPP"},
         {"wymagalność MPP bez końca linii", mpp, 1, " MPP"},
     };
     for (const auto& p : przypadki) {
@@ -701,7 +704,15 @@ TEST(CzytnikSubiektEpp, EksportyZlaczoneWJednymPliku) {
     w.op.wybierzPlik(w.plik("w.epp", a + zlaWersja));
     EXPECT_EQ(wczytajJakOknoGlowne(), 1);
     ASSERT_EQ(w.op.komunikaty.size(), 1u);
-    EXPECT_EQ(w.op.komunikaty[0].tytul, "Błąd 212");
+    sprawdzKomunikat(
+        w.op.komunikaty[0],
+        "Plik ze Subiekta został wygenerowany w nieprawidłowej wersji tj. w wersji \"DLA INNEGO "
+        "ODDZIAŁU/CENTRALI\".\r\n\r\nPlik powinien być wygenerowany w wersji \"DLA BIURA RACHUNKOWEGO\".\r\n\r\n"
+        "Wróć do Subiekta i ponownie wygeneruj plik w wersji \"DLA BIURA RACHUNKOWEGO\". Z naszej strony "
+        "internetowej możesz pobrać instrukcję prawidłowego generowania pliku ze Subiekta. Instrukcja dostępna "
+        "jest pod przyciskiem \"Pobierz\" następnie \"Instrukcje obsługi\" \\ \"Instrukcje do formatów "
+        "wejściowych\".",
+        "Błąd 212", OSTRZEZENIE_ZADANIOWE);
 }
 
 // Sąsiedzi urwania: plik kończący się pełnym wierszem bez końca linii, z Ctrl-Z (koniec pliku DOS) za końcem
