@@ -36,13 +36,13 @@
 
 // X(pole, wartość domyślna): kwota; nazwa w zrzucie to nazwa pola.
 #define POLA_LICZBOWE_DOKUMENTU(X) \
-    /* koszyki stawek: 23, 22, 8, 7, 5, 3, 0, ZW, NP, OBCA1 */ \
     X(kursWaluty, 1.0) \
     X(sumaNetto, 0.0) \
     X(sumaVAT, 0.0) \
     X(sumaBrutto, 0.0) \
     X(zaplaconaKwota, 0.0) \
     X(pozostaloDoZaplaty, 0.0) \
+    /* koszyki stawek: 23, 22, 8, 7, 5, 3, 0, ZW, NP, OBCA1 */ \
     X(netto23, 0.0) \
     X(netto22, 0.0) \
     X(netto8, 0.0) \

@@ -14,8 +14,9 @@ namespace pliki {
 // po zapisaniu i zamknięciu bez błędu zastępuje plik docelowy. Nieudany zapis, zniszczenie bez zastąpienia
 // (wyjątek w trakcie) i przerwany program zostawiają wcześniejszy plik docelowy, jaki był. Plik tymczasowy ma
 // nazwę, pod którą nic jeszcze nie było (tworzony tylko wtedy, gdy jej nie ma), więc żaden plik operatora nie
-// zostaje nadpisany ani usunięty; usuwany jest tylko plik tymczasowy, który utworzył ten zapis. Jedyna droga
-// zapisu plików programu.
+// zostaje nadpisany ani usunięty; usuwany jest tylko plik tymczasowy, który utworzył ten zapis. Plik tymczasowy
+// programu przerwanego w trakcie zapisu zostaje więc w folderze (nic nie dowodzi, że jest programu), a następny
+// zapis bierze kolejną wolną nazwę. Jedyna droga zapisu plików programu.
 class PlikZapisu {
 public:
     PlikZapisu() = default;

@@ -27,8 +27,6 @@ const OpisPlikuJpk opisPlikuFa = {
     true,
 };
 
-// Faktura, w której podatnik pliku nie jest ani sprzedawcą, ani nabywcą: liczona w podsumowaniu.
-
 std::string element(std::string_view tekst, const char* nazwa) {
     return czyszczenie::tekstBezEncjiNawiasow(widokZawartosciZnacznika(nazwa, tekst));
 }

@@ -165,8 +165,6 @@ void zaneguj(Dokument& d) {
     d.scalDokument(ujemny);
 }
 
-// Paragon innego rodzaju, który nie dał ani raportu dobowego, ani faktury: liczony w podsumowaniu.
-
 const char* const RODZAJ_PARAGONU_SPRZEDAZY = "1";
 const char* const RODZAJ_PARAGONU_ZWROTU = "2";
 constexpr double NAJWIEKSZY_PARAGON_Z_FAKTURA = 450.0;

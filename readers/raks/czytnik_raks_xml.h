@@ -20,7 +20,7 @@ public:
     // Okno wyboru, odczyt i test budowy pliku.
     KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
     // Mapa artykułów, potem dokumenty sekcjami (zakupy, korekty zakupów, sprzedaż, korekty sprzedaży,
-    // raporty dobowe), proponowana nazwa i podsumowanie; zwraca 0.
+    // raporty dobowe), proponowana nazwa i podsumowanie; zawsze wczytano.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
     // Jeden wiersz dokumentu (kawałek z pobierzWiersze) do świeżego dokumentu (jak z utworzDokument),
     // wypełnianego w miejscu na liście; czyta mapę artykułów.

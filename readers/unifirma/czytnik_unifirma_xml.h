@@ -20,7 +20,7 @@ public:
     // Okno wyboru, odczyt i test budowy pliku.
     KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
     // Rodzaj z tytułu, kolumny z nagłówka (okno o każdej brakującej), wiersze na dokumenty, nazwa
-    // i podsumowanie (także bez wierszy tabeli: wtedy bez dokumentów). Zawsze 0.
+    // i podsumowanie (także bez wierszy tabeli: wtedy bez dokumentów). Zawsze wczytano.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 
     // Jeden wiersz danych (teksty komórek po tekstKomorki) do świeżego dokumentu.

@@ -31,8 +31,6 @@ namespace {
 
 using czyszczenie::Regula;
 
-// Powody pominięcia elementu "dio" w podsumowaniu wczytania.
-
 // Encje do odczytu stoją przed regułami, które usuwają '&' i ';' (pierwsza pasująca reguła wygrywa).
 const std::vector<Regula>& regulyCzyszczenia() {
     static const std::vector<Regula> reguly =

@@ -1,7 +1,8 @@
-// Umowa czytnika z poleceniem "WCZYTAJ PLIK WEJŚCIOWY": polecenie daje czytnikowi plik (albo okno wyboru),
-// nową pustą listę i to, przez co czytnik mówi operatorowi (okna, podsumowanie); czytnik oddaje jeden wynik
-// i proponowaną nazwę pliku wyjściowego. Rejestr programu (wczytaneDokumenty, plikWczytany, ścieżka pliku
-// wejściowego, pole nazwy) zmienia tylko polecenie: przyjmuje nową listę albo zostawia poprzednią.
+// Umowa czytnika z poleceniem "WCZYTAJ PLIK WEJŚCIOWY": polecenie daje czytnikowi plik (albo okno wyboru)
+// i nową pustą listę, a liczniki podsumowania na czas wczytania świeże (okna czytnik pokazuje przez platformę);
+// czytnik oddaje jeden wynik i proponowaną nazwę pliku wyjściowego. Rejestr programu (wczytaneDokumenty,
+// plikWczytany, ścieżka pliku wejściowego, pole nazwy) zmienia tylko polecenie: przyjmuje nową listę albo zostawia
+// poprzednią.
 #pragma once
 
 #include <string>

@@ -12,8 +12,7 @@ constexpr std::string_view OTWARCIE_CDATA = "<![CDATA[";
 constexpr std::string_view ZAMKNIECIE_CDATA = "]]>";
 constexpr std::string_view DEKLARACJA_XML = "<?xml";
 
-// Tylko '&' i '<' muszą być encjami; '>' zostaje znakiem, jak w tekście bez osłony (czytniki JPK nie
-// rozkodowują "&gt;"). zLiteralnymAmp: '&' zostaje znakiem (osłony zostają, czytnik czyta '&' w nich po swojemu).
+// Tylko '&' i '<' muszą być encjami; '>' zostaje znakiem, jak w tekście bez osłony. zLiteralnymAmp: '&' zostaje znakiem (osłony zostają, czytnik czyta '&' w nich po swojemu).
 void dopiszJakoTekst(std::string& wynik, std::string_view tresc, bool zLiteralnymAmp = false) {
     for (char z : tresc) {
         switch (z) {

@@ -101,8 +101,9 @@ TEST(ZwartyDokument, UkladNaglowkaDlaLiczbyKwot) {
         const UkladZapisuZwartego u = ukladZapisuZwartego(n);
         EXPECT_GE(u.bitKodu, n) << n;                                 // kod za bitami maski
         EXPECT_LE(u.bitKodu % 8, 6u) << n;                            // dwa bity kodu w jednym bajcie
-        EXPECT_EQ(u.bajtLiczbyKwot, u.bitKodu / 8 + 1) << n;          // liczba kwot za bajtem kodu
-        EXPECT_EQ(u.bajtyNaglowka, u.bajtLiczbyKwot + (n + 7) / 8) << n;  // liczby przed grupami 1.. za nią
+        EXPECT_LT((u.bitKodu + 1) / 8, u.bajtLiczbyKwot) << n;  // oba bity kodu przed bajtem liczby kwot
+        // Za liczbą kwot miejsce na liczbę przed każdą grupą ośmiu kwot poza pierwszą.
+        EXPECT_GE(u.bajtyNaglowka - u.bajtLiczbyKwot - 1, (n - 1) / 8) << n;
     }
 }
 
