@@ -233,9 +233,7 @@ TEST(KwotyPozaStawkami, RoznicaSumIStawekPonadZaokraglenia) {
         d.nettoZW = p.nettoZW, d.bruttoZW = p.bruttoZW;
         d.sumaNetto = p.sumaNetto, d.sumaVAT = p.sumaVAT, d.sumaBrutto = p.sumaBrutto;
         const KwotyPozaStawkami k = policzKwotyPozaStawkami(testy::spakowany(d), -1, p.wiersz, p.bezMiejsca);
-        EXPECT_NEAR(k.netto, p.oczekiwane.netto, 1e-9);
-        EXPECT_NEAR(k.vat, p.oczekiwane.vat, 1e-9);
-        EXPECT_NEAR(k.brutto, p.oczekiwane.brutto, 1e-9);
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(k.roznice[i], p.oczekiwane.roznice[i], 1e-9) << i;
         EXPECT_EQ(k.sa(), p.oczekiwane.sa());
     }
 
@@ -245,8 +243,8 @@ TEST(KwotyPozaStawkami, RoznicaSumIStawekPonadZaokraglenia) {
     zestawienie.netto23 = 600, zestawienie.VAT23 = 138, zestawienie.brutto23 = 738;
     testy::sumyDokumentu(zestawienie, 600.06, 138, 738.06, 0);
     EXPECT_FALSE(policzKwotyPozaStawkami(testy::spakowany(zestawienie), 6).sa());
-    EXPECT_NEAR(policzKwotyPozaStawkami(testy::spakowany(zestawienie)).netto, 0.06, 1e-9);
-    EXPECT_NEAR(policzKwotyPozaStawkami(testy::spakowany(zestawienie), 5).netto, 0.06, 1e-9);
+    EXPECT_NEAR(policzKwotyPozaStawkami(testy::spakowany(zestawienie)).roznice[0], 0.06, 1e-9);
+    EXPECT_NEAR(policzKwotyPozaStawkami(testy::spakowany(zestawienie), 5).roznice[0], 0.06, 1e-9);
     EXPECT_EQ(groszeZaokraglen(testy::spakowany(zestawienie)), 1);
     zestawienie.nettoZW = 0.01;
     EXPECT_EQ(groszeZaokraglen(testy::spakowany(zestawienie)), 2);

@@ -158,25 +158,23 @@ KwotyPozaStawkami policzKwotyPozaStawkami(ZwartyDokument d, long long tolerancja
         const bool bezMiejsca = koszykiBezMiejsca >> i & 1u;
         if (!bezMiejsca && !wierszWPliku(d, k, wiersz)) continue;
         const double netto = d.kwota(k.netto), vat = d.kwota(k.vat), brutto = d.kwota(k.brutto);
-        r.stawkiNetto += netto;
-        r.stawkiVat += vat;
-        r.stawkiBrutto += brutto;
+        r.stawki[0] += netto;
+        r.stawki[1] += vat;
+        r.stawki[2] += brutto;
         // Wiersz w pliku: bez VAT, na który format nie ma pola, i z brutto, jakie program docelowy policzy
         // z netto i VAT, gdy wiersz nie ma własnego.
         const bool bezVat = !bezMiejsca && (pola.koszykiBezVat >> i & 1u);
         const double vatWPliku = bezVat ? 0.0 : vat;
-        r.wPlikuNetto += netto;
-        r.wPlikuVat += vatWPliku;
-        r.wPlikuBrutto += bezMiejsca || pola.brutto ? brutto : netto + vatWPliku;
+        r.wPliku[0] += netto;
+        r.wPliku[1] += vatWPliku;
+        r.wPliku[2] += bezMiejsca || pola.brutto ? brutto : netto + vatWPliku;
     }
     const double sumy[3] = {d.sumaNetto(), d.sumaVAT(), d.sumaBrutto()};
-    const double stawki[3] = {r.stawkiNetto, r.stawkiVat, r.stawkiBrutto};
-    const double wPliku[3] = {r.wPlikuNetto, r.wPlikuVat, r.wPlikuBrutto};
     // Prawie każdy dokument: sumy równe stawkom, a stawki wierszom w pliku, z dokładnością do śladów dodawania.
     constexpr double POL_GROSZA = 0.005;
     bool rowne = true;
     for (std::size_t i = 0; i < 3; ++i)
-        rowne = rowne && std::fabs(sumy[i] - stawki[i]) < POL_GROSZA && std::fabs(stawki[i] - wPliku[i]) < POL_GROSZA;
+        rowne = rowne && std::fabs(sumy[i] - r.stawki[i]) < POL_GROSZA && std::fabs(r.stawki[i] - r.wPliku[i]) < POL_GROSZA;
     if (rowne) return r;
     if (tolerancja < 0) tolerancja = groszeZaokraglen(d);
     // W obie strony: sumy ponad stawki (kwota bez stawki) i stawki ponad sumy, także przy sumie zerowej. Kwota,
@@ -185,13 +183,12 @@ KwotyPozaStawkami policzKwotyPozaStawkami(ZwartyDokument d, long long tolerancja
         const long long grosze = kwotaWGroszach(roznica);
         return grosze > tolerancja || grosze < -tolerancja ? roznica : 0.0;
     };
-    double* const roznice[3] = {&r.netto, &r.vat, &r.brutto};
-    double* const pozaWierszami[3] = {&r.pozaWierszamiNetto, &r.pozaWierszamiVat, &r.pozaWierszamiBrutto};
     for (std::size_t i = 0; i < 3; ++i) {
-        *roznice[i] = ponadZaokraglenia(sumy[i] - stawki[i]);
+        r.roznice[i] = ponadZaokraglenia(sumy[i] - r.stawki[i]);
         // Kwota stawki, której wiersz w pliku nie niesie, brakuje w programie docelowym tylko wtedy, gdy wiersze
         // w pliku nie dadzą też sumy dokumentu (brutto stawki ponad netto i VAT pod sumą z netto i VAT nie brakuje).
-        if (ponadZaokraglenia(sumy[i] - wPliku[i]) != 0.0) *pozaWierszami[i] = ponadZaokraglenia(stawki[i] - wPliku[i]);
+        if (ponadZaokraglenia(sumy[i] - r.wPliku[i]) != 0.0)
+            r.pozaWierszami[i] = ponadZaokraglenia(r.stawki[i] - r.wPliku[i]);
     }
     return r;
 }
@@ -284,9 +281,9 @@ void Pominiecia::KwotyDokumentow::dodaj(std::string_view numer, double n, double
 }
 
 void Pominiecia::RozniceSkladnikow::dodaj(ZwartyDokument d, const KwotyPozaStawkami& k) {
-    if (k.sa()) pozaStawkami.dodaj(d.numerDok(), k.netto, k.vat, k.brutto);
+    if (k.sa()) pozaStawkami.dodaj(d.numerDok(), k.roznice[0], k.roznice[1], k.roznice[2]);
     if (k.saPozaWierszami())
-        pozaWierszami.dodaj(d.numerDok(), k.pozaWierszamiNetto, k.pozaWierszamiVat, k.pozaWierszamiBrutto);
+        pozaWierszami.dodaj(d.numerDok(), k.pozaWierszami[0], k.pozaWierszami[1], k.pozaWierszami[2]);
 }
 
 void Pominiecia::DokumentyZRoznica::dodaj(std::string_view numer, const double (&pierwsze)[3],
@@ -303,22 +300,17 @@ void Pominiecia::DokumentyZRoznica::dodaj(std::string_view numer, const double (
 
 void Pominiecia::kwotyPozaStawkami(ZwartyDokument d, const KwotyPozaStawkami& k) {
     if (k.sa())
-        pozaStawkami.dodaj(d.numerDok(), {d.sumaNetto(), d.sumaVAT(), d.sumaBrutto()},
-                           {k.stawkiNetto, k.stawkiVat, k.stawkiBrutto}, {k.netto, k.vat, k.brutto}, nullptr);
-    if (k.saPozaWierszami())
-        pozaWierszami.dodaj(d.numerDok(), {k.stawkiNetto, k.stawkiVat, k.stawkiBrutto},
-                            {k.wPlikuNetto, k.wPlikuVat, k.wPlikuBrutto},
-                            {k.pozaWierszamiNetto, k.pozaWierszamiVat, k.pozaWierszamiBrutto}, nullptr);
+        pozaStawkami.dodaj(d.numerDok(), {d.sumaNetto(), d.sumaVAT(), d.sumaBrutto()}, k.stawki, k.roznice, nullptr);
+    if (k.saPozaWierszami()) pozaWierszami.dodaj(d.numerDok(), k.stawki, k.wPliku, k.pozaWierszami, nullptr);
 }
 
 void Pominiecia::kwotyPozaStawkami(ZwartyDokument z, const KwotyPozaStawkami& k, const RozniceSkladnikow& s) {
     // Różnice zestawienia to różnice składników, które się liczą: zaokrąglenia pozostałych nie są brakiem.
     if (const KwotyDokumentow& p = s.pozaStawkami; p.dokumentow > 0)
-        pozaStawkami.dodaj(z.numerDok(), {z.sumaNetto(), z.sumaVAT(), z.sumaBrutto()},
-                           {k.stawkiNetto, k.stawkiVat, k.stawkiBrutto}, {p.netto, p.vat, p.brutto}, &p);
+        pozaStawkami.dodaj(z.numerDok(), {z.sumaNetto(), z.sumaVAT(), z.sumaBrutto()}, k.stawki,
+                           {p.netto, p.vat, p.brutto}, &p);
     if (const KwotyDokumentow& p = s.pozaWierszami; p.dokumentow > 0)
-        pozaWierszami.dodaj(z.numerDok(), {k.stawkiNetto, k.stawkiVat, k.stawkiBrutto},
-                            {k.wPlikuNetto, k.wPlikuVat, k.wPlikuBrutto}, {p.netto, p.vat, p.brutto}, &p);
+        pozaWierszami.dodaj(z.numerDok(), k.stawki, k.wPliku, {p.netto, p.vat, p.brutto}, &p);
 }
 
 void Pominiecia::kursWPliku(ZwartyDokument d, int miejscaKursu, int miejscaKwot) {

@@ -70,16 +70,17 @@ long long groszeZaokraglen(ZwartyDokument d);
 // Obok tego wiersze stawek, jak je niesie plik (pola): kwoty stawek rejestru, których wiersze w pliku nie niosą
 // (stawki minus wiersze w pliku), liczą się, gdy przekraczają zaokrąglenia i gdy program docelowy zobaczy je
 // w tej samej kwocie sum dokumentu (suma minus wiersze w pliku też ponad zaokrąglenia).
+// Każda kwota to trójka netto, VAT, brutto.
 struct KwotyPozaStawkami {
-    double netto = 0.0, vat = 0.0, brutto = 0.0;                    // różnice, które się liczą
-    double stawkiNetto = 0.0, stawkiVat = 0.0, stawkiBrutto = 0.0;  // suma stawek
-    double wPlikuNetto = 0.0, wPlikuVat = 0.0, wPlikuBrutto = 0.0;  // suma wierszy stawek w pliku
-    // Kwoty stawek, których wiersze w pliku nie niosą, i które się liczą.
-    double pozaWierszamiNetto = 0.0, pozaWierszamiVat = 0.0, pozaWierszamiBrutto = 0.0;
-    bool sa() const { return netto != 0.0 || vat != 0.0 || brutto != 0.0; }
-    bool saPozaWierszami() const {
-        return pozaWierszamiNetto != 0.0 || pozaWierszamiVat != 0.0 || pozaWierszamiBrutto != 0.0;
-    }
+    double roznice[3] = {};  // różnice, które się liczą
+    double stawki[3] = {};   // suma stawek
+    double wPliku[3] = {};   // suma wierszy stawek w pliku
+    double pozaWierszami[3] = {};  // kwoty stawek, których wiersze w pliku nie niosą, i które się liczą
+    bool sa() const { return niezerowa(roznice); }
+    bool saPozaWierszami() const { return niezerowa(pozaWierszami); }
+
+private:
+    static bool niezerowa(const double (&t)[3]) { return t[0] != 0.0 || t[1] != 0.0 || t[2] != 0.0; }
 };
 KwotyPozaStawkami policzKwotyPozaStawkami(ZwartyDokument d, long long tolerancja = -1,
                                           WierszStawki wiersz = WierszStawki::przyBrutto,
