@@ -296,16 +296,20 @@ std::vector<std::string_view> kluczeZaSumami(std::string_view sekcja, const Koni
                                                    : kluczeLinii(sekcja.substr(opis.zaSumami));
 }
 
+// Klucz kwoty stawki, którą czytnik czyta (netto albo VAT jednej ze stawek).
+bool kluczStawki(std::string_view klucz) {
+    return std::any_of(std::begin(kwotyStawek), std::end(kwotyStawek), [&](const KwotyStawki& s) {
+        return klucz == kluczeWartosci[s.kluczNetto] || (s.kluczVat != K_BRAK && klucz == kluczeWartosci[s.kluczVat]);
+    });
+}
+
 // Każda stawka sekcji (klucz zaczynający się od NETTO, VAT albo BRUTTO poza sumami) jest stawką, którą czytnik
 // czyta: tylko wtedy stawki mają dać sumy.
 bool stawkiZnane(const std::vector<std::string_view>& klucze) {
     for (std::string_view klucz : klucze) {
         if (!klucz.starts_with("NETTO") && !klucz.starts_with("VAT") && !klucz.starts_with("BRUTTO")) continue;
         if (std::find(std::begin(KLUCZE_SUM), std::end(KLUCZE_SUM), klucz) != std::end(KLUCZE_SUM)) continue;
-        const bool znana = std::any_of(std::begin(kwotyStawek), std::end(kwotyStawek), [&](const KwotyStawki& s) {
-            return klucz == kluczeWartosci[s.kluczNetto] || (s.kluczVat != K_BRAK && klucz == kluczeWartosci[s.kluczVat]);
-        });
-        if (!znana) return false;
+        if (!kluczStawki(klucz)) return false;
     }
     return true;
 }
@@ -336,12 +340,7 @@ bool stawkiDajaSumy(std::string_view sekcja) {
     return true;
 }
 
-// Kwoty, które czytnik bierze z faktury: sumy, zapłata i kwoty stawek.
-constexpr Klucz KLUCZE_KWOT[] = {K_NETTO,  K_VAT,   K_BRUTTO, K_ZAPLACONO, K_NETTO23, K_VAT23,  K_NETTO22,
-                                 K_VAT22,  K_NETTO8, K_VAT8,  K_NETTO7,    K_VAT7,    K_NETTO5, K_VAT5,
-                                 K_NETTO3, K_VAT3,  K_NETTO0, K_NETTOZW};
-
-// Plik kończy się bez końca linii w kwocie faktury, której cała linia taka nie jest: kwota nie do odczytania ("-")
+// Plik kończy się bez końca linii w kwocie faktury (suma, zapłata, kwota stawki), której cała linia taka nie jest: kwota nie do odczytania ("-")
 // albo z separatorem dziesiętnym na końcu ("496," z "496,53"), a w sumie także sumy, w których brutto nie jest
 // netto + VAT ("BRUTTO=278,4" przy 251,20 i 27,23). Pusta kwota to 0, jak w całym pliku.
 bool ostatniaKwotaUrwana(std::string_view sekcja, bool bezKoncaLinii) {
@@ -351,15 +350,13 @@ bool ostatniaKwotaUrwana(std::string_view sekcja, bool bezKoncaLinii) {
     if (rowna == std::string_view::npos) return false;
     std::string_view klucz = linia.substr(0, rowna);
     klucz.remove_prefix(std::min(klucz.find_first_not_of(" \t"), klucz.size()));
-    const auto kwota = std::find_if(std::begin(KLUCZE_KWOT), std::end(KLUCZE_KWOT),
-                                    [&](Klucz k) { return kluczeWartosci[k] == klucz; });
-    if (kwota == std::end(KLUCZE_KWOT)) return false;
+    const auto jestKluczem = [&](Klucz k) { return kluczeWartosci[k] == klucz; };
+    const bool suma = std::any_of(std::begin(KLUCZE_WARTOSCI_SUM), std::end(KLUCZE_WARTOSCI_SUM), jestKluczem);
+    if (!suma && !jestKluczem(K_ZAPLACONO) && !kluczStawki(klucz)) return false;
     const std::string_view wartosc = linia.substr(rowna + 1);
     double odczytana = 0.0;
     if (!odczytajKwote(wartosc, odczytana) || wartosc.ends_with(',') || wartosc.ends_with('.')) return true;
-    if (std::find(std::begin(KLUCZE_WARTOSCI_SUM), std::end(KLUCZE_WARTOSCI_SUM), *kwota) ==
-        std::end(KLUCZE_WARTOSCI_SUM))
-        return false;
+    if (!suma) return false;
     std::string_view w[LICZBA_KLUCZY];
     zestawWartosci().wartosci(sekcja, w);
     double sumy[LICZBA_SUM] = {};
