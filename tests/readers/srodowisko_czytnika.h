@@ -79,7 +79,9 @@ public:
         przyjmij(koniec);
         return koniec;
     }
-    // Wynik czytnika jak w poleceniu: plik wczytany tylko po wczytano, ścieżka pliku, nazwa w polu (pusta: bez zmian).
+    // Wynik kroku czytnika jako stan okna: plikWczytany to wczytano tego kroku, ścieżka pliku, nazwa w polu (pusta:
+    // bez zmian). Uproszczenie dla testów czytników: polecenie przyjmuje rejestr dopiero po całym wczytaniu z co
+    // najmniej jednym dokumentem, a przy innym wyniku zostawia poprzedni (to sprawdzają testy okna głównego).
     void przyjmij(KoniecWczytania koniec) {
         plikWczytany = koniec == KoniecWczytania::wczytano;
         sciezkaPlikuWejsciowego = wczytanie.sciezka;
