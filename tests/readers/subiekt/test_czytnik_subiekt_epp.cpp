@@ -168,6 +168,16 @@ TEST(CzytnikSubiektEpp, SekcjeSpecjalneDopisujaZnacznikiDoDokumentow) {
     }
 }
 
+
+// Okno złej wersji pliku (Błąd 212).
+const char* const TEKST_ZLEJ_WERSJI =
+    "Plik ze Subiekta został wygenerowany w nieprawidłowej wersji tj. w wersji \"DLA INNEGO "
+    "ODDZIAŁU/CENTRALI\".\r\n\r\nPlik powinien być wygenerowany w wersji \"DLA BIURA RACHUNKOWEGO\".\r\n\r\n"
+    "Wróć do Subiekta i ponownie wygeneruj plik w wersji \"DLA BIURA RACHUNKOWEGO\". Z naszej strony "
+    "internetowej możesz pobrać instrukcję prawidłowego generowania pliku ze Subiekta. Instrukcja dostępna "
+    "jest pod przyciskiem \"Pobierz\" następnie \"Instrukcje obsługi\" \\ \"Instrukcje do formatów "
+    "wejściowych\".";
+
 TEST(CzytnikSubiektEpp, ZlaWersjaPliku) {
     testy::SrodowiskoCzytnika s;
     s.op.wybierzPlik(fikstura("zla_wersja.epp"));
@@ -176,15 +186,7 @@ TEST(CzytnikSubiektEpp, ZlaWersjaPliku) {
     EXPECT_TRUE(s.lista.empty());
     // Po odrzuconym pliku bez podsumowania: okno główne zostawia poprzedni rejestr.
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
-    sprawdzKomunikat(
-        s.op.komunikaty[0],
-        "Plik ze Subiekta został wygenerowany w nieprawidłowej wersji tj. w wersji \"DLA INNEGO "
-        "ODDZIAŁU/CENTRALI\".\r\n\r\nPlik powinien być wygenerowany w wersji \"DLA BIURA RACHUNKOWEGO\".\r\n\r\n"
-        "Wróć do Subiekta i ponownie wygeneruj plik w wersji \"DLA BIURA RACHUNKOWEGO\". Z naszej strony "
-        "internetowej możesz pobrać instrukcję prawidłowego generowania pliku ze Subiekta. Instrukcja dostępna "
-        "jest pod przyciskiem \"Pobierz\" następnie \"Instrukcje obsługi\" \\ \"Instrukcje do formatów "
-        "wejściowych\".",
-        "Błąd 212", OSTRZEZENIE_ZADANIOWE);
+    sprawdzKomunikat(s.op.komunikaty[0], TEKST_ZLEJ_WERSJI, "Błąd 212", OSTRZEZENIE_ZADANIOWE);
 }
 
 TEST(CzytnikSubiektEpp, NiesparowanyCudzyslowDajeTrzyOknaNaWierszIOdrzucenie) {
@@ -704,15 +706,7 @@ TEST(CzytnikSubiektEpp, EksportyZlaczoneWJednymPliku) {
     w.op.wybierzPlik(w.plik("w.epp", a + zlaWersja));
     EXPECT_EQ(wczytajJakOknoGlowne(), 1);
     ASSERT_EQ(w.op.komunikaty.size(), 1u);
-    sprawdzKomunikat(
-        w.op.komunikaty[0],
-        "Plik ze Subiekta został wygenerowany w nieprawidłowej wersji tj. w wersji \"DLA INNEGO "
-        "ODDZIAŁU/CENTRALI\".\r\n\r\nPlik powinien być wygenerowany w wersji \"DLA BIURA RACHUNKOWEGO\".\r\n\r\n"
-        "Wróć do Subiekta i ponownie wygeneruj plik w wersji \"DLA BIURA RACHUNKOWEGO\". Z naszej strony "
-        "internetowej możesz pobrać instrukcję prawidłowego generowania pliku ze Subiekta. Instrukcja dostępna "
-        "jest pod przyciskiem \"Pobierz\" następnie \"Instrukcje obsługi\" \\ \"Instrukcje do formatów "
-        "wejściowych\".",
-        "Błąd 212", OSTRZEZENIE_ZADANIOWE);
+    sprawdzKomunikat(w.op.komunikaty[0], TEKST_ZLEJ_WERSJI, "Błąd 212", OSTRZEZENIE_ZADANIOWE);
 }
 
 // Sąsiedzi urwania: plik kończący się pełnym wierszem bez końca linii, z Ctrl-Z (koniec pliku DOS) za końcem
