@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iterator>
+#include <unordered_set>
 
 #include "model/tekst.h"
 
@@ -71,6 +72,45 @@ bool dlaKazdegoSlowa(std::string_view tekst, F f) {
     return false;
 }
 
+// Kody już spotkane w jednym tekście: zwykle kilka, szukane po kolei; tekst z wieloma słowami (obcy, wrogi)
+// przechodzi na zbiór, żeby przejście zostało liniowe.
+class SpotkaneKody {
+public:
+    // true przy pierwszym spotkaniu słowa (bajt w bajt).
+    bool pierwsze(std::string_view slowo) {
+        if (zbior.empty()) {
+            for (std::size_t i = 0; i < ile; ++i)
+                if (pierwszeSlowa[i] == slowo) return false;
+            if (ile < pierwszeSlowa.size()) {
+                pierwszeSlowa[ile++] = slowo;
+                return true;
+            }
+            zbior.insert(pierwszeSlowa.begin(), pierwszeSlowa.end());
+        }
+        return zbior.insert(slowo).second;
+    }
+
+private:
+    std::array<std::string_view, 16> pierwszeSlowa;
+    std::size_t ile = 0;
+    std::unordered_set<std::string_view> zbior;
+};
+
+// Słowa tekstu bez powtórzeń: f(koniecPoprzedniego, początek, długość) dla pierwszego wystąpienia każdego słowa;
+// koniecPoprzedniego to koniec słowa tuż przed nim, także powtórzonego, więc znaki przed powtórzonym słowem
+// odpadają razem z nim. Zwraca koniec ostatniego słowa (0 bez słów).
+template <class F>
+std::size_t dlaKazdegoKoduRaz(std::string_view tekst, F f) {
+    SpotkaneKody spotkane;
+    std::size_t koniec = 0;
+    dlaKazdegoSlowa(tekst, [&](std::size_t poczatek, std::size_t dlugosc) {
+        if (spotkane.pierwsze(tekst.substr(poczatek, dlugosc))) f(koniec, poczatek, dlugosc);
+        koniec = poczatek + dlugosc;
+        return false;
+    });
+    return koniec;
+}
+
 // Znak rozdzielający kody inny niż odstęp: ',', ';', tabulator.
 bool separatorNieOdstep(char znak) { return znak != ' ' && !znakiKodu()[static_cast<unsigned char>(znak)]; }
 
@@ -132,10 +172,20 @@ bool SlowaKodowJpk::zawiera(std::string_view kod) const {
     return false;
 }
 
+std::string kodyBezPowtorzen(std::string_view kodyJPKV7) {
+    std::string wynik;
+    wynik.reserve(kodyJPKV7.size());
+    const std::size_t koniec =
+        dlaKazdegoKoduRaz(kodyJPKV7, [&](std::size_t koniecPoprzedniego, std::size_t poczatek, std::size_t dlugosc) {
+            wynik.append(kodyJPKV7, koniecPoprzedniego, poczatek + dlugosc - koniecPoprzedniego);
+        });
+    wynik.append(kodyJPKV7, koniec);
+    return wynik;
+}
+
 std::string kodyRozdzieloneOdstepami(std::string_view kodyJPKV7) {
     std::string wynik;
     wynik.reserve(kodyJPKV7.size());
-    std::size_t koniecSlowa = 0;
     bool bylo = false;
     // Znaki spoza kodu przed słowem: zostają odstępy, a bez nich jeden odstęp rozdziela je od poprzedniego słowa.
     const auto odstepy = [&](std::size_t od, std::size_t doZnaku, bool miedzySlowami) {
@@ -144,14 +194,13 @@ std::string kodyRozdzieloneOdstepami(std::string_view kodyJPKV7) {
             if (kodyJPKV7[i] == ' ') wynik += ' ';
         if (miedzySlowami && wynik.size() == przed) wynik += ' ';
     };
-    dlaKazdegoSlowa(kodyJPKV7, [&](std::size_t poczatek, std::size_t dlugosc) {
-        odstepy(koniecSlowa, poczatek, bylo);
-        wynik.append(kodyJPKV7, poczatek, dlugosc);
-        koniecSlowa = poczatek + dlugosc;
-        bylo = true;
-        return false;
-    });
-    odstepy(koniecSlowa, kodyJPKV7.size(), false);
+    const std::size_t koniec =
+        dlaKazdegoKoduRaz(kodyJPKV7, [&](std::size_t koniecPoprzedniego, std::size_t poczatek, std::size_t dlugosc) {
+            odstepy(koniecPoprzedniego, poczatek, bylo);
+            wynik.append(kodyJPKV7, poczatek, dlugosc);
+            bylo = true;
+        });
+    odstepy(koniec, kodyJPKV7.size(), false);
     return wynik;
 }
 

@@ -29,10 +29,17 @@ private:
     std::vector<std::string_view> slowa;
 };
 
-// Oznaczenia ze słowami zawieraKodJpk rozdzielonymi tylko odstępami, do eksportów, które dzielą listę kodów na
-// odstępach: znaki spoza kodu między dwoma słowami dają swoje odstępy albo, gdy ich nie ma, jeden odstęp
+// Listy kodów w eksportach niosą każdy kod raz, na miejscu jego pierwszego wystąpienia: słowo (jak w zawieraKodJpk)
+// równe bajt w bajt wcześniejszemu odpada razem ze znakami między nim a poprzednim słowem. Rejestr zostaje przy
+// swoich oznaczeniach, eksport zmienia tylko to, co pisze.
+
+// Oznaczenia bez powtórzonych kodów, reszta tekstu bez zmian ("FP SW FP" to "FP SW", " FP,FP" to " FP").
+std::string kodyBezPowtorzen(std::string_view kodyJPKV7);
+
+// Oznaczenia bez powtórzonych kodów, ze słowami rozdzielonymi tylko odstępami, do eksportów, które dzielą listę kodów
+// na odstępach: znaki spoza kodu między dwoma słowami dają swoje odstępy albo, gdy ich nie ma, jeden odstęp
 // ("MPP,GTU_01" to "MPP GTU_01"); na początku i końcu zostają z nich tylko odstępy. Tekst ze słowami
-// rozdzielonymi samymi odstępami wraca bez zmian.
+// rozdzielonymi samymi odstępami, bez powtórzeń, wraca bez zmian.
 std::string kodyRozdzieloneOdstepami(std::string_view kodyJPKV7);
 
 // Grupy towarów GTU_01..GTU_13 i oznaczenia procedur, w kolejności, w której eksporty je wypisują.

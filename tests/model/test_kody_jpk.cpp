@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 TEST(KodyJpk, DopisywanieIUsuwanie) {
     struct Przypadek {
@@ -129,4 +130,37 @@ TEST(KodyJpk, KodyRozdzieloneOdstepami) {
         {",;.", ""},
     };
     for (const auto& p : przypadki) EXPECT_EQ(kodyRozdzieloneOdstepami(p.kody), p.wynik) << p.kody;
+}
+
+// Każdy kod raz, na miejscu pierwszego wystąpienia: powtórzone słowo odpada z separatorami przed nim, kody porównywane
+// bajt w bajt; obie postaci listy (tekst z jego separatorami i słowa rozdzielone odstępami).
+TEST(KodyJpk, KazdyKodRaz) {
+    struct Przypadek {
+        std::string kody;
+        std::string bezPowtorzen;
+        std::string rozdzieloneOdstepami;
+    };
+    std::vector<Przypadek> przypadki = {
+        {" FP FP", " FP", " FP"},
+        {"FP SW FP", "FP SW", "FP SW"},
+        {"FP,SW;FP,", "FP,SW,", "FP SW"},
+        {" FP  FP SW ", " FP SW ", " FP SW "},
+        {"FP fp Fp FP", "FP fp Fp", "FP fp Fp"},
+        {"GTU_01 GTU_012 GTU_01", "GTU_01 GTU_012", "GTU_01 GTU_012"},
+        {"MPP;MPP;MPP", "MPP", "MPP"},
+        {" MPP GTU_01", " MPP GTU_01", " MPP GTU_01"},
+    };
+    // Wiele różnych słów, każde dwa razy (tekst spoza rejestru): tyle samo słów w wyniku, w pierwszej kolejności.
+    Przypadek wiele;
+    for (int powtorzenie = 0; powtorzenie < 2; ++powtorzenie)
+        for (int i = 0; i < 40; ++i) {
+            wiele.kody += " K" + std::to_string(i);
+            if (powtorzenie == 0) wiele.bezPowtorzen += " K" + std::to_string(i);
+        }
+    wiele.rozdzieloneOdstepami = wiele.bezPowtorzen;
+    przypadki.push_back(wiele);
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(kodyBezPowtorzen(p.kody), p.bezPowtorzen) << p.kody;
+        EXPECT_EQ(kodyRozdzieloneOdstepami(p.kody), p.rozdzieloneOdstepami) << p.kody;
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "settings/c4_exp_ust_enova.h"
 #include "settings/c4_exp_ust_fakt.h"
@@ -90,6 +91,80 @@ TEST_F(OznaczeniaJpkEksportow, ZWpisuListyWczytanyBezZmian) {
         ASSERT_TRUE(e.generuj(""));
         EXPECT_EQ(plikWFolderze(e.plik).find(e.zapis), std::string::npos) << e.zapis;
     }
+}
+
+// Listy kodów: każdy kod raz, na miejscu pierwszego wystąpienia, w separatorze listy, kody porównywane tak, jak są
+// zapisane. Ustawienia jak w rejestrze przykładowym, FVSF z domyślnym "FP", FVSN bez żetonów, bez sumy MZKRFoFVS.
+template <class Eksport, class Ustawienia>
+bool generujListy() {
+    Ustawienia u;
+    for (const auto& opis : u.opisUstawien())
+        if (opis.domyslna) u.*(opis.czlon) = opis.domyslna;
+    testy::ustawieniaPrzykladowe(u);
+    u.FVSN_JPKV7 = "";
+    u.MZKRFoFVS_decyzja = "0";
+    return Eksport::generuj(u);
+}
+
+struct ListaKodow {
+    const char* kod;
+    bool (*generuj)();
+    const char* plik;
+    const char* przed;  // tekst przed listą w pliku
+    const char* po;     // pierwszy tekst po liście
+    std::vector<std::string> listy;  // kolejne listy pliku
+};
+
+// Teksty między "przed" a "po", w kolejności pliku.
+std::vector<std::string> wypisaneListy(const std::string& plik, const std::string& przed, const std::string& po) {
+    std::vector<std::string> listy;
+    for (std::size_t p = plik.find(przed); p != std::string::npos; p = plik.find(przed, p)) {
+        p += przed.size();
+        const std::size_t koniec = plik.find(po, p);
+        if (koniec == std::string::npos) break;
+        listy.push_back(plik.substr(p, koniec - p));
+    }
+    return listy;
+}
+
+TEST_F(OznaczeniaJpkEksportow, ListaKodowBezPowtorzen) {
+    const testy::DaneKontrahenta k{"K", "K", "K", "K", "", "", "", "", "", "5260250274"};
+    ListaDokumentow lista;
+    const auto dodaj = [&](const char* typ, const char* numer, const char* kody) {
+        Dokument d = testy::dokumentPrzykladowy(typ, numer, "20240401", "20240415", "", k);
+        testy::sumyDokumentu(d, 100, 23, 123, 0);
+        d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
+        d.kodyJPKV7 = kody;
+        lista.dodaj(d);
+    };
+    // Faktura zafiskalizowana z EDI++ niesie FP dwa razy; żeton "FP" ustawień FVSF jej nie dopisuje, tylko obcina
+    // odstęp z początku.
+    dodaj("FVSF", "FS 1/2024", " FP FP");
+    dodaj("FVSN", "F/2", " FP SW FP");
+    dodaj("FVSN", "F/3", " GTU_01,MPP,GTU_01 fp MPP");
+    *wczytaneDokumenty = std::move(lista);
+    const std::string przed = odcisk(*wczytaneDokumenty);
+
+    const ListaKodow eksporty[] = {
+        {"E02", generujListy<EksportOptima, c4_Exp_Ust_Optima>, "Plik_wyjściowy.xml", "<KOD_JPK><KOD><![CDATA[",
+         "]]>", {"FP", "FP", "SW", "GTU_01", "MPP", "fp"}},
+        {"E03", generujListy<EksportWAPRO, c4_Exp_Ust_WAPRO>, "Plik_wyjściowy.xml", "<RODZAJ_TRANSAKCJI_HANDLOWEJ>",
+         "</", {"FP ", " FP SW ", " GTU_01,MPP fp "}},
+        {"E05", generujListy<EksportSYMFONIAFK, c4_Exp_Ust_SYMFONIAFK>, "Plik_wyjściowy.txt", "\n\tJPK_V7 =", "\r",
+         {"FP", "FP,SW", "MPP,fp"}},
+        {"E05 GTU", generujListy<EksportSYMFONIAFK, c4_Exp_Ust_SYMFONIAFK>, "Plik_wyjściowy.txt", "\t\tJPK_V7 =",
+         "\r", {"", "", "GTU_01"}},
+        {"E06", generujListy<EksportRAKS, c4_Exp_Ust_RAKS>, "Plik_wyjściowy.xml", "PROCEDURY_VAT=\"", "\"",
+         {"FP", ",FP,SW", ",GTU_01,MPP,fp"}},
+        {"E07", generujListy<EksportRAMZES, c4_Exp_Ust_RAMZES>, "Plik_wyjściowy.xml", "<dok_JPK>", "</",
+         {"FP", " FP SW", " 01 MPP fp"}},
+    };
+    for (const ListaKodow& e : eksporty) {
+        SCOPED_TRACE(e.kod);
+        ASSERT_TRUE(e.generuj());
+        EXPECT_EQ(wypisaneListy(plikWFolderze(e.plik), e.przed, e.po), e.listy);
+    }
+    EXPECT_EQ(odcisk(*wczytaneDokumenty), przed);
 }
 
 }  // namespace

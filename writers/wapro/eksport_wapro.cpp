@@ -396,10 +396,15 @@ void EksportWAPRO::zapiszDokument(const DokumentListy& wpis, StrumienWyjsciowy& 
     zapiszElementXml(plik, "PP_KW_VAT_K", vatPP);
     zapiszElementXml(plik, "PP_KW_VAT_R", vatPP);
     plik << "</PODZIELONA_PLATNOSC>\r\n";
-    if (kodyJpk.size() >= 2)
-        plik << "<RODZAJ_TRANSAKCJI_HANDLOWEJ>" << xml(kodyJpk) << " </RODZAJ_TRANSAKCJI_HANDLOWEJ>\r\n";
-    else
-        plik << "<RODZAJ_TRANSAKCJI_HANDLOWEJ/>\r\n";
+    plik << rodzajTransakcji(kodyJpk, [](std::string_view kody) {
+        GotowyTekst wiersz;
+        if (kody.size() >= 2)
+            wiersz << "<RODZAJ_TRANSAKCJI_HANDLOWEJ>" << xml(kodyBezPowtorzen(kody))
+                   << " </RODZAJ_TRANSAKCJI_HANDLOWEJ>\r\n";
+        else
+            wiersz << "<RODZAJ_TRANSAKCJI_HANDLOWEJ/>\r\n";
+        return wiersz;
+    });
     plik << "<DATY>\r\n";
     zapiszElementStaly(plik, "DATA_WYSTAWIENIA", numerDniaWystawienia(d.dataWystawienia(), numerDniaXml));
     zapiszElementStaly(plik, "DATA_SPRZEDAZY", dataSprzedazy);

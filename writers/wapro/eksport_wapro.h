@@ -70,5 +70,7 @@ private:
     // Nazwa i numer WAPRO formy płatności dokumentu i numery dni jego dat: kolejne dokumenty mają zwykle te same.
     PamiecOstatniego<FormaPlatnosci> formaDokumentu;
     PamiecOstatniego<GotowyTekst> numerDniaSprzedazy, numerDniaWystawienia, numerDniaWplywu, numerDniaTerminu;
+    // Wiersz listy kodów JPK_V7 (każdy kod raz) pod oznaczeniami dokumentu.
+    PamiecOstatniego<GotowyTekst> rodzajTransakcji;
     bool zapisano = false;
 };
