@@ -104,5 +104,11 @@ inline constexpr const char* USUNAC_KONTRAHENTA_POCZATEK = "Wszystkie pola kontr
 inline constexpr const char* USUNAC_KONTRAHENTA_KONIEC =
     "\" w bazie kontrahentów są puste.\r\nCzy usunąć tego kontrahenta z bazy kontrahentów?";
 inline constexpr const char* TYTUL_OKNA_POROWNANIA = "Porównanie danych kontrahentów";
+// Okno porównania przy zmianie strony i zamknięciu: tekst wpisany w górnym wierszu, który nie trafi do bazy
+// (tytuł TYTUL_UWAGA_WIELKIE). Pod wstępem wiersz na kontrahenta: klucz w cudzysłowie, dwukropek i kolumny.
+inline constexpr const char* GORNY_WIERSZ_NIE_DO_BAZY =
+    "Zmiany wpisane w górnym wierszu (dane z dokumentów) nie trafią do bazy kontrahentów:";
+inline constexpr const char* GORNY_WIERSZ_NIE_DO_BAZY_KONIEC =
+    "\r\n\r\nPoprawki danych kontrahenta wpisz w dolnym wierszu (dane z bazy kontrahentów).";
 
 }  // namespace komunikaty_okna

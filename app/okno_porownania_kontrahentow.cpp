@@ -1,5 +1,6 @@
 #include "app/okno_porownania_kontrahentow.h"
 
+#include <string_view>
 #include <vector>
 
 #include "app/komunikaty_okna_glownego.h"
@@ -8,6 +9,7 @@
 #include "data/ustawienia_ogolne.h"
 #include "model/kontrolki.h"
 #include "model/tekst.h"
+#include "model/wiersze_okna.h"
 
 KomorkiPorownania komorkiPorownania{};
 platforma::Uchwyt oknoPorownania = nullptr;
@@ -74,6 +76,39 @@ struct Poprawka {
     std::string wiersz;
 };
 
+// Klucz kontrahenta w oknie o górnym wierszu skrócony do tylu znaków (dalej "...").
+constexpr std::size_t ZNAKOW_KLUCZA_W_OKNIE = 40;
+
+// Wiersz okna o górnym wierszu: klucz w cudzysłowie i kolumny (nagłówki bez dwukropka) z tekstem, który nie trafi
+// do bazy.
+std::string kontrahentZGornymWierszem(const std::string& klucz, const std::array<bool, KOLUMNY_POROWNANIA>& kolumny) {
+    std::string wiersz = "\"";
+    if (klucz.size() > ZNAKOW_KLUCZA_W_OKNIE)
+        wiersz.append(klucz, 0, ZNAKOW_KLUCZA_W_OKNIE).append("...");
+    else
+        wiersz += klucz;
+    wiersz += "\":";
+    const char* przecinek = " ";
+    for (int c = 0; c < KOLUMNY_POROWNANIA; ++c) {
+        if (!kolumny[c]) continue;
+        std::string_view naglowek = NAGLOWKI_KOLUMN_POROWNANIA[c];
+        naglowek.remove_suffix(1);  // dwukropek
+        wiersz.append(przecinek).append(naglowek);
+        przecinek = ", ";
+    }
+    return wiersz;
+}
+
+// Tekst wpisany w górnym wierszu trafia do bazy tylko przez pustą dolną komórkę wiersza, który ma dane w dolnym
+// wierszu (albo gdy dolna ma ten sam tekst); inny przepadłby bez słowa, więc okno go wymienia.
+void pokazGorneNieDoBazy(const std::vector<std::string>& kontrahenci) {
+    if (kontrahenci.empty()) return;
+    using namespace komunikaty_okna;
+    platforma::pokazKomunikat(
+        oknoPorownania, tekstOknaZWykazem(GORNY_WIERSZ_NIE_DO_BAZY, kontrahenci, GORNY_WIERSZ_NIE_DO_BAZY_KONIEC),
+        TYTUL_UWAGA_WIELKIE, platforma::KOM_OK | platforma::KOM_IKONA_OSTRZEZENIE | platforma::KOM_MODALNY_ZADANIA);
+}
+
 // Poprawki operatora w górnych komórkach zostają w wierszu wymiany, więc wracają z nim na ekran w tym
 // samym wierszu i polu. Bez komunikatu o średniku: do bazy tekst idzie odczytem komórek, który go pokazuje.
 void zapiszPoprawkiGornych(std::string& wymiana, const GrupaKomorek& grupa, const PokazanaGrupa& pokazana) {
@@ -138,6 +173,7 @@ void pobierzStronePorownania() {
     if (!porownanieKontrahentow) return;
     auto& porownanie = *porownanieKontrahentow;
     std::vector<Poprawka> poprawki;
+    std::vector<std::string> gorneNieDoBazyKontrahentow;
     for (int g = 0; g < WIERSZE_STRONY_POROWNANIA; ++g) {
         const GrupaKomorek& grupa = komorkiPorownania[g];
         const int indeks = porownanie.widoczneWiersze[g];
@@ -148,15 +184,28 @@ void pobierzStronePorownania() {
                                      pobierzPoleSrednik(wymiana, POLE_KLUCZA);
 
         std::array<std::string, KOLUMNY_POROWNANIA> teksty;
+        std::array<std::string, KOLUMNY_POROWNANIA> dolneWKomorkach;  // przed czyszczeniem
         bool zmiana = false;
         bool wszystkiePuste = true;
         bool bylyDane = false;
         for (int c = 0; c < KOLUMNY_POROWNANIA; ++c) {
-            zmiana |= platforma::pobierzTekstOkna(grupa.dolne[c]) != pokazane[g].dolne[c];
+            dolneWKomorkach[c] = platforma::pobierzTekstOkna(grupa.dolne[c]);
+            zmiana |= dolneWKomorkach[c] != pokazane[g].dolne[c];
             teksty[c] = pobierzTekstPolaEdycji(grupa.dolne[c]);
             wszystkiePuste &= teksty[c].empty();
             bylyDane |= !pokazane[g].dolne[c].empty();
         }
+        std::array<bool, KOLUMNY_POROWNANIA> gorneNieDoBazy{};
+        bool saGorneNieDoBazy = false;
+        for (int c = 0; c < KOLUMNY_POROWNANIA; ++c) {
+            const std::string gorna = platforma::pobierzTekstOkna(grupa.gorne[c]);
+            if (gorna == pokazane[g].gorne[c]) continue;  // nie wpisany
+            if (!wszystkiePuste && (teksty[c].empty() || dolneWKomorkach[c] == gorna)) continue;
+            gorneNieDoBazy[c] = saGorneNieDoBazy = true;
+        }
+        if (saGorneNieDoBazy)
+            gorneNieDoBazyKontrahentow.push_back(
+                kontrahentZGornymWierszem(pobierzPoleSrednik(wymiana, POLE_KLUCZA), gorneNieDoBazy));
         if (wszystkiePuste) {
             const std::string pusty = poczatek + std::string(KOLUMNY_POROWNANIA, ';');
             // Wyczyszczenie wszystkich pól kontrahenta z bazy usuwa go z bazy: tylko po pytaniu.
@@ -182,6 +231,7 @@ void pobierzStronePorownania() {
     }
     // Poprawki na końcu: przenoszą się na niepoprawione wiersze tego samego kontrahenta, także te z tej strony.
     for (const Poprawka& poprawka : poprawki) porownanie.wpiszPoprawke(poprawka.indeks, poprawka.wiersz);
+    pokazGorneNieDoBazy(gorneNieDoBazyKontrahentow);
 }
 
 void zmienionoKomorkePorownania(platforma::Uchwyt komorka) {

@@ -25,7 +25,8 @@ extern platforma::Uchwyt oknoPorownania;
 
 // Widoczne wiersze do komórek.
 void pokazStronePorownania();
-// Dolne komórki widocznych wierszy z powrotem do wierszy bazy, poprawione górne do wierszy wymiany.
+// Dolne komórki widocznych wierszy z powrotem do wierszy bazy, poprawione górne do wierszy wymiany. Wiersze,
+// w których tekst wpisany w górnych komórkach nie trafi do bazy, wymienia potem jedno okno komunikatu.
 void pobierzStronePorownania();
 // Operator zmienił tekst komórki (EN_CHANGE). Górna komórka nad pustą dolną, której tekst odczyt strony
 // weźmie do wiersza bazy, pokazuje go od razu w dolnej; dolna zmieniona przez operatora już jej nie śledzi.

@@ -103,6 +103,17 @@ protected:
         SendMessageA(komorka, EM_SETSEL, 0, -1);
         for (char znak : tekstPisany) SendMessageA(komorka, WM_CHAR, static_cast<unsigned char>(znak), 0);
     }
+    // Okno o tekście górnego wiersza, który nie trafi do bazy: wiersze kontrahentów, właściciel okno porównania.
+    void sprawdzGorneNieDoBazy(const platforma::ZapisKomunikatu& komunikat, const std::string& kontrahenci,
+                               HWND wlasciciel) {
+        EXPECT_EQ(komunikat.tekst,
+                  "Zmiany wpisane w górnym wierszu (dane z dokumentów) nie trafią do bazy kontrahentów:\r\n" +
+                      kontrahenci +
+                      "\r\n\r\nPoprawki danych kontrahenta wpisz w dolnym wierszu (dane z bazy kontrahentów).");
+        EXPECT_EQ(komunikat.tytul, "UWAGA!");
+        EXPECT_EQ(komunikat.flagi, static_cast<unsigned>(MB_OK | MB_ICONWARNING | MB_TASKMODAL));
+        EXPECT_EQ(komunikat.wlasciciel, wlasciciel);
+    }
     // Piksele ciemne (tekst) w prostokącie okna porównania.
     int ciemnePiksele(int x0, int y0, int x1, int y1) {
         HDC dc = GetDC(porownanie());
@@ -314,6 +325,9 @@ TEST_F(OknoPorownania, PoprawkaGornejKomorkiZostajeWSwoimWierszuPoZmianieStrony)
 
     klawisz(gorna(2, 4), VK_NEXT);
     EXPECT_EQ(pierwszy(), 10);
+    // Ulica K01 nad pełną dolną i symbol K00 bez danych w dolnych nie trafią do bazy: okno przy zmianie strony.
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    sprawdzGorneNieDoBazy(op.komunikaty[0], "\"K00\": Symbol\r\n\"K01\": Ulica", porownanie());
     klawisz(porownanie(), VK_PRIOR);
     ASSERT_EQ(pierwszy(), 0);
     // Po powrocie: puste pola bazy K02 wzięły teksty dokumentu (miasto), jak przy każdym odczycie strony.
@@ -323,7 +337,7 @@ TEST_F(OknoPorownania, PoprawkaGornejKomorkiZostajeWSwoimWierszuPoZmianieStrony)
                                       k01Baza}));
     EXPECT_EQ(grupa(0), (KomorkiGrupy{"1", {"SYM", "", "Firma 00", "", "", "", "", "Miasto", "", ""}, pusty}));
     EXPECT_EQ(grupa(3), (KomorkiGrupy{"4", {"", "", "Firma 03", "", "", "", "", "Miasto", "", ""}, pusty}));
-    EXPECT_TRUE(op.komunikaty.empty());
+    EXPECT_EQ(op.komunikaty.size(), 1u) << "wpisy wróciły z wierszem wymiany: to już tekst pokazany";
 
     // Na nowo pokazanej stronie tak samo: nad pustą dolną od razu w dolnej, nad pełną tylko w górnej
     // (także gdy grupa przed chwilą pokazywała inny wiersz, z pustą dolną w tej kolumnie: bud. K02).
@@ -337,7 +351,10 @@ TEST_F(OknoPorownania, PoprawkaGornejKomorkiZostajeWSwoimWierszuPoZmianieStrony)
     EXPECT_EQ(grupa(1), (KomorkiGrupy{"2", {"", "", "Firma 01", "Leśna", "7", "", "", "Miasto", "", "123-456-78-90"},
                                       k01Baza}));
 
-    SendMessageA(porownanie(), WM_CLOSE, 0, 0);
+    HWND o = porownanie();
+    SendMessageA(o, WM_CLOSE, 0, 0);
+    ASSERT_EQ(op.komunikaty.size(), 2u);
+    sprawdzGorneNieDoBazy(op.komunikaty[1], "\"K01\": Bud", o);
     DestroyWindow(okno);
     EXPECT_EQ(testy::odszyfruj(katalog.sciezka("BazaKontrahentow.zln")),
               LINIA_K01 + "\n1;K02;S2;;Beta Baza;Długa;;3;;Miasto;;\n2;X;S;;Obcy;;;;;;;\n");
@@ -370,7 +387,47 @@ TEST_F(OknoPorownania, PoprawkiNaDwochStronachWracajaNaSwojeMiejsca) {
     EXPECT_EQ(grupa(1), (KomorkiGrupy{"12", {"", "", "Firma 11", "", "", "", "", "Miasto", "DE", ""}, pusty}));
     EXPECT_EQ(grupa(2), (KomorkiGrupy{"13", {"", "", "Firma 12", "Krótka 1", "", "", "", "Miasto", "", ""},
                                       {"", "Dwunasta", "Firma 12", "Krótka 1", "", "", "", "Miasto", "", ""}}));
-    EXPECT_TRUE(op.komunikaty.empty());
+    // Kraj K11 bez danych w dolnych nie trafił do bazy: jedno okno, przy zmianie strony, na której go wpisano.
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    sprawdzGorneNieDoBazy(op.komunikaty[0], "\"K11\": Kraj", porownanie());
+}
+
+// Nazwa długa i NIP poprawione w górnym wierszu kontrahenta, którego baza nie zna (dolne puste): do bazy nie
+// trafią, więc okno mówi to przy zmianie strony i przy zamknięciu; po ponownym otwarciu górny wiersz ma dane
+// dokumentu, a poprawka wpisana w dolnym wierszu trafia do bazy.
+TEST_F(OknoPorownania, WpisWGornymWierszuBezDrogiDoBazyNazwanyPrzyZmianieStronyIZamknieciu) {
+    otworzGlowne("E10");
+    polecenie(217);
+    HWND o = porownanie();
+    ASSERT_NE(o, nullptr);
+    pisz(gorna(0, 3), "Firma Zero Sp. z o.o.");
+    pisz(gorna(0, 10), "526-025-02-74");
+    EXPECT_EQ(grupa(0).dolne, std::vector<std::string>(10, ""));
+    klawisz(gorna(0, 10), VK_NEXT);
+    ASSERT_EQ(pierwszy(), 10);
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    sprawdzGorneNieDoBazy(op.komunikaty[0], "\"K00\": Nazwa długa, NIP", o);
+    klawisz(o, VK_PRIOR);
+    EXPECT_EQ(op.komunikaty.size(), 1u);
+    pisz(gorna(2, 8), "Kraków");  // K02: też bez bazy
+    klawisz(gorna(2, 8), VK_ESCAPE);
+    EXPECT_FALSE(IsWindow(o));
+    ASSERT_EQ(op.komunikaty.size(), 2u);
+    sprawdzGorneNieDoBazy(op.komunikaty[1], "\"K02\": Miasto", o);
+    EXPECT_EQ(testy::odszyfruj(katalog.sciezka("BazaKontrahentow.zln")), LINIA_K01 + "\n2;X;S;;Obcy;;;;;;;\n");
+
+    polecenie(217);
+    o = porownanie();
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(tekst(gorna(0, 3)), "Firma 00");
+    EXPECT_EQ(tekst(gorna(0, 10)), "");
+    pisz(dolna(0, 3), "Firma Zero Sp. z o.o.");
+    pisz(dolna(0, 10), "526-025-02-74");
+    klawisz(dolna(0, 10), VK_ESCAPE);
+    EXPECT_FALSE(IsWindow(o));
+    EXPECT_EQ(op.komunikaty.size(), 2u);
+    EXPECT_EQ(testy::odszyfruj(katalog.sciezka("BazaKontrahentow.zln")),
+              "1;K00;;;Firma Zero Sp. z o.o.;;;;;Miasto;;526-025-02-74\n" + LINIA_K01 + "\n2;X;S;;Obcy;;;;;;;\n");
 }
 
 TEST_F(OknoPorownania, RozmiarOknaZostajeDlaNastepnegoOtwarcia) {

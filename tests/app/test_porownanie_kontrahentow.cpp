@@ -11,6 +11,7 @@
 #include "data/baza_kontrahentow.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
+#include "model/wiersze_okna.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "platform/pliki.h"
 #include "settings/c4_exp_ust_fakt.h"
@@ -79,6 +80,18 @@ protected:
     std::string wBazie(const std::string& klucz) {
         const auto wpis = bazaKontrahentow->kontrahenci.find(klucz);
         return wpis == bazaKontrahentow->kontrahenci.end() ? "<brak>" : wpis->second;
+    }
+
+    // Okno o tekście górnego wiersza, który nie trafi do bazy, z tymi wierszami kontrahentów.
+    void sprawdzGorneNieDoBazy(const platforma::ZapisKomunikatu& komunikat,
+                               const std::string& kontrahenci) {
+        EXPECT_EQ(komunikat.tekst,
+                  "Zmiany wpisane w górnym wierszu (dane z dokumentów) nie trafią do bazy kontrahentów:\r\n" +
+                      kontrahenci +
+                      "\r\n\r\nPoprawki danych kontrahenta wpisz w dolnym wierszu (dane z bazy kontrahentów).");
+        EXPECT_EQ(komunikat.tytul, "UWAGA!");
+        EXPECT_EQ(komunikat.flagi, 0x2030u);  // OK, ostrzeżenie, modalne zadania
+        EXPECT_EQ(komunikat.wlasciciel, oknoPorownania);
     }
 
     KontrolkaPamieci znaczniki[WIERSZE_STRONY_POROWNANIA];
@@ -266,12 +279,13 @@ TEST_F(Porownanie, OdczytKomorkiCzysciSrednikiIKonceWierszyAGornaKomorkaLiczySie
     EXPECT_EQ(p.wierszeWymiany[0], "7;K5;;;Firma;Zmieniona;;12;;;;;");
     EXPECT_EQ(gorna(0, 4).tekst, "Zmieniona");
     EXPECT_EQ(dolna(0, 4).tekst, "Ulica");
-    ASSERT_EQ(op.komunikaty.size(), 1u);
+    ASSERT_EQ(op.komunikaty.size(), 2u);
     EXPECT_EQ(op.komunikaty[0].tekst,
               "W polu tekstowym wykryto niedozwolony znak: średnik \";\".\r\n"
               "Zostanie on automatycznie zamieniony na znak przecinka \",\"");
     EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
     EXPECT_EQ(op.komunikaty[0].flagi, 0x2030u);
+    sprawdzGorneNieDoBazy(op.komunikaty[1], "\"K5\": Ulica");
     EXPECT_EQ(dolna(0, 6).tekst, "12") << "strona pokazana na nowo z wiersza bazy";
 }
 
@@ -306,14 +320,17 @@ TEST_F(Porownanie, GornaKomorkaNadPustaDolnaPokazujeSieWDolnejOdRazu) {
     przesunStronePorownania(1);
     EXPECT_EQ(p.widoczneWiersze[0], 1);
     przesunStronePorownania(-1);
-    // Średnik z górnej idzie do bazy przez dolną: jeden komunikat, w obu wierszach przecinek.
-    ASSERT_EQ(op.komunikaty.size(), 1u);
+    // Średnik z górnej idzie do bazy przez dolną: jeden komunikat, w obu wierszach przecinek. Górne nad pełnymi
+    // dolnymi (ulica, kod poprawiony w dolnej) i górna K6 bez danych w dolnych nie trafią do bazy: okno raz,
+    // przy pierwszej zmianie strony.
+    ASSERT_EQ(op.komunikaty.size(), 2u);
     EXPECT_EQ(op.komunikaty[0].tekst,
               "W polu tekstowym wykryto niedozwolony znak: średnik \";\".\r\n"
               "Zostanie on automatycznie zamieniony na znak przecinka \",\"");
     EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
     EXPECT_EQ(op.komunikaty[0].flagi, 0x2030u);
     EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+    sprawdzGorneNieDoBazy(op.komunikaty[1], "\"K5\": Ulica, Kod\r\n\"K6\": Symbol");
     EXPECT_EQ(p.wierszeBazy[0], "7;K5;S5;;Firma Baza;Ulica;;1,2;00-951;;;");
     EXPECT_EQ(p.wierszeWymiany[0], "7;K5;;;Firma;Nowa;;1,2;00-952;;;;");
     EXPECT_EQ(p.wierszeBazy[1], "7;K6;;;;;;;;;;");
@@ -329,6 +346,69 @@ TEST_F(Porownanie, GornaKomorkaNadPustaDolnaPokazujeSieWDolnejOdRazu) {
     EXPECT_EQ(dolna(0, 6).tekst, "1,2");
     zmien(gorna(0, 2), "Kr");
     EXPECT_EQ(dolna(0, 2).tekst, "Kr");
+}
+
+// Tekst wpisany w górnym wierszu trafia do bazy tylko przez pustą dolną komórkę wiersza z danymi w dolnych; inny
+// wymienia przy zamknięciu jedno okno: klucz i kolumny. Tekst równy dolnej albo wpisany z powrotem to nie zmiana.
+TEST_F(Porownanie, GornyWierszBezDrogiDoBazyWymienionyPrzyZamknieciu) {
+    baza("7;K5;S5;;Firma Baza;Ulica;;;;;;\n");
+    dodaj("FVZT", {"K5", "", "", "Firma", "Dok ulica"});
+    dodaj("FVZT", {"K6", "", "", "Szósta"});
+    dodaj("FVZT", {"K7", "", "", "Siódma"});
+    zbuduj();
+    pokazStronePorownania();
+    gorna(0, 1).tekst = "S5";        // równy dolnej: trafia do bazy i tak
+    gorna(0, 4).tekst = "Nowa";      // nad dolną "Ulica"
+    gorna(0, 6).tekst = "12";        // nad pustą dolną wiersza z danymi: trafia do bazy
+    gorna(1, 3).tekst = "Szósta Sp. z o.o.";  // K6: bazy nie ma, dolne puste
+    gorna(1, 10).tekst = "5260250274";
+    gorna(2, 2).tekst = "X";
+    gorna(2, 2).tekst = "";          // K7: z powrotem to, co okno pokazało
+    zakonczPorownanie();
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    sprawdzGorneNieDoBazy(op.komunikaty[0], "\"K5\": Ulica\r\n\"K6\": Nazwa długa, NIP");
+    EXPECT_EQ(wBazie("K5"), "7;K5;S5;;Firma Baza;Ulica;;12;;;;");
+    EXPECT_EQ(wBazie("K6"), "<brak>");
+    EXPECT_EQ(wBazie("K7"), "<brak>");
+}
+
+// Przy zmianie strony okno wymienia wpisy raz: wracają na ekran z wierszem wymiany, więc przy następnym odczycie
+// to już tekst pokazany. Poprawka wpisana potem w dolnym wierszu trafia do bazy bez okna.
+TEST_F(Porownanie, GornyWierszBezDrogiDoBazyRazPrzyZmianieStrony) {
+    baza("");
+    dodaj("FVZT", {"K6", "", "", "Szósta"});
+    dodaj("FVZT", {"K7", "", "", "Siódma"});
+    const auto& p = zbuduj();
+    pokazStronePorownania();
+    gorna(0, 1).tekst = "S6";
+    przesunStronePorownania(1);
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    sprawdzGorneNieDoBazy(op.komunikaty[0], "\"K6\": Symbol");
+    EXPECT_EQ(p.wierszeBazy[0], "7;K6;;;;;;;;;;");
+    przesunStronePorownania(-1);
+    EXPECT_EQ(gorna(0, 1).tekst, "S6");
+    EXPECT_EQ(op.komunikaty.size(), 1u);
+    dolna(0, 1).tekst = "S6";
+    zakonczPorownanie();
+    EXPECT_EQ(op.komunikaty.size(), 1u);
+    EXPECT_EQ(wBazie("K6"), "7;K6;S6;;Szósta;;;;;;;");
+}
+
+// Okno zbudowane z danych mieści się na ekranie także przy kluczach z wieloma wierszami: najwyżej 40 wierszy po 50
+// znaków, reszta kontrahentów liczona.
+TEST_F(Porownanie, OknoGornegoWierszaMiesciSieNaEkranie) {
+    baza("");
+    for (int i = 0; i < WIERSZE_STRONY_POROWNANIA; ++i)
+        dodaj("FVZT", {"K" + std::to_string(i) + "\r\n\r\n\r\n", "", "", "Firma"});
+    zbuduj();
+    pokazStronePorownania();
+    for (int g = 0; g < WIERSZE_STRONY_POROWNANIA; ++g) gorna(g, 1).tekst = "S";
+    zakonczPorownanie();
+    ASSERT_EQ(op.komunikaty.size(), 1u);
+    const std::string& tekst = op.komunikaty[0].tekst;
+    EXPECT_LE(wierszeWOknie(tekst), WIERSZY_OKNA);
+    // Wstęp 2 wiersze, kontrahent 4, "i inne" 1, zakończenie 3 (pusty wiersz i dwa zawinięte): 8 kontrahentów.
+    EXPECT_NE(tekst.find("\r\n\"K7\r\n\r\n\r\n\": Symbol\r\ni inne: 2\r\n\r\nPoprawki"), std::string::npos) << tekst;
 }
 
 TEST_F(PorownanieRejestru, WyczyszczenieWszystkichPolBazyUsuwaKontrahentaTylkoPoPytaniu) {
