@@ -71,7 +71,7 @@ TEST(DokumentBezKwot, KazdaKwotaSieLiczyKursIProcentStawkiNie) {
 }
 
 // Tekst ostrzeżenia: liczby dokumentów, powody w stałej kolejności z rodzajami w kolejności pierwszego
-// pominięcia, potem stawki w kolejności koszyków z kilkoma numerami dokumentów i kwotami razem bez względu na znak
+// pominięcia, potem stawki w kolejności koszyków z kilkoma numerami dokumentów i kwotami razem ze znakiem
 // (faktura i korekta nie trafiły obie).
 TEST(Pominiecia, TekstOstrzezenia) {
     Pominiecia p;
@@ -93,17 +93,23 @@ TEST(Pominiecia, TekstOstrzezenia) {
     d.numerDok = "FV/1";
     d.netto22 = 100, d.VAT22 = 22, d.brutto22 = 122;
     d.nettoNP = 50, d.bruttoNP = 50;
-    p.kwotyBezMiejsca(testy::spakowany(d), BIT_22 | BIT_NP | BIT_OBCEJ);  // stawka obca bez kwot: nic
+    p.kwotyBezMiejsca(testy::spakowany(d), 0, 1);  // 22%
+    p.kwotyBezMiejsca(testy::spakowany(d), 0, 8);  // NP
     d.numerDok = "KOR\r\n2";
     d.netto22 = -100.5, d.VAT22 = -22.11, d.brutto22 = -122.61;
-    p.kwotyBezMiejsca(testy::spakowany(d), BIT_22);
+    p.kwotyBezMiejsca(testy::spakowany(d), 1, 1);
     d.numerDok = "FV/3";
     d.netto22 = 0.004, d.VAT22 = 0, d.brutto22 = 0.004;
-    p.kwotyBezMiejsca(testy::spakowany(d), BIT_22);
+    p.kwotyBezMiejsca(testy::spakowany(d), 2, 1);
     d.numerDok = "FV/4";
-    p.kwotyBezMiejsca(testy::spakowany(d), BIT_22);
+    p.kwotyBezMiejsca(testy::spakowany(d), 3, 1);
+    // Ten sam dokument rejestru drugi raz (np. w zestawieniu): liczony raz, jego kwoty dwa razy.
+    d.numerDok = "FV/1 jeszcze raz";
+    d.netto22 = 10, d.VAT22 = 2.2, d.brutto22 = 12.2;
+    p.kwotyBezMiejsca(testy::spakowany(d), 0, 1);
     EXPECT_EQ(p.dokumentowWPliku(), 11u) << "10 z rejestru i zestawienie";
-    // Rodzaje nazwami z podsumowania wczytania (bez etykiety: kod); nierozpoznane tylko liczbą.
+    // Rodzaje nazwami z podsumowania wczytania (bez etykiety: kod); nierozpoznane tylko liczbą. Kwoty stawki
+    // dodatnie i ujemne osobno: faktura i korekta się nie znoszą i nie sumują bez znaku.
     EXPECT_EQ(p.ostrzezenie(),
               "Do pliku wyjściowego trafiło dokumentów: 10 z 20 wczytanych. Nie trafiły do niego:\r\n"
               "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: faktury zakupu zagraniczne (2)\r\n"
@@ -114,16 +120,20 @@ TEST(Pominiecia, TekstOstrzezenia) {
               "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): faktury sprzedaży - niezafiskalizowane (1)\r\n"
               "   dokumenty bez rozpoznanego rodzaju: 2\r\n\r\n" +
                   KWOTY_BEZ_MIEJSCA +
-                  "\r\n   stawka 22%: dokumentów 4, netto 200,51, VAT 44,11, brutto 244,62 (FV/1, KOR  2, FV/3 i inne)"
+                  "\r\n   stawka 22%: dokumentów 4, netto +110,00 i -100,50, VAT +24,20 i -22,11, brutto +134,20 i "
+                  "-122,61 (FV/1, KOR  2, FV/3 i inne)"
                   "\r\n   stawka NP: dokumentów 1, netto 50,00, VAT 0,00, brutto 50,00 (FV/1)");
 
-    // Same kwoty, bez pominiętych dokumentów; suma bliska zeru bez minusa.
-    p.rozpocznij(1);
+    // Same kwoty, bez pominiętych dokumentów; sama korekta ze znakiem; suma bliska zeru bez minusa.
+    p.rozpocznij(2);
+    d.numerDok = "KOR/5";
+    d.netto22 = -100, d.VAT22 = -22, d.brutto22 = -122;
+    p.kwotyBezMiejsca(testy::spakowany(d), 0, 1);
     d.numerDok = "FV/5";
     d.netto22 = -0.001, d.VAT22 = 0, d.brutto22 = -0.001;
-    p.kwotyBezMiejsca(testy::spakowany(d), BIT_22);
-    EXPECT_EQ(p.ostrzezenie(),
-              KWOTY_BEZ_MIEJSCA + "\r\n   stawka 22%: dokumentów 1, netto 0,00, VAT 0,00, brutto 0,00 (FV/5)");
+    p.kwotyBezMiejsca(testy::spakowany(d), 1, 1);
+    EXPECT_EQ(p.ostrzezenie(), KWOTY_BEZ_MIEJSCA + "\r\n   stawka 22%: dokumentów 2, netto -100,00, VAT -22,00, brutto "
+                                                   "-122,00 (KOR/5, FV/5)");
 
     // Plik bez dokumentów: ani z rejestru, ani zestawienia.
     p.rozpocznij(2);
@@ -177,53 +187,43 @@ TEST(Pominiecia, OknoWymieniaDziesiecRodzajowNaPowod) {
     EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
 }
 
-// Sumy dokumentu minus suma stawek w pliku, gdy różnica przekracza zaokrąglenia (grosz na koszyk z kwotą, co
-// najmniej grosz), w obie strony i przy sumie zerowej: zakup tylko z sumami, VAT spoza stawek, część kwot poza
-// stawkami (także w korekcie), korekta z wierszem "oo" ponad stawką 23% (stawki ponad sumy), korekta z sumami
-// zerowymi i wierszami, które się znoszą, dziesięć wierszy EDI++ po 2,3023 VAT przy VAT 23,00 w nagłówku.
-// Stawki to koszyki, z których eksport pisze wiersz (zwykle przy brutto, w Optimie i WAPRO przy netto albo VAT,
-// w SuperKsiędze zawsze) albo które wymienia jako bez miejsca w formacie.
+// Sumy dokumentu minus suma stawek rejestru, gdy różnica przekracza zaokrąglenia czytnika (grosz na koszyk
+// z kwotą, co najmniej grosz), w obie strony i przy sumie zerowej: zakup tylko z sumami, VAT spoza stawek, część
+// kwot poza stawkami (także w korekcie), korekta z wierszem "oo" ponad stawką 23% (stawki ponad sumy), korekta
+// z sumami zerowymi i wierszami, które się znoszą, dziesięć wierszy EDI++ po 2,3023 VAT przy VAT 23,00
+// w nagłówku. Stawki to wszystkie koszyki rejestru, także bez brutto: co z nich niesie plik, mówi porównanie
+// wierszy stawek.
 TEST(KwotyPozaStawkami, RoznicaSumIStawekPonadZaokraglenia) {
     struct Przypadek {
         const char* opis;
         double netto23, vat23, brutto23, netto8, vat8, brutto8, nettoZW, bruttoZW;
         double sumaNetto, sumaVAT, sumaBrutto;
         KwotyPozaStawkami oczekiwane;
-        WierszStawki wiersz = WierszStawki::przyBrutto;
-        std::uint16_t bezMiejsca = 0;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Przypadek przypadki[] = {
-        {"same sumy (EDI++ \"oo\")", 0, 0, 0, 0, 0, 0, 0, 0, 10000, 0, 10000, {10000, 0, 10000}},
-        {"VAT bez stawki (Bolt 100/16)", 0, 0, 0, 0, 0, 0, 0, 0, 100, 16, 116, {100, 16, 116}},
-        {"część poza stawkami", 100, 23, 123, 0, 0, 0, 0, 0, 150, 23, 173, {50, 0, 50}},
-        {"korekta z częścią poza stawkami", -100, -23, -123, 0, 0, 0, 0, 0, -150, -23, -173, {-50, 0, -50}},
-        {"korekta: wiersz \"oo\" +100 przy 23% -200", -200, -46, -246, 0, 0, 0, 0, 0, -100, -46, -146, {100, 0, 100}},
-        {"korekta z sumami zerowymi: 23% +100, \"oo\" -100", 100, 23, 123, 0, 0, 0, 0, 0, 0, 0, 0, {-100, -23, -123}},
-        {"netto poza stawkami, VAT stawek ponad sumę", 50, 30, 80, 0, 0, 0, 0, 0, 100, 23, 123, {50, -7, 43}},
+        {"same sumy (EDI++ \"oo\")", 0, 0, 0, 0, 0, 0, 0, 0, 10000, 0, 10000, {{10000, 0, 10000}}},
+        {"VAT bez stawki (Bolt 100/16)", 0, 0, 0, 0, 0, 0, 0, 0, 100, 16, 116, {{100, 16, 116}}},
+        {"część poza stawkami", 100, 23, 123, 0, 0, 0, 0, 0, 150, 23, 173, {{50, 0, 50}}},
+        {"korekta z częścią poza stawkami", -100, -23, -123, 0, 0, 0, 0, 0, -150, -23, -173, {{-50, 0, -50}}},
+        {"korekta: wiersz \"oo\" +100 przy 23% -200", -200, -46, -246, 0, 0, 0, 0, 0, -100, -46, -146, {{100, 0, 100}}},
+        {"korekta z sumami zerowymi: 23% +100, \"oo\" -100", 100, 23, 123, 0, 0, 0, 0, 0, 0, 0, 0, {{-100, -23, -123}}},
+        {"netto poza stawkami, VAT stawek ponad sumę", 50, 30, 80, 0, 0, 0, 0, 0, 100, 23, 123, {{50, -7, 43}}},
         {"dziesięć wierszy stawki ponad nagłówek", 100.1, 23.023, 123.123, 0, 0, 0, 0, 0, 100.1, 23, 123.1,
-         {0, -0.023, -0.023}},
+         {{0, -0.023, -0.023}}},
         {"grosz przy jednym koszyku", 100, 23, 123, 0, 0, 0, 0, 0, 100.01, 23, 123.01, {}},
         {"grosz stawek ponad sumę", 100, 23, 123, 0, 0, 0, 0, 0, 99.99, 23, 122.99, {}},
-        {"dwa grosze przy jednym koszyku", 100, 23, 123, 0, 0, 0, 0, 0, 100.02, 23, 123.02, {0.02, 0, 0.02}},
-        {"dwa grosze stawek ponad sumę", 100, 23, 123, 0, 0, 0, 0, 0, 99.98, 23, 122.98, {-0.02, 0, -0.02}},
+        {"dwa grosze przy jednym koszyku", 100, 23, 123, 0, 0, 0, 0, 0, 100.02, 23, 123.02, {{0.02, 0, 0.02}}},
+        {"dwa grosze stawek ponad sumę", 100, 23, 123, 0, 0, 0, 0, 0, 99.98, 23, 122.98, {{-0.02, 0, -0.02}}},
         {"dwa grosze przy dwóch koszykach", 100, 23, 123, 10, 0.8, 10.8, 0, 0, 110, 23.82, 133.82, {}},
-        {"trzy grosze przy dwóch koszykach", 100, 23, 123, 10, 0.8, 10.8, 0, 0, 110, 23.83, 133.83, {0, 0.03, 0.03}},
+        {"trzy grosze przy dwóch koszykach", 100, 23, 123, 10, 0.8, 10.8, 0, 0, 110, 23.83, 133.83, {{0, 0.03, 0.03}}},
         {"grosz bez koszyków", 0, 0, 0, 0, 0, 0, 0, 0, 0.01, 0, 0.01, {}},
         {"korekta samego VAT", 0, -23, -23, 0, 0, 0, 0, 0, 0, -23, -23, {}},
         {"pusty dokument", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}},
         {"suma, która nie jest liczbą", 100, 23, 123, 0, 0, 0, 0, 0, nan, 23, 123, {}},
-        // Koszyk z netto i VAT bez brutto (raport KS-Apteki): wiersz tylko tam, gdzie eksport go pisze.
-        {"brutto bez stawek", 200, 46, 0, 0, 0, 0, 0, 0, 0, 0, 246, {0, 0, 246}},
-        {"brutto bez stawek, wiersz przy netto", 200, 46, 0, 0, 0, 0, 0, 0, 0, 0, 246, {-200, -46, 246},
-         WierszStawki::przyNettoLubVat},
-        {"brutto bez stawek, wiersz zawsze", 200, 46, 0, 0, 0, 0, 0, 0, 0, 0, 246, {-200, -46, 246},
-         WierszStawki::zawsze},
-        {"ZW z netto bez brutto", 100, 23, 123, 0, 0, 0, 50, 0, 150, 23, 123, {50, 0, 0}},
-        {"ZW z netto bez brutto, wiersz przy netto", 100, 23, 123, 0, 0, 0, 50, 0, 150, 23, 123, {},
-         WierszStawki::przyNettoLubVat},
-        // Koszyk bez miejsca wymienia osobny akapit: jego kwot tu nie brakuje.
-        {"ZW bez miejsca", 100, 23, 123, 0, 0, 0, 50, 0, 150, 23, 123, {}, WierszStawki::przyBrutto, BIT_ZW},
+        // Koszyk z netto i VAT bez brutto (raport KS-Apteki): stawki rejestru mają netto i VAT, sumy samo brutto.
+        {"brutto bez stawek", 200, 46, 0, 0, 0, 0, 0, 0, 0, 0, 246, {{-200, -46, 246}}},
+        {"ZW z netto bez brutto", 100, 23, 123, 0, 0, 0, 50, 0, 150, 23, 123, {}},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -232,7 +232,7 @@ TEST(KwotyPozaStawkami, RoznicaSumIStawekPonadZaokraglenia) {
         d.netto8 = p.netto8, d.VAT8 = p.vat8, d.brutto8 = p.brutto8;
         d.nettoZW = p.nettoZW, d.bruttoZW = p.bruttoZW;
         d.sumaNetto = p.sumaNetto, d.sumaVAT = p.sumaVAT, d.sumaBrutto = p.sumaBrutto;
-        const KwotyPozaStawkami k = policzKwotyPozaStawkami(testy::spakowany(d), -1, p.wiersz, p.bezMiejsca);
+        const KwotyPozaStawkami k = policzKwotyPozaStawkami(testy::spakowany(d));
         for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(k.roznice[i], p.oczekiwane.roznice[i], 1e-9) << i;
         EXPECT_EQ(k.sa(), p.oczekiwane.sa());
     }
@@ -253,22 +253,28 @@ TEST(KwotyPozaStawkami, RoznicaSumIStawekPonadZaokraglenia) {
 const std::string POZA_STAWKAMI =
     "Sumy tych dokumentów są inne niż suma ich stawek VAT (rejestr nie przypisał części kwot żadnej stawce albo "
     "stawki mają więcej niż sumy): w programie docelowym wiersze stawek nie dadzą sum dokumentu.";
+const std::string POZA_WIERSZAMI =
+    "Wiersze stawek VAT tych dokumentów w pliku wyjściowym niosą inne kwoty niż stawki w rejestrze (format nie ma "
+    "miejsca na VAT przy stawce 0%, ZW albo NP, brutto wiersza program docelowy liczy z netto i VAT albo plik nie ma "
+    "wiersza stawki, której brutto w rejestrze jest zerowe): w programie docelowym te stawki będą inne niż "
+    "w rejestrze.";
 const std::string INNE_KWOTY_Z_KURSU =
     "Program docelowy policzy kwoty w PLN tych dokumentów z kwot w walucie i kursu zapisanych w pliku wyjściowym, a "
     "wyjdą one inne niż w rejestrze (kurs w pliku ma mniej miejsc po przecinku niż kurs dokumentu albo rejestr "
     "liczył kwoty w PLN inaczej, np. osobno w każdej stawce).";
 
 // Dokumenty z różnicą sum i stawek wiersz po wierszu z obiema kwotami (pierwsze pięć, potem liczba pozostałych),
-// pod nimi różnice razem bez względu na znak: trzy faktury bez stawek i ich korekta dają razem 600, nie 0.
+// pod nimi różnice razem, dodatnie i ujemne osobno: trzy faktury bez stawek i ich korekta to +300 i -300, nie 0.
 TEST(Pominiecia, KwotyPozaStawkamiZSumamiIStawkami) {
     Pominiecia p;
     p.rozpocznij(10);
-    const auto dodaj = [&](const char* numer, double netto23, double sumaNetto) {
+    std::size_t numer = 0;
+    const auto dodaj = [&](const char* numerDok, double netto23, double sumaNetto) {
         Dokument d = utworzDokument();
-        d.numerDok = numer;
+        d.numerDok = numerDok;
         d.netto23 = netto23, d.brutto23 = netto23;
         testy::sumyDokumentu(d, sumaNetto, 0, sumaNetto, 0);
-        p.kwotyPozaStawkami(testy::spakowany(d), policzKwotyPozaStawkami(testy::spakowany(d)));
+        p.sumyDokumentu(testy::spakowany(d), numer++);
     };
     dodaj("FS/1", 100, 100);  // sumy zgodne ze stawkami: nic
     dodaj("FZ/1", 0, 100);
@@ -282,16 +288,16 @@ TEST(Pominiecia, KwotyPozaStawkamiZSumamiIStawkami) {
                   "\r\n   FZ  3: sumy netto 100,00, VAT 0,00, brutto 100,00; stawki netto 0,00, VAT 0,00, brutto 0,00"
                   "\r\n   KFZ/1: sumy netto -300,00, VAT 0,00, brutto -300,00; stawki netto 0,00, VAT 0,00, brutto "
                   "0,00"
-                  "\r\n   kwoty bez stawki razem (bez względu na znak): dokumentów 4, netto 600,00, VAT 0,00, brutto "
-                  "600,00");
+                  "\r\n   kwoty bez stawki razem: dokumentów 4, netto +300,00 i -300,00, VAT 0,00, brutto +300,00 i "
+                  "-300,00");
 
     // Stawki ponad sumy (korekta z wierszem "oo"), piąty i szósty dokument: szósty tylko w liczbie.
     dodaj("KFS/1", -200, -100);
     dodaj("KFS/2", -200, -100);
     const std::string tekst = p.ostrzezenie();
     EXPECT_NE(tekst.find("\r\n   KFS/1: sumy netto -100,00, VAT 0,00, brutto -100,00; stawki netto -200,00, VAT 0,00, "
-                         "brutto -200,00\r\n   i inne dokumenty: 1\r\n   kwoty bez stawki razem (bez względu na "
-                         "znak): dokumentów 6, netto 800,00, VAT 0,00, brutto 800,00"),
+                         "brutto -200,00\r\n   i inne dokumenty: 1\r\n   kwoty bez stawki razem: dokumentów 6, netto "
+                         "+500,00 i -300,00, VAT 0,00, brutto +500,00 i -300,00"),
               std::string::npos)
         << tekst;
     EXPECT_EQ(tekst.find("KFS/2"), std::string::npos);
@@ -541,17 +547,19 @@ TEST_F(PominieciaWEksportach, KwotyPozaStawkamiWOknieKazdegoPliku) {
     *wczytaneDokumenty = {zwykla, wiersze, odwrotne, przejazd};
     for (const Eksport& e : eksporty()) wlacz(e.ustawienia, {"FVSN_decyzja", "FVZT_decyzja"});
     epp.kodyDokumentowEpp["FVZT"] = "FZ";
-    generujKazdym([&](std::size_t, const std::string& plik) {
+    // Dokumenty w kolejności pliku: Optima i RaksSQL piszą zakupy przed sprzedażą. Różnice razem ze znakiem.
+    const std::string fs = "   FS 1/2024: sumy netto 100,10, VAT 23,00, brutto 123,10; stawki netto 100,10, VAT 23,02, "
+                           "brutto 123,12\r\n";
+    const std::string fz =
+        "   FZ/oo: sumy netto 10000,00, VAT 0,00, brutto 10000,00; stawki netto 0,00, VAT 0,00, brutto 0,00\r\n";
+    const std::string koniec =
+        "   BOLT-7: sumy netto 100,00, VAT 16,00, brutto 116,00; stawki netto 0,00, VAT 0,00, brutto 0,00\r\n"
+        "   kwoty bez stawki razem: dokumentów 3, netto 10100,00, VAT +16,00 i -0,02, brutto +10116,00 i -0,02";
+    generujKazdym([&](std::size_t i, const std::string& plik) {
         EXPECT_NE(plik.find("FZ/oo"), std::string::npos);
         EXPECT_NE(plik.find("FS 1/2024"), std::string::npos);
-        sprawdzOstrzezenie(
-            POZA_STAWKAMI + "\r\n"
-            "   FS 1/2024: sumy netto 100,10, VAT 23,00, brutto 123,10; stawki netto 100,10, VAT 23,02, brutto "
-            "123,12\r\n"
-            "   FZ/oo: sumy netto 10000,00, VAT 0,00, brutto 10000,00; stawki netto 0,00, VAT 0,00, brutto 0,00\r\n"
-            "   BOLT-7: sumy netto 100,00, VAT 16,00, brutto 116,00; stawki netto 0,00, VAT 0,00, brutto 0,00\r\n"
-            "   kwoty bez stawki razem (bez względu na znak): dokumentów 3, netto 10100,00, VAT 16,02, brutto "
-            "10116,02");
+        const bool zakupyNajpierw = i == 1 || i == 5;
+        sprawdzOstrzezenie(POZA_STAWKAMI + "\r\n" + (zakupyNajpierw ? fz + fs : fs + fz) + koniec);
     });
     const std::string ini = plikWFolderze("Plik_wyjściowy.ini");
     EXPECT_NE(ini.find("KWOTA=10000.00\r\n"), std::string::npos);
@@ -564,7 +572,7 @@ TEST_F(PominieciaWEksportach, KwotyPozaStawkamiWOknieKazdegoPliku) {
 
 // Różnica w drugą stronę i przy sumach zerowych: korekta EDI++ z wierszem 23% -200/-46/-246 i wierszem "oo" +100
 // (nagłówek -100/-46/-146) oraz korekta z nagłówkiem 0/0/0, wierszem 23% +100/+23/+123 i "oo" -100/-23/-123.
-// Każdy plik pisze wiersz 23% pod inną sumą, a okno wymienia obie z sumami i stawkami; razem bez względu na znak.
+// Każdy plik pisze wiersz 23% pod inną sumą, a okno wymienia obie z sumami i stawkami; razem ze znakiem.
 TEST_F(PominieciaWEksportach, StawkiPonadSumyIZerowaSumaWKazdymPliku) {
     Dokument ponad = testy::dokumentPrzykladowy("KFVSN", "KOR/1", "20240310", "", "przelew", kontrahent);
     ponad.nrDokKorygowanego = "FS/7";
@@ -583,24 +591,30 @@ TEST_F(PominieciaWEksportach, StawkiPonadSumyIZerowaSumaWKazdymPliku) {
             "   KOR/1: sumy netto -100,00, VAT -46,00, brutto -146,00; stawki netto -200,00, VAT -46,00, brutto "
             "-246,00\r\n"
             "   KOR/2: sumy netto 0,00, VAT 0,00, brutto 0,00; stawki netto 100,00, VAT 23,00, brutto 123,00\r\n"
-            "   kwoty bez stawki razem (bez względu na znak): dokumentów 2, netto 200,00, VAT 23,00, brutto 223,00");
+            "   kwoty bez stawki razem: dokumentów 2, netto +100,00 i -100,00, VAT -23,00, brutto +100,00 i -123,00");
     });
 }
 
-// Stawki to wiersze, które eksport pisze: koszyk 23% z netto 200 i VAT 46 bez brutto (sumy 0/0/246, jak raport
-// KS-Apteki) ma wiersz w Optimie, WAPRO (pozycja przy netto albo VAT) i SuperKsiędze (element zawsze), w pozostałych
-// plikach żadnego.
-TEST_F(PominieciaWEksportach, StawkiTeZKtorychPlikPiszeWiersz) {
+// Koszyk 23% z netto 200 i VAT 46 bez brutto (sumy 0/0/246, jak raport KS-Apteki): sumy inne niż stawki rejestru
+// w każdym pliku. Optima, WAPRO (pozycja przy netto albo VAT) i SuperKsięga (element zawsze) piszą wiersz bez brutto,
+// z którego program docelowy policzy brutto 246; pozostałe pliki nie mają wiersza tej stawki (brutto zerowe), a okno
+// mówi to wprost zamiast "rejestr nie przypisał części kwot żadnej stawce".
+TEST_F(PominieciaWEksportach, StawkaZZerowymBruttoWOknieTakJakJaNiesiePlik) {
     Dokument d = testy::dokumentPrzykladowy("FVSN", "FS/9", "20240301", "", "przelew", kontrahent);
     d.netto23 = 200, d.VAT23 = 46;
     testy::sumyDokumentu(d, 0, 0, 246, 0);
     *wczytaneDokumenty = {d};
-    const std::string bezWiersza =
-        "   FS/9: sumy netto 0,00, VAT 0,00, brutto 246,00; stawki netto 0,00, VAT 0,00, brutto 0,00\r\n"
-        "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 0,00, VAT 0,00, brutto 246,00";
+    const std::string sumy =
+        POZA_STAWKAMI +
+        "\r\n   FS/9: sumy netto 0,00, VAT 0,00, brutto 246,00; stawki netto 200,00, VAT 46,00, brutto 0,00\r\n"
+        "   kwoty bez stawki razem: dokumentów 1, netto -200,00, VAT -46,00, brutto 246,00\r\n\r\n" +
+        POZA_WIERSZAMI;
     const std::string zWierszem =
-        "   FS/9: sumy netto 0,00, VAT 0,00, brutto 246,00; stawki netto 200,00, VAT 46,00, brutto 0,00\r\n"
-        "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 200,00, VAT 46,00, brutto 246,00";
+        sumy + "\r\n   FS/9: stawka 23%: brutto w rejestrze 0,00, w programie docelowym 246,00\r\n"
+               "   różnice razem (w rejestrze minus w pliku): dokumentów 1, netto 0,00, VAT 0,00, brutto -246,00";
+    const std::string bezWiersza =
+        sumy + "\r\n   FS/9: stawka 23%: bez wiersza w pliku, w rejestrze netto 200,00, VAT 46,00, brutto 0,00\r\n"
+               "   różnice razem (w rejestrze minus w pliku): dokumentów 1, netto 200,00, VAT 46,00, brutto 0,00";
     const std::string* const oczekiwane[] = {&bezWiersza, &zWierszem,  &zWierszem,  &bezWiersza, &bezWiersza,
                                              &bezWiersza, &bezWiersza, &bezWiersza, &zWierszem,  &bezWiersza};
     const char* const wiersz23[] = {"\"23\",23.0000,200.0000,",   "<NETTO>200.00</NETTO>",
@@ -610,8 +624,7 @@ TEST_F(PominieciaWEksportach, StawkiTeZKtorychPlikPiszeWiersz) {
                                     "<NET_23>200,000000</NET_23>", "cena=200.00"};
     generujKazdym([&](std::size_t i, const std::string& plik) {
         EXPECT_EQ(plik.find(wiersz23[i]) != std::string::npos, oczekiwane[i] == &zWierszem) << wiersz23[i];
-        sprawdzOstrzezenie(
-            POZA_STAWKAMI + "\r\n" + *oczekiwane[i]);
+        sprawdzOstrzezenie(*oczekiwane[i]);
     });
 }
 
@@ -647,14 +660,14 @@ TEST_F(PominieciaWEksportach, ZestawienieMaZaokragleniaSwoichSkladnikow) {
             POZA_STAWKAMI + "\r\n   " + std::string(i < 3 ? "SMRDF" : "SMRDF nr") +
             ": sumy netto 710,06, VAT 161,00, brutto 871,06; stawki netto 700,00, VAT 161,00, brutto 861,00; "
             "dokumenty zestawienia z różnicą: 1, netto 10,00, VAT 0,00, brutto 10,00 (RD/7)\r\n"
-            "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 10,00, VAT 0,00, brutto 10,00");
+            "   kwoty bez stawki razem: dokumentów 1, netto 10,00, VAT 0,00, brutto 10,00");
     });
     for (const Eksport& e : listaEksportow) wlacz(e.ustawienia, {"RDF_decyzja"});
     generujKazdym([&](std::size_t, const std::string&) {
         sprawdzOstrzezenie(
             POZA_STAWKAMI + "\r\n"
             "   RD/7: sumy netto 110,00, VAT 23,00, brutto 133,00; stawki netto 100,00, VAT 23,00, brutto 123,00\r\n"
-            "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 10,00, VAT 0,00, brutto 10,00");
+            "   kwoty bez stawki razem: dokumentów 1, netto 10,00, VAT 0,00, brutto 10,00");
     });
 }
 
@@ -663,7 +676,7 @@ TEST_F(PominieciaWEksportach, ZestawienieMaZaokragleniaSwoichSkladnikow) {
 // poza stawką w jednym ze stu raportów i 5,99 w jednym z trzystu raportów o dwóch stawkach (dwa grosze zaokrągleń
 // na raport, dotąd sześć złotych na zestawienie) okno wymienia przy raporcie albo przy zestawieniu z tym raportem
 // i jego różnicą. Różnice dwóch raportów w obie strony nie znoszą się: zestawienie ma sumy równe stawkom, a okno
-// je wymienia, bo wymieniłoby oba raporty.
+// je wymienia, bo wymieniłoby oba raporty, z różnicami dodatnimi i ujemnymi osobno i z dwoma dokumentami rejestru.
 TEST_F(PominieciaWEksportach, ZestawienieWOknieDokladnieJakJegoRaporty) {
     struct Przypadek {
         const char* opis;
@@ -674,9 +687,9 @@ TEST_F(PominieciaWEksportach, ZestawienieWOknieDokladnieJakJegoRaporty) {
         std::string osobno, zestawienie;                  // wiersze okna bez wstępu; puste: bez okna
     };
     const std::string razem099 =
-        "\r\n   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 0,99, VAT 0,00, brutto 0,99";
+        "\r\n   kwoty bez stawki razem: dokumentów 1, netto 0,99, VAT 0,00, brutto 0,99";
     const std::string razem599 =
-        "\r\n   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 5,99, VAT 0,00, brutto 5,99";
+        "\r\n   kwoty bez stawki razem: dokumentów 1, netto 5,99, VAT 0,00, brutto 5,99";
     const Przypadek przypadki[] = {
         {"sto raportów po groszu poza stawką", 100, false, {}, 0.01, "", ""},
         {"0,99 w jednym ze stu raportów", 100, false, {{50, 0.99}}, 0,
@@ -694,10 +707,10 @@ TEST_F(PominieciaWEksportach, ZestawienieWOknieDokladnieJakJegoRaporty) {
         {"różnice w obie strony", 3, false, {{1, 5}, {2, -5}}, 0,
          "   RF/1: sumy netto 105,00, VAT 23,00, brutto 128,00; stawki netto 100,00, VAT 23,00, brutto 123,00\r\n"
          "   RF/2: sumy netto 95,00, VAT 23,00, brutto 118,00; stawki netto 100,00, VAT 23,00, brutto 123,00\r\n"
-         "   kwoty bez stawki razem (bez względu na znak): dokumentów 2, netto 10,00, VAT 0,00, brutto 10,00",
+         "   kwoty bez stawki razem: dokumentów 2, netto +5,00 i -5,00, VAT 0,00, brutto +5,00 i -5,00",
          ": sumy netto 300,00, VAT 69,00, brutto 369,00; stawki netto 300,00, VAT 69,00, brutto 369,00; dokumenty "
-         "zestawienia z różnicą: 2, netto 10,00, VAT 0,00, brutto 10,00 (RF/1, RF/2)\r\n"
-         "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 10,00, VAT 0,00, brutto 10,00"},
+         "zestawienia z różnicą: 2, netto +5,00 i -5,00, VAT 0,00, brutto +5,00 i -5,00 (RF/1, RF/2)\r\n"
+         "   kwoty bez stawki razem: dokumentów 2, netto +5,00 i -5,00, VAT 0,00, brutto +5,00 i -5,00"},
     };
     epp.kodyDokumentowEpp["RDF"] = "RF";
     epp.kodyDokumentowEpp["SMRDF"] = "RF";
@@ -735,7 +748,8 @@ TEST_F(PominieciaWEksportach, ZestawienieWOknieDokladnieJakJegoRaporty) {
 
 // MZKRFoFVS tak samo: sto faktur fiskalnych po groszu poza stawką i jedna z 0,99. Mała Księgowość bierze do
 // zestawienia wczytane faktury (FVSF wyłączone: same w pliku ich nie ma), EDI++ faktury z listy (FVSF włączone:
-// faktura z 0,99 jest w oknie osobno i w zestawieniu).
+// faktura z 0,99 jest w oknie osobno i w zestawieniu, które ją odejmuje: jej różnica +0,99 i -0,99, a dokument
+// rejestru jeden).
 TEST_F(PominieciaWEksportach, ZestawienieFakturWOknieJakJegoFaktury) {
     wczytaneDokumenty->clear();
     for (int n = 1; n <= 100; ++n) {
@@ -748,13 +762,12 @@ TEST_F(PominieciaWEksportach, ZestawienieFakturWOknieJakJegoFaktury) {
     }
     const std::string zestawienie =
         ": sumy netto -10001,98, VAT -2300,00, brutto -12301,98; stawki netto -10000,00, VAT -2300,00, brutto "
-        "-12300,00; dokumenty zestawienia z różnicą: 1, netto 0,99, VAT 0,00, brutto 0,99 (FF/7)\r\n";
+        "-12300,00; dokumenty zestawienia z różnicą: 1, netto -0,99, VAT 0,00, brutto -0,99 (FF/7)\r\n";
     wlacz(malaKsiegowosc, {"MZKRFoFVS_decyzja"});
     op.komunikaty.clear();
     EXPECT_TRUE(EksportMALAKSIEGOWOSC::generuj(malaKsiegowosc, nullptr));
     sprawdzOstrzezenie(POZA_STAWKAMI + "\r\n   MZKRFoFVS nr" + zestawienie +
-                       "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 0,99, VAT 0,00, brutto "
-                       "0,99");
+                       "   kwoty bez stawki razem: dokumentów 1, netto -0,99, VAT 0,00, brutto -0,99");
     wlacz(epp, {"FVSF_decyzja", "MZKRFoFVS_decyzja"});
     epp.kodyDokumentowEpp["MZKRFoFVS"] = "RF";
     op.komunikaty.clear();
@@ -763,8 +776,7 @@ TEST_F(PominieciaWEksportach, ZestawienieFakturWOknieJakJegoFaktury) {
                        "\r\n   FF/7: sumy netto 100,99, VAT 23,00, brutto 123,99; stawki netto 100,00, VAT 23,00, "
                        "brutto 123,00\r\n   MZKRFoFVS" +
                        zestawienie +
-                       "   kwoty bez stawki razem (bez względu na znak): dokumentów 2, netto 1,98, VAT 0,00, brutto "
-                       "1,98");
+                       "   kwoty bez stawki razem: dokumentów 1, netto +0,99 i -0,99, VAT 0,00, brutto +0,99 i -0,99");
 }
 
 // EDI++ niesie kwoty w walucie i kurs z czterema miejscami; program docelowy liczy z nich netto, VAT i brutto
@@ -864,8 +876,8 @@ TEST_F(PominieciaWEksportach, StawkiBezMiejscaWFormacie) {
     });
 }
 
-// Faktura z 7% i jej pełna korekta: Fakt nie ma pozycji 7%, a okno podaje kwoty obu dokumentów razem bez względu
-// na znak (nie 0,00, choć obie nie trafiły); pozostałe pliki mają 7% i okna nie ma.
+// Faktura z 7% i jej pełna korekta: Fakt nie ma pozycji 7%, a okno podaje kwoty obu dokumentów ze znakami, dodatnie
+// i ujemne osobno (nie 0,00, choć obie nie trafiły, i nie 200,00 bez znaku); pozostałe pliki mają 7% i okna nie ma.
 TEST_F(PominieciaWEksportach, KorektaStawkiBezMiejscaNieZnosiFaktury) {
     Dokument faktura = testy::dokumentPrzykladowy("FVSN", "FS/7", "20240301", "", "przelew", kontrahent);
     faktura.netto7 = 100, faktura.VAT7 = 7, faktura.brutto7 = 107;
@@ -878,16 +890,13 @@ TEST_F(PominieciaWEksportach, KorektaStawkiBezMiejscaNieZnosiFaktury) {
     generujKazdym([&](std::size_t i, const std::string&) {
         if (i == 9)
             sprawdzOstrzezenie(KWOTY_BEZ_MIEJSCA +
-                               "\r\n   stawka 7%: dokumentów 2, netto 200,00, VAT 14,00, brutto 214,00 (FS/7, KFS/7)");
+                               "\r\n   stawka 7%: dokumentów 2, netto +100,00 i -100,00, VAT +7,00 i -7,00, brutto "
+                               "+107,00 i -107,00 (FS/7, KFS/7)");
         else
             EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
     });
 }
 
-const std::string POZA_WIERSZAMI =
-    "Wiersze stawek VAT tych dokumentów w pliku wyjściowym nie niosą części kwot ich stawek (format nie ma miejsca "
-    "na VAT przy stawce 0%, ZW albo NP albo na brutto wiersza, które program docelowy liczy z netto i VAT): "
-    "w programie docelowym wiersze stawek nie dadzą sum dokumentu.";
 
 // VAT 5,00 przy netto 100,00 w stawce ZW, 0% i NP (wiersze EDI++, pola VAT-ZW i VAT-0 KS-Apteki). Układy plików
 // zostają: Optima pisze ZW i NP z VAT "0", Mała Księgowość 0% i ZW samym netto (NP nie ma wcale: wymienia je akapit
@@ -906,28 +915,29 @@ TEST_F(PominieciaWEksportach, VatStawekBezPolaVatWOknie) {
                           faktura("FS/0", &Dokument::netto0, &Dokument::VAT0, &Dokument::brutto0, 5),
                           faktura("FS/NP", &Dokument::nettoNP, &Dokument::VATNP, &Dokument::bruttoNP, 5),
                           faktura("FS/ZW bez VAT", &Dokument::nettoZW, &Dokument::VATZW, &Dokument::bruttoZW, 0)};
-    const auto wiersz = [](const char* numer) {
-        return "\r\n   " + std::string(numer) +
-               ": stawki w rejestrze netto 100,00, VAT 5,00, brutto 105,00; wiersze w pliku netto 100,00, VAT 0,00, "
-               "brutto 100,00";
+    // Stawka, której wiersz nie niesie VAT: VAT w rejestrze i w pliku, brutto w rejestrze i to, które program
+    // docelowy policzy z netto i VAT.
+    const auto wiersz = [](const char* numer, const char* stawka) {
+        return "\r\n   " + std::string(numer) + ": stawka " + stawka +
+               ": VAT w rejestrze 5,00, w pliku 0,00, brutto w rejestrze 105,00, w programie docelowym 100,00";
     };
     const auto razem = [](int dokumentow) {
-        return "\r\n   kwoty stawek bez miejsca w wierszach razem (bez względu na znak): dokumentów " +
-               std::to_string(dokumentow) + ", netto 0,00, VAT " + std::to_string(5 * dokumentow) +
-               ",00, brutto " + std::to_string(5 * dokumentow) + ",00";
+        return "\r\n   różnice razem (w rejestrze minus w pliku): dokumentów " + std::to_string(dokumentow) +
+               ", netto 0,00, VAT " + std::to_string(5 * dokumentow) + ",00, brutto " +
+               std::to_string(5 * dokumentow) + ",00";
     };
     const std::string np =
         KWOTY_BEZ_MIEJSCA + "\r\n   stawka NP: dokumentów 1, netto 100,00, VAT 5,00, brutto 105,00 (FS/NP)";
     const std::string ostrzezenia[] = {
         "",
-        POZA_WIERSZAMI + wiersz("FS/ZW") + wiersz("FS/NP") + razem(2),
+        POZA_WIERSZAMI + wiersz("FS/ZW", "ZW") + wiersz("FS/NP", "NP") + razem(2),
         "",
         np,
         np,
         np,
         np,
-        np + "\r\n\r\n" + POZA_WIERSZAMI + wiersz("FS/ZW") + wiersz("FS/0") + razem(2),
-        POZA_WIERSZAMI + wiersz("FS/ZW") + wiersz("FS/0") + wiersz("FS/NP") + razem(3),
+        np + "\r\n\r\n" + POZA_WIERSZAMI + wiersz("FS/ZW", "ZW") + wiersz("FS/0", "0%") + razem(2),
+        POZA_WIERSZAMI + wiersz("FS/ZW", "ZW") + wiersz("FS/0", "0%") + wiersz("FS/NP", "NP") + razem(3),
         "",
     };
     // Układ bez zmian: VAT stawki ZW tak, jak dotąd.
@@ -949,7 +959,8 @@ TEST_F(PominieciaWEksportach, VatStawekBezPolaVatWOknie) {
             sprawdzOstrzezenie(ostrzezenia[i]);
     });
 
-    // Zestawienie dwóch raportów, jednego z VAT w stawce ZW: wymienione z tym raportem w plikach, które go nie niosą.
+    // Zestawienie dwóch raportów, jednego z VAT w stawce ZW: wymienione ze swoją stawką ZW w plikach, które jej VAT
+    // nie niosą; dokument rejestru to ten raport.
     Dokument rf1 = testy::dokumentPrzykladowy("RDF", "RF/1", "20240301", "", "gotówka", kontrahent);
     rf1.netto23 = 100, rf1.VAT23 = 23, rf1.brutto23 = 123;
     testy::sumyDokumentu(rf1, 100, 23, 123, 0);
@@ -963,18 +974,16 @@ TEST_F(PominieciaWEksportach, VatStawekBezPolaVatWOknie) {
             EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
             return;
         }
-        sprawdzOstrzezenie(POZA_WIERSZAMI + "\r\n   " + (i == 1 ? "SMRDF" : "SMRDF nr") +
-                           ": stawki w rejestrze netto 200,00, VAT 28,00, brutto 228,00; wiersze w pliku netto "
-                           "200,00, VAT 23,00, brutto 223,00; dokumenty zestawienia z różnicą: 1, netto 0,00, VAT "
-                           "5,00, brutto 5,00 (RF/2)" +
-                           razem(1));
+        sprawdzOstrzezenie(POZA_WIERSZAMI + wiersz(i == 1 ? "SMRDF" : "SMRDF nr", "ZW") + razem(1));
     });
 }
 
-// Stawka 23% z brutto 124,00 przy netto 100,00 i VAT 23,00. Pod sumą 124,00 pliki bez brutto wiersza (Optima,
-// WAPRO, Mała Księgowość, SuperKsięga, Fakt) dają w programie docelowym wiersz 123,00: okno je wymienia. Pod sumą
-// 123,00 wiersz z pliku daje sumę, a stawka rejestru nie: okno wymienia sumy i stawki w każdym pliku, jak dotąd.
-// Grosz brutto ponad netto i VAT to zaokrąglenie; sto raportów z takim groszem nie daje okna także w SMRDF.
+// Stawka 23% z brutto 124,00 przy netto 100,00 i VAT 23,00. Pliki bez brutto wiersza (Optima, WAPRO, Mała
+// Księgowość, SuperKsięga, Fakt) dają w programie docelowym wiersz 123,00: okno wymienia tę stawkę pod sumą 124,00
+// i pod sumą 123,00 (wiersz daje wtedy sumę, ale nie stawkę rejestru). Pod sumą 123,00 okno wymienia też sumy
+// i stawki w każdym pliku, ze znakiem różnicy. Grosz brutto ponad netto i VAT to zaokrąglenie programu docelowego,
+// ale tylko grosz na wiersz: sto raportów z takim groszem w jednym wierszu zestawienia SMRDF to złotówka, której
+// w programie docelowym zabraknie.
 TEST_F(PominieciaWEksportach, BruttoStawkiInneNizNettoIVat) {
     const auto faktura = [](const char* numer, double bruttoStawki, double sumaBrutto) {
         Dokument d = testy::dokumentPrzykladowy("FVSN", numer, "20240301", "", "przelew", kontrahent);
@@ -987,13 +996,12 @@ TEST_F(PominieciaWEksportach, BruttoStawkiInneNizNettoIVat) {
     const std::string sumy =
         POZA_STAWKAMI +
         "\r\n   FS/123: sumy netto 100,00, VAT 23,00, brutto 123,00; stawki netto 100,00, VAT 23,00, brutto 124,00"
-        "\r\n   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 0,00, VAT 0,00, brutto 1,00";
+        "\r\n   kwoty bez stawki razem: dokumentów 1, netto 0,00, VAT 0,00, brutto -1,00";
     const std::string wiersze =
         sumy + "\r\n\r\n" + POZA_WIERSZAMI +
-        "\r\n   FS/124: stawki w rejestrze netto 100,00, VAT 23,00, brutto 124,00; wiersze w pliku netto 100,00, "
-        "VAT 23,00, brutto 123,00"
-        "\r\n   kwoty stawek bez miejsca w wierszach razem (bez względu na znak): dokumentów 1, netto 0,00, VAT "
-        "0,00, brutto 1,00";
+        "\r\n   FS/124: stawka 23%: brutto w rejestrze 124,00, w programie docelowym 123,00"
+        "\r\n   FS/123: stawka 23%: brutto w rejestrze 124,00, w programie docelowym 123,00"
+        "\r\n   różnice razem (w rejestrze minus w pliku): dokumentów 2, netto 0,00, VAT 0,00, brutto 2,00";
     const std::string* const ostrzezenia[] = {&sumy, &wiersze, &wiersze, &sumy,    &sumy,
                                               &sumy, &sumy,    &wiersze, &wiersze, &wiersze};
     generujKazdym([&](std::size_t i, const std::string&) { sprawdzOstrzezenie(*ostrzezenia[i]); });
@@ -1006,9 +1014,16 @@ TEST_F(PominieciaWEksportach, BruttoStawkiInneNizNettoIVat) {
     }
     epp.kodyDokumentowEpp["SMRDF"] = "RF";
     for (const Eksport& e : eksporty()) wlacz(e.ustawienia, {"SMRDF_decyzja"});
-    generujKazdym([&](std::size_t, const std::string& plik) {
+    generujKazdym([&](std::size_t i, const std::string& plik) {
         EXPECT_NE(plik.find("10000"), std::string::npos) << "netto zestawienia";
-        EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+        if (ostrzezenia[i] == &sumy) {
+            EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+            return;
+        }
+        sprawdzOstrzezenie(POZA_WIERSZAMI + "\r\n   " + (i < 3 ? "SMRDF" : "SMRDF nr") +
+                           ": stawka 23%: brutto w rejestrze 12301,00, w programie docelowym 12300,00\r\n"
+                           "   różnice razem (w rejestrze minus w pliku): dokumentów 100, netto 0,00, VAT 0,00, "
+                           "brutto 1,00");
     });
 }
 

@@ -1,0 +1,75 @@
+#include "model/sklad_okna.h"
+
+#include <utility>
+
+std::size_t wierszyNaEkranie(std::string_view tekst) {
+    std::size_t wierszy = 0;
+    std::size_t poczatek = 0;
+    while (true) {
+        const std::size_t koniec = tekst.find('\n', poczatek);
+        std::size_t dlugosc = (koniec == std::string_view::npos ? tekst.size() : koniec) - poczatek;
+        if (koniec != std::string_view::npos && dlugosc > 0 && tekst[koniec - 1] == '\r') --dlugosc;
+        wierszy += dlugosc == 0 ? 1 : (dlugosc + ZNAKOW_WIERSZA - 1) / ZNAKOW_WIERSZA;
+        if (koniec == std::string_view::npos) return wierszy;
+        poczatek = koniec + 1;
+    }
+}
+
+void SkladOkna::tekst(std::string_view t) {
+    if (!czesci.empty() && czesci.back().lista == BRAK)
+        czesci.back().tekst.append(t);
+    else
+        czesci.push_back({std::string(t), BRAK});
+}
+
+void SkladOkna::lista(std::string przedLiczba, std::string poLiczbie, std::size_t juzPominietych, bool zLiczba,
+                      std::string bezPozycji) {
+    if (bezPozycji.empty()) bezPozycji = przedLiczba;
+    listy.push_back({std::move(przedLiczba), std::move(poLiczbie), std::move(bezPozycji), juzPominietych, zLiczba, {}, 0});
+    czesci.push_back({{}, listy.size() - 1});
+}
+
+void SkladOkna::pozycja(std::string p) {
+    if (listy.empty()) return tekst(p);
+    listy.back().pozycje.push_back(std::move(p));
+}
+
+std::string SkladOkna::zlozZ(const std::vector<Lista>& l) const {
+    std::string wynik;
+    for (const Czesc& c : czesci) {
+        if (c.lista == BRAK) {
+            wynik.append(c.tekst);
+            continue;
+        }
+        const Lista& lista = l[c.lista];
+        for (std::size_t i = 0; i < lista.wymienionych; ++i) wynik.append(lista.pozycje[i]);
+        const std::size_t pominietych = lista.juzPominietych + lista.pozycje.size() - lista.wymienionych;
+        if (pominietych == 0) continue;
+        wynik.append(lista.wymienionych > 0 ? lista.przedLiczba : lista.bezPozycji);
+        if (lista.zLiczba) wynik.append(std::to_string(pominietych)).append(lista.poLiczbie);
+    }
+    return wynik;
+}
+
+std::string SkladOkna::zloz() const {
+    std::vector<Lista> l = listy;
+    for (Lista& lista : l) lista.wymienionych = lista.pozycje.size();
+    std::string wynik = zlozZ(l);
+    // Pozycji jest najwyżej kilkadziesiąt (składający wymienia i tak tylko pierwsze): składanie od nowa po każdej
+    // usuniętej jest tanie.
+    while (wierszyNaEkranie(wynik) > WIERSZY_OKNA) {
+        std::size_t najdluzsza = BRAK, wierszyNajdluzszej = 0;
+        for (std::size_t n = 0; n < l.size(); ++n) {
+            std::size_t wierszy = 0;
+            for (std::size_t i = 0; i < l[n].wymienionych; ++i) wierszy += wierszyNaEkranie(l[n].pozycje[i]);
+            if (l[n].wymienionych > 0 && wierszy >= wierszyNajdluzszej) {
+                najdluzsza = n;
+                wierszyNajdluzszej = wierszy;
+            }
+        }
+        if (najdluzsza == BRAK) break;
+        --l[najdluzsza].wymienionych;
+        wynik = zlozZ(l);
+    }
+    return wynik;
+}

@@ -1,0 +1,54 @@
+// Tekst okna komunikatu złożony z danych (kolizje kluczy, kwoty, pominięte dokumenty, podsumowanie wczytania),
+// który mieści się na ekranie 1024 × 768: najwyżej WIERSZY_OKNA wierszy, gdy każdy wiersz tekstu łamie się co
+// ZNAKOW_WIERSZA znaków. Liczba pozycji na listę nie wystarcza: długie nazwy łamią się w wąskim oknie, więc okno
+// z kilkoma pozycjami bywa wyższe od ekranu, a jego tytuł i przycisk OK są wtedy poza nim.
+// Stałe części (wstępy, zakończenia, wiersze razem) zostają zawsze; listy tracą pozycje od końca, zawsze lista,
+// której pozycje zajmują najwięcej wierszy, a za wymienionymi staje liczba pozostałych ("i inne: N" albo tekst
+// listy).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr std::size_t WIERSZY_OKNA = 40;
+inline constexpr std::size_t ZNAKOW_WIERSZA = 50;
+
+// Wiersze tekstu na ekranie: każdy wiersz (do "\r\n" albo "\n") zajmuje tyle wierszy po ZNAKOW_WIERSZA znaków,
+// ile trzeba, co najmniej jeden.
+std::size_t wierszyNaEkranie(std::string_view tekst);
+
+class SkladOkna {
+public:
+    // Stały tekst: zawsze w oknie.
+    void tekst(std::string_view t);
+    // Nowa lista; jej pozycje idą za nią. Pozycja niesie swój separator (np. "\r\n   " albo ", "). Gdy okno
+    // pomija pozycje (albo składający pominął już juzPominietych), za wymienionymi stoi przedLiczba, liczba
+    // pominiętych i poLiczbie; bez liczby (zLiczba false) sam przedLiczba. Gdy okno nie wymienia żadnej pozycji,
+    // zamiast przedLiczba stoi bezPozycji (pusty: ten sam tekst), np. bez przecinka przed "i inne".
+    void lista(std::string przedLiczba, std::string poLiczbie = {}, std::size_t juzPominietych = 0,
+               bool zLiczba = true, std::string bezPozycji = {});
+    void pozycja(std::string p);
+    // Tekst okna: wszystko, gdy się mieści; inaczej listy bez pozycji z końca, aż się zmieści (albo aż listy
+    // nie mają już pozycji).
+    std::string zloz() const;
+
+private:
+    struct Lista {
+        std::string przedLiczba, poLiczbie, bezPozycji;
+        std::size_t juzPominietych = 0;
+        bool zLiczba = true;
+        std::vector<std::string> pozycje;
+        std::size_t wymienionych = 0;  // przy składaniu
+    };
+    struct Czesc {
+        std::string tekst;         // stały tekst
+        std::size_t lista = BRAK;  // albo numer listy
+    };
+    static constexpr std::size_t BRAK = static_cast<std::size_t>(-1);
+    std::string zlozZ(const std::vector<Lista>& listy) const;
+
+    std::vector<Czesc> czesci;
+    std::vector<Lista> listy;
+};
