@@ -12,6 +12,7 @@
 
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
+#include "model/sklad_okna.h"
 #include "model/tekst.h"
 #include "platform/operator_skryptowy.h"
 #include "settings/c4_exp_ust_enova.h"
@@ -1025,6 +1026,213 @@ TEST_F(PominieciaWEksportach, BruttoStawkiInneNizNettoIVat) {
                            "   różnice razem (w rejestrze minus w pliku): dokumentów 100, netto 0,00, VAT 0,00, "
                            "brutto 1,00");
     });
+}
+
+// VAT stawki ZW, którego wiersz w pliku nie niesie (Optima "0", Mała Księgowość i SuperKsięga samo netto), nie jest
+// zaokrągleniem: grosz przy jednej stawce, dwa grosze przy dwóch i pięć przy pięciu (dotąd w zaokrągleniach
+// dokumentu) okno wymienia. Brutto, które program docelowy liczy z netto i VAT, ma grosz na wiersz: 100,01 wobec
+// 100,00 nie jest różnicą brutto, 100,02 jest. Pliki, które ten VAT niosą, nie mają okna.
+TEST_F(PominieciaWEksportach, VatStawekZerowychBezPrzyzwolenia) {
+    const auto faktura = [](const char* numer, int stawek, double vatZW) {
+        Dokument d = testy::dokumentPrzykladowy("FVSN", numer, "20240301", "", "przelew", kontrahent);
+        d.nettoZW = 100, d.VATZW = vatZW, d.bruttoZW = 100 + vatZW;
+        if (stawek >= 2) d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
+        if (stawek >= 5) {
+            d.netto8 = 100, d.VAT8 = 8, d.brutto8 = 108;
+            d.netto5 = 100, d.VAT5 = 5, d.brutto5 = 105;
+            d.netto0 = 100, d.brutto0 = 100;
+        }
+        const double bezZW[] = {0, 0, 23, 23, 23, 36};
+        testy::sumyDokumentu(d, 100.0 * stawek, bezZW[stawek] + vatZW, 100.0 * stawek + bezZW[stawek] + vatZW, 0);
+        return d;
+    };
+    *wczytaneDokumenty = {faktura("ZW/1", 1, 0.01), faktura("ZW/2", 2, 0.02), faktura("ZW/5", 5, 0.05)};
+    const std::string ostrzezenie =
+        POZA_WIERSZAMI +
+        "\r\n   ZW/1: stawka ZW: VAT w rejestrze 0,01, w pliku 0,00"
+        "\r\n   ZW/2: stawka ZW: VAT w rejestrze 0,02, w pliku 0,00, brutto w rejestrze 100,02, w programie docelowym "
+        "100,00"
+        "\r\n   ZW/5: stawka ZW: VAT w rejestrze 0,05, w pliku 0,00, brutto w rejestrze 100,05, w programie docelowym "
+        "100,00"
+        "\r\n   różnice razem (w rejestrze minus w pliku): dokumentów 3, netto 0,00, VAT 0,08, brutto 0,07";
+    generujKazdym([&](std::size_t i, const std::string&) {
+        if (i == 1 || i == 7 || i == 8)
+            sprawdzOstrzezenie(ostrzezenie);
+        else
+            EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+    });
+}
+
+// Różnice dwóch stawek jednego dokumentu w przeciwne strony nie znoszą się: VAT ZW +5 obok VAT NP -5, brutto 23%
+// o złotówkę ponad netto i VAT obok brutto 8% o złotówkę pod nimi, VAT 0% +5 obok VAT ZW -5. Sumy dokumentów są
+// równe stawkom, więc dotąd żaden plik ich nie wymieniał. Okno wymienia każdą stawkę, której wiersz w pliku niesie
+// inne kwoty, a razem podaje dodatnie i ujemne osobno; NP w plikach bez tej stawki idzie do akapitu stawek bez
+// miejsca ze znakiem VAT.
+TEST_F(PominieciaWEksportach, RozniceStawekWPrzeciwneStronyNieZnosza) {
+    const auto dokument = [](const char* numer) {
+        return testy::dokumentPrzykladowy("FVSN", numer, "20240301", "", "przelew", kontrahent);
+    };
+    Dokument zwNp = dokument("ZN/1");
+    zwNp.nettoZW = 100, zwNp.VATZW = 5, zwNp.bruttoZW = 105;
+    zwNp.nettoNP = 100, zwNp.VATNP = -5, zwNp.bruttoNP = 95;
+    testy::sumyDokumentu(zwNp, 200, 0, 200, 0);
+    Dokument brutto = dokument("ZN/2");
+    brutto.netto23 = 100, brutto.VAT23 = 23, brutto.brutto23 = 124;
+    brutto.netto8 = 100, brutto.VAT8 = 8, brutto.brutto8 = 107;
+    testy::sumyDokumentu(brutto, 200, 31, 231, 0);
+    Dokument zeroZw = dokument("ZN/3");
+    zeroZw.netto0 = 100, zeroZw.VAT0 = 5, zeroZw.brutto0 = 105;
+    zeroZw.nettoZW = 100, zeroZw.VATZW = -5, zeroZw.bruttoZW = 95;
+    testy::sumyDokumentu(zeroZw, 200, 0, 200, 0);
+    *wczytaneDokumenty = {zwNp, brutto, zeroZw};
+
+    const std::string zw = "stawka ZW: VAT w rejestrze 5,00, w pliku 0,00, brutto w rejestrze 105,00, w programie "
+                           "docelowym 100,00";
+    const std::string np = "stawka NP: VAT w rejestrze -5,00, w pliku 0,00, brutto w rejestrze 95,00, w programie "
+                           "docelowym 100,00";
+    const std::string zwUjemny = "stawka ZW: VAT w rejestrze -5,00, w pliku 0,00, brutto w rejestrze 95,00, "
+                                 "w programie docelowym 100,00";
+    const std::string zero = "stawka 0%: VAT w rejestrze 5,00, w pliku 0,00, brutto w rejestrze 105,00, w programie "
+                             "docelowym 100,00";
+    const std::string zn2 = "\r\n   ZN/2: stawka 23%: brutto w rejestrze 124,00, w programie docelowym 123,00; stawka "
+                            "8%: brutto w rejestrze 107,00, w programie docelowym 108,00";
+    const auto razem = [](int dokumentow, const char* vat, const char* brutto) {
+        return "\r\n   różnice razem (w rejestrze minus w pliku): dokumentów " + std::to_string(dokumentow) +
+               ", netto 0,00, VAT " + vat + ", brutto " + brutto;
+    };
+    const std::string bezNp =
+        KWOTY_BEZ_MIEJSCA + "\r\n   stawka NP: dokumentów 1, netto 100,00, VAT -5,00, brutto 95,00 (ZN/1)";
+    const std::string bezBruttoWiersza = POZA_WIERSZAMI + zn2 + razem(1, "0,00", "+1,00 i -1,00");
+    const std::string ostrzezenia[] = {
+        "",
+        POZA_WIERSZAMI + "\r\n   ZN/1: " + zw + "; " + np + zn2 + "\r\n   ZN/3: " + zwUjemny +
+            razem(3, "+5,00 i -10,00", "+6,00 i -11,00"),
+        bezBruttoWiersza,
+        bezNp,
+        bezNp,
+        bezNp,
+        bezNp,
+        bezNp + "\r\n\r\n" + POZA_WIERSZAMI + "\r\n   ZN/1: " + zw + zn2 + "\r\n   ZN/3: " + zero + "; " + zwUjemny +
+            razem(3, "+10,00 i -5,00", "+11,00 i -6,00"),
+        POZA_WIERSZAMI + "\r\n   ZN/1: " + zw + "; " + np + zn2 + "\r\n   ZN/3: " + zero + "; " + zwUjemny +
+            razem(3, "+10,00 i -10,00", "+11,00 i -11,00"),
+        bezBruttoWiersza,
+    };
+    generujKazdym([&](std::size_t i, const std::string&) {
+        if (ostrzezenia[i].empty())
+            EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+        else
+            sprawdzOstrzezenie(ostrzezenia[i]);
+    });
+}
+
+// Stawka bez miejsca w formacie ze znakiem: sama korekta 22% to kwoty ujemne, faktura i jej korekta to dodatnie
+// i ujemne osobno (plik nie ma +100 i nie ma -30, a nie "130"). EDI++ (faktura krajowa) i Fakt nie mają 22%.
+TEST_F(PominieciaWEksportach, StawkaBezMiejscaZeZnakiem) {
+    const auto dokument = [](const char* rodzaj, const char* numer, double netto) {
+        Dokument d = testy::dokumentPrzykladowy(rodzaj, numer, "20240301", "", "przelew", kontrahent);
+        d.netto22 = netto, d.VAT22 = netto * 0.22, d.brutto22 = netto * 1.22;
+        testy::sumyDokumentu(d, netto, netto * 0.22, netto * 1.22, 0);
+        return d;
+    };
+    const std::string sama = KWOTY_BEZ_MIEJSCA +
+                             "\r\n   stawka 22%: dokumentów 1, netto -100,00, VAT -22,00, brutto -122,00 (KFS/1)";
+    const std::string obie = KWOTY_BEZ_MIEJSCA +
+                             "\r\n   stawka 22%: dokumentów 2, netto +100,00 i -30,00, VAT +22,00 i -6,60, brutto "
+                             "+122,00 i -36,60 (FS/1, KFS/2)";
+    for (const bool zFaktura : {false, true}) {
+        SCOPED_TRACE(zFaktura);
+        if (zFaktura)
+            *wczytaneDokumenty = {dokument("FVSN", "FS/1", 100), dokument("KFVSN", "KFS/2", -30)};
+        else
+            *wczytaneDokumenty = {dokument("KFVSN", "KFS/1", -100)};
+        generujKazdym([&](std::size_t i, const std::string&) {
+            if (i == 0 || i == 9)
+                sprawdzOstrzezenie(zFaktura ? obie : sama);
+            else
+                EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+        });
+    }
+}
+
+// Dwa raporty dobowe z VAT ZW +5 i -5 w zestawieniu SMRDF: plik niesie zestawienie w całości (VAT ZW 0,00), więc
+// żaden plik nie ma okna, także te bez VAT stawki ZW (dotąd Optima, Mała Księgowość i SuperKsięga wymieniały oba
+// raporty).
+TEST_F(PominieciaWEksportach, RaportyZnoszaceSieWZestawieniuBezOkna) {
+    const auto raport = [](const char* numer, double vat) {
+        Dokument d = testy::dokumentPrzykladowy("RDF", numer, "20240301", "", "gotówka", kontrahent);
+        d.nettoZW = 100, d.VATZW = vat, d.bruttoZW = 100 + vat;
+        testy::sumyDokumentu(d, 100, vat, 100 + vat, 0);
+        return d;
+    };
+    *wczytaneDokumenty = {raport("RF/1", 5), raport("RF/2", -5)};
+    epp.kodyDokumentowEpp["SMRDF"] = "RF";
+    for (const Eksport& e : eksporty()) wlacz(e.ustawienia, {"SMRDF_decyzja"});
+    generujKazdym([&](std::size_t, const std::string& plik) {
+        EXPECT_NE(plik.find("SMRDF"), std::string::npos);
+        EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+    });
+}
+
+// Rejestr 3000 faktur, każda z VAT ZW 0,05 obok czterech innych stawek (VAT rejestru 108 150,00, wierszy w pliku
+// 108 000,00): Optima, Mała Księgowość i SuperKsięga wymieniają pięć pierwszych, liczbę pozostałych i 150,00 VAT
+// razem; okno mieści się na ekranie (najwyżej 40 wierszy po 50 znaków).
+TEST_F(PominieciaWEksportach, TrzyTysiaceFakturZVatZw) {
+    wczytaneDokumenty->clear();
+    for (int n = 1; n <= 3000; ++n) {
+        Dokument d = testy::dokumentPrzykladowy("FVSN", ("F/" + std::to_string(n)).c_str(), "20240301", "",
+                                                "przelew", kontrahent);
+        d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
+        d.netto8 = 100, d.VAT8 = 8, d.brutto8 = 108;
+        d.netto5 = 100, d.VAT5 = 5, d.brutto5 = 105;
+        d.netto0 = 100, d.brutto0 = 100;
+        d.nettoZW = 100, d.VATZW = 0.05, d.bruttoZW = 100.05;
+        testy::sumyDokumentu(d, 500, 36.05, 536.05, 0);
+        wczytaneDokumenty->dodaj(d);
+    }
+    std::string wiersze;
+    for (int n = 1; n <= 5; ++n)
+        wiersze += "\r\n   F/" + std::to_string(n) +
+                   ": stawka ZW: VAT w rejestrze 0,05, w pliku 0,00, brutto w rejestrze 100,05, w programie docelowym "
+                   "100,00";
+    const std::string ostrzezenie =
+        POZA_WIERSZAMI + wiersze +
+        "\r\n   i inne dokumenty: 2995"
+        "\r\n   różnice razem (w rejestrze minus w pliku): dokumentów 3000, netto 0,00, VAT 150,00, brutto 150,00";
+    generujKazdym([&](std::size_t i, const std::string&) {
+        if (i == 1 || i == 7 || i == 8) {
+            sprawdzOstrzezenie(ostrzezenie);
+            EXPECT_LE(wierszyNaEkranie(op.komunikaty.front().tekst), 40u);
+        } else {
+            EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+        }
+    });
+}
+
+// Zestawienie MZKRFoFVS 3000 faktur fiskalnych ze stawką NP obok 1000 raportów dobowych, faktury też w pliku: format
+// bez NP (enova365) wymienia stawkę NP faktur i zestawienia, które je odejmuje, jako 3000 dokumentów rejestru (nie
+// 3001), z kwotami dodatnimi i ujemnymi osobno.
+TEST_F(PominieciaWEksportach, ZestawienieLiczoneDokumentamiRejestru) {
+    wczytaneDokumenty->clear();
+    for (int n = 1; n <= 1000; ++n) {
+        Dokument d = testy::dokumentPrzykladowy("RDF", ("RF/" + std::to_string(n)).c_str(), "20240301", "",
+                                                "gotówka", kontrahent);
+        d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
+        testy::sumyDokumentu(d, 100, 23, 123, 0);
+        wczytaneDokumenty->dodaj(d);
+    }
+    for (int n = 1; n <= 3000; ++n) {
+        Dokument d = testy::dokumentPrzykladowy("FVSF", ("FF/" + std::to_string(n)).c_str(), "20240301", "",
+                                                "gotówka", kontrahent);
+        d.nettoNP = 10, d.bruttoNP = 10;
+        testy::sumyDokumentu(d, 10, 0, 10, 0);
+        wczytaneDokumenty->dodaj(d);
+    }
+    wlacz(enova, {"FVSF_decyzja", "RDF_decyzja", "MZKRFoFVS_decyzja"});
+    EXPECT_TRUE(EksportENOVA::generuj(enova, nullptr));
+    sprawdzOstrzezenie(KWOTY_BEZ_MIEJSCA +
+                       "\r\n   stawka NP: dokumentów 3000, netto +30000,00 i -30000,00, VAT 0,00, brutto +30000,00 i "
+                       "-30000,00 (FF/1, FF/2, FF/3 i inne)");
 }
 
 // Powody na rodzaj: rodzaj, na który format nie ma miejsca, rodzaj wyłączony w ustawieniach, faktura bez NIP-u

@@ -360,16 +360,16 @@ void Pominiecia::sumyDokumentu(ZwartyDokument d, std::size_t numer) {
 void Pominiecia::stawkiInneWPliku(ZwartyDokument d, std::size_t numer, std::span<const StawkaInnaWPliku> stawki) {
     if (stawki.empty()) return;
     std::uint32_t maska = 0;
-    double roznice[3] = {};
+    ++inneWPlikuRazem.wpisow;
+    // Razem stawka po stawce: różnice dwóch stawek jednego dokumentu w obie strony się nie znoszą.
     for (const StawkaInnaWPliku& s : stawki) {
         for (std::size_t j = 0; j < 3; ++j) {
             if (!s.rozne[j]) continue;
             maska |= std::uint32_t{1} << (3 * s.koszyk + j);
-            roznice[j] += wGroszach(s.wRejestrze[j]) - wGroszach(s.wPliku[j]);
+            inneWPlikuRazem.kwoty[j].dodaj(wGroszach(s.wRejestrze[j]) - wGroszach(s.wPliku[j]));
         }
     }
     inneWPlikuRazem.dokumentow += nowychDokumentow(d, numer, maska, BIT_STAWEK_W_PLIKU);
-    inneWPlikuRazem.wpis({}, roznice);
     if (wpisowInnychWPliku++ < WYMIENIANYCH_DOKUMENTOW)
         inneWPliku.push_back({std::string(d.numerDok()), std::vector<StawkaInnaWPliku>(stawki.begin(), stawki.end())});
 }
