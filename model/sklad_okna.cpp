@@ -25,13 +25,15 @@ void SkladOkna::tekst(std::string_view t) {
 void SkladOkna::lista(std::string przedLiczba, std::string poLiczbie, std::size_t juzPominietych, bool zLiczba,
                       std::string bezPozycji) {
     if (bezPozycji.empty()) bezPozycji = przedLiczba;
-    listy.push_back({std::move(przedLiczba), std::move(poLiczbie), std::move(bezPozycji), juzPominietych, zLiczba, {}, 0});
+    listy.push_back({std::move(przedLiczba), std::move(poLiczbie), std::move(bezPozycji), juzPominietych, zLiczba, {}, {},
+                     0});
     czesci.push_back({{}, listy.size() - 1});
 }
 
-void SkladOkna::pozycja(std::string p) {
+void SkladOkna::pozycja(std::string p, std::size_t waga) {
     if (listy.empty()) return tekst(p);
     listy.back().pozycje.push_back(std::move(p));
+    listy.back().wagi.push_back(waga);
 }
 
 std::string SkladOkna::zlozZ(const std::vector<Lista>& l) const {
@@ -43,7 +45,8 @@ std::string SkladOkna::zlozZ(const std::vector<Lista>& l) const {
         }
         const Lista& lista = l[c.lista];
         for (std::size_t i = 0; i < lista.wymienionych; ++i) wynik.append(lista.pozycje[i]);
-        const std::size_t pominietych = lista.juzPominietych + lista.pozycje.size() - lista.wymienionych;
+        std::size_t pominietych = lista.juzPominietych;
+        for (std::size_t i = lista.wymienionych; i < lista.pozycje.size(); ++i) pominietych += lista.wagi[i];
         if (pominietych == 0) continue;
         wynik.append(lista.wymienionych > 0 ? lista.przedLiczba : lista.bezPozycji);
         if (lista.zLiczba) wynik.append(std::to_string(pominietych)).append(lista.poLiczbie);

@@ -29,7 +29,8 @@ public:
     // zamiast przedLiczba stoi bezPozycji (pusty: ten sam tekst), np. bez przecinka przed "i inne".
     void lista(std::string przedLiczba, std::string poLiczbie = {}, std::size_t juzPominietych = 0,
                bool zLiczba = true, std::string bezPozycji = {});
-    void pozycja(std::string p);
+    // Pozycja listy; waga: ile rzeczy liczy się za nią w liczbie pominiętych (nagłówek kilku kluczy to kilka).
+    void pozycja(std::string p, std::size_t waga = 1);
     // Tekst okna: wszystko, gdy się mieści; inaczej listy bez pozycji z końca, aż się zmieści (albo aż listy
     // nie mają już pozycji).
     std::string zloz() const;
@@ -40,6 +41,7 @@ private:
         std::size_t juzPominietych = 0;
         bool zLiczba = true;
         std::vector<std::string> pozycje;
+        std::vector<std::size_t> wagi;
         std::size_t wymienionych = 0;  // przy składaniu
     };
     struct Czesc {
