@@ -22,11 +22,9 @@ void SkladOkna::tekst(std::string_view t) {
         czesci.push_back({std::string(t), BRAK});
 }
 
-void SkladOkna::lista(std::string przedLiczba, std::string poLiczbie, std::size_t juzPominietych, bool zLiczba,
-                      std::string bezPozycji) {
-    if (bezPozycji.empty()) bezPozycji = przedLiczba;
-    listy.push_back({std::move(przedLiczba), std::move(poLiczbie), std::move(bezPozycji), juzPominietych, zLiczba, {}, {},
-                     0});
+void SkladOkna::lista(OpisListy opis) {
+    if (opis.bezPozycji.empty()) opis.bezPozycji = opis.przedLiczba;
+    listy.push_back({std::move(opis), {}, {}, 0});
     czesci.push_back({{}, listy.size() - 1});
 }
 
@@ -45,11 +43,11 @@ std::string SkladOkna::zlozZ(const std::vector<Lista>& l) const {
         }
         const Lista& lista = l[c.lista];
         for (std::size_t i = 0; i < lista.wymienionych; ++i) wynik.append(lista.pozycje[i]);
-        std::size_t pominietych = lista.juzPominietych;
+        std::size_t pominietych = lista.opis.juzPominietych;
         for (std::size_t i = lista.wymienionych; i < lista.pozycje.size(); ++i) pominietych += lista.wagi[i];
         if (pominietych == 0) continue;
-        wynik.append(lista.wymienionych > 0 ? lista.przedLiczba : lista.bezPozycji);
-        if (lista.zLiczba) wynik.append(std::to_string(pominietych)).append(lista.poLiczbie);
+        wynik.append(lista.wymienionych > 0 ? lista.opis.przedLiczba : lista.opis.bezPozycji);
+        if (lista.opis.zLiczba) wynik.append(std::to_string(pominietych)).append(lista.opis.poLiczbie);
     }
     return wynik;
 }
@@ -61,11 +59,15 @@ std::string SkladOkna::zloz() const {
     // Pozycji jest najwyżej kilkadziesiąt (składający wymienia i tak tylko pierwsze): składanie od nowa po każdej
     // usuniętej jest tanie.
     while (wierszyNaEkranie(wynik) > WIERSZY_OKNA) {
+        // Najdłuższa z list o najmniejszej kolejności, które mają jeszcze pozycje.
         std::size_t najdluzsza = BRAK, wierszyNajdluzszej = 0;
         for (std::size_t n = 0; n < l.size(); ++n) {
+            if (l[n].wymienionych == 0) continue;
             std::size_t wierszy = 0;
             for (std::size_t i = 0; i < l[n].wymienionych; ++i) wierszy += wierszyNaEkranie(l[n].pozycje[i]);
-            if (l[n].wymienionych > 0 && wierszy >= wierszyNajdluzszej) {
+            const bool wczesniejsza = najdluzsza != BRAK && l[n].opis.kolejnosc < l[najdluzsza].opis.kolejnosc;
+            const bool taSama = najdluzsza == BRAK || l[n].opis.kolejnosc == l[najdluzsza].opis.kolejnosc;
+            if (wczesniejsza || (taSama && wierszy >= wierszyNajdluzszej)) {
                 najdluzsza = n;
                 wierszyNajdluzszej = wierszy;
             }

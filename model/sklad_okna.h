@@ -23,12 +23,20 @@ class SkladOkna {
 public:
     // Stały tekst: zawsze w oknie.
     void tekst(std::string_view t);
-    // Nowa lista; jej pozycje idą za nią. Pozycja niesie swój separator (np. "\r\n   " albo ", "). Gdy okno
-    // pomija pozycje (albo składający pominął już juzPominietych), za wymienionymi stoi przedLiczba, liczba
-    // pominiętych i poLiczbie; bez liczby (zLiczba false) sam przedLiczba. Gdy okno nie wymienia żadnej pozycji,
-    // zamiast przedLiczba stoi bezPozycji (pusty: ten sam tekst), np. bez przecinka przed "i inne".
-    void lista(std::string przedLiczba, std::string poLiczbie = {}, std::size_t juzPominietych = 0,
-               bool zLiczba = true, std::string bezPozycji = {});
+    // Lista: za wymienionymi pozycjami, gdy okno pomija którąś (albo składający pominął już juzPominietych), stoi
+    // przedLiczba, liczba pominiętych i poLiczbie; bez liczby (zLiczba false) sam przedLiczba. Gdy okno nie
+    // wymienia żadnej pozycji, zamiast przedLiczba stoi bezPozycji (pusty: ten sam tekst), np. bez przecinka przed
+    // "i inne". Listy o mniejszej kolejności tracą pozycje pierwsze (np. uwagi przed rodzajami dokumentów).
+    struct OpisListy {
+        std::string przedLiczba;
+        std::string poLiczbie;
+        std::size_t juzPominietych = 0;
+        bool zLiczba = true;
+        std::string bezPozycji;
+        int kolejnosc = 0;
+    };
+    // Nowa lista; jej pozycje idą za nią. Pozycja niesie swój separator (np. "\r\n   " albo ", ").
+    void lista(OpisListy opis);
     // Pozycja listy; waga: ile rzeczy liczy się za nią w liczbie pominiętych (nagłówek kilku kluczy to kilka).
     void pozycja(std::string p, std::size_t waga = 1);
     // Tekst okna: wszystko, gdy się mieści; inaczej listy bez pozycji z końca, aż się zmieści (albo aż listy
@@ -37,9 +45,7 @@ public:
 
 private:
     struct Lista {
-        std::string przedLiczba, poLiczbie, bezPozycji;
-        std::size_t juzPominietych = 0;
-        bool zLiczba = true;
+        OpisListy opis;
         std::vector<std::string> pozycje;
         std::vector<std::size_t> wagi;
         std::size_t wymienionych = 0;  // przy składaniu

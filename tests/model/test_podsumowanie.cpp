@@ -8,6 +8,7 @@
 
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
+#include "model/sklad_okna.h"
 #include "tests/wspolne/rozpakowane.h"
 
 namespace {
@@ -331,4 +332,42 @@ TEST(Podsumowanie, KodowanieWbrewDeklaracjiOsobnymWierszem) {
     ListaTestowa lista({"FVZT"});
     wyzerujPominieteDokumenty();
     EXPECT_EQ(podsumowanieWczytanych(), krajowe);
+}
+
+// Podsumowanie wrogiego pliku: dziesięć powodów pominięcia, każdy z pięcioma numerami po 60 znaków, i pola w innym
+// kodowaniu. Okno mieści się na ekranie (40 wierszy po 50 znaków): najpierw znikają numery (za wymienionymi "...",
+// jak za numerami ponad pięć), wiersze rodzajów i każdy powód z liczbą zostają. Przy każdym z 19 rodzajów nie
+// wystarcza i to: ostatnie rodzaje liczy wiersz "- i inne rodzaje: N".
+TEST(Podsumowanie, OknoMiesciSieNaEkranie) {
+    const auto policzPowody = [] {
+        wyzerujPominieteDokumenty();
+        for (int powod = 0; powod < 10; ++powod)
+            for (int n = 0; n < 7; ++n)
+                policzPominietyDokument("Powód " + std::to_string(powod) + ": ", std::string(60, char('a' + n)));
+        zanotujPolaInnegoKodowania(9, std::vector<std::string>(5, std::string(60, 'p')));
+    };
+    {
+        ListaTestowa lista({"FVZT", "KFVZT", "FVZK", "KFVZK", "FVSF", "KFVSF", "FVSN", "KFVSN", "RDF", "XXX"});
+        policzPowody();
+        const std::string tekst = podsumowanieWczytanych();
+        EXPECT_LE(wierszyNaEkranie(tekst), WIERSZY_OKNA) << tekst;
+        EXPECT_EQ(tekst.find("i inne rodzaje"), std::string::npos) << tekst;
+        EXPECT_NE(tekst.find("- raporty fiskalne dobowe - 1\r\n"), std::string::npos);
+        EXPECT_NE(tekst.find("Dokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\n"), std::string::npos);
+        for (int powod = 0; powod < 10; ++powod)
+            EXPECT_NE(tekst.find("Powód " + std::to_string(powod) + ": 7 ("), std::string::npos) << powod;
+        EXPECT_NE(tekst.find(", ...)\r\n"), std::string::npos) << tekst;
+        EXPECT_NE(tekst.find(": 9 (...)\r\n"), std::string::npos) << tekst;
+    }
+    {
+        ListaTestowa lista({"FVZT", "KFVZT", "FVZK", "KFVZK", "FVSF", "KFVSF", "FVSN", "KFVSN", "RDF", "FVSWALOPL",
+                            "KFVSWALOPL", "FVSWALNP", "KFVSWALNP", "FVSWALZEROP", "KFVSWALZEROP", "FVSWALOBCA",
+                            "KFVSWALOBCA", "FVZWAL", "KFVZWAL"});
+        policzPowody();
+        const std::string tekst = podsumowanieWczytanych();
+        EXPECT_LE(wierszyNaEkranie(tekst), WIERSZY_OKNA) << tekst;
+        EXPECT_NE(tekst.find("- i inne rodzaje: "), std::string::npos) << tekst;
+        EXPECT_NE(tekst.find("Powód 9: 7 ("), std::string::npos) << tekst;
+    }
+    wyzerujPominieteDokumenty();
 }

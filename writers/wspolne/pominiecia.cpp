@@ -503,13 +503,16 @@ std::string Pominiecia::ostrzezenie() const {
                 continue;
             }
             // Za wymienionymi rodzajami "i inne", bez liczby.
-            okno.lista(std::string(", ") + INNE_RODZAJE, {}, wszystkich - rodzaje.size(), false, INNE_RODZAJE);
+            okno.lista({.przedLiczba = std::string(", ") + INNE_RODZAJE,
+                        .juzPominietych = wszystkich - rodzaje.size(),
+                        .zLiczba = false,
+                        .bezPozycji = INNE_RODZAJE});
             for (std::string& r : rodzaje) okno.pozycja(std::move(r));
         }
     }
     // Za wymienionymi dokumentami liczba pozostałych.
     const auto listaDokumentow = [&](std::size_t wszystkich, std::size_t wymienionych) {
-        okno.lista(std::string("\r\n") + INNE_DOKUMENTY, {}, wszystkich - wymienionych);
+        okno.lista({.przedLiczba = std::string("\r\n") + INNE_DOKUMENTY, .juzPominietych = wszystkich - wymienionych});
     };
     bool kwoty = false;
     for (std::size_t i = 0; i < utracone.size(); ++i) {
@@ -517,7 +520,7 @@ std::string Pominiecia::ostrzezenie() const {
         if (u.wpisow == 0) continue;
         if (!kwoty) {
             akapit(KWOTY_BEZ_MIEJSCA);
-            okno.lista(std::string("\r\n") + INNE_STAWKI);
+            okno.lista({.przedLiczba = std::string("\r\n") + INNE_STAWKI});
         }
         kwoty = true;
         okno.pozycja(std::string("\r\n").append(STAWKA).append(nazwyKoszykow[i]).append(STAWKA_DOKUMENTOW) +

@@ -49,7 +49,9 @@ std::string RaportKolizji::zakoncz(std::size_t pozostalychKluczy) {
     SkladOkna okno;
     okno.tekst(poczatek);
     // Kluczy, które się nie zmieszczą, przybywa w liczbie pozostałych.
-    okno.lista(std::string("\r\n") + teksty.inneKlucze, ")\r\n", pozostalychKluczy);
+    okno.lista({.przedLiczba = std::string("\r\n") + teksty.inneKlucze,
+                .poLiczbie = ")\r\n",
+                .juzPominietych = pozostalychKluczy});
     for (std::size_t i = 0; i < klucze.size(); ++i) okno.pozycja(std::move(klucze[i]), kluczeNaglowkow[i]);
     okno.tekst("\r\n");
     okno.tekst(teksty.zakonczenie);
