@@ -11,8 +11,8 @@
 
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
-#include "model/sklad_okna.h"
 #include "model/tekst.h"
+#include "platform/sklad_okna.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/platforma.h"
+#include "platform/sklad_okna.h"
 #include "settings/c4_exp_ust_enova.h"
 #include "settings/c4_exp_ust_insertepp.h"
 #include "settings/c4_exp_ust_malaksiegowosc.h"
@@ -33,7 +34,6 @@
 #include "writers/wapro/eksport_wapro.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "model/lista_dokumentow.h"
-#include "model/sklad_okna.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "model/koszyki_stawek.h"
 #include "model/liczby_daty.h"
 #include "model/podsumowanie.h"
-#include "model/sklad_okna.h"
 #include "platform/okna_komunikatow.h"
+#include "platform/sklad_okna.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/sklad_okna.h"
+#include "platform/sklad_okna.h"
 #include "writers/wspolne/tekst_xml.h"
 
 class RaportKolizji {

@@ -1,4 +1,4 @@
-#include "model/sklad_okna.h"
+#include "platform/sklad_okna.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 // Tekst okna złożony z danych mieści się na ekranie: 40 wierszy po 50 znaków. Stałe części zostają, listy tracą
 // pozycje od końca (najpierw najdłuższa z tych, które tracą pierwsze), a za wymienionymi stoi liczba pozostałych.
-#include "model/sklad_okna.h"
+#include "platform/sklad_okna.h"
 
 #include <gtest/gtest.h>
 
