@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -259,6 +260,22 @@ const std::string POZA_WIERSZAMI =
     "miejsca na VAT przy stawce 0%, ZW albo NP, brutto wiersza program docelowy liczy z netto i VAT albo plik nie ma "
     "wiersza stawki, której brutto w rejestrze jest zerowe): w programie docelowym te stawki będą inne niż "
     "w rejestrze.";
+// Okno o ustawieniach: korekta raportów o faktury zafiskalizowane bez raportów w pliku (numer i brutto zestawienia)
+// i, gdy podane, bez swoich faktur w pliku (liczba i brutto razem).
+std::string oknoKorektyBezRaportow(const std::string& numer, const std::string& brutto, int faktur = 0,
+                                   const std::string& bruttoFaktur = "") {
+    std::string tekst =
+        "Ustawienia eksportu dają plik wyjściowy, którego sumy sprzedaży są inne niż w rejestrze:\r\n"
+        "   korekta raportów dobowych o faktury zafiskalizowane bez raportów dobowych: zestawienie " +
+        numer + " (brutto " + brutto +
+        ") odejmuje faktury od raportów, których w pliku nie ma, więc sprzedaż w pliku zmienia się o tę kwotę bez "
+        "żadnego raportu.";
+    if (faktur > 0)
+        tekst += "\r\n   korekta raportów dobowych o faktury zafiskalizowane bez tych faktur: zestawienie " + numer +
+                 " odejmuje faktury, których w pliku nie ma (dokumentów " + std::to_string(faktur) + ", brutto " +
+                 bruttoFaktur + "), więc sprzedaż w pliku jest o ich kwotę mniejsza.";
+    return tekst + "\r\n\r\nPopraw ustawienia eksportu i wygeneruj plik ponownie.";
+}
 const std::string INNE_KWOTY_Z_KURSU =
     "Program docelowy policzy kwoty w PLN tych dokumentów z kwot w walucie i kursu zapisanych w pliku wyjściowym, a "
     "wyjdą one inne niż w rejestrze (kurs w pliku ma mniej miejsc po przecinku niż kurs dokumentu albo rejestr "
@@ -404,12 +421,17 @@ protected:
     }
 
     // Jedno okno: ostrzeżenie pominięć z tym tekstem (bez właściciela, "UWAGA!", ostrzeżenie zadaniowe).
-    void sprawdzOstrzezenie(const std::string& tekst) const {
-        ASSERT_EQ(op.komunikaty.size(), 1u);
-        EXPECT_EQ(op.komunikaty[0].tekst, tekst);
-        EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
-        EXPECT_EQ(op.komunikaty[0].flagi, OSTRZEZENIE_ZADANIOWE);
-        EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+    void sprawdzOstrzezenie(const std::string& tekst) const { sprawdzOstrzezenia({tekst}); }
+    // Okna po kolei (ostrzeżenie pominięć, okno o ustawieniach), każde bez właściciela, "UWAGA!", ostrzeżenie
+    // zadaniowe.
+    void sprawdzOstrzezenia(const std::vector<std::string>& teksty) const {
+        ASSERT_EQ(op.komunikaty.size(), teksty.size());
+        for (std::size_t i = 0; i < teksty.size(); ++i) {
+            EXPECT_EQ(op.komunikaty[i].tekst, teksty[i]);
+            EXPECT_EQ(op.komunikaty[i].tytul, "UWAGA!");
+            EXPECT_EQ(op.komunikaty[i].flagi, OSTRZEZENIE_ZADANIOWE);
+            EXPECT_EQ(op.komunikaty[i].wlasciciel, nullptr);
+        }
     }
 
     // Faktura sprzedaży z netto 100 w każdej stawce (brutto 968).
@@ -767,17 +789,22 @@ TEST_F(PominieciaWEksportach, ZestawienieFakturWOknieJakJegoFaktury) {
     wlacz(malaKsiegowosc, {"MZKRFoFVS_decyzja"});
     op.komunikaty.clear();
     EXPECT_TRUE(EksportMALAKSIEGOWOSC::generuj(malaKsiegowosc, nullptr));
-    sprawdzOstrzezenie(POZA_STAWKAMI + "\r\n   MZKRFoFVS nr" + zestawienie +
-                       "   kwoty bez stawki razem: dokumentów 1, netto -0,99, VAT 0,00, brutto -0,99");
+    // Zestawienie bez raportów dobowych i bez swoich faktur w pliku: okno o ustawieniach po ostrzeżeniu.
+    sprawdzOstrzezenia({POZA_STAWKAMI + "\r\n   MZKRFoFVS nr" + zestawienie +
+                            "   kwoty bez stawki razem: dokumentów 1, netto -0,99, VAT 0,00, brutto -0,99",
+                        oknoKorektyBezRaportow("MZKRFoFVS nr", "-12301,98", 100, "12301,98")});
     wlacz(epp, {"FVSF_decyzja", "MZKRFoFVS_decyzja"});
     epp.kodyDokumentowEpp["MZKRFoFVS"] = "RF";
     op.komunikaty.clear();
     EXPECT_TRUE(EksportInsertEPP::generuj(epp, nullptr));
-    sprawdzOstrzezenie(POZA_STAWKAMI +
-                       "\r\n   FF/7: sumy netto 100,99, VAT 23,00, brutto 123,99; stawki netto 100,00, VAT 23,00, "
-                       "brutto 123,00\r\n   MZKRFoFVS" +
-                       zestawienie +
-                       "   kwoty bez stawki razem: dokumentów 1, netto +0,99 i -0,99, VAT 0,00, brutto +0,99 i -0,99");
+    // Faktury w pliku, raportów nie: zestawienie odejmuje od niczego.
+    sprawdzOstrzezenia({POZA_STAWKAMI +
+                            "\r\n   FF/7: sumy netto 100,99, VAT 23,00, brutto 123,99; stawki netto 100,00, VAT "
+                            "23,00, brutto 123,00\r\n   MZKRFoFVS" +
+                            zestawienie +
+                            "   kwoty bez stawki razem: dokumentów 1, netto +0,99 i -0,99, VAT 0,00, brutto +0,99 i "
+                            "-0,99",
+                        oknoKorektyBezRaportow("MZKRFoFVS", "-12301,98")});
 }
 
 // EDI++ niesie kwoty w walucie i kurs z czterema miejscami; program docelowy liczy z nich netto, VAT i brutto
@@ -1235,6 +1262,107 @@ TEST_F(PominieciaWEksportach, ZestawienieLiczoneDokumentamiRejestru) {
                        "-30000,00 (FF/1, FF/2, FF/3 i inne)");
 }
 
+// Ustawienia, z którymi sumy sprzedaży pliku są inne niż w rejestrze (raporty RF/1 354,00 i RF/2 492,00, faktura
+// zafiskalizowana FF/1 177,00). Plik zostaje, jak go ustawienia opisują; po ostrzeżeniu o pominięciach okno mówi,
+// które ustawienia to dają i o ile:
+//   raporty i ich suma miesięczna razem: SMRDF 846,00 obok raportów 846,00 (każdy plik);
+//   korekta raportów o faktury zafiskalizowane bez raportów: -177,00 bez żadnego raportu;
+//   ta korekta z raportami, ale bez faktur w pliku: odejmuje 177,00 faktur, których plik nie ma (EDI++ bierze
+//   faktury do korekty z listy, więc bez nich korekty nie pisze i okna nie ma).
+// Zestawienia z raportami i fakturami w pliku, jak opisują je ustawienia, nie dają okna.
+TEST_F(PominieciaWEksportach, UstawieniaZmieniajaceSumyWOknie) {
+    const auto dokument = [](const char* rodzaj, const char* numer, double netto, double vat) {
+        Dokument d = testy::dokumentPrzykladowy(rodzaj, numer, "20240301", "", "gotówka", kontrahent);
+        d.netto23 = netto, d.VAT23 = vat, d.brutto23 = netto + vat;
+        testy::sumyDokumentu(d, netto, vat, netto + vat, 0);
+        return d;
+    };
+    *wczytaneDokumenty = {dokument("RDF", "RF/1", 287.8, 66.2), dokument("RDF", "RF/2", 400, 92),
+                          dokument("FVSF", "FF/1", 143.9, 33.1)};
+    for (const char* rodzaj : {"RDF", "SMRDF", "MZKRFoFVS"}) epp.kodyDokumentowEpp[rodzaj] = "RF";
+    const auto numer = [](std::size_t i, const char* rodzaj) { return std::string(rodzaj) + (i < 3 ? "" : " nr"); };
+    const std::string koniec = "\r\n\r\nPopraw ustawienia eksportu i wygeneruj plik ponownie.";
+    const std::string wstep = "Ustawienia eksportu dają plik wyjściowy, którego sumy sprzedaży są inne niż w rejestrze:";
+    const auto raportyISuma = [&](std::size_t i) {
+        return wstep + "\r\n   raporty fiskalne dobowe i ich suma miesięczna są włączone razem: zestawienie " +
+               numer(i, "SMRDF") +
+               " (brutto 846,00) stoi w pliku obok raportów dobowych, które sumuje (dokumentów 2, brutto 846,00), "
+               "więc ta sama sprzedaż jest w pliku dwa razy." +
+               koniec;
+    };
+    const std::string raportyWylaczone =
+        "Do pliku wyjściowego trafiło dokumentów: 1 z 3 wczytanych. Nie trafiły do niego:\r\n"
+        "   rodzaje wyłączone w ustawieniach eksportu: raporty fiskalne dobowe (2)";
+    struct Przypadek {
+        const char* opis;
+        std::initializer_list<const char*> wlaczone;
+        std::function<std::vector<std::string>(std::size_t)> okna;
+    };
+    const Przypadek przypadki[] = {
+        {"raporty i ich suma", {"RDF_decyzja", "SMRDF_decyzja", "FVSF_decyzja"},
+         [&](std::size_t i) { return std::vector<std::string>{raportyISuma(i)}; }},
+        {"korekta bez raportów", {"FVSF_decyzja", "MZKRFoFVS_decyzja"},
+         [&](std::size_t i) {
+             return std::vector<std::string>{raportyWylaczone, oknoKorektyBezRaportow(numer(i, "MZKRFoFVS"), "-177,00")};
+         }},
+        {"korekta bez faktur", {"RDF_decyzja", "MZKRFoFVS_decyzja"},
+         [&](std::size_t i) {
+             if (i == 0)
+                 return std::vector<std::string>{
+                     "Do pliku wyjściowego trafiło dokumentów: 2 z 3 wczytanych. Nie trafiły do niego:\r\n"
+                     "   rodzaje wyłączone w ustawieniach eksportu: faktury sprzedaży - zafiskalizowane (1)"};
+             return std::vector<std::string>{
+                 wstep + "\r\n   korekta raportów dobowych o faktury zafiskalizowane bez tych faktur: zestawienie " +
+                 numer(i, "MZKRFoFVS") +
+                 " odejmuje faktury, których w pliku nie ma (dokumentów 1, brutto 177,00), więc sprzedaż w pliku jest "
+                 "o ich kwotę mniejsza." +
+                 koniec};
+         }},
+        {"raporty, faktury i korekta", {"RDF_decyzja", "FVSF_decyzja", "MZKRFoFVS_decyzja"},
+         [](std::size_t) { return std::vector<std::string>{}; }},
+        {"suma raportów, faktury i korekta", {"SMRDF_decyzja", "FVSF_decyzja", "MZKRFoFVS_decyzja"},
+         [](std::size_t) { return std::vector<std::string>{}; }},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        for (const Eksport& e : eksporty()) wlacz(e.ustawienia, p.wlaczone);
+        generujKazdym([&](std::size_t i, const std::string&) { sprawdzOstrzezenia(p.okna(i)); });
+    }
+}
+
+// Lista oznaczeń JPK_V7 ze słowami, które nie są kodem ("gtu_01" małymi literami, "GTU_99", "XYZ", "-xyz"): plik jak
+// bez nich, a okno po generowaniu wymienia rodzaj i te słowa w każdym pliku, który listy stosuje (enova365 nie).
+// Lista rodzaju wyłączonego nie trafia do okna.
+TEST_F(PominieciaWEksportach, ListaJpkZeSlowamiSpozaKodow) {
+    Dokument d = testy::dokumentPrzykladowy("FVSN", "FS/1", "20240301", "", "przelew", kontrahent);
+    d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
+    testy::sumyDokumentu(d, 100, 23, 123, 0);
+    *wczytaneDokumenty = {d};
+    std::vector<std::string> bezSlow;
+    generujKazdym([&](std::size_t, const std::string& plik) { bezSlow.push_back(plik); });
+    for (const Eksport& e : eksporty()) {
+        e.ustawienia.FVSN_JPKV7 = "gtu_01 GTU_99,XYZ -xyz MPP";
+        e.ustawienia.KFVSN_JPKV7 = "ABC";  // rodzaj włączony, ale bez dokumentów: lista i tak błędna
+        e.ustawienia.RDF_JPKV7 = "QQQ";    // rodzaj wyłączony
+    }
+    std::vector<std::string> zeSlowami;
+    generujKazdym([&](std::size_t i, const std::string& plik) {
+        zeSlowami.push_back(plik);
+        if (i == 3) {
+            EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+            return;
+        }
+        sprawdzOstrzezenie(
+            "Listy oznaczeń JPK_V7 w ustawieniach eksportu mają słowa, które nie są kodem oznaczenia, więc eksport je "
+            "pominął (kod pisze się wielkimi literami, np. GTU_01 albo MPP, a -FP usuwa oznaczenie FP):\r\n"
+            "   faktury sprzedaży - niezafiskalizowane: gtu_01, GTU_99, XYZ, -xyz\r\n"
+            "   korekty faktur sprzedaży - niezafiskalizowanych: ABC\r\n\r\n"
+            "Popraw ustawienia eksportu i wygeneruj plik ponownie.");
+    });
+    // Słowa poza kodami nie zmieniają pliku; MPP w tej samej liście działa (plik inny niż bez listy, poza enova365).
+    for (std::size_t i = 0; i < zeSlowami.size(); ++i) EXPECT_EQ(zeSlowami[i] != bezSlow[i], i != 3) << i;
+}
+
 // Powody na rodzaj: rodzaj, na który format nie ma miejsca, rodzaj wyłączony w ustawieniach, faktura bez NIP-u
 // przy "tylko z NIP-em" i dokument bez kwot; stawki dokumentu walutowego, na które nie ma miejsca.
 TEST_F(PominieciaWEksportach, PowodyPominieciaWedlugFormatu) {
@@ -1371,11 +1499,12 @@ TEST_F(PominieciaWEksportach, DokumentyWZestawieniachSaWPliku) {
     wlacz(malaKsiegowosc, {"MZKRFoFVS_decyzja", "FVSF_tylkoNIP"});
     op.komunikaty.clear();
     EXPECT_TRUE(EksportMALAKSIEGOWOSC::generuj(malaKsiegowosc, nullptr));
-    ASSERT_EQ(op.komunikaty.size(), 1u);
-    EXPECT_EQ(op.komunikaty[0].tekst,
-              "Do pliku wyjściowego trafiło dokumentów: 1 z 2 wczytanych (w tym ujętych w zestawieniach: 1). "
-              "Nie trafiły do niego:\r\n"
-              "   rodzaje wyłączone w ustawieniach eksportu: faktury sprzedaży - zafiskalizowane (1)");
+    // Zestawienie bez raportów i bez swojej faktury w pliku: okno o ustawieniach po ostrzeżeniu.
+    sprawdzOstrzezenia(
+        {"Do pliku wyjściowego trafiło dokumentów: 1 z 2 wczytanych (w tym ujętych w zestawieniach: 1). "
+         "Nie trafiły do niego:\r\n"
+         "   rodzaje wyłączone w ustawieniach eksportu: faktury sprzedaży - zafiskalizowane (1)",
+         oknoKorektyBezRaportow("MZKRFoFVS nr", "-123,00", 1, "123,00")});
     EXPECT_NE(plikWFolderze("Plik_wyjściowy.ini").find("MZKRFoFVS"), std::string::npos);
 }
 

@@ -115,3 +115,34 @@ inline constexpr const char* NAZWY_KWOT[3] = {"netto", "VAT", "brutto"};
 inline constexpr const char* KWOTA_W_PROGRAMIE = " w PLN w programie docelowym ";
 inline constexpr const char* KWOTA_W_REJESTRZE = ", w rejestrze ";
 inline constexpr const char* INNE_DOKUMENTY = "   i inne dokumenty: ";
+
+// Okno o ustawieniach eksportu po generowaniu: zestawienia, z którymi sumy sprzedaży pliku są inne niż w rejestrze,
+// i listy oznaczeń JPK_V7 ze słowami, których eksport nie stosuje; na końcu zakończenie.
+inline constexpr const char* TYTUL_UWAG_USTAWIEN = "UWAGA!";
+inline constexpr const char* SUMY_INNE_PRZEZ_USTAWIENIA =
+    "Ustawienia eksportu dają plik wyjściowy, którego sumy sprzedaży są inne niż w rejestrze:";
+// Raporty dobowe i ich suma miesięczna razem: początek, numer zestawienia, brutto zestawienia, liczba raportów,
+// ich brutto razem i koniec.
+inline constexpr const char* RAPORTY_I_ICH_SUMA =
+    "   raporty fiskalne dobowe i ich suma miesięczna są włączone razem: zestawienie ";
+inline constexpr const char* BRUTTO_ZESTAWIENIA = " (brutto ";
+inline constexpr const char* OBOK_RAPORTOW = ") stoi w pliku obok raportów dobowych, które sumuje (dokumentów ";
+inline constexpr const char* BRUTTO_RAZEM = ", brutto ";
+inline constexpr const char* SPRZEDAZ_DWA_RAZY = "), więc ta sama sprzedaż jest w pliku dwa razy.";
+// Korekta raportów o faktury zafiskalizowane bez raportów w pliku: początek, numer, brutto zestawienia, koniec.
+inline constexpr const char* KOREKTA_BEZ_RAPORTOW =
+    "   korekta raportów dobowych o faktury zafiskalizowane bez raportów dobowych: zestawienie ";
+inline constexpr const char* ODEJMUJE_OD_NICZEGO =
+    ") odejmuje faktury od raportów, których w pliku nie ma, więc sprzedaż w pliku zmienia się o tę kwotę bez "
+    "żadnego raportu.";
+// Ta korekta bez swoich faktur w pliku: początek, numer, liczba faktur poza plikiem, ich brutto razem i koniec.
+inline constexpr const char* KOREKTA_BEZ_FAKTUR =
+    "   korekta raportów dobowych o faktury zafiskalizowane bez tych faktur: zestawienie ";
+inline constexpr const char* ODEJMUJE_FAKTURY_POZA_PLIKIEM = " odejmuje faktury, których w pliku nie ma (dokumentów ";
+inline constexpr const char* SPRZEDAZ_MNIEJSZA = "), więc sprzedaż w pliku jest o ich kwotę mniejsza.";
+// Listy oznaczeń JPK_V7 ze słowami, które eksport pominął: wstęp, wiersz na rodzaj (nazwa, słowa), zakończenie.
+inline constexpr const char* POMINIETE_ZETONY_JPK =
+    "Listy oznaczeń JPK_V7 w ustawieniach eksportu mają słowa, które nie są kodem oznaczenia, więc eksport je "
+    "pominął (kod pisze się wielkimi literami, np. GTU_01 albo MPP, a -FP usuwa oznaczenie FP):";
+inline constexpr const char* INNE_LISTY_JPK = "   i inne listy: ";
+inline constexpr const char* POPRAW_USTAWIENIA = "Popraw ustawienia eksportu i wygeneruj plik ponownie.";

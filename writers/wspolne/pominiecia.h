@@ -125,6 +125,8 @@ public:
     };
     // Zestawienie tego generowania (przed zapisem dokumentów).
     void zestawienie(Zestawienie z);
+    // Zestawienie rodzaju dodane do pliku (z jego składnikami); nullptr: żadnego.
+    const Zestawienie* zestawienieRodzaju(std::string_view rodzaj) const;
 
     // Dokument w pliku (numer: pozycja w rejestrze albo SPOZA_REJESTRU przy zestawieniu): sumy wobec stawek
     // rejestru, do ostrzeżenia, gdy różnica się liczy. Zestawienie: dokładnie wtedy, gdy do ostrzeżenia
@@ -184,7 +186,6 @@ private:
         bool wPliku = false;
     };
     Grupa& grupa(std::string_view rodzaj);
-    const Zestawienie* zestawienieRodzaju(std::string_view rodzaj) const;
     // Składniki zestawienia do pliku (z pominiętych) albo z powrotem do pominiętych.
     void przeniesSkladniki(Grupa& z, bool doPliku);
     // Wpis pominiętych rodzaju i powodu (nowy na końcu, z liczbą 0).

@@ -100,6 +100,7 @@ void PrzygotowanieEksportu::przygotujDaneEksportu() {
     dodajDokumentyZbiorcze();
     if (wariant.listaDatySprzedazy >= 0) uzupelnijDateSprzedazy(wariant.listaDatySprzedazy);
     zastosujOznaczeniaJpkV7();
+    sprawdzListyJpkV7();
     if (wariant.wierszeKontrahentow && wariant.zbiorKontrahentow) zbierzRozneKontrahenty();
 }
 
@@ -128,6 +129,19 @@ void PrzygotowanieEksportu::otworzPlikWyjsciowy() {
 
 bool PrzygotowanieEksportu::zakonczZapis() {
     stawkiWPliku.zakoncz();
+    // Faktury korekty raportów o faktury zafiskalizowane, których plik sam nie ma.
+    if (const Pominiecia::Zestawienie* z = pominiecia.zestawienieRodzaju("MZKRFoFVS")) {
+        std::size_t faktur = 0;
+        double brutto = 0.0;
+        for (const Pominiecia::Skladnik& s : z->skladniki) {
+            if (s.numer >= rejestr.size() || stawkiWPliku.wPliku(s.numer)) continue;
+            const double b = rejestr[s.numer].sumaBrutto();
+            if (!rozneOdZera(b)) continue;
+            ++faktur;
+            brutto += b;
+        }
+        uwagiUstawien.fakturyPozaPlikiem(faktur, brutto);
+    }
     const bool zapisano = plik.zamknij();
     przeszkodaPlikuWyjsciowego = plik.przeszkoda();
     zastapPlikiPomocnicze(plikiPomocniczeDoZastapienia, zapisano);
@@ -392,6 +406,7 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     wybrane.clear();
     wybrane.resize(wariant.liczbaList);
     pominiecia.rozpocznij(rejestr.size());
+    uwagiUstawien.rozpocznij();
     // Numery list i RDF policzone raz: drugi przebieg nie czyta już dokumentów, które tylko wskazuje.
     struct Wybor {
         int lista;
@@ -509,6 +524,11 @@ void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
             if (nadane) l.ustawKodyJpk(i, *nadane);
         }
     }
+}
+
+void PrzygotowanieEksportu::sprawdzListyJpkV7() {
+    for (const std::string_view rodzaj : wariant.rodzajeJpk)
+        if (przelacznik(rodzaj)) uwagiUstawien.listaJpk(rodzaj, ustawienia.jpkv7(rodzaj));
 }
 
 void PrzygotowanieEksportu::przekodujWierszeKontrahentowNaUtf8() {

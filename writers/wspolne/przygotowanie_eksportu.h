@@ -29,6 +29,7 @@
 #include "writers/wspolne/pominiecia.h"
 #include "writers/wspolne/stawki_w_pliku.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
+#include "writers/wspolne/uwagi_ustawien.h"
 #include "writers/wspolne/wariant_eksportu.h"
 
 class c4_Exp_Ustawienia;
@@ -60,6 +61,8 @@ public:
     void wybierzDokumenty();
     void dodajDokumentyZbiorcze();  // SMRDF, potem MZKRFoFVS; każde, gdy ma kwotę (ze składnikami do pominiecia)
     void zastosujOznaczeniaJpkV7(); // żetony <K>_JPKV7 na wpisach list (oznaczenia wpisu)
+    // Listy <K>_JPKV7 włączonych rodzajów wariantu ze słowami, których zastosowanie pomija, do uwagiUstawien.
+    void sprawdzListyJpkV7();
     void przekodujWierszeKontrahentowNaUtf8();  // wiersze mapy w UTF-8, klucze bez zmian
     void zbierzRozneKontrahenty();  // zbiorKontrahentow z wierszy mapy (po numeracji)
 
@@ -112,8 +115,10 @@ public:
     PlikiDoZastapienia plikiPomocniczeDoZastapienia;
     // Dokumenty i kwoty, które nie trafiły do pliku (wybór, zestawienia i zapis dokumentów).
     Pominiecia pominiecia;
+    // Ustawienia, z którymi sumy pliku są inne niż w rejestrze, i listy JPK_V7 ze słowami, których eksport nie stosuje.
+    UwagiUstawien uwagiUstawien;
     // Wiersze stawek, jak je eksport zapisuje: eksport podaje każdy dokument i każdy wiersz stawki.
-    StawkiWPliku stawkiWPliku{pominiecia};
+    StawkiWPliku stawkiWPliku{pominiecia, uwagiUstawien};
     // Folder pliku wejściowego z separatorem na końcu (pusty: ścieżka wejścia bez folderu); w nim plik
     // wyjściowy i pliki pomocnicze.
     std::string folderWyjsciowy;

@@ -7,6 +7,11 @@ void StawkiWPliku::dokument(const DokumentListy& wpis, std::uint16_t miejscaDoku
     dokumentWToku = true;
     d = wpis.d;
     numer = wpis.numerWRejestrze;
+    uwagiUstawien.dokumentWPliku(d);
+    if (numer != SPOZA_REJESTRU) {
+        if (zapisane.size() <= numer) zapisane.resize(numer + 1);
+        zapisane[numer] = true;
+    }
     miejsca = miejscaDokumentu;
     wWalucie = w != nullptr;
     if (w) waluta = *w;

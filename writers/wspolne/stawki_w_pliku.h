@@ -11,11 +11,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "model/koszyki_stawek.h"
 #include "model/zwarty_dokument.h"
 #include "writers/wspolne/lista_wyboru.h"
 #include "writers/wspolne/pominiecia.h"
+#include "writers/wspolne/uwagi_ustawien.h"
 
 // Numer koszyka w kolejności koszyki::wszystkie (wskaźniki pól netto); LICZBA_KOSZYKOW: koszyk spoza listy.
 constexpr std::size_t numerKoszyka(const KoszykStawki& k) {
@@ -44,7 +46,9 @@ struct KwotyWWalucie {
 
 class StawkiWPliku {
 public:
-    explicit StawkiWPliku(Pominiecia& pominiecia) : pominiecia(pominiecia) {}
+    // Porównanie idzie do pominięć, dokumenty w pliku do uwag o ustawieniach.
+    StawkiWPliku(Pominiecia& pominiecia, UwagiUstawien& uwagiUstawien)
+        : pominiecia(pominiecia), uwagiUstawien(uwagiUstawien) {}
 
     // Początek dokumentu w pliku (kończy poprzedni): wpis listy, koszyki, na które format ma w nim wiersz (bity
     // BitKoszyka), i przy dokumencie, którego wiersze niosą kwoty w walucie, ich zapis.
@@ -58,6 +62,8 @@ public:
     void kwotaStawki(double Dokument::*pole, double wartosc);
     // Koniec zapisu: porównuje ostatni dokument.
     void zakoncz();
+    // Dokument rejestru (pozycja) jest w pliku sam, nie tylko w zestawieniu.
+    bool wPliku(std::size_t numer) const { return numer < zapisane.size() && zapisane[numer]; }
 
 private:
     struct Wiersz {
@@ -68,6 +74,8 @@ private:
     void porownaj();
 
     Pominiecia& pominiecia;
+    UwagiUstawien& uwagiUstawien;
+    std::vector<bool> zapisane;  // dokumenty rejestru w pliku, po pozycji
     bool dokumentWToku = false;
     ZwartyDokument d;
     std::size_t numer = SPOZA_REJESTRU;
