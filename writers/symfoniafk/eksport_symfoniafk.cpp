@@ -558,6 +558,17 @@ void EksportSYMFONIAFK::wczytajDefinicjeDekretow(ZwartyDokument d) {
     zetonyMA = &dekret->ma;
 }
 
+void EksportSYMFONIAFK::sprawdzDekret(ZwartyDokument d, const ZapisanyDekret& dekret) {
+    if (!dekret.jednostronny()) return;
+    const bool bezWN = dekret.zapisowWN == 0;
+    // Jeden problem na rodzaj i stronę: kolejne dokumenty tego rodzaju mają ten sam dekret.
+    std::string klucz(d.typDok());
+    klucz.append(1, '\0').append(bezWN ? "WN" : "MA");
+    if (!jednostronneDekrety.insert(std::move(klucz)).second) return;
+    bledyGenerowania.insert(bezWN ? problemJednostronnegoDekretu(d, "WN", "MA", dekret.ma)
+                                  : problemJednostronnegoDekretu(d, "MA", "WN", dekret.wn));
+}
+
 int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                                        const K& u) {
     ZwartyDokument d = wpis.d;
@@ -589,7 +600,7 @@ int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const DokumentListy& wpis
     blok.rozrachunekWzorca(r.zakup);
     blok.kontrahent(wierszeKontrahentow, wpis.kluczKontrahenta);
     blok.staly(r.zakup ? Literal("\ttyp_rejestru_vat =0") : Literal("\ttyp_rejestru_vat =1"));
-    zapiszDekretKrajowy(plik, d, *zetonyWN, *zetonyMA);
+    sprawdzDekret(d, zapiszDekretKrajowy(plik, d, *zetonyWN, *zetonyMA));
     dane.stawkiWPliku.dokument(wpis, MIEJSCA_KRAJOWE);
     for (const KoszykRejestru& k : koszykiKrajowe)
         if (rozneOdZera(d.kwota(k.koszyk.brutto))) {
@@ -645,7 +656,7 @@ int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const DokumentListy& wpi
     blok.rozrachunekWzorca(zakupKraj || zakupZagraniczny);
     blok.kontrahent(wierszeKontrahentow, wpis.kluczKontrahenta);
     blok.staly(zakupKraj ? Literal("\ttyp_rejestru_vat =0") : Literal("\ttyp_rejestru_vat =1"));
-    zapiszDekretWalutowy(plik, d, *zetonyWN, *zetonyMA);
+    sprawdzDekret(d, zapiszDekretWalutowy(plik, d, *zetonyWN, *zetonyMA));
     const std::string dataWystawienia = dataZMyslnikami(d.dataWystawienia());
     dane.stawkiWPliku.dokument(wpis, MIEJSCA_WALUTOWE);
     for (std::size_t i = 0; i < std::size(koszykiWalutowe); ++i) {
