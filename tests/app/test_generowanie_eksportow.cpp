@@ -200,7 +200,11 @@ TEST_P(GenerowanieEksportu, PlikBezDokumentowToNieSukces) {
     ASSERT_EQ(op.komunikaty.size(), 1u);
     EXPECT_EQ(op.komunikaty[0].tekst, pusty + "\r\n\r\nNie udało się zapisać pliku pomocniczego:\r\n" + zajety +
                                           "\r\n\r\nW folderze jest folder o tej nazwie. Zmień nazwę tamtego folderu i "
-                                          "wygeneruj plik ponownie.");
+                                          "wygeneruj plik ponownie.\r\n\r\nPliki w folderze są teraz z dwóch "
+                                          "generowań. Nowe:\r\n" +
+                                          sciezkaPlikuWyjsciowego +
+                                          "\r\nWcześniejsze (jeśli były; nie pasują do nowego pliku WYJŚCIOWEGO):\r\n" +
+                                          zajety);
     EXPECT_EQ(op.komunikaty[0].tytul, "Błąd zapisu");
 }
 
@@ -363,7 +367,8 @@ TEST_P(GenerowanieEksportu, PlikiPomocniczeObokPlikuWejsciowego) {
     sprawdzBiezacy();
     for (const std::string& nazwa : {KNTR, MZRD}) EXPECT_FALSE(pliki::istnieje(katalog.sciezka(nazwa))) << nazwa;
 
-    // KNTR nie do utworzenia (folder o tej nazwie): plik wyjściowy i MZRD są, ale nie ma okna sukcesu.
+    // KNTR nie do zastąpienia (folder o tej nazwie), gdy plik wyjściowy już zastąpiony: plik wyjściowy i MZRD są,
+    // nie ma okna sukcesu, a okno mówi, które pliki są nowe, a który został z wcześniejszego generowania.
     op.komunikaty.clear();
     std::filesystem::remove(platforma::sciezkaSystemowa(folder + "\\" + KNTR));
     std::filesystem::create_directory(platforma::sciezkaSystemowa(folder + "\\" + KNTR));
@@ -374,7 +379,9 @@ TEST_P(GenerowanieEksportu, PlikiPomocniczeObokPlikuWejsciowego) {
               "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)"
               "\r\n\r\nNie udało się zapisać pliku pomocniczego:\r\n" + folder + "\\" + KNTR +
                   "\r\n\r\nW folderze jest folder o tej nazwie. Zmień nazwę tamtego folderu i wygeneruj plik "
-                  "ponownie.");
+                  "ponownie.\r\n\r\nPliki w folderze są teraz z dwóch generowań. Nowe:\r\n" +
+                  folder + "\\" + f.plik + "\r\n" + folder + "\\" + MZRD +
+                  "\r\nWcześniejsze (jeśli były; nie pasują do nowego pliku WYJŚCIOWEGO):\r\n" + folder + "\\" + KNTR);
     EXPECT_EQ(op.komunikaty[0].tytul, "Błąd zapisu");
     EXPECT_EQ(op.komunikaty[0].flagi, 0x2010u);
     EXPECT_EQ(op.komunikaty[0].wlasciciel, oknoGlowne);

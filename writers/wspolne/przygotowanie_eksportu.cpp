@@ -142,6 +142,10 @@ bool PrzygotowanieEksportu::zakonczZapis() {
         }
         uwagiUstawien.fakturyPozaPlikiem(faktur, brutto);
     }
+    // Zestaw plików generowania: każdy plik pomocniczy jest już zapisany w całości pod nazwą tymczasową (przed
+    // treścią albo po niej), plik wyjściowy kończy się tutaj; dopiero potem zastępowanie po kolei: wyjściowy,
+    // potem pomocnicze. Przerwany program może zostawić zestaw mieszany tylko między tymi zastąpieniami, a nieudane
+    // zastąpienie pliku pomocniczego po udanym wyjściowym okno wyniku wymienia z nowymi i wcześniejszymi plikami.
     const bool zapisano = plik.zamknij();
     przeszkodaPlikuWyjsciowego = plik.przeszkoda();
     zastapPlikiPomocnicze(plikiPomocniczeDoZastapienia, zapisano);
