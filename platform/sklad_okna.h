@@ -28,11 +28,11 @@ public:
     // wymienia żadnej pozycji, zamiast przedLiczba stoi bezPozycji (pusty: ten sam tekst), np. bez przecinka przed
     // "i inne". Listy o mniejszej kolejności tracą pozycje pierwsze (np. uwagi przed rodzajami dokumentów).
     struct OpisListy {
-        std::string przedLiczba;
-        std::string poLiczbie;
+        std::string przedLiczba{};
+        std::string poLiczbie{};
         std::size_t juzPominietych = 0;
         bool zLiczba = true;
-        std::string bezPozycji;
+        std::string bezPozycji{};
         int kolejnosc = 0;
     };
     // Nowa lista; jej pozycje idą za nią. Pozycja niesie swój separator (np. "\r\n   " albo ", ").

@@ -23,7 +23,7 @@ TEST(WierszyNaEkranie, KazdyWierszLamanyCo50Znakow) {
         {"a\r\n", 2},            // pusty wiersz za ostatnim końcem wiersza też zajmuje miejsce
         {"a\r\n\r\nb", 3},
         {"a\nb", 2},             // sam LF też kończy wiersz
-        {std::string(51, 'a') + "\r\n" + std::string(100, 'b'), 4},
+        {std::string(51, 'a').append("\r\n").append(100, 'b'), 4},
     };
     for (const Przypadek& p : przypadki) EXPECT_EQ(wierszyNaEkranie(p.tekst), p.wierszy) << p.tekst;
 }

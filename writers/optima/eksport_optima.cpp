@@ -278,7 +278,7 @@ void zapiszPozycje(StrumienWyjsciowy& plik, const DokumentListy& wpis, const std
         const KoszykStawki& k = p.koszyk;
         // Pozycja także bez netto: korekta samego VAT zmienia VAT okresu.
         if (!koszykZNettoLubVat(d, k)) return;
-        const double netto = d.kwota(k.netto);
+        const double netto = d.kwota(k.netto), kwotaVat = d.kwota(k.vat);
         const auto vat = [&](double kwota) { return VatPozycji{kwota, p.vatZero}; };
         plik << "<POZYCJA>";
         zapiszElementXml(plik, "KATEGORIA_POS", cdataUtf8(kategoriaUtf8));
@@ -288,12 +288,12 @@ void zapiszPozycje(StrumienWyjsciowy& plik, const DokumentListy& wpis, const std
             zapiszElementStaly(plik, "STAWKA_VAT", p.stawka);
         zapiszElementStaly(plik, "STATUS_VAT", p.status);
         zapiszElementXml(plik, "NETTO", walutowy ? d.kwota(k.nettoWWalucie) : netto);
-        zapiszElementXml(plik, "VAT", vat(walutowy ? d.kwota(k.vatWWalucie) : d.kwota(k.vat)));
+        zapiszElementXml(plik, "VAT", vat(walutowy ? d.kwota(k.vatWWalucie) : kwotaVat));
         zapiszElementXml(plik, "NETTO_SYS", netto);
-        zapiszElementXml(plik, "VAT_SYS", vat(d.kwota(k.vat)));
+        zapiszElementXml(plik, "VAT_SYS", vat(kwotaVat));
         zapiszElementXml(plik, "NETTO_SYS2", netto);
-        zapiszElementXml(plik, "VAT_SYS2", vat(d.kwota(k.vat)));
-        stawkiWPliku.wierszBezBrutto(k, netto, p.vatZero ? 0.0 : d.kwota(k.vat));
+        zapiszElementXml(plik, "VAT_SYS2", vat(kwotaVat));
+        stawkiWPliku.wierszBezBrutto(k, netto, p.vatZero ? 0.0 : kwotaVat);
         if (sprzedaz) {
             zapiszElementStaly(plik, "RODZAJ_SPRZEDAZY", "towary");
             zapiszElementStaly(plik, "UWZ_W_PROPORCJI", "tak");

@@ -279,8 +279,9 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const DokumentListy& wpis, Str
         if (!k.pole) {
             plik << "0";
         } else {
-            plik << kwotaZPrzecinkiem(bufor, d.kwota(k.pole));
-            dane.stawkiWPliku.kwotaStawki(k.pole, d.kwota(k.pole));
+            const double kwota = d.kwota(k.pole);
+            plik << kwotaZPrzecinkiem(bufor, kwota);
+            dane.stawkiWPliku.kwotaStawki(k.pole, kwota);
         }
         plik << k.zamkniecie;
     }

@@ -162,18 +162,20 @@ long long groszeZaokraglen(ZwartyDokument d) {
 }
 
 KwotyPozaStawkami policzKwotyPozaStawkami(ZwartyDokument d, long long tolerancja) {
-    KwotyPozaStawkami r;
+    double stawki[3] = {};
     for (const KoszykStawki& k : koszyki::wszystkie) {
-        r.stawki[0] += d.kwota(k.netto);
-        r.stawki[1] += d.kwota(k.vat);
-        r.stawki[2] += d.kwota(k.brutto);
+        stawki[0] += d.kwota(k.netto);
+        stawki[1] += d.kwota(k.vat);
+        stawki[2] += d.kwota(k.brutto);
     }
+    return kwotyPozaStawkami(d, stawki, tolerancja);
+}
+
+KwotyPozaStawkami kwotyPozaStawkami(ZwartyDokument d, const double (&stawki)[3], long long tolerancja) {
+    KwotyPozaStawkami r;
+    std::copy(std::begin(stawki), std::end(stawki), std::begin(r.stawki));
+    if (sumyRowneStawkom(d, stawki)) return r;
     const double sumy[3] = {d.sumaNetto(), d.sumaVAT(), d.sumaBrutto()};
-    // Prawie każdy dokument: sumy równe stawkom z dokładnością do śladów dodawania.
-    constexpr double POL_GROSZA = 0.005;
-    bool rowne = true;
-    for (std::size_t i = 0; i < 3; ++i) rowne = rowne && std::fabs(sumy[i] - r.stawki[i]) < POL_GROSZA;
-    if (rowne) return r;
     if (tolerancja < 0) tolerancja = groszeZaokraglen(d);
     // W obie strony: sumy ponad stawki (kwota bez stawki) i stawki ponad sumy, także przy sumie zerowej. Kwota,
     // która nie jest liczbą, to zero groszy.
@@ -332,14 +334,22 @@ void Pominiecia::kwotyBezMiejsca(ZwartyDokument d, std::size_t numer, std::size_
 }
 
 void Pominiecia::sumyDokumentu(ZwartyDokument d, std::size_t numer) {
+    double stawki[3] = {};
+    for (const KoszykStawki& k : koszyki::wszystkie) {
+        stawki[0] += d.kwota(k.netto);
+        stawki[1] += d.kwota(k.vat);
+        stawki[2] += d.kwota(k.brutto);
+    }
+    sumyDokumentu(d, numer, stawki);
+}
+
+void Pominiecia::sumyDokumentu(ZwartyDokument d, std::size_t numer, const double (&stawki)[3]) {
     const Zestawienie* z = numer == SPOZA_REJESTRU ? zestawienieRodzaju(d.typDok()) : nullptr;
-    ZRoznica w{std::string(d.numerDok()), {d.sumaNetto(), d.sumaVAT(), d.sumaBrutto()}, {}, {}};
+    KwotyPozaStawkami k;
     if (z) {
         // Różnice zestawienia to różnice składników, które się liczą: zaokrąglenia pozostałych nie są brakiem.
         if (z->roznice.dokumentow == 0) return;
-        const KwotyPozaStawkami k = policzKwotyPozaStawkami(d, 0);
-        std::copy(std::begin(k.stawki), std::end(k.stawki), std::begin(w.stawki));
-        w.skladniki = z->roznice;
+        k = kwotyPozaStawkami(d, stawki, 0);
         for (const std::size_t s : z->zRoznica)
             if (nowy(s, BIT_SUM)) ++pozaStawkamiRazem.dokumentow;
         ++pozaStawkamiRazem.wpisow;
@@ -348,13 +358,16 @@ void Pominiecia::sumyDokumentu(ZwartyDokument d, std::size_t numer) {
             pozaStawkamiRazem.kwoty[j].ujemne += z->roznice.kwoty[j].ujemne;
         }
     } else {
-        const KwotyPozaStawkami k = policzKwotyPozaStawkami(d);
+        k = kwotyPozaStawkami(d, stawki);
         if (!k.sa()) return;
-        std::copy(std::begin(k.stawki), std::end(k.stawki), std::begin(w.stawki));
         if (nowy(numer, BIT_SUM)) ++pozaStawkamiRazem.dokumentow;
         pozaStawkamiRazem.wpis({}, k.roznice);
     }
-    if (wpisowPozaStawkami++ < WYMIENIANYCH_DOKUMENTOW) pozaStawkami.push_back(std::move(w));
+    if (wpisowPozaStawkami++ >= WYMIENIANYCH_DOKUMENTOW) return;
+    ZRoznica w{std::string(d.numerDok()), {d.sumaNetto(), d.sumaVAT(), d.sumaBrutto()}, {}, {}};
+    std::copy(std::begin(k.stawki), std::end(k.stawki), std::begin(w.stawki));
+    if (z) w.skladniki = z->roznice;
+    pozaStawkami.push_back(std::move(w));
 }
 
 void Pominiecia::stawkiInneWPliku(ZwartyDokument d, std::size_t numer, std::span<const StawkaInnaWPliku> stawki) {

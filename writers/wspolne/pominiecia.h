@@ -66,6 +66,16 @@ struct KwotyPozaStawkami {
     bool sa() const { return roznice[0] != 0.0 || roznice[1] != 0.0 || roznice[2] != 0.0; }
 };
 KwotyPozaStawkami policzKwotyPozaStawkami(ZwartyDokument d, long long tolerancja = -1);
+// To samo przy sumie stawek już policzonej (netto, VAT, brutto koszyków po kolei koszyki::wszystkie).
+KwotyPozaStawkami kwotyPozaStawkami(ZwartyDokument d, const double (&stawki)[3], long long tolerancja = -1);
+// Prawie każdy dokument: sumy równe sumie stawek z dokładnością do śladów dodawania (wtedy różnic nie ma).
+inline bool sumyRowneStawkom(ZwartyDokument d, const double (&stawki)[3]) {
+    constexpr double POL_GROSZA = 0.005;
+    const double sumy[3] = {d.sumaNetto(), d.sumaVAT(), d.sumaBrutto()};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (!(sumy[i] - stawki[i] < POL_GROSZA && stawki[i] - sumy[i] < POL_GROSZA)) return false;
+    return true;
+}
 
 // Stawka dokumentu, której wiersz w pliku niesie inne kwoty (netto, VAT, brutto) niż rejestr, albo której
 // wiersza w pliku nie ma, choć format ma na nią miejsce. Kwoty w walucie wierszy pliku (PLN albo waluta
@@ -133,6 +143,8 @@ public:
     // trafiłyby jego składniki zapisane osobno, z sumami i stawkami zestawienia, składnikami z różnicą i ich
     // kwotami.
     void sumyDokumentu(ZwartyDokument d, std::size_t numer);
+    // To samo przy sumie stawek rejestru już policzonej (jak w kwotyPozaStawkami).
+    void sumyDokumentu(ZwartyDokument d, std::size_t numer, const double (&stawki)[3]);
     // Kwoty koszyka (w kolejności koszyki::wszystkie), na który format nie ma miejsca w dokumencie w pliku.
     void kwotyBezMiejsca(ZwartyDokument d, std::size_t numer, std::size_t koszyk);
     // Stawki dokumentu w pliku, których wiersze niosą inne kwoty niż rejestr.

@@ -1,6 +1,32 @@
 #include "writers/wspolne/stawki_w_pliku.h"
 
+#include <algorithm>
+
 #include "model/liczby_daty.h"
+
+namespace {
+
+// Kwota pola rekordu w koszyku stawki: koszyk (LICZBA_KOSZYKOW: pole spoza koszyków) i która (0 netto, 1 VAT,
+// 2 brutto), po numerze pola.
+struct KwotaKoszyka {
+    std::uint8_t koszyk = LICZBA_KOSZYKOW;
+    std::uint8_t kwota = 0;
+};
+const std::array<KwotaKoszyka, LICZBA_POL_LICZBOWYCH> kwotyKoszykow = [] {
+    std::array<KwotaKoszyka, LICZBA_POL_LICZBOWYCH> t{};
+    for (std::size_t i = 0; i < LICZBA_KOSZYKOW; ++i) {
+        const KoszykStawki& k = koszyki::wszystkie[i];
+        double Dokument::* const pola[3] = {k.netto, k.vat, k.brutto};
+        for (std::size_t j = 0; j < 3; ++j) {
+            const std::size_t n = ZwartyDokument::numerKwoty(pola[j]);
+            if (n < t.size() && t[n].koszyk == LICZBA_KOSZYKOW)
+                t[n] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j)};
+        }
+    }
+    return t;
+}();
+
+}  // namespace
 
 void StawkiWPliku::dokument(const DokumentListy& wpis, std::uint16_t miejscaDokumentu, const KwotyWWalucie* w) {
     zakoncz();
@@ -9,46 +35,40 @@ void StawkiWPliku::dokument(const DokumentListy& wpis, std::uint16_t miejscaDoku
     numer = wpis.numerWRejestrze;
     uwagiUstawien.dokumentWPliku(d);
     if (numer != SPOZA_REJESTRU) {
-        if (zapisane.size() <= numer) zapisane.resize(numer + 1);
+        if (zapisane.size() <= numer) zapisane.resize(std::max(numer + 1, 2 * zapisane.size()));
         zapisane[numer] = true;
     }
     miejsca = miejscaDokumentu;
     wWalucie = w != nullptr;
     if (w) waluta = *w;
-    wiersze = {};
+    wierszeWPliku = wierszeZBrutto = 0;
 }
 
 void StawkiWPliku::wiersz(const KoszykStawki& k, double netto, double vat, double brutto) {
     const std::size_t i = numerKoszyka(k);
     if (i >= LICZBA_KOSZYKOW) return;
-    Wiersz& w = wiersze[i];
-    w.jest = w.brutto = true;
-    w.kwoty[0] = netto;
-    w.kwoty[1] = vat;
-    w.kwoty[2] = brutto;
+    kwotaWiersza(i, 0) = netto;
+    kwotaWiersza(i, 1) = vat;
+    kwotaWiersza(i, 2) = brutto;
+    wierszeZBrutto = static_cast<std::uint16_t>(wierszeZBrutto | 1u << i);
 }
 
 void StawkiWPliku::wierszBezBrutto(const KoszykStawki& k, double netto, double vat) {
     const std::size_t i = numerKoszyka(k);
     if (i >= LICZBA_KOSZYKOW) return;
-    Wiersz& w = wiersze[i];
-    w.jest = true;
-    w.brutto = false;
-    w.kwoty[0] = netto;
-    w.kwoty[1] = vat;
+    kwotaWiersza(i, 0) = netto;
+    kwotaWiersza(i, 1) = vat;
+    wierszeZBrutto = static_cast<std::uint16_t>(wierszeZBrutto & ~(1u << i));
 }
 
 void StawkiWPliku::kwotaStawki(double Dokument::*pole, double wartosc) {
-    for (std::size_t i = 0; i < LICZBA_KOSZYKOW; ++i) {
-        const KoszykStawki& k = koszyki::wszystkie[i];
-        const std::size_t kwota = pole == k.netto ? 0 : pole == k.vat ? 1 : pole == k.brutto ? 2 : 3;
-        if (kwota == 3) continue;
-        Wiersz& w = wiersze[i];
-        w.jest = true;
-        w.brutto = w.brutto || kwota == 2;
-        w.kwoty[kwota] = wartosc;
-        return;
-    }
+    const std::size_t n = ZwartyDokument::numerKwoty(pole);
+    if (n >= kwotyKoszykow.size() || kwotyKoszykow[n].koszyk >= LICZBA_KOSZYKOW) return;
+    const std::size_t i = kwotyKoszykow[n].koszyk, kwota = kwotyKoszykow[n].kwota;
+    // Pierwsza kwota wiersza: pozostałe, dopóki ich nie poda, są zerem.
+    if (!(wierszeWPliku >> i & 1u)) kwotyWierszy[i][0] = kwotyWierszy[i][1] = kwotyWierszy[i][2] = 0.0;
+    kwotaWiersza(i, kwota) = wartosc;
+    if (kwota == 2) wierszeZBrutto = static_cast<std::uint16_t>(wierszeZBrutto | 1u << i);
 }
 
 void StawkiWPliku::zakoncz() {
@@ -58,18 +78,34 @@ void StawkiWPliku::zakoncz() {
 }
 
 void StawkiWPliku::porownaj() {
-    pominiecia.sumyDokumentu(d, numer);
-    if (wWalucie) pominiecia.kursWPliku(d, waluta.miejscaKursu, waluta.miejscaKwot);
-    std::array<StawkaInnaWPliku, LICZBA_KOSZYKOW> inne;
+    // Kwoty stawek rejestru czytane raz: do sum dokumentu i do porównania z wierszami (PLN, gdy wiersze nie
+    // niosą kwot w walucie).
+    double rejestr[LICZBA_KOSZYKOW][3];
+    double stawki[3] = {};
+    for (std::size_t i = 0; i < LICZBA_KOSZYKOW; ++i) {
+        const KoszykStawki& k = koszyki::wszystkie[i];
+        rejestr[i][0] = d.kwota(k.netto);
+        rejestr[i][1] = d.kwota(k.vat);
+        rejestr[i][2] = d.kwota(k.brutto);
+        for (std::size_t j = 0; j < 3; ++j) stawki[j] += rejestr[i][j];
+    }
+    // Zestawienie zawsze: jego różnice to różnice składników.
+    if (numer == SPOZA_REJESTRU || !sumyRowneStawkom(d, stawki)) pominiecia.sumyDokumentu(d, numer, stawki);
+    if (wWalucie) {
+        pominiecia.kursWPliku(d, waluta.miejscaKursu, waluta.miejscaKwot);
+        for (std::size_t i = 0; i < LICZBA_KOSZYKOW; ++i) {
+            const KoszykStawki& k = koszyki::wszystkie[i];
+            rejestr[i][0] = d.kwota(k.nettoWWalucie);
+            rejestr[i][1] = d.kwota(k.vatWWalucie);
+            rejestr[i][2] = d.kwota(k.bruttoWWalucie);
+        }
+    }
     std::size_t innych = 0;
     for (std::size_t i = 0; i < LICZBA_KOSZYKOW; ++i) {
         const KoszykStawki& k = koszyki::wszystkie[i];
-        const Wiersz& w = wiersze[i];
-        const double rejestr[3] = {d.kwota(wWalucie ? k.nettoWWalucie : k.netto),
-                                   d.kwota(wWalucie ? k.vatWWalucie : k.vat),
-                                   d.kwota(wWalucie ? k.bruttoWWalucie : k.brutto)};
-        if (!w.jest) {
-            const bool kwoty = rozneOdZera(rejestr[0]) || rozneOdZera(rejestr[1]) || rozneOdZera(rejestr[2]);
+        const double* const r = rejestr[i];
+        if (!(wierszeWPliku >> i & 1u)) {
+            const bool kwoty = rozneOdZera(r[0]) || rozneOdZera(r[1]) || rozneOdZera(r[2]);
             if (!(miejsca >> i & 1u)) {
                 // Koszyk bez miejsca w formacie, także z samymi kwotami w walucie (zwykle pusty).
                 if (kwoty || rozneOdZera(d.kwota(k.nettoWWalucie)) || rozneOdZera(d.kwota(k.vatWWalucie)) ||
@@ -82,34 +118,36 @@ void StawkiWPliku::porownaj() {
             s.koszyk = i;
             s.bezWiersza = true;
             for (std::size_t j = 0; j < 3; ++j) {
-                s.wRejestrze[j] = rejestr[j];
-                s.rozne[j] = kwotaWGroszach(rejestr[j]) != 0;
+                s.wRejestrze[j] = r[j];
+                s.rozne[j] = kwotaWGroszach(r[j]) != 0;
             }
             if (s.rozne[0] || s.rozne[1] || s.rozne[2]) inne[innych++] = s;
             continue;
         }
         // Wiersz zwykle niesie te same liczby co rejestr: trzy porównania i dalej.
-        const double bruttoWPliku = w.brutto ? w.kwoty[2] : w.kwoty[0] + w.kwoty[1];
-        if (w.kwoty[0] == rejestr[0] && w.kwoty[1] == rejestr[1] && bruttoWPliku == rejestr[2]) continue;
-        const long long grosze[3] = {kwotaWGroszach(w.kwoty[0]), kwotaWGroszach(w.kwoty[1]),
-                                     w.brutto ? kwotaWGroszach(w.kwoty[2])
-                                              : kwotaWGroszach(w.kwoty[0]) + kwotaWGroszach(w.kwoty[1])};
+        const double* const w = kwotyWierszy[i];
+        const bool zBrutto = wierszeZBrutto >> i & 1u;
+        const double bruttoWPliku = zBrutto ? w[2] : w[0] + w[1];
+        if (w[0] == r[0] && w[1] == r[1] && bruttoWPliku == r[2]) continue;
+        const long long grosze[3] = {kwotaWGroszach(w[0]), kwotaWGroszach(w[1]),
+                                     zBrutto ? kwotaWGroszach(w[2]) : kwotaWGroszach(w[0]) + kwotaWGroszach(w[1])};
         bool rozne[3];
-        for (std::size_t j = 0; j < 3; ++j) rozne[j] = grosze[j] != kwotaWGroszach(rejestr[j]);
+        for (std::size_t j = 0; j < 3; ++j) rozne[j] = grosze[j] != kwotaWGroszach(r[j]);
         // Brutto, które program docelowy liczy z netto i VAT: jego grosz to zaokrąglenie programu.
-        if (!w.brutto && rozne[2]) {
-            const long long roznica = kwotaWGroszach(rejestr[2]) - grosze[2];
+        if (!zBrutto && rozne[2]) {
+            const long long roznica = kwotaWGroszach(r[2]) - grosze[2];
             rozne[2] = roznica > 1 || roznica < -1;
         }
         if (!rozne[0] && !rozne[1] && !rozne[2]) continue;
         StawkaInnaWPliku& s = inne[innych++];
+        s = StawkaInnaWPliku();
         s.koszyk = i;
-        s.bruttoLiczone = !w.brutto;
+        s.bruttoLiczone = !zBrutto;
         for (std::size_t j = 0; j < 3; ++j) {
-            s.wRejestrze[j] = rejestr[j];
+            s.wRejestrze[j] = r[j];
             s.wPliku[j] = static_cast<double>(grosze[j]) / 100.0;
             s.rozne[j] = rozne[j];
         }
     }
-    pominiecia.stawkiInneWPliku(d, numer, std::span<const StawkaInnaWPliku>(inne.data(), innych));
+    if (innych > 0) pominiecia.stawkiInneWPliku(d, numer, std::span<const StawkaInnaWPliku>(inne.data(), innych));
 }

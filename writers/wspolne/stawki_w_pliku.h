@@ -66,12 +66,12 @@ public:
     bool wPliku(std::size_t numer) const { return numer < zapisane.size() && zapisane[numer]; }
 
 private:
-    struct Wiersz {
-        bool jest = false;
-        bool brutto = false;  // wiersz niesie własne brutto
-        double kwoty[3] = {};
-    };
     void porownaj();
+    // Kwota wiersza koszyka i (0 netto, 1 VAT, 2 brutto): wiersz jest od tej chwili w pliku.
+    double& kwotaWiersza(std::size_t i, std::size_t kwota) {
+        wierszeWPliku = static_cast<std::uint16_t>(wierszeWPliku | 1u << i);
+        return kwotyWierszy[i][kwota];
+    }
 
     Pominiecia& pominiecia;
     UwagiUstawien& uwagiUstawien;
@@ -82,5 +82,9 @@ private:
     std::uint16_t miejsca = 0;
     bool wWalucie = false;
     KwotyWWalucie waluta{};
-    std::array<Wiersz, LICZBA_KOSZYKOW> wiersze{};
+    // Wiersze dokumentu w toku (bity koszyków): które są w pliku i które niosą własne brutto; kwoty koszyków
+    // spoza wierszeWPliku zostają po poprzednim dokumencie i nic nie znaczą.
+    std::uint16_t wierszeWPliku = 0, wierszeZBrutto = 0;
+    double kwotyWierszy[LICZBA_KOSZYKOW][3] = {};
+    std::array<StawkaInnaWPliku, LICZBA_KOSZYKOW> inne;  // miejsce na stawki inne w pliku, bez przydziału
 };
