@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/koszyki_stawek.h"
 #include "model/lista_dokumentow.h"
 #include "model/tekst.h"
 #include "platform/operator_skryptowy.h"
@@ -280,6 +281,28 @@ const std::string INNE_KWOTY_Z_KURSU =
     "Program docelowy policzy kwoty w PLN tych dokumentów z kwot w walucie i kursu zapisanych w pliku wyjściowym, a "
     "wyjdą one inne niż w rejestrze (kurs w pliku ma mniej miejsc po przecinku niż kurs dokumentu albo rejestr "
     "liczył kwoty w PLN inaczej, np. osobno w każdej stawce).";
+
+// Okno kwot bez miejsca mieści się na ekranie (40 wierszy po 50 znaków): dziesięć stawek po trzy dokumenty
+// z długimi numerami to 44 wiersze, więc ostatnie dwie stawki zostają liczbą pod ośmioma wymienionymi.
+TEST(Pominiecia, StawkiBezMiejscaPonadEkranLiczba) {
+    Pominiecia p;
+    p.rozpocznij(3);
+    const std::string numery[] = {std::string(40, 'A'), std::string(40, 'B'), std::string(40, 'C')};
+    for (std::size_t n = 0; n < std::size(numery); ++n) {
+        Dokument d = utworzDokument();
+        d.numerDok = numery[n];
+        for (const KoszykStawki& k : koszyki::wszystkie) d.*(k.netto) = 100, d.*(k.vat) = 1, d.*(k.brutto) = 101;
+        for (std::size_t i = 0; i < std::size(koszyki::wszystkie); ++i) p.kwotyBezMiejsca(testy::spakowany(d), n, i);
+    }
+    std::string wiersze;
+    for (const char* stawka : {"23%", "22%", "8%", "7%", "5%", "3%", "0%", "ZW"})
+        wiersze += std::string("\r\n   stawka ") + stawka +
+                   ": dokumentów 3, netto 300,00, VAT 3,00, brutto 303,00 (" + numery[0] + ", " + numery[1] + ", " +
+                   numery[2] + ")";
+    const std::string tekst = p.ostrzezenie();
+    EXPECT_EQ(tekst, KWOTY_BEZ_MIEJSCA + wiersze + "\r\n   i inne stawki: 2");
+    EXPECT_EQ(wierszyNaEkranie(tekst), 37u);
+}
 
 // Dokumenty z różnicą sum i stawek wiersz po wierszu z obiema kwotami (pierwsze pięć, potem liczba pozostałych),
 // pod nimi różnice razem, dodatnie i ujemne osobno: trzy faktury bez stawek i ich korekta to +300 i -300, nie 0.
