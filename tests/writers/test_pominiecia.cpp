@@ -261,21 +261,25 @@ const std::string POZA_WIERSZAMI =
     "miejsca na VAT przy stawce 0%, ZW albo NP, brutto wiersza program docelowy liczy z netto i VAT albo plik nie ma "
     "wiersza stawki, której brutto w rejestrze jest zerowe): w programie docelowym te stawki będą inne niż "
     "w rejestrze.";
-// Okno o ustawieniach: korekta raportów o faktury zafiskalizowane bez raportów w pliku (numer i brutto zestawienia)
-// i, gdy podane, bez swoich faktur w pliku (liczba i brutto razem).
-std::string oknoKorektyBezRaportow(const std::string& numer, const std::string& brutto, int faktur = 0,
-                                   const std::string& bruttoFaktur = "") {
-    std::string tekst =
-        "Ustawienia eksportu dają plik wyjściowy, którego sumy sprzedaży są inne niż w rejestrze:\r\n"
-        "   korekta raportów dobowych o faktury zafiskalizowane bez raportów dobowych: zestawienie " +
-        numer + " (brutto " + brutto +
-        ") odejmuje faktury od raportów, których w pliku nie ma, więc sprzedaż w pliku zmienia się o tę kwotę bez "
-        "żadnego raportu.";
-    if (faktur > 0)
-        tekst += "\r\n   korekta raportów dobowych o faktury zafiskalizowane bez tych faktur: zestawienie " + numer +
-                 " odejmuje faktury, których w pliku nie ma (dokumentów " + std::to_string(faktur) + ", brutto " +
-                 bruttoFaktur + "), więc sprzedaż w pliku jest o ich kwotę mniejsza.";
-    return tekst + "\r\n\r\nPopraw ustawienia eksportu i wygeneruj plik ponownie.";
+// Okno o ustawieniach z wierszami o zestawieniach.
+std::string oknoUstawien(const std::string& wiersze) {
+    return "Ustawienia eksportu dają plik wyjściowy, którego sumy sprzedaży są inne niż w rejestrze:" + wiersze +
+           "\r\n\r\nPopraw ustawienia eksportu i wygeneruj plik ponownie.";
+}
+// Wiersz okna o ustawieniach: korekta raportów o faktury zafiskalizowane (numer i brutto zestawienia) bez raportów
+// rejestru, które ustawienia wyłączyły z pliku (liczba i brutto razem).
+std::string korektaBezRaportow(const std::string& numer, const std::string& brutto, int raportow,
+                               const std::string& bruttoRaportow) {
+    return "\r\n   korekta raportów dobowych o faktury zafiskalizowane bez raportów dobowych: zestawienie " + numer +
+           " (brutto " + brutto + ") odejmuje faktury od raportów, które ustawienia wyłączyły z pliku (dokumentów " +
+           std::to_string(raportow) + ", brutto " + bruttoRaportow +
+           "), więc sprzedaż w pliku zmienia się o tę kwotę bez żadnego raportu.";
+}
+// Wiersz okna o ustawieniach: ta korekta bez swoich faktur w pliku (liczba i brutto razem).
+std::string korektaBezFaktur(const std::string& numer, int faktur, const std::string& bruttoFaktur) {
+    return "\r\n   korekta raportów dobowych o faktury zafiskalizowane bez tych faktur: zestawienie " + numer +
+           " odejmuje faktury, których w pliku nie ma (dokumentów " + std::to_string(faktur) + ", brutto " +
+           bruttoFaktur + "), więc sprzedaż w pliku jest o ich kwotę mniejsza.";
 }
 const std::string INNE_KWOTY_Z_KURSU =
     "Program docelowy policzy kwoty w PLN tych dokumentów z kwot w walucie i kursu zapisanych w pliku wyjściowym, a "
@@ -812,22 +816,22 @@ TEST_F(PominieciaWEksportach, ZestawienieFakturWOknieJakJegoFaktury) {
     wlacz(malaKsiegowosc, {"MZKRFoFVS_decyzja"});
     op.komunikaty.clear();
     EXPECT_TRUE(EksportMALAKSIEGOWOSC::generuj(malaKsiegowosc, nullptr));
-    // Zestawienie bez raportów dobowych i bez swoich faktur w pliku: okno o ustawieniach po ostrzeżeniu.
+    // Zestawienie bez swoich faktur w pliku: okno o ustawieniach po ostrzeżeniu. Raportów dobowych rejestr nie ma
+    // (mogą przyjść z innego pliku): o nich okno nic nie mówi.
     sprawdzOstrzezenia({POZA_STAWKAMI + "\r\n   MZKRFoFVS nr" + zestawienie +
                             "   kwoty bez stawki razem: dokumentów 1, netto -0,99, VAT 0,00, brutto -0,99",
-                        oknoKorektyBezRaportow("MZKRFoFVS nr", "-12301,98", 100, "12301,98")});
+                        oknoUstawien(korektaBezFaktur("MZKRFoFVS nr", 100, "12301,98"))});
     wlacz(epp, {"FVSF_decyzja", "MZKRFoFVS_decyzja"});
     epp.kodyDokumentowEpp["MZKRFoFVS"] = "RF";
     op.komunikaty.clear();
     EXPECT_TRUE(EksportInsertEPP::generuj(epp, nullptr));
-    // Faktury w pliku, raportów nie: zestawienie odejmuje od niczego.
+    // Faktury w pliku, raportów w rejestrze nie ma: okna o ustawieniach też nie.
     sprawdzOstrzezenia({POZA_STAWKAMI +
                             "\r\n   FF/7: sumy netto 100,99, VAT 23,00, brutto 123,99; stawki netto 100,00, VAT "
                             "23,00, brutto 123,00\r\n   MZKRFoFVS" +
                             zestawienie +
                             "   kwoty bez stawki razem: dokumentów 1, netto +0,99 i -0,99, VAT 0,00, brutto +0,99 i "
-                            "-0,99",
-                        oknoKorektyBezRaportow("MZKRFoFVS", "-12301,98")});
+                            "-0,99"});
 }
 
 // EDI++ niesie kwoty w walucie i kurs z czterema miejscami; program docelowy liczy z nich netto, VAT i brutto
@@ -1326,7 +1330,8 @@ TEST_F(PominieciaWEksportach, UstawieniaZmieniajaceSumyWOknie) {
          [&](std::size_t i) { return std::vector<std::string>{raportyISuma(i)}; }},
         {"korekta bez raportów", {"FVSF_decyzja", "MZKRFoFVS_decyzja"},
          [&](std::size_t i) {
-             return std::vector<std::string>{raportyWylaczone, oknoKorektyBezRaportow(numer(i, "MZKRFoFVS"), "-177,00")};
+             return std::vector<std::string>{
+                 raportyWylaczone, oknoUstawien(korektaBezRaportow(numer(i, "MZKRFoFVS"), "-177,00", 2, "846,00"))};
          }},
         {"korekta bez faktur", {"RDF_decyzja", "MZKRFoFVS_decyzja"},
          [&](std::size_t i) {
@@ -1522,12 +1527,12 @@ TEST_F(PominieciaWEksportach, DokumentyWZestawieniachSaWPliku) {
     wlacz(malaKsiegowosc, {"MZKRFoFVS_decyzja", "FVSF_tylkoNIP"});
     op.komunikaty.clear();
     EXPECT_TRUE(EksportMALAKSIEGOWOSC::generuj(malaKsiegowosc, nullptr));
-    // Zestawienie bez raportów i bez swojej faktury w pliku: okno o ustawieniach po ostrzeżeniu.
+    // Zestawienie bez swojej faktury w pliku: okno o ustawieniach po ostrzeżeniu (raportów rejestr nie ma).
     sprawdzOstrzezenia(
         {"Do pliku wyjściowego trafiło dokumentów: 1 z 2 wczytanych (w tym ujętych w zestawieniach: 1). "
          "Nie trafiły do niego:\r\n"
          "   rodzaje wyłączone w ustawieniach eksportu: faktury sprzedaży - zafiskalizowane (1)",
-         oknoKorektyBezRaportow("MZKRFoFVS nr", "-123,00", 1, "123,00")});
+         oknoUstawien(korektaBezFaktur("MZKRFoFVS nr", 1, "123,00"))});
     EXPECT_NE(plikWFolderze("Plik_wyjściowy.ini").find("MZKRFoFVS"), std::string::npos);
 }
 

@@ -2,8 +2,9 @@
 // generowanie (przygotowanie, treść, zamknięcie pliku), czyZapisano() mówi, czy plik wyjściowy został
 // utworzony i zapisany w całości, dane.pominiecia, co z rejestru do pliku nie trafiło, dane.uwagiUstawien, które
 // ustawienia zmieniają sumy pliku; destruktor zwalnia listy i mapę i niczego nie pisze. Po zapisanym pliku
-// generujEksport pokazuje ostrzeżenie o pominięciach, potem okno o ustawieniach, potem okno wyniku. Eksport, który zbiera problemy, pokazuje je w destruktorze: generujEksport niszczy
-// eksport dopiero po oknie wyniku, więc jego komunikaty przychodzą po nim.
+// generujEksport pokazuje ostrzeżenie o pominięciach, potem okno o ustawieniach, potem okno wyniku. Eksport,
+// który zbiera problemy, pokazuje je w destruktorze: generujEksport niszczy eksport dopiero po oknie wyniku, więc
+// jego komunikaty przychodzą po nim.
 //
 // Nazwę pliku wyjściowego podaje okno główne (z pola nazwy, raz na generowanie); pusta daje nazwę domyślną.
 //

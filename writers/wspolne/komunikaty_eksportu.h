@@ -129,12 +129,14 @@ inline constexpr const char* BRUTTO_ZESTAWIENIA = " (brutto ";
 inline constexpr const char* OBOK_RAPORTOW = ") stoi w pliku obok raportów dobowych, które sumuje (dokumentów ";
 inline constexpr const char* BRUTTO_RAZEM = ", brutto ";
 inline constexpr const char* SPRZEDAZ_DWA_RAZY = "), więc ta sama sprzedaż jest w pliku dwa razy.";
-// Korekta raportów o faktury zafiskalizowane bez raportów w pliku: początek, numer, brutto zestawienia, koniec.
+// Korekta raportów o faktury zafiskalizowane bez raportów w pliku, choć rejestr je ma: początek, numer, brutto
+// zestawienia, liczba i brutto raportów wyłączonych, koniec.
 inline constexpr const char* KOREKTA_BEZ_RAPORTOW =
     "   korekta raportów dobowych o faktury zafiskalizowane bez raportów dobowych: zestawienie ";
-inline constexpr const char* ODEJMUJE_OD_NICZEGO =
-    ") odejmuje faktury od raportów, których w pliku nie ma, więc sprzedaż w pliku zmienia się o tę kwotę bez "
-    "żadnego raportu.";
+inline constexpr const char* ODEJMUJE_OD_WYLACZONYCH =
+    ") odejmuje faktury od raportów, które ustawienia wyłączyły z pliku (dokumentów ";
+inline constexpr const char* SPRZEDAZ_BEZ_RAPORTU =
+    "), więc sprzedaż w pliku zmienia się o tę kwotę bez żadnego raportu.";
 // Ta korekta bez swoich faktur w pliku: początek, numer, liczba faktur poza plikiem, ich brutto razem i koniec.
 inline constexpr const char* KOREKTA_BEZ_FAKTUR =
     "   korekta raportów dobowych o faktury zafiskalizowane bez tych faktur: zestawienie ";

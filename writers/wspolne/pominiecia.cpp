@@ -477,7 +477,8 @@ std::string Pominiecia::ostrzezenie() const {
     };
     if (pominietych > 0) {
         pusty = false;
-        std::string naglowek = DOKUMENTOW_W_PLIKU + std::to_string(wczytanych > pominietych ? wczytanych - pominietych : 0);
+        std::string naglowek =
+            DOKUMENTOW_W_PLIKU + std::to_string(wczytanych > pominietych ? wczytanych - pominietych : 0);
         naglowek.append(Z_WCZYTANYCH).append(std::to_string(wczytanych)).append(WCZYTANYCH);
         // Plik ma jedno zestawienie za wiele dokumentów: liczba mówi, ile z nich jest w nim przez zestawienia.
         if (wZestawieniach > 0) naglowek.append(W_ZESTAWIENIACH).append(std::to_string(wZestawieniach)).append(")");

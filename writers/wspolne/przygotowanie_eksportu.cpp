@@ -426,7 +426,11 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
         if (lista(wybory[i].lista)) {
             ++licznosci[static_cast<std::size_t>(wybory[i].lista)];
         } else {
-            pominiecia.dokumentPominiety(d.typDok(), powodPominiecia(d));
+            const std::string_view rodzaj = d.typDok();
+            const PowodPominiecia powod = powodPominiecia(d);
+            pominiecia.dokumentPominiety(rodzaj, powod);
+            if (powod == PowodPominiecia::wylaczony && rowneKody(rodzaj, "RDF"))
+                uwagiUstawien.raportWylaczony(d.sumaBrutto());
         }
     }
     for (std::size_t i = 0; i < wybrane.size(); ++i)

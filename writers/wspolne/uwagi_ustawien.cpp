@@ -92,13 +92,15 @@ std::string UwagiUstawien::ostrzezenie() const {
         dopiszKwote(wiersz, bruttoRaportow);
         okno.tekst(wiersz.append(SPRZEDAZ_DWA_RAZY));
     }
-    if (mzkrfofvs.jest && raportow == 0 && !smrdf.jest) {
+    if (mzkrfofvs.jest && raportow == 0 && !smrdf.jest && raportowWylaczonych > 0) {
         zacznijSumy();
         std::string wiersz = std::string("\r\n") + KOREKTA_BEZ_RAPORTOW;
         dopiszTekst(wiersz, mzkrfofvs.numer);
         wiersz.append(BRUTTO_ZESTAWIENIA);
         dopiszKwote(wiersz, mzkrfofvs.brutto);
-        okno.tekst(wiersz.append(ODEJMUJE_OD_NICZEGO));
+        wiersz.append(ODEJMUJE_OD_WYLACZONYCH).append(std::to_string(raportowWylaczonych)).append(BRUTTO_RAZEM);
+        dopiszKwote(wiersz, bruttoRaportowWylaczonych);
+        okno.tekst(wiersz.append(SPRZEDAZ_BEZ_RAPORTU));
     }
     if (mzkrfofvs.jest && fakturPozaPlikiem > 0) {
         zacznijSumy();
