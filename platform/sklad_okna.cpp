@@ -3,16 +3,22 @@
 #include <utility>
 
 std::size_t wierszyNaEkranie(std::string_view tekst) {
-    std::size_t wierszy = 0;
-    std::size_t poczatek = 0;
-    while (true) {
-        const std::size_t koniec = tekst.find('\n', poczatek);
-        std::size_t dlugosc = (koniec == std::string_view::npos ? tekst.size() : koniec) - poczatek;
-        if (koniec != std::string_view::npos && dlugosc > 0 && tekst[koniec - 1] == '\r') --dlugosc;
-        wierszy += dlugosc == 0 ? 1 : (dlugosc + ZNAKOW_WIERSZA - 1) / ZNAKOW_WIERSZA;
-        if (koniec == std::string_view::npos) return wierszy;
-        poczatek = koniec + 1;
+    const auto wierszyJednego = [](std::size_t znakow) {
+        return znakow == 0 ? 1 : (znakow + ZNAKOW_WIERSZA_NA_EKRANIE - 1) / ZNAKOW_WIERSZA_NA_EKRANIE;
+    };
+    std::size_t wierszy = 0, dlugosc = 0;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        const char znak = tekst[i];
+        if (znak != '\r' && znak != '\n') {
+            ++dlugosc;
+            continue;
+        }
+        // CR LF, samo CR i samo LF kończą wiersz.
+        if (znak == '\r' && i + 1 < tekst.size() && tekst[i + 1] == '\n') ++i;
+        wierszy += wierszyJednego(dlugosc);
+        dlugosc = 0;
     }
+    return wierszy + wierszyJednego(dlugosc);
 }
 
 void SkladOkna::tekst(std::string_view t) {
@@ -58,7 +64,7 @@ std::string SkladOkna::zloz() const {
     std::string wynik = zlozZ(l);
     // Pozycji jest najwyżej kilkadziesiąt (składający wymienia i tak tylko pierwsze): składanie od nowa po każdej
     // usuniętej jest tanie.
-    while (wierszyNaEkranie(wynik) > WIERSZY_OKNA) {
+    while (wierszyNaEkranie(wynik) > WIERSZY_NA_EKRANIE) {
         // Najdłuższa z list o najmniejszej kolejności, które mają jeszcze pozycje.
         std::size_t najdluzsza = BRAK, wierszyNajdluzszej = 0;
         for (std::size_t n = 0; n < l.size(); ++n) {

@@ -1,6 +1,6 @@
 // Tekst okna komunikatu złożony z danych (kolizje kluczy, kwoty, pominięte dokumenty, podsumowanie wczytania),
-// który mieści się na ekranie 1024 × 768: najwyżej WIERSZY_OKNA wierszy, gdy każdy wiersz tekstu łamie się co
-// ZNAKOW_WIERSZA znaków. Liczba pozycji na listę nie wystarcza: długie nazwy łamią się w wąskim oknie, więc okno
+// który mieści się na ekranie 1024 × 768: najwyżej WIERSZY_NA_EKRANIE wierszy, gdy każdy wiersz tekstu łamie się
+// co ZNAKOW_WIERSZA_NA_EKRANIE znaków. Liczba pozycji na listę nie wystarcza: długie nazwy łamią się w wąskim oknie, więc okno
 // z kilkoma pozycjami bywa wyższe od ekranu, a jego tytuł i przycisk OK są wtedy poza nim.
 // Stałe części (wstępy, zakończenia, wiersze razem) zostają zawsze; listy tracą pozycje od końca, zawsze lista,
 // której pozycje zajmują najwięcej wierszy, a za wymienionymi staje liczba pozostałych ("i inne: N" albo tekst
@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr std::size_t WIERSZY_OKNA = 40;
-inline constexpr std::size_t ZNAKOW_WIERSZA = 50;
+inline constexpr std::size_t WIERSZY_NA_EKRANIE = 40;
+inline constexpr std::size_t ZNAKOW_WIERSZA_NA_EKRANIE = 50;
 
-// Wiersze tekstu na ekranie: każdy wiersz (do "\r\n" albo "\n") zajmuje tyle wierszy po ZNAKOW_WIERSZA znaków,
-// ile trzeba, co najmniej jeden.
+// Wiersze tekstu na ekranie: każdy wiersz (kończy go CR LF, samo CR albo samo LF) zajmuje tyle wierszy po
+// ZNAKOW_WIERSZA_NA_EKRANIE znaków, ile trzeba, co najmniej jeden.
 std::size_t wierszyNaEkranie(std::string_view tekst);
 
 class SkladOkna {

@@ -350,7 +350,7 @@ TEST(Podsumowanie, OknoMiesciSieNaEkranie) {
         ListaTestowa lista({"FVZT", "KFVZT", "FVZK", "KFVZK", "FVSF", "KFVSF", "FVSN", "KFVSN", "RDF", "XXX"});
         policzPowody();
         const std::string tekst = podsumowanieWczytanych();
-        EXPECT_LE(wierszyNaEkranie(tekst), WIERSZY_OKNA) << tekst;
+        EXPECT_LE(wierszyNaEkranie(tekst), WIERSZY_NA_EKRANIE) << tekst;
         EXPECT_EQ(tekst.find("i inne rodzaje"), std::string::npos) << tekst;
         EXPECT_NE(tekst.find("- raporty fiskalne dobowe - 1\r\n"), std::string::npos);
         EXPECT_NE(tekst.find("Dokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\n"), std::string::npos);
@@ -365,7 +365,7 @@ TEST(Podsumowanie, OknoMiesciSieNaEkranie) {
                             "KFVSWALOBCA", "FVZWAL", "KFVZWAL"});
         policzPowody();
         const std::string tekst = podsumowanieWczytanych();
-        EXPECT_LE(wierszyNaEkranie(tekst), WIERSZY_OKNA) << tekst;
+        EXPECT_LE(wierszyNaEkranie(tekst), WIERSZY_NA_EKRANIE) << tekst;
         EXPECT_NE(tekst.find("- i inne rodzaje: "), std::string::npos) << tekst;
         EXPECT_NE(tekst.find("Powód 9: 7 ("), std::string::npos) << tekst;
     }

@@ -23,6 +23,8 @@ TEST(WierszyNaEkranie, KazdyWierszLamanyCo50Znakow) {
         {"a\r\n", 2},            // pusty wiersz za ostatnim końcem wiersza też zajmuje miejsce
         {"a\r\n\r\nb", 3},
         {"a\nb", 2},             // sam LF też kończy wiersz
+        {"a\rb", 2},             // i samo CR
+        {"a\n\rb", 3},          // LF CR to dwa końce
         {std::string(51, 'a').append("\r\n").append(100, 'b'), 4},
     };
     for (const Przypadek& p : przypadki) EXPECT_EQ(wierszyNaEkranie(p.tekst), p.wierszy) << p.tekst;
@@ -50,7 +52,7 @@ TEST(SkladOkna, ListyTracaPozycjeOdKoncaAzSieZmiesci) {
     for (int i = 0; i < 30; ++i) okno.pozycja("\r\n   " + std::string(60, 'd') + std::to_string(i), 2);
     okno.tekst("\r\nKoniec");
     const std::string tekst = okno.zloz();
-    EXPECT_LE(wierszyNaEkranie(tekst), WIERSZY_OKNA);
+    EXPECT_LE(wierszyNaEkranie(tekst), WIERSZY_NA_EKRANIE);
     EXPECT_EQ(tekst.substr(0, 5), "Wstęp");
     EXPECT_NE(tekst.find("\r\nŚrodek"), std::string::npos);
     EXPECT_EQ(tekst.substr(tekst.size() - 8), "\r\nKoniec");
@@ -79,7 +81,7 @@ TEST(SkladOkna, KolejnoscITekstBezPozycji) {
     okno.lista({.przedLiczba = ", i inne", .zLiczba = false, .bezPozycji = "i inne"});
     for (int i = 0; i < 20; ++i) okno.pozycja((i ? ", " : "") + std::string(40, 'n'));
     const std::string tekst = okno.zloz();
-    EXPECT_LE(wierszyNaEkranie(tekst), WIERSZY_OKNA);
+    EXPECT_LE(wierszyNaEkranie(tekst), WIERSZY_NA_EKRANIE);
     EXPECT_NE(tekst.find("\r\n- rodzaj 37\r\nNumery: i inne"), std::string::npos) << tekst;
     EXPECT_EQ(tekst.find("i inne rodzaje"), std::string::npos);
 }
