@@ -346,18 +346,31 @@ TEST(Podsumowanie, OknoMiesciSieNaEkranie) {
                 policzPominietyDokument("Powód " + std::to_string(powod) + ": ", std::string(60, char('a' + n)));
         zanotujPolaInnegoKodowania(9, std::vector<std::string>(5, std::string(60, 'p')));
     };
+    const std::string wstep = "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+                              "- faktury zakupu towaru - 1\r\n"
+                              "- korekty faktur zakupu towaru - 1\r\n"
+                              "- faktury zakupu kosztowe - 1\r\n"
+                              "- korekty faktur zakupu kosztowych - 1\r\n"
+                              "- faktury sprzedaży - zafiskalizowane - 1\r\n"
+                              "- korekty faktur sprzedaży - zafiskalizowanych - 1\r\n"
+                              "- faktury sprzedaży - niezafiskalizowane - 1\r\n";
+    const auto powody = [](const std::string& numery) {
+        std::string tekst;
+        for (int powod = 0; powod < 10; ++powod)
+            tekst += "Powód " + std::to_string(powod) + ": 7 (" + numery + ")\r\n";
+        return tekst + "Pola zapisane w innym kodowaniu niż reszta pliku (UTF-8), sprawdź je w programie źródłowym: "
+                       "9 (...)\r\n";
+    };
     {
         ListaTestowa lista({"FVZT", "KFVZT", "FVZK", "KFVZK", "FVSF", "KFVSF", "FVSN", "KFVSN", "RDF", "XXX"});
         policzPowody();
         const std::string tekst = podsumowanieWczytanych();
+        EXPECT_EQ(tekst, wstep +
+                             "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n"
+                             "- raporty fiskalne dobowe - 1\r\n\r\n"
+                             "Dokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\n" +
+                             powody(std::string(60, 'a') + ", ..."));
         EXPECT_LE(wierszyNaEkranie(tekst), WIERSZY_NA_EKRANIE) << tekst;
-        EXPECT_EQ(tekst.find("i inne rodzaje"), std::string::npos) << tekst;
-        EXPECT_NE(tekst.find("- raporty fiskalne dobowe - 1\r\n"), std::string::npos);
-        EXPECT_NE(tekst.find("Dokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\n"), std::string::npos);
-        for (int powod = 0; powod < 10; ++powod)
-            EXPECT_NE(tekst.find("Powód " + std::to_string(powod) + ": 7 ("), std::string::npos) << powod;
-        EXPECT_NE(tekst.find(", ...)\r\n"), std::string::npos) << tekst;
-        EXPECT_NE(tekst.find(": 9 (...)\r\n"), std::string::npos) << tekst;
     }
     {
         ListaTestowa lista({"FVZT", "KFVZT", "FVZK", "KFVZK", "FVSF", "KFVSF", "FVSN", "KFVSN", "RDF", "FVSWALOPL",
@@ -365,9 +378,17 @@ TEST(Podsumowanie, OknoMiesciSieNaEkranie) {
                             "KFVSWALOBCA", "FVZWAL", "KFVZWAL"});
         policzPowody();
         const std::string tekst = podsumowanieWczytanych();
+        EXPECT_EQ(tekst, wstep +
+                             "- i inne rodzaje: 2\r\n\r\n"
+                             "DOKUMENTY ZAGRANICZNE:\r\n"
+                             "- faktury sprzedaży zagraniczne opodatkowane w PL - 1\r\n"
+                             "- korekty faktur sprzedaży zagranicznych opodat. w PL - 1\r\n"
+                             "- faktury sprzedaży zagraniczne niepodl. opodat. (stawka NP) - 1\r\n"
+                             "- korkty faktur sprzedaży zagranicznych niepodl. opodat (stawka NP) - 1\r\n"
+                             "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n"
+                             "- i inne rodzaje: 5\r\n\r\n" +
+                             powody("..."));
         EXPECT_LE(wierszyNaEkranie(tekst), WIERSZY_NA_EKRANIE) << tekst;
-        EXPECT_NE(tekst.find("- i inne rodzaje: "), std::string::npos) << tekst;
-        EXPECT_NE(tekst.find("Powód 9: 7 ("), std::string::npos) << tekst;
     }
     wyzerujPominieteDokumenty();
 }
