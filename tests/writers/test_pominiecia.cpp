@@ -40,6 +40,8 @@
 #include "writers/symfoniafk/eksport_symfoniafk.h"
 #include "writers/wapro/eksport_wapro.h"
 #include "writers/wspolne/pominiecia.h"
+#include "writers/wspolne/stawki_w_pliku.h"
+#include "writers/wspolne/uwagi_ustawien.h"
 #include "tests/wspolne/rozpakowane.h"
 
 namespace {
@@ -285,6 +287,31 @@ const std::string INNE_KWOTY_Z_KURSU =
     "Program docelowy policzy kwoty w PLN tych dokumentów z kwot w walucie i kursu zapisanych w pliku wyjściowym, a "
     "wyjdą one inne niż w rejestrze (kurs w pliku ma mniej miejsc po przecinku niż kurs dokumentu albo rejestr "
     "liczył kwoty w PLN inaczej, np. osobno w każdej stawce).";
+
+// Wiersz stawki z kwotami spoza zakresu groszy (liczba z pliku wrogiego): netto i VAT wiersza bez brutto dodane,
+// brutto rejestru minus brutto liczone bez przepełnienia; stawka w oknie jak każda inna.
+TEST(StawkiWPliku, KwotySpozaZakresuBezPrzepelnienia) {
+    Pominiecia p;
+    UwagiUstawien u;
+    StawkiWPliku stawki(p, u);
+    p.rozpocznij(2);
+    const std::string klucz, wiersz;
+    Dokument d = utworzDokument();
+    d.numerDok = "W/1";
+    d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
+    testy::sumyDokumentu(d, 100, 23, 123, 0);
+    stawki.dokument({testy::spakowany(d), "", klucz, wiersz, 0}, bitKoszyka(koszyki::STAWKA_23));
+    stawki.wierszBezBrutto(koszyki::STAWKA_23, 1e300, 1e300);
+    d.numerDok = "W/2";
+    d.brutto23 = -1e300;
+    testy::sumyDokumentu(d, 100, 23, -1e300, 0);
+    stawki.dokument({testy::spakowany(d), "", klucz, wiersz, 1}, bitKoszyka(koszyki::STAWKA_23));
+    stawki.wierszBezBrutto(koszyki::STAWKA_23, 1e300, 1e300);
+    stawki.zakoncz();
+    const std::string tekst = p.ostrzezenie();
+    EXPECT_NE(tekst.find("\r\n   W/1: stawka 23%: netto w rejestrze 100,00"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("\r\n   W/2: stawka 23%: netto w rejestrze 100,00"), std::string::npos) << tekst;
+}
 
 // Okno kwot bez miejsca mieści się na ekranie (40 wierszy po 50 znaków): dziesięć stawek po trzy dokumenty
 // z długimi numerami to 44 wiersze, więc ostatnie dwie stawki zostają liczbą pod ośmioma wymienionymi.

@@ -1,6 +1,7 @@
 #include "writers/wspolne/stawki_w_pliku.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "model/liczby_daty.h"
 
@@ -25,6 +26,17 @@ const std::array<KwotaKoszyka, LICZBA_POL_LICZBOWYCH> kwotyKoszykow = [] {
     }
     return t;
 }();
+
+// Suma i różnica groszy bez przepełnienia: kwota spoza zakresu (kwotaWGroszach daje wtedy skrajną wartość) zostaje
+// skrajna.
+long long sumaGroszy(long long a, long long b) {
+    long long wynik;
+    return __builtin_add_overflow(a, b, &wynik) ? (b > 0 ? LLONG_MAX : LLONG_MIN) : wynik;
+}
+long long roznicaGroszy(long long a, long long b) {
+    long long wynik;
+    return __builtin_sub_overflow(a, b, &wynik) ? (b < 0 ? LLONG_MAX : LLONG_MIN) : wynik;
+}
 
 }  // namespace
 
@@ -129,13 +141,13 @@ void StawkiWPliku::porownaj() {
         const bool zBrutto = wierszeZBrutto >> i & 1u;
         const double bruttoWPliku = zBrutto ? w[2] : w[0] + w[1];
         if (w[0] == r[0] && w[1] == r[1] && bruttoWPliku == r[2]) continue;
-        const long long grosze[3] = {kwotaWGroszach(w[0]), kwotaWGroszach(w[1]),
-                                     zBrutto ? kwotaWGroszach(w[2]) : kwotaWGroszach(w[0]) + kwotaWGroszach(w[1])};
+        const long long netto = kwotaWGroszach(w[0]), vat = kwotaWGroszach(w[1]);
+        const long long grosze[3] = {netto, vat, zBrutto ? kwotaWGroszach(w[2]) : sumaGroszy(netto, vat)};
         bool rozne[3];
         for (std::size_t j = 0; j < 3; ++j) rozne[j] = grosze[j] != kwotaWGroszach(r[j]);
         // Brutto, które program docelowy liczy z netto i VAT: jego grosz to zaokrąglenie programu.
         if (!zBrutto && rozne[2]) {
-            const long long roznica = kwotaWGroszach(r[2]) - grosze[2];
+            const long long roznica = roznicaGroszy(kwotaWGroszach(r[2]), grosze[2]);
             rozne[2] = roznica > 1 || roznica < -1;
         }
         if (!rozne[0] && !rozne[1] && !rozne[2]) continue;
