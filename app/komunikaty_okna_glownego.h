@@ -50,6 +50,11 @@ inline constexpr const char* FOLDER_ZAMIAST_WYJSCIOWEGO =
     "wygeneruj plik ponownie.";
 inline constexpr const char* FOLDER_ZAMIAST_POMOCNICZEGO =
     "W folderze jest folder o tej nazwie. Zmień nazwę tamtego folderu i wygeneruj plik ponownie.";
+// Za niezapisanymi plikami pomocniczymi przy zapisanym pliku wyjściowym, po pustym wierszu: ścieżki plików nowych
+// (wyjściowy pierwszy), potem PLIKI_WCZESNIEJSZE i ścieżki niezapisanych, każda w osobnym wierszu.
+inline constexpr const char* PLIKI_Z_DWOCH_GENEROWAN = "Pliki w folderze są teraz z dwóch generowań. Nowe:\r\n";
+inline constexpr const char* PLIKI_WCZESNIEJSZE =
+    "\r\nWcześniejsze (jeśli były; nie pasują do nowego pliku WYJŚCIOWEGO):\r\n";
 // Za błędem pliku wyjściowego, po pustym wierszu, gdy pliki pomocnicze były włączone: ich ścieżki, każda
 // w osobnym wierszu. Nie zastępują poprzednich, żeby pliki obok siebie należały do jednego generowania.
 inline constexpr const char* POMOCNICZE_BEZ_ZMIAN =

@@ -224,6 +224,9 @@ void wczytajPlikWejsciowy() {
 }
 
 bool wynikGenerowaniaPokazany = false;
+// Pliki pomocnicze, które generowanie zapisuje (włączone): okno wyniku mówi przy części niezapisanych, które pliki
+// w folderze są nowe, a które zostały z wcześniejszego generowania.
+std::vector<std::string> plikiPomocniczeGenerowania;
 
 // Przeszkoda zapisu, którą program rozpoznał, z tym, co operator może zrobić; nullptr: nieznana.
 const char* opisPrzeszkody(platforma::PrzeszkodaZapisu przeszkoda, bool wyjsciowy) {
@@ -264,6 +267,16 @@ void pokazWynikGenerowania(bool zapisano, bool bezDokumentow) {
             tekst.append("\r\n\r\n");
             dopiszNiezapisany(tekst, PLIK_POMOCNICZY_NIE_UTWORZONY, plik.sciezka, plik.przeszkoda, false);
         }
+        // Plik wyjściowy zastąpiony, część pomocniczych nie: folder ma pliki z dwóch generowań.
+        tekst.append("\r\n\r\n").append(PLIKI_Z_DWOCH_GENEROWAN).append(sciezkaPlikuWyjsciowego);
+        for (const std::string& sciezka : plikiPomocniczeGenerowania) {
+            const bool niezapisany = std::any_of(niezapisanePlikiPomocnicze.begin(), niezapisanePlikiPomocnicze.end(),
+                                                 [&](const NiezapisanyPlik& p) { return p.sciezka == sciezka; });
+            if (!niezapisany) tekst.append("\r\n").append(sciezka);
+        }
+        tekst.append(PLIKI_WCZESNIEJSZE);
+        for (std::size_t i = 0; i < niezapisanePlikiPomocnicze.size(); ++i)
+            tekst.append(i ? "\r\n" : "").append(niezapisanePlikiPomocnicze[i].sciezka);
     } else {
         dopiszNiezapisany(tekst, PLIK_NIE_UTWORZONY, sciezkaPlikuWyjsciowego, przeszkodaPlikuWyjsciowego, true);
         if (!niezapisanePlikiPomocnicze.empty()) {
@@ -283,6 +296,7 @@ void pokazWynikGenerowania(bool zapisano, bool bezDokumentow) {
 // wejściowy) generowanie zastępuje, jak dotąd.
 bool plikiGenerowaniaDozwolone(const OpisEksportu& eksport, const std::string& nazwa) {
     const SciezkiGenerowania sciezki = sciezkiGenerowania(*ustawieniaEksportu, *eksport.wariant, nazwa);
+    plikiPomocniczeGenerowania = sciezki.pomocnicze;
     if (nazwa.find_first_of("\\/:") != std::string::npos) {
         platforma::pokazBlad(oknoGlowne, NAZWA_Z_FOLDEREM + nazwa + NAZWA_Z_FOLDEREM_KONIEC, TYTUL_UWAGA_WYKRZYKNIK);
         return false;

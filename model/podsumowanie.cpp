@@ -12,6 +12,7 @@
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/tekst.h"
+#include "platform/sklad_okna.h"
 
 namespace {
 
@@ -87,21 +88,25 @@ bool rozpoznanyPozaPodsumowaniem(std::string_view typDok) {
     return false;
 }
 
+// Rodzaje za widocznymi, gdy okno podsumowania nie zmieściłoby się na ekranie: ich liczba za tym tekstem.
+constexpr const char* INNE_RODZAJE = "- i inne rodzaje: ";
+
 template <std::size_t N>
-bool dopiszGrupe(std::string& tekst, const char* naglowek, const RodzajWPodsumowaniu (&rodzaje)[N],
+bool sa(const unsigned (&liczniki)[N]) {
+    return std::any_of(std::begin(liczniki), std::end(liczniki), [](unsigned l) { return l != 0; });
+}
+
+// Nagłówek grupy i wiersz każdego rodzaju z dokumentami; rodzaje tracą miejsce w oknie dopiero po uwagach.
+template <std::size_t N>
+void dopiszGrupe(SkladOkna& okno, const char* naglowek, const RodzajWPodsumowaniu (&rodzaje)[N],
                  const unsigned (&liczniki)[N]) {
-    bool jest = false;
-    for (unsigned licznik : liczniki) jest = jest || licznik != 0;
-    if (!jest) return false;
-    tekst += naglowek;
-    tekst += "\r\n";
+    okno.tekst(naglowek);
+    okno.tekst("\r\n");
+    okno.lista({.przedLiczba = INNE_RODZAJE, .poLiczbie = "\r\n", .kolejnosc = 1});
     for (std::size_t i = 0; i < N; ++i) {
         if (liczniki[i] == 0) continue;
-        tekst += rodzaje[i].etykieta;
-        tekst += liczbaBezZnakuNaTekst(liczniki[i]);
-        tekst += "\r\n";
+        okno.pozycja(rodzaje[i].etykieta + liczbaBezZnakuNaTekst(liczniki[i]) + "\r\n");
     }
-    return true;
 }
 
 // Liczniki ostatniego wczytania: pominięte (etykieta powodu, liczba i pierwsze numery) i pola nie do odczytania.
@@ -126,19 +131,20 @@ void dopiszNumer(std::vector<std::string>& numery, std::string_view numerDokumen
 std::string jakoTekst(std::size_t numerWiersza) { return std::to_string(numerWiersza); }
 const std::string& jakoTekst(const std::string& numerDokumentu) { return numerDokumentu; }
 
-// " (przedrostek a, b, ...)" z pierwszymi elementami; ", ...", gdy pominiętych jest więcej. Bez elementów nic.
+// " (przedrostek a, b, ...)" z pierwszymi elementami; ", ...", gdy pominiętych jest więcej (także tych, których
+// okno nie zmieści). Bez elementów nic.
 template <typename Element>
-void dopiszPierwsze(std::string& tekst, std::string_view przedrostek, const std::vector<Element>& elementy,
+void dopiszPierwsze(SkladOkna& okno, std::string_view przedrostek, const std::vector<Element>& elementy,
                     unsigned liczba) {
     if (elementy.empty()) return;
-    tekst += " (";
-    tekst += przedrostek;
-    for (std::size_t i = 0; i < elementy.size(); ++i) {
-        if (i > 0) tekst += ", ";
-        tekst += jakoTekst(elementy[i]);
-    }
-    if (liczba > elementy.size()) tekst += ", ...";
-    tekst += ")";
+    okno.tekst(" (");
+    okno.tekst(przedrostek);
+    okno.lista({.przedLiczba = ", ...",
+                .juzPominietych = liczba > elementy.size() ? 1u : 0u,
+                .zLiczba = false,
+                .bezPozycji = "..."});
+    for (std::size_t i = 0; i < elementy.size(); ++i) okno.pozycja((i > 0 ? ", " : "") + jakoTekst(elementy[i]));
+    okno.tekst(")");
 }
 
 }  // namespace
@@ -206,64 +212,59 @@ std::string podsumowanieWczytanych(const ListaDokumentow& lista) {
             !rozpoznanyPozaPodsumowaniem(d.typDok()))
             ++bezRodzaju;
     }
-    std::string tekst = "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n";
-    const bool saKrajowe = dopiszGrupe(tekst, "DOKUMENTY KRAJOWE:", etykietyKrajowe, krajowe);
-    const bool saZagraniczne = dopiszGrupe(tekst, "\r\nDOKUMENTY ZAGRANICZNE:", etykietyZagraniczne, zagraniczne);
-    if (!saKrajowe && !saZagraniczne) tekst = "Ilość wczytanych poprawnie dokumentów: 0";
+    // Okno mieści się na ekranie: za długie traci najpierw numery w uwagach, potem wiersze rodzajów.
+    SkladOkna okno;
+    const bool saKrajowe = sa(krajowe), saZagraniczne = sa(zagraniczne);
+    if (saKrajowe || saZagraniczne) {
+        okno.tekst("Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n");
+        if (saKrajowe) dopiszGrupe(okno, "DOKUMENTY KRAJOWE:", etykietyKrajowe, krajowe);
+        if (saZagraniczne) dopiszGrupe(okno, "\r\nDOKUMENTY ZAGRANICZNE:", etykietyZagraniczne, zagraniczne);
+    } else {
+        okno.tekst("Ilość wczytanych poprawnie dokumentów: 0");
+    }
     // Blok wierszy pod rodzajami (dokumenty bez rodzaju, pominięte, pola bez okna, złączone eksporty) oddzielony
     // pustym wierszem raz, przed pierwszym z nich.
     bool blokZaczety = false;
     const auto zacznijBlok = [&] {
         if (blokZaczety) return;
         blokZaczety = true;
-        if (!saKrajowe && !saZagraniczne) tekst += "\r\n";
-        tekst += "\r\n";
+        if (!saKrajowe && !saZagraniczne) okno.tekst("\r\n");
+        okno.tekst("\r\n");
+    };
+    // Wiersz z liczbą i pierwszymi numerami albo opisami.
+    const auto wiersz = [&](const char* etykieta, unsigned liczba, std::string_view przedrostek, const auto& pierwsze) {
+        zacznijBlok();
+        okno.tekst(etykieta);
+        okno.tekst(liczbaBezZnakuNaTekst(liczba));
+        dopiszPierwsze(okno, przedrostek, pierwsze, liczba);
+        okno.tekst("\r\n");
     };
     // Wiersz tylko, gdy są takie dokumenty: operator wie, że wczytane nie trafią do pliku wyjściowego.
-    if (bezRodzaju != 0) {
-        zacznijBlok();
-        tekst += ETYKIETA_BEZ_RODZAJU;
-        tekst += liczbaBezZnakuNaTekst(bezRodzaju);
-        tekst += "\r\n";
-    }
+    if (bezRodzaju != 0) wiersz(ETYKIETA_BEZ_RODZAJU, bezRodzaju, "", std::vector<std::string>());
     // Pominięte przez czytnik i dokumenty z polem bez okna: w tym samym bloku co dokumenty bez rodzaju, wiersz
     // na powód.
-    const bool saPolaBezOkna = pominiete.dokumentyBezOknaPola != 0;
-    if (!pominiete.powody.empty() || saPolaBezOkna) zacznijBlok();
     for (const PominietePowodu& powod : pominiete.powody) {
-        tekst += powod.etykieta;
-        tekst += liczbaBezZnakuNaTekst(powod.liczba);
-        dopiszPierwsze(tekst, "wiersze: ", powod.wiersze, powod.liczba);
-        dopiszPierwsze(tekst, "", powod.numery, powod.liczba);
-        tekst += "\r\n";
-    }
-    if (saPolaBezOkna) {
-        tekst += ETYKIETA_POLA_BEZ_OKNA;
-        tekst += liczbaBezZnakuNaTekst(pominiete.dokumentyBezOknaPola);
-        dopiszPierwsze(tekst, "", pominiete.numeryBezOknaPola, pominiete.dokumentyBezOknaPola);
-        tekst += "\r\n";
-    }
-    if (pominiete.zlaczoneEksporty != 0) {
         zacznijBlok();
-        tekst += ETYKIETA_ZLACZONYCH_EKSPORTOW;
-        tekst += liczbaBezZnakuNaTekst(pominiete.zlaczoneEksporty);
-        dopiszPierwsze(tekst, "", pominiete.opisyZlaczonychEksportow, pominiete.zlaczoneEksporty);
-        tekst += "\r\n";
+        okno.tekst(powod.etykieta);
+        okno.tekst(liczbaBezZnakuNaTekst(powod.liczba));
+        dopiszPierwsze(okno, "wiersze: ", powod.wiersze, powod.liczba);
+        dopiszPierwsze(okno, "", powod.numery, powod.liczba);
+        okno.tekst("\r\n");
     }
-    if (pominiete.polaInnegoKodowania != 0) {
-        zacznijBlok();
-        tekst += ETYKIETA_POL_INNEGO_KODOWANIA;
-        tekst += liczbaBezZnakuNaTekst(pominiete.polaInnegoKodowania);
-        dopiszPierwsze(tekst, "", pominiete.opisyPolInnegoKodowania, pominiete.polaInnegoKodowania);
-        tekst += "\r\n";
-    }
+    if (pominiete.dokumentyBezOknaPola != 0)
+        wiersz(ETYKIETA_POLA_BEZ_OKNA, pominiete.dokumentyBezOknaPola, "", pominiete.numeryBezOknaPola);
+    if (pominiete.zlaczoneEksporty != 0)
+        wiersz(ETYKIETA_ZLACZONYCH_EKSPORTOW, pominiete.zlaczoneEksporty, "", pominiete.opisyZlaczonychEksportow);
+    if (pominiete.polaInnegoKodowania != 0)
+        wiersz(ETYKIETA_POL_INNEGO_KODOWANIA, pominiete.polaInnegoKodowania, "", pominiete.opisyPolInnegoKodowania);
     if (!pominiete.kodowanieWbrewDeklaracji.empty()) {
-        if (!tekst.ends_with("\r\n")) tekst += "\r\n";
-        tekst += "\r\nPlik jest zapisany w UTF-8, choć jego deklaracja podaje kodowanie ";
-        tekst += pominiete.kodowanieWbrewDeklaracji;
-        tekst += ": wczytano go jako UTF-8.\r\n";
+        // Po samym "Ilość wczytanych poprawnie dokumentów: 0" wiersz jeszcze się nie skończył.
+        if (!saKrajowe && !saZagraniczne && !blokZaczety) okno.tekst("\r\n");
+        okno.tekst("\r\nPlik jest zapisany w UTF-8, choć jego deklaracja podaje kodowanie ");
+        okno.tekst(pominiete.kodowanieWbrewDeklaracji);
+        okno.tekst(": wczytano go jako UTF-8.\r\n");
     }
-    return tekst;
+    return okno.zloz();
 }
 
 std::string_view nazwaRodzaju(std::string_view typDok) {

@@ -49,7 +49,7 @@ protected:
         op.komunikaty.clear();
         polecenie(213);
         const std::size_t przed = ostrzezenie.empty() ? 0 : 1;
-        ASSERT_EQ(op.komunikaty.size(), przed + 1);
+        ASSERT_EQ(op.komunikaty.size(), przed + 1) << op.komunikaty.front().tekst;
         if (przed) {
             EXPECT_EQ(op.komunikaty[0].tekst, ostrzezenie);
             EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");

@@ -200,7 +200,11 @@ TEST_P(GenerowanieEksportu, PlikBezDokumentowToNieSukces) {
     ASSERT_EQ(op.komunikaty.size(), 1u);
     EXPECT_EQ(op.komunikaty[0].tekst, pusty + "\r\n\r\nNie udało się zapisać pliku pomocniczego:\r\n" + zajety +
                                           "\r\n\r\nW folderze jest folder o tej nazwie. Zmień nazwę tamtego folderu i "
-                                          "wygeneruj plik ponownie.");
+                                          "wygeneruj plik ponownie.\r\n\r\nPliki w folderze są teraz z dwóch "
+                                          "generowań. Nowe:\r\n" +
+                                          sciezkaPlikuWyjsciowego +
+                                          "\r\nWcześniejsze (jeśli były; nie pasują do nowego pliku WYJŚCIOWEGO):\r\n" +
+                                          zajety);
     EXPECT_EQ(op.komunikaty[0].tytul, "Błąd zapisu");
 }
 
@@ -363,7 +367,8 @@ TEST_P(GenerowanieEksportu, PlikiPomocniczeObokPlikuWejsciowego) {
     sprawdzBiezacy();
     for (const std::string& nazwa : {KNTR, MZRD}) EXPECT_FALSE(pliki::istnieje(katalog.sciezka(nazwa))) << nazwa;
 
-    // KNTR nie do utworzenia (folder o tej nazwie): plik wyjściowy i MZRD są, ale nie ma okna sukcesu.
+    // KNTR nie do zastąpienia (folder o tej nazwie), gdy plik wyjściowy już zastąpiony: plik wyjściowy i MZRD są,
+    // nie ma okna sukcesu, a okno mówi, które pliki są nowe, a który został z wcześniejszego generowania.
     op.komunikaty.clear();
     std::filesystem::remove(platforma::sciezkaSystemowa(folder + "\\" + KNTR));
     std::filesystem::create_directory(platforma::sciezkaSystemowa(folder + "\\" + KNTR));
@@ -374,7 +379,9 @@ TEST_P(GenerowanieEksportu, PlikiPomocniczeObokPlikuWejsciowego) {
               "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)"
               "\r\n\r\nNie udało się zapisać pliku pomocniczego:\r\n" + folder + "\\" + KNTR +
                   "\r\n\r\nW folderze jest folder o tej nazwie. Zmień nazwę tamtego folderu i wygeneruj plik "
-                  "ponownie.");
+                  "ponownie.\r\n\r\nPliki w folderze są teraz z dwóch generowań. Nowe:\r\n" +
+                  folder + "\\" + f.plik + "\r\n" + folder + "\\" + MZRD +
+                  "\r\nWcześniejsze (jeśli były; nie pasują do nowego pliku WYJŚCIOWEGO):\r\n" + folder + "\\" + KNTR);
     EXPECT_EQ(op.komunikaty[0].tytul, "Błąd zapisu");
     EXPECT_EQ(op.komunikaty[0].flagi, 0x2010u);
     EXPECT_EQ(op.komunikaty[0].wlasciciel, oknoGlowne);
@@ -694,7 +701,7 @@ TEST_F(OstrzezenieOKwotach, PrzejazdBoltZVatSpozaStawek) {
         "100,00;16,00;116,00\r\n",
         2,
         "   BOLT-7: sumy netto 100,00, VAT 16,00, brutto 116,00; stawki netto 0,00, VAT 0,00, brutto 0,00\r\n"
-        "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 100,00, VAT 16,00, brutto 116,00");
+        "   kwoty bez stawki razem: dokumentów 1, netto 100,00, VAT 16,00, brutto 116,00");
     EXPECT_NE(ini.find("KWOTA=116.00\r\n"), std::string::npos);
     EXPECT_EQ(ini.find("NETTO-"), ini.rfind("NETTO-")) << "wiersz stawki tylko BOLT-1";
 }
@@ -717,14 +724,14 @@ TEST_F(OstrzezenieOKwotach, WierszeStawkiPonadNaglowekEdi) {
         "I02", "subiekt.epp", epp, 2,
         "   FS 1/2024: sumy netto 100,10, VAT 23,00, brutto 123,10; stawki netto 100,10, VAT 23,02, brutto 123,12\r\n"
         "   2/2024: sumy netto 10000,00, VAT 0,00, brutto 10000,00; stawki netto 0,00, VAT 0,00, brutto 0,00\r\n"
-        "   kwoty bez stawki razem (bez względu na znak): dokumentów 2, netto 10000,00, VAT 0,02, brutto "
-        "10000,02");
+        "   kwoty bez stawki razem: dokumentów 2, netto 10000,00, VAT -0,02, brutto +10000,00 i -0,02");
     EXPECT_NE(ini.find("NETTO-23=100.10\r\nVAT-23=23.02\r\n"), std::string::npos);
 }
 
 // Rejestr KS-Apteki wczytany poleceniem: faktura z VAT w polach stawki ZW (100/5/105) i faktura 0% bez VAT.
 // Mała Księgowość pisze stawkę ZW samym netto obok KWOTA 105,00 (układ bez zmian), a okno wymienia tę fakturę
-// z VAT, którego wiersz w pliku nie niesie; faktura bez VAT nie.
+// ze stawką ZW, której VAT wiersz w pliku nie niesie (i brutto, które program docelowy policzy bez niego); faktura
+// bez VAT nie.
 TEST_F(OstrzezenieOKwotach, VatStawkiZwKsAptekiBezPolaWPliku) {
     const auto faktura = [](const char* numer, const char* stawka, const char* vat, const char* brutto) {
         return std::string("<dokument><typ-dokumentu>FS</typ-dokumentu><status-fiskalny>N</status-fiskalny>"
@@ -747,13 +754,13 @@ TEST_F(OstrzezenieOKwotach, VatStawkiZwKsAptekiBezPolaWPliku) {
             faktura("FS/1/04", "zw", "5.00", "105.00") + faktura("FS/2/04", "0", "0.00", "100.00") +
             "</dokumenty>\r\n</KS-FKW-XML>\r\n",
         2,
-        "Wiersze stawek VAT tych dokumentów w pliku wyjściowym nie niosą części kwot ich stawek (format nie ma "
-        "miejsca na VAT przy stawce 0%, ZW albo NP albo na brutto wiersza, które program docelowy liczy z netto "
-        "i VAT): w programie docelowym wiersze stawek nie dadzą sum dokumentu.\r\n"
-        "   FS/1/04: stawki w rejestrze netto 100,00, VAT 5,00, brutto 105,00; wiersze w pliku netto 100,00, VAT "
-        "0,00, brutto 100,00\r\n"
-        "   kwoty stawek bez miejsca w wierszach razem (bez względu na znak): dokumentów 1, netto 0,00, VAT 5,00, "
-        "brutto 5,00");
+        "Wiersze stawek VAT tych dokumentów w pliku wyjściowym niosą inne kwoty niż stawki w rejestrze (format nie "
+        "ma miejsca na VAT przy stawce 0%, ZW albo NP, brutto wiersza program docelowy liczy z netto i VAT albo "
+        "plik nie ma wiersza stawki, której brutto w rejestrze jest zerowe): w programie docelowym te stawki będą "
+        "inne niż w rejestrze.\r\n"
+        "   FS/1/04: stawka ZW: VAT w rejestrze 5,00, w pliku 0,00, brutto w rejestrze 105,00, w programie "
+        "docelowym 100,00\r\n"
+        "   różnice razem (w rejestrze minus w pliku): dokumentów 1, netto 0,00, VAT 5,00, brutto 5,00");
     EXPECT_NE(ini.find("NETTO ZWOLNIONE=100.00\r\nKWOTA=105.00\r\n"), std::string::npos);
     EXPECT_NE(ini.find("NETTO-00=100.00\r\nKWOTA=100.00\r\n"), std::string::npos);
 }

@@ -22,7 +22,8 @@ using testy::fikstura;
 const char* const BEZ_NP =
     "Format pliku wyjściowego nie ma miejsca na kwoty tych stawek VAT: nie trafiły do pliku, więc podział na stawki "
     "w programie docelowym będzie inny niż w rejestrze.\r\n"
-    "   stawka NP: dokumentów 2, netto 40,00, VAT 0,00, brutto 40,00 (BOLT-2024-0003, MZKRFoFVS nr)";
+    "   stawka NP: dokumentów 1, netto +20,00 i -20,00, VAT 0,00, brutto +20,00 i -20,00 (BOLT-2024-0003, "
+    "MZKRFoFVS nr)";
 
 // Ustawienia wspólne podmiotu: faktury fiskalne z MPP, bez raportów dobowych, zestawienie MZKRFoFVS, oba pliki
 // pomocnicze.

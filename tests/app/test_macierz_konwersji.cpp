@@ -226,7 +226,7 @@ TEST_F(MacierzKonwersji, KazdeWejscieDoKazdegoWyjscia) {
                 // nagłówka inne niż wiersze stawek: czytnik odrzuca taki plik oknem błędu struktury.
                 const bool kwotyBezStawki =
                     std::any_of(op.komunikaty.begin(), op.komunikaty.end(), [](const platforma::ZapisKomunikatu& k) {
-                        return k.tekst.find("   kwoty bez stawki razem ") != std::string::npos;
+                        return k.tekst.find("   kwoty bez stawki razem: ") != std::string::npos;
                     });
                 const std::string wyjscie = sciezkaPlikuWyjsciowego;
                 if (wczytaj(zwrotny->wejscie, wyjscie)) {

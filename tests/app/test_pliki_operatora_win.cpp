@@ -214,8 +214,8 @@ protected:
 
 // Plik wyjściowy otwarty w innym programie: GENERUJ mówi, że plik jest otwarty i co zrobić, a KNTR obok niego
 // zostaje, jaki był (pasuje do pliku wyjściowego, który został). KNTR otwarty w innym programie: plik wyjściowy
-// zapisany, okno mówi, którego pliku pomocniczego i dlaczego nie zapisano. Po zamknięciu wszystko się zapisuje,
-// plików tymczasowych nie zostaje.
+// zastąpiony, KNTR nie; okno mówi, którego pliku pomocniczego i dlaczego nie zapisano, i które pliki są nowe,
+// a który wcześniejszy. Po zamknięciu wszystko się zapisuje, plików tymczasowych nie zostaje.
 TEST_F(PlikiOperatoraRaks, PlikOtwartyWInnymProgramie) {
     ASSERT_NO_FATAL_FAILURE(przygotuj());
     const std::string nowyKntr = plikWejscia("KNTR - dane kontrahentów.csv");
@@ -241,7 +241,9 @@ TEST_F(PlikiOperatoraRaks, PlikOtwartyWInnymProgramie) {
     polecenie(213);
     ASSERT_NO_FATAL_FAILURE(sprawdzBladZapisu(
         "Plik WYJŚCIOWY został utworzony\r\n(w tym samym folderze, w którym znajduje się plik WEJŚCIOWY)"
-        "\r\n\r\nNie udało się zapisać pliku pomocniczego:\r\n" + kntr + uzyty));
+        "\r\n\r\nNie udało się zapisać pliku pomocniczego:\r\n" + kntr + uzyty +
+        "\r\n\r\nPliki w folderze są teraz z dwóch generowań. Nowe:\r\n" + wynik +
+        "\r\nWcześniejsze (jeśli były; nie pasują do nowego pliku WYJŚCIOWEGO):\r\n" + kntr));
     CloseHandle(otwarty);
     EXPECT_NE(plikWejscia("raks_wynik.xml"), "wcześniejszy wynik");
     EXPECT_EQ(plikWejscia("KNTR - dane kontrahentów.csv"), "wcześniejszy KNTR");

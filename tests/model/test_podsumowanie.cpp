@@ -8,6 +8,7 @@
 
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
+#include "platform/sklad_okna.h"
 #include "tests/wspolne/rozpakowane.h"
 
 namespace {
@@ -331,4 +332,63 @@ TEST(Podsumowanie, KodowanieWbrewDeklaracjiOsobnymWierszem) {
     ListaTestowa lista({"FVZT"});
     wyzerujPominieteDokumenty();
     EXPECT_EQ(podsumowanieWczytanych(), krajowe);
+}
+
+// Podsumowanie wrogiego pliku: dziesięć powodów pominięcia, każdy z pięcioma numerami po 60 znaków, i pola w innym
+// kodowaniu. Okno mieści się na ekranie (40 wierszy po 50 znaków): najpierw znikają numery (za wymienionymi "...",
+// jak za numerami ponad pięć), wiersze rodzajów i każdy powód z liczbą zostają. Przy każdym z 19 rodzajów nie
+// wystarcza i to: ostatnie rodzaje liczy wiersz "- i inne rodzaje: N".
+TEST(Podsumowanie, OknoMiesciSieNaEkranie) {
+    const auto policzPowody = [] {
+        wyzerujPominieteDokumenty();
+        for (int powod = 0; powod < 10; ++powod)
+            for (int n = 0; n < 7; ++n)
+                policzPominietyDokument("Powód " + std::to_string(powod) + ": ", std::string(60, char('a' + n)));
+        zanotujPolaInnegoKodowania(9, std::vector<std::string>(5, std::string(60, 'p')));
+    };
+    const std::string wstep = "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
+                              "- faktury zakupu towaru - 1\r\n"
+                              "- korekty faktur zakupu towaru - 1\r\n"
+                              "- faktury zakupu kosztowe - 1\r\n"
+                              "- korekty faktur zakupu kosztowych - 1\r\n"
+                              "- faktury sprzedaży - zafiskalizowane - 1\r\n"
+                              "- korekty faktur sprzedaży - zafiskalizowanych - 1\r\n"
+                              "- faktury sprzedaży - niezafiskalizowane - 1\r\n";
+    const auto powody = [](const std::string& numery) {
+        std::string tekst;
+        for (int powod = 0; powod < 10; ++powod)
+            tekst += "Powód " + std::to_string(powod) + ": 7 (" + numery + ")\r\n";
+        return tekst + "Pola zapisane w innym kodowaniu niż reszta pliku (UTF-8), sprawdź je w programie źródłowym: "
+                       "9 (...)\r\n";
+    };
+    {
+        ListaTestowa lista({"FVZT", "KFVZT", "FVZK", "KFVZK", "FVSF", "KFVSF", "FVSN", "KFVSN", "RDF", "XXX"});
+        policzPowody();
+        const std::string tekst = podsumowanieWczytanych();
+        EXPECT_EQ(tekst, wstep +
+                             "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n"
+                             "- raporty fiskalne dobowe - 1\r\n\r\n"
+                             "Dokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\n" +
+                             powody(std::string(60, 'a') + ", ..."));
+        EXPECT_LE(wierszyNaEkranie(tekst), WIERSZY_NA_EKRANIE) << tekst;
+    }
+    {
+        ListaTestowa lista({"FVZT", "KFVZT", "FVZK", "KFVZK", "FVSF", "KFVSF", "FVSN", "KFVSN", "RDF", "FVSWALOPL",
+                            "KFVSWALOPL", "FVSWALNP", "KFVSWALNP", "FVSWALZEROP", "KFVSWALZEROP", "FVSWALOBCA",
+                            "KFVSWALOBCA", "FVZWAL", "KFVZWAL"});
+        policzPowody();
+        const std::string tekst = podsumowanieWczytanych();
+        EXPECT_EQ(tekst, wstep +
+                             "- i inne rodzaje: 2\r\n\r\n"
+                             "DOKUMENTY ZAGRANICZNE:\r\n"
+                             "- faktury sprzedaży zagraniczne opodatkowane w PL - 1\r\n"
+                             "- korekty faktur sprzedaży zagranicznych opodat. w PL - 1\r\n"
+                             "- faktury sprzedaży zagraniczne niepodl. opodat. (stawka NP) - 1\r\n"
+                             "- korkty faktur sprzedaży zagranicznych niepodl. opodat (stawka NP) - 1\r\n"
+                             "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n"
+                             "- i inne rodzaje: 5\r\n\r\n" +
+                             powody("..."));
+        EXPECT_LE(wierszyNaEkranie(tekst), WIERSZY_NA_EKRANIE) << tekst;
+    }
+    wyzerujPominieteDokumenty();
 }

@@ -79,6 +79,18 @@ inline std::string ostrzezenieRejestruPrzykladowego(const std::string& stawka) {
            stawka;
 }
 
+// Okno o ustawieniach po generowaniu z raportami dobowymi i ich sumą miesięczną włączonymi razem: zestawienie
+// (numer w pliku, brutto) obok raportów, które sumuje (liczba, brutto razem).
+inline std::string oknoRaportowIIchSumy(const std::string& numer, const std::string& brutto, int raportow,
+                                        const std::string& bruttoRaportow) {
+    return "Ustawienia eksportu dają plik wyjściowy, którego sumy sprzedaży są inne niż w rejestrze:\r\n"
+           "   raporty fiskalne dobowe i ich suma miesięczna są włączone razem: zestawienie " +
+           numer + " (brutto " + brutto + ") stoi w pliku obok raportów dobowych, które sumuje (dokumentów " +
+           std::to_string(raportow) + ", brutto " + bruttoRaportow +
+           "), więc ta sama sprzedaż jest w pliku dwa razy.\r\n\r\n"
+           "Popraw ustawienia eksportu i wygeneruj plik ponownie.";
+}
+
 inline void sumyDokumentu(Dokument& d, double netto, double vat, double brutto, double zaplacono) {
     d.sumaNetto = netto;
     d.sumaVAT = vat;

@@ -63,7 +63,11 @@ TEST_F(EksportMalaKsiegowosc, RejestrPrzykladowyJakWzorce) {
     EXPECT_EQ(plikWFolderze("Plik_wyjściowy.ini"), fikstura("malaksiegowosc/rejestr.ini"));
     EXPECT_EQ(plikWFolderze("KNTR - dane kontrahentów.csv"), fikstura("rejestr_przykladowy/kntr.csv"));
     EXPECT_EQ(plikWFolderze("MZRD - mies. zest. rap. dobowych.csv"), fikstura("rejestr_przykladowy/mzrd.csv"));
-    ASSERT_EQ(op.komunikaty.size(), 1u);
+    // Ostrzeżenie o pominięciach, potem okno o ustawieniach: raport RD/1 i jego zestawienie SMRDF razem.
+    ASSERT_EQ(op.komunikaty.size(), 2u);
+    EXPECT_EQ(op.komunikaty[1].tekst, testy::oknoRaportowIIchSumy("SMRDF nr", "1348,00", 1, "1348,00"));
+    EXPECT_EQ(op.komunikaty[1].tytul, "UWAGA!");
+    EXPECT_EQ(op.komunikaty[1].flagi, 0x2030u);
     EXPECT_EQ(op.komunikaty[0].tekst, testy::ostrzezenieRejestruPrzykladowego("   stawka NP: dokumentów 1, netto 30,00, VAT 0,00, brutto 30,00 (K/7)"));
     EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
     EXPECT_EQ(op.komunikaty[0].flagi, 0x2030u);

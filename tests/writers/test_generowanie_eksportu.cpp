@@ -10,6 +10,7 @@
 #include "settings/c4_exp_ust_ramzes.h"
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/pominiecia.h"
+#include "writers/wspolne/uwagi_ustawien.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ public:
     bool czyZapisano() const { return false; }
     struct {
         Pominiecia pominiecia;
+        UwagiUstawien uwagiUstawien;
     } dane;
 };
 

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/platforma.h"
+#include "platform/sklad_okna.h"
 #include "settings/c4_exp_ust_enova.h"
 #include "settings/c4_exp_ust_insertepp.h"
 #include "settings/c4_exp_ust_malaksiegowosc.h"
@@ -121,7 +122,9 @@ TEST(KluczeKontrahentow, JednoOknoZKluczamiWPorzadkuIKontrahentamiWKolejnosci) {
     EXPECT_EQ(klucze.ostrzezenie(), op.komunikaty[0].tekst);
 }
 
-TEST(KluczeKontrahentow, OknoWymieniaDziesiecKluczyPoPieciuKontrahentowITekstyDo60Znakow) {
+// Dwanaście kluczy: pod kluczem najwyżej pięciu kontrahentów, teksty do 60 znaków, a kluczy tyle, ile mieści się
+// na ekranie (najwyżej 40 wierszy po 50 znaków): pięć, pozostałe siedem liczbą.
+TEST(KluczeKontrahentow, OknoWymieniaKluczePoPieciuKontrahentowITekstyDo60ZnakowDoWysokosciEkranu) {
     KluczeKontrahentow klucze("SYMBOL");
     // Dwanaście kluczy po dwóch kontrahentów, dodawane od końca; klucz K00 ma ośmiu różnych.
     for (int i = 11; i >= 0; --i) {
@@ -132,7 +135,7 @@ TEST(KluczeKontrahentow, OknoWymieniaDziesiecKluczyPoPieciuKontrahentowITekstyDo
         }
     }
     const std::string dlugi(70, 'D');
-    klucze.dodaj("K05", ";;dlugi", dlugi, dlugi);
+    klucze.dodaj("K01", ";;dlugi", dlugi, dlugi);
 
     std::string oczekiwany = poczatek("SYMBOL") +
                              "\r\nSYMBOL: K00\r\n"
@@ -140,14 +143,15 @@ TEST(KluczeKontrahentow, OknoWymieniaDziesiecKluczyPoPieciuKontrahentowITekstyDo
                              "   symbol: K00-c, nazwa: N\r\n   symbol: K00-d, nazwa: N\r\n"
                              "   symbol: K00-e, nazwa: N\r\n"
                              "   (i inni kontrahenci z tym kluczem: 3)\r\n";
-    for (const char* k : {"K01", "K02", "K03", "K04", "K05", "K06", "K07", "K08", "K09"}) {
+    for (const char* k : {"K01", "K02", "K03", "K04"}) {
         oczekiwany += std::string("\r\nSYMBOL: ") + k + "\r\n   symbol: " + k + "-a, nazwa: N\r\n   symbol: " + k +
                       "-b, nazwa: N\r\n";
-        if (std::string(k) == "K05")
+        if (std::string(k) == "K01")
             oczekiwany += "   symbol: " + std::string(60, 'D') + "..., nazwa: " + std::string(60, 'D') + "...\r\n";
     }
-    oczekiwany += "\r\n(i inne wspólne klucze: 2)\r\n" + ZAKONCZENIE;
+    oczekiwany += "\r\n(i inne wspólne klucze: 7)\r\n" + ZAKONCZENIE;
     EXPECT_EQ(klucze.ostrzezenie(), oczekiwany);
+    EXPECT_LE(wierszyNaEkranie(oczekiwany), 40u);
 }
 
 TEST(KluczeKontrahentow, KilkaKluczyPlikuWJednymOknie) {
@@ -205,9 +209,9 @@ TEST(KluczeKontrahentow, KilkaKluczyPlikuWJednymOknie) {
                   ZAKONCZENIE);
 }
 
-TEST(KluczeKontrahentow, DziesiecNaglowkowZLaczonymiKluczami) {
-    // Dwanaście tekstów, każdy wspólny w obu kluczach dla tych samych dwóch kontaktów: dziesięć nagłówków
-    // (dwadzieścia kluczy), cztery klucze poza oknem.
+TEST(KluczeKontrahentow, NaglowkiZLaczonymiKluczami) {
+    // Dwanaście tekstów, każdy wspólny w obu kluczach dla tych samych dwóch kontaktów: nagłówek łączy dwa klucze,
+    // mieści się siedem nagłówków (czternaście kluczy), dziesięć kluczy poza oknem.
     KluczeKontrahentow klucze{"KONTO_ODBIORCY", "KONTO_DOSTAWCY"};
     for (int i = 11; i >= 0; --i) {
         const std::string konto = std::string("K") + char('0' + i / 10) + char('0' + i % 10);
@@ -215,10 +219,10 @@ TEST(KluczeKontrahentow, DziesiecNaglowkowZLaczonymiKluczami) {
             for (std::size_t numer : {0u, 1u}) klucze.dodaj(numer, konto, konto + kontakt, kontakt, "N");
     }
     std::string oczekiwany = poczatek("KONTO_ODBIORCY, KONTO_DOSTAWCY");
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 7; ++i)
         oczekiwany += std::string("\r\nKONTO_ODBIORCY, KONTO_DOSTAWCY: K0") + char('0' + i) +
                       "\r\n   symbol: a, nazwa: N\r\n   symbol: b, nazwa: N\r\n";
-    oczekiwany += "\r\n(i inne wspólne klucze: 4)\r\n" + ZAKONCZENIE;
+    oczekiwany += "\r\n(i inne wspólne klucze: 10)\r\n" + ZAKONCZENIE;
     EXPECT_EQ(klucze.ostrzezenie(), oczekiwany);
 }
 
@@ -236,7 +240,8 @@ TEST(KluczeKontrahentow, WielkiPlikLiniowoIOknoOgraniczone) {
     const std::string tekst = klucze.ostrzezenie();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(120));
     EXPECT_LT(tekst.size(), 2000u);
-    EXPECT_NE(tekst.find("(i inne wspólne klucze: 99991)"), std::string::npos) << tekst;
+    EXPECT_LE(wierszyNaEkranie(tekst), 40u);
+    EXPECT_NE(tekst.find("(i inne wspólne klucze: 99994)"), std::string::npos) << tekst;
 }
 
 TEST(KluczeKontrahentow, DaneElementuXmlRowneTylkoPrzyTymSamymZapisieWPliku) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/platforma.h"
+#include "platform/sklad_okna.h"
 #include "settings/c4_exp_ust_insertepp.h"
 #include "settings/c4_exp_ust_superksiega.h"
 #include "tests/writers/rejestr_przykladowy.h"
@@ -69,7 +70,9 @@ TEST(NumeryPoCieciu, OknoTylkoORoznychNumerachRejestru) {
     EXPECT_TRUE(op.komunikaty.empty());
 }
 
-TEST(NumeryPoCieciu, OknoWymieniaDziesiecNumerowPoPieciuDokumentowITekstyDo60Znakow) {
+// Dwanaście numerów: pod numerem najwyżej pięć dokumentów, teksty do 60 znaków, a numerów tyle, ile mieści się na
+// ekranie (najwyżej 40 wierszy po 50 znaków): sześć, pozostałe sześć liczbą.
+TEST(NumeryPoCieciu, OknoWymieniaNumeryPoPieciuDokumentowITekstyDo60ZnakowDoWysokosciEkranu) {
     NumeryPoCieciu n;
     std::vector<std::string> numery;
     numery.reserve(100);
@@ -78,8 +81,8 @@ TEST(NumeryPoCieciu, OknoWymieniaDziesiecNumerowPoPieciuDokumentowITekstyDo60Zna
         const std::string wPliku = std::string("N") + char('0' + i / 10) + char('0' + i % 10);
         for (int j = 0; j < (i == 0 ? 8 : 2); ++j) n.dodaj(wPliku, wPliku + "/" + char('a' + j));
     }
-    const std::string dlugi = "N05/" + std::string(70, 'D');
-    n.dodaj("N05", dlugi);
+    const std::string dlugi = "N01/" + std::string(70, 'D');
+    n.dodaj("N01", dlugi);
 
     std::string oczekiwany = POCZATEK +
                              "\r\nnumer w pliku: N00\r\n"
@@ -87,13 +90,14 @@ TEST(NumeryPoCieciu, OknoWymieniaDziesiecNumerowPoPieciuDokumentowITekstyDo60Zna
                              "   numer dokumentu: N00/c\r\n   numer dokumentu: N00/d\r\n"
                              "   numer dokumentu: N00/e\r\n"
                              "   (i inne dokumenty z tym numerem: 3)\r\n";
-    for (const char* k : {"N01", "N02", "N03", "N04", "N05", "N06", "N07", "N08", "N09"}) {
+    for (const char* k : {"N01", "N02", "N03", "N04", "N05"}) {
         oczekiwany += std::string("\r\nnumer w pliku: ") + k + "\r\n   numer dokumentu: " + k +
                       "/a\r\n   numer dokumentu: " + k + "/b\r\n";
-        if (std::string(k) == "N05") oczekiwany += "   numer dokumentu: N05/" + std::string(56, 'D') + "...\r\n";
+        if (std::string(k) == "N01") oczekiwany += "   numer dokumentu: N01/" + std::string(56, 'D') + "...\r\n";
     }
-    oczekiwany += "\r\n(i inne wspólne numery: 2)\r\n" + ZAKONCZENIE;
+    oczekiwany += "\r\n(i inne wspólne numery: 6)\r\n" + ZAKONCZENIE;
     EXPECT_EQ(n.ostrzezenie(), oczekiwany);
+    EXPECT_LE(wierszyNaEkranie(oczekiwany), 40u);
 }
 
 TEST(NumeryPoCieciu, WielkiPlikLiniowoIOknoOgraniczone) {
@@ -113,7 +117,8 @@ TEST(NumeryPoCieciu, WielkiPlikLiniowoIOknoOgraniczone) {
     const std::string tekst = n.ostrzezenie();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(120));
     EXPECT_LT(tekst.size(), 2000u);
-    EXPECT_NE(tekst.find("(i inne wspólne numery: 99991)"), std::string::npos) << tekst;
+    EXPECT_LE(wierszyNaEkranie(tekst), 40u);
+    EXPECT_NE(tekst.find("(i inne wspólne numery: 99994)"), std::string::npos) << tekst;
 }
 
 // Numery jak w rejestrze oddziału: "FV/2024/03/ODDZIAL-KRAKOW/000001" i "…000002" mają w EDI++ to samo pole 5

@@ -6,14 +6,17 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "model/dokument.h"
+#include "model/koszyki_stawek.h"
 #include "model/lista_dokumentow.h"
 #include "model/tekst.h"
 #include "platform/operator_skryptowy.h"
+#include "platform/sklad_okna.h"
 #include "settings/c4_exp_ust_enova.h"
 #include "settings/c4_exp_ust_fakt.h"
 #include "settings/c4_exp_ust_insertepp.h"
@@ -37,6 +40,8 @@
 #include "writers/symfoniafk/eksport_symfoniafk.h"
 #include "writers/wapro/eksport_wapro.h"
 #include "writers/wspolne/pominiecia.h"
+#include "writers/wspolne/stawki_w_pliku.h"
+#include "writers/wspolne/uwagi_ustawien.h"
 #include "tests/wspolne/rozpakowane.h"
 
 namespace {
@@ -71,7 +76,7 @@ TEST(DokumentBezKwot, KazdaKwotaSieLiczyKursIProcentStawkiNie) {
 }
 
 // Tekst ostrzeżenia: liczby dokumentów, powody w stałej kolejności z rodzajami w kolejności pierwszego
-// pominięcia, potem stawki w kolejności koszyków z kilkoma numerami dokumentów i kwotami razem bez względu na znak
+// pominięcia, potem stawki w kolejności koszyków z kilkoma numerami dokumentów i kwotami razem ze znakiem
 // (faktura i korekta nie trafiły obie).
 TEST(Pominiecia, TekstOstrzezenia) {
     Pominiecia p;
@@ -93,17 +98,23 @@ TEST(Pominiecia, TekstOstrzezenia) {
     d.numerDok = "FV/1";
     d.netto22 = 100, d.VAT22 = 22, d.brutto22 = 122;
     d.nettoNP = 50, d.bruttoNP = 50;
-    p.kwotyBezMiejsca(testy::spakowany(d), BIT_22 | BIT_NP | BIT_OBCEJ);  // stawka obca bez kwot: nic
+    p.kwotyBezMiejsca(testy::spakowany(d), 0, 1);  // 22%
+    p.kwotyBezMiejsca(testy::spakowany(d), 0, 8);  // NP
     d.numerDok = "KOR\r\n2";
     d.netto22 = -100.5, d.VAT22 = -22.11, d.brutto22 = -122.61;
-    p.kwotyBezMiejsca(testy::spakowany(d), BIT_22);
+    p.kwotyBezMiejsca(testy::spakowany(d), 1, 1);
     d.numerDok = "FV/3";
     d.netto22 = 0.004, d.VAT22 = 0, d.brutto22 = 0.004;
-    p.kwotyBezMiejsca(testy::spakowany(d), BIT_22);
+    p.kwotyBezMiejsca(testy::spakowany(d), 2, 1);
     d.numerDok = "FV/4";
-    p.kwotyBezMiejsca(testy::spakowany(d), BIT_22);
+    p.kwotyBezMiejsca(testy::spakowany(d), 3, 1);
+    // Ten sam dokument rejestru drugi raz (np. w zestawieniu): liczony raz, jego kwoty dwa razy.
+    d.numerDok = "FV/1 jeszcze raz";
+    d.netto22 = 10, d.VAT22 = 2.2, d.brutto22 = 12.2;
+    p.kwotyBezMiejsca(testy::spakowany(d), 0, 1);
     EXPECT_EQ(p.dokumentowWPliku(), 11u) << "10 z rejestru i zestawienie";
-    // Rodzaje nazwami z podsumowania wczytania (bez etykiety: kod); nierozpoznane tylko liczbą.
+    // Rodzaje nazwami z podsumowania wczytania (bez etykiety: kod); nierozpoznane tylko liczbą. Kwoty stawki
+    // dodatnie i ujemne osobno: faktura i korekta się nie znoszą i nie sumują bez znaku.
     EXPECT_EQ(p.ostrzezenie(),
               "Do pliku wyjściowego trafiło dokumentów: 10 z 20 wczytanych. Nie trafiły do niego:\r\n"
               "   rodzaje, dla których format pliku wyjściowego nie ma miejsca: faktury zakupu zagraniczne (2)\r\n"
@@ -114,16 +125,20 @@ TEST(Pominiecia, TekstOstrzezenia) {
               "   dokumenty bez żadnej kwoty (wszystkie kwoty zerowe): faktury sprzedaży - niezafiskalizowane (1)\r\n"
               "   dokumenty bez rozpoznanego rodzaju: 2\r\n\r\n" +
                   KWOTY_BEZ_MIEJSCA +
-                  "\r\n   stawka 22%: dokumentów 4, netto 200,51, VAT 44,11, brutto 244,62 (FV/1, KOR  2, FV/3 i inne)"
+                  "\r\n   stawka 22%: dokumentów 4, netto +110,00 i -100,50, VAT +24,20 i -22,11, brutto +134,20 i "
+                  "-122,61 (FV/1, KOR  2, FV/3 i inne)"
                   "\r\n   stawka NP: dokumentów 1, netto 50,00, VAT 0,00, brutto 50,00 (FV/1)");
 
-    // Same kwoty, bez pominiętych dokumentów; suma bliska zeru bez minusa.
-    p.rozpocznij(1);
+    // Same kwoty, bez pominiętych dokumentów; sama korekta ze znakiem; suma bliska zeru bez minusa.
+    p.rozpocznij(2);
+    d.numerDok = "KOR/5";
+    d.netto22 = -100, d.VAT22 = -22, d.brutto22 = -122;
+    p.kwotyBezMiejsca(testy::spakowany(d), 0, 1);
     d.numerDok = "FV/5";
     d.netto22 = -0.001, d.VAT22 = 0, d.brutto22 = -0.001;
-    p.kwotyBezMiejsca(testy::spakowany(d), BIT_22);
-    EXPECT_EQ(p.ostrzezenie(),
-              KWOTY_BEZ_MIEJSCA + "\r\n   stawka 22%: dokumentów 1, netto 0,00, VAT 0,00, brutto 0,00 (FV/5)");
+    p.kwotyBezMiejsca(testy::spakowany(d), 1, 1);
+    EXPECT_EQ(p.ostrzezenie(), KWOTY_BEZ_MIEJSCA + "\r\n   stawka 22%: dokumentów 2, netto -100,00, VAT -22,00, brutto "
+                                                   "-122,00 (KOR/5, FV/5)");
 
     // Plik bez dokumentów: ani z rejestru, ani zestawienia.
     p.rozpocznij(2);
@@ -177,53 +192,43 @@ TEST(Pominiecia, OknoWymieniaDziesiecRodzajowNaPowod) {
     EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
 }
 
-// Sumy dokumentu minus suma stawek w pliku, gdy różnica przekracza zaokrąglenia (grosz na koszyk z kwotą, co
-// najmniej grosz), w obie strony i przy sumie zerowej: zakup tylko z sumami, VAT spoza stawek, część kwot poza
-// stawkami (także w korekcie), korekta z wierszem "oo" ponad stawką 23% (stawki ponad sumy), korekta z sumami
-// zerowymi i wierszami, które się znoszą, dziesięć wierszy EDI++ po 2,3023 VAT przy VAT 23,00 w nagłówku.
-// Stawki to koszyki, z których eksport pisze wiersz (zwykle przy brutto, w Optimie i WAPRO przy netto albo VAT,
-// w SuperKsiędze zawsze) albo które wymienia jako bez miejsca w formacie.
+// Sumy dokumentu minus suma stawek rejestru, gdy różnica przekracza zaokrąglenia czytnika (grosz na koszyk
+// z kwotą, co najmniej grosz), w obie strony i przy sumie zerowej: zakup tylko z sumami, VAT spoza stawek, część
+// kwot poza stawkami (także w korekcie), korekta z wierszem "oo" ponad stawką 23% (stawki ponad sumy), korekta
+// z sumami zerowymi i wierszami, które się znoszą, dziesięć wierszy EDI++ po 2,3023 VAT przy VAT 23,00
+// w nagłówku. Stawki to wszystkie koszyki rejestru, także bez brutto: co z nich niesie plik, mówi porównanie
+// wierszy stawek.
 TEST(KwotyPozaStawkami, RoznicaSumIStawekPonadZaokraglenia) {
     struct Przypadek {
         const char* opis;
         double netto23, vat23, brutto23, netto8, vat8, brutto8, nettoZW, bruttoZW;
         double sumaNetto, sumaVAT, sumaBrutto;
         KwotyPozaStawkami oczekiwane;
-        WierszStawki wiersz = WierszStawki::przyBrutto;
-        std::uint16_t bezMiejsca = 0;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Przypadek przypadki[] = {
-        {"same sumy (EDI++ \"oo\")", 0, 0, 0, 0, 0, 0, 0, 0, 10000, 0, 10000, {10000, 0, 10000}},
-        {"VAT bez stawki (Bolt 100/16)", 0, 0, 0, 0, 0, 0, 0, 0, 100, 16, 116, {100, 16, 116}},
-        {"część poza stawkami", 100, 23, 123, 0, 0, 0, 0, 0, 150, 23, 173, {50, 0, 50}},
-        {"korekta z częścią poza stawkami", -100, -23, -123, 0, 0, 0, 0, 0, -150, -23, -173, {-50, 0, -50}},
-        {"korekta: wiersz \"oo\" +100 przy 23% -200", -200, -46, -246, 0, 0, 0, 0, 0, -100, -46, -146, {100, 0, 100}},
-        {"korekta z sumami zerowymi: 23% +100, \"oo\" -100", 100, 23, 123, 0, 0, 0, 0, 0, 0, 0, 0, {-100, -23, -123}},
-        {"netto poza stawkami, VAT stawek ponad sumę", 50, 30, 80, 0, 0, 0, 0, 0, 100, 23, 123, {50, -7, 43}},
+        {"same sumy (EDI++ \"oo\")", 0, 0, 0, 0, 0, 0, 0, 0, 10000, 0, 10000, {{10000, 0, 10000}}},
+        {"VAT bez stawki (Bolt 100/16)", 0, 0, 0, 0, 0, 0, 0, 0, 100, 16, 116, {{100, 16, 116}}},
+        {"część poza stawkami", 100, 23, 123, 0, 0, 0, 0, 0, 150, 23, 173, {{50, 0, 50}}},
+        {"korekta z częścią poza stawkami", -100, -23, -123, 0, 0, 0, 0, 0, -150, -23, -173, {{-50, 0, -50}}},
+        {"korekta: wiersz \"oo\" +100 przy 23% -200", -200, -46, -246, 0, 0, 0, 0, 0, -100, -46, -146, {{100, 0, 100}}},
+        {"korekta z sumami zerowymi: 23% +100, \"oo\" -100", 100, 23, 123, 0, 0, 0, 0, 0, 0, 0, 0, {{-100, -23, -123}}},
+        {"netto poza stawkami, VAT stawek ponad sumę", 50, 30, 80, 0, 0, 0, 0, 0, 100, 23, 123, {{50, -7, 43}}},
         {"dziesięć wierszy stawki ponad nagłówek", 100.1, 23.023, 123.123, 0, 0, 0, 0, 0, 100.1, 23, 123.1,
-         {0, -0.023, -0.023}},
+         {{0, -0.023, -0.023}}},
         {"grosz przy jednym koszyku", 100, 23, 123, 0, 0, 0, 0, 0, 100.01, 23, 123.01, {}},
         {"grosz stawek ponad sumę", 100, 23, 123, 0, 0, 0, 0, 0, 99.99, 23, 122.99, {}},
-        {"dwa grosze przy jednym koszyku", 100, 23, 123, 0, 0, 0, 0, 0, 100.02, 23, 123.02, {0.02, 0, 0.02}},
-        {"dwa grosze stawek ponad sumę", 100, 23, 123, 0, 0, 0, 0, 0, 99.98, 23, 122.98, {-0.02, 0, -0.02}},
+        {"dwa grosze przy jednym koszyku", 100, 23, 123, 0, 0, 0, 0, 0, 100.02, 23, 123.02, {{0.02, 0, 0.02}}},
+        {"dwa grosze stawek ponad sumę", 100, 23, 123, 0, 0, 0, 0, 0, 99.98, 23, 122.98, {{-0.02, 0, -0.02}}},
         {"dwa grosze przy dwóch koszykach", 100, 23, 123, 10, 0.8, 10.8, 0, 0, 110, 23.82, 133.82, {}},
-        {"trzy grosze przy dwóch koszykach", 100, 23, 123, 10, 0.8, 10.8, 0, 0, 110, 23.83, 133.83, {0, 0.03, 0.03}},
+        {"trzy grosze przy dwóch koszykach", 100, 23, 123, 10, 0.8, 10.8, 0, 0, 110, 23.83, 133.83, {{0, 0.03, 0.03}}},
         {"grosz bez koszyków", 0, 0, 0, 0, 0, 0, 0, 0, 0.01, 0, 0.01, {}},
         {"korekta samego VAT", 0, -23, -23, 0, 0, 0, 0, 0, 0, -23, -23, {}},
         {"pusty dokument", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}},
         {"suma, która nie jest liczbą", 100, 23, 123, 0, 0, 0, 0, 0, nan, 23, 123, {}},
-        // Koszyk z netto i VAT bez brutto (raport KS-Apteki): wiersz tylko tam, gdzie eksport go pisze.
-        {"brutto bez stawek", 200, 46, 0, 0, 0, 0, 0, 0, 0, 0, 246, {0, 0, 246}},
-        {"brutto bez stawek, wiersz przy netto", 200, 46, 0, 0, 0, 0, 0, 0, 0, 0, 246, {-200, -46, 246},
-         WierszStawki::przyNettoLubVat},
-        {"brutto bez stawek, wiersz zawsze", 200, 46, 0, 0, 0, 0, 0, 0, 0, 0, 246, {-200, -46, 246},
-         WierszStawki::zawsze},
-        {"ZW z netto bez brutto", 100, 23, 123, 0, 0, 0, 50, 0, 150, 23, 123, {50, 0, 0}},
-        {"ZW z netto bez brutto, wiersz przy netto", 100, 23, 123, 0, 0, 0, 50, 0, 150, 23, 123, {},
-         WierszStawki::przyNettoLubVat},
-        // Koszyk bez miejsca wymienia osobny akapit: jego kwot tu nie brakuje.
-        {"ZW bez miejsca", 100, 23, 123, 0, 0, 0, 50, 0, 150, 23, 123, {}, WierszStawki::przyBrutto, BIT_ZW},
+        // Koszyk z netto i VAT bez brutto (raport KS-Apteki): stawki rejestru mają netto i VAT, sumy samo brutto.
+        {"brutto bez stawek", 200, 46, 0, 0, 0, 0, 0, 0, 0, 0, 246, {{-200, -46, 246}}},
+        {"ZW z netto bez brutto", 100, 23, 123, 0, 0, 0, 50, 0, 150, 23, 123, {}},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -232,7 +237,7 @@ TEST(KwotyPozaStawkami, RoznicaSumIStawekPonadZaokraglenia) {
         d.netto8 = p.netto8, d.VAT8 = p.vat8, d.brutto8 = p.brutto8;
         d.nettoZW = p.nettoZW, d.bruttoZW = p.bruttoZW;
         d.sumaNetto = p.sumaNetto, d.sumaVAT = p.sumaVAT, d.sumaBrutto = p.sumaBrutto;
-        const KwotyPozaStawkami k = policzKwotyPozaStawkami(testy::spakowany(d), -1, p.wiersz, p.bezMiejsca);
+        const KwotyPozaStawkami k = policzKwotyPozaStawkami(testy::spakowany(d));
         for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(k.roznice[i], p.oczekiwane.roznice[i], 1e-9) << i;
         EXPECT_EQ(k.sa(), p.oczekiwane.sa());
     }
@@ -253,22 +258,95 @@ TEST(KwotyPozaStawkami, RoznicaSumIStawekPonadZaokraglenia) {
 const std::string POZA_STAWKAMI =
     "Sumy tych dokumentów są inne niż suma ich stawek VAT (rejestr nie przypisał części kwot żadnej stawce albo "
     "stawki mają więcej niż sumy): w programie docelowym wiersze stawek nie dadzą sum dokumentu.";
+const std::string POZA_WIERSZAMI =
+    "Wiersze stawek VAT tych dokumentów w pliku wyjściowym niosą inne kwoty niż stawki w rejestrze (format nie ma "
+    "miejsca na VAT przy stawce 0%, ZW albo NP, brutto wiersza program docelowy liczy z netto i VAT albo plik nie ma "
+    "wiersza stawki, której brutto w rejestrze jest zerowe): w programie docelowym te stawki będą inne niż "
+    "w rejestrze.";
+// Okno o ustawieniach z wierszami o zestawieniach.
+std::string oknoUstawien(const std::string& wiersze) {
+    return "Ustawienia eksportu dają plik wyjściowy, którego sumy sprzedaży są inne niż w rejestrze:" + wiersze +
+           "\r\n\r\nPopraw ustawienia eksportu i wygeneruj plik ponownie.";
+}
+// Wiersz okna o ustawieniach: korekta raportów o faktury zafiskalizowane (numer i brutto zestawienia) bez raportów
+// rejestru, które ustawienia wyłączyły z pliku (liczba i brutto razem).
+std::string korektaBezRaportow(const std::string& numer, const std::string& brutto, int raportow,
+                               const std::string& bruttoRaportow) {
+    return "\r\n   korekta raportów dobowych o faktury zafiskalizowane bez raportów dobowych: zestawienie " + numer +
+           " (brutto " + brutto + ") odejmuje faktury od raportów, które ustawienia wyłączyły z pliku (dokumentów " +
+           std::to_string(raportow) + ", brutto " + bruttoRaportow +
+           "), więc sprzedaż w pliku zmienia się o tę kwotę bez żadnego raportu.";
+}
+// Wiersz okna o ustawieniach: ta korekta bez swoich faktur w pliku (liczba i brutto razem).
+std::string korektaBezFaktur(const std::string& numer, int faktur, const std::string& bruttoFaktur) {
+    return "\r\n   korekta raportów dobowych o faktury zafiskalizowane bez tych faktur: zestawienie " + numer +
+           " odejmuje faktury, których w pliku nie ma (dokumentów " + std::to_string(faktur) + ", brutto " +
+           bruttoFaktur + "), więc sprzedaż w pliku jest o ich kwotę mniejsza.";
+}
 const std::string INNE_KWOTY_Z_KURSU =
     "Program docelowy policzy kwoty w PLN tych dokumentów z kwot w walucie i kursu zapisanych w pliku wyjściowym, a "
     "wyjdą one inne niż w rejestrze (kurs w pliku ma mniej miejsc po przecinku niż kurs dokumentu albo rejestr "
     "liczył kwoty w PLN inaczej, np. osobno w każdej stawce).";
 
+// Wiersz stawki z kwotami spoza zakresu groszy (liczba z pliku wrogiego): netto i VAT wiersza bez brutto dodane,
+// brutto rejestru minus brutto liczone bez przepełnienia; stawka w oknie jak każda inna.
+TEST(StawkiWPliku, KwotySpozaZakresuBezPrzepelnienia) {
+    Pominiecia p;
+    UwagiUstawien u;
+    StawkiWPliku stawki(p, u);
+    p.rozpocznij(2);
+    const std::string klucz, wiersz;
+    Dokument d = utworzDokument();
+    d.numerDok = "W/1";
+    d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
+    testy::sumyDokumentu(d, 100, 23, 123, 0);
+    stawki.dokument({testy::spakowany(d), "", klucz, wiersz, 0}, bitKoszyka(koszyki::STAWKA_23));
+    stawki.wierszBezBrutto(koszyki::STAWKA_23, 1e300, 1e300);
+    d.numerDok = "W/2";
+    d.brutto23 = -1e300;
+    testy::sumyDokumentu(d, 100, 23, -1e300, 0);
+    stawki.dokument({testy::spakowany(d), "", klucz, wiersz, 1}, bitKoszyka(koszyki::STAWKA_23));
+    stawki.wierszBezBrutto(koszyki::STAWKA_23, 1e300, 1e300);
+    stawki.zakoncz();
+    const std::string tekst = p.ostrzezenie();
+    EXPECT_NE(tekst.find("\r\n   W/1: stawka 23%: netto w rejestrze 100,00"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("\r\n   W/2: stawka 23%: netto w rejestrze 100,00"), std::string::npos) << tekst;
+}
+
+// Okno kwot bez miejsca mieści się na ekranie (40 wierszy po 50 znaków): dziesięć stawek po trzy dokumenty
+// z długimi numerami to 44 wiersze, więc ostatnie dwie stawki zostają liczbą pod ośmioma wymienionymi.
+TEST(Pominiecia, StawkiBezMiejscaPonadEkranLiczba) {
+    Pominiecia p;
+    p.rozpocznij(3);
+    const std::string numery[] = {std::string(40, 'A'), std::string(40, 'B'), std::string(40, 'C')};
+    for (std::size_t n = 0; n < std::size(numery); ++n) {
+        Dokument d = utworzDokument();
+        d.numerDok = numery[n];
+        for (const KoszykStawki& k : koszyki::wszystkie) d.*(k.netto) = 100, d.*(k.vat) = 1, d.*(k.brutto) = 101;
+        for (std::size_t i = 0; i < std::size(koszyki::wszystkie); ++i) p.kwotyBezMiejsca(testy::spakowany(d), n, i);
+    }
+    std::string wiersze;
+    for (const char* stawka : {"23%", "22%", "8%", "7%", "5%", "3%", "0%", "ZW"})
+        wiersze += std::string("\r\n   stawka ") + stawka +
+                   ": dokumentów 3, netto 300,00, VAT 3,00, brutto 303,00 (" + numery[0] + ", " + numery[1] + ", " +
+                   numery[2] + ")";
+    const std::string tekst = p.ostrzezenie();
+    EXPECT_EQ(tekst, KWOTY_BEZ_MIEJSCA + wiersze + "\r\n   i inne stawki: 2");
+    EXPECT_EQ(wierszyNaEkranie(tekst), 37u);
+}
+
 // Dokumenty z różnicą sum i stawek wiersz po wierszu z obiema kwotami (pierwsze pięć, potem liczba pozostałych),
-// pod nimi różnice razem bez względu na znak: trzy faktury bez stawek i ich korekta dają razem 600, nie 0.
+// pod nimi różnice razem, dodatnie i ujemne osobno: trzy faktury bez stawek i ich korekta to +300 i -300, nie 0.
 TEST(Pominiecia, KwotyPozaStawkamiZSumamiIStawkami) {
     Pominiecia p;
     p.rozpocznij(10);
-    const auto dodaj = [&](const char* numer, double netto23, double sumaNetto) {
+    std::size_t numer = 0;
+    const auto dodaj = [&](const char* numerDok, double netto23, double sumaNetto) {
         Dokument d = utworzDokument();
-        d.numerDok = numer;
+        d.numerDok = numerDok;
         d.netto23 = netto23, d.brutto23 = netto23;
         testy::sumyDokumentu(d, sumaNetto, 0, sumaNetto, 0);
-        p.kwotyPozaStawkami(testy::spakowany(d), policzKwotyPozaStawkami(testy::spakowany(d)));
+        p.sumyDokumentu(testy::spakowany(d), numer++);
     };
     dodaj("FS/1", 100, 100);  // sumy zgodne ze stawkami: nic
     dodaj("FZ/1", 0, 100);
@@ -282,16 +360,16 @@ TEST(Pominiecia, KwotyPozaStawkamiZSumamiIStawkami) {
                   "\r\n   FZ  3: sumy netto 100,00, VAT 0,00, brutto 100,00; stawki netto 0,00, VAT 0,00, brutto 0,00"
                   "\r\n   KFZ/1: sumy netto -300,00, VAT 0,00, brutto -300,00; stawki netto 0,00, VAT 0,00, brutto "
                   "0,00"
-                  "\r\n   kwoty bez stawki razem (bez względu na znak): dokumentów 4, netto 600,00, VAT 0,00, brutto "
-                  "600,00");
+                  "\r\n   kwoty bez stawki razem: dokumentów 4, netto +300,00 i -300,00, VAT 0,00, brutto +300,00 i "
+                  "-300,00");
 
     // Stawki ponad sumy (korekta z wierszem "oo"), piąty i szósty dokument: szósty tylko w liczbie.
     dodaj("KFS/1", -200, -100);
     dodaj("KFS/2", -200, -100);
     const std::string tekst = p.ostrzezenie();
     EXPECT_NE(tekst.find("\r\n   KFS/1: sumy netto -100,00, VAT 0,00, brutto -100,00; stawki netto -200,00, VAT 0,00, "
-                         "brutto -200,00\r\n   i inne dokumenty: 1\r\n   kwoty bez stawki razem (bez względu na "
-                         "znak): dokumentów 6, netto 800,00, VAT 0,00, brutto 800,00"),
+                         "brutto -200,00\r\n   i inne dokumenty: 1\r\n   kwoty bez stawki razem: dokumentów 6, netto "
+                         "+500,00 i -300,00, VAT 0,00, brutto +500,00 i -300,00"),
               std::string::npos)
         << tekst;
     EXPECT_EQ(tekst.find("KFS/2"), std::string::npos);
@@ -397,12 +475,17 @@ protected:
     }
 
     // Jedno okno: ostrzeżenie pominięć z tym tekstem (bez właściciela, "UWAGA!", ostrzeżenie zadaniowe).
-    void sprawdzOstrzezenie(const std::string& tekst) const {
-        ASSERT_EQ(op.komunikaty.size(), 1u);
-        EXPECT_EQ(op.komunikaty[0].tekst, tekst);
-        EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
-        EXPECT_EQ(op.komunikaty[0].flagi, OSTRZEZENIE_ZADANIOWE);
-        EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+    void sprawdzOstrzezenie(const std::string& tekst) const { sprawdzOstrzezenia({tekst}); }
+    // Okna po kolei (ostrzeżenie pominięć, okno o ustawieniach), każde bez właściciela, "UWAGA!", ostrzeżenie
+    // zadaniowe.
+    void sprawdzOstrzezenia(const std::vector<std::string>& teksty) const {
+        ASSERT_EQ(op.komunikaty.size(), teksty.size());
+        for (std::size_t i = 0; i < teksty.size(); ++i) {
+            EXPECT_EQ(op.komunikaty[i].tekst, teksty[i]);
+            EXPECT_EQ(op.komunikaty[i].tytul, "UWAGA!");
+            EXPECT_EQ(op.komunikaty[i].flagi, OSTRZEZENIE_ZADANIOWE);
+            EXPECT_EQ(op.komunikaty[i].wlasciciel, nullptr);
+        }
     }
 
     // Faktura sprzedaży z netto 100 w każdej stawce (brutto 968).
@@ -541,17 +624,19 @@ TEST_F(PominieciaWEksportach, KwotyPozaStawkamiWOknieKazdegoPliku) {
     *wczytaneDokumenty = {zwykla, wiersze, odwrotne, przejazd};
     for (const Eksport& e : eksporty()) wlacz(e.ustawienia, {"FVSN_decyzja", "FVZT_decyzja"});
     epp.kodyDokumentowEpp["FVZT"] = "FZ";
-    generujKazdym([&](std::size_t, const std::string& plik) {
+    // Dokumenty w kolejności pliku: Optima i RaksSQL piszą zakupy przed sprzedażą. Różnice razem ze znakiem.
+    const std::string fs = "   FS 1/2024: sumy netto 100,10, VAT 23,00, brutto 123,10; stawki netto 100,10, VAT 23,02, "
+                           "brutto 123,12\r\n";
+    const std::string fz =
+        "   FZ/oo: sumy netto 10000,00, VAT 0,00, brutto 10000,00; stawki netto 0,00, VAT 0,00, brutto 0,00\r\n";
+    const std::string koniec =
+        "   BOLT-7: sumy netto 100,00, VAT 16,00, brutto 116,00; stawki netto 0,00, VAT 0,00, brutto 0,00\r\n"
+        "   kwoty bez stawki razem: dokumentów 3, netto 10100,00, VAT +16,00 i -0,02, brutto +10116,00 i -0,02";
+    generujKazdym([&](std::size_t i, const std::string& plik) {
         EXPECT_NE(plik.find("FZ/oo"), std::string::npos);
         EXPECT_NE(plik.find("FS 1/2024"), std::string::npos);
-        sprawdzOstrzezenie(
-            POZA_STAWKAMI + "\r\n"
-            "   FS 1/2024: sumy netto 100,10, VAT 23,00, brutto 123,10; stawki netto 100,10, VAT 23,02, brutto "
-            "123,12\r\n"
-            "   FZ/oo: sumy netto 10000,00, VAT 0,00, brutto 10000,00; stawki netto 0,00, VAT 0,00, brutto 0,00\r\n"
-            "   BOLT-7: sumy netto 100,00, VAT 16,00, brutto 116,00; stawki netto 0,00, VAT 0,00, brutto 0,00\r\n"
-            "   kwoty bez stawki razem (bez względu na znak): dokumentów 3, netto 10100,00, VAT 16,02, brutto "
-            "10116,02");
+        const bool zakupyNajpierw = i == 1 || i == 5;
+        sprawdzOstrzezenie(POZA_STAWKAMI + "\r\n" + (zakupyNajpierw ? fz + fs : fs + fz) + koniec);
     });
     const std::string ini = plikWFolderze("Plik_wyjściowy.ini");
     EXPECT_NE(ini.find("KWOTA=10000.00\r\n"), std::string::npos);
@@ -564,7 +649,7 @@ TEST_F(PominieciaWEksportach, KwotyPozaStawkamiWOknieKazdegoPliku) {
 
 // Różnica w drugą stronę i przy sumach zerowych: korekta EDI++ z wierszem 23% -200/-46/-246 i wierszem "oo" +100
 // (nagłówek -100/-46/-146) oraz korekta z nagłówkiem 0/0/0, wierszem 23% +100/+23/+123 i "oo" -100/-23/-123.
-// Każdy plik pisze wiersz 23% pod inną sumą, a okno wymienia obie z sumami i stawkami; razem bez względu na znak.
+// Każdy plik pisze wiersz 23% pod inną sumą, a okno wymienia obie z sumami i stawkami; razem ze znakiem.
 TEST_F(PominieciaWEksportach, StawkiPonadSumyIZerowaSumaWKazdymPliku) {
     Dokument ponad = testy::dokumentPrzykladowy("KFVSN", "KOR/1", "20240310", "", "przelew", kontrahent);
     ponad.nrDokKorygowanego = "FS/7";
@@ -583,24 +668,30 @@ TEST_F(PominieciaWEksportach, StawkiPonadSumyIZerowaSumaWKazdymPliku) {
             "   KOR/1: sumy netto -100,00, VAT -46,00, brutto -146,00; stawki netto -200,00, VAT -46,00, brutto "
             "-246,00\r\n"
             "   KOR/2: sumy netto 0,00, VAT 0,00, brutto 0,00; stawki netto 100,00, VAT 23,00, brutto 123,00\r\n"
-            "   kwoty bez stawki razem (bez względu na znak): dokumentów 2, netto 200,00, VAT 23,00, brutto 223,00");
+            "   kwoty bez stawki razem: dokumentów 2, netto +100,00 i -100,00, VAT -23,00, brutto +100,00 i -123,00");
     });
 }
 
-// Stawki to wiersze, które eksport pisze: koszyk 23% z netto 200 i VAT 46 bez brutto (sumy 0/0/246, jak raport
-// KS-Apteki) ma wiersz w Optimie, WAPRO (pozycja przy netto albo VAT) i SuperKsiędze (element zawsze), w pozostałych
-// plikach żadnego.
-TEST_F(PominieciaWEksportach, StawkiTeZKtorychPlikPiszeWiersz) {
+// Koszyk 23% z netto 200 i VAT 46 bez brutto (sumy 0/0/246, jak raport KS-Apteki): sumy inne niż stawki rejestru
+// w każdym pliku. Optima, WAPRO (pozycja przy netto albo VAT) i SuperKsięga (element zawsze) piszą wiersz bez brutto,
+// z którego program docelowy policzy brutto 246; pozostałe pliki nie mają wiersza tej stawki (brutto zerowe), a okno
+// mówi to wprost zamiast "rejestr nie przypisał części kwot żadnej stawce".
+TEST_F(PominieciaWEksportach, StawkaZZerowymBruttoWOknieTakJakJaNiesiePlik) {
     Dokument d = testy::dokumentPrzykladowy("FVSN", "FS/9", "20240301", "", "przelew", kontrahent);
     d.netto23 = 200, d.VAT23 = 46;
     testy::sumyDokumentu(d, 0, 0, 246, 0);
     *wczytaneDokumenty = {d};
-    const std::string bezWiersza =
-        "   FS/9: sumy netto 0,00, VAT 0,00, brutto 246,00; stawki netto 0,00, VAT 0,00, brutto 0,00\r\n"
-        "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 0,00, VAT 0,00, brutto 246,00";
+    const std::string sumy =
+        POZA_STAWKAMI +
+        "\r\n   FS/9: sumy netto 0,00, VAT 0,00, brutto 246,00; stawki netto 200,00, VAT 46,00, brutto 0,00\r\n"
+        "   kwoty bez stawki razem: dokumentów 1, netto -200,00, VAT -46,00, brutto 246,00\r\n\r\n" +
+        POZA_WIERSZAMI;
     const std::string zWierszem =
-        "   FS/9: sumy netto 0,00, VAT 0,00, brutto 246,00; stawki netto 200,00, VAT 46,00, brutto 0,00\r\n"
-        "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 200,00, VAT 46,00, brutto 246,00";
+        sumy + "\r\n   FS/9: stawka 23%: brutto w rejestrze 0,00, w programie docelowym 246,00\r\n"
+               "   różnice razem (w rejestrze minus w pliku): dokumentów 1, netto 0,00, VAT 0,00, brutto -246,00";
+    const std::string bezWiersza =
+        sumy + "\r\n   FS/9: stawka 23%: bez wiersza w pliku, w rejestrze netto 200,00, VAT 46,00, brutto 0,00\r\n"
+               "   różnice razem (w rejestrze minus w pliku): dokumentów 1, netto 200,00, VAT 46,00, brutto 0,00";
     const std::string* const oczekiwane[] = {&bezWiersza, &zWierszem,  &zWierszem,  &bezWiersza, &bezWiersza,
                                              &bezWiersza, &bezWiersza, &bezWiersza, &zWierszem,  &bezWiersza};
     const char* const wiersz23[] = {"\"23\",23.0000,200.0000,",   "<NETTO>200.00</NETTO>",
@@ -610,8 +701,7 @@ TEST_F(PominieciaWEksportach, StawkiTeZKtorychPlikPiszeWiersz) {
                                     "<NET_23>200,000000</NET_23>", "cena=200.00"};
     generujKazdym([&](std::size_t i, const std::string& plik) {
         EXPECT_EQ(plik.find(wiersz23[i]) != std::string::npos, oczekiwane[i] == &zWierszem) << wiersz23[i];
-        sprawdzOstrzezenie(
-            POZA_STAWKAMI + "\r\n" + *oczekiwane[i]);
+        sprawdzOstrzezenie(*oczekiwane[i]);
     });
 }
 
@@ -647,14 +737,14 @@ TEST_F(PominieciaWEksportach, ZestawienieMaZaokragleniaSwoichSkladnikow) {
             POZA_STAWKAMI + "\r\n   " + std::string(i < 3 ? "SMRDF" : "SMRDF nr") +
             ": sumy netto 710,06, VAT 161,00, brutto 871,06; stawki netto 700,00, VAT 161,00, brutto 861,00; "
             "dokumenty zestawienia z różnicą: 1, netto 10,00, VAT 0,00, brutto 10,00 (RD/7)\r\n"
-            "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 10,00, VAT 0,00, brutto 10,00");
+            "   kwoty bez stawki razem: dokumentów 1, netto 10,00, VAT 0,00, brutto 10,00");
     });
     for (const Eksport& e : listaEksportow) wlacz(e.ustawienia, {"RDF_decyzja"});
     generujKazdym([&](std::size_t, const std::string&) {
         sprawdzOstrzezenie(
             POZA_STAWKAMI + "\r\n"
             "   RD/7: sumy netto 110,00, VAT 23,00, brutto 133,00; stawki netto 100,00, VAT 23,00, brutto 123,00\r\n"
-            "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 10,00, VAT 0,00, brutto 10,00");
+            "   kwoty bez stawki razem: dokumentów 1, netto 10,00, VAT 0,00, brutto 10,00");
     });
 }
 
@@ -663,7 +753,7 @@ TEST_F(PominieciaWEksportach, ZestawienieMaZaokragleniaSwoichSkladnikow) {
 // poza stawką w jednym ze stu raportów i 5,99 w jednym z trzystu raportów o dwóch stawkach (dwa grosze zaokrągleń
 // na raport, dotąd sześć złotych na zestawienie) okno wymienia przy raporcie albo przy zestawieniu z tym raportem
 // i jego różnicą. Różnice dwóch raportów w obie strony nie znoszą się: zestawienie ma sumy równe stawkom, a okno
-// je wymienia, bo wymieniłoby oba raporty.
+// je wymienia, bo wymieniłoby oba raporty, z różnicami dodatnimi i ujemnymi osobno i z dwoma dokumentami rejestru.
 TEST_F(PominieciaWEksportach, ZestawienieWOknieDokladnieJakJegoRaporty) {
     struct Przypadek {
         const char* opis;
@@ -674,9 +764,9 @@ TEST_F(PominieciaWEksportach, ZestawienieWOknieDokladnieJakJegoRaporty) {
         std::string osobno, zestawienie;                  // wiersze okna bez wstępu; puste: bez okna
     };
     const std::string razem099 =
-        "\r\n   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 0,99, VAT 0,00, brutto 0,99";
+        "\r\n   kwoty bez stawki razem: dokumentów 1, netto 0,99, VAT 0,00, brutto 0,99";
     const std::string razem599 =
-        "\r\n   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 5,99, VAT 0,00, brutto 5,99";
+        "\r\n   kwoty bez stawki razem: dokumentów 1, netto 5,99, VAT 0,00, brutto 5,99";
     const Przypadek przypadki[] = {
         {"sto raportów po groszu poza stawką", 100, false, {}, 0.01, "", ""},
         {"0,99 w jednym ze stu raportów", 100, false, {{50, 0.99}}, 0,
@@ -694,10 +784,10 @@ TEST_F(PominieciaWEksportach, ZestawienieWOknieDokladnieJakJegoRaporty) {
         {"różnice w obie strony", 3, false, {{1, 5}, {2, -5}}, 0,
          "   RF/1: sumy netto 105,00, VAT 23,00, brutto 128,00; stawki netto 100,00, VAT 23,00, brutto 123,00\r\n"
          "   RF/2: sumy netto 95,00, VAT 23,00, brutto 118,00; stawki netto 100,00, VAT 23,00, brutto 123,00\r\n"
-         "   kwoty bez stawki razem (bez względu na znak): dokumentów 2, netto 10,00, VAT 0,00, brutto 10,00",
+         "   kwoty bez stawki razem: dokumentów 2, netto +5,00 i -5,00, VAT 0,00, brutto +5,00 i -5,00",
          ": sumy netto 300,00, VAT 69,00, brutto 369,00; stawki netto 300,00, VAT 69,00, brutto 369,00; dokumenty "
-         "zestawienia z różnicą: 2, netto 10,00, VAT 0,00, brutto 10,00 (RF/1, RF/2)\r\n"
-         "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 10,00, VAT 0,00, brutto 10,00"},
+         "zestawienia z różnicą: 2, netto +5,00 i -5,00, VAT 0,00, brutto +5,00 i -5,00 (RF/1, RF/2)\r\n"
+         "   kwoty bez stawki razem: dokumentów 2, netto +5,00 i -5,00, VAT 0,00, brutto +5,00 i -5,00"},
     };
     epp.kodyDokumentowEpp["RDF"] = "RF";
     epp.kodyDokumentowEpp["SMRDF"] = "RF";
@@ -735,7 +825,8 @@ TEST_F(PominieciaWEksportach, ZestawienieWOknieDokladnieJakJegoRaporty) {
 
 // MZKRFoFVS tak samo: sto faktur fiskalnych po groszu poza stawką i jedna z 0,99. Mała Księgowość bierze do
 // zestawienia wczytane faktury (FVSF wyłączone: same w pliku ich nie ma), EDI++ faktury z listy (FVSF włączone:
-// faktura z 0,99 jest w oknie osobno i w zestawieniu).
+// faktura z 0,99 jest w oknie osobno i w zestawieniu, które ją odejmuje: jej różnica +0,99 i -0,99, a dokument
+// rejestru jeden).
 TEST_F(PominieciaWEksportach, ZestawienieFakturWOknieJakJegoFaktury) {
     wczytaneDokumenty->clear();
     for (int n = 1; n <= 100; ++n) {
@@ -748,23 +839,26 @@ TEST_F(PominieciaWEksportach, ZestawienieFakturWOknieJakJegoFaktury) {
     }
     const std::string zestawienie =
         ": sumy netto -10001,98, VAT -2300,00, brutto -12301,98; stawki netto -10000,00, VAT -2300,00, brutto "
-        "-12300,00; dokumenty zestawienia z różnicą: 1, netto 0,99, VAT 0,00, brutto 0,99 (FF/7)\r\n";
+        "-12300,00; dokumenty zestawienia z różnicą: 1, netto -0,99, VAT 0,00, brutto -0,99 (FF/7)\r\n";
     wlacz(malaKsiegowosc, {"MZKRFoFVS_decyzja"});
     op.komunikaty.clear();
     EXPECT_TRUE(EksportMALAKSIEGOWOSC::generuj(malaKsiegowosc, nullptr));
-    sprawdzOstrzezenie(POZA_STAWKAMI + "\r\n   MZKRFoFVS nr" + zestawienie +
-                       "   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 0,99, VAT 0,00, brutto "
-                       "0,99");
+    // Zestawienie bez swoich faktur w pliku: okno o ustawieniach po ostrzeżeniu. Raportów dobowych rejestr nie ma
+    // (mogą przyjść z innego pliku): o nich okno nic nie mówi.
+    sprawdzOstrzezenia({POZA_STAWKAMI + "\r\n   MZKRFoFVS nr" + zestawienie +
+                            "   kwoty bez stawki razem: dokumentów 1, netto -0,99, VAT 0,00, brutto -0,99",
+                        oknoUstawien(korektaBezFaktur("MZKRFoFVS nr", 100, "12301,98"))});
     wlacz(epp, {"FVSF_decyzja", "MZKRFoFVS_decyzja"});
     epp.kodyDokumentowEpp["MZKRFoFVS"] = "RF";
     op.komunikaty.clear();
     EXPECT_TRUE(EksportInsertEPP::generuj(epp, nullptr));
-    sprawdzOstrzezenie(POZA_STAWKAMI +
-                       "\r\n   FF/7: sumy netto 100,99, VAT 23,00, brutto 123,99; stawki netto 100,00, VAT 23,00, "
-                       "brutto 123,00\r\n   MZKRFoFVS" +
-                       zestawienie +
-                       "   kwoty bez stawki razem (bez względu na znak): dokumentów 2, netto 1,98, VAT 0,00, brutto "
-                       "1,98");
+    // Faktury w pliku, raportów w rejestrze nie ma: okna o ustawieniach też nie.
+    sprawdzOstrzezenia({POZA_STAWKAMI +
+                            "\r\n   FF/7: sumy netto 100,99, VAT 23,00, brutto 123,99; stawki netto 100,00, VAT "
+                            "23,00, brutto 123,00\r\n   MZKRFoFVS" +
+                            zestawienie +
+                            "   kwoty bez stawki razem: dokumentów 1, netto +0,99 i -0,99, VAT 0,00, brutto +0,99 i "
+                            "-0,99"});
 }
 
 // EDI++ niesie kwoty w walucie i kurs z czterema miejscami; program docelowy liczy z nich netto, VAT i brutto
@@ -864,8 +958,8 @@ TEST_F(PominieciaWEksportach, StawkiBezMiejscaWFormacie) {
     });
 }
 
-// Faktura z 7% i jej pełna korekta: Fakt nie ma pozycji 7%, a okno podaje kwoty obu dokumentów razem bez względu
-// na znak (nie 0,00, choć obie nie trafiły); pozostałe pliki mają 7% i okna nie ma.
+// Faktura z 7% i jej pełna korekta: Fakt nie ma pozycji 7%, a okno podaje kwoty obu dokumentów ze znakami, dodatnie
+// i ujemne osobno (nie 0,00, choć obie nie trafiły, i nie 200,00 bez znaku); pozostałe pliki mają 7% i okna nie ma.
 TEST_F(PominieciaWEksportach, KorektaStawkiBezMiejscaNieZnosiFaktury) {
     Dokument faktura = testy::dokumentPrzykladowy("FVSN", "FS/7", "20240301", "", "przelew", kontrahent);
     faktura.netto7 = 100, faktura.VAT7 = 7, faktura.brutto7 = 107;
@@ -878,16 +972,13 @@ TEST_F(PominieciaWEksportach, KorektaStawkiBezMiejscaNieZnosiFaktury) {
     generujKazdym([&](std::size_t i, const std::string&) {
         if (i == 9)
             sprawdzOstrzezenie(KWOTY_BEZ_MIEJSCA +
-                               "\r\n   stawka 7%: dokumentów 2, netto 200,00, VAT 14,00, brutto 214,00 (FS/7, KFS/7)");
+                               "\r\n   stawka 7%: dokumentów 2, netto +100,00 i -100,00, VAT +7,00 i -7,00, brutto "
+                               "+107,00 i -107,00 (FS/7, KFS/7)");
         else
             EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
     });
 }
 
-const std::string POZA_WIERSZAMI =
-    "Wiersze stawek VAT tych dokumentów w pliku wyjściowym nie niosą części kwot ich stawek (format nie ma miejsca "
-    "na VAT przy stawce 0%, ZW albo NP albo na brutto wiersza, które program docelowy liczy z netto i VAT): "
-    "w programie docelowym wiersze stawek nie dadzą sum dokumentu.";
 
 // VAT 5,00 przy netto 100,00 w stawce ZW, 0% i NP (wiersze EDI++, pola VAT-ZW i VAT-0 KS-Apteki). Układy plików
 // zostają: Optima pisze ZW i NP z VAT "0", Mała Księgowość 0% i ZW samym netto (NP nie ma wcale: wymienia je akapit
@@ -906,28 +997,29 @@ TEST_F(PominieciaWEksportach, VatStawekBezPolaVatWOknie) {
                           faktura("FS/0", &Dokument::netto0, &Dokument::VAT0, &Dokument::brutto0, 5),
                           faktura("FS/NP", &Dokument::nettoNP, &Dokument::VATNP, &Dokument::bruttoNP, 5),
                           faktura("FS/ZW bez VAT", &Dokument::nettoZW, &Dokument::VATZW, &Dokument::bruttoZW, 0)};
-    const auto wiersz = [](const char* numer) {
-        return "\r\n   " + std::string(numer) +
-               ": stawki w rejestrze netto 100,00, VAT 5,00, brutto 105,00; wiersze w pliku netto 100,00, VAT 0,00, "
-               "brutto 100,00";
+    // Stawka, której wiersz nie niesie VAT: VAT w rejestrze i w pliku, brutto w rejestrze i to, które program
+    // docelowy policzy z netto i VAT.
+    const auto wiersz = [](const char* numer, const char* stawka) {
+        return "\r\n   " + std::string(numer) + ": stawka " + stawka +
+               ": VAT w rejestrze 5,00, w pliku 0,00, brutto w rejestrze 105,00, w programie docelowym 100,00";
     };
     const auto razem = [](int dokumentow) {
-        return "\r\n   kwoty stawek bez miejsca w wierszach razem (bez względu na znak): dokumentów " +
-               std::to_string(dokumentow) + ", netto 0,00, VAT " + std::to_string(5 * dokumentow) +
-               ",00, brutto " + std::to_string(5 * dokumentow) + ",00";
+        return "\r\n   różnice razem (w rejestrze minus w pliku): dokumentów " + std::to_string(dokumentow) +
+               ", netto 0,00, VAT " + std::to_string(5 * dokumentow) + ",00, brutto " +
+               std::to_string(5 * dokumentow) + ",00";
     };
     const std::string np =
         KWOTY_BEZ_MIEJSCA + "\r\n   stawka NP: dokumentów 1, netto 100,00, VAT 5,00, brutto 105,00 (FS/NP)";
     const std::string ostrzezenia[] = {
         "",
-        POZA_WIERSZAMI + wiersz("FS/ZW") + wiersz("FS/NP") + razem(2),
+        POZA_WIERSZAMI + wiersz("FS/ZW", "ZW") + wiersz("FS/NP", "NP") + razem(2),
         "",
         np,
         np,
         np,
         np,
-        np + "\r\n\r\n" + POZA_WIERSZAMI + wiersz("FS/ZW") + wiersz("FS/0") + razem(2),
-        POZA_WIERSZAMI + wiersz("FS/ZW") + wiersz("FS/0") + wiersz("FS/NP") + razem(3),
+        np + "\r\n\r\n" + POZA_WIERSZAMI + wiersz("FS/ZW", "ZW") + wiersz("FS/0", "0%") + razem(2),
+        POZA_WIERSZAMI + wiersz("FS/ZW", "ZW") + wiersz("FS/0", "0%") + wiersz("FS/NP", "NP") + razem(3),
         "",
     };
     // Układ bez zmian: VAT stawki ZW tak, jak dotąd.
@@ -949,7 +1041,8 @@ TEST_F(PominieciaWEksportach, VatStawekBezPolaVatWOknie) {
             sprawdzOstrzezenie(ostrzezenia[i]);
     });
 
-    // Zestawienie dwóch raportów, jednego z VAT w stawce ZW: wymienione z tym raportem w plikach, które go nie niosą.
+    // Zestawienie dwóch raportów, jednego z VAT w stawce ZW: wymienione ze swoją stawką ZW w plikach, które jej VAT
+    // nie niosą; dokument rejestru to ten raport.
     Dokument rf1 = testy::dokumentPrzykladowy("RDF", "RF/1", "20240301", "", "gotówka", kontrahent);
     rf1.netto23 = 100, rf1.VAT23 = 23, rf1.brutto23 = 123;
     testy::sumyDokumentu(rf1, 100, 23, 123, 0);
@@ -963,18 +1056,16 @@ TEST_F(PominieciaWEksportach, VatStawekBezPolaVatWOknie) {
             EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
             return;
         }
-        sprawdzOstrzezenie(POZA_WIERSZAMI + "\r\n   " + (i == 1 ? "SMRDF" : "SMRDF nr") +
-                           ": stawki w rejestrze netto 200,00, VAT 28,00, brutto 228,00; wiersze w pliku netto "
-                           "200,00, VAT 23,00, brutto 223,00; dokumenty zestawienia z różnicą: 1, netto 0,00, VAT "
-                           "5,00, brutto 5,00 (RF/2)" +
-                           razem(1));
+        sprawdzOstrzezenie(POZA_WIERSZAMI + wiersz(i == 1 ? "SMRDF" : "SMRDF nr", "ZW") + razem(1));
     });
 }
 
-// Stawka 23% z brutto 124,00 przy netto 100,00 i VAT 23,00. Pod sumą 124,00 pliki bez brutto wiersza (Optima,
-// WAPRO, Mała Księgowość, SuperKsięga, Fakt) dają w programie docelowym wiersz 123,00: okno je wymienia. Pod sumą
-// 123,00 wiersz z pliku daje sumę, a stawka rejestru nie: okno wymienia sumy i stawki w każdym pliku, jak dotąd.
-// Grosz brutto ponad netto i VAT to zaokrąglenie; sto raportów z takim groszem nie daje okna także w SMRDF.
+// Stawka 23% z brutto 124,00 przy netto 100,00 i VAT 23,00. Pliki bez brutto wiersza (Optima, WAPRO, Mała
+// Księgowość, SuperKsięga, Fakt) dają w programie docelowym wiersz 123,00: okno wymienia tę stawkę pod sumą 124,00
+// i pod sumą 123,00 (wiersz daje wtedy sumę, ale nie stawkę rejestru). Pod sumą 123,00 okno wymienia też sumy
+// i stawki w każdym pliku, ze znakiem różnicy. Grosz brutto ponad netto i VAT to zaokrąglenie programu docelowego,
+// ale tylko grosz na wiersz: sto raportów z takim groszem w jednym wierszu zestawienia SMRDF to złotówka, której
+// w programie docelowym zabraknie.
 TEST_F(PominieciaWEksportach, BruttoStawkiInneNizNettoIVat) {
     const auto faktura = [](const char* numer, double bruttoStawki, double sumaBrutto) {
         Dokument d = testy::dokumentPrzykladowy("FVSN", numer, "20240301", "", "przelew", kontrahent);
@@ -987,13 +1078,12 @@ TEST_F(PominieciaWEksportach, BruttoStawkiInneNizNettoIVat) {
     const std::string sumy =
         POZA_STAWKAMI +
         "\r\n   FS/123: sumy netto 100,00, VAT 23,00, brutto 123,00; stawki netto 100,00, VAT 23,00, brutto 124,00"
-        "\r\n   kwoty bez stawki razem (bez względu na znak): dokumentów 1, netto 0,00, VAT 0,00, brutto 1,00";
+        "\r\n   kwoty bez stawki razem: dokumentów 1, netto 0,00, VAT 0,00, brutto -1,00";
     const std::string wiersze =
         sumy + "\r\n\r\n" + POZA_WIERSZAMI +
-        "\r\n   FS/124: stawki w rejestrze netto 100,00, VAT 23,00, brutto 124,00; wiersze w pliku netto 100,00, "
-        "VAT 23,00, brutto 123,00"
-        "\r\n   kwoty stawek bez miejsca w wierszach razem (bez względu na znak): dokumentów 1, netto 0,00, VAT "
-        "0,00, brutto 1,00";
+        "\r\n   FS/124: stawka 23%: brutto w rejestrze 124,00, w programie docelowym 123,00"
+        "\r\n   FS/123: stawka 23%: brutto w rejestrze 124,00, w programie docelowym 123,00"
+        "\r\n   różnice razem (w rejestrze minus w pliku): dokumentów 2, netto 0,00, VAT 0,00, brutto 2,00";
     const std::string* const ostrzezenia[] = {&sumy, &wiersze, &wiersze, &sumy,    &sumy,
                                               &sumy, &sumy,    &wiersze, &wiersze, &wiersze};
     generujKazdym([&](std::size_t i, const std::string&) { sprawdzOstrzezenie(*ostrzezenia[i]); });
@@ -1006,10 +1096,326 @@ TEST_F(PominieciaWEksportach, BruttoStawkiInneNizNettoIVat) {
     }
     epp.kodyDokumentowEpp["SMRDF"] = "RF";
     for (const Eksport& e : eksporty()) wlacz(e.ustawienia, {"SMRDF_decyzja"});
-    generujKazdym([&](std::size_t, const std::string& plik) {
+    generujKazdym([&](std::size_t i, const std::string& plik) {
         EXPECT_NE(plik.find("10000"), std::string::npos) << "netto zestawienia";
+        if (ostrzezenia[i] == &sumy) {
+            EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+            return;
+        }
+        sprawdzOstrzezenie(POZA_WIERSZAMI + "\r\n   " + (i < 3 ? "SMRDF" : "SMRDF nr") +
+                           ": stawka 23%: brutto w rejestrze 12301,00, w programie docelowym 12300,00\r\n"
+                           "   różnice razem (w rejestrze minus w pliku): dokumentów 100, netto 0,00, VAT 0,00, "
+                           "brutto 1,00");
+    });
+}
+
+// VAT stawki ZW, którego wiersz w pliku nie niesie (Optima "0", Mała Księgowość i SuperKsięga samo netto), nie jest
+// zaokrągleniem: grosz przy jednej stawce, dwa grosze przy dwóch i pięć przy pięciu (dotąd w zaokrągleniach
+// dokumentu) okno wymienia. Brutto, które program docelowy liczy z netto i VAT, ma grosz na wiersz: 100,01 wobec
+// 100,00 nie jest różnicą brutto, 100,02 jest. Pliki, które ten VAT niosą, nie mają okna.
+TEST_F(PominieciaWEksportach, VatStawekZerowychBezPrzyzwolenia) {
+    const auto faktura = [](const char* numer, int stawek, double vatZW) {
+        Dokument d = testy::dokumentPrzykladowy("FVSN", numer, "20240301", "", "przelew", kontrahent);
+        d.nettoZW = 100, d.VATZW = vatZW, d.bruttoZW = 100 + vatZW;
+        if (stawek >= 2) d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
+        if (stawek >= 5) {
+            d.netto8 = 100, d.VAT8 = 8, d.brutto8 = 108;
+            d.netto5 = 100, d.VAT5 = 5, d.brutto5 = 105;
+            d.netto0 = 100, d.brutto0 = 100;
+        }
+        const double bezZW[] = {0, 0, 23, 23, 23, 36};
+        testy::sumyDokumentu(d, 100.0 * stawek, bezZW[stawek] + vatZW, 100.0 * stawek + bezZW[stawek] + vatZW, 0);
+        return d;
+    };
+    *wczytaneDokumenty = {faktura("ZW/1", 1, 0.01), faktura("ZW/2", 2, 0.02), faktura("ZW/5", 5, 0.05)};
+    const std::string ostrzezenie =
+        POZA_WIERSZAMI +
+        "\r\n   ZW/1: stawka ZW: VAT w rejestrze 0,01, w pliku 0,00"
+        "\r\n   ZW/2: stawka ZW: VAT w rejestrze 0,02, w pliku 0,00, brutto w rejestrze 100,02, w programie docelowym "
+        "100,00"
+        "\r\n   ZW/5: stawka ZW: VAT w rejestrze 0,05, w pliku 0,00, brutto w rejestrze 100,05, w programie docelowym "
+        "100,00"
+        "\r\n   różnice razem (w rejestrze minus w pliku): dokumentów 3, netto 0,00, VAT 0,08, brutto 0,07";
+    generujKazdym([&](std::size_t i, const std::string&) {
+        if (i == 1 || i == 7 || i == 8)
+            sprawdzOstrzezenie(ostrzezenie);
+        else
+            EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+    });
+}
+
+// Różnice dwóch stawek jednego dokumentu w przeciwne strony nie znoszą się: VAT ZW +5 obok VAT NP -5, brutto 23%
+// o złotówkę ponad netto i VAT obok brutto 8% o złotówkę pod nimi, VAT 0% +5 obok VAT ZW -5. Sumy dokumentów są
+// równe stawkom, więc dotąd żaden plik ich nie wymieniał. Okno wymienia każdą stawkę, której wiersz w pliku niesie
+// inne kwoty, a razem podaje dodatnie i ujemne osobno; NP w plikach bez tej stawki idzie do akapitu stawek bez
+// miejsca ze znakiem VAT.
+TEST_F(PominieciaWEksportach, RozniceStawekWPrzeciwneStronyNieZnosza) {
+    const auto dokument = [](const char* numer) {
+        return testy::dokumentPrzykladowy("FVSN", numer, "20240301", "", "przelew", kontrahent);
+    };
+    Dokument zwNp = dokument("ZN/1");
+    zwNp.nettoZW = 100, zwNp.VATZW = 5, zwNp.bruttoZW = 105;
+    zwNp.nettoNP = 100, zwNp.VATNP = -5, zwNp.bruttoNP = 95;
+    testy::sumyDokumentu(zwNp, 200, 0, 200, 0);
+    Dokument brutto = dokument("ZN/2");
+    brutto.netto23 = 100, brutto.VAT23 = 23, brutto.brutto23 = 124;
+    brutto.netto8 = 100, brutto.VAT8 = 8, brutto.brutto8 = 107;
+    testy::sumyDokumentu(brutto, 200, 31, 231, 0);
+    Dokument zeroZw = dokument("ZN/3");
+    zeroZw.netto0 = 100, zeroZw.VAT0 = 5, zeroZw.brutto0 = 105;
+    zeroZw.nettoZW = 100, zeroZw.VATZW = -5, zeroZw.bruttoZW = 95;
+    testy::sumyDokumentu(zeroZw, 200, 0, 200, 0);
+    *wczytaneDokumenty = {zwNp, brutto, zeroZw};
+
+    const std::string zw = "stawka ZW: VAT w rejestrze 5,00, w pliku 0,00, brutto w rejestrze 105,00, w programie "
+                           "docelowym 100,00";
+    const std::string np = "stawka NP: VAT w rejestrze -5,00, w pliku 0,00, brutto w rejestrze 95,00, w programie "
+                           "docelowym 100,00";
+    const std::string zwUjemny = "stawka ZW: VAT w rejestrze -5,00, w pliku 0,00, brutto w rejestrze 95,00, "
+                                 "w programie docelowym 100,00";
+    const std::string zero = "stawka 0%: VAT w rejestrze 5,00, w pliku 0,00, brutto w rejestrze 105,00, w programie "
+                             "docelowym 100,00";
+    const std::string zn2 = "\r\n   ZN/2: stawka 23%: brutto w rejestrze 124,00, w programie docelowym 123,00; stawka "
+                            "8%: brutto w rejestrze 107,00, w programie docelowym 108,00";
+    const auto razem = [](int dokumentow, const char* vat, const char* brutto) {
+        return "\r\n   różnice razem (w rejestrze minus w pliku): dokumentów " + std::to_string(dokumentow) +
+               ", netto 0,00, VAT " + vat + ", brutto " + brutto;
+    };
+    const std::string bezNp =
+        KWOTY_BEZ_MIEJSCA + "\r\n   stawka NP: dokumentów 1, netto 100,00, VAT -5,00, brutto 95,00 (ZN/1)";
+    const std::string bezBruttoWiersza = POZA_WIERSZAMI + zn2 + razem(1, "0,00", "+1,00 i -1,00");
+    const std::string ostrzezenia[] = {
+        "",
+        POZA_WIERSZAMI + "\r\n   ZN/1: " + zw + "; " + np + zn2 + "\r\n   ZN/3: " + zwUjemny +
+            razem(3, "+5,00 i -10,00", "+6,00 i -11,00"),
+        bezBruttoWiersza,
+        bezNp,
+        bezNp,
+        bezNp,
+        bezNp,
+        bezNp + "\r\n\r\n" + POZA_WIERSZAMI + "\r\n   ZN/1: " + zw + zn2 + "\r\n   ZN/3: " + zero + "; " + zwUjemny +
+            razem(3, "+10,00 i -5,00", "+11,00 i -6,00"),
+        POZA_WIERSZAMI + "\r\n   ZN/1: " + zw + "; " + np + zn2 + "\r\n   ZN/3: " + zero + "; " + zwUjemny +
+            razem(3, "+10,00 i -10,00", "+11,00 i -11,00"),
+        bezBruttoWiersza,
+    };
+    generujKazdym([&](std::size_t i, const std::string&) {
+        if (ostrzezenia[i].empty())
+            EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+        else
+            sprawdzOstrzezenie(ostrzezenia[i]);
+    });
+}
+
+// Stawka bez miejsca w formacie ze znakiem: sama korekta 22% to kwoty ujemne, faktura i jej korekta to dodatnie
+// i ujemne osobno (plik nie ma +100 i nie ma -30, a nie "130"). EDI++ (faktura krajowa) i Fakt nie mają 22%.
+TEST_F(PominieciaWEksportach, StawkaBezMiejscaZeZnakiem) {
+    const auto dokument = [](const char* rodzaj, const char* numer, double netto) {
+        Dokument d = testy::dokumentPrzykladowy(rodzaj, numer, "20240301", "", "przelew", kontrahent);
+        d.netto22 = netto, d.VAT22 = netto * 0.22, d.brutto22 = netto * 1.22;
+        testy::sumyDokumentu(d, netto, netto * 0.22, netto * 1.22, 0);
+        return d;
+    };
+    const std::string sama = KWOTY_BEZ_MIEJSCA +
+                             "\r\n   stawka 22%: dokumentów 1, netto -100,00, VAT -22,00, brutto -122,00 (KFS/1)";
+    const std::string obie = KWOTY_BEZ_MIEJSCA +
+                             "\r\n   stawka 22%: dokumentów 2, netto +100,00 i -30,00, VAT +22,00 i -6,60, brutto "
+                             "+122,00 i -36,60 (FS/1, KFS/2)";
+    for (const bool zFaktura : {false, true}) {
+        SCOPED_TRACE(zFaktura);
+        if (zFaktura)
+            *wczytaneDokumenty = {dokument("FVSN", "FS/1", 100), dokument("KFVSN", "KFS/2", -30)};
+        else
+            *wczytaneDokumenty = {dokument("KFVSN", "KFS/1", -100)};
+        generujKazdym([&](std::size_t i, const std::string&) {
+            if (i == 0 || i == 9)
+                sprawdzOstrzezenie(zFaktura ? obie : sama);
+            else
+                EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+        });
+    }
+}
+
+// Dwa raporty dobowe z VAT ZW +5 i -5 w zestawieniu SMRDF: plik niesie zestawienie w całości (VAT ZW 0,00), więc
+// żaden plik nie ma okna, także te bez VAT stawki ZW (dotąd Optima, Mała Księgowość i SuperKsięga wymieniały oba
+// raporty).
+TEST_F(PominieciaWEksportach, RaportyZnoszaceSieWZestawieniuBezOkna) {
+    const auto raport = [](const char* numer, double vat) {
+        Dokument d = testy::dokumentPrzykladowy("RDF", numer, "20240301", "", "gotówka", kontrahent);
+        d.nettoZW = 100, d.VATZW = vat, d.bruttoZW = 100 + vat;
+        testy::sumyDokumentu(d, 100, vat, 100 + vat, 0);
+        return d;
+    };
+    *wczytaneDokumenty = {raport("RF/1", 5), raport("RF/2", -5)};
+    epp.kodyDokumentowEpp["SMRDF"] = "RF";
+    for (const Eksport& e : eksporty()) wlacz(e.ustawienia, {"SMRDF_decyzja"});
+    generujKazdym([&](std::size_t, const std::string& plik) {
+        EXPECT_NE(plik.find("SMRDF"), std::string::npos);
         EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
     });
+}
+
+// Rejestr 3000 faktur, każda z VAT ZW 0,05 obok czterech innych stawek (VAT rejestru 108 150,00, wierszy w pliku
+// 108 000,00): Optima, Mała Księgowość i SuperKsięga wymieniają pięć pierwszych, liczbę pozostałych i 150,00 VAT
+// razem; okno mieści się na ekranie (najwyżej 40 wierszy po 50 znaków).
+TEST_F(PominieciaWEksportach, TrzyTysiaceFakturZVatZw) {
+    wczytaneDokumenty->clear();
+    for (int n = 1; n <= 3000; ++n) {
+        Dokument d = testy::dokumentPrzykladowy("FVSN", ("F/" + std::to_string(n)).c_str(), "20240301", "",
+                                                "przelew", kontrahent);
+        d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
+        d.netto8 = 100, d.VAT8 = 8, d.brutto8 = 108;
+        d.netto5 = 100, d.VAT5 = 5, d.brutto5 = 105;
+        d.netto0 = 100, d.brutto0 = 100;
+        d.nettoZW = 100, d.VATZW = 0.05, d.bruttoZW = 100.05;
+        testy::sumyDokumentu(d, 500, 36.05, 536.05, 0);
+        wczytaneDokumenty->dodaj(d);
+    }
+    std::string wiersze;
+    for (int n = 1; n <= 5; ++n)
+        wiersze += "\r\n   F/" + std::to_string(n) +
+                   ": stawka ZW: VAT w rejestrze 0,05, w pliku 0,00, brutto w rejestrze 100,05, w programie docelowym "
+                   "100,00";
+    const std::string ostrzezenie =
+        POZA_WIERSZAMI + wiersze +
+        "\r\n   i inne dokumenty: 2995"
+        "\r\n   różnice razem (w rejestrze minus w pliku): dokumentów 3000, netto 0,00, VAT 150,00, brutto 150,00";
+    generujKazdym([&](std::size_t i, const std::string&) {
+        if (i == 1 || i == 7 || i == 8) {
+            sprawdzOstrzezenie(ostrzezenie);
+            EXPECT_LE(wierszyNaEkranie(op.komunikaty.front().tekst), 40u);
+        } else {
+            EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+        }
+    });
+}
+
+// Zestawienie MZKRFoFVS 3000 faktur fiskalnych ze stawką NP obok 1000 raportów dobowych, faktury też w pliku: format
+// bez NP (enova365) wymienia stawkę NP faktur i zestawienia, które je odejmuje, jako 3000 dokumentów rejestru (nie
+// 3001), z kwotami dodatnimi i ujemnymi osobno.
+TEST_F(PominieciaWEksportach, ZestawienieLiczoneDokumentamiRejestru) {
+    wczytaneDokumenty->clear();
+    for (int n = 1; n <= 1000; ++n) {
+        Dokument d = testy::dokumentPrzykladowy("RDF", ("RF/" + std::to_string(n)).c_str(), "20240301", "",
+                                                "gotówka", kontrahent);
+        d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
+        testy::sumyDokumentu(d, 100, 23, 123, 0);
+        wczytaneDokumenty->dodaj(d);
+    }
+    for (int n = 1; n <= 3000; ++n) {
+        Dokument d = testy::dokumentPrzykladowy("FVSF", ("FF/" + std::to_string(n)).c_str(), "20240301", "",
+                                                "gotówka", kontrahent);
+        d.nettoNP = 10, d.bruttoNP = 10;
+        testy::sumyDokumentu(d, 10, 0, 10, 0);
+        wczytaneDokumenty->dodaj(d);
+    }
+    wlacz(enova, {"FVSF_decyzja", "RDF_decyzja", "MZKRFoFVS_decyzja"});
+    EXPECT_TRUE(EksportENOVA::generuj(enova, nullptr));
+    sprawdzOstrzezenie(KWOTY_BEZ_MIEJSCA +
+                       "\r\n   stawka NP: dokumentów 3000, netto +30000,00 i -30000,00, VAT 0,00, brutto +30000,00 i "
+                       "-30000,00 (FF/1, FF/2, FF/3 i inne)");
+}
+
+// Ustawienia, z którymi sumy sprzedaży pliku są inne niż w rejestrze (raporty RF/1 354,00 i RF/2 492,00, faktura
+// zafiskalizowana FF/1 177,00). Plik zostaje, jak go ustawienia opisują; po ostrzeżeniu o pominięciach okno mówi,
+// które ustawienia to dają i o ile:
+//   raporty i ich suma miesięczna razem: SMRDF 846,00 obok raportów 846,00 (każdy plik);
+//   korekta raportów o faktury zafiskalizowane bez raportów: -177,00 bez żadnego raportu;
+//   ta korekta z raportami, ale bez faktur w pliku: odejmuje 177,00 faktur, których plik nie ma (EDI++ bierze
+//   faktury do korekty z listy, więc bez nich korekty nie pisze i okna nie ma).
+// Zestawienia z raportami i fakturami w pliku, jak opisują je ustawienia, nie dają okna.
+TEST_F(PominieciaWEksportach, UstawieniaZmieniajaceSumyWOknie) {
+    const auto dokument = [](const char* rodzaj, const char* numer, double netto, double vat) {
+        Dokument d = testy::dokumentPrzykladowy(rodzaj, numer, "20240301", "", "gotówka", kontrahent);
+        d.netto23 = netto, d.VAT23 = vat, d.brutto23 = netto + vat;
+        testy::sumyDokumentu(d, netto, vat, netto + vat, 0);
+        return d;
+    };
+    *wczytaneDokumenty = {dokument("RDF", "RF/1", 287.8, 66.2), dokument("RDF", "RF/2", 400, 92),
+                          dokument("FVSF", "FF/1", 143.9, 33.1)};
+    for (const char* rodzaj : {"RDF", "SMRDF", "MZKRFoFVS"}) epp.kodyDokumentowEpp[rodzaj] = "RF";
+    const auto numer = [](std::size_t i, const char* rodzaj) { return std::string(rodzaj) + (i < 3 ? "" : " nr"); };
+    const std::string koniec = "\r\n\r\nPopraw ustawienia eksportu i wygeneruj plik ponownie.";
+    const std::string wstep = "Ustawienia eksportu dają plik wyjściowy, którego sumy sprzedaży są inne niż w rejestrze:";
+    const auto raportyISuma = [&](std::size_t i) {
+        return wstep + "\r\n   raporty fiskalne dobowe i ich suma miesięczna są włączone razem: zestawienie " +
+               numer(i, "SMRDF") +
+               " (brutto 846,00) stoi w pliku obok raportów dobowych, które sumuje (dokumentów 2, brutto 846,00), "
+               "więc ta sama sprzedaż jest w pliku dwa razy." +
+               koniec;
+    };
+    const std::string raportyWylaczone =
+        "Do pliku wyjściowego trafiło dokumentów: 1 z 3 wczytanych. Nie trafiły do niego:\r\n"
+        "   rodzaje wyłączone w ustawieniach eksportu: raporty fiskalne dobowe (2)";
+    struct Przypadek {
+        const char* opis;
+        std::initializer_list<const char*> wlaczone;
+        std::function<std::vector<std::string>(std::size_t)> okna;
+    };
+    const Przypadek przypadki[] = {
+        {"raporty i ich suma", {"RDF_decyzja", "SMRDF_decyzja", "FVSF_decyzja"},
+         [&](std::size_t i) { return std::vector<std::string>{raportyISuma(i)}; }},
+        {"korekta bez raportów", {"FVSF_decyzja", "MZKRFoFVS_decyzja"},
+         [&](std::size_t i) {
+             return std::vector<std::string>{
+                 raportyWylaczone, oknoUstawien(korektaBezRaportow(numer(i, "MZKRFoFVS"), "-177,00", 2, "846,00"))};
+         }},
+        {"korekta bez faktur", {"RDF_decyzja", "MZKRFoFVS_decyzja"},
+         [&](std::size_t i) {
+             if (i == 0)
+                 return std::vector<std::string>{
+                     "Do pliku wyjściowego trafiło dokumentów: 2 z 3 wczytanych. Nie trafiły do niego:\r\n"
+                     "   rodzaje wyłączone w ustawieniach eksportu: faktury sprzedaży - zafiskalizowane (1)"};
+             return std::vector<std::string>{
+                 wstep + "\r\n   korekta raportów dobowych o faktury zafiskalizowane bez tych faktur: zestawienie " +
+                 numer(i, "MZKRFoFVS") +
+                 " odejmuje faktury, których w pliku nie ma (dokumentów 1, brutto 177,00), więc sprzedaż w pliku jest "
+                 "o ich kwotę mniejsza." +
+                 koniec};
+         }},
+        {"raporty, faktury i korekta", {"RDF_decyzja", "FVSF_decyzja", "MZKRFoFVS_decyzja"},
+         [](std::size_t) { return std::vector<std::string>{}; }},
+        {"suma raportów, faktury i korekta", {"SMRDF_decyzja", "FVSF_decyzja", "MZKRFoFVS_decyzja"},
+         [](std::size_t) { return std::vector<std::string>{}; }},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        for (const Eksport& e : eksporty()) wlacz(e.ustawienia, p.wlaczone);
+        generujKazdym([&](std::size_t i, const std::string&) { sprawdzOstrzezenia(p.okna(i)); });
+    }
+}
+
+// Lista oznaczeń JPK_V7 ze słowami, które nie są kodem ("gtu_01" małymi literami, "GTU_99", "XYZ", "-xyz"): plik jak
+// bez nich, a okno po generowaniu wymienia rodzaj i te słowa w każdym pliku, który listy stosuje (enova365 nie).
+// Lista rodzaju wyłączonego nie trafia do okna.
+TEST_F(PominieciaWEksportach, ListaJpkZeSlowamiSpozaKodow) {
+    Dokument d = testy::dokumentPrzykladowy("FVSN", "FS/1", "20240301", "", "przelew", kontrahent);
+    d.netto23 = 100, d.VAT23 = 23, d.brutto23 = 123;
+    testy::sumyDokumentu(d, 100, 23, 123, 0);
+    *wczytaneDokumenty = {d};
+    std::vector<std::string> bezSlow;
+    generujKazdym([&](std::size_t, const std::string& plik) { bezSlow.push_back(plik); });
+    for (const Eksport& e : eksporty()) {
+        e.ustawienia.FVSN_JPKV7 = "gtu_01 GTU_99,XYZ -xyz MPP";
+        e.ustawienia.KFVSN_JPKV7 = "ABC";  // rodzaj włączony, ale bez dokumentów: lista i tak błędna
+        e.ustawienia.RDF_JPKV7 = "QQQ";    // rodzaj wyłączony
+    }
+    std::vector<std::string> zeSlowami;
+    generujKazdym([&](std::size_t i, const std::string& plik) {
+        zeSlowami.push_back(plik);
+        if (i == 3) {
+            EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
+            return;
+        }
+        sprawdzOstrzezenie(
+            "Listy oznaczeń JPK_V7 w ustawieniach eksportu mają słowa, które nie są kodem oznaczenia, więc eksport je "
+            "pominął (kod pisze się wielkimi literami, np. GTU_01 albo MPP, a -FP usuwa oznaczenie FP):\r\n"
+            "   faktury sprzedaży - niezafiskalizowane: gtu_01, GTU_99, XYZ, -xyz\r\n"
+            "   korekty faktur sprzedaży - niezafiskalizowanych: ABC\r\n\r\n"
+            "Popraw ustawienia eksportu i wygeneruj plik ponownie.");
+    });
+    // Słowa poza kodami nie zmieniają pliku; MPP w tej samej liście działa (plik inny niż bez listy, poza enova365).
+    for (std::size_t i = 0; i < zeSlowami.size(); ++i) EXPECT_EQ(zeSlowami[i] != bezSlow[i], i != 3) << i;
 }
 
 // Powody na rodzaj: rodzaj, na który format nie ma miejsca, rodzaj wyłączony w ustawieniach, faktura bez NIP-u
@@ -1148,11 +1554,12 @@ TEST_F(PominieciaWEksportach, DokumentyWZestawieniachSaWPliku) {
     wlacz(malaKsiegowosc, {"MZKRFoFVS_decyzja", "FVSF_tylkoNIP"});
     op.komunikaty.clear();
     EXPECT_TRUE(EksportMALAKSIEGOWOSC::generuj(malaKsiegowosc, nullptr));
-    ASSERT_EQ(op.komunikaty.size(), 1u);
-    EXPECT_EQ(op.komunikaty[0].tekst,
-              "Do pliku wyjściowego trafiło dokumentów: 1 z 2 wczytanych (w tym ujętych w zestawieniach: 1). "
-              "Nie trafiły do niego:\r\n"
-              "   rodzaje wyłączone w ustawieniach eksportu: faktury sprzedaży - zafiskalizowane (1)");
+    // Zestawienie bez swojej faktury w pliku: okno o ustawieniach po ostrzeżeniu (raportów rejestr nie ma).
+    sprawdzOstrzezenia(
+        {"Do pliku wyjściowego trafiło dokumentów: 1 z 2 wczytanych (w tym ujętych w zestawieniach: 1). "
+         "Nie trafiły do niego:\r\n"
+         "   rodzaje wyłączone w ustawieniach eksportu: faktury sprzedaży - zafiskalizowane (1)",
+         oknoUstawien(korektaBezFaktur("MZKRFoFVS nr", 1, "123,00"))});
     EXPECT_NE(plikWFolderze("Plik_wyjściowy.ini").find("MZKRFoFVS"), std::string::npos);
 }
 

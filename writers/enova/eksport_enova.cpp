@@ -22,6 +22,7 @@
 #include "writers/wspolne/data_wplywu_zakupu.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
+#include "writers/wspolne/stawki_w_pliku.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 #include "writers/wspolne/utf8_eksportu.h"
@@ -163,6 +164,16 @@ const StawkaENOVA stawki[] = {
     {koszyki::NP, "00000000-0001-0003-0001-000000000000",
      "Opodatkowana", "NP%", "NP%", true},
 };
+
+// Stawki, na które dokument ma element: walutowy każdej z tabeli, krajowy bez tych tylko walutowych.
+std::uint16_t miejscaStawek(bool walutowy) {
+    std::uint16_t bity = 0;
+    for (const StawkaENOVA& s : stawki)
+        if (walutowy || !s.tylkoWalutowa) bity = static_cast<std::uint16_t>(bity | bitKoszyka(s.koszyk));
+    return bity;
+}
+const std::uint16_t MIEJSCA_KRAJOWE = miejscaStawek(false);
+const std::uint16_t MIEJSCA_WALUTOWE = miejscaStawek(true);
 
 // Relacje procedur: kod JPK_V7 (cały kod, bez względu na wielkość liter) i numer procedury enova365.
 struct ProceduraENOVA {
@@ -311,10 +322,6 @@ const WariantEksportu EksportENOVA::wariant = {
     .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
     .jpkWZestawieniach = false,
     .rodzajeJpk = {},  // dokumenty zostają przy oznaczeniach z wczytania
-    // Bez elementu stawki obcej; NP tylko w dokumencie walutowym.
-    .koszykiBezMiejsca = [](ZwartyDokument, std::size_t lista) -> std::uint16_t {
-        return lista == 0 ? BIT_NP | BIT_OBCEJ : BIT_OBCEJ;
-    },
 };
 
 EksportENOVA::EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia, std::string_view nazwaPliku)
@@ -484,6 +491,7 @@ int EksportENOVA::zapiszDokumentENOVA(const DokumentListy& wpis, StrumienWyjscio
                            wWalucie ? walutaXml : walutaPLN,
                            wplyw};
 
+    dane.stawkiWPliku.dokument(wpis, walutowy ? MIEJSCA_WALUTOWE : MIEJSCA_KRAJOWE);
     zapiszNaglowekDokumentu(plik, z);
     // Dokument z brutto zerowym (korekta przenosząca podstawę między stawkami) nie ma czego rozliczać: bez
     // płatności, jak w Optimie (kierunek i kwota zerowej płatności nic by nie znaczyły).
@@ -631,6 +639,7 @@ void EksportENOVA::zapiszElementyStawek(StrumienWyjsciowy& plik, const ZapisDoku
         zapiszElementWWierszu(plik, "Netto", d.kwota(s.koszyk.netto));
         zapiszElementWWierszu(plik, "VAT", d.kwota(s.koszyk.vat));
         zapiszElementWWierszu(plik, "Brutto", d.kwota(s.koszyk.brutto));
+        dane.stawkiWPliku.wiersz(s.koszyk, d.kwota(s.koszyk.netto), d.kwota(s.koszyk.vat), d.kwota(s.koszyk.brutto));
         zapiszElementWWierszu(plik, "Kolumna", z.strona.kolumna);
         plik << "</ElemEwidencjiVATAkcyzy>";
     }

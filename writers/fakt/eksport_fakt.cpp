@@ -8,6 +8,7 @@
 #include "model/tekst.h"
 #include "settings/c4_exp_ust_fakt.h"
 #include "writers/wspolne/adres_i_nip.h"
+#include "writers/wspolne/stawki_w_pliku.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 
 namespace {
@@ -36,6 +37,8 @@ const StawkaFakt stawki[] = {
     {koszyki::ZW, "towar1=towar_ZW", "stawkaVat=0"},
     {koszyki::NP, "towar1=towar_NP", "stawkaVat=10"},
 };
+// Stawki, na które dokument ma sekcję pozycji (bez 22%, 7% i stawki obcej).
+const std::uint16_t MIEJSCA_STAWEK = bityKoszykow(stawki);
 
 // Sekcje pozycji dokumentu, numerowane od 1: nazwa do numeru, wiersze odliczenia VAT (zakup) i wiersze
 // za stawką.
@@ -45,10 +48,12 @@ struct SekcjePozycji {
     Literal zaStawka;
 };
 
-void zapiszPozycje(ZwartyDokument d, StrumienWyjsciowy& plik, const SekcjePozycji& sekcje) {
+// Sekcja pozycji niesie cenę netto i VAT, bez brutto.
+void zapiszPozycje(ZwartyDokument d, StrumienWyjsciowy& plik, const SekcjePozycji& sekcje, StawkiWPliku* stawkiWPliku) {
     unsigned numer = 0;
     for (const StawkaFakt& s : stawki) {
         if (d.kwota(s.koszyk.brutto) == 0.0) continue;
+        if (stawkiWPliku) stawkiWPliku->wierszBezBrutto(s.koszyk, d.kwota(s.koszyk.netto), d.kwota(s.koszyk.vat));
         plik << sekcje.nazwa << ++numer << "]\r\n" << s.towar;
         plik << "\r\ntowarBezewid=1\r\nilosc=1.0000\r\ncena=" << d.kwota(s.koszyk.netto);
         plik << "\r\nvat=" << d.kwota(s.koszyk.vat);
@@ -145,22 +150,19 @@ const WariantEksportu EksportFAKT::wariant = {
     .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
     .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweJpk,
-    // Pozycji 22%, 7% i stawki obcej nie ma.
-    .koszykiBezMiejsca = [](ZwartyDokument, std::size_t) -> std::uint16_t {
-        return BIT_22 | BIT_7 | BIT_OBCEJ;
-    },
-    // Sekcja pozycji ma cenę netto i VAT, brutto nie.
-    .polaWierszaStawki = {.brutto = false},
 };
 
 EksportFAKT::EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia, std::string_view nazwaPliku)
     : dane(ustawienia, wariant, nazwaPliku) {
     dane.przygotujDaneEksportu();
-    ZapisDokumentow zapis(dane.plik);
+    ZapisDokumentow zapis(dane.plik, &dane.stawkiWPliku);
     for (const DokumentListy& wpis : dane.wybraneDokumenty()[0]) {
-        if (jestWsrod(wpis.d.typDok(), rodzajeZakupu))
+        const bool zakup = jestWsrod(wpis.d.typDok(), rodzajeZakupu);
+        if (!zakup && !jestWsrod(wpis.d.typDok(), rodzajeSprzedazy)) continue;
+        dane.stawkiWPliku.dokument(wpis, MIEJSCA_STAWEK);
+        if (zakup)
             zapis.zapiszFaktureZakupuFAKT(wpis.d, wpis.kodyJPKV7);
-        else if (jestWsrod(wpis.d.typDok(), rodzajeSprzedazy))
+        else
             zapis.zapiszFaktureSprzedazyFAKT(wpis.d, wpis.kodyJPKV7);
     }
     zapisano = dane.zakonczZapis();
@@ -197,7 +199,7 @@ int EksportFAKT::ZapisDokumentow::zapiszFakture(const Grupa& grupa, ZwartyDokume
     plik << (korekta ? Literal("korekta=1\r\n") : Literal("korekta=0\r\n"));
     plik << oznaczeniaJpkOstatnie(kodyJpk, wierszeOznaczenJpk);
     plik << grupa.typDokJpk;
-    zapiszPozycje(d, plik, grupa.pozycje);
+    zapiszPozycje(d, plik, grupa.pozycje, stawkiWPliku);
     plik << "\r\n";
     return 0;
 }

@@ -36,7 +36,9 @@ public:
     // zapisu (dwa zapisy ich nie dzielą).
     class ZapisDokumentow {
     public:
-        explicit ZapisDokumentow(StrumienWyjsciowy& plik) : plikZapisu(plik) {}
+        // stawkiWPliku (gdy podane) dostaje wiersze stawek każdego dokumentu; dokument podaje mu zapisujący.
+        explicit ZapisDokumentow(StrumienWyjsciowy& plik, StawkiWPliku* stawkiWPliku = nullptr)
+            : plikZapisu(plik), stawkiWPliku(stawkiWPliku) {}
 
         // Sekcje jednego dokumentu (dokument tylko czytany, kodyJpk: oznaczenia JPK_V7 wpisu listy); zwracają 0.
         int zapiszFaktureSprzedazyFAKT(ZwartyDokument d, std::string_view kodyJpk);
@@ -49,6 +51,7 @@ public:
         int zapiszFakture(const Grupa& grupa, ZwartyDokument d, std::string_view kodyJpk);
 
         StrumienWyjsciowy& plikZapisu;
+        StawkiWPliku* stawkiWPliku;
         PamiecOstatniego<Literal> typPlatnosciOstatniej;
         PamiecOstatniego<GotowyTekst> oznaczeniaJpkOstatnie;
     };

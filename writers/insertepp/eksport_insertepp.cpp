@@ -23,6 +23,7 @@
 #include "writers/wspolne/adres_i_nip.h"
 #include "writers/wspolne/data_wplywu_zakupu.h"
 #include "writers/wspolne/pliki_pomocnicze.h"
+#include "writers/wspolne/stawki_w_pliku.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/wiersz_kontrahenta.h"
 
@@ -182,13 +183,13 @@ void wierszKontrahentaEpp(std::string_view symbol, std::string_view nazwaKrotka,
 
 bool bezPrzecinkaISrednika(char z) { return z != ',' && z != ';'; }
 
-// Stawki bez wiersza: faktura krajowa nie ma 22% ani stawki obcej, raport dobowy i jego zestawienie także 3%;
-// dokument walutowy ma wiersz każdej stawki.
-std::uint16_t koszykiBezMiejscaEpp(ZwartyDokument d, std::size_t lista) {
-    if (lista == static_cast<std::size_t>(EksportInsertEPP::LISTA_WALUTOWA)) return 0;
-    const bool raport = rowneKody(d.typDok(), "RDF") || rowneKody(d.typDok(), "SMRDF");
-    return BIT_22 | BIT_OBCEJ | (raport ? BIT_3 : 0);
-}
+// Stawki, na które plik ma wiersz: z tabeli, którą zapis idzie (faktura krajowa bez 22% i stawki obcej, raport
+// dobowy i jego zestawienie także bez 3%, dokument walutowy każda).
+const std::uint16_t MIEJSCA_KRAJOWE = bityKoszykow(stawkiKrajowe);
+const std::uint16_t MIEJSCA_WALUTOWE = bityKoszykow(stawkiWalutowe);
+const std::uint16_t MIEJSCA_RAPORTU = bityKoszykow(stawkiRaportu);
+// Kwoty w walucie i kurs z czterema miejscami.
+constexpr KwotyWWalucie KWOTY_W_WALUCIE_EPP = {4, 4};
 
 // Dokument z kwotami w walucie (tylko na liście walutowej): plik niesie kwoty w walucie i kurs.
 bool kwotyWWalucieEpp(ZwartyDokument d, bool zListyWalutowej) {
@@ -220,11 +221,6 @@ const WariantEksportu EksportInsertEPP::wariant = {
     .jpkWZestawieniach = true,
     .listaDatySprzedazy = LISTA_KRAJOWA,
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
-    .koszykiBezMiejsca = koszykiBezMiejscaEpp,
-    .kwotyPLNZKursu = [](ZwartyDokument d, std::size_t lista) {
-        return kwotyWWalucieEpp(d, lista == static_cast<std::size_t>(LISTA_WALUTOWA));
-    },
-    .miejscaKursu = 4,
 };
 
 EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_, std::string_view nazwaPliku)
@@ -248,7 +244,7 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_, std:
         if (!rodzaj.kod)
             dane.pominietyPrzezEksport(wpis.d);
         else if (rodzaj.raport)
-            zapiszRaportFiskalnyInsertEPP(wpis.d, wpis.kodyJPKV7, plik);
+            zapiszRaportFiskalnyInsertEPP(wpis, plik);
         else
             zapiszDokumentKrajowyInsertEPP(wpis, plik, wierszeKontrahentowEpp);
     }
@@ -495,6 +491,8 @@ int EksportInsertEPP::zapiszFaktureInsertEPP(const DokumentListy& wpis, bool zLi
                          fiskalnosc.naglowek,
                          platnosc,
                          rodzajTransakcji(d, rodzaj, zListyWalutowej, kraj)};
+    dane.stawkiWPliku.dokument(wpis, zListyWalutowej ? MIEJSCA_WALUTOWE : MIEJSCA_KRAJOWE,
+                               f.wWalucie ? &KWOTY_W_WALUCIE_EPP : nullptr);
     zapiszNaglowekFaktury(plik, f);
     zapiszStawkiFaktury(plik, f);
 
@@ -678,6 +676,7 @@ void EksportInsertEPP::zapiszStawkiFaktury(StrumienWyjsciowy& plik, const ZapisF
         const double brutto = f.kwota(s.koszyk.brutto, s.koszyk.bruttoWWalucie);
         st.kwota(netto).kwota(vat).kwota(brutto);           // 3..5
         st.kwota(netto).kwota(vat).kwota(brutto);           // 6..8 te same jeszcze raz
+        dane.stawkiWPliku.wiersz(s.koszyk, netto, vat, brutto);
         for (int i = 0; i < 10; ++i) st.pole("0.0000");     // 9..18
         st.koniecWiersza();
         plik << st.wiersze();
@@ -685,8 +684,10 @@ void EksportInsertEPP::zapiszStawkiFaktury(StrumienWyjsciowy& plik, const ZapisF
     plik << "\r\n";
 }
 
-int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(ZwartyDokument d, std::string_view kodyJpk,
-                                                    StrumienWyjsciowy& plik) {
+int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(const DokumentListy& wpis, StrumienWyjsciowy& plik) {
+    ZwartyDokument d = wpis.d;
+    const std::string_view kodyJpk = wpis.kodyJPKV7;
+    dane.stawkiWPliku.dokument(wpis, MIEJSCA_RAPORTU);
     const std::string_view numerBiezacy = przytnij(d.numerDok(), 30);
     numery.dodaj(numerBiezacy, d.numerDok());
     // Wiersze raportu: każde pole kończy przecinek, także ostatnie.
@@ -719,6 +720,7 @@ int EksportInsertEPP::zapiszRaportFiskalnyInsertEPP(ZwartyDokument d, std::strin
         st.kwota(d.kwota(s.koszyk.netto));                      // 3
         st.kwota(d.kwota(s.koszyk.vat));                        // 4
         st.kwota(d.kwota(s.koszyk.brutto));                     // 5
+        dane.stawkiWPliku.wiersz(s.koszyk, d.kwota(s.koszyk.netto), d.kwota(s.koszyk.vat), d.kwota(s.koszyk.brutto));
         for (int i = 0; i < 13; ++i) st.pole("0");          // 6..18
         st.koniecWierszaPoPrzecinku();
         plik << st.wiersze();

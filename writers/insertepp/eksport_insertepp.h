@@ -108,13 +108,13 @@ private:
     };
 
     int zapiszNaglowekInfoInsertEPP(StrumienWyjsciowy& plik);
-    // Dokument wpisu listy z jego oznaczeniami JPK_V7 i wierszem bazy kontrahentów; kodyJpk raportu: oznaczenia
-    // JPK_V7 wpisu listy (nie dokumentu).
+    // Dokument wpisu listy z jego oznaczeniami JPK_V7 i wierszem bazy kontrahentów; raport z oznaczeniami JPK_V7
+    // wpisu listy (nie dokumentu). Każdy podaje swoje wiersze stawek dane.stawkiWPliku.
     int zapiszDokumentKrajowyInsertEPP(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                        ZbiorWierszy& wierszeKontrahentow);
     int zapiszDokumentWalutowyInsertEPP(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                         ZbiorWierszy& wierszeKontrahentow);
-    int zapiszRaportFiskalnyInsertEPP(ZwartyDokument d, std::string_view kodyJpk, StrumienWyjsciowy& plik);
+    int zapiszRaportFiskalnyInsertEPP(const DokumentListy& wpis, StrumienWyjsciowy& plik);
     void zapiszSekcjeZamykajace(StrumienWyjsciowy& plik);
     void zapiszPlikiPomocnicze();
 

@@ -13,6 +13,7 @@
 #include "settings/formy_platnosci.h"
 #include "writers/wspolne/adres_i_nip.h"
 #include "writers/wspolne/data_wplywu_zakupu.h"
+#include "writers/wspolne/stawki_w_pliku.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/wiersz_kontrahenta.h"
 
@@ -66,6 +67,8 @@ const Stawka stawki[] = {
     {koszyki::STAWKA_0, "NETTO-00=", {}},
     {koszyki::ZW, "NETTO ZWOLNIONE=", {}},
 };
+// Stawki, na które dokument ma wiersze (bez NP i stawki obcej).
+const std::uint16_t MIEJSCA_STAWEK = bityKoszykow(stawki);
 
 // Oznaczenie dokumentu VAT: pierwszy obecny kod w tej kolejności.
 constexpr std::string_view oznaczeniaDokumentu[] = {"RO", "WEW", "FP", "MK", "VAT_RR"};
@@ -74,10 +77,7 @@ constexpr Literal PRZED_SYMBOLEM = "KONTRAHENT=", PO_SYMBOLU = "\r\nNUMER DOKUME
 
 }  // namespace
 
-// Wierszy NP i stawki obcej nie ma; wiersze 0% i ZW mają samo netto, pozostałe netto i VAT, żaden brutto.
-const WariantEksportu EksportMALAKSIEGOWOSC::wariant = wariantJednejListyKrajowej(
-    "", ".ini", false, [](ZwartyDokument, std::size_t) -> std::uint16_t { return BIT_NP | BIT_OBCEJ; },
-    WierszStawki::przyBrutto, {.koszykiBezVat = BIT_0 | BIT_ZW, .brutto = false});
+const WariantEksportu EksportMALAKSIEGOWOSC::wariant = wariantJednejListyKrajowej("", ".ini", false);
 
 EksportMALAKSIEGOWOSC::EksportMALAKSIEGOWOSC(const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia, std::string_view nazwaPliku)
     : dane(ustawienia, wariant, nazwaPliku) {
@@ -161,10 +161,14 @@ int EksportMALAKSIEGOWOSC::zapiszDokumentMALAKSIEGOWOSC(const DokumentListy& wpi
     plik << "\r\nDATA=" << DataOdDnia(d.dataWystawienia(), '/');
     plik << "\r\n" << rodzaj.opis << "\r\n" << rodzaj.rejestr;
     plik << "\r\n" << typFaktury << rodzaj.kolumna << "\r\n";
+    // Wiersze stawki: netto i VAT (0% i ZW samo netto), bez brutto.
+    dane.stawkiWPliku.dokument(wpis, MIEJSCA_STAWEK);
     for (const Stawka& s : stawki) {
         if (!rozneOdZera(d.kwota(s.koszyk.brutto))) continue;
         plik << s.kluczNetto << d.kwota(s.koszyk.netto) << "\r\n";
         if (!s.kluczVat.empty()) plik << s.kluczVat << d.kwota(s.koszyk.vat) << "\r\n";
+        dane.stawkiWPliku.wierszBezBrutto(s.koszyk, d.kwota(s.koszyk.netto),
+                                          s.kluczVat.empty() ? 0.0 : d.kwota(s.koszyk.vat));
     }
     plik << "KWOTA=" << d.sumaBrutto();
     plik << (rodzaj.korekta ? Literal("\r\nKOREKTA=tak\r\nDATA OTRZYMANIA=")

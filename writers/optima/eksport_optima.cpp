@@ -21,6 +21,7 @@
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
+#include "writers/wspolne/stawki_w_pliku.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 #include "writers/wspolne/utf8_eksportu.h"
@@ -74,12 +75,6 @@ const RodzajNaLiscie rodzajeNaListach[] = {
     {"KFVZWAL", EksportOptima::dokumentyZakupuWalutowe},
 };
 
-// Pozycja stawki obcej jest tylko w rejestrze sprzedaży.
-std::uint16_t koszykiBezMiejscaOptimy(ZwartyDokument, std::size_t lista) {
-    const bool zakup = lista == EksportOptima::dokumentyZakupu || lista == EksportOptima::dokumentyZakupuWalutowe;
-    return zakup ? BIT_OBCEJ : 0;
-}
-
 // Zestawienia niosą kontrahenta detalicznego; symbol zostaje z ostatniego zsumowanego dokumentu.
 const StalyTekst tekstyZestawien[] = {
     {&Dokument::kluczKontrahenta, SPRZEDAZ_DETALICZNA},
@@ -104,6 +99,10 @@ const PozycjaRejestru pozycjeRejestru[] = {
 };
 // Tylko w sprzedaży, po NP.
 const PozycjaRejestru pozycjaStawkiObcej = {koszyki::OBCA1, {}, "opodatkowana", false};
+// Stawki, na które rejestr ma pozycję: zakupu bez stawki obcej, sprzedaży także z nią.
+const std::uint16_t MIEJSCA_ZAKUPU = bityKoszykow(pozycjeRejestru);
+const std::uint16_t MIEJSCA_SPRZEDAZY =
+    static_cast<std::uint16_t>(MIEJSCA_ZAKUPU | bitKoszyka(pozycjaStawkiObcej.koszyk));
 
 constexpr std::size_t CYFRY_PESEL = 11;
 constexpr const char* PRZESTRZEN_NAZW = "http://www.comarch.pl/cdn/optima/offline";
@@ -268,13 +267,18 @@ void zapiszWalute(StrumienWyjsciowy& plik, std::string& buforUtf8, ZwartyDokumen
     zapiszElementXml(plik, "DATA_KURSU", tekst(buforUtf8, data(d.dataWystawienia())));
 }
 
-void zapiszPozycje(StrumienWyjsciowy& plik, ZwartyDokument d, const std::string& kategoriaUtf8, bool sprzedaz) {
+// Pozycje dokumentu wpisu; każda idzie też do porównania wierszy stawek (kwoty PLN, VAT "0" jako zero, bez
+// brutto).
+void zapiszPozycje(StrumienWyjsciowy& plik, const DokumentListy& wpis, const std::string& kategoriaUtf8, bool sprzedaz,
+                   StawkiWPliku& stawkiWPliku) {
+    const ZwartyDokument d = wpis.d;
+    stawkiWPliku.dokument(wpis, sprzedaz ? MIEJSCA_SPRZEDAZY : MIEJSCA_ZAKUPU);
     const bool walutowy = dokumentWalutowy(d);
     const auto pozycja = [&](const PozycjaRejestru& p) {
         const KoszykStawki& k = p.koszyk;
         // Pozycja także bez netto: korekta samego VAT zmienia VAT okresu.
         if (!koszykZNettoLubVat(d, k)) return;
-        const double netto = d.kwota(k.netto);
+        const double netto = d.kwota(k.netto), kwotaVat = d.kwota(k.vat);
         const auto vat = [&](double kwota) { return VatPozycji{kwota, p.vatZero}; };
         plik << "<POZYCJA>";
         zapiszElementXml(plik, "KATEGORIA_POS", cdataUtf8(kategoriaUtf8));
@@ -284,11 +288,12 @@ void zapiszPozycje(StrumienWyjsciowy& plik, ZwartyDokument d, const std::string&
             zapiszElementStaly(plik, "STAWKA_VAT", p.stawka);
         zapiszElementStaly(plik, "STATUS_VAT", p.status);
         zapiszElementXml(plik, "NETTO", walutowy ? d.kwota(k.nettoWWalucie) : netto);
-        zapiszElementXml(plik, "VAT", vat(walutowy ? d.kwota(k.vatWWalucie) : d.kwota(k.vat)));
+        zapiszElementXml(plik, "VAT", vat(walutowy ? d.kwota(k.vatWWalucie) : kwotaVat));
         zapiszElementXml(plik, "NETTO_SYS", netto);
-        zapiszElementXml(plik, "VAT_SYS", vat(d.kwota(k.vat)));
+        zapiszElementXml(plik, "VAT_SYS", vat(kwotaVat));
         zapiszElementXml(plik, "NETTO_SYS2", netto);
-        zapiszElementXml(plik, "VAT_SYS2", vat(d.kwota(k.vat)));
+        zapiszElementXml(plik, "VAT_SYS2", vat(kwotaVat));
+        stawkiWPliku.wierszBezBrutto(k, netto, p.vatZero ? 0.0 : kwotaVat);
         if (sprzedaz) {
             zapiszElementStaly(plik, "RODZAJ_SPRZEDAZY", "towary");
             zapiszElementStaly(plik, "UWZ_W_PROPORCJI", "tak");
@@ -414,10 +419,6 @@ const WariantEksportu EksportOptima::wariant = {
     .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
     .zbiorKontrahentow = false,
-    .koszykiBezMiejsca = koszykiBezMiejscaOptimy,
-    // Pozycja rejestru także bez brutto (zapiszPozycje); ma netto i VAT bez brutto, a VAT stawek ZW i NP to "0".
-    .wierszStawki = WierszStawki::przyNettoLubVat,
-    .polaWierszaStawki = {.koszykiBezVat = BIT_ZW | BIT_NP, .brutto = false},
 };
 
 EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia, std::string_view nazwaPliku)
@@ -591,7 +592,7 @@ void EksportOptima::zapiszRejestrZakupuOptima(StrumienWyjsciowy& plik, const Dok
     zapiszElementXml(plik, "FORMA_PLATNOSCI", tekst(buforUtf8, forma));
     zapiszElementXml(plik, "DEKLARACJA_VAT7", tekst(buforUtf8, okresDeklaracji(d.dataWystawienia())));
     zapiszWalute(plik, buforUtf8, d);
-    zapiszPozycje(plik, d, u.kategoria, false);
+    zapiszPozycje(plik, wpis, u.kategoria, false, dane.stawkiWPliku);
     zapiszPlatnosc(plik, buforUtf8, d, w, forma, d.sumaBrutto() < 0.0 ? "przychód" : "rozchód");
     zapiszKodyJpk(plik, wpis.kodyJPKV7);
 }
@@ -651,7 +652,7 @@ void EksportOptima::zapiszRejestrSprzedazyOptima(StrumienWyjsciowy& plik, const 
         zapiszElementXml(plik, "DEKLARACJA_OSS", cdata(buforUtf8, okresOSS(d.dataWystawienia())));
         zapiszElementXml(plik, "KOD_KRAJU_ODBIORCY", cdata(buforUtf8, krajOdbiorcy(d)));
     }
-    zapiszPozycje(plik, d, u.kategoria, true);
+    zapiszPozycje(plik, wpis, u.kategoria, true, dane.stawkiWPliku);
     zapiszPlatnosc(plik, buforUtf8, d, w, forma, d.sumaBrutto() < 0.0 ? "rozchód" : "przychód");
     zapiszKodyJpk(plik, wpis.kodyJPKV7);
 }

@@ -24,6 +24,7 @@
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
+#include "writers/wspolne/stawki_w_pliku.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 #include "writers/wspolne/utf8_eksportu.h"
@@ -179,6 +180,8 @@ const StawkaRAKS stawki[] = {
     {koszyki::ZW, "6", "ZW", "ZW,00", "6", "0,00", "ZW", false},
     {koszyki::STAWKA_0, "3", "0,00", "0,00", "3", "0,00", "0", false},
 };
+// Stawki, na które dokument ma pozycję (bez NP i stawki obcej).
+const std::uint16_t MIEJSCA_STAWEK = bityKoszykow(stawki);
 
 // ---- Bloki wspólne rodzajów ----
 
@@ -968,7 +971,6 @@ const WariantEksportu EksportRAKS::wariant = {
     .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweJpk,
     .zbiorKontrahentow = true,
-    .koszykiBezMiejsca = [](ZwartyDokument, std::size_t) -> std::uint16_t { return BIT_NP | BIT_OBCEJ; },
 };
 
 EksportRAKS::EksportRAKS(const c4_Exp_Ust_RAKS& ustawienia, std::string_view nazwaPliku)
@@ -1174,9 +1176,12 @@ void EksportRAKS::zapiszDokument(const OpisWierszaRAKS& opis, const DokumentList
     plik << opis.wciecieNaglowka << "<WIERSZ";
     zapiszAtrybuty(plik, opis.naglowek, &w);
     plik << ">\r\n  <POZYCJE>\r\n";
+    // Pozycje niosą netto, VAT i brutto stawki; sekcje stawek po nich te same kwoty.
+    dane.stawkiWPliku.dokument(wpis, MIEJSCA_STAWEK);
     for (const StawkaRAKS& s : stawki) {
         if (!rozneOdZera(d.kwota(s.koszyk.brutto))) continue;
         w.stawka(s, d, ++licznikPozycji, false);
+        dane.stawkiWPliku.wiersz(s.koszyk, d.kwota(s.koszyk.netto), d.kwota(s.koszyk.vat), d.kwota(s.koszyk.brutto));
         plik << opis.wcieciePozycji << "<WIERSZ";
         zapiszAtrybuty(plik, opis.pozycja, &w);
         plik << " />\r\n";

@@ -14,6 +14,7 @@
 #include "settings/c4_exp_ust_ramzes.h"
 #include "settings/formy_platnosci.h"
 #include "writers/wspolne/adres_i_nip.h"
+#include "writers/wspolne/stawki_w_pliku.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 #include "writers/wspolne/wiersz_kontrahenta.h"
@@ -64,6 +65,8 @@ const Stawka stawki[] = {
     {"0%", koszyki::STAWKA_0},
     {"ZW%", koszyki::ZW},
 };
+// Stawki, na które dokument ma dekret (bez NP i stawki obcej).
+const std::uint16_t MIEJSCA_STAWEK = bityKoszykow(stawki);
 
 // Reguły formy płatności przeniesionej z pliku, pierwsza pasująca rozstrzyga: forma (wielkimi literami)
 // zawiera któryś fragment albo jest równa któremuś tekstowi. Kod 0: reguła nie dotyczy dokumentu
@@ -122,11 +125,8 @@ StrumienWyjsciowy& operator<<(StrumienWyjsciowy& plik, DataElementu data) {
 
 }  // namespace
 
-// Kontrahenci pliku to zbiór różnych kontrahentów; dekretów NP i stawki obcej nie ma.
-const WariantEksportu EksportRAMZES::wariant =
-    wariantJednejListyKrajowej("", ".xml", true, [](ZwartyDokument, std::size_t) -> std::uint16_t {
-        return BIT_NP | BIT_OBCEJ;
-    });
+// Kontrahenci pliku to zbiór różnych kontrahentów.
+const WariantEksportu EksportRAMZES::wariant = wariantJednejListyKrajowej("", ".xml", true);
 
 EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia, std::string_view nazwaPliku)
     : dane(ustawienia, wariant, nazwaPliku), formaZPliku(przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI)) {
@@ -142,6 +142,7 @@ EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia, std::string_vi
     dekrety.reserve(dokumenty.size() * 2);
     for (const DokumentListy& wpis : dokumenty) {
         zapiszNaglowekDokumentuRAMZES(wpis, plik);
+        dane.stawkiWPliku.dokument(wpis, MIEJSCA_STAWEK);
         zbierzDekrety(wpis.d);
     }
     for (const Dekret& dekret : dekrety) zapiszDekretRAMZES(dekret, plik);
@@ -228,9 +229,11 @@ int EksportRAMZES::zapiszNaglowekDokumentuRAMZES(const DokumentListy& wpis, Stru
 void EksportRAMZES::zbierzDekrety(ZwartyDokument d) {
     for (unsigned i = 0; i < std::size(stawki); ++i) {
         const Stawka& s = stawki[i];
-        if (rozneOdZera(d.kwota(s.koszyk.brutto)))
-            dekrety.push_back(
-                {licznikDokumentow, i, d.kwota(s.koszyk.netto), d.kwota(s.koszyk.brutto), d.kwota(s.koszyk.vat)});
+        if (!rozneOdZera(d.kwota(s.koszyk.brutto))) continue;
+        const Dekret& dekret = dekrety.emplace_back(
+            Dekret{licznikDokumentow, i, d.kwota(s.koszyk.netto), d.kwota(s.koszyk.brutto), d.kwota(s.koszyk.vat)});
+        // Dekret trafi do pliku z tymi kwotami w drugim przebiegu.
+        dane.stawkiWPliku.wiersz(s.koszyk, dekret.netto, dekret.vat, dekret.brutto);
     }
 }
 

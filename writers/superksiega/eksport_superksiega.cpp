@@ -15,6 +15,7 @@
 #include "writers/wspolne/adres_i_nip.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
+#include "writers/wspolne/stawki_w_pliku.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 #include "writers/wspolne/wiersz_kontrahenta.h"
@@ -78,6 +79,17 @@ const Kwota kwoty[] = {
 };
 #undef KWOTA
 
+// Stawki, na które dokument ma elementy: koszyki pól tabeli (bez 3% i stawki obcej).
+std::uint16_t miejscaKwot() {
+    std::uint16_t bity = 0;
+    for (const Kwota& k : kwoty)
+        for (const KoszykStawki& koszyk : koszyki::wszystkie)
+            if (k.pole && (k.pole == koszyk.netto || k.pole == koszyk.vat || k.pole == koszyk.brutto))
+                bity = static_cast<std::uint16_t>(bity | bitKoszyka(koszyk));
+    return bity;
+}
+const std::uint16_t MIEJSCA_STAWEK = miejscaKwot();
+
 constexpr std::size_t DLUGOSC_NUMERU = 22, DLUGOSC_SYMBOLU = 30, DLUGOSC_NAZWY_SKR = 30, DLUGOSC_NAZWY = 80,
                       DLUGOSC_CZESCI_NAZWY = 40, DLUGOSC_KODU = 6, DLUGOSC_MIASTA = 20, DLUGOSC_ADRESU = 35;
 
@@ -105,11 +117,8 @@ Literal typDokumentu(std::string_view kodyJPKV7, bool zakup) {
 
 }  // namespace
 
-// Kontrahenci pliku to zbiór różnych kontrahentów; elementów 3% i stawki obcej nie ma, elementy pozostałych
-// stawek są zawsze: 0%, ZW i NP samo netto, pozostałe netto i VAT, żadna brutto.
-const WariantEksportu EksportSUPERKSIEGA::wariant = wariantJednejListyKrajowej(
-    "ZS_", ".xml", true, [](ZwartyDokument, std::size_t) -> std::uint16_t { return BIT_3 | BIT_OBCEJ; },
-    WierszStawki::zawsze, {.koszykiBezVat = BIT_0 | BIT_ZW | BIT_NP, .brutto = false});
+// Kontrahenci pliku to zbiór różnych kontrahentów.
+const WariantEksportu EksportSUPERKSIEGA::wariant = wariantJednejListyKrajowej("ZS_", ".xml", true);
 
 EksportSUPERKSIEGA::EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia, std::string_view nazwaPliku)
     : dane(ustawienia, wariant, nazwaPliku) {
@@ -263,12 +272,17 @@ int EksportSUPERKSIEGA::zapiszDokumentSUPERKSIEGA(const DokumentListy& wpis, Str
     plik << "<PRZES_VAT>0</PRZES_VAT>\r\n";
     plik << "<TYLKO_MIES>0</TYLKO_MIES>\r\n";
     char bufor[NAJDLUZSZY_ZAPIS_KWOTY];
+    // Elementy stawek: netto i VAT (0%, ZW i NP samo netto), bez brutto; BRUTTO to suma dokumentu.
+    dane.stawkiWPliku.dokument(wpis, MIEJSCA_STAWEK);
     for (const Kwota& k : kwoty) {
         plik << k.otwarcie;
-        if (!k.pole)
+        if (!k.pole) {
             plik << "0";
-        else
-            plik << kwotaZPrzecinkiem(bufor, d.kwota(k.pole));
+        } else {
+            const double kwota = d.kwota(k.pole);
+            plik << kwotaZPrzecinkiem(bufor, kwota);
+            dane.stawkiWPliku.kwotaStawki(k.pole, kwota);
+        }
         plik << k.zamkniecie;
     }
     plik << "<KONTO_UE> </KONTO_UE>\r\n";

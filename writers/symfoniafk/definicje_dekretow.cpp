@@ -1,5 +1,7 @@
 #include "writers/symfoniafk/definicje_dekretow.h"
 
+#include "model/liczby_daty.h"
+
 namespace {
 
 struct NazwaRodzaju {
@@ -30,6 +32,17 @@ const NazwaRodzaju nazwyRodzajow[] = {
     {"FVZWAL", "Faktury zakupu zagraniczne"},
     {"KFVZWAL", "Korekty faktur zakupu zagranicznych"},
 };
+
+// Kwota w oknie: dwa miejsca i przecinek, bez "-0,00".
+void dopiszKwote(std::string& cel, double kwota) {
+    const long long grosze = kwotaWGroszach(kwota);
+    const unsigned long long modul =
+        grosze < 0 ? 0ull - static_cast<unsigned long long>(grosze) : static_cast<unsigned long long>(grosze);
+    if (grosze < 0) cel += '-';
+    cel.append(std::to_string(modul / 100)).append(1, ',');
+    cel += static_cast<char>('0' + modul % 100 / 10);
+    cel += static_cast<char>('0' + modul % 10);
+}
 
 std::string_view nazwaRodzaju(std::string_view rodzaj) {
     for (const NazwaRodzaju& n : nazwyRodzajow)
@@ -109,4 +122,22 @@ DefinicjaDekretu wczytajDefinicjeDekretu(const std::string& definicja, ZwartyDok
     }
     wynik.zetony = zetonyTekstu(doZetonow);
     return wynik;
+}
+
+std::string problemJednostronnegoDekretu(ZwartyDokument d, std::string_view strona, std::string_view drugaStrona,
+                                         double kwotaDrugiej) {
+    std::string tekst = "Typ dokumentu:\r\n";
+    tekst.append(nazwaRodzaju(d.typDok()))
+        .append("\r\n- dekret ma zapisy tylko po stronie ")
+        .append(drugaStrona)
+        .append(": definicja strony ")
+        .append(strona)
+        .append(" nie dała żadnego zapisu (pierwszy taki dokument: ");
+    for (const char z : d.numerDok()) tekst += static_cast<unsigned char>(z) < 0x20 ? ' ' : z;
+    tekst.append(", strona ").append(drugaStrona).append(" ");
+    dopiszKwote(tekst, kwotaDrugiej);
+    tekst.append(")\r\n\r\nPopraw definicję dekretów dla podanego typu dokumentu!\r\n\r\nSprawdź stronę ")
+        .append(strona)
+        .append("!");
+    return tekst;
 }

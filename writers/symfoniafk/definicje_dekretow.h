@@ -19,5 +19,10 @@ struct DefinicjaDekretu {
 // sekcji formy płatności dokumentu daje tekst problemu, a żetony całego tekstu.
 DefinicjaDekretu wczytajDefinicjeDekretu(const std::string& definicja, ZwartyDokument d);
 
+// Problem dekretu jednostronnego: strona ("WN" albo "MA") bez żadnego zapisu, choć druga ma zapisy na kwotę
+// kwotaDrugiej (pusta albo zepsuta definicja strony). Nazywa rodzaj dokumentu, stronę i dokument.
+std::string problemJednostronnegoDekretu(ZwartyDokument d, std::string_view strona, std::string_view drugaStrona,
+                                         double kwotaDrugiej);
+
 // Nazwa formy płatności: "G", "P" i "KK" (dokładnie) na pełne nazwy, inna bez zmian.
 std::string_view nazwaFormyPlatnosci(std::string_view forma);

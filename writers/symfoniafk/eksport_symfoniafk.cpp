@@ -21,6 +21,7 @@
 #include "writers/wspolne/data_wplywu_zakupu.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
+#include "writers/wspolne/stawki_w_pliku.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/wiersz_kontrahenta.h"
 
@@ -172,6 +173,14 @@ const KoszykRejestru koszykiWalutowe[] = {
     {nullptr, koszyki::OBCA1},
 };
 constexpr std::size_t KOSZYK_OBCY = 9;
+// Stawki, na które dokument ma rejestr: krajowy bez NP i stawki obcej, w walucie obcej każdą.
+const std::uint16_t MIEJSCA_KRAJOWE = bityKoszykow(koszykiKrajowe);
+const std::uint16_t MIEJSCA_WALUTOWE = bityKoszykow(koszykiWalutowe);
+
+// Rejestr stawki w porównaniu wierszy stawek: kwoty PLN bloku.
+void rejestrWPliku(StawkiWPliku& stawki, ZwartyDokument d, const KoszykRejestru& k) {
+    stawki.wiersz(k.koszyk, d.kwota(k.koszyk.netto), d.kwota(k.koszyk.vat), d.kwota(k.koszyk.brutto));
+}
 
 // Nazwa rejestru głównego w koszyku (od 0) i rejestru podatku należnego (koszyki 0..8).
 const char* nazwaRejestru(const RodzajWalutowy& r, std::size_t koszyk) {
@@ -432,12 +441,6 @@ const WariantEksportu EksportSYMFONIAFK::wariant = {
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
     .zbiorKontrahentow = true,
     .kodZNIP = EksportSYMFONIAFK::kodZNIP,
-    // Rejestry dokumentu krajowego nie mają NP ani stawki obcej; dokument w walucie obcej (także z listy
-    // krajowej) ma rejestr każdej stawki.
-    .koszykiBezMiejsca = [](ZwartyDokument d, std::size_t lista) -> std::uint16_t {
-        const bool krajowy = lista == static_cast<std::size_t>(LISTA_KRAJOWA) && !czyWalutaObca(d);
-        return krajowy ? BIT_NP | BIT_OBCEJ : 0;
-    },
 };
 
 std::string_view EksportSYMFONIAFK::kodZNIP(const c4_Exp_Ustawienia& ustawienia, ZwartyDokument d,
@@ -555,6 +558,17 @@ void EksportSYMFONIAFK::wczytajDefinicjeDekretow(ZwartyDokument d) {
     zetonyMA = &dekret->ma;
 }
 
+void EksportSYMFONIAFK::sprawdzDekret(ZwartyDokument d, const ZapisanyDekret& dekret) {
+    if (!dekret.jednostronny()) return;
+    const bool bezWN = dekret.zapisowWN == 0;
+    // Jeden problem na rodzaj i stronę: kolejne dokumenty tego rodzaju mają ten sam dekret.
+    std::string klucz(d.typDok());
+    klucz.append(1, '\0').append(bezWN ? "WN" : "MA");
+    if (!jednostronneDekrety.insert(std::move(klucz)).second) return;
+    bledyGenerowania.insert(bezWN ? problemJednostronnegoDekretu(d, "WN", "MA", dekret.ma)
+                                  : problemJednostronnegoDekretu(d, "MA", "WN", dekret.wn));
+}
+
 int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                                        const K& u) {
     ZwartyDokument d = wpis.d;
@@ -586,11 +600,14 @@ int EksportSYMFONIAFK::zapiszDokumentKrajowySYMFONIAFK(const DokumentListy& wpis
     blok.rozrachunekWzorca(r.zakup);
     blok.kontrahent(wierszeKontrahentow, wpis.kluczKontrahenta);
     blok.staly(r.zakup ? Literal("\ttyp_rejestru_vat =0") : Literal("\ttyp_rejestru_vat =1"));
-    zapiszDekretKrajowy(plik, d, *zetonyWN, *zetonyMA);
+    sprawdzDekret(d, zapiszDekretKrajowy(plik, d, *zetonyWN, *zetonyMA));
+    dane.stawkiWPliku.dokument(wpis, MIEJSCA_KRAJOWE);
     for (const KoszykRejestru& k : koszykiKrajowe)
-        if (rozneOdZera(d.kwota(k.koszyk.brutto)))
+        if (rozneOdZera(d.kwota(k.koszyk.brutto))) {
             blok.rejestr(r.rejestr, r.nazwaRejestru, r.zakup ? Literal("\t\tNaliczony =1") : Literal(), dataRejestru, k,
                          false);
+            rejestrWPliku(dane.stawkiWPliku, d, k);
+        }
     blok.staly("}");
     return 0;
 }
@@ -639,14 +656,17 @@ int EksportSYMFONIAFK::zapiszDokumentWalutowySYMFONIAFK(const DokumentListy& wpi
     blok.rozrachunekWzorca(zakupKraj || zakupZagraniczny);
     blok.kontrahent(wierszeKontrahentow, wpis.kluczKontrahenta);
     blok.staly(zakupKraj ? Literal("\ttyp_rejestru_vat =0") : Literal("\ttyp_rejestru_vat =1"));
-    zapiszDekretWalutowy(plik, d, *zetonyWN, *zetonyMA);
+    sprawdzDekret(d, zapiszDekretWalutowy(plik, d, *zetonyWN, *zetonyMA));
     const std::string dataWystawienia = dataZMyslnikami(d.dataWystawienia());
+    dane.stawkiWPliku.dokument(wpis, MIEJSCA_WALUTOWE);
     for (std::size_t i = 0; i < std::size(koszykiWalutowe); ++i) {
         const KoszykRejestru& k = koszykiWalutowe[i];
         if (!rozneOdZera(d.kwota(k.koszyk.brutto))) continue;
         const char* nazwa = r ? nazwaRejestru(*r, i) : nullptr;
         blok.rejestr(nazwa ? r->skrot : nullptr, nazwa, zakupZagraniczny ? Literal("\t\tNaliczony =1") : Literal(),
                      dataRejestru, k, true);
+        // Rejestr podatku należnego zakupu zagranicznego powtarza te same kwoty stawki: jeden wiersz stawki.
+        rejestrWPliku(dane.stawkiWPliku, d, k);
         if (zakupZagraniczny && i != KOSZYK_OBCY)
             blok.rejestr(r->skrotNalezny, r->nazwyNalezne[i == 0 ? 0 : 1], "\t\tNaliczony =0", dataWystawienia, k,
                          true);

@@ -2,8 +2,8 @@
 // w środku wiersze "klucz =wartość", każdy wiersz zakończony CR LF. Nagłówek "INFO{", blok "Kontrahent{"
 // każdego różnego kontrahenta, potem blok "Dokument{" każdego dokumentu listy krajowej i walutowej,
 // z zapisami dekretu z definicji rodzaju w ustawieniach i rejestrami VAT stawek z kwotą. Problemy
-// definicji dekretów (brak sekcji formy płatności) eksport zbiera i pokazuje w destruktorze, po oknie
-// wyniku generowania.
+// definicji dekretów (brak sekcji formy płatności, strona dekretu bez żadnego zapisu) eksport zbiera i pokazuje
+// w destruktorze, po oknie wyniku generowania.
 #pragma once
 
 #include <array>
@@ -16,6 +16,7 @@
 #include "model/dokument.h"
 #include "model/tekst.h"
 #include "model/zwarty_dokument.h"
+#include "writers/symfoniafk/zapisy_dekretu.h"
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
@@ -79,7 +80,11 @@ private:
     int zapiszDokumentWalutowySYMFONIAFK(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                          const c4_Exp_Ust_SYMFONIAFK& ustawienia);
 
+    // Dekret jednostronny (strona bez zapisu przy zapisach drugiej) do bledyGenerowania, raz na rodzaj i stronę.
+    void sprawdzDekret(ZwartyDokument d, const ZapisanyDekret& dekret);
+
     const c4_Exp_Ust_SYMFONIAFK& ustawienia;
+    std::set<std::string> jednostronneDekrety;  // rodzaj, '\0', strona bez zapisu
     // Dekret dokumentu zapisywanego: żetony z dekretyRodzajow.
     const ListaTekstow* zetonyWN = nullptr;
     const ListaTekstow* zetonyMA = nullptr;

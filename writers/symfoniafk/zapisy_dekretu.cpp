@@ -109,7 +109,7 @@ public:
     Dekret(StrumienWyjsciowy& plik, ZwartyDokument d, const ListaTekstow& wn, const ListaTekstow& ma)
         : plik(plik), d(d), W(wn), M(ma), nW(wn.size()), nM(ma.size()) {}
 
-    double odWN() {
+    ZapisanyDekret odWN() {
         poczatek();
         std::size_t j = 1;
         for (; otwarte(saldo) && j <= NAJWIECEJ_ZETONOW && j < nW; ++j) wn(j, 0, 0, j + 2);
@@ -120,10 +120,10 @@ public:
         }
         if (otwarte(saldo) && nM >= 3)
             for (std::size_t i = 2; otwarte(saldo) && i < nM && i <= NAJWIECEJ_ZETONOW + 1; ++i) ma(i, 1, 33, i + 3);
-        return saldo;
+        return wynik();
     }
 
-    double odMA() {
+    ZapisanyDekret odMA() {
         poczatek();
         std::size_t j = 1;
         for (; otwarte(saldo) && j <= NAJWIECEJ_ZETONOW && j < nM; ++j) ma(j, 0, 0, j + 2);
@@ -134,7 +134,7 @@ public:
                 for (std::size_t i = 2; otwarte(saldo) && i < nW && i <= NAJWIECEJ_ZETONOW + 1; ++i)
                     wn(i, 1, 33, i + 3);
         }
-        return saldo;
+        return wynik();
     }
 
 private:
@@ -143,10 +143,20 @@ private:
         if (nM >= 1) ma(0, 0, 0, 2);
     }
     void wn(std::size_t i, int pozycja, int rownolegly, std::size_t id) {
-        saldo += zapiszZapisDekretu(plik, "WN", W[i], d, pozycja, rownolegly, static_cast<int>(id));
+        const double kwota = zapiszZapisDekretu(plik, "WN", W[i], d, pozycja, rownolegly, static_cast<int>(id));
+        saldo += kwota;
+        strony.wn += kwota;
+        strony.zapisowWN += kwota != 0.0;
     }
     void ma(std::size_t i, int pozycja, int rownolegly, std::size_t id) {
-        saldo -= zapiszZapisDekretu(plik, "MA", M[i], d, pozycja, rownolegly, static_cast<int>(id));
+        const double kwota = zapiszZapisDekretu(plik, "MA", M[i], d, pozycja, rownolegly, static_cast<int>(id));
+        saldo -= kwota;
+        strony.ma += kwota;
+        strony.zapisowMA += kwota != 0.0;
+    }
+    ZapisanyDekret wynik() {
+        strony.saldo = saldo;
+        return strony;
     }
 
     StrumienWyjsciowy& plik;
@@ -155,10 +165,11 @@ private:
     const ListaTekstow& M;
     const std::size_t nW, nM;
     double saldo = 0.0;
+    ZapisanyDekret strony;
 };
 
-double zapiszDekret(Kolejnosc kolejnosc, StrumienWyjsciowy& plik, ZwartyDokument d, const ListaTekstow& wn,
-                    const ListaTekstow& ma) {
+ZapisanyDekret zapiszDekret(Kolejnosc kolejnosc, StrumienWyjsciowy& plik, ZwartyDokument d, const ListaTekstow& wn,
+                            const ListaTekstow& ma) {
     Dekret dekret(plik, d, wn, ma);
     switch (kolejnosc) {
         case Kolejnosc::odWN:
@@ -168,7 +179,7 @@ double zapiszDekret(Kolejnosc kolejnosc, StrumienWyjsciowy& plik, ZwartyDokument
         case Kolejnosc::brak:
             break;
     }
-    return 0.0;
+    return {};
 }
 
 }  // namespace
@@ -221,12 +232,12 @@ double zapiszZapisDekretu(StrumienWyjsciowy& plik, Literal strona, std::string_v
     return pln;
 }
 
-double zapiszDekretKrajowy(StrumienWyjsciowy& plik, ZwartyDokument d, const ListaTekstow& wn,
-                           const ListaTekstow& ma) {
+ZapisanyDekret zapiszDekretKrajowy(StrumienWyjsciowy& plik, ZwartyDokument d, const ListaTekstow& wn,
+                                   const ListaTekstow& ma) {
     return zapiszDekret(kolejnoscRodzaju(kolejnosciRodzajowKrajowych, d.typDok()), plik, d, wn, ma);
 }
 
-double zapiszDekretWalutowy(StrumienWyjsciowy& plik, ZwartyDokument d, const ListaTekstow& wn,
-                            const ListaTekstow& ma) {
+ZapisanyDekret zapiszDekretWalutowy(StrumienWyjsciowy& plik, ZwartyDokument d, const ListaTekstow& wn,
+                                    const ListaTekstow& ma) {
     return zapiszDekret(kolejnoscRodzaju(kolejnosciRodzajowWalutowych, d.typDok()), plik, d, wn, ma);
 }

@@ -3,6 +3,7 @@
 // dokumentu i od salda (WN minus MA) zapisanych dotąd kwot.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "model/dokument.h"
@@ -19,9 +20,18 @@ bool czyWalutaObca(ZwartyDokument d);
 double zapiszZapisDekretu(StrumienWyjsciowy& plik, Literal strona, std::string_view zeton,
                           ZwartyDokument d, int pozycja, int zapisRownolegly, int idDlaRozliczen);
 
+// Dekret w pliku: saldo (WN minus MA) i kwoty PLN oraz liczba zapisów każdej strony. Strona bez zapisu przy
+// zapisach drugiej (pusta albo zepsuta definicja) to dekret jednostronny.
+struct ZapisanyDekret {
+    double saldo = 0.0;
+    double wn = 0.0, ma = 0.0;
+    std::size_t zapisowWN = 0, zapisowMA = 0;
+    bool jednostronny() const { return (zapisowWN == 0) != (zapisowMA == 0); }
+};
+
 // Zapisy dokumentu krajowego (FVZT..KFVSN, RDF, SMRDF, MZKRFoFVS) i walutowego (dziesięć rodzajów
-// zagranicznych) z żetonów stron WN i MA; dokument innego rodzaju nie dostaje zapisów. Zwracają saldo.
-double zapiszDekretKrajowy(StrumienWyjsciowy& plik, ZwartyDokument d, const ListaTekstow& wn,
-                           const ListaTekstow& ma);
-double zapiszDekretWalutowy(StrumienWyjsciowy& plik, ZwartyDokument d, const ListaTekstow& wn,
-                            const ListaTekstow& ma);
+// zagranicznych) z żetonów stron WN i MA; dokument innego rodzaju nie dostaje zapisów.
+ZapisanyDekret zapiszDekretKrajowy(StrumienWyjsciowy& plik, ZwartyDokument d, const ListaTekstow& wn,
+                                   const ListaTekstow& ma);
+ZapisanyDekret zapiszDekretWalutowy(StrumienWyjsciowy& plik, ZwartyDokument d, const ListaTekstow& wn,
+                                    const ListaTekstow& ma);

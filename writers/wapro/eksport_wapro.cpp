@@ -19,6 +19,7 @@
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/pamiec_ostatniego.h"
+#include "writers/wspolne/stawki_w_pliku.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 #include "writers/wspolne/wiersz_kontrahenta.h"
@@ -116,6 +117,9 @@ const BlokStawki blokiStawek[] = {
     {"ZW", koszyki::ZW, false, false},        {"NP", koszyki::NP, false, false},
     {"0", koszyki::STAWKA_0, true, false},
 };
+// Stawki, na które dokument ma blok: z tabeli bloków, walutowy także stawkę obcą.
+const std::uint16_t MIEJSCA_KRAJOWE = bityKoszykow(blokiStawek);
+const std::uint16_t MIEJSCA_WALUTOWE = static_cast<std::uint16_t>(MIEJSCA_KRAJOWE | bitKoszyka(koszyki::OBCA1));
 
 // Wartość elementu: kwota pisana przez strumień (cztery miejsca) albo stały tekst (niepusty).
 struct Wartosc {
@@ -207,13 +211,6 @@ const WariantEksportu EksportWAPRO::wariant = {
     .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
     .zbiorKontrahentow = false,
-    // Blok stawki obcej ma tylko dokument walutowy.
-    .koszykiBezMiejsca = [](ZwartyDokument, std::size_t lista) -> std::uint16_t {
-        return lista == static_cast<std::size_t>(LISTA_KRAJOWA) ? BIT_OBCEJ : 0;
-    },
-    // Blok stawki także bez brutto; ma netto i VAT bez brutto.
-    .wierszStawki = WierszStawki::przyNettoLubVat,
-    .polaWierszaStawki = {.brutto = false},
 };
 
 EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia, std::string_view nazwaPliku)
@@ -429,6 +426,8 @@ void EksportWAPRO::zapiszDokument(const DokumentListy& wpis, StrumienWyjsciowy& 
     plik << "</NAGLOWEK_DOKUMENTU>\r\n";
 
     plik << "<VAT>\r\n";
+    // Blok niesie netto i VAT w PLN, bez brutto.
+    dane.stawkiWPliku.dokument(wpis, walutowy ? MIEJSCA_WALUTOWE : MIEJSCA_KRAJOWE);
     const Wartosc kurs = walutowy ? kwota(d.kursWaluty()) : staly("1.00000000");
     for (const BlokStawki& b : blokiStawek) {
         const KoszykStawki& k = b.koszyk;
@@ -438,12 +437,14 @@ void EksportWAPRO::zapiszDokument(const DokumentListy& wpis, StrumienWyjsciowy& 
                                  walutowy ? kwota(d.kwota(k.nettoWWalucie)) : zeroWaluty,
                                  walutowy ? kwota(d.kwota(k.vatWWalucie)) : zeroWaluty, kurs};
         zapiszBlokStawki(plik, b.kod, w, dataSprzedazy, b.nettoIVatRazem, b.koniecRazem);
+        dane.stawkiWPliku.wierszBezBrutto(k, d.kwota(k.netto), d.kwota(k.vat));
     }
     if (walutowy && koszykZNettoLubVat(d, koszyki::OBCA1)) {
         const KoszykStawki& k = koszyki::OBCA1;
         const WartosciBloku w = {kwota(d.kwota(k.netto)), kwota(d.kwota(k.vat)), kwota(d.kwota(k.nettoWWalucie)),
                                  kwota(d.kwota(k.vatWWalucie)), kurs};
         zapiszBlokStawki(plik, kodStawkiObcej(d.VATOBCA1_stawka()), w, dataSprzedazy, true, false);
+        dane.stawkiWPliku.wierszBezBrutto(k, d.kwota(k.netto), d.kwota(k.vat));
     }
     plik << "</VAT>\r\n</DOKUMENT>\r\n";
 }

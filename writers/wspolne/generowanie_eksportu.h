@@ -1,9 +1,10 @@
 // Eksport wobec okna głównego. Eksport to zwykła klasa: konstruktor z ustawieniami swojej klasy robi całe
 // generowanie (przygotowanie, treść, zamknięcie pliku), czyZapisano() mówi, czy plik wyjściowy został
-// utworzony i zapisany w całości, dane.pominiecia, co z rejestru do pliku nie trafiło; destruktor zwalnia
-// listy i mapę i niczego nie pisze. Po zapisanym pliku generujEksport pokazuje ostrzeżenie o pominięciach,
-// potem okno wyniku. Eksport, który zbiera problemy, pokazuje je w destruktorze: generujEksport niszczy
-// eksport dopiero po oknie wyniku, więc jego komunikaty przychodzą po nim.
+// utworzony i zapisany w całości, dane.pominiecia, co z rejestru do pliku nie trafiło, dane.uwagiUstawien, które
+// ustawienia zmieniają sumy pliku; destruktor zwalnia listy i mapę i niczego nie pisze. Po zapisanym pliku
+// generujEksport pokazuje ostrzeżenie o pominięciach, potem okno o ustawieniach, potem okno wyniku. Eksport,
+// który zbiera problemy, pokazuje je w destruktorze: generujEksport niszczy eksport dopiero po oknie wyniku, więc
+// jego komunikaty przychodzą po nim.
 //
 // Nazwę pliku wyjściowego podaje okno główne (z pola nazwy, raz na generowanie); pusta daje nazwę domyślną.
 //
@@ -27,7 +28,10 @@ bool generujEksport(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWy
     if (!wlasciwe) return false;
     const Eksport eksport(*wlasciwe, nazwaPliku);
     const bool zapisano = eksport.czyZapisano();
-    if (zapisano) eksport.dane.pominiecia.pokazOstrzezenie();
+    if (zapisano) {
+        eksport.dane.pominiecia.pokazOstrzezenie();
+        eksport.dane.uwagiUstawien.pokazOstrzezenie();
+    }
     if (pokazWynik) pokazWynik(zapisano, eksport.dane.pominiecia.dokumentowWPliku() == 0);
     return zapisano;
 }

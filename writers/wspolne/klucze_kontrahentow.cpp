@@ -87,7 +87,7 @@ std::string KluczeKontrahentow::ostrzezenie() const {
         while (j < posortowanych && tekstKlucza(wspolne[j]) == tekstKlucza(wspolne[i]) &&
                wspolne[j]->second.wymienione() == k.wymienione() && wspolne[j]->second.ile() == k.ile())
             ++j;
-        raport.klucz(nazwy(i, j), tekstKlucza(wspolne[i]));
+        raport.klucz(nazwy(i, j), tekstKlucza(wspolne[i]), j - i);
         for (const Kontrahent& kontrahent : k.wymienione())
             raport.rzecz({{WSPOLNY_KLUCZ_SYMBOL, kontrahent.symbol}, {WSPOLNY_KLUCZ_NAZWA, kontrahent.nazwa}});
         raport.pozostalePodKluczem(k.ile() - k.wymienione().size());

@@ -11,9 +11,10 @@ void ListaWyboru::clear() {
     wlasne.clear();
 }
 
-ZwartyDokument ListaWyboru::dodajWlasny(const Dokument& dokument, const KontrahentWpisu* kontrahent) {
+ZwartyDokument ListaWyboru::dodajWlasny(const Dokument& dokument, const KontrahentWpisu* kontrahent,
+                                        std::size_t numerWRejestrze) {
     const ZwartyDokument wlasny = wlasne.dodaj(dokument);
-    wpisy.push_back({wlasny, nullptr, kontrahent ? kontrahent : &bezKontrahentaWpisu});
+    wpisy.push_back({wlasny, nullptr, kontrahent ? kontrahent : &bezKontrahentaWpisu, numerWRejestrze});
     return wlasny;
 }
 

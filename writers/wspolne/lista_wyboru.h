@@ -25,13 +25,18 @@ using KontrahentWpisu = std::pair<const std::string, std::string>;
 // Kontrahent wpisu bez wiersza.
 inline const KontrahentWpisu bezKontrahentaWpisu;
 
+// Pozycja dokumentu listy we wczytanym rejestrze; SPOZA_REJESTRU: dokument, którego rejestr nie ma (zestawienie).
+inline constexpr std::size_t SPOZA_REJESTRU = static_cast<std::size_t>(-1);
+
 // Dokument listy, jak go zapisuje eksport: dokument, oznaczenia JPK_V7, które przygotowanie mu nadało (bez
-// nadanych: jego własne), i jego kontrahent (klucz i wiersz puste: dokument bez wiersza kontrahenta).
+// nadanych: jego własne), jego kontrahent (klucz i wiersz puste: dokument bez wiersza kontrahenta) i jego pozycja
+// w rejestrze (ostrzeżenie liczy dokumenty rejestru).
 struct DokumentListy {
     ZwartyDokument d;
     std::string_view kodyJPKV7;
     const std::string& kluczKontrahenta;
     const std::string& wierszKontrahenta;
+    std::size_t numerWRejestrze = SPOZA_REJESTRU;
 };
 
 class ListaWyboru {
@@ -39,10 +44,11 @@ class ListaWyboru {
         ZwartyDokument dokument;
         const std::string* kodyJPKV7 = nullptr;  // nadane oznaczenia; nullptr: oznaczenia dokumentu
         const KontrahentWpisu* kontrahent = &bezKontrahentaWpisu;
+        std::size_t numerWRejestrze = SPOZA_REJESTRU;
 
         DokumentListy dokumentListy() const {
             return {dokument, kodyJPKV7 ? std::string_view(*kodyJPKV7) : dokument.kodyJPKV7(), kontrahent->first,
-                    kontrahent->second};
+                    kontrahent->second, numerWRejestrze};
         }
     };
 
@@ -98,13 +104,15 @@ public:
     // Dla kroków przygotowania eksportu.
     void reserve(std::size_t liczba) { wpisy.reserve(liczba); }
     void clear();
-    // Wskazanie dokumentu, bez kopii; kontrahent wpisu (nullptr: bez wiersza).
-    void dodaj(ZwartyDokument wskazany, const KontrahentWpisu* kontrahent = nullptr) {
-        wpisy.push_back({wskazany, nullptr, kontrahent ? kontrahent : &bezKontrahentaWpisu});
+    // Wskazanie dokumentu, bez kopii; kontrahent wpisu (nullptr: bez wiersza) i pozycja dokumentu w rejestrze.
+    void dodaj(ZwartyDokument wskazany, const KontrahentWpisu* kontrahent = nullptr,
+               std::size_t numerWRejestrze = SPOZA_REJESTRU) {
+        wpisy.push_back({wskazany, nullptr, kontrahent ? kontrahent : &bezKontrahentaWpisu, numerWRejestrze});
     }
     // Własny dokument (spakowany na liście) na końcu listy.
-    ZwartyDokument dodajWlasny(const Dokument& dokument, const KontrahentWpisu* kontrahent = nullptr);
-    // Dokument i listy zastąpiony własną wersją; nadane oznaczenia i kontrahent wpisu zostają.
+    ZwartyDokument dodajWlasny(const Dokument& dokument, const KontrahentWpisu* kontrahent = nullptr,
+                               std::size_t numerWRejestrze = SPOZA_REJESTRU);
+    // Dokument i listy zastąpiony własną wersją; nadane oznaczenia, kontrahent i pozycja w rejestrze zostają.
     void zamien(std::size_t i, const Dokument& wersja);
     // Oznaczenia JPK_V7 wpisu i zamiast oznaczeń dokumentu, bez kopii dokumentu.
     void ustawKodyJpk(std::size_t i, const std::string& kody) { wpisy[i].kodyJPKV7 = &kody; }

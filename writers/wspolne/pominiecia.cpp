@@ -12,6 +12,7 @@
 #include "model/liczby_daty.h"
 #include "model/podsumowanie.h"
 #include "platform/okna_komunikatow.h"
+#include "platform/sklad_okna.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
 
 namespace {
@@ -65,18 +66,30 @@ void dopiszTrzyKwoty(std::string& cel, const double (&kwoty)[3]) {
     dopiszKwote(cel, kwoty[2]);
 }
 
-// Wiersz stawki koszyka w pliku według reguły eksportu.
-bool wierszWPliku(ZwartyDokument d, const KoszykStawki& k, WierszStawki wiersz) {
-    switch (wiersz) {
-        case WierszStawki::przyBrutto:
-            return rozneOdZera(d.kwota(k.brutto));
-        case WierszStawki::przyNettoLubVat:
-            return koszykZNettoLubVat(d, k);
-        case WierszStawki::zawsze:
-            break;
+// Kwota ze znakiem: sama suma, gdy wszystkie części mają jeden znak, inaczej "+dodatnie i -ujemne".
+void dopiszKwoteZeZnakiem(std::string& cel, const Pominiecia::KwotaZeZnakiem& k) {
+    if (k.dodatnie != 0.0 && k.ujemne != 0.0) {
+        cel += '+';
+        dopiszKwote(cel, k.dodatnie);
+        cel.append(I_UJEMNE);
+        dopiszKwote(cel, k.ujemne);
+        return;
     }
-    return true;
+    dopiszKwote(cel, k.dodatnie + k.ujemne);
 }
+
+// " netto X, VAT Y, brutto Z" ze znakami.
+void dopiszTrzyKwotyZeZnakiem(std::string& cel, const Pominiecia::KwotaZeZnakiem (&kwoty)[3]) {
+    cel.append(NETTO);
+    dopiszKwoteZeZnakiem(cel, kwoty[0]);
+    cel.append(STAWKA_VAT);
+    dopiszKwoteZeZnakiem(cel, kwoty[1]);
+    cel.append(STAWKA_BRUTTO);
+    dopiszKwoteZeZnakiem(cel, kwoty[2]);
+}
+
+// Kwota w groszach jako złote (dwa miejsca bez śladów dodawania).
+double wGroszach(double kwota) { return static_cast<double>(kwotaWGroszach(kwota)) / 100.0; }
 
 // Kwota w groszach bez "-0,00".
 void dopiszGrosze(std::string& cel, long long grosze) {
@@ -148,47 +161,28 @@ long long groszeZaokraglen(ZwartyDokument d) {
     return std::max(grosze, 1LL);
 }
 
-KwotyPozaStawkami policzKwotyPozaStawkami(ZwartyDokument d, long long tolerancja, WierszStawki wiersz,
-                                          std::uint16_t koszykiBezMiejsca, PolaWierszaStawki pola) {
-    KwotyPozaStawkami r;
-    for (std::size_t i = 0; i < std::size(koszyki::wszystkie); ++i) {
-        const KoszykStawki& k = koszyki::wszystkie[i];
-        // Koszyk, z którego eksport nie pisze wiersza (np. brutto zero przy netto i VAT), nie niesie do pliku
-        // niczego; koszyk bez miejsca w formacie wymienia osobny akapit, więc jego kwoty tu nie brakują.
-        const bool bezMiejsca = koszykiBezMiejsca >> i & 1u;
-        if (!bezMiejsca && !wierszWPliku(d, k, wiersz)) continue;
-        const double netto = d.kwota(k.netto), vat = d.kwota(k.vat), brutto = d.kwota(k.brutto);
-        r.stawki[0] += netto;
-        r.stawki[1] += vat;
-        r.stawki[2] += brutto;
-        // Wiersz w pliku: bez VAT, na który format nie ma pola, i z brutto, jakie program docelowy policzy
-        // z netto i VAT, gdy wiersz nie ma własnego.
-        const bool bezVat = !bezMiejsca && (pola.koszykiBezVat >> i & 1u);
-        const double vatWPliku = bezVat ? 0.0 : vat;
-        r.wPliku[0] += netto;
-        r.wPliku[1] += vatWPliku;
-        r.wPliku[2] += bezMiejsca || pola.brutto ? brutto : netto + vatWPliku;
+KwotyPozaStawkami policzKwotyPozaStawkami(ZwartyDokument d, long long tolerancja) {
+    double stawki[3] = {};
+    for (const KoszykStawki& k : koszyki::wszystkie) {
+        stawki[0] += d.kwota(k.netto);
+        stawki[1] += d.kwota(k.vat);
+        stawki[2] += d.kwota(k.brutto);
     }
+    return kwotyPozaStawkami(d, stawki, tolerancja);
+}
+
+KwotyPozaStawkami kwotyPozaStawkami(ZwartyDokument d, const double (&stawki)[3], long long tolerancja) {
+    KwotyPozaStawkami r;
+    std::copy(std::begin(stawki), std::end(stawki), std::begin(r.stawki));
+    if (sumyRowneStawkom(d, stawki)) return r;
     const double sumy[3] = {d.sumaNetto(), d.sumaVAT(), d.sumaBrutto()};
-    // Prawie każdy dokument: sumy równe stawkom, a stawki wierszom w pliku, z dokładnością do śladów dodawania.
-    constexpr double POL_GROSZA = 0.005;
-    bool rowne = true;
-    for (std::size_t i = 0; i < 3; ++i)
-        rowne = rowne && std::fabs(sumy[i] - r.stawki[i]) < POL_GROSZA && std::fabs(r.stawki[i] - r.wPliku[i]) < POL_GROSZA;
-    if (rowne) return r;
     if (tolerancja < 0) tolerancja = groszeZaokraglen(d);
     // W obie strony: sumy ponad stawki (kwota bez stawki) i stawki ponad sumy, także przy sumie zerowej. Kwota,
     // która nie jest liczbą, to zero groszy.
-    const auto ponadZaokraglenia = [&](double roznica) {
-        const long long grosze = kwotaWGroszach(roznica);
-        return grosze > tolerancja || grosze < -tolerancja ? roznica : 0.0;
-    };
     for (std::size_t i = 0; i < 3; ++i) {
-        r.roznice[i] = ponadZaokraglenia(sumy[i] - r.stawki[i]);
-        // Kwota stawki, której wiersz w pliku nie niesie, brakuje w programie docelowym tylko wtedy, gdy wiersze
-        // w pliku nie dadzą też sumy dokumentu (brutto stawki ponad netto i VAT pod sumą z netto i VAT nie brakuje).
-        if (ponadZaokraglenia(sumy[i] - r.wPliku[i]) != 0.0)
-            r.pozaWierszami[i] = ponadZaokraglenia(r.stawki[i] - r.wPliku[i]);
+        const double roznica = sumy[i] - r.stawki[i];
+        const long long grosze = kwotaWGroszach(roznica);
+        r.roznice[i] = grosze > tolerancja || grosze < -tolerancja ? roznica : 0.0;
     }
     return r;
 }
@@ -222,22 +216,22 @@ void Pominiecia::dokumentPominiety(std::string_view rodzaj, PowodPominiecia powo
     ++wpis(rodzaj, powod).liczba;
 }
 
-Pominiecia::Zestawienie& Pominiecia::zestawienie(std::string_view rodzaj) {
-    for (Zestawienie& z : zestawienia)
+Pominiecia::Grupa& Pominiecia::grupa(std::string_view rodzaj) {
+    for (Grupa& z : grupy)
         if (z.rodzaj == rodzaj) return z;
-    return zestawienia.emplace_back(Zestawienie{std::string(rodzaj), {}, false});
+    return grupy.emplace_back(Grupa{std::string(rodzaj), {}, false});
 }
 
 void Pominiecia::skladnikZestawienia(std::string_view rodzajZestawienia, std::string_view rodzaj,
                                      PowodPominiecia powod) {
-    std::vector<Pominiete>& skladniki = zestawienie(rodzajZestawienia).skladniki;
+    std::vector<Pominiete>& skladniki = grupa(rodzajZestawienia).skladniki;
     // Składniki zestawienia są jednego rodzaju: zwykle ostatni wpis.
     if (skladniki.empty() || skladniki.back().powod != powod || skladniki.back().rodzaj != rodzaj)
         skladniki.push_back({std::string(rodzaj), powod, 0});
     ++skladniki.back().liczba;
 }
 
-void Pominiecia::przeniesSkladniki(Zestawienie& z, bool doPliku) {
+void Pominiecia::przeniesSkladniki(Grupa& z, bool doPliku) {
     if (z.wPliku == doPliku) return;
     z.wPliku = doPliku;
     for (const Pominiete& s : z.skladniki) {
@@ -254,63 +248,143 @@ void Pominiecia::przeniesSkladniki(Zestawienie& z, bool doPliku) {
     }
 }
 
-void Pominiecia::zestawienieDodane(std::string_view rodzaj) { przeniesSkladniki(zestawienie(rodzaj), true); }
+void Pominiecia::zestawienieDodane(std::string_view rodzaj) { przeniesSkladniki(grupa(rodzaj), true); }
 
-void Pominiecia::zestawieniePominiete(std::string_view rodzaj) { przeniesSkladniki(zestawienie(rodzaj), false); }
+void Pominiecia::zestawieniePominiete(std::string_view rodzaj) { przeniesSkladniki(grupa(rodzaj), false); }
 
-void Pominiecia::kwotyBezMiejsca(ZwartyDokument d, std::uint16_t koszykiBezMiejsca) {
-    for (unsigned bity = koszykiBezMiejsca; bity != 0; bity &= bity - 1) {
-        const auto i = static_cast<std::size_t>(std::countr_zero(bity));
-        if (i >= utracone.size()) break;
-        const KoszykStawki& k = koszyki::wszystkie[i];
-        // Zwykle koszyk bez miejsca jest pusty: sześć porównań i dalej.
-        if (!rozneOdZera(d.kwota(k.netto)) && !rozneOdZera(d.kwota(k.vat)) && !rozneOdZera(d.kwota(k.brutto)) &&
-            !rozneOdZera(d.kwota(k.nettoWWalucie)) && !rozneOdZera(d.kwota(k.vatWWalucie)) &&
-            !rozneOdZera(d.kwota(k.bruttoWWalucie)))
-            continue;
-        utracone[i].dodaj(d.numerDok(), d.kwota(k.netto), d.kwota(k.vat), d.kwota(k.brutto));
-    }
+void Pominiecia::KwotaZeZnakiem::dodaj(double kwota) {
+    const double grosze = wGroszach(kwota);
+    (grosze < 0.0 ? ujemne : dodatnie) += grosze;
 }
 
-void Pominiecia::KwotyDokumentow::dodaj(std::string_view numer, double n, double v, double b) {
-    ++dokumentow;
-    netto += std::fabs(n);
-    vat += std::fabs(v);
-    brutto += std::fabs(b);
+void Pominiecia::KwotyDokumentow::wpis(std::string_view numer, const double (&k)[3]) {
+    ++wpisow;
+    for (std::size_t i = 0; i < 3; ++i) kwoty[i].dodaj(k[i]);
     if (numery.size() < WYMIENIANYCH_NUMEROW) numery.emplace_back(numer);
 }
 
-void Pominiecia::RozniceSkladnikow::dodaj(ZwartyDokument d, const KwotyPozaStawkami& k) {
-    if (k.sa()) pozaStawkami.dodaj(d.numerDok(), k.roznice[0], k.roznice[1], k.roznice[2]);
-    if (k.saPozaWierszami())
-        pozaWierszami.dodaj(d.numerDok(), k.pozaWierszami[0], k.pozaWierszami[1], k.pozaWierszami[2]);
+std::uint32_t Pominiecia::bityKwot(ZwartyDokument d) {
+    std::uint32_t bity = 0;
+    for (std::size_t i = 0; i < LICZBA_KOSZYKOW; ++i) {
+        const KoszykStawki& k = koszyki::wszystkie[i];
+        const double kwoty[3] = {d.kwota(k.netto), d.kwota(k.vat), d.kwota(k.brutto)};
+        for (std::size_t j = 0; j < 3; ++j)
+            if (rozneOdZera(kwoty[j])) bity |= std::uint32_t{1} << (3 * i + j);
+    }
+    return bity;
 }
 
-void Pominiecia::DokumentyZRoznica::dodaj(std::string_view numer, const double (&pierwsze)[3],
-                                          const double (&drugie)[3], const double (&roznice)[3],
-                                          const KwotyDokumentow* skladniki) {
-    ++dokumentow;
-    // Bez względu na znak: korekta nie znosi braku faktury, razem to tyle, ile nie zgadza się w programie docelowym.
-    for (std::size_t i = 0; i < 3; ++i) razem[i] += std::fabs(roznice[i]);
-    if (wymienione.size() >= WYMIENIANYCH_DOKUMENTOW) return;
-    ZRoznica z{std::string(numer), {pierwsze[0], pierwsze[1], pierwsze[2]}, {drugie[0], drugie[1], drugie[2]}, {}};
-    if (skladniki) z.skladniki = *skladniki;
-    wymienione.push_back(std::move(z));
+void Pominiecia::Zestawienie::dodaj(ZwartyDokument d, std::size_t numer) {
+    skladniki.push_back({numer, bityKwot(d)});
+    const KwotyPozaStawkami k = policzKwotyPozaStawkami(d);
+    if (!k.sa()) return;
+    ++roznice.dokumentow;
+    const double znak = odejmuje ? -1.0 : 1.0;
+    roznice.wpis(d.numerDok(), {znak * k.roznice[0], znak * k.roznice[1], znak * k.roznice[2]});
+    zRoznica.push_back(numer);
 }
 
-void Pominiecia::kwotyPozaStawkami(ZwartyDokument d, const KwotyPozaStawkami& k) {
-    if (k.sa())
-        pozaStawkami.dodaj(d.numerDok(), {d.sumaNetto(), d.sumaVAT(), d.sumaBrutto()}, k.stawki, k.roznice, nullptr);
-    if (k.saPozaWierszami()) pozaWierszami.dodaj(d.numerDok(), k.stawki, k.wPliku, k.pozaWierszami, nullptr);
+void Pominiecia::zestawienie(Zestawienie z) {
+    for (Zestawienie& bylo : zestawienia)
+        if (bylo.rodzaj == z.rodzaj) {
+            bylo = std::move(z);
+            return;
+        }
+    zestawienia.push_back(std::move(z));
 }
 
-void Pominiecia::kwotyPozaStawkami(ZwartyDokument z, const KwotyPozaStawkami& k, const RozniceSkladnikow& s) {
-    // Różnice zestawienia to różnice składników, które się liczą: zaokrąglenia pozostałych nie są brakiem.
-    if (const KwotyDokumentow& p = s.pozaStawkami; p.dokumentow > 0)
-        pozaStawkami.dodaj(z.numerDok(), {z.sumaNetto(), z.sumaVAT(), z.sumaBrutto()}, k.stawki,
-                           {p.netto, p.vat, p.brutto}, &p);
-    if (const KwotyDokumentow& p = s.pozaWierszami; p.dokumentow > 0)
-        pozaWierszami.dodaj(z.numerDok(), k.stawki, k.wPliku, {p.netto, p.vat, p.brutto}, &p);
+const Pominiecia::Zestawienie* Pominiecia::zestawienieRodzaju(std::string_view rodzaj) const {
+    for (const Zestawienie& z : zestawienia)
+        if (z.rodzaj == rodzaj) return &z;
+    return nullptr;
+}
+
+bool Pominiecia::nowy(std::size_t numer, unsigned bit) {
+    if (numer >= wczytanych) return true;  // dokument spoza rejestru: liczy się sam
+    if (policzone.empty()) policzone.assign(wczytanych, 0);
+    const auto maska = static_cast<std::uint16_t>(1u << bit);
+    if (policzone[numer] & maska) return false;
+    policzone[numer] = static_cast<std::uint16_t>(policzone[numer] | maska);
+    return true;
+}
+
+std::size_t Pominiecia::nowychDokumentow(ZwartyDokument d, std::size_t numer, std::uint32_t maskaKwot, unsigned bit) {
+    const Zestawienie* z = numer == SPOZA_REJESTRU ? zestawienieRodzaju(d.typDok()) : nullptr;
+    if (!z) return nowy(numer, bit) ? 1 : 0;
+    std::size_t nowych = 0;
+    for (const Skladnik& s : z->skladniki)
+        if ((s.kwoty & maskaKwot) != 0 && nowy(s.numer, bit)) ++nowych;
+    return nowych;
+}
+
+namespace {
+// Bity wierszy okna, w których dokument rejestru liczy się raz: koszyki bez miejsca (0..9), sumy, stawki w pliku.
+constexpr unsigned BIT_SUM = LICZBA_KOSZYKOW;
+constexpr unsigned BIT_STAWEK_W_PLIKU = LICZBA_KOSZYKOW + 1;
+// Bity trzech kwot koszyka w maskach kwot składników.
+constexpr std::uint32_t bityKoszyka(std::size_t koszyk) { return std::uint32_t{7} << (3 * koszyk); }
+}  // namespace
+
+void Pominiecia::kwotyBezMiejsca(ZwartyDokument d, std::size_t numer, std::size_t i) {
+    if (i >= utracone.size()) return;
+    const KoszykStawki& k = koszyki::wszystkie[i];
+    KwotyDokumentow& u = utracone[i];
+    u.dokumentow += nowychDokumentow(d, numer, bityKoszyka(i), static_cast<unsigned>(i));
+    u.wpis(d.numerDok(), {d.kwota(k.netto), d.kwota(k.vat), d.kwota(k.brutto)});
+}
+
+void Pominiecia::sumyDokumentu(ZwartyDokument d, std::size_t numer) {
+    double stawki[3] = {};
+    for (const KoszykStawki& k : koszyki::wszystkie) {
+        stawki[0] += d.kwota(k.netto);
+        stawki[1] += d.kwota(k.vat);
+        stawki[2] += d.kwota(k.brutto);
+    }
+    sumyDokumentu(d, numer, stawki);
+}
+
+void Pominiecia::sumyDokumentu(ZwartyDokument d, std::size_t numer, const double (&stawki)[3]) {
+    const Zestawienie* z = numer == SPOZA_REJESTRU ? zestawienieRodzaju(d.typDok()) : nullptr;
+    KwotyPozaStawkami k;
+    if (z) {
+        // Różnice zestawienia to różnice składników, które się liczą: zaokrąglenia pozostałych nie są brakiem.
+        if (z->roznice.dokumentow == 0) return;
+        k = kwotyPozaStawkami(d, stawki, 0);
+        for (const std::size_t s : z->zRoznica)
+            if (nowy(s, BIT_SUM)) ++pozaStawkamiRazem.dokumentow;
+        ++pozaStawkamiRazem.wpisow;
+        for (std::size_t j = 0; j < 3; ++j) {
+            pozaStawkamiRazem.kwoty[j].dodatnie += z->roznice.kwoty[j].dodatnie;
+            pozaStawkamiRazem.kwoty[j].ujemne += z->roznice.kwoty[j].ujemne;
+        }
+    } else {
+        k = kwotyPozaStawkami(d, stawki);
+        if (!k.sa()) return;
+        if (nowy(numer, BIT_SUM)) ++pozaStawkamiRazem.dokumentow;
+        pozaStawkamiRazem.wpis({}, k.roznice);
+    }
+    if (wpisowPozaStawkami++ >= WYMIENIANYCH_DOKUMENTOW) return;
+    ZRoznica w{std::string(d.numerDok()), {d.sumaNetto(), d.sumaVAT(), d.sumaBrutto()}, {}, {}};
+    std::copy(std::begin(k.stawki), std::end(k.stawki), std::begin(w.stawki));
+    if (z) w.skladniki = z->roznice;
+    pozaStawkami.push_back(std::move(w));
+}
+
+void Pominiecia::stawkiInneWPliku(ZwartyDokument d, std::size_t numer, std::span<const StawkaInnaWPliku> stawki) {
+    if (stawki.empty()) return;
+    std::uint32_t maska = 0;
+    ++inneWPlikuRazem.wpisow;
+    // Razem stawka po stawce: różnice dwóch stawek jednego dokumentu w obie strony się nie znoszą.
+    for (const StawkaInnaWPliku& s : stawki) {
+        for (std::size_t j = 0; j < 3; ++j) {
+            if (!s.rozne[j]) continue;
+            maska |= std::uint32_t{1} << (3 * s.koszyk + j);
+            inneWPlikuRazem.kwoty[j].dodaj(wGroszach(s.wRejestrze[j]) - wGroszach(s.wPliku[j]));
+        }
+    }
+    inneWPlikuRazem.dokumentow += nowychDokumentow(d, numer, maska, BIT_STAWEK_W_PLIKU);
+    if (wpisowInnychWPliku++ < WYMIENIANYCH_DOKUMENTOW)
+        inneWPliku.push_back({std::string(d.numerDok()), std::vector<StawkaInnaWPliku>(stawki.begin(), stawki.end())});
 }
 
 void Pominiecia::kursWPliku(ZwartyDokument d, int miejscaKursu, int miejscaKwot) {
@@ -335,7 +409,7 @@ void Pominiecia::kursWPliku(ZwartyDokument d, int miejscaKursu, int miejscaKwot)
     if (dokumentowZInnymKursem++ >= WYMIENIANYCH_DOKUMENTOW) return;
     InnyKurs u{std::string(d.numerDok()), {}, {}, {}, {}, {}};
     for (std::size_t i = 0; i < 3; ++i) {
-        u.wProgramie[i] = wProgramie[i];
+        u.wProgramie[i] = static_cast<double>(wProgramie[i]);
         u.wRejestrze[i] = wRejestrze[i];
         u.rozne[i] = rozne[i];
     }
@@ -352,18 +426,63 @@ void Pominiecia::kursWPliku(ZwartyDokument d, int miejscaKursu, int miejscaKwot)
 
 std::size_t Pominiecia::dokumentowWPliku() const {
     std::size_t zestawienWPliku = 0;
-    for (const Zestawienie& z : zestawienia) zestawienWPliku += z.wPliku;
+    for (const Grupa& z : grupy) zestawienWPliku += z.wPliku;
     return (wczytanych > pominietych ? wczytanych - pominietych : 0) + zestawienWPliku;
 }
 
+namespace {
+
+// Liczba, przecinek i trzy kwoty ze znakiem grupy dokumentów, potem jej pierwsze numery w nawiasie.
+std::string kwotyDokumentow(const Pominiecia::KwotyDokumentow& u) {
+    std::string tekst = std::to_string(u.dokumentow) + ",";
+    dopiszTrzyKwotyZeZnakiem(tekst, u.kwoty);
+    tekst.append(" (");
+    for (std::size_t n = 0; n < u.numery.size(); ++n) {
+        if (n > 0) tekst.append(", ");
+        dopiszTekst(tekst, u.numery[n]);
+    }
+    if (u.wpisow > u.numery.size()) tekst.append(INNE_NUMERY);
+    return tekst.append(")");
+}
+
+// Kwoty stawki, które się różnią: "VAT w rejestrze X, w pliku Y" (brutto liczone: "w programie docelowym"),
+// albo wiersz, którego w pliku nie ma, z kwotami rejestru.
+void dopiszStawke(std::string& tekst, const StawkaInnaWPliku& s) {
+    if (s.bezWiersza) {
+        tekst.append(BEZ_WIERSZA_W_PLIKU);
+        dopiszTrzyKwoty(tekst, s.wRejestrze);
+        return;
+    }
+    const char* przed = ": ";
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!s.rozne[i]) continue;
+        tekst.append(przed).append(NAZWY_KWOT[i]).append(W_REJESTRZE);
+        dopiszKwote(tekst, s.wRejestrze[i]);
+        tekst.append(i == 2 && s.bruttoLiczone ? W_PROGRAMIE_DOCELOWYM : W_PLIKU);
+        dopiszKwote(tekst, s.wPliku[i]);
+        przed = ", ";
+    }
+}
+
+}  // namespace
+
 std::string Pominiecia::ostrzezenie() const {
-    std::string tekst;
+    SkladOkna okno;
+    bool pusty = true;
+    // Każda część ostrzeżenia to akapit: wstęp, potem wiersze.
+    const auto akapit = [&](const char* wstep) {
+        okno.tekst(pusty ? "" : "\r\n\r\n");
+        okno.tekst(wstep);
+        pusty = false;
+    };
     if (pominietych > 0) {
-        tekst.append(DOKUMENTOW_W_PLIKU).append(std::to_string(wczytanych > pominietych ? wczytanych - pominietych : 0));
-        tekst.append(Z_WCZYTANYCH).append(std::to_string(wczytanych)).append(WCZYTANYCH);
+        pusty = false;
+        std::string naglowek =
+            DOKUMENTOW_W_PLIKU + std::to_string(wczytanych > pominietych ? wczytanych - pominietych : 0);
+        naglowek.append(Z_WCZYTANYCH).append(std::to_string(wczytanych)).append(WCZYTANYCH);
         // Plik ma jedno zestawienie za wiele dokumentów: liczba mówi, ile z nich jest w nim przez zestawienia.
-        if (wZestawieniach > 0) tekst.append(W_ZESTAWIENIACH).append(std::to_string(wZestawieniach)).append(")");
-        tekst.append(NIE_TRAFILY);
+        if (wZestawieniach > 0) naglowek.append(W_ZESTAWIENIACH).append(std::to_string(wZestawieniach)).append(")");
+        okno.tekst(naglowek.append(NIE_TRAFILY));
         const std::pair<PowodPominiecia, const char*> powody[] = {
             {PowodPominiecia::brakMiejsca, POWOD_BRAK_MIEJSCA},
             {PowodPominiecia::wylaczony, POWOD_WYLACZONY},
@@ -372,101 +491,113 @@ std::string Pominiecia::ostrzezenie() const {
             {PowodPominiecia::bezRodzaju, POWOD_BEZ_RODZAJU},
         };
         for (const auto& [powod, poczatek] : powody) {
-            std::size_t rodzajow = 0;
+            std::vector<std::string> rodzaje;
+            std::size_t wszystkich = 0;
             for (const Pominiete& p : pominiete) {
                 if (p.powod != powod || p.liczba == 0) continue;
-                if (rodzajow == 0) tekst.append("\r\n").append(poczatek);
                 if (powod == PowodPominiecia::bezRodzaju) {
-                    tekst.append(std::to_string(p.liczba));  // jeden wpis, bez rodzajów
+                    rodzaje.push_back(std::to_string(p.liczba));  // jeden wpis, bez rodzajów: stały tekst
                     break;
                 }
-                if (rodzajow == WYMIENIANYCH_RODZAJOW) {
-                    tekst.append(", ").append(INNE_RODZAJE);
-                    break;
-                }
-                if (rodzajow > 0) tekst.append(", ");
+                if (wszystkich++ >= WYMIENIANYCH_RODZAJOW) continue;
+                std::string rodzaj = rodzaje.empty() ? "" : ", ";
                 // Rodzaj tak, jak nazywa go podsumowanie wczytania; bez etykiety (MMP, KRDF) kod.
                 if (const std::string_view nazwa = nazwaRodzaju(p.rodzaj); !nazwa.empty())
-                    tekst.append(nazwa);
+                    rodzaj.append(nazwa);
                 else
-                    dopiszTekst(tekst, p.rodzaj);
-                tekst.append(" (").append(std::to_string(p.liczba)).append(")");
-                ++rodzajow;
+                    dopiszTekst(rodzaj, p.rodzaj);
+                rodzaj.append(" (").append(std::to_string(p.liczba)).append(")");
+                rodzaje.push_back(std::move(rodzaj));
             }
+            if (rodzaje.empty()) continue;
+            okno.tekst("\r\n");
+            okno.tekst(poczatek);
+            if (powod == PowodPominiecia::bezRodzaju) {
+                okno.tekst(rodzaje.front());
+                continue;
+            }
+            // Za wymienionymi rodzajami "i inne", bez liczby.
+            okno.lista({.przedLiczba = std::string(", ") + INNE_RODZAJE,
+                        .juzPominietych = wszystkich - rodzaje.size(),
+                        .zLiczba = false,
+                        .bezPozycji = INNE_RODZAJE});
+            for (std::string& r : rodzaje) okno.pozycja(std::move(r));
         }
     }
-    // Każda dalsza część ostrzeżenia to akapit: wstęp, potem wiersze.
-    const auto akapit = [&](const char* wstep) { tekst.append(tekst.empty() ? "" : "\r\n\r\n").append(wstep); };
     // Za wymienionymi dokumentami liczba pozostałych.
-    const auto inneDokumenty = [&](std::size_t wszystkich, std::size_t wymienionych) {
-        if (wszystkich > wymienionych)
-            tekst.append("\r\n").append(INNE_DOKUMENTY).append(std::to_string(wszystkich - wymienionych));
+    const auto listaDokumentow = [&](std::size_t wszystkich, std::size_t wymienionych) {
+        okno.lista({.przedLiczba = std::string("\r\n") + INNE_DOKUMENTY, .juzPominietych = wszystkich - wymienionych});
     };
     bool kwoty = false;
     for (std::size_t i = 0; i < utracone.size(); ++i) {
         const KwotyDokumentow& u = utracone[i];
-        if (u.dokumentow == 0) continue;
-        if (!kwoty) akapit(KWOTY_BEZ_MIEJSCA);
-        kwoty = true;
-        tekst.append("\r\n").append(STAWKA).append(nazwyKoszykow[i]).append(STAWKA_DOKUMENTOW);
-        dopiszKwotyDokumentow(tekst, u);
-    }
-    // Dokumenty z różnicą: wiersz na dokument z dwiema trójkami kwot (zestawienie z jego składnikami z różnicą),
-    // liczba pozostałych i różnice razem.
-    const auto dokumenty = [&](const DokumentyZRoznica& a, const char* wstep, const char* przedPierwszymi,
-                               const char* przedDrugimi, const char* razem) {
-        if (a.dokumentow == 0) return;
-        akapit(wstep);
-        for (const ZRoznica& z : a.wymienione) {
-            tekst.append("\r\n   ");
-            dopiszTekst(tekst, z.numer);
-            tekst.append(przedPierwszymi);
-            dopiszTrzyKwoty(tekst, z.pierwsze);
-            tekst.append(przedDrugimi);
-            dopiszTrzyKwoty(tekst, z.drugie);
-            if (z.skladniki.dokumentow > 0) {
-                tekst.append(SKLADNIKI_Z_ROZNICA);
-                dopiszKwotyDokumentow(tekst, z.skladniki);
-            }
+        if (u.wpisow == 0) continue;
+        if (!kwoty) {
+            akapit(KWOTY_BEZ_MIEJSCA);
+            okno.lista({.przedLiczba = std::string("\r\n") + INNE_STAWKI});
         }
-        inneDokumenty(a.dokumentow, a.wymienione.size());
-        tekst.append("\r\n").append(razem).append(std::to_string(a.dokumentow)).append(",");
-        dopiszTrzyKwoty(tekst, a.razem);
-    };
-    dokumenty(pozaStawkami, KWOTY_POZA_STAWKAMI, SUMY_DOKUMENTU, SUMA_STAWEK, POZA_STAWKAMI_RAZEM);
-    dokumenty(pozaWierszami, KWOTY_POZA_WIERSZAMI, STAWKI_W_REJESTRZE, WIERSZE_W_PLIKU, POZA_WIERSZAMI_RAZEM);
+        kwoty = true;
+        okno.pozycja(std::string("\r\n").append(STAWKA).append(nazwyKoszykow[i]).append(STAWKA_DOKUMENTOW) +
+                     kwotyDokumentow(u));
+    }
+    if (wpisowPozaStawkami > 0) {
+        akapit(KWOTY_POZA_STAWKAMI);
+        listaDokumentow(wpisowPozaStawkami, pozaStawkami.size());
+        for (const ZRoznica& z : pozaStawkami) {
+            std::string wiersz = "\r\n   ";
+            dopiszTekst(wiersz, z.numer);
+            wiersz.append(SUMY_DOKUMENTU);
+            dopiszTrzyKwoty(wiersz, z.sumy);
+            wiersz.append(SUMA_STAWEK);
+            dopiszTrzyKwoty(wiersz, z.stawki);
+            if (z.skladniki.wpisow > 0) wiersz.append(SKLADNIKI_Z_ROZNICA).append(kwotyDokumentow(z.skladniki));
+            okno.pozycja(std::move(wiersz));
+        }
+        std::string razem = std::string("\r\n").append(POZA_STAWKAMI_RAZEM).append(
+            std::to_string(pozaStawkamiRazem.dokumentow)).append(",");
+        dopiszTrzyKwotyZeZnakiem(razem, pozaStawkamiRazem.kwoty);
+        okno.tekst(razem);
+    }
+    if (wpisowInnychWPliku > 0) {
+        akapit(KWOTY_POZA_WIERSZAMI);
+        listaDokumentow(wpisowInnychWPliku, inneWPliku.size());
+        for (const InneWPliku& d : inneWPliku) {
+            std::string wiersz = "\r\n   ";
+            dopiszTekst(wiersz, d.numer);
+            const char* przed = ": ";
+            for (const StawkaInnaWPliku& s : d.stawki) {
+                wiersz.append(przed).append(STAWKA_W_WIERSZU).append(nazwyKoszykow[s.koszyk]);
+                dopiszStawke(wiersz, s);
+                przed = "; ";
+            }
+            okno.pozycja(std::move(wiersz));
+        }
+        std::string razem = std::string("\r\n").append(POZA_WIERSZAMI_RAZEM).append(
+            std::to_string(inneWPlikuRazem.dokumentow)).append(",");
+        dopiszTrzyKwotyZeZnakiem(razem, inneWPlikuRazem.kwoty);
+        okno.tekst(razem);
+    }
     if (dokumentowZInnymKursem > 0) {
         akapit(KURSY_INNE_KWOTY);
+        listaDokumentow(dokumentowZInnymKursem, inneKursy.size());
         for (const InnyKurs& u : inneKursy) {
-            tekst.append("\r\n   ");
-            dopiszTekst(tekst, u.numer);
-            tekst.append(KURS).append(u.kurs);
-            if (!u.kursWPliku.empty()) tekst.append(KURS_W_PLIKU).append(u.kursWPliku);
+            std::string wiersz = "\r\n   ";
+            dopiszTekst(wiersz, u.numer);
+            wiersz.append(KURS).append(u.kurs);
+            if (!u.kursWPliku.empty()) wiersz.append(KURS_W_PLIKU).append(u.kursWPliku);
             const char* przed = ", ";
             for (std::size_t i = 0; i < 3; ++i) {
                 if (!u.rozne[i]) continue;
-                tekst.append(przed).append(NAZWY_KWOT[i]).append(KWOTA_W_PROGRAMIE);
-                dopiszGrosze(tekst, u.wProgramie[i]);
-                tekst.append(KWOTA_W_REJESTRZE);
-                dopiszKwote(tekst, u.wRejestrze[i]);
+                wiersz.append(przed).append(NAZWY_KWOT[i]).append(KWOTA_W_PROGRAMIE);
+                dopiszGrosze(wiersz, static_cast<long long>(u.wProgramie[i]));
+                wiersz.append(KWOTA_W_REJESTRZE);
+                dopiszKwote(wiersz, u.wRejestrze[i]);
                 przed = "; ";
             }
+            okno.pozycja(std::move(wiersz));
         }
-        inneDokumenty(dokumentowZInnymKursem, inneKursy.size());
     }
-    return tekst;
-}
-
-void Pominiecia::dopiszKwotyDokumentow(std::string& tekst, const KwotyDokumentow& u) {
-    tekst.append(std::to_string(u.dokumentow)).append(",");
-    dopiszTrzyKwoty(tekst, {u.netto, u.vat, u.brutto});
-    tekst.append(" (");
-    for (std::size_t n = 0; n < u.numery.size(); ++n) {
-        if (n > 0) tekst.append(", ");
-        dopiszTekst(tekst, u.numery[n]);
-    }
-    if (u.dokumentow > u.numery.size()) tekst.append(INNE_NUMERY);
-    tekst.append(")");
+    return okno.zloz();
 }
 
 void Pominiecia::pokazOstrzezenie() const {

@@ -1,20 +1,25 @@
-// Dokumenty i kwoty wczytanego rejestru, które nie trafiły do pliku wyjściowego: dokumenty pominięte
-// (według powodu i rodzaju), kwoty stawek, na które format pliku nie ma miejsca, dokumenty, których sumy są inne
-// niż suma stawek, dokumenty, których wiersze stawek w pliku nie niosą części kwot stawek (VAT bez pola, brutto
-// wiersza inne niż netto i VAT), i dokumenty, których kwoty PLN program docelowy policzy z pliku inaczej niż
-// w rejestrze. Przygotowanie eksportu zbiera je przy wyborze dokumentów i przy zestawieniach; okno główne dostaje
+// Dokumenty i kwoty wczytanego rejestru, które nie trafiły do pliku wyjściowego takie, jak w rejestrze: dokumenty
+// pominięte (według powodu i rodzaju), kwoty stawek, na które format pliku nie ma miejsca, dokumenty, których sumy
+// są inne niż suma stawek rejestru, stawki, których wiersze w pliku niosą inne kwoty niż rejestr, i dokumenty,
+// których kwoty PLN program docelowy policzy z pliku inaczej niż w rejestrze. Wybór dokumentów i zestawienia
+// dają pominięte dokumenty i składniki zestawień, zapis dokumentów (StawkiWPliku) resztę; okno główne dostaje
 // jedno ostrzeżenie przed oknem wyniku i wie, czy w pliku jest jakikolwiek dokument.
+// Kwoty okno podaje ze znakiem: w wierszu stawki albo razem dodatnie i ujemne osobno, nic się nie znosi. Dokumenty
+// liczy w rejestrze: zestawienie to dokumenty, z których je złożono, a dokument rejestru, który jest w pliku sam
+// i w zestawieniu, liczy się raz.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/dokument.h"
 #include "model/zwarty_dokument.h"
+#include "writers/wspolne/lista_wyboru.h"
 
 // Koszyki stawek jako bity, w kolejności koszyki::wszystkie (23, 22, 8, 7, 5, 3, 0, ZW, NP, obca).
 enum BitKoszyka : std::uint16_t {
@@ -29,6 +34,7 @@ enum BitKoszyka : std::uint16_t {
     BIT_NP = 1u << 8,
     BIT_OBCEJ = 1u << 9,
 };
+inline constexpr std::size_t LICZBA_KOSZYKOW = 10;
 
 // Powody w kolejności, w jakiej ostrzeżenie je wymienia.
 enum class PowodPominiecia : unsigned char {
@@ -45,46 +51,43 @@ bool dokumentBezKwot(ZwartyDokument d);
 // Żadna kwota nie jest mniejsza ani większa od zera (kwota, która nie jest liczbą, liczy się jak zero).
 bool bezKwotRoznychOdZera(ZwartyDokument d);
 
-// Kiedy eksport pisze wiersz stawki koszyka: przy brutto różnym od zera (zwykle), przy netto albo VAT różnym od
-// zera (pozycje rejestru Optimy i bloki WAPRO, także korekta samego VAT) albo zawsze (SuperKsięga: element każdej
-// stawki, na którą ma miejsce).
-enum class WierszStawki : unsigned char { przyBrutto, przyNettoLubVat, zawsze };
-
-// Pola wiersza stawki w pliku: koszyki, których wiersz nie niesie VAT (format nie ma na niego pola albo pisze
-// zero: 0%, ZW, NP w niektórych formatach), i czy wiersz ma własne brutto (bez niego program docelowy liczy brutto
-// wiersza z netto i VAT). Domyślnie wiersz niesie netto, VAT i brutto koszyka.
-struct PolaWierszaStawki {
-    std::uint16_t koszykiBezVat = 0;
-    bool brutto = true;
-};
-
 // Zaokrąglenia dokumentu w groszach: grosz na każdy koszyk z kwotą (czytnik zaokrągla sumę i każdy koszyk
 // osobno), co najmniej grosz.
 long long groszeZaokraglen(ZwartyDokument d);
 
-// Sumy dokumentu wobec sumy jego stawek w PLN (netto, VAT, brutto). Stawki to koszyki, z których eksport pisze
-// wiersz (wiersz), i koszyki bez miejsca w formacie (bity koszykiBezMiejsca: ich kwoty wymienia osobny akapit
-// ostrzeżenia). Różnica suma minus stawki liczy się, gdy przekracza zaokrąglenia (tolerancja w groszach; ujemna:
-// groszeZaokraglen dokumentu), w obie strony, także przy sumie zerowej; różnica, która się nie liczy, jest zerem.
-// Kwota, która nie jest liczbą, to zero groszy.
-// Obok tego wiersze stawek, jak je niesie plik (pola): kwoty stawek rejestru, których wiersze w pliku nie niosą
-// (stawki minus wiersze w pliku), liczą się, gdy przekraczają zaokrąglenia i gdy program docelowy zobaczy je
-// w tej samej kwocie sum dokumentu (suma minus wiersze w pliku też ponad zaokrąglenia).
-// Każda kwota to trójka netto, VAT, brutto.
+// Sumy dokumentu wobec sumy wszystkich jego stawek w rejestrze (netto, VAT, brutto): to, co czytnik przypisał
+// stawkom. Różnica suma minus stawki liczy się, gdy przekracza zaokrąglenia czytnika (tolerancja w groszach;
+// ujemna: groszeZaokraglen dokumentu), w obie strony, także przy sumie zerowej; różnica, która się nie liczy,
+// jest zerem. Kwota, która nie jest liczbą, to zero groszy. Co z kwot stawek niesie plik, porównuje zapis
+// dokumentu wiersz po wierszu (StawkiWPliku).
 struct KwotyPozaStawkami {
     double roznice[3] = {};  // różnice, które się liczą
     double stawki[3] = {};   // suma stawek
-    double wPliku[3] = {};   // suma wierszy stawek w pliku
-    double pozaWierszami[3] = {};  // kwoty stawek, których wiersze w pliku nie niosą, i które się liczą
-    bool sa() const { return niezerowa(roznice); }
-    bool saPozaWierszami() const { return niezerowa(pozaWierszami); }
-
-private:
-    static bool niezerowa(const double (&t)[3]) { return t[0] != 0.0 || t[1] != 0.0 || t[2] != 0.0; }
+    bool sa() const { return roznice[0] != 0.0 || roznice[1] != 0.0 || roznice[2] != 0.0; }
 };
-KwotyPozaStawkami policzKwotyPozaStawkami(ZwartyDokument d, long long tolerancja = -1,
-                                          WierszStawki wiersz = WierszStawki::przyBrutto,
-                                          std::uint16_t koszykiBezMiejsca = 0, PolaWierszaStawki pola = {});
+KwotyPozaStawkami policzKwotyPozaStawkami(ZwartyDokument d, long long tolerancja = -1);
+// To samo przy sumie stawek już policzonej (netto, VAT, brutto koszyków po kolei koszyki::wszystkie).
+KwotyPozaStawkami kwotyPozaStawkami(ZwartyDokument d, const double (&stawki)[3], long long tolerancja = -1);
+// Prawie każdy dokument: sumy równe sumie stawek z dokładnością do śladów dodawania (wtedy różnic nie ma).
+inline bool sumyRowneStawkom(ZwartyDokument d, const double (&stawki)[3]) {
+    constexpr double POL_GROSZA = 0.005;
+    const double sumy[3] = {d.sumaNetto(), d.sumaVAT(), d.sumaBrutto()};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (!(sumy[i] - stawki[i] < POL_GROSZA && stawki[i] - sumy[i] < POL_GROSZA)) return false;
+    return true;
+}
+
+// Stawka dokumentu, której wiersz w pliku niesie inne kwoty (netto, VAT, brutto) niż rejestr, albo której
+// wiersza w pliku nie ma, choć format ma na nią miejsce. Kwoty w walucie wierszy pliku (PLN albo waluta
+// dokumentu).
+struct StawkaInnaWPliku {
+    std::size_t koszyk = 0;       // w kolejności koszyki::wszystkie
+    bool bezWiersza = false;
+    bool bruttoLiczone = false;   // wiersz bez brutto: wPliku[2] liczy program docelowy z netto i VAT
+    double wRejestrze[3] = {};
+    double wPliku[3] = {};
+    bool rozne[3] = {};
+};
 
 class Pominiecia {
 public:
@@ -98,31 +101,54 @@ public:
     // Nowe generowanie z tyloma wczytanymi dokumentami.
     void rozpocznij(std::size_t wczytanych);
     void dokumentPominiety(std::string_view rodzaj, PowodPominiecia powod);
-    // Dokument w pliku; koszykiBezMiejsca: bity koszyków, których format dla niego nie ma.
-    void kwotyBezMiejsca(ZwartyDokument d, std::uint16_t koszykiBezMiejsca);
-    // Dokumenty z kwotami razem bez względu na znak (korekta nie znosi faktury: kwoty obu nie trafiły do pliku)
-    // i pierwszymi WYMIENIANYCH_NUMEROW numerami.
+
+    // Składnik zestawienia: dokument rejestru i bity jego kwot stawek różnych od zera (bit 3 * koszyk + kwota,
+    // kwota: 0 netto, 1 VAT, 2 brutto).
+    struct Skladnik {
+        std::size_t numer;
+        std::uint32_t kwoty;
+    };
+    static std::uint32_t bityKwot(ZwartyDokument d);
+    // Dokumenty z kwotami ze znakiem: dokumenty rejestru (bez powtórzeń), dokumenty pliku i pierwsze
+    // WYMIENIANYCH_NUMEROW numery.
+    struct KwotaZeZnakiem {
+        double dodatnie = 0.0, ujemne = 0.0;  // w groszach dokumentu: faktura i jej korekta się nie znoszą
+        void dodaj(double kwota);
+    };
     struct KwotyDokumentow {
         std::size_t dokumentow = 0;
-        double netto = 0.0, vat = 0.0, brutto = 0.0;
+        std::size_t wpisow = 0;
+        KwotaZeZnakiem kwoty[3];
         std::vector<std::string> numery;
-        void dodaj(std::string_view numer, double n, double v, double b);
+        void wpis(std::string_view numer, const double (&kwoty)[3]);
     };
-    // Składniki zestawienia, każdy oceniony tak, jak byłby oceniony sam w pliku (policzKwotyPozaStawkami z jego
-    // własnymi zaokrągleniami): z różnicą sum i stawek i z kwotami stawek, których wiersze w pliku nie niosą.
-    // Zaokrąglenia setek raportów nie składają się w zestawieniu w brak, a brak jednego raportu nie ginie
-    // w tolerancji, która rośnie z liczbą raportów.
-    struct RozniceSkladnikow {
-        KwotyDokumentow pozaStawkami, pozaWierszami;
-        void dodaj(ZwartyDokument d, const KwotyPozaStawkami& k);
+    // Zestawienie (SMRDF, MZKRFoFVS) z jego składnikami, każdym ocenionym tak, jak byłby oceniony sam w pliku
+    // (policzKwotyPozaStawkami z jego własnymi zaokrągleniami): zaokrąglenia setek raportów nie składają się
+    // w zestawieniu w brak, a brak jednego raportu nie ginie w tolerancji, która rośnie z liczbą raportów.
+    struct Zestawienie {
+        std::string rodzaj;
+        bool odejmuje = false;  // zestawienie z ujemnymi kwotami składników (MZKRFoFVS): ich różnice też ujemne
+        std::vector<Skladnik> skladniki;
+        KwotyDokumentow roznice;            // składniki z różnicą sum i stawek i ich różnice
+        std::vector<std::size_t> zRoznica;  // numery tych składników w rejestrze
+        void dodaj(ZwartyDokument d, std::size_t numer);
     };
+    // Zestawienie tego generowania (przed zapisem dokumentów).
+    void zestawienie(Zestawienie z);
+    // Zestawienie rodzaju dodane do pliku (z jego składnikami); nullptr: żadnego.
+    const Zestawienie* zestawienieRodzaju(std::string_view rodzaj) const;
 
-    // Dokument w pliku i różnica jego sum i stawek (policzKwotyPozaStawkami): dokument z różnicą albo z kwotami
-    // stawek bez miejsca w wierszach pliku do ostrzeżenia.
-    void kwotyPozaStawkami(ZwartyDokument d, const KwotyPozaStawkami& k);
-    // Zestawienie w pliku: do ostrzeżenia dokładnie wtedy, gdy do ostrzeżenia trafiłyby jego składniki zapisane
-    // osobno, z sumami i stawkami zestawienia, składnikami z różnicą i ich kwotami.
-    void kwotyPozaStawkami(ZwartyDokument zestawienie, const KwotyPozaStawkami& k, const RozniceSkladnikow& skladniki);
+    // Dokument w pliku (numer: pozycja w rejestrze albo SPOZA_REJESTRU przy zestawieniu): sumy wobec stawek
+    // rejestru, do ostrzeżenia, gdy różnica się liczy. Zestawienie: dokładnie wtedy, gdy do ostrzeżenia
+    // trafiłyby jego składniki zapisane osobno, z sumami i stawkami zestawienia, składnikami z różnicą i ich
+    // kwotami.
+    void sumyDokumentu(ZwartyDokument d, std::size_t numer);
+    // To samo przy sumie stawek rejestru już policzonej (jak w kwotyPozaStawkami).
+    void sumyDokumentu(ZwartyDokument d, std::size_t numer, const double (&stawki)[3]);
+    // Kwoty koszyka (w kolejności koszyki::wszystkie), na który format nie ma miejsca w dokumencie w pliku.
+    void kwotyBezMiejsca(ZwartyDokument d, std::size_t numer, std::size_t koszyk);
+    // Stawki dokumentu w pliku, których wiersze niosą inne kwoty niż rejestr.
+    void stawkiInneWPliku(ZwartyDokument d, std::size_t numer, std::span<const StawkaInnaWPliku> stawki);
     // Dokument w pliku, którego kwoty PLN program docelowy liczy sam: netto, VAT i brutto w walucie zapisane
     // z miejscamiKwot miejscami razy kurs zapisany z miejscamiKursu, zaokrąglone do groszy. Dokument, w którym
     // któraś z nich jest inna niż w rejestrze, do ostrzeżenia.
@@ -137,7 +163,8 @@ public:
 
     // Dokumenty rejestru w pliku (także przez zestawienie) i zestawienia.
     std::size_t dokumentowWPliku() const;
-    // Tekst ostrzeżenia; pusty, gdy cały rejestr trafił do pliku z każdą kwotą.
+    // Tekst ostrzeżenia, najwyżej na wysokość ekranu (tekst_okna.h); pusty, gdy cały rejestr trafił do pliku
+    // z każdą kwotą.
     std::string ostrzezenie() const;
     // Okno ostrzeżenia (bez właściciela, "UWAGA!", ostrzeżenie, OK, modalne zadania), gdy jest o czym ostrzec.
     void pokazOstrzezenie() const;
@@ -148,23 +175,15 @@ private:
         PowodPominiecia powod;
         std::size_t liczba;
     };
-    // Wiersz kwot (liczba dokumentów, netto, VAT, brutto, numery) za początkiem wiersza.
-    static void dopiszKwotyDokumentow(std::string& tekst, const KwotyDokumentow& k);
-    // Dokument w akapicie różnic: dwie trójki kwot (netto, VAT, brutto) do wiersza okna, przy zestawieniu jego
-    // składniki z różnicą.
+    // Dokument z różnicą sum i stawek: sumy, stawki, przy zestawieniu jego składniki z różnicą.
     struct ZRoznica {
         std::string numer;
-        double pierwsze[3], drugie[3];
-        KwotyDokumentow skladniki;
+        double sumy[3], stawki[3];
+        KwotyDokumentow skladniki;  // zestawienie: składniki z różnicą
     };
-    // Akapit dokumentów z różnicą: pierwsze WYMIENIANYCH_DOKUMENTOW, liczba wszystkich i różnice razem bez względu
-    // na znak.
-    struct DokumentyZRoznica {
-        std::vector<ZRoznica> wymienione;
-        std::size_t dokumentow = 0;
-        double razem[3] = {};
-        void dodaj(std::string_view numer, const double (&pierwsze)[3], const double (&drugie)[3],
-                   const double (&roznice)[3], const KwotyDokumentow* skladniki);
+    struct InneWPliku {
+        std::string numer;
+        std::vector<StawkaInnaWPliku> stawki;
     };
     // Dokument z kwotami PLN, które program docelowy policzy inaczej: kursy z przecinkiem (pełny i jak w pliku),
     // kwoty w programie docelowym i w rejestrze (netto, VAT, brutto) i które z nich się różnią.
@@ -173,27 +192,38 @@ private:
         double wProgramie[3], wRejestrze[3];
         bool rozne[3];
     };
-
-    struct Zestawienie {
+    struct Grupa {
         std::string rodzaj;
         std::vector<Pominiete> skladniki;  // pominięte w wyborze, według rodzaju i powodu
         bool wPliku = false;
     };
-    Zestawienie& zestawienie(std::string_view rodzaj);
+    Grupa& grupa(std::string_view rodzaj);
     // Składniki zestawienia do pliku (z pominiętych) albo z powrotem do pominiętych.
-    void przeniesSkladniki(Zestawienie& z, bool doPliku);
+    void przeniesSkladniki(Grupa& z, bool doPliku);
     // Wpis pominiętych rodzaju i powodu (nowy na końcu, z liczbą 0).
     Pominiete& wpis(std::string_view rodzaj, PowodPominiecia powod);
+    // Dokumenty rejestru, które dokument pliku wnosi do wiersza okna (bit: który wiersz): sam dokument albo
+    // składniki zestawienia z kwotami z maski; każdy dokument rejestru raz na wiersz.
+    std::size_t nowychDokumentow(ZwartyDokument d, std::size_t numer, std::uint32_t maskaKwot, unsigned bit);
+    bool nowy(std::size_t numer, unsigned bit);
 
     std::size_t wczytanych = 0;
     std::size_t pominietych = 0;     // bez składników zestawień w pliku
     std::size_t wZestawieniach = 0;  // składniki zestawień w pliku
     std::vector<Pominiete> pominiete;  // w kolejności pierwszego pominięcia; liczba 0: wszystkie w zestawieniach
+    std::vector<Grupa> grupy;
     std::vector<Zestawienie> zestawienia;
     std::size_t ostatniePominiete = 0;  // kolejne pominięcia mają zwykle ten sam rodzaj i powód
-    std::array<KwotyDokumentow, 10> utracone;  // w kolejności koszyków
-    DokumentyZRoznica pozaStawkami;       // sumy i stawki
-    DokumentyZRoznica pozaWierszami;      // stawki w rejestrze i wiersze w pliku
+    // Dokumenty rejestru policzone w wierszach okna (bity: koszyki stawek bez miejsca, sumy, stawki w pliku);
+    // puste, dopóki żaden nie trafił do okna.
+    std::vector<std::uint16_t> policzone;
+    std::array<KwotyDokumentow, LICZBA_KOSZYKOW> utracone;  // w kolejności koszyków
+    std::vector<ZRoznica> pozaStawkami;   // pierwsze WYMIENIANYCH_DOKUMENTOW
+    std::size_t wpisowPozaStawkami = 0;
+    KwotyDokumentow pozaStawkamiRazem;
+    std::vector<InneWPliku> inneWPliku;   // pierwsze WYMIENIANYCH_DOKUMENTOW
+    std::size_t wpisowInnychWPliku = 0;
+    KwotyDokumentow inneWPlikuRazem;
     std::vector<InnyKurs> inneKursy;   // pierwsze WYMIENIANYCH_DOKUMENTOW
     std::size_t dokumentowZInnymKursem = 0;
 };

@@ -34,18 +34,23 @@ bool czyFVSF(std::string_view rodzaj) { return rowneKody(rodzaj, "FVSF") || rown
 // dokumentów).
 class SkladnikiZestawienia {
 public:
-    SkladnikiZestawienia(Dokument& zestawienie, bool dodaj) : zestawienie(zestawienie), dodajKwoty(dodaj) {}
-    // Składnik i jego różnice, jak w pliku osobno (policzKwotyPozaStawkami z własnymi zaokrągleniami).
-    void dodaj(ZwartyDokument d, const KwotyPozaStawkami& k) {
+    SkladnikiZestawienia(Dokument& zestawienie, bool dodaj, std::string_view rodzaj)
+        : zestawienie(zestawienie), dodajKwoty(dodaj) {
+        skladnikiWOknie.rodzaj = rodzaj;
+        skladnikiWOknie.odejmuje = !dodaj;
+    }
+    // Składnik (pozycja w rejestrze) i jego różnice, jak w pliku osobno (policzKwotyPozaStawkami z własnymi
+    // zaokrągleniami).
+    void dodaj(ZwartyDokument d, std::size_t numer) {
         if (rekordy.size() <= liczba) rekordy.emplace_back();
         d.rozpakuj(rekordy[liczba]);
         paczka[liczba] = &rekordy[liczba];
         ++liczba;
-        rozniceSkladnikow.dodaj(d, k);
+        skladnikiWOknie.dodaj(d, numer);
         if (liczba == paczka.size()) polacz();
     }
-    // Zestawienie niesie do pliku różnice tych składników, które miałyby je same.
-    const Pominiecia::RozniceSkladnikow& roznice() const { return rozniceSkladnikow; }
+    // Składniki dla ostrzeżenia: ich kwoty stawek i różnice tych, które miałyby je same.
+    Pominiecia::Zestawienie& skladniki() { return skladnikiWOknie; }
     void polacz() {
         const std::span<const Dokument* const> skladniki(paczka.data(), liczba);
         if (dodajKwoty)
@@ -61,7 +66,7 @@ private:
     std::array<const Dokument*, 128> paczka{};
     std::deque<Dokument> rekordy;  // rozpakowane składniki paczki (deque: wskazania paczki zostają ważne)
     std::size_t liczba = 0;
-    Pominiecia::RozniceSkladnikow rozniceSkladnikow;
+    Pominiecia::Zestawienie skladnikiWOknie;
 };
 
 // Klucz i teksty kontrahenta detalicznego (SPRZEDAZ_DETALICZNA) jako tekst mapy kontrahentów: jeden dla
@@ -95,6 +100,7 @@ void PrzygotowanieEksportu::przygotujDaneEksportu() {
     dodajDokumentyZbiorcze();
     if (wariant.listaDatySprzedazy >= 0) uzupelnijDateSprzedazy(wariant.listaDatySprzedazy);
     zastosujOznaczeniaJpkV7();
+    sprawdzListyJpkV7();
     if (wariant.wierszeKontrahentow && wariant.zbiorKontrahentow) zbierzRozneKontrahenty();
 }
 
@@ -122,6 +128,24 @@ void PrzygotowanieEksportu::otworzPlikWyjsciowy() {
 }
 
 bool PrzygotowanieEksportu::zakonczZapis() {
+    stawkiWPliku.zakoncz();
+    // Faktury korekty raportów o faktury zafiskalizowane, których plik sam nie ma.
+    if (const Pominiecia::Zestawienie* z = pominiecia.zestawienieRodzaju("MZKRFoFVS")) {
+        std::size_t faktur = 0;
+        double brutto = 0.0;
+        for (const Pominiecia::Skladnik& s : z->skladniki) {
+            if (s.numer >= rejestr.size() || stawkiWPliku.wPliku(s.numer)) continue;
+            const double b = rejestr[s.numer].sumaBrutto();
+            if (!rozneOdZera(b)) continue;
+            ++faktur;
+            brutto += b;
+        }
+        uwagiUstawien.fakturyPozaPlikiem(faktur, brutto);
+    }
+    // Zestaw plików generowania: każdy plik pomocniczy jest już zapisany w całości pod nazwą tymczasową (przed
+    // treścią albo po niej), plik wyjściowy kończy się tutaj; dopiero potem zastępowanie po kolei: wyjściowy,
+    // potem pomocnicze. Przerwany program może zostawić zestaw mieszany tylko między tymi zastąpieniami, a nieudane
+    // zastąpienie pliku pomocniczego po udanym wyjściowym okno wyniku wymienia z nowymi i wcześniejszymi plikami.
     const bool zapisano = plik.zamknij();
     przeszkodaPlikuWyjsciowego = plik.przeszkoda();
     zastapPlikiPomocnicze(plikiPomocniczeDoZastapienia, zapisano);
@@ -386,6 +410,7 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
     wybrane.clear();
     wybrane.resize(wariant.liczbaList);
     pominiecia.rozpocznij(rejestr.size());
+    uwagiUstawien.rozpocznij();
     // Numery list i RDF policzone raz: drugi przebieg nie czyta już dokumentów, które tylko wskazuje.
     struct Wybor {
         int lista;
@@ -400,9 +425,12 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
         wybory[i] = {numer, numer >= 0 && rowneKody(d.typDok(), "RDF")};
         if (lista(wybory[i].lista)) {
             ++licznosci[static_cast<std::size_t>(wybory[i].lista)];
-            sprawdzKwoty(d, wybory[i].lista);
         } else {
-            pominiecia.dokumentPominiety(d.typDok(), powodPominiecia(d));
+            const std::string_view rodzaj = d.typDok();
+            const PowodPominiecia powod = powodPominiecia(d);
+            pominiecia.dokumentPominiety(rodzaj, powod);
+            if (powod == PowodPominiecia::wylaczony && rowneKody(rodzaj, "RDF"))
+                uwagiUstawien.raportWylaczony(d.sumaBrutto());
         }
     }
     for (std::size_t i = 0; i < wybrane.size(); ++i)
@@ -416,16 +444,15 @@ void PrzygotowanieEksportu::wybierzDokumenty() {
         if (wariant.detalicznyDlaRDF && wybory[i].rdf) {
             Dokument kopia = d.rozpakowany();
             nadajTekstyDetaliczne(kopia);
-            cel->dodajWlasny(kopia, detaliczny);
+            cel->dodajWlasny(kopia, detaliczny, i);
         } else {
-            cel->dodaj(d, kontrahentDokumentu(i));
+            cel->dodaj(d, kontrahentDokumentu(i), i);
         }
     }
 }
 
 void PrzygotowanieEksportu::dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj,
-                                              const OpisZestawienia& opis,
-                                              const Pominiecia::RozniceSkladnikow& roznice) {
+                                              const OpisZestawienia& opis, Pominiecia::Zestawienie& skladniki) {
     zestawienie.typDok = rodzaj;
     zestawienie.numerDok = opis.numer;
     for (const StalyTekst& t : opis.teksty) zestawienie.*(t.pole) = t.wartosc;
@@ -436,30 +463,9 @@ void PrzygotowanieEksportu::dolaczZestawienie(Dokument& zestawienie, std::string
     const ZwartyDokument z = zestawienia.dodaj(zestawienie);
     // Zestawienie bez kwot nie trafia do pliku; kwota, która nie jest liczbą, liczy się tu jak zero.
     if (bezKwotRoznychOdZera(z)) return;
-    sprawdzKwoty(z, opis.lista, &roznice);
+    pominiecia.zestawienie(std::move(skladniki));
     pominiecia.zestawienieDodane(rodzaj);
     cel->dodaj(z, kontrahentPodKluczem(zestawienie.kluczKontrahenta));
-}
-
-KwotyPozaStawkami PrzygotowanieEksportu::kwotyWPliku(ZwartyDokument d, std::uint16_t bezMiejsca) const {
-    return policzKwotyPozaStawkami(d, -1, wariant.wierszStawki, bezMiejsca, wariant.polaWierszaStawki);
-}
-
-std::uint16_t PrzygotowanieEksportu::koszykiBezMiejsca(ZwartyDokument d, int numerListy) const {
-    return wariant.koszykiBezMiejsca ? wariant.koszykiBezMiejsca(d, static_cast<std::size_t>(numerListy)) : 0;
-}
-
-void PrzygotowanieEksportu::sprawdzKwoty(ZwartyDokument d, int numerListy,
-                                         const Pominiecia::RozniceSkladnikow* roznice) {
-    const std::uint16_t bezMiejsca = koszykiBezMiejsca(d, numerListy);
-    if (bezMiejsca) pominiecia.kwotyBezMiejsca(d, bezMiejsca);
-    const KwotyPozaStawkami k = kwotyWPliku(d, bezMiejsca);
-    if (roznice)
-        pominiecia.kwotyPozaStawkami(d, k, *roznice);
-    else
-        pominiecia.kwotyPozaStawkami(d, k);
-    if (wariant.kwotyPLNZKursu && wariant.kwotyPLNZKursu(d, static_cast<std::size_t>(numerListy)))
-        pominiecia.kursWPliku(d, wariant.miejscaKursu, wariant.miejscaDziesietne);
 }
 
 void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
@@ -468,12 +474,8 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
     const bool mzkrfofvsZWczytanych = mzkrfofvs && wariant.zrodloMZKRFoFVS == ZrodloMZKRFoFVS::wczytaneFVSF;
     Dokument zestawienieSMRDF = utworzDokument();
     Dokument zestawienieMZKRFoFVS = utworzDokument();
-    SkladnikiZestawienia raporty(zestawienieSMRDF, true);
-    SkladnikiZestawienia faktury(zestawienieMZKRFoFVS, false);
-    // Składnik oceniony tak, jak w pliku osobno: na liście zestawienia, z własnymi zaokrągleniami.
-    const auto wPliku = [&](ZwartyDokument d, const OpisZestawienia& opis) {
-        return kwotyWPliku(d, koszykiBezMiejsca(d, opis.lista));
-    };
+    SkladnikiZestawienia raporty(zestawienieSMRDF, true, "SMRDF");
+    SkladnikiZestawienia faktury(zestawienieMZKRFoFVS, false, "MZKRFoFVS");
     // Dokument pominięty w wyborze (rodzaj wyłączony albo bez miejsca), którego kwoty są w zestawieniu, trafia do
     // pliku przez zestawienie; dokument bez kwot niczego do niego nie wnosi.
     const auto skladnik = [&](ZwartyDokument d, std::string_view zestawienie) {
@@ -486,29 +488,29 @@ void PrzygotowanieEksportu::dodajDokumentyZbiorcze() {
         for (std::size_t i = 0; i < rejestr.size(); ++i) {
             if (smrdf && rowneKody(rejestr[i].typDok(), "RDF")) {
                 const ZwartyDokument d = wersjaWczytanego(i);
-                raporty.dodaj(d, wPliku(d, wariant.smrdf));
+                raporty.dodaj(d, i);
                 skladnik(d, "SMRDF");
             }
             if (!mzkrfofvsZWczytanych) continue;
             const ZwartyDokument d = wersjaWczytanego(i);
             if (rowneKody(d.typDok(), "FVSF") && przechodziRegulaNIP(d)) {
-                faktury.dodaj(d, wPliku(d, wariant.mzkrfofvs));
+                faktury.dodaj(d, i);
                 skladnik(d, "MZKRFoFVS");
             }
         }
     }
     if (smrdf) {
         raporty.polacz();
-        dolaczZestawienie(zestawienieSMRDF, "SMRDF", wariant.smrdf, raporty.roznice());
+        dolaczZestawienie(zestawienieSMRDF, "SMRDF", wariant.smrdf, raporty.skladniki());
     }
     if (mzkrfofvs) {
         if (!mzkrfofvsZWczytanych)
             if (const ListaWyboru* zrodlo = lista(wariant.mzkrfofvs.lista))
                 for (const DokumentListy& wpis : *zrodlo)
                     if (czyFVSF(wpis.d.typDok()) && przechodziRegulaNIP(wpis.d))
-                        faktury.dodaj(wpis.d, wPliku(wpis.d, wariant.mzkrfofvs));
+                        faktury.dodaj(wpis.d, wpis.numerWRejestrze);
         faktury.polacz();
-        dolaczZestawienie(zestawienieMZKRFoFVS, "MZKRFoFVS", wariant.mzkrfofvs, faktury.roznice());
+        dolaczZestawienie(zestawienieMZKRFoFVS, "MZKRFoFVS", wariant.mzkrfofvs, faktury.skladniki());
     }
 }
 
@@ -530,6 +532,11 @@ void PrzygotowanieEksportu::zastosujOznaczeniaJpkV7() {
             if (nadane) l.ustawKodyJpk(i, *nadane);
         }
     }
+}
+
+void PrzygotowanieEksportu::sprawdzListyJpkV7() {
+    for (const std::string_view rodzaj : wariant.rodzajeJpk)
+        if (przelacznik(rodzaj)) uwagiUstawien.listaJpk(rodzaj, ustawienia.jpkv7(rodzaj));
 }
 
 void PrzygotowanieEksportu::przekodujWierszeKontrahentowNaUtf8() {

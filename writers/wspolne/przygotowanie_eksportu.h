@@ -27,7 +27,9 @@
 #include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/pliki_pomocnicze.h"
 #include "writers/wspolne/pominiecia.h"
+#include "writers/wspolne/stawki_w_pliku.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
+#include "writers/wspolne/uwagi_ustawien.h"
 #include "writers/wspolne/wariant_eksportu.h"
 
 class c4_Exp_Ustawienia;
@@ -55,11 +57,12 @@ public:
     void ponumerujKontrahentow();   // pole 12 według wariantu
     void zapiszPlikiPomocnicze();   // KNTR, potem MZRD, gdy przełączniki są "1", w folderWyjsciowy
     // Wskazania do list wybraneDokumenty (RDF z tekstami detalicznymi: kopia) z kontrahentem wpisu
-    // (kontrahentDokumentu); pominięte dokumenty, kwoty bez miejsca w formacie, kwoty poza stawkami i ucięte
-    // kursy do pominiecia (od nowa).
+    // (kontrahentDokumentu) i pozycją w rejestrze; pominięte dokumenty do pominiecia (od nowa).
     void wybierzDokumenty();
-    void dodajDokumentyZbiorcze();  // SMRDF, potem MZKRFoFVS; każde, gdy ma kwotę
+    void dodajDokumentyZbiorcze();  // SMRDF, potem MZKRFoFVS; każde, gdy ma kwotę (ze składnikami do pominiecia)
     void zastosujOznaczeniaJpkV7(); // żetony <K>_JPKV7 na wpisach list (oznaczenia wpisu)
+    // Listy <K>_JPKV7 włączonych rodzajów wariantu ze słowami, których zastosowanie pomija, do uwagiUstawien.
+    void sprawdzListyJpkV7();
     void przekodujWierszeKontrahentowNaUtf8();  // wiersze mapy w UTF-8, klucze bez zmian
     void zbierzRozneKontrahenty();  // zbiorKontrahentow z wierszy mapy (po numeracji)
 
@@ -69,8 +72,9 @@ public:
     void uzupelnijNIPZPESEL();                // Optima: pusty NIP z oznaczenia PESEL (kraj PL lub nieznany)
     void uzupelnijDateSprzedazy(int numerListy);  // pusta data sprzedaży = data wystawienia (kopia dokumentu)
 
-    // Zamyka plik wyjściowy, a gdy został utworzony i zapisany w całości (true), zastępuje poprzednie pliki
-    // pomocnicze zapisanymi; inaczej poprzednie zostają (zastapPlikiPomocnicze).
+    // Kończy porównanie wierszy stawek (ostatni dokument), zamyka plik wyjściowy, a gdy został utworzony i zapisany
+    // w całości (true), zastępuje poprzednie pliki pomocnicze zapisanymi; inaczej poprzednie zostają
+    // (zastapPlikiPomocnicze).
     bool zakonczZapis();
 
     // Wczytany rejestr (pusty, gdy żadnego nie ma), tylko do odczytu.
@@ -109,8 +113,12 @@ public:
     StrumienWyjsciowy plik;
     // KNTR i MZRD zapisane w całości, czekające na zapis pliku wyjściowego (zakonczZapis).
     PlikiDoZastapienia plikiPomocniczeDoZastapienia;
-    // Dokumenty i kwoty, które nie trafiły do pliku (wybór i zestawienia).
+    // Dokumenty i kwoty, które nie trafiły do pliku (wybór, zestawienia i zapis dokumentów).
     Pominiecia pominiecia;
+    // Ustawienia, z którymi sumy pliku są inne niż w rejestrze, i listy JPK_V7 ze słowami, których eksport nie stosuje.
+    UwagiUstawien uwagiUstawien;
+    // Wiersze stawek, jak je eksport zapisuje: eksport podaje każdy dokument i każdy wiersz stawki.
+    StawkiWPliku stawkiWPliku{pominiecia, uwagiUstawien};
     // Folder pliku wejściowego z separatorem na końcu (pusty: ścieżka wejścia bez folderu); w nim plik
     // wyjściowy i pliki pomocnicze.
     std::string folderWyjsciowy;
@@ -167,18 +175,9 @@ private:
     std::string_view kluczWMapie(ZwartyDokument d, bool detaliczny, std::string& bufor, bool& wBuforze) const;
     // Nowa wersja dokumentu i rejestru w wersjaWczytanego (przy pierwszej zmianie lista wersji przygotowania).
     void zapiszWczytany(std::size_t i, const Dokument& wersja);
-    // Zestawienie z różnicami jego składników na koniec listy, gdy ma kwotę.
+    // Zestawienie na koniec listy, gdy ma kwotę; jego składniki do pominiecia.
     void dolaczZestawienie(Dokument& zestawienie, std::string_view rodzaj, const OpisZestawienia& opis,
-                           const Pominiecia::RozniceSkladnikow& roznice);
-    // Kwoty dokumentu w pliku, które nie dojdą do programu docelowego takie, jak w rejestrze, do pominięć: koszyki
-    // bez miejsca w formacie (wariant.koszykiBezMiejsca), sumy inne niż suma stawek ponad zaokrąglenia, kwoty
-    // stawek, których wiersze w pliku nie niosą (wariant.polaWierszaStawki), i kwoty PLN, które program policzy
-    // z kursu inaczej (wariant.kwotyPLNZKursu). Zestawienie (roznice jego składników) ma różnice tylko swoich
-    // składników.
-    void sprawdzKwoty(ZwartyDokument d, int numerListy, const Pominiecia::RozniceSkladnikow* roznice = nullptr);
-    // Koszyki bez miejsca w formacie dla dokumentu listy i jego sumy wobec stawek i wierszy w pliku według wariantu.
-    std::uint16_t koszykiBezMiejsca(ZwartyDokument d, int numerListy) const;
-    KwotyPozaStawkami kwotyWPliku(ZwartyDokument d, std::uint16_t bezMiejsca) const;
+                           Pominiecia::Zestawienie& skladniki);
 
     const ListaDokumentow& rejestr;
     std::string nazwaPliku;

@@ -3,8 +3,16 @@
 #include "platform/cp1250.h"
 #include "platform/okna_komunikatow.h"
 
-RaportKolizji::RaportKolizji(const Teksty& teksty_, std::string poczatek, StronaKodowa strona_)
-    : teksty(teksty_), strona(strona_), tekst(std::move(poczatek)) {}
+RaportKolizji::RaportKolizji(const Teksty& teksty_, std::string poczatek_, StronaKodowa strona_)
+    : teksty(teksty_), strona(strona_), poczatek(std::move(poczatek_)) {}
+
+void RaportKolizji::zamknijKlucz() {
+    if (!tekst.empty()) {
+        klucze.push_back(std::move(tekst));
+        kluczeNaglowkow.push_back(kluczyWToku);
+    }
+    tekst.clear();
+}
 
 void RaportKolizji::dopiszSkrot(std::string_view wartosc) {
     std::string zUtf8;
@@ -16,7 +24,9 @@ void RaportKolizji::dopiszSkrot(std::string_view wartosc) {
     tekst.append(wartosc.substr(0, ZNAKOW_TEKSTU)).append("...");
 }
 
-void RaportKolizji::klucz(std::string_view przedrostek, std::string_view klucz) {
+void RaportKolizji::klucz(std::string_view przedrostek, std::string_view klucz, std::size_t kluczy) {
+    zamknijKlucz();
+    kluczyWToku = kluczy;
     tekst.append("\r\n").append(przedrostek);
     dopiszSkrot(klucz);
     tekst.append("\r\n");
@@ -35,10 +45,19 @@ void RaportKolizji::pozostalePodKluczem(std::size_t ile) {
 }
 
 std::string RaportKolizji::zakoncz(std::size_t pozostalychKluczy) {
-    if (pozostalychKluczy > 0)
-        tekst.append("\r\n").append(teksty.inneKlucze).append(std::to_string(pozostalychKluczy)).append(")\r\n");
-    tekst.append("\r\n").append(teksty.zakonczenie);
-    return std::move(tekst);
+    zamknijKlucz();
+    SkladOkna okno;
+    okno.tekst(poczatek);
+    // Kluczy, które się nie zmieszczą, przybywa w liczbie pozostałych.
+    okno.lista({.przedLiczba = std::string("\r\n") + teksty.inneKlucze,
+                .poLiczbie = ")\r\n",
+                .juzPominietych = pozostalychKluczy});
+    for (std::size_t i = 0; i < klucze.size(); ++i) okno.pozycja(std::move(klucze[i]), kluczeNaglowkow[i]);
+    okno.tekst("\r\n");
+    okno.tekst(teksty.zakonczenie);
+    klucze.clear();
+    kluczeNaglowkow.clear();
+    return okno.zloz();
 }
 
 void RaportKolizji::pokaz(const std::string& tekst, const Teksty& teksty) {

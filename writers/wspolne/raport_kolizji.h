@@ -1,7 +1,8 @@
 // Okno o kolizjach w pliku wyjściowym: różne rzeczy (kontrahenci, numery dokumentów), które dostały w pliku ten sam
 // klucz (kod kontrahenta, numer po cięciu), więc program docelowy połączy je w jedno albo odrzuci plik. Jedno okno
 // przed oknem wyniku (bez właściciela, ostrzeżenie, OK, modalne zadania): klucze, pod każdym jego różne rzeczy,
-// resztę tylko liczy, żeby okno zostało czytelne także przy tysiącach kolizji. Czym rzeczy się różnią i jak się
+// resztę tylko liczy, żeby okno zostało czytelne także przy tysiącach kolizji. Okno mieści się na ekranie
+// (sklad_okna.h): kluczy wymienia tyle, ile się zmieści, pozostałe liczy. Czym rzeczy się różnią i jak się
 // nazywają, mówi ten, kto raport składa (KluczeKontrahentow, NumeryPoCieciu).
 #pragma once
 
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sklad_okna.h"
 #include "writers/wspolne/tekst_xml.h"
 
 class RaportKolizji {
@@ -66,8 +68,9 @@ public:
     // Windows-1250 dopiero tutaj: tylko teksty, które okno wymienia).
     RaportKolizji(const Teksty& teksty, std::string poczatek, StronaKodowa strona = StronaKodowa::cp1250);
 
-    // Nagłówek klucza po pustym wierszu: stały przedrostek i skrócony klucz.
-    void klucz(std::string_view przedrostek, std::string_view klucz);
+    // Nagłówek klucza po pustym wierszu: stały przedrostek i skrócony klucz; kluczy: ile kluczy pliku ten
+    // nagłówek wymienia (ten sam tekst kilku kluczy), tyle przybywa pozostałych, gdy się nie zmieści.
+    void klucz(std::string_view przedrostek, std::string_view klucz, std::size_t kluczy = 1);
     // Wiersz rzeczy: pary stałego tekstu i skróconej wartości.
     void rzecz(std::initializer_list<std::pair<std::string_view, std::string_view>> czesci);
     // Liczba niewymienionych rzeczy klucza (0: bez wiersza).
@@ -80,8 +83,14 @@ public:
 
 private:
     void dopiszSkrot(std::string_view wartosc);
+    // Klucz z jego rzeczami jako pozycja listy kluczy okna.
+    void zamknijKlucz();
 
     const Teksty& teksty;
     StronaKodowa strona;
-    std::string tekst;
+    std::string poczatek;
+    std::vector<std::string> klucze;
+    std::vector<std::size_t> kluczeNaglowkow;
+    std::string tekst;  // klucz w toku
+    std::size_t kluczyWToku = 0;
 };

@@ -42,9 +42,7 @@ const RodzajNaLiscie rodzajeKrajoweIWalutowe[19] = {
 };
 
 WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::string_view rozszerzenie,
-                                          bool zbiorKontrahentow,
-                                          std::uint16_t (*koszykiBezMiejsca)(ZwartyDokument, std::size_t),
-                                          WierszStawki wierszStawki, PolaWierszaStawki polaWierszaStawki) {
+                                          bool zbiorKontrahentow) {
     return {
         .przedrostek = przedrostek,
         .rozszerzenie = rozszerzenie,
@@ -63,8 +61,5 @@ WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::st
         .jpkWZestawieniach = false,
         .rodzajeJpk = rodzajeKrajoweJpk,
         .zbiorKontrahentow = zbiorKontrahentow,
-        .koszykiBezMiejsca = koszykiBezMiejsca,
-        .wierszStawki = wierszStawki,
-        .polaWierszaStawki = polaWierszaStawki,
     };
 }

@@ -1,7 +1,8 @@
 // Czym eksporty różnią się w przygotowaniu danych: nazwa pliku, kroki na kopiach wczytanych, listy i rodzaje
 // dokumentów, wiersze kontrahentów i ich numery, pliki pomocnicze, dokumenty zbiorcze, data sprzedaży,
 // oznaczenia JPK_V7.
-// Każdy eksport opisuje swój wariant jedną stałą; przygotowanie czyta tylko ją.
+// Każdy eksport opisuje swój wariant jedną stałą; przygotowanie czyta tylko ją. Jakie stawki format ma i co niesie
+// ich wiersz, wariant nie mówi: eksport podaje to przy zapisie (StawkiWPliku), z tych samych tabel, z których pisze.
 //
 // Punkty, w których eksporty się różnią, i pola, które je opisują:
 //   nazwa pliku                     przedrostek, rozszerzenie
@@ -19,10 +20,6 @@
 //   dokumenty zbiorcze              smrdf, mzkrfofvs, zrodloMZKRFoFVS, jpkWZestawieniach
 //   data sprzedaży                  listaDatySprzedazy
 //   oznaczenia JPK_V7               rodzajeJpk
-//   stawki bez miejsca w formacie   koszykiBezMiejsca
-//   wiersz stawki w pliku           wierszStawki (sumy dokumentu porównane z sumą stawek w pliku),
-//                                   polaWierszaStawki (VAT i brutto, których wiersz nie niesie)
-//   kurs, z którego cel liczy PLN   kwotyPLNZKursu, miejscaKursu
 //   kolejność kroków                przygotujDaneEksportu robi kroki w stałej kolejności i pomija te, których
 //                                   wariant nie chce; zbiorKontrahentow dokłada na końcu zbiór różnych
 //                                   kontrahentów
@@ -128,21 +125,6 @@ struct WariantEksportu {
     // spod tego samego klucza (raport dobowy z tekstami detalicznymi i zestawienia spod własnego).
     std::string_view (*kodZNIP)(const c4_Exp_Ustawienia& ustawienia, ZwartyDokument d,
                                 const std::string* wierszBazy) = nullptr;
-
-    // Koszyki stawek (bity BitKoszyka), na które format nie ma miejsca w dokumencie tej listy; ich kwoty idą
-    // do ostrzeżenia. Pusty: każdy koszyk ma miejsce.
-    std::uint16_t (*koszykiBezMiejsca)(ZwartyDokument d, std::size_t lista) = nullptr;
-    // Kiedy eksport pisze wiersz stawki koszyka: sumy dokumentu, których te wiersze nie dają, idą do ostrzeżenia.
-    WierszStawki wierszStawki = WierszStawki::przyBrutto;
-    // Co wiersz stawki niesie (VAT której stawki, własne brutto): kwoty stawek, których wiersz w pliku nie niesie,
-    // a program docelowy zobaczy w sumach dokumentu, idą do ostrzeżenia.
-    PolaWierszaStawki polaWierszaStawki = {};
-
-    // Dokument tej listy, którego kwot PLN plik nie niesie: program docelowy liczy je z kwot w walucie (zapisanych
-    // z miejscamiDziesietnymi) i kursu zapisanego z miejscamiKursu miejscami; dokument, którego netto, VAT albo
-    // brutto wyjdą tak inne niż w rejestrze, idzie do ostrzeżenia. Pusty: plik niesie kwoty PLN każdego dokumentu.
-    bool (*kwotyPLNZKursu)(ZwartyDokument d, std::size_t lista) = nullptr;
-    int miejscaKursu = 4;
 };
 
 // Cztery teksty kontrahenta dokumentów detalicznych (klucz, symbol, nazwa krótka, nazwa pełna).
@@ -158,11 +140,8 @@ extern const RodzajNaLiscie rodzajeKrajowe[9];
 // Wariant eksportów jednej listy rodzajów krajowych: wybór i kontrahenci jak zwykle (raport dobowy z tekstami
 // detalicznymi, wiersz bazy od 6 znaków), numery kontrahentów od 1 według danych, KNTR i MZRD z 21 kwotami,
 // zestawienia "SMRDF nr" i "MZKRFoFVS nr" z czterema tekstami detalicznymi na końcu listy, oznaczenia JPK_V7
-// jedenastu rodzajów krajowych; koszyki bez miejsca, wiersz stawki i jego pola według eksportu.
+// jedenastu rodzajów krajowych.
 WariantEksportu wariantJednejListyKrajowej(std::string_view przedrostek, std::string_view rozszerzenie,
-                                          bool zbiorKontrahentow,
-                                          std::uint16_t (*koszykiBezMiejsca)(ZwartyDokument, std::size_t),
-                                          WierszStawki wierszStawki = WierszStawki::przyBrutto,
-                                          PolaWierszaStawki polaWierszaStawki = {});
+                                          bool zbiorKontrahentow);
 // Wybór eksportów listy krajowej i walutowej: FVZT..KFVSN i RDF na listę 0, FVSWALOPL..KFVZWAL na listę 1.
 extern const RodzajNaLiscie rodzajeKrajoweIWalutowe[19];

@@ -15,6 +15,7 @@
 #include "readers/subiekt/czytnik_subiekt_epp.h"
 #include "settings/c4_exp_ust_fakt.h"
 #include "settings/c4_exp_ust_insertepp.h"
+#include "tests/writers/rejestr_przykladowy.h"
 #include "tests/writers/srodowisko_eksportu.h"
 #include "writers/fakt/eksport_fakt.h"
 #include "writers/insertepp/eksport_insertepp.h"
@@ -219,13 +220,15 @@ TEST_F(EksportInsertEpp, PlikiJakWzorce) {
         const char* wzorzec;
         std::vector<Dokument> rejestr;
         std::vector<const char*> wlaczone;
+        std::string okno;  // pusty: bez okna
     };
+    // Raport dobowy i zestawienie SMRDF razem: ta sama sprzedaż dwa razy, co mówi okno o ustawieniach.
     const Przypadek przypadki[] = {
-        {"fvzt.epp", {fakturaZakupu()}, {}},
-        {"kfvsn.epp", {korektaSprzedazy()}, {}},
-        {"fvsf.epp", {fakturaFiskalna()}, {}},
-        {"rdf.epp", {raportDobowy()}, {"SMRDF_decyzja"}},
-        {"fvswalzerop.epp", {sprzedazWEuro()}, {"FVSWALZEROP_decyzja"}},
+        {"fvzt.epp", {fakturaZakupu()}, {}, ""},
+        {"kfvsn.epp", {korektaSprzedazy()}, {}, ""},
+        {"fvsf.epp", {fakturaFiskalna()}, {}, ""},
+        {"rdf.epp", {raportDobowy()}, {"SMRDF_decyzja"}, testy::oknoRaportowIIchSumy("SMRDF", "173,00", 1, "173,00")},
+        {"fvswalzerop.epp", {sprzedazWEuro()}, {"FVSWALZEROP_decyzja"}, ""},
     };
     bazaKontrahentow->kontrahenci["BETA"] =
         "7;BETA;BETA-S;Beta, sklep;Beta Spółka Jawna;Polna;12;;60-100;Poznań;DE;1234567890";
@@ -238,7 +241,16 @@ TEST_F(EksportInsertEpp, PlikiJakWzorce) {
 
         EXPECT_EQ(generuj(), fikstura(std::string("insertepp/") + p.wzorzec));
         EXPECT_EQ(odcisk(*wczytaneDokumenty), przed) << "eksport pracuje na kopiach";
-        EXPECT_TRUE(op.komunikaty.empty());
+        if (p.okno.empty()) {
+            EXPECT_TRUE(op.komunikaty.empty());
+        } else {
+            ASSERT_EQ(op.komunikaty.size(), 1u);
+            EXPECT_EQ(op.komunikaty[0].tekst, p.okno);
+            EXPECT_EQ(op.komunikaty[0].tytul, "UWAGA!");
+            EXPECT_EQ(op.komunikaty[0].flagi, 0x2030u);
+            EXPECT_EQ(op.komunikaty[0].wlasciciel, nullptr);
+        }
+        op.komunikaty.clear();
         ustaw(p.wlaczone, "0");
     }
 }

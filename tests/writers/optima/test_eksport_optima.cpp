@@ -273,7 +273,9 @@ TEST_F(EksportOptimaTest, DowolneBajtyWTekstach) {
     EXPECT_TRUE(zawiera(plik, "<NUMER><![CDATA[SMRDF]]></NUMER>"));
     // Rejestr zakupu nie ma pozycji stawki obcej; numery w oknie to pierwsze 40 bajtów (bez znaków sterujących).
     const std::string numer = bajty.substr(0, 40);
-    ASSERT_EQ(op.komunikaty.size(), 1u);
+    // Potem okno o ustawieniach: raport i jego zestawienie SMRDF razem (każde 32,30).
+    ASSERT_EQ(op.komunikaty.size(), 2u);
+    EXPECT_EQ(op.komunikaty[1].tekst, testy::oknoRaportowIIchSumy("SMRDF", "32,30", 1, "32,30"));
     EXPECT_EQ(op.komunikaty[0].tekst,
               "Format pliku wyjściowego nie ma miejsca na kwoty tych stawek VAT: nie trafiły do pliku, więc podział na "
               "stawki w programie docelowym będzie inny niż w rejestrze.\r\n"

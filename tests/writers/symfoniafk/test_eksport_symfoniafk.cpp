@@ -801,9 +801,62 @@ TEST_F(EksportSymfoniaFK, BladZapisuBezOknaSukcesu) {
     *wczytaneDokumenty = {d};
     sciezkaPlikuWejsciowego = katalog.folder() + "\\brak\\raport.csv";
     EXPECT_FALSE(EksportSYMFONIAFK::generuj(ustawienia, pokazWynik));
-    ASSERT_EQ(op.komunikaty.size(), 2u);
+    // Definicja strony WN bez sekcji formy płatności i bez zapisu: oba problemy po oknie błędu.
+    ASSERT_EQ(op.komunikaty.size(), 3u);
     EXPECT_EQ(op.komunikaty[0].tekst, "BŁĄD");
     EXPECT_EQ(op.komunikaty[1].tytul, "Błędy i problemy podczas generowania pliku");
+    EXPECT_EQ(op.komunikaty[2].tytul, "Błędy i problemy podczas generowania pliku");
+}
+
+// Pusta albo zepsuta definicja jednej strony (bez nawiasów, nieznany kod) daje dekret tylko z drugą stroną: plik
+// jak dotąd, a okno problemów nazywa rodzaj, stronę bez zapisu i pierwszy taki dokument z kwotą drugiej strony.
+// Każdy rodzaj i strona raz; dekret z obiema stronami problemu nie daje.
+TEST_F(EksportSymfoniaFK, DekretJednostronnyWProblemach) {
+    struct Przypadek {
+        const char* opis;
+        const char* wn;
+        const char* ma;
+        std::string problem;  // pusty: bez problemu
+    };
+    const std::string faktury = "Typ dokumentu:\r\nFaktury sprzedaży - niezafiskalizowane\r\n";
+    const std::string koniec = "\r\n\r\nPopraw definicję dekretów dla podanego typu dokumentu!\r\n\r\n";
+    const std::string bezWN = faktury + "- dekret ma zapisy tylko po stronie MA: definicja strony WN nie dała "
+                                        "żadnego zapisu (pierwszy taki dokument: FS 3/2024, strona MA 246,00)" +
+                              koniec + "Sprawdź stronę WN!";
+    const Przypadek przypadki[] = {
+        {"pusta strona WN", "", "N(731-2)  V(221-1)R", bezWN},
+        {"strona WN bez nawiasów", "B201-3-1-K", "N(731-2)  V(221-1)R", bezWN},
+        {"nieznany kod strony WN", "X(201-3-1-K)R", "N(731-2)  V(221-1)R", bezWN},
+        {"pusta strona MA", "B(201-3-1-K)R", "",
+         faktury + "- dekret ma zapisy tylko po stronie WN: definicja strony MA nie dała żadnego zapisu (pierwszy "
+                   "taki dokument: FS 3/2024, strona WN 246,00)" +
+             koniec + "Sprawdź stronę MA!"},
+        {"obie strony", "B(201-3-1-K)R", "N(731-2)  V(221-1)R", ""},
+    };
+    wlacz(ustawienia, {"FVSN_decyzja"});
+    Dokument fs3 = fakturaZakupu();
+    fs3.typDok = "FVSN";
+    fs3.numerDok = "FS 3/2024";
+    fs3.netto23 = 200, fs3.VAT23 = 46, fs3.brutto23 = 246;
+    fs3.nettoZW = 0, fs3.bruttoZW = 0;
+    fs3.sumaNetto = 200, fs3.sumaVAT = 46, fs3.sumaBrutto = 246, fs3.pozostaloDoZaplaty = 246;
+    Dokument fs4 = fs3;
+    fs4.numerDok = "FS 4/2024";
+    *wczytaneDokumenty = {fs3, fs4};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        ustawienia.FVSN_WN = p.wn;
+        ustawienia.FVSN_MA = p.ma;
+        op.komunikaty.clear();
+        EXPECT_TRUE(EksportSYMFONIAFK::generuj(ustawienia, pokazWynik));
+        ASSERT_EQ(op.komunikaty.size(), p.problem.empty() ? 1u : 2u);
+        EXPECT_EQ(op.komunikaty[0].tekst, "WYNIK");
+        if (p.problem.empty()) continue;
+        EXPECT_EQ(op.komunikaty[1].tekst, p.problem);
+        EXPECT_EQ(op.komunikaty[1].tytul, "Błędy i problemy podczas generowania pliku");
+        EXPECT_EQ(op.komunikaty[1].flagi, 0x10u);
+        EXPECT_EQ(op.komunikaty[1].wlasciciel, nullptr);
+    }
 }
 
 }  // namespace

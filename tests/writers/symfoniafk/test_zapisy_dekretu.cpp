@@ -53,7 +53,7 @@ struct Dekret {
 Dekret krajowy(const Dokument& d, const ListaTekstow& wn, const ListaTekstow& ma) {
     StrumienWyjsciowy plik;
     plik.ustawMiejscaDziesietne(6);
-    const double saldo = zapiszDekretKrajowy(plik, testy::spakowany(d), wn, ma);
+    const double saldo = zapiszDekretKrajowy(plik, testy::spakowany(d), wn, ma).saldo;
     return {plik.tresc(), saldo};
 }
 

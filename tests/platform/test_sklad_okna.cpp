@@ -1,0 +1,89 @@
+// Tekst okna złożony z danych mieści się na ekranie: 40 wierszy po 50 znaków. Stałe części zostają, listy tracą
+// pozycje od końca (najpierw najdłuższa z tych, które tracą pierwsze), a za wymienionymi stoi liczba pozostałych.
+#include "platform/sklad_okna.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(WierszyNaEkranie, KazdyWierszLamanyCo50Znakow) {
+    struct Przypadek {
+        std::string tekst;
+        std::size_t wierszy;
+    };
+    const Przypadek przypadki[] = {
+        {"", 1},
+        {"a", 1},
+        {std::string(50, 'a'), 1},
+        {std::string(51, 'a'), 2},
+        {std::string(150, 'a'), 3},
+        {"a\r\nb", 2},
+        {"a\r\n", 2},            // pusty wiersz za ostatnim końcem wiersza też zajmuje miejsce
+        {"a\r\n\r\nb", 3},
+        {"a\nb", 2},             // sam LF też kończy wiersz
+        {"a\rb", 2},             // i samo CR
+        {"a\n\rb", 3},          // LF CR to dwa końce
+        {std::string(51, 'a').append("\r\n").append(100, 'b'), 4},
+    };
+    for (const Przypadek& p : przypadki) EXPECT_EQ(wierszyNaEkranie(p.tekst), p.wierszy) << p.tekst;
+}
+
+TEST(SkladOkna, BezZmianGdySieMiesci) {
+    SkladOkna okno;
+    okno.tekst("Wstęp.");
+    okno.lista({.przedLiczba = "\r\n   i inne: ", .juzPominietych = 2});
+    okno.pozycja("\r\n   A");
+    okno.pozycja("\r\n   B");
+    okno.tekst("\r\nKoniec.");
+    EXPECT_EQ(okno.zloz(), "Wstęp.\r\n   A\r\n   B\r\n   i inne: 2\r\nKoniec.");
+}
+
+// Dwie listy po 30 pozycji: najpierw traci pozycje ta, której pozycje zajmują więcej wierszy, potem obie po
+// kolei; stałe części zostają, a liczba pominiętych obejmuje wagi pozycji.
+TEST(SkladOkna, ListyTracaPozycjeOdKoncaAzSieZmiesci) {
+    SkladOkna okno;
+    okno.tekst("Wstęp");
+    okno.lista({.przedLiczba = "\r\n   i inne krótkie: "});
+    for (int i = 0; i < 30; ++i) okno.pozycja("\r\n   k" + std::to_string(i));
+    okno.tekst("\r\nŚrodek");
+    okno.lista({.przedLiczba = "\r\n   i inne długie: ", .poLiczbie = " (razem)"});
+    for (int i = 0; i < 30; ++i) okno.pozycja("\r\n   " + std::string(60, 'd') + std::to_string(i), 2);
+    okno.tekst("\r\nKoniec");
+    const std::string tekst = okno.zloz();
+    EXPECT_LE(wierszyNaEkranie(tekst), WIERSZY_NA_EKRANIE);
+    EXPECT_EQ(tekst.substr(0, 5), "Wstęp");
+    EXPECT_NE(tekst.find("\r\nŚrodek"), std::string::npos);
+    EXPECT_EQ(tekst.substr(tekst.size() - 8), "\r\nKoniec");
+    // Długie pozycje zajmują po dwa wiersze, krótkie po jednym: długich zostaje mniej.
+    const auto wymienione = [&](const std::string& przedrostek) {
+        std::size_t n = 0;
+        for (std::size_t p = tekst.find(przedrostek); p != std::string::npos; p = tekst.find(przedrostek, p + 1)) ++n;
+        return n;
+    };
+    const std::size_t krotkich = wymienione("\r\n   k"), dlugich = wymienione("\r\n   dd");
+    EXPECT_GT(krotkich, dlugich);
+    EXPECT_NE(tekst.find("\r\n   i inne krótkie: " + std::to_string(30 - krotkich) + "\r\nŚrodek"), std::string::npos)
+        << tekst;
+    EXPECT_NE(tekst.find("\r\n   i inne długie: " + std::to_string(2 * (30 - dlugich)) + " (razem)\r\nKoniec"),
+              std::string::npos)
+        << tekst;
+}
+
+// Lista o większej kolejności traci pozycje dopiero wtedy, gdy pozostałe nie mają już czego stracić; lista, której
+// okno nie wymienia żadnej pozycji, ma tekst bez pozycji (bez przecinka przed "i inne").
+TEST(SkladOkna, KolejnoscITekstBezPozycji) {
+    SkladOkna okno;
+    okno.lista({.przedLiczba = "\r\n- i inne rodzaje: ", .poLiczbie = "", .kolejnosc = 1});
+    for (int i = 0; i < 38; ++i) okno.pozycja("\r\n- rodzaj " + std::to_string(i));
+    okno.tekst("\r\nNumery: ");
+    okno.lista({.przedLiczba = ", i inne", .zLiczba = false, .bezPozycji = "i inne"});
+    for (int i = 0; i < 20; ++i) okno.pozycja((i ? ", " : "") + std::string(40, 'n'));
+    const std::string tekst = okno.zloz();
+    EXPECT_LE(wierszyNaEkranie(tekst), WIERSZY_NA_EKRANIE);
+    EXPECT_NE(tekst.find("\r\n- rodzaj 37\r\nNumery: i inne"), std::string::npos) << tekst;
+    EXPECT_EQ(tekst.find("i inne rodzaje"), std::string::npos);
+}
+
+}  // namespace
