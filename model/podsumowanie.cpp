@@ -58,8 +58,11 @@ constexpr std::size_t NAJDLUZSZY_NUMER_DOKUMENTU = 60;
 
 constexpr const char* ETYKIETA_BEZ_RODZAJU = "Dokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): ";
 constexpr const char* ETYKIETA_ZLACZONYCH_EKSPORTOW = "Eksporty złączone w jednym pliku (wczytane wszystkie): ";
-constexpr const char* ETYKIETA_POL_INNEGO_KODOWANIA =
-    "Pola zapisane w innym kodowaniu niż reszta pliku (UTF-8), sprawdź je w programie źródłowym: ";
+// Przed i za nazwą kodowania reszty pliku.
+constexpr const char* ETYKIETA_POL_INNEGO_KODOWANIA = "Pola zapisane w innym kodowaniu niż reszta pliku (";
+constexpr const char* ETYKIETA_POL_INNEGO_KODOWANIA_ZA = "), sprawdź je w programie źródłowym: ";
+// Najdłuższa nazwa kodowania w wierszu (nazwa z deklaracji wrogiego pliku jest już ucięta przez czytnik).
+constexpr std::size_t NAJDLUZSZA_NAZWA_KODOWANIA = 40;
 constexpr const char* ETYKIETA_POLA_BEZ_OKNA =
     "Dalsze dokumenty z datą lub kwotą nie do odczytania (wczytane z pustą datą lub kwotą 0): ";
 
@@ -169,8 +172,10 @@ void policzKodowanieWbrewDeklaracji(std::string_view deklarowaneKodowanie) {
     pominiete.kodowanieWbrewDeklaracji = deklarowaneKodowanie;
 }
 
-void zanotujPolaInnegoKodowania(std::size_t liczba, const std::vector<std::string>& opisy) {
+void zanotujPolaInnegoKodowania(std::size_t liczba, const std::vector<std::string>& opisy,
+                                std::string_view kodowanieReszty) {
     pominiete.polaInnegoKodowania = static_cast<unsigned>(std::min<std::size_t>(liczba, 4000000000u));
+    pominiete.kodowanieResztyPliku = kodowanieReszty.substr(0, NAJDLUZSZA_NAZWA_KODOWANIA);
     pominiete.opisyPolInnegoKodowania.clear();
     for (const std::string& opis : opisy) dopiszNumer(pominiete.opisyPolInnegoKodowania, opis);
 }
@@ -253,6 +258,8 @@ std::string podsumowanieWczytanych(const ListaDokumentow& lista) {
     if (pominiete.polaInnegoKodowania != 0) {
         zacznijBlok();
         tekst += ETYKIETA_POL_INNEGO_KODOWANIA;
+        tekst += pominiete.kodowanieResztyPliku;
+        tekst += ETYKIETA_POL_INNEGO_KODOWANIA_ZA;
         tekst += liczbaBezZnakuNaTekst(pominiete.polaInnegoKodowania);
         dopiszPierwsze(tekst, "", pominiete.opisyPolInnegoKodowania, pominiete.polaInnegoKodowania);
         tekst += "\r\n";

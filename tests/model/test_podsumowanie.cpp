@@ -242,6 +242,12 @@ TEST(Podsumowanie, PolaInnegoKodowania) {
               krajowe + "\r\n" + etykieta + "9 (A: a, B: b, C: c, D: d, E: " + std::string(57, 'e') + ", ...)\r\n" +
                   "\r\nPlik jest zapisany w UTF-8, choć jego deklaracja podaje kodowanie windows-1250: wczytano go jako "
                   "UTF-8.\r\n");
+    // Plik wczytany w stronie z deklaracji (znaki UTF-8 i obce bajty): wiersz podaje tę stronę.
+    wyzerujPominieteDokumenty();
+    zanotujPolaInnegoKodowania(2, {"N: Zak\xC5\x82" "ad"}, "windows-1250");
+    EXPECT_EQ(podsumowanieWczytanych(),
+              krajowe + "\r\nPola zapisane w innym kodowaniu niż reszta pliku (windows-1250), sprawdź je w programie "
+                        "źródłowym: 2 (N: Zak\xC5\x82" "ad, ...)\r\n");
     wyzerujPominieteDokumenty();
     zanotujPolaInnegoKodowania(0, {});
     EXPECT_EQ(podsumowanieWczytanych(), krajowe);
