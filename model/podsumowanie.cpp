@@ -66,6 +66,9 @@ constexpr std::size_t NAJDLUZSZA_NAZWA_KODOWANIA = 40;
 constexpr const char* ETYKIETA_POLA_BEZ_OKNA =
     "Dalsze dokumenty z datą lub kwotą nie do odczytania (wczytane z pustą datą lub kwotą 0): ";
 
+// Wiersz o linii bez końca na końcu pliku złożony przez czytnik: dłuższy (wrogi plik) nie rozciąga okna.
+constexpr std::size_t NAJDLUZSZY_WIERSZ_KONCA = 300;
+
 // Okna o polach nie do odczytania w jednym wczytaniu; dalsze pola tylko w podsumowaniu.
 constexpr unsigned NAJWIECEJ_OKIEN_POL = 3;
 
@@ -180,6 +183,10 @@ void zanotujPolaInnegoKodowania(std::size_t liczba, const std::vector<std::strin
     for (const std::string& opis : opisy) dopiszNumer(pominiete.opisyPolInnegoKodowania, opis);
 }
 
+void zanotujKoniecBezZnakuKoncaWiersza(std::string_view wiersz) {
+    pominiete.koniecBezZnakuKoncaWiersza = wiersz.substr(0, NAJDLUZSZY_WIERSZ_KONCA);
+}
+
 void zanotujZlaczoneEksporty(std::size_t liczba) {
     if (liczba < 2) return;
     pominiete.zlaczoneEksporty = static_cast<unsigned>(std::min<std::size_t>(liczba, 4000000000u));
@@ -215,7 +222,8 @@ std::string podsumowanieWczytanych(const ListaDokumentow& lista) {
     const bool saKrajowe = dopiszGrupe(tekst, "DOKUMENTY KRAJOWE:", etykietyKrajowe, krajowe);
     const bool saZagraniczne = dopiszGrupe(tekst, "\r\nDOKUMENTY ZAGRANICZNE:", etykietyZagraniczne, zagraniczne);
     if (!saKrajowe && !saZagraniczne) tekst = "Ilość wczytanych poprawnie dokumentów: 0";
-    // Blok wierszy pod rodzajami (dokumenty bez rodzaju, pominięte, pola bez okna, złączone eksporty) oddzielony
+    // Blok wierszy pod rodzajami (dokumenty bez rodzaju, pominięte, pola bez okna, złączone eksporty, pola w innym
+    // kodowaniu, ostatnia linia bez końca) oddzielony
     // pustym wierszem raz, przed pierwszym z nich.
     bool blokZaczety = false;
     const auto zacznijBlok = [&] {
@@ -262,6 +270,11 @@ std::string podsumowanieWczytanych(const ListaDokumentow& lista) {
         tekst += ETYKIETA_POL_INNEGO_KODOWANIA_ZA;
         tekst += liczbaBezZnakuNaTekst(pominiete.polaInnegoKodowania);
         dopiszPierwsze(tekst, "", pominiete.opisyPolInnegoKodowania, pominiete.polaInnegoKodowania);
+        tekst += "\r\n";
+    }
+    if (!pominiete.koniecBezZnakuKoncaWiersza.empty()) {
+        zacznijBlok();
+        tekst += pominiete.koniecBezZnakuKoncaWiersza;
         tekst += "\r\n";
     }
     if (!pominiete.kodowanieWbrewDeklaracji.empty()) {

@@ -43,6 +43,10 @@ void policzKodowanieWbrewDeklaracji(std::string_view deklarowaneKodowanie);
 // Liczba 0: nic.
 void zanotujPolaInnegoKodowania(std::size_t liczba, const std::vector<std::string>& opisy,
                                 std::string_view kodowanieReszty = "UTF-8");
+// Plik kończy się linią bez znaku końca wiersza, która może być cała (czytnik jej nie odrzucił): wiersz podsumowania
+// złożony przez czytnik, z dokumentem i wartością do sprawdzenia (najwyżej 300 znaków). Pusty: nic.
+// Operator wie, którą wartość porównać z programem źródłowym, gdy plik został ucięty w ostatniej linii.
+void zanotujKoniecBezZnakuKoncaWiersza(std::string_view wiersz);
 // Plik z kilkoma eksportami złączonymi w jeden, z których czytnik wczytał wszystkie: wiersz podsumowania z ich
 // liczbą (rozmiar listy) i opisami z nagłówków (okres, NIP; puste, gdy format ich nie ma). Jeden eksport: nic.
 // Operator widzi, że jeden rejestr złożono z kilku plików (np. dwóch miesięcy albo dwóch podatników).
@@ -70,6 +74,7 @@ struct PominieteDokumenty {
     unsigned polaInnegoKodowania = 0;  // pola pliku z tekstem w innym kodowaniu niż reszta
     std::vector<std::string> opisyPolInnegoKodowania;
     std::string kodowanieResztyPliku;  // kodowanie, w którym wczytano resztę takiego pliku
+    std::string koniecBezZnakuKoncaWiersza;  // wiersz o ostatniej linii bez końca; pusty: nie było jej
     unsigned zlaczoneEksporty = 0;  // eksporty pliku, gdy było ich kilka
     std::vector<std::string> opisyZlaczonychEksportow;  // pierwsze opisy; puste, gdy format nie ma nagłówków
 };
