@@ -176,7 +176,7 @@ bool oknoOKlopocie(const platforma::ZapisKomunikatu& k) {
                               tekst.starts_with("Ilość wczytanych poprawnie dokumentów:");
     if (!podsumowanie) return true;
     for (std::string_view slowo : {"pominię", "Pominię", "bez rozpoznanego", "Dalsze dokumenty", "złączone", "UTF-8",
-                                   "nie do odczytania", "niekompletn", "urywa"})
+                                   "nie do odczytania", "niekompletn", "urywa", "bez znaku końca wiersza"})
         if (tekst.find(slowo) != std::string_view::npos) return true;
     return false;
 }
