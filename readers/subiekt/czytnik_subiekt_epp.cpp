@@ -184,44 +184,28 @@ std::vector<std::size_t> znajdzPoczatkiEksportow(std::string_view tekst) {
     return poczatki;
 }
 
-// Końce linii eksportu w miejscu: CR poza polem w cudzysłowie kończy linię wszędzie (samo CR jako LF, CR LF jako
-// jedno LF); w polu (cudzysłowy parowane od początku eksportu) zostaje tekstem pola.
-void konceLiniiEpp(std::string& eksport) {
+// Końce linii w miejscu, eksport po eksporcie: CR poza polem w cudzysłowie kończy linię wszędzie (samo CR jako LF,
+// CR LF jako jedno LF); w polu (cudzysłowy parowane od początku eksportu) zostaje tekstem pola. Początki eksportów
+// przesunięte na miejsca po zmianie.
+void konceLiniiEpp(std::string& tekst, std::vector<std::size_t>& poczatki) {
+    if (!szukanie::maZnak<'\r'>(tekst.data(), tekst.size())) return;
     std::size_t zapis = 0;
     bool wPolu = false;
-    for (std::size_t i = 0; i < eksport.size(); ++i) {
-        const char z = eksport[i];
+    for (std::size_t i = 0, eksport = 0; i < tekst.size(); ++i) {
+        if (eksport < poczatki.size() && poczatki[eksport] == i) {
+            poczatki[eksport++] = zapis;
+            wPolu = false;
+        }
+        const char z = tekst[i];
         if (z == '"') wPolu = !wPolu;
         if (z == '\r' && !wPolu) {
-            if (i + 1 < eksport.size() && eksport[i + 1] == '\n') continue;
-            eksport[zapis++] = '\n';
+            if (i + 1 < tekst.size() && tekst[i + 1] == '\n') continue;
+            tekst[zapis++] = '\n';
             continue;
         }
-        eksport[zapis++] = z;
+        tekst[zapis++] = z;
     }
-    eksport.resize(zapis);
-}
-
-// Każdy eksport pliku w kodowaniu z własnych bajtów (plik zapisany ponownie w UTF-8 czyta się jak ten sam plik
-// w Windows-1250; część doklejona w innym kodowaniu też) i z końcami linii konceLiniiEpp; początki eksportów
-// przesunięte na miejsca w nowym tekście.
-void przygotujEksporty(std::string& tekst, std::vector<std::size_t>& poczatki) {
-    if (poczatki.size() == 1) {
-        przekodujPlikZapisanyWUtf8(tekst);
-        konceLiniiEpp(tekst);
-        return;
-    }
-    std::string wynik;
-    wynik.reserve(tekst.size());
-    for (std::size_t i = 0; i < poczatki.size(); ++i) {
-        const std::size_t koniec = i + 1 < poczatki.size() ? poczatki[i + 1] : tekst.size();
-        std::string czesc = tekst.substr(poczatki[i], koniec - poczatki[i]);
-        przekodujPlikZapisanyWUtf8(czesc);
-        konceLiniiEpp(czesc);
-        poczatki[i] = wynik.size();
-        wynik += czesc;
-    }
-    tekst.swap(wynik);
+    tekst.resize(zapis);
 }
 
 std::string_view eksport(std::string_view tekst, const std::vector<std::size_t>& poczatki, std::size_t i) {
@@ -582,7 +566,8 @@ KoniecWczytania CzytnikSubiektEpp::wczytajPlik(Wczytanie& wczytanie) {
     // Każdy eksport pliku oceniany jak osobny plik, który kończy się przed następnym "[INFO]", w kodowaniu ze swoich
     // bajtów; samo CR kończy wiersz jak CR LF (także na końcu treści, przed Ctrl-Z albo zerami).
     poczatkiEksportow = znajdzPoczatkiEksportow(tekst);
-    przygotujEksporty(tekst, poczatkiEksportow);
+    przekodujCzesciZapisaneWUtf8(tekst, poczatkiEksportow);
+    konceLiniiEpp(tekst, poczatkiEksportow);
     const auto urwanyPlik = [this] {
         urwany = true;
         return KoniecWczytania::wczytano;  // okno pliku niekompletnego pokaże przetworzPlik
