@@ -144,9 +144,10 @@ void oczyscTekstEpp(std::string& tekst, std::vector<std::size_t>& poczatki) {
     tekst.resize(zapis);
 }
 
-// Początek linii, na której znacznik eksportu "[INFO]" (pozycja p) stoi sam: przed nim tylko odstępy, zera, Ctrl-Z
-// i BOM UTF-8 (doklejony plik zapisany w UTF-8), za nim odstępy i koniec linii albo tekstu. npos: znacznik w linii
-// z innym tekstem (wartość "Sklep [INFO]", "[NAGLO[INFO]").
+// Znacznik eksportu "[INFO]" (pozycja p) zaczyna eksport na końcu linii (za nim odstępy i koniec linii albo tekstu):
+// na linii własnej (przed nim w niej tylko odstępy, zera, Ctrl-Z i BOM UTF-8 doklejonego pliku zapisanego w UTF-8)
+// albo doklejony wprost do linii urwanej w poprzednim eksporcie ("[NAGLO[INFO]", "...,0,[INFO]"); za odstępem jest
+// tekstem. Pozycja początku eksportu: początek linii albo sam znacznik doklejony do linii; npos: to nie eksport.
 std::size_t poczatekLiniiEksportu(std::string_view tekst, std::size_t p) {
     std::size_t przed = p;
     while (przed > 0) {
@@ -159,15 +160,16 @@ std::size_t poczatekLiniiEksportu(std::string_view tekst, std::size_t p) {
             break;
         }
     }
-    if (przed > 0 && tekst[przed - 1] != '\n' && tekst[przed - 1] != '\r') return std::string_view::npos;
     std::size_t za = p + ZNACZNIK_INFO.size();
     while (za < tekst.size() && (tekst[za] == ' ' || tekst[za] == '\t')) ++za;
-    return za >= tekst.size() || tekst[za] == '\n' || tekst[za] == '\r' ? przed : std::string_view::npos;
+    if (za < tekst.size() && tekst[za] != '\n' && tekst[za] != '\r') return std::string_view::npos;
+    if (przed == 0 || tekst[przed - 1] == '\n' || tekst[przed - 1] == '\r') return przed;
+    return tekst[p - 1] == ' ' || tekst[p - 1] == '\t' ? std::string_view::npos : p;
 }
 
-// Początki eksportów: 0 i każda następna linia samego "[INFO]" (początek pliku EDI++) poza polem w cudzysłowie
-// (cudzysłowy liczone od początku eksportu). Pliki złączone w jeden dzielą się tu na eksporty; "[INFO]" w wartości
-// albo w wierszu pola przez podział wiersza eksportu nie zaczyna.
+// Początki eksportów: 0 i każde następne "[INFO]" (początek pliku EDI++), które zaczyna eksport
+// (poczatekLiniiEksportu) poza polem w cudzysłowie (cudzysłowy liczone od początku eksportu). Pliki złączone w jeden
+// dzielą się tu na eksporty; "[INFO]" w wartości albo w wierszu pola przez podział wiersza eksportu nie zaczyna.
 std::vector<std::size_t> znajdzPoczatkiEksportow(std::string_view tekst) {
     std::vector<std::size_t> poczatki{0};
     std::size_t p = szukanie::znajdz(tekst.data(), tekst.size(), 0, ZNACZNIK_INFO);

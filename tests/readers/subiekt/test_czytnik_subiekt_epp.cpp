@@ -633,9 +633,8 @@ TEST(CzytnikSubiektEpp, SamCrNaKoncuKonczyWiersz) {
 // [INFO] urwane tuż przed drugim eksportem) wczytywał dokumenty bez znaczników MPP i JPK z urwanej reszty; dwa
 // całe eksporty wczytywały się jak jeden, ze znacznikami sekcji specjalnych pierwszego także na dokumencie drugiego
 // o tym samym kluczu. Teraz każdy eksport czytany jak osobny plik, który kończy się przed następną linią "[INFO]":
-// urwany na końcu linii odrzuca cały plik samym oknem pliku niekompletnego (doklejony do urwanej linii: oknem
-// błędu struktury albo cudzysłowu), całe wczytują się wszystkie, każdy ze swoimi sekcjami specjalnymi, a
-// podsumowanie mówi o złączonych eksportach. Urwanie między całymi sekcjami nie do odróżnienia od krótszego
+// urwany odrzuca cały plik samym oknem pliku niekompletnego (doklejony w polu w cudzysłowie: oknami cudzysłowu),
+// całe wczytują się wszystkie, każdy ze swoimi sekcjami specjalnymi, a podsumowanie mówi o złączonych eksportach. Urwanie między całymi sekcjami nie do odróżnienia od krótszego
 // eksportu: wczytuje się.
 TEST(CzytnikSubiektEpp, EksportyZlaczoneWJednymPliku) {
     std::string a, b;
@@ -666,10 +665,9 @@ TEST(CzytnikSubiektEpp, EksportyZlaczoneWJednymPliku) {
     EXPECT_EQ(wynikWczytania(aDoJpk + "\r" + b, 7, pierwszyZTypem), 'W') << "sam CR przed drugim eksportem";
     EXPECT_EQ(wynikWczytania(aBezSpecjalnych + b, 6), 'W') << "urwanie między całymi sekcjami";
 
-    // Eksport zaczyna tylko "[INFO]" na linii własnej poza polem w cudzysłowie: pierwszy urwany na końcu linii
-    // odrzuca plik jak urwany; "[INFO]" doklejone do linii urwanej w środku nie zaczyna drugiego eksportu, więc plik
-    // jest jednym eksportem z wierszem nie do przeczytania (błąd struktury) albo z cudzysłowem bez pary (okna
-    // o cudzysłowie), nigdy wczytany.
+    // Eksport zaczyna "[INFO]" na końcu linii poza polem w cudzysłowie, na linii własnej albo doklejone wprost do
+    // urwanej linii: pierwszy urwany odrzuca plik jak urwany. "[INFO]" doklejone w polu w cudzysłowie nie zaczyna
+    // drugiego eksportu: plik ma cudzysłów bez pary (okna o cudzysłowie), nigdy nie jest wczytany.
     const struct {
         const char* opis;
         std::string tresc;
@@ -680,10 +678,10 @@ TEST(CzytnikSubiektEpp, EksportyZlaczoneWJednymPliku) {
         {"drugi eksport w kwocie brutto", a + b.substr(0, b.rfind("208.8700") + 3), 'U'},
         {"drugi eksport w nagłówku", a + b.substr(0, b.rfind("[ZAWARTOSC]")), 'U'},
         {"drugi eksport w znaczniku \"[INFO]\"", a + "[INF", 'U'},
-        {"\"[NAGLO[INFO]\"", a.substr(0, ostatniNaglowekA + 6) + b, 'S'},
-        {"w wierszu znaczników JPK za przecinkiem", aDoJpk.substr(0, aDoJpk.size() - 3) + b, 'S'},
+        {"\"[NAGLO[INFO]\"", a.substr(0, ostatniNaglowekA + 6) + b, 'U'},
+        {"w wierszu znaczników JPK za przecinkiem", aDoJpk.substr(0, aDoJpk.size() - 3) + b, 'U'},
         {"w kwocie stawki ostatniego dokumentu przed drugim eksportem",
-         aBezSpecjalnych.substr(0, aBezSpecjalnych.rfind(",200.0000,0.0000") + 3) + b, 'S'},
+         aBezSpecjalnych.substr(0, aBezSpecjalnych.rfind(",200.0000,0.0000") + 3) + b, 'U'},
         {"w cudzysłowie klucza", aDoJpk.substr(0, aDoJpk.rfind("\"FS 2/2024\"") + 4) + b, 'C'},
         {"w wierszu [INFO]", a.substr(0, a.find("Apteka")) + b, 'C'},
     };
