@@ -311,7 +311,8 @@ KoniecCzesci ocenKoniecCzesci(std::string_view tekst, KoniecTekstu koniec, Linia
         std::string_view w[LICZBA_KLUCZY];
         zestawWartosci().wartosci(sekcja, w);
         linia.dokument = przyciety(std::string(w[K_NUMER]));
-        if (linia.dokument.empty()) linia.dokument = przyciety(std::string(sekcja.substr(0, sekcja.find_first_of("\r\n"))));
+        if (linia.dokument.empty())
+            linia.dokument = przyciety(std::string(sekcja.substr(0, sekcja.find_first_of("\r\n"))));
     }
     return liniaUrwana(linia) ? KoniecCzesci::urwany : KoniecCzesci::doSprawdzenia;
 }

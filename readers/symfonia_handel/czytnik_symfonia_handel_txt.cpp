@@ -283,7 +283,8 @@ KoniecWczytania CzytnikSymfoniaHandelTxt::przetworzPlik(Wczytanie& wczytanie) {
     return zakonczWczytanie(wczytanie);
 }
 
-void CzytnikSymfoniaHandelTxt::zanotujKoniecBezKoncaLinii(const std::vector<std::array<std::vector<std::string_view>, 2>>& czesci) const {
+void CzytnikSymfoniaHandelTxt::zanotujKoniecBezKoncaLinii(
+    const std::vector<std::array<std::vector<std::string_view>, 2>>& czesci) const {
     // Część przed doklejoną kończy się tam, gdzie ona; ostatnia tam, gdzie plik (przed dopisanym LF).
     const std::vector<std::string_view> teksty = czesciTekstu(tekstPliku, poczatkiEksportow);
     for (std::size_t i = 0; i < teksty.size() && i < czesci.size(); ++i) {

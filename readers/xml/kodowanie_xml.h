@@ -33,8 +33,8 @@ struct KodowaniePlikuXml {
 // poprawny znak wielobajtowy.
 // - Znaki prawdziwe bez obcych bajtów: UTF-8 przy każdej deklaracji (strony jednobajtowej: z nazwą deklaracji w wyniku,
 //   edytor przekodował plik); przypadki czyta się jak UTF-8, a ich pola wynik nazywa.
-// - Bez znaku prawdziwego: strona jednobajtowa, przy deklaracji ISO-8859-2 przepisana na Windows-1250, przy każdej innej
-//   (UTF-8, "utf8", Windows-1250, bez deklaracji) bez zmian. Jeden przypadek nie przeważa reszty pliku.
+// - Bez znaku prawdziwego: strona jednobajtowa, przy deklaracji ISO-8859-2 przepisana na Windows-1250, przy każdej
+//   innej (UTF-8, "utf8", Windows-1250, bez deklaracji) bez zmian. Jeden przypadek nie przeważa reszty pliku.
 // - Znaki prawdziwe i obce bajty: kodowanie deklaracji (bez niej albo przy UTF-8: UTF-8, obce bajty zostają bajtami
 //   Windows-1250), a wynik nazywa pola w tym drugim kodowaniu.
 KodowaniePlikuXml przekodujPlikXml(std::string& tekst);

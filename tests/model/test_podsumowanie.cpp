@@ -253,6 +253,33 @@ TEST(Podsumowanie, PolaInnegoKodowania) {
     EXPECT_EQ(podsumowanieWczytanych(), krajowe);
 }
 
+// Linia bez końca na końcu pliku: wiersz złożony przez czytnik na końcu bloku pod rodzajami (za polami w innym
+// kodowaniu), przed wierszem o deklaracji wbrew treści; najwyżej 300 znaków; nowe wczytanie zaczyna bez niego.
+TEST(Podsumowanie, KoniecBezZnakuKoncaWiersza) {
+    const std::string krajowe = "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                                "DOKUMENTY KRAJOWE:\r\n- faktury zakupu towaru - 1\r\n";
+    ListaTestowa lista({"FVZT"});
+    wyzerujPominieteDokumenty();
+    zanotujKoniecBezZnakuKoncaWiersza("Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: \"x\"");
+    EXPECT_EQ(podsumowanieWczytanych(),
+              krajowe + "\r\nPlik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: \"x\"\r\n");
+    zanotujPolaInnegoKodowania(1, {"N: a"});
+    zanotujZlaczoneEksporty(2);
+    policzKodowanieWbrewDeklaracji("windows-1250");
+    EXPECT_EQ(podsumowanieWczytanych(),
+              krajowe + "\r\nEksporty złączone w jednym pliku (wczytane wszystkie): 2\r\n"
+                        "Pola zapisane w innym kodowaniu niż reszta pliku (UTF-8), sprawdź je w programie źródłowym: "
+                        "1 (N: a)\r\n"
+                        "Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: \"x\"\r\n"
+                        "\r\nPlik jest zapisany w UTF-8, choć jego deklaracja podaje kodowanie windows-1250: wczytano go "
+                        "jako UTF-8.\r\n");
+    wyzerujPominieteDokumenty();
+    zanotujKoniecBezZnakuKoncaWiersza(std::string(400, 'x'));
+    EXPECT_EQ(podsumowanieWczytanych(), krajowe + "\r\n" + std::string(300, 'x') + "\r\n");
+    wyzerujPominieteDokumenty();
+    EXPECT_EQ(podsumowanieWczytanych(), krajowe);
+}
+
 // Pola nie do odczytania jednego wczytania: okno dla pierwszych trzech, dalsze dokumenty osobnym wierszem na końcu
 // bloku pominiętych, z liczbą i pierwszymi pięcioma numerami (każdy najwyżej 60 znaków). Nowe wczytanie zaczyna od
 // trzech okien i zera; nieudane oddaje liczniki poprzedniego rejestru (zamienPominieteDokumenty).

@@ -67,7 +67,7 @@ TEST(CzytnikMalaKsiegowoscIni, PlikZCzteremaSekcjami) {
                             "- korekty faktur zakupu towaru - 1\r\n- faktury sprzedaży - zafiskalizowane - 1\r\n"
                             "\r\nDokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\n"
                             "Dokumenty pominięte (nie są fakturami): 1\r\n"
-                            // Fikstura kończy się bez końca ostatniej linii (pusta nazwa kontrahenta sekcji bez numeru).
+                            // Fikstura kończy się bez końca ostatniej linii (pusta nazwa kontrahenta, bez numeru).
                             "Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: [Dokument 4], "
                             "KONTRAHENT-NAZWA PELNA = \"\"\r\n",
                             "", testy::INFORMACJA_ZADANIOWA);
@@ -308,7 +308,8 @@ TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
         {"pełna sekcja bez końca linii",
          ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nKONTRAHENT-NAZWA PELNA=y\nTYP=FA\nNETTO=2\nVAT=0\nBRUTTO=2", 0, 1},
         {"pełna sekcja urwana między CR a LF",
-         ZNACZNIKI + "[Dokument 2]\r\nFAKTURA=tak\r\nKONTRAHENT-NAZWA PELNA=y\r\nTYP=FA\r\nNETTO=2\r\nVAT=0\r\nBRUTTO=2\r",
+         ZNACZNIKI + "[Dokument 2]\r\nFAKTURA=tak\r\nKONTRAHENT-NAZWA PELNA=y\r\nTYP=FA\r\nNETTO=2\r\nVAT=0\r\n"
+                     "BRUTTO=2\r",
          0, 1},
         // Faktura bez sum (NETTO, VAT, BRUTTO są w każdej fakturze eksportu) i bez zapłaty za nimi: urwana.
         {"faktura bez sum na końcu pliku", ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nKONTRAHENT-NAZWA PELNA=y\nNETTO=2\n",
@@ -570,7 +571,8 @@ TEST(CzytnikMalaKsiegowoscIni, KoniecOstatniejSekcji) {
         ASSERT_EQ(s.lista.size(), faktura3 ? p.dokumentow : 2u);
         // Stawki dają sumy dokumentu; nierówne sumom z pliku zostają, jak w każdej fakturze.
         if (faktura3 && p.ostatnia.find("FV 3") != std::string::npos)
-            EXPECT_DOUBLE_EQ(s.lista[2].sumaBrutto(), p.ostatnia.find("NETTO-05") == std::string::npos ? 177.02 : 186.02);
+            EXPECT_DOUBLE_EQ(s.lista[2].sumaBrutto(),
+                             p.ostatnia.find("NETTO-05") == std::string::npos ? 177.02 : 186.02);
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
         const std::string& podsumowanie = s.op.komunikaty[0].tekst;
         if (p.sprawdz.empty()) {
@@ -620,9 +622,9 @@ TEST(CzytnikMalaKsiegowoscIni, EksportyZlaczoneWJednymPliku) {
         "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
         "- faktury sprzedaży - niezafiskalizowane - 4\r\n- korekty faktur sprzedaży - niezafiskalizowanych - 2\r\n"
         "\r\nEksporty złączone w jednym pliku (wczytane wszystkie): 2\r\n";
-    const std::string doklejony = dwaEksporty +
-                                  "Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: KOR 1/04/2024, "
-                                  "MPP = \"TAK\"\r\n";
+    const std::string doklejony =
+        dwaEksporty +
+        "Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: KOR 1/04/2024, MPP = \"TAK\"\r\n";
     const std::string jeden =
         "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
         "- faktury sprzedaży - niezafiskalizowane - 2\r\n- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n";

@@ -632,10 +632,10 @@ TEST(CzytnikSubiektEpp, SamCrNaKoncuKonczyWiersz) {
 // Dwa eksporty złączone w jeden plik. Pierwszy urwany (wiersz "[NAGLO[INFO]", pole w cudzysłowie albo wiersz
 // [INFO] urwane tuż przed drugim eksportem) wczytywał dokumenty bez znaczników MPP i JPK z urwanej reszty; dwa
 // całe eksporty wczytywały się jak jeden, ze znacznikami sekcji specjalnych pierwszego także na dokumencie drugiego
-// o tym samym kluczu. Teraz każdy eksport czytany jak osobny plik, który kończy się przed następną linią "[INFO]":
-// urwany odrzuca cały plik samym oknem pliku niekompletnego (doklejony w polu w cudzysłowie: oknami cudzysłowu),
-// całe wczytują się wszystkie, każdy ze swoimi sekcjami specjalnymi, a podsumowanie mówi o złączonych eksportach. Urwanie między całymi sekcjami nie do odróżnienia od krótszego
-// eksportu: wczytuje się.
+// o tym samym kluczu. Teraz każdy eksport czytany jak osobny plik, który kończy się przed następnym "[INFO]" na końcu
+// linii: urwany odrzuca cały plik samym oknem pliku niekompletnego (doklejony w polu w cudzysłowie: oknami
+// cudzysłowu), całe wczytują się wszystkie, każdy ze swoimi sekcjami specjalnymi, a podsumowanie mówi o złączonych
+// eksportach. Urwanie między całymi sekcjami nie do odróżnienia od krótszego eksportu: wczytuje się.
 TEST(CzytnikSubiektEpp, EksportyZlaczoneWJednymPliku) {
     std::string a, b;
     ASSERT_TRUE(pliki::wczytaj(fikstura("sekcje_szczegolne.epp"), a));
@@ -1319,7 +1319,8 @@ TEST(CzytnikSubiektEpp, EksportyZlaczoneKazdyWSwoimKodowaniu) {
     ASSERT_NE(bUtf8, b);
     const WczytanyEpp wzor = wczytajEpp(a + b);
     ASSERT_NE(wzor.podsumowanie, "U");
-    for (const std::string& plik : {a + bUtf8, a + "\xEF\xBB\xBF" + bUtf8, aUtf8 + b, aUtf8 + "\x1A\xEF\xBB\xBF" + bUtf8}) {
+    for (const std::string& plik :
+         {a + bUtf8, a + "\xEF\xBB\xBF" + bUtf8, aUtf8 + b, aUtf8 + "\x1A\xEF\xBB\xBF" + bUtf8}) {
         const WczytanyEpp w = wczytajEpp(plik);
         EXPECT_EQ(w.dokumenty, wzor.dokumenty);
         EXPECT_EQ(w.podsumowanie, wzor.podsumowanie);

@@ -746,7 +746,8 @@ TEST(CzytnikSymfoniaHandelTxt, KoniecPlikuBezKoncaLinii) {
             continue;
         }
         const std::string przebieg = testy::przebiegWczytania(s, wynik);
-        EXPECT_EQ(przebieg, oczekiwane.empty() ? przebiegCalego : testy::przebiegZWierszemKonca(przebiegCalego, oczekiwane));
+        EXPECT_EQ(przebieg,
+                  oczekiwane.empty() ? przebiegCalego : testy::przebiegZWierszemKonca(przebiegCalego, oczekiwane));
     }
 }
 
@@ -756,7 +757,8 @@ TEST(CzytnikSymfoniaHandelTxt, SamoCrKonczyLinieWszedzie) {
     std::string e;
     ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/symfonia_handel/symfonia_eksport.txt", e));
     testy::SrodowiskoCzytnika caly;
-    const std::string wzor = testy::przebiegWczytania(caly, caly.wczytaj<CzytnikSymfoniaHandelTxt>(caly.plik("c.txt", e)));
+    const std::string wzor =
+        testy::przebiegWczytania(caly, caly.wczytaj<CzytnikSymfoniaHandelTxt>(caly.plik("c.txt", e)));
     std::string zCr, zCrCrLf = e;
     for (const char z : e)
         if (z != '\n') zCr += z;
@@ -781,7 +783,8 @@ TEST(CzytnikSymfoniaHandelTxt, EksportyZlaczoneKazdyWSwoimKodowaniu) {
         testy::przebiegWczytania(wzor, wzor.wczytaj<CzytnikSymfoniaHandelTxt>(wzor.plik("w.txt", e + e)));
     for (const std::string& plik : {e + eUtf8, e + "\xEF\xBB\xBF" + eUtf8, eUtf8 + e, "\xEF\xBB\xBF" + eUtf8 + e}) {
         testy::SrodowiskoCzytnika s;
-        EXPECT_EQ(testy::przebiegWczytania(s, s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("z.txt", plik))), przebiegWzoru);
+        EXPECT_EQ(testy::przebiegWczytania(s, s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("z.txt", plik))),
+                  przebiegWzoru);
     }
 }
 

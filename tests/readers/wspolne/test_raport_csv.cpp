@@ -169,7 +169,8 @@ TEST(RaportCsv, OstatniWierszBezKoncaLinii) {
         {"tekst w cudzysłowie", zMetoda + "B;100,00;8,00;108,00;\"Got\"", "B, Metoda płatności = \"Got\""},
         {"cudzysłów bez zamknięcia", zMetoda + "B;100,00;8,00;108,00;\"Got", URWANY},
         {"kwota w otwartym cudzysłowie", kwoty + "B;100,00;8,00;\"108,00", URWANY},
-        {"cudzysłów w środku ostatniego pola", zMetoda + "B;100,00;8,00;108,00;Karta \"X", "B, Metoda płatności = \"Karta X\""},
+        {"cudzysłów w środku ostatniego pola", zMetoda + "B;100,00;8,00;108,00;Karta \"X",
+         "B, Metoda płatności = \"Karta X\""},
         {"bez numeru", kwoty + ";100,00;8,00;108,00", "wiersz 3, Brutto = \"108,00\""},
         {"same separatory", kwoty + ";;", "wiersz 3, VAT = \"\""},
         {"dłuższy", kwoty + "B;1;0;1;6", "B, \"6\""},
@@ -186,7 +187,8 @@ TEST(RaportCsv, OstatniWierszBezKoncaLinii) {
         if (w.liniaBezKonca)
             EXPECT_EQ(wierszLiniiBezKonca(*w.liniaBezKonca),
                       "Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: " + p.sprawdz);
-        const WierszeRaportuCsv zKoncem = policzWierszeRaportuCsv(p.tekst + "\n", ZasadyCsv{}, false, false, kolumny, konca);
+        const WierszeRaportuCsv zKoncem =
+            policzWierszeRaportuCsv(p.tekst + "\n", ZasadyCsv{}, false, false, kolumny, konca);
         EXPECT_FALSE(zKoncem.ostatniUrwany);
         EXPECT_FALSE(zKoncem.liniaBezKonca);
     }
