@@ -236,7 +236,7 @@ constexpr Klucz KLUCZE_KONCA[] = {K_NETTO, K_VAT, K_BRUTTO, K_ZAPLACONO};
 bool zKoncemFaktury(std::string_view sekcja) {
     bool klucze[std::size(KLUCZE_KONCA)] = {};
     for (std::size_t poczatek = 0; poczatek < sekcja.size();) {
-        const std::size_t lf = sekcja.find_first_of("\r\n", poczatek);
+        const std::size_t lf = sekcja.find('\n', poczatek);
         const std::size_t koniec = lf == std::string_view::npos ? sekcja.size() : lf;
         std::string_view linia = sekcja.substr(poczatek, koniec - poczatek);
         linia.remove_prefix(std::min(linia.find_first_not_of(" \t"), linia.size()));

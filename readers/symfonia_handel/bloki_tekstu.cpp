@@ -25,18 +25,19 @@ void dlaKazdejKlamry(std::string_view tekst, std::size_t od, Obsluga obsluz) {
 namespace {
 
 // Klamry budowy po kolei: przed nimi w ich linii nie ma '=' (klamra w wartości, "khadres =Kwiatowa {boczna",
-// "khnazwa =INFO{ Jan", bloku nie otwiera ani nie zamyka). Stan linii przesuwany od klamry do klamry, bez cofania
-// za poprzednią.
+// "khnazwa =INFO{ Jan", bloku nie otwiera ani nie zamyka). Tekst po czyszczeniu czytnika: końcem linii jest LF.
+// Stan linii przesuwany od klamry do klamry, bez cofania za poprzednią.
 class KlamryBudowy {
 public:
     explicit KlamryBudowy(std::string_view tekst) : tekst(tekst) {}
     bool czyBudowy(std::size_t klamra) {
-        const std::string_view odcinek = tekst.substr(sprawdzoneDo, klamra - sprawdzoneDo);
-        const std::size_t koniecLinii = odcinek.find_last_of("\r\n");
-        if (koniecLinii != std::string_view::npos)
-            rownaWLinii = odcinek.find('=', koniecLinii) != std::string_view::npos;
-        else if (!rownaWLinii)
-            rownaWLinii = odcinek.find('=') != std::string_view::npos;
+        // Wstecz od klamry do początku jej linii albo do poprzedniej klamry (ta sama linia: jej stan dalej ważny);
+        // linie budowy są krótkie ("\tRejestr{", "\t}"), a każdy bajt jest oglądany najwyżej raz.
+        bool rowna = false;
+        std::size_t i = klamra;
+        for (; i > sprawdzoneDo && tekst[i - 1] != '\n'; --i)
+            if (tekst[i - 1] == '=') rowna = true;
+        rownaWLinii = (i > sprawdzoneDo ? false : rownaWLinii) || rowna;
         sprawdzoneDo = klamra;
         return !rownaWLinii;
     }

@@ -26,14 +26,15 @@ constexpr std::size_t CZESC_NIEPRZECZYTANA = 8;  // 1/8
 class LinieCsv {
 public:
     LinieCsv(std::string_view tekst, const ZasadyCsv& zasady, char separator)
-        : tekst(tekst), polaPrzezLinie(zasady.polaPrzezLinie), separator(separator) {}
+        : tekst(tekst), polaPrzezLinie(zasady.polaPrzezLinie), separator(separator),
+          bezCr(tekst.find('\r') == std::string_view::npos) {}
     bool nastepna(std::string_view& linia) {
         if (!polaPrzezLinie) {
-            if (!nastepnaLinia(tekst, separator, pozycja, linia)) return false;
+            if (!nastepnaLinia(tekst, separator, pozycja, linia, bezCr)) return false;
             ++numer;
             return true;
         }
-        if (!nastepnaLiniaCsv(tekst, separator, liczbaPol, pozycja, linia)) return false;
+        if (!nastepnaLiniaCsv(tekst, separator, liczbaPol, pozycja, linia, bezCr)) return false;
         ++numer;
         if (liczbaPol == 0 && linia.size() > NAJDLUZSZA_LINIA_POMIJANA)
             liczbaPol = static_cast<std::size_t>(std::count(linia.begin(), linia.end(), separator)) + 1;
@@ -63,6 +64,7 @@ private:
     std::string_view tekst;
     bool polaPrzezLinie;
     char separator;
+    bool bezCr;  // w tekście nie ma CR: linia kończy się na LF (szybsze szukanie)
     std::size_t pozycja = 0;
     std::size_t liczbaPol = 0;  // 0: nagłówka jeszcze nie było
     std::size_t numer = 0;
@@ -308,7 +310,8 @@ bool przetworzRaportCsv(std::string& tekst, const std::vector<KolumnaCsv>& kolum
         linie.zwolnijPrzeczytane(tekst);
         if (!linie.nastepna(linia)) break;
         if (linia.size() <= NAJDLUZSZA_LINIA_POMIJANA) continue;
-        wiersz.assign(linia);
+        wiersz.clear();
+        wiersz.append(linia);
         if (zasady.rozwijajLinieWCudzyslowie) rozwinLinieWCudzyslowie(wiersz);
         przygotujLinieCsv(wiersz, separator, zasady.zamiennikSrednika);
         if (!naglowekPrzeczytany) {

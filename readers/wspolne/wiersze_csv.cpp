@@ -57,8 +57,8 @@ bool czySeparatorPrzecinek(std::string_view tekst) {
 namespace {
 
 // Linia kończy się na pozycji koniec (LF, CR albo koniec tekstu): pozycja za jej końcem, CR LF razem.
-void zakonczLinie(std::string_view tekst, std::size_t poczatek, std::size_t koniec, std::size_t& pozycja,
-                  std::string_view& linia) {
+inline void zakonczLinie(std::string_view tekst, std::size_t poczatek, std::size_t koniec, std::size_t& pozycja,
+                         std::string_view& linia) {
     linia = tekst.substr(poczatek, koniec - poczatek);
     pozycja = koniec >= tekst.size() ? tekst.size()
               : tekst[koniec] == '\r' && koniec + 1 < tekst.size() && tekst[koniec + 1] == '\n' ? koniec + 2
@@ -67,10 +67,12 @@ void zakonczLinie(std::string_view tekst, std::size_t poczatek, std::size_t koni
 
 }  // namespace
 
-bool nastepnaLinia(std::string_view tekst, char separator, std::size_t& pozycja, std::string_view& linia) {
+bool nastepnaLinia(std::string_view tekst, char separator, std::size_t& pozycja, std::string_view& linia,
+                   bool bezCr) {
     if (pozycja >= tekst.size()) return false;
     const std::size_t poczatek = pozycja;
-    std::size_t koniec = szukanie::pierwszyZ<'\n', '\r'>(tekst.data(), poczatek, tekst.size());
+    std::size_t koniec = bezCr ? std::min(tekst.find('\n', poczatek), tekst.size())
+                               : szukanie::pierwszyZ<'\n', '\r'>(tekst.data(), poczatek, tekst.size());
     if (koniec < tekst.size() && tekst[koniec] == '\r') {
         // CR w polu w cudzysłowie (pole nie sięga przez LF) jest tekstem: koniec to pierwszy CR poza polami.
         const std::string_view doLf = tekst.substr(0, std::min(tekst.find('\n', koniec), tekst.size()));
@@ -102,8 +104,14 @@ std::size_t zamkniecieCudzyslowu(std::string_view tekst, std::size_t otwarcie, c
     if (za < tekst.size() && tekst[za] != separator && tekst[za] != '\n' && tekst[za] != '\r')
         return std::string_view::npos;
     const std::string_view srodek = tekst.substr(otwarcie + 1, p - otwarcie - 1);
-    const std::size_t pierwszyPodzial = srodek.find_first_of("\r\n");
-    if (liczbaPol == 0 || pierwszyPodzial == std::string_view::npos) return p;
+    if (liczbaPol == 0) return p;
+    // Podział wiersza: LF albo CR.
+    const auto podzial = [](std::string_view t, std::size_t od) {
+        const std::size_t i = szukanie::pierwszyZ<'\n', '\r'>(t.data(), od, t.size());
+        return i == t.size() ? std::string_view::npos : i;
+    };
+    const std::size_t pierwszyPodzial = podzial(srodek, 0);
+    if (pierwszyPodzial == std::string_view::npos) return p;
     // Pole przez podział wiersza jest zwykłym znakiem cudzysłowu, gdy linia otwarcia (z separatorami przed polem)
     // albo linia w środku pola sama jest już pełnym wierszem, a także gdy separatory przed polem i w całym polu
     // złożyłyby pełny wiersz, a linia zamknięcia do swojego końca jest pełnym wierszem ("Pod Lipa w wierszu
@@ -122,13 +130,13 @@ std::size_t zamkniecieCudzyslowu(std::string_view tekst, std::size_t otwarcie, c
     if (wOtwarciu + 1 >= liczbaPol) return std::string_view::npos;
     const std::size_t ostatniPodzial = srodek.find_last_of("\r\n");
     for (std::size_t poczatek = pierwszyPodzial + 1; poczatek <= ostatniPodzial;) {
-        const std::size_t koniec = srodek.find_first_of("\r\n", poczatek);
+        const std::size_t koniec = podzial(srodek, poczatek);
         if (pelny(srodek.substr(poczatek, koniec - poczatek))) return std::string_view::npos;
         poczatek = koniec + 1;
     }
     if (wOtwarciu + separatoryW(srodek.substr(pierwszyPodzial)) + 1 >= liczbaPol) {
         const std::size_t poczatekZamkniecia = otwarcie + 2 + ostatniPodzial;
-        const std::size_t koniecZamkniecia = std::min(tekst.find_first_of("\r\n", p), tekst.size());
+        const std::size_t koniecZamkniecia = std::min(podzial(tekst, p), tekst.size());
         if (pelny(tekst.substr(poczatekZamkniecia, koniecZamkniecia - poczatekZamkniecia)))
             return std::string_view::npos;
     }
@@ -136,14 +144,15 @@ std::size_t zamkniecieCudzyslowu(std::string_view tekst, std::size_t otwarcie, c
 }
 
 bool nastepnaLiniaCsv(std::string_view tekst, char separator, std::size_t liczbaPol, std::size_t& pozycja,
-                      std::string_view& linia) {
+                      std::string_view& linia, bool bezCr) {
     if (pozycja >= tekst.size()) return false;
     const std::size_t poczatek = pozycja;
     // Separatory wiersza poza polami w cudzysłowach, liczone dopiero przy otwarciu i każdy znak raz.
     std::size_t separatory = 0;
     std::size_t policzoneDo = poczatek;
     for (std::size_t i = pozycja;;) {
-        const std::size_t p = szukanie::pierwszyZ<'\n', '\r', '"'>(tekst.data(), i, tekst.size());
+        const std::size_t p = bezCr ? szukanie::pierwszyZ<'\n', '"'>(tekst.data(), i, tekst.size())
+                                    : szukanie::pierwszyZ<'\n', '\r', '"'>(tekst.data(), i, tekst.size());
         if (p == tekst.size() || tekst[p] != '"') {
             zakonczLinie(tekst, poczatek, p, pozycja, linia);
             return true;

@@ -15,8 +15,10 @@ void zamienSrednikiEncji(std::string& tekst, char zamiennik);
 
 // Następna linia od pozycji (do LF albo CR, bez nich; CR LF to jeden koniec; ostatnia linia nie potrzebuje końca).
 // CR w polu w cudzysłowie (zamkniecieCudzyslowu w obrębie linii do LF) jest tekstem pola, nie końcem linii.
-// false, gdy tekst się skończył.
-bool nastepnaLinia(std::string_view tekst, char separator, std::size_t& pozycja, std::string_view& linia);
+// false, gdy tekst się skończył. bezCr: tekst nie ma żadnego CR (sprawdzone raz dla całego tekstu; po odczycie
+// w trybie tekstowym zwykle), więc linia kończy się na LF.
+bool nastepnaLinia(std::string_view tekst, char separator, std::size_t& pozycja, std::string_view& linia,
+                   bool bezCr = false);
 
 // Pole w cudzysłowie: cudzysłów otwiera je tylko na początku pola (na początku linii albo tuż po separatorze),
 // gdzie indziej jest zwykłym znakiem. Zwraca pozycję cudzysłowu zamykającego pole, które otwiera cudzysłów
@@ -41,7 +43,7 @@ inline bool czyPoczatekPola(std::string_view tekst, std::size_t poczatek, std::s
 // To samo co nastepnaLinia, ale LF i CR w polu w cudzysłowie (zamkniecieCudzyslowu z liczbą pól nagłówka,
 // 0: nieznana) nie kończą linii: pole z podziałem wiersza zostaje jednym polem jednego wiersza.
 bool nastepnaLiniaCsv(std::string_view tekst, char separator, std::size_t liczbaPol, std::size_t& pozycja,
-                      std::string_view& linia);
+                      std::string_view& linia, bool bezCr = false);
 
 // Linia ujęta w całości w cudzysłów (pierwszy i trzy ostatnie znaki to '"') staje się zwykłą linią:
 // pierwszy i ostatni znak na odstęp, przycięcie, każde "" na ".

@@ -56,6 +56,11 @@ TEST(WierszeCsv, LinieDoLfAlboCr) {
         std::string_view linia;
         while (nastepnaLinia(tekst, ';', pozycja, linia)) linie.emplace_back(linia);
         EXPECT_EQ(linie, oczekiwane) << tekst;
+        if (tekst.find('\r') != std::string::npos) continue;
+        // Tekst bez CR: szukanie samego LF daje te same linie.
+        std::vector<std::string> bezCr;
+        for (pozycja = 0; nastepnaLinia(tekst, ';', pozycja, linia, true);) bezCr.emplace_back(linia);
+        EXPECT_EQ(bezCr, oczekiwane) << tekst;
     }
     std::size_t pozycja = 0;
     std::string_view linia;
@@ -140,6 +145,11 @@ TEST(WierszeCsv, LinieZPolamiPrzezPodzialWiersza) {
         std::string_view linia;
         while (nastepnaLiniaCsv(p.tekst, ';', p.pola, pozycja, linia)) linie.emplace_back(linia);
         EXPECT_EQ(linie, p.linie) << p.opis;
+        if (p.tekst.find('\r') != std::string::npos) continue;
+        // Tekst bez CR: szukanie samego LF daje te same linie.
+        std::vector<std::string> bezCr;
+        for (pozycja = 0; nastepnaLiniaCsv(p.tekst, ';', p.pola, pozycja, linia, true);) bezCr.emplace_back(linia);
+        EXPECT_EQ(bezCr, p.linie) << p.opis;
     }
 }
 
