@@ -110,11 +110,11 @@ bool literaLubZnakTypograficzny(const Jednostka& j) {
 // i znak strony za nią: "Ń”" to "є", "ÓŁ" to "ӣ", "Ć”" to "Ɣ") i stojący obok litery łacińskiej albo znaku
 // typograficznego. Znak przy znaku tego samego pisma (litera cyrylicy w słowie cyrylicą) jest prawdziwy.
 bool przypadek(std::string_view t, std::size_t i, std::size_t dlugosc, char32_t znak) {
-    if (dlugosc != 2 || znakStrony(znak)) return false;
+    if (dlugosc != 2) return false;
     const auto pierwszy = static_cast<unsigned char>(t[i]);
     const auto drugi = static_cast<unsigned char>(t[i + 1]);
     if (pierwszy != 0xC6 && pierwszy != 0xCA && pierwszy != 0xD1 && pierwszy != 0xD3) return false;
-    if (platforma::znakiCp1250[drugi - 0x80] == 0) return false;
+    if (znakStrony(znak) || platforma::znakiCp1250[drugi - 0x80] == 0) return false;
     const Jednostka przed = jednostkaPrzed(t, i);
     const Jednostka za = jednostkaOd(t, i + dlugosc);
     if (tegoSamegoPisma(przed, znak) || tegoSamegoPisma(za, znak)) return false;
@@ -131,13 +131,29 @@ struct DowodyKodowania {
     PolaMiejsc innePrzyStronie;
 };
 
-DowodyKodowania zbierzDowody(std::string_view t) {
+// Znak wielobajtowy od pozycji i (jak znakUtf8: długość, 0 dla bajtu spoza znaku UTF-8); znak dwubajtowy (litery
+// polskie i większość innych) rozpoznany na miejscu.
+std::size_t znakOd(std::string_view t, std::size_t i, char32_t& znak) {
+    const auto pierwszy = static_cast<unsigned char>(t[i]);
+    if (pierwszy >= 0xC2 && pierwszy <= 0xDF && i + 1 < t.size()) {
+        const auto drugi = static_cast<unsigned char>(t[i + 1]);
+        if ((drugi & 0xC0) == 0x80) {
+            znak = static_cast<char32_t>(((pierwszy & 0x1F) << 6) | (drugi & 0x3F));
+            return 2;
+        }
+    }
+    return znakUtf8(t.data() + i, t.size() - i, znak);
+}
+
+// Pola znaków prawdziwych (innePrzyStronie) liczone tylko na żądanie: potrzebne jedynie przy obcych bajtach
+// w pliku z deklaracją strony jednobajtowej, a w zwykłym pliku UTF-8 stoją w co drugim polu.
+DowodyKodowania zbierzDowody(std::string_view t, bool zPolamiZnakowPrawdziwych) {
     DowodyKodowania d;
     const std::size_t n = t.size();
     for (std::size_t i = szukanie::pierwszySpozaAscii(t.data(), 0, n); i < n;
          i = szukanie::pierwszySpozaAscii(t.data(), i, n)) {
         char32_t znak = 0;
-        const std::size_t dlugosc = znakUtf8(t.data() + i, n - i, znak);
+        const std::size_t dlugosc = znakOd(t, i, znak);
         if (dlugosc == 0) {
             d.obceBajty = true;
             d.innePrzyUtf8.dodaj(t, i);
@@ -148,7 +164,7 @@ DowodyKodowania zbierzDowody(std::string_view t) {
             d.innePrzyUtf8.dodaj(t, i);
         } else {
             d.prawdziweZnaki = true;
-            d.innePrzyStronie.dodaj(t, i);
+            if (zPolamiZnakowPrawdziwych) d.innePrzyStronie.dodaj(t, i);
         }
         i += dlugosc;
     }
@@ -272,7 +288,7 @@ std::string_view zapisOdwolania(char32_t znak) {
 KodowaniePlikuXml przekodujPlikXml(std::string& tekst) {
     KodowaniePlikuXml wynik;
     const bool bom = tekst.starts_with(BOM_UTF8);
-    const DowodyKodowania dowody = zbierzDowody(tekst);
+    const DowodyKodowania dowody = zbierzDowody(tekst, false);
     if (!bom) {
         std::string_view nazwa;
         const Deklaracja deklaracja = deklaracjaKodowania(tekst, nazwa);
@@ -282,11 +298,14 @@ KodowaniePlikuXml przekodujPlikXml(std::string& tekst) {
         // obok znaków prawdziwych treść nie rozstrzyga i czyta się ją w kodowaniu deklaracji, a pola ze znakami
         // UTF-8 są w innym kodowaniu.
         if (!dowody.prawdziweZnaki || (dowody.obceBajty && jednobajtowa)) {
+            // Pola znaków prawdziwych z bajtów przed przekodowaniem strony (pozycje bajt w bajt te same).
+            const PolaMiejsc innePrzyStronie =
+                dowody.prawdziweZnaki ? zbierzDowody(tekst, true).innePrzyStronie : PolaMiejsc{};
             if (deklaracja == Deklaracja::iso8859_2) iso8859_2NaCp1250WMiejscu(tekst);
             if (!dowody.prawdziweZnaki) return wynik;
             wynik.kodowanieReszty = nazwaDlaOperatora(nazwa);
-            wynik.liczbaMiejscInnegoKodowania = dowody.innePrzyStronie.liczba;
-            for (std::size_t i : dowody.innePrzyStronie.pozycje)
+            wynik.liczbaMiejscInnegoKodowania = innePrzyStronie.liczba;
+            for (std::size_t i : innePrzyStronie.pozycje)
                 wynik.miejscaInnegoKodowania.push_back(opisMiejsca(tekst, i));
             return wynik;
         }
