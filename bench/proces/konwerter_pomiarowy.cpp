@@ -265,6 +265,8 @@ int ciecia(const pomiary::OpisRejestru& rejestr, int argc, char** argv) {
         std::fputs("cały plik nie wczytany\n", stderr);
         return 1;
     }
+    // Cały plik z oknem o kłopocie (wiersz podsumowania, okno): pierwsze takie okno.
+    if (klopotCalego) std::printf("caly_z_oknem %s\n", pierwszeOkno.c_str());
     std::size_t odrzucone = 0, poczatki = 0, krotsze = 0, zOknem = 0, ciche = 0, wLinii = 0;
     for (std::size_t dlugosc = od; dlugosc < caly.size(); ++dlugosc) {
         std::vector<std::string> wiersze;
