@@ -271,8 +271,8 @@ TEST(Podsumowanie, KoniecBezZnakuKoncaWiersza) {
                         "Pola zapisane w innym kodowaniu niż reszta pliku (UTF-8), sprawdź je w programie źródłowym: "
                         "1 (N: a)\r\n"
                         "Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: \"x\"\r\n"
-                        "\r\nPlik jest zapisany w UTF-8, choć jego deklaracja podaje kodowanie windows-1250: wczytano go "
-                        "jako UTF-8.\r\n");
+                        "\r\nPlik jest zapisany w UTF-8, choć jego deklaracja podaje kodowanie windows-1250: "
+                        "wczytano go jako UTF-8.\r\n");
     wyzerujPominieteDokumenty();
     zanotujKoniecBezZnakuKoncaWiersza(std::string(400, 'x'));
     EXPECT_EQ(podsumowanieWczytanych(), krajowe + "\r\n" + std::string(300, 'x') + "\r\n");
