@@ -570,9 +570,10 @@ TEST(CzytnikMalaKsiegowoscIni, KoniecOstatniejSekcji) {
         const bool faktura3 = p.ostatnia.find("FAKTURA=tak") != std::string::npos;
         ASSERT_EQ(s.lista.size(), faktura3 ? p.dokumentow : 2u);
         // Stawki dają sumy dokumentu; nierówne sumom z pliku zostają, jak w każdej fakturze.
-        if (faktura3 && p.ostatnia.find("FV 3") != std::string::npos)
+        if (faktura3 && p.ostatnia.find("FV 3") != std::string::npos) {
             EXPECT_DOUBLE_EQ(s.lista[2].sumaBrutto(),
                              p.ostatnia.find("NETTO-05") == std::string::npos ? 177.02 : 186.02);
+        }
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
         const std::string& podsumowanie = s.op.komunikaty[0].tekst;
         if (p.sprawdz.empty()) {

@@ -50,7 +50,8 @@ TEST(LiniaBezKonca, WierszPodsumowania) {
     linia.pole.clear();
     EXPECT_EQ(wierszLiniiBezKonca(linia), poczatek + "FV/2024/3, \"Got\"");
     linia.dokument.clear();
-    linia.wartosc = std::string(70, 'x') + "\t\r";
+    linia.wartosc.assign(70, 'x');
+    linia.wartosc += "\t\r";
     EXPECT_EQ(wierszLiniiBezKonca(linia), poczatek + "\"" + std::string(60, 'x') + "\"");
     linia.wartosc = "a\tb\x1A";
     EXPECT_EQ(wierszLiniiBezKonca(linia), poczatek + "\"a b \"");

@@ -184,9 +184,10 @@ TEST(RaportCsv, OstatniWierszBezKoncaLinii) {
         const WierszeRaportuCsv w = policzWierszeRaportuCsv(p.tekst, ZasadyCsv{}, false, true, kolumny, konca);
         EXPECT_EQ(w.ostatniUrwany, p.sprawdz == URWANY);
         ASSERT_EQ(w.liniaBezKonca.has_value(), p.sprawdz != URWANY);
-        if (w.liniaBezKonca)
+        if (w.liniaBezKonca) {
             EXPECT_EQ(wierszLiniiBezKonca(*w.liniaBezKonca),
                       "Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: " + p.sprawdz);
+        }
         const WierszeRaportuCsv zKoncem =
             policzWierszeRaportuCsv(p.tekst + "\n", ZasadyCsv{}, false, false, kolumny, konca);
         EXPECT_FALSE(zKoncem.ostatniUrwany);
